@@ -1,0 +1,3 @@
+#include "Ashenwarden/Ashenwarden.h"
+
+DEFINE_LOG_CATEGORY(LogAshenwarden);

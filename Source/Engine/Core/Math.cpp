@@ -1,0 +1,524 @@
+#include "Engine/Core/Math.h"
+
+#include <atomic>
+#include <cstring>
+#include <mutex>
+
+const FVector FVector::ZeroVector(0.0, 0.0, 0.0);
+const FVector FVector::OneVector(1.0, 1.0, 1.0);
+const FVector FVector::UpVector(0.0, 0.0, 1.0);
+const FVector FVector::DownVector(0.0, 0.0, -1.0);
+const FVector FVector::ForwardVector(1.0, 0.0, 0.0);
+const FVector FVector::BackwardVector(-1.0, 0.0, 0.0);
+const FVector FVector::RightVector(0.0, 1.0, 0.0);
+const FVector FVector::LeftVector(0.0, -1.0, 0.0);
+const FVector2D FVector2D::ZeroVector(0.0, 0.0);
+const FVector2D FVector2D::UnitVector(1.0, 1.0);
+const FIntPoint FIntPoint::ZeroValue(0, 0);
+const FRotator FRotator::ZeroRotator(0.0, 0.0, 0.0);
+const FLinearColor FLinearColor::White(1.f, 1.f, 1.f, 1.f);
+const FLinearColor FLinearColor::Gray(0.5f, 0.5f, 0.5f, 1.f);
+const FLinearColor FLinearColor::Black(0.f, 0.f, 0.f, 1.f);
+const FLinearColor FLinearColor::Transparent(0.f, 0.f, 0.f, 0.f);
+const FLinearColor FLinearColor::Red(1.f, 0.f, 0.f, 1.f);
+const FLinearColor FLinearColor::Green(0.f, 1.f, 0.f, 1.f);
+const FLinearColor FLinearColor::Blue(0.f, 0.f, 1.f, 1.f);
+const FLinearColor FLinearColor::Yellow(1.f, 1.f, 0.f, 1.f);
+const FColor FColor::White(255, 255, 255, 255);
+const FColor FColor::Black(0, 0, 0, 255);
+const FColor FColor::Transparent(0, 0, 0, 0);
+const FColor FColor::Red(255, 0, 0, 255);
+const FColor FColor::Green(0, 255, 0, 255);
+const FColor FColor::Blue(0, 0, 255, 255);
+
+uint32 GetTypeHash(float V)
+{
+	uint32 Bits;
+	std::memcpy(&Bits, &V, sizeof(Bits));
+	return Bits;
+}
+
+uint32 GetTypeHash(double V)
+{
+	uint64 Bits;
+	std::memcpy(&Bits, &V, sizeof(Bits));
+	return GetTypeHash(Bits);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The C-library style stream: glibc's TYPE_3 additive feedback generator (x[i] = x[i-3] + x[i-31]),
+// kept here so that no other library user can disturb its sequence.
+
+namespace
+{
+	struct FCRandomState
+	{
+		int32 State[31];
+		int32 Front = 3;
+		int32 Rear = 0;
+
+		explicit FCRandomState(uint32 Seed) { Seed_(Seed); }
+
+		void Seed_(uint32 Seed)
+		{
+			if (Seed == 0)
+			{
+				Seed = 1;
+			}
+			State[0] = int32(Seed);
+			int32 Word = int32(Seed);
+			for (int32 i = 1; i < 31; ++i)
+			{
+				// 16807 * Word % 2147483647 without overflow (Schrage's method), as the C library.
+				const int64 Hi = Word / 127773;
+				const int64 Lo = Word % 127773;
+				int64 Next = 16807 * Lo - 2836 * Hi;
+				if (Next < 0)
+				{
+					Next += 2147483647;
+				}
+				Word = int32(Next);
+				State[i] = Word;
+			}
+			Front = 3;
+			Rear = 0;
+			for (int32 i = 0; i < 310; ++i)
+			{
+				Next();
+			}
+		}
+
+		int32 Next()
+		{
+			const uint32 Value = uint32(State[Front]) + uint32(State[Rear]);
+			State[Front] = int32(Value);
+			const int32 Result = int32(Value >> 1);
+			if (++Front >= 31)
+			{
+				Front = 0;
+			}
+			if (++Rear >= 31)
+			{
+				Rear = 0;
+			}
+			return Result;
+		}
+	};
+
+	std::mutex GCRandMutex;
+	FCRandomState GCRand(1);
+	std::atomic<int32> GSRandSeed{0};
+
+	float FractionFromSeed(uint32 Seed)
+	{
+		// 1.0 with the seed's low 23 bits as mantissa: a float in [1, 2), minus its integral part.
+		uint32 Bits = 0x3f800000u | (Seed & 0x007fffffu);
+		float F;
+		std::memcpy(&F, &Bits, sizeof(F));
+		return F - std::trunc(F);
+	}
+}
+
+void FMath::RandInit(int32 Seed)
+{
+	std::lock_guard<std::mutex> Lock(GCRandMutex);
+	GCRand.Seed_(uint32(Seed));
+}
+
+int32 FMath::Rand()
+{
+	std::lock_guard<std::mutex> Lock(GCRandMutex);
+	return GCRand.Next();
+}
+
+float FMath::FRand()
+{
+	constexpr int32 Mask = 0x00ffffff;
+	return float(Rand() & Mask) / float(Mask);
+}
+
+int32 FMath::RandHelper(int32 A)
+{
+	return A > 0 ? Min(TruncToInt(FRand() * float(A)), A - 1) : 0;
+}
+
+int32 FMath::RandRange(int32 MinV, int32 MaxV)
+{
+	const int64 Range = int64(MaxV) - int64(MinV) + 1;
+	if (Range <= 0)
+	{
+		return MinV;
+	}
+	const int64 Pick = Range > MAX_int32 ? int64(FRand() * double(Range - 1)) : int64(RandHelper(int32(Range)));
+	return int32(int64(MinV) + Pick);
+}
+
+int64 FMath::RandRange(int64 MinV, int64 MaxV)
+{
+	if (MaxV <= MinV)
+	{
+		return MinV;
+	}
+	const double Span = double(MaxV) - double(MinV);
+	const int64 Pick = SaturatingCast<int64>(std::trunc(double(FRand()) * Span));
+	const uint64 Result = uint64(MinV) + uint64(Pick);
+	return int64(Result) > MaxV ? MaxV : int64(Result);
+}
+
+float FMath::FRandRange(float MinV, float MaxV)
+{
+	return MinV + (MaxV - MinV) * FRand();
+}
+
+double FMath::FRandRange(double MinV, double MaxV)
+{
+	return MinV + (MaxV - MinV) * double(FRand());
+}
+
+bool FMath::RandBool()
+{
+	return RandRange(0, 1) == 1;
+}
+
+void FMath::SRandInit(int32 Seed)
+{
+	GSRandSeed.store(Seed);
+}
+
+int32 FMath::GetRandSeed()
+{
+	return GSRandSeed.load();
+}
+
+float FMath::SRand()
+{
+	const uint32 Next = uint32(GSRandSeed.load()) * 196314165u + 907633515u;
+	GSRandSeed.store(int32(Next));
+	return FractionFromSeed(Next);
+}
+
+float FMath::GetMappedRangeValueClamped(float InA, float InB, float OutA, float OutB, float Value)
+{
+	const float Divisor = InB - InA;
+	const float Pct = Divisor == 0.f ? (Value >= InB ? 1.f : 0.f) : Clamp((Value - InA) / Divisor, 0.f, 1.f);
+	return OutA + Pct * (OutB - OutA);
+}
+
+float FMath::FInterpTo(float Current, float Target, float DeltaTime, float InterpSpeed)
+{
+	if (InterpSpeed <= 0.f)
+	{
+		return Target;
+	}
+	const float Dist = Target - Current;
+	if (Dist * Dist < SMALL_NUMBER)
+	{
+		return Target;
+	}
+	return Current + Dist * Clamp(DeltaTime * InterpSpeed, 0.f, 1.f);
+}
+
+double FMath::FInterpTo(double Current, double Target, double DeltaTime, double InterpSpeed)
+{
+	if (InterpSpeed <= 0.0)
+	{
+		return Target;
+	}
+	const double Dist = Target - Current;
+	if (Dist * Dist < SMALL_NUMBER)
+	{
+		return Target;
+	}
+	return Current + Dist * Clamp(DeltaTime * InterpSpeed, 0.0, 1.0);
+}
+
+float FMath::FInterpConstantTo(float Current, float Target, float DeltaTime, float InterpSpeed)
+{
+	const float Dist = Target - Current;
+	if (Dist * Dist < SMALL_NUMBER)
+	{
+		return Target;
+	}
+	const float Step = InterpSpeed * DeltaTime;
+	return Current + Clamp(Dist, -Step, Step);
+}
+
+void FRandomStream::GenerateNewSeed()
+{
+	Initialize(FMath::Rand());
+}
+
+float FRandomStream::GetFraction()
+{
+	MutateSeed();
+	return FractionFromSeed(Seed);
+}
+
+uint32 FRandomStream::GetUnsignedInt()
+{
+	MutateSeed();
+	return Seed;
+}
+
+int32 FRandomStream::RandHelper(int32 A)
+{
+	return A > 0 ? FMath::TruncToInt(GetFraction() * float(A)) : 0;
+}
+
+int32 FRandomStream::RandRange(int32 MinV, int32 MaxV)
+{
+	const int64 Range = int64(MaxV) - int64(MinV) + 1;
+	if (Range <= 0 || Range > MAX_int32)
+	{
+		return MinV;
+	}
+	return int32(int64(MinV) + RandHelper(int32(Range)));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+FVector FVector::GetSafeNormal(double Tolerance) const
+{
+	const double S = SizeSquared();
+	if (S == 1.0)
+	{
+		return *this;
+	}
+	if (S < Tolerance)
+	{
+		return ZeroVector;
+	}
+	return *this / std::sqrt(S);
+}
+
+FVector FVector::GetSafeNormal2D(double Tolerance) const
+{
+	const double S = SizeSquared2D();
+	if (S < Tolerance)
+	{
+		return ZeroVector;
+	}
+	const double Scale = 1.0 / std::sqrt(S);
+	return FVector(X * Scale, Y * Scale, 0.0);
+}
+
+bool FVector::Normalize(double Tolerance)
+{
+	const double S = SizeSquared();
+	if (S > Tolerance)
+	{
+		*this /= std::sqrt(S);
+		return true;
+	}
+	return false;
+}
+
+FVector FVector::RotateAngleAxis(double AngleDeg, const FVector& Axis) const
+{
+	double S, C;
+	FMath::SinCos(&S, &C, FMath::DegreesToRadians(AngleDeg));
+	const double XX = Axis.X * Axis.X, YY = Axis.Y * Axis.Y, ZZ = Axis.Z * Axis.Z;
+	const double XY = Axis.X * Axis.Y, YZ = Axis.Y * Axis.Z, ZX = Axis.Z * Axis.X;
+	const double XS = Axis.X * S, YS = Axis.Y * S, ZS = Axis.Z * S;
+	const double OMC = 1.0 - C;
+	return FVector(
+		(OMC * XX + C) * X + (OMC * XY - ZS) * Y + (OMC * ZX + YS) * Z,
+		(OMC * XY + ZS) * X + (OMC * YY + C) * Y + (OMC * YZ - XS) * Z,
+		(OMC * ZX - YS) * X + (OMC * YZ + XS) * Y + (OMC * ZZ + C) * Z);
+}
+
+FRotator FVector::Rotation() const
+{
+	return ToOrientationRotator();
+}
+
+FRotator FVector::ToOrientationRotator() const
+{
+	FRotator R;
+	R.Yaw = FMath::RadiansToDegrees(std::atan2(Y, X));
+	R.Pitch = FMath::RadiansToDegrees(std::atan2(Z, std::sqrt(X * X + Y * Y)));
+	R.Roll = 0.0;
+	return R;
+}
+
+FString FVector::ToString() const
+{
+	return FString::Printf("X=%3.3f Y=%3.3f Z=%3.3f", X, Y, Z);
+}
+
+FVector2D FVector2D::GetSafeNormal(double Tolerance) const
+{
+	const double S = SizeSquared();
+	if (S < Tolerance)
+	{
+		return ZeroVector;
+	}
+	return *this / std::sqrt(S);
+}
+
+FString FVector2D::ToString() const
+{
+	return FString::Printf("X=%3.3f Y=%3.3f", X, Y);
+}
+
+bool FRotator::IsNearlyZero(double Tolerance) const
+{
+	return std::fabs(NormalizeAxis(Pitch)) <= Tolerance && std::fabs(NormalizeAxis(Yaw)) <= Tolerance &&
+		std::fabs(NormalizeAxis(Roll)) <= Tolerance;
+}
+
+bool FRotator::Equals(const FRotator& R, double Tolerance) const
+{
+	return std::fabs(NormalizeAxis(Pitch - R.Pitch)) <= Tolerance && std::fabs(NormalizeAxis(Yaw - R.Yaw)) <= Tolerance &&
+		std::fabs(NormalizeAxis(Roll - R.Roll)) <= Tolerance;
+}
+
+namespace
+{
+	// Rows of the rotation matrix (the engine's FRotationMatrix): X, Y and Z axes.
+	void RotationAxes(const FRotator& R, FVector& AX, FVector& AY, FVector& AZ)
+	{
+		double SP, CP, SY, CY, SR, CR;
+		FMath::SinCos(&SP, &CP, FMath::DegreesToRadians(R.Pitch));
+		FMath::SinCos(&SY, &CY, FMath::DegreesToRadians(R.Yaw));
+		FMath::SinCos(&SR, &CR, FMath::DegreesToRadians(R.Roll));
+		AX = FVector(CP * CY, CP * SY, SP);
+		AY = FVector(SR * SP * CY - CR * SY, SR * SP * SY + CR * CY, -SR * CP);
+		AZ = FVector(-(CR * SP * CY + SR * SY), CY * SR - CR * SP * SY, CR * CP);
+	}
+}
+
+FVector FRotator::Vector() const
+{
+	FVector AX, AY, AZ;
+	RotationAxes(*this, AX, AY, AZ);
+	return AX;
+}
+
+FVector FRotator::RotateVector(const FVector& V) const
+{
+	FVector AX, AY, AZ;
+	RotationAxes(*this, AX, AY, AZ);
+	return AX * V.X + AY * V.Y + AZ * V.Z;
+}
+
+FVector FRotator::UnrotateVector(const FVector& V) const
+{
+	FVector AX, AY, AZ;
+	RotationAxes(*this, AX, AY, AZ);
+	return FVector(AX | V, AY | V, AZ | V);
+}
+
+double FRotator::ClampAxis(double Angle)
+{
+	Angle = std::fmod(Angle, 360.0);
+	if (Angle < 0.0)
+	{
+		Angle += 360.0;
+	}
+	return Angle;
+}
+
+double FRotator::NormalizeAxis(double Angle)
+{
+	Angle = ClampAxis(Angle);
+	if (Angle > 180.0)
+	{
+		Angle -= 360.0;
+	}
+	return Angle;
+}
+
+FRotator FRotator::GetNormalized() const
+{
+	return FRotator(NormalizeAxis(Pitch), NormalizeAxis(Yaw), NormalizeAxis(Roll));
+}
+
+FString FRotator::ToString() const
+{
+	return FString::Printf("P=%f Y=%f R=%f", Pitch, Yaw, Roll);
+}
+
+namespace
+{
+	float SRGBToLinear(uint8 C)
+	{
+		const float F = C / 255.f;
+		return F <= 0.04045f ? F / 12.92f : std::pow((F + 0.055f) / 1.055f, 2.4f);
+	}
+
+	uint8 ToByte(float F)
+	{
+		return uint8(FMath::Clamp(FMath::RoundToInt(FMath::Clamp(F, 0.f, 1.f) * 255.f), 0, 255));
+	}
+
+	int32 HexDigit(char C)
+	{
+		if (C >= '0' && C <= '9') return C - '0';
+		if (C >= 'a' && C <= 'f') return C - 'a' + 10;
+		if (C >= 'A' && C <= 'F') return C - 'A' + 10;
+		return 0;
+	}
+}
+
+FLinearColor::FLinearColor(const FColor& C)
+	: R(SRGBToLinear(C.R)), G(SRGBToLinear(C.G)), B(SRGBToLinear(C.B)), A(C.A / 255.f)
+{
+}
+
+FColor FLinearColor::ToFColor(bool bSRGB) const
+{
+	auto Conv = [bSRGB](float F) {
+		F = FMath::Clamp(F, 0.f, 1.f);
+		if (bSRGB)
+		{
+			F = F <= 0.0031308f ? F * 12.92f : 1.055f * std::pow(F, 1.0f / 2.4f) - 0.055f;
+		}
+		return ToByte(F);
+	};
+	return FColor(Conv(R), Conv(G), Conv(B), ToByte(A));
+}
+
+FColor FLinearColor::QuantizeRound() const
+{
+	return FColor(ToByte(R), ToByte(G), ToByte(B), ToByte(A));
+}
+
+FString FLinearColor::ToString() const
+{
+	return FString::Printf("(R=%f,G=%f,B=%f,A=%f)", R, G, B, A);
+}
+
+FLinearColor FLinearColor::FromHex(const FString& Hex)
+{
+	return FLinearColor(FColor::FromHex(Hex));
+}
+
+FColor FColor::FromHex(const FString& Hex)
+{
+	std::string_view S = Hex.View();
+	if (!S.empty() && S.front() == '#')
+	{
+		S.remove_prefix(1);
+	}
+	auto Byte = [&S](size_t i) { return uint8(HexDigit(S[i]) * 16 + HexDigit(S[i + 1])); };
+	if (S.size() == 6)
+	{
+		return FColor(Byte(0), Byte(2), Byte(4), 255);
+	}
+	if (S.size() == 8)
+	{
+		return FColor(Byte(0), Byte(2), Byte(4), Byte(6));
+	}
+	if (S.size() == 3 || S.size() == 4)
+	{
+		auto Nib = [&S](size_t i) { return uint8(HexDigit(S[i]) * 17); };
+		return FColor(Nib(0), Nib(1), Nib(2), S.size() == 4 ? Nib(3) : 255);
+	}
+	return FColor(0, 0, 0, 0);
+}
+
+FString FColor::ToHex() const
+{
+	return FString::Printf("%02X%02X%02X%02X", R, G, B, A);
+}

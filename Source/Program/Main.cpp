@@ -1,0 +1,7 @@
+#include <cstdio>
+
+int main()
+{
+	std::printf("Ashenwarden\n");
+	return 0;
+}

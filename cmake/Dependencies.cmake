@@ -1,0 +1,22 @@
+# Every dependency comes from Debian's packages (scripts/setup.sh installs them).
+find_package(Threads REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(OpenSSL REQUIRED COMPONENTS Crypto)
+find_package(CURL REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n data)
+
+# cpp-httplib: header only; the loopback game server of the integration tests.
+find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+add_library(aw_httplib INTERFACE)
+target_include_directories(aw_httplib INTERFACE ${HTTPLIB_INCLUDE_DIR})
+target_link_libraries(aw_httplib INTERFACE Threads::Threads)
+
+if(AW_BUILD_TESTS OR AW_BUILD_BENCH OR AW_BUILD_FUZZ)
+  # GMP is only an oracle and a reference in tests and benchmarks.
+  find_library(GMP_LIBRARY gmp REQUIRED)
+  find_library(GMPXX_LIBRARY gmpxx REQUIRED)
+  find_path(GMP_INCLUDE_DIR gmp.h REQUIRED)
+  add_library(aw_gmp INTERFACE)
+  target_include_directories(aw_gmp INTERFACE ${GMP_INCLUDE_DIR})
+  target_link_libraries(aw_gmp INTERFACE ${GMPXX_LIBRARY} ${GMP_LIBRARY})
+endif()

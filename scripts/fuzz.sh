@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs one: scripts/fuzz.sh <target> [seconds]
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+AW_WITH_FUZZ=1 "$ROOT/scripts/setup.sh"
+CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DAW_BUILD_FUZZ=ON -DAW_BUILD_TESTS=OFF >/dev/null
+cmake --build "$ROOT/build/fuzz" --target "fuzz_$1"
+mkdir -p "$ROOT/build/fuzz/corpus-$1"
+SEEDS="$ROOT/fuzz/seeds/$1"
+ARGS=("$ROOT/build/fuzz/corpus-$1")
+[[ -d "$SEEDS" ]] && ARGS+=("$SEEDS")
+"$ROOT/build/fuzz/fuzz_$1" -max_total_time="${2:-60}" -print_final_stats=1 "${ARGS[@]}"

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Sets up, builds every test with AddressSanitizer and UndefinedBehaviorSanitizer, and runs them all.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+BUILD="${AW_TEST_BUILD_DIR:-$ROOT/build/asan}"
+"$ROOT/scripts/setup.sh"
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAW_SANITIZE=ON -DAW_BUILD_TESTS=ON -DAW_BUILD_BENCH=ON >/dev/null
+cmake --build "$BUILD"
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+cd "$BUILD"
+ctest --output-on-failure -j "$(nproc)" "$@"
