@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <initializer_list>
 #include <type_traits>
 #include <vector>
@@ -340,8 +341,16 @@ public:
 	}
 	void SwapMemory(int32 A, int32 B) { Swap(A, B); }
 
-	bool operator==(const TArray& Other) const { return Data == Other.Data; }
-	bool operator!=(const TArray& Other) const { return Data != Other.Data; }
+	bool operator==(const TArray& Other) const
+		requires std::equality_comparable<T>
+	{
+		return Data == Other.Data;
+	}
+	bool operator!=(const TArray& Other) const
+		requires std::equality_comparable<T>
+	{
+		return !(Data == Other.Data);
+	}
 
 	iterator begin() { return Data.begin(); }
 	iterator end() { return Data.end(); }

@@ -2,6 +2,7 @@
 // replacing an existing key keeps its place; a removed element's slot is reused by the next add.
 #pragma once
 
+#include <concepts>
 #include <initializer_list>
 
 #include "Engine/Core/Array.h"
@@ -113,6 +114,7 @@ public:
 	const ValueType& operator[](const KeyType& Key) const { return FindChecked(Key); }
 	bool Contains(const KeyType& Key) const { return Storage.FindSlot(Key) != INDEX_NONE; }
 	const KeyType* FindKey(const ValueType& Value) const
+		requires std::equality_comparable<ValueType>
 	{
 		for (const ElementType& P : *this)
 		{
@@ -221,6 +223,7 @@ public:
 	}
 
 	bool OrderIndependentCompareEqual(const TMap& Other) const
+		requires std::equality_comparable<ValueType>
 	{
 		if (Num() != Other.Num())
 		{
@@ -236,8 +239,16 @@ public:
 		}
 		return true;
 	}
-	bool operator==(const TMap& Other) const { return OrderIndependentCompareEqual(Other); }
-	bool operator!=(const TMap& Other) const { return !(*this == Other); }
+	bool operator==(const TMap& Other) const
+		requires std::equality_comparable<ValueType>
+	{
+		return OrderIndependentCompareEqual(Other);
+	}
+	bool operator!=(const TMap& Other) const
+		requires std::equality_comparable<ValueType>
+	{
+		return !OrderIndependentCompareEqual(Other);
+	}
 
 	iterator begin() { return iterator(Storage, 0); }
 	iterator end() { return iterator(Storage, Storage.SlotCount()); }

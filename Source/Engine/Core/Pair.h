@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <utility>
 
 #include "Engine/Core/Hash.h"
@@ -14,8 +15,16 @@ struct TPair
 	template <typename K, typename V>
 	TPair(K&& InKey, V&& InValue) : Key(std::forward<K>(InKey)), Value(std::forward<V>(InValue)) {}
 
-	bool operator==(const TPair& Other) const { return Key == Other.Key && Value == Other.Value; }
-	bool operator!=(const TPair& Other) const { return !(*this == Other); }
+	bool operator==(const TPair& Other) const
+		requires std::equality_comparable<KeyType> && std::equality_comparable<ValueType>
+	{
+		return Key == Other.Key && Value == Other.Value;
+	}
+	bool operator!=(const TPair& Other) const
+		requires std::equality_comparable<KeyType> && std::equality_comparable<ValueType>
+	{
+		return !(*this == Other);
+	}
 
 	// Structured bindings: auto& [K, V] = Pair;
 	template <size_t I>
