@@ -202,6 +202,10 @@ struct FVector
 	double Y = 0.0;
 	double Z = 0.0;
 
+	// Reflected as a record of its components.
+	template <typename FVisitor>
+	void VisitFields(FVisitor& V) { V("X", X); V("Y", Y); V("Z", Z); }
+
 	constexpr FVector() = default;
 	constexpr FVector(double InX, double InY, double InZ) : X(InX), Y(InY), Z(InZ) {}
 	explicit constexpr FVector(double V) : X(V), Y(V), Z(V) {}
@@ -276,6 +280,9 @@ struct FVector2D
 	double X = 0.0;
 	double Y = 0.0;
 
+	template <typename FVisitor>
+	void VisitFields(FVisitor& V) { V("X", X); V("Y", Y); }
+
 	constexpr FVector2D() = default;
 	constexpr FVector2D(double InX, double InY) : X(InX), Y(InY) {}
 	explicit FVector2D(EForceInit) {}
@@ -311,6 +318,8 @@ struct FIntPoint
 {
 	int32 X = 0;
 	int32 Y = 0;
+	template <typename FVisitor>
+	void VisitFields(FVisitor& V) { V("X", X); V("Y", Y); }
 	constexpr FIntPoint() = default;
 	constexpr FIntPoint(int32 InX, int32 InY) : X(InX), Y(InY) {}
 	constexpr bool operator==(const FIntPoint& O) const { return X == O.X && Y == O.Y; }
@@ -325,6 +334,8 @@ struct FIntVector
 	int32 X = 0;
 	int32 Y = 0;
 	int32 Z = 0;
+	template <typename FVisitor>
+	void VisitFields(FVisitor& V) { V("X", X); V("Y", Y); V("Z", Z); }
 	constexpr FIntVector() = default;
 	constexpr FIntVector(int32 InX, int32 InY, int32 InZ) : X(InX), Y(InY), Z(InZ) {}
 	constexpr bool operator==(const FIntVector& O) const { return X == O.X && Y == O.Y && Z == O.Z; }
@@ -337,6 +348,9 @@ struct FRotator
 	double Pitch = 0.0;
 	double Yaw = 0.0;
 	double Roll = 0.0;
+
+	template <typename FVisitor>
+	void VisitFields(FVisitor& V) { V("Pitch", Pitch); V("Yaw", Yaw); V("Roll", Roll); }
 
 	constexpr FRotator() = default;
 	constexpr FRotator(double InPitch, double InYaw, double InRoll) : Pitch(InPitch), Yaw(InYaw), Roll(InRoll) {}
@@ -373,6 +387,9 @@ struct FLinearColor
 	float B = 0.f;
 	float A = 0.f;
 
+	template <typename FVisitor>
+	void VisitFields(FVisitor& V) { V("R", R); V("G", G); V("B", B); V("A", A); }
+
 	constexpr FLinearColor() = default;
 	constexpr FLinearColor(float InR, float InG, float InB, float InA = 1.0f) : R(InR), G(InG), B(InB), A(InA) {}
 	explicit FLinearColor(EForceInit) {}
@@ -404,6 +421,9 @@ struct FColor
 	uint8 G = 0;
 	uint8 R = 0;
 	uint8 A = 0;
+
+	template <typename FVisitor>
+	void VisitFields(FVisitor& V) { V("R", R); V("G", G); V("B", B); V("A", A); }
 
 	constexpr FColor() = default;
 	constexpr FColor(uint8 InR, uint8 InG, uint8 InB, uint8 InA = 255) : B(InB), G(InG), R(InR), A(InA) {}

@@ -409,3 +409,13 @@ struct TReflectAsInt64<FTimespan> : std::true_type
 	static void FromInt(FTimespan& V, int64 Ticks) { V = FTimespan(Ticks); }
 };
 #endif
+#if __has_include("Engine/Core/Guid.h")
+#include "Engine/Core/Guid.h"
+// Identifiers are stored as their text of 32 hex digits.
+template <>
+struct TReflectAsText<FGuid> : std::true_type
+{
+	static FString ToText(const FGuid& V) { return V.ToString(); }
+	static bool FromText(FGuid& V, const FString& S) { return FGuid::Parse(S, V) || S.IsEmpty(); }
+};
+#endif
