@@ -26,6 +26,7 @@ function(aw_test NAME DIR)
   add_executable(${NAME} ${SRCS})
   target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/Tests)
   target_link_libraries(${NAME} PRIVATE ${ARG_LIBS} aw_testsupport GTest::gtest GTest::gmock)
+  target_compile_definitions(${NAME} PRIVATE AW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(${NAME}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "AW_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
