@@ -6,10 +6,12 @@ find_package(CURL REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n data)
 
 # cpp-httplib: header only; the loopback game server of the integration tests.
+# Debian builds it in split mode: the header declares, libcpp-httplib defines.
 find_path(HTTPLIB_INCLUDE_DIR httplib.h REQUIRED)
+find_library(HTTPLIB_LIBRARY cpp-httplib REQUIRED)
 add_library(aw_httplib INTERFACE)
 target_include_directories(aw_httplib INTERFACE ${HTTPLIB_INCLUDE_DIR})
-target_link_libraries(aw_httplib INTERFACE Threads::Threads)
+target_link_libraries(aw_httplib INTERFACE ${HTTPLIB_LIBRARY} Threads::Threads)
 
 if(AW_BUILD_TESTS OR AW_BUILD_BENCH OR AW_BUILD_FUZZ)
   # GMP is only an oracle and a reference in tests and benchmarks.

@@ -1,0 +1,337 @@
+#include "Engine/Json/JsonSerializer.h"
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace
+{
+	using FNlohmannJson = nlohmann::ordered_json;
+
+	// Builds engine values straight from the parser's events, so no intermediate document is made
+	// and the nesting depth can be bounded before anything deep is built.
+	class FValueBuilder
+	{
+	public:
+		using number_integer_t = FNlohmannJson::number_integer_t;
+		using number_unsigned_t = FNlohmannJson::number_unsigned_t;
+		using number_float_t = FNlohmannJson::number_float_t;
+		using string_t = FNlohmannJson::string_t;
+		using binary_t = FNlohmannJson::binary_t;
+
+		TSharedPtr<FJsonValue> Root;
+		FString Error;
+
+		bool null() { return Add(MakeShared<FJsonValueNull>()); }
+		bool boolean(bool Value) { return Add(MakeShared<FJsonValueBoolean>(Value)); }
+		// Whole numbers that a double cannot hold exactly keep their digits.
+		bool number_integer(number_integer_t Value)
+		{
+			if (Value > MaxExactInteger || Value < -MaxExactInteger)
+			{
+				return Add(MakeShared<FJsonValueNumberString>(FString(std::to_string(Value))));
+			}
+			return Add(MakeShared<FJsonValueNumber>(double(Value)));
+		}
+		bool number_unsigned(number_unsigned_t Value)
+		{
+			if (Value > number_unsigned_t(MaxExactInteger))
+			{
+				return Add(MakeShared<FJsonValueNumberString>(FString(std::to_string(Value))));
+			}
+			return Add(MakeShared<FJsonValueNumber>(double(Value)));
+		}
+		bool number_float(number_float_t Value, const string_t& Text)
+		{
+			if (Text.find_first_of(".eE") == std::string::npos)
+			{
+				// An integer beyond 64 bits.
+				return Add(MakeShared<FJsonValueNumberString>(FString(Text)));
+			}
+			return Add(MakeShared<FJsonValueNumber>(double(Value)));
+		}
+		bool string(string_t& Value) { return Add(MakeShared<FJsonValueString>(FString(MoveTemp(Value)))); }
+		bool binary(binary_t&) { return Fail("binary values are not JSON"); }
+
+		bool start_object(std::size_t)
+		{
+			if (!CheckDepth())
+			{
+				return false;
+			}
+			FFrame& Frame = Stack.emplace_back();
+			Frame.Object = MakeShared<FJsonObject>();
+			return true;
+		}
+		bool key(string_t& Key)
+		{
+			Stack.back().PendingKey = FString(MoveTemp(Key));
+			return true;
+		}
+		bool end_object()
+		{
+			TSharedPtr<FJsonObject> Object = MoveTemp(Stack.back().Object);
+			Stack.pop_back();
+			return Add(MakeShared<FJsonValueObject>(Object));
+		}
+		bool start_array(std::size_t)
+		{
+			if (!CheckDepth())
+			{
+				return false;
+			}
+			Stack.emplace_back();
+			return true;
+		}
+		bool end_array()
+		{
+			TArray<TSharedPtr<FJsonValue>> Elements = MoveTemp(Stack.back().Elements);
+			Stack.pop_back();
+			return Add(MakeShared<FJsonValueArray>(MoveTemp(Elements)));
+		}
+		bool parse_error(std::size_t Position, const std::string& LastToken, const nlohmann::detail::exception& Ex)
+		{
+			Error = FString::Printf(TEXT("Invalid JSON at byte %llu: %s"), static_cast<unsigned long long>(Position), Ex.what());
+			return false;
+		}
+
+		~FValueBuilder()
+		{
+			// Release nested frames from the innermost out; plain destruction order would do the
+			// same, this only keeps it obvious.
+			while (!Stack.empty())
+			{
+				Stack.pop_back();
+			}
+		}
+
+	private:
+		static constexpr int64 MaxExactInteger = int64(1) << 53;
+
+		struct FFrame
+		{
+			TSharedPtr<FJsonObject> Object;
+			TArray<TSharedPtr<FJsonValue>> Elements;
+			FString PendingKey;
+		};
+
+		bool CheckDepth()
+		{
+			if (int32(Stack.size()) >= FJsonSerializer::MaxDepth)
+			{
+				return Fail("nesting is deeper than the reader allows");
+			}
+			return true;
+		}
+
+		bool Fail(const char* Why)
+		{
+			Error = FString::Printf(TEXT("Invalid JSON: %s"), Why);
+			return false;
+		}
+
+		bool Add(TSharedPtr<FJsonValue> Value)
+		{
+			if (Stack.empty())
+			{
+				Root = MoveTemp(Value);
+				return true;
+			}
+			FFrame& Frame = Stack.back();
+			if (Frame.Object)
+			{
+				// A name given twice keeps its first place and takes the later value.
+				Frame.Object->Values.Add(MoveTemp(Frame.PendingKey), MoveTemp(Value));
+				Frame.PendingKey = FString();
+			}
+			else
+			{
+				Frame.Elements.Add(MoveTemp(Value));
+			}
+			return true;
+		}
+
+		std::vector<FFrame> Stack;
+	};
+
+	bool Parse(const FString& Text, TSharedPtr<FJsonValue>& OutValue, FString* OutError)
+	{
+		FValueBuilder Builder;
+		bool bOk = false;
+		try
+		{
+			const std::string& Source = Text.GetStd();
+			bOk = FNlohmannJson::sax_parse(Source.begin(), Source.end(), &Builder, nlohmann::json::input_format_t::json, true, false);
+		}
+		catch (const std::exception& Ex)
+		{
+			Builder.Error = FString::Printf(TEXT("Invalid JSON: %s"), Ex.what());
+			bOk = false;
+		}
+		if (!bOk || !Builder.Root)
+		{
+			if (OutError)
+			{
+				*OutError = Builder.Error.IsEmpty() ? FString(TEXT("Invalid JSON")) : Builder.Error;
+			}
+			return false;
+		}
+		if (OutError)
+		{
+			OutError->Empty();
+		}
+		OutValue = MoveTemp(Builder.Root);
+		return true;
+	}
+
+	void WriteValue(const TSharedPtr<FJsonValue>& Value, const FString* Identifier, FJsonWriterBase& Writer, int32 Depth);
+
+	void WriteObjectFields(const FJsonObject& Object, FJsonWriterBase& Writer, int32 Depth)
+	{
+		for (const auto& Pair : Object.Values)
+		{
+			WriteValue(Pair.Value, &Pair.Key, Writer, Depth + 1);
+		}
+	}
+
+	void WriteValue(const TSharedPtr<FJsonValue>& Value, const FString* Identifier, FJsonWriterBase& Writer, int32 Depth)
+	{
+		const EJson Type = Value ? Value->Type : EJson::Null;
+		switch (Type)
+		{
+		case EJson::None:
+		case EJson::Null:
+			Identifier ? Writer.WriteNull(*Identifier) : Writer.WriteNull();
+			break;
+		case EJson::String:
+			Identifier ? Writer.WriteValue(*Identifier, Value->AsString()) : Writer.WriteValue(Value->AsString());
+			break;
+		case EJson::Number:
+			if (const FJsonValueNumberString* Exact = dynamic_cast<const FJsonValueNumberString*>(Value.get()))
+			{
+				Identifier ? Writer.WriteRawNumberValue(*Identifier, Exact->GetText()) : Writer.WriteRawNumberValue(Exact->GetText());
+			}
+			else
+			{
+				Identifier ? Writer.WriteValue(*Identifier, Value->AsNumber()) : Writer.WriteValue(Value->AsNumber());
+			}
+			break;
+		case EJson::Boolean:
+			Identifier ? Writer.WriteValue(*Identifier, Value->AsBool()) : Writer.WriteValue(Value->AsBool());
+			break;
+		case EJson::Array:
+			Identifier ? Writer.WriteArrayStart(*Identifier) : Writer.WriteArrayStart();
+			for (const TSharedPtr<FJsonValue>& Element : Value->AsArray())
+			{
+				WriteValue(Element, nullptr, Writer, Depth + 1);
+			}
+			Writer.WriteArrayEnd();
+			break;
+		case EJson::Object:
+			Identifier ? Writer.WriteObjectStart(*Identifier) : Writer.WriteObjectStart();
+			WriteObjectFields(*Value->AsObject(), Writer, Depth);
+			Writer.WriteObjectEnd();
+			break;
+		}
+	}
+}
+
+bool FJsonSerializer::DeserializeValue(const FString& Text, TSharedPtr<FJsonValue>& OutValue, FString* OutError)
+{
+	return Parse(Text, OutValue, OutError);
+}
+
+bool FJsonSerializer::DeserializeObject(const FString& Text, TSharedPtr<FJsonObject>& OutObject, FString* OutError)
+{
+	TSharedPtr<FJsonValue> Value;
+	if (!Parse(Text, Value, OutError))
+	{
+		return false;
+	}
+	const TSharedPtr<FJsonObject>* Object = nullptr;
+	if (!Value->TryGetObject(Object))
+	{
+		if (OutError)
+		{
+			*OutError = TEXT("Invalid JSON: the document is not an object");
+		}
+		return false;
+	}
+	OutObject = *Object;
+	return true;
+}
+
+bool FJsonSerializer::DeserializeArray(const FString& Text, TArray<TSharedPtr<FJsonValue>>& OutArray, FString* OutError)
+{
+	TSharedPtr<FJsonValue> Value;
+	if (!Parse(Text, Value, OutError))
+	{
+		return false;
+	}
+	if (Value->Type != EJson::Array)
+	{
+		if (OutError)
+		{
+			*OutError = TEXT("Invalid JSON: the document is not an array");
+		}
+		return false;
+	}
+	OutArray = Value->AsArray();
+	return true;
+}
+
+bool FJsonSerializer::Serialize(const TSharedPtr<FJsonObject>& Object, const TSharedPtr<FJsonWriterBase>& Writer, bool bCloseWriter)
+{
+	if (!Writer)
+	{
+		return false;
+	}
+	Writer->WriteObjectStart();
+	if (Object)
+	{
+		WriteObjectFields(*Object, *Writer, 0);
+	}
+	Writer->WriteObjectEnd();
+	return bCloseWriter ? Writer->Close() : true;
+}
+
+bool FJsonSerializer::Serialize(const TArray<TSharedPtr<FJsonValue>>& Array, const TSharedPtr<FJsonWriterBase>& Writer, bool bCloseWriter)
+{
+	if (!Writer)
+	{
+		return false;
+	}
+	Writer->WriteArrayStart();
+	for (const TSharedPtr<FJsonValue>& Element : Array)
+	{
+		WriteValue(Element, nullptr, *Writer, 1);
+	}
+	Writer->WriteArrayEnd();
+	return bCloseWriter ? Writer->Close() : true;
+}
+
+bool FJsonSerializer::Serialize(const TSharedPtr<FJsonValue>& Value, const FString& Identifier, const TSharedPtr<FJsonWriterBase>& Writer, bool bCloseWriter)
+{
+	if (!Writer)
+	{
+		return false;
+	}
+	WriteValue(Value, Identifier.IsEmpty() ? nullptr : &Identifier, *Writer, 0);
+	return bCloseWriter ? Writer->Close() : true;
+}
+
+FString FJsonSerializer::ToPrettyString(const TSharedPtr<FJsonObject>& Object)
+{
+	FString Out;
+	Serialize(Object, TJsonWriterFactory<>::Create(&Out));
+	return Out;
+}
+
+FString FJsonSerializer::ToCondensedString(const TSharedPtr<FJsonObject>& Object)
+{
+	FString Out;
+	Serialize(Object, TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Out));
+	return Out;
+}
