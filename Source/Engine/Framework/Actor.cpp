@@ -1,0 +1,240 @@
+#include "Engine/Framework/Actor.h"
+
+#include "Engine/Framework/GameInstance.h"
+#include "Engine/Framework/World.h"
+
+UWorld* AActor::GetWorld() const
+{
+	return GetTypedOuter<UWorld>();
+}
+
+UGameInstance* AActor::GetGameInstance() const
+{
+	UWorld* World = GetWorld();
+	return World ? World->GetGameInstance() : nullptr;
+}
+
+void AActor::BeginPlay()
+{
+}
+
+void AActor::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+}
+
+void AActor::DispatchBeginPlay()
+{
+	if (bActorHasBegunPlay || !IsValid(this))
+	{
+		return;
+	}
+	bActorHasBegunPlay = true;
+	for (UActorComponent* Component : GetLiveComponents())
+	{
+		if (!Component->HasBegunPlay())
+		{
+			Component->BeginPlay();
+		}
+	}
+	if (PrimaryActorTick.bCanEverTick && PrimaryActorTick.bStartWithTickEnabled)
+	{
+		PrimaryActorTick.SetTickFunctionEnable(true);
+	}
+	BeginPlay();
+}
+
+void AActor::DispatchEndPlay(EEndPlayReason::Type Reason)
+{
+	if (!bActorHasBegunPlay)
+	{
+		return;
+	}
+	bActorHasBegunPlay = false;
+	PrimaryActorTick.SetTickFunctionEnable(false);
+	EndPlay(Reason);
+	for (UActorComponent* Component : GetLiveComponents())
+	{
+		if (Component->HasBegunPlay())
+		{
+			Component->EndPlay(Reason);
+		}
+	}
+}
+
+bool AActor::Destroy()
+{
+	if (IsActorBeingDestroyed())
+	{
+		return false;
+	}
+	bActorIsBeingDestroyed = true;
+	if (UWorld* World = GetWorld())
+	{
+		World->DestroyActor(this);
+	}
+	else
+	{
+		DispatchEndPlay(EEndPlayReason::Destroyed);
+		MarkAsGarbage();
+	}
+	return true;
+}
+
+void AActor::SetActorTickEnabled(bool bEnabled)
+{
+	PrimaryActorTick.SetTickFunctionEnable(bEnabled && PrimaryActorTick.bCanEverTick);
+}
+
+bool AActor::SetRootComponent(USceneComponent* NewRootComponent)
+{
+	if (NewRootComponent && NewRootComponent->GetOwner() != this)
+	{
+		return false;
+	}
+	RootComponent = NewRootComponent;
+	return true;
+}
+
+FVector AActor::GetActorLocation() const
+{
+	const USceneComponent* Root = RootComponent.Get();
+	return Root ? Root->GetComponentLocation() : FVector::ZeroVector;
+}
+
+FRotator AActor::GetActorRotation() const
+{
+	const USceneComponent* Root = RootComponent.Get();
+	return Root ? Root->GetComponentRotation() : FRotator::ZeroRotator;
+}
+
+FVector AActor::GetActorScale3D() const
+{
+	const USceneComponent* Root = RootComponent.Get();
+	return Root ? Root->GetComponentScale() : FVector::OneVector;
+}
+
+FVector AActor::GetActorForwardVector() const
+{
+	return GetActorRotation().Vector();
+}
+
+bool AActor::SetActorLocation(const FVector& NewLocation, bool bSweep, FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	USceneComponent* Root = RootComponent.Get();
+	if (!Root)
+	{
+		return false;
+	}
+	Root->SetWorldLocation(NewLocation);
+	return true;
+}
+
+bool AActor::SetActorRotation(const FRotator& NewRotation, ETeleportType Teleport)
+{
+	USceneComponent* Root = RootComponent.Get();
+	if (!Root)
+	{
+		return false;
+	}
+	Root->SetWorldRotation(NewRotation);
+	return true;
+}
+
+bool AActor::SetActorLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation, bool bSweep,
+	FHitResult* OutSweepHitResult, ETeleportType Teleport)
+{
+	USceneComponent* Root = RootComponent.Get();
+	if (!Root)
+	{
+		return false;
+	}
+	Root->SetWorldLocationAndRotation(NewLocation, NewRotation);
+	return true;
+}
+
+void AActor::SetActorScale3D(const FVector& NewScale)
+{
+	if (USceneComponent* Root = RootComponent.Get())
+	{
+		Root->SetRelativeScale3D(NewScale);
+	}
+}
+
+UActorComponent* AActor::CreateComponent(UClass* ComponentClass, FName ComponentName)
+{
+	if (!ComponentClass || !ComponentClass->IsChildOf(UActorComponent::StaticClass()) || ComponentClass->IsAbstract())
+	{
+		return nullptr;
+	}
+	UActorComponent* Component = NewObject<UActorComponent>(this, ComponentClass, ComponentName);
+	if (!Component)
+	{
+		return nullptr;
+	}
+	AddOwnedComponent(Component);
+	// The first scene component becomes the root when the actor has none yet.
+	if (!RootComponent.Get())
+	{
+		if (USceneComponent* Scene = Cast<USceneComponent>(Component))
+		{
+			RootComponent = Scene;
+		}
+	}
+	if (bActorHasBegunPlay)
+	{
+		Component->BeginPlay();
+	}
+	return Component;
+}
+
+void AActor::AddOwnedComponent(UActorComponent* Component)
+{
+	if (!IsValid(Component))
+	{
+		return;
+	}
+	const TWeakObjectPtr<UActorComponent> Weak(Component);
+	if (!OwnedComponents.Contains(Weak))
+	{
+		OwnedComponents.Add(Weak);
+	}
+}
+
+void AActor::RemoveOwnedComponent(UActorComponent* Component)
+{
+	const TWeakObjectPtr<UActorComponent> Weak(Component);
+	OwnedComponents.RemoveAll([&Weak](const TWeakObjectPtr<UActorComponent>& C) { return C == Weak; });
+	if (RootComponent.Get() == Component)
+	{
+		RootComponent.Reset();
+	}
+}
+
+TArray<UActorComponent*> AActor::GetLiveComponents() const
+{
+	TArray<UActorComponent*> Result;
+	for (const TWeakObjectPtr<UActorComponent>& Weak : OwnedComponents)
+	{
+		if (UActorComponent* Component = Weak.Get())
+		{
+			Result.Add(Component);
+		}
+	}
+	return Result;
+}
+
+void AActor::TickActorAndComponents(float DeltaSeconds)
+{
+	if (PrimaryActorTick.IsTickFunctionEnabled())
+	{
+		Tick(DeltaSeconds);
+	}
+	for (int32 Index = 0; Index < OwnedComponents.Num() && IsValid(this); ++Index)
+	{
+		UActorComponent* Component = OwnedComponents[Index].Get();
+		if (Component && Component->IsComponentTickEnabled())
+		{
+			Component->TickComponent(DeltaSeconds, LEVELTICK_All, &Component->PrimaryComponentTick);
+		}
+	}
+}

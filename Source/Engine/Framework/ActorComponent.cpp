@@ -1,0 +1,220 @@
+#include "Engine/Framework/ActorComponent.h"
+
+#include "Engine/Framework/Actor.h"
+
+const FAttachmentTransformRules FAttachmentTransformRules::KeepRelativeTransform(EAttachmentRule::KeepRelative, false);
+const FAttachmentTransformRules FAttachmentTransformRules::KeepWorldTransform(EAttachmentRule::KeepWorld, false);
+const FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetNotIncludingScale(EAttachmentRule::SnapToTarget, false);
+const FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetIncludingScale(EAttachmentRule::SnapToTarget, false);
+
+AActor* UActorComponent::GetOwner() const
+{
+	return GetTypedOuter<AActor>();
+}
+
+UWorld* UActorComponent::GetWorld() const
+{
+	AActor* Owner = GetOwner();
+	return Owner ? Owner->GetWorld() : UObject::GetWorld();
+}
+
+void UActorComponent::BeginPlay()
+{
+	bHasBegunPlay = true;
+	if (bAutoActivate && !bIsActive)
+	{
+		Activate(false);
+	}
+	if (PrimaryComponentTick.bCanEverTick && PrimaryComponentTick.bStartWithTickEnabled)
+	{
+		PrimaryComponentTick.SetTickFunctionEnable(true);
+	}
+}
+
+void UActorComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+	bHasBegunPlay = false;
+	PrimaryComponentTick.SetTickFunctionEnable(false);
+}
+
+void UActorComponent::Activate(bool bReset)
+{
+	bIsActive = true;
+}
+
+void UActorComponent::Deactivate()
+{
+	bIsActive = false;
+}
+
+void UActorComponent::SetActive(bool bNewActive, bool bReset)
+{
+	if (bNewActive)
+	{
+		Activate(bReset);
+	}
+	else
+	{
+		Deactivate();
+	}
+}
+
+void UActorComponent::SetComponentTickEnabled(bool bEnabled)
+{
+	PrimaryComponentTick.SetTickFunctionEnable(bEnabled && PrimaryComponentTick.bCanEverTick);
+}
+
+void UActorComponent::DestroyComponent()
+{
+	if (!IsValid(this))
+	{
+		return;
+	}
+	if (bHasBegunPlay)
+	{
+		EndPlay(EEndPlayReason::Destroyed);
+	}
+	if (AActor* Owner = GetOwner())
+	{
+		Owner->RemoveOwnedComponent(this);
+	}
+	MarkAsGarbage();
+}
+
+FVector USceneComponent::GetComponentLocation() const
+{
+	const USceneComponent* Parent = AttachParent.Get();
+	if (!Parent)
+	{
+		return RelativeLocation;
+	}
+	return Parent->GetComponentLocation() + Parent->GetComponentRotation().RotateVector(RelativeLocation * Parent->GetComponentScale());
+}
+
+// Rotations compose by adding their angles, which is exact for rotations about one axis (the yaw
+// turns every game object makes).
+FRotator USceneComponent::GetComponentRotation() const
+{
+	const USceneComponent* Parent = AttachParent.Get();
+	return Parent ? Parent->GetComponentRotation() + RelativeRotation : RelativeRotation;
+}
+
+FVector USceneComponent::GetComponentScale() const
+{
+	const USceneComponent* Parent = AttachParent.Get();
+	return Parent ? Parent->GetComponentScale() * RelativeScale3D : RelativeScale3D;
+}
+
+void USceneComponent::SetWorldLocation(const FVector& NewLocation)
+{
+	const USceneComponent* Parent = AttachParent.Get();
+	if (!Parent)
+	{
+		RelativeLocation = NewLocation;
+		return;
+	}
+	const FVector Scale = Parent->GetComponentScale();
+	const FVector Local = Parent->GetComponentRotation().UnrotateVector(NewLocation - Parent->GetComponentLocation());
+	RelativeLocation = FVector(Scale.X != 0.0 ? Local.X / Scale.X : 0.0, Scale.Y != 0.0 ? Local.Y / Scale.Y : 0.0,
+		Scale.Z != 0.0 ? Local.Z / Scale.Z : 0.0);
+}
+
+void USceneComponent::SetWorldRotation(const FRotator& NewRotation)
+{
+	const USceneComponent* Parent = AttachParent.Get();
+	RelativeRotation = Parent ? NewRotation - Parent->GetComponentRotation() : NewRotation;
+}
+
+void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
+{
+	SetWorldLocation(NewLocation);
+	SetWorldRotation(NewRotation);
+}
+
+FVector USceneComponent::GetForwardVector() const
+{
+	return GetComponentRotation().Vector();
+}
+
+bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& Rules, FName SocketName)
+{
+	if (!IsValid(Parent) || Parent == this)
+	{
+		return false;
+	}
+	for (const USceneComponent* P = Parent; P; P = P->GetAttachParent())
+	{
+		if (P == this)
+		{
+			return false;
+		}
+	}
+	const FVector WorldLocation = GetComponentLocation();
+	const FRotator WorldRotation = GetComponentRotation();
+	DetachFromComponent();
+	AttachParent = Parent;
+	AttachSocketName = SocketName;
+	Parent->AttachChildren.Add(TWeakObjectPtr<USceneComponent>(this));
+	if (Rules.LocationRule == EAttachmentRule::KeepWorld)
+	{
+		SetWorldLocation(WorldLocation);
+	}
+	else if (Rules.LocationRule == EAttachmentRule::SnapToTarget)
+	{
+		RelativeLocation = FVector::ZeroVector;
+	}
+	if (Rules.RotationRule == EAttachmentRule::KeepWorld)
+	{
+		SetWorldRotation(WorldRotation);
+	}
+	else if (Rules.RotationRule == EAttachmentRule::SnapToTarget)
+	{
+		RelativeRotation = FRotator::ZeroRotator;
+	}
+	return true;
+}
+
+void USceneComponent::SetupAttachment(USceneComponent* Parent, FName SocketName)
+{
+	AttachToComponent(Parent, FAttachmentTransformRules::KeepRelativeTransform, SocketName);
+}
+
+TArray<USceneComponent*> USceneComponent::GetAttachChildren() const
+{
+	TArray<USceneComponent*> Result;
+	for (const TWeakObjectPtr<USceneComponent>& Child : AttachChildren)
+	{
+		if (USceneComponent* C = Child.Get())
+		{
+			Result.Add(C);
+		}
+	}
+	return Result;
+}
+
+void USceneComponent::DetachFromComponent()
+{
+	// Also while either side is being destroyed: the link must not outlive the memory.
+	if (USceneComponent* Parent = AttachParent.Get(true))
+	{
+		const TWeakObjectPtr<USceneComponent> Self(this);
+		Parent->AttachChildren.RemoveAll([&Self](const TWeakObjectPtr<USceneComponent>& C) { return C == Self || !C.Get(true); });
+	}
+	AttachParent.Reset();
+	AttachSocketName = NAME_None;
+}
+
+void USceneComponent::BeginDestroy()
+{
+	DetachFromComponent();
+	for (const TWeakObjectPtr<USceneComponent>& Child : AttachChildren)
+	{
+		if (USceneComponent* C = Child.Get(true))
+		{
+			C->AttachParent.Reset();
+			C->AttachSocketName = NAME_None;
+		}
+	}
+	AttachChildren.Empty();
+	Super::BeginDestroy();
+}

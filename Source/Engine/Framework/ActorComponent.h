@@ -1,0 +1,176 @@
+// Components: the parts an actor is built from. UActorComponent carries behaviour and an optional
+// tick; USceneComponent adds a transform and attachment to a parent component.
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Object/Object.h"
+
+class AActor;
+
+enum ELevelTick
+{
+	LEVELTICK_TimeOnly = 0,
+	LEVELTICK_ViewportsOnly = 1,
+	LEVELTICK_All = 2,
+	LEVELTICK_PauseTick = 3,
+};
+
+enum ETickingGroup : uint8
+{
+	TG_PrePhysics,
+	TG_StartPhysics,
+	TG_DuringPhysics,
+	TG_EndPhysics,
+	TG_PostPhysics,
+	TG_PostUpdateWork,
+	TG_LastDemotable,
+	TG_NewlySpawned,
+};
+
+// The switchable tick of an actor or a component.
+struct FTickFunction
+{
+	// Whether the object may tick at all; fixed at construction.
+	bool bCanEverTick = false;
+	// Whether it ticks from BeginPlay on (when it can tick).
+	bool bStartWithTickEnabled = true;
+	bool bTickEvenWhenPaused = false;
+	ETickingGroup TickGroup = TG_PrePhysics;
+
+	bool IsTickFunctionEnabled() const { return bEnabled; }
+	void SetTickFunctionEnable(bool bInEnabled) { bEnabled = bInEnabled; }
+
+private:
+	bool bEnabled = false;
+};
+
+struct FActorTickFunction : FTickFunction
+{
+};
+
+struct FActorComponentTickFunction : FTickFunction
+{
+};
+
+namespace EEndPlayReason
+{
+	enum Type : uint8
+	{
+		Destroyed,
+		LevelTransition,
+		EndPlayInEditor,
+		RemovedFromWorld,
+		Quit,
+	};
+}
+
+class UActorComponent : public UObject
+{
+	AW_CLASS(UActorComponent, UObject)
+
+public:
+	FActorComponentTickFunction PrimaryComponentTick;
+	TArray<FName> ComponentTags;
+
+	AActor* GetOwner() const;
+	UWorld* GetWorld() const override;
+
+	virtual void BeginPlay();
+	virtual void EndPlay(const EEndPlayReason::Type EndPlayReason);
+	virtual void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) {}
+
+	virtual void Activate(bool bReset = false);
+	virtual void Deactivate();
+	bool IsActive() const { return bIsActive; }
+	void SetActive(bool bNewActive, bool bReset = false);
+	// Components start active unless this is cleared before BeginPlay.
+	bool bAutoActivate = true;
+
+	void SetComponentTickEnabled(bool bEnabled);
+	bool IsComponentTickEnabled() const { return PrimaryComponentTick.IsTickFunctionEnabled(); }
+	bool HasBegunPlay() const { return bHasBegunPlay; }
+	bool ComponentHasTag(FName Tag) const { return ComponentTags.Contains(Tag); }
+
+	// Removes the component from its owner and destroys it.
+	void DestroyComponent();
+
+private:
+	bool bIsActive = false;
+	bool bHasBegunPlay = false;
+};
+
+// Where an attached component's transform comes from.
+enum class EAttachmentRule : uint8
+{
+	KeepRelative,
+	KeepWorld,
+	SnapToTarget,
+};
+
+struct FAttachmentTransformRules
+{
+	EAttachmentRule LocationRule = EAttachmentRule::KeepRelative;
+	EAttachmentRule RotationRule = EAttachmentRule::KeepRelative;
+	bool bWeldSimulatedBodies = false;
+
+	FAttachmentTransformRules() = default;
+	FAttachmentTransformRules(EAttachmentRule InRule, bool bInWeld) : LocationRule(InRule), RotationRule(InRule), bWeldSimulatedBodies(bInWeld) {}
+
+	static const FAttachmentTransformRules KeepRelativeTransform;
+	static const FAttachmentTransformRules KeepWorldTransform;
+	static const FAttachmentTransformRules SnapToTargetNotIncludingScale;
+	static const FAttachmentTransformRules SnapToTargetIncludingScale;
+};
+
+class USceneComponent : public UActorComponent
+{
+	AW_CLASS(USceneComponent, UActorComponent)
+
+public:
+	// Relative to the parent (or the world, for a root without parent).
+	const FVector& GetRelativeLocation() const { return RelativeLocation; }
+	const FRotator& GetRelativeRotation() const { return RelativeRotation; }
+	const FVector& GetRelativeScale3D() const { return RelativeScale3D; }
+	void SetRelativeLocation(const FVector& NewLocation) { RelativeLocation = NewLocation; }
+	void SetRelativeRotation(const FRotator& NewRotation) { RelativeRotation = NewRotation; }
+	void SetRelativeScale3D(const FVector& NewScale) { RelativeScale3D = NewScale; }
+	void SetRelativeLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
+	{
+		RelativeLocation = NewLocation;
+		RelativeRotation = NewRotation;
+	}
+
+	// World space.
+	FVector GetComponentLocation() const;
+	FRotator GetComponentRotation() const;
+	FVector GetComponentScale() const;
+	void SetWorldLocation(const FVector& NewLocation);
+	void SetWorldRotation(const FRotator& NewRotation);
+	void SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation);
+	FVector GetForwardVector() const;
+
+	USceneComponent* GetAttachParent() const { return AttachParent.Get(); }
+	// The live components attached to this one, in attachment order.
+	TArray<USceneComponent*> GetAttachChildren() const;
+	FName GetAttachSocketName() const { return AttachSocketName; }
+	// Attaches to Parent (a component of any actor). Refuses itself and cycles.
+	bool AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& Rules, FName SocketName = NAME_None);
+	void SetupAttachment(USceneComponent* Parent, FName SocketName = NAME_None);
+	void DetachFromComponent();
+
+	bool IsVisible() const { return bVisible; }
+	void SetVisibility(bool bNewVisibility) { bVisible = bNewVisibility; }
+	bool bHiddenInGame = false;
+	void SetHiddenInGame(bool bNewHidden) { bHiddenInGame = bNewHidden; }
+
+	void BeginDestroy() override;
+
+private:
+	FVector RelativeLocation = FVector::ZeroVector;
+	FRotator RelativeRotation = FRotator::ZeroRotator;
+	FVector RelativeScale3D = FVector::OneVector;
+	TWeakObjectPtr<USceneComponent> AttachParent;
+	TArray<TWeakObjectPtr<USceneComponent>> AttachChildren;
+	FName AttachSocketName;
+	bool bVisible = true;
+};

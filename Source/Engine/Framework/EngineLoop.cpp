@@ -1,0 +1,500 @@
+#include "Engine/Framework/EngineLoop.h"
+
+#include <chrono>
+#include <thread>
+
+#include "Engine/Config/FileHelper.h"
+#include "Engine/Config/Paths.h"
+#include "Engine/Framework/CoreUObjectDelegates.h"
+#include "Engine/Framework/GameFramework.h"
+#include "Engine/Framework/GameInstance.h"
+#include "Engine/Framework/GameViewportClient.h"
+#include "Engine/Framework/GameplayStatics.h"
+#include "Engine/Framework/LevelLoader.h"
+#include "Engine/Framework/World.h"
+#include "Engine/Platform/ApplicationLifecycle.h"
+#include "Engine/Platform/EngineEventLog.h"
+#include "Engine/Platform/PlatformClock.h"
+#include "Engine/Platform/PlatformMisc.h"
+#include "Engine/Platform/PlatformServices.h"
+#include "Engine/Runtime/TimerManager.h"
+#include "Engine/Runtime/Async.h"
+#include "Engine/Runtime/Tickable.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogEngineLoop, Log, All);
+
+TMulticastDelegate<void(const FString&)> FCoreUObjectDelegates::PreLoadMap;
+TMulticastDelegate<void(UWorld*)> FCoreUObjectDelegates::PostLoadMapWithWorld;
+
+namespace
+{
+	FEngineLoop* GRunningLoop = nullptr;
+
+	double WallSeconds()
+	{
+		using namespace std::chrono;
+		return duration<double>(steady_clock::now().time_since_epoch()).count();
+	}
+
+	// "?a=1?b" + "?b=2?c" -> "?a=1?b=2?c": later keys replace earlier ones, order of first use kept.
+	FString MergeOptions(const FString& Base, const FString& Overrides)
+	{
+		TArray<FString> Pairs;
+		auto AddAll = [&Pairs](const FString& Options)
+		{
+			TArray<FString> Parts;
+			Options.ParseIntoArray(Parts, TEXT("?"), true);
+			for (const FString& Part : Parts)
+			{
+				FString Key, Value;
+				UGameplayStatics::GetKeyValue(Part, Key, Value);
+				const int32 Existing = Pairs.IndexOfByPredicate([&Key](const FString& P)
+					{
+						FString K, V;
+						UGameplayStatics::GetKeyValue(P, K, V);
+						return K == Key;
+					});
+				if (Existing != INDEX_NONE)
+				{
+					Pairs[Existing] = Part;
+				}
+				else
+				{
+					Pairs.Add(Part);
+				}
+			}
+		};
+		AddAll(Base);
+		AddAll(Overrides);
+		FString Result;
+		for (const FString& Pair : Pairs)
+		{
+			Result += TEXT("?");
+			Result += Pair;
+		}
+		return Result;
+	}
+}
+
+FEngineLoop::FEngineLoop() = default;
+
+FEngineLoop::~FEngineLoop()
+{
+	Shutdown();
+	if (GRunningLoop == this)
+	{
+		GRunningLoop = nullptr;
+	}
+}
+
+FEngineLoop* FEngineLoop::Get()
+{
+	return GRunningLoop;
+}
+
+TArray<TFunction<void(FEngineLoop&)>>& FEngineLoop::GetStartupCallbacks()
+{
+	static TArray<TFunction<void(FEngineLoop&)>> Callbacks;
+	return Callbacks;
+}
+
+UWorld* FEngineLoop::GetWorld() const
+{
+	UGameInstance* Instance = GameInstance.Get();
+	return Instance ? Instance->GetWorld() : nullptr;
+}
+
+bool FEngineLoop::IsExitRequested() const
+{
+	return IsEngineExitRequested();
+}
+
+bool FEngineLoop::Init(const FEngineLoopSettings& InSettings, FString* OutError)
+{
+	if (IsInitialized())
+	{
+		if (OutError)
+		{
+			*OutError = TEXT("the engine is already running");
+		}
+		return false;
+	}
+	Settings = InSettings;
+	FrameCounter = 0;
+	bHasPendingTravel = false;
+	LastTravelError.Empty();
+	CurrentOptions.Empty();
+	GRunningLoop = this;
+
+	if (!Settings.RootDir.IsEmpty())
+	{
+		FPaths::SetProjectDir(Settings.RootDir);
+	}
+	if (!Settings.ContentDir.IsEmpty())
+	{
+		FPaths::SetProjectContentDir(Settings.ContentDir);
+	}
+	if (!Settings.ConfigDir.IsEmpty())
+	{
+		FPaths::SetProjectConfigDir(Settings.ConfigDir);
+	}
+	if (!Settings.SavedDir.IsEmpty())
+	{
+		FPaths::SetProjectSavedDir(Settings.SavedDir);
+	}
+
+	if (Settings.bResetPlatform)
+	{
+		FPlatformServices::ResetAll();
+	}
+	FPlatformClock& Clock = FPlatformClock::Get();
+	if (Settings.StartUtcTicks > 0)
+	{
+		Clock.SetUtcTicks(Settings.StartUtcTicks);
+	}
+	Clock.SetLocalOffsetTicks(Settings.LocalOffsetTicks);
+	FPlatformClock::InstallAsDateTimeClock();
+	FGameThreadTaskQueue::SetGameThread();
+
+	UClass* InstanceClass = Settings.GameInstanceClass ? Settings.GameInstanceClass : UGameInstance::StaticClass();
+	if (!InstanceClass->IsChildOf(UGameInstance::StaticClass()) || InstanceClass->IsAbstract())
+	{
+		if (OutError)
+		{
+			*OutError = FString::Printf(TEXT("%s is not a game instance class"), *InstanceClass->GetName());
+		}
+		return false;
+	}
+	UGameInstance* Instance = NewObject<UGameInstance>(GetTransientPackage(), InstanceClass, FName(TEXT("GameInstance")));
+	if (!Instance)
+	{
+		if (OutError)
+		{
+			*OutError = TEXT("the game instance could not be created");
+		}
+		return false;
+	}
+	GameInstance = Instance;
+	Instance->SetEngine(this);
+	Instance->SetGameViewportClient(NewObject<UGameViewportClient>(Instance, FName(TEXT("GameViewportClient"))));
+	Instance->Init();
+
+	for (const TFunction<void(FEngineLoop&)>& Callback : GetStartupCallbacks())
+	{
+		if (Callback)
+		{
+			Callback(*this);
+		}
+	}
+
+	if (!Settings.DefaultMap.IsEmpty())
+	{
+		FString Error;
+		if (!LoadMap(Settings.DefaultMap, FString(), &Error))
+		{
+			if (OutError)
+			{
+				*OutError = Error;
+			}
+			Shutdown();
+			return false;
+		}
+	}
+	Instance->OnStart();
+	PacingDeadline = WallSeconds();
+	return true;
+}
+
+void FEngineLoop::Shutdown()
+{
+	if (bShuttingDown)
+	{
+		return;
+	}
+	UGameInstance* Instance = GameInstance.Get();
+	if (!Instance)
+	{
+		return;
+	}
+	bShuttingDown = true;
+	if (UWorld* World = Instance->GetWorld())
+	{
+		World->EndPlayOfActors(EEndPlayReason::Quit);
+		Instance->SetCurrentWorld(nullptr);
+		World->MarkAsGarbage();
+	}
+	Instance->Shutdown();
+	Instance->MarkAsGarbage();
+	GameInstance.Reset();
+	FObjectSystem::CollectGarbage();
+	FPlatformClock::UninstallDateTimeClock();
+	Hooks.Empty();
+	PhaseHookMask = 0;
+	bHasPendingTravel = false;
+	bShuttingDown = false;
+	if (GRunningLoop == this)
+	{
+		GRunningLoop = nullptr;
+	}
+}
+
+int32 FEngineLoop::AddHook(EEngineLoopPhase Phase, FPhaseHook Hook)
+{
+	if (!Hook || Phase >= EEngineLoopPhase::Count)
+	{
+		return 0;
+	}
+	FHook& Entry = Hooks.AddDefaulted_GetRef();
+	Entry.Id = NextHookId++;
+	Entry.Phase = Phase;
+	Entry.Function = MoveTemp(Hook);
+	PhaseHookMask |= 1u << uint32(Phase);
+	return Entry.Id;
+}
+
+void FEngineLoop::RemoveHook(int32 HookId)
+{
+	Hooks.RemoveAll([HookId](const FHook& H) { return H.Id == HookId; });
+	PhaseHookMask = 0;
+	for (const FHook& H : Hooks)
+	{
+		PhaseHookMask |= 1u << uint32(H.Phase);
+	}
+}
+
+void FEngineLoop::RunHooks(EEngineLoopPhase Phase, float DeltaSeconds)
+{
+	if ((PhaseHookMask & (1u << uint32(Phase))) == 0)
+	{
+		return;
+	}
+	// A hook may add or remove hooks; walk by index over the hooks present now.
+	const int32 Count = Hooks.Num();
+	for (int32 Index = 0; Index < Count && Index < Hooks.Num(); ++Index)
+	{
+		if (Hooks[Index].Phase == Phase)
+		{
+			FPhaseHook Function = Hooks[Index].Function;
+			Function(DeltaSeconds);
+		}
+	}
+}
+
+void FEngineLoop::Tick(float DeltaSeconds)
+{
+	UGameInstance* Instance = GameInstance.Get();
+	if (!Instance)
+	{
+		return;
+	}
+	if (!(DeltaSeconds >= 0.0f) || DeltaSeconds > 3600.0f)
+	{
+		UE_LOG(LogEngineLoop, Warning, TEXT("Frame delta %f refused; using 0"), DeltaSeconds);
+		DeltaSeconds = 0.0f;
+	}
+	++FrameCounter;
+	FEngineEventLog::Get().SetFrame(FrameCounter);
+
+	// 1. Platform events.
+	FPlatformApplication::DispatchQueued();
+	RunHooks(EEngineLoopPhase::PlatformEvents, DeltaSeconds);
+	// 2. Work posted to the game thread.
+	FGameThreadTaskQueue::Get().ProcessTasks();
+	RunHooks(EEngineLoopPhase::GameThreadTasks, DeltaSeconds);
+	// 3. HTTP. 4. Asset loads.
+	RunHooks(EEngineLoopPhase::HttpPoll, DeltaSeconds);
+	RunHooks(EEngineLoopPhase::AsyncLoad, DeltaSeconds);
+	// 5. The world.
+	UWorld* World = Instance->GetWorld();
+	const bool bPaused = World && World->IsPaused();
+	if (World)
+	{
+		World->Tick(LEVELTICK_All, DeltaSeconds);
+	}
+	RunHooks(EEngineLoopPhase::World, DeltaSeconds);
+	// 6. Timers: they stand still while the game is paused.
+	if (!bPaused && GameInstance.Get())
+	{
+		Instance->GetTimerManager().Tick(DeltaSeconds);
+	}
+	RunHooks(EEngineLoopPhase::Timers, DeltaSeconds);
+	// 7. Tickable objects.
+	FTickableGameObject::TickObjects(World, LEVELTICK_All, bPaused, DeltaSeconds);
+	RunHooks(EEngineLoopPhase::Tickables, DeltaSeconds);
+	// 8. UI.
+	RunHooks(EEngineLoopPhase::UIPass, DeltaSeconds);
+	// 9. End of frame.
+	RunHooks(EEngineLoopPhase::EndOfFrame, DeltaSeconds);
+	FObjectSystem::CollectGarbage();
+	if (bHasPendingTravel)
+	{
+		RunPendingTravel();
+	}
+	FPlatformClock::Get().Advance(DeltaSeconds);
+
+	if (Settings.bRealTimePacing)
+	{
+		PaceFrame(DeltaSeconds);
+	}
+}
+
+int32 FEngineLoop::RunFrames(int32 Count, float DeltaSeconds)
+{
+	int32 Ran = 0;
+	for (; Ran < Count && IsInitialized() && !IsExitRequested(); ++Ran)
+	{
+		Tick(DeltaSeconds);
+	}
+	return Ran;
+}
+
+void FEngineLoop::PaceFrame(float DeltaSeconds)
+{
+	PacingDeadline += DeltaSeconds;
+	const double Now = WallSeconds();
+	if (PacingDeadline > Now)
+	{
+		std::this_thread::sleep_for(std::chrono::duration<double>(PacingDeadline - Now));
+	}
+	else if (Now - PacingDeadline > 1.0)
+	{
+		// Far behind (a debugger, a slow machine): do not race to catch up.
+		PacingDeadline = Now;
+	}
+}
+
+void FEngineLoop::SetPendingTravel(const FString& LevelName, bool bAbsolute, const FString& Options)
+{
+	PendingLevel = LevelName;
+	PendingOptions = bAbsolute ? Options : MergeOptions(CurrentOptions, Options);
+	bHasPendingTravel = true;
+}
+
+void FEngineLoop::RunPendingTravel()
+{
+	bHasPendingTravel = false;
+	const FString Level = PendingLevel;
+	const FString Options = PendingOptions;
+	FString Error;
+	if (!LoadMap(Level, Options, &Error))
+	{
+		UE_LOG(LogEngineLoop, Error, TEXT("Travel to %s failed: %s"), *Level, *Error);
+	}
+}
+
+bool FEngineLoop::LoadMap(const FString& LevelName, const FString& Options, FString* OutError)
+{
+	UGameInstance* Instance = GameInstance.Get();
+	auto Fail = [this, OutError](const FString& Message)
+	{
+		LastTravelError = Message;
+		FEngineEventLog::Get().Add(TEXT("TravelFailure"), Message);
+		if (OutError)
+		{
+			*OutError = Message;
+		}
+		return false;
+	};
+	if (!Instance)
+	{
+		return Fail(TEXT("the engine is not running"));
+	}
+	if (!FLevelLoader::IsValidLevelName(LevelName))
+	{
+		return Fail(FString::Printf(TEXT("'%s' is not a level name"), *LevelName));
+	}
+	const FString File = FLevelLoader::FindLevelFile(FPaths::ProjectContentDir(), LevelName);
+	if (File.IsEmpty())
+	{
+		return Fail(FString::Printf(TEXT("level %s not found under %sMaps"), *LevelName, *FPaths::ProjectContentDir()));
+	}
+	FString Text;
+	if (!FFileHelper::LoadFileToString(Text, File))
+	{
+		return Fail(FString::Printf(TEXT("level file %s could not be read"), *File));
+	}
+	FLevelDesc Level;
+	FString ParseError;
+	if (!FLevelLoader::Parse(Text, Level, &ParseError))
+	{
+		return Fail(FString::Printf(TEXT("level file %s: %s"), *File, *ParseError));
+	}
+
+	// The game mode: the "?game=" option first, then the level's own, then the default.
+	UClass* GameModeClass = nullptr;
+	const FString GameOption = UGameplayStatics::ParseOption(Options, TEXT("game"));
+	if (!GameOption.IsEmpty())
+	{
+		GameModeClass = FLevelLoader::ResolveClass(GameOption);
+		if (!GameModeClass)
+		{
+			UE_LOG(LogEngineLoop, Warning, TEXT("Game mode %s of the travel options is unknown; using the level's"), *GameOption);
+		}
+	}
+	if (!GameModeClass && !Level.GameMode.IsEmpty())
+	{
+		GameModeClass = FLevelLoader::ResolveClass(Level.GameMode);
+		if (!GameModeClass)
+		{
+			UE_LOG(LogEngineLoop, Warning, TEXT("Level %s names an unknown game mode %s; using the default"), *LevelName, *Level.GameMode);
+		}
+	}
+	if (GameModeClass && (!GameModeClass->IsChildOf(AGameModeBase::StaticClass()) || GameModeClass->IsAbstract()))
+	{
+		UE_LOG(LogEngineLoop, Warning, TEXT("%s is not a game mode class; using the default"), *GameModeClass->GetName());
+		GameModeClass = nullptr;
+	}
+	if (!GameModeClass)
+	{
+		GameModeClass = Settings.DefaultGameModeClass ? Settings.DefaultGameModeClass : AGameModeBase::StaticClass();
+	}
+
+	const double LoadStart = WallSeconds();
+	FCoreUObjectDelegates::PreLoadMap.Broadcast(LevelName);
+
+	// Tear the old level down.
+	if (UWorld* OldWorld = Instance->GetWorld())
+	{
+		OldWorld->EndPlayOfActors(EEndPlayReason::LevelTransition);
+		Instance->SetCurrentWorld(nullptr);
+		OldWorld->MarkAsGarbage();
+	}
+
+	// Bring the new one up. The world takes the map's own spelling of its name.
+	const FString MapName = FPaths::GetBaseFilename(File);
+	UWorld* NewWorld = NewObject<UWorld>(Instance, UWorld::StaticClass(), FName(*MapName));
+	NewWorld->SetGameInstance(Instance);
+	FLevelLoader::SpawnActors(NewWorld, Level);
+	CurrentOptions = Options;
+	Instance->SetCurrentWorld(NewWorld);
+
+	AGameModeBase* GameMode = Cast<AGameModeBase>(NewWorld->SpawnActor(GameModeClass));
+	if (GameMode)
+	{
+		NewWorld->SetGameMode(GameMode);
+		FString InitError;
+		GameMode->InitGame(MapName, Options, InitError);
+		if (!InitError.IsEmpty())
+		{
+			UE_LOG(LogEngineLoop, Warning, TEXT("InitGame of %s: %s"), *LevelName, *InitError);
+		}
+		UClass* ControllerClass = GameMode->PlayerControllerClass.Get();
+		if (!ControllerClass)
+		{
+			ControllerClass = APlayerController::StaticClass();
+		}
+		if (APlayerController* Controller = Cast<APlayerController>(NewWorld->SpawnActor(ControllerClass)))
+		{
+			NewWorld->AddPlayerController(Controller);
+			GameMode->PostLogin(Controller);
+		}
+		GameMode->StartPlay();
+	}
+	NewWorld->BeginPlayOfActors();
+
+	FCoreUObjectDelegates::PostLoadMapWithWorld.Broadcast(NewWorld);
+	FEngineEventLog::Get().Add(TEXT("LoadMap"), MapName, Options);
+	Instance->LoadComplete(float(WallSeconds() - LoadStart), MapName);
+	LastTravelError.Empty();
+	return true;
+}

@@ -1,0 +1,136 @@
+// FEngineLoop: the headless engine. It creates the game instance, loads levels, and runs frames.
+//
+// One frame, FEngineLoop::Tick(DeltaSeconds), runs these phases in this fixed order:
+//   1. Platform events: queued application life-cycle events (and later, injected input).
+//   2. The game-thread task queue (work posted from other threads).
+//   3. HTTP poll and completions (a registered hook).
+//   4. Asset-load completions (a registered hook).
+//   5. The world: world time += dt x dilation, then actors and their components tick.
+//   6. The game instance's timer manager.
+//   7. Tickable objects, in registration order.
+//   8. The UI pass (a registered hook): widget ticks, tweens, animations, layout.
+//   9. End of frame: free destroyed objects, run a pending level change, device clock += dt.
+// Hooks registered for a phase run in registration order at that phase's place.
+//
+// Time is simulated: frames run as fast as the machine allows and every clock advances by the
+// given delta. With real-time pacing each frame also waits until its delta has passed on the wall
+// clock.
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Object/Object.h"
+
+class UGameInstance;
+class UWorld;
+
+enum class EEngineLoopPhase : uint8
+{
+	PlatformEvents,
+	GameThreadTasks,
+	HttpPoll,
+	AsyncLoad,
+	World,
+	Timers,
+	Tickables,
+	UIPass,
+	EndOfFrame,
+	Count,
+};
+
+struct FEngineLoopSettings
+{
+	// The repository root: Content/, Config/ and Saved/ lie below it unless given separately.
+	FString RootDir;
+	FString ContentDir;
+	FString ConfigDir;
+	FString SavedDir;
+	// The game instance class; null takes UGameInstance.
+	UClass* GameInstanceClass = nullptr;
+	// The title level opened at start; empty opens none.
+	FString DefaultMap = TEXT("Login");
+	// The game mode of levels that name none.
+	UClass* DefaultGameModeClass = nullptr;
+	bool bRealTimePacing = false;
+	// Restart the platform stand-ins (recorders, queued events, clock) at Init.
+	bool bResetPlatform = true;
+	// Where the device clock starts, in ticks (0: the machine's current UTC time), and its local
+	// time's offset from UTC.
+	int64 StartUtcTicks = 0;
+	int64 LocalOffsetTicks = 0;
+};
+
+class FEngineLoop
+{
+public:
+	using FPhaseHook = TFunction<void(float DeltaSeconds)>;
+
+	FEngineLoop();
+	~FEngineLoop();
+	FEngineLoop(const FEngineLoop&) = delete;
+	FEngineLoop& operator=(const FEngineLoop&) = delete;
+
+	// The loop that is running (the last one initialised and not yet shut down), or null.
+	static FEngineLoop* Get();
+
+	// Starts the engine: paths, platform, game instance (Init), the default map, then OnStart.
+	// Returns false with a message when the game cannot start (the default map is missing, say).
+	bool Init(const FEngineLoopSettings& InSettings, FString* OutError = nullptr);
+	// Ends play, shuts the game instance down and frees every object it owned. Safe to call twice.
+	void Shutdown();
+	bool IsInitialized() const { return GameInstance.Get() != nullptr; }
+
+	void Tick(float DeltaSeconds);
+	// Runs Count frames of DeltaSeconds each; stops early when an exit was requested. Returns the
+	// number of frames run.
+	int32 RunFrames(int32 Count, float DeltaSeconds);
+	// True once the game asked to quit; the loop stops running frames.
+	bool IsExitRequested() const;
+
+	UGameInstance* GetGameInstance() const { return GameInstance.Get(); }
+	UWorld* GetWorld() const;
+	uint64 GetFrameCounter() const { return FrameCounter; }
+	const FEngineLoopSettings& GetSettings() const { return Settings; }
+
+	// Levels. SetPendingTravel is what OpenLevel does: the change runs at the end of the frame.
+	void SetPendingTravel(const FString& LevelName, bool bAbsolute, const FString& Options);
+	bool HasPendingTravel() const { return bHasPendingTravel; }
+	// Loads the level now. On failure the current world stays and the reason is returned.
+	bool LoadMap(const FString& LevelName, const FString& Options, FString* OutError = nullptr);
+	const FString& GetLastTravelError() const { return LastTravelError; }
+	// The options the current level was opened with.
+	const FString& GetCurrentOptions() const { return CurrentOptions; }
+
+	// Hooks. Returns an id for RemoveHook.
+	int32 AddHook(EEngineLoopPhase Phase, FPhaseHook Hook);
+	void RemoveHook(int32 HookId);
+
+	// Functions run at every Init, after the game instance exists and before the default map loads,
+	// so that modules and tests can register their hooks.
+	static TArray<TFunction<void(FEngineLoop&)>>& GetStartupCallbacks();
+
+private:
+	struct FHook
+	{
+		int32 Id = 0;
+		EEngineLoopPhase Phase = EEngineLoopPhase::PlatformEvents;
+		FPhaseHook Function;
+	};
+
+	void RunHooks(EEngineLoopPhase Phase, float DeltaSeconds);
+	void RunPendingTravel();
+	void PaceFrame(float DeltaSeconds);
+
+	FEngineLoopSettings Settings;
+	TWeakObjectPtr<UGameInstance> GameInstance;
+	TArray<FHook> Hooks;
+	uint32 PhaseHookMask = 0;
+	int32 NextHookId = 1;
+	uint64 FrameCounter = 0;
+	bool bHasPendingTravel = false;
+	bool bShuttingDown = false;
+	FString PendingLevel;
+	FString PendingOptions;
+	FString CurrentOptions;
+	FString LastTravelError;
+	double PacingDeadline = 0.0;
+};

@@ -1,0 +1,72 @@
+// UGameplayStatics: the engine's static helpers that game code calls with a world context object
+// (any object that lives in a world, or the game instance).
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Object/Object.h"
+
+class AActor;
+class AGameModeBase;
+class APlayerController;
+class UGameInstance;
+class USaveGame;
+class USoundAttenuation;
+class USoundBase;
+class USoundConcurrency;
+class UWorld;
+
+class UGameplayStatics : public UObject
+{
+	AW_CLASS(UGameplayStatics, UObject)
+
+public:
+	static UWorld* GetWorldFromContext(const UObject* WorldContextObject);
+
+	// Levels. The change happens at the end of the current frame; a second request in the same
+	// frame replaces the first. Options are "?Key=Value?Key2" pairs; "?game=<class path>" chooses the
+	// level's game mode. A relative travel (bAbsolute false) keeps the current options that the new
+	// ones do not override.
+	static void OpenLevel(const UObject* WorldContextObject, FName LevelName, bool bAbsolute = true, FString Options = FString());
+	static FString GetCurrentLevelName(const UObject* WorldContextObject, bool bRemovePrefixString = true);
+
+	// Travel options.
+	static FString ParseOption(FString Options, const FString& Key);
+	static bool HasOption(FString Options, const FString& Key);
+	static int32 GetIntOption(const FString& Options, const FString& Key, int32 DefaultValue);
+	// Splits "Key=Value" (or "Key") into its parts.
+	static bool GetKeyValue(const FString& Pair, FString& Key, FString& Value);
+
+	static UGameInstance* GetGameInstance(const UObject* WorldContextObject);
+	static APlayerController* GetPlayerController(const UObject* WorldContextObject, int32 PlayerIndex);
+	static AGameModeBase* GetGameMode(const UObject* WorldContextObject);
+	static double GetTimeSeconds(const UObject* WorldContextObject);
+	static double GetRealTimeSeconds(const UObject* WorldContextObject);
+	static float GetWorldDeltaSeconds(const UObject* WorldContextObject);
+	static bool SetGamePaused(const UObject* WorldContextObject, bool bPaused);
+	static bool IsGamePaused(const UObject* WorldContextObject);
+	static void SetGlobalTimeDilation(const UObject* WorldContextObject, float TimeDilation);
+	static float GetGlobalTimeDilation(const UObject* WorldContextObject);
+
+	static void GetAllActorsOfClass(const UObject* WorldContextObject, UClass* ActorClass, TArray<AActor*>& OutActors);
+	static void GetAllActorsWithTag(const UObject* WorldContextObject, FName Tag, TArray<AActor*>& OutActors);
+	static AActor* GetActorOfClass(const UObject* WorldContextObject, UClass* ActorClass);
+
+	// Save games (the save-game system does the work).
+	static USaveGame* CreateSaveGameObject(UClass* SaveGameClass);
+	static bool SaveGameToSlot(USaveGame* SaveGameObject, const FString& SlotName, const int32 UserIndex);
+	static USaveGame* LoadGameFromSlot(const FString& SlotName, const int32 UserIndex);
+	static bool DoesSaveGameExist(const FString& SlotName, const int32 UserIndex);
+	static bool DeleteGameInSlot(const FString& SlotName, const int32 UserIndex);
+
+	// Sounds: recorded by the headless audio device. Nothing happens without a sound or a world.
+	static void PlaySound2D(const UObject* WorldContextObject, USoundBase* Sound, float VolumeMultiplier = 1.0f,
+		float PitchMultiplier = 1.0f, float StartTime = 0.0f, USoundConcurrency* ConcurrencySettings = nullptr,
+		const AActor* OwningActor = nullptr, bool bIsUISound = true);
+	static void PlaySoundAtLocation(const UObject* WorldContextObject, USoundBase* Sound, FVector Location,
+		FRotator Rotation = FRotator::ZeroRotator, float VolumeMultiplier = 1.0f, float PitchMultiplier = 1.0f,
+		float StartTime = 0.0f, USoundAttenuation* AttenuationSettings = nullptr, USoundConcurrency* ConcurrencySettings = nullptr,
+		const AActor* OwningActor = nullptr);
+	static void PlaySoundAtLocation(const UObject* WorldContextObject, USoundBase* Sound, FVector Location,
+		float VolumeMultiplier, float PitchMultiplier = 1.0f, float StartTime = 0.0f,
+		USoundAttenuation* AttenuationSettings = nullptr, USoundConcurrency* ConcurrencySettings = nullptr);
+};

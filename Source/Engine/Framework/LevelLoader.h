@@ -1,0 +1,51 @@
+// Levels are small JSON files, Content/Maps/<Name>.json:
+//
+//   {
+//     "GameMode": "LoginGameMode",
+//     "Actors": [
+//       { "Class": "PlayerStart", "Name": "Start_Pre", "Tags": ["Pre"], "PlayerStartTag": "Pre",
+//         "Location": [0, 0, 100], "Rotation": [0, 90, 0], "Scale": [1, 1, 1] }
+//     ]
+//   }
+//
+// "GameMode" (optional) names the level's game mode class by class name or asset path. Each actor
+// names its class the same way; the other fields are optional. A level name may hold only letters,
+// digits, "_" and "-", so that no name can reach a file outside the maps folder.
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Object/Object.h"
+
+class UWorld;
+
+struct FLevelActorDesc
+{
+	FString ClassName;
+	FName Name;
+	TArray<FName> Tags;
+	FName PlayerStartTag;
+	FVector Location = FVector::ZeroVector;
+	FRotator Rotation = FRotator::ZeroRotator;
+	FVector Scale = FVector::OneVector;
+};
+
+struct FLevelDesc
+{
+	FString GameMode;
+	TArray<FLevelActorDesc> Actors;
+};
+
+struct FLevelLoader
+{
+	static bool IsValidLevelName(const FString& LevelName);
+	// The file of a level under the content folder (matched ignoring case), or empty when none.
+	static FString FindLevelFile(const FString& ContentDir, const FString& LevelName);
+	// Parses a level file's text. Broken actor entries are skipped with a warning; a text that is
+	// not a JSON object fails with a message.
+	static bool Parse(const FString& JsonText, FLevelDesc& OutLevel, FString* OutError);
+	// Spawns the level's actors into the world (they begin play with the world). Actors whose class
+	// is unknown are skipped with a warning. Returns the number spawned.
+	static int32 SpawnActors(UWorld* World, const FLevelDesc& Level);
+	// A class by name ("PlayerStart", "APlayerStart") or asset path ("/Game/.../BP_X.BP_X_C").
+	static UClass* ResolveClass(const FString& NameOrPath);
+};

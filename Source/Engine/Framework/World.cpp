@@ -1,0 +1,237 @@
+#include "Engine/Framework/World.h"
+
+#include "Engine/Framework/GameFramework.h"
+#include "Engine/Framework/GameInstance.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogWorld, Log, All);
+
+FTimerManager& UWorld::GetTimerManager() const
+{
+	UGameInstance* GameInstance = OwningGameInstance.Get();
+	checkf(GameInstance != nullptr, "A world's timer manager is its game instance's; this world has none");
+	return GameInstance->GetTimerManager();
+}
+
+APlayerController* UWorld::GetFirstPlayerController() const
+{
+	for (const TWeakObjectPtr<APlayerController>& Weak : PlayerControllers)
+	{
+		if (APlayerController* Controller = Weak.Get())
+		{
+			return Controller;
+		}
+	}
+	return nullptr;
+}
+
+void UWorld::AddPlayerController(APlayerController* Controller)
+{
+	if (IsValid(Controller))
+	{
+		PlayerControllers.Add(TWeakObjectPtr<APlayerController>(Controller));
+	}
+}
+
+TArray<APlayerController*> UWorld::GetPlayerControllers() const
+{
+	TArray<APlayerController*> Result;
+	for (const TWeakObjectPtr<APlayerController>& Weak : PlayerControllers)
+	{
+		if (APlayerController* Controller = Weak.Get())
+		{
+			Result.Add(Controller);
+		}
+	}
+	return Result;
+}
+
+AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotator* Rotation, const FActorSpawnParameters& SpawnParameters)
+{
+	if (!Class || !Class->IsChildOf(AActor::StaticClass()))
+	{
+		UE_LOG(LogWorld, Warning, TEXT("SpawnActor failed: %s is not an actor class"), Class ? *Class->GetName() : TEXT("null"));
+		return nullptr;
+	}
+	if (Class->IsAbstract())
+	{
+		UE_LOG(LogWorld, Warning, TEXT("SpawnActor failed: class %s is abstract"), *Class->GetName());
+		return nullptr;
+	}
+	if (IsGarbage())
+	{
+		return nullptr;
+	}
+	AActor* Actor = NewObject<AActor>(this, Class, SpawnParameters.Name, SpawnParameters.ObjectFlags);
+	if (!Actor)
+	{
+		return nullptr;
+	}
+	if (SpawnParameters.Owner)
+	{
+		Actor->SetOwner(SpawnParameters.Owner);
+	}
+	if (USceneComponent* Root = Actor->GetRootComponent())
+	{
+		if (Location)
+		{
+			Root->SetWorldLocation(*Location);
+		}
+		if (Rotation)
+		{
+			Root->SetWorldRotation(*Rotation);
+		}
+	}
+	Actors.Add(TWeakObjectPtr<AActor>(Actor));
+	if (!SpawnParameters.bDeferConstruction && bBegunPlay)
+	{
+		Actor->DispatchBeginPlay();
+	}
+	return Actor;
+}
+
+void UWorld::FinishSpawningActor(AActor* Actor)
+{
+	if (IsValid(Actor) && Actor->GetWorld() == this && bBegunPlay && !Actor->HasActorBegunPlay())
+	{
+		Actor->DispatchBeginPlay();
+	}
+}
+
+bool UWorld::DestroyActor(AActor* Actor, bool bNetForce, bool bShouldModifyLevel)
+{
+	if (!Actor || Actor->GetWorld() != this)
+	{
+		return false;
+	}
+	const TWeakObjectPtr<AActor> Weak(Actor);
+	const int32 Index = Actors.Find(Weak);
+	if (Index == INDEX_NONE)
+	{
+		return false;
+	}
+	Actor->DispatchEndPlay(EEndPlayReason::Destroyed);
+	if (TickDepth > 0)
+	{
+		Actors[Index].Reset();
+		bNeedsCompaction = true;
+	}
+	else
+	{
+		Actors.RemoveAt(Index);
+	}
+	Actor->MarkAsGarbage();
+	return true;
+}
+
+TArray<AActor*> UWorld::GetActors() const
+{
+	TArray<AActor*> Result;
+	Result.Reserve(Actors.Num());
+	for (const TWeakObjectPtr<AActor>& Weak : Actors)
+	{
+		if (AActor* Actor = Weak.Get())
+		{
+			Result.Add(Actor);
+		}
+	}
+	return Result;
+}
+
+int32 UWorld::GetNumActors() const
+{
+	int32 Count = 0;
+	for (const TWeakObjectPtr<AActor>& Weak : Actors)
+	{
+		Count += Weak.Get() ? 1 : 0;
+	}
+	return Count;
+}
+
+void UWorld::SetTimeDilation(float InTimeDilation)
+{
+	TimeDilation = FMath::Clamp(InTimeDilation, 0.0001f, 20.0f);
+}
+
+void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
+{
+	RealTimeSeconds += DeltaSeconds;
+	if (bPaused)
+	{
+		DeltaTimeSeconds = 0.0f;
+		return;
+	}
+	const float Scaled = DeltaSeconds * TimeDilation;
+	DeltaTimeSeconds = Scaled;
+	TimeSeconds += Scaled;
+	UnpausedTimeSeconds += DeltaSeconds;
+	if (TickType == LEVELTICK_TimeOnly || !bBegunPlay)
+	{
+		return;
+	}
+
+	++TickDepth;
+	const int32 Count = Actors.Num();
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		AActor* Actor = Actors[Index].Get();
+		if (!Actor)
+		{
+			bNeedsCompaction = true;
+		}
+		else if (Actor->HasActorBegunPlay())
+		{
+			Actor->TickActorAndComponents(Scaled);
+		}
+	}
+	--TickDepth;
+	if (TickDepth == 0 && bNeedsCompaction)
+	{
+		Actors.RemoveAll([](const TWeakObjectPtr<AActor>& Weak) { return !Weak.Get(); });
+		bNeedsCompaction = false;
+	}
+}
+
+void UWorld::BeginPlayOfActors()
+{
+	if (bBegunPlay)
+	{
+		return;
+	}
+	bBegunPlay = true;
+	// Actors spawned by a BeginPlay are begun by SpawnActor itself.
+	const int32 Count = Actors.Num();
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		AActor* Actor = Actors[Index].Get();
+		if (Actor && !Actor->HasActorBegunPlay())
+		{
+			Actor->DispatchBeginPlay();
+		}
+	}
+}
+
+void UWorld::EndPlayOfActors(EEndPlayReason::Type Reason)
+{
+	++TickDepth;
+	const int32 Count = Actors.Num();
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		if (AActor* Actor = Actors[Index].Get())
+		{
+			Actor->DispatchEndPlay(Reason);
+		}
+	}
+	--TickDepth;
+	for (const TWeakObjectPtr<AActor>& Weak : Actors)
+	{
+		if (AActor* Actor = Weak.Get())
+		{
+			Actor->MarkAsGarbage();
+		}
+	}
+	Actors.Empty();
+	PlayerControllers.Empty();
+	GameMode.Reset();
+	bNeedsCompaction = false;
+	bBegunPlay = false;
+}

@@ -1,0 +1,84 @@
+#include "Engine/Platform/PlatformMisc.h"
+
+#include "Engine/Platform/EngineEventLog.h"
+
+std::mutex FPlatformMisc::Mutex;
+FString FPlatformMisc::CurrencyCode;
+std::atomic<bool> FPlatformMisc::bExitRequested{false};
+
+std::mutex FPlatformProcess::Mutex;
+TArray<FString> FPlatformProcess::LaunchedURLs;
+
+FString FPlatformMisc::GetLocalCurrencyCode()
+{
+	std::lock_guard<std::mutex> Lock(Mutex);
+	return CurrencyCode;
+}
+
+void FPlatformMisc::SetLocalCurrencyCode(const FString& Code)
+{
+	std::lock_guard<std::mutex> Lock(Mutex);
+	CurrencyCode = Code;
+}
+
+void FPlatformMisc::RequestExit(bool bForce, const TCHAR* CallSite)
+{
+	FEngineEventLog::Get().Add(TEXT("RequestExit"), CallSite ? FString(CallSite) : FString(),
+		bForce ? FString(TEXT("Force")) : FString());
+	bExitRequested.store(true, std::memory_order_release);
+}
+
+bool FPlatformMisc::IsExitRequested()
+{
+	return bExitRequested.load(std::memory_order_acquire);
+}
+
+void FPlatformMisc::ClearExitRequest()
+{
+	bExitRequested.store(false, std::memory_order_release);
+}
+
+void FPlatformMisc::Reset()
+{
+	SetLocalCurrencyCode(FString());
+	ClearExitRequest();
+}
+
+void FPlatformProcess::LaunchURL(const TCHAR* URL, const TCHAR* Parms, FString* Error)
+{
+	if (Error)
+	{
+		Error->Empty();
+	}
+	if (!URL || !*URL)
+	{
+		if (Error)
+		{
+			*Error = TEXT("LaunchURL: empty URL");
+		}
+		return;
+	}
+	FString Full(URL);
+	if (Parms && *Parms)
+	{
+		Full += TEXT(" ");
+		Full += Parms;
+	}
+	{
+		std::lock_guard<std::mutex> Lock(Mutex);
+		LaunchedURLs.Add(Full);
+	}
+	FEngineEventLog::Get().Add(TEXT("LaunchURL"), Full);
+}
+
+TArray<FString> FPlatformProcess::GetLaunchedURLs()
+{
+	std::lock_guard<std::mutex> Lock(Mutex);
+	return LaunchedURLs;
+}
+
+void FPlatformProcess::Reset()
+{
+	std::lock_guard<std::mutex> Lock(Mutex);
+	LaunchedURLs.Empty();
+}

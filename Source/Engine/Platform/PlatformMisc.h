@@ -1,0 +1,49 @@
+// Device facts and the few process-level requests the game makes of the platform.
+//
+// Headless, nothing leaves the process: a URL launch is recorded (never opened), an exit request
+// sets a flag that the engine loop honours at the end of the frame.
+#pragma once
+
+#include <mutex>
+
+#include "Engine/Core/CoreMinimal.h"
+
+struct FPlatformMisc
+{
+	// The ISO 4217 code of the device's locale currency ("KRW", "USD" ...). Empty means the device
+	// did not tell; that is allowed and callers choose their own fallback.
+	static FString GetLocalCurrencyCode();
+	static void SetLocalCurrencyCode(const FString& Code);
+
+	// Asks the engine to stop. The loop finishes the current frame and then stops running frames.
+	static void RequestExit(bool bForce, const TCHAR* CallSite = nullptr);
+	static bool IsExitRequested();
+	static void ClearExitRequest();
+
+	// Back to the state of a fresh device: empty currency code, no exit request.
+	static void Reset();
+
+private:
+	static std::mutex Mutex;
+	static FString CurrencyCode;
+	static std::atomic<bool> bExitRequested;
+};
+
+inline bool IsEngineExitRequested()
+{
+	return FPlatformMisc::IsExitRequested();
+}
+
+struct FPlatformProcess
+{
+	// Records the request to open URL (with optional parameters) in the system browser or store.
+	// An empty URL is refused and reported through Error.
+	static void LaunchURL(const TCHAR* URL, const TCHAR* Parms, FString* Error);
+	// Every URL launched so far, oldest first.
+	static TArray<FString> GetLaunchedURLs();
+	static void Reset();
+
+private:
+	static std::mutex Mutex;
+	static TArray<FString> LaunchedURLs;
+};
