@@ -1,7 +1,282 @@
+// ashenwarden: the game, headless. It boots the game instance and every manager, opens the title
+// level and runs frames of simulated time (or paced to the wall clock), then shuts down.
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <unistd.h>
 
-int main()
+#include "Ashenwarden/Core/QVGameInstance.h"
+#include "Engine/Config/ConfigCacheIni.h"
+#include "Engine/Config/Paths.h"
+#include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/World.h"
+#include "Engine/Platform/PlatformClock.h"
+
+namespace
 {
-	std::printf("Ashenwarden\n");
+	constexpr float FrameDelta = 1.0f / 60.0f;
+
+	struct FOptions
+	{
+		int64 Frames = -1;
+		double Minutes = -1.0;
+		bool bRealTime = false;
+		FString Root;
+		FString Content;
+		FString Saved;
+		TArray<FString> IniOverrides;
+	};
+
+	void PrintUsage(std::FILE* Out)
+	{
+		std::fprintf(Out,
+			"Usage: ashenwarden [options]\n"
+			"Runs Ashenwarden headless: boots the game, opens the title level and runs frames.\n"
+			"\n"
+			"  --frames N              run N frames of 1/60 s (default: 1 simulated minute)\n"
+			"  --minutes M             run M simulated minutes\n"
+			"  --realtime              pace the frames to the wall clock\n"
+			"  --root DIR              the game's folder (Content/, Config/, Saved/ below it)\n"
+			"  --content DIR           the content folder (default DIR/Content)\n"
+			"  --saved DIR             the folder for save games and logs (default DIR/Saved)\n"
+			"  --ini Section:Key=Value override one setting (may be repeated)\n"
+			"  --help                  show this text\n");
+	}
+
+	bool ParseCount(const char* Text, int64& Out)
+	{
+		if (!Text || !*Text)
+		{
+			return false;
+		}
+		char* End = nullptr;
+		errno = 0;
+		const long long Value = std::strtoll(Text, &End, 10);
+		if (errno != 0 || !End || *End != '\0' || Value < 0)
+		{
+			return false;
+		}
+		Out = int64(Value);
+		return true;
+	}
+
+	bool ParseMinutes(const char* Text, double& Out)
+	{
+		if (!Text || !*Text)
+		{
+			return false;
+		}
+		char* End = nullptr;
+		errno = 0;
+		const double Value = std::strtod(Text, &End);
+		// At most a simulated year.
+		if (errno != 0 || !End || *End != '\0' || !(Value >= 0.0) || Value > 525600.0)
+		{
+			return false;
+		}
+		Out = Value;
+		return true;
+	}
+
+	// "Section:Key=Value" into its parts.
+	bool ParseIniOverride(const FString& Text, FString& Section, FString& Key, FString& Value)
+	{
+		FString Left;
+		if (!Text.Split(TEXT("="), &Left, &Value, ESearchCase::CaseSensitive, ESearchDir::FromStart))
+		{
+			return false;
+		}
+		if (!Left.Split(TEXT(":"), &Section, &Key, ESearchCase::CaseSensitive, ESearchDir::FromEnd))
+		{
+			return false;
+		}
+		Section = Section.TrimStartAndEnd();
+		Key = Key.TrimStartAndEnd();
+		if (Section.StartsWith(TEXT("[")) && Section.EndsWith(TEXT("]")))
+		{
+			Section = Section.Mid(1, Section.Len() - 2);
+		}
+		return !Section.IsEmpty() && !Key.IsEmpty();
+	}
+
+	// A folder with Content/Maps/Login.json: the working directory, else the program's folder and
+	// the folders above it (a build folder lies inside the repository).
+	FString FindGameRoot()
+	{
+		namespace fs = std::filesystem;
+		std::error_code Ignored;
+		auto IsRoot = [&Ignored](const fs::path& Dir) { return fs::exists(Dir / "Content" / "Maps" / "Login.json", Ignored); };
+		const fs::path Cwd = fs::current_path(Ignored);
+		if (IsRoot(Cwd))
+		{
+			return FString(Cwd.string());
+		}
+		fs::path Exe = fs::read_symlink("/proc/self/exe", Ignored);
+		for (fs::path Dir = Exe.parent_path(); !Dir.empty(); Dir = Dir.parent_path())
+		{
+			if (IsRoot(Dir))
+			{
+				return FString(Dir.string());
+			}
+			if (Dir == Dir.root_path())
+			{
+				break;
+			}
+		}
+		return FString(Cwd.string());
+	}
+
+	int32 Fail(const char* Message)
+	{
+		std::fprintf(stderr, "ashenwarden: %s\n", Message);
+		return 2;
+	}
+}
+
+int main(int argc, char** argv)
+{
+	FOptions Options;
+	for (int Index = 1; Index < argc; ++Index)
+	{
+		const std::string Arg = argv[Index];
+		const char* Next = Index + 1 < argc ? argv[Index + 1] : nullptr;
+		auto NeedsValue = [&]() -> bool
+		{
+			if (!Next)
+			{
+				std::fprintf(stderr, "ashenwarden: %s needs a value\n", Arg.c_str());
+				return false;
+			}
+			++Index;
+			return true;
+		};
+		if (Arg == "--help" || Arg == "-h")
+		{
+			PrintUsage(stdout);
+			return 0;
+		}
+		else if (Arg == "--frames")
+		{
+			if (!NeedsValue() || !ParseCount(Next, Options.Frames))
+			{
+				return Fail("--frames takes a whole number of frames (0 or more)");
+			}
+		}
+		else if (Arg == "--minutes")
+		{
+			if (!NeedsValue() || !ParseMinutes(Next, Options.Minutes))
+			{
+				return Fail("--minutes takes a number of minutes from 0 to 525600");
+			}
+		}
+		else if (Arg == "--realtime")
+		{
+			Options.bRealTime = true;
+		}
+		else if (Arg == "--root" || Arg == "--content" || Arg == "--saved")
+		{
+			if (!NeedsValue())
+			{
+				return 2;
+			}
+			FString& Target = Arg == "--root" ? Options.Root : (Arg == "--content" ? Options.Content : Options.Saved);
+			Target = FString(Next);
+		}
+		else if (Arg == "--ini")
+		{
+			if (!NeedsValue())
+			{
+				return 2;
+			}
+			Options.IniOverrides.Add(FString(Next));
+		}
+		else
+		{
+			std::fprintf(stderr, "ashenwarden: unknown option %s\n\n", Arg.c_str());
+			PrintUsage(stderr);
+			return 2;
+		}
+	}
+	if (Options.Frames >= 0 && Options.Minutes >= 0.0)
+	{
+		return Fail("give either --frames or --minutes, not both");
+	}
+
+	for (const FString& Override : Options.IniOverrides)
+	{
+		FString Section, Key, Value;
+		if (!ParseIniOverride(Override, Section, Key, Value))
+		{
+			std::fprintf(stderr, "ashenwarden: --ini %s: expected Section:Key=Value\n", *Override);
+			return 2;
+		}
+		GConfig->AddOverride(FString(), Section, Key, Value);
+	}
+
+	FEngineLoopSettings Settings;
+	Settings.RootDir = Options.Root.IsEmpty() ? FindGameRoot() : FPaths::ConvertRelativePathToFull(Options.Root);
+	if (!Options.Content.IsEmpty())
+	{
+		Settings.ContentDir = FPaths::ConvertRelativePathToFull(Options.Content);
+	}
+	if (!Options.Saved.IsEmpty())
+	{
+		Settings.SavedDir = FPaths::ConvertRelativePathToFull(Options.Saved);
+	}
+	Settings.GameInstanceClass = UQVGameInstance::StaticClass();
+	Settings.DefaultMap = TEXT("Login");
+	Settings.bRealTimePacing = Options.bRealTime;
+	Settings.LocalOffsetTicks = FPlatformClock::GetMachineLocalOffsetTicks();
+
+	const int64 Frames = Options.Frames >= 0 ? Options.Frames
+		: int64((Options.Minutes >= 0.0 ? Options.Minutes : 1.0) * 60.0 / double(FrameDelta) + 0.5);
+
+	std::printf("Ashenwarden (headless)\n");
+	std::printf("  game folder: %s\n", *Settings.RootDir);
+
+	const auto WallStart = std::chrono::steady_clock::now();
+	FEngineLoop Loop;
+	FString Error;
+	if (!Loop.Init(Settings, &Error))
+	{
+		std::fprintf(stderr, "ashenwarden: cannot start: %s\n", *Error);
+		return 1;
+	}
+	std::printf("  content: %s\n  saves:   %s\n", *FPaths::ProjectContentDir(), *FPaths::ProjectSavedDir());
+
+	UQVGameInstance* Game = Cast<UQVGameInstance>(Loop.GetGameInstance());
+	UWorld* World = Loop.GetWorld();
+	const AGameModeBase* Mode = World ? World->GetAuthGameMode() : nullptr;
+	std::printf("  started: %d managers, title level %s (game mode %s, %d actors)\n",
+		Game ? Game->GetSubsystemArray<UGameInstanceSubsystem>().Num() : 0, World ? *World->GetName() : "none",
+		Mode ? *Mode->GetClass()->GetName() : "none", World ? World->GetNumActors() : 0);
+	std::printf("  running %lld frames of 1/60 s (%s)...\n", static_cast<long long>(Frames),
+		Options.bRealTime ? "paced to the wall clock" : "simulated time");
+
+	int64 Ran = 0;
+	while (Ran < Frames && !Loop.IsExitRequested())
+	{
+		const int32 Chunk = int32(FMath::Min<int64>(Frames - Ran, 600));
+		const int32 Done = Loop.RunFrames(Chunk, FrameDelta);
+		Ran += Done;
+		if (Done < Chunk)
+		{
+			break;
+		}
+	}
+
+	World = Loop.GetWorld();
+	const double WallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - WallStart).count();
+	std::printf("  ran %lld frames: %.1f simulated seconds in %.0f ms; level %s; game clock %s UTC\n",
+		static_cast<long long>(Ran), double(Ran) * double(FrameDelta), WallMs, World ? *World->GetName() : "none",
+		Game ? *Game->ServerTime_.ToString(TEXT("%Y-%m-%d %H:%M:%S")) : "-");
+	if (Loop.IsExitRequested())
+	{
+		std::printf("  the game asked to quit\n");
+	}
+	Loop.Shutdown();
+	std::printf("Done.\n");
 	return 0;
 }

@@ -1,0 +1,110 @@
+// Magnitude addition and subtraction, inline for the signed type's hot paths. Internal to
+// Core/BigUnsigned.cpp and Core/BigInteger.cpp.
+#pragma once
+
+#include <utility>
+
+#include "Ashenwarden/Core/BigLimbMath.h"
+#include "Ashenwarden/Core/BigUnsigned.h"
+
+struct FBigUnsignedOps
+{
+	using u64 = BigLimb::u64;
+
+	// R = A + B (any of them the same object).
+	static inline void Add(FBigUnsigned& R, const FBigUnsigned& A, const FBigUnsigned& B)
+	{
+		const FBigUnsigned* L = &A;
+		const FBigUnsigned* S = &B;
+		if (L->Blocks < S->Blocks)
+		{
+			std::swap(L, S);
+		}
+		if (S->Blocks == 0)
+		{
+			if (&R != L)
+			{
+				R = *L;
+			}
+			return;
+		}
+		const int32 NL = L->NumWords();
+		const int32 NS = S->NumWords();
+		R.Reserve(NL, R.NumWords());
+		u64* RW = R.WordData();
+		const u64* LW = L->Words();
+		const u64* SW = S->Words();
+		u64 C = BigLimb::AddN(RW, LW, SW, NS);
+		int32 I = NS;
+		for (; I < NL && C; ++I)
+		{
+			const u64 V = LW[I] + 1;
+			RW[I] = V;
+			C = V == 0;
+		}
+		if (RW != LW)
+		{
+			for (; I < NL; ++I)
+			{
+				RW[I] = LW[I];
+			}
+		}
+		if (C)
+		{
+			R.Reserve(NL + 1, NL);
+			R.WordData()[NL] = 1;
+			R.Blocks = 2 * NL + 1;
+			return;
+		}
+		R.SetWordsNormalized(NL);
+	}
+
+	// R = A - B for A >= B. With fewer blocks in A than in B nothing is computed (a destination that
+	// is also an operand becomes 0); any other A < B gives 0.
+	static inline void Subtract(FBigUnsigned& R, const FBigUnsigned& A, const FBigUnsigned& B)
+	{
+		if (B.Blocks == 0)
+		{
+			if (&R != &A)
+			{
+				R = A;
+			}
+			return;
+		}
+		if (A.Blocks < B.Blocks)
+		{
+			if (&R == &A || &R == &B)
+			{
+				R.Blocks = 0;
+			}
+			return;
+		}
+		const int32 NA = A.NumWords();
+		const int32 NB = B.NumWords();
+		R.Reserve(NA, R.NumWords());
+		u64* RW = R.WordData();
+		const u64* AW = A.Words();
+		const u64* BW = B.Words();
+		u64 Borrow = BigLimb::SubN(RW, AW, BW, NB);
+		int32 I = NB;
+		for (; I < NA && Borrow; ++I)
+		{
+			const u64 V = AW[I];
+			RW[I] = V - 1;
+			Borrow = V == 0;
+		}
+		if (Borrow)
+		{
+			R.Blocks = 0;
+			return;
+		}
+		if (RW != AW)
+		{
+			for (; I < NA; ++I)
+			{
+				RW[I] = AW[I];
+			}
+		}
+		R.SetWordsNormalized(NA);
+	}
+};

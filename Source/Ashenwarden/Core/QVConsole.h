@@ -1,0 +1,33 @@
+// UQVConsole: the developer console commands of the game.
+//
+//   qv.Util.ScreenShot <0|1>   0: screenshot of the game view only; 1: with the UI
+//   qv.Util.UIEnable <0|1>     0: hides the UI layer; anything else shows it
+//   qv.Game.RagdollNum <n>     stores n in RagdollTestNum
+//   qv.Test.RtTex <n>          does nothing
+//   qv.Test.Move <code>        the character movement test code (2: no depenetration, 3: no sliding)
+//
+// Each handler needs a first argument that FString::IsNumeric accepts; otherwise it does nothing.
+// Further arguments are ignored. The commands exist only in development builds: a shipping build
+// (UE_BUILD_SHIPPING=1) registers none.
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+
+#ifndef UE_BUILD_SHIPPING
+#define UE_BUILD_SHIPPING 0
+#endif
+
+class UQVConsole
+{
+public:
+	static int32 RagdollTestNum;
+
+	static void CaptureScreenShot(const TArray<FString>& Args);
+	static void UIRenderEnable(const TArray<FString>& Args);
+	static void RagDollTestSetting(const TArray<FString>& Args);
+	static void SaveRenderTarget(const TArray<FString>& Args);
+	static void MovementTestSetting(const TArray<FString>& Args);
+
+	// The float argument as an unsigned integer: truncated toward zero, negative values give 0.
+	static uint32 ArgumentToUnsigned(const FString& Argument);
+};

@@ -1,0 +1,388 @@
+// The game's shared enumerations: every enumeration that the game record, the shared records, the
+// battle sync batch and the hit records use. Each one is declared with AW_ENUM, so its names can be
+// looked up both ways (tables name enumerators in their columns, save games and the protocol may
+// write them by name). The order of every list is part of the save and protocol formats: values
+// are numbered from 0 in the order written, and new values must only ever go before MaxCount/Max
+// where a list has one.
+//
+// The assignment kinds (EAssignmentKind) and the rankings (ERankContent) are declared with the system
+// tables in Ashenwarden/Table/TableDefs.h.
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Object/Enum.h"
+
+// Money kinds: the keys of the money map; also the names of tickets, pass flags and price kinds.
+// AD_VIDEO30 (32) is the price kind of paying by watching an ad; Won and Dollar are real money.
+AW_ENUM(EMoneyKind, uint8,
+	None,
+	SAPPHIRE,
+	GOLD,
+	ABRASIVE,
+	SKILL_POINT,
+	GROWTH_STONE,
+	SHINING_STONE,
+	SOUL_PIECE,
+	SOUL_EQUIPCOST,
+	TOPAZ,
+	DRAGON_SOUL_STONE,
+	SCROLL_SUMMON_WEAPON,
+	SCROLL_SUMMON_ARMOR,
+	SCROLL_SUMMON_SOUL,
+	TICKET_RAID_DUNGEON,
+	TICKET_DRAGON_RAID,
+	TICKET_GOLD_DUNGEON,
+	TICKET_TOWER_DUNGEON,
+	TICKET_PVP,
+	TICKET_DEFENSE_DUNGEON,
+	TICKET_TREASURE_DUNGEON,
+	TICKET_AWAKEN_DUNGEON,
+	TICKET_TEMP_05,
+	BATTLE_PASS,
+	DAILY_PASS,
+	LEVEL_PASS,
+	OCCUPATION_PASS,
+	SUBJUGATE_PASS,
+	GOLD_PASS,
+	WORLD_BOSS_PASS,
+	DEFENCE_PASS,
+	PVP_PASS,
+	AD_VIDEO30,
+	Won,
+	Dollar,
+	AWAKENING_STONE,
+	RUNE_ENHANCE_STONE,
+	EXPERIENCE_POINT,
+	REMOVE_AD,
+	AD_SUMMON_WEAPON,
+	AD_SUMMON_ACCESSORY,
+	AD_SUMMON_SOUL,
+	ACHIEVEMENT_POINT,
+	ACHIEVEMENT_POINT_WEAPON_PASS,
+	ACHIEVEMENT_POINT_ACCESSORY_PASS,
+	ACHIEVEMENT_POINT_SOUL_PASS,
+	MONTHLY_SAPPHIRE,
+	MONTHLY_DUNGEON,
+	DRAGON_STONE,
+	BATTLE_STONE,
+	BATTLE_POINT,
+	MONTHLY_BUFF,
+	FREE7_SAPPHIRE,
+	FREE7_DUNGEON,
+	FREE7_BUFF,
+	AD_SUMMON_ROULETTE,
+	AD_SUMMON_BELT,
+	AD_SUMMON_GLOVE,
+	AD_SUMMON_WINGS,
+	REMOVE_AD_DAY,
+	AWAKEN_STONE,
+	AWAKEN_POINT,
+	EVENT_PAY_1,
+	EVENT_PAY_2,
+	EVENT_PAY_3,
+	EVENT_PAY_4,
+	EVENT_PAY_5,
+	EVENT_PAY_6,
+	EVENT_PAY_7,
+	EVENT_PAY_8,
+	EVENT_PAY_9,
+	EVENT_PAY_10,
+	MaxCount)
+
+// Item categories of the items table.
+AW_ENUM(EItemCategory, uint8,
+	None,
+	All,
+	WEAPON,
+	SOUL,
+	EXPENDABLE,
+	BOOTY,
+	ARMOR,
+	PET,
+	ARTIFACT,
+	STORE,
+	MONEY,
+	ACCESSORY,
+	RUNE,
+	GLOVE,
+	BELT,
+	WING,
+	TREASURE,
+	EVENT_STORE)
+
+// Kinds of owned equipment and growth, as the game record's lookups by type know them.
+AW_ENUM(EEquipType, uint8,
+	None,
+	Weapon,
+	Accessory,
+	Class,
+	Rune,
+	Soul,
+	Skill,
+	Passive,
+	Belt,
+	Glove,
+	Wing,
+	TreasureRing,
+	TreasureNecklace,
+	TreasureEarring)
+
+// What a stage or a content is.
+AW_ENUM(EBattleKind, uint8,
+	None,
+	StoryChapter,
+	StoryStage,
+	RaidChapter,
+	RaidStage,
+	DefenceStage,
+	GoldStage,
+	WorldBoss,
+	Pvp,
+	Advancement,
+	OccupationWar,
+	Treasure,
+	Wings,
+	AwakenStage)
+
+// How a particle effect component returns to its pool.
+AW_ENUM(EPSCPoolMethod, uint8,
+	None,
+	AutoRelease,
+	ManualRelease,
+	ManualRelease_OnComplete,
+	FreeInPool)
+
+// Object grades: eight tiers of four steps each. The number after the underscore is the step from
+// the lowest grade (Low4_0 is 1, Immortal1_31 is 32).
+AW_ENUM(EObjectGrade, uint8,
+	None,
+	Low4_0,
+	Low3_1,
+	Low2_2,
+	Low1_3,
+	Normal4_4,
+	Normal3_5,
+	Normal2_6,
+	Normal1_7,
+	Magic4_8,
+	Magic3_9,
+	Magic2_10,
+	Magic1_11,
+	Rare4_12,
+	Rare3_13,
+	Rare2_14,
+	Rare1_15,
+	Epic4_16,
+	Epic3_17,
+	Epic2_18,
+	Epic1_19,
+	Hero4_20,
+	Hero3_21,
+	Hero2_22,
+	Hero1_23,
+	Myth4_24,
+	Myth3_25,
+	Myth2_26,
+	Myth1_27,
+	Immortal4_28,
+	Immortal3_29,
+	Immortal2_30,
+	Immortal1_31,
+	MaxCount)
+
+// The shape a hit covers.
+AW_ENUM(EHitCollisionShape, uint8,
+	None,
+	Box,
+	Sphere,
+	Capsule,
+	Sector)
+
+// The hero's trainable stats; also the index of the trained-level list of the game record.
+AW_ENUM(EEnhanceLevel, uint8,
+	None,
+	AttackPower,
+	MagicPower,
+	HP,
+	HPRegen,
+	MP,
+	CriticalChance_P,
+	CriticalDamage_P,
+	MPRegen,
+	FatalChance_P,
+	FatalDamage_P,
+	PenetrationArmor,
+	PenetrationMagicResist,
+	Armor,
+	MagicResist,
+	PenetrationDamage,
+	MagicPenetrationDamage,
+	SuperCriticalChance_P,
+	SuperCriticalDamage_P,
+	SpecialHP_P,
+	SuperHP_P,
+	ArmorAdd_P,
+	MagicResistAdd_P,
+	FatalAttackPower_P,
+	FatalMagicPower_P,
+	Max)
+
+// The effect of an expendable; the buff kinds key the running buffs of the game record.
+AW_ENUM(EExpendableType, uint8,
+	None,
+	DICE,
+	TOMBSTONE,
+	BUFF_WEAPON_DROP_ADD,
+	BUFF_EXP_ADD,
+	BUFF_GOLD_ADD,
+	BUFF_ABRASIVE_ADD,
+	BUFF_ACCESSORY_DROP_ADD,
+	NAME_CHANGE,
+	HUNT_REWARD_GOLD,
+	HUNT_REWARD_ABRASIVE,
+	HUNT_REWARD_AWAKENING_STONE,
+	HUNT_REWARD_EXP,
+	HUNT_REWARD_GROWTH_STONE,
+	HUNT_REWARD_BOOTY,
+	TREASURE_CHEST,
+	MAX)
+
+// The attribute kind of a costume's rolled attribute line. Only the empty kind has a name; the
+// value is kept as it was stored.
+AW_ENUM(EAttrKind, uint8,
+	None)
+
+// Claim state of a mission or a mission-pass step.
+AW_ENUM(EMissionState, uint8,
+	None,
+	ING,
+	Complete,
+	Finish)
+
+// The period of a product's buy limit.
+AW_ENUM(EDateKind, uint8,
+	None,
+	Day,
+	Week,
+	Month,
+	Forever,
+	MaxCount)
+
+// The summon families.
+AW_ENUM(ESummonItemKind, uint8,
+	None,
+	Weapon,
+	Accessory,
+	Class,
+	Soul,
+	Artifact,
+	Roulette,
+	Glove,
+	Belt,
+	MaxCount)
+
+// Added abilities rolled for skills and for advancement.
+AW_ENUM(EAddAbilityKind, uint8,
+	None,
+	AttackPower,
+	CriticalDamage,
+	HP,
+	HP_Regen,
+	MP,
+	MP_Regen,
+	AddGold,
+	AddAbrasive,
+	AddEXP,
+	MagicPower,
+	MaxCount)
+
+// Damage of a hit.
+AW_ENUM(EDamageType, uint8,
+	None,
+	Physical,
+	Physical_IgnoreDefense,
+	Heal,
+	Flame,
+	Freeze,
+	Magic)
+
+AW_ENUM(EDamageElementalType, uint8,
+	None,
+	Flame,
+	Freeze)
+
+// What a target killed by a hit does.
+AW_ENUM(EDeathActionType, uint8,
+	None,
+	Explosion)
+
+AW_ENUM(ECharacterCategory, uint8,
+	None,
+	Player,
+	Pet,
+	Soul,
+	Monster,
+	ShadowPlayer,
+	DefenceSymbol,
+	ServerPlayer)
+
+// Crowd control.
+AW_ENUM(EMesmerizedState, uint8,
+	None,
+	Flame,
+	Blood,
+	Electronic,
+	Frost,
+	Slow,
+	Darkness,
+	Stun,
+	Freeze,
+	Airborne,
+	Charm,
+	Panic)
+
+// Buff kinds. Four kinds follow Max, so Max does not bound them.
+AW_ENUM(ECharacterBuffType, uint8,
+	None,
+	DefDebuff,
+	RegDebuff,
+	Provocation,
+	MAX_HP,
+	Absorb_HP,
+	Hit_Block,
+	ATT_Up,
+	ATT_SPD,
+	Dodge_Up,
+	SOUL_MAX_HP,
+	FireAura,
+	ScaleUp,
+	SplitSword,
+	Bomb,
+	RaidBossDefenceUp,
+	Max,
+	SHIELD,
+	SKILL_ACTIVE,
+	ACC_ATT_SPD,
+	Blocking_Stack)
+
+AW_ENUM(EBuffDurationType, uint8,
+	HasDuration,
+	Infinite,
+	Instance)
+
+// Surface kinds of hit effects and sounds.
+AW_ENUM(EPhyMaterialType, uint8,
+	Skin,
+	Metal,
+	Stone,
+	Freeze,
+	Flame,
+	Monster,
+	MaxCount)
+
+// How the player signed in.
+AW_ENUM(ELoginType, uint8,
+	None,
+	Guest,
+	Google,
+	Apple)

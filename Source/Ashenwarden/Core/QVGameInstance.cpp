@@ -1,0 +1,370 @@
+#include "Ashenwarden/Core/QVGameInstance.h"
+
+#include <cmath>
+
+#include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Core/QVAudio.h"
+#include "Ashenwarden/Core/QVCommonData.h"
+#include "Ashenwarden/Core/QVManagers.h"
+#include "Ashenwarden/Manager/Ctrl_PopupHistory.h"
+#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Ashenwarden/Manager/OptionManager.h"
+#include "Ashenwarden/Manager/UIManager.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Service/Service_AnalyticsMgr.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/UI/Net_MessageBoxWidget.h"
+#include "Engine/Framework/CoreUObjectDelegates.h"
+#include "Engine/Framework/GameplayStatics.h"
+#include "Engine/Framework/KismetSystemLibrary.h"
+#include "Engine/Framework/World.h"
+#include "Engine/Platform/ApplicationLifecycle.h"
+#include "Engine/Runtime/Async.h"
+#include "Engine/Text/Internationalization.h"
+
+TWeakObjectPtr<UQVGameInstance> UQVGameInstance::_Instance;
+
+const TCHAR* UQVGameInstance::DefaultAIControllerPath =
+	TEXT("/Game/Tavik/Characters/Monster/AI/BP_MonsterAIController.BP_MonsterAIController_C");
+const TCHAR* UQVGameInstance::JoyStickWidgetPath = TEXT("WidgetBlueprint'/Game/Tavik/UMG/Touch/BP_Joystick.BP_Joystick_C'");
+const TCHAR* UQVGameInstance::HpBarWidgetPath = TEXT("WidgetBlueprint'/Game/Tavik/UMG/WG_HpBar.WG_HpBar_C'");
+const TCHAR* UQVGameInstance::SpeechBubbleWidgetPath = TEXT("WidgetBlueprint'/Game/Tavik/UMG/WG_SpeechBubble.WG_SpeechBubble_C'");
+
+// ---- Start-up ----------------------------------------------------------------------------------------
+
+void UQVGameInstance::Init()
+{
+	_Instance = this;
+	FQVManagers::Register();
+	// Creates every manager and runs its Initialize.
+	Super::Init();
+
+	// The engine's random stream, seeded with the calendar time in seconds (the device clock).
+	FMath::SRandInit(int32(FDateTime::UtcNow().ToUnixTimestamp() & 0x7fffffff));
+
+	// The four classes characters and controllers make their widgets and AI from; each stays null
+	// when its asset is missing.
+	DefaultAIController = UClass::FindClassByAssetPath(DefaultAIControllerPath);
+	JoyStickWidgetTemplate = UClass::FindClassByAssetPath(JoyStickWidgetPath);
+	HpBarWidgetTemplate = UClass::FindClassByAssetPath(HpBarWidgetPath);
+	SpeechBubbleTemplate = UClass::FindClassByAssetPath(SpeechBubbleWidgetPath);
+
+	FCoreUObjectDelegates::PreLoadMap.AddUObject(this, &UQVGameInstance::OnPreLoadMap);
+
+	// Second phase of the managers, in the collection's order.
+	const TArray<UManagerBase*> Managers = GetSubsystemArray<UManagerBase>();
+	for (UManagerBase* Manager : Managers)
+	{
+		if (IsValid(Manager))
+		{
+			Manager->OnPostInitialize();
+		}
+	}
+
+	ServerTime_ = FDateTime::UtcNow();
+	bAutoLogin_BattleConnect_ = false;
+
+	UService_AnalyticsMgr::StartSession();
+
+	FCoreDelegates::ApplicationWillEnterBackgroundDelegate.AddUObject(this, &UQVGameInstance::OnEnterBackgroundGame);
+	FCoreDelegates::ApplicationHasEnteredForegroundDelegate.AddUObject(this, &UQVGameInstance::OnEnterForegroundGame);
+	FCoreDelegates::ApplicationWillTerminateDelegate.AddUObject(this, &UQVGameInstance::OnWillTerminate);
+}
+
+void UQVGameInstance::OnStart()
+{
+	Super::OnStart();
+	const FString Code = UKismetSystemLibrary::GetLocalCurrencyCode();
+	UQVCommonData::CurrencyCode = Code.IsEmpty() ? FString(TEXT("KRW")) : Code;
+	// The touch pre-processor and the shader pipeline cache have no headless counterpart.
+}
+
+void UQVGameInstance::Shutdown()
+{
+	Super::Shutdown();
+	UService_AnalyticsMgr::EndSession();
+}
+
+// ---- The game clock ------------------------------------------------------------------------------------
+
+void UQVGameInstance::Tick(float DeltaTime)
+{
+	const double Ticks = std::floor(double(DeltaTime) * 1e7 + 0.5);
+	// A frame delta is never negative or beyond an hour; anything else would be a broken frame.
+	if (Ticks > 0.0 && Ticks < 3.6e10)
+	{
+		ServerTime_ += FTimespan(int64(Ticks));
+	}
+}
+
+bool UQVGameInstance::IsTickable() const
+{
+	return !IsTemplate();
+}
+
+TStatId UQVGameInstance::GetStatId() const
+{
+	RETURN_QUICK_DECLARE_CYCLE_STAT(UQVGameInstance, STATGROUP_Tickables);
+}
+
+// ---- World changes and the restart -----------------------------------------------------------------------
+
+void UQVGameInstance::OnWorldChanged(UWorld* OldWorld, UWorld* NewWorld)
+{
+	if (!NewWorld || NewWorld->GetFName() != LoginLevelName)
+	{
+		return;
+	}
+	if (UNet_MessageBoxWidget* Box = NetMessageBoxWidget.Get())
+	{
+		Box->RemoveFromParent();
+	}
+	if (RestartDelegate.IsBound())
+	{
+		RestartDelegate.Execute();
+	}
+}
+
+void UQVGameInstance::OnWorldInit()
+{
+	if (ManagerCollection)
+	{
+		ManagerCollection->Deinitialize();
+		ManagerCollection->Initialize(this);
+	}
+	const TArray<UManagerBase*> Managers = GetSubsystemArray<UManagerBase>();
+	for (UManagerBase* Manager : Managers)
+	{
+		if (!IsValid(Manager))
+		{
+			continue;
+		}
+		GetTimerManager().ClearAllTimersForObject(Manager);
+		Manager->OnPostInitialize();
+	}
+	RestartDelegate.Unbind();
+}
+
+void UQVGameInstance::LoadComplete(const float LoadTime, const FString& MapName)
+{
+	// A new map starts with no live character ids; the character core keeps that list
+	// (AQVCharacter::Creative_UID_List) and empties it here once it is part of the game.
+}
+
+void UQVGameInstance::ReStartGame()
+{
+	RestartDelegate.BindUObject(this, &UQVGameInstance::OnWorldInit);
+	if (GetWorld())
+	{
+		GetTimerManager().ClearTimer(OnMail_AutoRequestTimerHandle);
+		OnMail_AutoRequestTimerHandle.Invalidate();
+	}
+	UGameplayStatics::OpenLevel(this, LoginLevelName, true, FString());
+}
+
+// ---- Levels ---------------------------------------------------------------------------------------------
+
+void UQVGameInstance::OpenLevel(FName LevelName, bool bAbsolute, FString Options)
+{
+	if (UCtrl_PopupHistory* History = UCtrl_PopupHistory::FindFor(UUIManager::_Instance.Get()))
+	{
+		History->Restart(nullptr);
+	}
+	UGameplayStatics::OpenLevel(this, LevelName, bAbsolute, Options);
+}
+
+void UQVGameInstance::OpenLevel_Lobby() const
+{
+	UGameplayStatics::OpenLevel(this, LoginLevelName, true, FString());
+}
+
+void UQVGameInstance::OpenLevel_Scenario() const
+{
+	UGameplayStatics::OpenLevel(this, ScenarioLevelName, true, FString());
+}
+
+void UQVGameInstance::QuitGame()
+{
+	UWorld* World = GetWorld();
+	APlayerController* Player = World ? GetFirstLocalPlayerController(World) : nullptr;
+	UKismetSystemLibrary::QuitGame(World, Player, EQuitPreference::Quit, true);
+}
+
+void UQVGameInstance::Update_BattleTeamSet(int32 Slot)
+{
+	// Forwarded to UClientDataManager::Update_BattleTeamSet once the client data manager keeps the
+	// player's info.
+}
+
+// ---- Background and foreground ------------------------------------------------------------------------
+
+void UQVGameInstance::OnEnterBackgroundGame()
+{
+	if (!IsInGameThread())
+	{
+		AsyncTask(ENamedThreads::GameThread, [Weak = TWeakObjectPtr<UQVGameInstance>(this)]()
+			{
+				if (UQVGameInstance* Instance = Weak.Get())
+				{
+					Instance->RunEnterBackground();
+				}
+			});
+		return;
+	}
+	RunEnterBackground();
+}
+
+void UQVGameInstance::OnEnterForegroundGame()
+{
+	if (!IsInGameThread())
+	{
+		AsyncTask(ENamedThreads::GameThread, [Weak = TWeakObjectPtr<UQVGameInstance>(this)]()
+			{
+				if (UQVGameInstance* Instance = Weak.Get())
+				{
+					Instance->RunEnterForeground();
+				}
+			});
+		return;
+	}
+	RunEnterForeground();
+}
+
+void UQVGameInstance::RunEnterBackground()
+{
+	if (CurSceneType_ == ESceneType::Login)
+	{
+		return;
+	}
+	if (UOptionManager* Options = UOptionManager::_Instance.Get())
+	{
+		Options->Push_LocalNotification_OfflineReward_RegisterSchedule();
+		Options->SaveOptionData();
+	}
+	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+	{
+		PlayerData->SendIdleSync(FServerResponseDelegate());
+	}
+}
+
+void UQVGameInstance::RunEnterForeground()
+{
+	if (CurSceneType_ == ESceneType::Login)
+	{
+		return;
+	}
+	if (UOptionManager* Options = UOptionManager::_Instance.Get())
+	{
+		Options->Push_LocalNotification_OfflineReward_ClearSchedule();
+		Options->SaveOptionData();
+	}
+	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+	{
+		PlayerData->SendIdleSync(FServerResponseDelegate());
+	}
+}
+
+// ---- The mail timer ------------------------------------------------------------------------------------
+
+void UQVGameInstance::Start_AutoRequest()
+{
+	// Setting the handle again replaces the running timer.
+	GetTimerManager().SetTimer(OnMail_AutoRequestTimerHandle, this, &UQVGameInstance::AutoRequest_MailList, 300.0f, true, 300.0f);
+}
+
+void UQVGameInstance::Stop_AutoRequest()
+{
+	if (!GetWorld())
+	{
+		return;
+	}
+	if (GetTimerManager().TimerExists(OnMail_AutoRequestTimerHandle))
+	{
+		GetTimerManager().ClearTimer(OnMail_AutoRequestTimerHandle);
+	}
+	OnMail_AutoRequestTimerHandle.Invalidate();
+}
+
+void UQVGameInstance::AutoRequest_MailList()
+{
+	// The server manager refuses the request when it cannot be sent now.
+	if (UServerMgr* Server = UServerMgr::_Instance.Get())
+	{
+		Server->send_GetMailList();
+	}
+}
+
+// ---- Music ------------------------------------------------------------------------------------------------
+
+void UQVGameInstance::CreateAudio()
+{
+	UWorld* World = GetWorld();
+	Audio = World ? World->SpawnActor<AQVAudio>() : nullptr;
+}
+
+AQVAudio* UQVGameInstance::EnsureAudio()
+{
+	if (!Audio.Get())
+	{
+		CreateAudio();
+	}
+	return Audio.Get();
+}
+
+void UQVGameInstance::BGM_Play(FName SoundName)
+{
+	if (SoundName == CurrentBGMName)
+	{
+		return;
+	}
+	CurrentBGMName = SoundName;
+	AQVAudio* Music = EnsureAudio();
+	if (!Music)
+	{
+		return;
+	}
+	if (UTableManager* Tables = UTableManager::_Instance.Get())
+	{
+		Tables->PlayBGM(GetWorld(), Music->AudioComponent.Get(), SoundName);
+	}
+}
+
+void UQVGameInstance::BGM_SetPaused(bool bPaused)
+{
+	AQVAudio* Music = EnsureAudio();
+	if (UAudioComponent* Component = Music ? Music->AudioComponent.Get() : nullptr)
+	{
+		Component->SetPaused(bPaused);
+	}
+}
+
+void UQVGameInstance::BGM_FadeIn(float FadeOutDuration, float FadeVolumeLevel)
+{
+	AQVAudio* Music = EnsureAudio();
+	if (UAudioComponent* Component = Music ? Music->AudioComponent.Get() : nullptr)
+	{
+		Component->FadeIn(FadeOutDuration, FadeVolumeLevel, 0.0f, EAudioFaderCurve::Linear);
+	}
+}
+
+void UQVGameInstance::BGM_FadeOut(float FadeOutDuration, float FadeVolumeLevel)
+{
+	AQVAudio* Music = EnsureAudio();
+	if (UAudioComponent* Component = Music ? Music->AudioComponent.Get() : nullptr)
+	{
+		Component->FadeOut(FadeOutDuration, FadeVolumeLevel, EAudioFaderCurve::Linear);
+	}
+}
+
+// ---- Culture ------------------------------------------------------------------------------------------------
+
+void UQVGameInstance::SetCurrentCulture(FString Culture)
+{
+	UKismetInternationalizationLibrary::SetCurrentCulture(Culture, true);
+}
+
+FString UQVGameInstance::GetCurrentCulture() const
+{
+	return UKismetInternationalizationLibrary::GetCurrentCulture();
+}

@@ -1,0 +1,64 @@
+#include "Ashenwarden/Core/QVManagers.h"
+
+#include "Ashenwarden/Core/QVCommonData.h"
+#include "Ashenwarden/Core/QVConsole.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Ashenwarden/Manager/OptionManager.h"
+#include "Ashenwarden/Manager/UIManager.h"
+#include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Service/Service_AnalyticsMgr.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Framework/Subsystem.h"
+
+const TArray<FString>& FQVManagers::GetCreationOrder()
+{
+	static const TArray<FString> Order = {
+		TEXT("ManagerBase"),
+		TEXT("QVLogManager"),
+		TEXT("NetManager"),
+		TEXT("QVCommonData"),
+		TEXT("QVAutoGrowUp"),
+		TEXT("UICommonDef"),
+		TEXT("ClientDataManager"),
+		TEXT("TableManager"),
+		TEXT("StringMgr"),
+		TEXT("UIManager"),
+		TEXT("UserWidgetManager"),
+		TEXT("SaveGameManager"),
+		TEXT("OptionManager"),
+		TEXT("HttpMgr"),
+		TEXT("ServerMgr"),
+		TEXT("ServerDataMgr"),
+		TEXT("BattleStageManager"),
+		TEXT("LoginManager"),
+		TEXT("SDKManager"),
+		TEXT("Service_AnalyticsMgr"),
+		TEXT("AnalyticsManager"),
+		TEXT("ChattingMgr"),
+	};
+	return Order;
+}
+
+void FQVManagers::Register()
+{
+	// Naming each class here keeps its code (and its class registration) in the program even when
+	// nothing else refers to it.
+	UClass* const Linked[] = {
+		UManagerBase::StaticClass(),
+		UQVLogManager::StaticClass(),
+		UNetManager::StaticClass(),
+		UQVCommonData::StaticClass(),
+		UClientDataManager::StaticClass(),
+		UTableManager::StaticClass(),
+		UUIManager::StaticClass(),
+		UOptionManager::StaticClass(),
+		UServerMgr::StaticClass(),
+		UServerDataMgr::StaticClass(),
+		UService_AnalyticsMgr::StaticClass(),
+	};
+	(void)Linked;
+	// The console commands register themselves when their code is linked in.
+	(void)UQVConsole::RagdollTestNum;
+	FSubsystemCollectionBase::SetCreationOrder(GetCreationOrder());
+}

@@ -1,0 +1,37 @@
+// Small math helpers of the game: sector tests, the chance draw and a quadratic Bezier point.
+//
+// Chance draws use the game's own 32-bit Mersenne Twister, seeded with 1729 when the program
+// starts and never reseeded, so the sequence of draws is the same on every launch. Each draw takes
+// two outputs of the generator. All of it runs on the game thread.
+#pragma once
+
+#include <random>
+
+#include "Engine/Core/CoreMinimal.h"
+
+class UQVMathUtil
+{
+public:
+	static constexpr uint32 RandomSeed = 1729;
+
+	// Whether the horizontal part of Direction lies within Angle radians of the world forward axis.
+	static bool IsInSector(float Angle, const FVector& Direction);
+	// The same test with the minimum cosine given by the caller.
+	static bool IsInSector_V2(float MinCosine, const FVector& Direction);
+
+	// True with the given probability: p <= 0 never, p >= 1 always. Takes two generator outputs.
+	static bool BernoulliDistribution(float Probability);
+
+	// The point at T of the quadratic Bezier curve through exactly three control points; the zero
+	// vector for any other number of points.
+	static FVector2D GetBezierCurv3Point(TArray<FVector2D> Points, float T);
+
+	// The generator and the number of outputs it has given since the program started (read-only;
+	// lets tests check the seed and what each draw consumes).
+	static const std::mt19937& GetGenerator();
+	static uint64 GetGeneratorDrawCount();
+
+private:
+	static std::mt19937& Generator();
+	static uint64 DrawCount;
+};

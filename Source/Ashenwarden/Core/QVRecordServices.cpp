@@ -1,0 +1,76 @@
+#include "Ashenwarden/Core/QVRecordServices.h"
+
+#include "Ashenwarden/Table/AssignmentsTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+
+namespace
+{
+	// Answers from the live managers. The souls, items and skills tables, the player data's growth
+	// operations, the battle stage manager and the characters are not part of the game yet: until
+	// they are, their questions get the neutral answers.
+	class FLiveRecordServices final : public IQVRecordServices
+	{
+	public:
+		const TMap<int32, int32>* FindSoulSkillAwakenLevels(int32 SoulID) override { return nullptr; }
+		bool FindItem(int32 ItemID, FQVItemRowInfo& Out) override { return false; }
+		void GetLoopAssignmentKinds(TArray<EAssignmentKind>& Out) override
+		{
+			Out.Reset();
+			const UTableManager* Tables = UTableManager::_Instance.Get();
+			if (!Tables)
+			{
+				return;
+			}
+			for (const auto& Pair : Tables->GetLoopAssignments())
+			{
+				Out.Add(Pair.Value.Kind);
+			}
+		}
+		const FSkillRow* FindSkillRow(int32 SkillID, int32 AwakenLevel) override { return nullptr; }
+		bool EvaluateFirstAttackHit(int32 SkillID, int32 AwakenLevel, int32 SkillLevel, float& OutValue) override { return false; }
+
+		EBattleKind GetStageBattleKind(int32 StageID) override { return EBattleKind::None; }
+		EBattleKind GetCurrentBattleKind() override { return EBattleKind::None; }
+
+		bool HasPlayerData() override { return false; }
+		int32 Enhance_GetLevel(EEnhanceLevel Stat) override { return 0; }
+		FCommonInfo* Common_GetInfo(EEquipType Type, int32 ID) override { return nullptr; }
+		FCommonInfo* Treasure_GetInfo(int32 ID) override { return nullptr; }
+		FGameData* GetGameData() override { return nullptr; }
+		bool GetContentSetting(int32 Key, FContentSetting& Out) override { return false; }
+		bool GetPlayerStats(FQVPlayerStats& Out) override { return false; }
+		const FOpponentPlayer* GetOpponentPlayer() override { return nullptr; }
+
+		int32 GetCharacterCacheUID(const AQVCharacter* Character) override { return 0; }
+		bool ReadCharacterStatus(AQVCharacter* Character, FSimpleStatus& Out) override { return false; }
+	};
+
+	FLiveRecordServices& LiveServices()
+	{
+		static FLiveRecordServices Services;
+		return Services;
+	}
+
+	IQVRecordServices* GInstalledServices = nullptr;
+}
+
+IQVRecordServices& GetRecordServices()
+{
+	return GInstalledServices ? *GInstalledServices : LiveServices();
+}
+
+void SetRecordServices(IQVRecordServices* Services)
+{
+	GInstalledServices = Services;
+}
+
+FScopedRecordServices::FScopedRecordServices(IQVRecordServices& Services)
+	: Previous(GInstalledServices)
+{
+	GInstalledServices = &Services;
+}
+
+FScopedRecordServices::~FScopedRecordServices()
+{
+	GInstalledServices = Previous;
+}

@@ -1,0 +1,807 @@
+#include "Ashenwarden/Core/QVUnitInt.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "Ashenwarden/Core/BigInteger.h"
+#include "Ashenwarden/Core/QVUnitCount.h"
+#include "Ashenwarden/Manager/Ctrl_StringData.h"
+
+const QVUnitInt QVUnitInt::Zero;
+
+const TArray<FString> QVUnitInt::EngUnits_ = {
+	"", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n", "o", "p", "q", "r", "s", "t", "u", "v", "w",
+	"x", "y", "z", "A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P", "Q", "R", "S", "T",
+	"U", "V", "W", "X", "Y", "Z"};
+
+namespace
+{
+	constexpr uint64 Pow10[20] = {
+		1ull,
+		10ull,
+		100ull,
+		1000ull,
+		10000ull,
+		100000ull,
+		1000000ull,
+		10000000ull,
+		100000000ull,
+		1000000000ull,
+		10000000000ull,
+		100000000000ull,
+		1000000000000ull,
+		10000000000000ull,
+		100000000000000ull,
+		1000000000000000ull,
+		10000000000000000ull,
+		100000000000000000ull,
+		1000000000000000000ull,
+		10000000000000000000ull,
+	};
+
+	// The unit letter of index k (1..52) of the unit suffixes; index 0 is the empty text.
+	constexpr char EngUnitChar(int32 K)
+	{
+		return K <= 26 ? char('a' + K - 1) : char('A' + K - 27);
+	}
+
+	// Division bound of the conversions from double.
+	constexpr int32 MaxDoubleDivisions = 100000;
+
+	// A value read safely from the three fields, whatever they hold: the mantissa's magnitude (at
+	// most nine digits), its sign, its digit count and the exponent (0..MaxExponent). For every value
+	// in normal form this is exactly the stored value.
+	struct FParts
+	{
+		uint64 M = 0;
+		bool bNeg = false;
+		int32 C = 0;
+		int64 E = 0;
+
+		int64 Signed() const { return bNeg ? -int64(M) : int64(M); }
+		int64 Digits() const { return C + E; }
+	};
+
+	FParts Load(const QVUnitInt& U)
+	{
+		FParts P;
+		P.bNeg = U._Number < 0;
+		P.M = P.bNeg ? uint64(0) - uint64(int64(U._Number)) : uint64(U._Number);
+		if (P.M == 0)
+		{
+			P.bNeg = false;
+			return P;
+		}
+		P.E = U._minUnit < 0 ? 0 : U._minUnit;
+		P.C = QVUnitInt::CountDigits(P.M);
+		if (P.C > 9)
+		{
+			// Only a hand-made value gets here (a ten-digit mantissa).
+			P.M /= 10;
+			P.C = 9;
+			P.E += 1;
+		}
+		if (P.E > QVUnitInt::MaxExponent)
+		{
+			P.E = QVUnitInt::MaxExponent;
+		}
+		return P;
+	}
+
+	void AppendDigits(std::string& Out, uint64 V)
+	{
+		char Buf[24];
+		char* End = Buf + sizeof(Buf);
+		char* P = End;
+		do
+		{
+			*--P = char('0' + V % 10);
+			V /= 10;
+		} while (V);
+		Out.append(P, size_t(End - P));
+	}
+}
+
+int32 QVUnitInt::CountDigits(uint64 V)
+{
+	if (V == 0)
+	{
+		return 0;
+	}
+	const int32 Bits = 64 - __builtin_clzll(V);
+	const int32 T = (Bits * 1233) >> 12;
+	return T + (V >= Pow10[T] ? 1 : 0);
+}
+
+void QVUnitInt::SetFromMagnitude(uint64 M, bool bNegative, int64 Exponent)
+{
+	if (M == 0)
+	{
+		*this = QVUnitInt();
+		return;
+	}
+	int32 C = CountDigits(M);
+	if (C > 9)
+	{
+		const int32 K = C - 9;
+		M /= Pow10[K];
+		Exponent += K;
+		C = 9;
+	}
+	if (Exponent > MaxExponent)
+	{
+		Exponent = MaxExponent;
+	}
+	if (Exponent < 0)
+	{
+		Exponent = 0;
+	}
+	_Number = bNegative ? -int32(M) : int32(M);
+	_numCount = C;
+	_minUnit = int32(Exponent);
+}
+
+QVUnitInt::QVUnitInt(const FBigInteger& B)
+{
+	std::string Text;
+	B.AppendString(Text);
+	StringToNum(std::string_view(Text));
+}
+
+QVUnitInt::QVUnitInt(const QVUnitCount& C)
+{
+	if (C.IsUnit())
+	{
+		std::string Text;
+		C.GetBigCount().AppendString(Text);
+		StringToNum(std::string_view(Text));
+	}
+	else
+	{
+		Int64ToNum(C.GetCount());
+	}
+}
+
+void QVUnitInt::Int64ToNum(int64 V)
+{
+	const bool bNeg = V < 0;
+	SetFromMagnitude(bNeg ? uint64(0) - uint64(V) : uint64(V), bNeg, 0);
+}
+
+void QVUnitInt::DoubleToNum(double X)
+{
+	*this = QVUnitInt();
+	if (std::isnan(X))
+	{
+		return;
+	}
+	const bool bNeg = std::signbit(X);
+	double A = std::fabs(X);
+	if (std::isinf(A))
+	{
+		_Number = bNeg ? -MaxMantissa : MaxMantissa;
+		_numCount = 9;
+		_minUnit = MaxDoubleDivisions;
+		return;
+	}
+	int32 E = 0;
+	while (A >= 1e9 && E < MaxDoubleDivisions)
+	{
+		A /= 10.0;
+		++E;
+	}
+	const int32 M = int32(A);
+	if (M == 0)
+	{
+		return;
+	}
+	_Number = bNeg ? -M : M;
+	_numCount = CountDigits(uint64(M));
+	_minUnit = E;
+}
+
+void QVUnitInt::StringToNum(const FString& Text)
+{
+	StringToNum(Text.View());
+}
+
+void QVUnitInt::StringToNum(std::string_view Text)
+{
+	*this = QVUnitInt();
+	if (Text.empty())
+	{
+		return;
+	}
+	uint32 M = 0;
+	int32 Taken = 0;
+	int64 Exponent = 0;
+	for (const char Ch : Text)
+	{
+		if (Ch == '.')
+		{
+			break;
+		}
+		const unsigned D = unsigned(Ch) - unsigned('0');
+		if (D > 9)
+		{
+			continue;
+		}
+		if (Taken < 9)
+		{
+			M = M * 10 + D;
+			++Taken;
+		}
+		else if (Exponent < MaxExponent)
+		{
+			++Exponent;
+		}
+	}
+	if (M == 0)
+	{
+		// Leading zeros only: the value is 0, held in the normal form.
+		return;
+	}
+	_Number = Text[0] == '-' ? -int32(M) : int32(M);
+	_numCount = CountDigits(M);
+	_minUnit = int32(Exponent);
+}
+
+int64 QVUnitInt::GetInt64() const
+{
+	const FParts P = Load(*this);
+	if (P.M == 0)
+	{
+		return 0;
+	}
+	constexpr int64 Max = std::numeric_limits<int64>::max();
+	if (P.Digits() >= 20)
+	{
+		return P.bNeg ? -Max : Max;
+	}
+	const uint64 V = P.M * Pow10[P.E];
+	if (V > 9223372036854775806ull)
+	{
+		return P.bNeg ? -Max : Max;
+	}
+	return P.bNeg ? -int64(V) : int64(V);
+}
+
+int32 QVUnitInt::GetInt32() const
+{
+	const FParts P = Load(*this);
+	if (P.M == 0)
+	{
+		return 0;
+	}
+	if (P.Digits() > 10)
+	{
+		return P.bNeg ? -2147483647 : 2147483647;
+	}
+	int64 V = P.Signed();
+	if (P.E > 0)
+	{
+		V *= int64(Pow10[P.E - 1]);
+		if (V > 214748364)
+		{
+			return 2147483647;
+		}
+		V *= 10;
+	}
+	if (V < -2147483646)
+	{
+		return -2147483647;
+	}
+	return int32(V);
+}
+
+int32 QVUnitInt::Comparison(const QVUnitInt& Other) const
+{
+	const FParts A = Load(*this);
+	const FParts B = Load(Other);
+	const int64 SA = A.Signed();
+	const int64 SB = B.Signed();
+	if (SA == SB)
+	{
+		if (A.E == B.E)
+		{
+			return 0;
+		}
+		if (SA >= 0)
+		{
+			return A.E > B.E ? 1 : -1;
+		}
+		return A.E > B.E ? -1 : 1;
+	}
+	if (SA < 0)
+	{
+		if (SB >= 0)
+		{
+			return -1;
+		}
+		if (A.Digits() != B.Digits())
+		{
+			return A.Digits() > B.Digits() ? -1 : 1;
+		}
+	}
+	else
+	{
+		if (SB < 0)
+		{
+			return 1;
+		}
+		if (A.Digits() != B.Digits())
+		{
+			return A.Digits() > B.Digits() ? 1 : -1;
+		}
+	}
+	// Same number of digits: line the mantissas up and compare them.
+	int64 MA = SA;
+	int64 MB = SB;
+	if (A.C < B.C)
+	{
+		MA *= int64(Pow10[B.C - A.C]);
+	}
+	else if (B.C < A.C)
+	{
+		MB *= int64(Pow10[A.C - B.C]);
+	}
+	return MA < MB ? -1 : (MA > MB ? 1 : 0);
+}
+
+void QVUnitInt::Add(const QVUnitInt& Other, int32 Factor)
+{
+	const FParts A = Load(*this);
+	FParts B = Load(Other);
+	if (Factor < 0 && B.M != 0)
+	{
+		B.bNeg = !B.bNeg;
+	}
+	const int64 DA = A.Digits();
+	const int64 DB = B.Digits();
+	const int64 Diff = DA > DB ? DA - DB : DB - DA;
+	if (Diff >= 9)
+	{
+		if (DA < DB)
+		{
+			SetFromMagnitude(B.M, B.bNeg, B.E);
+		}
+		return;
+	}
+	const int64 E = A.E < B.E ? A.E : B.E;
+	const int64 MA = A.Signed() * int64(Pow10[A.E - E]);
+	const int64 MB = B.Signed() * int64(Pow10[B.E - E]);
+	const int64 S = MA + MB;
+	SetFromMagnitude(S < 0 ? uint64(-S) : uint64(S), S < 0, E);
+}
+
+QVUnitInt& QVUnitInt::operator*=(const QVUnitInt& Other)
+{
+	const FParts A = Load(*this);
+	const FParts B = Load(Other);
+	const uint64 P = A.M * B.M;
+	SetFromMagnitude(P, A.bNeg != B.bNeg, A.E + B.E);
+	return *this;
+}
+
+QVUnitInt& QVUnitInt::operator*=(double X)
+{
+	const FParts A = Load(*this);
+	const double D = double(A.Signed()) * X;
+	*this = QVUnitInt();
+	if (std::isnan(D))
+	{
+		return *this;
+	}
+	const bool bNeg = std::signbit(D);
+	double AD = std::fabs(D);
+	int64 E = A.E;
+	if (std::isinf(AD))
+	{
+		E += MaxDoubleDivisions;
+		_Number = bNeg ? -MaxMantissa : MaxMantissa;
+		_numCount = 9;
+		_minUnit = int32(E > MaxExponent ? MaxExponent : E);
+		return *this;
+	}
+	int32 K = 0;
+	while (AD >= 1e9 && K < MaxDoubleDivisions)
+	{
+		AD /= 10.0;
+		++K;
+	}
+	const int32 M = int32(AD);
+	if (M == 0)
+	{
+		return *this;
+	}
+	E += K;
+	_Number = bNeg ? -M : M;
+	_numCount = CountDigits(uint64(M));
+	_minUnit = int32(E > MaxExponent ? MaxExponent : E);
+	return *this;
+}
+
+double QVUnitInt::Percent(const QVUnitInt& A, const QVUnitInt& B)
+{
+	const FParts PA = Load(A);
+	const FParts PB = Load(B);
+	double R = double(PA.Signed()) / double(PB.Signed());
+	int64 Steps = PA.E - PB.E;
+	// Once the ratio is 0, infinite or NaN the remaining steps cannot change it.
+	if (Steps > 0)
+	{
+		for (; Steps > 0 && R != 0.0 && std::isfinite(R); --Steps)
+		{
+			R *= 10.0;
+		}
+	}
+	else
+	{
+		for (; Steps < 0 && R != 0.0 && std::isfinite(R); ++Steps)
+		{
+			R *= 0.1;
+		}
+	}
+	return R;
+}
+
+// --- text ------------------------------------------------------------------------------------
+
+FString QVUnitInt::ToString(ENumberViewType View) const
+{
+	const FParts P = Load(*this);
+	if (P.M == 0)
+	{
+		return FString("0");
+	}
+	switch (View)
+	{
+	case ENumberViewType::Unit:
+	case ENumberViewType::Kor:
+	case ENumberViewType::Eng:
+		return ToStringEng();
+	case ENumberViewType::None:
+	case ENumberViewType::Comma:
+		break;
+	default:
+		return FString();
+	}
+	std::string Out;
+	if (P.E > FBigInteger::MaxTextDigits)
+	{
+		// Far beyond any amount of the game: the digits and the exponent instead of that many zeros.
+		if (P.bNeg)
+		{
+			Out.push_back('-');
+		}
+		AppendDigits(Out, P.M);
+		Out.push_back('E');
+		AppendDigits(Out, uint64(P.E));
+		return FString(std::move(Out));
+	}
+	const bool bComma = View == ENumberViewType::Comma;
+	const int32 Total = P.C + int32(P.E);
+	const int32 Length = Total + (bComma ? (Total - 1) / 3 : 0) + (P.bNeg ? 1 : 0);
+	// Written from the right: the zeros of the exponent, then the digits of the mantissa; a comma
+	// after every third character placed.
+	char Small[64];
+	if (Length > int32(sizeof(Small)))
+	{
+		Out.resize(size_t(Length));
+	}
+	char* const Begin = Length > int32(sizeof(Small)) ? Out.data() : Small;
+	char* End = Begin + Length;
+	uint64 M = P.M;
+	int32 InGroup = 0;
+	for (int32 I = 0; I < Total; ++I)
+	{
+		if (bComma && InGroup == 3)
+		{
+			*--End = ',';
+			InGroup = 0;
+		}
+		++InGroup;
+		if (I < P.E)
+		{
+			*--End = '0';
+		}
+		else
+		{
+			*--End = char('0' + M % 10);
+			M /= 10;
+		}
+	}
+	if (P.bNeg)
+	{
+		*--End = '-';
+	}
+	if (Begin == Small)
+	{
+		Out.assign(Small, size_t(Length));
+	}
+	return FString(std::move(Out));
+}
+
+// The unit form into Buf (at least 32 characters); returns its length.
+static int32 WriteEng(const FParts& P, char* Buf)
+{
+	char* Out = Buf;
+	if (P.M == 0)
+	{
+		*Out++ = '0';
+		return int32(Out - Buf);
+	}
+	uint64 M = P.M;
+	int64 E = P.E;
+	// Mantissa width: six digits kept from nine, short mantissas widened while the exponent allows.
+	if (P.C == 9)
+	{
+		M /= 1000;
+		E += 3;
+	}
+	else if (P.C <= 5 && E > 0)
+	{
+		while (E > 0 && M < 100000)
+		{
+			M *= 10;
+			--E;
+		}
+	}
+	// Exponent aligned to a multiple of three.
+	if (E > 0)
+	{
+		const int64 R = E % 3;
+		if (R == 1)
+		{
+			M /= 100;
+			E += 2;
+		}
+		else if (R == 2)
+		{
+			M /= 10;
+			E += 1;
+		}
+	}
+	if (M != 0 && M % 1000 == 0)
+	{
+		M /= 1000;
+		E += 3;
+	}
+	// Groups of three digits from the lowest; a group takes the unit of its position while there is
+	// one, digits beyond the last unit join the group below.
+	uint64 Group[4] = {0, 0, 0, 0};
+	uint64 Scale[4] = {1, 1, 1, 1};
+	int64 GroupUnit[4] = {-1, -1, -1, -1};
+	int32 NumGroups = 0;
+	uint64 Rest = M;
+	if (E / 3 + 2 < QVUnitInt::NumEngUnits)
+	{
+		// Every group has a unit (at most eight digits: three groups).
+		Group[0] = M % 1000;
+		Group[1] = M / 1000 % 1000;
+		Group[2] = M / 1000000;
+		GroupUnit[0] = E / 3;
+		GroupUnit[1] = E / 3 + 1;
+		GroupUnit[2] = E / 3 + 2;
+		NumGroups = M >= 1000000 ? 3 : (M >= 1000 ? 2 : 1);
+		Rest = 0;
+	}
+	for (int32 I = 0; Rest != 0; ++I)
+	{
+		const uint64 D = Rest % 10;
+		Rest /= 10;
+		if (I % 3 == 0)
+		{
+			const int64 Unit = (E + I) / 3;
+			if (Unit < QVUnitInt::NumEngUnits && NumGroups < 4)
+			{
+				GroupUnit[NumGroups] = Unit;
+				++NumGroups;
+			}
+			else if (NumGroups == 0)
+			{
+				NumGroups = 1;
+			}
+		}
+		const int32 G = NumGroups - 1;
+		Group[G] += D * Scale[G];
+		Scale[G] *= 10;
+	}
+	if (P.bNeg)
+	{
+		*Out++ = '-';
+	}
+	const int32 Top = NumGroups - 1;
+	// The highest group without leading zeros (it may hold more than three digits).
+	{
+		char Tmp[24];
+		char* T = Tmp + sizeof(Tmp);
+		uint64 V = Group[Top];
+		do
+		{
+			*--T = char('0' + V % 10);
+			V /= 10;
+		} while (V);
+		while (T < Tmp + sizeof(Tmp))
+		{
+			*Out++ = *T++;
+		}
+	}
+	auto Three = [&Out](uint64 V) {
+		Out[0] = '.';
+		Out[1] = char('0' + V / 100);
+		Out[2] = char('0' + V / 10 % 10);
+		Out[3] = char('0' + V % 10);
+		Out += 4;
+	};
+	if (NumGroups == 2)
+	{
+		Three(Group[0]);
+	}
+	else if (NumGroups >= 3 && Group[Top - 1] != 0)
+	{
+		Three(Group[Top - 1]);
+	}
+	const int64 Unit = GroupUnit[Top];
+	if (Unit > 0)
+	{
+		*Out++ = EngUnitChar(int32(Unit));
+	}
+	return int32(Out - Buf);
+}
+
+void QVUnitInt::AppendEng(std::string& Out) const
+{
+	char Buf[48];
+	const int32 N = WriteEng(Load(*this), Buf);
+	Out.append(Buf, size_t(N));
+}
+
+FString QVUnitInt::ToStringEng() const
+{
+	char Buf[48];
+	const int32 N = WriteEng(Load(*this), Buf);
+	return FString(std::string(Buf, size_t(N)));
+}
+
+FString QVUnitInt::ToStringKor() const
+{
+	if (const UCtrl_StringData* StringData = UCtrl_StringData::FindClientStringData())
+	{
+		return ToStringKor(StringData->GetArrayNumUnit());
+	}
+	// Without the client string data there are no unit words: the unit form instead.
+	return ToStringEng();
+}
+
+FString QVUnitInt::ToStringKor(const TArray<FString>& Units) const
+{
+	const FParts P = Load(*this);
+	if (P.M == 0)
+	{
+		return FString("0");
+	}
+	uint64 M = P.M;
+	int64 E = P.E;
+	// Mantissa width: eight digits kept from nine, short mantissas widened while the exponent allows.
+	if (P.C == 9)
+	{
+		M /= 10;
+		E += 1;
+	}
+	else if (P.C <= 7 && E > 0)
+	{
+		while (E > 0 && M < 10000000)
+		{
+			M *= 10;
+			--E;
+		}
+	}
+	// Exponent aligned to a multiple of four.
+	if (E > 0 && E % 4 != 0)
+	{
+		const int64 R = E % 4;
+		M /= Pow10[4 - R];
+		E += 4 - R;
+	}
+	if (M != 0 && M % 10000 == 0)
+	{
+		M /= 10000;
+		E += 4;
+	}
+	// Groups of four digits from the highest, each followed by its unit word.
+	const int32 Digits = CountDigits(M);
+	char Buf[160];
+	int32 N = 0;
+	std::string Out;
+	if (P.bNeg)
+	{
+		Buf[N++] = '-';
+	}
+	if (Digits == 0)
+	{
+		Buf[N++] = '0';
+		Buf[N++] = '0';
+		return FString(std::string(Buf, size_t(N)));
+	}
+	const int32 NumGroups = (Digits + 3) / 4;
+	for (int32 G = NumGroups - 1; G >= 0; --G)
+	{
+		const uint64 Value = (M / Pow10[4 * G]) % 10000;
+		char Tmp[4];
+		int32 Width = 4;
+		if (G == NumGroups - 1)
+		{
+			Width = CountDigits(Value);
+		}
+		uint64 V = Value;
+		for (int32 I = Width - 1; I >= 0; --I)
+		{
+			Tmp[I] = char('0' + V % 10);
+			V /= 10;
+		}
+		const int64 WordIndex = E / 4 + G;
+		const std::string* Word = WordIndex < Units.Num() ? &Units[int32(WordIndex)].GetStd() : nullptr;
+		const size_t WordLen = Word ? Word->size() : 0;
+		if (N + Width + WordLen > sizeof(Buf))
+		{
+			// Long unit words: finish in a string.
+			Out.append(Buf, size_t(N));
+			N = 0;
+			Out.append(Tmp, size_t(Width));
+			if (Word)
+			{
+				Out += *Word;
+			}
+			continue;
+		}
+		for (int32 I = 0; I < Width; ++I)
+		{
+			Buf[N++] = Tmp[I];
+		}
+		if (WordLen)
+		{
+			std::memcpy(Buf + N, Word->data(), WordLen);
+			N += int32(WordLen);
+		}
+	}
+	Out.append(Buf, size_t(N));
+	return FString(std::move(Out));
+}
+
+// --- conversions into the big integers -------------------------------------------------------
+
+FBigUnsigned::FBigUnsigned(const QVUnitInt& U)
+{
+	if (U == int64(0))
+	{
+		return;
+	}
+	SetUnitInt(U);
+}
+
+void FBigUnsigned::SetUnitInt(const QVUnitInt& U)
+{
+	const FParts P = Load(U);
+	if (P.M == 0)
+	{
+		Blocks = 0;
+		return;
+	}
+	if (P.Digits() > 19)
+	{
+		SetM10(P.E > 200 ? 0 : int32(P.E));
+		MultiplySmall(P.M);
+		return;
+	}
+	// Up to 19 digits the magnitude is exact in 64 bits (below 10^19), also from 9223372036854775807
+	// up, where the int64 of the value would saturate.
+	SetFromUint64(P.M * Pow10[P.E]);
+}
+
+FBigInteger::FBigInteger(const QVUnitInt& U)
+	: Mag_(U)
+{
+	Sign_ = Mag_.isZero() ? 0 : (U._Number < 0 ? -1 : 1);
+}

@@ -1,0 +1,27 @@
+#include "Ashenwarden/Core/QVUtil.h"
+
+namespace
+{
+	TMap<int32, FName>& NameToIntCache()
+	{
+		static TMap<int32, FName> Cache;
+		return Cache;
+	}
+}
+
+FName UQVUtil::GetNameToInt(int32 Value)
+{
+	TMap<int32, FName>& Cache = NameToIntCache();
+	if (const FName* Found = Cache.Find(Value))
+	{
+		return *Found;
+	}
+	const FName Name(FString::FromInt(Value));
+	Cache.Add(Value, Name);
+	return Name;
+}
+
+int32 UQVUtil::GetNameToIntCacheNum()
+{
+	return NameToIntCache().Num();
+}

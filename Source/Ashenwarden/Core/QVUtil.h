@@ -1,0 +1,15 @@
+// UQVUtil: static combat helpers of the game. This file holds the integer-to-name cache that the
+// table manager uses to name the rows of the battle stage DataTable by stage number.
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+
+class UQVUtil
+{
+public:
+	// The name of an integer's decimal text (42 gives "42", -7 gives "-7"), cached: each distinct
+	// value builds its name once and keeps it for the rest of the run. Game thread only.
+	static FName GetNameToInt(int32 Value);
+	// Number of values cached so far.
+	static int32 GetNameToIntCacheNum();
+};

@@ -1,0 +1,67 @@
+// UUIManager: the game's screens, popups and message boxes.
+//
+// For now it keeps the least the rest of the game calls on: toasts and the single network message
+// box. Nothing is drawn; every call is recorded so that tests (and the headless program) can read
+// what the player would see and press the box's buttons.
+#pragma once
+
+#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Object/Delegate.h"
+#include "Engine/Object/Enum.h"
+#include "Engine/Text/Text.h"
+
+AW_ENUM(EMessageBoxType, uint8, NoButton, ConfirmButton, OkCancelButton, NetReConnectRestartButton, GameQuitButton)
+
+class UUIManager : public UManagerBase
+{
+	AW_CLASS(UUIManager, UManagerBase)
+
+public:
+	static TWeakObjectPtr<UUIManager> _Instance;
+
+	void Initialize(FSubsystemCollectionBase& Collection) override;
+	void Deinitialize() override;
+
+	// A toast with the text; item id 0 is the plain message kind.
+	void OpenPopupMessage(const FText& Text, int32 ItemID);
+
+	// Opens the single network message box (reusing it when it is open) with a type, a text and
+	// the actions of its first (confirm or reconnect) and second (cancel or restart) buttons.
+	void OpenNet_MessageBox(EMessageBoxType Type, const FText& Text, const FSimpleDelegate& FirstAction, const FSimpleDelegate& SecondAction);
+	// Replaces the confirm caption of the open network message box.
+	void Net_MessageBoxButtonTextOverwrite(const FText& Caption);
+
+	// ---- What the player sees ----------------------------------------------------------------
+
+	struct FToast
+	{
+		FString Text;
+		int32 ItemID = 0;
+	};
+
+	struct FNetMessageBox
+	{
+		bool bOpen = false;
+		EMessageBoxType Type = EMessageBoxType::NoButton;
+		FString Text;
+		FString ConfirmCaption;
+		FSimpleDelegate FirstAction;
+		FSimpleDelegate SecondAction;
+	};
+
+	const TArray<FToast>& GetToasts() const { return Toasts; }
+	const FNetMessageBox& GetNetMessageBox() const { return NetMessageBox; }
+	// How often the network message box was opened.
+	int32 GetNetMessageBoxOpenCount() const { return NetMessageBoxOpenCount; }
+	void ClearRecords();
+
+	// Pressing a button closes the box and then runs its action.
+	void PressNetMessageBoxFirstButton();
+	void PressNetMessageBoxSecondButton();
+
+private:
+	TArray<FToast> Toasts;
+	FNetMessageBox NetMessageBox;
+	int32 NetMessageBoxOpenCount = 0;
+};

@@ -1,0 +1,329 @@
+#include "Ashenwarden/Server/ServerMgr.h"
+
+#include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Server/ProxyOnline.h"
+#include "Ashenwarden/Server/ProxyServer.h"
+#include "Ashenwarden/Server/ServerNetSettings.h"
+#include "Ashenwarden/Server/ServerServices.h"
+#include "Ashenwarden/Server/ServerSettings.h"
+#include "Ashenwarden/Manager/UIManager.h"
+
+TWeakObjectPtr<UServerMgr> UServerMgr::_Instance;
+TWeakObjectPtr<UServerDataMgr> UServerDataMgr::_Instance;
+
+namespace
+{
+	constexpr int64 TicksPerDay = 864000000000LL;
+	constexpr int64 TicksPerMinute = 600000000LL;
+
+	// The first day boundary of the game clock at or after the time (the zero time stays zero).
+	FDateTime CalcDailyResetTime(const FDateTime& Time)
+	{
+		if (Time.GetTicks() == 0)
+		{
+			return Time;
+		}
+		const int64 Ticks = Time.GetTicks();
+		const int64 DayStart = Ticks / TicksPerDay * TicksPerDay;
+		return FDateTime(DayStart == Ticks ? Ticks : DayStart + TicksPerDay);
+	}
+}
+
+const TCHAR* EServerAction::GetName(int32 Action)
+{
+	switch (Action)
+	{
+	case CreateAccount: return TEXT("CreateAccount");
+	case Login: return TEXT("Login");
+	case Link_Account: return TEXT("Link_Account");
+	case Leave_Account_Native: return TEXT("Leave_Account_Native");
+	case Register_Coupon: return TEXT("Register_Coupon");
+	case GetIOSJWT: return TEXT("GetIOSJWT");
+	case RefreshPlayerData: return TEXT("RefreshPlayerData");
+	case IdleSync: return TEXT("IdleSync");
+	case ResetStat: return TEXT("ResetStat");
+	case LevelUpArtifact: return TEXT("LevelUpArtifact");
+	case LevelUpAllArtifact: return TEXT("LevelUpAllArtifact");
+	case MergeTreasure: return TEXT("MergeTreasure");
+	case SellArtifact: return TEXT("SellArtifact");
+	case Summon: return TEXT("Summon");
+	case SummonGetBonusItem: return TEXT("SummonGetBonusItem");
+	case OpenRewardBox: return TEXT("OpenRewardBox");
+	case PurchaseProduct: return TEXT("PurchaseProduct");
+	case TakeAll_ADProduct: return TEXT("TakeAll_ADProduct");
+	case DungeonEnter: return TEXT("DungeonEnter");
+	case DungeonLeave: return TEXT("DungeonLeave");
+	case DungeonSweep: return TEXT("DungeonSweep");
+	case GetEventInfoDetail: return TEXT("GetEventInfoDetail");
+	case Open_EventBox: return TEXT("Open_EventBox");
+	case GetMailList: return TEXT("GetMailList");
+	case Recv_Mail: return TEXT("Recv_Mail");
+	case RankingList: return TEXT("RankingList");
+	case Ranking_Reward_Confirm: return TEXT("Ranking_Reward_Confirm");
+	case MyRankingList: return TEXT("MyRankingList");
+	case GetOtherPlayerInfo: return TEXT("GetOtherPlayerInfo");
+	case RefreshPlayerInfo: return TEXT("RefreshPlayerInfo");
+	case CheatResetDay: return TEXT("CheatResetDay");
+	case CheatFullSet: return TEXT("CheatFullSet");
+	case CopyCharacter: return TEXT("CopyCharacter");
+	case UserFeedBack: return TEXT("UserFeedBack");
+	default: return TEXT("");
+	}
+}
+
+// ---------------------------------------------------------------------------------------------
+// Life
+
+void UServerMgr::Initialize(FSubsystemCollectionBase& Collection)
+{
+	_Instance = this;
+	DailyResetTime = FDateTime(0);
+}
+
+void UServerMgr::Deinitialize()
+{
+	if (FTimerManager* Timers = ServerServices::GetTimerManager())
+	{
+		Timers->ClearTimer(TimeHandler_DailyReset);
+	}
+	if (_Instance == this)
+	{
+		_Instance = nullptr;
+	}
+}
+
+void UServerMgr::OnPostInitialize()
+{
+	UProxyOnline* Proxy = NewObject<UProxyOnline>(this, UProxyOnline::StaticClass(), FName(TEXT("ProxyServer")));
+	ServerProxy_ = Proxy;
+	Proxy->Init();
+	ServerSettings::Init_ServerSetting();
+	UpdateServerIP();
+}
+
+UProxyServer* UServerMgr::GetServerProxy() const
+{
+	return ServerProxy_.Get();
+}
+
+void UServerMgr::SetServerProxy(UProxyServer* Proxy)
+{
+	UProxyServer* Old = ServerProxy_.Get();
+	if (Old && Old != Proxy)
+	{
+		Old->MarkAsGarbage();
+	}
+	ServerProxy_ = Proxy;
+	if (Proxy)
+	{
+		Proxy->Init();
+		Proxy->SourceURL_ = ServerSettings::Select_ServerIP;
+	}
+}
+
+void UServerMgr::UpdateServerIP()
+{
+	UProxyServer* Proxy = ServerProxy_.Get();
+	if (!Proxy)
+	{
+		return;
+	}
+	ServerSettings::Update_ServerIP();
+	Proxy->SourceURL_ = ServerSettings::Select_ServerIP;
+}
+
+void UServerMgr::Add_ReConnectCount()
+{
+	if (UProxyServer* Proxy = ServerProxy_.Get())
+	{
+		Proxy->ReConnectCount++;
+	}
+}
+
+int32 UServerMgr::GetReConnectCount() const
+{
+	const UProxyServer* Proxy = ServerProxy_.Get();
+	return Proxy ? Proxy->ReConnectCount : -1;
+}
+
+bool UServerMgr::Check_UsableProtocol(int32 ProtocolID) const
+{
+	const UProxyServer* Proxy = ServerProxy_.Get();
+	if (!Proxy)
+	{
+		return false;
+	}
+	if (EServerAction::IsDeveloperAction(ProtocolID) && !FServerNetSettings::Get().bAllowDeveloperRequests)
+	{
+		return false;
+	}
+	return Proxy->Check_UsableProtocol(ProtocolID);
+}
+
+void UServerMgr::Create_DefaultJsonObj(int32 ProtocolID, const TSharedRef<FServerJsonWriter>& Writer) const
+{
+	Writer->WriteObjectStart();
+	Writer->WriteValue(TEXT("action"), ProtocolID);
+	CommonData(Writer);
+}
+
+void UServerMgr::CommonData(const TSharedRef<FServerJsonWriter>& Writer) const
+{
+	const UProxyServer* Proxy = ServerProxy_.Get();
+	Writer->WriteValue(TEXT("PlayerID"), FString::FromInt(Proxy ? Proxy->UserID_ : 0));
+	Writer->WriteValue(TEXT("SessionID"), Proxy ? Proxy->SessionID_ : FString());
+}
+
+void UServerMgr::OpenErrorPopup(int32 Code)
+{
+	if (Code == 0)
+	{
+		return;
+	}
+	const FText Text = ServerServices::FindNetErrorMessage(Code);
+	if (!Text.IsEmpty())
+	{
+		if (UUIManager* UI = UUIManager::_Instance.Get())
+		{
+			UI->OpenPopupMessage(Text, 0);
+		}
+	}
+}
+
+FString UServerMgr::BuildRequestText(int32 ProtocolID, const TFunction<void(FServerJsonWriter&)>& WriteMembers, bool bCommonFields) const
+{
+	FString Text;
+	TSharedRef<FServerJsonWriter> Writer = TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>::Create(&Text);
+	if (bCommonFields)
+	{
+		Create_DefaultJsonObj(ProtocolID, Writer);
+	}
+	else
+	{
+		Writer->WriteObjectStart();
+		Writer->WriteValue(TEXT("action"), ProtocolID);
+	}
+	if (WriteMembers)
+	{
+		WriteMembers(*Writer);
+	}
+	Writer->WriteObjectEnd();
+	Writer->Close();
+	return Text;
+}
+
+bool UServerMgr::SendRequest(int32 ProtocolID, const TFunction<void(FServerJsonWriter&)>& WriteMembers,
+	const FServerResponseHandler& Handler, const FServerResponseDelegate& Callback, bool bCommonFields)
+{
+	UProxyServer* Proxy = ServerProxy_.Get();
+	if (!Proxy)
+	{
+		return false;
+	}
+	// The login skips the usable-protocol check.
+	if (bCommonFields && !Check_UsableProtocol(ProtocolID))
+	{
+		return false;
+	}
+	const FString Text = BuildRequestText(ProtocolID, WriteMembers, bCommonFields);
+	return Proxy->ExecuteRequest(ProtocolID, Text, Handler, Callback);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Daily reset
+
+void UServerMgr::MakeDailyResetTimer()
+{
+	DailyResetTime = CalcDailyResetTime(ServerServices::GetServerTime());
+	FTimerManager* Timers = ServerServices::GetTimerManager();
+	if (!Timers)
+	{
+		return;
+	}
+	if (TimeHandler_DailyReset.IsValid() && Timers->TimerExists(TimeHandler_DailyReset))
+	{
+		Timers->ClearTimer(TimeHandler_DailyReset);
+	}
+	TimeHandler_DailyReset.Invalidate();
+	Timers->SetTimer(TimeHandler_DailyReset, this, &UServerMgr::Check_DailyReset, 60.f, true);
+}
+
+void UServerMgr::Check_DailyReset()
+{
+	const FDateTime Now = ServerServices::GetServerTime();
+	if (!(DailyResetTime < Now))
+	{
+		return;
+	}
+	DailyResetTime = FDateTime(DailyResetTime.GetTicks() + TicksPerDay);
+	if (DailyResetTime < Now)
+	{
+		DailyResetTime = CalcDailyResetTime(Now);
+	}
+	// The server applies its daily reset in the answer of this idle sync.
+	send_IdleSync(FServerResponseDelegate());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Mail list (4000)
+
+void UServerMgr::send_GetMailList()
+{
+	const FDateTime SendTime = ServerServices::GetServerTime();
+	const FString CheckTime = LastUpdateTime_Mail.GetTicks() != 0 ? LastUpdateTime_Mail.ToString(TEXT("%Y.%m.%d-%H.%M.%S")) : FString();
+	SendRequest(EServerAction::GetMailList,
+		[&CheckTime](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("check_time"), CheckTime); },
+		FServerResponseHandler::CreateUObject(this, &UServerMgr::resp_GetMailList, SendTime),
+		FServerResponseDelegate());
+}
+
+void UServerMgr::resp_GetMailList(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback, FDateTime SendTime)
+{
+	if (Errors == 0 && Payload)
+	{
+		// The next list starts one minute before this request was sent.
+		LastUpdateTime_Mail = FDateTime(SendTime.GetTicks() - TicksPerMinute);
+		if (MailListReader)
+		{
+			MailListReader(Payload);
+		}
+	}
+	Callback.ExecuteIfBound(Errors, Payload);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Idle sync (2000)
+
+void UServerMgr::send_IdleSync(const FServerResponseDelegate& Callback)
+{
+	SendRequest(EServerAction::IdleSync,
+		[this](FServerJsonWriter& Writer)
+		{
+			if (IdleSyncWriter)
+			{
+				IdleSyncWriter(Writer);
+			}
+		},
+		FServerResponseHandler::CreateUObject(this, &UServerMgr::resp_IdleSync), Callback);
+}
+
+void UServerMgr::resp_IdleSync(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback)
+{
+	Callback.ExecuteIfBound(Errors, Payload);
+	OnIdleSyncResponded.Broadcast();
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void UServerDataMgr::Initialize(FSubsystemCollectionBase& Collection)
+{
+	_Instance = this;
+}
+
+void UServerDataMgr::Deinitialize()
+{
+	if (_Instance == this)
+	{
+		_Instance = nullptr;
+	}
+}

@@ -1,0 +1,23 @@
+// UService_AnalyticsMgr: the bridge to the analytics service.
+//
+// For now it holds the sessions only: StartSession and EndSession forward to the platform's
+// analytics (recorded by the headless platform).
+#pragma once
+
+#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Engine/Core/CoreMinimal.h"
+
+class UService_AnalyticsMgr : public UManagerBase
+{
+	AW_CLASS(UService_AnalyticsMgr, UManagerBase)
+
+public:
+	static TWeakObjectPtr<UService_AnalyticsMgr> _Instance;
+
+	void Initialize(FSubsystemCollectionBase& Collection) override;
+	void Deinitialize() override;
+
+	static void StartSession();
+	static void EndSession();
+	static bool IsSessionActive();
+};

@@ -1,0 +1,74 @@
+#include "Ashenwarden/Table/UpgradeCostTable.h"
+
+void* UUpgradeCostTable::Find(int32 Level)
+{
+	if (FUpgradeCostRow* Row = Tables_.Find(Level))
+	{
+		return Row;
+	}
+	return &LastUpgradeCost;
+}
+
+void UUpgradeCostTable::Init_Until500(TMap<int64, FBigInteger>& Out) const
+{
+	for (int32 Level = 1; Level <= 500; ++Level)
+	{
+		// A level without a row is left out: the player data prices it from the row of level 1.
+		if (const FUpgradeCostRow* Row = Tables_.Find(Level))
+		{
+			Out.Add(int64(Level), Row->Cost);
+		}
+	}
+}
+
+void UUpgradeCostTable::InitLoad()
+{
+	Tables_.Empty();
+	LastID = 0;
+}
+
+void UUpgradeCostTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
+{
+	const FJsonObject* Row = RowObject(RowPtr);
+	if (!Row)
+	{
+		return;
+	}
+	FUpgradeCostRow NewRow;
+	NewRow.Cost = GetBigInteger(Row, TEXT("Value"));
+	NewRow.Acc = GetBigInteger(Row, TEXT("Acc"));
+	NewRow.ID = GetInt(Row, TEXT("nID"));
+	if (Tables_.Contains(NewRow.ID))
+	{
+		ReportDuplicateKey(TEXT("nID"), NewRow.ID);
+	}
+	Tables_.Add(NewRow.ID, NewRow);
+	LastID = NewRow.ID;
+}
+
+void UUpgradeCostTable::EndLoad()
+{
+	int32 NumMissing = 0;
+	int32 FirstMissing = 0;
+	for (int32 Level = 1; Level <= 500; ++Level)
+	{
+		if (!Tables_.Contains(Level) && NumMissing++ == 0)
+		{
+			FirstMissing = Level;
+		}
+	}
+	if (NumMissing > 0)
+	{
+		ReportTableError(FString::Printf(TEXT("%d of the levels 1 to 500 have no row (the first is %d); their cost is worked out from the row of level 1"),
+			NumMissing, FirstMissing));
+	}
+
+	if (const FUpgradeCostRow* Last = Tables_.Find(LastID))
+	{
+		LastUpgradeCost = *Last;
+	}
+	else
+	{
+		LastUpgradeCost = FUpgradeCostRow();
+	}
+}

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "Ashenwarden/Core/QVCommonData.h"
+#include "Ashenwarden/Core/QVGameTestHarness.h"
+#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Ashenwarden/Manager/OptionManager.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/ServerTypes.h"
+#include "Ashenwarden/Service/Service_AnalyticsMgr.h"
+#include "Ashenwarden/UI/Net_MessageBoxWidget.h"
+#include "Engine/Platform/ApplicationLifecycle.h"
+#include "Engine/Platform/EngineEventLog.h"
+#include "Engine/Platform/LocalNotification.h"
+#include "Engine/Platform/PlatformClock.h"
+#include "Engine/Platform/PlatformMisc.h"
+
+namespace
+{
+	class GameInstanceTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override { ASSERT_TRUE(Harness.BootGame()); }
+
+		UQVGameInstance* GI() const { return Harness.GetQVGameInstance(); }
+		FHeadlessLocalNotificationService& Notifications() const { return FLocalNotificationModule::GetHeadlessService(); }
+
+		// Raises a life-cycle event on a thread of its own, as a phone does, then runs the frame that
+		// carries the posted work to the game thread.
+		void RaiseOffThread(EApplicationLifecycleEvent Event)
+		{
+			std::thread Other([Event]() { FPlatformApplication::Raise(Event); });
+			Other.join();
+			Harness.RunFrames(1);
+		}
+
+		FQVGameTestHarness Harness;
+	};
+}
+
+TEST_F(GameInstanceTest, InitBringsUpTheManagersTheClockAndTheSession)
+{
+	ASSERT_NE(GI(), nullptr);
+	EXPECT_EQ(UQVGameInstance::_Instance.Get(), GI());
+	EXPECT_EQ(GI()->GetWorld()->GetName(), TEXT("Login"));
+	EXPECT_NE(UQVCommonData::_Instance.Get(), nullptr);
+	EXPECT_NE(UOptionManager::_Instance.Get(), nullptr);
+	EXPECT_NE(UQVPlayerDataManager::Get(), nullptr);
+	// The game clock starts at the device's UTC time.
+	EXPECT_EQ(GI()->ServerTime_.GetTicks(), FEngineTestHarness::DefaultStartTicks);
+	EXPECT_TRUE(UService_AnalyticsMgr::IsSessionActive());
+	EXPECT_EQ(FEngineEventLog::Get().Count(TEXT("Analytics.StartSession")), 1);
+	// No asset of the four classes exists in the test content: each field stays null.
+	EXPECT_EQ(GI()->DefaultAIController, nullptr);
+	EXPECT_EQ(GI()->HpBarWidgetTemplate, nullptr);
+	EXPECT_EQ(GI()->CurSceneType_, ESceneType::Login);
+	EXPECT_EQ(GI()->m_MovementTestID, 1);
+	EXPECT_EQ(GI()->FistSkillDelayFactor_, 0.5f);
+	EXPECT_EQ(GI()->LoginLevelName, FName(TEXT("Login")));
+
+	Harness.Loop.Shutdown();
+	EXPECT_FALSE(UService_AnalyticsMgr::IsSessionActive());
+	EXPECT_FALSE(UQVGameInstance::_Instance.IsValid());
+}
+
+TEST_F(GameInstanceTest, TickAdvancesTheGameClockByRoundedTicks)
+{
+	const int64 Start = GI()->ServerTime_.GetTicks();
+	GI()->Tick(0.016f);
+	EXPECT_EQ(GI()->ServerTime_.GetTicks() - Start, 160000);
+	GI()->Tick(0.0f);
+	GI()->Tick(-0.5f);
+	EXPECT_EQ(GI()->ServerTime_.GetTicks() - Start, 160000);
+
+	// The engine loop ticks it once per frame.
+	const int64 BeforeFrames = GI()->ServerTime_.GetTicks();
+	Harness.RunFrames(64);
+	EXPECT_EQ(GI()->ServerTime_.GetTicks() - BeforeFrames, 64 * 156250);
+}
+
+TEST(GameInstanceCurrencyTest, EmptyDeviceCurrencyGivesKRW)
+{
+	struct FCase
+	{
+		const TCHAR* Device;
+		const TCHAR* Expected;
+	};
+	const FCase Cases[] = {{TEXT(""), TEXT("KRW")}, {TEXT("USD"), TEXT("USD")}, {TEXT("JPY"), TEXT("JPY")}};
+	for (const FCase& Case : Cases)
+	{
+		FQVGameTestHarness Harness;
+		Harness.Settings.bResetPlatform = false;
+		FPlatformServices::ResetAll();
+		FPlatformMisc::SetLocalCurrencyCode(Case.Device);
+		ASSERT_TRUE(Harness.BootGame());
+		EXPECT_EQ(UQVCommonData::CurrencyCode, Case.Expected) << Case.Device;
+	}
+}
+
+TEST_F(GameInstanceTest, BackgroundOnTheTitleLevelDoesNothing)
+{
+	UOptionManager* Options = UOptionManager::_Instance.Get();
+	ASSERT_NE(Options, nullptr);
+	RaiseOffThread(EApplicationLifecycleEvent::WillEnterBackground);
+	RaiseOffThread(EApplicationLifecycleEvent::HasEnteredForeground);
+	EXPECT_TRUE(Notifications().GetScheduleHistory().IsEmpty());
+	EXPECT_EQ(Options->GetSaveCount(), 0);
+	EXPECT_EQ(Harness.GetProxy()->CountSent(EServerAction::IdleSync), 0);
+}
+
+TEST_F(GameInstanceTest, BackgroundThenForegroundInBattle)
+{
+	Harness.TravelTo(TEXT("Battle_Test"));
+	GI()->SetCurSceneType(ESceneType::Battle);
+	// Local time 22:30: the reminder fires 12 hours later, at 10:30.
+	FPlatformClock::Get().SetUtcNow(FDateTime(2025, 3, 1, 13, 30, 0));
+	FPlatformClock::Get().SetLocalOffset(FTimespan(9, 0, 0));
+	UOptionManager* Options = UOptionManager::_Instance.Get();
+	UQVTestRecordingProxy* Proxy = Harness.GetProxy();
+	ASSERT_NE(Options, nullptr);
+	ASSERT_NE(Proxy, nullptr);
+
+	// Posted work waits for the next frame: nothing happens on the other thread itself.
+	std::thread Other([]() { FPlatformApplication::Raise(EApplicationLifecycleEvent::WillEnterBackground); });
+	Other.join();
+	EXPECT_TRUE(Notifications().GetScheduleHistory().IsEmpty());
+	Harness.RunFrames(1);
+
+	const TArray<FLocalNotificationRecord> Scheduled = Notifications().GetScheduled();
+	ASSERT_EQ(Scheduled.Num(), 1);
+	EXPECT_EQ(Scheduled[0].ActivationEvent, TEXT("OfflineEvent"));
+	EXPECT_TRUE(Scheduled[0].bLocalTime);
+	EXPECT_EQ(Scheduled[0].FireDateTime, FDateTime(2025, 3, 2, 10, 30, 0));
+	EXPECT_EQ(Options->LocalNotificationScheduleData_.OfflineReward_LocalNotification_ID, Scheduled[0].Id);
+	EXPECT_EQ(Options->GetSaveCount(), 1);
+	EXPECT_EQ(Proxy->CountSent(EServerAction::IdleSync), 1);
+
+	RaiseOffThread(EApplicationLifecycleEvent::HasEnteredForeground);
+	EXPECT_TRUE(Notifications().GetScheduled().IsEmpty());
+	EXPECT_EQ(Notifications().GetCancelledIds(), TArray<int32>{Scheduled[0].Id});
+	EXPECT_EQ(Options->LocalNotificationScheduleData_.OfflineReward_LocalNotification_ID, -1);
+	EXPECT_EQ(Options->GetSaveCount(), 2);
+	EXPECT_EQ(Proxy->CountSent(EServerAction::IdleSync), 2);
+
+	// The terminate hook does nothing.
+	RaiseOffThread(EApplicationLifecycleEvent::WillTerminate);
+	EXPECT_EQ(Options->GetSaveCount(), 2);
+}
+
+TEST_F(GameInstanceTest, OfflineReminderTimeMovesOutOfTheNight)
+{
+	struct FCase
+	{
+		FDateTime LocalNow;
+		FDateTime Fire;
+	};
+	const FCase Cases[] = {
+		{FDateTime(2025, 3, 1, 22, 30, 0), FDateTime(2025, 3, 2, 10, 30, 0)},
+		{FDateTime(2025, 3, 1, 18, 0, 0), FDateTime(2025, 3, 2, 9, 0, 0)},
+		{FDateTime(2025, 3, 1, 9, 30, 0), FDateTime(2025, 3, 2, 9, 0, 0)},
+		{FDateTime(2025, 3, 1, 20, 59, 0), FDateTime(2025, 3, 2, 9, 0, 0)},
+		{FDateTime(2025, 3, 1, 21, 0, 0), FDateTime(2025, 3, 2, 9, 0, 0)},
+		{FDateTime(2025, 3, 1, 8, 59, 0), FDateTime(2025, 3, 1, 20, 59, 0)},
+		{FDateTime(2025, 12, 31, 12, 0, 0), FDateTime(2026, 1, 1, 9, 0, 0)},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(UOptionManager::GetOfflineRewardFireTime(Case.LocalNow), Case.Fire) << *Case.LocalNow.ToString();
+	}
+}
+
+TEST_F(GameInstanceTest, StartingTheMailTimerTwiceKeepsOneTimer)
+{
+	FTimerManager& Timers = GI()->GetTimerManager();
+	const int32 Before = Timers.GetNumTimers();
+	GI()->Start_AutoRequest();
+	const FTimerHandle First = GI()->OnMail_AutoRequestTimerHandle;
+	GI()->Start_AutoRequest();
+	EXPECT_EQ(Timers.GetNumTimers(), Before + 1);
+	EXPECT_TRUE(Timers.IsTimerActive(GI()->OnMail_AutoRequestTimerHandle));
+	EXPECT_FALSE(Timers.TimerExists(First) && First != GI()->OnMail_AutoRequestTimerHandle);
+	EXPECT_FLOAT_EQ(Timers.GetTimerRate(GI()->OnMail_AutoRequestTimerHandle), 300.0f);
+
+	UQVTestRecordingProxy* Proxy = Harness.GetProxy();
+	Harness.AdvanceSeconds(299.0, 0.5f);
+	EXPECT_EQ(Proxy->CountSent(EServerAction::GetMailList), 0);
+	Harness.AdvanceSeconds(1.0, 0.5f);
+	EXPECT_EQ(Proxy->CountSent(EServerAction::GetMailList), 1);
+	Harness.AdvanceSeconds(300.0, 0.5f);
+	EXPECT_EQ(Proxy->CountSent(EServerAction::GetMailList), 2);
+
+	GI()->Stop_AutoRequest();
+	EXPECT_FALSE(GI()->OnMail_AutoRequestTimerHandle.IsValid());
+	EXPECT_EQ(Timers.GetNumTimers(), Before);
+	Harness.AdvanceSeconds(300.0, 0.5f);
+	EXPECT_EQ(Proxy->CountSent(EServerAction::GetMailList), 2);
+}
+
+TEST_F(GameInstanceTest, PendingRestartRunsOnceOnTheFirstLoginWorld)
+{
+	UQVLogManager* Original = UQVLogManager::_Instance.Get();
+	ASSERT_NE(Original, nullptr);
+	const TWeakObjectPtr<UQVLogManager> OriginalWeak(Original);
+	GI()->Start_AutoRequest();
+	GI()->ReStartGame();
+	EXPECT_TRUE(GI()->RestartDelegate.IsBound());
+	EXPECT_FALSE(GI()->OnMail_AutoRequestTimerHandle.IsValid());
+	// A later request in the same frame wins: the game goes to a battle level, not the title.
+	GI()->OpenLevel(TEXT("Battle_Test"), true, FString());
+	Harness.RunFrames(1);
+	EXPECT_EQ(GI()->GetWorld()->GetName(), TEXT("Battle_Test"));
+	EXPECT_EQ(UQVLogManager::_Instance.Get(), Original);
+	EXPECT_TRUE(GI()->RestartDelegate.IsBound());
+
+	Harness.TravelTo(TEXT("Login"));
+	UQVLogManager* Renewed = UQVLogManager::_Instance.Get();
+	ASSERT_NE(Renewed, nullptr);
+	EXPECT_FALSE(OriginalWeak.IsValid());
+	EXPECT_FALSE(GI()->RestartDelegate.IsBound());
+	EXPECT_NE(UQVPlayerDataManager::Get(), nullptr);
+
+	// Once run, a second title level restarts nothing.
+	const TWeakObjectPtr<UQVLogManager> AfterRestart(Renewed);
+	Harness.TravelTo(TEXT("Login"));
+	EXPECT_TRUE(AfterRestart.IsValid());
+	EXPECT_EQ(UQVLogManager::_Instance.Get(), AfterRestart.Get());
+}
+
+TEST_F(GameInstanceTest, RestartReplacesEveryManagerObject)
+{
+	const TWeakObjectPtr<UQVLogManager> OldLog(UQVLogManager::_Instance.Get());
+	const TWeakObjectPtr<UOptionManager> OldOptions(UOptionManager::_Instance.Get());
+	GI()->ReStartGame();
+	Harness.RunFrames(1);
+	EXPECT_FALSE(OldLog.IsValid());
+	EXPECT_FALSE(OldOptions.IsValid());
+	EXPECT_NE(UQVLogManager::_Instance.Get(), nullptr);
+	EXPECT_NE(UOptionManager::_Instance.Get(), nullptr);
+	EXPECT_EQ(GI()->GetWorld()->GetName(), TEXT("Login"));
+}
+
+TEST_F(GameInstanceTest, TheTitleLevelTakesTheNetworkBoxDownUnlessItStays)
+{
+	UNet_MessageBoxWidget* Box = NewObject<UNet_MessageBoxWidget>(GI());
+	Box->AddToViewport(30);
+	GI()->NetMessageBoxWidget = Box;
+	Harness.TravelTo(TEXT("Battle_Test"));
+	EXPECT_TRUE(Box->IsInViewport());
+	Harness.TravelTo(TEXT("Login"));
+	EXPECT_FALSE(Box->IsInViewport());
+
+	Box->AddToViewport(30);
+	Box->bStay = true;
+	Harness.TravelTo(TEXT("Login"));
+	EXPECT_TRUE(Box->IsInViewport());
+}
+
+TEST_F(GameInstanceTest, QuitGameAsksTheEngineToStop)
+{
+	GI()->QuitGame();
+	EXPECT_TRUE(Harness.Loop.IsExitRequested());
+	EXPECT_EQ(Harness.Loop.RunFrames(10, FEngineTestHarness::DefaultDelta), 0);
+}

@@ -1,0 +1,97 @@
+// FQVGameTestHarness: the engine test harness booting the game's own game instance on a small
+// content root of its own (the title level, a battle level and a sound table), plus a server
+// proxy that records what the game sends instead of sending it.
+#pragma once
+
+#include "Ashenwarden/Core/QVGameInstance.h"
+#include "Ashenwarden/Server/ProxyServer.h"
+#include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Server/ServerMessageCodec.h"
+#include "Engine/Framework/EngineTestHarness.h"
+
+// Records every request the game sends and answers none; the queue is emptied at once so that
+// the next request of the same action is accepted.
+class UQVTestRecordingProxy : public UProxyServer
+{
+	AW_CLASS(UQVTestRecordingProxy, UProxyServer)
+
+public:
+	TArray<int32> Sent;
+
+	bool OnExecuteRequest(FNetMsgContainer& Container) override
+	{
+		Sent.Add(Container.ProtocolID);
+		NetMsgQueue_.Empty();
+		return true;
+	}
+
+	int32 CountSent(int32 ProtocolID) const
+	{
+		int32 Count = 0;
+		for (int32 Id : Sent)
+		{
+			Count += Id == ProtocolID ? 1 : 0;
+		}
+		return Count;
+	}
+};
+
+class FQVGameTestHarness : public FEngineTestHarness
+{
+public:
+	FQVGameTestHarness()
+	{
+		Settings.GameInstanceClass = UQVGameInstance::StaticClass();
+		AddMap(TEXT("Login"), TEXT(R"({"Actors": [{"Class": "PlayerStart", "PlayerStartTag": "Pre"}]})"));
+		AddMap(TEXT("Battle_Test"), TEXT(R"({"Actors": [{"Class": "PlayerStart", "PlayerStartTag": "Our"}]})"));
+		WriteFile("Content/Tavik/Table/DataTable/DT_Sounds.json", R"({
+			"RowStruct": "SoundDTRow",
+			"Rows": [
+				{ "Name": "BGM_Story01", "SoundName": "BGM_Story01", "Sound": "/Game/Tavik/Sound/BGM/BGM_Story01.BGM_Story01" },
+				{ "Name": "BGM_Story02", "SoundName": "BGM_Story02", "Sound": "/Game/Tavik/Sound/BGM/BGM_Story02.BGM_Story02" }
+			]
+		})");
+	}
+
+	bool BootGame()
+	{
+		if (!Boot())
+		{
+			return false;
+		}
+		InstallRecordingProxy();
+		return true;
+	}
+
+	// Puts a recording proxy in the server manager (again after a restart made a new one).
+	UQVTestRecordingProxy* InstallRecordingProxy()
+	{
+		UServerMgr* Server = UServerMgr::_Instance.Get();
+		if (!Server)
+		{
+			return nullptr;
+		}
+		UQVTestRecordingProxy* Proxy = NewObject<UQVTestRecordingProxy>(Server);
+		Server->SetServerProxy(Proxy);
+		FServerCipherKey Key;
+		Key.Key = TEXT("12345678901234567890123456789012");
+		Key.IV = TEXT("1234567890123456");
+		Proxy->SetCipher(Key);
+		return Proxy;
+	}
+
+	UQVTestRecordingProxy* GetProxy() const
+	{
+		UServerMgr* Server = UServerMgr::_Instance.Get();
+		return Server ? Cast<UQVTestRecordingProxy>(Server->GetServerProxy()) : nullptr;
+	}
+
+	UQVGameInstance* GetQVGameInstance() const { return GetGameInstance<UQVGameInstance>(); }
+
+	// Opens a level the way the game does and runs the frame that loads it.
+	void TravelTo(const TCHAR* Level)
+	{
+		GetQVGameInstance()->OpenLevel(FName(Level), true, FString());
+		RunFrames(1);
+	}
+};

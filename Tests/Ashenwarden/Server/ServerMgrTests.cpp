@@ -1,0 +1,286 @@
+// The envelope, the daily reset and the endpoint and shard choice.
+#include "ServerTestFixture.h"
+
+namespace
+{
+	class ServerMgrTest : public FServerTestBase
+	{
+	protected:
+		void SetUp() override
+		{
+			FServerTestBase::SetUp();
+			auto Owned = MakeUnique<FScriptedHttpBackend>();
+			Backend = Owned.get();
+			FHttpModule::Get().SetBackend(MoveTemp(Owned));
+		}
+
+		// The JSON text of the n-th request that went out.
+		FString SentJson(int32 Index) const
+		{
+			const std::string Body = Backend->GetSentBodies()[Index].GetStd();
+			const size_t Start = Body.find("Msg=") + 4;
+			const size_t End = Body.find('&', Start);
+			FString Json;
+			EXPECT_TRUE(ServerMessageCodec::DecodeRequest(FString(Body.substr(Start, End - Start)), Cipher, Json));
+			return Json;
+		}
+
+		FString Answer(int32 Errors, int32 Seq, const FString& Message) const
+		{
+			FString Body;
+			EXPECT_TRUE(ServerMessageCodec::EncodeAnswer(Errors, Seq, Message, Cipher, Body));
+			return Body;
+		}
+
+		FScriptedHttpBackend* Backend = nullptr;
+	};
+}
+
+TEST_F(ServerMgrTest, EnvelopeBeforeLoginCarriesEmptyIdsAndIsPrettyPrinted)
+{
+	ASSERT_TRUE(StartOnline(TEXT("http://127.0.0.1:9/Main.php")));
+	ServerMgr->send_GetMailList();
+	ASSERT_EQ(Backend->GetSentBodies().Num(), 1);
+	const FString Json = SentJson(0);
+	EXPECT_EQ(Json.GetStd(), "{\n\t\"action\": 4000,\n\t\"PlayerID\": \"0\",\n\t\"SessionID\": \"\",\n\t\"check_time\": \"\"\n}");
+	const TArray<FString> Names = MemberNames(Json);
+	ASSERT_EQ(Names.Num(), 4);
+	EXPECT_EQ(Names[0].GetStd(), "action");
+	EXPECT_EQ(Names[1].GetStd(), "PlayerID");
+	EXPECT_EQ(Names[2].GetStd(), "SessionID");
+	EXPECT_EQ(Names[3].GetStd(), "check_time");
+}
+
+TEST_F(ServerMgrTest, EnvelopeAfterLoginAndTheLoginItself)
+{
+	ASSERT_TRUE(StartOnline(TEXT("http://127.0.0.1:9/Main.php")));
+	Proxy()->UserID_ = 123456;
+	Proxy()->SessionID_ = TEXT("sess-9");
+	const FString Text = ServerMgr->BuildRequestText(EServerAction::DungeonEnter,
+		[](FServerJsonWriter& Writer)
+		{
+			Writer.WriteValue(TEXT("type"), 3);
+			Writer.WriteValue(TEXT("id"), 3001);
+		});
+	TSharedPtr<FJsonObject> Object;
+	ASSERT_TRUE(FJsonSerializer::DeserializeObject(Text, Object));
+	EXPECT_TRUE(Object->GetField(TEXT("action"), EJson::Number)->Type == EJson::Number);
+	EXPECT_EQ(Object->GetField(TEXT("PlayerID"), EJson::String)->AsString().GetStd(), "123456");
+	EXPECT_EQ(Object->GetStringField(TEXT("SessionID")).GetStd(), "sess-9");
+	const TArray<FString> Names = MemberNames(Text);
+	ASSERT_EQ(Names.Num(), 5);
+	EXPECT_EQ(Names[3].GetStd(), "type");
+	EXPECT_EQ(Names[4].GetStd(), "id");
+
+	// The login writes "action" and its own members, and skips the usable-protocol check.
+	const FString Login = ServerMgr->BuildRequestText(EServerAction::Login,
+		[](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("LoginType"), TEXT("3")); }, false);
+	const TArray<FString> LoginNames = MemberNames(Login);
+	ASSERT_EQ(LoginNames.Num(), 2);
+	EXPECT_EQ(LoginNames[0].GetStd(), "action");
+	EXPECT_EQ(LoginNames[1].GetStd(), "LoginType");
+	ServerTest::FAnswerLog Log;
+	ASSERT_TRUE(ServerMgr->SendRequest(EServerAction::Login, nullptr, RecordingHandler(Log), RecordingCallback(Log), false));
+	EXPECT_TRUE(ServerMgr->SendRequest(EServerAction::Login, nullptr, RecordingHandler(Log), RecordingCallback(Log), false));
+}
+
+TEST_F(ServerMgrTest, MailListAsksFromOneMinuteBeforeTheLastRequest)
+{
+	ASSERT_TRUE(StartOnline(TEXT("http://127.0.0.1:9/Main.php")));
+	int32 ListsRead = 0;
+	ServerMgr->MailListReader = [&ListsRead](const TSharedPtr<FJsonObject>&) { ++ListsRead; };
+	ServerMgr->send_GetMailList();
+	Clock = FDateTime(2024, 3, 5, 7, 30, 0);
+	ASSERT_TRUE(Backend->Respond(Backend->GetPendingRequests()[0], 200, Answer(0, 2, TEXT("{\"mail_list\": []}"))));
+	FHttpModule::Get().Tick(0.f);
+	EXPECT_EQ(ListsRead, 1);
+	EXPECT_EQ(ServerMgr->LastUpdateTime_Mail, FDateTime(2024, 3, 5, 7, 7, 9));
+
+	ServerMgr->send_GetMailList();
+	TSharedPtr<FJsonObject> Object;
+	ASSERT_TRUE(FJsonSerializer::DeserializeObject(SentJson(1), Object));
+	EXPECT_EQ(Object->GetStringField(TEXT("check_time")).GetStd(), "2024.03.05-07.07.09");
+
+	// An error answer leaves the time as it was.
+	ASSERT_TRUE(Backend->Respond(Backend->GetPendingRequests()[0], 200, Answer(701, 3, TEXT("{}"))));
+	FHttpModule::Get().Tick(0.f);
+	EXPECT_EQ(ServerMgr->LastUpdateTime_Mail, FDateTime(2024, 3, 5, 7, 7, 9));
+	EXPECT_EQ(ListsRead, 1);
+}
+
+TEST_F(ServerMgrTest, WithoutAProxyNothingIsSent)
+{
+	EXPECT_FALSE(ServerMgr->Check_UsableProtocol(EServerAction::GetMailList));
+	EXPECT_EQ(ServerMgr->GetReConnectCount(), -1);
+	ServerMgr->Add_ReConnectCount();
+	ServerMgr->UpdateServerIP();
+	ServerMgr->send_GetMailList();
+	ServerTest::FAnswerLog Log;
+	EXPECT_FALSE(Send(EServerAction::Summon, Log));
+	EXPECT_EQ(Backend->GetStartedRequests().Num(), 0);
+}
+
+TEST_F(ServerMgrTest, DailyResetSendsOneIdleSyncPerBoundary)
+{
+	ASSERT_TRUE(StartOnline(TEXT("http://127.0.0.1:9/Main.php")));
+	Clock = FDateTime(2024, 3, 5, 7, 8, 9);
+	ServerMgr->MakeDailyResetTimer();
+	EXPECT_EQ(ServerMgr->DailyResetTime, FDateTime(2024, 3, 6));
+	EXPECT_TRUE(Timers.IsTimerActive(ServerMgr->TimeHandler_DailyReset));
+	EXPECT_FLOAT_EQ(Timers.GetTimerRate(ServerMgr->TimeHandler_DailyReset), 60.f);
+
+	// Exactly at the boundary: nothing yet.
+	Clock = FDateTime(2024, 3, 6);
+	Timers.Tick(60.f);
+	EXPECT_EQ(Backend->GetStartedRequests().Num(), 0);
+
+	// Two days past: one idle sync, and the next boundary after now.
+	Clock = FDateTime(2024, 3, 8, 1, 0, 0);
+	Timers.Tick(60.f);
+	ASSERT_EQ(Backend->GetStartedRequests().Num(), 1);
+	TSharedPtr<FJsonObject> Object;
+	ASSERT_TRUE(FJsonSerializer::DeserializeObject(SentJson(0), Object));
+	EXPECT_EQ(Object->GetIntegerField(TEXT("action")), 2000);
+	EXPECT_EQ(ServerMgr->DailyResetTime, FDateTime(2024, 3, 9));
+
+	// One day past: the boundary moves by one day.
+	ASSERT_TRUE(Backend->Respond(Backend->GetPendingRequests()[0], 200, Answer(0, 1, TEXT("{}"))));
+	FHttpModule::Get().Tick(0.f);
+	Clock = FDateTime(2024, 3, 9, 0, 0, 30);
+	Timers.Tick(60.f);
+	EXPECT_EQ(Backend->GetStartedRequests().Num(), 2);
+	EXPECT_EQ(ServerMgr->DailyResetTime, FDateTime(2024, 3, 10));
+
+	// A second timer replaces the first.
+	const FTimerHandle Old = ServerMgr->TimeHandler_DailyReset;
+	ServerMgr->MakeDailyResetTimer();
+	EXPECT_FALSE(Timers.TimerExists(Old));
+	EXPECT_EQ(Timers.GetNumTimers(), 1);
+}
+
+TEST_F(ServerMgrTest, IdleSyncAnswerIsBroadcast)
+{
+	ASSERT_TRUE(StartOnline(TEXT("http://127.0.0.1:9/Main.php")));
+	int32 Broadcasts = 0;
+	ServerMgr->OnIdleSyncResponded.AddLambda([&Broadcasts]() { ++Broadcasts; });
+	ServerTest::FAnswerLog Log;
+	ServerMgr->send_IdleSync(RecordingCallback(Log));
+	EXPECT_FALSE(ServerMgr->CanSendIdleSync());
+	ASSERT_TRUE(Backend->Respond(Backend->GetPendingRequests()[0], 200, Answer(0, 1, TEXT("{}"))));
+	FHttpModule::Get().Tick(0.f);
+	EXPECT_EQ(Log.CallbackCalls.Num(), 1);
+	EXPECT_EQ(Broadcasts, 1);
+	EXPECT_TRUE(ServerMgr->CanSendIdleSync());
+}
+
+namespace
+{
+	class ServerSettingsTest : public FServerTestBase
+	{
+	};
+}
+
+TEST_F(ServerSettingsTest, ShardFromTheLocale)
+{
+	struct FCase
+	{
+		const char* Locale;
+		ESelectServer Server;
+		const char* Layer;
+	};
+	const FCase Cases[] = {
+		{"en_US", ESelectServer::Layer6, "layer06"},
+		{"pt-BR", ESelectServer::Layer5, "layer05"},
+		{"ko_KR", ESelectServer::Layer7, "layer07"},
+		{"ja_JP", ESelectServer::Layer8, "layer08"},
+		{"zh-Hant-TW", ESelectServer::Layer9, "layer09"},
+		{"id_ID", ESelectServer::Layer1, "layer01"},
+		{"en_au", ESelectServer::Layer2, "layer02"},
+		{"ru_RU", ESelectServer::Layer3, "layer03"},
+		{"de_DE", ESelectServer::Layer4, "layer04"},
+		{"en", ESelectServer::Layer4, "layer04"},
+		{"", ESelectServer::Dev, "layer00"},
+		{"_", ESelectServer::Dev, "layer00"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Locale = Case.Locale;
+		EXPECT_EQ(ServerSettings::Find_Server(), Case.Server) << Case.Locale;
+		EXPECT_EQ(ServerSettings::Convert_SelectServer_To_String(Case.Server).GetStd(), Case.Layer) << Case.Locale;
+	}
+	EXPECT_EQ(ServerSettings::Convert_SelectServer_To_String(ESelectServer::None).GetStd(), "layer04");
+	EXPECT_EQ(ServerSettings::Convert_SelectServer_To_String(static_cast<ESelectServer>(77)).GetStd(), "layer04");
+}
+
+TEST_F(ServerSettingsTest, InitKeepsASavedShardAndSelectsLive)
+{
+	Locale = TEXT("ko_KR");
+	ServerSettings::Init_ServerSetting();
+	EXPECT_EQ(ServerSettings::SelectServer, ESelectServer::Layer7);
+	EXPECT_EQ(AccountSaves, 1);
+	EXPECT_EQ(ServerSettings::Locale_Server, 2);
+
+	// At the next start the saved shard stays; the locale is not asked again.
+	Locale = TEXT("en_US");
+	ServerSettings::Init_ServerSetting();
+	EXPECT_EQ(ServerSettings::SelectServer, ESelectServer::Layer7);
+	EXPECT_EQ(AccountSaves, 1);
+}
+
+TEST_F(ServerSettingsTest, EndpointFollowsTheServerChoice)
+{
+	ServerSettings::LoadEndpoints();
+	const std::pair<uint8, const char*> Cases[] = {
+		{0, "http://127.0.0.1:9/Office/Main.php"},
+		{2, "http://127.0.0.1:9/Main.php"},
+		{3, "http://127.0.0.1:9/Dev/Main.php"},
+		{1, "http://127.0.0.1:9/Dev/Main.php"},
+	};
+	for (const auto& [Choice, Url] : Cases)
+	{
+		ServerSettings::Locale_Server = Choice;
+		ServerSettings::Update_ServerIP();
+		EXPECT_EQ(ServerSettings::Select_ServerIP.GetStd(), Url) << int32(Choice);
+	}
+
+	// At start the live endpoint is chosen; the review switch then moves the proxy to development.
+	ServerSettings::Locale_Server = 0;
+	ServerMgr->OnPostInitialize();
+	EXPECT_EQ(Proxy()->SourceURL_.GetStd(), "http://127.0.0.1:9/Main.php");
+	ServerSettings::SetSelectServer(ESelectServer::Dev);
+	ServerSettings::Locale_Server = 3;
+	ServerMgr->UpdateServerIP();
+	EXPECT_EQ(Proxy()->SourceURL_.GetStd(), "http://127.0.0.1:9/Dev/Main.php");
+}
+
+TEST_F(ServerSettingsTest, ClosedShardIsReplaced)
+{
+	TMap<uint8, int32> States;
+	States.Add(uint8(ESelectServer::Layer6), 2);
+	States.Add(uint8(ESelectServer::Layer7), 1);
+	ServerServices::FOverrides Overrides;
+	Overrides.ServerInfoState = [&States](uint8 Server, int32& OutState)
+	{
+		const int32* State = States.Find(Server);
+		if (State)
+		{
+			OutState = *State;
+		}
+		return State != nullptr;
+	};
+	Overrides.SaveAccountData = [this]() { ++AccountSaves; };
+	ServerServices::SetOverrides(Overrides);
+
+	const std::pair<ESelectServer, ESelectServer> Cases[] = {
+		{ESelectServer::Layer6, ESelectServer::Layer4},
+		{ESelectServer::Layer7, ESelectServer::Layer7},
+		{ESelectServer::Layer9, ESelectServer::Layer9},
+	};
+	for (const auto& [Before, After] : Cases)
+	{
+		ServerSettings::SelectServer = Before;
+		ServerSettings::Update_ServerState();
+		EXPECT_EQ(ServerSettings::SelectServer, After);
+	}
+	EXPECT_EQ(AccountSaves, 1);
+}

@@ -1,0 +1,253 @@
+// A small world for the server code: the UI manager stand-in, the server manager with its online
+// proxy, settings with a freshly generated message key and short time-outs, and the game's
+// services replaced by recorders. Frames are run by hand (HTTP phase only), bounded in time.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Manager/UIManager.h"
+#include "Ashenwarden/Server/ProxyOnline.h"
+#include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Server/ServerNetSettings.h"
+#include "Ashenwarden/Server/ServerServices.h"
+#include "Ashenwarden/Server/ServerSettings.h"
+#include "Engine/Config/FileHelper.h"
+#include "Engine/Config/Paths.h"
+#include "Engine/Framework/Subsystem.h"
+#include "Engine/Http/HttpModule.h"
+#include "Engine/Http/ScriptedHttpBackend.h"
+#include "Engine/Json/JsonSerializer.h"
+#include "Engine/Runtime/TimerManager.h"
+
+namespace ServerTest
+{
+	// A text of ASCII digits, as the game's key and IV are.
+	inline std::string RandomDigits(int Count)
+	{
+		std::random_device Device;
+		std::uniform_int_distribution<int> Digit(0, 9);
+		std::string Out;
+		for (int i = 0; i < Count; ++i)
+		{
+			Out.push_back(char('0' + Digit(Device)));
+		}
+		return Out;
+	}
+
+	inline FServerCipherKey MakeTestCipher()
+	{
+		FServerCipherKey Cipher;
+		Cipher.Key = FString(RandomDigits(32));
+		Cipher.IV = FString(RandomDigits(16));
+		return Cipher;
+	}
+
+	// Records every log line (to check that secrets never reach the log).
+	class FLogCapture : public FOutputDevice
+	{
+	public:
+		FLogCapture() { GLog->AddOutputDevice(this); }
+		~FLogCapture() override { GLog->RemoveOutputDevice(this); }
+		void Serialize(const char* Message, ELogVerbosity::Type, const FName& Category) override
+		{
+			Lines.Add(FString(Message));
+		}
+		bool Contains(const FString& Text) const
+		{
+			for (const FString& Line : Lines)
+			{
+				if (Line.Contains(Text, ESearchCase::CaseSensitive))
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+		TArray<FString> Lines;
+	};
+
+	struct FAnswerLog
+	{
+		struct FCall
+		{
+			int32 Errors = 0;
+			TSharedPtr<FJsonObject> Payload;
+		};
+		TArray<FCall> HandlerCalls;
+		TArray<FCall> CallbackCalls;
+	};
+}
+
+class FServerTestBase : public ::testing::Test
+{
+protected:
+	void SetUp() override
+	{
+		// Logs (the network log among them) go to a fresh folder of this test.
+		TempDir = std::filesystem::temp_directory_path() / ("aw_server_" + ServerTest::RandomDigits(12));
+		std::filesystem::create_directories(TempDir);
+		FPaths::SetProjectSavedDir(FString(TempDir.string()));
+
+		Cipher = ServerTest::MakeTestCipher();
+		Settings.Cipher = Cipher;
+		Settings.GameServerTimeout = 5.f;
+		Settings.HttpMgrTimeout = 5.f;
+		Settings.Server_Korea = TEXT("http://127.0.0.1:9/Main.php");
+		Settings.Server_Dev = TEXT("http://127.0.0.1:9/Dev/Main.php");
+		Settings.Server_Office = TEXT("http://127.0.0.1:9/Office/Main.php");
+		FServerNetSettings::Set(Settings);
+
+		ServerServices::FOverrides Overrides;
+		Overrides.StringMessageBox = [this](const FString& Key)
+		{
+			if (EmptyMessageKeys.Contains(Key))
+			{
+				return FText();
+			}
+			return FText::FromString(TEXT("MB:") + Key);
+		};
+		Overrides.StringMenu = [](const FString& Key) { return FText::FromString(TEXT("MENU:") + Key); };
+		Overrides.NetErrorMessage = [this](int32 Code)
+		{
+			const FString* Text = NetErrorTexts.Find(Code);
+			return Text ? FText::FromString(*Text) : FText();
+		};
+		Overrides.ServerTime = [this]() { return Clock; };
+		Overrides.ReStartGame = [this]() { ++RestartCount; };
+		Overrides.QuitGame = [this]() { ++QuitCount; };
+		Overrides.TimerManager = [this]() { return &Timers; };
+		Overrides.DefaultLocale = [this]() { return Locale; };
+		Overrides.LoadAccountData = []() {};
+		Overrides.SaveAccountData = [this]() { ++AccountSaves; };
+		ServerServices::SetOverrides(Overrides);
+
+		ServerSettings::SelectServer = ESelectServer::None;
+		ServerSettings::Locale_Server = 0;
+		ServerSettings::Select_ServerIP.Empty();
+
+		UI = NewObject<UUIManager>(nullptr);
+		UI->Initialize(Collection);
+		ServerMgr = NewObject<UServerMgr>(nullptr);
+		ServerMgr->Initialize(Collection);
+	}
+
+	void TearDown() override
+	{
+		FHttpModule::Get().CancelAll();
+		FHttpModule::Get().Tick(0.f);
+		FHttpModule::Get().SetBackend(nullptr);
+		if (ServerMgr)
+		{
+			ServerMgr->Deinitialize();
+			ServerMgr->MarkAsGarbage();
+		}
+		if (UI)
+		{
+			UI->Deinitialize();
+			UI->MarkAsGarbage();
+		}
+		FObjectSystem::CollectGarbage();
+		ServerServices::ClearOverrides();
+		FServerNetSettings::Set(FServerNetSettings());
+		ServerSettings::SelectServer = ESelectServer::None;
+		ServerSettings::Locale_Server = 0;
+		ServerSettings::Select_ServerIP.Empty();
+		FPaths::ResetRoots();
+		std::error_code Ignored;
+		std::filesystem::remove_all(TempDir, Ignored);
+	}
+
+	// Creates the online proxy as the game does, pointing at Url.
+	UProxyOnline* StartOnline(const FString& Url)
+	{
+		Settings.Server_Korea = Url;
+		FServerNetSettings::Set(Settings);
+		ServerMgr->OnPostInitialize();
+		return Cast<UProxyOnline>(ServerMgr->GetServerProxy());
+	}
+
+	UProxyServer* Proxy() const { return ServerMgr->GetServerProxy(); }
+
+	// A handler and callback pair that record their calls.
+	FServerResponseHandler RecordingHandler(ServerTest::FAnswerLog& Log)
+	{
+		FServerResponseHandler Handler;
+		Handler.BindLambda([&Log](int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback)
+			{
+				Log.HandlerCalls.Add({Errors, Payload});
+				Callback.ExecuteIfBound(Errors, Payload);
+			});
+		return Handler;
+	}
+	FServerResponseDelegate RecordingCallback(ServerTest::FAnswerLog& Log)
+	{
+		FServerResponseDelegate Callback;
+		Callback.BindLambda([&Log](int32 Errors, const TSharedPtr<FJsonObject>& Payload) { Log.CallbackCalls.Add({Errors, Payload}); });
+		return Callback;
+	}
+
+	// Sends a request of an action with one member through the server manager.
+	bool Send(int32 Action, ServerTest::FAnswerLog& Log, const FString& Member = TEXT("x"))
+	{
+		return ServerMgr->SendRequest(Action, [Member](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("member"), Member); },
+			RecordingHandler(Log), RecordingCallback(Log));
+	}
+
+	// Runs HTTP frames until Done() holds or MaxSeconds pass.
+	template <typename Pred>
+	bool PumpUntil(Pred Done, double MaxSeconds = 5.0)
+	{
+		const auto Deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(MaxSeconds);
+		while (!Done())
+		{
+			if (std::chrono::steady_clock::now() > Deadline)
+			{
+				return false;
+			}
+			FHttpModule::Get().WaitForActivity(10);
+			FHttpModule::Get().Tick(0.f);
+		}
+		return true;
+	}
+
+	// Runs HTTP frames for a while (to show that nothing more happens).
+	void PumpFor(double Seconds)
+	{
+		PumpUntil([] { return false; }, Seconds);
+	}
+
+	static TArray<FString> MemberNames(const FString& JsonText)
+	{
+		TArray<FString> Names;
+		TSharedPtr<FJsonObject> Object;
+		if (FJsonSerializer::DeserializeObject(JsonText, Object) && Object)
+		{
+			for (const auto& Pair : Object->Values)
+			{
+				Names.Add(Pair.Key);
+			}
+		}
+		return Names;
+	}
+
+	std::filesystem::path TempDir;
+	FSubsystemCollection<UManagerBase> Collection;
+	FServerCipherKey Cipher;
+	FServerNetSettings Settings;
+	UUIManager* UI = nullptr;
+	UServerMgr* ServerMgr = nullptr;
+	FTimerManager Timers;
+	FDateTime Clock = FDateTime(2024, 3, 5, 7, 8, 9);
+	FString Locale = TEXT("en_US");
+	TMap<int32, FString> NetErrorTexts;
+	TSet<FString> EmptyMessageKeys;
+	int32 RestartCount = 0;
+	int32 QuitCount = 0;
+	int32 AccountSaves = 0;
+};
