@@ -77,6 +77,8 @@ public:
 	FLoopbackGameServer(std::string InKey, std::string InIv, int InPort = 0) : Key(std::move(InKey)), Iv(std::move(InIv))
 	{
 		Server.set_keep_alive_timeout(1);
+		// Answers go out at once (no wait for the delayed acknowledgement of a split write).
+		Server.set_tcp_nodelay(true);
 		Server.set_read_timeout(3, 0);
 		Server.set_write_timeout(3, 0);
 		Server.Post("/Main.php", [this](const httplib::Request& Req, httplib::Response& Res) { Handle(Req, Res); });

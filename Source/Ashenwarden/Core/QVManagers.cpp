@@ -6,6 +6,7 @@
 #include "Ashenwarden/Manager/ManagerBase.h"
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/Manager/UIManager.h"
+#include "Ashenwarden/Server/HttpMgr.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Service/Service_AnalyticsMgr.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -53,6 +54,7 @@ void FQVManagers::Register()
 		UTableManager::StaticClass(),
 		UUIManager::StaticClass(),
 		UOptionManager::StaticClass(),
+		UHttpMgr::StaticClass(),
 		UServerMgr::StaticClass(),
 		UServerDataMgr::StaticClass(),
 		UService_AnalyticsMgr::StaticClass(),
