@@ -1,7 +1,7 @@
 // The number types against GMP, side by side: add, subtract, compare, multiply, divide and decimal
 // text both ways at 18, 40, 80 and 160 digits; the display number and the amount against their
 // baselines. Ends with a table of ns per operation and the ratio to the reference (the fastest of
-// the repetitions, e.g. --benchmark_repetitions=5).
+// the repetitions; ten repetitions in random order unless the command line says otherwise).
 #include <benchmark/benchmark.h>
 #include <gmp.h>
 
@@ -315,52 +315,50 @@ namespace
 			benchmark::DoNotOptimize(S);
 		}
 	}
+	// The amount arithmetic in place, as the game runs it (a running total); the operand is opaque
+	// to the compiler on both sides.
 	void BM_UnitCountAdd(benchmark::State& State)
 	{
 		QVUnitCount A(123456789);
-		const QVUnitCount B(987);
+		QVUnitCount B(987);
 		for (auto _ : State)
 		{
+			benchmark::DoNotOptimize(B);
+			A += B;
 			benchmark::DoNotOptimize(A);
-			QVUnitCount R = A;
-			R += B;
-			benchmark::DoNotOptimize(R);
 		}
 	}
 	void BM_Int64Add(benchmark::State& State)
 	{
 		int64 A = 123456789;
-		const int64 B = 987;
+		int64 B = 987;
 		for (auto _ : State)
 		{
+			benchmark::DoNotOptimize(B);
+			A += B;
 			benchmark::DoNotOptimize(A);
-			int64 R = A;
-			R += B;
-			benchmark::DoNotOptimize(R);
 		}
 	}
 	void BM_UnitCountSubtract(benchmark::State& State)
 	{
-		QVUnitCount A(123456789);
-		const QVUnitCount B(987);
+		QVUnitCount A(int64(100000000000000000));
+		QVUnitCount B(987);
 		for (auto _ : State)
 		{
+			benchmark::DoNotOptimize(B);
+			A -= B;
 			benchmark::DoNotOptimize(A);
-			QVUnitCount R = A;
-			R -= B;
-			benchmark::DoNotOptimize(R);
 		}
 	}
 	void BM_Int64Subtract(benchmark::State& State)
 	{
-		int64 A = 123456789;
-		const int64 B = 987;
+		int64 A = 100000000000000000;
+		int64 B = 987;
 		for (auto _ : State)
 		{
+			benchmark::DoNotOptimize(B);
+			A -= B;
 			benchmark::DoNotOptimize(A);
-			int64 R = A;
-			R -= B;
-			benchmark::DoNotOptimize(R);
 		}
 	}
 	void BM_UnitCountMultiply(benchmark::State& State)
@@ -512,7 +510,30 @@ int main(int argc, char** argv)
 	benchmark::RegisterBenchmark("UnitCountCompare", BM_UnitCountCompare);
 	benchmark::RegisterBenchmark("Int64Compare", BM_Int64Compare);
 
-	benchmark::Initialize(&argc, argv);
+	// Unless told otherwise: ten repetitions of every case, run in random order, so that ours and
+	// GMP see the same load of the machine (the table takes the fastest repetition of each).
+	std::vector<char*> Args(argv, argv + argc);
+	bool bRepetitions = false;
+	bool bInterleaving = false;
+	for (int I = 1; I < argc; ++I)
+	{
+		const std::string Arg = argv[I];
+		bRepetitions |= Arg.rfind("--benchmark_repetitions", 0) == 0;
+		bInterleaving |= Arg.rfind("--benchmark_enable_random_interleaving", 0) == 0;
+	}
+	static char RepetitionsArg[] = "--benchmark_repetitions=10";
+	static char InterleavingArg[] = "--benchmark_enable_random_interleaving=true";
+	if (!bRepetitions)
+	{
+		Args.push_back(RepetitionsArg);
+	}
+	if (!bInterleaving)
+	{
+		Args.push_back(InterleavingArg);
+	}
+	int ArgCount = int(Args.size());
+	Args.push_back(nullptr);
+	benchmark::Initialize(&ArgCount, Args.data());
 	FTableReporter Reporter;
 	benchmark::RunSpecifiedBenchmarks(&Reporter);
 	benchmark::Shutdown();

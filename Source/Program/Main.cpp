@@ -1,5 +1,6 @@
 // ashenwarden: the game, headless. It boots the game instance and every manager, opens the title
 // level and runs frames of simulated time (or paced to the wall clock), then shuts down.
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,7 +9,9 @@
 #include <unistd.h>
 
 #include "Ashenwarden/Core/QVGameInstance.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
+#include "Engine/Config/OutputDeviceFile.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/World.h"
@@ -23,6 +26,7 @@ namespace
 		int64 Frames = -1;
 		double Minutes = -1.0;
 		bool bRealTime = false;
+		bool bVerbose = false;
 		FString Root;
 		FString Content;
 		FString Saved;
@@ -42,6 +46,8 @@ namespace
 			"  --content DIR           the content folder (default DIR/Content)\n"
 			"  --saved DIR             the folder for save games and logs (default DIR/Saved)\n"
 			"  --ini Section:Key=Value override one setting (may be repeated)\n"
+			"  --verbose               print every log line (by default only warnings and errors;\n"
+			"                          the log file <saved>/Logs/Ashenwarden.log has them all)\n"
 			"  --help                  show this text\n");
 	}
 
@@ -137,6 +143,8 @@ namespace
 
 int main(int argc, char** argv)
 {
+	// Our lines and the log's (on stderr) keep their order also when both go to one pipe.
+	std::setvbuf(stdout, nullptr, _IOLBF, 0);
 	FOptions Options;
 	for (int Index = 1; Index < argc; ++Index)
 	{
@@ -174,6 +182,10 @@ int main(int argc, char** argv)
 		else if (Arg == "--realtime")
 		{
 			Options.bRealTime = true;
+		}
+		else if (Arg == "--verbose")
+		{
+			Options.bVerbose = true;
 		}
 		else if (Arg == "--root" || Arg == "--content" || Arg == "--saved")
 		{
@@ -236,6 +248,31 @@ int main(int argc, char** argv)
 	std::printf("Ashenwarden (headless)\n");
 	std::printf("  game folder: %s\n", *Settings.RootDir);
 
+	// The whole log goes to the file; the terminal shows only warnings and errors unless asked.
+	GLog->SetConsoleVerbosity(Options.bVerbose ? ELogVerbosity::Display : ELogVerbosity::Warning);
+	FPaths::SetProjectDir(Settings.RootDir);
+	if (!Settings.ContentDir.IsEmpty())
+	{
+		FPaths::SetProjectContentDir(Settings.ContentDir);
+	}
+	if (!Settings.SavedDir.IsEmpty())
+	{
+		FPaths::SetProjectSavedDir(Settings.SavedDir);
+	}
+	FOutputDeviceFile LogFile(FPaths::Combine(FPaths::ProjectLogDir(), TEXT("Ashenwarden.log")), true);
+	GLog->AddOutputDevice(&LogFile);
+	struct FLogFileScope
+	{
+		FOutputDeviceFile& File;
+		~FLogFileScope()
+		{
+			GLog->RemoveOutputDevice(&File);
+			File.TearDown();
+		}
+	} LogFileScope{LogFile};
+	std::printf("  content: %s\n  saves:   %s\n  log:     %s\n", *FPaths::ProjectContentDir(), *FPaths::ProjectSavedDir(),
+		*LogFile.GetFilename());
+
 	const auto WallStart = std::chrono::steady_clock::now();
 	FEngineLoop Loop;
 	FString Error;
@@ -244,7 +281,6 @@ int main(int argc, char** argv)
 		std::fprintf(stderr, "ashenwarden: cannot start: %s\n", *Error);
 		return 1;
 	}
-	std::printf("  content: %s\n  saves:   %s\n", *FPaths::ProjectContentDir(), *FPaths::ProjectSavedDir());
 
 	UQVGameInstance* Game = Cast<UQVGameInstance>(Loop.GetGameInstance());
 	UWorld* World = Loop.GetWorld();
@@ -252,6 +288,12 @@ int main(int argc, char** argv)
 	std::printf("  started: %d managers, title level %s (game mode %s, %d actors)\n",
 		Game ? Game->GetSubsystemArray<UGameInstanceSubsystem>().Num() : 0, World ? *World->GetName() : "none",
 		Mode ? *Mode->GetClass()->GetName() : "none", World ? World->GetNumActors() : 0);
+	if (const UTableManager* Tables = UTableManager::_Instance.Get())
+	{
+		const FTableLoadSummary& T = Tables->GetLoadSummary();
+		std::printf("  tables:  %d files, %d bound (%d rows), %d DataTables; %d errors, %d warnings (rows per table in the log)\n",
+			T.NumTableFiles, T.NumTablesBound, T.NumRows, T.NumDataTables, T.NumErrors, T.NumWarnings);
+	}
 	std::printf("  running %lld frames of 1/60 s (%s)...\n", static_cast<long long>(Frames),
 		Options.bRealTime ? "paced to the wall clock" : "simulated time");
 

@@ -317,11 +317,47 @@ void FBigUnsigned::subtract(const FBigUnsigned& A, const FBigUnsigned& B)
 
 void FBigUnsigned::multiply(const FBigUnsigned& A, const FBigUnsigned& B)
 {
-	if (A.Blocks == 0 || B.Blocks == 0)
+	const int32 NA = A.NumWords();
+	const int32 NB = B.NumWords();
+	if (NA == 0 || NB == 0)
 	{
 		Blocks = 0;
 		return;
 	}
+	// The sizes of the game: a destination apart from the operands with room for the product.
+	if (this != &A && this != &B && NA + NB <= CapacityWords)
+	{
+		u64* R = WordData();
+		const u64* AW = A.Words();
+		const u64* BW = B.Words();
+		if (NB == 1)
+		{
+			R[NA] = BigLimb::Mul1(R, AW, NA, BW[0]);
+		}
+		else if (NA == 1)
+		{
+			R[NB] = BigLimb::Mul1(R, BW, NB, AW[0]);
+		}
+		else if (&A == &B)
+		{
+			BigLimb::SqrBasecase(R, AW, NA);
+		}
+		else if (NA >= NB)
+		{
+			MulWords(R, AW, NA, BW, NB);
+		}
+		else
+		{
+			MulWords(R, BW, NB, AW, NA);
+		}
+		SetWordsNormalized(NA + NB);
+		return;
+	}
+	MultiplyGeneral(A, B);
+}
+
+void FBigUnsigned::MultiplyGeneral(const FBigUnsigned& A, const FBigUnsigned& B)
+{
 	const FBigUnsigned* L = &A;
 	const FBigUnsigned* S = &B;
 	if (L->NumWords() < S->NumWords())
@@ -352,20 +388,6 @@ void FBigUnsigned::multiply(const FBigUnsigned& A, const FBigUnsigned& B)
 		return;
 	}
 	const int32 N = NL + NS;
-	if (this != &A && this != &B && N <= CapacityWords)
-	{
-		Blocks = 0;
-		if (&A == &B)
-		{
-			BigLimb::SqrBasecase(WordData(), L->Words(), NL);
-		}
-		else
-		{
-			MulWords(WordData(), L->Words(), NL, S->Words(), NS);
-		}
-		SetWordsNormalized(N);
-		return;
-	}
 	// Through scratch words: the destination is an operand, or the product may still fit once its
 	// top word is known.
 	FScratch Tmp(N);

@@ -233,6 +233,8 @@ private:
 		}
 	}
 	void Grow(int32 N, int32 Keep);
+	// Multiplication when the destination is an operand or lacks room.
+	[[gnu::noinline]] void MultiplyGeneral(const FBigUnsigned& A, const FBigUnsigned& B);
 	// Sets the size in words, normalised: the block count follows from the top word.
 	void SetWordsNormalized(int32 NWords)
 	{

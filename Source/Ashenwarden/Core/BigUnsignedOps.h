@@ -30,33 +30,37 @@ struct FBigUnsignedOps
 		}
 		const int32 NL = L->NumWords();
 		const int32 NS = S->NumWords();
-		R.Reserve(NL, R.NumWords());
+		// Room for the carry word too, so that the sum needs no second check.
+		R.Reserve(NL + 1, R.NumWords());
 		u64* RW = R.WordData();
 		const u64* LW = L->Words();
 		const u64* SW = S->Words();
-		u64 C = BigLimb::AddN(RW, LW, SW, NS);
-		int32 I = NS;
-		for (; I < NL && C; ++I)
+		// All but the last word of the shorter operand through the carry chain; the last one here,
+		// so that the top word of the sum stays in a register.
+		u64 C = NS > 1 ? BigLimb::AddN(RW, LW, SW, NS - 1) : 0;
+		const BigLimb::u128 T = BigLimb::u128(LW[NS - 1]) + SW[NS - 1] + C;
+		u64 Top = u64(T);
+		RW[NS - 1] = Top;
+		C = u64(T >> 64);
+		for (int32 I = NS; I < NL; ++I)
 		{
-			const u64 V = LW[I] + 1;
-			RW[I] = V;
-			C = V == 0;
-		}
-		if (RW != LW)
-		{
-			for (; I < NL; ++I)
-			{
-				RW[I] = LW[I];
-			}
+			Top = LW[I] + C;
+			C = Top < C;
+			RW[I] = Top;
 		}
 		if (C)
 		{
-			R.Reserve(NL + 1, NL);
-			R.WordData()[NL] = 1;
+			RW[NL] = 1;
 			R.Blocks = 2 * NL + 1;
 			return;
 		}
-		R.SetWordsNormalized(NL);
+		if (Top == 0)
+		{
+			// Only an operand with zero blocks on top gets here.
+			R.SetWordsNormalized(NL);
+			return;
+		}
+		R.Blocks = 2 * NL - ((Top >> 32) == 0 ? 1 : 0);
 	}
 
 	// R = A - B for A >= B. With fewer blocks in A than in B nothing is computed (a destination that

@@ -1,5 +1,8 @@
 #include "Ashenwarden/Core/QVConvertUtil.h"
 
+#include <cmath>
+
+#include "Ashenwarden/Core/QVHitRecords.h"
 #include "Ashenwarden/Core/QVRecordServices.h"
 
 namespace
@@ -30,6 +33,35 @@ namespace
 	{
 		static TMap<int32, FName> Names;
 		return Names;
+	}
+}
+
+FCollisionShape UQVConvertUtil::HitCollisionToCollisionShape(const FHitCollision& Hit)
+{
+	switch (Hit.ShapeType)
+	{
+	case EHitCollisionShape::Box: return FCollisionShape::MakeBox(Hit.BoxHalfExtent);
+	case EHitCollisionShape::Sphere: return FCollisionShape::MakeSphere(Hit.Radius);
+	case EHitCollisionShape::Capsule: return FCollisionShape::MakeCapsule(Hit.Radius, Hit.HalfHeight);
+	case EHitCollisionShape::Sector:
+	{
+		// A sector is approached by a sphere: its radius times the sine of half its opening angle.
+		const float HalfAngle = Hit.Angle * 0.5f * 0.017453292f;
+		return FCollisionShape::MakeSphere(Hit.Radius * std::sin(HalfAngle));
+	}
+	default: return FCollisionShape();
+	}
+}
+
+ENCPoolMethod UQVConvertUtil::Convert_PSCPoolToNCPool(EPSCPoolMethod Method)
+{
+	switch (Method)
+	{
+	case EPSCPoolMethod::AutoRelease: return ENCPoolMethod::AutoRelease;
+	case EPSCPoolMethod::ManualRelease: return ENCPoolMethod::ManualRelease;
+	case EPSCPoolMethod::ManualRelease_OnComplete: return ENCPoolMethod::ManualRelease_OnComplete;
+	case EPSCPoolMethod::FreeInPool: return ENCPoolMethod::FreeInPool;
+	default: return ENCPoolMethod::None;
 	}
 }
 

@@ -1,16 +1,27 @@
-// UQVConvertUtil: translations between the game's own types and the engine's: enumeration names,
-// grades, item categories to equipment types, battle kinds to stage-type indexes, and date texts.
+// UQVConvertUtil: translations between the game's own types and the engine's: hit shapes to
+// collision shapes, enumeration names, effect pool methods, grades, item categories to equipment types, battle kinds to stage-type indexes, and date texts.
 #pragma once
 
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/CollisionShape.h"
+#include "Engine/Framework/FXSystem.h"
 #include "Engine/Object/Object.h"
+
+struct FHitCollision;
 
 class UQVConvertUtil : public UObject
 {
 	AW_CLASS(UQVConvertUtil, UObject)
 
 public:
+	// The engine shape of a hit shape: a box of the half extents, a sphere or capsule of the radius
+	// (and half height), a sector as the sphere of radius R x sin(A / 2) (in float arithmetic); no
+	// shape or an unknown one gives the line shape.
+	static FCollisionShape HitCollisionToCollisionShape(const FHitCollision& Hit);
+	// The Niagara pool method of the same position.
+	static ENCPoolMethod Convert_PSCPoolToNCPool(EPSCPoolMethod Method);
+
 	// The name of Value in the reflected enumeration called EnumName, without the enumeration's
 	// prefix; the empty text for an unknown enumeration or value. The game's shared enumerations
 	// are known from the start; others are added with RegisterEnum.

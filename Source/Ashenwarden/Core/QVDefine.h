@@ -5,6 +5,8 @@
 // copy, made during static initialisation, and nothing writes them afterwards.
 #pragma once
 
+#include "Ashenwarden/Core/QVHitRecords.h"
+#include "Ashenwarden/Table/BattleEnums.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Text/Text.h"
 
@@ -69,6 +71,11 @@ static const FString String_None = TEXT("None");
 static const FString String_Null = TEXT("null");
 static const FString String_Nullptr = TEXT("nullptr");
 static const FString String_NoName = TEXT("NoName");
+
+// ---- Records ---------------------------------------------------------------------------------------------
+// Every field at its declared default (no crowd control, no causer): applying it clears the effect.
+static const FMesmerizedInfo DefaultMesmerizedInfo = FMesmerizedInfo();
+static const TArray<EPassiveSkill> EmptyPassiveSkills;
 
 // ---- Colours ---------------------------------------------------------------------------------------------
 static const FString HexColor_00B2FF = TEXT("#00B2FFFF");

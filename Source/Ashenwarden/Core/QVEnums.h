@@ -386,3 +386,9 @@ AW_ENUM(ELoginType, uint8,
 	Guest,
 	Google,
 	Apple)
+
+// The stats of a soul and the percentage stats of awakening, as their tables and the stat names
+// know them.
+AW_ENUM(ESoulStat, uint8, None = 0, HP = 1, HPRegen = 2, MP = 3, MPRegen = 4, AttackPower = 5, MagicPower = 6,
+	CriticalDamage = 7, FatalDamage = 8, Max = 9)
+AW_ENUM(EAwaken_Stat, uint8, None = 0, AttackPower_P = 1, MagicPower_P = 2, HP_P = 3, HP_Regen_P = 4, Max = 5)

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVRecordServices.h"
 
 namespace
@@ -241,8 +242,44 @@ void FGameData::Update_DataCheck()
 	Update_DataCheck(TableSoulSkills());
 }
 
+bool FGameData::RepairListSizes()
+{
+	bool bGrown = false;
+	auto Grow = [&bGrown](TArray<int32>& List, int32 Num)
+	{
+		if (List.Num() < Num)
+		{
+			List.SetNumZeroed(Num);
+			bGrown = true;
+		}
+	};
+	Grow(StatLevelInfo_.EnhanceLevel_, FEnhanceLevelInfo::EntryNum);
+	Grow(EquipInfo_.Equip_SoulIDs, FEquipInfo::SoulSlotNum);
+	Grow(EquipInfo_.Equip_Treasures, FEquipInfo::TreasureSlotNum);
+	Grow(EquipInfo_.ExpendableSlot_, FEquipInfo::ExpendableSlotNum);
+	for (TArray<int32>* Slots : {&EquipInfo_.ActiveSkillSlot1_, &EquipInfo_.ActiveSkillSlot2_, &EquipInfo_.ActiveSkillSlot3_,
+			 &EquipInfo_.ActiveSkillSlot4_})
+	{
+		Grow(*Slots, FEquipInfo::ActiveSkillSlotNum);
+	}
+	// The glove and belt counters start empty and grow on first use, so only the others are fixed.
+	for (TArray<int32>* Counters : {&ContentInfo_.WeaponBonusItemCount, &ContentInfo_.WeaponBonusSummonCount,
+			 &ContentInfo_.ArmorBonusItemCount, &ContentInfo_.ArmorBonusSummonCount, &ContentInfo_.AccessoryBonusItemCount,
+			 &ContentInfo_.AccessoryBonusSummonCount})
+	{
+		Grow(*Counters, FContentInfo::BonusCounterNum);
+	}
+	Grow(ContentInfo_.LimitedTimeProductIndex, FContentInfo::LimitedTimeProductKindNum);
+	if (bGrown)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Game record: lists shorter than their slots were grown with empty entries"));
+	}
+	return bGrown;
+}
+
 void FGameData::Update_DataCheck(const FSoulSkillsLookup& FindSoulSkills)
 {
+	RepairListSizes();
 	if (!FindSoulSkills)
 	{
 		return;

@@ -199,12 +199,43 @@ struct FAttrData
 	bool operator==(const FAttrData& Other) const = default;
 };
 
+// The lock flag of one attribute slot of a costume. It behaves as a bool and is stored as one; it
+// is a type of its own because an array of plain bools cannot hand out its elements one by one,
+// which the named-field reflection of save games and the protocol needs.
+struct FCostumeSlotLock
+{
+	bool bLocked = false;
+
+	constexpr FCostumeSlotLock() = default;
+	constexpr FCostumeSlotLock(bool bInLocked) : bLocked(bInLocked) {}
+	constexpr operator bool() const { return bLocked; }
+	bool operator==(const FCostumeSlotLock& Other) const = default;
+};
+
+template <>
+struct TTypeInfo<FCostumeSlotLock>
+{
+	static const FTypeInfo& Get()
+	{
+		static const FTypeInfo Info = []()
+		{
+			FTypeInfo Type;
+			AwReflection::FillCommon<FCostumeSlotLock>(Type, "FCostumeSlotLock");
+			Type.Kind = EReflectedKind::Bool;
+			Type.GetInt = [](const void* P) { return int64(static_cast<const FCostumeSlotLock*>(P)->bLocked ? 1 : 0); };
+			Type.SetInt = [](void* P, int64 V) { static_cast<FCostumeSlotLock*>(P)->bLocked = V != 0; };
+			return Type;
+		}();
+		return Info;
+	}
+};
+
 struct FCostumeInfo
 {
 	int32 CostumeID = 1;
 	bool LookVisible = true;
 	TArray<FAttrData> AttrList;
-	TArray<bool> LockSlotList;
+	TArray<FCostumeSlotLock> LockSlotList;
 
 	AW_REFLECT(CostumeID, LookVisible, AttrList, LockSlotList)
 	bool operator==(const FCostumeInfo& Other) const = default;
@@ -400,10 +431,16 @@ struct FGameData
 	// Adds a new player's entries to a freshly built record: the basic attack and skill 1001, the
 	// weapon, accessory and class grades 1 to 31 (grade 1 owned), and the default costume.
 	void Init();
-	// Repairs the souls after a load: kind and grade from the id, and the soul's starting skills
-	// from the souls table where missing. Does nothing without the table manager.
+	// Repairs a record after a load. Lists that hold one entry per slot or per kind (the stat
+	// levels, the soul, treasure and expendable slots, the active-skill sets, the summon bonus
+	// counters, the limited-time product kinds) are grown to their size with empty entries, so that
+	// a short list from an old or damaged save cannot be read out of range; nothing is removed or
+	// changed. Then the souls get their kind and grade from the id and their starting skills from
+	// the souls table where missing; that part does nothing without the table manager.
 	void Update_DataCheck();
 	void Update_DataCheck(const FSoulSkillsLookup& FindSoulSkills);
+	// The first part of Update_DataCheck alone; true when a list had to be grown.
+	bool RepairListSizes();
 
 	void ResetExpendableBuffInfo(const FExpendableBuffInfo& Info);
 	void ResetSoulInfos(const TMap<int32, FSoulInfo>& Infos);

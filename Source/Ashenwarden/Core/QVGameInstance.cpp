@@ -16,10 +16,12 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Net_MessageBoxWidget.h"
 #include "Engine/Framework/CoreUObjectDelegates.h"
+#include "Engine/Framework/EngineSettings.h"
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Framework/KismetSystemLibrary.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Platform/ApplicationLifecycle.h"
+#include "Engine/Platform/PlatformClock.h"
 #include "Engine/Runtime/Async.h"
 #include "Engine/Text/Internationalization.h"
 
@@ -42,6 +44,9 @@ void UQVGameInstance::Init()
 
 	// The engine's random stream, seeded with the calendar time in seconds (the device clock).
 	FMath::SRandInit(int32(FDateTime::UtcNow().ToUnixTimestamp() & 0x7fffffff));
+
+	// The device settings, command-line overrides included.
+	UGameUserSettings::GetGameUserSettings()->ApplySettings(true);
 
 	// The four classes characters and controllers make their widgets and AI from; each stays null
 	// when its asset is missing.
@@ -90,11 +95,12 @@ void UQVGameInstance::Shutdown()
 
 void UQVGameInstance::Tick(float DeltaTime)
 {
-	const double Ticks = std::floor(double(DeltaTime) * 1e7 + 0.5);
-	// A frame delta is never negative or beyond an hour; anything else would be a broken frame.
-	if (Ticks > 0.0 && Ticks < 3.6e10)
+	// floor(DeltaTime * 10^7 + 0.5) in double precision. A broken delta (negative, NaN, infinite)
+	// leaves the clock alone; a huge one is clamped instead of overflowing.
+	const int64 Ticks = FPlatformClock::SecondsToTicks(double(DeltaTime));
+	if (Ticks > 0)
 	{
-		ServerTime_ += FTimespan(int64(Ticks));
+		ServerTime_ += FTimespan(Ticks);
 	}
 }
 

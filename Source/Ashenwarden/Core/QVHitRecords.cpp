@@ -61,3 +61,15 @@ bool FProveCharacter::IsValid() const
 {
 	return CharacterObj != nullptr && Cach_CreateUID != 0;
 }
+
+float FHitCollision::GetMaxLength() const
+{
+	switch (ShapeType)
+	{
+	case EHitCollisionShape::Box: return float(BoxHalfExtent.GetMax());
+	case EHitCollisionShape::Sphere:
+	case EHitCollisionShape::Capsule:
+	case EHitCollisionShape::Sector: return Radius;
+	default: return 0.0f;
+	}
+}

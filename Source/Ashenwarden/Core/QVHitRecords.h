@@ -6,16 +6,14 @@
 #pragma once
 
 #include "Ashenwarden/Core/QVEnums.h"
-#include "Engine/Object/Reflection.h"
-#include "Engine/Text/Text.h"
 #include "Ashenwarden/Core/QVUnitInt.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/Actor.h"
+#include "Engine/Framework/FXSystem.h"
 #include "Engine/Framework/Sound.h"
 #include "Engine/Object/Reflection.h"
 
 class AQVCharacter;
-class UFXSystemAsset;
 struct FSkillRow;
 
 // A snapshot of the attacker's stats, taken when the hit is launched.
@@ -92,7 +90,8 @@ struct FMesmerizedInfo
 	float TimeInterval = 0.0f;
 	float LastIntervalTime = 0.0f;
 	FSimpleStatus CauserStatus;
-	AActor* MesCauser = nullptr;
+	// Reads null once the causer is destroyed: an effect can outlive the one who caused it.
+	TObjectPtr<AActor> MesCauser;
 
 	AW_REFLECT(SkillID, MesState, Probability, RemainTime, StartTime, EndTime, Value, Damage, DamageType,
 		TimeInterval, LastIntervalTime, CauserStatus, MesCauser)
@@ -191,11 +190,32 @@ struct FSimpleHitData
 	AW_REFLECT(DamageType, DamageWeight)
 };
 
+// The shape a range hit covers.
+struct FHitCollision
+{
+	EHitCollisionShape ShapeType = EHitCollisionShape::Sphere;
+	float Radius = 10.0f;
+	float HalfHeight = 5.0f;
+	FVector BoxHalfExtent = FVector(1.0, 1.0, 1.0);
+	FVector Location = FVector::ZeroVector;
+	FQuat Rotation = FQuat::Identity;
+	// The opening angle of a sector, in degrees.
+	float Angle = 90.0f;
+	FVector SweepOffset = FVector::ZeroVector;
+
+	AW_REFLECT(ShapeType, Radius, HalfHeight, BoxHalfExtent, Location, Rotation, Angle, SweepOffset)
+
+	// The reach of the shape: the largest half extent of a box, the radius of a sphere, capsule or
+	// sector (the half height plays no part), 0 for no shape.
+	float GetMaxLength() const;
+
+	bool operator==(const FHitCollision& Other) const = default;
+};
+
 // The effect and sound of a hit.
 struct FHitFx
 {
-	// The effect system asset (particle or Niagara). Not reflected until the engine has effect
-	// assets.
+	// The effect system asset (particle or Niagara).
 	UFXSystemAsset* HitFxAsset = nullptr;
 	FVector HitFxScale = FVector(1.0, 1.0, 1.0);
 	// Passed as the first flag to the effect spawner.
@@ -204,7 +224,7 @@ struct FHitFx
 	bool bUseDetailPostion = true;
 	USoundCue* HitSoundCue = nullptr;
 
-	AW_REFLECT(HitFxScale, IsHitFxAttachType, bUseDetailPostion, HitSoundCue)
+	AW_REFLECT(HitFxAsset, HitFxScale, IsHitFxAttachType, bUseDetailPostion, HitSoundCue)
 };
 
 // The skill behind a hit.

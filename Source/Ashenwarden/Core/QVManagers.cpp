@@ -5,6 +5,9 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/ManagerBase.h"
 #include "Ashenwarden/Manager/OptionManager.h"
+#include "Ashenwarden/Manager/SaveGameManager.h"
+#include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/Service/SDKManager.h"
 #include "Ashenwarden/Manager/UIManager.h"
 #include "Ashenwarden/Server/HttpMgr.h"
 #include "Ashenwarden/Server/ServerMgr.h"
@@ -54,6 +57,9 @@ void FQVManagers::Register()
 		UTableManager::StaticClass(),
 		UUIManager::StaticClass(),
 		UOptionManager::StaticClass(),
+		UStringMgr::StaticClass(),
+		USaveGameManager::StaticClass(),
+		USDKManager::StaticClass(),
 		UHttpMgr::StaticClass(),
 		UServerMgr::StaticClass(),
 		UServerDataMgr::StaticClass(),

@@ -26,7 +26,7 @@ namespace
 
 uint64 UQVMathUtil::DrawCount = 0;
 
-std::mt19937& UQVMathUtil::Generator()
+std::mt19937& UQVMathUtil::randgen()
 {
 	// Seeded once, before the first draw, and never again.
 	static std::mt19937 RandGen(RandomSeed);
@@ -35,7 +35,7 @@ std::mt19937& UQVMathUtil::Generator()
 
 const std::mt19937& UQVMathUtil::GetGenerator()
 {
-	return Generator();
+	return randgen();
 }
 
 uint64 UQVMathUtil::GetGeneratorDrawCount()
@@ -56,7 +56,7 @@ bool UQVMathUtil::IsInSector_V2(float MinCosine, const FVector& Direction)
 
 bool UQVMathUtil::BernoulliDistribution(float Probability)
 {
-	std::mt19937& Gen = Generator();
+	std::mt19937& Gen = randgen();
 	const uint32 R0 = uint32(Gen());
 	const uint32 R1 = uint32(Gen());
 	DrawCount += 2;

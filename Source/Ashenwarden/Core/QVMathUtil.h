@@ -32,6 +32,7 @@ public:
 	static uint64 GetGeneratorDrawCount();
 
 private:
-	static std::mt19937& Generator();
+	// The game's own generator, seeded with RandomSeed before its first use and never reseeded.
+	static std::mt19937& randgen();
 	static uint64 DrawCount;
 };

@@ -1,18 +1,37 @@
 #include "Ashenwarden/Core/QVRecordServices.h"
 
 #include "Ashenwarden/Table/AssignmentsTable.h"
+#include "Ashenwarden/Table/ItemsTable.h"
+#include "Ashenwarden/Table/SoulsInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 
 namespace
 {
-	// Answers from the live managers. The souls, items and skills tables, the player data's growth
-	// operations, the battle stage manager and the characters are not part of the game yet: until
-	// they are, their questions get the neutral answers.
+	// Answers from the live managers. The skill scripts, the player data's growth operations, the
+	// battle stage manager and the characters are not part of the game yet: until they are, their
+	// questions get the neutral answers.
 	class FLiveRecordServices final : public IQVRecordServices
 	{
 	public:
-		const TMap<int32, int32>* FindSoulSkillAwakenLevels(int32 SoulID) override { return nullptr; }
-		bool FindItem(int32 ItemID, FQVItemRowInfo& Out) override { return false; }
+		const TMap<int32, int32>* FindSoulSkillAwakenLevels(int32 SoulID) override
+		{
+			const UTableManager* Tables = UTableManager::_Instance.Get();
+			const FSoulInfoRow* Row = Tables ? Tables->SoulsInfo_Find(SoulID) : nullptr;
+			return Row ? &Row->Skill_ID_AwakenLevel : nullptr;
+		}
+		bool FindItem(int32 ItemID, FQVItemRowInfo& Out) override
+		{
+			const UTableManager* Tables = UTableManager::_Instance.Get();
+			const FItemRow* Row = Tables ? Tables->ItemTable_Find(ItemID) : nullptr;
+			if (!Row)
+			{
+				return false;
+			}
+			Out.ID = Row->ID;
+			Out.Category = Row->Category;
+			Out.MoneyKind = Row->MoneyKind;
+			return true;
+		}
 		void GetLoopAssignmentKinds(TArray<EAssignmentKind>& Out) override
 		{
 			Out.Reset();
@@ -26,7 +45,11 @@ namespace
 				Out.Add(Pair.Value.Kind);
 			}
 		}
-		const FSkillRow* FindSkillRow(int32 SkillID, int32 AwakenLevel) override { return nullptr; }
+		const FSkillRow* FindSkillRow(int32 SkillID, int32 AwakenLevel) override
+		{
+			const UTableManager* Tables = UTableManager::_Instance.Get();
+			return Tables ? Tables->SkillTable_Find_BySkillID(SkillID, AwakenLevel) : nullptr;
+		}
 		bool EvaluateFirstAttackHit(int32 SkillID, int32 AwakenLevel, int32 SkillLevel, float& OutValue) override { return false; }
 
 		EBattleKind GetStageBattleKind(int32 StageID) override { return EBattleKind::None; }

@@ -89,6 +89,185 @@ namespace
 		return P;
 	}
 
+	// V / 10^K for 0 <= K <= 19 with constant divisors (a multiply and a shift each, no division).
+	inline uint64 DivPow10(uint64 V, int32 K)
+	{
+		switch (K)
+		{
+		case 0: return V;
+		case 1: return V / 10ull;
+		case 2: return V / 100ull;
+		case 3: return V / 1000ull;
+		case 4: return V / 10000ull;
+		case 5: return V / 100000ull;
+		case 6: return V / 1000000ull;
+		case 7: return V / 10000000ull;
+		case 8: return V / 100000000ull;
+		case 9: return V / 1000000000ull;
+		case 10: return V / 10000000000ull;
+		case 11: return V / 100000000000ull;
+		case 12: return V / 1000000000000ull;
+		case 13: return V / 10000000000000ull;
+		case 14: return V / 100000000000000ull;
+		case 15: return V / 1000000000000000ull;
+		case 16: return V / 10000000000000000ull;
+		case 17: return V / 100000000000000000ull;
+		case 18: return V / 1000000000000000000ull;
+		case 19: return V / 10000000000000000000ull;
+		default: return 0;
+		}
+	}
+
+	// Two decimal digits at a time.
+	struct FDigitPairs
+	{
+		char Pairs[200];
+		constexpr FDigitPairs() : Pairs()
+		{
+			for (int I = 0; I < 100; ++I)
+			{
+				Pairs[2 * I] = char('0' + I / 10);
+				Pairs[2 * I + 1] = char('0' + I % 10);
+			}
+		}
+	};
+	constexpr FDigitPairs GDigitPairs;
+
+	// The C digits of V (C = its digit count, at least 1) written forward at P.
+	inline void WriteDigits(char* P, uint64 V, int32 C)
+	{
+		char* End = P + C;
+		while (V >= 100)
+		{
+			const uint64 Q = V / 100;
+			const uint32 R = uint32(V - Q * 100);
+			End -= 2;
+			std::memcpy(End, &GDigitPairs.Pairs[2 * R], 2);
+			V = Q;
+		}
+		if (V >= 10)
+		{
+			End -= 2;
+			std::memcpy(End, &GDigitPairs.Pairs[2 * V], 2);
+		}
+		else
+		{
+			*--End = char('0' + V);
+		}
+	}
+
+	// The digit counts whose None and Comma texts are built in fixed room.
+	constexpr int32 ShortPlainDigits = 40;
+
+	// The None or Comma text of a value with at most ShortPlainDigits digits.
+	FString ShortPlainText(const FParts& P, bool bComma)
+	{
+		const int32 Total = P.C + int32(P.E);
+		// Written straight into the string's own room (no copy that reads the digits back).
+		const int32 Length = (P.bNeg ? 1 : 0) + Total + (bComma ? (Total - 1) / 3 : 0);
+		FString Result;
+		std::string& S = Result.GetStd();
+		// A constant size for the short texts: the fill is then a few plain stores.
+		if (Length <= 15)
+		{
+			S.resize(15);
+		}
+		else
+		{
+			S.resize(size_t(Length));
+		}
+		char* Dst = S.data();
+		if (P.bNeg)
+		{
+			*Dst++ = '-';
+		}
+		if (!bComma)
+		{
+			WriteDigits(Dst, P.M, P.C);
+			for (int32 I = P.C; I < Total; ++I)
+			{
+				Dst[I] = '0';
+			}
+		}
+		else
+		{
+			// The digits (the mantissa, then the zeros of the exponent), then a "," between the
+			// groups of three from the right.
+			char Digits[ShortPlainDigits];
+			WriteDigits(Digits, P.M, P.C);
+			for (int32 I = P.C; I < Total; ++I)
+			{
+				Digits[I] = '0';
+			}
+			int32 Left = Total % 3 == 0 ? 3 : Total % 3;
+			for (int32 I = 0; I < Total; ++I)
+			{
+				if (Left == 0)
+				{
+					*Dst++ = ',';
+					Left = 3;
+				}
+				*Dst++ = Digits[I];
+				--Left;
+			}
+		}
+		S.resize(size_t(Length));
+		return Result;
+	}
+
+	// The groups of four digits of M (Digits digits, at most eight) from the highest, each followed
+	// by the unit word of its position.
+	FString KorText(bool bNeg, uint64 M, int64 E, int32 Digits, const TArray<FString>& Units)
+	{
+		const int32 NumGroups = (Digits + 3) / 4;
+		const std::string* Words[2] = {nullptr, nullptr};
+		int32 Length = (bNeg ? 1 : 0) + Digits;
+		for (int32 G = 0; G < NumGroups; ++G)
+		{
+			const int64 WordIndex = E / 4 + G;
+			if (WordIndex < Units.Num())
+			{
+				Words[G] = &Units[int32(WordIndex)].GetStd();
+				Length += int32(Words[G]->size());
+			}
+		}
+		// Written straight into the string's own room.
+		FString Result;
+		std::string& S = Result.GetStd();
+		// A constant size for the short texts: the fill is then a few plain stores.
+		if (Length <= 15)
+		{
+			S.resize(15);
+		}
+		else
+		{
+			S.resize(size_t(Length));
+		}
+		char* Dst = S.data();
+		if (bNeg)
+		{
+			*Dst++ = '-';
+		}
+		for (int32 G = NumGroups - 1; G >= 0; --G)
+		{
+			const uint64 Value = G == 1 ? M / 10000 : M % 10000;
+			// The highest group without leading zeros, the one below it with them.
+			const int32 Width = G == NumGroups - 1 ? QVUnitInt::CountDigits(Value) : 4;
+			Dst[0] = Dst[1] = Dst[2] = Dst[3] = '0';
+			WriteDigits(Dst, Value, Width);
+			Dst += Width;
+			if (Words[G])
+			{
+				for (const char C : *Words[G])
+				{
+					*Dst++ = C;
+				}
+			}
+		}
+		S.resize(size_t(Length));
+		return Result;
+	}
+
 	void AppendDigits(std::string& Out, uint64 V)
 	{
 		char Buf[24];
@@ -125,7 +304,7 @@ void QVUnitInt::SetFromMagnitude(uint64 M, bool bNegative, int64 Exponent)
 	if (C > 9)
 	{
 		const int32 K = C - 9;
-		M /= Pow10[K];
+		M = DivPow10(M, K);
 		Exponent += K;
 		C = 9;
 	}
@@ -482,6 +661,10 @@ FString QVUnitInt::ToString(ENumberViewType View) const
 	}
 	const bool bComma = View == ENumberViewType::Comma;
 	const int32 Total = P.C + int32(P.E);
+	if (Total <= ShortPlainDigits)
+	{
+		return ShortPlainText(P, bComma);
+	}
 	const int32 Length = Total + (bComma ? (Total - 1) / 3 : 0) + (P.bNeg ? 1 : 0);
 	// Written from the right: the zeros of the exponent, then the digits of the mantissa; a comma
 	// after every third character placed.
@@ -523,7 +706,8 @@ FString QVUnitInt::ToString(ENumberViewType View) const
 	return FString(std::move(Out));
 }
 
-// The unit form into Buf (at least 32 characters); returns its length.
+// The unit form into Buf (at most 11 characters are written, room for 15 is enough); returns its
+// length.
 static int32 WriteEng(const FParts& P, char* Buf)
 {
 	char* Out = Buf;
@@ -660,9 +844,13 @@ void QVUnitInt::AppendEng(std::string& Out) const
 
 FString QVUnitInt::ToStringEng() const
 {
-	char Buf[48];
-	const int32 N = WriteEng(Load(*this), Buf);
-	return FString(std::string(Buf, size_t(N)));
+	// The unit form has at most 15 characters: written straight into the string's own room.
+	FString Result;
+	std::string& S = Result.GetStd();
+	S.resize(15);
+	const int32 N = WriteEng(Load(*this), S.data());
+	S.resize(size_t(N));
+	return Result;
 }
 
 FString QVUnitInt::ToStringKor() const
@@ -702,7 +890,7 @@ FString QVUnitInt::ToStringKor(const TArray<FString>& Units) const
 	if (E > 0 && E % 4 != 0)
 	{
 		const int64 R = E % 4;
-		M /= Pow10[4 - R];
+		M = DivPow10(M, int32(4 - R));
 		E += 4 - R;
 	}
 	if (M != 0 && M % 10000 == 0)
@@ -710,64 +898,14 @@ FString QVUnitInt::ToStringKor(const TArray<FString>& Units) const
 		M /= 10000;
 		E += 4;
 	}
-	// Groups of four digits from the highest, each followed by its unit word.
+	// Groups of four digits from the highest, each followed by its unit word (at most eight digits
+	// remain: two groups).
 	const int32 Digits = CountDigits(M);
-	char Buf[160];
-	int32 N = 0;
-	std::string Out;
-	if (P.bNeg)
-	{
-		Buf[N++] = '-';
-	}
 	if (Digits == 0)
 	{
-		Buf[N++] = '0';
-		Buf[N++] = '0';
-		return FString(std::string(Buf, size_t(N)));
+		return FString(P.bNeg ? "-00" : "00");
 	}
-	const int32 NumGroups = (Digits + 3) / 4;
-	for (int32 G = NumGroups - 1; G >= 0; --G)
-	{
-		const uint64 Value = (M / Pow10[4 * G]) % 10000;
-		char Tmp[4];
-		int32 Width = 4;
-		if (G == NumGroups - 1)
-		{
-			Width = CountDigits(Value);
-		}
-		uint64 V = Value;
-		for (int32 I = Width - 1; I >= 0; --I)
-		{
-			Tmp[I] = char('0' + V % 10);
-			V /= 10;
-		}
-		const int64 WordIndex = E / 4 + G;
-		const std::string* Word = WordIndex < Units.Num() ? &Units[int32(WordIndex)].GetStd() : nullptr;
-		const size_t WordLen = Word ? Word->size() : 0;
-		if (N + Width + WordLen > sizeof(Buf))
-		{
-			// Long unit words: finish in a string.
-			Out.append(Buf, size_t(N));
-			N = 0;
-			Out.append(Tmp, size_t(Width));
-			if (Word)
-			{
-				Out += *Word;
-			}
-			continue;
-		}
-		for (int32 I = 0; I < Width; ++I)
-		{
-			Buf[N++] = Tmp[I];
-		}
-		if (WordLen)
-		{
-			std::memcpy(Buf + N, Word->data(), WordLen);
-			N += int32(WordLen);
-		}
-	}
-	Out.append(Buf, size_t(N));
-	return FString(std::move(Out));
+	return KorText(P.bNeg, M, E, Digits, Units);
 }
 
 // --- conversions into the big integers -------------------------------------------------------

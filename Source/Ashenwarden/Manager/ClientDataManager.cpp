@@ -15,6 +15,18 @@ void UClientDataManager::Initialize(FSubsystemCollectionBase& Collection)
 	UQVPlayerDataManager* PlayerData = NewObject<UQVPlayerDataManager>(this, FName(TEXT("ClientPlayerData")));
 	PlayerDataManager = PlayerData;
 	UQVPlayerDataManager::SetClient(PlayerData);
+	GameData_ = FGameData();
+	GameData_.Init();
+	UCtrl_StringData* StringData = NewObject<UCtrl_StringData>(this, FName(TEXT("CtrlStringData")));
+	StringData->SetNumberUnit();
+	CtrlStringData = StringData;
+	UCtrl_StringData::SetClientStringData(StringData);
+}
+
+FGameData* UClientDataManager::GetGameData()
+{
+	UClientDataManager* Manager = _Instance.Get();
+	return Manager ? &Manager->GameData_ : nullptr;
 }
 
 void UClientDataManager::Deinitialize()
@@ -22,6 +34,10 @@ void UClientDataManager::Deinitialize()
 	if (UQVPlayerDataManager::Get() == PlayerDataManager.Get())
 	{
 		UQVPlayerDataManager::SetClient(nullptr);
+	}
+	if (UCtrl_StringData::FindClientStringData() == CtrlStringData.Get())
+	{
+		UCtrl_StringData::SetClientStringData(nullptr);
 	}
 	_Instance = nullptr;
 }

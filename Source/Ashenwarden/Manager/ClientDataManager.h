@@ -1,10 +1,14 @@
 // UClientDataManager: the manager that owns the client's player-data manager and game record.
 //
-// For now it holds the least the game instance relies on: it hands the subsystem collection it is
-// initialised from to the game instance (so that a restart can make every manager anew) and
-// creates the client player-data manager.
+// For now it holds the least the game instance and the save games rely on: it hands the subsystem
+// collection it is initialised from to the game instance (so that a restart can make every manager
+// anew), creates the client player-data manager, holds the client's game record (a new player's
+// defaults at start) and account record, and creates the number and clock texts (CtrlStringData).
 #pragma once
 
+#include "Ashenwarden/Core/QVCommonRecords.h"
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Manager/Ctrl_StringData.h"
 #include "Ashenwarden/Manager/ManagerBase.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Engine/Core/CoreMinimal.h"
@@ -23,6 +27,18 @@ public:
 
 	UQVPlayerDataManager* GetPlayerDataManager() const { return PlayerDataManager.Get(); }
 
+	// The client's game record (a new player's defaults from Initialize on); null without a manager.
+	static FGameData* GetGameData();
+
+	// How the player signed in; the account save reads and restores it.
+	const FAccountInfo& GetAccountInfo() const { return AccountInfo_; }
+	void ResetAccountInfo(const FAccountInfo& Info) { AccountInfo_ = Info; }
+
+	// The number and clock texts (created in Initialize, unit lists filled).
+	TObjectPtr<UCtrl_StringData> CtrlStringData;
+
 private:
 	TObjectPtr<UQVPlayerDataManager> PlayerDataManager;
+	FGameData GameData_;
+	FAccountInfo AccountInfo_;
 };

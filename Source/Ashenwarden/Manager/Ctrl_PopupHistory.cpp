@@ -1,6 +1,7 @@
 #include "Ashenwarden/Manager/Ctrl_PopupHistory.h"
 
 #include "Ashenwarden/Manager/UIManager.h"
+#include "Ashenwarden/UI/BaseUIWidget.h"
 
 void UCtrl_PopupHistory::PushUIWidget(UBaseUIWidget* Widget)
 {
@@ -14,9 +15,9 @@ UBaseUIWidget* UCtrl_PopupHistory::GetWidget(int32 Index) const
 {
 	if (Index == -1)
 	{
-		return UIWidgets.Num() > 0 ? UIWidgets.Last() : nullptr;
+		return UIWidgets.Num() > 0 ? UIWidgets.Last().Get() : nullptr;
 	}
-	return UIWidgets.IsValidIndex(Index) ? UIWidgets[Index] : nullptr;
+	return UIWidgets.IsValidIndex(Index) ? UIWidgets[Index].Get() : nullptr;
 }
 
 void UCtrl_PopupHistory::Restart(UBaseUIWidget* Widget)
@@ -30,22 +31,5 @@ void UCtrl_PopupHistory::Restart(UBaseUIWidget* Widget)
 
 UCtrl_PopupHistory* UCtrl_PopupHistory::FindFor(const UUIManager* Manager)
 {
-	if (!IsValid(Manager))
-	{
-		return nullptr;
-	}
-	// The history is created with the manager as its outer.
-	TArray<UObject*> Inners;
-	Manager->GetInnerObjects(Inners);
-	for (UObject* Inner : Inners)
-	{
-		if (UCtrl_PopupHistory* History = Cast<UCtrl_PopupHistory>(Inner))
-		{
-			if (IsValid(History))
-			{
-				return History;
-			}
-		}
-	}
-	return nullptr;
+	return IsValid(Manager) ? Manager->Ctrl_PopupHistory.Get() : nullptr;
 }

@@ -17,7 +17,8 @@ class UCtrl_PopupHistory : public UObject
 public:
 	// Appends the popup on top; nothing for null or for a popup already in the stack.
 	void PushUIWidget(UBaseUIWidget* Widget);
-	// -1 is the topmost; other negative indexes and indexes past the end give null.
+	// -1 is the topmost; other negative indexes and indexes past the end give null, and so does
+	// the entry of a popup that was destroyed while it was in the stack.
 	UBaseUIWidget* GetWidget(int32 Index) const;
 	// Empties the stack and releases its storage; a given widget becomes the only entry. No popup
 	// is closed.
@@ -28,5 +29,6 @@ public:
 	static UCtrl_PopupHistory* FindFor(const UUIManager* Manager);
 
 private:
-	TArray<UBaseUIWidget*> UIWidgets;
+	// Entries read null once their popup is destroyed, so the stack never hands out a freed popup.
+	TArray<TObjectPtr<UBaseUIWidget>> UIWidgets;
 };

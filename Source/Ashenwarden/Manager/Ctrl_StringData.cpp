@@ -1,5 +1,8 @@
 #include "Ashenwarden/Manager/Ctrl_StringData.h"
 
+#include "Ashenwarden/Core/QVDefine.h"
+#include "Engine/Text/StringTable.h"
+
 #include <algorithm>
 #include <string>
 
@@ -92,6 +95,14 @@ void UCtrl_StringData::SetClientStringData(UCtrl_StringData* StringData)
 
 FString UCtrl_StringData::GetFormatString(const FString& Key)
 {
+	// The FormatStrings table when the content has it; the built-in words otherwise.
+	FString TablePath;
+	if (FStringTableRegistry::Get().FindStringTable(StringTable_Format)
+		|| (FStringTableRegistry::Get().GetSourceFilePath(StringTable_Format, TablePath)
+			&& FStringTableRegistry::Get().FindOrLoadStringTable(StringTable_Format)))
+	{
+		return FText::FromStringTable(StringTable_Format, Key, EStringTableLoadingPolicy::FindOrFullyLoad).ToString();
+	}
 	const int64 Index = FCString::Atoi64(*Key) - FirstUnitWordKey;
 	if (Index >= 0 && Index < int64(UE_ARRAY_COUNT(DefaultUnitWords)))
 	{
@@ -178,11 +189,8 @@ FString UCtrl_StringData::GetNumber(int64 Value, ENumberViewType View) const
 	case ENumberViewType::None:
 		return GetNumberNone(Value);
 	case ENumberViewType::Comma:
-	{
-		std::string Out = Value < 0 ? "-" : "";
-		Out += GroupByThree(MagnitudeDigits(Value));
-		return FString(std::move(Out));
-	}
+		// The number as the current culture writes it, with its digit grouping.
+		return FText::AsNumber(Value).ToString();
 	case ENumberViewType::Unit:
 	case ENumberViewType::Kor:
 	case ENumberViewType::Eng:

@@ -11,6 +11,7 @@
 #include "Ashenwarden/Core/QVUnitInt.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Object.h"
+#include "Engine/Text/Text.h"
 
 class UCtrl_StringData : public UObject
 {
@@ -37,6 +38,11 @@ public:
 	FString GetNumber(QVUnitInt Value, ENumberViewType View) const;
 	// Korean-unit text to plain digits (with a "," between groups of three when bComma).
 	FString GetKorNumString_To_NumString(FString Text, bool bComma) const;
+
+	// The clock text of a battle timer: "H:M:S" from the FormatStrings patterns "{0}:", "{0}{1}:" and
+	// "{0}{1}", without days and without zero padding; a zero minute is left out ("1:0" for an hour),
+	// and 0 or less gives "0". (Ctrl_StringData_Text.cpp)
+	static FText GetTimeText(float Seconds);
 
 	// The string data of the client (CtrlStringData of the client data manager); null when there is
 	// none.

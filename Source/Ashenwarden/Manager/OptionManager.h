@@ -1,43 +1,49 @@
-// UOptionManager: the device options and the game's local notifications.
+// UOptionManager: the device options, the contents-automation options and the game's local
+// notifications.
 //
-// For now it holds the least the game instance calls on: the option records, the offline-reward
-// reminder (schedule and clear) and SaveOptionData.
+// The options live in the save game USaveOptionData (slot "AW_GameOptions", user 0). The manager
+// loads them at start (defaults on a fresh device), applies them to the engine (frame-rate cap,
+// render resolution, sound volumes, scalability), saves them when a screen changed them and reacts
+// to changed notification switches: push token, the culture topic, the "DailyBenefit" topic and
+// the daily benefit reminders (00:00, 03:00 and 09:00 UTC of the next seven days). The offline-
+// reward reminder is scheduled when the game goes to the background.
+//
+// Saving cannot recurse: a culture refresh started from inside a save (the remote switch turned
+// on) only empties the reminder list, and the save under way schedules them again.
 #pragma once
 
+#include "Ashenwarden/Core/QVCommonRecords.h"
 #include "Ashenwarden/Manager/ManagerBase.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Reflection.h"
+#include "Engine/SaveGame/SaveGame.h"
 
 class ILocalNotificationService;
+class USoundClass;
+class USoundMix;
 
-// The device options; one value is the current options.
-struct FGameOptions
+DECLARE_LOG_CATEGORY_EXTERN(LogOptions, Log, All);
+
+class USaveOptionData : public USaveGame
 {
-	int32 FPS = 60;
-	bool IsDamageFontPrint = true;
-	bool IsBattlePowerChangeNotify = true;
-	int32 Quality = 1;
-	int32 Resolution = 2;
-	float BGM_Volume = 0.7f;
-	float SFX_Volume = 0.7f;
-	float UI_Volume = 0.7f;
-	bool IsEnableRemoteNotification = true;
-	bool IsEnableBenefitNotification = true;
-	bool IsEnableOfflineRewardNotification = true;
-	bool IsAutoPowerSavingMode = true;
+	AW_CLASS(USaveOptionData, USaveGame)
 
-	AW_REFLECT(FPS, IsDamageFontPrint, IsBattlePowerChangeNotify, Quality, Resolution, BGM_Volume, SFX_Volume, UI_Volume,
-		IsEnableRemoteNotification, IsEnableBenefitNotification, IsEnableOfflineRewardNotification, IsAutoPowerSavingMode)
-};
+public:
+	static FString GetSlotName() { return TEXT("AW_GameOptions"); }
+	static constexpr int32 UserIndex = 0;
 
-// The ids of the scheduled local notifications.
-struct FLocalNotificationSchedule
-{
-	TArray<int32> Benefit_LocalNotification_IDs;
-	// -1 when none is scheduled.
-	int32 OfflineReward_LocalNotification_ID = -1;
+	FGameOptions& GetOptionData() { return OptionData_; }
+	FContentsOptions& GetContentsOptionData() { return ContentsOptionData_; }
+	FLocalNotificationSchedule& GetLocalNotificationScheduleData() { return LocalNotificationScheduleData_; }
+	void SetOptionData(const FGameOptions& Data) { OptionData_ = Data; }
+	void SetContentsOptionData(const FContentsOptions& Data) { ContentsOptionData_ = Data; }
+	void SetLocalNotificationScheduleData(const FLocalNotificationSchedule& Data) { LocalNotificationScheduleData_ = Data; }
 
-	AW_REFLECT(Benefit_LocalNotification_IDs, OfflineReward_LocalNotification_ID)
+	FGameOptions OptionData_;
+	FContentsOptions ContentsOptionData_;
+	FLocalNotificationSchedule LocalNotificationScheduleData_;
+
+	AW_REFLECT(OptionData_, ContentsOptionData_, LocalNotificationScheduleData_)
 };
 
 class UOptionManager : public UManagerBase
@@ -48,33 +54,80 @@ public:
 	static TWeakObjectPtr<UOptionManager> _Instance;
 
 	FGameOptions OptionData_;
+	// The options as last saved or loaded: what SaveOptionData compares against.
 	FGameOptions OptionData_Old_;
 	FLocalNotificationSchedule LocalNotificationScheduleData_;
+	FContentsOptions ContentsOptionData_;
+	TObjectPtr<USaveOptionData> SaveOptionData_;
+	// Null when the asset is missing: that channel's volume calls then do nothing.
+	TObjectPtr<USoundClass> SC_BGM;
+	TObjectPtr<USoundClass> SC_SFX;
+	TObjectPtr<USoundClass> SC_UI;
+	TObjectPtr<USoundMix> SM_BGM;
+	TObjectPtr<USoundMix> SM_SFX;
+	TObjectPtr<USoundMix> SM_UI;
 
-	AW_REFLECT(OptionData_, OptionData_Old_, LocalNotificationScheduleData_)
+	AW_REFLECT(OptionData_, OptionData_Old_, LocalNotificationScheduleData_, ContentsOptionData_)
 
 	void Initialize(FSubsystemCollectionBase& Collection) override;
 	void Deinitialize() override;
+	void OnPostInitialize() override;
 
+	// Loads "AW_GameOptions" (defaults when there is none or it cannot be read). False when the slot
+	// holds something that is not an option save: the current options then stay.
+	bool LoadOptionData();
+	// Reacts to changed switches, writes the options and makes them the new baseline. False (and
+	// logged) when the write failed; the options stay in memory.
+	bool SaveOptionData();
+	void Update_Change_GameOption(const FGameOptions& Old, const FGameOptions& New);
+	void ApplyOptions();
+
+	void SetMaxFPS(int32 FPS);
+	// The cap the options hold (what SetMaxFPS set).
+	int32 GetMaxFPS() const { return OptionData_.FPS; }
+	void SetResolution(int32 Step);
+	void SetQuality(int32 Level);
+	void SetSFX_Volume(float Volume);
+	void SetBGM_Volume(float Volume);
+	void SetUI_Volume(float Volume);
+	void SetGameOption(const FGameOptions& Options);
 	FGameOptions& GetGameOption() { return OptionData_; }
+	FContentsOptions& GetContentsOption() { return ContentsOptionData_; }
+	void ScreenSaverEnable(bool bEnable);
+	void OnLanguageChange();
+	void Open_WebPage_TermsOfUse();
+	void Open_WebPage_Pravacy();
 
-	// Writes the current options into the option save.
-	void SaveOptionData();
-	int32 GetSaveCount() const { return SaveCount; }
-
-	// The offline-reward reminder: 12 hours from now (device-local time), moved to 09:00 of that day
-	// when that hour is 08:00 or earlier, or to 09:00 of the next day when it is 21:00 or later.
+	void Push_LocalNotification_Register();
+	void Push_LocalNotification_ClearSchedule();
 	void Push_LocalNotification_OfflineReward_RegisterSchedule();
 	void Push_LocalNotification_OfflineReward_ClearSchedule();
-	// The fire time for a given local "now".
-	static FDateTime GetOfflineRewardFireTime(const FDateTime& LocalNow);
 
-	// The platform's local notification service, as the engine settings name it
-	// ([LocalNotification] DefaultPlatformService); null when there is none.
+	// The offline-reward fire time for a local "now": 12 hours later, moved to 09:00 of that day
+	// when that hour is 08:00 or earlier, or to 09:00 of the next day when it is 21:00 or later.
+	static FDateTime GetOfflineRewardFireTime(const FDateTime& LocalNow);
+	// The benefit reminder times after UtcNow: 00:00, 03:00 and 09:00 UTC of today and the next six
+	// days (at most 21).
+	static TArray<FDateTime> GetBenefitFireTimes(const FDateTime& UtcNow);
+
+	// The platform's local notification service ([LocalNotification] DefaultPlatformService); null
+	// when there is none.
 	static ILocalNotificationService* GetNotificationService();
 
+	// The console command of a resolution step ("" for a step without one).
+	static FString GetResolutionCommand(int32 Step);
+
+	// How many saves ran (nested ones included, though they write nothing).
+	int32 GetSaveCount() const { return SaveCount; }
+
 	static constexpr const TCHAR* OfflineRewardActivationEvent = TEXT("OfflineEvent");
+	static constexpr const TCHAR* BenefitTopic = TEXT("DailyBenefit");
 
 private:
+	void ApplyVolume(USoundMix* Mix, USoundClass* Class, float Volume);
+	void CancelBenefitReminders();
+
 	int32 SaveCount = 0;
+	// Set while SaveOptionData runs.
+	bool bSavingOptions = false;
 };

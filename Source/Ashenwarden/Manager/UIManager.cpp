@@ -1,12 +1,18 @@
 #include "Ashenwarden/Manager/UIManager.h"
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Manager/Ctrl_PopupHistory.h"
 
 TWeakObjectPtr<UUIManager> UUIManager::_Instance;
 
 void UUIManager::Initialize(FSubsystemCollectionBase& Collection)
 {
 	_Instance = this;
+}
+
+void UUIManager::OnPostInitialize()
+{
+	Ctrl_PopupHistory = NewObject<UCtrl_PopupHistory>(this);
 }
 
 void UUIManager::Deinitialize()

@@ -1,7 +1,7 @@
 // UUIManager: the game's screens, popups and message boxes.
 //
-// For now it keeps the least the rest of the game calls on: toasts and the single network message
-// box. Nothing is drawn; every call is recorded so that tests (and the headless program) can read
+// For now it keeps the least the rest of the game calls on: the popup history, toasts and the
+// single network message box. Nothing is drawn; every call is recorded so that tests (and the headless program) can read
 // what the player would see and press the box's buttons.
 #pragma once
 
@@ -10,6 +10,8 @@
 #include "Engine/Object/Delegate.h"
 #include "Engine/Object/Enum.h"
 #include "Engine/Text/Text.h"
+
+class UCtrl_PopupHistory;
 
 AW_ENUM(EMessageBoxType, uint8, NoButton, ConfirmButton, OkCancelButton, NetReConnectRestartButton, GameQuitButton)
 
@@ -22,6 +24,11 @@ public:
 
 	void Initialize(FSubsystemCollectionBase& Collection) override;
 	void Deinitialize() override;
+	// Creates the popup history.
+	void OnPostInitialize() override;
+
+	// The stack of open popups, owned by the manager; null before OnPostInitialize.
+	TObjectPtr<UCtrl_PopupHistory> Ctrl_PopupHistory;
 
 	// A toast with the text; item id 0 is the plain message kind.
 	void OpenPopupMessage(const FText& Text, int32 ItemID);

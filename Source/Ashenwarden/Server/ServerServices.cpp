@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Manager/SaveGameManager.h"
 
 namespace
 {
@@ -115,6 +116,10 @@ namespace ServerServices
 		{
 			GetOverrides().LoadAccountData();
 		}
+		else if (USaveGameManager* Saves = USaveGameManager::_Instance.Get())
+		{
+			Saves->Load_AccountData();
+		}
 	}
 
 	void SaveAccountData()
@@ -122,6 +127,10 @@ namespace ServerServices
 		if (GetOverrides().SaveAccountData)
 		{
 			GetOverrides().SaveAccountData();
+		}
+		else if (USaveGameManager* Saves = USaveGameManager::_Instance.Get())
+		{
+			Saves->Save_AccountData();
 		}
 	}
 

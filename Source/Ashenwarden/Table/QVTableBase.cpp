@@ -386,20 +386,33 @@ void FTableImportScope::Report(bool bError, bool bWithRow, const FString& Where,
 	}
 	if (NumLogged < MaxLoggedPerFile)
 	{
-		if (bError)
-		{
-			UE_LOG(LogTable, Error, TEXT("%s"), *Line);
-		}
-		else
-		{
-			UE_LOG(LogTable, Warning, TEXT("%s"), *Line);
-		}
+		DeferredLines.Add(TPair<bool, FString>(bError, Line));
 	}
 	else if (NumLogged == MaxLoggedPerFile)
 	{
-		UE_LOG(LogTable, Warning, TEXT("%s: further problems are not logged one by one"), *Report_.File);
+		DeferredLines.Add(TPair<bool, FString>(false, Report_.File + TEXT(": further problems are not logged one by one")));
 	}
 	++NumLogged;
+	if (!bDeferLog)
+	{
+		FlushLog();
+	}
+}
+
+void FTableImportScope::FlushLog()
+{
+	for (const TPair<bool, FString>& Pending : DeferredLines)
+	{
+		if (Pending.Key)
+		{
+			UE_LOG(LogTable, Error, TEXT("%s"), *Pending.Value);
+		}
+		else
+		{
+			UE_LOG(LogTable, Warning, TEXT("%s"), *Pending.Value);
+		}
+	}
+	DeferredLines.Reset();
 }
 
 void FTableImportScope::NoteMissingColumn(const FString& Key)

@@ -182,6 +182,11 @@ public:
 	void SetRow(int32 Index, const FJsonObject* Row);
 	// Adds the summary of missing columns to the report; called once all rows are read.
 	void Finish();
+	// While deferred, problems go to the report but not yet to the log: an import that may still be
+	// abandoned (and redone another way) logs only what its final attempt found. FlushLog writes
+	// what was held back; a scope destroyed without it drops those lines.
+	void SetDeferLogging(bool bDefer) { bDeferLog = bDefer; }
+	void FlushLog();
 
 	static FTableImportScope* GetCurrent();
 
@@ -204,4 +209,7 @@ private:
 	};
 	TMap<FString, FMissing> MissingColumns;
 	int32 NumLogged = 0;
+	bool bDeferLog = false;
+	// Held-back log lines: error or warning, and the line.
+	TArray<TPair<bool, FString>> DeferredLines;
 };

@@ -1,6 +1,10 @@
 #include "Ashenwarden/Table/TableAssetLoader.h"
 
+#include <cctype>
 #include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
 #include <system_error>
 
 #include "Engine/Config/FileHelper.h"
@@ -10,6 +14,291 @@
 
 namespace
 {
+	// Where the rows of a table file are: the text of the file with its row list emptied (the
+	// "skeleton", which holds the class and any other entries) and the span of each row in the text.
+	struct FRowSpan
+	{
+		size_t Begin = 0;
+		size_t End = 0;
+	};
+
+	class FTableTextScanner
+	{
+	public:
+		explicit FTableTextScanner(const std::string& InText) : Text(InText) {}
+
+		// Finds the row list of a file of the form { ..., "Rows": [ row, row, ... ], ... }. False when
+		// the text has another shape, or a fault the scan can see; the whole-document reader then
+		// reads (and reports) it. What lies inside the rows and outside the list is checked by the
+		// JSON reader afterwards: the scan only needs to find where each row starts and ends.
+		bool Scan(std::string& OutSkeleton, std::vector<FRowSpan>& OutRows)
+		{
+			// The JSON reader takes a zero byte for the end of the text: a row read on its own could
+			// then pass where the file as a whole does not.
+			if (Text.find('\0') != std::string::npos)
+			{
+				return false;
+			}
+			Pos = 0;
+			SkipSpace();
+			if (!Take('{'))
+			{
+				return false;
+			}
+			size_t ListBegin = std::string::npos;
+			size_t ListEnd = std::string::npos;
+			SkipSpace();
+			if (!Take('}'))
+			{
+				while (true)
+				{
+					SkipSpace();
+					const size_t KeyBegin = Pos;
+					if (!SkipString())
+					{
+						return false;
+					}
+					const bool bRows = Text.compare(KeyBegin, Pos - KeyBegin, "\"Rows\"") == 0;
+					SkipSpace();
+					if (!Take(':'))
+					{
+						return false;
+					}
+					SkipSpace();
+					if (bRows)
+					{
+						if (ListBegin != std::string::npos || Peek() != '[')
+						{
+							return false;
+						}
+						ListBegin = Pos;
+						if (!ScanRows(OutRows))
+						{
+							return false;
+						}
+						ListEnd = Pos;
+					}
+					else if (!SkipValue())
+					{
+						return false;
+					}
+					SkipSpace();
+					if (Take(','))
+					{
+						continue;
+					}
+					if (Take('}'))
+					{
+						break;
+					}
+					return false;
+				}
+			}
+			SkipSpace();
+			if (Pos != Text.size() || ListBegin == std::string::npos)
+			{
+				return false;
+			}
+			OutSkeleton.reserve(Text.size() - (ListEnd - ListBegin) + 2);
+			OutSkeleton.assign(Text, 0, ListBegin);
+			OutSkeleton += "[]";
+			OutSkeleton.append(Text, ListEnd, std::string::npos);
+			return true;
+		}
+
+	private:
+		char Peek() const { return Pos < Text.size() ? Text[Pos] : '\0'; }
+		bool Take(char C)
+		{
+			if (Peek() != C)
+			{
+				return false;
+			}
+			++Pos;
+			return true;
+		}
+		void SkipSpace()
+		{
+			while (Pos < Text.size() && (Text[Pos] == ' ' || Text[Pos] == '\n' || Text[Pos] == '\r' || Text[Pos] == '\t'))
+			{
+				++Pos;
+			}
+		}
+		bool SkipString()
+		{
+			if (!Take('"'))
+			{
+				return false;
+			}
+			const char* const Data = Text.data();
+			const size_t Size = Text.size();
+			while (Pos < Size)
+			{
+				const char C = Data[Pos];
+				if (C == '"')
+				{
+					++Pos;
+					return true;
+				}
+				// An escape takes the next character with it ("\"" does not end the string).
+				Pos += C == '\\' ? 2 : 1;
+			}
+			return false;
+		}
+		bool SkipValue()
+		{
+			const char C = Peek();
+			if (C == '"')
+			{
+				return SkipString();
+			}
+			if (C == '{' || C == '[')
+			{
+				int32 Depth = 0;
+				while (Pos < Text.size())
+				{
+					const char D = Text[Pos];
+					if (D == '"')
+					{
+						if (!SkipString())
+						{
+							return false;
+						}
+						continue;
+					}
+					++Pos;
+					if (D == '{' || D == '[')
+					{
+						// As deep as the whole-document reader allows a row to be (inside the file
+						// object and its row list); deeper rows go to that reader, which refuses them.
+						if (++Depth > FJsonSerializer::MaxDepth - 2)
+						{
+							return false;
+						}
+					}
+					else if (D == '}' || D == ']')
+					{
+						if (--Depth == 0)
+						{
+							return true;
+						}
+					}
+				}
+				return false;
+			}
+			// A number or a literal: only the characters these are made of, so nothing the reader
+			// would skip or take differently on its own (a byte-order mark) gets into a row.
+			const size_t Begin = Pos;
+			while (Pos < Text.size() && (std::isalnum(static_cast<unsigned char>(Text[Pos])) || Text[Pos] == '-' || Text[Pos] == '+' || Text[Pos] == '.'))
+			{
+				++Pos;
+			}
+			return Pos > Begin;
+		}
+		bool ScanRows(std::vector<FRowSpan>& OutRows)
+		{
+			Take('[');
+			SkipSpace();
+			if (Take(']'))
+			{
+				return true;
+			}
+			while (true)
+			{
+				SkipSpace();
+				FRowSpan Span;
+				Span.Begin = Pos;
+				if (!SkipValue())
+				{
+					return false;
+				}
+				Span.End = Pos;
+				OutRows.push_back(Span);
+				SkipSpace();
+				if (Take(','))
+				{
+					continue;
+				}
+				return Take(']');
+			}
+		}
+
+		const std::string& Text;
+		size_t Pos = 0;
+	};
+
+	// The import steps over a row source: GetRow(Index, OutValue) hands out row Index (false when it
+	// cannot be read, which abandons the import: bOutComplete is then false and the table is
+	// dropped).
+	template <typename FGetRow>
+	UQVTableBase* RunImport(UClass* Class, int32 NumRows, FGetRow&& GetRow, FName AssetName, FTableImportReport& OutReport,
+		UObject* Outer, bool bDeferLog, bool& bOutComplete)
+	{
+		bOutComplete = true;
+		if (!Class || !Class->IsChildOf(UQVTableBase::StaticClass()) || Class->IsAbstract())
+		{
+			return nullptr;
+		}
+		// Every import starts from a new table object, so nothing of an earlier import remains.
+		UQVTableBase* Table = NewObject<UQVTableBase>(Outer ? Outer : GetTransientPackage(), Class, AssetName);
+		if (!Table)
+		{
+			return nullptr;
+		}
+
+		FTableImportScope Scope(OutReport);
+		Scope.SetDeferLogging(bDeferLog);
+		Table->InitLoad();
+		for (int32 Index = 0; Index < NumRows; ++Index)
+		{
+			TSharedPtr<FJsonValue> Value;
+			if (!GetRow(Index, Value))
+			{
+				bOutComplete = false;
+				Table->MarkAsGarbage();
+				return nullptr;
+			}
+			const TSharedPtr<FJsonObject>* Object = nullptr;
+			if (!Value || !Value->TryGetObject(Object) || !Object || !*Object)
+			{
+				Scope.SetRow(Index, nullptr);
+				UQVTableBase::ReportRowError(FString::Printf(TEXT("expected a row object, found %s; the row is skipped"),
+					Value ? FJsonValue::GetTypeName(Value->Type) : TEXT("nothing")));
+				++OutReport.NumSkippedRows;
+				continue;
+			}
+			Scope.SetRow(Index, Object->get());
+			Table->LoadTableElement(Object);
+			++OutReport.NumRows;
+		}
+		Scope.Finish();
+		if (NumRows == 0)
+		{
+			UQVTableBase::ReportTableWarning(TEXT("the table holds no rows"));
+		}
+		Table->EndLoad();
+		if (!Table->CheckData())
+		{
+			UQVTableBase::ReportTableError(TEXT("the rows fail the table's data check (see the messages above)"));
+		}
+		Table->SetImportedRowCount(OutReport.NumRows);
+		Table->PostLoad();
+		Scope.FlushLog();
+		return Table;
+	}
+
+	// The table class a file names, or null when it names none that can be imported.
+	UClass* TableClassOf(const FJsonObject& Document)
+	{
+		FString ClassName;
+		if (!Document.TryGetStringField(TEXT("Class"), ClassName) || ClassName.IsEmpty())
+		{
+			return nullptr;
+		}
+		UClass* Class = UClass::FindClass(ClassName);
+		return Class && Class->IsChildOf(UQVTableBase::StaticClass()) && !Class->IsAbstract() ? Class : nullptr;
+	}
+
 	// Loaded files by full path. Game thread only, like every asset load.
 	TMap<FString, TUniquePtr<FTableAsset>>& Cache()
 	{
@@ -209,6 +498,39 @@ UQVTableBase* FTableAssetLoader::ImportText(const FString& JsonText, const FStri
 	FTableImportReport& OutReport, UObject* Outer)
 {
 	OutReport.File = DisplayName;
+
+	// A well-formed file is read row by row: each row is parsed, imported and let go before the
+	// next, which keeps the working set small and the start-up load fast. Anything the scan does
+	// not recognise goes to the whole-document reader below, which also says what is wrong.
+	{
+		std::string Skeleton;
+		std::vector<FRowSpan> Spans;
+		const std::string& Source = JsonText.GetStd();
+		TSharedPtr<FJsonObject> Document;
+		if (FTableTextScanner(Source).Scan(Skeleton, Spans) && FJsonSerializer::DeserializeObject(FString(MoveTemp(Skeleton)), Document)
+			&& Document)
+		{
+			if (UClass* Class = TableClassOf(*Document))
+			{
+				FTableImportReport Attempt;
+				Attempt.File = DisplayName;
+				bool bComplete = false;
+				UQVTableBase* Table = RunImport(Class, int32(Spans.size()),
+					[&Source, &Spans](int32 Index, TSharedPtr<FJsonValue>& OutValue)
+					{
+						const FRowSpan& Span = Spans[size_t(Index)];
+						return FJsonSerializer::DeserializeValue(FString(std::string_view(Source).substr(Span.Begin, Span.End - Span.Begin)), OutValue);
+					},
+					AssetName, Attempt, Outer, true, bComplete);
+				if (bComplete)
+				{
+					OutReport = MoveTemp(Attempt);
+					return Table;
+				}
+			}
+		}
+	}
+
 	auto Fail = [&OutReport](const FString& Reason) -> UQVTableBase*
 	{
 		const FString Line = FString::Printf(TEXT("%s: %s; the table is not loaded"), *OutReport.File, *Reason);
@@ -250,48 +572,14 @@ UQVTableBase* FTableAssetLoader::ImportRows(UClass* Class, const TArray<TSharedP
 	FName AssetName, FTableImportReport& OutReport, UObject* Outer)
 {
 	OutReport.File = DisplayName;
-	if (!Class || !Class->IsChildOf(UQVTableBase::StaticClass()) || Class->IsAbstract())
-	{
-		return nullptr;
-	}
-	// Every import starts from a new table object, so nothing of an earlier import remains.
-	UQVTableBase* Table = NewObject<UQVTableBase>(Outer ? Outer : GetTransientPackage(), Class, AssetName);
-	if (!Table)
-	{
-		return nullptr;
-	}
-
-	FTableImportScope Scope(OutReport);
-	Table->InitLoad();
-	for (int32 Index = 0; Index < Rows.Num(); ++Index)
-	{
-		const TSharedPtr<FJsonValue>& Value = Rows[Index];
-		const TSharedPtr<FJsonObject>* Object = nullptr;
-		if (!Value || !Value->TryGetObject(Object) || !Object || !*Object)
+	bool bComplete = false;
+	return RunImport(Class, Rows.Num(),
+		[&Rows](int32 Index, TSharedPtr<FJsonValue>& OutValue)
 		{
-			Scope.SetRow(Index, nullptr);
-			UQVTableBase::ReportRowError(FString::Printf(TEXT("expected a row object, found %s; the row is skipped"),
-				Value ? FJsonValue::GetTypeName(Value->Type) : TEXT("nothing")));
-			++OutReport.NumSkippedRows;
-			continue;
-		}
-		Scope.SetRow(Index, Object->get());
-		Table->LoadTableElement(Object);
-		++OutReport.NumRows;
-	}
-	Scope.Finish();
-	if (Rows.Num() == 0)
-	{
-		UQVTableBase::ReportTableWarning(TEXT("the table holds no rows"));
-	}
-	Table->EndLoad();
-	if (!Table->CheckData())
-	{
-		UQVTableBase::ReportTableError(TEXT("the rows fail the table's data check (see the messages above)"));
-	}
-	Table->SetImportedRowCount(OutReport.NumRows);
-	Table->PostLoad();
-	return Table;
+			OutValue = Rows[Index];
+			return true;
+		},
+		AssetName, OutReport, Outer, false, bComplete);
 }
 
 TArray<const FDataTableAsset*> FTableAssetLoader::LoadDataTablesInPath(const FString& GamePath)

@@ -11,6 +11,10 @@
 // second request (a reload of the table manager, a restart of the game) answers with the same
 // object, so pointers into its rows stay valid.
 //
+// The rows of a file are parsed one at a time and imported as they come, so loading a large table
+// never holds its whole text as one JSON document; a file whose shape the row scan does not
+// recognise is read as one document instead, with the same result.
+//
 // Bad files never stop the game. A file that is not valid JSON, names no table class or an unknown
 // one, or has no row list is reported (file and reason) and gives no table; bad rows and cells are
 // reported by the readers and skipped or read as their defaults.

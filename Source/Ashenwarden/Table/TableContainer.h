@@ -6,6 +6,7 @@
 // those tables' classes (their binding lines go in UTableManager::JsonTableLoad).
 #pragma once
 
+#include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Object.h"
 
@@ -180,6 +181,10 @@ struct FDataTableContainer
 	TObjectPtr<UDataTable> DT_Sounds;
 	TObjectPtr<UDataTable> DT_StandardGrade;
 	TObjectPtr<UDataTable> DT_StageEnvironment;
+	// Row copies keyed by the rows' first fields, refilled at every load.
+	TMap<EMesmerizedState, FMesmerizedDTRow> DT_MesmerizedTableMap;
+	TMap<int32, FCostumeInfoDTRow> DT_CostumeMap;
+	TMap<ECharacterBuffType, FCharacterBuffDTRow> DT_CharacterBuff_Map;
 	TObjectPtr<UDataTable> DT_BattleStages;
 	TObjectPtr<UDataTable> DT_CharacterPreset;
 	TObjectPtr<UDataTable> DT_DeathActionTable;

@@ -2,9 +2,32 @@
 
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/AbuseTable.h"
+#include "Ashenwarden/Table/AdvancementPlayersTable.h"
+#include "Ashenwarden/Table/AdvancementsInfoTable.h"
+#include "Ashenwarden/Table/AutoGrowTable.h"
+#include "Ashenwarden/Table/AwakenInfosTable.h"
+#include "Ashenwarden/Table/EnhanceLevelsInfoTable.h"
+#include "Ashenwarden/Table/GoldStageInfosTable.h"
+#include "Ashenwarden/Table/PetsTable.h"
+#include "Ashenwarden/Table/PlayerSkillsTable.h"
+#include "Ashenwarden/Table/SoulsInfoTable.h"
+#include "Ashenwarden/Table/TestOpponentPlayersTable.h"
+#include "Ashenwarden/Table/TreasureStagesTable.h"
+#include "Ashenwarden/Table/WorldBossStageInfosTable.h"
 #include "Ashenwarden/Table/Abuse_NewTable.h"
 #include "Ashenwarden/Table/AssignmentsTable.h"
 #include "Ashenwarden/Table/BattleDataTableRows.h"
+#include "Ashenwarden/Table/AvatarsTable.h"
+#include "Ashenwarden/Table/CharacterBuffTable.h"
+#include "Ashenwarden/Table/CharactersTable.h"
+#include "Ashenwarden/Table/MesmerizedTable.h"
+#include "Ashenwarden/Table/MonsterDropTable.h"
+#include "Ashenwarden/Table/RaidPortalsTable.h"
+#include "Ashenwarden/Table/SkillsTable.h"
+#include "Ashenwarden/Table/StagesHPTable.h"
+#include "Ashenwarden/Table/StagesMonsterTable.h"
+#include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/WeaponsTable.h"
 #include "Ashenwarden/Table/BuyMissionPassInfoTable.h"
 #include "Ashenwarden/Table/Collection_EquipTable.h"
 #include "Ashenwarden/Table/ContentsControlTable.h"
@@ -19,6 +42,7 @@
 #include "Ashenwarden/Table/NoticesTable.h"
 #include "Ashenwarden/Table/PlayerInitDBTable.h"
 #include "Ashenwarden/Table/RankingTables.h"
+#include "Ashenwarden/Table/RankingWorldBossTable.h"
 #include "Ashenwarden/Table/ServerInfoTable.h"
 #include "Ashenwarden/Table/ShopInfoTable.h"
 #include "Ashenwarden/Table/TableAssetLoader.h"
@@ -132,6 +156,33 @@ void UTableManager::JsonTableLoad()
 	FTableContainer& C = TableContainer_;
 	FTableLoadSummary& S = LoadSummary;
 	// Battle tables and item and shop tables bind here with their classes, in slot order.
+	BindSlot(C.CharacterBuffsTable, Assets, S);
+	BindSlot(C.CharactersTable, Assets, S);
+	BindSlot(C.MesmerizedTable, Assets, S);
+	BindSlot(C.WeaponsTable, Assets, S);
+	BindSlot(C.SkillTable, Assets, S);
+	BindSlot(C.StagesTable, Assets, S);
+	BindSlot(C.StagesHPTable, Assets, S);
+	BindSlot(C.StagesMonsterTable, Assets, S);
+	BindSlot(C.AvatarsTable, Assets, S);
+	BindSlot(C.BattleRaidInfoTable, Assets, S);
+	BindSlot(C.MonsterDropTable, Assets, S);
+	// Growth and content tables.
+	BindSlot(C.TreasureStagesTable, Assets, S);
+	BindSlot(C.SoulsInfoTable, Assets, S);
+	BindSlot(C.AdvancementsInfoTable, Assets, S);
+	BindSlot(C.AwakenInfoTable, Assets, S);
+	BindSlot(C.PetsInfoTable, Assets, S);
+	BindSlot(C.EnhanceLevelsInfoTable, Assets, S);
+	BindSlot(C.PlayerSkillsTable, Assets, S);
+	BindSlot(C.GoldStageInfosTable, Assets, S);
+	BindSlot(C.TestOpponentPlayersTable, Assets, S);
+	BindSlot(C.AutoGrowUpTable, Assets, S);
+	BindSlot(C.WorldBossStageInfosTable, Assets, S);
+	BindSlot(C.AdvancementPlayersTable, Assets, S);
+	BindSlot(C.RankingWorldBoss, Assets, S);
+	// Item and shop tables (TableManager_Items.cpp).
+	BindItemAndShopTables(Assets);
 
 	// System tables.
 	BindSlot(C.ShopInfoTable, Assets, S);
@@ -190,12 +241,13 @@ void UTableManager::DataTableLoad()
 	C.DT_StandardGrade = FindDataTable(Tables, TEXT("DT_StandardGrade"));
 	C.DT_Sounds = FindDataTable(Tables, TEXT("DT_Sounds"));
 	C.DT_StageEnvironment = FindDataTable(Tables, TEXT("DT_StageEnvironment"));
-	// The row maps of DT_Mesmerized, DT_Costume and DT_CharacterBuff (keyed by the rows' first
-	// fields) are filled here with the battle DataTable rows.
+	// The row maps of DT_Mesmerized, DT_Costume and DT_CharacterBuff, keyed by the rows' first fields.
+	FillBattleDataTableMaps();
 	C.DT_CharacterPreset = FindDataTable(Tables, TEXT("DT_CharacterTeamPreset"));
 	C.DT_CorpseFragments = FindDataTable(Tables, TEXT("DT_CorpseFragment"));
 	C.DT_DeathActionTable = FindDataTable(Tables, TEXT("DT_DeathAction"));
 	C.DT_DefaultHitEffect = FindDataTable(Tables, TEXT("DT_DefaultHitEffect"));
+	FillDefaultHitEffects();
 }
 
 void UTableManager::LogLoadSummary() const
@@ -203,7 +255,11 @@ void UTableManager::LogLoadSummary() const
 	const FTableLoadSummary& S = LoadSummary;
 	for (const TPair<UClass*, UQVTableBase*>& Pair : Tables_)
 	{
-		UE_LOG(LogTable, Log, TEXT("Table %-26s %-28s %6d rows"), *Pair.Value->GetName(), *Pair.Key->GetName(), Pair.Value->GetNumRows());
+		UE_LOG(LogTable, Display, TEXT("Table %-26s %-28s %6d rows"), *Pair.Value->GetName(), *Pair.Key->GetName(), Pair.Value->GetNumRows());
+	}
+	for (const TPair<const UScriptStruct*, UDataTable*>& Pair : DT_Tables_)
+	{
+		UE_LOG(LogTable, Display, TEXT("DataTable %-22s %-28s %6d rows"), *Pair.Value->GetName(), *Pair.Key->GetName(), Pair.Value->Num());
 	}
 	UE_LOG(LogTable, Display, TEXT("Tables: %d files, %d bound (%d rows), %d DataTables; %d errors, %d warnings"),
 		S.NumTableFiles, S.NumTablesBound, S.NumRows, S.NumDataTables, S.NumErrors, S.NumWarnings);
@@ -407,7 +463,11 @@ void UTableManager::MailPreset_GetText(int32 ID, FText& OutTitle, FText& OutDesc
 	if (const UMailPresetTable* Table = TableContainer_.MailPresetTable.Get())
 	{
 		Table->GetMailText(ID, OutTitle, OutDesc);
+		return;
 	}
+	// Without the table a mail has no preset texts, as with an unknown preset.
+	OutTitle = FText::GetEmpty();
+	OutDesc = FText::GetEmpty();
 }
 
 void UTableManager::ServerInfo_ServerStateUpdate()
@@ -438,8 +498,9 @@ namespace
 			return C.RankingPvp_Season.Get();
 		case ERankContent::STAGE_STORY:
 			return C.RankingStageStory.Get();
+		case ERankContent::WORLD_BOSS:
+			return C.RankingWorldBoss.Get();
 		default:
-			// The world boss ranking is bound with the battle tables.
 			return nullptr;
 		}
 	}

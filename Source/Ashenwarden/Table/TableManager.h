@@ -11,8 +11,12 @@
 #pragma once
 
 #include "Ashenwarden/Core/BigInteger.h"
+#include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Manager/ManagerBase.h"
 #include "Ashenwarden/Server/ServerSettings.h"
+#include "Ashenwarden/Table/BattleEnums.h"
+#include "Ashenwarden/Table/GeneratedStages.h"
+#include "Ashenwarden/Table/ItemEnums.h"
 #include "Ashenwarden/Table/TableContainer.h"
 #include "Ashenwarden/Table/TableDefs.h"
 #include "Engine/Core/CoreMinimal.h"
@@ -22,6 +26,41 @@ class UAudioComponent;
 class UQVTableBase;
 class UScriptStruct;
 struct FAssignmentRow;
+struct FAccessoryInfoRow;
+struct FArtifactInfoRow;
+struct FBeltInfoRow;
+struct FBootyInfoRow;
+struct FClassInfoRow;
+struct FEventBingoInfoRow;
+struct FEventProductInfoRow;
+struct FEventShopInfoRow;
+struct FExpendableInfoRow;
+struct FGloveInfoRow;
+struct FItemRow;
+struct FLimitedTimeProductRow;
+struct FMakingInfoRow;
+struct FMoneyRow;
+struct FProductInfoRow;
+struct FRuneInfoRow;
+struct FSummonChanceRow;
+struct FSummonInfoRow;
+struct FSummonRouletteRow;
+struct FTreasureInfoRow;
+struct FUpgradeNeedItem;
+struct FWeaponInfoRow;
+struct FWingInfoRow;
+struct FAdvancementInfoRow;
+struct FAdvancementPlayerRow;
+struct FAutoGrowRow;
+struct FAwakenInfoRow;
+struct FEnhanceLevelsInfoRow;
+struct FGoldStageInfoRow;
+struct FPetInfoRow;
+struct FPlayerSkillRow;
+struct FSoulInfoRow;
+struct FTestOpponentPlayerRow;
+struct FTreasureStageInfoRow;
+struct FWorldBossStageInfoRow;
 struct FBuyMissionPassInfoRow;
 struct FCollection_EquipInfoRow;
 struct FContentsControlRow;
@@ -40,6 +79,26 @@ struct FShopInfoRow;
 struct FSoundDTRow;
 struct FUpgradeCostRow;
 struct FVector;
+struct FCharacterRow;
+struct FWeaponRow;
+struct FSkillRow;
+struct FSkillAwakenGroup;
+struct FRaidPortalRow;
+struct FMonsterDropRow;
+struct FCharacterDTRow;
+struct FWeaponDTRow;
+struct FArmorDTRow;
+struct FAIControllerDTRow;
+struct FSkillDTRow;
+struct FDropItemDTRow;
+struct FInstanceDamageDTRow;
+struct FDeathActionDTRow;
+struct FCorpseFragmentDTRow;
+struct FStageEnvironmentDTRow;
+struct FBattleStageDTRow;
+struct FDefaultHitEffectDTRow;
+class UStagesHPTable;
+class UStagesMonsterTable;
 
 // What the last load found: for the start-up report.
 struct FTableLoadSummary
@@ -125,6 +184,35 @@ public:
 	void ServerInfo_ServerStateUpdate();
 	FText NoticeTemplate_GetNoticeText(int32 ID, const TArray<FString>& Args) const;
 
+	// ---- Growth and content tables ----------------------------------------------------------------
+	// The player skill of a skill id, and the battle and passive skills in table order.
+	const FPlayerSkillRow* PlayerSkill_Find(int32 SkillID) const;
+	const TArray<const FPlayerSkillRow*>& PlayerSkillTable_GetBattleSkillList() const;
+	const TArray<const FPlayerSkillRow*>& PlayerSkillTable_GetPassiveSkillList() const;
+	// A level above the last awaken level finds the last one; 0 without the table.
+	const FAwakenInfoRow* AwakenInfo_Find(int32 Level) const;
+	int32 AwakenInfo_GetMaxLevel() const;
+	const FEnhanceLevelsInfoRow* EnhanceLevel_Find(int32 ID) const;
+	const TMap<int32, FEnhanceLevelsInfoRow>& EnhanceLevel_All() const;
+	// The row id of a trainable stat, 0 when no row names it.
+	int32 EnhanceLevel_Find_EnhanceLevelByTableID(EEnhanceLevel Kind) const;
+	const FAdvancementPlayerRow* AdvancementPlayer_GetStep(int32 Step) const;
+	const FAdvancementInfoRow* AdvancementsInfo_Find(int32 Level) const;
+	const TMap<int32, FAdvancementInfoRow>& AdvancementsInfo_All() const;
+	// Highest priority first.
+	const TArray<FAutoGrowRow>& AutoGrowUp_GetSortedTables() const;
+	const FSoulInfoRow* SoulsInfo_Find(int32 ID) const;
+	const TMap<int32, FSoulInfoRow>& SoulInfo_All() const;
+	const FPetInfoRow* PetInfo_Find(int32 ID) const;
+	// The ready-made opponent of a player-versus-player rank (the ladder's bottom for a rank it
+	// lacks); null for an empty ladder.
+	const FTestOpponentPlayerRow* TestOpponentPlayer_GetNextRank(int32 Rank) const;
+	const FGoldStageInfoRow* GoldStageInfo_Find(int32 ID) const;
+	const TArray<const FGoldStageInfoRow*>& GoldStageInfo_GetList() const;
+	const FWorldBossStageInfoRow* WorldBossStageInfo_Find(int32 ID) const;
+	const TArray<const FWorldBossStageInfoRow*>& WorldBossStageInfo_GetList() const;
+	const FTreasureStageInfoRow* TreasureStageTable_Find(int32 ID) const;
+
 	// ---- Rankings ---------------------------------------------------------------------------------
 	// The reward tier of a ranking (PVP_Weekly, PVP_Season, WORLD_BOSS, STAGE_STORY), or null.
 	const FRankingRow* Ranking_Find(ERankContent Content, int32 Rank) const;
@@ -148,8 +236,136 @@ public:
 	// The DT_Sounds row of a name, or null.
 	const FSoundDTRow* FindSoundRow(const FName& Name) const;
 
+	// ---- Battle tables (TableManager_Battle.cpp) --------------------------------------------------
+	// Story stages from 100 to this are generated when the stage table lacks them.
+	static constexpr int32 MaxGeneratedStageID = 100000;
+	// The row of a stage of any kind: the authored row, else (for a story stage) the row generated
+	// on first request and kept for the run. Null below 100, above the generated range when not
+	// authored, or without the stage, curve and pool tables. Rows never move.
+	FStageRow* StageTable_FindOrAdd(int32 StageID);
+	// The authored stages of one battle kind, or null.
+	const TArray<FStageRow*>* StageTable_GetList_ByStageType(EBattleKind Kind) const;
+	// How many story stages have been generated, and the memory they hold.
+	int32 GetNumGeneratedStages() const { return StageTable2_.Num(); }
+	SIZE_T GetGeneratedStagesAllocatedSize() const { return StageTable2_.GetAllocatedSize(); }
+	// Whether the player has opened a content (the player data installs it; without it gloves and
+	// belts are not rewarded by generated stages).
+	using FOpenContentsQuery = TFunction<bool(EOpenContent, FName)>;
+	void SetOpenContentsQuery(FOpenContentsQuery Query) { OpenContentsQuery = MoveTemp(Query); }
+
+	const FRaidPortalRow* BattleRaid_FindByStageID(int32 StageID) const;
+	const TMap<int32, FRaidPortalRow>& BattleRaid_All() const;
+
+	const FSkillRow* SkillTable_Find(int32 ID) const;
+	const TMap<int32, FSkillRow>& SkillTable_GetAll() const;
+	const FSkillAwakenGroup* SkillTable_FindAwakenGroup(int32 SkillID) const;
+	void SkillTable_GetAwakenGroupList(TArray<FSkillAwakenGroup>& Out) const;
+	const TMap<int32, FSkillAwakenGroup>& SKillAwakenGroup_GetAll() const;
+	int32 FindSkillID_ByPassiveSkill(EPassiveSkill Kind) const;
+	int32 SkillTable_GetMaxAwakenLevel(int32 SkillID) const;
+	// The row of a skill at an awaken level, or null.
+	const FSkillRow* SkillTable_Find_BySkillID(int32 SkillID, int32 AwakenLevel) const;
+
+	const FCharacterRow* CharacterTable_Find(int32 ID) const;
+	UCharactersTable* GetCharacterTable() const;
+	// The portrait paths of a character; empty without a row or for a path outside "/Game/".
+	FString CharacterTable_GetSprite(int32 ID) const;
+	FString CharacterTable_GetBigImage(int32 ID) const;
+	const FWeaponRow* WeaponTable_Find(int32 ID) const;
+	const TMap<int32, FMonsterDropRow>& MonsterDrop_All() const;
+	const FMonsterDropRow* MonsterDrop_Find(EMonsterDropKind Kind) const;
+
+	// Battle DataTable rows by row name; null without the DataTable or the row.
+	FCharacterDTRow* CharacterDataTable_Find(FName Name) const;
+	FWeaponDTRow* WeaponDataTable_Find(FName Name) const;
+	FArmorDTRow* ArmorsDataTable_Find(FName Name) const;
+	FAIControllerDTRow* AIControllerDataTable_Find(FName Name) const;
+	FSkillDTRow* SkillDataTable_Find(FName Name) const;
+	FDropItemDTRow* DropItemDataTable_Find(FName Name) const;
+	FInstanceDamageDTRow* InstanceDamageDataTable_Find(FName Name) const;
+	FDeathActionDTRow* DeathActionDataTable_Find(FName Name) const;
+	FCorpseFragmentDTRow* CorpseFragmentDataTable_Find(FName Name) const;
+	FStageEnvironmentDTRow* StageEnvironmentDataTable_Find(FName Name) const;
+	// The DT_BattleStage row named by the stage id in decimal.
+	FBattleStageDTRow* BattleStageDataTable_Find(int32 StageID) const;
+	const FMesmerizedDTRow* MesmerizedDataTable_Find(EMesmerizedState State) const;
+	const FCharacterBuffDTRow* CharacterBuffDataTable_Find_ByBuffType(ECharacterBuffType Type) const;
+	const UDataTable* MonsterInfo_GetAll() const;
+	// The DT_DefaultHitEffect row of a material, or null.
+	const FDefaultHitEffectDTRow* GetDefaultHitEffect(EPhyMaterialType Type) const;
+
+	// ---- Item and shop tables (TableManager_Items.cpp) --------------------------------------------
+	const FItemRow* ItemTable_Find(int32 ID) const;
+	const FExpendableInfoRow* Expendable_Find(int32 ID) const;
+	const FMoneyRow* MoneyTable_Find(int32 ID) const;
+	const FMakingInfoRow* MakingInfo_Find(int32 ID) const;
+	const FWeaponInfoRow* WeaponsInfo_Find(int32 ID) const;
+	const FClassInfoRow* ArmorsInfo_Find(int32 ID) const;
+	const FAccessoryInfoRow* AccessoriesInfo_Find(int32 ID) const;
+	const FGloveInfoRow* GlovesInfo_Find(int32 ID) const;
+	const FBeltInfoRow* BeltsInfo_Find(int32 ID) const;
+	const FWingInfoRow* WingInfo_Find(int32 ID) const;
+	const FRuneInfoRow* RuneInfo_Find(int32 ID) const;
+	const FTreasureInfoRow* TreasureInfo_Find(int32 ID) const;
+	const FArtifactInfoRow* ArtifactInfo_Find(int32 ID) const;
+	const FBootyInfoRow* BootyInfo_Find(int32 ID) const;
+	const FEventProductInfoRow* EventProductInfo_Find(int32 ID) const;
+	const FEventShopInfoRow* EventShopInfo_Find(int32 ID);
+	const FEventBingoInfoRow* EventBingoInfo_Find(int32 ID);
+	const FLimitedTimeProductRow* LimitedTimeProduct_Find(int32 ID) const;
+	// A store product, else an event product of that id.
+	const FProductInfoRow* ProductInfo_Find(int32 ID) const;
+
+	const TMap<int32, FWeaponInfoRow>& WeaponInfo_All() const;
+	const TMap<int32, FClassInfoRow>& ArmorsInfo_All() const;
+	const TMap<int32, FAccessoryInfoRow>& AccessoriesInfo_All() const;
+	const TMap<int32, FGloveInfoRow>& GloveInfo_All() const;
+	const TMap<int32, FBeltInfoRow>& BeltInfo_All() const;
+	const TMap<int32, FArtifactInfoRow>& ArtifactInfo_All() const;
+	const TMap<int32, FRuneInfoRow>& RuneInfo_All() const;
+	const TMap<int32, FMakingInfoRow>& MakingInfo_All() const;
+	const TMap<int32, FProductInfoRow>& ProductInfo_All() const;
+	const TMap<int32, FBootyInfoRow>& BootyInfo_All() const;
+	const TMap<int32, FTreasureInfoRow>& TreasureInfo_All() const;
+	TArray<const FProductInfoRow*> ProductInfo_GetList() const;
+	// The event products sold for real money through the platform store.
+	TArray<const FEventProductInfoRow*> EventProductInfo_OfferProduct_GetList() const;
+
+	const FSummonInfoRow* Summon_Find(ESummonKind Kind) const;
+	const FSummonChanceRow* SummonChance_FindWeapon(int32 Level) const;
+	const FSummonChanceRow* SummonChance_FindAccessory(int32 Level) const;
+	const FSummonChanceRow* SummonChance_FindClass(int32 Level) const;
+	const FSummonChanceRow* SummonChance_FindGlove(int32 Level) const;
+	const FSummonChanceRow* SummonChance_FindBelt(int32 Level) const;
+	// The chance rows of a family by level (souls only through here); null outside the families.
+	const TMap<int32, FSummonChanceRow>* GetSummonChances(ESummonChanceExpState State) const;
+
+	// All gives every item.
+	TArray<const FItemRow*> ItemTable_GetListByCategory(EItemCategory Category) const;
+	const FMoneyRow* MoneyTable_FindCategory(EMoneyKind Kind) const;
+	// The item id of a money kind; 0 without a row.
+	int32 MoneyTable_GetItemID(EMoneyKind Kind) const;
+	const FSummonRouletteRow* SummonRoulette_Find(int32 ID) const;
+	int32 SummonRoulette_FindID(int32 ItemID, int32 Count) const;
+	const TArray<FLimitedTimeProductRow>& LimitedTimeProduct_GetList(ELimitedTimeProductKind Kind) const;
+	void LimitedTimeProduct_FindMore(TArray<const FLimitedTimeProductRow*>& Out, int32 A, int32 B) const;
+
+	// The items that awaken an equipment item, chosen by the id's range: below 1001 nothing (false);
+	// weapons, armors, accessories, gloves and belts replace Out with the row's AwakeNeedItems (false
+	// without the row, Out untouched); from 50101 (treasures) five copies of the item are appended.
+	bool GetAwakeNeedItems(int32 ItemID, TArray<FUpgradeNeedItem>& Out) const;
+
 private:
+	void GenerateStoryStage(FStageRow& Row, const UStagesTable& Stages, const UStagesHPTable& Curve, UStagesMonsterTable& Pools) const;
+	void FillBattleDataTableMaps();
+	void FillDefaultHitEffects();
+
+	FGeneratedStageCache StageTable2_;
+	FOpenContentsQuery OpenContentsQuery;
+	TMap<EPhyMaterialType, const FDefaultHitEffectDTRow*> DefaultHitEffects_;
+
 	void LogLoadSummary() const;
+	void BindItemAndShopTables(const TMap<FName, UQVTableBase*>& Assets);
 
 	TMap<UClass*, UQVTableBase*> Tables_;
 	TMap<const UScriptStruct*, UDataTable*> DT_Tables_;

@@ -1,7 +1,37 @@
 #include "Ashenwarden/Table/UpgradeCostTable.h"
 
+namespace
+{
+	// Beyond this many levels the dense index is not built.
+	constexpr int32 MaxDenseLevels = 1 << 20;
+}
+
+void UUpgradeCostTable::ReloadData()
+{
+	RowsByLevel_.Reset();
+	int32 MaxLevel = -1;
+	for (const TPair<int32, FUpgradeCostRow>& Pair : Tables_)
+	{
+		if (Pair.Key < 0 || Pair.Key >= MaxDenseLevels)
+		{
+			return;
+		}
+		MaxLevel = FMath::Max(MaxLevel, Pair.Key);
+	}
+	RowsByLevel_.SetNumZeroed(MaxLevel + 1);
+	for (TPair<int32, FUpgradeCostRow>& Pair : Tables_)
+	{
+		RowsByLevel_[Pair.Key] = &Pair.Value;
+	}
+}
+
 void* UUpgradeCostTable::Find(int32 Level)
 {
+	if (!RowsByLevel_.IsEmpty())
+	{
+		FUpgradeCostRow* Row = uint32(Level) < uint32(RowsByLevel_.Num()) ? RowsByLevel_[Level] : nullptr;
+		return Row ? Row : &LastUpgradeCost;
+	}
 	if (FUpgradeCostRow* Row = Tables_.Find(Level))
 	{
 		return Row;
@@ -24,6 +54,7 @@ void UUpgradeCostTable::Init_Until500(TMap<int64, FBigInteger>& Out) const
 void UUpgradeCostTable::InitLoad()
 {
 	Tables_.Empty();
+	RowsByLevel_.Reset();
 	LastID = 0;
 }
 

@@ -35,6 +35,7 @@ public:
 	void InitLoad() override;
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	void EndLoad() override;
+	void ReloadData() override;
 	int32 GetNumRows() const override { return Tables_.Num(); }
 
 	const TMap<int32, FUpgradeCostRow>& GetTables() const { return Tables_; }
@@ -45,4 +46,8 @@ private:
 	TMap<int32, FUpgradeCostRow> Tables_;
 	FUpgradeCostRow LastUpgradeCost;
 	int32 LastID = 0;
+	// Rows by level for the levels 0 .. the highest level (built by ReloadData; points into
+	// Tables_), so that a lookup is one index whatever the levels are; empty for tables whose
+	// levels are negative or too far apart, which are searched in Tables_.
+	TArray<FUpgradeCostRow*> RowsByLevel_;
 };

@@ -378,6 +378,27 @@ struct FRotator
 	FString ToString() const;
 };
 
+// A rotation quaternion (X, Y, Z the vector part, W the scalar part).
+struct FQuat
+{
+	double X = 0.0;
+	double Y = 0.0;
+	double Z = 0.0;
+	double W = 1.0;
+
+	template <typename FVisitor>
+	void VisitFields(FVisitor& V) { V("X", X); V("Y", Y); V("Z", Z); V("W", W); }
+
+	constexpr FQuat() = default;
+	constexpr FQuat(double InX, double InY, double InZ, double InW) : X(InX), Y(InY), Z(InZ), W(InW) {}
+	static const FQuat Identity;
+
+	constexpr bool operator==(const FQuat& Q) const { return X == Q.X && Y == Q.Y && Z == Q.Z && W == Q.W; }
+	constexpr bool operator!=(const FQuat& Q) const { return !(*this == Q); }
+};
+
+inline constexpr FQuat FQuat::Identity(0.0, 0.0, 0.0, 1.0);
+
 struct FColor;
 
 struct FLinearColor

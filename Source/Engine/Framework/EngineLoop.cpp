@@ -143,6 +143,30 @@ bool FEngineLoop::Init(const FEngineLoopSettings& InSettings, FString* OutError)
 		FPaths::SetProjectSavedDir(Settings.SavedDir);
 	}
 
+	// A missing title level is found before the game instance boots its managers, so the only
+	// message is the one that names it.
+	if (!Settings.DefaultMap.IsEmpty() && FLevelLoader::IsValidLevelName(Settings.DefaultMap) &&
+		FLevelLoader::FindLevelFile(FPaths::ProjectContentDir(), Settings.DefaultMap).IsEmpty())
+	{
+		if (OutError)
+		{
+			*OutError = FString::Printf(TEXT("level %s not found under %sMaps"), *Settings.DefaultMap, *FPaths::ProjectContentDir());
+		}
+		GRunningLoop = nullptr;
+		return false;
+	}
+
+	UClass* InstanceClass = Settings.GameInstanceClass ? Settings.GameInstanceClass : UGameInstance::StaticClass();
+	if (!InstanceClass->IsChildOf(UGameInstance::StaticClass()) || InstanceClass->IsAbstract())
+	{
+		if (OutError)
+		{
+			*OutError = FString::Printf(TEXT("%s is not a game instance class"), *InstanceClass->GetName());
+		}
+		GRunningLoop = nullptr;
+		return false;
+	}
+
 	if (Settings.bResetPlatform)
 	{
 		FPlatformServices::ResetAll();
@@ -156,15 +180,6 @@ bool FEngineLoop::Init(const FEngineLoopSettings& InSettings, FString* OutError)
 	FPlatformClock::InstallAsDateTimeClock();
 	FGameThreadTaskQueue::SetGameThread();
 
-	UClass* InstanceClass = Settings.GameInstanceClass ? Settings.GameInstanceClass : UGameInstance::StaticClass();
-	if (!InstanceClass->IsChildOf(UGameInstance::StaticClass()) || InstanceClass->IsAbstract())
-	{
-		if (OutError)
-		{
-			*OutError = FString::Printf(TEXT("%s is not a game instance class"), *InstanceClass->GetName());
-		}
-		return false;
-	}
 	UGameInstance* Instance = NewObject<UGameInstance>(GetTransientPackage(), InstanceClass, FName(TEXT("GameInstance")));
 	if (!Instance)
 	{
@@ -172,6 +187,8 @@ bool FEngineLoop::Init(const FEngineLoopSettings& InSettings, FString* OutError)
 		{
 			*OutError = TEXT("the game instance could not be created");
 		}
+		FPlatformClock::UninstallDateTimeClock();
+		GRunningLoop = nullptr;
 		return false;
 	}
 	GameInstance = Instance;

@@ -401,6 +401,12 @@ public:
 	explicit operator bool() const { return Get() != nullptr; }
 	bool operator==(const TObjectPtr& Other) const { return Get() == Other.Get(); }
 	bool operator==(const T* Other) const { return Get() == Other; }
+	// The plain pointer form too, so that comparing with a T* is not ambiguous (clang).
+	bool operator==(T* Other) const
+		requires(!std::is_const_v<T>)
+	{
+		return Get() == Other;
+	}
 	bool operator==(std::nullptr_t) const { return Get() == nullptr; }
 	bool operator!=(std::nullptr_t) const { return Get() != nullptr; }
 	friend uint32 GetTypeHash(const TObjectPtr& P) { return GetTypeHash(P.Get()); }

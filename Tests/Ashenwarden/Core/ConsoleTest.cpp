@@ -154,4 +154,9 @@ TEST(SharedConstantsTest, ValuesAreExactAndTextNoneIsNotLookedUp)
 	EXPECT_EQ(RichTextColor_60FF9A, TEXT("color=\"#60FF9AFF\""));
 	EXPECT_EQ(ZeroTimespan.GetTicks(), 0);
 	EXPECT_TRUE(MontageSection_Default.ToString().Equals(TEXT("Default"), ESearchCase::CaseSensitive));
+	// The cleared crowd-control record: no state, no causer, the declared defaults.
+	EXPECT_EQ(DefaultMesmerizedInfo.MesState, EMesmerizedState::None);
+	EXPECT_EQ(DefaultMesmerizedInfo.MesCauser, nullptr);
+	EXPECT_EQ(DefaultMesmerizedInfo.Probability, FMesmerizedInfo().Probability);
+	EXPECT_TRUE(EmptyPassiveSkills.IsEmpty());
 }

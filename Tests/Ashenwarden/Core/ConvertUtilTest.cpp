@@ -6,6 +6,7 @@
 #include <random>
 
 #include "Ashenwarden/Core/QVConvertUtil.h"
+#include "Ashenwarden/Core/QVHitRecords.h"
 #include "Ashenwarden/Core/QVMathUtil.h"
 #include "Ashenwarden/Core/QVRecordServices.h"
 #include "Ashenwarden/Core/QVUtil.h"
@@ -46,6 +47,97 @@ namespace
 		EItemCategory Category = EItemCategory::None;
 		EXPECT_TRUE(StringToEnum(TEXT("weapon"), Category));
 		EXPECT_EQ(Category, EItemCategory::WEAPON);
+	}
+
+	TEST(ConvertUtil, HitShapeToCollisionShape)
+	{
+		FHitCollision Hit;
+		Hit.Radius = 300.0f;
+		Hit.HalfHeight = 40.0f;
+		Hit.BoxHalfExtent = FVector(3.0, 7.0, 5.0);
+
+		Hit.ShapeType = EHitCollisionShape::Box;
+		FCollisionShape Shape = UQVConvertUtil::HitCollisionToCollisionShape(Hit);
+		EXPECT_TRUE(Shape.IsBox());
+		EXPECT_EQ(Shape.GetBox(), FVector(3.0, 7.0, 5.0));
+
+		Hit.ShapeType = EHitCollisionShape::Sphere;
+		Shape = UQVConvertUtil::HitCollisionToCollisionShape(Hit);
+		EXPECT_TRUE(Shape.IsSphere());
+		EXPECT_FLOAT_EQ(Shape.GetSphereRadius(), 300.0f);
+
+		Hit.ShapeType = EHitCollisionShape::Capsule;
+		Shape = UQVConvertUtil::HitCollisionToCollisionShape(Hit);
+		EXPECT_TRUE(Shape.IsCapsule());
+		EXPECT_FLOAT_EQ(Shape.GetCapsuleRadius(), 300.0f);
+		EXPECT_FLOAT_EQ(Shape.GetCapsuleHalfHeight(), 40.0f);
+
+		// A sector of 90 degrees: the sphere of radius 300 x sin(45 degrees).
+		Hit.ShapeType = EHitCollisionShape::Sector;
+		Hit.Angle = 90.0f;
+		Shape = UQVConvertUtil::HitCollisionToCollisionShape(Hit);
+		EXPECT_TRUE(Shape.IsSphere());
+		EXPECT_NEAR(Shape.GetSphereRadius(), 212.13f, 0.01f);
+		EXPECT_EQ(Shape.GetSphereRadius(), 300.0f * std::sin(90.0f * 0.5f * 0.017453292f));
+
+		for (EHitCollisionShape NoShape : {EHitCollisionShape::None, EHitCollisionShape(7)})
+		{
+			Hit.ShapeType = NoShape;
+			EXPECT_TRUE(UQVConvertUtil::HitCollisionToCollisionShape(Hit).IsLine());
+		}
+	}
+
+	TEST(ConvertUtil, PoolMethodsKeepTheirPosition)
+	{
+		const UEnum* Particle = StaticEnum<EPSCPoolMethod>();
+		ASSERT_EQ(Particle->NumEnums(), StaticEnum<ENCPoolMethod>()->NumEnums());
+		for (int32 i = 0; i < Particle->NumEnums(); ++i)
+		{
+			const EPSCPoolMethod Method = EPSCPoolMethod(Particle->GetValueByIndex(i));
+			const ENCPoolMethod Niagara = UQVConvertUtil::Convert_PSCPoolToNCPool(Method);
+			EXPECT_EQ(int32(Niagara), int32(Method));
+			EXPECT_EQ(EnumToString(Niagara), EnumToString(Method));
+		}
+	}
+
+	// Tables, save games and the protocol may name any value: every name of every shared enumeration
+	// must lead back to its own value, whatever the case.
+	TEST(ConvertUtil, EveryEnumeratorIsFoundByItsName)
+	{
+		for (const UEnum* Enum : {StaticEnum<EMoneyKind>(), StaticEnum<EItemCategory>(), StaticEnum<EEquipType>(),
+				 StaticEnum<EBattleKind>(), StaticEnum<EPSCPoolMethod>(), StaticEnum<EObjectGrade>(),
+				 StaticEnum<EHitCollisionShape>(), StaticEnum<EEnhanceLevel>(), StaticEnum<EExpendableType>(),
+				 StaticEnum<EMissionState>(), StaticEnum<EDateKind>(), StaticEnum<ESummonItemKind>(),
+				 StaticEnum<EAddAbilityKind>(), StaticEnum<EDamageType>(), StaticEnum<EDamageElementalType>(),
+				 StaticEnum<EDeathActionType>(), StaticEnum<ECharacterCategory>(), StaticEnum<EMesmerizedState>(),
+				 StaticEnum<ECharacterBuffType>(), StaticEnum<EBuffDurationType>(), StaticEnum<EPhyMaterialType>(),
+				 StaticEnum<ELoginType>(), StaticEnum<EAssignmentKind>(), StaticEnum<ERankContent>()})
+		{
+			SCOPED_TRACE(*Enum->GetName());
+			for (int32 i = 0; i < Enum->NumEnums(); ++i)
+			{
+				const FString Name = Enum->GetNameStringByIndex(i);
+				const int64 Value = Enum->GetValueByIndex(i);
+				EXPECT_FALSE(Name.IsEmpty());
+				EXPECT_EQ(Enum->GetValueByNameString(Name.ToLower()), Value) << *Name;
+				EXPECT_EQ(UQVConvertUtil::EnumToString(Enum->GetName(), int32(Value)), Name);
+			}
+		}
+	}
+
+	TEST(ConvertUtil, MoneyKindNamesInOrder)
+	{
+		const TPair<int32, const char*> Anchors[] = {{0, "None"}, {1, "SAPPHIRE"}, {2, "GOLD"}, {22, "TICKET_TEMP_05"},
+			{31, "PVP_PASS"}, {32, "AD_VIDEO30"}, {33, "Won"}, {34, "Dollar"}, {38, "REMOVE_AD"}, {48, "DRAGON_STONE"},
+			{59, "REMOVE_AD_DAY"}, {60, "AWAKEN_STONE"}, {61, "AWAKEN_POINT"}, {62, "EVENT_PAY_1"}, {71, "EVENT_PAY_10"},
+			{72, "MaxCount"}};
+		for (const auto& Anchor : Anchors)
+		{
+			EXPECT_EQ(EnumToString(EMoneyKind(Anchor.Key)), FString(Anchor.Value)) << Anchor.Key;
+		}
+		EMoneyKind Kind = EMoneyKind::None;
+		EXPECT_TRUE(StringToEnum(TEXT("event_pay_7"), Kind));
+		EXPECT_EQ(int32(Kind), 68);
 	}
 
 	TEST(ConvertUtil, GradeNamesAreCached)

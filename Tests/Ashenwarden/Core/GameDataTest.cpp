@@ -142,6 +142,35 @@ namespace
 		EXPECT_EQ(Data, Before);
 	}
 
+	TEST_F(GameDataTest, UpdateDataCheckGrowsShortListsOfALoadedRecord)
+	{
+		// A damaged or old save: lists shorter than their slots, with values that must survive.
+		Data.StatLevelInfo_.EnhanceLevel_ = {0, 7};
+		Data.EquipInfo_.Equip_SoulIDs = {2305};
+		Data.EquipInfo_.Equip_Treasures = {};
+		Data.EquipInfo_.ExpendableSlot_ = {3001, 3002, 3003, 3004, 3005};
+		Data.EquipInfo_.ActiveSkillSlot3_ = {11};
+		Data.ContentInfo_.ArmorBonusSummonCount = {4};
+		Data.ContentInfo_.LimitedTimeProductIndex = {};
+		Data.Update_DataCheck(FSoulSkillsLookup());
+
+		EXPECT_EQ(Data.StatLevelInfo_.EnhanceLevel_.Num(), 25);
+		EXPECT_EQ(Data.StatLevelInfo_.EnhanceLevel_[1], 7);
+		EXPECT_EQ(Data.EquipInfo_.Equip_SoulIDs, (TArray<int32>{2305, 0, 0, 0}));
+		EXPECT_EQ(Data.EquipInfo_.Equip_Treasures.Num(), 15);
+		// Longer lists are left as they are.
+		EXPECT_EQ(Data.EquipInfo_.ExpendableSlot_.Num(), 5);
+		EXPECT_EQ(Data.EquipInfo_.ActiveSkillSlot3_, (TArray<int32>{11, 0, 0, 0, 0, 0, 0, 0, 0}));
+		EXPECT_EQ(Data.ContentInfo_.ArmorBonusSummonCount, (TArray<int32>{4, 0, 0, 0}));
+		EXPECT_EQ(Data.ContentInfo_.LimitedTimeProductIndex.Num(), 9);
+		// The glove and belt counters keep growing on first use only.
+		EXPECT_TRUE(Data.ContentInfo_.GloveBonusItemCount.IsEmpty());
+		// A record of the right sizes is not touched.
+		const FGameData Before = Data;
+		EXPECT_FALSE(Data.RepairListSizes());
+		EXPECT_EQ(Data, Before);
+	}
+
 	TEST_F(GameDataTest, SoulGetInfoCreatesKnownSouls)
 	{
 		EXPECT_EQ(Data.Soul_GetInfo(0, Lookup()), nullptr);

@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Core/QVGameTestHarness.h"
+#include "Ashenwarden/Manager/Ctrl_PopupHistory.h"
 #include "Ashenwarden/Manager/ManagerBase.h"
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ServerTypes.h"
 #include "Ashenwarden/Service/Service_AnalyticsMgr.h"
+#include "Ashenwarden/Manager/UIManager.h"
+#include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/Net_MessageBoxWidget.h"
 #include "Engine/Platform/ApplicationLifecycle.h"
 #include "Engine/Platform/EngineEventLog.h"
@@ -25,6 +29,13 @@ namespace
 
 		UQVGameInstance* GI() const { return Harness.GetQVGameInstance(); }
 		FHeadlessLocalNotificationService& Notifications() const { return FLocalNotificationModule::GetHeadlessService(); }
+		// The scheduled offline-reward reminders (saving the options may schedule other kinds too).
+		TArray<FLocalNotificationRecord> OfflineReminders() const
+		{
+			TArray<FLocalNotificationRecord> Result = Notifications().GetScheduled();
+			Result.RemoveAll([](const FLocalNotificationRecord& Record) { return Record.ActivationEvent != TEXT("OfflineEvent"); });
+			return Result;
+		}
 
 		// Raises a life-cycle event on a thread of its own, as a phone does, then runs the frame that
 		// carries the posted work to the game thread.
@@ -51,6 +62,8 @@ TEST_F(GameInstanceTest, InitBringsUpTheManagersTheClockAndTheSession)
 	EXPECT_EQ(GI()->ServerTime_.GetTicks(), FEngineTestHarness::DefaultStartTicks);
 	EXPECT_TRUE(UService_AnalyticsMgr::IsSessionActive());
 	EXPECT_EQ(FEngineEventLog::Get().Count(TEXT("Analytics.StartSession")), 1);
+	// The device settings were applied once.
+	EXPECT_EQ(FEngineEventLog::Get().Count(TEXT("Scalability.Apply")), 1);
 	// No asset of the four classes exists in the test content: each field stays null.
 	EXPECT_EQ(GI()->DefaultAIController, nullptr);
 	EXPECT_EQ(GI()->HpBarWidgetTemplate, nullptr);
@@ -69,9 +82,15 @@ TEST_F(GameInstanceTest, TickAdvancesTheGameClockByRoundedTicks)
 	const int64 Start = GI()->ServerTime_.GetTicks();
 	GI()->Tick(0.016f);
 	EXPECT_EQ(GI()->ServerTime_.GetTicks() - Start, 160000);
+	// Broken deltas leave the clock alone.
 	GI()->Tick(0.0f);
 	GI()->Tick(-0.5f);
+	GI()->Tick(std::numeric_limits<float>::quiet_NaN());
+	GI()->Tick(-std::numeric_limits<float>::infinity());
 	EXPECT_EQ(GI()->ServerTime_.GetTicks() - Start, 160000);
+	// A long frame (the app was suspended for two hours) counts in full.
+	GI()->Tick(7200.0f);
+	EXPECT_EQ(GI()->ServerTime_.GetTicks() - Start, 160000 + 72000000000LL);
 
 	// The engine loop ticks it once per frame.
 	const int64 BeforeFrames = GI()->ServerTime_.GetTicks();
@@ -127,9 +146,8 @@ TEST_F(GameInstanceTest, BackgroundThenForegroundInBattle)
 	EXPECT_TRUE(Notifications().GetScheduleHistory().IsEmpty());
 	Harness.RunFrames(1);
 
-	const TArray<FLocalNotificationRecord> Scheduled = Notifications().GetScheduled();
+	const TArray<FLocalNotificationRecord> Scheduled = OfflineReminders();
 	ASSERT_EQ(Scheduled.Num(), 1);
-	EXPECT_EQ(Scheduled[0].ActivationEvent, TEXT("OfflineEvent"));
 	EXPECT_TRUE(Scheduled[0].bLocalTime);
 	EXPECT_EQ(Scheduled[0].FireDateTime, FDateTime(2025, 3, 2, 10, 30, 0));
 	EXPECT_EQ(Options->LocalNotificationScheduleData_.OfflineReward_LocalNotification_ID, Scheduled[0].Id);
@@ -137,8 +155,8 @@ TEST_F(GameInstanceTest, BackgroundThenForegroundInBattle)
 	EXPECT_EQ(Proxy->CountSent(EServerAction::IdleSync), 1);
 
 	RaiseOffThread(EApplicationLifecycleEvent::HasEnteredForeground);
-	EXPECT_TRUE(Notifications().GetScheduled().IsEmpty());
-	EXPECT_EQ(Notifications().GetCancelledIds(), TArray<int32>{Scheduled[0].Id});
+	EXPECT_TRUE(OfflineReminders().IsEmpty());
+	EXPECT_TRUE(Notifications().GetCancelledIds().Contains(Scheduled[0].Id));
 	EXPECT_EQ(Options->LocalNotificationScheduleData_.OfflineReward_LocalNotification_ID, -1);
 	EXPECT_EQ(Options->GetSaveCount(), 2);
 	EXPECT_EQ(Proxy->CountSent(EServerAction::IdleSync), 2);
@@ -254,6 +272,59 @@ TEST_F(GameInstanceTest, TheTitleLevelTakesTheNetworkBoxDownUnlessItStays)
 	Box->bStay = true;
 	Harness.TravelTo(TEXT("Login"));
 	EXPECT_TRUE(Box->IsInViewport());
+}
+
+TEST_F(GameInstanceTest, OpenLevelEmptiesThePopupHistoryButTheLobbyAndRestartDoNot)
+{
+	UUIManager* UI = UUIManager::_Instance.Get();
+	ASSERT_NE(UI, nullptr);
+	UCtrl_PopupHistory* History = UI->Ctrl_PopupHistory.Get();
+	ASSERT_NE(History, nullptr);
+	UBaseUIWidget* Popup = NewObject<UBaseUIWidget>(GI());
+	History->PushUIWidget(Popup);
+
+	GI()->OpenLevel_Lobby();
+	Harness.RunFrames(1);
+	GI()->OpenLevel_Scenario();
+	Harness.RunFrames(1);
+	EXPECT_EQ(GI()->GetWorld()->GetName(), TEXT("Scenario"));
+	EXPECT_EQ(History->GetPopupCount(), 1);
+
+	// Emptied at once, before the level opens; the popup itself is not closed.
+	GI()->OpenLevel(TEXT("Battle_Test"), true, FString());
+	EXPECT_EQ(History->GetPopupCount(), 0);
+	EXPECT_TRUE(IsValid(Popup));
+	Harness.RunFrames(1);
+	EXPECT_EQ(GI()->GetWorld()->GetName(), TEXT("Battle_Test"));
+
+	// A restart does not empty it either: it makes a new UI manager with a new history.
+	History->PushUIWidget(Popup);
+	const TWeakObjectPtr<UCtrl_PopupHistory> OldHistory(History);
+	GI()->ReStartGame();
+	EXPECT_EQ(History->GetPopupCount(), 1);
+	Harness.RunFrames(1);
+	EXPECT_FALSE(OldHistory.IsValid());
+	ASSERT_NE(UUIManager::_Instance.Get(), nullptr);
+	ASSERT_NE(UUIManager::_Instance->Ctrl_PopupHistory.Get(), nullptr);
+	EXPECT_EQ(UUIManager::_Instance->Ctrl_PopupHistory->GetPopupCount(), 0);
+}
+
+TEST_F(GameInstanceTest, APopupDestroyedInTheHistoryReadsNull)
+{
+	UCtrl_PopupHistory* History = UUIManager::_Instance->Ctrl_PopupHistory.Get();
+	ASSERT_NE(History, nullptr);
+	UBaseUIWidget* Bottom = NewObject<UBaseUIWidget>(GI());
+	UBaseUIWidget* Top = NewObject<UBaseUIWidget>(GI());
+	History->PushUIWidget(Bottom);
+	History->PushUIWidget(Top);
+	History->PushUIWidget(Bottom);
+	EXPECT_EQ(History->GetPopupCount(), 2);
+	Top->MarkAsGarbage();
+	Harness.RunFrames(1);
+	EXPECT_EQ(History->GetWidget(-1), nullptr);
+	EXPECT_EQ(History->GetWidget(0), Bottom);
+	EXPECT_EQ(History->GetWidget(2), nullptr);
+	EXPECT_EQ(History->GetWidget(-2), nullptr);
 }
 
 TEST_F(GameInstanceTest, QuitGameAsksTheEngineToStop)

@@ -62,6 +62,57 @@ namespace
 		EXPECT_FLOAT_EQ(FDeathActionInfo().RagdollImplusPower_Max, 500.0f);
 	}
 
+	struct FReachCase
+	{
+		EHitCollisionShape Shape;
+		float Radius;
+		float HalfHeight;
+		FVector BoxHalfExtent;
+		float Expected;
+	};
+
+	TEST(HitRecords, HitShapeDefaultsAndReach)
+	{
+		const FHitCollision Default;
+		EXPECT_EQ(Default.ShapeType, EHitCollisionShape::Sphere);
+		EXPECT_FLOAT_EQ(Default.HalfHeight, 5.0f);
+		EXPECT_EQ(Default.BoxHalfExtent, FVector(1.0, 1.0, 1.0));
+		EXPECT_EQ(Default.Rotation, FQuat::Identity);
+		EXPECT_FLOAT_EQ(Default.Angle, 90.0f);
+		EXPECT_FLOAT_EQ(Default.GetMaxLength(), 10.0f);
+
+		const FReachCase Cases[] = {
+			{EHitCollisionShape::Box, 10.0f, 5.0f, FVector(3.0, 7.0, 5.0), 7.0f},
+			{EHitCollisionShape::Box, 10.0f, 5.0f, FVector(-3.0, -7.0, -5.0), -3.0f},
+			{EHitCollisionShape::Capsule, 4.0f, 20.0f, FVector(1.0, 1.0, 1.0), 4.0f},
+			{EHitCollisionShape::Sector, 300.0f, 5.0f, FVector(1.0, 1.0, 1.0), 300.0f},
+			{EHitCollisionShape::None, 10.0f, 5.0f, FVector(1.0, 1.0, 1.0), 0.0f},
+			{EHitCollisionShape(9), 10.0f, 5.0f, FVector(1.0, 1.0, 1.0), 0.0f},
+		};
+		for (const FReachCase& C : Cases)
+		{
+			SCOPED_TRACE(int32(C.Shape));
+			FHitCollision Shape;
+			Shape.ShapeType = C.Shape;
+			Shape.Radius = C.Radius;
+			Shape.HalfHeight = C.HalfHeight;
+			Shape.BoxHalfExtent = C.BoxHalfExtent;
+			EXPECT_FLOAT_EQ(Shape.GetMaxLength(), C.Expected);
+		}
+	}
+
+	TEST(HitRecords, CrowdControlForgetsADestroyedCauser)
+	{
+		AActor* Causer = NewObject<AActor>();
+		FMesmerizedInfo Mes;
+		Mes.MesCauser = Causer;
+		const FMesmerizedInfo Copy = Mes;
+		EXPECT_EQ(Copy.MesCauser.Get(), Causer);
+		Causer->MarkAsGarbage();
+		EXPECT_EQ(Mes.MesCauser, nullptr);
+		EXPECT_EQ(Copy.MesCauser, nullptr);
+	}
+
 	TEST(HitRecords, LockedSnapshotKeepsItsValues)
 	{
 		FFakeRecordServices Services;

@@ -43,6 +43,7 @@ public:
 	{
 		Settings.GameInstanceClass = UQVGameInstance::StaticClass();
 		AddMap(TEXT("Login"), TEXT(R"({"Actors": [{"Class": "PlayerStart", "PlayerStartTag": "Pre"}]})"));
+		AddMap(TEXT("Scenario"), TEXT(R"({"Actors": []})"));
 		AddMap(TEXT("Battle_Test"), TEXT(R"({"Actors": [{"Class": "PlayerStart", "PlayerStartTag": "Our"}]})"));
 		WriteFile("Content/Tavik/Table/DataTable/DT_Sounds.json", R"({
 			"RowStruct": "SoundDTRow",

@@ -296,6 +296,27 @@ TEST(QVUnitIntTest, PlainAndCommaText)
 		EXPECT_EQ(Make(C.Value).ToString(ENumberViewType::None), FString(C.None));
 		EXPECT_EQ(Make(C.Value).ToString(ENumberViewType::Comma), FString(C.Comma));
 	}
+	// Every digit count, across the width where short texts are built in a fixed buffer.
+	for (const int32 Mantissa : {7, -7, 123456789, -987654321, 10})
+	{
+		for (int32 Exponent = 0; Exponent <= 60; ++Exponent)
+		{
+			const std::string Digits = std::to_string(Mantissa < 0 ? -int64(Mantissa) : int64(Mantissa)) + std::string(size_t(Exponent), '0');
+			std::string Grouped;
+			for (size_t I = 0; I < Digits.size(); ++I)
+			{
+				if (I > 0 && (Digits.size() - I) % 3 == 0)
+				{
+					Grouped.push_back(',');
+				}
+				Grouped.push_back(Digits[I]);
+			}
+			const std::string Sign = Mantissa < 0 ? "-" : "";
+			const QVUnitInt V = Make({Mantissa, int32(std::to_string(Mantissa < 0 ? -int64(Mantissa) : int64(Mantissa)).size()), Exponent});
+			EXPECT_EQ(V.ToString(ENumberViewType::None).GetStd(), Sign + Digits);
+			EXPECT_EQ(V.ToString(ENumberViewType::Comma).GetStd(), Sign + Grouped);
+		}
+	}
 	EXPECT_EQ(Make({5, 1, 3}).ToString(ENumberViewType(9)), FString());
 	EXPECT_EQ(Make({5, 1, 100000}).ToString(ENumberViewType::None), FString("5E100000"));
 }

@@ -37,6 +37,22 @@ namespace
 				"ActiveSkillSlot3_", "ActiveSkillSlot4_"}));
 	}
 
+	TEST(RecordReflection, GameDataFields)
+	{
+		FGameData Data;
+		EXPECT_EQ(FRecordFiller::FieldNames(Data),
+			Names({"PlayerInfo_", "ContentInfo_", "EquipInfo_", "ExpendableBuffInfo_", "InventoryItemInfo_",
+				"StatLevelInfo_", "WeaponInfos_", "SoulInfos_", "ClassInfos_", "AccessoryInfos_", "BeltInfos_",
+				"GloveInfos_", "PetInfos_", "SkillInfos_", "CostumeInfos_", "RuneInfos_", "ArtifactInfos_",
+				"BootyInfos_", "SkillAddAbilityGroups_", "AdvancementFAddAbilityGroups_", "DailyMission_",
+				"WeeklyMission_", "QuestMission_", "GuideQuest_", "MissionPasses_", "Assignments_", "MailInfos_",
+				"ChatInfo_", "TreasureRingInfos_", "TreasureNecklaceInfos_", "TreasureEarringInfos_"}));
+		FCostumeInfo Costume;
+		EXPECT_EQ(FRecordFiller::FieldNames(Costume), Names({"CostumeID", "LookVisible", "AttrList", "LockSlotList"}));
+		// The slot locks are stored as plain booleans.
+		EXPECT_EQ(TTypeInfo<FCostumeSlotLock>::Get().Kind, EReflectedKind::Bool);
+	}
+
 	TEST(RecordReflection, ContentInfoFields)
 	{
 		FContentInfo Content;

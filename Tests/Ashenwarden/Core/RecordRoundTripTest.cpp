@@ -24,6 +24,7 @@ class URecordsTestSave : public USaveGame
 	AW_CLASS(URecordsTestSave, USaveGame)
 
 public:
+	FGameData GameData;
 	FBattleSyncData Batch;
 	FOtherPlayerInfo OtherPlayer;
 	FGameOptions Options;
@@ -31,7 +32,7 @@ public:
 	FLocalNotificationSchedule Notifications;
 	FAppRetentionInfo Retention;
 
-	AW_REFLECT(Batch, OtherPlayer, Options, ContentsOptions, Notifications, Retention)
+	AW_REFLECT(GameData, Batch, OtherPlayer, Options, ContentsOptions, Notifications, Retention)
 };
 
 namespace
@@ -80,6 +81,7 @@ namespace
 
 	TEST(RecordRoundTrip, JsonKeepsEveryField)
 	{
+		ExpectJsonRoundTrip<FGameData>("FGameData");
 		ExpectJsonRoundTrip<FBattleSyncData>("FBattleSyncData");
 		ExpectJsonRoundTrip<FPlayerInfo>("FPlayerInfo");
 		ExpectJsonRoundTrip<FContentInfo>("FContentInfo");
@@ -99,6 +101,24 @@ namespace
 		ExpectJsonRoundTrip<FContentsOptions>("FContentsOptions");
 		ExpectJsonRoundTrip<FAccountInfo>("FAccountInfo");
 		ExpectJsonRoundTrip<FContentSelectIndex>("FContentSelectIndex");
+		ExpectJsonRoundTrip<FHitCollision>("FHitCollision");
+		ExpectJsonRoundTrip<FLocalNotificationSchedule>("FLocalNotificationSchedule");
+		ExpectJsonRoundTrip<FAppRetentionInfo>("FAppRetentionInfo");
+		ExpectJsonRoundTrip<FEventInfo_Detail>("FEventInfo_Detail");
+		ExpectJsonRoundTrip<FAssignmentRewardInfo>("FAssignmentRewardInfo");
+		ExpectJsonRoundTrip<FAccrueMissionInfo>("FAccrueMissionInfo");
+	}
+
+	TEST(RecordRoundTrip, CostumeSlotLocksAreJsonBooleans)
+	{
+		FCostumeInfo Costume;
+		Costume.LockSlotList = {true, false, true};
+		const FString Text = ToJsonText(Costume);
+		EXPECT_NE(Text.Find(TEXT("\"LockSlotList\":[true,false,true]")), INDEX_NONE) << *Text;
+		FJsonReadReport Report;
+		const FCostumeInfo Back = ThroughJson(Costume, Report);
+		EXPECT_TRUE(Report.IsClean());
+		EXPECT_TRUE(Back == Costume);
 	}
 
 	TEST(RecordRoundTrip, JsonKeepsExtremeValues)
@@ -159,6 +179,8 @@ namespace
 			if (Save)
 			{
 				FRecordFiller Filler(7);
+				Save->GameData.Init();
+				Filler.Fill(Save->GameData);
 				Filler.Fill(Save->Batch);
 				Filler.Fill(Save->OtherPlayer);
 				Filler.Fill(Save->Options);
@@ -171,6 +193,7 @@ namespace
 
 		static void ExpectSame(const URecordsTestSave& A, const URecordsTestSave& B)
 		{
+			EXPECT_TRUE(A.GameData == B.GameData);
 			EXPECT_TRUE(A.Batch == B.Batch);
 			EXPECT_TRUE(A.OtherPlayer == B.OtherPlayer);
 			EXPECT_TRUE(A.Options == B.Options);

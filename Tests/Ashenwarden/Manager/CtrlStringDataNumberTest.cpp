@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Ashenwarden/Manager/Ctrl_StringData.h"
+#include "Engine/Text/Internationalization.h"
 
 namespace
 {
@@ -78,6 +79,11 @@ TEST_F(CtrlStringDataNumberTest, PlainAndEnglishUnitTexts)
 	EXPECT_EQ(Data->GetNumber(1234567, ENumberViewType::None), FString("1234567"));
 	EXPECT_EQ(Data->GetNumber(1234567, ENumberViewType::Comma), FString("1,234,567"));
 	EXPECT_EQ(Data->GetNumber(-1234, ENumberViewType::Comma), FString("-1,234"));
+	// Comma follows the grouping of the current culture.
+	const FString Culture = FInternationalization::Get().GetCurrentCultureName();
+	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture("de"));
+	EXPECT_EQ(Data->GetNumber(1234567, ENumberViewType::Comma), FString("1.234.567"));
+	FInternationalization::Get().SetCurrentCulture(Culture);
 	EXPECT_EQ(Data->GetNumber(123, ENumberViewType(7)), FString());
 	EXPECT_EQ(Data->GetNumber(QVUnitInt::FromInt64(1000567), ENumberViewType::Eng), FString("1b"));
 }

@@ -6,6 +6,7 @@
 #include "Ashenwarden/Table/GuideQuestLoopTable.h"
 #include "Ashenwarden/Table/BattleDataTableRows.h"
 #include "Engine/Framework/DataTable.h"
+#include "Engine/Json/JsonSerializer.h"
 
 namespace
 {
@@ -131,4 +132,49 @@ TEST_F(FTableAssetLoaderTest, DataTablesReadTheirRowsAndReportBadOnes)
 	EXPECT_EQ(Assets[2]->Warnings.Num(), 1);
 	// Only a DataTable with a row struct is listed by its struct.
 	EXPECT_EQ(Tables->GetDataTablesByRowStruct().Num(), 1);
+}
+
+TEST_F(FTableAssetLoaderTest, RowByRowReadingAgreesWithTheWholeFile)
+{
+	// Each text is read as a table file and, for comparison, as one JSON document first.
+	const std::string Cases[] = {
+		R"({ "Rows": [ {"nID": 1, "Kor": "a"}, {"nID": 2, "Kor": "b\"]}[{"} ], "Class": "AbuseTable" })",
+		"{\"Class\":\"AbuseTable\",\"Rows\":[{\"nID\":1,\"Kor\":\"x\\\\\"},7,\"s\",null,true,[1,{\"a\":[]}],-1.5e3]}",
+		"\t{\r\n \"Class\" : \"AbuseTable\" ,\n \"Extra\": {\"deep\": [[[]]]}, \"Rows\" : [ ] }\n",
+		R"({ "Class": "AbuseTable", "Rows": [ {"nID": 1, "Kor": "a"}, ] })",
+		R"({ "Class": "AbuseTable", "Rows": [ {"nID": 1, "Kor": "a"} {"nID": 2} ] })",
+		R"({ "Class": "AbuseTable", "Rows": [ {"nID": 1, "Kor": "a"} ], "Rows": [ {"nID": 2, "Kor": "b"} ] })",
+		R"({ "Class": "AbuseTable", "Rows": [ {"nID": 1, "Kor": "a"} ] } trailing)",
+		R"({ "Class": "AbuseTable", "Rows": [ 1x ] })",
+		std::string(R"({ "Class": "AbuseTable", "Rows": [ 12)") + std::string(1, '\0') + R"(34 ] })",
+		"{ \"Class\": \"AbuseTable\", \"Rows\": [ \xEF\xBB\xBF{\"nID\": 1} ] }",
+		"\xEF\xBB\xBF{ \"Class\": \"AbuseTable\", \"Rows\": [ {\"nID\": 1, \"Kor\": \"a\"} ] }",
+		std::string(R"({ "Class": "AbuseTable", "Rows": [ )") + std::string(254, '[') + std::string(254, ']') + " ] }",
+		std::string(R"({ "Class": "AbuseTable", "Rows": [ )") + std::string(255, '[') + std::string(255, ']') + " ] }",
+	};
+	for (const std::string& Case : Cases)
+	{
+		const FString Text(Case);
+		FTableImportReport Streamed;
+		UAbuseTable* Table = Cast<UAbuseTable>(FTableAssetLoader::ImportText(Text, TEXT("abuse.json"), FName(TEXT("abuse")), Streamed));
+
+		TSharedPtr<FJsonObject> Document;
+		const TArray<TSharedPtr<FJsonValue>>* Rows = nullptr;
+		const bool bWhole = FJsonSerializer::DeserializeObject(Text, Document) && Document && Document->TryGetArrayField(TEXT("Rows"), Rows) && Rows;
+		ASSERT_EQ(Table != nullptr, bWhole) << Case;
+		if (!bWhole)
+		{
+			ASSERT_EQ(Streamed.Errors.Num(), 1) << Case;
+			EXPECT_TRUE(Streamed.Errors[0].Contains(TEXT("not a valid table file"))) << *Streamed.Errors[0];
+			continue;
+		}
+		FTableImportReport Whole;
+		UAbuseTable* Again = Cast<UAbuseTable>(FTableAssetLoader::ImportRows(UAbuseTable::StaticClass(), *Rows, TEXT("abuse.json"), FName(TEXT("abuse2")), Whole));
+		ASSERT_NE(Again, nullptr);
+		EXPECT_EQ(Table->GetKorWords(), Again->GetKorWords()) << Case;
+		EXPECT_EQ(Streamed.NumRows, Whole.NumRows) << Case;
+		EXPECT_EQ(Streamed.NumSkippedRows, Whole.NumSkippedRows) << Case;
+		EXPECT_EQ(Streamed.Errors, Whole.Errors) << Case;
+		EXPECT_EQ(Streamed.Warnings, Whole.Warnings) << Case;
+	}
 }

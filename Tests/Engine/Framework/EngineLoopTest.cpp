@@ -275,9 +275,20 @@ TEST(EngineLoopBootTest, AMissingTitleLevelIsAClearStartError)
 	FEngineTestHarness Harness;
 	FEngineLoop& Loop = Harness.Loop;
 	FString Error;
+	FrameworkTrace().Empty();
 	EXPECT_FALSE(Loop.Init(Harness.Settings, &Error));
 	EXPECT_TRUE(Error.Contains(TEXT("level Login not found"))) << *Error;
 	EXPECT_FALSE(Loop.IsInitialized());
+	EXPECT_EQ(FEngineLoop::Get(), nullptr);
+	// Found before anything boots: no subsystem was made.
+	EXPECT_TRUE(FrameworkTrace().IsEmpty());
+
+	// A class that is no game instance is refused the same way, and leaves no loop running.
+	Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": []})"));
+	FEngineLoopSettings NotAnInstance = Harness.Settings;
+	NotAnInstance.GameInstanceClass = UObject::StaticClass();
+	EXPECT_FALSE(Loop.Init(NotAnInstance, &Error));
+	EXPECT_TRUE(Error.Contains(TEXT("is not a game instance class"))) << *Error;
 	EXPECT_EQ(FEngineLoop::Get(), nullptr);
 }
 

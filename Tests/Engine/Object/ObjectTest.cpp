@@ -104,6 +104,12 @@ TEST_F(ObjectTest, DestroyInvalidatesAtOnceAndFreesInnersAtEndOfFrame)
 	TWeakObjectPtr<UTestChild> Weak(Child);
 	UTestThing* Other = NewObject<UTestThing>();
 	Other->Friend = Child;
+	// Compares with plain and const pointers (and the list search that uses it) without ambiguity.
+	UObject* ChildObject = Child;
+	const UObject* ConstChild = Child;
+	EXPECT_TRUE(Other->Friend == ChildObject);
+	EXPECT_TRUE(Other->Friend == ConstChild);
+	EXPECT_TRUE(TArray<TObjectPtr<UObject>>{Other->Friend}.Contains(ChildObject));
 
 	EXPECT_TRUE(Weak.IsValid());
 	Parent->MarkAsGarbage();

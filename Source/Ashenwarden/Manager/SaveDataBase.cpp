@@ -1,0 +1,62 @@
+#include "Ashenwarden/Manager/SaveDataBase.h"
+
+#include "Ashenwarden/Core/QVGameInstance.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Engine/Platform/SecureStore.h"
+
+void UAccountSaveData::CreateData()
+{
+	AccountInfo_ = FAccountInfo();
+	TermsOfUse_ = false;
+	PrivacyPolicy_ = false;
+}
+
+void UAccountSaveData::Save()
+{
+	if (UClientDataManager* ClientData = UClientDataManager::_Instance.Get())
+	{
+		AccountInfo_ = ClientData->GetAccountInfo();
+	}
+	if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
+	{
+		TermsOfUse_ = Game->bTermsOfUse;
+		PrivacyPolicy_ = Game->bPrivacyPolicy;
+	}
+	SelectServer_ = ServerSettings::SelectServer;
+}
+
+void UAccountSaveData::Load()
+{
+	if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
+	{
+		Game->bTermsOfUse = TermsOfUse_;
+		Game->bPrivacyPolicy = PrivacyPolicy_;
+	}
+	if (UClientDataManager* ClientData = UClientDataManager::_Instance.Get())
+	{
+		ClientData->ResetAccountInfo(AccountInfo_);
+	}
+	// The player's shard survives a restart (it used to be chosen anew from the locale each time).
+	if (SelectServer_ != ESelectServer::None)
+	{
+		ServerSettings::SelectServer = SelectServer_;
+	}
+}
+
+bool UAccountSaveData::StoreGuestKey() const
+{
+	if (AccountInfo_.GuestKey.IsEmpty())
+	{
+		return FPlatformSecureStore::Delete(GetGuestKeySecretName());
+	}
+	return FPlatformSecureStore::Set(GetGuestKeySecretName(), AccountInfo_.GuestKey);
+}
+
+void UAccountSaveData::RestoreGuestKey()
+{
+	FString Key;
+	if (FPlatformSecureStore::Get(GetGuestKeySecretName(), Key))
+	{
+		AccountInfo_.GuestKey = Key;
+	}
+}

@@ -1,0 +1,114 @@
+#include "Ashenwarden/Table/AdvancementPlayersTable.h"
+
+#include <limits>
+
+namespace
+{
+	int64 SaturatingAdd(int64 A, int64 B)
+	{
+		int64 Sum = 0;
+		if (__builtin_add_overflow(A, B, &Sum))
+		{
+			return B > 0 ? std::numeric_limits<int64>::max() : std::numeric_limits<int64>::min();
+		}
+		return Sum;
+	}
+
+	// Value x Percent / 100, rounded down.
+	FBigInteger ScalePercent(const FBigInteger& Value, int32 Percent)
+	{
+		FBigInteger Product;
+		Product.multiply(Value, FBigInteger(Percent));
+		FBigInteger Quotient;
+		Product.divideWithRemainder(FBigInteger(100), Quotient);
+		return Quotient;
+	}
+}
+
+FAdvancementPlayerRow UAdvancementPlayersTable::MakeNextStep(const FAdvancementPlayerRow& Previous)
+{
+	FAdvancementPlayerRow Next = Previous;
+	Next.ID = Previous.ID + 1;
+	Next.Level = SaturatingAdd(Previous.Level, 30);
+	Next.HP = ScalePercent(Previous.HP, 190);
+	Next.MP = SaturatingAdd(Previous.MP, 555);
+	Next.MP_Regen = float(double(Next.MP) * 0.01);
+	Next.AttackPower = ScalePercent(Previous.AttackPower, 118);
+	Next.MagicPower = Next.AttackPower;
+	// Saturating: a large authored stat cannot run past the 64-bit range over the steps.
+	Next.Accuracy = FMath::TruncToInt64(double(Previous.Accuracy) * 1.01);
+	Next.Dodge = FMath::TruncToInt64(double(Previous.Dodge) * 1.02);
+	return Next;
+}
+
+void UAdvancementPlayersTable::InitLoad()
+{
+	TableMap.Empty();
+}
+
+void UAdvancementPlayersTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
+{
+	const FJsonObject* Row = RowObject(RowPtr);
+	if (!Row)
+	{
+		return;
+	}
+	FAdvancementPlayerRow NewRow;
+	NewRow.ID = GetInt(Row, TEXT("nID"));
+	NewRow.PlayerName = GetString(Row, TEXT("PlayerName"));
+	NewRow.Level = GetInt(Row, TEXT("Level"));
+	NewRow.StageID = GetInt(Row, TEXT("StageID"));
+	NewRow.WeaponID = GetInt(Row, TEXT("WeaponID"));
+	NewRow.ArmorID = GetInt(Row, TEXT("ArmorID"));
+	NewRow.PetID = GetInt(Row, TEXT("PetID"));
+	NewRow.SoulID01 = GetInt(Row, TEXT("SoulID01"));
+	NewRow.SoulID02 = GetInt(Row, TEXT("SoulID02"));
+	NewRow.SoulID03 = GetInt(Row, TEXT("SoulID03"));
+	NewRow.SoulID04 = GetInt(Row, TEXT("SoulID04"));
+	NewRow.HP = GetBigInteger(Row, TEXT("HP"));
+	NewRow.MP = GetInt64(Row, TEXT("MP"));
+	NewRow.HP_Regen = GetInt64(Row, TEXT("HP_Regen"));
+	NewRow.MP_Regen = GetFloat(Row, TEXT("MP_Regen"));
+	NewRow.AttackPower = GetBigInteger(Row, TEXT("AttackPower"));
+	NewRow.MagicPower = GetBigInteger(Row, TEXT("MagicPower"));
+	NewRow.AttackSpeed = GetFloat(Row, TEXT("AttackSpeed"));
+	NewRow.CriticalChance = GetFloat(Row, TEXT("CriticalChance"));
+	NewRow.CriticalDamage = GetFloat(Row, TEXT("CriticalDamage"));
+	NewRow.FatalChance = GetFloat(Row, TEXT("FatalChance"));
+	NewRow.FatalDamage = GetFloat(Row, TEXT("FatalDamage"));
+	NewRow.Accuracy = GetInt64(Row, TEXT("Accuracy"));
+	NewRow.Dodge = GetInt64(Row, TEXT("Dodge"));
+	NewRow.Skills = AwOpponentSkills::ReadSkills(Row, 0);
+	if (TableMap.Contains(NewRow.ID))
+	{
+		ReportDuplicateKey(TEXT("nID"), NewRow.ID);
+	}
+	TableMap.Add(NewRow.ID, MoveTemp(NewRow));
+}
+
+void UAdvancementPlayersTable::EndLoad()
+{
+	// The steps grow from the largest authored step, so no authored row is replaced, and stop once
+	// MaxStep is reached (a table already past it grows nothing).
+	const FAdvancementPlayerRow* Seed = nullptr;
+	for (const TPair<int32, FAdvancementPlayerRow>& Pair : TableMap)
+	{
+		if (!Seed || Pair.Key > Seed->ID)
+		{
+			Seed = &Pair.Value;
+		}
+	}
+	if (!Seed || Seed->ID >= MaxStep)
+	{
+		return;
+	}
+	FAdvancementPlayerRow Previous = *Seed;
+	const int32 NumSteps = int32(FMath::Min<int64>(int64(MaxStep) - Previous.ID, MaxGrownSteps));
+	TableMap.Reserve(TableMap.Num() + NumSteps);
+	for (int32 Step = 0; Step < NumSteps; ++Step)
+	{
+		FAdvancementPlayerRow Next = MakeNextStep(Previous);
+		TableMap.Add(Next.ID, Next);
+		Previous = MoveTemp(Next);
+	}
+}

@@ -1,0 +1,75 @@
+// The advancement opponent table ("AdvancementPlayersTable"): one ready-made player profile per
+// advancement step (name, level, stage, equipment, pet, souls, combat stats, up to nine skills).
+// Step n is the row under n. The import keeps the authored steps and grows further steps, each
+// stronger than the one before, from the last authored step up to step MaxStep.
+#pragma once
+
+#include "Ashenwarden/Core/BigInteger.h"
+#include "Ashenwarden/Table/OpponentSkillInfo.h"
+#include "Ashenwarden/Table/QVTableBase.h"
+
+struct FAdvancementPlayerRow : public FRowBase
+{
+	// The step; also the key.
+	int32 ID = 0;
+	FString PlayerName;
+	int64 Level = 0;
+	int64 StageID = 0;
+	int32 WeaponID = 0;
+	int32 ArmorID = 0;
+	int32 PetID = 0;
+	int32 SoulID01 = 0;
+	int32 SoulID02 = 0;
+	int32 SoulID03 = 0;
+	int32 SoulID04 = 0;
+	FBigInteger HP;
+	int64 MP = 0;
+	int64 HP_Regen = 0;
+	float MP_Regen = 0.f;
+	FBigInteger AttackPower;
+	FBigInteger MagicPower;
+	float AttackSpeed = 0.f;
+	float CriticalChance = 0.f;
+	float CriticalDamage = 0.f;
+	float FatalChance = 0.f;
+	float FatalDamage = 0.f;
+	int64 Accuracy = 0;
+	int64 Dodge = 0;
+	// Not in the table files.
+	int64 Armor = 0;
+	int64 MagicResist = 0;
+	float MinDamage = 0.8f;
+	float MaxDamage = 1.2f;
+	// Always nine entries.
+	TArray<FSkillInfoRow> Skills;
+};
+
+class UAdvancementPlayersTable : public UQVTableBase
+{
+	AW_CLASS(UAdvancementPlayersTable, UQVTableBase)
+
+public:
+	static FName GetTableName() { return FName(TEXT("AdvancementPlayersTable")); }
+	// The last step the import grows to.
+	static constexpr int32 MaxStep = 1500;
+	// At most this many steps are grown in one import.
+	static constexpr int32 MaxGrownSteps = 10000;
+
+	using UQVTableBase::Find;
+	void* Find(int32 Step) override { return TableMap.Find(Step); }
+	const FAdvancementPlayerRow* FindRow(int32 Step) const { return TableMap.Find(Step); }
+	const TMap<int32, FAdvancementPlayerRow>& GetTables() const { return TableMap; }
+
+	// The step after Previous: level +30, health x1.9, mana +555 (its regeneration a hundredth of
+	// the new mana), attack x1.18 (magic power follows attack), accuracy x1.01 and dodge x1.02.
+	static FAdvancementPlayerRow MakeNextStep(const FAdvancementPlayerRow& Previous);
+
+	void InitLoad() override;
+	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
+	// Grows the steps after the largest authored step up to MaxStep.
+	void EndLoad() override;
+	int32 GetNumRows() const override { return TableMap.Num(); }
+
+private:
+	TMap<int32, FAdvancementPlayerRow> TableMap;
+};

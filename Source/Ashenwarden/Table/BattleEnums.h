@@ -1,0 +1,95 @@
+// The enumerations of the battle tables that no other part of the game declared first. Their values
+// are stored in saves and sent to the server, so the numbering is fixed; their names are what the
+// table files write. (EBattleKind, EDamageType, EDeathActionType, EMesmerizedState,
+// ECharacterBuffType, EPhyMaterialType and EExpendableType live in Core/QVEnums.h.)
+#pragma once
+
+#include "Ashenwarden/Core/QVEnums.h"
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Object/Enum.h"
+
+// What a skill is.
+AW_ENUM(ESkillType, uint8,
+	None = 0,
+	DefaultAttack = 1,
+	Passive = 2,
+	Active = 3,
+	Active_Passive = 4,
+	Toggle_Active_Passive = 5,
+	Soul_Active = 6)
+
+// Whom a skill aims at.
+AW_ENUM(ESkillTarget, uint8,
+	None = 0,
+	TARGET = 1,
+	SELF = 2,
+	TEAM = 3)
+
+// What a skill does.
+AW_ENUM(ESkillActionType, uint8,
+	None = 0,
+	ATTACK = 1,
+	Range_ATTACK = 2,
+	HEAL_HP = 3,
+	Self_Buff = 4,
+	Debuff_Stat = 5,
+	ATTACK_Target_Defense_H = 6)
+
+// The stat a passive skill raises.
+AW_ENUM(EPassiveSkill, uint8,
+	None = 0,
+	AttackPower_P = 1,
+	MagicPower_P = 2,
+	HP_P = 3,
+	HP_Regen_P = 4,
+	MP = 5,
+	CriticalChance_P = 6,
+	CriticalDamage_P = 7,
+	Exp_P = 8,
+	Gold_P = 9,
+	Accuracy = 10,
+	Dodge = 11,
+	AttackPower = 12,
+	MagicPower = 13,
+	HP = 14,
+	HP_Regen = 15,
+	FatalChance_P = 16,
+	FatalDamage_P = 17,
+	PenetrationArmor_P = 18,
+	PenetrationMagicResist_P = 19,
+	Armor_P = 20,
+	MagicResist_P = 21,
+	PenetrationDamage_P = 22,
+	MagicPenetrationDamage_P = 23,
+	SuperCriticalChance_P = 24,
+	SuperCriticalDamage_P = 25,
+	Max = 26)
+
+// What a killed monster can drop.
+AW_ENUM(EMonsterDropKind, uint8,
+	None = 0,
+	Weapon = 1,
+	Accessory = 2,
+	Soul = 3,
+	Armor = 4,
+	Booty = 5,
+	Exp = 6,
+	AwakeningStone = 7,
+	Dice = 8,
+	GrowthStone = 9,
+	Gold = 10,
+	Abrasive = 11,
+	RuneEnhanceStone = 12,
+	Glove = 13,
+	Belt = 14)
+
+// The pet stat that raises a drop's chance (Glove and Belt have none).
+AW_ENUM(EMonsterDropUseStat, uint8,
+	None = 0,
+	Weapon = 1,
+	Accessory = 2,
+	Soul = 3,
+	Armor = 4,
+	Dice = 5,
+	Glove = 6,
+	Belt = 7)

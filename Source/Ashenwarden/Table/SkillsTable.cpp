@@ -1,0 +1,296 @@
+#include "Ashenwarden/Table/SkillsTable.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+	// A level range beyond this is not costed while importing (a broken row would keep the import
+	// busy for minutes).
+	constexpr int64 MaxCostedLevels = 1000000;
+
+	TArray<FString> SplitCulled(const FString& Text, const char* Delim)
+	{
+		TArray<FString> Pieces;
+		Text.ParseIntoArray(Pieces, Delim, true);
+		return Pieces;
+	}
+}
+
+bool AwSkillScript::Parse_Type(FSkillScriptData& Data, const FString& Entry)
+{
+	if (SplitCulled(Entry, "$").Num() < 2)
+	{
+		return false;
+	}
+	Data.Entries.Add(Entry);
+	return true;
+}
+
+TArray<FSkillEquipEffect> AwSkillScript::CreateEquipEffectData(const FString& Text)
+{
+	TArray<FSkillEquipEffect> Out;
+	for (const FString& Piece : SplitCulled(Text, "#"))
+	{
+		Out.Add(FSkillEquipEffect{Piece});
+	}
+	return Out;
+}
+
+TArray<FSkillAdditionalEffect> AwSkillScript::CreateAdditionalEffectData(const FString& Text)
+{
+	TArray<FSkillAdditionalEffect> Out;
+	for (const FString& Piece : SplitCulled(Text, "#"))
+	{
+		Out.Add(FSkillAdditionalEffect{Piece});
+	}
+	return Out;
+}
+
+TMap<FString, FSkillScript_TextParserData> AwSkillScript::CreateTextParserData(const FString& Text)
+{
+	TMap<FString, FSkillScript_TextParserData> Out;
+	for (const FString& Piece : SplitCulled(Text, "#"))
+	{
+		const TArray<FString> Parts = SplitCulled(Piece, "$");
+		if (Parts.Num() == 2)
+		{
+			Out.Add(Parts[0], FSkillScript_TextParserData{Parts[1]});
+		}
+	}
+	return Out;
+}
+
+TArray<int32> USkillsTable::MakeCostFacts()
+{
+	TArray<int32> Facts = {1, 2, 3, 4, 5, 6, 7, 8, 10, 12, 14, 16, 20, 25, 30, 35, 50, 70, 80, 90, 150, 300, 450, 600, 1000, 1200, 1500, 2000};
+	while (Facts.Num() < NumCostFacts)
+	{
+		// Single precision, as the factors were always computed; the product is held at the
+		// int32 limit before it is converted.
+		const float Product = float(Facts.Last()) * 1.5f;
+		Facts.Add(Product >= 2147483648.0f ? MAX_int32 : int32(Product));
+	}
+	return Facts;
+}
+
+float USkillsTable::Sqrt2(int32 X)
+{
+	if (X < 0)
+	{
+		return 0.0f;
+	}
+	const double Root = std::sqrt(double(X));
+	const int32 Milli = int32(Root * 1000.0);
+	return float(double(Milli) / 1000.0);
+}
+
+int64 USkillsTable::AwakenStoneCount(int32 AwakenLevel, int32 Rarity)
+{
+	const uint32 Product = uint32(AwakenLevel) * uint32(Rarity);
+	return int64(int32(10u * Product * Product));
+}
+
+int32 USkillsTable::CostFactOf(int32 Position, int32 SkillID) const
+{
+	if (Position < 1 || Position > CostFacts.Num())
+	{
+		ReportTableWarning(FString::Printf(TEXT("skill %d: grade or rarity %d is outside 1 to %d; its level costs count as 0"), SkillID, Position, CostFacts.Num()));
+		return 0;
+	}
+	return CostFacts[Position - 1];
+}
+
+void USkillsTable::InitLoad()
+{
+	Tables.Empty();
+	SkillAwakenGroupTables.Empty();
+	PassiveSkillIDs.Empty();
+	All_ABRASIVE = 0;
+	AWAKE_STONE_LEVELUP = 0;
+	AWAKE_STONE_AWAKE_UP = 0;
+	CostFacts = MakeCostFacts();
+}
+
+void USkillsTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
+{
+	const FJsonObject* Row = RowObject(RowPtr);
+	if (!Row)
+	{
+		return;
+	}
+	FSkillRow R;
+	R.ID = GetInt(Row, TEXT("nID"));
+	R.SkillID = GetInt(Row, TEXT("nSkillID"));
+	R.OpenLevel = GetInt(Row, TEXT("OpenLevel"));
+	R.DescStringID = FString::Printf(TEXT("%d"), R.SkillID);
+	R.GroupID = GetInt(Row, TEXT("nGroupID"));
+	R.AwakenLevel = GetInt(Row, TEXT("nAwakenLv"));
+	R.DataName = GetName2(Row, TEXT("szDataName"));
+	R.Rarity = GetInt(Row, TEXT("nRarity"));
+	R.Grade = GetInt(Row, TEXT("Grade"));
+	R.MinUseMP = GetInt(Row, TEXT("nMinUseMP"));
+	R.UseMP = GetInt(Row, TEXT("nUseMP"));
+	R.Probability = GetInt(Row, TEXT("nProbability"));
+	R.Range = GetFloat(Row, TEXT("fRange"));
+	R.CoolTime = GetFloat(Row, TEXT("fCoolTime"));
+	R.MaxLevel = GetInt(Row, TEXT("nMaxLevel"));
+	R.SkillType = GetEnum<ESkillType>(Row, TEXT("ESkillType"), TEXT("szSkillType"));
+	R.PassiveSkillType = GetEnum<EPassiveSkill>(Row, TEXT("EPassiveSkill"), TEXT("szPassiveSkill"));
+	R.SkillTarget = GetEnum<ESkillTarget>(Row, TEXT("ESkillTarget"), TEXT("szSkillTarget"));
+	R.SkillActionType = GetEnum<ESkillActionType>(Row, TEXT("ESkillActionType"), TEXT("szSkillActionType"));
+	R.DamageType = GetEnum<EDamageType>(Row, TEXT("EDamageType"), TEXT("szDamageType"));
+	R.DeathActionType = GetEnum<EDeathActionType>(Row, TEXT("EDeathActionType"), TEXT("szDeathActionType"));
+	R.AwakenDescStringID = GetString(Row, TEXT("AwakenDescription_StringID"));
+
+	const TArray<int32> Items = GetIntSplit(Row, TEXT("szAwakenItems"));
+	if (Items.Num() % 2 != 0)
+	{
+		ReportCellWarning(TEXT("szAwakenItems"), TEXT("an odd number of values; the last one has no count and is dropped"));
+	}
+	for (int32 Index = 0; Index + 1 < Items.Num(); Index += 2)
+	{
+		R.AwakenItems.Add(FUpgradeNeedItem(Items[Index], int64(Items[Index + 1])));
+	}
+	const int64 Stones = AwakenStoneCount(R.AwakenLevel, R.Rarity);
+	R.AwakenItems.Add(FUpgradeNeedItem(AwakenStoneItemID, Stones));
+	AWAKE_STONE_AWAKE_UP += Stones;
+
+	R.szScriptList.Reserve(NumScripts);
+	for (int32 Index = 1; Index <= NumScripts; ++Index)
+	{
+		const FString Script = GetString(Row, NumberedKey(TEXT("szScript"), Index));
+		R.szScriptList.Add(Script);
+		if (Script.IsEmpty())
+		{
+			continue;
+		}
+		FSkillScriptData Data;
+		for (const FString& Entry : SplitCulled(Script, "#"))
+		{
+			AwSkillScript::Parse_Type(Data, Entry);
+		}
+		R.ScriptData.Add(Index, MoveTemp(Data));
+	}
+
+	R.szEquipEffect = GetString(Row, TEXT("szEquipEffect"));
+	R.szAdditionalEffect = GetString(Row, TEXT("szAdditionalEffect"));
+	R.szDescParser = GetString(Row, TEXT("szDescription_Parser"));
+	R.EquipEffectData = AwSkillScript::CreateEquipEffectData(R.szEquipEffect);
+	R.AdditionalEffectData = AwSkillScript::CreateAdditionalEffectData(R.szAdditionalEffect);
+	R.TextParserDatas = AwSkillScript::CreateTextParserData(R.szDescParser);
+
+	if (Tables.Contains(R.ID))
+	{
+		ReportDuplicateKey(TEXT("nID"), R.ID);
+	}
+	Tables.Add(R.ID, R);
+	LoadTable_SkillAwakenGroupTable(R);
+
+	int32& MaxAwaken = SkillAwakenMaxLevel.FindOrAdd(R.SkillID);
+	MaxAwaken = FMath::Max(MaxAwaken, R.AwakenLevel);
+	if (R.PassiveSkillType != EPassiveSkill::None && !PassiveSkillIDs.Contains(R.PassiveSkillType))
+	{
+		PassiveSkillIDs.Add(R.PassiveSkillType, R.SkillID);
+	}
+}
+
+void USkillsTable::LoadTable_SkillAwakenGroupTable(const FSkillRow& Row)
+{
+	FSkillAwakenGroup* Group = SkillAwakenGroupTables.Find(Row.SkillID);
+	if (!Group)
+	{
+		FSkillAwakenGroup NewGroup;
+		NewGroup.SkillID = Row.SkillID;
+		NewGroup.TableMap.Add(Row.AwakenLevel, Row);
+		SkillAwakenGroupTables.Add(Row.SkillID, MoveTemp(NewGroup));
+		return;
+	}
+	Group->TableMap.Add(Row.AwakenLevel, Row);
+}
+
+void USkillsTable::EndLoad()
+{
+	AWAKE_STONE_LEVELUP = 0;
+	AWAKE_STONE_LEVELUP_TEST = 0;
+	SKILL_POINT = 0;
+	ActiveSkillAllLevel_ = 0;
+	if (CostFacts.Num() == 0)
+	{
+		CostFacts = MakeCostFacts();
+	}
+	auto LevelCost = [](int32 Factor, int32 Level) -> int64
+	{
+		// A 32-bit product that wraps, then the single-precision cost.
+		const int32 X = int32(uint32(Factor) * uint32(Level));
+		return int64(USkillsTable::Sqrt2(X) * float(X)) + 1;
+	};
+	for (const TPair<int32, FSkillAwakenGroup>& GroupPair : SkillAwakenGroupTables)
+	{
+		const FSkillAwakenGroup& Group = GroupPair.Value;
+		int32 A = 0;
+		int32 H = 0;
+		for (const TPair<int32, FSkillRow>& RowPair : Group.TableMap)
+		{
+			const FSkillRow& Row = RowPair.Value;
+			const int32 C = Row.MaxLevel;
+			H = FMath::Max(H, C);
+			const int32 Diff = int32(uint32(C) - uint32(A));
+			if (Group.SkillID >= 1000)
+			{
+				SKILL_POINT += int64(Row.AwakenLevel) * int64(Diff);
+			}
+			else if (Diff >= 1)
+			{
+				if (int64(C) - int64(A) > MaxCostedLevels)
+				{
+					ReportTableWarning(FString::Printf(TEXT("skill %d: %d levels at awaken level %d are too many to cost; they are left out of the totals"),
+						Group.SkillID, Diff, Row.AwakenLevel));
+				}
+				else
+				{
+					const int32 GradeFactor = CostFactOf(Row.Grade, Group.SkillID);
+					const int32 RarityFactor = CostFactOf(Row.Rarity, Group.SkillID);
+					for (int64 L = int64(A) + 1; L <= int64(C); ++L)
+					{
+						AWAKE_STONE_LEVELUP += LevelCost(GradeFactor, int32(L));
+						AWAKE_STONE_LEVELUP_TEST += LevelCost(RarityFactor, int32(L));
+					}
+				}
+			}
+			A = C;
+		}
+		ActiveSkillAllLevel_ += H;
+	}
+}
+
+bool USkillsTable::CheckData()
+{
+	for (const TPair<int32, FSkillAwakenGroup>& GroupPair : SkillAwakenGroupTables)
+	{
+		TArray<int32> Levels;
+		for (const TPair<int32, FSkillRow>& RowPair : GroupPair.Value.TableMap)
+		{
+			Levels.Add(RowPair.Key);
+		}
+		std::sort(Levels.begin(), Levels.end());
+		for (int32 Index = 0; Index < Levels.Num(); ++Index)
+		{
+			if (Levels[Index] != Index + 1)
+			{
+				ReportTableWarning(FString::Printf(TEXT("skill %d: its awaken levels do not run from 1 without a gap"), GroupPair.Key));
+				return false;
+			}
+		}
+	}
+	return true;
+}
+
+void USkillsTable::GetSKillAwakenGroupList(TArray<FSkillAwakenGroup>& Out) const
+{
+	Out.Empty();
+	for (const TPair<int32, FSkillAwakenGroup>& Pair : SkillAwakenGroupTables)
+	{
+		Out.Add(Pair.Value);
+	}
+}

@@ -1,0 +1,73 @@
+// The test opponent table ("TestOpponentPlayersTable"): a ladder of ready-made player-versus-player
+// opponents for the offline server. The first imported row stands at the bottom rank (the row count)
+// and the last at rank 1; after the import every row's ID is its rank.
+#pragma once
+
+#include "Ashenwarden/Core/BigInteger.h"
+#include "Ashenwarden/Table/OpponentSkillInfo.h"
+#include "Ashenwarden/Table/QVTableBase.h"
+
+struct FTestOpponentPlayerRow : public FRowBase
+{
+	// "nID" on import, the rank afterwards.
+	int32 ID = 0;
+	FString PlayerName;
+	int64 Level = 0;
+	// Not in the table files.
+	int64 StageID = 0;
+	int32 WeaponID = 0;
+	int32 ArmorID = 0;
+	int32 PetID = 0;
+	int32 SoulID01 = 0;
+	int32 SoulID02 = 0;
+	int32 SoulID03 = 0;
+	int32 SoulID04 = 0;
+	FBigInteger HP;
+	int64 MP = 0;
+	float HP_Regen = 0.f;
+	float MP_Regen = 0.f;
+	FBigInteger AttackPower;
+	FBigInteger MagicPower;
+	float AttackSpeed = 0.f;
+	float CriticalChance = 0.f;
+	float CriticalDamage = 0.f;
+	float FatalChance = 0.f;
+	float FatalDamage = 0.f;
+	int64 Accuracy = 0;
+	int64 Dodge = 0;
+	// Not in the table files.
+	int64 Armor = 0;
+	int64 MagicResist = 0;
+	// Nine entries; filled ones have Count 1.
+	TArray<FSkillInfoRow> Skills;
+};
+
+class UTestOpponentPlayersTable : public UQVTableBase
+{
+	AW_CLASS(UTestOpponentPlayersTable, UQVTableBase)
+
+public:
+	static FName GetTableName() { return FName(TEXT("TestOpponentPlayersTable")); }
+
+	using UQVTableBase::Find;
+	// The row imported under an "nID", or null.
+	void* Find(int32 ID) override { return TableMap.Find(ID); }
+	const FTestOpponentPlayerRow* FindRow(int32 ID) const { return TableMap.Find(ID); }
+	const TMap<int32, FTestOpponentPlayerRow>& GetTables() const { return TableMap; }
+	const TMap<int32, FTestOpponentPlayerRow>& GetRankMap() const { return RankMap; }
+
+	// The opponent of a rank. A rank the ladder lacks (a new player's 100000000 among them) meets the
+	// bottom of the ladder, the rank equal to the row count; null only for an empty ladder.
+	const FTestOpponentPlayerRow* FindNearRank(int32 Rank) const;
+
+	void InitLoad() override;
+	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
+	// Numbers the ladder: rank = row count - position.
+	void EndLoad() override;
+	int32 GetNumRows() const override { return TableMap.Num(); }
+
+private:
+	TMap<int32, FTestOpponentPlayerRow> TableMap;
+	// Rank -> a copy of its row.
+	TMap<int32, FTestOpponentPlayerRow> RankMap;
+};

@@ -1,0 +1,23 @@
+// FPlatformSecureStore: where the platform keeps small secrets of the game (a guest account's key).
+//
+// A phone keeps them in its key store. Headless, each secret is one file Saved/Secure/<Name>.secret
+// in a folder only the user may open (0700), readable and writable only by the user (0600), and
+// written atomically (temporary file, flush, rename). Secrets are never logged. Names follow the
+// rules of save slot names (no path separators, no leading '.', at most 200 bytes).
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+
+class FPlatformSecureStore
+{
+public:
+	// False (logged, without the value) when the secret could not be written.
+	static bool Set(const FString& Name, const FString& Value);
+	// False when there is no such secret or it cannot be read.
+	static bool Get(const FString& Name, FString& OutValue);
+	static bool Exists(const FString& Name);
+	// True when the secret is gone afterwards (also when there was none).
+	static bool Delete(const FString& Name);
+	// The file of a secret ("" for a refused name).
+	static FString GetSecretFilename(const FString& Name);
+};

@@ -1,0 +1,181 @@
+// The game's own battle content: the tables load without a problem, and they carry what a story
+// stage, a boss and the raid need (monsters with their looks, AI and skills, the hero's basic
+// attack, drops).
+#include "TableTestFixture.h"
+
+#include "Ashenwarden/Table/BattleDataTableRows_Character.h"
+#include "Ashenwarden/Table/BattleDataTableRows_Stage.h"
+#include "Ashenwarden/Table/CharactersTable.h"
+#include "Ashenwarden/Table/MonsterDropTable.h"
+#include "Ashenwarden/Table/RaidPortalsTable.h"
+#include "Ashenwarden/Table/SkillsTable.h"
+#include "Ashenwarden/Table/StagesMonsterTable.h"
+#include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/WeaponsTable.h"
+
+namespace
+{
+	class FBattleContentTest : public FTableTestBase
+	{
+	protected:
+		void SetUp() override
+		{
+			FTableTestBase::SetUp();
+#ifdef AW_SOURCE_DIR
+			const char* SourceDir = AW_SOURCE_DIR;
+#else
+			const char* SourceDir = std::getenv("AW_SOURCE_DIR");
+#endif
+			if (!SourceDir)
+			{
+				GTEST_SKIP() << "AW_SOURCE_DIR is not set";
+			}
+			FPaths::SetProjectContentDir(FString((std::filesystem::path(SourceDir) / "Content").string()));
+			StartManager();
+		}
+	};
+
+	const TCHAR* const BattleAssets[] = {TEXT("Characters"), TEXT("Weapons"), TEXT("Avatars"), TEXT("Skills"), TEXT("CharacterBuff"),
+		TEXT("Mesmerized"), TEXT("Stages"), TEXT("StagesHP"), TEXT("StageMonster"), TEXT("RaidPortals"), TEXT("MonsterDrop")};
+	const TCHAR* const BattleDataTables[] = {TEXT("DT_Characters"), TEXT("DT_AIController"), TEXT("DT_Skills"), TEXT("DT_Weapons"),
+		TEXT("DT_BattleStage"), TEXT("DT_Mesmerized"), TEXT("DT_CharacterBuff"), TEXT("DT_StageEnvironment"), TEXT("DT_DeathAction"),
+		TEXT("DT_CorpseFragment"), TEXT("DT_DefaultHitEffect"), TEXT("DT_DropItems"), TEXT("DT_MonsterInfo")};
+}
+
+TEST_F(FBattleContentTest, EveryBattleTableLoadsCleanAndIsPopulated)
+{
+	TMap<FName, const FTableAsset*> Assets;
+	for (const FTableAsset* Asset : FTableAssetLoader::LoadTablesInPath(UTableManager::JsonTablePath()))
+	{
+		Assets.Add(Asset->AssetName, Asset);
+	}
+	for (const TCHAR* Name : BattleAssets)
+	{
+		const FTableAsset* const* Asset = Assets.Find(FName(Name));
+		ASSERT_TRUE(Asset) << Name;
+		ASSERT_TRUE((*Asset)->Table.IsValid()) << Name;
+		EXPECT_GT((*Asset)->Table->GetNumRows(), 0) << Name;
+		EXPECT_FALSE((*Asset)->Report.HasProblems()) << Name << ": " << *FString::Join((*Asset)->Report.Errors, TEXT("\n"))
+			<< *FString::Join((*Asset)->Report.Warnings, TEXT("\n"));
+		EXPECT_FALSE(Manager->GetLoadSummary().MissingTables.Contains(FName(Name))) << Name;
+	}
+	TMap<FName, const FDataTableAsset*> DataTables;
+	for (const FDataTableAsset* Asset : FTableAssetLoader::LoadDataTablesInPath(UTableManager::DataTablePath()))
+	{
+		DataTables.Add(Asset->AssetName, Asset);
+	}
+	for (const TCHAR* Name : BattleDataTables)
+	{
+		const FDataTableAsset* const* Asset = DataTables.Find(FName(Name));
+		ASSERT_TRUE(Asset) << Name;
+		ASSERT_TRUE((*Asset)->Table.IsValid()) << Name;
+		EXPECT_NE((*Asset)->Table->GetRowStruct(), nullptr) << Name;
+		EXPECT_GT((*Asset)->Table->Num(), 0) << Name;
+		EXPECT_EQ((*Asset)->Errors.Num() + (*Asset)->Warnings.Num(), 0) << Name << ": " << *FString::Join((*Asset)->Errors, TEXT("\n"))
+			<< *FString::Join((*Asset)->Warnings, TEXT("\n"));
+	}
+	const USkillsTable* Skills = Manager->GetTableContainer().SkillTable.Get();
+	ASSERT_NE(Skills, nullptr);
+	EXPECT_TRUE(const_cast<USkillsTable*>(Skills)->CheckData());
+}
+
+TEST_F(FBattleContentTest, EveryCharacterHasItsLooksAIAndSkills)
+{
+	const UCharactersTable* Characters = Manager->GetCharacterTable();
+	ASSERT_NE(Characters, nullptr);
+	for (const FCharacterRow* Row : Characters->GetTableList())
+	{
+		// Assets load from the KeyName row, the mesh placement comes from the Name row.
+		EXPECT_NE(Manager->CharacterDataTable_Find(Row->KeyName), nullptr) << Row->ID;
+		EXPECT_NE(Manager->CharacterDataTable_Find(Row->Name), nullptr) << Row->ID;
+		if (!Row->AIName.IsNone())
+		{
+			EXPECT_NE(Manager->AIControllerDataTable_Find(Row->AIName), nullptr) << Row->ID;
+		}
+		for (const int32 SkillID : Row->SkillIDs)
+		{
+			const FSkillRow* Skill = Manager->SkillTable_Find_BySkillID(SkillID, 1);
+			ASSERT_NE(Skill, nullptr) << Row->ID << " skill " << SkillID;
+			EXPECT_NE(Manager->SkillDataTable_Find(Skill->DataName), nullptr) << SkillID;
+		}
+		for (const int32 WeaponID : Row->WeaponItemIDs)
+		{
+			const FWeaponRow* Weapon = Manager->WeaponTable_Find(WeaponID);
+			ASSERT_NE(Weapon, nullptr) << Row->ID;
+			const FWeaponDTRow* Looks = Manager->WeaponDataTable_Find(Weapon->Name);
+			ASSERT_NE(Looks, nullptr) << WeaponID;
+			EXPECT_FALSE(Looks->NamesBothMeshes()) << WeaponID;
+		}
+	}
+	// The hero's basic attack.
+	const FSkillRow* Basic = Manager->SkillTable_Find_BySkillID(11, 1);
+	ASSERT_NE(Basic, nullptr);
+	EXPECT_EQ(Basic->SkillType, ESkillType::DefaultAttack);
+	EXPECT_TRUE(Manager->CharacterTable_Find(1)->SkillIDs.Contains(11));
+	EXPECT_EQ(Manager->SkillTable_GetMaxAwakenLevel(1001), 3);
+	EXPECT_NE(Manager->FindSkillID_ByPassiveSkill(EPassiveSkill::AttackPower_P), 0);
+	EXPECT_FALSE(Manager->CharacterTable_GetSprite(1).IsEmpty());
+}
+
+TEST_F(FBattleContentTest, StoryStagesBossesAndRaidsRunOnTheContent)
+{
+	// The authored chapters: every stage has three monster groups, every fifth a boss.
+	for (int32 Chapter = 1; Chapter <= 8; ++Chapter)
+	{
+		for (int32 Step = 1; Step <= 50; ++Step)
+		{
+			const int32 ID = Chapter * 100 + Step;
+			const FStageRow* Row = Manager->StageTable_FindOrAdd(ID);
+			ASSERT_NE(Row, nullptr) << ID;
+			EXPECT_EQ(Row->StageType, EBattleKind::StoryStage) << ID;
+			EXPECT_EQ(Row->StageMonsters.Num(), 3) << ID;
+			EXPECT_FALSE(Row->HP.isZero()) << ID;
+			EXPECT_EQ(Row->BossMonster.MonsterID != 0, Step % 5 == 0) << ID;
+			EXPECT_NE(Manager->StageTable_FindOrAdd(Row->NextStageID), nullptr) << ID;
+		}
+	}
+	EXPECT_EQ(Manager->GetNumGeneratedStages(), 1);
+	EXPECT_NE(Manager->BattleStageDataTable_Find(101), nullptr);
+	EXPECT_NE(Manager->StageEnvironmentDataTable_Find(FName("Story_1")), nullptr);
+
+	// Generated chapters up to the last one: monsters, a boss every fifth stage, growing health.
+	FBigInteger Previous;
+	for (const int32 ID : {901, 905, 1250, 4025, 33333, 77735, 99950})
+	{
+		const FStageRow* Row = Manager->StageTable_FindOrAdd(ID);
+		ASSERT_NE(Row, nullptr) << ID;
+		EXPECT_EQ(Row->StageMonsters.Num(), 3) << ID;
+		EXPECT_EQ(Row->BossMonster.MonsterID != 0, ID % 5 == 0) << ID;
+		EXPECT_GT(Row->HP, Previous) << ID;
+		EXPECT_NE(Row->Reward_BootyItemID == 0, ID % 5 == 0) << ID;
+		Previous = Row->HP;
+		for (const FStageMonster& Monster : Row->StageMonsters)
+		{
+			const FCharacterRow* Character = Manager->CharacterTable_Find(Monster.MonsterID);
+			ASSERT_NE(Character, nullptr) << ID;
+			EXPECT_NE(Manager->CharacterDataTable_Find(Character->KeyName), nullptr) << ID;
+		}
+	}
+
+	// The last generated stage: step 0 of chapter 1000, the chapter's base values.
+	ASSERT_NE(Manager->StageTable_FindOrAdd(100000), nullptr);
+	EXPECT_EQ(Manager->StageTable_FindOrAdd(100001), nullptr);
+
+	// The other stage kinds and the raid.
+	ASSERT_NE(Manager->StageTable_GetList_ByStageType(EBattleKind::DefenceStage), nullptr);
+	ASSERT_NE(Manager->StageTable_GetList_ByStageType(EBattleKind::AwakenStage), nullptr);
+	EXPECT_EQ(Manager->StageTable_GetList_ByStageType(EBattleKind::RaidStage)->Num(), 7);
+	EXPECT_EQ(Manager->BattleRaid_All().Num(), 2 + 7);
+	const FRaidPortalRow* Raid = Manager->BattleRaid_FindByStageID(110102);
+	ASSERT_NE(Raid, nullptr);
+	EXPECT_EQ(Raid->Difficult, 1);
+	EXPECT_NE(Raid->BossCharacterID, 0);
+
+	// Every kind of drop a story kill can give, and the chance buffs with their factors.
+	for (const EMonsterDropKind Kind : {EMonsterDropKind::Weapon, EMonsterDropKind::Accessory, EMonsterDropKind::Soul, EMonsterDropKind::Armor,
+			 EMonsterDropKind::Booty, EMonsterDropKind::Exp, EMonsterDropKind::Gold, EMonsterDropKind::Abrasive})
+	{
+		EXPECT_NE(Manager->MonsterDrop_Find(Kind), nullptr) << *EnumToString(Kind);
+	}
+	EXPECT_EQ(Manager->MonsterDrop_Find(EMonsterDropKind::Weapon)->UseBuffChanceUP_Value, 2.0f);
+}
