@@ -5,6 +5,7 @@
 // first (so it reaches the envelope reader); 2 wraps it as the "message" text of an enciphered
 // envelope (so it reaches the payload reader). Whatever the body, the proxy must either deliver
 // the answer (and empty its queue) or keep the request at the head with a message box open.
+// The rest is also read as envelope text both ways (quick and general reader), which must agree.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -107,6 +108,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	if (bDecoded != (Error == EServerAnswerError::None))
 	{
 		std::abort();
+	}
+
+	// The quick envelope reading must agree with the general JSON reader on any text.
+	{
+		const FString Plain(Rest);
+		FServerAnswer Quick;
+		FServerAnswer Reference;
+		const bool bQuick = ServerMessageCodec::ParseEnvelope(Plain, Quick);
+		const bool bReference = ServerMessageCodec::ParseEnvelopeReference(Plain, Reference);
+		if (bQuick != bReference || Quick.Errors != Reference.Errors || Quick.SessionSeq != Reference.SessionSeq
+			|| (Quick.Payload != nullptr) != (Reference.Payload != nullptr))
+		{
+			std::abort();
+		}
+		if (Quick.Payload && FJsonSerializer::ToCondensedString(Quick.Payload).GetStd() != FJsonSerializer::ToCondensedString(Reference.Payload).GetStd())
+		{
+			std::abort();
+		}
 	}
 
 	// The same body through the queue.

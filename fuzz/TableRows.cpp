@@ -99,6 +99,31 @@ namespace
 	}
 }
 
+namespace
+{
+	// With AW_FUZZ_DEBUG set, says why an input failed (the reports of both readings).
+	void Explain(const char* What, const FTableImportReport& Streamed, const FTableImportReport& Whole)
+	{
+		if (!std::getenv("AW_FUZZ_DEBUG"))
+		{
+			return;
+		}
+		std::fprintf(stderr, "%s\n", What);
+		for (const FTableImportReport* Report : {&Streamed, &Whole})
+		{
+			std::fprintf(stderr, Report == &Streamed ? "row by row:\n" : "whole document:\n");
+			for (const FString& Line : Report->Errors)
+			{
+				std::fprintf(stderr, "  error: %s\n", *Line);
+			}
+			for (const FString& Line : Report->Warnings)
+			{
+				std::fprintf(stderr, "  warning: %s\n", *Line);
+			}
+		}
+	}
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
 	LogTable.SetVerbosity(ELogVerbosity::NoLogging);
@@ -157,11 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	const bool bWhole = Class && Class->IsChildOf(UQVTableBase::StaticClass()) && !Class->IsAbstract() && Document->TryGetArrayField(TEXT("Rows"), List) && List;
 	if (bWhole != (Table != nullptr))
 	{
-		if (getenv("AW_FUZZ_DEBUG"))
-		{
-			fprintf(stderr, "whole %d streamed %d errors %d\n", int(bWhole), int(Table != nullptr), Report.Errors.Num());
-			for (const FString& E : Report.Errors) fprintf(stderr, "  %s\n", *E);
-		}
+		Explain("the whole document and the row-by-row reading disagree on loading the file", Report, Report);
 		__builtin_trap();
 	}
 	if (bWhole)
@@ -172,13 +193,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 			|| WholeReport.NumSkippedRows != Report.NumSkippedRows || WholeReport.Errors.Num() != Report.Errors.Num()
 			|| WholeReport.Warnings.Num() != Report.Warnings.Num())
 		{
-			if (getenv("AW_FUZZ_DEBUG"))
-			{
-				for (const FString& E : Report.Errors) fprintf(stderr, "  S %s\n", *E);
-				for (const FString& E : WholeReport.Errors) fprintf(stderr, "  W %s\n", *E);
-				for (const FString& E : Report.Warnings) fprintf(stderr, "  SW %s\n", *E);
-				for (const FString& E : WholeReport.Warnings) fprintf(stderr, "  WW %s\n", *E);
-			}
+			Explain("the whole document and the row-by-row reading give different tables", Report, WholeReport);
 			__builtin_trap();
 		}
 		Again->MarkAsGarbage();

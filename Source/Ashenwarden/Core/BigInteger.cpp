@@ -1,5 +1,6 @@
 #include "Ashenwarden/Core/BigInteger.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -91,6 +92,19 @@ bool FBigInteger::TryParse(std::string_view Text, FBigInteger& Out)
 void FBigInteger::add(const FBigInteger& A, const FBigInteger& B)
 {
 	const int32 SA = A.Sign_;
+	if (SA == B.Sign_ && SA != 0)
+	{
+		// Equal signs, the common case: a small function with the magnitude sum alone.
+		FBigUnsignedOps::Add(Mag_, A.Mag_, B.Mag_);
+		Sign_ = SA;
+		return;
+	}
+	AddMixed(A, B);
+}
+
+void FBigInteger::AddMixed(const FBigInteger& A, const FBigInteger& B)
+{
+	const int32 SA = A.Sign_;
 	const int32 SB = B.Sign_;
 	if (SA == 0)
 	{
@@ -133,6 +147,33 @@ void FBigInteger::add(const FBigInteger& A, const FBigInteger& B)
 }
 
 void FBigInteger::subtract(const FBigInteger& A, const FBigInteger& B)
+{
+	const int32 SA = A.Sign_;
+	if (SA == B.Sign_ && SA != 0)
+	{
+		// Equal signs, the common case: the smaller magnitude from the larger.
+		const int32 C = A.Mag_.compareTo(B.Mag_);
+		if (C > 0)
+		{
+			FBigUnsignedOps::Subtract(Mag_, A.Mag_, B.Mag_);
+			Sign_ = SA;
+		}
+		else if (C < 0)
+		{
+			FBigUnsignedOps::Subtract(Mag_, B.Mag_, A.Mag_);
+			Sign_ = -SA;
+		}
+		else
+		{
+			Sign_ = 0;
+			Mag_.EmptyBlocks();
+		}
+		return;
+	}
+	SubtractMixed(A, B);
+}
+
+void FBigInteger::SubtractMixed(const FBigInteger& A, const FBigInteger& B)
 {
 	const int32 SA = A.Sign_;
 	const int32 SB = B.Sign_;
@@ -438,7 +479,10 @@ bool FBigInteger::TryParseMultiplier(std::string_view Text, FString& Out)
 	{
 		ExpValue = 0.0;
 	}
-	const int64 E = TruncToInt64Saturated(bNegativeExponent ? -ExpValue : ExpValue);
+	// Exponents beyond +-2^40 act as those limits (every such text is refused or cut to 0 anyway),
+	// so that the digit arithmetic below cannot overflow.
+	constexpr int64 ExponentLimit = int64(1) << 40;
+	const int64 E = std::clamp<int64>(TruncToInt64Saturated(bNegativeExponent ? -ExpValue : ExpValue), -ExponentLimit, ExponentLimit);
 
 	bool bWhole = true;
 	// Zeros to append, or digits to cut from the right when the value is not whole.
@@ -502,6 +546,11 @@ bool FBigInteger::TryParseMultiplier(std::string_view Text, FString& Out)
 	if (Result == "-")
 	{
 		Result.clear();
+	}
+	else if (Result == "-0")
+	{
+		// A value cut to zero has no sign.
+		Result = "0";
 	}
 	Out = FString(std::move(Result));
 	return bWhole;

@@ -130,6 +130,10 @@ public:
 
 private:
 	void SetFromText(std::string_view Text);
+	// add with a zero operand or different signs.
+	[[gnu::noinline]] void AddMixed(const FBigInteger& A, const FBigInteger& B);
+	// subtract with a zero operand or different signs.
+	[[gnu::noinline]] void SubtractMixed(const FBigInteger& A, const FBigInteger& B);
 };
 
 // Stored fields of type FBigInteger (records, save games, server JSON) hold its decimal text.

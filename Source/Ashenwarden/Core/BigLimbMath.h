@@ -78,6 +78,110 @@ namespace BigLimb
 #endif
 	}
 
+	// R = A + B over N >= 1 words; returns the carry and sets Top to the last word written (which
+	// then needs no load). R may be A or B.
+	inline u64 AddNTop(u64* R, const u64* A, const u64* B, int N, u64& Top)
+	{
+#if defined(__x86_64__) && defined(__GNUC__)
+		// The words below a multiple of four first (one carry chain through adc), then four words
+		// a step; lea, dec and mov leave the carry flag alone.
+		u64 C = 0;
+		long Index = 0;
+		const int Head = N & 3;
+		u64 T0;
+		u64 T1;
+		u64 T2;
+		u64 T3;
+		if (Head == 1)
+		{
+			const u64 V = A[0];
+			const u64 W = V + B[0];
+			C = W < V;
+			R[0] = W;
+			Top = W;
+			Index = 1;
+		}
+		else if (Head >= 2)
+		{
+			if (Head == 2)
+			{
+				__asm__(
+					"movq (%[a]), %[t0]\n\t"
+					"movq 8(%[a]), %[t1]\n\t"
+					"addq (%[b]), %[t0]\n\t"
+					"adcq 8(%[b]), %[t1]\n\t"
+					"movq %[t0], (%[r])\n\t"
+					"movq %[t1], 8(%[r])\n\t"
+					"setc %b[c]\n\t"
+					"movzbl %b[c], %k[c]"
+					: [t0] "=&r"(T0), [t1] "=&r"(T1), [c] "+&q"(C)
+					: [a] "r"(A), [b] "r"(B), [r] "r"(R)
+					: "cc", "memory");
+				Top = T1;
+			}
+			else
+			{
+				__asm__(
+					"movq (%[a]), %[t0]\n\t"
+					"movq 8(%[a]), %[t1]\n\t"
+					"movq 16(%[a]), %[t2]\n\t"
+					"addq (%[b]), %[t0]\n\t"
+					"adcq 8(%[b]), %[t1]\n\t"
+					"adcq 16(%[b]), %[t2]\n\t"
+					"movq %[t0], (%[r])\n\t"
+					"movq %[t1], 8(%[r])\n\t"
+					"movq %[t2], 16(%[r])\n\t"
+					"setc %b[c]\n\t"
+					"movzbl %b[c], %k[c]"
+					: [t0] "=&r"(T0), [t1] "=&r"(T1), [t2] "=&r"(T2), [c] "+&q"(C)
+					: [a] "r"(A), [b] "r"(B), [r] "r"(R)
+					: "cc", "memory");
+				Top = T2;
+			}
+			Index = Head;
+		}
+		long Quads = N >> 2;
+		if (Quads == 0)
+		{
+			return C;
+		}
+		__asm__(
+			"negq %[c]\n"
+			"1:\n\t"
+			"movq (%[a],%[i],8), %[t0]\n\t"
+			"movq 8(%[a],%[i],8), %[t1]\n\t"
+			"movq 16(%[a],%[i],8), %[t2]\n\t"
+			"movq 24(%[a],%[i],8), %[t3]\n\t"
+			"adcq (%[b],%[i],8), %[t0]\n\t"
+			"adcq 8(%[b],%[i],8), %[t1]\n\t"
+			"adcq 16(%[b],%[i],8), %[t2]\n\t"
+			"adcq 24(%[b],%[i],8), %[t3]\n\t"
+			"movq %[t0], (%[r],%[i],8)\n\t"
+			"movq %[t1], 8(%[r],%[i],8)\n\t"
+			"movq %[t2], 16(%[r],%[i],8)\n\t"
+			"movq %[t3], 24(%[r],%[i],8)\n\t"
+			"leaq 4(%[i]), %[i]\n\t"
+			"decq %[n]\n\t"
+			"jnz 1b\n\t"
+			"setc %b[c]\n\t"
+			"movzbl %b[c], %k[c]"
+			: [t0] "=&r"(T0), [t1] "=&r"(T1), [t2] "=&r"(T2), [t3] "=&r"(T3), [i] "+&r"(Index), [n] "+&r"(Quads),
+			  [c] "+&q"(C)
+			: [a] "r"(A), [b] "r"(B), [r] "r"(R)
+			: "cc", "memory");
+		Top = T3;
+		return C;
+#else
+		unsigned char C = 0;
+		for (int I = 0; I < N; ++I)
+		{
+			R[I] = AddCarry(A[I], B[I], C);
+		}
+		Top = R[N - 1];
+		return C;
+#endif
+	}
+
 	// R = A + C over N words; returns the carry. R may be A.
 	inline u64 Add1(u64* R, const u64* A, int N, u64 C)
 	{

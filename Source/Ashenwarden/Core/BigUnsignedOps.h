@@ -35,13 +35,9 @@ struct FBigUnsignedOps
 		u64* RW = R.WordData();
 		const u64* LW = L->Words();
 		const u64* SW = S->Words();
-		// All but the last word of the shorter operand through the carry chain; the last one here,
-		// so that the top word of the sum stays in a register.
-		u64 C = NS > 1 ? BigLimb::AddN(RW, LW, SW, NS - 1) : 0;
-		const BigLimb::u128 T = BigLimb::u128(LW[NS - 1]) + SW[NS - 1] + C;
-		u64 Top = u64(T);
-		RW[NS - 1] = Top;
-		C = u64(T >> 64);
+		// The top word of the sum stays in a register (no load of what was just stored).
+		u64 Top;
+		u64 C = BigLimb::AddNTop(RW, LW, SW, NS, Top);
 		for (int32 I = NS; I < NL; ++I)
 		{
 			Top = LW[I] + C;

@@ -6,6 +6,7 @@
 #include "Ashenwarden/Core/QVAudio.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Core/QVManagers.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/Ctrl_PopupHistory.h"
 #include "Ashenwarden/Manager/ManagerBase.h"
 #include "Ashenwarden/Manager/OptionManager.h"
@@ -199,8 +200,10 @@ void UQVGameInstance::QuitGame()
 
 void UQVGameInstance::Update_BattleTeamSet(int32 Slot)
 {
-	// Forwarded to UClientDataManager::Update_BattleTeamSet once the client data manager keeps the
-	// player's info.
+	if (UClientDataManager* ClientData = UClientDataManager::_Instance.Get())
+	{
+		ClientData->Update_BattleTeamSet(Slot);
+	}
 }
 
 // ---- Background and foreground ------------------------------------------------------------------------

@@ -199,16 +199,18 @@ namespace
 			{
 				Digits[I] = '0';
 			}
-			int32 Left = Total % 3 == 0 ? 3 : Total % 3;
-			for (int32 I = 0; I < Total; ++I)
+			const int32 First = Total % 3 == 0 ? 3 : Total % 3;
+			for (int32 I = 0; I < First; ++I)
 			{
-				if (Left == 0)
-				{
-					*Dst++ = ',';
-					Left = 3;
-				}
 				*Dst++ = Digits[I];
-				--Left;
+			}
+			for (int32 I = First; I < Total; I += 3)
+			{
+				Dst[0] = ',';
+				Dst[1] = Digits[I];
+				Dst[2] = Digits[I + 1];
+				Dst[3] = Digits[I + 2];
+				Dst += 4;
 			}
 		}
 		S.resize(size_t(Length));

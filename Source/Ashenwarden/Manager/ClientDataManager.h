@@ -37,6 +37,13 @@ public:
 	// The number and clock texts (created in Initialize, unit lists filled).
 	TObjectPtr<UCtrl_StringData> CtrlStringData;
 
+	// Character info by team slot; entries are only ever removed here.
+	TMap<int32, FPlayerCharacterInfo> PlayerInfos_;
+	// Removes the slot's entry (nothing when absent).
+	void Reset_PlayerInfo(int32 Slot) { PlayerInfos_.Remove(Slot); }
+	// The battle game mode's team set-up, through the game instance: exactly Reset_PlayerInfo.
+	void Update_BattleTeamSet(int32 Slot) { Reset_PlayerInfo(Slot); }
+
 private:
 	TObjectPtr<UQVPlayerDataManager> PlayerDataManager;
 	FGameData GameData_;

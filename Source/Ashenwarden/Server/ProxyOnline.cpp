@@ -73,7 +73,7 @@ void UProxyOnline::Init()
 	bStarted = false;
 	if (!Cipher.IsSet())
 	{
-		StartError = TEXT("The game server's message key and IV are not set (settings AW_MESSAGE_KEY and AW_MESSAGE_IV); the online proxy does not start.");
+		StartError = TEXT("The game server's message key and IV are not set (CipherKey and CipherIV of [Server] in LocalGame.ini, or AW_GAME_SERVER_CIPHERKEY and AW_GAME_SERVER_CIPHERIV); the online proxy does not start.");
 	}
 	else if (!Cipher.IsValid())
 	{

@@ -13,6 +13,7 @@ void UProxyServer::Init()
 	NetMsgQueue_.Empty();
 	NetMsgQueue_.Reserve(20);
 	ReConnectCount = 0;
+	DeliveringSerial = 0;
 	const FServerNetSettings& Settings = FServerNetSettings::Get();
 	Cipher = Settings.Cipher;
 	TimeOut_ = Settings.GameServerTimeout;
@@ -62,7 +63,9 @@ bool UProxyServer::Check_UsableProtocol(int32 ProtocolID) const
 	}
 	for (const FNetMsgContainer& Entry : NetMsgQueue_)
 	{
-		if (Entry.ProtocolID == ProtocolID)
+		// The head whose answer is being handled is done: a request of its action made from its
+		// handler or callback is queued behind it instead of being dropped.
+		if (Entry.ProtocolID == ProtocolID && (DeliveringSerial == 0 || Entry.Serial != DeliveringSerial))
 		{
 			return false;
 		}
@@ -167,7 +170,12 @@ void UProxyServer::Call_MsgQueue(ENetErrorCode Code, int32 Errors, const TShared
 	}
 	// The handler runs while its request is still the head.
 	const FNetMsgContainer Head = NetMsgQueue_[0];
-	Head.ResponseHandler.ExecuteIfBound(Errors, Payload, Head.Callback);
+	{
+		const uint64 Outer = DeliveringSerial;
+		DeliveringSerial = Head.Serial;
+		Head.ResponseHandler.ExecuteIfBound(Errors, Payload, Head.Callback);
+		DeliveringSerial = Outer;
+	}
 
 	// The handler may have restarted the game and emptied (or refilled) the queue.
 	if (NetMsgQueue_.Num() == 0 || NetMsgQueue_[0].Serial != Head.Serial)

@@ -65,7 +65,8 @@ public:
 	// developer setting allows it.
 	bool ExecuteRequest(int32 ProtocolID, const FString& Msg, const FServerResponseHandler& Handler, const FServerResponseDelegate& Callback);
 	// Whether a request of this action may be queued now: the ranking list always; any other
-	// action only while none of it is queued (the one in flight included).
+	// action only while none of it is queued (the one in flight included, except while its own
+	// answer is being handled).
 	bool Check_UsableProtocol(int32 ProtocolID) const;
 	// The form body for a queued entry's text.
 	FString Make_FinalMsg(const FString& strMsg) const;
@@ -93,4 +94,6 @@ protected:
 
 	FServerCipherKey Cipher;
 	uint64 NextSerial = 1;
+	// The queue entry whose handler is running (0: none).
+	uint64 DeliveringSerial = 0;
 };

@@ -61,6 +61,9 @@ namespace ServerMessageCodec
 
 	// Reads deciphered answer text (the envelope). False when it is not a JSON object.
 	bool ParseEnvelope(const FString& PlainText, FServerAnswer& OutAnswer);
+	// The same through the general JSON reader alone (ParseEnvelope reads the plain envelopes
+	// servers write by hand and must always agree with this; tests and the fuzzer compare them).
+	bool ParseEnvelopeReference(const FString& PlainText, FServerAnswer& OutAnswer);
 
 	// The whole answer path: body to envelope.
 	bool DecodeAnswer(const FString& Body, const FServerCipherKey& Cipher, FServerAnswer& OutAnswer, EServerAnswerError* OutError = nullptr);

@@ -1,5 +1,8 @@
 #include "Ashenwarden/Server/ServerMgr.h"
 
+#include <cmath>
+#include <limits>
+
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Server/ProxyOnline.h"
 #include "Ashenwarden/Server/ProxyServer.h"
@@ -77,7 +80,15 @@ const TCHAR* EServerAction::GetName(int32 Action)
 void UServerMgr::Initialize(FSubsystemCollectionBase& Collection)
 {
 	_Instance = this;
+	GameData_ = FGameData();
+	GameData_.Init();
 	DailyResetTime = FDateTime(0);
+}
+
+FGameData* UServerMgr::GetGameData()
+{
+	UServerMgr* Manager = _Instance.Get();
+	return Manager ? &Manager->GameData_ : nullptr;
 }
 
 void UServerMgr::Deinitialize()
@@ -227,6 +238,27 @@ bool UServerMgr::SendRequest(int32 ProtocolID, const TFunction<void(FServerJsonW
 	}
 	const FString Text = BuildRequestText(ProtocolID, WriteMembers, bCommonFields);
 	return Proxy->ExecuteRequest(ProtocolID, Text, Handler, Callback);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Ranking list rate limit
+
+bool UServerMgr::Check_RankingListRefresh(ERankContent Content)
+{
+	const FDateTime Now = ServerServices::GetServerTime();
+	FDateTime& Next = RankingList_RefreshTime.FindOrAdd(Content);
+	if (Now < Next)
+	{
+		return false;
+	}
+	const int64 Interval = FMath::SaturatingCast<int64>(std::round(RankingList_RefreshMinutes * double(TicksPerMinute)));
+	int64 NextTicks = 0;
+	if (__builtin_add_overflow(Now.GetTicks(), Interval, &NextTicks))
+	{
+		NextTicks = Interval > 0 ? std::numeric_limits<int64>::max() : 0;
+	}
+	Next = FDateTime(NextTicks);
+	return true;
 }
 
 // ---------------------------------------------------------------------------------------------

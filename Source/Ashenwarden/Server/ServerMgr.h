@@ -8,8 +8,11 @@
 // its answer.
 #pragma once
 
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Core/QVSharedRecords.h"
 #include "Ashenwarden/Manager/ManagerBase.h"
 #include "Ashenwarden/Server/ServerTypes.h"
+#include "Ashenwarden/Table/TableDefs.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Json/JsonWriter.h"
 #include "Engine/Object/Delegate.h"
@@ -32,6 +35,8 @@ public:
 
 	// Read from the configuration; no operation uses it.
 	FString SourceURL;
+	// The server-side game record (the offline server works on it); a new player's record.
+	FGameData GameData_;
 	// Time of the last mail-list answer, sent as "check_time".
 	FDateTime LastUpdateTime_Mail;
 	// The next daily reset instant on the game clock.
@@ -39,9 +44,13 @@ public:
 	FTimerHandle TimeHandler_DailyReset;
 	// Minimum minutes between two ranking-list requests of one ranking kind.
 	double RankingList_RefreshMinutes = 1.0;
+	// Per ranking kind, the earliest game-clock time of its next ranking-list request.
+	TMap<ERankContent, FDateTime> RankingList_RefreshTime;
 	float FiveSecondDt_ = 0.f;
 	FString SourceURL_;
 	FName ServerIP;
+	// A second money record that the player-data manager keeps in step with the client's.
+	FMoneyInfo TestServerMoney_;
 	// Broadcast when an idle sync answer has been applied.
 	FOnIdleSyncResponded OnIdleSyncResponded;
 	FRequestResult OnTestRequestDelegate;
@@ -53,6 +62,9 @@ public:
 	// Creates the online proxy "ProxyServer", initialises it, the server settings and the
 	// endpoint.
 	void OnPostInitialize() override;
+
+	// The server-side game record, or null without a server manager.
+	static FGameData* GetGameData();
 
 	UProxyServer* GetServerProxy() const;
 	// Puts another proxy in place (the offline server, tests); it is initialised here.
@@ -73,6 +85,11 @@ public:
 	// The toast of a server error code (nothing for 0 or a code without text).
 	void OpenErrorPopup(int32 Code);
 	static int32 Convert_LoginType(uint8 LoginType) { return 3; }
+
+	// The rate limit of the ranking list: false when the kind's list was asked for less than
+	// RankingList_RefreshMinutes ago on the game clock; otherwise books the next earliest time and
+	// returns true.
+	bool Check_RankingListRefresh(ERankContent Content);
 
 	// Daily reset: a looping 60-second check against the game clock.
 	void MakeDailyResetTimer();

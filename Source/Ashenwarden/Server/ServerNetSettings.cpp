@@ -1,7 +1,8 @@
 #include "Ashenwarden/Server/ServerNetSettings.h"
 
 #include <cmath>
-#include <cstdlib>
+
+#include "Engine/Config/ConfigCacheIni.h"
 
 namespace
 {
@@ -13,12 +14,6 @@ namespace
 		return Settings;
 	}
 
-	FString GetEnv(const char* Name)
-	{
-		const char* Value = std::getenv(Name);
-		return Value ? FString(Value) : FString();
-	}
-
 	float ValidTimeout(float Value, float Default)
 	{
 		return (std::isfinite(Value) && Value > 0.f) ? Value : Default;
@@ -27,17 +22,17 @@ namespace
 	void Load(FServerNetSettings& Out)
 	{
 		Out = FServerNetSettings();
-		// The message key and IV are secrets: the environment of a local run or the machine.
-		const FString Key = GetEnv("AW_MESSAGE_KEY");
-		const FString IV = GetEnv("AW_MESSAGE_IV");
-		if (!Key.IsEmpty())
-		{
-			Out.Cipher.Key = Key;
-		}
-		if (!IV.IsEmpty())
-		{
-			Out.Cipher.IV = IV;
-		}
+		const TCHAR* Section = FServerNetSettings::ConfigSection;
+		// The message key and IV are secrets: LocalGame.ini of the machine or the environment
+		// (AW_GAME_SERVER_CIPHERKEY, AW_GAME_SERVER_CIPHERIV); the shipped settings hold none.
+		GConfig->GetString(Section, TEXT("CipherKey"), Out.Cipher.Key, GGameIni);
+		GConfig->GetString(Section, TEXT("CipherIV"), Out.Cipher.IV, GGameIni);
+		GConfig->GetString(Section, TEXT("Server_Dev"), Out.Server_Dev, GGameIni);
+		GConfig->GetString(Section, TEXT("Server_Korea"), Out.Server_Korea, GGameIni);
+		GConfig->GetString(Section, TEXT("Server_Office"), Out.Server_Office, GGameIni);
+		GConfig->GetFloat(Section, TEXT("GameServerTimeout"), Out.GameServerTimeout, GGameIni);
+		GConfig->GetFloat(Section, TEXT("HttpMgrTimeout"), Out.HttpMgrTimeout, GGameIni);
+		GConfig->GetBool(Section, TEXT("bAllowDeveloperRequests"), Out.bAllowDeveloperRequests, GGameIni);
 		Out.GameServerTimeout = ValidTimeout(Out.GameServerTimeout, 30.f);
 		Out.HttpMgrTimeout = ValidTimeout(Out.HttpMgrTimeout, 10.f);
 	}

@@ -1,6 +1,10 @@
-// The settings of the game's network code. Values come from the game's configuration (and, for
-// the message key and IV, from the local secrets file or the environment; the repository holds
-// none). Tests set them directly.
+// The settings of the game's network code, read from the section [Server] of the Game settings:
+//   CipherKey, CipherIV        the message cipher (secrets: LocalGame.ini or the environment,
+//                              AW_GAME_SERVER_CIPHERKEY / AW_GAME_SERVER_CIPHERIV; never shipped)
+//   Server_Dev, Server_Korea, Server_Office   the endpoints
+//   GameServerTimeout, HttpMgrTimeout         seconds (30 and 10 when unset or not positive)
+//   bAllowDeveloperRequests    false unless set
+// Tests set them directly.
 #pragma once
 
 #include "Ashenwarden/Server/ServerMessageCodec.h"
@@ -8,6 +12,8 @@
 
 struct FServerNetSettings
 {
+	static constexpr const TCHAR* ConfigSection = TEXT("Server");
+
 	// The message cipher shared with the game server. Never logged.
 	FServerCipherKey Cipher;
 	// Time-out of one game-server request, in seconds.

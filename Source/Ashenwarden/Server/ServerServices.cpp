@@ -3,7 +3,11 @@
 #include <cstdlib>
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Core/QVGameInstance.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
+#include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/Table/ServerInfoTable.h"
+#include "Ashenwarden/Table/TableManager.h"
 
 namespace
 {
@@ -22,7 +26,7 @@ namespace ServerServices
 		{
 			return GetOverrides().StringMessageBox(Key);
 		}
-		return FText::FromString(Key);
+		return UStringMgr::GetStringMessageBox(Key);
 	}
 
 	FText GetStringMenu(const FString& Key)
@@ -31,7 +35,7 @@ namespace ServerServices
 		{
 			return GetOverrides().StringMenu(Key);
 		}
-		return FText::FromString(Key);
+		return UStringMgr::GetStringMenu(Key);
 	}
 
 	FText FindNetErrorMessage(int32 Code)
@@ -40,7 +44,8 @@ namespace ServerServices
 		{
 			return GetOverrides().NetErrorMessage(Code);
 		}
-		return FText();
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		return Tables ? Tables->NetErrorMessage_FindMessage(Code) : FText();
 	}
 
 	FDateTime GetServerTime()
@@ -49,7 +54,9 @@ namespace ServerServices
 		{
 			return GetOverrides().ServerTime();
 		}
-		return FDateTime::UtcNow();
+		// The game clock; before the game instance is up, the real UTC time.
+		const UQVGameInstance* Game = UQVGameInstance::_Instance.Get();
+		return Game ? Game->ServerTime_ : FDateTime::UtcNow();
 	}
 
 	void ReStartGame()
@@ -59,7 +66,12 @@ namespace ServerServices
 			GetOverrides().ReStartGame();
 			return;
 		}
-		UE_LOG(LogAshenwarden, Warning, TEXT("Restart of the game asked for"));
+		if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
+		{
+			Game->ReStartGame();
+			return;
+		}
+		UE_LOG(LogAshenwarden, Warning, TEXT("Restart of the game asked for, but there is no game instance"));
 	}
 
 	void QuitGame()
@@ -69,7 +81,12 @@ namespace ServerServices
 			GetOverrides().QuitGame();
 			return;
 		}
-		UE_LOG(LogAshenwarden, Warning, TEXT("Quit of the game asked for"));
+		if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
+		{
+			Game->QuitGame();
+			return;
+		}
+		UE_LOG(LogAshenwarden, Warning, TEXT("Quit of the game asked for, but there is no game instance"));
 	}
 
 	FTimerManager* GetTimerManager()
@@ -78,7 +95,8 @@ namespace ServerServices
 		{
 			return GetOverrides().TimerManager();
 		}
-		return nullptr;
+		const UQVGameInstance* Game = UQVGameInstance::_Instance.Get();
+		return Game ? &Game->GetTimerManager() : nullptr;
 	}
 
 	FString GetDefaultLocale()
@@ -140,7 +158,14 @@ namespace ServerServices
 		{
 			return GetOverrides().ServerInfoState(SelectServer, OutState);
 		}
-		return false;
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		const FServerInfoRow* Row = Tables ? Tables->ServerInfo_Find(static_cast<ESelectServer>(SelectServer)) : nullptr;
+		if (!Row)
+		{
+			return false;
+		}
+		OutState = Row->State;
+		return true;
 	}
 
 	void SetOverrides(const FOverrides& Overrides)

@@ -6,6 +6,7 @@
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Text/Text.h"
 
+class FTimerManager;
 class UObject;
 
 namespace ServerServices
@@ -21,7 +22,7 @@ namespace ServerServices
 	void ReStartGame();
 	void QuitGame();
 	// The game instance's timer manager; null while there is none.
-	class FTimerManager* GetTimerManager();
+	FTimerManager* GetTimerManager();
 	// The device's default locale text ("en_US", "pt-BR", "ko").
 	FString GetDefaultLocale();
 	// Loads (creating when missing) and saves the account save, which holds the chosen shard.
@@ -39,7 +40,7 @@ namespace ServerServices
 		TFunction<FDateTime()> ServerTime;
 		TFunction<void()> ReStartGame;
 		TFunction<void()> QuitGame;
-		TFunction<class FTimerManager*()> TimerManager;
+		TFunction<FTimerManager*()> TimerManager;
 		TFunction<FString()> DefaultLocale;
 		TFunction<void()> LoadAccountData;
 		TFunction<void()> SaveAccountData;

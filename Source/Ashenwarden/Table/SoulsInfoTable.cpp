@@ -1,5 +1,7 @@
 #include "Ashenwarden/Table/SoulsInfoTable.h"
 
+#include "Ashenwarden/Core/QVConvert_IDUtil.h"
+
 namespace
 {
 	// "#"-joined numbers taken in pairs; a last number without partner is ignored (and said).
@@ -86,10 +88,10 @@ void USoulsInfoTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
 	ReadStatSlots(Row, TEXT("nPossessValue"), TEXT("szPossessType"), NewRow.Possess_Stats);
 	ReadStatSlots(Row, TEXT("nEquipValue"), TEXT("szEquipType"), NewRow.Equip_Stats);
 
-	if (NewRow.Kind > 0 && NewRow.nID != MakeSoulID(NewRow.Kind, NewRow.Grade))
+	if (NewRow.Kind > 0 && NewRow.nID != UQVConvert_IDUtil::Soul_GetID(NewRow.Kind, NewRow.Grade))
 	{
 		ReportRowWarning(FString::Printf(TEXT("soul %d has kind %d and grade %d, whose id is %d; the game takes kind and grade from the id"),
-			NewRow.nID, NewRow.Kind, NewRow.Grade, MakeSoulID(NewRow.Kind, NewRow.Grade)));
+			NewRow.nID, NewRow.Kind, NewRow.Grade, UQVConvert_IDUtil::Soul_GetID(NewRow.Kind, NewRow.Grade)));
 	}
 	if (Tables_.Contains(NewRow.nID))
 	{

@@ -46,7 +46,6 @@ public:
 	static constexpr int32 NumStatSlots = 4;
 
 	// The id of the soul of a slot kind and grade.
-	static int32 MakeSoulID(int32 Kind, int32 Grade) { return 2000 + 100 * Kind + Grade; }
 
 	using UQVTableBase::Find;
 	void* Find(int32 ID) override { return Tables_.Find(ID); }

@@ -43,7 +43,8 @@ void UUpgradeCostTable::Init_Until500(TMap<int64, FBigInteger>& Out) const
 {
 	for (int32 Level = 1; Level <= 500; ++Level)
 	{
-		// A level without a row is left out: the player data prices it from the row of level 1.
+		// A level without a row is left out (the load reported it): the cache never holds a cost
+		// that the table does not give.
 		if (const FUpgradeCostRow* Row = Tables_.Find(Level))
 		{
 			Out.Add(int64(Level), Row->Cost);
@@ -90,7 +91,7 @@ void UUpgradeCostTable::EndLoad()
 	}
 	if (NumMissing > 0)
 	{
-		ReportTableError(FString::Printf(TEXT("%d of the levels 1 to 500 have no row (the first is %d); their cost is worked out from the row of level 1"),
+		ReportTableError(FString::Printf(TEXT("%d of the levels 1 to 500 have no row (the first is %d); they are left out of the start-up price list"),
 			NumMissing, FirstMissing));
 	}
 

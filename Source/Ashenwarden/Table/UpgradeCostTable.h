@@ -29,7 +29,7 @@ public:
 	// The row of the level; the last imported row for a level the table lacks. Never null.
 	void* Find(int32 Level) override;
 	// Writes the Cost of every level from 1 to 500 into Out under the level. A level the table lacks
-	// is left out (the import reports it), so that its price is worked out from its block's first row.
+	// is left out (the import reports it) rather than read from a row that is not there.
 	void Init_Until500(TMap<int64, FBigInteger>& Out) const;
 
 	void InitLoad() override;

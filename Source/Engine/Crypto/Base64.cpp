@@ -8,11 +8,31 @@ namespace
 {
 	// Whole groups of 3 bytes (encoding) or 4 characters (decoding) per call, well inside an int.
 	constexpr size_t EncodePiece = 3u * 1024u * 1024u;
-	constexpr size_t DecodePiece = 4u * 1024u * 1024u;
 
-	bool IsAlphabet(unsigned char C)
+	// The value of each character of the alphabet; Invalid for every other byte ('=' included).
+	struct FDecodeTable
 	{
-		return (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == '+' || C == '/';
+		static constexpr uint8 Invalid = 0xFF;
+		uint8 Values[256];
+
+		FDecodeTable()
+		{
+			for (uint8& V : Values)
+			{
+				V = Invalid;
+			}
+			const char* Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+			for (uint8 i = 0; i < 64; ++i)
+			{
+				Values[static_cast<unsigned char>(Alphabet[i])] = i;
+			}
+		}
+	};
+
+	const FDecodeTable& GetDecodeTable()
+	{
+		static const FDecodeTable Table;
+		return Table;
 	}
 
 	bool IsBlank(unsigned char C)
@@ -70,29 +90,55 @@ bool FBase64::Decode(std::string_view Text, std::string& OutBytes)
 	{
 		Padding = (Data[Data.size() - 2] == '=') ? 2 : 1;
 	}
-	for (size_t i = 0; i < Data.size() - Padding; ++i)
-	{
-		if (!IsAlphabet(static_cast<unsigned char>(Data[i])))
-		{
-			return false;
-		}
-	}
 
-	OutBytes.resize(Data.size() / 4 * 3 + 1);
-	size_t Written = 0;
-	for (size_t Offset = 0; Offset < Data.size(); Offset += DecodePiece)
+	// One pass over the groups with a table; '=' is allowed only as the padding at the end.
+	const FDecodeTable& Table = GetDecodeTable();
+	const unsigned char* In = reinterpret_cast<const unsigned char*>(Data.data());
+	const size_t NumGroups = Data.size() / 4;
+	OutBytes.resize(NumGroups * 3);
+	unsigned char* Out = reinterpret_cast<unsigned char*>(OutBytes.data());
+	auto Put = [](unsigned char* Dest, uint32 A, uint32 B, uint32 C, uint32 D)
 	{
-		const size_t Piece = std::min(DecodePiece, Data.size() - Offset);
-		const int Len = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(OutBytes.data()) + Written,
-			reinterpret_cast<const unsigned char*>(Data.data()) + Offset, static_cast<int>(Piece));
-		if (Len < 0)
+		const uint32 Bits = (A << 18) | (B << 12) | (C << 6) | D;
+		Dest[0] = static_cast<unsigned char>(Bits >> 16);
+		Dest[1] = static_cast<unsigned char>(Bits >> 8);
+		Dest[2] = static_cast<unsigned char>(Bits);
+	};
+	for (size_t Group = 0; Group + 1 < NumGroups; ++Group, In += 4, Out += 3)
+	{
+		const uint8 A = Table.Values[In[0]];
+		const uint8 B = Table.Values[In[1]];
+		const uint8 C = Table.Values[In[2]];
+		const uint8 D = Table.Values[In[3]];
+		if ((A | B | C | D) & 0x80)
 		{
 			OutBytes.clear();
 			return false;
 		}
-		Written += static_cast<size_t>(Len);
+		Put(Out, A, B, C, D);
 	}
-	// EVP_DecodeBlock counts the padding characters as zero bytes.
+	// The last group may end in the padding.
+	uint32 Last[4];
+	for (int32 i = 0; i < 4; ++i)
+	{
+		const uint8 V = Table.Values[In[i]];
+		if (V == FDecodeTable::Invalid)
+		{
+			if (!(In[i] == '=' && size_t(i) >= 4 - Padding))
+			{
+				OutBytes.clear();
+				return false;
+			}
+			Last[i] = 0;
+		}
+		else
+		{
+			Last[i] = V;
+		}
+	}
+	Put(Out, Last[0], Last[1], Last[2], Last[3]);
+	size_t Written = NumGroups * 3;
+	// The padding characters stand for no bytes.
 	Written -= Padding;
 	OutBytes.resize(Written);
 	return true;

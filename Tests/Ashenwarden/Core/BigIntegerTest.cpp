@@ -469,6 +469,11 @@ TEST(BigIntegerTest, ParseMultiplier)
 		{"1e5"sv, "1e5", true},
 		{"0E99999999999"sv, "0", true},
 		{"12\0003"sv, "123", true},
+		// Exponents beyond every range, negative ones included: cut to zero, no overflow.
+		{"1E-1e400"sv, "0", false},
+		{"-5.5E-99999999999999999999"sv, "0", false},
+		{"-0.25"sv, "0", false},
+		{"3E-9223372036854775808"sv, "0", false},
 	};
 	for (const FCase& C : Cases)
 	{

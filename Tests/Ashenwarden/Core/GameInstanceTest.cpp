@@ -5,6 +5,7 @@
 
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Core/QVGameTestHarness.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/Ctrl_PopupHistory.h"
 #include "Ashenwarden/Manager/ManagerBase.h"
 #include "Ashenwarden/Manager/OptionManager.h"
@@ -325,6 +326,19 @@ TEST_F(GameInstanceTest, APopupDestroyedInTheHistoryReadsNull)
 	EXPECT_EQ(History->GetWidget(0), Bottom);
 	EXPECT_EQ(History->GetWidget(2), nullptr);
 	EXPECT_EQ(History->GetWidget(-2), nullptr);
+}
+
+TEST_F(GameInstanceTest, TeamSetUpResetsThatSlotOfTheClientData)
+{
+	UClientDataManager* ClientData = UClientDataManager::_Instance.Get();
+	ASSERT_NE(ClientData, nullptr);
+	ClientData->PlayerInfos_.Add(1, FPlayerCharacterInfo());
+	ClientData->PlayerInfos_.Add(2, FPlayerCharacterInfo());
+	GI()->Update_BattleTeamSet(1);
+	GI()->Update_BattleTeamSet(7);
+	EXPECT_FALSE(ClientData->PlayerInfos_.Contains(1));
+	EXPECT_TRUE(ClientData->PlayerInfos_.Contains(2));
+	EXPECT_EQ(ClientData->PlayerInfos_.Num(), 1);
 }
 
 TEST_F(GameInstanceTest, QuitGameAsksTheEngineToStop)

@@ -30,9 +30,11 @@ namespace
 		}
 		void TearDown() override
 		{
+			// Requests left unanswered complete as cancelled; their callbacks would reach logs of a
+			// finished test, so they are dropped.
 			FHttpModule::Get().SetBackend(nullptr);
 			FHttpModule::Get().Tick(0.f);
-			FGameThreadTaskQueue::Get().ProcessTasks();
+			FGameThreadTaskQueue::Get().Reset();
 		}
 
 		FServerResponseDelegate Record(FCallbackLog& Log)

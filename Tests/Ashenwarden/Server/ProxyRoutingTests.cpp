@@ -318,24 +318,38 @@ TEST_F(ProxyRoutingTest, ReconnectCountKeepsCountingAcrossResendsAndStartsAtZero
 TEST_F(ProxyRoutingTest, RequestQueuedFromAHandlerGoesOutRightAfterIt)
 {
 	ServerTest::FAnswerLog Chained;
-	bool bSameActionAccepted = true;
+	ServerTest::FAnswerLog Repeated;
+	bool bSameActionAccepted = false;
+	bool bOtherQueuedRefused = false;
 	FServerResponseHandler Handler;
 	Handler.BindLambda([&](int32, const TSharedPtr<FJsonObject>&, FServerResponseDelegate)
 		{
 			// The handler runs while its request is still the head.
-			EXPECT_EQ(Proxy()->NetMsgQueue_.Num(), 1);
-			ServerTest::FAnswerLog Ignored;
-			bSameActionAccepted = ServerMgr->Check_UsableProtocol(EServerAction::Summon);
+			EXPECT_EQ(Proxy()->NetMsgQueue_.Num(), 2);
 			EXPECT_TRUE(Send(EServerAction::GetMailList, Chained));
+			// A repeat of its own action (an auto-repeating summon) is queued, not dropped; an
+			// action that is waiting behind it is still refused.
+			bSameActionAccepted = ServerMgr->Check_UsableProtocol(EServerAction::Summon);
+			EXPECT_TRUE(Send(EServerAction::Summon, Repeated));
+			bOtherQueuedRefused = !ServerMgr->Check_UsableProtocol(EServerAction::IdleSync);
 			EXPECT_EQ(Backend->GetPendingRequests().Num(), 0) << "not sent from inside the handler";
 		});
+	ServerTest::FAnswerLog Waiting;
 	ASSERT_TRUE(ServerMgr->SendRequest(EServerAction::Summon, nullptr, Handler, FServerResponseDelegate()));
+	ASSERT_TRUE(Send(EServerAction::IdleSync, Waiting));
 	RespondToHead(Answer(0, 30));
-	EXPECT_FALSE(bSameActionAccepted) << "its own action is still queued while the handler runs";
+	EXPECT_TRUE(bSameActionAccepted);
+	EXPECT_TRUE(bOtherQueuedRefused);
+	EXPECT_FALSE(ServerMgr->Check_UsableProtocol(EServerAction::Summon)) << "once handled, the repeat is an ordinary queued request";
 	ASSERT_EQ(Backend->GetPendingRequests().Num(), 1);
 	EXPECT_EQ(SentField(1, "seq").GetStd(), "30");
 	RespondToHead(Answer(0, 31));
+	RespondToHead(Answer(0, 32));
+	RespondToHead(Answer(0, 33));
+	EXPECT_EQ(Waiting.CallbackCalls.Num(), 1);
 	EXPECT_EQ(Chained.CallbackCalls.Num(), 1);
+	EXPECT_EQ(Repeated.CallbackCalls.Num(), 1);
+	EXPECT_EQ(Proxy()->NetMsgQueue_.Num(), 0);
 }
 
 TEST_F(ProxyRoutingTest, LateAnswerOfARequestThatIsGoneIsNotDelivered)
@@ -407,7 +421,7 @@ TEST_F(ProxyStartTest, OnlineProxyDoesNotStartWithoutItsKeyAndNeverLogsIt)
 	UProxyOnline* Online = StartOnline(TEXT("http://127.0.0.1:9/Main.php"));
 	ASSERT_TRUE(Online);
 	EXPECT_FALSE(Online->IsStarted());
-	EXPECT_TRUE(Online->GetStartError().Contains(TEXT("AW_MESSAGE_KEY")));
+	EXPECT_TRUE(Online->GetStartError().Contains(TEXT("CipherKey")));
 	EXPECT_TRUE(Log.Contains(TEXT("does not start")));
 	ServerTest::FAnswerLog Answers;
 	EXPECT_FALSE(Send(EServerAction::GetMailList, Answers));

@@ -86,6 +86,63 @@ TEST(ServerMessageCodec, AnswerEnvelopeIsRead)
 	}
 }
 
+TEST(ServerMessageCodec, QuickEnvelopeReadingAgreesWithTheJsonReader)
+{
+	// Plain envelopes (read by hand) and everything that needs the general reader must give the
+	// same answer either way.
+	const char* const Texts[] = {
+		R"({"errors":0,"SessionSeq":5,"message":"{\"a\":1,\"b\":[true,null],\"c\":\"x\\ty\"}"})",
+		" \r\n{ \"message\" : \"{}\" , \"SessionSeq\" : -12 ,\t\"errors\" : 1500 }\n ",
+		R"({})",
+		R"({"errors": 0})",
+		R"({"message": "{\"nick\": \"\\uD55C\\u0041\\ud83d\\ude00\\/\\b\\f\\n\\r\"}"})",
+		"{\"message\": \"{\\\"nick\\\": \\\"\xed\x95\x9c\xf0\x9f\x98\x80\\\"}\"}",
+		"{\"message\": \"{\\\"nick\\\": \\\"\xed\xa0\x80\\\"}\"}",
+		"{\"message\": \"\xc0\xaf\"}",
+		R"({"message": "\uD800"})",
+		R"({"message": "\uDC00\uD800"})",
+		R"({"message": "\u00e9\u0000"})",
+		"{\"message\": \"tab\there\"}",
+		R"({"errors": 999999999, "SessionSeq": 1234567890})",
+		R"({"errors": 2147483648, "SessionSeq": -99999999999})",
+		R"({"errors": 1.5, "SessionSeq": 2e3})",
+		R"({"errors": 012})",
+		R"({"errors": -0, "SessionSeq": -})",
+		R"({"errors": "5", "SessionSeq": "7"})",
+		R"({"errors": 1, "errors": 2})",
+		R"({"Errors": 4, "sessionseq": 6, "MESSAGE": "{}"})",
+		R"({"message": "{}", "message": "{\"a\": 1}"})",
+		R"({"errors": 0, "extra": {"deep": [1, {"x": "y"}]}, "SessionSeq": 3})",
+		R"({"message": 12, "errors": 3})",
+		R"({"errors": 0,})",
+		R"({"errors": 0} trailing)",
+		R"({"errors": 0}{})",
+		R"({"errors" 0})",
+		R"({"message": "unterminated)",
+		R"({"message": "bad escape \q"})",
+		R"({"message": "\u12G4"})",
+		R"([1, 2])",
+		"",
+		"\xef\xbb\xbf{\"errors\": 2}",
+	};
+	for (const char* Text : Texts)
+	{
+		SCOPED_TRACE(Text);
+		FServerAnswer Quick;
+		FServerAnswer Reference;
+		const bool bQuick = ServerMessageCodec::ParseEnvelope(FString(Text), Quick);
+		const bool bReference = ServerMessageCodec::ParseEnvelopeReference(FString(Text), Reference);
+		ASSERT_EQ(bQuick, bReference);
+		EXPECT_EQ(Quick.Errors, Reference.Errors);
+		EXPECT_EQ(Quick.SessionSeq, Reference.SessionSeq);
+		ASSERT_EQ(Quick.Payload != nullptr, Reference.Payload != nullptr);
+		if (Quick.Payload)
+		{
+			EXPECT_EQ(FJsonSerializer::ToCondensedString(Quick.Payload).GetStd(), FJsonSerializer::ToCondensedString(Reference.Payload).GetStd());
+		}
+	}
+}
+
 TEST(ServerMessageCodec, AnswerTextIsUtf8)
 {
 	const FServerCipherKey Cipher = ServerTest::MakeTestCipher();

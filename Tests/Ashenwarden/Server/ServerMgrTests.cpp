@@ -1,6 +1,10 @@
 // The envelope, the daily reset and the endpoint and shard choice.
 #include "ServerTestFixture.h"
 
+#include <cstdlib>
+
+#include "Engine/Config/ConfigCacheIni.h"
+
 namespace
 {
 	class ServerMgrTest : public FServerTestBase
@@ -158,6 +162,26 @@ TEST_F(ServerMgrTest, DailyResetSendsOneIdleSyncPerBoundary)
 	EXPECT_EQ(Timers.GetNumTimers(), 1);
 }
 
+TEST_F(ServerMgrTest, RankingListIsAskedAtMostOncePerMinutePerKind)
+{
+	const FDateTime Start(2024, 3, 5, 7, 8, 9);
+	Clock = Start;
+	EXPECT_TRUE(ServerMgr->Check_RankingListRefresh(ERankContent::PVP_Weekly));
+	EXPECT_FALSE(ServerMgr->Check_RankingListRefresh(ERankContent::PVP_Weekly));
+	EXPECT_TRUE(ServerMgr->Check_RankingListRefresh(ERankContent::WORLD_BOSS)) << "each kind has its own minute";
+	Clock = FDateTime(Start.GetTicks() + 600000000LL - 1);
+	EXPECT_FALSE(ServerMgr->Check_RankingListRefresh(ERankContent::PVP_Weekly));
+	EXPECT_EQ(ServerMgr->RankingList_RefreshTime.FindRef(ERankContent::PVP_Weekly), FDateTime(Start.GetTicks() + 600000000LL))
+		<< "a refused ask does not move the time";
+	Clock = FDateTime(Start.GetTicks() + 600000000LL);
+	EXPECT_TRUE(ServerMgr->Check_RankingListRefresh(ERankContent::PVP_Weekly));
+
+	ServerMgr->RankingList_RefreshMinutes = 0.25;
+	Clock = FDateTime(2024, 3, 5, 8, 0, 0);
+	EXPECT_TRUE(ServerMgr->Check_RankingListRefresh(ERankContent::STAGE_STORY));
+	EXPECT_EQ(ServerMgr->RankingList_RefreshTime.FindRef(ERankContent::STAGE_STORY), FDateTime(2024, 3, 5, 8, 0, 15));
+}
+
 TEST_F(ServerMgrTest, IdleSyncAnswerIsBroadcast)
 {
 	ASSERT_TRUE(StartOnline(TEXT("http://127.0.0.1:9/Main.php")));
@@ -283,4 +307,32 @@ TEST_F(ServerSettingsTest, ClosedShardIsReplaced)
 		EXPECT_EQ(ServerSettings::SelectServer, After);
 	}
 	EXPECT_EQ(AccountSaves, 1);
+}
+
+TEST_F(ServerSettingsTest, NetworkSettingsComeFromTheGameSettings)
+{
+	// The secrets from the environment, the rest from the settings; a time-out that is not
+	// positive keeps the standard one.
+	const std::string Key = ServerTest::RandomDigits(32);
+	const std::string IV = ServerTest::RandomDigits(16);
+	ASSERT_EQ(FConfigCacheIni::EnvironmentVariableName(TEXT("Game"), TEXT("Server"), TEXT("CipherKey")).GetStd(), "AW_GAME_SERVER_CIPHERKEY");
+	setenv("AW_GAME_SERVER_CIPHERKEY", Key.c_str(), 1);
+	setenv("AW_GAME_SERVER_CIPHERIV", IV.c_str(), 1);
+	GConfig->AddOverride(TEXT("Game"), TEXT("Server"), TEXT("Server_Korea"), TEXT("https://live.example/Main.php"));
+	GConfig->AddOverride(TEXT("Game"), TEXT("Server"), TEXT("GameServerTimeout"), TEXT("12.5"));
+	GConfig->AddOverride(TEXT("Game"), TEXT("Server"), TEXT("HttpMgrTimeout"), TEXT("-3"));
+	GConfig->AddOverride(TEXT("Game"), TEXT("Server"), TEXT("bAllowDeveloperRequests"), TEXT("True"));
+	FServerNetSettings::Reload();
+	const FServerNetSettings Loaded = FServerNetSettings::Get();
+	unsetenv("AW_GAME_SERVER_CIPHERKEY");
+	unsetenv("AW_GAME_SERVER_CIPHERIV");
+	GConfig->ClearOverrides();
+
+	EXPECT_EQ(Loaded.Cipher.Key.GetStd(), Key);
+	EXPECT_EQ(Loaded.Cipher.IV.GetStd(), IV);
+	EXPECT_TRUE(Loaded.Cipher.IsValid());
+	EXPECT_EQ(Loaded.Server_Korea.GetStd(), "https://live.example/Main.php");
+	EXPECT_FLOAT_EQ(Loaded.GameServerTimeout, 12.5f);
+	EXPECT_FLOAT_EQ(Loaded.HttpMgrTimeout, 10.f);
+	EXPECT_TRUE(Loaded.bAllowDeveloperRequests);
 }

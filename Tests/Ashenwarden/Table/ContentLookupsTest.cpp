@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "Ashenwarden/Core/QVConvert_IDUtil.h"
 #include "Ashenwarden/Table/AdvancementPlayersTable.h"
 #include "Ashenwarden/Table/AdvancementsInfoTable.h"
 #include "Ashenwarden/Table/AutoGrowTable.h"
@@ -174,7 +175,7 @@ TEST_F(FContentLookupsTest, TheSampleContentLoadsCleanly)
 	}
 	for (const TPair<int32, FSoulInfoRow>& Pair : M->SoulInfo_All())
 	{
-		EXPECT_EQ(Pair.Key, USoulsInfoTable::MakeSoulID(Pair.Value.Kind, Pair.Value.Grade));
+		EXPECT_EQ(Pair.Key, UQVConvert_IDUtil::Soul_GetID(Pair.Value.Kind, Pair.Value.Grade));
 		EXPECT_NE(M->CharacterTable_Find(Pair.Value.CharacterID), nullptr) << Pair.Key;
 		for (const TPair<int32, int32>& Skill : Pair.Value.Skill_ID_AwakenLevel)
 		{

@@ -2,6 +2,7 @@
 // pets and the auto-grow plan.
 #include "TableTestFixture.h"
 
+#include "Ashenwarden/Core/QVConvert_IDUtil.h"
 #include "Ashenwarden/Table/AutoGrowTable.h"
 #include "Ashenwarden/Table/AwakeSkillsTable.h"
 #include "Ashenwarden/Table/AwakenInfosTable.h"
@@ -192,7 +193,7 @@ TEST_F(FGrowthTablesTest, SoulRowsReadPairsAndStatSlots)
 	EXPECT_EQ(Second->Skill_ID_AwakenLevel.FindRef(501), 3);
 	EXPECT_EQ(Second->UpgradeNeedItems, (TArray<FUpgradeNeedItem>{FUpgradeNeedItem(2101, 10)}));
 	EXPECT_EQ(Table->Find(9999), nullptr);
-	EXPECT_EQ(USoulsInfoTable::MakeSoulID(3, 2), 2302);
+	EXPECT_EQ(UQVConvert_IDUtil::Soul_GetID(3, 2), 2302);
 }
 
 TEST_F(FGrowthTablesTest, PetRowsListTheirStatsInSlotOrder)

@@ -381,7 +381,7 @@ TEST_F(FShopTablesTest, ManagerLookupsAnswerFromTheItemAndShopTables)
 	WriteTable("Items", "ItemsTable", R"({"nID": 6002, "szCategory": "MONEY", "szMoneyKind": "GOLD"}, {"nID": 20001, "szCategory": "STORE"})");
 	WriteTable("Monies", "MoniesTable", R"({"nID": 6002, "szNameKor": "Gold", "szCategory": "GOLD"})");
 	WriteTable("WeaponsInfo", "WeaponsInfoTable", R"({"nID": 1001, "szAwakeNeedItems": "6028#10"})");
-	WriteTable("BeltsInfo", "BeltsInfoTable", R"({"nID": 13001, "szAwakeNeedItems": "6028#20"}, {"nID": 50100, "szAwakeNeedItems": "6028#30"})");
+	WriteTable("BeltsInfo", "BeltsInfoTable", R"({"nID": 13001, "szAwakeNeedItems": "6028#20"}, {"nID": 50099, "szAwakeNeedItems": "6028#30"}, {"nID": 50100, "szAwakeNeedItems": "6028#40"})");
 	WriteTable("ProductInfo", "ProductInfoTable", R"({"nID": 20001, "Enable": 1, "BuyItemIDs": "6002#10"}, {"nID": 7, "Enable": 0})");
 	WriteTable("Event_ProductInfo", "Event_ProductInfoTable", R"({"nID": 7, "Enable": 1, "BuyItemIDs": "6002#1"}, {"nID": 70001, "Enable": 1, "NeedCoinKind": "Won", "OfferID": "x", "BuyItemIDs": "6002#1"})");
 	WriteTable("SummonInfo", "SummonInfoTable", R"({"nID": 1, "szSummonKind": "WEAPON_30", "nSummonCount": 30, "szMoneyKind": "SAPPHIRE", "nPrice": 500})");
@@ -420,7 +420,8 @@ TEST_F(FShopTablesTest, ManagerLookupsAnswerFromTheItemAndShopTables)
 		{1001, true, {{6028, 10}}},
 		{1002, false, {{1, 1}}},
 		{13001, true, {{6028, 20}}},
-		{50100, true, {{6028, 30}}},
+		{50099, true, {{6028, 30}}},
+		{50100, true, {{1, 1}, {50100, 5}}},
 		{50101, true, {{1, 1}, {50101, 5}}},
 		{12001, false, {{1, 1}}},
 	};

@@ -1,0 +1,48 @@
+// The server code inside the booted game: the network boxes, the daily reset and the game clock
+// reach the game's own game instance and UI manager, not stand-ins.
+#include <gtest/gtest.h>
+
+#include "Ashenwarden/Core/QVGameTestHarness.h"
+#include "Ashenwarden/Manager/UIManager.h"
+#include "Ashenwarden/Server/ServerServices.h"
+
+namespace
+{
+	class ServerInGameTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override { ASSERT_TRUE(Harness.BootGame()); }
+
+		UQVGameInstance* GI() const { return Harness.GetQVGameInstance(); }
+
+		FQVGameTestHarness Harness;
+	};
+}
+
+TEST_F(ServerInGameTest, DailyResetRunsOnTheGameClockAndTimers)
+{
+	UServerMgr* Server = UServerMgr::_Instance.Get();
+	ASSERT_TRUE(Server);
+	EXPECT_EQ(ServerServices::GetServerTime(), GI()->ServerTime_);
+	EXPECT_EQ(ServerServices::GetTimerManager(), &GI()->GetTimerManager());
+
+	Server->MakeDailyResetTimer();
+	EXPECT_TRUE(GI()->GetTimerManager().TimerExists(Server->TimeHandler_DailyReset));
+	GI()->ServerTime_ = FDateTime(Server->DailyResetTime.GetTicks() + 10000000LL);
+	Harness.AdvanceSeconds(61.0, 0.5f);
+	EXPECT_EQ(Harness.GetProxy()->CountSent(EServerAction::IdleSync), 1);
+}
+
+TEST_F(ServerInGameTest, RestartButtonOfTheNetworkBoxRestartsTheGame)
+{
+	UUIManager* UI = UUIManager::_Instance.Get();
+	ASSERT_TRUE(UI);
+	UProxyServer* Proxy = Harness.GetProxy();
+	ASSERT_TRUE(Proxy);
+	Proxy->RecvRespon(EServerAction::GetMailList, ENetErrorCode::DecodeFail, -1, nullptr, nullptr);
+	ASSERT_TRUE(UI->GetNetMessageBox().bOpen);
+	EXPECT_EQ(UI->GetNetMessageBox().Type, EMessageBoxType::NetReConnectRestartButton);
+	EXPECT_FALSE(GI()->RestartDelegate.IsBound());
+	UI->PressNetMessageBoxSecondButton();
+	EXPECT_TRUE(GI()->RestartDelegate.IsBound());
+}
