@@ -58,7 +58,7 @@ namespace AwContainers
 				return INDEX_NONE;
 			}
 			const size_t Mask = Buckets.size() - 1;
-			size_t B = size_t(GetTypeHash(Key)) & Mask;
+			size_t B = HomeBucket(GetTypeHash(Key), Mask);
 			while (true)
 			{
 				const int32 S = Buckets[B];
@@ -100,7 +100,7 @@ namespace AwContainers
 		{
 			check(Slot >= 0 && Slot < SlotCount() && IsSlotUsed(Slot));
 			const size_t Mask = Buckets.size() - 1;
-			size_t B = size_t(GetTypeHash(KeyFuncs::GetKey(*Slots[size_t(Slot)]))) & Mask;
+			size_t B = HomeBucket(GetTypeHash(KeyFuncs::GetKey(*Slots[size_t(Slot)])), Mask);
 			while (Buckets[B] != Slot)
 			{
 				B = (B + 1) & Mask;
@@ -204,13 +204,20 @@ namespace AwContainers
 		}
 
 	private:
+		// The first bucket a hash probes. Hashes are spread first (Fibonacci hashing), so that keys
+		// with a common step (ids by the hundred, by the thousand) do not pile up in one run.
+		static size_t HomeBucket(uint32 Hash, size_t Mask)
+		{
+			return size_t((uint64(Hash) * 0x9E3779B97F4A7C15ull) >> 32) & Mask;
+		}
+
 		static constexpr int32 EmptyBucket = -1;
 		static constexpr int32 Tombstone = -2;
 
 		void InsertIndex(int32 Slot)
 		{
 			const size_t Mask = Buckets.size() - 1;
-			size_t B = size_t(GetTypeHash(KeyFuncs::GetKey(*Slots[size_t(Slot)]))) & Mask;
+			size_t B = HomeBucket(GetTypeHash(KeyFuncs::GetKey(*Slots[size_t(Slot)])), Mask);
 			while (Buckets[B] >= 0)
 			{
 				B = (B + 1) & Mask;
@@ -252,7 +259,7 @@ namespace AwContainers
 				{
 					continue;
 				}
-				size_t B = size_t(GetTypeHash(KeyFuncs::GetKey(*Slots[i]))) & Mask;
+				size_t B = HomeBucket(GetTypeHash(KeyFuncs::GetKey(*Slots[i])), Mask);
 				while (Buckets[B] != EmptyBucket)
 				{
 					B = (B + 1) & Mask;
