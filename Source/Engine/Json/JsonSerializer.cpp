@@ -158,11 +158,21 @@ namespace
 
 	bool Parse(const FString& Text, TSharedPtr<FJsonValue>& OutValue, FString* OutError)
 	{
+		// The parser takes a NUL byte for the end of the text, so "{}\0junk" would pass as "{}".
+		// A NUL is never part of JSON text (inside strings it must be escaped): refuse it.
+		const std::string& Source = Text.GetStd();
+		if (Source.find('\0') != std::string::npos)
+		{
+			if (OutError)
+			{
+				*OutError = FString::Printf(TEXT("Invalid JSON: a NUL character at offset %d"), int32(Source.find('\0')));
+			}
+			return false;
+		}
 		FValueBuilder Builder;
 		bool bOk = false;
 		try
 		{
-			const std::string& Source = Text.GetStd();
 			bOk = FNlohmannJson::sax_parse(Source.begin(), Source.end(), &Builder, nlohmann::json::input_format_t::json, true, false);
 		}
 		catch (const std::exception& Ex)

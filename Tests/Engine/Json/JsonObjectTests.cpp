@@ -224,6 +224,9 @@ TEST(JsonReader, RefusesBadInputWithAMessage)
 		Deep,
 		std::string(FJsonSerializer::MaxDepth + 1, '[') + std::string(FJsonSerializer::MaxDepth + 1, ']'),
 		std::string("{\"a\":\0}", 7),
+		// The parser's own reading of a NUL as the end of the text must not let junk through.
+		std::string("{\"a\":1}\0junk", 12),
+		std::string("{\"a\":\"x\0y\"}", 11),
 	};
 	for (const std::string& Text : Cases)
 	{
