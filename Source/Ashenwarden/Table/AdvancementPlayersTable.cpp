@@ -54,31 +54,9 @@ void UAdvancementPlayersTable::LoadTableElement(const TSharedPtr<FJsonObject>* R
 		return;
 	}
 	FAdvancementPlayerRow NewRow;
-	NewRow.ID = GetInt(Row, TEXT("nID"));
-	NewRow.PlayerName = GetString(Row, TEXT("PlayerName"));
-	NewRow.Level = GetInt(Row, TEXT("Level"));
+	AwOpponentPlayers::ReadProfile(Row, 0, NewRow);
 	NewRow.StageID = GetInt(Row, TEXT("StageID"));
-	NewRow.WeaponID = GetInt(Row, TEXT("WeaponID"));
-	NewRow.ArmorID = GetInt(Row, TEXT("ArmorID"));
-	NewRow.PetID = GetInt(Row, TEXT("PetID"));
-	NewRow.SoulID01 = GetInt(Row, TEXT("SoulID01"));
-	NewRow.SoulID02 = GetInt(Row, TEXT("SoulID02"));
-	NewRow.SoulID03 = GetInt(Row, TEXT("SoulID03"));
-	NewRow.SoulID04 = GetInt(Row, TEXT("SoulID04"));
-	NewRow.HP = GetBigInteger(Row, TEXT("HP"));
-	NewRow.MP = GetInt64(Row, TEXT("MP"));
 	NewRow.HP_Regen = GetInt64(Row, TEXT("HP_Regen"));
-	NewRow.MP_Regen = GetFloat(Row, TEXT("MP_Regen"));
-	NewRow.AttackPower = GetBigInteger(Row, TEXT("AttackPower"));
-	NewRow.MagicPower = GetBigInteger(Row, TEXT("MagicPower"));
-	NewRow.AttackSpeed = GetFloat(Row, TEXT("AttackSpeed"));
-	NewRow.CriticalChance = GetFloat(Row, TEXT("CriticalChance"));
-	NewRow.CriticalDamage = GetFloat(Row, TEXT("CriticalDamage"));
-	NewRow.FatalChance = GetFloat(Row, TEXT("FatalChance"));
-	NewRow.FatalDamage = GetFloat(Row, TEXT("FatalDamage"));
-	NewRow.Accuracy = GetInt64(Row, TEXT("Accuracy"));
-	NewRow.Dodge = GetInt64(Row, TEXT("Dodge"));
-	NewRow.Skills = AwOpponentSkills::ReadSkills(Row, 0);
 	if (TableMap.Contains(NewRow.ID))
 	{
 		ReportDuplicateKey(TEXT("nID"), NewRow.ID);

@@ -4,44 +4,16 @@
 // stronger than the one before, from the last authored step up to step MaxStep.
 #pragma once
 
-#include "Ashenwarden/Core/BigInteger.h"
-#include "Ashenwarden/Table/OpponentSkillInfo.h"
+#include "Ashenwarden/Table/OpponentPlayerProfile.h"
 #include "Ashenwarden/Table/QVTableBase.h"
 
-struct FAdvancementPlayerRow : public FRowBase
+struct FAdvancementPlayerRow : public FOpponentPlayerProfile
 {
-	// The step; also the key.
-	int32 ID = 0;
-	FString PlayerName;
-	int64 Level = 0;
-	int64 StageID = 0;
-	int32 WeaponID = 0;
-	int32 ArmorID = 0;
-	int32 PetID = 0;
-	int32 SoulID01 = 0;
-	int32 SoulID02 = 0;
-	int32 SoulID03 = 0;
-	int32 SoulID04 = 0;
-	FBigInteger HP;
-	int64 MP = 0;
+	// ID is the step (the key); StageID is read from the table files.
 	int64 HP_Regen = 0;
-	float MP_Regen = 0.f;
-	FBigInteger AttackPower;
-	FBigInteger MagicPower;
-	float AttackSpeed = 0.f;
-	float CriticalChance = 0.f;
-	float CriticalDamage = 0.f;
-	float FatalChance = 0.f;
-	float FatalDamage = 0.f;
-	int64 Accuracy = 0;
-	int64 Dodge = 0;
 	// Not in the table files.
-	int64 Armor = 0;
-	int64 MagicResist = 0;
 	float MinDamage = 0.8f;
 	float MaxDamage = 1.2f;
-	// Always nine entries.
-	TArray<FSkillInfoRow> Skills;
 };
 
 class UAdvancementPlayersTable : public UQVTableBase

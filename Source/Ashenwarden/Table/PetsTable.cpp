@@ -1,5 +1,7 @@
 #include "Ashenwarden/Table/PetsTable.h"
 
+#include "Ashenwarden/Table/StatSlots.h"
+
 namespace
 {
 	EPetStat StatAt(const TMap<EPetStat, int64>& Stats, int32 Index)
@@ -17,24 +19,6 @@ namespace
 			}
 		}
 		return EPetStat::None;
-	}
-
-	void ReadStatSlots(const FJsonObject* Row, const TCHAR* ValueBase, const TCHAR* TypeBase, TMap<EPetStat, int64>& Out)
-	{
-		for (int32 Slot = 1; Slot <= UPetsTable::NumStatSlots; ++Slot)
-		{
-			const int32 Value = UQVTableBase::GetInt(Row, UQVTableBase::NumberedKey(ValueBase, Slot));
-			if (Value == 0)
-			{
-				continue;
-			}
-			const EPetStat Stat = UQVTableBase::GetEnum<EPetStat>(Row, TEXT("EPetStat"), UQVTableBase::NumberedKey(TypeBase, Slot));
-			if (Stat == EPetStat::None)
-			{
-				continue;
-			}
-			Out.Add(Stat, int64(Value));
-		}
 	}
 }
 
@@ -68,8 +52,8 @@ void UPetsTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
 	NewRow.Grade = GetInt(Row, TEXT("Grade"));
 	NewRow.Desc = GetText(Row, TEXT("szDesc"));
 	NewRow.RandomLevelUp = GetInt(Row, TEXT("RandomLevelUp"));
-	ReadStatSlots(Row, TEXT("nEquipValue"), TEXT("szEquipType"), NewRow.Equip_Stats);
-	ReadStatSlots(Row, TEXT("nPossessValue"), TEXT("szPossessType"), NewRow.Possess_Stats);
+	AwStatSlots::ReadStatSlots(Row, TEXT("EPetStat"), TEXT("nEquipValue"), TEXT("szEquipType"), NumStatSlots, NewRow.Equip_Stats);
+	AwStatSlots::ReadStatSlots(Row, TEXT("EPetStat"), TEXT("nPossessValue"), TEXT("szPossessType"), NumStatSlots, NewRow.Possess_Stats);
 	NewRow.Sprite = GetString(Row, TEXT("szSpritePath"));
 	NewRow.MaxAwakeLevel = GetInt(Row, TEXT("MaxAwakeLevel"));
 	if (Tables.Contains(NewRow.PetID))

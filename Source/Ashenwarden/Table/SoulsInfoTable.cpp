@@ -1,6 +1,7 @@
 #include "Ashenwarden/Table/SoulsInfoTable.h"
 
 #include "Ashenwarden/Core/QVConvert_IDUtil.h"
+#include "Ashenwarden/Table/StatSlots.h"
 
 namespace
 {
@@ -26,26 +27,6 @@ namespace
 			Out.Add(FUpgradeNeedItem(Values[I], int64(Values[I + 1])));
 		}
 		return Out;
-	}
-
-	// Four (value, stat kind) slots; a slot with value 0 or no stat kind adds nothing, and a stat
-	// named twice keeps the later value.
-	void ReadStatSlots(const FJsonObject* Row, const TCHAR* ValueBase, const TCHAR* TypeBase, TMap<ESoulStat, int64>& Out)
-	{
-		for (int32 Slot = 1; Slot <= USoulsInfoTable::NumStatSlots; ++Slot)
-		{
-			const int32 Value = UQVTableBase::GetInt(Row, UQVTableBase::NumberedKey(ValueBase, Slot));
-			if (Value == 0)
-			{
-				continue;
-			}
-			const ESoulStat Stat = UQVTableBase::GetEnum<ESoulStat>(Row, TEXT("ESoulStat"), UQVTableBase::NumberedKey(TypeBase, Slot));
-			if (Stat == ESoulStat::None)
-			{
-				continue;
-			}
-			Out.Add(Stat, int64(Value));
-		}
 	}
 }
 
@@ -85,8 +66,8 @@ void USoulsInfoTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
 	NewRow.MaxAwakeLevel = GetInt(Row, TEXT("MaxAwakeLevel"));
 	NewRow.AwakeNeedItems = ReadNeedItems(Row, TEXT("szAwakeNeedItems"));
 	NewRow.Sprite = GetString(Row, TEXT("szSpritePath"));
-	ReadStatSlots(Row, TEXT("nPossessValue"), TEXT("szPossessType"), NewRow.Possess_Stats);
-	ReadStatSlots(Row, TEXT("nEquipValue"), TEXT("szEquipType"), NewRow.Equip_Stats);
+	AwStatSlots::ReadStatSlots(Row, TEXT("ESoulStat"), TEXT("nPossessValue"), TEXT("szPossessType"), NumStatSlots, NewRow.Possess_Stats);
+	AwStatSlots::ReadStatSlots(Row, TEXT("ESoulStat"), TEXT("nEquipValue"), TEXT("szEquipType"), NumStatSlots, NewRow.Equip_Stats);
 
 	if (NewRow.Kind > 0 && NewRow.nID != UQVConvert_IDUtil::Soul_GetID(NewRow.Kind, NewRow.Grade))
 	{

@@ -45,6 +45,68 @@ bool AwStageRows::LoadCharacterIDs(const FString& ObjectPath, UCharactersTable*&
 	return true;
 }
 
+void AwStageRows::ReadMonsterStats(const FJsonObject* Row, FStageMonsterStats& Out)
+{
+	Out.HP = UQVTableBase::GetBigInteger(Row, TEXT("HP"));
+	Out.AttackDamage = UQVTableBase::GetBigInteger(Row, TEXT("AttackDamage"));
+	Out.MagicDamage = UQVTableBase::GetBigInteger(Row, TEXT("MagicDamage"));
+	Out.Armor = UQVTableBase::GetInt(Row, TEXT("Armor"));
+	Out.MagicResist = UQVTableBase::GetInt(Row, TEXT("MagicResist"));
+	Out.PenetrationArmor = UQVTableBase::GetInt(Row, TEXT("PenetrationArmor"));
+	Out.PenetrationMagicResist = UQVTableBase::GetInt(Row, TEXT("PenetrationMagicResist"));
+	Out.AttackSpeed = UQVTableBase::GetFloat(Row, TEXT("fAttackSpeed"));
+	Out.CriticalChance = UQVTableBase::GetFloat(Row, TEXT("fCriticalChance"));
+	Out.CriticalPower = UQVTableBase::GetFloat(Row, TEXT("fCriticalPower"));
+	Out.Accuracy = UQVTableBase::GetInt(Row, TEXT("nAccuracy"));
+	Out.Dodge = UQVTableBase::GetInt(Row, TEXT("nDodge"));
+}
+
+TArray<FStageMonster> AwStageRows::ReadStageMonsters(const FJsonObject* Row, const TMap<FName, int32>& CharacterIDs, int32 NumSlots)
+{
+	TArray<FStageMonster> Monsters;
+	for (int32 Slot = 1; Slot <= NumSlots; ++Slot)
+	{
+		const FString MonsterKey = UQVTableBase::NumberedKey(TEXT("szMonster"), Slot);
+		const FName MonsterName = UQVTableBase::GetName2(Row, MonsterKey);
+		if (MonsterName.IsNone())
+		{
+			continue;
+		}
+		const int32* Found = CharacterIDs.Find(MonsterName);
+		if (!Found || *Found == 0)
+		{
+			UQVTableBase::ReportCellWarning(MonsterKey, FString::Printf(TEXT("no character is named \"%s\"; the slot is skipped"), *MonsterName.ToString()));
+			continue;
+		}
+		FStageMonster Monster;
+		Monster.MonsterName = MonsterName;
+		Monster.MonsterID = *Found;
+		Monster.Chance = UQVTableBase::GetInt(Row, UQVTableBase::NumberedKey(TEXT("nSpawnChance"), Slot));
+		Monster.Count = UQVTableBase::GetInt(Row, UQVTableBase::NumberedKey(TEXT("nSpawnCount"), Slot));
+		Monster.Factor = float(UQVTableBase::GetInt(Row, UQVTableBase::NumberedKey(TEXT("nMonsterFactor"), Slot))) / 100.0f;
+		Monsters.Add(Monster);
+	}
+	return Monsters;
+}
+
+FStageMonster AwStageRows::ReadBossMonster(const FJsonObject* Row, const TMap<FName, int32>& CharacterIDs)
+{
+	FStageMonster Boss;
+	Boss.MonsterName = UQVTableBase::GetName2(Row, TEXT("szBossName"));
+	if (!Boss.MonsterName.IsNone())
+	{
+		if (const int32* Found = CharacterIDs.Find(Boss.MonsterName))
+		{
+			Boss.MonsterID = *Found;
+		}
+		else
+		{
+			UQVTableBase::ReportCellWarning(TEXT("szBossName"), FString::Printf(TEXT("no character is named \"%s\"; the boss has no character"), *Boss.MonsterName.ToString()));
+		}
+	}
+	return Boss;
+}
+
 void UStagesTable::SetCharactersTable(UCharactersTable* Table)
 {
 	CharactersTable_ = Table;
@@ -83,22 +145,11 @@ void UStagesTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
 	R.TimeLimit = float(GetInt(Row, TEXT("nTimeLimit")));
 	R.HuntCount = float(GetInt(Row, TEXT("HuntCount")));
 
+	AwStageRows::ReadMonsterStats(Row, R);
 	R.HPString = GetStringParseMultiplier(Row, TEXT("HP"));
-	R.HP = GetBigInteger(Row, TEXT("HP"));
 	R.HPString2 = R.HP.ToString();
 	R.AttackDamageString = GetStringParseMultiplier(Row, TEXT("AttackDamage"));
-	R.AttackDamage = GetBigInteger(Row, TEXT("AttackDamage"));
 	R.AttackDamageString2 = R.AttackDamage.ToString();
-	R.MagicDamage = GetBigInteger(Row, TEXT("MagicDamage"));
-	R.Armor = GetInt(Row, TEXT("Armor"));
-	R.MagicResist = GetInt(Row, TEXT("MagicResist"));
-	R.PenetrationArmor = GetInt(Row, TEXT("PenetrationArmor"));
-	R.PenetrationMagicResist = GetInt(Row, TEXT("PenetrationMagicResist"));
-	R.AttackSpeed = GetFloat(Row, TEXT("fAttackSpeed"));
-	R.CriticalChance = GetFloat(Row, TEXT("fCriticalChance"));
-	R.CriticalPower = GetFloat(Row, TEXT("fCriticalPower"));
-	R.Accuracy = GetInt(Row, TEXT("nAccuracy"));
-	R.Dodge = GetInt(Row, TEXT("nDodge"));
 	R.Reward_GoldPerMonster = GetBigInteger(Row, TEXT("Reward_GoldPerMonster"));
 	R.Reward_GoldPerMonsterString = R.Reward_GoldPerMonster.ToString();
 	const int32 Abrasive = GetInt(Row, TEXT("nReward_AbrasivePerMonster"));
@@ -115,41 +166,8 @@ void UStagesTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
 	R.Clear_RewardItems = AwStageRows::ReadItemPairs(Row, TEXT("szReward_ClearItems"));
 	R.Defeat_RewardItems = AwStageRows::ReadItemPairs(Row, TEXT("Reward_DefeatItems"));
 
-	for (int32 Slot = 1; Slot <= 4; ++Slot)
-	{
-		const FString MonsterKey = NumberedKey(TEXT("szMonster"), Slot);
-		const FName MonsterName = GetName2(Row, MonsterKey);
-		if (MonsterName.IsNone())
-		{
-			continue;
-		}
-		const int32* Found = CharacterIDs_.Find(MonsterName);
-		if (!Found || *Found == 0)
-		{
-			ReportCellWarning(MonsterKey, FString::Printf(TEXT("no character is named \"%s\"; the slot is skipped"), *MonsterName.ToString()));
-			continue;
-		}
-		FStageMonster Monster;
-		Monster.MonsterName = MonsterName;
-		Monster.MonsterID = *Found;
-		Monster.Chance = GetInt(Row, NumberedKey(TEXT("nSpawnChance"), Slot));
-		Monster.Count = GetInt(Row, NumberedKey(TEXT("nSpawnCount"), Slot));
-		Monster.Factor = float(GetInt(Row, NumberedKey(TEXT("nMonsterFactor"), Slot))) / 100.0f;
-		R.StageMonsters.Add(Monster);
-	}
-
-	R.BossMonster.MonsterName = GetName2(Row, TEXT("szBossName"));
-	if (!R.BossMonster.MonsterName.IsNone())
-	{
-		if (const int32* Found = CharacterIDs_.Find(R.BossMonster.MonsterName))
-		{
-			R.BossMonster.MonsterID = *Found;
-		}
-		else
-		{
-			ReportCellWarning(TEXT("szBossName"), FString::Printf(TEXT("no character is named \"%s\"; the boss has no character"), *R.BossMonster.MonsterName.ToString()));
-		}
-	}
+	R.StageMonsters = AwStageRows::ReadStageMonsters(Row, CharacterIDs_, 4);
+	R.BossMonster = AwStageRows::ReadBossMonster(Row, CharacterIDs_);
 	R.BossHpLineCount = GetInt(Row, TEXT("nBossHpLineCount"));
 
 	if (Tables.Contains(R.ID))

@@ -29,7 +29,24 @@ struct FStageMonster
 	bool operator==(const FStageMonster& Other) const = default;
 };
 
-struct FStageRow : public FRowBase
+// The monsters' combat stats of a stage (shared with the treasure stages and the world boss phases).
+struct FStageMonsterStats : public FRowBase
+{
+	FBigInteger HP;
+	FBigInteger AttackDamage;
+	FBigInteger MagicDamage;
+	int64 Armor = 0;
+	int64 MagicResist = 0;
+	int64 PenetrationArmor = 0;
+	int64 PenetrationMagicResist = 0;
+	float AttackSpeed = 0.0f;
+	float CriticalChance = 0.0f;
+	float CriticalPower = 0.0f;
+	int64 Accuracy = 0;
+	int64 Dodge = 0;
+};
+
+struct FStageRow : public FStageMonsterStats
 {
 	int32 ID = 0;
 	FName Name;
@@ -43,23 +60,11 @@ struct FStageRow : public FRowBase
 	float TimeLimit = 0.0f;
 	float HuntCount = 0.0f;
 	int32 StageRank = 0;
-	FBigInteger HP;
 	// The "HP" cell after E-notation expansion, and HP written back as decimal text.
 	FString HPString;
 	FString HPString2;
-	FBigInteger AttackDamage;
 	FString AttackDamageString;
 	FString AttackDamageString2;
-	FBigInteger MagicDamage;
-	int64 Armor = 0;
-	int64 MagicResist = 0;
-	int64 PenetrationArmor = 0;
-	int64 PenetrationMagicResist = 0;
-	float AttackSpeed = 0.0f;
-	float CriticalChance = 0.0f;
-	float CriticalPower = 0.0f;
-	int64 Accuracy = 0;
-	int64 Dodge = 0;
 	FBigInteger Reward_GoldPerMonster;
 	FString Reward_GoldPerMonsterString;
 	// Always two entries: n and 2 x n.
@@ -146,4 +151,11 @@ namespace AwStageRows
 	// False (and Out untouched) when that table cannot be loaded.
 	bool LoadCharacterIDs(const FString& ObjectPath, UCharactersTable*& OutTable, TMap<FName, int32>& Out);
 	void CharacterIDsOf(const UCharactersTable& Table, TMap<FName, int32>& Out);
+	// The combat stat columns ("HP", "AttackDamage", "MagicDamage", "Armor" .. "nDodge").
+	void ReadMonsterStats(const FJsonObject* Row, FStageMonsterStats& Out);
+	// The spawn entries "szMonster1" .. "szMonster<NumSlots>" in slot order; a slot naming no known
+	// character is reported and left out.
+	TArray<FStageMonster> ReadStageMonsters(const FJsonObject* Row, const TMap<FName, int32>& CharacterIDs, int32 NumSlots);
+	// The "szBossName" entry; a name no character has keeps MonsterID 0 (reported).
+	FStageMonster ReadBossMonster(const FJsonObject* Row, const TMap<FName, int32>& CharacterIDs);
 }

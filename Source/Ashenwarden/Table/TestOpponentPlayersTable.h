@@ -3,43 +3,14 @@
 // and the last at rank 1; after the import every row's ID is its rank.
 #pragma once
 
-#include "Ashenwarden/Core/BigInteger.h"
-#include "Ashenwarden/Table/OpponentSkillInfo.h"
+#include "Ashenwarden/Table/OpponentPlayerProfile.h"
 #include "Ashenwarden/Table/QVTableBase.h"
 
-struct FTestOpponentPlayerRow : public FRowBase
+struct FTestOpponentPlayerRow : public FOpponentPlayerProfile
 {
-	// "nID" on import, the rank afterwards.
-	int32 ID = 0;
-	FString PlayerName;
-	int64 Level = 0;
-	// Not in the table files.
-	int64 StageID = 0;
-	int32 WeaponID = 0;
-	int32 ArmorID = 0;
-	int32 PetID = 0;
-	int32 SoulID01 = 0;
-	int32 SoulID02 = 0;
-	int32 SoulID03 = 0;
-	int32 SoulID04 = 0;
-	FBigInteger HP;
-	int64 MP = 0;
+	// ID is "nID" on import and the rank afterwards; StageID is not in the table files, and filled
+	// skills have Count 1.
 	float HP_Regen = 0.f;
-	float MP_Regen = 0.f;
-	FBigInteger AttackPower;
-	FBigInteger MagicPower;
-	float AttackSpeed = 0.f;
-	float CriticalChance = 0.f;
-	float CriticalDamage = 0.f;
-	float FatalChance = 0.f;
-	float FatalDamage = 0.f;
-	int64 Accuracy = 0;
-	int64 Dodge = 0;
-	// Not in the table files.
-	int64 Armor = 0;
-	int64 MagicResist = 0;
-	// Nine entries; filled ones have Count 1.
-	TArray<FSkillInfoRow> Skills;
 };
 
 class UTestOpponentPlayersTable : public UQVTableBase

@@ -9,7 +9,8 @@
 #include "Ashenwarden/Table/QVTableBase.h"
 #include "Ashenwarden/Table/StagesTable.h"
 
-struct FTreasureStageInfoRow : public FRowBase
+// The monsters' combat stats come from the table files.
+struct FTreasureStageInfoRow : public FStageMonsterStats
 {
 	// The stage; also the key.
 	int32 ID = 0;
@@ -17,21 +18,8 @@ struct FTreasureStageInfoRow : public FRowBase
 	float HuntCount = 0.f;
 	// Not in the table files.
 	int32 StageRank = 0;
-	FBigInteger HP;
-	FBigInteger AttackDamage;
-	// Not in the table files.
 	FString AttackDamageString;
 	FString AttackDamageString2;
-	FBigInteger MagicDamage;
-	int64 Armor = 0;
-	int64 MagicResist = 0;
-	int64 PenetrationArmor = 0;
-	int64 PenetrationMagicResist = 0;
-	float AttackSpeed = 0.f;
-	float CriticalChance = 0.f;
-	float CriticalPower = 0.f;
-	int64 Accuracy = 0;
-	int64 Dodge = 0;
 	TArray<FInventoryItemInfo> Clear_RewardItems;
 	// Not in the table files.
 	TArray<FInventoryItemInfo> Defeat_RewardItems;

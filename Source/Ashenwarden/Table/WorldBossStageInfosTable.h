@@ -6,8 +6,10 @@
 #include "Ashenwarden/Core/BigInteger.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Table/QVTableBase.h"
+#include "Ashenwarden/Table/StagesTable.h"
 
-struct FWorldBossStageInfoRow : public FRowBase
+// HP is the phase's own health.
+struct FWorldBossStageInfoRow : public FStageMonsterStats
 {
 	// The phase; also the key.
 	int32 ID = 0;
@@ -15,18 +17,6 @@ struct FWorldBossStageInfoRow : public FRowBase
 	TArray<int32> ActiveSkillIDs;
 	FBigInteger PrevAccHp;
 	FBigInteger AccHp;
-	FBigInteger HP;
-	FBigInteger AttackDamage;
-	FBigInteger MagicDamage;
-	int64 Armor = 0;
-	int64 MagicResist = 0;
-	int64 PenetrationArmor = 0;
-	int64 PenetrationMagicResist = 0;
-	float AttackSpeed = 0.f;
-	float CriticalChance = 0.f;
-	float CriticalPower = 0.f;
-	int64 Accuracy = 0;
-	int64 Dodge = 0;
 	TArray<FInventoryItemInfo> RewardItems;
 };
 

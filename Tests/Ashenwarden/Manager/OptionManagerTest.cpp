@@ -130,6 +130,9 @@ TEST_F(OptionManagerTest, SwitchesTakeEffectWhenSaved)
 	// Back on: subscribed and scheduled anew.
 	Options->GetGameOption().IsEnableBenefitNotification = true;
 	ASSERT_TRUE(Options->SaveOptionData());
+	EXPECT_EQ(USDKManager::_Instance.Get(), SDK);
+	EXPECT_EQ(SDK->GetSubscribedTopics().Num(), 1);
+	EXPECT_EQ(FEngineEventLog::Get().Count(TEXT("Push.Subscribe")), 1);
 	EXPECT_TRUE(SDK->IsSubscribed(UOptionManager::BenefitTopic));
 	EXPECT_EQ(BenefitIds().Num(), 19);
 

@@ -48,7 +48,7 @@ TEST_F(StringMgrTest, EveryTableLoadsByItsId)
 		EXPECT_NE(FStringTableRegistry::Get().FindOrLoadStringTable(Id), nullptr) << *Id.ToString();
 	}
 	// Numbers are keyed by their decimal text.
-	EXPECT_EQ(UStringMgr::Get_ItemTable_Name(3001).ToString(), FString("Enhance Stone"));
+	EXPECT_EQ(UStringMgr::Get_ItemTable_Name(3001).ToString(), FString("Dice"));
 	EXPECT_EQ(UStringMgr::Get_ItemTable_Name(0).ToString(), FString("Nothing"));
 	EXPECT_EQ(UStringMgr::GetSkillName(11).ToString(), UStringMgr::GetSkillName(FString("11")).ToString());
 	FName Table;

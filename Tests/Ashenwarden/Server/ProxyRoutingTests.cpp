@@ -449,3 +449,26 @@ TEST_F(ProxyStartTest, OnlineProxyDoesNotStartWithoutItsKeyAndNeverLogsIt)
 	EXPECT_FALSE(Log.Contains(Cipher.Key));
 	EXPECT_FALSE(Log.Contains(Cipher.IV));
 }
+
+TEST_F(ProxyRoutingTest, NetworkLogOfAnEarlierRunIsKeptAsABackup)
+{
+	const FString Filename = Online->GetNetLogFilename();
+	ASSERT_TRUE(FFileHelper::SaveStringToFile(FString(TEXT("earlier run\n")), *Filename));
+	UE_LOG(QV_NetLog, Log, TEXT("this run"));
+	FString Text;
+	ASSERT_TRUE(FFileHelper::LoadFileToString(Text, *Filename));
+	EXPECT_TRUE(Text.Contains(TEXT("this run")));
+	EXPECT_FALSE(Text.Contains(TEXT("earlier run"))) << "not appended to";
+
+	int32 Backups = 0;
+	const std::filesystem::path Folder = std::filesystem::path(Filename.GetStd()).parent_path();
+	for (const auto& Entry : std::filesystem::directory_iterator(Folder))
+	{
+		FString Other;
+		if (Entry.path() != std::filesystem::path(Filename.GetStd()) && FFileHelper::LoadFileToString(Other, *FString(Entry.path().string())))
+		{
+			Backups += Other.Contains(TEXT("earlier run")) ? 1 : 0;
+		}
+	}
+	EXPECT_EQ(Backups, 1);
+}

@@ -1,7 +1,7 @@
 // The game's own battle content: the tables load without a problem, and they carry what a story
 // stage, a boss and the raid need (monsters with their looks, AI and skills, the hero's basic
 // attack, drops).
-#include "TableTestFixture.h"
+#include "ContentFixture.h"
 
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Stage.h"
@@ -15,24 +15,8 @@
 
 namespace
 {
-	class FBattleContentTest : public FTableTestBase
+	class FBattleContentTest : public FGameContentTest
 	{
-	protected:
-		void SetUp() override
-		{
-			FTableTestBase::SetUp();
-#ifdef AW_SOURCE_DIR
-			const char* SourceDir = AW_SOURCE_DIR;
-#else
-			const char* SourceDir = std::getenv("AW_SOURCE_DIR");
-#endif
-			if (!SourceDir)
-			{
-				GTEST_SKIP() << "AW_SOURCE_DIR is not set";
-			}
-			FPaths::SetProjectContentDir(FString((std::filesystem::path(SourceDir) / "Content").string()));
-			StartManager();
-		}
 	};
 
 	const TCHAR* const BattleAssets[] = {TEXT("Characters"), TEXT("Weapons"), TEXT("Avatars"), TEXT("Skills"), TEXT("CharacterBuff"),
@@ -44,21 +28,7 @@ namespace
 
 TEST_F(FBattleContentTest, EveryBattleTableLoadsCleanAndIsPopulated)
 {
-	TMap<FName, const FTableAsset*> Assets;
-	for (const FTableAsset* Asset : FTableAssetLoader::LoadTablesInPath(UTableManager::JsonTablePath()))
-	{
-		Assets.Add(Asset->AssetName, Asset);
-	}
-	for (const TCHAR* Name : BattleAssets)
-	{
-		const FTableAsset* const* Asset = Assets.Find(FName(Name));
-		ASSERT_TRUE(Asset) << Name;
-		ASSERT_TRUE((*Asset)->Table.IsValid()) << Name;
-		EXPECT_GT((*Asset)->Table->GetNumRows(), 0) << Name;
-		EXPECT_FALSE((*Asset)->Report.HasProblems()) << Name << ": " << *FString::Join((*Asset)->Report.Errors, TEXT("\n"))
-			<< *FString::Join((*Asset)->Report.Warnings, TEXT("\n"));
-		EXPECT_FALSE(Manager->GetLoadSummary().MissingTables.Contains(FName(Name))) << Name;
-	}
+	ASSERT_NO_FATAL_FAILURE(ExpectTablesLoadClean(BattleAssets));
 	TMap<FName, const FDataTableAsset*> DataTables;
 	for (const FDataTableAsset* Asset : FTableAssetLoader::LoadDataTablesInPath(UTableManager::DataTablePath()))
 	{

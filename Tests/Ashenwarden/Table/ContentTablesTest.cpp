@@ -126,6 +126,47 @@ TEST_F(FContentTablesTest, AdvancementOpponentsGrowFromTheLastAuthoredStepToStep
 	EXPECT_EQ(Import<UAdvancementPlayersTable>("")->Find(1), nullptr);
 }
 
+TEST_F(FContentTablesTest, BothOpponentTablesReadTheProfileColumnsAlike)
+{
+	const std::string Columns = "\"nID\": 1500, \"PlayerName\": \"Rival\", \"Level\": 77, \"StageID\": 3105, \"WeaponID\": 1011, "
+		"\"ArmorID\": 7003, \"PetID\": 4, \"SoulID01\": 301, \"SoulID02\": 302, \"SoulID03\": 303, \"SoulID04\": 304, "
+		"\"HP\": \"12E20\", \"MP\": 900, \"HP_Regen\": 2.5, \"MP_Regen\": 1.25, \"AttackPower\": \"7E15\", "
+		"\"MagicPower\": \"3E15\", \"AttackSpeed\": 1.5, \"CriticalChance\": 0.25, \"CriticalDamage\": 1.75, "
+		"\"FatalChance\": 0.125, \"FatalDamage\": 2.5, \"Accuracy\": 640, \"Dodge\": 320, \"Armor\": 9, "
+		"\"SkillID01\": 11, \"SkillLevel01\": 4, \"SkillAwakeLevel01\": 2";
+	const FAdvancementPlayerRow* Step = Import<UAdvancementPlayersTable>("{" + Columns + "}")->FindRow(1500);
+	UTestOpponentPlayersTable* Ladder = Import<UTestOpponentPlayersTable>("{" + Columns + "}");
+	ASSERT_NE(Step, nullptr);
+	ASSERT_NE(Ladder, nullptr);
+	const FTestOpponentPlayerRow* Rival = Ladder->FindNearRank(1);
+	ASSERT_NE(Rival, nullptr);
+	for (const FOpponentPlayerProfile* P : {static_cast<const FOpponentPlayerProfile*>(Step), static_cast<const FOpponentPlayerProfile*>(Rival)})
+	{
+		EXPECT_EQ(P->PlayerName, FString(TEXT("Rival")));
+		EXPECT_EQ(P->Level, 77);
+		EXPECT_EQ((TArray<int32>{P->WeaponID, P->ArmorID, P->PetID, P->SoulID01, P->SoulID02, P->SoulID03, P->SoulID04}),
+			(TArray<int32>{1011, 7003, 4, 301, 302, 303, 304}));
+		EXPECT_EQ(P->HP, Big("1200000000000000000000"));
+		EXPECT_EQ(P->MP, 900);
+		EXPECT_EQ(P->MP_Regen, 1.25f);
+		EXPECT_EQ(P->AttackPower, Big("7000000000000000"));
+		EXPECT_EQ(P->MagicPower, Big("3000000000000000"));
+		EXPECT_EQ((TArray<float>{P->AttackSpeed, P->CriticalChance, P->CriticalDamage, P->FatalChance, P->FatalDamage}),
+			(TArray<float>{1.5f, 0.25f, 1.75f, 0.125f, 2.5f}));
+		EXPECT_EQ(P->Accuracy, 640);
+		EXPECT_EQ(P->Dodge, 320);
+		EXPECT_EQ(P->Armor, 0);
+		ASSERT_EQ(P->Skills.Num(), 9);
+	}
+	// Where the tables differ: the stage, the health regeneration's type and the skill count.
+	EXPECT_EQ(Step->StageID, 3105);
+	EXPECT_EQ(Rival->StageID, 0);
+	EXPECT_EQ(Step->HP_Regen, 2);
+	EXPECT_EQ(Rival->HP_Regen, 2.5f);
+	EXPECT_EQ(Step->Skills[0], (FSkillInfoRow{11, 4, 2, 0}));
+	EXPECT_EQ(Rival->Skills[0], (FSkillInfoRow{11, 4, 2, 1}));
+}
+
 TEST_F(FContentTablesTest, AdvancementLevelsAddTenPerChapter)
 {
 	const auto Columns = [](int32 ID) {

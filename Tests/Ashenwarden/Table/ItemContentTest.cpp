@@ -1,6 +1,6 @@
 // The game's own item and shop content: every table loads without a problem, every table is
 // populated, and the tables agree with each other (ids that one table names exist in the other).
-#include "TableTestFixture.h"
+#include "ContentFixture.h"
 
 #include <string>
 
@@ -26,24 +26,8 @@
 
 namespace
 {
-	class FItemContentTest : public FTableTestBase
+	class FItemContentTest : public FGameContentTest
 	{
-	protected:
-		void SetUp() override
-		{
-			FTableTestBase::SetUp();
-#ifdef AW_SOURCE_DIR
-			const char* SourceDir = AW_SOURCE_DIR;
-#else
-			const char* SourceDir = std::getenv("AW_SOURCE_DIR");
-#endif
-			if (!SourceDir)
-			{
-				GTEST_SKIP() << "AW_SOURCE_DIR is not set";
-			}
-			FPaths::SetProjectContentDir(FString((std::filesystem::path(SourceDir) / "Content").string()));
-			StartManager();
-		}
 	};
 
 	const TCHAR* const ItemAssets[] = {TEXT("Items"), TEXT("Expendable"), TEXT("Monies"), TEXT("MakingsInfo"), TEXT("WeaponsInfo"),
@@ -55,21 +39,7 @@ namespace
 
 TEST_F(FItemContentTest, EveryItemAndShopTableLoadsCleanAndIsPopulated)
 {
-	TMap<FName, const FTableAsset*> Assets;
-	for (const FTableAsset* Asset : FTableAssetLoader::LoadTablesInPath(UTableManager::JsonTablePath()))
-	{
-		Assets.Add(Asset->AssetName, Asset);
-	}
-	for (const TCHAR* Name : ItemAssets)
-	{
-		const FTableAsset* const* Asset = Assets.Find(FName(Name));
-		ASSERT_TRUE(Asset) << Name;
-		ASSERT_TRUE((*Asset)->Table.IsValid()) << Name;
-		EXPECT_GT((*Asset)->Table->GetNumRows(), 0) << Name;
-		EXPECT_FALSE((*Asset)->Report.HasProblems()) << Name << ": " << *FString::Join((*Asset)->Report.Errors, TEXT("\n"))
-			<< *FString::Join((*Asset)->Report.Warnings, TEXT("\n"));
-		EXPECT_FALSE(Manager->GetLoadSummary().MissingTables.Contains(FName(Name))) << Name;
-	}
+	ASSERT_NO_FATAL_FAILURE(ExpectTablesLoadClean(ItemAssets));
 }
 
 TEST_F(FItemContentTest, TheTablesAgreeWithEachOther)
