@@ -84,7 +84,13 @@ void UProxyOnline::Init()
 		StartError.Empty();
 		bStarted = true;
 	}
-	if (!bStarted)
+	// No key at all is the usual state of a machine without a game server: a warning. A key that
+	// is set but unusable is a mistake in the settings: an error.
+	if (!bStarted && !Cipher.IsSet())
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("%s"), *StartError);
+	}
+	else if (!bStarted)
 	{
 		UE_LOG(LogAshenwarden, Error, TEXT("%s"), *StartError);
 	}
