@@ -1,4 +1,5 @@
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/Table/TableManagerBinding.h"
 
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/AbuseTable.h"
@@ -53,44 +54,14 @@ TWeakObjectPtr<UTableManager> UTableManager::_Instance;
 
 namespace
 {
-	using FAssetsByName = TMap<FName, UQVTableBase*>;
-
-	// Binds a slot to the asset named by its class's GetTableName, when the asset is of that class.
-	template <typename T>
-	void BindSlot(TObjectPtr<T>& Slot, const FAssetsByName& Assets, FTableLoadSummary& Summary)
-	{
-		Slot = nullptr;
-		const FName Name = T::GetTableName();
-		UQVTableBase* const* Found = Assets.Find(Name);
-		if (!Found || !*Found)
-		{
-			Summary.MissingTables.Add(Name);
-			return;
-		}
-		T* Table = Cast<T>(*Found);
-		if (!Table)
-		{
-			UE_LOG(LogTable, Error, TEXT("The table asset %s is a %s, not a %s; it is not bound"),
-				*Name.ToString(), *(*Found)->GetClass()->GetName(), *T::StaticClass()->GetName());
-			Summary.MissingTables.Add(Name);
-			return;
-		}
-		Slot = Table;
-		++Summary.NumTablesBound;
-		Summary.NumRows += Table->GetNumRows();
-	}
+	using AwTableManager::BindSlot;
+	using AwTableManager::EmptyOf;
+	using AwTableManager::FAssetsByName;
 
 	UDataTable* FindDataTable(const TMap<FName, UDataTable*>& Tables, const TCHAR* Name)
 	{
 		UDataTable* const* Found = Tables.Find(FName(Name));
 		return Found ? *Found : nullptr;
-	}
-
-	template <typename T>
-	const T& EmptyOf()
-	{
-		static const T Empty;
-		return Empty;
 	}
 }
 

@@ -15,18 +15,12 @@
 #include "Ashenwarden/Table/StagesMonsterTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/Table/TableManagerBinding.h"
 #include "Ashenwarden/Table/WeaponsTable.h"
 #include "Engine/Framework/DataTable.h"
 
 namespace
 {
-	template <typename T>
-	const T& EmptyBattleOf()
-	{
-		static const T Empty;
-		return Empty;
-	}
-
 	template <typename TRow>
 	TRow* FindDataTableRow(const UDataTable* Table, FName Name)
 	{
@@ -227,7 +221,7 @@ const FRaidPortalRow* UTableManager::BattleRaid_FindByStageID(int32 StageID) con
 const TMap<int32, FRaidPortalRow>& UTableManager::BattleRaid_All() const
 {
 	const URaidPortalsTable* Table = TableContainer_.BattleRaidInfoTable.Get();
-	return Table ? Table->Tables_ : EmptyBattleOf<TMap<int32, FRaidPortalRow>>();
+	return Table ? Table->Tables_ : AwTableManager::EmptyOf<TMap<int32, FRaidPortalRow>>();
 }
 
 // ---- Skills ----------------------------------------------------------------------------------------
@@ -241,7 +235,7 @@ const FSkillRow* UTableManager::SkillTable_Find(int32 ID) const
 const TMap<int32, FSkillRow>& UTableManager::SkillTable_GetAll() const
 {
 	const USkillsTable* Table = TableContainer_.SkillTable.Get();
-	return Table ? Table->Tables : EmptyBattleOf<TMap<int32, FSkillRow>>();
+	return Table ? Table->Tables : AwTableManager::EmptyOf<TMap<int32, FSkillRow>>();
 }
 
 const FSkillAwakenGroup* UTableManager::SkillTable_FindAwakenGroup(int32 SkillID) const
@@ -262,7 +256,7 @@ void UTableManager::SkillTable_GetAwakenGroupList(TArray<FSkillAwakenGroup>& Out
 const TMap<int32, FSkillAwakenGroup>& UTableManager::SKillAwakenGroup_GetAll() const
 {
 	const USkillsTable* Table = TableContainer_.SkillTable.Get();
-	return Table ? Table->SKillAwakenGroup_GetAll() : EmptyBattleOf<TMap<int32, FSkillAwakenGroup>>();
+	return Table ? Table->SKillAwakenGroup_GetAll() : AwTableManager::EmptyOf<TMap<int32, FSkillAwakenGroup>>();
 }
 
 int32 UTableManager::FindSkillID_ByPassiveSkill(EPassiveSkill Kind) const
@@ -317,7 +311,7 @@ const FWeaponRow* UTableManager::WeaponTable_Find(int32 ID) const
 const TMap<int32, FMonsterDropRow>& UTableManager::MonsterDrop_All() const
 {
 	const UMonsterDropTable* Table = TableContainer_.MonsterDropTable.Get();
-	return Table ? Table->Tables : EmptyBattleOf<TMap<int32, FMonsterDropRow>>();
+	return Table ? Table->Tables : AwTableManager::EmptyOf<TMap<int32, FMonsterDropRow>>();
 }
 
 const FMonsterDropRow* UTableManager::MonsterDrop_Find(EMonsterDropKind Kind) const

@@ -2,6 +2,7 @@
 // enhancement, advancement, auto-grow, souls, pets, test opponents, gold, world boss and treasure
 // stages). Each answers its empty result when its table is not bound.
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/Table/TableManagerBinding.h"
 
 #include "Ashenwarden/Table/AdvancementPlayersTable.h"
 #include "Ashenwarden/Table/AdvancementsInfoTable.h"
@@ -16,16 +17,6 @@
 #include "Ashenwarden/Table/TreasureStagesTable.h"
 #include "Ashenwarden/Table/WorldBossStageInfosTable.h"
 
-namespace
-{
-	template <typename T>
-	const T& EmptyContentOf()
-	{
-		static const T Empty;
-		return Empty;
-	}
-}
-
 const FPlayerSkillRow* UTableManager::PlayerSkill_Find(int32 SkillID) const
 {
 	const UPlayerSkillsTable* Table = TableContainer_.PlayerSkillsTable.Get();
@@ -35,13 +26,13 @@ const FPlayerSkillRow* UTableManager::PlayerSkill_Find(int32 SkillID) const
 const TArray<const FPlayerSkillRow*>& UTableManager::PlayerSkillTable_GetBattleSkillList() const
 {
 	const UPlayerSkillsTable* Table = TableContainer_.PlayerSkillsTable.Get();
-	return Table ? Table->GetBattleSkillList() : EmptyContentOf<TArray<const FPlayerSkillRow*>>();
+	return Table ? Table->GetBattleSkillList() : AwTableManager::EmptyOf<TArray<const FPlayerSkillRow*>>();
 }
 
 const TArray<const FPlayerSkillRow*>& UTableManager::PlayerSkillTable_GetPassiveSkillList() const
 {
 	const UPlayerSkillsTable* Table = TableContainer_.PlayerSkillsTable.Get();
-	return Table ? Table->GetPassiveSkillList() : EmptyContentOf<TArray<const FPlayerSkillRow*>>();
+	return Table ? Table->GetPassiveSkillList() : AwTableManager::EmptyOf<TArray<const FPlayerSkillRow*>>();
 }
 
 const FAwakenInfoRow* UTableManager::AwakenInfo_Find(int32 Level) const
@@ -65,7 +56,7 @@ const FEnhanceLevelsInfoRow* UTableManager::EnhanceLevel_Find(int32 ID) const
 const TMap<int32, FEnhanceLevelsInfoRow>& UTableManager::EnhanceLevel_All() const
 {
 	const UEnhanceLevelsInfoTable* Table = TableContainer_.EnhanceLevelsInfoTable.Get();
-	return Table ? Table->GetTables() : EmptyContentOf<TMap<int32, FEnhanceLevelsInfoRow>>();
+	return Table ? Table->GetTables() : AwTableManager::EmptyOf<TMap<int32, FEnhanceLevelsInfoRow>>();
 }
 
 int32 UTableManager::EnhanceLevel_Find_EnhanceLevelByTableID(EEnhanceLevel Kind) const
@@ -89,13 +80,13 @@ const FAdvancementInfoRow* UTableManager::AdvancementsInfo_Find(int32 Level) con
 const TMap<int32, FAdvancementInfoRow>& UTableManager::AdvancementsInfo_All() const
 {
 	const UAdvancementsInfoTable* Table = TableContainer_.AdvancementsInfoTable.Get();
-	return Table ? Table->GetTables() : EmptyContentOf<TMap<int32, FAdvancementInfoRow>>();
+	return Table ? Table->GetTables() : AwTableManager::EmptyOf<TMap<int32, FAdvancementInfoRow>>();
 }
 
 const TArray<FAutoGrowRow>& UTableManager::AutoGrowUp_GetSortedTables() const
 {
 	const UAutoGrowTable* Table = TableContainer_.AutoGrowUpTable.Get();
-	return Table ? Table->GetSortedTables() : EmptyContentOf<TArray<FAutoGrowRow>>();
+	return Table ? Table->GetSortedTables() : AwTableManager::EmptyOf<TArray<FAutoGrowRow>>();
 }
 
 const FSoulInfoRow* UTableManager::SoulsInfo_Find(int32 ID) const
@@ -107,7 +98,7 @@ const FSoulInfoRow* UTableManager::SoulsInfo_Find(int32 ID) const
 const TMap<int32, FSoulInfoRow>& UTableManager::SoulInfo_All() const
 {
 	const USoulsInfoTable* Table = TableContainer_.SoulsInfoTable.Get();
-	return Table ? Table->GetTables() : EmptyContentOf<TMap<int32, FSoulInfoRow>>();
+	return Table ? Table->GetTables() : AwTableManager::EmptyOf<TMap<int32, FSoulInfoRow>>();
 }
 
 const FPetInfoRow* UTableManager::PetInfo_Find(int32 ID) const
@@ -131,7 +122,7 @@ const FGoldStageInfoRow* UTableManager::GoldStageInfo_Find(int32 ID) const
 const TArray<const FGoldStageInfoRow*>& UTableManager::GoldStageInfo_GetList() const
 {
 	const UGoldStageInfosTable* Table = TableContainer_.GoldStageInfosTable.Get();
-	return Table ? Table->GetTableList() : EmptyContentOf<TArray<const FGoldStageInfoRow*>>();
+	return Table ? Table->GetTableList() : AwTableManager::EmptyOf<TArray<const FGoldStageInfoRow*>>();
 }
 
 const FWorldBossStageInfoRow* UTableManager::WorldBossStageInfo_Find(int32 ID) const
@@ -143,7 +134,7 @@ const FWorldBossStageInfoRow* UTableManager::WorldBossStageInfo_Find(int32 ID) c
 const TArray<const FWorldBossStageInfoRow*>& UTableManager::WorldBossStageInfo_GetList() const
 {
 	const UWorldBossStageInfosTable* Table = TableContainer_.WorldBossStageInfosTable.Get();
-	return Table ? Table->GetTableList() : EmptyContentOf<TArray<const FWorldBossStageInfoRow*>>();
+	return Table ? Table->GetTableList() : AwTableManager::EmptyOf<TArray<const FWorldBossStageInfoRow*>>();
 }
 
 const FTreasureStageInfoRow* UTableManager::TreasureStageTable_Find(int32 ID) const

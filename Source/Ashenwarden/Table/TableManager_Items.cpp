@@ -15,43 +15,13 @@
 #include "Ashenwarden/Table/SummonRouletteTable.h"
 #include "Ashenwarden/Table/SummonTables.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/Table/TableManagerBinding.h"
 #include "Ashenwarden/Table/TreasureChestChanceTable.h"
 #include "Ashenwarden/Table/TreasuresInfoTable.h"
 #include "Ashenwarden/Table/WingInfosTable.h"
 
 namespace
 {
-	template <typename T>
-	void BindItemSlot(TObjectPtr<T>& Slot, const TMap<FName, UQVTableBase*>& Assets, FTableLoadSummary& Summary)
-	{
-		Slot = nullptr;
-		const FName Name = T::GetTableName();
-		UQVTableBase* const* Found = Assets.Find(Name);
-		if (!Found || !*Found)
-		{
-			Summary.MissingTables.Add(Name);
-			return;
-		}
-		T* Table = Cast<T>(*Found);
-		if (!Table)
-		{
-			UE_LOG(LogTable, Error, TEXT("The table asset %s is a %s, not a %s; it is not bound"),
-				*Name.ToString(), *(*Found)->GetClass()->GetName(), *T::StaticClass()->GetName());
-			Summary.MissingTables.Add(Name);
-			return;
-		}
-		Slot = Table;
-		++Summary.NumTablesBound;
-		Summary.NumRows += Table->GetNumRows();
-	}
-
-	template <typename T>
-	const T& EmptyItemsOf()
-	{
-		static const T Empty;
-		return Empty;
-	}
-
 	template <typename Row, typename Table>
 	const Row* FindIn(Table* T, int32 ID)
 	{
@@ -63,30 +33,30 @@ void UTableManager::BindItemAndShopTables(const TMap<FName, UQVTableBase*>& Asse
 {
 	FTableContainer& C = TableContainer_;
 	FTableLoadSummary& S = LoadSummary;
-	BindItemSlot(C.DropItemsTable, Assets, S);
-	BindItemSlot(C.ItemsTable, Assets, S);
-	BindItemSlot(C.WeaponsInfoTable, Assets, S);
-	BindItemSlot(C.ArmorsInfoTable, Assets, S);
-	BindItemSlot(C.AccessoriesInfoTable, Assets, S);
-	BindItemSlot(C.GlovesInfoTable, Assets, S);
-	BindItemSlot(C.BeltsInfoTable, Assets, S);
-	BindItemSlot(C.WingInfosTable, Assets, S);
-	BindItemSlot(C.ArtifactsInfoTable, Assets, S);
-	BindItemSlot(C.MakingsInfoTable, Assets, S);
-	BindItemSlot(C.ProductInfoTable, Assets, S);
-	BindItemSlot(C.MoniesTable, Assets, S);
-	BindItemSlot(C.ExpendableInfoTable, Assets, S);
-	BindItemSlot(C.SummonInfoTable, Assets, S);
-	BindItemSlot(C.SummonChanceTable, Assets, S);
-	BindItemSlot(C.TreasureChestChanceTable, Assets, S);
-	BindItemSlot(C.TreasuresTable, Assets, S);
-	BindItemSlot(C.SummonRouletteTable, Assets, S);
-	BindItemSlot(C.RunesInfoTable, Assets, S);
-	BindItemSlot(C.BootiesTable, Assets, S);
-	BindItemSlot(C.LimitedTimeProductTable, Assets, S);
-	BindItemSlot(C.EventProductInfoTable, Assets, S);
-	BindItemSlot(C.EventShopInfoTable, Assets, S);
-	BindItemSlot(C.EventBinggoInfoTable, Assets, S);
+	AwTableManager::BindSlot(C.DropItemsTable, Assets, S);
+	AwTableManager::BindSlot(C.ItemsTable, Assets, S);
+	AwTableManager::BindSlot(C.WeaponsInfoTable, Assets, S);
+	AwTableManager::BindSlot(C.ArmorsInfoTable, Assets, S);
+	AwTableManager::BindSlot(C.AccessoriesInfoTable, Assets, S);
+	AwTableManager::BindSlot(C.GlovesInfoTable, Assets, S);
+	AwTableManager::BindSlot(C.BeltsInfoTable, Assets, S);
+	AwTableManager::BindSlot(C.WingInfosTable, Assets, S);
+	AwTableManager::BindSlot(C.ArtifactsInfoTable, Assets, S);
+	AwTableManager::BindSlot(C.MakingsInfoTable, Assets, S);
+	AwTableManager::BindSlot(C.ProductInfoTable, Assets, S);
+	AwTableManager::BindSlot(C.MoniesTable, Assets, S);
+	AwTableManager::BindSlot(C.ExpendableInfoTable, Assets, S);
+	AwTableManager::BindSlot(C.SummonInfoTable, Assets, S);
+	AwTableManager::BindSlot(C.SummonChanceTable, Assets, S);
+	AwTableManager::BindSlot(C.TreasureChestChanceTable, Assets, S);
+	AwTableManager::BindSlot(C.TreasuresTable, Assets, S);
+	AwTableManager::BindSlot(C.SummonRouletteTable, Assets, S);
+	AwTableManager::BindSlot(C.RunesInfoTable, Assets, S);
+	AwTableManager::BindSlot(C.BootiesTable, Assets, S);
+	AwTableManager::BindSlot(C.LimitedTimeProductTable, Assets, S);
+	AwTableManager::BindSlot(C.EventProductInfoTable, Assets, S);
+	AwTableManager::BindSlot(C.EventShopInfoTable, Assets, S);
+	AwTableManager::BindSlot(C.EventBinggoInfoTable, Assets, S);
 }
 
 // ---- Rows by identifier ----------------------------------------------------------------------------
@@ -145,7 +115,7 @@ namespace
 	const Type& UTableManager::Lookup() const \
 	{ \
 		const auto* Table = TableContainer_.Slot.Get(); \
-		return Table ? Table->Getter() : EmptyItemsOf<Type>(); \
+		return Table ? Table->Getter() : AwTableManager::EmptyOf<Type>(); \
 	}
 
 AW_ITEM_TABLE_ALL(WeaponInfo_All, WeaponsInfoTable, GetTables, FWeaponInfoRowMap)
@@ -257,7 +227,7 @@ int32 UTableManager::SummonRoulette_FindID(int32 ItemID, int32 Count) const
 const TArray<FLimitedTimeProductRow>& UTableManager::LimitedTimeProduct_GetList(ELimitedTimeProductKind Kind) const
 {
 	const ULimitedTimeProductTable* Table = TableContainer_.LimitedTimeProductTable.Get();
-	return Table ? Table->GetKindAll(Kind) : EmptyItemsOf<TArray<FLimitedTimeProductRow>>();
+	return Table ? Table->GetKindAll(Kind) : AwTableManager::EmptyOf<TArray<FLimitedTimeProductRow>>();
 }
 
 void UTableManager::LimitedTimeProduct_FindMore(TArray<const FLimitedTimeProductRow*>& Out, int32 A, int32 B) const
