@@ -112,7 +112,14 @@ namespace
 				{
 					TArray<const FLimitedTimeProductRow*> Out;
 					Offers->FindMore(Out, List[0].ID - 1, List.Last().ID);
-					Check(Out.Num() <= List.Num());
+					// FindMore walks the list of the kind of the table's row for B. With an id used
+					// twice (reported at import) that row can be of another kind than this list's.
+					const FLimitedTimeProductRow* Last = Offers->FindRow(List.Last().ID);
+					Check(Out.Num() <= (Last ? Offers->GetKindAll(Last->Kind).Num() : 0));
+					for (const FLimitedTimeProductRow* Row : Out)
+					{
+						Check(Row && Last && Row->Kind == Last->Kind && Row->ID > List[0].ID - 1 && Row->ID <= List.Last().ID);
+					}
 				}
 			}
 		}
