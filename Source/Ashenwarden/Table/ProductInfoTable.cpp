@@ -1,5 +1,7 @@
 #include "Ashenwarden/Table/ProductInfoTable.h"
 
+#include <cmath>
+
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/TableAssetLoader.h"
 
@@ -36,7 +38,12 @@ namespace
 		{
 			double Number = 0.0;
 			(*Cell)->TryGetNumber(Number);
-			return FString::Printf(TEXT("%lld"), static_cast<long long>(Number));
+			// Beyond the 64-bit range the number keeps its own digits (no undefined conversion).
+			if (std::fabs(Number) < 9.2e18)
+			{
+				return FString::Printf(TEXT("%lld"), static_cast<long long>(Number));
+			}
+			return FString::Printf(TEXT("%.0f"), std::trunc(Number));
 		}
 		return UQVTableBase::GetString(Row, TEXT("nID"));
 	}

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -23,6 +24,13 @@ namespace
 
 		TSharedPtr<FJsonValue> Root;
 		FString Error;
+
+		FValueBuilder()
+		{
+			Stack.reserve(16);
+			PendingMembers.reserve(16);
+			PendingElements.reserve(16);
+		}
 
 		bool null() { return Add(MakeShared<FJsonValueNull>()); }
 		bool boolean(bool Value) { return Add(MakeShared<FJsonValueBoolean>(Value)); }
@@ -61,20 +69,28 @@ namespace
 			{
 				return false;
 			}
-			FFrame& Frame = Stack.emplace_back();
-			Frame.Object = MakeShared<FJsonObject>();
+			Stack.push_back(FFrame{true, PendingMembers.size()});
 			return true;
 		}
 		bool key(string_t& Key)
 		{
-			Stack.back().PendingKey = FString(MoveTemp(Key));
+			PendingMembers.emplace_back(FString(MoveTemp(Key)), TSharedPtr<FJsonValue>());
 			return true;
 		}
 		bool end_object()
 		{
-			TSharedPtr<FJsonObject> Object = MoveTemp(Stack.back().Object);
+			const size_t Start = Stack.back().Start;
 			Stack.pop_back();
-			return Add(MakeShared<FJsonValueObject>(Object));
+			// Members wait on one shared list until the object closes, so its map is sized once.
+			TSharedPtr<FJsonObject> Object = MakeShared<FJsonObject>();
+			Object->Values.Reserve(int32(PendingMembers.size() - Start));
+			for (size_t Index = Start; Index < PendingMembers.size(); ++Index)
+			{
+				// A name given twice keeps its first place and takes the later value.
+				Object->Values.Add(MoveTemp(PendingMembers[Index].first), MoveTemp(PendingMembers[Index].second));
+			}
+			PendingMembers.resize(Start);
+			return Add(MakeShared<FJsonValueObject>(MoveTemp(Object)));
 		}
 		bool start_array(std::size_t)
 		{
@@ -82,13 +98,20 @@ namespace
 			{
 				return false;
 			}
-			Stack.emplace_back();
+			Stack.push_back(FFrame{false, PendingElements.size()});
 			return true;
 		}
 		bool end_array()
 		{
-			TArray<TSharedPtr<FJsonValue>> Elements = MoveTemp(Stack.back().Elements);
+			const size_t Start = Stack.back().Start;
 			Stack.pop_back();
+			TArray<TSharedPtr<FJsonValue>> Elements;
+			Elements.Reserve(int32(PendingElements.size() - Start));
+			for (size_t Index = Start; Index < PendingElements.size(); ++Index)
+			{
+				Elements.Add(MoveTemp(PendingElements[Index]));
+			}
+			PendingElements.resize(Start);
 			return Add(MakeShared<FJsonValueArray>(MoveTemp(Elements)));
 		}
 		bool parse_error(std::size_t Position, const std::string& LastToken, const nlohmann::detail::exception& Ex)
@@ -97,24 +120,14 @@ namespace
 			return false;
 		}
 
-		~FValueBuilder()
-		{
-			// Release nested frames from the innermost out; plain destruction order would do the
-			// same, this only keeps it obvious.
-			while (!Stack.empty())
-			{
-				Stack.pop_back();
-			}
-		}
-
 	private:
 		static constexpr int64 MaxExactInteger = int64(1) << 53;
 
+		// An open object or array; its members so far sit on the pending list from Start on.
 		struct FFrame
 		{
-			TSharedPtr<FJsonObject> Object;
-			TArray<TSharedPtr<FJsonValue>> Elements;
-			FString PendingKey;
+			bool bObject;
+			size_t Start;
 		};
 
 		bool CheckDepth()
@@ -139,21 +152,21 @@ namespace
 				Root = MoveTemp(Value);
 				return true;
 			}
-			FFrame& Frame = Stack.back();
-			if (Frame.Object)
+			if (Stack.back().bObject)
 			{
-				// A name given twice keeps its first place and takes the later value.
-				Frame.Object->Values.Add(MoveTemp(Frame.PendingKey), MoveTemp(Value));
-				Frame.PendingKey = FString();
+				// The value of the member whose name came last.
+				PendingMembers.back().second = MoveTemp(Value);
 			}
 			else
 			{
-				Frame.Elements.Add(MoveTemp(Value));
+				PendingElements.push_back(MoveTemp(Value));
 			}
 			return true;
 		}
 
 		std::vector<FFrame> Stack;
+		std::vector<std::pair<FString, TSharedPtr<FJsonValue>>> PendingMembers;
+		std::vector<TSharedPtr<FJsonValue>> PendingElements;
 	};
 
 	bool Parse(const FString& Text, TSharedPtr<FJsonValue>& OutValue, FString* OutError)
@@ -173,7 +186,9 @@ namespace
 		bool bOk = false;
 		try
 		{
-			bOk = FNlohmannJson::sax_parse(Source.begin(), Source.end(), &Builder, nlohmann::json::input_format_t::json, true, false);
+			// A plain byte range reads faster than string iterators.
+			const char* const Begin = Source.data();
+			bOk = FNlohmannJson::sax_parse(Begin, Begin + Source.size(), &Builder, nlohmann::json::input_format_t::json, true, false);
 		}
 		catch (const std::exception& Ex)
 		{

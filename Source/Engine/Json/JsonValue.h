@@ -161,6 +161,7 @@ class FJsonValueObject final : public FJsonValue
 {
 public:
 	explicit FJsonValueObject(const TSharedPtr<FJsonObject>& InObject) : Value(InObject) { Type = EJson::Object; }
+	explicit FJsonValueObject(TSharedPtr<FJsonObject>&& InObject) : Value(MoveTemp(InObject)) { Type = EJson::Object; }
 
 	bool TryGetObject(const TSharedPtr<FJsonObject>*& OutObject) const override;
 

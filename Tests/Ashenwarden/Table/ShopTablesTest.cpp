@@ -204,6 +204,22 @@ TEST_F(FShopTablesTest, ProductRowsReadPricesItemsAndTexts)
 	EXPECT_TRUE(Report.Mentions(TEXT("cannot be loaded")));
 }
 
+TEST_F(FShopTablesTest, AProductIdBeyondTheIntegerRangeKeepsItsDigitsAsNameKey)
+{
+	// The id text of a number too large for any integer (the conversion used to be undefined).
+	UProductInfoTable* Table = Import<UProductInfoTable>(R"({"nID": 4e20, "Enable": 1}, {"nID": 12.75, "Enable": 1})");
+	ASSERT_NE(Table, nullptr);
+	bool bBig = false;
+	bool bFraction = false;
+	for (const FProductInfoRow* Row : Table->GetTableList())
+	{
+		bBig |= Row->NameKor_StringID == TEXT("400000000000000000000");
+		bFraction |= Row->NameKor_StringID == TEXT("12");
+	}
+	EXPECT_TRUE(bBig);
+	EXPECT_TRUE(bFraction);
+}
+
 TEST_F(FShopTablesTest, ProductCheckTestsEnabledProductsAgainstTheItems)
 {
 	WriteTable("Items", "ItemsTable", R"(
