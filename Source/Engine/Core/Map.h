@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <initializer_list>
+#include <type_traits>
 
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Pair.h"
@@ -52,14 +53,24 @@ public:
 	template <typename K, typename V>
 	ValueType& Emplace(K&& Key, V&& Value)
 	{
-		const int32 Slot = Storage.FindSlot(Key);
-		if (Slot != INDEX_NONE)
+		// The key is hashed once for the search and the insertion (a key of another type is made
+		// into the map's key type first, so that both use the same hash).
+		if constexpr (std::is_same_v<std::decay_t<K>, KeyType>)
 		{
-			ValueType& Existing = Storage.SlotAt(Slot).Value;
-			Existing = ValueType(std::forward<V>(Value));
-			return Existing;
+			const uint32 Hash = GetTypeHash(Key);
+			const int32 Slot = Storage.FindSlotHashed(Key, Hash);
+			if (Slot != INDEX_NONE)
+			{
+				ValueType& Existing = Storage.SlotAt(Slot).Value;
+				Existing = ValueType(std::forward<V>(Value));
+				return Existing;
+			}
+			return Storage.SlotAt(Storage.EmplaceNewHashed(Hash, KeyType(std::forward<K>(Key)), ValueType(std::forward<V>(Value)))).Value;
 		}
-		return Storage.SlotAt(Storage.EmplaceNew(KeyType(std::forward<K>(Key)), ValueType(std::forward<V>(Value)))).Value;
+		else
+		{
+			return Emplace(KeyType(std::forward<K>(Key)), std::forward<V>(Value));
+		}
 	}
 	template <typename K>
 	ValueType& Emplace(K&& Key) { return Emplace(std::forward<K>(Key), ValueType()); }

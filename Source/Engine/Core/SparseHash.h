@@ -53,12 +53,19 @@ namespace AwContainers
 		template <typename K>
 		int32 FindSlot(const K& Key) const
 		{
+			return FindSlotHashed(Key, GetTypeHash(Key));
+		}
+
+		// The same with the key's hash already known (find-then-insert hashes the key once).
+		template <typename K>
+		int32 FindSlotHashed(const K& Key, uint32 Hash) const
+		{
 			if (Count == 0)
 			{
 				return INDEX_NONE;
 			}
 			const size_t Mask = Buckets.size() - 1;
-			size_t B = HomeBucket(GetTypeHash(Key), Mask);
+			size_t B = HomeBucket(Hash, Mask);
 			while (true)
 			{
 				const int32 S = Buckets[B];
@@ -78,23 +85,20 @@ namespace AwContainers
 		template <typename... Args>
 		int32 EmplaceNew(Args&&... InArgs)
 		{
-			GrowIfNeeded(Count + 1);
-			int32 Slot;
-			if (!FreeList.empty())
-			{
-				Slot = FreeList.back();
-				FreeList.pop_back();
-				Slots[size_t(Slot)].emplace(std::forward<Args>(InArgs)...);
-			}
-			else
-			{
-				Slot = int32(Slots.size());
-				Slots.emplace_back(std::in_place, std::forward<Args>(InArgs)...);
-			}
-			++Count;
-			InsertIndex(Slot);
+			const int32 Slot = EmplaceElement(std::forward<Args>(InArgs)...);
+			InsertIndex(Slot, GetTypeHash(KeyFuncs::GetKey(*Slots[size_t(Slot)])));
 			return Slot;
 		}
+
+		// The same with the hash of the new element's key already known.
+		template <typename... Args>
+		int32 EmplaceNewHashed(uint32 Hash, Args&&... InArgs)
+		{
+			const int32 Slot = EmplaceElement(std::forward<Args>(InArgs)...);
+			InsertIndex(Slot, Hash);
+			return Slot;
+		}
+
 
 		void RemoveSlot(int32 Slot)
 		{
@@ -214,10 +218,31 @@ namespace AwContainers
 		static constexpr int32 EmptyBucket = -1;
 		static constexpr int32 Tombstone = -2;
 
-		void InsertIndex(int32 Slot)
+		// Stores an element in a free slot (growing the index first); the caller indexes it.
+		template <typename... Args>
+		int32 EmplaceElement(Args&&... InArgs)
+		{
+			GrowIfNeeded(Count + 1);
+			int32 Slot;
+			if (!FreeList.empty())
+			{
+				Slot = FreeList.back();
+				FreeList.pop_back();
+				Slots[size_t(Slot)].emplace(std::forward<Args>(InArgs)...);
+			}
+			else
+			{
+				Slot = int32(Slots.size());
+				Slots.emplace_back(std::in_place, std::forward<Args>(InArgs)...);
+			}
+			++Count;
+			return Slot;
+		}
+
+		void InsertIndex(int32 Slot, uint32 Hash)
 		{
 			const size_t Mask = Buckets.size() - 1;
-			size_t B = HomeBucket(GetTypeHash(KeyFuncs::GetKey(*Slots[size_t(Slot)])), Mask);
+			size_t B = HomeBucket(Hash, Mask);
 			while (Buckets[B] >= 0)
 			{
 				B = (B + 1) & Mask;
