@@ -8,6 +8,7 @@
 
 #include <stdlib.h>
 
+#include "Support/TempDir.h"
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVCommonRecords.h"
 #include "Ashenwarden/Core/QVGameData.h"
@@ -160,17 +161,15 @@ namespace
 
 		void SetUp() override
 		{
-			std::string Pattern = (std::filesystem::temp_directory_path() / "aw_records_XXXXXX").string();
-			ASSERT_NE(mkdtemp(Pattern.data()), nullptr);
-			TempDir = Pattern;
+			TempDir = AwTest::MakeTempDir("aw_records");
+			ASSERT_FALSE(TempDir.empty());
 			FPaths::SetProjectSavedDir(FString(TempDir.string() + "/"));
 		}
 
 		void TearDown() override
 		{
 			FPaths::ResetRoots();
-			std::error_code Ignored;
-			std::filesystem::remove_all(TempDir, Ignored);
+			AwTest::RemoveTempDir(TempDir);
 		}
 
 		static URecordsTestSave* Filled()

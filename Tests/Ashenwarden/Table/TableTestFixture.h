@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "Support/TempDir.h"
 #include "Ashenwarden/Table/QVTableBase.h"
 #include "Ashenwarden/Table/TableAssetLoader.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -23,9 +24,8 @@ class FTableTestBase : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		std::string Template = (std::filesystem::temp_directory_path() / "aw_tables_XXXXXX").string();
-		ASSERT_NE(mkdtemp(Template.data()), nullptr);
-		Root = Template;
+		Root = AwTest::MakeTempDir("aw_tables");
+		ASSERT_FALSE(Root.empty());
 		FPaths::SetProjectContentDir(FString((Root / "Content").string()));
 		FPaths::SetProjectSavedDir(FString((Root / "Saved").string()));
 		std::filesystem::create_directories(Root / "Content" / "Tavik" / "Table" / "jsons");
@@ -42,8 +42,7 @@ protected:
 		FStringTableRegistry::Get().Reset();
 		FInternationalization::Get().ResetForTests();
 		FPaths::ResetRoots();
-		std::error_code Error;
-		std::filesystem::remove_all(Root, Error);
+		AwTest::RemoveTempDir(Root);
 	}
 
 	// Writes a file under the content folder ("Tavik/Table/jsons/abuse.json").

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "Support/TempDir.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/Paths.h"
 
@@ -18,9 +19,8 @@ protected:
 	void SetUp() override
 	{
 		const ::testing::TestInfo* Info = ::testing::UnitTest::GetInstance()->current_test_info();
-		std::string Pattern = (std::filesystem::temp_directory_path() / (std::string("aw_") + Info->test_suite_name() + "_XXXXXX")).string();
-		ASSERT_NE(::mkdtemp(Pattern.data()), nullptr);
-		Root = Pattern;
+		Root = AwTest::MakeTempDir(std::string("aw_") + Info->test_suite_name());
+		ASSERT_FALSE(Root.empty());
 		FPaths::SetProjectDir(FString(Root.string()));
 		GConfig->Reset();
 		GConfig->ClearOverrides();
@@ -31,8 +31,7 @@ protected:
 		GConfig->Reset();
 		GConfig->ClearOverrides();
 		FPaths::ResetRoots();
-		std::error_code Error;
-		std::filesystem::remove_all(Root, Error);
+		AwTest::RemoveTempDir(Root);
 	}
 
 	// Writes a file relative to the project folder, making its folders.

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sys/stat.h>
 
+#include "Support/TempDir.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/SaveGame/SaveGameSystem.h"
 
@@ -90,9 +91,8 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			std::string Pattern = (std::filesystem::temp_directory_path() / "aw_savegame_XXXXXX").string();
-			ASSERT_NE(::mkdtemp(Pattern.data()), nullptr);
-			Root = Pattern;
+			Root = AwTest::MakeTempDir("aw_savegame");
+			ASSERT_FALSE(Root.empty());
 			FPaths::SetProjectDir(FString(Root.string()));
 			GLog->AddOutputDevice(&Log);
 		}
@@ -103,8 +103,7 @@ namespace
 			FSaveGameSystem::SetBeforeRenameHookForTesting(nullptr);
 			FObjectSystem::Shutdown();
 			FPaths::ResetRoots();
-			std::error_code Error;
-			std::filesystem::remove_all(Root, Error);
+			AwTest::RemoveTempDir(Root);
 		}
 
 		std::filesystem::path Slot(const std::string& Name) const { return Root / "Saved/SaveGames" / (Name + ".sav"); }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <string>
 
+#include "Support/TempDir.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Text/Internationalization.h"
@@ -18,9 +19,8 @@ class FTextTestBase : public ::testing::Test
 protected:
 	void SetUp() override
 	{
-		std::string Template = (std::filesystem::temp_directory_path() / "aw_text_XXXXXX").string();
-		ASSERT_NE(mkdtemp(Template.data()), nullptr);
-		Root = Template;
+		Root = AwTest::MakeTempDir("aw_text");
+		ASSERT_FALSE(Root.empty());
 		FPaths::SetProjectContentDir(FString((Root / "Content").string()));
 		FPaths::SetProjectSavedDir(FString((Root / "Saved").string()));
 		FPaths::SetProjectConfigDir(FString((Root / "Config").string()));
@@ -35,8 +35,7 @@ protected:
 		FInternationalization::Get().ResetForTests();
 		FPaths::ResetRoots();
 		GConfig->Reset();
-		std::error_code Error;
-		std::filesystem::remove_all(Root, Error);
+		AwTest::RemoveTempDir(Root);
 	}
 
 	// Writes a file under the content folder ("StringTables/Short.csv").
