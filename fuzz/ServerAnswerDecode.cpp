@@ -5,7 +5,7 @@
 // first (so it reaches the envelope reader); 2 wraps it as the "message" text of an enciphered
 // envelope (so it reaches the payload reader). Whatever the body, the proxy must either deliver
 // the answer (and empty its queue) or keep the request at the head with a message box open.
-// The rest is also read as envelope text both ways (quick and general reader), which must agree.
+// The rest is also read as envelope text by the engine's reader and the JSON library's, which must agree.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -110,7 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 		std::abort();
 	}
 
-	// The quick envelope reading must agree with the general JSON reader on any text.
+	// The envelope reading must agree with the JSON library's on any text.
 	{
 		const FString Plain(Rest);
 		FServerAnswer Quick;

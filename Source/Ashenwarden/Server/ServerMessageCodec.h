@@ -61,8 +61,8 @@ namespace ServerMessageCodec
 
 	// Reads deciphered answer text (the envelope). False when it is not a JSON object.
 	bool ParseEnvelope(const FString& PlainText, FServerAnswer& OutAnswer);
-	// The same through the general JSON reader alone (ParseEnvelope reads the plain envelopes
-	// servers write by hand and must always agree with this; tests and the fuzzer compare them).
+	// The same through the JSON library's own parser (slower; tests and the fuzzer hold the two
+	// against each other).
 	bool ParseEnvelopeReference(const FString& PlainText, FServerAnswer& OutAnswer);
 
 	// The whole answer path: body to envelope.

@@ -86,10 +86,9 @@ TEST(ServerMessageCodec, AnswerEnvelopeIsRead)
 	}
 }
 
-TEST(ServerMessageCodec, QuickEnvelopeReadingAgreesWithTheJsonReader)
+TEST(ServerMessageCodec, EnvelopeReadingAgreesWithTheJsonLibrary)
 {
-	// Plain envelopes (read by hand) and everything that needs the general reader must give the
-	// same answer either way.
+	// Plain envelopes and everything odd around them must give the same answer either way.
 	const char* const Texts[] = {
 		R"({"errors":0,"SessionSeq":5,"message":"{\"a\":1,\"b\":[true,null],\"c\":\"x\\ty\"}"})",
 		" \r\n{ \"message\" : \"{}\" , \"SessionSeq\" : -12 ,\t\"errors\" : 1500 }\n ",

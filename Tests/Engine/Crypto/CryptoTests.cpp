@@ -199,6 +199,53 @@ TEST(Base64, DecodeSkipsBlanksAndRejectsGarbage)
 	}
 }
 
+// Long texts go through the wide decoding loop: every byte value at every place of a block must
+// give the same result as decoding that one group alone would.
+TEST(Base64, LongTextsDecodeLikeShortOnesWhateverTheByte)
+{
+	std::string Bytes;
+	for (int32 i = 0; i < 300; ++i)
+	{
+		Bytes.push_back(static_cast<char>((i * 151 + 7) & 0xff));
+	}
+	const std::string Encoded = FBase64::Encode(Bytes);
+	const std::string Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+	for (size_t Place = 0; Place < 40; ++Place)
+	{
+		for (int32 Value = 0; Value < 256; ++Value)
+		{
+			std::string Text = Encoded;
+			Text[Place] = static_cast<char>(Value);
+			std::string Out;
+			const bool bOk = FBase64::Decode(Text, Out);
+			const size_t Digit = Alphabet.find(static_cast<char>(Value));
+			ASSERT_EQ(bOk, Digit != std::string::npos) << Place << " " << Value;
+			if (!bOk)
+			{
+				EXPECT_TRUE(Out.empty());
+				continue;
+			}
+			// The group's own decoding, bytes around it unchanged.
+			std::string Group;
+			ASSERT_TRUE(FBase64::Decode(Text.substr(Place / 4 * 4, 4), Group));
+			std::string Expected = Bytes;
+			Expected.replace(Place / 4 * 3, 3, Group);
+			EXPECT_EQ(Out, Expected) << Place << " " << Value;
+		}
+	}
+	// Padding or a blank inside a long text.
+	for (const char Odd : {'=', ' ', '\n'})
+	{
+		std::string Text = Encoded;
+		Text[17] = Odd;
+		std::string Out;
+		EXPECT_FALSE(FBase64::Decode(Text, Out));
+		Text = Encoded;
+		Text.insert(33, 1, Odd);
+		EXPECT_EQ(FBase64::Decode(Text, Out), Odd != '=');
+	}
+}
+
 TEST(UrlEncoding, KeepsUnreservedAndEscapesEverythingElseUpperCase)
 {
 	EXPECT_EQ(FGenericPlatformHttp::UrlEncode("AZaz09-._~").GetStd(), "AZaz09-._~");

@@ -1,0 +1,127 @@
+// The engine's JSON reader against the library's parser: both must accept the same texts and
+// give the same values, down to member order and the kind of each number.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "Engine/Json/Json.h"
+#include "Engine/Json/JsonTextReader.h"
+
+namespace
+{
+	FString Condensed(const TSharedPtr<FJsonValue>& Value)
+	{
+		FString Text;
+		FJsonSerializer::Serialize(Value, FString(), TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Text));
+		return Text;
+	}
+
+	// Both readers agree on the text; returns whether it was accepted.
+	bool ExpectSameReading(const std::string& Text)
+	{
+		TSharedPtr<FJsonValue> Ours;
+		TSharedPtr<FJsonValue> Library;
+		FString OurError;
+		FString LibraryError;
+		const bool bOurs = AwJson::ReadJsonText(Text, Ours, &OurError);
+		const bool bLibrary = AwJson::ReadJsonTextWithLibrary(Text, Library, &LibraryError);
+		EXPECT_EQ(bOurs, bLibrary) << Text.substr(0, 80) << " | ours: " << *OurError << " | library: " << *LibraryError;
+		if (bOurs && bLibrary)
+		{
+			EXPECT_EQ(Condensed(Ours).GetStd(), Condensed(Library).GetStd()) << Text.substr(0, 80);
+			EXPECT_EQ(Ours->Type, Library->Type);
+		}
+		if (!bOurs)
+		{
+			EXPECT_FALSE(Ours);
+			EXPECT_FALSE(OurError.IsEmpty());
+		}
+		return bOurs;
+	}
+}
+
+TEST(JsonTextReader, AgreesWithTheLibraryOnEdgeCases)
+{
+	const std::string Cases[] = {
+		// Numbers: integer kinds, the exact-double limit, the 64-bit limits, beyond them.
+		"0", "-0", "-0.0", "1", "-1", "9007199254740992", "9007199254740993", "-9007199254740992", "-9007199254740993",
+		"9223372036854775807", "9223372036854775808", "-9223372036854775808", "-9223372036854775809",
+		"18446744073709551615", "18446744073709551616", "99999999999999999999", "-99999999999999999999",
+		"1000000000000000000", "9999999999999999999",
+		std::string(308, '9'), std::string(309, '9'), std::string(310, '9'), "-" + std::string(309, '9'),
+		"1.5", "-1.5e3", "1E+2", "1e-2", "0.1", "2.2250738585072014e-308", "4.9e-324", "1e-400", "-1e-400",
+		"1.7976931348623157e308", "1.7976931348623159e308", "1e309", "123456789012345678901234567890.5",
+		"01", "-", "+1", "1.", ".5", "1e", "1e+", "0x10", "1.5.5", "--1", "-a", "Infinity", "NaN",
+		// Strings: escapes, surrogates, UTF-8 boundaries.
+		"\"\"", "\"a\\\"b\\\\c\\/d\\b\\f\\n\\r\\t\"", "\"\\u0000\"", "\"\\u00e9\\u20AC\\uFFFF\"", "\"\\ud83d\\ude00\"",
+		"\"\\ud83d\"", "\"\\ude00\"", "\"\\ud83dx\"", "\"\\ud83d\\u0041\"", "\"\\u12\"", "\"\\u12G4\"", "\"\\x\"", "\"\\",
+		"\"abc", "\"\t\"", "\"\x7F\"", "\"\xC2\x80\"", "\"\xC1\xBF\"", "\"\xDF\xBF\"", "\"\xE0\xA0\x80\"", "\"\xE0\x9F\xBF\"",
+		"\"\xED\x9F\xBF\"", "\"\xED\xA0\x80\"", "\"\xEF\xBF\xBF\"", "\"\xF0\x90\x80\x80\"", "\"\xF0\x8F\xBF\xBF\"",
+		"\"\xF4\x8F\xBF\xBF\"", "\"\xF4\x90\x80\x80\"", "\"\xF5\x80\x80\x80\"", "\"\xE2\x82\"", "\"\xE2\x82\xAC\"",
+		"\"\x80\"", "\"\xFE\"", "\"long plain text that passes sixteen bytes at a time without a stop\"",
+		"\"\xEA\xB3\xA8\xEB\x93\x9C and text \\\" after a Hangul word\"",
+		// Literals and structure.
+		"true", "false", "null", "tru", "nul", "nulls", "True", "[]", "{}", "[ ]", "{ }", "[1,2,[3,[4]]]",
+		"{\"a\":1,\"b\":[true,false,null],\"c\":{\"d\":\"e\"}}", "{\"a\":1,\"A\":2,\"b\":3,\"a\":4}",
+		" \t\r\n{ \"a\" : 1 , \"b\" : [ 1 , 2 ] } \n", "[1,]", "[,1]", "{\"a\":1,}", "{,}", "{\"a\"}", "{\"a\":}",
+		"{\"a\" 1}", "{1:2}", "{'a':1}", "[1 2]", "{} {}", "[]]", "[[]", "{\"a\":{\"b\":{}}}}", "\xEF\xBB\xBF[1]",
+		"\xEF\xBB[1]", "\xEF\xBB\xBF", "", " ", "/* c */ 1", "1 // c", "\v1", "\f1", "\xC2\xA0" "1",
+		std::string("[1]\0", 4), std::string("\0[1]", 4), std::string("[\"a\0b\"]", 7), std::string("{\"a\0\":1}", 8),
+		std::string(256, '[') + std::string(256, ']'), std::string(257, '[') + std::string(257, ']'),
+		std::string(200, '{'),
+	};
+	int32 Accepted = 0;
+	for (const std::string& Text : Cases)
+	{
+		Accepted += ExpectSameReading(Text) ? 1 : 0;
+	}
+	// Both kinds are in the table.
+	EXPECT_GT(Accepted, 0);
+	EXPECT_LT(Accepted, int32(std::size(Cases)));
+}
+
+TEST(JsonTextReader, AgreesWithTheLibraryOnGeneratedAndDamagedDocuments)
+{
+	std::mt19937 Random(20261231);
+	const char* const Atoms[] = {"0", "-12", "3.25", "1e5", "9007199254740993", "-9223372036854775809", "true", "false",
+		"null", "\"\"", "\"k\\u00e9y\"", "\"\xED\x95\x9C\"", "\"a\\\"b\"", "\"\\ud83d\\ude00\""};
+	auto Generate = [&](auto& Self, int32 Depth) -> std::string
+	{
+		const uint32 Kind = Random() % (Depth > 4 ? 1 : 3);
+		if (Kind == 0)
+		{
+			return Atoms[Random() % std::size(Atoms)];
+		}
+		const uint32 Count = Random() % 5;
+		std::string Out = Kind == 1 ? "[" : "{";
+		for (uint32 I = 0; I < Count; ++I)
+		{
+			Out += I ? (Random() % 2 ? "," : " ,\n\t") : "";
+			if (Kind == 2)
+			{
+				Out += "\"m" + std::to_string(Random() % 4) + "\"" + (Random() % 2 ? ":" : " : ");
+			}
+			Out += Self(Self, Depth + 1);
+		}
+		return Out + (Kind == 1 ? "]" : "}");
+	};
+	const char Damage[] = {'"', '\\', ',', ':', '[', ']', '{', '}', ' ', '0', 'e', '-', '.', '\0', '\x80', '\xE0', 'u'};
+	for (int32 Round = 0; Round < 3000; ++Round)
+	{
+		std::string Text = Generate(Generate, 0);
+		ExpectSameReading(Text);
+		// The same document with one byte changed, inserted or dropped.
+		if (!Text.empty())
+		{
+			const size_t At = Random() % Text.size();
+			switch (Random() % 3)
+			{
+			case 0: Text[At] = Damage[Random() % std::size(Damage)]; break;
+			case 1: Text.insert(At, 1, Damage[Random() % std::size(Damage)]); break;
+			default: Text.erase(At, 1); break;
+			}
+			ExpectSameReading(Text);
+		}
+	}
+}
