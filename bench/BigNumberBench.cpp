@@ -300,6 +300,17 @@ namespace
 			benchmark::DoNotOptimize(S);
 		}
 	}
+	// The floor under the texts longer than the string's inline room (15 characters): building and
+	// freeing a string of the Comma text's length (17) with nothing written into it.
+	void BM_StringAlloc(benchmark::State& State)
+	{
+		const size_t Length = size_t(State.range(0));
+		for (auto _ : State)
+		{
+			std::string S(Length, 'x');
+			benchmark::DoNotOptimize(S);
+		}
+	}
 	void BM_UnitIntFormatKor(benchmark::State& State)
 	{
 		TArray<FString> Units;
@@ -467,7 +478,7 @@ namespace
 			std::printf("\n%-22s %12s\n", "display number", "ns");
 			for (auto& [Name, T] : Times)
 			{
-				if (Name.rfind("UnitInt", 0) == 0)
+				if (Name.rfind("UnitInt", 0) == 0 || Name.rfind("StringAlloc", 0) == 0)
 				{
 					std::printf("%-22s %12.2f\n", Name.c_str(), T);
 				}
@@ -501,6 +512,7 @@ int main(int argc, char** argv)
 	benchmark::RegisterBenchmark("UnitIntMultiply", BM_UnitIntMultiply);
 	benchmark::RegisterBenchmark("UnitIntFormat", BM_UnitIntFormat)->Arg(0)->Arg(1)->Arg(2)->Arg(4);
 	benchmark::RegisterBenchmark("UnitIntFormatKor", BM_UnitIntFormatKor);
+	benchmark::RegisterBenchmark("StringAlloc", BM_StringAlloc)->Arg(17);
 	benchmark::RegisterBenchmark("UnitCountAdd", BM_UnitCountAdd);
 	benchmark::RegisterBenchmark("Int64Add", BM_Int64Add);
 	benchmark::RegisterBenchmark("UnitCountSubtract", BM_UnitCountSubtract);

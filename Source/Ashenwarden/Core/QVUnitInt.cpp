@@ -156,15 +156,32 @@ namespace
 		}
 	}
 
+	// ",000" .. ",999": a comma and the three digits of every group value, one 4-byte load each.
+	struct FCommaGroups
+	{
+		char Text[4000];
+		constexpr FCommaGroups() : Text()
+		{
+			for (int I = 0; I < 1000; ++I)
+			{
+				Text[4 * I] = ',';
+				Text[4 * I + 1] = char('0' + I / 100);
+				Text[4 * I + 2] = char('0' + I / 10 % 10);
+				Text[4 * I + 3] = char('0' + I % 10);
+			}
+		}
+	};
+	constexpr FCommaGroups GCommaGroups;
+
 	// The digit counts whose None and Comma texts are built in fixed room.
 	constexpr int32 ShortPlainDigits = 40;
 
-	// The None or Comma text of a value with at most ShortPlainDigits digits.
-	FString ShortPlainText(const FParts& P, bool bComma)
+	// The None text of a value with at most ShortPlainDigits digits.
+	FString ShortPlainText(const FParts& P)
 	{
 		const int32 Total = P.C + int32(P.E);
 		// Written straight into the string's own room (no copy that reads the digits back).
-		const int32 Length = (P.bNeg ? 1 : 0) + Total + (bComma ? (Total - 1) / 3 : 0);
+		const int32 Length = (P.bNeg ? 1 : 0) + Total;
 		FString Result;
 		std::string& S = Result.GetStd();
 		// A constant size for the short texts: the fill is then a few plain stores.
@@ -181,39 +198,102 @@ namespace
 		{
 			*Dst++ = '-';
 		}
-		if (!bComma)
+		WriteDigits(Dst, P.M, P.C);
+		for (int32 I = P.C; I < Total; ++I)
 		{
-			WriteDigits(Dst, P.M, P.C);
-			for (int32 I = P.C; I < Total; ++I)
-			{
-				Dst[I] = '0';
-			}
+			Dst[I] = '0';
+		}
+		S.resize(size_t(Length));
+		return Result;
+	}
+
+	// The groups of three digits of the mantissa M (below 10^9) times 10^Shift after the zero
+	// groups, each from M with a constant divisor of its own (none waits for another), written
+	// from the right at Out; returns the start of the text written. Full groups below the lead
+	// group, which is written without its leading zeros (LeadWidth digits).
+	template <int32 Shift>
+	inline char* WriteCommaMantissa(char* Out, uint32 M, int32 Full, int32 LeadWidth)
+	{
+		constexpr uint32 S = Shift == 0 ? 1 : (Shift == 1 ? 10 : 100);
+		const char* const Table = GCommaGroups.Text;
+		uint32 Lead;
+		switch (Full)
+		{
+		case 3:
+			std::memcpy(Out - 4, &Table[4 * (M % (1000 / S) * S)], 4);
+			std::memcpy(Out - 8, &Table[4 * (M / (1000 / S) % 1000)], 4);
+			std::memcpy(Out - 12, &Table[4 * (M / (1000000 / S) % 1000)], 4);
+			Out -= 12;
+			Lead = M / (1000000000 / S);
+			break;
+		case 2:
+			std::memcpy(Out - 4, &Table[4 * (M % (1000 / S) * S)], 4);
+			std::memcpy(Out - 8, &Table[4 * (M / (1000 / S) % 1000)], 4);
+			Out -= 8;
+			Lead = M / (1000000 / S);
+			break;
+		case 1:
+			std::memcpy(Out - 4, &Table[4 * (M % (1000 / S) * S)], 4);
+			Out -= 4;
+			Lead = M / (1000 / S);
+			break;
+		default:
+			Lead = M * S;
+			break;
+		}
+		const char* const LeadText = &Table[4 * Lead];
+		switch (LeadWidth)
+		{
+		case 3:
+			std::memcpy(Out - 3, LeadText + 1, 3);
+			return Out - 3;
+		case 2:
+			std::memcpy(Out - 2, LeadText + 2, 2);
+			return Out - 2;
+		default:
+			Out[-1] = LeadText[3];
+			return Out - 1;
+		}
+	}
+
+	// The Comma text of a value with at most ShortPlainDigits digits, written straight into the
+	// string in one pass from the right: the zeros of the exponent as ",000" groups, then the
+	// mantissa's groups from the table, then the lead group and the sign.
+	FString ShortCommaText(const FParts& P)
+	{
+		const int32 Total = P.C + int32(P.E);
+		const int32 Length = (P.bNeg ? 1 : 0) + Total + (Total - 1) / 3;
+		// Sized once (the fill is overwritten below).
+		FString Result;
+		std::string& S = Result.GetStd();
+		S.resize(size_t(Length));
+		char* Out = S.data() + Length;
+		for (int32 Z = int32(P.E / 3); Z > 0; --Z)
+		{
+			Out -= 4;
+			std::memcpy(Out, ",000", 4);
+		}
+		// The mantissa moved up by the exponent's remainder lines its groups up with the commas.
+		const int32 Shift = int32(P.E % 3);
+		const int32 Full = (P.C + Shift - 1) / 3;
+		const int32 LeadWidth = (Total - 1) % 3 + 1;
+		const uint32 M = uint32(P.M);
+		if (Shift == 0)
+		{
+			Out = WriteCommaMantissa<0>(Out, M, Full, LeadWidth);
+		}
+		else if (Shift == 1)
+		{
+			Out = WriteCommaMantissa<1>(Out, M, Full, LeadWidth);
 		}
 		else
 		{
-			// The digits (the mantissa, then the zeros of the exponent), then a "," between the
-			// groups of three from the right.
-			char Digits[ShortPlainDigits];
-			WriteDigits(Digits, P.M, P.C);
-			for (int32 I = P.C; I < Total; ++I)
-			{
-				Digits[I] = '0';
-			}
-			const int32 First = Total % 3 == 0 ? 3 : Total % 3;
-			for (int32 I = 0; I < First; ++I)
-			{
-				*Dst++ = Digits[I];
-			}
-			for (int32 I = First; I < Total; I += 3)
-			{
-				Dst[0] = ',';
-				Dst[1] = Digits[I];
-				Dst[2] = Digits[I + 1];
-				Dst[3] = Digits[I + 2];
-				Dst += 4;
-			}
+			Out = WriteCommaMantissa<2>(Out, M, Full, LeadWidth);
 		}
-		S.resize(size_t(Length));
+		if (P.bNeg)
+		{
+			Out[-1] = '-';
+		}
 		return Result;
 	}
 
@@ -643,7 +723,16 @@ FString QVUnitInt::ToString(ENumberViewType View) const
 	case ENumberViewType::Eng:
 		return ToStringEng();
 	case ENumberViewType::None:
+		if (P.E <= ShortPlainDigits - P.C)
+		{
+			return ShortPlainText(P);
+		}
+		break;
 	case ENumberViewType::Comma:
+		if (P.E <= ShortPlainDigits - P.C)
+		{
+			return ShortCommaText(P);
+		}
 		break;
 	default:
 		return FString();
@@ -663,10 +752,6 @@ FString QVUnitInt::ToString(ENumberViewType View) const
 	}
 	const bool bComma = View == ENumberViewType::Comma;
 	const int32 Total = P.C + int32(P.E);
-	if (Total <= ShortPlainDigits)
-	{
-		return ShortPlainText(P, bComma);
-	}
 	const int32 Length = Total + (bComma ? (Total - 1) / 3 : 0) + (P.bNeg ? 1 : 0);
 	// Written from the right: the zeros of the exponent, then the digits of the mantissa; a comma
 	// after every third character placed.

@@ -297,7 +297,7 @@ TEST(QVUnitIntTest, PlainAndCommaText)
 		EXPECT_EQ(Make(C.Value).ToString(ENumberViewType::Comma), FString(C.Comma));
 	}
 	// Every digit count, across the width where short texts are built in a fixed buffer.
-	for (const int32 Mantissa : {7, -7, 123456789, -987654321, 10})
+	for (const int32 Mantissa : {7, -7, 10, 12, -123, 1234, 12345, -123456, 1234567, 12345678, 123456789, -987654321})
 	{
 		for (int32 Exponent = 0; Exponent <= 60; ++Exponent)
 		{
