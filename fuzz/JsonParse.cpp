@@ -1,10 +1,12 @@
 // Fuzzes the JSON reader: any input must either be refused or give a document that writes back
-// (pretty and condensed) to text that reads again as the same document.
+// (pretty and condensed) to text that reads again as the same document; the engine's reader and
+// the library reader must agree on every input, refused or read, and on the document read.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
 #include "Engine/Json/Json.h"
+#include "Engine/Json/JsonTextReader.h"
 
 namespace
 {
@@ -24,6 +26,13 @@ namespace
 			float Float = 0;
 			(void)Object.TryGetNumberField(Pair.Key, Float);
 		}
+	}
+
+	FString Condensed(const TSharedPtr<FJsonValue>& Value)
+	{
+		FString Text;
+		FJsonSerializer::Serialize(Value, FString(), TJsonWriterFactory<TCHAR, TCondensedJsonPrintPolicy<TCHAR>>::Create(&Text));
+		return Text;
 	}
 
 	void CheckRoundTrip(const TSharedPtr<FJsonValue>& Value)
@@ -50,6 +59,15 @@ namespace
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 {
 	const FString Text(std::string(reinterpret_cast<const char*>(Data), Size));
+
+	TSharedPtr<FJsonValue> Ours;
+	TSharedPtr<FJsonValue> Library;
+	const bool bOurs = AwJson::ReadJsonText(Text.View(), Ours, nullptr);
+	const bool bLibrary = AwJson::ReadJsonTextWithLibrary(Text.View(), Library, nullptr);
+	if (bOurs != bLibrary || (bOurs && Condensed(Ours) != Condensed(Library)))
+	{
+		std::abort();
+	}
 
 	TSharedPtr<FJsonValue> Value;
 	if (FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), Value))

@@ -10,4 +10,4 @@ mkdir -p "$ROOT/build/fuzz/corpus-$1"
 SEEDS="$ROOT/fuzz/seeds/$1"
 ARGS=("$ROOT/build/fuzz/corpus-$1")
 [[ -d "$SEEDS" ]] && ARGS+=("$SEEDS")
-"$ROOT/build/fuzz/fuzz_$1" -max_total_time="${2:-60}" -print_final_stats=1 "${ARGS[@]}"
+"$ROOT/build/fuzz/fuzz/fuzz_$1" -max_total_time="${2:-60}" -print_final_stats=1 "${ARGS[@]}"
