@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "Ashenwarden/Core/BigInteger.h"
 #include "Ashenwarden/Core/QVUnitInt.h"
@@ -59,6 +62,157 @@ namespace
 		mpz_class Q;
 		mpz_tdiv_q(Q.get_mpz_t(), Z.get_mpz_t(), Scale.get_mpz_t());
 		return Q * Scale;
+	}
+
+	// The magnitude, sign and exponent of any three fields, read as the number type reads them: a
+	// ten-digit mantissa loses its last digit, a negative exponent counts as 0.
+	struct FRefParts
+	{
+		int64 M = 0;
+		bool bNeg = false;
+		int64 E = 0;
+	};
+
+	FRefParts RefParts(const QVUnitInt& U)
+	{
+		FRefParts P;
+		P.bNeg = U._Number < 0;
+		P.M = P.bNeg ? -int64(U._Number) : int64(U._Number);
+		if (P.M == 0)
+		{
+			return {};
+		}
+		P.E = U._minUnit < 0 ? 0 : U._minUnit;
+		if (P.M > QVUnitInt::MaxMantissa)
+		{
+			P.M /= 10;
+			++P.E;
+		}
+		P.E = std::min<int64>(P.E, QVUnitInt::MaxExponent);
+		return P;
+	}
+
+	int32 RefDigits(int64 M)
+	{
+		return M == 0 ? 0 : int32(std::to_string(M).size());
+	}
+
+	// The unit form, step by step in the plainest way: width, alignment, groups of three from the
+	// lowest digit, the highest group and the one below it.
+	std::string RefEng(const QVUnitInt& U)
+	{
+		FRefParts P = RefParts(U);
+		if (P.M == 0)
+		{
+			return "0";
+		}
+		int64 M = P.M;
+		int64 E = P.E;
+		const int32 C = RefDigits(M);
+		if (C == 9)
+		{
+			M /= 1000;
+			E += 3;
+		}
+		else if (C <= 5)
+		{
+			for (; E > 0 && M < 100000; --E)
+			{
+				M *= 10;
+			}
+		}
+		if (E % 3 == 1)
+		{
+			M /= 100;
+			E += 2;
+		}
+		else if (E % 3 == 2)
+		{
+			M /= 10;
+			E += 1;
+		}
+		if (M % 1000 == 0)
+		{
+			M /= 1000;
+			E += 3;
+		}
+		std::vector<std::string> Groups;
+		int64 TopUnit = 0;
+		const std::string Digits = std::to_string(M);
+		for (size_t I = 0; I < Digits.size(); ++I)
+		{
+			const int64 Unit = (E + int64(I)) / 3;
+			if (I % 3 == 0 && Unit < QVUnitInt::NumEngUnits)
+			{
+				Groups.emplace_back();
+				TopUnit = Unit;
+			}
+			else if (Groups.empty())
+			{
+				Groups.emplace_back();
+			}
+			Groups.back().insert(Groups.back().begin(), Digits[Digits.size() - 1 - I]);
+		}
+		std::string Out = (P.bNeg ? "-" : "") + Groups.back();
+		if (Groups.size() == 2)
+		{
+			Out += "." + Groups[0];
+		}
+		else if (Groups.size() >= 3 && Groups[Groups.size() - 2] != "000")
+		{
+			Out += "." + Groups[Groups.size() - 2];
+		}
+		if (TopUnit > 0)
+		{
+			Out += QVUnitInt::EngUnits_[int32(TopUnit)].GetStd();
+		}
+		return Out;
+	}
+
+	// The groups of four, built from the lowest digit upward with a word in front of every group.
+	std::string RefKor(const QVUnitInt& U, const TArray<FString>& Units)
+	{
+		FRefParts P = RefParts(U);
+		if (P.M == 0)
+		{
+			return "0";
+		}
+		int64 M = P.M;
+		int64 E = P.E;
+		const int32 C = RefDigits(M);
+		if (C == 9)
+		{
+			M /= 10;
+			E += 1;
+		}
+		else if (C <= 7)
+		{
+			for (; E > 0 && M < 10000000; --E)
+			{
+				M *= 10;
+			}
+		}
+		for (; E % 4 != 0; ++E)
+		{
+			M /= 10;
+		}
+		if (M % 10000 == 0)
+		{
+			M /= 10000;
+			E += 4;
+		}
+		const std::string Digits = std::to_string(M);
+		std::string Out;
+		for (size_t I = 0; I < Digits.size(); ++I)
+		{
+			const int64 Word = (E + int64(I)) / 4;
+			if (I % 4 == 0 && Word < Units.Num())
+			{
+				Out.insert(0, Units[int32(Word)].GetStd());
+			}
+			Out.insert(Out.begin(), Digits[Digits.size() - 1 - I]);
+		}
+		return (P.bNeg ? "-" : "") + Out;
 	}
 
 	bool IsNormal(const QVUnitInt& U)
@@ -388,6 +542,80 @@ TEST(QVUnitIntTest, GroupsOfFourText)
 	for (const FCase& C : Cases)
 	{
 		EXPECT_EQ(C.Value.ToStringKor(Units), FString(C.Text)) << C.Value._Number << "e" << C.Value._minUnit;
+	}
+}
+
+// The short forms of every digit length, zero-heavy digit patterns, exponents across the unit
+// table's end, and fields out of the normal form, against the plain step-by-step forms above.
+TEST(QVUnitIntTest, ShortFormsFollowTheirDigitRules)
+{
+	TArray<FString> Few;
+	Few.Add(FString(" "));
+	Few.Add(FString("W1"));
+	TArray<FString> Words;
+	for (const char* W : {"", "\xEB\xA7\x8C", "\xEC\x96\xB5", "a-word-longer-than-sixteen", "x", "0123456789abcdef", "0123456789abcdefg"})
+	{
+		Words.Add(FString(W));
+	}
+	TArray<FString> Many;
+	for (int32 I = 0; I < 45; ++I)
+	{
+		Many.Add(FString(std::string(size_t(I % 18), char('A' + I % 26))));
+	}
+	const TArray<FString>* const Lists[] = {&Few, &Words, &Many};
+
+	std::vector<int64> Mantissas = {999999999, 123456789, 100000000, 100010000, 1000567, 120000000, 101010101, 900000009};
+	for (int64 Scale = 1; Scale <= 100000000; Scale *= 10)
+	{
+		for (const int64 Lead : {1, 5, 12, 15, 123, 1001, 1234})
+		{
+			if (Lead * Scale <= QVUnitInt::MaxMantissa)
+			{
+				Mantissas.push_back(Lead * Scale);
+			}
+		}
+	}
+	for (const int64 Mantissa : Mantissas)
+	{
+		for (const int64 Signed : {Mantissa, -Mantissa})
+		{
+			for (int32 Exponent = 0; Exponent <= 175; ++Exponent)
+			{
+				const QVUnitInt V(int32(Signed), RefDigits(Mantissa), Exponent);
+				const std::string Eng = RefEng(V);
+				ASSERT_EQ(V.ToStringEng().GetStd(), Eng) << Signed << "e" << Exponent;
+				ASSERT_EQ(V.ToString(ENumberViewType::Unit).GetStd(), Eng);
+				ASSERT_EQ(V.ToString(ENumberViewType::Kor).GetStd(), Eng);
+				ASSERT_EQ(V.ToString(ENumberViewType::Eng).GetStd(), Eng);
+				std::string Appended = "x";
+				V.AppendEng(Appended);
+				ASSERT_EQ(Appended, "x" + Eng);
+				for (const TArray<FString>* L : Lists)
+				{
+					ASSERT_EQ(V.ToStringKor(*L).GetStd(), RefKor(V, *L)) << Signed << "e" << Exponent;
+				}
+			}
+		}
+	}
+
+	// Hand-made fields: wrong digit counts, negative exponents, ten-digit mantissas, the exponent
+	// bound.
+	const FTriple Odd[] = {{12345, 0, 3}, {12345, 9, -4}, {-1234567890, 3, 2}, {2147483647, 10, 0}, {-2147483647 - 1, 10, 7},
+		{7, 1, QVUnitInt::MaxExponent}, {-123456789, 9, 2147483647}, {1234567890, 10, 170}};
+	for (const FTriple& T : Odd)
+	{
+		const QVUnitInt V = Make(T);
+		EXPECT_EQ(V.ToStringEng().GetStd(), RefEng(V)) << T.Number << "e" << T.Unit;
+		for (const TArray<FString>* L : Lists)
+		{
+			EXPECT_EQ(V.ToStringKor(*L).GetStd(), RefKor(V, *L)) << T.Number << "e" << T.Unit;
+		}
+		if (T.Unit >= 0 && T.Unit < 30)
+		{
+			const FRefParts P = RefParts(V);
+			const std::string Digits = std::to_string(P.M) + std::string(size_t(P.E), '0');
+			EXPECT_EQ(V.ToString(ENumberViewType::None).GetStd(), (P.bNeg ? "-" : "") + Digits);
+		}
 	}
 }
 
