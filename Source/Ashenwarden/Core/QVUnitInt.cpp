@@ -1,5 +1,6 @@
 #include "Ashenwarden/Core/QVUnitInt.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -133,6 +134,67 @@ namespace
 	};
 	constexpr FDigitPairs GDigitPairs;
 
+	// ",000" .. ",999": a comma and the three digits of every group value, one 4-byte load each.
+	// Four bytes of padding at the end keep a 4-byte load from any digit of the last entry inside.
+	struct FCommaGroups
+	{
+		char Text[4004];
+		constexpr FCommaGroups() : Text()
+		{
+			for (int I = 0; I < 1000; ++I)
+			{
+				Text[4 * I] = ',';
+				Text[4 * I + 1] = char('0' + I / 100);
+				Text[4 * I + 2] = char('0' + I / 10 % 10);
+				Text[4 * I + 3] = char('0' + I % 10);
+			}
+		}
+	};
+	constexpr FCommaGroups GCommaGroups;
+
+	// The digit counts whose None and Comma texts are built in fixed room.
+	constexpr int32 ShortPlainDigits = 40;
+
+	// "0" x 64: the first contents of a text longer than the string's own room.
+	constexpr char GZeros[65] = "0000000000000000000000000000000000000000000000000000000000000000";
+
+	// A string holding 15 characters in its own room, no allocation.
+	inline FString ShortRoom()
+	{
+		FString Result;
+		Result.GetStd().resize(15);
+		return Result;
+	}
+
+	// A string of Length zeros (16 to 64), one allocation of exactly that size. Kept out of line
+	// and out of the callers' range analysis: knowing the length's bounds the compiler copies with
+	// "rep movs", whose start-up costs more than the library copy of these few bytes.
+	[[gnu::noipa]] FString LongRoom(int32 Length)
+	{
+		return FString(GZeros, Length);
+	}
+
+	// Room for a text of Length characters (at most 64), which the caller then writes straight into
+	// it and cuts to Length: up to 15 characters the string's own room, a longer text one
+	// allocation of exactly its size. Built in place in the caller's result (no move), and never
+	// built elsewhere and copied: narrow stores read back by wider loads wait for them.
+	inline FString TextRoom(int32 Length)
+	{
+		return Length <= 15 ? ShortRoom() : LongRoom(Length);
+	}
+
+	// The eight digits of V (below 10^8) with leading zeros as the bytes of a 64-bit word, the
+	// first digit in the lowest byte (the byte stored first on a little-endian machine): both
+	// halves of four digits, then their pairs, then their single digits, side by side in lanes.
+	inline uint64 EightDigits(uint32 V)
+	{
+		const uint64 Halves = uint64(V / 10000) | (uint64(V % 10000) << 32);
+		const uint64 Hundreds = ((Halves * 10486) >> 20) & 0x0000007F0000007Full;
+		const uint64 Pairs = ((Halves - 100 * Hundreds) << 16) | Hundreds;
+		const uint64 Tens = ((Pairs * 103) >> 10) & 0x000F000F000F000Full;
+		return (Tens | ((Pairs - 10 * Tens) << 8)) + 0x3030303030303030ull;
+	}
+
 	// The C digits of V (C = its digit count, at least 1) written forward at P.
 	inline void WriteDigits(char* P, uint64 V, int32 C)
 	{
@@ -156,52 +218,83 @@ namespace
 		}
 	}
 
-	// ",000" .. ",999": a comma and the three digits of every group value, one 4-byte load each.
-	struct FCommaGroups
+	// The four digits of V (below 10^4) with leading zeros, at P.
+	inline void WriteFourDigits(char* P, uint32 V)
 	{
-		char Text[4000];
-		constexpr FCommaGroups() : Text()
+		std::memcpy(P, &GDigitPairs.Pairs[2 * (V / 100)], 2);
+		std::memcpy(P + 2, &GDigitPairs.Pairs[2 * (V % 100)], 2);
+	}
+
+	// Copies N bytes, N at most 16, with at most two overlapping moves of a fixed size.
+	inline void CopyShort(char* Dst, const char* Src, size_t N)
+	{
+		if (N >= 8)
 		{
-			for (int I = 0; I < 1000; ++I)
-			{
-				Text[4 * I] = ',';
-				Text[4 * I + 1] = char('0' + I / 100);
-				Text[4 * I + 2] = char('0' + I / 10 % 10);
-				Text[4 * I + 3] = char('0' + I % 10);
-			}
+			uint64 A;
+			uint64 B;
+			std::memcpy(&A, Src, 8);
+			std::memcpy(&B, Src + N - 8, 8);
+			std::memcpy(Dst, &A, 8);
+			std::memcpy(Dst + N - 8, &B, 8);
 		}
-	};
-	constexpr FCommaGroups GCommaGroups;
+		else if (N >= 4)
+		{
+			uint32 A;
+			uint32 B;
+			std::memcpy(&A, Src, 4);
+			std::memcpy(&B, Src + N - 4, 4);
+			std::memcpy(Dst, &A, 4);
+			std::memcpy(Dst + N - 4, &B, 4);
+		}
+		else if (N > 0)
+		{
+			Dst[0] = Src[0];
+			Dst[N / 2] = Src[N / 2];
+			Dst[N - 1] = Src[N - 1];
+		}
+	}
 
-	// The digit counts whose None and Comma texts are built in fixed room.
-	constexpr int32 ShortPlainDigits = 40;
-
-	// The None text of a value with at most ShortPlainDigits digits.
+	// The None text of a value with at most ShortPlainDigits digits: zeros, then the mantissa's
+	// digits over them from the front.
 	FString ShortPlainText(const FParts& P)
 	{
-		const int32 Total = P.C + int32(P.E);
-		// Written straight into the string's own room (no copy that reads the digits back).
-		const int32 Length = (P.bNeg ? 1 : 0) + Total;
-		FString Result;
+		const int32 Length = (P.bNeg ? 1 : 0) + P.C + int32(P.E);
+		FString Result = TextRoom(Length);
 		std::string& S = Result.GetStd();
-		// A constant size for the short texts: the fill is then a few plain stores.
+		char* Dst = S.data();
 		if (Length <= 15)
 		{
-			S.resize(15);
+			std::memcpy(Dst, "000000000000000", 15);
 		}
-		else
-		{
-			S.resize(size_t(Length));
-		}
-		char* Dst = S.data();
 		if (P.bNeg)
 		{
 			*Dst++ = '-';
 		}
-		WriteDigits(Dst, P.M, P.C);
-		for (int32 I = P.C; I < Total; ++I)
+		if constexpr (std::endian::native == std::endian::little)
 		{
-			Dst[I] = '0';
+			// The digits as one word: a ninth digit on its own in front, the leading zeros of a
+			// shorter mantissa shifted out and '0' shifted in behind (the zeros of the exponent).
+			const uint32 M = uint32(P.M);
+			uint64 Word;
+			if (P.C == 9)
+			{
+				*Dst++ = char('0' + M / 100000000);
+				Word = EightDigits(M % 100000000);
+			}
+			else
+			{
+				const int32 Drop = 8 * (8 - P.C);
+				Word = EightDigits(M) >> Drop;
+				if (Drop != 0)
+				{
+					Word |= 0x3030303030303030ull << (64 - Drop);
+				}
+			}
+			std::memcpy(Dst, &Word, 8);
+		}
+		else
+		{
+			WriteDigits(Dst, P.M, P.C);
 		}
 		S.resize(size_t(Length));
 		return Result;
@@ -256,17 +349,15 @@ namespace
 		}
 	}
 
-	// The Comma text of a value with at most ShortPlainDigits digits, written straight into the
-	// string in one pass from the right: the zeros of the exponent as ",000" groups, then the
-	// mantissa's groups from the table, then the lead group and the sign.
+	// The Comma text of a value with at most ShortPlainDigits digits, written in one pass from the
+	// right: the zeros of the exponent as ",000" groups, then the mantissa's groups from the table,
+	// then the lead group and the sign.
 	FString ShortCommaText(const FParts& P)
 	{
 		const int32 Total = P.C + int32(P.E);
 		const int32 Length = (P.bNeg ? 1 : 0) + Total + (Total - 1) / 3;
-		// Sized once (the fill is overwritten below).
-		FString Result;
+		FString Result = TextRoom(Length);
 		std::string& S = Result.GetStd();
-		S.resize(size_t(Length));
 		char* Out = S.data() + Length;
 		for (int32 Z = int32(P.E / 3); Z > 0; --Z)
 		{
@@ -294,57 +385,97 @@ namespace
 		{
 			Out[-1] = '-';
 		}
+		S.resize(size_t(Length));
 		return Result;
 	}
 
-	// The groups of four digits of M (Digits digits, at most eight) from the highest, each followed
-	// by the unit word of its position.
-	FString KorText(bool bNeg, uint64 M, int64 E, int32 Digits, const TArray<FString>& Units)
+	// The None and Comma texts beyond ShortPlainDigits digits: digit by digit from the right, or,
+	// far beyond any amount of the game, the digits and the exponent instead of that many zeros.
+	FString LongPlainText(const FParts& P, bool bComma);
+
+	// The groups of four with unit words of any length (the short words go through KorText).
+	FString KorTextLongWords(bool bNeg, uint64 M, int64 E, const TArray<FString>& Units)
 	{
+		const int32 Digits = QVUnitInt::CountDigits(M);
 		const int32 NumGroups = (Digits + 3) / 4;
-		const std::string* Words[2] = {nullptr, nullptr};
-		int32 Length = (bNeg ? 1 : 0) + Digits;
-		for (int32 G = 0; G < NumGroups; ++G)
-		{
-			const int64 WordIndex = E / 4 + G;
-			if (WordIndex < Units.Num())
-			{
-				Words[G] = &Units[int32(WordIndex)].GetStd();
-				Length += int32(Words[G]->size());
-			}
-		}
-		// Written straight into the string's own room.
-		FString Result;
-		std::string& S = Result.GetStd();
-		// A constant size for the short texts: the fill is then a few plain stores.
-		if (Length <= 15)
-		{
-			S.resize(15);
-		}
-		else
-		{
-			S.resize(size_t(Length));
-		}
-		char* Dst = S.data();
+		std::string Out;
 		if (bNeg)
 		{
-			*Dst++ = '-';
+			Out.push_back('-');
 		}
 		for (int32 G = NumGroups - 1; G >= 0; --G)
 		{
-			const uint64 Value = G == 1 ? M / 10000 : M % 10000;
+			const uint32 Value = uint32(G == 1 ? M / 10000 : M % 10000);
+			char Four[4];
+			WriteFourDigits(Four, Value);
 			// The highest group without leading zeros, the one below it with them.
 			const int32 Width = G == NumGroups - 1 ? QVUnitInt::CountDigits(Value) : 4;
-			Dst[0] = Dst[1] = Dst[2] = Dst[3] = '0';
-			WriteDigits(Dst, Value, Width);
-			Dst += Width;
-			if (Words[G])
+			Out.append(Four + 4 - Width, size_t(Width));
+			const int64 WordIndex = E / 4 + G;
+			if (WordIndex < Units.Num())
 			{
-				for (const char C : *Words[G])
-				{
-					*Dst++ = C;
-				}
+				Out += Units[int32(WordIndex)].GetStd();
 			}
+		}
+		return FString(std::move(Out));
+	}
+
+	// The groups of four digits of M (1 to 8 digits) from the highest, each followed by the unit
+	// word of its position, written into fixed room when the words are short.
+	FString KorText(bool bNeg, uint64 M, int64 E, const TArray<FString>& Units)
+	{
+		const uint32 V = uint32(M);
+		const uint32 High = V / 10000;
+		const uint32 Low = V - High * 10000;
+		const int64 Base = E / 4;
+		const int64 NumWords = Units.Num();
+		const FString* const Words = Units.GetData();
+		const std::string* const LowWord = Base < NumWords ? &Words[Base].GetStd() : nullptr;
+		const std::string* const HighWord = High != 0 && Base + 1 < NumWords ? &Words[Base + 1].GetStd() : nullptr;
+		const size_t LowSize = LowWord ? LowWord->size() : 0;
+		const size_t HighSize = HighWord ? HighWord->size() : 0;
+		if (LowSize > 16 || HighSize > 16)
+		{
+			return KorTextLongWords(bNeg, M, E, Units);
+		}
+		// The highest group without leading zeros: its four padded digits shifted by the zeros,
+		// stored at once (the bytes beyond it are written over next or lie past the end).
+		const uint32 Lead = High != 0 ? High : Low;
+		const int32 Width = 1 + (Lead >= 10 ? 1 : 0) + (Lead >= 100 ? 1 : 0) + (Lead >= 1000 ? 1 : 0);
+		const int32 Length = (bNeg ? 1 : 0) + Width + (High != 0 ? 4 : 0) + int32(LowSize + HighSize);
+		FString Result = TextRoom(Length);
+		std::string& S = Result.GetStd();
+		char* Out = S.data();
+		*Out = '-';
+		Out += bNeg ? 1 : 0;
+		uint16 LeadPairs[2];
+		std::memcpy(&LeadPairs[0], &GDigitPairs.Pairs[2 * (Lead / 100)], 2);
+		std::memcpy(&LeadPairs[1], &GDigitPairs.Pairs[2 * (Lead % 100)], 2);
+		if constexpr (std::endian::native == std::endian::little)
+		{
+			const uint32 Four = (uint32(LeadPairs[0]) | uint32(LeadPairs[1]) << 16) >> (8 * (4 - Width));
+			std::memcpy(Out, &Four, 4);
+		}
+		else
+		{
+			char Four[4];
+			std::memcpy(Four, LeadPairs, 4);
+			std::memcpy(Out, Four + 4 - Width, size_t(Width));
+		}
+		Out += Width;
+		if (High != 0)
+		{
+			if (HighWord)
+			{
+				CopyShort(Out, HighWord->data(), HighSize);
+				Out += HighSize;
+			}
+			WriteFourDigits(Out, Low);
+			Out += 4;
+		}
+		if (LowWord)
+		{
+			CopyShort(Out, LowWord->data(), LowSize);
 		}
 		S.resize(size_t(Length));
 		return Result;
@@ -709,6 +840,222 @@ double QVUnitInt::Percent(const QVUnitInt& A, const QVUnitInt& B)
 
 // --- text ------------------------------------------------------------------------------------
 
+namespace
+{
+	FString LongPlainText(const FParts& P, bool bComma)
+	{
+		std::string Out;
+		if (P.E > FBigInteger::MaxTextDigits)
+		{
+			if (P.bNeg)
+			{
+				Out.push_back('-');
+			}
+			AppendDigits(Out, P.M);
+			Out.push_back('E');
+			AppendDigits(Out, uint64(P.E));
+			return FString(std::move(Out));
+		}
+		const int32 Total = P.C + int32(P.E);
+		const int32 Length = Total + (bComma ? (Total - 1) / 3 : 0) + (P.bNeg ? 1 : 0);
+		// Written from the right: the zeros of the exponent, then the digits of the mantissa; a comma
+		// after every third character placed.
+		Out.resize(size_t(Length));
+		char* End = Out.data() + Length;
+		uint64 M = P.M;
+		int32 InGroup = 0;
+		for (int32 I = 0; I < Total; ++I)
+		{
+			if (bComma && InGroup == 3)
+			{
+				*--End = ',';
+				InGroup = 0;
+			}
+			++InGroup;
+			if (I < P.E)
+			{
+				*--End = '0';
+			}
+			else
+			{
+				*--End = char('0' + M % 10);
+				M /= 10;
+			}
+		}
+		if (P.bNeg)
+		{
+			*--End = '-';
+		}
+		return FString(std::move(Out));
+	}
+
+	// The unit form into Buf (at most 14 characters; no store reaches beyond the first 15 bytes);
+	// returns its length.
+	int32 WriteEng(const FParts& P, char* Buf)
+	{
+		char* Out = Buf;
+		if (P.M == 0)
+		{
+			*Out++ = '0';
+			return int32(Out - Buf);
+		}
+		uint64 M = P.M;
+		int64 E = P.E;
+		// Mantissa width: six digits kept from nine, short mantissas widened while the exponent allows
+		// (to six digits at most).
+		if (P.C == 9)
+		{
+			M /= 1000;
+			E += 3;
+		}
+		else if (P.C <= 5 && E > 0)
+		{
+			const int64 K = E < 6 - P.C ? E : 6 - P.C;
+			M *= Pow10[K];
+			E -= K;
+		}
+		// Exponent aligned to a multiple of three.
+		const int64 R = E % 3;
+		if (R == 1)
+		{
+			M /= 100;
+			E += 2;
+		}
+		else if (R == 2)
+		{
+			M /= 10;
+			E += 1;
+		}
+		if (M != 0 && M % 1000 == 0)
+		{
+			M /= 1000;
+			E += 3;
+		}
+		if (P.bNeg)
+		{
+			*Out++ = '-';
+		}
+		if (E / 3 + 2 < QVUnitInt::NumEngUnits)
+		{
+			// Every group has a unit; at most eight digits remain, so at most three groups. The
+			// highest group and the one below it come from the comma table: the lead without its
+			// leading zeros, the lower one with "." in place of the comma.
+			const uint32 V = uint32(M);
+			uint32 Lead = V;
+			uint32 Below = 0;
+			bool bBelow = false;
+			int64 Unit = E / 3;
+			if (V >= 1000000)
+			{
+				Lead = V / 1000000;
+				Below = V / 1000 % 1000;
+				bBelow = Below != 0;
+				Unit += 2;
+			}
+			else if (V >= 1000)
+			{
+				Lead = V / 1000;
+				Below = V % 1000;
+				bBelow = true;
+				Unit += 1;
+			}
+			const int32 Width = 1 + (Lead >= 10 ? 1 : 0) + (Lead >= 100 ? 1 : 0);
+			std::memcpy(Out, &GCommaGroups.Text[4 * Lead + 4 - Width], 4);
+			Out += Width;
+			if (bBelow)
+			{
+				std::memcpy(Out, &GCommaGroups.Text[4 * Below], 4);
+				Out[0] = '.';
+				Out += 4;
+			}
+			if (Unit > 0)
+			{
+				*Out++ = EngUnitChar(int32(Unit));
+			}
+			return int32(Out - Buf);
+		}
+		// Near the end of the unit table: groups of three digits from the lowest; a group takes the
+		// unit of its position while there is one, digits beyond the last unit join the group below.
+		uint64 Group[4] = {0, 0, 0, 0};
+		uint64 Scale[4] = {1, 1, 1, 1};
+		int64 GroupUnit[4] = {-1, -1, -1, -1};
+		int32 NumGroups = 0;
+		uint64 Rest = M;
+		for (int32 I = 0; Rest != 0; ++I)
+		{
+			const uint64 D = Rest % 10;
+			Rest /= 10;
+			if (I % 3 == 0)
+			{
+				const int64 Unit = (E + I) / 3;
+				if (Unit < QVUnitInt::NumEngUnits && NumGroups < 4)
+				{
+					GroupUnit[NumGroups] = Unit;
+					++NumGroups;
+				}
+				else if (NumGroups == 0)
+				{
+					NumGroups = 1;
+				}
+			}
+			const int32 G = NumGroups - 1;
+			Group[G] += D * Scale[G];
+			Scale[G] *= 10;
+		}
+		if (NumGroups == 0)
+		{
+			// Not reached for a value read by Load (its mantissa is never 0 here); one group of 0.
+			NumGroups = 1;
+		}
+		const int32 Top = NumGroups - 1;
+		// The highest group without leading zeros (it may hold more than three digits).
+		{
+			char Tmp[24];
+			char* T = Tmp + sizeof(Tmp);
+			uint64 V = Group[Top];
+			do
+			{
+				*--T = char('0' + V % 10);
+				V /= 10;
+			} while (V);
+			while (T < Tmp + sizeof(Tmp))
+			{
+				*Out++ = *T++;
+			}
+		}
+		auto Three = [&Out](uint64 V) {
+			Out[0] = '.';
+			Out[1] = char('0' + V / 100);
+			Out[2] = char('0' + V / 10 % 10);
+			Out[3] = char('0' + V % 10);
+			Out += 4;
+		};
+		if (NumGroups == 2)
+		{
+			Three(Group[0]);
+		}
+		else if (NumGroups >= 3 && Group[Top - 1] != 0)
+		{
+			Three(Group[Top - 1]);
+		}
+		const int64 Unit = GroupUnit[Top];
+		if (Unit > 0)
+		{
+			*Out++ = EngUnitChar(int32(Unit));
+		}
+		return int32(Out - Buf);
+	}
+
+	FString EngText(const FParts& P)
+	{
+		FString Result;
+		std::string& S = Result.GetStd();
+		S.resize(15);
+		S.resize(size_t(WriteEng(P, S.data())));
+		return Result;
+	}
+}
+
 FString QVUnitInt::ToString(ENumberViewType View) const
 {
 	const FParts P = Load(*this);
@@ -721,223 +1068,34 @@ FString QVUnitInt::ToString(ENumberViewType View) const
 	case ENumberViewType::Unit:
 	case ENumberViewType::Kor:
 	case ENumberViewType::Eng:
-		return ToStringEng();
+		return EngText(P);
 	case ENumberViewType::None:
 		if (P.E <= ShortPlainDigits - P.C)
 		{
 			return ShortPlainText(P);
 		}
-		break;
+		return LongPlainText(P, false);
 	case ENumberViewType::Comma:
 		if (P.E <= ShortPlainDigits - P.C)
 		{
 			return ShortCommaText(P);
 		}
-		break;
+		return LongPlainText(P, true);
 	default:
 		return FString();
 	}
-	std::string Out;
-	if (P.E > FBigInteger::MaxTextDigits)
-	{
-		// Far beyond any amount of the game: the digits and the exponent instead of that many zeros.
-		if (P.bNeg)
-		{
-			Out.push_back('-');
-		}
-		AppendDigits(Out, P.M);
-		Out.push_back('E');
-		AppendDigits(Out, uint64(P.E));
-		return FString(std::move(Out));
-	}
-	const bool bComma = View == ENumberViewType::Comma;
-	const int32 Total = P.C + int32(P.E);
-	const int32 Length = Total + (bComma ? (Total - 1) / 3 : 0) + (P.bNeg ? 1 : 0);
-	// Written from the right: the zeros of the exponent, then the digits of the mantissa; a comma
-	// after every third character placed.
-	char Small[64];
-	if (Length > int32(sizeof(Small)))
-	{
-		Out.resize(size_t(Length));
-	}
-	char* const Begin = Length > int32(sizeof(Small)) ? Out.data() : Small;
-	char* End = Begin + Length;
-	uint64 M = P.M;
-	int32 InGroup = 0;
-	for (int32 I = 0; I < Total; ++I)
-	{
-		if (bComma && InGroup == 3)
-		{
-			*--End = ',';
-			InGroup = 0;
-		}
-		++InGroup;
-		if (I < P.E)
-		{
-			*--End = '0';
-		}
-		else
-		{
-			*--End = char('0' + M % 10);
-			M /= 10;
-		}
-	}
-	if (P.bNeg)
-	{
-		*--End = '-';
-	}
-	if (Begin == Small)
-	{
-		Out.assign(Small, size_t(Length));
-	}
-	return FString(std::move(Out));
-}
-
-// The unit form into Buf (at most 11 characters are written, room for 15 is enough); returns its
-// length.
-static int32 WriteEng(const FParts& P, char* Buf)
-{
-	char* Out = Buf;
-	if (P.M == 0)
-	{
-		*Out++ = '0';
-		return int32(Out - Buf);
-	}
-	uint64 M = P.M;
-	int64 E = P.E;
-	// Mantissa width: six digits kept from nine, short mantissas widened while the exponent allows.
-	if (P.C == 9)
-	{
-		M /= 1000;
-		E += 3;
-	}
-	else if (P.C <= 5 && E > 0)
-	{
-		while (E > 0 && M < 100000)
-		{
-			M *= 10;
-			--E;
-		}
-	}
-	// Exponent aligned to a multiple of three.
-	if (E > 0)
-	{
-		const int64 R = E % 3;
-		if (R == 1)
-		{
-			M /= 100;
-			E += 2;
-		}
-		else if (R == 2)
-		{
-			M /= 10;
-			E += 1;
-		}
-	}
-	if (M != 0 && M % 1000 == 0)
-	{
-		M /= 1000;
-		E += 3;
-	}
-	// Groups of three digits from the lowest; a group takes the unit of its position while there is
-	// one, digits beyond the last unit join the group below.
-	uint64 Group[4] = {0, 0, 0, 0};
-	uint64 Scale[4] = {1, 1, 1, 1};
-	int64 GroupUnit[4] = {-1, -1, -1, -1};
-	int32 NumGroups = 0;
-	uint64 Rest = M;
-	if (E / 3 + 2 < QVUnitInt::NumEngUnits)
-	{
-		// Every group has a unit (at most eight digits: three groups).
-		Group[0] = M % 1000;
-		Group[1] = M / 1000 % 1000;
-		Group[2] = M / 1000000;
-		GroupUnit[0] = E / 3;
-		GroupUnit[1] = E / 3 + 1;
-		GroupUnit[2] = E / 3 + 2;
-		NumGroups = M >= 1000000 ? 3 : (M >= 1000 ? 2 : 1);
-		Rest = 0;
-	}
-	for (int32 I = 0; Rest != 0; ++I)
-	{
-		const uint64 D = Rest % 10;
-		Rest /= 10;
-		if (I % 3 == 0)
-		{
-			const int64 Unit = (E + I) / 3;
-			if (Unit < QVUnitInt::NumEngUnits && NumGroups < 4)
-			{
-				GroupUnit[NumGroups] = Unit;
-				++NumGroups;
-			}
-			else if (NumGroups == 0)
-			{
-				NumGroups = 1;
-			}
-		}
-		const int32 G = NumGroups - 1;
-		Group[G] += D * Scale[G];
-		Scale[G] *= 10;
-	}
-	if (P.bNeg)
-	{
-		*Out++ = '-';
-	}
-	const int32 Top = NumGroups - 1;
-	// The highest group without leading zeros (it may hold more than three digits).
-	{
-		char Tmp[24];
-		char* T = Tmp + sizeof(Tmp);
-		uint64 V = Group[Top];
-		do
-		{
-			*--T = char('0' + V % 10);
-			V /= 10;
-		} while (V);
-		while (T < Tmp + sizeof(Tmp))
-		{
-			*Out++ = *T++;
-		}
-	}
-	auto Three = [&Out](uint64 V) {
-		Out[0] = '.';
-		Out[1] = char('0' + V / 100);
-		Out[2] = char('0' + V / 10 % 10);
-		Out[3] = char('0' + V % 10);
-		Out += 4;
-	};
-	if (NumGroups == 2)
-	{
-		Three(Group[0]);
-	}
-	else if (NumGroups >= 3 && Group[Top - 1] != 0)
-	{
-		Three(Group[Top - 1]);
-	}
-	const int64 Unit = GroupUnit[Top];
-	if (Unit > 0)
-	{
-		*Out++ = EngUnitChar(int32(Unit));
-	}
-	return int32(Out - Buf);
 }
 
 void QVUnitInt::AppendEng(std::string& Out) const
 {
-	char Buf[48];
+	char Buf[16];
 	const int32 N = WriteEng(Load(*this), Buf);
 	Out.append(Buf, size_t(N));
 }
 
 FString QVUnitInt::ToStringEng() const
 {
-	// The unit form has at most 15 characters: written straight into the string's own room.
-	FString Result;
-	std::string& S = Result.GetStd();
-	S.resize(15);
-	const int32 N = WriteEng(Load(*this), S.data());
-	S.resize(size_t(N));
-	return Result;
+	return EngText(Load(*this));
 }
 
 FString QVUnitInt::ToStringKor() const
@@ -959,7 +1117,8 @@ FString QVUnitInt::ToStringKor(const TArray<FString>& Units) const
 	}
 	uint64 M = P.M;
 	int64 E = P.E;
-	// Mantissa width: eight digits kept from nine, short mantissas widened while the exponent allows.
+	// Mantissa width: eight digits kept from nine, short mantissas widened while the exponent allows
+	// (to eight digits at most).
 	if (P.C == 9)
 	{
 		M /= 10;
@@ -967,18 +1126,27 @@ FString QVUnitInt::ToStringKor(const TArray<FString>& Units) const
 	}
 	else if (P.C <= 7 && E > 0)
 	{
-		while (E > 0 && M < 10000000)
-		{
-			M *= 10;
-			--E;
-		}
+		const int64 K = E < 8 - P.C ? E : 8 - P.C;
+		M *= Pow10[K];
+		E -= K;
 	}
 	// Exponent aligned to a multiple of four.
-	if (E > 0 && E % 4 != 0)
+	switch (E % 4)
 	{
-		const int64 R = E % 4;
-		M = DivPow10(M, int32(4 - R));
-		E += 4 - R;
+	case 1:
+		M /= 1000;
+		E += 3;
+		break;
+	case 2:
+		M /= 100;
+		E += 2;
+		break;
+	case 3:
+		M /= 10;
+		E += 1;
+		break;
+	default:
+		break;
 	}
 	if (M != 0 && M % 10000 == 0)
 	{
@@ -987,12 +1155,11 @@ FString QVUnitInt::ToStringKor(const TArray<FString>& Units) const
 	}
 	// Groups of four digits from the highest, each followed by its unit word (at most eight digits
 	// remain: two groups).
-	const int32 Digits = CountDigits(M);
-	if (Digits == 0)
+	if (M == 0)
 	{
 		return FString(P.bNeg ? "-00" : "00");
 	}
-	return KorText(P.bNeg, M, E, Digits, Units);
+	return KorText(P.bNeg, M, E, Units);
 }
 
 // --- conversions into the big integers -------------------------------------------------------
