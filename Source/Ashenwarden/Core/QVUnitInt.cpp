@@ -420,24 +420,12 @@ namespace
 		return FString(std::move(Out));
 	}
 
-	// The groups of four digits of M (1 to 8 digits) from the highest, each followed by the unit
-	// word of its position, written into fixed room when the words are short.
-	FString KorText(bool bNeg, uint64 M, int64 E, const TArray<FString>& Units)
+	// The groups of four of High and Low (High 0 for a single group) with unit words of at most 16
+	// bytes (null for none), written straight into the result's room.
+	FString KorTextShortWords(bool bNeg, uint32 High, uint32 Low, const std::string* HighWord, const std::string* LowWord)
 	{
-		const uint32 V = uint32(M);
-		const uint32 High = V / 10000;
-		const uint32 Low = V - High * 10000;
-		const int64 Base = E / 4;
-		const int64 NumWords = Units.Num();
-		const FString* const Words = Units.GetData();
-		const std::string* const LowWord = Base < NumWords ? &Words[Base].GetStd() : nullptr;
-		const std::string* const HighWord = High != 0 && Base + 1 < NumWords ? &Words[Base + 1].GetStd() : nullptr;
 		const size_t LowSize = LowWord ? LowWord->size() : 0;
 		const size_t HighSize = HighWord ? HighWord->size() : 0;
-		if (LowSize > 16 || HighSize > 16)
-		{
-			return KorTextLongWords(bNeg, M, E, Units);
-		}
 		// The highest group without leading zeros: its four padded digits shifted by the zeros,
 		// stored at once (the bytes beyond it are written over next or lie past the end).
 		const uint32 Lead = High != 0 ? High : Low;
@@ -479,6 +467,25 @@ namespace
 		}
 		S.resize(size_t(Length));
 		return Result;
+	}
+
+	// The groups of four digits of M (1 to 8 digits) from the highest, each followed by the unit
+	// word of its position.
+	FString KorText(bool bNeg, uint64 M, int64 E, const TArray<FString>& Units)
+	{
+		const uint32 V = uint32(M);
+		const uint32 High = V / 10000;
+		const uint32 Low = V - High * 10000;
+		const int64 Base = E / 4;
+		const int64 NumWords = Units.Num();
+		const FString* const Words = Units.GetData();
+		const std::string* const LowWord = Base < NumWords ? &Words[Base].GetStd() : nullptr;
+		const std::string* const HighWord = High != 0 && Base + 1 < NumWords ? &Words[Base + 1].GetStd() : nullptr;
+		if ((LowWord && LowWord->size() > 16) || (HighWord && HighWord->size() > 16))
+		{
+			return KorTextLongWords(bNeg, M, E, Units);
+		}
+		return KorTextShortWords(bNeg, High, Low, HighWord, LowWord);
 	}
 
 	void AppendDigits(std::string& Out, uint64 V)
@@ -889,9 +896,85 @@ namespace
 		return FString(std::move(Out));
 	}
 
+	// The unit form's groups near the end of the unit table, after the width and alignment steps:
+	// groups of three digits from the lowest; a group takes the unit of its position while there is
+	// one, digits beyond the last unit join the group below. Writes at Out (Buf is the start of the
+	// text) and returns the text's length.
+	[[gnu::noinline]] int32 WriteEngNearTableEnd(uint64 M, int64 E, char* Buf, char* Out)
+	{
+		uint64 Group[4] = {0, 0, 0, 0};
+		uint64 Scale[4] = {1, 1, 1, 1};
+		int64 GroupUnit[4] = {-1, -1, -1, -1};
+		int32 NumGroups = 0;
+		uint64 Rest = M;
+		for (int32 I = 0; Rest != 0; ++I)
+		{
+			const uint64 D = Rest % 10;
+			Rest /= 10;
+			if (I % 3 == 0)
+			{
+				const int64 Unit = (E + I) / 3;
+				if (Unit < QVUnitInt::NumEngUnits && NumGroups < 4)
+				{
+					GroupUnit[NumGroups] = Unit;
+					++NumGroups;
+				}
+				else if (NumGroups == 0)
+				{
+					NumGroups = 1;
+				}
+			}
+			const int32 G = NumGroups - 1;
+			Group[G] += D * Scale[G];
+			Scale[G] *= 10;
+		}
+		if (NumGroups == 0)
+		{
+			// Not reached for a value read by Load (its mantissa is never 0 here); one group of 0.
+			NumGroups = 1;
+		}
+		const int32 Top = NumGroups - 1;
+		// The highest group without leading zeros (it may hold more than three digits).
+		{
+			char Tmp[24];
+			char* T = Tmp + sizeof(Tmp);
+			uint64 V = Group[Top];
+			do
+			{
+				*--T = char('0' + V % 10);
+				V /= 10;
+			} while (V);
+			while (T < Tmp + sizeof(Tmp))
+			{
+				*Out++ = *T++;
+			}
+		}
+		auto Three = [&Out](uint64 V) {
+			Out[0] = '.';
+			Out[1] = char('0' + V / 100);
+			Out[2] = char('0' + V / 10 % 10);
+			Out[3] = char('0' + V % 10);
+			Out += 4;
+		};
+		if (NumGroups == 2)
+		{
+			Three(Group[0]);
+		}
+		else if (NumGroups >= 3 && Group[Top - 1] != 0)
+		{
+			Three(Group[Top - 1]);
+		}
+		const int64 Unit = GroupUnit[Top];
+		if (Unit > 0)
+		{
+			*Out++ = EngUnitChar(int32(Unit));
+		}
+		return int32(Out - Buf);
+	}
+
 	// The unit form into Buf (at most 14 characters; no store reaches beyond the first 15 bytes);
 	// returns its length.
-	int32 WriteEng(const FParts& P, char* Buf)
+	[[gnu::always_inline]] inline int32 WriteEng(const FParts& P, char* Buf)
 	{
 		char* Out = Buf;
 		if (P.M == 0)
@@ -974,76 +1057,7 @@ namespace
 			}
 			return int32(Out - Buf);
 		}
-		// Near the end of the unit table: groups of three digits from the lowest; a group takes the
-		// unit of its position while there is one, digits beyond the last unit join the group below.
-		uint64 Group[4] = {0, 0, 0, 0};
-		uint64 Scale[4] = {1, 1, 1, 1};
-		int64 GroupUnit[4] = {-1, -1, -1, -1};
-		int32 NumGroups = 0;
-		uint64 Rest = M;
-		for (int32 I = 0; Rest != 0; ++I)
-		{
-			const uint64 D = Rest % 10;
-			Rest /= 10;
-			if (I % 3 == 0)
-			{
-				const int64 Unit = (E + I) / 3;
-				if (Unit < QVUnitInt::NumEngUnits && NumGroups < 4)
-				{
-					GroupUnit[NumGroups] = Unit;
-					++NumGroups;
-				}
-				else if (NumGroups == 0)
-				{
-					NumGroups = 1;
-				}
-			}
-			const int32 G = NumGroups - 1;
-			Group[G] += D * Scale[G];
-			Scale[G] *= 10;
-		}
-		if (NumGroups == 0)
-		{
-			// Not reached for a value read by Load (its mantissa is never 0 here); one group of 0.
-			NumGroups = 1;
-		}
-		const int32 Top = NumGroups - 1;
-		// The highest group without leading zeros (it may hold more than three digits).
-		{
-			char Tmp[24];
-			char* T = Tmp + sizeof(Tmp);
-			uint64 V = Group[Top];
-			do
-			{
-				*--T = char('0' + V % 10);
-				V /= 10;
-			} while (V);
-			while (T < Tmp + sizeof(Tmp))
-			{
-				*Out++ = *T++;
-			}
-		}
-		auto Three = [&Out](uint64 V) {
-			Out[0] = '.';
-			Out[1] = char('0' + V / 100);
-			Out[2] = char('0' + V / 10 % 10);
-			Out[3] = char('0' + V % 10);
-			Out += 4;
-		};
-		if (NumGroups == 2)
-		{
-			Three(Group[0]);
-		}
-		else if (NumGroups >= 3 && Group[Top - 1] != 0)
-		{
-			Three(Group[Top - 1]);
-		}
-		const int64 Unit = GroupUnit[Top];
-		if (Unit > 0)
-		{
-			*Out++ = EngUnitChar(int32(Unit));
-		}
-		return int32(Out - Buf);
+		return WriteEngNearTableEnd(M, E, Buf, Out);
 	}
 
 	FString EngText(const FParts& P)
