@@ -227,7 +227,7 @@ void FBigInteger::multiply(const FBigInteger& A, const FBigInteger& B)
 		return;
 	}
 	const int32 S = A.Sign_ * B.Sign_;
-	Mag_.multiply(A.Mag_, B.Mag_);
+	FBigUnsignedOps::Multiply(Mag_, A.Mag_, B.Mag_);
 	Sign_ = S;
 }
 

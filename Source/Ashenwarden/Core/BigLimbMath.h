@@ -5,7 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
+
+// The x86-64 kernels in GCC inline assembly (baseline instructions only); every one has a portable
+// form beside it, which a build with AW_BIGLIMB_PORTABLE defined uses everywhere.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(AW_BIGLIMB_PORTABLE)
+#define AW_BIGLIMB_X86_ASM 1
+#else
+#define AW_BIGLIMB_X86_ASM 0
+#endif
 
 namespace BigLimb
 {
@@ -31,7 +40,7 @@ namespace BigLimb
 	// R = A + B over N words; returns the carry. R may be A or B.
 	inline u64 AddN(u64* R, const u64* A, const u64* B, int N)
 	{
-#if defined(__x86_64__) && defined(__GNUC__)
+#if AW_BIGLIMB_X86_ASM
 		// One carry chain through adc, two words a step; lea and dec leave the carry flag alone.
 		u64 C = 0;
 		long Index = 0;
@@ -82,7 +91,7 @@ namespace BigLimb
 	// then needs no load). R may be A or B.
 	inline u64 AddNTop(u64* R, const u64* A, const u64* B, int N, u64& Top)
 	{
-#if defined(__x86_64__) && defined(__GNUC__)
+#if AW_BIGLIMB_X86_ASM
 		// The words below a multiple of four first (one carry chain through adc), then four words
 		// a step; lea, dec and mov leave the carry flag alone.
 		u64 C = 0;
@@ -205,7 +214,7 @@ namespace BigLimb
 	// R = A - B over N words; returns the borrow. R may be A or B.
 	inline u64 SubN(u64* R, const u64* A, const u64* B, int N)
 	{
-#if defined(__x86_64__) && defined(__GNUC__)
+#if AW_BIGLIMB_X86_ASM
 		// One carry chain through sbb, two words a step; lea and dec leave the carry flag alone.
 		u64 C = 0;
 		long Index = 0;
@@ -276,7 +285,77 @@ namespace BigLimb
 	inline u64 Mul1(u64* R, const u64* A, int N, u64 B)
 	{
 		u64 Carry = 0;
-		for (int I = 0; I < N; ++I)
+		int I = 0;
+#if AW_BIGLIMB_X86_ASM
+		// The products of four words first (mul sets the flags), then one carry chain adds each high
+		// word to the next low word: the chain costs five additions per four words rather than two
+		// additions per word.
+		for (; I + 4 <= N; I += 4)
+		{
+			u64 L0;
+			u64 H0;
+			u64 L1;
+			u64 H1;
+			u64 L2;
+			u64 H2;
+			u64 L3;
+			u64 H3;
+			__asm__(
+				"movq (%[a]), %%rax\n\t"
+				"mulq %[b]\n\t"
+				"movq %%rax, %[l0]\n\t"
+				"movq %%rdx, %[h0]\n\t"
+				"movq 8(%[a]), %%rax\n\t"
+				"mulq %[b]\n\t"
+				"movq %%rax, %[l1]\n\t"
+				"movq %%rdx, %[h1]\n\t"
+				"movq 16(%[a]), %%rax\n\t"
+				"mulq %[b]\n\t"
+				"movq %%rax, %[l2]\n\t"
+				"movq %%rdx, %[h2]\n\t"
+				"movq 24(%[a]), %%rax\n\t"
+				"mulq %[b]\n\t"
+				"addq %[c], %[l0]\n\t"
+				"adcq %[h0], %[l1]\n\t"
+				"adcq %[h1], %[l2]\n\t"
+				"adcq %[h2], %%rax\n\t"
+				"adcq $0, %%rdx\n\t"
+				"movq %[l0], (%[r])\n\t"
+				"movq %[l1], 8(%[r])\n\t"
+				"movq %[l2], 16(%[r])\n\t"
+				"movq %%rax, 24(%[r])"
+				: [l0] "=&r"(L0), [h0] "=&r"(H0), [l1] "=&r"(L1), [h1] "=&r"(H1), [l2] "=&r"(L2), [h2] "=&r"(H2),
+				  "=&a"(L3), "=&d"(H3)
+				: [a] "r"(A + I), [r] "r"(R + I), [b] "r"(B), [c] "r"(Carry)
+				: "cc", "memory");
+			Carry = H3;
+		}
+		if (I + 2 <= N)
+		{
+			u64 L0;
+			u64 H0;
+			u64 L1;
+			u64 H1;
+			__asm__(
+				"movq (%[a]), %%rax\n\t"
+				"mulq %[b]\n\t"
+				"movq %%rax, %[l0]\n\t"
+				"movq %%rdx, %[h0]\n\t"
+				"movq 8(%[a]), %%rax\n\t"
+				"mulq %[b]\n\t"
+				"addq %[c], %[l0]\n\t"
+				"adcq %[h0], %%rax\n\t"
+				"adcq $0, %%rdx\n\t"
+				"movq %[l0], (%[r])\n\t"
+				"movq %%rax, 8(%[r])"
+				: [l0] "=&r"(L0), [h0] "=&r"(H0), "=&a"(L1), "=&d"(H1)
+				: [a] "r"(A + I), [r] "r"(R + I), [b] "r"(B), [c] "r"(Carry)
+				: "cc", "memory");
+			Carry = H1;
+			I += 2;
+		}
+#endif
+		for (; I < N; ++I)
 		{
 			const u128 P = u128(A[I]) * B + Carry;
 			R[I] = u64(P);
@@ -313,37 +392,136 @@ namespace BigLimb
 		return Carry;
 	}
 
-	// R[0..N-1] += A * (B0 + B1 x 2^64); R[N] and R[N+1] receive the top two words (they are not
-	// read). Two rows at a time halve the loads and stores of R.
-	inline void AddMul2(u64* R, const u64* A, int N, u64 B0, u64 B1)
+	// (C2, C1, C0) += A * B, a three-word column sum.
+	[[gnu::always_inline]] inline void MulAcc(u64 A, u64 B, u64& C0, u64& C1, u64& C2)
+	{
+#if AW_BIGLIMB_X86_ASM
+		u64 Hi;
+		__asm__(
+			"mulq %[b]\n\t"
+			"addq %%rax, %[c0]\n\t"
+			"adcq %%rdx, %[c1]\n\t"
+			"adcq $0, %[c2]"
+			: "+&a"(A), "=&d"(Hi), [c0] "+&r"(C0), [c1] "+&r"(C1), [c2] "+&r"(C2)
+			: [b] "rm"(B)
+			: "cc");
+#else
+		const u128 P = u128(A) * B;
+		const u128 S0 = u128(C0) + u64(P);
+		C0 = u64(S0);
+		const u128 S1 = u128(C1) + u64(P >> 64) + u64(S0 >> 64);
+		C1 = u64(S1);
+		C2 += u64(S1 >> 64);
+#endif
+	}
+
+	// (C2, C1, C0) += the sum of A[J] * B[-J] over the J given: one column of a product, written out.
+	template <int... J>
+	[[gnu::always_inline]] inline void MulAccColumn(
+		const u64* A, const u64* B, u64& C0, u64& C1, u64& C2, std::integer_sequence<int, J...>)
+	{
+		(MulAcc(A[J], B[-J], C0, C1, C2), ...);
+	}
+
+	// Moves the column sum on by one word after its low word has been stored.
+	[[gnu::always_inline]] inline void NextColumn(u64& C0, u64& C1, u64& C2)
+	{
+		C0 = C1;
+		C1 = C2;
+		C2 = 0;
+	}
+
+	// R (NA + NB words) = A * B; R overlaps neither operand. NA >= NB >= 1, any size.
+	// Column by column: every product of a column goes into one three-word sum, which then gives
+	// the column's word; no partial row is stored and read back.
+	inline void MulColumns(u64* R, const u64* A, int NA, const u64* B, int NB)
 	{
 		u64 C0 = 0;
 		u64 C1 = 0;
-		for (int I = 0; I < N; ++I)
+		u64 C2 = 0;
+		const int NR = NA + NB;
+		for (int K = 0; K < NR - 1; ++K)
 		{
-			const u64 AI = A[I];
-			const u128 T0 = u128(AI) * B0 + R[I] + C0;
-			R[I] = u64(T0);
-			const u128 T1 = u128(AI) * B1 + u64(T0 >> 64) + C1;
-			C0 = u64(T1);
-			C1 = u64(T1 >> 64);
+			const int Lo = K < NB ? 0 : K - NB + 1;
+			const int Hi = K < NA ? K : NA - 1;
+			const u64* PA = A + Lo;
+			const u64* PB = B + (K - Lo);
+			for (int I = Lo; I <= Hi; ++I)
+			{
+				MulAcc(*PA++, *PB--, C0, C1, C2);
+			}
+			R[K] = C0;
+			NextColumn(C0, C1, C2);
 		}
-		R[N] = C0;
-		R[N + 1] = C1;
+		R[NR - 1] = C0;
 	}
 
-	// R (NA + NB words) = A * B; R overlaps neither operand. NA >= NB >= 1.
+	// The columns K .. NB - 2 where a product of a shorter operand of NB words starts: column K has
+	// the products A[I] * B[K - I], I = 0 .. K.
+	template <int NB, int K>
+	[[gnu::always_inline]] inline void MulColumnsHead(u64* R, const u64* A, const u64* B, u64& C0, u64& C1, u64& C2)
+	{
+		if constexpr (K < NB - 1)
+		{
+			MulAccColumn(A, B + K, C0, C1, C2, std::make_integer_sequence<int, K + 1>{});
+			R[K] = C0;
+			NextColumn(C0, C1, C2);
+			MulColumnsHead<NB, K + 1>(R, A, B, C0, C1, C2);
+		}
+	}
+
+	// The columns NA + T .. NA + NB - 2 where it ends: column NA + T has NB - 1 - T products, the
+	// last one with the top word of A.
+	template <int NB, int T>
+	[[gnu::always_inline]] inline void MulColumnsTail(
+		u64* R, const u64* A, int NA, const u64* B, u64& C0, u64& C1, u64& C2)
+	{
+		if constexpr (T < NB - 1)
+		{
+			MulAccColumn(A + (NA - NB + 1 + T), B + (NB - 1), C0, C1, C2, std::make_integer_sequence<int, NB - 1 - T>{});
+			R[NA + T] = C0;
+			NextColumn(C0, C1, C2);
+			MulColumnsTail<NB, T + 1>(R, A, NA, B, C0, C1, C2);
+		}
+	}
+
+	// As MulColumns for a shorter operand of NB words fixed at compile time: the columns where the
+	// product starts and ends are written out, the full columns between them (NA - NB + 1 of them)
+	// run in a loop of NB straight products each.
+	template <int NB>
+	inline void MulColumnsFixed(u64* R, const u64* A, int NA, const u64* B)
+	{
+		u64 C0 = 0;
+		u64 C1 = 0;
+		u64 C2 = 0;
+		MulColumnsHead<NB, 0>(R, A, B, C0, C1, C2);
+		for (int K = NB - 1; K < NA; ++K)
+		{
+			MulAccColumn(A + (K - NB + 1), B + (NB - 1), C0, C1, C2, std::make_integer_sequence<int, NB>{});
+			R[K] = C0;
+			NextColumn(C0, C1, C2);
+		}
+		MulColumnsTail<NB, 0>(R, A, NA, B, C0, C1, C2);
+		R[NA + NB - 1] = C0;
+	}
+
+	// R (NA + NB words) = A * B; R overlaps neither operand. NA >= NB >= 1. The shorter operands up
+	// to ten words (the values that stay in the object) have a written-out product each.
 	inline void MulBasecase(u64* R, const u64* A, int NA, const u64* B, int NB)
 	{
-		R[NA] = Mul1(R, A, NA, B[0]);
-		int J = 1;
-		for (; J + 1 < NB; J += 2)
+		switch (NB)
 		{
-			AddMul2(R + J, A, NA, B[J], B[J + 1]);
-		}
-		if (J < NB)
-		{
-			R[NA + J] = AddMul1(R + J, A, NA, B[J]);
+		case 1: R[NA] = Mul1(R, A, NA, B[0]); return;
+		case 2: MulColumnsFixed<2>(R, A, NA, B); return;
+		case 3: MulColumnsFixed<3>(R, A, NA, B); return;
+		case 4: MulColumnsFixed<4>(R, A, NA, B); return;
+		case 5: MulColumnsFixed<5>(R, A, NA, B); return;
+		case 6: MulColumnsFixed<6>(R, A, NA, B); return;
+		case 7: MulColumnsFixed<7>(R, A, NA, B); return;
+		case 8: MulColumnsFixed<8>(R, A, NA, B); return;
+		case 9: MulColumnsFixed<9>(R, A, NA, B); return;
+		case 10: MulColumnsFixed<10>(R, A, NA, B); return;
+		default: MulColumns(R, A, NA, B, NB); return;
 		}
 	}
 

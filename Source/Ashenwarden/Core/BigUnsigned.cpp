@@ -317,43 +317,37 @@ void FBigUnsigned::subtract(const FBigUnsigned& A, const FBigUnsigned& B)
 
 void FBigUnsigned::multiply(const FBigUnsigned& A, const FBigUnsigned& B)
 {
+	FBigUnsignedOps::Multiply(*this, A, B);
+}
+
+void FBigUnsignedOps::MultiplyByWord(FBigUnsigned& R, const FBigUnsigned& A, u64 W)
+{
+	const int32 N = A.NumWords();
+	u64* RW = R.WordData();
+	RW[N] = BigLimb::Mul1(RW, A.Words(), N, W);
+	R.SetWordsNormalized(N + 1);
+}
+
+void FBigUnsignedOps::MultiplyInto(FBigUnsigned& R, const FBigUnsigned& A, const FBigUnsigned& B)
+{
 	const int32 NA = A.NumWords();
 	const int32 NB = B.NumWords();
-	if (NA == 0 || NB == 0)
+	u64* RW = R.WordData();
+	const u64* AW = A.Words();
+	const u64* BW = B.Words();
+	if (&A == &B)
 	{
-		Blocks = 0;
-		return;
+		BigLimb::SqrBasecase(RW, AW, NA);
 	}
-	// The sizes of the game: a destination apart from the operands with room for the product.
-	if (this != &A && this != &B && NA + NB <= CapacityWords)
+	else if (NA >= NB)
 	{
-		u64* R = WordData();
-		const u64* AW = A.Words();
-		const u64* BW = B.Words();
-		if (NB == 1)
-		{
-			R[NA] = BigLimb::Mul1(R, AW, NA, BW[0]);
-		}
-		else if (NA == 1)
-		{
-			R[NB] = BigLimb::Mul1(R, BW, NB, AW[0]);
-		}
-		else if (&A == &B)
-		{
-			BigLimb::SqrBasecase(R, AW, NA);
-		}
-		else if (NA >= NB)
-		{
-			MulWords(R, AW, NA, BW, NB);
-		}
-		else
-		{
-			MulWords(R, BW, NB, AW, NA);
-		}
-		SetWordsNormalized(NA + NB);
-		return;
+		MulWords(RW, AW, NA, BW, NB);
 	}
-	MultiplyGeneral(A, B);
+	else
+	{
+		MulWords(RW, BW, NB, AW, NA);
+	}
+	R.SetWordsNormalized(NA + NB);
 }
 
 void FBigUnsigned::MultiplyGeneral(const FBigUnsigned& A, const FBigUnsigned& B)

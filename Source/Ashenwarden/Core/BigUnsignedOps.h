@@ -107,4 +107,49 @@ struct FBigUnsignedOps
 		}
 		R.SetWordsNormalized(NA);
 	}
+
+	// R = A x B (any of them the same object).
+	static inline void Multiply(FBigUnsigned& R, const FBigUnsigned& A, const FBigUnsigned& B)
+	{
+		const int32 NA = A.NumWords();
+		const int32 NB = B.NumWords();
+		if (NA == 0 || NB == 0)
+		{
+			R.Blocks = 0;
+			return;
+		}
+		if (&R == &A || &R == &B || NA + NB > R.CapacityWords)
+		{
+			R.MultiplyGeneral(A, B);
+			return;
+		}
+		if ((NA | NB) == 1)
+		{
+			// Two words of 64 bits, the most common product.
+			const BigLimb::u128 P = BigLimb::u128(A.Words()[0]) * B.Words()[0];
+			u64* RW = R.WordData();
+			RW[0] = u64(P);
+			RW[1] = u64(P >> 64);
+			R.SetWordsNormalized(2);
+			return;
+		}
+		if (NB == 1)
+		{
+			MultiplyByWord(R, A, B.Words()[0]);
+			return;
+		}
+		if (NA == 1)
+		{
+			MultiplyByWord(R, B, A.Words()[0]);
+			return;
+		}
+		MultiplyInto(R, A, B);
+	}
+
+private:
+	// R = A x W into a destination apart from A with room for the product.
+	[[gnu::noinline]] static void MultiplyByWord(FBigUnsigned& R, const FBigUnsigned& A, u64 W);
+	// R = A x B (two words or more each) into a destination apart from the operands with room for
+	// the product.
+	[[gnu::noinline]] static void MultiplyInto(FBigUnsigned& R, const FBigUnsigned& A, const FBigUnsigned& B);
 };

@@ -544,6 +544,53 @@ TEST_F(BigIntegerOracleTest, AddSubtractMultiplyCompare)
 	}
 }
 
+TEST_F(BigIntegerOracleTest, EveryWordCountAndCarryPattern)
+{
+	// Each pair of operand lengths from 1 to 13 words (the kernels differ by the shorter length and
+	// change at the object's own room), with words of all ones so that every carry runs through
+	// every word, with random words, and with one word of all ones on top of zeros; both signs.
+	auto Operand = [&](int32 Words, int32 Kind) {
+		mpz_class Z;
+		for (int32 I = 0; I < Words; ++I)
+		{
+			const uint64 W = Kind == 0 ? ~0ull : Kind == 1 ? Random.Raw() | 1 : (I == Words - 1 ? ~0ull : 0ull);
+			Z = (Z << 64) + mpz_class(std::to_string(W));
+		}
+		return Z;
+	};
+	for (int32 NA = 1; NA <= 13; ++NA)
+	{
+		for (int32 NB = 1; NB <= 13; ++NB)
+		{
+			for (int32 Kind = 0; Kind < 9; ++Kind)
+			{
+				mpz_class ZA = Operand(NA, Kind % 3);
+				mpz_class ZB = Operand(NB, Kind / 3);
+				if (Random.Raw() & 1)
+				{
+					ZA = -ZA;
+				}
+				if (Random.Raw() & 1)
+				{
+					ZB = -ZB;
+				}
+				const FBigInteger A = FromMpz(ZA);
+				const FBigInteger B = FromMpz(ZB);
+				FBigInteger R;
+				R.multiply(A, B);
+				ASSERT_EQ(ToMpz(R), ZA * ZB) << NA << " x " << NB << " words, kind " << Kind;
+				R.add(A, B);
+				ASSERT_EQ(ToMpz(R), ZA + ZB) << NA << " + " << NB << " words, kind " << Kind;
+				R.subtract(A, B);
+				ASSERT_EQ(ToMpz(R), ZA - ZB) << NA << " - " << NB << " words, kind " << Kind;
+				R = A;
+				R.multiply(R, B);
+				ASSERT_EQ(ToMpz(R), ZA * ZB) << "in place, " << NA << " x " << NB << " words";
+			}
+		}
+	}
+}
+
 TEST_F(BigIntegerOracleTest, FloorDivisionWithRemainder)
 {
 	for (int32 I = 0; I < Rounds; ++I)
