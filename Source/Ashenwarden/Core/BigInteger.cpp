@@ -94,9 +94,10 @@ void FBigInteger::add(const FBigInteger& A, const FBigInteger& B)
 	const int32 SA = A.Sign_;
 	if (SA == B.Sign_ && SA != 0)
 	{
-		// Equal signs, the common case: a small function with the magnitude sum alone.
-		FBigUnsignedOps::Add(Mag_, A.Mag_, B.Mag_);
+		// Equal signs, the common case: a small function with the magnitude sum alone. The sign
+		// first (it is the operands' sign also when this is one of them), so that the sum ends it.
 		Sign_ = SA;
+		FBigUnsignedOps::Add(Mag_, A.Mag_, B.Mag_);
 		return;
 	}
 	AddMixed(A, B);

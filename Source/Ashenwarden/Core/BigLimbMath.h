@@ -92,94 +92,48 @@ namespace BigLimb
 	inline u64 AddNTop(u64* R, const u64* A, const u64* B, int N, u64& Top)
 	{
 #if AW_BIGLIMB_X86_ASM
-		// The words below a multiple of four first (one carry chain through adc), then four words
-		// a step; lea, dec and mov leave the carry flag alone.
-		u64 C = 0;
-		long Index = 0;
-		const int Head = N & 3;
-		u64 T0;
+		// One carry chain through adc, four words a pass. A length that is not a multiple of four
+		// enters the first pass at its last N mod 4 words, so that no words are handled apart;
+		// the index starts below zero to match. lea, dec, mov and jmp leave the carry flag alone,
+		// and every branch into the chain comes with the carry flag clear.
+		u64 T0 = u64(N & 3);
 		u64 T1;
-		u64 T2;
-		u64 T3;
-		if (Head == 1)
-		{
-			const u64 V = A[0];
-			const u64 W = V + B[0];
-			C = W < V;
-			R[0] = W;
-			Top = W;
-			Index = 1;
-		}
-		else if (Head >= 2)
-		{
-			if (Head == 2)
-			{
-				__asm__(
-					"movq (%[a]), %[t0]\n\t"
-					"movq 8(%[a]), %[t1]\n\t"
-					"addq (%[b]), %[t0]\n\t"
-					"adcq 8(%[b]), %[t1]\n\t"
-					"movq %[t0], (%[r])\n\t"
-					"movq %[t1], 8(%[r])\n\t"
-					"setc %b[c]\n\t"
-					"movzbl %b[c], %k[c]"
-					: [t0] "=&r"(T0), [t1] "=&r"(T1), [c] "+&q"(C)
-					: [a] "r"(A), [b] "r"(B), [r] "r"(R)
-					: "cc", "memory");
-				Top = T1;
-			}
-			else
-			{
-				__asm__(
-					"movq (%[a]), %[t0]\n\t"
-					"movq 8(%[a]), %[t1]\n\t"
-					"movq 16(%[a]), %[t2]\n\t"
-					"addq (%[b]), %[t0]\n\t"
-					"adcq 8(%[b]), %[t1]\n\t"
-					"adcq 16(%[b]), %[t2]\n\t"
-					"movq %[t0], (%[r])\n\t"
-					"movq %[t1], 8(%[r])\n\t"
-					"movq %[t2], 16(%[r])\n\t"
-					"setc %b[c]\n\t"
-					"movzbl %b[c], %k[c]"
-					: [t0] "=&r"(T0), [t1] "=&r"(T1), [t2] "=&r"(T2), [c] "+&q"(C)
-					: [a] "r"(A), [b] "r"(B), [r] "r"(R)
-					: "cc", "memory");
-				Top = T2;
-			}
-			Index = Head;
-		}
-		long Quads = N >> 2;
-		if (Quads == 0)
-		{
-			return C;
-		}
+		long Index = T0 == 0 ? 0 : long(T0) - 4;
+		long Passes = (N + 3) >> 2;
 		__asm__(
-			"negq %[c]\n"
-			"1:\n\t"
+			"testq %[t0], %[t0]\n\t"
+			"jz 10f\n\t"
+			"cmpq $2, %[t0]\n\t"
+			"je 12f\n\t"
+			"ja 13f\n\t"
+			"clc\n\t"
+			"jmp 11f\n"
+			"10:\n\t"
 			"movq (%[a],%[i],8), %[t0]\n\t"
-			"movq 8(%[a],%[i],8), %[t1]\n\t"
-			"movq 16(%[a],%[i],8), %[t2]\n\t"
-			"movq 24(%[a],%[i],8), %[t3]\n\t"
 			"adcq (%[b],%[i],8), %[t0]\n\t"
+			"movq %[t0], (%[r],%[i],8)\n"
+			"13:\n\t"
+			"movq 8(%[a],%[i],8), %[t1]\n\t"
 			"adcq 8(%[b],%[i],8), %[t1]\n\t"
-			"adcq 16(%[b],%[i],8), %[t2]\n\t"
-			"adcq 24(%[b],%[i],8), %[t3]\n\t"
-			"movq %[t0], (%[r],%[i],8)\n\t"
-			"movq %[t1], 8(%[r],%[i],8)\n\t"
-			"movq %[t2], 16(%[r],%[i],8)\n\t"
-			"movq %[t3], 24(%[r],%[i],8)\n\t"
+			"movq %[t1], 8(%[r],%[i],8)\n"
+			"12:\n\t"
+			"movq 16(%[a],%[i],8), %[t0]\n\t"
+			"adcq 16(%[b],%[i],8), %[t0]\n\t"
+			"movq %[t0], 16(%[r],%[i],8)\n"
+			"11:\n\t"
+			"movq 24(%[a],%[i],8), %[t1]\n\t"
+			"adcq 24(%[b],%[i],8), %[t1]\n\t"
+			"movq %[t1], 24(%[r],%[i],8)\n\t"
 			"leaq 4(%[i]), %[i]\n\t"
 			"decq %[n]\n\t"
-			"jnz 1b\n\t"
-			"setc %b[c]\n\t"
-			"movzbl %b[c], %k[c]"
-			: [t0] "=&r"(T0), [t1] "=&r"(T1), [t2] "=&r"(T2), [t3] "=&r"(T3), [i] "+&r"(Index), [n] "+&r"(Quads),
-			  [c] "+&q"(C)
+			"jnz 10b\n\t"
+			"setc %b[t0]\n\t"
+			"movzbl %b[t0], %k[t0]"
+			: [t0] "+&r"(T0), [t1] "=&r"(T1), [i] "+&r"(Index), [n] "+&r"(Passes)
 			: [a] "r"(A), [b] "r"(B), [r] "r"(R)
 			: "cc", "memory");
-		Top = T3;
-		return C;
+		Top = T1;
+		return T0;
 #else
 		unsigned char C = 0;
 		for (int I = 0; I < N; ++I)

@@ -20,18 +20,15 @@ struct FBigUnsignedOps
 		{
 			std::swap(L, S);
 		}
-		if (S->Blocks == 0)
-		{
-			if (&R != L)
-			{
-				R = *L;
-			}
-			return;
-		}
 		const int32 NL = L->NumWords();
 		const int32 NS = S->NumWords();
-		// Room for the carry word too, so that the sum needs no second check.
-		R.Reserve(NL + 1, R.NumWords());
+		// Room for the carry word too, so that the sum needs no second check. The rare cases go
+		// to a function of their own, which keeps this path free of calls (and of saved registers).
+		if (NS == 0 || NL + 1 > R.CapacityWords)
+		{
+			AddRare(R, *L, *S);
+			return;
+		}
 		u64* RW = R.WordData();
 		const u64* LW = L->Words();
 		const u64* SW = S->Words();
@@ -147,6 +144,20 @@ struct FBigUnsignedOps
 	}
 
 private:
+	// Add with an empty shorter operand S, or a destination without room for the sum.
+	[[gnu::noinline]] static void AddRare(FBigUnsigned& R, const FBigUnsigned& L, const FBigUnsigned& S)
+	{
+		if (S.Blocks == 0)
+		{
+			if (&R != &L)
+			{
+				R = L;
+			}
+			return;
+		}
+		R.Reserve(L.NumWords() + 1, R.NumWords());
+		Add(R, L, S);
+	}
 	// R = A x W into a destination apart from A with room for the product.
 	[[gnu::noinline]] static void MultiplyByWord(FBigUnsigned& R, const FBigUnsigned& A, u64 W);
 	// R = A x B (two words or more each) into a destination apart from the operands with room for
