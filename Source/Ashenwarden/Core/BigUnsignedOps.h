@@ -60,14 +60,6 @@ struct FBigUnsignedOps
 	// is also an operand becomes 0); any other A < B gives 0.
 	static inline void Subtract(FBigUnsigned& R, const FBigUnsigned& A, const FBigUnsigned& B)
 	{
-		if (B.Blocks == 0)
-		{
-			if (&R != &A)
-			{
-				R = A;
-			}
-			return;
-		}
 		if (A.Blocks < B.Blocks)
 		{
 			if (&R == &A || &R == &B)
@@ -78,7 +70,12 @@ struct FBigUnsignedOps
 		}
 		const int32 NA = A.NumWords();
 		const int32 NB = B.NumWords();
-		R.Reserve(NA, R.NumWords());
+		// As for the sum, the rare cases apart keep this path free of calls.
+		if (NB == 0 || NA > R.CapacityWords)
+		{
+			SubtractRare(R, A, B);
+			return;
+		}
 		u64* RW = R.WordData();
 		const u64* AW = A.Words();
 		const u64* BW = B.Words();
@@ -157,6 +154,20 @@ private:
 		}
 		R.Reserve(L.NumWords() + 1, R.NumWords());
 		Add(R, L, S);
+	}
+	// Subtract with an empty B, or a destination without room for the difference.
+	[[gnu::noinline]] static void SubtractRare(FBigUnsigned& R, const FBigUnsigned& A, const FBigUnsigned& B)
+	{
+		if (B.Blocks == 0)
+		{
+			if (&R != &A)
+			{
+				R = A;
+			}
+			return;
+		}
+		R.Reserve(A.NumWords(), R.NumWords());
+		Subtract(R, A, B);
 	}
 	// R = A x W into a destination apart from A with room for the product.
 	[[gnu::noinline]] static void MultiplyByWord(FBigUnsigned& R, const FBigUnsigned& A, u64 W);
