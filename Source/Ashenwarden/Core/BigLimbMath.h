@@ -668,17 +668,4 @@ namespace BigLimb
 			U[I] = 0;
 		}
 	}
-
-	// Compare two arrays of N words: -1, 0 or 1.
-	inline int CmpN(const u64* A, const u64* B, int N)
-	{
-		for (int I = N - 1; I >= 0; --I)
-		{
-			if (A[I] != B[I])
-			{
-				return A[I] < B[I] ? -1 : 1;
-			}
-		}
-		return 0;
-	}
 }
