@@ -95,6 +95,40 @@ namespace
 	}
 	BENCHMARK(BM_AnswerPath);
 
+	// The answer path in its two steps: the body to the deciphered text (Base64 and AES), and the
+	// text to the answer (the envelope, then the message text inside it).
+	void BM_AnswerDecipher(benchmark::State& State)
+	{
+		FString Body;
+		ServerMessageCodec::EncodeAnswer(0, 18, Message4K(), BenchCipher(), Body);
+		FString Plain;
+		for (auto _ : State)
+		{
+			const bool bOk = ServerMessageCodec::DecipherAnswer(Body, BenchCipher(), Plain);
+			benchmark::DoNotOptimize(bOk);
+			benchmark::DoNotOptimize(Plain.View().data());
+		}
+		State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Message4K().Len()));
+	}
+	BENCHMARK(BM_AnswerDecipher);
+
+	void BM_AnswerEnvelope(benchmark::State& State)
+	{
+		FString Body;
+		ServerMessageCodec::EncodeAnswer(0, 18, Message4K(), BenchCipher(), Body);
+		FString Plain;
+		ServerMessageCodec::DecipherAnswer(Body, BenchCipher(), Plain);
+		for (auto _ : State)
+		{
+			FServerAnswer Answer;
+			const bool bOk = ServerMessageCodec::ParseEnvelope(Plain, Answer);
+			benchmark::DoNotOptimize(bOk);
+			benchmark::DoNotOptimize(Answer.Payload.get());
+		}
+		State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Message4K().Len()));
+	}
+	BENCHMARK(BM_AnswerEnvelope);
+
 	// 1,000 sequential requests through libcurl to the loopback server; median and 99th
 	// percentile latency in microseconds.
 	void BM_LoopbackRoundTrip(benchmark::State& State)

@@ -75,6 +75,22 @@ public:
 	template <typename K>
 	ValueType& Emplace(K&& Key) { return Emplace(std::forward<K>(Key), ValueType()); }
 
+	// Adds or replaces through a stand-in for the key (text for a string key, say), so that a new
+	// key is made once, right in its slot, and a present one not at all. Hash must be the hash of
+	// the key made from the stand-in, and Matches(Key) must hold just for the key it would make.
+	template <typename K, typename MatchType, typename V>
+	ValueType& EmplaceByStandIn(uint32 Hash, const K& StandIn, const MatchType& Matches, V&& Value)
+	{
+		const int32 Slot = Storage.FindSlotHashedBy(Hash, Matches);
+		if (Slot != INDEX_NONE)
+		{
+			ValueType& Existing = Storage.SlotAt(Slot).Value;
+			Existing = ValueType(std::forward<V>(Value));
+			return Existing;
+		}
+		return Storage.SlotAt(Storage.EmplaceNewHashed(Hash, StandIn, std::forward<V>(Value))).Value;
+	}
+
 	ValueType& FindOrAdd(const KeyType& Key)
 	{
 		const int32 Slot = Storage.FindSlot(Key);

@@ -60,6 +60,13 @@ namespace AwContainers
 		template <typename K>
 		int32 FindSlotHashed(const K& Key, uint32 Hash) const
 		{
+			return FindSlotHashedBy(Hash, [&Key](const auto& Existing) { return Existing == Key; });
+		}
+
+		// The slot of the key with the given hash for which Matches(key) holds.
+		template <typename MatchType>
+		int32 FindSlotHashedBy(uint32 Hash, const MatchType& Matches) const
+		{
 			if (Count == 0)
 			{
 				return INDEX_NONE;
@@ -73,7 +80,7 @@ namespace AwContainers
 				{
 					return INDEX_NONE;
 				}
-				if (S >= 0 && KeyFuncs::GetKey(*Slots[size_t(S)]) == Key)
+				if (S >= 0 && Matches(KeyFuncs::GetKey(*Slots[size_t(S)])))
 				{
 					return S;
 				}

@@ -11,6 +11,30 @@
 #include "Engine/Core/Array.h"
 #include "Engine/Core/Assert.h"
 
+namespace
+{
+	uint64 LoadWord(const char* P)
+	{
+		uint64 Word;
+		std::memcpy(&Word, P, 8);
+		return Word;
+	}
+
+	// The eight bytes of W with every ASCII capital letter made small (as ToLowerAscii does each
+	// byte): a byte's low seven bits are tested against 'A' and 'Z' without carries between the
+	// bytes, and bytes from 0x80 on are left alone.
+	uint64 FoldAsciiUpper(uint64 W)
+	{
+		constexpr uint64 Ones = 0x0101010101010101ull;
+		constexpr uint64 High = 0x8080808080808080ull;
+		const uint64 Low7 = W & ~High;
+		const uint64 FromA = Low7 + Ones * (0x80 - 'A');
+		const uint64 AboveZ = Low7 + Ones * (0x7F - 'Z');
+		const uint64 Capitals = FromA & ~AboveZ & ~W & High;
+		return W | (Capitals >> 2);
+	}
+}
+
 namespace AwString
 {
 	int32 CompareIgnoreCase(std::string_view A, std::string_view B)
@@ -38,7 +62,19 @@ namespace AwString
 		{
 			return false;
 		}
-		for (size_t i = 0; i < A.size(); ++i)
+		const size_t N = A.size();
+		size_t i = 0;
+		// Eight bytes at a time: equal words need no folding, others are compared folded.
+		for (; i + 8 <= N; i += 8)
+		{
+			const uint64 WA = LoadWord(A.data() + i);
+			const uint64 WB = LoadWord(B.data() + i);
+			if (WA != WB && FoldAsciiUpper(WA) != FoldAsciiUpper(WB))
+			{
+				return false;
+			}
+		}
+		for (; i < N; ++i)
 		{
 			if (ToLowerAscii(A[i]) != ToLowerAscii(B[i]))
 			{
@@ -50,14 +86,47 @@ namespace AwString
 
 	uint32 HashIgnoreCase(std::string_view S)
 	{
-		// FNV-1a over the folded bytes.
-		uint32 Hash = 2166136261u;
-		for (char C : S)
+		// Eight folded bytes at a time, each word mixed in by a multiply; the last word overlaps
+		// the one before it when the length is not a multiple of eight, and a text of fewer than
+		// eight bytes is put together from narrower loads. The length goes in first.
+		constexpr uint64 Mix = 0xFF51AFD7ED558CCDull;
+		const char* P = S.data();
+		const size_t N = S.size();
+		uint64 Hash = 0x9E3779B97F4A7C15ull ^ uint64(N);
+		if (N >= 8)
 		{
-			Hash ^= (unsigned char)ToLowerAscii(C);
-			Hash *= 16777619u;
+			size_t i = 0;
+			for (; i + 8 <= N; i += 8)
+			{
+				Hash = (Hash ^ FoldAsciiUpper(LoadWord(P + i))) * Mix;
+				Hash ^= Hash >> 29;
+			}
+			if (i < N)
+			{
+				Hash = (Hash ^ FoldAsciiUpper(LoadWord(P + N - 8))) * Mix;
+				Hash ^= Hash >> 29;
+			}
 		}
-		return Hash;
+		else if (N > 0)
+		{
+			uint64 Word;
+			if (N >= 4)
+			{
+				uint32 Front;
+				uint32 Back;
+				std::memcpy(&Front, P, 4);
+				std::memcpy(&Back, P + N - 4, 4);
+				Word = uint64(Front) | (uint64(Back) << 32);
+			}
+			else
+			{
+				Word = uint64(uint8(P[0])) | (uint64(uint8(P[N / 2])) << 8) | (uint64(uint8(P[N - 1])) << 16);
+			}
+			Hash = (Hash ^ FoldAsciiUpper(Word)) * Mix;
+			Hash ^= Hash >> 29;
+		}
+		Hash *= Mix;
+		return uint32(Hash ^ (Hash >> 32));
 	}
 
 	int32 Utf16Length(std::string_view S)

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
 #include <locale.h>
 #include <memory>
@@ -134,6 +135,25 @@ namespace
 	{
 		return C == '"' || C == '\\' || C < 0x20 || C >= 0x80;
 	}
+
+	// The character each one-letter escape stands for, by the letter after the backslash; 0 for
+	// every other byte.
+	struct FSimpleEscapes
+	{
+		char Bytes[256];
+		constexpr FSimpleEscapes() : Bytes()
+		{
+			Bytes[static_cast<unsigned char>('"')] = '"';
+			Bytes[static_cast<unsigned char>('\\')] = '\\';
+			Bytes[static_cast<unsigned char>('/')] = '/';
+			Bytes[static_cast<unsigned char>('b')] = '\b';
+			Bytes[static_cast<unsigned char>('f')] = '\f';
+			Bytes[static_cast<unsigned char>('n')] = '\n';
+			Bytes[static_cast<unsigned char>('r')] = '\r';
+			Bytes[static_cast<unsigned char>('t')] = '\t';
+		}
+	};
+	constexpr FSimpleEscapes GSimpleEscapes;
 
 	// Room for the unescaped text of a string; grows without clearing what it adds.
 	class FStringBuffer
@@ -293,9 +313,11 @@ namespace
 	// a document does not allocate them anew.
 	struct FReaderLists
 	{
-		std::vector<std::pair<FString, TSharedPtr<FJsonValue>>> PendingMembers;
+		std::vector<std::pair<std::string_view, TSharedPtr<FJsonValue>>> PendingMembers;
 		std::vector<TSharedPtr<FJsonValue>> PendingElements;
 		FStringBuffer Scratch;
+		// Member names that held escapes, for the document being read (a deque keeps them in place).
+		std::deque<std::string> CopiedNames;
 
 		// A very large document's lists are not kept.
 		void Trim()
@@ -303,7 +325,7 @@ namespace
 			constexpr size_t KeptEntries = 4096;
 			if (PendingMembers.capacity() > KeptEntries)
 			{
-				std::vector<std::pair<FString, TSharedPtr<FJsonValue>>>().swap(PendingMembers);
+				std::vector<std::pair<std::string_view, TSharedPtr<FJsonValue>>>().swap(PendingMembers);
 			}
 			if (PendingElements.capacity() > KeptEntries)
 			{
@@ -318,10 +340,11 @@ namespace
 	public:
 		FTextReader(std::string_view Text, FReaderLists& Lists)
 			: Begin(Text.data()), P(Text.data()), End(Text.data() + Text.size()), PendingMembers(Lists.PendingMembers),
-			  PendingElements(Lists.PendingElements), Scratch(Lists.Scratch)
+			  PendingElements(Lists.PendingElements), Scratch(Lists.Scratch), CopiedNames(Lists.CopiedNames)
 		{
 			PendingMembers.clear();
 			PendingElements.clear();
+			CopiedNames.clear();
 		}
 
 		bool ReadDocument(TSharedPtr<FJsonValue>& OutValue)
@@ -357,10 +380,11 @@ namespace
 		int32 Depth = 0;
 		// Members and elements of the open containers wait here until their container closes,
 		// so that each map and array is sized once.
-		std::vector<std::pair<FString, TSharedPtr<FJsonValue>>>& PendingMembers;
+		std::vector<std::pair<std::string_view, TSharedPtr<FJsonValue>>>& PendingMembers;
 		std::vector<TSharedPtr<FJsonValue>>& PendingElements;
 		// The text of a string that holds escapes or multi-byte characters.
 		FStringBuffer& Scratch;
+		std::deque<std::string>& CopiedNames;
 
 		bool Fail(const char* Why)
 		{
@@ -390,12 +414,13 @@ namespace
 			case '"':
 			{
 				++P;
-				FString Text;
-				if (!ReadString(Text))
+				std::string_view Text;
+				bool bCopied = false;
+				if (!ReadString(Text, bCopied))
 				{
 					return false;
 				}
-				Out = MakeNode<FJsonValueString>(MoveTemp(Text));
+				Out = MakeNode<FJsonValueString>(Text);
 				return true;
 			}
 			case 't':
@@ -425,28 +450,83 @@ namespace
 			return true;
 		}
 
-		// From just after the opening quote to just after the closing one.
-		bool ReadString(FString& Out)
+		// From just after the opening quote to just after the closing one. The text is a view of
+		// the document when the string holds no escapes or multi-byte characters, otherwise of the
+		// unescaped copy in Scratch (bCopied), which the next string read overwrites.
+		bool ReadString(std::string_view& Out, bool& bCopied)
 		{
 			const char* const Start = P;
 			P = FindStringStop(P, End);
 			if (P < End && *P == '"')
 			{
-				Out = FString(std::string_view(Start, size_t(P - Start)));
+				Out = std::string_view(Start, size_t(P - Start));
+				bCopied = false;
 				++P;
 				return true;
 			}
-			// Escapes or multi-byte characters: the text is copied, a plain run at a time.
-			size_t Length = size_t(P - Start);
-			Scratch.Reserve(0, Length + 32);
-			std::memcpy(Scratch.Data(), Start, Length);
+			// Escapes or multi-byte characters: the text is copied, a plain run at a time. The copy
+			// is never longer than what it is read from, and a wide copy writes at most 16 bytes
+			// past the end of what it keeps, so room for the rest of the document is enough.
+			const size_t Length = size_t(P - Start);
+			Scratch.Reserve(0, size_t(End - Start) + 16);
+			char* const Base = Scratch.Data();
+			std::memcpy(Base, Start, Length);
+			char* W = Base + Length;
 			while (true)
 			{
-				// Room for one wide copy and for the longest escape.
-				Scratch.Reserve(Length, 32);
-				char* W = Scratch.Data() + Length;
 #if defined(__SSE2__)
-				if (End - P >= 16)
+				// Far from the end: a 16-byte window at a time, its one-letter escapes taken from the
+				// window's masks without reading the text again between them. After each escape the
+				// text from just past it is stored again one place further left, which puts every
+				// byte up to the window's end where it belongs. Any other stop ends the window there.
+				while (End - P >= 48)
+				{
+					const __m128i Chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+					_mm_storeu_si128(reinterpret_cast<__m128i*>(W), Chunk);
+					const uint32 Escapes = uint32(_mm_movemask_epi8(_mm_cmpeq_epi8(Chunk, _mm_set1_epi8('\\'))));
+					const uint32 Others = uint32(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(Chunk, _mm_set1_epi8('"')), _mm_cmplt_epi8(Chunk, _mm_set1_epi8(0x20)))));
+					uint32 Stops = Escapes | Others;
+					if (Stops == 0)
+					{
+						P += 16;
+						W += 16;
+						continue;
+					}
+					// Bytes from P + Done on are stored from W on.
+					uint32 Done = 0;
+					bool bOtherStop = false;
+					while (Stops != 0)
+					{
+						const uint32 At = uint32(__builtin_ctz(Stops));
+						const char Simple = GSimpleEscapes.Bytes[static_cast<unsigned char>(P[At + 1])];
+						if ((Escapes >> At & 1) == 0 || Simple == 0)
+						{
+							bOtherStop = true;
+							W += At - Done;
+							Done = At;
+							break;
+						}
+						W += At - Done;
+						*W++ = Simple;
+						Done = At + 2;
+						_mm_storeu_si128(reinterpret_cast<__m128i*>(W), _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + Done)));
+						// The escaped character is no stop of its own.
+						Stops &= Done < 32 ? ~0u << Done : 0u;
+					}
+					if (bOtherStop)
+					{
+						P += Done;
+						break;
+					}
+					const uint32 Next = Done > 16 ? Done : 16;
+					W += Next - Done;
+					P += Next;
+				}
+				if (End - P >= 48)
+				{
+					// A stop the window left to the general steps below, at P.
+				}
+				else if (End - P >= 16)
 				{
 					// Copies the whole chunk and keeps what comes before its first stop.
 					const __m128i Chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
@@ -457,22 +537,19 @@ namespace
 					if (Mask == 0)
 					{
 						P += 16;
-						Length += 16;
+						W += 16;
 						continue;
 					}
 					const int32 Run = __builtin_ctz(unsigned(Mask));
 					P += Run;
-					Length += size_t(Run);
 					W += Run;
 				}
 				else
 #endif
 				{
-					// Fewer than sixteen bytes are left, well inside the room.
 					while (P < End && !IsStringStop(static_cast<unsigned char>(*P)))
 					{
 						*W++ = *P++;
-						++Length;
 					}
 					if (P == End)
 					{
@@ -487,12 +564,23 @@ namespace
 				}
 				if (C == '\\')
 				{
+					// The one-letter escapes straight from a table; \u and errors the long way.
+					if (End - P >= 2)
+					{
+						const char Simple = GSimpleEscapes.Bytes[static_cast<unsigned char>(P[1])];
+						if (Simple != 0)
+						{
+							*W++ = Simple;
+							P += 2;
+							continue;
+						}
+					}
 					int32 Written = 0;
 					if (!ReadEscape(W, Written))
 					{
 						return false;
 					}
-					Length += size_t(Written);
+					W += Written;
 				}
 				else if (C < 0x20)
 				{
@@ -507,10 +595,11 @@ namespace
 					}
 					std::memcpy(W, P, size_t(SequenceLength));
 					P += SequenceLength;
-					Length += size_t(SequenceLength);
+					W += SequenceLength;
 				}
 			}
-			Out = FString(std::string_view(Scratch.Data(), Length));
+			Out = std::string_view(Base, size_t(W - Base));
+			bCopied = true;
 			return true;
 		}
 
@@ -749,10 +838,16 @@ namespace
 						return Fail("a member name was expected");
 					}
 					++P;
-					FString Name;
-					if (!ReadString(Name))
+					std::string_view Name;
+					bool bCopied = false;
+					if (!ReadString(Name, bCopied))
 					{
 						return false;
+					}
+					if (bCopied)
+					{
+						// The next string read reuses the copy's room: an unescaped name is kept apart.
+						Name = CopiedNames.emplace_back(Name);
 					}
 					SkipBlanks();
 					if (P == End || *P != ':')
@@ -793,8 +888,12 @@ namespace
 			Object->Values.Reserve(int32(PendingMembers.size() - Start));
 			for (size_t Index = Start; Index < PendingMembers.size(); ++Index)
 			{
-				// A name given twice keeps its first place and takes the later value.
-				Object->Values.Add(MoveTemp(PendingMembers[Index].first), MoveTemp(PendingMembers[Index].second));
+				// Each name is made into a key once, in its place in the map, hashed as the map hashes
+				// its keys. A name given twice keeps its first place and takes the later value.
+				const std::string_view Name = PendingMembers[Index].first;
+				Object->Values.EmplaceByStandIn(AwString::HashIgnoreCase(Name), Name,
+					[Name](const FString& Key) { return AwString::EqualsIgnoreCase(Key.View(), Name); },
+					MoveTemp(PendingMembers[Index].second));
 			}
 			PendingMembers.resize(Start);
 			--Depth;
@@ -868,6 +967,7 @@ namespace AwJson
 		// A failed read leaves members behind.
 		Lists.PendingMembers.clear();
 		Lists.PendingElements.clear();
+		Lists.CopiedNames.clear();
 		Lists.Trim();
 		if (!bRead)
 		{

@@ -6,6 +6,9 @@
 // message on the LogJson category); nothing here ever fails hard.
 #pragma once
 
+#include <concepts>
+#include <string_view>
+
 #include "Engine/Core/CoreMinimal.h"
 
 class FJsonObject;
@@ -74,6 +77,10 @@ class FJsonValueString final : public FJsonValue
 public:
 	explicit FJsonValueString(const FString& InString) : Value(InString) { Type = EJson::String; }
 	explicit FJsonValueString(FString&& InString) : Value(MoveTemp(InString)) { Type = EJson::String; }
+	// Straight from text (a literal goes through FString).
+	template <typename T>
+		requires std::same_as<T, std::string_view>
+	explicit FJsonValueString(T InString) : Value(InString) { Type = EJson::String; }
 
 	bool TryGetString(FString& OutString) const override { OutString = Value; return true; }
 	// Only a numeric text ("12", "-3.5") gives a number.

@@ -40,6 +40,34 @@ TEST(TMapTest, RemovedSlotIsReusedByTheNextAdd)
 	EXPECT_EQ(Map.Find("two"), nullptr);
 }
 
+// Adding by text stands in for adding by a string key: the same order rules, the same lookups.
+TEST(TMapTest, AddingThroughAStandInForTheKeyActsAsAddingTheKey)
+{
+	TMap<FString, int32> Map;
+	Map.Add("first", 1);
+	const auto AddByText = [&Map](std::string_view Name, int32 Value)
+	{
+		Map.EmplaceByStandIn(AwString::HashIgnoreCase(Name), Name,
+			[Name](const FString& Key) { return AwString::EqualsIgnoreCase(Key.View(), Name); }, int32(Value));
+	};
+	AddByText("Second_Name_Longer_Than_Sixteen", 2);
+	AddByText("FIRST", 10);
+	AddByText("third", 3);
+	TArray<FString> Keys;
+	TArray<int32> Values;
+	for (const auto& Pair : Map)
+	{
+		Keys.Add(Pair.Key);
+		Values.Add(Pair.Value);
+	}
+	EXPECT_EQ(Values, (TArray<int32>{10, 2, 3}));
+	// A replaced key keeps its first spelling; a new one is found like any key.
+	EXPECT_EQ(Keys[0].GetStd(), "first");
+	ASSERT_NE(Map.Find("second_name_longer_than_sixteen"), nullptr);
+	EXPECT_EQ(*Map.Find("second_name_longer_than_sixteen"), 2);
+	EXPECT_EQ(Map.Num(), 3);
+}
+
 TEST(TMapTest, ManyKeysSurviveGrowthRemovalAndIteratorRemoval)
 {
 	TMap<int32, int32> Map;

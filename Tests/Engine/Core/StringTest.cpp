@@ -10,6 +10,46 @@ TEST(FStringTest, EqualityIgnoresCaseUnlessAsked)
 	EXPECT_EQ(GetTypeHash(A), GetTypeHash(FString("hello")));
 }
 
+// Equality and hashing ignore the case of ASCII letters only, a word at a time: every byte value
+// at every place of texts around the word size, against a byte-by-byte fold.
+TEST(FStringTest, IgnoringCaseFoldsAsciiLettersOnlyAtEveryPlace)
+{
+	const auto Fold = [](std::string Text)
+	{
+		for (char& C : Text)
+		{
+			C = (C >= 'A' && C <= 'Z') ? char(C - 'A' + 'a') : C;
+		}
+		return Text;
+	};
+	for (size_t Length = 1; Length <= 19; ++Length)
+	{
+		for (size_t At = 0; At < Length; ++At)
+		{
+			for (int32 Byte = 0; Byte < 256; ++Byte)
+			{
+				std::string A(Length, 'q');
+				A[At] = char(Byte);
+				// The byte's partner one case bit away ('A' and 'a', but also '@' and '`', 0xC1 and 0xE1).
+				std::string B = A;
+				B[At] = char(Byte ^ 0x20);
+				const bool bSame = Fold(A) == Fold(B);
+				ASSERT_EQ(AwString::EqualsIgnoreCase(A, B), bSame) << Length << " " << At << " " << Byte;
+				if (bSame)
+				{
+					ASSERT_EQ(AwString::HashIgnoreCase(A), AwString::HashIgnoreCase(B)) << Length << " " << At << " " << Byte;
+				}
+			}
+		}
+	}
+	// Texts that differ only past the first word, or only in length, hash apart.
+	EXPECT_NE(AwString::HashIgnoreCase("PlayerID_1"), AwString::HashIgnoreCase("PlayerID_2"));
+	EXPECT_NE(AwString::HashIgnoreCase(std::string_view("a\0", 2)), AwString::HashIgnoreCase("a"));
+	EXPECT_EQ(GetTypeHash(FString("SessionSeq")), GetTypeHash(FString("SESSIONSEQ")));
+	EXPECT_TRUE(FString("MixedCase_Name_Longer_Than_A_Word") == "mixedcase_name_longer_than_a_word");
+	EXPECT_FALSE(FString("MixedCase_Name_Longer_Than_A_Word") == "mixedcase_name_longer_than_a_wore");
+}
+
 TEST(FStringTest, PiecesAndSearch)
 {
 	const FString S("10#20##30");

@@ -2,6 +2,7 @@
 // give the same values, down to member order and the kind of each number.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -124,4 +125,75 @@ TEST(JsonTextReader, AgreesWithTheLibraryOnGeneratedAndDamagedDocuments)
 			ExpectSameReading(Text);
 		}
 	}
+}
+
+// Long strings, where the reader takes its escapes a window at a time: escapes at every place of
+// a window and across windows, escaped backslashes and quotes, \u escapes, multi-byte text and
+// faults among them, as values and as member names (names that are equal once unescaped, in
+// either case, are one member).
+TEST(JsonTextReader, AgreesWithTheLibraryOnLongEscapedStrings)
+{
+	std::mt19937 Random(4096);
+	const char* const Pieces[] = {"a", "Bc", "plain text ", "\\n", "\\t", "\\\"", "\\\\", "\\/", "\\b", "\\f", "\\r",
+		"\\u00e9", "\\u20ac", "\\ud83d\\ude00", "\xED\x95\x9C", "\xC3\xA9", "0123456789abcdef", "\\\\\\\"", "\\\\n"};
+	const char* const Faults[] = {"\\x", "\\u12", "\t", "\0", "\x80", "\xE2\x82", "\\ud83d"};
+	auto MakeString = [&](bool bMayFail)
+	{
+		std::string Out = "\"";
+		const uint32 Count = 1 + Random() % 40;
+		for (uint32 I = 0; I < Count; ++I)
+		{
+			Out += Pieces[Random() % std::size(Pieces)];
+		}
+		if (bMayFail && Random() % 8 == 0)
+		{
+			const char* const Fault = Faults[Random() % std::size(Faults)];
+			// A fault written "\0" is the NUL byte itself.
+			Out.insert(1 + Random() % (Out.size() - 1), Fault, Fault[0] == '\0' ? 1 : std::strlen(Fault));
+		}
+		return Out + "\"";
+	};
+	for (int32 Round = 0; Round < 1500; ++Round)
+	{
+		const bool bMayFail = Round % 2 == 1;
+		std::string Text = "{";
+		const uint32 Members = 1 + Random() % 6;
+		for (uint32 I = 0; I < Members; ++I)
+		{
+			Text += I ? "," : "";
+			// Now and then a name seen before, in another case or another spelling of the same text.
+			if (Random() % 4 == 0)
+			{
+				Text += Random() % 2 ? "\"Na\\u006De\"" : "\"nAME\"";
+			}
+			else
+			{
+				Text += MakeString(bMayFail);
+			}
+			Text += ":";
+			Text += Random() % 3 == 0 ? "[" + MakeString(bMayFail) + "," + MakeString(bMayFail) + "]" : MakeString(bMayFail);
+		}
+		Text += "}";
+		// Short documents end inside the last window, long ones far from it.
+		if (Random() % 2)
+		{
+			Text = "[" + Text + "," + std::string(Random() % 64, '1') + "]";
+		}
+		ExpectSameReading(Text);
+	}
+	// The envelope's shape: object text inside a string, read back to the very text written.
+	std::string Inner = "{\n\t\"action\": 2000";
+	for (int32 I = 0; I < 40; ++I)
+	{
+		Inner += ",\n\t\"field_" + std::to_string(I) + "\": \"v\\\\" + std::to_string(I) + "\"";
+	}
+	Inner += "\n}";
+	std::string Escaped;
+	for (const char C : Inner)
+	{
+		Escaped += C == '\n' ? "\\n" : C == '\t' ? "\\t" : C == '"' ? "\\\"" : C == '\\' ? "\\\\" : std::string(1, C);
+	}
+	TSharedPtr<FJsonValue> Envelope;
+	ASSERT_TRUE(AwJson::ReadJsonText("{\"message\":\"" + Escaped + "\"}", Envelope, nullptr));
+	EXPECT_EQ(Envelope->AsObject()->GetStringField(TEXT("message")).GetStd(), Inner);
 }
