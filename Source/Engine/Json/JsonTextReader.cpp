@@ -510,8 +510,8 @@ namespace
 						*W++ = Simple;
 						Done = At + 2;
 						_mm_storeu_si128(reinterpret_cast<__m128i*>(W), _mm_loadu_si128(reinterpret_cast<const __m128i*>(P + Done)));
-						// The escaped character is no stop of its own.
-						Stops &= Done < 32 ? ~0u << Done : 0u;
+						// The escaped character is no stop of its own (Done is at most 17).
+						Stops &= ~0u << Done;
 					}
 					if (bOtherStop)
 					{
@@ -522,39 +522,15 @@ namespace
 					W += Next - Done;
 					P += Next;
 				}
-				if (End - P >= 48)
-				{
-					// A stop the window left to the general steps below, at P.
-				}
-				else if (End - P >= 16)
-				{
-					// Copies the whole chunk and keeps what comes before its first stop.
-					const __m128i Chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
-					_mm_storeu_si128(reinterpret_cast<__m128i*>(W), Chunk);
-					const __m128i Stops = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(Chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(Chunk, _mm_set1_epi8('\\'))),
-						_mm_cmplt_epi8(Chunk, _mm_set1_epi8(0x20)));
-					const int Mask = _mm_movemask_epi8(Stops);
-					if (Mask == 0)
-					{
-						P += 16;
-						W += 16;
-						continue;
-					}
-					const int32 Run = __builtin_ctz(unsigned(Mask));
-					P += Run;
-					W += Run;
-				}
-				else
 #endif
+				// The last bytes of the document byte by byte (nothing to do at a stop the window left).
+				while (P < End && !IsStringStop(static_cast<unsigned char>(*P)))
 				{
-					while (P < End && !IsStringStop(static_cast<unsigned char>(*P)))
-					{
-						*W++ = *P++;
-					}
-					if (P == End)
-					{
-						return Fail("the string is not closed");
-					}
+					*W++ = *P++;
+				}
+				if (P == End)
+				{
+					return Fail("the string is not closed");
 				}
 				const unsigned char C = static_cast<unsigned char>(*P);
 				if (C == '"')
