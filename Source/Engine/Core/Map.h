@@ -58,14 +58,8 @@ public:
 		if constexpr (std::is_same_v<std::decay_t<K>, KeyType>)
 		{
 			const uint32 Hash = GetTypeHash(Key);
-			const int32 Slot = Storage.FindSlotHashed(Key, Hash);
-			if (Slot != INDEX_NONE)
-			{
-				ValueType& Existing = Storage.SlotAt(Slot).Value;
-				Existing = ValueType(std::forward<V>(Value));
-				return Existing;
-			}
-			return Storage.SlotAt(Storage.EmplaceNewHashed(Hash, KeyType(std::forward<K>(Key)), ValueType(std::forward<V>(Value)))).Value;
+			const auto Matches = [&Key](const KeyType& Existing) { return Existing == Key; };
+			return EmplaceByStandIn(Hash, std::forward<K>(Key), Matches, ValueType(std::forward<V>(Value)));
 		}
 		else
 		{
@@ -79,7 +73,7 @@ public:
 	// key is made once, right in its slot, and a present one not at all. Hash must be the hash of
 	// the key made from the stand-in, and Matches(Key) must hold just for the key it would make.
 	template <typename K, typename MatchType, typename V>
-	ValueType& EmplaceByStandIn(uint32 Hash, const K& StandIn, const MatchType& Matches, V&& Value)
+	ValueType& EmplaceByStandIn(uint32 Hash, K&& StandIn, const MatchType& Matches, V&& Value)
 	{
 		const int32 Slot = Storage.FindSlotHashedBy(Hash, Matches);
 		if (Slot != INDEX_NONE)
@@ -88,7 +82,7 @@ public:
 			Existing = ValueType(std::forward<V>(Value));
 			return Existing;
 		}
-		return Storage.SlotAt(Storage.EmplaceNewHashed(Hash, StandIn, std::forward<V>(Value))).Value;
+		return Storage.SlotAt(Storage.EmplaceNewHashed(Hash, std::forward<K>(StandIn), std::forward<V>(Value))).Value;
 	}
 
 	ValueType& FindOrAdd(const KeyType& Key)

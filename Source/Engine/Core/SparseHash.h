@@ -53,17 +53,11 @@ namespace AwContainers
 		template <typename K>
 		int32 FindSlot(const K& Key) const
 		{
-			return FindSlotHashed(Key, GetTypeHash(Key));
+			return FindSlotHashedBy(GetTypeHash(Key), [&Key](const auto& Existing) { return Existing == Key; });
 		}
 
-		// The same with the key's hash already known (find-then-insert hashes the key once).
-		template <typename K>
-		int32 FindSlotHashed(const K& Key, uint32 Hash) const
-		{
-			return FindSlotHashedBy(Hash, [&Key](const auto& Existing) { return Existing == Key; });
-		}
-
-		// The slot of the key with the given hash for which Matches(key) holds.
+		// The slot of the key with the given hash for which Matches(key) holds (find-then-insert
+		// hashes the key once).
 		template <typename MatchType>
 		int32 FindSlotHashedBy(uint32 Hash, const MatchType& Matches) const
 		{
