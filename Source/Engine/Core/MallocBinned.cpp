@@ -153,6 +153,22 @@ void FMallocBinned::Flush(FThreadCache& Cache)
 	}
 }
 
+SIZE_T FMallocBinned::CarvedBytes()
+{
+	if (!IsServing())
+	{
+		return 0;
+	}
+	const uintptr_t First = Base.load(std::memory_order_relaxed);
+	SIZE_T Total = 0;
+	for (int32 Class = 0; Class < NumClasses; ++Class)
+	{
+		std::lock_guard<std::mutex> Guard(Shared[Class].Lock);
+		Total += Shared[Class].Next - (First + (SIZE_T(Class) << ClassShift));
+	}
+	return Total;
+}
+
 void FMallocBinned::LockAll()
 {
 	for (FShared& S : Shared)

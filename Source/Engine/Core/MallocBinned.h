@@ -139,6 +139,10 @@ public:
 	// Gives every block of the cache to the shared lists (when its thread ends).
 	void Flush(FThreadCache& Cache);
 
+	// The bytes of room handed out so far (every block carved, in use or free): what the
+	// allocator holds of the process's memory.
+	SIZE_T CarvedBytes();
+
 	// Holds every shared list still across a fork, so that the child finds none of them locked by
 	// a thread it does not have.
 	void LockAll();
@@ -187,4 +191,7 @@ namespace AwMemory
 {
 	// Whether the process's new and delete go through the engine's small-block allocator.
 	bool IsEngineAllocatorActive();
+
+	// The room the process's small-block allocator has carved so far (0 when it is not active).
+	SIZE_T EngineAllocatorCarvedBytes();
 }

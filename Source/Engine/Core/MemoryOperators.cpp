@@ -163,11 +163,21 @@ bool AwMemory::IsEngineAllocatorActive()
 	return GMalloc.Value.IsServing();
 }
 
+SIZE_T AwMemory::EngineAllocatorCarvedBytes()
+{
+	return GMalloc.Value.CarvedBytes();
+}
+
 #else
 
 bool AwMemory::IsEngineAllocatorActive()
 {
 	return false;
+}
+
+SIZE_T AwMemory::EngineAllocatorCarvedBytes()
+{
+	return 0;
 }
 
 #endif

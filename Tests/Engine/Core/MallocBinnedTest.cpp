@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -249,4 +250,59 @@ TEST(FMallocBinnedTest, ThreadsHandingBlocksToEachOtherNeverShareOne)
 	}
 	Malloc.Flush(Last);
 	EXPECT_EQ(Faults.load(), 0);
+}
+
+TEST(FMallocBinnedTest, CarvedRoomCountsEveryBlockOnceAndReuseCarvesNothing)
+{
+	FMallocBinned Malloc(16);
+	FCache Cache;
+	EXPECT_EQ(Malloc.CarvedBytes(), 0u);
+	std::vector<void*> Blocks;
+	for (int I = 0; I < 1000; ++I)
+	{
+		Blocks.push_back(Malloc.Allocate(Cache, 40));
+	}
+	// Whole batches of 48-byte blocks: at least the thousand taken, less than one batch more.
+	const SIZE_T Carved = Malloc.CarvedBytes();
+	EXPECT_GE(Carved, 1000u * 48);
+	EXPECT_LT(Carved, 1000u * 48 + FMallocBinned::BatchSize(2) * 48);
+	for (void* Block : Blocks)
+	{
+		Malloc.Free(Cache, Block);
+	}
+	for (int I = 0; I < 1000; ++I)
+	{
+		Blocks[size_t(I)] = Malloc.Allocate(Cache, 40);
+	}
+	EXPECT_EQ(Malloc.CarvedBytes(), Carved);
+	Malloc.Flush(Cache);
+}
+
+// The process's own allocator: threads that come and go give their blocks back, so a stream of
+// short-lived threads carves no more room than one of them needs.
+TEST(FMallocBinnedTest, EndedThreadsGiveTheirBlocksBack)
+{
+	if (!AwMemory::IsEngineAllocatorActive())
+	{
+		GTEST_SKIP() << "new and delete go to the C library in this build";
+	}
+	auto Work = [] {
+		std::vector<std::unique_ptr<char[]>> Held;
+		for (int Round = 0; Round < 4; ++Round)
+		{
+			for (int I = 0; I < 500; ++I)
+			{
+				Held.emplace_back(new char[size_t(16 + I % 240)]);
+			}
+			Held.clear();
+		}
+	};
+	std::thread(Work).join();
+	const SIZE_T After1 = AwMemory::EngineAllocatorCarvedBytes();
+	for (int T = 0; T < 50; ++T)
+	{
+		std::thread(Work).join();
+	}
+	// Each thread without the hand-back would keep up to two batches of every class.
+	EXPECT_LT(AwMemory::EngineAllocatorCarvedBytes() - After1, SIZE_T(64) * 1024);
 }
