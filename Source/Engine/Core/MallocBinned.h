@@ -154,7 +154,6 @@ public:
 	static constexpr uint32 CacheLimit(int32 Class) { return AwMallocBinned::CacheLimit(Class); }
 
 private:
-
 	struct FShared
 	{
 		std::mutex Lock;
