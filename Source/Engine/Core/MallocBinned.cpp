@@ -26,8 +26,9 @@ bool FMallocBinned::EnsureReserved()
 	}
 	const SIZE_T ClassRoom = SIZE_T(1) << ClassShift;
 	const SIZE_T Total = ClassRoom * NumClasses;
-	// Address room only: pages are backed as blocks are first written.
-	void* Room = mmap(nullptr, Total, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+	// Address room only, inaccessible: it is made usable (and counted against the system's commit
+	// limit) a granule at a time as blocks are carved from it.
+	void* Room = mmap(nullptr, Total, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
 	if (Room == MAP_FAILED)
 	{
 		State.store(Unavailable, std::memory_order_release);
@@ -40,6 +41,7 @@ bool FMallocBinned::EnsureReserved()
 		Shared[Class].Next = First + SIZE_T(Class) * ClassRoom;
 		// Room for whole blocks only (a class size need not divide the class's room).
 		Shared[Class].End = Shared[Class].Next + ClassRoom / ClassSize(Class) * ClassSize(Class);
+		Shared[Class].Usable = Shared[Class].Next;
 	}
 	Base.store(First, std::memory_order_relaxed);
 	Span.store(Total, std::memory_order_relaxed);
@@ -81,7 +83,7 @@ void* FMallocBinned::Refill(FThreadCache& Cache, int32 Class)
 	{
 		// Fresh room, in address order.
 		Taken = uint32(std::min<uintptr_t>(Wanted, (S.End - S.Next) / Size));
-		if (Taken == 0)
+		if (Taken == 0 || !MakeUsable(S, S.Next + Taken * Size))
 		{
 			return nullptr;
 		}
@@ -96,6 +98,33 @@ void* FMallocBinned::Refill(FThreadCache& Cache, int32 Class)
 	Cache.Heads[Class] = *static_cast<void**>(Head);
 	Cache.Counts[Class] = Taken - 1;
 	return Head;
+}
+
+bool FMallocBinned::MakeUsable(FShared& S, uintptr_t Until)
+{
+	if (Until <= S.Usable)
+	{
+		return true;
+	}
+	// Whole granules, but never beyond the class's own range.
+	constexpr uintptr_t Granule = 64 * 1024;
+	const uintptr_t ClassEnd = S.End;
+	uintptr_t NewUsable = (Until + Granule - 1) & ~(Granule - 1);
+	if (NewUsable > ClassEnd)
+	{
+		NewUsable = ClassEnd;
+	}
+	// The range's start is page-aligned and every earlier step ended on a granule (or the end).
+	const uintptr_t Page = 4096;
+	const uintptr_t From = S.Usable & ~(Page - 1);
+	if (mprotect(reinterpret_cast<void*>(From), NewUsable - From, PROT_READ | PROT_WRITE) != 0)
+	{
+		// Out of memory the system will commit: the class is treated as full.
+		S.End = S.Next;
+		return false;
+	}
+	S.Usable = NewUsable;
+	return true;
 }
 
 void FMallocBinned::FreeShared(int32 Class, void* Block)

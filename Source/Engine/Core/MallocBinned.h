@@ -2,9 +2,10 @@
 // steps, each class carved from an address range of its own, handed out and taken back through
 // per-thread free lists without locks. A thread's list that grows long gives a batch back to the
 // class's shared list, and a thread that ends gives all of its blocks back, so blocks freed on
-// another thread than the one that took them are used again. Blocks are never returned to the
-// system; a class whose range is used up, or a process where the range cannot be reserved, leaves
-// the caller to the C library (Allocate gives null).
+// another thread than the one that took them are used again. The ranges are reserved as address
+// room only and made usable 64 KB at a time as blocks are carved. Blocks are never returned to the
+// system; a class whose range is used up, or a process where the range cannot be reserved or made
+// usable, leaves the caller to the C library (Allocate gives null).
 //
 // The process's new and delete go through one such allocator (MemoryOperators.cpp), except in
 // sanitizer and fuzzing builds, whose tools must see every allocation.
@@ -158,9 +159,10 @@ private:
 	{
 		std::mutex Lock;
 		void* Head = nullptr;
-		// The class's untouched room: [Next, End).
+		// The class's untouched room: [Next, End), usable up to Usable.
 		uintptr_t Next = 0;
 		uintptr_t End = 0;
+		uintptr_t Usable = 0;
 	};
 
 	int32 ClassOfBlock(const void* Block) const
@@ -168,6 +170,7 @@ private:
 		return int32((uintptr_t(Block) - Base.load(std::memory_order_relaxed)) >> ClassShift);
 	}
 	bool EnsureReserved();
+	bool MakeUsable(FShared& S, uintptr_t Until);
 	void FreeShared(int32 Class, void* Block);
 	void Spill(FThreadCache& Cache, int32 Class);
 
