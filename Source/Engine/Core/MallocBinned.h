@@ -105,7 +105,7 @@ public:
 	// Whether Block came from this allocator (any pointer may be asked).
 	bool Owns(const void* Block) const
 	{
-		return uintptr_t(Block) - Base.load(std::memory_order_relaxed) < Span.load(std::memory_order_relaxed);
+		return OffsetOf(Block) < Span.load(std::memory_order_relaxed);
 	}
 
 	// The usable size of a block this allocator gave.
@@ -117,7 +117,7 @@ public:
 	// Takes back Block when this allocator gave it; false (and nothing done) for any other pointer.
 	bool TryFree(FThreadCache& Cache, void* Block)
 	{
-		const uintptr_t Offset = uintptr_t(Block) - Base.load(std::memory_order_relaxed);
+		const uintptr_t Offset = OffsetOf(Block);
 		if (Offset >= Span.load(std::memory_order_relaxed))
 		{
 			return false;
@@ -165,10 +165,9 @@ private:
 		uintptr_t Usable = 0;
 	};
 
-	int32 ClassOfBlock(const void* Block) const
-	{
-		return int32((uintptr_t(Block) - Base.load(std::memory_order_relaxed)) >> ClassShift);
-	}
+	// Where Block lies from the start of the room (any pointer: one outside it lies at Span or beyond).
+	uintptr_t OffsetOf(const void* Block) const { return uintptr_t(Block) - Base.load(std::memory_order_relaxed); }
+	int32 ClassOfBlock(const void* Block) const { return int32(OffsetOf(Block) >> ClassShift); }
 	bool EnsureReserved();
 	bool MakeUsable(FShared& S, uintptr_t Until);
 	void FreeShared(int32 Class, void* Block);
