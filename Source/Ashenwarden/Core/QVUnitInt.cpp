@@ -300,50 +300,56 @@ namespace
 		return Result;
 	}
 
-	// The groups of three digits of the mantissa M (below 10^9) times 10^Shift after the zero
-	// groups, each from M with a constant divisor of its own (none waits for another), written
-	// from the right at Out; returns the start of the text written. Full groups below the lead
-	// group, which is written without its leading zeros (LeadWidth digits).
-	template <int32 Shift>
-	inline char* WriteCommaMantissa(char* Out, uint32 M, int32 Full, int32 LeadWidth)
+	// The groups of three digits of the mantissa M (below 10^9, K - Shift digits) times 10^Shift,
+	// each from M with a constant divisor of its own (none waits for another), written from the
+	// right at Out; returns the start of the text written. The full groups come first, then the
+	// lead group without its leading zeros.
+	template <uint32 Shift, uint32 K>
+	inline char* WriteCommaMantissa(char* Out, uint32 M)
 	{
 		constexpr uint32 S = Shift == 0 ? 1 : (Shift == 1 ? 10 : 100);
+		constexpr uint32 Full = K == 0 ? 0 : (K - 1) / 3;
+		constexpr uint32 LeadWidth = K == 0 ? 1 : (K - 1) % 3 + 1;
 		const char* const Table = GCommaGroups.Text;
 		uint32 Lead;
-		switch (Full)
+		if constexpr (Full >= 3)
 		{
-		case 3:
 			std::memcpy(Out - 4, &Table[4 * (M % (1000 / S) * S)], 4);
 			std::memcpy(Out - 8, &Table[4 * (M / (1000 / S) % 1000)], 4);
 			std::memcpy(Out - 12, &Table[4 * (M / (1000000 / S) % 1000)], 4);
 			Out -= 12;
 			Lead = M / (1000000000 / S);
-			break;
-		case 2:
+		}
+		else if constexpr (Full == 2)
+		{
 			std::memcpy(Out - 4, &Table[4 * (M % (1000 / S) * S)], 4);
 			std::memcpy(Out - 8, &Table[4 * (M / (1000 / S) % 1000)], 4);
 			Out -= 8;
 			Lead = M / (1000000 / S);
-			break;
-		case 1:
+		}
+		else if constexpr (Full == 1)
+		{
 			std::memcpy(Out - 4, &Table[4 * (M % (1000 / S) * S)], 4);
 			Out -= 4;
 			Lead = M / (1000 / S);
-			break;
-		default:
+		}
+		else
+		{
 			Lead = M * S;
-			break;
 		}
 		const char* const LeadText = &Table[4 * Lead];
-		switch (LeadWidth)
+		if constexpr (LeadWidth == 3)
 		{
-		case 3:
 			std::memcpy(Out - 3, LeadText + 1, 3);
 			return Out - 3;
-		case 2:
+		}
+		else if constexpr (LeadWidth == 2)
+		{
 			std::memcpy(Out - 2, LeadText + 2, 2);
 			return Out - 2;
-		default:
+		}
+		else
+		{
 			Out[-1] = LeadText[3];
 			return Out - 1;
 		}
@@ -354,38 +360,50 @@ namespace
 	// then the lead group and the sign.
 	FString ShortCommaText(const FParts& P)
 	{
-		const int32 Total = P.C + int32(P.E);
-		const int32 Length = (P.bNeg ? 1 : 0) + Total + (Total - 1) / 3;
-		FString Result = TextRoom(Length);
+		// Unsigned throughout: here the exponent is at most ShortPlainDigits, and dividing by three
+		// needs no sign fix-up.
+		const uint32 E = uint32(P.E);
+		const uint32 Total = uint32(P.C) + E;
+		const uint32 Length = (P.bNeg ? 1u : 0u) + Total + (Total - 1) / 3;
+		FString Result = TextRoom(int32(Length));
 		std::string& S = Result.GetStd();
 		char* Out = S.data() + Length;
-		for (int32 Z = int32(P.E / 3); Z > 0; --Z)
+		for (uint32 Z = E / 3; Z > 0; --Z)
 		{
 			Out -= 4;
 			std::memcpy(Out, ",000", 4);
 		}
-		// The mantissa moved up by the exponent's remainder lines its groups up with the commas.
-		const int32 Shift = int32(P.E % 3);
-		const int32 Full = (P.C + Shift - 1) / 3;
-		const int32 LeadWidth = (Total - 1) % 3 + 1;
+		// The mantissa moved up by the exponent's remainder lines its groups up with the commas; its
+		// digit count and that remainder pick the groups' layout, all of it fixed in one branch.
 		const uint32 M = uint32(P.M);
-		if (Shift == 0)
+		switch (3 * uint32(P.C) + E % 3)
 		{
-			Out = WriteCommaMantissa<0>(Out, M, Full, LeadWidth);
-		}
-		else if (Shift == 1)
-		{
-			Out = WriteCommaMantissa<1>(Out, M, Full, LeadWidth);
-		}
-		else
-		{
-			Out = WriteCommaMantissa<2>(Out, M, Full, LeadWidth);
+#define AW_COMMA_LAYOUT(C)                                       \
+	case 3 * C: Out = WriteCommaMantissa<0, C>(Out, M); break;       \
+	case 3 * C + 1: Out = WriteCommaMantissa<1, C + 1>(Out, M); break; \
+	case 3 * C + 2: Out = WriteCommaMantissa<2, C + 2>(Out, M); break;
+			AW_COMMA_LAYOUT(1)
+			AW_COMMA_LAYOUT(2)
+			AW_COMMA_LAYOUT(3)
+			AW_COMMA_LAYOUT(4)
+			AW_COMMA_LAYOUT(5)
+			AW_COMMA_LAYOUT(6)
+			AW_COMMA_LAYOUT(7)
+			AW_COMMA_LAYOUT(8)
+			AW_COMMA_LAYOUT(9)
+#undef AW_COMMA_LAYOUT
+		default:
+			break;
 		}
 		if (P.bNeg)
 		{
 			Out[-1] = '-';
 		}
-		S.resize(size_t(Length));
+		if (Length <= 15)
+		{
+			// The string's own room holds 15 characters; a longer text was given its exact size.
+			S.resize(Length);
+		}
 		return Result;
 	}
 
