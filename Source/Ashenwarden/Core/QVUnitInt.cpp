@@ -308,8 +308,9 @@ namespace
 	inline char* WriteCommaMantissa(char* Out, uint32 M)
 	{
 		constexpr uint32 S = Shift == 0 ? 1 : (Shift == 1 ? 10 : 100);
-		constexpr uint32 Full = K == 0 ? 0 : (K - 1) / 3;
-		constexpr uint32 LeadWidth = K == 0 ? 1 : (K - 1) % 3 + 1;
+		static_assert(K >= 1 + Shift && K <= 9 + Shift, "a mantissa has one to nine digits");
+		constexpr uint32 Full = (K - 1) / 3;
+		constexpr uint32 LeadWidth = (K - 1) % 3 + 1;
 		const char* const Table = GCommaGroups.Text;
 		uint32 Lead;
 		if constexpr (Full >= 3)
