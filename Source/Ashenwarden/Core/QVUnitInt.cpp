@@ -991,6 +991,24 @@ namespace
 		return int32(Out - Buf);
 	}
 
+	// The mantissa width of the unit forms: a nine-digit mantissa cut to Keep digits, a mantissa
+	// shorter than Keep widened while the exponent allows (to Keep digits at most).
+	template <int32 Keep>
+	inline void FitUnitMantissa(const FParts& P, uint64& M, int64& E)
+	{
+		if (P.C == 9)
+		{
+			M /= Pow10[9 - Keep];
+			E += 9 - Keep;
+		}
+		else if (P.C < Keep && E > 0)
+		{
+			const int64 K = E < Keep - P.C ? E : Keep - P.C;
+			M *= Pow10[K];
+			E -= K;
+		}
+	}
+
 	// The unit form into Buf (at most 14 characters; no store reaches beyond the first 15 bytes);
 	// returns its length.
 	[[gnu::always_inline]] inline int32 WriteEng(const FParts& P, char* Buf)
@@ -1003,19 +1021,7 @@ namespace
 		}
 		uint64 M = P.M;
 		int64 E = P.E;
-		// Mantissa width: six digits kept from nine, short mantissas widened while the exponent allows
-		// (to six digits at most).
-		if (P.C == 9)
-		{
-			M /= 1000;
-			E += 3;
-		}
-		else if (P.C <= 5 && E > 0)
-		{
-			const int64 K = E < 6 - P.C ? E : 6 - P.C;
-			M *= Pow10[K];
-			E -= K;
-		}
+		FitUnitMantissa<6>(P, M, E);
 		// Exponent aligned to a multiple of three.
 		const int64 R = E % 3;
 		if (R == 1)
@@ -1150,19 +1156,7 @@ FString QVUnitInt::ToStringKor(const TArray<FString>& Units) const
 	}
 	uint64 M = P.M;
 	int64 E = P.E;
-	// Mantissa width: eight digits kept from nine, short mantissas widened while the exponent allows
-	// (to eight digits at most).
-	if (P.C == 9)
-	{
-		M /= 10;
-		E += 1;
-	}
-	else if (P.C <= 7 && E > 0)
-	{
-		const int64 K = E < 8 - P.C ? E : 8 - P.C;
-		M *= Pow10[K];
-		E -= K;
-	}
+	FitUnitMantissa<8>(P, M, E);
 	// Exponent aligned to a multiple of four.
 	switch (E % 4)
 	{
