@@ -8,7 +8,7 @@
 
 #include <unistd.h>
 
-#include "Ashenwarden/Core/QVGameInstance.h"
+#include "Ashenwarden/Game/QVGameInstance.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Core/Logging.h"

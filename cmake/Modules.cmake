@@ -1,19 +1,66 @@
-# aw_engine_module(<Folder> [DEPS targets...])
-# Builds Source/Engine/<Folder>/*.cpp into the static library aw_engine_<Folder>.
-# A folder with no sources yet becomes an interface library.
-function(aw_engine_module FOLDER)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  set(TARGET aw_engine_${FOLDER})
-  file(GLOB_RECURSE SRCS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Source/Engine/${FOLDER}/*.cpp)
-  if(SRCS)
-    add_library(${TARGET} STATIC ${SRCS})
-    target_include_directories(${TARGET} PUBLIC ${CMAKE_SOURCE_DIR}/Source)
+# The include staircase: no target sees the whole Source/ tree. Each library gets an include root of
+# its own under the build tree, holding links to its own folders only, and sees the folders below it
+# through the roots of the libraries it links. An include of a folder above fails to compile.
+
+# aw_include_root(<out-var> <name> <path under Source/>...): makes the root and returns its path.
+function(aw_include_root OUT NAME)
+  set(ROOT ${CMAKE_BINARY_DIR}/include/${NAME})
+  foreach(REL ${ARGN})
+    get_filename_component(PARENT ${ROOT}/${REL} DIRECTORY)
+    file(MAKE_DIRECTORY ${PARENT})
+    if(NOT IS_SYMLINK ${ROOT}/${REL})
+      file(CREATE_LINK ${CMAKE_SOURCE_DIR}/Source/${REL} ${ROOT}/${REL} SYMBOLIC)
+    endif()
+  endforeach()
+  set(${OUT} ${ROOT} PARENT_SCOPE)
+endfunction()
+
+# aw_library(<target> ROOT <name> PATHS <paths under Source/>... [SOURCES files...] [DEPS targets...])
+# A static library of the given sources (an interface library while it has none) whose include root
+# links the given paths; DEPS are the libraries below it that it may include.
+function(aw_library TARGET)
+  cmake_parse_arguments(ARG "" "ROOT" "PATHS;SOURCES;DEPS" ${ARGN})
+  aw_include_root(ROOT ${ARG_ROOT} ${ARG_PATHS})
+  if(ARG_SOURCES)
+    add_library(${TARGET} STATIC ${ARG_SOURCES})
+    target_include_directories(${TARGET} PUBLIC ${ROOT})
     target_link_libraries(${TARGET} PUBLIC ${ARG_DEPS} Threads::Threads)
   else()
     add_library(${TARGET} INTERFACE)
-    target_include_directories(${TARGET} INTERFACE ${CMAKE_SOURCE_DIR}/Source)
+    target_include_directories(${TARGET} INTERFACE ${ROOT})
     target_link_libraries(${TARGET} INTERFACE ${ARG_DEPS} Threads::Threads)
   endif()
+endfunction()
+
+# aw_engine_module(<Folder> [DEPS targets...])
+# Builds Source/Engine/<Folder>/*.cpp into the static library aw_engine_<Folder>; it sees its own
+# folder and those of the modules it depends on.
+function(aw_engine_module FOLDER)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE SRCS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Source/Engine/${FOLDER}/*.cpp)
+  aw_library(aw_engine_${FOLDER} ROOT engine_${FOLDER} PATHS Engine/${FOLDER} SOURCES ${SRCS} DEPS ${ARG_DEPS})
+endfunction()
+
+# aw_game_layer(<Layer> FOLDERS <folders under Source/Ashenwarden>... [FILES <paths under Source/>...]
+#               [DEPS targets...])
+# One step of the game's staircase: the static library aw_game_<Layer> of every source in its folders.
+function(aw_game_layer LAYER)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;FILES;DEPS" ${ARGN})
+  set(SRCS)
+  set(PATHS ${ARG_FILES})
+  foreach(FOLDER ${ARG_FOLDERS})
+    file(GLOB_RECURSE FOLDER_SRCS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Source/Ashenwarden/${FOLDER}/*.cpp)
+    list(APPEND SRCS ${FOLDER_SRCS})
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/Source/Ashenwarden/${FOLDER})
+      list(APPEND PATHS Ashenwarden/${FOLDER})
+    endif()
+  endforeach()
+  foreach(FILE ${ARG_FILES})
+    if(FILE MATCHES "\\.cpp$")
+      list(APPEND SRCS ${CMAKE_SOURCE_DIR}/Source/${FILE})
+    endif()
+  endforeach()
+  aw_library(aw_game_${LAYER} ROOT game_${LAYER} PATHS ${PATHS} SOURCES ${SRCS} DEPS ${ARG_DEPS})
 endfunction()
 
 # aw_test(<name> <dir> LIBS ...): one GoogleTest program for every *.cpp under dir.

@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "Ashenwarden/Manager/UIManager.h"
+#include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/Server/ProxyOnline.h"
 #include "Ashenwarden/Server/ServerMessageCodec.h"
 #include "Ashenwarden/Server/ServerNetSettings.h"

@@ -15,7 +15,7 @@
 #include "Ashenwarden/Table/QVTableBase.h"
 #include "Ashenwarden/Table/RankingTables.h"
 #include "Ashenwarden/Table/TableAssetLoader.h"
-#include "Ashenwarden/Table/TableDefs.h"
+#include "Ashenwarden/Core/TableDefs.h"
 #include "Ashenwarden/Table/UpgradeCostTable.h"
 #include "Engine/Framework/DataTable.h"
 #include "Engine/Json/JsonSerializer.h"

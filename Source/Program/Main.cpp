@@ -8,7 +8,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "Ashenwarden/Core/QVGameInstance.h"
+#include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/OutputDeviceFile.h"

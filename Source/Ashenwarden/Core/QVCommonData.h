@@ -1,7 +1,7 @@
 // UQVCommonData: a manager that holds the device's currency code and three summon rules.
 #pragma once
 
-#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Ashenwarden/Core/ManagerBase.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Reflection.h"
 

@@ -11,7 +11,7 @@
 #include "Engine/Text/Text.h"
 #include "Ashenwarden/Core/QVSharedRecords.h"
 #include "Ashenwarden/Core/QVUnitCount.h"
-#include "Ashenwarden/Table/TableDefs.h"
+#include "Ashenwarden/Core/TableDefs.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Reflection.h"
 #include "Engine/Text/Text.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Ashenwarden/Core/QVHitRecords.h"
-#include "Ashenwarden/Table/BattleEnums.h"
+#include "Ashenwarden/Core/BattleEnums.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Text/Text.h"
 

@@ -6,7 +6,7 @@
 // where a list has one.
 //
 // The assignment kinds (EAssignmentKind) and the rankings (ERankContent) are declared with the system
-// tables in Ashenwarden/Table/TableDefs.h.
+// tables in Ashenwarden/Core/TableDefs.h.
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
@@ -392,3 +392,9 @@ AW_ENUM(ELoginType, uint8,
 AW_ENUM(ESoulStat, uint8, None = 0, HP = 1, HPRegen = 2, MP = 3, MPRegen = 4, AttackPower = 5, MagicPower = 6,
 	CriticalDamage = 7, FatalDamage = 8, Max = 9)
 AW_ENUM(EAwaken_Stat, uint8, None = 0, AttackPower_P = 1, MagicPower_P = 2, HP_P = 3, HP_Regen_P = 4, Max = 5)
+
+// The player's server group (shard), sent as a layer code at login and account creation.
+AW_ENUM(ESelectServer, uint8, None = 0, Dev = 1, Layer1 = 2, Layer2 = 3, Layer3 = 4, Layer4 = 5, Layer5 = 6, Layer6 = 7, Layer7 = 8, Layer8 = 9, Layer9 = 10)
+
+// The kind of level the game instance is in.
+AW_ENUM(ESceneType, uint8, Login = 0, Battle = 1, Arena = 2, HighEndArena = 3)

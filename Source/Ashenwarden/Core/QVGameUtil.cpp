@@ -1,7 +1,6 @@
 #include "Ashenwarden/Core/QVGameUtil.h"
 
-#include "Ashenwarden/Core/QVGameInstance.h"
-#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Core/QVGameServices.h"
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Framework/Sound.h"
 
@@ -12,8 +11,13 @@ namespace
 {
 	bool IsPowerSaving()
 	{
-		const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-		return PlayerData && PlayerData->IsPowerSavingMode();
+		return GetGameServices().IsPowerSavingMode();
+	}
+
+	// The game instance is up (it installs its services while it is).
+	const IQVGameServices* FindGameInstance()
+	{
+		return TQVServices<IQVGameServices>::GetInstalled();
 	}
 }
 
@@ -42,7 +46,7 @@ void UQVGameUtil::PlayBattleSound(const UObject* WorldContext, USoundBase* Sound
 	}
 	++Count;
 	++TotalSoundPlay_;
-	if (!bPlayWithoutGameInstance && !UQVGameInstance::_Instance.Get())
+	if (!bPlayWithoutGameInstance && !FindGameInstance())
 	{
 		return;
 	}
@@ -51,8 +55,8 @@ void UQVGameUtil::PlayBattleSound(const UObject* WorldContext, USoundBase* Sound
 
 void UQVGameUtil::PlaySound2D(const UObject* WorldContext, USoundBase* Sound, float VolumeMultiplier, float PitchMultiplier)
 {
-	const UQVGameInstance* GameInstance = UQVGameInstance::_Instance.Get();
-	if (IsPowerSaving() || !Sound || !GameInstance || GameInstance->bMuteSound2D)
+	const IQVGameServices* GameInstance = FindGameInstance();
+	if (IsPowerSaving() || !Sound || !GameInstance || GameInstance->IsSound2DMuted())
 	{
 		return;
 	}

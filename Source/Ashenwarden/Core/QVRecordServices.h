@@ -2,10 +2,10 @@
 //
 // A few record operations look something up outside the record: the souls, items, assignments and
 // skills tables, the client's player data, the battle stage manager and characters. They all go
-// through this one interface, so that each of those calls sits in one place. The installed
-// implementation answers from the live managers; while a manager does not exist (before start-up,
-// after shutdown, in a test without it) its questions get the neutral answer the records expect:
-// null, false, 0 or an empty list. Tests install their own implementation with
+// through this one interface, so that each of those calls sits in one place. The game instance
+// installs the implementation that answers from the live managers; while a manager does not exist
+// (before start-up, after shutdown, in a test without it) its questions get the neutral answer the
+// records expect: null, false, 0 or an empty list. Tests install their own implementation with
 // FScopedRecordServices.
 //
 // Game thread only.
@@ -13,8 +13,9 @@
 
 #include "Ashenwarden/Core/BigInteger.h"
 #include "Ashenwarden/Core/QVEnums.h"
+#include "Ashenwarden/Core/QVServices.h"
 #include "Ashenwarden/Core/QVUnitInt.h"
-#include "Ashenwarden/Table/TableDefs.h"
+#include "Ashenwarden/Core/TableDefs.h"
 #include "Engine/Core/CoreMinimal.h"
 
 class AQVCharacter;
@@ -68,54 +69,41 @@ public:
 
 	// Souls table: the skills a soul starts with (skill id to awaken level); null without the table
 	// manager or the soul's row.
-	virtual const TMap<int32, int32>* FindSoulSkillAwakenLevels(int32 SoulID) = 0;
+	virtual const TMap<int32, int32>* FindSoulSkillAwakenLevels(int32 SoulID) { return nullptr; }
 	// Items table: false without the table manager or the item's row.
-	virtual bool FindItem(int32 ItemID, FQVItemRowInfo& Out) = 0;
+	virtual bool FindItem(int32 ItemID, FQVItemRowInfo& Out) { return false; }
 	// Assignments table: the kinds of the loop assignments (empty without the table manager).
-	virtual void GetLoopAssignmentKinds(TArray<EAssignmentKind>& Out) = 0;
+	virtual void GetLoopAssignmentKinds(TArray<EAssignmentKind>& Out) { Out.Reset(); }
 	// Skills table: the row of a skill at an awaken level, or null.
-	virtual const FSkillRow* FindSkillRow(int32 SkillID, int32 AwakenLevel) = 0;
+	virtual const FSkillRow* FindSkillRow(int32 SkillID, int32 AwakenLevel) { return nullptr; }
 	// The value of the first attack hit entry of action 1 of the skill row (SkillID, AwakenLevel),
 	// evaluated for SkillLevel; false when the row, the action or such an entry is missing.
-	virtual bool EvaluateFirstAttackHit(int32 SkillID, int32 AwakenLevel, int32 SkillLevel, float& OutValue) = 0;
+	virtual bool EvaluateFirstAttackHit(int32 SkillID, int32 AwakenLevel, int32 SkillLevel, float& OutValue) { return false; }
 
 	// Battle stage manager: the battle kind of a stage, and that of the stage being played (None
 	// without the manager).
-	virtual EBattleKind GetStageBattleKind(int32 StageID) = 0;
-	virtual EBattleKind GetCurrentBattleKind() = 0;
+	virtual EBattleKind GetStageBattleKind(int32 StageID) { return EBattleKind::None; }
+	virtual EBattleKind GetCurrentBattleKind() { return EBattleKind::None; }
 
 	// The client's player data manager. Everything below answers neutrally while it is missing.
-	virtual bool HasPlayerData() = 0;
-	virtual int32 Enhance_GetLevel(EEnhanceLevel Stat) = 0;
+	virtual bool HasPlayerData() { return false; }
+	virtual int32 Enhance_GetLevel(EEnhanceLevel Stat) { return 0; }
 	// The owned record of an id, created when missing (null for types that have none).
-	virtual FCommonInfo* Common_GetInfo(EEquipType Type, int32 ID) = 0;
-	virtual FCommonInfo* Treasure_GetInfo(int32 ID) = 0;
-	virtual FGameData* GetGameData() = 0;
+	virtual FCommonInfo* Common_GetInfo(EEquipType Type, int32 ID) { return nullptr; }
+	virtual FCommonInfo* Treasure_GetInfo(int32 ID) { return nullptr; }
+	virtual FGameData* GetGameData() { return nullptr; }
 	// The content setting stored under a stage-type index; false (Out untouched) when there is none.
-	virtual bool GetContentSetting(int32 Key, FContentSetting& Out) = 0;
-	virtual bool GetPlayerStats(FQVPlayerStats& Out) = 0;
+	virtual bool GetContentSetting(int32 Key, FContentSetting& Out) { return false; }
+	virtual bool GetPlayerStats(FQVPlayerStats& Out) { return false; }
 	// The current player-versus-player opponent, or null.
-	virtual const FOpponentPlayer* GetOpponentPlayer() = 0;
+	virtual const FOpponentPlayer* GetOpponentPlayer() { return nullptr; }
 
 	// Characters: the current pool id of a character (0 for none), and the snapshot of its stats.
-	virtual int32 GetCharacterCacheUID(const AQVCharacter* Character) = 0;
-	virtual bool ReadCharacterStatus(AQVCharacter* Character, FSimpleStatus& Out) = 0;
+	virtual int32 GetCharacterCacheUID(const AQVCharacter* Character) { return 0; }
+	virtual bool ReadCharacterStatus(AQVCharacter* Character, FSimpleStatus& Out) { return false; }
 };
 
-// The implementation in use (never null).
-IQVRecordServices& GetRecordServices();
-// Installs an implementation; null restores the one that answers from the live managers.
-void SetRecordServices(IQVRecordServices* Services);
-
-// Installs an implementation for the lifetime of the scope and restores the previous one.
-class FScopedRecordServices
-{
-public:
-	explicit FScopedRecordServices(IQVRecordServices& Services);
-	~FScopedRecordServices();
-	FScopedRecordServices(const FScopedRecordServices&) = delete;
-	FScopedRecordServices& operator=(const FScopedRecordServices&) = delete;
-
-private:
-	IQVRecordServices* Previous = nullptr;
-};
+// The implementation in use (never null): the live one the game installs, a test's, or the neutral
+// answers.
+inline IQVRecordServices& GetRecordServices() { return TQVServices<IQVRecordServices>::Get(); }
+using FScopedRecordServices = TScopedQVServices<IQVRecordServices>;

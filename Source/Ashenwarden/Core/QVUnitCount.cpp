@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "Ashenwarden/Manager/Ctrl_StringData.h"
+#include "Ashenwarden/Core/QVNumberText.h"
 
 namespace
 {
@@ -358,9 +358,7 @@ FString QVUnitCount::ToString(ENumberViewType View) const
 	{
 		return QVUnitInt(BigCount).ToString(View);
 	}
-	if (const UCtrl_StringData* StringData = UCtrl_StringData::FindClientStringData())
-	{
-		return StringData->GetNumber(Count, View);
-	}
-	return FString();
+	FString Text;
+	GetNumberTextServices().FormatCount(Count, View, Text);
+	return Text;
 }

@@ -7,7 +7,7 @@
 
 #include "Ashenwarden/Core/BigInteger.h"
 #include "Ashenwarden/Core/QVUnitCount.h"
-#include "Ashenwarden/Manager/Ctrl_StringData.h"
+#include "Ashenwarden/Core/QVNumberText.h"
 
 const QVUnitInt QVUnitInt::Zero;
 
@@ -1139,9 +1139,9 @@ FString QVUnitInt::ToStringEng() const
 
 FString QVUnitInt::ToStringKor() const
 {
-	if (const UCtrl_StringData* StringData = UCtrl_StringData::FindClientStringData())
+	if (const TArray<FString>* Units = GetNumberTextServices().FindNumberUnitWords())
 	{
-		return ToStringKor(StringData->GetArrayNumUnit());
+		return ToStringKor(*Units);
 	}
 	// Without the client string data there are no unit words: the unit form instead.
 	return ToStringEng();

@@ -1,6 +1,6 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 
-#include "Ashenwarden/Core/QVGameInstance.h"
+#include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
 TWeakObjectPtr<UClientDataManager> UClientDataManager::_Instance;
@@ -8,10 +8,7 @@ TWeakObjectPtr<UClientDataManager> UClientDataManager::_Instance;
 void UClientDataManager::Initialize(FSubsystemCollectionBase& Collection)
 {
 	_Instance = this;
-	if (UQVGameInstance* Instance = Cast<UQVGameInstance>(GetGameInstance()))
-	{
-		Instance->ManagerCollection = &Collection;
-	}
+	GetGameServices().SetManagerCollection(&Collection);
 	UQVPlayerDataManager* PlayerData = NewObject<UQVPlayerDataManager>(this, FName(TEXT("ClientPlayerData")));
 	PlayerDataManager = PlayerData;
 	UQVPlayerDataManager::SetClient(PlayerData);

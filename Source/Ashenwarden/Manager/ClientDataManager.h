@@ -9,7 +9,7 @@
 #include "Ashenwarden/Core/QVCommonRecords.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/Ctrl_StringData.h"
-#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Ashenwarden/Core/ManagerBase.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Engine/Core/CoreMinimal.h"
 

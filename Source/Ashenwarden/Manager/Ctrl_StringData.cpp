@@ -90,7 +90,20 @@ UCtrl_StringData* UCtrl_StringData::FindClientStringData()
 
 void UCtrl_StringData::SetClientStringData(UCtrl_StringData* StringData)
 {
+	if (UCtrl_StringData* Previous = GClientStringData.Get())
+	{
+		TQVServices<IQVNumberTextServices>::Uninstall(Previous);
+	}
 	GClientStringData = StringData;
+	if (StringData)
+	{
+		TQVServices<IQVNumberTextServices>::Install(StringData);
+	}
+}
+
+UCtrl_StringData::~UCtrl_StringData()
+{
+	TQVServices<IQVNumberTextServices>::Uninstall(this);
 }
 
 FString UCtrl_StringData::GetFormatString(const FString& Key)

@@ -8,16 +8,19 @@
 // One instance lives as long as the client data manager that owns it (its CtrlStringData).
 #pragma once
 
+#include "Ashenwarden/Core/QVNumberText.h"
 #include "Ashenwarden/Core/QVUnitInt.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Text/Text.h"
 
-class UCtrl_StringData : public UObject
+class UCtrl_StringData : public UObject, public IQVNumberTextServices
 {
 	AW_CLASS(UCtrl_StringData, UObject)
 
 public:
+	~UCtrl_StringData() override;
+
 	// Number of entries of both unit lists after SetNumberUnit.
 	static constexpr int32 NumUnitEntries = 27;
 	// The FormatStrings key of the word for 10^4; the word for 10^(4k) has this key + k - 1.
@@ -47,9 +50,17 @@ public:
 	// The string data of the client (CtrlStringData of the client data manager); null when there is
 	// none.
 	static UCtrl_StringData* FindClientStringData();
-	// Publishes (or with null withdraws) the client's string data; its owner calls this when it
-	// creates and when it drops the object.
+	// Publishes (or with null withdraws) the client's string data, also as the number types' unit
+	// words; its owner calls this when it creates and when it drops the object.
 	static void SetClientStringData(UCtrl_StringData* StringData);
+
+	// The number types' questions (IQVNumberTextServices).
+	const TArray<FString>* FindNumberUnitWords() const override { return &ArrayNumUnit; }
+	bool FormatCount(int64 Value, ENumberViewType View, FString& OutText) const override
+	{
+		OutText = GetNumber(Value, View);
+		return true;
+	}
 
 private:
 	// The FormatStrings entry of a key.

@@ -1,7 +1,8 @@
 #include "Ashenwarden/Manager/OptionManager.h"
 
 #include "Ashenwarden/Core/QVDefine.h"
-#include "Ashenwarden/Core/QVGameInstance.h"
+#include "Ashenwarden/Core/QVGameServices.h"
+#include "Engine/Runtime/TimerManager.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/Service/SDKManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
@@ -243,8 +244,8 @@ void UOptionManager::OnLanguageChange()
 	{
 		return;
 	}
-	UQVGameInstance* Game = UQVGameInstance::_Instance.Get();
-	const FString Current = Game ? Game->GetCurrentCulture() : UKismetInternationalizationLibrary::GetCurrentCulture();
+	const IQVGameServices& Game = GetGameServices();
+	const FString Current = Game.GetCurrentCulture();
 	TArray<FString> All = UKismetInternationalizationLibrary::GetLocalizedCultures();
 	All.RemoveAll([&](const FString& Name) { return Name == Current; });
 	if (USDKManager* SDK = USDKManager::_Instance.Get())
@@ -255,7 +256,7 @@ void UOptionManager::OnLanguageChange()
 		}
 		SDK->Push_SubScribe(Current);
 	}
-	if (Game && Game->GetCurSceneType() != ESceneType::Login)
+	if (Game.GetCurSceneType() != ESceneType::Login)
 	{
 		CancelBenefitReminders();
 		// From inside a save this only counts; the save under way schedules the reminders anew.

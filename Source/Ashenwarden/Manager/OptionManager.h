@@ -13,7 +13,7 @@
 #pragma once
 
 #include "Ashenwarden/Core/QVCommonRecords.h"
-#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Ashenwarden/Core/ManagerBase.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Reflection.h"
 #include "Engine/SaveGame/SaveGame.h"

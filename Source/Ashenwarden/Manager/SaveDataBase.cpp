@@ -1,6 +1,6 @@
 #include "Ashenwarden/Manager/SaveDataBase.h"
 
-#include "Ashenwarden/Core/QVGameInstance.h"
+#include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Engine/Platform/SecureStore.h"
 
@@ -17,21 +17,13 @@ void UAccountSaveData::Save()
 	{
 		AccountInfo_ = ClientData->GetAccountInfo();
 	}
-	if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
-	{
-		TermsOfUse_ = Game->bTermsOfUse;
-		PrivacyPolicy_ = Game->bPrivacyPolicy;
-	}
+	GetGameServices().GetTermsAgreement(TermsOfUse_, PrivacyPolicy_);
 	SelectServer_ = ServerSettings::SelectServer;
 }
 
 void UAccountSaveData::Load()
 {
-	if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
-	{
-		Game->bTermsOfUse = TermsOfUse_;
-		Game->bPrivacyPolicy = PrivacyPolicy_;
-	}
+	GetGameServices().SetTermsAgreement(TermsOfUse_, PrivacyPolicy_);
 	if (UClientDataManager* ClientData = UClientDataManager::_Instance.Get())
 	{
 		ClientData->ResetAccountInfo(AccountInfo_);

@@ -11,7 +11,7 @@
 // reported (false) to the caller.
 #pragma once
 
-#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Ashenwarden/Core/ManagerBase.h"
 #include "Ashenwarden/Manager/PlayerDBSaveData.h"
 #include "Ashenwarden/Manager/SaveDataBase.h"
 #include "Engine/Core/CoreMinimal.h"

@@ -12,9 +12,9 @@
 #pragma once
 
 #include "Ashenwarden/Core/QVEnums.h"
-#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Ashenwarden/Core/ManagerBase.h"
 #include "Ashenwarden/Table/ItemEnums.h"
-#include "Ashenwarden/Table/TableDefs.h"
+#include "Ashenwarden/Core/TableDefs.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Text/Text.h"
 

@@ -7,7 +7,7 @@
 // fields. Every request carries its own time-out; the game server's requests keep theirs.
 #pragma once
 
-#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Ashenwarden/Core/ManagerBase.h"
 #include "Ashenwarden/Server/ServerTypes.h"
 #include "Engine/Http/HttpModule.h"
 

@@ -1,7 +1,7 @@
 #include "Ashenwarden/Server/ProxyServer.h"
 
 #include "Ashenwarden/Ashenwarden.h"
-#include "Ashenwarden/Manager/UIManager.h"
+#include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/Server/ServerNetSettings.h"
 #include "Ashenwarden/Server/ServerServices.h"
 #include "Engine/Crypto/Aes256Cbc.h"
@@ -75,19 +75,13 @@ bool UProxyServer::Check_UsableProtocol(int32 ProtocolID) const
 
 FString UProxyServer::Make_FinalMsg(const FString& strMsg) const
 {
-	return ServerMessageCodec::MakeFormBody(strMsg, SessionKey_, ServerServices::GetServerTime());
+	return ServerMessageCodec::MakeFormBody(strMsg, SessionKey_, GetServerServices().GetServerTime());
 }
 
 void UProxyServer::OpenReconnectBox(const FString& MessageKey, bool bOfferResend, const FHttpRequestPtr& Request)
 {
-	UUIManager* UI = UUIManager::_Instance.Get();
-	if (!UI)
-	{
-		UE_LOG(LogAshenwarden, Warning, TEXT("Network failure (%s) with no UI to report it"), *MessageKey);
-		return;
-	}
 	FSimpleDelegate Restart;
-	Restart.BindLambda([]() { ServerServices::ReStartGame(); });
+	Restart.BindLambda([]() { GetServerServices().ReStartGame(); });
 	FSimpleDelegate First = Restart;
 	if (bOfferResend)
 	{
@@ -101,7 +95,7 @@ void UProxyServer::OpenReconnectBox(const FString& MessageKey, bool bOfferResend
 				}
 			});
 	}
-	UI->OpenNet_MessageBox(EMessageBoxType::NetReConnectRestartButton, ServerServices::GetStringMessageBox(MessageKey), First, Restart);
+	GetUIServices().OpenNet_MessageBox(EMessageBoxType::NetReConnectRestartButton, GetServerServices().GetStringMessageBox(MessageKey), First, Restart);
 }
 
 void UProxyServer::RecvRespon(int32 ProtocolID, ENetErrorCode Code, int32 Errors, const TSharedPtr<FJsonObject>& Payload, const FHttpRequestPtr& Request)
@@ -145,18 +139,15 @@ void UProxyServer::RecvRespon(int32 ProtocolID, ENetErrorCode Code, int32 Errors
 	if (Errors == EServerErrorCode::DuplicateAccess)
 	{
 		// Another device took the account: the only way on is to quit.
-		FText Text = ServerServices::GetStringMessageBox(TEXT("NetErrorMsg_DuplicateAccess"));
+		FText Text = GetServerServices().GetStringMessageBox(TEXT("NetErrorMsg_DuplicateAccess"));
 		if (Text.IsEmpty())
 		{
-			Text = ServerServices::GetStringMessageBox(TEXT("NetErrorMsg_Fail_Quit"));
+			Text = GetServerServices().GetStringMessageBox(TEXT("NetErrorMsg_Fail_Quit"));
 		}
-		if (UUIManager* UI = UUIManager::_Instance.Get())
-		{
-			FSimpleDelegate Quit;
-			Quit.BindLambda([]() { ServerServices::QuitGame(); });
-			UI->OpenNet_MessageBox(EMessageBoxType::ConfirmButton, Text, Quit, FSimpleDelegate());
-			UI->Net_MessageBoxButtonTextOverwrite(ServerServices::GetStringMenu(TEXT("Quit")));
-		}
+		FSimpleDelegate Quit;
+		Quit.BindLambda([]() { GetServerServices().QuitGame(); });
+		GetUIServices().OpenNet_MessageBox(EMessageBoxType::ConfirmButton, Text, Quit, FSimpleDelegate());
+		GetUIServices().Net_MessageBoxButtonTextOverwrite(GetServerServices().GetStringMenu(TEXT("Quit")));
 		return;
 	}
 	OpenReconnectBox(TEXT("NetErrorMsg_Fail"), true, Request);
@@ -197,15 +188,12 @@ bool UProxyServer::OpenErrorPopup(int32 Code)
 	{
 		return false;
 	}
-	const FText Text = ServerServices::FindNetErrorMessage(Code);
+	const FText Text = GetServerServices().FindNetErrorMessage(Code);
 	if (Text.IsEmpty())
 	{
 		return false;
 	}
-	if (UUIManager* UI = UUIManager::_Instance.Get())
-	{
-		UI->OpenPopupMessage(Text, 0);
-	}
+	GetUIServices().OpenPopupMessage(Text, 0);
 	return true;
 }
 

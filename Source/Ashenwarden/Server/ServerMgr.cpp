@@ -9,7 +9,7 @@
 #include "Ashenwarden/Server/ServerNetSettings.h"
 #include "Ashenwarden/Server/ServerServices.h"
 #include "Ashenwarden/Server/ServerSettings.h"
-#include "Ashenwarden/Manager/UIManager.h"
+#include "Ashenwarden/Core/QVUIServices.h"
 
 TWeakObjectPtr<UServerMgr> UServerMgr::_Instance;
 TWeakObjectPtr<UServerDataMgr> UServerDataMgr::_Instance;
@@ -93,7 +93,7 @@ FGameData* UServerMgr::GetGameData()
 
 void UServerMgr::Deinitialize()
 {
-	if (FTimerManager* Timers = ServerServices::GetTimerManager())
+	if (FTimerManager* Timers = GetServerServices().GetTimerManager())
 	{
 		Timers->ClearTimer(TimeHandler_DailyReset);
 	}
@@ -191,13 +191,10 @@ void UServerMgr::OpenErrorPopup(int32 Code)
 	{
 		return;
 	}
-	const FText Text = ServerServices::FindNetErrorMessage(Code);
+	const FText Text = GetServerServices().FindNetErrorMessage(Code);
 	if (!Text.IsEmpty())
 	{
-		if (UUIManager* UI = UUIManager::_Instance.Get())
-		{
-			UI->OpenPopupMessage(Text, 0);
-		}
+		GetUIServices().OpenPopupMessage(Text, 0);
 	}
 }
 
@@ -245,7 +242,7 @@ bool UServerMgr::SendRequest(int32 ProtocolID, const TFunction<void(FServerJsonW
 
 bool UServerMgr::Check_RankingListRefresh(ERankContent Content)
 {
-	const FDateTime Now = ServerServices::GetServerTime();
+	const FDateTime Now = GetServerServices().GetServerTime();
 	FDateTime& Next = RankingList_RefreshTime.FindOrAdd(Content);
 	if (Now < Next)
 	{
@@ -266,8 +263,8 @@ bool UServerMgr::Check_RankingListRefresh(ERankContent Content)
 
 void UServerMgr::MakeDailyResetTimer()
 {
-	DailyResetTime = CalcDailyResetTime(ServerServices::GetServerTime());
-	FTimerManager* Timers = ServerServices::GetTimerManager();
+	DailyResetTime = CalcDailyResetTime(GetServerServices().GetServerTime());
+	FTimerManager* Timers = GetServerServices().GetTimerManager();
 	if (!Timers)
 	{
 		return;
@@ -282,7 +279,7 @@ void UServerMgr::MakeDailyResetTimer()
 
 void UServerMgr::Check_DailyReset()
 {
-	const FDateTime Now = ServerServices::GetServerTime();
+	const FDateTime Now = GetServerServices().GetServerTime();
 	if (!(DailyResetTime < Now))
 	{
 		return;
@@ -301,7 +298,7 @@ void UServerMgr::Check_DailyReset()
 
 void UServerMgr::send_GetMailList()
 {
-	const FDateTime SendTime = ServerServices::GetServerTime();
+	const FDateTime SendTime = GetServerServices().GetServerTime();
 	const FString CheckTime = LastUpdateTime_Mail.GetTicks() != 0 ? LastUpdateTime_Mail.ToString(TEXT("%Y.%m.%d-%H.%M.%S")) : FString();
 	SendRequest(EServerAction::GetMailList,
 		[&CheckTime](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("check_time"), CheckTime); },

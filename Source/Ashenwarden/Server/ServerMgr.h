@@ -10,9 +10,9 @@
 
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVSharedRecords.h"
-#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Ashenwarden/Core/ManagerBase.h"
 #include "Ashenwarden/Server/ServerTypes.h"
-#include "Ashenwarden/Table/TableDefs.h"
+#include "Ashenwarden/Core/TableDefs.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Json/JsonWriter.h"
 #include "Engine/Object/Delegate.h"

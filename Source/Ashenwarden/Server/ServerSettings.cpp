@@ -69,11 +69,11 @@ void ServerSettings::LoadEndpoints()
 void ServerSettings::Init_ServerSetting()
 {
 	LoadEndpoints();
-	ServerServices::LoadAccountData();
+	GetServerServices().LoadAccountData();
 	if (SelectServer == ESelectServer::None)
 	{
 		SelectServer = Find_Server();
-		ServerServices::SaveAccountData();
+		GetServerServices().SaveAccountData();
 	}
 	if (Locale_Server == 0)
 	{
@@ -83,7 +83,7 @@ void ServerSettings::Init_ServerSetting()
 
 FString ServerSettings::GetLocalLocale()
 {
-	const FString Locale = ServerServices::GetDefaultLocale();
+	const FString Locale = GetServerServices().GetDefaultLocale();
 	TArray<FString> Parts;
 	if (Locale.Contains(TEXT("_")))
 	{
@@ -122,7 +122,7 @@ ESelectServer ServerSettings::Find_Server()
 void ServerSettings::SetSelectServer(ESelectServer Server)
 {
 	SelectServer = Server;
-	ServerServices::SaveAccountData();
+	GetServerServices().SaveAccountData();
 }
 
 void ServerSettings::Update_ServerIP()
@@ -152,10 +152,10 @@ void ServerSettings::Update_ServerIP()
 void ServerSettings::Update_ServerState()
 {
 	int32 State = 0;
-	if (ServerServices::FindServerInfoState(uint8(SelectServer), State) && State != 1)
+	if (GetServerServices().FindServerInfoState(uint8(SelectServer), State) && State != 1)
 	{
 		SelectServer = ESelectServer::Layer4;
-		ServerServices::SaveAccountData();
+		GetServerServices().SaveAccountData();
 	}
 }
 

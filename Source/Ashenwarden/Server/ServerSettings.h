@@ -7,10 +7,10 @@
 // player, by the store-review switch or when the server list marks it closed.
 #pragma once
 
+#include "Ashenwarden/Core/QVEnums.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Enum.h"
 
-AW_ENUM(ESelectServer, uint8, None = 0, Dev = 1, Layer1 = 2, Layer2 = 3, Layer3 = 4, Layer4 = 5, Layer5 = 6, Layer6 = 7, Layer7 = 8, Layer8 = 9, Layer9 = 10)
 
 class ServerSettings
 {

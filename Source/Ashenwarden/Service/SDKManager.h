@@ -4,7 +4,7 @@
 // "Push.TokenDisable", "Push.Subscribe", "Push.Unsubscribe") and the subscribed topics are kept.
 #pragma once
 
-#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Ashenwarden/Core/ManagerBase.h"
 #include "Engine/Core/CoreMinimal.h"
 
 class USDKManager : public UManagerBase

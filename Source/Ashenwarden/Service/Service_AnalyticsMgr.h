@@ -4,7 +4,7 @@
 // analytics (recorded by the headless platform).
 #pragma once
 
-#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Ashenwarden/Core/ManagerBase.h"
 #include "Engine/Core/CoreMinimal.h"
 
 class UService_AnalyticsMgr : public UManagerBase

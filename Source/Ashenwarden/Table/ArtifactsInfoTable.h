@@ -4,7 +4,7 @@
 
 #include "Ashenwarden/Table/ItemEnums.h"
 #include "Ashenwarden/Table/QVTableBase.h"
-#include "Ashenwarden/Table/TableDefs.h"
+#include "Ashenwarden/Core/TableDefs.h"
 
 struct FArtifactInfoRow : public FRowBase
 {

@@ -2,7 +2,7 @@
 // columns, and several values travel in saves and server messages, so the numbering is fixed.
 // The item categories, money kinds, equipment kinds, expendable types and buy periods that the
 // game record uses too are declared in Ashenwarden/Core/QVEnums.h; the store tabs and contents in
-// Ashenwarden/Table/TableDefs.h.
+// Ashenwarden/Core/TableDefs.h.
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"

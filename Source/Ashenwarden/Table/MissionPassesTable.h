@@ -5,7 +5,7 @@
 
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Table/QVTableBase.h"
-#include "Ashenwarden/Table/TableDefs.h"
+#include "Ashenwarden/Core/TableDefs.h"
 
 struct FMissionPassRow
 {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "Ashenwarden/Core/QVEnums.h"
-#include "Ashenwarden/Table/BattleEnums.h"
+#include "Ashenwarden/Core/BattleEnums.h"
 #include "Ashenwarden/Table/QVTableBase.h"
 
 struct FMonsterDropRow : public FRowBase

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Ashenwarden/Table/QVTableBase.h"
-#include "Ashenwarden/Table/TableDefs.h"
+#include "Ashenwarden/Core/TableDefs.h"
 
 struct FNoticeTemplateRow : public FRowBase
 {

@@ -8,7 +8,7 @@
 #include "Ashenwarden/Core/QVUnitCount.h"
 #include "Ashenwarden/Table/ItemEnums.h"
 #include "Ashenwarden/Table/QVTableBase.h"
-#include "Ashenwarden/Table/TableDefs.h"
+#include "Ashenwarden/Core/TableDefs.h"
 
 // One item of a product and how many of it one purchase gives.
 struct FBuyItemID

@@ -9,7 +9,7 @@
 
 #include "Ashenwarden/Core/QVUnitCount.h"
 #include "Ashenwarden/Table/QVTableBase.h"
-#include "Ashenwarden/Table/TableDefs.h"
+#include "Ashenwarden/Core/TableDefs.h"
 
 struct FRankingRow : public FRowBase
 {

@@ -1,6 +1,6 @@
 #include "Ashenwarden/Table/RankingWorldBossTable.h"
 
-#include "Ashenwarden/UI/Controller/Data_RankingReward.h"
+#include "Ashenwarden/Table/Data_RankingReward.h"
 
 void URankingWorldBossTable::InitLoad()
 {

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "Ashenwarden/Table/RankingTables.h"
-#include "Ashenwarden/UI/Controller/Data_RankingReward.h"
+#include "Ashenwarden/Table/Data_RankingReward.h"
 
 class URankingWorldBossTable : public URankingRewardTableBase
 {

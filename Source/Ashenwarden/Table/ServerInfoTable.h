@@ -3,7 +3,7 @@
 // network check of the login.
 #pragma once
 
-#include "Ashenwarden/Server/ServerSettings.h"
+#include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Table/QVTableBase.h"
 
 struct FServerInfoRow : public FRowBase

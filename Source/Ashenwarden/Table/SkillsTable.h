@@ -6,7 +6,7 @@
 #pragma once
 
 #include "Ashenwarden/Core/QVEnums.h"
-#include "Ashenwarden/Table/BattleEnums.h"
+#include "Ashenwarden/Core/BattleEnums.h"
 #include "Ashenwarden/Table/QVTableBase.h"
 
 // What the skill script keeps of one script column: the entries it accepted, in column order

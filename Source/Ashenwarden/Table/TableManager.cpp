@@ -1,7 +1,7 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/Table/TableManagerBinding.h"
 
-#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Table/AbuseTable.h"
 #include "Ashenwarden/Table/AdvancementPlayersTable.h"
 #include "Ashenwarden/Table/AdvancementsInfoTable.h"
@@ -105,10 +105,7 @@ void UTableManager::ReLoadTable()
 		}
 	}
 
-	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
-	{
-		PlayerData->InitEnhanceLevel_UpgradeCost();
-	}
+	GetGameServices().OnTablesLoaded();
 	LogLoadSummary();
 }
 

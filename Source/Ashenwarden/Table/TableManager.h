@@ -12,13 +12,13 @@
 
 #include "Ashenwarden/Core/BigInteger.h"
 #include "Ashenwarden/Core/QVEnums.h"
-#include "Ashenwarden/Manager/ManagerBase.h"
-#include "Ashenwarden/Server/ServerSettings.h"
-#include "Ashenwarden/Table/BattleEnums.h"
+#include "Ashenwarden/Core/ManagerBase.h"
+#include "Ashenwarden/Core/QVEnums.h"
+#include "Ashenwarden/Core/BattleEnums.h"
 #include "Ashenwarden/Table/GeneratedStages.h"
 #include "Ashenwarden/Table/ItemEnums.h"
 #include "Ashenwarden/Table/TableContainer.h"
-#include "Ashenwarden/Table/TableDefs.h"
+#include "Ashenwarden/Core/TableDefs.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Text/Text.h"
 

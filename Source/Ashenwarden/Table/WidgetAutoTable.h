@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Ashenwarden/Table/QVTableBase.h"
-#include "Ashenwarden/Table/TableDefs.h"
+#include "Ashenwarden/Core/TableDefs.h"
 
 struct FWidgetAutoRow : public FRowBase
 {

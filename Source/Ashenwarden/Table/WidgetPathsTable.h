@@ -2,7 +2,7 @@
 #pragma once
 
 #include "Ashenwarden/Table/QVTableBase.h"
-#include "Ashenwarden/Table/TableDefs.h"
+#include "Ashenwarden/Core/TableDefs.h"
 
 struct FWidgetPathRow : public FRowBase
 {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "Ashenwarden/Core/QVCommonData.h"
-#include "Ashenwarden/Core/QVGameTestHarness.h"
-#include "Ashenwarden/Core/QVManagers.h"
+#include "Support/QVGameTestHarness.h"
+#include "Ashenwarden/Game/QVManagers.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
-#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Ashenwarden/Core/ManagerBase.h"
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Runtime/TimerManager.h"

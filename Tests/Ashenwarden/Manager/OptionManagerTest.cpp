@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Ashenwarden/Core/QVGameTestHarness.h"
+#include "Support/QVGameTestHarness.h"
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/Service/SDKManager.h"
 #include "Engine/Framework/EngineSettings.h"

@@ -1,6 +1,6 @@
 // The game's own string tables against its own tables: every item, product and character the
 // tables hold has the texts the screens look up.
-#include "../Table/ContentFixture.h"
+#include "Support/ContentFixture.h"
 
 #include "Ashenwarden/Core/QVDefine.h"
 #include "Ashenwarden/Manager/StringMgr.h"

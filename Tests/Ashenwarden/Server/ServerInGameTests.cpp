@@ -2,8 +2,8 @@
 // reach the game's own game instance and UI manager, not stand-ins.
 #include <gtest/gtest.h>
 
-#include "Ashenwarden/Core/QVGameTestHarness.h"
-#include "Ashenwarden/Manager/UIManager.h"
+#include "Support/QVGameTestHarness.h"
+#include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/Server/ServerServices.h"
 
 namespace
@@ -23,8 +23,8 @@ TEST_F(ServerInGameTest, DailyResetRunsOnTheGameClockAndTimers)
 {
 	UServerMgr* Server = UServerMgr::_Instance.Get();
 	ASSERT_TRUE(Server);
-	EXPECT_EQ(ServerServices::GetServerTime(), GI()->ServerTime_);
-	EXPECT_EQ(ServerServices::GetTimerManager(), &GI()->GetTimerManager());
+	EXPECT_EQ(GetServerServices().GetServerTime(), GI()->ServerTime_);
+	EXPECT_EQ(GetServerServices().GetTimerManager(), &GI()->GetTimerManager());
 
 	Server->MakeDailyResetTimer();
 	EXPECT_TRUE(GI()->GetTimerManager().TimerExists(Server->TimeHandler_DailyReset));

@@ -279,21 +279,8 @@ TEST_F(ServerSettingsTest, EndpointFollowsTheServerChoice)
 
 TEST_F(ServerSettingsTest, ClosedShardIsReplaced)
 {
-	TMap<uint8, int32> States;
-	States.Add(uint8(ESelectServer::Layer6), 2);
-	States.Add(uint8(ESelectServer::Layer7), 1);
-	ServerServices::FOverrides Overrides;
-	Overrides.ServerInfoState = [&States](uint8 Server, int32& OutState)
-	{
-		const int32* State = States.Find(Server);
-		if (State)
-		{
-			OutState = *State;
-		}
-		return State != nullptr;
-	};
-	Overrides.SaveAccountData = [this]() { ++AccountSaves; };
-	ServerServices::SetOverrides(Overrides);
+	ServerInfoStates.Add(uint8(ESelectServer::Layer6), 2);
+	ServerInfoStates.Add(uint8(ESelectServer::Layer7), 1);
 
 	const std::pair<ESelectServer, ESelectServer> Cases[] = {
 		{ESelectServer::Layer6, ESelectServer::Layer4},

@@ -6,12 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <filesystem>
 #include <random>
 #include <thread>
 
 #include "Ashenwarden/Ashenwarden.h"
-#include "Ashenwarden/Manager/UIManager.h"
+#include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/Server/ProxyOnline.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Server/ServerNetSettings.h"
@@ -103,29 +104,8 @@ protected:
 		Settings.Server_Office = TEXT("http://127.0.0.1:9/Office/Main.php");
 		FServerNetSettings::Set(Settings);
 
-		ServerServices::FOverrides Overrides;
-		Overrides.StringMessageBox = [this](const FString& Key)
-		{
-			if (EmptyMessageKeys.Contains(Key))
-			{
-				return FText();
-			}
-			return FText::FromString(TEXT("MB:") + Key);
-		};
-		Overrides.StringMenu = [](const FString& Key) { return FText::FromString(TEXT("MENU:") + Key); };
-		Overrides.NetErrorMessage = [this](int32 Code)
-		{
-			const FString* Text = NetErrorTexts.Find(Code);
-			return Text ? FText::FromString(*Text) : FText();
-		};
-		Overrides.ServerTime = [this]() { return Clock; };
-		Overrides.ReStartGame = [this]() { ++RestartCount; };
-		Overrides.QuitGame = [this]() { ++QuitCount; };
-		Overrides.TimerManager = [this]() { return &Timers; };
-		Overrides.DefaultLocale = [this]() { return Locale; };
-		Overrides.LoadAccountData = []() {};
-		Overrides.SaveAccountData = [this]() { ++AccountSaves; };
-		ServerServices::SetOverrides(Overrides);
+		Services.Fixture = this;
+		ServicesScope.emplace(Services);
 
 		ServerSettings::SelectServer = ESelectServer::None;
 		ServerSettings::Locale_Server = 0;
@@ -153,7 +133,7 @@ protected:
 			UI->MarkAsGarbage();
 		}
 		FObjectSystem::CollectGarbage();
-		ServerServices::ClearOverrides();
+		ServicesScope.reset();
 		FServerNetSettings::Set(FServerNetSettings());
 		ServerSettings::SelectServer = ESelectServer::None;
 		ServerSettings::Locale_Server = 0;
@@ -250,4 +230,40 @@ protected:
 	int32 RestartCount = 0;
 	int32 QuitCount = 0;
 	int32 AccountSaves = 0;
+	// The ServerInfo rows' states by shard; a shard without an entry has no row.
+	TMap<uint8, int32> ServerInfoStates;
+
+	// The game's services as recorders over the fixture's fields.
+	struct FFakeServerServices final : IQVServerServices
+	{
+		FServerTestBase* Fixture = nullptr;
+		FText GetStringMessageBox(const FString& Key) override
+		{
+			return Fixture->EmptyMessageKeys.Contains(Key) ? FText() : FText::FromString(TEXT("MB:") + Key);
+		}
+		FText GetStringMenu(const FString& Key) override { return FText::FromString(TEXT("MENU:") + Key); }
+		FText FindNetErrorMessage(int32 Code) override
+		{
+			const FString* Text = Fixture->NetErrorTexts.Find(Code);
+			return Text ? FText::FromString(*Text) : FText();
+		}
+		FDateTime GetServerTime() override { return Fixture->Clock; }
+		void ReStartGame() override { ++Fixture->RestartCount; }
+		void QuitGame() override { ++Fixture->QuitCount; }
+		FTimerManager* GetTimerManager() override { return &Fixture->Timers; }
+		FString GetDefaultLocale() override { return Fixture->Locale; }
+		void LoadAccountData() override {}
+		void SaveAccountData() override { ++Fixture->AccountSaves; }
+		bool FindServerInfoState(uint8 SelectServer, int32& OutState) override
+		{
+			const int32* State = Fixture->ServerInfoStates.Find(SelectServer);
+			if (State)
+			{
+				OutState = *State;
+			}
+			return State != nullptr;
+		}
+	};
+	FFakeServerServices Services;
+	std::optional<TScopedQVServices<IQVServerServices>> ServicesScope;
 };

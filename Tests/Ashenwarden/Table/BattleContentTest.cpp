@@ -1,7 +1,7 @@
 // The game's own battle content: the tables load without a problem, and they carry what a story
 // stage, a boss and the raid need (monsters with their looks, AI and skills, the hero's basic
 // attack, drops).
-#include "ContentFixture.h"
+#include "Support/ContentFixture.h"
 
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Stage.h"

@@ -1,6 +1,6 @@
 // The character, weapon, avatar, buff, crowd-control and monster drop tables, and the battle
 // DataTables the table manager looks rows up in.
-#include "TableTestFixture.h"
+#include "Support/TableTestFixture.h"
 
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Stage.h"

@@ -1,5 +1,5 @@
 // The column readers of the table base and the reports they make during an import.
-#include "TableTestFixture.h"
+#include "Support/TableTestFixture.h"
 
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Table/DailyRewardTable.h"

@@ -1,6 +1,6 @@
 // The table manager's lookups of the growth and content tables, on a small fixture and on the
 // game's sample content.
-#include "TableTestFixture.h"
+#include "Support/TableTestFixture.h"
 
 #include <cstdlib>
 

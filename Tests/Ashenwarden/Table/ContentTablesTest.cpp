@@ -1,6 +1,6 @@
 // The content tables: advancement opponents and levels, test opponents, the gold ladder, world boss
 // phases and ranking rewards, and treasure stages.
-#include "TableTestFixture.h"
+#include "Support/TableTestFixture.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@
 #include "Ashenwarden/Table/TestOpponentPlayersTable.h"
 #include "Ashenwarden/Table/TreasureStagesTable.h"
 #include "Ashenwarden/Table/WorldBossStageInfosTable.h"
-#include "Ashenwarden/UI/Controller/Data_RankingReward.h"
+#include "Ashenwarden/Table/Data_RankingReward.h"
 
 namespace
 {

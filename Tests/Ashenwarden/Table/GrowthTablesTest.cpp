@@ -1,6 +1,6 @@
 // The growth tables: player skills, passive and awake skills, awakening, stat enhancement, souls,
 // pets and the auto-grow plan.
-#include "TableTestFixture.h"
+#include "Support/TableTestFixture.h"
 
 #include "Ashenwarden/Core/QVConvert_IDUtil.h"
 #include "Ashenwarden/Table/AutoGrowTable.h"

@@ -1,6 +1,6 @@
 // The game's own item and shop content: every table loads without a problem, every table is
 // populated, and the tables agree with each other (ids that one table names exist in the other).
-#include "ContentFixture.h"
+#include "Support/ContentFixture.h"
 
 #include <string>
 

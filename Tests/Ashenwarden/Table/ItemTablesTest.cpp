@@ -1,6 +1,6 @@
 // The item tables: items, expendables, monies, crafting, the equipment family, wings, runes,
 // treasures, artifacts and booties.
-#include "TableTestFixture.h"
+#include "Support/TableTestFixture.h"
 
 #include <string>
 

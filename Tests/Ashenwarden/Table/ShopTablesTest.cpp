@@ -1,7 +1,7 @@
 // The summon and shop tables: summons and their chances, the roulette, treasure chests, drop groups,
 // products, limited-time offers, event products and shops, bingo boards, and the table manager's
 // lookups over them.
-#include "TableTestFixture.h"
+#include "Support/TableTestFixture.h"
 
 #include <string>
 

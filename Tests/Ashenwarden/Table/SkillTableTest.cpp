@@ -1,6 +1,6 @@
 // The skill table: rows, awaken groups, passive kinds, the awaken stone, the cost factors and the
 // balancing totals.
-#include "TableTestFixture.h"
+#include "Support/TableTestFixture.h"
 
 #include "Ashenwarden/Table/SkillsTable.h"
 

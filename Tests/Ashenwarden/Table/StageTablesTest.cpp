@@ -1,6 +1,6 @@
 // The stage table, the story stage curve, the monster pools, the raid portals and the story stages
 // the table manager generates.
-#include "TableTestFixture.h"
+#include "Support/TableTestFixture.h"
 
 #include <set>
 

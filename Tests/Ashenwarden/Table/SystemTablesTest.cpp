@@ -1,6 +1,6 @@
 // The system tables: how each imports its rows, groups them and answers its own lookups, on small
 // inline tables.
-#include "TableTestFixture.h"
+#include "Support/TableTestFixture.h"
 
 #include "Ashenwarden/Table/AbuseTable.h"
 #include "Ashenwarden/Table/Abuse_NewTable.h"

@@ -1,6 +1,6 @@
 // Loading table files: bad files are reported and give no table, bad rows are skipped, and a table
 // is loaded once per file.
-#include "TableTestFixture.h"
+#include "Support/TableTestFixture.h"
 
 #include "Ashenwarden/Table/AbuseTable.h"
 #include "Ashenwarden/Table/GuideQuestLoopTable.h"

@@ -1,11 +1,11 @@
 // The table manager: binding the loaded tables by name, the answers of its lookups with and without
 // their tables, surviving bad files, the game's own content and the sound players.
-#include "TableTestFixture.h"
+#include "Support/TableTestFixture.h"
 
 #include <functional>
 #include <vector>
 
-#include "Ashenwarden/Core/QVGameTestHarness.h"
+#include "Support/QVGameTestHarness.h"
 #include "Ashenwarden/Core/QVGameUtil.h"
 #include "Ashenwarden/Table/AbuseTable.h"
 #include "Ashenwarden/Table/Abuse_NewTable.h"

@@ -1,16 +1,17 @@
-#include "Ashenwarden/Core/QVGameInstance.h"
+#include "Ashenwarden/Game/QVGameInstance.h"
 
 #include <cmath>
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVAudio.h"
 #include "Ashenwarden/Core/QVCommonData.h"
-#include "Ashenwarden/Core/QVManagers.h"
+#include "Ashenwarden/Game/QVLiveRecordServices.h"
+#include "Ashenwarden/Game/QVManagers.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
-#include "Ashenwarden/Manager/Ctrl_PopupHistory.h"
-#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Ashenwarden/UI/Ctrl_PopupHistory.h"
+#include "Ashenwarden/Core/ManagerBase.h"
 #include "Ashenwarden/Manager/OptionManager.h"
-#include "Ashenwarden/Manager/UIManager.h"
+#include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Service/Service_AnalyticsMgr.h"
@@ -39,6 +40,9 @@ const TCHAR* UQVGameInstance::SpeechBubbleWidgetPath = TEXT("WidgetBlueprint'/Ga
 void UQVGameInstance::Init()
 {
 	_Instance = this;
+	// The layers below reach the game instance and the live managers through their seams.
+	TQVServices<IQVGameServices>::Install(this);
+	TQVServices<IQVRecordServices>::Install(&GetLiveRecordServices());
 	FQVManagers::Register();
 	// Creates every manager and runs its Initialize.
 	Super::Init();
@@ -90,6 +94,8 @@ void UQVGameInstance::Shutdown()
 {
 	Super::Shutdown();
 	UService_AnalyticsMgr::EndSession();
+	TQVServices<IQVRecordServices>::Uninstall(&GetLiveRecordServices());
+	TQVServices<IQVGameServices>::Uninstall(this);
 }
 
 // ---- The game clock ------------------------------------------------------------------------------------
@@ -376,4 +382,32 @@ void UQVGameInstance::SetCurrentCulture(FString Culture)
 FString UQVGameInstance::GetCurrentCulture() const
 {
 	return UKismetInternationalizationLibrary::GetCurrentCulture();
+}
+
+// ---- What the layers below ask of the game instance ------------------------------------------------------
+
+bool UQVGameInstance::IsPowerSavingMode() const
+{
+	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	return PlayerData && PlayerData->IsPowerSavingMode();
+}
+
+void UQVGameInstance::GetTermsAgreement(bool& bOutTermsOfUse, bool& bOutPrivacyPolicy) const
+{
+	bOutTermsOfUse = bTermsOfUse;
+	bOutPrivacyPolicy = bPrivacyPolicy;
+}
+
+void UQVGameInstance::SetTermsAgreement(bool bInTermsOfUse, bool bInPrivacyPolicy)
+{
+	bTermsOfUse = bInTermsOfUse;
+	bPrivacyPolicy = bInPrivacyPolicy;
+}
+
+void UQVGameInstance::OnTablesLoaded()
+{
+	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+	{
+		PlayerData->InitEnhanceLevel_UpgradeCost();
+	}
 }

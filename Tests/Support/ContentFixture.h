@@ -2,7 +2,7 @@
 // table manager started on it. Skipped where the source tree is unknown.
 #pragma once
 
-#include "TableTestFixture.h"
+#include "Support/TableTestFixture.h"
 
 class FGameContentTest : public FTableTestBase
 {

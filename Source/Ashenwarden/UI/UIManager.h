@@ -1,11 +1,13 @@
 // UUIManager: the game's screens, popups and message boxes.
 //
-// For now it keeps the least the rest of the game calls on: the popup history, toasts and the
+// The model reaches it through IQVUIServices, which it installs while it is up. For now it keeps
+// the least the rest of the game calls on: the popup history, toasts and the
 // single network message box. Nothing is drawn; every call is recorded so that tests (and the headless program) can read
 // what the player would see and press the box's buttons.
 #pragma once
 
-#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Ashenwarden/Core/ManagerBase.h"
+#include "Ashenwarden/Core/QVUIServices.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Delegate.h"
 #include "Engine/Object/Enum.h"
@@ -13,9 +15,7 @@
 
 class UCtrl_PopupHistory;
 
-AW_ENUM(EMessageBoxType, uint8, NoButton, ConfirmButton, OkCancelButton, NetReConnectRestartButton, GameQuitButton)
-
-class UUIManager : public UManagerBase
+class UUIManager : public UManagerBase, public IQVUIServices
 {
 	AW_CLASS(UUIManager, UManagerBase)
 
@@ -31,13 +31,13 @@ public:
 	TObjectPtr<UCtrl_PopupHistory> Ctrl_PopupHistory;
 
 	// A toast with the text; item id 0 is the plain message kind.
-	void OpenPopupMessage(const FText& Text, int32 ItemID);
+	void OpenPopupMessage(const FText& Text, int32 ItemID) override;
 
 	// Opens the single network message box (reusing it when it is open) with a type, a text and
 	// the actions of its first (confirm or reconnect) and second (cancel or restart) buttons.
-	void OpenNet_MessageBox(EMessageBoxType Type, const FText& Text, const FSimpleDelegate& FirstAction, const FSimpleDelegate& SecondAction);
+	void OpenNet_MessageBox(EMessageBoxType Type, const FText& Text, const FSimpleDelegate& FirstAction, const FSimpleDelegate& SecondAction) override;
 	// Replaces the confirm caption of the open network message box.
-	void Net_MessageBoxButtonTextOverwrite(const FText& Caption);
+	void Net_MessageBoxButtonTextOverwrite(const FText& Caption) override;
 
 	// ---- What the player sees ----------------------------------------------------------------
 

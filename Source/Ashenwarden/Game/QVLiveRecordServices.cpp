@@ -1,4 +1,4 @@
-#include "Ashenwarden/Core/QVRecordServices.h"
+#include "Ashenwarden/Game/QVLiveRecordServices.h"
 
 #include "Ashenwarden/Table/AssignmentsTable.h"
 #include "Ashenwarden/Table/ItemsTable.h"
@@ -50,50 +50,11 @@ namespace
 			const UTableManager* Tables = UTableManager::_Instance.Get();
 			return Tables ? Tables->SkillTable_Find_BySkillID(SkillID, AwakenLevel) : nullptr;
 		}
-		bool EvaluateFirstAttackHit(int32 SkillID, int32 AwakenLevel, int32 SkillLevel, float& OutValue) override { return false; }
-
-		EBattleKind GetStageBattleKind(int32 StageID) override { return EBattleKind::None; }
-		EBattleKind GetCurrentBattleKind() override { return EBattleKind::None; }
-
-		bool HasPlayerData() override { return false; }
-		int32 Enhance_GetLevel(EEnhanceLevel Stat) override { return 0; }
-		FCommonInfo* Common_GetInfo(EEquipType Type, int32 ID) override { return nullptr; }
-		FCommonInfo* Treasure_GetInfo(int32 ID) override { return nullptr; }
-		FGameData* GetGameData() override { return nullptr; }
-		bool GetContentSetting(int32 Key, FContentSetting& Out) override { return false; }
-		bool GetPlayerStats(FQVPlayerStats& Out) override { return false; }
-		const FOpponentPlayer* GetOpponentPlayer() override { return nullptr; }
-
-		int32 GetCharacterCacheUID(const AQVCharacter* Character) override { return 0; }
-		bool ReadCharacterStatus(AQVCharacter* Character, FSimpleStatus& Out) override { return false; }
 	};
-
-	FLiveRecordServices& LiveServices()
-	{
-		static FLiveRecordServices Services;
-		return Services;
-	}
-
-	IQVRecordServices* GInstalledServices = nullptr;
 }
 
-IQVRecordServices& GetRecordServices()
+IQVRecordServices& GetLiveRecordServices()
 {
-	return GInstalledServices ? *GInstalledServices : LiveServices();
-}
-
-void SetRecordServices(IQVRecordServices* Services)
-{
-	GInstalledServices = Services;
-}
-
-FScopedRecordServices::FScopedRecordServices(IQVRecordServices& Services)
-	: Previous(GInstalledServices)
-{
-	GInstalledServices = &Services;
-}
-
-FScopedRecordServices::~FScopedRecordServices()
-{
-	GInstalledServices = Previous;
+	static FLiveRecordServices Services;
+	return Services;
 }

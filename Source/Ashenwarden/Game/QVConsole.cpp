@@ -1,8 +1,8 @@
-#include "Ashenwarden/Core/QVConsole.h"
+#include "Ashenwarden/Game/QVConsole.h"
 
 #include <cmath>
 
-#include "Ashenwarden/Core/QVGameInstance.h"
+#include "Ashenwarden/Game/QVGameInstance.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/GameViewportClient.h"
 #include "Engine/Platform/Screenshot.h"

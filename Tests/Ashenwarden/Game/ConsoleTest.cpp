@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "Ashenwarden/Core/QVConsole.h"
+#include "Ashenwarden/Game/QVConsole.h"
 #include "Ashenwarden/Core/QVDefine.h"
-#include "Ashenwarden/Core/QVGameTestHarness.h"
+#include "Support/QVGameTestHarness.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/GameViewportClient.h"
 #include "Engine/Platform/Screenshot.h"

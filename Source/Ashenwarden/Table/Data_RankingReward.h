@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Ashenwarden/Core/QVUnitCount.h"
-#include "Ashenwarden/Table/TableDefs.h"
+#include "Ashenwarden/Core/TableDefs.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Text/Text.h"

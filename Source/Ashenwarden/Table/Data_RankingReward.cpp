@@ -1,4 +1,4 @@
-#include "Ashenwarden/UI/Controller/Data_RankingReward.h"
+#include "Ashenwarden/Table/Data_RankingReward.h"
 
 #include "Ashenwarden/Core/QVDefine.h"
 #include "Ashenwarden/Table/RankingTables.h"

@@ -3,7 +3,7 @@
 // proxy that records what the game sends instead of sending it.
 #pragma once
 
-#include "Ashenwarden/Core/QVGameInstance.h"
+#include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/Server/ProxyServer.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Server/ServerMessageCodec.h"

@@ -3,9 +3,11 @@
 // reaches through it, changes and restarts levels, plays the background music and reacts when
 // the app goes to the background or comes back.
 //
-// Every other part of the game reaches it through the static weak pointer _Instance.
+// The layers below reach it through IQVGameServices, which it installs while it is up; the
+// composition root and the screens reach it through the static weak pointer _Instance.
 #pragma once
 
+#include "Ashenwarden/Core/QVGameServices.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Object/Delegate.h"
@@ -30,12 +32,11 @@ class USoundClass;
 class USoundMix;
 class UWaitLockWidget;
 
-AW_ENUM(ESceneType, uint8, Login = 0, Battle = 1, Arena = 2, HighEndArena = 3)
 
 DECLARE_MULTICAST_DELEGATE(FOnBattlePostLogin);
 DECLARE_DELEGATE(FOnRestartDelegate);
 
-class UQVGameInstance : public UGameInstance, public FTickableGameObject
+class UQVGameInstance : public UGameInstance, public FTickableGameObject, public IQVGameServices
 {
 	AW_CLASS(UQVGameInstance, UGameInstance)
 
@@ -69,11 +70,11 @@ public:
 	void OpenLevel_Lobby() const;
 	void OpenLevel_Scenario() const;
 	// Opens the title level; when its world has come up, every manager is made anew.
-	void ReStartGame();
-	void QuitGame();
+	void ReStartGame() override;
+	void QuitGame() override;
 
 	// ---- State -----------------------------------------------------------------------------------
-	ESceneType GetCurSceneType() const { return CurSceneType_; }
+	ESceneType GetCurSceneType() const override { return CurSceneType_; }
 	void SetCurSceneType(ESceneType SceneType) { CurSceneType_ = SceneType; }
 	FName GetSelectTeamPreset() const { return SelectTeamPreset_; }
 	void SetSelectTeamPreset(FName PresetName) { SelectTeamPreset_ = PresetName; }
@@ -106,7 +107,17 @@ public:
 
 	// ---- Culture ---------------------------------------------------------------------------------
 	void SetCurrentCulture(FString Culture);
-	FString GetCurrentCulture() const;
+	FString GetCurrentCulture() const override;
+
+	// ---- What the layers below ask of the game instance (IQVGameServices) --------------------------
+	FDateTime GetServerTime() const override { return ServerTime_; }
+	FTimerManager* FindTimerManager() const override { return &GetTimerManager(); }
+	bool IsSound2DMuted() const override { return bMuteSound2D; }
+	bool IsPowerSavingMode() const override;
+	void GetTermsAgreement(bool& bOutTermsOfUse, bool& bOutPrivacyPolicy) const override;
+	void SetTermsAgreement(bool bInTermsOfUse, bool bInPrivacyPolicy) override;
+	void SetManagerCollection(FSubsystemCollectionBase* Collection) override { ManagerCollection = Collection; }
+	void OnTablesLoaded() override;
 
 	// ---- Fields ----------------------------------------------------------------------------------
 	// Object references read null once their object is destroyed (a level change ends its actors).

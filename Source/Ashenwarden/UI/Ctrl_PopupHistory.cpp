@@ -1,6 +1,6 @@
-#include "Ashenwarden/Manager/Ctrl_PopupHistory.h"
+#include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 
-#include "Ashenwarden/Manager/UIManager.h"
+#include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 
 void UCtrl_PopupHistory::PushUIWidget(UBaseUIWidget* Widget)

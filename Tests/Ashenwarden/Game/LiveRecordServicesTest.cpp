@@ -1,11 +1,13 @@
-// The records' lookups through the live table manager, over the game's own content: souls get
-// their kind, grade and starting skills from the souls table, drops are filed by the items table.
+// The records' lookups through the live record services and table manager, over the game's own
+// content: souls get their kind, grade and starting skills from the souls table, drops are filed
+// by the items table.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Game/QVLiveRecordServices.h"
 #include "Ashenwarden/Table/SoulsInfoTable.h"
 #include "Ashenwarden/Table/TableAssetLoader.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -20,10 +22,11 @@ namespace
 	protected:
 		UTableManager* Tables = nullptr;
 		FSubsystemCollection<UGameInstanceSubsystem> Collection;
+		FScopedRecordServices LiveServices{GetLiveRecordServices()};
 
 		void SetUp() override
 		{
-			// This file lives in <repository>/Tests/Ashenwarden/Core.
+			// This file lives in <repository>/Tests/Ashenwarden/Game.
 			const std::filesystem::path Content =
 				std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "Content";
 			if (!std::filesystem::exists(Content / "Tavik" / "Table" / "jsons" / "SoulsInfo.json"))

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Ashenwarden/Core/QVAudio.h"
-#include "Ashenwarden/Core/QVGameTestHarness.h"
+#include "Support/QVGameTestHarness.h"
 #include "Engine/Platform/AudioRecorder.h"
 
 namespace

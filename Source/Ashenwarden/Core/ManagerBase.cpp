@@ -1,4 +1,4 @@
-#include "Ashenwarden/Manager/ManagerBase.h"
+#include "Ashenwarden/Core/ManagerBase.h"
 
 #include <cstring>
 

@@ -1,13 +1,14 @@
-#include "Ashenwarden/Manager/UIManager.h"
+#include "Ashenwarden/UI/UIManager.h"
 
 #include "Ashenwarden/Ashenwarden.h"
-#include "Ashenwarden/Manager/Ctrl_PopupHistory.h"
+#include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 
 TWeakObjectPtr<UUIManager> UUIManager::_Instance;
 
 void UUIManager::Initialize(FSubsystemCollectionBase& Collection)
 {
 	_Instance = this;
+	TQVServices<IQVUIServices>::Install(this);
 }
 
 void UUIManager::OnPostInitialize()
@@ -17,6 +18,7 @@ void UUIManager::OnPostInitialize()
 
 void UUIManager::Deinitialize()
 {
+	TQVServices<IQVUIServices>::Uninstall(this);
 	if (_Instance == this)
 	{
 		_Instance = nullptr;

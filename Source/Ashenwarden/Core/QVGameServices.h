@@ -1,0 +1,51 @@
+// What the layers below the game instance ask of it: the game clock, restarting and quitting, its
+// timer manager, the culture and scene, the terms-of-use flags of the account save, the sound mute,
+// and the few calls the tables make into the player data once they are loaded.
+//
+// The game instance installs itself while it is up (TQVServices<IQVGameServices>); before that,
+// after it, and in tests without it, the neutral answers below stand.
+#pragma once
+
+#include "Ashenwarden/Core/QVEnums.h"
+#include "Ashenwarden/Core/QVServices.h"
+#include "Engine/Core/CoreMinimal.h"
+
+class FSubsystemCollectionBase;
+class FTimerManager;
+
+class IQVGameServices
+{
+public:
+	virtual ~IQVGameServices() = default;
+
+	// The game clock (UTC); before the game instance is up, the device's UTC time.
+	virtual FDateTime GetServerTime() const;
+	virtual void ReStartGame();
+	virtual void QuitGame();
+	// The game instance's timer manager; null while there is none.
+	virtual FTimerManager* FindTimerManager() const { return nullptr; }
+	// The culture the game shows; without the game instance, the engine's current culture.
+	virtual FString GetCurrentCulture() const;
+	virtual ESceneType GetCurSceneType() const { return ESceneType::Login; }
+	// Interface (2D) sounds are muted (bulk upgrades mute them).
+	virtual bool IsSound2DMuted() const { return false; }
+	// The player's power-saving mode (the player data's flag).
+	virtual bool IsPowerSavingMode() const { return false; }
+
+	// The terms-of-use and privacy-policy agreement the account save stores.
+	virtual void GetTermsAgreement(bool& bOutTermsOfUse, bool& bOutPrivacyPolicy) const
+	{
+		bOutTermsOfUse = false;
+		bOutPrivacyPolicy = false;
+	}
+	virtual void SetTermsAgreement(bool bTermsOfUse, bool bPrivacyPolicy) {}
+
+	// The manager collection the client data manager was initialised from (a restart
+	// re-initialises it).
+	virtual void SetManagerCollection(FSubsystemCollectionBase* Collection) {}
+
+	// The table manager has loaded every table: the player data prepares what it derives from them.
+	virtual void OnTablesLoaded() {}
+};
+
+inline IQVGameServices& GetGameServices() { return TQVServices<IQVGameServices>::Get(); }

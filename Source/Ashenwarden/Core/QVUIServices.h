@@ -1,0 +1,28 @@
+// What the model (player data, server, managers) asks of the UI: toasts and the network message
+// box. The UI manager installs itself while it is up (TQVServices<IQVUIServices>); without it the
+// calls are logged and nothing opens.
+#pragma once
+
+#include "Ashenwarden/Core/QVServices.h"
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Object/Delegate.h"
+#include "Engine/Object/Enum.h"
+#include "Engine/Text/Text.h"
+
+AW_ENUM(EMessageBoxType, uint8, NoButton, ConfirmButton, OkCancelButton, NetReConnectRestartButton, GameQuitButton)
+
+class IQVUIServices
+{
+public:
+	virtual ~IQVUIServices() = default;
+
+	// A toast with the text; item id 0 is the plain message kind.
+	virtual void OpenPopupMessage(const FText& Text, int32 ItemID);
+	// Opens the single network message box (reusing it when it is open) with a type, a text and
+	// the actions of its first (confirm or reconnect) and second (cancel or restart) buttons.
+	virtual void OpenNet_MessageBox(EMessageBoxType Type, const FText& Text, const FSimpleDelegate& FirstAction, const FSimpleDelegate& SecondAction);
+	// Replaces the confirm caption of the open network message box.
+	virtual void Net_MessageBoxButtonTextOverwrite(const FText& Caption) {}
+};
+
+inline IQVUIServices& GetUIServices() { return TQVServices<IQVUIServices>::Get(); }
