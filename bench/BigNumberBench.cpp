@@ -14,7 +14,7 @@
 #include "Ashenwarden/Core/BigInteger.h"
 #include "Ashenwarden/Core/QVUnitCount.h"
 #include "Ashenwarden/Core/QVUnitInt.h"
-#include "Engine/Core/MallocBinned.h"
+#include "Engine/Core/Memory.h"
 
 namespace
 {
@@ -476,8 +476,7 @@ namespace
 					std::printf("%-22s %12.2f %12.2f %10.2f\n", P[0], Times[P[0]], Times[P[1]], Times[P[0]] - Times[P[1]]);
 				}
 			}
-			std::printf("\n%-22s %12s    (new and delete: %s)\n", "display number", "ns",
-				AwMemory::IsEngineAllocatorActive() ? "the engine's small-block allocator" : "the C library");
+			std::printf("\n%-22s %12s    (new and delete: %s)\n", "display number", "ns", AwMemory::NewDeleteAllocatorName());
 			for (auto& [Name, T] : Times)
 			{
 				if (Name.rfind("UnitInt", 0) == 0 || Name.rfind("StringAlloc", 0) == 0)

@@ -22,3 +22,8 @@ if(AW_BUILD_TESTS OR AW_BUILD_BENCH OR AW_BUILD_FUZZ)
   target_include_directories(aw_gmp INTERFACE ${GMP_INCLUDE_DIR})
   target_link_libraries(aw_gmp INTERFACE ${GMPXX_LIBRARY} ${GMP_LIBRARY})
 endif()
+
+# mimalloc: the allocator behind new, delete and malloc (not in sanitizer or fuzzing builds).
+if(AW_MIMALLOC)
+  find_package(mimalloc 2.0 REQUIRED)
+endif()

@@ -6,6 +6,7 @@ PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
+  libmimalloc-dev
 )
 if [[ "${AW_WITH_FUZZ:-0}" == "1" ]]; then
   PACKAGES+=(clang libclang-rt-14-dev)

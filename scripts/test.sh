@@ -11,9 +11,11 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 cd "$BUILD"
 ctest --output-on-failure -j "$(nproc)" "$@"
 
-# The engine's small-block allocator serves new and delete only where no sanitizer runs: the engine
-# core's tests run once more in a plain optimised build, where it does.
+# The optimised pass: the build the game ships, with mimalloc behind new and delete and the big
+# numbers' x86-64 assembly kernels (the sanitizer pass above runs their portable form). The engine
+# core's tests and the game core's (the big numbers held against GMP) run once more over them.
 RELEASE="${AW_TEST_RELEASE_BUILD_DIR:-$ROOT/build/release-core}"
 cmake -S "$ROOT" -B "$RELEASE" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAW_BUILD_TESTS=ON >/dev/null
-cmake --build "$RELEASE" --target engine_core_tests
+cmake --build "$RELEASE" --target engine_core_tests game_core_tests
 "$RELEASE/Tests/engine_core_tests" --gtest_brief=1
+"$RELEASE/Tests/game_core_tests" --gtest_brief=1
