@@ -294,6 +294,7 @@ int main(int argc, char** argv)
 		std::printf("  tables:  %d files, %d bound (%d rows), %d DataTables; %d errors, %d warnings (rows per table in the log)\n",
 			T.NumTableFiles, T.NumTablesBound, T.NumRows, T.NumDataTables, T.NumErrors, T.NumWarnings);
 	}
+	std::printf("  frame:   %s\n", *Loop.DescribePhases());
 	std::printf("  running %lld frames of 1/60 s (%s)...\n", static_cast<long long>(Frames),
 		Options.bRealTime ? "paced to the wall clock" : "simulated time");
 

@@ -1,6 +1,9 @@
 #include "Ashenwarden/Manager/StringMgr.h"
 
+#include <atomic>
+
 #include "Ashenwarden/Core/QVDefine.h"
+#include "Ashenwarden/Table/Abuse_NewTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Text/Regex.h"
 
@@ -250,7 +253,24 @@ FText UStringMgr::GetPercentText(double Value)
 	return FText::Format(Pattern, FText::AsNumber(Value, &Options));
 }
 
-bool UStringMgr::ProfanityFilter_Check(const FString& Text, const TArray<FString>& Patterns)
+namespace
+{
+	// A text refused for a fault of the filter itself (not of the text) is logged the first time
+	// of each kind only: a player retyping a chat line must not fill the log.
+	std::atomic<bool> GFilterInvalidPatternLogged{false};
+	std::atomic<bool> GFilterTimeOutLogged{false};
+	std::atomic<bool> GFilterMatchFailureLogged{false};
+
+	void LogFilterFaultOnce(std::atomic<bool>& Logged, const FString& Message)
+	{
+		if (!Logged.exchange(true))
+		{
+			UE_LOG(LogStringMgr, Error, TEXT("%s: text refused (later refusals of this kind are not logged)"), *Message);
+		}
+	}
+}
+
+bool UStringMgr::ProfanityFilter_Check(const FString& Text, const TArray<FRegexPattern>& Patterns)
 {
 	if (Text.IsEmpty())
 	{
@@ -258,19 +278,25 @@ bool UStringMgr::ProfanityFilter_Check(const FString& Text, const TArray<FString
 	}
 	for (int32 Index = 0; Index < Patterns.Num(); ++Index)
 	{
-		const FRegexPattern Pattern(Patterns[Index], ERegexPatternFlags::CaseInsensitive);
+		const FRegexPattern& Pattern = Patterns[Index];
 		if (!Pattern.IsValid())
 		{
-			UE_LOG(LogStringMgr, Error, TEXT("Forbidden-word pattern %d does not compile (%s): text refused"), Index,
-				*Pattern.GetError());
+			LogFilterFaultOnce(GFilterInvalidPatternLogged,
+				FString::Printf(TEXT("Forbidden-word pattern %d does not compile (%s)"), Index, *Pattern.GetError()));
 			return false;
 		}
 		FRegexMatcher Matcher(Pattern, Text);
 		const bool bFound = Matcher.FindNext();
+		if (Matcher.HasTimedOut())
+		{
+			LogFilterFaultOnce(GFilterTimeOutLogged, FString::Printf(TEXT("Forbidden-word pattern %d ran out of its time limit of %d steps on a text of %d bytes"),
+				Index, Matcher.GetTimeLimit(), int32(Text.GetStd().size())));
+			return false;
+		}
 		if (Matcher.HasError())
 		{
-			UE_LOG(LogStringMgr, Error, TEXT("Forbidden-word pattern %d could not be matched (%s): text refused"), Index,
-				*Matcher.GetError());
+			LogFilterFaultOnce(GFilterMatchFailureLogged,
+				FString::Printf(TEXT("Forbidden-word pattern %d could not be matched (%s)"), Index, *Matcher.GetError()));
 			return false;
 		}
 		if (bFound)
@@ -281,6 +307,21 @@ bool UStringMgr::ProfanityFilter_Check(const FString& Text, const TArray<FString
 	return true;
 }
 
+bool UStringMgr::ProfanityFilter_Check(const FString& Text, const TArray<FString>& Patterns)
+{
+	if (Text.IsEmpty())
+	{
+		return true;
+	}
+	TArray<FRegexPattern> Compiled;
+	Compiled.Reserve(Patterns.Num());
+	for (const FString& Pattern : Patterns)
+	{
+		Compiled.Add(FRegexPattern(Pattern, ERegexPatternFlags::CaseInsensitive));
+	}
+	return ProfanityFilter_Check(Text, Compiled);
+}
+
 bool UStringMgr::ProfanityFilter_NewFilter_Check_Regex(const FString& Text)
 {
 	if (Text.IsEmpty())
@@ -288,10 +329,11 @@ bool UStringMgr::ProfanityFilter_NewFilter_Check_Regex(const FString& Text)
 		return true;
 	}
 	UTableManager* Tables = UTableManager::_Instance.Get();
-	if (!Tables)
+	const UAbuse_NewTable* WordTable = Tables ? Tables->GetTableContainer().AbuseNew.Get() : nullptr;
+	if (!WordTable)
 	{
+		// No word table bound: no word list (GetAbuse_New_RegexList is empty), every text passes.
 		return true;
 	}
-	const TArray<FString> Patterns = Tables->GetAbuse_New_RegexList();
-	return ProfanityFilter_Check(Text, Patterns);
+	return ProfanityFilter_Check(Text, WordTable->GetCompiledRegexList());
 }

@@ -18,6 +18,8 @@
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Text/Text.h"
 
+class FRegexPattern;
+
 DECLARE_LOG_CATEGORY_EXTERN(LogStringMgr, Log, All);
 
 class UStringMgr : public UManagerBase
@@ -85,11 +87,17 @@ public:
 	static FText GetPercentText(double Value);
 
 	// True when the text may be used; false when it holds a forbidden word. A pattern that does not
-	// compile, or a match that cannot be completed, refuses the text (and is logged): the filter
-	// never lets text through because it failed. The check runs on the device only; the server does
-	// its own.
+	// compile, or a match that cannot be completed, refuses the text: the filter never lets text
+	// through because it failed. That holds for a match that runs out of its time limit too (a
+	// text built to make a pattern backtrack without end is refused, not passed as clean). Each
+	// kind of fault is logged the first time it refuses a text. The check matches with the word
+	// table's patterns as compiled at load and compiles nothing itself. It runs on the device
+	// only; the server does its own.
 	static bool ProfanityFilter_NewFilter_Check_Regex(const FString& Text);
-	// The same check against a given pattern list.
+	// The same check against compiled patterns (each compiled case-insensitively by its owner).
+	static bool ProfanityFilter_Check(const FString& Text, const TArray<FRegexPattern>& Patterns);
+	// The same check against pattern texts, compiled case-insensitively on this call: for a list
+	// used once; a list checked again and again is compiled once and kept.
 	static bool ProfanityFilter_Check(const FString& Text, const TArray<FString>& Patterns);
 
 	// The ShortStrings / StatStrings key of a value ("" for none); exposed for the screens and tests.

@@ -1,7 +1,5 @@
 #include "Ashenwarden/Table/Abuse_NewTable.h"
 
-#include "Engine/Text/Regex.h"
-
 FString UAbuse_NewTable::BuildPattern(const TArray<FString>& Words, int32 First, int32 Count)
 {
 	FString Joined;
@@ -20,6 +18,7 @@ void UAbuse_NewTable::InitLoad()
 {
 	WordList.Empty();
 	RegexList.Empty();
+	CompiledRegexList.Empty();
 }
 
 void UAbuse_NewTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
@@ -40,18 +39,51 @@ void UAbuse_NewTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
 void UAbuse_NewTable::EndLoad()
 {
 	RegexList.Empty();
+	CompiledRegexList.Empty();
+	int32 NumInvalid = 0;
 	for (int32 First = 0; First < WordList.Num(); First += WordsPerPattern)
 	{
 		const int32 Count = FMath::Min(WordsPerPattern, WordList.Num() - First);
 		FString Pattern = BuildPattern(WordList, First, Count);
-		const FRegexPattern Compiled(Pattern, ERegexPatternFlags::CaseInsensitive);
+		FRegexPattern Compiled(Pattern, ERegexPatternFlags::CaseInsensitive);
 		if (!Compiled.IsValid())
 		{
 			// Kept: the filter refuses every text while a pattern cannot be used, so a bad word can
 			// never switch the filter off.
 			ReportTableError(FString::Printf(TEXT("the word pattern of words %d to %d does not compile (%s)"),
 				First + 1, First + Count, *Compiled.GetError()));
+			++NumInvalid;
 		}
 		RegexList.Add(MoveTemp(Pattern));
+		CompiledRegexList.Add(MoveTemp(Compiled));
+	}
+	UE_LOG(LogTable, Log, TEXT("Word filter: %d words in %d compiled patterns, kept for every check (%d do not compile)"),
+		WordList.Num(), CompiledRegexList.Num(), NumInvalid);
+}
+
+const TArray<FRegexPattern>& UAbuse_NewTable::GetCompiledRegexList() const
+{
+	SyncCompiledRegexList();
+	return CompiledRegexList;
+}
+
+void UAbuse_NewTable::SyncCompiledRegexList() const
+{
+	// A comparison of the texts is far cheaper than one compilation, and keeps the filter right
+	// even when the stored list was replaced after the import.
+	if (CompiledRegexList.Num() > RegexList.Num())
+	{
+		CompiledRegexList.RemoveAt(RegexList.Num(), CompiledRegexList.Num() - RegexList.Num());
+	}
+	for (int32 Index = 0; Index < RegexList.Num(); ++Index)
+	{
+		if (Index == CompiledRegexList.Num())
+		{
+			CompiledRegexList.Add(FRegexPattern(RegexList[Index], ERegexPatternFlags::CaseInsensitive));
+		}
+		else if (CompiledRegexList[Index].GetSourceString().GetStd() != RegexList[Index].GetStd())
+		{
+			CompiledRegexList[Index] = FRegexPattern(RegexList[Index], ERegexPatternFlags::CaseInsensitive);
+		}
 	}
 }

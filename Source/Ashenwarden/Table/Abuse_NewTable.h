@@ -9,9 +9,14 @@
 // Every word is escaped before it enters a pattern, so a word with "." or "(" matches itself and
 // cannot change or break the filter; the import reports a pattern that does not compile, and the
 // filter refuses a text when a pattern cannot be matched.
+//
+// The patterns are compiled once, at the end of the import, and kept beside their texts
+// (GetCompiledRegexList); the filter matches with those and never compiles on a check. Should
+// RegexList be changed afterwards, the compiled list follows it on its next use.
 #pragma once
 
 #include "Ashenwarden/Table/QVTableBase.h"
+#include "Engine/Text/Regex.h"
 
 class UAbuse_NewTable : public UQVTableBase
 {
@@ -29,6 +34,9 @@ public:
 
 	const TArray<FString>& GetWordList() const { return WordList; }
 	const TArray<FString>& GetRegexList() const { return RegexList; }
+	// RegexList compiled case-insensitively, entry for entry (an entry that does not compile is
+	// kept, invalid, in its place). Game thread.
+	const TArray<FRegexPattern>& GetCompiledRegexList() const;
 
 	void InitLoad() override;
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
@@ -39,5 +47,9 @@ public:
 	TArray<FString> RegexList;
 
 private:
+	// Compiles every entry of RegexList whose compiled form is missing or stale.
+	void SyncCompiledRegexList() const;
+
 	TArray<FString> WordList;
+	mutable TArray<FRegexPattern> CompiledRegexList;
 };

@@ -12,6 +12,7 @@
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Framework/LevelLoader.h"
 #include "Engine/Framework/World.h"
+#include "Engine/Http/HttpModule.h"
 #include "Engine/Platform/ApplicationLifecycle.h"
 #include "Engine/Platform/EngineEventLog.h"
 #include "Engine/Platform/PlatformClock.h"
@@ -96,6 +97,16 @@ TArray<TFunction<void(FEngineLoop&)>>& FEngineLoop::GetStartupCallbacks()
 {
 	static TArray<TFunction<void(FEngineLoop&)>> Callbacks;
 	return Callbacks;
+}
+
+bool FEngineLoop::IsInitialized() const
+{
+	return GameInstance.Get() != nullptr;
+}
+
+UGameInstance* FEngineLoop::GetGameInstance() const
+{
+	return GameInstance.Get();
 }
 
 UWorld* FEngineLoop::GetWorld() const
@@ -243,10 +254,20 @@ void FEngineLoop::Shutdown()
 	Instance->Shutdown();
 	Instance->MarkAsGarbage();
 	GameInstance.Reset();
+	// Nobody of this run is left to hear an answer: requests still under way end here (their
+	// handlers, bound to objects now destroyed, are skipped), before the objects are freed.
+	FHttpModule& Http = FHttpModule::Get();
+	if (Http.GetNumPendingRequests() > 0)
+	{
+		Http.CancelAll();
+		Http.Tick(0.f);
+	}
 	FObjectSystem::CollectGarbage();
 	FPlatformClock::UninstallDateTimeClock();
 	Hooks.Empty();
 	PhaseHookMask = 0;
+	AsyncLoadOwner = nullptr;
+	UIPassOwner = nullptr;
 	bHasPendingTravel = false;
 	bShuttingDown = false;
 	if (GRunningLoop == this)
@@ -277,6 +298,78 @@ void FEngineLoop::RemoveHook(int32 HookId)
 	{
 		PhaseHookMask |= 1u << uint32(H.Phase);
 	}
+}
+
+bool FEngineLoop::TakesPhaseOwner(EEngineLoopPhase Phase)
+{
+	return Phase == EEngineLoopPhase::AsyncLoad || Phase == EEngineLoopPhase::UIPass;
+}
+
+bool FEngineLoop::SetPhaseOwner(EEngineLoopPhase Phase, IEngineLoopPhaseOwner* Owner)
+{
+	switch (Phase)
+	{
+	case EEngineLoopPhase::AsyncLoad:
+		AsyncLoadOwner = Owner;
+		return true;
+	case EEngineLoopPhase::UIPass:
+		UIPassOwner = Owner;
+		return true;
+	default:
+		return false;
+	}
+}
+
+IEngineLoopPhaseOwner* FEngineLoop::GetPhaseOwner(EEngineLoopPhase Phase) const
+{
+	switch (Phase)
+	{
+	case EEngineLoopPhase::AsyncLoad: return AsyncLoadOwner;
+	case EEngineLoopPhase::UIPass: return UIPassOwner;
+	default: return nullptr;
+	}
+}
+
+const TCHAR* FEngineLoop::GetPhaseName(EEngineLoopPhase Phase)
+{
+	switch (Phase)
+	{
+	case EEngineLoopPhase::PlatformEvents: return TEXT("platform events");
+	case EEngineLoopPhase::GameThreadTasks: return TEXT("game-thread tasks");
+	case EEngineLoopPhase::HttpPoll: return TEXT("HTTP");
+	case EEngineLoopPhase::AsyncLoad: return TEXT("asset loads");
+	case EEngineLoopPhase::World: return TEXT("world");
+	case EEngineLoopPhase::Timers: return TEXT("timers");
+	case EEngineLoopPhase::Tickables: return TEXT("tickables");
+	case EEngineLoopPhase::UIPass: return TEXT("UI pass");
+	case EEngineLoopPhase::EndOfFrame: return TEXT("end of frame");
+	case EEngineLoopPhase::Count: break;
+	}
+	return TEXT("?");
+}
+
+FString FEngineLoop::DescribePhases() const
+{
+	FString Out;
+	for (uint32 Index = 0; Index < uint32(EEngineLoopPhase::Count); ++Index)
+	{
+		const EEngineLoopPhase Phase = EEngineLoopPhase(Index);
+		if (Index > 0)
+		{
+			Out += TEXT(" > ");
+		}
+		Out += GetPhaseName(Phase);
+		if (Phase == EEngineLoopPhase::HttpPoll)
+		{
+			Out += TEXT(" (FHttpModule)");
+		}
+		else if (TakesPhaseOwner(Phase))
+		{
+			const IEngineLoopPhaseOwner* Owner = GetPhaseOwner(Phase);
+			Out += Owner ? FString::Printf(TEXT(" (%s)"), Owner->GetPhaseOwnerName()) : FString(TEXT(" (no owner)"));
+		}
+	}
+	return Out;
 }
 
 void FEngineLoop::RunHooks(EEngineLoopPhase Phase, float DeltaSeconds)
@@ -318,8 +411,14 @@ void FEngineLoop::Tick(float DeltaSeconds)
 	// 2. Work posted to the game thread.
 	FGameThreadTaskQueue::Get().ProcessTasks();
 	RunHooks(EEngineLoopPhase::GameThreadTasks, DeltaSeconds);
-	// 3. HTTP. 4. Asset loads.
+	// 3. HTTP: transfers move on and the finished requests' completion events run.
+	FHttpModule::Get().Tick(DeltaSeconds);
 	RunHooks(EEngineLoopPhase::HttpPoll, DeltaSeconds);
+	// 4. Asset loads: their owner, once there is an asset loader.
+	if (AsyncLoadOwner)
+	{
+		AsyncLoadOwner->TickPhase(DeltaSeconds);
+	}
 	RunHooks(EEngineLoopPhase::AsyncLoad, DeltaSeconds);
 	// 5. The world.
 	UWorld* World = Instance->GetWorld();
@@ -338,7 +437,11 @@ void FEngineLoop::Tick(float DeltaSeconds)
 	// 7. Tickable objects.
 	FTickableGameObject::TickObjects(World, LEVELTICK_All, bPaused, DeltaSeconds);
 	RunHooks(EEngineLoopPhase::Tickables, DeltaSeconds);
-	// 8. UI.
+	// 8. The UI pass: its owner, once there is one.
+	if (UIPassOwner)
+	{
+		UIPassOwner->TickPhase(DeltaSeconds);
+	}
 	RunHooks(EEngineLoopPhase::UIPass, DeltaSeconds);
 	// 9. End of frame.
 	RunHooks(EEngineLoopPhase::EndOfFrame, DeltaSeconds);

@@ -3,14 +3,23 @@
 // One frame, FEngineLoop::Tick(DeltaSeconds), runs these phases in this fixed order:
 //   1. Platform events: queued application life-cycle events (and later, injected input).
 //   2. The game-thread task queue (work posted from other threads).
-//   3. HTTP poll and completions (a registered hook).
-//   4. Asset-load completions (a registered hook).
+//   3. HTTP poll and completions: the loop ticks FHttpModule itself (nothing to do, and no cost
+//      beyond a check, while no request is under way).
+//   4. Asset-load completions: the phase owner set for it (none until the asset loader comes).
 //   5. The world: world time += dt x dilation, then actors and their components tick.
 //   6. The game instance's timer manager.
 //   7. Tickable objects, in registration order.
-//   8. The UI pass (a registered hook): widget ticks, tweens, animations, layout.
+//   8. The UI pass: the phase owner set for it (widget ticks, tweens, animations, layout).
 //   9. End of frame: free destroyed objects, run a pending level change, device clock += dt.
-// Hooks registered for a phase run in registration order at that phase's place.
+// After a phase's own work, the hooks registered for it run in registration order.
+//
+// A phase owner (IEngineLoopPhaseOwner) is the module that does a phase's work; only the phases
+// the loop has no driver of its own for (asset loads, the UI pass) take one. Owners and hooks are
+// dropped at Shutdown; modules set them again from a start-up callback at every Init.
+//
+// At Shutdown every HTTP request still under way is cancelled and its completion delivered while
+// the game's objects are marked destroyed but not yet freed, so that no answer of one run reaches
+// the next one and weakly bound handlers of the finished game are skipped.
 //
 // Time is simulated: frames run as fast as the machine allows and every clock advances by the
 // given delta. With real-time pacing each frame also waits until its delta has passed on the wall
@@ -35,6 +44,16 @@ enum class EEngineLoopPhase : uint8
 	UIPass,
 	EndOfFrame,
 	Count,
+};
+
+// The module that does the work of a phase the loop has no driver of its own for.
+class IEngineLoopPhaseOwner
+{
+public:
+	virtual ~IEngineLoopPhaseOwner() = default;
+	virtual void TickPhase(float DeltaSeconds) = 0;
+	// A short name for logs ("asset loader", "slate").
+	virtual const TCHAR* GetPhaseOwnerName() const = 0;
 };
 
 struct FEngineLoopSettings
@@ -77,7 +96,7 @@ public:
 	bool Init(const FEngineLoopSettings& InSettings, FString* OutError = nullptr);
 	// Ends play, shuts the game instance down and frees every object it owned. Safe to call twice.
 	void Shutdown();
-	bool IsInitialized() const { return GameInstance.Get() != nullptr; }
+	bool IsInitialized() const;
 
 	void Tick(float DeltaSeconds);
 	// Runs Count frames of DeltaSeconds each; stops early when an exit was requested. Returns the
@@ -86,7 +105,7 @@ public:
 	// True once the game asked to quit; the loop stops running frames.
 	bool IsExitRequested() const;
 
-	UGameInstance* GetGameInstance() const { return GameInstance.Get(); }
+	UGameInstance* GetGameInstance() const;
 	UWorld* GetWorld() const;
 	uint64 GetFrameCounter() const { return FrameCounter; }
 	const FEngineLoopSettings& GetSettings() const { return Settings; }
@@ -99,6 +118,16 @@ public:
 	const FString& GetLastTravelError() const { return LastTravelError; }
 	// The options the current level was opened with.
 	const FString& GetCurrentOptions() const { return CurrentOptions; }
+
+	// Sets the owner of AsyncLoad or UIPass (null clears it). The owner must outlive the loop or
+	// clear itself. False for any other phase: those the loop drives itself.
+	bool SetPhaseOwner(EEngineLoopPhase Phase, IEngineLoopPhaseOwner* Owner);
+	IEngineLoopPhaseOwner* GetPhaseOwner(EEngineLoopPhase Phase) const;
+	static bool TakesPhaseOwner(EEngineLoopPhase Phase);
+	// The frame's phases in order, each with what drives it, for the start-up log:
+	// "platform events > tasks > HTTP (FHttpModule) > asset loads (no owner) > ...".
+	FString DescribePhases() const;
+	static const TCHAR* GetPhaseName(EEngineLoopPhase Phase);
 
 	// Hooks. Returns an id for RemoveHook.
 	int32 AddHook(EEngineLoopPhase Phase, FPhaseHook Hook);
@@ -123,6 +152,8 @@ private:
 	FEngineLoopSettings Settings;
 	TWeakObjectPtr<UGameInstance> GameInstance;
 	TArray<FHook> Hooks;
+	IEngineLoopPhaseOwner* AsyncLoadOwner = nullptr;
+	IEngineLoopPhaseOwner* UIPassOwner = nullptr;
 	uint32 PhaseHookMask = 0;
 	int32 NextHookId = 1;
 	uint64 FrameCounter = 0;

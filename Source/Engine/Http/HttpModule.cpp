@@ -308,11 +308,16 @@ void FHttpModule::FinishRequest(const TSharedPtr<FHttpRequestImpl>& Request, EHt
 
 void FHttpModule::Tick(float DeltaSeconds)
 {
-	if (Backend || Active.Num() > 0)
+	// The frame loop calls this every frame: with nothing under way and nothing to deliver it is
+	// two checks (no back-end is made, no lists are touched).
+	if (Active.Num() > 0)
 	{
 		GetBackend().Poll(*this);
 	}
-	DeliverCompletions();
+	if (Completions.Num() > 0)
+	{
+		DeliverCompletions();
+	}
 }
 
 void FHttpModule::DeliverCompletions()

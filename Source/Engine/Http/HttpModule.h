@@ -45,8 +45,10 @@ public:
 
 	FHttpRequestRef CreateRequest();
 
-	// The HTTP phase of a frame: moves transfers on and runs the completion events of the
-	// requests that finished. DeltaSeconds is not needed (time-outs follow the real clock).
+	// The HTTP phase of a frame (FEngineLoop::Tick calls it): moves transfers on and runs the
+	// completion events of the requests that finished. With nothing under way and nothing to
+	// deliver it only checks two counts. DeltaSeconds is not needed (time-outs follow the real
+	// clock).
 	void Tick(float DeltaSeconds = 0.f);
 	// Blocks at most MaxWaitMs until a transfer has something to do (never when none is under
 	// way). For real-time pacing and tests; the game loop itself never waits.

@@ -1,5 +1,6 @@
 #include "Engine/Text/Regex.h"
 
+#include <atomic>
 #include <string>
 
 #include <unicode/regex.h>
@@ -9,8 +10,12 @@ DEFINE_LOG_CATEGORY_STATIC(LogRegex, Log, All);
 
 struct FRegexPatternImpl
 {
+	FString Source;
+	ERegexPatternFlags::Type Flags = ERegexPatternFlags::None;
 	std::unique_ptr<icu::RegexPattern> Pattern;
 	FString Error;
+	// Set by the first match of this pattern that runs out of time, so that it is logged once.
+	mutable std::atomic<bool> bTimeOutLogged{false};
 };
 
 struct FRegexMatcherImpl
@@ -22,7 +27,9 @@ struct FRegexMatcherImpl
 	std::unique_ptr<icu::RegexMatcher> Matcher;
 	int32 BeginLimit = 0;
 	int32 EndLimit = 0;
+	int32 TimeLimit = FRegexMatcher::DefaultTimeLimitSteps;
 	bool bHasMatch = false;
+	bool bTimedOut = false;
 	FString Error;
 
 	~FRegexMatcherImpl()
@@ -48,13 +55,26 @@ namespace
 		static const FString Empty;
 		return Empty;
 	}
+
+	std::atomic<int64> GNumCompiled{0};
+
+	// The start of a long pattern, for log lines.
+	FString Abridged(const FString& Source)
+	{
+		constexpr int32 MaxBytes = 80;
+		return Source.Len() <= MaxBytes ? Source : Source.Left(MaxBytes) + TEXT("...");
+	}
 }
 
 // --- FRegexPattern ------------------------------------------------------------------------------
 
-FRegexPattern::FRegexPattern(const FString& SourceString, ERegexPatternFlags::Type Flags) : Source(SourceString)
+FRegexPattern::FRegexPattern(const FString& SourceString, ERegexPatternFlags::Type Flags)
 {
+	GNumCompiled.fetch_add(1, std::memory_order_relaxed);
 	auto NewImpl = std::make_shared<FRegexPatternImpl>();
+	NewImpl->Source = SourceString;
+	NewImpl->Flags = Flags;
+	const FString& Source = NewImpl->Source;
 	UErrorCode Status = U_ZERO_ERROR;
 	UText* PatternText = utext_openUTF8(nullptr, Source.GetStd().data(), int64_t(Source.GetStd().size()), &Status);
 	UParseError Parse{};
@@ -84,6 +104,21 @@ bool FRegexPattern::IsValid() const
 const FString& FRegexPattern::GetError() const
 {
 	return Impl ? Impl->Error : EmptyString();
+}
+
+const FString& FRegexPattern::GetSourceString() const
+{
+	return Impl ? Impl->Source : EmptyString();
+}
+
+ERegexPatternFlags::Type FRegexPattern::GetFlags() const
+{
+	return Impl ? Impl->Flags : ERegexPatternFlags::None;
+}
+
+int64 FRegexPattern::GetNumCompiled()
+{
+	return GNumCompiled.load(std::memory_order_relaxed);
 }
 
 FString FRegexPattern::Escape(const FString& Text)
@@ -134,6 +169,7 @@ FRegexMatcher::FRegexMatcher(const FRegexPattern& Pattern, const FString& Input)
 		return;
 	}
 	Impl->Matcher->reset(Impl->InputText);
+	SetTimeLimit(DefaultTimeLimitSteps);
 }
 
 FRegexMatcher::~FRegexMatcher() = default;
@@ -147,6 +183,17 @@ bool FRegexMatcher::FindNext()
 	}
 	UErrorCode Status = U_ZERO_ERROR;
 	const bool bFound = Impl->Matcher->find(Status);
+	if (Status == U_REGEX_TIME_OUT)
+	{
+		Impl->bTimedOut = true;
+		Impl->Fail("matching ran out of its time limit", Status);
+		if (!Impl->Pattern->bTimeOutLogged.exchange(true))
+		{
+			UE_LOG(LogRegex, Warning, "Regular expression ran out of its time limit of %d steps on a text of %d bytes (later time-outs of this pattern are not logged): %s",
+				Impl->TimeLimit, int32(Impl->Input.size()), *Abridged(Impl->Pattern->Source));
+		}
+		return false;
+	}
 	if (U_FAILURE(Status))
 	{
 		Impl->Fail("matching failed", Status);
@@ -233,6 +280,31 @@ int32 FRegexMatcher::GetEndLimit() const
 bool FRegexMatcher::HasError() const
 {
 	return !Impl->Error.IsEmpty();
+}
+
+bool FRegexMatcher::HasTimedOut() const
+{
+	return Impl->bTimedOut;
+}
+
+void FRegexMatcher::SetTimeLimit(int32 Steps)
+{
+	Impl->TimeLimit = FMath::Max(Steps, 0);
+	if (!Impl->Matcher)
+	{
+		return;
+	}
+	UErrorCode Status = U_ZERO_ERROR;
+	Impl->Matcher->setTimeLimit(Impl->TimeLimit, Status);
+	if (U_FAILURE(Status))
+	{
+		Impl->Fail("cannot set the time limit", Status);
+	}
+}
+
+int32 FRegexMatcher::GetTimeLimit() const
+{
+	return Impl->TimeLimit;
 }
 
 const FString& FRegexMatcher::GetError() const

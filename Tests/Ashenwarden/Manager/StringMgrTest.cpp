@@ -5,8 +5,11 @@
 #include "Ashenwarden/Manager/Ctrl_StringData.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/Table/Abuse_NewTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Framework/Subsystem.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Text/Internationalization.h"
+#include "Engine/Text/Regex.h"
 #include "Engine/Text/StringTable.h"
 
 namespace
@@ -235,13 +238,50 @@ TEST_F(StringMgrTest, ForbiddenWords)
 		{"욕", false},
 		{"욕설", true},
 	};
+	const TArray<FRegexPattern> Compiled = {FRegexPattern(Patterns[0], ERegexPatternFlags::CaseInsensitive)};
 	for (const FCase& C : Cases)
 	{
 		EXPECT_EQ(UStringMgr::ProfanityFilter_Check(FString(C.Text), Patterns), C.bAccepted) << C.Text;
+		EXPECT_EQ(UStringMgr::ProfanityFilter_Check(FString(C.Text), Compiled), C.bAccepted) << C.Text << " (compiled)";
 	}
 	EXPECT_TRUE(UStringMgr::ProfanityFilter_Check(FString("bad"), TArray<FString>()));
 	// A pattern that does not compile refuses the text instead of letting it through.
 	EXPECT_FALSE(UStringMgr::ProfanityFilter_Check(FString("hello"), TArray<FString>{TEXT("(unclosed")}));
 	// Without the table manager there is no word list: accepted.
 	EXPECT_TRUE(UStringMgr::ProfanityFilter_NewFilter_Check_Regex(FString("bad")));
+}
+
+TEST_F(StringMgrTest, ForbiddenWordCheckThatRunsOutOfTimeRefusesTheText)
+{
+	// A pattern that backtracks without end on this text: the check is cut off by the time limit,
+	// and a text the filter could not check is not passed as clean.
+	const TArray<FRegexPattern> Runaway = {FRegexPattern(TEXT("(a+)+$"), ERegexPatternFlags::CaseInsensitive)};
+	const FString Text = FString(std::string(40, 'a') + "b");
+	EXPECT_FALSE(UStringMgr::ProfanityFilter_Check(Text, Runaway));
+	EXPECT_FALSE(UStringMgr::ProfanityFilter_Check(Text, Runaway)) << "every time, not only the first";
+	EXPECT_TRUE(UStringMgr::ProfanityFilter_Check(FString("bbbb"), Runaway));
+	// An invalid compiled pattern refuses too.
+	EXPECT_FALSE(UStringMgr::ProfanityFilter_Check(FString("hello"), TArray<FRegexPattern>{FRegexPattern(TEXT("(unclosed"))}));
+}
+
+TEST_F(StringMgrTest, TheGameCheckMatchesWithTheWordTablePatternsCompiledAtLoad)
+{
+	FSubsystemCollection<UGameInstanceSubsystem> Collection;
+	UTableManager* Tables = NewObject<UTableManager>();
+	Tables->Initialize(Collection);
+	ASSERT_EQ(UTableManager::_Instance.Get(), Tables);
+	ASSERT_FALSE(Tables->GetAbuse_New_RegexList().IsEmpty());
+
+	const int64 Before = FRegexPattern::GetNumCompiled();
+	for (int32 Line = 0; Line < 10; ++Line)
+	{
+		EXPECT_FALSE(UStringMgr::ProfanityFilter_NewFilter_Check_Regex(FString::Printf(TEXT("you IDIOT %d"), Line)));
+		EXPECT_TRUE(UStringMgr::ProfanityFilter_NewFilter_Check_Regex(TEXT("see you at the raid tonight")));
+		EXPECT_TRUE(UStringMgr::ProfanityFilter_NewFilter_Check_Regex(TEXT("idiotic")));
+	}
+	EXPECT_EQ(FRegexPattern::GetNumCompiled(), Before) << "a check compiles nothing";
+
+	Tables->Deinitialize();
+	Tables->MarkAsGarbage();
+	FObjectSystem::CollectGarbage();
 }

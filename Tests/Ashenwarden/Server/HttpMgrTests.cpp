@@ -2,6 +2,8 @@
 // every request ends in exactly one callback on the game thread.
 #include <gtest/gtest.h>
 
+#include "ServerTestFixture.h"
+
 #include "Ashenwarden/Server/HttpMgr.h"
 #include "Engine/Http/ScriptedHttpBackend.h"
 #include "Engine/Json/JsonObject.h"
@@ -33,7 +35,7 @@ namespace
 			// Requests left unanswered complete as cancelled; their callbacks would reach logs of a
 			// finished test, so they are dropped.
 			FHttpModule::Get().SetBackend(nullptr);
-			FHttpModule::Get().Tick(0.f);
+			Frames.Shutdown();
 			FGameThreadTaskQueue::Get().Reset();
 		}
 
@@ -49,14 +51,17 @@ namespace
 			return Callback;
 		}
 
-		// The HTTP phase of a frame, then the game-thread tasks.
+		// The frame that takes the answers in (HTTP phase) and the next one, whose game-thread
+		// task phase runs the callbacks they posted.
 		void Frame()
 		{
-			FHttpModule::Get().Tick(0.f);
-			FGameThreadTaskQueue::Get().ProcessTasks();
+			Frames.Frame();
+			Frames.Frame();
 		}
 
 		FHttpRequestPtr Pending(int32 Index = 0) const { return Backend->GetPendingRequests()[Index]; }
+
+		FServerTestLoop Frames;
 
 		FScriptedHttpBackend* Backend = nullptr;
 		UHttpMgr* Mgr = nullptr;
@@ -135,9 +140,9 @@ TEST_F(HttpMgrTest, AnswersAreReadAsJsonOrAsFormPairs)
 	Backend->Respond(Requests[1], 400, TEXT("error=invalid_grant&bareword"), TEXT("text/plain"));
 	Backend->Respond(Requests[2], 200, TEXT("{ not json"), TEXT("application/json"));
 
-	FHttpModule::Get().Tick(0.f);
-	EXPECT_EQ(Json.Calls + Form.Calls + BadJson.Calls, 0) << "callbacks run as game-thread tasks";
-	FGameThreadTaskQueue::Get().ProcessTasks();
+	Frames.Frame();
+	EXPECT_EQ(Json.Calls + Form.Calls + BadJson.Calls, 0) << "callbacks run as game-thread tasks, in the next frame";
+	Frames.Frame();
 
 	ASSERT_EQ(Json.Calls, 1);
 	EXPECT_EQ(Json.Code, 200);

@@ -30,7 +30,7 @@ namespace
 			TArray<FHttpRequestPtr> Pending = Backend->GetPendingRequests();
 			ASSERT_EQ(Pending.Num(), 1);
 			ASSERT_TRUE(Backend->Respond(Pending[0], Status, Body));
-			FHttpModule::Get().Tick(0.f);
+			Frame();
 		}
 
 		void FailHead(EHttpRequestStatus::Type Status, EHttpFailureReason Reason, TOptional<float> Elapsed = TOptional<float>())
@@ -38,7 +38,7 @@ namespace
 			TArray<FHttpRequestPtr> Pending = Backend->GetPendingRequests();
 			ASSERT_EQ(Pending.Num(), 1);
 			ASSERT_TRUE(Backend->Fail(Pending[0], Status, Reason, Elapsed));
-			FHttpModule::Get().Tick(0.f);
+			Frame();
 		}
 
 		FString SentField(int32 Index, const char* Name) const
@@ -362,7 +362,7 @@ TEST_F(ProxyRoutingTest, LateAnswerOfARequestThatIsGoneIsNotDelivered)
 	ServerTest::FAnswerLog Fresh;
 	ASSERT_TRUE(Send(EServerAction::GetMailList, Fresh));
 	ASSERT_TRUE(Backend->Respond(OldRequest, 200, Answer(0, 1)));
-	FHttpModule::Get().Tick(0.f);
+	Frame();
 	EXPECT_EQ(Old.HandlerCalls.Num(), 0);
 	EXPECT_EQ(Fresh.HandlerCalls.Num(), 0);
 	EXPECT_EQ(Proxy()->NetMsgQueue_.Num(), 1);
@@ -444,7 +444,7 @@ TEST_F(ProxyStartTest, OnlineProxyDoesNotStartWithoutItsKeyAndNeverLogsIt)
 	ASSERT_TRUE(Online->IsStarted());
 	ASSERT_TRUE(Send(EServerAction::GetMailList, Answers));
 	ASSERT_TRUE(Backend->Respond(Backend->GetPendingRequests()[0], 200, TEXT("not base64")));
-	FHttpModule::Get().Tick(0.f);
+	Frame();
 	EXPECT_TRUE(UI->GetNetMessageBox().bOpen);
 	EXPECT_FALSE(Log.Contains(Cipher.Key));
 	EXPECT_FALSE(Log.Contains(Cipher.IV));

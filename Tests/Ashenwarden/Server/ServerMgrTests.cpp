@@ -96,7 +96,7 @@ TEST_F(ServerMgrTest, MailListAsksFromOneMinuteBeforeTheLastRequest)
 	ServerMgr->send_GetMailList();
 	Clock = FDateTime(2024, 3, 5, 7, 30, 0);
 	ASSERT_TRUE(Backend->Respond(Backend->GetPendingRequests()[0], 200, Answer(0, 2, TEXT("{\"mail_list\": []}"))));
-	FHttpModule::Get().Tick(0.f);
+	Frame();
 	EXPECT_EQ(ListsRead, 1);
 	EXPECT_EQ(ServerMgr->LastUpdateTime_Mail, FDateTime(2024, 3, 5, 7, 7, 9));
 
@@ -107,7 +107,7 @@ TEST_F(ServerMgrTest, MailListAsksFromOneMinuteBeforeTheLastRequest)
 
 	// An error answer leaves the time as it was.
 	ASSERT_TRUE(Backend->Respond(Backend->GetPendingRequests()[0], 200, Answer(701, 3, TEXT("{}"))));
-	FHttpModule::Get().Tick(0.f);
+	Frame();
 	EXPECT_EQ(ServerMgr->LastUpdateTime_Mail, FDateTime(2024, 3, 5, 7, 7, 9));
 	EXPECT_EQ(ListsRead, 1);
 }
@@ -149,7 +149,7 @@ TEST_F(ServerMgrTest, DailyResetSendsOneIdleSyncPerBoundary)
 
 	// One day past: the boundary moves by one day.
 	ASSERT_TRUE(Backend->Respond(Backend->GetPendingRequests()[0], 200, Answer(0, 1, TEXT("{}"))));
-	FHttpModule::Get().Tick(0.f);
+	Frame();
 	Clock = FDateTime(2024, 3, 9, 0, 0, 30);
 	Timers.Tick(60.f);
 	EXPECT_EQ(Backend->GetStartedRequests().Num(), 2);
@@ -191,7 +191,7 @@ TEST_F(ServerMgrTest, IdleSyncAnswerIsBroadcast)
 	ServerMgr->send_IdleSync(RecordingCallback(Log));
 	EXPECT_FALSE(ServerMgr->CanSendIdleSync());
 	ASSERT_TRUE(Backend->Respond(Backend->GetPendingRequests()[0], 200, Answer(0, 1, TEXT("{}"))));
-	FHttpModule::Get().Tick(0.f);
+	Frame();
 	EXPECT_EQ(Log.CallbackCalls.Num(), 1);
 	EXPECT_EQ(Broadcasts, 1);
 	EXPECT_TRUE(ServerMgr->CanSendIdleSync());

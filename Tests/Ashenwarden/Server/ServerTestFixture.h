@@ -1,6 +1,7 @@
 // A small world for the server code: the UI manager stand-in, the server manager with its online
 // proxy, settings with a freshly generated message key and short time-outs, and the game's
-// services replaced by recorders. Frames are run by hand (HTTP phase only), bounded in time.
+// services replaced by recorders. Answers arrive as in the game: through frames of an engine loop
+// (FServerTestLoop), bounded in time.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,11 +21,50 @@
 #include "Ashenwarden/Server/ServerSettings.h"
 #include "Engine/Config/FileHelper.h"
 #include "Engine/Config/Paths.h"
+#include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/Subsystem.h"
 #include "Engine/Http/HttpModule.h"
 #include "Engine/Http/ScriptedHttpBackend.h"
 #include "Engine/Json/JsonSerializer.h"
 #include "Engine/Runtime/TimerManager.h"
+
+// A game instance that starts no managers: the server tests make the few they need by hand.
+class UServerTestGameInstance : public UGameInstance
+{
+	AW_CLASS(UServerTestGameInstance, UGameInstance)
+
+public:
+	void Init() override {}
+};
+
+// An engine loop without a level around the hand-made managers: its frames drive HTTP (and the
+// game-thread tasks) exactly as the game's do.
+class FServerTestLoop
+{
+public:
+	FServerTestLoop()
+	{
+		FEngineLoopSettings Settings;
+		Settings.GameInstanceClass = UServerTestGameInstance::StaticClass();
+		Settings.DefaultMap.Empty();
+		Settings.bResetPlatform = false;
+		FString Error;
+		bStarted = Loop.Init(Settings, &Error);
+		EXPECT_TRUE(bStarted) << *Error;
+	}
+	~FServerTestLoop() { Loop.Shutdown(); }
+	FServerTestLoop(const FServerTestLoop&) = delete;
+	FServerTestLoop& operator=(const FServerTestLoop&) = delete;
+
+	// One frame (simulated time stands still).
+	void Frame() { Loop.Tick(0.f); }
+	// Ends the run: requests still under way complete as cancelled.
+	void Shutdown() { Loop.Shutdown(); }
+
+	FEngineLoop Loop;
+	bool bStarted = false;
+};
 
 namespace ServerTest
 {
@@ -119,8 +159,8 @@ protected:
 
 	void TearDown() override
 	{
-		FHttpModule::Get().CancelAll();
-		FHttpModule::Get().Tick(0.f);
+		// Requests still under way end as cancelled, delivered to the live managers.
+		Frames.Shutdown();
 		FHttpModule::Get().SetBackend(nullptr);
 		if (ServerMgr)
 		{
@@ -179,7 +219,7 @@ protected:
 			RecordingHandler(Log), RecordingCallback(Log));
 	}
 
-	// Runs HTTP frames until Done() holds or MaxSeconds pass.
+	// Runs frames until Done() holds or MaxSeconds pass (waiting for network activity between).
 	template <typename Pred>
 	bool PumpUntil(Pred Done, double MaxSeconds = 5.0)
 	{
@@ -191,12 +231,15 @@ protected:
 				return false;
 			}
 			FHttpModule::Get().WaitForActivity(10);
-			FHttpModule::Get().Tick(0.f);
+			Frame();
 		}
 		return true;
 	}
 
-	// Runs HTTP frames for a while (to show that nothing more happens).
+	// One frame of the engine loop: the answers in hand are delivered in its HTTP phase.
+	void Frame() { Frames.Frame(); }
+
+	// Runs frames for a while (to show that nothing more happens).
 	void PumpFor(double Seconds)
 	{
 		PumpUntil([] { return false; }, Seconds);
@@ -217,6 +260,7 @@ protected:
 	}
 
 	std::filesystem::path TempDir;
+	FServerTestLoop Frames;
 	FSubsystemCollection<UManagerBase> Collection;
 	FServerCipherKey Cipher;
 	FServerNetSettings Settings;

@@ -44,11 +44,12 @@ namespace
 		return Ids;
 	}
 
+	// Matches with the table's own compiled patterns, as the filter does.
 	bool Filtered(const UAbuse_NewTable& Table, const FString& Text)
 	{
-		for (const FString& Pattern : Table.GetRegexList())
+		for (const FRegexPattern& Pattern : Table.GetCompiledRegexList())
 		{
-			FRegexMatcher Matcher(FRegexPattern(Pattern, ERegexPatternFlags::CaseInsensitive), Text);
+			FRegexMatcher Matcher(Pattern, Text);
 			if (Matcher.FindNext() || Matcher.HasError())
 			{
 				return true;
@@ -321,6 +322,60 @@ TEST_F(FSystemTablesTest, WordFiltersKeepWordsAsWritten)
 	{
 		EXPECT_EQ(Filtered(*Table, FString(Case.Text)), Case.bRefused) << Case.Text;
 	}
+}
+
+TEST_F(FSystemTablesTest, WordFilterCompilesEachPatternOnceAtTheImport)
+{
+	// Words of letters only ("w" and the digits of the row as "a" to "j"), so that no word is a
+	// whole word inside another.
+	auto Word = [](int32 I)
+	{
+		std::string Out = "w";
+		for (char Digit : std::to_string(I))
+		{
+			Out += char('a' + (Digit - '0'));
+		}
+		return Out;
+	};
+	std::string Rows;
+	for (int32 I = 0; I < 700; ++I)
+	{
+		Rows += std::string(I ? "," : "") + "{\"nID\": " + std::to_string(I) + ", \"Kor\": \"" + Word(I) + "\"}";
+	}
+	const int64 BeforeImport = FRegexPattern::GetNumCompiled();
+	UAbuse_NewTable* Table = Import<UAbuse_NewTable>(Rows);
+	ASSERT_NE(Table, nullptr);
+	ASSERT_EQ(Table->GetRegexList().Num(), 3);
+	EXPECT_EQ(FRegexPattern::GetNumCompiled(), BeforeImport + 3);
+	const TArray<FRegexPattern>& Compiled = Table->GetCompiledRegexList();
+	ASSERT_EQ(Compiled.Num(), 3);
+	for (int32 Index = 0; Index < 3; ++Index)
+	{
+		EXPECT_TRUE(Compiled[Index].IsValid());
+		EXPECT_EQ(Compiled[Index].GetSourceString().GetStd(), Table->GetRegexList()[Index].GetStd());
+		EXPECT_EQ(Compiled[Index].GetFlags(), ERegexPatternFlags::CaseInsensitive);
+	}
+
+	// Checking lines compiles nothing more.
+	const int64 AfterImport = FRegexPattern::GetNumCompiled();
+	for (int32 Line = 0; Line < 20; ++Line)
+	{
+		EXPECT_TRUE(Filtered(*Table, FString(("line with " + Word(Line * 30) + " in it").c_str())));
+		EXPECT_FALSE(Filtered(*Table, TEXT("a clean line")));
+	}
+	EXPECT_EQ(FRegexPattern::GetNumCompiled(), AfterImport);
+
+	// A stored list changed after the import: only the changed entry is compiled again, and a
+	// shortened list is followed without compiling.
+	Table->RegexList[1] = UAbuse_NewTable::BuildPattern({TEXT("other")}, 0, 1);
+	EXPECT_TRUE(Filtered(*Table, TEXT("the other one")));
+	EXPECT_FALSE(Filtered(*Table, FString(Word(300).c_str())));
+	EXPECT_TRUE(Filtered(*Table, FString(Word(299).c_str())));
+	EXPECT_EQ(FRegexPattern::GetNumCompiled(), AfterImport + 1);
+	Table->RegexList.Pop();
+	EXPECT_EQ(Table->GetCompiledRegexList().Num(), 2);
+	EXPECT_FALSE(Filtered(*Table, FString(Word(650).c_str())));
+	EXPECT_EQ(FRegexPattern::GetNumCompiled(), AfterImport + 1);
 }
 
 TEST_F(FSystemTablesTest, WordFilterPatternsComeInBlocksAndEscapeEveryWord)

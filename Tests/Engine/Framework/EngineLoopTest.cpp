@@ -5,6 +5,8 @@
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Framework/KismetSystemLibrary.h"
+#include "Engine/Http/HttpModule.h"
+#include "Engine/Http/ScriptedHttpBackend.h"
 #include "Engine/Platform/ApplicationLifecycle.h"
 #include "Engine/Platform/EngineEventLog.h"
 #include "Engine/Platform/PlatformMisc.h"
@@ -32,6 +34,15 @@ namespace
 	public:
 		void Tick(float DeltaTime) override { FrameworkTrace().Add(TEXT("Tickable")); }
 		TStatId GetStatId() const override { return TStatId("FTraceTickable"); }
+	};
+
+	class FTracePhaseOwner : public IEngineLoopPhaseOwner
+	{
+	public:
+		explicit FTracePhaseOwner(const TCHAR* InName) : Name(InName) {}
+		void TickPhase(float DeltaSeconds) override { FrameworkTrace().Add(FString(TEXT("Owner ")) + Name); }
+		const TCHAR* GetPhaseOwnerName() const override { return Name; }
+		const TCHAR* Name;
 	};
 
 	class EngineLoopTest : public ::testing::Test
@@ -122,18 +133,56 @@ TEST_F(EngineLoopTest, FramePhasesRunInTheirFixedOrder)
 	Ticker->OnTick = [](AFrameworkTestActor*) { FrameworkTrace().Add(TEXT("Actor Tick")); };
 	Harness.GetGameInstance()->GetTimerManager().SetTimerForNextTick([]() { FrameworkTrace().Add(TEXT("Timer")); });
 	FTraceTickable Tickable;
+	FTracePhaseOwner Loader(TEXT("AsyncLoad"));
+	FTracePhaseOwner Slate(TEXT("UI"));
+	ASSERT_TRUE(Loop.SetPhaseOwner(EEngineLoopPhase::AsyncLoad, &Loader));
+	ASSERT_TRUE(Loop.SetPhaseOwner(EEngineLoopPhase::UIPass, &Slate));
+	// An answered request completes in the loop's own HTTP phase, before that phase's hooks.
+	auto Owned = MakeUnique<FScriptedHttpBackend>();
+	FScriptedHttpBackend* Backend = Owned.get();
+	FHttpModule::Get().SetBackend(MoveTemp(Owned));
+	FHttpRequestRef Request = FHttpModule::Get().CreateRequest();
+	Request->SetURL(TEXT("http://127.0.0.1:9/answer"));
+	Request->OnProcessRequestComplete().BindLambda([](FHttpRequestPtr, FHttpResponsePtr, bool) { FrameworkTrace().Add(TEXT("Http completion")); });
+	ASSERT_TRUE(Request->ProcessRequest());
+	ASSERT_TRUE(Backend->Respond(Request, 200, TEXT("ok")));
 
 	Harness.RunFrames(1);
 	const TArray<FString> Expected = {
 		TEXT("Background"), TEXT("Hook Platform"),
 		TEXT("Task"), TEXT("Hook Tasks"),
-		TEXT("Hook Http"), TEXT("Hook AsyncLoad"),
+		TEXT("Http completion"), TEXT("Hook Http"),
+		TEXT("Owner AsyncLoad"), TEXT("Hook AsyncLoad"),
 		TEXT("Actor Tick"), TEXT("Hook World"),
 		TEXT("Timer"), TEXT("Hook Timers"),
 		TEXT("Tickable"), TEXT("Hook Tickables"),
-		TEXT("Hook UI"), TEXT("Hook EndOfFrame"),
+		TEXT("Owner UI"), TEXT("Hook UI"), TEXT("Hook EndOfFrame"),
 	};
 	EXPECT_EQ(FrameworkTrace(), Expected);
+	FHttpModule::Get().SetBackend(nullptr);
+}
+
+TEST_F(EngineLoopTest, PhaseOwnersAreTakenOnlyWhereTheLoopHasNoDriverAndAreNamed)
+{
+	ASSERT_TRUE(Harness.Boot());
+	FEngineLoop& Loop = Harness.Loop;
+	FTracePhaseOwner Loader(TEXT("asset loader"));
+	for (uint32 Index = 0; Index < uint32(EEngineLoopPhase::Count); ++Index)
+	{
+		const EEngineLoopPhase Phase = EEngineLoopPhase(Index);
+		const bool bTakes = Phase == EEngineLoopPhase::AsyncLoad || Phase == EEngineLoopPhase::UIPass;
+		EXPECT_EQ(FEngineLoop::TakesPhaseOwner(Phase), bTakes) << Index;
+		EXPECT_EQ(Loop.SetPhaseOwner(Phase, &Loader), bTakes) << Index;
+		EXPECT_EQ(Loop.GetPhaseOwner(Phase), bTakes ? &Loader : nullptr) << Index;
+	}
+	EXPECT_FALSE(Loop.SetPhaseOwner(EEngineLoopPhase::Count, &Loader));
+	Loop.SetPhaseOwner(EEngineLoopPhase::UIPass, nullptr);
+	EXPECT_EQ(Loop.DescribePhases(), TEXT("platform events > game-thread tasks > HTTP (FHttpModule) > asset loads (asset loader) > world > "
+		"timers > tickables > UI pass (no owner) > end of frame"));
+
+	// Owners belong to one run: a shut-down loop forgets them.
+	Loop.Shutdown();
+	EXPECT_EQ(Loop.GetPhaseOwner(EEngineLoopPhase::AsyncLoad), nullptr);
 }
 
 TEST_F(EngineLoopTest, TickAdvancesWorldTimeAndTheDeviceClockAtTheEndOfTheFrame)

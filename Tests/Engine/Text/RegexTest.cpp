@@ -128,3 +128,65 @@ TEST(Regex, EscapedWordsMatchThemselves)
 	EXPECT_FALSE(Matches(Wrapped, "axb"));
 	EXPECT_TRUE(Matches(Wrapped, "A.Bs!"));
 }
+
+TEST(Regex, CopiesShareTheCompiledPatternAndEveryCompilationIsCounted)
+{
+	const int64 Before = FRegexPattern::GetNumCompiled();
+	const FRegexPattern Pattern(WordPattern, ERegexPatternFlags::CaseInsensitive);
+	EXPECT_EQ(FRegexPattern::GetNumCompiled(), Before + 1);
+	TArray<FRegexPattern> Kept;
+	for (int32 Index = 0; Index < 4; ++Index)
+	{
+		Kept.Add(Pattern);
+	}
+	FRegexPattern Assigned(FString("x"));
+	Assigned = Kept[3];
+	EXPECT_EQ(FRegexPattern::GetNumCompiled(), Before + 2) << "copies compile nothing";
+	EXPECT_EQ(Assigned.GetSourceString(), FString(WordPattern));
+	EXPECT_EQ(Assigned.GetFlags(), ERegexPatternFlags::CaseInsensitive);
+	EXPECT_TRUE(Matches(Assigned, "so EVIL!"));
+	EXPECT_FALSE(Matches(Kept[0], "devil"));
+
+	// A copy of a pattern that does not compile carries its error.
+	const FRegexPattern Bad("(unclosed");
+	const FRegexPattern BadCopy = Bad;
+	EXPECT_FALSE(BadCopy.IsValid());
+	EXPECT_EQ(BadCopy.GetError(), Bad.GetError());
+}
+
+TEST(Regex, TheTimeLimitStopsRunawayBacktracking)
+{
+	// Nested repetition before an anchor that cannot match: without a limit the engine would try
+	// about 2^40 ways of splitting the "a"s.
+	const FRegexPattern Runaway("(a+)+$");
+	ASSERT_TRUE(Runaway.IsValid());
+	const FString Text = FString(std::string(40, 'a') + "b");
+	FRegexMatcher Matcher(Runaway, Text);
+	EXPECT_EQ(Matcher.GetTimeLimit(), FRegexMatcher::DefaultTimeLimitSteps);
+	EXPECT_FALSE(Matcher.FindNext());
+	EXPECT_TRUE(Matcher.HasTimedOut());
+	EXPECT_TRUE(Matcher.HasError());
+	EXPECT_TRUE(Matcher.GetError().Contains(TEXT("time limit"))) << *Matcher.GetError();
+	EXPECT_EQ(Matcher.GetMatchBeginning(), INDEX_NONE);
+	EXPECT_FALSE(Matcher.FindNext()) << "a matcher that failed stays failed";
+
+	// A tighter limit stops it as well; the same pattern on a text it can match is not affected.
+	FRegexMatcher Tight(Runaway, Text);
+	Tight.SetTimeLimit(1);
+	EXPECT_EQ(Tight.GetTimeLimit(), 1);
+	EXPECT_FALSE(Tight.FindNext());
+	EXPECT_TRUE(Tight.HasTimedOut());
+	FRegexMatcher Fine(Runaway, FString(std::string(40, 'a')));
+	EXPECT_TRUE(Fine.FindNext());
+	EXPECT_FALSE(Fine.HasTimedOut());
+	EXPECT_FALSE(Fine.HasError());
+
+	// Other failures are errors, not time-outs; a negative limit means none.
+	FRegexMatcher Invalid(FRegexPattern("(unclosed"), Text);
+	EXPECT_FALSE(Invalid.FindNext());
+	EXPECT_FALSE(Invalid.HasTimedOut());
+	FRegexMatcher Unlimited(FRegexPattern("b"), Text);
+	Unlimited.SetTimeLimit(-5);
+	EXPECT_EQ(Unlimited.GetTimeLimit(), 0);
+	EXPECT_TRUE(Unlimited.FindNext());
+}
