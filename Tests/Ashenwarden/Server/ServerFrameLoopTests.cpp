@@ -5,7 +5,7 @@
 
 #include <chrono>
 
-#include "Ashenwarden/Core/QVGameTestHarness.h"
+#include "Support/QVGameTestHarness.h"
 #include "Ashenwarden/Server/ProxyOnline.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Server/ServerNetSettings.h"
