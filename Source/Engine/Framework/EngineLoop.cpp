@@ -18,6 +18,7 @@
 #include "Engine/Platform/PlatformMisc.h"
 #include "Engine/Platform/PlatformServices.h"
 #include "Engine/Runtime/TimerManager.h"
+#include "Engine/SaveGame/SaveGameSystem.h"
 #include "Engine/Runtime/Async.h"
 #include "Engine/Runtime/Tickable.h"
 
@@ -167,6 +168,13 @@ bool FEngineLoop::Init(const FEngineLoopSettings& InSettings, FString* OutError)
 		return false;
 	}
 
+	// From here on the game uses the saved folder, which one process at a time may own.
+	if (!FSaveGameSystem::AcquireSavedDirLock(this, OutError))
+	{
+		GRunningLoop = nullptr;
+		return false;
+	}
+
 	if (Settings.bResetPlatform)
 	{
 		FPlatformServices::ResetAll();
@@ -188,6 +196,7 @@ bool FEngineLoop::Init(const FEngineLoopSettings& InSettings, FString* OutError)
 			*OutError = TEXT("the game instance could not be created");
 		}
 		FPlatformClock::UninstallDateTimeClock();
+		FSaveGameSystem::ReleaseSavedDirLock(this);
 		GRunningLoop = nullptr;
 		return false;
 	}
@@ -231,6 +240,7 @@ void FEngineLoop::Shutdown()
 	UGameInstance* Instance = GameInstance.Get();
 	if (!Instance)
 	{
+		FSaveGameSystem::ReleaseSavedDirLock(this);
 		return;
 	}
 	bShuttingDown = true;
@@ -249,6 +259,7 @@ void FEngineLoop::Shutdown()
 	PhaseHookMask = 0;
 	bHasPendingTravel = false;
 	bShuttingDown = false;
+	FSaveGameSystem::ReleaseSavedDirLock(this);
 	if (GRunningLoop == this)
 	{
 		GRunningLoop = nullptr;
