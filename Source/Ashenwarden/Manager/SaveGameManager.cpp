@@ -32,7 +32,7 @@ void USaveGameManager::BlockWrites(const FString& SlotName, const FString& Why)
 	BlockedSlots.Add(SlotName, Why);
 	ReportedBlockedSlots.Remove(SlotName);
 	UE_LOG(LogSaveGameManager, Error,
-		TEXT("Slot \"%s\" is not saved again in this run (%s): the game goes on with a fresh save in memory and the file keeps the player's data"),
+		TEXT("Slot \"%s\" is not written until it loads again (%s): the game goes on with a fresh save in memory and the file keeps the player's data"),
 		*SlotName, *Why);
 }
 
