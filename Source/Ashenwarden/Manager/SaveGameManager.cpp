@@ -71,7 +71,8 @@ USaveDataBase* USaveGameManager::LoadData_Internal(UClass* Class, bool bRepair)
 	{
 		// The save system logged why; the file still holds the player's data.
 		BlockWrites(Slot, Result.Status == ESaveGameLoadStatus::NewerFormat ? FString(TEXT("it was written by a newer version of the game"))
-			: FString::Printf(TEXT("it could not be read: %s"), *Result.Error));
+			: Result.Status == ESaveGameLoadStatus::ReadFailed ? FString::Printf(TEXT("it could not be read: %s"), *Result.Error)
+			: FString(TEXT("it holds no valid save and could not be moved aside")));
 	}
 	else if (Result.Status == ESaveGameLoadStatus::Invalid)
 	{

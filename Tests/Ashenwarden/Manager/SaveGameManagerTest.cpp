@@ -80,6 +80,19 @@ namespace
 		}
 
 		UQVGameInstance* GI() const { return Harness.GetQVGameInstance(); }
+
+		// A guest account with the key, in the client record and (when bSave) written.
+		void SignInGuest(const TCHAR* Key, bool bSave = true)
+		{
+			FAccountInfo Account;
+			Account.LoginType = ELoginType::Guest;
+			Account.GuestKey = Key;
+			ClientData->ResetAccountInfo(Account);
+			if (bSave)
+			{
+				ASSERT_TRUE(Saves->Save_AccountData());
+			}
+		}
 		static FString SlotFile(const TCHAR* Slot) { return FSaveGameSystem::GetSlotFilename(Slot); }
 
 		FQVGameTestHarness Harness;
@@ -158,11 +171,7 @@ TEST_F(SaveGameManagerTest, AnOlderAccountSlotWithTheKeyInsideMovesItOut)
 
 TEST_F(SaveGameManagerTest, DeleteAllRemovesTheSlotsAndTheGuestKey)
 {
-	FAccountInfo Account;
-	Account.LoginType = ELoginType::Guest;
-	Account.GuestKey = TEXT("to-be-deleted");
-	ClientData->ResetAccountInfo(Account);
-	ASSERT_TRUE(Saves->Save_AccountData());
+	SignInGuest(TEXT("to-be-deleted"));
 	Saves->Load_V2_PlayerDBData();
 	ASSERT_TRUE(Saves->Save_V2_PlayerDBData());
 	Saves->AddSaveData(Saves->GetV2PlayerDBData());
@@ -453,11 +462,7 @@ TEST_F(SaveGameManagerTest, ASlotThatCannotBeReadOrIsNewerIsNeverWrittenOver)
 
 TEST_F(SaveGameManagerTest, AnAccountThatCannotBeReadKeepsItsGuestKey)
 {
-	FAccountInfo Account;
-	Account.LoginType = ELoginType::Guest;
-	Account.GuestKey = TEXT("the-only-credential");
-	ClientData->ResetAccountInfo(Account);
-	ASSERT_TRUE(Saves->Save_AccountData());
+	SignInGuest(TEXT("the-only-credential"));
 	const std::string Stored = ReadAll(SlotFile(TEXT("AccountSaveData")));
 	const FString SecretName = UAccountSaveData::GetGuestKeySecretName();
 
@@ -465,8 +470,7 @@ TEST_F(SaveGameManagerTest, AnAccountThatCannotBeReadKeepsItsGuestKey)
 	FSaveGameSystem::SetReadFailureHookForTesting([](const FString& File) { return File.Contains(TEXT("AccountSaveData")) ? EACCES : 0; });
 	Saves->Load_AccountData();
 	EXPECT_TRUE(Saves->IsSlotWriteBlocked(TEXT("AccountSaveData")));
-	Account.GuestKey = TEXT("a-new-guest");
-	ClientData->ResetAccountInfo(Account);
+	SignInGuest(TEXT("a-new-guest"), false);
 	EXPECT_FALSE(Saves->Save_AccountData());
 	FString Secret;
 	ASSERT_TRUE(FPlatformSecureStore::Get(SecretName, Secret));
