@@ -140,9 +140,10 @@ namespace
 			return false;
 		}
 		struct stat Info;
-		if (::fstat(Descriptor, &Info) != 0 || !S_ISREG(Info.st_mode))
+		const bool bStated = ::fstat(Descriptor, &Info) == 0;
+		if (!bStated || !S_ISREG(Info.st_mode))
 		{
-			const int Error = S_ISDIR(Info.st_mode) ? EISDIR : EINVAL;
+			const int Error = !bStated ? errno : (S_ISDIR(Info.st_mode) ? EISDIR : EINVAL);
 			::close(Descriptor);
 			errno = Error;
 			return false;
