@@ -16,6 +16,7 @@
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Platform/PlatformClock.h"
+#include "Engine/SaveGame/SaveGameSystem.h"
 
 namespace
 {
@@ -258,6 +259,14 @@ int main(int argc, char** argv)
 	if (!Settings.SavedDir.IsEmpty())
 	{
 		FPaths::SetProjectSavedDir(Settings.SavedDir);
+	}
+	// One game at a time owns a saved folder; a second one stops here, before it opens (and would
+	// start over) the first one's log.
+	FString LockError;
+	if (!FSaveGameSystem::AcquireSavedDirLock(&Options, &LockError))
+	{
+		std::fprintf(stderr, "ashenwarden: cannot start: %s\n", *LockError);
+		return 1;
 	}
 	FOutputDeviceFile LogFile(FPaths::Combine(FPaths::ProjectLogDir(), TEXT("Ashenwarden.log")), true);
 	GLog->AddOutputDevice(&LogFile);

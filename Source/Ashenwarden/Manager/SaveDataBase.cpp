@@ -44,11 +44,18 @@ bool UAccountSaveData::StoreGuestKey() const
 	return FPlatformSecureStore::Set(GetGuestKeySecretName(), AccountInfo_.GuestKey);
 }
 
-void UAccountSaveData::RestoreGuestKey()
+bool UAccountSaveData::RestoreGuestKey(FString* OutError)
 {
 	FString Key;
-	if (FPlatformSecureStore::Get(GetGuestKeySecretName(), Key))
+	switch (FPlatformSecureStore::Read(GetGuestKeySecretName(), Key, OutError))
 	{
+	case FPlatformSecureStore::ESecretRead::Found:
 		AccountInfo_.GuestKey = Key;
+		return true;
+	case FPlatformSecureStore::ESecretRead::Missing:
+		return true;
+	case FPlatformSecureStore::ESecretRead::Unreadable:
+		break;
 	}
+	return false;
 }

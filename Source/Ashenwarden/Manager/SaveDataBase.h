@@ -63,8 +63,9 @@ public:
 	// be stored.
 	bool StoreGuestKey() const;
 	// Takes the guest key from the secure store when the store has one (a key stored in the slot
-	// by an older version stays otherwise).
-	void RestoreGuestKey();
+	// by an older version stays otherwise). False with the reason when the store has one that
+	// could not be read: the account must then not be written over it.
+	bool RestoreGuestKey(FString* OutError = nullptr);
 };
 
 class UDeviceSaveData : public USaveDataBase

@@ -1,8 +1,5 @@
 #include "Ashenwarden/Manager/SaveGameManager.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Framework/World.h"
@@ -30,32 +27,13 @@ void USaveGameManager::OnPostInitialize()
 
 // ---- Loading -------------------------------------------------------------------------------------------
 
-void USaveGameManager::MoveSlotAside(const FString& SlotName) const
+void USaveGameManager::BlockWrites(const FString& SlotName, const FString& Why)
 {
-	const FString File = FSaveGameSystem::GetSlotFilename(SlotName);
-	if (File.IsEmpty())
-	{
-		return;
-	}
-	namespace fs = std::filesystem;
-	const fs::path From(File.GetStd());
-	std::error_code Error;
-	fs::path To = From;
-	To += ".corrupt";
-	for (int32 N = 1; fs::exists(To, Error) && N < 1000; ++N)
-	{
-		To = From;
-		To += ".corrupt." + std::to_string(N);
-	}
-	fs::rename(From, To, Error);
-	if (Error)
-	{
-		UE_LOG(LogSaveGameManager, Error, TEXT("Slot \"%s\" could not be moved aside: %s"), *SlotName, Error.message().c_str());
-	}
-	else
-	{
-		UE_LOG(LogSaveGameManager, Warning, TEXT("Slot \"%s\" moved aside to %s"), *SlotName, To.string().c_str());
-	}
+	BlockedSlots.Add(SlotName, Why);
+	ReportedBlockedSlots.Remove(SlotName);
+	UE_LOG(LogSaveGameManager, Error,
+		TEXT("Slot \"%s\" is not written until it loads again (%s): the game goes on with a fresh save in memory and the file keeps the player's data"),
+		*SlotName, *Why);
 }
 
 USaveDataBase* USaveGameManager::LoadData_Internal(UClass* Class, bool bRepair)
@@ -71,25 +49,34 @@ USaveDataBase* USaveGameManager::LoadData_Internal(UClass* Class, bool bRepair)
 	}
 	const FString Slot = Default->GetSlotName();
 	USaveDataBase* Object = nullptr;
-	if (UGameplayStatics::DoesSaveGameExist(Slot, UserIndex))
+	// Each load decides afresh whether the slot may be written.
+	BlockedSlots.Remove(Slot);
+	ReportedBlockedSlots.Remove(Slot);
+	const FSaveGameLoadResult Result = FSaveGameSystem::TryLoadGameFromSlot(Slot, UserIndex);
+	if (Result.Status == ESaveGameLoadStatus::Loaded && Result.Object->IsA(Class))
 	{
-		USaveGame* Loaded = UGameplayStatics::LoadGameFromSlot(Slot, UserIndex);
-		if (!Loaded)
+		Object = Cast<USaveDataBase>(Result.Object);
+	}
+	else if (Result.Status == ESaveGameLoadStatus::Loaded)
+	{
+		UE_LOG(LogSaveGameManager, Warning, TEXT("Slot \"%s\" holds a %s instead of a %s: kept aside, a fresh save is used"),
+			*Slot, *Result.Object->GetClass()->GetName(), *Class->GetName());
+		Result.Object->MarkAsGarbage();
+		if (FSaveGameSystem::MoveSlotAside(Slot).IsEmpty())
 		{
-			// The save system logged why and moved the file aside.
-			UE_LOG(LogSaveGameManager, Warning, TEXT("Slot \"%s\" could not be read: a fresh save is used"), *Slot);
+			BlockWrites(Slot, TEXT("it holds another kind of save that could not be moved aside"));
 		}
-		else if (!Loaded->IsA(Class))
-		{
-			UE_LOG(LogSaveGameManager, Warning, TEXT("Slot \"%s\" holds a %s instead of a %s: kept aside, a fresh save is used"),
-				*Slot, *Loaded->GetClass()->GetName(), *Class->GetName());
-			Loaded->MarkAsGarbage();
-			MoveSlotAside(Slot);
-		}
-		else
-		{
-			Object = Cast<USaveDataBase>(Loaded);
-		}
+	}
+	else if (Result.MustNotOverwrite())
+	{
+		// The save system logged why; the file still holds the player's data.
+		BlockWrites(Slot, Result.Status == ESaveGameLoadStatus::NewerFormat ? FString(TEXT("it was written by a newer version of the game"))
+			: Result.Status == ESaveGameLoadStatus::ReadFailed ? FString::Printf(TEXT("it could not be read: %s"), *Result.Error)
+			: FString(TEXT("it holds no valid save and could not be moved aside")));
+	}
+	else if (Result.Status == ESaveGameLoadStatus::Invalid)
+	{
+		UE_LOG(LogSaveGameManager, Warning, TEXT("Slot \"%s\" held no valid save (kept aside): a fresh save is used"), *Slot);
 	}
 	if (!Object)
 	{
@@ -98,7 +85,12 @@ USaveDataBase* USaveGameManager::LoadData_Internal(UClass* Class, bool bRepair)
 	}
 	if (UAccountSaveData* Account = Cast<UAccountSaveData>(Object))
 	{
-		Account->RestoreGuestKey();
+		FString KeyError;
+		if (!Account->RestoreGuestKey(&KeyError))
+		{
+			// Writing the account now would store an empty key over the one that could not be read.
+			BlockWrites(Slot, FString::Printf(TEXT("the guest key could not be read: %s"), *KeyError));
+		}
 	}
 	if (bRepair)
 	{
@@ -166,6 +158,18 @@ bool USaveGameManager::WriteData(USaveDataBase* Data, bool bCopyIn)
 		Data->Save();
 	}
 	const FString Slot = Data->GetSlotName();
+	if (const FString* Why = BlockedSlots.Find(Slot))
+	{
+		// The file holds data this run could not load: neither the slot nor the guest key is
+		// written over it. Said once; every refused write is counted.
+		++FailedWrites;
+		if (!ReportedBlockedSlots.Contains(Slot))
+		{
+			ReportedBlockedSlots.Add(Slot);
+			UE_LOG(LogSaveGameManager, Error, TEXT("Saving \"%s\" refused: %s; restart the game once the file can be read"), *Slot, **Why);
+		}
+		return false;
+	}
 	bool bKeyStored = true;
 	FString GuestKey;
 	UAccountSaveData* Account = Cast<UAccountSaveData>(Data);
@@ -265,7 +269,11 @@ bool USaveGameManager::AllDeleteSaveData()
 		{
 			UE_LOG(LogSaveGameManager, Error, TEXT("Slot \"%s\" could not be deleted"), *Slot);
 			bAll = false;
+			return;
 		}
+		// Deleted on purpose: the slot is free for the next save.
+		BlockedSlots.Remove(Slot);
+		ReportedBlockedSlots.Remove(Slot);
 	};
 	for (const TObjectPtr<USaveDataBase>& Entry : SaveDataList)
 	{

@@ -4,9 +4,13 @@
 // object to its slot; arms periodic auto-saves; and deletes slots. Every slot operation uses the
 // user index 12. At start it loads (or creates) the account save.
 //
-// What the device holds is never trusted blindly: a slot that cannot be read is moved aside by the
-// save system (logged) and a slot that holds another kind of save is moved aside here; in both
-// cases the game goes on with a fresh object. The player database saves are repaired before their
+// What the device holds is never trusted blindly, and never lost: a slot whose content is not a
+// valid save is moved aside by the save system (logged) and a slot that holds another kind of save
+// is moved aside here; in both cases the game goes on with a fresh object. A slot that could not be
+// read (permissions, an I/O error), one written by a newer version of the game, and the account
+// slot when its guest key could not be read, stay as they are: the game goes on with a fresh
+// object in memory, and that slot (with the guest key) is not written until a later load of it
+// succeeds; each refused write is counted as failed and the first is logged with what to do. The player database saves are repaired before their
 // record is copied into the game (Check_Data, then Load). A write or delete that fails is logged and
 // reported (false) to the caller.
 #pragma once
@@ -91,6 +95,8 @@ public:
 
 	// How many writes failed since start (for the game and tests to notice).
 	int32 GetFailedWriteCount() const { return FailedWrites; }
+	// Whether writes of the slot are refused, because its file holds data this run could not load.
+	bool IsSlotWriteBlocked(const FString& SlotName) const { return BlockedSlots.Contains(SlotName); }
 
 protected:
 	TArray<TObjectPtr<USaveDataBase>> SaveDataList;
@@ -101,9 +107,12 @@ protected:
 	TObjectPtr<UDeviceSaveData> DeviceSaveData;
 
 private:
-	// Moves a slot that holds the wrong kind of save aside, as the save system does with unreadable
-	// ones ("<file>.corrupt", ".corrupt.1" ...).
-	void MoveSlotAside(const FString& SlotName) const;
+	// Refuses further writes of the slot until a later load of it succeeds (logged).
+	void BlockWrites(const FString& SlotName, const FString& Why);
 
 	int32 FailedWrites = 0;
+	// Slot name -> why its writes are refused.
+	TMap<FString, FString> BlockedSlots;
+	// Blocked slots whose refused write was already logged.
+	TSet<FString> ReportedBlockedSlots;
 };

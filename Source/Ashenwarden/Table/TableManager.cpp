@@ -88,15 +88,19 @@ void UTableManager::ReLoadTable()
 	DataTableLoad();
 
 	// Every loaded asset by class and by row struct. The loader keeps each file's asset, so this
-	// reads the same objects the slots were bound to.
-	for (const FTableAsset* Asset : FTableAssetLoader::LoadTablesInPath(JsonTablePath()))
+	// reads the same objects the slots were bound to (a missing folder was reported above).
+	FString Folder;
+	const bool bHasTables = FTableAssetLoader::ResolveGameDirectory(JsonTablePath(), Folder);
+	const bool bHasDataTables = FTableAssetLoader::ResolveGameDirectory(DataTablePath(), Folder);
+	for (const FTableAsset* Asset : bHasTables ? FTableAssetLoader::LoadTablesInPath(JsonTablePath()) : TArray<const FTableAsset*>())
 	{
 		if (UQVTableBase* Table = Asset->Table.Get())
 		{
 			Tables_.Add(Table->GetClass(), Table);
 		}
 	}
-	for (const FDataTableAsset* Asset : FTableAssetLoader::LoadDataTablesInPath(DataTablePath()))
+	for (const FDataTableAsset* Asset :
+		bHasDataTables ? FTableAssetLoader::LoadDataTablesInPath(DataTablePath()) : TArray<const FDataTableAsset*>())
 	{
 		UDataTable* Table = Asset->Table.Get();
 		if (Table && Table->GetRowStruct())
@@ -113,6 +117,11 @@ void UTableManager::JsonTableLoad()
 {
 	TableContainer_ = FTableContainer();
 	FAssetsByName Assets;
+	FString Folder;
+	if (!FTableAssetLoader::ResolveGameDirectory(JsonTablePath(), Folder))
+	{
+		++LoadSummary.NumErrors; // the loader logs it
+	}
 	for (const FTableAsset* Asset : FTableAssetLoader::LoadTablesInPath(JsonTablePath()))
 	{
 		++LoadSummary.NumTableFiles;
@@ -182,6 +191,11 @@ void UTableManager::DataTableLoad()
 	DataTableContainer = FDataTableContainer();
 	AwBattleDataTableRows::RegisterReaders();
 	TMap<FName, UDataTable*> Tables;
+	FString Folder;
+	if (!FTableAssetLoader::ResolveGameDirectory(DataTablePath(), Folder))
+	{
+		++LoadSummary.NumErrors; // the loader logs it
+	}
 	for (const FDataTableAsset* Asset : FTableAssetLoader::LoadDataTablesInPath(DataTablePath()))
 	{
 		LoadSummary.NumErrors += Asset->Errors.Num();

@@ -25,6 +25,7 @@ namespace AwTableManager
 		T* Table = Cast<T>(*Found);
 		if (!Table)
 		{
+			++Summary.NumErrors;
 			UE_LOG(LogTable, Error, TEXT("The table asset %s is a %s, not a %s; it is not bound"),
 				*Name.ToString(), *(*Found)->GetClass()->GetName(), *T::StaticClass()->GetName());
 			Summary.MissingTables.Add(Name);

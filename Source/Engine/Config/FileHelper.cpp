@@ -1,14 +1,18 @@
 #include "Engine/Config/FileHelper.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdio>
+#include <random>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -120,24 +124,95 @@ namespace
 		return Out;
 	}
 
-	bool ReadAll(const TCHAR* Filename, std::string& Out)
+	// The whole file; false with errno set (ENOENT, EISDIR, EINVAL for what is not a regular file,
+	// or the open's or read's error).
+	bool ReadAll(const char* Filename, std::string& Out)
 	{
 		if (!Filename)
 		{
+			errno = ENOENT;
 			return false;
 		}
-		std::error_code Error;
-		if (!fs::is_regular_file(fs::path(Filename), Error))
+		// O_NONBLOCK: a pipe planted at the name is refused below instead of waited on.
+		const int Descriptor = ::open(Filename, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+		if (Descriptor < 0)
 		{
 			return false;
 		}
-		std::ifstream File(Filename, std::ios::binary);
-		if (!File)
+		struct stat Info;
+		const bool bStated = ::fstat(Descriptor, &Info) == 0;
+		if (!bStated || !S_ISREG(Info.st_mode))
 		{
+			const int Error = !bStated ? errno : (S_ISDIR(Info.st_mode) ? EISDIR : EINVAL);
+			::close(Descriptor);
+			errno = Error;
 			return false;
 		}
-		Out.assign(std::istreambuf_iterator<char>(File), std::istreambuf_iterator<char>());
-		return !File.bad();
+		std::string Bytes;
+		if (Info.st_size > 0)
+		{
+			Bytes.reserve(size_t(Info.st_size));
+		}
+		char Buffer[65536];
+		for (;;)
+		{
+			const ssize_t Got = ::read(Descriptor, Buffer, sizeof(Buffer));
+			if (Got < 0)
+			{
+				if (errno == EINTR)
+				{
+					continue;
+				}
+				const int Error = errno;
+				::close(Descriptor);
+				errno = Error;
+				return false;
+			}
+			if (Got == 0)
+			{
+				break;
+			}
+			Bytes.append(Buffer, size_t(Got));
+		}
+		::close(Descriptor);
+		Out = std::move(Bytes);
+		return true;
+	}
+
+	// Text as read: a UTF-8 byte order mark dropped, UTF-16 with a byte order mark made UTF-8.
+	FString DecodeText(std::string Bytes)
+	{
+		if (Bytes.size() >= 3 && Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
+		{
+			Bytes.erase(0, 3);
+		}
+		else if (Bytes.size() >= 2 && static_cast<unsigned char>(Bytes[0]) == 0xFF && static_cast<unsigned char>(Bytes[1]) == 0xFE)
+		{
+			Bytes = Utf16ToUtf8(Bytes, 2, false);
+		}
+		else if (Bytes.size() >= 2 && static_cast<unsigned char>(Bytes[0]) == 0xFE && static_cast<unsigned char>(Bytes[1]) == 0xFF)
+		{
+			Bytes = Utf16ToUtf8(Bytes, 2, true);
+		}
+		return FString(std::move(Bytes));
+	}
+
+	constexpr std::string_view TemporaryMarker = ".awtmp-";
+
+	// "<target>.awtmp-<pid>-<n>-<8 hex digits>": unique within the process by the counter, across
+	// processes by the pid, and not guessable ahead of time by the random part.
+	std::string MakeTemporaryName(const std::string& Target)
+	{
+		static std::atomic<uint64> Counter{0};
+		uint32 Random = 0;
+		if (::getrandom(&Random, sizeof(Random), GRND_NONBLOCK) != ssize_t(sizeof(Random)))
+		{
+			Random = uint32(std::random_device{}());
+		}
+		char Suffix[64];
+		std::snprintf(Suffix, sizeof(Suffix), "%ld-%llu-%08x", long(::getpid()),
+			static_cast<unsigned long long>(Counter.fetch_add(1) + 1), unsigned(Random));
+		return Target + std::string(TemporaryMarker) + Suffix;
 	}
 
 	FString ErrnoText(const char* What, const std::string& Path)
@@ -164,15 +239,6 @@ namespace
 		return true;
 	}
 
-	void SyncDirectory(const fs::path& Directory)
-	{
-		const int Descriptor = ::open(Directory.empty() ? "." : Directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-		if (Descriptor >= 0)
-		{
-			::fsync(Descriptor);
-			::close(Descriptor);
-		}
-	}
 }
 
 IFileManager& IFileManager::Get()
@@ -367,19 +433,20 @@ bool FFileHelper::LoadFileToString(FString& Result, const TCHAR* Filename)
 	{
 		return false;
 	}
-	if (Bytes.size() >= 3 && Bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
+	Result = DecodeText(std::move(Bytes));
+	return true;
+}
+
+bool FFileHelper::LoadFileToString(FString& Result, const FString& Filename, int32& OutErrno)
+{
+	std::string Bytes;
+	if (!ReadAll(*Filename, Bytes))
 	{
-		Bytes.erase(0, 3);
+		OutErrno = errno;
+		return false;
 	}
-	else if (Bytes.size() >= 2 && static_cast<unsigned char>(Bytes[0]) == 0xFF && static_cast<unsigned char>(Bytes[1]) == 0xFE)
-	{
-		Bytes = Utf16ToUtf8(Bytes, 2, false);
-	}
-	else if (Bytes.size() >= 2 && static_cast<unsigned char>(Bytes[0]) == 0xFE && static_cast<unsigned char>(Bytes[1]) == 0xFF)
-	{
-		Bytes = Utf16ToUtf8(Bytes, 2, true);
-	}
-	Result = FString(std::move(Bytes));
+	OutErrno = 0;
+	Result = DecodeText(std::move(Bytes));
 	return true;
 }
 
@@ -459,13 +526,25 @@ bool FFileHelper::WriteFileAtomically(std::string_view Bytes, const FString& Fil
 			return Fail(FString::Printf(TEXT("Cannot make the folder %s"), Directory.c_str()));
 		}
 	}
-	const std::string Temp = Target.string() + ".tmp";
-	const int Descriptor = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode_t(Options.Mode));
+	const bool bFixedName = !Options.TemporaryFilenameForTesting.IsEmpty();
+	std::string Temp;
+	int Descriptor = -1;
+	// O_EXCL and O_NOFOLLOW: the file is new and ours, never something planted at its name. A
+	// clash with a leftover of the same name (a reused pid) takes the next name.
+	for (int32 Attempt = 0; Attempt < 16 && Descriptor < 0; ++Attempt)
+	{
+		Temp = bFixedName ? Options.TemporaryFilenameForTesting.GetStd() : MakeTemporaryName(Target.string());
+		Descriptor = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode_t(Options.Mode));
+		if (Descriptor < 0 && (errno != EEXIST || bFixedName))
+		{
+			break;
+		}
+	}
 	if (Descriptor < 0)
 	{
 		return Fail(ErrnoText("Cannot create", Temp));
 	}
-	// O_CREAT applies the mode only to new files and through the umask; set it explicitly.
+	// O_CREAT applies the mode through the umask; set it exactly.
 	::fchmod(Descriptor, mode_t(Options.Mode));
 	const bool bWritten = WriteAllToDescriptor(Descriptor, Bytes);
 	const FString WriteError = bWritten ? FString() : ErrnoText("Cannot write", Temp);
@@ -474,8 +553,9 @@ bool FFileHelper::WriteFileAtomically(std::string_view Bytes, const FString& Fil
 	const bool bClosed = ::close(Descriptor) == 0;
 	if (!bWritten || !bSynced || !bClosed)
 	{
+		const FString CloseError = bClosed ? FString() : ErrnoText("Cannot close", Temp);
 		::unlink(Temp.c_str());
-		return Fail(!bWritten ? WriteError : (!bSynced ? SyncError : ErrnoText("Cannot close", Temp)));
+		return Fail(!bWritten ? WriteError : (!bSynced ? SyncError : CloseError));
 	}
 	if (Options.BeforeRename && !Options.BeforeRename())
 	{
@@ -487,6 +567,77 @@ bool FFileHelper::WriteFileAtomically(std::string_view Bytes, const FString& Fil
 		::unlink(Temp.c_str());
 		return Fail(RenameError);
 	}
-	SyncDirectory(Directory);
+	FString DirectoryError;
+	if (!SyncDirectory(FString(Directory.string()), &DirectoryError))
+	{
+		return Fail(FString::Printf(TEXT("%s was replaced but may not survive a power loss: %s"), *Filename, *DirectoryError));
+	}
 	return true;
+}
+
+bool FFileHelper::SyncDirectory(const FString& Directory, FString* OutError)
+{
+	const std::string Path = Directory.IsEmpty() ? std::string(".") : Directory.GetStd();
+	const int Descriptor = ::open(Path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	bool bSynced = Descriptor >= 0 && ::fsync(Descriptor) == 0;
+	if (!bSynced && OutError)
+	{
+		*OutError = ErrnoText(Descriptor < 0 ? "Cannot open the folder" : "Cannot sync the folder", Path);
+	}
+	if (Descriptor >= 0 && ::close(Descriptor) != 0 && bSynced)
+	{
+		bSynced = false;
+		if (OutError)
+		{
+			*OutError = ErrnoText("Cannot close the folder", Path);
+		}
+	}
+	return bSynced;
+}
+
+bool FFileHelper::IsTemporaryFilename(const FString& CleanFilename)
+{
+	const std::string_view Name = CleanFilename.View();
+	const size_t Marker = Name.rfind(TemporaryMarker);
+	if (Marker == std::string_view::npos || Marker == 0)
+	{
+		return false;
+	}
+	// <digits>-<digits>-<8 hex digits>
+	std::string_view Rest = Name.substr(Marker + TemporaryMarker.size());
+	for (int32 Field = 0; Field < 2; ++Field)
+	{
+		size_t Digits = 0;
+		while (Digits < Rest.size() && Rest[Digits] >= '0' && Rest[Digits] <= '9')
+		{
+			++Digits;
+		}
+		if (Digits == 0 || Digits >= Rest.size() || Rest[Digits] != '-')
+		{
+			return false;
+		}
+		Rest.remove_prefix(Digits + 1);
+	}
+	return Rest.size() == 8 && std::all_of(Rest.begin(), Rest.end(), [](char C) { return std::isxdigit(static_cast<unsigned char>(C)) != 0; });
+}
+
+int32 FFileHelper::RemoveStaleTemporaryFiles(const FString& Directory)
+{
+	int32 Removed = 0;
+	std::error_code Error;
+	fs::recursive_directory_iterator It(ToPath(Directory), fs::directory_options::skip_permission_denied, Error);
+	for (const fs::recursive_directory_iterator End; !Error && It != End; It.increment(Error))
+	{
+		std::error_code StatusError;
+		if (!fs::is_regular_file(It->symlink_status(StatusError)) || !IsTemporaryFilename(FString(It->path().filename().string())))
+		{
+			continue;
+		}
+		if (::unlink(It->path().c_str()) == 0)
+		{
+			++Removed;
+			UE_LOG(LogFileManager, Log, TEXT("Removed %s, left by an interrupted write"), It->path().c_str());
+		}
+	}
+	return Removed;
 }

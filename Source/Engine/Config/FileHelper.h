@@ -3,7 +3,9 @@
 // Nothing here throws or aborts: every operation reports failure through its result.
 // FFileHelper::SaveStringToFile writes through a temporary file that is flushed to disk and then
 // renamed over the target, so a crash leaves either the old file or the new one, never half of
-// one.
+// one. Each write has a temporary file of its own ("<name>.awtmp-<pid>-<n>-<random>", created
+// exclusively and never through a symbolic link), so two writers of one file never mix their
+// bytes: the file is always one of the complete writes.
 #pragma once
 
 #include <string_view>
@@ -46,6 +48,8 @@ struct FAtomicWriteOptions
 	TFunction<bool()> BeforeRename;
 	// Permission bits of the new file (0600 keeps it private to the user).
 	uint32 Mode = 0644;
+	// Tests: the temporary file's name instead of a fresh unique one (it must not exist yet).
+	FString TemporaryFilenameForTesting;
 };
 
 struct FFileHelper
@@ -54,6 +58,10 @@ struct FFileHelper
 	// byte order mark) becomes UTF-8.
 	static bool LoadFileToString(FString& Result, const TCHAR* Filename);
 	static bool LoadFileToString(FString& Result, const FString& Filename) { return LoadFileToString(Result, *Filename); }
+	// As LoadFileToString, telling why it failed: OutErrno is ENOENT for a missing file, EISDIR or
+	// EINVAL when the name is a folder or not a regular file (a pipe is never waited on), else the
+	// error of the open or the read (EACCES, EIO, EMFILE, ENOMEM ...).
+	static bool LoadFileToString(FString& Result, const FString& Filename, int32& OutErrno);
 	static bool LoadFileToArray(TArray<uint8>& Result, const TCHAR* Filename);
 	// The file's lines without their line ends.
 	static bool LoadFileToStringArray(TArray<FString>& Result, const TCHAR* Filename);
@@ -63,9 +71,23 @@ struct FFileHelper
 	static bool SaveStringToFile(const FString& String, const FString& Filename) { return SaveStringToFile(String, *Filename); }
 	static bool SaveArrayToFile(const TArray<uint8>& Bytes, const TCHAR* Filename);
 
-	// The atomic write itself: a temporary file next to the target (Filename + ".tmp"), flushed
-	// and synced, renamed over the target, then the folder synced. On failure the target is
-	// untouched, the temporary file is removed and OutError says why.
+	// The atomic write itself: a new temporary file next to the target (see IsTemporaryFilename),
+	// created with O_EXCL and O_NOFOLLOW, flushed and synced, renamed over the target, then the
+	// folder synced. On failure before the rename the target is untouched, the temporary file is
+	// removed and OutError says why; when only the folder's sync fails the new file is in place but
+	// may not survive a power loss, and the write reports failure too.
 	static bool WriteFileAtomically(std::string_view Bytes, const FString& Filename, FString* OutError = nullptr,
 		const FAtomicWriteOptions& Options = FAtomicWriteOptions());
+
+	// Flushes a folder's entries (a rename or a new file in it) to disk. False with the reason when
+	// the folder cannot be opened or synced.
+	static bool SyncDirectory(const FString& Directory, FString* OutError = nullptr);
+
+	// Whether a file name (without its folder) has the form of an atomic write's temporary file.
+	static bool IsTemporaryFilename(const FString& CleanFilename);
+	// Removes the temporary files that interrupted atomic writes left in Directory and the folders
+	// below it (regular files of that form only; links are not followed). Call it only while no
+	// other process may be writing there (FSaveGameSystem holds the saved folder's lock). Returns
+	// how many were removed.
+	static int32 RemoveStaleTemporaryFiles(const FString& Directory);
 };

@@ -19,6 +19,7 @@
 #include "Engine/Platform/PlatformMisc.h"
 #include "Engine/Platform/PlatformServices.h"
 #include "Engine/Runtime/TimerManager.h"
+#include "Engine/SaveGame/SaveGameSystem.h"
 #include "Engine/Runtime/Async.h"
 #include "Engine/Runtime/Tickable.h"
 
@@ -178,6 +179,13 @@ bool FEngineLoop::Init(const FEngineLoopSettings& InSettings, FString* OutError)
 		return false;
 	}
 
+	// From here on the game uses the saved folder, which one process at a time may own.
+	if (!FSaveGameSystem::AcquireSavedDirLock(this, OutError))
+	{
+		GRunningLoop = nullptr;
+		return false;
+	}
+
 	if (Settings.bResetPlatform)
 	{
 		FPlatformServices::ResetAll();
@@ -199,6 +207,7 @@ bool FEngineLoop::Init(const FEngineLoopSettings& InSettings, FString* OutError)
 			*OutError = TEXT("the game instance could not be created");
 		}
 		FPlatformClock::UninstallDateTimeClock();
+		FSaveGameSystem::ReleaseSavedDirLock(this);
 		GRunningLoop = nullptr;
 		return false;
 	}
@@ -242,6 +251,7 @@ void FEngineLoop::Shutdown()
 	UGameInstance* Instance = GameInstance.Get();
 	if (!Instance)
 	{
+		FSaveGameSystem::ReleaseSavedDirLock(this);
 		return;
 	}
 	bShuttingDown = true;
@@ -270,6 +280,7 @@ void FEngineLoop::Shutdown()
 	UIPassOwner = nullptr;
 	bHasPendingTravel = false;
 	bShuttingDown = false;
+	FSaveGameSystem::ReleaseSavedDirLock(this);
 	if (GRunningLoop == this)
 	{
 		GRunningLoop = nullptr;

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "Engine/Config/FileHelper.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/SaveGame/SaveGameSystem.h"
 
@@ -63,38 +64,14 @@ bool FPlatformSecureStore::Set(const FString& Name, const FString& Value)
 		UE_LOG(LogSecureStore, Error, TEXT("Secret \"%s\" could not be stored (no usable place)"), *Name);
 		return false;
 	}
-	const std::string Path = File.GetStd();
-	const std::string Temp = Path + ".tmp";
-	const int Fd = ::open(Temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-	if (Fd < 0)
+	// The shared atomic write: a fresh temporary file (exclusive, never through a link), synced,
+	// renamed, then the folder synced. Its error names files and causes, never the value.
+	FAtomicWriteOptions Options;
+	Options.Mode = 0600;
+	FString Error;
+	if (!FFileHelper::WriteFileAtomically(Value.View(), File, &Error, Options))
 	{
-		UE_LOG(LogSecureStore, Error, TEXT("Secret \"%s\" could not be stored: %s"), *Name, std::strerror(errno));
-		return false;
-	}
-	::fchmod(Fd, 0600);
-	const std::string& Bytes = Value.GetStd();
-	size_t Done = 0;
-	bool bOk = true;
-	while (Done < Bytes.size())
-	{
-		const ssize_t N = ::write(Fd, Bytes.data() + Done, Bytes.size() - Done);
-		if (N < 0 && errno == EINTR)
-		{
-			continue;
-		}
-		if (N <= 0)
-		{
-			bOk = false;
-			break;
-		}
-		Done += size_t(N);
-	}
-	bOk = bOk && ::fsync(Fd) == 0;
-	bOk = (::close(Fd) == 0) && bOk;
-	if (!bOk || ::rename(Temp.c_str(), Path.c_str()) != 0)
-	{
-		UE_LOG(LogSecureStore, Error, TEXT("Secret \"%s\" could not be stored: %s"), *Name, std::strerror(errno));
-		::unlink(Temp.c_str());
+		UE_LOG(LogSecureStore, Error, TEXT("Secret \"%s\" could not be stored: %s"), *Name, *Error);
 		return false;
 	}
 	return true;
@@ -102,46 +79,37 @@ bool FPlatformSecureStore::Set(const FString& Name, const FString& Value)
 
 bool FPlatformSecureStore::Get(const FString& Name, FString& OutValue)
 {
+	return Read(Name, OutValue) == ESecretRead::Found;
+}
+
+FPlatformSecureStore::ESecretRead FPlatformSecureStore::Read(const FString& Name, FString& OutValue, FString* OutError)
+{
+	auto Unreadable = [OutError](const FString& Why)
+	{
+		if (OutError)
+		{
+			*OutError = Why;
+		}
+		return ESecretRead::Unreadable;
+	};
 	const FString File = GetSecretFilename(Name);
 	if (File.IsEmpty())
 	{
-		return false;
+		return Unreadable(TEXT("not a valid secret name"));
 	}
-	const int Fd = ::open(File.GetStd().c_str(), O_RDONLY | O_CLOEXEC);
-	if (Fd < 0)
+	FString Text;
+	int32 Errno = 0;
+	if (!FFileHelper::LoadFileToString(Text, File, Errno))
 	{
-		return false;
+		return Errno == ENOENT ? ESecretRead::Missing : Unreadable(FString(std::strerror(Errno)));
 	}
-	std::string Bytes;
-	char Buffer[4096];
-	for (;;)
+	// A secret is small; anything this large is not one of ours (it is left alone, not used).
+	if (Text.GetStd().size() > 65536)
 	{
-		const ssize_t N = ::read(Fd, Buffer, sizeof(Buffer));
-		if (N < 0 && errno == EINTR)
-		{
-			continue;
-		}
-		if (N < 0)
-		{
-			::close(Fd);
-			return false;
-		}
-		if (N == 0)
-		{
-			break;
-		}
-		Bytes.append(Buffer, size_t(N));
-		// A secret is small; anything this large is not one of ours.
-		if (Bytes.size() > 65536)
-		{
-			::close(Fd);
-			UE_LOG(LogSecureStore, Warning, TEXT("Secret \"%s\" is too large to be one: ignored"), *Name);
-			return false;
-		}
+		return Unreadable(TEXT("the file is too large to be a secret"));
 	}
-	::close(Fd);
-	OutValue = FString(std::move(Bytes));
-	return true;
+	OutValue = MoveTemp(Text);
+	return ESecretRead::Found;
 }
 
 bool FPlatformSecureStore::Exists(const FString& Name)
@@ -158,9 +126,20 @@ bool FPlatformSecureStore::Delete(const FString& Name)
 	{
 		return false;
 	}
-	if (::unlink(File.GetStd().c_str()) != 0 && errno != ENOENT)
+	if (::unlink(File.GetStd().c_str()) != 0)
 	{
+		if (errno == ENOENT)
+		{
+			return true;
+		}
 		UE_LOG(LogSecureStore, Error, TEXT("Secret \"%s\" could not be removed: %s"), *Name, std::strerror(errno));
+		return false;
+	}
+	// The removal is made durable too, so a crash cannot bring a removed credential back.
+	FString Error;
+	if (!FFileHelper::SyncDirectory(FString(SecureDir()), &Error))
+	{
+		UE_LOG(LogSecureStore, Error, TEXT("Secret \"%s\" was removed but the removal may not survive a power loss: %s"), *Name, *Error);
 		return false;
 	}
 	return true;

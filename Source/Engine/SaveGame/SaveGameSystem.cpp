@@ -1,6 +1,22 @@
 #include "Engine/SaveGame/SaveGameSystem.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <mutex>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Engine/Config/FileHelper.h"
 #include "Engine/Config/Paths.h"
@@ -25,41 +41,180 @@ namespace
 		return Hook;
 	}
 
+	TFunction<int32(const FString&)>& ReadFailureHook()
+	{
+		static TFunction<int32(const FString&)> Hook;
+		return Hook;
+	}
+
 	FString SaveGamesDir()
 	{
 		return FPaths::ProjectSavedDir() + TEXT("SaveGames/");
 	}
 
-	// Moves an unreadable slot out of the way, keeping it; returns where it went ("" on failure).
-	FString MoveAside(const FString& Filename)
+	// One spelling per folder, so that two spellings of one saved folder share its lock.
+	std::string LockKey(const FString& Directory)
 	{
-		IFileManager& Files = IFileManager::Get();
-		FString Target = Filename + TEXT(".corrupt");
-		for (int32 Index = 1; Files.FileExists(Target) && Index < 10000; ++Index)
+		std::error_code Error;
+		std::filesystem::path Path = std::filesystem::weakly_canonical(std::filesystem::path(Directory.GetStd()), Error);
+		if (Error)
 		{
-			Target = FString::Printf(TEXT("%s.corrupt.%d"), *Filename, Index);
+			Path = std::filesystem::path(Directory.GetStd()).lexically_normal();
 		}
-		if (Files.FileExists(Target) || !Files.Move(Target, Filename, false))
+		std::string Key = Path.string();
+		while (Key.size() > 1 && Key.back() == '/')
 		{
-			return FString();
+			Key.pop_back();
 		}
-		return Target;
+		return Key;
 	}
 
-	void ReportUnreadable(const FString& SlotName, const FString& Filename, const FString& Why)
+	// The saved folders this process holds, each with the owners that share its lock.
+	struct FHeldLock
 	{
-		const FString Kept = MoveAside(Filename);
-		if (Kept.IsEmpty())
+		std::unique_ptr<FSavedDirLock> Lock;
+		std::vector<const void*> Owners;
+	};
+
+	std::mutex& LockMutex()
+	{
+		static std::mutex Mutex;
+		return Mutex;
+	}
+
+	std::map<std::string, FHeldLock>& HeldLocks()
+	{
+		static std::map<std::string, FHeldLock> Locks;
+		return Locks;
+	}
+}
+
+bool FSavedDirLock::Acquire(const FString& InDirectory, FString* OutError)
+{
+	auto Fail = [OutError](const FString& Why)
+	{
+		if (OutError)
 		{
-			UE_LOG(LogSaveGame, Error, TEXT("Save slot \"%s\" cannot be read (%s); it could not be moved aside and stays at %s"),
-				*SlotName, *Why, *Filename);
+			*OutError = Why;
 		}
-		else
+		return false;
+	};
+	Release();
+	std::error_code DirError;
+	std::filesystem::create_directories(std::filesystem::path(InDirectory.GetStd()), DirError);
+	std::string Path = InDirectory.GetStd();
+	if (!Path.empty() && Path.back() != '/')
+	{
+		Path.push_back('/');
+	}
+	Path += ".lock";
+	const int File = ::open(Path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+	if (File < 0)
+	{
+		return Fail(FString::Printf(TEXT("cannot open the lock file %s: %s"), Path.c_str(), std::strerror(errno)));
+	}
+	int Result;
+	do
+	{
+		Result = ::flock(File, LOCK_EX | LOCK_NB);
+	} while (Result != 0 && errno == EINTR);
+	if (Result != 0)
+	{
+		const int Error = errno;
+		::close(File);
+		if (Error == EWOULDBLOCK)
 		{
-			UE_LOG(LogSaveGame, Error, TEXT("Save slot \"%s\" cannot be read (%s); it was kept as %s and the game goes on without it"),
-				*SlotName, *Why, *Kept);
+			return Fail(FString::Printf(TEXT("another Ashenwarden is already using %s"), *InDirectory));
+		}
+		return Fail(FString::Printf(TEXT("cannot lock %s: %s"), Path.c_str(), std::strerror(Error)));
+	}
+	Descriptor = File;
+	Directory = InDirectory;
+	return true;
+}
+
+void FSavedDirLock::Release()
+{
+	if (Descriptor >= 0)
+	{
+		::close(Descriptor);
+		Descriptor = -1;
+	}
+	Directory.Empty();
+}
+
+bool FSaveGameSystem::AcquireSavedDirLock(const void* Owner, FString* OutError)
+{
+	const FString Directory = FPaths::ProjectSavedDir();
+	const std::string Key = LockKey(Directory);
+	std::lock_guard<std::mutex> Guard(LockMutex());
+	std::map<std::string, FHeldLock>& Locks = HeldLocks();
+	auto Found = Locks.find(Key);
+	if (Found == Locks.end())
+	{
+		auto Lock = std::make_unique<FSavedDirLock>();
+		if (!Lock->Acquire(Directory, OutError))
+		{
+			return false;
+		}
+		// Only now may leftovers be removed: no other process of the game writes here.
+		FFileHelper::RemoveStaleTemporaryFiles(Directory);
+		Found = Locks.emplace(Key, FHeldLock{std::move(Lock), {}}).first;
+	}
+	std::vector<const void*>& Owners = Found->second.Owners;
+	if (std::find(Owners.begin(), Owners.end(), Owner) == Owners.end())
+	{
+		Owners.push_back(Owner);
+	}
+	return true;
+}
+
+void FSaveGameSystem::ReleaseSavedDirLock(const void* Owner)
+{
+	std::lock_guard<std::mutex> Guard(LockMutex());
+	std::map<std::string, FHeldLock>& Locks = HeldLocks();
+	for (auto It = Locks.begin(); It != Locks.end();)
+	{
+		std::vector<const void*>& Owners = It->second.Owners;
+		Owners.erase(std::remove(Owners.begin(), Owners.end(), Owner), Owners.end());
+		It = Owners.empty() ? Locks.erase(It) : std::next(It);
+	}
+}
+
+bool FSaveGameSystem::HoldsSavedDirLock(const FString& Directory)
+{
+	std::lock_guard<std::mutex> Guard(LockMutex());
+	return HeldLocks().count(LockKey(Directory)) != 0;
+}
+
+FString FSaveGameSystem::MoveSlotAside(const FString& SlotName)
+{
+	const FString Filename = GetSlotFilename(SlotName);
+	if (Filename.IsEmpty())
+	{
+		return FString();
+	}
+	const std::string From = Filename.GetStd();
+	int LastError = 0;
+	for (int32 Index = 0; Index < 1000; ++Index)
+	{
+		const std::string To = Index == 0 ? From + ".corrupt" : From + ".corrupt." + std::to_string(Index);
+		// RENAME_NOREPLACE: an earlier kept file is never replaced, with no window between a test
+		// and the rename.
+		if (::renameat2(AT_FDCWD, From.c_str(), AT_FDCWD, To.c_str(), RENAME_NOREPLACE) == 0)
+		{
+			FFileHelper::SyncDirectory(SaveGamesDir());
+			return FString(To);
+		}
+		LastError = errno;
+		if (LastError != EEXIST)
+		{
+			break;
 		}
 	}
+	UE_LOG(LogSaveGame, Error, TEXT("Save slot \"%s\" could not be moved aside (%s); it stays at %s"), *SlotName,
+		LastError == EEXIST ? "too many kept copies" : std::strerror(LastError), *Filename);
+	return FString();
 }
 
 bool FSaveGameSystem::IsValidSlotName(const FString& SlotName)
@@ -104,13 +259,17 @@ FString FSaveGameSystem::SaveGameToText(const USaveGame* SaveGameObject)
 	return Text;
 }
 
-USaveGame* FSaveGameSystem::SaveGameFromText(const FString& Text, FString* OutError)
+USaveGame* FSaveGameSystem::SaveGameFromText(const FString& Text, FString* OutError, ESaveGameLoadStatus* OutStatus)
 {
-	auto Fail = [OutError](const FString& Why) -> USaveGame*
+	auto Fail = [OutError, OutStatus](const FString& Why, ESaveGameLoadStatus Status = ESaveGameLoadStatus::Invalid) -> USaveGame*
 	{
 		if (OutError)
 		{
 			*OutError = Why;
+		}
+		if (OutStatus)
+		{
+			*OutStatus = Status;
 		}
 		return nullptr;
 	};
@@ -119,6 +278,22 @@ USaveGame* FSaveGameSystem::SaveGameFromText(const FString& Text, FString* OutEr
 	if (!FJsonSerializer::DeserializeObject(Text, Document, &ParseError))
 	{
 		return Fail(ParseError);
+	}
+	// A save without a format is of the first one.
+	if (Document->HasField(TEXT("format")))
+	{
+		double Format = 0.0;
+		if (!Document->HasTypedField<EJson::Number>(TEXT("format")) || !Document->TryGetNumberField(TEXT("format"), Format) ||
+			!(Format >= 1.0) || Format != std::floor(Format))
+		{
+			return Fail(TEXT("its format is not a save format"));
+		}
+		if (Format > double(FormatVersion))
+		{
+			return Fail(FString::Printf(TEXT("it is in save format %.0f of a newer version of the game; this one reads format %d"),
+							Format > 1e9 ? 1e9 : Format, FormatVersion),
+				ESaveGameLoadStatus::NewerFormat);
+		}
 	}
 	FString ClassName;
 	if (!Document->TryGetStringField(TEXT("class"), ClassName) || ClassName.IsEmpty())
@@ -150,6 +325,10 @@ USaveGame* FSaveGameSystem::SaveGameFromText(const FString& Text, FString* OutEr
 	{
 		UE_LOG(LogSaveGame, Warning, TEXT("Save of class %s: %s; the field keeps its default"), *ClassName, *Problem);
 	}
+	if (OutStatus)
+	{
+		*OutStatus = ESaveGameLoadStatus::Loaded;
+	}
 	return Object;
 }
 
@@ -176,7 +355,7 @@ bool FSaveGameSystem::SaveGameToSlot(USaveGame* SaveGameObject, const FString& S
 	FString Error;
 	if (!FFileHelper::WriteFileAtomically(Text.View(), Filename, &Error, Options))
 	{
-		UE_LOG(LogSaveGame, Error, TEXT("Saving slot \"%s\" failed: %s; the previous save is unchanged"), *SlotName, *Error);
+		UE_LOG(LogSaveGame, Error, TEXT("Saving slot \"%s\" failed: %s"), *SlotName, *Error);
 		return false;
 	}
 	return true;
@@ -184,36 +363,77 @@ bool FSaveGameSystem::SaveGameToSlot(USaveGame* SaveGameObject, const FString& S
 
 USaveGame* FSaveGameSystem::LoadGameFromSlot(const FString& SlotName, int32 UserIndex)
 {
+	return TryLoadGameFromSlot(SlotName, UserIndex).Object;
+}
+
+FSaveGameLoadResult FSaveGameSystem::TryLoadGameFromSlot(const FString& SlotName, int32 UserIndex)
+{
+	FSaveGameLoadResult Result;
 	const FString Filename = GetSlotFilename(SlotName);
 	if (Filename.IsEmpty())
 	{
 		UE_LOG(LogSaveGame, Error, TEXT("Refused to load: \"%s\" is not a valid slot name"), *SlotName);
-		return nullptr;
+		Result.Status = ESaveGameLoadStatus::ReadFailed;
+		Result.Error = TEXT("not a valid slot name");
+		return Result;
 	}
-	if (!IFileManager::Get().FileExists(Filename))
+	int32 Errno = 0;
 	{
-		return nullptr;
+		std::lock_guard<std::mutex> Lock(HookMutex());
+		if (ReadFailureHook())
+		{
+			Errno = ReadFailureHook()(Filename);
+		}
 	}
 	FString Text;
-	if (!FFileHelper::LoadFileToString(Text, Filename))
+	if (Errno == 0)
 	{
-		ReportUnreadable(SlotName, Filename, TEXT("the file cannot be read"));
-		return nullptr;
+		FFileHelper::LoadFileToString(Text, Filename, Errno);
 	}
-	FString Error;
-	USaveGame* Object = SaveGameFromText(Text, &Error);
-	if (!Object)
+	if (Errno == ENOENT)
 	{
-		ReportUnreadable(SlotName, Filename, Error);
-		return nullptr;
+		return Result;
 	}
-	return Object;
+	if (Errno != 0)
+	{
+		// Nothing was learnt about the content: the file stays exactly as it is.
+		Result.Status = ESaveGameLoadStatus::ReadFailed;
+		Result.Error = FString(std::strerror(Errno));
+		UE_LOG(LogSaveGame, Error,
+			TEXT("Cannot read save slot \"%s\" (%s); the slot is left untouched at %s; check the file's permissions and the device, then restart the game"),
+			*SlotName, *Result.Error, *Filename);
+		return Result;
+	}
+	ESaveGameLoadStatus Status = ESaveGameLoadStatus::Invalid;
+	Result.Object = SaveGameFromText(Text, &Result.Error, &Status);
+	Result.Status = Status;
+	if (Status == ESaveGameLoadStatus::NewerFormat)
+	{
+		UE_LOG(LogSaveGame, Error,
+			TEXT("Save slot \"%s\" was written by a newer version of the game (%s); it is left untouched at %s and not loaded; update the game to use it"),
+			*SlotName, *Result.Error, *Filename);
+	}
+	else if (Status == ESaveGameLoadStatus::Invalid)
+	{
+		Result.MovedAsideTo = MoveSlotAside(SlotName);
+		if (!Result.MovedAsideTo.IsEmpty())
+		{
+			UE_LOG(LogSaveGame, Error, TEXT("Save slot \"%s\" is not a valid save (%s); it was kept as %s and the game goes on without it"),
+				*SlotName, *Result.Error, *Result.MovedAsideTo);
+		}
+		else
+		{
+			UE_LOG(LogSaveGame, Error, TEXT("Save slot \"%s\" is not a valid save (%s) and stays at %s"), *SlotName, *Result.Error, *Filename);
+		}
+	}
+	return Result;
 }
 
 bool FSaveGameSystem::DoesSaveGameExist(const FString& SlotName, int32 UserIndex)
 {
 	const FString Filename = GetSlotFilename(SlotName);
-	return !Filename.IsEmpty() && IFileManager::Get().FileExists(Filename);
+	struct stat Info;
+	return !Filename.IsEmpty() && ::lstat(*Filename, &Info) == 0;
 }
 
 bool FSaveGameSystem::DeleteGameInSlot(const FString& SlotName, int32 UserIndex)
@@ -240,4 +460,10 @@ void FSaveGameSystem::SetBeforeRenameHookForTesting(TFunction<bool()> Hook)
 {
 	std::lock_guard<std::mutex> Lock(HookMutex());
 	BeforeRenameHook() = MoveTemp(Hook);
+}
+
+void FSaveGameSystem::SetReadFailureHookForTesting(TFunction<int32(const FString& Filename)> Hook)
+{
+	std::lock_guard<std::mutex> Lock(HookMutex());
+	ReadFailureHook() = MoveTemp(Hook);
 }

@@ -2,7 +2,9 @@
 // writes, auto-save and delete-all.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <csignal>
@@ -46,6 +48,20 @@ namespace
 		return Count;
 	}
 
+	// Counts the logged lines that hold a text.
+	class FLogCount : public FOutputDevice
+	{
+	public:
+		explicit FLogCount(FString InText) : Text(MoveTemp(InText)) { GLog->AddOutputDevice(this); }
+		~FLogCount() override { GLog->RemoveOutputDevice(this); }
+		void Serialize(const char* Message, ELogVerbosity::Type Verbosity, const FName& Category) override
+		{
+			Count += FString(Message).Contains(Text) ? 1 : 0;
+		}
+		FString Text;
+		int32 Count = 0;
+	};
+
 	class SaveGameManagerTest : public ::testing::Test
 	{
 	protected:
@@ -57,9 +73,26 @@ namespace
 			ASSERT_NE(Saves, nullptr);
 			ASSERT_NE(ClientData, nullptr);
 		}
-		void TearDown() override { FSaveGameSystem::SetBeforeRenameHookForTesting(nullptr); }
+		void TearDown() override
+		{
+			FSaveGameSystem::SetBeforeRenameHookForTesting(nullptr);
+			FSaveGameSystem::SetReadFailureHookForTesting(nullptr);
+		}
 
 		UQVGameInstance* GI() const { return Harness.GetQVGameInstance(); }
+
+		// A guest account with the key, in the client record and (when bSave) written.
+		void SignInGuest(const TCHAR* Key, bool bSave = true)
+		{
+			FAccountInfo Account;
+			Account.LoginType = ELoginType::Guest;
+			Account.GuestKey = Key;
+			ClientData->ResetAccountInfo(Account);
+			if (bSave)
+			{
+				ASSERT_TRUE(Saves->Save_AccountData());
+			}
+		}
 		static FString SlotFile(const TCHAR* Slot) { return FSaveGameSystem::GetSlotFilename(Slot); }
 
 		FQVGameTestHarness Harness;
@@ -138,11 +171,7 @@ TEST_F(SaveGameManagerTest, AnOlderAccountSlotWithTheKeyInsideMovesItOut)
 
 TEST_F(SaveGameManagerTest, DeleteAllRemovesTheSlotsAndTheGuestKey)
 {
-	FAccountInfo Account;
-	Account.LoginType = ELoginType::Guest;
-	Account.GuestKey = TEXT("to-be-deleted");
-	ClientData->ResetAccountInfo(Account);
-	ASSERT_TRUE(Saves->Save_AccountData());
+	SignInGuest(TEXT("to-be-deleted"));
 	Saves->Load_V2_PlayerDBData();
 	ASSERT_TRUE(Saves->Save_V2_PlayerDBData());
 	Saves->AddSaveData(Saves->GetV2PlayerDBData());
@@ -366,4 +395,98 @@ TEST_F(SaveGameManagerTest, AProcessKilledWhileWritingLeavesACompleteSave)
 	ASSERT_TRUE(Name.StartsWith(TEXT("Run"))) << Name.GetStd();
 	EXPECT_EQ(FCString::Atoi64(*Name.RightChop(3)), Record->InventoryItemInfo_.FindOrAdd(3001).ItemCount);
 	EXPECT_EQ(CountAside(SlotFile(TEXT("Palyer_DBV2"))), 0);
+}
+
+TEST_F(SaveGameManagerTest, ASlotThatCannotBeReadOrIsNewerIsNeverWrittenOver)
+{
+	UDeviceSaveData* Good = NewObject<UDeviceSaveData>();
+	Good->bFirstInstall_ = false;
+	const std::string Valid = FSaveGameSystem::SaveGameToText(Good).GetStd();
+	Good->MarkAsGarbage();
+	const FString File = SlotFile(TEXT("DeviceInfoSaveData"));
+	const std::string Newer = R"({"format": 7, "class": "DeviceSaveData", "fields": {"bFirstInstall_": false}})";
+
+	struct FCase
+	{
+		const char* Name;
+		std::function<void()> Break;
+		std::function<void()> Mend;
+		std::string Kept;
+	};
+	const FCase Cases[] = {
+		{"permission denied", [] { FSaveGameSystem::SetReadFailureHookForTesting([](const FString&) { return EACCES; }); },
+			[] { FSaveGameSystem::SetReadFailureHookForTesting(nullptr); }, Valid},
+		{"input/output error", [] { FSaveGameSystem::SetReadFailureHookForTesting([](const FString&) { return EIO; }); },
+			[] { FSaveGameSystem::SetReadFailureHookForTesting(nullptr); }, Valid},
+		{"newer format", [&] { WriteAll(File, Newer); }, [&] { WriteAll(File, Valid); }, Newer},
+	};
+	for (const FCase& C : Cases)
+	{
+		WriteAll(File, Valid);
+		C.Break();
+		const int32 FailedBefore = Saves->GetFailedWriteCount();
+		FLogCount Refusals(TEXT("Saving \"DeviceInfoSaveData\" refused"));
+		Saves->Load_DeviceData();
+		// The game goes on with a fresh save in memory; the file keeps the player's data.
+		ASSERT_NE(Saves->GetDeviceData(), nullptr) << C.Name;
+		EXPECT_TRUE(Saves->GetDeviceData()->bFirstInstall_) << C.Name;
+		EXPECT_TRUE(Saves->IsSlotWriteBlocked(TEXT("DeviceInfoSaveData"))) << C.Name;
+		EXPECT_FALSE(Saves->Save_DeviceData()) << C.Name;
+		EXPECT_FALSE(Saves->Save_DeviceData()) << C.Name;
+		EXPECT_EQ(Saves->GetFailedWriteCount(), FailedBefore + 2) << C.Name;
+		EXPECT_EQ(Refusals.Count, 1) << C.Name;
+		EXPECT_EQ(ReadAll(File), C.Kept) << C.Name;
+		EXPECT_EQ(CountAside(File), 0) << C.Name;
+
+		// Once the slot reads again, it is the player's save that loads and is written.
+		C.Mend();
+		Saves->Load_DeviceData();
+		EXPECT_FALSE(Saves->IsSlotWriteBlocked(TEXT("DeviceInfoSaveData"))) << C.Name;
+		ASSERT_NE(Saves->GetDeviceData(), nullptr) << C.Name;
+		EXPECT_FALSE(Saves->GetDeviceData()->bFirstInstall_) << C.Name;
+		EXPECT_TRUE(Saves->Save_DeviceData()) << C.Name;
+	}
+
+	// A folder in the slot's place: the same, until it is gone.
+	std::filesystem::remove(File.GetStd());
+	std::filesystem::create_directories(File.GetStd());
+	Saves->Load_DeviceData();
+	EXPECT_TRUE(Saves->IsSlotWriteBlocked(TEXT("DeviceInfoSaveData")));
+	EXPECT_FALSE(Saves->Save_DeviceData());
+	EXPECT_TRUE(std::filesystem::is_directory(File.GetStd()));
+	std::filesystem::remove(File.GetStd());
+	Saves->Load_DeviceData();
+	EXPECT_FALSE(Saves->IsSlotWriteBlocked(TEXT("DeviceInfoSaveData")));
+	EXPECT_TRUE(Saves->Save_DeviceData());
+}
+
+TEST_F(SaveGameManagerTest, AnAccountThatCannotBeReadKeepsItsGuestKey)
+{
+	SignInGuest(TEXT("the-only-credential"));
+	const std::string Stored = ReadAll(SlotFile(TEXT("AccountSaveData")));
+	const FString SecretName = UAccountSaveData::GetGuestKeySecretName();
+
+	// The slot cannot be read: a new guest made in this run must not replace the stored key.
+	FSaveGameSystem::SetReadFailureHookForTesting([](const FString& File) { return File.Contains(TEXT("AccountSaveData")) ? EACCES : 0; });
+	Saves->Load_AccountData();
+	EXPECT_TRUE(Saves->IsSlotWriteBlocked(TEXT("AccountSaveData")));
+	SignInGuest(TEXT("a-new-guest"), false);
+	EXPECT_FALSE(Saves->Save_AccountData());
+	FString Secret;
+	ASSERT_TRUE(FPlatformSecureStore::Get(SecretName, Secret));
+	EXPECT_EQ(Secret, FString(TEXT("the-only-credential")));
+	EXPECT_EQ(ReadAll(SlotFile(TEXT("AccountSaveData"))), Stored);
+	FSaveGameSystem::SetReadFailureHookForTesting(nullptr);
+
+	// The key cannot be read (something that is not a secret is in its place): the account is not
+	// written, so an empty key never removes it.
+	const std::filesystem::path KeyFile = FPlatformSecureStore::GetSecretFilename(SecretName).GetStd();
+	std::filesystem::remove(KeyFile);
+	std::filesystem::create_directories(KeyFile);
+	Saves->Load_AccountData();
+	EXPECT_TRUE(Saves->IsSlotWriteBlocked(TEXT("AccountSaveData")));
+	ClientData->ResetAccountInfo(FAccountInfo());
+	EXPECT_FALSE(Saves->Save_AccountData());
+	EXPECT_TRUE(std::filesystem::is_directory(KeyFile));
+	EXPECT_EQ(ReadAll(SlotFile(TEXT("AccountSaveData"))), Stored);
 }

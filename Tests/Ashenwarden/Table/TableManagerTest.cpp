@@ -216,6 +216,48 @@ TEST_F(FTableManagerTest, SlotsBindByNameWithoutRegardToCaseAndOnlyToTheirClass)
 	EXPECT_EQ(Again->GetLoadSummary().NumTablesBound, 1);
 }
 
+TEST_F(FTableManagerTest, TheSummaryCountsEveryErrorItLogs)
+{
+	// Counts the errors logged on the table category.
+	class FErrorLines : public FOutputDevice
+	{
+	public:
+		FErrorLines() { GLog->AddOutputDevice(this); }
+		~FErrorLines() override { GLog->RemoveOutputDevice(this); }
+		void Serialize(const char* Message, ELogVerbosity::Type Verbosity, const FName& Category) override
+		{
+			Count += (Verbosity == ELogVerbosity::Error && Category == LogTable.GetCategoryName()) ? 1 : 0;
+		}
+		int32 Count = 0;
+	};
+	struct FCase
+	{
+		const char* Name;
+		std::function<void()> Prepare;
+		int32 Errors;
+	};
+	const FCase Cases[] = {
+		{"an asset of another class than its slot's", [this]
+			{ WriteTable("abuse", "ServerInfoTable", R"({"nID": 1, "szESelectServer": "Dev", "szStringKey": "Server_Dev", "nState": 1})"); },
+			1},
+		{"a file that is no table", [this] { WriteContent("Tavik/Table/jsons/DailyReward.json", "{ \"Class\": "); }, 1},
+		{"no table folder", [this] { std::filesystem::remove_all(Root / "Content/Tavik/Table/jsons"); }, 1},
+		{"no DataTable folder", [this] { std::filesystem::remove_all(Root / "Content/Tavik/Table/DataTable"); }, 1},
+	};
+	for (const FCase& Case : Cases)
+	{
+		std::filesystem::remove_all(Root / "Content");
+		std::filesystem::create_directories(Root / "Content/Tavik/Table/jsons");
+		std::filesystem::create_directories(Root / "Content/Tavik/Table/DataTable");
+		Case.Prepare();
+		FTableAssetLoader::UnloadAll();
+		FErrorLines Logged;
+		const UTableManager* Tables = StartManager();
+		EXPECT_EQ(Tables->GetLoadSummary().NumErrors, Logged.Count) << Case.Name;
+		EXPECT_EQ(Tables->GetLoadSummary().NumErrors, Case.Errors) << Case.Name;
+	}
+}
+
 TEST_F(FTableManagerTest, ASoundRowNamingNoUsableAssetPlaysNothing)
 {
 	WriteContent("Tavik/Table/DataTable/DT_Sounds.json", R"({ "RowStruct": "SoundDTRow", "Rows": [

@@ -1,12 +1,20 @@
-// Save slots: field-tagged round trips, schema changes, corrupt files and interrupted writes.
+// Save slots: field-tagged round trips, schema changes, corrupt, unreadable and newer files,
+// interrupted writes and the saved folder's lock.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Support/TempDir.h"
+#include "Engine/Config/FileHelper.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/SaveGame/SaveGameSystem.h"
 
@@ -101,6 +109,7 @@ namespace
 		{
 			GLog->RemoveOutputDevice(&Log);
 			FSaveGameSystem::SetBeforeRenameHookForTesting(nullptr);
+			FSaveGameSystem::SetReadFailureHookForTesting(nullptr);
 			FObjectSystem::Shutdown();
 			FPaths::ResetRoots();
 			AwTest::RemoveTempDir(Root);
@@ -123,6 +132,22 @@ namespace
 		bool LogHas(const char* Text) const
 		{
 			return Log.Lines.ContainsByPredicate([Text](const FString& Line) { return Line.Contains(Text); });
+		}
+
+		// The names in the slot folder other than the slot files themselves.
+		std::vector<std::string> Leftovers() const
+		{
+			std::vector<std::string> Names;
+			std::error_code Ignored;
+			for (const auto& Entry : std::filesystem::directory_iterator(Root / "Saved/SaveGames", Ignored))
+			{
+				const std::string Name = Entry.path().filename().string();
+				if (Name.size() < 4 || Name.compare(Name.size() - 4, 4, ".sav") != 0)
+				{
+					Names.push_back(Name);
+				}
+			}
+			return Names;
 		}
 
 		std::filesystem::path Root;
@@ -234,18 +259,29 @@ TEST_F(SaveGameTest, CorruptSlotsAreReportedAndKeptAside)
 		{"unknown class", "{\"class\": \"NoSuchSave\", \"fields\": {}}"},
 		{"not a save class", "{\"class\": \"NotASave\", \"fields\": {}}"},
 		{"abstract class", "{\"class\": \"AbstractSave\", \"fields\": {}}"},
+		{"format not a number", "{\"format\": \"1\", \"class\": \"TestAccountSave\", \"fields\": {}}"},
+		{"format zero", "{\"format\": 0, \"class\": \"TestAccountSave\", \"fields\": {}}"},
+		{"format not whole", "{\"format\": 1.5, \"class\": \"TestAccountSave\", \"fields\": {}}"},
 	};
+	int32 Index = 0;
 	for (const FCase& Case : Cases)
 	{
 		Log.Lines.Reset();
 		WriteSlot("AccountSaveData", Case.Text);
-		EXPECT_EQ(FSaveGameSystem::LoadGameFromSlot(TEXT("AccountSaveData"), 12), nullptr) << Case.Name;
+		const FSaveGameLoadResult Result = FSaveGameSystem::TryLoadGameFromSlot(TEXT("AccountSaveData"), 12);
+		EXPECT_EQ(Result.Status, ESaveGameLoadStatus::Invalid) << Case.Name;
+		EXPECT_EQ(Result.Object, nullptr) << Case.Name;
+		EXPECT_FALSE(Result.MustNotOverwrite()) << Case.Name;
+		const std::string Kept = Index == 0 ? "AccountSaveData.sav.corrupt" : "AccountSaveData.sav.corrupt." + std::to_string(Index);
+		EXPECT_EQ(Result.MovedAsideTo.GetStd(), (Root / "Saved/SaveGames" / Kept).string()) << Case.Name;
 		EXPECT_FALSE(FSaveGameSystem::DoesSaveGameExist(TEXT("AccountSaveData"), 12)) << Case.Name;
-		EXPECT_TRUE(LogHas("Error: Save slot \"AccountSaveData\" cannot be read")) << Case.Name;
+		EXPECT_TRUE(LogHas("Error: Save slot \"AccountSaveData\" is not a valid save")) << Case.Name;
+		++Index;
 	}
 	// Every bad file is still there, each under its own name.
 	EXPECT_EQ(ReadPath(Root / "Saved/SaveGames/AccountSaveData.sav.corrupt"), "");
 	EXPECT_EQ(ReadPath(Root / "Saved/SaveGames/AccountSaveData.sav.corrupt.9"), Cases[9].Text);
+	EXPECT_EQ(ReadPath(Root / "Saved/SaveGames/AccountSaveData.sav.corrupt.12"), Cases[12].Text);
 
 	// The caller goes on with defaults and its next save works.
 	ASSERT_TRUE(FSaveGameSystem::SaveGameToSlot(MakeAccount(), TEXT("AccountSaveData"), 12));
@@ -263,7 +299,11 @@ TEST_F(SaveGameTest, AWriteInterruptedBeforeTheRenameLeavesThePreviousSave)
 	EXPECT_FALSE(FSaveGameSystem::SaveGameToSlot(Save, TEXT("AccountSaveData"), 12));
 	EXPECT_TRUE(LogHas("Error: Saving slot \"AccountSaveData\" failed"));
 	EXPECT_EQ(ReadPath(Slot("AccountSaveData")), Before);
-	EXPECT_TRUE(std::filesystem::exists(Root / "Saved/SaveGames/AccountSaveData.sav.tmp")); // as a crash leaves it
+	// As a crash leaves it: one temporary file of the interrupted write.
+	const std::vector<std::string> Left = Leftovers();
+	ASSERT_EQ(Left.size(), 1u);
+	EXPECT_TRUE(FFileHelper::IsTemporaryFilename(FString(Left[0]))) << Left[0];
+	EXPECT_EQ(Left[0].rfind("AccountSaveData.sav.", 0), 0u) << Left[0];
 
 	UTestAccountSave* Loaded = Cast<UTestAccountSave>(FSaveGameSystem::LoadGameFromSlot(TEXT("AccountSaveData"), 12));
 	ASSERT_NE(Loaded, nullptr);
@@ -274,7 +314,10 @@ TEST_F(SaveGameTest, AWriteInterruptedBeforeTheRenameLeavesThePreviousSave)
 	Loaded = Cast<UTestAccountSave>(FSaveGameSystem::LoadGameFromSlot(TEXT("AccountSaveData"), 12));
 	ASSERT_NE(Loaded, nullptr);
 	EXPECT_EQ(Loaded->AccountInfo_.GuestKey.GetStd(), "guest-2");
-	EXPECT_FALSE(std::filesystem::exists(Root / "Saved/SaveGames/AccountSaveData.sav.tmp"));
+	// The leftover goes when a game next takes the saved folder.
+	ASSERT_TRUE(FSaveGameSystem::AcquireSavedDirLock(this));
+	EXPECT_TRUE(Leftovers().empty());
+	FSaveGameSystem::ReleaseSavedDirLock(this);
 }
 
 TEST_F(SaveGameTest, FailedWritesAndBadSlotNamesAreReported)
@@ -323,4 +366,219 @@ TEST_F(SaveGameTest, DeleteAndCreate)
 	USaveGame* Other = FSaveGameSystem::LoadGameFromSlot(TEXT("BaseSlot"), 12);
 	EXPECT_NE(Cast<UTestSaveBase>(Other), nullptr);
 	EXPECT_EQ(Cast<UTestPlayerSave>(Other), nullptr);
+}
+
+TEST_F(SaveGameTest, ASlotThatCannotBeReadIsLeftWhereItIs)
+{
+	UTestAccountSave* Save = MakeAccount();
+	ASSERT_TRUE(FSaveGameSystem::SaveGameToSlot(Save, TEXT("AccountSaveData"), 12));
+	const std::string Stored = ReadPath(Slot("AccountSaveData"));
+
+	// Temporary failures of the read, as the system reports them.
+	struct FCase
+	{
+		int32 Errno;
+		const char* Text;
+	};
+	const FCase Cases[] = {{EACCES, "(Permission denied)"}, {EIO, "(Input/output error)"}, {EMFILE, "(Too many open files)"},
+		{ENOMEM, "(Cannot allocate memory)"}};
+	for (const FCase& Case : Cases)
+	{
+		Log.Lines.Reset();
+		FSaveGameSystem::SetReadFailureHookForTesting([&Case](const FString&) { return Case.Errno; });
+		const FSaveGameLoadResult Result = FSaveGameSystem::TryLoadGameFromSlot(TEXT("AccountSaveData"), 12);
+		EXPECT_EQ(Result.Status, ESaveGameLoadStatus::ReadFailed) << Case.Text;
+		EXPECT_TRUE(Result.MustNotOverwrite()) << Case.Text;
+		EXPECT_EQ(Result.Object, nullptr) << Case.Text;
+		EXPECT_EQ(FSaveGameSystem::LoadGameFromSlot(TEXT("AccountSaveData"), 12), nullptr) << Case.Text;
+		EXPECT_TRUE(LogHas((std::string("Error: Cannot read save slot \"AccountSaveData\" ") + Case.Text + "; the slot is left untouched").c_str()))
+			<< Case.Text;
+		EXPECT_EQ(ReadPath(Slot("AccountSaveData")), Stored) << Case.Text;
+		EXPECT_TRUE(Leftovers().empty()) << Case.Text; // nothing moved aside
+	}
+	FSaveGameSystem::SetReadFailureHookForTesting(nullptr);
+	EXPECT_NE(FSaveGameSystem::LoadGameFromSlot(TEXT("AccountSaveData"), 12), nullptr);
+
+	// Real files that cannot be read as a slot: a folder and a pipe (which is not waited on).
+	std::filesystem::create_directories(Slot("Folder"));
+	std::filesystem::create_directories(Slot("Folder") / "inside");
+	ASSERT_EQ(::mkfifo(Slot("Pipe").c_str(), 0600), 0);
+	for (const TCHAR* Name : {TEXT("Folder"), TEXT("Pipe")})
+	{
+		EXPECT_TRUE(FSaveGameSystem::DoesSaveGameExist(Name, 12)) << Name;
+		const FSaveGameLoadResult Result = FSaveGameSystem::TryLoadGameFromSlot(Name, 12);
+		EXPECT_EQ(Result.Status, ESaveGameLoadStatus::ReadFailed) << Name;
+		EXPECT_TRUE(Result.MustNotOverwrite()) << Name;
+	}
+	EXPECT_TRUE(std::filesystem::is_directory(Slot("Folder") / "inside"));
+	EXPECT_TRUE(std::filesystem::is_fifo(Slot("Pipe")));
+	EXPECT_TRUE(Leftovers().empty());
+}
+
+TEST_F(SaveGameTest, AFileThisUserMayNotReadIsLeftWhereItIs)
+{
+	ASSERT_TRUE(FSaveGameSystem::SaveGameToSlot(MakeAccount(), TEXT("AccountSaveData"), 12));
+	const std::string Stored = ReadPath(Slot("AccountSaveData"));
+	ASSERT_EQ(::chmod(Slot("AccountSaveData").c_str(), 0), 0);
+	// Root reads every file whatever its mode: the load runs in a child that drops to an
+	// unprivileged user first, so the open really fails with EACCES.
+	const pid_t Child = ::fork();
+	ASSERT_GE(Child, 0);
+	if (Child == 0)
+	{
+		if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+		{
+			::_exit(10);
+		}
+		const FSaveGameLoadResult Result = FSaveGameSystem::TryLoadGameFromSlot(TEXT("AccountSaveData"), 12);
+		const bool bSaid = LogHas("Cannot read save slot \"AccountSaveData\" (Permission denied); the slot is left untouched");
+		::_exit(Result.Status == ESaveGameLoadStatus::ReadFailed && Result.MustNotOverwrite() && bSaid ? 0 : 11);
+	}
+	int Status = 0;
+	ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+	ASSERT_TRUE(WIFEXITED(Status));
+	EXPECT_EQ(WEXITSTATUS(Status), 0);
+	ASSERT_EQ(::chmod(Slot("AccountSaveData").c_str(), 0600), 0);
+	EXPECT_EQ(ReadPath(Slot("AccountSaveData")), Stored);
+	EXPECT_TRUE(Leftovers().empty());
+}
+
+TEST_F(SaveGameTest, ASaveOfANewerFormatIsRefusedAndLeftUntouched)
+{
+	const std::string Newer = "{\"format\": 2, \"class\": \"TestAccountSave\", \"fields\": {\"TermsOfUse_\": true, \"NewField\": 1}}";
+	WriteSlot("AccountSaveData", Newer);
+	const FSaveGameLoadResult Result = FSaveGameSystem::TryLoadGameFromSlot(TEXT("AccountSaveData"), 12);
+	EXPECT_EQ(Result.Status, ESaveGameLoadStatus::NewerFormat);
+	EXPECT_EQ(Result.Object, nullptr);
+	EXPECT_TRUE(Result.MustNotOverwrite());
+	EXPECT_TRUE(LogHas("Error: Save slot \"AccountSaveData\" was written by a newer version of the game (it is in save format 2"));
+	EXPECT_EQ(ReadPath(Slot("AccountSaveData")), Newer);
+	EXPECT_TRUE(Leftovers().empty());
+
+	ESaveGameLoadStatus Status = ESaveGameLoadStatus::Loaded;
+	FString Error;
+	EXPECT_EQ(FSaveGameSystem::SaveGameFromText(FString(Newer), &Error, &Status), nullptr);
+	EXPECT_EQ(Status, ESaveGameLoadStatus::NewerFormat);
+	EXPECT_TRUE(Error.Contains(TEXT("this one reads format 1")));
+	// The current format (and a save without one, of the first format) loads.
+	EXPECT_NE(FSaveGameSystem::SaveGameFromText(FSaveGameSystem::SaveGameToText(MakeAccount()), nullptr, &Status), nullptr);
+	EXPECT_EQ(Status, ESaveGameLoadStatus::Loaded);
+}
+
+TEST_F(SaveGameTest, OneProcessAtATimeOwnsTheSavedFolder)
+{
+	const FString Saved = FPaths::ProjectSavedDir();
+	FSavedDirLock First;
+	ASSERT_TRUE(First.Acquire(Saved));
+	EXPECT_TRUE(std::filesystem::exists(Root / "Saved/.lock"));
+
+	// A second holder is refused, in this process and in another.
+	FSavedDirLock Second;
+	FString Error;
+	EXPECT_FALSE(Second.Acquire(Saved, &Error));
+	EXPECT_EQ(Error, FString::Printf(TEXT("another Ashenwarden is already using %s"), *Saved));
+	const pid_t Child = ::fork();
+	ASSERT_GE(Child, 0);
+	if (Child == 0)
+	{
+		FSavedDirLock Other;
+		FString OtherError;
+		::_exit(!Other.Acquire(Saved, &OtherError) && OtherError.Contains(TEXT("another Ashenwarden")) ? 0 : 1);
+	}
+	int Status = 0;
+	ASSERT_EQ(::waitpid(Child, &Status, 0), Child);
+	EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0);
+
+	First.Release();
+	EXPECT_TRUE(Second.Acquire(Saved, &Error)) << *Error;
+	Second.Release();
+
+	// The process-wide lock is shared by its owners and released with the last.
+	int OwnerA = 0, OwnerB = 0;
+	ASSERT_TRUE(FSaveGameSystem::AcquireSavedDirLock(&OwnerA));
+	ASSERT_TRUE(FSaveGameSystem::AcquireSavedDirLock(&OwnerB));
+	EXPECT_TRUE(FSaveGameSystem::HoldsSavedDirLock(Saved));
+	EXPECT_FALSE(Second.Acquire(Saved));
+	FSaveGameSystem::ReleaseSavedDirLock(&OwnerA);
+	EXPECT_TRUE(FSaveGameSystem::HoldsSavedDirLock(Saved));
+	FSaveGameSystem::ReleaseSavedDirLock(&OwnerB);
+	EXPECT_FALSE(FSaveGameSystem::HoldsSavedDirLock(Saved));
+	EXPECT_TRUE(Second.Acquire(Saved));
+}
+
+TEST_F(SaveGameTest, StaleTemporaryFilesGoOnlyWhenTheLockIsOurs)
+{
+	const std::filesystem::path Saved = Root / "Saved";
+	const std::vector<std::filesystem::path> Stale = {Saved / "SaveGames/AccountSaveData.sav.awtmp-123-1-0a1b2c3d",
+		Saved / "Secure/AccountSaveData.GuestKey.secret.awtmp-9-44-ffffffff"};
+	const std::vector<std::filesystem::path> Kept = {Saved / "SaveGames/AccountSaveData.sav",
+		Saved / "SaveGames/AccountSaveData.sav.tmp", Saved / "SaveGames/notes.awtmp-1-2-xyz", Saved / "SaveGames/x.awtmp-1-2-0a1b2c3d.bak"};
+	for (const auto& Path : Stale)
+	{
+		std::filesystem::create_directories(Path.parent_path());
+		std::ofstream(Path) << "half";
+	}
+	for (const auto& Path : Kept)
+	{
+		std::ofstream(Path) << "keep";
+	}
+	// A link of that form is not ours and is left (nor is its target touched).
+	std::ofstream(Saved / "target") << "target";
+	std::filesystem::create_symlink(Saved / "target", Saved / "SaveGames/link.sav.awtmp-5-5-00000000");
+
+	// Another process holds the folder: nothing is removed.
+	int Pipe[2];
+	ASSERT_EQ(::pipe(Pipe), 0);
+	const pid_t Holder = ::fork();
+	ASSERT_GE(Holder, 0);
+	if (Holder == 0)
+	{
+		FSavedDirLock Lock;
+		const char Ready = Lock.Acquire(FString(Saved.string())) ? 'y' : 'n';
+		(void)!::write(Pipe[1], &Ready, 1);
+		::pause();
+		::_exit(0);
+	}
+	char Ready = 0;
+	ASSERT_EQ(::read(Pipe[0], &Ready, 1), 1);
+	ASSERT_EQ(Ready, 'y');
+	FString Error;
+	EXPECT_FALSE(FSaveGameSystem::AcquireSavedDirLock(this, &Error));
+	EXPECT_TRUE(Error.Contains(TEXT("another Ashenwarden is already using")));
+	for (const auto& Path : Stale)
+	{
+		EXPECT_TRUE(std::filesystem::exists(Path)) << Path;
+	}
+	::kill(Holder, SIGKILL);
+	::waitpid(Holder, nullptr, 0);
+	::close(Pipe[0]);
+	::close(Pipe[1]);
+
+	// Ours now: the leftovers of our own writes go, everything else stays.
+	ASSERT_TRUE(FSaveGameSystem::AcquireSavedDirLock(this, &Error)) << *Error;
+	for (const auto& Path : Stale)
+	{
+		EXPECT_FALSE(std::filesystem::exists(Path)) << Path;
+	}
+	for (const auto& Path : Kept)
+	{
+		EXPECT_TRUE(std::filesystem::exists(Path)) << Path;
+	}
+	EXPECT_TRUE(std::filesystem::is_symlink(Saved / "SaveGames/link.sav.awtmp-5-5-00000000"));
+	EXPECT_EQ(ReadPath(Saved / "target"), "target");
+	FSaveGameSystem::ReleaseSavedDirLock(this);
+}
+
+TEST_F(SaveGameTest, MovingASlotAsideNeverReplacesAKeptCopy)
+{
+	WriteSlot("DeviceInfoSaveData", "first");
+	EXPECT_EQ(FSaveGameSystem::MoveSlotAside(TEXT("DeviceInfoSaveData")).GetStd(), Slot("DeviceInfoSaveData").string() + ".corrupt");
+	WriteSlot("DeviceInfoSaveData", "second");
+	EXPECT_EQ(FSaveGameSystem::MoveSlotAside(TEXT("DeviceInfoSaveData")).GetStd(), Slot("DeviceInfoSaveData").string() + ".corrupt.1");
+	EXPECT_EQ(ReadPath(Slot("DeviceInfoSaveData").string() + ".corrupt"), "first");
+	EXPECT_EQ(ReadPath(Slot("DeviceInfoSaveData").string() + ".corrupt.1"), "second");
+	// Nothing to move: logged, nothing happens.
+	EXPECT_TRUE(FSaveGameSystem::MoveSlotAside(TEXT("DeviceInfoSaveData")).IsEmpty());
+	EXPECT_TRUE(LogHas("Save slot \"DeviceInfoSaveData\" could not be moved aside"));
+	EXPECT_TRUE(FSaveGameSystem::MoveSlotAside(TEXT("../bad")).IsEmpty());
 }
