@@ -7,18 +7,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <optional>
 #include <filesystem>
+#include <optional>
 #include <random>
 #include <thread>
 
 #include "Ashenwarden/Ashenwarden.h"
-#include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/Server/ProxyOnline.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Server/ServerNetSettings.h"
 #include "Ashenwarden/Server/ServerServices.h"
 #include "Ashenwarden/Server/ServerSettings.h"
+#include "Ashenwarden/UI/UIManager.h"
 #include "Engine/Config/FileHelper.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/EngineLoop.h"
@@ -28,6 +28,7 @@
 #include "Engine/Http/ScriptedHttpBackend.h"
 #include "Engine/Json/JsonSerializer.h"
 #include "Engine/Runtime/TimerManager.h"
+#include "Support/TempDir.h"
 
 // A game instance that starts no managers: the server tests make the few they need by hand.
 class UServerTestGameInstance : public UGameInstance
@@ -46,6 +47,10 @@ public:
 	FServerTestLoop()
 	{
 		FEngineLoopSettings Settings;
+		// A saved folder of its own: the loop owns it (its lock) while it runs, and test programs run
+		// side by side.
+		SavedDir = AwTest::MakeTempDir("aw_server_loop");
+		Settings.SavedDir = FString(SavedDir.string());
 		Settings.GameInstanceClass = UServerTestGameInstance::StaticClass();
 		Settings.DefaultMap.Empty();
 		Settings.bResetPlatform = false;
@@ -53,7 +58,11 @@ public:
 		bStarted = Loop.Init(Settings, &Error);
 		EXPECT_TRUE(bStarted) << *Error;
 	}
-	~FServerTestLoop() { Loop.Shutdown(); }
+	~FServerTestLoop()
+	{
+		Loop.Shutdown();
+		AwTest::RemoveTempDir(SavedDir);
+	}
 	FServerTestLoop(const FServerTestLoop&) = delete;
 	FServerTestLoop& operator=(const FServerTestLoop&) = delete;
 
@@ -62,6 +71,7 @@ public:
 	// Ends the run: requests still under way complete as cancelled.
 	void Shutdown() { Loop.Shutdown(); }
 
+	std::filesystem::path SavedDir;
 	FEngineLoop Loop;
 	bool bStarted = false;
 };
