@@ -2,12 +2,12 @@
 //
 // simdjson validates the text as it indexes it (UTF-8, unescaped control characters, structure)
 // and unescapes strings and member names; the walk visits every value in document order, so
-// that a member given twice reaches the builder twice, as it stands in the text. Numbers in a
-// container are taken by their kind: whole numbers as 64-bit integers, the others as doubles;
-// those simdjson leaves (whole numbers beyond 64 bits, doubles beyond its range) are read from
-// their text here, by the JSON number grammar and the C library's strtod. The literals are
-// matched by their whole token, and a scalar document by all of its text (simdjson 3.0 reads a
-// root token only as far as its own buffers reach).
+// that a member given twice reaches the builder twice, as it stands in the text. Whole numbers in
+// a container are taken as simdjson reads them, as 64-bit integers; fractions (simdjson 3.0
+// misreads those of more than 19 digits) and whole numbers beyond 64 bits are read from their
+// text here, by the JSON number grammar, std::from_chars and, out of its range, the C library's
+// strtod. The literals are matched by their whole token, and a scalar document by all of its
+// text (simdjson 3.0 reads a root token only as far as its own buffers reach).
 //
 // simdjson reads up to SIMDJSON_PADDING bytes past the end of the text: it reads a copy with that
 // room, kept per thread.
@@ -380,18 +380,12 @@ namespace
 					break;
 				}
 				default:
-				{
-					double Value = 0.0;
-					if (Source.get_double().get(Value) == simdjson::SUCCESS)
-					{
-						Builder.Double(Value);
-						return true;
-					}
+					// simdjson 3.0 misreads doubles of more than 19 digits: every fraction is read
+					// from its text.
 					break;
 				}
-				}
 			}
-			// What simdjson leaves: malformed numbers, and numbers beyond its ranges.
+			// What simdjson leaves: fractions, malformed numbers, and integers beyond 64 bits.
 			return ReadNumberText(Token);
 		}
 
@@ -420,7 +414,12 @@ namespace
 					return true;
 				}
 			}
-			const double Value = StrtodC(Token);
+			double Value = 0.0;
+			if (const std::from_chars_result Result = std::from_chars(First, Last, Value); Result.ec != std::errc() || Result.ptr != Last)
+			{
+				// Out of range: too large is refused, too small reads as the nearest double.
+				Value = StrtodC(Token);
+			}
 			if (!std::isfinite(Value))
 			{
 				return Fail("a number beyond the range of a double");
