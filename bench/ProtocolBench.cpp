@@ -1,6 +1,7 @@
-// The game server's message path: the send path (request JSON text to the posted form body) and
-// the answer path (answer body to the parsed JSON object) for a 4 KB message, each beside raw
-// AES-256-CBC of the same bytes; and a loopback round trip through libcurl and the test server.
+// The game server's message path for a 4 KB message, in MB/s of the message: the send path
+// (request JSON text to the posted form body) beside raw AES-256-CBC encryption of the same bytes,
+// and the answer path (answer body to the parsed JSON object) beside raw decryption, with the
+// answer path's two steps; and a loopback round trip through libcurl and the test server.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -89,9 +90,8 @@ namespace
 			benchmark::DoNotOptimize(bOk);
 			benchmark::DoNotOptimize(Answer.Payload.get());
 		}
-		// The answer carries the 4 KB message; its body is what is read.
+		// The answer carries the 4 KB message.
 		State.SetBytesProcessed(int64_t(State.iterations()) * int64_t(Message4K().Len()));
-		State.counters["body_bytes"] = double(Body.Len());
 	}
 	BENCHMARK(BM_AnswerPath);
 

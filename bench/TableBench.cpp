@@ -20,7 +20,7 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/Table/UpgradeCostTable.h"
 #include "Engine/Config/Paths.h"
-#include "Engine/Json/JsonSerializer.h"
+#include "Engine/Json/JsonTextReader.h"
 #include "Engine/Framework/Subsystem.h"
 #include "Engine/Object/Object.h"
 
@@ -315,8 +315,9 @@ namespace
 
 namespace
 {
-	// For comparison: the engine's JSON reader alone, reading each generated file as one document.
-	void BM_ParseOnlyGeneratedTableSet(benchmark::State& State)
+	// For comparison: a JSON reader alone, reading each generated file as one document.
+	template <typename ReadType>
+	void ParseGeneratedTableSet(benchmark::State& State, ReadType Read)
 	{
 		std::vector<FString> Texts;
 		for (const FGeneratedTable& Table : GeneratedTables())
@@ -327,13 +328,30 @@ namespace
 		{
 			for (const FString& Text : Texts)
 			{
-				TSharedPtr<FJsonObject> Document;
-				FJsonSerializer::DeserializeObject(Text, Document);
+				TSharedPtr<FJsonValue> Document;
+				if (!Read(Text.View(), Document, nullptr))
+				{
+					State.SkipWithError("a generated table does not read");
+					return;
+				}
 				benchmark::DoNotOptimize(Document);
 			}
 		}
 		State.SetBytesProcessed(int64_t(State.iterations() * GeneratedBytes()));
 	}
+
+	// The engine's reader (simdjson's walk into the engine's values).
+	void BM_ParseOnlyGeneratedTableSet(benchmark::State& State)
+	{
+		ParseGeneratedTableSet(State, &AwJson::ReadJsonText);
+	}
 	BENCHMARK(BM_ParseOnlyGeneratedTableSet)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+	// The library reader the engine's is held against (nlohmann-json's parser into the same values).
+	void BM_ParseOnlyGeneratedTableSet_LibraryReader(benchmark::State& State)
+	{
+		ParseGeneratedTableSet(State, &AwJson::ReadJsonTextWithLibrary);
+	}
+	BENCHMARK(BM_ParseOnlyGeneratedTableSet_LibraryReader)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 }
 

@@ -1,6 +1,7 @@
 // Fuzzes the JSON reader: any input must either be refused or give a document that writes back
-// (pretty and condensed) to text that reads again as the same document; the engine's reader and
-// the library reader must agree on every input, refused or read, and on the document read.
+// (pretty and condensed) to text that reads again as the same document; the engine's reader
+// (simdjson) and the library reader (nlohmann-json) must agree on every input, refused or read,
+// and on the document read.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

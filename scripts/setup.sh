@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
-  nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libicu-dev
+  nlohmann-json3-dev libsimdjson-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
   libmimalloc-dev
 )
