@@ -3,6 +3,9 @@
 
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/PlayerDBSaveData.h"
+#include "Ashenwarden/Manager/SaveDataAsset.h"
+#include "Engine/Json/JsonObject.h"
+#include "Engine/Json/JsonObjectConverter.h"
 #include "Engine/Platform/PlatformClock.h"
 
 namespace
@@ -234,4 +237,20 @@ TEST_F(PlayerDBSaveDataTest, TheServerDatabaseLoadsRepairedActiveSkillSets)
 	Server->Load();
 	EXPECT_EQ(Server->EquipInfo_.ActiveSkillSlot4_, Set4);
 	Server->MarkAsGarbage();
+}
+
+TEST_F(PlayerDBSaveDataTest, ThePresetAssetHoldsANewPlayersRecord)
+{
+	USaveDataAsset* Asset = NewObject<USaveDataAsset>();
+	FGameData Expected;
+	Expected.Init();
+	EXPECT_EQ(Asset->GameData_, Expected);
+	EXPECT_TRUE(Asset->GameData_.SkillInfos_.Contains(11));
+	EXPECT_EQ(Asset->GameData_.WeaponInfos_.Num(), 31);
+	EXPECT_TRUE(Asset->IsA<UPrimaryDataAsset>());
+	// Its record is its one reflected field, as an asset file names it.
+	const TSharedPtr<FJsonObject> Json = FJsonObjectConverter::ObjectToJsonObject(Asset);
+	ASSERT_NE(Json, nullptr);
+	EXPECT_TRUE(Json->HasField(TEXT("GameData_")));
+	Asset->MarkAsGarbage();
 }
