@@ -17,7 +17,6 @@
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/ShaderPipelineCache.h"
 #include "Engine/Framework/SlateApplication.h"
-#include "Engine/Framework/Sound.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Platform/PlatformClock.h"
 
@@ -294,13 +293,11 @@ int main(int argc, char** argv)
 		Mode ? *Mode->GetClass()->GetName() : "none", World ? World->GetNumActors() : 0);
 	if (const UOptionManager* Options = UOptionManager::_Instance.Get())
 	{
-		const int32 Sounds = int32(Options->SC_BGM.Get() != nullptr) + int32(Options->SM_BGM.Get() != nullptr) +
-			int32(Options->SC_SFX.Get() != nullptr) + int32(Options->SM_SFX.Get() != nullptr) +
-			int32(Options->SC_UI.Get() != nullptr) + int32(Options->SM_UI.Get() != nullptr);
 		std::printf("  engine:  %d input pre-processors, shader cache %s (%s), %d of 6 sound classes and mixes, fixed frame rate %d\n",
 			FSlateApplication::Get().GetNumInputPreProcessors(),
 			FShaderPipelineCache::IsBatchingPaused() ? "paused" : "batching",
-			FShaderPipelineCache::LexToString(FShaderPipelineCache::GetBatchMode()), Sounds, Options->GetMaxFPS());
+			FShaderPipelineCache::LexToString(FShaderPipelineCache::GetBatchMode()), Options->GetNumSoundAssets(),
+			Options->GetMaxFPS());
 	}
 	if (const UTableManager* Tables = UTableManager::_Instance.Get())
 	{

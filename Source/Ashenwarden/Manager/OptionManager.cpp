@@ -55,9 +55,13 @@ void UOptionManager::LoadSounds()
 	SM_SFX = FSoundAssets::Load<USoundMix>(this, SoundMixSFXPath);
 	SC_UI = FSoundAssets::Load<USoundClass>(this, SoundClassUIPath);
 	SM_UI = FSoundAssets::Load<USoundMix>(this, SoundMixUIPath);
-	const int32 Loaded = int32(SC_BGM.Get() != nullptr) + int32(SM_BGM.Get() != nullptr) + int32(SC_SFX.Get() != nullptr) +
+	UE_LOG(LogOptions, Log, TEXT("Sound classes and mixes: %d of 6 loaded"), GetNumSoundAssets());
+}
+
+int32 UOptionManager::GetNumSoundAssets() const
+{
+	return int32(SC_BGM.Get() != nullptr) + int32(SM_BGM.Get() != nullptr) + int32(SC_SFX.Get() != nullptr) +
 		int32(SM_SFX.Get() != nullptr) + int32(SC_UI.Get() != nullptr) + int32(SM_UI.Get() != nullptr);
-	UE_LOG(LogOptions, Log, TEXT("Sound classes and mixes: %d of 6 loaded"), Loaded);
 }
 
 bool UOptionManager::LoadOptionData()

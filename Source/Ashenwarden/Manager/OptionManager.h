@@ -119,6 +119,9 @@ public:
 	// The console command of a resolution step ("" for a step without one).
 	static FString GetResolutionCommand(int32 Step);
 
+	// How many of the six sound classes and mixes are loaded.
+	int32 GetNumSoundAssets() const;
+
 	// How many saves ran (nested ones included, though they write nothing).
 	int32 GetSaveCount() const { return SaveCount; }
 

@@ -78,6 +78,7 @@ TEST_F(OptionManagerTest, DefaultsOnAFreshDevice)
 TEST_F(OptionManagerTest, VolumesActOnTheSoundClassesOfTheContent)
 {
 	// Loaded at start, each from its own asset.
+	EXPECT_EQ(Options->GetNumSoundAssets(), 6);
 	for (const USoundClass* Class : {Options->SC_BGM.Get(), Options->SC_SFX.Get(), Options->SC_UI.Get()})
 	{
 		ASSERT_NE(Class, nullptr);
