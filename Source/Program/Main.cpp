@@ -9,11 +9,14 @@
 #include <unistd.h>
 
 #include "Ashenwarden/Game/QVGameInstance.h"
+#include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/OutputDeviceFile.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/ShaderPipelineCache.h"
+#include "Engine/Framework/SlateApplication.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Platform/PlatformClock.h"
 #include "Engine/SaveGame/SaveGameSystem.h"
@@ -297,6 +300,14 @@ int main(int argc, char** argv)
 	std::printf("  started: %d managers, title level %s (game mode %s, %d actors)\n",
 		Game ? Game->GetSubsystemArray<UGameInstanceSubsystem>().Num() : 0, World ? *World->GetName() : "none",
 		Mode ? *Mode->GetClass()->GetName() : "none", World ? World->GetNumActors() : 0);
+	if (const UOptionManager* Options = UOptionManager::_Instance.Get())
+	{
+		std::printf("  engine:  %d input pre-processors, shader cache %s (%s), %d of 6 sound classes and mixes, fixed frame rate %d\n",
+			FSlateApplication::Get().GetNumInputPreProcessors(),
+			FShaderPipelineCache::IsBatchingPaused() ? "paused" : "batching",
+			FShaderPipelineCache::LexToString(FShaderPipelineCache::GetBatchMode()), Options->GetNumSoundAssets(),
+			Options->GetMaxFPS());
+	}
 	if (const UTableManager* Tables = UTableManager::_Instance.Get())
 	{
 		const FTableLoadSummary& T = Tables->GetLoadSummary();

@@ -129,6 +129,13 @@ struct FEquipInfo
 
 	// Every set gets at least nine slots; the basic attack stands in the ninth slot of each set and
 	// nowhere else. Longer sets keep their extra entries.
+	//
+	// Where it runs: on each equipment record that comes in whole from a server (the whole-record
+	// answer of every login and refresh, the other player's record) and at the end of the offline
+	// server database's Load (on the server's record and on the save's own copy). It moves entries,
+	// so the consistency pass after every load (FGameData::Update_DataCheck) does not run it: that
+	// pass only grows lists. A client snapshot thus loads its sets as stored, and the login that
+	// follows every start brings them repaired.
 	void RepairActiveSkillSlots();
 
 	bool operator==(const FEquipInfo& Other) const = default;

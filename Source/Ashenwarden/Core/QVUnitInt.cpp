@@ -645,6 +645,11 @@ void QVUnitInt::StringToNum(std::string_view Text)
 		{
 			continue;
 		}
+		if (Taken == 0 && D == 0)
+		{
+			// Leading zeros carry no digit of the value.
+			continue;
+		}
 		if (Taken < 9)
 		{
 			M = M * 10 + D;
@@ -657,7 +662,7 @@ void QVUnitInt::StringToNum(std::string_view Text)
 	}
 	if (M == 0)
 	{
-		// Leading zeros only: the value is 0, held in the normal form.
+		// No digit other than zeros: the value is 0, held in the normal form.
 		return;
 	}
 	_Number = Text[0] == '-' ? -int32(M) : int32(M);

@@ -59,9 +59,10 @@ public:
 	// Sets the value from a double (repeated division by 10 while 1e9 or more, then truncation).
 	// NaN gives 0; an infinity gives the largest mantissa with the exponent of the division bound.
 	void DoubleToNum(double X);
-	// Sets the value from decimal text: digits up to the first "." (the first nine make the mantissa,
-	// every later one adds 1 to the exponent), other characters skipped, "-" as the first character
-	// makes it negative. A zero mantissa gives (0, 0, 0).
+	// Sets the value from decimal text: digits up to the first "." (leading zeros skipped, the first
+	// nine significant digits make the mantissa, every later one adds 1 to the exponent), other
+	// characters skipped, "-" as the first character makes it negative. No digit but zeros gives
+	// (0, 0, 0).
 	void StringToNum(const FString& Text);
 	void StringToNum(std::string_view Text);
 

@@ -4,6 +4,8 @@
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVAudio.h"
+#include "Ashenwarden/Character/QVCharacterUID.h"
+#include "Ashenwarden/Control/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
 #include "Ashenwarden/Game/QVManagers.h"
@@ -21,6 +23,8 @@
 #include "Engine/Framework/EngineSettings.h"
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Framework/KismetSystemLibrary.h"
+#include "Engine/Framework/ShaderPipelineCache.h"
+#include "Engine/Framework/SlateApplication.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Platform/ApplicationLifecycle.h"
 #include "Engine/Platform/PlatformClock.h"
@@ -87,13 +91,25 @@ void UQVGameInstance::OnStart()
 	Super::OnStart();
 	const FString Code = UKismetSystemLibrary::GetLocalCurrencyCode();
 	UQVCommonData::CurrencyCode = Code.IsEmpty() ? FString(TEXT("KRW")) : Code;
-	// The touch pre-processor and the shader pipeline cache have no headless counterpart.
+
+	// Every touch passes the game's pre-processor, behind those already registered.
+	FSlateApplication::Get().UnregisterInputPreProcessor(InputProcessor);
+	InputProcessor = MakeShared<FPreInputProcessor>();
+	FSlateApplication::Get().RegisterInputPreProcessor(InputProcessor, -1);
+
+	// The pipeline states are precompiled in small batches while the game plays.
+	if (FPipelineFileCacheManager::IsPipelineFileCacheEnabled())
+	{
+		FShaderPipelineCache::SetBatchMode(FShaderPipelineCache::BatchMode::Background);
+		FShaderPipelineCache::ResumeBatching();
+	}
 }
 
 void UQVGameInstance::Shutdown()
 {
 	Super::Shutdown();
 	UService_AnalyticsMgr::EndSession();
+	FSlateApplication::Get().UnregisterInputPreProcessor(InputProcessor);
 	TQVServices<IQVRecordServices>::Uninstall(&GetLiveRecordServices());
 	TQVServices<IQVGameServices>::Uninstall(this);
 }
@@ -161,8 +177,8 @@ void UQVGameInstance::OnWorldInit()
 
 void UQVGameInstance::LoadComplete(const float LoadTime, const FString& MapName)
 {
-	// A new map starts with no live character ids; the character core keeps that list
-	// (AQVCharacter::Creative_UID_List) and empties it here once it is part of the game.
+	// A new map starts with no character out of its pool; the list keeps its room for the next.
+	FQVCharacterUID::Creative_UID_List.Reset();
 }
 
 void UQVGameInstance::ReStartGame()

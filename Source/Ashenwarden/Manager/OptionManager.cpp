@@ -10,6 +10,7 @@
 #include "Engine/Framework/EngineSettings.h"
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Framework/KismetSystemLibrary.h"
+#include "Engine/Framework/Sound.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Platform/EngineEventLog.h"
 #include "Engine/Platform/LocalNotification.h"
@@ -35,8 +36,7 @@ void UOptionManager::Deinitialize()
 
 void UOptionManager::OnPostInitialize()
 {
-	// The sound classes and mixes come from the content; the headless content has none, so they
-	// stay null until a test or tool sets them.
+	LoadSounds();
 	LoadOptionData();
 	FCultureChangedEvent& CultureChanged = FInternationalization::Get().OnCultureChanged();
 	if (!CultureChanged.IsBoundToObject(this))
@@ -46,6 +46,23 @@ void UOptionManager::OnPostInitialize()
 }
 
 // ---- Load and save -------------------------------------------------------------------------------------
+
+void UOptionManager::LoadSounds()
+{
+	SC_BGM = FSoundAssets::Load<USoundClass>(this, SoundClassBGMPath);
+	SM_BGM = FSoundAssets::Load<USoundMix>(this, SoundMixBGMPath);
+	SC_SFX = FSoundAssets::Load<USoundClass>(this, SoundClassSFXPath);
+	SM_SFX = FSoundAssets::Load<USoundMix>(this, SoundMixSFXPath);
+	SC_UI = FSoundAssets::Load<USoundClass>(this, SoundClassUIPath);
+	SM_UI = FSoundAssets::Load<USoundMix>(this, SoundMixUIPath);
+	UE_LOG(LogOptions, Log, TEXT("Sound classes and mixes: %d of 6 loaded"), GetNumSoundAssets());
+}
+
+int32 UOptionManager::GetNumSoundAssets() const
+{
+	return int32(SC_BGM.Get() != nullptr) + int32(SM_BGM.Get() != nullptr) + int32(SC_SFX.Get() != nullptr) +
+		int32(SM_SFX.Get() != nullptr) + int32(SC_UI.Get() != nullptr) + int32(SM_UI.Get() != nullptr);
+}
 
 bool UOptionManager::LoadOptionData()
 {
@@ -157,6 +174,11 @@ void UOptionManager::ApplyOptions()
 		Settings->SetOverallScalabilityLevel(OptionData_.Quality);
 		Settings->ApplySettings(true);
 	}
+}
+
+int32 UOptionManager::GetMaxFPS() const
+{
+	return int32(FEngineSettings::FixedFrameRate);
 }
 
 void UOptionManager::SetMaxFPS(int32 FPS)

@@ -2,9 +2,9 @@
 // notifications.
 //
 // The options live in the save game USaveOptionData (slot "AW_GameOptions", user 0). The manager
-// loads them at start (defaults on a fresh device), applies them to the engine (frame-rate cap,
-// render resolution, sound volumes, scalability), saves them when a screen changed them and reacts
-// to changed notification switches: push token, the culture topic, the "DailyBenefit" topic and
+// loads the sound classes and mixes of the volume channels and the options at start (defaults on a
+// fresh device), applies them to the engine (frame-rate cap, render resolution, sound volumes,
+// scalability), saves them when a screen changed them and reacts to changed notification switches: push token, the culture topic, the "DailyBenefit" topic and
 // the daily benefit reminders (00:00, 03:00 and 09:00 UTC of the next seven days). The offline-
 // reward reminder is scheduled when the game goes to the background.
 //
@@ -59,7 +59,8 @@ public:
 	FLocalNotificationSchedule LocalNotificationScheduleData_;
 	FContentsOptions ContentsOptionData_;
 	TObjectPtr<USaveOptionData> SaveOptionData_;
-	// Null when the asset is missing: that channel's volume calls then do nothing.
+	// Loaded at start (LoadSounds); null when the asset is missing: that channel's volume calls then
+	// do nothing.
 	TObjectPtr<USoundClass> SC_BGM;
 	TObjectPtr<USoundClass> SC_SFX;
 	TObjectPtr<USoundClass> SC_UI;
@@ -82,9 +83,10 @@ public:
 	void Update_Change_GameOption(const FGameOptions& Old, const FGameOptions& New);
 	void ApplyOptions();
 
+	// Stores the cap in the options and sets it on the engine.
 	void SetMaxFPS(int32 FPS);
-	// The cap the options hold (what SetMaxFPS set).
-	int32 GetMaxFPS() const { return OptionData_.FPS; }
+	// The engine's fixed frame rate setting, whole frames: not the cap SetMaxFPS sets.
+	int32 GetMaxFPS() const;
 	void SetResolution(int32 Step);
 	void SetQuality(int32 Level);
 	void SetSFX_Volume(float Volume);
@@ -117,13 +119,26 @@ public:
 	// The console command of a resolution step ("" for a step without one).
 	static FString GetResolutionCommand(int32 Step);
 
+	// How many of the six sound classes and mixes are loaded.
+	int32 GetNumSoundAssets() const;
+
 	// How many saves ran (nested ones included, though they write nothing).
 	int32 GetSaveCount() const { return SaveCount; }
+
+	// The sound classes and mixes of the three volume channels.
+	static constexpr const TCHAR* SoundClassBGMPath = TEXT("/Game/Tavik/SoundClass/SC_BGM.SC_BGM");
+	static constexpr const TCHAR* SoundMixBGMPath = TEXT("/Game/Tavik/SoundClass/SM_BGM.SM_BGM");
+	static constexpr const TCHAR* SoundClassSFXPath = TEXT("/Game/Tavik/SoundClass/SC_SFX.SC_SFX");
+	static constexpr const TCHAR* SoundMixSFXPath = TEXT("/Game/Tavik/SoundClass/SM_SFX.SM_SFX");
+	static constexpr const TCHAR* SoundClassUIPath = TEXT("/Game/Tavik/SoundClass/SC_UI.SC_UI");
+	static constexpr const TCHAR* SoundMixUIPath = TEXT("/Game/Tavik/SoundClass/SM_UI.SM_UI");
 
 	static constexpr const TCHAR* OfflineRewardActivationEvent = TEXT("OfflineEvent");
 	static constexpr const TCHAR* BenefitTopic = TEXT("DailyBenefit");
 
 private:
+	// The six sound classes and mixes, in the order SC_BGM, SM_BGM, SC_SFX, SM_SFX, SC_UI, SM_UI.
+	void LoadSounds();
 	void ApplyVolume(USoundMix* Mix, USoundClass* Class, float Volume);
 	void CancelBenefitReminders();
 

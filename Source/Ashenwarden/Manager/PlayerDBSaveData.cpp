@@ -12,6 +12,10 @@ FEquipInfo UPlayerDBSaveData::DefaultEquipInfo()
 {
 	FEquipInfo Info;
 	Info.Equip_CostumeBody_ID = 0;
+	for (TArray<int32>* Slots : {&Info.ActiveSkillSlot1_, &Info.ActiveSkillSlot2_, &Info.ActiveSkillSlot3_, &Info.ActiveSkillSlot4_})
+	{
+		Slots->Init(0, FEquipInfo::ActiveSkillSlotNum);
+	}
 	return Info;
 }
 
@@ -318,12 +322,11 @@ void UServerPlayerDBSaveData::Load()
 {
 	UPlayerDBSaveData::Load();
 	const FServerDatabaseAccess& Access = FServerDatabaseAccess::Get();
-	if (FGameData* Data = Access.GameData ? Access.GameData() : nullptr)
+	FGameData* Data = Access.GameData ? Access.GameData() : nullptr;
+	if (Data)
 	{
 		CopyToGameData(*Data);
 		Data->MailInfos_ = MailInfos_;
-		// The record gets the repaired active-skill sets (the save keeps its own copy unchanged).
-		Data->EquipInfo_.RepairActiveSkillSlots();
 	}
 	if (auto* Lists = Access.RankingLists ? Access.RankingLists() : nullptr)
 	{
@@ -333,8 +336,11 @@ void UServerPlayerDBSaveData::Load()
 	{
 		*Rewards = RankingReward_DataMap_;
 	}
-	if (FGameData* Data = Access.GameData ? Access.GameData() : nullptr)
+	if (Data)
 	{
 		Data->Update_DataCheck();
+		// The server answers from repaired active-skill sets (see RepairActiveSkillSlots).
+		Data->EquipInfo_.RepairActiveSkillSlots();
 	}
+	EquipInfo_.RepairActiveSkillSlots();
 }

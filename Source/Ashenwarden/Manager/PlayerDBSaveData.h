@@ -108,7 +108,8 @@ public:
 	void CopyFromGameData(const FGameData& Data);
 	void CopyToGameData(FGameData& Data) const;
 
-	// The equipped ids with an empty costume, as a new save starts.
+	// The equipped ids with no costume and four active-skill sets of nine empty slots, as a new save
+	// starts (Check_Data puts the basic attack into the first set; a login's record gets it in all).
 	static FEquipInfo DefaultEquipInfo();
 };
 

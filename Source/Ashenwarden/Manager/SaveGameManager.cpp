@@ -92,11 +92,13 @@ USaveDataBase* USaveGameManager::LoadData_Internal(UClass* Class, bool bRepair)
 			BlockWrites(Slot, FString::Printf(TEXT("the guest key could not be read: %s"), *KeyError));
 		}
 	}
+	// The record is applied as stored; the repairs change the save object only and reach the record
+	// at its next Load (the offline server loads again after creating an account).
+	Object->Load();
 	if (bRepair)
 	{
 		Object->Check_Data();
 	}
-	Object->Load();
 	return Object;
 }
 

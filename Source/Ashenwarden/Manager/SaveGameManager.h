@@ -10,9 +10,10 @@
 // read (permissions, an I/O error), one written by a newer version of the game, and the account
 // slot when its guest key could not be read, stay as they are: the game goes on with a fresh
 // object in memory, and that slot (with the guest key) is not written until a later load of it
-// succeeds; each refused write is counted as failed and the first is logged with what to do. The player database saves are repaired before their
-// record is copied into the game (Check_Data, then Load). A write or delete that fails is logged and
-// reported (false) to the caller.
+// succeeds; each refused write is counted as failed and the first is logged with what to do.
+// The player database saves are repaired after their record is copied into the game (Load, then
+// Check_Data): the repairs change the save object and reach a record at the object's next Load.
+// A write or delete that fails is logged and reported (false) to the caller.
 #pragma once
 
 #include "Ashenwarden/Core/ManagerBase.h"
@@ -85,7 +86,7 @@ public:
 	UPlayerDB_V2SaveData* GetV2PlayerDBData() const { return V2_PlayerDBData.Get(); }
 
 	// The slot's object: loaded and applied (Load), or created with defaults and applied. With
-	// bRepair the object is repaired (Check_Data) before it is applied. Null for a class that is not
+	// bRepair the object is then repaired (Check_Data). Null for a class that is not
 	// a save of this kind.
 	USaveDataBase* LoadData_Internal(UClass* Class, bool bRepair = false);
 	// Save (when bCopyIn), then write the object to its slot; false (logged) when the write failed.

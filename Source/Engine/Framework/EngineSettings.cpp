@@ -1,7 +1,5 @@
 #include "Engine/Framework/EngineSettings.h"
 
-#include <mutex>
-
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/Sound.h"
 #include "Engine/Platform/EngineEventLog.h"
@@ -10,8 +8,6 @@ namespace
 {
 	float GMaxFPS = 0.0f;
 	bool GScreensaverEnabled = true;
-	std::mutex GMixMutex;
-	TArray<FSoundMixOverride> GOverrides;
 
 	TAutoConsoleVariable<float> CVarScreenPercentage(TEXT("r.ScreenPercentage"), 100.0f,
 		TEXT("The render resolution as a percentage of the screen."));
@@ -58,50 +54,6 @@ void UGameUserSettings::ApplySettings(bool bCheckForCommandLineOverrides)
 {
 	AppliedLevel = PendingLevel;
 	FEngineEventLog::Get().Add(TEXT("Scalability.Apply"), FString::Printf(TEXT("%d"), AppliedLevel));
-}
-
-void FSoundMixes::SetSoundMixClassOverride(USoundMix* Mix, USoundClass* Class, float Volume, float Pitch, float FadeInTime,
-	bool bApplyToChildren)
-{
-	if (!Mix || !Class)
-	{
-		return;
-	}
-	FSoundMixOverride Entry{Mix->GetName(), Class->GetName(), Volume, Pitch, FadeInTime, bApplyToChildren};
-	{
-		std::lock_guard<std::mutex> Lock(GMixMutex);
-		GOverrides.RemoveAll([&](const FSoundMixOverride& Old) { return Old.Class == Entry.Class; });
-		GOverrides.Add(Entry);
-	}
-	FEngineEventLog::Get().Add(TEXT("SoundMix.Override"), Entry.Class,
-		FString::Printf(TEXT("Mix=%s Volume=%g Pitch=%g Fade=%g"), *Entry.Mix, Volume, Pitch, FadeInTime));
-}
-
-void FSoundMixes::PushSoundMixModifier(USoundMix* Mix)
-{
-	if (Mix)
-	{
-		FEngineEventLog::Get().Add(TEXT("SoundMix.Push"), Mix->GetName());
-	}
-}
-
-const FSoundMixOverride* FSoundMixes::FindOverride(const FString& ClassName)
-{
-	std::lock_guard<std::mutex> Lock(GMixMutex);
-	for (const FSoundMixOverride& Entry : GOverrides)
-	{
-		if (Entry.Class == ClassName)
-		{
-			return &Entry;
-		}
-	}
-	return nullptr;
-}
-
-void FSoundMixes::Reset()
-{
-	std::lock_guard<std::mutex> Lock(GMixMutex);
-	GOverrides.Empty();
 }
 
 void FPlatformScreensaver::ControlScreensaver(bool bEnable)

@@ -1,15 +1,13 @@
 // The engine's device settings the game's options drive: the frame-rate cap, the overall
-// scalability level (game user settings), sound-mix class overrides and the screensaver.
+// scalability level (game user settings) and the screensaver (the sound-mix overrides are with the
+// sound assets, Sound.h).
 //
-// Headless nothing renders or plays: each call keeps its value (for reading back) and writes one
-// entry to the engine event log ("Engine.SetMaxFPS", "Scalability.Apply", "SoundMix.Override",
-// "SoundMix.Push", "Screensaver"). "r.ScreenPercentage" is a console variable of the engine.
+// Headless nothing renders: each call keeps its value (for reading back) and writes one entry to
+// the engine event log ("Engine.SetMaxFPS", "Scalability.Apply", "Screensaver").
+// "r.ScreenPercentage" is a console variable of the engine.
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
-
-class USoundClass;
-class USoundMix;
 
 struct FEngineSettings
 {
@@ -43,29 +41,6 @@ public:
 private:
 	int32 PendingLevel = 3;
 	int32 AppliedLevel = 3;
-};
-
-struct FSoundMixOverride
-{
-	FString Mix;
-	FString Class;
-	float Volume = 1.0f;
-	float Pitch = 1.0f;
-	float FadeInTime = 0.0f;
-	bool bApplyToChildren = true;
-};
-
-struct FSoundMixes
-{
-	// The class override of a mix (as UGameplayStatics::SetSoundMixClassOverride); null mix or class
-	// does nothing.
-	static void SetSoundMixClassOverride(USoundMix* Mix, USoundClass* Class, float Volume, float Pitch, float FadeInTime,
-		bool bApplyToChildren);
-	// Makes a mix active (as UGameplayStatics::PushSoundMixModifier); null does nothing.
-	static void PushSoundMixModifier(USoundMix* Mix);
-	// The last override of a class name, or null.
-	static const FSoundMixOverride* FindOverride(const FString& ClassName);
-	static void Reset();
 };
 
 struct FPlatformScreensaver

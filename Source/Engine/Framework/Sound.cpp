@@ -1,8 +1,260 @@
 #include "Engine/Framework/Sound.h"
 
 #include <cmath>
+#include <mutex>
 
+#include "Engine/Config/AssetPaths.h"
+#include "Engine/Config/FileHelper.h"
+#include "Engine/Json/JsonObject.h"
+#include "Engine/Json/JsonSerializer.h"
+#include "Engine/Json/JsonValue.h"
 #include "Engine/Platform/AudioRecorder.h"
+#include "Engine/Platform/EngineEventLog.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogSoundAssets, Log, All);
+
+// ---- Sound classes and mixes -------------------------------------------------------------------------
+
+const FSoundClassAdjuster* USoundMix::FindAdjuster(const FString& ClassName) const
+{
+	for (const FSoundClassAdjuster& Adjuster : SoundClassEffects)
+	{
+		if (Adjuster.SoundClass == ClassName)
+		{
+			return &Adjuster;
+		}
+	}
+	return nullptr;
+}
+
+namespace
+{
+	// A volume, pitch or time of an asset: kept at its default when the field is absent; refused
+	// (default kept) when it is not a finite number of 0 or more.
+	void ReadAmount(const FJsonObject& Json, const TCHAR* Field, float& Value, const FString& AssetPath)
+	{
+		if (!Json.HasField(Field))
+		{
+			return;
+		}
+		double Number = 0.0;
+		if (!Json.TryGetNumberField(Field, Number) || !std::isfinite(Number) || Number < 0.0 || Number > 1.0e6)
+		{
+			UE_LOG(LogSoundAssets, Warning, TEXT("%s: \"%s\" is not a number of 0 or more; %g is kept"), *AssetPath, Field,
+				double(Value));
+			return;
+		}
+		Value = float(Number);
+	}
+
+	// The asset name of a class path ("/Game/X/SC_BGM.SC_BGM" or "SC_BGM").
+	FString ClassNameOf(const FString& PathOrName)
+	{
+		FAssetPathParts Parts;
+		return FAssetPaths::Parse(PathOrName, Parts) ? Parts.AssetName : PathOrName;
+	}
+
+	void ReadClass(const FJsonObject& Json, USoundClass& Class, const FString& AssetPath)
+	{
+		ReadAmount(Json, TEXT("Volume"), Class.Properties.Volume, AssetPath);
+		ReadAmount(Json, TEXT("Pitch"), Class.Properties.Pitch, AssetPath);
+	}
+
+	void ReadMix(const FJsonObject& Json, USoundMix& Mix, const FString& AssetPath)
+	{
+		ReadAmount(Json, TEXT("FadeInTime"), Mix.FadeInTime, AssetPath);
+		const TArray<TSharedPtr<FJsonValue>>* Effects = nullptr;
+		if (!Json.TryGetArrayField(TEXT("SoundClassEffects"), Effects))
+		{
+			return;
+		}
+		for (const TSharedPtr<FJsonValue>& Value : *Effects)
+		{
+			const TSharedPtr<FJsonObject> Entry = Value ? Value->AsObject() : nullptr;
+			FString ClassPath;
+			if (!Entry || !Entry->TryGetStringField(TEXT("SoundClass"), ClassPath) || ClassPath.IsEmpty())
+			{
+				UE_LOG(LogSoundAssets, Warning, TEXT("%s: an adjuster without a \"SoundClass\" is skipped"), *AssetPath);
+				continue;
+			}
+			FSoundClassAdjuster Adjuster;
+			Adjuster.SoundClass = ClassNameOf(ClassPath);
+			ReadAmount(*Entry, TEXT("VolumeAdjuster"), Adjuster.VolumeAdjuster, AssetPath);
+			ReadAmount(*Entry, TEXT("PitchAdjuster"), Adjuster.PitchAdjuster, AssetPath);
+			Entry->TryGetBoolField(TEXT("bApplyToChildren"), Adjuster.bApplyToChildren);
+			Mix.SoundClassEffects.Add(Adjuster);
+		}
+	}
+}
+
+UObject* FSoundAssets::Load(UClass* Class, UObject* Outer, const FString& AssetPath)
+{
+	const bool bClass = Class == USoundClass::StaticClass();
+	if (!bClass && Class != USoundMix::StaticClass())
+	{
+		return nullptr;
+	}
+	const TCHAR* TypeName = bClass ? TEXT("SoundClass") : TEXT("SoundMix");
+	FString File;
+	FString Error;
+	FAssetPathParts Parts;
+	if (!FAssetPaths::Parse(AssetPath, Parts, &Error) || !FAssetPaths::ResolveFile(AssetPath, TEXT(".json"), File, &Error))
+	{
+		UE_LOG(LogSoundAssets, Warning, TEXT("%s %s not loaded: %s"), TypeName, *AssetPath, *Error);
+		return nullptr;
+	}
+	FString Text;
+	TSharedPtr<FJsonObject> Json;
+	if (!FFileHelper::LoadFileToString(Text, File) || !FJsonSerializer::DeserializeObject(Text, Json, &Error) || !Json)
+	{
+		UE_LOG(LogSoundAssets, Warning, TEXT("%s %s not loaded: %s is not a JSON object %s"), TypeName, *AssetPath, *File,
+			*Error);
+		return nullptr;
+	}
+	FString Type;
+	if (!Json->TryGetStringField(TEXT("Type"), Type) || Type != TypeName)
+	{
+		UE_LOG(LogSoundAssets, Warning, TEXT("%s %s not loaded: the file holds a \"%s\""), TypeName, *AssetPath, *Type);
+		return nullptr;
+	}
+	if (bClass)
+	{
+		USoundClass* Object = NewObject<USoundClass>(Outer, FName(*Parts.AssetName));
+		ReadClass(*Json, *Object, AssetPath);
+		return Object;
+	}
+	USoundMix* Object = NewObject<USoundMix>(Outer, FName(*Parts.AssetName));
+	ReadMix(*Json, *Object, AssetPath);
+	return Object;
+}
+
+// ---- The active mixes ----------------------------------------------------------------------------------
+
+namespace
+{
+	std::mutex GMixMutex;
+	TArray<FSoundMixOverride> GOverrides;
+	TArray<TWeakObjectPtr<USoundMix>> GActiveMixes;
+
+	const FSoundMixOverride* FindOverrideLocked(const FString& MixName, const FString& ClassName)
+	{
+		for (const FSoundMixOverride& Entry : GOverrides)
+		{
+			if (Entry.Mix == MixName && Entry.Class == ClassName)
+			{
+				return &Entry;
+			}
+		}
+		return nullptr;
+	}
+
+	float AdjusterLocked(const USoundMix& Mix, const USoundClass& Class)
+	{
+		const FString MixName = Mix.GetName();
+		const FString ClassName = Class.GetName();
+		if (const FSoundMixOverride* Override = FindOverrideLocked(MixName, ClassName))
+		{
+			return Override->Volume;
+		}
+		const FSoundClassAdjuster* Own = Mix.FindAdjuster(ClassName);
+		return Own ? Own->VolumeAdjuster : 1.0f;
+	}
+}
+
+void FSoundMixes::SetSoundMixClassOverride(USoundMix* Mix, USoundClass* Class, float Volume, float Pitch, float FadeInTime,
+	bool bApplyToChildren)
+{
+	if (!Mix || !Class)
+	{
+		return;
+	}
+	FSoundMixOverride Entry{Mix->GetName(), Class->GetName(), Volume, Pitch, FadeInTime, bApplyToChildren};
+	{
+		std::lock_guard<std::mutex> Lock(GMixMutex);
+		GOverrides.RemoveAll([&](const FSoundMixOverride& Old) { return Old.Mix == Entry.Mix && Old.Class == Entry.Class; });
+		GOverrides.Add(Entry);
+	}
+	FEngineEventLog::Get().Add(TEXT("SoundMix.Override"), Entry.Class,
+		FString::Printf(TEXT("Mix=%s Volume=%g Pitch=%g Fade=%g"), *Entry.Mix, Volume, Pitch, FadeInTime));
+}
+
+void FSoundMixes::PushSoundMixModifier(USoundMix* Mix)
+{
+	if (!Mix)
+	{
+		return;
+	}
+	{
+		std::lock_guard<std::mutex> Lock(GMixMutex);
+		GActiveMixes.RemoveAll([](const TWeakObjectPtr<USoundMix>& Old) { return !Old.IsValid(); });
+		if (!GActiveMixes.Contains(TWeakObjectPtr<USoundMix>(Mix)))
+		{
+			GActiveMixes.Add(TWeakObjectPtr<USoundMix>(Mix));
+		}
+	}
+	FEngineEventLog::Get().Add(TEXT("SoundMix.Push"), Mix->GetName());
+}
+
+bool FSoundMixes::IsSoundMixActive(const USoundMix* Mix)
+{
+	std::lock_guard<std::mutex> Lock(GMixMutex);
+	for (const TWeakObjectPtr<USoundMix>& Active : GActiveMixes)
+	{
+		if (Mix && Active.Get() == Mix)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+const FSoundMixOverride* FSoundMixes::FindOverride(const FString& ClassName)
+{
+	std::lock_guard<std::mutex> Lock(GMixMutex);
+	for (int32 Index = GOverrides.Num() - 1; Index >= 0; --Index)
+	{
+		if (GOverrides[Index].Class == ClassName)
+		{
+			return &GOverrides[Index];
+		}
+	}
+	return nullptr;
+}
+
+float FSoundMixes::GetClassVolumeAdjuster(const USoundMix* Mix, const USoundClass* Class)
+{
+	if (!Mix || !Class)
+	{
+		return 1.0f;
+	}
+	std::lock_guard<std::mutex> Lock(GMixMutex);
+	return AdjusterLocked(*Mix, *Class);
+}
+
+float FSoundMixes::GetClassVolume(const USoundClass* Class)
+{
+	if (!Class)
+	{
+		return 1.0f;
+	}
+	std::lock_guard<std::mutex> Lock(GMixMutex);
+	float Volume = Class->Properties.Volume;
+	for (const TWeakObjectPtr<USoundMix>& Active : GActiveMixes)
+	{
+		if (const USoundMix* Mix = Active.Get())
+		{
+			Volume *= AdjusterLocked(*Mix, *Class);
+		}
+	}
+	return Volume;
+}
+
+void FSoundMixes::Reset()
+{
+	std::lock_guard<std::mutex> Lock(GMixMutex);
+	GOverrides.Empty();
+	GActiveMixes.Empty();
+}
 
 UAudioComponent::UAudioComponent()
 {

@@ -1,6 +1,15 @@
-// Sound assets and the audio component. Headless, sounds are names with a duration: playing one
-// records the call (FAudioRecorder) and keeps the component's state (playing, paused, fading,
-// volume) so that game code and tests can read it back.
+// Sound assets, the sound-mix overrides and the audio component. Headless, sounds are names with a
+// duration: playing one records the call (FAudioRecorder) and keeps the component's state (playing,
+// paused, fading, volume) so that game code and tests can read it back.
+//
+// Sound classes and mixes are small JSON files under the content folder, at their asset paths
+// ("/Game/Tavik/SoundClass/SC_BGM.SC_BGM" is Content/Tavik/SoundClass/SC_BGM.json):
+//   {"Type": "SoundClass", "Volume": 1.0, "Pitch": 1.0}
+//   {"Type": "SoundMix", "FadeInTime": 0.2, "SoundClassEffects": [
+//     {"SoundClass": "/Game/Tavik/SoundClass/SC_BGM.SC_BGM", "VolumeAdjuster": 1.0, "PitchAdjuster": 1.0,
+//      "bApplyToChildren": true}]}
+// A missing field keeps its default; a number that is negative or not finite is refused (the
+// default stays, with a warning).
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
@@ -35,14 +44,85 @@ public:
 	float PitchMultiplier = 1.0f;
 };
 
+struct FSoundClassProperties
+{
+	float Volume = 1.0f;
+	float Pitch = 1.0f;
+};
+
 class USoundClass : public UObject
 {
 	AW_CLASS(USoundClass, UObject)
+
+public:
+	FSoundClassProperties Properties;
+};
+
+// What a mix does to one sound class while it is pushed.
+struct FSoundClassAdjuster
+{
+	// The asset name of the class ("SC_BGM").
+	FString SoundClass;
+	float VolumeAdjuster = 1.0f;
+	float PitchAdjuster = 1.0f;
+	bool bApplyToChildren = false;
 };
 
 class USoundMix : public UObject
 {
 	AW_CLASS(USoundMix, UObject)
+
+public:
+	TArray<FSoundClassAdjuster> SoundClassEffects;
+	float FadeInTime = 0.2f;
+
+	// The mix's own adjuster of a class, or null.
+	const FSoundClassAdjuster* FindAdjuster(const FString& ClassName) const;
+};
+
+struct FSoundAssets
+{
+	// Loads a sound class or mix asset by its path; the object is named after the asset and belongs
+	// to Outer. Null (with a warning) when the path is refused, the file is missing or not JSON, or
+	// it holds the other type.
+	template <typename T>
+	static T* Load(UObject* Outer, const FString& AssetPath)
+	{
+		return static_cast<T*>(Load(T::StaticClass(), Outer, AssetPath));
+	}
+	static UObject* Load(UClass* Class, UObject* Outer, const FString& AssetPath);
+};
+
+// A class override that a mix applies (as UGameplayStatics::SetSoundMixClassOverride sets it).
+struct FSoundMixOverride
+{
+	FString Mix;
+	FString Class;
+	float Volume = 1.0f;
+	float Pitch = 1.0f;
+	float FadeInTime = 0.0f;
+	bool bApplyToChildren = true;
+};
+
+// The active sound mixes and their class overrides. Each call writes one entry to the engine event
+// log ("SoundMix.Override", "SoundMix.Push").
+struct FSoundMixes
+{
+	// Overrides the mix's adjuster of the class (added when the mix has none for it); it takes effect
+	// while the mix is pushed. A null mix or class does nothing.
+	static void SetSoundMixClassOverride(USoundMix* Mix, USoundClass* Class, float Volume, float Pitch, float FadeInTime,
+		bool bApplyToChildren);
+	// Makes a mix active (as UGameplayStatics::PushSoundMixModifier); pushing an active mix again
+	// changes nothing. Null does nothing.
+	static void PushSoundMixModifier(USoundMix* Mix);
+	static bool IsSoundMixActive(const USoundMix* Mix);
+	// The last override of a class name, or null.
+	static const FSoundMixOverride* FindOverride(const FString& ClassName);
+	// The volume adjuster a mix applies to a class: its override, else the mix's own adjuster, else 1.
+	static float GetClassVolumeAdjuster(const USoundMix* Mix, const USoundClass* Class);
+	// The volume a class plays at: its own volume times the adjusters of every active mix.
+	static float GetClassVolume(const USoundClass* Class);
+	static void Reset();
 };
 
 class USoundAttenuation : public UObject

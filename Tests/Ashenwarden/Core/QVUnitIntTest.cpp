@@ -242,9 +242,14 @@ TEST(QVUnitIntTest, ConversionsFromNumbersAndText)
 	const FTextCase Texts[] = {
 		{"12.9", {12, 2, 0}},
 		{"-1,234", {-1234, 4, 0}},
-		{"0001234567890", {123456, 6, 4}},
-		{"0000000001", {0, 0, 0}},
+		// Leading zeros are no digits of the value.
+		{"0001234567890", {123456789, 9, 1}},
+		{"0000000001", {1, 1, 0}},
+		{"-000,000,000,042", {-42, 2, 0}},
+		{"000000000000000000001000000000", {100000000, 9, 1}},
 		{"000000000", {0, 0, 0}},
+		{"-0", {0, 0, 0}},
+		{"0.5", {0, 0, 0}},
 		{"", {0, 0, 0}},
 		{"abc", {0, 0, 0}},
 		{"1-2", {12, 2, 0}},
@@ -257,8 +262,8 @@ TEST(QVUnitIntTest, ConversionsFromNumbersAndText)
 	{
 		EXPECT_TRUE(Holds(QVUnitInt::FromString(FString(C.Text)), C.Expected)) << C.Text;
 	}
-	EXPECT_TRUE(QVUnitInt::FromString(FString("0000000001")).IsZero());
-	EXPECT_EQ(QVUnitInt::FromString(FString("0000000001")).Comparison(QVUnitInt::Zero), 0);
+	EXPECT_EQ(QVUnitInt::FromString(FString("0000000001")).GetInt64(), 1);
+	EXPECT_EQ(QVUnitInt::FromString(FString("0000000001")), QVUnitInt::FromInt64(1));
 
 	struct FDoubleCase
 	{
@@ -698,6 +703,10 @@ TEST_F(QVUnitIntOracleTest, LeadingDigitsOfBigIntegersAndTexts)
 		ASSERT_EQ(Exact(U), Trunc9(Z)) << Z;
 		QVUnitInt T;
 		T.StringToNum(FString(Z.get_str()));
+		ASSERT_EQ(Exact(T), Trunc9(Z)) << Z;
+		// Leading zeros (after the sign) change nothing.
+		const std::string Digits = mpz_class(abs(Z)).get_str();
+		T.StringToNum(FString(((Z < 0 ? "-" : "") + std::string(size_t(I % 13), '0') + Digits).c_str()));
 		ASSERT_EQ(Exact(T), Trunc9(Z)) << Z;
 		const int64 V = int64(Random.Raw());
 		ASSERT_EQ(Exact(QVUnitInt::FromInt64(V)), Trunc9(mpz_class(std::to_string(V))));

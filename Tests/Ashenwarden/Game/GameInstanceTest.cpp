@@ -3,6 +3,8 @@
 #include <limits>
 #include <thread>
 
+#include "Ashenwarden/Character/QVCharacterUID.h"
+#include "Ashenwarden/Control/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Support/QVGameTestHarness.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -15,6 +17,9 @@
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/Net_MessageBoxWidget.h"
+#include "Engine/Config/ConsoleManager.h"
+#include "Engine/Framework/ShaderPipelineCache.h"
+#include "Engine/Framework/SlateApplication.h"
 #include "Engine/Platform/ApplicationLifecycle.h"
 #include "Engine/Platform/EngineEventLog.h"
 #include "Engine/Platform/LocalNotification.h"
@@ -116,6 +121,72 @@ TEST(GameInstanceCurrencyTest, EmptyDeviceCurrencyGivesKRW)
 		ASSERT_TRUE(Harness.BootGame());
 		EXPECT_EQ(UQVCommonData::CurrencyCode, Case.Expected) << Case.Device;
 	}
+}
+
+TEST(GameInstanceStartTest, OnStartRegistersTheTouchPreProcessorAndLetsTheShaderCacheRun)
+{
+	struct FEarlier : IInputProcessor
+	{
+		void Tick(const float DeltaTime, FSlateApplication& SlateApp) override {}
+	};
+	struct FCase
+	{
+		bool bPipelineCache;
+	};
+	for (const FCase& C : {FCase{true}, FCase{false}})
+	{
+		FShaderPipelineCache::ResetForTests();
+		IConsoleManager::Get().Exec(C.bPipelineCache ? TEXT("r.ShaderPipelineCache.Enabled 1") : TEXT("r.ShaderPipelineCache.Enabled 0"));
+		FSlateApplication& App = FSlateApplication::Get();
+		const TSharedPtr<IInputProcessor> Earlier = MakeShared<FEarlier>();
+		App.RegisterInputPreProcessor(Earlier);
+		TSharedPtr<FPreInputProcessor> Processor;
+		{
+			FQVGameTestHarness Harness;
+			ASSERT_TRUE(Harness.BootGame());
+			Processor = Harness.GetQVGameInstance()->InputProcessor;
+			ASSERT_NE(Processor, nullptr);
+			// Behind the one registered before.
+			EXPECT_EQ(App.FindInputPreProcessor(Processor), 1);
+			EXPECT_EQ(App.GetNumInputPreProcessors(), 2);
+			// Pre-processing consumes nothing; a press is told to one asker only.
+			const FPointerEvent Touch(0, FVector2D(5.0, 5.0), true);
+			EXPECT_FALSE(Processor->isTouchDown());
+			EXPECT_FALSE(App.ProcessMouseButtonDownEvent(Touch));
+			EXPECT_TRUE(Processor->isTouchDown());
+			EXPECT_FALSE(Processor->isTouchDown());
+			App.ProcessMouseButtonDownEvent(Touch);
+			EXPECT_FALSE(App.ProcessMouseButtonUpEvent(Touch));
+			EXPECT_FALSE(Processor->isTouchDown());
+
+			EXPECT_EQ(FShaderPipelineCache::IsBatchingPaused(), !C.bPipelineCache);
+			EXPECT_EQ(FShaderPipelineCache::GetBatchMode(),
+				C.bPipelineCache ? FShaderPipelineCache::BatchMode::Background : FShaderPipelineCache::BatchMode::Fast);
+		}
+		// The game instance's end takes it out again.
+		EXPECT_EQ(App.FindInputPreProcessor(Processor), -1);
+		App.ResetForTests();
+	}
+	IConsoleManager::Get().Exec(TEXT("r.ShaderPipelineCache.Enabled 1"));
+	FShaderPipelineCache::ResetForTests();
+}
+
+TEST_F(GameInstanceTest, ALoadedMapStartsWithNoCharacterIdsInUse)
+{
+	FQVCharacterUID::Creative_UID_List.Reset(64);
+	for (int32 N = 0; N < 3; ++N)
+	{
+		FQVCharacterUID::NewUID();
+	}
+	const int32 Room = FQVCharacterUID::Creative_UID_List.Max();
+	ASSERT_EQ(FQVCharacterUID::Creative_UID_List.Num(), 3);
+	Harness.TravelTo(TEXT("Battle_Test"));
+	EXPECT_TRUE(FQVCharacterUID::Creative_UID_List.IsEmpty());
+	EXPECT_EQ(FQVCharacterUID::Creative_UID_List.Max(), Room);
+	// The ids go on from the last one handed out.
+	const int32 Last = FQVCharacterUID::Global_UID_;
+	EXPECT_EQ(FQVCharacterUID::NewUID(), Last + 1);
+	FQVCharacterUID::Creative_UID_List.Empty();
 }
 
 TEST_F(GameInstanceTest, BackgroundOnTheTitleLevelDoesNothing)

@@ -25,6 +25,14 @@ namespace
 		void SetUp() override
 		{
 			Harness.WriteFile("Content/Localization/ko/StringTables/LongStrings.csv", "Key,SourceString\n");
+			for (const char* Channel : {"BGM", "SFX", "UI"})
+			{
+				const std::string Name(Channel);
+				Harness.WriteFile("Content/Tavik/SoundClass/SC_" + Name + ".json", R"({"Type": "SoundClass", "Volume": 0.5})");
+				Harness.WriteFile("Content/Tavik/SoundClass/SM_" + Name + ".json",
+					R"({"Type": "SoundMix", "SoundClassEffects": [{"SoundClass": "/Game/Tavik/SoundClass/SC_)" + Name +
+						R"(.SC_)" + Name + R"(", "VolumeAdjuster": 0.8}]})");
+			}
 			FEngineSettings::Reset();
 			ASSERT_TRUE(Harness.BootGame());
 			Options = UOptionManager::_Instance.Get();
@@ -65,6 +73,44 @@ TEST_F(OptionManagerTest, DefaultsOnAFreshDevice)
 	EXPECT_EQ(Options->LocalNotificationScheduleData_.OfflineReward_LocalNotification_ID, -1);
 	// Nothing is written until the first save.
 	EXPECT_FALSE(UGameplayStatics::DoesSaveGameExist(USaveOptionData::GetSlotName(), 0));
+}
+
+TEST_F(OptionManagerTest, VolumesActOnTheSoundClassesOfTheContent)
+{
+	// Loaded at start, each from its own asset.
+	EXPECT_EQ(Options->GetNumSoundAssets(), 6);
+	for (const USoundClass* Class : {Options->SC_BGM.Get(), Options->SC_SFX.Get(), Options->SC_UI.Get()})
+	{
+		ASSERT_NE(Class, nullptr);
+		EXPECT_FLOAT_EQ(Class->Properties.Volume, 0.5f);
+	}
+	for (const USoundMix* Mix : {Options->SM_BGM.Get(), Options->SM_SFX.Get(), Options->SM_UI.Get()})
+	{
+		ASSERT_NE(Mix, nullptr);
+		ASSERT_EQ(Mix->SoundClassEffects.Num(), 1);
+	}
+	EXPECT_EQ(Options->SC_SFX->GetName(), FString("SC_SFX"));
+	EXPECT_EQ(Options->SM_UI->SoundClassEffects[0].SoundClass, FString("SC_UI"));
+	// Before a mix is pushed a class plays at its own volume.
+	EXPECT_FLOAT_EQ(FSoundMixes::GetClassVolume(Options->SC_BGM.Get()), 0.5f);
+	EXPECT_FLOAT_EQ(FSoundMixes::GetClassVolumeAdjuster(Options->SM_BGM.Get(), Options->SC_BGM.Get()), 0.8f);
+
+	Options->SetBGM_Volume(0.3f);
+	EXPECT_TRUE(FSoundMixes::IsSoundMixActive(Options->SM_BGM.Get()));
+	EXPECT_FLOAT_EQ(FSoundMixes::GetClassVolumeAdjuster(Options->SM_BGM.Get(), Options->SC_BGM.Get()), 0.3f);
+	EXPECT_FLOAT_EQ(FSoundMixes::GetClassVolume(Options->SC_BGM.Get()), 0.15f);
+	EXPECT_FLOAT_EQ(FSoundMixes::GetClassVolume(Options->SC_SFX.Get()), 0.5f);
+	// Stored nowhere: the options keep their value.
+	EXPECT_FLOAT_EQ(Options->OptionData_.BGM_Volume, 0.7f);
+
+	Options->SetSFX_Volume(0.0f);
+	EXPECT_FLOAT_EQ(FSoundMixes::GetClassVolume(Options->SC_SFX.Get()), 0.0f);
+	EXPECT_FLOAT_EQ(FSoundMixes::GetClassVolume(Options->SC_BGM.Get()), 0.15f);
+	Options->ApplyOptions();
+	for (const USoundClass* Class : {Options->SC_BGM.Get(), Options->SC_SFX.Get(), Options->SC_UI.Get()})
+	{
+		EXPECT_FLOAT_EQ(FSoundMixes::GetClassVolume(Class), 0.5f * 0.7f) << *Class->GetName();
+	}
 }
 
 TEST_F(OptionManagerTest, BenefitRemindersForTheNextSevenDays)
@@ -223,6 +269,7 @@ TEST_F(OptionManagerTest, ApplyingReachesTheEngine)
 	USoundMix* SFXMix = NewObject<USoundMix>(Options, FName(TEXT("SM_SFX")));
 	Options->SC_SFX = SFXClass;
 	Options->SM_SFX = SFXMix;
+	Options->SC_BGM = nullptr;
 	Options->ApplyOptions();
 	EXPECT_FLOAT_EQ(FEngineSettings::GetMaxFPS(), 60.0f);
 	EXPECT_FLOAT_EQ(FEngineSettings::GetScreenPercentage(), 80.0f);
@@ -247,9 +294,12 @@ TEST_F(OptionManagerTest, ApplyingReachesTheEngine)
 		EXPECT_EQ(Options->OptionData_.Resolution, C.Step);
 		EXPECT_FLOAT_EQ(FEngineSettings::GetScreenPercentage(), C.Percent) << C.Step;
 	}
+	// The cap goes to the engine; reading it back gives the engine's fixed frame rate instead.
+	FEngineSettings::FixedFrameRate = 24.5f;
 	Options->SetMaxFPS(30);
-	EXPECT_EQ(Options->GetMaxFPS(), 30);
+	EXPECT_EQ(Options->OptionData_.FPS, 30);
 	EXPECT_FLOAT_EQ(FEngineSettings::GetMaxFPS(), 30.0f);
+	EXPECT_EQ(Options->GetMaxFPS(), 24);
 	Options->SetQuality(3);
 	EXPECT_EQ(UGameUserSettings::GetGameUserSettings()->GetAppliedScalabilityLevel(), 3);
 

@@ -3,6 +3,9 @@
 
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/PlayerDBSaveData.h"
+#include "Ashenwarden/Manager/SaveDataAsset.h"
+#include "Engine/Json/JsonObject.h"
+#include "Engine/Json/JsonObjectConverter.h"
 #include "Engine/Platform/PlatformClock.h"
 
 namespace
@@ -63,7 +66,13 @@ TEST_F(PlayerDBSaveDataTest, ANewPlayersRecord)
 	EXPECT_EQ(Save->EquipInfo_.Equip_WeaponItemID, 1001);
 	EXPECT_EQ(Save->EquipInfo_.Equip_AccessoryItemID, 11001);
 	EXPECT_EQ(Save->EquipInfo_.Equip_ArmorItemID, 7001);
-	EXPECT_EQ(Save->EquipInfo_.ActiveSkillSlot1_[0], 107);
+	// Four sets of nine empty slots, the first with skill 107 in front.
+	EXPECT_EQ(Save->EquipInfo_.ActiveSkillSlot1_, (TArray<int32>{107, 0, 0, 0, 0, 0, 0, 0, 0}));
+	for (const TArray<int32>* Slots : {&Save->EquipInfo_.ActiveSkillSlot2_, &Save->EquipInfo_.ActiveSkillSlot3_,
+			 &Save->EquipInfo_.ActiveSkillSlot4_})
+	{
+		EXPECT_EQ(*Slots, (TArray<int32>{0, 0, 0, 0, 0, 0, 0, 0, 0}));
+	}
 	EXPECT_EQ(Save->PlayerInfo_.UserID, 1);
 	EXPECT_EQ(Save->PlayerInfo_.NickName, FString("None"));
 	// Each equipment map holds its owned starter piece.
@@ -79,8 +88,9 @@ TEST_F(PlayerDBSaveDataTest, RepairsOfANewRecord)
 {
 	Save->Check_Data();
 	EXPECT_EQ(Save->SoulInfos_.Num(), 28);
-	EXPECT_EQ(Save->EquipInfo_.ActiveSkillSlot1_[0], 107);
-	EXPECT_EQ(Save->EquipInfo_.ActiveSkillSlot1_[8], 11);
+	EXPECT_EQ(Save->EquipInfo_.ActiveSkillSlot1_, (TArray<int32>{107, 0, 0, 0, 0, 0, 0, 0, 11}));
+	// The other sets stay as they are: the record of a login brings them repaired.
+	EXPECT_EQ(Save->EquipInfo_.ActiveSkillSlot2_, (TArray<int32>{0, 0, 0, 0, 0, 0, 0, 0, 0}));
 	for (const auto* Map : {&Save->WeaponInfos_})
 	{
 		for (int32 Key = 1; Key <= 31; ++Key)
@@ -197,4 +207,50 @@ TEST_F(PlayerDBSaveDataTest, SnapshotLeavesTheUnsavedPartsAlone)
 	V2->MarkAsGarbage();
 	UClientDataManager::_Instance = nullptr;
 	Client->MarkAsGarbage();
+}
+
+TEST_F(PlayerDBSaveDataTest, TheServerDatabaseLoadsRepairedActiveSkillSets)
+{
+	FGameData ServerRecord;
+	FServerDatabaseAccess& Access = FServerDatabaseAccess::Get();
+	Access.GameData = [&]() { return &ServerRecord; };
+
+	UServerPlayerDBSaveData* Server = NewObject<UServerPlayerDBSaveData>();
+	Server->CreateData();
+	Server->EquipInfo_.ActiveSkillSlot2_ = {11, 5, 6};
+	Server->EquipInfo_.ActiveSkillSlot3_ = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+	Server->Load();
+	const TArray<int32> Set1 = {107, 0, 0, 0, 0, 0, 0, 0, 11};
+	const TArray<int32> Set2 = {0, 5, 6, 0, 0, 0, 0, 0, 11};
+	const TArray<int32> Set3 = {1, 2, 3, 4, 5, 6, 7, 8, 11, 10};
+	const TArray<int32> Set4 = {0, 0, 0, 0, 0, 0, 0, 0, 11};
+	for (const FEquipInfo* Equip : {&ServerRecord.EquipInfo_, &Server->EquipInfo_})
+	{
+		EXPECT_EQ(Equip->ActiveSkillSlot1_, Set1);
+		EXPECT_EQ(Equip->ActiveSkillSlot2_, Set2);
+		EXPECT_EQ(Equip->ActiveSkillSlot3_, Set3);
+		EXPECT_EQ(Equip->ActiveSkillSlot4_, Set4);
+	}
+	// Without the offline server only the save's own copy is repaired.
+	Access = FServerDatabaseAccess();
+	Server->EquipInfo_.ActiveSkillSlot4_ = {11};
+	Server->Load();
+	EXPECT_EQ(Server->EquipInfo_.ActiveSkillSlot4_, Set4);
+	Server->MarkAsGarbage();
+}
+
+TEST_F(PlayerDBSaveDataTest, ThePresetAssetHoldsANewPlayersRecord)
+{
+	USaveDataAsset* Asset = NewObject<USaveDataAsset>();
+	FGameData Expected;
+	Expected.Init();
+	EXPECT_EQ(Asset->GameData_, Expected);
+	EXPECT_TRUE(Asset->GameData_.SkillInfos_.Contains(11));
+	EXPECT_EQ(Asset->GameData_.WeaponInfos_.Num(), 31);
+	EXPECT_TRUE(Asset->IsA<UPrimaryDataAsset>());
+	// Its record is its one reflected field, as an asset file names it.
+	const TSharedPtr<FJsonObject> Json = FJsonObjectConverter::ObjectToJsonObject(Asset);
+	ASSERT_NE(Json, nullptr);
+	EXPECT_TRUE(Json->HasField(TEXT("GameData_")));
+	Asset->MarkAsGarbage();
 }

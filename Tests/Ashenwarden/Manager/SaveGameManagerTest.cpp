@@ -242,25 +242,41 @@ TEST_F(SaveGameManagerTest, BadSlotFilesAreKeptAsideAndTheGameGoesOn)
 	EXPECT_EQ(CountAside(File), Aside);
 }
 
-TEST_F(SaveGameManagerTest, RepairsReachTheClientRecord)
+TEST_F(SaveGameManagerTest, RepairsChangeTheSaveAndReachTheRecordAtItsNextLoad)
 {
 	UPlayerDB_V2SaveData* Stored = NewObject<UPlayerDB_V2SaveData>();
 	Stored->StatLevelInfo_.EnhanceLevel_.SetNum(20);
 	Stored->EquipInfo_.ActiveSkillSlot1_ = {107, 0, 0, 11, 0, 0, 0, 0, 0, 0, 0, 0};
-	Stored->ContentInfo_.WeaponBonusItemCount = {1, 2};
+	Stored->ContentInfo_.WeaponBonusItemCount = {1, 2, 3, 4, 5, 6};
+	Stored->WeaponInfos_.Empty();
 	ASSERT_TRUE(FSaveGameSystem::SaveGameToSlot(Stored, TEXT("Palyer_DBV2"), 12));
 	Stored->MarkAsGarbage();
 
+	// The record is applied as stored (its consistency pass only grows short lists, with zeros).
 	Saves->Load_V2_PlayerDBData();
-	const FGameData* Record = UClientDataManager::GetGameData();
+	FGameData* Record = UClientDataManager::GetGameData();
+	UPlayerDB_V2SaveData* Save = Saves->GetV2PlayerDBData();
 	ASSERT_NE(Record, nullptr);
+	ASSERT_NE(Save, nullptr);
 	ASSERT_EQ(Record->StatLevelInfo_.EnhanceLevel_.Num(), 25);
+	EXPECT_EQ(Record->StatLevelInfo_.EnhanceLevel_[24], 0);
+	EXPECT_EQ(Record->EquipInfo_.ActiveSkillSlot1_[3], 11);
+	EXPECT_EQ(Record->ContentInfo_.WeaponBonusItemCount, (TArray<int32>{1, 2, 3, 4, 5, 6}));
+	EXPECT_TRUE(Record->WeaponInfos_.IsEmpty());
+
+	// The save object holds the repairs.
+	EXPECT_EQ(Save->StatLevelInfo_.EnhanceLevel_[24], 1);
+	ASSERT_EQ(Save->EquipInfo_.ActiveSkillSlot1_.Num(), 12);
+	EXPECT_EQ(Save->EquipInfo_.ActiveSkillSlot1_[3], 0);
+	EXPECT_EQ(Save->EquipInfo_.ActiveSkillSlot1_[8], 11);
+	EXPECT_EQ(Save->ContentInfo_.WeaponBonusItemCount, (TArray<int32>{1, 2, 3, 4}));
+	EXPECT_EQ(Save->WeaponInfos_.Num(), 31);
+
+	// Its next Load brings them into the record.
+	Save->Load();
 	EXPECT_EQ(Record->StatLevelInfo_.EnhanceLevel_[24], 1);
-	EXPECT_EQ(Record->StatLevelInfo_.EnhanceLevel_[19], 0);
-	ASSERT_EQ(Record->EquipInfo_.ActiveSkillSlot1_.Num(), 12);
 	EXPECT_EQ(Record->EquipInfo_.ActiveSkillSlot1_[3], 0);
 	EXPECT_EQ(Record->EquipInfo_.ActiveSkillSlot1_[8], 11);
-	EXPECT_EQ(Record->ContentInfo_.WeaponBonusItemCount, (TArray<int32>{1, 2, 0, 0}));
 	EXPECT_EQ(Record->WeaponInfos_.Num(), 31);
 	EXPECT_TRUE(Record->SkillInfos_.Contains(1003));
 }

@@ -1,0 +1,6 @@
+#include "Ashenwarden/Manager/SaveDataAsset.h"
+
+USaveDataAsset::USaveDataAsset()
+{
+	GameData_.Init();
+}
