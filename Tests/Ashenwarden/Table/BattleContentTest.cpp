@@ -84,7 +84,19 @@ TEST_F(FBattleContentTest, EveryCharacterHasItsLooksAIAndSkills)
 	EXPECT_TRUE(Manager->CharacterTable_Find(1)->SkillIDs.Contains(11));
 	EXPECT_EQ(Manager->SkillTable_GetMaxAwakenLevel(1001), 3);
 	EXPECT_NE(Manager->FindSkillID_ByPassiveSkill(EPassiveSkill::AttackPower_P), 0);
-	EXPECT_FALSE(Manager->CharacterTable_GetSprite(1).IsEmpty());
+	// Every portrait a character row names is a sprite of the content.
+	for (const FCharacterRow* Row : Characters->GetTableList())
+	{
+		for (const TSoftObjectPtr<UPaperSprite>* Portrait : {&Row->Sprite, &Row->BigImageAsset})
+		{
+			if (!Portrait->IsNull())
+			{
+				EXPECT_NE(Portrait->LoadSynchronous(), nullptr) << Row->ID << " " << *Portrait->ToString();
+			}
+		}
+	}
+	EXPECT_NE(Manager->CharacterTable_GetSprite(1).Get(), nullptr);
+	EXPECT_NE(Manager->CharacterTable_GetBigImage(1).Get(), nullptr);
 }
 
 TEST_F(FBattleContentTest, StoryStagesBossesAndRaidsRunOnTheContent)

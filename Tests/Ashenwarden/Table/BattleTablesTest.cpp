@@ -193,9 +193,10 @@ TEST_F(FBattleTablesTest, ManagerLooksUpBattleRowsAndDataTables)
 
 	ASSERT_NE(Manager->CharacterTable_Find(1), nullptr);
 	EXPECT_EQ(Manager->CharacterTable_Find(2), nullptr);
-	EXPECT_STREQ(*Manager->CharacterTable_GetSprite(1), "/Game/UI/T_Hero.T_Hero");
-	EXPECT_TRUE(Manager->CharacterTable_GetBigImage(1).IsEmpty());
-	EXPECT_TRUE(Manager->CharacterTable_GetSprite(2).IsEmpty());
+	// The hero's portrait names no sprite asset in this content: the lookup gives an empty reference.
+	EXPECT_TRUE(Manager->CharacterTable_GetSprite(1).IsNull());
+	EXPECT_TRUE(Manager->CharacterTable_GetBigImage(1).IsNull());
+	EXPECT_TRUE(Manager->CharacterTable_GetSprite(2).IsNull());
 	EXPECT_NE(Manager->WeaponTable_Find(1), nullptr);
 	EXPECT_NE(Manager->MonsterDrop_Find(EMonsterDropKind::Exp), nullptr);
 	EXPECT_EQ(Manager->MonsterDrop_All().Num(), 1);
@@ -212,7 +213,7 @@ TEST_F(FBattleTablesTest, ManagerLooksUpBattleRowsAndDataTables)
 	EXPECT_EQ(Looks->PhyMaterialType, EPhyMaterialType::Metal);
 	EXPECT_TRUE(Looks->Immunities.Contains(EMesmerizedState::Freeze));
 	EXPECT_EQ(Looks->SkeletalMeshLocation.Z, -90.0);
-	ASSERT_NE(Looks->Montages.Find(FName("Attack01")), nullptr);
+	ASSERT_NE(Looks->Montages.Find(ECharacterMontage::Attack01), nullptr);
 	EXPECT_EQ(Manager->CharacterDataTable_Find(FName("nobody")), nullptr);
 	EXPECT_EQ(Manager->WeaponDataTable_Find(FName("WP_Sword")), nullptr);
 	EXPECT_EQ(Manager->SkillDataTable_Find(FName("sk_attack")), nullptr);
@@ -233,6 +234,53 @@ TEST_F(FBattleTablesTest, ManagerLooksUpBattleRowsAndDataTables)
 	EXPECT_EQ(Env->FogColor.G, 0.25f);
 	EXPECT_EQ(Manager->DeathActionDataTable_Find(FName("Default")), nullptr);
 	EXPECT_EQ(Manager->MonsterInfo_GetAll(), nullptr);
+}
+
+TEST_F(FBattleTablesTest, PortraitsLoadAsSpritesOrComeBackEmpty)
+{
+	WriteContent("UI/T_Hero.json", R"({"Class": "PaperSprite", "SourceDimension": {"X": 128, "Y": 96}})");
+	WriteContent("UI/T_Sound.json", R"({"Class": "SoundCue"})");
+	WriteContent("UI/T_Broken.json", "{");
+	WriteTable("Characters", "CharactersTable", R"(
+		{"nID": 1, "szName": "Hero", "SpritePath": "/Game/UI/T_Hero.T_Hero", "BigImagePath": "/Game/UI/t_hero"},
+		{"nID": 2, "szName": "A", "SpritePath": "/Game/UI/T_Missing.T_Missing", "BigImagePath": "/Game/UI/T_Sound.T_Sound"},
+		{"nID": 3, "szName": "B", "SpritePath": "/Game/UI/T_Broken.T_Broken", "BigImagePath": ""},
+		{"nID": 4, "szName": "C", "SpritePath": "/Game/../T_Hero.T_Hero", "BigImagePath": "T_Hero.T_Hero"})");
+	StartManager();
+
+	struct FCase
+	{
+		int32 ID;
+		bool bBig;
+		bool bSprite;
+		const char* Why;
+	};
+	const FCase Cases[] = {
+		{1, false, true, "a sprite asset"},
+		{1, true, true, "the same asset by its package path in other letters"},
+		{2, false, false, "no file at the path"},
+		{2, true, false, "an asset of another class"},
+		{3, false, false, "a broken file"},
+		{3, true, false, "no path"},
+		{4, false, false, "a path that leaves the content folder"},
+		{4, true, false, "a path outside /Game/"},
+		{5, false, false, "no row"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const TSoftObjectPtr<UPaperSprite> Portrait =
+			Case.bBig ? Manager->CharacterTable_GetBigImage(Case.ID) : Manager->CharacterTable_GetSprite(Case.ID);
+		EXPECT_EQ(Portrait.Get() != nullptr, Case.bSprite) << Case.Why;
+		EXPECT_EQ(Portrait.IsNull(), !Case.bSprite) << Case.Why << ": an empty reference, not a path to nothing";
+	}
+	// The returned reference is the row's path as written, and the row remembers the loaded sprite.
+	const TSoftObjectPtr<UPaperSprite> Hero = Manager->CharacterTable_GetSprite(1);
+	EXPECT_EQ(Hero.ToString(), FString("/Game/UI/T_Hero.T_Hero"));
+	EXPECT_EQ(Hero.Get()->GetSourceSize(), FVector2D(128.0, 96.0));
+	EXPECT_EQ(Manager->CharacterTable_Find(1)->Sprite.Get(), Hero.Get());
+	EXPECT_EQ(Manager->CharacterTable_GetBigImage(1).Get(), Hero.Get());
+	// Row 4's paths were reported when the table was read.
+	EXPECT_GE(Manager->GetLoadSummary().NumWarnings, 2);
 }
 
 TEST_F(FBattleTablesTest, WithoutTablesEveryLookupIsEmpty)
