@@ -20,11 +20,11 @@
 #include "Ashenwarden/Table/TableContainer.h"
 #include "Ashenwarden/Core/TableDefs.h"
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/PaperSprite.h"
 #include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Text/Text.h"
 
 class UAudioComponent;
-class UPaperSprite;
 class UQVTableBase;
 class UScriptStruct;
 struct FAssignmentRow;

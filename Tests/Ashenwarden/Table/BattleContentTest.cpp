@@ -23,7 +23,8 @@ namespace
 		TEXT("Mesmerized"), TEXT("Stages"), TEXT("StagesHP"), TEXT("StageMonster"), TEXT("RaidPortals"), TEXT("MonsterDrop")};
 	const TCHAR* const BattleDataTables[] = {TEXT("DT_Characters"), TEXT("DT_AIController"), TEXT("DT_Skills"), TEXT("DT_Weapons"),
 		TEXT("DT_BattleStage"), TEXT("DT_Mesmerized"), TEXT("DT_CharacterBuff"), TEXT("DT_StageEnvironment"), TEXT("DT_DeathAction"),
-		TEXT("DT_CorpseFragment"), TEXT("DT_DefaultHitEffect"), TEXT("DT_DropItems"), TEXT("DT_MonsterInfo")};
+		TEXT("DT_CorpseFragment"), TEXT("DT_DefaultHitEffect"), TEXT("DT_DropItems"), TEXT("DT_MonsterInfo"), TEXT("DT_Armors"),
+		TEXT("DT_Costume"), TEXT("DT_InstanceDamage"), TEXT("DT_CharacterTeamPreset")};
 }
 
 TEST_F(FBattleContentTest, EveryBattleTableLoadsCleanAndIsPopulated)

@@ -236,6 +236,47 @@ TEST_F(FBattleTablesTest, ManagerLooksUpBattleRowsAndDataTables)
 	EXPECT_EQ(Manager->MonsterInfo_GetAll(), nullptr);
 }
 
+TEST_F(FBattleTablesTest, CharacterMontagesAndStateSoundsAreKeyedByTheirEnumerators)
+{
+	WriteContent("Tavik/Table/DataTable/DT_Characters.json", R"({"RowStruct": "CharacterDTRow", "Rows": [
+		{"Name": "hero", "Montages": {"attack01": "/Game/A.A"}, "PreViewMontages": {"ATTACK01": "/Game/P.P"},
+		 "StateSounds": {"CS_Death": "/Game/D.D", "cs_hit": "/Game/H.H", "6": "/Game/H2.H2", "7": "/Game/K.K"}},
+		{"Name": "odd", "Montages": {"Attack99": "/Game/X.X", "Attack01": "/Game/A.A"},
+		 "StateSounds": {"CS_Sleep": "/Game/X.X", "42": "/Game/Y.Y", "CS_Stand": "/Game/S.S"}}]})");
+	StartManager();
+
+	const FCharacterDTRow* Hero = Manager->CharacterDataTable_Find(FName("hero"));
+	ASSERT_NE(Hero, nullptr);
+	ASSERT_NE(Hero->Montages.Find(ECharacterMontage::Attack01), nullptr);
+	EXPECT_EQ(*Hero->Montages.Find(ECharacterMontage::Attack01), FString("/Game/A.A"));
+	ASSERT_NE(Hero->PreViewMontages.Find(EPreviewCharacterMontage::Attack01), nullptr);
+	// Names in any letter case, and numbers that an enumerator has; a later key of the same value
+	// replaces the earlier one.
+	EXPECT_EQ(Hero->StateSounds.Num(), 3);
+	EXPECT_EQ(*Hero->StateSounds.Find(ECharState::CS_Death), FString("/Game/D.D"));
+	EXPECT_EQ(*Hero->StateSounds.Find(ECharState::CS_Hit), FString("/Game/H2.H2"));
+	EXPECT_EQ(*Hero->StateSounds.Find(ECharState::CS_Pickup), FString("/Game/K.K"));
+
+	// Keys that no enumerator has are dropped, each a row error of the load; the row keeps the rest.
+	const FCharacterDTRow* Odd = Manager->CharacterDataTable_Find(FName("odd"));
+	ASSERT_NE(Odd, nullptr);
+	EXPECT_EQ(Odd->Montages.Num(), 1);
+	EXPECT_EQ(Odd->StateSounds.Num(), 1);
+	EXPECT_NE(Odd->StateSounds.Find(ECharState::CS_Stand), nullptr);
+	EXPECT_EQ(Manager->GetLoadSummary().NumErrors, 3);
+	const FDataTableAsset* Asset = nullptr;
+	for (const FDataTableAsset* Each : FTableAssetLoader::LoadDataTablesInPath(UTableManager::DataTablePath()))
+	{
+		Asset = Each->AssetName == FName("DT_Characters") ? Each : Asset;
+	}
+	ASSERT_NE(Asset, nullptr);
+	const FString Errors = FString::Join(Asset->Errors, TEXT("\n"));
+	for (const TCHAR* Key : {TEXT("Montages[Attack99]"), TEXT("StateSounds[CS_Sleep]"), TEXT("StateSounds[42]")})
+	{
+		EXPECT_TRUE(Errors.Contains(FString::Printf(TEXT("row 2 (odd), field %s"), Key))) << *FString(Key) << "\n" << *Errors;
+	}
+}
+
 TEST_F(FBattleTablesTest, PortraitsLoadAsSpritesOrComeBackEmpty)
 {
 	WriteContent("UI/T_Hero.json", R"({"Class": "PaperSprite", "SourceDimension": {"X": 128, "Y": 96}})");
