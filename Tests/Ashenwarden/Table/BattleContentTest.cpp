@@ -67,7 +67,10 @@ TEST_F(FBattleContentTest, EveryCharacterHasItsLooksAIAndSkills)
 		{
 			const FSkillRow* Skill = Manager->SkillTable_Find_BySkillID(SkillID, 1);
 			ASSERT_NE(Skill, nullptr) << Row->ID << " skill " << SkillID;
-			EXPECT_NE(Manager->SkillDataTable_Find(Skill->DataName), nullptr) << SkillID;
+			const FSkillDTRow* Looks = Manager->SkillDataTable_Find(Skill->DataName);
+			ASSERT_NE(Looks, nullptr) << SkillID;
+			// The skill screens' icon.
+			EXPECT_NE(TSoftObjectPtr<UPaperSprite>(Looks->Sprite).LoadSynchronous(), nullptr) << SkillID << " " << *Looks->Sprite;
 		}
 		for (const int32 WeaponID : Row->WeaponItemIDs)
 		{

@@ -277,6 +277,48 @@ TEST_F(FBattleTablesTest, CharacterMontagesAndStateSoundsAreKeyedByTheirEnumerat
 	}
 }
 
+TEST_F(FBattleTablesTest, PlacementsAndKnockBacksReadFromTheirRows)
+{
+	FDataTableAsset Scenes;
+	UDataTable* Preview = FTableAssetLoader::ImportDataTableText(TEXT(R"({"RowStruct": "PreviewSceneDTRow", "Rows": [
+		{"Name": "Hero", "SubLevelName": "Preview_Hero", "CharacterOffset": {"Translation": {"X": 10, "Y": 0, "Z": -90},
+		 "Rotation": {"X": 0, "Y": 0, "Z": 0.7071, "W": 0.7071}}, "CameraOffset": {"Scale3D": {"X": 2, "Y": 2, "Z": 2}}}]})"),
+		TEXT("preview.json"), FName(TEXT("DT_Preview")), Scenes);
+	ASSERT_NE(Preview, nullptr);
+	EXPECT_TRUE(Scenes.Errors.IsEmpty()) << *FString::Join(Scenes.Errors, TEXT("\n"));
+	const FPreviewSceneDTRow* Scene = Preview->FindRow<FPreviewSceneDTRow>(FName(TEXT("Hero")), TEXT("test"));
+	ASSERT_NE(Scene, nullptr);
+	EXPECT_EQ(Scene->SubLevelName, FName(TEXT("Preview_Hero")));
+	EXPECT_EQ(Scene->CharacterOffset.GetLocation(), FVector(10.0, 0.0, -90.0));
+	EXPECT_EQ(Scene->CharacterOffset.GetRotation().Z, 0.7071);
+	EXPECT_EQ(Scene->CharacterOffset.GetScale3D(), FVector(1.0, 1.0, 1.0)) << "an unwritten part keeps its default";
+	EXPECT_EQ(Scene->CameraOffset.GetRotation(), FQuat::Identity);
+	EXPECT_EQ(Scene->CameraOffset.GetScale3D(), FVector(2.0, 2.0, 2.0));
+
+	FDataTableAsset Damages;
+	UDataTable* Instant = FTableAssetLoader::ImportDataTableText(TEXT(R"({"RowStruct": "InstanceDamageDTRow", "Rows": [
+		{"Name": "Plain"}, {"Name": "Push", "ImpulseData_": {"ImpulseDir": "side", "ImpulseStrength": 250, "UseImpulse": true}},
+		{"Name": "Odd", "ImpulseData_": {"ImpulseDir": "Upward"}}]})"),
+		TEXT("damage.json"), FName(TEXT("DT_Damage")), Damages);
+	ASSERT_NE(Instant, nullptr);
+	const FInstanceDamageDTRow* Plain = Instant->FindRow<FInstanceDamageDTRow>(FName(TEXT("Plain")), TEXT("test"));
+	ASSERT_NE(Plain, nullptr);
+	EXPECT_EQ(Plain->ImpulseData_, FImpulseData());
+	EXPECT_EQ(Plain->ImpulseData_.ImpulseStrength, 1000.0f);
+	EXPECT_EQ(Plain->ImpulseData_.ActorFoward, FVector(1.0, 0.0, 0.0));
+	const FInstanceDamageDTRow* Push = Instant->FindRow<FInstanceDamageDTRow>(FName(TEXT("Push")), TEXT("test"));
+	ASSERT_NE(Push, nullptr);
+	EXPECT_EQ(Push->ImpulseData_.ImpulseDir, EImpulseDirection::Side);
+	EXPECT_EQ(Push->ImpulseData_.ImpulseStrength, 250.0f);
+	EXPECT_TRUE(Push->ImpulseData_.UseImpulse);
+	// A direction no enumerator names is a row error; the row keeps the default direction.
+	ASSERT_EQ(Damages.Errors.Num(), 1);
+	EXPECT_TRUE(Damages.Errors[0].Contains(TEXT("row 3 (Odd), field ImpulseData_.ImpulseDir"))) << *Damages.Errors[0];
+	EXPECT_EQ(Instant->FindRow<FInstanceDamageDTRow>(FName(TEXT("Odd")), TEXT("test"))->ImpulseData_.ImpulseDir, EImpulseDirection::Forward);
+	Preview->MarkAsGarbage();
+	Instant->MarkAsGarbage();
+}
+
 TEST_F(FBattleTablesTest, PortraitsLoadAsSpritesOrComeBackEmpty)
 {
 	WriteContent("UI/T_Hero.json", R"({"Class": "PaperSprite", "SourceDimension": {"X": 128, "Y": 96}})");
