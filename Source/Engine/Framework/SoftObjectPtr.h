@@ -20,7 +20,6 @@
 
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Object.h"
-#include "Engine/Object/Reflection.h"
 
 DECLARE_LOG_CATEGORY_EXTERN(LogUObjectGlobals, Log, All);
 
@@ -86,37 +85,11 @@ public:
 	explicit TSoftObjectPtr(const FString& InPath) : Path(InPath) {}
 
 	// The object while it is loaded (never loads); null otherwise.
-	T* Get() const
-	{
-		if (T* Live = Cached.Get())
-		{
-			return Live;
-		}
-		if (Path.IsNull())
-		{
-			return nullptr;
-		}
-		T* Found = Cast<T>(StaticFindObject(T::StaticClass(), Path.ToString()));
-		Cached = Found;
-		return Found;
-	}
+	T* Get() const { return Resolve<&StaticFindObject>(); }
 
 	// The object, loaded synchronously when it is not loaded yet; null when the path is empty or
 	// gives no object of class T.
-	T* LoadSynchronous() const
-	{
-		if (T* Live = Get())
-		{
-			return Live;
-		}
-		if (Path.IsNull())
-		{
-			return nullptr;
-		}
-		T* Loaded = Cast<T>(StaticLoadObject(T::StaticClass(), Path.ToString()));
-		Cached = Loaded;
-		return Loaded;
-	}
+	T* LoadSynchronous() const { return Resolve<&StaticLoadObject>(); }
 
 	bool IsNull() const { return Path.IsNull(); }
 	// True while the object is loaded.
@@ -136,29 +109,23 @@ public:
 	bool operator==(const TSoftObjectPtr& Other) const { return Path == Other.Path; }
 
 private:
+	// The remembered object while it lives, else what Lookup answers for the path (remembered).
+	template <UObject* (*Lookup)(UClass*, const FString&)>
+	T* Resolve() const
+	{
+		if (T* Live = Cached.Get())
+		{
+			return Live;
+		}
+		if (Path.IsNull())
+		{
+			return nullptr;
+		}
+		T* Found = Cast<T>(Lookup(T::StaticClass(), Path.ToString()));
+		Cached = Found;
+		return Found;
+	}
+
 	FSoftObjectPath Path;
 	mutable TWeakObjectPtr<T> Cached;
-};
-
-// In reflected records a soft reference is stored as its path.
-template <>
-struct TReflectAsText<FSoftObjectPath> : std::true_type
-{
-	static FString ToText(const FSoftObjectPath& V) { return V.ToString(); }
-	static bool FromText(FSoftObjectPath& V, const FString& S)
-	{
-		V = FSoftObjectPath(S);
-		return true;
-	}
-};
-
-template <typename T>
-struct TReflectAsText<TSoftObjectPtr<T>> : std::true_type
-{
-	static FString ToText(const TSoftObjectPtr<T>& V) { return V.ToString(); }
-	static bool FromText(TSoftObjectPtr<T>& V, const FString& S)
-	{
-		V = TSoftObjectPtr<T>(S);
-		return true;
-	}
 };
