@@ -9,6 +9,7 @@
 
 #include "Ashenwarden/Table/Abuse_NewTable.h"
 #include "Ashenwarden/Table/BattleDataTableRows.h"
+#include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/Table/ContentsControlTable.h"
 #include "Ashenwarden/Table/EventInfoTable.h"
 #include "Ashenwarden/Table/MissionPassesTable.h"
@@ -124,6 +125,11 @@ namespace
 	}
 }
 
+namespace
+{
+	constexpr uint8 CharacterRowsSelector = 127;
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
 	LogTable.SetVerbosity(ELogVerbosity::NoLogging);
@@ -141,17 +147,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	const uint8 Selector = Data[0];
 	const std::string Rows(reinterpret_cast<const char*>(Data + 1), Size - 1);
 
-	// Two selectors pick the DataTable files that the table manager reads itself.
+	// Selector 127 picks the character rows of DT_Characters, whose maps are keyed by enumerations;
+	// the two selectors past the table classes pick the sound and grade rows that the table manager
+	// reads itself.
 	const int32 NumChoices = Classes.Num() + 2;
-	const int32 Choice = int32(Selector) % NumChoices;
+	const int32 Choice = Selector == CharacterRowsSelector ? NumChoices : int32(Selector) % NumChoices;
 	if (Choice >= Classes.Num())
 	{
-		const char* RowStruct = Choice == Classes.Num() ? "SoundDTRow" : "GradeDTRow";
+		const char* RowStruct = Choice == NumChoices ? "CharacterDTRow" : Choice == Classes.Num() ? "SoundDTRow" : "GradeDTRow";
 		const FString Text(std::string("{ \"RowStruct\": \"") + RowStruct + "\", \"Rows\": [" + Rows + "] }");
 		FDataTableAsset Asset;
 		if (UDataTable* Table = FTableAssetLoader::ImportDataTableText(Text, TEXT("fuzz.json"), FName(TEXT("DT_Fuzz")), Asset))
 		{
 			(void)Table->GetRowNames();
+			if (Table->GetRowStruct() == StaticStruct<FCharacterDTRow>())
+			{
+				// Whatever the keys were written as, every key the rows keep is an enumerator.
+				TArray<FCharacterDTRow*> Looks;
+				Table->GetAllRows(TEXT("fuzz"), Looks);
+				for (const FCharacterDTRow* Row : Looks)
+				{
+					for (const TPair<ECharState, FString>& Pair : Row->StateSounds)
+					{
+						if (!StaticEnum<ECharState>()->IsValidEnumValue(int64(Pair.Key)))
+						{
+							__builtin_trap();
+						}
+					}
+					for (const TPair<ECharacterMontage, FString>& Pair : Row->Montages)
+					{
+						if (!StaticEnum<ECharacterMontage>()->IsValidEnumValue(int64(Pair.Key)))
+						{
+							__builtin_trap();
+						}
+					}
+				}
+			}
 			Table->MarkAsGarbage();
 		}
 		FObjectSystem::CollectGarbage();

@@ -14,6 +14,7 @@
 #include "Ashenwarden/Table/TableAssetLoader.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/Paths.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Framework/Subsystem.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Text/Internationalization.h"
@@ -38,6 +39,7 @@ protected:
 	{
 		DestroyManager();
 		FTableAssetLoader::UnloadAll();
+		AwObjectAssets::UnloadAll();
 		FObjectSystem::CollectGarbage();
 		FStringTableRegistry::Get().Reset();
 		FInternationalization::Get().ResetForTests();

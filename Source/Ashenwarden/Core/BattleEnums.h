@@ -93,3 +93,37 @@ AW_ENUM(EMonsterDropUseStat, uint8,
 	Dice = 5,
 	Glove = 6,
 	Belt = 7)
+
+// The state of a battle character's state machine; the state sounds of a character are keyed by it.
+AW_ENUM(ECharState, uint8,
+	CS_Stand = 0,
+	CS_Attack = 1,
+	CS_Death = 2,
+	CS_Move = 3,
+	CS_PatrolMove = 4,
+	CS_Mesmerized = 5,
+	CS_Hit = 6,
+	CS_Pickup = 7)
+
+// The named montages of a character; the default attack plays under Attack01.
+AW_ENUM(ECharacterMontage, uint8,
+	Attack01 = 0)
+
+// The montages a character plays in the character preview; the preview shows the same named
+// montages as the battle.
+AW_ENUM(EPreviewCharacterMontage, uint8,
+	Attack01 = 0)
+
+// How the direction of a hit's knock-back is chosen.
+AW_ENUM(EImpulseDirection, uint8,
+	Forward = 0,
+	Radial = 1,
+	Side = 2,
+	NoDirection = 3,
+	Max = 4)
+
+// How a knock-back weakens with distance.
+AW_ENUM(EImpulseFalloff, uint8,
+	Constant = 0,
+	Linear = 1,
+	Max = 2)

@@ -5,6 +5,7 @@
 // character behind it stands for someone else. Game thread only.
 #pragma once
 
+#include "Ashenwarden/Core/BattleEnums.h"
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Core/QVUnitInt.h"
 #include "Engine/Core/CoreMinimal.h"
@@ -210,6 +211,22 @@ struct FHitCollision
 	float GetMaxLength() const;
 
 	bool operator==(const FHitCollision& Other) const = default;
+};
+
+// The knock-back of a hit: a push of ImpulseStrength along the chosen direction plus a fixed push
+// expressed in the frame of ActorFoward. Only a hit whose UseImpulse is set pushes at all.
+struct FImpulseData
+{
+	EImpulseDirection ImpulseDir = EImpulseDirection::Forward;
+	float ImpulseStrength = 1000.0f;
+	FVector AdditiveImpulseVector = FVector::ZeroVector;
+	// The facing of the actor that launched the hit; launchers fill it when they turn UseImpulse on.
+	FVector ActorFoward = FVector(1.0, 0.0, 0.0);
+	bool UseImpulse = false;
+
+	AW_REFLECT(ImpulseDir, ImpulseStrength, AdditiveImpulseVector, ActorFoward, UseImpulse)
+
+	bool operator==(const FImpulseData& Other) const = default;
 };
 
 // The effect and sound of a hit.

@@ -1,5 +1,6 @@
 #include "Ashenwarden/Table/BattleDataTableRows.h"
 
+#include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/Table/QVTableBase.h"
 
 namespace
@@ -42,6 +43,36 @@ namespace
 		Channel(TEXT("B"), Grade.BaseColor.B);
 		Channel(TEXT("A"), Grade.BaseColor.A);
 	}
+
+	// A map keyed by an enumeration may be written with numbers as keys; a number that no enumerator
+	// has is reported and its entry dropped (names are checked by the field reader).
+	template <typename E, typename V>
+	void DropUnnamedKeys(TMap<E, V>& Map, const TCHAR* Field, TArray<FString>& OutProblems)
+	{
+		const UEnum* Enum = StaticEnum<E>();
+		TArray<E> Unnamed;
+		for (const TPair<E, V>& Pair : Map)
+		{
+			if (!Enum->IsValidEnumValue(int64(Pair.Key)))
+			{
+				Unnamed.Add(Pair.Key);
+			}
+		}
+		for (const E Key : Unnamed)
+		{
+			OutProblems.Add(FString::Printf(TEXT("field %s[%d]: no %s has this value; the entry is dropped"), Field, int32(Key),
+				*Enum->GetName()));
+			Map.Remove(Key);
+		}
+	}
+
+	void ReadCharacterRow(const FJsonObject& Row, void* Data, TArray<FString>& OutProblems)
+	{
+		FCharacterDTRow& Looks = *static_cast<FCharacterDTRow*>(Data);
+		DropUnnamedKeys(Looks.Montages, TEXT("Montages"), OutProblems);
+		DropUnnamedKeys(Looks.PreViewMontages, TEXT("PreViewMontages"), OutProblems);
+		DropUnnamedKeys(Looks.StateSounds, TEXT("StateSounds"), OutProblems);
+	}
 }
 
 const FGradeDTRow& FGradeDTRow::White()
@@ -54,6 +85,7 @@ void AwBattleDataTableRows::RegisterReaders()
 {
 	StaticStruct<FSoundDTRow>()->SetPostRead(&ReadSoundRow);
 	StaticStruct<FGradeDTRow>()->SetPostRead(&ReadGradeRow);
+	StaticStruct<FCharacterDTRow>()->SetPostRead(&ReadCharacterRow);
 }
 
 USoundBase* AwBattleDataTableRows::FindOrCreateSound(const FString& ObjectPath)

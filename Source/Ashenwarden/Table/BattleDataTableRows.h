@@ -35,8 +35,8 @@ AW_DATATABLE_ROW(FGradeDTRow)
 
 namespace AwBattleDataTableRows
 {
-	// Installs the readers of the rows' asset and colour columns; the table manager calls it before
-	// it loads the DataTables.
+	// Installs the readers of the rows' asset and colour columns and the check of the character
+	// rows' enumeration keys; the table manager calls it before it loads the DataTables.
 	void RegisterReaders();
 	// The sound of an object path, made once per path ("/Game/Tavik/Sound/UI_BtnClick.UI_BtnClick").
 	// Null for an empty path or one outside "/Game/".

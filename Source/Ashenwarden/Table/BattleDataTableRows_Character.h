@@ -1,9 +1,11 @@
 // Rows of the battle DataTables for characters, weapons, armours, AI controllers, skills, crowd
 // control, buffs, costumes and the monster picture book. Asset references are object paths as
 // written ("/Game/Tavik/Character/Hero/SK_Hero.SK_Hero"); the character's asset load resolves them.
-// Maps keyed by a character enumeration (montages, state sounds) are keyed by the enumerator's name.
+// Maps keyed by a character enumeration (montages, state sounds) are written keyed by the
+// enumerator's name ("Attack01", "CS_Death"; letter case does not matter).
 #pragma once
 
+#include "Ashenwarden/Core/BattleEnums.h"
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/DataTable.h"
@@ -29,9 +31,9 @@ struct FCharacterDTRow
 	FString AttackMontage;
 	float DamagAnimBlendRate = 0.0f;
 	FString CharacterSprite;
-	TMap<FName, FString> Montages;
-	TMap<FName, FString> PreViewMontages;
-	TMap<FName, FString> StateSounds;
+	TMap<ECharacterMontage, FString> Montages;
+	TMap<EPreviewCharacterMontage, FString> PreViewMontages;
+	TMap<ECharState, FString> StateSounds;
 	FString BloodFx;
 	FString SatisfactionSound;
 

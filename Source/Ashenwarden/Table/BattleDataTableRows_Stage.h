@@ -3,9 +3,11 @@
 // meshes). Sounds and grade colours are in BattleDataTableRows.h. Asset references are object paths.
 #pragma once
 
+#include "Ashenwarden/Core/QVCommonRecords.h"
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Core/QVHitRecords.h"
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Framework/DataTable.h"
 #include "Engine/Object/Reflection.h"
 
@@ -65,16 +67,18 @@ struct FCorpseFragmentDTRow
 };
 AW_DATATABLE_ROW(FCorpseFragmentDTRow)
 
-// DT_InstanceDamage, named by the instance damage. The knock-back record joins the row with the
-// hit application.
+// DT_InstanceDamage, named by the instance damage: the hit it applies, the shape that selects the
+// targets of the auto-targeted form, the knock-back (when its UseImpulse is set) and the effect
+// spawned at the source.
 struct FInstanceDamageDTRow
 {
 	FHitParam HitParam;
 	FHitCollision HitCollision;
+	FImpulseData ImpulseData_;
 	FString EffectAsset;
 	FVector EffectScale = FVector(1.0, 1.0, 1.0);
 
-	AW_REFLECT(HitParam, HitCollision, EffectAsset, EffectScale)
+	AW_REFLECT(HitParam, HitCollision, ImpulseData_, EffectAsset, EffectScale)
 };
 AW_DATATABLE_ROW(FInstanceDamageDTRow)
 
@@ -87,7 +91,7 @@ struct FDropItemDTRow
 };
 AW_DATATABLE_ROW(FDropItemDTRow)
 
-// A row struct with no DataTable of its own.
+// Row structs with no DataTable of their own.
 struct FCorpseFragmentDataTable
 {
 	FString Mesh;
@@ -97,3 +101,24 @@ struct FCorpseFragmentDataTable
 	AW_REFLECT(Mesh, Fx, Meshs)
 };
 AW_DATATABLE_ROW(FCorpseFragmentDataTable)
+
+// A group of test characters: each with its character id, experience, level and id.
+struct FTestCharacterInfoGroupDTRow
+{
+	TArray<FPlayerCharacterInfo> CharacterInfos;
+
+	AW_REFLECT(CharacterInfos)
+};
+AW_DATATABLE_ROW(FTestCharacterInfoGroupDTRow)
+
+// The scene of the character preview: the sub-level it shows and where the character and the camera
+// stand in it.
+struct FPreviewSceneDTRow
+{
+	FName SubLevelName;
+	FTransform CharacterOffset;
+	FTransform CameraOffset;
+
+	AW_REFLECT(SubLevelName, CharacterOffset, CameraOffset)
+};
+AW_DATATABLE_ROW(FPreviewSceneDTRow)

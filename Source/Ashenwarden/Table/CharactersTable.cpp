@@ -54,16 +54,18 @@ void UCharactersTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
 	R.IgnoreMesmerized = GetInt(Row, TEXT("IgnoreMesmerized"));
 	R.IgnoreFreezeDamage = GetInt(Row, TEXT("IgnoreFreezeDamage"));
 	R.IgnoreAirborn = GetInt(Row, TEXT("IgnoreAirborn"));
-	R.Sprite = GetString(Row, TEXT("SpritePath"));
-	R.BigImageAsset = GetString(Row, TEXT("BigImagePath"));
-	for (const FString* Path : {&R.Sprite, &R.BigImageAsset})
+	// The paths are kept as written; nothing is loaded until a portrait is asked for.
+	auto Portrait = [&](const TCHAR* Column)
 	{
-		if (!Path->IsEmpty() && AwTablePaths::CheckedAssetPath(*Path).IsEmpty())
+		const FString Path = GetString(Row, Column);
+		if (!Path.IsEmpty() && AwTablePaths::CheckedAssetPath(Path).IsEmpty())
 		{
-			ReportCellWarning(Path == &R.Sprite ? TEXT("SpritePath") : TEXT("BigImagePath"),
-				FString::Printf(TEXT("\"%s\" is not an asset path under /Game/; the portrait stays empty"), **Path));
+			ReportCellWarning(Column, FString::Printf(TEXT("\"%s\" is not an asset path under /Game/; the portrait stays empty"), *Path));
 		}
-	}
+		return TSoftObjectPtr<UPaperSprite>(Path);
+	};
+	R.Sprite = Portrait(TEXT("SpritePath"));
+	R.BigImageAsset = Portrait(TEXT("BigImagePath"));
 	if (Tables_.Contains(R.ID))
 	{
 		ReportDuplicateKey(TEXT("nID"), R.ID);
@@ -98,4 +100,14 @@ FString AwTablePaths::CheckedAssetPath(const FString& Path)
 		}
 	}
 	return Path;
+}
+
+TSoftObjectPtr<UPaperSprite> AwTablePaths::LoadedSprite(const TSoftObjectPtr<UPaperSprite>& Sprite)
+{
+	// A path the table refused at import is not asked for.
+	if (Sprite.IsNull() || CheckedAssetPath(Sprite.ToString()).IsEmpty())
+	{
+		return TSoftObjectPtr<UPaperSprite>();
+	}
+	return Sprite.LoadSynchronous() ? Sprite : TSoftObjectPtr<UPaperSprite>();
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "Ashenwarden/Table/QVTableBase.h"
+#include "Engine/Framework/PaperSprite.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 
 struct FCharacterRow : public FRowBase
 {
@@ -51,9 +53,9 @@ struct FCharacterRow : public FRowBase
 	int32 IgnoreMesmerized = 0;
 	int32 IgnoreFreezeDamage = 0;
 	int32 IgnoreAirborn = 0;
-	// Portraits: the sprites' object paths as written.
-	FString Sprite;
-	FString BigImageAsset;
+	// Portraits: the sprites by their object paths as written; loaded when a portrait is asked for.
+	TSoftObjectPtr<UPaperSprite> Sprite;
+	TSoftObjectPtr<UPaperSprite> BigImageAsset;
 };
 
 class UCharactersTable : public UQVTableBase
@@ -84,4 +86,7 @@ namespace AwTablePaths
 	// An asset path from table text that may be resolved: under "/Game/", no "." or ".." part, no
 	// backslash. Other paths are refused (empty result).
 	FString CheckedAssetPath(const FString& Path);
+	// The sprite loaded into memory (a copy of the reference, which remembers the object), or an
+	// empty reference when the path is empty or gives no sprite.
+	TSoftObjectPtr<UPaperSprite> LoadedSprite(const TSoftObjectPtr<UPaperSprite>& Sprite);
 }

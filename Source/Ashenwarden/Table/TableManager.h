@@ -20,6 +20,8 @@
 #include "Ashenwarden/Table/TableContainer.h"
 #include "Ashenwarden/Core/TableDefs.h"
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/PaperSprite.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Text/Text.h"
 
 class UAudioComponent;
@@ -268,9 +270,10 @@ public:
 
 	const FCharacterRow* CharacterTable_Find(int32 ID) const;
 	UCharactersTable* GetCharacterTable() const;
-	// The portrait paths of a character; empty without a row or for a path outside "/Game/".
-	FString CharacterTable_GetSprite(int32 ID) const;
-	FString CharacterTable_GetBigImage(int32 ID) const;
+	// The portraits of a character, loaded (synchronously) before they are returned; an empty
+	// reference without a row, a path or a sprite at the path.
+	TSoftObjectPtr<UPaperSprite> CharacterTable_GetSprite(int32 ID) const;
+	TSoftObjectPtr<UPaperSprite> CharacterTable_GetBigImage(int32 ID) const;
 	const FWeaponRow* WeaponTable_Find(int32 ID) const;
 	const TMap<int32, FMonsterDropRow>& MonsterDrop_All() const;
 	const FMonsterDropRow* MonsterDrop_Find(EMonsterDropKind Kind) const;

@@ -290,16 +290,16 @@ UCharactersTable* UTableManager::GetCharacterTable() const
 	return TableContainer_.CharactersTable.Get();
 }
 
-FString UTableManager::CharacterTable_GetSprite(int32 ID) const
+TSoftObjectPtr<UPaperSprite> UTableManager::CharacterTable_GetSprite(int32 ID) const
 {
 	const FCharacterRow* Row = CharacterTable_Find(ID);
-	return Row ? AwTablePaths::CheckedAssetPath(Row->Sprite) : FString();
+	return Row ? AwTablePaths::LoadedSprite(Row->Sprite) : TSoftObjectPtr<UPaperSprite>();
 }
 
-FString UTableManager::CharacterTable_GetBigImage(int32 ID) const
+TSoftObjectPtr<UPaperSprite> UTableManager::CharacterTable_GetBigImage(int32 ID) const
 {
 	const FCharacterRow* Row = CharacterTable_Find(ID);
-	return Row ? AwTablePaths::CheckedAssetPath(Row->BigImageAsset) : FString();
+	return Row ? AwTablePaths::LoadedSprite(Row->BigImageAsset) : TSoftObjectPtr<UPaperSprite>();
 }
 
 const FWeaponRow* UTableManager::WeaponTable_Find(int32 ID) const

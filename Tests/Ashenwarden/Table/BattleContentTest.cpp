@@ -23,7 +23,8 @@ namespace
 		TEXT("Mesmerized"), TEXT("Stages"), TEXT("StagesHP"), TEXT("StageMonster"), TEXT("RaidPortals"), TEXT("MonsterDrop")};
 	const TCHAR* const BattleDataTables[] = {TEXT("DT_Characters"), TEXT("DT_AIController"), TEXT("DT_Skills"), TEXT("DT_Weapons"),
 		TEXT("DT_BattleStage"), TEXT("DT_Mesmerized"), TEXT("DT_CharacterBuff"), TEXT("DT_StageEnvironment"), TEXT("DT_DeathAction"),
-		TEXT("DT_CorpseFragment"), TEXT("DT_DefaultHitEffect"), TEXT("DT_DropItems"), TEXT("DT_MonsterInfo")};
+		TEXT("DT_CorpseFragment"), TEXT("DT_DefaultHitEffect"), TEXT("DT_DropItems"), TEXT("DT_MonsterInfo"), TEXT("DT_Armors"),
+		TEXT("DT_Costume"), TEXT("DT_InstanceDamage"), TEXT("DT_CharacterTeamPreset")};
 }
 
 TEST_F(FBattleContentTest, EveryBattleTableLoadsCleanAndIsPopulated)
@@ -66,7 +67,10 @@ TEST_F(FBattleContentTest, EveryCharacterHasItsLooksAIAndSkills)
 		{
 			const FSkillRow* Skill = Manager->SkillTable_Find_BySkillID(SkillID, 1);
 			ASSERT_NE(Skill, nullptr) << Row->ID << " skill " << SkillID;
-			EXPECT_NE(Manager->SkillDataTable_Find(Skill->DataName), nullptr) << SkillID;
+			const FSkillDTRow* Looks = Manager->SkillDataTable_Find(Skill->DataName);
+			ASSERT_NE(Looks, nullptr) << SkillID;
+			// The skill screens' icon.
+			EXPECT_NE(TSoftObjectPtr<UPaperSprite>(Looks->Sprite).LoadSynchronous(), nullptr) << SkillID << " " << *Looks->Sprite;
 		}
 		for (const int32 WeaponID : Row->WeaponItemIDs)
 		{
@@ -84,7 +88,19 @@ TEST_F(FBattleContentTest, EveryCharacterHasItsLooksAIAndSkills)
 	EXPECT_TRUE(Manager->CharacterTable_Find(1)->SkillIDs.Contains(11));
 	EXPECT_EQ(Manager->SkillTable_GetMaxAwakenLevel(1001), 3);
 	EXPECT_NE(Manager->FindSkillID_ByPassiveSkill(EPassiveSkill::AttackPower_P), 0);
-	EXPECT_FALSE(Manager->CharacterTable_GetSprite(1).IsEmpty());
+	// Every portrait a character row names is a sprite of the content.
+	for (const FCharacterRow* Row : Characters->GetTableList())
+	{
+		for (const TSoftObjectPtr<UPaperSprite>* Portrait : {&Row->Sprite, &Row->BigImageAsset})
+		{
+			if (!Portrait->IsNull())
+			{
+				EXPECT_NE(Portrait->LoadSynchronous(), nullptr) << Row->ID << " " << *Portrait->ToString();
+			}
+		}
+	}
+	EXPECT_NE(Manager->CharacterTable_GetSprite(1).Get(), nullptr);
+	EXPECT_NE(Manager->CharacterTable_GetBigImage(1).Get(), nullptr);
 }
 
 TEST_F(FBattleContentTest, StoryStagesBossesAndRaidsRunOnTheContent)

@@ -193,9 +193,10 @@ TEST_F(FBattleTablesTest, ManagerLooksUpBattleRowsAndDataTables)
 
 	ASSERT_NE(Manager->CharacterTable_Find(1), nullptr);
 	EXPECT_EQ(Manager->CharacterTable_Find(2), nullptr);
-	EXPECT_STREQ(*Manager->CharacterTable_GetSprite(1), "/Game/UI/T_Hero.T_Hero");
-	EXPECT_TRUE(Manager->CharacterTable_GetBigImage(1).IsEmpty());
-	EXPECT_TRUE(Manager->CharacterTable_GetSprite(2).IsEmpty());
+	// The hero's portrait names no sprite asset in this content: the lookup gives an empty reference.
+	EXPECT_TRUE(Manager->CharacterTable_GetSprite(1).IsNull());
+	EXPECT_TRUE(Manager->CharacterTable_GetBigImage(1).IsNull());
+	EXPECT_TRUE(Manager->CharacterTable_GetSprite(2).IsNull());
 	EXPECT_NE(Manager->WeaponTable_Find(1), nullptr);
 	EXPECT_NE(Manager->MonsterDrop_Find(EMonsterDropKind::Exp), nullptr);
 	EXPECT_EQ(Manager->MonsterDrop_All().Num(), 1);
@@ -212,7 +213,7 @@ TEST_F(FBattleTablesTest, ManagerLooksUpBattleRowsAndDataTables)
 	EXPECT_EQ(Looks->PhyMaterialType, EPhyMaterialType::Metal);
 	EXPECT_TRUE(Looks->Immunities.Contains(EMesmerizedState::Freeze));
 	EXPECT_EQ(Looks->SkeletalMeshLocation.Z, -90.0);
-	ASSERT_NE(Looks->Montages.Find(FName("Attack01")), nullptr);
+	ASSERT_NE(Looks->Montages.Find(ECharacterMontage::Attack01), nullptr);
 	EXPECT_EQ(Manager->CharacterDataTable_Find(FName("nobody")), nullptr);
 	EXPECT_EQ(Manager->WeaponDataTable_Find(FName("WP_Sword")), nullptr);
 	EXPECT_EQ(Manager->SkillDataTable_Find(FName("sk_attack")), nullptr);
@@ -233,6 +234,136 @@ TEST_F(FBattleTablesTest, ManagerLooksUpBattleRowsAndDataTables)
 	EXPECT_EQ(Env->FogColor.G, 0.25f);
 	EXPECT_EQ(Manager->DeathActionDataTable_Find(FName("Default")), nullptr);
 	EXPECT_EQ(Manager->MonsterInfo_GetAll(), nullptr);
+}
+
+TEST_F(FBattleTablesTest, CharacterMontagesAndStateSoundsAreKeyedByTheirEnumerators)
+{
+	WriteContent("Tavik/Table/DataTable/DT_Characters.json", R"({"RowStruct": "CharacterDTRow", "Rows": [
+		{"Name": "hero", "Montages": {"attack01": "/Game/A.A"}, "PreViewMontages": {"ATTACK01": "/Game/P.P"},
+		 "StateSounds": {"CS_Death": "/Game/D.D", "cs_hit": "/Game/H.H", "6": "/Game/H2.H2", "7": "/Game/K.K"}},
+		{"Name": "odd", "Montages": {"Attack99": "/Game/X.X", "Attack01": "/Game/A.A"},
+		 "StateSounds": {"CS_Sleep": "/Game/X.X", "42": "/Game/Y.Y", "CS_Stand": "/Game/S.S"}}]})");
+	StartManager();
+
+	const FCharacterDTRow* Hero = Manager->CharacterDataTable_Find(FName("hero"));
+	ASSERT_NE(Hero, nullptr);
+	ASSERT_NE(Hero->Montages.Find(ECharacterMontage::Attack01), nullptr);
+	EXPECT_EQ(*Hero->Montages.Find(ECharacterMontage::Attack01), FString("/Game/A.A"));
+	ASSERT_NE(Hero->PreViewMontages.Find(EPreviewCharacterMontage::Attack01), nullptr);
+	// Names in any letter case, and numbers that an enumerator has; a later key of the same value
+	// replaces the earlier one.
+	EXPECT_EQ(Hero->StateSounds.Num(), 3);
+	EXPECT_EQ(*Hero->StateSounds.Find(ECharState::CS_Death), FString("/Game/D.D"));
+	EXPECT_EQ(*Hero->StateSounds.Find(ECharState::CS_Hit), FString("/Game/H2.H2"));
+	EXPECT_EQ(*Hero->StateSounds.Find(ECharState::CS_Pickup), FString("/Game/K.K"));
+
+	// Keys that no enumerator has are dropped, each a row error of the load; the row keeps the rest.
+	const FCharacterDTRow* Odd = Manager->CharacterDataTable_Find(FName("odd"));
+	ASSERT_NE(Odd, nullptr);
+	EXPECT_EQ(Odd->Montages.Num(), 1);
+	EXPECT_EQ(Odd->StateSounds.Num(), 1);
+	EXPECT_NE(Odd->StateSounds.Find(ECharState::CS_Stand), nullptr);
+	EXPECT_EQ(Manager->GetLoadSummary().NumErrors, 3);
+	const FDataTableAsset* Asset = nullptr;
+	for (const FDataTableAsset* Each : FTableAssetLoader::LoadDataTablesInPath(UTableManager::DataTablePath()))
+	{
+		Asset = Each->AssetName == FName("DT_Characters") ? Each : Asset;
+	}
+	ASSERT_NE(Asset, nullptr);
+	const FString Errors = FString::Join(Asset->Errors, TEXT("\n"));
+	for (const TCHAR* Key : {TEXT("Montages[Attack99]"), TEXT("StateSounds[CS_Sleep]"), TEXT("StateSounds[42]")})
+	{
+		EXPECT_TRUE(Errors.Contains(FString::Printf(TEXT("row 2 (odd), field %s"), Key))) << *FString(Key) << "\n" << *Errors;
+	}
+}
+
+TEST_F(FBattleTablesTest, PlacementsAndKnockBacksReadFromTheirRows)
+{
+	FDataTableAsset Scenes;
+	UDataTable* Preview = FTableAssetLoader::ImportDataTableText(TEXT(R"({"RowStruct": "PreviewSceneDTRow", "Rows": [
+		{"Name": "Hero", "SubLevelName": "Preview_Hero", "CharacterOffset": {"Translation": {"X": 10, "Y": 0, "Z": -90},
+		 "Rotation": {"X": 0, "Y": 0, "Z": 0.7071, "W": 0.7071}}, "CameraOffset": {"Scale3D": {"X": 2, "Y": 2, "Z": 2}}}]})"),
+		TEXT("preview.json"), FName(TEXT("DT_Preview")), Scenes);
+	ASSERT_NE(Preview, nullptr);
+	EXPECT_TRUE(Scenes.Errors.IsEmpty()) << *FString::Join(Scenes.Errors, TEXT("\n"));
+	const FPreviewSceneDTRow* Scene = Preview->FindRow<FPreviewSceneDTRow>(FName(TEXT("Hero")), TEXT("test"));
+	ASSERT_NE(Scene, nullptr);
+	EXPECT_EQ(Scene->SubLevelName, FName(TEXT("Preview_Hero")));
+	EXPECT_EQ(Scene->CharacterOffset.GetLocation(), FVector(10.0, 0.0, -90.0));
+	EXPECT_EQ(Scene->CharacterOffset.GetRotation().Z, 0.7071);
+	EXPECT_EQ(Scene->CharacterOffset.GetScale3D(), FVector(1.0, 1.0, 1.0)) << "an unwritten part keeps its default";
+	EXPECT_EQ(Scene->CameraOffset.GetRotation(), FQuat::Identity);
+	EXPECT_EQ(Scene->CameraOffset.GetScale3D(), FVector(2.0, 2.0, 2.0));
+
+	FDataTableAsset Damages;
+	UDataTable* Instant = FTableAssetLoader::ImportDataTableText(TEXT(R"({"RowStruct": "InstanceDamageDTRow", "Rows": [
+		{"Name": "Plain"}, {"Name": "Push", "ImpulseData_": {"ImpulseDir": "side", "ImpulseStrength": 250, "UseImpulse": true}},
+		{"Name": "Odd", "ImpulseData_": {"ImpulseDir": "Upward"}}]})"),
+		TEXT("damage.json"), FName(TEXT("DT_Damage")), Damages);
+	ASSERT_NE(Instant, nullptr);
+	const FInstanceDamageDTRow* Plain = Instant->FindRow<FInstanceDamageDTRow>(FName(TEXT("Plain")), TEXT("test"));
+	ASSERT_NE(Plain, nullptr);
+	EXPECT_EQ(Plain->ImpulseData_, FImpulseData());
+	EXPECT_EQ(Plain->ImpulseData_.ImpulseStrength, 1000.0f);
+	EXPECT_EQ(Plain->ImpulseData_.ActorFoward, FVector(1.0, 0.0, 0.0));
+	const FInstanceDamageDTRow* Push = Instant->FindRow<FInstanceDamageDTRow>(FName(TEXT("Push")), TEXT("test"));
+	ASSERT_NE(Push, nullptr);
+	EXPECT_EQ(Push->ImpulseData_.ImpulseDir, EImpulseDirection::Side);
+	EXPECT_EQ(Push->ImpulseData_.ImpulseStrength, 250.0f);
+	EXPECT_TRUE(Push->ImpulseData_.UseImpulse);
+	// A direction no enumerator names is a row error; the row keeps the default direction.
+	ASSERT_EQ(Damages.Errors.Num(), 1);
+	EXPECT_TRUE(Damages.Errors[0].Contains(TEXT("row 3 (Odd), field ImpulseData_.ImpulseDir"))) << *Damages.Errors[0];
+	EXPECT_EQ(Instant->FindRow<FInstanceDamageDTRow>(FName(TEXT("Odd")), TEXT("test"))->ImpulseData_.ImpulseDir, EImpulseDirection::Forward);
+	Preview->MarkAsGarbage();
+	Instant->MarkAsGarbage();
+}
+
+TEST_F(FBattleTablesTest, PortraitsLoadAsSpritesOrComeBackEmpty)
+{
+	WriteContent("UI/T_Hero.json", R"({"Class": "PaperSprite", "SourceDimension": {"X": 128, "Y": 96}})");
+	WriteContent("UI/T_Sound.json", R"({"Class": "SoundCue"})");
+	WriteContent("UI/T_Broken.json", "{");
+	WriteTable("Characters", "CharactersTable", R"(
+		{"nID": 1, "szName": "Hero", "SpritePath": "/Game/UI/T_Hero.T_Hero", "BigImagePath": "/Game/UI/t_hero"},
+		{"nID": 2, "szName": "A", "SpritePath": "/Game/UI/T_Missing.T_Missing", "BigImagePath": "/Game/UI/T_Sound.T_Sound"},
+		{"nID": 3, "szName": "B", "SpritePath": "/Game/UI/T_Broken.T_Broken", "BigImagePath": ""},
+		{"nID": 4, "szName": "C", "SpritePath": "/Game/../T_Hero.T_Hero", "BigImagePath": "T_Hero.T_Hero"})");
+	StartManager();
+
+	struct FCase
+	{
+		int32 ID;
+		bool bBig;
+		bool bSprite;
+		const char* Why;
+	};
+	const FCase Cases[] = {
+		{1, false, true, "a sprite asset"},
+		{1, true, true, "the same asset by its package path in other letters"},
+		{2, false, false, "no file at the path"},
+		{2, true, false, "an asset of another class"},
+		{3, false, false, "a broken file"},
+		{3, true, false, "no path"},
+		{4, false, false, "a path that leaves the content folder"},
+		{4, true, false, "a path outside /Game/"},
+		{5, false, false, "no row"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const TSoftObjectPtr<UPaperSprite> Portrait =
+			Case.bBig ? Manager->CharacterTable_GetBigImage(Case.ID) : Manager->CharacterTable_GetSprite(Case.ID);
+		EXPECT_EQ(Portrait.Get() != nullptr, Case.bSprite) << Case.Why;
+		EXPECT_EQ(Portrait.IsNull(), !Case.bSprite) << Case.Why << ": an empty reference, not a path to nothing";
+	}
+	// The returned reference is the row's path as written, and the row remembers the loaded sprite.
+	const TSoftObjectPtr<UPaperSprite> Hero = Manager->CharacterTable_GetSprite(1);
+	EXPECT_EQ(Hero.ToString(), FString("/Game/UI/T_Hero.T_Hero"));
+	EXPECT_EQ(Hero.Get()->GetSourceSize(), FVector2D(128.0, 96.0));
+	EXPECT_EQ(Manager->CharacterTable_Find(1)->Sprite.Get(), Hero.Get());
+	EXPECT_EQ(Manager->CharacterTable_GetBigImage(1).Get(), Hero.Get());
+	// Row 4's paths were reported when the table was read.
+	EXPECT_GE(Manager->GetLoadSummary().NumWarnings, 2);
 }
 
 TEST_F(FBattleTablesTest, WithoutTablesEveryLookupIsEmpty)

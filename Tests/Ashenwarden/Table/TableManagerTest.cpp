@@ -10,11 +10,15 @@
 #include "Ashenwarden/Table/AbuseTable.h"
 #include "Ashenwarden/Table/Abuse_NewTable.h"
 #include "Ashenwarden/Table/AssignmentsTable.h"
+#include "Ashenwarden/Core/QVDefine.h"
 #include "Ashenwarden/Table/BattleDataTableRows.h"
+#include "Ashenwarden/Table/BattleDataTableRows_Character.h"
+#include "Ashenwarden/Table/BattleDataTableRows_Stage.h"
 #include "Ashenwarden/Table/BuyMissionPassInfoTable.h"
 #include "Ashenwarden/Table/Collection_EquipTable.h"
 #include "Ashenwarden/Table/ContentsControlTable.h"
 #include "Ashenwarden/Table/DailyRewardTable.h"
+#include "Ashenwarden/Table/EquipmentInfoTables.h"
 #include "Ashenwarden/Table/EventInfoTable.h"
 #include "Ashenwarden/Table/GuideQuestLoopTable.h"
 #include "Ashenwarden/Table/GuideQuestsInfoTable.h"
@@ -27,6 +31,8 @@
 #include "Ashenwarden/Table/RankingTables.h"
 #include "Ashenwarden/Table/ServerInfoTable.h"
 #include "Ashenwarden/Table/ShopInfoTable.h"
+#include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/WeaponsTable.h"
 #include "Ashenwarden/Table/UpgradeCostTable.h"
 #include "Engine/Framework/DataTable.h"
 #include "Engine/Framework/Sound.h"
@@ -437,6 +443,93 @@ TEST_F(FTableManagerTest, TheGameContentLoadsCleanAndHoldsWhatStartUpNeeds)
 	EXPECT_FALSE(Tables->Ranking_GetList(ERankContent::PVP_Weekly).IsEmpty());
 	EXPECT_FALSE(Tables->NetErrorMessage_FindMessage(-5).IsEmpty());
 	EXPECT_FALSE(Tables->NoticeTemplate_GetNoticeText(1, {TEXT("09:00")}).IsEmpty());
+
+	// The battle DataTables that the character set-up, the costumes and the instant damage read.
+	const FDataTableContainer& D = Tables->GetDataTableContainer();
+	for (const UDataTable* Table : {D.DT_InstanceDamage.Get(), D.DT_Armors.Get(), D.DT_Costume.Get(), D.DT_CharacterPreset.Get()})
+	{
+		ASSERT_NE(Table, nullptr);
+		EXPECT_GT(Table->Num(), 0) << *Table->GetName();
+	}
+	// The counter hit and the bomb of a dying buff holder.
+	for (const TCHAR* Name : {TEXT("Default"), TEXT("BuffBomb")})
+	{
+		const FInstanceDamageDTRow* Damage = Tables->InstanceDamageDataTable_Find(FName(Name));
+		ASSERT_NE(Damage, nullptr) << *FString(Name);
+		EXPECT_FALSE(Damage->EffectAsset.IsEmpty()) << *FString(Name);
+		EXPECT_GT(Damage->HitCollision.GetMaxLength(), 0.0f) << *FString(Name);
+	}
+	const FImpulseData& Push = Tables->InstanceDamageDataTable_Find(FName(TEXT("BuffBomb")))->ImpulseData_;
+	EXPECT_TRUE(Push.UseImpulse);
+	EXPECT_EQ(Push.ImpulseDir, EImpulseDirection::Radial);
+	EXPECT_EQ(Push.AdditiveImpulseVector.Z, 300.0);
+	// Every class the player can wear has its body.
+	const UArmorsInfoTable* Armors = C.ArmorsInfoTable.Get();
+	ASSERT_NE(Armors, nullptr);
+	for (const TPair<int32, FClassInfoRow>& Pair : Armors->GetTables())
+	{
+		const FArmorDTRow* Body = Tables->ArmorsDataTable_Find(Pair.Value.Name2);
+		ASSERT_NE(Body, nullptr) << Pair.Key;
+		EXPECT_FALSE(Body->SkeletalMesh.IsEmpty()) << Pair.Key;
+	}
+	// The default body costume every new record wears, found by its row struct as the client data
+	// finds it, with weapons of the weapon table.
+	const FCostumeInfoDTRow* Dress = D.DT_CostumeMap.Find(30000);
+	ASSERT_NE(Dress, nullptr);
+	EXPECT_EQ(Dress->CostumeKind, 3) << "Dress";
+	UDataTable* const* Costumes = Tables->GetDataTablesByRowStruct().Find(StaticStruct<FCostumeInfoDTRow>());
+	ASSERT_NE(Costumes, nullptr);
+	EXPECT_EQ(*Costumes, D.DT_Costume.Get());
+	for (const TPair<int32, FCostumeInfoDTRow>& Pair : D.DT_CostumeMap)
+	{
+		for (const int32 WeaponID : Pair.Value.WeaponIDs)
+		{
+			EXPECT_NE(Tables->WeaponTable_Find(WeaponID), nullptr) << Pair.Key << " weapon " << WeaponID;
+		}
+	}
+	TArray<FTestCharacterInfoGroupDTRow*> Presets;
+	D.DT_CharacterPreset->GetAllRows(TEXT("test"), Presets);
+	ASSERT_FALSE(Presets.IsEmpty());
+	for (const FTestCharacterInfoGroupDTRow* Preset : Presets)
+	{
+		ASSERT_FALSE(Preset->CharacterInfos.IsEmpty());
+		for (const FPlayerCharacterInfo& Info : Preset->CharacterInfos)
+		{
+			EXPECT_NE(Tables->CharacterTable_Find(Info.CharacterID), nullptr) << Info.CharacterID;
+		}
+	}
+
+	// The stat names of the training screen and of the unlock texts, by the training row ids.
+	FStringTableConstPtr Enhance = FStringTableRegistry::Get().FindOrLoadStringTable(StringTable_Enhance);
+	ASSERT_TRUE(Enhance);
+	for (int32 ID = 1; ID <= 10; ++ID)
+	{
+		EXPECT_NE(Tables->EnhanceLevel_Find(ID), nullptr) << ID;
+		EXPECT_TRUE(Enhance->HasEntry(FString::Printf(TEXT("%d"), ID))) << ID;
+	}
+
+	// The gold dungeon and world boss pages read their stages; each has its kind, its boss and the
+	// world boss its clear rewards.
+	struct FContentStage
+	{
+		int32 StageID;
+		EBattleKind Kind;
+	};
+	for (const FContentStage& Case : {FContentStage{400000, EBattleKind::GoldStage}, FContentStage{200000, EBattleKind::WorldBoss}})
+	{
+		const FStageRow* Stage = Tables->StageTable_FindOrAdd(Case.StageID);
+		ASSERT_NE(Stage, nullptr) << Case.StageID;
+		EXPECT_EQ(Stage->StageType, Case.Kind) << Case.StageID;
+		EXPECT_NE(Tables->CharacterTable_Find(Stage->BossMonster.MonsterID), nullptr) << Case.StageID;
+		EXPECT_NE(Tables->BattleStageDataTable_Find(Case.StageID), nullptr) << Case.StageID;
+	}
+	EXPECT_FALSE(Tables->StageTable_FindOrAdd(200000)->Clear_RewardItems.IsEmpty());
+	EXPECT_FALSE(Tables->GoldStageInfo_GetList().IsEmpty());
+	EXPECT_FALSE(Tables->WorldBossStageInfo_GetList().IsEmpty());
+
+	// The hero's portraits load as sprites.
+	EXPECT_NE(Tables->CharacterTable_GetSprite(1).Get(), nullptr);
+	EXPECT_NE(Tables->CharacterTable_GetBigImage(1).Get(), nullptr);
 }
 
 namespace
