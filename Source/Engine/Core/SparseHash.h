@@ -5,6 +5,7 @@
 // end; replacing the value of an existing key keeps its slot; iteration walks the slots in order.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
