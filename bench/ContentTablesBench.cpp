@@ -18,7 +18,10 @@ namespace
 		std::string Rows;
 		for (int ID = First; ID <= Last; ++ID)
 		{
-			Rows += (Rows.empty() ? "" : ",") + std::string("{\"nID\": ") + std::to_string(ID) + Extra + "}";
+			Rows += Rows.empty() ? "{\"nID\": " : ",{\"nID\": ";
+			Rows += std::to_string(ID);
+			Rows += Extra;
+			Rows += "}";
 		}
 		return std::string("{ \"Class\": \"") + ClassName + "\", \"Rows\": [" + Rows + "] }";
 	}

@@ -62,7 +62,11 @@ namespace
 		std::string Rows;
 		for (int ID = 1; ID <= 400; ++ID)
 		{
-			Rows += (Rows.empty() ? "" : ",") + std::string("{\"nID\": ") + std::to_string(ID) + ", \"szCategory\": \"" + Categories[ID % 5] + "\"}";
+			Rows += Rows.empty() ? "{\"nID\": " : ",{\"nID\": ";
+			Rows += std::to_string(ID);
+			Rows += ", \"szCategory\": \"";
+			Rows += Categories[ID % 5];
+			Rows += "\"}";
 		}
 		const UItemsTable* Table = ImportOnce<UItemsTable>("ItemsTable", Rows);
 		for (auto _ : State)

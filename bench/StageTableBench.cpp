@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "Support/SourceTree.h"
+
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableAssetLoader.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -33,8 +35,7 @@ namespace
 	{
 		static const bool bRoots = []
 		{
-			const std::filesystem::path Content = std::filesystem::path(__FILE__).parent_path().parent_path() / "Content";
-			FPaths::SetProjectContentDir(FString(Content.string()));
+			FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
 			return true;
 		}();
 		(void)bRoots;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "Support/SourceTree.h"
+
 #include "Ashenwarden/Table/BattleDataTableRows.h"
 #include "Ashenwarden/Table/MissionPassesTable.h"
 #include "Ashenwarden/Table/QVTableBase.h"
@@ -26,12 +28,6 @@
 
 namespace
 {
-	std::filesystem::path GameContent()
-	{
-		// This file lives in <repository>/bench.
-		return std::filesystem::path(__FILE__).parent_path().parent_path() / "Content";
-	}
-
 	uint64_t FolderBytes(const std::filesystem::path& Folder)
 	{
 		uint64_t Bytes = 0;
@@ -138,8 +134,8 @@ namespace
 	void BM_StartupLoadOfTheGameContent(benchmark::State& State)
 	{
 		Quiet();
-		FPaths::SetProjectContentDir(FString(GameContent().string()));
-		const uint64_t Bytes = FolderBytes(GameContent() / "Tavik" / "Table");
+		FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
+		const uint64_t Bytes = FolderBytes(AwTest::GameContentDir() / "Tavik" / "Table");
 		int32 Rows = 0;
 		for (auto _ : State)
 		{
@@ -234,7 +230,7 @@ namespace
 		{
 			Quiet();
 			FTableAssetLoader::UnloadAll();
-			FPaths::SetProjectContentDir(FString(GameContent().string()));
+			FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
 			static FSubsystemCollection<UGameInstanceSubsystem> Collection;
 			UTableManager* New = NewObject<UTableManager>();
 			New->Initialize(Collection);

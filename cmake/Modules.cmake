@@ -30,6 +30,42 @@ function(aw_library TARGET)
     target_include_directories(${TARGET} INTERFACE ${ROOT})
     target_link_libraries(${TARGET} INTERFACE ${ARG_DEPS} Threads::Threads)
   endif()
+  aw_header_check(${TARGET} ${ARG_PATHS})
+endfunction()
+
+# aw_header_check(<target> <paths under Source/>...)
+# Every header of the library's paths must compile on its own, seeing only what the library sees:
+# the OBJECT library <target>_headers holds one generated source per header that includes it and
+# nothing else, and is part of the normal build.
+function(aw_header_check TARGET)
+  set(HEADERS)
+  foreach(REL ${ARGN})
+    if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/Source/${REL})
+      file(GLOB_RECURSE FOUND CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/Source ${CMAKE_SOURCE_DIR}/Source/${REL}/*.h)
+      list(APPEND HEADERS ${FOUND})
+    elseif(REL MATCHES "\\.h$")
+      list(APPEND HEADERS ${REL})
+    endif()
+  endforeach()
+  if(NOT HEADERS)
+    return()
+  endif()
+  set(DIR ${CMAKE_BINARY_DIR}/header_check/${TARGET})
+  set(SRCS)
+  foreach(HEADER ${HEADERS})
+    string(REGEX REPLACE "\\.h$" ".cpp" SRC ${DIR}/${HEADER})
+    # Written only when it changes, so that a new configure does not rebuild every check.
+    file(CONFIGURE OUTPUT ${SRC} CONTENT "#include \"${HEADER}\"\n" @ONLY)
+    list(APPEND SRCS ${SRC})
+  endforeach()
+  add_library(${TARGET}_headers OBJECT ${SRCS})
+  # The library's include root, those below it and their usage requirements; for a static
+  # library its own compile definitions too.
+  target_link_libraries(${TARGET}_headers PRIVATE ${TARGET})
+  get_target_property(TYPE ${TARGET} TYPE)
+  if(NOT TYPE STREQUAL "INTERFACE_LIBRARY")
+    target_compile_definitions(${TARGET}_headers PRIVATE $<TARGET_PROPERTY:${TARGET},COMPILE_DEFINITIONS>)
+  endif()
 endfunction()
 
 # aw_engine_module(<Folder> [DEPS targets...])

@@ -1,7 +1,8 @@
 // The fixture of the tests over the game's own content: the source tree's Content folder with a
-// table manager started on it. Skipped where the source tree is unknown.
+// table manager started on it. Skipped where the content is not there.
 #pragma once
 
+#include "Support/SourceTree.h"
 #include "Support/TableTestFixture.h"
 
 class FGameContentTest : public FTableTestBase
@@ -10,16 +11,11 @@ protected:
 	void SetUp() override
 	{
 		FTableTestBase::SetUp();
-#ifdef AW_SOURCE_DIR
-		const char* SourceDir = AW_SOURCE_DIR;
-#else
-		const char* SourceDir = std::getenv("AW_SOURCE_DIR");
-#endif
-		if (!SourceDir)
+		if (!AwTest::HasGameContent())
 		{
-			GTEST_SKIP() << "AW_SOURCE_DIR is not set";
+			GTEST_SKIP() << "no game content at " << AwTest::GameContentDir().string();
 		}
-		FPaths::SetProjectContentDir(FString((std::filesystem::path(SourceDir) / "Content").string()));
+		FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
 		StartManager();
 	}
 

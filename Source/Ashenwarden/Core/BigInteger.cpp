@@ -12,24 +12,6 @@ DEFINE_LOG_CATEGORY(LogQVNumber);
 
 namespace
 {
-	// trunc(X) as an int64, saturated at the int64 limits; NaN gives 0.
-	int64 TruncToInt64Saturated(double X)
-	{
-		if (std::isnan(X))
-		{
-			return 0;
-		}
-		if (X >= 9223372036854775807.0)
-		{
-			return std::numeric_limits<int64>::max();
-		}
-		if (X <= -9223372036854775808.0)
-		{
-			return std::numeric_limits<int64>::min();
-		}
-		return int64(X);
-	}
-
 	bool IsDigit(char C)
 	{
 		return C >= '0' && C <= '9';
@@ -343,7 +325,7 @@ FString FBigInteger::ToStringAbs() const
 
 FBigInteger& FBigInteger::operator*=(const double& X)
 {
-	const int64 F = TruncToInt64Saturated(X * 100.0);
+	const int64 F = FMath::TruncToInt64(X * 100.0);
 	if (F == 0 || isZero())
 	{
 		Sign_ = 0;
@@ -483,7 +465,7 @@ bool FBigInteger::TryParseMultiplier(std::string_view Text, FString& Out)
 	// Exponents beyond +-2^40 act as those limits (every such text is refused or cut to 0 anyway),
 	// so that the digit arithmetic below cannot overflow.
 	constexpr int64 ExponentLimit = int64(1) << 40;
-	const int64 E = std::clamp<int64>(TruncToInt64Saturated(bNegativeExponent ? -ExpValue : ExpValue), -ExponentLimit, ExponentLimit);
+	const int64 E = std::clamp<int64>(FMath::TruncToInt64(bNegativeExponent ? -ExpValue : ExpValue), -ExponentLimit, ExponentLimit);
 
 	bool bWhole = true;
 	// Zeros to append, or digits to cut from the right when the value is not whole.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "Ashenwarden/Core/BigDigitPairs.h"
 #include "Ashenwarden/Core/BigLimbMath.h"
 #include "Ashenwarden/Core/BigUnsignedOps.h"
 
@@ -103,21 +104,6 @@ namespace
 			Out.Add(Src[I]);
 		}
 	}
-
-	// Two decimal digits at a time.
-	struct FDigitPairs
-	{
-		char Pairs[200];
-		constexpr FDigitPairs() : Pairs()
-		{
-			for (int I = 0; I < 100; ++I)
-			{
-				Pairs[2 * I] = char('0' + I / 10);
-				Pairs[2 * I + 1] = char('0' + I % 10);
-			}
-		}
-	};
-	constexpr FDigitPairs GDigitPairs;
 
 	// Writes exactly 19 digits of V (< 10^19), leading zeros included, ending before End.
 	inline void Write19(char* End, u64 V)

@@ -1,55 +1,8 @@
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 
-#include <cfloat>
-#include <cmath>
-#include <limits>
-
 #include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVRecordServices.h"
-
-namespace
-{
-	template <typename TInt>
-	TInt SaturatingAdd(TInt A, TInt B)
-	{
-		TInt Sum = 0;
-		if (__builtin_add_overflow(A, B, &Sum))
-		{
-			return B > 0 ? std::numeric_limits<TInt>::max() : std::numeric_limits<TInt>::min();
-		}
-		return Sum;
-	}
-
-	// A double narrowed to float as the hardware does it, without the undefined conversion of
-	// finite values beyond the float range: those become infinities of their sign.
-	float NarrowToFloat(double V)
-	{
-		if (std::isfinite(V) && std::fabs(V) > double(FLT_MAX))
-		{
-			return V > 0.0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-		}
-		return float(V);
-	}
-
-	// A double truncated toward zero into an int64: NaN gives 0, values beyond the range saturate.
-	int64 TruncateToInt64(double V)
-	{
-		if (std::isnan(V))
-		{
-			return 0;
-		}
-		if (V >= 9223372036854775807.0)
-		{
-			return std::numeric_limits<int64>::max();
-		}
-		if (V <= -9223372036854775808.0)
-		{
-			return std::numeric_limits<int64>::min();
-		}
-		return int64(V);
-	}
-}
 
 // ---------------------------------------------------------------------------------------------
 // Nested records
@@ -176,7 +129,7 @@ void FBattleSyncData::Reset()
 void FBattleSyncData::AddKillMonster(int64 MonsterID)
 {
 	int64& Kills = KillMonsterInfo.FindOrAdd(int32(MonsterID));
-	Kills = SaturatingAdd<int64>(Kills, 1);
+	Kills = FMath::SaturatingAdd<int64>(Kills, 1);
 }
 
 bool FBattleSyncData::AddDropItem(int32 ItemID, const QVUnitCount& Count)
@@ -209,7 +162,7 @@ void FBattleSyncData::AddDropItem(const FQVItemRowInfo& Row, const QVUnitCount& 
 	}
 	// The signed, saturated count: a big-form count keeps its sign and cannot wrap.
 	int64& Held = Target->FindOrAdd(Row.ID);
-	Held = SaturatingAdd<int64>(Held, Count.ToInt64Saturated());
+	Held = FMath::SaturatingAdd<int64>(Held, Count.ToInt64Saturated());
 }
 
 bool FBattleSyncData::AddMoney(EMoneyKind Kind, const QVUnitCount& Count)
@@ -233,15 +186,15 @@ FLevelUpInfo& FBattleSyncData::AddSteps(TMap<int32, FLevelUpInfo>& Summed, int32
 {
 	FLevelUpInfo& Entry = Summed.FindOrAdd(ID);
 	Entry.ID = ID;
-	Entry.Level = SaturatingAdd<int32>(Entry.Level, AddLevel);
-	Entry.AwakeLevel = SaturatingAdd<int32>(Entry.AwakeLevel, AddAwake);
+	Entry.Level = FMath::SaturatingAdd<int32>(Entry.Level, AddLevel);
+	Entry.AwakeLevel = FMath::SaturatingAdd<int32>(Entry.AwakeLevel, AddAwake);
 	return Entry;
 }
 
 void FBattleSyncData::LevelUp_Stat(EEnhanceLevel Stat, int64 AddLevel, const TMap<int32, FBigInteger>& Spend)
 {
 	int64& Levels = LevelUpStats.FindOrAdd(Stat);
-	Levels = SaturatingAdd<int64>(Levels, AddLevel);
+	Levels = FMath::SaturatingAdd<int64>(Levels, AddLevel);
 	IQVRecordServices& Services = GetRecordServices();
 	if (Services.HasPlayerData())
 	{
@@ -255,7 +208,7 @@ void FBattleSyncData::LevelUp_Equip(EEquipType Type, bool bTreasure, TMap<int32,
 	const TMap<int32, FBigInteger>& Spend)
 {
 	FLevelUpInfo& Entry = AddSteps(Summed, ID, AddLevel, AddAwake);
-	Entry.Upgrade = SaturatingAdd<int32>(Entry.Upgrade, AddUpgrade);
+	Entry.Upgrade = FMath::SaturatingAdd<int32>(Entry.Upgrade, AddUpgrade);
 
 	IQVRecordServices& Services = GetRecordServices();
 	const FCommonInfo* Owned = nullptr;
@@ -329,7 +282,7 @@ void FBattleSyncData::LevelUp_Pet(int32 ID, int32 AddLevel, int32 AddAwake, cons
 
 void FBattleSyncData::LevelUp_Awaken(int32 AddLevel, const TMap<int32, FBigInteger>& Spend)
 {
-	Awaken_AddLevelUp = SaturatingAdd<int32>(Awaken_AddLevelUp, AddLevel);
+	Awaken_AddLevelUp = FMath::SaturatingAdd<int32>(Awaken_AddLevelUp, AddLevel);
 	MergeSpend(Awaken_LevelUp_Spend, Spend);
 }
 
@@ -409,7 +362,7 @@ void FBattleSyncData::Skill_AddAbility_Reset(int32 Group, int32 Index, EAddAbili
 
 void FBattleSyncData::Skill_AddAbility_UsedDice(int32 Count)
 {
-	SkillAddAbility.UsedDice = SaturatingAdd<int32>(SkillAddAbility.UsedDice, Count);
+	SkillAddAbility.UsedDice = FMath::SaturatingAdd<int32>(SkillAddAbility.UsedDice, Count);
 }
 
 void FBattleSyncData::Advancement_AddAbility_SelectGroup(int32 Group)
@@ -426,7 +379,7 @@ void FBattleSyncData::Advancement_AddAbility_Reset(int32 Group, int32 Index, EAd
 
 void FBattleSyncData::Advancement_AddAbility_UsedDice(int32 Count)
 {
-	AdvancementAddAbility.UsedDice = SaturatingAdd<int32>(AdvancementAddAbility.UsedDice, Count);
+	AdvancementAddAbility.UsedDice = FMath::SaturatingAdd<int32>(AdvancementAddAbility.UsedDice, Count);
 }
 
 void FBattleSyncData::PlayerStatus_Change(UCharacterStatusComponent* Status)
@@ -473,8 +426,8 @@ void FBattleSyncData::PlayerStatus_Change(UCharacterStatusComponent* Status)
 	PlayerStatus.MPRegen = double(Stats.MPRegen);
 	PlayerStatus.AttackPower = FBigInteger(Stats.AttackPower);
 	PlayerStatus.MagicPower = FBigInteger(Stats.MagicPower);
-	PlayerStatus.AttackSpeed = NarrowToFloat(Stats.AttackSpeed);
-	PlayerStatus.CriticalChance = NarrowToFloat(Stats.CriticalChance);
+	PlayerStatus.AttackSpeed = FMath::NarrowToFloat(Stats.AttackSpeed);
+	PlayerStatus.CriticalChance = FMath::NarrowToFloat(Stats.CriticalChance);
 	PlayerStatus.CriticalDamage = Stats.CriticalDamage;
 	PlayerStatus.FatalChance = Stats.FatalChance;
 	PlayerStatus.FatalDamage = Stats.FatalDamage;
@@ -482,11 +435,11 @@ void FBattleSyncData::PlayerStatus_Change(UCharacterStatusComponent* Status)
 	PlayerStatus.SuperCriticalDamage = Stats.SuperCriticalDamage;
 	PlayerStatus.Accuracy = Stats.Accuracy;
 	PlayerStatus.Dodge = Stats.Dodge;
-	PlayerStatus.Armor = TruncateToInt64(Stats.Armor);
+	PlayerStatus.Armor = FMath::TruncToInt64(Stats.Armor);
 	PlayerStatus.MagicResist = Stats.MagicResist;
 	PlayerStatus.CombatPower = FBigInteger(Stats.CombatPower);
-	PlayerStatus.PenetrationArmor = TruncateToInt64(Stats.PenetrationArmor);
-	PlayerStatus.PenetrationMagicResist = TruncateToInt64(Stats.PenetrationMagicResist);
+	PlayerStatus.PenetrationArmor = FMath::TruncToInt64(Stats.PenetrationArmor);
+	PlayerStatus.PenetrationMagicResist = FMath::TruncToInt64(Stats.PenetrationMagicResist);
 	PlayerStatus.PenetrationDamage = Stats.PenetrationDamage;
 	PlayerStatus.MagicPenetrationDamage = Stats.MagicPenetrationDamage;
 }

@@ -1,32 +1,10 @@
 #include "Ashenwarden/Core/QVGameData.h"
 
-#include <limits>
-
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVRecordServices.h"
 
 namespace
 {
-	int64 SaturatingAdd64(int64 A, int64 B)
-	{
-		int64 Sum = 0;
-		if (__builtin_add_overflow(A, B, &Sum))
-		{
-			return B > 0 ? std::numeric_limits<int64>::max() : std::numeric_limits<int64>::min();
-		}
-		return Sum;
-	}
-
-	int32 SaturatingAdd32(int32 A, int32 B)
-	{
-		int32 Sum = 0;
-		if (__builtin_add_overflow(A, B, &Sum))
-		{
-			return B > 0 ? std::numeric_limits<int32>::max() : std::numeric_limits<int32>::min();
-		}
-		return Sum;
-	}
-
 	FSoulSkillsLookup TableSoulSkills()
 	{
 		return [](int32 SoulID) { return GetRecordServices().FindSoulSkillAwakenLevels(SoulID); };
@@ -324,7 +302,7 @@ void FGameData::ResetTreasureInfos(const TMap<int32, FTreasureInfo>& Infos)
 void FGameData::AddItemInfo(int32 ItemID, int64 Count)
 {
 	FInventoryItemInfo& Info = InventoryItemInfo_.FindOrAdd(ItemID);
-	Info.ItemCount = SaturatingAdd64(Info.ItemCount, Count);
+	Info.ItemCount = FMath::SaturatingAdd<int64>(Info.ItemCount, Count);
 	Info.ItemID = ItemID;
 }
 
@@ -514,7 +492,7 @@ int32 FGameData::Store_AddBuyCounts(EDateKind Kind, int32 ProductID, int32 Add)
 		return 0;
 	}
 	int32& Count = Counts->FindOrAdd(ProductID);
-	Count = SaturatingAdd32(Count, Add);
+	Count = FMath::SaturatingAdd<int32>(Count, Add);
 	return Count;
 }
 

@@ -1,21 +1,6 @@
 #include "Ashenwarden/Core/QVSharedRecords.h"
 
-#include <limits>
-
 #include "Ashenwarden/Core/QVRecordServices.h"
-
-namespace
-{
-	int64 SaturatingAdd(int64 A, int64 B)
-	{
-		int64 Sum = 0;
-		if (__builtin_add_overflow(A, B, &Sum))
-		{
-			return B > 0 ? std::numeric_limits<int64>::max() : std::numeric_limits<int64>::min();
-		}
-		return Sum;
-	}
-}
 
 // ---------------------------------------------------------------------------------------------
 // FMoneyInfo
@@ -123,8 +108,8 @@ bool FMoneyInfo::IsZero(EMoneyKind Kind) const
 
 void FPlayerInfo::PlayTime_AddMinute(int32 Minutes)
 {
-	PlayMinute = SaturatingAdd(PlayMinute, int64(Minutes));
-	TodayPlayMinutes = SaturatingAdd(TodayPlayMinutes, int64(Minutes));
+	PlayMinute = FMath::SaturatingAdd<int64>(PlayMinute, Minutes);
+	TodayPlayMinutes = FMath::SaturatingAdd<int64>(TodayPlayMinutes, Minutes);
 }
 
 int64 FPlayerInfo::PlayTime_GetHours() const

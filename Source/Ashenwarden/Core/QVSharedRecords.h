@@ -14,15 +14,6 @@
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Reflection.h"
 
-// Item lines compare by id and amount. A template, so that an equality the item line declares
-// itself is preferred to this one.
-template <typename T>
-	requires std::same_as<T, FItemCount>
-bool operator==(const T& A, const T& B)
-{
-	return A.ItemID == B.ItemID && A.Count == B.Count;
-}
-
 // Level, experience and money.
 struct FMoneyInfo
 {

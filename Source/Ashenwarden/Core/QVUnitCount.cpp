@@ -69,38 +69,6 @@ namespace
 		const int32 K = GBinades.Base[E];
 		return (K < 38 && Bits >= Log10Thresholds[K + 1]) ? K + 1 : K;
 	}
-
-	// Float of a double without the undefined conversion of values beyond the float range.
-	float ToFloatSaturated(double D)
-	{
-		constexpr double FloatMax = double(std::numeric_limits<float>::max());
-		if (D > FloatMax)
-		{
-			return std::numeric_limits<float>::infinity();
-		}
-		if (D < -FloatMax)
-		{
-			return -std::numeric_limits<float>::infinity();
-		}
-		return float(D);
-	}
-
-	int64 TruncToInt64Saturated(double X)
-	{
-		if (std::isnan(X))
-		{
-			return 0;
-		}
-		if (X >= 9223372036854775807.0)
-		{
-			return std::numeric_limits<int64>::max();
-		}
-		if (X <= -9223372036854775808.0)
-		{
-			return std::numeric_limits<int64>::min();
-		}
-		return int64(X);
-	}
 }
 
 int32 QVUnitCount::FloatLog10Digits(float F)
@@ -320,7 +288,7 @@ QVUnitCount QVUnitCount::MultiplySlow(double X) const
 	}
 	if (!std::isnan(X) && X != 0.0)
 	{
-		const int32 DA = Log10Digits(ToFloatSaturated(std::trunc(X)));
+		const int32 DA = Log10Digits(FMath::NarrowToFloat(std::trunc(X)));
 		const int32 DC = Log10Digits(float(Count));
 		if (DA != Log10OfZero && DC != Log10OfZero && DA + DC >= 10)
 		{
@@ -330,7 +298,7 @@ QVUnitCount QVUnitCount::MultiplySlow(double X) const
 			return R;
 		}
 	}
-	R.Count = TruncToInt64Saturated(double(Count) * X);
+	R.Count = FMath::TruncToInt64(double(Count) * X);
 	return R;
 }
 

@@ -153,6 +153,9 @@ struct FItemCount
 
 	FItemCount() = default;
 	FItemCount(int32 InItemID, const QVUnitCount& InCount) : ItemID(InItemID), Count(InCount) {}
+
+	// Item lines compare by id and amount.
+	bool operator==(const FItemCount& Other) const = default;
 };
 
 struct QVInt

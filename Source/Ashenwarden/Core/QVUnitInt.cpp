@@ -5,9 +5,18 @@
 #include <cstring>
 #include <limits>
 
+#include "Ashenwarden/Core/BigDigitPairs.h"
 #include "Ashenwarden/Core/BigInteger.h"
 #include "Ashenwarden/Core/QVUnitCount.h"
 #include "Ashenwarden/Core/QVNumberText.h"
+
+// Out of line and out of the callers' interprocedural analysis: GCC's noipa; clang has no such
+// attribute, and noinline is the nearest it has.
+#if defined(__clang__)
+#define AW_NO_IPA [[gnu::noinline]]
+#else
+#define AW_NO_IPA [[gnu::noipa]]
+#endif
 
 const QVUnitInt QVUnitInt::Zero;
 
@@ -119,21 +128,6 @@ namespace
 		}
 	}
 
-	// Two decimal digits at a time.
-	struct FDigitPairs
-	{
-		char Pairs[200];
-		constexpr FDigitPairs() : Pairs()
-		{
-			for (int I = 0; I < 100; ++I)
-			{
-				Pairs[2 * I] = char('0' + I / 10);
-				Pairs[2 * I + 1] = char('0' + I % 10);
-			}
-		}
-	};
-	constexpr FDigitPairs GDigitPairs;
-
 	// ",000" .. ",999": a comma and the three digits of every group value, one 4-byte load each.
 	// Four bytes of padding at the end keep a 4-byte load from any digit of the last entry inside.
 	struct FCommaGroups
@@ -169,7 +163,7 @@ namespace
 	// A string of Length zeros (16 to 64), one allocation of exactly that size. Kept out of line
 	// and out of the callers' range analysis: knowing the length's bounds the compiler copies with
 	// "rep movs", whose start-up costs more than the library copy of these few bytes.
-	[[gnu::noipa]] FString LongRoom(int32 Length)
+	AW_NO_IPA FString LongRoom(int32 Length)
 	{
 		return FString(GZeros, Length);
 	}
@@ -195,8 +189,9 @@ namespace
 		return (Tens | ((Pairs - 10 * Tens) << 8)) + 0x3030303030303030ull;
 	}
 
-	// The C digits of V (C = its digit count, at least 1) written forward at P.
-	inline void WriteDigits(char* P, uint64 V, int32 C)
+	// The C digits of V (C = its digit count, at least 1) written forward at P. Only a big-endian
+	// host calls it (a little-endian one writes the digits as one word).
+	[[maybe_unused]] inline void WriteDigits(char* P, uint64 V, int32 C)
 	{
 		char* End = P + C;
 		while (V >= 100)

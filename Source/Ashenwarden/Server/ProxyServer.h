@@ -75,8 +75,9 @@ public:
 	void RecvRespon(int32 ProtocolID, ENetErrorCode Code, int32 Errors, const TSharedPtr<FJsonObject>& Payload, const FHttpRequestPtr& Request);
 	// Delivers to the head's handler, removes the head and sends the next one.
 	void Call_MsgQueue(ENetErrorCode Code, int32 Errors, const TSharedPtr<FJsonObject>& Payload);
-	// The toast of a server error code; true when the code has a text.
-	bool OpenErrorPopup(int32 Code);
+	// The toast of a server error code; true when the code has a text. The server manager's
+	// OpenErrorPopup shows it the same way.
+	static bool OpenErrorPopup(int32 Code);
 	// A debug hook; it writes nothing (answers may hold session ids and tokens).
 	void Debug_MsgLog(int32 Errors, const TSharedPtr<FJsonObject>& Payload, int32 ProtocolID) {}
 

@@ -9,7 +9,6 @@
 #include "Ashenwarden/Server/ServerNetSettings.h"
 #include "Ashenwarden/Server/ServerServices.h"
 #include "Ashenwarden/Server/ServerSettings.h"
-#include "Ashenwarden/Core/QVUIServices.h"
 
 TWeakObjectPtr<UServerMgr> UServerMgr::_Instance;
 TWeakObjectPtr<UServerDataMgr> UServerDataMgr::_Instance;
@@ -187,15 +186,7 @@ void UServerMgr::CommonData(const TSharedRef<FServerJsonWriter>& Writer) const
 
 void UServerMgr::OpenErrorPopup(int32 Code)
 {
-	if (Code == 0)
-	{
-		return;
-	}
-	const FText Text = GetServerServices().FindNetErrorMessage(Code);
-	if (!Text.IsEmpty())
-	{
-		GetUIServices().OpenPopupMessage(Text, 0);
-	}
+	UProxyServer::OpenErrorPopup(Code);
 }
 
 FString UServerMgr::BuildRequestText(int32 ProtocolID, const TFunction<void(FServerJsonWriter&)>& WriteMembers, bool bCommonFields) const

@@ -55,6 +55,7 @@ TWeakObjectPtr<UTableManager> UTableManager::_Instance;
 namespace
 {
 	using AwTableManager::BindSlot;
+	using AwTableManager::DataTableOf;
 	using AwTableManager::EmptyOf;
 	using AwTableManager::FAssetsByName;
 
@@ -299,15 +300,10 @@ const FGradeDTRow* UTableManager::StandardGradeDataTable_Find(int32 Grade)
 
 const FGradeDTRow* UTableManager::StandardGradeDataTable_Find(FName Name)
 {
-	const UDataTable* Table = DataTableContainer.DT_StandardGrade.Get();
-	if (Table && Table->GetRowStruct() == StaticStruct<FGradeDTRow>())
-	{
-		if (const FGradeDTRow* Row = Table->FindRow<FGradeDTRow>(Name, TEXT("Data Table")))
-		{
-			return Row;
-		}
-	}
-	return &FGradeDTRow::White();
+	// A grade without its row (or without the table) is white.
+	const UDataTable* Table = DataTableOf<FGradeDTRow>(DataTableContainer.DT_StandardGrade.Get());
+	const FGradeDTRow* Row = Table ? Table->FindRow<FGradeDTRow>(Name, TEXT("Data Table")) : nullptr;
+	return Row ? Row : &FGradeDTRow::White();
 }
 
 // ---- Keyed searches --------------------------------------------------------------------------------

@@ -21,23 +21,17 @@
 
 namespace
 {
-	template <typename TRow>
-	TRow* FindDataTableRow(const UDataTable* Table, FName Name)
-	{
-		if (!Table || Table->GetRowStruct() != StaticStruct<TRow>())
-		{
-			return nullptr;
-		}
-		return Table->FindRow<TRow>(Name, TEXT("Data Table"));
-	}
+	using AwTableManager::DataTableOf;
+	using AwTableManager::EmptyOf;
 
 	// Copies of every row of a DataTable keyed by one of the row's fields; a later row replaces an
 	// earlier one of the same key.
 	template <typename TKey, typename TRow, typename FKeyOf>
-	void FillRowMap(const UDataTable* Table, TMap<TKey, TRow>& Out, FKeyOf KeyOf)
+	void FillRowMap(const UDataTable* Slot, TMap<TKey, TRow>& Out, FKeyOf KeyOf)
 	{
 		Out.Empty();
-		if (!Table || Table->GetRowStruct() != StaticStruct<TRow>())
+		const UDataTable* Table = DataTableOf<TRow>(Slot);
+		if (!Table)
 		{
 			return;
 		}
@@ -221,21 +215,21 @@ const FRaidPortalRow* UTableManager::BattleRaid_FindByStageID(int32 StageID) con
 const TMap<int32, FRaidPortalRow>& UTableManager::BattleRaid_All() const
 {
 	const URaidPortalsTable* Table = TableContainer_.BattleRaidInfoTable.Get();
-	return Table ? Table->Tables_ : AwTableManager::EmptyOf<TMap<int32, FRaidPortalRow>>();
+	return Table ? Table->Tables_ : EmptyOf<TMap<int32, FRaidPortalRow>>();
 }
 
 // ---- Skills ----------------------------------------------------------------------------------------
 
 const FSkillRow* UTableManager::SkillTable_Find(int32 ID) const
 {
-	USkillsTable* Table = TableContainer_.SkillTable.Get();
-	return Table ? static_cast<const FSkillRow*>(Table->Find(ID)) : nullptr;
+	const USkillsTable* Table = TableContainer_.SkillTable.Get();
+	return Table ? Table->FindRow(ID) : nullptr;
 }
 
 const TMap<int32, FSkillRow>& UTableManager::SkillTable_GetAll() const
 {
 	const USkillsTable* Table = TableContainer_.SkillTable.Get();
-	return Table ? Table->Tables : AwTableManager::EmptyOf<TMap<int32, FSkillRow>>();
+	return Table ? Table->Tables : EmptyOf<TMap<int32, FSkillRow>>();
 }
 
 const FSkillAwakenGroup* UTableManager::SkillTable_FindAwakenGroup(int32 SkillID) const
@@ -256,7 +250,7 @@ void UTableManager::SkillTable_GetAwakenGroupList(TArray<FSkillAwakenGroup>& Out
 const TMap<int32, FSkillAwakenGroup>& UTableManager::SKillAwakenGroup_GetAll() const
 {
 	const USkillsTable* Table = TableContainer_.SkillTable.Get();
-	return Table ? Table->SKillAwakenGroup_GetAll() : AwTableManager::EmptyOf<TMap<int32, FSkillAwakenGroup>>();
+	return Table ? Table->SKillAwakenGroup_GetAll() : EmptyOf<TMap<int32, FSkillAwakenGroup>>();
 }
 
 int32 UTableManager::FindSkillID_ByPassiveSkill(EPassiveSkill Kind) const
@@ -311,7 +305,7 @@ const FWeaponRow* UTableManager::WeaponTable_Find(int32 ID) const
 const TMap<int32, FMonsterDropRow>& UTableManager::MonsterDrop_All() const
 {
 	const UMonsterDropTable* Table = TableContainer_.MonsterDropTable.Get();
-	return Table ? Table->Tables : AwTableManager::EmptyOf<TMap<int32, FMonsterDropRow>>();
+	return Table ? Table->Tables : EmptyOf<TMap<int32, FMonsterDropRow>>();
 }
 
 const FMonsterDropRow* UTableManager::MonsterDrop_Find(EMonsterDropKind Kind) const
@@ -335,8 +329,8 @@ void UTableManager::FillDefaultHitEffects()
 	// One row per material, from the DataTable's rows (a later row of a material replaces the
 	// earlier one).
 	DefaultHitEffects_.Empty();
-	const UDataTable* Table = DataTableContainer.DT_DefaultHitEffect.Get();
-	if (!Table || Table->GetRowStruct() != StaticStruct<FDefaultHitEffectDTRow>())
+	const UDataTable* Table = DataTableOf<FDefaultHitEffectDTRow>(DataTableContainer.DT_DefaultHitEffect.Get());
+	if (!Table)
 	{
 		return;
 	}
@@ -350,57 +344,68 @@ void UTableManager::FillDefaultHitEffects()
 
 FCharacterDTRow* UTableManager::CharacterDataTable_Find(FName Name) const
 {
-	return FindDataTableRow<FCharacterDTRow>(DataTableContainer.DT_Characters.Get(), Name);
+	const UDataTable* Table = DataTableOf<FCharacterDTRow>(DataTableContainer.DT_Characters.Get());
+	return Table ? Table->FindRow<FCharacterDTRow>(Name, TEXT("Data Table")) : nullptr;
 }
 
 FWeaponDTRow* UTableManager::WeaponDataTable_Find(FName Name) const
 {
-	return FindDataTableRow<FWeaponDTRow>(DataTableContainer.DT_Weapons.Get(), Name);
+	const UDataTable* Table = DataTableOf<FWeaponDTRow>(DataTableContainer.DT_Weapons.Get());
+	return Table ? Table->FindRow<FWeaponDTRow>(Name, TEXT("Data Table")) : nullptr;
 }
 
 FArmorDTRow* UTableManager::ArmorsDataTable_Find(FName Name) const
 {
-	return FindDataTableRow<FArmorDTRow>(DataTableContainer.DT_Armors.Get(), Name);
+	const UDataTable* Table = DataTableOf<FArmorDTRow>(DataTableContainer.DT_Armors.Get());
+	return Table ? Table->FindRow<FArmorDTRow>(Name, TEXT("Data Table")) : nullptr;
 }
 
 FAIControllerDTRow* UTableManager::AIControllerDataTable_Find(FName Name) const
 {
-	return FindDataTableRow<FAIControllerDTRow>(DataTableContainer.DT_AIController.Get(), Name);
+	const UDataTable* Table = DataTableOf<FAIControllerDTRow>(DataTableContainer.DT_AIController.Get());
+	return Table ? Table->FindRow<FAIControllerDTRow>(Name, TEXT("Data Table")) : nullptr;
 }
 
 FSkillDTRow* UTableManager::SkillDataTable_Find(FName Name) const
 {
-	return FindDataTableRow<FSkillDTRow>(DataTableContainer.DT_Skills.Get(), Name);
+	const UDataTable* Table = DataTableOf<FSkillDTRow>(DataTableContainer.DT_Skills.Get());
+	return Table ? Table->FindRow<FSkillDTRow>(Name, TEXT("Data Table")) : nullptr;
 }
 
 FDropItemDTRow* UTableManager::DropItemDataTable_Find(FName Name) const
 {
-	return FindDataTableRow<FDropItemDTRow>(DataTableContainer.DT_DropItem.Get(), Name);
+	const UDataTable* Table = DataTableOf<FDropItemDTRow>(DataTableContainer.DT_DropItem.Get());
+	return Table ? Table->FindRow<FDropItemDTRow>(Name, TEXT("Data Table")) : nullptr;
 }
 
 FInstanceDamageDTRow* UTableManager::InstanceDamageDataTable_Find(FName Name) const
 {
-	return FindDataTableRow<FInstanceDamageDTRow>(DataTableContainer.DT_InstanceDamage.Get(), Name);
+	const UDataTable* Table = DataTableOf<FInstanceDamageDTRow>(DataTableContainer.DT_InstanceDamage.Get());
+	return Table ? Table->FindRow<FInstanceDamageDTRow>(Name, TEXT("Data Table")) : nullptr;
 }
 
 FDeathActionDTRow* UTableManager::DeathActionDataTable_Find(FName Name) const
 {
-	return FindDataTableRow<FDeathActionDTRow>(DataTableContainer.DT_DeathActionTable.Get(), Name);
+	const UDataTable* Table = DataTableOf<FDeathActionDTRow>(DataTableContainer.DT_DeathActionTable.Get());
+	return Table ? Table->FindRow<FDeathActionDTRow>(Name, TEXT("Data Table")) : nullptr;
 }
 
 FCorpseFragmentDTRow* UTableManager::CorpseFragmentDataTable_Find(FName Name) const
 {
-	return FindDataTableRow<FCorpseFragmentDTRow>(DataTableContainer.DT_CorpseFragments.Get(), Name);
+	const UDataTable* Table = DataTableOf<FCorpseFragmentDTRow>(DataTableContainer.DT_CorpseFragments.Get());
+	return Table ? Table->FindRow<FCorpseFragmentDTRow>(Name, TEXT("Data Table")) : nullptr;
 }
 
 FStageEnvironmentDTRow* UTableManager::StageEnvironmentDataTable_Find(FName Name) const
 {
-	return FindDataTableRow<FStageEnvironmentDTRow>(DataTableContainer.DT_StageEnvironment.Get(), Name);
+	const UDataTable* Table = DataTableOf<FStageEnvironmentDTRow>(DataTableContainer.DT_StageEnvironment.Get());
+	return Table ? Table->FindRow<FStageEnvironmentDTRow>(Name, TEXT("Data Table")) : nullptr;
 }
 
 FBattleStageDTRow* UTableManager::BattleStageDataTable_Find(int32 StageID) const
 {
-	return FindDataTableRow<FBattleStageDTRow>(DataTableContainer.DT_BattleStages.Get(), UQVUtil::GetNameToInt(StageID));
+	const UDataTable* Table = DataTableOf<FBattleStageDTRow>(DataTableContainer.DT_BattleStages.Get());
+	return Table ? Table->FindRow<FBattleStageDTRow>(UQVUtil::GetNameToInt(StageID), TEXT("Data Table")) : nullptr;
 }
 
 const FMesmerizedDTRow* UTableManager::MesmerizedDataTable_Find(EMesmerizedState State) const

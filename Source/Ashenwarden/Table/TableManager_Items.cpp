@@ -20,15 +20,6 @@
 #include "Ashenwarden/Table/TreasuresInfoTable.h"
 #include "Ashenwarden/Table/WingInfosTable.h"
 
-namespace
-{
-	template <typename Row, typename Table>
-	const Row* FindIn(Table* T, int32 ID)
-	{
-		return T ? static_cast<const Row*>(T->Find(ID)) : nullptr;
-	}
-}
-
 void UTableManager::BindItemAndShopTables(const TMap<FName, UQVTableBase*>& Assets)
 {
 	FTableContainer& C = TableContainer_;
@@ -61,23 +52,108 @@ void UTableManager::BindItemAndShopTables(const TMap<FName, UQVTableBase*>& Asse
 
 // ---- Rows by identifier ----------------------------------------------------------------------------
 
-const FItemRow* UTableManager::ItemTable_Find(int32 ID) const { return FindIn<FItemRow>(TableContainer_.ItemsTable.Get(), ID); }
-const FExpendableInfoRow* UTableManager::Expendable_Find(int32 ID) const { return FindIn<FExpendableInfoRow>(TableContainer_.ExpendableInfoTable.Get(), ID); }
-const FMoneyRow* UTableManager::MoneyTable_Find(int32 ID) const { return FindIn<FMoneyRow>(TableContainer_.MoniesTable.Get(), ID); }
-const FMakingInfoRow* UTableManager::MakingInfo_Find(int32 ID) const { return FindIn<FMakingInfoRow>(TableContainer_.MakingsInfoTable.Get(), ID); }
-const FWeaponInfoRow* UTableManager::WeaponsInfo_Find(int32 ID) const { return FindIn<FWeaponInfoRow>(TableContainer_.WeaponsInfoTable.Get(), ID); }
-const FClassInfoRow* UTableManager::ArmorsInfo_Find(int32 ID) const { return FindIn<FClassInfoRow>(TableContainer_.ArmorsInfoTable.Get(), ID); }
-const FAccessoryInfoRow* UTableManager::AccessoriesInfo_Find(int32 ID) const { return FindIn<FAccessoryInfoRow>(TableContainer_.AccessoriesInfoTable.Get(), ID); }
-const FGloveInfoRow* UTableManager::GlovesInfo_Find(int32 ID) const { return FindIn<FGloveInfoRow>(TableContainer_.GlovesInfoTable.Get(), ID); }
-const FBeltInfoRow* UTableManager::BeltsInfo_Find(int32 ID) const { return FindIn<FBeltInfoRow>(TableContainer_.BeltsInfoTable.Get(), ID); }
-const FWingInfoRow* UTableManager::WingInfo_Find(int32 ID) const { return FindIn<FWingInfoRow>(TableContainer_.WingInfosTable.Get(), ID); }
-const FRuneInfoRow* UTableManager::RuneInfo_Find(int32 ID) const { return FindIn<FRuneInfoRow>(TableContainer_.RunesInfoTable.Get(), ID); }
-const FTreasureInfoRow* UTableManager::TreasureInfo_Find(int32 ID) const { return FindIn<FTreasureInfoRow>(TableContainer_.TreasuresTable.Get(), ID); }
-const FArtifactInfoRow* UTableManager::ArtifactInfo_Find(int32 ID) const { return FindIn<FArtifactInfoRow>(TableContainer_.ArtifactsInfoTable.Get(), ID); }
-const FBootyInfoRow* UTableManager::BootyInfo_Find(int32 ID) const { return FindIn<FBootyInfoRow>(TableContainer_.BootiesTable.Get(), ID); }
-const FEventProductInfoRow* UTableManager::EventProductInfo_Find(int32 ID) const { return FindIn<FEventProductInfoRow>(TableContainer_.EventProductInfoTable.Get(), ID); }
-const FEventShopInfoRow* UTableManager::EventShopInfo_Find(int32 ID) { return FindIn<FEventShopInfoRow>(TableContainer_.EventShopInfoTable.Get(), ID); }
-const FEventBingoInfoRow* UTableManager::EventBingoInfo_Find(int32 ID) { return FindIn<FEventBingoInfoRow>(TableContainer_.EventBinggoInfoTable.Get(), ID); }
+const FItemRow* UTableManager::ItemTable_Find(int32 ID) const
+{
+	const UItemsTable* Table = TableContainer_.ItemsTable.Get();
+	return Table ? Table->FindRow(ID) : nullptr;
+}
+
+const FExpendableInfoRow* UTableManager::Expendable_Find(int32 ID) const
+{
+	const UExpendableInfoTable* Table = TableContainer_.ExpendableInfoTable.Get();
+	return Table ? Table->FindRow(ID) : nullptr;
+}
+
+const FMoneyRow* UTableManager::MoneyTable_Find(int32 ID) const
+{
+	const UMoniesTable* Table = TableContainer_.MoniesTable.Get();
+	return Table ? Table->FindRow(ID) : nullptr;
+}
+
+const FMakingInfoRow* UTableManager::MakingInfo_Find(int32 ID) const
+{
+	UMakingsInfoTable* Table = TableContainer_.MakingsInfoTable.Get();
+	return Table ? static_cast<const FMakingInfoRow*>(Table->Find(ID)) : nullptr;
+}
+
+const FWeaponInfoRow* UTableManager::WeaponsInfo_Find(int32 ID) const
+{
+	const UWeaponsInfoTable* Table = TableContainer_.WeaponsInfoTable.Get();
+	return Table ? Table->FindRow(ID) : nullptr;
+}
+
+const FClassInfoRow* UTableManager::ArmorsInfo_Find(int32 ID) const
+{
+	const UArmorsInfoTable* Table = TableContainer_.ArmorsInfoTable.Get();
+	return Table ? Table->FindRow(ID) : nullptr;
+}
+
+const FAccessoryInfoRow* UTableManager::AccessoriesInfo_Find(int32 ID) const
+{
+	const UAccessoriesInfoTable* Table = TableContainer_.AccessoriesInfoTable.Get();
+	return Table ? Table->FindRow(ID) : nullptr;
+}
+
+const FGloveInfoRow* UTableManager::GlovesInfo_Find(int32 ID) const
+{
+	const UGlovesInfoTable* Table = TableContainer_.GlovesInfoTable.Get();
+	return Table ? Table->FindRow(ID) : nullptr;
+}
+
+const FBeltInfoRow* UTableManager::BeltsInfo_Find(int32 ID) const
+{
+	const UBeltsInfoTable* Table = TableContainer_.BeltsInfoTable.Get();
+	return Table ? Table->FindRow(ID) : nullptr;
+}
+
+const FWingInfoRow* UTableManager::WingInfo_Find(int32 ID) const
+{
+	UWingInfosTable* Table = TableContainer_.WingInfosTable.Get();
+	return Table ? static_cast<const FWingInfoRow*>(Table->Find(ID)) : nullptr;
+}
+
+const FRuneInfoRow* UTableManager::RuneInfo_Find(int32 ID) const
+{
+	URunesInfoTable* Table = TableContainer_.RunesInfoTable.Get();
+	return Table ? static_cast<const FRuneInfoRow*>(Table->Find(ID)) : nullptr;
+}
+
+const FTreasureInfoRow* UTableManager::TreasureInfo_Find(int32 ID) const
+{
+	UTreasuresInfoTable* Table = TableContainer_.TreasuresTable.Get();
+	return Table ? static_cast<const FTreasureInfoRow*>(Table->Find(ID)) : nullptr;
+}
+
+const FArtifactInfoRow* UTableManager::ArtifactInfo_Find(int32 ID) const
+{
+	UArtifactsInfoTable* Table = TableContainer_.ArtifactsInfoTable.Get();
+	return Table ? static_cast<const FArtifactInfoRow*>(Table->Find(ID)) : nullptr;
+}
+
+const FBootyInfoRow* UTableManager::BootyInfo_Find(int32 ID) const
+{
+	UBootiesTable* Table = TableContainer_.BootiesTable.Get();
+	return Table ? static_cast<const FBootyInfoRow*>(Table->Find(ID)) : nullptr;
+}
+
+const FEventProductInfoRow* UTableManager::EventProductInfo_Find(int32 ID) const
+{
+	const UEvent_ProductInfoTable* Table = TableContainer_.EventProductInfoTable.Get();
+	return Table ? Table->FindRow(ID) : nullptr;
+}
+
+const FEventShopInfoRow* UTableManager::EventShopInfo_Find(int32 ID)
+{
+	UEvent_ShopInfoTable* Table = TableContainer_.EventShopInfoTable.Get();
+	return Table ? static_cast<const FEventShopInfoRow*>(Table->Find(ID)) : nullptr;
+}
+
+const FEventBingoInfoRow* UTableManager::EventBingoInfo_Find(int32 ID)
+{
+	UEvent_BinggoInfoTable* Table = TableContainer_.EventBinggoInfoTable.Get();
+	return Table ? static_cast<const FEventBingoInfoRow*>(Table->Find(ID)) : nullptr;
+}
+
 
 const FLimitedTimeProductRow* UTableManager::LimitedTimeProduct_Find(int32 ID) const
 {
@@ -87,50 +163,78 @@ const FLimitedTimeProductRow* UTableManager::LimitedTimeProduct_Find(int32 ID) c
 
 const FProductInfoRow* UTableManager::ProductInfo_Find(int32 ID) const
 {
-	if (const FProductInfoRow* Row = FindIn<FProductInfoRow>(TableContainer_.ProductInfoTable.Get(), ID))
-	{
-		return Row;
-	}
-	return EventProductInfo_Find(ID);
+	UProductInfoTable* Table = TableContainer_.ProductInfoTable.Get();
+	const FProductInfoRow* Row = Table ? static_cast<const FProductInfoRow*>(Table->Find(ID)) : nullptr;
+	return Row ? Row : EventProductInfo_Find(ID);
 }
 
 // ---- Whole tables ----------------------------------------------------------------------------------
 
-namespace
+const TMap<int32, FWeaponInfoRow>& UTableManager::WeaponInfo_All() const
 {
-	using FWeaponInfoRowMap = TMap<int32, FWeaponInfoRow>;
-	using FClassInfoRowMap = TMap<int32, FClassInfoRow>;
-	using FAccessoryInfoRowMap = TMap<int32, FAccessoryInfoRow>;
-	using FGloveInfoRowMap = TMap<int32, FGloveInfoRow>;
-	using FBeltInfoRowMap = TMap<int32, FBeltInfoRow>;
-	using FArtifactInfoRowMap = TMap<int32, FArtifactInfoRow>;
-	using FRuneInfoRowMap = TMap<int32, FRuneInfoRow>;
-	using FMakingInfoRowMap = TMap<int32, FMakingInfoRow>;
-	using FProductInfoRowMap = TMap<int32, FProductInfoRow>;
-	using FBootyInfoRowMap = TMap<int32, FBootyInfoRow>;
-	using FTreasureInfoRowMap = TMap<int32, FTreasureInfoRow>;
+	const UWeaponsInfoTable* Table = TableContainer_.WeaponsInfoTable.Get();
+	return Table ? Table->GetTables() : AwTableManager::EmptyOf<TMap<int32, FWeaponInfoRow>>();
 }
 
-#define AW_ITEM_TABLE_ALL(Lookup, Slot, Getter, Type) \
-	const Type& UTableManager::Lookup() const \
-	{ \
-		const auto* Table = TableContainer_.Slot.Get(); \
-		return Table ? Table->Getter() : AwTableManager::EmptyOf<Type>(); \
-	}
+const TMap<int32, FClassInfoRow>& UTableManager::ArmorsInfo_All() const
+{
+	const UArmorsInfoTable* Table = TableContainer_.ArmorsInfoTable.Get();
+	return Table ? Table->GetTables() : AwTableManager::EmptyOf<TMap<int32, FClassInfoRow>>();
+}
 
-AW_ITEM_TABLE_ALL(WeaponInfo_All, WeaponsInfoTable, GetTables, FWeaponInfoRowMap)
-AW_ITEM_TABLE_ALL(ArmorsInfo_All, ArmorsInfoTable, GetTables, FClassInfoRowMap)
-AW_ITEM_TABLE_ALL(AccessoriesInfo_All, AccessoriesInfoTable, GetTables, FAccessoryInfoRowMap)
-AW_ITEM_TABLE_ALL(GloveInfo_All, GlovesInfoTable, GetTables, FGloveInfoRowMap)
-AW_ITEM_TABLE_ALL(BeltInfo_All, BeltsInfoTable, GetTables, FBeltInfoRowMap)
-AW_ITEM_TABLE_ALL(ArtifactInfo_All, ArtifactsInfoTable, GetTables, FArtifactInfoRowMap)
-AW_ITEM_TABLE_ALL(RuneInfo_All, RunesInfoTable, GetTables, FRuneInfoRowMap)
-AW_ITEM_TABLE_ALL(MakingInfo_All, MakingsInfoTable, GetTables, FMakingInfoRowMap)
-AW_ITEM_TABLE_ALL(ProductInfo_All, ProductInfoTable, GetTables, FProductInfoRowMap)
-AW_ITEM_TABLE_ALL(BootyInfo_All, BootiesTable, GetTableMap, FBootyInfoRowMap)
-AW_ITEM_TABLE_ALL(TreasureInfo_All, TreasuresTable, GetTreasureInfos, FTreasureInfoRowMap)
+const TMap<int32, FAccessoryInfoRow>& UTableManager::AccessoriesInfo_All() const
+{
+	const UAccessoriesInfoTable* Table = TableContainer_.AccessoriesInfoTable.Get();
+	return Table ? Table->GetTables() : AwTableManager::EmptyOf<TMap<int32, FAccessoryInfoRow>>();
+}
 
-#undef AW_ITEM_TABLE_ALL
+const TMap<int32, FGloveInfoRow>& UTableManager::GloveInfo_All() const
+{
+	const UGlovesInfoTable* Table = TableContainer_.GlovesInfoTable.Get();
+	return Table ? Table->GetTables() : AwTableManager::EmptyOf<TMap<int32, FGloveInfoRow>>();
+}
+
+const TMap<int32, FBeltInfoRow>& UTableManager::BeltInfo_All() const
+{
+	const UBeltsInfoTable* Table = TableContainer_.BeltsInfoTable.Get();
+	return Table ? Table->GetTables() : AwTableManager::EmptyOf<TMap<int32, FBeltInfoRow>>();
+}
+
+const TMap<int32, FArtifactInfoRow>& UTableManager::ArtifactInfo_All() const
+{
+	const UArtifactsInfoTable* Table = TableContainer_.ArtifactsInfoTable.Get();
+	return Table ? Table->GetTables() : AwTableManager::EmptyOf<TMap<int32, FArtifactInfoRow>>();
+}
+
+const TMap<int32, FRuneInfoRow>& UTableManager::RuneInfo_All() const
+{
+	const URunesInfoTable* Table = TableContainer_.RunesInfoTable.Get();
+	return Table ? Table->GetTables() : AwTableManager::EmptyOf<TMap<int32, FRuneInfoRow>>();
+}
+
+const TMap<int32, FMakingInfoRow>& UTableManager::MakingInfo_All() const
+{
+	const UMakingsInfoTable* Table = TableContainer_.MakingsInfoTable.Get();
+	return Table ? Table->GetTables() : AwTableManager::EmptyOf<TMap<int32, FMakingInfoRow>>();
+}
+
+const TMap<int32, FProductInfoRow>& UTableManager::ProductInfo_All() const
+{
+	const UProductInfoTable* Table = TableContainer_.ProductInfoTable.Get();
+	return Table ? Table->GetTables() : AwTableManager::EmptyOf<TMap<int32, FProductInfoRow>>();
+}
+
+const TMap<int32, FBootyInfoRow>& UTableManager::BootyInfo_All() const
+{
+	const UBootiesTable* Table = TableContainer_.BootiesTable.Get();
+	return Table ? Table->GetTableMap() : AwTableManager::EmptyOf<TMap<int32, FBootyInfoRow>>();
+}
+
+const TMap<int32, FTreasureInfoRow>& UTableManager::TreasureInfo_All() const
+{
+	const UTreasuresInfoTable* Table = TableContainer_.TreasuresTable.Get();
+	return Table ? Table->GetTreasureInfos() : AwTableManager::EmptyOf<TMap<int32, FTreasureInfoRow>>();
+}
 
 TArray<const FProductInfoRow*> UTableManager::ProductInfo_GetList() const
 {

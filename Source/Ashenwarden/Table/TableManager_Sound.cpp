@@ -2,18 +2,15 @@
 #include "Ashenwarden/Core/QVGameUtil.h"
 #include "Ashenwarden/Table/BattleDataTableRows.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/Table/TableManagerBinding.h"
 #include "Engine/Framework/DataTable.h"
 #include "Engine/Framework/Sound.h"
 #include "Engine/Framework/World.h"
 
 const FSoundDTRow* UTableManager::FindSoundRow(const FName& Name) const
 {
-	const UDataTable* Sounds = DataTableContainer.DT_Sounds.Get();
-	if (!Sounds || Sounds->GetRowStruct() != StaticStruct<FSoundDTRow>())
-	{
-		return nullptr;
-	}
-	return Sounds->FindRow<FSoundDTRow>(Name, TEXT("Data Table"));
+	const UDataTable* Table = AwTableManager::DataTableOf<FSoundDTRow>(DataTableContainer.DT_Sounds.Get());
+	return Table ? Table->FindRow<FSoundDTRow>(Name, TEXT("Data Table")) : nullptr;
 }
 
 void UTableManager::PlaySound2D(const FName& Name)

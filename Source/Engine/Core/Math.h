@@ -120,11 +120,54 @@ struct FMath
 		}
 		return TInt(L);
 	}
+	// A + B, saturated at the limits of the type instead of wrapping (int32 and int64 counters).
+	template <typename TInt>
+	static constexpr TInt SaturatingAdd(TInt A, TInt B)
+	{
+		static_assert(std::is_integral_v<TInt> && std::is_signed_v<TInt>);
+		TInt Sum = 0;
+		if (__builtin_add_overflow(A, B, &Sum))
+		{
+			return B > 0 ? std::numeric_limits<TInt>::max() : std::numeric_limits<TInt>::min();
+		}
+		return Sum;
+	}
+	// A double as a float, without the undefined conversion of finite values beyond the float
+	// range: those become infinities of their sign (NaN and infinities pass through).
+	static float NarrowToFloat(double V)
+	{
+		constexpr double FloatMax = double(std::numeric_limits<float>::max());
+		if (V > FloatMax)
+		{
+			return std::numeric_limits<float>::infinity();
+		}
+		if (V < -FloatMax)
+		{
+			return -std::numeric_limits<float>::infinity();
+		}
+		return float(V);
+	}
 	static int32 TruncToInt(float V) { return SaturatingCast<int32>(std::trunc(V)); }
 	static int32 TruncToInt(double V) { return SaturatingCast<int32>(std::trunc(V)); }
 	static int32 TruncToInt32(float V) { return TruncToInt(V); }
 	static int32 TruncToInt32(double V) { return TruncToInt(V); }
-	static int64 TruncToInt64(double V) { return SaturatingCast<int64>(std::trunc(V)); }
+	// As SaturatingCast<int64>(trunc(V)), with double comparisons only (the conversion truncates).
+	static int64 TruncToInt64(double V)
+	{
+		if (std::isnan(V))
+		{
+			return 0;
+		}
+		if (V >= 9223372036854775807.0)
+		{
+			return std::numeric_limits<int64>::max();
+		}
+		if (V <= -9223372036854775808.0)
+		{
+			return std::numeric_limits<int64>::min();
+		}
+		return int64(V);
+	}
 	static int32 FloorToInt(float V) { return SaturatingCast<int32>(std::floor(V)); }
 	static int32 FloorToInt(double V) { return SaturatingCast<int32>(std::floor(V)); }
 	static int32 FloorToInt32(float V) { return FloorToInt(V); }

@@ -214,8 +214,6 @@ namespace
 		}
 		return std::string_view::npos;
 	}
-
-	int32 ClampCount(int64 V) { return V < 0 ? 0 : (V > INT32_MAX ? INT32_MAX : int32(V)); }
 }
 
 char& FString::operator[](int32 Index)

@@ -27,6 +27,7 @@
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/GameInstance.h"
 #include "Engine/Object/Object.h"
 
 class UGameInstance;

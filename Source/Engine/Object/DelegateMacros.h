@@ -1,7 +1,9 @@
 // The engine's delegate declaration macros. Each declares a type name for a TDelegate or
 // TMulticastDelegate of the given signature; the "dynamic" and "sparse" forms give the same classes.
-// Include "Engine/Object/Delegate.h" rather than this file.
+// Include "Engine/Object/Delegate.h" rather than this file (which it includes, for the classes).
 #pragma once
+
+#include "Engine/Object/Delegate.h"
 
 // Binding a UObject's member function, the engine's spelling for dynamic delegates.
 #define BindDynamic(UserObject, FuncName) Internal_BindDynamic(UserObject, FuncName)

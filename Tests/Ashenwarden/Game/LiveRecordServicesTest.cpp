@@ -3,8 +3,7 @@
 // by the items table.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
+#include "Support/SourceTree.h"
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
@@ -26,14 +25,11 @@ namespace
 
 		void SetUp() override
 		{
-			// This file lives in <repository>/Tests/Ashenwarden/Game.
-			const std::filesystem::path Content =
-				std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "Content";
-			if (!std::filesystem::exists(Content / "Tavik" / "Table" / "jsons" / "SoulsInfo.json"))
+			if (!AwTest::HasGameContent())
 			{
-				GTEST_SKIP() << "no game content at " << Content.string();
+				GTEST_SKIP() << "no game content at " << AwTest::GameContentDir().string();
 			}
-			FPaths::SetProjectContentDir(FString(Content.string()));
+			FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
 			Tables = NewObject<UTableManager>();
 			Tables->Initialize(Collection);
 		}

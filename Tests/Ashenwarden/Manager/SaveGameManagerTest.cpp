@@ -394,7 +394,7 @@ TEST_F(SaveGameManagerTest, AProcessKilledWhileWritingLeavesACompleteSave)
 	{
 		for (int64 Run = 1;; ++Run)
 		{
-			Record->PlayerInfo_.NickName = FString::Printf(TEXT("Run%lld"), Run);
+			Record->PlayerInfo_.NickName = FString::Printf(TEXT("Run%lld"), (long long)Run);
 			Record->InventoryItemInfo_.FindOrAdd(3001).ItemCount = Run;
 			Saves->Save_V2_PlayerDBData();
 		}

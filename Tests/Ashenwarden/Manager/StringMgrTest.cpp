@@ -1,6 +1,8 @@
 // The string manager's lookups against the game's own string tables, and the clock text.
 #include <gtest/gtest.h>
 
+#include "Support/SourceTree.h"
+
 #include "Ashenwarden/Core/QVDefine.h"
 #include "Ashenwarden/Manager/Ctrl_StringData.h"
 #include "Ashenwarden/Manager/StringMgr.h"
@@ -21,7 +23,7 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			FPaths::SetProjectContentDir(FString(AW_SOURCE_DIR) + "/Content");
+			FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
 			FStringTableRegistry::Get().Reset();
 			FInternationalization::Get().ResetForTests();
 		}

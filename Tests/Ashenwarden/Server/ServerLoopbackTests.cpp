@@ -1,29 +1,12 @@
 // The whole path against a game server on the loopback interface: libcurl, real ciphers, and a
 // server that can be told to misbehave.
 #include "ServerTestFixture.h"
+#include "Support/ClosedPort.h"
 #include "Support/LoopbackGameServer.h"
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 namespace
 {
 	using EKind = FLoopbackGameServer::EKind;
-
-	int FindClosedPort()
-	{
-		const int Sock = socket(AF_INET, SOCK_STREAM, 0);
-		sockaddr_in Addr{};
-		Addr.sin_family = AF_INET;
-		Addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-		bind(Sock, reinterpret_cast<sockaddr*>(&Addr), sizeof(Addr));
-		socklen_t Len = sizeof(Addr);
-		getsockname(Sock, reinterpret_cast<sockaddr*>(&Addr), &Len);
-		close(Sock);
-		return ntohs(Addr.sin_port);
-	}
 
 	class ServerLoopbackTest : public FServerTestBase
 	{
@@ -200,7 +183,7 @@ TEST_F(ServerLoopbackTest, ErrorCodeWithATextIsShownAndDelivered)
 
 TEST_F(ServerLoopbackTest, RefusedConnectionCanBeResentOnceTheServerIsUp)
 {
-	const int Port = FindClosedPort();
+	const int Port = AwTest::FindClosedPort();
 	Online->SourceURL_ = FString::Printf(TEXT("http://127.0.0.1:%d/Main.php"), Port);
 	ServerTest::FAnswerLog Log;
 	SendAndWait(Log);

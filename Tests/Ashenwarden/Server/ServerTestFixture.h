@@ -12,6 +12,7 @@
 #include <random>
 #include <thread>
 
+#include "Support/TempDir.h"
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Server/ProxyOnline.h"
 #include "Ashenwarden/Server/ServerMgr.h"
@@ -141,8 +142,8 @@ protected:
 	void SetUp() override
 	{
 		// Logs (the network log among them) go to a fresh folder of this test.
-		TempDir = std::filesystem::temp_directory_path() / ("aw_server_" + ServerTest::RandomDigits(12));
-		std::filesystem::create_directories(TempDir);
+		TempDir = AwTest::MakeTempDir("aw_server");
+		ASSERT_FALSE(TempDir.empty());
 		FPaths::SetProjectSavedDir(FString(TempDir.string()));
 
 		Cipher = ServerTest::MakeTestCipher();
@@ -189,8 +190,7 @@ protected:
 		ServerSettings::Locale_Server = 0;
 		ServerSettings::Select_ServerIP.Empty();
 		FPaths::ResetRoots();
-		std::error_code Ignored;
-		std::filesystem::remove_all(TempDir, Ignored);
+		AwTest::RemoveTempDir(TempDir);
 	}
 
 	// Creates the online proxy as the game does, pointing at Url.

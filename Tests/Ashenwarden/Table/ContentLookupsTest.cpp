@@ -1,6 +1,7 @@
 // The table manager's lookups of the growth and content tables, on a small fixture and on the
 // game's sample content.
 #include "Support/TableTestFixture.h"
+#include "Support/SourceTree.h"
 
 #include <cstdlib>
 
@@ -111,18 +112,11 @@ TEST_F(FContentLookupsTest, LookupsAnswerFromTheBoundTables)
 
 TEST_F(FContentLookupsTest, TheSampleContentLoadsCleanly)
 {
-	const char* SourceDir = std::getenv("AW_SOURCE_DIR");
-#ifdef AW_SOURCE_DIR
-	if (!SourceDir)
+	if (!AwTest::HasGameContent())
 	{
-		SourceDir = AW_SOURCE_DIR;
+		GTEST_SKIP() << "no game content at " << AwTest::GameContentDir().string();
 	}
-#endif
-	if (!SourceDir)
-	{
-		GTEST_SKIP() << "AW_SOURCE_DIR is not set";
-	}
-	FPaths::SetProjectContentDir(FString((std::filesystem::path(SourceDir) / "Content").string()));
+	FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
 
 	const TArray<FName> Mine = {FName(TEXT("playerskills")), FName(TEXT("AwakenInfos")), FName(TEXT("EnhanceLevelsInfo")),
 		FName(TEXT("AdvancementPlayersTable")), FName(TEXT("AdvancementsInfo")), FName(TEXT("AutoGrowUp")), FName(TEXT("SoulsInfo")),

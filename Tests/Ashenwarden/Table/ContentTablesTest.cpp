@@ -31,7 +31,11 @@ namespace
 		std::string Out;
 		for (int32 ID = First; ID <= Last; ++ID)
 		{
-			Out += (Out.empty() ? "" : ",") + std::string("{\"nID\": ") + std::to_string(ID) + Extra(ID) + "}";
+			// Appended piece by piece: GCC's -Wrestrict misreads a prepend to a temporary string.
+			Out += Out.empty() ? "{\"nID\": " : ",{\"nID\": ";
+			Out += std::to_string(ID);
+			Out += Extra(ID);
+			Out += "}";
 		}
 		return Out;
 	}

@@ -363,7 +363,9 @@ TEST_F(FStageTablesTest, RaidPortalsLoadTheStageTableAndLimitChapters)
 	std::string Rows;
 	for (int32 Index = 0; Index < 100; ++Index)
 	{
-		Rows += (Index ? "," : "") + std::string("{\"nID\": ") + std::to_string(Index + 1) + "}";
+		Rows += Index ? ",{\"nID\": " : "{\"nID\": ";
+		Rows += std::to_string(Index + 1);
+		Rows += "}";
 	}
 	WriteTable("RaidPortals", "RaidPortalsTable", Rows);
 	StartManager();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Support/QVGameTestHarness.h"
+#include "Support/SourceTree.h"
 #include "Ashenwarden/Core/QVGameUtil.h"
 #include "Ashenwarden/Table/AbuseTable.h"
 #include "Ashenwarden/Table/Abuse_NewTable.h"
@@ -386,13 +387,11 @@ TEST_F(FTableManagerTest, BadCellsAreReportedWithFileRowAndColumnAndTheGameStart
 
 TEST_F(FTableManagerTest, TheGameContentLoadsCleanAndHoldsWhatStartUpNeeds)
 {
-	// This file lives in <repository>/Tests/Ashenwarden/Table.
-	const std::filesystem::path Content = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "Content";
-	if (!std::filesystem::exists(Content / "Tavik" / "Table" / "jsons"))
+	if (!AwTest::HasGameContent())
 	{
-		GTEST_SKIP() << "no game content at " << Content.string();
+		GTEST_SKIP() << "no game content at " << AwTest::GameContentDir().string();
 	}
-	FPaths::SetProjectContentDir(FString(Content.string()));
+	FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
 	UTableManager* Tables = StartManager();
 	const FTableLoadSummary& Summary = Tables->GetLoadSummary();
 	EXPECT_EQ(Summary.NumErrors, 0);

@@ -11,13 +11,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
+#include "Support/TempDir.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/EngineLoop.h"
@@ -44,10 +42,7 @@ public:
 
 	FEngineTestHarness()
 	{
-		static std::atomic<int32> Counter{0};
-		Root = std::filesystem::temp_directory_path() /
-			("aw_engine_test_" + std::to_string(::getpid()) + "_" + std::to_string(Counter.fetch_add(1)));
-		std::filesystem::remove_all(Root);
+		Root = AwTest::MakeTempDir("aw_engine_test");
 		std::filesystem::create_directories(Root / "Content" / "Maps");
 		std::filesystem::create_directories(Root / "Config");
 		std::filesystem::create_directories(Root / "Saved");
@@ -65,8 +60,7 @@ public:
 		FPaths::ResetRoots();
 		GConfig->ClearOverrides();
 		GConfig->Reset();
-		std::error_code Ignored;
-		std::filesystem::remove_all(Root, Ignored);
+		AwTest::RemoveTempDir(Root);
 	}
 
 	FEngineTestHarness(const FEngineTestHarness&) = delete;

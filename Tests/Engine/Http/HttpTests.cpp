@@ -13,6 +13,7 @@
 #include <mutex>
 #include <thread>
 
+#include "Support/ClosedPort.h"
 #include "Engine/Http/HttpModule.h"
 #include "Engine/Http/ScriptedHttpBackend.h"
 
@@ -171,20 +172,6 @@ namespace
 		std::thread Thread;
 	};
 
-	// A port on which nothing listens: bound once, then closed.
-	int FindClosedPort()
-	{
-		const int Sock = socket(AF_INET, SOCK_STREAM, 0);
-		sockaddr_in Addr{};
-		Addr.sin_family = AF_INET;
-		Addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-		bind(Sock, reinterpret_cast<sockaddr*>(&Addr), sizeof(Addr));
-		socklen_t Len = sizeof(Addr);
-		getsockname(Sock, reinterpret_cast<sockaddr*>(&Addr), &Len);
-		close(Sock);
-		return ntohs(Addr.sin_port);
-	}
-
 	class HttpCurlTest : public ::testing::Test
 	{
 	protected:
@@ -300,7 +287,7 @@ TEST_F(HttpCurlTest, RefusedConnectionIsAConnectionError)
 {
 	FResult Result;
 	FHttpRequestRef Request = FHttpModule::Get().CreateRequest();
-	Request->SetURL(FString::Printf(TEXT("http://127.0.0.1:%d/Main.php"), FindClosedPort()));
+	Request->SetURL(FString::Printf(TEXT("http://127.0.0.1:%d/Main.php"), AwTest::FindClosedPort()));
 	Request->SetVerb(TEXT("POST"));
 	Request->SetTimeout(5.f);
 	BindResult(Request, Result);

@@ -69,7 +69,7 @@ TEST(JsonTextReader, AgreesWithTheLibraryOnEdgeCases)
 		"{\"a\" 1}", "{1:2}", "{'a':1}", "[1 2]", "{} {}", "[]]", "[[]", "{\"a\":{\"b\":{}}}}", "\xEF\xBB\xBF[1]",
 		"\xEF\xBB[1]", "\xEF\xBB\xBF", "", " ", "/* c */ 1", "1 // c", "\v1", "\f1", "\xC2\xA0" "1",
 		std::string("[1]\0", 4), std::string("\0[1]", 4), std::string("[\"a\0b\"]", 7), std::string("{\"a\0\":1}", 8),
-		std::string(256, '[') + std::string(256, ']'), std::string(257, '[') + std::string(257, ']'),
+		std::string(256, '[').append(256, ']'), std::string(257, '[').append(257, ']'),
 		std::string(200, '{'),
 	};
 	int32 Accepted = 0;
@@ -171,7 +171,19 @@ TEST(JsonTextReader, AgreesWithTheLibraryOnLongEscapedStrings)
 				Text += MakeString(bMayFail);
 			}
 			Text += ":";
-			Text += Random() % 3 == 0 ? "[" + MakeString(bMayFail) + "," + MakeString(bMayFail) + "]" : MakeString(bMayFail);
+			if (Random() % 3 == 0)
+			{
+				// Appended piece by piece: GCC's -Wrestrict misreads a prepend to a temporary string.
+				Text += "[";
+				Text += MakeString(bMayFail);
+				Text += ",";
+				Text += MakeString(bMayFail);
+				Text += "]";
+			}
+			else
+			{
+				Text += MakeString(bMayFail);
+			}
 		}
 		Text += "}";
 		// Short documents end inside the last window, long ones far from it.

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <memory>
 #include <ostream>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "Support/TestNames.h"
 #include "Engine/Object/Delegate.h"
 #include "Engine/Object/Object.h"
 
@@ -255,26 +255,6 @@ namespace
 
 	void PrintTo(const FMidBroadcastCase& Case, std::ostream* Out) { *Out << Case.Name; }
 
-	// "remove self" -> "RemoveSelf", for test names.
-	std::string CaseName(const char* Text)
-	{
-		std::string Out;
-		bool bUpper = true;
-		for (const char* C = Text; *C; ++C)
-		{
-			if (std::isalnum(static_cast<unsigned char>(*C)))
-			{
-				Out += bUpper ? char(std::toupper(static_cast<unsigned char>(*C))) : *C;
-				bUpper = false;
-			}
-			else
-			{
-				bUpper = true;
-			}
-		}
-		return Out;
-	}
-
 	class DelegateMidBroadcastTest : public DelegateTest, public ::testing::WithParamInterface<FMidBroadcastCase>
 	{
 	};
@@ -330,7 +310,7 @@ namespace
 			FMidBroadcastCase{"remove all of an object", EMidBroadcastAction::RemoveAllOfLaterObject, {"a:ping", "b:ping"}, {"a:ping", "b:ping"}},
 			FMidBroadcastCase{"destroy a later owner", EMidBroadcastAction::DestroyLaterObject, {"a:ping", "b:ping"}, {"a:ping", "b:ping"}},
 			FMidBroadcastCase{"nested broadcast", EMidBroadcastAction::BroadcastAgain, {"a:ping", "b:ping", "a:ping", "b:ping", "c:ping", "c:ping"}, {"a:ping", "b:ping", "c:ping"}}),
-		[](const ::testing::TestParamInfo<FMidBroadcastCase>& Info) { return CaseName(Info.param.Name); });
+		[](const ::testing::TestParamInfo<FMidBroadcastCase>& Info) { return AwTest::CaseName(Info.param.Name); });
 
 	TEST_F(DelegateTest, BroadcastThenClearInsideAHandlerIsSafe)
 	{

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <functional>
 #include <iterator>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "Support/TestNames.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Runtime/TimerManager.h"
 
@@ -85,26 +85,6 @@ namespace
 	};
 
 	void PrintTo(const FTimeline& Case, std::ostream* Out) { *Out << Case.Name; }
-
-	// "remove self" -> "RemoveSelf", for test names.
-	std::string CaseName(const char* Text)
-	{
-		std::string Out;
-		bool bUpper = true;
-		for (const char* C = Text; *C; ++C)
-		{
-			if (std::isalnum(static_cast<unsigned char>(*C)))
-			{
-				Out += bUpper ? char(std::toupper(static_cast<unsigned char>(*C))) : *C;
-				bUpper = false;
-			}
-			else
-			{
-				bUpper = true;
-			}
-		}
-		return Out;
-	}
 
 	class TimerTimelineTest : public TimerManagerTest, public ::testing::WithParamInterface<FTimeline>
 	{
@@ -234,7 +214,7 @@ namespace
 	};
 
 	INSTANTIATE_TEST_SUITE_P(Timelines, TimerTimelineTest, ::testing::ValuesIn(GTimelines),
-		[](const ::testing::TestParamInfo<FTimeline>& Info) { return CaseName(Info.param.Name); });
+		[](const ::testing::TestParamInfo<FTimeline>& Info) { return AwTest::CaseName(Info.param.Name); });
 
 	// ---- Queries, pause, owners ----------------------------------------------------------------
 

@@ -1,5 +1,7 @@
 #include "TextTestFixture.h"
 
+#include "Support/SourceTree.h"
+
 #include "Engine/Text/Text.h"
 
 namespace
@@ -221,16 +223,7 @@ TEST_F(StringTableTest, EnumerationKeepsFileOrder)
 TEST_F(StringTableTest, ProjectContentTablesLoad)
 {
 	// The tables shipped in Content/ parse, and FormatStrings keys its patterns by themselves.
-#ifdef AW_SOURCE_DIR
-	const char* SourceDir = AW_SOURCE_DIR;
-#else
-	const char* SourceDir = std::getenv("AW_SOURCE_DIR");
-#endif
-	if (SourceDir == nullptr)
-	{
-		GTEST_SKIP() << "AW_SOURCE_DIR is not set";
-	}
-	FPaths::SetProjectContentDir(FString(SourceDir) + "/Content");
+	FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
 	const FName FormatStrings("/Game/StringTables_NoLocal/FormatStrings.FormatStrings");
 	EXPECT_STREQ(*FText::FromStringTable(FormatStrings, "{0}%").ToString(), "{0}%");
 	EXPECT_STREQ(*FText::Format(FText::FromStringTable(FormatStrings, "{0}{1}:"), FText::FromString("1:"), 5).ToString(), "1:5:");
