@@ -706,7 +706,10 @@ TEST_F(QVUnitIntOracleTest, LeadingDigitsOfBigIntegersAndTexts)
 		ASSERT_EQ(Exact(T), Trunc9(Z)) << Z;
 		// Leading zeros (after the sign) change nothing.
 		const std::string Digits = mpz_class(abs(Z)).get_str();
-		T.StringToNum(FString(((Z < 0 ? "-" : "") + std::string(size_t(I % 13), '0') + Digits).c_str()));
+		std::string Padded = Z < 0 ? "-" : "";
+		Padded.append(size_t(I % 13), '0');
+		Padded += Digits;
+		T.StringToNum(FString(Padded.c_str()));
 		ASSERT_EQ(Exact(T), Trunc9(Z)) << Z;
 		const int64 V = int64(Random.Raw());
 		ASSERT_EQ(Exact(QVUnitInt::FromInt64(V)), Trunc9(mpz_class(std::to_string(V))));
