@@ -26,6 +26,17 @@ namespace
 		return Path.IsEmpty() ? FString(Name) : Path + TEXT(".") + Name;
 	}
 
+	// The paths name fields in a report only: without one they are not put together.
+	FString FieldPath(const FJsonReadReport* Report, const FString& Path, const TCHAR* Name)
+	{
+		return Report ? Join(Path, Name) : FString();
+	}
+
+	FString IndexPath(const FJsonReadReport* Report, const FString& Path, int32 Index)
+	{
+		return Report ? FString::Printf(TEXT("%s[%d]"), *Path, Index) : FString();
+	}
+
 	void Problem(FJsonReadReport* Report, const FString& Path, const TCHAR* What)
 	{
 		if (Report)
@@ -114,13 +125,16 @@ namespace
 		void Visit(const char* Name, void* Field, const FTypeInfo& Type) override
 		{
 			const FString FieldName(Name);
-			Seen.Add(FieldName);
+			if (Report)
+			{
+				Seen.Add(FieldName);
+			}
 			const TSharedPtr<FJsonValue>* Value = Json.Values.Find(FieldName);
 			if (!Value)
 			{
 				return;
 			}
-			FJsonObjectConverter::JsonToValue(*Value, Field, Type, Report, Join(Path, Name));
+			FJsonObjectConverter::JsonToValue(*Value, Field, Type, Report, FieldPath(Report, Path, Name));
 		}
 
 		void ReportUnknown() const
@@ -427,7 +441,7 @@ bool FJsonObjectConverter::JsonToValue(const TSharedPtr<FJsonValue>& Json, void*
 		Type.SetNum(Value, Elements->Num());
 		for (int32 Index = 0; Index < Elements->Num(); ++Index)
 		{
-			JsonToValue((*Elements)[Index], Type.GetElement(Value, Index), Element, Report, FString::Printf(TEXT("%s[%d]"), *Path, Index));
+			JsonToValue((*Elements)[Index], Type.GetElement(Value, Index), Element, Report, IndexPath(Report, Path, Index));
 		}
 		return true;
 	}
@@ -444,7 +458,7 @@ bool FJsonObjectConverter::JsonToValue(const TSharedPtr<FJsonValue>& Json, void*
 		for (int32 Index = 0; Index < Elements->Num(); ++Index)
 		{
 			FScratch Item(Element);
-			if (Item.Ptr && JsonToValue((*Elements)[Index], Item.Ptr, Element, Report, FString::Printf(TEXT("%s[%d]"), *Path, Index)))
+			if (Item.Ptr && JsonToValue((*Elements)[Index], Item.Ptr, Element, Report, IndexPath(Report, Path, Index)))
 			{
 				Type.AddElement(Value, Item.Ptr);
 			}
@@ -463,7 +477,7 @@ bool FJsonObjectConverter::JsonToValue(const TSharedPtr<FJsonValue>& Json, void*
 			for (const auto& Pair : (*Object)->Values)
 			{
 				FScratch KeyValue(Key);
-				const FString EntryPath = FString::Printf(TEXT("%s[%s]"), *Path, *Pair.Key);
+				const FString EntryPath = Report ? FString::Printf(TEXT("%s[%s]"), *Path, *Pair.Key) : FString();
 				if (!KeyValue.Ptr || !KeyFromText(Pair.Key, KeyValue.Ptr, Key))
 				{
 					Problem(Report, EntryPath, TEXT("the key is not a valid key"));
@@ -478,7 +492,7 @@ bool FJsonObjectConverter::JsonToValue(const TSharedPtr<FJsonValue>& Json, void*
 			Type.Clear(Value);
 			for (int32 Index = 0; Index < Pairs->Num(); ++Index)
 			{
-				const FString EntryPath = FString::Printf(TEXT("%s[%d]"), *Path, Index);
+				const FString EntryPath = IndexPath(Report, Path, Index);
 				const TSharedPtr<FJsonObject>* Entry = nullptr;
 				if (!(*Pairs)[Index] || !(*Pairs)[Index]->TryGetObject(Entry) || !(*Entry)->HasField(TEXT("Key")))
 				{

@@ -189,9 +189,9 @@ namespace
 			// text but for a string.
 			else if (Type != ondemand::json_type::string)
 			{
-				return Type == ondemand::json_type::number ? ReadNumberText(TrimBlanks(RootText)) : ReadScalar(Document, Type, TrimBlanks(RootText));
+				return Type == ondemand::json_type::number ? ReadNumberText(TrimBlanks(RootText)) : ReadScalar(Document, Type, [RootText] { return TrimBlanks(RootText); });
 			}
-			else if (!ReadScalar(Document, Type, TrimBlanks(RootText)))
+			else if (!ReadScalar(Document, Type, [RootText] { return TrimBlanks(RootText); }))
 			{
 				return false;
 			}
@@ -230,7 +230,9 @@ namespace
 			return Fail(simdjson::error_message(Error));
 		}
 
-		bool ReadValue(ondemand::value Value)
+		// The value is taken by reference: a copy of simdjson's iterator, put together field by
+		// field and read back whole, stalls the store-to-load forwarding at every member.
+		bool ReadValue(ondemand::value& Value)
 		{
 			ondemand::json_type Type;
 			if (const simdjson::error_code Error = Value.type().get(Type))
@@ -258,8 +260,9 @@ namespace
 				return ReadArray(Array);
 			}
 			default:
-				// The token runs to the next structural character, blanks included.
-				return ReadScalar(Value, Type, TrimBlanks(Value.raw_json_token()));
+				// The token runs to the next structural character, blanks included; it is looked at
+				// only for the literals and the numbers simdjson leaves.
+				return ReadScalar(Value, Type, [&Value] { return TrimBlanks(Value.raw_json_token()); });
 			}
 		}
 
@@ -271,11 +274,12 @@ namespace
 			}
 			for (auto Member : Object)
 			{
-				ondemand::field Field;
-				if (const simdjson::error_code Error = std::move(Member).get(Field))
+				// The field is read where simdjson put it, not copied out.
+				if (const simdjson::error_code Error = Member.error())
 				{
 					return Fail(Error);
 				}
+				ondemand::field& Field = Member.value_unsafe();
 				std::string_view Name;
 				if (const simdjson::error_code Error = Field.unescaped_key().get(Name))
 				{
@@ -313,9 +317,10 @@ namespace
 			return true;
 		}
 
-		// A string, number, boolean or null, from a value or a scalar document.
-		template <typename SourceType>
-		bool ReadScalar(SourceType& Source, ondemand::json_type Type, std::string_view Token)
+		// A string, number, boolean or null, from a value or a scalar document; TokenOf gives the
+		// value's token.
+		template <typename SourceType, typename TokenType>
+		bool ReadScalar(SourceType& Source, ondemand::json_type Type, const TokenType& TokenOf)
 		{
 			switch (Type)
 			{
@@ -331,29 +336,40 @@ namespace
 			}
 			// The literals by their whole token, so that "falsey" is no "false".
 			case ondemand::json_type::boolean:
+			{
+				const std::string_view Token = TokenOf();
 				if (Token != "true" && Token != "false")
 				{
 					return Fail("a value was expected");
 				}
 				Builder.Boolean(Token == "true");
 				return true;
+			}
 			case ondemand::json_type::null:
-				if (Token != "null")
+				if (TokenOf() != "null")
 				{
 					return Fail("a value was expected");
 				}
 				Builder.Null();
 				return true;
 			case ondemand::json_type::number:
-				return ReadNumber(Source, Token);
+				return ReadNumber(Source, TokenOf);
 			default:
 				return Fail("a value was expected");
 			}
 		}
 
-		template <typename SourceType>
-		bool ReadNumber(SourceType& Source, std::string_view Token)
+		template <typename SourceType, typename TokenType>
+		bool ReadNumber(SourceType& Source, const TokenType& TokenOf)
 		{
+			// Most numbers are whole ones that fit 64 signed bits: simdjson reads those in one go,
+			// and takes no other (what it refuses it leaves unread).
+			int64_t Whole = 0;
+			if (Source.get_int64().get(Whole) == simdjson::SUCCESS)
+			{
+				Builder.Integer(Whole);
+				return true;
+			}
 			ondemand::number_type Kind;
 			if (Source.get_number_type().get(Kind) == simdjson::SUCCESS)
 			{
@@ -386,7 +402,7 @@ namespace
 				}
 			}
 			// What simdjson leaves: fractions, malformed numbers, and integers beyond 64 bits.
-			return ReadNumberText(Token);
+			return ReadNumberText(TokenOf());
 		}
 
 		// A number from its text alone.

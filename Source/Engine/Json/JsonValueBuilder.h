@@ -57,8 +57,10 @@ namespace AwJson
 		// False (and the error set) when the container would nest too deep.
 		bool BeginObject() { return Begin(true, PendingMembers.size()); }
 		bool BeginArray() { return Begin(false, PendingElements.size()); }
-		void Key(FString&& Name) { PendingMembers.emplace_back(MoveTemp(Name), TSharedPtr<FJsonValue>()); }
-		void Key(std::string_view Name) { PendingMembers.emplace_back(FString(Name), TSharedPtr<FJsonValue>()); }
+		// A name the builder keeps, or one it views: the text viewed must stay as it is until the
+		// object closes (simdjson's unescaped strings stay for the whole document).
+		void Key(FString&& Name) { PendingMembers.emplace_back(MoveTemp(Name)); }
+		void Key(std::string_view Name) { PendingMembers.emplace_back(Name); }
 
 		void EndObject()
 		{
@@ -69,10 +71,21 @@ namespace AwJson
 			Object->Values.Reserve(int32(PendingMembers.size() - Start));
 			for (size_t Index = Start; Index < PendingMembers.size(); ++Index)
 			{
-				// A name given twice keeps its first place and takes the later value.
-				Object->Values.Add(MoveTemp(PendingMembers[Index].first), MoveTemp(PendingMembers[Index].second));
+				// A name given twice keeps its first place and takes the later value. A viewed name is
+				// hashed once and made into the map's key right in its slot.
+				FPendingMember& Member = PendingMembers[Index];
+				if (Member.bOwned)
+				{
+					Object->Values.Add(MoveTemp(Member.Owned), MoveTemp(Member.Value));
+				}
+				else
+				{
+					const std::string_view Name = Member.Name;
+					const auto Matches = [Name](const FString& Existing) { return AwString::EqualsIgnoreCase(Existing.View(), Name); };
+					Object->Values.EmplaceByStandIn(AwString::HashIgnoreCase(Name), Name, Matches, MoveTemp(Member.Value));
+				}
 			}
-			PendingMembers.resize(Start);
+			PendingMembers.erase(PendingMembers.begin() + std::ptrdiff_t(Start), PendingMembers.end());
 			Add(MakeShared<FJsonValueObject>(MoveTemp(Object)));
 		}
 
@@ -123,6 +136,18 @@ namespace AwJson
 			size_t Start;
 		};
 
+		// A member waiting for its object to close: its name, viewed or kept (Owned, when bOwned).
+		struct FPendingMember
+		{
+			explicit FPendingMember(std::string_view InName) : Name(InName), bOwned(false) {}
+			explicit FPendingMember(FString&& InName) : Owned(MoveTemp(InName)), bOwned(true) {}
+
+			std::string_view Name;
+			FString Owned;
+			bool bOwned;
+			TSharedPtr<FJsonValue> Value;
+		};
+
 		bool Begin(bool bObject, size_t Start)
 		{
 			if (int32(Stack.size()) >= FJsonSerializer::MaxDepth)
@@ -143,7 +168,7 @@ namespace AwJson
 			else if (Stack.back().bObject)
 			{
 				// The value of the member whose name came last.
-				PendingMembers.back().second = MoveTemp(Value);
+				PendingMembers.back().Value = MoveTemp(Value);
 			}
 			else
 			{
@@ -154,7 +179,7 @@ namespace AwJson
 		TSharedPtr<FJsonValue> Root;
 		FString Error;
 		std::vector<FFrame> Stack;
-		std::vector<std::pair<FString, TSharedPtr<FJsonValue>>> PendingMembers;
+		std::vector<FPendingMember> PendingMembers;
 		std::vector<TSharedPtr<FJsonValue>> PendingElements;
 	};
 }

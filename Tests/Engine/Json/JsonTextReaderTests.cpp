@@ -2,7 +2,9 @@
 // give the same values, down to member order and the kind of each number.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -208,4 +210,55 @@ TEST(JsonTextReader, AgreesWithTheLibraryOnLongEscapedStrings)
 	TSharedPtr<FJsonValue> Envelope;
 	ASSERT_TRUE(AwJson::ReadJsonText("{\"message\":\"" + Escaped + "\"}", Envelope, nullptr));
 	EXPECT_EQ(Envelope->AsObject()->GetStringField(TEXT("message")).GetStd(), Inner);
+}
+
+// Members wait on one list until their object closes, the inner objects' among the outer ones':
+// objects of many members (past the list's first room) at several depths, names short and long
+// (kept in the string and out of it), a name given again in another case after an inner object.
+TEST(JsonTextReader, ManyMembersAtManyDepthsKeepTheirNamesAndValues)
+{
+	const auto Name = [](int32 Index, bool bLong)
+	{
+		return bLong ? "a_member_name_past_the_short_form_" + std::to_string(Index) : "m" + std::to_string(Index);
+	};
+	std::string Text;
+	std::string Expected;
+	const std::function<void(int32)> Build = [&](int32 Depth)
+	{
+		Text += "{";
+		Expected += "{";
+		for (int32 Index = 0; Index < 40; ++Index)
+		{
+			const std::string Member = Name(Index, Index % 3 == 0);
+			Text += Index ? "," : "";
+			Expected += Index ? "," : "";
+			Text += "\"" + Member + "\":";
+			Expected += "\"" + Member + "\":";
+			if (Index == 20 && Depth < 3)
+			{
+				Build(Depth + 1);
+			}
+			else
+			{
+				const std::string Value = std::to_string(Depth * 100 + Index);
+				Text += Value;
+				Expected += Value;
+			}
+		}
+		// The first name again, in capitals: its first place, the later value.
+		std::string Again = Name(0, true);
+		for (char& C : Again)
+		{
+			C = char(std::toupper(static_cast<unsigned char>(C)));
+		}
+		Text += ",\"" + Again + "\":-1}";
+		const std::string FirstValue = "\"" + Name(0, true) + "\":" + std::to_string(Depth * 100);
+		Expected.replace(Expected.rfind(FirstValue), FirstValue.size(), "\"" + Name(0, true) + "\":-1");
+		Expected += "}";
+	};
+	Build(0);
+	ASSERT_TRUE(ExpectSameReading(Text));
+	TSharedPtr<FJsonValue> Value;
+	ASSERT_TRUE(AwJson::ReadJsonText(Text, Value, nullptr));
+	EXPECT_EQ(Condensed(Value).GetStd(), Expected);
 }
