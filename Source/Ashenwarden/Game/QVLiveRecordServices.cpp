@@ -1,5 +1,6 @@
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
 
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/AssignmentsTable.h"
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/SoulsInfoTable.h"
@@ -7,7 +8,7 @@
 
 namespace
 {
-	// Answers from the live managers. The skill scripts, the player data's growth operations, the
+	// Answers from the live managers. The skill scripts, the player data's growth operations and stats, the
 	// battle stage manager and the characters are not part of the game yet: until they are, their
 	// questions get the neutral answers.
 	class FLiveRecordServices final : public IQVRecordServices
@@ -49,6 +50,13 @@ namespace
 		{
 			const UTableManager* Tables = UTableManager::_Instance.Get();
 			return Tables ? Tables->SkillTable_Find_BySkillID(SkillID, AwakenLevel) : nullptr;
+		}
+		bool HasPlayerData() override { return UQVPlayerDataManager::Get() != nullptr; }
+		// Only a bound record: the shared record of an unbound instance belongs to no player.
+		FGameData* GetGameData() override
+		{
+			const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			return PlayerData && PlayerData->IsBound() ? &PlayerData->GetGameData() : nullptr;
 		}
 	};
 }

@@ -7,6 +7,7 @@
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
 #include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/Service/AnalyticsManager.h"
 #include "Ashenwarden/Service/SDKManager.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/Server/HttpMgr.h"
@@ -64,6 +65,7 @@ void FQVManagers::Register()
 		UServerMgr::StaticClass(),
 		UServerDataMgr::StaticClass(),
 		UService_AnalyticsMgr::StaticClass(),
+		UAnalyticsManager::StaticClass(),
 	};
 	(void)Linked;
 	// The console commands register themselves when their code is linked in.

@@ -14,6 +14,7 @@ void UClientDataManager::Initialize(FSubsystemCollectionBase& Collection)
 	UQVPlayerDataManager::SetClient(PlayerData);
 	GameData_ = FGameData();
 	GameData_.Init();
+	PlayerData->Init(false);
 	UCtrl_StringData* StringData = NewObject<UCtrl_StringData>(this, FName(TEXT("CtrlStringData")));
 	StringData->SetNumberUnit();
 	CtrlStringData = StringData;

@@ -34,6 +34,9 @@ public:
 	const FAccountInfo& GetAccountInfo() const { return AccountInfo_; }
 	void ResetAccountInfo(const FAccountInfo& Info) { AccountInfo_ = Info; }
 
+	// Set once the client's screens are initialised; the player data's tick waits for it.
+	bool bInitUIData = false;
+
 	// The number and clock texts (created in Initialize, unit lists filled).
 	TObjectPtr<UCtrl_StringData> CtrlStringData;
 

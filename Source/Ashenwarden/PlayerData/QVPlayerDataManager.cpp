@@ -1,11 +1,21 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 
 namespace
 {
 	TWeakObjectPtr<UQVPlayerDataManager> GClientPlayerData;
 	TWeakObjectPtr<UQVPlayerDataManager> GServerPlayerData;
+
+	// The record of instances that are not bound: default-constructed on first use, destroyed at
+	// exit. Only tests and the moments before Init should ever reach it.
+	FGameData& UnboundGameData()
+	{
+		static FGameData Record;
+		return Record;
+	}
 }
 
 UQVPlayerDataManager* UQVPlayerDataManager::Get()
@@ -28,14 +38,22 @@ void UQVPlayerDataManager::SetServer(UQVPlayerDataManager* Manager)
 	GServerPlayerData = Manager;
 }
 
-void UQVPlayerDataManager::SendIdleSync(const FServerResponseDelegate& Callback)
+void UQVPlayerDataManager::Init(bool bServer)
 {
-	UServerMgr* Server = UServerMgr::_Instance.Get();
-	if (!Server || !Server->CanSendIdleSync())
+	OnMoneyChanged.Clear();
+	GameData_ = bServer ? UServerMgr::GetGameData() : UClientDataManager::GetGameData();
+	if (!GameData_)
 	{
-		return;
+		UE_LOG(LogTemp, Warning, TEXT("Player data (%s): no record to bind; the instance stays unbound"),
+			bServer ? TEXT("server") : TEXT("client"));
 	}
-	Server->send_IdleSync(Callback);
-	++IdleSyncSendCount;
-	IdleSyncRemaining = IdleSyncInterval;
+	PlayerCharacter_ = nullptr;
+	bServer_ = bServer;
+	MinuteDt_ = 60.0f;
+	NextIdleSyncTime_ = IdleSyncInterval;
+}
+
+FGameData& UQVPlayerDataManager::GetGameData() const
+{
+	return GameData_ ? *GameData_ : UnboundGameData();
 }

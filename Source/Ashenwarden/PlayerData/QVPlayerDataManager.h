@@ -1,21 +1,44 @@
-// UQVPlayerDataManager: the facade over the player's game record.
+// UQVPlayerDataManager: the rule facade over one player's game record.
 //
-// For now it holds the least the game instance calls on: reaching the client's instance and the
-// idle sync. The client data manager creates the client's instance and registers it with
-// SetClient; Get() is null before that and after it is gone.
+// Every rule that reads or changes the record is an operation of this class. The operations are
+// grouped by feature with a prefix; each group lives in its own source file,
+// QVPlayerDataManager_<Feature>.cpp, and its declarations in its own block below, so that features
+// can be added without touching each other.
+//
+// Two instances exist at once: the client's (Get(), created by the client data manager, Init(false))
+// and the offline server's (GetServer(), Init(true)). The same rules run on both; where an
+// operation behaves differently on the server instance it says so.
+//
+// Game thread only.
 #pragma once
 
 #include "Ashenwarden/Core/BigInteger.h"
+#include "Ashenwarden/Core/QVCommonRecords.h"
+#include "Ashenwarden/Core/QVEnums.h"
+#include "Ashenwarden/Core/QVSharedRecords.h"
+#include "Ashenwarden/Core/QVUnitCount.h"
 #include "Ashenwarden/Server/ServerTypes.h"
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Object/Delegate.h"
 #include "Engine/Object/Object.h"
+#include "Engine/Runtime/Tickable.h"
 #include "Engine/Runtime/TimerManager.h"
 
-class UQVPlayerDataManager : public UObject
+struct FGameData;
+class AQVPlayerCharacter;
+class UCharacterStatusComponent;
+class UWS_LimitedTimeProductList;
+class UData_LimitedTimeProduct;
+class UWS_SpeechBox;
+class UWS_ViewCountDown;
+
+class UQVPlayerDataManager : public UObject, public FTickableGameObject
 {
 	AW_CLASS(UQVPlayerDataManager, UObject)
 
 public:
+	// ---- Instances and binding (QVPlayerDataManager.cpp) ---------------------------------------
+
 	// The client's player data manager, or null.
 	static UQVPlayerDataManager* Get();
 	// The offline server's instance, or null.
@@ -23,27 +46,140 @@ public:
 	static void SetClient(UQVPlayerDataManager* Manager);
 	static void SetServer(UQVPlayerDataManager* Manager);
 
+	// Binds and prepares the instance: drops every money listener, binds the record (the server
+	// manager's on the server instance, the client data manager's on the client), clears the hero,
+	// stores bServer and arms the minute and idle-sync countdowns. Without the owning manager the
+	// instance stays unbound.
+	void Init(bool bServer);
+
+	// The bound record; while none is bound, one shared default record (never null). Every
+	// operation reaches the record through here.
+	FGameData& GetGameData() const;
+	// Whether Init bound a record.
+	bool IsBound() const { return GameData_ != nullptr; }
+	bool IsServer() const { return bServer_; }
+
+	// ---- Tick (QVPlayerDataManager_Process.cpp) ------------------------------------------------
+
+	void Tick(float DeltaTime) override;
+	TStatId GetStatId() const override { return TStatId(); }
+	// Templates (class default objects, archetypes) never tick.
+	bool IsTickable() const override { return !IsTemplate(); }
+	// The per-frame step of the client's rules: nothing on the server instance or before the
+	// client's screens are initialised. bSkipHuntMinute advances time without the hunt snapshot.
+	void Process(float DeltaTime, bool bSkipHuntMinute);
+
+	// The hunt of the current minute, and the snapshot of the last full minute.
+	QVUnitCount HuntGold_ = QVUnitCount(FBigInteger());
+	int64 HuntAbrasive_ = 0;
+	int64 HuntGrowthStone_ = 0;
+	int64 HuntMonster_ = 0;
+	QVUnitCount HuntGoldPerM_;
+	int64 HuntAbrasivePerM_ = 0;
+	int64 HuntGrowthStonePerM_ = 0;
+	int64 HuntMonsterPerM_ = 0;
+
+	// ---- Money (QVPlayerDataManager_Money.cpp) -------------------------------------------------
+	// Kinds above EVENT_PAY_10 are refused by every operation without effect.
+
+	// Copies the held amount into Out; false (Out untouched) for a kind without an entry.
+	bool Money_GetCount(QVUnitCount& Out, EMoneyKind Kind) const;
+	// Adds (a negative amount lowers the stock, never below 0). Experience goes to AddExp instead.
+	bool Money_AddCount(EMoneyKind Kind, const QVUnitCount& Amount, const FString& Reason);
+	// Subtracts when the held amount covers it; listeners are told either way.
+	bool Money_SubCount(EMoneyKind Kind, const QVUnitCount& Amount, const FString& Reason);
+	bool Money_SetCount(EMoneyKind Kind, const QVUnitCount& Amount, const FString& Reason);
+	// Whether the held amount covers Amount; spends nothing.
+	bool Money_Spend_If(EMoneyKind Kind, const QVUnitCount& Amount) const;
+	// Spends when possible; a zero amount succeeds at once.
+	bool Money_Spend_IfPossible(EMoneyKind Kind, const QVUnitCount& Amount, const FString& Reason);
+	// 1 held more, 0 equal, -1 held less or no entry.
+	int32 Money_Compare(EMoneyKind Kind, const QVUnitCount& Amount) const;
+	bool Money_IsZero(EMoneyKind Kind) const;
+	bool Money_IsRemoveAd() const;
+	// Whether the kind is one the money operations accept.
+	static bool Money_IsValidKind(EMoneyKind Kind) { return uint8(Kind) < uint8(EMoneyKind::MaxCount); }
+
+	// ---- Level and experience (QVPlayerDataManager_Level.cpp) ----------------------------------
+
+	// Adds experience and fires OnMoneyChanged(EXPERIENCE_POINT). Level-ups are not applied yet.
+	void AddExp(const FBigInteger& Exp, bool bFromServer);
+
+	// ---- Idle sync (QVPlayerDataManager_IdleSync.cpp) ------------------------------------------
+
 	// Sends the batched idle sync with the given response delegate (unbound allowed). Does nothing
-	// when there is no server manager or it refuses an idle sync now; otherwise restarts the
-	// manager's own idle-sync countdown at IdleSyncInterval seconds.
+	// when there is no server manager or it refuses an idle sync now; otherwise re-arms the
+	// countdown at IdleSyncInterval seconds.
 	void SendIdleSync(const FServerResponseDelegate& Callback);
-
 	static constexpr float IdleSyncInterval = 180.0f;
-
 	// How many idle syncs this manager has sent.
 	int32 GetIdleSyncSendCount() const { return IdleSyncSendCount; }
-	// Seconds until the next idle sync of the countdown.
-	float IdleSyncRemaining = IdleSyncInterval;
+
+	// ---- Power saving (QVPlayerDataManager_PowerSaving.cpp, to come) ---------------------------
 
 	bool IsPowerSavingMode() const { return bPowerSavingMode; }
 	bool bPowerSavingMode = false;
 
+	// ---- Stat-training costs (QVPlayerDataManager_UpgradeCost.cpp) -----------------------------
+
 	// Fills the stat-training cost cache for levels 1 to 500 from the upgrade cost table (the table
 	// manager calls it whenever it loads its tables).
 	void InitEnhanceLevel_UpgradeCost();
+
+	// ---- Events --------------------------------------------------------------------------------
+
+	TMulticastDelegate<void()> OnLevelChanged;
+	// The held amount of the kind may have changed.
+	TMulticastDelegate<void(EMoneyKind)> OnMoneyChanged;
+	// An item or equipment id whose count or level changed.
+	TMulticastDelegate<void(int32)> OnItemChanged;
+	TMulticastDelegate<void(int64)> OnSkillPointChanged;
+	TMulticastDelegate<void()> OnSkillPointUpdated;
+
+	// ---- Members -------------------------------------------------------------------------------
+
+	// The hero of the current level (set by the hero itself) and its status component, which is
+	// kept when the hero is cleared.
+	TWeakObjectPtr<AQVPlayerCharacter> PlayerCharacter_;
+	TWeakObjectPtr<UCharacterStatusComponent> CharacterStatus_;
+	bool bServer_ = false;
+	// Limited-time products: the list widget and the product data.
+	TWeakObjectPtr<UWS_LimitedTimeProductList> WS_LimitedTimeProductList_;
+	TArray<TWeakObjectPtr<UData_LimitedTimeProduct>> Data_LimitedTimeProducts_;
 	// The stat-training cost cache, by level.
 	TMap<int64, FBigInteger> EnhanceLevel_UpgradeCost_;
+	// The experience needed by level.
+	TMap<int32, FBigInteger> MaxExp_;
+	// Cost factors of equipment and of classes by grade.
+	TArray<int64> EquipCostFacts_;
+	TArray<int64> ClassCostFacts_;
+	// The current player-versus-player opponent.
+	FOpponentPlayer OpponentPlayer_;
+	// The story stage's content setting, backed up while the boss-skill set-up is open.
+	FContentSetting StoryStage_ContentSetting;
+	TWeakObjectPtr<UWS_SpeechBox> WS_SpeechBox_;
+	// Seconds towards the next analytics minute and the next play minute.
+	float MinuteDt_ = 0.0f;
+	float PlayTimeDt_ = 0.0f;
+	float HourDt_ = 0.0f;
+	float RewardPopupDt_ = 0.0f;
+	FDateTime LastDay_;
+	float PVPCountDown_ = 0.0f;
+	TWeakObjectPtr<UWS_ViewCountDown> WS_ViewCountDown_;
+	bool bContinuousPvp_ = false;
+	int64 OfflineTicks_ = 0;
+	FOfflineRewardInfo OfflineRewardInfo_;
+	FDailyRewardInfo DailyRewardInfo_;
+	FDailyRewardInfo NewMemberInfo_;
+	// Seconds until the next idle sync, and since the last one.
+	float NextIdleSyncTime_ = IdleSyncInterval;
+	float LastIdleSyncSendTime_ = 0.0f;
+	// The reward-popup queue, the red dots, the purchase state and the ranking lists join these
+	// members with their features.
 
 private:
+	// The bound record; its owner (the client data manager or the server manager) outlives this
+	// instance, which it owns.
+	FGameData* GameData_ = nullptr;
 	int32 IdleSyncSendCount = 0;
 };
