@@ -100,6 +100,19 @@ public:
 	// Whether the kind is one the money operations accept.
 	static bool Money_IsValidKind(EMoneyKind Kind) { return uint8(Kind) < uint8(EMoneyKind::MaxCount); }
 
+	// ---- Resets and daily counters (QVPlayerDataManager_Reset.cpp) ----------------------------
+
+	// The new day: today's play, offline-reward and kill counters and the day's buy and use counts
+	// are emptied, the ad summons topped up to 10; with bRefillTickets the dungeon tickets gain a
+	// few each (PvP 5 up to 50, the others 3 up to 30). Stocks above a cap are never lowered.
+	void ResetDay(bool bRefillTickets);
+	// The store's buy counts of the week, the month and for ever are emptied.
+	void ResetWeek();
+	void ResetMonth();
+	void ResetForever();
+	void DailyMonsterKill_Add(int32 N);
+	int32 DailyMonsterKill_Get() const;
+
 	// ---- Level and experience (QVPlayerDataManager_Level.cpp) ----------------------------------
 
 	// Adds experience and fires OnMoneyChanged(EXPERIENCE_POINT). Level-ups are not applied yet.
