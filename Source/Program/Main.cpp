@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include "Ashenwarden/Game/QVGameInstance.h"
+#include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/OptionManager.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/OutputDeviceFile.h"
@@ -313,6 +315,12 @@ int main(int argc, char** argv)
 		const FTableLoadSummary& T = Tables->GetLoadSummary();
 		std::printf("  tables:  %d files, %d bound (%d rows), %d DataTables; %d errors, %d warnings (rows per table in the log)\n",
 			T.NumTableFiles, T.NumTablesBound, T.NumRows, T.NumDataTables, T.NumErrors, T.NumWarnings);
+	}
+	if (const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+	{
+		const FMoneyInfo& Money = PlayerData->GetGameData().PlayerInfo_.Money;
+		std::printf("  player:  %s record, level %lld, %d money kinds held\n",
+			PlayerData->IsBound() ? "client" : "no", static_cast<long long>(Money.Level), Money.MoneyKindCount_.Num());
 	}
 	std::printf("  frame:   %s\n", *Loop.DescribePhases());
 	std::printf("  running %lld frames of 1/60 s (%s)...\n", static_cast<long long>(Frames),
