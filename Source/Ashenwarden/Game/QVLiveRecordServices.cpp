@@ -58,6 +58,17 @@ namespace
 			const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
 			return PlayerData && PlayerData->IsBound() ? &PlayerData->GetGameData() : nullptr;
 		}
+		bool GetContentSetting(int32 Key, FContentSetting& Out) override
+		{
+			const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			const FContentSetting* Setting = PlayerData ? PlayerData->FindContentSetting(Key) : nullptr;
+			if (!Setting)
+			{
+				return false;
+			}
+			Out = *Setting;
+			return true;
+		}
 	};
 }
 

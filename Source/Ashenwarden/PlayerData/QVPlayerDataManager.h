@@ -113,6 +113,16 @@ public:
 	void DailyMonsterKill_Add(int32 N);
 	int32 DailyMonsterKill_Get() const;
 
+	// ---- Content settings (QVPlayerDataManager_ContentSetting.cpp) -----------------------------
+	// Stored by a stage's type index, so one setting serves every stage of a type.
+
+	// Replaces the setting under the key, or adds it.
+	void SetContentSetting(int32 Key, const FContentSetting& Setting);
+	// The stored setting, or one with every field 0.
+	FContentSetting GetContentSetting(int32 Key) const;
+	// The stored setting, or null.
+	const FContentSetting* FindContentSetting(int32 Key) const;
+
 	// ---- Level and experience (QVPlayerDataManager_Level.cpp) ----------------------------------
 
 	// Adds experience and fires OnMoneyChanged(EXPERIENCE_POINT). Level-ups are not applied yet.

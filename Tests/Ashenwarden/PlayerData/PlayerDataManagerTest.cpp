@@ -211,9 +211,27 @@ namespace
 		FScopedRecordServices Live(GetLiveRecordServices());
 		EXPECT_TRUE(GetRecordServices().HasPlayerData());
 		EXPECT_EQ(GetRecordServices().GetGameData(), UClientDataManager::GetGameData());
+		FContentSetting Out{7, 8, 9};
+		EXPECT_FALSE(GetRecordServices().GetContentSetting(3, Out));
+		EXPECT_EQ(Out, (FContentSetting{7, 8, 9}));
+		PlayerData->SetContentSetting(3, FContentSetting{1, 2, 0});
+		EXPECT_TRUE(GetRecordServices().GetContentSetting(3, Out));
+		EXPECT_EQ(Out, (FContentSetting{1, 2, 0}));
 		Client->Deinitialize();
 		EXPECT_FALSE(GetRecordServices().HasPlayerData());
 		EXPECT_EQ(GetRecordServices().GetGameData(), nullptr);
+	}
+
+	TEST_F(PlayerDataTest, ContentSettingsAreKeptByStageType)
+	{
+		EXPECT_EQ(PlayerData->GetContentSetting(5), FContentSetting());
+		EXPECT_EQ(PlayerData->FindContentSetting(5), nullptr);
+		PlayerData->SetContentSetting(5, FContentSetting{1, 2, 3});
+		PlayerData->SetContentSetting(2, FContentSetting{4, 0, 0});
+		PlayerData->SetContentSetting(5, FContentSetting{0, 1, 1});
+		EXPECT_EQ(PlayerData->GetContentSetting(5), (FContentSetting{0, 1, 1}));
+		EXPECT_EQ(PlayerData->GetContentSetting(2), (FContentSetting{4, 0, 0}));
+		EXPECT_EQ(PlayerData->GetGameData().ContentInfo_.ContentSettings.Num(), 2);
 	}
 
 	TEST_F(PlayerDataTest, TickWaitsForTheScreensAndNeverRunsOnTheServer)
