@@ -69,7 +69,25 @@ public:
 	// client's screens are initialised. bSkipHuntMinute advances time without the hunt snapshot.
 	void Process(float DeltaTime, bool bSkipHuntMinute);
 
-	// The hunt of the current minute, and the snapshot of the last full minute.
+	// ---- Hunt of the minute (QVPlayerDataManager_Hunt.cpp) -------------------------------------
+	// What the current minute hunted; each analytics minute of the tick takes the snapshot.
+
+	void AddHuntGold(const QVUnitCount& Gold);
+	void AddHuntAbrasive(int64 N);
+	void AddGrowthStone(int64 N);
+	void AddHuntMonster(int64 N);
+	const QVUnitCount& GetHuntGoldPerM() const { return HuntGoldPerM_; }
+	int64 GetHuntAbrasivePerM() const { return HuntAbrasivePerM_; }
+	int64 GetGrowthStonePerM() const { return HuntGrowthStonePerM_; }
+	int64 GetHuntMonsterPerM() const { return HuntMonsterPerM_; }
+	void SetHuntMonsterPerM(int64 N) { HuntMonsterPerM_ = N; }
+	// Zeroes the counters of the current minute (not the snapshots).
+	void ResetHuntInfoAll();
+	// Moves the counters of the current minute into the snapshots.
+	void TakeHuntSnapshot();
+
+	// The hunt of the current minute (the gold always in its big form), and the snapshot of the
+	// last full minute.
 	QVUnitCount HuntGold_ = QVUnitCount(FBigInteger());
 	int64 HuntAbrasive_ = 0;
 	int64 HuntGrowthStone_ = 0;

@@ -47,14 +47,7 @@ void UQVPlayerDataManager::Process(float DeltaTime, bool bSkipHuntMinute)
 		}
 		if (!bSkipHuntMinute)
 		{
-			HuntGoldPerM_ = HuntGold_;
-			HuntAbrasivePerM_ = HuntAbrasive_;
-			HuntGrowthStonePerM_ = HuntGrowthStone_;
-			HuntMonsterPerM_ = HuntMonster_;
-			HuntGold_ = QVUnitCount(FBigInteger());
-			HuntAbrasive_ = 0;
-			HuntGrowthStone_ = 0;
-			HuntMonster_ = 0;
+			TakeHuntSnapshot();
 		}
 	}
 	// Automatic power saving, the idle-sync countdown, the reward popups and the red dots join here

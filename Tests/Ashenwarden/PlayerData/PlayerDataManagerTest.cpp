@@ -234,6 +234,20 @@ namespace
 		EXPECT_EQ(PlayerData->GetGameData().ContentInfo_.ContentSettings.Num(), 2);
 	}
 
+	TEST_F(PlayerDataTest, HuntCountsSaturateAndResetLeavesTheSnapshot)
+	{
+		PlayerData->AddHuntMonster(MAX_int64);
+		PlayerData->AddHuntMonster(5);
+		EXPECT_EQ(PlayerData->HuntMonster_, MAX_int64);
+		PlayerData->TakeHuntSnapshot();
+		PlayerData->AddHuntAbrasive(9);
+		PlayerData->ResetHuntInfoAll();
+		EXPECT_EQ(PlayerData->HuntAbrasive_, 0);
+		EXPECT_EQ(PlayerData->GetHuntMonsterPerM(), MAX_int64);
+		PlayerData->SetHuntMonsterPerM(12);
+		EXPECT_EQ(PlayerData->GetHuntMonsterPerM(), 12);
+	}
+
 	TEST_F(PlayerDataTest, TickWaitsForTheScreensAndNeverRunsOnTheServer)
 	{
 		const int64 Minutes = PlayerData->GetGameData().PlayerInfo_.PlayMinute;
@@ -254,14 +268,22 @@ namespace
 		FPlayerInfo& Info = PlayerData->GetGameData().PlayerInfo_;
 		const int64 Minutes = Info.PlayMinute;
 		const int64 Today = Info.TodayPlayMinutes;
-		PlayerData->HuntMonster_ = 7;
+		PlayerData->AddHuntMonster(7);
+		PlayerData->AddHuntGold(QVUnitCount(250));
+		PlayerData->AddHuntAbrasive(4);
+		PlayerData->AddGrowthStone(2);
 
 		// The first tick closes the analytics minute armed by Init.
 		PlayerData->Tick(0.5f);
 		EXPECT_EQ(Analytics->GetMinutesRecorded(), 1);
 		EXPECT_NEAR(PlayerData->MinuteDt_, 0.5f, 1e-4f);
-		EXPECT_EQ(PlayerData->HuntMonsterPerM_, 7);
+		EXPECT_EQ(PlayerData->GetHuntMonsterPerM(), 7);
+		EXPECT_EQ(PlayerData->GetHuntGoldPerM(), QVUnitCount(250));
+		EXPECT_EQ(PlayerData->GetHuntAbrasivePerM(), 4);
+		EXPECT_EQ(PlayerData->GetGrowthStonePerM(), 2);
 		EXPECT_EQ(PlayerData->HuntMonster_, 0);
+		EXPECT_TRUE(PlayerData->HuntGold_.IsUnit());
+		EXPECT_TRUE(PlayerData->HuntGold_.IsZero());
 
 		PlayerData->PlayTimeDt_ = 0.0f;
 		PlayerData->Tick(61.2f);
@@ -272,9 +294,10 @@ namespace
 		EXPECT_NEAR(PlayerData->MinuteDt_, 0.7f, 1e-4f);
 
 		// The balance panel's skip keeps the hunt of the minute.
-		PlayerData->HuntMonster_ = 3;
+		PlayerData->AddHuntMonster(3);
 		PlayerData->Process(60.0f, true);
 		EXPECT_EQ(PlayerData->HuntMonster_, 3);
+		EXPECT_EQ(PlayerData->GetHuntMonsterPerM(), 0);
 		EXPECT_EQ(Analytics->GetMinutesRecorded(), 3);
 	}
 }
