@@ -52,40 +52,21 @@ namespace
 	// Reads the asset's file into a new object; null with the reason when it gives none.
 	UObject* LoadAsset(const FString& ObjectPath, const FAssetPathParts& Parts, FString& OutError)
 	{
-		FString Filename;
-		if (!FAssetPaths::ResolveFile(ObjectPath, TEXT(".json"), Filename, &OutError))
-		{
-			return nullptr;
-		}
-		const int64 Size = IFileManager::Get().FileSize(Filename);
-		if (Size > MaxObjectAssetBytes)
-		{
-			OutError = FString::Printf(TEXT("%s is %lld bytes, more than an object asset may hold"), *Filename, (long long)Size);
-			return nullptr;
-		}
-		FString Text;
-		if (!FFileHelper::LoadFileToString(Text, Filename))
-		{
-			OutError = FString::Printf(TEXT("%s cannot be read"), *Filename);
-			return nullptr;
-		}
 		TSharedPtr<FJsonObject> Json;
-		FString ParseError;
-		if (!FJsonSerializer::DeserializeObject(Text, Json, &ParseError) || !Json)
+		if (!AwObjectAssets::ReadAssetJson(ObjectPath, Json, OutError))
 		{
-			OutError = FString::Printf(TEXT("%s is not a JSON object (%s)"), *Filename, *ParseError);
 			return nullptr;
 		}
 		FString ClassName;
 		if (!Json->TryGetStringField(TEXT("Class"), ClassName) || ClassName.IsEmpty())
 		{
-			OutError = FString::Printf(TEXT("%s names no class (\"Class\")"), *Filename);
+			OutError = FString::Printf(TEXT("%s names no class (\"Class\")"), *ObjectPath);
 			return nullptr;
 		}
 		UClass* Class = UClass::FindClass(ClassName);
 		if (!Class || Class->IsAbstract())
 		{
-			OutError = FString::Printf(TEXT("%s names the class \"%s\", which is %s"), *Filename, *ClassName,
+			OutError = FString::Printf(TEXT("%s names the class \"%s\", which is %s"), *ObjectPath, *ClassName,
 				Class ? TEXT("abstract") : TEXT("not known"));
 			return nullptr;
 		}
@@ -147,6 +128,34 @@ UObject* StaticLoadObject(UClass* Class, const FString& ObjectPath)
 		return nullptr;
 	}
 	return Object;
+}
+
+bool AwObjectAssets::ReadAssetJson(const FString& AssetPath, TSharedPtr<FJsonObject>& OutJson, FString& OutError)
+{
+	FString Filename;
+	if (!FAssetPaths::ResolveFile(AssetPath, TEXT(".json"), Filename, &OutError))
+	{
+		return false;
+	}
+	const int64 Size = IFileManager::Get().FileSize(Filename);
+	if (Size > MaxObjectAssetBytes)
+	{
+		OutError = FString::Printf(TEXT("%s is %lld bytes, more than an object asset may hold"), *Filename, (long long)Size);
+		return false;
+	}
+	FString Text;
+	if (!FFileHelper::LoadFileToString(Text, Filename))
+	{
+		OutError = FString::Printf(TEXT("%s cannot be read"), *Filename);
+		return false;
+	}
+	FString ParseError;
+	if (!FJsonSerializer::DeserializeObject(Text, OutJson, &ParseError) || !OutJson)
+	{
+		OutError = FString::Printf(TEXT("%s is not a JSON object (%s)"), *Filename, *ParseError);
+		return false;
+	}
+	return true;
 }
 
 void AwObjectAssets::UnloadAll()

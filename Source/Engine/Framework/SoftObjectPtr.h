@@ -42,11 +42,17 @@ T* LoadObject(UObject* Outer, const TCHAR* ObjectPath)
 	return static_cast<T*>(StaticLoadObject(T::StaticClass(), FString(ObjectPath)));
 }
 
+class FJsonObject;
+
 namespace AwObjectAssets
 {
 	// Forgets every loaded object asset and destroys those still alive (tests that change the
 	// content).
 	void UnloadAll();
+	// The JSON object of an asset's file under the content folder (at most 1 MiB); false with the
+	// reason when the path resolves to no readable JSON object. Loaders of other asset kinds read
+	// their files through it too.
+	bool ReadAssetJson(const FString& AssetPath, TSharedPtr<FJsonObject>& OutJson, FString& OutError);
 }
 
 // The path of an object asset, as written.

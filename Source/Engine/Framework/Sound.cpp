@@ -4,9 +4,8 @@
 #include <mutex>
 
 #include "Engine/Config/AssetPaths.h"
-#include "Engine/Config/FileHelper.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Json/JsonObject.h"
-#include "Engine/Json/JsonSerializer.h"
 #include "Engine/Json/JsonValue.h"
 #include "Engine/Platform/AudioRecorder.h"
 #include "Engine/Platform/EngineEventLog.h"
@@ -95,20 +94,12 @@ UObject* FSoundAssets::Load(UClass* Class, UObject* Outer, const FString& AssetP
 		return nullptr;
 	}
 	const TCHAR* TypeName = bClass ? TEXT("SoundClass") : TEXT("SoundMix");
-	FString File;
 	FString Error;
 	FAssetPathParts Parts;
-	if (!FAssetPaths::Parse(AssetPath, Parts, &Error) || !FAssetPaths::ResolveFile(AssetPath, TEXT(".json"), File, &Error))
+	TSharedPtr<FJsonObject> Json;
+	if (!FAssetPaths::Parse(AssetPath, Parts, &Error) || !AwObjectAssets::ReadAssetJson(AssetPath, Json, Error))
 	{
 		UE_LOG(LogSoundAssets, Warning, TEXT("%s %s not loaded: %s"), TypeName, *AssetPath, *Error);
-		return nullptr;
-	}
-	FString Text;
-	TSharedPtr<FJsonObject> Json;
-	if (!FFileHelper::LoadFileToString(Text, File) || !FJsonSerializer::DeserializeObject(Text, Json, &Error) || !Json)
-	{
-		UE_LOG(LogSoundAssets, Warning, TEXT("%s %s not loaded: %s is not a JSON object %s"), TypeName, *AssetPath, *File,
-			*Error);
 		return nullptr;
 	}
 	FString Type;
