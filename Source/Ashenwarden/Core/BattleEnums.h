@@ -65,6 +65,24 @@ AW_ENUM(EPassiveSkill, uint8,
 	SuperCriticalDamage_P = 25,
 	Max = 26)
 
+// The stat kinds of a skill's equip and additional effects.
+AW_ENUM(EBSkillStat, uint8,
+	None = 0,
+	AttSPD_P = 1,
+	StatMax = 2,
+	ChangeHitEff = 3,
+	AdditionalAttack = 4,
+	AdditionalDamage = 5,
+	AdditionalMes = 6,
+	AdditionalBuff = 7,
+	Absorb_HP = 8,
+	AddDamage_Target_BloodState = 9,
+	AutoAdditionalAttack = 10,
+	BloodOverHit = 11,
+	DevilsDeal_Buff = 12,
+	DevilsDeal_DeBuff = 13,
+	AdditionalSkill = 14)
+
 // What a killed monster can drop.
 AW_ENUM(EMonsterDropKind, uint8,
 	None = 0,

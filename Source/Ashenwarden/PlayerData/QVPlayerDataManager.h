@@ -12,12 +12,17 @@
 // Game thread only.
 #pragma once
 
+#include "Ashenwarden/Core/BattleEnums.h"
 #include "Ashenwarden/Core/BigInteger.h"
 #include "Ashenwarden/Core/QVCommonRecords.h"
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Core/QVSharedRecords.h"
 #include "Ashenwarden/Core/QVUnitCount.h"
+#include "Ashenwarden/Core/QVUnitInt.h"
+#include "Ashenwarden/Core/TableDefs.h"
 #include "Ashenwarden/Server/ServerTypes.h"
+#include "Ashenwarden/Table/BattleContentEnums.h"
+#include "Ashenwarden/Table/ItemEnums.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Delegate.h"
 #include "Engine/Object/Object.h"
@@ -167,6 +172,95 @@ public:
 	// manager calls it whenever it loads its tables).
 	void InitEnhanceLevel_UpgradeCost();
 
+	// ---- Stat training (QVPlayerDataManager_Enhance.cpp) ----------------------------------------
+
+	int32 Enhance_GetLevel(EEnhanceLevel Kind) const;
+	int64 Enhance_GetValue(EEnhanceLevel Kind, int32 Extra) const;
+	double Enhance_GetPercent(EEnhanceLevel Kind, int32 Extra) const;
+
+	// ---- Passive skills (QVPlayerDataManager_PassiveSkill.cpp) ----------------------------------
+
+	int64 PassiveSkill_GetValue(EPassiveSkill Kind) const;
+	double PassiveSkill_GetPercent(EPassiveSkill Kind) const;
+
+	// ---- Player awakening (QVPlayerDataManager_Awaken.cpp) --------------------------------------
+
+	double Awaken_GetStat(EAwaken_Stat Kind) const;
+
+	// ---- Artifacts (QVPlayerDataManager_Artifact.cpp) -------------------------------------------
+
+	double Artifact_GetStat(EArtifactStat Kind) const;
+
+	// ---- Weapons (QVPlayerDataManager_Weapon.cpp) -----------------------------------------------
+
+	double Weapon_GetStat(EWeaponStat Kind);
+
+	// ---- Classes (QVPlayerDataManager_Class.cpp) ------------------------------------------------
+
+	double Class_GetStat(EClassStat Kind);
+
+	// ---- Accessories (QVPlayerDataManager_Accessory.cpp) ----------------------------------------
+
+	double Accessory_GetStat(EAccessoryStat Kind) const;
+
+	// ---- Belts (QVPlayerDataManager_Belt.cpp) ---------------------------------------------------
+
+	double Belt_GetStat(EBeltStat Kind) const;
+
+	// ---- Gloves (QVPlayerDataManager_Glove.cpp) -------------------------------------------------
+
+	double Glove_GetStat(EGloveStat Kind) const;
+
+	// ---- Souls (QVPlayerDataManager_Soul.cpp) ---------------------------------------------------
+
+	double Soul_GetStat(ESoulStat Kind) const;
+
+	// ---- Pets (QVPlayerDataManager_Pet.cpp) -----------------------------------------------------
+
+	double Pet_GetStat(EPetStat Kind) const;
+
+	// ---- Runes (QVPlayerDataManager_Rune.cpp) ---------------------------------------------------
+
+	double Rune_GetStat(ERuneStat Kind) const;
+
+	// ---- Treasures (QVPlayerDataManager_Treasure.cpp) -------------------------------------------
+
+	QVUnitInt Treasure_GetStatAll(ERuneStat Kind) const;
+
+	// ---- Equipment collection (QVPlayerDataManager_Collection.cpp) ------------------------------
+
+	QVUnitInt Collection_Equip_GetStat_Percent(ECollectionEquip_Stat Kind) const;
+
+	// ---- Booties (QVPlayerDataManager_Booty.cpp) ------------------------------------------------
+
+	double Booty_GetStat(EBootyStat Kind) const;
+
+	// ---- Added abilities (QVPlayerDataManager_AddAbility.cpp) -----------------------------------
+
+	float Skill_GetAddAbilityStat(EAddAbilityKind Kind) const;
+	float Advancement_GetAddAbilityStat(EAddAbilityKind Kind) const;
+
+	// ---- Skills (QVPlayerDataManager_Skill.cpp) -------------------------------------------------
+
+	float Skill_GetStat(EBSkillStat Kind) const;
+
+	// ---- Advancement (QVPlayerDataManager_Advancement.cpp) --------------------------------------
+
+	// The advancement's factor on the hero's figures.
+	double Advancement_GetPercent() const;
+
+	// ---- Assignments (QVPlayerDataManager_Assignment.cpp) ---------------------------------------
+
+	void Assignment_AddCount(EAssignmentKind Kind, int32 N);
+	void Assignment_NewDay();
+
+	// ---- Mission passes (QVPlayerDataManager_MissionPasses.cpp) ---------------------------------
+
+	void MissionPasses_NewDay();
+
+	// ---- Red dots (QVPlayerDataManager_Indicate.cpp) --------------------------------------------
+
+	void Indicate_CheckAll();
 	// ---- Events --------------------------------------------------------------------------------
 
 	TMulticastDelegate<void()> OnLevelChanged;

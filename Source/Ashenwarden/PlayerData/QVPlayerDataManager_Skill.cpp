@@ -1,0 +1,5 @@
+// Skills: the stats the equipped skills give the hero (nothing yet).
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Core/BattleEnums.h"
+
+float UQVPlayerDataManager::Skill_GetStat(EBSkillStat) const { return 0.0f; }
