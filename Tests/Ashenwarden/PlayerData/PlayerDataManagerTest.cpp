@@ -301,3 +301,25 @@ namespace
 		EXPECT_EQ(Analytics->GetMinutesRecorded(), 3);
 	}
 }
+
+namespace AwPlayerDataTest
+{
+	// The fixture's own pieces: the sample tables and a held request answered by the test.
+	TEST_F(PlayerDataTest, SampleTablesAndHeldRequests)
+	{
+		UTableManager* Tables = UseSampleTables();
+		ASSERT_NE(Tables, nullptr);
+		EXPECT_EQ(UTableManager::_Instance.Get(), Tables);
+
+		UQVHoldingProxy* Held = UseHoldingProxy();
+		ASSERT_TRUE(Server->CanSendIdleSync());
+		PlayerData->SendIdleSync(FServerResponseDelegate());
+		ASSERT_EQ(Held->Sent.Num(), 1);
+		EXPECT_EQ(Held->HeldAction(), 2000);
+		EXPECT_TRUE(Held->SentJson[0].Contains(TEXT("\"action\": 2000")));
+		EXPECT_FALSE(Server->CanSendIdleSync());
+		ASSERT_TRUE(Held->Answer(TEXT("{\"errors\": 0}")));
+		EXPECT_EQ(Held->Held(), 0);
+		EXPECT_TRUE(Server->CanSendIdleSync());
+	}
+}

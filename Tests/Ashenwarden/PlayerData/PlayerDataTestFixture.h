@@ -1,8 +1,19 @@
 // A fresh client data manager (with its player data bound to a new player's record), a server
 // manager and an analytics manager per test; money events are collected in Events.
+//
+// Tests that need the game's tables call UseSampleTables() (the sample content, loaded once per test
+// program); tests that send requests call UseHoldingProxy() and answer the held requests themselves.
 #pragma once
 
 #include <gtest/gtest.h>
+
+#include <memory>
+
+#include "Support/SourceTree.h"
+#include "Support/TableTestFixture.h"
+#include "Ashenwarden/Server/ProxyServer.h"
+#include "Ashenwarden/Server/ServerMessageCodec.h"
+#include "Engine/Json/Json.h"
 
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -12,10 +23,87 @@
 #include "Engine/Framework/Subsystem.h"
 #include "Engine/Object/Object.h"
 
+// A proxy that keeps every request until the test answers it; the queue rules of the real proxy
+// (one request of an action at a time) hold, since the requests stay queued.
+class UQVHoldingProxy : public UProxyServer
+{
+	AW_CLASS(UQVHoldingProxy, UProxyServer)
+
+public:
+	// Every request that went out, in order: its action and its plain JSON text.
+	TArray<int32> Sent;
+	TArray<FString> SentJson;
+
+	bool OnExecuteRequest(FNetMsgContainer& Container) override
+	{
+		Sent.Add(Container.ProtocolID);
+		FString Json;
+		ServerMessageCodec::DecodeRequest(Container.strMsg, Cipher, Json);
+		SentJson.Add(Json);
+		return true;
+	}
+
+	int32 Held() const { return NetMsgQueue_.Num(); }
+	int32 HeldAction() const { return NetMsgQueue_.Num() > 0 ? NetMsgQueue_[0].ProtocolID : 0; }
+
+	// Answers the request in flight with the JSON text (its "errors" member the result), or with a
+	// failure when Json is empty; false when nothing is held or the text does not parse.
+	bool Answer(const FString& Json, ENetErrorCode Code = ENetErrorCode::Success)
+	{
+		if (NetMsgQueue_.Num() == 0)
+		{
+			return false;
+		}
+		TSharedPtr<FJsonObject> Payload;
+		if (!Json.IsEmpty() && !(FJsonSerializer::DeserializeObject(Json, Payload) && Payload))
+		{
+			return false;
+		}
+		const int32 Errors = Payload && Payload->HasField(TEXT("errors")) ? int32(Payload->GetNumberField(TEXT("errors"))) : 0;
+		RecvRespon(NetMsgQueue_[0].ProtocolID, Json.IsEmpty() ? ENetErrorCode::DontKnow : Code, Errors, Payload, nullptr);
+		return true;
+	}
+};
+
 namespace AwPlayerDataTest
 {
 	constexpr EMoneyKind BeyondLast = EMoneyKind(72);
 	constexpr int64 NoEntry = -1;
+
+	// The sample content's tables, loaded once per test program and kept until it ends.
+	class FSampleTables : public FTableTestBase
+	{
+	public:
+		~FSampleTables() override { AwTest::RemoveTempDir(Root); }
+		void TestBody() override {}
+		bool Start()
+		{
+			FTableTestBase::SetUp();
+			if (!AwTest::HasGameContent())
+			{
+				return false;
+			}
+			FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
+			return StartManager() != nullptr;
+		}
+		UTableManager* Get() const { return Manager; }
+	};
+
+	inline UTableManager* SampleTables()
+	{
+		static std::unique_ptr<FSampleTables> Tables;
+		static bool bStarted = false;
+		if (!bStarted)
+		{
+			bStarted = true;
+			Tables = std::make_unique<FSampleTables>();
+			if (!Tables->Start())
+			{
+				return nullptr;
+			}
+		}
+		return Tables->Get();
+	}
 
 	class PlayerDataTest : public testing::Test
 	{
@@ -50,6 +138,15 @@ namespace AwPlayerDataTest
 					Manager->MarkAsGarbage();
 				}
 			}
+			if (bUsedTables)
+			{
+				UTableManager::_Instance = nullptr;
+			}
+			if (Proxy)
+			{
+				Proxy->MarkAsGarbage();
+				Proxy = nullptr;
+			}
 			if (Server)
 			{
 				Server->Deinitialize();
@@ -57,6 +154,35 @@ namespace AwPlayerDataTest
 			}
 			FObjectSystem::CollectGarbage();
 		}
+
+		// The sample tables as the table manager of this test; skips the test without the content.
+		UTableManager* UseSampleTables()
+		{
+			UTableManager* Tables = SampleTables();
+			if (!Tables)
+			{
+				ADD_FAILURE() << "no sample content";
+				return nullptr;
+			}
+			UTableManager::_Instance = Tables;
+			bUsedTables = true;
+			return Tables;
+		}
+
+		// A holding proxy as the server manager's; requests wait for Proxy->Answer.
+		UQVHoldingProxy* UseHoldingProxy()
+		{
+			Proxy = NewObject<UQVHoldingProxy>();
+			Server->SetServerProxy(Proxy);
+			// A test key of the game's shape (32 and 16 digits).
+			FServerCipherKey Key;
+			Key.Key = TEXT("12345678901234567890123456789012");
+			Key.IV = TEXT("1234567890123456");
+			Proxy->SetCipher(Key);
+			return Proxy;
+		}
+		UQVHoldingProxy* Proxy = nullptr;
+		bool bUsedTables = false;
 
 		FMoneyInfo& Money() { return PlayerData->GetGameData().PlayerInfo_.Money; }
 		// The stored amount, NoEntry without an entry.
