@@ -158,13 +158,22 @@ public:
 	// countdown at IdleSyncInterval seconds.
 	void SendIdleSync(const FServerResponseDelegate& Callback);
 	static constexpr float IdleSyncInterval = 180.0f;
+	// The idle-sync step of the tick.
+	void IdleSyncProcess(float DeltaTime);
 	// How many idle syncs this manager has sent.
 	int32 GetIdleSyncSendCount() const { return IdleSyncSendCount; }
 
-	// ---- Power saving (QVPlayerDataManager_PowerSaving.cpp, to come) ---------------------------
+	// ---- Power saving (QVPlayerDataManager_PowerSaving.cpp) ------------------------------------
 
 	bool IsPowerSavingMode() const { return bPowerSavingMode; }
 	bool bPowerSavingMode = false;
+	// The automatic power-saving step of the tick.
+	void AutoPowerSavingProcess(float DeltaTime);
+
+	// ---- Received rewards and their popups (QVPlayerDataManager_Receive.cpp) -------------------
+
+	// The reward-popup step of the tick.
+	void RewardPopupProcess(float DeltaTime);
 
 	// ---- Stat-training costs (QVPlayerDataManager_UpgradeCost.cpp) -----------------------------
 

@@ -13,3 +13,5 @@ void UQVPlayerDataManager::SendIdleSync(const FServerResponseDelegate& Callback)
 	++IdleSyncSendCount;
 	NextIdleSyncTime_ = IdleSyncInterval;
 }
+
+void UQVPlayerDataManager::IdleSyncProcess(float) {}

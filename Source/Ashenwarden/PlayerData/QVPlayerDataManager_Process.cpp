@@ -31,7 +31,7 @@ void UQVPlayerDataManager::Process(float DeltaTime, bool bSkipHuntMinute)
 	if (PlayTimeDt_ >= 60.0f)
 	{
 		const float Seconds = std::trunc(PlayTimeDt_);
-		// The daily play-time assignment joins here with the assignments.
+		Assignment_AddCount(EAssignmentKind::Daily_PlayTime, int32(Seconds));
 		Record.PlayerInfo_.PlayTime_AddMinute(int32(Seconds) / 60);
 		PlayTimeDt_ -= Seconds;
 	}
@@ -50,6 +50,9 @@ void UQVPlayerDataManager::Process(float DeltaTime, bool bSkipHuntMinute)
 			TakeHuntSnapshot();
 		}
 	}
-	// Automatic power saving, the idle-sync countdown, the reward popups and the red dots join here
-	// with their features.
+
+	AutoPowerSavingProcess(DeltaTime);
+	IdleSyncProcess(DeltaTime);
+	RewardPopupProcess(DeltaTime);
+	Indicate_CheckAll();
 }
