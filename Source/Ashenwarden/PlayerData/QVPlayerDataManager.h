@@ -181,6 +181,20 @@ public:
 	// manager calls it whenever it loads its tables).
 	void InitEnhanceLevel_UpgradeCost();
 
+	// ---- Items (QVPlayerDataManager_Item.cpp) --------------------------------------------------
+	// Every reward, price and recipe goes through these, by the item's category.
+
+	bool Item_AddCount(int32 ItemID, const QVUnitCount& Amount, const FString& Reason);
+	bool Item_SubCount(int32 ItemID, const QVUnitCount& Amount, const FString& Reason);
+	bool Item_SetCount(int32 ItemID, const QVUnitCount& Amount, const FString& Reason);
+	bool Item_GetCount(QVUnitCount& Out, int32 ItemID) const;
+	int32 Item_CompareCount(int32 ItemID, const QVUnitCount& Amount) const;
+
+	// ---- Limited-time products (QVPlayerDataManager_LimitedTimeProduct.cpp) --------------------
+
+	// Offers the limited-time products that the reached value of the kind opens.
+	void LimitedTimeProduct_CheckAfterEnable(ELimitedTimeProductKind Kind, int32 Value);
+
 	// ---- Stat training (QVPlayerDataManager_Enhance.cpp) ----------------------------------------
 
 	int32 Enhance_GetLevel(EEnhanceLevel Kind) const;
