@@ -146,6 +146,50 @@ public:
 	// The stored setting, or null.
 	const FContentSetting* FindContentSetting(int32 Key) const;
 
+	// ---- Automatic content runs (QVPlayerDataManager_AutoContent.cpp) --------------------------
+	// The switches live in the option save and are saved at once when changed.
+
+	void SetAutoOccupation(bool bOn);
+	void SetAutoSubjugation(bool bOn);
+	void SetAutoPvp(bool bOn);
+	void SetAutoAdvancement(bool bOn);
+	void SetAutoAwaken(bool bOn);
+	bool IsAutoOccupation() const;
+	bool IsAutoSubjugation() const;
+	bool IsAutoPvp() const;
+	bool IsAutoAdvancement() const;
+	bool IsAutoAwaken() const;
+	// The raid (subjugation) ladder, keyed by the last won raid stage; the next stage is 0 past the
+	// last row.
+	int32 Subjugation_GetCurrentStageID() const;
+	int32 Subjugation_GetNextStageID() const;
+	// The awaken ladder, keyed by the awaken dungeon's clear grade.
+	int32 Awaken_GetCurrentStageID() const;
+	int32 Awaken_GetNextStageID() const;
+	// Whether the automatic run goes on after a finished player-versus-player match.
+	bool Pvp_CanAutoNext() const;
+	static constexpr int32 FirstRaidStageID = 100101;
+	static constexpr int32 AwakenStageBase = 800000;
+
+	// ---- Drop chances and event drops (QVPlayerDataManager_Drops.cpp) --------------------------
+	// Chances in the unit of the drop table's Chance; 0 without a drop row.
+
+	float DropItemChance_Weapon() const;
+	float DropItemChance_Accessory() const;
+	float DropItemChance_Armor() const;
+	float DropItemChance_Soul() const;
+	float DropItemChance_Dice() const;
+	float DropItemChance_Booty() const;
+	// Whether a timed buff of the type is running.
+	bool IsRewardBuff(EExpendableType Type) const;
+	void Event_MonsterDropInfo_Clear();
+	// Overwrites the record of the event, or appends one.
+	void Event_MonsterDropInfo_Set(int32 EventID, int32 ItemID, int32 AcquireValue);
+	const TArray<FEvent_DropInfo>& Event_MonsterDropInfo_Get() const { return Event_MonsterDropInfos_; }
+
+	// The event drop records of the running events (in memory only).
+	TArray<FEvent_DropInfo> Event_MonsterDropInfos_;
+
 	// ---- Level and experience (QVPlayerDataManager_Level.cpp) ----------------------------------
 
 	// Adds experience and fires OnMoneyChanged(EXPERIENCE_POINT). Level-ups are not applied yet.

@@ -1,0 +1,82 @@
+// Automatic content runs: the switches of each content and the ladders the runs climb.
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Manager/OptionManager.h"
+#include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+
+namespace
+{
+	// The content switches of the option save; null without an option manager.
+	FContentsOptions* ContentsOptions()
+	{
+		UOptionManager* Options = UOptionManager::_Instance.Get();
+		return Options ? &Options->GetContentsOption() : nullptr;
+	}
+
+	void SetSwitch(int32 FContentsOptions::*Switch, bool bOn)
+	{
+		UOptionManager* Options = UOptionManager::_Instance.Get();
+		if (!Options)
+		{
+			return;
+		}
+		Options->GetContentsOption().*Switch = bOn ? 1 : 0;
+		Options->SaveOptionData();
+	}
+
+	bool IsSwitchOn(int32 FContentsOptions::*Switch)
+	{
+		const FContentsOptions* Options = ContentsOptions();
+		return Options && Options->*Switch != 0;
+	}
+
+	// The next stage of a stage row, 0 without a row.
+	int32 NextStageOf(int32 StageID)
+	{
+		UTableManager* Tables = UTableManager::_Instance.Get();
+		const FStageRow* Row = Tables ? Tables->StageTable_FindOrAdd(StageID) : nullptr;
+		return Row ? Row->NextStageID : 0;
+	}
+}
+
+void UQVPlayerDataManager::SetAutoOccupation(bool bOn) { SetSwitch(&FContentsOptions::AutoOccupation, bOn); }
+void UQVPlayerDataManager::SetAutoSubjugation(bool bOn) { SetSwitch(&FContentsOptions::AutoSubjugation, bOn); }
+void UQVPlayerDataManager::SetAutoPvp(bool bOn) { SetSwitch(&FContentsOptions::AutoPvp, bOn); }
+void UQVPlayerDataManager::SetAutoAdvancement(bool bOn) { SetSwitch(&FContentsOptions::AutoAdvancement, bOn); }
+void UQVPlayerDataManager::SetAutoAwaken(bool bOn) { SetSwitch(&FContentsOptions::AutoAwaken, bOn); }
+bool UQVPlayerDataManager::IsAutoOccupation() const { return IsSwitchOn(&FContentsOptions::AutoOccupation); }
+bool UQVPlayerDataManager::IsAutoSubjugation() const { return IsSwitchOn(&FContentsOptions::AutoSubjugation); }
+bool UQVPlayerDataManager::IsAutoPvp() const { return IsSwitchOn(&FContentsOptions::AutoPvp); }
+bool UQVPlayerDataManager::IsAutoAdvancement() const { return IsSwitchOn(&FContentsOptions::AutoAdvancement); }
+bool UQVPlayerDataManager::IsAutoAwaken() const { return IsSwitchOn(&FContentsOptions::AutoAwaken); }
+
+int32 UQVPlayerDataManager::Subjugation_GetCurrentStageID() const
+{
+	const int32 Last = GetGameData().ContentInfo_.LastVictoryRaidStageID;
+	return Last < FirstRaidStageID + 1 ? FirstRaidStageID : Last;
+}
+
+int32 UQVPlayerDataManager::Subjugation_GetNextStageID() const
+{
+	const int32 Last = GetGameData().ContentInfo_.LastVictoryRaidStageID;
+	return Last < FirstRaidStageID ? FirstRaidStageID : NextStageOf(Last);
+}
+
+int32 UQVPlayerDataManager::Awaken_GetCurrentStageID() const
+{
+	const int32 Grade = GetGameData().ContentInfo_.AwakenStageInfo.ClearGrade;
+	return Grade < 1 ? AwakenStageBase + 1 : AwakenStageBase + Grade;
+}
+
+int32 UQVPlayerDataManager::Awaken_GetNextStageID() const
+{
+	const int32 Grade = GetGameData().ContentInfo_.AwakenStageInfo.ClearGrade;
+	return Grade < 1 ? AwakenStageBase + 1 : NextStageOf(AwakenStageBase + Grade);
+}
+
+bool UQVPlayerDataManager::Pvp_CanAutoNext() const
+{
+	return IsAutoPvp() && Money_Compare(EMoneyKind::TICKET_PVP, QVUnitCount(int64(1))) >= 0;
+}
