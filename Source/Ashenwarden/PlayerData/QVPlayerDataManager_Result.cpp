@@ -39,46 +39,71 @@ namespace
 
 // ---- Attack, magic and HP ---------------------------------------------------------------------
 
+namespace
+{
+	// The members that the attack and the magic power read, each from its own source.
+	struct FPowerKinds
+	{
+		EEnhanceLevel Enhance;
+		EPassiveSkill Passive;
+		ERuneStat Rune;
+		EWeaponStat Weapon;
+		EClassStat Class;
+		EPassiveSkill PassivePercent;
+		EArtifactStat Artifact;
+		EGloveStat Glove;
+		ERuneStat RunePercent;
+		EBootyStat Booty;
+		EAddAbilityKind AddAbility;
+		ESoulStat Soul;
+		EPetStat Pet;
+		ECollectionEquip_Stat Collection;
+		ERuneStat Treasure;
+		EAwaken_Stat Awaken;
+		EEnhanceLevel EnhancePercent;
+	};
+
+	constexpr FPowerKinds AttackKinds{EEnhanceLevel::AttackPower, EPassiveSkill::AttackPower, ERuneStat::AttackPower,
+		EWeaponStat::AttackPower, EClassStat::AttackPower, EPassiveSkill::AttackPower_P, EArtifactStat::AttackPower_P,
+		EGloveStat::AttackPower, ERuneStat::AttackPower_P, EBootyStat::AttackPower_P, EAddAbilityKind::AttackPower,
+		ESoulStat::AttackPower, EPetStat::AttackPower_P, ECollectionEquip_Stat::AttackPower_P, ERuneStat::AttackPower_P2,
+		EAwaken_Stat::AttackPower_P, EEnhanceLevel::FatalAttackPower_P};
+	constexpr FPowerKinds MagicKinds{EEnhanceLevel::MagicPower, EPassiveSkill::MagicPower, ERuneStat::MagicPower,
+		EWeaponStat::MagicPower, EClassStat::MagicPower, EPassiveSkill::MagicPower_P, EArtifactStat::MagicPower_P,
+		EGloveStat::MagicPower, ERuneStat::MagicPower_P, EBootyStat::MagicPower_P, EAddAbilityKind::MagicPower,
+		ESoulStat::MagicPower, EPetStat::MagicPower_P, ECollectionEquip_Stat::MagicPower_P, ERuneStat::MagicPower_P2,
+		EAwaken_Stat::MagicPower_P, EEnhanceLevel::FatalMagicPower_P};
+
+	// The base sum, then eleven factors one multiplication at a time, then 20.
+	QVUnitInt PowerFigure(UQVPlayerDataManager& D, const FPowerKinds& K)
+	{
+		QVUnitInt R = QVUnitInt::FromInt64(
+			FMath::TruncToInt64(Sum(D.Enhance_GetValue(K.Enhance, 0), D.PassiveSkill_GetValue(K.Passive), D.Rune_GetStat(K.Rune))));
+		R *= P(D.Weapon_GetStat(K.Weapon));
+		R *= P(D.Class_GetStat(K.Class));
+		R *= (D.PassiveSkill_GetPercent(K.PassivePercent) + 1.0) * (D.Artifact_GetStat(K.Artifact) + 1.0) * P(D.Glove_GetStat(K.Glove));
+		R *= P(D.Rune_GetStat(K.RunePercent)) * P(D.Booty_GetStat(K.Booty));
+		R *= D.Advancement_GetPercent() * (P(D.Skill_GetAddAbilityStat(K.AddAbility)) * P(D.Advancement_GetAddAbilityStat(K.AddAbility)));
+		R *= P(D.Soul_GetStat(K.Soul));
+		// Already a factor.
+		R *= D.Pet_GetStat(K.Pet);
+		R *= D.Collection_Equip_GetStat_Percent(K.Collection);
+		R *= D.Treasure_GetStatAll(K.Treasure);
+		R *= P(D.Awaken_GetStat(K.Awaken));
+		R *= P(D.Enhance_GetPercent(K.EnhancePercent, 0));
+		R += int32(20);
+		return R;
+	}
+}
+
 QVUnitInt UQVPlayerDataManager::Calcul_AttackPower()
 {
-	QVUnitInt R = QVUnitInt::FromInt64(FMath::TruncToInt64(Sum(Enhance_GetValue(EEnhanceLevel::AttackPower, 0),
-		PassiveSkill_GetValue(EPassiveSkill::AttackPower), Rune_GetStat(ERuneStat::AttackPower))));
-	R *= P(Weapon_GetStat(EWeaponStat::AttackPower));
-	R *= P(Class_GetStat(EClassStat::AttackPower));
-	R *= (PassiveSkill_GetPercent(EPassiveSkill::AttackPower_P) + 1.0) * (Artifact_GetStat(EArtifactStat::AttackPower_P) + 1.0)
-		* P(Glove_GetStat(EGloveStat::AttackPower));
-	R *= P(Rune_GetStat(ERuneStat::AttackPower_P)) * P(Booty_GetStat(EBootyStat::AttackPower_P));
-	R *= Advancement_GetPercent()
-		* (P(Skill_GetAddAbilityStat(EAddAbilityKind::AttackPower)) * P(Advancement_GetAddAbilityStat(EAddAbilityKind::AttackPower)));
-	R *= P(Soul_GetStat(ESoulStat::AttackPower));
-	R *= Pet_GetStat(EPetStat::AttackPower_P);
-	R *= Collection_Equip_GetStat_Percent(ECollectionEquip_Stat::AttackPower_P);
-	R *= Treasure_GetStatAll(ERuneStat::AttackPower_P2);
-	R *= P(Awaken_GetStat(EAwaken_Stat::AttackPower_P));
-	R *= P(Enhance_GetPercent(EEnhanceLevel::FatalAttackPower_P, 0));
-	R += int32(20);
-	return R;
+	return PowerFigure(*this, AttackKinds);
 }
 
 QVUnitInt UQVPlayerDataManager::Calcul_MagicPower()
 {
-	QVUnitInt R = QVUnitInt::FromInt64(FMath::TruncToInt64(Sum(Enhance_GetValue(EEnhanceLevel::MagicPower, 0),
-		PassiveSkill_GetValue(EPassiveSkill::MagicPower), Rune_GetStat(ERuneStat::MagicPower))));
-	R *= P(Weapon_GetStat(EWeaponStat::MagicPower));
-	R *= P(Class_GetStat(EClassStat::MagicPower));
-	R *= (PassiveSkill_GetPercent(EPassiveSkill::MagicPower_P) + 1.0) * (Artifact_GetStat(EArtifactStat::MagicPower_P) + 1.0)
-		* P(Glove_GetStat(EGloveStat::MagicPower));
-	R *= P(Rune_GetStat(ERuneStat::MagicPower_P)) * P(Booty_GetStat(EBootyStat::MagicPower_P));
-	R *= Advancement_GetPercent()
-		* (P(Skill_GetAddAbilityStat(EAddAbilityKind::MagicPower)) * P(Advancement_GetAddAbilityStat(EAddAbilityKind::MagicPower)));
-	R *= P(Soul_GetStat(ESoulStat::MagicPower));
-	R *= Pet_GetStat(EPetStat::MagicPower_P);
-	R *= Collection_Equip_GetStat_Percent(ECollectionEquip_Stat::MagicPower_P);
-	R *= Treasure_GetStatAll(ERuneStat::MagicPower_P2);
-	R *= P(Awaken_GetStat(EAwaken_Stat::MagicPower_P));
-	R *= P(Enhance_GetPercent(EEnhanceLevel::FatalMagicPower_P, 0));
-	R += int32(20);
-	return R;
+	return PowerFigure(*this, MagicKinds);
 }
 
 FBigInteger UQVPlayerDataManager::Calcul_MaxHP()
