@@ -316,11 +316,14 @@ int main(int argc, char** argv)
 		std::printf("  tables:  %d files, %d bound (%d rows), %d DataTables; %d errors, %d warnings (rows per table in the log)\n",
 			T.NumTableFiles, T.NumTablesBound, T.NumRows, T.NumDataTables, T.NumErrors, T.NumWarnings);
 	}
-	if (const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 	{
 		const FMoneyInfo& Money = PlayerData->GetGameData().PlayerInfo_.Money;
-		std::printf("  player:  %s record, level %lld, %d money kinds held\n",
-			PlayerData->IsBound() ? "client" : "no", static_cast<long long>(Money.Level), Money.MoneyKindCount_.Num());
+		std::printf("  player:  %s record, level %d (%s / %s exp), %d money kinds held; attack %s, max HP %s, combat power %s%s\n",
+			PlayerData->IsBound() ? "client" : "no", PlayerData->GetLevel(), *PlayerData->GetCurrentExp().ToString(),
+			*PlayerData->GetMaxExp().ToString(), Money.MoneyKindCount_.Num(), *PlayerData->Calcul_AttackPower().ToString(ENumberViewType::None),
+			*PlayerData->Calcul_MaxHP().ToString(), *PlayerData->Calcul_CombatPower(true).ToString(ENumberViewType::None),
+			PlayerData->GetPlayerStatusSource() ? "" : " (no hero)");
 	}
 	std::printf("  frame:   %s\n", *Loop.DescribePhases());
 	std::printf("  running %lld frames of 1/60 s (%s)...\n", static_cast<long long>(Frames),

@@ -23,6 +23,11 @@ public:
 	virtual void OpenNet_MessageBox(EMessageBoxType Type, const FText& Text, const FSimpleDelegate& FirstAction, const FSimpleDelegate& SecondAction);
 	// Replaces the confirm caption of the open network message box.
 	virtual void Net_MessageBoxButtonTextOverwrite(const FText& Caption) {}
+	// Opens the level-up popup of the widget class at ClassPath and hands it the old and the new
+	// level; false when it could not be made (no UI, headless), and then nothing is open.
+	virtual bool OpenPopup_LevelUp(const FString& ClassPath, int32 OldLevel, int32 NewLevel) { return false; }
+	// Opens the rating popup; false when it could not be made.
+	virtual bool OpenPopup_Ratings() { return false; }
 };
 
 inline IQVUIServices& GetUIServices() { return TQVServices<IQVUIServices>::Get(); }

@@ -8,7 +8,7 @@
 
 namespace
 {
-	// Answers from the live managers. The skill scripts, the player data's growth operations and stats, the
+	// Answers from the live managers. The skill scripts, the player data's growth operations, the
 	// battle stage manager and the characters are not part of the game yet: until they are, their
 	// questions get the neutral answers.
 	class FLiveRecordServices final : public IQVRecordServices
@@ -57,6 +57,17 @@ namespace
 		{
 			const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
 			return PlayerData && PlayerData->IsBound() ? &PlayerData->GetGameData() : nullptr;
+		}
+		// The client's figures as its player data computes them.
+		bool GetPlayerStats(FQVPlayerStats& Out) override
+		{
+			UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			if (!PlayerData)
+			{
+				return false;
+			}
+			PlayerData->Calcul_PlayerStats(Out);
+			return true;
 		}
 		bool GetContentSetting(int32 Key, FContentSetting& Out) override
 		{

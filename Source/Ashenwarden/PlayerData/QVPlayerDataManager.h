@@ -30,6 +30,9 @@
 #include "Engine/Runtime/TimerManager.h"
 
 struct FGameData;
+struct FQVPlayerStats;
+class IQVPlayerStatusSource;
+class IQVStatusSource;
 class AQVPlayerCharacter;
 class UCharacterStatusComponent;
 class UWS_LimitedTimeProductList;
@@ -191,9 +194,132 @@ public:
 	TArray<FEvent_DropInfo> Event_MonsterDropInfos_;
 
 	// ---- Level and experience (QVPlayerDataManager_Level.cpp) ----------------------------------
+	// The level and the experience towards the next one live in the record's money info; skill
+	// points are the SKILL_POINT money.
 
-	// Adds experience and fires OnMoneyChanged(EXPERIENCE_POINT). Level-ups are not applied yet.
-	void AddExp(const FBigInteger& Exp, bool bFromServer);
+	// Experience stops being taken at this level: no grant is accepted and no level-up goes past it.
+	static constexpr int64 MaxLevel = 8001;
+	// The skill points of one level.
+	static constexpr int64 SkillPointsPerLevel = 3;
+	// The level-up popup's widget class.
+	static constexpr const TCHAR* LevelUpPopupPath =
+		TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/LevelUp/WL_LevelUp.WL_LevelUp_C'");
+
+	// The level's low 32 bits.
+	int32 GetLevel() const;
+	FBigInteger GetCurrentExp() const;
+	// The experience that takes the current level to the next, saturated at 2^64 - 1 for levels far
+	// beyond MaxLevel.
+	FBigInteger GetMaxExp() const;
+	// The requirement of a level (what GetMaxExp gives at that level); below 0 counts as 0.
+	static FBigInteger GetMaxExpOfLevel(int64 Level);
+	// Adds experience and applies every level-up it pays for, stopping at MaxLevel (what is left
+	// stays held); returns the experience held afterwards. At MaxLevel or above, or for a negative
+	// grant, nothing changes and Zero is returned. bSendServer has no effect.
+	FBigInteger AddExp(const FBigInteger& Exp, bool bSendServer);
+	// One level-up with Remainder as the experience held afterwards: skill points, the assignment,
+	// the hero's floater, analytics, the level's limited-time offer and the rating popup.
+	void AddLevel(const FBigInteger& Remainder);
+	// The held skill points (never below 0, saturated at the int32 limit).
+	int32 GetSkillPoint() const;
+	// Adds N skill points (a negative N is refused) and fires the skill-point events.
+	void AddSkillPoint(int64 N);
+	// Spends N skill points: false, spending nothing, when none are held, N is negative or more are
+	// asked than held; OnMoneyChanged(SKILL_POINT) is fired whenever points are held.
+	bool UseSkillPoint(int32 N);
+
+	// The story stage the hero occupies, the awaken stage to play next, the stage played last.
+	int32 GetOccupationStageID() const;
+	int32 GetAwakenStageID() const;
+	int32 GetLastPlayStageID() const;
+
+	// ---- Combat figures (QVPlayerDataManager_Result.cpp) ---------------------------------------
+	// The hero's figures computed from the player data (Calcul_), and the same figures read from the
+	// bound status component (Get). Nothing is stored but the combat-power cache. The figures that
+	// read weapons or classes are not const because those getters are not.
+
+	static const FBigInteger Zero;
+	static const QVUnitInt DmgIntType_Zero;
+
+	// true: from the Calcul_ figures (0 unless the bound status component is the hero's); false:
+	// from the bound status component's figures (0 without one).
+	QVUnitInt Calcul_CombatPower(bool bFromPlayerData);
+	QVUnitInt Calcul_AttackPower();
+	QVUnitInt Calcul_MagicPower();
+	double Calcul_CriticalChance();
+	double Calcul_CriticalDamage();
+	double Calcul_FatalChance() const;
+	double Calcul_FatalDamage() const;
+	double Calcul_SuperCriticalChance() const;
+	double Calcul_SuperCriticalDamage() const;
+	double Calcul_AttackSpeed() const;
+	int64 Calcul_Accuracy() const;
+	int64 Calcul_Dodge() const;
+	double Calcul_PenetrationDamage() const;
+	double Calcul_MagicPenetrationDamage() const;
+	double Calcul_ArmorAdd() const;
+	double Calcul_MagicResistAdd() const;
+	FBigInteger Calcul_MaxHP();
+	double Calcul_HPRegen();
+	float Calcul_MPRegen() const;
+	int64 Calcul_MaxMP() const;
+	double Calcul_PenetrationArmor() const;
+	double Calcul_PenetrationMagicResist() const;
+	double Calcul_Armor() const;
+	int64 Calcul_MagicResist() const;
+	float Calcul_MinDamage_P() const;
+	float Calcul_MaxDamage_P() const;
+	double Calcul_AddGold_P() const;
+	double Calcul_AddAbrasive_P() const;
+	double Calcul_AddExp_P() const;
+	// From the bound status component; 0 without one.
+	QVUnitInt Calcul_DPS() const;
+	// Every figure above with Calcul_CombatPower(true), as the status component takes them.
+	void Calcul_PlayerStats(FQVPlayerStats& Out);
+
+	// The cache screens compare a growth action's combat power against.
+	void Save_CombatPowerCach();
+	const QVUnitInt& Get_CombatPowerCach() const { return CombatPowerCach_; }
+
+	// The bound status component's figures; the neutral answer without one.
+	QVUnitInt GetCombatPower() const;
+	QVUnitInt GetAttackPower() const;
+	QVUnitInt GetMagicPower() const;
+	float GetAttackSpeed() const;
+	float GetCriticalChance() const;
+	float GetFatalChance() const;
+	float GetSuperCriticalChance() const;
+	float GetCriticalDamage() const;
+	float GetFatalDamage() const;
+	float GetSuperCriticalDamage() const;
+	float GetHPRegen() const;
+	float GetMPRegen() const;
+	int64 GetArmor() const;
+	int64 GetMagicResist() const;
+	int64 GetPenetrationArmor() const;
+	int64 GetPenetrationMagicResist() const;
+	int64 GetAccuracy() const;
+	int64 GetDodge() const;
+	double GetArmorAdd() const;
+	double GetMagicResistAdd() const;
+	const FBigInteger& GetMaxHP() const;
+	int64 GetMaxMP() const;
+	double GetAddGold_P(bool bUseBuff, float Factor) const;
+	double GetAddAbrasive_P(bool bUseBuff, float Factor) const;
+	double GetAddExp_P(bool bUseBuff, float Factor) const;
+	const FBigInteger& GetHP() const;
+	int64 GetMP() const;
+	// Current HP over maximum HP.
+	double GetHP_P() const;
+	// Fill the component's current HP or MP; Zero and 0 without one.
+	const FBigInteger& SetFullHP() const;
+	int64 SetFullMP() const;
+
+	// The bound status component as the model sees it, or null; the hero's kind, or null.
+	IQVStatusSource* GetStatusSource() const;
+	IQVPlayerStatusSource* GetPlayerStatusSource() const;
+
+	QVUnitInt CombatPowerCach_;
 
 	// ---- Idle sync (QVPlayerDataManager_IdleSync.cpp) ------------------------------------------
 

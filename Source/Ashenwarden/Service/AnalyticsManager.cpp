@@ -31,3 +31,12 @@ void UAnalyticsManager::RecordEventInMinute()
 	SpentInMinute_.Reset();
 	++MinutesRecorded_;
 }
+
+void UAnalyticsManager::RecordEventGA4(const FString& Name, TMap<FString, FString> Params)
+{
+	if (GA4Events_.Num() >= MaxGA4Events)
+	{
+		GA4Events_.RemoveAt(0, MaxGA4Events / 2);
+	}
+	GA4Events_.Add(FAnalyticsGA4Event{Name, MoveTemp(Params)});
+}

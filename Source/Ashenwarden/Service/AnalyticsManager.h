@@ -1,8 +1,8 @@
 // UAnalyticsManager: the game's own analytics bookkeeping.
 //
 // For now it keeps what the player data reports in the current minute: the money earned and spent
-// (kind, reason, amount, in call order) and how many analytics minutes have passed. The events it
-// sends from them are not part of the game yet.
+// (kind, reason, amount, in call order) and how many analytics minutes have passed, and the events
+// recorded for the analytics service. Sending them is not part of the game yet.
 #pragma once
 
 #include "Ashenwarden/Core/ManagerBase.h"
@@ -15,6 +15,13 @@ struct FAnalyticsMoneyEntry
 	EMoneyKind Kind = EMoneyKind::None;
 	FString Reason;
 	QVUnitCount Amount;
+};
+
+// One event in the analytics service's own form: a name and its parameters as texts.
+struct FAnalyticsGA4Event
+{
+	FString Name;
+	TMap<FString, FString> Params;
 };
 
 class UAnalyticsManager : public UManagerBase
@@ -32,6 +39,11 @@ public:
 	// Closes the current minute: its money lists start empty again.
 	void RecordEventInMinute();
 
+	// Records an event for the analytics service; the most recent MaxGA4Events are kept.
+	void RecordEventGA4(const FString& Name, TMap<FString, FString> Params);
+	const TArray<FAnalyticsGA4Event>& GetGA4Events() const { return GA4Events_; }
+	static constexpr int32 MaxGA4Events = 1024;
+
 	const TArray<FAnalyticsMoneyEntry>& GetEarnedInMinute() const { return EarnedInMinute_; }
 	const TArray<FAnalyticsMoneyEntry>& GetSpentInMinute() const { return SpentInMinute_; }
 	int32 GetMinutesRecorded() const { return MinutesRecorded_; }
@@ -40,4 +52,5 @@ private:
 	TArray<FAnalyticsMoneyEntry> EarnedInMinute_;
 	TArray<FAnalyticsMoneyEntry> SpentInMinute_;
 	int32 MinutesRecorded_ = 0;
+	TArray<FAnalyticsGA4Event> GA4Events_;
 };

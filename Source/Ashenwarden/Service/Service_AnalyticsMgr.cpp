@@ -37,3 +37,8 @@ bool UService_AnalyticsMgr::IsSessionActive()
 {
 	return GSessionActive;
 }
+
+void UService_AnalyticsMgr::Player_LevelUp(int32 Level)
+{
+	FEngineEventLog::Get().Add(TEXT("Analytics.Player_LevelUp"), FString::FromInt(Level));
+}

@@ -1,7 +1,7 @@
 // UService_AnalyticsMgr: the bridge to the analytics service.
 //
-// For now it holds the sessions only: StartSession and EndSession forward to the platform's
-// analytics (recorded by the headless platform).
+// For now it holds the sessions and the level-ups: they forward to the platform's analytics
+// (recorded by the headless platform).
 #pragma once
 
 #include "Ashenwarden/Core/ManagerBase.h"
@@ -20,4 +20,6 @@ public:
 	static void StartSession();
 	static void EndSession();
 	static bool IsSessionActive();
+	// The player reached a level (recorded by the headless platform as "Analytics.Player_LevelUp").
+	static void Player_LevelUp(int32 Level);
 };

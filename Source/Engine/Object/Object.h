@@ -351,6 +351,12 @@ public:
 		UObject* O = FObjectSystem::Resolve(Index, Serial, bEvenIfGarbage);
 		return static_cast<T*>(O);
 	}
+	// The object as a UObject: for holders that see only a declaration of T (they find an
+	// interface on it with Cast).
+	UObject* GetObject(bool bEvenIfGarbage = false) const
+	{
+		return Index < 0 ? nullptr : FObjectSystem::Resolve(Index, Serial, bEvenIfGarbage);
+	}
 	bool IsValid() const { return Get() != nullptr; }
 	bool IsStale() const { return Index >= 0 && Get() == nullptr; }
 	void Reset() { Index = -1; Serial = 0; }

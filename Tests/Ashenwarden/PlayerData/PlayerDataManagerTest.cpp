@@ -128,15 +128,16 @@ namespace
 	TEST_F(PlayerDataTest, ExperienceGoesToTheLevelNotToMoney)
 	{
 		const FBigInteger Before = Money().Exp;
-		EXPECT_TRUE(PlayerData->Money_AddCount(EMoneyKind::EXPERIENCE_POINT, 100, TEXT("x")));
-		EXPECT_EQ(Money().Exp, Before + FBigInteger(100));
+		// Less than the new player's first level needs, so the level stays.
+		EXPECT_TRUE(PlayerData->Money_AddCount(EMoneyKind::EXPERIENCE_POINT, 20, TEXT("x")));
+		EXPECT_EQ(Money().Exp, Before + FBigInteger(20));
 		EXPECT_EQ(Stored(EMoneyKind::EXPERIENCE_POINT), NoEntry);
 		EXPECT_EQ(Events, TArray<EMoneyKind>({EMoneyKind::EXPERIENCE_POINT}));
 		EXPECT_TRUE(Analytics->GetEarnedInMinute().IsEmpty());
 		EXPECT_EQ(Server->TestServerMoney_.MoneyKindCount_.Num(), 0);
 		// A negative grant takes nothing away.
 		EXPECT_TRUE(PlayerData->Money_AddCount(EMoneyKind::EXPERIENCE_POINT, -50, TEXT("x")));
-		EXPECT_EQ(Money().Exp, Before + FBigInteger(100));
+		EXPECT_EQ(Money().Exp, Before + FBigInteger(20));
 	}
 
 	TEST_F(PlayerDataTest, ReadingMoneyNeverChangesIt)
