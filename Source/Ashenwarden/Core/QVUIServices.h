@@ -23,6 +23,8 @@ public:
 	virtual void OpenNet_MessageBox(EMessageBoxType Type, const FText& Text, const FSimpleDelegate& FirstAction, const FSimpleDelegate& SecondAction);
 	// Replaces the confirm caption of the open network message box.
 	virtual void Net_MessageBoxButtonTextOverwrite(const FText& Caption) {}
+	// The main menu opens the power-saving screen; nothing without a main menu.
+	virtual void MainMenu_OpenPowerSavingMode() {}
 };
 
 inline IQVUIServices& GetUIServices() { return TQVServices<IQVUIServices>::Get(); }
