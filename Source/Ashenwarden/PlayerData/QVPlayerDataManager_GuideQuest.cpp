@@ -359,30 +359,30 @@ void UQVPlayerDataManager::GuideQuest_SpeechBoxView()
 	}
 }
 
+namespace AwGuideQuest
+{
+	// One half of the cycle: show or collapse the box, then start the other half in 10 s.
+	void SpeechBoxStep(UQVPlayerDataManager& PlayerData, bool bShown, void (UQVPlayerDataManager::*Next)())
+	{
+		IQVSpeechBoxView* View = SpeechBoxOf(PlayerData.WS_SpeechBox_);
+		if (!View || !PlayerData.GuideQuest_GetCurrent())
+		{
+			return;
+		}
+		View->SetSpeechBoxShown(bShown);
+		if (FTimerManager* Timers = GetGameServices().FindTimerManager())
+		{
+			Timers->SetTimer(PlayerData.SpeechBoxTimer_, &PlayerData, Next, UQVPlayerDataManager::SpeechBoxSeconds, false);
+		}
+	}
+}
+
 void UQVPlayerDataManager::GuideQuest_SpeechBoxView_Visible()
 {
-	IQVSpeechBoxView* View = SpeechBoxOf(WS_SpeechBox_);
-	if (!View || !GuideQuestCurrent_)
-	{
-		return;
-	}
-	View->SetSpeechBoxShown(true);
-	if (FTimerManager* Timers = GetGameServices().FindTimerManager())
-	{
-		Timers->SetTimer(SpeechBoxTimer_, this, &UQVPlayerDataManager::GuideQuest_SpeechBoxView_Collapsed, SpeechBoxSeconds, false);
-	}
+	AwGuideQuest::SpeechBoxStep(*this, true, &UQVPlayerDataManager::GuideQuest_SpeechBoxView_Collapsed);
 }
 
 void UQVPlayerDataManager::GuideQuest_SpeechBoxView_Collapsed()
 {
-	IQVSpeechBoxView* View = SpeechBoxOf(WS_SpeechBox_);
-	if (!View || !GuideQuestCurrent_)
-	{
-		return;
-	}
-	View->SetSpeechBoxShown(false);
-	if (FTimerManager* Timers = GetGameServices().FindTimerManager())
-	{
-		Timers->SetTimer(SpeechBoxTimer_, this, &UQVPlayerDataManager::GuideQuest_SpeechBoxView_Visible, SpeechBoxSeconds, false);
-	}
+	AwGuideQuest::SpeechBoxStep(*this, false, &UQVPlayerDataManager::GuideQuest_SpeechBoxView_Visible);
 }
