@@ -12,6 +12,7 @@
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Table/ContentsControlTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/OutputDeviceFile.h"
@@ -144,6 +145,28 @@ namespace
 	{
 		std::fprintf(stderr, "ashenwarden: %s\n", Message);
 		return 2;
+	}
+
+	// The contents still locked for the player, by name (sub-category in brackets).
+	void PrintLockedContents()
+	{
+		UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+		if (!PlayerData)
+		{
+			return;
+		}
+		const TArray<const FContentsControlRow*> Locked = PlayerData->OpenContents_GetLockedRows();
+		FString Names;
+		for (const FContentsControlRow* Row : Locked)
+		{
+			Names += Names.IsEmpty() ? TEXT("") : TEXT(", ");
+			Names += EnumToString(Row->ContentType);
+			if (!Row->SubCategoryName.IsNone())
+			{
+				Names += FString::Printf(TEXT("(%s)"), *Row->SubCategoryName.ToString());
+			}
+		}
+		std::printf("  locks:   %d contents locked%s%s\n", Locked.Num(), Locked.IsEmpty() ? "" : ": ", *Names);
 	}
 }
 
@@ -324,6 +347,7 @@ int main(int argc, char** argv)
 			*PlayerData->GetMaxExp().ToString(), Money.MoneyKindCount_.Num(), *PlayerData->Calcul_AttackPower().ToString(ENumberViewType::None),
 			*PlayerData->Calcul_MaxHP().ToString(), *PlayerData->Calcul_CombatPower(true).ToString(ENumberViewType::None),
 			PlayerData->GetPlayerStatusSource() ? "" : " (no hero)");
+		PrintLockedContents();
 	}
 	std::printf("  frame:   %s\n", *Loop.DescribePhases());
 	std::printf("  running %lld frames of 1/60 s (%s)...\n", static_cast<long long>(Frames),

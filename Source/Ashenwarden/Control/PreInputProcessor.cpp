@@ -1,14 +1,30 @@
 #include "Ashenwarden/Control/PreInputProcessor.h"
 
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+
+namespace
+{
+	// Every touch, down or up, restarts the idle time that leads into power-saving mode.
+	void TellPlayerData(bool bDown)
+	{
+		if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+		{
+			PlayerData->SetTouchEventOn(bDown);
+		}
+	}
+}
+
 bool FPreInputProcessor::HandleMouseButtonDownEvent(FSlateApplication& SlateApp, const FPointerEvent& MouseEvent)
 {
 	bTouchDown = true;
+	TellPlayerData(true);
 	return false;
 }
 
 bool FPreInputProcessor::HandleMouseButtonUpEvent(FSlateApplication& SlateApp, const FPointerEvent& MouseEvent)
 {
 	bTouchDown = false;
+	TellPlayerData(false);
 	return false;
 }
 

@@ -1,10 +1,9 @@
 // FPreInputProcessor: the game's input pre-processor. The game instance registers it with the Slate
 // application at start, behind every pre-processor already there, and keeps it for its whole life.
 // It sees every pointer press and release before any widget, never consumes one, and keeps a
-// read-once flag that the small fading message popups poll to close on the next touch.
-//
-// Telling the player-data manager of each touch (SetTouchEventOn, which restarts the idle time that
-// leads into power-saving mode) comes with that idle time.
+// read-once flag that the small fading message popups poll to close on the next touch, and tells
+// the client's player data of every press and release (SetTouchEventOn, which restarts the idle
+// time that leads into power-saving mode).
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"

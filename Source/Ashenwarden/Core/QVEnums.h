@@ -398,3 +398,10 @@ AW_ENUM(ESelectServer, uint8, None = 0, Dev = 1, Layer1 = 2, Layer2 = 3, Layer3 
 
 // The kind of level the game instance is in.
 AW_ENUM(ESceneType, uint8, Login = 0, Battle = 1, Arena = 2, HighEndArena = 3)
+
+// Where a request of a screen or feature stands.
+AW_ENUM(EServerState, uint8, None = 0, Success = 1, SuccessSend = 2, SuccessRecv = 3, Waiting = 4, WaitingSend = 5,
+	WaitingRecv = 6, ResultSuccess = 7, ResultError = 8)
+
+// Where the current guide quest stands.
+AW_ENUM(EGuideQuestState, uint8, None = 0, Progressing = 1, Complete = 2, ResWait = 3, Finish = 4)

@@ -31,6 +31,10 @@ public:
 	virtual bool IsSound2DMuted() const { return false; }
 	// The player's power-saving mode (the player data's flag).
 	virtual bool IsPowerSavingMode() const { return false; }
+	// Pauses or resumes the background music.
+	virtual void BGM_SetPaused(bool bPaused) {}
+	// The world's game mode is the battle game mode playing a story stage.
+	virtual bool IsStoryBattle() const { return false; }
 
 	// The terms-of-use and privacy-policy agreement the account save stores.
 	virtual void GetTermsAgreement(bool& bOutTermsOfUse, bool& bOutPrivacyPolicy) const

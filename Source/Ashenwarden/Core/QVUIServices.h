@@ -28,6 +28,8 @@ public:
 	virtual bool OpenPopup_LevelUp(const FString& ClassPath, int32 OldLevel, int32 NewLevel) { return false; }
 	// Opens the rating popup; false when it could not be made.
 	virtual bool OpenPopup_Ratings() { return false; }
+	// The main menu opens the power-saving screen; nothing without a main menu.
+	virtual void MainMenu_OpenPowerSavingMode() {}
 };
 
 inline IQVUIServices& GetUIServices() { return TQVServices<IQVUIServices>::Get(); }

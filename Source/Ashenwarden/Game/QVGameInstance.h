@@ -100,7 +100,7 @@ public:
 	// ---- Music -----------------------------------------------------------------------------------
 	void CreateAudio();
 	void BGM_Play(FName SoundName);
-	void BGM_SetPaused(bool bPaused);
+	void BGM_SetPaused(bool bPaused) override;
 	// Both fades name their first parameter FadeOutDuration.
 	void BGM_FadeIn(float FadeOutDuration, float FadeVolumeLevel);
 	void BGM_FadeOut(float FadeOutDuration, float FadeVolumeLevel);

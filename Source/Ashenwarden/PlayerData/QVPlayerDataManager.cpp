@@ -51,6 +51,10 @@ void UQVPlayerDataManager::Init(bool bServer)
 	bServer_ = bServer;
 	MinuteDt_ = 60.0f;
 	NextIdleSyncTime_ = IdleSyncInterval;
+	if (!bServer)
+	{
+		InstallOpenContentsQuery();
+	}
 }
 
 FGameData& UQVPlayerDataManager::GetGameData() const

@@ -28,6 +28,7 @@
 #include "Engine/Object/Object.h"
 #include "Engine/Runtime/Tickable.h"
 #include "Engine/Runtime/TimerManager.h"
+#include "Engine/Text/Text.h"
 
 struct FGameData;
 struct FQVPlayerStats;
@@ -37,8 +38,8 @@ class AQVPlayerCharacter;
 class UCharacterStatusComponent;
 class UWS_LimitedTimeProductList;
 class UData_LimitedTimeProduct;
-class UWS_SpeechBox;
-class UWS_ViewCountDown;
+struct FContentsControlRow;
+struct FGuideQuestInfoRow;
 
 class UQVPlayerDataManager : public UObject, public FTickableGameObject
 {
@@ -171,6 +172,8 @@ public:
 	int32 Awaken_GetNextStageID() const;
 	// Whether the automatic run goes on after a finished player-versus-player match.
 	bool Pvp_CanAutoNext() const;
+	// The hero's automatic skill use (the battle controller's; off without one).
+	bool IsAutoSkill() const;
 	static constexpr int32 FirstRaidStageID = 100101;
 	static constexpr int32 AwakenStageBase = 800000;
 
@@ -334,11 +337,46 @@ public:
 	int32 GetIdleSyncSendCount() const { return IdleSyncSendCount; }
 
 	// ---- Power saving (QVPlayerDataManager_PowerSaving.cpp) ------------------------------------
+	// The dark screen the game switches to when it is left running: while it is on, the frame rate is
+	// capped, the world is not drawn, the music pauses and what is earned is totalled for the screen.
 
+	// On: cap, no world, no music, the totals emptied and the start time taken. Off: the world and
+	// the music come back and the options are applied again (their frame-rate cap included).
+	void SetPowerSavingMode(bool bOn);
 	bool IsPowerSavingMode() const { return bPowerSavingMode; }
-	bool bPowerSavingMode = false;
+	// The idle seconds after which a story stage opens power-saving mode by itself; 1 or less never.
+	void SetPowerSavingModeCheckTime(double Seconds) { PowerSavingCheckTime_ = Seconds; }
+	double GetPowerSavingIdleTime() const { return PowerSavingIdleTime_; }
+	// A touch went down or up: outside power-saving mode the idle time starts again.
+	void SetTouchEventOn(bool bOn);
 	// The automatic power-saving step of the tick.
 	void AutoPowerSavingProcess(float DeltaTime);
+
+	// The totals of the screen, gathered only while the mode is on.
+	void PowerSavingMode_AddDeath();
+	int64 PowerSavingMode_GetDeath() const { return PowerSavingDeaths_; }
+	// Adds a non-zero amount to the kind's total; whether the mode is on.
+	bool PowerSavingMode_AddMoney(EMoneyKind Kind, const FBigInteger& Amount);
+	// The five money items go to the money totals, every other item to its count (kept within
+	// 32 bits); whether the mode is on.
+	bool PowerSavingMode_AddItem(int32 ItemID, int64 N);
+	void PowerSavingMode_GetMoney(EMoneyKind Kind, FBigInteger& Out) const;
+	const TMap<int32, int32>& PowerSavingMode_GetItem() const { return PowerSavingItems_; }
+	FDateTime PowerSavingMode_GetStartTime() const { return PowerSavingStartTime_; }
+	// The money kind an item id stands for in the totals, or None.
+	static EMoneyKind PowerSavingMode_MoneyOfItem(int32 ItemID);
+
+	static constexpr float PowerSavingMaxFPS = 15.0f;
+
+	bool bPowerSavingMode = false;
+	// UTC time of the last switch-on.
+	FDateTime PowerSavingStartTime_;
+	TMap<EMoneyKind, FBigInteger> PowerSavingMoney_;
+	TMap<int32, int32> PowerSavingItems_;
+	int64 PowerSavingDeaths_ = 0;
+	// Seconds without a touch, and the threshold of the automatic switch-on (0 until set).
+	double PowerSavingIdleTime_ = 0.0;
+	double PowerSavingCheckTime_ = 0.0;
 
 	// ---- Received rewards and their popups (QVPlayerDataManager_Receive.cpp) -------------------
 
@@ -375,6 +413,8 @@ public:
 
 	int64 PassiveSkill_GetValue(EPassiveSkill Kind) const;
 	double PassiveSkill_GetPercent(EPassiveSkill Kind) const;
+	// How many passives are learnt (none counted yet).
+	int32 Passive_GetLearCount() const;
 
 	// ---- Player awakening (QVPlayerDataManager_Awaken.cpp) --------------------------------------
 
@@ -436,11 +476,90 @@ public:
 	// ---- Skills (QVPlayerDataManager_Skill.cpp) -------------------------------------------------
 
 	float Skill_GetStat(EBSkillStat Kind) const;
+	// How many active skills are learnt and awakened (none counted yet).
+	int32 Skill_GetLearCount() const;
+	int32 Skill_GetAwakeCount() const;
+
+	// ---- Generic equipment (QVPlayerDataManager_Common.cpp) ------------------------------------
+
+	// Whether something of the type is left to level up (true until the rule is in).
+	bool Common_NoItemToLevelUp(EEquipType Type) const;
 
 	// ---- Advancement (QVPlayerDataManager_Advancement.cpp) --------------------------------------
 
-	// The advancement's factor on the hero's figures.
+	int32 Advancement_GetLevel() const;
+	void Advancement_SetLevel(int32 Level);
+	// Adds N and returns the new level.
+	int32 Advancement_AdLevel(int32 N);
+	// The advancement's factor on the hero's figures: the Value of the current level's row, 1 without
+	// a row.
 	double Advancement_GetPercent() const;
+
+	// ---- Content locks (QVPlayerDataManager_OpenContents.cpp) -----------------------------------
+	// A content is locked only by its row of the content-control table: a remote switch that keeps it
+	// closed, or a value of the player it waits for.
+
+	bool IsOpenContents(EOpenContent Content, const FString& Param);
+	// The parameter written in decimal.
+	bool IsOpenContents(EOpenContent Content, int32 Param);
+	// What opens the content, with its named arguments filled; empty without a row or a condition.
+	FText OpenContents_GetText(const FContentsControlRow* Row);
+	FText OpenContents_GetText(EOpenContent Content, const FString& Param);
+	FText OpenContents_GetText(EOpenContent Content, int32 Param);
+	// Gives the table manager the client's lock test (generated stages reward gloves and belts only
+	// once the player has opened them). The client instance installs it when it is initialised.
+	static void InstallOpenContentsQuery();
+	// The content-control rows that keep something locked for the player now, in table order.
+	TArray<const FContentsControlRow*> OpenContents_GetLockedRows();
+
+	// Remote switches by row id, read once per row for the life of the manager.
+	TMap<int32, bool> OpenContents_RemoteSwitch_;
+
+	// ---- Guide quest (QVPlayerDataManager_GuideQuest.cpp) ----------------------------------------
+	// The current guide quest, its progress (the step) and the guide's speech box, which shows for
+	// 10 s after every 10 s hidden while a quest is under way.
+
+	void GuideQuest_Init();
+	void GuideQuest_Set(int32 ID, int32 LoopCount, int32 CompleteCount);
+	void GuideQuest_New(int32 LoopCount);
+	void GuideQuest_SetState(EGuideQuestState State);
+	EGuideQuestState GuideQuest_GetState() const { return GuideQuestState_; }
+	void GuideQuest_SetServerState(EServerState State) { GuideQuestServerState_ = State; }
+	EServerState GuideQuest_GetServerState() const { return GuideQuestServerState_; }
+	FGuideQuestInfoRow* GuideQuest_GetCurrent() const { return GuideQuestCurrent_; }
+	// The row of the record's quest, looked up afresh.
+	FGuideQuestInfoRow* GuideQuest_GetCurrentRow() const;
+	// Counts N towards the current quest when it is of the kind and its Param is 0 or Value.
+	void GuideQuest_AddComplete(EGuideQuestKind Kind, int32 N, int32 Value);
+	int32 GuideQuest_GetStep();
+	// Whether the step reached the goal; a level-up quest with nothing left to level up completes.
+	bool GuideQuest_IsComplete();
+	// "(step / goal)", empty without a quest.
+	FString GuideQuest_GetStepString();
+	bool GuideQuest_CheckIndicate() const { return GuideQuestState_ == EGuideQuestState::Complete; }
+	void GuideQuest_SpeechBoxSet(UObject* SpeechBox);
+	void GuideQuest_SpeechBoxView();
+	void GuideQuest_SpeechBoxView_Visible();
+	void GuideQuest_SpeechBoxView_Collapsed();
+	// The tab group the open screen shows: key 0 = A (when not 0), key 1 = B.
+	void GuideQuest_SetGroup(int32 A, int32 B);
+	int32 GuideQuest_GetGroup(int32 Key) const { return GuideQuestGroup_.FindRef(Key); }
+	static constexpr float SpeechBoxSeconds = 10.0f;
+
+	FGuideQuestInfoRow* GuideQuestCurrent_ = nullptr;
+	EGuideQuestState GuideQuestState_ = EGuideQuestState::None;
+	EServerState GuideQuestServerState_ = EServerState::None;
+	FTimerHandle SpeechBoxTimer_;
+	TMap<int32, int32> GuideQuestGroup_;
+
+	// ---- Match count-down (QVPlayerDataManager_PvpCountDown.cpp) -------------------------------
+	// Player-versus-player and advancement matches count down from 61 s.
+
+	void PvpCountDown_SetViewCountDown(UObject* View);
+	void PvpCountDown_Init();
+	void PvpCountDown_Tick(float DeltaTime);
+	bool PvpCountDown_IsEnd() const { return PVPCountDown_ <= 0.0f; }
+	static constexpr float PvpCountDownSeconds = 61.0f;
 
 	// ---- Assignments (QVPlayerDataManager_Assignment.cpp) ---------------------------------------
 
@@ -485,7 +604,8 @@ public:
 	FOpponentPlayer OpponentPlayer_;
 	// The story stage's content setting, backed up while the boss-skill set-up is open.
 	FContentSetting StoryStage_ContentSetting;
-	TWeakObjectPtr<UWS_SpeechBox> WS_SpeechBox_;
+	// The guide's speech box (an IQVSpeechBoxView).
+	TWeakObjectPtr<UObject> WS_SpeechBox_;
 	// Seconds towards the next analytics minute and the next play minute.
 	float MinuteDt_ = 0.0f;
 	float PlayTimeDt_ = 0.0f;
@@ -493,7 +613,8 @@ public:
 	float RewardPopupDt_ = 0.0f;
 	FDateTime LastDay_;
 	float PVPCountDown_ = 0.0f;
-	TWeakObjectPtr<UWS_ViewCountDown> WS_ViewCountDown_;
+	// The match count-down's view (an IQVCountDownView).
+	TWeakObjectPtr<UObject> WS_ViewCountDown_;
 	bool bContinuousPvp_ = false;
 	int64 OfflineTicks_ = 0;
 	FOfflineRewardInfo OfflineRewardInfo_;

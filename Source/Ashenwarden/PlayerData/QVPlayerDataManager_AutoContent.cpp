@@ -20,6 +20,7 @@ namespace
 		UOptionManager* Options = UOptionManager::_Instance.Get();
 		if (!Options)
 		{
+			UE_LOG(LogTemp, Warning, TEXT("Auto content: no option manager; the switch is not stored"));
 			return;
 		}
 		Options->GetContentsOption().*Switch = bOn ? 1 : 0;
@@ -80,3 +81,7 @@ bool UQVPlayerDataManager::Pvp_CanAutoNext() const
 {
 	return IsAutoPvp() && Money_Compare(EMoneyKind::TICKET_PVP, QVUnitCount(int64(1))) >= 0;
 }
+
+// The battle controller is above the player data; until it answers through a seam the hero's
+// automatic skill use reads off.
+bool UQVPlayerDataManager::IsAutoSkill() const { return false; }

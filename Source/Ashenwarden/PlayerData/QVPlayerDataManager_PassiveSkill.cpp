@@ -4,3 +4,5 @@
 int64 UQVPlayerDataManager::PassiveSkill_GetValue(EPassiveSkill) const { return 0; }
 
 double UQVPlayerDataManager::PassiveSkill_GetPercent(EPassiveSkill) const { return 0.0; }
+
+int32 UQVPlayerDataManager::Passive_GetLearCount() const { return 0; }

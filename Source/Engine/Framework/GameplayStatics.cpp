@@ -8,6 +8,7 @@
 #include "Engine/Framework/Sound.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Platform/AudioRecorder.h"
+#include "Engine/Platform/EngineEventLog.h"
 #if __has_include("Engine/SaveGame/SaveGameSystem.h")
 #include "Engine/SaveGame/SaveGameSystem.h"
 #define AW_HAS_SAVEGAME 1
@@ -168,6 +169,12 @@ bool UGameplayStatics::SetGamePaused(const UObject* WorldContextObject, bool bPa
 	}
 	World->SetPaused(bPaused);
 	return true;
+}
+
+void UGameplayStatics::SetEnableWorldRendering(const UObject* WorldContextObject, bool bEnable)
+{
+	bWorldRenderingEnabled = bEnable;
+	FEngineEventLog::Get().Add(TEXT("Viewport.WorldRendering"), bEnable ? TEXT("On") : TEXT("Off"));
 }
 
 bool UGameplayStatics::IsGamePaused(const UObject* WorldContextObject)

@@ -45,11 +45,21 @@ public:
 	static bool SetGamePaused(const UObject* WorldContextObject, bool bPaused);
 	static bool IsGamePaused(const UObject* WorldContextObject);
 	static void SetGlobalTimeDilation(const UObject* WorldContextObject, float TimeDilation);
+	// Whether the world is drawn (the UI always is). Headless nothing is drawn: the switch is kept
+	// for reading back and each call writes "Viewport.WorldRendering" ("On" or "Off") to the engine
+	// event log.
+	static void SetEnableWorldRendering(const UObject* WorldContextObject, bool bEnable);
+	static bool IsWorldRenderingEnabled() { return bWorldRenderingEnabled; }
 	static float GetGlobalTimeDilation(const UObject* WorldContextObject);
 
 	static void GetAllActorsOfClass(const UObject* WorldContextObject, UClass* ActorClass, TArray<AActor*>& OutActors);
 	static void GetAllActorsWithTag(const UObject* WorldContextObject, FName Tag, TArray<AActor*>& OutActors);
 	static AActor* GetActorOfClass(const UObject* WorldContextObject, UClass* ActorClass);
+
+private:
+	static inline bool bWorldRenderingEnabled = true;
+
+public:
 
 	// Save games (the save-game system does the work).
 	static USaveGame* CreateSaveGameObject(UClass* SaveGameClass);
