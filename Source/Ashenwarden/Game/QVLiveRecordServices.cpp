@@ -52,6 +52,13 @@ namespace
 			return Tables ? Tables->SkillTable_Find_BySkillID(SkillID, AwakenLevel) : nullptr;
 		}
 		bool HasPlayerData() override { return UQVPlayerDataManager::Get() != nullptr; }
+		void RerollAddAbility(FAddAbility& Slot) override
+		{
+			if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+			{
+				PlayerData->AddAbility_Reroll(Slot);
+			}
+		}
 		// Only a bound record: the shared record of an unbound instance belongs to no player.
 		FGameData* GetGameData() override
 		{

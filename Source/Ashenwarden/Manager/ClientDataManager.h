@@ -6,6 +6,7 @@
 // defaults at start) and account record, and creates the number and clock texts (CtrlStringData).
 #pragma once
 
+#include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVCommonRecords.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/Ctrl_StringData.h"
@@ -36,6 +37,10 @@ public:
 
 	// Set once the client's screens are initialised; the player data's tick waits for it.
 	bool bInitUIData = false;
+
+	// The changes gathered for the next idle sync; the player data adds to it, the idle sync sends
+	// and empties it.
+	FBattleSyncData BattleSyncData_;
 
 	// The number and clock texts (created in Initialize, unit lists filled).
 	TObjectPtr<UCtrl_StringData> CtrlStringData;

@@ -51,7 +51,10 @@ void UQVPlayerDataManager::Init(bool bServer)
 	bServer_ = bServer;
 	MinuteDt_ = 60.0f;
 	NextIdleSyncTime_ = IdleSyncInterval;
+	AddAbility_Init();
 }
+
+void UQVPlayerDataManager::SetCharacterStats() {}
 
 FGameData& UQVPlayerDataManager::GetGameData() const
 {

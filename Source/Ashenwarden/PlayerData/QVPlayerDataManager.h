@@ -30,6 +30,9 @@
 #include "Engine/Runtime/TimerManager.h"
 
 struct FGameData;
+struct FPetInfo;
+struct FSoulInfo;
+struct FSoulInfoRow;
 class AQVPlayerCharacter;
 class UCharacterStatusComponent;
 class UWS_LimitedTimeProductList;
@@ -63,6 +66,8 @@ public:
 	// Whether Init bound a record.
 	bool IsBound() const { return GameData_ != nullptr; }
 	bool IsServer() const { return bServer_; }
+	// Has the hero recompute its stats from the record (nothing while no hero is held).
+	void SetCharacterStats();
 
 	// ---- Tick (QVPlayerDataManager_Process.cpp) ------------------------------------------------
 
@@ -162,6 +167,15 @@ public:
 	void IdleSyncProcess(float DeltaTime);
 	// How many idle syncs this manager has sent.
 	int32 GetIdleSyncSendCount() const { return IdleSyncSendCount; }
+	// Level-up records of the batch: nothing on the server instance or without the client data
+	// manager. The spent maps are keyed by item id.
+	void LevelUp_Equip(EEquipType Type, int32 ID, int32 AddLevel, int32 AddAwake, int32 AddUpgrade, const TMap<int32, FBigInteger>& Spend);
+	void LevelUp_Pet(int32 ID, int32 AddLevel, int32 AddAwake, const TMap<int32, FBigInteger>& Spend);
+	// Added-ability records of the batch: the selected group, and one slot as it now stands.
+	void Skill_AddAbility_SelectGroup(int32 Group);
+	void Skill_AddAbility_Reset(int32 Group, int32 Slot, const FAddAbility& Entry);
+	void Advancement_AddAbility_SelectGroup(int32 Group);
+	void Advancement_AddAbility_Reset(int32 Group, int32 Slot, const FAddAbility& Entry);
 
 	// ---- Power saving (QVPlayerDataManager_PowerSaving.cpp) ------------------------------------
 
@@ -214,6 +228,11 @@ public:
 
 	double Artifact_GetStat(EArtifactStat Kind) const;
 
+	// ---- Common growth (QVPlayerDataManager_Common.cpp) -----------------------------------------
+
+	// The cost of the level after Level for a cost grade (0 until the cost curve is in).
+	int64 Common_GetLevelUpCost(int32 Grade, int32 Level) const;
+
 	// ---- Weapons (QVPlayerDataManager_Weapon.cpp) -----------------------------------------------
 
 	double Weapon_GetStat(EWeaponStat Kind);
@@ -236,41 +255,262 @@ public:
 
 	// ---- Souls (QVPlayerDataManager_Soul.cpp) ---------------------------------------------------
 
+	// Grades 1 to 7 of each of the four groups are the regular souls the collection sums.
+	static constexpr int32 SoulRegularGrades = 7;
+
+	// The soul's record, or null (nothing is added).
+	const FSoulInfo* Soul_FindInfo(int32 ID) const;
+	// Held (Count) or levelled.
+	bool Soul_IsOwned(int32 ID) const;
+	// The soul in a slot (1 to 4) of side 1 (the player) or 2 (the duel opponent); 0 otherwise.
+	int32 Soul_GetEquipID(int32 Side, int32 Slot) const;
+	// Puts an owned soul (0 empties) into a slot; on side 1 within the equip-cost budget, then the
+	// stats, the budget displays and (client) the idle sync's slot record follow. Side 2 writes
+	// only the opponent's slot.
+	bool Soul_SetEquipID(int32 Side, int32 Slot, int32 ID);
+	// Level + held SOUL_EQUIPCOST - the cost of the slotted souls; with a slot, that slot's soul is
+	// not counted (the budget for replacing it).
+	int64 Soul_GetEquipCost_Remain(int32 Slot) const;
+	double Soul_GetEquipStat(const FSoulInfoRow* Row, const FSoulInfo* Info, ESoulStat Stat, bool bNextLevel, bool bView) const;
+	double Soul_GetPossessStat(const FSoulInfoRow* Row, const FSoulInfo* Info, ESoulStat Stat, bool bNextLevel, bool bView) const;
+	double Soul_GetEquipStat(int32 ID, ESoulStat Stat, bool bNextLevel, bool bView) const;
+	double Soul_GetPossessStat(int32 ID, ESoulStat Stat, bool bNextLevel, bool bView) const;
+	// The slotted souls' equip values, and the regular souls' collection values.
+	double Soul_GetEquipStat(ESoulStat Stat) const;
+	double Soul_GetPossessStat(ESoulStat Stat) const;
 	double Soul_GetStat(ESoulStat Kind) const;
+	// Red dots: a held soul fits the budget and beats its slot's soul.
+	bool Soul_CheckIndicate() const;
+	bool SoulBest_CheckIndicate(int32 ID) const;
+	// The highest grade (the soul id rule of UQVConvert_IDUtil) among souls held MinCount times.
+	int32 Soul_GetBestGrade(int32 MinCount) const;
+	bool Soul_BestEquip(int32 ID) const;
 
 	// ---- Pets (QVPlayerDataManager_Pet.cpp) -----------------------------------------------------
 
+	// A pet is owned once granted; nothing here adds one. Levels cap at 100 + 100 x awaken level.
+	int32 Pet_GetLevel(int32 ID);
+	int32 Pet_GetMaxLevel(int32 ID);
+	int32 Pet_GetAwakenLevel(int32 ID);
+	int32 Pet_GetMaxAwakenLevel(int32 ID) const;
+	// Growth stones for the level after Level; 0 without a row.
+	int64 Pet_GetLevelUpCost(int32 ID, int32 Level) const;
+	// Shining stones for the awaken level after AwakenLevel: (id mod 100) x (AwakenLevel + 1) x 4000.
+	static int64 Pet_GetAwakenLevelUpCost(int32 ID, int32 AwakenLevel);
+	// The chance of the next level-up: 1 for a pet that never rolls, else by level, 0 when not owned.
+	float Pet_GetProbabilityOfSuccess(int32 ID);
+	// clamp(200 - Level, 10, 100) percent.
+	static float Pet_ChanceAtLevel(int32 Level);
+	// Up to N levels, each paid in growth stones and, for a rolled pet, kept only when its roll
+	// succeeds. 0 all gained; 1 refused (no row, not owned, idle sync under way); 3 at the cap;
+	// 5 a level could not be paid (the earlier ones stay); 15 a roll failed (its cost stays spent).
+	int32 Pet_AddLevel(int32 ID, int32 N, bool bFlag);
+	// Up to N awaken levels (capped by the row) paid at once in shining stones; the number added.
+	int32 Pet_AddAwakenLevel(int32 ID, int32 N);
+	// Side 1 the player, side 2 the duel opponent; 0 for any other side.
+	int32 Pet_GetEquipID(int32 Side) const;
+	// Equips an owned pet (0 unequips); false for a pet not owned or another side.
+	bool Pet_SetEquipID(int32 Side, int32 ID);
+	double Pet_GetEquipStat(int32 ID, EPetStat Stat, bool bNextLevel, bool bView) const;
+	double Pet_GetPossessStat(int32 ID, EPetStat Stat, bool bNextLevel, bool bView) const;
+	// The power percents multiply over the pets (1 without any); the other stats add up.
 	double Pet_GetStat(EPetStat Kind) const;
+	static int32 Pet_MaxLevelOf(const FPetInfo& Pet);
 
 	// ---- Runes (QVPlayerDataManager_Rune.cpp) ---------------------------------------------------
 
+	// The level a stat is read at: level 1 for a stored level below 1 with bView, one more with
+	// bNextLevel (runes, treasures and the other equipment alike).
+	static int32 Growth_StatLevel(int32 Level, bool bNextLevel, bool bView);
+
+	bool Rune_IsExist(int32 ID) const;
+	int32 Rune_GetAwakenLevel(int32 ID) const;
+	// The chance of the next level-up; 0 without a row.
+	float Rune_GetProbabilityOfSuccess(int32 ID) const;
+	// 1 below level 150, then clamp(250 - Level, 1, 100) percent.
+	static float Rune_ChanceAtLevel(int32 Level);
+	// The scaling rule of rune and treasure stats: a value per level at a level.
+	static double Rune_GetStatOne(ERuneStat Stat, int32 Level, int32 Value);
+	double Rune_GetStat(int32 ID, ERuneStat Stat, bool bNextLevel, bool bView) const;
+	// Summed over every rune record.
 	double Rune_GetStat(ERuneStat Kind) const;
 
 	// ---- Treasures (QVPlayerDataManager_Treasure.cpp) -------------------------------------------
 
+	static constexpr int32 TreasureEquipPerKind = 5;
+
+	// The equipped ids of one kind in equip order; true when any.
+	bool Treasure_GetEquipItemIDs(TArray<int32>& Out, EEquipType Type) const;
+	// The equip list whole, empty places (0) included; true when not empty.
+	bool Treasure_GetEquipAllItemIDs(TArray<int32>& Out) const;
+	// Appends the id to the equip list; false when it is equipped already or Type has five.
+	bool Treasure_SetEquipItemIDs(int32 ID, EEquipType Type);
+	// Removes the first place holding the id; true.
+	bool Treasure_SetUnequipItemIDs(int32 ID);
+	// One treasure's equip (bEquipped) or possess stat.
+	double Treasure_GetStat(bool bEquipped, int32 ID, ERuneStat Stat, bool bNextLevel, bool bView) const;
+	double Treasure_GetStatEquipAll(EEquipType Type, ERuneStat Stat) const;
+	double Treasure_GetStatPossessAll(EEquipType Type, ERuneStat Stat) const;
+	// The whole factor of one kind's summed stats: 1 + Sum x 0.01, truncated.
+	static QVUnitInt Treasure_FactorOf(double Sum);
+	// Ring factor x necklace factor x earring factor.
 	QVUnitInt Treasure_GetStatAll(ERuneStat Kind) const;
 
 	// ---- Equipment collection (QVPlayerDataManager_Collection.cpp) ------------------------------
 
+	// The summed value of the activated sets of one category (0 without a collection controller).
+	float Collection_Equip_GetStat(ECollection_EquipMainCategory Category, ECollectionEquip_Stat Stat) const;
+	// The whole factor of one category's sum: 1 + Sum x 0.01 in single precision, truncated.
+	static QVUnitInt Collection_Equip_FactorOf(float Sum);
+	// Equipment set factor x class set factor x soul set factor.
 	QVUnitInt Collection_Equip_GetStat_Percent(ECollectionEquip_Stat Kind) const;
 
 	// ---- Booties (QVPlayerDataManager_Booty.cpp) ------------------------------------------------
 
+	static constexpr int32 BootyMaxLevel = 50;
+
+	// Whether a growth step may change the record now: always on the server instance; on the
+	// client only while no idle sync is queued.
+	bool Growth_IsOpen() const;
+	// The item id under which a money kind's spend is recorded (the monies table); 0 without it.
+	static int32 Growth_MoneyItemID(EMoneyKind Kind);
+
+	// The amount held (the record is created when missing).
+	FBigInteger Booty_GetCount(int32 ID);
+	// Adds N (negative removes, never below 0), tells OnItemChanged, returns the new amount.
+	FBigInteger Booty_AddCount(int32 ID, int64 N);
+	int32 Booty_GetLevel(int32 ID);
+	int32 Booty_GetMaxLevel(int32) const { return BootyMaxLevel; }
+	// Whether a level-up can be paid from the amount and the sapphire held together.
+	bool Booty_CanLevelUp(int32 ID, bool bFlag);
+	// One level-up; a shortfall is paid in sapphire only with bSapphire.
+	bool Booty_LevelUp(int32 ID, bool bSapphire);
+	void Booty_SetZero(int32 ID);
+	// Every amount to 0, without events.
+	void Booty_SetAllZero();
+	bool Booty_CanChangeGrowthStone(int32 ID);
+	// The whole amount into growth stones, one for one; returns it.
+	FBigInteger Booty_ChangeGrowthStone(int32 ID);
+	FBigInteger Booty_ChangeGrowthStoneAll();
+	// What exchanging every amount would give (rowless booties included).
+	FBigInteger Booty_GetGrowthStoneAll() const;
+	float Booty_GetStat(int32 ID, EBootyStat Stat, bool bNextLevel) const;
 	double Booty_GetStat(EBootyStat Kind) const;
 
 	// ---- Added abilities (QVPlayerDataManager_AddAbility.cpp) -----------------------------------
 
+	// Random extra stats in slots on two sides (skills, advancement), three groups of slots each;
+	// only the selected group counts. Slots are created when first asked for. A slot pointer stays
+	// valid only until the next call that may grow the side's lists.
+
+	static constexpr int32 AddAbilityGradeNum = 6;
+	static constexpr int32 AddAbilityGroupNum = 3;
+	// The reroll dice.
+	static constexpr int32 AddAbilityDiceItemID = 3001;
+	// The most slots a group stores; a reported slot beyond it is ignored.
+	static constexpr int32 AddAbilityMaxStoredSlots = 1000;
+
+	// Builds the value table and the grade weights (Init calls it); true.
+	bool AddAbility_Init();
+	// The value of a kind at grade 0, at grade 5, at a grade; 0 for a kind or grade without one.
+	float AddAbility_MinValue(EAddAbilityKind Kind) const;
+	float AddAbility_MaxValue(EAddAbilityKind Kind) const;
+	float AddAbility_GetValue(EAddAbilityKind Kind, int32 Grade) const;
+	// A random kind from AttackPower to MagicPower, and a random grade by the weights (1 to 5 in
+	// practice), each from one FMath::Rand draw.
+	EAddAbilityKind AddAbility_GatRandomKind() const;
+	int32 AddAbility_GatRandomGradeIndex(EAddAbilityKind Kind) const;
+	// The same choices for a given draw (its low 24 bits are used).
+	static EAddAbilityKind AddAbility_KindFromDraw(int32 Draw);
+	int32 AddAbility_GradeIndexFromDraw(int32 Draw) const;
+	// Rerolls one slot in place (kind, grade, the grade's value; the lock stays), then recomputes the
+	// client's hero stats. FAddAbility::ResetRandom comes here through the record services.
+	void AddAbility_Reroll(FAddAbility& Slot);
+	// How many slots are open: one per 300 total skill levels; advancement level / 10 + 1.
+	static int32 AddAbility_SkillOpenSlots(int32 TotalSkillLevel);
+	static int32 AddAbility_AdvancementOpenSlots(int32 AdvancementLevel);
+
+	// The open slot, created empty when missing; null for a group outside 0..2 or a closed slot.
+	FAddAbility* Skill_GetAddAbility(int32 Group, int32 Slot);
+	FAddAbility* Advancement_GetAddAbility(int32 Group, int32 Slot);
+	// Writes a slot as the idle sync reported it, open or not (the offline server).
+	void Skill_SetAddAbility(int32 Group, int32 Slot, EAddAbilityKind Kind, float Value, int32 Grade, bool bLock);
+	void Advancement_SetAddAbility(int32 Group, int32 Slot, EAddAbilityKind Kind, float Value, int32 Grade, bool bLock);
+	// Selects a group (a change is recorded for the idle sync) and recomputes the stats.
+	void Skill_SelectGroup(int32 Group);
+	void Advancement_SelectGroup(int32 Group);
+	// The kind's sum over the open slots of the selected group, or of a given group.
 	float Skill_GetAddAbilityStat(EAddAbilityKind Kind) const;
+	float Skill_GetAddAbilityStat(int32 Group, EAddAbilityKind Kind) const;
 	float Advancement_GetAddAbilityStat(EAddAbilityKind Kind) const;
+	float Advancement_GetAddAbilityStat(int32 Group, EAddAbilityKind Kind) const;
+	// The open slot holds a kind at grade 4 or more (5 or more with bTopOnly).
+	bool Skill_IsMaxAddAbility(int32 Group, int32 Slot, bool bTopOnly);
+	bool Advancement_IsMaxAddAbility(int32 Group, int32 Slot, bool bTopOnly);
+	bool Skill_IsLockAddAbility(int32 Group, int32 Slot);
+	bool Advancement_IsLockAddAbility(int32 Group, int32 Slot);
+	// Flip or set the lock of an open slot, record the slot, return the lock (false when closed).
+	bool Skill_ToggleLockAddAbility(int32 Group, int32 Slot);
+	bool Advancement_ToggleLockAddAbility(int32 Group, int32 Slot);
+	bool Skill_SetLockAddAbility(int32 Group, int32 Slot, bool bLock);
+	bool Advancement_SetLockAddAbility(int32 Group, int32 Slot, bool bLock);
+	// Whether the slot is open (asking creates it).
+	bool Skill_IsAwakeAddAbility(int32 Group, int32 Slot);
+	bool Advancement_IsAwakeAddAbility(int32 Group, int32 Slot);
+	// Rerolls an open, unlocked slot and records it; without bAnyGrade a grade-5 slot is kept.
+	void Skill_ResetRandomAddAbility(int32 Group, int32 Slot, bool bAnyGrade);
+	void Advancement_ResetRandomAddAbility(int32 Group, int32 Slot, bool bAnyGrade);
+	// Dice for rerolling the open slots of the selected group.
+	int32 Skill_GetResetCountAddAbility(bool bAnyGrade);
+	int32 Advancement_GetResetCountAddAbility(bool bAnyGrade);
+	// Rerolls the open slots of the selected group when the dice are held (the advancement side
+	// needs five times the cost); takes no dice and records nothing (the growth simulation).
+	void Skill_AllResetRandomAddAbility(bool bAnyGrade);
+	void Advancement_AllResetRandomAddAbility(bool bAnyGrade);
+	// Red dot: an open slot of the selected group was never rolled.
+	bool Skill_AddAbility_CheckIndicate();
+	bool Advancement_AddAbility_CheckIndicate();
+	// The slot counts the screens show: the skill side one more than is open (the next slot shows
+	// closed), the advancement side what is open.
+	int32 Skill_AddAbilityCount() const;
+	int32 Advancement_AddAbilityCount() const;
+	int32 Advancement_GetAddAbilityNum() const;
+
+	// Kind to the values of grades 0 to 5, and the grade weights in grade order.
+	TMap<EAddAbilityKind, TArray<float>> AddAbilityValues_;
+	TArray<int32> AddAbilityGradeWeights_;
+
+private:
+	enum class EAddAbilitySide : uint8 { Skill, Advancement };
+	FAddAbilityGroups& AddAbility_Groups(EAddAbilitySide Side) const;
+	int32 AddAbility_OpenSlots(EAddAbilitySide Side) const;
+	FAddAbility* AddAbility_Get(EAddAbilitySide Side, int32 Group, int32 Slot);
+	void AddAbility_Set(EAddAbilitySide Side, int32 Group, int32 Slot, EAddAbilityKind Kind, float Value, int32 Grade, bool bLock);
+	void AddAbility_SelectGroup(EAddAbilitySide Side, int32 Group);
+	float AddAbility_GetStat(EAddAbilitySide Side, int32 Group, EAddAbilityKind Kind) const;
+	bool AddAbility_IsMax(EAddAbilitySide Side, int32 Group, int32 Slot, bool bTopOnly);
+	bool AddAbility_IsLock(EAddAbilitySide Side, int32 Group, int32 Slot);
+	// Sets the lock to *bLock, or flips it when null.
+	bool AddAbility_SetLock(EAddAbilitySide Side, int32 Group, int32 Slot, const bool* bLock);
+	void AddAbility_RecordSlot(EAddAbilitySide Side, int32 Group, int32 Slot, const FAddAbility& Entry);
+	void AddAbility_ResetRandom(EAddAbilitySide Side, int32 Group, int32 Slot, bool bAnyGrade);
+	int32 AddAbility_GetResetCount(EAddAbilitySide Side, bool bAnyGrade);
+	void AddAbility_AllResetRandom(EAddAbilitySide Side, bool bAnyGrade);
+	bool AddAbility_CheckIndicate(EAddAbilitySide Side);
+
+public:
 
 	// ---- Skills (QVPlayerDataManager_Skill.cpp) -------------------------------------------------
 
 	float Skill_GetStat(EBSkillStat Kind) const;
+	// The levels summed over the active skill types (0 until the skill checks are in).
+	int32 Skill_GetTotalLevel() const;
 
 	// ---- Advancement (QVPlayerDataManager_Advancement.cpp) --------------------------------------
 
 	// The advancement's factor on the hero's figures.
 	double Advancement_GetPercent() const;
+	int32 Advancement_GetLevel() const;
 
 	// ---- Assignments (QVPlayerDataManager_Assignment.cpp) ---------------------------------------
 

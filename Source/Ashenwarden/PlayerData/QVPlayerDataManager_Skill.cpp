@@ -3,3 +3,5 @@
 #include "Ashenwarden/Core/BattleEnums.h"
 
 float UQVPlayerDataManager::Skill_GetStat(EBSkillStat) const { return 0.0f; }
+
+int32 UQVPlayerDataManager::Skill_GetTotalLevel() const { return 0; }
