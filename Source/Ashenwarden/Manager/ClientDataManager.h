@@ -6,6 +6,7 @@
 // defaults at start) and account record, and creates the number and clock texts (CtrlStringData).
 #pragma once
 
+#include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVCommonRecords.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/Ctrl_StringData.h"
@@ -29,6 +30,8 @@ public:
 
 	// The client's game record (a new player's defaults from Initialize on); null without a manager.
 	static FGameData* GetGameData();
+	// The batch of local changes that rides with the next idle sync; null without a manager.
+	static FBattleSyncData* GetBattleSyncData();
 
 	// How the player signed in; the account save reads and restores it.
 	const FAccountInfo& GetAccountInfo() const { return AccountInfo_; }
@@ -50,5 +53,6 @@ public:
 private:
 	TObjectPtr<UQVPlayerDataManager> PlayerDataManager;
 	FGameData GameData_;
+	FBattleSyncData BattleSyncData_;
 	FAccountInfo AccountInfo_;
 };

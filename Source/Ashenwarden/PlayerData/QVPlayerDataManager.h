@@ -30,6 +30,7 @@
 #include "Engine/Runtime/TimerManager.h"
 
 struct FGameData;
+struct FUpgradeNeedItem;
 class AQVPlayerCharacter;
 class UCharacterStatusComponent;
 class UWS_LimitedTimeProductList;
@@ -162,6 +163,14 @@ public:
 	void IdleSyncProcess(float DeltaTime);
 	// How many idle syncs this manager has sent.
 	int32 GetIdleSyncSendCount() const { return IdleSyncSendCount; }
+	// Level-up records for the next idle sync, in the client data manager's batch; nothing on the
+	// server instance or without the client data manager. Spend maps an item id to the amount.
+	// LevelUp_Equip first adds a second to a countdown below 3 s, then records when any of the three
+	// additions is above 0 (Wing and None never).
+	void LevelUp_Equip(EEquipType Type, int32 ID, int32 AddLevel, int32 AddAwakenLevel, int32 AddUpgrade,
+		const TMap<int32, FBigInteger>& Spend);
+	// Nothing when AddLevel is below 1.
+	void LevelUp_Stat(EEnhanceLevel Stat, int32 AddLevel, const TMap<int32, FBigInteger>& Spend);
 
 	// ---- Power saving (QVPlayerDataManager_PowerSaving.cpp) ------------------------------------
 
@@ -180,6 +189,92 @@ public:
 	// Fills the stat-training cost cache for levels 1 to 500 from the upgrade cost table (the table
 	// manager calls it whenever it loads its tables).
 	void InitEnhanceLevel_UpgradeCost();
+	// The stat-training cost of a level, from the cache or computed from its block's row and cached:
+	// block start s = Level / 500 x 500 + 1, cost = Cost + (Level - s) x Acc. The levels 500, 1000,
+	// ... read the next block's row with an offset of -1 (its Cost - Acc). Null when the table lacks
+	// the block's row or the level is below 1; nothing is cached then.
+	const FBigInteger* UpgradeCost_FindOrAdd(int64 Level);
+
+	// ---- Equipment cost tables (QVPlayerDataManager_UpgradeCost.cpp) ---------------------------
+	// Equipment, souls, runes, treasures and pets price their level-ups on the cost curve
+	// C(x) = trunc(Sqrt2(x) x float(x)) in single precision, with x the kind's factor times the level.
+
+	static constexpr int32 CostFactCount = 228;
+	// Fills EquipCostFacts_ and ClassCostFacts_ (28 fixed entries each, then 200 entries of the
+	// previous one x 1.5 in single precision, truncated and saturated at the int64 limit). Init calls
+	// it once; a second call changes nothing.
+	void InitCostFacts();
+	// The curve of a product x. Products of 2^31 or more take the square root of the whole value and
+	// saturate at the int64 limit (a 32-bit square-root input would price such levels at 0); x below
+	// 1 costs 0.
+	static int64 CostCurve(int64 X);
+	// The cost in the kind's money of raising item ID from Level by one level; 0 for kinds without
+	// such a cost, ids whose factor index falls outside the tables, missing rows and levels below 0.
+	int64 Equip_GetLevelUpCost(EEquipType Type, int32 ID, int64 Level) const;
+	// The curve on EquipCostFacts_ entry Grade - 1 (pets); 0 for a grade outside the table.
+	int64 Common_GetLevelUpCost(int32 Grade, int64 Level) const;
+	// The shining-stone cost of leaving AwakenLevel: (AwakenLevel x 100 + 100) x the row's Grade; 0
+	// without the row or for a negative awaken level.
+	int64 Rune_GetAwakenLevelUpCost(int32 ID, int32 AwakenLevel) const;
+	int64 Treasure_GetAwakenLevelUpCost(int32 ID, int32 AwakenLevel) const;
+
+	// ---- Common growth of owned items (QVPlayerDataManager_Common.cpp) -------------------------
+	// Weapons, accessories, classes, runes, souls, skills and passives, belts, gloves and the three
+	// treasure kinds, each kept as an FCommonInfo of the record. An item is owned when its Count or
+	// its Level is above 0. On the client instance the level and awaken operations do nothing while
+	// an idle sync is under way (CanSendIdleSync false); the server instance ignores that gate and
+	// records nothing in the idle-sync batch.
+
+	// Result codes of Common_AddLevel.
+	static constexpr int32 AddLevel_Done = 0;
+	static constexpr int32 AddLevel_Refused = 1;
+	static constexpr int32 AddLevel_AtMaxLevel = 3;
+	static constexpr int32 AddLevel_NoMoney = 5;
+	static constexpr int32 AddLevel_RollFailed = 15;
+
+	bool Common_IsEnable(EEquipType Type, int32 ID) const;
+	// The entry, added (all zero) when missing; null for kinds without a map. The pointer is valid
+	// only until the next call that may add to the same map.
+	FCommonInfo* Common_GetInfo(EEquipType Type, int32 ID);
+	bool Common_IsMaxLevel(EEquipType Type, int32 ID) const;
+	int32 Common_GetMaxLevel(EEquipType Type, int32 ID) const;
+	static int32 Common_GetMaxAwakenLevel(EEquipType Type, int32 ID);
+	int32 Common_GetLevel(EEquipType Type, int32 ID) const;
+	int32 Common_GetCount(EEquipType Type, int32 ID) const;
+	int32 Common_GetAwakenLevel(EEquipType Type, int32 ID) const;
+	// Raises the level by up to N against the kind's money; one of the AddLevel_ codes.
+	int32 Common_AddLevel(EEquipType Type, int32 ID, int32 N);
+	// Adds N (may be negative; the count never falls below 0) and returns the new count; 0 for kinds
+	// without a map. An item that becomes owned starts at level 1.
+	int32 Common_AddCount(EEquipType Type, int32 ID, int32 N);
+	// Sets the count (a negative N sets 0).
+	void Common_SetCount(EEquipType Type, int32 ID, int32 N);
+	// For Passive every passive skill of the player-skill table is reset; true.
+	bool Common_ClearCount(EEquipType Type);
+	// For Passive the sum of the passive skills' levels; 0 for other kinds.
+	int64 Common_GetSumLevel(EEquipType Type);
+	bool Common_CanAddAwakenLevel(EEquipType Type, int32 ID, int32 N);
+	// Raises the awaken level by up to N; the number of awaken levels added.
+	int32 Common_AddAwakenLevel(EEquipType Type, int32 ID, int32 N);
+	// Common_AddAwakenLevel with the upgrade sound when a level was added.
+	bool Equip_AddAwakenLevel(EEquipType Type, int32 ID, int32 N);
+	int32 Common_GetMaxGrade(EEquipType Type) const;
+	// False when every regular item of the kind is owned and at its maximum level.
+	bool Common_NoItemToLevelUp(EEquipType Type) const;
+
+	// Whether a changing operation may act now: always on the server instance; on the client only
+	// while no idle sync is under way.
+	bool Common_CanChange() const;
+	// The shared start of the awaken operations: a copy of the entry and N lowered to what is left
+	// below the maximum; false when nothing can be added.
+	bool Common_AwakenStart(EEquipType Type, int32 ID, int32& InOutN, FCommonInfo& Out);
+	// The kind's awaken test for N levels from Info; the shining-stone cost it priced in Out.
+	bool Common_AwakenAffordable(EEquipType Type, int32 ID, int32 N, const FCommonInfo& Info, QVUnitCount& OutStoneCost) const;
+	// Materials times Times, equal ids summed; false on a negative or overflowing amount or none.
+	static bool SumNeeds(const TArray<FUpgradeNeedItem>& Items, int32 Times, TMap<int32, int64>& Out);
+	bool HoldsAll(const TMap<int32, int64>& Needs) const;
+	// Takes each material in turn, adding what was taken to Spent; false at the first that fails.
+	bool TakeAll(const TMap<int32, int64>& Needs, const TCHAR* Reason, TMap<int32, FBigInteger>& Spent);
 
 	// ---- Items (QVPlayerDataManager_Item.cpp) --------------------------------------------------
 	// Every reward, price and recipe goes through these, by the item's category.
