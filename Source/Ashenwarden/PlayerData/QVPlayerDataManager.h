@@ -311,23 +311,122 @@ public:
 
 	// ---- Weapons (QVPlayerDataManager_Weapon.cpp) -----------------------------------------------
 
+	// The equipped id; a stored id that is no longer owned is cleared to 0.
+	int32 Weapon_GetEquipItemID();
+	bool Weapon_SetEquipItemID(int32 ID);
+	bool Weapon_IsUpgradeable(int32 ID, int32 N) const;
+	bool Weapon_Upgrade(int32 ID, int32 N);
+	bool Weapon_UpgradeAll(int32 Bound);
+	int64 Weapon_GetCountUpgradeable(int32 ID) const;
+	double Weapon_GetEquipStat(int32 ID, EWeaponStat Stat, bool bNextLevel, bool bView) const;
+	double Weapon_GetPossessStat(int32 ID, EWeaponStat Stat, bool bNextLevel, bool bView) const;
+	double Weapon_GetPossessStat(EWeaponStat Stat) const;
 	double Weapon_GetStat(EWeaponStat Kind);
+	bool Weapon_CheckIndicate() const;
+	int32 Weapon_GetBest(int32 MinCount) const;
+	bool WeaponBest_CheckIndicate(int32 ID) const;
+	bool Weapon_BestEquip(int32 ID) const;
+	bool Weapon_BestUpgrade(int32 ID) const;
+	bool Weapon_BestAddLevel(int32 ID) const;
+
+	// ---- Equipment families (QVPlayerDataManager_EquipFamily.cpp) -------------------------------
+	// The rules that weapons, classes, accessories, belts and gloves share: one equipped item, merges
+	// of materials into the next id (id + 1), the equipped effect and the collection value of each
+	// stat, and the best-item questions. The family operations above and below forward to these.
+
+	int32 EquipFamily_GetEquipItemID(EEquipType Type);
+	// The equipped id if it is owned, else 0, without healing the record.
+	int32 EquipFamily_PeekEquipItemID(EEquipType Type) const;
+	bool EquipFamily_SetEquipItemID(EEquipType Type, int32 ID);
+	// N merges possible now: the gate is open, the item and the next one have rows, N is at least 1
+	// and every material is held N times (64-bit products; an overflowing product is refused).
+	bool EquipFamily_IsUpgradeable(EEquipType Type, int32 ID, int32 N) const;
+	// Takes the materials first, then grants N copies of the next id; materials taken before one
+	// that fails are given back and nothing is granted.
+	bool EquipFamily_Upgrade(EEquipType Type, int32 ID, int32 N, bool bSound);
+	bool EquipFamily_UpgradeAll(EEquipType Type, int32 Bound);
+	int64 EquipFamily_GetCountUpgradeable(EEquipType Type, int32 ID) const;
+	// One stat of one item, equipped effect (bEquip) or collection value; reads without adding.
+	double EquipFamily_GetStat(EEquipType Type, int32 ID, uint8 Stat, bool bEquip, bool bNextLevel, bool bView) const;
+	// The collection value over the family's 31 collection ids.
+	double EquipFamily_GetPossessSum(EEquipType Type, uint8 Stat) const;
+	double EquipFamily_GetTotal(EEquipType Type, uint8 Stat) const;
+	bool EquipFamily_CheckIndicate(EEquipType Type) const;
+	int32 EquipFamily_GetBest(EEquipType Type, int32 MinCount) const;
+	bool EquipFamily_BestCheckIndicate(EEquipType Type, int32 ID) const;
+	bool EquipFamily_BestEquip(EEquipType Type, int32 ID) const;
+	bool EquipFamily_BestUpgrade(EEquipType Type, int32 ID) const;
+	bool EquipFamily_BestAddLevel(EEquipType Type, int32 ID) const;
 
 	// ---- Classes (QVPlayerDataManager_Class.cpp) ------------------------------------------------
 
+	// The equipped id; a stored id that is no longer owned is cleared to 0.
+	int32 Class_GetEquipItemID();
+	bool Class_SetEquipItemID(int32 ID);
+	bool Class_IsUpgradeable(int32 ID, int32 N) const;
+	bool Class_Upgrade(int32 ID, int32 N);
+	bool Class_UpgradeAll(int32 Bound);
+	int64 Class_GetCountUpgradeable(int32 ID) const;
+	double Class_GetEquipStat(int32 ID, EClassStat Stat, bool bNextLevel, bool bView) const;
+	double Class_GetPossessStat(int32 ID, EClassStat Stat, bool bNextLevel, bool bView) const;
+	double Class_GetPossessStat(EClassStat Stat) const;
 	double Class_GetStat(EClassStat Kind);
+	bool Class_CheckIndicate() const;
+	int32 Class_GetBest(int32 MinCount) const;
+	bool ClassBest_CheckIndicate(int32 ID) const;
+	bool Class_BestEquip(int32 ID) const;
+	bool Class_BestUpgrade(int32 ID) const;
+	bool Class_BestAddLevel(int32 ID) const;
 
 	// ---- Accessories (QVPlayerDataManager_Accessory.cpp) ----------------------------------------
 
+	// The equipped id; a stored id that is no longer owned is cleared to 0.
+	int32 Accessory_GetEquipItemID();
+	bool Accessory_SetEquipItemID(int32 ID);
+	bool Accessory_IsUpgradeable(int32 ID, int32 N) const;
+	bool Accessory_Upgrade(int32 ID, int32 N);
+	bool Accessory_UpgradeAll(int32 Bound);
+	int64 Accessory_GetCountUpgradeable(int32 ID) const;
+	double Accessory_GetEquipStat(int32 ID, EAccessoryStat Stat, bool bNextLevel, bool bView) const;
+	double Accessory_GetPossessStat(int32 ID, EAccessoryStat Stat, bool bNextLevel, bool bView) const;
+	double Accessory_GetPossessStat(EAccessoryStat Stat) const;
 	double Accessory_GetStat(EAccessoryStat Kind) const;
+	bool Accessory_CheckIndicate() const;
+	int32 Accessory_GetBest(int32 MinCount) const;
+	bool AccessoryBest_CheckIndicate(int32 ID) const;
+	bool Accessory_BestEquip(int32 ID) const;
+	bool Accessory_BestUpgrade(int32 ID) const;
+	bool Accessory_BestAddLevel(int32 ID) const;
 
 	// ---- Belts (QVPlayerDataManager_Belt.cpp) ---------------------------------------------------
 
+	// The equipped id; a stored id that is no longer owned is cleared to 0.
+	int32 Belt_GetEquipItemID();
+	bool Belt_SetEquipItemID(int32 ID);
+	bool Belt_IsUpgradeable(int32 ID, int32 N) const;
+	bool Belt_Upgrade(int32 ID, int32 N);
+	bool Belt_UpgradeAll(int32 Bound);
+	int64 Belt_GetCountUpgradeable(int32 ID) const;
+	double Belt_GetEquipStat(int32 ID, EBeltStat Stat, bool bNextLevel, bool bView) const;
+	double Belt_GetPossessStat(int32 ID, EBeltStat Stat, bool bNextLevel, bool bView) const;
+	double Belt_GetPossessStat(EBeltStat Stat) const;
 	double Belt_GetStat(EBeltStat Kind) const;
+	bool Belt_CheckIndicate() const;
 
 	// ---- Gloves (QVPlayerDataManager_Glove.cpp) -------------------------------------------------
 
+	// The equipped id; a stored id that is no longer owned is cleared to 0.
+	int32 Glove_GetEquipItemID();
+	bool Glove_SetEquipItemID(int32 ID);
+	bool Glove_IsUpgradeable(int32 ID, int32 N) const;
+	bool Glove_Upgrade(int32 ID, int32 N);
+	bool Glove_UpgradeAll(int32 Bound);
+	int64 Glove_GetCountUpgradeable(int32 ID) const;
+	double Glove_GetEquipStat(int32 ID, EGloveStat Stat, bool bNextLevel, bool bView) const;
+	double Glove_GetPossessStat(int32 ID, EGloveStat Stat, bool bNextLevel, bool bView) const;
+	double Glove_GetPossessStat(EGloveStat Stat) const;
 	double Glove_GetStat(EGloveStat Kind) const;
+	bool Glove_CheckIndicate() const;
 
 	// ---- Souls (QVPlayerDataManager_Soul.cpp) ---------------------------------------------------
 
