@@ -30,6 +30,7 @@
 #include "Engine/Runtime/TimerManager.h"
 
 struct FGameData;
+struct FBattleSyncData;
 struct FUpgradeNeedItem;
 class AQVPlayerCharacter;
 class UCharacterStatusComponent;
@@ -153,24 +154,121 @@ public:
 	void AddExp(const FBigInteger& Exp, bool bFromServer);
 
 	// ---- Idle sync (QVPlayerDataManager_IdleSync.cpp) ------------------------------------------
+	// The client tells the server its local changes in batches (the client data manager's
+	// FBattleSyncData): every IdleSyncInterval seconds, sooner after a change. The server instance
+	// records nothing and sends nothing. Operations marked "refused while an idle sync is out" do
+	// nothing at all while CanSendIdleSync is false.
 
-	// Sends the batched idle sync with the given response delegate (unbound allowed). Does nothing
-	// when there is no server manager or it refuses an idle sync now; otherwise re-arms the
-	// countdown at IdleSyncInterval seconds.
-	void SendIdleSync(const FServerResponseDelegate& Callback);
 	static constexpr float IdleSyncInterval = 180.0f;
-	// The idle-sync step of the tick.
+	// Sends the batch now with the response delegate (unbound allowed): status, guide-quest count
+	// and the whole seconds since the last idle sync go in first. False, with nothing written and
+	// the countdown left as it is, without a server manager or while an idle sync is out; otherwise
+	// the countdown restarts, whatever the send returned.
+	bool SendIdleSync(const FServerResponseDelegate& Callback);
+	// The idle-sync step of the tick: the countdown, and the send when it has run out (tried again
+	// every frame while refused).
 	void IdleSyncProcess(float DeltaTime);
 	// How many idle syncs this manager has sent.
 	int32 GetIdleSyncSendCount() const { return IdleSyncSendCount; }
-	// Level-up records for the next idle sync, in the client data manager's batch; nothing on the
-	// server instance or without the client data manager. Spend maps an item id to the amount.
-	// LevelUp_Equip first adds a second to a countdown below 3 s, then records when any of the three
-	// additions is above 0 (Wing and None never).
+	// The batch's stat snapshot from the held status component (nothing without one).
+	void PlayerStatus_Change();
+
+	// Level-up records (none sends by itself). Each pushes an imminent idle sync back by a second
+	// while fewer than IdleSyncBurstHold seconds are left, so that a held button collects into one
+	// request: LevelUp_Equip always, the other two only when they record.
+	static constexpr float IdleSyncBurstHold = 3.0f;
+	void LevelUp_Stat(EEnhanceLevel Stat, int32 Levels, const TMap<int32, FBigInteger>& Spend);
+	// Routed by type; Wing and None record nothing.
 	void LevelUp_Equip(EEquipType Type, int32 ID, int32 AddLevel, int32 AddAwakenLevel, int32 AddUpgrade,
 		const TMap<int32, FBigInteger>& Spend);
-	// Nothing when AddLevel is below 1.
-	void LevelUp_Stat(EEnhanceLevel Stat, int32 AddLevel, const TMap<int32, FBigInteger>& Spend);
+	void LevelUp_Pet(int32 ID, int32 AddLevel, int32 AddAwakenLevel, const TMap<int32, FBigInteger>& Spend);
+
+	// A level-up button was released: with something of the kind in the batch, the countdown is set
+	// (stat 5 s, the equipment kinds and skills 3 s) or the idle sync goes now (rune, awaken,
+	// treasure, pet); with nothing of the kind, nothing happens.
+	void SendLevelUp_Stat();
+	void SendLevelUp_Weapon();
+	void SendLevelUp_Accessory();
+	void SendLevelUp_Belt();
+	void SendLevelUp_Glove();
+	void SendLevelUp_Class();
+	void SendLevelUp_Soul();
+	void SendLevelUp_Skill();
+	void SendLevelUp_Rune();
+	void SendLevelUp_Awaken();
+	void SendLevelUp_Treasure();
+	void SendLevelUp_Pet();
+
+	// Records that ride with the next idle sync.
+	bool SendEquipWeapon();
+	bool SendEquipAccessory();
+	bool SendEquipClass();
+	bool SendEquipBelt();
+	bool SendEquipGlove();
+	bool SendEquipSoul(int32 Slot);
+	// Also tells the soul-slot cost displays (OnMoneyChanged with SOUL_EQUIPCOST).
+	bool SendUnequipSoul(int32 Slot);
+	bool SendEquipPet(int32 PetID);
+	bool SendUnequipPet();
+	bool SendEquipTreasures();
+	void SendEquipSkill(int32 SlotSet, const TArray<int32>& SkillIDs);
+	void SendEquipSkill(const TMap<int32, TArray<int32>>& SlotSkills);
+	void SendSelectSkillSlot(int32 Slot);
+	void MissionPass_TakeItem(int32 StepID, bool bFree, EMissionState State);
+	void MissionPasses_Achievements_TakeAll();
+	void Skill_AddAbility_SelectGroup(int32 Group);
+	void Advancement_AddAbility_SelectGroup(int32 Group);
+	void Skill_AddAbility_Reset(int32 Group, int32 Slot, const FAddAbility& Ability);
+	void Advancement_AddAbility_Reset(int32 Group, int32 Slot, const FAddAbility& Ability);
+	// Dice below 1 are refused.
+	void Skill_AddAbility_UsedDice(int64 Dice);
+	void Advancement_AddAbility_UsedDice(int64 Dice);
+	// Refused while an idle sync is out.
+	void SendAutoSkillOn(bool bOn);
+
+	// Records that send at once.
+	void SendGuideQuestID(int32 ID);
+	void SendStageID(int32 StageID);
+	// Refused while an idle sync is out; each id goes in once.
+	void SendAssignmentsReq(const TArray<int32>& IDs);
+	// Refused while an idle sync is out; sends only with mission-pass takes in the batch.
+	void SendMissionPass();
+	// Refused while an idle sync is out: then the delegate hears -1 and a null object at once.
+	void Send_AchievementsMissionPass_Reset(const FServerResponseDelegate& Callback);
+	// Refused while an idle sync is out.
+	void SendCraft(int32 RecipeID);
+	// Refused while an idle sync is out, and for an amount below 1.
+	void SendUseItem(int32 ItemID, const QVUnitCount& Amount);
+	void SendBooty_ChangeMoney(int32 BootyID);
+	void SendBooty_Reg(int32 BootyID);
+	// The send's result; false when refused.
+	bool SendBooty_AllReg(const FServerResponseDelegate& Callback);
+	void SendBooty_ChangeMoneyAll();
+	// Send only when that side's batch holds a group choice or rerolled slots.
+	void SendSkill_AddAbility();
+	void SendAdvancement_AddAbility();
+	void SendLimitedTimeProductOpen();
+	void SendRatingComplete();
+	// The amount bought replaces an earlier one of the booty; a negative amount is refused.
+	void BootyWithSapphire_Buy(int32 BootyID, int64 Amount);
+
+	// The client's batch, or null on the server instance or without a client data manager.
+	FBattleSyncData* FindIdleSyncBatch() const;
+	// Whether an idle sync may be queued now (a server manager that accepts one).
+	bool CanSendIdleSync() const;
+	// The status component the batch's snapshot is taken from, or null.
+	UCharacterStatusComponent* HeldStatusComponent() const;
+	// Pushes an imminent idle sync back by a second (the burst rule above).
+	void HoldIdleSyncForBurst();
+	// Sets the countdown when the batch holds something of the kind.
+	void ReleaseLevelUp(bool bHasKind, float Countdown);
+	// Records into the batch when CanSendIdleSync, then sends; false when refused.
+	template <typename TRecord>
+	bool RecordAndSend(TRecord&& Record, const FServerResponseDelegate& Callback = FServerResponseDelegate());
+
+	// Seconds until the next idle sync, and since the last one.
+	float NextIdleSyncTime_ = IdleSyncInterval;
+	float LastIdleSyncSendTime_ = 0.0f;
 
 	// ---- Power saving (QVPlayerDataManager_PowerSaving.cpp) ------------------------------------
 
@@ -523,9 +621,6 @@ public:
 	FOfflineRewardInfo OfflineRewardInfo_;
 	FDailyRewardInfo DailyRewardInfo_;
 	FDailyRewardInfo NewMemberInfo_;
-	// Seconds until the next idle sync, and since the last one.
-	float NextIdleSyncTime_ = IdleSyncInterval;
-	float LastIdleSyncSendTime_ = 0.0f;
 	// The reward-popup queue, the red dots, the purchase state and the ranking lists join these
 	// members with their features.
 

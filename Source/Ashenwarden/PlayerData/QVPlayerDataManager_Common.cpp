@@ -9,7 +9,6 @@
 
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVMathUtil.h"
-#include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Table/PlayerSkillsTable.h"
 #include "Ashenwarden/Table/RunesInfoTable.h"
 #include "Ashenwarden/Table/SkillsTable.h"
@@ -241,12 +240,7 @@ bool UQVPlayerDataManager::Common_NoItemToLevelUp(EEquipType Type) const
 
 bool UQVPlayerDataManager::Common_CanChange() const
 {
-	if (bServer_)
-	{
-		return true;
-	}
-	const UServerMgr* Server = UServerMgr::_Instance.Get();
-	return Server && Server->CanSendIdleSync();
+	return bServer_ || CanSendIdleSync();
 }
 
 int32 UQVPlayerDataManager::Common_AddLevel(EEquipType Type, int32 ID, int32 N)

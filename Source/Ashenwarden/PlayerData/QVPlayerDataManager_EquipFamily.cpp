@@ -7,7 +7,6 @@
 
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVGameData.h"
-#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Table/EquipmentInfoTables.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -226,7 +225,7 @@ bool UQVPlayerDataManager::EquipFamily_SetEquipItemID(EEquipType Type, int32 ID)
 	CountGuideQuest(*this, Family->EquipQuest, 1, 0);
 	GetGameData().EquipInfo_.*(Family->Equipped) = ID;
 	// The hero's stats and meshes follow once the stat and character steps are built.
-	if (FBattleSyncData* Batch = bServer_ ? nullptr : UClientDataManager::GetBattleSyncData())
+	if (FBattleSyncData* Batch = FindIdleSyncBatch())
 	{
 		Batch->*(Family->BatchEquipped) = ID;
 	}

@@ -40,7 +40,7 @@ namespace AwPlayerDataTest
 			Server->send_IdleSync();
 			ASSERT_FALSE(Server->CanSendIdleSync());
 		}
-		FBattleSyncData& Batch() { return *UClientDataManager::GetBattleSyncData(); }
+		FBattleSyncData& Batch() { return *UClientDataManager::FindBattleSyncData(); }
 		// A server instance bound to the server manager's record.
 		UQVPlayerDataManager* MakeServerInstance()
 		{
