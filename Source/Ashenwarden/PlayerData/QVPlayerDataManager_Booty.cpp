@@ -4,7 +4,6 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
 #include "Ashenwarden/Core/QVGameData.h"
-#include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Table/BootiesTable.h"
 #include "Ashenwarden/Table/ItemEnums.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -21,16 +20,6 @@ namespace
 	{
 		return Stat == EBootyStat::AttackPower_P || Stat == EBootyStat::MagicPower_P;
 	}
-}
-
-bool UQVPlayerDataManager::Growth_IsOpen() const
-{
-	if (bServer_)
-	{
-		return true;
-	}
-	const UServerMgr* Server = UServerMgr::_Instance.Get();
-	return Server && Server->CanSendIdleSync();
 }
 
 FBigInteger UQVPlayerDataManager::Booty_GetCount(int32 ID)
@@ -66,7 +55,7 @@ int32 UQVPlayerDataManager::Booty_GetLevel(int32 ID)
 bool UQVPlayerDataManager::Booty_CanLevelUp(int32 ID, bool)
 {
 	const FBootyInfoRow* Row = FindBootyRow(ID);
-	if (!Growth_IsOpen() || !Row || Booty_GetLevel(ID) >= BootyMaxLevel)
+	if (!Common_CanChange() || !Row || Booty_GetLevel(ID) >= BootyMaxLevel)
 	{
 		return false;
 	}
@@ -122,7 +111,7 @@ void UQVPlayerDataManager::Booty_SetAllZero()
 
 bool UQVPlayerDataManager::Booty_CanChangeGrowthStone(int32 ID)
 {
-	return Growth_IsOpen() && FindBootyRow(ID) && !Booty_GetCount(ID).isZero();
+	return Common_CanChange() && FindBootyRow(ID) && !Booty_GetCount(ID).isZero();
 }
 
 FBigInteger UQVPlayerDataManager::Booty_ChangeGrowthStone(int32 ID)

@@ -13,16 +13,6 @@
 
 namespace
 {
-	// The result codes of a level-up.
-	namespace PetResult
-	{
-		constexpr int32 Success = 0;
-		constexpr int32 None = 1;
-		constexpr int32 Level_Max = 3;
-		constexpr int32 LackMoney = 5;
-		constexpr int32 Chance_Fail = 15;
-	}
-
 	const FPetInfoRow* FindPetRow(int32 ID)
 	{
 		const UTableManager* Tables = UTableManager::_Instance.Get();
@@ -132,9 +122,9 @@ float UQVPlayerDataManager::Pet_ChanceAtLevel(int32 Level)
 int32 UQVPlayerDataManager::Pet_AddLevel(int32 ID, int32 N, bool)
 {
 	const FPetInfoRow* Row = FindPetRow(ID);
-	if (!Growth_IsOpen() || !Row || !GetGameData().Pet_Has(ID))
+	if (!Common_CanChange() || !Row || !GetGameData().Pet_Has(ID))
 	{
-		return PetResult::None;
+		return AddLevel_Refused;
 	}
 	{
 		const FPetInfo& Pet = *GetGameData().Pet_Get(ID);
@@ -142,9 +132,9 @@ int32 UQVPlayerDataManager::Pet_AddLevel(int32 ID, int32 N, bool)
 	}
 	if (N < 1)
 	{
-		return PetResult::Level_Max;
+		return AddLevel_AtMaxLevel;
 	}
-	int32 Result = PetResult::Success;
+	int32 Result = AddLevel_Done;
 	FBigInteger Spent;
 	int32 Gained = 0;
 	for (int32 i = 0; i < N; ++i)
@@ -153,14 +143,14 @@ int32 UQVPlayerDataManager::Pet_AddLevel(int32 ID, int32 N, bool)
 		const int64 Cost = Common_GetLevelUpCost(Row->Grade, Level);
 		if (!Money_Spend_IfPossible(EMoneyKind::GROWTH_STONE, QVUnitCount(Cost), TEXT("pet_add_level")))
 		{
-			Result = PetResult::LackMoney;
+			Result = AddLevel_NoMoney;
 			break;
 		}
 		Spent += FBigInteger(Cost);
 		// Every pet whose row asks for a roll rolls, whatever the value that asks.
 		if (Row->RandomLevelUp != 0 && !UQVMathUtil::BernoulliDistribution(Pet_ChanceAtLevel(Level)))
 		{
-			Result = PetResult::Chance_Fail;
+			Result = AddLevel_RollFailed;
 			continue;
 		}
 		// Found again: the money listeners run between the two lookups.
@@ -184,7 +174,7 @@ int32 UQVPlayerDataManager::Pet_AddAwakenLevel(int32 ID, int32 N)
 {
 	const FPetInfoRow* Row = FindPetRow(ID);
 	const FPetInfo* Pet = GetGameData().Pet_Get(ID);
-	if (!Growth_IsOpen() || N < 1 || !Pet || !Row)
+	if (!Common_CanChange() || N < 1 || !Pet || !Row)
 	{
 		return 0;
 	}

@@ -7,7 +7,7 @@
 
 #include "Ashenwarden/Core/QVConvert_IDUtil.h"
 #include "Ashenwarden/Core/QVGameData.h"
-#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Table/SoulsInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 
@@ -103,12 +103,9 @@ bool UQVPlayerDataManager::Soul_SetEquipID(int32 Side, int32 Slot, int32 ID)
 	OnMoneyChanged.Broadcast(EMoneyKind::SOUL_EQUIPCOST);
 	SetCharacterStats();
 	// Guide quest Soul_Equip by 1 when ID is not 0: counted here once the guide quest is in.
-	if (!bServer_)
+	if (FBattleSyncData* Batch = FindIdleSyncBatch())
 	{
-		if (UClientDataManager* Client = UClientDataManager::_Instance.Get())
-		{
-			Client->BattleSyncData_.EquipSoulIDs.Add(Slot, ID);
-		}
+		Batch->EquipSoulIDs.Add(Slot, ID);
 	}
 	return true;
 }
@@ -222,4 +219,11 @@ bool UQVPlayerDataManager::Soul_BestEquip(int32 ID) const
 {
 	const FSoulInfo* Info = Soul_FindInfo(ID);
 	return Info && Info->Count > 0 && UQVConvert_IDUtil::Soul_ID_To_Grade(ID) == Soul_GetBestGrade(1);
+}
+
+bool UQVPlayerDataManager::Soul_BestAddLevel(int32 ID) const
+{
+	const FSoulInfo* Info = Soul_FindInfo(ID);
+	return Info && Info->Count > 0 && Info->Level < Common_GetMaxLevel(EEquipType::Soul, ID) &&
+		   UQVConvert_IDUtil::Soul_ID_To_Grade(ID) == Soul_GetBestGrade(1);
 }

@@ -76,6 +76,25 @@ bool UQVPlayerDataManager::Treasure_SetUnequipItemIDs(int32 ID)
 	return true;
 }
 
+int32 UQVPlayerDataManager::Treasure_AddCount(int32 ID, int32 N) { return Common_AddCount(FGameData::Treasure_GetID2Type(ID), ID, N); }
+
+void UQVPlayerDataManager::Treasure_SubCount(int32 ID, int32 N)
+{
+	// A negated minimum would overflow; it removes everything anyway.
+	Common_AddCount(FGameData::Treasure_GetID2Type(ID), ID, N == (-2147483647 - 1) ? 2147483647 : -N);
+}
+
+int32 UQVPlayerDataManager::Treasure_GetCount(int32 ID) const { return Common_GetCount(FGameData::Treasure_GetID2Type(ID), ID); }
+
+void UQVPlayerDataManager::Treasure_SetCount(int32 ID, int32 N) { Common_SetCount(FGameData::Treasure_GetID2Type(ID), ID, N); }
+
+FCommonInfo* UQVPlayerDataManager::Treasure_GetInfo(int32 ID) { return Common_GetInfo(FGameData::Treasure_GetID2Type(ID), ID); }
+
+bool UQVPlayerDataManager::Treasure_AddLevel(int32 ID, int32 N)
+{
+	return Common_AddLevel(FGameData::Treasure_GetID2Type(ID), ID, N) == AddLevel_Done;
+}
+
 double UQVPlayerDataManager::Treasure_GetStat(bool bEquipped, int32 ID, ERuneStat Stat, bool bNextLevel, bool bView) const
 {
 	const FTreasureInfoRow* Row = FindTreasureRow(ID);

@@ -139,7 +139,7 @@ namespace
 	{
 	protected:
 		FAddAbilityGroups& Advancement() { return PlayerData->GetGameData().AdvancementFAddAbilityGroups_; }
-		FBattleSyncData& Batch() { return Client->BattleSyncData_; }
+		FBattleSyncData& Batch() { return Client->GetBattleSyncData(); }
 		void SetAdvancementLevel(int32 Level) { PlayerData->GetGameData().ContentInfo_.AdvancementLevel = Level; }
 		// Writes the slots of group 0 as (grade, lock) pairs with kind AttackPower.
 		void WriteGroup0(std::initializer_list<std::pair<int32, bool>> Slots)

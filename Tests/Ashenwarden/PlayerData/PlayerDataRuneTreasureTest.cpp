@@ -2,6 +2,8 @@
 // equipment collection's multiplier.
 #include "PlayerDataTestFixture.h"
 
+#include "Ashenwarden/Game/QVLiveRecordServices.h"
+
 namespace
 {
 	using namespace AwPlayerDataTest;
@@ -130,6 +132,21 @@ namespace
 		// Unequipped, the ring keeps only its possess stats (42 at level 21).
 		Equipped().Reset();
 		EXPECT_EQ(PlayerData->Treasure_GetStatAll(ERuneStat::AttackPower_P), QVUnitInt::FromInt64(1));
+	}
+
+	TEST_F(PlayerDataRuneTreasureTest, TreasureCountsGoToTheirKind)
+	{
+		EXPECT_EQ(PlayerData->Treasure_AddCount(50301, 3), 3);
+		PlayerData->Treasure_SubCount(50301, 1);
+		EXPECT_EQ(PlayerData->Treasure_GetCount(50301), 2);
+		EXPECT_TRUE(PlayerData->GetGameData().TreasureEarringInfos_.Contains(50301));
+		// Taking away the most negative count adds, saturating rather than overflowing.
+		PlayerData->Treasure_SubCount(50301, -2147483647 - 1);
+		EXPECT_EQ(PlayerData->Treasure_GetCount(50301), 2147483647);
+		FScopedRecordServices Live{GetLiveRecordServices()};
+		FCommonInfo* Info = GetRecordServices().Treasure_GetInfo(50202);
+		ASSERT_NE(Info, nullptr);
+		EXPECT_EQ(Info, PlayerData->GetGameData().TreasureNecklaceInfos_.Find(50202));
 	}
 
 	TEST_F(PlayerDataRuneTreasureTest, CollectionWithoutItsControllerIsOne)

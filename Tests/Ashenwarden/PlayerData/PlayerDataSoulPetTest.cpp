@@ -42,7 +42,7 @@ namespace
 			Info.AwakenLevel = Awaken;
 			return Info;
 		}
-		FBattleSyncData& Batch() { return Client->BattleSyncData_; }
+		FBattleSyncData& Batch() { return Client->GetBattleSyncData(); }
 		// A soul record as a grant leaves it.
 		FSoulInfo* Soul(int32 ID)
 		{
