@@ -19,6 +19,7 @@
 #include "Engine/Core/CoreMinimal.h"
 
 class AQVCharacter;
+struct FAddAbility;
 struct FCommonInfo;
 struct FContentSetting;
 struct FGameData;
@@ -91,6 +92,8 @@ public:
 	// The owned record of an id, created when missing (null for types that have none).
 	virtual FCommonInfo* Common_GetInfo(EEquipType Type, int32 ID) { return nullptr; }
 	virtual FCommonInfo* Treasure_GetInfo(int32 ID) { return nullptr; }
+	// Rerolls an added-ability slot (kind, grade, value); nothing while the manager is missing.
+	virtual void RerollAddAbility(FAddAbility& Slot) {}
 	virtual FGameData* GetGameData() { return nullptr; }
 	// The content setting stored under a stage-type index; false (Out untouched) when there is none.
 	virtual bool GetContentSetting(int32 Key, FContentSetting& Out) { return false; }

@@ -207,6 +207,11 @@ void FAssignmentInfo::Check_Data(const TArray<EAssignmentKind>& LoopKinds)
 // FAddAbilityGroups
 // ---------------------------------------------------------------------------------------------
 
+void FAddAbility::ResetRandom()
+{
+	GetRecordServices().RerollAddAbility(*this);
+}
+
 float FAddAbilityGroups::GetAddAbilityValue(int32 GroupIndex, EAddAbilityKind Kind, int32 SlotCount) const
 {
 	if (!AddAbilityGroups.IsValidIndex(GroupIndex))

@@ -282,6 +282,10 @@ struct FAddAbility
 
 	AW_REFLECT(Kind, Value, GradeIndex, Lock)
 	bool operator==(const FAddAbility& Other) const = default;
+
+	// Rerolls kind, grade and value through the client's player data (the lock stays); unchanged
+	// while there is none.
+	void ResetRandom();
 };
 
 struct FAddAbilityGroup

@@ -9,6 +9,8 @@ void UClientDataManager::Initialize(FSubsystemCollectionBase& Collection)
 {
 	_Instance = this;
 	GetGameServices().SetManagerCollection(&Collection);
+	FIdleSyncBatches* Lasting = GetGameServices().FindLastingIdleSyncBatches();
+	Batches_ = Lasting ? Lasting : &OwnBatches_;
 	UQVPlayerDataManager* PlayerData = NewObject<UQVPlayerDataManager>(this, FName(TEXT("ClientPlayerData")));
 	PlayerDataManager = PlayerData;
 	UQVPlayerDataManager::SetClient(PlayerData);
@@ -19,6 +21,12 @@ void UClientDataManager::Initialize(FSubsystemCollectionBase& Collection)
 	StringData->SetNumberUnit();
 	CtrlStringData = StringData;
 	UCtrl_StringData::SetClientStringData(StringData);
+}
+
+FBattleSyncData* UClientDataManager::FindBattleSyncData()
+{
+	UClientDataManager* Manager = _Instance.Get();
+	return Manager ? &Manager->GetBattleSyncData() : nullptr;
 }
 
 FGameData* UClientDataManager::GetGameData()

@@ -34,6 +34,11 @@ struct FGameData;
 struct FQVPlayerStats;
 class IQVPlayerStatusSource;
 class IQVStatusSource;
+struct FPetInfo;
+struct FSoulInfo;
+struct FSoulInfoRow;
+struct FBattleSyncData;
+struct FUpgradeNeedItem;
 class AQVPlayerCharacter;
 class UCharacterStatusComponent;
 class UWS_LimitedTimeProductList;
@@ -67,6 +72,8 @@ public:
 	// Whether Init bound a record.
 	bool IsBound() const { return GameData_ != nullptr; }
 	bool IsServer() const { return bServer_; }
+	// Has the hero recompute its stats from the record (nothing while no hero is held).
+	void SetCharacterStats();
 
 	// ---- Tick (QVPlayerDataManager_Process.cpp) ------------------------------------------------
 
@@ -325,16 +332,121 @@ public:
 	QVUnitInt CombatPowerCach_;
 
 	// ---- Idle sync (QVPlayerDataManager_IdleSync.cpp) ------------------------------------------
+	// The client tells the server its local changes in batches (the client data manager's
+	// FBattleSyncData): every IdleSyncInterval seconds, sooner after a change. The server instance
+	// records nothing and sends nothing. Operations marked "refused while an idle sync is out" do
+	// nothing at all while CanSendIdleSync is false.
 
-	// Sends the batched idle sync with the given response delegate (unbound allowed). Does nothing
-	// when there is no server manager or it refuses an idle sync now; otherwise re-arms the
-	// countdown at IdleSyncInterval seconds.
-	void SendIdleSync(const FServerResponseDelegate& Callback);
 	static constexpr float IdleSyncInterval = 180.0f;
-	// The idle-sync step of the tick.
+	// Sends the batch now with the response delegate (unbound allowed): status, guide-quest count
+	// and the whole seconds since the last idle sync go in first. False, with nothing written and
+	// the countdown left as it is, without a server manager or while an idle sync is out; otherwise
+	// the countdown restarts, whatever the send returned.
+	bool SendIdleSync(const FServerResponseDelegate& Callback);
+	// The idle-sync step of the tick: the countdown, and the send when it has run out (tried again
+	// every frame while refused).
 	void IdleSyncProcess(float DeltaTime);
 	// How many idle syncs this manager has sent.
 	int32 GetIdleSyncSendCount() const { return IdleSyncSendCount; }
+	// The batch's stat snapshot from the held status component (nothing without one).
+	void PlayerStatus_Change();
+
+	// Level-up records (none sends by itself). Each pushes an imminent idle sync back by a second
+	// while fewer than IdleSyncBurstHold seconds are left, so that a held button collects into one
+	// request: LevelUp_Equip always, the other two only when they record.
+	static constexpr float IdleSyncBurstHold = 3.0f;
+	void LevelUp_Stat(EEnhanceLevel Stat, int32 Levels, const TMap<int32, FBigInteger>& Spend);
+	// Routed by type; Wing and None record nothing.
+	void LevelUp_Equip(EEquipType Type, int32 ID, int32 AddLevel, int32 AddAwakenLevel, int32 AddUpgrade,
+		const TMap<int32, FBigInteger>& Spend);
+	void LevelUp_Pet(int32 ID, int32 AddLevel, int32 AddAwakenLevel, const TMap<int32, FBigInteger>& Spend);
+
+	// A level-up button was released: with something of the kind in the batch, the countdown is set
+	// (stat 5 s, the equipment kinds and skills 3 s) or the idle sync goes now (rune, awaken,
+	// treasure, pet); with nothing of the kind, nothing happens.
+	void SendLevelUp_Stat();
+	void SendLevelUp_Weapon();
+	void SendLevelUp_Accessory();
+	void SendLevelUp_Belt();
+	void SendLevelUp_Glove();
+	void SendLevelUp_Class();
+	void SendLevelUp_Soul();
+	void SendLevelUp_Skill();
+	void SendLevelUp_Rune();
+	void SendLevelUp_Awaken();
+	void SendLevelUp_Treasure();
+	void SendLevelUp_Pet();
+
+	// Records that ride with the next idle sync.
+	bool SendEquipWeapon();
+	bool SendEquipAccessory();
+	bool SendEquipClass();
+	bool SendEquipBelt();
+	bool SendEquipGlove();
+	bool SendEquipSoul(int32 Slot);
+	// Also tells the soul-slot cost displays (OnMoneyChanged with SOUL_EQUIPCOST).
+	bool SendUnequipSoul(int32 Slot);
+	bool SendEquipPet(int32 PetID);
+	bool SendUnequipPet();
+	bool SendEquipTreasures();
+	void SendEquipSkill(int32 SlotSet, const TArray<int32>& SkillIDs);
+	void SendEquipSkill(const TMap<int32, TArray<int32>>& SlotSkills);
+	void SendSelectSkillSlot(int32 Slot);
+	void MissionPass_TakeItem(int32 StepID, bool bFree, EMissionState State);
+	void MissionPasses_Achievements_TakeAll();
+	void Skill_AddAbility_SelectGroup(int32 Group);
+	void Advancement_AddAbility_SelectGroup(int32 Group);
+	void Skill_AddAbility_Reset(int32 Group, int32 Slot, const FAddAbility& Ability);
+	void Advancement_AddAbility_Reset(int32 Group, int32 Slot, const FAddAbility& Ability);
+	// Dice below 1 are refused.
+	void Skill_AddAbility_UsedDice(int64 Dice);
+	void Advancement_AddAbility_UsedDice(int64 Dice);
+	// Refused while an idle sync is out.
+	void SendAutoSkillOn(bool bOn);
+
+	// Records that send at once.
+	void SendGuideQuestID(int32 ID);
+	void SendStageID(int32 StageID);
+	// Refused while an idle sync is out; each id goes in once.
+	void SendAssignmentsReq(const TArray<int32>& IDs);
+	// Refused while an idle sync is out; sends only with mission-pass takes in the batch.
+	void SendMissionPass();
+	// Refused while an idle sync is out: then the delegate hears -1 and a null object at once.
+	void Send_AchievementsMissionPass_Reset(const FServerResponseDelegate& Callback);
+	// Refused while an idle sync is out.
+	void SendCraft(int32 RecipeID);
+	// Refused while an idle sync is out, and for an amount below 1.
+	void SendUseItem(int32 ItemID, const QVUnitCount& Amount);
+	void SendBooty_ChangeMoney(int32 BootyID);
+	void SendBooty_Reg(int32 BootyID);
+	// The send's result; false when refused.
+	bool SendBooty_AllReg(const FServerResponseDelegate& Callback);
+	void SendBooty_ChangeMoneyAll();
+	// Send only when that side's batch holds a group choice or rerolled slots.
+	void SendSkill_AddAbility();
+	void SendAdvancement_AddAbility();
+	void SendLimitedTimeProductOpen();
+	void SendRatingComplete();
+	// The amount bought replaces an earlier one of the booty; a negative amount is refused.
+	void BootyWithSapphire_Buy(int32 BootyID, int64 Amount);
+
+	// The client's batch, or null on the server instance or without a client data manager.
+	FBattleSyncData* FindIdleSyncBatch() const;
+	// Whether an idle sync may be queued now (a server manager that accepts one).
+	bool CanSendIdleSync() const;
+	// The status component the batch's snapshot is taken from, or null.
+	UCharacterStatusComponent* HeldStatusComponent() const;
+	// Pushes an imminent idle sync back by a second (the burst rule above).
+	void HoldIdleSyncForBurst();
+	// Sets the countdown when the batch holds something of the kind.
+	void ReleaseLevelUp(bool bHasKind, float Countdown);
+	// Records into the batch when CanSendIdleSync, then sends; false when refused.
+	template <typename TRecord>
+	bool RecordAndSend(TRecord&& Record, const FServerResponseDelegate& Callback = FServerResponseDelegate());
+
+	// Seconds until the next idle sync, and since the last one.
+	float NextIdleSyncTime_ = IdleSyncInterval;
+	float LastIdleSyncSendTime_ = 0.0f;
 
 	// ---- Power saving (QVPlayerDataManager_PowerSaving.cpp) ------------------------------------
 	// The dark screen the game switches to when it is left running: while it is on, the frame rate is
@@ -388,15 +500,137 @@ public:
 	// Fills the stat-training cost cache for levels 1 to 500 from the upgrade cost table (the table
 	// manager calls it whenever it loads its tables).
 	void InitEnhanceLevel_UpgradeCost();
+	// The stat-training cost of a level, from the cache or computed from its block's row and cached:
+	// block start s = Level / 500 x 500 + 1, cost = Cost + (Level - s) x Acc. The levels 500, 1000,
+	// ... read the next block's row with an offset of -1 (its Cost - Acc). Null when the table lacks
+	// the block's row or the level is below 1; nothing is cached then.
+	const FBigInteger* UpgradeCost_FindOrAdd(int64 Level);
+
+	// ---- Equipment cost tables (QVPlayerDataManager_UpgradeCost.cpp) ---------------------------
+	// Equipment, souls, runes, treasures and pets price their level-ups on the cost curve
+	// C(x) = trunc(Sqrt2(x) x float(x)) in single precision, with x the kind's factor times the level.
+
+	static constexpr int32 CostFactCount = 228;
+	// Fills EquipCostFacts_ and ClassCostFacts_ (28 fixed entries each, then 200 entries of the
+	// previous one x 1.5 in single precision, truncated and saturated at the int64 limit). Init calls
+	// it once; a second call changes nothing.
+	void InitCostFacts();
+	// The curve of a product x. Products of 2^31 or more take the square root of the whole value and
+	// saturate at the int64 limit (a 32-bit square-root input would price such levels at 0); x below
+	// 1 costs 0.
+	static int64 CostCurve(int64 X);
+	// The cost in the kind's money of raising item ID from Level by one level; 0 for kinds without
+	// such a cost, ids whose factor index falls outside the tables, missing rows and levels below 0.
+	int64 Equip_GetLevelUpCost(EEquipType Type, int32 ID, int64 Level) const;
+	// The curve on EquipCostFacts_ entry Grade - 1 (pets); 0 for a grade outside the table.
+	int64 Common_GetLevelUpCost(int32 Grade, int64 Level) const;
+	// The shining-stone cost of leaving AwakenLevel: (AwakenLevel x 100 + 100) x the row's Grade; 0
+	// without the row or for a negative awaken level.
+	int64 Rune_GetAwakenLevelUpCost(int32 ID, int32 AwakenLevel) const;
+	int64 Treasure_GetAwakenLevelUpCost(int32 ID, int32 AwakenLevel) const;
+
+	// ---- Common growth of owned items (QVPlayerDataManager_Common.cpp) -------------------------
+	// Weapons, accessories, classes, runes, souls, skills and passives, belts, gloves and the three
+	// treasure kinds, each kept as an FCommonInfo of the record. An item is owned when its Count or
+	// its Level is above 0. On the client instance the level and awaken operations do nothing while
+	// an idle sync is under way (CanSendIdleSync false); the server instance ignores that gate and
+	// records nothing in the idle-sync batch.
+
+	// Result codes of Common_AddLevel.
+	static constexpr int32 AddLevel_Done = 0;
+	static constexpr int32 AddLevel_Refused = 1;
+	static constexpr int32 AddLevel_AtMaxLevel = 3;
+	static constexpr int32 AddLevel_NoMoney = 5;
+	static constexpr int32 AddLevel_RollFailed = 15;
+
+	bool Common_IsEnable(EEquipType Type, int32 ID) const;
+	// The entry, added (all zero) when missing; null for kinds without a map. The pointer is valid
+	// only until the next call that may add to the same map.
+	FCommonInfo* Common_GetInfo(EEquipType Type, int32 ID);
+	bool Common_IsMaxLevel(EEquipType Type, int32 ID) const;
+	int32 Common_GetMaxLevel(EEquipType Type, int32 ID) const;
+	static int32 Common_GetMaxAwakenLevel(EEquipType Type, int32 ID);
+	int32 Common_GetLevel(EEquipType Type, int32 ID) const;
+	int32 Common_GetCount(EEquipType Type, int32 ID) const;
+	int32 Common_GetAwakenLevel(EEquipType Type, int32 ID) const;
+	// Raises the level by up to N against the kind's money; one of the AddLevel_ codes.
+	int32 Common_AddLevel(EEquipType Type, int32 ID, int32 N);
+	// Adds N (may be negative; the count never falls below 0) and returns the new count; 0 for kinds
+	// without a map. An item that becomes owned starts at level 1.
+	int32 Common_AddCount(EEquipType Type, int32 ID, int32 N);
+	// Sets the count (a negative N sets 0).
+	void Common_SetCount(EEquipType Type, int32 ID, int32 N);
+	// For Passive every passive skill of the player-skill table is reset; true.
+	bool Common_ClearCount(EEquipType Type);
+	// For Passive the sum of the passive skills' levels; 0 for other kinds.
+	int64 Common_GetSumLevel(EEquipType Type);
+	bool Common_CanAddAwakenLevel(EEquipType Type, int32 ID, int32 N);
+	// Raises the awaken level by up to N; the number of awaken levels added.
+	int32 Common_AddAwakenLevel(EEquipType Type, int32 ID, int32 N);
+	// Common_AddAwakenLevel with the upgrade sound when a level was added.
+	bool Equip_AddAwakenLevel(EEquipType Type, int32 ID, int32 N);
+	int32 Common_GetMaxGrade(EEquipType Type) const;
+	// False when every regular item of the kind is owned and at its maximum level.
+	bool Common_NoItemToLevelUp(EEquipType Type) const;
+
+	// Whether a changing operation may act now: always on the server instance; on the client only
+	// while no idle sync is under way.
+	bool Common_CanChange() const;
+	// The shared start of the awaken operations: a copy of the entry and N lowered to what is left
+	// below the maximum; false when nothing can be added.
+	bool Common_AwakenStart(EEquipType Type, int32 ID, int32& InOutN, FCommonInfo& Out);
+	// The kind's awaken test for N levels from Info; the shining-stone cost it priced in Out.
+	bool Common_AwakenAffordable(EEquipType Type, int32 ID, int32 N, const FCommonInfo& Info, QVUnitCount& OutStoneCost) const;
+	// Materials times Times, equal ids summed; false on a negative or overflowing amount or none.
+	static bool SumNeeds(const TArray<FUpgradeNeedItem>& Items, int32 Times, TMap<int32, int64>& Out);
+	bool HoldsAll(const TMap<int32, int64>& Needs) const;
+	// Takes each material in turn, adding what was taken to Spent; false at the first that fails.
+	bool TakeAll(const TMap<int32, int64>& Needs, const TCHAR* Reason, TMap<int32, FBigInteger>& Spent);
 
 	// ---- Items (QVPlayerDataManager_Item.cpp) --------------------------------------------------
 	// Every reward, price and recipe goes through these, by the item's category.
 
+	// An id without an Items row is refused by each (false, 0). Amounts that do not fit the place
+	// holding the count are refused, never cut.
+
+	// Adds; a negative amount removes as Item_SubCount does (and is refused the same way). Money
+	// goes through Money_AddCount or Money_SubCount with the reason. A pet or a rune is granted
+	// once whatever the amount.
 	bool Item_AddCount(int32 ItemID, const QVUnitCount& Amount, const FString& Reason);
+	// Removes; false, changing nothing, when less is held, the amount is negative, or the kind is
+	// never removed (pets, runes) or holds nothing (store, wing, event-store items).
 	bool Item_SubCount(int32 ItemID, const QVUnitCount& Amount, const FString& Reason);
+	// Sets the held count of every kind that holds one (the reason is used for money only).
 	bool Item_SetCount(int32 ItemID, const QVUnitCount& Amount, const FString& Reason);
+	// Writes the held count into Out (big form for money and booties as their operations give it,
+	// 64-bit otherwise); false, Out untouched, for kinds that hold none.
 	bool Item_GetCount(QVUnitCount& Out, int32 ItemID) const;
+	// 1 when more is held than Amount, -1 when less, 0 when equal and for pets, treasures and
+	// kinds that hold nothing.
 	int32 Item_CompareCount(int32 ItemID, const QVUnitCount& Amount) const;
+	// Whether at least Amount is held.
+	bool Item_CanUse(int32 ItemID, const QVUnitCount& Amount) const;
+	// Spends Count items: a count below 1 succeeds at once; fails, changing nothing, when fewer
+	// are held. An expendable starts or extends its timed buff first. The first use of the day is
+	// remembered in Item_UsedToday.
+	bool Item_Use(int32 ItemID, int64 Count, const FString& Reason);
+	// Extends the timed buff of an expendable of one of the five buff types by its hours per item
+	// times Count; buffs of one type share one timer.
+	void Item_UseExpendable(int32 ItemID, int64 Count);
+	// The item-name text of the id (no Items row needed).
+	FText Item_GetName(int32 ItemID) const;
+	// The equipment type counted for an item category (weapons, souls, classes, accessories,
+	// gloves, belts); false for any other category.
+	static bool EquipTypeOf(EItemCategory Category, EEquipType& Out);
+
+	// ---- Crafting (QVPlayerDataManager_Craft.cpp) -----------------------------------------------
+
+	// Whether the recipe exists and every material is held in full (and, for a rune recipe with
+	// materials, no rune of its result is held yet). A recipe without materials always passes.
+	bool CanCraftItem(int32 RecipeID) const;
+	// Crafts when CanCraftItem passes: adds the result (one rune, or the result count of an item)
+	// and then takes each material; false, changing nothing, when the result cannot be added.
+	bool CraftItem(int32 RecipeID);
 
 	// ---- Limited-time products (QVPlayerDataManager_LimitedTimeProduct.cpp) --------------------
 
@@ -405,73 +639,435 @@ public:
 
 	// ---- Stat training (QVPlayerDataManager_Enhance.cpp) ----------------------------------------
 
+	// The cap of a stat's level; 0 for None and values outside the stats.
+	static int32 Enhance_GetMaxLevel(EEnhanceLevel Kind);
+	// The trained level; a stored level above the cap is lowered to it in the record first.
 	int32 Enhance_GetLevel(EEnhanceLevel Kind) const;
+	// The flat value at the trained level plus Extra (x = level + Extra + 1): AttackPower and
+	// MagicPower x times the whole part of log10 x (at least 1), HP 30 x, MP and the armour and
+	// penetration stats x, every other stat 0.
 	int64 Enhance_GetValue(EEnhanceLevel Kind, int32 Extra) const;
+	// (level + Extra) times the stat's step, in single precision.
 	double Enhance_GetPercent(EEnhanceLevel Kind, int32 Extra) const;
+	static float Enhance_GetPercentStep(EEnhanceLevel Kind);
 
 	// ---- Passive skills (QVPlayerDataManager_PassiveSkill.cpp) ----------------------------------
 
+	// The skill id of a passive kind; 0 when the skill table has none.
+	static int32 PassiveSkill_GetSkillID(EPassiveSkill Kind);
+	// The level of the kind's passive skill; 0 without one.
+	int32 PassiveSkill_GetLevel(EPassiveSkill Kind) const;
+	// Flat values: MP and Accuracy 3, Dodge 2, AttackPower and MagicPower 40, HP 1000, HP_Regen 100
+	// per level; 0 for the other kinds.
 	int64 PassiveSkill_GetValue(EPassiveSkill Kind) const;
+	// Percentages (single precision): 0.01 per level for the attack and damage kinds, 2.5 x 0.01
+	// for HP_P and HP_Regen_P, 0.1 x 0.01 for the chances, 0.2 x 0.01 for Exp_P and Gold_P.
 	double PassiveSkill_GetPercent(EPassiveSkill Kind) const;
 	// How many passives are learnt (none counted yet).
 	int32 Passive_GetLearCount() const;
 
 	// ---- Player awakening (QVPlayerDataManager_Awaken.cpp) --------------------------------------
 
+	int32 Awaken_GetLevel() const;
+	// The sum of the values of the current level's row for the stat; 0 without a row.
 	double Awaken_GetStat(EAwaken_Stat Kind) const;
 
 	// ---- Artifacts (QVPlayerDataManager_Artifact.cpp) -------------------------------------------
 
+	// The sum over the owned artifacts of their stat at their level (single precision).
 	double Artifact_GetStat(EArtifactStat Kind) const;
+	// One artifact's stat: the scale of the stat x (the row's value x the level), the level raised
+	// to 1 with bAtLeastOne and by one more with bNext; 0 without a row, a value or a scale.
+	float Artifact_GetStat(int32 ID, EArtifactStat Kind, bool bNext, bool bAtLeastOne) const;
+	// 0.01 for the power, HP, damage, armour and penetration kinds, 0.001 for MP, 0.00001 for the
+	// chances, 0.1 for experience and gold; 0 for the kinds that give nothing.
+	static float Artifact_GetStatScale(EArtifactStat Kind);
+	// Unapplied copies held; 0 when not owned (no entry is created).
+	int32 Artifact_GetCount(int32 ID) const;
+	// Adds copies (a negative change removes, never below 0), creating the entry; fires
+	// OnItemChanged and returns the copies now held.
+	int32 Artifact_AddCount(int32 ID, int32 N);
+	// Stores the copies (never below 0), creating the entry.
+	void Artifact_SetCount(int32 ID, int32 N);
+	// The row's MaxLevel; 0 without a row.
+	static int32 Artifact_GetMaxLevel(int32 ID);
+	// The stored level; a level above MaxLevel is lowered to it in the record first.
+	int32 Artifact_GetLevel(int32 ID) const;
+	bool Artifact_IsMaxLevel(int32 ID) const;
+	// max(100 - stored level, 10) x 0.01 in single precision; 0 without a row.
+	float Artifact_GetProbabilityOfSuccess(int32 ID) const;
 
 	// ---- Weapons (QVPlayerDataManager_Weapon.cpp) -----------------------------------------------
 
+	// The equipped id; a stored id that is no longer owned is cleared to 0.
+	int32 Weapon_GetEquipItemID();
+	bool Weapon_SetEquipItemID(int32 ID);
+	bool Weapon_IsUpgradeable(int32 ID, int32 N) const;
+	bool Weapon_Upgrade(int32 ID, int32 N);
+	bool Weapon_UpgradeAll(int32 Bound);
+	int64 Weapon_GetCountUpgradeable(int32 ID) const;
+	double Weapon_GetEquipStat(int32 ID, EWeaponStat Stat, bool bNextLevel, bool bView) const;
+	double Weapon_GetPossessStat(int32 ID, EWeaponStat Stat, bool bNextLevel, bool bView) const;
+	double Weapon_GetPossessStat(EWeaponStat Stat) const;
 	double Weapon_GetStat(EWeaponStat Kind);
+	bool Weapon_CheckIndicate() const;
+	int32 Weapon_GetBest(int32 MinCount) const;
+	bool WeaponBest_CheckIndicate(int32 ID) const;
+	bool Weapon_BestEquip(int32 ID) const;
+	bool Weapon_BestUpgrade(int32 ID) const;
+	bool Weapon_BestAddLevel(int32 ID) const;
+
+	// ---- Equipment families (QVPlayerDataManager_EquipFamily.cpp) -------------------------------
+	// The rules that weapons, classes, accessories, belts and gloves share: one equipped item, merges
+	// of materials into the next id (id + 1), the equipped effect and the collection value of each
+	// stat, and the best-item questions. The family operations above and below forward to these.
+
+	int32 EquipFamily_GetEquipItemID(EEquipType Type);
+	// The equipped id if it is owned, else 0, without healing the record.
+	int32 EquipFamily_PeekEquipItemID(EEquipType Type) const;
+	bool EquipFamily_SetEquipItemID(EEquipType Type, int32 ID);
+	// N merges possible now: the gate is open, the item and the next one have rows, N is at least 1
+	// and every material is held N times (64-bit products; an overflowing product is refused).
+	bool EquipFamily_IsUpgradeable(EEquipType Type, int32 ID, int32 N) const;
+	// Takes the materials first, then grants N copies of the next id; materials taken before one
+	// that fails are given back and nothing is granted.
+	bool EquipFamily_Upgrade(EEquipType Type, int32 ID, int32 N, bool bSound);
+	bool EquipFamily_UpgradeAll(EEquipType Type, int32 Bound);
+	int64 EquipFamily_GetCountUpgradeable(EEquipType Type, int32 ID) const;
+	// One stat of one item, equipped effect (bEquip) or collection value; reads without adding.
+	double EquipFamily_GetStat(EEquipType Type, int32 ID, uint8 Stat, bool bEquip, bool bNextLevel, bool bView) const;
+	// The collection value over the family's 31 collection ids.
+	double EquipFamily_GetPossessSum(EEquipType Type, uint8 Stat) const;
+	double EquipFamily_GetTotal(EEquipType Type, uint8 Stat) const;
+	bool EquipFamily_CheckIndicate(EEquipType Type) const;
+	int32 EquipFamily_GetBest(EEquipType Type, int32 MinCount) const;
+	bool EquipFamily_BestCheckIndicate(EEquipType Type, int32 ID) const;
+	bool EquipFamily_BestEquip(EEquipType Type, int32 ID) const;
+	bool EquipFamily_BestUpgrade(EEquipType Type, int32 ID) const;
+	bool EquipFamily_BestAddLevel(EEquipType Type, int32 ID) const;
 
 	// ---- Classes (QVPlayerDataManager_Class.cpp) ------------------------------------------------
 
+	// The equipped id; a stored id that is no longer owned is cleared to 0.
+	int32 Class_GetEquipItemID();
+	bool Class_SetEquipItemID(int32 ID);
+	bool Class_IsUpgradeable(int32 ID, int32 N) const;
+	bool Class_Upgrade(int32 ID, int32 N);
+	bool Class_UpgradeAll(int32 Bound);
+	int64 Class_GetCountUpgradeable(int32 ID) const;
+	double Class_GetEquipStat(int32 ID, EClassStat Stat, bool bNextLevel, bool bView) const;
+	double Class_GetPossessStat(int32 ID, EClassStat Stat, bool bNextLevel, bool bView) const;
+	double Class_GetPossessStat(EClassStat Stat) const;
 	double Class_GetStat(EClassStat Kind);
+	bool Class_CheckIndicate() const;
+	int32 Class_GetBest(int32 MinCount) const;
+	bool ClassBest_CheckIndicate(int32 ID) const;
+	bool Class_BestEquip(int32 ID) const;
+	bool Class_BestUpgrade(int32 ID) const;
+	bool Class_BestAddLevel(int32 ID) const;
 
 	// ---- Accessories (QVPlayerDataManager_Accessory.cpp) ----------------------------------------
 
+	// The equipped id; a stored id that is no longer owned is cleared to 0.
+	int32 Accessory_GetEquipItemID();
+	bool Accessory_SetEquipItemID(int32 ID);
+	bool Accessory_IsUpgradeable(int32 ID, int32 N) const;
+	bool Accessory_Upgrade(int32 ID, int32 N);
+	bool Accessory_UpgradeAll(int32 Bound);
+	int64 Accessory_GetCountUpgradeable(int32 ID) const;
+	double Accessory_GetEquipStat(int32 ID, EAccessoryStat Stat, bool bNextLevel, bool bView) const;
+	double Accessory_GetPossessStat(int32 ID, EAccessoryStat Stat, bool bNextLevel, bool bView) const;
+	double Accessory_GetPossessStat(EAccessoryStat Stat) const;
 	double Accessory_GetStat(EAccessoryStat Kind) const;
+	bool Accessory_CheckIndicate() const;
+	int32 Accessory_GetBest(int32 MinCount) const;
+	bool AccessoryBest_CheckIndicate(int32 ID) const;
+	bool Accessory_BestEquip(int32 ID) const;
+	bool Accessory_BestUpgrade(int32 ID) const;
+	bool Accessory_BestAddLevel(int32 ID) const;
 
 	// ---- Belts (QVPlayerDataManager_Belt.cpp) ---------------------------------------------------
 
+	// The equipped id; a stored id that is no longer owned is cleared to 0.
+	int32 Belt_GetEquipItemID();
+	bool Belt_SetEquipItemID(int32 ID);
+	bool Belt_IsUpgradeable(int32 ID, int32 N) const;
+	bool Belt_Upgrade(int32 ID, int32 N);
+	bool Belt_UpgradeAll(int32 Bound);
+	int64 Belt_GetCountUpgradeable(int32 ID) const;
+	double Belt_GetEquipStat(int32 ID, EBeltStat Stat, bool bNextLevel, bool bView) const;
+	double Belt_GetPossessStat(int32 ID, EBeltStat Stat, bool bNextLevel, bool bView) const;
+	double Belt_GetPossessStat(EBeltStat Stat) const;
 	double Belt_GetStat(EBeltStat Kind) const;
+	bool Belt_CheckIndicate() const;
 
 	// ---- Gloves (QVPlayerDataManager_Glove.cpp) -------------------------------------------------
 
+	// The equipped id; a stored id that is no longer owned is cleared to 0.
+	int32 Glove_GetEquipItemID();
+	bool Glove_SetEquipItemID(int32 ID);
+	bool Glove_IsUpgradeable(int32 ID, int32 N) const;
+	bool Glove_Upgrade(int32 ID, int32 N);
+	bool Glove_UpgradeAll(int32 Bound);
+	int64 Glove_GetCountUpgradeable(int32 ID) const;
+	double Glove_GetEquipStat(int32 ID, EGloveStat Stat, bool bNextLevel, bool bView) const;
+	double Glove_GetPossessStat(int32 ID, EGloveStat Stat, bool bNextLevel, bool bView) const;
+	double Glove_GetPossessStat(EGloveStat Stat) const;
 	double Glove_GetStat(EGloveStat Kind) const;
+	bool Glove_CheckIndicate() const;
 
 	// ---- Souls (QVPlayerDataManager_Soul.cpp) ---------------------------------------------------
 
+	// Grades 1 to 7 of each of the four groups are the regular souls the collection sums.
+	static constexpr int32 SoulRegularGrades = 7;
+
+	// The soul's record, or null (nothing is added).
+	const FSoulInfo* Soul_FindInfo(int32 ID) const;
+	// Held (Count) or levelled.
+	bool Soul_IsOwned(int32 ID) const;
+	// The soul in a slot (1 to 4) of side 1 (the player) or 2 (the duel opponent); 0 otherwise.
+	int32 Soul_GetEquipID(int32 Side, int32 Slot) const;
+	// Puts an owned soul (0 empties) into a slot; on side 1 within the equip-cost budget, then the
+	// stats, the budget displays and (client) the idle sync's slot record follow. Side 2 writes
+	// only the opponent's slot.
+	bool Soul_SetEquipID(int32 Side, int32 Slot, int32 ID);
+	// Level + held SOUL_EQUIPCOST - the cost of the slotted souls; with a slot, that slot's soul is
+	// not counted (the budget for replacing it).
+	int64 Soul_GetEquipCost_Remain(int32 Slot) const;
+	double Soul_GetEquipStat(const FSoulInfoRow* Row, const FSoulInfo* Info, ESoulStat Stat, bool bNextLevel, bool bView) const;
+	double Soul_GetPossessStat(const FSoulInfoRow* Row, const FSoulInfo* Info, ESoulStat Stat, bool bNextLevel, bool bView) const;
+	double Soul_GetEquipStat(int32 ID, ESoulStat Stat, bool bNextLevel, bool bView) const;
+	double Soul_GetPossessStat(int32 ID, ESoulStat Stat, bool bNextLevel, bool bView) const;
+	// The slotted souls' equip values, and the regular souls' collection values.
+	double Soul_GetEquipStat(ESoulStat Stat) const;
+	double Soul_GetPossessStat(ESoulStat Stat) const;
 	double Soul_GetStat(ESoulStat Kind) const;
+	// Red dots: a held soul fits the budget and beats its slot's soul.
+	bool Soul_CheckIndicate() const;
+	bool SoulBest_CheckIndicate(int32 ID) const;
+	// The highest grade (the soul id rule of UQVConvert_IDUtil) among souls held MinCount times.
+	int32 Soul_GetBestGrade(int32 MinCount) const;
+	bool Soul_BestEquip(int32 ID) const;
+	bool Soul_BestAddLevel(int32 ID) const;
 
 	// ---- Pets (QVPlayerDataManager_Pet.cpp) -----------------------------------------------------
 
+	// A pet is owned once granted; nothing here adds one. Levels cap at 100 + 100 x awaken level.
+	int32 Pet_GetLevel(int32 ID);
+	int32 Pet_GetMaxLevel(int32 ID);
+	int32 Pet_GetAwakenLevel(int32 ID);
+	int32 Pet_GetMaxAwakenLevel(int32 ID) const;
+	// Growth stones for the level after Level; 0 without a row.
+	int64 Pet_GetLevelUpCost(int32 ID, int32 Level) const;
+	// Shining stones for the awaken level after AwakenLevel: (id mod 100) x (AwakenLevel + 1) x 4000.
+	static int64 Pet_GetAwakenLevelUpCost(int32 ID, int32 AwakenLevel);
+	// The chance of the next level-up: 1 for a pet that never rolls, else by level, 0 when not owned.
+	float Pet_GetProbabilityOfSuccess(int32 ID);
+	// clamp(200 - Level, 10, 100) percent.
+	static float Pet_ChanceAtLevel(int32 Level);
+	// Up to N levels, each paid in growth stones and, for a rolled pet, kept only when its roll
+	// succeeds. 0 all gained; 1 refused (no row, not owned, idle sync under way); 3 at the cap;
+	// 5 a level could not be paid (the earlier ones stay); 15 a roll failed (its cost stays spent).
+	int32 Pet_AddLevel(int32 ID, int32 N, bool bFlag);
+	// Up to N awaken levels (capped by the row) paid at once in shining stones; the number added.
+	int32 Pet_AddAwakenLevel(int32 ID, int32 N);
+	// Side 1 the player, side 2 the duel opponent; 0 for any other side.
+	int32 Pet_GetEquipID(int32 Side) const;
+	// Equips an owned pet (0 unequips); false for a pet not owned or another side.
+	bool Pet_SetEquipID(int32 Side, int32 ID);
+	double Pet_GetEquipStat(int32 ID, EPetStat Stat, bool bNextLevel, bool bView) const;
+	double Pet_GetPossessStat(int32 ID, EPetStat Stat, bool bNextLevel, bool bView) const;
+	// The power percents multiply over the pets (1 without any); the other stats add up.
 	double Pet_GetStat(EPetStat Kind) const;
+	static int32 Pet_MaxLevelOf(const FPetInfo& Pet);
 
 	// ---- Runes (QVPlayerDataManager_Rune.cpp) ---------------------------------------------------
 
+	// The level a stat is read at: level 1 for a stored level below 1 with bView, one more with
+	// bNextLevel (runes, treasures and the other equipment alike).
+	static int32 Growth_StatLevel(int32 Level, bool bNextLevel, bool bView);
+
+	bool Rune_IsExist(int32 ID) const;
+	int32 Rune_GetAwakenLevel(int32 ID) const;
+	// The chance of the next level-up; 0 without a row.
+	float Rune_GetProbabilityOfSuccess(int32 ID) const;
+	// 1 below level 150, then clamp(250 - Level, 1, 100) percent.
+	static float Rune_ChanceAtLevel(int32 Level);
+	// The scaling rule of rune and treasure stats: a value per level at a level.
+	static double Rune_GetStatOne(ERuneStat Stat, int32 Level, int32 Value);
+	double Rune_GetStat(int32 ID, ERuneStat Stat, bool bNextLevel, bool bView) const;
+	// Summed over every rune record.
 	double Rune_GetStat(ERuneStat Kind) const;
 
 	// ---- Treasures (QVPlayerDataManager_Treasure.cpp) -------------------------------------------
 
+	static constexpr int32 TreasureEquipPerKind = 5;
+
+	// The equipped ids of one kind in equip order; true when any.
+	bool Treasure_GetEquipItemIDs(TArray<int32>& Out, EEquipType Type) const;
+	// The equip list whole, empty places (0) included; true when not empty.
+	bool Treasure_GetEquipAllItemIDs(TArray<int32>& Out) const;
+	// Appends the id to the equip list; false when it is equipped already or Type has five.
+	bool Treasure_SetEquipItemIDs(int32 ID, EEquipType Type);
+	// Removes the first place holding the id; true.
+	bool Treasure_SetUnequipItemIDs(int32 ID);
+	// The common growth of the treasure's kind (from its id).
+	int32 Treasure_AddCount(int32 ID, int32 N);
+	void Treasure_SubCount(int32 ID, int32 N);
+	int32 Treasure_GetCount(int32 ID) const;
+	void Treasure_SetCount(int32 ID, int32 N);
+	// The record, added when missing; valid only until the next call that may add a treasure.
+	FCommonInfo* Treasure_GetInfo(int32 ID);
+	bool Treasure_AddLevel(int32 ID, int32 N);
+	// One treasure's equip (bEquipped) or possess stat.
+	double Treasure_GetStat(bool bEquipped, int32 ID, ERuneStat Stat, bool bNextLevel, bool bView) const;
+	double Treasure_GetStatEquipAll(EEquipType Type, ERuneStat Stat) const;
+	double Treasure_GetStatPossessAll(EEquipType Type, ERuneStat Stat) const;
+	// The whole factor of one kind's summed stats: 1 + Sum x 0.01, truncated.
+	static QVUnitInt Treasure_FactorOf(double Sum);
+	// Ring factor x necklace factor x earring factor.
 	QVUnitInt Treasure_GetStatAll(ERuneStat Kind) const;
 
 	// ---- Equipment collection (QVPlayerDataManager_Collection.cpp) ------------------------------
 
+	// The summed value of the activated sets of one category (0 without a collection controller).
+	float Collection_Equip_GetStat(ECollection_EquipMainCategory Category, ECollectionEquip_Stat Stat) const;
+	// The whole factor of one category's sum: 1 + Sum x 0.01 in single precision, truncated.
+	static QVUnitInt Collection_Equip_FactorOf(float Sum);
+	// Equipment set factor x class set factor x soul set factor.
 	QVUnitInt Collection_Equip_GetStat_Percent(ECollectionEquip_Stat Kind) const;
 
 	// ---- Booties (QVPlayerDataManager_Booty.cpp) ------------------------------------------------
 
+	static constexpr int32 BootyMaxLevel = 50;
+
+	// The item id under which a money kind's spend is recorded (the monies table); 0 without it.
+	static int32 Growth_MoneyItemID(EMoneyKind Kind);
+
+	// The amount held (the record is created when missing).
+	FBigInteger Booty_GetCount(int32 ID);
+	// Adds N (negative removes, never below 0), tells OnItemChanged, returns the new amount.
+	FBigInteger Booty_AddCount(int32 ID, int64 N);
+	int32 Booty_GetLevel(int32 ID);
+	int32 Booty_GetMaxLevel(int32) const { return BootyMaxLevel; }
+	// Whether a level-up can be paid from the amount and the sapphire held together.
+	bool Booty_CanLevelUp(int32 ID, bool bFlag);
+	// One level-up; a shortfall is paid in sapphire only with bSapphire.
+	bool Booty_LevelUp(int32 ID, bool bSapphire);
+	void Booty_SetZero(int32 ID);
+	// Every amount to 0, without events.
+	void Booty_SetAllZero();
+	bool Booty_CanChangeGrowthStone(int32 ID);
+	// The whole amount into growth stones, one for one; returns it.
+	FBigInteger Booty_ChangeGrowthStone(int32 ID);
+	FBigInteger Booty_ChangeGrowthStoneAll();
+	// What exchanging every amount would give (rowless booties included).
+	FBigInteger Booty_GetGrowthStoneAll() const;
+	float Booty_GetStat(int32 ID, EBootyStat Stat, bool bNextLevel) const;
 	double Booty_GetStat(EBootyStat Kind) const;
 
 	// ---- Added abilities (QVPlayerDataManager_AddAbility.cpp) -----------------------------------
 
+	// Random extra stats in slots on two sides (skills, advancement), three groups of slots each;
+	// only the selected group counts. Slots are created when first asked for. A slot pointer stays
+	// valid only until the next call that may grow the side's lists.
+
+	static constexpr int32 AddAbilityGradeNum = 6;
+	static constexpr int32 AddAbilityGroupNum = 3;
+	// The reroll dice.
+	static constexpr int32 AddAbilityDiceItemID = 3001;
+	// The most slots a group stores; a reported slot beyond it is ignored.
+	static constexpr int32 AddAbilityMaxStoredSlots = 1000;
+
+	// Builds the value table and the grade weights (Init calls it); true.
+	bool AddAbility_Init();
+	// The value of a kind at grade 0, at grade 5, at a grade; 0 for a kind or grade without one.
+	float AddAbility_MinValue(EAddAbilityKind Kind) const;
+	float AddAbility_MaxValue(EAddAbilityKind Kind) const;
+	float AddAbility_GetValue(EAddAbilityKind Kind, int32 Grade) const;
+	// A random kind from AttackPower to MagicPower, and a random grade by the weights (1 to 5 in
+	// practice), each from one FMath::Rand draw.
+	EAddAbilityKind AddAbility_GatRandomKind() const;
+	int32 AddAbility_GatRandomGradeIndex(EAddAbilityKind Kind) const;
+	// The same choices for a given draw (its low 24 bits are used).
+	static EAddAbilityKind AddAbility_KindFromDraw(int32 Draw);
+	int32 AddAbility_GradeIndexFromDraw(int32 Draw) const;
+	// Rerolls one slot in place (kind, grade, the grade's value; the lock stays), then recomputes the
+	// client's hero stats. FAddAbility::ResetRandom comes here through the record services.
+	void AddAbility_Reroll(FAddAbility& Slot);
+	// How many slots are open: one per 300 total skill levels; advancement level / 10 + 1.
+	static int32 AddAbility_SkillOpenSlots(int32 TotalSkillLevel);
+	static int32 AddAbility_AdvancementOpenSlots(int32 AdvancementLevel);
+
+	// The open slot, created empty when missing; null for a group outside 0..2 or a closed slot.
+	FAddAbility* Skill_GetAddAbility(int32 Group, int32 Slot);
+	FAddAbility* Advancement_GetAddAbility(int32 Group, int32 Slot);
+	// Writes a slot as the idle sync reported it, open or not (the offline server).
+	void Skill_SetAddAbility(int32 Group, int32 Slot, EAddAbilityKind Kind, float Value, int32 Grade, bool bLock);
+	void Advancement_SetAddAbility(int32 Group, int32 Slot, EAddAbilityKind Kind, float Value, int32 Grade, bool bLock);
+	// Selects a group (a change is recorded for the idle sync) and recomputes the stats.
+	void Skill_SelectGroup(int32 Group);
+	void Advancement_SelectGroup(int32 Group);
+	// The kind's sum over the open slots of the selected group, or of a given group.
 	float Skill_GetAddAbilityStat(EAddAbilityKind Kind) const;
+	float Skill_GetAddAbilityStat(int32 Group, EAddAbilityKind Kind) const;
 	float Advancement_GetAddAbilityStat(EAddAbilityKind Kind) const;
+	float Advancement_GetAddAbilityStat(int32 Group, EAddAbilityKind Kind) const;
+	// The open slot holds a kind at grade 4 or more (5 or more with bTopOnly).
+	bool Skill_IsMaxAddAbility(int32 Group, int32 Slot, bool bTopOnly);
+	bool Advancement_IsMaxAddAbility(int32 Group, int32 Slot, bool bTopOnly);
+	bool Skill_IsLockAddAbility(int32 Group, int32 Slot);
+	bool Advancement_IsLockAddAbility(int32 Group, int32 Slot);
+	// Flip or set the lock of an open slot, record the slot, return the lock (false when closed).
+	bool Skill_ToggleLockAddAbility(int32 Group, int32 Slot);
+	bool Advancement_ToggleLockAddAbility(int32 Group, int32 Slot);
+	bool Skill_SetLockAddAbility(int32 Group, int32 Slot, bool bLock);
+	bool Advancement_SetLockAddAbility(int32 Group, int32 Slot, bool bLock);
+	// Whether the slot is open (asking creates it).
+	bool Skill_IsAwakeAddAbility(int32 Group, int32 Slot);
+	bool Advancement_IsAwakeAddAbility(int32 Group, int32 Slot);
+	// Rerolls an open, unlocked slot and records it; without bAnyGrade a grade-5 slot is kept.
+	void Skill_ResetRandomAddAbility(int32 Group, int32 Slot, bool bAnyGrade);
+	void Advancement_ResetRandomAddAbility(int32 Group, int32 Slot, bool bAnyGrade);
+	// Dice for rerolling the open slots of the selected group.
+	int32 Skill_GetResetCountAddAbility(bool bAnyGrade);
+	int32 Advancement_GetResetCountAddAbility(bool bAnyGrade);
+	// Rerolls the open slots of the selected group when the dice are held (the advancement side
+	// needs five times the cost); takes no dice and records nothing (the growth simulation).
+	void Skill_AllResetRandomAddAbility(bool bAnyGrade);
+	void Advancement_AllResetRandomAddAbility(bool bAnyGrade);
+	// Red dot: an open slot of the selected group was never rolled.
+	bool Skill_AddAbility_CheckIndicate();
+	bool Advancement_AddAbility_CheckIndicate();
+	// The slot counts the screens show: the skill side one more than is open (the next slot shows
+	// closed), the advancement side what is open.
+	int32 Skill_AddAbilityCount() const;
+	int32 Advancement_AddAbilityCount() const;
+	int32 Advancement_GetAddAbilityNum() const;
+
+	// Kind to the values of grades 0 to 5, and the grade weights in grade order.
+	TMap<EAddAbilityKind, TArray<float>> AddAbilityValues_;
+	TArray<int32> AddAbilityGradeWeights_;
+
+private:
+	enum class EAddAbilitySide : uint8 { Skill, Advancement };
+	FAddAbilityGroups& AddAbility_Groups(EAddAbilitySide Side) const;
+	int32 AddAbility_OpenSlots(EAddAbilitySide Side) const;
+	FAddAbility* AddAbility_Get(EAddAbilitySide Side, int32 Group, int32 Slot);
+	void AddAbility_Set(EAddAbilitySide Side, int32 Group, int32 Slot, EAddAbilityKind Kind, float Value, int32 Grade, bool bLock);
+	void AddAbility_SelectGroup(EAddAbilitySide Side, int32 Group);
+	float AddAbility_GetStat(EAddAbilitySide Side, int32 Group, EAddAbilityKind Kind) const;
+	bool AddAbility_IsMax(EAddAbilitySide Side, int32 Group, int32 Slot, bool bTopOnly);
+	bool AddAbility_IsLock(EAddAbilitySide Side, int32 Group, int32 Slot);
+	// Sets the lock to *bLock, or flips it when null.
+	bool AddAbility_SetLock(EAddAbilitySide Side, int32 Group, int32 Slot, const bool* bLock);
+	void AddAbility_RecordSlot(EAddAbilitySide Side, int32 Group, int32 Slot, const FAddAbility& Entry);
+	void AddAbility_ResetRandom(EAddAbilitySide Side, int32 Group, int32 Slot, bool bAnyGrade);
+	int32 AddAbility_GetResetCount(EAddAbilitySide Side, bool bAnyGrade);
+	void AddAbility_AllResetRandom(EAddAbilitySide Side, bool bAnyGrade);
+	bool AddAbility_CheckIndicate(EAddAbilitySide Side);
+
+public:
 
 	// ---- Skills (QVPlayerDataManager_Skill.cpp) -------------------------------------------------
 
@@ -480,10 +1076,8 @@ public:
 	int32 Skill_GetLearCount() const;
 	int32 Skill_GetAwakeCount() const;
 
-	// ---- Generic equipment (QVPlayerDataManager_Common.cpp) ------------------------------------
-
-	// Whether something of the type is left to level up (true until the rule is in).
-	bool Common_NoItemToLevelUp(EEquipType Type) const;
+	// The levels summed over the active skill types (0 until the skill checks are in).
+	int32 Skill_GetTotalLevel() const;
 
 	// ---- Advancement (QVPlayerDataManager_Advancement.cpp) --------------------------------------
 
@@ -620,9 +1214,6 @@ public:
 	FOfflineRewardInfo OfflineRewardInfo_;
 	FDailyRewardInfo DailyRewardInfo_;
 	FDailyRewardInfo NewMemberInfo_;
-	// Seconds until the next idle sync, and since the last one.
-	float NextIdleSyncTime_ = IdleSyncInterval;
-	float LastIdleSyncSendTime_ = 0.0f;
 	// The reward-popup queue, the red dots, the purchase state and the ranking lists join these
 	// members with their features.
 

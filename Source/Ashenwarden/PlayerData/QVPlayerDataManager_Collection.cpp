@@ -1,5 +1,29 @@
-// Equipment collection: the whole-step multiplier of the collected sets; 1 without a collection.
+// Equipment collection: the activated sets of the picture book add percent stats, one whole-step
+// factor per category (equipment sets, class sets, soul sets). The sets live in the client's
+// collection controller; until the client data manager holds one, every category sums to 0 and
+// the multiplier is 1 on both instances.
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+
 #include "Ashenwarden/Core/TableDefs.h"
 
-QVUnitInt UQVPlayerDataManager::Collection_Equip_GetStat_Percent(ECollectionEquip_Stat) const { return QVUnitInt::FromInt64(1); }
+float UQVPlayerDataManager::Collection_Equip_GetStat(ECollection_EquipMainCategory, ECollectionEquip_Stat) const
+{
+	return 0.0f;
+}
+
+QVUnitInt UQVPlayerDataManager::Collection_Equip_FactorOf(float Sum)
+{
+	// Single precision throughout, so a sum of exactly 100 gives 2.
+	return QVUnitInt::FromDouble(double(1.0f + Sum * 0.01f));
+}
+
+QVUnitInt UQVPlayerDataManager::Collection_Equip_GetStat_Percent(ECollectionEquip_Stat Stat) const
+{
+	QVUnitInt Result = QVUnitInt::FromInt64(1);
+	for (const ECollection_EquipMainCategory Category :
+		 {ECollection_EquipMainCategory::EquipSet, ECollection_EquipMainCategory::ClassSet, ECollection_EquipMainCategory::SoulSet})
+	{
+		Result *= Collection_Equip_FactorOf(Collection_Equip_GetStat(Category, Stat));
+	}
+	return Result;
+}

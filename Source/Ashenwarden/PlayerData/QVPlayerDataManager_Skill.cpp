@@ -7,3 +7,5 @@ float UQVPlayerDataManager::Skill_GetStat(EBSkillStat) const { return 0.0f; }
 int32 UQVPlayerDataManager::Skill_GetLearCount() const { return 0; }
 
 int32 UQVPlayerDataManager::Skill_GetAwakeCount() const { return 0; }
+
+int32 UQVPlayerDataManager::Skill_GetTotalLevel() const { return 0; }

@@ -49,13 +49,15 @@ namespace AwPlayerDataTest
 
 	TEST_F(PlayerDataResultTest, FiguresWithNothingToAdd)
 	{
-		// Every source neutral: sums 0, the pet, treasure, collection and advancement factors 1.
-		EXPECT_EQ(PlayerData->Calcul_AttackPower(), QVUnitInt::FromInt64(20));
-		EXPECT_EQ(PlayerData->Calcul_MagicPower(), QVUnitInt::FromInt64(20));
-		EXPECT_EQ(PlayerData->Calcul_MaxHP(), FBigInteger(300));
+		// A new player: nothing owned, every stat trained to level 0, which gives the first step of the
+		// trained values (attack and magic 1, HP 30, MP, armour and penetration 1); the pet, treasure,
+		// collection and advancement factors are 1.
+		EXPECT_EQ(PlayerData->Calcul_AttackPower(), QVUnitInt::FromInt64(21));
+		EXPECT_EQ(PlayerData->Calcul_MagicPower(), QVUnitInt::FromInt64(21));
+		EXPECT_EQ(PlayerData->Calcul_MaxHP(), FBigInteger(330));
 		EXPECT_EQ(PlayerData->Calcul_HPRegen(), 100.0);
 		EXPECT_EQ(PlayerData->Calcul_MPRegen(), 15.0f);
-		EXPECT_EQ(PlayerData->Calcul_MaxMP(), 200);
+		EXPECT_EQ(PlayerData->Calcul_MaxMP(), 201);
 		EXPECT_EQ(PlayerData->Calcul_CriticalChance(), 0.0);
 		// 2 plus the treasure factor 1; the fatal and super-critical damage 1 plus it.
 		EXPECT_EQ(PlayerData->Calcul_CriticalDamage(), 3.0);
@@ -70,10 +72,10 @@ namespace AwPlayerDataTest
 		EXPECT_EQ(PlayerData->Calcul_MagicPenetrationDamage(), 1.0);
 		EXPECT_EQ(PlayerData->Calcul_ArmorAdd(), 1.0);
 		EXPECT_EQ(PlayerData->Calcul_MagicResistAdd(), 1.0);
-		EXPECT_EQ(PlayerData->Calcul_PenetrationArmor(), 0.0);
-		EXPECT_EQ(PlayerData->Calcul_PenetrationMagicResist(), 0.0);
-		EXPECT_EQ(PlayerData->Calcul_Armor(), 0.0);
-		EXPECT_EQ(PlayerData->Calcul_MagicResist(), 0);
+		EXPECT_EQ(PlayerData->Calcul_PenetrationArmor(), 1.0);
+		EXPECT_EQ(PlayerData->Calcul_PenetrationMagicResist(), 1.0);
+		EXPECT_EQ(PlayerData->Calcul_Armor(), 1.0);
+		EXPECT_EQ(PlayerData->Calcul_MagicResist(), 1);
 		// The spread constants are single precision, and stay so when widened.
 		EXPECT_EQ(PlayerData->Calcul_MinDamage_P(), 0.8f);
 		EXPECT_EQ(double(PlayerData->Calcul_MinDamage_P()), 0.800000011920929);
@@ -123,9 +125,14 @@ namespace AwPlayerDataTest
 	{
 		UFakePlayerStatus* Status = Bind<UFakePlayerStatus>();
 		Status->Weight = 3.0;
-		// With nothing trained the armour figures are 0, and so is the product.
-		EXPECT_EQ(PlayerData->Calcul_CombatPower(true), QVUnitInt::FromInt64(0));
+		const QVUnitInt Light = PlayerData->Calcul_CombatPower(true);
 		EXPECT_TRUE(Status->bWeightReadAfterUpdate);
+		Status->bWeightReadAfterUpdate = false;
+		Status->Weight = 6.0;
+		const QVUnitInt Heavy = PlayerData->Calcul_CombatPower(true);
+		EXPECT_TRUE(Status->bWeightReadAfterUpdate);
+		EXPECT_GT(Light.GetInt64(), 0);
+		EXPECT_GT(Heavy.GetInt64(), Light.GetInt64());
 		Status->MarkAsGarbage();
 	}
 
@@ -214,12 +221,12 @@ namespace AwPlayerDataTest
 	{
 		FQVPlayerStats Stats;
 		ASSERT_TRUE(GetLiveRecordServices().GetPlayerStats(Stats));
-		EXPECT_EQ(Stats.MaxHP, FBigInteger(300));
-		EXPECT_EQ(Stats.MaxMP, 200);
+		EXPECT_EQ(Stats.MaxHP, FBigInteger(330));
+		EXPECT_EQ(Stats.MaxMP, 201);
 		EXPECT_EQ(Stats.HPRegen, 100.0);
 		EXPECT_EQ(Stats.MPRegen, 15.0f);
-		EXPECT_EQ(Stats.AttackPower, QVUnitInt::FromInt64(20));
-		EXPECT_EQ(Stats.MagicPower, QVUnitInt::FromInt64(20));
+		EXPECT_EQ(Stats.AttackPower, QVUnitInt::FromInt64(21));
+		EXPECT_EQ(Stats.MagicPower, QVUnitInt::FromInt64(21));
 		EXPECT_EQ(Stats.AttackSpeed, 1.2);
 		EXPECT_EQ(Stats.CriticalDamage, 3.0);
 		EXPECT_EQ(Stats.FatalDamage, 2.0);
