@@ -18,6 +18,7 @@
 #include "Engine/Config/OutputDeviceFile.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/EngineLoop.h"
+#include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/ShaderPipelineCache.h"
 #include "Engine/Framework/SlateApplication.h"
 #include "Engine/Framework/World.h"
@@ -38,6 +39,7 @@ namespace
 		FString Content;
 		FString Saved;
 		TArray<FString> IniOverrides;
+		TArray<FString> Commands;
 	};
 
 	void PrintUsage(std::FILE* Out)
@@ -53,6 +55,7 @@ namespace
 			"  --content DIR           the content folder (default DIR/Content)\n"
 			"  --saved DIR             the folder for save games and logs (default DIR/Saved)\n"
 			"  --ini Section:Key=Value override one setting (may be repeated)\n"
+			"  --exec COMMAND          run a developer console command once started (may be repeated)\n"
 			"  --verbose               print every log line (by default only warnings and errors;\n"
 			"                          the log file <saved>/Logs/Ashenwarden.log has them all)\n"
 			"  --help                  show this text\n");
@@ -225,6 +228,14 @@ int main(int argc, char** argv)
 			FString& Target = Arg == "--root" ? Options.Root : (Arg == "--content" ? Options.Content : Options.Saved);
 			Target = FString(Next);
 		}
+		else if (Arg == "--exec")
+		{
+			if (!NeedsValue())
+			{
+				return 2;
+			}
+			Options.Commands.Add(FString(Next));
+		}
 		else if (Arg == "--ini")
 		{
 			if (!NeedsValue())
@@ -348,6 +359,14 @@ int main(int argc, char** argv)
 			*PlayerData->Calcul_MaxHP().ToString(), *PlayerData->Calcul_CombatPower(true).ToString(ENumberViewType::None),
 			PlayerData->GetPlayerStatusSource() ? "" : " (no hero)");
 		PrintLockedContents();
+	}
+	for (const FString& Command : Options.Commands)
+	{
+		std::printf("  exec:    %s\n", *Command);
+		if (!IConsoleManager::Get().Exec(Command, World))
+		{
+			std::printf("           (no such command)\n");
+		}
 	}
 	std::printf("  frame:   %s\n", *Loop.DescribePhases());
 	std::printf("  running %lld frames of 1/60 s (%s)...\n", static_cast<long long>(Frames),

@@ -1,8 +1,13 @@
 #include "Ashenwarden/Game/QVConsole.h"
 
 #include <cmath>
+#include <cstdio>
+#include <limits>
 
 #include "Ashenwarden/Game/QVGameInstance.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Table/ItemsTable.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/GameViewportClient.h"
 #include "Engine/Platform/Screenshot.h"
@@ -94,6 +99,45 @@ void UQVConsole::MovementTestSetting(const TArray<FString>& Args)
 	}
 }
 
+void UQVConsole::AddItem(const TArray<FString>& Args)
+{
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	if (Args.Num() < 2 || !Args[0].IsNumeric() || !Args[1].IsNumeric() || !PlayerData)
+	{
+		return;
+	}
+	const int32 ID = FCString::Atoi(*Args[0]);
+	const int32 Count = int32(FMath::Min<uint32>(ArgumentToUnsigned(Args[1]), uint32(std::numeric_limits<int32>::max())));
+	// Equipment copies go straight to the record; everything else through the item rules.
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	const FItemRow* Row = Tables ? Tables->ItemTable_Find(ID) : nullptr;
+	EEquipType Type = EEquipType::None;
+	const bool bGiven = Row && UQVPlayerDataManager::EquipTypeOf(Row->Category, Type)
+		? PlayerData->Common_AddCount(Type, ID, Count) > 0
+		: PlayerData->Item_AddCount(ID, QVUnitCount(Count), TEXT("developer"));
+	std::printf("item %d: +%d %s\n", ID, Count, bGiven ? "given" : "refused");
+}
+
+void UQVConsole::WeaponAddLevel(const TArray<FString>& Args)
+{
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	if (!HasNumericArgument(Args) || !PlayerData)
+	{
+		return;
+	}
+	const int32 Levels = int32(FMath::Min<uint32>(ArgumentToUnsigned(Args[0]), uint32(std::numeric_limits<int32>::max())));
+	const int32 ID = PlayerData->Weapon_GetEquipItemID();
+	QVUnitCount Before;
+	QVUnitCount After;
+	const int32 LevelBefore = PlayerData->Common_GetLevel(EEquipType::Weapon, ID);
+	PlayerData->Money_GetCount(Before, EMoneyKind::ABRASIVE);
+	const int32 Result = PlayerData->Common_AddLevel(EEquipType::Weapon, ID, Levels);
+	PlayerData->Money_GetCount(After, EMoneyKind::ABRASIVE);
+	std::printf("weapon %d: +%d levels asked, result %d, level %d -> %d, abrasive %s -> %s\n", ID, Levels, Result,
+		LevelBefore, PlayerData->Common_GetLevel(EEquipType::Weapon, ID), *Before.ToString(ENumberViewType::None),
+		*After.ToString(ENumberViewType::None));
+}
+
 #if !UE_BUILD_SHIPPING
 namespace
 {
@@ -112,5 +156,11 @@ namespace
 	FAutoConsoleCommand GMoveCommand(TEXT("qv.Test.Move"),
 		TEXT("Value Is MovementTestCode\n0 : Default\n2 : ResolveMove Pass\n3 : SlidingPass4 : CustomMove"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVConsole::MovementTestSetting));
+	FAutoConsoleCommand GAddItemCommand(TEXT("qv.Dev.AddItem"),
+		TEXT("Gives the second value of the item of the first"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVConsole::AddItem));
+	FAutoConsoleCommand GWeaponAddLevelCommand(TEXT("qv.Dev.WeaponAddLevel"),
+		TEXT("Levels the equipped weapon by the value against abrasive"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVConsole::WeaponAddLevel));
 }
 #endif

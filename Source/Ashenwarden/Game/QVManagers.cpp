@@ -68,7 +68,9 @@ void FQVManagers::Register()
 		UAnalyticsManager::StaticClass(),
 	};
 	(void)Linked;
-	// The console commands register themselves when their code is linked in.
-	(void)UQVConsole::RagdollTestNum;
+	// The console commands register themselves when their code is linked in: a read cast to void
+	// leaves no reference behind, a volatile read of the address does.
+	static int32* const volatile ConsoleLink = &UQVConsole::RagdollTestNum;
+	(void)ConsoleLink;
 	FSubsystemCollectionBase::SetCreationOrder(GetCreationOrder());
 }

@@ -218,6 +218,49 @@ namespace
 		EXPECT_TRUE(Batch().LevelUpWeapons.IsEmpty());
 	}
 
+	TEST_F(CommonGrowthTest, EquipmentAwakeningTakesItsMaterialsAndShiningStonesOnce)
+	{
+		// Weapon 1001 awakens with 10 awakening stones and 1000 gold a level; leaving awaken 0
+		// costs C(1 x 2) = 2 shining stones.
+		Own(EEquipType::Weapon, 1001, 200);
+		Hold(EMoneyKind::AWAKENING_STONE, 25);
+		Hold(EMoneyKind::GOLD, 5000);
+		Hold(EMoneyKind::SHINING_STONE, 1);
+		EXPECT_FALSE(PlayerData->Common_CanAddAwakenLevel(EEquipType::Weapon, 1001, 1)) << "shining stones short";
+		EXPECT_EQ(PlayerData->Common_AddAwakenLevel(EEquipType::Weapon, 1001, 1), 0);
+		EXPECT_EQ(Stored(EMoneyKind::AWAKENING_STONE), 25);
+		Hold(EMoneyKind::SHINING_STONE, 2);
+		EXPECT_FALSE(PlayerData->Common_CanAddAwakenLevel(EEquipType::Weapon, 1001, 3)) << "materials for two";
+		EXPECT_TRUE(PlayerData->Common_CanAddAwakenLevel(EEquipType::Weapon, 1001, 2));
+		EXPECT_TRUE(PlayerData->Equip_AddAwakenLevel(EEquipType::Weapon, 1001, 2));
+		EXPECT_EQ(PlayerData->Common_GetAwakenLevel(EEquipType::Weapon, 1001), 2);
+		EXPECT_EQ(Stored(EMoneyKind::AWAKENING_STONE), 5);
+		EXPECT_EQ(Stored(EMoneyKind::GOLD), 3000);
+		EXPECT_EQ(Stored(EMoneyKind::SHINING_STONE), 0);
+		// One record for the step, whatever the number of materials.
+		EXPECT_EQ(Batch().LevelUpWeapons.FindRef(1001).AwakeLevel, 2);
+		EXPECT_EQ(Batch().LevelUpWeapons_Spend.FindRef(6028), FBigInteger(20));
+		EXPECT_EQ(Batch().LevelUpWeapons_Spend.FindRef(6002), FBigInteger(2000));
+		// Below the new maximum level (300) it cannot awaken again.
+		EXPECT_FALSE(PlayerData->Common_CanAddAwakenLevel(EEquipType::Weapon, 1001, 1));
+	}
+
+	TEST_F(CommonGrowthTest, SoulAwakeningStopsAtTheFirstShortStep)
+	{
+		// Soul 2101 takes 20 soul pieces a step and awakens up to 5.
+		Own(EEquipType::Soul, 2101, 10);
+		Hold(EMoneyKind::SOUL_PIECE, 19);
+		EXPECT_FALSE(PlayerData->Common_CanAddAwakenLevel(EEquipType::Soul, 2101, 1));
+		Hold(EMoneyKind::SOUL_PIECE, 45);
+		EXPECT_TRUE(PlayerData->Common_CanAddAwakenLevel(EEquipType::Soul, 2101, 3));
+		EXPECT_EQ(PlayerData->Common_AddAwakenLevel(EEquipType::Soul, 2101, 3), 2);
+		EXPECT_EQ(PlayerData->Common_GetAwakenLevel(EEquipType::Soul, 2101), 2);
+		EXPECT_EQ(Stored(EMoneyKind::SOUL_PIECE), 5);
+		EXPECT_EQ(Batch().LevelUpSouls.FindRef(2101).AwakeLevel, 2);
+		EXPECT_EQ(Batch().LevelUpSouls_Spend.FindRef(6006), FBigInteger(40));
+		EXPECT_EQ(PlayerData->Common_AddAwakenLevel(EEquipType::Soul, 2101, 1), 0);
+	}
+
 	TEST_F(CommonGrowthTest, NothingLeftToLevelOnlyWhenEveryRegularItemIsAtItsMaximum)
 	{
 		for (int32 ID = 1001; ID <= 1026; ++ID)
