@@ -398,3 +398,18 @@ AW_ENUM(ESelectServer, uint8, None = 0, Dev = 1, Layer1 = 2, Layer2 = 3, Layer3 
 
 // The kind of level the game instance is in.
 AW_ENUM(ESceneType, uint8, Login = 0, Battle = 1, Arena = 2, HighEndArena = 3)
+
+// The answer of a growth, summon or advertisement check; 10 to 13 belong to store purchases.
+AW_ENUM(ECommonErrCode, uint8,
+	Success = 0,
+	None = 1,
+	NotMaxLevel = 2,
+	Level_Max = 3,
+	LackMaterial = 4,
+	LackMoney = 5,
+	LackSkillPoint = 6,
+	AdSummon_WaitTime = 7,
+	AdSummon_CountOver = 8,
+	AdLoadFail = 9,
+	Lock_OpenContent = 14,
+	Chance_Fail = 15)

@@ -257,6 +257,11 @@ public:
 	// Percentages (single precision): 0.01 per level for the attack and damage kinds, 2.5 x 0.01
 	// for HP_P and HP_Regen_P, 0.1 x 0.01 for the chances, 0.2 x 0.01 for Exp_P and Gold_P.
 	double PassiveSkill_GetPercent(EPassiveSkill Kind) const;
+	// The skill-point cost of a passive's next level: its row's Grade (at least 1); 0 when the
+	// skill is not owned or has no row at its awaken level.
+	int32 Passive_GetLevelUpCost(int32 SkillID, int32 Unused = 0) const;
+	// The learnt passive skills; 0 when an owned skill has no awakening-1 row.
+	int32 Passive_GetLearCount() const;
 
 	// ---- Player awakening (QVPlayerDataManager_Awaken.cpp) --------------------------------------
 
@@ -340,7 +345,34 @@ public:
 
 	// ---- Skills (QVPlayerDataManager_Skill.cpp) -------------------------------------------------
 
+	// The stat from the last Skill_UpdateStat; 0 when absent (only AttSPD_P is ever collected).
 	float Skill_GetStat(EBSkillStat Kind) const;
+	// Rebuilds the skill stats from the selected active-skill set: the AttSPD_P equip effects of
+	// each owned skill there, at its level.
+	void Skill_UpdateStat();
+	bool Skill_IsLearn(int32 SkillID) const;
+	// Whether the next awakening (or the learning) of the skill is possible now: None without a
+	// player-skill row or a further awakening, NotMaxLevel below the current awakening's maximum
+	// level, Lock_OpenContent while SkillEnable is closed, LackMoney (awakening stones) or
+	// LackMaterial for the first material short, else Success.
+	ECommonErrCode Skill_IsAbleToAwakeLevelUp2(int32 SkillID) const;
+	// Totals over the owned skills of the active types; 0 when an owned skill has no awakening-1
+	// row.
+	int32 Skill_GetLearCount() const;
+	int32 Skill_GetAwakeCount() const;
+	int32 Skill_GetTotalLevel() const;
+	// The skill menu's red dot: some active skill can be awakened or learnt now.
+	bool Skill_CheckIndicate() const;
+	// Passives (ids above 1000) count as equipped; an active skill when the selected set holds it.
+	bool Skill_IsEquippedSkill(int32 SkillID) const;
+	// The selected set has an empty place and an owned active skill is not in it.
+	bool Skill_CanBeEquipped() const;
+	// Whether a skill of the selected set costs more MP than the hero has; false without a hero.
+	bool IsSkillUsesMPThanMaxMpInSkillSlot() const;
+	// Whether a skill of the selected set deals other than physical damage.
+	bool IsUseMagicDamageInSkillSlot() const;
+
+	TMap<EBSkillStat, float> SkillStats_;
 
 	// ---- Advancement (QVPlayerDataManager_Advancement.cpp) --------------------------------------
 
