@@ -1,5 +1,7 @@
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 
+#include <utility>
+
 #include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVRecordServices.h"
@@ -471,4 +473,247 @@ QVUnitCount FBattleSyncData::GetMoney(EMoneyKind Kind) const
 bool FBattleSyncData::IsMoneyZero(EMoneyKind Kind) const
 {
 	return MoneyInfo.IsZero(Kind);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Folding two batches
+// ---------------------------------------------------------------------------------------------
+
+namespace
+{
+	template <typename TKey>
+	void FoldSums(TMap<TKey, int64>& Older, const TMap<TKey, int64>& Newer)
+	{
+		for (const auto& Pair : Newer)
+		{
+			int64& Held = Older.FindOrAdd(Pair.Key);
+			Held = FMath::SaturatingAdd<int64>(Held, Pair.Value);
+		}
+	}
+
+	template <typename TKey>
+	void FoldSums(TMap<TKey, FBigInteger>& Older, const TMap<TKey, FBigInteger>& Newer)
+	{
+		for (const auto& Pair : Newer)
+		{
+			Older.FindOrAdd(Pair.Key) += Pair.Value;
+		}
+	}
+
+	void FoldSteps(TMap<int32, FLevelUpInfo>& Older, const TMap<int32, FLevelUpInfo>& Newer)
+	{
+		for (const auto& Pair : Newer)
+		{
+			FLevelUpInfo& Entry = Older.FindOrAdd(Pair.Key);
+			Entry.ID = Pair.Value.ID;
+			Entry.Level = FMath::SaturatingAdd<int32>(Entry.Level, Pair.Value.Level);
+			Entry.AwakeLevel = FMath::SaturatingAdd<int32>(Entry.AwakeLevel, Pair.Value.AwakeLevel);
+			Entry.Upgrade = FMath::SaturatingAdd<int32>(Entry.Upgrade, Pair.Value.Upgrade);
+		}
+	}
+
+	// The newer entry per key; keys only the older batch has keep their place.
+	template <typename TKey, typename TValue>
+	void FoldLatest(TMap<TKey, TValue>& Older, const TMap<TKey, TValue>& Newer)
+	{
+		for (const auto& Pair : Newer)
+		{
+			Older.FindOrAdd(Pair.Key) = Pair.Value;
+		}
+	}
+
+	template <typename T>
+	void FoldState(T& Older, const T& Newer, const T& Unchanged)
+	{
+		if (Newer != Unchanged)
+		{
+			Older = Newer;
+		}
+	}
+
+	template <typename T>
+	void FoldAppend(TArray<T>& Older, const TArray<T>& Newer)
+	{
+		Older.Append(Newer);
+	}
+
+	// One entry per key (Same tells keys apart); the newer entry replaces the older one in place.
+	template <typename T, typename TSame>
+	void FoldKeyed(TArray<T>& Older, const TArray<T>& Newer, TSame Same)
+	{
+		for (const T& Entry : Newer)
+		{
+			T* Found = nullptr;
+			for (T& Held : Older)
+			{
+				if (Same(Held, Entry))
+				{
+					Found = &Held;
+					break;
+				}
+			}
+			if (Found)
+			{
+				*Found = Entry;
+			}
+			else
+			{
+				Older.Add(Entry);
+			}
+		}
+	}
+
+	void FoldAddAbility(FGroupAddAbilityInfo& Older, const FGroupAddAbilityInfo& Newer)
+	{
+		FoldState(Older.SelectGroup, Newer.SelectGroup, FGroupAddAbilityInfo::Unchanged);
+		FoldKeyed(Older.AddAbilityInfos, Newer.AddAbilityInfos,
+			[](const FAddAbilityInfo& A, const FAddAbilityInfo& B) { return A.Group == B.Group && A.Index == B.Index; });
+		Older.UsedDice = FMath::SaturatingAdd<int32>(Older.UsedDice, Newer.UsedDice);
+	}
+}
+
+void FBattleSyncData::FoldNewer(const FBattleSyncData& Newer)
+{
+	if (&Newer == this)
+	{
+		return;
+	}
+	FoldState(PacketID, Newer.PacketID, 0);
+	StepSeconds = FMath::SaturatingAdd<int64>(StepSeconds, Newer.StepSeconds);
+	CharacterExp += Newer.CharacterExp;
+	CharacterAddLevel = FMath::SaturatingAdd<int32>(CharacterAddLevel, Newer.CharacterAddLevel);
+	FoldState<int64>(StageID, Newer.StageID, 0);
+	FoldState<int64>(OpenOfflineStageID, Newer.OpenOfflineStageID, 0);
+	FoldState(AutoSkillOn, Newer.AutoSkillOn, Unchanged);
+	FoldState(OccupationOn, Newer.OccupationOn, Unchanged);
+
+	for (auto [Mine, Theirs] : {std::pair{&AddExpendableItems, &Newer.AddExpendableItems}, {&AddBooties, &Newer.AddBooties},
+			 {&AddWeapons, &Newer.AddWeapons}, {&AddAccessories, &Newer.AddAccessories}, {&AddGloves, &Newer.AddGloves},
+			 {&AddBelts, &Newer.AddBelts}, {&AddClasses, &Newer.AddClasses}, {&AddSouls, &Newer.AddSouls},
+			 {&AddTreasure, &Newer.AddTreasure}, {&KillMonsterInfo, &Newer.KillMonsterInfo}})
+	{
+		FoldSums(*Mine, *Theirs);
+	}
+	FoldSums(LevelUpStats, Newer.LevelUpStats);
+	FoldLatest(LevelUpStatsInfo, Newer.LevelUpStatsInfo);
+	for (auto [Mine, Theirs] : {std::pair{&LevelUpStats_Spend, &Newer.LevelUpStats_Spend},
+			 {&LevelUpWeapons_Spend, &Newer.LevelUpWeapons_Spend}, {&LevelUpAccessories_Spend, &Newer.LevelUpAccessories_Spend},
+			 {&LevelUpArmors_Spend, &Newer.LevelUpArmors_Spend}, {&LevelUpBelts_Spend, &Newer.LevelUpBelts_Spend},
+			 {&LevelUpGloves_Spend, &Newer.LevelUpGloves_Spend}, {&LevelUpTreasures_Spend, &Newer.LevelUpTreasures_Spend},
+			 {&LevelUpSouls_Spend, &Newer.LevelUpSouls_Spend}, {&LevelUpSkills_Spend, &Newer.LevelUpSkills_Spend},
+			 {&LevelUpRunes_Spend, &Newer.LevelUpRunes_Spend}, {&LevelUpPets_Spend, &Newer.LevelUpPets_Spend},
+			 {&Awaken_LevelUp_Spend, &Newer.Awaken_LevelUp_Spend}})
+	{
+		FoldSums(*Mine, *Theirs);
+	}
+	for (auto [Mine, Theirs] : {std::pair{&LevelUpWeapons, &Newer.LevelUpWeapons}, {&LevelUpAccessories, &Newer.LevelUpAccessories},
+			 {&LevelUpClasses, &Newer.LevelUpClasses}, {&LevelUpBelts, &Newer.LevelUpBelts}, {&LevelUpGloves, &Newer.LevelUpGloves},
+			 {&LevelUpTreasures, &Newer.LevelUpTreasures}, {&LevelUpSouls, &Newer.LevelUpSouls}, {&LevelUpSkills, &Newer.LevelUpSkills},
+			 {&LevelUpRunes, &Newer.LevelUpRunes}, {&LevelUpPets, &Newer.LevelUpPets}})
+	{
+		FoldSteps(*Mine, *Theirs);
+	}
+	for (auto [Mine, Theirs] : {std::pair{&LevelUpWeaponsInfo, &Newer.LevelUpWeaponsInfo},
+			 {&LevelUpAccessoriesInfo, &Newer.LevelUpAccessoriesInfo}, {&LevelUpClassesInfo, &Newer.LevelUpClassesInfo},
+			 {&LevelUpBeltsInfo, &Newer.LevelUpBeltsInfo}, {&LevelUpGlovesInfo, &Newer.LevelUpGlovesInfo},
+			 {&LevelUpTreasuresInfo, &Newer.LevelUpTreasuresInfo}, {&LevelUpSoulsInfo, &Newer.LevelUpSoulsInfo},
+			 {&LevelUpSkillsInfo, &Newer.LevelUpSkillsInfo}, {&LevelUpRunesInfo, &Newer.LevelUpRunesInfo},
+			 {&LevelUpPetsInfo, &Newer.LevelUpPetsInfo}})
+	{
+		FoldLatest(*Mine, *Theirs);
+	}
+	Awaken_AddLevelUp = FMath::SaturatingAdd<int32>(Awaken_AddLevelUp, Newer.Awaken_AddLevelUp);
+
+	for (auto [Mine, Theirs] : {std::pair{&EquipWeaponItemID, Newer.EquipWeaponItemID},
+			 {&EquipAccessoryItemID, Newer.EquipAccessoryItemID}, {&EquipBeltItemID, Newer.EquipBeltItemID},
+			 {&EquipGloveItemID, Newer.EquipGloveItemID}, {&EquipClassGrade, Newer.EquipClassGrade},
+			 {&EquipCostumeBodyID, Newer.EquipCostumeBodyID}, {&GuideQuestID, Newer.GuideQuestID},
+			 {&GuideQuestComplete, Newer.GuideQuestComplete}, {&RatingComplete, Newer.RatingComplete}})
+	{
+		FoldState(*Mine, Theirs, 0);
+	}
+	FoldState(EquipPetID, Newer.EquipPetID, Unchanged);
+	FoldState(SelectSkillSlot, Newer.SelectSkillSlot, Unchanged);
+	FoldLatest(EquipSoulIDs, Newer.EquipSoulIDs);
+	if (!Newer.EquipTreasureItemIDs.IsEmpty())
+	{
+		EquipTreasureItemIDs = Newer.EquipTreasureItemIDs;
+	}
+	if (!Newer.EquipSkills.IsEmpty())
+	{
+		EquipSkills = Newer.EquipSkills;
+	}
+
+	for (const int32 ID : Newer.AssignmentsReq)
+	{
+		AssignmentsReq.AddUnique(ID);
+	}
+	FoldKeyed(MissionPassInfos, Newer.MissionPassInfos,
+		[](const FMissionPassInfo& A, const FMissionPassInfo& B) { return A.ID == B.ID && A.bFree == B.bFree; });
+	FoldAppend(CraftIDs, Newer.CraftIDs);
+	FoldAppend(ItemUse, Newer.ItemUse);
+	FoldAppend(BootyRegs, Newer.BootyRegs);
+	FoldAppend(BootyChangeMoney, Newer.BootyChangeMoney);
+	BootyChangeMoneyAll = BootyChangeMoneyAll || Newer.BootyChangeMoneyAll;
+	BootyRegAll = BootyRegAll || Newer.BootyRegAll;
+	Achievements_TakeAll = Achievements_TakeAll || Newer.Achievements_TakeAll;
+
+	FoldAddAbility(SkillAddAbility, Newer.SkillAddAbility);
+	FoldAddAbility(AdvancementAddAbility, Newer.AdvancementAddAbility);
+
+	if (Newer.PlayerStatus.bChange)
+	{
+		PlayerStatus = Newer.PlayerStatus;
+	}
+	if (Newer.LimitedTimeProduct_Change)
+	{
+		LimitedTimeProductOpen = Newer.LimitedTimeProductOpen;
+		LimitedTimeProductIndex = Newer.LimitedTimeProductIndex;
+		LimitedTimeProductReserved = Newer.LimitedTimeProductReserved;
+		LimitedTimeLastPurchaseLevel = Newer.LimitedTimeLastPurchaseLevel;
+		LimitedTimeProduct_Change = true;
+	}
+	PvpSkillSlot = Newer.PvpSkillSlot;
+	FoldLatest(BoughtBootyWithSapphire, Newer.BoughtBootyWithSapphire);
+
+	MoneyInfo.Level = FMath::SaturatingAdd<int64>(MoneyInfo.Level, Newer.MoneyInfo.Level);
+	MoneyInfo.Exp += Newer.MoneyInfo.Exp;
+	FoldSums(MoneyInfo.MoneyKindCount_, Newer.MoneyInfo.MoneyKindCount_);
+}
+
+// ---------------------------------------------------------------------------------------------
+// FIdleSyncBatches
+// ---------------------------------------------------------------------------------------------
+
+void FIdleSyncBatches::FoldKeptBack()
+{
+	if (!bHasKept)
+	{
+		return;
+	}
+	// The kept batch is usually the big one (a whole period) and the gathering one the few changes
+	// made while the request was out: fold the newer onto the older and swap, rather than copy.
+	Kept.FoldNewer(Batch);
+	std::swap(Batch, Kept);
+	Kept.Reset();
+	bHasKept = false;
+}
+
+void FIdleSyncBatches::KeepSent()
+{
+	FoldKeptBack();
+	// Kept is an emptied batch here: swapping hands it over as the new gathering batch.
+	std::swap(Batch, Kept);
+	Batch.PvpSkillSlot = Kept.PvpSkillSlot;
+	Batch.PlayerStatus.CombatPower = Kept.PlayerStatus.CombatPower;
+	bHasKept = true;
+}
+
+void FIdleSyncBatches::DropKept()
+{
+	if (bHasKept)
+	{
+		Kept.Reset();
+		bHasKept = false;
+	}
 }

@@ -316,6 +316,17 @@ struct FBattleSyncData
 	bool IsMoneyZero(EMoneyKind Kind) const;
 	const TMap<int32, int64>& GetKillMonsterInfo() const { return KillMonsterInfo; }
 
+	// Folds a newer batch onto this older one, as if the newer changes had been recorded here after
+	// the older ones: counters, sums, spends, drops, money and StepSeconds add; single state fields
+	// take the newer value unless it is the "unchanged" marker; the Info maps, the worn souls and
+	// the sapphire purchases take the newer entry per key; the lists keep their rules (assignments
+	// each id once, mission-pass takes and added-ability slots one entry per key with the newer
+	// state, crafts, uses and booty requests appended, the loadout and the treasures replaced when
+	// the newer batch carries them); the stat snapshot and the limited-time fields are the newer
+	// ones when the newer batch took them; the flags are set when either batch set them.
+	// PvpSkillSlot is the newer value.
+	void FoldNewer(const FBattleSyncData& Newer);
+
 	bool operator==(const FBattleSyncData& Other) const = default;
 
 private:
@@ -326,4 +337,24 @@ private:
 		EAddAbilityKind Kind, float Value, int32 GradeIndex, bool Lock);
 	static FLevelUpInfo& AddSteps(TMap<int32, FLevelUpInfo>& Summed, int32 ID, int32 AddLevel, int32 AddAwake);
 	static void MergeSpend(TMap<int32, FBigInteger>& SpendMap, const TMap<int32, FBigInteger>& Spend);
+};
+
+// The client's two idle-sync batches: the one being gathered, and the one the last idle sync
+// carried, kept until the server answers it with success so that a failed or abandoned request
+// loses nothing. At most one idle sync is out at a time, so one kept batch is enough.
+struct FIdleSyncBatches
+{
+	FBattleSyncData Batch;
+	FBattleSyncData Kept;
+	bool bHasKept = false;
+
+	// The kept batch is folded back under the gathering one (older first) and emptied; nothing
+	// without a kept batch. Copies nothing when the gathering batch is the smaller one.
+	void FoldKeptBack();
+	// The gathering batch has been written into a request: it becomes the kept batch and a new
+	// batch starts (PvpSkillSlot and the snapshot's combat power carry over, as a reset keeps them).
+	// Any earlier kept batch must have been folded back first.
+	void KeepSent();
+	// The server applied the kept batch (or replaces the whole record): it is emptied.
+	void DropKept();
 };

@@ -12,6 +12,7 @@
 
 class FSubsystemCollectionBase;
 class FTimerManager;
+struct FIdleSyncBatches;
 
 class IQVGameServices
 {
@@ -46,6 +47,10 @@ public:
 
 	// The table manager has loaded every table: the player data prepares what it derives from them.
 	virtual void OnTablesLoaded() {}
+
+	// Where the client's idle-sync batches live so that they outlive a restart, which makes every
+	// manager anew; null: the client data manager keeps its own.
+	virtual FIdleSyncBatches* FindLastingIdleSyncBatches() { return nullptr; }
 };
 
 inline IQVGameServices& GetGameServices() { return TQVServices<IQVGameServices>::Get(); }

@@ -7,6 +7,7 @@
 // composition root and the screens reach it through the static weak pointer _Instance.
 #pragma once
 
+#include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/GameInstance.h"
@@ -118,6 +119,7 @@ public:
 	void SetTermsAgreement(bool bInTermsOfUse, bool bInPrivacyPolicy) override;
 	void SetManagerCollection(FSubsystemCollectionBase* Collection) override { ManagerCollection = Collection; }
 	void OnTablesLoaded() override;
+	FIdleSyncBatches* FindLastingIdleSyncBatches() override { return &IdleSyncBatches_; }
 
 	// ---- Fields ----------------------------------------------------------------------------------
 	// Object references read null once their object is destroyed (a level change ends its actors).
@@ -167,6 +169,9 @@ public:
 	FTimerHandle OnMail_AutoRequestTimerHandle;
 	TObjectPtr<AQVAudio> Audio;
 	FName CurrentBGMName;
+	// The client's idle-sync batches, here so that a restart (which makes every manager anew) keeps
+	// the changes the server has not applied yet.
+	FIdleSyncBatches IdleSyncBatches_;
 
 	// The asset paths of the four classes Init loads.
 	static const TCHAR* DefaultAIControllerPath;

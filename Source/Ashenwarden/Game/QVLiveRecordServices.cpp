@@ -52,6 +52,11 @@ namespace
 			return Tables ? Tables->SkillTable_Find_BySkillID(SkillID, AwakenLevel) : nullptr;
 		}
 		bool HasPlayerData() override { return UQVPlayerDataManager::Get() != nullptr; }
+		FCommonInfo* Common_GetInfo(EEquipType Type, int32 ID) override
+		{
+			UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			return PlayerData && PlayerData->IsBound() ? PlayerData->Common_GetInfo(Type, ID) : nullptr;
+		}
 		// Only a bound record: the shared record of an unbound instance belongs to no player.
 		FGameData* GetGameData() override
 		{

@@ -9,6 +9,8 @@ void UClientDataManager::Initialize(FSubsystemCollectionBase& Collection)
 {
 	_Instance = this;
 	GetGameServices().SetManagerCollection(&Collection);
+	FIdleSyncBatches* Lasting = GetGameServices().FindLastingIdleSyncBatches();
+	Batches_ = Lasting ? Lasting : &OwnBatches_;
 	UQVPlayerDataManager* PlayerData = NewObject<UQVPlayerDataManager>(this, FName(TEXT("ClientPlayerData")));
 	PlayerDataManager = PlayerData;
 	UQVPlayerDataManager::SetClient(PlayerData);
@@ -21,10 +23,22 @@ void UClientDataManager::Initialize(FSubsystemCollectionBase& Collection)
 	UCtrl_StringData::SetClientStringData(StringData);
 }
 
+FBattleSyncData* UClientDataManager::FindBattleSyncData()
+{
+	UClientDataManager* Manager = _Instance.Get();
+	return Manager ? &Manager->GetBattleSyncData() : nullptr;
+}
+
 FGameData* UClientDataManager::GetGameData()
 {
 	UClientDataManager* Manager = _Instance.Get();
 	return Manager ? &Manager->GameData_ : nullptr;
+}
+
+FBattleSyncData* UClientDataManager::GetBattleSyncData()
+{
+	UClientDataManager* Manager = _Instance.Get();
+	return Manager ? &Manager->BattleSyncData_ : nullptr;
 }
 
 void UClientDataManager::Deinitialize()

@@ -3,9 +3,11 @@
 // For now it holds the least the game instance and the save games rely on: it hands the subsystem
 // collection it is initialised from to the game instance (so that a restart can make every manager
 // anew), creates the client player-data manager, holds the client's game record (a new player's
-// defaults at start) and account record, and creates the number and clock texts (CtrlStringData).
+// defaults at start) and account record, the idle-sync batches, and creates the number and clock
+// texts (CtrlStringData).
 #pragma once
 
+#include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVCommonRecords.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/Ctrl_StringData.h"
@@ -29,6 +31,8 @@ public:
 
 	// The client's game record (a new player's defaults from Initialize on); null without a manager.
 	static FGameData* GetGameData();
+	// The batch of local changes that rides with the next idle sync; null without a manager.
+	static FBattleSyncData* GetBattleSyncData();
 
 	// How the player signed in; the account save reads and restores it.
 	const FAccountInfo& GetAccountInfo() const { return AccountInfo_; }
@@ -36,6 +40,20 @@ public:
 
 	// Set once the client's screens are initialised; the player data's tick waits for it.
 	bool bInitUIData = false;
+
+	// ---- The idle-sync batches -----------------------------------------------------------------
+	// The batch of local changes the next idle sync carries, and the one the last idle sync carried,
+	// kept until its answer reports success. They live with the game instance when it offers a
+	// place (so a restart keeps them), otherwise with this manager.
+
+	// The batch being gathered.
+	FBattleSyncData& GetBattleSyncData() { return Batches_->Batch; }
+	const FBattleSyncData& GetBattleSyncData() const { return Batches_->Batch; }
+	// The batch an idle sync carried and the server has not yet applied, or null.
+	const FBattleSyncData* GetKeptBattleSyncData() const { return Batches_->bHasKept ? &Batches_->Kept : nullptr; }
+	FIdleSyncBatches& GetIdleSyncBatches() { return *Batches_; }
+	// The client's batch, or null without a client data manager.
+	static FBattleSyncData* FindBattleSyncData();
 
 	// The number and clock texts (created in Initialize, unit lists filled).
 	TObjectPtr<UCtrl_StringData> CtrlStringData;
@@ -49,6 +67,9 @@ public:
 
 private:
 	TObjectPtr<UQVPlayerDataManager> PlayerDataManager;
+	FIdleSyncBatches OwnBatches_;
+	FIdleSyncBatches* Batches_ = &OwnBatches_;
 	FGameData GameData_;
+	FBattleSyncData BattleSyncData_;
 	FAccountInfo AccountInfo_;
 };

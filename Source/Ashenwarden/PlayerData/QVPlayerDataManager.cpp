@@ -49,6 +49,8 @@ void UQVPlayerDataManager::Init(bool bServer)
 	}
 	PlayerCharacter_ = nullptr;
 	bServer_ = bServer;
+	// The added abilities' start (AddAbility_Init) is called here once that feature provides it.
+	InitCostFacts();
 	MinuteDt_ = 60.0f;
 	NextIdleSyncTime_ = IdleSyncInterval;
 }

@@ -30,6 +30,8 @@
 #include "Engine/Runtime/TimerManager.h"
 
 struct FGameData;
+struct FBattleSyncData;
+struct FUpgradeNeedItem;
 class AQVPlayerCharacter;
 class UCharacterStatusComponent;
 class UWS_LimitedTimeProductList;
@@ -152,16 +154,121 @@ public:
 	void AddExp(const FBigInteger& Exp, bool bFromServer);
 
 	// ---- Idle sync (QVPlayerDataManager_IdleSync.cpp) ------------------------------------------
+	// The client tells the server its local changes in batches (the client data manager's
+	// FBattleSyncData): every IdleSyncInterval seconds, sooner after a change. The server instance
+	// records nothing and sends nothing. Operations marked "refused while an idle sync is out" do
+	// nothing at all while CanSendIdleSync is false.
 
-	// Sends the batched idle sync with the given response delegate (unbound allowed). Does nothing
-	// when there is no server manager or it refuses an idle sync now; otherwise re-arms the
-	// countdown at IdleSyncInterval seconds.
-	void SendIdleSync(const FServerResponseDelegate& Callback);
 	static constexpr float IdleSyncInterval = 180.0f;
-	// The idle-sync step of the tick.
+	// Sends the batch now with the response delegate (unbound allowed): status, guide-quest count
+	// and the whole seconds since the last idle sync go in first. False, with nothing written and
+	// the countdown left as it is, without a server manager or while an idle sync is out; otherwise
+	// the countdown restarts, whatever the send returned.
+	bool SendIdleSync(const FServerResponseDelegate& Callback);
+	// The idle-sync step of the tick: the countdown, and the send when it has run out (tried again
+	// every frame while refused).
 	void IdleSyncProcess(float DeltaTime);
 	// How many idle syncs this manager has sent.
 	int32 GetIdleSyncSendCount() const { return IdleSyncSendCount; }
+	// The batch's stat snapshot from the held status component (nothing without one).
+	void PlayerStatus_Change();
+
+	// Level-up records (none sends by itself). Each pushes an imminent idle sync back by a second
+	// while fewer than IdleSyncBurstHold seconds are left, so that a held button collects into one
+	// request: LevelUp_Equip always, the other two only when they record.
+	static constexpr float IdleSyncBurstHold = 3.0f;
+	void LevelUp_Stat(EEnhanceLevel Stat, int32 Levels, const TMap<int32, FBigInteger>& Spend);
+	// Routed by type; Wing and None record nothing.
+	void LevelUp_Equip(EEquipType Type, int32 ID, int32 AddLevel, int32 AddAwakenLevel, int32 AddUpgrade,
+		const TMap<int32, FBigInteger>& Spend);
+	void LevelUp_Pet(int32 ID, int32 AddLevel, int32 AddAwakenLevel, const TMap<int32, FBigInteger>& Spend);
+
+	// A level-up button was released: with something of the kind in the batch, the countdown is set
+	// (stat 5 s, the equipment kinds and skills 3 s) or the idle sync goes now (rune, awaken,
+	// treasure, pet); with nothing of the kind, nothing happens.
+	void SendLevelUp_Stat();
+	void SendLevelUp_Weapon();
+	void SendLevelUp_Accessory();
+	void SendLevelUp_Belt();
+	void SendLevelUp_Glove();
+	void SendLevelUp_Class();
+	void SendLevelUp_Soul();
+	void SendLevelUp_Skill();
+	void SendLevelUp_Rune();
+	void SendLevelUp_Awaken();
+	void SendLevelUp_Treasure();
+	void SendLevelUp_Pet();
+
+	// Records that ride with the next idle sync.
+	bool SendEquipWeapon();
+	bool SendEquipAccessory();
+	bool SendEquipClass();
+	bool SendEquipBelt();
+	bool SendEquipGlove();
+	bool SendEquipSoul(int32 Slot);
+	// Also tells the soul-slot cost displays (OnMoneyChanged with SOUL_EQUIPCOST).
+	bool SendUnequipSoul(int32 Slot);
+	bool SendEquipPet(int32 PetID);
+	bool SendUnequipPet();
+	bool SendEquipTreasures();
+	void SendEquipSkill(int32 SlotSet, const TArray<int32>& SkillIDs);
+	void SendEquipSkill(const TMap<int32, TArray<int32>>& SlotSkills);
+	void SendSelectSkillSlot(int32 Slot);
+	void MissionPass_TakeItem(int32 StepID, bool bFree, EMissionState State);
+	void MissionPasses_Achievements_TakeAll();
+	void Skill_AddAbility_SelectGroup(int32 Group);
+	void Advancement_AddAbility_SelectGroup(int32 Group);
+	void Skill_AddAbility_Reset(int32 Group, int32 Slot, const FAddAbility& Ability);
+	void Advancement_AddAbility_Reset(int32 Group, int32 Slot, const FAddAbility& Ability);
+	// Dice below 1 are refused.
+	void Skill_AddAbility_UsedDice(int64 Dice);
+	void Advancement_AddAbility_UsedDice(int64 Dice);
+	// Refused while an idle sync is out.
+	void SendAutoSkillOn(bool bOn);
+
+	// Records that send at once.
+	void SendGuideQuestID(int32 ID);
+	void SendStageID(int32 StageID);
+	// Refused while an idle sync is out; each id goes in once.
+	void SendAssignmentsReq(const TArray<int32>& IDs);
+	// Refused while an idle sync is out; sends only with mission-pass takes in the batch.
+	void SendMissionPass();
+	// Refused while an idle sync is out: then the delegate hears -1 and a null object at once.
+	void Send_AchievementsMissionPass_Reset(const FServerResponseDelegate& Callback);
+	// Refused while an idle sync is out.
+	void SendCraft(int32 RecipeID);
+	// Refused while an idle sync is out, and for an amount below 1.
+	void SendUseItem(int32 ItemID, const QVUnitCount& Amount);
+	void SendBooty_ChangeMoney(int32 BootyID);
+	void SendBooty_Reg(int32 BootyID);
+	// The send's result; false when refused.
+	bool SendBooty_AllReg(const FServerResponseDelegate& Callback);
+	void SendBooty_ChangeMoneyAll();
+	// Send only when that side's batch holds a group choice or rerolled slots.
+	void SendSkill_AddAbility();
+	void SendAdvancement_AddAbility();
+	void SendLimitedTimeProductOpen();
+	void SendRatingComplete();
+	// The amount bought replaces an earlier one of the booty; a negative amount is refused.
+	void BootyWithSapphire_Buy(int32 BootyID, int64 Amount);
+
+	// The client's batch, or null on the server instance or without a client data manager.
+	FBattleSyncData* FindIdleSyncBatch() const;
+	// Whether an idle sync may be queued now (a server manager that accepts one).
+	bool CanSendIdleSync() const;
+	// The status component the batch's snapshot is taken from, or null.
+	UCharacterStatusComponent* HeldStatusComponent() const;
+	// Pushes an imminent idle sync back by a second (the burst rule above).
+	void HoldIdleSyncForBurst();
+	// Sets the countdown when the batch holds something of the kind.
+	void ReleaseLevelUp(bool bHasKind, float Countdown);
+	// Records into the batch when CanSendIdleSync, then sends; false when refused.
+	template <typename TRecord>
+	bool RecordAndSend(TRecord&& Record, const FServerResponseDelegate& Callback = FServerResponseDelegate());
+
+	// Seconds until the next idle sync, and since the last one.
+	float NextIdleSyncTime_ = IdleSyncInterval;
+	float LastIdleSyncSendTime_ = 0.0f;
 
 	// ---- Power saving (QVPlayerDataManager_PowerSaving.cpp) ------------------------------------
 
@@ -180,6 +287,92 @@ public:
 	// Fills the stat-training cost cache for levels 1 to 500 from the upgrade cost table (the table
 	// manager calls it whenever it loads its tables).
 	void InitEnhanceLevel_UpgradeCost();
+	// The stat-training cost of a level, from the cache or computed from its block's row and cached:
+	// block start s = Level / 500 x 500 + 1, cost = Cost + (Level - s) x Acc. The levels 500, 1000,
+	// ... read the next block's row with an offset of -1 (its Cost - Acc). Null when the table lacks
+	// the block's row or the level is below 1; nothing is cached then.
+	const FBigInteger* UpgradeCost_FindOrAdd(int64 Level);
+
+	// ---- Equipment cost tables (QVPlayerDataManager_UpgradeCost.cpp) ---------------------------
+	// Equipment, souls, runes, treasures and pets price their level-ups on the cost curve
+	// C(x) = trunc(Sqrt2(x) x float(x)) in single precision, with x the kind's factor times the level.
+
+	static constexpr int32 CostFactCount = 228;
+	// Fills EquipCostFacts_ and ClassCostFacts_ (28 fixed entries each, then 200 entries of the
+	// previous one x 1.5 in single precision, truncated and saturated at the int64 limit). Init calls
+	// it once; a second call changes nothing.
+	void InitCostFacts();
+	// The curve of a product x. Products of 2^31 or more take the square root of the whole value and
+	// saturate at the int64 limit (a 32-bit square-root input would price such levels at 0); x below
+	// 1 costs 0.
+	static int64 CostCurve(int64 X);
+	// The cost in the kind's money of raising item ID from Level by one level; 0 for kinds without
+	// such a cost, ids whose factor index falls outside the tables, missing rows and levels below 0.
+	int64 Equip_GetLevelUpCost(EEquipType Type, int32 ID, int64 Level) const;
+	// The curve on EquipCostFacts_ entry Grade - 1 (pets); 0 for a grade outside the table.
+	int64 Common_GetLevelUpCost(int32 Grade, int64 Level) const;
+	// The shining-stone cost of leaving AwakenLevel: (AwakenLevel x 100 + 100) x the row's Grade; 0
+	// without the row or for a negative awaken level.
+	int64 Rune_GetAwakenLevelUpCost(int32 ID, int32 AwakenLevel) const;
+	int64 Treasure_GetAwakenLevelUpCost(int32 ID, int32 AwakenLevel) const;
+
+	// ---- Common growth of owned items (QVPlayerDataManager_Common.cpp) -------------------------
+	// Weapons, accessories, classes, runes, souls, skills and passives, belts, gloves and the three
+	// treasure kinds, each kept as an FCommonInfo of the record. An item is owned when its Count or
+	// its Level is above 0. On the client instance the level and awaken operations do nothing while
+	// an idle sync is under way (CanSendIdleSync false); the server instance ignores that gate and
+	// records nothing in the idle-sync batch.
+
+	// Result codes of Common_AddLevel.
+	static constexpr int32 AddLevel_Done = 0;
+	static constexpr int32 AddLevel_Refused = 1;
+	static constexpr int32 AddLevel_AtMaxLevel = 3;
+	static constexpr int32 AddLevel_NoMoney = 5;
+	static constexpr int32 AddLevel_RollFailed = 15;
+
+	bool Common_IsEnable(EEquipType Type, int32 ID) const;
+	// The entry, added (all zero) when missing; null for kinds without a map. The pointer is valid
+	// only until the next call that may add to the same map.
+	FCommonInfo* Common_GetInfo(EEquipType Type, int32 ID);
+	bool Common_IsMaxLevel(EEquipType Type, int32 ID) const;
+	int32 Common_GetMaxLevel(EEquipType Type, int32 ID) const;
+	static int32 Common_GetMaxAwakenLevel(EEquipType Type, int32 ID);
+	int32 Common_GetLevel(EEquipType Type, int32 ID) const;
+	int32 Common_GetCount(EEquipType Type, int32 ID) const;
+	int32 Common_GetAwakenLevel(EEquipType Type, int32 ID) const;
+	// Raises the level by up to N against the kind's money; one of the AddLevel_ codes.
+	int32 Common_AddLevel(EEquipType Type, int32 ID, int32 N);
+	// Adds N (may be negative; the count never falls below 0) and returns the new count; 0 for kinds
+	// without a map. An item that becomes owned starts at level 1.
+	int32 Common_AddCount(EEquipType Type, int32 ID, int32 N);
+	// Sets the count (a negative N sets 0).
+	void Common_SetCount(EEquipType Type, int32 ID, int32 N);
+	// For Passive every passive skill of the player-skill table is reset; true.
+	bool Common_ClearCount(EEquipType Type);
+	// For Passive the sum of the passive skills' levels; 0 for other kinds.
+	int64 Common_GetSumLevel(EEquipType Type);
+	bool Common_CanAddAwakenLevel(EEquipType Type, int32 ID, int32 N);
+	// Raises the awaken level by up to N; the number of awaken levels added.
+	int32 Common_AddAwakenLevel(EEquipType Type, int32 ID, int32 N);
+	// Common_AddAwakenLevel with the upgrade sound when a level was added.
+	bool Equip_AddAwakenLevel(EEquipType Type, int32 ID, int32 N);
+	int32 Common_GetMaxGrade(EEquipType Type) const;
+	// False when every regular item of the kind is owned and at its maximum level.
+	bool Common_NoItemToLevelUp(EEquipType Type) const;
+
+	// Whether a changing operation may act now: always on the server instance; on the client only
+	// while no idle sync is under way.
+	bool Common_CanChange() const;
+	// The shared start of the awaken operations: a copy of the entry and N lowered to what is left
+	// below the maximum; false when nothing can be added.
+	bool Common_AwakenStart(EEquipType Type, int32 ID, int32& InOutN, FCommonInfo& Out);
+	// The kind's awaken test for N levels from Info; the shining-stone cost it priced in Out.
+	bool Common_AwakenAffordable(EEquipType Type, int32 ID, int32 N, const FCommonInfo& Info, QVUnitCount& OutStoneCost) const;
+	// Materials times Times, equal ids summed; false on a negative or overflowing amount or none.
+	static bool SumNeeds(const TArray<FUpgradeNeedItem>& Items, int32 Times, TMap<int32, int64>& Out);
+	bool HoldsAll(const TMap<int32, int64>& Needs) const;
+	// Takes each material in turn, adding what was taken to Spent; false at the first that fails.
+	bool TakeAll(const TMap<int32, int64>& Needs, const TCHAR* Reason, TMap<int32, FBigInteger>& Spent);
 
 	// ---- Items (QVPlayerDataManager_Item.cpp) --------------------------------------------------
 	// Every reward, price and recipe goes through these, by the item's category.
@@ -296,23 +489,122 @@ public:
 
 	// ---- Weapons (QVPlayerDataManager_Weapon.cpp) -----------------------------------------------
 
+	// The equipped id; a stored id that is no longer owned is cleared to 0.
+	int32 Weapon_GetEquipItemID();
+	bool Weapon_SetEquipItemID(int32 ID);
+	bool Weapon_IsUpgradeable(int32 ID, int32 N) const;
+	bool Weapon_Upgrade(int32 ID, int32 N);
+	bool Weapon_UpgradeAll(int32 Bound);
+	int64 Weapon_GetCountUpgradeable(int32 ID) const;
+	double Weapon_GetEquipStat(int32 ID, EWeaponStat Stat, bool bNextLevel, bool bView) const;
+	double Weapon_GetPossessStat(int32 ID, EWeaponStat Stat, bool bNextLevel, bool bView) const;
+	double Weapon_GetPossessStat(EWeaponStat Stat) const;
 	double Weapon_GetStat(EWeaponStat Kind);
+	bool Weapon_CheckIndicate() const;
+	int32 Weapon_GetBest(int32 MinCount) const;
+	bool WeaponBest_CheckIndicate(int32 ID) const;
+	bool Weapon_BestEquip(int32 ID) const;
+	bool Weapon_BestUpgrade(int32 ID) const;
+	bool Weapon_BestAddLevel(int32 ID) const;
+
+	// ---- Equipment families (QVPlayerDataManager_EquipFamily.cpp) -------------------------------
+	// The rules that weapons, classes, accessories, belts and gloves share: one equipped item, merges
+	// of materials into the next id (id + 1), the equipped effect and the collection value of each
+	// stat, and the best-item questions. The family operations above and below forward to these.
+
+	int32 EquipFamily_GetEquipItemID(EEquipType Type);
+	// The equipped id if it is owned, else 0, without healing the record.
+	int32 EquipFamily_PeekEquipItemID(EEquipType Type) const;
+	bool EquipFamily_SetEquipItemID(EEquipType Type, int32 ID);
+	// N merges possible now: the gate is open, the item and the next one have rows, N is at least 1
+	// and every material is held N times (64-bit products; an overflowing product is refused).
+	bool EquipFamily_IsUpgradeable(EEquipType Type, int32 ID, int32 N) const;
+	// Takes the materials first, then grants N copies of the next id; materials taken before one
+	// that fails are given back and nothing is granted.
+	bool EquipFamily_Upgrade(EEquipType Type, int32 ID, int32 N, bool bSound);
+	bool EquipFamily_UpgradeAll(EEquipType Type, int32 Bound);
+	int64 EquipFamily_GetCountUpgradeable(EEquipType Type, int32 ID) const;
+	// One stat of one item, equipped effect (bEquip) or collection value; reads without adding.
+	double EquipFamily_GetStat(EEquipType Type, int32 ID, uint8 Stat, bool bEquip, bool bNextLevel, bool bView) const;
+	// The collection value over the family's 31 collection ids.
+	double EquipFamily_GetPossessSum(EEquipType Type, uint8 Stat) const;
+	double EquipFamily_GetTotal(EEquipType Type, uint8 Stat) const;
+	bool EquipFamily_CheckIndicate(EEquipType Type) const;
+	int32 EquipFamily_GetBest(EEquipType Type, int32 MinCount) const;
+	bool EquipFamily_BestCheckIndicate(EEquipType Type, int32 ID) const;
+	bool EquipFamily_BestEquip(EEquipType Type, int32 ID) const;
+	bool EquipFamily_BestUpgrade(EEquipType Type, int32 ID) const;
+	bool EquipFamily_BestAddLevel(EEquipType Type, int32 ID) const;
 
 	// ---- Classes (QVPlayerDataManager_Class.cpp) ------------------------------------------------
 
+	// The equipped id; a stored id that is no longer owned is cleared to 0.
+	int32 Class_GetEquipItemID();
+	bool Class_SetEquipItemID(int32 ID);
+	bool Class_IsUpgradeable(int32 ID, int32 N) const;
+	bool Class_Upgrade(int32 ID, int32 N);
+	bool Class_UpgradeAll(int32 Bound);
+	int64 Class_GetCountUpgradeable(int32 ID) const;
+	double Class_GetEquipStat(int32 ID, EClassStat Stat, bool bNextLevel, bool bView) const;
+	double Class_GetPossessStat(int32 ID, EClassStat Stat, bool bNextLevel, bool bView) const;
+	double Class_GetPossessStat(EClassStat Stat) const;
 	double Class_GetStat(EClassStat Kind);
+	bool Class_CheckIndicate() const;
+	int32 Class_GetBest(int32 MinCount) const;
+	bool ClassBest_CheckIndicate(int32 ID) const;
+	bool Class_BestEquip(int32 ID) const;
+	bool Class_BestUpgrade(int32 ID) const;
+	bool Class_BestAddLevel(int32 ID) const;
 
 	// ---- Accessories (QVPlayerDataManager_Accessory.cpp) ----------------------------------------
 
+	// The equipped id; a stored id that is no longer owned is cleared to 0.
+	int32 Accessory_GetEquipItemID();
+	bool Accessory_SetEquipItemID(int32 ID);
+	bool Accessory_IsUpgradeable(int32 ID, int32 N) const;
+	bool Accessory_Upgrade(int32 ID, int32 N);
+	bool Accessory_UpgradeAll(int32 Bound);
+	int64 Accessory_GetCountUpgradeable(int32 ID) const;
+	double Accessory_GetEquipStat(int32 ID, EAccessoryStat Stat, bool bNextLevel, bool bView) const;
+	double Accessory_GetPossessStat(int32 ID, EAccessoryStat Stat, bool bNextLevel, bool bView) const;
+	double Accessory_GetPossessStat(EAccessoryStat Stat) const;
 	double Accessory_GetStat(EAccessoryStat Kind) const;
+	bool Accessory_CheckIndicate() const;
+	int32 Accessory_GetBest(int32 MinCount) const;
+	bool AccessoryBest_CheckIndicate(int32 ID) const;
+	bool Accessory_BestEquip(int32 ID) const;
+	bool Accessory_BestUpgrade(int32 ID) const;
+	bool Accessory_BestAddLevel(int32 ID) const;
 
 	// ---- Belts (QVPlayerDataManager_Belt.cpp) ---------------------------------------------------
 
+	// The equipped id; a stored id that is no longer owned is cleared to 0.
+	int32 Belt_GetEquipItemID();
+	bool Belt_SetEquipItemID(int32 ID);
+	bool Belt_IsUpgradeable(int32 ID, int32 N) const;
+	bool Belt_Upgrade(int32 ID, int32 N);
+	bool Belt_UpgradeAll(int32 Bound);
+	int64 Belt_GetCountUpgradeable(int32 ID) const;
+	double Belt_GetEquipStat(int32 ID, EBeltStat Stat, bool bNextLevel, bool bView) const;
+	double Belt_GetPossessStat(int32 ID, EBeltStat Stat, bool bNextLevel, bool bView) const;
+	double Belt_GetPossessStat(EBeltStat Stat) const;
 	double Belt_GetStat(EBeltStat Kind) const;
+	bool Belt_CheckIndicate() const;
 
 	// ---- Gloves (QVPlayerDataManager_Glove.cpp) -------------------------------------------------
 
+	// The equipped id; a stored id that is no longer owned is cleared to 0.
+	int32 Glove_GetEquipItemID();
+	bool Glove_SetEquipItemID(int32 ID);
+	bool Glove_IsUpgradeable(int32 ID, int32 N) const;
+	bool Glove_Upgrade(int32 ID, int32 N);
+	bool Glove_UpgradeAll(int32 Bound);
+	int64 Glove_GetCountUpgradeable(int32 ID) const;
+	double Glove_GetEquipStat(int32 ID, EGloveStat Stat, bool bNextLevel, bool bView) const;
+	double Glove_GetPossessStat(int32 ID, EGloveStat Stat, bool bNextLevel, bool bView) const;
+	double Glove_GetPossessStat(EGloveStat Stat) const;
 	double Glove_GetStat(EGloveStat Kind) const;
+	bool Glove_CheckIndicate() const;
 
 	// ---- Souls (QVPlayerDataManager_Soul.cpp) ---------------------------------------------------
 
@@ -436,9 +728,6 @@ public:
 	FOfflineRewardInfo OfflineRewardInfo_;
 	FDailyRewardInfo DailyRewardInfo_;
 	FDailyRewardInfo NewMemberInfo_;
-	// Seconds until the next idle sync, and since the last one.
-	float NextIdleSyncTime_ = IdleSyncInterval;
-	float LastIdleSyncSendTime_ = 0.0f;
 	// The reward-popup queue, the red dots, the purchase state and the ranking lists join these
 	// members with their features.
 

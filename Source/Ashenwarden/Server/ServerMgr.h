@@ -8,6 +8,7 @@
 // its answer.
 #pragma once
 
+#include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVSharedRecords.h"
 #include "Ashenwarden/Core/ManagerBase.h"
@@ -109,13 +110,21 @@ public:
 	// 4000: the mail list, asking for mails since "check_time".
 	void send_GetMailList();
 	void resp_GetMailList(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback, FDateTime SendTime);
-	// 2000: the idle sync; its members are the client's batch of local changes.
-	void send_IdleSync(const FServerResponseDelegate& Callback = FServerResponseDelegate());
+	// 2000: the idle sync; its members are the client's batch of local changes. A batch an earlier
+	// idle sync carried and the server never applied (its request ended without an answer) is
+	// folded in first; once queued, the batch written is kept until the answer and a new batch
+	// starts. Refused (false, nothing changed) while an idle sync is queued or without a proxy.
+	// Without a client data manager an empty batch is written.
+	bool send_IdleSync(const FServerResponseDelegate& Callback = FServerResponseDelegate());
+	// Result 0: the kept batch is dropped, the server has it. 1005: dropped too, the refresh that
+	// follows replaces the record. Any other delivered result: the kept batch is folded back under
+	// the changes made since, for the next idle sync. Then the callback, then OnIdleSyncResponded.
+	// The record updates of the answer are not applied here yet.
 	void resp_IdleSync(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
 	bool CanSendIdleSync() const { return Check_UsableProtocol(EServerAction::IdleSync); }
 
-	// Writes the idle sync's own members (the batch writer hooks in here).
-	TFunction<void(FServerJsonWriter&)> IdleSyncWriter;
+	// Writes the idle sync's own members from the batch (the batch writer hooks in here).
+	TFunction<void(FServerJsonWriter&, const FBattleSyncData&)> IdleSyncWriter;
 	// Applies the mail list of an answer (the mail converter hooks in here).
 	TFunction<void(const TSharedPtr<FJsonObject>&)> MailListReader;
 

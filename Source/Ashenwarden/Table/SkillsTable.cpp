@@ -77,12 +77,17 @@ TArray<int32> USkillsTable::MakeCostFacts()
 
 float USkillsTable::Sqrt2(int32 X)
 {
+	return Sqrt2Wide(X);
+}
+
+float USkillsTable::Sqrt2Wide(int64 X)
+{
 	if (X < 0)
 	{
 		return 0.0f;
 	}
 	const double Root = std::sqrt(double(X));
-	const int32 Milli = int32(Root * 1000.0);
+	const int64 Milli = int64(Root * 1000.0);
 	return float(double(Milli) / 1000.0);
 }
 

@@ -152,6 +152,8 @@ public:
 	static TArray<int32> MakeCostFacts();
 	// The square root of X cut to three decimals, as a float (0 for a negative X).
 	static float Sqrt2(int32 X);
+	// The same rule over the whole 64-bit range.
+	static float Sqrt2Wide(int64 X);
 	// The awaken stone count of an awaken level and rarity: 10 x (level x rarity)^2 in wrapping
 	// 32-bit arithmetic.
 	static int64 AwakenStoneCount(int32 AwakenLevel, int32 Rarity);
