@@ -35,12 +35,6 @@ FGameData* UClientDataManager::GetGameData()
 	return Manager ? &Manager->GameData_ : nullptr;
 }
 
-FBattleSyncData* UClientDataManager::GetBattleSyncData()
-{
-	UClientDataManager* Manager = _Instance.Get();
-	return Manager ? &Manager->BattleSyncData_ : nullptr;
-}
-
 void UClientDataManager::Deinitialize()
 {
 	if (UQVPlayerDataManager::Get() == PlayerDataManager.Get())

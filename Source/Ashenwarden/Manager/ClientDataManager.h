@@ -31,8 +31,6 @@ public:
 
 	// The client's game record (a new player's defaults from Initialize on); null without a manager.
 	static FGameData* GetGameData();
-	// The batch of local changes that rides with the next idle sync; null without a manager.
-	static FBattleSyncData* GetBattleSyncData();
 
 	// How the player signed in; the account save reads and restores it.
 	const FAccountInfo& GetAccountInfo() const { return AccountInfo_; }
@@ -70,6 +68,5 @@ private:
 	FIdleSyncBatches OwnBatches_;
 	FIdleSyncBatches* Batches_ = &OwnBatches_;
 	FGameData GameData_;
-	FBattleSyncData BattleSyncData_;
 	FAccountInfo AccountInfo_;
 };
