@@ -437,6 +437,16 @@ public:
 	// (level + Extra) times the stat's step, in single precision.
 	double Enhance_GetPercent(EEnhanceLevel Kind, int32 Extra) const;
 	static float Enhance_GetPercentStep(EEnhanceLevel Kind);
+	// Trains up to Levels levels of the stat for gold (capped); the levels gained, 0 when nothing
+	// happened: refused on the client while an idle sync is under way, at the cap, when the gold
+	// does not cover the cost or the cost table cannot price a level. Records the levels and the
+	// gold spent (keyed by gold's item id) in the idle-sync batch on the client.
+	int32 Enhance_AddLevel(EEnhanceLevel Kind, int32 Levels);
+	// The gold cost of Levels more levels from the stored level; false (Out 0) when a level has no
+	// price in the cost table. The first level (index 0) costs nothing.
+	bool Enhance_GetUpgradeCost(FBigInteger& Out, EEnhanceLevel Kind, int64 Levels);
+	// The cost of level index B of the stat on the training cost curve.
+	bool Enhance_GetLevelCost(FBigInteger& Out, EEnhanceLevel Kind, int64 B);
 
 	// ---- Passive skills (QVPlayerDataManager_PassiveSkill.cpp) ----------------------------------
 
