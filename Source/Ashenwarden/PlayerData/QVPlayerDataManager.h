@@ -674,6 +674,10 @@ public:
 	// Whether a skill of the selected set deals other than physical damage.
 	bool IsUseMagicDamageInSkillSlot() const;
 
+	// The skill points of Levels more levels: trunc(Sqrt2(d) x d) + 1 with d = the grade's cost
+	// factor x Levels, in single precision; 0 without an owned skill, its row or for Levels < 1.
+	int64 Skill_GetLevelUpCost(int32 SkillID, int32 Levels) const;
+
 	TMap<EBSkillStat, float> SkillStats_;
 
 	// ---- Advancement (QVPlayerDataManager_Advancement.cpp) --------------------------------------

@@ -244,3 +244,33 @@ bool UQVPlayerDataManager::IsUseMagicDamageInSkillSlot() const
 	}
 	return false;
 }
+
+// ---- Level-up cost -----------------------------------------------------------------------------
+
+int64 UQVPlayerDataManager::Skill_GetLevelUpCost(int32 SkillID, int32 Levels) const
+{
+	const FSkillInfo* Info = GetGameData().SkillInfos_.Find(SkillID);
+	const FSkillRow* Row = Info ? FindSkillRow(SkillID, Info->AwakenLevel) : nullptr;
+	if (!Row || Levels < 1)
+	{
+		return 0;
+	}
+	const int32 Grade = FMath::Max(Row->Grade, 1);
+	if (Grade > EquipCostFacts_.Num())
+	{
+		return 0;
+	}
+	// d = factor x levels, saturating; its square root is taken over the whole 64-bit value (a
+	// 32-bit input would collapse the cost of large factors), and the float product saturates.
+	int64 D = 0;
+	if (__builtin_mul_overflow(EquipCostFacts_[Grade - 1], int64(Levels), &D))
+	{
+		D = std::numeric_limits<int64>::max();
+	}
+	const float Product = USkillsTable::Sqrt2Wide(D) * float(D);
+	if (!(Product < 9.2233715e18f))
+	{
+		return std::numeric_limits<int64>::max();
+	}
+	return int64(Product) + 1;
+}

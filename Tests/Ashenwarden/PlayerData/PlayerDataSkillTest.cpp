@@ -188,4 +188,18 @@ namespace
 		Own(2001, 3, 9);
 		EXPECT_EQ(PlayerData->Passive_GetLevelUpCost(2001), 0);   // no row at that awaken level
 	}
+
+	TEST_F(PlayerDataSkillTest, LevelUpCostOnTheGradeFactor)
+	{
+		Own(1001, 1, 1);                                  // grade 3 at awakening 1
+		const int64 F = PlayerData->EquipCostFacts_[2];
+		const int64 D = F * 4;
+		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(1001, 4), int64(USkillsTable::Sqrt2Wide(D) * float(D)) + 1);
+		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(1001, 0), 0);
+		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(1003, 1), 0);   // not owned
+		// A product of 100 costs 10 x 100 + 1.
+		EXPECT_EQ(int64(USkillsTable::Sqrt2Wide(100) * 100.0f) + 1, 1001);
+		// A huge level count saturates instead of wrapping.
+		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(1001, 2147483647) > 0, true);
+	}
 }
