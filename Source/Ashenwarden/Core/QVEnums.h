@@ -405,3 +405,18 @@ AW_ENUM(EServerState, uint8, None = 0, Success = 1, SuccessSend = 2, SuccessRecv
 
 // Where the current guide quest stands.
 AW_ENUM(EGuideQuestState, uint8, None = 0, Progressing = 1, Complete = 2, ResWait = 3, Finish = 4)
+
+// The answer of a growth, summon or advertisement check; 10 to 13 belong to store purchases.
+AW_ENUM(ECommonErrCode, uint8,
+	Success = 0,
+	None = 1,
+	NotMaxLevel = 2,
+	Level_Max = 3,
+	LackMaterial = 4,
+	LackMoney = 5,
+	LackSkillPoint = 6,
+	AdSummon_WaitTime = 7,
+	AdSummon_CountOver = 8,
+	AdLoadFail = 9,
+	Lock_OpenContent = 14,
+	Chance_Fail = 15)

@@ -650,6 +650,16 @@ public:
 	// (level + Extra) times the stat's step, in single precision.
 	double Enhance_GetPercent(EEnhanceLevel Kind, int32 Extra) const;
 	static float Enhance_GetPercentStep(EEnhanceLevel Kind);
+	// Trains up to Levels levels of the stat for gold (capped); the levels gained, 0 when nothing
+	// happened: refused on the client while an idle sync is under way, at the cap, when the gold
+	// does not cover the cost or the cost table cannot price a level. Records the levels and the
+	// gold spent (keyed by gold's item id) in the idle-sync batch on the client.
+	int32 Enhance_AddLevel(EEnhanceLevel Kind, int32 Levels);
+	// The gold cost of Levels more levels from the stored level; false (Out 0) when a level has no
+	// price in the cost table. The first level (index 0) costs nothing.
+	bool Enhance_GetUpgradeCost(FBigInteger& Out, EEnhanceLevel Kind, int64 Levels);
+	// The cost of level index B of the stat on the training cost curve.
+	bool Enhance_GetLevelCost(FBigInteger& Out, EEnhanceLevel Kind, int64 B);
 
 	// ---- Passive skills (QVPlayerDataManager_PassiveSkill.cpp) ----------------------------------
 
@@ -663,7 +673,10 @@ public:
 	// Percentages (single precision): 0.01 per level for the attack and damage kinds, 2.5 x 0.01
 	// for HP_P and HP_Regen_P, 0.1 x 0.01 for the chances, 0.2 x 0.01 for Exp_P and Gold_P.
 	double PassiveSkill_GetPercent(EPassiveSkill Kind) const;
-	// How many passives are learnt (none counted yet).
+	// The skill-point cost of a passive's next level: its row's Grade (at least 1); 0 when the
+	// skill is not owned or has no row at its awaken level.
+	int32 Passive_GetLevelUpCost(int32 SkillID, int32 Unused = 0) const;
+	// The learnt passive skills; 0 when an owned skill has no awakening-1 row.
 	int32 Passive_GetLearCount() const;
 
 	// ---- Player awakening (QVPlayerDataManager_Awaken.cpp) --------------------------------------
@@ -1071,13 +1084,38 @@ public:
 
 	// ---- Skills (QVPlayerDataManager_Skill.cpp) -------------------------------------------------
 
+	// The stat from the last Skill_UpdateStat; 0 when absent (only AttSPD_P is ever collected).
 	float Skill_GetStat(EBSkillStat Kind) const;
-	// How many active skills are learnt and awakened (none counted yet).
+	// Rebuilds the skill stats from the selected active-skill set: the AttSPD_P equip effects of
+	// each owned skill there, at its level.
+	void Skill_UpdateStat();
+	bool Skill_IsLearn(int32 SkillID) const;
+	// Whether the next awakening (or the learning) of the skill is possible now: None without a
+	// player-skill row or a further awakening, NotMaxLevel below the current awakening's maximum
+	// level, Lock_OpenContent while SkillEnable is closed, LackMoney (awakening stones) or
+	// LackMaterial for the first material short, else Success.
+	ECommonErrCode Skill_IsAbleToAwakeLevelUp2(int32 SkillID) const;
+	// Totals over the owned skills of the active types; 0 when an owned skill has no awakening-1
+	// row.
 	int32 Skill_GetLearCount() const;
 	int32 Skill_GetAwakeCount() const;
-
-	// The levels summed over the active skill types (0 until the skill checks are in).
 	int32 Skill_GetTotalLevel() const;
+	// The skill menu's red dot: some active skill can be awakened or learnt now.
+	bool Skill_CheckIndicate() const;
+	// Passives (ids above 1000) count as equipped; an active skill when the selected set holds it.
+	bool Skill_IsEquippedSkill(int32 SkillID) const;
+	// The selected set has an empty place and an owned active skill is not in it.
+	bool Skill_CanBeEquipped() const;
+	// Whether a skill of the selected set costs more MP than the hero has; false without a hero.
+	bool IsSkillUsesMPThanMaxMpInSkillSlot() const;
+	// Whether a skill of the selected set deals other than physical damage.
+	bool IsUseMagicDamageInSkillSlot() const;
+
+	// The skill points of Levels more levels: trunc(Sqrt2(d) x d) + 1 with d = the grade's cost
+	// factor x Levels, in single precision; 0 without an owned skill, its row or for Levels < 1.
+	int64 Skill_GetLevelUpCost(int32 SkillID, int32 Levels) const;
+
+	TMap<EBSkillStat, float> SkillStats_;
 
 	// ---- Advancement (QVPlayerDataManager_Advancement.cpp) --------------------------------------
 

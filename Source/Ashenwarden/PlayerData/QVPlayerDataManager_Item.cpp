@@ -5,9 +5,9 @@
 // equipment count, a 64-bit inventory count), and a removal answers false whenever nothing was
 // removed, so that a caller never takes a failed payment for a paid one.
 //
-// Kinds counted by other features (equipment and souls, booties, runes, treasures) go through
-// those features' operations; until they exist here, their rows change nothing and answer as a
-// place holding nothing would (see EquipTypeOf and the "waits" comments below).
+// Equipment, souls and runes go through the common growth operations. Booties and treasures go
+// through their features' operations; until those exist here, their rows change nothing and answer
+// as a place holding nothing would (the "waits" comments below).
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
 #include <limits>
@@ -92,9 +92,13 @@ bool UQVPlayerDataManager::Item_GetCount(QVUnitCount& Out, int32 ItemID) const
 	EEquipType Type = EEquipType::None;
 	if (EquipTypeOf(Row->Category, Type))
 	{
-		// Waits for the common equipment operations (Common_GetInfo, Soul_GetInfo): until then
-		// no equipment or soul count is read here.
-		return false;
+		// A soul not owned is no count; other equipment reads 0 without a record (none is added).
+		if (Type == EEquipType::Soul && !Common_IsEnable(Type, ItemID))
+		{
+			return false;
+		}
+		Out = QVUnitCount(int64(Common_GetCount(Type, ItemID)));
+		return true;
 	}
 	switch (Row->Category)
 	{
@@ -113,8 +117,13 @@ bool UQVPlayerDataManager::Item_GetCount(QVUnitCount& Out, int32 ItemID) const
 		// Waits for the booty operations (Booty_GetCount).
 		return false;
 	case EItemCategory::RUNE:
-		// Waits for the rune operations (Rune_IsExist).
-		return false;
+		// A rune is held or not; one not held is no count.
+		if (!Common_IsEnable(EEquipType::Rune, ItemID))
+		{
+			return false;
+		}
+		Out = QVUnitCount(int64(1));
+		return true;
 	case EItemCategory::TREASURE:
 		// Waits for the treasure operations (Treasure_GetCount).
 		return false;
@@ -192,8 +201,12 @@ bool UQVPlayerDataManager::Item_AddCount(int32 ItemID, const QVUnitCount& Amount
 	EEquipType Type = EEquipType::None;
 	if (EquipTypeOf(Row->Category, Type))
 	{
-		// Waits for Common_AddCount: nothing is granted yet.
-		return false;
+		int32 N = 0;
+		if (!FitsInt32(Amount, N) || int64(Common_GetCount(Type, ItemID)) + N > std::numeric_limits<int32>::max())
+		{
+			return false;
+		}
+		return Common_AddCount(Type, ItemID, N) != 0;
 	}
 	switch (Row->Category)
 	{
@@ -236,8 +249,12 @@ bool UQVPlayerDataManager::Item_AddCount(int32 ItemID, const QVUnitCount& Amount
 		// Waits for Booty_AddCount.
 		return false;
 	case EItemCategory::RUNE:
-		// Waits for Rune_IsExist and Common_AddCount(Rune).
-		return false;
+		// One rune whatever the amount; a rune already held is not granted again.
+		if (Amount.IsZero() || Common_IsEnable(EEquipType::Rune, ItemID))
+		{
+			return false;
+		}
+		return Common_AddCount(EEquipType::Rune, ItemID, 1) != 0;
 	case EItemCategory::TREASURE:
 		// Waits for Treasure_AddCount.
 		return false;
@@ -271,9 +288,13 @@ bool UQVPlayerDataManager::Item_SubCount(int32 ItemID, const QVUnitCount& Amount
 	EEquipType Type = EEquipType::None;
 	if (EquipTypeOf(Row->Category, Type))
 	{
-		// Waits for Common_GetCount and Common_AddCount: nothing is held here yet, so nothing
-		// can be removed.
-		return false;
+		int32 N = 0;
+		if (!FitsInt32(Amount, N) || Common_GetCount(Type, ItemID) < N)
+		{
+			return false;
+		}
+		Common_AddCount(Type, ItemID, -N);
+		return true;
 	}
 	switch (Row->Category)
 	{
@@ -331,8 +352,13 @@ bool UQVPlayerDataManager::Item_SetCount(int32 ItemID, const QVUnitCount& Amount
 	EEquipType Type = EEquipType::None;
 	if (EquipTypeOf(Row->Category, Type))
 	{
-		// Waits for Common_SetCount.
-		return false;
+		int32 N = 0;
+		if (!FitsInt32(Amount, N))
+		{
+			return false;
+		}
+		Common_SetCount(Type, ItemID, N);
+		return true;
 	}
 	switch (Row->Category)
 	{
@@ -370,8 +396,13 @@ bool UQVPlayerDataManager::Item_SetCount(int32 ItemID, const QVUnitCount& Amount
 		// Waits for the booty operations.
 		return false;
 	case EItemCategory::RUNE:
-		// Waits for the rune operations.
-		return false;
+		// A rune is held or not, and never removed: 1 or more grants it when not held, 0 is
+		// accepted only while it is not held.
+		if (Amount.IsZero())
+		{
+			return !Common_IsEnable(EEquipType::Rune, ItemID);
+		}
+		return Common_IsEnable(EEquipType::Rune, ItemID) || Item_AddCount(ItemID, QVUnitCount(int64(1)), Reason);
 	case EItemCategory::TREASURE:
 		// Waits for Treasure_SetCount.
 		return false;

@@ -3,6 +3,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 
 int32 UQVPlayerDataManager::PassiveSkill_GetSkillID(EPassiveSkill Kind)
@@ -57,4 +58,35 @@ double UQVPlayerDataManager::PassiveSkill_GetPercent(EPassiveSkill Kind) const
 	return double(float(PassiveSkill_GetLevel(Kind)) * PerLevel * 0.01f);
 }
 
-int32 UQVPlayerDataManager::Passive_GetLearCount() const { return 0; }
+int32 UQVPlayerDataManager::Passive_GetLevelUpCost(int32 SkillID, int32) const
+{
+	const FSkillInfo* Info = GetGameData().SkillInfos_.Find(SkillID);
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	const FSkillRow* Row = Info && Tables ? Tables->SkillTable_Find_BySkillID(SkillID, Info->AwakenLevel) : nullptr;
+	return Row ? FMath::Max(Row->Grade, 1) : 0;
+}
+
+int32 UQVPlayerDataManager::Passive_GetLearCount() const
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!Tables)
+	{
+		return 0;
+	}
+	const TMap<int32, FSkillInfo> Skills = GetGameData().SkillInfos_;
+	int32 Count = 0;
+	for (const auto& Pair : Skills)
+	{
+		const FSkillRow* Row = Tables->SkillTable_Find_BySkillID(Pair.Key, 1);
+		if (!Row)
+		{
+			return 0;
+		}
+		if (Row->SkillType == ESkillType::Passive && Pair.Value.AwakenLevel > 0)
+		{
+			++Count;
+		}
+	}
+	// The count itself: the guide quest's learning step compares it with its goal.
+	return Count;
+}

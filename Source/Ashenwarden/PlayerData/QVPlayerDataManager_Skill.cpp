@@ -1,11 +1,271 @@
-// Skills: the stats the equipped skills give the hero (nothing yet).
+// Skills: the skill stat the equipped skills grant, the awakening test, the learn, awaken and level
+// totals, the red dots of skills and passives, and the tests of the selected active-skill set.
+// Active skills have ids up to 1000, passives from 1001. The level-up and the awakening themselves
+// are the common growth operations.
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
-#include "Ashenwarden/Core/BattleEnums.h"
 
-float UQVPlayerDataManager::Skill_GetStat(EBSkillStat) const { return 0.0f; }
+#include <limits>
 
-int32 UQVPlayerDataManager::Skill_GetLearCount() const { return 0; }
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Table/SkillsTable.h"
+#include "Ashenwarden/Table/TableManager.h"
 
-int32 UQVPlayerDataManager::Skill_GetAwakeCount() const { return 0; }
+namespace
+{
+	constexpr int32 LastActiveSkillID = 1000;
+	constexpr int32 AwakeningStoneItemID = 6028;
 
-int32 UQVPlayerDataManager::Skill_GetTotalLevel() const { return 0; }
+	const FSkillRow* FindSkillRow(int32 SkillID, int32 AwakenLevel)
+	{
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		return Tables ? Tables->SkillTable_Find_BySkillID(SkillID, AwakenLevel) : nullptr;
+	}
+
+	bool IsActiveType(ESkillType Type)
+	{
+		return Type == ESkillType::DefaultAttack || Type == ESkillType::Active || Type == ESkillType::Active_Passive
+			|| Type == ESkillType::Toggle_Active_Passive;
+	}
+
+
+	// Walks the owned skills' awakening-1 rows; false (and Visit not called for the rest) when an
+	// owned skill has no such row, which makes every total 0.
+	template <typename FVisit>
+	bool ForEachActiveSkill(const FGameData& Data, FVisit&& Visit)
+	{
+		const TMap<int32, FSkillInfo> Skills = Data.SkillInfos_;
+		TArray<const FSkillInfo*> Active;
+		for (const auto& Pair : Skills)
+		{
+			const FSkillRow* Row = FindSkillRow(Pair.Key, 1);
+			if (!Row)
+			{
+				return false;
+			}
+			if (IsActiveType(Row->SkillType))
+			{
+				Active.Add(&Pair.Value);
+			}
+		}
+		for (const FSkillInfo* Info : Active)
+		{
+			Visit(*Info);
+		}
+		return true;
+	}
+}
+
+// ---- The skill stat ----------------------------------------------------------------------------
+
+float UQVPlayerDataManager::Skill_GetStat(EBSkillStat Kind) const
+{
+	return SkillStats_.FindRef(Kind);
+}
+
+void UQVPlayerDataManager::Skill_UpdateStat()
+{
+	SkillStats_.Reset();
+	FGameData& Data = GetGameData();
+	const TArray<int32> Slots = Data.EquipInfo_.GetSelectedActiveSkillSlots();
+	for (int32 SkillID : Slots)
+	{
+		const FSkillInfo* Info = SkillID != 0 ? Data.SkillInfos_.Find(SkillID) : nullptr;
+		const FSkillRow* Row = Info ? FindSkillRow(SkillID, Info->AwakenLevel) : nullptr;
+		if (!Row)
+		{
+			continue;
+		}
+		for (const FSkillEquipEffect& Effect : Row->EquipEffectData)
+		{
+			// Only the attack-speed effect is a stat of the hero; the others act in battle.
+			if (Effect.StatType == EBSkillStat::AttSPD_P)
+			{
+				SkillStats_.FindOrAdd(EBSkillStat::AttSPD_P) += Effect.GetValue(Info->Level, 0);
+			}
+		}
+	}
+}
+
+// ---- Learning and awakening --------------------------------------------------------------------
+
+bool UQVPlayerDataManager::Skill_IsLearn(int32 SkillID) const
+{
+	const FSkillInfo* Info = GetGameData().SkillInfos_.Find(SkillID);
+	return Info && Info->AwakenLevel > 0;
+}
+
+ECommonErrCode UQVPlayerDataManager::Skill_IsAbleToAwakeLevelUp2(int32 SkillID) const
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!Tables || !Tables->PlayerSkill_Find(SkillID))
+	{
+		return ECommonErrCode::None;
+	}
+	const FSkillInfo* Info = GetGameData().SkillInfos_.Find(SkillID);
+	const int32 AwakenLevel = Info ? FMath::Max(Info->AwakenLevel, 0) : 0;
+	if (AwakenLevel > 0)
+	{
+		const FSkillRow* Current = FindSkillRow(SkillID, AwakenLevel);
+		if (!Current)
+		{
+			return ECommonErrCode::None;
+		}
+		if (Info->Level < Current->MaxLevel)
+		{
+			return ECommonErrCode::NotMaxLevel;
+		}
+	}
+	const FSkillRow* Next = FindSkillRow(SkillID, AwakenLevel + 1);
+	if (!Next)
+	{
+		return ECommonErrCode::None;
+	}
+	// The lock test only fills its cache of remote switches.
+	if (!const_cast<UQVPlayerDataManager*>(this)->IsOpenContents(EOpenContent::SkillEnable, SkillID))
+	{
+		return ECommonErrCode::Lock_OpenContent;
+	}
+	for (const FUpgradeNeedItem& Need : Next->AwakenItems)
+	{
+		QVUnitCount Held(int64(0));
+		Item_GetCount(Held, Need.ItemID);
+		if (Held < QVUnitCount(Need.Count))
+		{
+			return Need.ItemID == AwakeningStoneItemID ? ECommonErrCode::LackMoney : ECommonErrCode::LackMaterial;
+		}
+	}
+	return ECommonErrCode::Success;
+}
+
+// ---- Totals ------------------------------------------------------------------------------------
+
+int32 UQVPlayerDataManager::Skill_GetLearCount() const
+{
+	int32 Count = 0;
+	const bool bRows = ForEachActiveSkill(GetGameData(), [&Count](const FSkillInfo& Info) { Count += Info.AwakenLevel > 0 ? 1 : 0; });
+	return bRows ? Count : 0;
+}
+
+int32 UQVPlayerDataManager::Skill_GetAwakeCount() const
+{
+	int64 Count = 0;
+	const bool bRows = ForEachActiveSkill(GetGameData(), [&Count](const FSkillInfo& Info) { Count += Info.AwakenLevel > 1 ? Info.AwakenLevel - 1 : 0; });
+	return bRows ? int32(FMath::Min<int64>(Count, std::numeric_limits<int32>::max())) : 0;
+}
+
+int32 UQVPlayerDataManager::Skill_GetTotalLevel() const
+{
+	int64 Total = 0;
+	const bool bRows = ForEachActiveSkill(GetGameData(), [&Total](const FSkillInfo& Info) { Total += FMath::Max(Info.Level, 0); });
+	// The skill side's added-ability slots open by this total (the added abilities read it).
+	return bRows ? int32(FMath::Min<int64>(Total, std::numeric_limits<int32>::max())) : 0;
+}
+
+// ---- Red dots ----------------------------------------------------------------------------------
+
+bool UQVPlayerDataManager::Skill_CheckIndicate() const
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!Tables)
+	{
+		return false;
+	}
+	for (const auto& Pair : Tables->SKillAwakenGroup_GetAll())
+	{
+		if (Pair.Value.SkillID > LastActiveSkillID)
+		{
+			continue;
+		}
+		for (const auto& Row : Pair.Value.TableMap)
+		{
+			if (IsActiveType(Row.Value.SkillType) && Skill_IsAbleToAwakeLevelUp2(Row.Value.SkillID) == ECommonErrCode::Success)
+			{
+				return true;
+			}
+		}
+	}
+	return false;
+}
+
+// ---- The selected active-skill set -------------------------------------------------------------
+// These read only the places the set has; a set of any length is walked as it stands.
+
+bool UQVPlayerDataManager::Skill_IsEquippedSkill(int32 SkillID) const
+{
+	return SkillID > LastActiveSkillID || GetGameData().EquipInfo_.GetSelectedActiveSkillSlots().Contains(SkillID);
+}
+
+bool UQVPlayerDataManager::Skill_CanBeEquipped() const
+{
+	const FGameData& Data = GetGameData();
+	if (!Data.EquipInfo_.GetSelectedActiveSkillSlots().Contains(0))
+	{
+		return false;
+	}
+	for (const auto& Pair : Data.SkillInfos_)
+	{
+		if (Pair.Key <= LastActiveSkillID && !Skill_IsEquippedSkill(Pair.Key))
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+bool UQVPlayerDataManager::IsSkillUsesMPThanMaxMpInSkillSlot() const
+{
+	// The hero's maximum MP lives in its status component, which this layer cannot read; without a
+	// hero to compare against, no skill counts as costing more than the hero has.
+	return false;
+}
+
+bool UQVPlayerDataManager::IsUseMagicDamageInSkillSlot() const
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	const FGameData& Data = GetGameData();
+	if (!Tables)
+	{
+		return false;
+	}
+	for (int32 SkillID : Data.EquipInfo_.GetSelectedActiveSkillSlots())
+	{
+		const FSkillInfo* Info = SkillID != 0 ? Data.SkillInfos_.Find(SkillID) : nullptr;
+		const FSkillAwakenGroup* Group = Info ? Tables->SkillTable_FindAwakenGroup(SkillID) : nullptr;
+		const FSkillRow* Row = Group ? Group->TableMap.Find(Info->AwakenLevel) : nullptr;
+		if (Row && Row->DamageType != EDamageType::Physical)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+// ---- Level-up cost -----------------------------------------------------------------------------
+
+int64 UQVPlayerDataManager::Skill_GetLevelUpCost(int32 SkillID, int32 Levels) const
+{
+	const FSkillInfo* Info = GetGameData().SkillInfos_.Find(SkillID);
+	const FSkillRow* Row = Info ? FindSkillRow(SkillID, Info->AwakenLevel) : nullptr;
+	if (!Row || Levels < 1)
+	{
+		return 0;
+	}
+	const int32 Grade = FMath::Max(Row->Grade, 1);
+	if (Grade > EquipCostFacts_.Num())
+	{
+		return 0;
+	}
+	// d = factor x levels, saturating; its square root is taken over the whole 64-bit value (a
+	// 32-bit input would collapse the cost of large factors), and the float product saturates.
+	int64 D = 0;
+	if (__builtin_mul_overflow(EquipCostFacts_[Grade - 1], int64(Levels), &D))
+	{
+		D = std::numeric_limits<int64>::max();
+	}
+	const float Product = USkillsTable::Sqrt2Wide(D) * float(D);
+	if (!(Product < 9.2233715e18f))
+	{
+		return std::numeric_limits<int64>::max();
+	}
+	return int64(Product) + 1;
+}

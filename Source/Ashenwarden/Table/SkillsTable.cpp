@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace
 {
@@ -32,7 +33,7 @@ TArray<FSkillEquipEffect> AwSkillScript::CreateEquipEffectData(const FString& Te
 	TArray<FSkillEquipEffect> Out;
 	for (const FString& Piece : SplitCulled(Text, "#"))
 	{
-		Out.Add(FSkillEquipEffect{Piece});
+		Out.Add(FSkillEquipEffect::Parse(Piece));
 	}
 	return Out;
 }
@@ -298,4 +299,95 @@ void USkillsTable::GetSKillAwakenGroupList(TArray<FSkillAwakenGroup>& Out) const
 	{
 		Out.Add(Pair.Value);
 	}
+}
+
+// ---- Equip effects -------------------------------------------------------------------------------
+
+FSkillEquipEffect FSkillEquipEffect::Parse(const FString& Entry)
+{
+	FSkillEquipEffect Effect;
+	Effect.Text = Entry;
+	const TArray<FString> Tokens = SplitCulled(Entry, "$");
+	if (Tokens.Num() == 0 || !StringToEnum(Tokens[0], Effect.StatType))
+	{
+		Effect.StatType = EBSkillStat::None;
+		return Effect;
+	}
+	if (Tokens.Num() != 2)
+	{
+		return Effect;
+	}
+	const TArray<FString> Parts = SplitCulled(Tokens[1], "@");
+	for (int32 Index = 0; Index < Parts.Num(); ++Index)
+	{
+		TArray<FString> Pieces = SplitCulled(Parts[Index], "&");
+		EBSkillStat_Value Key = EBSkillStat_Value::None;
+		const bool bNamed = Pieces.Num() > 0 && StringToEnum(Pieces[0], Key) && Key != EBSkillStat_Value::None;
+		if (bNamed)
+		{
+			Pieces.RemoveAt(0);
+		}
+		else if (Index > 0)
+		{
+			// Every part after the first names its key.
+			continue;
+		}
+		else
+		{
+			Key = EBSkillStat_Value::None;
+		}
+		Effect.PropertyMap.Add(Key, ParseValueText(Pieces));
+	}
+	return Effect;
+}
+
+TMap<ESkillValueType, float> FSkillEquipEffect::ParseValueText(const TArray<FString>& Tokens)
+{
+	TMap<ESkillValueType, float> Formula;
+	int32 First = 0;
+	if (Tokens.Num() % 2 == 1)
+	{
+		Formula.Add(ESkillValueType::None, float(std::atof(*Tokens[0])));
+		First = 1;
+	}
+	for (int32 Index = First; Index + 1 < Tokens.Num(); Index += 2)
+	{
+		ESkillValueType Term = ESkillValueType::None;
+		if (StringToEnum(Tokens[Index], Term) && Term != ESkillValueType::None)
+		{
+			Formula.Add(Term, float(std::atof(*Tokens[Index + 1])));
+		}
+	}
+	return Formula;
+}
+
+float FSkillEquipEffect::Evaluate(const TMap<ESkillValueType, float>& Formula, int32 Level)
+{
+	if (Formula.Num() == 0)
+	{
+		return 0.0f;
+	}
+	float Value = Formula.FindRef(ESkillValueType::SLvMul) * float(Level);
+	Value += Formula.FindRef(ESkillValueType::Fixed);
+	Value += Formula.FindRef(ESkillValueType::None);
+	const auto Draw = []() { return float(FMath::Rand() & 0xFFFFFF) / 16777215.0f; };
+	if (const float* Rand = Formula.Find(ESkillValueType::Rand))
+	{
+		Value += *Rand * Draw();
+	}
+	if (const float* RandInt = Formula.Find(ESkillValueType::RandInt))
+	{
+		const int32 N = int32(*RandInt);
+		if (N >= 0)
+		{
+			Value += float(FMath::Min(int32(Draw() * float(N + 1)), N));
+		}
+	}
+	return Value;
+}
+
+float FSkillEquipEffect::GetValue(int32 Level, EBSkillStat_Value Key) const
+{
+	const TMap<ESkillValueType, float>* Formula = PropertyMap.Find(Key);
+	return Formula ? Evaluate(*Formula, Level) : 0.0f;
 }

@@ -141,3 +141,89 @@ namespace
 		EXPECT_EQ(PlayerData->Awaken_GetStat(EAwaken_Stat::HP_P), 0.0);
 	}
 }
+
+namespace
+{
+	using namespace AwPlayerDataTest;
+
+	class PlayerDataTrainingTest : public PlayerDataTest
+	{
+	protected:
+		void SetUp() override
+		{
+			PlayerDataTest::SetUp();
+			if (!UseSampleTables())
+			{
+				GTEST_SKIP();
+			}
+			UseHoldingProxy();
+		}
+		FBattleSyncData& Batch() { return Client->GetBattleSyncData(); }
+		int32 Level(EEnhanceLevel Kind) { return PlayerData->GetGameData().StatLevelInfo_.EnhanceLevel_[int32(Kind)]; }
+		FBigInteger Price(EEnhanceLevel Kind, int64 Levels)
+		{
+			FBigInteger Cost;
+			EXPECT_TRUE(PlayerData->Enhance_GetUpgradeCost(Cost, Kind, Levels));
+			return Cost;
+		}
+	};
+
+	TEST_F(PlayerDataTrainingTest, TrainingSpendsGoldAndRecordsTheLevelsAndTheSpend)
+	{
+		PlayerData->GetGameData().StatLevelInfo_.EnhanceLevel_[int32(EEnhanceLevel::AttackPower)] = 10;
+		const FBigInteger Cost = Price(EEnhanceLevel::AttackPower, 3);
+		// The sample cost rows: level index b costs 100 + (b - 1) x 20 below 500.
+		EXPECT_EQ(Cost, FBigInteger(int64(280 + 300 + 320)));
+		Money().SetMoney(EMoneyKind::GOLD, QVUnitCount(int64(1000)));
+		EXPECT_EQ(PlayerData->Enhance_AddLevel(EEnhanceLevel::AttackPower, 3), 3);
+		EXPECT_EQ(Level(EEnhanceLevel::AttackPower), 13);
+		EXPECT_EQ(Stored(EMoneyKind::GOLD), 100);
+		EXPECT_EQ(Batch().LevelUpStats.FindRef(EEnhanceLevel::AttackPower), 3);
+		ASSERT_NE(Batch().LevelUpStats_Spend.Find(6002), nullptr);
+		EXPECT_EQ(*Batch().LevelUpStats_Spend.Find(6002), Cost);
+	}
+
+	TEST_F(PlayerDataTrainingTest, TrainingRefusals)
+	{
+		Money().SetMoney(EMoneyKind::GOLD, QVUnitCount(int64(50)));
+		PlayerData->GetGameData().StatLevelInfo_.EnhanceLevel_[int32(EEnhanceLevel::HP)] = 5;
+		// Not enough gold: nothing changes.
+		EXPECT_EQ(PlayerData->Enhance_AddLevel(EEnhanceLevel::HP, 1), 0);
+		EXPECT_EQ(Level(EEnhanceLevel::HP), 5);
+		// At the cap.
+		PlayerData->GetGameData().StatLevelInfo_.EnhanceLevel_[int32(EEnhanceLevel::CriticalChance_P)] = 300;
+		EXPECT_EQ(PlayerData->Enhance_AddLevel(EEnhanceLevel::CriticalChance_P, 1), 0);
+		EXPECT_EQ(PlayerData->Enhance_AddLevel(EEnhanceLevel::None, 1), 0);
+		EXPECT_EQ(PlayerData->Enhance_AddLevel(EEnhanceLevel::HP, -4), 0);
+		// A level the cost rows cannot price is not sold: MP level 4995 asks for C(9990), beyond the
+		// sample's last block.
+		PlayerData->GetGameData().StatLevelInfo_.EnhanceLevel_[int32(EEnhanceLevel::MP)] = 4995;
+		Money().SetMoney(EMoneyKind::GOLD, QVUnitCount(FBigInteger("1000000000000000000000")));
+		EXPECT_EQ(PlayerData->Enhance_AddLevel(EEnhanceLevel::MP, 10), 0);
+		EXPECT_EQ(Level(EEnhanceLevel::MP), 4995);
+		EXPECT_TRUE(Batch().LevelUpStats.IsEmpty());
+	}
+
+	TEST_F(PlayerDataTrainingTest, TheClientRefusesWhileAnIdleSyncIsUnderWay)
+	{
+		Money().SetMoney(EMoneyKind::GOLD, QVUnitCount(int64(100000)));
+		PlayerData->SendIdleSync(FServerResponseDelegate());
+		ASSERT_EQ(Proxy->HeldAction(), 2000);
+		EXPECT_EQ(PlayerData->Enhance_AddLevel(EEnhanceLevel::AttackPower, 2), 0);
+		EXPECT_EQ(Level(EEnhanceLevel::AttackPower), 0);
+		EXPECT_EQ(Stored(EMoneyKind::GOLD), 100000);
+	}
+
+	TEST_F(PlayerDataTrainingTest, LevelsNearTheCapGainOnlyWhatIsLeft)
+	{
+		PlayerData->GetGameData().StatLevelInfo_.EnhanceLevel_[int32(EEnhanceLevel::CriticalChance_P)] = 298;
+		Money().SetMoney(EMoneyKind::GOLD, QVUnitCount(FBigInteger("100000000000000000000000000000")));
+		const FBigInteger Cost = Price(EEnhanceLevel::CriticalChance_P, 2);
+		EXPECT_EQ(PlayerData->Enhance_AddLevel(EEnhanceLevel::CriticalChance_P, 10), 2);
+		EXPECT_EQ(Level(EEnhanceLevel::CriticalChance_P), 300);
+		EXPECT_EQ(*Batch().LevelUpStats_Spend.Find(6002), Cost);
+		// C(b)^5: the two levels cost C(298)^5 + C(299)^5.
+		const FBigInteger C298(int64(100 + 297 * 20)), C299(int64(100 + 298 * 20));
+		EXPECT_EQ(Cost, C298 * C298 * C298 * C298 * C298 + C299 * C299 * C299 * C299 * C299);
+	}
+}

@@ -210,6 +210,38 @@ namespace
 		EXPECT_EQ(PlayerData->Item_CompareCount(Pet, QVUnitCount(int64(5))), 0);
 	}
 
+	TEST_F(PlayerDataItemTest, EquipmentSoulAndRuneCounts)
+	{
+		constexpr int32 Weapon = 1003, Glove = 12005, Rune = 40002, Soul = 2101;
+		EXPECT_TRUE(PlayerData->Item_AddCount(Weapon, QVUnitCount(int64(4)), TEXT("test")));
+		EXPECT_EQ(Held(Weapon), 4);
+		EXPECT_EQ(PlayerData->Common_GetLevel(EEquipType::Weapon, Weapon), 1);   // owned from now on
+		EXPECT_TRUE(PlayerData->Item_SubCount(Weapon, QVUnitCount(int64(3)), TEXT("test")));
+		EXPECT_FALSE(PlayerData->Item_SubCount(Weapon, QVUnitCount(int64(2)), TEXT("test")));
+		EXPECT_EQ(Held(Weapon), 1);
+		EXPECT_TRUE(PlayerData->Item_SetCount(Glove, QVUnitCount(int64(5)), TEXT("test")));
+		EXPECT_EQ(Held(Glove), 5);
+		EXPECT_EQ(PlayerData->Item_CompareCount(Glove, QVUnitCount(int64(5))), 0);
+		// 2^32 + 5 would be 5 in 32 bits: refused.
+		EXPECT_FALSE(PlayerData->Item_AddCount(Glove, QVUnitCount(int64(4294967301)), TEXT("test")));
+		EXPECT_EQ(Held(Glove), 5);
+
+		// A soul not owned is no count; the out amount stays as it was.
+		QVUnitCount Out(NoEntry);
+		EXPECT_FALSE(PlayerData->Item_GetCount(Out, Soul));
+		EXPECT_EQ(Out.ToInt64(), NoEntry);
+		EXPECT_EQ(PlayerData->Item_CompareCount(Soul, QVUnitCount(int64(0))), 0);
+
+		// A rune: one whatever the amount, never a second, never removed.
+		EXPECT_FALSE(PlayerData->Item_GetCount(Out, Rune));
+		EXPECT_TRUE(PlayerData->Item_AddCount(Rune, QVUnitCount(int64(7)), TEXT("test")));
+		EXPECT_EQ(Held(Rune), 1);
+		EXPECT_FALSE(PlayerData->Item_AddCount(Rune, QVUnitCount(int64(1)), TEXT("test")));
+		EXPECT_FALSE(PlayerData->Item_SubCount(Rune, QVUnitCount(int64(1)), TEXT("test")));
+		EXPECT_EQ(Held(Rune), 1);
+		EXPECT_EQ(PlayerData->Item_CompareCount(Rune, QVUnitCount(int64(1))), 0);
+	}
+
 	TEST_F(PlayerDataItemTest, KindsThatHoldNothing)
 	{
 		for (int32 ItemID : {Wing, StoreItem})
@@ -365,19 +397,31 @@ namespace
 		EXPECT_EQ(Stored(EMoneyKind::ABRASIVE), 0);
 	}
 
-	TEST_F(PlayerDataCraftTest, ARuneThatCannotBeAddedTakesNothing)
+	TEST_F(PlayerDataCraftTest, ARuneIsCraftedOnlyWhileNoneIsHeld)
 	{
-		Give(EMoneyKind::RUNE_ENHANCE_STONE, 10);
-		Give(EMoneyKind::GOLD, 50000);
-		ASSERT_TRUE(PlayerData->CanCraftItem(101));
-		QVUnitCount Rune(int64(0));
-		if (PlayerData->Item_GetCount(Rune, 40001))
-		{
-			GTEST_SKIP() << "runes are counted now; covered by the rune tests";
-		}
-		// Until runes can be granted the result cannot be added, so nothing is paid.
-		EXPECT_FALSE(PlayerData->CraftItem(101));
+		Give(EMoneyKind::RUNE_ENHANCE_STONE, 20);
+		Give(EMoneyKind::GOLD, 100000);
+		EXPECT_TRUE(PlayerData->CraftItem(101));
+		EXPECT_EQ(Held(40001), 1);
 		EXPECT_EQ(Stored(EMoneyKind::RUNE_ENHANCE_STONE), 10);
 		EXPECT_EQ(Stored(EMoneyKind::GOLD), 50000);
+		// The rune is held now: refused, nothing taken, still one rune.
+		EXPECT_FALSE(PlayerData->CanCraftItem(101));
+		EXPECT_FALSE(PlayerData->CraftItem(101));
+		EXPECT_EQ(Held(40001), 1);
+		EXPECT_EQ(Stored(EMoneyKind::RUNE_ENHANCE_STONE), 10);
+		EXPECT_EQ(Stored(EMoneyKind::GOLD), 50000);
+	}
+
+	TEST_F(PlayerDataCraftTest, EquipmentMadeFromEquipment)
+	{
+		// Recipe 203: one weapon 1002 from five of weapon 1001.
+		PlayerData->Item_SetCount(1001, QVUnitCount(int64(6)), TEXT("test"));
+		PlayerData->Item_SetCount(1002, QVUnitCount(int64(0)), TEXT("test"));
+		EXPECT_TRUE(PlayerData->CraftItem(203));
+		EXPECT_EQ(Held(1001), 1);
+		EXPECT_EQ(Held(1002), 1);
+		EXPECT_FALSE(PlayerData->CraftItem(203));
+		EXPECT_EQ(Held(1002), 1);
 	}
 }
