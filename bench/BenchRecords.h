@@ -1,6 +1,8 @@
 // Records the benchmarks share: the game record of a grown player and a battle sync period.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVGameData.h"
 
@@ -62,5 +64,20 @@ namespace AwBench
 			Batch.AddDropItem(Items.Items[Kill % 40], One);
 			Batch.AddMoney(EMoneyKind::GOLD, Gold);
 		}
+	}
+
+	// The reference of the batch's hot path: one period recorded, then the reset that follows the
+	// sync.
+	inline void RunBattleSyncPeriod(benchmark::State& State)
+	{
+		FBattleSyncData Batch;
+		const FPeriodItems Items;
+		for (auto _ : State)
+		{
+			RecordPeriod(Batch, Items);
+			benchmark::DoNotOptimize(Batch.AddWeapons.Num());
+			Batch.Reset();
+		}
+		State.SetItemsProcessed(State.iterations() * 180 * 3);
 	}
 }

@@ -14,18 +14,7 @@ namespace
 {
 	// One sync period of battle: 180 kills over 12 monster kinds, a drop per kill over 40 items,
 	// gold per kill, then the reset that follows the sync.
-	void BM_BattleSyncPeriod(benchmark::State& State)
-	{
-		FBattleSyncData Batch;
-		const AwBench::FPeriodItems Items;
-		for (auto _ : State)
-		{
-			AwBench::RecordPeriod(Batch, Items);
-			benchmark::DoNotOptimize(Batch.AddWeapons.Num());
-			Batch.Reset();
-		}
-		State.SetItemsProcessed(State.iterations() * 180 * 3);
-	}
+	void BM_BattleSyncPeriod(benchmark::State& State) { AwBench::RunBattleSyncPeriod(State); }
 	BENCHMARK(BM_BattleSyncPeriod);
 
 	using AwBench::GrownPlayer;

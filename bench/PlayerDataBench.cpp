@@ -5,8 +5,6 @@
 // - a Process frame with nothing due, red dots excluded (goal: under 1 us).
 #include <benchmark/benchmark.h>
 
-#include <utility>
-
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -49,36 +47,25 @@ namespace
 	}
 	BENCHMARK(BM_CopyFullBatch);
 
-	void BM_BattleSyncPeriod(benchmark::State& State)
-	{
-		FBattleSyncData Batch;
-		const AwBench::FPeriodItems Items;
-		for (auto _ : State)
-		{
-			AwBench::RecordPeriod(Batch, Items);
-			benchmark::DoNotOptimize(Batch.AddWeapons.Num());
-			Batch.Reset();
-		}
-	}
+	void BM_BattleSyncPeriod(benchmark::State& State) { AwBench::RunBattleSyncPeriod(State); }
 	BENCHMARK(BM_BattleSyncPeriod);
 
 	// ---- The kept batch --------------------------------------------------------------------------
 
-	// Keeping a full batch, then handing it straight back (the undo is a swap as large as the keep,
-	// so half the figure is the keep).
-	void BM_KeepSentBatchAndUndo(benchmark::State& State)
+	// Keeping a full batch, then folding it back with nothing gathered meanwhile (which returns it
+	// to the gathering slot, so the next keep finds the same state).
+	void BM_KeepSentBatchThenFoldBackNothing(benchmark::State& State)
 	{
 		FIdleSyncBatches Batches;
-		Batches.Batch = FullBatch();
+		Batches.Batch() = FullBatch();
 		for (auto _ : State)
 		{
 			Batches.KeepSent();
-			std::swap(Batches.Batch, Batches.Kept);
-			Batches.bHasKept = false;
-			benchmark::DoNotOptimize(Batches.Batch.KillMonsterInfo.Num());
+			Batches.FoldKeptBack();
+			benchmark::DoNotOptimize(Batches.Batch().KillMonsterInfo.Num());
 		}
 	}
-	BENCHMARK(BM_KeepSentBatchAndUndo);
+	BENCHMARK(BM_KeepSentBatchThenFoldBackNothing);
 
 	// A failed sync: the kept 180-kill batch folds back under the few kills made while it was out;
 	// then the next send keeps it again and a few more kills come.
@@ -86,19 +73,20 @@ namespace
 	{
 		const AwBench::FPeriodItems Items;
 		FIdleSyncBatches Batches;
-		Batches.Batch = FullBatch();
+		Batches.Batch() = FullBatch();
 		Batches.KeepSent();
 		for (auto _ : State)
 		{
-			AwBench::RecordPeriod(Batches.Batch, Items, 5);
+			AwBench::RecordPeriod(Batches.Batch(), Items, 5);
 			Batches.FoldKeptBack();
 			Batches.KeepSent();
-			benchmark::DoNotOptimize(Batches.Kept.KillMonsterInfo.Num());
+			benchmark::DoNotOptimize(Batches.Kept());
 		}
 	}
 	BENCHMARK(BM_FoldKeptBatchBack);
 
-	// The worst case: a whole second period gathered while the first was out.
+	// The worst case: a whole second period gathered while the first was out (the set-up of each
+	// round is not timed).
 	void BM_FoldKeptBatchBackUnderAFullOne(benchmark::State& State)
 	{
 		const FBattleSyncData Full = FullBatch();
@@ -106,12 +94,13 @@ namespace
 		for (auto _ : State)
 		{
 			State.PauseTiming();
-			Batches.Kept = Full;
-			Batches.bHasKept = true;
-			Batches.Batch = Full;
+			Batches.DropKept();
+			Batches.Batch() = Full;
+			Batches.KeepSent();
+			Batches.Batch() = Full;
 			State.ResumeTiming();
 			Batches.FoldKeptBack();
-			benchmark::DoNotOptimize(Batches.Batch.KillMonsterInfo.Num());
+			benchmark::DoNotOptimize(Batches.Batch().KillMonsterInfo.Num());
 		}
 	}
 	BENCHMARK(BM_FoldKeptBatchBackUnderAFullOne);
@@ -161,9 +150,13 @@ namespace
 	}
 	BENCHMARK(BM_FMoneyInfo_AddMoney);
 
-	void BM_MoneyAddCountGoldOneListener(benchmark::State& State)
+	void RunMoneyAddCountGold(benchmark::State& State, bool bAnalytics)
 	{
 		FManagers Managers;
+		if (!bAnalytics)
+		{
+			Managers.Analytics->Deinitialize();
+		}
 		int64 Heard = 0;
 		Managers.PlayerData->OnMoneyChanged.AddLambda([&Heard](EMoneyKind) { ++Heard; });
 		const QVUnitCount Gold(1234567);
@@ -175,7 +168,14 @@ namespace
 		}
 		benchmark::DoNotOptimize(Heard);
 	}
+
+	void BM_MoneyAddCountGoldOneListener(benchmark::State& State) { RunMoneyAddCountGold(State, true); }
 	BENCHMARK(BM_MoneyAddCountGoldOneListener);
+
+	// The same without the analytics manager, whose stand-in files every earning as its own entry:
+	// the part of the figure the money operation itself costs.
+	void BM_MoneyAddCountGoldOneListenerNoAnalytics(benchmark::State& State) { RunMoneyAddCountGold(State, false); }
+	BENCHMARK(BM_MoneyAddCountGoldOneListenerNoAnalytics);
 
 	// A frame of 1/60 s with nothing due: no minute closes and the idle sync is far off.
 	void BM_ProcessFrameNothingDue(benchmark::State& State)
