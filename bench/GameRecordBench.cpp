@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "Ashenwarden/Core/QVBattleSyncData.h"
+#include "BenchRecords.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Engine/Json/JsonObjectConverter.h"
 #include "Engine/Json/JsonSerializer.h"
@@ -13,60 +14,10 @@ namespace
 {
 	// One sync period of battle: 180 kills over 12 monster kinds, a drop per kill over 40 items,
 	// gold per kill, then the reset that follows the sync.
-	void BM_BattleSyncPeriod(benchmark::State& State)
-	{
-		FBattleSyncData Batch;
-		FQVItemRowInfo Items[40];
-		for (int32 i = 0; i < 40; ++i)
-		{
-			Items[i] = FQVItemRowInfo{1001 + i, i % 2 ? EItemCategory::WEAPON : EItemCategory::EXPENDABLE, EMoneyKind::None};
-		}
-		const QVUnitCount One(1);
-		const QVUnitCount Gold(1234567);
-		for (auto _ : State)
-		{
-			for (int32 Kill = 0; Kill < 180; ++Kill)
-			{
-				Batch.AddKillMonster(501 + Kill % 12);
-				Batch.AddDropItem(Items[Kill % 40], One);
-				Batch.AddMoney(EMoneyKind::GOLD, Gold);
-			}
-			benchmark::DoNotOptimize(Batch.AddWeapons.Num());
-			Batch.Reset();
-		}
-		State.SetItemsProcessed(State.iterations() * 180 * 3);
-	}
+	void BM_BattleSyncPeriod(benchmark::State& State) { AwBench::RunBattleSyncPeriod(State); }
 	BENCHMARK(BM_BattleSyncPeriod);
 
-	FGameData GrownPlayer()
-	{
-		FGameData Data;
-		Data.Init();
-		for (int32 ID = 1; ID <= 31; ++ID)
-		{
-			Data.WeaponInfos_[ID].Level = ID * 7;
-			Data.WeaponInfos_[ID].Count = ID;
-		}
-		for (int32 Kind = 1; Kind <= 4; ++Kind)
-		{
-			for (int32 Grade = 1; Grade <= 8; ++Grade)
-			{
-				FSoulInfo& Soul = Data.SoulInfos_.FindOrAdd(FGameData::Soul_GetID(Kind, Grade));
-				Soul.Kind = Kind;
-				Soul.Grade = Grade;
-				Soul.SkillInfos.Add(300 + Kind, FSkillInfo());
-			}
-		}
-		for (int32 ID = 3001; ID < 3101; ++ID)
-		{
-			Data.AddItemInfo(ID, ID * 11);
-		}
-		for (int32 Kind = 1; Kind < int32(EMoneyKind::MaxCount); ++Kind)
-		{
-			Data.PlayerInfo_.Money.SetMoney(EMoneyKind(Kind), QVUnitCount(FBigInteger("123456789012345678901234567890")));
-		}
-		return Data;
-	}
+	using AwBench::GrownPlayer;
 
 	void BM_GameRecordToJson(benchmark::State& State)
 	{

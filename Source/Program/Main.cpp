@@ -10,6 +10,7 @@
 
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/ContentsControlTable.h"
@@ -389,6 +390,13 @@ int main(int argc, char** argv)
 	std::printf("  ran %lld frames: %.1f simulated seconds in %.0f ms; level %s; game clock %s UTC\n",
 		static_cast<long long>(Ran), double(Ran) * double(FrameDelta), WallMs, World ? *World->GetName() : "none",
 		Game ? *Game->ServerTime_.ToString(TEXT("%Y-%m-%d %H:%M:%S")) : "-");
+	if (const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+	{
+		const UClientDataManager* Client = UClientDataManager::_Instance.Get();
+		std::printf("  idle sync: %d sent, next due in %.0f s%s\n", PlayerData->GetIdleSyncSendCount(),
+			double(PlayerData->NextIdleSyncTime_),
+			Client && Client->GetKeptBattleSyncData() ? "; the last batch awaits its answer" : "");
+	}
 	if (Loop.IsExitRequested())
 	{
 		std::printf("  the game asked to quit\n");

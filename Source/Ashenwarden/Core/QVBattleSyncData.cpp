@@ -1,7 +1,5 @@
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 
-#include <utility>
-
 #include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVRecordServices.h"
@@ -692,20 +690,22 @@ void FIdleSyncBatches::FoldKeptBack()
 		return;
 	}
 	// The kept batch is usually the big one (a whole period) and the gathering one the few changes
-	// made while the request was out: fold the newer onto the older and swap, rather than copy.
-	Kept.FoldNewer(Batch);
-	std::swap(Batch, Kept);
-	Kept.Reset();
+	// made while the request was out: the newer folds onto the older, which takes over.
+	FBattleSyncData& Newer = Slots[Live];
+	Slots[1 - Live].FoldNewer(Newer);
+	Newer.Reset();
+	Live = 1 - Live;
 	bHasKept = false;
 }
 
 void FIdleSyncBatches::KeepSent()
 {
 	FoldKeptBack();
-	// Kept is an emptied batch here: swapping hands it over as the new gathering batch.
-	std::swap(Batch, Kept);
-	Batch.PvpSkillSlot = Kept.PvpSkillSlot;
-	Batch.PlayerStatus.CombatPower = Kept.PlayerStatus.CombatPower;
+	const FBattleSyncData& Sent = Slots[Live];
+	Live = 1 - Live;
+	FBattleSyncData& Next = Slots[Live];
+	Next.PvpSkillSlot = Sent.PvpSkillSlot;
+	Next.PlayerStatus.CombatPower = Sent.PlayerStatus.CombatPower;
 	bHasKept = true;
 }
 
@@ -713,7 +713,7 @@ void FIdleSyncBatches::DropKept()
 {
 	if (bHasKept)
 	{
-		Kept.Reset();
+		Slots[1 - Live].Reset();
 		bHasKept = false;
 	}
 }

@@ -341,20 +341,30 @@ private:
 
 // The client's two idle-sync batches: the one being gathered, and the one the last idle sync
 // carried, kept until the server answers it with success so that a failed or abandoned request
-// loses nothing. At most one idle sync is out at a time, so one kept batch is enough.
+// loses nothing. At most one idle sync is out at a time, so one kept batch is enough. The two
+// trade places instead of being copied.
 struct FIdleSyncBatches
 {
-	FBattleSyncData Batch;
-	FBattleSyncData Kept;
-	bool bHasKept = false;
+	// The batch being gathered.
+	FBattleSyncData& Batch() { return Slots[Live]; }
+	const FBattleSyncData& Batch() const { return Slots[Live]; }
+	// The batch the last idle sync carried, or null when none is kept.
+	const FBattleSyncData* Kept() const { return bHasKept ? &Slots[1 - Live] : nullptr; }
+	bool HasKept() const { return bHasKept; }
 
-	// The kept batch is folded back under the gathering one (older first) and emptied; nothing
-	// without a kept batch. Copies nothing when the gathering batch is the smaller one.
+	// The kept batch is folded back under the gathering one (older first) and becomes the
+	// gathering batch; nothing without a kept batch.
 	void FoldKeptBack();
 	// The gathering batch has been written into a request: it becomes the kept batch and a new
 	// batch starts (PvpSkillSlot and the snapshot's combat power carry over, as a reset keeps them).
-	// Any earlier kept batch must have been folded back first.
+	// An earlier kept batch is folded back first.
 	void KeepSent();
 	// The server applied the kept batch (or replaces the whole record): it is emptied.
 	void DropKept();
+
+private:
+	// The slot that is not the gathering one is empty while nothing is kept.
+	FBattleSyncData Slots[2];
+	int32 Live = 0;
+	bool bHasKept = false;
 };

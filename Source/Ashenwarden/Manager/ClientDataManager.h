@@ -45,10 +45,10 @@ public:
 	// place (so a restart keeps them), otherwise with this manager.
 
 	// The batch being gathered.
-	FBattleSyncData& GetBattleSyncData() { return Batches_->Batch; }
-	const FBattleSyncData& GetBattleSyncData() const { return Batches_->Batch; }
+	FBattleSyncData& GetBattleSyncData() { return Batches_->Batch(); }
+	const FBattleSyncData& GetBattleSyncData() const { return Batches_->Batch(); }
 	// The batch an idle sync carried and the server has not yet applied, or null.
-	const FBattleSyncData* GetKeptBattleSyncData() const { return Batches_->bHasKept ? &Batches_->Kept : nullptr; }
+	const FBattleSyncData* GetKeptBattleSyncData() const { return Batches_->Kept(); }
 	FIdleSyncBatches& GetIdleSyncBatches() { return *Batches_; }
 	// The client's batch, or null without a client data manager.
 	static FBattleSyncData* FindBattleSyncData();

@@ -323,16 +323,16 @@ bool UServerMgr::send_IdleSync(const FServerResponseDelegate& Callback)
 	}
 	UClientDataManager* Client = UClientDataManager::_Instance.Get();
 	FIdleSyncBatches* Batches = Client ? &Client->GetIdleSyncBatches() : nullptr;
-	if (Batches && Batches->bHasKept)
+	if (Batches && Batches->HasKept())
 	{
 		// The request that carried it ended without an answer (a restart, or a quit before it):
 		// it goes again, with what was gathered since.
 		UE_LOG(LogAshenwarden, Log, TEXT("Idle sync: the unanswered batch of the last one goes again (%d kill kinds)"),
-			Batches->Kept.KillMonsterInfo.Num());
+			Batches->Kept()->KillMonsterInfo.Num());
 		Batches->FoldKeptBack();
 	}
 	static const FBattleSyncData NoBatch;
-	const FBattleSyncData& Batch = Batches ? Batches->Batch : NoBatch;
+	const FBattleSyncData& Batch = Batches ? Batches->Batch() : NoBatch;
 	const bool bSent = SendRequest(EServerAction::IdleSync,
 		[this, &Batch](FServerJsonWriter& Writer)
 		{
@@ -356,7 +356,7 @@ bool UServerMgr::send_IdleSync(const FServerResponseDelegate& Callback)
 void UServerMgr::resp_IdleSync(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback)
 {
 	UClientDataManager* Client = UClientDataManager::_Instance.Get();
-	if (FIdleSyncBatches* Batches = Client ? &Client->GetIdleSyncBatches() : nullptr; Batches && Batches->bHasKept)
+	if (FIdleSyncBatches* Batches = Client ? &Client->GetIdleSyncBatches() : nullptr; Batches && Batches->HasKept())
 	{
 		if (Errors == EServerErrorCode::Success || Errors == EServerErrorCode::RefreshRequired)
 		{

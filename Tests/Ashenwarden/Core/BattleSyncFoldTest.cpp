@@ -208,37 +208,39 @@ namespace
 	TEST(BattleSyncFold, KeptBatchLife)
 	{
 		FIdleSyncBatches Batches;
-		Batches.Batch.AddKillMonster(501);
-		Batches.Batch.PvpSkillSlot = 3;
-		Batches.Batch.PlayerStatus.CombatPower = FBigInteger(777);
+		Batches.Batch().AddKillMonster(501);
+		Batches.Batch().PvpSkillSlot = 3;
+		Batches.Batch().PlayerStatus.CombatPower = FBigInteger(777);
 
 		// Sending keeps the written batch and starts an empty one that carries the kept fields.
 		Batches.KeepSent();
-		ASSERT_TRUE(Batches.bHasKept);
-		EXPECT_EQ(Batches.Kept.KillMonsterInfo.FindRef(501), 1);
-		EXPECT_EQ(Batches.Batch.KillMonsterInfo.Num(), 0);
-		EXPECT_EQ(Batches.Batch.PvpSkillSlot, 3);
-		EXPECT_EQ(Batches.Batch.PlayerStatus.CombatPower, FBigInteger(777));
+		ASSERT_NE(Batches.Kept(), nullptr);
+		EXPECT_EQ(Batches.Kept()->KillMonsterInfo.FindRef(501), 1);
+		EXPECT_EQ(Batches.Batch().KillMonsterInfo.Num(), 0);
+		EXPECT_EQ(Batches.Batch().PvpSkillSlot, 3);
+		EXPECT_EQ(Batches.Batch().PlayerStatus.CombatPower, FBigInteger(777));
 
 		// A failure folds it back under what came since.
-		Batches.Batch.AddKillMonster(501);
-		Batches.Batch.AddKillMonster(502);
+		Batches.Batch().AddKillMonster(501);
+		Batches.Batch().AddKillMonster(502);
 		Batches.FoldKeptBack();
-		EXPECT_FALSE(Batches.bHasKept);
-		EXPECT_EQ(Batches.Batch.KillMonsterInfo.FindRef(501), 2);
-		EXPECT_EQ(Batches.Batch.KillMonsterInfo.FindRef(502), 1);
-		EXPECT_EQ(Batches.Kept.KillMonsterInfo.Num(), 0);
+		EXPECT_EQ(Batches.Kept(), nullptr);
+		EXPECT_EQ(Batches.Batch().KillMonsterInfo.FindRef(501), 2);
+		EXPECT_EQ(Batches.Batch().KillMonsterInfo.FindRef(502), 1);
 
 		// A new send after an unanswered one carries both; success drops it.
 		Batches.KeepSent();
-		Batches.Batch.AddKillMonster(503);
+		Batches.Batch().AddKillMonster(503);
 		Batches.KeepSent();
-		EXPECT_EQ(Batches.Kept.KillMonsterInfo.Num(), 3);
+		ASSERT_NE(Batches.Kept(), nullptr);
+		EXPECT_EQ(Batches.Kept()->KillMonsterInfo.Num(), 3);
+		EXPECT_EQ(Batches.Batch().KillMonsterInfo.Num(), 0);
 		Batches.DropKept();
-		EXPECT_FALSE(Batches.bHasKept);
-		EXPECT_EQ(Batches.Kept.KillMonsterInfo.Num(), 0);
-		EXPECT_EQ(Batches.Batch.KillMonsterInfo.Num(), 0);
+		EXPECT_EQ(Batches.Kept(), nullptr);
 		Batches.FoldKeptBack();
-		EXPECT_EQ(Batches.Batch.KillMonsterInfo.Num(), 0);
+		EXPECT_EQ(Batches.Batch().KillMonsterInfo.Num(), 0);
+		// The emptied slot comes back empty as the next gathering batch.
+		Batches.KeepSent();
+		EXPECT_EQ(Batches.Batch().KillMonsterInfo.Num(), 0);
 	}
 }

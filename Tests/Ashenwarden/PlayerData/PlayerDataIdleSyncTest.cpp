@@ -72,6 +72,15 @@ namespace
 			ErrorScope.reset();
 		}
 
+		// Each case of a table starts from empty batches and an empty queue.
+		void StartOver()
+		{
+			Batch().Reset();
+			Client->GetIdleSyncBatches().DropKept();
+			Held->NetMsgQueue_.Reset();
+			Held->Sent.Reset();
+			Held->SentJson.Reset();
+		}
 		FBattleSyncData& Batch() { return Client->GetBattleSyncData(); }
 		const FBattleSyncData* Kept() { return Client->GetKeptBattleSyncData(); }
 		void Kill(int32 N)
@@ -226,11 +235,7 @@ namespace
 		for (const FCountdownCase& Case : Cases)
 		{
 			SCOPED_TRACE(Case.Name);
-			Batch().Reset();
-			Client->GetIdleSyncBatches().DropKept();
-			Held->NetMsgQueue_.Reset();
-			Held->Sent.Reset();
-			Held->SentJson.Reset();
+			StartOver();
 			PlayerData->NextIdleSyncTime_ = Case.Start;
 			Case.Act(*PlayerData, Batch());
 			EXPECT_FLOAT_EQ(PlayerData->NextIdleSyncTime_, Case.Countdown);
@@ -359,10 +364,7 @@ namespace
 		for (const FRecordCase& Case : Cases)
 		{
 			SCOPED_TRACE(Case.Name);
-			Batch().Reset();
-			Client->GetIdleSyncBatches().DropKept();
-			Held->NetMsgQueue_.Reset();
-			Held->Sent.Reset();
+			StartOver();
 			Case.Act(*PlayerData, Batch());
 			EXPECT_EQ(Held->Sent.Num(), Case.bSends ? 1 : 0);
 			// What a send carried is the kept batch; what rides along waits in the gathering one.
@@ -471,11 +473,7 @@ namespace
 		for (const FAnswerCase& Case : Cases)
 		{
 			SCOPED_TRACE(Case.Name);
-			Batch().Reset();
-			Client->GetIdleSyncBatches().DropKept();
-			Held->NetMsgQueue_.Reset();
-			Held->Sent.Reset();
-			Held->SentJson.Reset();
+			StartOver();
 			int32 Delivered = -1;
 			FServerResponseDelegate Callback;
 			Callback.BindLambda([&Delivered](int32 Errors, const TSharedPtr<FJsonObject>&) { Delivered = Errors; });
