@@ -12,6 +12,7 @@
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Table/AssignmentsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/OutputDeviceFile.h"
@@ -321,6 +322,19 @@ int main(int argc, char** argv)
 		const FMoneyInfo& Money = PlayerData->GetGameData().PlayerInfo_.Money;
 		std::printf("  player:  %s record, level %lld, %d money kinds held\n",
 			PlayerData->IsBound() ? "client" : "no", static_cast<long long>(Money.Level), Money.MoneyKindCount_.Num());
+		if (const UTableManager* Tables = UTableManager::_Instance.Get())
+		{
+			int32 Claimable = 0;
+			for (const auto* Rows : {&Tables->GetDailyAssignments(), &Tables->GetLoopAssignments()})
+			{
+				for (const auto& Row : *Rows)
+				{
+					Claimable += PlayerData->Assignment_GetState(Row.Key) == EAssignmentState::CanTake ? 1 : 0;
+				}
+			}
+			std::printf("  assignments: %d daily, %d loop, %d claimable; %d mails held\n", Tables->GetDailyAssignments().Num(),
+				Tables->GetLoopAssignments().Num(), Claimable, PlayerData->GetGameData().MailInfos_.Num());
+		}
 	}
 	std::printf("  frame:   %s\n", *Loop.DescribePhases());
 	std::printf("  running %lld frames of 1/60 s (%s)...\n", static_cast<long long>(Frames),

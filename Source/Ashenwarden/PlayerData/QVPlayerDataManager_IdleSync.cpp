@@ -15,3 +15,5 @@ void UQVPlayerDataManager::SendIdleSync(const FServerResponseDelegate& Callback)
 }
 
 void UQVPlayerDataManager::IdleSyncProcess(float) {}
+
+bool UQVPlayerDataManager::MissionPass_TakeItem(int32, bool, EMissionState) { return true; }

@@ -14,3 +14,13 @@ void UQVPlayerDataManager::AddExp(const FBigInteger& Exp, bool bFromServer)
 	Money.Exp = Money.Exp + Exp;
 	OnMoneyChanged.Broadcast(EMoneyKind::EXPERIENCE_POINT);
 }
+
+int32 UQVPlayerDataManager::GetLevel() const
+{
+	return int32(FMath::Clamp<int64>(GetGameData().PlayerInfo_.Money.Level, 0, MAX_int32));
+}
+
+int32 UQVPlayerDataManager::GetOccupationStageID() const
+{
+	return GetGameData().ContentInfo_.OccupationStageID;
+}
