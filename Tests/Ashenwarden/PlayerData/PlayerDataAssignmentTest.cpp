@@ -21,6 +21,15 @@ namespace
 		}
 
 		FAssignmentInfo& Info() { return PlayerData->GetGameData().Assignments_; }
+		int64 Held(EMoneyKind Kind) { return FMath::Max<int64>(Stored(Kind), 0); }
+		// Every earning so far was the assignment's.
+		void ExpectOnlyAssignmentEarnings()
+		{
+			for (const FAnalyticsMoneyEntry& Entry : Analytics->GetEarnedInMinute())
+			{
+				EXPECT_EQ(Entry.Reason, FString(TEXT("assignment")));
+			}
+		}
 	};
 
 	TEST_F(AssignmentTest, DailyCounterStopsAtGoalAndIsClaimedOncePerDay)
@@ -32,9 +41,12 @@ namespace
 		EXPECT_TRUE(PlayerData->Assignment_Daily_CheckIndicate());
 
 		EXPECT_EQ(PlayerData->Assignment_TakeItem(EAssignmentKind::Daily_Hunt), 1);
+		EXPECT_EQ(Held(EMoneyKind::SAPPHIRE), 30);
 		EXPECT_EQ(PlayerData->Assignment_GetState(EAssignmentKind::Daily_Hunt), EAssignmentState::DailyFinish);
 		EXPECT_EQ(PlayerData->Assignment_GetCount(EAssignmentKind::Daily_Hunt), 300);
 		EXPECT_EQ(PlayerData->Assignment_TakeItem(EAssignmentKind::Daily_Hunt), 0);
+		EXPECT_EQ(Held(EMoneyKind::SAPPHIRE), 30);
+		ExpectOnlyAssignmentEarnings();
 		EXPECT_FALSE(PlayerData->Assignment_Daily_CheckIndicate());
 
 		PlayerData->Assignment_NewDay();
@@ -59,12 +71,27 @@ namespace
 		for (const FCase& Case : Cases)
 		{
 			SCOPED_TRACE(Case.Count);
+			Money().MoneyKindCount_.Reset();
 			PlayerData->Assignment_SetCount(EAssignmentKind::LevelUp, Case.Count, false);
 			EXPECT_EQ(PlayerData->Assignment_TakeItem(EAssignmentKind::LevelUp), Case.Times);
+			// 100 sapphires a time, and no second reward.
+			EXPECT_EQ(Held(EMoneyKind::SAPPHIRE), int64(Case.Times) * 100);
+			EXPECT_LE(Money().MoneyKindCount_.Num(), 1);
 			EXPECT_EQ(PlayerData->Assignment_GetCount(EAssignmentKind::LevelUp), Case.Left);
 			EXPECT_EQ(PlayerData->Assignment_GetState(EAssignmentKind::LevelUp), EAssignmentState::Doing);
 			EXPECT_FALSE(Info().DailyFinish.Contains(EAssignmentKind::LevelUp));
 		}
+	}
+
+	TEST_F(AssignmentTest, SecondRewardIsPaidTheSameTimes)
+	{
+		// Hunt: 500 abrasive and 20 sapphires per 1000 kills.
+		PlayerData->Assignment_SetCount(EAssignmentKind::Hunt, 2500, false);
+		EXPECT_EQ(PlayerData->Assignment_TakeItem(EAssignmentKind::Hunt), 2);
+		EXPECT_EQ(Held(EMoneyKind::ABRASIVE), 1000);
+		EXPECT_EQ(Held(EMoneyKind::SAPPHIRE), 40);
+		EXPECT_EQ(PlayerData->Assignment_GetCount(EAssignmentKind::Hunt), 500);
+		ExpectOnlyAssignmentEarnings();
 	}
 
 	TEST_F(AssignmentTest, LoopCountersSaturateInsteadOfWrapping)
@@ -80,6 +107,7 @@ namespace
 		PlayerData->Assignment_SetCount(EAssignmentKind::Rune_AddLevel, 50, false);
 		EXPECT_EQ(PlayerData->Assignment_GetState(EAssignmentKind::Rune_AddLevel), EAssignmentState::Doing);
 		EXPECT_EQ(PlayerData->Assignment_TakeItem(EAssignmentKind::Rune_AddLevel), 0);
+		EXPECT_EQ(Held(EMoneyKind::SAPPHIRE), 0);
 		EXPECT_EQ(PlayerData->Assignment_GetCount(EAssignmentKind::Rune_AddLevel), 50);
 		EXPECT_FALSE(PlayerData->Assignment_Loop_CheckIndicate());
 		PlayerData->Assignment_SetCount(EAssignmentKind::LevelUp, 10, false);
@@ -160,6 +188,7 @@ namespace
 		}
 		EXPECT_TRUE(Info().Counts.IsEmpty());
 		EXPECT_TRUE(Info().DailyFinish.IsEmpty());
+		EXPECT_TRUE(Money().MoneyKindCount_.IsEmpty());
 
 		const int32 Values[] = {MIN_int32, -1, 0};
 		for (const int32 Value : Values)
@@ -172,6 +201,7 @@ namespace
 			EXPECT_EQ(PlayerData->Assignment_TakeItem(EAssignmentKind::Daily_Hunt), 0);
 			EXPECT_FALSE(Info().DailyFinish.Contains(EAssignmentKind::Daily_Hunt));
 		}
+		EXPECT_TRUE(Money().MoneyKindCount_.IsEmpty());
 	}
 
 	TEST_F(AssignmentTest, WithoutTablesNothingIsCountedOrClaimable)

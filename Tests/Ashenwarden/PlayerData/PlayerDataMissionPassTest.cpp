@@ -115,27 +115,41 @@ namespace
 			int32 Id;
 			EMoneyKind Pass;
 			int64 Held;
-			bool bStored;
+			// The reward paid (nothing when the claim is refused) and its reason.
+			EMoneyKind Reward;
+			int64 Paid;
+			const TCHAR* Reason;
 		};
 		const FCase Cases[] = {
 			// The level pass needs as much pass money as the step's number (3006 is step 2).
-			{EMissionKind::Level_NeedPass, 3006, EMoneyKind::LEVEL_PASS, 1, false},
-			{EMissionKind::Level_NeedPass, 3006, EMoneyKind::LEVEL_PASS, 2, true},
+			{EMissionKind::Level_NeedPass, 3006, EMoneyKind::LEVEL_PASS, 1, EMoneyKind::SAPPHIRE, 0, nullptr},
+			{EMissionKind::Level_NeedPass, 3006, EMoneyKind::LEVEL_PASS, 2, EMoneyKind::SAPPHIRE, 300, TEXT("mission_paid_level_pass")},
 			// The other paid tracks need one.
-			{EMissionKind::Battle_NeedPass, 2003, EMoneyKind::BATTLE_PASS, 0, false},
-			{EMissionKind::Battle_NeedPass, 2003, EMoneyKind::BATTLE_PASS, 1, true},
+			{EMissionKind::Battle_NeedPass, 2003, EMoneyKind::BATTLE_PASS, 0, EMoneyKind::SAPPHIRE, 0, nullptr},
+			{EMissionKind::Battle_NeedPass, 2003, EMoneyKind::BATTLE_PASS, 1, EMoneyKind::SAPPHIRE, 300, TEXT("mission_paid_pass")},
 			// A free track needs nothing.
-			{EMissionKind::Battle, 2003, EMoneyKind::BATTLE_PASS, 0, true},
+			{EMissionKind::Battle, 2003, EMoneyKind::BATTLE_PASS, 0, EMoneyKind::ABRASIVE, 600, TEXT("mission_free_pass")},
 		};
 		for (const FCase& Case : Cases)
 		{
 			SCOPED_TRACE(testing::Message() << *EnumToString(Case.Kind) << " holding " << Case.Held);
 			Info() = FMissionPassesInfo();
 			Money().MoneyKindCount_.Reset();
+			Analytics->RecordEventInMinute();
 			Hold(Case.Pass, Case.Held);
 			PlayerData->MissionPasses_SetState(Case.Kind, Case.Id, EMissionState::Complete);
 			PlayerData->MissionPasses_SetState(Case.Kind, Case.Id, EMissionState::Finish);
-			EXPECT_EQ(State(Case.Kind, Case.Id), Case.bStored ? EMissionState::Finish : EMissionState::Complete);
+			EXPECT_EQ(State(Case.Kind, Case.Id), Case.Paid > 0 ? EMissionState::Finish : EMissionState::Complete);
+			EXPECT_EQ(FMath::Max<int64>(Stored(Case.Reward), 0), Case.Paid);
+			// A repeated claim of a paid step pays nothing more.
+			PlayerData->MissionPasses_SetState(Case.Kind, Case.Id, EMissionState::Finish);
+			EXPECT_EQ(FMath::Max<int64>(Stored(Case.Reward), 0), Case.Paid);
+			const TArray<FAnalyticsMoneyEntry>& Earned = Analytics->GetEarnedInMinute();
+			ASSERT_EQ(Earned.Num(), Case.Paid > 0 ? 1 : 0);
+			if (Case.Reason)
+			{
+				EXPECT_EQ(Earned[0].Reason, FString(Case.Reason));
+			}
 		}
 	}
 
@@ -143,7 +157,10 @@ namespace
 	{
 		// The client stores the claim at once; the reward comes with the idle sync's answer.
 		PlayerData->MissionPasses_SetState(EMissionKind::Level_NeedPass, 3006, EMissionState::Finish);
+		PlayerData->MissionPasses_SetState(EMissionKind::Level, 3006, EMissionState::Finish);
 		EXPECT_EQ(State(EMissionKind::Level_NeedPass, 3006), EMissionState::Finish);
+		EXPECT_EQ(State(EMissionKind::Level, 3006), EMissionState::Finish);
+		EXPECT_TRUE(Money().MoneyKindCount_.IsEmpty());
 	}
 
 	TEST_F(MissionPassTest, TakeAllNeedsEveryReachableStepClaimed)
@@ -225,5 +242,7 @@ namespace
 			EXPECT_EQ(State(EMissionKind(Case.Kind), Case.Id), EMissionState::ING);
 		}
 		EXPECT_EQ(Info(), FMissionPassesInfo());
+		EXPECT_EQ(Stored(EMoneyKind::SAPPHIRE), NoEntry);
+		EXPECT_EQ(Stored(EMoneyKind::GOLD), NoEntry);
 	}
 }
