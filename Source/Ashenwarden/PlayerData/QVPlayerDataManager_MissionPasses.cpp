@@ -137,9 +137,17 @@ void UQVPlayerDataManager::MissionPasses_SetState(EMissionKind Kind, int32 Id, E
 	// A claim the server already paid is not paid again.
 	if (State == EMissionState::Finish && bServer_ && MissionPasses_GetState(Kind, Id) != EMissionState::Finish)
 	{
+		// A reward row's count below 1 would take the item instead of granting it.
+		const auto Grant = [this](const FUpgradeNeedItem& Reward, const FString& Reason)
+		{
+			if (Reward.Count > 0)
+			{
+				Item_AddCount(Reward.ItemID, QVUnitCount(Reward.Count), Reason);
+			}
+		};
 		if (bFree)
 		{
-			Item_AddCount(Row->FreeRewardItem.ItemID, QVUnitCount(Row->FreeRewardItem.Count), FreePassReason);
+			Grant(Row->FreeRewardItem, FreePassReason);
 		}
 		else
 		{
@@ -148,8 +156,7 @@ void UQVPlayerDataManager::MissionPasses_SetState(EMissionKind Kind, int32 Id, E
 			{
 				return;
 			}
-			Item_AddCount(Row->PaidRewardItem.ItemID, QVUnitCount(Row->PaidRewardItem.Count),
-				bLevelPass ? PaidLevelPassReason : PaidPassReason);
+			Grant(Row->PaidRewardItem, bLevelPass ? PaidLevelPassReason : PaidPassReason);
 		}
 	}
 	if (FStateMap* States = FindStates(GetGameData().MissionPasses_, Kind))
@@ -266,43 +273,36 @@ static bool PassHasClaim(const UQVPlayerDataManager& PlayerData, EMissionKind Fr
 	return false;
 }
 
-bool UQVPlayerDataManager::MissionPasses_Daily_CheckIndicate()
+// The checks that first bring the free tracks up to date.
+static bool ProcessedPassHasClaim(UQVPlayerDataManager& PlayerData, EMissionKind FreeKind)
 {
-	MissionPasses_Process();
-	return PassHasClaim(*this, EMissionKind::Daily);
+	PlayerData.MissionPasses_Process();
+	return PassHasClaim(PlayerData, FreeKind);
 }
 
-bool UQVPlayerDataManager::MissionPasses_Battle_CheckIndicate()
-{
-	MissionPasses_Process();
-	return PassHasClaim(*this, EMissionKind::Battle);
-}
+bool UQVPlayerDataManager::MissionPasses_Daily_CheckIndicate() { return ProcessedPassHasClaim(*this, EMissionKind::Daily); }
 
-bool UQVPlayerDataManager::MissionPasses_Level_CheckIndicate()
-{
-	return PassHasClaim(*this, EMissionKind::Level);
-}
+bool UQVPlayerDataManager::MissionPasses_Battle_CheckIndicate() { return ProcessedPassHasClaim(*this, EMissionKind::Battle); }
+
+// The level pass advances only through the screens and the other checks.
+bool UQVPlayerDataManager::MissionPasses_Level_CheckIndicate() { return PassHasClaim(*this, EMissionKind::Level); }
 
 bool UQVPlayerDataManager::MissionPasses_Occupation_CheckIndicate()
 {
-	MissionPasses_Process();
-	return PassHasClaim(*this, EMissionKind::Occupation);
+	return ProcessedPassHasClaim(*this, EMissionKind::Occupation);
 }
 
 bool UQVPlayerDataManager::MissionPasses_AchievementsPointWeapon_CheckIndicate()
 {
-	MissionPasses_Process();
-	return PassHasClaim(*this, EMissionKind::PointWeapon);
+	return ProcessedPassHasClaim(*this, EMissionKind::PointWeapon);
 }
 
 bool UQVPlayerDataManager::MissionPasses_AchievementsPointAccessory_CheckIndicate()
 {
-	MissionPasses_Process();
-	return PassHasClaim(*this, EMissionKind::PointAccessory);
+	return ProcessedPassHasClaim(*this, EMissionKind::PointAccessory);
 }
 
 bool UQVPlayerDataManager::MissionPasses_AchievementsPointSoul_CheckIndicate()
 {
-	MissionPasses_Process();
-	return PassHasClaim(*this, EMissionKind::PointSoul);
+	return ProcessedPassHasClaim(*this, EMissionKind::PointSoul);
 }
