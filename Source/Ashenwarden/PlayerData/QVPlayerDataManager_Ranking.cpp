@@ -10,31 +10,61 @@
 
 namespace
 {
-	// Highest score first. Scores that all fit in an int64 are sorted as keys with their positions,
-	// so that the entries themselves move once; big scores fall back to comparing the entries.
-	void SortByScore(TArray<FRankInfo>& List)
+	// Ranks in list order: equal scores share the rank of the first of them.
+	template <typename ScoreOf>
+	void AssignRanks(TArray<FRankInfo>& List, const ScoreOf& Score)
 	{
-		const bool bAllSmall = !List.ContainsByPredicate([](const FRankInfo& Entry) { return Entry.Score.IsUnit(); });
-		if (!bAllSmall)
-		{
-			List.Sort([](const FRankInfo& A, const FRankInfo& B) { return A.Score > B.Score; });
-			return;
-		}
-		TArray<std::pair<int64, int32>> Keys;
-		Keys.Reserve(List.Num());
+		int32 RankStart = 0;
 		for (int32 Index = 0; Index < List.Num(); ++Index)
 		{
-			Keys.Add({List[Index].Score.GetCount(), Index});
+			if (Index == 0 || !(Score(Index) == Score(RankStart)))
+			{
+				RankStart = Index;
+			}
+			List[Index].Rank = RankStart + 1;
 		}
-		std::sort(Keys.GetData(), Keys.GetData() + Keys.Num(),
-			[](const std::pair<int64, int32>& A, const std::pair<int64, int32>& B) { return A.first > B.first; });
-		TArray<FRankInfo> Sorted;
-		Sorted.Reserve(List.Num());
-		for (const std::pair<int64, int32>& Key : Keys)
+	}
+
+	// Scores that all fit in an int64 are sorted as keys with their positions, and the entries are
+	// then moved once each into place along the permutation's cycles. False (nothing changed) when
+	// some score is a big number.
+	bool SortAndRankSmallScores(TArray<FRankInfo>& List)
+	{
+		const int32 Num = List.Num();
+		TArray<std::pair<int64, int32>> Keys;
+		Keys.SetNumUninitialized(Num);
+		for (int32 Index = 0; Index < Num; ++Index)
 		{
-			Sorted.Add(std::move(List[Key.second]));
+			const QVUnitCount& Score = List[Index].Score;
+			if (Score.IsUnit())
+			{
+				return false;
+			}
+			Keys[Index] = {Score.GetCount(), Index};
 		}
-		List = std::move(Sorted);
+		std::sort(Keys.GetData(), Keys.GetData() + Num,
+			[](const std::pair<int64, int32>& A, const std::pair<int64, int32>& B) { return A.first > B.first; });
+		// Position P takes the entry at Keys[P].second; a position is marked -1 once placed.
+		for (int32 Start = 0; Start < Num; ++Start)
+		{
+			if (Keys[Start].second < 0 || Keys[Start].second == Start)
+			{
+				continue;
+			}
+			FRankInfo Held = std::move(List[Start]);
+			int32 To = Start;
+			while (Keys[To].second != Start)
+			{
+				const int32 From = Keys[To].second;
+				List[To] = std::move(List[From]);
+				Keys[To].second = -1;
+				To = From;
+			}
+			List[To] = std::move(Held);
+			Keys[To].second = -1;
+		}
+		AssignRanks(List, [&Keys](int32 Index) { return Keys[Index].first; });
+		return true;
 	}
 }
 
@@ -64,19 +94,13 @@ void UQVPlayerDataManager::Update_RankingData(ERankContent Content)
 		return;
 	}
 	TArray<FRankInfo>& List = RankingListData_Map.FindOrAdd(Content).RankList;
-	if (List.Num() > 1)
+	// The order among equal scores is not defined.
+	if (SortAndRankSmallScores(List))
 	{
-		SortByScore(List);
+		return;
 	}
-	int32 RankStart = 0;
-	for (int32 Index = 0; Index < List.Num(); ++Index)
-	{
-		if (Index == 0 || List[Index].Score != List[RankStart].Score)
-		{
-			RankStart = Index;
-		}
-		List[Index].Rank = RankStart + 1;
-	}
+	List.Sort([](const FRankInfo& A, const FRankInfo& B) { return A.Score > B.Score; });
+	AssignRanks(List, [&List](int32 Index) -> const QVUnitCount& { return List[Index].Score; });
 }
 
 FRankInfoList_Container& UQVPlayerDataManager::GetRankingList_ContainerRef(ERankContent Content)
