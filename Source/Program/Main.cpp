@@ -14,6 +14,7 @@
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/ContentsControlTable.h"
+#include "Ashenwarden/Table/AssignmentsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/OutputDeviceFile.h"
@@ -360,6 +361,19 @@ int main(int argc, char** argv)
 			*PlayerData->Calcul_MaxHP().ToString(), *PlayerData->Calcul_CombatPower(true).ToString(ENumberViewType::None),
 			PlayerData->GetPlayerStatusSource() ? "" : " (no hero)");
 		PrintLockedContents();
+		if (const UTableManager* Tables = UTableManager::_Instance.Get())
+		{
+			int32 Claimable = 0;
+			for (const auto* Rows : {&Tables->GetDailyAssignments(), &Tables->GetLoopAssignments()})
+			{
+				for (const auto& Row : *Rows)
+				{
+					Claimable += PlayerData->Assignment_GetState(Row.Key) == EAssignmentState::CanTake ? 1 : 0;
+				}
+			}
+			std::printf("  assignments: %d daily, %d loop, %d claimable; %d mails held\n", Tables->GetDailyAssignments().Num(),
+				Tables->GetLoopAssignments().Num(), Claimable, PlayerData->GetGameData().MailInfos_.Num());
+		}
 	}
 	for (const FString& Command : Options.Commands)
 	{

@@ -108,6 +108,12 @@ AW_ENUM(EAssignmentKind, uint8,
 	TreasureEarring_Merge = 52,
 	Max = 53)
 
+// Where an assignment stands: counting, claimable, or (daily) claimed today.
+AW_ENUM(EAssignmentState, uint8,
+	Doing = 0,
+	CanTake = 1,
+	DailyFinish = 2)
+
 AW_ENUM(EDailyRewardType, uint8,
 	None = 0,
 	Daily = 1,

@@ -45,6 +45,7 @@ class UWS_LimitedTimeProductList;
 class UData_LimitedTimeProduct;
 struct FContentsControlRow;
 struct FGuideQuestInfoRow;
+struct FRankingRow;
 
 class UQVPlayerDataManager : public UObject, public FTickableGameObject
 {
@@ -392,7 +393,8 @@ public:
 	void SendEquipSkill(int32 SlotSet, const TArray<int32>& SkillIDs);
 	void SendEquipSkill(const TMap<int32, TArray<int32>>& SlotSkills);
 	void SendSelectSkillSlot(int32 Slot);
-	void MissionPass_TakeItem(int32 StepID, bool bFree, EMissionState State);
+	// Records a mission-pass claim for the next idle sync; true (the claim stands in the record).
+	bool MissionPass_TakeItem(int32 StepID, bool bFree, EMissionState State);
 	void MissionPasses_Achievements_TakeAll();
 	void Skill_AddAbility_SelectGroup(int32 Group);
 	void Advancement_AddAbility_SelectGroup(int32 Group);
@@ -1131,9 +1133,9 @@ public:
 	// A content is locked only by its row of the content-control table: a remote switch that keeps it
 	// closed, or a value of the player it waits for.
 
-	bool IsOpenContents(EOpenContent Content, const FString& Param);
+	bool IsOpenContents(EOpenContent Content, const FString& Param) const;
 	// The parameter written in decimal.
-	bool IsOpenContents(EOpenContent Content, int32 Param);
+	bool IsOpenContents(EOpenContent Content, int32 Param) const;
 	// What opens the content, with its named arguments filled; empty without a row or a condition.
 	FText OpenContents_GetText(const FContentsControlRow* Row);
 	FText OpenContents_GetText(EOpenContent Content, const FString& Param);
@@ -1194,13 +1196,122 @@ public:
 	static constexpr float PvpCountDownSeconds = 61.0f;
 
 	// ---- Assignments (QVPlayerDataManager_Assignment.cpp) ---------------------------------------
+	// Counted tasks: daily ones (counters stop at the goal, one claim a day) and loop ones (a claim
+	// pays once per full goal and keeps the rest). Kinds without a table row store nothing and read
+	// as Doing; counters stay within 0 and the int32 maximum.
 
-	void Assignment_AddCount(EAssignmentKind Kind, int32 N);
+	// Adds N to the kind's counter (a daily counter stops at its goal); the new counter, 0 for a
+	// kind without a row.
+	int32 Assignment_AddCount(EAssignmentKind Kind, int32 N);
+	// Counts bought stat levels on the stat's assignment; stats without one count nothing.
+	void Assignment_EnhanceLevel_AddCount(EEnhanceLevel Stat, int32 N);
+	// Sets the counter (a negative value as 0); bFinish also marks a daily kind claimed today.
+	void Assignment_SetCount(EAssignmentKind Kind, int32 Value, bool bFinish);
+	// The counter (0 when missing); for Daily_Complete the number of daily claims made today.
+	int32 Assignment_GetCount(EAssignmentKind Kind) const;
+	EAssignmentState Assignment_GetState(EAssignmentKind Kind) const;
+	// Pays one claim: the row's rewards times count / goal. The times paid, 0 when the claim is
+	// refused (claimed today, no row, disabled, below the goal, a goal below 1).
+	int32 Assignment_TakeItem(EAssignmentKind Kind);
+	// Assignment_TakeItem for every kind from None to TreasureEarring_Merge.
+	bool Assignment_TakeItemAll();
+	// The daily reset: no daily claims, the daily counters at 0.
 	void Assignment_NewDay();
+	// Whether some daily (loop) assignment can be claimed.
+	bool Assignment_Daily_CheckIndicate() const;
+	bool Assignment_Loop_CheckIndicate() const;
 
 	// ---- Mission passes (QVPlayerDataManager_MissionPasses.cpp) ---------------------------------
+	// Reward ladders: kinds 1 to 24 each keep the states of their steps (odd kinds the free track,
+	// even kinds the paid track). Kinds outside 1 to 24 store nothing and read ING, as does a step
+	// without a state.
 
+	EMissionState MissionPasses_GetState(EMissionKind Kind, int32 Id) const;
+	// Records a step's state; nothing for a step id the table does not hold, a kind that is not one
+	// of the step's two tracks, or a state above Finish. A client Finish queues the claim for the
+	// idle sync; a server Finish pays the step's reward first (a paid track only with the pass
+	// money), and pays only once per step.
+	void MissionPasses_SetState(EMissionKind Kind, int32 Id, EMissionState State);
+	// Completes the free steps of the daily, battle, level, occupation and weapon point passes whose
+	// goal is reached.
+	void MissionPasses_Process();
+	// The daily reset of the battle and daily passes.
 	void MissionPasses_NewDay();
+	// Restarts the three achievement point passes: points at 0, states emptied, one pass each taken.
+	void MissionPasses_Achievements_Reset();
+	// Whether every reachable step of the three achievement point passes has been claimed.
+	bool MissionPasses_Achievements_IsTakeAll();
+	// Red dots: a free step to claim, or a paid one that the held pass money allows.
+	bool MissionPasses_Daily_CheckIndicate();
+	bool MissionPasses_Battle_CheckIndicate();
+	bool MissionPasses_Level_CheckIndicate();
+	bool MissionPasses_Occupation_CheckIndicate();
+	bool MissionPasses_AchievementsPointWeapon_CheckIndicate();
+	bool MissionPasses_AchievementsPointAccessory_CheckIndicate();
+	bool MissionPasses_AchievementsPointSoul_CheckIndicate();
+
+	// ---- Summon bonuses and ad summons (QVPlayerDataManager_Summon.cpp) ------------------------
+	// The weapon, accessory, class, glove and belt families collect bonus items on four steps
+	// (0 to 3); other families and other steps read 0 and write nothing.
+
+	int32 Summon_GetBonusCount(ESummonItemKind Kind, int32 Step);
+	void Summon_SetBonusCount(ESummonItemKind Kind, int32 Step, int32 Value);
+	int32 Summon_GetBonusItemID(ESummonItemKind Kind, int32 Step) const;
+	int32 Summon_GetBonusItemCount(ESummonItemKind Kind, int32 Step);
+	void Summon_SetBonusItemCount(ESummonItemKind Kind, int32 Step, int32 Value);
+	// The summons a step needs: 3000 x (Step + 1), 0 for a negative step.
+	static int32 Summon_MaxBonusCount(ESummonItemKind Kind, int32 Step);
+	// Grants the step's waiting bonus items and empties the step; false when none were waiting.
+	bool Summon_BonusItemToInventory(ESummonItemKind Kind, int32 Step);
+	// Ad-summon dots: the content open, a ticket held and the cool-down ended before the game clock.
+	bool Summon_WeaponAD_CheckIndicate() const;
+	bool Summon_AccessoryAD_CheckIndicate() const;
+	bool Summon_GloveAD_CheckIndicate() const;
+	bool Summon_BeltAD_CheckIndicate() const;
+	bool Roulette_CheckIndicate() const;
+
+	// ---- Mail (QVPlayerDataManager_Mail.cpp) ---------------------------------------------------
+	// The held, unclaimed mails in their order of arrival.
+
+	bool Mail_CheckIndicate() const;
+	// Adds the mail, or replaces the held mail of its id in place; mails without id, expired or
+	// already received are refused.
+	void Add_MailInfo(const FMailInfo& Mail);
+	// Removes the first mail of the id; nothing for an id not held.
+	void Remove_MailInfo(int64 MailId);
+	// Drops every mail whose expiry lies before the game clock.
+	void Update_MailState();
+	// The greatest held mail id, 0 without mails.
+	int64 GetMail_LastID() const;
+
+	// ---- Rankings (QVPlayerDataManager_Ranking.cpp) --------------------------------------------
+	// The received ranking lists (kept by the manager only), the player's own entries and last
+	// period's results (kept in the record). None addresses no list.
+
+	// Empties the content's list; None empties every list.
+	void Clear_RankingList(ERankContent Content);
+	void Add_RankingList(ERankContent Content, TArray<FRankInfo> Entries);
+	// Sorts the content's list by score, highest first, and gives the ranks: equal scores share a
+	// rank and the next score skips the shared places (900, 800, 800, 700: 1, 2, 2, 4).
+	void Update_RankingData(ERankContent Content);
+	// The content's list (created empty when missing); for None an empty list of its own.
+	FRankInfoList_Container& GetRankingList_ContainerRef(ERankContent Content);
+	void Clear_MyRankInfo();
+	// Stores the player's own entry; an empty nickname becomes the player's nickname.
+	void Add_MyRankInfo(ERankContent Content, FRankInfo Entry);
+	// The player's own entry (created empty when missing); for None one shared entry.
+	FRankInfo& GetMyRankInfoRef(ERankContent Content);
+	FRankInfo* GetMyRankInfo(ERankContent Content);
+	void Clear_RankRewardInfo();
+	void Add_RankRewardInfo(ERankContent Content, FPrev_RankInfo Entry);
+	FPrev_RankInfo* GetRankRewardInfo(ERankContent Content);
+	// The reward row of a rank and score: for a rank below 1 the last row; else the first row whose
+	// cut covers the rank and whose required score the score exceeds, or the last row. Null only for
+	// an empty list.
+	static const FRankingRow* Calc_WantRankingTable(const TArray<const FRankingRow*>& Rows, int32 Rank,
+		const QVUnitCount& Score);
+
+	TMap<ERankContent, FRankInfoList_Container> RankingListData_Map;
 
 	// ---- Red dots (QVPlayerDataManager_Indicate.cpp) --------------------------------------------
 

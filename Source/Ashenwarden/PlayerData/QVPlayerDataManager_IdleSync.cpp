@@ -394,12 +394,13 @@ void UQVPlayerDataManager::SendSelectSkillSlot(int32 Slot)
 	}
 }
 
-void UQVPlayerDataManager::MissionPass_TakeItem(int32 StepID, bool bFree, EMissionState State)
+bool UQVPlayerDataManager::MissionPass_TakeItem(int32 StepID, bool bFree, EMissionState State)
 {
 	if (FBattleSyncData* Batch = FindIdleSyncBatch())
 	{
 		Batch->MissionPass_TakeItem(StepID, bFree, State);
 	}
+	return true;
 }
 
 void UQVPlayerDataManager::MissionPasses_Achievements_TakeAll()

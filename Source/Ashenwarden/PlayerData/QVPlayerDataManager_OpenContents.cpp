@@ -208,12 +208,13 @@ FText AwOpenContents::TextOf(const FContentsControlRow* Row, int32 Depth)
 	return FText::Format(Format, MoveTemp(Arguments));
 }
 
-bool UQVPlayerDataManager::IsOpenContents(EOpenContent Content, const FString& Param)
+// Asking changes nothing but the cache of remote switches, so the question is const.
+bool UQVPlayerDataManager::IsOpenContents(EOpenContent Content, const FString& Param) const
 {
-	return AwOpenContents::IsOpen(*this, Content, Param, 0);
+	return AwOpenContents::IsOpen(const_cast<UQVPlayerDataManager&>(*this), Content, Param, 0);
 }
 
-bool UQVPlayerDataManager::IsOpenContents(EOpenContent Content, int32 Param)
+bool UQVPlayerDataManager::IsOpenContents(EOpenContent Content, int32 Param) const
 {
 	return IsOpenContents(Content, DecimalOf(Param));
 }

@@ -36,8 +36,8 @@ namespace
 
 void UQVPlayerDataManager::ResetDay(bool bRefillTickets)
 {
-	// The daily renewal of the mission passes and the assignments comes first here once those
-	// features exist.
+	MissionPasses_NewDay();
+	Assignment_NewDay();
 	FGameData& Record = GetGameData();
 	Record.PlayerInfo_.TodayPlayMinutes = 0;
 	Record.PlayerInfo_.TodayOfflineRewardMinutes = 0;

@@ -120,8 +120,7 @@ ECommonErrCode UQVPlayerDataManager::Skill_IsAbleToAwakeLevelUp2(int32 SkillID) 
 	{
 		return ECommonErrCode::None;
 	}
-	// The lock test only fills its cache of remote switches.
-	if (!const_cast<UQVPlayerDataManager*>(this)->IsOpenContents(EOpenContent::SkillEnable, SkillID))
+	if (!IsOpenContents(EOpenContent::SkillEnable, SkillID))
 	{
 		return ECommonErrCode::Lock_OpenContent;
 	}
