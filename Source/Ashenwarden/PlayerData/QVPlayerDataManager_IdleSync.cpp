@@ -15,3 +15,5 @@ void UQVPlayerDataManager::SendIdleSync(const FServerResponseDelegate& Callback)
 }
 
 void UQVPlayerDataManager::IdleSyncProcess(float) {}
+
+void UQVPlayerDataManager::SendLimitedTimeProductOpen() {}
