@@ -228,11 +228,47 @@ public:
 	// ---- Items (QVPlayerDataManager_Item.cpp) --------------------------------------------------
 	// Every reward, price and recipe goes through these, by the item's category.
 
+	// An id without an Items row is refused by each (false, 0). Amounts that do not fit the place
+	// holding the count are refused, never cut.
+
+	// Adds; a negative amount removes as Item_SubCount does (and is refused the same way). Money
+	// goes through Money_AddCount or Money_SubCount with the reason. A pet or a rune is granted
+	// once whatever the amount.
 	bool Item_AddCount(int32 ItemID, const QVUnitCount& Amount, const FString& Reason);
+	// Removes; false, changing nothing, when less is held, the amount is negative, or the kind is
+	// never removed (pets, runes) or holds nothing (store, wing, event-store items).
 	bool Item_SubCount(int32 ItemID, const QVUnitCount& Amount, const FString& Reason);
+	// Sets the held count of every kind that holds one (the reason is used for money only).
 	bool Item_SetCount(int32 ItemID, const QVUnitCount& Amount, const FString& Reason);
+	// Writes the held count into Out (big form for money and booties as their operations give it,
+	// 64-bit otherwise); false, Out untouched, for kinds that hold none.
 	bool Item_GetCount(QVUnitCount& Out, int32 ItemID) const;
+	// 1 when more is held than Amount, -1 when less, 0 when equal and for pets, treasures and
+	// kinds that hold nothing.
 	int32 Item_CompareCount(int32 ItemID, const QVUnitCount& Amount) const;
+	// Whether at least Amount is held.
+	bool Item_CanUse(int32 ItemID, const QVUnitCount& Amount) const;
+	// Spends Count items: a count below 1 succeeds at once; fails, changing nothing, when fewer
+	// are held. An expendable starts or extends its timed buff first. The first use of the day is
+	// remembered in Item_UsedToday.
+	bool Item_Use(int32 ItemID, int64 Count, const FString& Reason);
+	// Extends the timed buff of an expendable of one of the five buff types by its hours per item
+	// times Count; buffs of one type share one timer.
+	void Item_UseExpendable(int32 ItemID, int64 Count);
+	// The item-name text of the id (no Items row needed).
+	FText Item_GetName(int32 ItemID) const;
+	// The equipment type counted for an item category (weapons, souls, classes, accessories,
+	// gloves, belts); false for any other category.
+	static bool EquipTypeOf(EItemCategory Category, EEquipType& Out);
+
+	// ---- Crafting (QVPlayerDataManager_Craft.cpp) -----------------------------------------------
+
+	// Whether the recipe exists and every material is held in full (and, for a rune recipe with
+	// materials, no rune of its result is held yet). A recipe without materials always passes.
+	bool CanCraftItem(int32 RecipeID) const;
+	// Crafts when CanCraftItem passes: adds the result (one rune, or the result count of an item)
+	// and then takes each material; false, changing nothing, when the result cannot be added.
+	bool CraftItem(int32 RecipeID);
 
 	// ---- Limited-time products (QVPlayerDataManager_LimitedTimeProduct.cpp) --------------------
 	// An offer opens for its hours when the player reaches its threshold; one offer of a kind is
@@ -294,22 +330,61 @@ public:
 
 	// ---- Stat training (QVPlayerDataManager_Enhance.cpp) ----------------------------------------
 
+	// The cap of a stat's level; 0 for None and values outside the stats.
+	static int32 Enhance_GetMaxLevel(EEnhanceLevel Kind);
+	// The trained level; a stored level above the cap is lowered to it in the record first.
 	int32 Enhance_GetLevel(EEnhanceLevel Kind) const;
+	// The flat value at the trained level plus Extra (x = level + Extra + 1): AttackPower and
+	// MagicPower x times the whole part of log10 x (at least 1), HP 30 x, MP and the armour and
+	// penetration stats x, every other stat 0.
 	int64 Enhance_GetValue(EEnhanceLevel Kind, int32 Extra) const;
+	// (level + Extra) times the stat's step, in single precision.
 	double Enhance_GetPercent(EEnhanceLevel Kind, int32 Extra) const;
+	static float Enhance_GetPercentStep(EEnhanceLevel Kind);
 
 	// ---- Passive skills (QVPlayerDataManager_PassiveSkill.cpp) ----------------------------------
 
+	// The skill id of a passive kind; 0 when the skill table has none.
+	static int32 PassiveSkill_GetSkillID(EPassiveSkill Kind);
+	// The level of the kind's passive skill; 0 without one.
+	int32 PassiveSkill_GetLevel(EPassiveSkill Kind) const;
+	// Flat values: MP and Accuracy 3, Dodge 2, AttackPower and MagicPower 40, HP 1000, HP_Regen 100
+	// per level; 0 for the other kinds.
 	int64 PassiveSkill_GetValue(EPassiveSkill Kind) const;
+	// Percentages (single precision): 0.01 per level for the attack and damage kinds, 2.5 x 0.01
+	// for HP_P and HP_Regen_P, 0.1 x 0.01 for the chances, 0.2 x 0.01 for Exp_P and Gold_P.
 	double PassiveSkill_GetPercent(EPassiveSkill Kind) const;
 
 	// ---- Player awakening (QVPlayerDataManager_Awaken.cpp) --------------------------------------
 
+	int32 Awaken_GetLevel() const;
+	// The sum of the values of the current level's row for the stat; 0 without a row.
 	double Awaken_GetStat(EAwaken_Stat Kind) const;
 
 	// ---- Artifacts (QVPlayerDataManager_Artifact.cpp) -------------------------------------------
 
+	// The sum over the owned artifacts of their stat at their level (single precision).
 	double Artifact_GetStat(EArtifactStat Kind) const;
+	// One artifact's stat: the scale of the stat x (the row's value x the level), the level raised
+	// to 1 with bAtLeastOne and by one more with bNext; 0 without a row, a value or a scale.
+	float Artifact_GetStat(int32 ID, EArtifactStat Kind, bool bNext, bool bAtLeastOne) const;
+	// 0.01 for the power, HP, damage, armour and penetration kinds, 0.001 for MP, 0.00001 for the
+	// chances, 0.1 for experience and gold; 0 for the kinds that give nothing.
+	static float Artifact_GetStatScale(EArtifactStat Kind);
+	// Unapplied copies held; 0 when not owned (no entry is created).
+	int32 Artifact_GetCount(int32 ID) const;
+	// Adds copies (a negative change removes, never below 0), creating the entry; fires
+	// OnItemChanged and returns the copies now held.
+	int32 Artifact_AddCount(int32 ID, int32 N);
+	// Stores the copies (never below 0), creating the entry.
+	void Artifact_SetCount(int32 ID, int32 N);
+	// The row's MaxLevel; 0 without a row.
+	static int32 Artifact_GetMaxLevel(int32 ID);
+	// The stored level; a level above MaxLevel is lowered to it in the record first.
+	int32 Artifact_GetLevel(int32 ID) const;
+	bool Artifact_IsMaxLevel(int32 ID) const;
+	// max(100 - stored level, 10) x 0.01 in single precision; 0 without a row.
+	float Artifact_GetProbabilityOfSuccess(int32 ID) const;
 
 	// ---- Weapons (QVPlayerDataManager_Weapon.cpp) -----------------------------------------------
 

@@ -1,5 +1,165 @@
-// Artifacts: what the owned artifacts give the hero (nothing yet).
+// Artifacts: summons and rewards add copies of an artifact; applying the copies (on the server
+// instance) raises its level one roll per copy, with a chance that falls as the level rises. Every
+// owned artifact adds its table stats, scaled by its level, to the hero's stats.
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
-#include "Ashenwarden/Table/ItemEnums.h"
 
-double UQVPlayerDataManager::Artifact_GetStat(EArtifactStat) const { return 0.0; }
+#include <limits>
+
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Core/QVMathUtil.h"
+#include "Ashenwarden/Table/ArtifactsInfoTable.h"
+#include "Ashenwarden/Table/ItemEnums.h"
+#include "Ashenwarden/Table/TableManager.h"
+
+namespace
+{
+	const FArtifactInfoRow* FindArtifactRow(int32 ID)
+	{
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		return Tables ? Tables->ArtifactInfo_Find(ID) : nullptr;
+	}
+
+	// Whether the Artifact content is open for the id. The content locks answer this through
+	// IsOpenContents(Artifact, ID) once they are in; until then every artifact counts as open.
+	bool IsArtifactContentOpen(int32)
+	{
+		return true;
+	}
+}
+
+float UQVPlayerDataManager::Artifact_GetStatScale(EArtifactStat Kind)
+{
+	switch (Kind)
+	{
+	case EArtifactStat::AttackPower_P:
+	case EArtifactStat::MagicPower_P:
+	case EArtifactStat::HP_P:
+	case EArtifactStat::HP_Regen_P:
+	case EArtifactStat::CriticalDamage_P:
+	case EArtifactStat::MinDamage_P:
+	case EArtifactStat::FatalDamage_P:
+	case EArtifactStat::PenetrationArmor_P:
+	case EArtifactStat::PenetrationMagicResist_P:
+	case EArtifactStat::Armor_P:
+	case EArtifactStat::MagicResist_P:
+	case EArtifactStat::PenetrationDamage_P:
+	case EArtifactStat::MagicPenetrationDamage_P:
+	case EArtifactStat::SuperCriticalDamage_P:
+		return 0.01f;
+	case EArtifactStat::MP_P:
+	case EArtifactStat::MP_Regen_P:
+		return 0.001f;
+	case EArtifactStat::CriticalChance_P:
+	case EArtifactStat::FatalChance_P:
+	case EArtifactStat::SuperCriticalChance_P:
+		return 0.00001f;
+	case EArtifactStat::ExpAdd_P:
+	case EArtifactStat::GoldAdd_P:
+		return 0.1f;
+	default:
+		return 0.0f;
+	}
+}
+
+// ---- Copies and levels -------------------------------------------------------------------------
+
+int32 UQVPlayerDataManager::Artifact_GetCount(int32 ID) const
+{
+	const FArtifactInfo* Info = GetGameData().ArtifactInfos_.Find(ID);
+	return Info ? FMath::Max(Info->Count, 0) : 0;
+}
+
+int32 UQVPlayerDataManager::Artifact_AddCount(int32 ID, int32 N)
+{
+	FArtifactInfo* Info = GetGameData().GetArtifactInfo(ID);
+	if (!Info)
+	{
+		return 0;
+	}
+	Info->ArtifactID = ID;
+	Info->Count = int32(FMath::Clamp<int64>(int64(Info->Count) + N, 0, std::numeric_limits<int32>::max()));
+	OnItemChanged.Broadcast(ID);
+	return Info->Count;
+}
+
+void UQVPlayerDataManager::Artifact_SetCount(int32 ID, int32 N)
+{
+	if (FArtifactInfo* Info = GetGameData().GetArtifactInfo(ID))
+	{
+		Info->ArtifactID = ID;
+		Info->Count = FMath::Max(N, 0);
+	}
+}
+
+int32 UQVPlayerDataManager::Artifact_GetMaxLevel(int32 ID)
+{
+	const FArtifactInfoRow* Row = FindArtifactRow(ID);
+	return Row ? FMath::Max(Row->MaxLevel, 0) : 0;
+}
+
+int32 UQVPlayerDataManager::Artifact_GetLevel(int32 ID) const
+{
+	FArtifactInfo* Info = GetGameData().ArtifactInfos_.Find(ID);
+	if (!Info)
+	{
+		return 0;
+	}
+	// A level above the cap (0 without a row) is written away on read.
+	const int32 Cap = Artifact_GetMaxLevel(ID);
+	if (Info->Level > Cap)
+	{
+		Info->Level = Cap;
+	}
+	return FMath::Max(Info->Level, 0);
+}
+
+bool UQVPlayerDataManager::Artifact_IsMaxLevel(int32 ID) const
+{
+	return FindArtifactRow(ID) && Artifact_GetLevel(ID) >= Artifact_GetMaxLevel(ID);
+}
+
+float UQVPlayerDataManager::Artifact_GetProbabilityOfSuccess(int32 ID) const
+{
+	if (!FindArtifactRow(ID))
+	{
+		return 0.0f;
+	}
+	const FArtifactInfo* Info = GetGameData().ArtifactInfos_.Find(ID);
+	const int32 Level = Info ? Info->Level : 0;
+	return float(FMath::Max<int64>(100 - int64(Level), 10)) * 0.01f;
+}
+
+// ---- Stats -------------------------------------------------------------------------------------
+
+float UQVPlayerDataManager::Artifact_GetStat(int32 ID, EArtifactStat Kind, bool bNext, bool bAtLeastOne) const
+{
+	const FArtifactInfoRow* Row = FindArtifactRow(ID);
+	const float Scale = Artifact_GetStatScale(Kind);
+	const int32* Base = Row ? Row->Stats.Find(Kind) : nullptr;
+	if (!Base || Scale == 0.0f)
+	{
+		return 0.0f;
+	}
+	int64 Level = Artifact_GetLevel(ID);
+	if (Level < 1 && bAtLeastOne)
+	{
+		Level = 1;
+	}
+	if (bNext)
+	{
+		++Level;
+	}
+	// Levels are capped by the row, so base x level stays well inside 64 bits.
+	return Scale * float(int64(*Base) * Level);
+}
+
+double UQVPlayerDataManager::Artifact_GetStat(EArtifactStat Kind) const
+{
+	float Sum = 0.0f;
+	const TMap<int32, FArtifactInfo> Infos = GetGameData().ArtifactInfos_;
+	for (const auto& Pair : Infos)
+	{
+		Sum += Artifact_GetStat(Pair.Key, Kind, false, false);
+	}
+	return double(Sum);
+}

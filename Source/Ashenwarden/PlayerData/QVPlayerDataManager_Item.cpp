@@ -1,12 +1,442 @@
-// Items: the operations every reward, price and recipe goes through (no category handled yet).
+// Items: the operations every reward, price and recipe goes through. The item's row in the Items
+// table names its category, and the category names the place of the record where its count lives.
+//
+// Amounts are refused rather than cut when they do not fit the place that holds them (a 32-bit
+// equipment count, a 64-bit inventory count), and a removal answers false whenever nothing was
+// removed, so that a caller never takes a failed payment for a paid one.
+//
+// Kinds counted by other features (equipment and souls, booties, runes, treasures) go through
+// those features' operations; until they exist here, their rows change nothing and answer as a
+// place holding nothing would (see EquipTypeOf and the "waits" comments below).
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
-bool UQVPlayerDataManager::Item_AddCount(int32, const QVUnitCount&, const FString&) { return false; }
+#include <limits>
 
-bool UQVPlayerDataManager::Item_SubCount(int32, const QVUnitCount&, const FString&) { return false; }
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/Table/ItemsTable.h"
+#include "Ashenwarden/Table/TableManager.h"
 
-bool UQVPlayerDataManager::Item_SetCount(int32, const QVUnitCount&, const FString&) { return false; }
+namespace
+{
+	const FItemRow* FindItemRow(int32 ItemID)
+	{
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		return Tables ? Tables->ItemTable_Find(ItemID) : nullptr;
+	}
 
-bool UQVPlayerDataManager::Item_GetCount(QVUnitCount&, int32) const { return false; }
+	// The amount as a count of a 32-bit place; false when it does not fit.
+	bool FitsInt32(const QVUnitCount& Amount, int32& Out)
+	{
+		const int64 V = Amount.ToInt64Saturated();
+		if (V < std::numeric_limits<int32>::min() || V > std::numeric_limits<int32>::max())
+		{
+			return false;
+		}
+		Out = int32(V);
+		return true;
+	}
 
-int32 UQVPlayerDataManager::Item_CompareCount(int32, const QVUnitCount&) const { return 0; }
+	// The amount as a count of a 64-bit place; false when it does not fit.
+	bool FitsInt64(const QVUnitCount& Amount, int64& Out)
+	{
+		const int64 V = Amount.ToInt64Saturated();
+		if (Amount.IsUnit() && QVUnitCount(V) != Amount)
+		{
+			return false;
+		}
+		Out = V;
+		return true;
+	}
+
+	bool IsTimedBuff(EExpendableType Type)
+	{
+		switch (Type)
+		{
+		case EExpendableType::BUFF_WEAPON_DROP_ADD:
+		case EExpendableType::BUFF_EXP_ADD:
+		case EExpendableType::BUFF_GOLD_ADD:
+		case EExpendableType::BUFF_ABRASIVE_ADD:
+		case EExpendableType::BUFF_ACCESSORY_DROP_ADD:
+			return true;
+		default:
+			return false;
+		}
+	}
+}
+
+bool UQVPlayerDataManager::EquipTypeOf(EItemCategory Category, EEquipType& Out)
+{
+	switch (Category)
+	{
+	case EItemCategory::WEAPON: Out = EEquipType::Weapon; return true;
+	case EItemCategory::SOUL: Out = EEquipType::Soul; return true;
+	case EItemCategory::ARMOR: Out = EEquipType::Class; return true;
+	case EItemCategory::ACCESSORY: Out = EEquipType::Accessory; return true;
+	case EItemCategory::GLOVE: Out = EEquipType::Glove; return true;
+	case EItemCategory::BELT: Out = EEquipType::Belt; return true;
+	default: return false;
+	}
+}
+
+// ---- Counts ------------------------------------------------------------------------------------
+
+bool UQVPlayerDataManager::Item_GetCount(QVUnitCount& Out, int32 ItemID) const
+{
+	const FItemRow* Row = FindItemRow(ItemID);
+	if (!Row)
+	{
+		return false;
+	}
+	FGameData& Data = GetGameData();
+	EEquipType Type = EEquipType::None;
+	if (EquipTypeOf(Row->Category, Type))
+	{
+		// Waits for the common equipment operations (Common_GetInfo, Soul_GetInfo): until then
+		// no equipment or soul count is read here.
+		return false;
+	}
+	switch (Row->Category)
+	{
+	case EItemCategory::EXPENDABLE:
+		Out = QVUnitCount(Data.GetItemCount(ItemID));
+		return true;
+	case EItemCategory::PET:
+		Out = QVUnitCount(int64(Data.Pet_Has(ItemID) ? 1 : 0));
+		return true;
+	case EItemCategory::ARTIFACT:
+		Out = QVUnitCount(int64(Artifact_GetCount(ItemID)));
+		return true;
+	case EItemCategory::MONEY:
+		return Money_GetCount(Out, Row->MoneyKind);
+	case EItemCategory::BOOTY:
+		// Waits for the booty operations (Booty_GetCount).
+		return false;
+	case EItemCategory::RUNE:
+		// Waits for the rune operations (Rune_IsExist).
+		return false;
+	case EItemCategory::TREASURE:
+		// Waits for the treasure operations (Treasure_GetCount).
+		return false;
+	default:
+		// STORE, WING, EVENT_STORE, None and All hold no count.
+		return false;
+	}
+}
+
+int32 UQVPlayerDataManager::Item_CompareCount(int32 ItemID, const QVUnitCount& Amount) const
+{
+	const FItemRow* Row = FindItemRow(ItemID);
+	if (!Row)
+	{
+		return 0;
+	}
+	switch (Row->Category)
+	{
+	case EItemCategory::MONEY:
+		return Money_Compare(Row->MoneyKind, Amount);
+	case EItemCategory::PET:
+	case EItemCategory::TREASURE:
+	case EItemCategory::STORE:
+	case EItemCategory::WING:
+	case EItemCategory::EVENT_STORE:
+	case EItemCategory::None:
+	case EItemCategory::All:
+		return 0;
+	default:
+		break;
+	}
+	// Every other kind compares what Item_GetCount reads (booty amounts, artifact copies and rune
+	// ownership included), in full precision: a held count is never compared against a cut
+	// amount. A kind whose count cannot be read yet compares as holding nothing.
+	QVUnitCount Held(int64(0));
+	Item_GetCount(Held, ItemID);
+	return Held.Compare(Amount);
+}
+
+bool UQVPlayerDataManager::Item_CanUse(int32 ItemID, const QVUnitCount& Amount) const
+{
+	QVUnitCount Held(int64(0));
+	Item_GetCount(Held, ItemID);
+	return Held >= Amount;
+}
+
+// ---- Changes -----------------------------------------------------------------------------------
+
+bool UQVPlayerDataManager::Item_AddCount(int32 ItemID, const QVUnitCount& Amount, const FString& Reason)
+{
+	const FItemRow* Row = FindItemRow(ItemID);
+	if (!Row)
+	{
+		return false;
+	}
+	if (Row->Category == EItemCategory::MONEY)
+	{
+		if (!Amount.IsNegative())
+		{
+			return Money_AddCount(Row->MoneyKind, Amount, Reason);
+		}
+		QVUnitCount Magnitude(int64(0));
+		Magnitude -= Amount;
+		return Money_SubCount(Row->MoneyKind, Magnitude, Reason);
+	}
+	// A negative amount removes for the kinds that hold a count: it is a removal like
+	// Item_SubCount's and is refused, changing nothing, when less is held.
+	if (Amount.IsNegative())
+	{
+		QVUnitCount Magnitude(int64(0));
+		Magnitude -= Amount;
+		return Item_SubCount(ItemID, Magnitude, Reason);
+	}
+	FGameData& Data = GetGameData();
+	EEquipType Type = EEquipType::None;
+	if (EquipTypeOf(Row->Category, Type))
+	{
+		// Waits for Common_AddCount: nothing is granted yet.
+		return false;
+	}
+	switch (Row->Category)
+	{
+	case EItemCategory::EXPENDABLE:
+	{
+		int64 N = 0;
+		if (!FitsInt64(Amount, N))
+		{
+			return false;
+		}
+		Data.AddItemInfo(ItemID, N);
+		OnItemChanged.Broadcast(ItemID);
+		return true;
+	}
+	case EItemCategory::PET:
+		// One pet whatever the amount; a grant of nothing grants nothing.
+		if (Amount.IsZero())
+		{
+			return false;
+		}
+		if (!Data.Pet_Has(ItemID))
+		{
+			FPetInfo Pet;
+			Pet.Level = 1;
+			Pet.AwakenLevel = 0;
+			Data.Pet_Add(ItemID, Pet);
+			OnItemChanged.Broadcast(ItemID);
+		}
+		return true;
+	case EItemCategory::ARTIFACT:
+	{
+		int32 N = 0;
+		if (!FitsInt32(Amount, N) || int64(Artifact_GetCount(ItemID)) + N > std::numeric_limits<int32>::max())
+		{
+			return false;
+		}
+		return Artifact_AddCount(ItemID, N) != 0;
+	}
+	case EItemCategory::BOOTY:
+		// Waits for Booty_AddCount.
+		return false;
+	case EItemCategory::RUNE:
+		// Waits for Rune_IsExist and Common_AddCount(Rune).
+		return false;
+	case EItemCategory::TREASURE:
+		// Waits for Treasure_AddCount.
+		return false;
+	default:
+		// STORE, WING, EVENT_STORE, None and All: nothing to hold.
+		return true;
+	}
+}
+
+bool UQVPlayerDataManager::Item_SubCount(int32 ItemID, const QVUnitCount& Amount, const FString& Reason)
+{
+	const FItemRow* Row = FindItemRow(ItemID);
+	if (!Row)
+	{
+		return false;
+	}
+	if (Row->Category == EItemCategory::MONEY)
+	{
+		return Money_SubCount(Row->MoneyKind, Amount, Reason);
+	}
+	// Removing a negative amount would grant: refused.
+	if (Amount.IsNegative())
+	{
+		return false;
+	}
+	if (Amount.IsZero())
+	{
+		return true;
+	}
+	FGameData& Data = GetGameData();
+	EEquipType Type = EEquipType::None;
+	if (EquipTypeOf(Row->Category, Type))
+	{
+		// Waits for Common_GetCount and Common_AddCount: nothing is held here yet, so nothing
+		// can be removed.
+		return false;
+	}
+	switch (Row->Category)
+	{
+	case EItemCategory::EXPENDABLE:
+	{
+		int64 N = 0;
+		if (!FitsInt64(Amount, N) || Data.GetItemCount(ItemID) < N)
+		{
+			return false;
+		}
+		Data.AddItemInfo(ItemID, -N);
+		OnItemChanged.Broadcast(ItemID);
+		return true;
+	}
+	case EItemCategory::ARTIFACT:
+	{
+		int32 N = 0;
+		if (!FitsInt32(Amount, N) || Artifact_GetCount(ItemID) < N)
+		{
+			return false;
+		}
+		Artifact_AddCount(ItemID, -N);
+		return true;
+	}
+	case EItemCategory::BOOTY:
+		// Waits for Booty_GetCount and Booty_AddCount.
+		return false;
+	case EItemCategory::TREASURE:
+		// Waits for Treasure_GetCount and Treasure_AddCount.
+		return false;
+	default:
+		// Pets and runes are never removed, and STORE, WING, EVENT_STORE, None and All hold
+		// nothing: nothing was removed.
+		return false;
+	}
+}
+
+bool UQVPlayerDataManager::Item_SetCount(int32 ItemID, const QVUnitCount& Amount, const FString& Reason)
+{
+	const FItemRow* Row = FindItemRow(ItemID);
+	if (!Row)
+	{
+		return false;
+	}
+	if (Row->Category == EItemCategory::MONEY)
+	{
+		return Money_SetCount(Row->MoneyKind, Amount, Reason);
+	}
+	// No count is ever below zero.
+	if (Amount.IsNegative())
+	{
+		return false;
+	}
+	FGameData& Data = GetGameData();
+	EEquipType Type = EEquipType::None;
+	if (EquipTypeOf(Row->Category, Type))
+	{
+		// Waits for Common_SetCount.
+		return false;
+	}
+	switch (Row->Category)
+	{
+	case EItemCategory::EXPENDABLE:
+	{
+		int64 N = 0;
+		if (!FitsInt64(Amount, N))
+		{
+			return false;
+		}
+		Data.AddItemInfo(ItemID, N - Data.GetItemCount(ItemID));
+		OnItemChanged.Broadcast(ItemID);
+		return true;
+	}
+	case EItemCategory::ARTIFACT:
+	{
+		int32 N = 0;
+		if (!FitsInt32(Amount, N))
+		{
+			return false;
+		}
+		Artifact_SetCount(ItemID, N);
+		OnItemChanged.Broadcast(ItemID);
+		return true;
+	}
+	case EItemCategory::PET:
+		// A pet is owned or not, and never removed: a count of 1 or more makes it owned, a count
+		// of 0 is accepted only while it is not owned.
+		if (Amount.IsZero())
+		{
+			return !Data.Pet_Has(ItemID);
+		}
+		return Item_AddCount(ItemID, QVUnitCount(int64(1)), Reason);
+	case EItemCategory::BOOTY:
+		// Waits for the booty operations.
+		return false;
+	case EItemCategory::RUNE:
+		// Waits for the rune operations.
+		return false;
+	case EItemCategory::TREASURE:
+		// Waits for Treasure_SetCount.
+		return false;
+	default:
+		// STORE, WING, EVENT_STORE, None and All: nothing to hold.
+		return true;
+	}
+}
+
+// ---- Use ---------------------------------------------------------------------------------------
+
+bool UQVPlayerDataManager::Item_Use(int32 ItemID, int64 Count, const FString& Reason)
+{
+	if (Count < 1)
+	{
+		return true;
+	}
+	QVUnitCount Held(int64(0));
+	Item_GetCount(Held, ItemID);
+	if (Held < QVUnitCount(Count))
+	{
+		return false;
+	}
+	const FItemRow* Row = FindItemRow(ItemID);
+	if (Row && Row->Category == EItemCategory::EXPENDABLE)
+	{
+		Item_UseExpendable(ItemID, Count);
+	}
+	// The guide quest's Item_Use step counts the use here (GuideQuest_AddComplete(Item_Use,
+	// Count, ItemID)) once the guide quest is in.
+	if (!Item_AddCount(ItemID, QVUnitCount(-Count), Reason))
+	{
+		return false;
+	}
+	TMap<int32, int32>& UsedToday = GetGameData().ContentInfo_.Item_UsedToday;
+	if (!UsedToday.Contains(ItemID))
+	{
+		UsedToday.Add(ItemID, int32(FMath::Min<int64>(Count, std::numeric_limits<int32>::max())));
+	}
+	return true;
+}
+
+void UQVPlayerDataManager::Item_UseExpendable(int32 ItemID, int64 Count)
+{
+	if (ItemID == 0 || Count < 1)
+	{
+		return;
+	}
+	const FItemRow* Row = FindItemRow(ItemID);
+	if (!Row || Row->Category != EItemCategory::EXPENDABLE || !IsTimedBuff(Row->ExpendableType))
+	{
+		return;
+	}
+	// Hours per item times the items, in seconds; the integer product saturates rather than wraps.
+	int64 Seconds = 0;
+	if (__builtin_mul_overflow(int64(Row->nValue), Count, &Seconds) || __builtin_mul_overflow(Seconds, int64(3600), &Seconds))
+	{
+		Seconds = std::numeric_limits<int64>::max();
+	}
+	// One timer per buff type: items of one type extend it, whatever their size.
+	double& Remaining = GetGameData().ExpendableBuffInfo_.ActiveBuffs.FindOrAdd(Row->ExpendableType);
+	Remaining += double(Seconds);
+}
+
+FText UQVPlayerDataManager::Item_GetName(int32 ItemID) const
+{
+	return UStringMgr::Get_ItemTable_Name(ItemID);
+}

@@ -1,0 +1,143 @@
+// Stat training, player awakening and passive skills: the level caps, what a level gives, and the
+// awaken and passive getters over the sample tables.
+#include "PlayerDataTestFixture.h"
+
+#include "Ashenwarden/Table/TableManager.h"
+
+namespace
+{
+	using namespace AwPlayerDataTest;
+
+	class PlayerDataEnhanceTest : public PlayerDataTest
+	{
+	protected:
+		TArray<int32>& Levels() { return PlayerData->GetGameData().StatLevelInfo_.EnhanceLevel_; }
+		void SetLevel(EEnhanceLevel Kind, int32 Level) { Levels()[int32(Kind)] = Level; }
+	};
+
+	TEST_F(PlayerDataEnhanceTest, LevelIsClampedToTheCapAndStoredSo)
+	{
+		struct FCase { EEnhanceLevel Kind; int32 Stored; int32 Read; };
+		const FCase Cases[] = {
+			{EEnhanceLevel::CriticalChance_P, 400, 300},
+			{EEnhanceLevel::CriticalChance_P, 300, 300},
+			{EEnhanceLevel::MP, 5001, 5000},
+			{EEnhanceLevel::AttackPower, 100000, 100000},
+			{EEnhanceLevel::PenetrationDamage, 2500, 2000},
+			{EEnhanceLevel::SpecialHP_P, 29999, 29999},
+			{EEnhanceLevel::None, 7, 0},
+		};
+		for (const FCase& Case : Cases)
+		{
+			SetLevel(Case.Kind, Case.Stored);
+			EXPECT_EQ(PlayerData->Enhance_GetLevel(Case.Kind), Case.Read) << *EnumToString(Case.Kind);
+			EXPECT_EQ(Levels()[int32(Case.Kind)], Case.Read) << *EnumToString(Case.Kind);
+		}
+		// A short list from an old save reads as level 0.
+		Levels().SetNum(3);
+		EXPECT_EQ(PlayerData->Enhance_GetLevel(EEnhanceLevel::MP), 0);
+		EXPECT_EQ(PlayerData->Enhance_GetLevel(EEnhanceLevel::Max), 0);
+	}
+
+	TEST_F(PlayerDataEnhanceTest, ValueAtLevels)
+	{
+		struct FCase { EEnhanceLevel Kind; int32 Level; int32 Extra; int64 Value; };
+		const FCase Cases[] = {
+			{EEnhanceLevel::AttackPower, 99, 0, 200},      // x = 100, two digits
+			{EEnhanceLevel::AttackPower, 8, 0, 9},         // x = 9, at least 1
+			{EEnhanceLevel::MagicPower, 9, 0, 10},
+			{EEnhanceLevel::MagicPower, 998, 1, 3000},     // x = 1000
+			{EEnhanceLevel::AttackPower, 0, 0, 1},
+			{EEnhanceLevel::HP, 9, 0, 300},
+			{EEnhanceLevel::HP, 9, 1, 330},
+			{EEnhanceLevel::MP, 41, 0, 42},
+			{EEnhanceLevel::Armor, 0, 0, 1},
+			{EEnhanceLevel::PenetrationMagicResist, 10, 0, 11},
+			{EEnhanceLevel::HPRegen, 50, 0, 0},
+			{EEnhanceLevel::CriticalChance_P, 50, 0, 0},
+		};
+		for (const FCase& Case : Cases)
+		{
+			SetLevel(Case.Kind, Case.Level);
+			EXPECT_EQ(PlayerData->Enhance_GetValue(Case.Kind, Case.Extra), Case.Value)
+				<< *EnumToString(Case.Kind) << " at " << Case.Level << "+" << Case.Extra;
+		}
+	}
+
+	TEST_F(PlayerDataEnhanceTest, PercentAtLevelsInSinglePrecision)
+	{
+		struct FCase { EEnhanceLevel Kind; int32 Level; int32 Extra; float Percent; };
+		const FCase Cases[] = {
+			{EEnhanceLevel::CriticalChance_P, 9, 1, 10.0f * 0.001f},
+			{EEnhanceLevel::HPRegen, 3, 0, 3.0f * 0.1f},
+			{EEnhanceLevel::MPRegen, 7, 0, 7.0f * 0.005f},
+			{EEnhanceLevel::FatalDamage_P, 250, 0, 250.0f * 0.01f},
+			{EEnhanceLevel::FatalMagicPower_P, 12, 0, 12.0f * 0.01f},
+			{EEnhanceLevel::SuperCriticalChance_P, 300, 0, 300.0f * 0.001f},
+			{EEnhanceLevel::AttackPower, 100, 0, 0.0f},
+			{EEnhanceLevel::HP, 100, 0, 0.0f},
+		};
+		for (const FCase& Case : Cases)
+		{
+			SetLevel(Case.Kind, Case.Level);
+			EXPECT_EQ(PlayerData->Enhance_GetPercent(Case.Kind, Case.Extra), double(Case.Percent))
+				<< *EnumToString(Case.Kind) << " at " << Case.Level;
+		}
+		EXPECT_EQ(PlayerData->Enhance_GetPercent(EEnhanceLevel::CriticalChance_P, 0), double(9.0f * 0.001f));
+	}
+
+	// ---- Passive skills over the sample skills (2001 AttackPower_P, 2002 HP_P) -------------
+
+	class PlayerDataPassiveTest : public PlayerDataTest
+	{
+	protected:
+		void SetUp() override
+		{
+			PlayerDataTest::SetUp();
+			if (!UseSampleTables())
+			{
+				GTEST_SKIP();
+			}
+		}
+		void Learn(int32 SkillID, int32 Level, int32 AwakenLevel = 1)
+		{
+			FSkillInfo* Info = PlayerData->GetGameData().FindOrAddSkillInfo(SkillID);
+			Info->ID = SkillID;
+			Info->Level = Level;
+			Info->AwakenLevel = AwakenLevel;
+		}
+	};
+
+	TEST_F(PlayerDataPassiveTest, PercentFollowsThePassiveLevel)
+	{
+		ASSERT_EQ(UQVPlayerDataManager::PassiveSkill_GetSkillID(EPassiveSkill::HP_P), 2002);
+		EXPECT_EQ(PlayerData->PassiveSkill_GetPercent(EPassiveSkill::HP_P), 0.0);
+		Learn(2002, 4);
+		Learn(2001, 7);
+		EXPECT_EQ(PlayerData->PassiveSkill_GetLevel(EPassiveSkill::HP_P), 4);
+		EXPECT_EQ(PlayerData->PassiveSkill_GetPercent(EPassiveSkill::HP_P), double(4.0f * 2.5f * 0.01f));
+		EXPECT_NEAR(PlayerData->PassiveSkill_GetPercent(EPassiveSkill::HP_P), 0.1, 1e-7);
+		EXPECT_EQ(PlayerData->PassiveSkill_GetPercent(EPassiveSkill::AttackPower_P), double(7.0f * 1.0f * 0.01f));
+		// Kinds without a skill in the table give nothing.
+		EXPECT_EQ(UQVPlayerDataManager::PassiveSkill_GetSkillID(EPassiveSkill::Gold_P), 0);
+		EXPECT_EQ(PlayerData->PassiveSkill_GetPercent(EPassiveSkill::Gold_P), 0.0);
+		EXPECT_EQ(PlayerData->PassiveSkill_GetValue(EPassiveSkill::HP), 0);
+		EXPECT_EQ(PlayerData->PassiveSkill_GetValue(EPassiveSkill::HP_P), 0);
+	}
+
+	// ---- Player awakening ------------------------------------------------------------------
+
+	TEST_F(PlayerDataPassiveTest, AwakenStatSumsTheCurrentRow)
+	{
+		// The sample's level-2 row gives AttackPower_P 20 and HP_P 40.
+		ASSERT_NE(UTableManager::_Instance->AwakenInfo_Find(2), nullptr);
+		PlayerData->GetGameData().ContentInfo_.AwakenLevel = 2;
+		EXPECT_EQ(PlayerData->Awaken_GetStat(EAwaken_Stat::AttackPower_P), 20.0);
+		EXPECT_EQ(PlayerData->Awaken_GetStat(EAwaken_Stat::HP_P), 40.0);
+		EXPECT_EQ(PlayerData->Awaken_GetStat(EAwaken_Stat::MagicPower_P), 0.0);
+		PlayerData->GetGameData().ContentInfo_.AwakenLevel = 0;
+		EXPECT_EQ(PlayerData->Awaken_GetStat(EAwaken_Stat::AttackPower_P), 0.0);
+		PlayerData->GetGameData().ContentInfo_.AwakenLevel = -3;
+		EXPECT_EQ(PlayerData->Awaken_GetStat(EAwaken_Stat::HP_P), 0.0);
+	}
+}
