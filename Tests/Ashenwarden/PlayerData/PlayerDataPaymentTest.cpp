@@ -93,6 +93,8 @@ namespace
 		EXPECT_FALSE(PlayerData->Payment_BuyIf(DayGold, 3));
 		EXPECT_TRUE(PlayerData->Payment_BuyIfPossible(DayGold, 2));
 		EXPECT_EQ(Stored(EMoneyKind::GOLD), 20000);
+		// Two purchases, twice the contents.
+		EXPECT_EQ(Stored(EMoneyKind::GROWTH_STONE), 200);
 		EXPECT_EQ(Record().Store_GetBuyCounts(EDateKind::Day, DayGold), 2);
 		EXPECT_TRUE(Events.Contains(EMoneyKind::GOLD));
 	}
@@ -162,12 +164,25 @@ namespace
 	{
 		EXPECT_TRUE(PlayerData->Payment_BuyConfirmed(MonthlySapphire, 2));
 		EXPECT_EQ(Stored(EMoneyKind::MONTHLY_SAPPHIRE), 30);
+		// Twice the contents (300 each) and the first delivery once (100).
+		EXPECT_EQ(Stored(EMoneyKind::SAPPHIRE), 700);
 		EXPECT_EQ(PlayerData->RewardWaitPopup_, (TArray<ERewardPopup>{ERewardPopup::Monthly_Sapphire}));
 		EXPECT_EQ(PlayerData->RewardWaitDaysAwayPopup_, (TArray<int32>{30}));
 		const FMonthlyRewardInfo& Delivery = PlayerData->MonthlyRewardInfo_.FindChecked(ERewardPopup::Monthly_Sapphire);
 		EXPECT_EQ(Delivery.Items, (TArray<FItemCount>{FItemCount(6001, 100)}));
 		EXPECT_EQ(PlayerData->Payment_GetBuyState(MonthlySapphire), EBuyState::Have);
 		EXPECT_EQ(Stored(EMoneyKind::Won), 22000);
+	}
+
+	TEST_F(PaymentTest, ContentsTimesTheCountAreHeldInFull)
+	{
+		FChangedRow Row(DaySapphire);
+		Row->NeedCoinCount = 0;
+		Row->BuyItemIDs = {FBuyItemID(6001, MAX_int64)};
+		EXPECT_TRUE(PlayerData->Payment_BuyIfPossible(DaySapphire, 3));
+		FBigInteger Expected(MAX_int64);
+		Expected *= FBigInteger(3);
+		EXPECT_EQ(Money().MoneyKindCount_.FindChecked(EMoneyKind::SAPPHIRE), Expected);
 	}
 
 	TEST_F(PaymentTest, ARowWithANegativeAmountIsNeverSold)

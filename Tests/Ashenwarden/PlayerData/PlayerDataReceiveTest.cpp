@@ -76,6 +76,31 @@ namespace
 		EXPECT_EQ(OpenAll(), (TArray<ERewardPopup>{ERewardPopup::Offline, ERewardPopup::Daily, ERewardPopup::NewMember}));
 	}
 
+	TEST_F(ReceiveTest, RewardsAreGrantedInEitherAnswerOrder)
+	{
+		const TSharedPtr<FJsonObject> Attendance = Json(TEXT("{\"attendance_date\": 3, \"item_id\": 6001, \"item_count\": 50}"));
+		for (const bool bLogin : {true, false})
+		{
+			SCOPED_TRACE(bLogin ? "login" : "idle sync");
+			Money().MoneyKindCount_.Reset();
+			if (bLogin)
+			{
+				PlayerData->resp_DailyReward(0, Attendance, false);
+				AnswerOffline(30, TEXT("6001:10,6003:7"));
+			}
+			else
+			{
+				AnswerOffline(30, TEXT("6001:10,6003:7"));
+				PlayerData->resp_DailyReward(0, Attendance, true);
+			}
+			AnswerMonthly(ERewardPopup::Monthly_Dungeon, TEXT("{\"remaining_days\": \"3\", \"items\": \"6001:5\"}"));
+			// The attendance item is the server's to grant; the offline items and the delivery are granted here.
+			EXPECT_EQ(Stored(EMoneyKind::SAPPHIRE), 15);
+			EXPECT_EQ(Stored(EMoneyKind::ABRASIVE), 7);
+			EXPECT_EQ(Stored(EMoneyKind::MONTHLY_DUNGEON), 3);
+		}
+	}
+
 	TEST_F(ReceiveTest, EachKindWaitsOnceAndKeepsItsFirstDays)
 	{
 		AnswerOffline(30, TEXT("6001:10"));
@@ -89,6 +114,8 @@ namespace
 		EXPECT_EQ(PlayerData->OfflineRewardInfo_.RewardItems, (TArray<FItemCount>{FItemCount(6001, 20)}));
 		EXPECT_EQ(PlayerData->MonthlyRewardInfo_.FindChecked(ERewardPopup::Monthly_Buff).RemainingDays, 8);
 		EXPECT_EQ(Record().PlayerInfo_.SumOfflineRewardMinutes, 70);
+		// Both rewards were granted.
+		EXPECT_EQ(Stored(EMoneyKind::SAPPHIRE), 30);
 		// An open popup does not keep its kind from waiting again.
 		PlayerData->RewardPopupProcess(0.016f);
 		AnswerOffline(10);
