@@ -12,6 +12,7 @@
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Table/ProductInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/OutputDeviceFile.h"
@@ -321,6 +322,18 @@ int main(int argc, char** argv)
 		const FMoneyInfo& Money = PlayerData->GetGameData().PlayerInfo_.Money;
 		std::printf("  player:  %s record, level %lld, %d money kinds held\n",
 			PlayerData->IsBound() ? "client" : "no", static_cast<long long>(Money.Level), Money.MoneyKindCount_.Num());
+	}
+	if (const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get(); PlayerData && UTableManager::_Instance.Get())
+	{
+		const TMap<int32, FProductInfoRow>& Products = UTableManager::_Instance->ProductInfo_All();
+		int32 Buyable = 0;
+		for (const auto& Product : Products)
+		{
+			Buyable += PlayerData->Payment_GetBuyState(Product.Key) == EBuyState::Can ? 1 : 0;
+		}
+		std::printf("  store:   %d products, %d buyable now; %d limited-time offers open, %d reward popups waiting\n",
+			Products.Num(), Buyable, PlayerData->GetGameData().ContentInfo_.LimitedTimeProductOpen.Num(),
+			PlayerData->RewardWaitPopup_.Num());
 	}
 	std::printf("  frame:   %s\n", *Loop.DescribePhases());
 	std::printf("  running %lld frames of 1/60 s (%s)...\n", static_cast<long long>(Frames),

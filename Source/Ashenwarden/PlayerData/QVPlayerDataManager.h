@@ -317,7 +317,8 @@ public:
 	// Applies a purchase the server confirmed (the purchase answer) or the offline server's own:
 	// as Payment_BuyIfPossible, real-money products included.
 	bool Payment_BuyConfirmed(int32 ProductID, int32 N);
-	// The subscription popup of a product's money kind; None for any other kind.
+	// The subscription popup of a product's money kind; None for any other kind (with the
+	// subscription table, in QVPlayerDataManager_Receive.cpp).
 	static ERewardPopup Payment_DeliveryPopup(EMoneyKind MoneyKind);
 
 private:

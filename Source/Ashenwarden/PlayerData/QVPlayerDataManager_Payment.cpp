@@ -66,21 +66,6 @@ namespace
 	}
 }
 
-ERewardPopup UQVPlayerDataManager::Payment_DeliveryPopup(EMoneyKind MoneyKind)
-{
-	switch (MoneyKind)
-	{
-	case EMoneyKind::REMOVE_AD: return ERewardPopup::Monthly_RemoveAd;
-	case EMoneyKind::MONTHLY_SAPPHIRE: return ERewardPopup::Monthly_Sapphire;
-	case EMoneyKind::MONTHLY_DUNGEON: return ERewardPopup::Monthly_Dungeon;
-	case EMoneyKind::MONTHLY_BUFF: return ERewardPopup::Monthly_Buff;
-	case EMoneyKind::FREE7_SAPPHIRE: return ERewardPopup::Free7_Sapphire;
-	case EMoneyKind::FREE7_DUNGEON: return ERewardPopup::Free7_Dungeon;
-	case EMoneyKind::FREE7_BUFF: return ERewardPopup::Free7_Buff;
-	default: return ERewardPopup::None;
-	}
-}
-
 EBuyState UQVPlayerDataManager::Payment_GetBuyState(int32 ProductID) const
 {
 	const FProductInfoRow* Row = FindProduct(ProductID);

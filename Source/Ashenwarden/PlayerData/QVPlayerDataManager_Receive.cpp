@@ -155,10 +155,6 @@ namespace
 			UStringMgr::GetStringMenu(TEXT("Hour")), Minutes % 60, Minute);
 	}
 
-	bool IsSubscriptionKind(ERewardPopup Kind)
-	{
-		return Kind >= ERewardPopup::Monthly_Dungeon && Kind <= ERewardPopup::Free7_Buff;
-	}
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -191,34 +187,61 @@ const TCHAR* UQVPlayerDataManager::RewardPopup_ClassPath(ERewardPopup Kind)
 	}
 }
 
+namespace
+{
+	// The subscriptions with daily deliveries: the money kind that holds their days left, and the
+	// product whose buy count is cleared when the days run out.
+	struct FSubscription
+	{
+		ERewardPopup Kind;
+		EMoneyKind Days;
+		int32 ProductID;
+	};
+	constexpr FSubscription Subscriptions[] = {
+		{ERewardPopup::Monthly_Dungeon, EMoneyKind::MONTHLY_DUNGEON, 25011},
+		{ERewardPopup::Monthly_Sapphire, EMoneyKind::MONTHLY_SAPPHIRE, 25010},
+		{ERewardPopup::Monthly_RemoveAd, EMoneyKind::REMOVE_AD, 25012},
+		{ERewardPopup::Monthly_Buff, EMoneyKind::MONTHLY_BUFF, 25013},
+		{ERewardPopup::Free7_Dungeon, EMoneyKind::FREE7_DUNGEON, 25015},
+		{ERewardPopup::Free7_Sapphire, EMoneyKind::FREE7_SAPPHIRE, 25014},
+		{ERewardPopup::Free7_Buff, EMoneyKind::FREE7_BUFF, 25016},
+	};
+
+	const FSubscription* FindSubscription(ERewardPopup Kind)
+	{
+		for (const FSubscription& Subscription : Subscriptions)
+		{
+			if (Subscription.Kind == Kind)
+			{
+				return &Subscription;
+			}
+		}
+		return nullptr;
+	}
+}
+
 EMoneyKind UQVPlayerDataManager::RewardPopup_MoneyKind(ERewardPopup Kind)
 {
-	switch (Kind)
-	{
-	case ERewardPopup::Monthly_Dungeon: return EMoneyKind::MONTHLY_DUNGEON;
-	case ERewardPopup::Monthly_Sapphire: return EMoneyKind::MONTHLY_SAPPHIRE;
-	case ERewardPopup::Monthly_RemoveAd: return EMoneyKind::REMOVE_AD;
-	case ERewardPopup::Monthly_Buff: return EMoneyKind::MONTHLY_BUFF;
-	case ERewardPopup::Free7_Dungeon: return EMoneyKind::FREE7_DUNGEON;
-	case ERewardPopup::Free7_Sapphire: return EMoneyKind::FREE7_SAPPHIRE;
-	case ERewardPopup::Free7_Buff: return EMoneyKind::FREE7_BUFF;
-	default: return EMoneyKind::None;
-	}
+	const FSubscription* Subscription = FindSubscription(Kind);
+	return Subscription ? Subscription->Days : EMoneyKind::None;
 }
 
 int32 UQVPlayerDataManager::RewardPopup_ProductID(ERewardPopup Kind)
 {
-	switch (Kind)
+	const FSubscription* Subscription = FindSubscription(Kind);
+	return Subscription ? Subscription->ProductID : 0;
+}
+
+ERewardPopup UQVPlayerDataManager::Payment_DeliveryPopup(EMoneyKind MoneyKind)
+{
+	for (const FSubscription& Subscription : Subscriptions)
 	{
-	case ERewardPopup::Monthly_Dungeon: return 25011;
-	case ERewardPopup::Monthly_Sapphire: return 25010;
-	case ERewardPopup::Monthly_RemoveAd: return 25012;
-	case ERewardPopup::Monthly_Buff: return 25013;
-	case ERewardPopup::Free7_Dungeon: return 25015;
-	case ERewardPopup::Free7_Sapphire: return 25014;
-	case ERewardPopup::Free7_Buff: return 25016;
-	default: return 0;
+		if (Subscription.Days == MoneyKind)
+		{
+			return Subscription.Kind;
+		}
 	}
+	return ERewardPopup::None;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -311,12 +334,12 @@ void UQVPlayerDataManager::resp_MonthlyReward(int32 Result, const TSharedPtr<FJs
 
 void UQVPlayerDataManager::MonthlyReward_AddPopup(ERewardPopup Kind, const FMonthlyRewardInfo& Info)
 {
-	if (!IsSubscriptionKind(Kind))
+	const EMoneyKind Days = RewardPopup_MoneyKind(Kind);
+	if (Days == EMoneyKind::None)
 	{
 		return;
 	}
 	MonthlyRewardInfo_.Add(Kind, Info);
-	const EMoneyKind Days = RewardPopup_MoneyKind(Kind);
 	GetGameData().PlayerInfo_.Money.SetMoney(Days, QVUnitCount(Info.RemainingDays));
 	OnMoneyChanged.Broadcast(Days);
 	QueuePopup(*this, Kind, Info.RemainingDays);
