@@ -97,7 +97,7 @@ namespace
 			QVUnitCount Count = ReadCount(Parts[1].View(), Where);
 			if (Count.IsNegative())
 			{
-				UE_LOG(LogAshenwarden, Warning, TEXT("%s: negative count of item %lld skipped"), Where, ID);
+				UE_LOG(LogAshenwarden, Warning, TEXT("%s: negative count of item %d skipped"), Where, int32(ID));
 				continue;
 			}
 			Items.Add(FItemCount(int32(ID), Count));
