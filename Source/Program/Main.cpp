@@ -15,6 +15,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/ContentsControlTable.h"
 #include "Ashenwarden/Table/AssignmentsTable.h"
+#include "Ashenwarden/Table/ProductInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/OutputDeviceFile.h"
@@ -382,6 +383,18 @@ int main(int argc, char** argv)
 		{
 			std::printf("           (no such command)\n");
 		}
+	}
+	if (const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get(); PlayerData && UTableManager::_Instance.Get())
+	{
+		const TMap<int32, FProductInfoRow>& Products = UTableManager::_Instance->ProductInfo_All();
+		int32 Buyable = 0;
+		for (const auto& Product : Products)
+		{
+			Buyable += PlayerData->Payment_GetBuyState(Product.Key) == EBuyState::Can ? 1 : 0;
+		}
+		std::printf("  store:   %d products, %d buyable now; %d limited-time offers open, %d reward popups waiting\n",
+			Products.Num(), Buyable, PlayerData->GetGameData().ContentInfo_.LimitedTimeProductOpen.Num(),
+			PlayerData->RewardWaitPopup_.Num());
 	}
 	std::printf("  frame:   %s\n", *Loop.DescribePhases());
 	std::printf("  running %lld frames of 1/60 s (%s)...\n", static_cast<long long>(Frames),

@@ -420,3 +420,35 @@ AW_ENUM(ECommonErrCode, uint8,
 	AdLoadFail = 9,
 	Lock_OpenContent = 14,
 	Chance_Fail = 15)
+
+// The popups of rewards the player receives (offline time, attendance, the daily deliveries of the
+// subscriptions) and of a few other events, in the order the player data's popup queue knows them.
+AW_ENUM(ERewardPopup, uint8,
+	None,
+	Offline,
+	Daily,
+	NewMember,
+	Monthly_Dungeon,
+	Monthly_Sapphire,
+	Monthly_RemoveAd,
+	Monthly_Buff,
+	Free7_Dungeon,
+	Free7_Sapphire,
+	Free7_Buff,
+	RewardAcquisition,
+	Purchase,
+	Mail_Receive,
+	Ranking,
+	LimitedTimeProduct,
+	Ratings)
+
+// Whether a store product may be bought now: Can, over the limit of its period (Day, Week or Month),
+// or Have (bought for ever, or a subscription that is held). None: no such product.
+AW_ENUM(EBuyState, uint8,
+	None,
+	Can,
+	DayMaxOver,
+	WeekMaxOver,
+	MonthMaxOver,
+	Have,
+	MaxCount)

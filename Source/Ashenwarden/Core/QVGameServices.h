@@ -28,6 +28,9 @@ public:
 	// The culture the game shows; without the game instance, the engine's current culture.
 	virtual FString GetCurrentCulture() const;
 	virtual ESceneType GetCurSceneType() const { return ESceneType::Login; }
+	// The story stages are being played: the world's game mode is the battle game mode in its
+	// story-stage mode (not a content mode such as a raid or a dungeon).
+	virtual bool IsStoryStagePlaying() const { return false; }
 	// Interface (2D) sounds are muted (bulk upgrades mute them).
 	virtual bool IsSound2DMuted() const { return false; }
 	// The player's power-saving mode (the player data's flag).

@@ -3,6 +3,7 @@
 // calls are logged and nothing opens.
 #pragma once
 
+#include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Core/QVServices.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Delegate.h"
@@ -10,6 +11,23 @@
 #include "Engine/Text/Text.h"
 
 AW_ENUM(EMessageBoxType, uint8, NoButton, ConfirmButton, OkCancelButton, NetReConnectRestartButton, GameQuitButton)
+
+struct FItemCount;
+
+// What a reward popup is handed once it is made; the popup widgets implement the calls of their kind.
+class IQVRewardPopup
+{
+public:
+	virtual ~IQVRewardPopup() = default;
+	// The offline-reward popup: the time away as text, the stage that paid and the items.
+	virtual void SetRewardData(const FText& TimeText, const FText& StageName, const TArray<FItemCount>& Items) {}
+	// The attendance popups: the attendance day and its item.
+	virtual void SetDailyData(int32 AttendanceDate, const FItemCount& Item) {}
+	// The delivery result of a subscription: its kind, the days left and the items delivered.
+	virtual void SetResultData(ERewardPopup Kind, int32 RemainingDays, const TArray<FItemCount>& Items) {}
+	// The limited-time product popup: the offer shown.
+	virtual void SetLimitedTimeProduct(int32 ProductID) {}
+};
 
 class IQVUIServices
 {
@@ -30,6 +48,8 @@ public:
 	virtual bool OpenPopup_Ratings() { return false; }
 	// The main menu opens the power-saving screen; nothing without a main menu.
 	virtual void MainMenu_OpenPowerSavingMode() {}
+	// Makes and opens the popup of a widget class path; null when none could be made.
+	virtual IQVRewardPopup* CreatePopupByClass(const FString& ClassPath) { return nullptr; }
 };
 
 inline IQVUIServices& GetUIServices() { return TQVServices<IQVUIServices>::Get(); }

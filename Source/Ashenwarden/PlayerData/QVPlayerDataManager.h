@@ -46,6 +46,8 @@ class UData_LimitedTimeProduct;
 struct FContentsControlRow;
 struct FGuideQuestInfoRow;
 struct FRankingRow;
+class FJsonObject;
+struct FProductInfoRow;
 
 class UQVPlayerDataManager : public UObject, public FTickableGameObject
 {
@@ -493,9 +495,49 @@ public:
 	double PowerSavingCheckTime_ = 0.0;
 
 	// ---- Received rewards and their popups (QVPlayerDataManager_Receive.cpp) -------------------
+	// The server hands some rewards out unasked (the offline time, the daily and the new-member
+	// attendance, the daily deliveries of the subscriptions). Each answer is applied at once and
+	// remembered for its popup; one popup of each kind waits in a first-in first-out queue, and the
+	// tick opens the next, one at a time, only while the story stages are played. The answers are
+	// outside input: a missing field reads 0, a malformed or negative item entry is skipped, a count
+	// that is not a number reads 0, each with a warning. A popup the UI cannot make is dropped with
+	// a warning rather than held open, so it never blocks the queue or the automatic occupation.
 
-	// The reward-popup step of the tick.
+	// Result 0 and an object: the offline reward ("stage_id", "minutes", "offline_reward_items");
+	// under 5 minutes nothing changes. bAdvanceBuffs counts the buffs down by the time away.
+	void resp_OfflineReward(int32 Result, const TSharedPtr<FJsonObject>& Json, bool bAdvanceBuffs);
+	// Result 0 and an object: the day's reset (with bRefillTickets), then the attendance record
+	// ("attendance_date", "item_id", "item_count") for its popup; nothing is granted here.
+	void resp_DailyReward(int32 Result, const TSharedPtr<FJsonObject>& Json, bool bRefillTickets);
+	// Result 0 and an object: the new-member attendance record for its popup.
+	void resp_NewMember(int32 Result, const TSharedPtr<FJsonObject>& Json);
+	// Result 0 and an object: one delivery of a subscription ("remaining_days", "items").
+	void resp_MonthlyReward(int32 Result, const TSharedPtr<FJsonObject>& Json, ERewardPopup Kind);
+	// Stores a delivery of a subscription kind (Monthly_Dungeon to Free7_Buff; others change
+	// nothing), sets its money kind to the days left, queues its popup and grants its items; when no
+	// days are left the money kind goes to 0 and its product may be bought again.
+	void MonthlyReward_AddPopup(ERewardPopup Kind, const FMonthlyRewardInfo& Info);
+	// Queues the limited-time product popup.
+	void resp_LimitedTimeProduct();
+	// The reward-popup step of the tick: opens the next waiting popup when none is open.
 	void RewardPopupProcess(float DeltaTime);
+	// The popup of that kind closed (nothing when another kind is open).
+	void CloseRewardPopup(ERewardPopup Kind);
+	// A Daily or NewMember popup waits or is open (the automatic occupation holds back).
+	bool HaveRewardPopup() const;
+	// The widget class path of a popup kind; null for the kinds that open nothing.
+	static const TCHAR* RewardPopup_ClassPath(ERewardPopup Kind);
+	// The money kind that holds the days left of a subscription kind, and the product whose buy
+	// count its end clears; None and 0 outside Monthly_Dungeon to Free7_Buff.
+	static EMoneyKind RewardPopup_MoneyKind(ERewardPopup Kind);
+	static int32 RewardPopup_ProductID(ERewardPopup Kind);
+
+	// The waiting popups (each kind at most once) with the days each shows, and the open one.
+	TArray<ERewardPopup> RewardWaitPopup_;
+	TArray<int32> RewardWaitDaysAwayPopup_;
+	ERewardPopup RewardOpenPopup_ = ERewardPopup::None;
+	// The last delivery of each subscription kind.
+	TMap<ERewardPopup, FMonthlyRewardInfo> MonthlyRewardInfo_;
 
 	// ---- Stat-training costs (QVPlayerDataManager_UpgradeCost.cpp) -----------------------------
 
@@ -635,9 +677,63 @@ public:
 	bool CraftItem(int32 RecipeID);
 
 	// ---- Limited-time products (QVPlayerDataManager_LimitedTimeProduct.cpp) --------------------
+	// An offer opens for its hours when the player reaches its threshold; one offer of a kind is
+	// open at a time, later ones wait in the reserve list until it is bought or runs out. An offer
+	// whose end time is now is closed.
 
-	// Offers the limited-time products that the reached value of the kind opens.
-	void LimitedTimeProduct_CheckAfterEnable(ELimitedTimeProductKind Kind, int32 Value);
+	// Opens the offer whose threshold the value of the kind has reached: the last row before the
+	// first threshold above the value. False when the value is below the first threshold. A value
+	// at or above the last threshold opens nothing (the last row only bounds the one before it).
+	bool LimitedTimeProduct_CheckAfterEnable(ELimitedTimeProductKind Kind, int32 Value);
+	// Opens the offer and the offers of its kind skipped since the last one (each with this
+	// offer's hours), or reserves it while an offer of its kind is open. True when any opened.
+	bool LimitedTimeProduct_Enable(int32 ProductID);
+	// True when the offer has to wait (and is now in the reserve list).
+	bool LimitedTimeProduct_CheckOrAddReserved(int32 ProductID);
+	// Closes the bought offer (0: none) and the expired ones, opens what waited for them and makes
+	// the view entries of the open offers. False without a record.
+	bool LimitedTimeProduct_RemoveAfterCheck(int32 BoughtID);
+	// Adds the view entry of an offer when it has none.
+	void LimitedTimeProduct_DataAdd(int32 ProductID);
+	// The offers the list and the popup show, by product id.
+	const TArray<int32>& LimitedTimeProduct_DataGetAll() const { return LimitedTimeProductShown_; }
+	// The end time of an offer that opens now for the hours: now plus the hours in ticks, rounded.
+	static FDateTime LimitedTimeProduct_EndTime(const FDateTime& Now, int32 Hours);
+
+	// Offers were opened: the limited-time product list refreshes.
+	TMulticastDelegate<void()> OnLimitedTimeProductOpened;
+	// The view entries: the offers shown, in the order they were listed.
+	TArray<int32> LimitedTimeProductShown_;
+
+	// ---- Payments (QVPlayerDataManager_Payment.cpp) --------------------------------------------
+	// Whether a store product may be bought, its price taken, its contents handed out and the
+	// purchase counted against its limit. Products priced in real money (Won) are granted only
+	// through Payment_BuyConfirmed: the purchase answer the server verified, or the offline server.
+
+	// The buy state of a product (None for an unknown one).
+	EBuyState Payment_GetBuyState(int32 ProductID) const;
+	// Sets the product's buy count of its period to 0; false for an unknown product.
+	bool Payment_ResetBuyState(int32 ProductID) const;
+	// Whether N (at least 1) purchases may be made now: the state is Can and the price can be paid.
+	// Nothing is spent.
+	bool Payment_BuyIf(int32 ProductID, int32 N);
+	// Buys N of a product paid in game money or by an ad, as the store does on the client: false,
+	// changing nothing, for a real-money product or when it may not be bought.
+	bool Payment_BuyIfPossible(int32 ProductID, int32 N);
+	// Applies a purchase the server confirmed (the purchase answer) or the offline server's own:
+	// as Payment_BuyIfPossible, real-money products included.
+	bool Payment_BuyConfirmed(int32 ProductID, int32 N);
+	// The subscription popup of a product's money kind; None for any other kind (with the
+	// subscription table, in QVPlayerDataManager_Receive.cpp).
+	static ERewardPopup Payment_DeliveryPopup(EMoneyKind MoneyKind);
+
+private:
+	// Takes the price of N purchases, hands out the contents and counts them; false with nothing
+	// changed for a row that cannot be paid or holds a negative price or count.
+	bool Payment(const FProductInfoRow* Row, int32 N);
+	bool Payment_Buy(int32 ProductID, int32 N, bool bConfirmed);
+
+public:
 
 	// ---- Stat training (QVPlayerDataManager_Enhance.cpp) ----------------------------------------
 

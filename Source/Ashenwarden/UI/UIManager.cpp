@@ -54,9 +54,17 @@ void UUIManager::Net_MessageBoxButtonTextOverwrite(const FText& Caption)
 	}
 }
 
+IQVRewardPopup* UUIManager::CreatePopupByClass(const FString& ClassPath)
+{
+	RequestedPopups.Add(ClassPath);
+	UE_LOG(LogAshenwarden, Log, TEXT("Popup %s: no widget to make"), *ClassPath);
+	return nullptr;
+}
+
 void UUIManager::ClearRecords()
 {
 	Toasts.Empty();
+	RequestedPopups.Empty();
 	NetMessageBox = FNetMessageBox();
 	NetMessageBoxOpenCount = 0;
 }

@@ -38,6 +38,8 @@ public:
 	void OpenNet_MessageBox(EMessageBoxType Type, const FText& Text, const FSimpleDelegate& FirstAction, const FSimpleDelegate& SecondAction) override;
 	// Replaces the confirm caption of the open network message box.
 	void Net_MessageBoxButtonTextOverwrite(const FText& Caption) override;
+	// No popup widgets are made yet: the class path is recorded and the answer is null.
+	IQVRewardPopup* CreatePopupByClass(const FString& ClassPath) override;
 
 	// ---- What the player sees ----------------------------------------------------------------
 
@@ -58,6 +60,8 @@ public:
 	};
 
 	const TArray<FToast>& GetToasts() const { return Toasts; }
+	// The class paths of the popups asked for, in order.
+	const TArray<FString>& GetRequestedPopups() const { return RequestedPopups; }
 	const FNetMessageBox& GetNetMessageBox() const { return NetMessageBox; }
 	// How often the network message box was opened.
 	int32 GetNetMessageBoxOpenCount() const { return NetMessageBoxOpenCount; }
@@ -69,6 +73,7 @@ public:
 
 private:
 	TArray<FToast> Toasts;
+	TArray<FString> RequestedPopups;
 	FNetMessageBox NetMessageBox;
 	int32 NetMessageBoxOpenCount = 0;
 };

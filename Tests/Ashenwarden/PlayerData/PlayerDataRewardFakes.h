@@ -1,0 +1,108 @@
+// Stand-ins for the game and the UI that the reward popups, payments and limited-time offers ask:
+// a game clock and story-stage switch the test sets, and a UI that makes (or refuses to make)
+// popups and records what each was handed.
+#pragma once
+
+#include "PlayerDataTestFixture.h"
+
+#include "Ashenwarden/Core/QVGameServices.h"
+#include "Ashenwarden/Core/QVUIServices.h"
+#include "Ashenwarden/Core/QVUnitCount.h"
+#include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/Table/ProductInfoTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Json/JsonObjectConverter.h"
+#include "Engine/Json/JsonSerializer.h"
+
+namespace AwPlayerDataTest
+{
+	class FFakeGame : public IQVGameServices
+	{
+	public:
+		bool bStoryStage = true;
+		FDateTime Now = FDateTime(2024, 5, 1, 12, 0, 0);
+		FDateTime GetServerTime() const override { return Now; }
+		bool IsStoryStagePlaying() const override { return bStoryStage; }
+	};
+
+	class FFakePopup : public IQVRewardPopup
+	{
+	public:
+		FString TimeText;
+		FString StageName;
+		TArray<FItemCount> Items;
+		int32 AttendanceDate = 0;
+		FItemCount Item;
+		ERewardPopup ResultKind = ERewardPopup::None;
+		int32 RemainingDays = 0;
+		int32 ProductID = 0;
+
+		void SetRewardData(const FText& InTime, const FText& InStage, const TArray<FItemCount>& InItems) override
+		{
+			TimeText = InTime.ToString();
+			StageName = InStage.ToString();
+			Items = InItems;
+		}
+		void SetDailyData(int32 Date, const FItemCount& InItem) override
+		{
+			AttendanceDate = Date;
+			Item = InItem;
+		}
+		void SetResultData(ERewardPopup Kind, int32 Days, const TArray<FItemCount>& InItems) override
+		{
+			ResultKind = Kind;
+			RemainingDays = Days;
+			Items = InItems;
+		}
+		void SetLimitedTimeProduct(int32 ID) override { ProductID = ID; }
+	};
+
+	class FFakeUI : public IQVUIServices
+	{
+	public:
+		// False: no popup can be made (as headless).
+		bool bMakePopups = true;
+		TArray<FString> Made;
+		FFakePopup Popup;
+		TArray<FString> Messages;
+
+		IQVRewardPopup* CreatePopupByClass(const FString& ClassPath) override
+		{
+			Made.Add(ClassPath);
+			if (!bMakePopups)
+			{
+				return nullptr;
+			}
+			Popup = FFakePopup();
+			return &Popup;
+		}
+		void OpenPopupMessage(const FText& Text, int32) override { Messages.Add(Text.ToString()); }
+	};
+
+	// The player-data test with the fakes installed and the sample tables.
+	class RewardTest : public PlayerDataTest
+	{
+	protected:
+		FFakeGame Game;
+		FFakeUI UI;
+		TScopedQVServices<IQVGameServices> GameScope{Game};
+		TScopedQVServices<IQVUIServices> UIScope{UI};
+
+		void SetUp() override
+		{
+			PlayerDataTest::SetUp();
+			UseSampleTables();
+		}
+
+		static TSharedPtr<FJsonObject> Json(const FString& Text)
+		{
+			TSharedPtr<FJsonObject> Object;
+			FJsonSerializer::DeserializeObject(Text, Object);
+			return Object;
+		}
+
+		FGameData& Record() { return PlayerData->GetGameData(); }
+		// The whole record as text, to see that nothing in it changed.
+		FString RecordText() { return FJsonSerializer::ToCondensedString(FJsonObjectConverter::StructToJsonObject(Record())); }
+	};
+}
