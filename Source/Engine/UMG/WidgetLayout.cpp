@@ -571,17 +571,27 @@ void FWidgetLayouts::Reset()
 	Registry().ByClass.Empty();
 }
 
-bool FWidgetLayouts::ParseLayoutText(const FString& BlueprintPath, const FString& Text, FString& OutError)
+UClass* FWidgetLayouts::ParseLayoutText(const FString& BlueprintPath, const FString& Text, bool bKeep, FString& OutError)
 {
 	TSharedPtr<FJsonObject> Json;
 	FString ParseError;
 	if (!FJsonSerializer::DeserializeObject(Text, Json, &ParseError) || !Json)
 	{
 		OutError = FString::Printf("not a JSON object (%s)", *ParseError);
-		return false;
+		return nullptr;
 	}
-	FLayout Layout;
-	return ParseLayout(BlueprintPath, *Json, false, Layout, OutError);
+	TSharedPtr<FLayout> Layout = MakeShared<FLayout>();
+	if (!ParseLayout(BlueprintPath, *Json, bKeep, *Layout, OutError) || !bKeep)
+	{
+		return nullptr;
+	}
+	FRegistry& R = Registry();
+	TSharedPtr<FEntry> Entry = MakeShared<FEntry>();
+	Entry->Class = BlueprintClassFor(BlueprintPath, Layout->NativeClass);
+	Entry->Layout = Layout;
+	R.ByPath.Add(UClass::NormalizeAssetPath(BlueprintPath), Entry);
+	R.ByClass.Add(Entry->Class, Layout);
+	return Entry->Class;
 }
 
 bool FWidgetLayouts::BuildTree(UUserWidget* Widget, FString& OutError)

@@ -49,7 +49,9 @@ public:
 	// False with the reason; the caller reports it.
 	static bool BuildTree(UUserWidget* Widget, FString& OutError);
 
-	// Parses a layout text as the file of BlueprintPath would be; for the fuzzer and tests. The
-	// layout is kept for the path when bKeep is set.
-	static bool ParseLayoutText(const FString& BlueprintPath, const FString& Text, FString& OutError);
+	// Reads a layout text as the file of BlueprintPath would be (for the fuzzer and tests). With
+	// bKeep the layout becomes the path's, replacing what was read before, and its class is
+	// returned; without, the text is only checked (nested paths are taken as plain user widgets)
+	// and the answer is null either way.
+	static UClass* ParseLayoutText(const FString& BlueprintPath, const FString& Text, bool bKeep, FString& OutError);
 };
