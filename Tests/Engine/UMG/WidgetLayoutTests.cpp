@@ -124,6 +124,11 @@ TEST_F(FWidgetLayoutTest, TravelRemovesViewportWidgetsAndFreesWorldWidgets)
 	UUserWidget* InWorld = CreateWidget<UUMGTestChild>(World, UUMGTestChild::StaticClass(), FName("InWorld"));
 	UUserWidget* ForInstance = CreateWidget<UUMGTestChild>(Harness.GetGameInstance(), UUMGTestChild::StaticClass(), FName("ForInstance"));
 	UUMGTestSticky* Sticky = CreateWidget<UUMGTestSticky>(Harness.GetGameInstance(), UUMGTestSticky::StaticClass(), FName("Sticky"));
+	APlayerController* Player = World->GetFirstPlayerController();
+	ASSERT_NE(Player, nullptr);
+	UUserWidget* ForPlayer = CreateWidget<UUMGTestChild>(Player, UUMGTestChild::StaticClass(), FName("ForPlayer"));
+	EXPECT_EQ(ForPlayer->GetOwningPlayer(), Player);
+	TWeakObjectPtr<UUserWidget> WeakPlayer(ForPlayer);
 	TWeakObjectPtr<UUserWidget> WeakWorld(InWorld);
 	TWeakObjectPtr<UUserWidget> WeakInstance(ForInstance);
 	InWorld->AddToViewport(1);
@@ -133,6 +138,7 @@ TEST_F(FWidgetLayoutTest, TravelRemovesViewportWidgetsAndFreesWorldWidgets)
 	Harness.RunFrames(2);
 	EXPECT_FALSE(WeakWorld.IsValid());
 	ASSERT_TRUE(WeakInstance.IsValid());
+	EXPECT_TRUE(WeakPlayer.IsValid()) << "a player's widget lives with the game instance";
 	EXPECT_FALSE(ForInstance->IsInViewport());
 	EXPECT_TRUE(Sticky->IsInViewport()) << "a widget that refuses to leave stays";
 	EXPECT_EQ(FWidgetViewport::Get().Num(), 1);
