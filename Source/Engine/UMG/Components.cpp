@@ -92,57 +92,46 @@ void UCanvasPanel::ArrangeChildren(const FGeometry& MyGeometry)
 
 // ---- Boxes and overlays -------------------------------------------------------------------------
 
-FVector2D UVerticalBox::ComputeDesiredSize() const
+namespace
 {
-	FVector2D Out(0.0, 0.0);
-	for (UWidget* Child : GetAllChildren())
+	// A box stacks its children along one axis: the sum along it, the largest across.
+	FVector2D StackDesired(const UPanelWidget& Box, bool bVertical)
 	{
-		if (Takes(Child))
+		FVector2D Out(0.0, 0.0);
+		for (UWidget* Child : Box.GetAllChildren())
 		{
-			const FVector2D D = PaddedDesired(Child);
-			Out.X = std::max(Out.X, D.X);
-			Out.Y += D.Y;
+			if (Takes(Child))
+			{
+				const FVector2D D = PaddedDesired(Child);
+				const double Along = bVertical ? D.Y : D.X;
+				const double Across = bVertical ? D.X : D.Y;
+				(bVertical ? Out.Y : Out.X) += Along;
+				double& Max = bVertical ? Out.X : Out.Y;
+				Max = std::max(Max, Across);
+			}
+		}
+		return Out;
+	}
+
+	void StackArrange(const UPanelWidget& Box, const FGeometry& MyGeometry, bool bVertical)
+	{
+		double At = 0.0;
+		for (UWidget* Child : Box.GetAllChildren())
+		{
+			const FVector2D D = Takes(Child) ? PaddedDesired(Child) : FVector2D(0.0, 0.0);
+			const double Along = bVertical ? D.Y : D.X;
+			const FVector2D Offset = bVertical ? FVector2D(0.0, At) : FVector2D(At, 0.0);
+			const FVector2D Room = bVertical ? FVector2D(MyGeometry.LocalSize.X, Along) : FVector2D(Along, MyGeometry.LocalSize.Y);
+			ArrangeAligned(Child, MyGeometry, Offset, Room, Cast<UBoxSlotBase>(Child->Slot.Get()));
+			At += Along;
 		}
 	}
-	return Out;
 }
 
-void UVerticalBox::ArrangeChildren(const FGeometry& MyGeometry)
-{
-	double Y = 0.0;
-	for (UWidget* Child : GetAllChildren())
-	{
-		const double H = Takes(Child) ? PaddedDesired(Child).Y : 0.0;
-		ArrangeAligned(Child, MyGeometry, FVector2D(0.0, Y), FVector2D(MyGeometry.LocalSize.X, H), Cast<UBoxSlotBase>(Child->Slot.Get()));
-		Y += H;
-	}
-}
-
-FVector2D UHorizontalBox::ComputeDesiredSize() const
-{
-	FVector2D Out(0.0, 0.0);
-	for (UWidget* Child : GetAllChildren())
-	{
-		if (Takes(Child))
-		{
-			const FVector2D D = PaddedDesired(Child);
-			Out.X += D.X;
-			Out.Y = std::max(Out.Y, D.Y);
-		}
-	}
-	return Out;
-}
-
-void UHorizontalBox::ArrangeChildren(const FGeometry& MyGeometry)
-{
-	double X = 0.0;
-	for (UWidget* Child : GetAllChildren())
-	{
-		const double W = Takes(Child) ? PaddedDesired(Child).X : 0.0;
-		ArrangeAligned(Child, MyGeometry, FVector2D(X, 0.0), FVector2D(W, MyGeometry.LocalSize.Y), Cast<UBoxSlotBase>(Child->Slot.Get()));
-		X += W;
-	}
-}
+FVector2D UVerticalBox::ComputeDesiredSize() const { return StackDesired(*this, true); }
+void UVerticalBox::ArrangeChildren(const FGeometry& MyGeometry) { StackArrange(*this, MyGeometry, true); }
+FVector2D UHorizontalBox::ComputeDesiredSize() const { return StackDesired(*this, false); }
+void UHorizontalBox::ArrangeChildren(const FGeometry& MyGeometry) { StackArrange(*this, MyGeometry, false); }
 
 FVector2D UOverlay::ComputeDesiredSize() const
 {

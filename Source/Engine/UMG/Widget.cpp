@@ -69,31 +69,34 @@ bool UWidget::IsInViewportTree() const
 	return Root && Root->IsViewportRoot();
 }
 
-bool UWidget::IsShownInViewport() const
+namespace
 {
-	const UWidget* W = this;
-	for (;;)
+	// Walks from the widget to the root of its tree: false as soon as Stop says so for an ancestor
+	// (or the widget is on a switcher's inactive page); else whether the root is in the viewport.
+	template <typename FStop>
+	bool WalkToViewport(const UWidget* Widget, FStop&& Stop)
 	{
-		if (!W->IsVisible())
+		const UWidget* W = Widget;
+		while (UWidget* Up = W->GetLogicalParent())
 		{
-			return false;
-		}
-		UWidget* Up = W->GetLogicalParent();
-		if (!Up)
-		{
-			break;
-		}
-		if (const UWidgetSwitcher* Switcher = Cast<UWidgetSwitcher>(Up))
-		{
-			if (Switcher->GetActiveWidget() != W)
+			if (Stop(Up))
 			{
 				return false;
 			}
+			if (const UWidgetSwitcher* Switcher = Cast<UWidgetSwitcher>(Up); Switcher && Switcher->GetActiveWidget() != W)
+			{
+				return false;
+			}
+			W = Up;
 		}
-		W = Up;
+		const UUserWidget* Root = Cast<UUserWidget>(W);
+		return Root && Root->IsViewportRoot();
 	}
-	const UUserWidget* Root = Cast<UUserWidget>(W);
-	return Root && Root->IsViewportRoot();
+}
+
+bool UWidget::IsShownInViewport() const
+{
+	return IsVisible() && WalkToViewport(this, [](const UWidget* Up) { return !Up->IsVisible(); });
 }
 
 bool UWidget::CanTakeInput() const
@@ -102,33 +105,10 @@ bool UWidget::CanTakeInput() const
 	{
 		return false;
 	}
-	const UWidget* W = this;
-	while (UWidget* Up = W->GetLogicalParent())
-	{
-		if (!Up->bIsEnabled)
-		{
-			return false;
-		}
-		switch (Up->Visibility)
-		{
-		case ESlateVisibility::Collapsed:
-		case ESlateVisibility::Hidden:
-		case ESlateVisibility::HitTestInvisible:
-			return false;
-		default:
-			break;
-		}
-		if (const UWidgetSwitcher* Switcher = Cast<UWidgetSwitcher>(Up))
-		{
-			if (Switcher->GetActiveWidget() != W)
-			{
-				return false;
-			}
-		}
-		W = Up;
-	}
-	const UUserWidget* Root = Cast<UUserWidget>(W);
-	return Root && Root->IsViewportRoot();
+	return WalkToViewport(this, [](const UWidget* Up) {
+		return !Up->GetIsEnabled() || Up->GetVisibility() == ESlateVisibility::Collapsed || Up->GetVisibility() == ESlateVisibility::Hidden ||
+			Up->GetVisibility() == ESlateVisibility::HitTestInvisible;
+	});
 }
 
 APlayerController* UWidget::GetOwningPlayer() const

@@ -21,7 +21,6 @@ namespace
 	};
 }
 
-struct FWidgetLayouts::FLayout;
 
 namespace
 {
