@@ -209,16 +209,18 @@ namespace
 		}
 	}
 
-	void MeasureTree(UWidget* Widget)
+	// The widgets laid out inside a widget: a panel's own children (every page of a switcher, so
+	// that pages keep their sizes) or a user widget's root.
+	template <typename FFn>
+	void ForEachLayoutChild(UWidget* Widget, FFn&& Fn)
 	{
-		// A panel's own children, every page of a switcher included, so that pages keep sizes.
 		if (UPanelWidget* Panel = Cast<UPanelWidget>(Widget))
 		{
 			for (int32 Index = 0; Index < Panel->GetChildrenCount(); ++Index)
 			{
 				if (UWidget* Child = Panel->GetChildAt(Index))
 				{
-					MeasureTree(Child);
+					Fn(Child);
 				}
 			}
 		}
@@ -226,32 +228,21 @@ namespace
 		{
 			if (UWidget* Root = User->GetRootWidget())
 			{
-				MeasureTree(Root);
+				Fn(Root);
 			}
 		}
+	}
+
+	void MeasureTree(UWidget* Widget)
+	{
+		ForEachLayoutChild(Widget, [](UWidget* Child) { MeasureTree(Child); });
 		Widget->SetLayoutResult(Widget->GetVisibility() == ESlateVisibility::Collapsed ? FVector2D(0.0, 0.0) : Widget->ComputeDesiredSize());
 	}
 
 	void ArrangeTree(UWidget* Widget)
 	{
 		Widget->ArrangeChildren(Widget->GetCachedGeometry());
-		if (UPanelWidget* Panel = Cast<UPanelWidget>(Widget))
-		{
-			for (int32 Index = 0; Index < Panel->GetChildrenCount(); ++Index)
-			{
-				if (UWidget* Child = Panel->GetChildAt(Index))
-				{
-					ArrangeTree(Child);
-				}
-			}
-		}
-		else if (UUserWidget* User = Cast<UUserWidget>(Widget))
-		{
-			if (UWidget* Root = User->GetRootWidget())
-			{
-				ArrangeTree(Root);
-			}
-		}
+		ForEachLayoutChild(Widget, [](UWidget* Child) { ArrangeTree(Child); });
 	}
 }
 
@@ -335,17 +326,7 @@ namespace
 		const FGeometry& G = Widget->GetCachedGeometry();
 		Line += FString::Printf(" [%g,%g %gx%g]\n", G.AbsolutePosition.X, G.AbsolutePosition.Y, G.LocalSize.X, G.LocalSize.Y);
 		Out += Line;
-		if (const UPanelWidget* Panel = Cast<UPanelWidget>(Widget))
-		{
-			for (int32 Index = 0; Index < Panel->GetChildrenCount(); ++Index)
-			{
-				DumpWidget(Panel->GetChildAt(Index), Depth + 1, Out);
-			}
-		}
-		else if (const UUserWidget* User = Cast<UUserWidget>(Widget))
-		{
-			DumpWidget(User->GetRootWidget(), Depth + 1, Out);
-		}
+		ForEachLayoutChild(const_cast<UWidget*>(Widget), [&](UWidget* Child) { DumpWidget(Child, Depth + 1, Out); });
 	}
 
 	bool Matches(const UUserWidget* Widget, const FString& Filter)
