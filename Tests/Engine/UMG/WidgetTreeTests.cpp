@@ -253,3 +253,34 @@ TEST_F(FWidgetTreeTest, DumpShowsTheViewportAndTheTrees)
 	EXPECT_TRUE(One.Contains("UMGTestPopup Popup")) << *One;
 	EXPECT_FALSE(One.Contains("UMGTestChild Other")) << *One;
 }
+
+TEST_F(FWidgetTreeTest, LayoutsDeeperOrLargerThanTheBoundsAreRefused)
+{
+	const struct
+	{
+		int32 Depth;
+		int32 Breadth;
+		const char* Expected;
+	} Cases[] = {{FWidgetLayouts::MaxDepth, 1, ""}, {FWidgetLayouts::MaxDepth + 1, 1, "deeper than"}, {2, FWidgetLayouts::MaxNodes + 1, "more than"}};
+	for (const auto& Case : Cases)
+	{
+		FString Text = "{\"Root\": ";
+		for (int32 Level = 1; Level < Case.Depth; ++Level)
+		{
+			Text += "{\"Type\": \"Overlay\", \"Children\": [";
+		}
+		for (int32 Index = 0; Index < Case.Breadth; ++Index)
+		{
+			Text += Index == 0 ? "{\"Type\": \"Image\"}" : ", {\"Type\": \"Image\"}";
+		}
+		for (int32 Level = 1; Level < Case.Depth; ++Level)
+		{
+			Text += "]}";
+		}
+		Text += "}";
+		FString Error;
+		EXPECT_EQ(FWidgetLayouts::ParseLayoutText("/Game/UI/Test/WL_Deep.WL_Deep_C", Text, false, Error), nullptr);
+		EXPECT_EQ(Error.IsEmpty(), *Case.Expected == 0) << *Error;
+		EXPECT_TRUE(*Case.Expected == 0 || Error.Contains(Case.Expected)) << *Error;
+	}
+}
