@@ -9,7 +9,11 @@
 //   5. The world: world time += dt x dilation, then actors and their components tick.
 //   6. The game instance's timer manager.
 //   7. Tickable objects, in registration order.
-//   8. The UI pass: the phase owner set for it (widget ticks, tweens, animations, layout).
+//   8. The UI pass: the phase owner set for it, the widget layer (FWidgetViewport, Engine/UMG),
+//      which runs, in this order: pressed buttons that lost their input get OnReleased; NativeTick
+//      of the shown user widgets (viewport roots by z-order then insertion, each tree depth first,
+//      parents first); tweens (UBUITween) with their completions; the widget animations of the
+//      widgets just ticked; the layout pass (desired sizes bottom up, then geometry top down).
 //   9. End of frame: free destroyed objects, run a pending level change, device clock += dt.
 // After a phase's own work, the hooks registered for it run in registration order.
 //

@@ -1,0 +1,341 @@
+#include "Engine/UMG/Components.h"
+
+#include <algorithm>
+
+#include "Engine/UMG/WidgetViewport.h"
+
+namespace
+{
+	bool Takes(const UWidget* Child) { return Child && Child->GetVisibility() != ESlateVisibility::Collapsed; }
+
+	FGeometry ChildGeometry(const FGeometry& Parent, const FVector2D& Offset, const FVector2D& Size)
+	{
+		FGeometry G;
+		G.LocalSize = Size;
+		G.Scale = Parent.Scale;
+		G.AbsolutePosition = Parent.LocalToAbsolute(Offset);
+		return G;
+	}
+
+	// Places a child within the box [Offset, Offset + Room] by the slot's alignment and padding.
+	void ArrangeAligned(UWidget* Child, const FGeometry& Parent, FVector2D Offset, FVector2D Room, const UBoxSlotBase* BoxSlot)
+	{
+		FMargin Pad = BoxSlot ? BoxSlot->Padding : FMargin();
+		Offset += FVector2D(Pad.Left, Pad.Top);
+		Room = FVector2D(std::max(0.0, Room.X - Pad.Left - Pad.Right), std::max(0.0, Room.Y - Pad.Top - Pad.Bottom));
+		const FVector2D Desired = Child->GetDesiredSize();
+		FVector2D Size = Room;
+		FVector2D Pos = Offset;
+		if (BoxSlot)
+		{
+			switch (BoxSlot->HorizontalAlignment)
+			{
+			case EHorizontalAlignment::HAlign_Left: Size.X = std::min(Desired.X, Room.X); break;
+			case EHorizontalAlignment::HAlign_Center: Size.X = std::min(Desired.X, Room.X); Pos.X += (Room.X - Size.X) / 2; break;
+			case EHorizontalAlignment::HAlign_Right: Size.X = std::min(Desired.X, Room.X); Pos.X += Room.X - Size.X; break;
+			default: break;
+			}
+			switch (BoxSlot->VerticalAlignment)
+			{
+			case EVerticalAlignment::VAlign_Top: Size.Y = std::min(Desired.Y, Room.Y); break;
+			case EVerticalAlignment::VAlign_Center: Size.Y = std::min(Desired.Y, Room.Y); Pos.Y += (Room.Y - Size.Y) / 2; break;
+			case EVerticalAlignment::VAlign_Bottom: Size.Y = std::min(Desired.Y, Room.Y); Pos.Y += Room.Y - Size.Y; break;
+			default: break;
+			}
+		}
+		Child->SetGeometryResult(ChildGeometry(Parent, Pos, Size));
+	}
+
+	FVector2D PaddedDesired(const UWidget* Child)
+	{
+		const UBoxSlotBase* S = Cast<UBoxSlotBase>(Child->Slot.Get());
+		const FVector2D Pad = S ? S->Padding.GetDesiredSize() : FVector2D(0.0, 0.0);
+		return Child->GetDesiredSize() + Pad;
+	}
+}
+
+// ---- Canvas -------------------------------------------------------------------------------------
+
+FVector2D UCanvasPanel::ComputeDesiredSize() const
+{
+	FVector2D Out(0.0, 0.0);
+	for (const TObjectPtr<UPanelSlot>& S : Slots)
+	{
+		const UCanvasPanelSlot* C = Cast<UCanvasPanelSlot>(S.Get());
+		const UWidget* Child = C ? C->Content.Get() : nullptr;
+		if (!Takes(Child))
+		{
+			continue;
+		}
+		const FVector2D Size = C->bAutoSize ? Child->GetDesiredSize() : C->Size;
+		Out.X = std::max(Out.X, C->Position.X + Size.X);
+		Out.Y = std::max(Out.Y, C->Position.Y + Size.Y);
+	}
+	return Out;
+}
+
+void UCanvasPanel::ArrangeChildren(const FGeometry& MyGeometry)
+{
+	for (const TObjectPtr<UPanelSlot>& S : Slots)
+	{
+		UCanvasPanelSlot* C = Cast<UCanvasPanelSlot>(S.Get());
+		UWidget* Child = C ? C->Content.Get() : nullptr;
+		if (!Child)
+		{
+			continue;
+		}
+		const FVector2D Size = C->bAutoSize ? Child->GetDesiredSize() : C->Size;
+		const FVector2D Pos = C->Position - Size * C->Alignment;
+		Child->SetGeometryResult(ChildGeometry(MyGeometry, Pos, Size));
+	}
+}
+
+// ---- Boxes and overlays -------------------------------------------------------------------------
+
+namespace
+{
+	// A box stacks its children along one axis: the sum along it, the largest across.
+	FVector2D StackDesired(const UPanelWidget& Box, bool bVertical)
+	{
+		FVector2D Out(0.0, 0.0);
+		for (UWidget* Child : Box.GetAllChildren())
+		{
+			if (Takes(Child))
+			{
+				const FVector2D D = PaddedDesired(Child);
+				const double Along = bVertical ? D.Y : D.X;
+				const double Across = bVertical ? D.X : D.Y;
+				(bVertical ? Out.Y : Out.X) += Along;
+				double& Max = bVertical ? Out.X : Out.Y;
+				Max = std::max(Max, Across);
+			}
+		}
+		return Out;
+	}
+
+	void StackArrange(const UPanelWidget& Box, const FGeometry& MyGeometry, bool bVertical)
+	{
+		double At = 0.0;
+		for (UWidget* Child : Box.GetAllChildren())
+		{
+			const FVector2D D = Takes(Child) ? PaddedDesired(Child) : FVector2D(0.0, 0.0);
+			const double Along = bVertical ? D.Y : D.X;
+			const FVector2D Offset = bVertical ? FVector2D(0.0, At) : FVector2D(At, 0.0);
+			const FVector2D Room = bVertical ? FVector2D(MyGeometry.LocalSize.X, Along) : FVector2D(Along, MyGeometry.LocalSize.Y);
+			ArrangeAligned(Child, MyGeometry, Offset, Room, Cast<UBoxSlotBase>(Child->Slot.Get()));
+			At += Along;
+		}
+	}
+}
+
+FVector2D UVerticalBox::ComputeDesiredSize() const { return StackDesired(*this, true); }
+void UVerticalBox::ArrangeChildren(const FGeometry& MyGeometry) { StackArrange(*this, MyGeometry, true); }
+FVector2D UHorizontalBox::ComputeDesiredSize() const { return StackDesired(*this, false); }
+void UHorizontalBox::ArrangeChildren(const FGeometry& MyGeometry) { StackArrange(*this, MyGeometry, false); }
+
+FVector2D UOverlay::ComputeDesiredSize() const
+{
+	FVector2D Out(0.0, 0.0);
+	for (UWidget* Child : GetAllChildren())
+	{
+		if (Takes(Child))
+		{
+			const FVector2D D = PaddedDesired(Child);
+			Out.X = std::max(Out.X, D.X);
+			Out.Y = std::max(Out.Y, D.Y);
+		}
+	}
+	return Out;
+}
+
+void UOverlay::ArrangeChildren(const FGeometry& MyGeometry)
+{
+	for (UWidget* Child : GetAllChildren())
+	{
+		ArrangeAligned(Child, MyGeometry, FVector2D(0.0, 0.0), MyGeometry.LocalSize, Cast<UBoxSlotBase>(Child->Slot.Get()));
+	}
+}
+
+// ---- Switcher -----------------------------------------------------------------------------------
+
+void UWidgetSwitcher::SetActiveWidgetIndex(int32 Index)
+{
+	ActiveWidgetIndex = Index;
+	FWidgetViewport::Get().ReleaseLostCaptures();
+}
+
+int32 UWidgetSwitcher::GetActiveWidgetIndex() const
+{
+	const int32 Num = GetChildrenCount();
+	return Num == 0 ? 0 : std::clamp(ActiveWidgetIndex, 0, Num - 1);
+}
+
+void UWidgetSwitcher::SetActiveWidget(UWidget* Widget)
+{
+	const int32 Index = GetChildIndex(Widget);
+	if (Index != INDEX_NONE)
+	{
+		SetActiveWidgetIndex(Index);
+	}
+}
+
+FVector2D UWidgetSwitcher::ComputeDesiredSize() const
+{
+	const UWidget* Active = GetActiveWidget();
+	return Takes(Active) ? PaddedDesired(Active) : FVector2D(0.0, 0.0);
+}
+
+void UWidgetSwitcher::ArrangeChildren(const FGeometry& MyGeometry)
+{
+	if (UWidget* Active = GetActiveWidget())
+	{
+		ArrangeAligned(Active, MyGeometry, FVector2D(0.0, 0.0), MyGeometry.LocalSize, Cast<UBoxSlotBase>(Active->Slot.Get()));
+	}
+}
+
+FString UWidgetSwitcher::DescribeForDump() const
+{
+	return FString::Printf("page %d of %d", GetActiveWidgetIndex(), GetChildrenCount());
+}
+
+// ---- Leaves -------------------------------------------------------------------------------------
+
+FVector2D UTextBlock::ComputeDesiredSize() const
+{
+	const int32 Units = Text.ToString().Utf16Len();
+	if (Units == 0)
+	{
+		return FVector2D(0.0, 0.0);
+	}
+	const double Size = std::max(0, Font.Size);
+	return FVector2D(Units * Size * 0.5, Size);
+}
+
+FString UTextBlock::DescribeForDump() const
+{
+	return FString::Printf("\"%s\"", *Text.ToString().Replace("\n", "\\n"));
+}
+
+FString UProgressBar::DescribeForDump() const
+{
+	return FString::Printf("%g%%", double(Percent) * 100.0);
+}
+
+FVector2D UContentPanelBase::ComputeDesiredSize() const
+{
+	const UWidget* Child = GetContent();
+	const FVector2D Inner = Takes(Child) ? Child->GetDesiredSize() : FVector2D(0.0, 0.0);
+	return Inner + Padding.GetDesiredSize();
+}
+
+void UContentPanelBase::ArrangeChildren(const FGeometry& MyGeometry)
+{
+	if (UWidget* Child = GetContent())
+	{
+		const FVector2D Room(std::max(0.0, MyGeometry.LocalSize.X - Padding.Left - Padding.Right),
+			std::max(0.0, MyGeometry.LocalSize.Y - Padding.Top - Padding.Bottom));
+		ArrangeAligned(Child, MyGeometry, FVector2D(Padding.Left, Padding.Top), Room, Cast<UBoxSlotBase>(Child->Slot.Get()));
+	}
+}
+
+// ---- Button -------------------------------------------------------------------------------------
+
+bool UButton::Press()
+{
+	if (bPressed || !CanTakeInput())
+	{
+		return false;
+	}
+	bPressed = true;
+	FWidgetViewport::Get().AddPressedButton(this);
+	OnPressed.Broadcast();
+	return true;
+}
+
+bool UButton::Release(bool bOverButton)
+{
+	if (!bPressed)
+	{
+		return false;
+	}
+	bPressed = false;
+	FWidgetViewport::Get().RemovePressedButton(this);
+	const bool bClick = bOverButton && CanTakeInput();
+	OnReleased.Broadcast();
+	if (bClick && IsValid(this))
+	{
+		OnClicked.Broadcast();
+	}
+	return true;
+}
+
+bool UButton::Click()
+{
+	return Press() && Release(true);
+}
+
+void UButton::Hover()
+{
+	if (!bHovered && CanTakeInput())
+	{
+		bHovered = true;
+		OnHovered.Broadcast();
+	}
+}
+
+void UButton::Unhover()
+{
+	if (bHovered)
+	{
+		bHovered = false;
+		OnUnhovered.Broadcast();
+	}
+}
+
+bool UButton::ReleaseIfCaptureLost()
+{
+	if (!bPressed || CanTakeInput())
+	{
+		return false;
+	}
+	return Release(false);
+}
+
+void UButton::SetVisibility(ESlateVisibility InVisibility)
+{
+	Super::SetVisibility(InVisibility);
+	ReleaseIfCaptureLost();
+}
+
+void UButton::SetIsEnabled(bool bInIsEnabled)
+{
+	Super::SetIsEnabled(bInIsEnabled);
+	ReleaseIfCaptureLost();
+}
+
+void UButton::RemoveFromParent()
+{
+	Super::RemoveFromParent();
+	ReleaseIfCaptureLost();
+}
+
+FString UButton::DescribeForDump() const
+{
+	return bPressed ? FString("pressed") : FString();
+}
+
+bool UCheckBox::Toggle()
+{
+	if (!CanTakeInput())
+	{
+		return false;
+	}
+	CheckedState = IsChecked() ? ECheckBoxState::Unchecked : ECheckBoxState::Checked;
+	OnCheckStateChanged.Broadcast(IsChecked());
+	return true;
+}
+
+FString UCheckBox::DescribeForDump() const
+{
+	return IsChecked() ? FString("checked") : FString("unchecked");
+}

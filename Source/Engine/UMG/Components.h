@@ -1,0 +1,335 @@
+// The engine's stock widgets: panels (canvas, vertical and horizontal box, overlay, switcher) and
+// the leaf widgets (text, image, button, border, check box, progress bar).
+//
+// Desired sizes are deterministic and need no font: a text is (UTF-16 length x font size x 0.5,
+// font size) and zero when empty; an image is its brush's image size; a box adds its children
+// along its axis and takes the largest across; an overlay, switcher (its active page) and canvas
+// take the largest child (the canvas at slot position plus size); content widgets add their padding.
+#pragma once
+
+#include "Engine/Text/Text.h"
+#include "Engine/UMG/Widget.h"
+
+AW_ENUM(EHorizontalAlignment, uint8, HAlign_Fill, HAlign_Left, HAlign_Center, HAlign_Right)
+AW_ENUM(EVerticalAlignment, uint8, VAlign_Fill, VAlign_Top, VAlign_Center, VAlign_Bottom)
+AW_ENUM(ECheckBoxState, uint8, Unchecked, Checked, Undetermined)
+
+struct FSlateFontInfo
+{
+	int32 Size = 24;
+	FName TypefaceFontName;
+	AW_REFLECT(Size, TypefaceFontName)
+};
+
+struct FSlateBrush
+{
+	FVector2D ImageSize = FVector2D(32.0, 32.0);
+	FLinearColor TintColor = FLinearColor::White;
+	// The asset path of the resource (texture, sprite, material), as set.
+	FString ResourcePath;
+	AW_REFLECT(ImageSize, TintColor, ResourcePath)
+	UPROPERTY() TWeakObjectPtr<UObject> ResourceObject;
+	void SetResourceObject(UObject* InObject) { ResourceObject = InObject; }
+	UObject* GetResourceObject() const { return ResourceObject.Get(); }
+};
+
+// ---- Panels ---------------------------------------------------------------------------------
+
+class UCanvasPanelSlot : public UPanelSlot
+{
+	AW_CLASS(UCanvasPanelSlot, UPanelSlot)
+
+public:
+	FVector2D Position = FVector2D(0.0, 0.0);
+	FVector2D Size = FVector2D(100.0, 30.0);
+	FVector2D Alignment = FVector2D(0.0, 0.0);
+	bool bAutoSize = false;
+	int32 ZOrder = 0;
+	AW_REFLECT(Position, Size, Alignment, bAutoSize, ZOrder)
+
+	void SetPosition(FVector2D InPosition) { Position = InPosition; }
+	FVector2D GetPosition() const { return Position; }
+	void SetSize(FVector2D InSize) { Size = InSize; }
+	FVector2D GetSize() const { return Size; }
+	void SetAlignment(FVector2D InAlignment) { Alignment = InAlignment; }
+	void SetAutoSize(bool bInAutoSize) { bAutoSize = bInAutoSize; }
+	bool GetAutoSize() const { return bAutoSize; }
+	void SetZOrder(int32 InZOrder) { ZOrder = InZOrder; }
+	int32 GetZOrder() const { return ZOrder; }
+};
+
+class UCanvasPanel : public UPanelWidget
+{
+	AW_CLASS(UCanvasPanel, UPanelWidget)
+
+public:
+	UCanvasPanelSlot* AddChildToCanvas(UWidget* Content) { return Cast<UCanvasPanelSlot>(AddChild(Content)); }
+	FVector2D ComputeDesiredSize() const override;
+	void ArrangeChildren(const FGeometry& MyGeometry) override;
+
+	UClass* GetSlotClass() const override { return UCanvasPanelSlot::StaticClass(); }
+};
+
+// The slot of boxes and overlays: padding and alignment.
+class UBoxSlotBase : public UPanelSlot
+{
+	AW_CLASS(UBoxSlotBase, UPanelSlot)
+
+public:
+	FMargin Padding;
+	EHorizontalAlignment HorizontalAlignment = EHorizontalAlignment::HAlign_Fill;
+	EVerticalAlignment VerticalAlignment = EVerticalAlignment::VAlign_Fill;
+	AW_REFLECT(Padding, HorizontalAlignment, VerticalAlignment)
+
+	void SetPadding(const FMargin& InPadding) { Padding = InPadding; }
+	void SetHorizontalAlignment(EHorizontalAlignment In) { HorizontalAlignment = In; }
+	void SetVerticalAlignment(EVerticalAlignment In) { VerticalAlignment = In; }
+};
+
+class UVerticalBoxSlot : public UBoxSlotBase
+{
+	AW_CLASS(UVerticalBoxSlot, UBoxSlotBase)
+};
+class UHorizontalBoxSlot : public UBoxSlotBase
+{
+	AW_CLASS(UHorizontalBoxSlot, UBoxSlotBase)
+};
+class UOverlaySlot : public UBoxSlotBase
+{
+	AW_CLASS(UOverlaySlot, UBoxSlotBase)
+};
+class UWidgetSwitcherSlot : public UBoxSlotBase
+{
+	AW_CLASS(UWidgetSwitcherSlot, UBoxSlotBase)
+};
+class UContentSlot : public UBoxSlotBase
+{
+	AW_CLASS(UContentSlot, UBoxSlotBase)
+};
+
+class UVerticalBox : public UPanelWidget
+{
+	AW_CLASS(UVerticalBox, UPanelWidget)
+
+public:
+	UVerticalBoxSlot* AddChildToVerticalBox(UWidget* Content) { return Cast<UVerticalBoxSlot>(AddChild(Content)); }
+	FVector2D ComputeDesiredSize() const override;
+	void ArrangeChildren(const FGeometry& MyGeometry) override;
+
+	UClass* GetSlotClass() const override { return UVerticalBoxSlot::StaticClass(); }
+};
+
+class UHorizontalBox : public UPanelWidget
+{
+	AW_CLASS(UHorizontalBox, UPanelWidget)
+
+public:
+	UHorizontalBoxSlot* AddChildToHorizontalBox(UWidget* Content) { return Cast<UHorizontalBoxSlot>(AddChild(Content)); }
+	FVector2D ComputeDesiredSize() const override;
+	void ArrangeChildren(const FGeometry& MyGeometry) override;
+
+	UClass* GetSlotClass() const override { return UHorizontalBoxSlot::StaticClass(); }
+};
+
+class UOverlay : public UPanelWidget
+{
+	AW_CLASS(UOverlay, UPanelWidget)
+
+public:
+	UOverlaySlot* AddChildToOverlay(UWidget* Content) { return Cast<UOverlaySlot>(AddChild(Content)); }
+	FVector2D ComputeDesiredSize() const override;
+	void ArrangeChildren(const FGeometry& MyGeometry) override;
+
+	UClass* GetSlotClass() const override { return UOverlaySlot::StaticClass(); }
+};
+
+// Shows one child (the active page); the others are laid out but neither shown nor ticked.
+class UWidgetSwitcher : public UPanelWidget
+{
+	AW_CLASS(UWidgetSwitcher, UPanelWidget)
+
+public:
+	int32 ActiveWidgetIndex = 0;
+	AW_REFLECT_DERIVED(UWidget, ActiveWidgetIndex)
+
+	// Clamped to the pages there are.
+	void SetActiveWidgetIndex(int32 Index);
+	int32 GetActiveWidgetIndex() const;
+	void SetActiveWidget(UWidget* Widget);
+	UWidget* GetActiveWidget() const { return GetChildAt(GetActiveWidgetIndex()); }
+	int32 GetNumWidgets() const { return GetChildrenCount(); }
+	UWidget* GetWidgetAtIndex(int32 Index) const { return GetChildAt(Index); }
+
+	// Only the active page is walked (ticked, laid out, dumped as shown).
+	int32 GetNumTreeChildren() const override { return GetChildrenCount() > 0 ? 1 : 0; }
+	UWidget* GetTreeChild(int32 Index) const override { return GetActiveWidget(); }
+	FVector2D ComputeDesiredSize() const override;
+	void ArrangeChildren(const FGeometry& MyGeometry) override;
+	FString DescribeForDump() const override;
+
+	UClass* GetSlotClass() const override { return UWidgetSwitcherSlot::StaticClass(); }
+};
+
+// ---- Leaf and content widgets ---------------------------------------------------------------
+
+class UTextBlock : public UWidget
+{
+	AW_CLASS(UTextBlock, UWidget)
+
+public:
+	FText Text;
+	FLinearColor ColorAndOpacity = FLinearColor::White;
+	FSlateFontInfo Font;
+	AW_REFLECT_DERIVED(UWidget, Text, ColorAndOpacity, Font)
+
+	virtual void SetText(FText InText) { Text = MoveTemp(InText); }
+	FText GetText() const { return Text; }
+	void SetColorAndOpacity(FLinearColor InColor) { ColorAndOpacity = InColor; }
+	void SetFont(const FSlateFontInfo& InFont) { Font = InFont; }
+	const FSlateFontInfo& GetFont() const { return Font; }
+
+	FLinearColor GetTweenColor() const override { return ColorAndOpacity; }
+	void SetTweenColor(const FLinearColor& Color) override { ColorAndOpacity = Color; }
+	FVector2D ComputeDesiredSize() const override;
+	FString DescribeForDump() const override;
+};
+
+class UImage : public UWidget
+{
+	AW_CLASS(UImage, UWidget)
+
+public:
+	FSlateBrush Brush;
+	FLinearColor ColorAndOpacity = FLinearColor::White;
+	AW_REFLECT_DERIVED(UWidget, Brush, ColorAndOpacity)
+
+	void SetBrush(const FSlateBrush& InBrush) { Brush = InBrush; }
+	void SetBrushResourceObject(UObject* Resource) { Brush.SetResourceObject(Resource); }
+	void SetBrushSize(FVector2D Size) { Brush.ImageSize = Size; }
+	void SetDesiredSizeOverride(FVector2D Size) { Brush.ImageSize = Size; }
+	void SetColorAndOpacity(FLinearColor InColor) { ColorAndOpacity = InColor; }
+	void SetOpacity(float Opacity) { ColorAndOpacity.A = Opacity; }
+
+	FLinearColor GetTweenColor() const override { return ColorAndOpacity; }
+	void SetTweenColor(const FLinearColor& Color) override { ColorAndOpacity = Color; }
+	FVector2D ComputeDesiredSize() const override { return Brush.ImageSize; }
+};
+
+class UProgressBar : public UWidget
+{
+	AW_CLASS(UProgressBar, UWidget)
+
+public:
+	float Percent = 0.f;
+	FLinearColor FillColorAndOpacity = FLinearColor::White;
+	AW_REFLECT_DERIVED(UWidget, Percent, FillColorAndOpacity)
+
+	void SetPercent(float InPercent) { Percent = InPercent; }
+	float GetPercent() const { return Percent; }
+	void SetFillColorAndOpacity(FLinearColor InColor) { FillColorAndOpacity = InColor; }
+	FString DescribeForDump() const override;
+};
+
+// Content widgets lay out their one child inside their padding.
+class UContentPanelBase : public UContentWidget
+{
+	AW_CLASS(UContentPanelBase, UContentWidget)
+
+public:
+	FMargin Padding;
+	AW_REFLECT_DERIVED(UWidget, Padding)
+
+	void SetPadding(const FMargin& InPadding) { Padding = InPadding; }
+	FVector2D ComputeDesiredSize() const override;
+	void ArrangeChildren(const FGeometry& MyGeometry) override;
+
+	UClass* GetSlotClass() const override { return UContentSlot::StaticClass(); }
+};
+
+class UBorder : public UContentPanelBase
+{
+	AW_CLASS(UBorder, UContentPanelBase)
+
+public:
+	FLinearColor BrushColor = FLinearColor::White;
+	FLinearColor ContentColorAndOpacity = FLinearColor::White;
+	AW_REFLECT_DERIVED(UContentPanelBase, BrushColor, ContentColorAndOpacity)
+
+	void SetBrushColor(FLinearColor InColor) { BrushColor = InColor; }
+	void SetContentColorAndOpacity(FLinearColor InColor) { ContentColorAndOpacity = InColor; }
+	FLinearColor GetTweenColor() const override { return BrushColor; }
+	void SetTweenColor(const FLinearColor& Color) override { BrushColor = Color; }
+};
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnButtonClickedEvent);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnButtonPressedEvent);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnButtonReleasedEvent);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnButtonHoverEvent);
+
+// A button. Input comes by widget: Press, then Release over the button or elsewhere. A release
+// raises OnReleased, then OnClicked when it happened over the button. A pressed button that stops
+// taking input (hidden, disabled, removed, its tree left the viewport) gets OnReleased without a
+// click, at once or at the next UI pass at the latest.
+class UButton : public UContentPanelBase
+{
+	AW_CLASS(UButton, UContentPanelBase)
+
+public:
+	FLinearColor BackgroundColor = FLinearColor::White;
+	AW_REFLECT_DERIVED(UContentPanelBase, BackgroundColor)
+
+	FOnButtonClickedEvent OnClicked;
+	FOnButtonPressedEvent OnPressed;
+	FOnButtonReleasedEvent OnReleased;
+	FOnButtonHoverEvent OnHovered;
+	FOnButtonHoverEvent OnUnhovered;
+
+	void SetBackgroundColor(FLinearColor InColor) { BackgroundColor = InColor; }
+	bool IsPressed() const { return bPressed; }
+	bool IsHovered() const { return bHovered; }
+
+	// Input by widget. Press and Click do nothing (false) for a button that takes no input now.
+	bool Press();
+	// Ends a press: OnReleased, then OnClicked when bOverButton. False when it was not pressed.
+	bool Release(bool bOverButton = true);
+	// Press and release over the button.
+	bool Click();
+	void Hover();
+	void Unhover();
+	// Ends the press without a click when the button no longer takes input; true when it did.
+	bool ReleaseIfCaptureLost();
+
+	void SetVisibility(ESlateVisibility InVisibility) override;
+	void SetIsEnabled(bool bInIsEnabled) override;
+	void RemoveFromParent() override;
+	FLinearColor GetTweenColor() const override { return BackgroundColor; }
+	void SetTweenColor(const FLinearColor& Color) override { BackgroundColor = Color; }
+	FString DescribeForDump() const override;
+
+private:
+	bool bPressed = false;
+	bool bHovered = false;
+};
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnCheckBoxComponentStateChanged, bool, bIsChecked);
+
+// A check box: SetIsChecked and SetCheckedState raise nothing; a user Toggle raises
+// OnCheckStateChanged.
+class UCheckBox : public UContentPanelBase
+{
+	AW_CLASS(UCheckBox, UContentPanelBase)
+
+public:
+	ECheckBoxState CheckedState = ECheckBoxState::Unchecked;
+	AW_REFLECT_DERIVED(UContentPanelBase, CheckedState)
+
+	FOnCheckBoxComponentStateChanged OnCheckStateChanged;
+
+	bool IsChecked() const { return CheckedState == ECheckBoxState::Checked; }
+	ECheckBoxState GetCheckedState() const { return CheckedState; }
+	void SetIsChecked(bool bChecked) { CheckedState = bChecked ? ECheckBoxState::Checked : ECheckBoxState::Unchecked; }
+	void SetCheckedState(ECheckBoxState InState) { CheckedState = InState; }
+	// A user's tap: flips the state and raises OnCheckStateChanged; false when it takes no input.
+	bool Toggle();
+	FString DescribeForDump() const override;
+};

@@ -1,0 +1,409 @@
+#include "Engine/UMG/WidgetViewport.h"
+
+#include <algorithm>
+
+#include "Engine/Config/ConsoleManager.h"
+#include "Engine/Framework/CoreUObjectDelegates.h"
+#include "Engine/Framework/GameInstance.h"
+#include "Engine/Framework/GameViewportClient.h"
+#include "Engine/UMG/BUITween.h"
+
+FWidgetViewport& FWidgetViewport::Get()
+{
+	static FWidgetViewport Viewport;
+	return Viewport;
+}
+
+bool FWidgetViewport::Add(UUserWidget* Widget, int32 ZOrder)
+{
+	if (!IsValid(Widget) || Contains(Widget))
+	{
+		return false;
+	}
+	FEntry Entry;
+	Entry.Widget = Widget;
+	Entry.ZOrder = ZOrder;
+	Entry.Sequence = NextSequence++;
+	// After every entry of a lower or equal z-order.
+	int32 At = Entries.Num();
+	while (At > 0 && Entries[At - 1].ZOrder > ZOrder)
+	{
+		--At;
+	}
+	Entries.Insert(Entry, At);
+	return true;
+}
+
+bool FWidgetViewport::Remove(UUserWidget* Widget)
+{
+	for (int32 Index = 0; Index < Entries.Num(); ++Index)
+	{
+		if (Entries[Index].Widget.Get(true) == Widget)
+		{
+			Entries.RemoveAt(Index);
+			return true;
+		}
+	}
+	return false;
+}
+
+bool FWidgetViewport::Contains(const UUserWidget* Widget) const
+{
+	return GetZOrder(Widget) != INDEX_NONE || (Widget && Widget->IsViewportRoot() && IsValid(Widget));
+}
+
+int32 FWidgetViewport::GetZOrder(const UUserWidget* Widget) const
+{
+	for (const FEntry& Entry : Entries)
+	{
+		if (Widget && Entry.Widget.Get() == Widget)
+		{
+			return Entry.ZOrder;
+		}
+	}
+	return INDEX_NONE;
+}
+
+void FWidgetViewport::Prune()
+{
+	for (int32 Index = Entries.Num() - 1; Index >= 0; --Index)
+	{
+		if (!Entries[Index].Widget.Get())
+		{
+			Entries.RemoveAt(Index);
+		}
+	}
+}
+
+TArray<FWidgetViewport::FEntry> FWidgetViewport::GetEntries() const
+{
+	TArray<FEntry> Out;
+	for (const FEntry& Entry : Entries)
+	{
+		if (Entry.Widget.Get())
+		{
+			Out.Add(Entry);
+		}
+	}
+	return Out;
+}
+
+int32 FWidgetViewport::Num() const
+{
+	return GetEntries().Num();
+}
+
+void FWidgetViewport::RemoveAllForTravel()
+{
+	const TArray<FEntry> Snapshot = GetEntries();
+	for (const FEntry& Entry : Snapshot)
+	{
+		if (UUserWidget* Widget = Entry.Widget.Get())
+		{
+			Widget->RemoveFromParent();
+		}
+	}
+	Prune();
+}
+
+void FWidgetViewport::Reset()
+{
+	for (const FEntry& Entry : Entries)
+	{
+		if (UUserWidget* Widget = Entry.Widget.Get(true))
+		{
+			Widget->SetViewportEntered(false);
+		}
+	}
+	Entries.Empty();
+	PressedButtons.Empty();
+	TickedThisPass.Empty();
+}
+
+FVector2D FWidgetViewport::GetViewportSize() const
+{
+	FVector2D Size(1080.0, 1920.0);
+	float Scale = GetDPIScale();
+	if (FEngineLoop* Loop = FEngineLoop::Get())
+	{
+		UGameInstance* Instance = Loop->GetGameInstance();
+		if (UGameViewportClient* Client = Instance ? Instance->GetGameViewportClient() : nullptr)
+		{
+			Size = FVector2D(Client->ViewportSize.X, Client->ViewportSize.Y);
+		}
+	}
+	return Scale > 0.f ? Size / double(Scale) : Size;
+}
+
+float FWidgetViewport::GetDPIScale() const
+{
+	if (FEngineLoop* Loop = FEngineLoop::Get())
+	{
+		UGameInstance* Instance = Loop->GetGameInstance();
+		if (UGameViewportClient* Client = Instance ? Instance->GetGameViewportClient() : nullptr)
+		{
+			return Client->DPIScale > 0.f ? Client->DPIScale : 1.f;
+		}
+	}
+	return 1.f;
+}
+
+FGeometry FWidgetViewport::GetViewportGeometry() const
+{
+	FGeometry G;
+	G.LocalSize = GetViewportSize();
+	G.Scale = GetDPIScale();
+	return G;
+}
+
+// ---- Input --------------------------------------------------------------------------------------
+
+void FWidgetViewport::AddPressedButton(UButton* Button)
+{
+	PressedButtons.AddUnique(Button);
+}
+
+void FWidgetViewport::RemovePressedButton(UButton* Button)
+{
+	PressedButtons.Remove(Button);
+}
+
+void FWidgetViewport::ReleaseLostCaptures()
+{
+	if (PressedButtons.IsEmpty())
+	{
+		return;
+	}
+	const TArray<TWeakObjectPtr<UButton>> Snapshot = PressedButtons;
+	for (const TWeakObjectPtr<UButton>& Weak : Snapshot)
+	{
+		if (UButton* Button = Weak.Get())
+		{
+			Button->ReleaseIfCaptureLost();
+		}
+		else
+		{
+			PressedButtons.Remove(Weak);
+		}
+	}
+}
+
+// ---- The UI pass --------------------------------------------------------------------------------
+
+namespace
+{
+	void CollectTicks(UWidget* Widget, TArray<TWeakObjectPtr<UUserWidget>>& Out)
+	{
+		if (!Widget || !Widget->IsVisible())
+		{
+			return;
+		}
+		if (UUserWidget* User = Cast<UUserWidget>(Widget))
+		{
+			Out.Add(User);
+		}
+		const int32 Num = Widget->GetNumTreeChildren();
+		for (int32 Index = 0; Index < Num; ++Index)
+		{
+			CollectTicks(Widget->GetTreeChild(Index), Out);
+		}
+	}
+
+	// The widgets laid out inside a widget: a panel's own children (every page of a switcher, so
+	// that pages keep their sizes) or a user widget's root.
+	template <typename FFn>
+	void ForEachLayoutChild(UWidget* Widget, FFn&& Fn)
+	{
+		if (UPanelWidget* Panel = Cast<UPanelWidget>(Widget))
+		{
+			for (int32 Index = 0; Index < Panel->GetChildrenCount(); ++Index)
+			{
+				if (UWidget* Child = Panel->GetChildAt(Index))
+				{
+					Fn(Child);
+				}
+			}
+		}
+		else if (UUserWidget* User = Cast<UUserWidget>(Widget))
+		{
+			if (UWidget* Root = User->GetRootWidget())
+			{
+				Fn(Root);
+			}
+		}
+	}
+
+	void MeasureTree(UWidget* Widget)
+	{
+		ForEachLayoutChild(Widget, [](UWidget* Child) { MeasureTree(Child); });
+		Widget->SetLayoutResult(Widget->GetVisibility() == ESlateVisibility::Collapsed ? FVector2D(0.0, 0.0) : Widget->ComputeDesiredSize());
+	}
+
+	void ArrangeTree(UWidget* Widget)
+	{
+		Widget->ArrangeChildren(Widget->GetCachedGeometry());
+		ForEachLayoutChild(Widget, [](UWidget* Child) { ArrangeTree(Child); });
+	}
+}
+
+void FWidgetViewport::RunLayoutPass()
+{
+	const FGeometry Full = GetViewportGeometry();
+	for (const FEntry& Entry : Entries)
+	{
+		if (UUserWidget* Widget = Entry.Widget.Get())
+		{
+			MeasureTree(Widget);
+			Widget->SetGeometryResult(Full);
+			ArrangeTree(Widget);
+		}
+	}
+}
+
+void FWidgetViewport::TickPhase(float DeltaSeconds)
+{
+	Prune();
+	// 1. Lost captures.
+	ReleaseLostCaptures();
+	// 2. Widget ticks.
+	TickedThisPass.Reset();
+	for (const FEntry& Entry : Entries)
+	{
+		CollectTicks(Entry.Widget.Get(), TickedThisPass);
+	}
+	for (const TWeakObjectPtr<UUserWidget>& Weak : TickedThisPass)
+	{
+		if (UUserWidget* Widget = Weak.Get(); Widget && Widget->IsConstructed())
+		{
+			Widget->NativeTick(Widget->GetCachedGeometry(), DeltaSeconds);
+		}
+	}
+	// 3. Tweens.
+	UBUITween::Update(DeltaSeconds);
+	// 4. Animations.
+	for (const TWeakObjectPtr<UUserWidget>& Weak : TickedThisPass)
+	{
+		if (UUserWidget* Widget = Weak.Get())
+		{
+			Widget->TickAnimations(DeltaSeconds);
+		}
+	}
+	// 5. Layout.
+	Prune();
+	RunLayoutPass();
+}
+
+// ---- Dump ---------------------------------------------------------------------------------------
+
+namespace
+{
+	void DumpWidget(const UWidget* Widget, int32 Depth, FString& Out)
+	{
+		if (!Widget)
+		{
+			return;
+		}
+		FString Line = FString::ChrN(Depth * 2, ' ');
+		Line += Widget->GetClass()->GetName() + " " + Widget->GetName() + " " + EnumToString(Widget->GetVisibility());
+		if (!Widget->GetIsEnabled())
+		{
+			Line += " disabled";
+		}
+		const FString Extra = Widget->DescribeForDump();
+		if (!Extra.IsEmpty())
+		{
+			Line += " " + Extra;
+		}
+		const FWidgetTransform& T = Widget->RenderTransform;
+		if (!T.IsIdentity())
+		{
+			Line += FString::Printf(" transform(t=%g,%g s=%g,%g a=%g)", T.Translation.X, T.Translation.Y, T.Scale.X, T.Scale.Y, double(T.Angle));
+		}
+		if (Widget->GetRenderOpacity() != 1.f)
+		{
+			Line += FString::Printf(" opacity=%g", double(Widget->GetRenderOpacity()));
+		}
+		const FGeometry& G = Widget->GetCachedGeometry();
+		Line += FString::Printf(" [%g,%g %gx%g]\n", G.AbsolutePosition.X, G.AbsolutePosition.Y, G.LocalSize.X, G.LocalSize.Y);
+		Out += Line;
+		ForEachLayoutChild(const_cast<UWidget*>(Widget), [&](UWidget* Child) { DumpWidget(Child, Depth + 1, Out); });
+	}
+
+	bool Matches(const UUserWidget* Widget, const FString& Filter)
+	{
+		if (Filter.IsEmpty())
+		{
+			return true;
+		}
+		if (Widget->GetName().Equals(Filter, ESearchCase::IgnoreCase))
+		{
+			return true;
+		}
+		const FString& Path = Widget->GetClass()->GetAssetPath();
+		return !Path.IsEmpty() && UClass::NormalizeAssetPath(Path) == UClass::NormalizeAssetPath(Filter);
+	}
+}
+
+FString FWidgetViewport::DumpTree(const UWidget* Root)
+{
+	FString Out;
+	DumpWidget(Root, 0, Out);
+	return Out;
+}
+
+FString FWidgetViewport::Dump(const FString& Filter) const
+{
+	const TArray<FEntry> Live = GetEntries();
+	FString Out = FString::Printf("Viewport: %d widget(s), bottom first\n", Live.Num());
+	for (const FEntry& Entry : Live)
+	{
+		const UUserWidget* Widget = Entry.Widget.Get();
+		Out += FString::Printf("  z=%d %s %s\n", Entry.ZOrder, *Widget->GetName(), *Widget->GetClass()->GetName());
+	}
+	for (const FEntry& Entry : Live)
+	{
+		const UUserWidget* Widget = Entry.Widget.Get();
+		if (Matches(Widget, Filter))
+		{
+			Out += DumpTree(Widget);
+		}
+	}
+	return Out;
+}
+
+// ---- Engine hook-up -----------------------------------------------------------------------------
+
+void FWidgetViewport::InstallOn(FEngineLoop& Loop)
+{
+	Loop.SetPhaseOwner(EEngineLoopPhase::UIPass, this);
+}
+
+namespace
+{
+	void DumpCommand(const TArray<FString>& Args)
+	{
+		const FString Filter = FString::Join(Args, " ");
+		TArray<FString> Lines;
+		FWidgetViewport::Get().Dump(Filter).ParseIntoArrayLines(Lines);
+		for (const FString& Line : Lines)
+		{
+			UE_LOG(LogConsoleResponse, Display, "%s", *Line);
+		}
+	}
+
+	const bool GUMGRegistered = []() {
+		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop& Loop) {
+			FWidgetViewport::Get().Reset();
+			UBUITween::Reset();
+			FWidgetViewport::Get().InstallOn(Loop);
+			IConsoleManager& Console = IConsoleManager::Get();
+			if (!Console.FindConsoleObject(TEXT("ui.dump")))
+			{
+				Console.RegisterConsoleCommand(TEXT("ui.dump"), TEXT("ui.dump [name or path]: the viewport (z, name, class) and each widget tree"),
+					FConsoleCommandWithArgsDelegate::CreateStatic(&DumpCommand));
+			}
+		});
+		FCoreUObjectDelegates::PreLoadMap.AddLambda([](const FString&) { FWidgetViewport::Get().RemoveAllForTravel(); });
+		return true;
+	}();
+}

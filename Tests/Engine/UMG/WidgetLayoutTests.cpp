@@ -1,0 +1,163 @@
+#include "Engine/Config/ConsoleManager.h"
+#include "Engine/Framework/EngineTestHarness.h"
+#include "Engine/Framework/GameplayStatics.h"
+#include "Engine/UMG/UMGTestTypes.h"
+
+namespace
+{
+	const char* PopupPath = "WidgetBlueprint'/Game/UI/Test/WL_Popup.WL_Popup_C'";
+
+	const char* PopupLayout = R"({
+		"Class": "UMGTestPopup",
+		"Properties": { "ButtonName": "OK" },
+		"Animations": [ { "Name": "FadeIn", "Length": 0.5 } ],
+		"Root": { "Type": "CanvasPanel", "Name": "Root", "Children": [
+			{ "Type": "TextBlock", "Name": "txt_Title", "Text": "Hello", "Visibility": "SelfHitTestInvisible",
+			  "Slot": { "Position": { "X": 10, "Y": 20 }, "Size": { "X": 200, "Y": 40 } } },
+			{ "Type": "Button", "Name": "btn_Ok", "Children": [ { "Type": "TextBlock", "Name": "txt_Ok", "Text": "OK" } ] },
+			{ "Path": "/Game/UI/Test/WS_Child.WS_Child_C", "Name": "ws_Child" }
+		] } })";
+
+	class FWidgetLayoutTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			UMGTrace().Empty();
+			FWidgetLayouts::Reset();
+			Harness.AddMap("Login", R"({"Actors": []})");
+			Harness.AddMap("Next", R"({"Actors": []})");
+			Harness.WriteFile("Content/UI/Test/WS_Child.json", R"({"Class": "UMGTestChild", "Root": {"Type": "Image", "Name": "img_Icon"}})");
+			Harness.WriteFile("Content/UI/Test/WL_Popup.json", PopupLayout);
+		}
+		void TearDown() override { FWidgetLayouts::Reset(); }
+
+		bool Boot() { return Harness.Boot(); }
+
+		FEngineTestHarness Harness;
+	};
+}
+
+TEST_F(FWidgetLayoutTest, ALayoutFileGivesTreeValuesAnimationsAndNestedWidgets)
+{
+	ASSERT_TRUE(Boot());
+	UClass* Class = FWidgetLayouts::LoadWidgetClass(PopupPath);
+	ASSERT_NE(Class, nullptr);
+	EXPECT_EQ(FWidgetLayouts::LoadWidgetClass("/Game/UI/Test/WL_Popup.WL_Popup_C"), Class) << "the bare form names the same class";
+	EXPECT_EQ(Class->GetName(), FString("WL_Popup_C"));
+	UUMGTestPopup* Popup = CreateWidget<UUMGTestPopup>(Harness.GetWorld(), Class);
+	ASSERT_NE(Popup, nullptr);
+	EXPECT_EQ(Popup->NameAtInit, FString("OK")) << "designer values come before NativeOnInitialized";
+	EXPECT_EQ(Popup->txt_Title->GetText().ToString(), FString("Hello"));
+	EXPECT_EQ(Popup->txt_Title->GetVisibility(), ESlateVisibility::SelfHitTestInvisible);
+	ASSERT_NE(Popup->FadeIn.Get(), nullptr);
+	EXPECT_EQ(Popup->FadeIn->GetEndTime(), 0.5f);
+	EXPECT_EQ(Cast<UCanvasPanelSlot>(Popup->txt_Title->Slot.Get())->GetPosition(), FVector2D(10.0, 20.0));
+	UWidget* Icon = Popup->FindWidgetByPath("ws_Child/img_Icon");
+	ASSERT_NE(Icon, nullptr);
+	EXPECT_TRUE(Icon->IsA<UImage>());
+	EXPECT_EQ(UMGTrace(), TArray<FString>({"Init ws_Child", "Init " + Popup->GetName()})) << "children initialise first";
+	Popup->AddToViewport(5);
+	Harness.RunFrames(1);
+	EXPECT_EQ(Popup->txt_Title->GetCachedGeometry().GetAbsolutePosition(), FVector2D(10.0, 20.0));
+	EXPECT_EQ(Harness.Loop.GetPhaseOwner(EEngineLoopPhase::UIPass), &FWidgetViewport::Get());
+}
+
+TEST_F(FWidgetLayoutTest, BadLayoutsGiveNullAndOneErrorNamingPathAndField)
+{
+	const struct
+	{
+		const char* Text;
+		const char* Expected;
+	} Cases[] = {
+		{"not json", "is not a JSON object"},
+		{R"({"Class": "NoSuchWidget"})", "unknown user widget class 'NoSuchWidget'"},
+		{R"({"Class": "UMGTestPopup", "Colour": 1})", "unknown field 'Colour'"},
+		{R"({"Class": "UMGTestPopup", "Root": {"Type": "Gizmo", "Name": "g"}})", "unknown widget type 'Gizmo'"},
+		{R"({"Class": "UMGTestPopup", "Root": {"Type": "TextBlock", "Name": "t", "Colr": 1}})", "unknown property 'Colr'"},
+		{R"({"Class": "UMGTestPopup", "Properties": {"Count": "many"}})", "property 'Count'"},
+		{R"({"Class": "UMGTestPopup", "Root": {"Type": "TextBlock", "Name": "t", "Visibility": "Sometimes"}})", "property 'Visibility'"},
+		{R"({"Class": "UMGTestPopup", "Root": {"Type": "Overlay", "Name": "a", "Children": [{"Type": "Image", "Name": "a"}]}})", "'a': the name is used twice"},
+		{R"({"Class": "UMGTestPopup", "Root": {"Path": "/Game/UI/Test/WL_Bad.WL_Bad_C", "Name": "me"}})", "nests itself"},
+		{R"({"Class": "UMGTestPopup", "Root": {"Type": "Overlay", "Name": "r", "Children": [{"Type": "Button", "Name": "txt_Title"}, {"Type": "Button", "Name": "btn_Ok"}]}})",
+			"child 'txt_Title': expected TextBlock, found Button"},
+		{R"({"Class": "UMGTestPopup", "Root": {"Type": "Overlay", "Name": "r", "Children": [{"Type": "TextBlock", "Name": "txt_Title"}]}})",
+			"child 'btn_Ok' (Button) is missing"},
+		{R"({"Class": "UMGTestPopup", "Root": {"Type": "Image", "Name": "i", "Children": [{"Type": "Image"}]}})", "holds no children"},
+	};
+	for (const auto& Case : Cases)
+	{
+		Harness.WriteFile("Content/UI/Test/WL_Bad.json", Case.Text);
+	}
+	ASSERT_TRUE(Boot());
+	for (const auto& Case : Cases)
+	{
+		FWidgetLayouts::Reset();
+		Harness.WriteFile("Content/UI/Test/WL_Bad.json", Case.Text);
+		FUMGErrorCapture Capture;
+		UClass* Class = FWidgetLayouts::LoadWidgetClass("WidgetBlueprint'/Game/UI/Test/WL_Bad.WL_Bad_C'");
+		UUserWidget* Widget = Class ? CreateWidget<UUserWidget>(Harness.GetWorld(), Class) : nullptr;
+		EXPECT_EQ(Widget, nullptr) << Case.Text;
+		ASSERT_EQ(Capture.Errors.Num(), 1) << Case.Text;
+		EXPECT_TRUE(Capture.Errors[0].Contains("/Game/UI/Test/WL_Bad")) << *Capture.Errors[0];
+		EXPECT_TRUE(Capture.Errors[0].Contains(Case.Expected)) << *Capture.Errors[0];
+	}
+}
+
+TEST_F(FWidgetLayoutTest, RegisteredClassWithoutAFileGetsItsFlatTreeAndUnknownPathsFail)
+{
+	ASSERT_TRUE(Boot());
+	UClass::RegisterAssetPath("/Game/UI/Test/WL_Flat.WL_Flat_C", UUMGTestPopup::StaticClass());
+	UUMGTestPopup* Popup = CreateWidget<UUMGTestPopup>(Harness.GetWorld(), FWidgetLayouts::LoadWidgetClass("WidgetBlueprint'/Game/UI/Test/WL_Flat.WL_Flat_C'"));
+	ASSERT_NE(Popup, nullptr);
+	EXPECT_NE(Popup->btn_Ok.Get(), nullptr);
+	FUMGErrorCapture Capture;
+	EXPECT_EQ(FWidgetLayouts::LoadWidgetClass("/Game/UI/Test/WL_None.WL_None_C"), nullptr);
+	EXPECT_EQ(CreateWidget<UUserWidget>(Harness.GetWorld(), static_cast<UClass*>(nullptr)), nullptr);
+	EXPECT_EQ(Capture.Errors.Num(), 2);
+}
+
+TEST_F(FWidgetLayoutTest, TravelRemovesViewportWidgetsAndFreesWorldWidgets)
+{
+	ASSERT_TRUE(Boot());
+	UWorld* World = Harness.GetWorld();
+	UUserWidget* InWorld = CreateWidget<UUMGTestChild>(World, UUMGTestChild::StaticClass(), FName("InWorld"));
+	UUserWidget* ForInstance = CreateWidget<UUMGTestChild>(Harness.GetGameInstance(), UUMGTestChild::StaticClass(), FName("ForInstance"));
+	UUMGTestSticky* Sticky = CreateWidget<UUMGTestSticky>(Harness.GetGameInstance(), UUMGTestSticky::StaticClass(), FName("Sticky"));
+	APlayerController* Player = World->GetFirstPlayerController();
+	ASSERT_NE(Player, nullptr);
+	UUserWidget* ForPlayer = CreateWidget<UUMGTestChild>(Player, UUMGTestChild::StaticClass(), FName("ForPlayer"));
+	EXPECT_EQ(ForPlayer->GetOwningPlayer(), Player);
+	TWeakObjectPtr<UUserWidget> WeakPlayer(ForPlayer);
+	TWeakObjectPtr<UUserWidget> WeakWorld(InWorld);
+	TWeakObjectPtr<UUserWidget> WeakInstance(ForInstance);
+	InWorld->AddToViewport(1);
+	ForInstance->AddToViewport(2);
+	Sticky->AddToViewport(3);
+	UGameplayStatics::OpenLevel(World, FName("Next"));
+	Harness.RunFrames(2);
+	EXPECT_FALSE(WeakWorld.IsValid());
+	ASSERT_TRUE(WeakInstance.IsValid());
+	EXPECT_TRUE(WeakPlayer.IsValid()) << "a player's widget lives with the game instance";
+	EXPECT_FALSE(ForInstance->IsInViewport());
+	EXPECT_TRUE(Sticky->IsInViewport()) << "a widget that refuses to leave stays";
+	EXPECT_EQ(FWidgetViewport::Get().Num(), 1);
+}
+
+TEST_F(FWidgetLayoutTest, DumpCommandPrintsTheViewport)
+{
+	ASSERT_TRUE(Boot());
+	CreateWidget<UUserWidget>(Harness.GetWorld(), FWidgetLayouts::LoadWidgetClass(PopupPath), FName("WL_Popup"))->AddToViewport(30);
+	Harness.RunFrames(1);
+	class FCapture : public FOutputDevice
+	{
+	public:
+		void Serialize(const char* Message, ELogVerbosity::Type, const FName&) override { Text += FString(Message) + "\n"; }
+		FString Text;
+	} Capture;
+	GLog->AddOutputDevice(&Capture);
+	EXPECT_TRUE(IConsoleManager::Get().Exec("ui.dump /Game/UI/Test/WL_Popup.WL_Popup_C"));
+	GLog->RemoveOutputDevice(&Capture);
+	EXPECT_TRUE(Capture.Text.Contains("z=30 WL_Popup WL_Popup_C")) << *Capture.Text;
+	EXPECT_TRUE(Capture.Text.Contains("TextBlock txt_Title SelfHitTestInvisible \"Hello\" [10,20 200x40]")) << *Capture.Text;
+}

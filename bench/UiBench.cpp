@@ -1,0 +1,108 @@
+// The widget layer: making a popup of 32 widgets from its layout (read once per path), adding it to
+// the viewport, removing it and freeing it; and one UI pass over 200 live widgets with 20 running
+// tweens. Targets: under 50 us per popup, under 20 us per pass (Release, one core).
+#include <benchmark/benchmark.h>
+
+#include "Engine/UMG/BUITween.h"
+#include "Engine/UMG/WidgetLayout.h"
+#include "Engine/UMG/WidgetViewport.h"
+
+namespace
+{
+	// A popup: a canvas with a title, a body text, 10 rows of (box, icon, label, button) and a close
+	// button: 3 + 10 x 3 ... = 34 widgets.
+	FString PopupLayout()
+	{
+		FString Rows;
+		for (int32 Row = 0; Row < 10; ++Row)
+		{
+			Rows += FString::Printf(R"(%s{"Type": "HorizontalBox", "Name": "row_%d", "Children": [
+				{"Type": "Image", "Name": "img_%d", "Brush": {"ImageSize": {"X": 48, "Y": 48}}},
+				{"Type": "TextBlock", "Name": "txt_%d", "Text": "Row label %d", "Font": {"Size": 20}}]})",
+				Row == 0 ? "" : ",", Row, Row, Row, Row);
+		}
+		return FString::Printf(R"({"Class": "UserWidget", "Animations": [{"Name": "FadeIn", "Length": 0.3}],
+			"Root": {"Type": "CanvasPanel", "Name": "Root", "Children": [
+				{"Type": "TextBlock", "Name": "txt_Title", "Text": "Title", "Slot": {"Position": {"X": 10, "Y": 10}}},
+				{"Type": "VerticalBox", "Name": "box_Rows", "Children": [%s]},
+				{"Type": "Button", "Name": "btn_Close", "Children": [{"Type": "TextBlock", "Name": "txt_Close", "Text": "Close"}]}
+			]}})", *Rows);
+	}
+
+	UClass* PopupClass()
+	{
+		static UClass* Class = [] {
+			FString Error;
+			UClass* C = FWidgetLayouts::ParseLayoutText("/Game/Bench/WL_Popup.WL_Popup_C", PopupLayout(), true, Error);
+			if (!C)
+			{
+				fprintf(stderr, "layout: %s\n", *Error);
+			}
+			return C;
+		}();
+		return Class;
+	}
+
+	void BM_LayoutFirstRead(benchmark::State& State)
+	{
+		const FString Text = PopupLayout();
+		for (auto _ : State)
+		{
+			FString Error;
+			benchmark::DoNotOptimize(FWidgetLayouts::ParseLayoutText("/Game/Bench/WL_Read.WL_Read_C", Text, false, Error));
+		}
+	}
+	BENCHMARK(BM_LayoutFirstRead);
+
+	void BM_PopupMakeConstructRemoveFree(benchmark::State& State)
+	{
+		UClass* Class = PopupClass();
+		for (auto _ : State)
+		{
+			UUserWidget* Popup = CreateWidget<UUserWidget>(GetTransientPackage(), Class);
+			Popup->AddToViewport(5);
+			Popup->RemoveFromParent();
+			Popup->MarkAsGarbage();
+			FObjectSystem::CollectGarbage();
+		}
+		FWidgetViewport::Get().Reset();
+	}
+	BENCHMARK(BM_PopupMakeConstructRemoveFree);
+
+	void BM_UIPass200Widgets20Tweens(benchmark::State& State)
+	{
+		UClass* Class = PopupClass();
+		TArray<UUserWidget*> Popups;
+		// 6 popups of 34 widgets: 204 live widgets.
+		for (int32 Index = 0; Index < 6; ++Index)
+		{
+			UUserWidget* Popup = CreateWidget<UUserWidget>(GetTransientPackage(), Class);
+			Popup->AddToViewport(Index);
+			Popups.Add(Popup);
+		}
+		int32 Frame = 0;
+		auto StartTweens = [&] {
+			for (int32 Index = 0; Index < 20; ++Index)
+			{
+				UWidget* Target = Popups[Index % 6]->GetWidgetFromName(FName(*FString::Printf("img_%d", Index / 6)));
+				UBUITween::Create(Target, 1000.f).ToOpacity(0.f).ToTranslation(FVector2D(10.0, 0.0)).Begin();
+			}
+		};
+		StartTweens();
+		for (auto _ : State)
+		{
+			FWidgetViewport::Get().TickPhase(1.f / 60.f);
+			++Frame;
+		}
+		State.counters["tweens"] = double(UBUITween::GetNumTweens());
+		UBUITween::Reset();
+		for (UUserWidget* Popup : Popups)
+		{
+			Popup->RemoveFromParent();
+			Popup->MarkAsGarbage();
+		}
+		FObjectSystem::CollectGarbage();
+		FWidgetViewport::Get().Reset();
+	}
+	BENCHMARK(BM_UIPass200Widgets20Tweens);
+}
