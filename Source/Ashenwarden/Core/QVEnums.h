@@ -452,3 +452,29 @@ AW_ENUM(EBuyState, uint8,
 	MonthMaxOver,
 	Have,
 	MaxCount)
+
+// The hints of the hero's speech bubble.
+AW_ENUM(ESpeechState, uint8,
+	None = 0,
+	NeedToAccuracy = 1,
+	NeedToAttackPower = 2,
+	NeedToMP = 3,
+	NeedToHP = 4,
+	OccupationSuccess = 5,
+	MagicPowerExplanation = 6,
+	SubjugationChallenge = 7,
+	EquipSkill = 8,
+	Dungeon_Defense = 9,
+	Dungeon_Dragon = 10,
+	Dungeon_Gold = 11,
+	Dungeon_PVP = 12,
+	Max = 13)
+
+// The costume slots of the hero.
+AW_ENUM(ECostumeKind, uint8,
+	None = 0,
+	Weapon = 1,
+	Hair = 2,
+	Dress = 3,
+	Accessories = 4,
+	MaxCount = 5)

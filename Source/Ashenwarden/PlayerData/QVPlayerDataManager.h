@@ -31,6 +31,7 @@
 #include "Engine/Text/Text.h"
 
 struct FGameData;
+struct FSkillRow;
 struct FQVPlayerStats;
 class IQVPlayerStatusSource;
 class IQVStatusSource;
@@ -180,8 +181,15 @@ public:
 	// The awaken ladder, keyed by the awaken dungeon's clear grade.
 	int32 Awaken_GetCurrentStageID() const;
 	int32 Awaken_GetNextStageID() const;
-	// Whether the automatic run goes on after a finished player-versus-player match.
+	// Locked without a row, while the occupied story stage is below the row's required stage, or
+	// beyond the next stage of the ladder.
+	bool Subjugation_IsLock(int32 StageID) const;
+	// Whether the automatic run goes on after a finished dungeon: its switch on, a ticket held and
+	// the next stage open to the player.
+	bool Subjugation_CanAutoNext() const;
+	bool Awaken_CanAutoNext() const;
 	bool Pvp_CanAutoNext() const;
+	bool Advancement_CanAutoNext() const;
 	// The hero's automatic skill use (the battle controller's; off without one).
 	bool IsAutoSkill() const;
 	static constexpr int32 FirstRaidStageID = 100101;
@@ -205,6 +213,25 @@ public:
 
 	// The event drop records of the running events (in memory only).
 	TArray<FEvent_DropInfo> Event_MonsterDropInfos_;
+
+	// ---- Small records of the facade (QVPlayerDataManager_Facade.cpp) ---------------------------
+
+	// The worn costume: the body's for Dress, 0 for every other kind.
+	int32 Costume_GetID(ECostumeKind Kind) const;
+	void ResetOpponentPlayer(const FOpponentPlayer& Opponent);
+	const FOpponentPlayer& GetOpponentPlayer() const { return OpponentPlayer_; }
+	// The MP a skill costs at a level: 0 without a row or at level 0, else the row's range scaled by
+	// level / MaxLevel in single precision.
+	static int32 Calcul_SkillUseMp(const FSkillRow* Row, int32 Level);
+	// The story stage's skill set and added-ability groups, saved while the boss-skill set-up is open
+	// and put back when a stage is entered (the groups from their story-mode choice).
+	void BackupStoryStage_ContentSetting();
+	void RestoreStoryStage_ContentSetting();
+	// The hints the hero's speech bubble has pending (each once).
+	void SomethingToSay_Add(ESpeechState State);
+	bool SomethingToSay_HaveAndRemove(ESpeechState State);
+
+	TSet<ESpeechState> SomethingToSay_;
 
 	// ---- Level and experience (QVPlayerDataManager_Level.cpp) ----------------------------------
 	// The level and the experience towards the next one live in the record's money info; skill

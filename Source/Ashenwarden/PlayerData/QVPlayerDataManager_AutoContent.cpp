@@ -3,6 +3,7 @@
 
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/OptionManager.h"
+#include "Ashenwarden/Table/AdvancementsInfoTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 
@@ -77,9 +78,57 @@ int32 UQVPlayerDataManager::Awaken_GetNextStageID() const
 	return Grade < 1 ? AwakenStageBase + 1 : NextStageOf(AwakenStageBase + Grade);
 }
 
+bool UQVPlayerDataManager::Subjugation_IsLock(int32 StageID) const
+{
+	UTableManager* Tables = UTableManager::_Instance.Get();
+	const FStageRow* Row = Tables ? Tables->StageTable_FindOrAdd(StageID) : nullptr;
+	if (!Row || GetOccupationStageID() < Row->RequiredStage)
+	{
+		return true;
+	}
+	const int32 Next = Subjugation_GetNextStageID();
+	return Next > 0 && Next < StageID;
+}
+
+namespace
+{
+	bool HoldsOne(const UQVPlayerDataManager& Self, EMoneyKind Ticket)
+	{
+		return Self.Money_Compare(Ticket, QVUnitCount(int64(1))) >= 0;
+	}
+}
+
+bool UQVPlayerDataManager::Subjugation_CanAutoNext() const
+{
+	return IsAutoSubjugation() && HoldsOne(*this, EMoneyKind::TICKET_RAID_DUNGEON) && !Subjugation_IsLock(Subjugation_GetNextStageID());
+}
+
+bool UQVPlayerDataManager::Awaken_CanAutoNext() const
+{
+	if (!IsAutoAwaken() || !HoldsOne(*this, EMoneyKind::TICKET_AWAKEN_DUNGEON))
+	{
+		return false;
+	}
+	UTableManager* Tables = UTableManager::_Instance.Get();
+	const FStageRow* Row = Tables ? Tables->StageTable_FindOrAdd(Awaken_GetNextStageID()) : nullptr;
+	return Row && GetAwakenStageID() >= Row->RequiredStage;
+}
+
+bool UQVPlayerDataManager::Advancement_CanAutoNext() const
+{
+	if (!IsAutoAdvancement())
+	{
+		return false;
+	}
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	const FAdvancementInfoRow* Row = Tables ? Tables->AdvancementsInfo_Find(FMath::SaturatingAdd<int32>(Advancement_GetLevel(), 1)) : nullptr;
+	const UQVPlayerDataManager* Client = UQVPlayerDataManager::Get();
+	return Row && Client && Client->GetOccupationStageID() >= Row->OpenStage;
+}
+
 bool UQVPlayerDataManager::Pvp_CanAutoNext() const
 {
-	return IsAutoPvp() && Money_Compare(EMoneyKind::TICKET_PVP, QVUnitCount(int64(1))) >= 0;
+	return IsAutoPvp() && HoldsOne(*this, EMoneyKind::TICKET_PVP);
 }
 
 // The battle controller is above the player data; until it answers through a seam the hero's

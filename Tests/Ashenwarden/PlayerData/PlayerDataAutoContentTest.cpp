@@ -2,6 +2,7 @@
 #include "PlayerDataTestFixture.h"
 
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Table/SkillsTable.h"
 
 namespace AwPlayerDataTest
 {
@@ -76,5 +77,67 @@ namespace AwPlayerDataTest
 		EXPECT_EQ(Infos[1], (FEvent_DropInfo{9, 200, 2}));
 		PlayerData->Event_MonsterDropInfo_Clear();
 		EXPECT_EQ(PlayerData->Event_MonsterDropInfo_Get().Num(), 0);
+	}
+}
+
+namespace AwPlayerDataTest
+{
+	TEST_F(PlayerDataTest, RaidLockFollowsTheLadderAndTheOccupiedStage)
+	{
+		ASSERT_NE(UseSampleTables(), nullptr);
+		FContentInfo& Content = PlayerData->GetGameData().ContentInfo_;
+		// The sample raid stages need no story stage; the ladder's next stage is 100101 until one is won.
+		EXPECT_FALSE(PlayerData->Subjugation_IsLock(100101));
+		EXPECT_TRUE(PlayerData->Subjugation_IsLock(100102)) << "beyond the next stage of the ladder";
+		EXPECT_TRUE(PlayerData->Subjugation_IsLock(4242)) << "no row";
+		Content.LastVictoryRaidStageID = 100101;
+		// Past the last row the ladder ends (next 0), and nothing beyond it is locked by the ladder.
+		EXPECT_FALSE(PlayerData->Subjugation_IsLock(100102));
+		// Without a switch (no option manager) no run goes on by itself.
+		EXPECT_FALSE(PlayerData->Subjugation_CanAutoNext());
+		EXPECT_FALSE(PlayerData->Awaken_CanAutoNext());
+		EXPECT_FALSE(PlayerData->Advancement_CanAutoNext());
+	}
+
+	TEST_F(PlayerDataTest, SkillMpCostScalesWithTheLevel)
+	{
+		FSkillRow Row;
+		Row.MinUseMP = 10;
+		Row.UseMP = 110;
+		Row.MaxLevel = 50;
+		struct FCase { const FSkillRow* Row; int32 Level; int32 Cost; };
+		const FCase Cases[] = {{nullptr, 5, 0}, {&Row, 0, 0}, {&Row, 1, 12}, {&Row, 25, 60}, {&Row, 50, 110}, {&Row, 51, 112}};
+		for (const FCase& Case : Cases)
+		{
+			EXPECT_EQ(UQVPlayerDataManager::Calcul_SkillUseMp(Case.Row, Case.Level), Case.Cost) << Case.Level;
+		}
+		// A row without a maximum level costs its minimum instead of dividing by zero.
+		Row.MaxLevel = 0;
+		EXPECT_EQ(UQVPlayerDataManager::Calcul_SkillUseMp(&Row, 7), 10);
+	}
+
+	TEST_F(PlayerDataTest, SpeechHintsAreHeldOnceAndTakenOnce)
+	{
+		PlayerData->SomethingToSay_Add(ESpeechState::NeedToHP);
+		PlayerData->SomethingToSay_Add(ESpeechState::NeedToHP);
+		EXPECT_TRUE(PlayerData->SomethingToSay_HaveAndRemove(ESpeechState::NeedToHP));
+		EXPECT_FALSE(PlayerData->SomethingToSay_HaveAndRemove(ESpeechState::NeedToHP));
+		EXPECT_FALSE(PlayerData->SomethingToSay_HaveAndRemove(ESpeechState::NeedToMP));
+	}
+
+	TEST_F(PlayerDataTest, StoryStageSettingIsSavedAndPutBack)
+	{
+		FGameData& Record = PlayerData->GetGameData();
+		Record.EquipInfo_.Select_ActiveSkillSlot = 2;
+		Record.SkillAddAbilityGroups_.SelectGroupIndex = 1;
+		PlayerData->BackupStoryStage_ContentSetting();
+		EXPECT_EQ(PlayerData->StoryStage_ContentSetting.SkillEquipIndex, 2);
+		EXPECT_EQ(PlayerData->StoryStage_ContentSetting.SkillAddAbilityIndex, 1);
+		Record.EquipInfo_.Select_ActiveSkillSlot = 0;
+		PlayerData->RestoreStoryStage_ContentSetting();
+		EXPECT_EQ(Record.EquipInfo_.Select_ActiveSkillSlot, 2);
+
+		EXPECT_EQ(PlayerData->Costume_GetID(ECostumeKind::Dress), Record.EquipInfo_.Equip_CostumeBody_ID);
+		EXPECT_EQ(PlayerData->Costume_GetID(ECostumeKind::Hair), 0);
 	}
 }
