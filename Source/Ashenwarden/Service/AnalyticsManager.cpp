@@ -15,14 +15,30 @@ void UAnalyticsManager::Deinitialize()
 	}
 }
 
+// A minute sees a few kinds and reasons many times over (every kill pays gold): the reports are
+// summed per pair, so the list stays short and a report copies nothing once its pair is there.
+static void AddToMinute(TArray<FAnalyticsMoneyEntry>& Minute, EMoneyKind Kind, const FString& Reason, const QVUnitCount& Amount)
+{
+	for (FAnalyticsMoneyEntry& Entry : Minute)
+	{
+		if (Entry.Kind == Kind && Entry.Reason == Reason)
+		{
+			Entry.Amount += Amount;
+			Entry.Count = Entry.Count < MAX_int32 ? Entry.Count + 1 : Entry.Count;
+			return;
+		}
+	}
+	Minute.Add(FAnalyticsMoneyEntry{Kind, Reason, Amount, 1});
+}
+
 void UAnalyticsManager::AddEarnMoneyInMinute(EMoneyKind Kind, const FString& Reason, const QVUnitCount& Amount)
 {
-	EarnedInMinute_.Add(FAnalyticsMoneyEntry{Kind, Reason, Amount});
+	AddToMinute(EarnedInMinute_, Kind, Reason, Amount);
 }
 
 void UAnalyticsManager::AddSpendMoneyInMinute(EMoneyKind Kind, const FString& Reason, const QVUnitCount& Amount)
 {
-	SpentInMinute_.Add(FAnalyticsMoneyEntry{Kind, Reason, Amount});
+	AddToMinute(SpentInMinute_, Kind, Reason, Amount);
 }
 
 void UAnalyticsManager::RecordEventInMinute()

@@ -1,7 +1,8 @@
 // UAnalyticsManager: the game's own analytics bookkeeping.
 //
-// For now it keeps what the player data reports in the current minute: the money earned and spent
-// (kind, reason, amount, in call order) and how many analytics minutes have passed, and the events
+// For now it keeps what the player data reports in the current minute: the money earned and spent,
+// summed by kind and reason (in the order each pair first came), and how many analytics minutes
+// have passed, and the events
 // recorded for the analytics service. Sending them is not part of the game yet.
 #pragma once
 
@@ -15,6 +16,8 @@ struct FAnalyticsMoneyEntry
 	EMoneyKind Kind = EMoneyKind::None;
 	FString Reason;
 	QVUnitCount Amount;
+	// How many reports the amount sums.
+	int32 Count = 1;
 };
 
 // One event in the analytics service's own form: a name and its parameters as texts.

@@ -89,7 +89,7 @@ namespace AwPlayerDataTest
 		// The sample raid stages need no story stage; the ladder's next stage is 100101 until one is won.
 		EXPECT_FALSE(PlayerData->Subjugation_IsLock(100101));
 		EXPECT_TRUE(PlayerData->Subjugation_IsLock(100102)) << "beyond the next stage of the ladder";
-		EXPECT_TRUE(PlayerData->Subjugation_IsLock(4242)) << "no row";
+		EXPECT_TRUE(PlayerData->Subjugation_IsLock(2000000000)) << "no row";
 		Content.LastVictoryRaidStageID = 100101;
 		// Past the last row the ladder ends (next 0), and nothing beyond it is locked by the ladder.
 		EXPECT_FALSE(PlayerData->Subjugation_IsLock(100102));

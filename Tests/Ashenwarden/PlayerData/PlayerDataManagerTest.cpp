@@ -324,3 +324,25 @@ namespace AwPlayerDataTest
 		EXPECT_TRUE(Server->CanSendIdleSync());
 	}
 }
+
+namespace AwPlayerDataTest
+{
+	// Each minute's analytics keep one sum per kind and reason, whatever the number of reports.
+	TEST_F(PlayerDataTest, MinuteEarningsAreSummedByKindAndReason)
+	{
+		for (int32 I = 0; I < 1000; ++I)
+		{
+			PlayerData->Money_AddCount(EMoneyKind::GOLD, QVUnitCount(int64(3)), TEXT("monster_kill"));
+		}
+		PlayerData->Money_AddCount(EMoneyKind::GOLD, QVUnitCount(int64(5)), TEXT("mail"));
+		PlayerData->Money_AddCount(EMoneyKind::SAPPHIRE, QVUnitCount(int64(7)), TEXT("monster_kill"));
+		const TArray<FAnalyticsMoneyEntry>& Earned = Analytics->GetEarnedInMinute();
+		ASSERT_EQ(Earned.Num(), 3);
+		EXPECT_EQ(Earned[0].Amount, QVUnitCount(int64(3000)));
+		EXPECT_EQ(Earned[0].Count, 1000);
+		EXPECT_EQ(Earned[1].Reason, FString(TEXT("mail")));
+		EXPECT_EQ(Earned[2].Kind, EMoneyKind::SAPPHIRE);
+		Analytics->RecordEventInMinute();
+		EXPECT_TRUE(Analytics->GetEarnedInMinute().IsEmpty());
+	}
+}
