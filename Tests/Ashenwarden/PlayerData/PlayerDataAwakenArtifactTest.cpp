@@ -15,16 +15,6 @@ namespace
 {
 	using namespace AwPlayerDataTest;
 
-	// What the next chance draw of the shared generator gives, without drawing it.
-	bool NextDrawSucceeds(float Chance)
-	{
-		std::mt19937 Copy = UQVMathUtil::GetGenerator();
-		const double R0 = double(uint32(Copy()));
-		const double R1 = double(uint32(Copy()));
-		const double U = std::min((R0 + R1 * 4294967296.0) * 0x1p-64, std::nextafter(1.0, 0.0));
-		return U < double(Chance);
-	}
-
 	// Sample artifacts: 45001 caps at 50 (AttackPower_P 10, MagicPower_P 5), 45002 at 60.
 	constexpr int32 Artifact = 45001;
 	constexpr int32 RowlessArtifact = 45999;
