@@ -138,6 +138,24 @@ void UQVConsole::WeaponAddLevel(const TArray<FString>& Args)
 		*After.ToString(ENumberViewType::None));
 }
 
+void UQVConsole::AwakenAddLevel(const TArray<FString>& Args)
+{
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	if (!HasNumericArgument(Args) || !PlayerData)
+	{
+		return;
+	}
+	const int32 Levels = int32(FMath::Min<uint32>(ArgumentToUnsigned(Args[0]), uint32(std::numeric_limits<int32>::max())));
+	QVUnitCount Before;
+	QVUnitCount After;
+	const int32 LevelBefore = PlayerData->Awaken_GetLevel();
+	PlayerData->Money_GetCount(Before, EMoneyKind::AWAKEN_STONE);
+	const ECommonErrCode Result = PlayerData->Awaken_AddLevel(Levels);
+	PlayerData->Money_GetCount(After, EMoneyKind::AWAKEN_STONE);
+	std::printf("awakening: +%d levels asked, result %d, level %d -> %d, awaken stones %s -> %s\n", Levels, int32(Result),
+		LevelBefore, PlayerData->Awaken_GetLevel(), *Before.ToString(ENumberViewType::None), *After.ToString(ENumberViewType::None));
+}
+
 #if !UE_BUILD_SHIPPING
 namespace
 {
@@ -162,5 +180,8 @@ namespace
 	FAutoConsoleCommand GWeaponAddLevelCommand(TEXT("qv.Dev.WeaponAddLevel"),
 		TEXT("Levels the equipped weapon by the value against abrasive"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVConsole::WeaponAddLevel));
+	FAutoConsoleCommand GAwakenAddLevelCommand(TEXT("qv.Dev.AwakenAddLevel"),
+		TEXT("Awakens the player by the value against awaken stones (one roll)"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVConsole::AwakenAddLevel));
 }
 #endif

@@ -7,6 +7,7 @@
 //   qv.Test.Move <code>        the character movement test code (2: no depenetration, 3: no sliding)
 //   qv.Dev.AddItem <id> <n>    gives n of an item (equipment copies, or any item through the item rules)
 //   qv.Dev.WeaponAddLevel <n>  levels the equipped weapon by n against abrasive and prints the result
+//   qv.Dev.AwakenAddLevel <n>  awakens the player by n levels against awaken stones and prints the result
 //
 // Each handler needs a first argument that FString::IsNumeric accepts; otherwise it does nothing.
 // Further arguments are ignored. The commands exist only in development builds: a shipping build
@@ -31,6 +32,7 @@ public:
 	static void MovementTestSetting(const TArray<FString>& Args);
 	static void AddItem(const TArray<FString>& Args);
 	static void WeaponAddLevel(const TArray<FString>& Args);
+	static void AwakenAddLevel(const TArray<FString>& Args);
 
 	// The float argument as an unsigned integer: truncated toward zero, negative values give 0.
 	static uint32 ArgumentToUnsigned(const FString& Argument);

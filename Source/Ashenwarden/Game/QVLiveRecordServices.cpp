@@ -52,6 +52,11 @@ namespace
 			return Tables ? Tables->SkillTable_Find_BySkillID(SkillID, AwakenLevel) : nullptr;
 		}
 		bool HasPlayerData() override { return UQVPlayerDataManager::Get() != nullptr; }
+		int32 Enhance_GetLevel(EEnhanceLevel Stat) override
+		{
+			const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			return PlayerData && PlayerData->IsBound() ? PlayerData->Enhance_GetLevel(Stat) : 0;
+		}
 		void RerollAddAbility(FAddAbility& Slot) override
 		{
 			if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())

@@ -803,12 +803,29 @@ public:
 	int32 Passive_GetLevelUpCost(int32 SkillID, int32 Unused = 0) const;
 	// The learnt passive skills; 0 when an owned skill has no awakening-1 row.
 	int32 Passive_GetLearCount() const;
+	// Levels a passive through the common growth; false without a skill id or when refused.
+	bool PassiveSkill_AddLevel(EPassiveSkill Kind, int32 N);
+	// The passive's level cap (Common_GetMaxLevel); 0 without a skill id.
+	int32 PassiveSkill_GetMaxLevel(EPassiveSkill Kind) const;
+	// Red dots: a learnt passive below its cap whose next level the held skill points pay for; the
+	// passive menu's dot also lights for a passive that can be learnt now.
+	bool Passive_LevelUp_CheckIndicate(int32 SkillID) const;
+	bool Passive_CheckIndicate() const;
 
 	// ---- Player awakening (QVPlayerDataManager_Awaken.cpp) --------------------------------------
 
 	int32 Awaken_GetLevel() const;
 	// The sum of the values of the current level's row for the stat; 0 without a row.
 	double Awaken_GetStat(EAwaken_Stat Kind) const;
+	// Pays the awaken stones of up to N levels (capped by the table) and rolls once whether they
+	// are gained: None for N < 1 or while an idle sync is under way, Level_Max at the top,
+	// LackMoney when the stones fall short (nothing spent), Chance_Fail (stones spent, no level)
+	// or Success. Records the levels gained and the stones spent in the idle-sync batch.
+	ECommonErrCode Awaken_AddLevel(int32 N);
+	// (100 - 5 x AwakenStep of the row of Level + 1) x 0.01; 0 without that row.
+	double Awaken_GetProbabilityOfSuccess(int32 Level) const;
+	// Below the top and either the next row is missing or the held stones cover its NeedCount.
+	bool Awaken_CanLevelUp() const;
 
 	// ---- Artifacts (QVPlayerDataManager_Artifact.cpp) -------------------------------------------
 
@@ -834,6 +851,23 @@ public:
 	bool Artifact_IsMaxLevel(int32 ID) const;
 	// max(100 - stored level, 10) x 0.01 in single precision; 0 without a row.
 	float Artifact_GetProbabilityOfSuccess(int32 ID) const;
+	// Applies the held copies, one roll per copy (a chance of 0.99 or more needs no roll), until
+	// the level reaches MaxLevel: copies left over at the cap stay held, and an artifact without a
+	// row takes none. True when some copy raised the level.
+	bool Artifact_Enhance(int32 ID);
+	// Artifact_Enhance for every row of the artifact table, in table order.
+	void Artifact_EnhanceAll();
+	// Stores the server's answer (level and copies), recomputes the stats and counts the levels
+	// gained; returns the level now stored.
+	int32 Artifact_SetLevel(int32 ID, int32 Copies, int32 Level);
+	// The artifacts that can still be obtained: below MaxLevel and open, in table order.
+	TArray<int32> Artifact_GetEnables() const;
+	// One of Artifact_GetEnables, each equally likely (FMath::Rand); 0 when none.
+	int32 Artifact_GetEnableRandomID() const;
+	// The index the draw R picks among N ids: (R mod 2^24) / 16777215 in single precision, x N.
+	static int32 Artifact_PickIndex(int32 R, int32 N);
+	// Some artifact holds a copy that Artifact_Enhance could apply.
+	bool Artifact_CheckIndicate() const;
 
 	// ---- Weapons (QVPlayerDataManager_Weapon.cpp) -----------------------------------------------
 
@@ -987,6 +1021,22 @@ public:
 	int32 Soul_GetBestGrade(int32 MinCount) const;
 	bool Soul_BestEquip(int32 ID) const;
 	bool Soul_BestAddLevel(int32 ID) const;
+	// Merging: N x the row's UpgradeNeedItems into N copies of soul ID + 1. Refused (nothing
+	// changed) while an idle sync is under way, for N < 1, without the soul, its row or the next
+	// soul's row, or when a material falls short; the materials are taken before the copies are
+	// granted.
+	bool Soul_IsUpgradeable(int32 ID, int32 N) const;
+	bool Soul_Upgrade(int32 ID, int32 N);
+	// Merges every soul of ID's group below ID held ten times or more, silently, and plays one
+	// sound; true when some merge was made.
+	bool Soul_UpgradeAll(int32 ID);
+	// How many merges the held materials pay for; 0 without a row, 9999999 without a priced one.
+	int32 Soul_GetCountUpgradeable(int32 ID) const;
+
+private:
+	bool Soul_Merge(int32 ID, int32 N, bool bSound);
+
+public:
 
 	// ---- Pets (QVPlayerDataManager_Pet.cpp) -----------------------------------------------------
 

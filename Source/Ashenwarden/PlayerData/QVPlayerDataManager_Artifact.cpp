@@ -156,3 +156,127 @@ double UQVPlayerDataManager::Artifact_GetStat(EArtifactStat Kind) const
 	}
 	return double(Sum);
 }
+
+// ---- Applying copies ---------------------------------------------------------------------------
+
+bool UQVPlayerDataManager::Artifact_Enhance(int32 ID)
+{
+	FArtifactInfo* Info = GetGameData().GetArtifactInfo(ID);
+	if (!Info)
+	{
+		return false;
+	}
+	Info->ArtifactID = ID;
+	const int32 Cap = Artifact_GetMaxLevel(ID);
+	int32 Copies = FMath::Max(Info->Count, 0);
+	int32 Successes = 0;
+	// A copy is used only while it can still raise the level: at the cap (and for an artifact
+	// without a row, whose cap is 0) the rest stay held instead of being used up for nothing.
+	while (Copies > 0 && Info->Level < Cap)
+	{
+		const float Chance = Artifact_GetProbabilityOfSuccess(ID);
+		if (Chance >= 0.99f || UQVMathUtil::BernoulliDistribution(Chance))
+		{
+			++Info->Level;
+			++Successes;
+		}
+		--Copies;
+	}
+	Info->Count = Copies;
+	GuideQuest_AddComplete(EGuideQuestKind::Artifact_AddLevel, Successes, 0);
+	OnItemChanged.Broadcast(ID);
+	return Successes > 0;
+}
+
+void UQVPlayerDataManager::Artifact_EnhanceAll()
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!Tables)
+	{
+		return;
+	}
+	TArray<int32> IDs;
+	for (const auto& Pair : Tables->ArtifactInfo_All())
+	{
+		IDs.Add(Pair.Key);
+	}
+	for (const int32 ID : IDs)
+	{
+		Artifact_Enhance(ID);
+	}
+}
+
+int32 UQVPlayerDataManager::Artifact_SetLevel(int32 ID, int32 Copies, int32 Level)
+{
+	FArtifactInfo* Info = GetGameData().GetArtifactInfo(ID);
+	if (!Info)
+	{
+		return 0;
+	}
+	Save_CombatPowerCach();
+	const int32 OldLevel = Info->Level;
+	Info->ArtifactID = ID;
+	// A garbled answer never stores a negative level or count.
+	Info->Level = FMath::Max(Level, 0);
+	Info->Count = FMath::Max(Copies, 0);
+	const int32 NewLevel = Info->Level;
+	OnItemChanged.Broadcast(ID);
+	SetCharacterStats();
+	// The BattlePower toast and the per-minute "artifact_level" analytics follow here once the
+	// UI manager and the analytics are in.
+	GuideQuest_AddComplete(EGuideQuestKind::Artifact_AddLevel, int32(FMath::Max<int64>(int64(NewLevel) - OldLevel, 0)), 0);
+	return NewLevel;
+}
+
+// ---- Obtainable artifacts and the red dot ------------------------------------------------------
+
+TArray<int32> UQVPlayerDataManager::Artifact_GetEnables() const
+{
+	TArray<int32> Out;
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!Tables)
+	{
+		return Out;
+	}
+	for (const auto& Pair : Tables->ArtifactInfo_All())
+	{
+		if (Artifact_GetLevel(Pair.Key) < Pair.Value.MaxLevel && IsOpenContents(EOpenContent::Artifact, Pair.Key))
+		{
+			Out.Add(Pair.Key);
+		}
+	}
+	return Out;
+}
+
+int32 UQVPlayerDataManager::Artifact_PickIndex(int32 R, int32 N)
+{
+	if (N < 1)
+	{
+		return 0;
+	}
+	const float U = float(uint32(R) % 16777216u) / 16777215.0f;
+	return int32(FMath::Min<int64>(int64(U * float(N)), N - 1));
+}
+
+int32 UQVPlayerDataManager::Artifact_GetEnableRandomID() const
+{
+	const TArray<int32> Enables = Artifact_GetEnables();
+	if (Enables.IsEmpty())
+	{
+		return 0;
+	}
+	return Enables[Artifact_PickIndex(FMath::Rand(), Enables.Num())];
+}
+
+bool UQVPlayerDataManager::Artifact_CheckIndicate() const
+{
+	for (const auto& Pair : GetGameData().ArtifactInfos_)
+	{
+		// Copies of an artifact without a row can never be applied: they light nothing.
+		if (Pair.Value.Count >= 1 && FindArtifactRow(Pair.Key) && Artifact_GetLevel(Pair.Key) < Artifact_GetMaxLevel(Pair.Key))
+		{
+			return true;
+		}
+	}
+	return false;
+}

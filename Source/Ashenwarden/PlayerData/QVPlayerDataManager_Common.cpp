@@ -77,20 +77,16 @@ namespace
 		return T ? T->MoneyTable_GetItemID(Kind) : 0;
 	}
 
-	// ---- Neighbours this feature calls that are not built yet -----------------------------------
-	// Each is the one place its feature's operation is to be called from here.
+	// The cost of one level of a skill or a passive at a level; false when it has no price (no
+	// owned record or no row), which refuses the level-up.
+	bool SkillLevelCost(const UQVPlayerDataManager& Data, EEquipType Type, int32 ID, int32 Level, int64& Out)
+	{
+		Out = Type == EEquipType::Skill ? Data.Skill_GetLevelUpCost(ID, Level) : int64(Data.Passive_GetLevelUpCost(ID, Level));
+		return Out > 0;
+	}
 
-	// The guide quest's count (GuideQuest_AddComplete(Kind, N, Value)).
-	void CountGuideQuest(UQVPlayerDataManager&, EGuideQuestKind, int32, int32) {}
-	// Re-applying the hero's stats (SetCharacterStats).
-	void ReapplyStats(UQVPlayerDataManager&) {}
-	// The rune's level-up chance (Rune_GetProbabilityOfSuccess): every roll succeeds until then.
-	float RuneChance(const UQVPlayerDataManager&, int32) { return 1.0f; }
-	// The cost of one level of a skill or a passive (Skill_GetLevelUpCost, Passive_GetLevelUpCost):
-	// unpriced, so refused, until then.
-	bool SkillLevelCost(const UQVPlayerDataManager&, EEquipType, int32, int32, int64&) { return false; }
-	// The skill's awaken test (Skill_IsAbleToAwakeLevelUp2; 0 means able): no step passes until then.
-	int32 SkillAwakeTest(const UQVPlayerDataManager&, int32, int32) { return 1; }
+	// ---- Neighbours this feature calls that are not built yet -----------------------------------
+
 	// The hero rebuilding its skills after an awakening (AQVPlayerCharacter::UpdateSKillData).
 	void RebuildHeroSkills(UQVPlayerDataManager&) {}
 
@@ -292,14 +288,14 @@ int32 UQVPlayerDataManager::Common_AddLevel(EEquipType Type, int32 ID, int32 N)
 	}
 
 	int32 Added = Steps;
-	if (Type == EEquipType::Rune && !UQVMathUtil::BernoulliDistribution(RuneChance(*this, ID)))
+	if (Type == EEquipType::Rune && !UQVMathUtil::BernoulliDistribution(Rune_GetProbabilityOfSuccess(ID)))
 	{
 		Added = 0;
 	}
 	const int32 QuestValue = bSkill ? ID : 0;
 	if (Kind.bCountFirst)
 	{
-		CountGuideQuest(*this, Kind.Quest, Added, QuestValue);
+		GuideQuest_AddComplete(Kind.Quest, Added, QuestValue);
 		Assignment_AddCount(Kind.Assignment, Added);
 	}
 
@@ -323,14 +319,14 @@ int32 UQVPlayerDataManager::Common_AddLevel(EEquipType Type, int32 ID, int32 N)
 	}
 	if (!Kind.bCountFirst)
 	{
-		CountGuideQuest(*this, Kind.Quest, Added, QuestValue);
+		GuideQuest_AddComplete(Kind.Quest, Added, QuestValue);
 		Assignment_AddCount(Kind.Assignment, Added);
 	}
 	if (Sound && !IsTreasure(Type))
 	{
 		Sound->PlaySound2D(FName(TEXT("UI_Upgrade")));
 	}
-	ReapplyStats(*this);
+	SetCharacterStats();
 	return AddLevel_Done;
 }
 
@@ -354,7 +350,7 @@ int32 UQVPlayerDataManager::Common_AddCount(EEquipType Type, int32 ID, int32 N)
 	OnItemChanged.Broadcast(ID);
 	if (bNewlyOwned)
 	{
-		ReapplyStats(*this);
+		SetCharacterStats();
 	}
 	return Count;
 }
@@ -372,7 +368,7 @@ void UQVPlayerDataManager::Common_SetCount(EEquipType Type, int32 ID, int32 N)
 		Info->Level = 1;
 	}
 	OnItemChanged.Broadcast(ID);
-	ReapplyStats(*this);
+	SetCharacterStats();
 }
 
 bool UQVPlayerDataManager::Common_ClearCount(EEquipType Type)
@@ -391,7 +387,7 @@ bool UQVPlayerDataManager::Common_ClearCount(EEquipType Type)
 			Info->AwakenLevel = 0;
 		}
 	}
-	ReapplyStats(*this);
+	SetCharacterStats();
 	return true;
 }
 
@@ -485,7 +481,7 @@ bool UQVPlayerDataManager::Common_AwakenAffordable(EEquipType Type, int32 ID, in
 		bool bAnyStep = false;
 		for (int32 Step = 1; Step <= N; ++Step)
 		{
-			if (SkillAwakeTest(*this, ID, Step) != 0)
+			if (Skill_IsAbleToAwakeLevelUp2(ID) != ECommonErrCode::Success)
 			{
 				continue;
 			}
@@ -576,7 +572,7 @@ int32 UQVPlayerDataManager::Common_AddAwakenLevel(EEquipType Type, int32 ID, int
 		}
 		Spent.Add(ItemIDOf(EMoneyKind::SHINING_STONE), StoneCost.ToBigInteger());
 		Added = N;
-		CountGuideQuest(*this, EGuideQuestKind::Rune_AwakenLevelUp, N, 0);
+		GuideQuest_AddComplete(EGuideQuestKind::Rune_AwakenLevelUp, N, 0);
 		break;
 	case EEquipType::Soul:
 	{
@@ -596,7 +592,7 @@ int32 UQVPlayerDataManager::Common_AddAwakenLevel(EEquipType Type, int32 ID, int
 	case EEquipType::Passive:
 		for (int32 Step = 1; Step <= N; ++Step)
 		{
-			if (SkillAwakeTest(*this, ID, Step) != 0)
+			if (Skill_IsAbleToAwakeLevelUp2(ID) != ECommonErrCode::Success)
 			{
 				continue;
 			}
@@ -658,7 +654,7 @@ int32 UQVPlayerDataManager::Common_AddAwakenLevel(EEquipType Type, int32 ID, int
 	}
 	if (Added > 0 && (Type == EEquipType::Skill || Type == EEquipType::Passive))
 	{
-		ReapplyStats(*this);
+		SetCharacterStats();
 		RebuildHeroSkills(*this);
 	}
 	return Added;

@@ -187,9 +187,6 @@ namespace
 		default: return 0.0;
 		}
 	}
-
-	// The guide quest's count (GuideQuest_AddComplete), called here once the guide quest is built.
-	void CountGuideQuest(UQVPlayerDataManager&, EGuideQuestKind, int32, int32) {}
 }
 
 int32 UQVPlayerDataManager::EquipFamily_PeekEquipItemID(EEquipType Type) const
@@ -222,7 +219,7 @@ bool UQVPlayerDataManager::EquipFamily_SetEquipItemID(EEquipType Type, int32 ID)
 	{
 		return false;
 	}
-	CountGuideQuest(*this, Family->EquipQuest, 1, 0);
+	GuideQuest_AddComplete(Family->EquipQuest, 1, 0);
 	GetGameData().EquipInfo_.*(Family->Equipped) = ID;
 	// The hero's stats and meshes follow once the stat and character steps are built.
 	if (FBattleSyncData* Batch = FindIdleSyncBatch())
@@ -289,7 +286,7 @@ bool UQVPlayerDataManager::EquipFamily_Upgrade(EEquipType Type, int32 ID, int32 
 		}
 		if (Counter.Quest != EGuideQuestKind::None)
 		{
-			CountGuideQuest(*this, Counter.Quest, N, 0);
+			GuideQuest_AddComplete(Counter.Quest, N, 0);
 		}
 	}
 	UTableManager* Tables = bSound && !bServer_ ? UTableManager::_Instance.Get() : nullptr;

@@ -5,9 +5,8 @@
 // equipment count, a 64-bit inventory count), and a removal answers false whenever nothing was
 // removed, so that a caller never takes a failed payment for a paid one.
 //
-// Equipment, souls and runes go through the common growth operations. Booties and treasures go
-// through their features' operations; until those exist here, their rows change nothing and answer
-// as a place holding nothing would (the "waits" comments below).
+// Equipment, souls and runes go through the common growth operations, booties and treasures
+// through their features' operations.
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
 #include <limits>
@@ -114,8 +113,12 @@ bool UQVPlayerDataManager::Item_GetCount(QVUnitCount& Out, int32 ItemID) const
 	case EItemCategory::MONEY:
 		return Money_GetCount(Out, Row->MoneyKind);
 	case EItemCategory::BOOTY:
-		// Waits for the booty operations (Booty_GetCount).
-		return false;
+	{
+		// Read without adding an entry (a booty never held reads 0).
+		const FBootyInfo* Booty = Data.BootyInfos_.Find(ItemID);
+		Out = QVUnitCount(Booty ? Booty->Count : FBigInteger());
+		return true;
+	}
 	case EItemCategory::RUNE:
 		// A rune is held or not; one not held is no count.
 		if (!Common_IsEnable(EEquipType::Rune, ItemID))
@@ -125,8 +128,8 @@ bool UQVPlayerDataManager::Item_GetCount(QVUnitCount& Out, int32 ItemID) const
 		Out = QVUnitCount(int64(1));
 		return true;
 	case EItemCategory::TREASURE:
-		// Waits for the treasure operations (Treasure_GetCount).
-		return false;
+		Out = QVUnitCount(int64(Treasure_GetCount(ItemID)));
+		return true;
 	default:
 		// STORE, WING, EVENT_STORE, None and All hold no count.
 		return false;
@@ -246,8 +249,15 @@ bool UQVPlayerDataManager::Item_AddCount(int32 ItemID, const QVUnitCount& Amount
 		return Artifact_AddCount(ItemID, N) != 0;
 	}
 	case EItemCategory::BOOTY:
-		// Waits for Booty_AddCount.
-		return false;
+	{
+		int64 N = 0;
+		if (!FitsInt64(Amount, N))
+		{
+			return false;
+		}
+		Booty_AddCount(ItemID, N);
+		return true;
+	}
 	case EItemCategory::RUNE:
 		// One rune whatever the amount; a rune already held is not granted again.
 		if (Amount.IsZero() || Common_IsEnable(EEquipType::Rune, ItemID))
@@ -256,8 +266,14 @@ bool UQVPlayerDataManager::Item_AddCount(int32 ItemID, const QVUnitCount& Amount
 		}
 		return Common_AddCount(EEquipType::Rune, ItemID, 1) != 0;
 	case EItemCategory::TREASURE:
-		// Waits for Treasure_AddCount.
-		return false;
+	{
+		int32 N = 0;
+		if (!FitsInt32(Amount, N) || int64(Treasure_GetCount(ItemID)) + N > std::numeric_limits<int32>::max())
+		{
+			return false;
+		}
+		return Treasure_AddCount(ItemID, N) != 0;
+	}
 	default:
 		// STORE, WING, EVENT_STORE, None and All: nothing to hold.
 		return true;
@@ -320,11 +336,26 @@ bool UQVPlayerDataManager::Item_SubCount(int32 ItemID, const QVUnitCount& Amount
 		return true;
 	}
 	case EItemCategory::BOOTY:
-		// Waits for Booty_GetCount and Booty_AddCount.
-		return false;
+	{
+		int64 N = 0;
+		const FBootyInfo* Booty = Data.BootyInfos_.Find(ItemID);
+		if (!FitsInt64(Amount, N) || !Booty || Booty->Count < FBigInteger(N))
+		{
+			return false;
+		}
+		Booty_AddCount(ItemID, -N);
+		return true;
+	}
 	case EItemCategory::TREASURE:
-		// Waits for Treasure_GetCount and Treasure_AddCount.
-		return false;
+	{
+		int32 N = 0;
+		if (!FitsInt32(Amount, N) || Treasure_GetCount(ItemID) < N)
+		{
+			return false;
+		}
+		Treasure_SubCount(ItemID, N);
+		return true;
+	}
 	default:
 		// Pets and runes are never removed, and STORE, WING, EVENT_STORE, None and All hold
 		// nothing: nothing was removed.
@@ -393,8 +424,10 @@ bool UQVPlayerDataManager::Item_SetCount(int32 ItemID, const QVUnitCount& Amount
 		}
 		return Item_AddCount(ItemID, QVUnitCount(int64(1)), Reason);
 	case EItemCategory::BOOTY:
-		// Waits for the booty operations.
-		return false;
+		// The whole amount is stored (a booty stock is a big number; no booty operation sets it).
+		Data.GetBootyInfo(ItemID)->Count = Amount.ToBigInteger();
+		OnItemChanged.Broadcast(ItemID);
+		return true;
 	case EItemCategory::RUNE:
 		// A rune is held or not, and never removed: 1 or more grants it when not held, 0 is
 		// accepted only while it is not held.
@@ -404,8 +437,15 @@ bool UQVPlayerDataManager::Item_SetCount(int32 ItemID, const QVUnitCount& Amount
 		}
 		return Common_IsEnable(EEquipType::Rune, ItemID) || Item_AddCount(ItemID, QVUnitCount(int64(1)), Reason);
 	case EItemCategory::TREASURE:
-		// Waits for Treasure_SetCount.
-		return false;
+	{
+		int32 N = 0;
+		if (!FitsInt32(Amount, N))
+		{
+			return false;
+		}
+		Treasure_SetCount(ItemID, N);
+		return true;
+	}
 	default:
 		// STORE, WING, EVENT_STORE, None and All: nothing to hold.
 		return true;
@@ -426,17 +466,17 @@ bool UQVPlayerDataManager::Item_Use(int32 ItemID, int64 Count, const FString& Re
 	{
 		return false;
 	}
+	// The items are taken before their effect is granted: a removal that fails grants nothing.
+	if (!Item_AddCount(ItemID, QVUnitCount(-Count), Reason))
+	{
+		return false;
+	}
 	const FItemRow* Row = FindItemRow(ItemID);
 	if (Row && Row->Category == EItemCategory::EXPENDABLE)
 	{
 		Item_UseExpendable(ItemID, Count);
 	}
-	// The guide quest's Item_Use step counts the use here (GuideQuest_AddComplete(Item_Use,
-	// Count, ItemID)) once the guide quest is in.
-	if (!Item_AddCount(ItemID, QVUnitCount(-Count), Reason))
-	{
-		return false;
-	}
+	GuideQuest_AddComplete(EGuideQuestKind::Item_Use, int32(FMath::Min<int64>(Count, std::numeric_limits<int32>::max())), ItemID);
 	TMap<int32, int32>& UsedToday = GetGameData().ContentInfo_.Item_UsedToday;
 	if (!UsedToday.Contains(ItemID))
 	{

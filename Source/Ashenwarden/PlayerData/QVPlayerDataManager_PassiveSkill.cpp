@@ -6,6 +6,12 @@
 #include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 
+namespace
+{
+	// Passive skills have the ids from here on; the active skills the ones below.
+	constexpr int32 FirstPassiveSkillID = 1001;
+}
+
 int32 UQVPlayerDataManager::PassiveSkill_GetSkillID(EPassiveSkill Kind)
 {
 	const UTableManager* Tables = UTableManager::_Instance.Get();
@@ -89,4 +95,68 @@ int32 UQVPlayerDataManager::Passive_GetLearCount() const
 	}
 	// The count itself: the guide quest's learning step compares it with its goal.
 	return Count;
+}
+
+bool UQVPlayerDataManager::PassiveSkill_AddLevel(EPassiveSkill Kind, int32 N)
+{
+	const int32 ID = PassiveSkill_GetSkillID(Kind);
+	return ID && Common_AddLevel(EEquipType::Passive, ID, N) == AddLevel_Done;
+}
+
+int32 UQVPlayerDataManager::PassiveSkill_GetMaxLevel(EPassiveSkill Kind) const
+{
+	const int32 ID = PassiveSkill_GetSkillID(Kind);
+	return ID ? Common_GetMaxLevel(EEquipType::Passive, ID) : 0;
+}
+
+// ---- Red dots ----------------------------------------------------------------------------------
+
+bool UQVPlayerDataManager::Passive_LevelUp_CheckIndicate(int32 SkillID) const
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (SkillID < FirstPassiveSkillID || !Tables || !Money_Spend_If(EMoneyKind::SKILL_POINT, QVUnitCount(1)))
+	{
+		return false;
+	}
+	// Read without adding: a passive the player has never touched is simply not learnt.
+	const FCommonInfo* Info = GetGameData().GetCommonInfo(EEquipType::Passive, SkillID, false);
+	if (!Info || Info->AwakenLevel == 0 || !Tables->SkillTable_FindAwakenGroup(SkillID))
+	{
+		return false;
+	}
+	if (Info->Level >= Common_GetMaxLevel(EEquipType::Passive, SkillID))
+	{
+		return false;
+	}
+	return Money_Spend_If(EMoneyKind::SKILL_POINT, QVUnitCount(int64(Passive_GetLevelUpCost(SkillID))));
+}
+
+bool UQVPlayerDataManager::Passive_CheckIndicate() const
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!Tables || !Money_Spend_If(EMoneyKind::SKILL_POINT, QVUnitCount(1)))
+	{
+		return false;
+	}
+	for (const auto& Pair : Tables->SKillAwakenGroup_GetAll())
+	{
+		const FSkillAwakenGroup& Group = Pair.Value;
+		if (Group.SkillID < FirstPassiveSkillID)
+		{
+			continue;
+		}
+		if (Passive_LevelUp_CheckIndicate(Group.SkillID))
+		{
+			return true;
+		}
+		for (const auto& First : Group.TableMap)
+		{
+			if (First.Value.SkillType == ESkillType::Passive && Skill_IsAbleToAwakeLevelUp2(First.Value.SkillID) == ECommonErrCode::Success)
+			{
+				return true;
+			}
+			break;
+		}
+	}
+	return false;
 }

@@ -5,6 +5,8 @@
 // look records up without adding them. The opponent's side (2) writes only the opponent's slot.
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
+#include <limits>
+
 #include "Ashenwarden/Core/QVConvert_IDUtil.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVBattleSyncData.h"
@@ -226,4 +228,100 @@ bool UQVPlayerDataManager::Soul_BestAddLevel(int32 ID) const
 	const FSoulInfo* Info = Soul_FindInfo(ID);
 	return Info && Info->Count > 0 && Info->Level < Common_GetMaxLevel(EEquipType::Soul, ID) &&
 		   UQVConvert_IDUtil::Soul_ID_To_Grade(ID) == Soul_GetBestGrade(1);
+}
+
+// ---- Merging -----------------------------------------------------------------------------------
+
+bool UQVPlayerDataManager::Soul_IsUpgradeable(int32 ID, int32 N) const
+{
+	const FSoulInfoRow* Row = FindSoulRow(ID);
+	if (N < 1 || !Common_CanChange() || !Soul_FindInfo(ID) || !Row || ID == std::numeric_limits<int32>::max() || !FindSoulRow(ID + 1))
+	{
+		return false;
+	}
+	if (Row->UpgradeNeedItems.IsEmpty())
+	{
+		return true;
+	}
+	TMap<int32, int64> Needs;
+	return SumNeeds(Row->UpgradeNeedItems, N, Needs) && HoldsAll(Needs);
+}
+
+bool UQVPlayerDataManager::Soul_Upgrade(int32 ID, int32 N)
+{
+	return Soul_Merge(ID, N, true);
+}
+
+bool UQVPlayerDataManager::Soul_Merge(int32 ID, int32 N, bool bSound)
+{
+	if (!Soul_IsUpgradeable(ID, N))
+	{
+		return false;
+	}
+	// The list is copied before the item rules run; materials first, then the grant.
+	const TArray<FUpgradeNeedItem> Items = FindSoulRow(ID)->UpgradeNeedItems;
+	TMap<int32, int64> Needs;
+	TMap<int32, FBigInteger> Spent;
+	if (!Items.IsEmpty() && (!SumNeeds(Items, N, Needs) || !TakeAll(Needs, TEXT("soul_upgrade"), Spent)))
+	{
+		return false;
+	}
+	if (Common_AddCount(EEquipType::Soul, ID + 1, N) == 0)
+	{
+		return false;
+	}
+	LevelUp_Equip(EEquipType::Soul, ID, 0, 0, N, Spent);
+	Assignment_AddCount(EAssignmentKind::Soul_Upgrade, N);
+	GuideQuest_AddComplete(EGuideQuestKind::Soul_Upgrade, N, 0);
+	if (UTableManager* Tables = bSound && !bServer_ ? UTableManager::_Instance.Get() : nullptr)
+	{
+		Tables->PlaySound2D(FName(TEXT("UI_Upgrade")));
+	}
+	return true;
+}
+
+bool UQVPlayerDataManager::Soul_UpgradeAll(int32 ID)
+{
+	// The group's first soul; in 64 bits so that no id overflows.
+	const int64 First = (int64(ID) - 2000) / 100 * 100 + 2001;
+	bool bAny = false;
+	for (int64 Soul = First; Soul < ID; ++Soul)
+	{
+		const int32 Count = Common_GetCount(EEquipType::Soul, int32(Soul));
+		if (Count >= 10)
+		{
+			bAny |= Soul_Merge(int32(Soul), Count / 10, false);
+		}
+	}
+	if (UTableManager* Tables = bAny && !bServer_ ? UTableManager::_Instance.Get() : nullptr)
+	{
+		Tables->PlaySound2D(FName(TEXT("UI_Upgrade")));
+	}
+	return bAny;
+}
+
+int32 UQVPlayerDataManager::Soul_GetCountUpgradeable(int32 ID) const
+{
+	const FSoulInfoRow* Row = FindSoulRow(ID);
+	if (!Row)
+	{
+		return 0;
+	}
+	int64 Best = 9999999;
+	for (const FUpgradeNeedItem& Need : Row->UpgradeNeedItems)
+	{
+		if (Need.Count == 0)
+		{
+			continue;
+		}
+		if (Need.Count < 0)
+		{
+			// A broken row never pays for a merge.
+			return 0;
+		}
+		QVUnitCount Held(int64(0));
+		Item_GetCount(Held, Need.ItemID);
+		Best = FMath::Min(Best, FMath::Max<int64>(Held.ToInt64Saturated(), 0) / Need.Count);
+	}
+	return int32(Best);
 }

@@ -4,12 +4,28 @@
 
 #include "PlayerDataTestFixture.h"
 
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "Ashenwarden/Core/QVMathUtil.h"
+
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVRecordServices.h"
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
 
 namespace AwPlayerDataTest
 {
+	// What the next chance draw of the shared generator gives, without drawing it.
+	inline bool NextDrawSucceeds(float Chance)
+	{
+		std::mt19937 Copy = UQVMathUtil::GetGenerator();
+		const double R0 = double(uint32(Copy()));
+		const double R1 = double(uint32(Copy()));
+		const double U = std::min((R0 + R1 * 4294967296.0) * 0x1p-64, std::nextafter(1.0, 0.0));
+		return U < double(Chance);
+	}
+
 	class GrowthTest : public PlayerDataTest
 	{
 	protected:

@@ -1,6 +1,6 @@
 // Pets (chances, rolled levels with a predicted draw, awakening, stats, the gate and the batch) and
 // souls (the equip-cost budget, slots, stats).
-#include "PlayerDataTestFixture.h"
+#include "PlayerDataGrowthFixture.h"
 
 #include <random>
 
@@ -14,16 +14,6 @@ namespace
 	// WeaponDrop 15, AttackPower_P 10; possess Exp 5, SoulDrop 5; awaken up to 10).
 	constexpr int32 SurePet = 401;
 	constexpr int32 RolledPet = 402;
-
-	// What the next chance draw of the shared generator gives, without drawing it.
-	bool NextDrawSucceeds(float Chance)
-	{
-		std::mt19937 Copy = UQVMathUtil::GetGenerator();
-		const double R0 = double(uint32(Copy()));
-		const double R1 = double(uint32(Copy()));
-		const double U = std::min((R0 + R1 * 4294967296.0) * 0x1p-64, std::nextafter(1.0, 0.0));
-		return U < double(Chance);
-	}
 
 	class PlayerDataSoulPetTest : public PlayerDataTest
 	{
