@@ -5,6 +5,7 @@
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVConvertUtil.h"
+#include "Ashenwarden/Core/QVConvert_IDUtil.h"
 #include "Ashenwarden/Table/SoulsInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Core/Math.h"
@@ -498,9 +499,8 @@ TMap<int32, FSoulInfo> UQVSDataConvert::SoulInfoFromJson(const FString& Text)
 		R.Count = ReadInt32(F[1]);
 		R.AwakenLevel = ReadInt32(F[2]);
 		R.Level = ReadInt32(F[3]);
-		// In 64 bits, so that an id near the lowest int32 does not overflow.
-		R.Kind = int32((int64(R.ID) - 2000) / 100);
-		R.Grade = R.ID % 100;
+		R.Kind = UQVConvert_IDUtil::Soul_ID_To_Kind(R.ID);
+		R.Grade = UQVConvert_IDUtil::Soul_ID_To_Grade(R.ID);
 		if (const FSoulInfoRow* Row = Tables ? Tables->SoulsInfo_Find(R.ID) : nullptr)
 		{
 			for (const auto& Pair : Row->Skill_ID_AwakenLevel)
@@ -509,7 +509,6 @@ TMap<int32, FSoulInfo> UQVSDataConvert::SoulInfoFromJson(const FString& Text)
 				Skill.ID = Pair.Key;
 				Skill.Level = 1;
 				Skill.AwakenLevel = Pair.Value;
-				Skill.Count = 0;
 				R.SkillInfos.Add(Pair.Key, Skill);
 			}
 		}
