@@ -423,6 +423,7 @@ int main(int argc, char** argv)
 		std::printf("  idle sync: %d sent, next due in %.0f s%s\n", PlayerData->GetIdleSyncSendCount(),
 			double(PlayerData->NextIdleSyncTime_),
 			Client && Client->GetKeptBattleSyncData() ? "; the last batch awaits its answer" : "");
+		std::printf("  red dots: %d lit\n", PlayerData->Indicate_NumOn());
 	}
 	if (Loop.IsExitRequested())
 	{

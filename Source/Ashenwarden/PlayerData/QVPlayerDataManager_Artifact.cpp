@@ -156,3 +156,15 @@ double UQVPlayerDataManager::Artifact_GetStat(EArtifactStat Kind) const
 	}
 	return double(Sum);
 }
+
+bool UQVPlayerDataManager::Artifact_CheckIndicate() const
+{
+	for (const auto& Pair : GetGameData().ArtifactInfos_)
+	{
+		if (Pair.Value.Count >= 1 && (!FindArtifactRow(Pair.Key) || Artifact_GetLevel(Pair.Key) < Artifact_GetMaxLevel(Pair.Key)))
+		{
+			return true;
+		}
+	}
+	return false;
+}

@@ -90,3 +90,64 @@ int32 UQVPlayerDataManager::Passive_GetLearCount() const
 	// The count itself: the guide quest's learning step compares it with its goal.
 	return Count;
 }
+
+// ---- Red dots ------------------------------------------------------------------------------------
+// Passive skills are the skill ids from 1001 on. The record is looked up without adding one: a
+// passive without a record is not learnt, which answers the same.
+
+namespace
+{
+	constexpr int32 FirstPassiveSkillID = 1001;
+}
+
+bool UQVPlayerDataManager::Passive_LevelUp_CheckIndicate(int32 SkillID) const
+{
+	if (SkillID < FirstPassiveSkillID || Money_Compare(EMoneyKind::SKILL_POINT, QVUnitCount(int64(1))) < 0)
+	{
+		return false;
+	}
+	const FCommonInfo* Info = GetGameData().GetCommonInfo(EEquipType::Passive, SkillID, false);
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	// The skill table is keyed by row id; the passive must have the row its next level is priced
+	// from (without one the price would read 0 and every such passive would show a dot).
+	if (!Info || Info->AwakenLevel == 0 || !Tables || !Tables->SkillTable_Find_BySkillID(SkillID, Info->AwakenLevel))
+	{
+		return false;
+	}
+	if (Info->Level >= Common_GetMaxLevel(EEquipType::Passive, SkillID))
+	{
+		return false;
+	}
+	return Money_Spend_If(EMoneyKind::SKILL_POINT, QVUnitCount(int64(Passive_GetLevelUpCost(SkillID))));
+}
+
+bool UQVPlayerDataManager::Passive_CheckIndicate() const
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!Tables || Money_Compare(EMoneyKind::SKILL_POINT, QVUnitCount(int64(1))) < 0)
+	{
+		return false;
+	}
+	for (const auto& Pair : Tables->SKillAwakenGroup_GetAll())
+	{
+		const FSkillAwakenGroup& Group = Pair.Value;
+		if (Group.SkillID < FirstPassiveSkillID)
+		{
+			continue;
+		}
+		if (Passive_LevelUp_CheckIndicate(Group.SkillID))
+		{
+			return true;
+		}
+		for (const auto& Row : Group.TableMap)
+		{
+			if (Row.Value.SkillType == ESkillType::Passive
+				&& Skill_IsAbleToAwakeLevelUp2(Row.Value.SkillID) == ECommonErrCode::Success)
+			{
+				return true;
+			}
+			break; // only the group's first row
+		}
+	}
+	return false;
+}
