@@ -17,6 +17,8 @@ namespace
 	using AwPlayerDataTest::PlayerDataTest;
 
 	constexpr int32 KeyCount = 89;
+	// An artifact of the sample table (maximum level 50).
+	constexpr int32 SampleArtifact = 45001;
 
 	// Each child and the parent whose flag it feeds.
 	const std::vector<std::pair<K, K>> ChildToParent = {
@@ -126,7 +128,7 @@ namespace
 				PlayerData->Common_SetCount(EEquipType::Weapon, ID, ID % 7);
 			}
 			PlayerData->GetGameData().AddItemInfo(3002, 5);
-			PlayerData->Artifact_AddCount(1, 2);
+			PlayerData->Artifact_AddCount(SampleArtifact, 2);
 		}
 
 		// What a tick stored must agree with the checks and the parent rules.
@@ -304,6 +306,55 @@ namespace
 		EXPECT_FALSE(Flags[1]);
 		PlayerData->Indicate_CheckAll();
 		EXPECT_FALSE(On(K::Store_Ad));
+	}
+
+	// The checks of the bag, the growth menu and the passive menu, each from a fresh record.
+	TEST_F(PlayerDataIndicateTest, FeatureChecksAnswerFromTheirData)
+	{
+		using FSetup = std::function<void()>;
+		struct FCase { const char* Name; FSetup Setup; K Key; bool bOn; };
+		const FCase Cases[] = {
+			{"an artifact copy below its cap", [this] { PlayerData->Artifact_AddCount(SampleArtifact, 1); }, K::Bag_Artifact, true},
+			{"an artifact at its cap", [this] {
+				 PlayerData->Artifact_AddCount(SampleArtifact, 1);
+				 PlayerData->GetGameData().ArtifactInfos_[SampleArtifact].Level = UQVPlayerDataManager::Artifact_GetMaxLevel(SampleArtifact);
+			 }, K::Bag_Artifact, false},
+			{"an unknown artifact's copy", [this] { PlayerData->Artifact_SetCount(999999, 1); }, K::Bag_Artifact, true},
+			{"no artifact copy", [this] { PlayerData->Artifact_AddCount(SampleArtifact, 0); }, K::Bag_Artifact, false},
+			{"an expendable held", [this] { PlayerData->GetGameData().AddItemInfo(3002, 1); }, K::Bag_Expendables, true},
+			{"only dice held", [this] { PlayerData->GetGameData().AddItemInfo(3001, 50); }, K::Bag_Expendables, false},
+			{"a rune recipe's materials, Making open", [this] {
+				 SetLevel(50);
+				 PlayerData->Item_AddCount(6037, QVUnitCount(int64(10)), Reason);
+				 SetMoney(EMoneyKind::GOLD, 50000);
+			 }, K::Bag_Making_Rune, true},
+			{"a rune recipe's materials, Making locked", [this] {
+				 SetLevel(49);
+				 PlayerData->Item_AddCount(6037, QVUnitCount(int64(10)), Reason);
+				 SetMoney(EMoneyKind::GOLD, 50000);
+			 }, K::Bag_Making_Rune, false},
+			{"a stat whose next level the gold pays", [this] {
+				 PlayerData->GetGameData().StatLevelInfo_.EnhanceLevel_[int32(EEnhanceLevel::AttackPower)] = 10;
+				 SetMoney(EMoneyKind::GOLD, 1000000000);
+			 }, K::Character_Growth, true},
+			{"stats without the gold", [this] {
+				 for (int32& Level : PlayerData->GetGameData().StatLevelInfo_.EnhanceLevel_)
+				 {
+					 Level = 10;
+				 }
+				 SetMoney(EMoneyKind::GOLD, 0);
+			 }, K::Character_Growth, false},
+			{"no skill point", [this] { SetMoney(EMoneyKind::SKILL_POINT, 0); }, K::Character_Passive, false},
+		};
+		for (const FCase& C : Cases)
+		{
+			SCOPED_TRACE(C.Name);
+			PlayerData->GetGameData() = FGameData();
+			PlayerData->GetGameData().Init();
+			C.Setup();
+			PlayerData->Indicate_CheckAll();
+			EXPECT_EQ(On(C.Key), C.bOn);
+		}
 	}
 
 	TEST_F(PlayerDataIndicateTest, NothingIsComputedWithoutTablesOrOnTheServerInstance)
