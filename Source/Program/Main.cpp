@@ -423,6 +423,14 @@ int main(int argc, char** argv)
 		std::printf("  idle sync: %d sent, next due in %.0f s%s\n", PlayerData->GetIdleSyncSendCount(),
 			double(PlayerData->NextIdleSyncTime_),
 			Client && Client->GetKeptBattleSyncData() ? "; the last batch awaits its answer" : "");
+		if (PlayerData->Indicates_.Num() == 0)
+		{
+			std::printf("  red dots: not computed yet (the player data has not ticked)\n");
+		}
+		else
+		{
+			std::printf("  red dots: %d of %d lit\n", PlayerData->Indicate_NumOn(), PlayerData->Indicates_.Num());
+		}
 	}
 	if (Loop.IsExitRequested())
 	{

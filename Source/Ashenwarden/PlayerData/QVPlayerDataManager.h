@@ -693,6 +693,8 @@ public:
 	// The equipment type counted for an item category (weapons, souls, classes, accessories,
 	// gloves, belts); false for any other category.
 	static bool EquipTypeOf(EItemCategory Category, EEquipType& Out);
+	// Red dot of the bag's expendables: an expendable item (other than the dice, 3001) is held.
+	bool Item_Expendable_CheckIndicate() const;
 
 	// ---- Crafting (QVPlayerDataManager_Craft.cpp) -----------------------------------------------
 
@@ -702,6 +704,8 @@ public:
 	// Crafts when CanCraftItem passes: adds the result (one rune, or the result count of an item)
 	// and then takes each material; false, changing nothing, when the result cannot be added.
 	bool CraftItem(int32 RecipeID);
+	// Red dot: Making is open and some rune recipe (table order) can be crafted now.
+	bool CraftRune_CheckIndicate() const;
 
 	// ---- Limited-time products (QVPlayerDataManager_LimitedTimeProduct.cpp) --------------------
 	// An offer opens for its hours when the player reaches its threshold; one offer of a kind is
@@ -785,6 +789,10 @@ public:
 	bool Enhance_GetUpgradeCost(FBigInteger& Out, EEnhanceLevel Kind, int64 Levels);
 	// The cost of level index B of the stat on the training cost curve.
 	bool Enhance_GetLevelCost(FBigInteger& Out, EEnhanceLevel Kind, int64 B);
+	// Red dots: the stat has a row whose content is open, is below its cap and the held gold pays
+	// one more level; and the same for some row of the table (table order).
+	bool Enhance_LevelUp_CheckIndicate(EEnhanceLevel Kind);
+	bool Enhance_CheckIndicate();
 
 	// ---- Passive skills (QVPlayerDataManager_PassiveSkill.cpp) ----------------------------------
 
@@ -1487,8 +1495,47 @@ public:
 	TMap<ERankContent, FRankInfoList_Container> RankingListData_Map;
 
 	// ---- Red dots (QVPlayerDataManager_Indicate.cpp) --------------------------------------------
+	// One flag per red-dot key, rebuilt from the record on every client tick; screens and widgets
+	// only read them. A parent key is the OR of its children. Not saved, not sent.
 
+	// Fills the map with every key from None to Roulette on its first call; then turns every flag off.
+	void Indicate_ClearAll();
+	// Recomputes every flag from the feature checks; nothing on the server instance, whose map stays
+	// empty. (The mission-pass checks first complete the steps whose goal is reached.)
 	void Indicate_CheckAll();
+	// The stored flag: one lookup. False before the first recomputation and for a value that is not
+	// a key (MaxCount or beyond).
+	bool Indicate_On(EIndicateMenuKind Kind) const
+	{
+		const bool* Flag = Indicates_.Find(Kind);
+		return Flag && *Flag;
+	}
+	// How many flags are on.
+	int32 Indicate_NumOn() const;
+	// The player's advancement controller offers a record in the Challenge state; false while no
+	// client data manager or controller exists.
+	bool Advancement_Challenge_CheckIndicate() const;
+	// The dungeon is open and at least one of its tickets is held.
+	bool GoldDungeon_CheckIndicate() const;
+	bool Raid_CheckIndicate() const;
+	bool Pvp_CheckIndicate() const;
+	bool DefenseDungeon_CheckIndicate() const;
+	bool WorldBossDungeon_CheckIndicate() const;
+	// The store's dots over the open products, in table order: free buyable packages by
+	// sub-category (limited, growth, best), game-shop items whose price currency holds 300 or more
+	// (PvP, world boss, awaken) and ad products below today's limit. Money is never set. The OR.
+	bool Store_CheckIndicate(bool& Ad, bool& Money, bool& PackageLimited, bool& PackageGrowth, bool& PackageBest,
+		bool& ItemPvp, bool& ItemWorldBoss, bool& ItemAwaken) const;
+
+	TMap<EIndicateMenuKind, bool> Indicates_;
+
+private:
+	void Indicate_Set(EIndicateMenuKind Kind, bool bOn);
+	// Sets Parent to the OR of the children's flags (and of bAlso); the flag set.
+	bool Indicate_SetOr(EIndicateMenuKind Parent, std::initializer_list<EIndicateMenuKind> Children, bool bAlso = false);
+	bool Dungeon_CheckIndicate(EOpenContent Content, EMoneyKind Ticket) const;
+
+public:
 	// ---- Events --------------------------------------------------------------------------------
 
 	TMulticastDelegate<void()> OnLevelChanged;

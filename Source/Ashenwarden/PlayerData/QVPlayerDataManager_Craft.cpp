@@ -87,3 +87,20 @@ bool UQVPlayerDataManager::CraftItem(int32 RecipeID)
 	}
 	return true;
 }
+
+bool UQVPlayerDataManager::CraftRune_CheckIndicate() const
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!Tables || !IsOpenContents(EOpenContent::Making, FString()))
+	{
+		return false;
+	}
+	for (const auto& Pair : Tables->MakingInfo_All())
+	{
+		if (Pair.Value.CraftKind == ECraftKind::Rune && CanCraftItem(Pair.Key))
+		{
+			return true;
+		}
+	}
+	return false;
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Table/EnhanceLevelsInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 
 int32 UQVPlayerDataManager::Enhance_GetMaxLevel(EEnhanceLevel Kind)
@@ -300,4 +301,43 @@ int32 UQVPlayerDataManager::Enhance_AddLevel(EEnhanceLevel Kind, int32 Levels)
 	LevelUp_Stat(Kind, N, Spent);
 	// The hero's stats are re-applied here (SetCharacterStats) once the hero is in.
 	return N;
+}
+
+// ---- Red dots ------------------------------------------------------------------------------------
+
+bool UQVPlayerDataManager::Enhance_LevelUp_CheckIndicate(EEnhanceLevel Kind)
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	const FEnhanceLevelsInfoRow* Row = Tables ? Tables->EnhanceLevel_Find(Tables->EnhanceLevel_Find_EnhanceLevelByTableID(Kind)) : nullptr;
+	if (!Row || !IsOpenContents(EOpenContent::EnhanceLevel, Row->szEnhance))
+	{
+		return false;
+	}
+	if (Enhance_GetLevel(Kind) >= Enhance_GetMaxLevel(Kind))
+	{
+		return false;
+	}
+	FBigInteger Cost;
+	if (!Enhance_GetUpgradeCost(Cost, Kind, 1))
+	{
+		return false;
+	}
+	return Money_Compare(EMoneyKind::GOLD, QVUnitCount(Cost)) >= 0;
+}
+
+bool UQVPlayerDataManager::Enhance_CheckIndicate()
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!Tables)
+	{
+		return false;
+	}
+	for (const auto& Pair : Tables->EnhanceLevel_All())
+	{
+		if (Enhance_LevelUp_CheckIndicate(Pair.Value.Enhance))
+		{
+			return true;
+		}
+	}
+	return false;
 }

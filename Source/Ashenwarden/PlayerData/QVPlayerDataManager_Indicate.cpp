@@ -1,4 +1,256 @@
-// Red dots: the indicator sweep of every client tick (nothing indicated yet).
+// Red dots: one flag per menu key, rebuilt from the record at the end of every client tick. Each
+// leaf flag is the answer of the check of the feature that owns the data; a parent is the OR of its
+// children, which are always computed first. Keys nobody sets stay in the map with the flag off.
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
-void UQVPlayerDataManager::Indicate_CheckAll() {}
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/Table/ProductInfoTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+
+using K = EIndicateMenuKind;
+
+void UQVPlayerDataManager::Indicate_ClearAll()
+{
+	if (Indicates_.Num() == 0)
+	{
+		for (int32 Value = int32(K::None); Value < int32(K::MaxCount); ++Value)
+		{
+			Indicates_.Add(K(Value), false);
+		}
+	}
+	for (auto& Pair : Indicates_)
+	{
+		Pair.Value = false;
+	}
+}
+
+void UQVPlayerDataManager::Indicate_Set(EIndicateMenuKind Kind, bool bOn)
+{
+	if (bool* Flag = Indicates_.Find(Kind))
+	{
+		*Flag = bOn;
+	}
+}
+
+bool UQVPlayerDataManager::Indicate_SetOr(EIndicateMenuKind Parent, std::initializer_list<EIndicateMenuKind> Children, bool bAlso)
+{
+	bool bOn = bAlso;
+	for (EIndicateMenuKind Child : Children)
+	{
+		bOn = bOn || Indicate_On(Child);
+	}
+	Indicate_Set(Parent, bOn);
+	return bOn;
+}
+
+void UQVPlayerDataManager::Indicate_CheckAll()
+{
+	// The offline server's instance shows nothing; the mission-pass checks would also complete
+	// steps of its record.
+	if (bServer_)
+	{
+		return;
+	}
+	Indicate_ClearAll();
+
+	// 1. Artifacts and crafting.
+	Indicate_Set(K::Bag_Artifact, Artifact_CheckIndicate());
+	Indicate_Set(K::Bag_Making_Rune, CraftRune_CheckIndicate());
+	Indicate_SetOr(K::Bag_Making, {K::Bag_Making_Item, K::Bag_Making_Rune});
+
+	// 2. Assignments.
+	Indicate_Set(K::Assignment_Daily, Assignment_Daily_CheckIndicate());
+	Indicate_Set(K::Assignment_Loop, Assignment_Loop_CheckIndicate());
+	Indicate_SetOr(K::Assignment, {K::Assignment_Daily, K::Assignment_Loop});
+
+	// 3. Mission passes (completing the steps whose goal is reached first).
+	Indicate_Set(K::MissionPass_Daily, MissionPasses_Daily_CheckIndicate());
+	Indicate_Set(K::MissionPass_Battle, MissionPasses_Battle_CheckIndicate());
+	Indicate_Set(K::MissionPass_Level, MissionPasses_Level_CheckIndicate());
+	Indicate_Set(K::MissionPass_Occupation, MissionPasses_Occupation_CheckIndicate());
+	Indicate_SetOr(K::MissionPass, {K::MissionPass_Battle, K::MissionPass_Level, K::MissionPass_Daily, K::MissionPass_Occupation});
+
+	// 4. Achievement point passes.
+	Indicate_Set(K::AssignmentPoint_Weapon, MissionPasses_AchievementsPointWeapon_CheckIndicate());
+	Indicate_Set(K::AssignmentPoint_Accessory, MissionPasses_AchievementsPointAccessory_CheckIndicate());
+	Indicate_Set(K::AssignmentPoint_Soul, MissionPasses_AchievementsPointSoul_CheckIndicate());
+	Indicate_SetOr(K::AssignmentPoint, {K::AssignmentPoint_Weapon, K::AssignmentPoint_Accessory, K::AssignmentPoint_Soul});
+
+	// 5. The character menu.
+	Indicate_Set(K::Character_Growth, Enhance_CheckIndicate());
+	Indicate_Set(K::Character_Advancement_Class, Class_CheckIndicate());
+	Indicate_Set(K::Character_Skill_AddAbility, Skill_AddAbility_CheckIndicate());
+	Indicate_Set(K::Character_Advancement_AddAbility, Advancement_AddAbility_CheckIndicate());
+	Indicate_Set(K::Character_Advancement_Challenge, Advancement_Challenge_CheckIndicate());
+	Indicate_Set(K::Character_Skill, Skill_CheckIndicate());
+	Indicate_Set(K::Character_Passive, Passive_CheckIndicate());
+	Indicate_SetOr(K::Character_Skill, {K::Character_Skill_AddAbility}, Indicate_On(K::Character_Skill));
+	Indicate_SetOr(K::Character_Advancement,
+		{K::Character_Advancement_Class, K::Character_Advancement_Challenge, K::Character_Advancement_AddAbility});
+	Indicate_SetOr(K::Character,
+		{K::Character_Growth, K::Character_Skill, K::Character_Passive, K::Character_Advancement, K::Character_MyInfo});
+
+	// 6. The bag.
+	Indicate_Set(K::Bag_Weapon, Weapon_CheckIndicate());
+	Indicate_Set(K::Bag_Accessory, Accessory_CheckIndicate());
+	Indicate_Set(K::Bag_Glove, Glove_CheckIndicate());
+	Indicate_Set(K::Bag_Belt, Belt_CheckIndicate());
+	Indicate_Set(K::Bag_Expendables, Item_Expendable_CheckIndicate());
+	Indicate_SetOr(K::Bag_Equip, {K::Bag_Weapon, K::Bag_Accessory, K::Bag_Glove, K::Bag_Belt});
+	Indicate_SetOr(K::Bag, {K::Bag_Equip, K::Bag_Rune, K::Bag_Making, K::Bag_Expendables, K::Bag_Artifact});
+
+	// 7. Aides.
+	Indicate_Set(K::Aide_Soul, Soul_CheckIndicate());
+	Indicate_SetOr(K::Aide, {K::Aide_Soul, K::Aide_Pet});
+
+	// 8. Battles.
+	Indicate_Set(K::Battle_Gold, GoldDungeon_CheckIndicate());
+	Indicate_Set(K::Battle_Raid, Raid_CheckIndicate());
+	Indicate_Set(K::Battle_PVP, Pvp_CheckIndicate());
+	Indicate_Set(K::Battle_Defence, DefenseDungeon_CheckIndicate());
+	Indicate_Set(K::Battle_Dragon, WorldBossDungeon_CheckIndicate());
+	Indicate_SetOr(K::Battle_Dungeon, {K::Battle_Gold, K::Battle_Defence, K::Battle_Dragon, K::Battle_PVP});
+	Indicate_SetOr(K::Battle, {K::Battle_Story, K::Battle_Raid, K::Battle_Dungeon});
+
+	// 9. The picture book (no child is ever set).
+	Indicate_SetOr(K::Picture, {K::Picture_Monster, K::Picture_Collection});
+
+	// 10. The store's products.
+	bool Ad = false, Money = false, PackageLimited = false, PackageGrowth = false, PackageBest = false;
+	bool ItemPvp = false, ItemWorldBoss = false, ItemAwaken = false;
+	if (Store_CheckIndicate(Ad, Money, PackageLimited, PackageGrowth, PackageBest, ItemPvp, ItemWorldBoss, ItemAwaken))
+	{
+		Indicate_Set(K::Store_Ad, Ad);
+		Indicate_Set(K::Store_Money, Money);
+		Indicate_Set(K::Store_Package_Limited, PackageLimited);
+		Indicate_Set(K::Store_Package_Growth, PackageGrowth);
+		Indicate_Set(K::Store_Package_Best, PackageBest);
+		Indicate_Set(K::Store_Item_PVP, ItemPvp);
+		Indicate_Set(K::Store_Item_WorldBoss, ItemWorldBoss);
+		Indicate_Set(K::Store_Item_Awaken, ItemAwaken);
+		Indicate_SetOr(K::Store_Package, {K::Store_Package_Limited, K::Store_Package_Growth, K::Store_Package_Best});
+		Indicate_SetOr(K::Store_Item, {K::Store_Item_PVP, K::Store_Item_WorldBoss, K::Store_Item_Awaken});
+	}
+
+	// 11. Summons, the roulette, then the store.
+	Indicate_Set(K::Store_Summon_WeaponAD, Summon_WeaponAD_CheckIndicate());
+	Indicate_Set(K::Store_Summon_AccessoryAD, Summon_AccessoryAD_CheckIndicate());
+	Indicate_Set(K::Store_Summon_GloveAD, Summon_GloveAD_CheckIndicate());
+	Indicate_Set(K::Store_Summon_BeltAD, Summon_BeltAD_CheckIndicate());
+	Indicate_Set(K::Roulette, Roulette_CheckIndicate());
+	Indicate_SetOr(K::Store_Summon,
+		{K::Store_Summon_WeaponAD, K::Store_Summon_AccessoryAD, K::Store_Summon_GloveAD, K::Store_Summon_BeltAD});
+	Indicate_SetOr(K::Store, {K::Store_Summon, K::Store_Item, K::Store_Package, K::Store_Money, K::Store_Ad});
+
+	// 12. Mail and the guide quest.
+	Indicate_Set(K::Mail, Mail_CheckIndicate());
+	Indicate_Set(K::GuideQuest, GuideQuest_CheckIndicate());
+}
+
+// ---- The checks kept here ------------------------------------------------------------------------
+
+bool UQVPlayerDataManager::Advancement_Challenge_CheckIndicate() const
+{
+	// The advancement records and their states belong to the client data manager's advancement
+	// controller. The client data manager holds none yet, so no record can be in the Challenge state.
+	return false;
+}
+
+bool UQVPlayerDataManager::Dungeon_CheckIndicate(EOpenContent Content, EMoneyKind Ticket) const
+{
+	// A closed content shows no dot whatever tickets are held.
+	return IsOpenContents(Content, FString()) && Money_Compare(Ticket, QVUnitCount(int64(1))) >= 0;
+}
+
+bool UQVPlayerDataManager::GoldDungeon_CheckIndicate() const
+{
+	return Dungeon_CheckIndicate(EOpenContent::Content_GoldDungeon, EMoneyKind::TICKET_GOLD_DUNGEON);
+}
+
+bool UQVPlayerDataManager::Raid_CheckIndicate() const
+{
+	return Dungeon_CheckIndicate(EOpenContent::Content_Raid, EMoneyKind::TICKET_RAID_DUNGEON);
+}
+
+bool UQVPlayerDataManager::Pvp_CheckIndicate() const
+{
+	return Dungeon_CheckIndicate(EOpenContent::Content_PVP, EMoneyKind::TICKET_PVP);
+}
+
+bool UQVPlayerDataManager::DefenseDungeon_CheckIndicate() const
+{
+	return Dungeon_CheckIndicate(EOpenContent::Content_Defense, EMoneyKind::TICKET_DEFENSE_DUNGEON);
+}
+
+bool UQVPlayerDataManager::WorldBossDungeon_CheckIndicate() const
+{
+	return Dungeon_CheckIndicate(EOpenContent::Content_DragonRaid, EMoneyKind::TICKET_DRAGON_RAID);
+}
+
+bool UQVPlayerDataManager::Store_CheckIndicate(bool& Ad, bool& Money, bool& PackageLimited, bool& PackageGrowth,
+	bool& PackageBest, bool& ItemPvp, bool& ItemWorldBoss, bool& ItemAwaken) const
+{
+	Ad = Money = PackageLimited = PackageGrowth = PackageBest = ItemPvp = ItemWorldBoss = ItemAwaken = false;
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!Tables)
+	{
+		return false;
+	}
+	// A game-shop item shows its dot once its price currency holds this much.
+	constexpr int64 GameShopThreshold = 300;
+	for (const auto& Pair : Tables->ProductInfo_All())
+	{
+		const FProductInfoRow& Row = Pair.Value;
+		if (!IsOpenContents(Row.OpenContent, FString()))
+		{
+			continue;
+		}
+		switch (Row.StoreKind)
+		{
+		case EStoreKind::Package:
+			if (Row.NeedCoinKind == EMoneyKind::None && Payment_GetBuyState(Row.ItemID) == EBuyState::Can)
+			{
+				bool* Flags[] = {&PackageLimited, &PackageGrowth, &PackageBest};
+				if (Row.SubCategory >= 0 && Row.SubCategory < 3)
+				{
+					*Flags[Row.SubCategory] = true;
+				}
+			}
+			break;
+		case EStoreKind::Game:
+		{
+			QVUnitCount Held(int64(0));
+			Money_GetCount(Held, Row.NeedCoinKind);
+			if (Held.ToInt64Saturated() >= GameShopThreshold)
+			{
+				bool* Flags[] = {&ItemPvp, &ItemWorldBoss, &ItemAwaken};
+				if (Row.SubCategory >= 1 && Row.SubCategory <= 3)
+				{
+					*Flags[Row.SubCategory - 1] = true;
+				}
+			}
+			break;
+		}
+		case EStoreKind::Ad:
+			if (GetGameData().Store_GetBuyCounts(EDateKind::Day, Row.ItemID) < Row.BuyMax)
+			{
+				Ad = true;
+			}
+			break;
+		default:
+			break;
+		}
+	}
+	return Ad || Money || PackageLimited || PackageGrowth || PackageBest || ItemPvp || ItemWorldBoss || ItemAwaken;
+}
+
+int32 UQVPlayerDataManager::Indicate_NumOn() const
+{
+	int32 Lit = 0;
+	for (const auto& Pair : Indicates_)
+	{
+		Lit += Pair.Value ? 1 : 0;
+	}
+	return Lit;
+}

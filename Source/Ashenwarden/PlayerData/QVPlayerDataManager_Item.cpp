@@ -511,3 +511,22 @@ FText UQVPlayerDataManager::Item_GetName(int32 ItemID) const
 {
 	return UStringMgr::Get_ItemTable_Name(ItemID);
 }
+
+// The bag's expendable tab lists the held expendables; the dice (3001) are shown elsewhere.
+bool UQVPlayerDataManager::Item_Expendable_CheckIndicate() const
+{
+	constexpr int32 DiceItemID = 3001;
+	for (const auto& Pair : GetGameData().InventoryItemInfo_)
+	{
+		if (Pair.Value.ItemCount <= 0 || Pair.Key == DiceItemID)
+		{
+			continue;
+		}
+		const FItemRow* Row = FindItemRow(Pair.Key);
+		if (Row && Row->Category == EItemCategory::EXPENDABLE)
+		{
+			return true;
+		}
+	}
+	return false;
+}
