@@ -2,8 +2,6 @@
 // of each kind, the gold and experience bonuses, the event drops, and the battle stage manager's
 // stage rows.
 #include "PlayerDataStageFake.h"
-#include "PlayerDataStatusFakes.h"
-#include "PlayerDataTestFixture.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,41 +34,27 @@ namespace AwPlayerDataTest
 		return Out;
 	}
 
-	class PlayerDataMonsterDeathTest : public PlayerDataTest
+	class PlayerDataMonsterDeathTest : public PlayerDataStageTest
 	{
 	protected:
-		FFixedStage Stage;
-		std::unique_ptr<TScopedQVServices<IQVBattleStageServices>> StageScope;
 		// The batch files drops by the items' rows, read through the record services.
 		FScopedRecordServices Live{GetLiveRecordServices()};
-		UFakeCharacterStatus* Status = nullptr;
-		UTableManager* Tables = nullptr;
 
 		void SetUp() override
 		{
-			PlayerDataTest::SetUp();
-			Tables = UseSampleTables();
-			ASSERT_NE(Tables, nullptr);
-			const FStageRow* Sample = Tables->StageTable_FindOrAdd(101);
-			ASSERT_NE(Sample, nullptr);
-			Stage.Row = *Sample;
-			ASSERT_EQ(Stage.Row.StageType, EBattleKind::StoryStage);
+			PlayerDataStageTest::SetUp();
+			if (HasFatalFailure())
+			{
+				return;
+			}
 			Stage.Row.Reward_GoldPerMonster = FBigInteger(100);
 			Stage.Row.Reward_ExpPerMonster = 100;
 			Stage.Row.Reward_AbrasivePerMonster = {10, 10};
 			Stage.Row.Reward_GrowthStonePerMonster = 0;
 			Stage.Row.Reward_BootyItemID = 60001;
-			StageScope = std::make_unique<TScopedQVServices<IQVBattleStageServices>>(Stage);
-			Status = NewObject<UFakeCharacterStatus>();
 			Status->F.AddGold = 1.0;
 			Status->F.AddExp = 1.0;
 			Status->F.AddAbrasive = 1.0;
-			PlayerData->CharacterStatus_ = Status;
-		}
-		void TearDown() override
-		{
-			StageScope.reset();
-			PlayerDataTest::TearDown();
 		}
 
 		FBattleSyncData& Batch() { return *PlayerData->FindIdleSyncBatch(); }

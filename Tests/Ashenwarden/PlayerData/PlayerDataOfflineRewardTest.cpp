@@ -1,44 +1,26 @@
 // The offline reward: the whole list in its order with the single-precision counts, the bonuses
 // above 1, the stage without a range, the dice threshold, and no stage.
 #include "PlayerDataStageFake.h"
-#include "PlayerDataStatusFakes.h"
-#include "PlayerDataTestFixture.h"
-
-#include "Ashenwarden/Table/TableManager.h"
 
 namespace AwPlayerDataTest
 {
-	class PlayerDataOfflineRewardTest : public PlayerDataTest
+	class PlayerDataOfflineRewardTest : public PlayerDataStageTest
 	{
 	protected:
-		FFixedStage Stage;
-		std::unique_ptr<TScopedQVServices<IQVBattleStageServices>> StageScope;
-		UFakeCharacterStatus* Status = nullptr;
-		UTableManager* Tables = nullptr;
-
 		void SetUp() override
 		{
-			PlayerDataTest::SetUp();
-			Tables = UseSampleTables();
-			ASSERT_NE(Tables, nullptr);
-			const FStageRow* Sample = Tables->StageTable_FindOrAdd(101);
-			ASSERT_NE(Sample, nullptr);
-			Stage.Row = *Sample;
+			PlayerDataStageTest::SetUp();
+			if (HasFatalFailure())
+			{
+				return;
+			}
 			Stage.Row.Reward_ExpPerMonster = 10;
 			Stage.Row.Reward_GoldPerMonster = FBigInteger(50);
 			Stage.Row.Reward_AbrasivePerMonster = {10, 20};
 			Stage.Row.Reward_GrowthStonePerMonster = 0;
-			StageScope = std::make_unique<TScopedQVServices<IQVBattleStageServices>>(Stage);
-			Status = NewObject<UFakeCharacterStatus>();
 			Status->F.AddExp = 1.5;
 			Status->F.AddGold = 2.0;
 			Status->F.AddAbrasive = 1.0;
-			PlayerData->CharacterStatus_ = Status;
-		}
-		void TearDown() override
-		{
-			StageScope.reset();
-			PlayerDataTest::TearDown();
 		}
 		int32 Item(EMoneyKind Kind) const { return Tables->MoneyTable_GetItemID(Kind); }
 		static int64 Count(const FItemCount& Line) { return Line.Count.ToInt64Saturated(); }
