@@ -4,11 +4,15 @@
 #include <cstdio>
 #include <limits>
 
+#include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/ItemsTable.h"
+#include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/ConsoleManager.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Framework/GameViewportClient.h"
 #include "Engine/Platform/Screenshot.h"
 
@@ -156,6 +160,55 @@ void UQVConsole::AwakenAddLevel(const TArray<FString>& Args)
 		LevelBefore, PlayerData->Awaken_GetLevel(), *Before.ToString(ENumberViewType::None), *After.ToString(ENumberViewType::None));
 }
 
+void UQVConsole::Kill(const TArray<FString>& Args)
+{
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
+	if (!HasNumericArgument(Args) || !PlayerData || !Stages)
+	{
+		return;
+	}
+	if (!Stages->GetStageRow())
+	{
+		Stages->SetStage(PlayerData->GetGameData().ContentInfo_.LastPlayStageID, false);
+	}
+	const FStageRow* Stage = Stages->GetStageRow();
+	const int32 MonsterID = Stage && Stage->StageMonsters.Num() > 0 ? Stage->StageMonsters[0].MonsterID : 0;
+	const uint32 Asked = FMath::Min(ArgumentToUnsigned(Args[0]), MaxKillsPerCommand);
+	QVUnitCount GoldBefore;
+	QVUnitCount GoldAfter;
+	PlayerData->Money_GetCount(GoldBefore, EMoneyKind::GOLD);
+	const FBigInteger ExpBefore = PlayerData->GetCurrentExp();
+	const int32 LevelBefore = PlayerData->GetLevel();
+	const FBattleSyncData* Batch = PlayerData->FindIdleSyncBatch();
+	auto DropsHeld = [Batch]() {
+		int64 N = 0;
+		if (Batch)
+		{
+			for (const TMap<int32, int64>* Drops : {&Batch->AddWeapons, &Batch->AddAccessories, &Batch->AddClasses, &Batch->AddSouls,
+					 &Batch->AddBooties, &Batch->AddExpendableItems, &Batch->AddGloves, &Batch->AddBelts})
+			{
+				for (const auto& Pair : *Drops)
+				{
+					N = FMath::SaturatingAdd<int64>(N, Pair.Value);
+				}
+			}
+		}
+		return N;
+	};
+	const int64 DropsBefore = DropsHeld();
+	uint32 Killed = 0;
+	while (Killed < Asked && PlayerData->Monster_Death(FTransform(), 1.0f, MonsterID, true))
+	{
+		++Killed;
+	}
+	PlayerData->Money_GetCount(GoldAfter, EMoneyKind::GOLD);
+	std::printf("stage %d: %u of %u kills, gold %s -> %s, level %d -> %d, exp %s -> %s, %lld items dropped\n",
+		Stage ? Stage->ID : 0, Killed, Asked, *GoldBefore.ToString(ENumberViewType::None), *GoldAfter.ToString(ENumberViewType::None),
+		LevelBefore, PlayerData->GetLevel(), *ExpBefore.ToString(), *PlayerData->GetCurrentExp().ToString(),
+		static_cast<long long>(DropsHeld() - DropsBefore));
+}
+
 #if !UE_BUILD_SHIPPING
 namespace
 {
@@ -183,5 +236,8 @@ namespace
 	FAutoConsoleCommand GAwakenAddLevelCommand(TEXT("qv.Dev.AwakenAddLevel"),
 		TEXT("Awakens the player by the value against awaken stones (one roll)"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVConsole::AwakenAddLevel));
+	FAutoConsoleCommand GKillCommand(TEXT("qv.Dev.Kill"),
+		TEXT("Kills the value of monsters of the current story stage silently and prints the gains"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVConsole::Kill));
 }
 #endif

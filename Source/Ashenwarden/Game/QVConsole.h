@@ -8,6 +8,8 @@
 //   qv.Dev.AddItem <id> <n>    gives n of an item (equipment copies, or any item through the item rules)
 //   qv.Dev.WeaponAddLevel <n>  levels the equipped weapon by n against abrasive and prints the result
 //   qv.Dev.AwakenAddLevel <n>  awakens the player by n levels against awaken stones and prints the result
+//   qv.Dev.Kill <n>            kills n monsters (at most 10000) of the current story stage silently
+//                              (the player's last played stage when none is set) and prints the gains
 //
 // Each handler needs a first argument that FString::IsNumeric accepts; otherwise it does nothing.
 // Further arguments are ignored. The commands exist only in development builds: a shipping build
@@ -33,6 +35,9 @@ public:
 	static void AddItem(const TArray<FString>& Args);
 	static void WeaponAddLevel(const TArray<FString>& Args);
 	static void AwakenAddLevel(const TArray<FString>& Args);
+	static void Kill(const TArray<FString>& Args);
+	// The most kills one Kill command makes.
+	static constexpr uint32 MaxKillsPerCommand = 10000;
 
 	// The float argument as an unsigned integer: truncated toward zero, negative values give 0.
 	static uint32 ArgumentToUnsigned(const FString& Argument);

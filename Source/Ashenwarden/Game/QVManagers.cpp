@@ -1,5 +1,6 @@
 #include "Ashenwarden/Game/QVManagers.h"
 
+#include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Game/QVConsole.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -64,6 +65,7 @@ void FQVManagers::Register()
 		UHttpMgr::StaticClass(),
 		UServerMgr::StaticClass(),
 		UServerDataMgr::StaticClass(),
+		UBattleStageManager::StaticClass(),
 		UService_AnalyticsMgr::StaticClass(),
 		UAnalyticsManager::StaticClass(),
 	};

@@ -33,6 +33,7 @@
 struct FGameData;
 struct FSkillRow;
 struct FQVPlayerStats;
+struct FTransform;
 class IQVPlayerStatusSource;
 class IQVStatusSource;
 struct FPetInfo;
@@ -1493,6 +1494,36 @@ public:
 		const QVUnitCount& Score);
 
 	TMap<ERankContent, FRankInfoList_Container> RankingListData_Map;
+
+	// ---- Monster kills (QVPlayerDataManager_MonsterDeath.cpp) ----------------------------------
+	// What one monster kill in a story stage is worth: counted everywhere kills are counted, every
+	// monster-drop row rolled and paid, then the running events' drops. Client instance only.
+
+	// The kill of MonsterID at DeathTransform; GoldRate is the monster kind's gold factor. bSilent
+	// pays and counts everything but shows nothing (no drop actor, sound or drop-log entry). False,
+	// changing nothing, on the server instance, without a current stage or outside a story stage.
+	bool Monster_Death(const FTransform& DeathTransform, float GoldRate, int32 MonsterID, bool bSilent);
+	// The reason given to every grant of a kill.
+	static constexpr const TCHAR* MonsterRewardReason = TEXT("monster");
+	// The chance an event drop is rolled with.
+	static constexpr float EventDropChance = 0.02f;
+	// The soul of kind 1 to 4 (drawn from the C-library stream) and the grade.
+	static int32 DrawSoulItemID(int32 SoulGrade);
+
+	// ---- Offline reward (QVPlayerDataManager_OfflineReward.cpp) --------------------------------
+	// The items of Minutes away in the offline-reward stage, reckoned as 100 kills a minute. Each
+	// operation appends (never clears or merges) and is false, appending nothing, without an offline
+	// stage row; true otherwise, also when it appended nothing. A negative Minutes appends nothing.
+
+	static constexpr int64 OfflineKillsPerMinute = 100;
+	static constexpr int32 OfflineDiceItemID = 3001;
+	bool GetOfflineRewardItem(int64 Minutes, TArray<FItemCount>& OutItems) const;
+	bool OfflineRewardItem_GetExp(int64 Minutes, TArray<FItemCount>& OutItems) const;
+	bool OfflineRewardItem_GetAwakeningStone(int64 Minutes, TArray<FItemCount>& OutItems) const;
+	bool OfflineRewardItem_GetGrowthStone(int64 Minutes, TArray<FItemCount>& OutItems) const;
+	bool OfflineRewardItem_GetBooty(int64 Minutes, TArray<FItemCount>& OutItems) const;
+	bool OfflineRewardItem_GetGold(int64 Minutes, TArray<FItemCount>& OutItems) const;
+	bool OfflineRewardItem_GetAbrasive(int64 Minutes, TArray<FItemCount>& OutItems) const;
 
 	// ---- Red dots (QVPlayerDataManager_Indicate.cpp) --------------------------------------------
 	// One flag per red-dot key, rebuilt from the record on every client tick; screens and widgets

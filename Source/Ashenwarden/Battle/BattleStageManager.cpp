@@ -1,0 +1,94 @@
+#include "Ashenwarden/Battle/BattleStageManager.h"
+
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+
+TWeakObjectPtr<UBattleStageManager> UBattleStageManager::_Instance;
+
+namespace
+{
+	const FContentInfo* ClientContentInfo()
+	{
+		const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+		return PlayerData ? &PlayerData->GetGameData().ContentInfo_ : nullptr;
+	}
+}
+
+void UBattleStageManager::Initialize(FSubsystemCollectionBase& Collection)
+{
+	_Instance = this;
+	TQVServices<IQVBattleStageServices>::Install(this);
+}
+
+void UBattleStageManager::Deinitialize()
+{
+	TQVServices<IQVBattleStageServices>::Uninstall(this);
+	if (_Instance.Get() == this)
+	{
+		_Instance = nullptr;
+	}
+}
+
+const FStageRow* UBattleStageManager::FindRow(int32 StageID)
+{
+	UTableManager* Tables = UTableManager::_Instance.Get();
+	return Tables && StageID != 0 ? Tables->StageTable_FindOrAdd(StageID) : nullptr;
+}
+
+bool UBattleStageManager::SetStage(int32 StageID, bool bForce)
+{
+	if (!FindRow(StageID))
+	{
+		return false;
+	}
+	if (StageID != CurrentStageID_)
+	{
+		StageKillCount_ = 0;
+	}
+	CurrentStageID_ = StageID;
+	return true;
+}
+
+int32 UBattleStageManager::GetOfflineStageID() const
+{
+	const FContentInfo* Content = ClientContentInfo();
+	return Content ? FMath::Min(Content->LastPlayStageID, Content->OpenOfflineStageID) : 0;
+}
+
+const FStageRow* UBattleStageManager::GetStageRow() const
+{
+	return FindRow(CurrentStageID_);
+}
+
+const FStageRow* UBattleStageManager::GetOfflineStageRow() const
+{
+	return FindRow(GetOfflineStageID());
+}
+
+EBattleKind UBattleStageManager::GetBattleKind(int32 StageID) const
+{
+	const FStageRow* Row = FindRow(StageID);
+	if (!Row)
+	{
+		return EBattleKind::None;
+	}
+	const FContentInfo* Content = ClientContentInfo();
+	if (Row->StageType == EBattleKind::StoryStage && Content && Content->OccupationStageID == StageID)
+	{
+		return EBattleKind::OccupationWar;
+	}
+	return Row->StageType;
+}
+
+void UBattleStageManager::Monster_Death(int32 N)
+{
+	const FStageRow* Row = GetStageRow();
+	const FContentInfo* Content = ClientContentInfo();
+	if (N <= 0 || !Row || Row->StageType != EBattleKind::StoryStage || !Content || CurrentStageID_ <= Content->LastPlayStageID)
+	{
+		return;
+	}
+	StageKillCount_ = FMath::SaturatingAdd<int64>(StageKillCount_, N);
+}

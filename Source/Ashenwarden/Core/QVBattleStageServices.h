@@ -1,0 +1,34 @@
+// What the model asks of the battle stage manager (the world layer): the current stage's row and
+// battle kind, the offline-reward stage's row, and the stage's kill counter.
+//
+// The battle stage manager installs itself while it is up (TQVServices<IQVBattleStageServices>);
+// before that, after it, and in tests without it, the neutral answers below stand: no stage, no
+// offline stage, kind None, kills not counted.
+//
+// Game thread only.
+#pragma once
+
+#include "Ashenwarden/Core/QVEnums.h"
+#include "Ashenwarden/Core/QVServices.h"
+#include "Engine/Core/CoreMinimal.h"
+
+struct FStageRow;
+
+class IQVBattleStageServices
+{
+public:
+	virtual ~IQVBattleStageServices() = default;
+
+	// The row of the current stage, or null while no stage is set.
+	virtual const FStageRow* GetStageRow() const { return nullptr; }
+	// The row of the offline-reward stage (the lower of the record's last played stage and its open
+	// offline stage), or null when the tables have no such stage.
+	virtual const FStageRow* GetOfflineStageRow() const { return nullptr; }
+	// The battle kind of a stage id, and of the current stage; None without a row.
+	virtual EBattleKind GetBattleKind(int32 StageID) const { return EBattleKind::None; }
+	virtual EBattleKind GetCurrentBattleKind() const { return EBattleKind::None; }
+	// N monsters of the current stage died.
+	virtual void Monster_Death(int32 N) {}
+};
+
+inline IQVBattleStageServices& GetBattleStageServices() { return TQVServices<IQVBattleStageServices>::Get(); }
