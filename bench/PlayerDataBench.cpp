@@ -5,6 +5,8 @@
 // - a Process frame with nothing due, red dots excluded (goal: under 1 us).
 #include <benchmark/benchmark.h>
 
+#include "BenchManagers.h"
+
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -107,35 +109,7 @@ namespace
 
 	// ---- The player data with its managers -------------------------------------------------------
 
-	struct FManagers
-	{
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		UServerMgr* Server = nullptr;
-		UAnalyticsManager* Analytics = nullptr;
-		UClientDataManager* Client = nullptr;
-		UQVPlayerDataManager* PlayerData = nullptr;
-
-		FManagers()
-		{
-			Server = NewObject<UServerMgr>();
-			Server->Initialize(Collection);
-			Analytics = NewObject<UAnalyticsManager>();
-			Analytics->Initialize(Collection);
-			Client = NewObject<UClientDataManager>();
-			Client->Initialize(Collection);
-			PlayerData = UQVPlayerDataManager::Get();
-		}
-		~FManagers()
-		{
-			for (UManagerBase* Manager : {static_cast<UManagerBase*>(Client), static_cast<UManagerBase*>(Analytics),
-					 static_cast<UManagerBase*>(Server)})
-			{
-				Manager->Deinitialize();
-				Manager->MarkAsGarbage();
-			}
-			FObjectSystem::CollectGarbage();
-		}
-	};
+	using FManagers = AwBench::FClientManagers;
 
 	void BM_FMoneyInfo_AddMoney(benchmark::State& State)
 	{

@@ -3,6 +3,7 @@
 // 100 us).
 #include <benchmark/benchmark.h>
 
+#include "BenchManagers.h"
 #include "BenchRecords.h"
 #include "Support/SourceTree.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
@@ -26,17 +27,8 @@ namespace
 			return;
 		}
 		GLog->SetConsoleVerbosity(ELogVerbosity::Fatal);
-		FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		UTableManager* Tables = NewObject<UTableManager>();
-		Tables->Initialize(Collection);
-		UServerMgr* Server = NewObject<UServerMgr>();
-		Server->Initialize(Collection);
-		UAnalyticsManager* Analytics = NewObject<UAnalyticsManager>();
-		Analytics->Initialize(Collection);
-		UClientDataManager* Client = NewObject<UClientDataManager>();
-		Client->Initialize(Collection);
-		UQVPlayerDataManager& PlayerData = *UQVPlayerDataManager::Get();
+		AwBench::FClientManagers Managers(true);
+		UQVPlayerDataManager& PlayerData = *Managers.PlayerData;
 
 		// The grown record with some of everything trained, worn and learnt.
 		FGameData& Record = PlayerData.GetGameData();
@@ -60,13 +52,6 @@ namespace
 		}
 		State.counters["combat_power"] = double(Stats.CombatPower.GetInt64());
 		Status->MarkAsGarbage();
-		for (UManagerBase* Manager : {static_cast<UManagerBase*>(Client), static_cast<UManagerBase*>(Analytics),
-				 static_cast<UManagerBase*>(Server), static_cast<UManagerBase*>(Tables)})
-		{
-			Manager->Deinitialize();
-			Manager->MarkAsGarbage();
-		}
-		FObjectSystem::CollectGarbage();
 	}
 	BENCHMARK(BM_GrownPlayerWholeStatRecomputation)->Unit(benchmark::kMicrosecond);
 }

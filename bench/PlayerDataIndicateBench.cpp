@@ -2,6 +2,8 @@
 // check by check (to see which checks cost most).
 #include <benchmark/benchmark.h>
 
+#include "BenchManagers.h"
+
 #include <functional>
 #include <utility>
 #include <vector>
@@ -21,43 +23,15 @@
 namespace
 {
 	// The sample tables and the client's managers, with the grown player as the client's record.
-	struct FGrownClient
+	struct FGrownClient : AwBench::FClientManagers
 	{
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		UTableManager* Tables = nullptr;
-		UServerMgr* Server = nullptr;
-		UAnalyticsManager* Analytics = nullptr;
-		UClientDataManager* Client = nullptr;
-		UQVPlayerDataManager* PlayerData = nullptr;
-
-		FGrownClient()
+		FGrownClient() : AwBench::FClientManagers(true)
 		{
-			FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
-			Tables = NewObject<UTableManager>();
-			Tables->Initialize(Collection);
-			Server = NewObject<UServerMgr>();
-			Server->Initialize(Collection);
-			Analytics = NewObject<UAnalyticsManager>();
-			Analytics->Initialize(Collection);
-			Client = NewObject<UClientDataManager>();
-			Client->Initialize(Collection);
-			PlayerData = UQVPlayerDataManager::Get();
 			FGameData& Record = *UClientDataManager::GetGameData();
 			Record = AwBench::GrownPlayer();
 			// Far enough that every content of the sample is open.
 			Record.PlayerInfo_.Money.Level = 500;
 			Record.ContentInfo_.OccupationStageID = 9001;
-		}
-		~FGrownClient()
-		{
-			for (UManagerBase* Manager : {static_cast<UManagerBase*>(Client), static_cast<UManagerBase*>(Analytics),
-					 static_cast<UManagerBase*>(Server), static_cast<UManagerBase*>(Tables)})
-			{
-				Manager->Deinitialize();
-				Manager->MarkAsGarbage();
-			}
-			UTableManager::_Instance = nullptr;
-			FObjectSystem::CollectGarbage();
 		}
 	};
 

@@ -3,6 +3,8 @@
 // the hero's status takes, combat power included (goal: under 100 us).
 #include <benchmark/benchmark.h>
 
+#include "BenchManagers.h"
+
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVRecordServices.h"
@@ -15,33 +17,7 @@
 
 namespace
 {
-	// The client's managers as the game starts them, for the length of one benchmark.
-	struct FClientPlayer
-	{
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		UServerMgr* Server = NewObject<UServerMgr>();
-		UAnalyticsManager* Analytics = NewObject<UAnalyticsManager>();
-		UClientDataManager* Client = NewObject<UClientDataManager>();
-		UQVPlayerDataManager* PlayerData = nullptr;
-
-		FClientPlayer()
-		{
-			Server->Initialize(Collection);
-			Analytics->Initialize(Collection);
-			Client->Initialize(Collection);
-			PlayerData = UQVPlayerDataManager::Get();
-		}
-		~FClientPlayer()
-		{
-			for (UManagerBase* Manager : {static_cast<UManagerBase*>(Client), static_cast<UManagerBase*>(Analytics),
-					 static_cast<UManagerBase*>(Server)})
-			{
-				Manager->Deinitialize();
-				Manager->MarkAsGarbage();
-			}
-			FObjectSystem::CollectGarbage();
-		}
-	};
+	using FClientPlayer = AwBench::FClientManagers;
 
 	void BM_AddExp100Levels(benchmark::State& State)
 	{

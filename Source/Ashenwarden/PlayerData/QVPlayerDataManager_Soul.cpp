@@ -58,14 +58,15 @@ int64 UQVPlayerDataManager::Soul_GetEquipCost_Remain(int32 Slot) const
 	const FGameData& Record = GetGameData();
 	QVUnitCount Held;
 	Money_GetCount(Held, EMoneyKind::SOUL_EQUIPCOST);
-	int64 Remain = Record.PlayerInfo_.Money.Level + FMath::Max<int64>(Held.ToInt64Saturated(), 0);
+	// Both terms can be huge in a damaged or grown record: the budget saturates instead of wrapping.
+	int64 Remain = FMath::SaturatingAdd<int64>(Record.PlayerInfo_.Money.Level, FMath::Max<int64>(Held.ToInt64Saturated(), 0));
 	const TArray<int32>& Slots = Record.EquipInfo_.Equip_SoulIDs;
 	for (int32 i = 0; i < Slots.Num(); ++i)
 	{
 		const FSoulInfoRow* Row = Slots[i] != 0 ? FindSoulRow(Slots[i]) : nullptr;
 		if (Row && i + 1 != Slot)
 		{
-			Remain -= Row->EquipCost;
+			Remain = FMath::SaturatingAdd<int64>(Remain, -int64(Row->EquipCost));
 		}
 	}
 	return Remain;

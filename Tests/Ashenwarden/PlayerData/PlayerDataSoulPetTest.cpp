@@ -185,6 +185,13 @@ namespace
 		ASSERT_TRUE(PlayerData->Soul_SetEquipID(1, 2, 2201));
 		EXPECT_EQ(PlayerData->Soul_GetEquipCost_Remain(0), 31);
 		EXPECT_EQ(PlayerData->Soul_GetEquipCost_Remain(2), 33);
+		// A budget beyond 64 bits saturates rather than wrapping.
+		{
+			const FBigInteger Kept = Money().MoneyKindCount_.FindRef(EMoneyKind::SOUL_EQUIPCOST);
+			Money().MoneyKindCount_.Add(EMoneyKind::SOUL_EQUIPCOST, FBigInteger("123456789012345678901234567890"));
+			EXPECT_EQ(PlayerData->Soul_GetEquipCost_Remain(0), MAX_int64 - 4);
+			Money().MoneyKindCount_.Add(EMoneyKind::SOUL_EQUIPCOST, Kept);
+		}
 		EXPECT_EQ(Batch().EquipSoulIDs.FindRef(2), 2201);
 		EXPECT_EQ(Events.Last(), EMoneyKind::SOUL_EQUIPCOST);
 
