@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs one: scripts/fuzz.sh <target> [seconds]
+# (AW_JOBS limits the build jobs; every core by default)
 set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 AW_WITH_FUZZ=1 "$ROOT/scripts/setup.sh"
 CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build/fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DAW_BUILD_FUZZ=ON -DAW_BUILD_TESTS=OFF >/dev/null
-cmake --build "$ROOT/build/fuzz" --target "fuzz_$1"
+cmake --build "$ROOT/build/fuzz" --target "fuzz_$1" -j "${AW_JOBS:-$(nproc)}"
 mkdir -p "$ROOT/build/fuzz/corpus-$1"
 SEEDS="$ROOT/fuzz/seeds/$1"
 ARGS=("$ROOT/build/fuzz/corpus-$1")
