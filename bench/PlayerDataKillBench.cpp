@@ -2,6 +2,8 @@
 // so that the developer command's 10,000 kills a tick stay near one frame).
 #include <benchmark/benchmark.h>
 
+#include "BenchManagers.h"
+
 #include "Support/SourceTree.h"
 
 #include "Ashenwarden/Battle/BattleStageManager.h"
@@ -37,19 +39,10 @@ namespace
 
 	void BM_MonsterDeathSilent(benchmark::State& State)
 	{
-		FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		UServerMgr* Server = NewObject<UServerMgr>();
-		UAnalyticsManager* Analytics = NewObject<UAnalyticsManager>();
-		UClientDataManager* Client = NewObject<UClientDataManager>();
-		UTableManager* Tables = NewObject<UTableManager>();
+		AwBench::FClientManagers Managers(true);
 		UBattleStageManager* Stages = NewObject<UBattleStageManager>();
-		UManagerBase* const Managers[] = {Server, Analytics, Client, Tables, Stages};
-		for (UManagerBase* Manager : Managers)
-		{
-			Manager->Initialize(Collection);
-		}
-		UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+		Stages->Initialize(Managers.Collection);
+		UQVPlayerDataManager* PlayerData = Managers.PlayerData;
 		UBenchStatus* Status = NewObject<UBenchStatus>();
 		PlayerData->CharacterStatus_ = Status;
 		if (!Stages->SetStage(1234, false))
@@ -70,13 +63,9 @@ namespace
 				State.ResumeTiming();
 			}
 		}
-		for (int32 I = 4; I >= 0; --I)
-		{
-			Managers[I]->Deinitialize();
-			Managers[I]->MarkAsGarbage();
-		}
+		Stages->Deinitialize();
+		Stages->MarkAsGarbage();
 		Status->MarkAsGarbage();
-		FObjectSystem::CollectGarbage();
 	}
 	BENCHMARK(BM_MonsterDeathSilent);
 }

@@ -417,20 +417,20 @@ int main(int argc, char** argv)
 	std::printf("  ran %lld frames: %.1f simulated seconds in %.0f ms; level %s; game clock %s UTC\n",
 		static_cast<long long>(Ran), double(Ran) * double(FrameDelta), WallMs, World ? *World->GetName() : "none",
 		Game ? *Game->ServerTime_.ToString(TEXT("%Y-%m-%d %H:%M:%S")) : "-");
-	if (const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 	{
 		const UClientDataManager* Client = UClientDataManager::_Instance.Get();
 		std::printf("  idle sync: %d sent, next due in %.0f s%s\n", PlayerData->GetIdleSyncSendCount(),
 			double(PlayerData->NextIdleSyncTime_),
 			Client && Client->GetKeptBattleSyncData() ? "; the last batch awaits its answer" : "");
-		if (PlayerData->Indicates_.Num() == 0)
+		// The tick computes the red dots once the screens are up; until then compute them for this report.
+		const bool bTicked = PlayerData->Indicates_.Num() > 0;
+		if (!bTicked)
 		{
-			std::printf("  red dots: not computed yet (the player data has not ticked)\n");
+			PlayerData->Indicate_CheckAll();
 		}
-		else
-		{
-			std::printf("  red dots: %d of %d lit\n", PlayerData->Indicate_NumOn(), PlayerData->Indicates_.Num());
-		}
+		std::printf("  red dots: %d of %d lit%s\n", PlayerData->Indicate_NumOn(), PlayerData->Indicates_.Num(),
+			bTicked ? "" : " (computed for this report: the player data has not ticked)");
 	}
 	if (Loop.IsExitRequested())
 	{

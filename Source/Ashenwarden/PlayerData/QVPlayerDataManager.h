@@ -195,6 +195,8 @@ public:
 	bool IsAutoSkill() const;
 	static constexpr int32 FirstRaidStageID = 100101;
 	static constexpr int32 AwakenStageBase = 800000;
+	// Skill ids up to this are active skills; passives follow.
+	static constexpr int32 LastActiveSkillID = 1000;
 
 	// ---- Drop chances and event drops (QVPlayerDataManager_Drops.cpp) --------------------------
 	// Chances in the unit of the drop table's Chance; 0 without a drop row.

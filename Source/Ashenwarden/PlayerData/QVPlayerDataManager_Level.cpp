@@ -14,7 +14,6 @@ namespace
 {
 	// The rating popup is offered from this level on.
 	constexpr int32 RatingPopupLevel = 50;
-	constexpr int32 AwakenStageFirstID = 800001;
 
 	FMoneyInfo& RecordMoney(const UQVPlayerDataManager& PlayerData)
 	{
@@ -183,7 +182,7 @@ int32 UQVPlayerDataManager::GetOccupationStageID() const
 
 int32 UQVPlayerDataManager::GetAwakenStageID() const
 {
-	return FMath::SaturatingAdd<int32>(GetGameData().ContentInfo_.AwakenStageInfo.ClearGrade, AwakenStageFirstID);
+	return FMath::SaturatingAdd<int32>(GetGameData().ContentInfo_.AwakenStageInfo.ClearGrade, AwakenStageBase + 1);
 }
 
 int32 UQVPlayerDataManager::GetLastPlayStageID() const

@@ -9,7 +9,7 @@
 namespace
 {
 	// Passive skills have the ids from here on; the active skills the ones below.
-	constexpr int32 FirstPassiveSkillID = 1001;
+	constexpr int32 FirstPassiveSkillID = UQVPlayerDataManager::LastActiveSkillID + 1;
 }
 
 int32 UQVPlayerDataManager::PassiveSkill_GetSkillID(EPassiveSkill Kind)

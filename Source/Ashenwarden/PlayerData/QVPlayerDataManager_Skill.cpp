@@ -12,7 +12,6 @@
 
 namespace
 {
-	constexpr int32 LastActiveSkillID = 1000;
 	constexpr int32 AwakeningStoneItemID = 6028;
 
 	const FSkillRow* FindSkillRow(int32 SkillID, int32 AwakenLevel)
