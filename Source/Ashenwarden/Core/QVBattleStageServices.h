@@ -29,6 +29,10 @@ public:
 	virtual EBattleKind GetCurrentBattleKind() const { return EBattleKind::None; }
 	// N monsters of the current stage died.
 	virtual void Monster_Death(int32 N) {}
+
+	// ---- Login mode ----
+
+	// ---- Stage moves and content results ----
 };
 
 inline IQVBattleStageServices& GetBattleStageServices() { return TQVServices<IQVBattleStageServices>::Get(); }

@@ -50,6 +50,18 @@ public:
 	virtual void MainMenu_OpenPowerSavingMode() {}
 	// Makes and opens the popup of a widget class path; null when none could be made.
 	virtual IQVRewardPopup* CreatePopupByClass(const FString& ClassPath) { return nullptr; }
+
+	// ---- Login and account ----
+
+	// ---- Idle sync and dungeons ----
+
+	// ---- Rankings, shop and summons ----
+
+	// ---- Mail and events ----
+
+	// ---- Offline server ----
+
+	// ---- UI core ----
 };
 
 inline IQVUIServices& GetUIServices() { return TQVServices<IQVUIServices>::Get(); }

@@ -128,6 +128,18 @@ public:
 	// Applies the mail list of an answer (the mail converter hooks in here).
 	TFunction<void(const TSharedPtr<FJsonObject>&)> MailListReader;
 
+	// ---- Login, refresh and account requests ----
+
+	// ---- Idle sync answer and dungeons ----
+
+	// ---- Rankings and other players ----
+
+	// ---- Summons, artifacts, treasures and products ----
+
+	// ---- Mail, coupons, events, feedback and refresh ----
+
+	// ---- Developer requests ----
+
 	void CallTestFunction() {}
 
 private:
