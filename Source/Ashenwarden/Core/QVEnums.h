@@ -406,7 +406,8 @@ AW_ENUM(EServerState, uint8, None = 0, Success = 1, SuccessSend = 2, SuccessRecv
 // Where the current guide quest stands.
 AW_ENUM(EGuideQuestState, uint8, None = 0, Progressing = 1, Complete = 2, ResWait = 3, Finish = 4)
 
-// The answer of a growth, summon or advertisement check; 10 to 13 belong to store purchases.
+// The answer of a growth, summon, advertisement or store check. Each name but Success and None is
+// also the key of its text in the error-message string table (ErrorMsgStrings).
 AW_ENUM(ECommonErrCode, uint8,
 	Success = 0,
 	None = 1,
@@ -418,6 +419,10 @@ AW_ENUM(ECommonErrCode, uint8,
 	AdSummon_WaitTime = 7,
 	AdSummon_CountOver = 8,
 	AdLoadFail = 9,
+	Product_No_MarketData = 10,
+	Product_Buy_Fail = 11,
+	Product_Buy_Fail_Native = 12,
+	Product_No_MarketItemInfo = 13,
 	Lock_OpenContent = 14,
 	Chance_Fail = 15)
 

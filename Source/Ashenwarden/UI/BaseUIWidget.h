@@ -1,13 +1,84 @@
-// UBaseUIWidget: the base of every screen and popup.
+// UBaseUIWidget: the base of the screens and popups the UI manager opens by blueprint path and keeps
+// in its popup history.
 //
-// For now it holds the least the popup history needs: an object it can hold. The UI framework
-// gives it its widget side (opening, closing, the opener callbacks, tweened appearance).
+// It adds a name the history finds it under, the link to the screen that opened it, a default
+// viewport layer, a close that happens exactly once and may tell the opener how the popup ended, a
+// lock against a second exit while a closing animation runs, refresh and tab hooks, tween hooks and
+// a timed auto-run message. It binds no sub-widgets.
+//
+// Order of a screen's start (the UI manager's MakeDefaultWidget): created (NativeOnInitialized runs
+// inside the creation, so the auto-run check and any layer change a screen makes there come before
+// the manager reads the layer), named, added to the viewport (NativeConstruct), linked to its opener,
+// pushed on the history.
 #pragma once
 
-#include "Engine/Core/CoreMinimal.h"
-#include "Engine/Object/Object.h"
+#include "Ashenwarden/Core/TableDefs.h"
+#include "Ashenwarden/UI/UITypes.h"
+#include "Engine/Runtime/TimerManager.h"
+#include "Engine/UMG/UserWidget.h"
 
-class UBaseUIWidget : public UObject
+class UBaseUIWidget : public UUserWidget
 {
-	AW_CLASS(UBaseUIWidget, UObject)
+	AW_CLASS(UBaseUIWidget, UUserWidget)
+
+public:
+	TObjectPtr<UBaseUIWidget> pBeforeWidget;
+	FName WidgetName;
+	EWidgetName EnumWidgetName = EWidgetName::Noname;
+	FTimerHandle RunTimerHandle;
+	ERunWidgetMessage RunMessage = ERunWidgetMessage::None;
+	int32 layerZOrder = UILayer::Default;
+	bool isLock = false;
+	bool isClose = false;
+	int32 TabSelect_ = 0;
+
+	// ---- Hooks of a screen -----------------------------------------------------------------------
+	virtual void SetTab(int32 Tab) {}
+	virtual void UpdateData() {}
+	// ReflashAll redraws everything (UpdateData); the lighter levels are the screen's own.
+	virtual void UpdateData_Level(EUpdateData_Level Level);
+	virtual void Network_Callback(int32 NetState) {}
+	// Switches the tab; stores nothing.
+	virtual void SetTabCursor(int32 Tab) { SetTab(Tab); }
+	virtual int32 GetTabCursor() const { return TabSelect_; }
+	// Runs inside every close, before the widget leaves its parent.
+	virtual void OnClose() {}
+	virtual void OnRefreshData() {}
+	virtual int32 GetLayerZOrder() { return layerZOrder; }
+	// How a popup this screen opened ended.
+	virtual void CloseMessageRefresh() { UpdateData(); }
+	virtual void CloseMessageOk() {}
+	virtual void CloseMessageCancel() {}
+	// Close(true) unless locked.
+	virtual void Exit();
+	virtual void Tween_Appear() {}
+	virtual void Tween_Disappear() {}
+	virtual void Tween_DisappearOnComplete(UWidget* Tweened) { Close(true); }
+	// Marks the auto-run message done and lets the popup history move on.
+	virtual void RunWidgetMessage();
+
+	// Blueprint-callable forms.
+	void RefreshData() { OnRefreshData(); }
+
+	void NativeOnInitialized() override;
+
+	// ---- Opening and closing ---------------------------------------------------------------------
+	void SetWidgetName(const FName& Name) { WidgetName = Name; }
+	void SetBeforeWidget(UBaseUIWidget* BeforeWidget) { pBeforeWidget = BeforeWidget; }
+	UBaseUIWidget* GetBeforeWidget() const { return pBeforeWidget.Get(); }
+	// Redraws the opener, when there is one.
+	void BeforeWidget_UpdateData() const;
+	// Once: plays "UI_Close", leaves the popup history (when asked), runs OnClose, leaves the viewport.
+	void Close(bool bRemoveHistory);
+	// Once: leaves the history, runs OnClose, leaves the viewport, then tells the opener. No sound.
+	void CloseWidget(ECloseWidgetMessage Message);
+
+	// ---- Auto-run --------------------------------------------------------------------------------
+	// Starts the 1.0 s timer of a pending message.
+	void CheckRunWidgetMessage();
+	void WaitRunWidgetMessage();
+	// True when no message is pending; a finished one is reset to None by the asking.
+	bool isAutoRunFinish();
+
+	static constexpr float AutoRunDelay = 1.0f;
 };

@@ -1,19 +1,74 @@
 #include "Ashenwarden/UI/UIManager.h"
 
+#include <cstdio>
+
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Core/QVDefine.h"
+#include "Ashenwarden/Core/QVGameServices.h"
+#include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
+#include "Ashenwarden/UI/MessageBoxWidget.h"
+#include "Ashenwarden/UI/Net_MessageBoxWidget.h"
+#include "Ashenwarden/UI/NoticeMsessageBox.h"
+#include "Ashenwarden/UI/ResultMessageBoxWidget.h"
+#include "Ashenwarden/UI/SimpleMessageBoxWidget.h"
+#include "Ashenwarden/UI/WaitLockWidget.h"
+#include "Ashenwarden/UI/WL_LevelUp.h"
+#include "Engine/Config/ConsoleManager.h"
+#include "Engine/Framework/GameInstance.h"
+#include "Engine/Framework/World.h"
+#include "Engine/Runtime/TimerManager.h"
+#include "Engine/Text/StringTable.h"
+#include "Engine/UMG/WidgetLayout.h"
+#include "Engine/UMG/WidgetViewport.h"
 
 TWeakObjectPtr<UUIManager> UUIManager::_Instance;
+
+void UUIManager::RegisterWidgetClasses()
+{
+	const struct
+	{
+		const TCHAR* Path;
+		UClass* Class;
+	} Classes[] = {
+		{UMessageBoxWidget::ResourcePath, UMessageBoxWidget::StaticClass()},
+		{UNet_MessageBoxWidget::ResourcePath, UNet_MessageBoxWidget::StaticClass()},
+		{UWaitLockWidget::ResourcePath, UWaitLockWidget::StaticClass()},
+		{USimpleMessageBoxWidget::ResourcePath, USimpleMessageBoxWidget::StaticClass()},
+		{UNoticeMsessageBox::ResourcePath, UNoticeMsessageBox::StaticClass()},
+		{UResultMessageBoxWidget::ResourcePath, UResultMessageBoxWidget::StaticClass()},
+		{UWL_LevelUp::GetResourcePath(), UWL_LevelUp::StaticClass()},
+		{UCtrl_PopupHistory::WaitWidgetPath, UUserWidget::StaticClass()},
+	};
+	for (const auto& Entry : Classes)
+	{
+		if (!UClass::FindClassByAssetPath(Entry.Path))
+		{
+			UClass::RegisterAssetPath(Entry.Path, Entry.Class);
+		}
+	}
+}
 
 void UUIManager::Initialize(FSubsystemCollectionBase& Collection)
 {
 	_Instance = this;
 	TQVServices<IQVUIServices>::Install(this);
+	RegisterWidgetClasses();
+	MoneyCountChangeEvent_.Clear();
+	ItemCountChangeEvent_.Clear();
+	ChangedItemIDs_.Empty(ChangedItemIDsReserve);
 }
 
 void UUIManager::OnPostInitialize()
 {
 	Ctrl_PopupHistory = NewObject<UCtrl_PopupHistory>(this);
+	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+	{
+		PlayerData->OnMoneyChanged.AddUObject(this, &UUIManager::OnUpdate_MoneyCountChange);
+		PlayerData->OnItemChanged.AddUObject(this, &UUIManager::OnUpdate_ItemCountChange);
+	}
 }
 
 void UUIManager::Deinitialize()
@@ -25,13 +80,270 @@ void UUIManager::Deinitialize()
 	}
 }
 
-void UUIManager::OpenPopupMessage(const FText& Text, int32 ItemID)
+TStatId UUIManager::GetStatId() const
+{
+	RETURN_QUICK_DECLARE_CYCLE_STAT(UUIManager, STATGROUP_Tickables);
+}
+
+// ---- Change events ------------------------------------------------------------------------------
+
+void UUIManager::OnUpdate_MoneyCountChange(EMoneyKind Kind)
+{
+	ChangedMoneyKinds_.FindOrAdd(Kind) = true;
+}
+
+void UUIManager::OnUpdate_ItemCountChange(int32 ItemID)
+{
+	ChangedItemIDs_.AddUnique(ItemID);
+}
+
+void UUIManager::Tick(float DeltaTime)
+{
+	for (auto& Entry : ChangedMoneyKinds_)
+	{
+		if (Entry.Value)
+		{
+			Entry.Value = false;
+			MoneyCountChangeEvent_.Broadcast(Entry.Key);
+		}
+	}
+	// A listener may change items while it hears of them: those wait for the next frame.
+	TArray<int32> Items = MoveTemp(ChangedItemIDs_);
+	ChangedItemIDs_.Empty(ChangedItemIDsReserve);
+	for (int32 ItemID : Items)
+	{
+		ItemCountChangeEvent_.Broadcast(ItemID);
+	}
+}
+
+// ---- Widgets by path ------------------------------------------------------------------------------
+
+UUserWidget* UUIManager::MakeUserWidget(const FString& Path, UUserWidget* OwningWidget, bool bAddToViewport, int32 ZOrder) const
+{
+	UClass* Class = FWidgetLayouts::LoadWidgetClass(Path);
+	if (!Class || !Class->IsChildOf(UUserWidget::StaticClass()))
+	{
+		return nullptr;
+	}
+	UUserWidget* Widget = nullptr;
+	if (OwningWidget)
+	{
+		Widget = CreateWidget<UUserWidget>(OwningWidget, Class);
+	}
+	else
+	{
+		UGameInstance* GameInstance = GetGameInstance() ? GetGameInstance() : AwUI::GetGameInstance();
+		UWorld* World = GameInstance ? GameInstance->GetWorld() : nullptr;
+		if (!World)
+		{
+			return nullptr;
+		}
+		Widget = CreateWidget<UUserWidget>(World, Class);
+	}
+	if (Widget && bAddToViewport)
+	{
+		Widget->AddToViewport(ZOrder);
+	}
+	return Widget;
+}
+
+UUserWidget* UUIManager::MakeDefaultWidget(const FString& Path, UBaseUIWidget* BeforeWidget, int32 ZOrder)
+{
+	const FName Name(AwUI::WidgetNameFromPath(Path));
+	if (UBaseUIWidget* Open = GetPopupWidgetByName(Name))
+	{
+		return Open;
+	}
+	UUserWidget* Made = MakeUserWidget(Path, nullptr, false, -1);
+	UBaseUIWidget* Popup = Cast<UBaseUIWidget>(Made);
+	if (!Popup)
+	{
+		if (Made)
+		{
+			Made->MarkAsGarbage();
+		}
+		return nullptr;
+	}
+	Popup->SetWidgetName(Name);
+	Popup->AddToViewport(ZOrder == 0 ? Popup->GetLayerZOrder() : ZOrder);
+	if (BeforeWidget)
+	{
+		Popup->SetBeforeWidget(BeforeWidget);
+	}
+	if (Ctrl_PopupHistory)
+	{
+		Ctrl_PopupHistory->PushUIWidget(Popup);
+	}
+	return Popup;
+}
+
+UBaseUIWidget* UUIManager::GetPopupWidgetByName(const FName& Name) const
+{
+	return Ctrl_PopupHistory ? Ctrl_PopupHistory->GetWidgetByName(Name) : nullptr;
+}
+
+void UUIManager::TopBaseUIWidget_UpdateData(EUpdateData_Level Level)
+{
+	if (UBaseUIWidget* Top = Ctrl_PopupHistory ? Ctrl_PopupHistory->GetWidget(-1) : nullptr)
+	{
+		Top->UpdateData_Level(Level);
+	}
+}
+
+bool UUIManager::isPopupOpen() const
+{
+	return Ctrl_PopupHistory && Ctrl_PopupHistory->GetPopupCount() > 0;
+}
+
+void UUIManager::SetTimeCallback(const FSimpleDelegate& Callback, float Seconds)
+{
+	FTimerManager* Timers = AwUI::GetTimerManager();
+	if (!Timers)
+	{
+		return;
+	}
+	FTimerHandle Unkept;
+	Timers->SetTimer(Unkept, [Callback]() { Callback.ExecuteIfBound(); }, Seconds, false);
+}
+
+void UUIManager::PlaySound_BtnClick()
+{
+	AwUI::PlaySound2D(TEXT("UI_BtnClick"));
+}
+
+FText UUIManager::GetGradeText(int32 Grade) const
+{
+	static const TCHAR* const Letters[] = {TEXT("D"), TEXT("C"), TEXT("B"), TEXT("A"), TEXT("S"), TEXT("SS"), TEXT("SSS")};
+	return Grade >= 1 && Grade <= 7 ? FText::FromString(Letters[Grade - 1]) : FText::GetEmpty();
+}
+
+// ---- Messages -----------------------------------------------------------------------------------
+
+void UUIManager::ViewLineMessage(const FText& Text, int32 ItemID)
+{
+	if (ItemID == 0)
+	{
+		OpenPopupMessage(ESimpleMessageBoxType::Message, Text, 0, QVUnitInt::Zero);
+		return;
+	}
+	if (bLineMessageShow_)
+	{
+		return;
+	}
+	bLineMessageShow_ = true;
+	SetTimeCallback(FSimpleDelegate::CreateUObject(this, &UUIManager::SetViewLineMessageClear), LineMessageGuardTime);
+	// The line widgets fill themselves through their own classes; a path without one shows nothing.
+	MakeUserWidget(ItemID < 0 ? MessageLinePath : MessageLineBPath, nullptr, true, UILayer::LineMessage);
+	UE_LOG(LogAshenwarden, Log, TEXT("Line message (item %d): %s"), ItemID, *Text.ToString());
+}
+
+void UUIManager::ViewLineMessageByStringID(const FString& Key, int32 ItemID)
+{
+	if (ItemID == 0)
+	{
+		OpenPopupMessage(ESimpleMessageBoxType::Message, UStringMgr::GetStringShort(Key), 0, QVUnitInt::Zero);
+		return;
+	}
+	if (bLineMessageShow_)
+	{
+		return;
+	}
+	bLineMessageShow_ = true;
+	SetTimeCallback(FSimpleDelegate::CreateUObject(this, &UUIManager::SetViewLineMessageClear), LineMessageGuardTime);
+	MakeUserWidget(ItemID < 0 ? MessageLinePath : MessageLineBPath, nullptr, true, UILayer::LineMessageByStringID);
+	UE_LOG(LogAshenwarden, Log, TEXT("Line message (item %d): %s"), ItemID, *Key);
+}
+
+namespace
+{
+	// The text of a key when the table holds it; empty otherwise (a missing key shows nothing
+	// rather than the missing-entry placeholder).
+	FText FindTableText(const FName& TableId, const FString& Key)
+	{
+		const UStringMgr* Strings = UStringMgr::_Instance.Get();
+		const FStringTableConstPtr Table = FStringTableRegistry::Get().FindStringTable(TableId);
+		if (!Strings || !Table || Key.IsEmpty() || !Table->HasEntry(Key))
+		{
+			return FText::GetEmpty();
+		}
+		return Strings->GetStringTableByText(TableId, Key);
+	}
+}
+
+void UUIManager::ResultMessageBox(ECommonErrCode Code)
+{
+	FText Text;
+	switch (Code)
+	{
+	case ECommonErrCode::Success:
+		Text = FindTableText(StringTable_Short, TEXT("Success"));
+		break;
+	case ECommonErrCode::Level_Max:
+		Text = FindTableText(StringTable_Short, TEXT("Level_Max"));
+		break;
+	case ECommonErrCode::LackMaterial:
+	case ECommonErrCode::LackMoney:
+		Text = FindTableText(StringTable_ErrorMsg, TEXT("LackMoney"));
+		break;
+	case ECommonErrCode::Chance_Fail:
+		Text = FindTableText(StringTable_Short, TEXT("Failure"));
+		break;
+	default:
+		return;
+	}
+	if (Text.IsEmpty())
+	{
+		return;
+	}
+	UResultMessageBoxWidget* Banner = Cast<UResultMessageBoxWidget>(MakeUserWidget(UResultMessageBoxWidget::ResourcePath, nullptr, true, UILayer::LineMessage));
+	if (!Banner)
+	{
+		return;
+	}
+	Banner->SetText(Text);
+	Banner->StartAnimation(Code == ECommonErrCode::Success);
+}
+
+void UUIManager::OpenPopupMessage(ECommonErrCode Code)
+{
+	const FString Key = EnumToString(Code);
+	const FText Text = FindTableText(StringTable_ErrorMsg, Key);
+	if (Text.IsEmpty())
+	{
+		return;
+	}
+	OpenPopupMessage(ESimpleMessageBoxType::Message, Text, 0, QVUnitInt::Zero);
+}
+
+void UUIManager::OpenPopupMessage(ESimpleMessageBoxType Type, const FText& Text, int32 ItemID, const QVUnitInt& Value)
 {
 	FToast Toast;
 	Toast.Text = Text.ToString();
 	Toast.ItemID = ItemID;
 	UE_LOG(LogAshenwarden, Log, TEXT("Toast: %s"), *Toast.Text);
 	Toasts.Add(MoveTemp(Toast));
+	USimpleMessageBoxWidget::OpenMessageBox(Type, Text, ItemID, Value);
+}
+
+void UUIManager::OpenPopupMessage(const FText& Text, int32 ItemID)
+{
+	OpenPopupMessage(ItemID != 0 ? ESimpleMessageBoxType::Item : ESimpleMessageBoxType::Message, Text, ItemID, QVUnitInt::Zero);
+}
+
+void UUIManager::OpenPopupMessage(const FString& Key, int32 ItemID)
+{
+	OpenPopupMessage(UStringMgr::GetStringMessageBox(Key), ItemID);
+}
+
+void UUIManager::OpenMessageBox(EMessageBoxType Type, const FText& Text)
+{
+	UMessageBoxWidget::OpenMessageBox(Type, Text, true);
+}
+
+void UUIManager::OpenMessageBox(EMessageBoxType Type, const FText& Text, const FSimpleDelegate& Ok, const FSimpleDelegate& Cancel)
+{
+	UMessageBoxWidget::OpenMessageBox(Type, Text, true);
+	UMessageBoxWidget::SetButtonDelegate(Ok, Cancel);
 }
 
 void UUIManager::OpenNet_MessageBox(EMessageBoxType Type, const FText& Text, const FSimpleDelegate& FirstAction, const FSimpleDelegate& SecondAction)
@@ -44,6 +356,8 @@ void UUIManager::OpenNet_MessageBox(EMessageBoxType Type, const FText& Text, con
 	NetMessageBox.SecondAction = SecondAction;
 	NetMessageBoxOpenCount++;
 	UE_LOG(LogAshenwarden, Log, TEXT("Network message box (%s): %s"), *EnumToString(Type), *NetMessageBox.Text);
+	UNet_MessageBoxWidget::OpenMessageBox(Type, Text, true);
+	UNet_MessageBoxWidget::SetButtonDelegate(FirstAction, SecondAction);
 }
 
 void UUIManager::Net_MessageBoxButtonTextOverwrite(const FText& Caption)
@@ -52,6 +366,33 @@ void UUIManager::Net_MessageBoxButtonTextOverwrite(const FText& Caption)
 	{
 		NetMessageBox.ConfirmCaption = Caption.ToString();
 	}
+	UNet_MessageBoxWidget::SetButtonTextOverwrite(Caption);
+}
+
+void UUIManager::OpenNoticeMessage(const FString& Message, int32 Count)
+{
+	UNoticeMsessageBox::OpenMessageBox(FText::FromString(Message), Count);
+}
+
+void UUIManager::OpenWaitLock(UObject* Requester)
+{
+	UWaitLockWidget::OpenWaitLock(Requester);
+}
+
+void UUIManager::CloseWaitLock(UObject* Requester)
+{
+	UWaitLockWidget::CloseWaitLock(Requester);
+}
+
+bool UUIManager::OpenPopup_LevelUp(const FString& ClassPath, int32 OldLevel, int32 NewLevel)
+{
+	UWL_LevelUp* Popup = Cast<UWL_LevelUp>(MakeDefaultWidget(ClassPath, nullptr, 0));
+	if (!Popup)
+	{
+		return false;
+	}
+	Popup->SetLevelUpData(OldLevel, NewLevel);
+	return true;
 }
 
 IQVRewardPopup* UUIManager::CreatePopupByClass(const FString& ClassPath)
@@ -59,6 +400,77 @@ IQVRewardPopup* UUIManager::CreatePopupByClass(const FString& ClassPath)
 	RequestedPopups.Add(ClassPath);
 	UE_LOG(LogAshenwarden, Log, TEXT("Popup %s: no widget to make"), *ClassPath);
 	return nullptr;
+}
+
+// ---- Back key -----------------------------------------------------------------------------------
+
+bool UUIManager::HandleBackKeyCommon()
+{
+	if (UMessageBoxWidget::IsOpen())
+	{
+		UMessageBoxWidget::Call_AndroidBackButton();
+		return true;
+	}
+	if ((PowerSavingUI_ && PowerSavingUI_->IsInViewport()) || UWaitLockWidget::IsOpen())
+	{
+		return true;
+	}
+	if (isPopupOpen())
+	{
+		Ctrl_PopupHistory->PopLast(ECloseWidgetMessage::Refresh);
+		return true;
+	}
+	return false;
+}
+
+void UUIManager::Call_AndroidBackButton()
+{
+	if (HandleBackKeyCommon())
+	{
+		return;
+	}
+	if (!GetGameServices().IsStoryStagePlaying())
+	{
+		Open_ExitWindow();
+		return;
+	}
+	OpenQuitBox();
+}
+
+void UUIManager::Call_AndroidBackButton_LoginMode()
+{
+	if (!HandleBackKeyCommon())
+	{
+		OpenQuitBox();
+	}
+}
+
+void UUIManager::OpenQuitBox()
+{
+	OpenMessageBox(EMessageBoxType::GameQuitButton, UStringMgr::GetStringMessageBox(TEXT("GameQuit")),
+		FSimpleDelegate::CreateUObject(this, &UUIManager::QuitFromBackKey), FSimpleDelegate());
+}
+
+void UUIManager::QuitFromBackKey()
+{
+	GetGameServices().QuitGame();
+}
+
+void UUIManager::Open_ExitWindow()
+{
+	++ExitWindowRequests;
+	UE_LOG(LogAshenwarden, Log, TEXT("Exit prompt asked for"));
+}
+
+// ---- What was asked for -------------------------------------------------------------------------
+
+const UUIManager::FNetMessageBox& UUIManager::GetNetMessageBox() const
+{
+	if (UNet_MessageBoxWidget::s_Instance.IsValid())
+	{
+		NetMessageBox.bOpen = UNet_MessageBoxWidget::IsOpen();
+	}
+	return NetMessageBox;
 }
 
 void UUIManager::ClearRecords()
@@ -71,6 +483,26 @@ void UUIManager::ClearRecords()
 
 void UUIManager::PressNetMessageBoxFirstButton()
 {
+	if (UNet_MessageBoxWidget* Box = UNet_MessageBoxWidget::s_Instance.Get(); Box && Box->IsInViewport())
+	{
+		switch (Box->MessageBoxType)
+		{
+		case EMessageBoxType::ConfirmButton:
+			Box->Button_Confirm->Click();
+			break;
+		case EMessageBoxType::OkCancelButton:
+		case EMessageBoxType::GameQuitButton:
+			Box->Button_Ok->Click();
+			break;
+		case EMessageBoxType::NetReConnectRestartButton:
+			Box->Button_ReConnect->Click();
+			break;
+		default:
+			break;
+		}
+		NetMessageBox.bOpen = Box->IsInViewport();
+		return;
+	}
 	if (!NetMessageBox.bOpen)
 	{
 		return;
@@ -82,6 +514,23 @@ void UUIManager::PressNetMessageBoxFirstButton()
 
 void UUIManager::PressNetMessageBoxSecondButton()
 {
+	if (UNet_MessageBoxWidget* Box = UNet_MessageBoxWidget::s_Instance.Get(); Box && Box->IsInViewport())
+	{
+		switch (Box->MessageBoxType)
+		{
+		case EMessageBoxType::OkCancelButton:
+		case EMessageBoxType::GameQuitButton:
+			Box->Button_Cancel->Click();
+			break;
+		case EMessageBoxType::NetReConnectRestartButton:
+			Box->Button_ReStart->Click();
+			break;
+		default:
+			break;
+		}
+		NetMessageBox.bOpen = Box->IsInViewport();
+		return;
+	}
 	if (!NetMessageBox.bOpen)
 	{
 		return;
@@ -89,4 +538,38 @@ void UUIManager::PressNetMessageBoxSecondButton()
 	const FSimpleDelegate Action = NetMessageBox.SecondAction;
 	NetMessageBox.bOpen = false;
 	Action.ExecuteIfBound();
+}
+
+// ---- Developer command --------------------------------------------------------------------------
+
+namespace
+{
+	// Drives the message widgets headless: a toast, the wait lock held and released, the quit box
+	// and the back key that closes it, printing the viewport after each step.
+	void RunUIDemo(const TArray<FString>& Args)
+	{
+		UUIManager* UI = UUIManager::_Instance.Get();
+		if (!UI)
+		{
+			std::printf("ui demo: no UI manager\n");
+			return;
+		}
+		const auto Dump = [](const char* Step) {
+			std::printf("ui demo: %s\n%s", Step, *FWidgetViewport::Get().Dump());
+		};
+		UI->OpenPopupMessage(FText::FromString(TEXT("Welcome back")), 0);
+		UI->OpenWaitLock(UI);
+		Dump("toast and wait lock");
+		UI->Call_AndroidBackButton_LoginMode();
+		Dump("back key under the wait lock (ignored)");
+		UI->CloseWaitLock(UI);
+		UI->Call_AndroidBackButton_LoginMode();
+		Dump("back key with no popup: the quit box");
+		UI->Call_AndroidBackButton_LoginMode();
+		Dump("back key on the quit box: closed, the game goes on");
+	}
+
+	FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"),
+		TEXT("Opens a toast, the wait lock and the quit box, presses the back key and prints the viewport"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&RunUIDemo));
 }

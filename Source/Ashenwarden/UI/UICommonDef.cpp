@@ -1,0 +1,180 @@
+#include "Ashenwarden/UI/UICommonDef.h"
+
+#include "Engine/Framework/World.h"
+#include "Engine/UMG/UserWidget.h"
+#include "Engine/UMG/WidgetLayout.h"
+
+TWeakObjectPtr<UUICommonDef> UUICommonDef::_Instance;
+
+void UUICommonDef::Initialize(FSubsystemCollectionBase& Collection)
+{
+	_Instance = this;
+	Tab_Cursor.SetNumZeroed(TabCursorCount);
+	Tab_SubCursor.SetNumZeroed(TabCursorCount);
+}
+
+void UUICommonDef::Deinitialize()
+{
+	if (_Instance == this)
+	{
+		_Instance = nullptr;
+	}
+}
+
+UUserWidget* UUICommonDef::MakeUserWidget(UWorld* World, const FString& Path, int32 ZOrder)
+{
+	UClass* Class = FWidgetLayouts::LoadWidgetClass(Path);
+	if (!Class || !Class->IsChildOf(UUserWidget::StaticClass()) || !World)
+	{
+		return nullptr;
+	}
+	APlayerController* Player = World->GetFirstPlayerController();
+	if (!Player)
+	{
+		return nullptr;
+	}
+	UUserWidget* Widget = CreateWidget<UUserWidget>(Player, Class);
+	if (Widget && ZOrder >= 0)
+	{
+		Widget->AddToViewport(ZOrder);
+	}
+	return Widget;
+}
+
+UUserWidget* UUICommonDef::ViewMessageBox(UWorld* World, const FText& Message)
+{
+	return MakeUserWidget(World, MessageBoxPath, UILayer::Default);
+}
+
+FVector2D UUICommonDef::FromTranslation(const UWidget* Widget, float X, float Y)
+{
+	const FVector2D Base = Widget ? Widget->RenderTransform.Translation : FVector2D(0.0, 0.0);
+	return FVector2D(Base.X + X, Base.Y + Y);
+}
+
+FLinearColor UUICommonDef::GetMenuColor(EMenuColor Color)
+{
+	switch (Color)
+	{
+	case EMenuColor::Gray:
+		return FLinearColor(0.2f, 0.2f, 0.2f, 1.f);
+	case EMenuColor::Red:
+		return FLinearColor(1.f, 0.f, 0.f, 1.f);
+	case EMenuColor::Green:
+		return FLinearColor(0.f, 1.f, 0.f, 1.f);
+	case EMenuColor::SkyBlue:
+		return FLinearColor(0.038f, 0.13f, 0.43f, 1.f);
+	case EMenuColor::Blue:
+		return FLinearColor(0.f, 0.f, 1.f, 1.f);
+	case EMenuColor::Yellow:
+		return FLinearColor(0.69f, 0.32f, 0.02f, 1.f);
+	case EMenuColor::Purple:
+		return FLinearColor(0.37f, 0.f, 1.f, 1.f);
+	default:
+		return FLinearColor(1.f, 1.f, 1.f, 1.f);
+	}
+}
+
+namespace
+{
+	int32* FindCursor(TArray<int32> UUICommonDef::*Member, int32 Page)
+	{
+		UUICommonDef* Def = UUICommonDef::_Instance.Get();
+		if (!Def || !(Def->*Member).IsValidIndex(Page))
+		{
+			return nullptr;
+		}
+		return &(Def->*Member)[Page];
+	}
+}
+
+void UUICommonDef::SetTapCursor(int32 Page, int32 Index)
+{
+	if (int32* Cursor = FindCursor(&UUICommonDef::Tab_Cursor, Page))
+	{
+		*Cursor = Index;
+	}
+}
+
+int32 UUICommonDef::GetTapCursor(int32 Page)
+{
+	const int32* Cursor = FindCursor(&UUICommonDef::Tab_Cursor, Page);
+	return Cursor ? *Cursor : 0;
+}
+
+void UUICommonDef::SetTapSubCursor(int32 Page, int32 Index)
+{
+	if (int32* Cursor = FindCursor(&UUICommonDef::Tab_SubCursor, Page))
+	{
+		*Cursor = Index;
+	}
+}
+
+int32 UUICommonDef::GetTapSubCursor(int32 Page)
+{
+	const int32* Cursor = FindCursor(&UUICommonDef::Tab_SubCursor, Page);
+	return Cursor ? *Cursor : 0;
+}
+
+FText UUICommonDef::GetFTextValue_INT64(int64 Value)
+{
+	return FText::FromString(FString::Printf(TEXT("%lld"), static_cast<long long>(Value)));
+}
+
+FText UUICommonDef::GetFTextValue_CHANCE(float P)
+{
+	const float Percent = P * 100.f;
+	return FText::FromString(FString::Printf(TEXT("%0.2f%%"), double(Percent)));
+}
+
+FText UUICommonDef::GetFTextValue_CHANCE2(float P)
+{
+	const float Percent = P * 100.f;
+	return FText::FromString(FString::Printf(TEXT("%0.4f%%"), double(Percent)));
+}
+
+FText UUICommonDef::GetFTextValue_UnitInt_Eng(const QVUnitInt& Value)
+{
+	return FText::FromString(Value.ToStringEng());
+}
+
+void UUICommonDef::SetAddStatsLevel(int32 Level)
+{
+	if (UUICommonDef* Def = _Instance.Get())
+	{
+		Def->AddStatsLevel = Level;
+	}
+}
+
+int32 UUICommonDef::GetAddStatsLevel()
+{
+	return _Instance.IsValid() ? _Instance->AddStatsLevel : 1;
+}
+
+void UUICommonDef::SetAddPassiveLevel(int32 Level)
+{
+	if (UUICommonDef* Def = _Instance.Get())
+	{
+		Def->AddPassiveLevel = Level;
+	}
+}
+
+int32 UUICommonDef::GetAddPassiveLevel()
+{
+	return _Instance.IsValid() ? _Instance->AddPassiveLevel : 1;
+}
+
+EMoneyKind UUICommonDef::GetMoneyKind_ExchangedForBooty()
+{
+	return _Instance.IsValid() ? _Instance->Ge_BootyExchangedMoney : EMoneyKind::SAPPHIRE;
+}
+
+float UUICommonDef::GetTickCheckTime_CoinCheck()
+{
+	return _Instance.IsValid() ? _Instance->TickCheckTime_CoinCheck : 1.0f;
+}
+
+float UUICommonDef::GetTickCheckTime_NetworkMax()
+{
+	return _Instance.IsValid() ? _Instance->TickCheckTime_NetworkMax : 5.0f;
+}

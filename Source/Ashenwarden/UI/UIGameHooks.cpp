@@ -1,0 +1,8 @@
+#include "Ashenwarden/UI/UIGameHooks.h"
+
+#include "Ashenwarden/Ashenwarden.h"
+
+void IQVUIGameHooks::SetAutoLogin_BattleConnect(bool bAutoLogin)
+{
+	UE_LOG(LogAshenwarden, Log, TEXT("Automatic login %s with no game instance to keep it"), bAutoLogin ? TEXT("on") : TEXT("off"));
+}
