@@ -522,3 +522,159 @@ FString FColor::ToHex() const
 {
 	return FString::Printf("%02X%02X%02X%02X", R, G, B, A);
 }
+
+// Quaternions.
+
+FQuat::FQuat(const FVector& Axis, double AngleRad)
+{
+	const double Half = 0.5 * AngleRad;
+	const double S = std::sin(Half);
+	X = S * Axis.X;
+	Y = S * Axis.Y;
+	Z = S * Axis.Z;
+	W = std::cos(Half);
+}
+
+FQuat::FQuat(const FRotator& R)
+{
+	const double Half = DOUBLE_PI / 360.0;
+	double SP, CP, SY, CY, SR, CR;
+	FMath::SinCos(&SP, &CP, R.Pitch * Half);
+	FMath::SinCos(&SY, &CY, R.Yaw * Half);
+	FMath::SinCos(&SR, &CR, R.Roll * Half);
+	X = CR * SP * SY - SR * CP * CY;
+	Y = -CR * SP * CY - SR * CP * SY;
+	Z = CR * CP * SY - SR * SP * CY;
+	W = CR * CP * CY + SR * SP * SY;
+}
+
+FQuat FQuat::GetNormalized(double Tolerance) const
+{
+	const double SquareSum = SizeSquared();
+	if (SquareSum < Tolerance)
+	{
+		return Identity;
+	}
+	const double Scale = 1.0 / std::sqrt(SquareSum);
+	return FQuat(X * Scale, Y * Scale, Z * Scale, W * Scale);
+}
+
+FVector FQuat::RotateVector(const FVector& V) const
+{
+	const FVector Q(X, Y, Z);
+	const FVector T = (Q ^ V) * 2.0;
+	return V + T * W + (Q ^ T);
+}
+
+FVector FQuat::UnrotateVector(const FVector& V) const
+{
+	return Inverse().RotateVector(V);
+}
+
+FRotator FQuat::Rotator() const
+{
+	const double SingularityTest = Z * X - W * Y;
+	const double YawY = 2.0 * (W * Z + X * Y);
+	const double YawX = 1.0 - 2.0 * (Y * Y + Z * Z);
+	constexpr double Threshold = 0.4999995;
+	constexpr double RadToDeg = 180.0 / DOUBLE_PI;
+	FRotator R;
+	if (SingularityTest < -Threshold)
+	{
+		R.Pitch = -90.0;
+		R.Yaw = std::atan2(YawY, YawX) * RadToDeg;
+		R.Roll = FRotator::NormalizeAxis(-R.Yaw - 2.0 * std::atan2(X, W) * RadToDeg);
+	}
+	else if (SingularityTest > Threshold)
+	{
+		R.Pitch = 90.0;
+		R.Yaw = std::atan2(YawY, YawX) * RadToDeg;
+		R.Roll = FRotator::NormalizeAxis(R.Yaw - 2.0 * std::atan2(X, W) * RadToDeg);
+	}
+	else
+	{
+		R.Pitch = std::asin(FMath::Clamp(2.0 * SingularityTest, -1.0, 1.0)) * RadToDeg;
+		R.Yaw = std::atan2(YawY, YawX) * RadToDeg;
+		R.Roll = std::atan2(-2.0 * (W * X + Y * Z), 1.0 - 2.0 * (X * X + Y * Y)) * RadToDeg;
+	}
+	return R;
+}
+
+FVector FQuat::GetForwardVector() const
+{
+	return RotateVector(FVector::ForwardVector);
+}
+
+bool FQuat::Equals(const FQuat& Q, double Tolerance) const
+{
+	const bool bSame = std::fabs(X - Q.X) <= Tolerance && std::fabs(Y - Q.Y) <= Tolerance && std::fabs(Z - Q.Z) <= Tolerance
+		&& std::fabs(W - Q.W) <= Tolerance;
+	const bool bNegated = std::fabs(X + Q.X) <= Tolerance && std::fabs(Y + Q.Y) <= Tolerance && std::fabs(Z + Q.Z) <= Tolerance
+		&& std::fabs(W + Q.W) <= Tolerance;
+	return bSame || bNegated;
+}
+
+FString FQuat::ToString() const
+{
+	return FString::Printf("X=%.9f Y=%.9f Z=%.9f W=%.9f", X, Y, Z, W);
+}
+
+// Boxes.
+
+FBox& FBox::operator+=(const FVector& P)
+{
+	if (IsValid)
+	{
+		Min = FVector(FMath::Min(Min.X, P.X), FMath::Min(Min.Y, P.Y), FMath::Min(Min.Z, P.Z));
+		Max = FVector(FMath::Max(Max.X, P.X), FMath::Max(Max.Y, P.Y), FMath::Max(Max.Z, P.Z));
+	}
+	else
+	{
+		Min = Max = P;
+		IsValid = true;
+	}
+	return *this;
+}
+
+FBox& FBox::operator+=(const FBox& Other)
+{
+	if (Other.IsValid)
+	{
+		*this += Other.Min;
+		*this += Other.Max;
+	}
+	return *this;
+}
+
+bool FBox::Intersect(const FBox& O) const
+{
+	if (!IsValid || !O.IsValid)
+	{
+		return false;
+	}
+	return Min.X <= O.Max.X && O.Min.X <= Max.X && Min.Y <= O.Max.Y && O.Min.Y <= Max.Y && Min.Z <= O.Max.Z && O.Min.Z <= Max.Z;
+}
+
+bool FBox::IntersectXY(const FBox& O) const
+{
+	if (!IsValid || !O.IsValid)
+	{
+		return false;
+	}
+	return Min.X <= O.Max.X && O.Min.X <= Max.X && Min.Y <= O.Max.Y && O.Min.Y <= Max.Y;
+}
+
+FVector FBox::GetClosestPointTo(const FVector& P) const
+{
+	return FVector(FMath::Clamp(P.X, Min.X, Max.X), FMath::Clamp(P.Y, Min.Y, Max.Y), FMath::Clamp(P.Z, Min.Z, Max.Z));
+}
+
+FString FBox::ToString() const
+{
+	return FString::Printf("IsValid=%s, Min=(%s), Max=(%s)", IsValid ? "true" : "false", *Min.ToString(), *Max.ToString());
+}
+
+FQuat FRotator::Quaternion() const
+{
+	return FQuat(*this);
+}

@@ -238,6 +238,7 @@ private:
 };
 
 struct FRotator;
+struct FQuat;
 
 struct FVector
 {
@@ -418,6 +419,7 @@ struct FRotator
 	static double NormalizeAxis(double Angle);
 	FRotator GetNormalized() const;
 	FRotator GetInverse() const { return FRotator(-Pitch, -Yaw, -Roll); }
+	FQuat Quaternion() const;
 	FString ToString() const;
 };
 
@@ -436,8 +438,68 @@ struct FQuat
 	constexpr FQuat(double InX, double InY, double InZ, double InW) : X(InX), Y(InY), Z(InZ), W(InW) {}
 	static const FQuat Identity;
 
+	// About a unit axis by an angle in radians.
+	FQuat(const FVector& Axis, double AngleRad);
+	explicit FQuat(const FRotator& R);
+
 	constexpr bool operator==(const FQuat& Q) const { return X == Q.X && Y == Q.Y && Z == Q.Z && W == Q.W; }
 	constexpr bool operator!=(const FQuat& Q) const { return !(*this == Q); }
+	// The composition: (A * B) rotates by B first, then by A.
+	constexpr FQuat operator*(const FQuat& Q) const
+	{
+		return FQuat(W * Q.X + X * Q.W + Y * Q.Z - Z * Q.Y, W * Q.Y - X * Q.Z + Y * Q.W + Z * Q.X,
+			W * Q.Z + X * Q.Y - Y * Q.X + Z * Q.W, W * Q.W - X * Q.X - Y * Q.Y - Z * Q.Z);
+	}
+	constexpr double SizeSquared() const { return X * X + Y * Y + Z * Z + W * W; }
+	double Size() const { return std::sqrt(SizeSquared()); }
+	// Unit length; the identity when the quaternion is nearly zero.
+	FQuat GetNormalized(double Tolerance = SMALL_NUMBER) const;
+	// The inverse of a unit quaternion.
+	constexpr FQuat Inverse() const { return FQuat(-X, -Y, -Z, W); }
+	FVector RotateVector(const FVector& V) const;
+	FVector UnrotateVector(const FVector& V) const;
+	// As the engine: pitch in [-90, 90], yaw and roll in (-180, 180], with the gimbal-lock cases.
+	FRotator Rotator() const;
+	FVector GetForwardVector() const;
+	// Same rotation within the tolerance (q and -q are the same rotation).
+	bool Equals(const FQuat& Q, double Tolerance = KINDA_SMALL_NUMBER) const;
+	FString ToString() const;
+};
+
+// An axis-aligned box. A default box is invalid (empty); adding a point makes it valid.
+struct FBox
+{
+	FVector Min = FVector::ZeroVector;
+	FVector Max = FVector::ZeroVector;
+	bool IsValid = false;
+
+	constexpr FBox() = default;
+	explicit FBox(EForceInit) {}
+	constexpr FBox(const FVector& InMin, const FVector& InMax) : Min(InMin), Max(InMax), IsValid(true) {}
+	static FBox BuildAABB(const FVector& Origin, const FVector& Extent) { return FBox(Origin - Extent, Origin + Extent); }
+
+	FBox& operator+=(const FVector& P);
+	FBox& operator+=(const FBox& Other);
+	FBox operator+(const FVector& P) const { FBox B = *this; B += P; return B; }
+	bool operator==(const FBox& O) const { return Min == O.Min && Max == O.Max && IsValid == O.IsValid; }
+
+	FVector GetCenter() const { return (Min + Max) * 0.5; }
+	FVector GetExtent() const { return (Max - Min) * 0.5; }
+	FVector GetSize() const { return Max - Min; }
+	void GetCenterAndExtents(FVector& Center, FVector& Extents) const { Center = GetCenter(); Extents = GetExtent(); }
+	FBox ExpandBy(double W) const { return FBox(Min - FVector(W), Max + FVector(W)); }
+	FBox ExpandBy(const FVector& V) const { return FBox(Min - V, Max + V); }
+	FBox ShiftBy(const FVector& Offset) const { return FBox(Min + Offset, Max + Offset); }
+	// Touching boxes intersect (closed intervals).
+	bool Intersect(const FBox& O) const;
+	bool IntersectXY(const FBox& O) const;
+	// Strictly inside.
+	bool IsInside(const FVector& P) const { return P.X > Min.X && P.X < Max.X && P.Y > Min.Y && P.Y < Max.Y && P.Z > Min.Z && P.Z < Max.Z; }
+	bool IsInsideOrOn(const FVector& P) const { return P.X >= Min.X && P.X <= Max.X && P.Y >= Min.Y && P.Y <= Max.Y && P.Z >= Min.Z && P.Z <= Max.Z; }
+	bool IsInsideXY(const FVector& P) const { return P.X > Min.X && P.X < Max.X && P.Y > Min.Y && P.Y < Max.Y; }
+	FVector GetClosestPointTo(const FVector& P) const;
+	double ComputeSquaredDistanceToPoint(const FVector& P) const { return FVector::DistSquared(P, GetClosestPointTo(P)); }
+	FString ToString() const;
 };
 
 inline constexpr FQuat FQuat::Identity(0.0, 0.0, 0.0, 1.0);

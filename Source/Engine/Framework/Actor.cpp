@@ -125,8 +125,13 @@ bool AActor::SetActorLocation(const FVector& NewLocation, bool bSweep, FHitResul
 	{
 		return false;
 	}
-	Root->SetWorldLocation(NewLocation);
-	return true;
+	if (!bSweep)
+	{
+		Root->SetWorldLocation(NewLocation);
+		Root->MoveComponent(FVector::ZeroVector, Root->GetComponentRotation(), false, nullptr, Teleport);
+		return true;
+	}
+	return Root->MoveComponent(NewLocation - Root->GetComponentLocation(), Root->GetComponentRotation(), true, OutSweepHitResult, Teleport);
 }
 
 bool AActor::SetActorRotation(const FRotator& NewRotation, ETeleportType Teleport)
@@ -148,8 +153,13 @@ bool AActor::SetActorLocationAndRotation(const FVector& NewLocation, const FRota
 	{
 		return false;
 	}
-	Root->SetWorldLocationAndRotation(NewLocation, NewRotation);
-	return true;
+	if (!bSweep)
+	{
+		Root->SetWorldLocationAndRotation(NewLocation, NewRotation);
+		Root->MoveComponent(FVector::ZeroVector, NewRotation, false, nullptr, Teleport);
+		return true;
+	}
+	return Root->MoveComponent(NewLocation - Root->GetComponentLocation(), NewRotation, true, OutSweepHitResult, Teleport);
 }
 
 void AActor::SetActorScale3D(const FVector& NewScale)
@@ -235,6 +245,26 @@ void AActor::TickActorAndComponents(float DeltaSeconds)
 		if (Component && Component->IsComponentTickEnabled())
 		{
 			Component->TickComponent(DeltaSeconds, LEVELTICK_All, &Component->PrimaryComponentTick);
+		}
+	}
+}
+
+void AActor::TickActorAndComponentGroups(float DeltaSeconds, bool bTickActor, ETickingGroup First, ETickingGroup Last)
+{
+	if (bTickActor && PrimaryActorTick.IsTickFunctionEnabled())
+	{
+		Tick(DeltaSeconds);
+	}
+	for (int32 Index = 0; Index < OwnedComponents.Num() && IsValid(this); ++Index)
+	{
+		UActorComponent* Component = OwnedComponents[Index].Get();
+		if (Component && Component->IsComponentTickEnabled())
+		{
+			const ETickingGroup Group = Component->PrimaryComponentTick.TickGroup;
+			if (Group >= First && Group <= Last)
+			{
+				Component->TickComponent(DeltaSeconds, LEVELTICK_All, &Component->PrimaryComponentTick);
+			}
 		}
 	}
 }

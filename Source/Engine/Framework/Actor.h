@@ -14,11 +14,24 @@ class UGameInstance;
 class UWorld;
 struct FHitResult;
 
-enum class ETeleportType : uint8
+// The fields of a level actor entry beyond class, name, tags and placement: numeric arrays
+// ("Extent": [50, 50, 10], "Points": [[0, 0, 0], [100, 0, 0], ...] flattened in order) and strings.
+struct FLevelActorProperties
 {
-	None,
-	TeleportPhysics,
-	ResetPhysics,
+	TMap<FString, TArray<double>> Numbers;
+	TMap<FString, FString> Strings;
+
+	const TArray<double>* FindNumbers(const FString& Key) const { return Numbers.Find(Key); }
+	bool GetVector(const FString& Key, FVector& Out) const
+	{
+		const TArray<double>* Values = Numbers.Find(Key);
+		if (!Values || Values->Num() != 3)
+		{
+			return false;
+		}
+		Out = FVector((*Values)[0], (*Values)[1], (*Values)[2]);
+		return true;
+	}
 };
 
 class AActor : public UObject
@@ -41,6 +54,8 @@ public:
 	virtual void BeginPlay();
 	virtual void EndPlay(const EEndPlayReason::Type EndPlayReason);
 	virtual void Tick(float DeltaSeconds) {}
+	// A level file's extra fields for this actor, after it is spawned and placed, before play.
+	virtual void ApplyLevelProperties(const FLevelActorProperties& Properties) {}
 	// Called by the world: runs BeginPlay once, after the components' BeginPlay.
 	void DispatchBeginPlay();
 	// Called by the world: ends the components, then the actor (once).
@@ -112,8 +127,11 @@ public:
 	}
 	TArray<UActorComponent*> GetLiveComponents() const;
 
-	// The world ticks the actor, then its ticking components.
+	// The actor, then its ticking components (every tick group).
 	void TickActorAndComponents(float DeltaSeconds);
+	// The actor (when bTickActor) and its ticking components whose group lies in [First, Last], in
+	// creation order: how the world runs its phases (see UWorld::Tick).
+	void TickActorAndComponentGroups(float DeltaSeconds, bool bTickActor, ETickingGroup First, ETickingGroup Last);
 
 private:
 	TWeakObjectPtr<USceneComponent> RootComponent;

@@ -81,22 +81,45 @@ void UActorComponent::DestroyComponent()
 	MarkAsGarbage();
 }
 
-FVector USceneComponent::GetComponentLocation() const
+void USceneComponent::GetParentFrame(FVector& OutLocation, FRotator& OutRotation, FVector& OutScale) const
 {
 	const USceneComponent* Parent = AttachParent.Get();
-	if (!Parent)
+	OutLocation = Parent->GetComponentLocation();
+	OutRotation = Parent->GetComponentRotation();
+	OutScale = Parent->GetComponentScale();
+	FVector SocketLocation;
+	FRotator SocketRotation;
+	if (!AttachSocketName.IsNone() && Parent->GetLocalSocketFrame(AttachSocketName, SocketLocation, SocketRotation))
+	{
+		OutLocation = OutLocation + OutRotation.RotateVector(SocketLocation * OutScale);
+		OutRotation = OutRotation + SocketRotation;
+	}
+}
+
+FVector USceneComponent::GetComponentLocation() const
+{
+	if (!AttachParent.Get())
 	{
 		return RelativeLocation;
 	}
-	return Parent->GetComponentLocation() + Parent->GetComponentRotation().RotateVector(RelativeLocation * Parent->GetComponentScale());
+	FVector Location, Scale;
+	FRotator Rotation;
+	GetParentFrame(Location, Rotation, Scale);
+	return Location + Rotation.RotateVector(RelativeLocation * Scale);
 }
 
 // Rotations compose by adding their angles, which is exact for rotations about one axis (the yaw
 // turns every game object makes).
 FRotator USceneComponent::GetComponentRotation() const
 {
-	const USceneComponent* Parent = AttachParent.Get();
-	return Parent ? Parent->GetComponentRotation() + RelativeRotation : RelativeRotation;
+	if (!AttachParent.Get())
+	{
+		return RelativeRotation;
+	}
+	FVector Location, Scale;
+	FRotator Rotation;
+	GetParentFrame(Location, Rotation, Scale);
+	return Rotation + RelativeRotation;
 }
 
 FVector USceneComponent::GetComponentScale() const
@@ -105,24 +128,37 @@ FVector USceneComponent::GetComponentScale() const
 	return Parent ? Parent->GetComponentScale() * RelativeScale3D : RelativeScale3D;
 }
 
+FTransform USceneComponent::GetComponentTransform() const
+{
+	return FTransform(GetComponentRotation(), GetComponentLocation(), GetComponentScale());
+}
+
 void USceneComponent::SetWorldLocation(const FVector& NewLocation)
 {
-	const USceneComponent* Parent = AttachParent.Get();
-	if (!Parent)
+	if (!AttachParent.Get())
 	{
 		RelativeLocation = NewLocation;
 		return;
 	}
-	const FVector Scale = Parent->GetComponentScale();
-	const FVector Local = Parent->GetComponentRotation().UnrotateVector(NewLocation - Parent->GetComponentLocation());
+	FVector Location, Scale;
+	FRotator Rotation;
+	GetParentFrame(Location, Rotation, Scale);
+	const FVector Local = Rotation.UnrotateVector(NewLocation - Location);
 	RelativeLocation = FVector(Scale.X != 0.0 ? Local.X / Scale.X : 0.0, Scale.Y != 0.0 ? Local.Y / Scale.Y : 0.0,
 		Scale.Z != 0.0 ? Local.Z / Scale.Z : 0.0);
 }
 
 void USceneComponent::SetWorldRotation(const FRotator& NewRotation)
 {
-	const USceneComponent* Parent = AttachParent.Get();
-	RelativeRotation = Parent ? NewRotation - Parent->GetComponentRotation() : NewRotation;
+	if (!AttachParent.Get())
+	{
+		RelativeRotation = NewRotation;
+		return;
+	}
+	FVector Location, Scale;
+	FRotator Rotation;
+	GetParentFrame(Location, Rotation, Scale);
+	RelativeRotation = NewRotation - Rotation;
 }
 
 void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
@@ -134,6 +170,39 @@ void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, co
 FVector USceneComponent::GetForwardVector() const
 {
 	return GetComponentRotation().Vector();
+}
+
+bool USceneComponent::MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit, ETeleportType Teleport)
+{
+	SetWorldLocationAndRotation(GetComponentLocation() + Delta, NewRotation);
+	return true;
+}
+
+FVector USceneComponent::GetSocketLocation(FName SocketName) const
+{
+	FVector Location;
+	FRotator Rotation;
+	if (!GetLocalSocketFrame(SocketName, Location, Rotation))
+	{
+		return GetComponentLocation();
+	}
+	return GetComponentLocation() + GetComponentRotation().RotateVector(Location * GetComponentScale());
+}
+
+FRotator USceneComponent::GetSocketRotation(FName SocketName) const
+{
+	FVector Location;
+	FRotator Rotation;
+	if (!GetLocalSocketFrame(SocketName, Location, Rotation))
+	{
+		return GetComponentRotation();
+	}
+	return GetComponentRotation() + Rotation;
+}
+
+FTransform USceneComponent::GetSocketTransform(FName SocketName) const
+{
+	return FTransform(GetSocketRotation(SocketName), GetSocketLocation(SocketName), GetComponentScale());
 }
 
 bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachmentTransformRules& Rules, FName SocketName)

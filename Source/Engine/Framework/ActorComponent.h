@@ -3,9 +3,18 @@
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Object/Object.h"
 
 class AActor;
+struct FHitResult;
+
+enum class ETeleportType : uint8
+{
+	None,
+	TeleportPhysics,
+	ResetPhysics,
+};
 
 enum ELevelTick
 {
@@ -148,6 +157,21 @@ public:
 	void SetWorldRotation(const FRotator& NewRotation);
 	void SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation);
 	FVector GetForwardVector() const;
+	FTransform GetComponentTransform() const;
+
+	// Moves the component by Delta and turns it to NewRotation. This plain component just moves
+	// (a sweep has nothing to hit) and returns true; a primitive component sweeps its shape when
+	// asked and stops at the first blocking hit (Engine/Physics). A root component moves its actor.
+	virtual bool MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit = nullptr,
+		ETeleportType Teleport = ETeleportType::None);
+
+	// Sockets: named frames of a component that children attach to (a skeletal mesh's bones). The
+	// offset is in the component's local space; false when the component has no such socket.
+	virtual bool GetLocalSocketFrame(FName SocketName, FVector& OutLocation, FRotator& OutRotation) const { return false; }
+	virtual bool DoesSocketExist(FName SocketName) const { return false; }
+	FVector GetSocketLocation(FName SocketName) const;
+	FRotator GetSocketRotation(FName SocketName) const;
+	FTransform GetSocketTransform(FName SocketName) const;
 
 	USceneComponent* GetAttachParent() const { return AttachParent.Get(); }
 	// The live components attached to this one, in attachment order.
@@ -166,6 +190,10 @@ public:
 	void BeginDestroy() override;
 
 private:
+	// The frame a child's relative transform is in: the parent's world frame, moved to the
+	// socket's frame when the child is attached to one.
+	void GetParentFrame(FVector& OutLocation, FRotator& OutRotation, FVector& OutScale) const;
+
 	FVector RelativeLocation = FVector::ZeroVector;
 	FRotator RelativeRotation = FRotator::ZeroRotator;
 	FVector RelativeScale3D = FVector::OneVector;

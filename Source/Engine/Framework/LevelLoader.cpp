@@ -36,6 +36,63 @@ namespace
 	}
 }
 
+namespace
+{
+	// Appends every number of a value (arrays flattened); false when anything else is inside.
+	bool FlattenNumbers(const TSharedPtr<FJsonValue>& Value, TArray<double>& Out, int32 Depth)
+	{
+		if (!Value || Depth > 4)
+		{
+			return false;
+		}
+		if (Value->Type == EJson::Number)
+		{
+			Out.Add(Value->AsNumber());
+			return true;
+		}
+		if (Value->Type != EJson::Array)
+		{
+			return false;
+		}
+		for (const TSharedPtr<FJsonValue>& Item : Value->AsArray())
+		{
+			if (!FlattenNumbers(Item, Out, Depth + 1))
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	void ReadProperties(const FJsonObject& Entry, FLevelActorProperties& Out)
+	{
+		static const TCHAR* Known[] = {TEXT("Class"), TEXT("Name"), TEXT("Tags"), TEXT("PlayerStartTag"), TEXT("Location"),
+			TEXT("Rotation"), TEXT("Scale")};
+		for (const auto& Field : Entry.Values)
+		{
+			bool bKnown = false;
+			for (const TCHAR* Name : Known)
+			{
+				bKnown = bKnown || Field.Key == Name;
+			}
+			if (bKnown || !Field.Value)
+			{
+				continue;
+			}
+			if (Field.Value->Type == EJson::String)
+			{
+				Out.Strings.Add(Field.Key, Field.Value->AsString());
+				continue;
+			}
+			TArray<double> Numbers;
+			if (FlattenNumbers(Field.Value, Numbers, 0))
+			{
+				Out.Numbers.Add(Field.Key, MoveTemp(Numbers));
+			}
+		}
+	}
+}
+
 bool FLevelLoader::IsValidLevelName(const FString& LevelName)
 {
 	if (LevelName.IsEmpty() || LevelName.Len() > 128)
@@ -142,6 +199,7 @@ bool FLevelLoader::Parse(const FString& JsonText, FLevelDesc& OutLevel, FString*
 		{
 			Desc.Scale = FVector(A, B, C);
 		}
+		ReadProperties(*Entry, Desc.Properties);
 		OutLevel.Actors.Add(MoveTemp(Desc));
 	}
 	return true;
@@ -202,6 +260,7 @@ int32 FLevelLoader::SpawnActors(UWorld* World, const FLevelDesc& Level)
 		{
 			Start->PlayerStartTag = Desc.PlayerStartTag;
 		}
+		Actor->ApplyLevelProperties(Desc.Properties);
 		++Spawned;
 	}
 	return Spawned;

@@ -9,11 +9,15 @@
 //   }
 //
 // "GameMode" (optional) names the level's game mode class by class name or asset path. Each actor
-// names its class the same way; the other fields are optional. A level name may hold only letters,
+// names its class the same way; the other fields are optional. Any further field of an actor entry
+// (a number, a string, or an array of numbers, nested arrays flattened in order) reaches the
+// spawned actor's ApplyLevelProperties before play: the extents of world-static boxes, the corners
+// of navigation polygons. A level name may hold only letters,
 // digits, "_" and "-", so that no name can reach a file outside the maps folder.
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/Actor.h"
 #include "Engine/Object/Object.h"
 
 class UWorld;
@@ -27,6 +31,7 @@ struct FLevelActorDesc
 	FVector Location = FVector::ZeroVector;
 	FRotator Rotation = FRotator::ZeroRotator;
 	FVector Scale = FVector::OneVector;
+	FLevelActorProperties Properties;
 };
 
 struct FLevelDesc

@@ -170,18 +170,10 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 	}
 
 	++TickDepth;
-	const int32 Count = Actors.Num();
-	for (int32 Index = 0; Index < Count; ++Index)
+	for (uint8 Phase = 0; Phase < uint8(EWorldTickPhase::Count); ++Phase)
 	{
-		AActor* Actor = Actors[Index].Get();
-		if (!Actor)
-		{
-			bNeedsCompaction = true;
-		}
-		else if (Actor->HasActorBegunPlay())
-		{
-			Actor->TickActorAndComponents(Scaled);
-		}
+		TickActorsOfPhase(EWorldTickPhase(Phase), Scaled);
+		RunTickHooks(EWorldTickPhase(Phase), Scaled);
 	}
 	--TickDepth;
 	if (TickDepth == 0 && bNeedsCompaction)
@@ -189,6 +181,104 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 		Actors.RemoveAll([](const TWeakObjectPtr<AActor>& Weak) { return !Weak.Get(); });
 		bNeedsCompaction = false;
 	}
+}
+
+void UWorld::TickActorsOfPhase(EWorldTickPhase Phase, float DeltaSeconds)
+{
+	if (Phase == EWorldTickPhase::Overlaps)
+	{
+		return;
+	}
+	ETickingGroup First = TG_PrePhysics;
+	ETickingGroup Last = TG_PrePhysics;
+	switch (Phase)
+	{
+	case EWorldTickPhase::Movement: First = Last = TG_StartPhysics; break;
+	case EWorldTickPhase::Animation: First = Last = TG_DuringPhysics; break;
+	case EWorldTickPhase::Late: First = TG_EndPhysics; Last = TG_NewlySpawned; break;
+	default: break;
+	}
+	const bool bActorPhase = Phase == EWorldTickPhase::Controllers || Phase == EWorldTickPhase::Pawns;
+	UClass* ControllerClass = AController::StaticClass();
+	// Actors spawned during the tick first tick in the next frame.
+	const int32 Count = Actors.Num();
+	for (int32 Index = 0; Index < Count; ++Index)
+	{
+		AActor* Actor = Actors[Index].Get();
+		if (!Actor)
+		{
+			bNeedsCompaction = true;
+			continue;
+		}
+		if (!Actor->HasActorBegunPlay())
+		{
+			continue;
+		}
+		if (bActorPhase && Actor->IsA(ControllerClass) != (Phase == EWorldTickPhase::Controllers))
+		{
+			continue;
+		}
+		Actor->TickActorAndComponentGroups(DeltaSeconds, bActorPhase, First, Last);
+	}
+}
+
+void UWorld::RunTickHooks(EWorldTickPhase Phase, float DeltaSeconds)
+{
+	// By id, so that a hook may add or remove hooks while they run.
+	for (int32 Index = 0; Index < TickHooks.Num(); ++Index)
+	{
+		if (TickHooks[Index].Phase == Phase)
+		{
+			const FTickPhaseHook Function = TickHooks[Index].Function;
+			Function(DeltaSeconds);
+		}
+	}
+}
+
+int32 UWorld::AddTickPhaseHook(EWorldTickPhase Phase, FTickPhaseHook Hook)
+{
+	FTickHook Entry;
+	Entry.Id = NextTickHookId++;
+	Entry.Phase = Phase;
+	Entry.Function = MoveTemp(Hook);
+	TickHooks.Add(MoveTemp(Entry));
+	return TickHooks.Last().Id;
+}
+
+void UWorld::RemoveTickPhaseHook(int32 HookId)
+{
+	TickHooks.RemoveAll([HookId](const FTickHook& Hook) { return Hook.Id == HookId; });
+}
+
+UObject* UWorld::FindWorldService(UClass* Class) const
+{
+	for (const TPair<UClass*, TWeakObjectPtr<UObject>>& Entry : Services)
+	{
+		if (Entry.Key == Class)
+		{
+			return Entry.Value.Get();
+		}
+	}
+	return nullptr;
+}
+
+UObject* UWorld::FindOrAddWorldService(UClass* Class)
+{
+	if (!Class || IsGarbage())
+	{
+		return nullptr;
+	}
+	if (UObject* Found = FindWorldService(Class))
+	{
+		return Found;
+	}
+	Services.RemoveAll([Class](const TPair<UClass*, TWeakObjectPtr<UObject>>& Entry) { return Entry.Key == Class; });
+	UObject* Service = NewObject<UObject>(this, Class);
+	if (Service)
+	{
+		Services.Add(TPair<UClass*, TWeakObjectPtr<UObject>>(Class, TWeakObjectPtr<UObject>(Service)));
+	}
+	return Service;
 }
 
 void UWorld::BeginPlayOfActors()

@@ -1,5 +1,21 @@
 // UWorld: one loaded level with its actors, its time and its game mode.
 //
+// One world tick (UWorld::Tick) advances world time, then runs these phases in this fixed order;
+// within a phase, actors go in spawn order and each actor's components in creation order:
+//   1. Controllers: the Tick of every controller (AController and below) and its components of
+//      group TG_PrePhysics (behaviour trees, path following).
+//   2. Pawns and the other actors: their Tick and their components of group TG_PrePhysics.
+//   3. Movement: components of group TG_StartPhysics, every actor (movement components).
+//   4. Animation: components of group TG_DuringPhysics (skeletal meshes: the anim instance's
+//      update, then montages and their notifies).
+//   5. Overlaps: no components; the hooks of this phase (the collision scene updates the overlaps
+//      of the components that moved and sends begin and end overlap events).
+//   6. Late: components of group TG_EndPhysics and later.
+// After a phase's own work its hooks (AddTickPhaseHook) run in registration order. A component
+// keeps the group set in its constructor; the engine's default TG_PrePhysics ticks with its owner.
+//
+// World services are the per-world objects of the modules above the framework (the collision
+// scene, the navigation system): one per class, outer'd to the world, so they end with it.
 // The world's name is the map's ("Login"). World time is a double that advances by the frame's
 // delta times the time dilation while the world is not paused. The world's timer manager is the
 // game instance's, so timers live across level changes.
@@ -12,6 +28,24 @@
 #include "Engine/Object/Object.h"
 
 class FTimerManager;
+struct FCollisionQueryParams;
+struct FCollisionResponseParams;
+struct FCollisionObjectQueryParams;
+struct FCollisionShape;
+struct FHitResult;
+struct FOverlapResult;
+enum ECollisionChannel : uint8;
+
+enum class EWorldTickPhase : uint8
+{
+	Controllers,
+	Pawns,
+	Movement,
+	Animation,
+	Overlaps,
+	Late,
+	Count,
+};
 
 enum class ESpawnActorCollisionHandlingMethod : uint8
 {
@@ -121,6 +155,75 @@ public:
 	// Clamped to the engine's range [0.0001, 20].
 	void SetTimeDilation(float InTimeDilation);
 
+	// Collision queries, answered by the world's collision scene (Engine/Physics, which defines
+	// these; see its CollisionTypes.h for what a query meets). Without a scene nothing is hit.
+	static const FCollisionQueryParams& DefaultCollisionQueryParams();
+	static const FCollisionResponseParams& DefaultCollisionResponseParams();
+	bool LineTraceSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+		const FCollisionQueryParams& Params = DefaultCollisionQueryParams(),
+		const FCollisionResponseParams& ResponseParam = DefaultCollisionResponseParams()) const;
+	bool LineTraceMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, ECollisionChannel TraceChannel,
+		const FCollisionQueryParams& Params = DefaultCollisionQueryParams(),
+		const FCollisionResponseParams& ResponseParam = DefaultCollisionResponseParams()) const;
+	bool LineTraceSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End,
+		const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionQueryParams& Params = DefaultCollisionQueryParams()) const;
+	bool LineTraceMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End,
+		const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionQueryParams& Params = DefaultCollisionQueryParams()) const;
+	bool SweepSingleByChannel(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot, ECollisionChannel TraceChannel,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = DefaultCollisionQueryParams(),
+		const FCollisionResponseParams& ResponseParam = DefaultCollisionResponseParams()) const;
+	bool SweepMultiByChannel(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot,
+		ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = DefaultCollisionQueryParams(),
+		const FCollisionResponseParams& ResponseParam = DefaultCollisionResponseParams()) const;
+	bool SweepSingleByObjectType(FHitResult& OutHit, const FVector& Start, const FVector& End, const FQuat& Rot,
+		const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape,
+		const FCollisionQueryParams& Params = DefaultCollisionQueryParams()) const;
+	bool SweepMultiByObjectType(TArray<FHitResult>& OutHits, const FVector& Start, const FVector& End, const FQuat& Rot,
+		const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape,
+		const FCollisionQueryParams& Params = DefaultCollisionQueryParams()) const;
+	bool OverlapMultiByChannel(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = DefaultCollisionQueryParams(),
+		const FCollisionResponseParams& ResponseParam = DefaultCollisionResponseParams()) const;
+	bool OverlapMultiByObjectType(TArray<FOverlapResult>& OutOverlaps, const FVector& Pos, const FQuat& Rot,
+		const FCollisionObjectQueryParams& ObjectQueryParams, const FCollisionShape& CollisionShape,
+		const FCollisionQueryParams& Params = DefaultCollisionQueryParams()) const;
+	bool OverlapAnyTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
+		const FCollisionQueryParams& Params = DefaultCollisionQueryParams(),
+		const FCollisionResponseParams& ResponseParam = DefaultCollisionResponseParams()) const;
+	bool OverlapBlockingTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = DefaultCollisionQueryParams(),
+		const FCollisionResponseParams& ResponseParam = DefaultCollisionResponseParams()) const;
+	bool OverlapAnyTestByObjectType(const FVector& Pos, const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams,
+		const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params = DefaultCollisionQueryParams()) const;
+	// Whether the actor's colliding components, with the actor moved to TestLocation and turned
+	// to TestRotation, overlap geometry they block both ways; ProposedAdjustment gets a push out.
+	bool EncroachingBlockingGeometry(const AActor* TestActor, const FVector& TestLocation, const FRotator& TestRotation,
+		FVector* ProposedAdjustment = nullptr);
+	// Moves TestLocation to a spot where the actor does not encroach: the spot itself, the pushed
+	// spot, then rings of eight spots around it (one, two and three capsule diameters out, at the
+	// spot's height and one half height above). False (TestLocation unchanged) when none is free.
+	bool FindTeleportSpot(const AActor* TestActor, FVector& TestLocation, const FRotator& TestRotation);
+
+	// Hooks run after a tick phase's own work; returns an id for RemoveTickPhaseHook.
+	using FTickPhaseHook = TFunction<void(float DeltaSeconds)>;
+	int32 AddTickPhaseHook(EWorldTickPhase Phase, FTickPhaseHook Hook);
+	void RemoveTickPhaseHook(int32 HookId);
+
+	// The world's service of exactly this class, or null.
+	UObject* FindWorldService(UClass* Class) const;
+	template <typename T>
+	T* GetWorldService() const
+	{
+		return static_cast<T*>(FindWorldService(T::StaticClass()));
+	}
+	// The service, made (outer'd to this world) on first request.
+	UObject* FindOrAddWorldService(UClass* Class);
+	template <typename T>
+	T* FindOrAddWorldService()
+	{
+		return static_cast<T*>(FindOrAddWorldService(T::StaticClass()));
+	}
+
 	bool HasBegunPlay() const { return bBegunPlay; }
 	// Runs every actor's BeginPlay (the game mode's StartPlay calls this).
 	void BeginPlayOfActors();
@@ -128,6 +231,18 @@ public:
 	void EndPlayOfActors(EEndPlayReason::Type Reason);
 
 private:
+	struct FTickHook
+	{
+		int32 Id = 0;
+		EWorldTickPhase Phase = EWorldTickPhase::Controllers;
+		FTickPhaseHook Function;
+	};
+	void TickActorsOfPhase(EWorldTickPhase Phase, float DeltaSeconds);
+	void RunTickHooks(EWorldTickPhase Phase, float DeltaSeconds);
+
+	TArray<FTickHook> TickHooks;
+	int32 NextTickHookId = 1;
+	TArray<TPair<UClass*, TWeakObjectPtr<UObject>>> Services;
 	TWeakObjectPtr<UGameInstance> OwningGameInstance;
 	TWeakObjectPtr<AGameModeBase> GameMode;
 	TArray<TWeakObjectPtr<APlayerController>> PlayerControllers;

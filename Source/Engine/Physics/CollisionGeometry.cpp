@@ -1,0 +1,523 @@
+#include "Engine/Physics/CollisionGeometry.h"
+
+#include <algorithm>
+
+namespace
+{
+	FVector ClampToBox(const FVector& P, const FVector& Min, const FVector& Max)
+	{
+		return FVector(FMath::Clamp(P.X, Min.X, Max.X), FMath::Clamp(P.Y, Min.Y, Max.Y), FMath::Clamp(P.Z, Min.Z, Max.Z));
+	}
+
+	double Component(const FVector& V, int32 I) { return I == 0 ? V.X : (I == 1 ? V.Y : V.Z); }
+
+	// The box's local frame: centred, unrotated.
+	FVector ToBoxLocal(const FCollisionGeom& Box, const FVector& P)
+	{
+		return Box.bAxisAligned ? P - Box.Center : Box.Rotation.UnrotateVector(P - Box.Center);
+	}
+	FVector FromBoxLocal(const FCollisionGeom& Box, const FVector& P)
+	{
+		return Box.bAxisAligned ? P + Box.Center : Box.Rotation.RotateVector(P) + Box.Center;
+	}
+
+	double SegmentBox(const FVector& P, const FVector& Q, const FCollisionGeom& Box, FVector& OutOnSegment, FVector& OutOnBox)
+	{
+		FVector LocalOnSegment, LocalOnBox;
+		const double D = CollisionGeometry::SegmentAABB(ToBoxLocal(Box, P), ToBoxLocal(Box, Q), -Box.Extent, Box.Extent,
+			LocalOnSegment, LocalOnBox);
+		OutOnSegment = FromBoxLocal(Box, LocalOnSegment);
+		OutOnBox = FromBoxLocal(Box, LocalOnBox);
+		return D;
+	}
+
+	void BoxAxes(const FCollisionGeom& Box, FVector Out[3])
+	{
+		Out[0] = Box.Rotation.RotateVector(FVector(1, 0, 0));
+		Out[1] = Box.Rotation.RotateVector(FVector(0, 1, 0));
+		Out[2] = Box.Rotation.RotateVector(FVector(0, 0, 1));
+	}
+
+	// Separating axis test of two oriented boxes (touching counts as overlapping).
+	bool BoxesOverlap(const FCollisionGeom& A, const FCollisionGeom& B)
+	{
+		FVector AA[3], BA[3];
+		BoxAxes(A, AA);
+		BoxAxes(B, BA);
+		const FVector T = B.Center - A.Center;
+		auto Separated = [&](const FVector& L) {
+			if (L.SizeSquared() < 1e-12)
+			{
+				return false;
+			}
+			double RA = 0.0, RB = 0.0;
+			for (int32 I = 0; I < 3; ++I)
+			{
+				RA += Component(A.Extent, I) * std::fabs(AA[I] | L);
+				RB += Component(B.Extent, I) * std::fabs(BA[I] | L);
+			}
+			return std::fabs(T | L) > RA + RB + 1e-9 * L.Size();
+		};
+		for (int32 I = 0; I < 3; ++I)
+		{
+			if (Separated(AA[I]) || Separated(BA[I]))
+			{
+				return false;
+			}
+		}
+		for (int32 I = 0; I < 3; ++I)
+		{
+			for (int32 J = 0; J < 3; ++J)
+			{
+				if (Separated(AA[I] ^ BA[J]))
+				{
+					return false;
+				}
+			}
+		}
+		return true;
+	}
+
+	// Box to box: 0 when they overlap; otherwise the closest pair lies on an edge of one of them.
+	double BoxBox(const FCollisionGeom& A, const FCollisionGeom& B, FVector& OutPA, FVector& OutPB)
+	{
+		if (BoxesOverlap(A, B))
+		{
+			OutPA = OutPB = (A.Center + B.Center) * 0.5;
+			return 0.0;
+		}
+		double Best = BIG_NUMBER;
+		auto Edges = [&](const FCollisionGeom& From, const FCollisionGeom& To, bool bFromIsA) {
+			FVector Ax[3];
+			BoxAxes(From, Ax);
+			for (int32 Axis = 0; Axis < 3; ++Axis)
+			{
+				const int32 U = (Axis + 1) % 3, V = (Axis + 2) % 3;
+				for (int32 SU = -1; SU <= 1; SU += 2)
+				{
+					for (int32 SV = -1; SV <= 1; SV += 2)
+					{
+						const FVector Base = From.Center + Ax[U] * (SU * Component(From.Extent, U)) + Ax[V] * (SV * Component(From.Extent, V));
+						const FVector E = Ax[Axis] * Component(From.Extent, Axis);
+						FVector OnEdge, OnBox;
+						const double D = SegmentBox(Base - E, Base + E, To, OnEdge, OnBox);
+						if (D < Best)
+						{
+							Best = D;
+							OutPA = bFromIsA ? OnEdge : OnBox;
+							OutPB = bFromIsA ? OnBox : OnEdge;
+						}
+					}
+				}
+			}
+		};
+		Edges(A, B, true);
+		Edges(B, A, false);
+		return Best;
+	}
+}
+
+FCollisionGeom FCollisionGeom::MakeSphere(const FVector& Center, double Radius)
+{
+	FCollisionGeom G;
+	G.Kind = EKind::Point;
+	G.Center = Center;
+	G.Radius = FMath::Max(0.0, Radius);
+	return G;
+}
+
+FCollisionGeom FCollisionGeom::MakeCapsule(const FVector& Center, double Radius, double HalfHeight, const FQuat& Rotation)
+{
+	FCollisionGeom G;
+	G.Center = Center;
+	G.Radius = FMath::Max(0.0, Radius);
+	G.HalfLength = FMath::Max(0.0, HalfHeight - G.Radius);
+	G.Rotation = Rotation;
+	G.Axis = Rotation == FQuat::Identity ? FVector::UpVector : Rotation.RotateVector(FVector::UpVector);
+	G.Kind = G.HalfLength > 0.0 ? EKind::Segment : EKind::Point;
+	return G;
+}
+
+FCollisionGeom FCollisionGeom::MakeBox(const FVector& Center, const FVector& Extent, const FQuat& Rotation)
+{
+	FCollisionGeom G;
+	G.Kind = EKind::Box;
+	G.Center = Center;
+	G.Extent = Extent.GetAbs();
+	G.Rotation = Rotation;
+	G.bAxisAligned = Rotation.Equals(FQuat::Identity, 1e-12);
+	return G;
+}
+
+FCollisionGeom FCollisionGeom::Make(const FCollisionShape& Shape, const FVector& Position, const FQuat& Rotation)
+{
+	switch (Shape.ShapeType)
+	{
+	case ECollisionShape::Box: return MakeBox(Position, Shape.GetBox(), Rotation);
+	case ECollisionShape::Sphere: return MakeSphere(Position, Shape.GetSphereRadius());
+	case ECollisionShape::Capsule: return MakeCapsule(Position, Shape.GetCapsuleRadius(), Shape.GetCapsuleHalfHeight(), Rotation);
+	default: return MakeSphere(Position, 0.0);
+	}
+}
+
+void FCollisionGeom::GetSegment(FVector& OutA, FVector& OutB) const
+{
+	OutA = Center - Axis * HalfLength;
+	OutB = Center + Axis * HalfLength;
+}
+
+FBox FCollisionGeom::GetBounds() const
+{
+	if (Kind == EKind::Box)
+	{
+		if (bAxisAligned)
+		{
+			return FBox(Center - Extent, Center + Extent);
+		}
+		FVector Ax[3];
+		BoxAxes(*this, Ax);
+		const FVector Half = Ax[0].GetAbs() * Extent.X + Ax[1].GetAbs() * Extent.Y + Ax[2].GetAbs() * Extent.Z;
+		return FBox(Center - Half, Center + Half);
+	}
+	const FVector Half = Axis.GetAbs() * HalfLength + FVector(Radius);
+	return FBox(Center - Half, Center + Half);
+}
+
+FVector CollisionGeometry::ClosestPointOnSegment(const FVector& P, const FVector& A, const FVector& B, double* OutT)
+{
+	const FVector AB = B - A;
+	const double LenSq = AB.SizeSquared();
+	double T = LenSq > 0.0 ? FMath::Clamp(((P - A) | AB) / LenSq, 0.0, 1.0) : 0.0;
+	if (OutT)
+	{
+		*OutT = T;
+	}
+	return A + AB * T;
+}
+
+double CollisionGeometry::SegmentSegment(const FVector& P1, const FVector& Q1, const FVector& P2, const FVector& Q2, FVector& OutC1, FVector& OutC2)
+{
+	const FVector D1 = Q1 - P1;
+	const FVector D2 = Q2 - P2;
+	const FVector R = P1 - P2;
+	const double A = D1 | D1;
+	const double E = D2 | D2;
+	const double F = D2 | R;
+	double S = 0.0, T = 0.0;
+	if (A <= 1e-18 && E <= 1e-18)
+	{
+		OutC1 = P1;
+		OutC2 = P2;
+		return (P1 - P2).Size();
+	}
+	if (A <= 1e-18)
+	{
+		T = FMath::Clamp(F / E, 0.0, 1.0);
+	}
+	else
+	{
+		const double C = D1 | R;
+		if (E <= 1e-18)
+		{
+			S = FMath::Clamp(-C / A, 0.0, 1.0);
+		}
+		else
+		{
+			const double B = D1 | D2;
+			const double Denom = A * E - B * B;
+			S = Denom > 1e-18 ? FMath::Clamp((B * F - C * E) / Denom, 0.0, 1.0) : 0.0;
+			T = (B * S + F) / E;
+			if (T < 0.0)
+			{
+				T = 0.0;
+				S = FMath::Clamp(-C / A, 0.0, 1.0);
+			}
+			else if (T > 1.0)
+			{
+				T = 1.0;
+				S = FMath::Clamp((B - C) / A, 0.0, 1.0);
+			}
+		}
+	}
+	OutC1 = P1 + D1 * S;
+	OutC2 = P2 + D2 * T;
+	return (OutC1 - OutC2).Size();
+}
+
+double CollisionGeometry::SegmentAABB(const FVector& P, const FVector& Q, const FVector& Min, const FVector& Max, FVector& OutOnSegment, FVector& OutOnBox)
+{
+	// The squared distance from P + t (Q - P) to the box is a convex quadratic between the times
+	// at which the point crosses a face plane: minimise it on each piece.
+	const FVector D = Q - P;
+	double Breaks[8];
+	int32 NumBreaks = 0;
+	Breaks[NumBreaks++] = 0.0;
+	for (int32 I = 0; I < 3; ++I)
+	{
+		const double DI = Component(D, I);
+		if (DI == 0.0)
+		{
+			continue;
+		}
+		for (const double Bound : {Component(Min, I), Component(Max, I)})
+		{
+			const double T = (Bound - Component(P, I)) / DI;
+			if (T > 0.0 && T < 1.0)
+			{
+				Breaks[NumBreaks++] = T;
+			}
+		}
+	}
+	Breaks[NumBreaks++] = 1.0;
+	std::sort(Breaks, Breaks + NumBreaks);
+
+	double BestT = 0.0;
+	double BestDistSq = BIG_NUMBER;
+	auto Evaluate = [&](double T) {
+		const FVector X = P + D * T;
+		const double DistSq = (X - ClampToBox(X, Min, Max)).SizeSquared();
+		if (DistSq < BestDistSq)
+		{
+			BestDistSq = DistSq;
+			BestT = T;
+		}
+	};
+	for (int32 K = 0; K + 1 < NumBreaks; ++K)
+	{
+		const double T0 = Breaks[K], T1 = Breaks[K + 1];
+		Evaluate(T0);
+		if (T1 <= T0)
+		{
+			continue;
+		}
+		// On this piece each axis is below, inside or above its slab: sum of (p + t d - bound)^2.
+		const FVector Mid = P + D * (0.5 * (T0 + T1));
+		double QA = 0.0, QB = 0.0;
+		for (int32 I = 0; I < 3; ++I)
+		{
+			const double M = Component(Mid, I);
+			double Bound = 0.0;
+			if (M < Component(Min, I))
+			{
+				Bound = Component(Min, I);
+			}
+			else if (M > Component(Max, I))
+			{
+				Bound = Component(Max, I);
+			}
+			else
+			{
+				continue;
+			}
+			const double DI = Component(D, I);
+			QA += DI * DI;
+			QB += 2.0 * DI * (Component(P, I) - Bound);
+		}
+		if (QA > 0.0)
+		{
+			const double T = -QB / (2.0 * QA);
+			if (T > T0 && T < T1)
+			{
+				Evaluate(T);
+			}
+		}
+	}
+	Evaluate(1.0);
+	OutOnSegment = P + D * BestT;
+	OutOnBox = ClampToBox(OutOnSegment, Min, Max);
+	return std::sqrt(BestDistSq);
+}
+
+double CollisionGeometry::CoreDistance(const FCollisionGeom& A, const FCollisionGeom& B, FVector& OutPA, FVector& OutPB)
+{
+	using EKind = FCollisionGeom::EKind;
+	if (A.Kind == EKind::Box && B.Kind == EKind::Box)
+	{
+		return BoxBox(A, B, OutPA, OutPB);
+	}
+	if (B.Kind == EKind::Box)
+	{
+		FVector S0, S1;
+		A.GetSegment(S0, S1);
+		return SegmentBox(S0, S1, B, OutPA, OutPB);
+	}
+	if (A.Kind == EKind::Box)
+	{
+		FVector S0, S1;
+		B.GetSegment(S0, S1);
+		return SegmentBox(S0, S1, A, OutPB, OutPA);
+	}
+	if (A.Kind == EKind::Point && B.Kind == EKind::Point)
+	{
+		OutPA = A.Center;
+		OutPB = B.Center;
+		return (A.Center - B.Center).Size();
+	}
+	if (A.Kind == EKind::Point)
+	{
+		FVector S0, S1;
+		B.GetSegment(S0, S1);
+		OutPA = A.Center;
+		OutPB = ClosestPointOnSegment(A.Center, S0, S1);
+		return (OutPA - OutPB).Size();
+	}
+	if (B.Kind == EKind::Point)
+	{
+		FVector S0, S1;
+		A.GetSegment(S0, S1);
+		OutPB = B.Center;
+		OutPA = ClosestPointOnSegment(B.Center, S0, S1);
+		return (OutPA - OutPB).Size();
+	}
+	FVector A0, A1, B0, B1;
+	A.GetSegment(A0, A1);
+	B.GetSegment(B0, B1);
+	return SegmentSegment(A0, A1, B0, B1, OutPA, OutPB);
+}
+
+double CollisionGeometry::Separation(const FCollisionGeom& A, const FCollisionGeom& B)
+{
+	FVector PA, PB;
+	return CoreDistance(A, B, PA, PB) - (A.Radius + B.Radius);
+}
+
+bool CollisionGeometry::Overlap(const FCollisionGeom& A, const FCollisionGeom& B, double Inflation)
+{
+	if (!A.GetBounds().ExpandBy(Inflation).Intersect(B.GetBounds()))
+	{
+		return false;
+	}
+	return Separation(A, B) <= Inflation;
+}
+
+namespace
+{
+	// The direction out of B for A's core at the closest points; when the cores touch, out of the
+	// nearest face of a box, else against the move, else up.
+	FVector ContactNormal(const FCollisionGeom& A, const FCollisionGeom& B, const FVector& PA, const FVector& PB, const FVector& Delta)
+	{
+		const FVector Diff = PA - PB;
+		if (Diff.SizeSquared() > 1e-16)
+		{
+			return Diff.GetSafeNormal();
+		}
+		if (B.Kind == FCollisionGeom::EKind::Box)
+		{
+			const FVector L = ToBoxLocal(B, PA);
+			int32 BestAxis = 2;
+			double BestGap = BIG_NUMBER;
+			double Sign = 1.0;
+			for (int32 I = 0; I < 3; ++I)
+			{
+				const double Gap = Component(B.Extent, I) - std::fabs(Component(L, I));
+				if (Gap < BestGap)
+				{
+					BestGap = Gap;
+					BestAxis = I;
+					Sign = Component(L, I) >= 0.0 ? 1.0 : -1.0;
+				}
+			}
+			FVector Local = FVector::ZeroVector;
+			(BestAxis == 0 ? Local.X : (BestAxis == 1 ? Local.Y : Local.Z)) = Sign;
+			return B.bAxisAligned ? Local : B.Rotation.RotateVector(Local);
+		}
+		if (!Delta.IsNearlyZero(1e-12))
+		{
+			return -Delta.GetSafeNormal();
+		}
+		return FVector::UpVector;
+	}
+}
+
+bool CollisionGeometry::Sweep(const FCollisionGeom& A, const FVector& Delta, const FCollisionGeom& B, FSweepContact& OutContact)
+{
+	FBox Swept = A.GetBounds();
+	Swept += Swept.ShiftBy(Delta);
+	if (!Swept.ExpandBy(Skin).Intersect(B.GetBounds()))
+	{
+		return false;
+	}
+	const double R = A.Radius + B.Radius;
+	auto F = [&](double T) {
+		FVector PA, PB;
+		return CoreDistance(A.Moved(Delta * T), B, PA, PB) - R;
+	};
+	const double F0 = F(0.0);
+	OutContact = FSweepContact();
+	if (F0 < -Skin)
+	{
+		FVector PA, PB;
+		CoreDistance(A, B, PA, PB);
+		OutContact.Time = 0.0;
+		OutContact.bStartPenetrating = true;
+		OutContact.PenetrationDepth = -F0;
+		OutContact.Normal = ContactNormal(A, B, PA, PB, Delta);
+		OutContact.ImpactPoint = PB + OutContact.Normal * B.Radius;
+		return true;
+	}
+	const double MoveLength = Delta.Size();
+	if (MoveLength <= 1e-12)
+	{
+		return false;
+	}
+	double Hit = -1.0;
+	if (F0 <= Skin)
+	{
+		// Touching: a hit only when the move goes into B.
+		const double Step = FMath::Min(1.0, Skin / MoveLength);
+		if (F(Step) < F0)
+		{
+			Hit = 0.0;
+		}
+		else
+		{
+			return false;
+		}
+	}
+	else
+	{
+		// f is convex: the contact, if any, lies before its minimum.
+		double Lo = 0.0, Hi = 1.0;
+		if (F(1.0) > Skin)
+		{
+			double A0 = 0.0, A1 = 1.0;
+			for (int32 Iter = 0; Iter < 60 && A1 - A0 > 1e-9; ++Iter)
+			{
+				const double M1 = A0 + (A1 - A0) / 3.0, M2 = A1 - (A1 - A0) / 3.0;
+				if (F(M1) <= F(M2))
+				{
+					A1 = M2;
+				}
+				else
+				{
+					A0 = M1;
+				}
+			}
+			const double TMin = 0.5 * (A0 + A1);
+			if (F(TMin) > Skin)
+			{
+				return false;
+			}
+			Hi = TMin;
+		}
+		for (int32 Iter = 0; Iter < 60 && (Hi - Lo) * MoveLength > 1e-7; ++Iter)
+		{
+			const double Mid = 0.5 * (Lo + Hi);
+			if (F(Mid) <= Skin)
+			{
+				Hi = Mid;
+			}
+			else
+			{
+				Lo = Mid;
+			}
+		}
+		Hit = Lo;
+	}
+	FVector PA, PB;
+	CoreDistance(A.Moved(Delta * Hit), B, PA, PB);
+	OutContact.Time = Hit;
+	OutContact.Normal = ContactNormal(A, B, PA, PB, Delta);
+	OutContact.ImpactPoint = PB + OutContact.Normal * B.Radius;
+	return true;
+}

@@ -1,0 +1,85 @@
+// The exact geometry behind the collision queries.
+//
+// Every shape is a convex core grown by a radius: a sphere is a point, a capsule a segment along
+// its local Z (half length = half height - radius) and a box an oriented box with radius 0. A line
+// is a point moving along the trace. Two shapes overlap when the distance between their cores is
+// at most the sum of their radii (touching counts).
+//
+// A sweep moves shape A by Delta against a fixed shape B. The separation along the sweep,
+// f(t) = distance(core A at t, core B) - (rA + rB), is convex in t (a distance between convex sets
+// under a translation), so the first contact is found exactly by bisection once a point of contact
+// is known:
+// - f(0) < -Skin: the sweep starts penetrating (time 0, the penetration depth and the direction
+//   out of B along the cores' closest points).
+// - otherwise the contact time is the first t with f(t) <= Skin; touching at the start counts only
+//   when the move goes into B. Skin is 0.001 units: a shape stopped by a sweep rests that far from
+//   the surface, so the next move starting there is not taken as penetrating.
+// The hit's normal points from B's surface toward A's core; the impact point lies on B's surface.
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/CollisionShape.h"
+
+struct FCollisionGeom
+{
+	enum class EKind : uint8
+	{
+		Point,
+		Segment,
+		Box,
+	};
+
+	EKind Kind = EKind::Point;
+	FVector Center = FVector::ZeroVector;
+	FQuat Rotation = FQuat::Identity;
+	// Segment: its unit axis and half length. Box: half extents.
+	FVector Axis = FVector::UpVector;
+	double HalfLength = 0.0;
+	FVector Extent = FVector::ZeroVector;
+	double Radius = 0.0;
+	// Box: whether its rotation is the identity (the fast axis-aligned paths).
+	bool bAxisAligned = true;
+
+	static FCollisionGeom Make(const FCollisionShape& Shape, const FVector& Position, const FQuat& Rotation);
+	static FCollisionGeom MakeBox(const FVector& Center, const FVector& Extent, const FQuat& Rotation);
+	static FCollisionGeom MakeSphere(const FVector& Center, double Radius);
+	static FCollisionGeom MakeCapsule(const FVector& Center, double Radius, double HalfHeight, const FQuat& Rotation);
+
+	FBox GetBounds() const;
+	FCollisionGeom Moved(const FVector& Offset) const
+	{
+		FCollisionGeom Copy = *this;
+		Copy.Center += Offset;
+		return Copy;
+	}
+	// The segment ends (both the centre for a point).
+	void GetSegment(FVector& OutA, FVector& OutB) const;
+};
+
+struct FSweepContact
+{
+	double Time = 1.0;
+	FVector Normal = FVector::ZeroVector;
+	FVector ImpactPoint = FVector::ZeroVector;
+	double PenetrationDepth = 0.0;
+	bool bStartPenetrating = false;
+};
+
+namespace CollisionGeometry
+{
+	inline constexpr double Skin = 0.001;
+
+	// Distance between the cores and their closest points (PA on A's core, PB on B's).
+	double CoreDistance(const FCollisionGeom& A, const FCollisionGeom& B, FVector& OutPA, FVector& OutPB);
+	// The separation of the shapes: negative when they penetrate.
+	double Separation(const FCollisionGeom& A, const FCollisionGeom& B);
+	bool Overlap(const FCollisionGeom& A, const FCollisionGeom& B, double Inflation = 0.0);
+	// False when A moving by Delta never touches B.
+	bool Sweep(const FCollisionGeom& A, const FVector& Delta, const FCollisionGeom& B, FSweepContact& OutContact);
+
+	// Building blocks, exposed for the tests.
+	FVector ClosestPointOnSegment(const FVector& P, const FVector& A, const FVector& B, double* OutT = nullptr);
+	double SegmentSegment(const FVector& P1, const FVector& Q1, const FVector& P2, const FVector& Q2, FVector& OutC1, FVector& OutC2);
+	// Distance between a segment and an axis-aligned box (Min, Max), exact (piecewise quadratic).
+	double SegmentAABB(const FVector& P, const FVector& Q, const FVector& Min, const FVector& Max, FVector& OutOnSegment, FVector& OutOnBox);
+}

@@ -1,0 +1,101 @@
+// IPhysicsScene: the one interface between the world and whatever answers its collision queries.
+// FKinematicPhysicsScene is ours: exact queries over the registered shapes, overlap bookkeeping and
+// records of the simulation calls (no body moves by itself). A real physics engine could stand
+// behind the same interface. Each world has one, made on first use (FPhysicsScenes::Get), which
+// updates overlaps in the world's overlap phase.
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/CollisionShape.h"
+#include "Engine/Object/Object.h"
+#include "Engine/Physics/CollisionTypes.h"
+
+class UPrimitiveComponent;
+class UWorld;
+
+// What a query looks for (see CollisionTypes.h for the rules).
+struct FCollisionQuerySpec
+{
+	bool bByObjectType = false;
+	ECollisionChannel Channel = ECC_Visibility;
+	FCollisionResponseContainer QueryResponses = FCollisionResponseContainer(ECR_Block);
+	FCollisionObjectQueryParams ObjectParams;
+	const FCollisionQueryParams* Params = nullptr;
+};
+
+// A simulation call, as recorded.
+struct FRecordedPhysicsEvent
+{
+	enum class EKind : uint8
+	{
+		SimulatePhysics,
+		StopSimulating,
+		Impulse,
+		Force,
+		Wake,
+		Sleep,
+		MassOverride,
+	};
+	EKind Kind = EKind::Impulse;
+	TWeakObjectPtr<UPrimitiveComponent> Component;
+	FVector Vector = FVector::ZeroVector;
+	FName BoneName;
+	bool bVelChange = false;
+	double WorldTime = 0.0;
+};
+
+class IPhysicsScene
+{
+public:
+	virtual ~IPhysicsScene() = default;
+
+	virtual void AddPrimitive(UPrimitiveComponent* Component) = 0;
+	virtual void RemovePrimitive(UPrimitiveComponent* Component) = 0;
+	virtual int32 GetNumPrimitives() const = 0;
+
+	// A line (Shape a line) or a shape moved from Start to End. Single: the first blocking hit (by
+	// time, ties in registration order). Multi: the touches before the first block, then the block,
+	// by time. Returns whether a blocking hit was found (any hit, for object-type queries).
+	virtual bool Trace(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,
+		const FCollisionQuerySpec& Spec, bool bMulti, TArray<FHitResult>& OutHits) = 0;
+	// The components the shape overlaps, in registration order, one result each. bAnyOnly stops at
+	// the first (a blocking one when bBlockingOnly). Returns whether a blocking overlap was found
+	// (any overlap, for object-type queries and bAnyOnly without bBlockingOnly).
+	virtual bool Overlap(const FCollisionShape& Shape, const FVector& Position, const FQuat& Rotation, const FCollisionQuerySpec& Spec,
+		bool bAnyOnly, bool bBlockingOnly, TArray<FOverlapResult>& OutOverlaps) = 0;
+
+	// Whether Component, placed at Location, overlaps something it blocks both ways (outside its own
+	// actor); OutAdjustment gets a push that would free it.
+	virtual bool ComponentEncroachesBlocking(const UPrimitiveComponent* Component, const FVector& Location, const FQuat& Rotation,
+		FVector* OutAdjustment) = 0;
+
+	// Begin and end overlap events: of every component with overlap events (Only null), or of one.
+	virtual void UpdateOverlaps(UPrimitiveComponent* Only) = 0;
+
+	// Simulation records.
+	virtual void RecordEvent(const FRecordedPhysicsEvent& Event) = 0;
+	virtual const TArray<FRecordedPhysicsEvent>& GetRecordedEvents() const = 0;
+	virtual void ClearRecordedEvents() = 0;
+};
+
+class UPhysicsSceneService : public UObject
+{
+	AW_CLASS(UPhysicsSceneService, UObject)
+
+public:
+	void PostInitProperties() override;
+	void BeginDestroy() override;
+	IPhysicsScene* GetScene() const { return Scene.get(); }
+
+private:
+	TUniquePtr<IPhysicsScene> Scene;
+	int32 HookId = 0;
+};
+
+struct FPhysicsScenes
+{
+	// The world's scene, made on first use; null without a world.
+	static IPhysicsScene* Get(const UWorld* World);
+	// Without making one.
+	static IPhysicsScene* Find(const UWorld* World);
+};

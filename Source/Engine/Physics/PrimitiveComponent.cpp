@@ -1,0 +1,632 @@
+#include "Engine/Physics/PrimitiveComponent.h"
+
+#include "Engine/Framework/World.h"
+#include "Engine/Physics/CollisionGeometry.h"
+#include "Engine/Physics/CollisionProfile.h"
+#include "Engine/Physics/MaterialInterface.h"
+#include "Engine/Physics/PhysicsScene.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogPrimitive, Log, All);
+
+UPrimitiveComponent::UPrimitiveComponent()
+{
+	Responses.SetAllChannels(ECR_Block);
+	CollisionProfileName = UCollisionProfile::BlockAll_ProfileName;
+}
+
+IPhysicsScene* UPrimitiveComponent::GetPhysicsScene() const
+{
+	return FPhysicsScenes::Get(GetWorld());
+}
+
+void UPrimitiveComponent::BeginPlay()
+{
+	Super::BeginPlay();
+	RegisterWithScene();
+}
+
+void UPrimitiveComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+	UnregisterFromScene();
+	Super::EndPlay(EndPlayReason);
+}
+
+void UPrimitiveComponent::BeginDestroy()
+{
+	UnregisterFromScene();
+	Super::BeginDestroy();
+}
+
+void UPrimitiveComponent::RegisterWithScene()
+{
+	FCollisionShape Shape;
+	if (SceneIndex == INDEX_NONE && GetCollisionShape(Shape))
+	{
+		if (IPhysicsScene* Scene = GetPhysicsScene())
+		{
+			Scene->AddPrimitive(this);
+			SceneIndex = 0;
+		}
+	}
+}
+
+void UPrimitiveComponent::UnregisterFromScene()
+{
+	if (SceneIndex == INDEX_NONE)
+	{
+		return;
+	}
+	SceneIndex = INDEX_NONE;
+	// The world may already be tearing down: only a scene that still exists is told.
+	if (IPhysicsScene* Scene = FPhysicsScenes::Find(GetWorld()))
+	{
+		Scene->RemovePrimitive(this);
+	}
+	OverlappingComponents.Reset();
+}
+
+bool UPrimitiveComponent::IsQueryCollisionEnabled() const
+{
+	const AActor* Owner = GetOwner();
+	return CollisionEnabledHasQuery(CollisionEnabled) && (!Owner || Owner->GetActorEnableCollision());
+}
+
+bool UPrimitiveComponent::GetSceneGeometry(FCollisionShape& OutShape, FVector& OutCenter, FQuat& OutRotation) const
+{
+	if (!IsQueryCollisionEnabled() || !GetCollisionShape(OutShape))
+	{
+		return false;
+	}
+	OutCenter = GetComponentLocation();
+	OutRotation = GetComponentQuat();
+	return true;
+}
+
+FBox UPrimitiveComponent::GetBounds() const
+{
+	FCollisionShape Shape;
+	if (!GetCollisionShape(Shape))
+	{
+		const FVector Location = GetComponentLocation();
+		return FBox(Location, Location);
+	}
+	return FCollisionGeom::Make(Shape, GetComponentLocation(), GetComponentQuat()).GetBounds();
+}
+
+void UPrimitiveComponent::OnCollisionSettingsChanged()
+{
+	if (!HasBegunPlay() || SceneIndex == INDEX_NONE)
+	{
+		return;
+	}
+	if (IPhysicsScene* Scene = GetPhysicsScene())
+	{
+		Scene->UpdateOverlaps(this);
+	}
+}
+
+void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName, bool bUpdateOverlaps)
+{
+	FCollisionResponseTemplate Template;
+	if (!UCollisionProfile::Get()->GetProfileTemplate(InCollisionProfileName, Template))
+	{
+		UE_LOG(LogPrimitive, Warning, TEXT("%s: unknown collision profile %s; settings kept"), *GetName(), *InCollisionProfileName.ToString());
+		return;
+	}
+	CollisionProfileName = InCollisionProfileName;
+	CollisionEnabled = Template.CollisionEnabled;
+	ObjectType = Template.ObjectType;
+	Responses = Template.ResponseToChannels;
+	if (bUpdateOverlaps)
+	{
+		OnCollisionSettingsChanged();
+	}
+}
+
+void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
+{
+	if (CollisionEnabled == NewType)
+	{
+		return;
+	}
+	CollisionEnabled = NewType;
+	OnCollisionSettingsChanged();
+}
+
+void UPrimitiveComponent::SetCollisionObjectType(ECollisionChannel Channel)
+{
+	ObjectType = Channel;
+	CollisionProfileName = UCollisionProfile::CustomCollisionProfileName;
+}
+
+void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse NewResponse)
+{
+	Responses.SetAllChannels(NewResponse);
+	CollisionProfileName = UCollisionProfile::CustomCollisionProfileName;
+	OnCollisionSettingsChanged();
+}
+
+void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channel, ECollisionResponse NewResponse)
+{
+	Responses.SetResponse(Channel, NewResponse);
+	CollisionProfileName = UCollisionProfile::CustomCollisionProfileName;
+	OnCollisionSettingsChanged();
+}
+
+void UPrimitiveComponent::SetCollisionResponseToChannels(const FCollisionResponseContainer& NewResponses)
+{
+	Responses = NewResponses;
+	CollisionProfileName = UCollisionProfile::CustomCollisionProfileName;
+	OnCollisionSettingsChanged();
+}
+
+void UPrimitiveComponent::SetGenerateOverlapEvents(bool bInGenerateOverlapEvents)
+{
+	if (bGenerateOverlapEvents != bInGenerateOverlapEvents)
+	{
+		bGenerateOverlapEvents = bInGenerateOverlapEvents;
+		OnCollisionSettingsChanged();
+	}
+}
+
+void UPrimitiveComponent::UpdateOverlaps()
+{
+	if (SceneIndex == INDEX_NONE)
+	{
+		RegisterWithScene();
+	}
+	if (SceneIndex != INDEX_NONE)
+	{
+		if (IPhysicsScene* Scene = GetPhysicsScene())
+		{
+			Scene->UpdateOverlaps(this);
+		}
+	}
+}
+
+void UPrimitiveComponent::GetOverlappingActors(TArray<AActor*>& OutOverlappingActors, UClass* ClassFilter) const
+{
+	OutOverlappingActors.Reset();
+	for (const FOverlapInfo& Info : OverlappingComponents)
+	{
+		AActor* Actor = Info.OverlapInfo.GetActor();
+		if (IsValid(Actor) && (!ClassFilter || Actor->IsA(ClassFilter)))
+		{
+			OutOverlappingActors.AddUnique(Actor);
+		}
+	}
+}
+
+void UPrimitiveComponent::GetOverlappingComponents(TArray<UPrimitiveComponent*>& OutOverlappingComponents) const
+{
+	OutOverlappingComponents.Reset();
+	for (const FOverlapInfo& Info : OverlappingComponents)
+	{
+		if (UPrimitiveComponent* Component = Info.OverlapInfo.GetComponent())
+		{
+			OutOverlappingComponents.Add(Component);
+		}
+	}
+}
+
+bool UPrimitiveComponent::IsOverlappingActor(const AActor* Other) const
+{
+	for (const FOverlapInfo& Info : OverlappingComponents)
+	{
+		if (Other && Info.OverlapInfo.GetActor() == Other)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+bool UPrimitiveComponent::IsOverlappingComponent(const UPrimitiveComponent* OtherComp) const
+{
+	for (const FOverlapInfo& Info : OverlappingComponents)
+	{
+		if (OtherComp && Info.OverlapInfo.GetComponent() == OtherComp)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit, ETeleportType Teleport)
+{
+	if (OutHit)
+	{
+		*OutHit = FHitResult(1.0f);
+	}
+	if (Teleport == ETeleportType::ResetPhysics)
+	{
+		ResetPhysicsState();
+	}
+	const FVector Start = GetComponentLocation();
+	FCollisionShape Shape;
+	IPhysicsScene* Scene = nullptr;
+	if (!bSweep || Delta.IsZero() || !IsQueryCollisionEnabled() || !GetCollisionShape(Shape) || !(Scene = GetPhysicsScene()))
+	{
+		SetWorldLocationAndRotation(Start + Delta, NewRotation);
+		return true;
+	}
+	// The sweep uses the component's own object type as its channel and its responses.
+	FCollisionQueryParams Params(FName(TEXT("MoveComponent")), false, GetOwner());
+	Params.AddIgnoredComponent(this);
+	FCollisionQuerySpec Spec;
+	Spec.Channel = ObjectType;
+	Spec.QueryResponses = Responses;
+	Spec.Params = &Params;
+	TArray<FHitResult> Hits;
+	const FQuat Rotation = NewRotation.Quaternion();
+	Scene->Trace(Shape, Rotation, Start, Start + Delta, Spec, false, Hits);
+	if (Hits.Num() == 0)
+	{
+		SetWorldLocationAndRotation(Start + Delta, NewRotation);
+		return true;
+	}
+	const FHitResult& Hit = Hits[0];
+	if (Hit.bStartPenetrating)
+	{
+		// Moving out of a penetration is allowed; deeper in is not.
+		if ((Delta | Hit.Normal) > 0.0)
+		{
+			SetWorldLocationAndRotation(Start + Delta, NewRotation);
+			return true;
+		}
+		SetWorldRotation(NewRotation);
+	}
+	else
+	{
+		SetWorldLocationAndRotation(Start + Delta * double(Hit.Time), NewRotation);
+	}
+	if (OutHit)
+	{
+		*OutHit = Hit;
+	}
+	DispatchBlockingHit(GetOwner(), Hit);
+	return true;
+}
+
+void UPrimitiveComponent::DispatchBlockingHit(AActor* Owner, const FHitResult& BlockingHit)
+{
+	UPrimitiveComponent* Other = BlockingHit.GetComponent();
+	const TWeakObjectPtr<UPrimitiveComponent> WeakThis(this);
+	OnComponentHit.Broadcast(this, BlockingHit.GetActor(), Other, FVector::ZeroVector, BlockingHit);
+	if (Other && WeakThis.Get())
+	{
+		FHitResult Reversed = BlockingHit;
+		Reversed.Normal = -BlockingHit.Normal;
+		Reversed.ImpactNormal = -BlockingHit.ImpactNormal;
+		Reversed.SetActorAndComponent(Owner, this);
+		Other->OnComponentHit.Broadcast(Other, Owner, this, FVector::ZeroVector, Reversed);
+	}
+}
+
+bool UPrimitiveComponent::IsEncroaching(const FVector& Location, FVector* OutAdjustment) const
+{
+	IPhysicsScene* Scene = GetPhysicsScene();
+	return Scene && IsQueryCollisionEnabled() && Scene->ComponentEncroachesBlocking(this, Location, GetComponentQuat(), OutAdjustment);
+}
+
+// Simulation flags and records.
+
+void UPrimitiveComponent::SetSimulatePhysics(bool bSimulate)
+{
+	if (bSimulatePhysics == bSimulate)
+	{
+		return;
+	}
+	bSimulatePhysics = bSimulate;
+	bAwake = bSimulate;
+	if (IPhysicsScene* Scene = GetPhysicsScene())
+	{
+		FRecordedPhysicsEvent Event;
+		Event.Kind = bSimulate ? FRecordedPhysicsEvent::EKind::SimulatePhysics : FRecordedPhysicsEvent::EKind::StopSimulating;
+		Event.Component = this;
+		Scene->RecordEvent(Event);
+	}
+	if (!bSimulate)
+	{
+		LinearVelocity = FVector::ZeroVector;
+	}
+}
+
+void UPrimitiveComponent::SetMassOverrideInKg(FName BoneName, float MassInKg, bool bOverrideMass)
+{
+	bMassOverride = bOverrideMass;
+	MassOverrideKg = MassInKg;
+	if (IPhysicsScene* Scene = GetPhysicsScene())
+	{
+		FRecordedPhysicsEvent Event;
+		Event.Kind = FRecordedPhysicsEvent::EKind::MassOverride;
+		Event.Component = this;
+		Event.BoneName = BoneName;
+		Event.Vector = FVector(MassInKg, bOverrideMass ? 1.0 : 0.0, 0.0);
+		Scene->RecordEvent(Event);
+	}
+}
+
+float UPrimitiveComponent::GetMass() const
+{
+	if (bMassOverride)
+	{
+		return MassOverrideKg;
+	}
+	// Without an override: the shape's volume at the engine's default density (1 g per cm3).
+	const FBox Bounds = GetBounds();
+	const FVector Size = Bounds.GetSize();
+	return FMath::Max(0.001f, float(Size.X * Size.Y * Size.Z * 0.001));
+}
+
+void UPrimitiveComponent::WakeAllRigidBodies()
+{
+	bAwake = true;
+	if (IPhysicsScene* Scene = GetPhysicsScene())
+	{
+		FRecordedPhysicsEvent Event;
+		Event.Kind = FRecordedPhysicsEvent::EKind::Wake;
+		Event.Component = this;
+		Scene->RecordEvent(Event);
+	}
+}
+
+void UPrimitiveComponent::PutAllRigidBodiesToSleep()
+{
+	bAwake = false;
+	if (IPhysicsScene* Scene = GetPhysicsScene())
+	{
+		FRecordedPhysicsEvent Event;
+		Event.Kind = FRecordedPhysicsEvent::EKind::Sleep;
+		Event.Component = this;
+		Scene->RecordEvent(Event);
+	}
+}
+
+void UPrimitiveComponent::AddImpulse(FVector Impulse, FName BoneName, bool bVelChange)
+{
+	if (!bSimulatePhysics)
+	{
+		return;
+	}
+	LinearVelocity += bVelChange ? Impulse : Impulse / double(GetMass());
+	bAwake = true;
+	if (IPhysicsScene* Scene = GetPhysicsScene())
+	{
+		FRecordedPhysicsEvent Event;
+		Event.Kind = FRecordedPhysicsEvent::EKind::Impulse;
+		Event.Component = this;
+		Event.Vector = Impulse;
+		Event.BoneName = BoneName;
+		Event.bVelChange = bVelChange;
+		Scene->RecordEvent(Event);
+	}
+}
+
+void UPrimitiveComponent::AddImpulseAtLocation(FVector Impulse, FVector Location, FName BoneName)
+{
+	AddImpulse(Impulse, BoneName, false);
+}
+
+void UPrimitiveComponent::AddForce(FVector Force, FName BoneName, bool bAccelChange)
+{
+	if (!bSimulatePhysics)
+	{
+		return;
+	}
+	if (IPhysicsScene* Scene = GetPhysicsScene())
+	{
+		FRecordedPhysicsEvent Event;
+		Event.Kind = FRecordedPhysicsEvent::EKind::Force;
+		Event.Component = this;
+		Event.Vector = Force;
+		Event.BoneName = BoneName;
+		Event.bVelChange = bAccelChange;
+		Scene->RecordEvent(Event);
+	}
+}
+
+void UPrimitiveComponent::SetPhysicsLinearVelocity(FVector NewVel, bool bAddToCurrent, FName BoneName)
+{
+	LinearVelocity = bAddToCurrent ? LinearVelocity + NewVel : NewVel;
+}
+
+void UPrimitiveComponent::ResetPhysicsState()
+{
+	LinearVelocity = FVector::ZeroVector;
+}
+
+// Materials.
+
+int32 UPrimitiveComponent::GetNumMaterials() const
+{
+	return FMath::Max(AssetMaterials.Num(), OverrideMaterials.Num());
+}
+
+UMaterialInterface* UPrimitiveComponent::GetMaterial(int32 ElementIndex) const
+{
+	if (ElementIndex >= 0 && ElementIndex < OverrideMaterials.Num())
+	{
+		if (UMaterialInterface* Override = OverrideMaterials[ElementIndex].Get())
+		{
+			return Override;
+		}
+	}
+	return ElementIndex >= 0 && ElementIndex < AssetMaterials.Num() ? AssetMaterials[ElementIndex].Get() : nullptr;
+}
+
+void UPrimitiveComponent::SetMaterial(int32 ElementIndex, UMaterialInterface* Material)
+{
+	if (ElementIndex < 0 || ElementIndex >= 256)
+	{
+		return;
+	}
+	if (OverrideMaterials.Num() <= ElementIndex)
+	{
+		OverrideMaterials.SetNum(ElementIndex + 1);
+	}
+	OverrideMaterials[ElementIndex] = Material;
+}
+
+void UPrimitiveComponent::SetMaterialByName(FName MaterialSlotName, UMaterialInterface* Material)
+{
+	const int32 Index = GetMaterialIndex(MaterialSlotName);
+	if (Index != INDEX_NONE)
+	{
+		SetMaterial(Index, Material);
+	}
+}
+
+int32 UPrimitiveComponent::GetMaterialIndex(FName MaterialSlotName) const
+{
+	return MaterialSlotNames.Find(MaterialSlotName);
+}
+
+TArray<FName> UPrimitiveComponent::GetMaterialSlotNames() const
+{
+	return MaterialSlotNames;
+}
+
+UMaterialInstanceDynamic* UPrimitiveComponent::CreateDynamicMaterialInstance(int32 ElementIndex, UMaterialInterface* SourceMaterial, FName OptionalName)
+{
+	if (ElementIndex < 0 || ElementIndex >= FMath::Max(GetNumMaterials(), 1))
+	{
+		return nullptr;
+	}
+	UMaterialInterface* Source = SourceMaterial ? SourceMaterial : GetMaterial(ElementIndex);
+	if (UMaterialInstanceDynamic* Existing = Cast<UMaterialInstanceDynamic>(Source); Existing && !SourceMaterial)
+	{
+		return Existing;
+	}
+	UMaterialInstanceDynamic* Instance = UMaterialInstanceDynamic::Create(Source, this, OptionalName);
+	SetMaterial(ElementIndex, Instance);
+	return Instance;
+}
+
+void UPrimitiveComponent::EmptyOverrideMaterials()
+{
+	OverrideMaterials.Reset();
+}
+
+void UPrimitiveComponent::SetMaterialSlots(const TArray<FName>& SlotNames, const TArray<UMaterialInterface*>& Materials)
+{
+	MaterialSlotNames = SlotNames;
+	AssetMaterials.Reset();
+	for (UMaterialInterface* Material : Materials)
+	{
+		AssetMaterials.Add(TWeakObjectPtr<UMaterialInterface>(Material));
+	}
+	while (MaterialSlotNames.Num() < AssetMaterials.Num())
+	{
+		MaterialSlotNames.Add(NAME_None);
+	}
+}
+
+// Shapes.
+
+UShapeComponent::UShapeComponent()
+{
+	bGenerateOverlapEvents = true;
+}
+
+float UShapeComponent::GetShapeScale() const
+{
+	const FVector Scale = GetComponentScale().GetAbs();
+	return float(FMath::Min3(Scale.X, Scale.Y, Scale.Z));
+}
+
+void USphereComponent::SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps)
+{
+	SphereRadius = FMath::Max(0.0f, InSphereRadius);
+	if (bUpdateOverlaps)
+	{
+		OnCollisionSettingsChanged();
+	}
+}
+
+bool USphereComponent::GetCollisionShape(FCollisionShape& OutShape, float Inflation) const
+{
+	OutShape = FCollisionShape::MakeSphere(FMath::Max(0.0f, GetScaledSphereRadius() + Inflation));
+	return true;
+}
+
+void UBoxComponent::SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps)
+{
+	BoxExtent = InBoxExtent.GetAbs();
+	if (bUpdateOverlaps)
+	{
+		OnCollisionSettingsChanged();
+	}
+}
+
+bool UBoxComponent::GetCollisionShape(FCollisionShape& OutShape, float Inflation) const
+{
+	const FVector Extent = GetScaledBoxExtent() + FVector(Inflation);
+	OutShape = FCollisionShape::MakeBox(FVector(FMath::Max(0.0, Extent.X), FMath::Max(0.0, Extent.Y), FMath::Max(0.0, Extent.Z)));
+	return true;
+}
+
+void UCapsuleComponent::SetCapsuleSize(float InRadius, float InHalfHeight, bool bUpdateOverlaps)
+{
+	CapsuleRadius = FMath::Max(0.0f, InRadius);
+	CapsuleHalfHeight = FMath::Max(CapsuleRadius, InHalfHeight);
+	if (bUpdateOverlaps)
+	{
+		OnCollisionSettingsChanged();
+	}
+}
+
+bool UCapsuleComponent::GetCollisionShape(FCollisionShape& OutShape, float Inflation) const
+{
+	const float Radius = FMath::Max(0.0f, GetScaledCapsuleRadius() + Inflation);
+	OutShape = FCollisionShape::MakeCapsule(Radius, FMath::Max(Radius, GetScaledCapsuleHalfHeight() + Inflation));
+	return true;
+}
+
+// Level geometry.
+
+void ABlockingVolume::PostInitProperties()
+{
+	Super::PostInitProperties();
+	Box = CreateDefaultSubobject<UBoxComponent>(FName(TEXT("Box")));
+	SetRootComponent(Box.Get());
+	Box->SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName, false);
+	Box->SetGenerateOverlapEvents(false);
+}
+
+void ABlockingVolume::ApplyLevelProperties(const FLevelActorProperties& Properties)
+{
+	FVector Extent;
+	if (Properties.GetVector(TEXT("Extent"), Extent))
+	{
+		Box->SetBoxExtent(Extent, false);
+	}
+	if (const FString* Profile = Properties.Strings.Find(TEXT("Profile")))
+	{
+		Box->SetCollisionProfileName(FName(**Profile), false);
+	}
+}
+
+void AStaticFloor::PostInitProperties()
+{
+	Super::PostInitProperties();
+	USceneComponent* Root = CreateDefaultSubobject<UDefaultSceneRootComponent>(FName(TEXT("Root")));
+	SetRootComponent(Root);
+	Box = CreateDefaultSubobject<UBoxComponent>(FName(TEXT("Floor")));
+	Box->SetupAttachment(Root);
+	Box->SetCollisionProfileName(UCollisionProfile::BlockAll_ProfileName, false);
+	Box->SetGenerateOverlapEvents(false);
+	Box->SetBoxExtent(FVector(100000.0, 100000.0, 50.0), false);
+	Box->SetRelativeLocation(FVector(0.0, 0.0, -50.0));
+}
+
+void AStaticFloor::ApplyLevelProperties(const FLevelActorProperties& Properties)
+{
+	FVector Extent;
+	if (Properties.GetVector(TEXT("Extent"), Extent))
+	{
+		Box->SetBoxExtent(Extent, false);
+		Box->SetRelativeLocation(FVector(0.0, 0.0, -Extent.GetAbs().Z));
+	}
+}

@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Core/Transform.h"
+#include "Engine/Framework/EngineTestHarness.h"
+#include "Engine/Physics/CollisionGeometry.h"
+#include "Engine/Physics/CollisionProfile.h"
+#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/Physics/PrimitiveComponent.h"
+
+namespace
+{
+	// An actor with one shape as its root.
+	class ACollisionTestActor : public AActor
+	{
+		AW_CLASS(ACollisionTestActor, AActor)
+
+	public:
+		template <typename T>
+		T* MakeRoot()
+		{
+			T* Shape = CreateDefaultSubobject<T>(FName(TEXT("Shape")));
+			SetRootComponent(Shape);
+			return Shape;
+		}
+	};
+
+	const char* const CollisionIni = R"(
+[Collision]
++Channels=GameTraceChannel2,HitTarget,Ignore
++Profiles=Pawn
++Profiles=Trigger
+[CollisionProfile.Pawn]
+CollisionEnabled=QueryAndPhysics
+ObjectType=Pawn
+Default=Block
+Responses=Visibility:Ignore,HitTarget:Overlap
+[CollisionProfile.Trigger]
+CollisionEnabled=QueryOnly
+ObjectType=WorldDynamic
+Default=Overlap
+)";
+
+	class CollisionWorldTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			Harness.WriteFile("Config/DefaultEngine.ini", CollisionIni);
+			Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": [
+				{"Class": "StaticFloor", "Name": "Floor", "Location": [0, 0, 0]},
+				{"Class": "BlockingVolume", "Name": "Wall", "Location": [500, 0, 100], "Extent": [50, 200, 100]}]})"));
+			ASSERT_TRUE(Harness.Boot());
+			World = Harness.GetWorld();
+		}
+
+		template <typename T>
+		T* Spawn(const FVector& Location, FName Profile, ACollisionTestActor** OutActor = nullptr)
+		{
+			ACollisionTestActor* Actor = World->SpawnActor<ACollisionTestActor>();
+			T* Shape = Actor->MakeRoot<T>();
+			Shape->SetCollisionProfileName(Profile);
+			Actor->SetActorLocation(Location);
+			Shape->BeginPlay();
+			if (OutActor)
+			{
+				*OutActor = Actor;
+			}
+			return Shape;
+		}
+
+		FEngineTestHarness Harness;
+		UWorld* World = nullptr;
+	};
+}
+
+TEST(CollisionGeometryTest, OverlapOfEveryShapePairIsExactAtTheTouchingDistance)
+{
+	struct FCase
+	{
+		const char* Name;
+		FCollisionGeom A;
+		FCollisionGeom B;
+		bool bOverlap;
+	};
+	const FQuat Yaw45(FVector::UpVector, DOUBLE_PI / 4.0);
+	const FCase Cases[] = {
+		{"spheres touching", FCollisionGeom::MakeSphere(FVector(0, 0, 0), 10), FCollisionGeom::MakeSphere(FVector(30, 0, 0), 20), true},
+		{"spheres apart", FCollisionGeom::MakeSphere(FVector(0, 0, 0), 10), FCollisionGeom::MakeSphere(FVector(30.001, 0, 0), 20), false},
+		{"capsule side", FCollisionGeom::MakeCapsule(FVector(0, 0, 0), 20, 80, FQuat::Identity), FCollisionGeom::MakeSphere(FVector(30, 0, 50), 10), true},
+		{"capsule above the cap", FCollisionGeom::MakeCapsule(FVector(0, 0, 0), 20, 80, FQuat::Identity), FCollisionGeom::MakeSphere(FVector(0, 0, 90.01), 10), false},
+		{"capsules crossed", FCollisionGeom::MakeCapsule(FVector(0, 0, 0), 10, 50, FQuat::Identity),
+			FCollisionGeom::MakeCapsule(FVector(19.9, 0, 0), 10, 50, FQuat(FVector(1, 0, 0), DOUBLE_PI / 2.0)), true},
+		{"sphere at a box corner", FCollisionGeom::MakeSphere(FVector(60, 60, 0), 14.2), FCollisionGeom::MakeBox(FVector(0, 0, 0), FVector(50, 50, 50), FQuat::Identity), true},
+		{"sphere off a box corner", FCollisionGeom::MakeSphere(FVector(60, 60, 0), 14.1), FCollisionGeom::MakeBox(FVector(0, 0, 0), FVector(50, 50, 50), FQuat::Identity), false},
+		{"sphere by a turned box", FCollisionGeom::MakeSphere(FVector(75, 0, 0), 4.3), FCollisionGeom::MakeBox(FVector(0, 0, 0), FVector(50, 50, 50), Yaw45), true},
+		{"sphere off a turned box", FCollisionGeom::MakeSphere(FVector(75, 0, 0), 4.2), FCollisionGeom::MakeBox(FVector(0, 0, 0), FVector(50, 50, 50), Yaw45), false},
+		{"capsule into a box", FCollisionGeom::MakeCapsule(FVector(70, 0, 0), 20, 100, FQuat::Identity), FCollisionGeom::MakeBox(FVector(0, 0, 0), FVector(50, 50, 10), FQuat::Identity), true},
+		{"boxes apart", FCollisionGeom::MakeBox(FVector(0, 0, 0), FVector(10, 10, 10), FQuat::Identity), FCollisionGeom::MakeBox(FVector(0, 34.2, 0), FVector(10, 10, 10), Yaw45), false},
+		{"boxes by a corner", FCollisionGeom::MakeBox(FVector(0, 0, 0), FVector(10, 10, 10), FQuat::Identity), FCollisionGeom::MakeBox(FVector(0, 24.1, 0), FVector(10, 10, 10), Yaw45), true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(CollisionGeometry::Overlap(Case.A, Case.B), Case.bOverlap) << Case.Name;
+		EXPECT_EQ(CollisionGeometry::Overlap(Case.B, Case.A), Case.bOverlap) << Case.Name << " (swapped)";
+	}
+}
+
+TEST(CollisionGeometryTest, SweepsFindTheFirstContactAndStartPenetration)
+{
+	// A sphere of radius 10 moving +X from 0 to 200 against a box whose face is at X = 100.
+	const FCollisionGeom Box = FCollisionGeom::MakeBox(FVector(150, 0, 0), FVector(50, 50, 50), FQuat::Identity);
+	FSweepContact Contact;
+	ASSERT_TRUE(CollisionGeometry::Sweep(FCollisionGeom::MakeSphere(FVector(0, 0, 0), 10), FVector(200, 0, 0), Box, Contact));
+	EXPECT_NEAR(Contact.Time * 200.0, 90.0 - CollisionGeometry::Skin, 1e-5);
+	EXPECT_TRUE(Contact.Normal.Equals(FVector(-1, 0, 0), 1e-6));
+	EXPECT_NEAR(Contact.ImpactPoint.X, 100.0, 1e-3);
+	EXPECT_FALSE(Contact.bStartPenetrating);
+
+	// Missing it sideways, and moving away from it while touching.
+	EXPECT_FALSE(CollisionGeometry::Sweep(FCollisionGeom::MakeSphere(FVector(0, 61, 0), 10), FVector(200, 0, 0), Box, Contact));
+	EXPECT_FALSE(CollisionGeometry::Sweep(FCollisionGeom::MakeSphere(FVector(90, 0, 0), 10), FVector(-50, 0, 0), Box, Contact));
+
+	// Starting inside.
+	ASSERT_TRUE(CollisionGeometry::Sweep(FCollisionGeom::MakeSphere(FVector(95, 0, 0), 10), FVector(10, 0, 0), Box, Contact));
+	EXPECT_TRUE(Contact.bStartPenetrating);
+	EXPECT_NEAR(Contact.PenetrationDepth, 5.0, 1e-9);
+	EXPECT_TRUE(Contact.Normal.Equals(FVector(-1, 0, 0), 1e-9));
+
+	// A capsule falling onto a slab stops with its bottom on the top face.
+	const FCollisionGeom Floor = FCollisionGeom::MakeBox(FVector(0, 0, -50), FVector(1000, 1000, 50), FQuat::Identity);
+	ASSERT_TRUE(CollisionGeometry::Sweep(FCollisionGeom::MakeCapsule(FVector(0, 0, 200), 30, 90, FQuat::Identity), FVector(0, 0, -500), Floor, Contact));
+	EXPECT_NEAR(200.0 - Contact.Time * 500.0, 90.0, 1e-2);
+	EXPECT_TRUE(Contact.Normal.Equals(FVector::UpVector, 1e-6));
+}
+
+TEST(MathTest, QuaternionsRotatorsAndTransformsAgree)
+{
+	const FRotator Cases[] = {FRotator(0, 90, 0), FRotator(30, -45, 10), FRotator(-60, 170, -20), FRotator(89, 10, 0)};
+	for (const FRotator& R : Cases)
+	{
+		const FQuat Q = R.Quaternion();
+		EXPECT_NEAR(Q.Size(), 1.0, 1e-12);
+		EXPECT_TRUE(Q.Rotator().Equals(R, 1e-6)) << *R.ToString() << " came back as " << *Q.Rotator().ToString();
+		const FVector V(10, -20, 30);
+		EXPECT_TRUE(Q.RotateVector(V).Equals(R.RotateVector(V), 1e-9)) << *R.ToString();
+		EXPECT_TRUE(Q.UnrotateVector(Q.RotateVector(V)).Equals(V, 1e-9));
+	}
+	const FTransform Parent(FRotator(0, 90, 0), FVector(100, 0, 0), FVector(2, 2, 2));
+	const FTransform Child(FRotator(0, 0, 0), FVector(10, 0, 0));
+	const FTransform World = Child * Parent;
+	EXPECT_TRUE(World.GetLocation().Equals(FVector(100, 20, 0), 1e-9));
+	EXPECT_TRUE(World.GetRelativeTransform(Parent).Equals(Child, 1e-9));
+	EXPECT_TRUE(Parent.InverseTransformPosition(Parent.TransformPosition(FVector(1, 2, 3))).Equals(FVector(1, 2, 3), 1e-9));
+
+	FBox Box;
+	EXPECT_FALSE(Box.IsValid);
+	Box += FVector(1, 2, 3);
+	Box += FVector(-1, 5, 0);
+	EXPECT_EQ(Box.Min, FVector(-1, 2, 0));
+	EXPECT_EQ(Box.Max, FVector(1, 5, 3));
+	EXPECT_TRUE(Box.Intersect(FBox(FVector(1, 5, 3), FVector(2, 6, 4))));
+	EXPECT_FALSE(Box.IsInside(FVector(1, 3, 1)));
+	EXPECT_DOUBLE_EQ(Box.ComputeSquaredDistanceToPoint(FVector(3, 3, 1)), 4.0);
+}
+
+TEST_F(CollisionWorldTest, ProfilesComeFromTheSettings)
+{
+	FCollisionResponseTemplate Pawn;
+	ASSERT_TRUE(UCollisionProfile::Get()->GetProfileTemplate(FName(TEXT("Pawn")), Pawn));
+	EXPECT_EQ(Pawn.ObjectType, ECC_Pawn);
+	EXPECT_EQ(Pawn.ResponseToChannels.GetResponse(ECC_Visibility), ECR_Ignore);
+	EXPECT_EQ(Pawn.ResponseToChannels.GetResponse(ECC_GameTraceChannel2), ECR_Overlap);
+	EXPECT_EQ(Pawn.ResponseToChannels.GetResponse(ECC_WorldStatic), ECR_Block);
+	FCollisionResponseTemplate Trigger;
+	ASSERT_TRUE(UCollisionProfile::Get()->GetProfileTemplate(FName(TEXT("trigger")), Trigger));
+	// A custom channel that a profile omits takes the channel's own default.
+	EXPECT_EQ(Trigger.ResponseToChannels.GetResponse(ECC_GameTraceChannel2), ECR_Ignore);
+	EXPECT_EQ(Trigger.ResponseToChannels.GetResponse(ECC_Pawn), ECR_Overlap);
+	ECollisionChannel Channel = ECC_MAX;
+	EXPECT_TRUE(UCollisionProfile::Get()->FindChannel(TEXT("HitTarget"), Channel));
+	EXPECT_EQ(Channel, ECC_GameTraceChannel2);
+	EXPECT_EQ(int32(ECC_GameTraceChannel2), 15);
+}
+
+TEST_F(CollisionWorldTest, LineTracesHitTheLevelGeometryExactly)
+{
+	FHitResult Hit;
+	ASSERT_TRUE(World->LineTraceSingleByChannel(Hit, FVector(0, 0, 200), FVector(0, 0, -200), ECC_WorldStatic));
+	EXPECT_NEAR(Hit.ImpactPoint.Z, 0.0, 1e-3);
+	EXPECT_NEAR(Hit.Time, 0.5f, 1e-5f);
+	EXPECT_TRUE(Hit.ImpactNormal.Equals(FVector::UpVector, 1e-6));
+	EXPECT_EQ(Hit.GetActor()->GetName(), TEXT("Floor"));
+
+	ASSERT_TRUE(World->LineTraceSingleByChannel(Hit, FVector(0, 0, 100), FVector(1000, 0, 100), ECC_Visibility));
+	EXPECT_NEAR(Hit.ImpactPoint.X, 450.0, 1e-3);
+	EXPECT_EQ(Hit.GetActor()->GetName(), TEXT("Wall"));
+	EXPECT_FALSE(World->LineTraceSingleByChannel(Hit, FVector(0, 300, 100), FVector(1000, 300, 100), ECC_Visibility));
+}
+
+TEST_F(CollisionWorldTest, QueriesFilterByChannelResponseAndObjectTypeInRegistrationOrder)
+{
+	ACollisionTestActor* PawnActor = nullptr;
+	UCapsuleComponent* Pawn = Spawn<UCapsuleComponent>(FVector(0, 0, 100), FName(TEXT("Pawn")), &PawnActor);
+	Pawn->SetCapsuleSize(30, 90);
+	USphereComponent* Trigger = Spawn<USphereComponent>(FVector(0, 0, 100), FName(TEXT("Trigger")));
+	Trigger->SetSphereRadius(50);
+
+	// Channel 15: the pawn overlaps it, the trigger ignores it; the floor blocks it (BlockAll).
+	TArray<FOverlapResult> Overlaps;
+	const bool bBlocking = World->OverlapMultiByChannel(Overlaps, FVector(0, 0, 100), FQuat::Identity, ECC_GameTraceChannel2,
+		FCollisionShape::MakeSphere(100));
+	ASSERT_EQ(Overlaps.Num(), 2);
+	EXPECT_EQ(Overlaps[0].GetActor()->GetName(), TEXT("Floor"));
+	EXPECT_TRUE(Overlaps[0].bBlockingHit);
+	EXPECT_EQ(Overlaps[1].GetComponent(), Pawn);
+	EXPECT_FALSE(Overlaps[1].bBlockingHit);
+	EXPECT_TRUE(bBlocking);
+
+	// Visibility passes through the pawn; a multi trace on channel 15 reports it as a touch first.
+	FHitResult Hit;
+	EXPECT_FALSE(World->LineTraceSingleByChannel(Hit, FVector(-200, 0, 100), FVector(200, 0, 100), ECC_Visibility));
+	TArray<FHitResult> Hits;
+	EXPECT_FALSE(World->LineTraceMultiByChannel(Hits, FVector(-200, 0, 100), FVector(200, 0, 100), ECC_GameTraceChannel2));
+	ASSERT_EQ(Hits.Num(), 1);
+	EXPECT_EQ(Hits[0].GetComponent(), Pawn);
+	EXPECT_NEAR(Hits[0].ImpactPoint.X, -30.0, 1e-3);
+
+	// By object type, ignoring the pawn's actor.
+	FCollisionObjectQueryParams Objects(ECC_Pawn);
+	Objects.AddObjectTypesToQuery(ECC_WorldDynamic);
+	EXPECT_TRUE(World->OverlapMultiByObjectType(Overlaps, FVector(0, 0, 100), FQuat::Identity, Objects, FCollisionShape::MakeBox(FVector(10, 10, 10))));
+	EXPECT_EQ(Overlaps.Num(), 2);
+	FCollisionQueryParams Params;
+	Params.AddIgnoredActor(PawnActor);
+	World->OverlapMultiByObjectType(Overlaps, FVector(0, 0, 100), FQuat::Identity, Objects, FCollisionShape::MakeBox(FVector(10, 10, 10)), Params);
+	ASSERT_EQ(Overlaps.Num(), 1);
+	EXPECT_EQ(Overlaps[0].GetComponent(), Trigger);
+
+	// Switching the pawn's collision off takes it out of every query.
+	Pawn->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	World->OverlapMultiByObjectType(Overlaps, FVector(0, 0, 100), FQuat::Identity, FCollisionObjectQueryParams(ECC_Pawn), FCollisionShape::MakeSphere(100));
+	EXPECT_EQ(Overlaps.Num(), 0);
+}
+
+TEST_F(CollisionWorldTest, OverlapEventsBeginAndEndAfterMovementInTheOverlapPhase)
+{
+	UCapsuleComponent* Pawn = Spawn<UCapsuleComponent>(FVector(0, 0, 100), FName(TEXT("Pawn")));
+	Pawn->SetGenerateOverlapEvents(true);
+	USphereComponent* Trigger = Spawn<USphereComponent>(FVector(300, 0, 100), FName(TEXT("Trigger")));
+	Trigger->SetSphereRadius(50);
+	TArray<FString> Events;
+	Trigger->OnComponentBeginOverlap.AddLambda([&Events](UPrimitiveComponent*, AActor*, UPrimitiveComponent* Other, int32, bool, const FHitResult&) {
+		Events.Add(TEXT("begin ") + Other->GetName());
+	});
+	Trigger->OnComponentEndOverlap.AddLambda([&Events](UPrimitiveComponent*, AActor*, UPrimitiveComponent* Other, int32) {
+		Events.Add(TEXT("end ") + Other->GetName());
+	});
+
+	Harness.RunFrames(1);
+	EXPECT_EQ(Events.Num(), 0);
+	Pawn->GetOwner()->SetActorLocation(FVector(250, 0, 100));
+	// Not before the overlap phase.
+	EXPECT_EQ(Events.Num(), 0);
+	Harness.RunFrames(1);
+	ASSERT_EQ(Events.Num(), 1);
+	EXPECT_EQ(Events[0], TEXT("begin Shape"));
+	EXPECT_TRUE(Trigger->IsOverlappingActor(Pawn->GetOwner()));
+	Harness.RunFrames(3);
+	EXPECT_EQ(Events.Num(), 1);
+
+	// Switching collision off and on again touches anew at once.
+	Trigger->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	Trigger->SetCollisionEnabled(ECollisionEnabled::QueryOnly);
+	ASSERT_EQ(Events.Num(), 3);
+	EXPECT_EQ(Events[1], TEXT("end Shape"));
+	EXPECT_EQ(Events[2], TEXT("begin Shape"));
+
+	// Destroying the pawn ends the overlap without touching freed memory.
+	Pawn->GetOwner()->Destroy();
+	Harness.RunFrames(2);
+	EXPECT_FALSE(Trigger->IsOverlappingActor(nullptr));
+	TArray<AActor*> Actors;
+	Trigger->GetOverlappingActors(Actors);
+	EXPECT_EQ(Actors.Num(), 0);
+}
+
+TEST_F(CollisionWorldTest, SweptMovesStopAtBlockingGeometryWithHitEvents)
+{
+	ACollisionTestActor* Actor = nullptr;
+	UCapsuleComponent* Pawn = Spawn<UCapsuleComponent>(FVector(0, 0, 100), FName(TEXT("Pawn")), &Actor);
+	Pawn->SetCapsuleSize(30, 90);
+	int32 HitEvents = 0;
+	Pawn->OnComponentHit.AddLambda([&HitEvents](UPrimitiveComponent*, AActor* Other, UPrimitiveComponent*, FVector, const FHitResult&) {
+		HitEvents += Other && Other->GetName() == TEXT("Wall") ? 1 : 0;
+	});
+	FHitResult Hit;
+	Actor->SetActorLocation(FVector(1000, 0, 100), true, &Hit);
+	EXPECT_TRUE(Hit.bBlockingHit);
+	EXPECT_NEAR(Actor->GetActorLocation().X, 420.0, 1e-2);
+	EXPECT_EQ(HitEvents, 1);
+	// Without a sweep it goes anywhere, and the spot then encroaches on the wall.
+	Actor->SetActorLocation(FVector(470, 0, 100));
+	EXPECT_NEAR(Actor->GetActorLocation().X, 470.0, 1e-9);
+	FVector Adjustment;
+	EXPECT_TRUE(World->EncroachingBlockingGeometry(Actor, FVector(470, 0, 100), FRotator::ZeroRotator, &Adjustment));
+	EXPECT_LT(Adjustment.X, 0.0);
+	FVector Spot(470, 0, 100);
+	EXPECT_TRUE(World->FindTeleportSpot(Actor, Spot, FRotator::ZeroRotator));
+	EXPECT_FALSE(World->EncroachingBlockingGeometry(Actor, Spot, FRotator::ZeroRotator));
+	// A spot resting on the floor does not encroach (touching is not encroaching).
+	EXPECT_FALSE(World->EncroachingBlockingGeometry(Actor, FVector(0, 0, 90.0), FRotator::ZeroRotator));
+}
+
+TEST_F(CollisionWorldTest, SimulationIsRecordedNotRun)
+{
+	USphereComponent* Body = Spawn<USphereComponent>(FVector(0, 0, 300), FName(TEXT("Trigger")));
+	Body->AddImpulse(FVector(0, 0, 100), NAME_None, true);
+	EXPECT_TRUE(Body->GetPhysicsLinearVelocity().IsZero()) << "no impulse without simulation";
+	Body->SetMassOverrideInKg(NAME_None, 40.0f);
+	Body->SetSimulatePhysics(true);
+	Body->AddImpulse(FVector(0, 0, 100), NAME_None, true);
+	Body->AddImpulse(FVector(400, 0, 0));
+	EXPECT_TRUE(Body->GetPhysicsLinearVelocity().Equals(FVector(10, 0, 100)));
+	Harness.RunFrames(10);
+	EXPECT_NEAR(Body->GetComponentLocation().Z, 300.0, 1e-9);
+	const TArray<FRecordedPhysicsEvent>& Events = FPhysicsScenes::Get(World)->GetRecordedEvents();
+	ASSERT_EQ(Events.Num(), 4);
+	EXPECT_EQ(Events[0].Kind, FRecordedPhysicsEvent::EKind::MassOverride);
+	EXPECT_EQ(Events[1].Kind, FRecordedPhysicsEvent::EKind::SimulatePhysics);
+	EXPECT_TRUE(Events[2].bVelChange);
+	Body->GetOwner()->SetActorLocation(FVector(0, 0, 0), false, nullptr, ETeleportType::ResetPhysics);
+	EXPECT_TRUE(Body->GetPhysicsLinearVelocity().IsZero());
+}
