@@ -79,6 +79,15 @@ namespace
 		{
 			UE_LOG(LogUObjectGlobals, Warning, TEXT("%s: field %s; the field keeps its default"), *ObjectPath, *Problem);
 		}
+		if (IJsonAssetReader* Reader = dynamic_cast<IJsonAssetReader*>(Object))
+		{
+			TArray<FString> Problems;
+			Reader->ReadAssetJson(*Json, ObjectPath, Problems);
+			for (const FString& Problem : Problems)
+			{
+				UE_LOG(LogUObjectGlobals, Warning, TEXT("%s: %s"), *ObjectPath, *Problem);
+			}
+		}
 		Object->PostLoad();
 		return Object;
 	}

@@ -44,6 +44,17 @@ T* LoadObject(UObject* Outer, const TCHAR* ObjectPath)
 
 class FJsonObject;
 
+// An object asset whose file holds more than its reflected fields (lists of sub-objects of classes
+// named in the file, say) reads the rest itself: once the fields are filled, the loader hands it
+// the whole JSON object. Problems it reports are logged as warnings naming the asset; the object
+// still loads with what could be read.
+class IJsonAssetReader
+{
+public:
+	virtual ~IJsonAssetReader() = default;
+	virtual void ReadAssetJson(const FJsonObject& Json, const FString& AssetPath, TArray<FString>& OutProblems) = 0;
+};
+
 namespace AwObjectAssets
 {
 	// Forgets every loaded object asset and destroys those still alive (tests that change the

@@ -1,0 +1,669 @@
+#include "Engine/AIModule/BehaviorTree.h"
+
+#include <cmath>
+
+#include "Engine/Framework/Actor.h"
+#include "Engine/Framework/GameFramework.h"
+#include "Engine/Json/JsonObjectConverter.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogBehaviorTree, Log, All);
+
+namespace
+{
+	constexpr int32 MaxTreeDepth = 32;
+	constexpr int32 MaxTreeNodes = 4096;
+	constexpr int32 MaxSearchSteps = 1024;
+}
+
+// ---- Nodes --------------------------------------------------------------------------------------
+
+UBlackboardData* UBTNode::GetBlackboardAsset() const
+{
+	UBehaviorTree* Tree = TreeAsset.Get();
+	return Tree ? Tree->GetBlackboardAsset() : nullptr;
+}
+
+void UBTTaskNode::FinishLatentTask(UBehaviorTreeComponent& OwnerComp, EBTNodeResult::Type TaskResult)
+{
+	OwnerComp.OnTaskFinished(this, TaskResult);
+}
+
+bool UBTDecorator::EvaluateOnInstance(UBehaviorTreeComponent& OwnerComp) const
+{
+	return CalculateRawConditionValue(OwnerComp, nullptr) != IsInversed();
+}
+
+void UBTService::ScheduleNextTick(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory)
+{
+	RemainingTime = OwnerComp.DrawServiceInterval(*this);
+}
+
+UBTNode* FBTCompositeChild::GetNode() const
+{
+	return ChildComposite ? static_cast<UBTNode*>(ChildComposite) : static_cast<UBTNode*>(ChildTask);
+}
+
+int32 UBTCompositeNode::GetNextChild(int32 PrevChild, EBTNodeResult::Type LastResult, EBTNodeResult::Type& OutResult) const
+{
+	OutResult = EBTNodeResult::Failed;
+	return -1;
+}
+
+int32 UBTComposite_Selector::GetNextChild(int32 PrevChild, EBTNodeResult::Type LastResult, EBTNodeResult::Type& OutResult) const
+{
+	if (PrevChild >= 0 && LastResult == EBTNodeResult::Succeeded)
+	{
+		OutResult = EBTNodeResult::Succeeded;
+		return -1;
+	}
+	const int32 Next = PrevChild + 1;
+	OutResult = EBTNodeResult::Failed;
+	return Next < Children.Num() ? Next : -1;
+}
+
+int32 UBTComposite_Sequence::GetNextChild(int32 PrevChild, EBTNodeResult::Type LastResult, EBTNodeResult::Type& OutResult) const
+{
+	if (PrevChild >= 0 && LastResult == EBTNodeResult::Failed)
+	{
+		OutResult = EBTNodeResult::Failed;
+		return -1;
+	}
+	const int32 Next = PrevChild + 1;
+	OutResult = EBTNodeResult::Succeeded;
+	return Next < Children.Num() ? Next : -1;
+}
+
+// ---- The asset ----------------------------------------------------------------------------------
+
+namespace
+{
+	bool ReadSpec(const FJsonObject& Json, UClass* Kind, int32 Depth, int32& Count, const FString& Where, FBTNodeSpec& Out, TArray<FString>& OutProblems)
+	{
+		if (Depth > MaxTreeDepth || Count >= MaxTreeNodes)
+		{
+			OutProblems.Add(FString::Printf(TEXT("%s: the tree is deeper than %d or larger than %d nodes; the node is left out"), *Where,
+				MaxTreeDepth, MaxTreeNodes));
+			return false;
+		}
+		FString ClassName;
+		Json.TryGetStringField(TEXT("Class"), ClassName);
+		UClass* Class = ClassName.IsEmpty() ? nullptr : UClass::FindClass(ClassName);
+		if (!Class || Class->IsAbstract() || !Class->IsChildOf(Kind))
+		{
+			OutProblems.Add(FString::Printf(TEXT("%s: \"%s\" is no %s; the node is left out"), *Where, *ClassName, *Kind->GetName()));
+			return false;
+		}
+		++Count;
+		Out.Class = Class;
+		Json.TryGetStringField(TEXT("Name"), Out.Name);
+		Json.TryGetObjectField(TEXT("Properties"), Out.Properties);
+		auto ReadList = [&](const TCHAR* Field, UClass* ElementKind, TArray<FBTNodeSpec>& List) {
+			const TArray<TSharedPtr<FJsonValue>>* Entries = nullptr;
+			if (!Json.TryGetArrayField(Field, Entries) || !Entries)
+			{
+				return;
+			}
+			for (int32 Index = 0; Index < Entries->Num(); ++Index)
+			{
+				const FString Path = FString::Printf(TEXT("%s.%s[%d]"), *Where, Field, Index);
+				const TSharedPtr<FJsonObject>* Entry = nullptr;
+				if (!(*Entries)[Index] || !(*Entries)[Index]->TryGetObject(Entry) || !Entry || !*Entry)
+				{
+					OutProblems.Add(FString::Printf(TEXT("%s is not an object; it is left out"), *Path));
+					continue;
+				}
+				FBTNodeSpec Child;
+				if (ReadSpec(**Entry, ElementKind, Depth + 1, Count, Path, Child, OutProblems))
+				{
+					List.Add(MoveTemp(Child));
+				}
+			}
+		};
+		ReadList(TEXT("Decorators"), UBTDecorator::StaticClass(), Out.Decorators);
+		if (Class->IsChildOf(UBTCompositeNode::StaticClass()) || Class->IsChildOf(UBTTaskNode::StaticClass()))
+		{
+			ReadList(TEXT("Services"), UBTService::StaticClass(), Out.Services);
+		}
+		if (Class->IsChildOf(UBTCompositeNode::StaticClass()))
+		{
+			ReadList(TEXT("Children"), UBTNode::StaticClass(), Out.Children);
+			Out.Children.RemoveAll([&](const FBTNodeSpec& Child) {
+				const bool bRunnable = Child.Class->IsChildOf(UBTCompositeNode::StaticClass()) || Child.Class->IsChildOf(UBTTaskNode::StaticClass());
+				if (!bRunnable)
+				{
+					OutProblems.Add(FString::Printf(TEXT("%s: a %s cannot be a child; it is left out"), *Where, *Child.Class->GetName()));
+				}
+				return !bRunnable;
+			});
+			if (Out.Children.IsEmpty())
+			{
+				OutProblems.Add(FString::Printf(TEXT("%s: the composite has no children; it is left out"), *Where));
+				return false;
+			}
+		}
+		return true;
+	}
+}
+
+UBlackboardData* UBehaviorTree::GetBlackboardAsset() const
+{
+	if (UBlackboardData* Cached = CachedBlackboard.Get())
+	{
+		return Cached;
+	}
+	if (BlackboardAsset.IsEmpty())
+	{
+		return nullptr;
+	}
+	UBlackboardData* Loaded = Cast<UBlackboardData>(StaticLoadObject(UBlackboardData::StaticClass(), BlackboardAsset));
+	CachedBlackboard = Loaded;
+	return Loaded;
+}
+
+bool UBehaviorTree::IsRunnable() const
+{
+	return Root.Class && Root.Class->IsChildOf(UBTCompositeNode::StaticClass());
+}
+
+void UBehaviorTree::ReadAssetJson(const FJsonObject& Json, const FString& InAssetPath, TArray<FString>& OutProblems)
+{
+	AssetPath = InAssetPath;
+	Root = FBTNodeSpec();
+	TSharedPtr<FJsonObject> RootJson;
+	if (!Json.TryGetObjectField(TEXT("Root"), RootJson) || !RootJson)
+	{
+		OutProblems.Add(TEXT("the tree has no root; it cannot run"));
+		return;
+	}
+	int32 Count = 0;
+	FBTNodeSpec Spec;
+	if (!ReadSpec(*RootJson, UBTCompositeNode::StaticClass(), 0, Count, TEXT("Root"), Spec, OutProblems))
+	{
+		OutProblems.Add(TEXT("the root is no usable composite; the tree cannot run"));
+		return;
+	}
+	if (!Spec.Decorators.IsEmpty())
+	{
+		OutProblems.Add(TEXT("decorators on the root guard nothing; they are left out"));
+		Spec.Decorators.Reset();
+	}
+	Root = MoveTemp(Spec);
+}
+
+// ---- Brain --------------------------------------------------------------------------------------
+
+UBrainComponent::UBrainComponent()
+{
+	PrimaryComponentTick.bCanEverTick = true;
+}
+
+AController* UBrainComponent::GetAIOwner() const
+{
+	return Cast<AController>(GetOwner());
+}
+
+APawn* UBrainComponent::GetPawn() const
+{
+	AController* Controller = GetAIOwner();
+	return Controller ? Controller->GetPawn() : nullptr;
+}
+
+UBlackboardComponent* UBrainComponent::GetBlackboardComponent() const
+{
+	if (UBlackboardComponent* Cached = BlackboardComp.Get())
+	{
+		return Cached;
+	}
+	AActor* Owner = GetOwner();
+	return Owner ? Owner->FindComponentByClass<UBlackboardComponent>() : nullptr;
+}
+
+void UBrainComponent::PauseLogic(const FString& Reason)
+{
+	UE_LOG(LogBehaviorTree, Verbose, TEXT("%s: paused (%s)"), *GetName(), *Reason);
+	bPaused = true;
+}
+
+void UBrainComponent::ResumeLogic(const FString& Reason)
+{
+	UE_LOG(LogBehaviorTree, Verbose, TEXT("%s: resumed (%s)"), *GetName(), *Reason);
+	bPaused = false;
+}
+
+// ---- Running a tree -----------------------------------------------------------------------------
+
+UBTNode* UBehaviorTreeComponent::Instantiate(const FBTNodeSpec& Spec, UBTCompositeNode* Parent, int32 Depth, int32& Counter)
+{
+	UBTNode* Node = NewObject<UBTNode>(this, Spec.Class);
+	if (Spec.Properties)
+	{
+		FJsonReadReport Report;
+		FJsonObjectConverter::JsonObjectToObject(*Spec.Properties, Node, &Report);
+		for (const FString& Problem : Report.Problems)
+		{
+			UE_LOG(LogBehaviorTree, Warning, TEXT("%s: node %s, field %s"), *CurrentTree->GetName(), *Node->GetNodeName(), *Problem);
+		}
+	}
+	if (!Spec.Name.IsEmpty())
+	{
+		Node->NodeName = Spec.Name;
+	}
+	if (Spec.Setup)
+	{
+		Spec.Setup(*Node);
+	}
+	Node->ParentNode = Parent;
+	Node->TreeAsset = CurrentTree.Get();
+	Node->ExecutionIndex = Counter++;
+	Node->TreeDepth = uint8(Depth);
+	AllNodes.Add(Node);
+	auto MakeServices = [&](TArray<UBTService*>& Out) {
+		for (const FBTNodeSpec& ServiceSpec : Spec.Services)
+		{
+			if (UBTService* Service = Cast<UBTService>(Instantiate(ServiceSpec, Parent, Depth, Counter)))
+			{
+				Out.Add(Service);
+			}
+		}
+	};
+	if (UBTCompositeNode* Composite = Cast<UBTCompositeNode>(Node))
+	{
+		MakeServices(Composite->Services);
+		for (const FBTNodeSpec& ChildSpec : Spec.Children)
+		{
+			FBTCompositeChild Child;
+			for (const FBTNodeSpec& DecoratorSpec : ChildSpec.Decorators)
+			{
+				if (UBTDecorator* Decorator = Cast<UBTDecorator>(Instantiate(DecoratorSpec, Composite, Depth + 1, Counter)))
+				{
+					Child.Decorators.Add(Decorator);
+				}
+			}
+			UBTNode* ChildNode = Instantiate(ChildSpec, Composite, Depth + 1, Counter);
+			Child.ChildComposite = Cast<UBTCompositeNode>(ChildNode);
+			Child.ChildTask = Cast<UBTTaskNode>(ChildNode);
+			if (Child.GetNode())
+			{
+				Composite->Children.Add(MoveTemp(Child));
+			}
+		}
+	}
+	else if (UBTTaskNode* Task = Cast<UBTTaskNode>(Node))
+	{
+		MakeServices(Task->Services);
+	}
+	return Node;
+}
+
+bool UBehaviorTreeComponent::StartTree(UBehaviorTree& Asset)
+{
+	StopTree(EBTStopMode::Forced);
+	if (!Asset.IsRunnable())
+	{
+		UE_LOG(LogBehaviorTree, Warning, TEXT("%s: the tree %s cannot run (no usable root)"), *GetName(),
+			Asset.AssetPath.IsEmpty() ? *Asset.GetName() : *Asset.AssetPath);
+		return false;
+	}
+	for (UBTNode* Node : AllNodes)
+	{
+		Node->MarkAsGarbage();
+	}
+	AllNodes.Reset();
+	CurrentTree = &Asset;
+	int32 Counter = 0;
+	RootNode = Cast<UBTCompositeNode>(Instantiate(Asset.Root, nullptr, 0, Counter));
+	for (UBTNode* Node : AllNodes)
+	{
+		Node->InitializeFromAsset(Asset);
+	}
+	bRunning = RootNode != nullptr;
+	bPassDone = false;
+	bHasLastResult = false;
+	SetComponentTickEnabled(bRunning);
+	return bRunning;
+}
+
+void UBehaviorTreeComponent::StartLogic()
+{
+	if (!bRunning && CurrentTree.IsValid())
+	{
+		StartTree(*CurrentTree.Get());
+	}
+}
+
+void UBehaviorTreeComponent::StopLogic(const FString& Reason)
+{
+	StopTree(EBTStopMode::Safe);
+}
+
+void UBehaviorTreeComponent::StopTree(EBTStopMode StopMode)
+{
+	AbortActiveTask();
+	while (!Stack.IsEmpty())
+	{
+		PopComposite();
+	}
+	FinishedOutside.Reset();
+	bRunning = false;
+	bPassDone = false;
+}
+
+void UBehaviorTreeComponent::RestartTree()
+{
+	if (UBehaviorTree* Tree = CurrentTree.Get())
+	{
+		StartTree(*Tree);
+	}
+}
+
+void UBehaviorTreeComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+	StopTree(EBTStopMode::Forced);
+	Super::EndPlay(EndPlayReason);
+}
+
+float UBehaviorTreeComponent::DrawServiceInterval(const UBTService& Service)
+{
+	const float Interval = std::isfinite(Service.Interval) ? FMath::Max(0.0f, Service.Interval) : 0.5f;
+	const float Deviation = std::isfinite(Service.RandomDeviation) ? FMath::Max(0.0f, Service.RandomDeviation) : 0.0f;
+	if (Deviation <= 0.0f)
+	{
+		return Interval;
+	}
+	const float Low = FMath::Max(0.0f, Interval - Deviation);
+	const float High = Interval + Deviation;
+	return Low + (High - Low) * Stream.GetFraction();
+}
+
+void UBehaviorTreeComponent::ActivateServices(const TArray<UBTService*>& Services)
+{
+	for (UBTService* Service : Services)
+	{
+		Service->SinceLastTick = 0.0f;
+		Service->RemainingTime = DrawServiceInterval(*Service);
+		Service->OnBecomeRelevant(*this, nullptr);
+		if (Service->bNotifyOnSearch && IsValid(this))
+		{
+			Service->OnSearchStart(*this);
+		}
+	}
+}
+
+void UBehaviorTreeComponent::DeactivateServices(const TArray<UBTService*>& Services)
+{
+	for (UBTService* Service : Services)
+	{
+		Service->OnCeaseRelevant(*this, nullptr);
+	}
+}
+
+void UBehaviorTreeComponent::PushComposite(UBTCompositeNode* Node)
+{
+	Stack.Add({Node, -1});
+	ActivateServices(Node->Services);
+}
+
+void UBehaviorTreeComponent::PopComposite()
+{
+	if (Stack.IsEmpty())
+	{
+		return;
+	}
+	UBTCompositeNode* Node = Stack.Last().Node;
+	Stack.RemoveAt(Stack.Num() - 1);
+	DeactivateServices(Node->Services);
+}
+
+void UBehaviorTreeComponent::AbortActiveTask()
+{
+	UBTTaskNode* Task = ActiveTask;
+	if (!Task)
+	{
+		return;
+	}
+	ActiveTask = nullptr;
+	Task->AbortTask(*this, nullptr);
+	Task->OnTaskFinished(*this, nullptr, EBTNodeResult::Aborted);
+	DeactivateServices(Task->Services);
+}
+
+void UBehaviorTreeComponent::UnwindTo(int32 Depth)
+{
+	AbortActiveTask();
+	while (Stack.Num() > Depth + 1)
+	{
+		PopComposite();
+	}
+}
+
+bool UBehaviorTreeComponent::DecoratorsPass(const FBTCompositeChild& Child)
+{
+	bool bPass = true;
+	for (UBTDecorator* Decorator : Child.Decorators)
+	{
+		Decorator->bLastResult = Decorator->EvaluateOnInstance(*this);
+		bPass = bPass && Decorator->bLastResult;
+	}
+	return bPass;
+}
+
+bool UBehaviorTreeComponent::CheckAborts()
+{
+	for (int32 Depth = 0; Depth < Stack.Num(); ++Depth)
+	{
+		const FStackEntry& Entry = Stack[Depth];
+		if (!Entry.Node)
+		{
+			continue;
+		}
+		// Higher-priority branches whose guard opened.
+		for (int32 ChildIndex = 0; ChildIndex < Entry.CurrentChild && ChildIndex < Entry.Node->Children.Num(); ++ChildIndex)
+		{
+			const FBTCompositeChild& Child = Entry.Node->Children[ChildIndex];
+			bool bFlipped = false;
+			bool bAllPass = true;
+			for (UBTDecorator* Decorator : Child.Decorators)
+			{
+				const bool bNow = Decorator->EvaluateOnInstance(*this);
+				const EBTFlowAbortMode Mode = Decorator->FlowAbortMode;
+				if (bNow && !Decorator->bLastResult && (Mode == EBTFlowAbortMode::LowerPriority || Mode == EBTFlowAbortMode::Both))
+				{
+					bFlipped = true;
+				}
+				Decorator->bLastResult = bNow;
+				bAllPass = bAllPass && bNow;
+			}
+			if (bFlipped && bAllPass)
+			{
+				UnwindTo(Depth);
+				Stack[Depth].CurrentChild = ChildIndex - 1;
+				bHasLastResult = false;
+				return true;
+			}
+		}
+		// The active branch's own guard.
+		if (Entry.Node->Children.IsValidIndex(Entry.CurrentChild))
+		{
+			const FBTCompositeChild& Child = Entry.Node->Children[Entry.CurrentChild];
+			for (UBTDecorator* Decorator : Child.Decorators)
+			{
+				const EBTFlowAbortMode Mode = Decorator->FlowAbortMode;
+				if (Mode != EBTFlowAbortMode::Self && Mode != EBTFlowAbortMode::Both)
+				{
+					continue;
+				}
+				if (!Decorator->EvaluateOnInstance(*this))
+				{
+					Decorator->bLastResult = false;
+					UnwindTo(Depth);
+					LastResult = EBTNodeResult::Failed;
+					bHasLastResult = true;
+					return true;
+				}
+			}
+		}
+	}
+	return false;
+}
+
+void UBehaviorTreeComponent::Search()
+{
+	for (int32 Steps = 0; Steps < MaxSearchSteps && bRunning && !ActiveTask && IsValid(this); ++Steps)
+	{
+		if (Stack.IsEmpty())
+		{
+			if (bPassDone)
+			{
+				return;
+			}
+			PushComposite(RootNode);
+			bHasLastResult = false;
+			continue;
+		}
+		FStackEntry& Top = Stack.Last();
+		EBTNodeResult::Type CompositeResult = EBTNodeResult::Failed;
+		// Aborted here means "go on with the next child" (after an abort chose where to restart).
+		const int32 Next = Top.Node->GetNextChild(Top.CurrentChild, bHasLastResult ? LastResult : EBTNodeResult::Aborted, CompositeResult);
+		if (Next < 0)
+		{
+			PopComposite();
+			LastResult = CompositeResult;
+			bHasLastResult = true;
+			if (Stack.IsEmpty())
+			{
+				// One whole pass: the next tick starts again from the root.
+				bPassDone = true;
+				return;
+			}
+			continue;
+		}
+		Top.CurrentChild = Next;
+		const FBTCompositeChild& Child = Top.Node->Children[Next];
+		if (!DecoratorsPass(Child))
+		{
+			LastResult = EBTNodeResult::Failed;
+			bHasLastResult = true;
+			continue;
+		}
+		if (Child.ChildComposite)
+		{
+			PushComposite(Child.ChildComposite);
+			bHasLastResult = false;
+			continue;
+		}
+		UBTTaskNode* Task = Child.ChildTask;
+		ActivateServices(Task->Services);
+		const EBTNodeResult::Type Result = Task->ExecuteTask(*this, nullptr);
+		if (!IsValid(this) || !bRunning)
+		{
+			return;
+		}
+		if (Result == EBTNodeResult::InProgress)
+		{
+			ActiveTask = Task;
+			return;
+		}
+		Task->OnTaskFinished(*this, nullptr, Result);
+		DeactivateServices(Task->Services);
+		LastResult = Result == EBTNodeResult::Succeeded ? EBTNodeResult::Succeeded : EBTNodeResult::Failed;
+		bHasLastResult = true;
+	}
+}
+
+void UBehaviorTreeComponent::OnTaskFinished(UBTTaskNode* TaskNode, EBTNodeResult::Type TaskResult)
+{
+	if (!TaskNode || TaskNode != ActiveTask)
+	{
+		return;
+	}
+	if (!bInTick)
+	{
+		FinishedOutside.Add(TPair<UBTTaskNode*, EBTNodeResult::Type>(TaskNode, TaskResult));
+		return;
+	}
+	ActiveTask = nullptr;
+	TaskNode->OnTaskFinished(*this, nullptr, TaskResult);
+	DeactivateServices(TaskNode->Services);
+	LastResult = TaskResult == EBTNodeResult::Succeeded ? EBTNodeResult::Succeeded : EBTNodeResult::Failed;
+	bHasLastResult = true;
+}
+
+void UBehaviorTreeComponent::TickServices(float DeltaSeconds)
+{
+	TArray<UBTService*> Active;
+	for (const FStackEntry& Entry : Stack)
+	{
+		Active.Append(Entry.Node->Services);
+	}
+	if (ActiveTask)
+	{
+		Active.Append(ActiveTask->Services);
+	}
+	for (UBTService* Service : Active)
+	{
+		Service->SinceLastTick += DeltaSeconds;
+		Service->RemainingTime -= DeltaSeconds;
+		if (Service->RemainingTime <= 0.0f)
+		{
+			const float Elapsed = Service->SinceLastTick;
+			Service->SinceLastTick = 0.0f;
+			Service->RemainingTime = DrawServiceInterval(*Service);
+			Service->TickNode(*this, nullptr, Elapsed);
+			if (!IsValid(this) || !bRunning)
+			{
+				return;
+			}
+		}
+	}
+}
+
+void UBehaviorTreeComponent::TickTree(float DeltaSeconds)
+{
+	if (!bRunning || bPaused || !RootNode || bInTick)
+	{
+		return;
+	}
+	if (!std::isfinite(DeltaSeconds) || DeltaSeconds < 0.0f)
+	{
+		DeltaSeconds = 0.0f;
+	}
+	bInTick = true;
+	bPassDone = false;
+	// Latent tasks finished by events since the last tick.
+	const TArray<TPair<UBTTaskNode*, EBTNodeResult::Type>> Finished = MoveTemp(FinishedOutside);
+	FinishedOutside.Reset();
+	for (const TPair<UBTTaskNode*, EBTNodeResult::Type>& Entry : Finished)
+	{
+		OnTaskFinished(Entry.Key, Entry.Value);
+	}
+	TickServices(DeltaSeconds);
+	if (IsValid(this) && bRunning)
+	{
+		CheckAborts();
+	}
+	if (IsValid(this) && bRunning && ActiveTask && ActiveTask->bNotifyTick)
+	{
+		ActiveTask->TickTask(*this, nullptr, DeltaSeconds);
+	}
+	if (IsValid(this) && bRunning && !ActiveTask)
+	{
+		Search();
+	}
+	bInTick = false;
+}
+
+void UBehaviorTreeComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+{
+	TickTree(DeltaTime);
+}
+
+FString UBehaviorTreeComponent::DescribeActiveBranch() const
+{
+	FString Out;
+	for (const FStackEntry& Entry : Stack)
+	{
+		Out += Entry.Node->GetNodeName() + TEXT(" > ");
+	}
+	Out += ActiveTask ? ActiveTask->GetNodeName() : FString(TEXT("(none)"));
+	return Out;
+}

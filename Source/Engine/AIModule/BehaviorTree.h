@@ -1,0 +1,337 @@
+// Behaviour trees: nodes, the tree asset, and the brain component that runs a tree for one AI.
+//
+// A tree asset is a JSON file:
+//     { "Class": "BehaviorTree", "BlackboardAsset": "/Game/Tavik/AI/BB_Monster.BB_Monster",
+//       "Root": { "Class": "BTComposite_Selector", "Name": "Root",
+//                 "Services": [ {"Class": "BTService_FindNearestActorWithTag", "Properties": {"Interval": 0.5}} ],
+//                 "Children": [ { "Class": "BTComposite_Sequence",
+//                                 "Decorators": [ {"Class": "BTDecorator_Blackboard", "Properties":
+//                                     {"BlackboardKey": {"SelectedKeyName": "Target"}, "FlowAbortMode": "Both"}} ],
+//                                 "Children": [ {"Class": "BTTask_Wait", "Properties": {"WaitTime": 1.0}} ] } ] } }
+// "Class" names a node class (composite, task, decorator or service by its kind), "Properties" fill
+// its reflected fields. Decorators sit on the child they guard; services on a composite or a task.
+// An unknown or misplaced class, a composite without children, a tree deeper than 32 or larger than
+// 4096 nodes: the node is left out with a warning naming the asset; a tree without a usable root
+// does not run.
+//
+// Every brain component makes its own instances of the nodes, so node fields are per AI.
+//
+// How a tree runs (UBehaviorTreeComponent::TickComponent, once per frame, never while paused):
+//   1. the services of the active branch (its composites from the root down, then the active task's)
+//      tick when their time is up, then wait Interval +- RandomDeviation again, drawn uniformly
+//      in [max(0, Interval - RandomDeviation), Interval + RandomDeviation] on the component's
+//      seedable stream (no draw when the deviation is 0). A service becomes relevant when its node
+//      becomes active (its first tick then waits one such interval), ceases when the node ends;
+//   2. observer aborts, outer levels first: a Self (or Both) decorator guarding the active branch
+//      whose condition fails aborts that branch, which fails; a LowerPriority (or Both) decorator
+//      guarding a branch of higher priority (left of the active one) whose condition turns from
+//      failing to passing aborts the active branch and runs that one;
+//   3. the active latent task ticks (when it asked for ticks);
+//   4. without an active task the search goes on: a Selector runs its children in order until one
+//      succeeds, a Sequence until one fails; a child whose decorators fail (each inverted when its
+//      inverse flag is set) counts as failed; a task that answers InProgress becomes the active
+//      task and ends with FinishLatentTask. A whole pass of the tree ends the tick; the next tick
+//      starts again from the root. A search visits at most 1024 nodes per tick.
+// An aborted task gets AbortTask and ends at once. A task finished from outside the tree tick
+// (FinishLatentTask from an event) continues at the next tick.
+#pragma once
+
+#include "Engine/AIModule/Blackboard.h"
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/ActorComponent.h"
+#include "Engine/Framework/SoftObjectPtr.h"
+#include "Engine/Object/Enum.h"
+#include "Engine/Object/Object.h"
+
+class AController;
+class APawn;
+class UBehaviorTree;
+class UBehaviorTreeComponent;
+class UBTCompositeNode;
+class UBTDecorator;
+class UBTService;
+class FJsonObject;
+
+namespace EBTNodeResult
+{
+	enum Type : uint8
+	{
+		Succeeded,
+		Failed,
+		Aborted,
+		InProgress,
+	};
+}
+
+AW_ENUM(EBTFlowAbortMode, uint8,
+	None,
+	LowerPriority,
+	Self,
+	Both)
+
+enum class EBTStopMode : uint8
+{
+	Safe,
+	Forced,
+};
+
+class UBTNode : public UObject
+{
+	AW_CLASS(UBTNode, UObject)
+
+public:
+	FString NodeName;
+	AW_REFLECT(NodeName)
+
+	FString GetNodeName() const { return NodeName.IsEmpty() ? GetClass()->GetName() : NodeName; }
+	UBTCompositeNode* GetParentNode() const { return ParentNode; }
+	// Depth-first order in the tree: a smaller index has the higher priority.
+	int32 GetExecutionIndex() const { return ExecutionIndex; }
+	uint8 GetTreeDepth() const { return TreeDepth; }
+	UBehaviorTree* GetTreeAsset() const { return TreeAsset.Get(); }
+	UBlackboardData* GetBlackboardAsset() const;
+	// Called once the node is placed in its tree (key selectors resolve here).
+	virtual void InitializeFromAsset(UBehaviorTree& Asset) {}
+
+private:
+	friend class UBehaviorTreeComponent;
+	UBTCompositeNode* ParentNode = nullptr;
+	TWeakObjectPtr<UBehaviorTree> TreeAsset;
+	int32 ExecutionIndex = 0;
+	uint8 TreeDepth = 0;
+};
+
+class UBTTaskNode : public UBTNode
+{
+	AW_CLASS(UBTTaskNode, UBTNode)
+
+public:
+	virtual EBTNodeResult::Type ExecuteTask(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) { return EBTNodeResult::Succeeded; }
+	virtual EBTNodeResult::Type AbortTask(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) { return EBTNodeResult::Aborted; }
+	virtual void TickTask(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, float DeltaSeconds) {}
+	virtual void OnTaskFinished(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, EBTNodeResult::Type TaskResult) {}
+	// Ends the latent task this node is running on OwnerComp.
+	void FinishLatentTask(UBehaviorTreeComponent& OwnerComp, EBTNodeResult::Type TaskResult);
+	void FinishLatentAbort(UBehaviorTreeComponent& OwnerComp) {}
+
+	TArray<UBTService*> Services;
+
+protected:
+	// TickTask runs only when this is set.
+	bool bNotifyTick = false;
+	friend class UBehaviorTreeComponent;
+};
+
+class UBTDecorator : public UBTNode
+{
+	AW_CLASS(UBTDecorator, UBTNode)
+
+public:
+	bool bInverseCondition = false;
+	EBTFlowAbortMode FlowAbortMode = EBTFlowAbortMode::None;
+	AW_REFLECT_DERIVED(UBTNode, bInverseCondition, FlowAbortMode)
+
+	virtual bool CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const { return true; }
+	bool IsInversed() const { return bInverseCondition; }
+	EBTFlowAbortMode GetFlowAbortMode() const { return FlowAbortMode; }
+	// The condition with the inverse flag applied.
+	bool EvaluateOnInstance(UBehaviorTreeComponent& OwnerComp) const;
+
+private:
+	friend class UBehaviorTreeComponent;
+	bool bLastResult = false;
+};
+
+class UBTService : public UBTNode
+{
+	AW_CLASS(UBTService, UBTNode)
+
+public:
+	float Interval = 0.5f;
+	float RandomDeviation = 0.1f;
+	bool bNotifyOnSearch = true;
+	AW_REFLECT_DERIVED(UBTNode, Interval, RandomDeviation, bNotifyOnSearch)
+
+	virtual void TickNode(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, float DeltaSeconds) {}
+	virtual void OnBecomeRelevant(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) {}
+	virtual void OnCeaseRelevant(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) {}
+	// A search passes the service's node (when bNotifyOnSearch).
+	virtual void OnSearchStart(UBehaviorTreeComponent& OwnerComp) {}
+	// Draws the next wait now (from the moment of the call).
+	void ScheduleNextTick(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory);
+	// Sets the next wait directly.
+	void SetNextTickTime(float Seconds) { RemainingTime = Seconds; }
+	float GetNextTickRemainingTime() const { return RemainingTime; }
+
+private:
+	friend class UBehaviorTreeComponent;
+	float RemainingTime = 0.0f;
+	float SinceLastTick = 0.0f;
+};
+
+struct FBTCompositeChild
+{
+	UBTCompositeNode* ChildComposite = nullptr;
+	UBTTaskNode* ChildTask = nullptr;
+	TArray<UBTDecorator*> Decorators;
+
+	UBTNode* GetNode() const;
+};
+
+class UBTCompositeNode : public UBTNode
+{
+	AW_CLASS(UBTCompositeNode, UBTNode)
+
+public:
+	TArray<FBTCompositeChild> Children;
+	TArray<UBTService*> Services;
+
+	int32 GetChildrenNum() const { return Children.Num(); }
+	UBTNode* GetChildNode(int32 Index) const { return Children.IsValidIndex(Index) ? Children[Index].GetNode() : nullptr; }
+	// The child to run after PrevChild ended with LastResult (PrevChild -1: the first), or -1 when
+	// the composite is done; OutResult is then its result.
+	virtual int32 GetNextChild(int32 PrevChild, EBTNodeResult::Type LastResult, EBTNodeResult::Type& OutResult) const;
+};
+
+class UBTComposite_Selector : public UBTCompositeNode
+{
+	AW_CLASS(UBTComposite_Selector, UBTCompositeNode)
+
+public:
+	int32 GetNextChild(int32 PrevChild, EBTNodeResult::Type LastResult, EBTNodeResult::Type& OutResult) const override;
+};
+
+class UBTComposite_Sequence : public UBTCompositeNode
+{
+	AW_CLASS(UBTComposite_Sequence, UBTCompositeNode)
+
+public:
+	int32 GetNextChild(int32 PrevChild, EBTNodeResult::Type LastResult, EBTNodeResult::Type& OutResult) const override;
+};
+
+// How to make a node: its class, the fields to read into it, and what it holds. Built from the
+// asset's JSON, or in code.
+struct FBTNodeSpec
+{
+	UClass* Class = nullptr;
+	FString Name;
+	TSharedPtr<FJsonObject> Properties;
+	// Runs after the properties (code-built trees set fields here).
+	TFunction<void(UBTNode&)> Setup;
+	TArray<FBTNodeSpec> Children;
+	TArray<FBTNodeSpec> Decorators;
+	TArray<FBTNodeSpec> Services;
+};
+
+class UBehaviorTree : public UObject, public IJsonAssetReader
+{
+	AW_CLASS(UBehaviorTree, UObject)
+
+public:
+	FString BlackboardAsset;
+	AW_REFLECT(BlackboardAsset)
+
+	// The root composite's spec; its Class is null for a tree that cannot run.
+	FBTNodeSpec Root;
+	FString AssetPath;
+
+	UBlackboardData* GetBlackboardAsset() const;
+	bool IsRunnable() const;
+
+	void ReadAssetJson(const FJsonObject& Json, const FString& InAssetPath, TArray<FString>& OutProblems) override;
+
+private:
+	mutable TWeakObjectPtr<UBlackboardData> CachedBlackboard;
+};
+
+class UBrainComponent : public UActorComponent
+{
+	AW_CLASS(UBrainComponent, UActorComponent)
+
+public:
+	UBrainComponent();
+	virtual void StartLogic() {}
+	virtual void RestartLogic() {}
+	virtual void StopLogic(const FString& Reason) {}
+	// Pausing keeps the state; the tree stands still until resumed. The reason is logged.
+	virtual void PauseLogic(const FString& Reason);
+	virtual void ResumeLogic(const FString& Reason);
+	bool IsPaused() const { return bPaused; }
+	virtual bool IsRunning() const { return false; }
+
+	AController* GetAIOwner() const;
+	APawn* GetPawn() const;
+	UBlackboardComponent* GetBlackboardComponent() const;
+	void CacheBlackboardComponent(UBlackboardComponent* Blackboard) { BlackboardComp = Blackboard; }
+
+protected:
+	bool bPaused = false;
+	TWeakObjectPtr<UBlackboardComponent> BlackboardComp;
+};
+
+class UBehaviorTreeComponent : public UBrainComponent
+{
+	AW_CLASS(UBehaviorTreeComponent, UBrainComponent)
+
+public:
+	// Builds the node instances and starts from the root at the next tick; false (with a warning)
+	// for a tree that cannot run. A running tree is stopped first.
+	bool StartTree(UBehaviorTree& Asset);
+	void StopTree(EBTStopMode StopMode = EBTStopMode::Safe);
+	void RestartTree();
+	void StartLogic() override;
+	void RestartLogic() override { RestartTree(); }
+	void StopLogic(const FString& Reason) override;
+	bool IsRunning() const override { return bRunning; }
+	UBehaviorTree* GetCurrentTree() const { return CurrentTree.Get(); }
+	UBTCompositeNode* GetRootNode() const { return RootNode; }
+	UBTTaskNode* GetActiveTask() const { return ActiveTask; }
+	// The names of the active branch's nodes from the root down (the task last), for logs and tests.
+	FString DescribeActiveBranch() const;
+
+	// The stream the service intervals are drawn on.
+	void SetRandomSeed(int32 Seed) { Stream.Initialize(Seed); }
+	FRandomStream& GetRandomStream() { return Stream; }
+
+	// One tree tick (see above); TickComponent calls it.
+	void TickTree(float DeltaSeconds);
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
+
+	// A latent task ended (UBTTaskNode::FinishLatentTask).
+	void OnTaskFinished(UBTTaskNode* TaskNode, EBTNodeResult::Type TaskResult);
+	float DrawServiceInterval(const UBTService& Service);
+
+private:
+	struct FStackEntry
+	{
+		UBTCompositeNode* Node = nullptr;
+		int32 CurrentChild = -1;
+	};
+
+	UBTNode* Instantiate(const FBTNodeSpec& Spec, UBTCompositeNode* Parent, int32 Depth, int32& Counter);
+	void Search();
+	bool DecoratorsPass(const FBTCompositeChild& Child);
+	void PushComposite(UBTCompositeNode* Node);
+	void PopComposite();
+	void ActivateServices(const TArray<UBTService*>& Services);
+	void DeactivateServices(const TArray<UBTService*>& Services);
+	void AbortActiveTask();
+	// Pops the levels below Depth (ending the active task first).
+	void UnwindTo(int32 Depth);
+	bool CheckAborts();
+	void TickServices(float DeltaSeconds);
+
+	TWeakObjectPtr<UBehaviorTree> CurrentTree;
+	UBTCompositeNode* RootNode = nullptr;
+	TArray<UBTNode*> AllNodes;
+	TArray<FStackEntry> Stack;
+	UBTTaskNode* ActiveTask = nullptr;
+	EBTNodeResult::Type LastResult = EBTNodeResult::Succeeded;
+	bool bHasLastResult = false;
+	bool bRunning = false;
+	bool bInTick = false;
+	bool bPassDone = false;
+	TArray<TPair<UBTTaskNode*, EBTNodeResult::Type>> FinishedOutside;
+	FRandomStream Stream;
+};

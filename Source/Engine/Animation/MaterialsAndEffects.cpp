@@ -1,0 +1,397 @@
+#include "Engine/Animation/MaterialsAndEffects.h"
+
+#include <cmath>
+
+#include "Engine/Framework/Actor.h"
+#include "Engine/Framework/GameplayStatics.h"
+#include "Engine/Framework/SoftObjectPtr.h"
+#include "Engine/Framework/World.h"
+#include "Engine/Platform/EngineEventLog.h"
+
+namespace
+{
+	constexpr int32 MaxMaterialChain = 8;
+
+	FString Describe(const FVector& V) { return FString::Printf(TEXT("(X=%g,Y=%g,Z=%g)"), V.X, V.Y, V.Z); }
+	FString Describe(const FLinearColor& C) { return FString::Printf(TEXT("(R=%g,G=%g,B=%g,A=%g)"), double(C.R), double(C.G), double(C.B), double(C.A)); }
+}
+
+// ---- Materials ----------------------------------------------------------------------------------
+
+UMaterialInterface* UMaterialInterface::GetParentMaterial() const
+{
+	if (UMaterialInterface* Live = ParentObject.Get())
+	{
+		return Live;
+	}
+	if (Parent.IsEmpty())
+	{
+		return nullptr;
+	}
+	UMaterialInterface* Loaded = Cast<UMaterialInterface>(StaticLoadObject(UMaterialInterface::StaticClass(), Parent));
+	const_cast<UMaterialInterface*>(this)->ParentObject = Loaded;
+	return Loaded == this ? nullptr : Loaded;
+}
+
+UMaterialInterface* UMaterialInterface::GetBaseMaterial()
+{
+	UMaterialInterface* Current = this;
+	for (int32 Depth = 0; Depth < MaxMaterialChain; ++Depth)
+	{
+		UMaterialInterface* Next = Current->GetParentMaterial();
+		if (!Next)
+		{
+			break;
+		}
+		Current = Next;
+	}
+	return Current;
+}
+
+bool UMaterialInterface::GetScalarParameterValue(FName ParameterName, float& OutValue) const
+{
+	const UMaterialInterface* Current = this;
+	for (int32 Depth = 0; Current && Depth < MaxMaterialChain; ++Depth, Current = Current->GetParentMaterial())
+	{
+		if (const float* Found = Current->ScalarParameters.Find(ParameterName))
+		{
+			OutValue = *Found;
+			return true;
+		}
+	}
+	return false;
+}
+
+bool UMaterialInterface::GetVectorParameterValue(FName ParameterName, FLinearColor& OutValue) const
+{
+	const UMaterialInterface* Current = this;
+	for (int32 Depth = 0; Current && Depth < MaxMaterialChain; ++Depth, Current = Current->GetParentMaterial())
+	{
+		if (const FLinearColor* Found = Current->VectorParameters.Find(ParameterName))
+		{
+			OutValue = *Found;
+			return true;
+		}
+	}
+	return false;
+}
+
+bool UMaterialInterface::GetTextureParameterValue(FName ParameterName, UTexture*& OutValue) const
+{
+	OutValue = nullptr;
+	const UMaterialInterface* Current = this;
+	for (int32 Depth = 0; Current && Depth < MaxMaterialChain; ++Depth, Current = Current->GetParentMaterial())
+	{
+		if (const TWeakObjectPtr<UTexture>* Object = Current->TextureObjects.Find(ParameterName))
+		{
+			OutValue = Object->Get();
+			return OutValue != nullptr;
+		}
+		if (const FString* Path = Current->TextureParameters.Find(ParameterName))
+		{
+			OutValue = Cast<UTexture>(StaticLoadObject(UTexture::StaticClass(), *Path));
+			return OutValue != nullptr;
+		}
+	}
+	return false;
+}
+
+void UMaterialInterface::GetTextureParameterNames(TArray<FName>& OutNames) const
+{
+	OutNames.Reset();
+	const UMaterialInterface* Current = this;
+	for (int32 Depth = 0; Current && Depth < MaxMaterialChain; ++Depth, Current = Current->GetParentMaterial())
+	{
+		for (const TPair<FName, FString>& Pair : Current->TextureParameters)
+		{
+			if (!OutNames.Contains(Pair.Key))
+			{
+				OutNames.Add(Pair.Key);
+			}
+		}
+	}
+}
+
+UMaterialInstanceDynamic* UMaterialInstanceDynamic::Create(UMaterialInterface* ParentMaterial, UObject* InOuter, FName Name)
+{
+	UMaterialInstanceDynamic* Instance = NewObject<UMaterialInstanceDynamic>(InOuter ? InOuter : GetTransientPackage(), UMaterialInstanceDynamic::StaticClass(), Name);
+	Instance->ParentObject = ParentMaterial;
+	if (ParentMaterial)
+	{
+		Instance->Parent = ParentMaterial->GetName();
+	}
+	return Instance;
+}
+
+void UMaterialInstanceDynamic::SetScalarParameterValue(FName ParameterName, float Value)
+{
+	ScalarParameters.Add(ParameterName, Value);
+	FEngineEventLog::Get().Add(TEXT("Material.Scalar"), GetName(), FString::Printf(TEXT("%s=%g"), *ParameterName.ToString(), double(Value)));
+}
+
+void UMaterialInstanceDynamic::SetVectorParameterValue(FName ParameterName, const FLinearColor& Value)
+{
+	VectorParameters.Add(ParameterName, Value);
+	FEngineEventLog::Get().Add(TEXT("Material.Vector"), GetName(), ParameterName.ToString() + TEXT("=") + Describe(Value));
+}
+
+void UMaterialInstanceDynamic::SetTextureParameterValue(FName ParameterName, UTexture* Value)
+{
+	TextureObjects.Add(ParameterName, Value);
+	FEngineEventLog::Get().Add(TEXT("Material.Texture"), GetName(),
+		ParameterName.ToString() + TEXT("=") + (Value ? Value->GetName() : FString(TEXT("None"))));
+}
+
+float UMaterialInstanceDynamic::K2_GetScalarParameterValue(FName ParameterName) const
+{
+	float Value = 0.0f;
+	GetScalarParameterValue(ParameterName, Value);
+	return Value;
+}
+
+FLinearColor UMaterialInstanceDynamic::K2_GetVectorParameterValue(FName ParameterName) const
+{
+	FLinearColor Value;
+	GetVectorParameterValue(ParameterName, Value);
+	return Value;
+}
+
+void UMaterialInstanceDynamic::CopyParameterOverrides(UMaterialInterface* Source)
+{
+	if (!Source)
+	{
+		return;
+	}
+	for (const TPair<FName, float>& Pair : Source->ScalarParameters)
+	{
+		ScalarParameters.Add(Pair.Key, Pair.Value);
+	}
+	for (const TPair<FName, FLinearColor>& Pair : Source->VectorParameters)
+	{
+		VectorParameters.Add(Pair.Key, Pair.Value);
+	}
+	for (const TPair<FName, FString>& Pair : Source->TextureParameters)
+	{
+		TextureParameters.Add(Pair.Key, Pair.Value);
+	}
+}
+
+// ---- Curves -------------------------------------------------------------------------------------
+
+float FRichCurve::Eval(float InTime) const
+{
+	if (Keys.IsEmpty())
+	{
+		return 0.0f;
+	}
+	if (!std::isfinite(InTime) || InTime <= Keys[0].Time)
+	{
+		return std::isfinite(InTime) || InTime < 0.0f ? Keys[0].Value : Keys.Last().Value;
+	}
+	for (int32 Index = 1; Index < Keys.Num(); ++Index)
+	{
+		const FRichCurveKey& B = Keys[Index];
+		if (InTime <= B.Time)
+		{
+			const FRichCurveKey& A = Keys[Index - 1];
+			const float Span = B.Time - A.Time;
+			return Span > 0.0f ? A.Value + (B.Value - A.Value) * ((InTime - A.Time) / Span) : B.Value;
+		}
+	}
+	return Keys.Last().Value;
+}
+
+void FRichCurve::GetTimeRange(float& OutMin, float& OutMax) const
+{
+	OutMin = Keys.IsEmpty() ? 0.0f : Keys[0].Time;
+	OutMax = Keys.IsEmpty() ? 0.0f : Keys.Last().Time;
+}
+
+void UCurveFloat::PostLoad()
+{
+	FloatCurve.Keys.RemoveAll([](const FRichCurveKey& K) { return !std::isfinite(K.Time) || !std::isfinite(K.Value); });
+	FloatCurve.Keys.StableSort([](const FRichCurveKey& A, const FRichCurveKey& B) { return A.Time < B.Time; });
+}
+
+// ---- Effects ------------------------------------------------------------------------------------
+
+UFXSystemComponent::UFXSystemComponent()
+{
+	PrimaryComponentTick.bCanEverTick = true;
+	bAutoActivate = false;
+}
+
+float UFXSystemComponent::GetDuration() const
+{
+	if (const UNiagaraSystem* Niagara = Cast<UNiagaraSystem>(Asset.Get()))
+	{
+		return Niagara->Duration;
+	}
+	if (const UParticleSystem* Particles = Cast<UParticleSystem>(Asset.Get()))
+	{
+		return Particles->Duration;
+	}
+	return 0.0f;
+}
+
+void UFXSystemComponent::Record(const TCHAR* Category, const FString& Detail) const
+{
+	const UFXSystemAsset* System = Asset.Get();
+	FEngineEventLog::Get().Add(Category, System ? System->GetName() : FString(TEXT("None")), Detail.IsEmpty() ? GetName() : Detail);
+}
+
+void UFXSystemComponent::Activate(bool bReset)
+{
+	if (IsActive() && !bReset)
+	{
+		return;
+	}
+	bInPool = false;
+	Elapsed = 0.0f;
+	SetVisibility(true);
+	Super::Activate(bReset);
+	SetComponentTickEnabled(true);
+	Record(TEXT("Effect.Activate"), GetName() + (bReset ? TEXT(" reset") : TEXT("")));
+}
+
+void UFXSystemComponent::Deactivate()
+{
+	if (!IsActive())
+	{
+		return;
+	}
+	Super::Deactivate();
+	SetComponentTickEnabled(false);
+	Record(TEXT("Effect.Deactivate"));
+}
+
+void UFXSystemComponent::ReleaseToPool()
+{
+	if (bInPool || !IsValid(this))
+	{
+		return;
+	}
+	Deactivate();
+	Record(TEXT("Effect.Release"));
+	if (PoolingMethod == ENCPoolMethod::None)
+	{
+		DestroyComponent();
+		return;
+	}
+	bInPool = true;
+	DetachFromComponent();
+	SetVisibility(false);
+}
+
+void UFXSystemComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+{
+	if (!IsActive())
+	{
+		return;
+	}
+	Elapsed += std::isfinite(DeltaTime) && DeltaTime > 0.0f ? DeltaTime : 0.0f;
+	const float Duration = GetDuration();
+	if (Duration <= 0.0f || Elapsed < Duration)
+	{
+		return;
+	}
+	Deactivate();
+	Record(TEXT("Effect.Finish"));
+	OnSystemFinished.Broadcast(this);
+	if (!IsValid(this))
+	{
+		return;
+	}
+	if (PoolingMethod == ENCPoolMethod::AutoRelease)
+	{
+		ReleaseToPool();
+	}
+	else if (bAutoDestroy && PoolingMethod == ENCPoolMethod::None)
+	{
+		DestroyComponent();
+	}
+}
+
+void UNiagaraComponent::SetNiagaraVariableFloat(const FString& InVariableName, float InValue)
+{
+	Record(TEXT("Effect.Variable"), FString::Printf(TEXT("%s=%g"), *InVariableName, double(InValue)));
+}
+
+void UNiagaraComponent::SetNiagaraVariableVec3(const FString& InVariableName, const FVector& InValue)
+{
+	Record(TEXT("Effect.Variable"), InVariableName + TEXT("=") + Describe(InValue));
+}
+
+UNiagaraComponent* UNiagaraFunctionLibrary::SpawnSystemAttached(UNiagaraSystem* SystemTemplate, USceneComponent* AttachToComponent, FName AttachPointName,
+	FVector Location, FRotator Rotation, FVector Scale, EAttachLocation::Type LocationType, bool bAutoDestroy, ENCPoolMethod PoolingMethod,
+	bool bAutoActivate, bool bPreCullCheck)
+{
+	AActor* Owner = AttachToComponent ? AttachToComponent->GetOwner() : nullptr;
+	if (!SystemTemplate || !Owner || !IsValid(Owner))
+	{
+		return nullptr;
+	}
+	UNiagaraComponent* Component = Cast<UNiagaraComponent>(Owner->CreateComponent(UNiagaraComponent::StaticClass(), NAME_None));
+	Component->SetAsset(SystemTemplate);
+	Component->bAutoDestroy = bAutoDestroy;
+	Component->PoolingMethod = PoolingMethod;
+	const bool bSnap = LocationType == EAttachLocation::SnapToTarget || LocationType == EAttachLocation::SnapToTargetIncludingScale;
+	Component->AttachToComponent(AttachToComponent,
+		LocationType == EAttachLocation::KeepWorldPosition ? FAttachmentTransformRules::KeepWorldTransform : FAttachmentTransformRules::KeepRelativeTransform,
+		AttachPointName);
+	if (LocationType == EAttachLocation::KeepWorldPosition)
+	{
+		Component->SetWorldLocationAndRotation(Location, Rotation);
+	}
+	else
+	{
+		Component->SetRelativeLocationAndRotation(bSnap ? FVector::ZeroVector : Location, bSnap ? FRotator() : Rotation);
+	}
+	Component->SetRelativeScale3D(Scale);
+	FEngineEventLog::Get().Add(TEXT("Effect.Spawn"), SystemTemplate->GetName(),
+		FString::Printf(TEXT("Attached=%s:%s Offset=%s Scale=%s Pool=%s"), *AttachToComponent->GetName(), *AttachPointName.ToString(), *Describe(Location),
+			*Describe(Scale), *StaticEnum<ENCPoolMethod>()->GetNameStringByValue(int64(PoolingMethod))));
+	if (bAutoActivate)
+	{
+		Component->Activate(true);
+	}
+	return Component;
+}
+
+UNiagaraComponent* UNiagaraFunctionLibrary::SpawnSystemAttached(UNiagaraSystem* SystemTemplate, USceneComponent* AttachToComponent, FName AttachPointName,
+	FVector Location, FRotator Rotation, EAttachLocation::Type LocationType, bool bAutoDestroy, bool bAutoActivate, ENCPoolMethod PoolingMethod,
+	bool bPreCullCheck)
+{
+	return SpawnSystemAttached(SystemTemplate, AttachToComponent, AttachPointName, Location, Rotation, FVector(1.0), LocationType, bAutoDestroy,
+		PoolingMethod, bAutoActivate, bPreCullCheck);
+}
+
+UNiagaraComponent* UNiagaraFunctionLibrary::SpawnSystemAtLocation(const UObject* WorldContextObject, UNiagaraSystem* SystemTemplate, FVector Location,
+	FRotator Rotation, FVector Scale, bool bAutoDestroy, bool bAutoActivate, ENCPoolMethod PoolingMethod, bool bPreCullCheck)
+{
+	UWorld* World = UGameplayStatics::GetWorldFromContext(WorldContextObject);
+	if (!SystemTemplate || !World)
+	{
+		return nullptr;
+	}
+	AActor* Holder = World->SpawnActor<AActor>();
+	if (!Holder)
+	{
+		return nullptr;
+	}
+	UNiagaraComponent* Component = Cast<UNiagaraComponent>(Holder->CreateComponent(UNiagaraComponent::StaticClass(), NAME_None));
+	Holder->SetRootComponent(Component);
+	Component->SetAsset(SystemTemplate);
+	Component->bAutoDestroy = bAutoDestroy;
+	Component->PoolingMethod = PoolingMethod;
+	Component->SetWorldLocationAndRotation(Location, Rotation);
+	Component->SetRelativeScale3D(Scale);
+	FEngineEventLog::Get().Add(TEXT("Effect.Spawn"), SystemTemplate->GetName(),
+		FString::Printf(TEXT("Location=%s Scale=%s Pool=%s"), *Describe(Location), *Describe(Scale),
+			*StaticEnum<ENCPoolMethod>()->GetNameStringByValue(int64(PoolingMethod))));
+	if (bAutoActivate)
+	{
+		Component->Activate(true);
+	}
+	return Component;
+}

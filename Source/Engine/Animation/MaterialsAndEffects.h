@@ -1,0 +1,229 @@
+// Presentation stand-ins: textures, materials with their parameters, float curves and effect
+// components. Nothing is drawn: every change a player would see is one FEngineEventLog entry, so
+// that tests and runs can read what the game showed.
+//
+// Entries (category, subject, detail):
+//   "Material.Scalar"  material  "Dissolve=0.5"
+//   "Material.Vector"  material  "HitColor=(R=1,G=0,B=0,A=1)"
+//   "Material.Texture" material  "MainTex=T_Hero"
+//   "Effect.Spawn"     system    "Attached=<component>:<socket>" or "Location=(X,Y,Z)", "Scale=(..)", "Pool=AutoRelease"
+//   "Effect.Activate" / "Effect.Deactivate" / "Effect.Finish" / "Effect.Release"  system  component name
+//
+// Assets (JSON under the content folder):
+//   { "Class": "Texture2D" }
+//   { "Class": "MaterialInstanceConstant", "Parent": "/Game/X/M_Base.M_Base",
+//     "ScalarParameters": {"Dissolve": 0}, "VectorParameters": {"HitColor": {"R": 1, "G": 0, "B": 0, "A": 1}},
+//     "TextureParameters": {"MainTex": "/Game/X/T_Hero.T_Hero"} }
+//   { "Class": "CurveFloat", "FloatCurve": {"Keys": [{"Time": 0, "Value": 0}, {"Time": 0.3, "Value": 1}]} }
+//   { "Class": "NiagaraSystem", "Duration": 1.5 }      (0: runs until released)
+// A parameter a material does not set is looked up in its parent chain (at most eight deep).
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/ActorComponent.h"
+#include "Engine/Framework/FXSystem.h"
+#include "Engine/Object/Delegate.h"
+#include "Engine/Object/DelegateMacros.h"
+#include "Engine/Object/Object.h"
+
+class UTexture : public UObject
+{
+	AW_CLASS(UTexture, UObject)
+};
+
+class UTexture2D : public UTexture
+{
+	AW_CLASS(UTexture2D, UTexture)
+};
+
+class UMaterialInterface : public UObject
+{
+	AW_CLASS(UMaterialInterface, UObject)
+
+public:
+	FString Parent;
+	TMap<FName, float> ScalarParameters;
+	TMap<FName, FLinearColor> VectorParameters;
+	// Texture asset paths by parameter.
+	TMap<FName, FString> TextureParameters;
+	AW_REFLECT(Parent, ScalarParameters, VectorParameters, TextureParameters)
+
+	// The value set here or by the nearest parent; false when none sets it.
+	bool GetScalarParameterValue(FName ParameterName, float& OutValue) const;
+	bool GetVectorParameterValue(FName ParameterName, FLinearColor& OutValue) const;
+	// The texture (loaded when needed); false when none is set or it does not load.
+	bool GetTextureParameterValue(FName ParameterName, UTexture*& OutValue) const;
+	// The names of every texture parameter of the chain.
+	void GetTextureParameterNames(TArray<FName>& OutNames) const;
+	UMaterialInterface* GetParentMaterial() const;
+	// The base material at the root of the chain (this one when it has no parent).
+	UMaterialInterface* GetBaseMaterial();
+
+protected:
+	TWeakObjectPtr<UMaterialInterface> ParentObject;
+	// Textures set in code (dynamic instances).
+	TMap<FName, TWeakObjectPtr<UTexture>> TextureObjects;
+};
+
+class UMaterial : public UMaterialInterface
+{
+	AW_CLASS(UMaterial, UMaterialInterface)
+};
+
+class UMaterialInstance : public UMaterialInterface
+{
+	AW_CLASS(UMaterialInstance, UMaterialInterface)
+};
+
+class UMaterialInstanceConstant : public UMaterialInstance
+{
+	AW_CLASS(UMaterialInstanceConstant, UMaterialInstance)
+};
+
+class UMaterialInstanceDynamic : public UMaterialInstance
+{
+	AW_CLASS(UMaterialInstanceDynamic, UMaterialInstance)
+
+public:
+	// A new instance over the parent (null: none), owned by Outer.
+	static UMaterialInstanceDynamic* Create(UMaterialInterface* ParentMaterial, UObject* InOuter, FName Name = NAME_None);
+	void SetScalarParameterValue(FName ParameterName, float Value);
+	void SetVectorParameterValue(FName ParameterName, const FLinearColor& Value);
+	void SetTextureParameterValue(FName ParameterName, UTexture* Value);
+	float K2_GetScalarParameterValue(FName ParameterName) const;
+	FLinearColor K2_GetVectorParameterValue(FName ParameterName) const;
+	// Copies the parameters a material sets onto this instance (no log entries).
+	void CopyParameterOverrides(UMaterialInterface* Source);
+};
+
+struct FRichCurveKey
+{
+	float Time = 0.0f;
+	float Value = 0.0f;
+	AW_REFLECT(Time, Value)
+};
+
+struct FRichCurve
+{
+	TArray<FRichCurveKey> Keys;
+	AW_REFLECT(Keys)
+
+	// Linear between keys (sorted by time), the end values outside; 0 without keys.
+	float Eval(float InTime) const;
+	void GetTimeRange(float& OutMin, float& OutMax) const;
+};
+
+class UCurveFloat : public UObject
+{
+	AW_CLASS(UCurveFloat, UObject)
+
+public:
+	FRichCurve FloatCurve;
+	AW_REFLECT(FloatCurve)
+
+	float GetFloatValue(float InTime) const { return FloatCurve.Eval(InTime); }
+	void GetTimeRange(float& OutMin, float& OutMax) const { FloatCurve.GetTimeRange(OutMin, OutMax); }
+	void PostLoad() override;
+};
+
+class UNiagaraSystem : public UFXSystemAsset
+{
+	AW_CLASS(UNiagaraSystem, UFXSystemAsset)
+
+public:
+	// How long one activation runs; 0 or less: until deactivated or released.
+	float Duration = 0.0f;
+	AW_REFLECT(Duration)
+};
+
+class UParticleSystem : public UFXSystemAsset
+{
+	AW_CLASS(UParticleSystem, UFXSystemAsset)
+
+public:
+	float Duration = 0.0f;
+	AW_REFLECT(Duration)
+};
+
+class UFXSystemComponent;
+DECLARE_MULTICAST_DELEGATE_OneParam(FOnSystemFinished, UFXSystemComponent*);
+
+// An effect playing on a scene component. Its time runs on the world clock (its owner's tick).
+// When a timed activation ends it broadcasts OnSystemFinished, then an auto-destroy component is
+// destroyed, an AutoRelease one returns to the pool.
+class UFXSystemComponent : public USceneComponent
+{
+	AW_CLASS(UFXSystemComponent, USceneComponent)
+
+public:
+	UFXSystemComponent();
+
+	void SetAsset(UFXSystemAsset* InAsset) { Asset = InAsset; }
+	UFXSystemAsset* GetFXSystemAsset() const { return Asset.Get(); }
+	void Activate(bool bReset = false) override;
+	void Deactivate() override;
+	// Back to the pool: deactivated, detached, hidden (ManualRelease and AutoRelease pools), or
+	// destroyed for a component that was not pooled.
+	void ReleaseToPool();
+	bool IsInPool() const { return bInPool; }
+	float GetElapsedTime() const { return Elapsed; }
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+
+	ENCPoolMethod PoolingMethod = ENCPoolMethod::None;
+	bool bAutoDestroy = false;
+	FOnSystemFinished OnSystemFinished;
+
+protected:
+	float GetDuration() const;
+	void Record(const TCHAR* Category, const FString& Detail = FString()) const;
+
+	TWeakObjectPtr<UFXSystemAsset> Asset;
+	float Elapsed = 0.0f;
+	bool bInPool = false;
+};
+
+class UNiagaraComponent : public UFXSystemComponent
+{
+	AW_CLASS(UNiagaraComponent, UFXSystemComponent)
+
+public:
+	void SetNiagaraVariableFloat(const FString& InVariableName, float InValue);
+	void SetNiagaraVariableVec3(const FString& InVariableName, const FVector& InValue);
+	UNiagaraSystem* GetAsset() const { return Cast<UNiagaraSystem>(Asset.Get()); }
+};
+
+class UParticleSystemComponent : public UFXSystemComponent
+{
+	AW_CLASS(UParticleSystemComponent, UFXSystemComponent)
+
+public:
+	void SetTemplate(UParticleSystem* NewTemplate) { SetAsset(NewTemplate); }
+};
+
+namespace EAttachLocation
+{
+	enum Type : uint8
+	{
+		KeepRelativeOffset,
+		KeepWorldPosition,
+		SnapToTarget,
+		SnapToTargetIncludingScale,
+	};
+}
+
+class UNiagaraFunctionLibrary
+{
+public:
+	// A component of the system attached to the component (at the socket), with the offsets as the
+	// location type reads them; null without a system or a component in a world.
+	static UNiagaraComponent* SpawnSystemAttached(UNiagaraSystem* SystemTemplate, USceneComponent* AttachToComponent, FName AttachPointName,
+		FVector Location, FRotator Rotation, FVector Scale, EAttachLocation::Type LocationType, bool bAutoDestroy,
+		ENCPoolMethod PoolingMethod, bool bAutoActivate = true, bool bPreCullCheck = true);
+	static UNiagaraComponent* SpawnSystemAttached(UNiagaraSystem* SystemTemplate, USceneComponent* AttachToComponent, FName AttachPointName,
+		FVector Location, FRotator Rotation, EAttachLocation::Type LocationType, bool bAutoDestroy, bool bAutoActivate = true,
+		ENCPoolMethod PoolingMethod = ENCPoolMethod::None, bool bPreCullCheck = true);
+	// A component of the system at a place in the world (on an actor of its own).
+	static UNiagaraComponent* SpawnSystemAtLocation(const UObject* WorldContextObject, UNiagaraSystem* SystemTemplate, FVector Location,
+		FRotator Rotation = FRotator(), FVector Scale = FVector(1.0), bool bAutoDestroy = true, bool bAutoActivate = true,
+		ENCPoolMethod PoolingMethod = ENCPoolMethod::None, bool bPreCullCheck = true);
+};

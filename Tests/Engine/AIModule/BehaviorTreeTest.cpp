@@ -1,0 +1,357 @@
+// Behaviour trees ticked at 1/64 s: composites, decorators with inverse and observer aborts,
+// latent tasks, services at interval +- deviation on a seeded stream, pause and resume; and trees
+// and blackboards from JSON files run by the brain on a controller.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Engine/AIModule/BTBuiltinNodes.h"
+#include "Engine/AIModule/BehaviorTree.h"
+#include "Engine/Framework/EngineTestHarness.h"
+#include "Engine/Framework/GameFramework.h"
+#include "Engine/Framework/World.h"
+#include "Engine/Json/JsonSerializer.h"
+
+namespace
+{
+	std::vector<std::string> GTreeLog;
+	std::map<std::string, bool> GConditions;
+
+	// "Result" is Succeeded, Failed or Latent (finishes with Finish()).
+	class UBTTestTask : public UBTTaskNode
+	{
+		AW_CLASS(UBTTestTask, UBTTaskNode)
+
+	public:
+		FString Result = TEXT("Succeeded");
+		AW_REFLECT_DERIVED(UBTNode, Result)
+
+		EBTNodeResult::Type ExecuteTask(UBehaviorTreeComponent& OwnerComp, uint8*) override
+		{
+			GTreeLog.push_back(GetNodeName().GetStd());
+			Owner = &OwnerComp;
+			if (Result == TEXT("Latent"))
+			{
+				return EBTNodeResult::InProgress;
+			}
+			return Result == TEXT("Failed") ? EBTNodeResult::Failed : EBTNodeResult::Succeeded;
+		}
+		EBTNodeResult::Type AbortTask(UBehaviorTreeComponent&, uint8*) override
+		{
+			GTreeLog.push_back(GetNodeName().GetStd() + ":aborted");
+			return EBTNodeResult::Aborted;
+		}
+		void Finish(EBTNodeResult::Type R) { FinishLatentTask(*Owner, R); }
+		UBehaviorTreeComponent* Owner = nullptr;
+	};
+
+	class UBTTestDecorator : public UBTDecorator
+	{
+		AW_CLASS(UBTTestDecorator, UBTDecorator)
+
+	public:
+		FString Condition;
+		AW_REFLECT_DERIVED(UBTDecorator, Condition)
+		bool CalculateRawConditionValue(UBehaviorTreeComponent&, uint8*) const override { return GConditions[Condition.GetStd()]; }
+	};
+
+	class UBTTestService : public UBTService
+	{
+		AW_CLASS(UBTTestService, UBTService)
+
+	public:
+		void TickNode(UBehaviorTreeComponent& OwnerComp, uint8*, float) override { Ticks.push_back(Clock); }
+		void OnBecomeRelevant(UBehaviorTreeComponent&, uint8*) override { GTreeLog.push_back(GetNodeName().GetStd() + ":relevant"); }
+		void OnCeaseRelevant(UBehaviorTreeComponent&, uint8*) override { GTreeLog.push_back(GetNodeName().GetStd() + ":ceased"); }
+		std::vector<double> Ticks;
+		static inline double Clock = 0.0;
+	};
+
+	// A node spec from a JSON text (the asset form).
+	FBTNodeSpec Parse(const char* Json, TArray<FString>& Problems)
+	{
+		UBehaviorTree* Tree = NewObject<UBehaviorTree>();
+		TSharedPtr<FJsonObject> Object;
+		FJsonSerializer::DeserializeObject(FString(Json), Object);
+		Tree->ReadAssetJson(*Object, TEXT("test"), Problems);
+		return Tree->Root;
+	}
+
+	class FBehaviorTreeTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			GTreeLog.clear();
+			GConditions.clear();
+			UBTTestService::Clock = 0.0;
+			Brain = NewObject<UBehaviorTreeComponent>();
+			Brain->SetRandomSeed(7);
+		}
+		void TearDown() override { FObjectSystem::CollectGarbage(); }
+
+		bool Start(const char* Json)
+		{
+			Tree = NewObject<UBehaviorTree>();
+			TArray<FString> Problems;
+			TSharedPtr<FJsonObject> Object;
+			FJsonSerializer::DeserializeObject(FString(Json), Object);
+			Tree->ReadAssetJson(*Object, TEXT("test"), Problems);
+			EXPECT_TRUE(Problems.IsEmpty()) << (Problems.IsEmpty() ? "" : *Problems[0]);
+			return Brain->StartTree(*Tree);
+		}
+		void Ticks(int32 Count)
+		{
+			for (int32 I = 0; I < Count; ++I)
+			{
+				UBTTestService::Clock += 1.0 / 64.0;
+				Brain->TickTree(1.0f / 64.0f);
+			}
+		}
+		template <typename T>
+		T* Find(const char* Name)
+		{
+			TArray<UObject*> Inner;
+			Brain->GetInnerObjects(Inner);
+			for (UObject* O : Inner)
+			{
+				if (T* Node = Cast<T>(O); Node && Node->GetNodeName() == FString(Name))
+				{
+					return Node;
+				}
+			}
+			return nullptr;
+		}
+
+		UBehaviorTreeComponent* Brain = nullptr;
+		UBehaviorTree* Tree = nullptr;
+	};
+}
+
+TEST_F(FBehaviorTreeTest, SelectorsStopAtASuccessSequencesAtAFailureAndDecoratorsGuard)
+{
+	ASSERT_TRUE(Start(R"({"Root": {"Class": "BTComposite_Selector", "Children": [
+		{"Class": "BTComposite_Sequence", "Children": [
+			{"Class": "BTTestTask", "Name": "A"},
+			{"Class": "BTTestTask", "Name": "B", "Properties": {"Result": "Failed"}},
+			{"Class": "BTTestTask", "Name": "NotReached"}]},
+		{"Class": "BTTestTask", "Name": "Guarded", "Decorators": [{"Class": "BTTestDecorator", "Properties": {"Condition": "open"}}]},
+		{"Class": "BTTestTask", "Name": "Inverted", "Decorators": [{"Class": "BTTestDecorator", "Properties": {"Condition": "open", "bInverseCondition": true}}]},
+		{"Class": "BTTestTask", "Name": "Last"}]}})"));
+	Ticks(1);
+	EXPECT_EQ(GTreeLog, (std::vector<std::string>{"A", "B", "Inverted"})) << "one pass per tick";
+	GTreeLog.clear();
+	GConditions["open"] = true;
+	Ticks(1);
+	EXPECT_EQ(GTreeLog, (std::vector<std::string>{"A", "B", "Guarded"}));
+}
+
+TEST_F(FBehaviorTreeTest, ObserverAbortsFollowTheirModes)
+{
+	struct FCase
+	{
+		const char* Mode;
+		bool bSelfAborts;
+		bool bLowerAborts;
+	};
+	const FCase Cases[] = {{"None", false, false}, {"Self", true, false}, {"LowerPriority", false, true}, {"Both", true, true}};
+	for (const FCase& Case : Cases)
+	{
+		SetUp();
+		const std::string Json = std::string(R"({"Root": {"Class": "BTComposite_Selector", "Children": [
+			{"Class": "BTTestTask", "Name": "High", "Properties": {"Result": "Latent"},
+			 "Decorators": [{"Class": "BTTestDecorator", "Properties": {"Condition": "high", "FlowAbortMode": ")") + Case.Mode + R"("}}]},
+			{"Class": "BTTestTask", "Name": "Low", "Properties": {"Result": "Latent"}}]}})";
+		// Low priority runs; the high branch's guard opens.
+		ASSERT_TRUE(Start(Json.c_str()));
+		Ticks(2);
+		GConditions["high"] = true;
+		Ticks(1);
+		if (Case.bLowerAborts)
+		{
+			EXPECT_EQ(GTreeLog, (std::vector<std::string>{"Low", "Low:aborted", "High"})) << Case.Mode;
+		}
+		else
+		{
+			EXPECT_EQ(GTreeLog, (std::vector<std::string>{"Low"})) << Case.Mode;
+		}
+		// The high branch runs; its guard closes.
+		Brain->StopTree();
+		GTreeLog.clear();
+		Brain->RestartTree();
+		Ticks(1);
+		GConditions["high"] = false;
+		Ticks(1);
+		if (Case.bSelfAborts)
+		{
+			EXPECT_EQ(GTreeLog, (std::vector<std::string>{"High", "High:aborted", "Low"})) << Case.Mode;
+		}
+		else
+		{
+			EXPECT_EQ(GTreeLog, (std::vector<std::string>{"High"})) << Case.Mode;
+		}
+	}
+}
+
+TEST_F(FBehaviorTreeTest, LatentTasksFinishAndTheTreeGoesOnAtTheNextTick)
+{
+	ASSERT_TRUE(Start(R"({"Root": {"Class": "BTComposite_Sequence", "Children": [
+		{"Class": "BTTestTask", "Name": "Move", "Properties": {"Result": "Latent"}},
+		{"Class": "BTTask_Wait", "Name": "Wait", "Properties": {"WaitTime": 0.25}},
+		{"Class": "BTTestTask", "Name": "Attack"}]}})"));
+	Ticks(3);
+	EXPECT_EQ(Brain->DescribeActiveBranch(), FString("BTComposite_Sequence > Move"));
+	Find<UBTTestTask>("Move")->Finish(EBTNodeResult::Succeeded);
+	EXPECT_EQ(Brain->GetActiveTask()->GetNodeName(), FString("Move")) << "a finish from outside waits for the tick";
+	Ticks(1);
+	EXPECT_EQ(Brain->GetActiveTask()->GetNodeName(), FString("Wait"));
+	Ticks(15);
+	EXPECT_EQ(GTreeLog, (std::vector<std::string>{"Move"}));
+	Ticks(1);  // 16 ticks of 1/64 s: the wait is over, Attack runs, the pass ends
+	EXPECT_EQ(GTreeLog, (std::vector<std::string>{"Move", "Attack"}));
+}
+
+TEST_F(FBehaviorTreeTest, ServicesTickAtTheirIntervalWhileRelevantAndPausingStopsTime)
+{
+	ASSERT_TRUE(Start(R"({"Root": {"Class": "BTComposite_Selector", "Services": [
+			{"Class": "BTTestService", "Name": "Exact", "Properties": {"Interval": 0.5, "RandomDeviation": 0}},
+			{"Class": "BTTestService", "Name": "Jitter", "Properties": {"Interval": 0.5, "RandomDeviation": 0.1}}],
+		"Children": [{"Class": "BTTestTask", "Name": "Idle", "Properties": {"Result": "Latent"},
+			"Services": [{"Class": "BTTestService", "Name": "OnTask", "Properties": {"Interval": 0.25, "RandomDeviation": 0}}]}]}})"));
+	Ticks(1);
+	EXPECT_EQ(GTreeLog, (std::vector<std::string>{"Exact:relevant", "Jitter:relevant", "OnTask:relevant", "Idle"}));
+	Ticks(191);  // 3 s in all
+	UBTTestService* Exact = Find<UBTTestService>("Exact");
+	UBTTestService* Jitter = Find<UBTTestService>("Jitter");
+	// Relevant from the first tick (1/64 s): then every 0.5 s.
+	EXPECT_EQ(Exact->Ticks, (std::vector<double>{0.515625, 1.015625, 1.515625, 2.015625, 2.515625}));
+	ASSERT_GE(Jitter->Ticks.size(), 4u);
+	double Previous = 1.0 / 64.0;
+	for (double At : Jitter->Ticks)
+	{
+		EXPECT_GE(At - Previous, 0.4 - 1.0 / 64.0);
+		EXPECT_LE(At - Previous, 0.6 + 1.0 / 64.0);
+		Previous = At;
+	}
+	// Paused: nothing ticks, and time stands still for the services.
+	const size_t Before = Exact->Ticks.size();
+	Brain->PauseLogic(TEXT("Controller Call"));
+	Ticks(128);
+	EXPECT_EQ(Exact->Ticks.size(), Before);
+	Brain->ResumeLogic(TEXT("Start Ai"));
+	Ticks(32);
+	EXPECT_EQ(Exact->Ticks.size(), Before + 1);
+	// The same seed draws the same intervals.
+	const std::vector<double> First = Jitter->Ticks;
+	SetUp();
+	ASSERT_TRUE(Brain->StartTree(*Tree));
+	Ticks(192);
+	EXPECT_EQ(Find<UBTTestService>("Jitter")->Ticks, std::vector<double>(First.begin(), First.begin() + Find<UBTTestService>("Jitter")->Ticks.size()));
+	// Stopping ends the relevance of every active service.
+	GTreeLog.clear();
+	Brain->StopTree();
+	EXPECT_EQ(GTreeLog, (std::vector<std::string>{"Idle:aborted", "OnTask:ceased", "Exact:ceased", "Jitter:ceased"}));
+}
+
+TEST_F(FBehaviorTreeTest, BrokenTreesLeaveOutWhatTheyCannotUse)
+{
+	struct FCase
+	{
+		const char* Json;
+		bool bRunnable;
+		int32 MinProblems;
+	};
+	const FCase Cases[] = {
+		{R"({})", false, 1},
+		{R"({"Root": {"Class": "BTTestTask"}})", false, 1},
+		{R"({"Root": {"Class": "BTComposite_Selector", "Children": []}})", false, 1},
+		{R"({"Root": {"Class": "BTComposite_Selector", "Children": [{"Class": "NoSuchTask"}, 5, {"Class": "BTTestDecorator"}, {"Class": "BTTestTask"}]}})", true, 3},
+		{R"({"Root": {"Class": "BTComposite_Selector", "Children": [{"Class": "BTComposite_Sequence", "Children": [{"Class": "NoSuchTask"}]}]}})", false, 2},
+	};
+	for (const FCase& Case : Cases)
+	{
+		TArray<FString> Problems;
+		UBehaviorTree* Broken = NewObject<UBehaviorTree>();
+		TSharedPtr<FJsonObject> Object;
+		FJsonSerializer::DeserializeObject(FString(Case.Json), Object);
+		Broken->ReadAssetJson(*Object, TEXT("test"), Problems);
+		EXPECT_EQ(Broken->IsRunnable(), Case.bRunnable) << Case.Json;
+		EXPECT_GE(Problems.Num(), Case.MinProblems) << Case.Json;
+		EXPECT_EQ(Brain->StartTree(*Broken), Case.bRunnable) << Case.Json;
+		Ticks(2);
+	}
+	// A tree deeper than 32 levels is cut.
+	std::string Deep;
+	for (int32 I = 0; I < 40; ++I)
+	{
+		Deep += R"({"Class": "BTComposite_Sequence", "Children": [)";
+	}
+	Deep += R"({"Class": "BTTestTask"})";
+	for (int32 I = 0; I < 40; ++I)
+	{
+		Deep += "]}";
+	}
+	TArray<FString> Problems;
+	Parse((R"({"Root": )" + Deep + "}").c_str(), Problems);
+	EXPECT_FALSE(Problems.IsEmpty());
+}
+
+// The assets and the brain on a controller in a world: the tree finds the tagged enemy, walks to
+// it and attacks; when the enemy dies the branch is aborted.
+TEST(FBehaviorTreeAssetTest, ATreeFromItsAssetFindsMovesAndAttacksOnAController)
+{
+	GTreeLog.clear();
+	FEngineTestHarness Harness;
+	Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": []})"));
+	Harness.WriteFile("Content/AI/BB_Base.json", R"({"Class": "BlackboardData", "Keys": [{"EntryName": "Target", "KeyType": "Object"}]})");
+	Harness.WriteFile("Content/AI/BB_Test.json", R"({"Class": "BlackboardData", "Parent": "/Game/AI/BB_Base.BB_Base",
+		"Keys": [{"EntryName": "AttackRange", "KeyType": "Float"}, {"EntryName": "Target", "KeyType": "Int"}, {"EntryName": ""}]})");
+	Harness.WriteFile("Content/AI/BT_Test.json", R"({"Class": "BehaviorTree", "BlackboardAsset": "/Game/AI/BB_Test.BB_Test",
+		"Root": {"Class": "BTComposite_Selector", "Name": "Root",
+		  "Services": [{"Class": "BTService_FindNearestActorWithTag", "Properties": {"ActorTag": "Player", "Radius": 1000,
+		                "BlackboardKey": {"SelectedKeyName": "Target"}, "Interval": 0.25, "RandomDeviation": 0}}],
+		  "Children": [
+		    {"Class": "BTComposite_Sequence", "Name": "Fight",
+		     "Decorators": [{"Class": "BTDecorator_Blackboard", "Properties": {"BlackboardKey": {"SelectedKeyName": "Target"}, "FlowAbortMode": "Both"}}],
+		     "Children": [
+		       {"Class": "BTTask_MoveDirectlyToward", "Name": "Move", "Properties": {"BlackboardKey": {"SelectedKeyName": "Target"}, "AcceptableRadius": 100, "Speed": 400}},
+		       {"Class": "BTTestTask", "Name": "Attack"},
+		       {"Class": "BTTask_Wait", "Name": "Cooldown", "Properties": {"WaitTime": 1.0}}]},
+		    {"Class": "BTTask_Wait", "Name": "Idle", "Properties": {"WaitTime": 0.5, "RandomDeviation": 0.1}}]}})");
+	ASSERT_TRUE(Harness.Boot());
+	UBlackboardData* Board = LoadObject<UBlackboardData>(nullptr, TEXT("/Game/AI/BB_Test.BB_Test"));
+	ASSERT_NE(Board, nullptr);
+	EXPECT_EQ(Board->GetNumKeys(), 2) << "the parent's Target, then AttackRange; the repeated and empty names are left out";
+	EXPECT_EQ(Board->GetKeyID(FName("Target")), 0);
+	UBehaviorTree* Tree = LoadObject<UBehaviorTree>(nullptr, TEXT("/Game/AI/BT_Test.BT_Test"));
+	ASSERT_NE(Tree, nullptr);
+
+	UWorld* World = Harness.GetWorld();
+	APawn* Monster = World->SpawnActor<APawn>();
+	Monster->SetRootComponent(Monster->CreateDefaultSubobject<USceneComponent>(TEXT("Root")));
+	AController* Controller = World->SpawnActor<AController>();
+	Controller->Possess(Monster);
+	ASSERT_TRUE(AwAIBrain::RunBehaviorTree(*Controller, Tree));
+	AwAIBrain::GetBrain(*Controller)->SetRandomSeed(1);
+	Harness.RunFrames(8);
+	EXPECT_EQ(AwAIBrain::GetBrain(*Controller)->GetActiveTask()->GetNodeName(), FString("Idle"));
+
+	AActor* Hero = World->SpawnActor<AActor>();
+	Hero->SetRootComponent(Hero->CreateDefaultSubobject<USceneComponent>(TEXT("Root")));
+	Hero->SetActorLocation(FVector(500, 0, 0));
+	Hero->Tags.Add(FName("Player"));
+	// Within a service interval the hero is found, the idle wait is aborted and the move starts.
+	Harness.AdvanceSeconds(0.5);
+	EXPECT_EQ(AwAIBrain::GetBrain(*Controller)->DescribeActiveBranch(), FString("Root > Fight > Move"));
+	// 400 units at 400 a second.
+	Harness.AdvanceSeconds(1.0);
+	EXPECT_EQ(GTreeLog, (std::vector<std::string>{"Attack"}));
+	EXPECT_NEAR(Monster->GetActorLocation().X, 400.0, 1e-6);
+	// The hero dies: the fight branch is aborted within a service interval.
+	Hero->Destroy();
+	Harness.AdvanceSeconds(0.3);
+	EXPECT_NE(AwAIBrain::GetBrain(*Controller)->DescribeActiveBranch().Find(TEXT("Idle")), INDEX_NONE);
+	AwObjectAssets::UnloadAll();
+}
