@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -417,6 +418,8 @@ int main(int argc, char** argv)
 	std::printf("  ran %lld frames: %.1f simulated seconds in %.0f ms; level %s; game clock %s UTC\n",
 		static_cast<long long>(Ran), double(Ran) * double(FrameDelta), WallMs, World ? *World->GetName() : "none",
 		Game ? *Game->ServerTime_.ToString(TEXT("%Y-%m-%d %H:%M:%S")) : "-");
+	// The guest sign-in and what the server login did.
+	std::printf("  login:   %s\n", *ALoginGameMode::DescribeWorldLogin(World));
 	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 	{
 		const UClientDataManager* Client = UClientDataManager::_Instance.Get();

@@ -32,6 +32,16 @@ public:
 
 	// ---- Login mode ----
 
+	// The login states the model sets (the login game mode's ELoginModeState values).
+	static constexpr uint8 LoginState_ServerLogin = 9;
+	static constexpr uint8 LoginState_CreateNickName = 10;
+	// Whether the world's game mode is the login game mode.
+	virtual bool IsLoginMode() const { return false; }
+	// The server login was answered with this result: the login game mode goes on from it.
+	virtual void LoginMode_ServerLoginComplete(int32 Errors) {}
+	// Sets the login state and runs its step when it changed or when forced.
+	virtual void LoginMode_SetState(uint8 State, bool bForce) {}
+
 	// ---- Stage moves and content results ----
 };
 

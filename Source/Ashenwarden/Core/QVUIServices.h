@@ -53,6 +53,10 @@ public:
 
 	// ---- Login and account ----
 
+	// Opens the common message box with one confirm button showing Text; OkAction runs when it is
+	// confirmed. False when no box could open (no UI, headless): the caller goes on at once.
+	virtual bool OpenConfirmMessageBox(const FText& Text, const FSimpleDelegate& OkAction) { return false; }
+
 	// ---- Idle sync and dungeons ----
 
 	// ---- Rankings, shop and summons ----

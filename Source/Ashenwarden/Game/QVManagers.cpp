@@ -1,6 +1,8 @@
 #include "Ashenwarden/Game/QVManagers.h"
 
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Battle/LoginGameMode.h"
+#include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Game/QVConsole.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -9,6 +11,7 @@
 #include "Ashenwarden/Manager/SaveGameManager.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/Service/AnalyticsManager.h"
+#include "Ashenwarden/Service/LoginManager.h"
 #include "Ashenwarden/Service/SDKManager.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/Server/HttpMgr.h"
@@ -66,6 +69,8 @@ void FQVManagers::Register()
 		UServerMgr::StaticClass(),
 		UServerDataMgr::StaticClass(),
 		UBattleStageManager::StaticClass(),
+		ULoginManager::StaticClass(),
+		ALoginGameMode::StaticClass(),
 		UService_AnalyticsMgr::StaticClass(),
 		UAnalyticsManager::StaticClass(),
 	};
@@ -75,4 +80,28 @@ void FQVManagers::Register()
 	static int32* const volatile ConsoleLink = &UQVConsole::RagdollTestNum;
 	(void)ConsoleLink;
 	FSubsystemCollectionBase::SetCreationOrder(GetCreationOrder());
+
+	// The login sets the game clock, the game start time and the automatic mail request, which the
+	// game instance keeps.
+	UServerMgr::GameClockSetter = [](const FDateTime& Time)
+	{
+		if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
+		{
+			Game->ServerTime_ = Time;
+		}
+	};
+	ALoginGameMode::MarkGameStartHook = []()
+	{
+		if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
+		{
+			Game->GameStartTime_ = Game->ServerTime_;
+		}
+	};
+	ALoginGameMode::StartAutoRequestHook = []()
+	{
+		if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
+		{
+			Game->Start_AutoRequest();
+		}
+	};
 }

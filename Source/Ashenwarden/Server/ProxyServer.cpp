@@ -126,6 +126,14 @@ void UProxyServer::RecvRespon(int32 ProtocolID, ENetErrorCode Code, int32 Errors
 		Call_MsgQueue(Code, Errors, Payload);
 		return;
 	}
+	// Codes with a meaning of their own for their handlers go there without a toast or a box,
+	// whatever the net-error table holds: 1005 (the idle sync wants a refresh) and 1010 (the login
+	// and the refresh read it like success).
+	if (IsHandledByAnswer(Errors))
+	{
+		Call_MsgQueue(Code, Errors, Payload);
+		return;
+	}
 	if (OpenErrorPopup(Errors))
 	{
 		Call_MsgQueue(Code, Errors, Payload);

@@ -75,6 +75,12 @@ public:
 	void RecvRespon(int32 ProtocolID, ENetErrorCode Code, int32 Errors, const TSharedPtr<FJsonObject>& Payload, const FHttpRequestPtr& Request);
 	// Delivers to the head's handler, removes the head and sends the next one.
 	void Call_MsgQueue(ENetErrorCode Code, int32 Errors, const TSharedPtr<FJsonObject>& Payload);
+	// Server codes that reach their handler silently before any table lookup, because the
+	// handler gives them their meaning: 1005 and 1010.
+	static bool IsHandledByAnswer(int32 Errors)
+	{
+		return Errors == EServerErrorCode::RefreshRequired || Errors == EServerErrorCode::LoginAlreadyDone;
+	}
 	// The toast of a server error code; true when the code has a text. The server manager's
 	// OpenErrorPopup shows it the same way.
 	static bool OpenErrorPopup(int32 Code);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Ashenwarden/Core/QVBattleSyncData.h"
+#include "Ashenwarden/Core/QVCommonRecords.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVSharedRecords.h"
 #include "Ashenwarden/Core/ManagerBase.h"
@@ -129,6 +130,75 @@ public:
 	TFunction<void(const TSharedPtr<FJsonObject>&)> MailListReader;
 
 	// ---- Login, refresh and account requests ----
+
+	// 1010: the login. Its body has no "PlayerID" and "SessionID", and it skips the usable-protocol
+	// check. The answer goes to resp_Login.
+	void send_Login();
+	// Result 0 or 1010: the whole record is read (RespAllPlayerData). Then, whatever the result,
+	// the event and the notices of the answer are kept, and in the login game mode the notice
+	// template box opens or the login mode is handed the result. Never calls its callback.
+	void resp_Login(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
+	// 5040: asks for the whole record again (the envelope only).
+	void send_RefreshPlayerInfo(const FServerResponseDelegate& Callback);
+	// Result 0 or 1010 with an answer: RespAllPlayerData. Never calls its callback.
+	void resp_RefreshPlayerInfo(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
+
+	// The whole record of a login or refresh answer: the session id and the player id go to the
+	// proxy, the server time to the game clock (the daily reset timer restarts), and, when the
+	// answer has "player_info", a fresh record read from it replaces the matching parts of the
+	// client's record; the reward objects inside it then go to the client player data.
+	void RespAllPlayerData(const TSharedPtr<FJsonObject>& Answer);
+
+	// What a whole-record answer holds, read without touching anything (RespAllPlayerData's first
+	// half; the offline server's writer is checked against it).
+	struct FWholeRecord
+	{
+		FString SessionID;
+		int64 PlayerID = 1;
+		FDateTime ServerTime;
+		bool bHasPlayerInfo = false;
+		// The fresh record (a new record's defaults where the answer says nothing).
+		FGameData Record;
+		int32 BanFlag = 0;
+		// The money of the record as "level" to "mission_pass" left it (the server manager's own
+		// record takes it).
+		FMoneyInfo ServerMoney;
+		// "player_info" itself (its reward objects are applied after the record is replaced).
+		TSharedPtr<FJsonObject> PlayerInfo;
+	};
+	static void ReadWholeRecord(const FJsonObject& Answer, FWholeRecord& Out);
+
+	// 1000: creates the account with a nickname (nothing is sent for an empty nickname).
+	void send_CreateAccount(const FString& NickName);
+	// Failure: the text of the returned code, and the login game mode back to its nickname step.
+	// Success: the login game mode logs in again, and the account save is written.
+	void resp_CreateAccount(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
+	// 1020: links the signed-in platform user's account; a refused link of a platform type is
+	// undone on the platform.
+	void send_Link_Account(ELoginType Type, const FServerResponseDelegate& Callback);
+	void resp_Link_Account(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback, ELoginType Type);
+	// 1030 for the signed-in user, unless a platform deletion is under way.
+	void send_Leave_Account(const FServerResponseDelegate& Callback);
+	void send_Leave_Account_Native(const FString& Token, ELoginType Type, const FServerResponseDelegate& Callback);
+	// Passes the answer on unchanged (also the answer of 1060).
+	void resp_Leave_Account(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
+	// 1060: the server-signed token of a platform account deletion (the envelope only).
+	void send_GetIOSJWT(const FServerResponseDelegate& Callback);
+
+	// The running events of the last login answer by id, the notice posts (newest first) and
+	// whether the battle level offers them, and the notice ticker text and its repeat count.
+	TMap<int32, FEventInfo> LoginEventInfos_;
+	TArray<FNoticePostInfo> NoticePostInfo_List_;
+	bool bWantNoticePost = false;
+	FString NoticeTickerMessage_;
+	int32 NoticeTickerInterval_ = 0;
+	// The chat ban flag of the last whole record.
+	int32 ChatBanFlag_ = 0;
+	// Sets the game clock; the game instance installs it (without it the clock is left alone).
+	static inline TFunction<void(const FDateTime&)> GameClockSetter;
+	// Applies the running event of a login answer where the client keeps it (the event converter's
+	// reader hooks in here); the answer's event is also kept in LoginEventInfos_.
+	TFunction<void(const FEventInfo&)> LoginEventReader;
 
 	// ---- Idle sync answer and dungeons ----
 

@@ -1,0 +1,146 @@
+#include "Engine/Platform/PlatformAuth.h"
+
+#include "Engine/Core/Guid.h"
+#include "Engine/Core/Logging.h"
+#include "Engine/Platform/SecureStore.h"
+#include "Engine/Runtime/Async.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogPlatformAuth, Log, All);
+
+FPlatformAuth& FPlatformAuth::Get()
+{
+	static FPlatformAuth Auth;
+	return Auth;
+}
+
+void FPlatformAuth::LoadIfNeeded()
+{
+	if (bLoaded)
+	{
+		return;
+	}
+	bLoaded = true;
+	FString Uid;
+	if (FPlatformSecureStore::Get(UserSecretName, Uid) && !Uid.IsEmpty())
+	{
+		AnonymousUser.Uid = Uid;
+		AnonymousUser.ProviderData = {FPlatformUserInfo{AnonymousProviderId}};
+		bSignedIn = !FPlatformSecureStore::Exists(SignedOutSecretName);
+	}
+}
+
+const FPlatformUser* FPlatformAuth::CurrentUser()
+{
+	LoadIfNeeded();
+	return bSignedIn && !AnonymousUser.Uid.IsEmpty() ? &AnonymousUser : nullptr;
+}
+
+FPlatformAuth::FScript FPlatformAuth::TakeScript()
+{
+	if (NextAnswers.Num() > 0)
+	{
+		FScript Next = NextAnswers[0];
+		NextAnswers.RemoveAt(0);
+		return Next;
+	}
+	return Script;
+}
+
+void FPlatformAuth::Post(int32 DelayFrames, TFunction<void()> Deliver)
+{
+	if (DelayFrames <= 0)
+	{
+		AsyncTask(ENamedThreads::GameThread, MoveTemp(Deliver));
+		return;
+	}
+	AsyncTask(ENamedThreads::GameThread, [DelayFrames, Deliver = MoveTemp(Deliver)]() mutable { Post(DelayFrames - 1, MoveTemp(Deliver)); });
+}
+
+void FPlatformAuth::SignInAnonymously(FSignInAnswer Answer)
+{
+	LoadIfNeeded();
+	Calls.Add(TEXT("SignInAnonymously"));
+	const FScript Outcome = TakeScript();
+	if (Outcome.Error == EFirebaseAuthError::None)
+	{
+		if (AnonymousUser.Uid.IsEmpty())
+		{
+			AnonymousUser.Uid = FGuid::NewGuid().ToString(EGuidFormats::Digits);
+			AnonymousUser.ProviderData = {FPlatformUserInfo{AnonymousProviderId}};
+			if (!FPlatformSecureStore::Set(UserSecretName, AnonymousUser.Uid))
+			{
+				UE_LOG(LogPlatformAuth, Warning, TEXT("The anonymous user could not be stored: the next run signs in a new one"));
+			}
+			UE_LOG(LogPlatformAuth, Log, TEXT("A new anonymous user was created"));
+		}
+		bSignedIn = true;
+		FPlatformSecureStore::Delete(SignedOutSecretName);
+	}
+	Post(Outcome.DelayFrames, [Error = Outcome.Error, Answer = MoveTemp(Answer)]()
+		{
+			if (Answer)
+			{
+				Answer(Error, Error == EFirebaseAuthError::None ? FPlatformAuth::Get().CurrentUser() : nullptr);
+			}
+		});
+}
+
+void FPlatformAuth::SignOut()
+{
+	LoadIfNeeded();
+	Calls.Add(TEXT("SignOut"));
+	if (bSignedIn)
+	{
+		bSignedIn = false;
+		FPlatformSecureStore::Set(SignedOutSecretName, TEXT("1"));
+	}
+}
+
+void FPlatformAuth::Unlink(const FString& ProviderId)
+{
+	LoadIfNeeded();
+	Calls.Add(TEXT("Unlink"));
+	if (!bSignedIn)
+	{
+		return;
+	}
+	AnonymousUser.ProviderData.RemoveAll([&ProviderId](const FPlatformUserInfo& Info) { return Info.ProviderId == ProviderId; });
+}
+
+void FPlatformAuth::GetToken(bool bForceRefresh, FTokenAnswer Answer)
+{
+	LoadIfNeeded();
+	Calls.Add(bForceRefresh ? TEXT("GetToken(force)") : TEXT("GetToken"));
+	const FScript Outcome = TakeScript();
+	EFirebaseAuthError Error = Outcome.Error;
+	FString Token;
+	if (Error == EFirebaseAuthError::None)
+	{
+		if (const FPlatformUser* User = CurrentUser())
+		{
+			Token = FString::Printf(TEXT("idtoken.%s.%lld"), *User->Uid, static_cast<long long>(++TokenSerial));
+		}
+		else
+		{
+			Error = EFirebaseAuthError::UserNotFound;
+		}
+	}
+	Post(Outcome.DelayFrames, [Error, Token, Answer = MoveTemp(Answer)]()
+		{
+			if (Answer)
+			{
+				Answer(Error, Token);
+			}
+		});
+}
+
+void FPlatformAuth::ResetForTests()
+{
+	bLoaded = false;
+	bSignedIn = false;
+	AnonymousUser = FPlatformUser();
+	TokenSerial = 0;
+	Script = FScript();
+	NextAnswers.Empty();
+	Calls.Empty();
+}

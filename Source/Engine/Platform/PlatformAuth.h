@@ -1,0 +1,101 @@
+// FPlatformAuth: the platform's authentication service, headless.
+//
+// It offers what the game's sign-in relies on: the current user (id and linked providers), an
+// anonymous sign-in that always reuses the one anonymous user of the device, sign-out, unlinking a
+// provider and the user's identity token. The anonymous user and whether it is signed in persist
+// across runs in the platform's secure store, so a second start finds the same user signed in.
+//
+// Every answer is delivered on the game thread through the task queue (never inside the call), and
+// tests can script the outcome of the next calls (an error code, a number of frames to wait). Every
+// call is recorded by name for assertions. Ids and tokens are never logged.
+//
+// Game thread only.
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+
+// The platform's authentication error codes (None is success).
+enum class EFirebaseAuthError : uint8
+{
+	None,
+	Unknown,
+	NetworkRequestFailed,
+	UserDisabled,
+	UserNotFound,
+	InvalidCredential,
+	ProviderAlreadyLinked,
+	NoSuchProvider,
+};
+
+// One sign-in method linked to a user.
+struct FPlatformUserInfo
+{
+	FString ProviderId;
+};
+
+// The signed-in user.
+struct FPlatformUser
+{
+	FString Uid;
+	TArray<FPlatformUserInfo> ProviderData;
+};
+
+class FPlatformAuth
+{
+public:
+	// The provider id of an anonymous (guest) user.
+	static constexpr const TCHAR* AnonymousProviderId = TEXT("firebase");
+	// The secure-store names of the persisted state.
+	static constexpr const TCHAR* UserSecretName = TEXT("PlatformAuthUser");
+	static constexpr const TCHAR* SignedOutSecretName = TEXT("PlatformAuthSignedOut");
+
+	using FSignInAnswer = TFunction<void(EFirebaseAuthError, const FPlatformUser*)>;
+	using FTokenAnswer = TFunction<void(EFirebaseAuthError, const FString&)>;
+
+	// What the next answers do (tests).
+	struct FScript
+	{
+		EFirebaseAuthError Error = EFirebaseAuthError::None;
+		// Frames the answer waits in the task queue before it is delivered.
+		int32 DelayFrames = 0;
+	};
+
+	static FPlatformAuth& Get();
+
+	// The signed-in user, or null. The persisted state is read on first use.
+	const FPlatformUser* CurrentUser();
+	// Signs in the device's anonymous user (creating it on first use) and answers with it. A
+	// scripted error signs nobody in and answers with a null user.
+	void SignInAnonymously(FSignInAnswer Answer);
+	// No current user afterwards; the anonymous user is kept for the next anonymous sign-in.
+	void SignOut();
+	// Removes a linked provider from the current user (no answer).
+	void Unlink(const FString& ProviderId);
+	// The current user's identity token; without a user the answer is an error and an empty token.
+	void GetToken(bool bForceRefresh, FTokenAnswer Answer);
+
+	// The outcome of every later answer (until changed) and of the next one only.
+	void SetScript(const FScript& InScript) { Script = InScript; }
+	void PushNextAnswer(const FScript& Next) { NextAnswers.Add(Next); }
+	// The calls made, by name ("CurrentUser" is not recorded).
+	const TArray<FString>& GetCalls() const { return Calls; }
+	// Forgets the state in memory, the script and the record; the persisted state is read again on
+	// next use (a new run of the program, for tests).
+	void ResetForTests();
+
+private:
+	FPlatformAuth() = default;
+	void LoadIfNeeded();
+	FScript TakeScript();
+	// Runs Deliver on the game thread after the scripted delay.
+	static void Post(int32 DelayFrames, TFunction<void()> Deliver);
+
+	bool bLoaded = false;
+	bool bSignedIn = false;
+	// The device's anonymous user (empty until first created).
+	FPlatformUser AnonymousUser;
+	int64 TokenSerial = 0;
+	FScript Script;
+	TArray<FScript> NextAnswers;
+	TArray<FString> Calls;
+};

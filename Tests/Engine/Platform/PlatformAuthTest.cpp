@@ -1,0 +1,120 @@
+// The headless platform sign-in: answers on the game thread through the task queue, the one
+// anonymous user that outlives the run, scripted failures, tokens, and the call record.
+#include <gtest/gtest.h>
+
+#include "Support/TempDir.h"
+#include "Engine/Config/Paths.h"
+#include "Engine/Platform/PlatformAuth.h"
+#include "Engine/Runtime/Async.h"
+
+namespace
+{
+	class PlatformAuthTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			Root = AwTest::MakeTempDir("aw_platformauth");
+			ASSERT_FALSE(Root.empty());
+			FPaths::SetProjectDir(FString(Root.string()));
+			FGameThreadTaskQueue::Get().Reset();
+			Auth().ResetForTests();
+		}
+		void TearDown() override
+		{
+			Auth().ResetForTests();
+			FGameThreadTaskQueue::Get().Reset();
+			FPaths::ResetRoots();
+			AwTest::RemoveTempDir(Root);
+		}
+
+		static FPlatformAuth& Auth() { return FPlatformAuth::Get(); }
+
+		// Signs in anonymously and runs the task queue until the answer came (at most Frames frames).
+		FString SignIn(EFirebaseAuthError* OutError = nullptr, int32 Frames = 5)
+		{
+			bool bAnswered = false;
+			FString Uid;
+			EFirebaseAuthError Error = EFirebaseAuthError::Unknown;
+			Auth().SignInAnonymously([&](EFirebaseAuthError InError, const FPlatformUser* User)
+				{
+					bAnswered = true;
+					Error = InError;
+					Uid = User ? User->Uid : FString();
+				});
+			EXPECT_FALSE(bAnswered) << "answered inside the call";
+			for (int32 i = 0; i < Frames && !bAnswered; ++i)
+			{
+				FGameThreadTaskQueue::Get().ProcessTasks();
+			}
+			EXPECT_TRUE(bAnswered);
+			if (OutError)
+			{
+				*OutError = Error;
+			}
+			return Uid;
+		}
+
+		std::filesystem::path Root;
+	};
+}
+
+TEST_F(PlatformAuthTest, TheAnonymousUserOutlivesTheRunAndASignOut)
+{
+	EXPECT_EQ(Auth().CurrentUser(), nullptr);
+	const FString Uid = SignIn();
+	ASSERT_FALSE(Uid.IsEmpty());
+	ASSERT_TRUE(Auth().CurrentUser());
+	EXPECT_EQ(Auth().CurrentUser()->ProviderData[0].ProviderId, FString(FPlatformAuth::AnonymousProviderId));
+
+	// A second start: the same user is signed in without asking.
+	Auth().ResetForTests();
+	ASSERT_TRUE(Auth().CurrentUser());
+	EXPECT_EQ(Auth().CurrentUser()->Uid, Uid);
+
+	// Signed out, also across a restart; the next anonymous sign-in is the same user again.
+	Auth().SignOut();
+	EXPECT_EQ(Auth().CurrentUser(), nullptr);
+	Auth().ResetForTests();
+	EXPECT_EQ(Auth().CurrentUser(), nullptr);
+	EXPECT_EQ(SignIn(), Uid);
+	EXPECT_EQ(Auth().GetCalls(), (TArray<FString>{TEXT("SignInAnonymously")}));
+}
+
+TEST_F(PlatformAuthTest, ScriptedOutcomesAndDelays)
+{
+	Auth().PushNextAnswer({EFirebaseAuthError::NetworkRequestFailed, 0});
+	EFirebaseAuthError Error = EFirebaseAuthError::None;
+	EXPECT_TRUE(SignIn(&Error).IsEmpty());
+	EXPECT_EQ(Error, EFirebaseAuthError::NetworkRequestFailed);
+	EXPECT_EQ(Auth().CurrentUser(), nullptr);
+
+	// A delay of three frames: not answered in the first three task phases.
+	Auth().SetScript({EFirebaseAuthError::None, 3});
+	bool bAnswered = false;
+	Auth().SignInAnonymously([&](EFirebaseAuthError, const FPlatformUser*) { bAnswered = true; });
+	for (int32 i = 0; i < 3; ++i)
+	{
+		FGameThreadTaskQueue::Get().ProcessTasks();
+		EXPECT_FALSE(bAnswered) << i;
+	}
+	FGameThreadTaskQueue::Get().ProcessTasks();
+	EXPECT_TRUE(bAnswered);
+}
+
+TEST_F(PlatformAuthTest, TokensNeedAUser)
+{
+	FString Token = TEXT("unset");
+	EFirebaseAuthError Error = EFirebaseAuthError::None;
+	Auth().GetToken(false, [&](EFirebaseAuthError InError, const FString& InToken) { Error = InError; Token = InToken; });
+	FGameThreadTaskQueue::Get().ProcessTasks();
+	EXPECT_EQ(Error, EFirebaseAuthError::UserNotFound);
+	EXPECT_TRUE(Token.IsEmpty());
+
+	SignIn();
+	Auth().GetToken(true, [&](EFirebaseAuthError InError, const FString& InToken) { Error = InError; Token = InToken; });
+	FGameThreadTaskQueue::Get().ProcessTasks();
+	EXPECT_EQ(Error, EFirebaseAuthError::None);
+	EXPECT_FALSE(Token.IsEmpty());
+	EXPECT_TRUE(Auth().GetCalls().Contains(TEXT("GetToken(force)")));
+}
