@@ -3,17 +3,20 @@
 #include "ServerTestFixture.h"
 #include "Support/LoopbackGameServer.h"
 
-#include "../PlayerData/PlayerDataTestFixture.h"
+#include "ShopRequestFixture.h"
 
 namespace
 {
 	class ShopLoopbackTest : public FServerTestBase
 	{
 	protected:
+		static void SetUpTestSuite() { AwShopTest::FSuiteTables::StartForSuite(); }
+		static void TearDownTestSuite() { AwShopTest::FSuiteTables::StopForSuite(); }
+
 		void SetUp() override
 		{
 			FServerTestBase::SetUp();
-			Tables = AwPlayerDataTest::SampleTables();
+			Tables = AwShopTest::FSuiteTables::Get();
 			ASSERT_TRUE(Tables);
 			UTableManager::_Instance = Tables;
 			Client = NewObject<UClientDataManager>();

@@ -70,16 +70,49 @@ namespace AwShopTest
 		FText FindNetErrorMessage(int32 Code) override { return FText::FromString(FString::Printf(TEXT("net error %d"), Code)); }
 	};
 
+	// The sample content's tables for one test suite: other suites of this program import and unload
+	// tables of their own, so the tables are loaded per suite and unloaded after it.
+	class FSuiteTables : public AwPlayerDataTest::FSampleTables
+	{
+	public:
+		void Stop() { TearDown(); }
+
+		static std::unique_ptr<FSuiteTables>& Current()
+		{
+			static std::unique_ptr<FSuiteTables> Tables;
+			return Tables;
+		}
+		static void StartForSuite()
+		{
+			Current() = std::make_unique<FSuiteTables>();
+			if (!Current()->Start())
+			{
+				Current().reset();
+			}
+		}
+		static void StopForSuite()
+		{
+			if (Current())
+			{
+				Current()->Stop();
+				Current().reset();
+			}
+			UTableManager::_Instance = nullptr;
+		}
+		static UTableManager* Get() { return Current() ? Current()->AwPlayerDataTest::FSampleTables::Get() : nullptr; }
+	};
+
 	class ShopRequestTest : public AwPlayerDataTest::PlayerDataTest
 	{
 	protected:
+		static void SetUpTestSuite() { FSuiteTables::StartForSuite(); }
+		static void TearDownTestSuite() { FSuiteTables::StopForSuite(); }
+
 		void SetUp() override
 		{
 			AwPlayerDataTest::PlayerDataTest::SetUp();
-			if (!UseSampleTables())
-			{
-				return;
-			}
+			UTableManager::_Instance = FSuiteTables::Get();
+			ASSERT_TRUE(UTableManager::_Instance.Get()) << "no sample content";
 			UseHoldingProxy();
 			UIScope.emplace(UI);
 			ServerScope.emplace(ServerServices);
@@ -91,6 +124,7 @@ namespace AwShopTest
 			UIScope.reset();
 			FServerNetSettings::Set(FServerNetSettings());
 			AwPlayerDataTest::PlayerDataTest::TearDown();
+			UTableManager::_Instance = nullptr;
 		}
 
 		static TSharedPtr<FJsonObject> Json(const FString& Text)
