@@ -61,6 +61,29 @@ public:
 
 	// ---- Rankings, shop and summons ----
 
+	// The reward collector: a new collection (bMergeSame: entries of one item are merged), the
+	// items added, and the common reward popup opened with the state (no days-away count).
+	virtual void Reward_ShowItems(ERewardPopup State, const TArray<FItemCount>& Items, bool bMergeSame) {}
+	// A new merging collection holding the items, shown by the screen that asked (no popup).
+	virtual void Reward_CollectItems(const TArray<FItemCount>& Items) {}
+	// A new merging collection of one item, shown at once.
+	virtual void Reward_ShowItemAtOnce(const FItemCount& Item) {}
+	// The combat-power change message after a summon.
+	virtual void Summon_OpenBattlePowerMessage() {}
+	// The summon run screen, when it is open, is told of a failed summon; false when it is not open.
+	virtual bool SummonEquip_RespSummonFail() { return false; }
+	// The summon run screen, when it is open, takes the summon's bonus money, bonus item and bonus
+	// summon counts and the results; false when it is not open.
+	virtual bool SummonEquip_RespSummon2(const TMap<int32, int64>& BonusMoney, const TArray<int32>& BonusItemCounts,
+		const TArray<int32>& BonusSummonCounts, const TMap<int32, int32>& Results) { return false; }
+	// The bag screen, when it is open, redraws.
+	virtual void Bag_UpdateData() {}
+	// The ranking reward popup of player versus player, when it is open, redraws.
+	virtual void RankingPVPReward_UpdateData() {}
+	// Opens the other player's popup (the record is the server manager's OtherPlayerInfo_); false
+	// when it could not be made (headless).
+	virtual bool OpenOtherPlayerInfo(const FString& ClassPath) { return false; }
+
 	// ---- Mail and events ----
 
 	// ---- Offline server ----

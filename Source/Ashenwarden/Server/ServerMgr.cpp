@@ -286,33 +286,6 @@ void UServerMgr::Check_DailyReset()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Mail list (4000)
-
-void UServerMgr::send_GetMailList()
-{
-	const FDateTime SendTime = GetServerServices().GetServerTime();
-	const FString CheckTime = LastUpdateTime_Mail.GetTicks() != 0 ? LastUpdateTime_Mail.ToString(TEXT("%Y.%m.%d-%H.%M.%S")) : FString();
-	SendRequest(EServerAction::GetMailList,
-		[&CheckTime](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("check_time"), CheckTime); },
-		FServerResponseHandler::CreateUObject(this, &UServerMgr::resp_GetMailList, SendTime),
-		FServerResponseDelegate());
-}
-
-void UServerMgr::resp_GetMailList(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback, FDateTime SendTime)
-{
-	if (Errors == 0 && Payload)
-	{
-		// The next list starts one minute before this request was sent.
-		LastUpdateTime_Mail = FDateTime(SendTime.GetTicks() - TicksPerMinute);
-		if (MailListReader)
-		{
-			MailListReader(Payload);
-		}
-	}
-	Callback.ExecuteIfBound(Errors, Payload);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Idle sync (2000)
 
 bool UServerMgr::send_IdleSync(const FServerResponseDelegate& Callback)

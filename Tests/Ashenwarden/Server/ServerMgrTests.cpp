@@ -88,30 +88,6 @@ TEST_F(ServerMgrTest, EnvelopeAfterLoginAndTheLoginItself)
 	EXPECT_TRUE(ServerMgr->SendRequest(EServerAction::Login, nullptr, RecordingHandler(Log), RecordingCallback(Log), false));
 }
 
-TEST_F(ServerMgrTest, MailListAsksFromOneMinuteBeforeTheLastRequest)
-{
-	ASSERT_TRUE(StartOnline(TEXT("http://127.0.0.1:9/Main.php")));
-	int32 ListsRead = 0;
-	ServerMgr->MailListReader = [&ListsRead](const TSharedPtr<FJsonObject>&) { ++ListsRead; };
-	ServerMgr->send_GetMailList();
-	Clock = FDateTime(2024, 3, 5, 7, 30, 0);
-	ASSERT_TRUE(Backend->Respond(Backend->GetPendingRequests()[0], 200, Answer(0, 2, TEXT("{\"mail_list\": []}"))));
-	Frame();
-	EXPECT_EQ(ListsRead, 1);
-	EXPECT_EQ(ServerMgr->LastUpdateTime_Mail, FDateTime(2024, 3, 5, 7, 7, 9));
-
-	ServerMgr->send_GetMailList();
-	TSharedPtr<FJsonObject> Object;
-	ASSERT_TRUE(FJsonSerializer::DeserializeObject(SentJson(1), Object));
-	EXPECT_EQ(Object->GetStringField(TEXT("check_time")).GetStd(), "2024.03.05-07.07.09");
-
-	// An error answer leaves the time as it was.
-	ASSERT_TRUE(Backend->Respond(Backend->GetPendingRequests()[0], 200, Answer(701, 3, TEXT("{}"))));
-	Frame();
-	EXPECT_EQ(ServerMgr->LastUpdateTime_Mail, FDateTime(2024, 3, 5, 7, 7, 9));
-	EXPECT_EQ(ListsRead, 1);
-}
-
 TEST_F(ServerMgrTest, WithoutAProxyNothingIsSent)
 {
 	EXPECT_FALSE(ServerMgr->Check_UsableProtocol(EServerAction::GetMailList));
