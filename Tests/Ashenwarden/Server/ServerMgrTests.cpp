@@ -185,6 +185,8 @@ TEST_F(ServerMgrTest, RankingListIsAskedAtMostOncePerMinutePerKind)
 TEST_F(ServerMgrTest, IdleSyncAnswerIsBroadcast)
 {
 	ASSERT_TRUE(StartOnline(TEXT("http://127.0.0.1:9/Main.php")));
+	Proxy()->UserID_ = 7;
+	Proxy()->SessionID_ = TEXT("sess-7");
 	int32 Broadcasts = 0;
 	ServerMgr->OnIdleSyncResponded.AddLambda([&Broadcasts]() { ++Broadcasts; });
 	ServerTest::FAnswerLog Log;
