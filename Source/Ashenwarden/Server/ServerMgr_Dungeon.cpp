@@ -86,6 +86,12 @@ namespace
 		}
 	}
 
+	// The stage-type index of the stage's battle kind, as the battle stage knows it.
+	int32 StageTypeIndex(int32 StageID)
+	{
+		return UQVConvertUtil::Convert_BattleKind_To_StageTypeIndex(GetBattleStageServices().GetBattleKind(StageID));
+	}
+
 	// Back to the story stage the player last played.
 	void ReturnToStory()
 	{
@@ -173,7 +179,7 @@ void UServerMgr::send_DungeonEnter(int32 StageID, int32 SkillEquipIndex, int32 S
 	const FServerResponseDelegate& Callback)
 {
 	const FString Setting = FString::Printf(TEXT("%d,%d,%d"), SkillEquipIndex, SkillAddAbilityIndex, AdvancementAddAbilityIndex);
-	const int32 Type = UQVConvertUtil::Convert_StageID_To_StageTypeIndex(StageID);
+	const int32 Type = StageTypeIndex(StageID);
 	SendRequest(EServerAction::DungeonEnter,
 		[&](FServerJsonWriter& Writer)
 		{
@@ -229,7 +235,7 @@ void UServerMgr::resp_ReqDungeonEnter(int32 Result, const TSharedPtr<FJsonObject
 
 void UServerMgr::send_DungeonSweep(int32 StageID, int32 Count, const FServerResponseDelegate& Callback)
 {
-	const int32 Type = UQVConvertUtil::Convert_StageID_To_StageTypeIndex(StageID);
+	const int32 Type = StageTypeIndex(StageID);
 	SendRequest(EServerAction::DungeonSweep,
 		[&](FServerJsonWriter& Writer)
 		{
@@ -317,7 +323,7 @@ void UServerMgr::resp_ReqDungeonSweep(int32 Result, const TSharedPtr<FJsonObject
 
 void UServerMgr::send_DungeonLeave(int32 StageID, int32 Victory, const FBigInteger& TotalDamage, const FServerResponseDelegate& Callback)
 {
-	const int32 Type = UQVConvertUtil::Convert_StageID_To_StageTypeIndex(StageID);
+	const int32 Type = StageTypeIndex(StageID);
 	const FString Damage = TotalDamage.ToStringAbs();
 	SendRequest(EServerAction::DungeonLeave,
 		[&](FServerJsonWriter& Writer)

@@ -127,6 +127,8 @@ TEST_F(ServerMgrTest, WithoutAProxyNothingIsSent)
 TEST_F(ServerMgrTest, DailyResetSendsOneIdleSyncPerBoundary)
 {
 	ASSERT_TRUE(StartOnline(TEXT("http://127.0.0.1:9/Main.php")));
+	Proxy()->UserID_ = 7;
+	Proxy()->SessionID_ = TEXT("sess-7");
 	Clock = FDateTime(2024, 3, 5, 7, 8, 9);
 	ServerMgr->MakeDailyResetTimer();
 	EXPECT_EQ(ServerMgr->DailyResetTime, FDateTime(2024, 3, 6));
