@@ -39,6 +39,7 @@ const FStageRow* UBattleStageManager::FindRow(int32 StageID)
 
 bool UBattleStageManager::SetStage(int32 StageID, bool bForce)
 {
+	Calls.Add({TEXT("SetStage"), StageID, bForce, EBattleKind::None});
 	if (!FindRow(StageID))
 	{
 		return false;
@@ -51,8 +52,30 @@ bool UBattleStageManager::SetStage(int32 StageID, bool bForce)
 	return true;
 }
 
+void UBattleStageManager::RefreshOfflineStage()
+{
+	Calls.Add({TEXT("RefreshOfflineStage"), 0, false, EBattleKind::None});
+	const FContentInfo* Content = ClientContentInfo();
+	OfflineStageID_ = Content ? FMath::Min(Content->LastPlayStageID, Content->OpenOfflineStageID) : 0;
+}
+
+bool UBattleStageManager::SetContentAutoNext(EBattleKind Kind)
+{
+	Calls.Add({TEXT("SetContentAutoNext"), CurrentStageID_, false, Kind});
+	return false;
+}
+
+void UBattleStageManager::KillAllMonsters()
+{
+	Calls.Add({TEXT("KillAllMonsters"), CurrentStageID_, false, EBattleKind::None});
+}
+
 int32 UBattleStageManager::GetOfflineStageID() const
 {
+	if (OfflineStageID_ != 0)
+	{
+		return OfflineStageID_;
+	}
 	const FContentInfo* Content = ClientContentInfo();
 	return Content ? FMath::Min(Content->LastPlayStageID, Content->OpenOfflineStageID) : 0;
 }

@@ -3,7 +3,9 @@
 // It keeps the current stage id and the current stage's kill counter, answers the rows of the
 // current and the offline-reward stage from the table manager (StageTable_FindOrAdd, so story
 // stages the tables lack are generated on demand) and serves the model through
-// IQVBattleStageServices while it is up. Levels, monsters and drop actors are not its business here.
+// IQVBattleStageServices while it is up. Levels, monsters and drop actors are not its business here:
+// the stage moves, content repeats and monster deaths the model asks for are recorded (Calls) so
+// that a run and its tests can see them.
 //
 // Game thread only.
 #pragma once
@@ -21,13 +23,31 @@ public:
 	void Initialize(FSubsystemCollectionBase& Collection) override;
 	void Deinitialize() override;
 
+	// One call the model made of the stage manager.
+	struct FCall
+	{
+		FString Name;
+		int32 StageID = 0;
+		bool bFlag = false;
+		EBattleKind Kind = EBattleKind::None;
+	};
+	// The stage moves and content calls asked for, in order.
+	TArray<FCall> Calls;
+
 	// Makes the stage current and starts its kill counter anew; false, changing nothing, for a stage
 	// id without a stage row. bForce is taken for the level decision, which is not made here.
-	bool SetStage(int32 StageID, bool bForce);
+	bool SetStage(int32 StageID, bool bForce) override;
+	// Stores the offline-reward stage: the lower of the record's LastPlayStageID and
+	// OpenOfflineStageID.
+	void RefreshOfflineStage() override;
+	// No content game mode runs here: the call is recorded and answered false.
+	bool SetContentAutoNext(EBattleKind Kind) override;
+	// No monsters live here: the call is recorded.
+	void KillAllMonsters() override;
 	// The current stage id; 0 while none is set.
 	int32 GetCurrentStageID() const { return CurrentStageID_; }
-	// The offline-reward stage id: the lower of the client record's LastPlayStageID and
-	// OpenOfflineStageID; 0 without a client record.
+	// The offline-reward stage id: the one RefreshOfflineStage stored, else the lower of the client
+	// record's LastPlayStageID and OpenOfflineStageID; 0 without a client record.
 	int32 GetOfflineStageID() const;
 	// The kills counted in the current stage.
 	int64 GetStageKillCount() const { return StageKillCount_; }
@@ -46,4 +66,5 @@ private:
 
 	int32 CurrentStageID_ = 0;
 	int64 StageKillCount_ = 0;
+	int32 OfflineStageID_ = 0;
 };

@@ -43,6 +43,17 @@ public:
 	virtual void LoginMode_SetState(uint8 State, bool bForce) {}
 
 	// ---- Stage moves and content results ----
+
+	// Makes the stage current and opens its content's level when the level must change (bForce is
+	// taken into that decision); false, changing nothing, for a stage id without a row.
+	virtual bool SetStage(int32 StageID, bool bForce) { return false; }
+	// Sets the offline-reward stage to the lower of the record's last played and open offline stage.
+	virtual void RefreshOfflineStage() {}
+	// When the running game mode is the content mode of Kind (OccupationWar: any battle mode), its
+	// battle state becomes AutoNext, which starts the next run; false when no such mode runs.
+	virtual bool SetContentAutoNext(EBattleKind Kind) { return false; }
+	// Every living monster of the stage goes into the death state.
+	virtual void KillAllMonsters() {}
 };
 
 inline IQVBattleStageServices& GetBattleStageServices() { return TQVServices<IQVBattleStageServices>::Get(); }

@@ -102,8 +102,6 @@ void FBattleSyncData::Reset()
 	Awaken_AddLevelUp = 0;
 	EquipWeaponItemID = 0;
 	EquipAccessoryItemID = 0;
-	EquipBeltItemID = 0;
-	EquipGloveItemID = 0;
 	EquipClassGrade = 0;
 	EquipCostumeBodyID = 0;
 	EquipPetID = Unchanged;
@@ -123,7 +121,7 @@ void FBattleSyncData::Reset()
 	LimitedTimeProduct_Change = false;
 	Achievements_TakeAll = false;
 	RatingComplete = 0;
-	// PvpSkillSlot keeps its value.
+	// EquipBeltItemID, EquipGloveItemID and PvpSkillSlot keep their values.
 }
 
 void FBattleSyncData::AddKillMonster(int64 MonsterID)
@@ -705,6 +703,8 @@ void FIdleSyncBatches::KeepSent()
 	Live = 1 - Live;
 	FBattleSyncData& Next = Slots[Live];
 	Next.PvpSkillSlot = Sent.PvpSkillSlot;
+	Next.EquipBeltItemID = Sent.EquipBeltItemID;
+	Next.EquipGloveItemID = Sent.EquipGloveItemID;
 	Next.PlayerStatus.CombatPower = Sent.PlayerStatus.CombatPower;
 	bHasKept = true;
 }

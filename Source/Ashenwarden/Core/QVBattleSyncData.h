@@ -264,8 +264,9 @@ struct FBattleSyncData
 	FBattleSyncData();
 
 	// Back to the "unchanged" markers: every counter 0, every map and list empty (keeping their
-	// memory), the -1 markers -1, the money reset. PvpSkillSlot and the snapshot's CombatPower keep
-	// their values.
+	// memory), the -1 markers -1, the money reset. EquipBeltItemID, EquipGloveItemID, PvpSkillSlot
+	// and the snapshot's CombatPower keep their values, so the worn belt and glove and the
+	// player-versus-player skill set go with every later idle sync.
 	void Reset();
 
 	void AddKillMonster(int64 MonsterID);
@@ -356,7 +357,8 @@ struct FIdleSyncBatches
 	// gathering batch; nothing without a kept batch.
 	void FoldKeptBack();
 	// The gathering batch has been written into a request: it becomes the kept batch and a new
-	// batch starts (PvpSkillSlot and the snapshot's combat power carry over, as a reset keeps them).
+	// batch starts (the belt, the glove, PvpSkillSlot and the snapshot's combat power carry over, as
+	// a reset keeps them).
 	// An earlier kept batch is folded back first.
 	void KeepSent();
 	// The server applied the kept batch (or replaces the whole record): it is emptied.

@@ -342,6 +342,9 @@ struct FOpponentPlayer
 	TArray<int32> SoulIDs;
 	FBigInteger HP;
 	int64 MP = 0;
+	// Not reflected.
+	double HP_Regen = 0.0;
+	double MP_Regen = 0.0;
 	FBigInteger AttackPower;
 	FBigInteger MagicPower;
 	float AttackSpeed = 0.0f;

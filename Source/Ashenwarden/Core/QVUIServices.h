@@ -13,6 +13,8 @@
 AW_ENUM(EMessageBoxType, uint8, NoButton, ConfirmButton, OkCancelButton, NetReConnectRestartButton, GameQuitButton)
 
 struct FItemCount;
+struct FAssignmentRewardInfo;
+class FJsonObject;
 
 // What a reward popup is handed once it is made; the popup widgets implement the calls of their kind.
 class IQVRewardPopup
@@ -58,6 +60,23 @@ public:
 	virtual bool OpenConfirmMessageBox(const FText& Text, const FSimpleDelegate& OkAction) { return false; }
 
 	// ---- Idle sync and dungeons ----
+
+	// The scrolling notice, repeated Interval times.
+	virtual void OpenNoticeMessage(const FText& Message, int32 Interval) {}
+	// The assignment screen, when it is open, takes the claimed rewards; false when it is not open.
+	virtual bool Assignment_RespReward(const TArray<FAssignmentRewardInfo>& Rewards) { return false; }
+	// The item detail popup, when it is open, spends the used items and shows what they gave; false
+	// when it is not open.
+	virtual bool ExpendableDetail_RespUseItem(const TSharedPtr<FJsonObject>& ItemUse) { return false; }
+	// The picture book, when it is open, plays its registration effect; false when it is not open.
+	virtual bool Picture_FxBootyReg() { return false; }
+	// Every quest-guide panel of the world redraws after a guide-quest answer.
+	virtual void QuestGuide_ResSetState() {}
+	// Every crafting list redraws; every rune view redraws and reselects the equipped rune.
+	virtual void Making_UpdateData() {}
+	virtual void Rune_UpdateAndCheckSelected() {}
+	// The combat-power change message.
+	virtual void OpenBattlePowerMessage() {}
 
 	// ---- Rankings, shop and summons ----
 

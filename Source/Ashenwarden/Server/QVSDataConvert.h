@@ -28,6 +28,8 @@
 #include "Engine/Object/Object.h"
 
 class FJsonObject;
+class FJsonWriterBase;
+struct FBattleSyncData;
 
 class UQVSDataConvert : public UObject
 {
@@ -89,6 +91,12 @@ public:
 	static FMailInfo MailInfoFromJson(const TSharedPtr<FJsonObject>& Json);
 	static FNoticeInfo NoticeInfoFromJson(const TSharedPtr<FJsonObject>& Json);
 	static FEventInfo EventInfoFromJson(const TSharedPtr<FJsonObject>& Json);
+
+	// The idle sync's members from a batch of local changes, written into the open object of the
+	// writer in their fixed order; members whose "unchanged" condition holds are left out. Reads the
+	// client's active buffs and bonus figures through the player-data manager when there is one.
+	// Writes nothing else and changes nothing.
+	static void BattleSyncDataToJson(FJsonWriterBase& Writer, const FBattleSyncData& Batch);
 
 	// The shared text rules, for the other readers of server texts.
 	// C-library integer reading at the width of T; an overflow saturates and warns.

@@ -286,66 +286,6 @@ void UServerMgr::Check_DailyReset()
 }
 
 // ---------------------------------------------------------------------------------------------
-// Idle sync (2000)
-
-bool UServerMgr::send_IdleSync(const FServerResponseDelegate& Callback)
-{
-	if (!ServerProxy_.Get() || !CanSendIdleSync())
-	{
-		return false;
-	}
-	UClientDataManager* Client = UClientDataManager::_Instance.Get();
-	FIdleSyncBatches* Batches = Client ? &Client->GetIdleSyncBatches() : nullptr;
-	if (Batches && Batches->HasKept())
-	{
-		// The request that carried it ended without an answer (a restart, or a quit before it):
-		// it goes again, with what was gathered since.
-		UE_LOG(LogAshenwarden, Log, TEXT("Idle sync: the unanswered batch of the last one goes again (%d kill kinds)"),
-			Batches->Kept()->KillMonsterInfo.Num());
-		Batches->FoldKeptBack();
-	}
-	static const FBattleSyncData NoBatch;
-	const FBattleSyncData& Batch = Batches ? Batches->Batch() : NoBatch;
-	const bool bSent = SendRequest(EServerAction::IdleSync,
-		[this, &Batch](FServerJsonWriter& Writer)
-		{
-			if (IdleSyncWriter)
-			{
-				IdleSyncWriter(Writer, Batch);
-			}
-		},
-		FServerResponseHandler::CreateUObject(this, &UServerMgr::resp_IdleSync), Callback);
-	// A request the proxy queued but could not start still goes out (or is resent) later: keep what
-	// it carries in either case.
-	if (Batches && (bSent || !CanSendIdleSync()))
-	{
-		UE_LOG(LogAshenwarden, Log, TEXT("Idle sync sent: %lld s, %d kill kinds; the batch is kept until the answer"),
-			static_cast<long long>(Batch.StepSeconds), Batch.KillMonsterInfo.Num());
-		Batches->KeepSent();
-	}
-	return bSent;
-}
-
-void UServerMgr::resp_IdleSync(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback)
-{
-	UClientDataManager* Client = UClientDataManager::_Instance.Get();
-	if (FIdleSyncBatches* Batches = Client ? &Client->GetIdleSyncBatches() : nullptr; Batches && Batches->HasKept())
-	{
-		if (Errors == EServerErrorCode::Success || Errors == EServerErrorCode::RefreshRequired)
-		{
-			Batches->DropKept();
-		}
-		else
-		{
-			UE_LOG(LogAshenwarden, Warning, TEXT("Idle sync answered with error %d: its batch is folded back for the next one"), Errors);
-			Batches->FoldKeptBack();
-		}
-	}
-	Callback.ExecuteIfBound(Errors, Payload);
-	OnIdleSyncResponded.Broadcast();
-}
-
-// ---------------------------------------------------------------------------------------------
 
 void UServerDataMgr::Initialize(FSubsystemCollectionBase& Collection)
 {

@@ -109,21 +109,6 @@ public:
 
 	// ---- Actions -------------------------------------------------------------------------------
 
-	// 2000: the idle sync; its members are the client's batch of local changes. A batch an earlier
-	// idle sync carried and the server never applied (its request ended without an answer) is
-	// folded in first; once queued, the batch written is kept until the answer and a new batch
-	// starts. Refused (false, nothing changed) while an idle sync is queued or without a proxy.
-	// Without a client data manager an empty batch is written.
-	bool send_IdleSync(const FServerResponseDelegate& Callback = FServerResponseDelegate());
-	// Result 0: the kept batch is dropped, the server has it. 1005: dropped too, the refresh that
-	// follows replaces the record. Any other delivered result: the kept batch is folded back under
-	// the changes made since, for the next idle sync. Then the callback, then OnIdleSyncResponded.
-	// The record updates of the answer are not applied here yet.
-	void resp_IdleSync(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
-	bool CanSendIdleSync() const { return Check_UsableProtocol(EServerAction::IdleSync); }
-
-	// Writes the idle sync's own members from the batch (the batch writer hooks in here).
-	TFunction<void(FServerJsonWriter&, const FBattleSyncData&)> IdleSyncWriter;
 
 	// ---- Login, refresh and account requests ----
 
@@ -197,6 +182,55 @@ public:
 	TFunction<void(const FEventInfo&)> LoginEventReader;
 
 	// ---- Idle sync answer and dungeons ----
+
+	// 2000: whether an idle sync may be queued now (a proxy, and no idle sync queued).
+	bool CanSendIdleSync() const { return Check_UsableProtocol(EServerAction::IdleSync); }
+	// 2000: the idle sync, carrying the client's batch of local changes. Refused (false, nothing
+	// sent, nothing changed, the callback never called) without a proxy, before login (no session
+	// id or player id 0) or while an idle sync is queued. A batch an earlier idle sync carried and
+	// the server never answered is folded in first; once queued, the batch written is kept until an
+	// answer with result 0 and a new batch starts. A transport failure resends the same message.
+	bool send_IdleSync(const FServerResponseDelegate& Callback = FServerResponseDelegate());
+	// The answer: the notice and the running event whatever the result; result 0 drops the kept
+	// batch and applies the rewards and confirmations; 1005 drops it and asks for the whole record;
+	// any other result folds it back under the changes made since. Then the callback (when bound),
+	// then OnIdleSyncResponded.
+	void resp_IdleSync(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
+	// Writes the idle sync's members in place of the batch writer (tests that look at other things).
+	TFunction<void(FServerJsonWriter&, const FBattleSyncData&)> IdleSyncWriter;
+	// The size of the last idle-sync request queued: its text in bytes and its members.
+	int32 LastIdleSyncBytes = 0;
+	int32 LastIdleSyncKeys = 0;
+	// The rewards and confirmations of an idle-sync answer with result 0, key by key.
+	void OnIdleSyncApply(const FJsonObject& Answer);
+	// 1005: asks for the whole player record again (the refresh request binds here).
+	TFunction<void()> IdleSyncRefreshRequest;
+	// The running event of an idle-sync answer, for the client's event store (the event code binds
+	// here); called with the empty record when the answer has none.
+	TFunction<void(const FEventInfo&)> IdleSyncEventInfo;
+
+	// 2700: enters a content stage with the content setting's three groups.
+	void send_DungeonEnter(int32 StageID, int32 SkillEquipIndex, int32 SkillAddAbilityIndex, int32 AdvancementAddAbilityIndex,
+		const FServerResponseDelegate& Callback);
+	// Sets the stage, applies "left_money" and stores the opponent of a player-versus-player or
+	// advancement stage. The callback is always called; -1 when the answer cannot be applied (no
+	// advancement step or stage row for the opponent).
+	void resp_ReqDungeonEnter(int32 Result, const TSharedPtr<FJsonObject>& Answer, FServerResponseDelegate Callback);
+	// 2720: sweeps a dungeon Count times.
+	void send_DungeonSweep(int32 StageID, int32 Count, const FServerResponseDelegate& Callback);
+	// Counts the assignments, grants the rewards into a content result and applies "left_money".
+	// The callback is always called; -1 for a stage without a row or a kind that cannot be swept.
+	void resp_ReqDungeonSweep(int32 Result, const TSharedPtr<FJsonObject>& Answer, FServerResponseDelegate Callback, int32 Count);
+	// 2710: reports the end of a content battle.
+	void send_DungeonLeave(int32 StageID, int32 Victory, const FBigInteger& TotalDamage, const FServerResponseDelegate& Callback);
+	// The content's bookkeeping, the rewards, the result popup and its follow-up; then the callback.
+	void resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& Answer, FServerResponseDelegate Callback);
+	// Fills the opponent from the answer's "opponent_player" object; fields the text does not reach
+	// keep their values; nothing without the object.
+	static void GetOpponentPlayer(FOpponentPlayer& Player, const TSharedPtr<FJsonObject>& Answer);
+	// The opponent of the advancement step after Level, from the advancement and stage tables;
+	// false when the step or its stage row is missing.
+	static bool BuildAdvancementOpponent(int32 Level, FOpponentPlayer& OutPlayer);
 
 	// ---- Rankings and other players ----
 

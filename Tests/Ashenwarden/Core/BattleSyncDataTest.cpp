@@ -627,11 +627,16 @@ namespace
 
 		Batch.Reset();
 		ExpectMarkers(Batch);
-		// Nothing else survives, except the pvp skill slot and the last combat power.
+		// Nothing else survives, except the worn belt and glove, the pvp skill slot and the last
+		// combat power.
 		EXPECT_EQ(Batch.PvpSkillSlot, 3);
+		EXPECT_EQ(Batch.EquipBeltItemID, 13002);
+		EXPECT_EQ(Batch.EquipGloveItemID, 12002);
 		EXPECT_EQ(Batch.PlayerStatus.CombatPower, FBigInteger(777));
 		FBattleSyncData Expected;
 		Expected.PvpSkillSlot = 3;
+		Expected.EquipBeltItemID = 13002;
+		Expected.EquipGloveItemID = 12002;
 		Expected.PlayerStatus.CombatPower = FBigInteger(777);
 		EXPECT_EQ(Batch, Expected);
 		// Lists keep their memory for the next round.

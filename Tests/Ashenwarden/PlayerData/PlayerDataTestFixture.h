@@ -179,6 +179,9 @@ namespace AwPlayerDataTest
 			Key.Key = TEXT("12345678901234567890123456789012");
 			Key.IV = TEXT("1234567890123456");
 			Proxy->SetCipher(Key);
+			// A logged-in session: the idle sync goes out only after login.
+			Proxy->UserID_ = 1;
+			Proxy->SessionID_ = TEXT("test-session");
 			return Proxy;
 		}
 		UQVHoldingProxy* Proxy = nullptr;

@@ -103,6 +103,8 @@ TEST_F(ServerMgrTest, WithoutAProxyNothingIsSent)
 TEST_F(ServerMgrTest, DailyResetSendsOneIdleSyncPerBoundary)
 {
 	ASSERT_TRUE(StartOnline(TEXT("http://127.0.0.1:9/Main.php")));
+	Proxy()->UserID_ = 7;
+	Proxy()->SessionID_ = TEXT("sess-7");
 	Clock = FDateTime(2024, 3, 5, 7, 8, 9);
 	ServerMgr->MakeDailyResetTimer();
 	EXPECT_EQ(ServerMgr->DailyResetTime, FDateTime(2024, 3, 6));
@@ -161,6 +163,8 @@ TEST_F(ServerMgrTest, RankingListIsAskedAtMostOncePerMinutePerKind)
 TEST_F(ServerMgrTest, IdleSyncAnswerIsBroadcast)
 {
 	ASSERT_TRUE(StartOnline(TEXT("http://127.0.0.1:9/Main.php")));
+	Proxy()->UserID_ = 7;
+	Proxy()->SessionID_ = TEXT("sess-7");
 	int32 Broadcasts = 0;
 	ServerMgr->OnIdleSyncResponded.AddLambda([&Broadcasts]() { ++Broadcasts; });
 	ServerTest::FAnswerLog Log;

@@ -1,0 +1,367 @@
+// The idle sync (2000): the client's batch of local changes goes to the server, and the answer
+// brings what the server decided meanwhile and confirms the claims the batch carried.
+#include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Core/QVActionRewardServices.h"
+#include "Ashenwarden/Core/QVUIServices.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/ProxyServer.h"
+#include "Ashenwarden/Server/QVSDataConvert.h"
+#include "Ashenwarden/Server/ServerMgr.h"
+#include "Engine/Json/JsonObject.h"
+#include "Engine/Json/JsonSerializer.h"
+
+namespace
+{
+	// The string member of an object, or "" when it is absent or not a string.
+	FString StringField(const FJsonObject& Object, const TCHAR* Key)
+	{
+		FString Text;
+		Object.TryGetStringField(Key, Text);
+		return Text;
+	}
+
+	// The number member truncated toward zero to int32 (saturating); Fallback when absent.
+	int32 Int32Field(const FJsonObject& Object, const TCHAR* Key, int32 Fallback = 0)
+	{
+		double Number = 0.0;
+		if (!Object.TryGetNumberField(Key, Number))
+		{
+			return Fallback;
+		}
+		return FMath::TruncToInt(Number);
+	}
+
+	// Calls Visit on each entry of a list text whose number of parts is exactly Parts.
+	template <typename FVisit>
+	void ForEachEntry(const FString& Text, int32 Parts, FVisit&& Visit)
+	{
+		for (const FString& Entry : UQVSDataConvert::GetStringArrayByString(Text, TEXT(",")))
+		{
+			const TArray<FString> Fields = UQVSDataConvert::GetStringArrayByString(Entry, TEXT(":"));
+			if (Fields.Num() == Parts)
+			{
+				Visit(Fields);
+			}
+		}
+	}
+
+	int32 ReadInt32(const FString& Text) { return UQVSDataConvert::ReadInt32(Text.GetStd()); }
+	int64 ReadInt64(const FString& Text) { return UQVSDataConvert::ReadInt64(Text.GetStd()); }
+
+	// The members of a request text.
+	int32 CountMembers(const FString& Text)
+	{
+		TSharedPtr<FJsonObject> Object;
+		return FJsonSerializer::DeserializeObject(Text, Object) && Object ? Object->Values.Num() : 0;
+	}
+}
+
+// ---------------------------------------------------------------------------------------------
+// Request
+
+bool UServerMgr::send_IdleSync(const FServerResponseDelegate& Callback)
+{
+	UProxyServer* Proxy = GetServerProxy();
+	// Before login there is no session to report to.
+	if (!Proxy || Proxy->SessionID_.IsEmpty() || Proxy->UserID_ == 0 || !CanSendIdleSync())
+	{
+		return false;
+	}
+	UClientDataManager* Client = UClientDataManager::_Instance.Get();
+	FIdleSyncBatches* Batches = Client ? &Client->GetIdleSyncBatches() : nullptr;
+	if (Batches && Batches->HasKept())
+	{
+		// The request that carried it ended without an answer (a restart, or a quit before it): it
+		// goes again, with what was gathered since.
+		UE_LOG(LogAshenwarden, Log, TEXT("Idle sync: the unanswered batch of the last one goes again"));
+		Batches->FoldKeptBack();
+	}
+	static const FBattleSyncData NoBatch;
+	const FBattleSyncData& Batch = Batches ? Batches->Batch() : NoBatch;
+	const FString Text = BuildRequestText(EServerAction::IdleSync,
+		[this, &Batch](FServerJsonWriter& Writer)
+		{
+			if (IdleSyncWriter)
+			{
+				IdleSyncWriter(Writer, Batch);
+			}
+			else
+			{
+				UQVSDataConvert::BattleSyncDataToJson(Writer, Batch);
+			}
+		});
+	const bool bQueued = Proxy->ExecuteRequest(EServerAction::IdleSync, Text,
+		FServerResponseHandler::CreateUObject(this, &UServerMgr::resp_IdleSync), Callback);
+	// A request the proxy queued but could not start still goes out (or is resent) later, as the
+	// same message: what it carries is kept in either case, until an answer with result 0.
+	if (Batches && (bQueued || !CanSendIdleSync()))
+	{
+		Batches->KeepSent();
+	}
+	if (bQueued || !CanSendIdleSync())
+	{
+		LastIdleSyncBytes = Text.Len();
+		LastIdleSyncKeys = CountMembers(Text);
+		UE_LOG(LogAshenwarden, Log, TEXT("Idle sync sent: %d bytes, %d members; the batch is kept until the answer"),
+			LastIdleSyncBytes, LastIdleSyncKeys);
+	}
+	return bQueued;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Answer
+
+void UServerMgr::resp_IdleSync(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback)
+{
+	// The kept batch: the server has it (0) or replaces the whole record (1005); any other answer
+	// folds it back under what was gathered since, for the next idle sync.
+	UClientDataManager* Client = UClientDataManager::_Instance.Get();
+	if (FIdleSyncBatches* Batches = Client ? &Client->GetIdleSyncBatches() : nullptr; Batches && Batches->HasKept())
+	{
+		if (Errors == EServerErrorCode::Success || Errors == EServerErrorCode::RefreshRequired)
+		{
+			Batches->DropKept();
+		}
+		else
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Idle sync answered with error %d: its batch is folded back for the next one"), Errors);
+			Batches->FoldKeptBack();
+		}
+	}
+
+	IQVUIServices& UI = GetUIServices();
+	if (Payload)
+	{
+		// The notice and the running event, whatever the result.
+		TSharedPtr<FJsonObject> Notice;
+		if (Payload->TryGetObjectField(TEXT("notice_info"), Notice) && Notice)
+		{
+			const FNoticeInfo Info = UQVSDataConvert::NoticeInfoFromJson(Notice);
+			UI.OpenNoticeMessage(FText::FromString(Info.NoticeMessage), Info.NoticeInterval);
+		}
+		TSharedPtr<FJsonObject> Event;
+		Payload->TryGetObjectField(TEXT("event_info"), Event);
+		const FEventInfo EventInfo = UQVSDataConvert::EventInfoFromJson(Event ? Event : MakeShared<FJsonObject>());
+		if (IdleSyncEventInfo)
+		{
+			IdleSyncEventInfo(EventInfo);
+		}
+	}
+
+	if (Errors == EServerErrorCode::RefreshRequired)
+	{
+		if (IdleSyncRefreshRequest)
+		{
+			IdleSyncRefreshRequest();
+		}
+	}
+	else if (Errors == EServerErrorCode::Success && Payload)
+	{
+		OnIdleSyncApply(*Payload);
+	}
+
+	Callback.ExecuteIfBound(Errors, Payload);
+	OnIdleSyncResponded.Broadcast();
+}
+
+void UServerMgr::OnIdleSyncApply(const FJsonObject& Answer)
+{
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	FGameData* Record = UClientDataManager::GetGameData();
+	if (!PlayerData || !Record)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Idle sync answer: no client player data to apply it to"));
+		return;
+	}
+	IQVUIServices& UI = GetUIServices();
+	IQVActionReward* Reward = FindActionReward();
+	const TSharedPtr<FJsonObject>* Object = nullptr;
+	auto Find = [&Answer, &Object](const TCHAR* Key) { return Answer.TryGetObjectField(Key, Object) && Object && *Object; };
+
+	// What the server paid out meanwhile.
+	if (Find(TEXT("offline_reward")))
+	{
+		PlayerData->resp_OfflineReward(0, *Object, true);
+	}
+	if (Find(TEXT("daily_reward")))
+	{
+		PlayerData->resp_DailyReward(0, *Object, true);
+	}
+	if (Find(TEXT("new_member")))
+	{
+		PlayerData->resp_NewMember(0, *Object);
+	}
+	static const std::pair<const TCHAR*, ERewardPopup> Monthly[] = {{TEXT("monthly_dungeon"), ERewardPopup::Monthly_Dungeon},
+		{TEXT("monthly_sapphire"), ERewardPopup::Monthly_Sapphire}, {TEXT("monthly_remove_ad"), ERewardPopup::Monthly_RemoveAd},
+		{TEXT("monthly_buff"), ERewardPopup::Monthly_Buff}, {TEXT("free7_sapphire"), ERewardPopup::Free7_Sapphire},
+		{TEXT("free7_dungeon"), ERewardPopup::Free7_Dungeon}, {TEXT("free7_buff"), ERewardPopup::Free7_Buff}};
+	for (const auto& [Key, Popup] : Monthly)
+	{
+		if (Find(Key))
+		{
+			PlayerData->resp_MonthlyReward(0, *Object, Popup);
+		}
+	}
+
+	// The claims the batch carried.
+	if (Find(TEXT("assignments")))
+	{
+		if (Reward)
+		{
+			Reward->Reset(ERewardActionType::All);
+		}
+		const FString Text = StringField(**Object, TEXT("rewards"));
+		TArray<FAssignmentRewardInfo> Rewards;
+		ForEachEntry(Text, 6,
+			[&](const TArray<FString>& Parts)
+			{
+				FAssignmentRewardInfo Info;
+				const int32 Kind = ReadInt32(Parts[0]);
+				Info.Kind = Kind >= 0 && Kind <= 255 ? static_cast<EAssignmentKind>(Kind) : EAssignmentKind::None;
+				Info.Count = ReadInt32(Parts[1]);
+				Info.Item = FItemCount(ReadInt32(Parts[2]), QVUnitCount(int64(ReadInt32(Parts[3]))));
+				Info.AddItem = FItemCount(ReadInt32(Parts[4]), QVUnitCount(int64(ReadInt32(Parts[5]))));
+				Rewards.Add(Info);
+				for (const FItemCount& Item : {Info.Item, Info.AddItem})
+				{
+					if (Item.ItemID >= 1 && Item.Count > QVUnitCount(int64(0)))
+					{
+						PlayerData->Item_AddCount(Item.ItemID, Item.Count, TEXT("assignments_reward"));
+						if (Reward)
+						{
+							Reward->AddItem(Item.ItemID, Item.Count);
+						}
+					}
+				}
+				PlayerData->Assignment_SetCount(Info.Kind, Info.Count, true);
+			});
+		// The progress counts every entry the list held, well-formed or not.
+		PlayerData->GuideQuest_AddComplete(EGuideQuestKind::Assignment_Finish,
+			UQVSDataConvert::GetStringArrayByString(Text, TEXT(",")).Num(), 0);
+		if (Reward)
+		{
+			Reward->Result_Popup(ERewardPopup::RewardAcquisition, -1);
+		}
+		UI.Assignment_RespReward(Rewards);
+	}
+	if (Find(TEXT("guide_quest")))
+	{
+		const FJsonObject& Quest = **Object;
+		Record->GuideQuest_.ID = Int32Field(Quest, TEXT("new_id"), Record->GuideQuest_.ID);
+		PlayerData->GuideQuest_New(Int32Field(Quest, TEXT("loop_count")));
+		if (Reward)
+		{
+			Reward->Reset(ERewardActionType::All);
+		}
+		ForEachEntry(StringField(Quest, TEXT("rewards")), 2,
+			[&](const TArray<FString>& Parts)
+			{
+				const int32 ItemID = ReadInt32(Parts[0]);
+				const QVUnitCount Count(int64(ReadInt32(Parts[1])));
+				PlayerData->Item_AddCount(ItemID, Count, TEXT("guide_quest"));
+				if (Reward)
+				{
+					Reward->AddItem(ItemID, Count);
+				}
+			});
+		if (Reward)
+		{
+			Reward->Result_Popup(ERewardPopup::RewardAcquisition, -1);
+		}
+		PlayerData->GuideQuest_SetServerState(EServerState::ResultSuccess);
+		UI.QuestGuide_ResSetState();
+	}
+	if (Find(TEXT("mission_pass")))
+	{
+		if (Reward)
+		{
+			Reward->Reset(ERewardActionType::All);
+		}
+		ForEachEntry(StringField(**Object, TEXT("rewards")), 2,
+			[&](const TArray<FString>& Parts)
+			{
+				// The id travels as a 64-bit number; its low 32 bits are the item.
+				const int32 ItemID = static_cast<int32>(static_cast<uint32>(static_cast<uint64>(ReadInt64(Parts[0]))));
+				const QVUnitCount Count(ReadInt64(Parts[1]));
+				PlayerData->Item_AddCount(ItemID, Count, TEXT("mission_pass"));
+				if (Reward)
+				{
+					Reward->AddItem(ItemID, Count);
+				}
+			});
+		if (Reward)
+		{
+			Reward->Result_Popup(ERewardPopup::RewardAcquisition, -1);
+		}
+	}
+	if (Find(TEXT("craft")))
+	{
+		const FJsonObject& Craft = **Object;
+		ForEachEntry(StringField(Craft, TEXT("craft_items")), 2, [&](const TArray<FString>& Parts)
+			{ PlayerData->Item_AddCount(ReadInt32(Parts[0]), QVUnitCount(int64(ReadInt32(Parts[1]))), TEXT("craft_item")); });
+		ForEachEntry(StringField(Craft, TEXT("need_items")), 2, [&](const TArray<FString>& Parts)
+			{ PlayerData->Item_SubCount(ReadInt32(Parts[0]), QVUnitCount(int64(ReadInt32(Parts[1]))), TEXT("craft_need_items")); });
+		UI.Making_UpdateData();
+		UI.Rune_UpdateAndCheckSelected();
+	}
+	if (Find(TEXT("item_use")))
+	{
+		// Only the open item detail popup knows what the use gave; without it the object is ignored.
+		UI.ExpendableDetail_RespUseItem(*Object);
+	}
+	if (Find(TEXT("booty_change_money")))
+	{
+		const FJsonObject& Change = **Object;
+		for (const int32 ID : UQVSDataConvert::GetIntArrayByString(StringField(Change, TEXT("booty_ids")), TEXT(",")))
+		{
+			PlayerData->Booty_SetZero(ID);
+		}
+		Record->PlayerInfo_.Money.SetMoney(EMoneyKind::GROWTH_STONE,
+			UQVSDataConvert::ReadAmount(StringField(Change, TEXT("all_growth_stone")).GetStd()));
+		PlayerData->OnMoneyChanged.Broadcast(EMoneyKind::GROWTH_STONE);
+	}
+	if (Find(TEXT("booty_reg")))
+	{
+		const FJsonObject& Reg = **Object;
+		ForEachEntry(StringField(Reg, TEXT("booty")), 3,
+			[&](const TArray<FString>& Parts)
+			{
+				if (FBootyInfo* Booty = Record->GetBootyInfo(ReadInt32(Parts[0])))
+				{
+					Booty->Level = ReadInt32(Parts[1]);
+					Booty->Count = ReadInt64(Parts[2]);
+				}
+			});
+		const FString Sapphire = StringField(Reg, TEXT("sapphire"));
+		if (!Sapphire.IsEmpty())
+		{
+			PlayerData->Money_SetCount(EMoneyKind::SAPPHIRE, UQVSDataConvert::ReadAmount(Sapphire.GetStd()), TEXT("booty_reg"));
+		}
+		UI.Picture_FxBootyReg();
+		PlayerData->SetCharacterStats();
+	}
+	if (Find(TEXT("booty_change_money_all")))
+	{
+		PlayerData->Booty_SetAllZero();
+		Record->PlayerInfo_.Money.SetMoney(EMoneyKind::GROWTH_STONE,
+			UQVSDataConvert::ReadAmount(StringField(**Object, TEXT("all_growth_stone")).GetStd()));
+	}
+	for (const auto& [Key, Groups] : {std::pair{TEXT("skill_add_ability"), &Record->SkillAddAbilityGroups_},
+			 {TEXT("advancement_add_ability"), &Record->AdvancementFAddAbilityGroups_}})
+	{
+		if (!Find(Key))
+		{
+			continue;
+		}
+		const FJsonObject& Ability = **Object;
+		Groups->SelectGroupIndex = Int32Field(Ability, TEXT("select_group"));
+		Groups->AddAbilityGroups.Reset();
+		for (const TCHAR* GroupKey : {TEXT("add_ability1"), TEXT("add_ability2"), TEXT("add_ability3")})
+		{
+			FAddAbilityGroup Group;
+			Group.AddAbilities = UQVSDataConvert::GetAddAbilityGroupToString(StringField(Ability, GroupKey));
+			Groups->AddAbilityGroups.Add(MoveTemp(Group));
+		}
+	}
+}

@@ -1,0 +1,136 @@
+#include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
+
+#include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Server/ServerServices.h"
+
+UCtrl_ActionReward* UCtrl_ActionReward::Create(UObject* Outer)
+{
+	UCtrl_ActionReward* Controller = NewObject<UCtrl_ActionReward>(Outer);
+	TQVServices<IQVActionReward>::Install(Controller);
+	return Controller;
+}
+
+UCtrl_ActionReward::~UCtrl_ActionReward()
+{
+	// The timer is bound weakly to this object: once it is gone the timer fires into nothing.
+	TQVServices<IQVActionReward>::Uninstall(this);
+}
+
+void UCtrl_ActionReward::Reset(ERewardActionType Type)
+{
+	Type_ = Type;
+	Items_.Reset();
+}
+
+void UCtrl_ActionReward::AddItem(int32 ItemID, const QVUnitCount& Count)
+{
+	if (Type_ == ERewardActionType::All)
+	{
+		for (FItemCount& Item : Items_)
+		{
+			if (Item.ItemID == ItemID)
+			{
+				Item.Count = Item.Count + Count;
+				return;
+			}
+		}
+	}
+	Items_.Add(FItemCount(ItemID, Count));
+}
+
+UCtrl_ActionReward::FOpening UCtrl_ActionReward::MakeOpening(const TCHAR* Widget) const
+{
+	FOpening Opening;
+	Opening.Widget = Widget;
+	Opening.Grade = Grade_;
+	Opening.Items = Items_;
+	return Opening;
+}
+
+void UCtrl_ActionReward::Result_Popup(ERewardPopup State, int32 DaysAway)
+{
+	if (Items_.IsEmpty())
+	{
+		return;
+	}
+	FOpening Opening = MakeOpening(TEXT("WL_RewardAll2"));
+	Opening.State = State;
+	Opening.DaysAway = DaysAway >= 0 ? DaysAway : -1;
+	Opened.Add(MoveTemp(Opening));
+}
+
+void UCtrl_ActionReward::Result_CommonPopup(ERewardPopup State, int32 DaysAway)
+{
+	if (Items_.IsEmpty())
+	{
+		return;
+	}
+	FOpening Opening = MakeOpening(TEXT("WL_CommonReward"));
+	Opening.State = State;
+	Opening.DaysAway = DaysAway;
+	Opened.Add(MoveTemp(Opening));
+}
+
+void UCtrl_ActionReward::Result_ResetAndAction(ERewardActionType Type, int32 ItemID, const QVUnitCount& Amount)
+{
+	Reset(Type);
+	AddItem(ItemID, Amount);
+	Result_Popup(ERewardPopup::RewardAcquisition, -1);
+}
+
+void UCtrl_ActionReward::Result_Content(bool bVictory, ERewardKind Kind, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second)
+{
+	OpenContent(bVictory, Kind, 0, OnClose);
+}
+
+void UCtrl_ActionReward::Result_ContentUp(bool bVictory, ERewardKind Kind, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second)
+{
+	OpenContent(bVictory, Kind, 3, OnClose);
+}
+
+void UCtrl_ActionReward::OpenContent(bool bVictory, ERewardKind Kind, int32 Layer, const FSimpleDelegate& OnClose)
+{
+	// One content result at a time: an open one closes (and runs its follow-up) first.
+	if (bContentOpen_)
+	{
+		CloseContentResult();
+	}
+	FOpening Opening = MakeOpening(TEXT("WL_ContentResult"));
+	Opening.Layer = Layer;
+	Opening.bVictory = bVictory;
+	Opening.Kind = Kind;
+	Opened.Add(MoveTemp(Opening));
+	Items_.Reset();
+
+	bContentOpen_ = true;
+	ContentOnClose_ = OnClose;
+	ContentTimers_ = TimerManager ? TimerManager : GetServerServices().GetTimerManager();
+	if (!ContentTimers_)
+	{
+		UE_LOG(LogAshenwarden, Log, TEXT("Content result %d closes at once: no timer manager"), int32(Kind));
+		CloseContentResult();
+		return;
+	}
+	ContentTimers_->SetTimer(ContentTimer_, this, &UCtrl_ActionReward::CloseContentResult, ContentResultSeconds, false);
+}
+
+void UCtrl_ActionReward::CloseContentResult()
+{
+	if (!bContentOpen_)
+	{
+		return;
+	}
+	bContentOpen_ = false;
+	// The timer manager may have gone with its world since the popup opened: clear only on the one
+	// still in use.
+	FTimerManager* Current = TimerManager ? TimerManager : GetServerServices().GetTimerManager();
+	if (ContentTimers_ && ContentTimers_ == Current && ContentTimer_.IsValid())
+	{
+		ContentTimers_->ClearTimer(ContentTimer_);
+	}
+	ContentTimer_.Invalidate();
+	// The follow-up may open the next result: take it out first.
+	FSimpleDelegate OnClose = MoveTemp(ContentOnClose_);
+	ContentOnClose_.Unbind();
+	OnClose.ExecuteIfBound();
+}

@@ -1,0 +1,81 @@
+// UCtrl_ActionReward: the client's reward collection and the reward and content result popups it
+// opens.
+//
+// A grant handler starts a collection (Reset), adds items, and shows them: the reward popup
+// "WL_RewardAll2", the common reward popup "WL_CommonReward", or the content result popup
+// "WL_ContentResult". The content result closes by itself one second after it opens (a
+// non-looping timer of the game's timer manager) and then runs its close delegate; without a timer
+// manager it closes at once, so its follow-up never waits on a popup that cannot show. Every
+// opening is recorded (Opened) so that a headless run and its tests see what the player would.
+//
+// While it lives it is the model's reward controller (TQVServices<IQVActionReward>).
+// Game thread only.
+#pragma once
+
+#include "Ashenwarden/Core/QVActionRewardServices.h"
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Object/Object.h"
+#include "Engine/Runtime/TimerManager.h"
+
+class UCtrl_ActionReward : public UObject, public IQVActionReward
+{
+	AW_CLASS(UCtrl_ActionReward, UObject)
+
+public:
+	// One popup opened.
+	struct FOpening
+	{
+		FString Widget;
+		// 0 the normal popup layer, 3 above the other popups.
+		int32 Layer = 0;
+		bool bVictory = false;
+		ERewardKind Kind = ERewardKind::None;
+		ERewardPopup State = ERewardPopup::None;
+		int32 DaysAway = -1;
+		int32 Grade = 0;
+		TArray<FItemCount> Items;
+	};
+
+	// Seconds the content result stays open.
+	static constexpr float ContentResultSeconds = 1.0f;
+
+	// Makes the controller and installs it as the model's reward controller.
+	static UCtrl_ActionReward* Create(UObject* Outer);
+	~UCtrl_ActionReward() override;
+
+	void Reset(ERewardActionType Type) override;
+	void AddItem(int32 ItemID, const QVUnitCount& Count) override;
+	void SetGrade(int32 Grade) override { Grade_ = Grade; }
+	void Result_Popup(ERewardPopup State, int32 DaysAway) override;
+	// Closes an open common reward popup and, when items were collected, opens "WL_CommonReward".
+	void Result_CommonPopup(ERewardPopup State, int32 DaysAway);
+	void Result_Content(bool bVictory, ERewardKind Kind, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second) override;
+	void Result_ContentUp(bool bVictory, ERewardKind Kind, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second) override;
+	// Resets with the type, adds the one item and shows it at once.
+	void Result_ResetAndAction(ERewardActionType Type, int32 ItemID, const QVUnitCount& Amount);
+
+	// Closes the open content result now (its OK and back buttons): the timer is cleared and the
+	// close delegate runs.
+	void CloseContentResult();
+	bool IsContentResultOpen() const { return bContentOpen_; }
+
+	const TArray<FItemCount>& GetItems() const { return Items_; }
+	int32 GetGrade() const { return Grade_; }
+	// Every popup opened, in order.
+	TArray<FOpening> Opened;
+
+	// The timer manager of the auto-close; the game's when none is set.
+	FTimerManager* TimerManager = nullptr;
+
+private:
+	void OpenContent(bool bVictory, ERewardKind Kind, int32 Layer, const FSimpleDelegate& OnClose);
+	FOpening MakeOpening(const TCHAR* Widget) const;
+
+	ERewardActionType Type_ = ERewardActionType::Single;
+	TArray<FItemCount> Items_;
+	int32 Grade_ = 0;
+	bool bContentOpen_ = false;
+	FSimpleDelegate ContentOnClose_;
+	FTimerHandle ContentTimer_;
+	FTimerManager* ContentTimers_ = nullptr;
+};
