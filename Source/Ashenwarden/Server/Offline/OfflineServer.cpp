@@ -170,6 +170,7 @@ FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)
 		Before.emplace(State);
 	}
 	FString Answer;
+	bRefusedInRequest = false;
 	{
 		TSharedRef<FOfflineAnswerWriter> Writer = TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>::Create(&Answer);
 		Writer->WriteObjectStart();
@@ -188,7 +189,27 @@ FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)
 	{
 		if (Before.has_value())
 		{
+			// A refused database stays refused: nothing may be written over it later.
+			FState Refused;
+			if (bRefusedInRequest)
+			{
+				Refused.UserKey = State.UserKey;
+				Refused.Slot = State.Slot;
+				Refused.DatabaseState = State.DatabaseState;
+				Refused.DatabaseError = State.DatabaseError;
+			}
 			State = MoveTemp(*Before);
+			if (bRefusedInRequest)
+			{
+				State.Record = FGameData();
+				State.Record.Init();
+				State.UserKey = Refused.UserKey;
+				State.Slot = Refused.Slot;
+				State.DatabaseState = Refused.DatabaseState;
+				State.DatabaseError = Refused.DatabaseError;
+				State.SessionID.Empty();
+				State.bSendLoginData = false;
+			}
 		}
 		Result.Answer = TEXT("{}");
 		return Result;
@@ -226,6 +247,7 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 	{
 		State.DatabaseState = Why;
 		State.DatabaseError = Error;
+		bRefusedInRequest = true;
 		UE_LOG(LogAshenwarden, Error, TEXT("Offline server: the database %s is not used and stays as it is: %s"), *Store->Describe(Slot), *Error);
 		return false;
 	};

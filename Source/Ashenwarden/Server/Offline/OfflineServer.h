@@ -174,6 +174,8 @@ private:
 	void Write_OfflineReward(FOfflineAnswerWriter& Writer);
 
 	FState State;
+	// A database refused during the request in hand (kept when the request is undone).
+	bool bRefusedInRequest = false;
 	TSharedPtr<IOfflineDatabaseStore> Store;
 	UQVServerData* ServerData = nullptr;
 	FRandomStream Random;
