@@ -10,6 +10,7 @@
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Server/Offline/QVServerData.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
+#include "Ashenwarden/Table/GoldStageInfosTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/Subsystem.h"
@@ -390,4 +391,74 @@ TEST_F(OfflineServerTest, DeveloperDayResetOnlyWithTheSetting)
 	const FGameData Before = Server->GetRecord();
 	EXPECT_EQ(Send(TEXT("{\"action\": 10000, \"kind\": 5}")).Code, 0);
 	EXPECT_TRUE(Server->GetRecord() == Before);
+}
+
+TEST_F(OfflineServerTest, DungeonsTakeTicketsBeforeRewardsAndWriteTheOpponentAsTheClientReadsIt)
+{
+	if (!Tables)
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	FMoneyInfo& Money = Server->MutableRecord().PlayerInfo_.Money;
+	Money.SetMoney(EMoneyKind::TICKET_GOLD_DUNGEON, QVUnitCount(int64(0)));
+	Money.SetMoney(EMoneyKind::TICKET_RAID_DUNGEON, QVUnitCount(int64(0)));
+
+	// No ticket: code 1 and nothing changes.
+	const FGameData Before = Server->GetRecord();
+	for (const char* Request : {"{\"action\": 2700, \"type\": 3, \"id\": 1}", "{\"action\": 2720, \"type\": 3, \"id\": 1}"})
+	{
+		EXPECT_EQ(Send(FString(Request)).Code, EOfflineResult::TicketShort) << Request;
+		EXPECT_TRUE(Server->GetRecord() == Before) << Request;
+	}
+	// Impossible requests are refused.
+	for (const char* Request : {"{\"action\": 2700, \"type\": 9, \"id\": 1}", "{\"action\": 2710, \"type\": 3, \"id\": 1, \"total_damage\": \"-5\"}",
+			 "{\"action\": 2710, \"type\": 1, \"id\": 987654321, \"victory\": 1}", "{\"action\": 2700, \"type\": 3}"})
+	{
+		EXPECT_EQ(Send(FString(Request)).Code, EOfflineResult::Refused) << Request;
+		EXPECT_TRUE(Server->GetRecord() == Before) << Request;
+	}
+
+	Money.SetMoney(EMoneyKind::TICKET_GOLD_DUNGEON, QVUnitCount(int64(2)));
+	const TSharedPtr<FJsonObject> Enter = Parse(Send(TEXT("{\"action\": 2700, \"type\": 3, \"id\": 1, \"content_setting\": \"1,0,0\"}")).Answer);
+	ASSERT_TRUE(Enter);
+	EXPECT_EQ(Enter->GetIntegerField(TEXT("id")), 1);
+	EXPECT_TRUE(Enter->GetStringField(TEXT("left_money")).EndsWith(TEXT(":1")));
+
+	// A run past the last row's accumulated HP earns the last row, not nothing.
+	const TArray<const FGoldStageInfoRow*>& GoldRows = Tables->GoldStageInfo_GetList();
+	if (!GoldRows.IsEmpty())
+	{
+		const FString Huge = (GoldRows.Last()->AccHp + FBigInteger(TEXT("1"))).ToString();
+		const FOfflineServerResult Leave = Send(FString::Printf(TEXT("{\"action\": 2710, \"type\": 3, \"id\": 1, \"victory\": 1, \"total_damage\": \"%s\"}"), *Huge));
+		ASSERT_EQ(Leave.Code, 0);
+		EXPECT_EQ(Parse(Leave.Answer)->GetIntegerField(TEXT("clear_level")), GoldRows.Last()->ID);
+		EXPECT_EQ(Server->GetRecord().ContentInfo_.GoldDungeonInfo.ClearGrade, GoldRows.Last()->ID);
+	}
+
+	// The practice opponent in the reader's form.
+	Money.SetMoney(EMoneyKind::TICKET_PVP, QVUnitCount(int64(1)));
+	const FOfflineServerResult Pvp = Send(TEXT("{\"action\": 2700, \"type\": 5, \"id\": 300000}"));
+	if (Tables->TestOpponentPlayer_GetNextRank(Server->GetRecord().ContentInfo_.PVPRank2))
+	{
+		ASSERT_EQ(Pvp.Code, 0);
+		const TSharedPtr<FJsonObject> Opponent = Parse(Pvp.Answer)->GetObjectField(TEXT("opponent_player"));
+		ASSERT_TRUE(Opponent);
+		EXPECT_EQ(Opponent->GetStringField(TEXT("stats4")).View().size() > 0, true);
+		EXPECT_EQ(UQVSDataConvert::GetStringArrayByString(Opponent->GetStringField(TEXT("stats4")), TEXT(",")).Num(), 7);
+		for (const FString& Skill : UQVSDataConvert::GetStringArrayByString(Opponent->GetStringField(TEXT("skills")), TEXT(",")))
+		{
+			EXPECT_EQ(UQVSDataConvert::GetStringArrayByString(Skill, TEXT(":")).Num(), 4) << *Skill;
+		}
+	}
+	else
+	{
+		// No opponent to fight: refused rather than a start with nobody.
+		EXPECT_EQ(Pvp.Code, EOfflineResult::Refused);
+	}
+
+	// A sweep of a content without tickets answers the type and id only.
+	const TSharedPtr<FJsonObject> Sweep = Parse(Send(TEXT("{\"action\": 2720, \"type\": 8, \"id\": 5}")).Answer);
+	ASSERT_TRUE(Sweep);
+	EXPECT_EQ(Sweep->Values.Num(), 2);
 }

@@ -122,6 +122,9 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 	case EServerAction::IdleSync: return &FOfflineServer::Update_IdleSync;
 	case EServerAction::GetMailList: return &FOfflineServer::Update_GetMail;
 	case EServerAction::Recv_Mail: return &FOfflineServer::Update_RecvMail;
+	case EServerAction::DungeonEnter: return &FOfflineServer::Update_DungeonEnter;
+	case EServerAction::DungeonLeave: return &FOfflineServer::Update_DungeonLeave;
+	case EServerAction::DungeonSweep: return &FOfflineServer::Update_DungeonSweep;
 	case EServerAction::CheatResetDay: return &FOfflineServer::Update_CheatResetDay;
 	default: return nullptr;
 	}

@@ -23,6 +23,7 @@
 #include "Engine/Json/JsonWriter.h"
 
 class UQVServerData;
+struct FTestOpponentPlayerRow;
 class UQVPlayerDataManager;
 
 using FOfflineAnswerWriter = TJsonWriter<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>;
@@ -164,12 +165,19 @@ private:
 	void Update_IdleSync(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_GetMail(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_RecvMail(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_DungeonEnter(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_DungeonLeave(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_DungeonSweep(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// Spends one ticket and writes "left_money"; code 1 when none is held.
+	bool TakeTicket(EMoneyKind Kind, const TCHAR* Reason, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_CheatResetDay(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 
 	// The whole record as the login answer writes it (top level and "player_info" up to the
 	// reward blocks, which bRewards adds). bResetCounts applies the calendar resets of the
 	// purchase counts first.
 	void WriteRecord(FOfflineAnswerWriter& Writer, bool bLogin);
+	// The block "opponent_player" of a practice opponent, in the form the client reads.
+	static void WriteOpponentPlayer(const FTestOpponentPlayerRow& Row, FOfflineAnswerWriter& Writer);
 	void Write_DailyReward(FOfflineAnswerWriter& Writer);
 	void Write_OfflineReward(FOfflineAnswerWriter& Writer);
 
