@@ -14,6 +14,8 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/ProxyOffline.h"
+#include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Table/ContentsControlTable.h"
 #include "Ashenwarden/Table/AssignmentsTable.h"
 #include "Ashenwarden/Table/ProductInfoTable.h"
@@ -434,6 +436,16 @@ int main(int argc, char** argv)
 		}
 		std::printf("  red dots: %d of %d lit%s\n", PlayerData->Indicate_NumOn(), PlayerData->Indicates_.Num(),
 			bTicked ? "" : " (computed for this report: the player data has not ticked)");
+	}
+	// ---- Offline server: the proxy in use and its database ----
+	if (const UServerMgr* ServerMgr = UServerMgr::_Instance.Get())
+	{
+		const UProxyOffline* Offline = Cast<UProxyOffline>(ServerMgr->GetServerProxy());
+		const FOfflineServer* OfflineServer = Offline ? Offline->GetServer() : nullptr;
+		std::printf("  server:  %s proxy%s%s%s%s\n", Offline ? "offline" : (ServerMgr->GetServerProxy() ? "online" : "no"),
+			OfflineServer ? ", database " : "", OfflineServer && !OfflineServer->GetDatabaseSlot().IsEmpty() ? *OfflineServer->GetDatabaseSlot() : "",
+			OfflineServer ? (OfflineServer->GetDatabaseSlot().IsEmpty() ? "(no login yet) " : " ") : "",
+			OfflineServer ? LexToString(OfflineServer->GetDatabaseState()) : "");
 	}
 	if (Loop.IsExitRequested())
 	{

@@ -60,6 +60,18 @@ void UQVPlayerDataManager::Init(bool bServer)
 	AddAbility_Init();
 }
 
+void UQVPlayerDataManager::InitWithRecord(FGameData* Record)
+{
+	OnMoneyChanged.Clear();
+	GameData_ = Record;
+	PlayerCharacter_ = nullptr;
+	bServer_ = true;
+	InitCostFacts();
+	MinuteDt_ = 60.0f;
+	NextIdleSyncTime_ = IdleSyncInterval;
+	AddAbility_Init();
+}
+
 void UQVPlayerDataManager::SetCharacterStats() {}
 
 FGameData& UQVPlayerDataManager::GetGameData() const

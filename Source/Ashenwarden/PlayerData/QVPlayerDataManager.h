@@ -70,6 +70,9 @@ public:
 	// stores bServer and arms the minute and idle-sync countdowns. Without the owning manager the
 	// instance stays unbound.
 	void Init(bool bServer);
+	// As Init(true), but bound to a record the caller owns and keeps alive (a self-contained
+	// offline server keeps its own record, so that two servers can run in one process).
+	void InitWithRecord(FGameData* Record);
 
 	// The bound record; while none is bound, one shared default record (never null). Every
 	// operation reaches the record through here.

@@ -5,11 +5,13 @@
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/Server/ProxyOffline.h"
 #include "Ashenwarden/Server/ProxyOnline.h"
 #include "Ashenwarden/Server/ProxyServer.h"
 #include "Ashenwarden/Server/ServerNetSettings.h"
 #include "Ashenwarden/Server/ServerServices.h"
 #include "Ashenwarden/Server/ServerSettings.h"
+#include "Engine/Config/ConfigCacheIni.h"
 
 TWeakObjectPtr<UServerMgr> UServerMgr::_Instance;
 TWeakObjectPtr<UServerDataMgr> UServerDataMgr::_Instance;
@@ -105,7 +107,26 @@ void UServerMgr::Deinitialize()
 
 void UServerMgr::OnPostInitialize()
 {
-	UProxyOnline* Proxy = NewObject<UProxyOnline>(this, UProxyOnline::StaticClass(), FName(TEXT("ProxyServer")));
+	// [Server] ServerProxy: Offline (the default: the in-process server and its saved database) or
+	// Online (the game server over HTTP).
+	FString Choice = TEXT("Offline");
+	if (GConfig)
+	{
+		GConfig->GetString(FServerNetSettings::ConfigSection, TEXT("ServerProxy"), Choice, GGameIni);
+	}
+	UProxyServer* Proxy = nullptr;
+	if (Choice.Equals(TEXT("Online"), ESearchCase::IgnoreCase))
+	{
+		Proxy = NewObject<UProxyOnline>(this, UProxyOnline::StaticClass(), FName(TEXT("ProxyServer")));
+	}
+	else
+	{
+		if (!Choice.Equals(TEXT("Offline"), ESearchCase::IgnoreCase))
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("[Server] ServerProxy=%s is not Offline or Online: the offline server is used"), *Choice);
+		}
+		Proxy = NewObject<UProxyOffline>(this, UProxyOffline::StaticClass(), FName(TEXT("ProxyServer")));
+	}
 	ServerProxy_ = Proxy;
 	Proxy->Init();
 	ServerSettings::Init_ServerSetting();

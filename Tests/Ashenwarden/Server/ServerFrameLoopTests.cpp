@@ -9,6 +9,7 @@
 #include "Ashenwarden/Server/ProxyOnline.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Server/ServerNetSettings.h"
+#include "Engine/Config/ConfigCacheIni.h"
 #include "Ashenwarden/Server/ServerSettings.h"
 #include "Support/LoopbackGameServer.h"
 
@@ -29,6 +30,8 @@ namespace
 			Net.Server_Korea = FString(Server->GetUrl());
 			FServerNetSettings::Set(Net);
 			ResetServerChoice();
+			// The game boots on the network proxy here (the shipped default is the offline one).
+			GConfig->AddOverride(FString(), TEXT("Server"), TEXT("ServerProxy"), TEXT("Online"));
 		}
 
 		void TearDown() override
@@ -37,6 +40,7 @@ namespace
 			Server.reset();
 			FServerNetSettings::Set(FServerNetSettings());
 			ResetServerChoice();
+			GConfig->ClearOverrides();
 		}
 
 		static void ResetServerChoice()

@@ -20,6 +20,7 @@
 #include "Ashenwarden/Server/ServerServices.h"
 #include "Ashenwarden/Server/ServerSettings.h"
 #include "Ashenwarden/UI/UIManager.h"
+#include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/FileHelper.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/EngineLoop.h"
@@ -154,6 +155,11 @@ protected:
 		Settings.Server_Dev = TEXT("http://127.0.0.1:9/Dev/Main.php");
 		Settings.Server_Office = TEXT("http://127.0.0.1:9/Office/Main.php");
 		FServerNetSettings::Set(Settings);
+		// These tests drive the network proxy; the shipped default is the offline one.
+		if (GConfig)
+		{
+			GConfig->SetString(TEXT("Server"), TEXT("ServerProxy"), TEXT("Online"), GGameIni);
+		}
 
 		Services.Fixture = this;
 		ServicesScope.emplace(Services);
@@ -186,6 +192,10 @@ protected:
 		FObjectSystem::CollectGarbage();
 		ServicesScope.reset();
 		FServerNetSettings::Set(FServerNetSettings());
+		if (GConfig)
+		{
+			GConfig->SetString(TEXT("Server"), TEXT("ServerProxy"), TEXT("Offline"), GGameIni);
+		}
 		ServerSettings::SelectServer = ESelectServer::None;
 		ServerSettings::Locale_Server = 0;
 		ServerSettings::Select_ServerIP.Empty();

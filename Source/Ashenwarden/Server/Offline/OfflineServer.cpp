@@ -1,0 +1,386 @@
+#include "Ashenwarden/Server/Offline/OfflineServer.h"
+
+#include <cmath>
+#include <optional>
+
+#include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/Offline/QVServerData.h"
+#include "Ashenwarden/Server/ServerTypes.h"
+#include "Engine/Json/JsonSerializer.h"
+#include "Engine/Json/JsonValue.h"
+
+namespace
+{
+	constexpr int64 TicksPerDay = 864000000000LL;
+	// Requests longer than this are not read (no client writes anything near it).
+	constexpr int32 MaxRequestBytes = 4 * 1024 * 1024;
+
+	// The calendar day number (0 = 0001-01-01, a Monday).
+	int64 DayNumber(const FDateTime& Time) { return Time.GetTicks() / TicksPerDay; }
+}
+
+const TCHAR* LexToString(EOfflineDatabaseState State)
+{
+	switch (State)
+	{
+	case EOfflineDatabaseState::NotOpen: return TEXT("not open");
+	case EOfflineDatabaseState::New: return TEXT("new");
+	case EOfflineDatabaseState::Loaded: return TEXT("loaded");
+	case EOfflineDatabaseState::Migrated: return TEXT("migrated");
+	case EOfflineDatabaseState::RefusedNewer: return TEXT("refused (newer version)");
+	case EOfflineDatabaseState::Unreadable: return TEXT("refused (unreadable)");
+	}
+	return TEXT("");
+}
+
+FOfflineServer::FOfflineServer(const FOfflineServerOptions& Options)
+	: Store(Options.Store ? Options.Store : MakeShared<FOfflineFileStore>())
+	, Random(Options.Seed)
+	, bAllowDeveloperActions(Options.bAllowDeveloperActions)
+{
+	State.ServerTime = Options.StartTime;
+	State.Record.Init();
+	ServerData = NewObject<UQVServerData>(nullptr, UQVServerData::StaticClass(), FName(TEXT("ServerData")));
+	ServerData->InitData(&State.Record);
+}
+
+FOfflineServer::~FOfflineServer()
+{
+	if (ServerData)
+	{
+		if (UQVPlayerDataManager* Manager = ServerData->GetPlayerDataManager())
+		{
+			Manager->MarkAsGarbage();
+		}
+		ServerData->MarkAsGarbage();
+		ServerData = nullptr;
+	}
+}
+
+UQVPlayerDataManager* FOfflineServer::GetPlayerDataManager() const
+{
+	return ServerData ? ServerData->GetPlayerDataManager() : nullptr;
+}
+
+void FOfflineServer::Tick(float DeltaTime)
+{
+	const double Ticks = std::floor(double(DeltaTime) * 10000000.0 + 0.5);
+	if (!std::isfinite(Ticks) || Ticks <= 0.0 || Ticks > 1e15)
+	{
+		return;
+	}
+	State.ServerTime = FDateTime(State.ServerTime.GetTicks() + int64(Ticks));
+	if (State.bSendLoginData)
+	{
+		State.Record.ContentInfo_.OfflineTicks = State.ServerTime.GetTicks();
+	}
+}
+
+bool FOfflineServer::ReadText(const FJsonObject& Request, const TCHAR* Key, FString& Out)
+{
+	const TSharedPtr<FJsonValue> Value = Request.TryGetField(Key);
+	if (!Value || Value->Type == EJson::Object || Value->Type == EJson::Array || Value->IsNull())
+	{
+		return false;
+	}
+	return Value->TryGetString(Out);
+}
+
+int32 FOfflineServer::ReadAction(const FJsonObject& Request)
+{
+	FString Text;
+	if (!ReadText(Request, TEXT("action"), Text))
+	{
+		return 0;
+	}
+	const std::string_view View = Text.View();
+	if (View.empty() || View.size() > 9)
+	{
+		return 0;
+	}
+	int32 Number = 0;
+	for (const char C : View)
+	{
+		if (C < '0' || C > '9')
+		{
+			return 0;
+		}
+		Number = Number * 10 + (C - '0');
+	}
+	return Number;
+}
+
+FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
+{
+	switch (Action)
+	{
+	case EServerAction::CreateAccount: return &FOfflineServer::Update_CreateAccount;
+	case EServerAction::Login: return &FOfflineServer::Update_Login;
+	case EServerAction::RefreshPlayerData: return &FOfflineServer::Update_RefreshRecord;
+	case EServerAction::RefreshPlayerInfo: return &FOfflineServer::Update_RefreshRecord;
+	case EServerAction::IdleSync: return &FOfflineServer::Update_IdleSync;
+	case EServerAction::GetMailList: return &FOfflineServer::Update_GetMail;
+	case EServerAction::Recv_Mail: return &FOfflineServer::Update_RecvMail;
+	case EServerAction::DungeonEnter: return &FOfflineServer::Update_DungeonEnter;
+	case EServerAction::DungeonLeave: return &FOfflineServer::Update_DungeonLeave;
+	case EServerAction::DungeonSweep: return &FOfflineServer::Update_DungeonSweep;
+	case EServerAction::CheatResetDay: return &FOfflineServer::Update_CheatResetDay;
+	default: return nullptr;
+	}
+}
+
+bool FOfflineServer::IsReadOnlyAction(int32 Action)
+{
+	return Action == EServerAction::GetMailList || Action == EServerAction::RefreshPlayerData ||
+		Action == EServerAction::RefreshPlayerInfo;
+}
+
+FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)
+{
+	FOfflineServerResult Result;
+	Result.Answer = TEXT("{}");
+
+	TSharedPtr<FJsonObject> Request;
+	if (RequestText.View().size() > size_t(MaxRequestBytes) || !FJsonSerializer::DeserializeObject(RequestText, Request) || !Request)
+	{
+		Result.Code = EOfflineResult::Refused;
+		return Result;
+	}
+	Result.Action = ReadAction(*Request);
+	if (Result.Action == 0)
+	{
+		Result.Code = EOfflineResult::Refused;
+		return Result;
+	}
+	if (EServerAction::IsDeveloperAction(Result.Action) && !bAllowDeveloperActions)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: developer action %d refused (developer requests are switched off)"), Result.Action);
+		Result.Code = EOfflineResult::Refused;
+		return Result;
+	}
+	const FHandler Handler = FindHandler(Result.Action);
+	if (!Handler)
+	{
+		return Result;
+	}
+
+	// The handler works on the live state; the copy puts it back when the request is refused.
+	const bool bReadOnly = IsReadOnlyAction(Result.Action);
+	std::optional<FState> Before;
+	if (!bReadOnly)
+	{
+		Before.emplace(State);
+	}
+	FString Answer;
+	bRefusedInRequest = false;
+	{
+		TSharedRef<FOfflineAnswerWriter> Writer = TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>::Create(&Answer);
+		Writer->WriteObjectStart();
+		int32 Code = EOfflineResult::Success;
+		(this->*Handler)(*Request, *Writer, Code);
+		Writer->WriteObjectEnd();
+		const bool bBalanced = Writer->Close();
+		Result.Code = bBalanced ? Code : EOfflineResult::Refused;
+	}
+	if (Result.Code == EOfflineResult::Success && !bReadOnly && IsDatabaseUsable() && !WriteDatabase())
+	{
+		UE_LOG(LogAshenwarden, Error, TEXT("Offline server: action %d undone: its database could not be written"), Result.Action);
+		Result.Code = EOfflineResult::Refused;
+	}
+	if (Result.Code != EOfflineResult::Success)
+	{
+		if (Before.has_value())
+		{
+			// A refused database stays refused: nothing may be written over it later.
+			FState Refused;
+			if (bRefusedInRequest)
+			{
+				Refused.UserKey = State.UserKey;
+				Refused.Slot = State.Slot;
+				Refused.DatabaseState = State.DatabaseState;
+				Refused.DatabaseError = State.DatabaseError;
+			}
+			State = MoveTemp(*Before);
+			if (bRefusedInRequest)
+			{
+				State.Record = FGameData();
+				State.Record.Init();
+				State.UserKey = Refused.UserKey;
+				State.Slot = Refused.Slot;
+				State.DatabaseState = Refused.DatabaseState;
+				State.DatabaseError = Refused.DatabaseError;
+				State.SessionID.Empty();
+				State.bSendLoginData = false;
+			}
+		}
+		Result.Answer = TEXT("{}");
+		return Result;
+	}
+	Result.Answer = MoveTemp(Answer);
+	return Result;
+}
+
+bool FOfflineServer::IsDatabaseUsable() const
+{
+	return State.DatabaseState == EOfflineDatabaseState::New || State.DatabaseState == EOfflineDatabaseState::Loaded ||
+		State.DatabaseState == EOfflineDatabaseState::Migrated;
+}
+
+bool FOfflineServer::OpenDatabase(const FString& UserKey)
+{
+	if (State.UserKey == UserKey && State.DatabaseState != EOfflineDatabaseState::NotOpen)
+	{
+		return IsDatabaseUsable();
+	}
+	const FString Slot = OfflineDatabase::SlotForUserKey(UserKey);
+	State.UserKey = UserKey;
+	State.Slot = Slot;
+	State.DatabaseError.Empty();
+	State.Record = FGameData();
+	State.Record.Init();
+	State.NextMailID = 1;
+	State.WaitOfflineMinute = 0;
+	State.WaitOfflineRewardItems.Empty();
+	State.bSendLoginData = false;
+	State.SessionID.Empty();
+
+	FSaveGameLoadResult Loaded = Store->Load(Slot);
+	auto Refuse = [this, &Slot](EOfflineDatabaseState Why, const FString& Error)
+	{
+		State.DatabaseState = Why;
+		State.DatabaseError = Error;
+		bRefusedInRequest = true;
+		UE_LOG(LogAshenwarden, Error, TEXT("Offline server: the database %s is not used and stays as it is: %s"), *Store->Describe(Slot), *Error);
+		return false;
+	};
+	switch (Loaded.Status)
+	{
+	case ESaveGameLoadStatus::Missing:
+		State.DatabaseState = EOfflineDatabaseState::New;
+		return true;
+	case ESaveGameLoadStatus::Invalid:
+		if (!Loaded.MustNotOverwrite())
+		{
+			// The save layer kept the damaged file aside; a new record starts.
+			State.DatabaseState = EOfflineDatabaseState::New;
+			return true;
+		}
+		return Refuse(EOfflineDatabaseState::Unreadable, Loaded.Error);
+	case ESaveGameLoadStatus::NewerFormat:
+		return Refuse(EOfflineDatabaseState::RefusedNewer, Loaded.Error);
+	case ESaveGameLoadStatus::ReadFailed:
+		return Refuse(EOfflineDatabaseState::Unreadable, Loaded.Error);
+	case ESaveGameLoadStatus::Loaded:
+		break;
+	}
+
+	USaveGame* Object = Loaded.Object;
+	bool bOk = true;
+	if (UOfflineServerDatabase* Database = Cast<UOfflineServerDatabase>(Object))
+	{
+		if (Database->DatabaseVersion_ > UOfflineServerDatabase::CurrentVersion)
+		{
+			bOk = Refuse(EOfflineDatabaseState::RefusedNewer,
+				FString::Printf(TEXT("written by a newer version of the game (database version %d; this version reads up to %d)"),
+					Database->DatabaseVersion_, UOfflineServerDatabase::CurrentVersion));
+		}
+		else
+		{
+			Database->RestoreRecord(State.Record);
+			State.NextMailID = FMath::Max<int64>(Database->NextMailID_, 1);
+			State.WaitOfflineMinute = Database->PendingOfflineMinute_;
+			State.WaitOfflineRewardItems = Database->PendingOfflineRewardItems_;
+			State.DatabaseState = EOfflineDatabaseState::Loaded;
+		}
+	}
+	else if (UServerPlayerDBSaveData* Older = Cast<UServerPlayerDBSaveData>(Object))
+	{
+		// The older database: keep its file once, then carry on with its record.
+		const FString Backup = Slot + TEXT("_v1");
+		if (!Store->Exists(Backup) && !Store->Save(Older, Backup))
+		{
+			bOk = Refuse(EOfflineDatabaseState::Unreadable, TEXT("an older database whose copy could not be kept"));
+		}
+		else
+		{
+			Older->CopyToGameData(State.Record);
+			State.Record.MailInfos_ = Older->MailInfos_;
+			State.DatabaseState = EOfflineDatabaseState::Migrated;
+			UE_LOG(LogAshenwarden, Display, TEXT("Offline server: the database %s (version 1) is brought up to version %d; the old one is kept as %s"),
+				*Store->Describe(Slot), UOfflineServerDatabase::CurrentVersion, *Store->Describe(Backup));
+		}
+	}
+	else
+	{
+		bOk = Refuse(EOfflineDatabaseState::Unreadable, TEXT("the slot holds another kind of save"));
+	}
+	if (Object)
+	{
+		Object->MarkAsGarbage();
+	}
+	if (!bOk)
+	{
+		State.Record = FGameData();
+		State.Record.Init();
+		return false;
+	}
+	State.Record.Update_DataCheck();
+	// Mail ids only grow, also over mails an older database held.
+	for (const FMailInfo& Mail : State.Record.MailInfos_)
+	{
+		State.NextMailID = FMath::Max<int64>(State.NextMailID, Mail.MailID_ + 1);
+	}
+	return true;
+}
+
+bool FOfflineServer::WriteDatabase()
+{
+	UOfflineServerDatabase* Database = NewObject<UOfflineServerDatabase>();
+	Database->SetSaveSlotName(State.UserKey);
+	Database->StoreRecord(State.Record);
+	Database->NextMailID_ = State.NextMailID;
+	Database->PendingOfflineMinute_ = State.WaitOfflineMinute;
+	Database->PendingOfflineRewardItems_ = State.WaitOfflineRewardItems;
+	const bool bWritten = Store->Save(Database, State.Slot);
+	Database->MarkAsGarbage();
+	return bWritten;
+}
+
+FString FOfflineServer::NewSessionID()
+{
+	FString Id;
+	for (int32 I = 0; I < 4; ++I)
+	{
+		Id += FString::Printf(TEXT("%08x"), Random.GetUnsignedInt());
+	}
+	return Id;
+}
+
+int64 FOfflineServer::AddMail(FMailInfo Mail)
+{
+	Mail.MailID_ = State.NextMailID++;
+	State.Record.MailInfos_.Add(Mail);
+	return Mail.MailID_;
+}
+
+bool FOfflineServer::IsNewDay() const
+{
+	return DayNumber(State.ServerTime) > DayNumber(State.Record.ContentInfo_.LastDay);
+}
+
+bool FOfflineServer::IsNewWeek() const
+{
+	// Weeks start on Monday; day 0 is a Monday.
+	const int64 Now = DayNumber(State.ServerTime);
+	const int64 Last = DayNumber(State.Record.ContentInfo_.LastDay);
+	return Now - Now % 7 > Last - Last % 7;
+}
+
+bool FOfflineServer::IsNewMonth() const
+{
+	int32 Y1 = 0, M1 = 0, D1 = 0, Y0 = 0, M0 = 0, D0 = 0;
+	State.ServerTime.GetDate(Y1, M1, D1);
+	State.Record.ContentInfo_.LastDay.GetDate(Y0, M0, D0);
+	return Y1 * 12 + M1 > Y0 * 12 + M0;
+}

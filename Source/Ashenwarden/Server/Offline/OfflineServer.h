@@ -1,0 +1,191 @@
+// FOfflineServer: the offline game server, independent of any transport.
+//
+// Handle takes one request's JSON text and gives the result code and the answer's JSON text. The
+// request must be a JSON object with an "action" (a number, or its decimal text); anything else is
+// refused with -1. An action without a handler is answered "{}" with 0.
+//
+// Every request works on a copy of the server's state: an answer with a code other than 0 leaves
+// the record and the database exactly as they were, and an accepted request is written to the
+// database (once, before the answer is handed out) or, when that write fails, undone and answered
+// -1. The database of a user key is opened by the login (1010) or the account creation (1000);
+// user keys that are not safe file names are refused like empty ones.
+//
+// The server has its own clock (it starts where its owner says and moves only with Tick), its own
+// seeded random stream, its own record and its own player data manager: it reads nothing of the
+// client, and several servers can live in one process.
+#pragma once
+
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Server/Offline/OfflineDatabase.h"
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Core/Math.h"
+#include "Engine/Json/JsonObject.h"
+#include "Engine/Json/JsonWriter.h"
+
+class UQVServerData;
+struct FTestOpponentPlayerRow;
+class UQVPlayerDataManager;
+
+using FOfflineAnswerWriter = TJsonWriter<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>;
+
+// Result codes of the offline server.
+namespace EOfflineResult
+{
+	enum : int32
+	{
+		Success = 0,
+		TicketShort = 1,
+		Refused = -1,
+		// A name or user key that cannot be used.
+		BadName = 123,
+		// The idle sync was not applied; the client reloads the record.
+		IdleSyncRefused = 1005,
+		// The account has no nickname yet.
+		NoNickName = 7004,
+	};
+}
+
+enum class EOfflineDatabaseState : uint8
+{
+	// No user key seen yet.
+	NotOpen,
+	// No slot: a new player's record (written with the first accepted request).
+	New,
+	Loaded,
+	// An older database was read and brought up to date (its file kept beside it).
+	Migrated,
+	// The slot was written by a newer version: refused and left untouched.
+	RefusedNewer,
+	// The slot could not be read or is not a server database: left untouched.
+	Unreadable,
+};
+
+const TCHAR* LexToString(EOfflineDatabaseState State);
+
+struct FOfflineServerOptions
+{
+	// Where the databases live; the device's save folder when null.
+	TSharedPtr<IOfflineDatabaseStore> Store;
+	// Whether the developer actions (10000 to 10020) are answered.
+	bool bAllowDeveloperActions = false;
+	// The seed of the server's random stream.
+	int32 Seed = 0;
+	// Where the server clock starts.
+	FDateTime StartTime;
+};
+
+struct FOfflineServerResult
+{
+	int32 Action = 0;
+	int32 Code = 0;
+	FString Answer;
+};
+
+class FOfflineServer
+{
+public:
+	explicit FOfflineServer(const FOfflineServerOptions& Options);
+	~FOfflineServer();
+	FOfflineServer(const FOfflineServer&) = delete;
+	FOfflineServer& operator=(const FOfflineServer&) = delete;
+
+	FOfflineServerResult Handle(const FString& RequestText);
+
+	// Advances the clock by the frame (rounded to the nearest tick); after the first login answer
+	// the record's last-presence time follows it.
+	void Tick(float DeltaTime);
+	const FDateTime& GetServerTime() const { return State.ServerTime; }
+	void SetServerTime(const FDateTime& Time) { State.ServerTime = Time; }
+
+	// The record (read-only outside requests; tests plant values through MutableRecord).
+	const FGameData& GetRecord() const { return State.Record; }
+	FGameData& MutableRecord() { return State.Record; }
+	UQVPlayerDataManager* GetPlayerDataManager() const;
+
+	EOfflineDatabaseState GetDatabaseState() const { return State.DatabaseState; }
+	// The slot of the open database ("" before one is opened).
+	const FString& GetDatabaseSlot() const { return State.Slot; }
+	// Why the database was refused ("" when it was not).
+	const FString& GetDatabaseError() const { return State.DatabaseError; }
+	const FString& GetSessionID() const { return State.SessionID; }
+	IOfflineDatabaseStore& GetStore() const { return *Store; }
+	bool AllowsDeveloperActions() const { return bAllowDeveloperActions; }
+
+	// Puts a mail into the record with the next mail id (ids only grow); returns the id.
+	int64 AddMail(FMailInfo Mail);
+
+	// Calendar tests against the record's last day.
+	bool IsNewDay() const;
+	bool IsNewWeek() const;
+	bool IsNewMonth() const;
+
+	// The offline reward waiting for its ad bonus.
+	int64 GetWaitOfflineMinute() const { return State.WaitOfflineMinute; }
+
+	using FHandler = void (FOfflineServer::*)(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// The handler of an action (null when it has none).
+	static FHandler FindHandler(int32 Action);
+	// Whether an action leaves the state as it was (nothing to write).
+	static bool IsReadOnlyAction(int32 Action);
+
+	// Request field helpers: a field read as text whatever its JSON type (numbers through their
+	// text form); false when absent or not a scalar.
+	static bool ReadText(const FJsonObject& Request, const TCHAR* Key, FString& Out);
+	// The action number of a request text field ("1010" and 1010 alike); 0 when not a number.
+	static int32 ReadAction(const FJsonObject& Request);
+
+private:
+	struct FState
+	{
+		FGameData Record;
+		FDateTime ServerTime;
+		int64 NextMailID = 1;
+		int64 WaitOfflineMinute = 0;
+		TArray<FItemCount> WaitOfflineRewardItems;
+		bool bSendLoginData = false;
+		FString SessionID;
+		FString UserKey;
+		FString Slot;
+		EOfflineDatabaseState DatabaseState = EOfflineDatabaseState::NotOpen;
+		FString DatabaseError;
+	};
+
+	// Opens (loads, migrates or creates) the database of a user key into the state. False when it
+	// is refused (the state then says why).
+	bool OpenDatabase(const FString& UserKey);
+	bool IsDatabaseUsable() const;
+	// Writes the state to the open database.
+	bool WriteDatabase();
+	FString NewSessionID();
+
+	// Handlers.
+	void Update_CreateAccount(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_Login(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_RefreshRecord(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_IdleSync(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_GetMail(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_RecvMail(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_DungeonEnter(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_DungeonLeave(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_DungeonSweep(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// Spends one ticket and writes "left_money"; code 1 when none is held.
+	bool TakeTicket(EMoneyKind Kind, const TCHAR* Reason, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_CheatResetDay(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+
+	// The whole record as the login answer writes it (top level and "player_info" up to the
+	// reward blocks, which bRewards adds). bResetCounts applies the calendar resets of the
+	// purchase counts first.
+	void WriteRecord(FOfflineAnswerWriter& Writer, bool bLogin);
+	// The block "opponent_player" of a practice opponent, in the form the client reads.
+	static void WriteOpponentPlayer(const FTestOpponentPlayerRow& Row, FOfflineAnswerWriter& Writer);
+	void Write_DailyReward(FOfflineAnswerWriter& Writer);
+	void Write_OfflineReward(FOfflineAnswerWriter& Writer);
+
+	FState State;
+	// A database refused during the request in hand (kept when the request is undone).
+	bool bRefusedInRequest = false;
+	TSharedPtr<IOfflineDatabaseStore> Store;
+	UQVServerData* ServerData = nullptr;
+	FRandomStream Random;
+	bool bAllowDeveloperActions = false;
+};

@@ -1,0 +1,454 @@
+// The offline server's dungeons: enter, leave and sweep, and the practice opponent.
+#include <charconv>
+
+#include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/Offline/OfflineServer.h"
+#include "Ashenwarden/Server/QVSDataConvert.h"
+#include "Ashenwarden/Table/AdvancementsInfoTable.h"
+#include "Ashenwarden/Table/GoldStageInfosTable.h"
+#include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/Table/TestOpponentPlayersTable.h"
+#include "Ashenwarden/Table/WorldBossStageInfosTable.h"
+
+namespace
+{
+	enum EStageTypeIndex : int32
+	{
+		Story = 0,
+		Raid = 1,
+		Defence = 2,
+		Gold = 3,
+		WorldBoss = 4,
+		Pvp = 5,
+		Advancement = 6,
+		Occupation = 7,
+		Awaken = 8,
+	};
+	constexpr int32 PvpStageID = 300000;
+
+	// A field read as a whole number (numbers and their text alike); false when absent or not one.
+	bool ReadInt(const FJsonObject& Request, const TCHAR* Key, int64& Out)
+	{
+		FString Text;
+		if (!FOfflineServer::ReadText(Request, Key, Text))
+		{
+			return false;
+		}
+		const std::string_view View = Text.View();
+		const auto [Ptr, Error] = std::from_chars(View.data(), View.data() + View.size(), Out);
+		return Error == std::errc() && Ptr == View.data() + View.size();
+	}
+
+	bool IsDigits(const FString& Text)
+	{
+		const std::string_view View = Text.View();
+		if (View.empty() || View.size() > 400)
+		{
+			return false;
+		}
+		for (const char C : View)
+		{
+			if (C < '0' || C > '9')
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	FString RewardList(const TArray<FInventoryItemInfo>& Items)
+	{
+		FString Text;
+		for (const FInventoryItemInfo& Item : Items)
+		{
+			Text += FString::Printf(TEXT("%d:%lld,"), Item.ItemID, static_cast<long long>(Item.ItemCount));
+		}
+		if (Text.Len() >= 2)
+		{
+			Text.RemoveAt(Text.Len() - 1);
+		}
+		return Text;
+	}
+
+	void Grant(UQVPlayerDataManager& Manager, const TArray<FInventoryItemInfo>& Items, const TCHAR* Reason)
+	{
+		for (const FInventoryItemInfo& Item : Items)
+		{
+			Manager.Item_AddCount(Item.ItemID, QVUnitCount(Item.ItemCount), Reason);
+		}
+	}
+
+	// The row reached by a run's damage: the first whose accumulated HP is above it; a run that
+	// reaches the last row's is given the last row (the best run earns the most).
+	template <typename TRow>
+	const TRow* RowForDamage(const TArray<const TRow*>& Rows, const FBigInteger& Damage)
+	{
+		for (const TRow* Row : Rows)
+		{
+			if (Row && Row->AccHp > Damage)
+			{
+				return Row;
+			}
+		}
+		return Rows.IsEmpty() ? nullptr : Rows.Last();
+	}
+}
+
+bool FOfflineServer::TakeTicket(EMoneyKind Kind, const TCHAR* Reason, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	if (!Manager || !Manager->Money_Spend_IfPossible(Kind, QVUnitCount(int64(1)), Reason))
+	{
+		Code = EOfflineResult::TicketShort;
+		return false;
+	}
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	Writer.WriteValue(TEXT("left_money"), FString::Printf(TEXT("%d:%d"), Tables ? Tables->MoneyTable_GetItemID(Kind) : 0,
+		int32(State.Record.PlayerInfo_.Money.GetMoney(Kind).ToInt64Saturated())));
+	return true;
+}
+
+void FOfflineServer::WriteOpponentPlayer(const FTestOpponentPlayerRow& Row, FOfflineAnswerWriter& Writer)
+{
+	Writer.WriteObjectStart(TEXT("opponent_player"));
+	Writer.WriteValue(TEXT("player_name"), Row.PlayerName);
+	Writer.WriteValue(TEXT("level"), Row.Level);
+	Writer.WriteValue(TEXT("weapon_id"), Row.WeaponID);
+	Writer.WriteValue(TEXT("armor_id"), Row.ArmorID);
+	Writer.WriteValue(TEXT("pet_id"), Row.PetID);
+	Writer.WriteValue(TEXT("soul_ids"), FString::Printf(TEXT("%d,%d,%d,%d"), Row.SoulID01, Row.SoulID02, Row.SoulID03, Row.SoulID04));
+	Writer.WriteValue(TEXT("stats"), FString::Printf(TEXT("%s,%lld,%0.2f,%0.2f,%s,%s,%0.2f"), *Row.HP.ToString(), static_cast<long long>(Row.MP),
+		double(Row.HP_Regen), double(Row.MP_Regen), *Row.AttackPower.ToString(), *Row.MagicPower.ToString(), double(Row.AttackSpeed)));
+	Writer.WriteValue(TEXT("stats2"), FString::Printf(TEXT("%0.2f,%0.2f,%0.2f,%0.2f,%lld,%lld"), double(Row.CriticalChance), double(Row.CriticalDamage),
+		double(Row.FatalChance), double(Row.FatalDamage), static_cast<long long>(Row.Accuracy), static_cast<long long>(Row.Dodge)));
+	Writer.WriteValue(TEXT("stats3"), FString::Printf(TEXT("%lld,%lld,%0.2f,%0.2f"), static_cast<long long>(Row.Armor),
+		static_cast<long long>(Row.MagicResist), double(0.8f), double(1.2f)));
+	// The reader's seven parts: combat power (not used), the two penetrations, the two penetration
+	// damages, the two super-critical values. A practice opponent has none of them.
+	Writer.WriteValue(TEXT("stats4"), FString::Printf(TEXT("0,%lld,%lld,%0.2f,%0.2f,%0.2f,%0.2f"), 0LL, 0LL, 0.0, 0.0, 0.0, 0.0));
+	FString Skills;
+	for (const FSkillInfoRow& Skill : Row.Skills)
+	{
+		// id:awaken:level:flag, as the reader takes them.
+		Skills += FString::Printf(TEXT("%d:%d:%d:%d,"), Skill.ID, Skill.AwakenLevel, Skill.Level, 1);
+	}
+	if (Skills.Len() >= 2)
+	{
+		Skills.RemoveAt(Skills.Len() - 1);
+	}
+	Writer.WriteValue(TEXT("skills"), Skills);
+	Writer.WriteObjectEnd();
+}
+
+void FOfflineServer::Update_DungeonEnter(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	int64 Type = 0;
+	int64 Id = 0;
+	if (!IsDatabaseUsable() || !Manager || State.SessionID.IsEmpty() || !ReadInt(Request, TEXT("type"), Type) || Type < Story ||
+		Type > Awaken || !ReadInt(Request, TEXT("id"), Id) || Id < 0 || Id > INT32_MAX)
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	FString SettingText;
+	if (ReadText(Request, TEXT("content_setting"), SettingText))
+	{
+		int32 Parts[3] = {0, 0, 0};
+		int32 N = 0;
+		for (const FString& Part : UQVSDataConvert::GetStringArrayByString(SettingText, TEXT(",")))
+		{
+			int64 Value = 0;
+			const std::string_view View = Part.View();
+			const auto [Ptr, Error] = std::from_chars(View.data(), View.data() + View.size(), Value);
+			if (N >= 3 || Error != std::errc() || Ptr != View.data() + View.size() || Value < 0 || Value > 100)
+			{
+				Code = EOfflineResult::Refused;
+				return;
+			}
+			Parts[N++] = int32(Value);
+		}
+		FContentSetting Setting;
+		Setting.SkillEquipIndex = Parts[0];
+		Setting.SkillAddAbilityIndex = Parts[1];
+		Setting.AdvancementAddAbilityIndex = Parts[2];
+		Manager->SetContentSetting(int32(Type), Setting);
+	}
+	EMoneyKind Ticket = EMoneyKind::None;
+	if (Type == Pvp)
+	{
+		const FTestOpponentPlayerRow* Opponent = Tables ? Tables->TestOpponentPlayer_GetNextRank(State.Record.ContentInfo_.PVPRank2) : nullptr;
+		if (!Opponent)
+		{
+			// Starting without an opponent would leave the client with nothing to fight.
+			Code = EOfflineResult::Refused;
+			return;
+		}
+		WriteOpponentPlayer(*Opponent, Writer);
+		Ticket = EMoneyKind::TICKET_PVP;
+	}
+	else if (Type == WorldBoss)
+	{
+		Ticket = EMoneyKind::TICKET_DRAGON_RAID;
+	}
+	else if (Type == Gold)
+	{
+		Ticket = EMoneyKind::TICKET_GOLD_DUNGEON;
+	}
+	Writer.WriteValue(TEXT("id"), int32(Id));
+	if (Ticket != EMoneyKind::None)
+	{
+		TakeTicket(Ticket, TEXT(""), Writer, Code);
+	}
+}
+
+void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	UTableManager* Tables = UTableManager::_Instance.Get();
+	int64 Type = 0, Id = 0, Victory = 0;
+	if (!IsDatabaseUsable() || !Manager || !Tables || State.SessionID.IsEmpty() || !ReadInt(Request, TEXT("type"), Type) || Type < Story ||
+		Type > Awaken || !ReadInt(Request, TEXT("id"), Id) || Id < 0 || Id > INT32_MAX)
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	ReadInt(Request, TEXT("victory"), Victory);
+	const bool bWon = Victory == 1;
+	FContentInfo& C = State.Record.ContentInfo_;
+	// A stage the tables do not know is refused (and so its rewards).
+	auto StageRow = [&](int32 StageID) -> const FStageRow* { return Tables->StageTable_FindOrAdd(StageID); };
+
+	// The ticket comes first, so that a missing ticket grants nothing.
+	if (bWon && (Type == Raid || Type == Defence))
+	{
+		if (!StageRow(int32(Id)))
+		{
+			Code = EOfflineResult::Refused;
+			return;
+		}
+		if (!TakeTicket(Type == Raid ? EMoneyKind::TICKET_RAID_DUNGEON : EMoneyKind::TICKET_DEFENSE_DUNGEON,
+				Type == Raid ? TEXT("raid_defense") : TEXT("leave_defense"), Writer, Code))
+		{
+			return;
+		}
+	}
+	switch (Type)
+	{
+	case Raid:
+		if (bWon)
+		{
+			Manager->Assignment_AddCount(EAssignmentKind::Daily_Raid_Dungeon, 1);
+			const FStageRow* Row = StageRow(int32(Id));
+			C.LastVictoryRaidStageID = int32(Id);
+			Grant(*Manager, Row->Clear_RewardItems, TEXT("raid_reward"));
+			Writer.WriteValue(TEXT("rewards"), RewardList(Row->Clear_RewardItems));
+		}
+		break;
+	case Defence:
+		if (bWon)
+		{
+			Manager->Assignment_AddCount(EAssignmentKind::Daily_Defense_Dungeon, 1);
+			if (const TArray<FStageRow*>* List = Tables->StageTable_GetList_ByStageType(EBattleKind::DefenceStage))
+			{
+				const int32 Index = List->IndexOfByPredicate([Id](const FStageRow* Row) { return Row && Row->ID == Id; });
+				if (Index != INDEX_NONE)
+				{
+					C.DefenceDungeonInfo.ClearGrade = Index + 1;
+					Writer.WriteValue(TEXT("clear_level"), Index + 1);
+				}
+			}
+			const FStageRow* Row = StageRow(int32(Id));
+			Grant(*Manager, Row->Clear_RewardItems, TEXT("raid_reward"));
+			Writer.WriteValue(TEXT("rewards"), RewardList(Row->Clear_RewardItems));
+		}
+		break;
+	case Gold:
+	case WorldBoss:
+	{
+		FString DamageText;
+		ReadText(Request, TEXT("total_damage"), DamageText);
+		if (DamageText.IsEmpty())
+		{
+			DamageText = TEXT("0");
+		}
+		if (!IsDigits(DamageText))
+		{
+			Code = EOfflineResult::Refused;
+			return;
+		}
+		const FBigInteger Damage(DamageText);
+		if (Type == Gold)
+		{
+			Manager->Assignment_AddCount(EAssignmentKind::Daily_Gold_Dungeon, 1);
+			const FGoldStageInfoRow* Row = RowForDamage(Tables->GoldStageInfo_GetList(), Damage);
+			Writer.WriteValue(TEXT("total_damage"), Damage.ToString());
+			const int32 Level = Row ? Row->ID : 0;
+			const FBigInteger Reward = Row ? Row->RewardGold : FBigInteger();
+			C.GoldDungeonInfo.ClearGrade = FMath::Max(C.GoldDungeonInfo.ClearGrade, Level);
+			if (Damage > C.GoldDungeonInfo.BestScore)
+			{
+				C.GoldDungeonInfo.BestScore = Damage;
+			}
+			const int32 GoldItem = Tables->MoneyTable_GetItemID(EMoneyKind::GOLD);
+			Manager->Item_AddCount(GoldItem, QVUnitCount(Reward), TEXT("raid_reward"));
+			Writer.WriteValue(TEXT("rewards"), FString::Printf(TEXT("%d:%s"), GoldItem, *Reward.ToString()));
+			Writer.WriteValue(TEXT("clear_level"), Level);
+		}
+		else
+		{
+			Manager->Assignment_AddCount(EAssignmentKind::Daily_WorldBoss_Dungeon, 1);
+			const FWorldBossStageInfoRow* Row = RowForDamage(Tables->WorldBossStageInfo_GetList(), Damage);
+			const TArray<FInventoryItemInfo> Items = Row ? Row->RewardItems : TArray<FInventoryItemInfo>();
+			Grant(*Manager, Items, TEXT("dragon_raid_reward"));
+			Writer.WriteValue(TEXT("rewards"), RewardList(Items));
+			const int32 Level = Row ? Row->ID : 0;
+			Writer.WriteValue(TEXT("clear_level"), Level);
+			C.DragonRaidInfo.ClearGrade = FMath::Max(C.DragonRaidInfo.ClearGrade, Level);
+			if (Damage > C.DragonRaidInfo.BestScore)
+			{
+				C.DragonRaidInfo.BestScore = Damage;
+			}
+		}
+		break;
+	}
+	case Pvp:
+	{
+		const FStageRow* Row = StageRow(PvpStageID);
+		if (!Row)
+		{
+			Code = EOfflineResult::Refused;
+			return;
+		}
+		Manager->Assignment_AddCount(EAssignmentKind::Daily_PVP_Dungeon, 1);
+		if (bWon)
+		{
+			if (const FTestOpponentPlayerRow* Opponent = Tables->TestOpponentPlayer_GetNextRank(C.PVPRank2))
+			{
+				C.PVPRank2 = FMath::Max(Opponent->ID - 1, 1);
+				Writer.WriteValue(TEXT("clear_level"), C.PVPRank2);
+			}
+		}
+		const TArray<FInventoryItemInfo>& Items = bWon ? Row->Clear_RewardItems : Row->Defeat_RewardItems;
+		Grant(*Manager, Items, TEXT("pvp"));
+		Writer.WriteValue(TEXT("rewards"), RewardList(Items));
+		break;
+	}
+	case Advancement:
+		if (bWon)
+		{
+			const int32 Level = Manager->Advancement_AdLevel(1);
+			const FAdvancementInfoRow* Row = Tables->AdvancementsInfo_Find(Level);
+			const TArray<FInventoryItemInfo> Items = Row ? Row->RewardItems : TArray<FInventoryItemInfo>();
+			Grant(*Manager, Items, TEXT("advancement"));
+			Writer.WriteValue(TEXT("rewards"), RewardList(Items));
+			Writer.WriteValue(TEXT("clear_level"), Level);
+		}
+		break;
+	case Occupation:
+		if (bWon)
+		{
+			const FStageRow* Row = StageRow(int32(Id));
+			if (!Row)
+			{
+				Code = EOfflineResult::Refused;
+				return;
+			}
+			C.LastPlayStageID = int32(Id);
+			C.OccupationStageID = int32(Id);
+			C.OpenOfflineStageID = int32(Id);
+			Grant(*Manager, Row->Clear_RewardItems, TEXT("occupation_war"));
+			Writer.WriteValue(TEXT("rewards"), RewardList(Row->Clear_RewardItems));
+			Writer.WriteValue(TEXT("clear_level"), int32(Id));
+		}
+		break;
+	default:
+		break;
+	}
+	Writer.WriteValue(TEXT("type"), int32(Type));
+	Writer.WriteValue(TEXT("id"), int32(Id));
+	Writer.WriteValue(TEXT("victory"), int32(Victory));
+}
+
+void FOfflineServer::Update_DungeonSweep(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	UTableManager* Tables = UTableManager::_Instance.Get();
+	int64 Type = 0, Id = 0;
+	if (!IsDatabaseUsable() || !Manager || !Tables || State.SessionID.IsEmpty() || !ReadInt(Request, TEXT("type"), Type) || Type < Story ||
+		Type > Awaken || !ReadInt(Request, TEXT("id"), Id) || Id < 0 || Id > INT32_MAX)
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	FContentInfo& C = State.Record.ContentInfo_;
+	EMoneyKind Ticket = EMoneyKind::None;
+	TArray<FInventoryItemInfo> Items;
+	FString Rewards;
+	bool bRewards = false;
+	switch (Type)
+	{
+	case Defence:
+		Ticket = EMoneyKind::TICKET_DEFENSE_DUNGEON;
+		if (const FStageRow* Row = Tables->StageTable_FindOrAdd(int32(Id)))
+		{
+			Items = Row->Clear_RewardItems;
+			Rewards = RewardList(Items);
+			bRewards = true;
+		}
+		break;
+	case Gold:
+		Ticket = EMoneyKind::TICKET_GOLD_DUNGEON;
+		bRewards = true;
+		break;
+	case WorldBoss:
+		Ticket = EMoneyKind::TICKET_DRAGON_RAID;
+		if (const FWorldBossStageInfoRow* Row = Tables->WorldBossStageInfo_Find(C.DragonRaidInfo.ClearGrade))
+		{
+			Items = Row->RewardItems;
+			Rewards = RewardList(Items);
+			bRewards = true;
+		}
+		break;
+	default:
+		break;
+	}
+	// The ticket is checked before anything is granted; "left_money" goes last, as before.
+	if (Ticket != EMoneyKind::None && !Manager->Money_Spend_If(Ticket, QVUnitCount(int64(1))))
+	{
+		Code = EOfflineResult::TicketShort;
+		return;
+	}
+	if (Type == Defence)
+	{
+		Manager->Assignment_AddCount(EAssignmentKind::Daily_Defense_Dungeon, 1);
+		Grant(*Manager, Items, TEXT("defense_reward"));
+	}
+	else if (Type == Gold)
+	{
+		Manager->Assignment_AddCount(EAssignmentKind::Daily_Gold_Dungeon, 1);
+		const FGoldStageInfoRow* Row = Tables->GoldStageInfo_Find(C.GoldDungeonInfo.ClearGrade);
+		const FBigInteger Reward = Row ? Row->RewardGold : FBigInteger();
+		const int32 GoldItem = Tables->MoneyTable_GetItemID(EMoneyKind::GOLD);
+		Manager->Item_AddCount(GoldItem, QVUnitCount(Reward), TEXT("gold_dungeon_reward"));
+		Rewards = FString::Printf(TEXT("%d:%s"), GoldItem, *Reward.ToString());
+	}
+	else if (Type == WorldBoss)
+	{
+		Manager->Assignment_AddCount(EAssignmentKind::Daily_WorldBoss_Dungeon, 1);
+		Grant(*Manager, Items, TEXT("dragon_raid_reward"));
+	}
+	if (bRewards)
+	{
+		Writer.WriteValue(TEXT("rewards"), Rewards);
+	}
+	Writer.WriteValue(TEXT("type"), int32(Type));
+	Writer.WriteValue(TEXT("id"), int32(Id));
+	if (Ticket != EMoneyKind::None)
+	{
+		TakeTicket(Ticket, TEXT(""), Writer, Code);
+	}
+}

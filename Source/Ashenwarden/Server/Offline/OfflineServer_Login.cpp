@@ -1,0 +1,564 @@
+// The offline server's account creation, login answer, record refresh and the daily and offline
+// rewards.
+#include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/Offline/OfflineServer.h"
+#include "Ashenwarden/Server/QVSDataConvert.h"
+#include "Ashenwarden/Table/DailyRewardTable.h"
+#include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+
+namespace
+{
+	constexpr int64 TicksPerDay = 864000000000LL;
+
+	// Entries that each end in ","; the last "," goes when the text holds two characters or more.
+	void TrimList(FString& Text)
+	{
+		if (Text.Len() >= 2)
+		{
+			Text.RemoveAt(Text.Len() - 1);
+		}
+	}
+
+	FString Amount(const FMoneyInfo& Money, EMoneyKind Kind) { return Money.GetMoney(Kind).ToJsonString(); }
+
+	template <typename TMapType>
+	FString CommonList(const TMapType& Map)
+	{
+		FString Text;
+		for (const auto& Pair : Map)
+		{
+			Text += FString::Printf(TEXT("%d:%d:%d:%d,"), Pair.Value.ID, Pair.Value.Count, Pair.Value.AwakenLevel, Pair.Value.Level);
+		}
+		TrimList(Text);
+		return Text;
+	}
+
+	FString CountList(const TMap<int32, int32>& Map)
+	{
+		FString Text;
+		for (const auto& Pair : Map)
+		{
+			Text += FString::Printf(TEXT("%d:%d,"), Pair.Key, Pair.Value);
+		}
+		TrimList(Text);
+		return Text;
+	}
+
+	FString ItemList(const TArray<FItemCount>& Items)
+	{
+		FString Text;
+		for (const FItemCount& Item : Items)
+		{
+			Text += FString::Printf(TEXT("%d:%s,"), Item.ItemID, *Item.Count.ToJsonString());
+		}
+		TrimList(Text);
+		return Text;
+	}
+
+	void WriteAddAbilities(FOfflineAnswerWriter& Writer, const TCHAR* Key, const FAddAbilityGroups& Groups)
+	{
+		Writer.WriteObjectStart(Key);
+		Writer.WriteValue(TEXT("select_group"), Groups.SelectGroupIndex);
+		for (int32 I = 0; I < 3; ++I)
+		{
+			Writer.WriteValue(FString::Printf(TEXT("add_ability%d"), I + 1),
+				Groups.AddAbilityGroups.IsValidIndex(I) ? UQVSDataConvert::GetAddAbilityGroupToString(Groups.AddAbilityGroups[I]) : FString());
+		}
+		Writer.WriteObjectEnd();
+	}
+
+	bool IsNoneName(const FString& Name) { return Name.Equals(TEXT("None"), ESearchCase::IgnoreCase); }
+}
+
+void FOfflineServer::Update_CreateAccount(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	FString Name, UserKey;
+	ReadText(Request, TEXT("NickName"), Name);
+	ReadText(Request, TEXT("UserKey"), UserKey);
+	// Checked before anything is written: a refused creation changes nothing.
+	if (Name.IsEmpty() || IsNoneName(Name) || !OfflineDatabase::IsSafeUserKey(UserKey))
+	{
+		Code = EOfflineResult::BadName;
+		return;
+	}
+	if (!OpenDatabase(UserKey))
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	Writer.WriteValue(TEXT("GuestKey"), UserKey);
+	State.Record.PlayerInfo_.NickName = Name;
+	State.Record.PlayerInfo_.UserID = 111;
+}
+
+void FOfflineServer::Update_Login(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	FString UserKey;
+	ReadText(Request, TEXT("UserKey"), UserKey);
+	if (!OfflineDatabase::IsSafeUserKey(UserKey))
+	{
+		Code = EOfflineResult::BadName;
+		return;
+	}
+	if (!OpenDatabase(UserKey))
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	if (IsNoneName(State.Record.PlayerInfo_.NickName))
+	{
+		// The client asks for a nickname and creates the account.
+		Code = EOfflineResult::NoNickName;
+		return;
+	}
+	if (UQVPlayerDataManager* Manager = GetPlayerDataManager())
+	{
+		Manager->GuideQuest_Init();
+	}
+	State.SessionID = NewSessionID();
+	WriteRecord(Writer, true);
+	State.bSendLoginData = true;
+}
+
+void FOfflineServer::Update_RefreshRecord(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	if (!IsDatabaseUsable() || State.SessionID.IsEmpty())
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	WriteRecord(Writer, false);
+}
+
+void FOfflineServer::WriteRecord(FOfflineAnswerWriter& Writer, bool bLogin)
+{
+	FGameData& R = State.Record;
+	const FPlayerInfo& P = R.PlayerInfo_;
+	FContentInfo& C = R.ContentInfo_;
+	const FEquipInfo& E = R.EquipInfo_;
+	const FMoneyInfo& M = P.Money;
+
+	Writer.WriteValue(TEXT("user_id"), 33);
+	Writer.WriteValue(TEXT("session_id"), State.SessionID);
+	Writer.WriteValue(TEXT("player_id"), P.UserID);
+	Writer.WriteValue(TEXT("player_nick"), P.NickName);
+	Writer.WriteValue(TEXT("server_time"), State.ServerTime.ToString());
+	Writer.WriteValue(TEXT("play_minutes"), P.PlayMinute);
+	Writer.WriteValue(TEXT("sum_offline_reward_minutes"), P.SumOfflineRewardMinutes);
+	Writer.WriteValue(TEXT("today_offline_reward_minutes"), P.TodayOfflineRewardMinutes);
+	Writer.WriteValue(TEXT("today_play_minutes"), P.TodayPlayMinutes);
+	Writer.WriteObjectStart(TEXT("player_info"));
+
+	Writer.WriteValue(TEXT("level"), FString::Printf(TEXT("%lld,%s,%d,%d,%d,%d,%d"), static_cast<long long>(M.Level), *M.Exp.ToString(),
+		C.AdvancementLevel, C.AutoSkillOn, C.LastPlayStageID, C.OpenOfflineStageID, C.OccupationStageID));
+	{
+		const EMoneyKind Kinds[] = {EMoneyKind::GOLD, EMoneyKind::ABRASIVE, EMoneyKind::SAPPHIRE, EMoneyKind::SKILL_POINT,
+			EMoneyKind::GROWTH_STONE, EMoneyKind::SHINING_STONE, EMoneyKind::TOPAZ, EMoneyKind::DRAGON_SOUL_STONE,
+			EMoneyKind::AWAKENING_STONE, EMoneyKind::ACHIEVEMENT_POINT, EMoneyKind::SOUL_EQUIPCOST, EMoneyKind::DRAGON_STONE,
+			EMoneyKind::BATTLE_STONE, EMoneyKind::BATTLE_POINT, EMoneyKind::MONTHLY_SAPPHIRE, EMoneyKind::MONTHLY_DUNGEON,
+			EMoneyKind::REMOVE_AD};
+		FString Text;
+		for (const EMoneyKind Kind : Kinds)
+		{
+			Text += Amount(M, Kind) + TEXT(",");
+		}
+		Text.RemoveAt(Text.Len() - 1);
+		Writer.WriteValue(TEXT("money"), Text);
+	}
+	Writer.WriteValue(TEXT("ticket"), FString::Printf(TEXT("%s,%s,%s,%s,%s,%s"), *Amount(M, EMoneyKind::TICKET_RAID_DUNGEON),
+		*Amount(M, EMoneyKind::TICKET_DRAGON_RAID), *Amount(M, EMoneyKind::TICKET_GOLD_DUNGEON), *Amount(M, EMoneyKind::TICKET_TOWER_DUNGEON),
+		*Amount(M, EMoneyKind::TICKET_PVP), *Amount(M, EMoneyKind::TICKET_DEFENSE_DUNGEON)));
+	{
+		const EMoneyKind Kinds[] = {EMoneyKind::BATTLE_PASS, EMoneyKind::LEVEL_PASS, EMoneyKind::DAILY_PASS, EMoneyKind::OCCUPATION_PASS,
+			EMoneyKind::SUBJUGATE_PASS, EMoneyKind::GOLD_PASS, EMoneyKind::WORLD_BOSS_PASS, EMoneyKind::DEFENCE_PASS, EMoneyKind::PVP_PASS,
+			EMoneyKind::ACHIEVEMENT_POINT_WEAPON_PASS, EMoneyKind::ACHIEVEMENT_POINT_ACCESSORY_PASS, EMoneyKind::ACHIEVEMENT_POINT_SOUL_PASS};
+		FString Text;
+		for (const EMoneyKind Kind : Kinds)
+		{
+			Text += FString::Printf(TEXT("%d,"), int32(M.GetMoney(Kind).ToInt64()));
+		}
+		Text.RemoveAt(Text.Len() - 1);
+		Writer.WriteValue(TEXT("mission_pass"), Text);
+	}
+	auto Soul = [&E](int32 I) { return E.Equip_SoulIDs.IsValidIndex(I) ? E.Equip_SoulIDs[I] : 0; };
+	Writer.WriteValue(TEXT("equip"), FString::Printf(TEXT("%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d"), E.Equip_WeaponItemID, E.Equip_AccessoryItemID,
+		E.Equip_ArmorItemID, E.Equip_CostumeBody_ID, E.Equip_PetID, Soul(0), Soul(1), Soul(2), Soul(3), E.Equip_GloveItemID, E.Equip_BeltItemID));
+	Writer.WriteObjectStart(TEXT("skill_equip"));
+	Writer.WriteValue(TEXT("select_slot"), E.Select_ActiveSkillSlot);
+	Writer.WriteValue(TEXT("slot1"), UQVSDataConvert::GetStringByIntArray(E.ActiveSkillSlot1_, 6));
+	Writer.WriteValue(TEXT("slot2"), UQVSDataConvert::GetStringByIntArray(E.ActiveSkillSlot2_, 6));
+	Writer.WriteValue(TEXT("slot3"), UQVSDataConvert::GetStringByIntArray(E.ActiveSkillSlot3_, 6));
+	Writer.WriteValue(TEXT("slot4"), UQVSDataConvert::GetStringByIntArray(E.ActiveSkillSlot4_, 6));
+	Writer.WriteObjectEnd();
+	{
+		const EExpendableType Buffs[] = {EExpendableType::BUFF_WEAPON_DROP_ADD, EExpendableType::BUFF_ACCESSORY_DROP_ADD,
+			EExpendableType::BUFF_EXP_ADD, EExpendableType::BUFF_GOLD_ADD, EExpendableType::BUFF_ABRASIVE_ADD};
+		FString Text;
+		for (const EExpendableType Buff : Buffs)
+		{
+			const double* Seconds = R.ExpendableBuffInfo_.ActiveBuffs.Find(Buff);
+			Text += FString::Printf(TEXT("%f,"), double(float(Seconds ? *Seconds : 0.0)));
+		}
+		Text.RemoveAt(Text.Len() - 1);
+		Writer.WriteValue(TEXT("buff"), Text);
+	}
+	{
+		FString Text;
+		for (const auto& Pair : R.InventoryItemInfo_)
+		{
+			Text += FString::Printf(TEXT("%d:%lld,"), Pair.Value.ItemID, static_cast<long long>(Pair.Value.ItemCount));
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("item"), Text);
+	}
+	Writer.WriteValue(TEXT("stat_enhance_level"), UQVSDataConvert::GetStringByIntArray(R.StatLevelInfo_.EnhanceLevel_, R.StatLevelInfo_.EnhanceLevel_.Num()));
+	Writer.WriteValue(TEXT("weapon"), CommonList(R.WeaponInfos_));
+	Writer.WriteValue(TEXT("accessory"), CommonList(R.AccessoryInfos_));
+	Writer.WriteValue(TEXT("armor"), CommonList(R.ClassInfos_));
+	{
+		FString Souls, Skills;
+		for (const auto& Pair : R.SoulInfos_)
+		{
+			const FSoulInfo& S = Pair.Value;
+			Souls += FString::Printf(TEXT("%d:%d:%d:%d,"), 2000 + 100 * S.Kind + S.Grade, S.Count, S.AwakenLevel, S.Level);
+			for (const auto& Skill : S.SkillInfos)
+			{
+				Skills += FString::Printf(TEXT("%d:%d:%d:%d:%d,"), Pair.Key, Skill.Value.ID, Skill.Value.AwakenLevel, Skill.Value.Level,
+					Skill.Value.bToggleOn ? 1 : 0);
+			}
+		}
+		TrimList(Souls);
+		TrimList(Skills);
+		Writer.WriteValue(TEXT("soul"), Souls);
+		Writer.WriteValue(TEXT("soul_skill"), Skills);
+	}
+	{
+		FString Text;
+		for (const auto& Pair : R.PetInfos_)
+		{
+			Text += FString::Printf(TEXT("%d:%d:%d,"), Pair.Key, Pair.Value.AwakenLevel, Pair.Value.Level);
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("pet"), Text);
+	}
+	{
+		FString Text;
+		for (const auto& Pair : R.SkillInfos_)
+		{
+			Text += FString::Printf(TEXT("%d:%d:%d:%d,"), Pair.Value.ID, Pair.Value.AwakenLevel, Pair.Value.Level, Pair.Value.bToggleOn ? 1 : 0);
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("skill"), Text);
+	}
+	{
+		FString Text;
+		for (const auto& Pair : R.RuneInfos_)
+		{
+			Text += FString::Printf(TEXT("%d:%d:%d,"), Pair.Value.ID, Pair.Value.AwakenLevel, Pair.Value.Level);
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("rune"), Text);
+	}
+	{
+		FString Text;
+		for (const auto& Pair : R.ArtifactInfos_)
+		{
+			Text += FString::Printf(TEXT("%d:%d:%d,"), Pair.Value.ArtifactID, Pair.Value.Count, Pair.Value.Level);
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("artifact"), Text);
+	}
+	WriteAddAbilities(Writer, TEXT("skill_add_ability"), R.SkillAddAbilityGroups_);
+	WriteAddAbilities(Writer, TEXT("advancement_add_ability"), R.AdvancementFAddAbilityGroups_);
+	{
+		FString Text;
+		for (const auto& Pair : R.BootyInfos_)
+		{
+			Text += FString::Printf(TEXT("%d:%d:%s,"), Pair.Key, Pair.Value.Level, *Pair.Value.Count.ToString());
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("booty"), Text);
+	}
+	// Belts, gloves and treasures (the older server answer lost them) in the weapon form.
+	Writer.WriteValue(TEXT("belt"), CommonList(R.BeltInfos_));
+	Writer.WriteValue(TEXT("glove"), CommonList(R.GloveInfos_));
+	{
+		FString Text;
+		for (const TMap<int32, FTreasureInfo>* Map : {&R.TreasureRingInfos_, &R.TreasureNecklaceInfos_, &R.TreasureEarringInfos_})
+		{
+			for (const auto& Pair : *Map)
+			{
+				Text += FString::Printf(TEXT("%d:%d:%d:%d,"), Pair.Value.ID, Pair.Value.Count, Pair.Value.AwakenLevel, Pair.Value.Level);
+			}
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("treasure"), Text);
+	}
+	Writer.WriteValue(TEXT("equip_treasure"), UQVSDataConvert::GetStringByIntArray(E.Equip_Treasures, FEquipInfo::TreasureSlotNum));
+	Writer.WriteValue(TEXT("content"), FString::Printf(TEXT("%d,%d,%d,%s,%d,%d,%s,%d,%d"), C.LastVictoryRaidStageID, C.DefenceDungeonInfo.ClearGrade,
+		C.GoldDungeonInfo.ClearGrade, *C.GoldDungeonInfo.BestScore.ToString(), C.PVPRank2, C.DragonRaidInfo.ClearGrade,
+		*C.DragonRaidInfo.BestScore.ToString(), C.TodayMonsterKill, C.AttendanceDate));
+
+	Writer.WriteObjectStart(TEXT("summon_info"));
+	Writer.WriteValue(TEXT("summon_count"), FString::Printf(TEXT("%lld,%lld,%lld,%lld,%lld"), static_cast<long long>(C.WeaponSummonCount),
+		static_cast<long long>(C.AccessorySummonCount), static_cast<long long>(C.ArmorSummonCount), static_cast<long long>(C.SoulSummonCount),
+		static_cast<long long>(C.ArtifactSummonCount)));
+	Writer.WriteValue(TEXT("weapon_item"), UQVSDataConvert::GetStringByIntArray(C.WeaponBonusItemCount, C.WeaponBonusItemCount.Num()));
+	Writer.WriteValue(TEXT("weapon_bonus"), UQVSDataConvert::GetStringByIntArray(C.WeaponBonusSummonCount, C.WeaponBonusSummonCount.Num()));
+	Writer.WriteValue(TEXT("accessory_item"), UQVSDataConvert::GetStringByIntArray(C.AccessoryBonusItemCount, C.AccessoryBonusItemCount.Num()));
+	Writer.WriteValue(TEXT("accessory_bonus"), UQVSDataConvert::GetStringByIntArray(C.AccessoryBonusSummonCount, C.AccessoryBonusSummonCount.Num()));
+	Writer.WriteValue(TEXT("armor_item"), UQVSDataConvert::GetStringByIntArray(C.ArmorBonusItemCount, C.ArmorBonusItemCount.Num()));
+	Writer.WriteValue(TEXT("armor_bonus"), UQVSDataConvert::GetStringByIntArray(C.ArmorBonusSummonCount, C.ArmorBonusSummonCount.Num()));
+	Writer.WriteValue(TEXT("ad_summon_count"), FString::Printf(TEXT("%d,%d,%d"), int32(M.GetMoney(EMoneyKind::AD_SUMMON_WEAPON).ToInt64()),
+		int32(M.GetMoney(EMoneyKind::AD_SUMMON_ACCESSORY).ToInt64()), int32(M.GetMoney(EMoneyKind::AD_SUMMON_SOUL).ToInt64())));
+	Writer.WriteValue(TEXT("ad_summon_weapon_end_cool_time"), C.SummonWeaponEndCoolTime.ToString());
+	Writer.WriteValue(TEXT("ad_summon_accessory_end_cool_time"), C.SummonAccessoryEndCoolTime.ToString());
+	Writer.WriteValue(TEXT("ad_summon_soul_end_cool_time"), C.SummonSoulEndCoolTime.ToString());
+	Writer.WriteObjectEnd();
+
+	if (bLogin)
+	{
+		// The purchase counts of a period that has passed since the last day are emptied.
+		UQVPlayerDataManager* Manager = GetPlayerDataManager();
+		if (IsNewDay())
+		{
+			C.Store_DayBuyCounts.Empty();
+		}
+		if (IsNewWeek())
+		{
+			if (Manager)
+			{
+				Manager->ResetWeek();
+			}
+			C.Store_WeekBuyCounts.Empty();
+		}
+		if (IsNewMonth())
+		{
+			if (Manager)
+			{
+				Manager->ResetMonth();
+			}
+			C.Store_MonthBuyCounts.Empty();
+		}
+	}
+	Writer.WriteValue(TEXT("store_day_buy_count"), CountList(C.Store_DayBuyCounts));
+	Writer.WriteValue(TEXT("store_week_buy_count"), CountList(C.Store_WeekBuyCounts));
+	Writer.WriteValue(TEXT("store_month_buy_count"), CountList(C.Store_MonthBuyCounts));
+	Writer.WriteValue(TEXT("store_forever_buy_count"), CountList(C.Store_ForeverBuyCounts));
+	Writer.WriteValue(TEXT("item_used_today"), CountList(C.Item_UsedToday));
+	Writer.WriteValue(TEXT("guide_quest"), FString::Printf(TEXT("%d,%d"), R.GuideQuest_.ID, R.GuideQuest_.CompleteCount));
+
+	Writer.WriteObjectStart(TEXT("mission_pass_state"));
+	{
+		const FMissionPassesInfo& MP = R.MissionPasses_;
+		const TPair<const TCHAR*, const TMap<int32, EMissionState>*> States[] = {
+			{TEXT("battle_free_stats"), &MP.Battle_Free_MissionStates}, {TEXT("battle_paid_stats"), &MP.Battle_Paid_MissionStates},
+			{TEXT("level_free_stats"), &MP.Level_Free_MissionStates}, {TEXT("level_paid_stats"), &MP.Level_Paid_MissionStates},
+			{TEXT("daily_free_stats"), &MP.Daily_Free_MissionStates}, {TEXT("daily_paid_stats"), &MP.Daily_Paid_MissionStates},
+			{TEXT("occupation_free_stats"), &MP.Occupation_Free_MissionStates}, {TEXT("occupation_paid_stats"), &MP.Occupation_Paid_MissionStates},
+			{TEXT("subjugate_free_stats"), &MP.Subjugate_Free_MissionStates}, {TEXT("subjugate_paid_stats"), &MP.Subjugate_Paid_MissionStates},
+			{TEXT("gold_free_stats"), &MP.Gold_Free_MissionStates}, {TEXT("gold_paid_stats"), &MP.Gold_Paid_MissionStates},
+			{TEXT("world_boss_free_stats"), &MP.WorldBoss_Free_MissionStates}, {TEXT("world_boss_paid_stats"), &MP.WorldBoss_Paid_MissionStates},
+			{TEXT("defense_free_stats"), &MP.Defense_Free_MissionStates}, {TEXT("defense_paid_stats"), &MP.Defense_Paid_MissionStates},
+			{TEXT("pvp_free_stats"), &MP.Pvp_Free_MissionStates}, {TEXT("pvp_paid_stats"), &MP.Pvp_Paid_MissionStates},
+			{TEXT("point_weapon_free_stats"), &MP.PointWeapon_Free_MissionStates}, {TEXT("point_weapon_paid_stats"), &MP.PointWeapon_Paid_MissionStates},
+			{TEXT("point_accessory_free_stats"), &MP.PointAccessory_Free_MissionStates},
+			{TEXT("point_accessory_paid_stats"), &MP.PointAccessory_Paid_MissionStates},
+			{TEXT("point_soul_free_stats"), &MP.PointSoul_Free_MissionStates}, {TEXT("point_soul_paid_stats"), &MP.PointSoul_Paid_MissionStates},
+		};
+		for (const auto& Entry : States)
+		{
+			FString Text;
+			for (const auto& Pair : *Entry.Value)
+			{
+				Text += FString::Printf(TEXT("%d:%d,"), Pair.Key, int32(Pair.Value));
+			}
+			TrimList(Text);
+			Writer.WriteValue(Entry.Key, Text);
+		}
+	}
+	Writer.WriteObjectEnd();
+	{
+		FString Text;
+		for (const auto& Pair : R.Assignments_.Counts)
+		{
+			Text += FString::Printf(TEXT("%d:%d:%d,"), int32(Pair.Key), Pair.Value, R.Assignments_.DailyFinish.Contains(Pair.Key) ? 1 : 0);
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("assignments"), Text);
+	}
+	{
+		// Each entry carries its key, so a gap in the keys cannot shift the others.
+		FString Text;
+		for (const auto& Pair : C.ContentSettings)
+		{
+			Text += FString::Printf(TEXT("%d:%d:%d:%d,"), Pair.Key, Pair.Value.SkillEquipIndex, Pair.Value.SkillAddAbilityIndex,
+				Pair.Value.AdvancementAddAbilityIndex);
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("content_settings"), Text);
+	}
+	Writer.WriteObjectStart(TEXT("limited_time_product"));
+	{
+		FString Open;
+		for (const auto& Pair : C.LimitedTimeProductOpen)
+		{
+			Open += FString::Printf(TEXT("%d:%lld,"), Pair.Key, static_cast<long long>(Pair.Value.EndTime.GetTicks()));
+		}
+		TrimList(Open);
+		Writer.WriteValue(TEXT("open"), Open);
+		FString Index;
+		for (const int32 Value : C.LimitedTimeProductIndex)
+		{
+			Index += FString::Printf(TEXT("%d,"), Value);
+		}
+		TrimList(Index);
+		Writer.WriteValue(TEXT("index"), Index);
+	}
+	Writer.WriteObjectEnd();
+
+	if (bLogin)
+	{
+		Write_DailyReward(Writer);
+		Write_OfflineReward(Writer);
+	}
+	Writer.WriteObjectEnd();
+}
+
+void FOfflineServer::Write_DailyReward(FOfflineAnswerWriter& Writer)
+{
+	FContentInfo& C = State.Record.ContentInfo_;
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	if (IsNewDay())
+	{
+		Writer.WriteObjectStart(TEXT("daily_reward"));
+		if (Manager)
+		{
+			Manager->ResetDay(true);
+		}
+		C.AttendanceDate = C.AttendanceDate + 1 > 28 ? 1 : C.AttendanceDate + 1;
+		C.LastDay = State.ServerTime;
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		if (const FDailyRewardRow* Row = Tables ? Tables->DailyReward_Find(C.AttendanceDate) : nullptr)
+		{
+			Writer.WriteValue(TEXT("attendance_date"), C.AttendanceDate);
+			Writer.WriteValue(TEXT("item_id"), Row->ItemID);
+			Writer.WriteValue(TEXT("item_count"), Row->ItemCount);
+			if (Manager)
+			{
+				Manager->Item_AddCount(Row->ItemID, QVUnitCount(int64(Row->ItemCount)), TEXT("daily_reward"));
+			}
+		}
+		State.Record.PlayerInfo_.TodayOfflineRewardMinutes = 0;
+		Writer.WriteObjectEnd();
+	}
+
+	struct FMonthly
+	{
+		EMoneyKind Kind;
+		const TCHAR* Key;
+		FDateTime FContentInfo::*Day;
+		TArray<FItemCount> FContentInfo::*Items;
+		const TCHAR* Reason;
+		int32 Product;
+	};
+	const FMonthly Monthlies[] = {
+		{EMoneyKind::MONTHLY_DUNGEON, TEXT("monthly_dungeon"), &FContentInfo::MonthlyDungeon_LastDay, &FContentInfo::MonthlyDungeon_Items,
+			TEXT("reset_monthly_dungeon"), 25011},
+		{EMoneyKind::MONTHLY_SAPPHIRE, TEXT("monthly_sapphire"), &FContentInfo::MonthlySapphire_LastDay, &FContentInfo::MonthlySapphire_Items,
+			TEXT("reset_monthly_sapphire"), 25010},
+		{EMoneyKind::REMOVE_AD, TEXT("monthly_remove_ad"), &FContentInfo::MonthlyRemoveAd_LastDay, &FContentInfo::MonthlyRemoveAd_Items,
+			TEXT("reset_monthly_remove_ad"), 25012},
+	};
+	FMoneyInfo& Money = State.Record.PlayerInfo_.Money;
+	for (const FMonthly& Monthly : Monthlies)
+	{
+		const int64 Remaining = Money.GetMoney(Monthly.Kind).ToInt64();
+		if (Remaining <= 0)
+		{
+			if (Monthly.Kind != EMoneyKind::MONTHLY_DUNGEON)
+			{
+				Money.SetMoney(Monthly.Kind, QVUnitCount(int64(0)));
+			}
+			continue;
+		}
+		FDateTime& Day = C.*Monthly.Day;
+		const int64 Elapsed = (State.ServerTime.GetTicks() - Day.GetTicks()) / TicksPerDay;
+		if (Elapsed < 1)
+		{
+			continue;
+		}
+		// The day field moves by whole days, so the part of a day already begun is not lost; the
+		// days still paid for are delivered into the record too.
+		Day = FDateTime(Day.GetTicks() + Elapsed * TicksPerDay);
+		const int64 Delivered = FMath::Min(Elapsed, Remaining);
+		const int64 Left = FMath::Max<int64>(Remaining - Elapsed, 0);
+		Money.SetMoney(Monthly.Kind, QVUnitCount(Left));
+		TArray<FItemCount> Items;
+		for (const FItemCount& Item : C.*Monthly.Items)
+		{
+			Items.Add(FItemCount(Item.ItemID, QVUnitCount(Item.Count.ToInt64() * Delivered)));
+			if (Manager)
+			{
+				Manager->Item_AddCount(Item.ItemID, Items.Last().Count, Monthly.Reason);
+			}
+		}
+		Writer.WriteObjectStart(Monthly.Key);
+		Writer.WriteValue(TEXT("remaining_days"), Left);
+		Writer.WriteValue(TEXT("items"), ItemList(Items));
+		Writer.WriteObjectEnd();
+		if (Left <= 0 && Manager)
+		{
+			Manager->Money_SetCount(Monthly.Kind, QVUnitCount(int64(0)), Monthly.Reason);
+			Manager->Payment_ResetBuyState(Monthly.Product);
+		}
+	}
+}
+
+void FOfflineServer::Write_OfflineReward(FOfflineAnswerWriter& Writer)
+{
+	FContentInfo& C = State.Record.ContentInfo_;
+	if (C.OfflineTicks < 1)
+	{
+		return;
+	}
+	const int64 Elapsed = State.ServerTime.GetTicks() - C.OfflineTicks;
+	C.OfflineTicks = State.ServerTime.GetTicks();
+	if (Elapsed < 3000000001LL)
+	{
+		return;
+	}
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	const int32 StageID = FMath::Min(C.LastPlayStageID, C.OpenOfflineStageID);
+	UTableManager* Tables = UTableManager::_Instance.Get();
+	const FStageRow* Row = Tables ? Tables->StageTable_FindOrAdd(StageID) : nullptr;
+	const int32 ReportedStage = Row ? Row->ID : 101;
+	const int64 Minutes = Elapsed >= 432000000000LL ? 720 : Elapsed / 600000000LL;
+	State.WaitOfflineMinute = Minutes;
+	State.WaitOfflineRewardItems.Empty();
+	if (Manager)
+	{
+		Manager->GetOfflineRewardItem(Minutes, State.WaitOfflineRewardItems);
+	}
+	if (State.WaitOfflineRewardItems.IsEmpty())
+	{
+		return;
+	}
+	// The client grants the reward when it reads it: the record holds it from now on too.
+	for (const FItemCount& Item : State.WaitOfflineRewardItems)
+	{
+		if (Manager)
+		{
+			Manager->Item_AddCount(Item.ItemID, Item.Count, TEXT("offline_reward"));
+		}
+	}
+	State.Record.PlayerInfo_.SumOfflineRewardMinutes += Minutes;
+	State.Record.PlayerInfo_.TodayOfflineRewardMinutes += Minutes;
+	Writer.WriteObjectStart(TEXT("offline_reward"));
+	Writer.WriteValue(TEXT("stage_id"), ReportedStage);
+	Writer.WriteValue(TEXT("minutes"), Minutes);
+	Writer.WriteValue(TEXT("offline_reward_items"), ItemList(State.WaitOfflineRewardItems));
+	Writer.WriteObjectEnd();
+}

@@ -1,0 +1,106 @@
+#include "Ashenwarden/Server/ProxyOffline.h"
+
+#include <random>
+
+#include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Manager/SaveGameManager.h"
+#include "Ashenwarden/Server/ServerNetSettings.h"
+#include "Engine/Config/ConfigCacheIni.h"
+#include "Engine/Json/JsonSerializer.h"
+
+namespace
+{
+	FString RandomDigits(int32 Count)
+	{
+		std::random_device Device;
+		std::uniform_int_distribution<int> Digit(0, 9);
+		FString Text;
+		for (int32 I = 0; I < Count; ++I)
+		{
+			Text += FString::Printf(TEXT("%d"), Digit(Device));
+		}
+		return Text;
+	}
+}
+
+void UProxyOffline::Init()
+{
+	UProxyServer::Init();
+	if (!Cipher.IsValid())
+	{
+		// Requests never leave the process: a pair made for this run does.
+		FServerCipherKey Made;
+		Made.Key = RandomDigits(32);
+		Made.IV = RandomDigits(16);
+		SetCipher(Made);
+	}
+	FOfflineServerOptions Options;
+	Options.bAllowDeveloperActions = FServerNetSettings::Get().bAllowDeveloperRequests;
+	int32 Seed = 0;
+	if (GConfig)
+	{
+		GConfig->GetInt(FServerNetSettings::ConfigSection, TEXT("OfflineServerSeed"), Seed, GGameIni);
+	}
+	Options.Seed = Seed;
+	Options.StartTime = FDateTime::UtcNow();
+	ResetServer(Options);
+}
+
+void UProxyOffline::ResetServer(const FOfflineServerOptions& Options)
+{
+	Server.reset();
+	Server = MakeUnique<FOfflineServer>(Options);
+}
+
+void UProxyOffline::BeginDestroy()
+{
+	Server.reset();
+	UProxyServer::BeginDestroy();
+}
+
+void UProxyOffline::Tick(float DeltaTime)
+{
+	if (Server)
+	{
+		Server->Tick(DeltaTime);
+	}
+}
+
+bool UProxyOffline::OnExecuteRequest(FNetMsgContainer& Container)
+{
+	if (!Server)
+	{
+		return false;
+	}
+	const FNetMsgContainer Request = Container;
+	FString Json;
+	FOfflineServerResult Result;
+	if (ServerMessageCodec::DecodeRequest(Request.strMsg, Cipher, Json))
+	{
+		Result = Server->Handle(Json);
+	}
+	else
+	{
+		Result.Code = EOfflineResult::Refused;
+		Result.Answer = TEXT("{}");
+	}
+	if (USaveGameManager* Saves = USaveGameManager::_Instance.Get())
+	{
+		Saves->Save_V2_PlayerDBData();
+	}
+	if (Test_IsTimeOut())
+	{
+		RecvRespon(Request.ProtocolID, ENetErrorCode::TimeOut, EOfflineResult::Refused, MakeShared<FJsonObject>(), nullptr);
+		return true;
+	}
+	TSharedPtr<FJsonObject> Payload;
+	int32 Code = Result.Code;
+	if (!FJsonSerializer::DeserializeObject(Result.Answer, Payload) || !Payload)
+	{
+		// Never leave the request at the head of the queue.
+		Payload = MakeShared<FJsonObject>();
+		Code = EOfflineResult::Refused;
+	}
+	RecvRespon(Request.ProtocolID, ENetErrorCode::Success, Code, Payload, nullptr);
+	return true;
+}

@@ -1,0 +1,37 @@
+// UProxyOffline: the proxy that answers every request inside the process, from the offline server
+// and its saved database, instead of posting it over HTTP.
+//
+// Each queued request is deciphered, handed to the offline server, and its answer delivered
+// through RecvRespon before OnExecuteRequest returns (the next queued request is then sent from
+// inside that delivery). The client snapshot is saved after every answer. Without a configured
+// message key and IV the proxy makes a random pair for the process; it is never stored or logged.
+#pragma once
+
+#include "Ashenwarden/Server/Offline/OfflineServer.h"
+#include "Ashenwarden/Server/ProxyServer.h"
+
+class UProxyOffline : public UProxyServer
+{
+	AW_CLASS(UProxyOffline, UProxyServer)
+
+public:
+	// The base start, the cipher, and the offline server (its clock starts at the device's UTC
+	// time of this call and then moves only with the frames).
+	void Init() override;
+	void Tick(float DeltaTime) override;
+	bool OnExecuteRequest(FNetMsgContainer& Container) override;
+	bool IsReady() const override { return Server != nullptr; }
+	void BeginDestroy() override;
+
+	// Makes every answer a simulated time-out (tests of the proxy's error paths).
+	bool bTestTimeOut = false;
+	bool Test_IsTimeOut() const { return bTestTimeOut; }
+
+	// The offline server (null before Init).
+	FOfflineServer* GetServer() const { return Server.get(); }
+	// Replaces the store the server keeps its databases in (tests); the server starts again.
+	void ResetServer(const FOfflineServerOptions& Options);
+
+private:
+	TUniquePtr<FOfflineServer> Server;
+};

@@ -1,0 +1,94 @@
+// The offline proxy in the server manager's place: requests built and enciphered as for the
+// network come back through the proxy's answer path before the sending call returns.
+#include "ServerTestFixture.h"
+
+#include "Ashenwarden/Server/ProxyOffline.h"
+#include "Engine/Config/ConfigCacheIni.h"
+
+namespace
+{
+	class OfflineProxyTest : public FServerTestBase
+	{
+	protected:
+		UProxyOffline* StartOffline(bool bWithKey)
+		{
+			if (!bWithKey)
+			{
+				Settings.Cipher = FServerCipherKey();
+				FServerNetSettings::Set(Settings);
+			}
+			GConfig->SetString(TEXT("Server"), TEXT("ServerProxy"), TEXT("Offline"), GGameIni);
+			ServerMgr->OnPostInitialize();
+			UProxyOffline* Offline = Cast<UProxyOffline>(ServerMgr->GetServerProxy());
+			if (Offline)
+			{
+				FOfflineServerOptions Options;
+				Options.Store = Store;
+				Options.StartTime = FDateTime(2027, 1, 4, 10, 0, 0);
+				Offline->ResetServer(Options);
+			}
+			return Offline;
+		}
+
+		bool Send(int32 Action, const TFunction<void(FServerJsonWriter&)>& Members, ServerTest::FAnswerLog& Log)
+		{
+			return ServerMgr->SendRequest(Action, Members, RecordingHandler(Log), RecordingCallback(Log), Action != EServerAction::Login);
+		}
+
+		TSharedPtr<FOfflineMemoryStore> Store = MakeShared<FOfflineMemoryStore>();
+	};
+}
+
+TEST_F(OfflineProxyTest, LoginThroughTheNicknameIsAnsweredInsideTheSendingCall)
+{
+	ServerTest::FLogCapture Log;
+	UProxyOffline* Offline = StartOffline(false);
+	ASSERT_TRUE(Offline);
+	// No configured key: a pair made for the process, never logged.
+	ASSERT_TRUE(Offline->GetCipher().IsValid());
+	EXPECT_FALSE(Log.Contains(Offline->GetCipher().Key));
+	EXPECT_FALSE(Log.Contains(Offline->GetCipher().IV));
+
+	auto UserKey = [](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("UserKey"), TEXT("guest_42")); };
+	ServerTest::FAnswerLog First;
+	ASSERT_TRUE(Send(EServerAction::Login, UserKey, First));
+	ASSERT_EQ(First.HandlerCalls.Num(), 1);
+	EXPECT_EQ(First.HandlerCalls[0].Errors, EServerErrorCode::NoNickName);
+
+	ServerTest::FAnswerLog Created;
+	ASSERT_TRUE(Send(EServerAction::CreateAccount, [](FServerJsonWriter& Writer)
+		{
+			Writer.WriteValue(TEXT("NickName"), TEXT("Wren"));
+			Writer.WriteValue(TEXT("UserKey"), TEXT("guest_42"));
+		}, Created));
+	ASSERT_EQ(Created.HandlerCalls.Num(), 1);
+	EXPECT_EQ(Created.HandlerCalls[0].Errors, 0);
+	EXPECT_EQ(Created.HandlerCalls[0].Payload->GetStringField(TEXT("GuestKey")), TEXT("guest_42"));
+
+	ServerTest::FAnswerLog Login;
+	ASSERT_TRUE(Send(EServerAction::Login, UserKey, Login));
+	ASSERT_EQ(Login.HandlerCalls.Num(), 1);
+	EXPECT_EQ(Login.HandlerCalls[0].Errors, 0);
+	EXPECT_FALSE(Login.HandlerCalls[0].Payload->GetStringField(TEXT("session_id")).IsEmpty());
+	EXPECT_EQ(Offline->GetServer()->GetDatabaseState(), EOfflineDatabaseState::New);
+	EXPECT_TRUE(Store->Exists(OfflineDatabase::SlotForUserKey(TEXT("guest_42"))));
+	// The offline answer has no envelope: the sequence number stays.
+	EXPECT_EQ(Offline->SessionKey_, 0);
+	EXPECT_EQ(Offline->NetMsgQueue_.Num(), 0);
+
+	// An action without a handler: an empty answer, delivered as success.
+	ServerTest::FAnswerLog Unknown;
+	ASSERT_TRUE(Send(EServerAction::Register_Coupon, [](FServerJsonWriter&) {}, Unknown));
+	ASSERT_EQ(Unknown.HandlerCalls.Num(), 1);
+	EXPECT_EQ(Unknown.HandlerCalls[0].Errors, 0);
+}
+
+TEST_F(OfflineProxyTest, ShippedDefaultIsTheOfflineProxy)
+{
+	GConfig->RemoveKey(TEXT("Server"), TEXT("ServerProxy"), GGameIni);
+	ServerMgr->OnPostInitialize();
+	EXPECT_TRUE(Cast<UProxyOffline>(ServerMgr->GetServerProxy()));
+	GConfig->SetString(TEXT("Server"), TEXT("ServerProxy"), TEXT("online"), GGameIni);
+	ServerMgr->OnPostInitialize();
+	EXPECT_TRUE(Cast<UProxyOnline>(ServerMgr->GetServerProxy()));
+}

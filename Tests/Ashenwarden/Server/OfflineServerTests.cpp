@@ -1,0 +1,464 @@
+// The offline server through its core: request text in, code and answer text out, on a database
+// kept in memory (or on disk where the file layer is the point).
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "Support/SourceTree.h"
+#include "Support/TempDir.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/Offline/OfflineServer.h"
+#include "Ashenwarden/Server/Offline/QVServerData.h"
+#include "Ashenwarden/Server/QVSDataConvert.h"
+#include "Ashenwarden/Table/GoldStageInfosTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Config/Paths.h"
+#include "Engine/Framework/Subsystem.h"
+#include "Engine/Json/JsonSerializer.h"
+#include "Engine/SaveGame/SaveGameSystem.h"
+
+namespace
+{
+	// A Monday, mid-morning.
+	const FDateTime StartTime(2027, 1, 4, 10, 0, 0);
+
+	int32 CountParts(const FString& Text) { return UQVSDataConvert::GetStringArrayByString(Text, TEXT(",")).Num(); }
+
+	TSharedPtr<FJsonObject> Parse(const FString& Text)
+	{
+		TSharedPtr<FJsonObject> Object;
+		FJsonSerializer::DeserializeObject(Text, Object);
+		return Object;
+	}
+
+	class OfflineServerTest : public ::testing::Test
+	{
+	protected:
+		static void SetUpTestSuite()
+		{
+			if (AwTest::HasGameContent())
+			{
+				FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
+				Tables = NewObject<UTableManager>();
+				Tables->Initialize(*Collection);
+			}
+		}
+		static void TearDownTestSuite()
+		{
+			if (Tables)
+			{
+				Tables->Deinitialize();
+				Tables->MarkAsGarbage();
+				Tables = nullptr;
+				UTableManager::_Instance = nullptr;
+			}
+			FObjectSystem::CollectGarbage();
+		}
+
+		void SetUp() override { Server = MakeServer(Store); }
+
+		TUniquePtr<FOfflineServer> MakeServer(const TSharedPtr<IOfflineDatabaseStore>& InStore, bool bDeveloper = false)
+		{
+			FOfflineServerOptions Options;
+			Options.Store = InStore;
+			Options.StartTime = StartTime;
+			Options.Seed = 7;
+			Options.bAllowDeveloperActions = bDeveloper;
+			return MakeUnique<FOfflineServer>(Options);
+		}
+
+		FOfflineServerResult Send(const FString& Json) { return Server->Handle(Json); }
+		FOfflineServerResult Login(const FString& Key = TEXT("player_1"))
+		{
+			return Send(FString::Printf(TEXT("{\"action\": 1010, \"UserKey\": \"%s\"}"), *Key));
+		}
+		FOfflineServerResult Create(const FString& Key = TEXT("player_1"), const FString& Name = TEXT("Rowan"))
+		{
+			return Send(FString::Printf(TEXT("{\"action\": 1000, \"UserKey\": \"%s\", \"NickName\": \"%s\"}"), *Key, *Name));
+		}
+		// A new account through the nickname step, logged in.
+		void SignUp()
+		{
+			ASSERT_EQ(Login().Code, EOfflineResult::NoNickName);
+			ASSERT_EQ(Create().Code, 0);
+			ASSERT_EQ(Login().Code, 0);
+		}
+		FString Slot() const { return OfflineDatabase::SlotForUserKey(TEXT("player_1")); }
+
+		static inline FSubsystemCollection<UGameInstanceSubsystem>* Collection = new FSubsystemCollection<UGameInstanceSubsystem>();
+		static inline UTableManager* Tables = nullptr;
+		TSharedPtr<FOfflineMemoryStore> Store = MakeShared<FOfflineMemoryStore>();
+		TUniquePtr<FOfflineServer> Server;
+	};
+}
+
+TEST_F(OfflineServerTest, DispatchRefusesWhatIsNotARequestAndAnswersUnknownActionsEmpty)
+{
+	struct FCase
+	{
+		const char* Request;
+		int32 Code;
+	};
+	const FCase Cases[] = {
+		{"", -1},
+		{"not json", -1},
+		{"[1010]", -1},
+		{"{}", -1},
+		{"{\"action\": \"abc\"}", -1},
+		{"{\"action\": -5}", -1},
+		{"{\"action\": 1234}", 0},
+		{"{\"action\": 1030}", 0},
+		// Developer actions need the developer setting.
+		{"{\"action\": 10000, \"kind\": 1}", -1},
+		// The action as text reaches the same handler as the number (an empty key: 123).
+		{"{\"action\": \"1010\"}", 123},
+		{"{\"action\": 1010}", 123},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FOfflineServerResult Result = Send(FString(Case.Request));
+		EXPECT_EQ(Result.Code, Case.Code) << Case.Request;
+		EXPECT_EQ(Result.Answer, TEXT("{}")) << Case.Request;
+	}
+	EXPECT_EQ(Store->GetWriteCount(), 0);
+}
+
+TEST_F(OfflineServerTest, NewAccountGoesThroughTheNicknameAndLogsInWithTheWholeRecord)
+{
+	// A new database: the name is still "None", so the client is asked for one; nothing is written.
+	EXPECT_EQ(Login().Code, EOfflineResult::NoNickName);
+	EXPECT_FALSE(Store->Exists(Slot()));
+
+	// Names and keys are checked before anything is written.
+	EXPECT_EQ(Create(TEXT("player_1"), TEXT("")).Code, EOfflineResult::BadName);
+	EXPECT_EQ(Create(TEXT("player_1"), TEXT("nOnE")).Code, EOfflineResult::BadName);
+	EXPECT_FALSE(Store->Exists(Slot()));
+
+	const FOfflineServerResult Created = Create();
+	ASSERT_EQ(Created.Code, 0);
+	EXPECT_EQ(Parse(Created.Answer)->GetStringField(TEXT("GuestKey")), TEXT("player_1"));
+	EXPECT_TRUE(Store->Exists(Slot()));
+
+	const FOfflineServerResult Answer = Login();
+	ASSERT_EQ(Answer.Code, 0);
+	const TSharedPtr<FJsonObject> Json = Parse(Answer.Answer);
+	ASSERT_TRUE(Json);
+	EXPECT_EQ(Json->GetIntegerField(TEXT("user_id")), 33);
+	EXPECT_EQ(Json->GetInt64Field(TEXT("player_id")), 111);
+	EXPECT_EQ(Json->GetStringField(TEXT("player_nick")), TEXT("Rowan"));
+	EXPECT_FALSE(Json->GetStringField(TEXT("session_id")).IsEmpty());
+	EXPECT_EQ(Json->GetStringField(TEXT("session_id")), Server->GetSessionID());
+	const TSharedPtr<FJsonObject> Info = Json->GetObjectField(TEXT("player_info"));
+	ASSERT_TRUE(Info);
+	for (const TCHAR* Key : {TEXT("level"), TEXT("money"), TEXT("ticket"), TEXT("equip"), TEXT("weapon"), TEXT("belt"), TEXT("glove"),
+			 TEXT("treasure"), TEXT("equip_treasure"), TEXT("content_settings"), TEXT("store_day_buy_count")})
+	{
+		EXPECT_TRUE(Info->HasField(Key)) << Key;
+	}
+	// The equipped glove and belt follow the nine entries the older answer had.
+	EXPECT_EQ(CountParts(Info->GetStringField(TEXT("equip"))), 11);
+	EXPECT_EQ(Info->GetStringField(TEXT("money")).View().find(",,"), std::string_view::npos);
+	EXPECT_EQ(CountParts(Info->GetStringField(TEXT("equip_treasure"))), FEquipInfo::TreasureSlotNum);
+	// A first login of the day: the attendance reward object is there.
+	EXPECT_TRUE(Info->HasField(TEXT("daily_reward")));
+
+	// A second login the same day: no second daily reward.
+	const TSharedPtr<FJsonObject> Again = Parse(Login().Answer);
+	EXPECT_FALSE(Again->GetObjectField(TEXT("player_info"))->HasField(TEXT("daily_reward")));
+}
+
+TEST_F(OfflineServerTest, UnsafeUserKeysAreRefusedAndNameNoFile)
+{
+	const FString Long(std::string(129, 'a'));
+	for (const FString& Key : {FString(TEXT("")), FString(TEXT("../escape")), FString(TEXT("a/b")), FString(TEXT("a\\\\b")),
+			 FString(TEXT(".hidden")), FString(TEXT("sp ace")), Long})
+	{
+		EXPECT_EQ(Login(Key).Code, EOfflineResult::BadName) << *Key;
+		EXPECT_EQ(Create(Key).Code, EOfflineResult::BadName) << *Key;
+	}
+	EXPECT_EQ(Store->GetWriteCount(), 0);
+	EXPECT_EQ(Create(FString(std::string(128, 'a'))).Code, 0);
+}
+
+TEST_F(OfflineServerTest, IdleSyncAppliesTheBatchAndRefusesImpossibleClaimsChangingNothing)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	const FString Sync = TEXT("{\"action\": 2000, \"step_seconds\": 119, \"add_money\": \"100,5,0,0,0,\", \"stage_id\": \"102\", "
+							  "\"buff\": \"10,0,0,0,3.5\"}");
+	const int64 Gold = Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD).ToInt64();
+	const FOfflineServerResult Done = Send(Sync);
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	const FGameData& R = Server->GetRecord();
+	EXPECT_EQ(R.PlayerInfo_.PlayMinute, 1);
+	EXPECT_EQ(R.PlayerInfo_.TodayPlayMinutes, 1);
+	EXPECT_EQ(R.ContentInfo_.LastPlayStageID, 102);
+	EXPECT_EQ(R.PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD).ToInt64() - Gold, 100);
+	EXPECT_DOUBLE_EQ(R.ExpendableBuffInfo_.GetRemainBuffTime(EExpendableType::BUFF_ABRASIVE_ADD), 3.5);
+
+	const FString Stored = Store->GetText(Slot());
+	const FGameData Before = Server->GetRecord();
+	const char* Refused[] = {
+		// No money part, or not five parts.
+		"{\"action\": 2000, \"step_seconds\": 60}",
+		"{\"action\": 2000, \"add_money\": \"1,2,3,4\"}",
+		"{\"action\": 2000, \"add_money\": \"1,2,3,4,5,6\"}",
+		// Negative or garbled amounts and counts.
+		"{\"action\": 2000, \"add_money\": \"-100,0,0,0,0\"}",
+		"{\"action\": 2000, \"add_money\": \"1e9,0,0,0,0\"}",
+		"{\"action\": 2000, \"step_seconds\": -60, \"add_money\": \"0,0,0,0,0\"}",
+		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"add_weapon\": \"1001:-3\"}",
+		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"add_weapon\": \"1001:3:4\"}",
+		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"monster_hunt\": \"1:x\"}",
+		// Buff seconds: five finite values at or above zero.
+		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"buff\": \"1,2,3,4\"}",
+		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"buff\": \"1,2,3,4,-1\"}",
+		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"buff\": \"1,2,3,4,nan\"}",
+		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"buff\": \"1,2,3,4,inf\"}",
+		// A level the server cannot pay for (no gold for it) is refused after the money was added.
+		"{\"action\": 2000, \"add_money\": \"5,0,0,0,0\", \"levelup_weapon\": \"1001:0:500:0\"}",
+	};
+	for (const char* Request : Refused)
+	{
+		const FOfflineServerResult Result = Send(FString(Request));
+		EXPECT_EQ(Result.Code, EOfflineResult::IdleSyncRefused) << Request;
+		EXPECT_EQ(Result.Answer, TEXT("{}")) << Request;
+		EXPECT_TRUE(Server->GetRecord() == Before) << Request;
+		EXPECT_EQ(Store->GetText(Slot()), Stored) << Request;
+	}
+}
+
+TEST_F(OfflineServerTest, MailIsListedReceivedOnceAndItsIdsAreNeverGivenAgain)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	FMailInfo Mail;
+	Mail.MailTitle_ = TEXT("Gift");
+	Mail.send_Date_ = StartTime;
+	Mail.Item_List_.Add(FItemCount(3001, QVUnitCount(int64(100))));
+	const int64 First = Server->AddMail(Mail);
+	const int64 Second = Server->AddMail(Mail);
+	Mail.expire_Date_ = FDateTime(StartTime.GetTicks() - 1);
+	const int64 Expired = Server->AddMail(Mail);
+
+	const TSharedPtr<FJsonObject> All = Parse(Send(TEXT("{\"action\": 4000, \"check_time\": \"\"}")).Answer);
+	EXPECT_EQ(All->GetArrayField(TEXT("mail_list")).Num(), 3);
+	const FString Later = FDateTime(StartTime.GetTicks() + 10000000).ToString();
+	const TSharedPtr<FJsonObject> None = Parse(Send(FString::Printf(TEXT("{\"action\": 4000, \"check_time\": \"%s\"}"), *Later)).Answer);
+	EXPECT_EQ(None->GetArrayField(TEXT("mail_list")).Num(), 0);
+
+	const int64 HeldBefore = Server->GetRecord().GetItemCount(3001);
+	const FOfflineServerResult Recv = Send(FString::Printf(TEXT("{\"action\": 4010, \"mail_id\": \"%lld,%lld,%lld,%lld,999\"}"),
+		static_cast<long long>(First), static_cast<long long>(First), static_cast<long long>(Second), static_cast<long long>(Expired)));
+	ASSERT_EQ(Recv.Code, 0);
+	const TSharedPtr<FJsonObject> Json = Parse(Recv.Answer);
+	EXPECT_EQ(Json->GetStringField(TEXT("mail_id")), FString::Printf(TEXT("%lld,%lld,%lld"), static_cast<long long>(First),
+		static_cast<long long>(Second), static_cast<long long>(Expired)));
+	// One total for the two live mails; the expired one is deleted without its attachment.
+	EXPECT_EQ(Json->GetStringField(TEXT("reward")), TEXT("3001#200"));
+	EXPECT_EQ(Server->GetRecord().GetItemCount(3001) - HeldBefore, 200);
+	EXPECT_EQ(Server->GetRecord().MailInfos_.Num(), 0);
+	// Received ids stay used, also after the database is read again.
+	TUniquePtr<FOfflineServer> Reloaded = MakeServer(Store);
+	Server = MoveTemp(Reloaded);
+	ASSERT_EQ(Login().Code, 0);
+	EXPECT_GT(Server->AddMail(Mail), Expired);
+}
+
+TEST_F(OfflineServerTest, DatabaseOfANewerVersionIsRefusedAndLeftUntouched)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	FString Text = Store->GetText(Slot());
+	const FString Current = FString::Printf(TEXT("\"DatabaseVersion_\": %d"), UOfflineServerDatabase::CurrentVersion);
+	ASSERT_NE(Text.View().find(Current.View()), std::string_view::npos) << *Text;
+	Text = Text.Replace(*Current, TEXT("\"DatabaseVersion_\": 99"));
+	Store->SetText(Slot(), Text);
+
+	Server = MakeServer(Store);
+	EXPECT_EQ(Login().Code, EOfflineResult::Refused);
+	EXPECT_EQ(Server->GetDatabaseState(), EOfflineDatabaseState::RefusedNewer);
+	EXPECT_NE(Server->GetDatabaseError().View().find("99"), std::string_view::npos) << *Server->GetDatabaseError();
+	// Nothing the server answers afterwards writes over it.
+	EXPECT_EQ(Create().Code, EOfflineResult::Refused);
+	EXPECT_EQ(Send(TEXT("{\"action\": 2000, \"add_money\": \"1,0,0,0,0\"}")).Code, EOfflineResult::Refused);
+	EXPECT_EQ(Store->GetText(Slot()), Text);
+}
+
+TEST_F(OfflineServerTest, OlderDatabaseIsMigratedAndItsFileKeptOnce)
+{
+	UServerPlayerDBSaveData* Older = NewObject<UServerPlayerDBSaveData>();
+	Older->PlayerInfo_.NickName = TEXT("Elder");
+	Older->PlayerInfo_.UserID = 111;
+	FMailInfo Mail;
+	Mail.MailID_ = 41;
+	Older->MailInfos_.Add(Mail);
+	const FString OldText = FSaveGameSystem::SaveGameToText(Older);
+	Older->MarkAsGarbage();
+	Store->SetText(Slot(), OldText);
+
+	const FOfflineServerResult Answer = Login();
+	ASSERT_EQ(Answer.Code, 0);
+	EXPECT_EQ(Parse(Answer.Answer)->GetStringField(TEXT("player_nick")), TEXT("Elder"));
+	EXPECT_EQ(Server->GetDatabaseState(), EOfflineDatabaseState::Migrated);
+	EXPECT_EQ(Store->GetText(Slot() + TEXT("_v1")), OldText);
+	EXPECT_NE(Store->GetText(Slot()).View().find("\"DatabaseVersion_\": 2"), std::string_view::npos);
+	// The mail ids go on after the older database's.
+	EXPECT_EQ(Server->AddMail(FMailInfo()), 42);
+}
+
+TEST_F(OfflineServerTest, InterruptedWriteLosesNothingSavedBefore)
+{
+	const std::filesystem::path Dir = AwTest::MakeTempDir("aw_offline_db");
+	FPaths::SetProjectSavedDir(FString(Dir.string()));
+	TSharedPtr<IOfflineDatabaseStore> Files = MakeShared<FOfflineFileStore>();
+	Server = MakeServer(Files);
+	ASSERT_EQ(Login().Code, EOfflineResult::NoNickName);
+	ASSERT_EQ(Create().Code, 0);
+	ASSERT_EQ(Login().Code, 0);
+	ASSERT_EQ(Send(TEXT("{\"action\": 2000, \"add_money\": \"77,0,0,0,0\"}")).Code, 0);
+	const FGameData Saved = Server->GetRecord();
+
+	// The next write stops between the finished temporary file and the rename, as a crash would.
+	FSaveGameSystem::SetBeforeRenameHookForTesting([]() { return false; });
+	const FOfflineServerResult Stopped = Send(TEXT("{\"action\": 2000, \"add_money\": \"1000,0,0,0,0\"}"));
+	FSaveGameSystem::SetBeforeRenameHookForTesting(nullptr);
+	EXPECT_EQ(Stopped.Code, EOfflineResult::Refused);
+	EXPECT_TRUE(Server->GetRecord() == Saved);
+
+	Server = MakeServer(Files);
+	ASSERT_EQ(Login().Code, 0);
+	EXPECT_TRUE(Server->GetRecord().PlayerInfo_ == Saved.PlayerInfo_);
+	Server.reset();
+	FPaths::ResetRoots();
+	AwTest::RemoveTempDir(Dir);
+}
+
+TEST_F(OfflineServerTest, TwoServersInOneProcessKeepTheirOwnRecordsAndManagers)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	const int64 Gold = Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD).ToInt64();
+	TUniquePtr<FOfflineServer> Other = MakeServer(MakeShared<FOfflineMemoryStore>());
+	ASSERT_EQ(Other->Handle(TEXT("{\"action\": 1000, \"UserKey\": \"other\", \"NickName\": \"Ash\"}")).Code, 0);
+	ASSERT_EQ(Other->Handle(TEXT("{\"action\": 1010, \"UserKey\": \"other\"}")).Code, 0);
+	ASSERT_EQ(Other->Handle(TEXT("{\"action\": 2000, \"add_money\": \"5,0,0,0,0\"}")).Code, 0);
+	EXPECT_NE(Other->GetPlayerDataManager(), Server->GetPlayerDataManager());
+	EXPECT_EQ(&Other->GetPlayerDataManager()->GetGameData(), &Other->GetRecord());
+	EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD).ToInt64(), Gold);
+	EXPECT_EQ(Other->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD).ToInt64(), Gold + 5);
+	EXPECT_EQ(Server->GetRecord().PlayerInfo_.NickName, TEXT("Rowan"));
+	EXPECT_EQ(Other->GetRecord().PlayerInfo_.NickName, TEXT("Ash"));
+	// Neither is the client's manager.
+	EXPECT_NE(UQVPlayerDataManager::Get(), Server->GetPlayerDataManager());
+}
+
+TEST_F(OfflineServerTest, ClockAndCalendar)
+{
+	Server->Tick(0.016f);
+	EXPECT_EQ(Server->GetServerTime().GetTicks() - StartTime.GetTicks(), 160000);
+	Server->Tick(0.00000004f);
+	EXPECT_EQ(Server->GetServerTime().GetTicks() - StartTime.GetTicks(), 160000);
+
+	struct FCase
+	{
+		FDateTime Last;
+		FDateTime Now;
+		bool bDay, bWeek, bMonth;
+	};
+	const FCase Cases[] = {
+		// A day back in the calendar is not a new day, whatever its day of the month.
+		{FDateTime(2027, 2, 10), FDateTime(2027, 1, 20), false, false, false},
+		{FDateTime(2026, 12, 31), FDateTime(2027, 1, 1), true, false, true},
+		// A Monday that passed without a login still starts a new week.
+		{FDateTime(2027, 1, 1), FDateTime(2027, 1, 13), true, true, false},
+		{FDateTime(2027, 1, 4, 1), FDateTime(2027, 1, 4, 23), false, false, false},
+		{FDateTime(2027, 1, 31), FDateTime(2027, 3, 2), true, true, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Server->MutableRecord().ContentInfo_.LastDay = Case.Last;
+		Server->SetServerTime(Case.Now);
+		EXPECT_EQ(Server->IsNewDay(), Case.bDay) << *Case.Now.ToString();
+		EXPECT_EQ(Server->IsNewWeek(), Case.bWeek) << *Case.Now.ToString();
+		EXPECT_EQ(Server->IsNewMonth(), Case.bMonth) << *Case.Now.ToString();
+	}
+}
+
+TEST_F(OfflineServerTest, DeveloperDayResetOnlyWithTheSetting)
+{
+	Server = MakeServer(Store, true);
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	const FDateTime Last = Server->GetRecord().ContentInfo_.LastDay;
+	ASSERT_EQ(Send(TEXT("{\"action\": 10000, \"kind\": 1}")).Code, 0);
+	EXPECT_EQ(Last.GetTicks() - Server->GetRecord().ContentInfo_.LastDay.GetTicks(), 864000000000LL);
+	const FGameData Before = Server->GetRecord();
+	EXPECT_EQ(Send(TEXT("{\"action\": 10000, \"kind\": 5}")).Code, 0);
+	EXPECT_TRUE(Server->GetRecord() == Before);
+}
+
+TEST_F(OfflineServerTest, DungeonsTakeTicketsBeforeRewardsAndWriteTheOpponentAsTheClientReadsIt)
+{
+	if (!Tables)
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	FMoneyInfo& Money = Server->MutableRecord().PlayerInfo_.Money;
+	Money.SetMoney(EMoneyKind::TICKET_GOLD_DUNGEON, QVUnitCount(int64(0)));
+	Money.SetMoney(EMoneyKind::TICKET_RAID_DUNGEON, QVUnitCount(int64(0)));
+
+	// No ticket: code 1 and nothing changes.
+	const FGameData Before = Server->GetRecord();
+	for (const char* Request : {"{\"action\": 2700, \"type\": 3, \"id\": 1}", "{\"action\": 2720, \"type\": 3, \"id\": 1}"})
+	{
+		EXPECT_EQ(Send(FString(Request)).Code, EOfflineResult::TicketShort) << Request;
+		EXPECT_TRUE(Server->GetRecord() == Before) << Request;
+	}
+	// Impossible requests are refused.
+	for (const char* Request : {"{\"action\": 2700, \"type\": 9, \"id\": 1}", "{\"action\": 2710, \"type\": 3, \"id\": 1, \"total_damage\": \"-5\"}",
+			 "{\"action\": 2710, \"type\": 1, \"id\": 987654321, \"victory\": 1}", "{\"action\": 2700, \"type\": 3}"})
+	{
+		EXPECT_EQ(Send(FString(Request)).Code, EOfflineResult::Refused) << Request;
+		EXPECT_TRUE(Server->GetRecord() == Before) << Request;
+	}
+
+	Money.SetMoney(EMoneyKind::TICKET_GOLD_DUNGEON, QVUnitCount(int64(2)));
+	const TSharedPtr<FJsonObject> Enter = Parse(Send(TEXT("{\"action\": 2700, \"type\": 3, \"id\": 1, \"content_setting\": \"1,0,0\"}")).Answer);
+	ASSERT_TRUE(Enter);
+	EXPECT_EQ(Enter->GetIntegerField(TEXT("id")), 1);
+	EXPECT_TRUE(Enter->GetStringField(TEXT("left_money")).EndsWith(TEXT(":1")));
+
+	// A run past the last row's accumulated HP earns the last row, not nothing.
+	const TArray<const FGoldStageInfoRow*>& GoldRows = Tables->GoldStageInfo_GetList();
+	if (!GoldRows.IsEmpty())
+	{
+		const FString Huge = (GoldRows.Last()->AccHp + FBigInteger(TEXT("1"))).ToString();
+		const FOfflineServerResult Leave = Send(FString::Printf(TEXT("{\"action\": 2710, \"type\": 3, \"id\": 1, \"victory\": 1, \"total_damage\": \"%s\"}"), *Huge));
+		ASSERT_EQ(Leave.Code, 0);
+		EXPECT_EQ(Parse(Leave.Answer)->GetIntegerField(TEXT("clear_level")), GoldRows.Last()->ID);
+		EXPECT_EQ(Server->GetRecord().ContentInfo_.GoldDungeonInfo.ClearGrade, GoldRows.Last()->ID);
+	}
+
+	// The practice opponent in the reader's form.
+	Money.SetMoney(EMoneyKind::TICKET_PVP, QVUnitCount(int64(1)));
+	const FOfflineServerResult Pvp = Send(TEXT("{\"action\": 2700, \"type\": 5, \"id\": 300000}"));
+	if (Tables->TestOpponentPlayer_GetNextRank(Server->GetRecord().ContentInfo_.PVPRank2))
+	{
+		ASSERT_EQ(Pvp.Code, 0);
+		const TSharedPtr<FJsonObject> Opponent = Parse(Pvp.Answer)->GetObjectField(TEXT("opponent_player"));
+		ASSERT_TRUE(Opponent);
+		EXPECT_EQ(Opponent->GetStringField(TEXT("stats4")).View().size() > 0, true);
+		EXPECT_EQ(UQVSDataConvert::GetStringArrayByString(Opponent->GetStringField(TEXT("stats4")), TEXT(",")).Num(), 7);
+		for (const FString& Skill : UQVSDataConvert::GetStringArrayByString(Opponent->GetStringField(TEXT("skills")), TEXT(",")))
+		{
+			EXPECT_EQ(UQVSDataConvert::GetStringArrayByString(Skill, TEXT(":")).Num(), 4) << *Skill;
+		}
+	}
+	else
+	{
+		// No opponent to fight: refused rather than a start with nobody.
+		EXPECT_EQ(Pvp.Code, EOfflineResult::Refused);
+	}
+
+	// A sweep of a content without tickets answers the type and id only.
+	const TSharedPtr<FJsonObject> Sweep = Parse(Send(TEXT("{\"action\": 2720, \"type\": 8, \"id\": 5}")).Answer);
+	ASSERT_TRUE(Sweep);
+	EXPECT_EQ(Sweep->Values.Num(), 2);
+}
