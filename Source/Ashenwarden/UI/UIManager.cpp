@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Core/QVDefine.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/StringMgr.h"
@@ -257,11 +258,12 @@ void UUIManager::ViewLineMessageByStringID(const FString& Key, int32 ItemID)
 namespace
 {
 	// The text of a key when the table holds it; empty otherwise (a missing key shows nothing
-	// rather than the missing-entry placeholder).
-	FText FindTableText(const FName& TableId, const FString& Key)
+	// rather than the missing-entry placeholder). bLoad: a table not registered yet is loaded.
+	FText FindTableText(const FName& TableId, const FString& Key, bool bLoad = false)
 	{
 		const UStringMgr* Strings = UStringMgr::_Instance.Get();
-		const FStringTableConstPtr Table = FStringTableRegistry::Get().FindStringTable(TableId);
+		const FStringTableConstPtr Table = bLoad ? FStringTableRegistry::Get().FindOrLoadStringTable(TableId)
+												 : FStringTableRegistry::Get().FindStringTable(TableId);
 		if (!Strings || !Table || Key.IsEmpty() || !Table->HasEntry(Key))
 		{
 			return FText::GetEmpty();
@@ -276,17 +278,17 @@ void UUIManager::ResultMessageBox(ECommonErrCode Code)
 	switch (Code)
 	{
 	case ECommonErrCode::Success:
-		Text = FindTableText(StringTable_Short, TEXT("Success"));
+		Text = FindTableText(StringTable_Short, TEXT("Success"), true);
 		break;
 	case ECommonErrCode::Level_Max:
-		Text = FindTableText(StringTable_Short, TEXT("Level_Max"));
+		Text = FindTableText(StringTable_Short, TEXT("Level_Max"), true);
 		break;
 	case ECommonErrCode::LackMaterial:
 	case ECommonErrCode::LackMoney:
-		Text = FindTableText(StringTable_ErrorMsg, TEXT("LackMoney"));
+		Text = FindTableText(StringTable_ErrorMsg, TEXT("LackMoney"), true);
 		break;
 	case ECommonErrCode::Chance_Fail:
-		Text = FindTableText(StringTable_Short, TEXT("Failure"));
+		Text = FindTableText(StringTable_Short, TEXT("Failure"), true);
 		break;
 	default:
 		return;
@@ -429,7 +431,8 @@ void UUIManager::Call_AndroidBackButton()
 	{
 		return;
 	}
-	if (!GetGameServices().IsStoryStagePlaying())
+	const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
+	if (!Stages || Stages->GetCurrentBattleKind() != EBattleKind::StoryStage)
 	{
 		Open_ExitWindow();
 		return;
