@@ -732,8 +732,9 @@ void UUIManager::PressNetMessageBoxSecondButton()
 
 namespace
 {
-	// Drives the message widgets headless: a toast, the wait lock held and released, the quit box
-	// and the back key that closes it, printing the viewport after each step.
+	// Drives the message widgets and a popup headless, printing the viewport (z, name) after each
+	// step. It leaves the level-up popup, the wait lock and a network box over it on screen, for a
+	// following "ui.dump" to show.
 	void RunUIDemo(const TArray<FString>& Args)
 	{
 		UUIManager* UI = UUIManager::_Instance.Get();
@@ -742,22 +743,41 @@ namespace
 			std::printf("ui demo: no UI manager\n");
 			return;
 		}
-		const auto Dump = [](const char* Step) {
-			std::printf("ui demo: %s\n%s", Step, *FWidgetViewport::Get().Dump());
+		const auto Show = [UI](const char* Step) {
+			FString Line;
+			for (const FWidgetViewport::FEntry& Entry : FWidgetViewport::Get().GetEntries())
+			{
+				if (const UUserWidget* Widget = Entry.Widget.Get())
+				{
+					Line += FString::Printf(" %d:%s", Entry.ZOrder, *Widget->GetName());
+				}
+			}
+			std::printf("ui demo: %-44s viewport%s; %d popup(s)\n", Step, Line.IsEmpty() ? " empty" : *Line,
+				UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetPopupCount() : 0);
 		};
 		UI->OpenPopupMessage(FText::FromString(TEXT("Welcome back")), 0);
+		UI->OpenPopup_LevelUp(UWL_LevelUp::GetResourcePath(), 1, 2);
+		Show("toast and level-up popup");
+		UI->Call_AndroidBackButton_LoginMode();
+		Show("back key: the topmost popup closes");
+		UI->Call_AndroidBackButton_LoginMode();
+		Show("back key with no popup: the quit box");
+		UI->Call_AndroidBackButton_LoginMode();
+		Show("back key on the quit box: closed");
+		UI->ResultMessageBox(ECommonErrCode::Success);
+		UI->OpenNoticeMessage(TEXT("Maintenance tonight at 02:00"), 1);
+		Show("result banner and notice");
+		UI->OpenNoticeMessage(FString(), 0);
+		UI->OpenPopup_LevelUp(UWL_LevelUp::GetResourcePath(), 2, 3);
 		UI->OpenWaitLock(UI);
-		Dump("toast and wait lock");
+		UI->OpenNet_MessageBox(EMessageBoxType::NetReConnectRestartButton, UStringMgr::GetStringMessageBox(TEXT("NetErrorMsg_TimeOut")),
+			FSimpleDelegate(), FSimpleDelegate());
+		Show("popup, wait lock, network box over it");
 		UI->Call_AndroidBackButton_LoginMode();
-		Dump("back key under the wait lock (ignored)");
-		UI->CloseWaitLock(UI);
-		UI->Call_AndroidBackButton_LoginMode();
-		Dump("back key with no popup: the quit box");
-		UI->Call_AndroidBackButton_LoginMode();
-		Dump("back key on the quit box: closed, the game goes on");
+		Show("back key under the wait lock: ignored");
 	}
 
 	FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"),
-		TEXT("Opens a toast, the wait lock and the quit box, presses the back key and prints the viewport"),
+		TEXT("Opens the message widgets and a popup, presses the back key and prints the viewport after each step"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&RunUIDemo));
 }
