@@ -379,6 +379,9 @@ int main(int argc, char** argv)
 				Tables->GetLoopAssignments().Num(), Claimable, PlayerData->GetGameData().MailInfos_.Num());
 		}
 	}
+	// A command's answers are log lines: they show whatever the verbosity.
+	const ELogVerbosity::Type RunVerbosity = GLog->GetConsoleVerbosity();
+	GLog->SetConsoleVerbosity(Options.Commands.Num() > 0 ? ELogVerbosity::Display : RunVerbosity);
 	for (const FString& Command : Options.Commands)
 	{
 		std::printf("  exec:    %s\n", *Command);
@@ -387,6 +390,7 @@ int main(int argc, char** argv)
 			std::printf("           (no such command)\n");
 		}
 	}
+	GLog->SetConsoleVerbosity(RunVerbosity);
 	if (const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get(); PlayerData && UTableManager::_Instance.Get())
 	{
 		const TMap<int32, FProductInfoRow>& Products = UTableManager::_Instance->ProductInfo_All();

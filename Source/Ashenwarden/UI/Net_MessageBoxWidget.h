@@ -47,8 +47,6 @@ public:
 	FText Description;
 	bool Skip_MessageBoxClose = false;
 	bool Lock_RemoveFromParent = true;
-	// The older name of Lock_RemoveFromParent.
-	bool& bStay = Lock_RemoveFromParent;
 
 	// ---- Static operations -----------------------------------------------------------------------
 	static void CreateMessageBoxWidget();

@@ -1,6 +1,9 @@
 #include "Ashenwarden/UI/UICommonDef.h"
 
+#include "Engine/Framework/PaperSprite.h"
+#include "Engine/Framework/Texture2D.h"
 #include "Engine/Framework/World.h"
+#include "Engine/UMG/Components.h"
 #include "Engine/UMG/UserWidget.h"
 #include "Engine/UMG/WidgetLayout.h"
 
@@ -177,4 +180,83 @@ float UUICommonDef::GetTickCheckTime_CoinCheck()
 float UUICommonDef::GetTickCheckTime_NetworkMax()
 {
 	return _Instance.IsValid() ? _Instance->TickCheckTime_NetworkMax : 5.0f;
+}
+
+// ---- Brushes ------------------------------------------------------------------------------------
+
+namespace
+{
+	// The object of a soft reference: the loaded one, else loaded now; null when it does not load or
+	// is being destroyed.
+	template <typename T>
+	T* ResolveSoft(const TSoftObjectPtr<T>& Reference)
+	{
+		T* Object = Reference.Get();
+		if (!IsValid(Object))
+		{
+			Object = Reference.LoadSynchronous();
+		}
+		return IsValid(Object) ? Object : nullptr;
+	}
+
+	bool SetAtlasBrush(UImage* Image, UObject* AtlasRegion, const ISlateTextureAtlasInterface& Atlas, bool bMatchSize, const FVector2D* Size)
+	{
+		Image->SetBrushFromAtlasInterface(AtlasRegion, false);
+		if (Size)
+		{
+			Image->SetDesiredSizeOverride(*Size);
+		}
+		else if (bMatchSize)
+		{
+			const FSlateAtlasData Data = Atlas.GetSlateAtlasData();
+			Image->SetDesiredSizeOverride(Data.AtlasTexture
+					? FVector2D(Data.SizeUV.X * Data.AtlasTexture->GetSurfaceWidth(), Data.SizeUV.Y * Data.AtlasTexture->GetSurfaceHeight())
+					: FVector2D(0.0, 0.0));
+		}
+		return true;
+	}
+}
+
+bool UUICommonDef::SetBrush(UImage* Image, const TSoftObjectPtr<UObject>& Resource, bool bMatchSize)
+{
+	if (!Image)
+	{
+		return false;
+	}
+	UObject* Object = ResolveSoft(Resource);
+	if (!Object)
+	{
+		return false;
+	}
+	if (UPaperSprite* Sprite = Cast<UPaperSprite>(Object))
+	{
+		Image->SetBrushFromAtlasInterface(Sprite, bMatchSize);
+	}
+	else if (UTexture2D* Texture = Cast<UTexture2D>(Object))
+	{
+		Image->SetBrushFromTexture(Texture, bMatchSize);
+	}
+	else
+	{
+		Image->SetBrushResourceObject(Object);
+	}
+	return true;
+}
+
+bool UUICommonDef::SetBrushFromAtlasInterface(UImage* Image, const TSoftObjectPtr<UPaperSprite>& Sprite, bool bMatchSize)
+{
+	UPaperSprite* Object = Image ? ResolveSoft(Sprite) : nullptr;
+	return Object && SetAtlasBrush(Image, Object, *Object, bMatchSize, nullptr);
+}
+
+bool UUICommonDef::SetBrushFromAtlasInterface2(UImage* Image, const TSoftObjectPtr<UPaperSprite>& Sprite, FVector2D Size)
+{
+	UPaperSprite* Object = Image ? ResolveSoft(Sprite) : nullptr;
+	return Object && SetAtlasBrush(Image, Object, *Object, false, &Size);
+}
+
+bool UUICommonDef::SetBrushFromAtlasInterface(UImage* Image, UObject* AtlasRegion, bool bMatchSize)
+{
+	const ISlateTextureAtlasInterface* Atlas = dynamic_cast<const ISlateTextureAtlasInterface*>(AtlasRegion);
+	return Image && IsValid(AtlasRegion) && Atlas && SetAtlasBrush(Image, AtlasRegion, *Atlas, bMatchSize, nullptr);
 }

@@ -9,8 +9,11 @@
 #include "Ashenwarden/Core/QVUnitInt.h"
 #include "Ashenwarden/UI/UITypes.h"
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Text/Text.h"
 
+class UImage;
+class UPaperSprite;
 class UUserWidget;
 class UWidget;
 class UWorld;
@@ -61,6 +64,17 @@ public:
 	static FText GetFTextValue_CHANCE(float P);
 	static FText GetFTextValue_CHANCE2(float P);
 	static FText GetFTextValue_UnitInt_Eng(const QVUnitInt& Value);
+
+	// ---- Brushes (true when a brush was set; the image is left alone otherwise) ------------------
+	// A sprite as an atlas brush, a texture as a texture brush, any other object as the resource.
+	static bool SetBrush(UImage* Image, const TSoftObjectPtr<UObject>& Resource, bool bMatchSize);
+	// The sprite as an atlas brush; bMatchSize sizes the image to the sprite's region of its atlas
+	// texture ((0, 0) without one).
+	static bool SetBrushFromAtlasInterface(UImage* Image, const TSoftObjectPtr<UPaperSprite>& Sprite, bool bMatchSize);
+	// The same, sized to Size.
+	static bool SetBrushFromAtlasInterface2(UImage* Image, const TSoftObjectPtr<UPaperSprite>& Sprite, FVector2D Size);
+	// An object that is an atlas region (a sprite, for one).
+	static bool SetBrushFromAtlasInterface(UImage* Image, UObject* AtlasRegion, bool bMatchSize);
 
 	// ---- Settings and intervals ------------------------------------------------------------------
 	static void SetAddStatsLevel(int32 Level);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Core/QVDefine.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/StringMgr.h"
@@ -16,6 +17,7 @@
 #include "Ashenwarden/UI/SimpleMessageBoxWidget.h"
 #include "Ashenwarden/UI/WaitLockWidget.h"
 #include "Ashenwarden/UI/WL_LevelUp.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/World.h"
@@ -41,6 +43,12 @@ void UUIManager::RegisterWidgetClasses()
 		{UResultMessageBoxWidget::ResourcePath, UResultMessageBoxWidget::StaticClass()},
 		{UWL_LevelUp::GetResourcePath(), UWL_LevelUp::StaticClass()},
 		{UCtrl_PopupHistory::WaitWidgetPath, UUserWidget::StaticClass()},
+		{BossWarningPath, UWL_BossWarning::StaticClass()},
+		{UWL_SummonEquip::ResourcePath, UWL_SummonEquip::StaticClass()},
+		{RSlotPaths[0], UWS_RSlot::StaticClass()},
+		{RSlotPaths[1], UWS_RSlot::StaticClass()},
+		{RSlotPaths[2], UWS_RSlot::StaticClass()},
+		{UWS_ObjectRBox::ResourcePath, UWS_ObjectRBox::StaticClass()},
 	};
 	for (const auto& Entry : Classes)
 	{
@@ -63,6 +71,7 @@ void UUIManager::Initialize(FSubsystemCollectionBase& Collection)
 
 void UUIManager::OnPostInitialize()
 {
+	Init_LoadDesignSet();
 	Ctrl_PopupHistory = NewObject<UCtrl_PopupHistory>(this);
 	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 	{
@@ -211,6 +220,183 @@ void UUIManager::PlaySound_BtnClick()
 	AwUI::PlaySound2D(TEXT("UI_BtnClick"));
 }
 
+// ---- HUD registry -------------------------------------------------------------------------------
+
+void UUIManager::SetAutoOccupation(bool bStory)
+{
+	if (UWS_AutoOccupation* Switch = WS_AutoOccupation_.Get())
+	{
+		Switch->OnSelectStory(bStory);
+	}
+}
+
+void UUIManager::AddWS_QuestGuideDepth(UWS_QuestGuideDepth* Widget)
+{
+	if (Widget && !WS_QuestGuideDepths_.Contains(Widget))
+	{
+		WS_QuestGuideDepths_.Add(Widget);
+	}
+}
+
+void UUIManager::RemoveWS_QuestGuideDepth(UWS_QuestGuideDepth* Widget)
+{
+	WS_QuestGuideDepths_.Remove(Widget);
+}
+
+void UUIManager::Process(float DeltaTime)
+{
+	GuideQuest_SetDepthTime_ += DeltaTime;
+	if (!(GuideQuest_SetDepthTime_ > 0.5f))
+	{
+		return;
+	}
+	GuideQuest_SetDepthTime_ = 0.f;
+	if (WS_QuestGuideDepths_.Num() == 0)
+	{
+		return;
+	}
+	int32 VisibleDepth = 0;
+	TArray<UWS_QuestGuideDepth*> Candidates;
+	// An arrow destroyed while registered is skipped (its entry reads null).
+	for (const TObjectPtr<UWS_QuestGuideDepth>& Entry : TArray<TObjectPtr<UWS_QuestGuideDepth>>(WS_QuestGuideDepths_))
+	{
+		UWS_QuestGuideDepth* Arrow = Entry.Get();
+		if (!Arrow)
+		{
+			continue;
+		}
+		const int32 Result = Arrow->Process(DeltaTime, VisibleDepth);
+		if (Result >= 0)
+		{
+			Candidates.Add(Arrow);
+		}
+		VisibleDepth = FMath::Max(VisibleDepth, Result);
+	}
+	for (UWS_QuestGuideDepth* Arrow : Candidates)
+	{
+		Arrow->SetVisibleDepth(VisibleDepth);
+	}
+}
+
+FVector2D UUIManager::GetUIScreenSize() const
+{
+	return FWidgetViewport::Get().GetViewportSize();
+}
+
+void UUIManager::SetGoldPosition(const FVector2D& AbsolutePosition)
+{
+	InfoView_GoldPosition2D = FWidgetViewport::Get().GetViewportGeometry().AbsoluteToLocal(AbsolutePosition);
+}
+
+UUserWidget* UUIManager::BossWarning_Start()
+{
+	const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
+	if (!Stages || Stages->GetCurrentBattleKind() != EBattleKind::OccupationWar)
+	{
+		return nullptr;
+	}
+	return MakeDefaultWidget(BossWarningPath, Ctrl_PopupHistory ? Ctrl_PopupHistory->GetWidget(-1) : nullptr, 0);
+}
+
+// ---- Summons ------------------------------------------------------------------------------------
+
+void UUIManager::Summon_SetEquip(int32 BtnIndex, ESummonKind Kind, UData_SummonPrize* Data, const FSimpleDelegate& EndDelegate)
+{
+	SummonBtnIndex_ = BtnIndex;
+	SummonKind_ = Kind;
+	Data_SummonPrize_ = Data;
+	SummonEndDelegate_ = EndDelegate;
+}
+
+void UUIManager::Summon_SetEquipRun()
+{
+	UData_SummonPrize* Data = Data_SummonPrize_.Get();
+	if (SummonKind_ == ESummonKind::None || !Data)
+	{
+		return;
+	}
+	UWL_SummonEquip* Screen = Cast<UWL_SummonEquip>(
+		MakeDefaultWidget(UWL_SummonEquip::ResourcePath, Ctrl_PopupHistory ? Ctrl_PopupHistory->GetWidget(-1) : nullptr, 0));
+	if (!Screen)
+	{
+		return;
+	}
+	Screen->SetSummonData(Data);
+	// A reused screen already holds this callback: it is taken off first so that it runs once when
+	// the screen closes, not once per summon run on it.
+	Screen->OnSummonClose.Remove(SummonEndDelegate_.GetHandle());
+	Screen->OnSummonClose.Add(SummonEndDelegate_);
+	Screen->Start_Summon(Data->Select_SummonItemKind_, SummonKind_);
+	RefreshButton_SummonKind_ = SummonKind_;
+	SummonKind_ = ESummonKind::None;
+}
+
+UWS_RSlot* UUIManager::Summon_RSlot_FindOrAdd(int32 Type, int32 Index)
+{
+	if (Type < 1 || Type > 3)
+	{
+		return nullptr;
+	}
+	UUserWidget* Made = MakeUserWidget(RSlotPaths[Type - 1], nullptr, false, -1);
+	UWS_RSlot* Row = Cast<UWS_RSlot>(Made);
+	if (!Row && Made)
+	{
+		Made->MarkAsGarbage();
+	}
+	return Row;
+}
+
+UWS_ObjectRBox* UUIManager::Summon_ObjectRBox_FindOrAdd(int32 Index)
+{
+	if (const TObjectPtr<UWS_ObjectRBox>* Kept = PoolObjectRBox_.Find(Index); Kept && Kept->Get())
+	{
+		(*Kept)->Init();
+		return Kept->Get();
+	}
+	UUserWidget* Made = MakeUserWidget(UWS_ObjectRBox::ResourcePath, nullptr, false, -1);
+	UWS_ObjectRBox* Box = Cast<UWS_ObjectRBox>(Made);
+	if (!Box)
+	{
+		if (Made)
+		{
+			Made->MarkAsGarbage();
+		}
+		return nullptr;
+	}
+	PoolObjectRBox_.Add(Index, Box);
+	return Box;
+}
+
+// ---- Design data --------------------------------------------------------------------------------
+
+void UUIManager::Init_LoadDesignSet()
+{
+	// The assets load only once their classes are registered with the asset loader; a failed load
+	// leaves the field null.
+	RankingColorAsset = StaticLoadObject(UObject::StaticClass(), RankingColorAssetPath);
+	GradeColorAsset = StaticLoadObject(UObject::StaticClass(), GradeColorAssetPath);
+}
+
+FLinearColor UUIManager::GetRankingColor_Img(ERankingBase Place) const
+{
+	return FLinearColor(1.f, 1.f, 1.f, 1.f);
+}
+
+FLinearColor UUIManager::GetRankingColor_Text(ERankingBase Place) const
+{
+	return FLinearColor(1.f, 1.f, 1.f, 1.f);
+}
+
+TSoftObjectPtr<UObject> UUIManager::GetRankingColor_ImageAsset(ERankingBase Place) const
+{
+	return TSoftObjectPtr<UObject>();
+}
+
+FLinearColor UUIManager::GetGradeColor_Text(int32 Grade) const
+{
+	return FLinearColor(1.f, 1.f, 1.f, 1.f);
+}
+
 FText UUIManager::GetGradeText(int32 Grade) const
 {
 	static const TCHAR* const Letters[] = {TEXT("D"), TEXT("C"), TEXT("B"), TEXT("A"), TEXT("S"), TEXT("SS"), TEXT("SSS")};
@@ -257,11 +443,12 @@ void UUIManager::ViewLineMessageByStringID(const FString& Key, int32 ItemID)
 namespace
 {
 	// The text of a key when the table holds it; empty otherwise (a missing key shows nothing
-	// rather than the missing-entry placeholder).
-	FText FindTableText(const FName& TableId, const FString& Key)
+	// rather than the missing-entry placeholder). bLoad: a table not registered yet is loaded.
+	FText FindTableText(const FName& TableId, const FString& Key, bool bLoad = false)
 	{
 		const UStringMgr* Strings = UStringMgr::_Instance.Get();
-		const FStringTableConstPtr Table = FStringTableRegistry::Get().FindStringTable(TableId);
+		const FStringTableConstPtr Table = bLoad ? FStringTableRegistry::Get().FindOrLoadStringTable(TableId)
+												 : FStringTableRegistry::Get().FindStringTable(TableId);
 		if (!Strings || !Table || Key.IsEmpty() || !Table->HasEntry(Key))
 		{
 			return FText::GetEmpty();
@@ -276,17 +463,17 @@ void UUIManager::ResultMessageBox(ECommonErrCode Code)
 	switch (Code)
 	{
 	case ECommonErrCode::Success:
-		Text = FindTableText(StringTable_Short, TEXT("Success"));
+		Text = FindTableText(StringTable_Short, TEXT("Success"), true);
 		break;
 	case ECommonErrCode::Level_Max:
-		Text = FindTableText(StringTable_Short, TEXT("Level_Max"));
+		Text = FindTableText(StringTable_Short, TEXT("Level_Max"), true);
 		break;
 	case ECommonErrCode::LackMaterial:
 	case ECommonErrCode::LackMoney:
-		Text = FindTableText(StringTable_ErrorMsg, TEXT("LackMoney"));
+		Text = FindTableText(StringTable_ErrorMsg, TEXT("LackMoney"), true);
 		break;
 	case ECommonErrCode::Chance_Fail:
-		Text = FindTableText(StringTable_Short, TEXT("Failure"));
+		Text = FindTableText(StringTable_Short, TEXT("Failure"), true);
 		break;
 	default:
 		return;
@@ -429,7 +616,8 @@ void UUIManager::Call_AndroidBackButton()
 	{
 		return;
 	}
-	if (!GetGameServices().IsStoryStagePlaying())
+	const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
+	if (!Stages || Stages->GetCurrentBattleKind() != EBattleKind::StoryStage)
 	{
 		Open_ExitWindow();
 		return;
@@ -544,8 +732,9 @@ void UUIManager::PressNetMessageBoxSecondButton()
 
 namespace
 {
-	// Drives the message widgets headless: a toast, the wait lock held and released, the quit box
-	// and the back key that closes it, printing the viewport after each step.
+	// Drives the message widgets and a popup headless, printing the viewport (z, name) after each
+	// step. It leaves the level-up popup, the wait lock and a network box over it on screen, for a
+	// following "ui.dump" to show.
 	void RunUIDemo(const TArray<FString>& Args)
 	{
 		UUIManager* UI = UUIManager::_Instance.Get();
@@ -554,22 +743,41 @@ namespace
 			std::printf("ui demo: no UI manager\n");
 			return;
 		}
-		const auto Dump = [](const char* Step) {
-			std::printf("ui demo: %s\n%s", Step, *FWidgetViewport::Get().Dump());
+		const auto Show = [UI](const char* Step) {
+			FString Line;
+			for (const FWidgetViewport::FEntry& Entry : FWidgetViewport::Get().GetEntries())
+			{
+				if (const UUserWidget* Widget = Entry.Widget.Get())
+				{
+					Line += FString::Printf(" %d:%s", Entry.ZOrder, *Widget->GetName());
+				}
+			}
+			std::printf("ui demo: %-44s viewport%s; %d popup(s)\n", Step, Line.IsEmpty() ? " empty" : *Line,
+				UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetPopupCount() : 0);
 		};
 		UI->OpenPopupMessage(FText::FromString(TEXT("Welcome back")), 0);
+		UI->OpenPopup_LevelUp(UWL_LevelUp::GetResourcePath(), 1, 2);
+		Show("toast and level-up popup");
+		UI->Call_AndroidBackButton_LoginMode();
+		Show("back key: the topmost popup closes");
+		UI->Call_AndroidBackButton_LoginMode();
+		Show("back key with no popup: the quit box");
+		UI->Call_AndroidBackButton_LoginMode();
+		Show("back key on the quit box: closed");
+		UI->ResultMessageBox(ECommonErrCode::Success);
+		UI->OpenNoticeMessage(TEXT("Maintenance tonight at 02:00"), 1);
+		Show("result banner and notice");
+		UI->OpenNoticeMessage(FString(), 0);
+		UI->OpenPopup_LevelUp(UWL_LevelUp::GetResourcePath(), 2, 3);
 		UI->OpenWaitLock(UI);
-		Dump("toast and wait lock");
+		UI->OpenNet_MessageBox(EMessageBoxType::NetReConnectRestartButton, UStringMgr::GetStringMessageBox(TEXT("NetErrorMsg_TimeOut")),
+			FSimpleDelegate(), FSimpleDelegate());
+		Show("popup, wait lock, network box over it");
 		UI->Call_AndroidBackButton_LoginMode();
-		Dump("back key under the wait lock (ignored)");
-		UI->CloseWaitLock(UI);
-		UI->Call_AndroidBackButton_LoginMode();
-		Dump("back key with no popup: the quit box");
-		UI->Call_AndroidBackButton_LoginMode();
-		Dump("back key on the quit box: closed, the game goes on");
+		Show("back key under the wait lock: ignored");
 	}
 
 	FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"),
-		TEXT("Opens a toast, the wait lock and the quit box, presses the back key and prints the viewport"),
+		TEXT("Opens the message widgets and a popup, presses the back key and prints the viewport after each step"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&RunUIDemo));
 }

@@ -13,12 +13,16 @@
 #pragma once
 
 #include "Ashenwarden/Core/ManagerBase.h"
+#include "Ashenwarden/Core/QVCommonRecords.h"
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/Core/QVUnitInt.h"
 #include "Ashenwarden/Core/TableDefs.h"
+#include "Ashenwarden/UI/HUD/HUDWidgets.h"
+#include "Ashenwarden/UI/Store/SummonWidgets.h"
 #include "Ashenwarden/UI/UITypes.h"
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Object/Delegate.h"
 #include "Engine/Object/Enum.h"
 #include "Engine/Runtime/Tickable.h"
@@ -89,7 +93,66 @@ public:
 	void SetTimeCallback(const FSimpleDelegate& Callback, float Seconds);
 	void PlaySound_BtnClick();
 
+	// ---- HUD registry ----------------------------------------------------------------------------
+	// Last list index chosen per content screen (-1 until one is stored).
+	FContentSelectIndex ContentSelectIndex_;
+	// Where flying gold ends, in the game viewport widget's local space.
+	FVector2D InfoView_GoldPosition2D = FVector2D(0.0, 0.0);
+
+	void SetWS_AutoOccupation(UWS_AutoOccupation* Widget) { WS_AutoOccupation_ = Widget; }
+	// The registered switch's OnSelectStory; nothing without one.
+	void SetAutoOccupation(bool bStory);
+	void SetWS_InfoChapter(UWS_InfoChapter* Widget) { WS_InfoChapter_ = Widget; }
+	UWS_InfoChapter* GetWS_InfoChapter() const { return WS_InfoChapter_.Get(); }
+	// Appends unless present; the removal drops every entry of it.
+	void AddWS_QuestGuideDepth(UWS_QuestGuideDepth* Widget);
+	void RemoveWS_QuestGuideDepth(UWS_QuestGuideDepth* Widget);
+	const TArray<TObjectPtr<UWS_QuestGuideDepth>>& GetWS_QuestGuideDepths() const { return WS_QuestGuideDepths_; }
+	// The quest-guide pass, given the frame time: once more than 0.5 s gathered (the excess dropped),
+	// every candidate arrow is shown down to the deepest candidate's depth.
+	void Process(float DeltaTime);
+	void SetWS_LimitedTimeProductList(UWS_LimitedTimeProductList* Widget) { WS_LimitedTimeProductList_ = Widget; }
+	UWS_LimitedTimeProductList* GetWS_LimitedTimeProductList() const { return WS_LimitedTimeProductList_.Get(); }
+
+	// The screen size in UI units: the game viewport's size over its DPI scale.
+	FVector2D GetUIScreenSize() const;
+	// Stores an absolute screen position in the game viewport widget's local space.
+	void SetGoldPosition(const FVector2D& AbsolutePosition);
+	// The boss warning in an occupation-war stage (through MakeDefaultWidget); else nothing, null.
+	UUserWidget* BossWarning_Start();
+
+	// ---- Summons ---------------------------------------------------------------------------------
+	static constexpr const TCHAR* RSlotPaths[3] = {
+		TEXT("WidgetBlueprint'/Game/UI/MainMenu/Store/WS_RSlot5x1.WS_RSlot5x1_C'"),
+		TEXT("WidgetBlueprint'/Game/UI/MainMenu/Store/WS_RSlot5x1L.WS_RSlot5x1L_C'"),
+		TEXT("WidgetBlueprint'/Game/UI/MainMenu/Store/WS_RSlot9x1L.WS_RSlot9x1L_C'"),
+	};
+	// Stores the pending summon (a second call before the run replaces it).
+	void Summon_SetEquip(int32 BtnIndex, ESummonKind Kind, UData_SummonPrize* Data, const FSimpleDelegate& EndDelegate);
+	// Opens the summon screen (or takes the open one) and starts the pending summon there; the
+	// callback is on the screen's close event once, however often a summon is run on it.
+	void Summon_SetEquipRun();
+	ESummonKind Summon_GetKind_RefreshButton() const { return RefreshButton_SummonKind_; }
+	void Summon_ResetKind_RefreshButton() { RefreshButton_SummonKind_ = ESummonKind::None; }
+	ESummonKind GetPendingSummonKind() const { return SummonKind_; }
+	// A new row of the type (1 to 3) on every call; the index is not used. Null for another type.
+	UWS_RSlot* Summon_RSlot_FindOrAdd(int32 Type, int32 Index);
+	// The kept box of the cell, re-initialised, or a new one kept under it; null (and not kept)
+	// when none can be made.
+	UWS_ObjectRBox* Summon_ObjectRBox_FindOrAdd(int32 Index);
+
 	// ---- Design data -----------------------------------------------------------------------------
+	static constexpr const TCHAR* RankingColorAssetPath = TEXT("RankingColorAsset'/Game/Tavik/UMG/DesignSet/DDA_RankingColor.DDA_RankingColor'");
+	static constexpr const TCHAR* GradeColorAssetPath = TEXT("GradeColorAsset'/Game/Tavik/UMG/DesignSet/DDA_GradeColor.DDA_GradeColor'");
+	// The two colour assets, once their classes are known to the asset loader; until then null,
+	// and every colour below answers opaque white.
+	TObjectPtr<UObject> RankingColorAsset;
+	TObjectPtr<UObject> GradeColorAsset;
+	void Init_LoadDesignSet();
+	FLinearColor GetRankingColor_Img(ERankingBase Place) const;
+	FLinearColor GetRankingColor_Text(ERankingBase Place) const;
+	TSoftObjectPtr<UObject> GetRankingColor_ImageAsset(ERankingBase Place) const;
+	FLinearColor GetGradeColor_Text(int32 Grade) const;
 	// 1 "D" ... 7 "SSS"; any other grade the empty text.
 	FText GetGradeText(int32 Grade) const;
 
@@ -165,6 +228,19 @@ public:
 	void PressNetMessageBoxSecondButton();
 
 private:
+	TObjectPtr<UWS_AutoOccupation> WS_AutoOccupation_;
+	TObjectPtr<UWS_InfoChapter> WS_InfoChapter_;
+	TObjectPtr<UWS_LimitedTimeProductList> WS_LimitedTimeProductList_;
+	TArray<TObjectPtr<UWS_QuestGuideDepth>> WS_QuestGuideDepths_;
+	float GuideQuest_SetDepthTime_ = 0.f;
+
+	ESummonKind RefreshButton_SummonKind_ = ESummonKind::None;
+	int32 SummonBtnIndex_ = 0;
+	ESummonKind SummonKind_ = ESummonKind::None;
+	TObjectPtr<UData_SummonPrize> Data_SummonPrize_;
+	FSimpleDelegate SummonEndDelegate_;
+	TMap<int32, TObjectPtr<UWS_ObjectRBox>> PoolObjectRBox_;
+
 	void QuitFromBackKey();
 	void OpenQuitBox();
 	// Steps 1 to 3 of the back key; true when the key was used up.

@@ -26,6 +26,9 @@ AW_ENUM(ERunWidgetMessage, uint8, None = 0, AutoRun_01 = 1, AutoRun_02, AutoRun_
 // The kinds of toast.
 AW_ENUM(ESimpleMessageBoxType, uint8, Message = 0, Item = 1, Item_Count = 2, BattlePower = 3)
 
+// The podium places of a ranking.
+AW_ENUM(ERankingBase, uint8, None = 0, E1st = 1, E2nd = 2, E3rd = 3)
+
 // The palette of menu tints.
 AW_ENUM(EMenuColor, uint8, None = 0, White = 1, Gray = 2, Red = 3, Green = 4, SkyBlue = 5, Blue = 6, Yellow = 7, Purple = 8)
 
@@ -35,6 +38,7 @@ namespace UILayer
 	constexpr int32 Main = 0;
 	constexpr int32 BattleHUD = 1;
 	constexpr int32 LevelUp = 2;
+	constexpr int32 BossWarning = 2;
 	constexpr int32 MenuScreen = 3;
 	constexpr int32 Default = 5;
 	constexpr int32 LineMessage = 6;

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/SlateTextureAtlasInterface.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Object/Reflection.h"
 
-class UPaperSprite : public UObject
+class UPaperSprite : public UObject, public ISlateTextureAtlasInterface
 {
 	AW_CLASS(UPaperSprite, UObject)
 
@@ -19,6 +20,10 @@ public:
 	FVector2D SourceDimension = FVector2D(0.0, 0.0);
 
 	FVector2D GetSourceSize() const { return SourceDimension; }
+
+	// The source texture (loaded on demand) and the rectangle in its UV; a texture that does not
+	// load gives a null atlas texture and an empty region.
+	FSlateAtlasData GetSlateAtlasData() const override;
 
 	AW_REFLECT(SourceTexture, SourceUV, SourceDimension)
 };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Framework/SlateTextureAtlasInterface.h"
+#include "Engine/Framework/Texture2D.h"
 #include "Engine/UMG/WidgetViewport.h"
 
 namespace
@@ -338,4 +340,30 @@ bool UCheckBox::Toggle()
 FString UCheckBox::DescribeForDump() const
 {
 	return IsChecked() ? FString("checked") : FString("unchecked");
+}
+
+// ---- Image brushes --------------------------------------------------------------------------------
+
+void UImage::SetBrushFromTexture(UTexture2D* Texture, bool bMatchSize)
+{
+	Brush.SetResourceObject(Texture);
+	if (Texture && bMatchSize)
+	{
+		Brush.ImageSize = FVector2D(Texture->GetSizeX(), Texture->GetSizeY());
+	}
+}
+
+void UImage::SetBrushFromAtlasInterface(UObject* AtlasRegion, bool bMatchSize)
+{
+	Brush.SetResourceObject(AtlasRegion);
+	const ISlateTextureAtlasInterface* Atlas = dynamic_cast<const ISlateTextureAtlasInterface*>(AtlasRegion);
+	if (!Atlas || !bMatchSize)
+	{
+		return;
+	}
+	const FSlateAtlasData Data = Atlas->GetSlateAtlasData();
+	if (Data.AtlasTexture)
+	{
+		Brush.ImageSize = FVector2D(Data.SizeUV.X * Data.AtlasTexture->GetSurfaceWidth(), Data.SizeUV.Y * Data.AtlasTexture->GetSurfaceHeight());
+	}
 }

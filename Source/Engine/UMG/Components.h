@@ -10,6 +10,8 @@
 #include "Engine/Text/Text.h"
 #include "Engine/UMG/Widget.h"
 
+class UTexture2D;
+
 AW_ENUM(EHorizontalAlignment, uint8, HAlign_Fill, HAlign_Left, HAlign_Center, HAlign_Right)
 AW_ENUM(EVerticalAlignment, uint8, VAlign_Fill, VAlign_Top, VAlign_Center, VAlign_Bottom)
 AW_ENUM(ECheckBoxState, uint8, Unchecked, Checked, Undetermined)
@@ -205,6 +207,11 @@ public:
 
 	void SetBrush(const FSlateBrush& InBrush) { Brush = InBrush; }
 	void SetBrushResourceObject(UObject* Resource) { Brush.SetResourceObject(Resource); }
+	// The texture as the brush's resource; bMatchSize takes the texture's size as the image size.
+	void SetBrushFromTexture(UTexture2D* Texture, bool bMatchSize = false);
+	// An atlas region (a sprite) as the brush's resource; bMatchSize takes the region's size in
+	// pixels of its atlas texture as the image size.
+	void SetBrushFromAtlasInterface(UObject* AtlasRegion, bool bMatchSize = false);
 	void SetBrushSize(FVector2D Size) { Brush.ImageSize = Size; }
 	void SetDesiredSizeOverride(FVector2D Size) { Brush.ImageSize = Size; }
 	void SetColorAndOpacity(FLinearColor InColor) { ColorAndOpacity = InColor; }

@@ -330,20 +330,24 @@ TEST_F(GameInstanceTest, RestartReplacesEveryManagerObject)
 	EXPECT_EQ(GI()->GetWorld()->GetName(), TEXT("Login"));
 }
 
-TEST_F(GameInstanceTest, TheTitleLevelTakesTheNetworkBoxDownUnlessItStays)
+TEST_F(GameInstanceTest, TheTitleLevelTakesTheNetworkBoxDownOnceItIsUnlocked)
 {
+	// A box that has not closed itself yet refuses removal, the title level's included.
 	UNet_MessageBoxWidget* Box = NewObject<UNet_MessageBoxWidget>(GI());
 	Box->AddToViewport(30);
 	GI()->NetMessageBoxWidget = Box;
+	ASSERT_TRUE(Box->Lock_RemoveFromParent);
 	Harness.TravelTo(TEXT("Battle_Test"));
 	EXPECT_TRUE(Box->IsInViewport());
 	Harness.TravelTo(TEXT("Login"));
-	EXPECT_FALSE(Box->IsInViewport());
-
-	Box->AddToViewport(30);
-	Box->bStay = true;
-	Harness.TravelTo(TEXT("Login"));
 	EXPECT_TRUE(Box->IsInViewport());
+
+	// Once unlocked, the title level takes it down.
+	Box->Lock_RemoveFromParent = false;
+	Harness.TravelTo(TEXT("Battle_Test"));
+	Box->AddToViewport(30);
+	Harness.TravelTo(TEXT("Login"));
+	EXPECT_FALSE(Box->IsInViewport());
 }
 
 TEST_F(GameInstanceTest, OpenLevelEmptiesThePopupHistoryButTheLobbyAndRestartDoNot)

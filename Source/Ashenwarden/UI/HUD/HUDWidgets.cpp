@@ -1,0 +1,1 @@
+#include "Ashenwarden/UI/HUD/HUDWidgets.h"

@@ -1,0 +1,1 @@
+#include "Ashenwarden/UI/Store/SummonWidgets.h"
