@@ -86,6 +86,11 @@ void UCharacterMovementComponent::BeginPlay()
 void UCharacterMovementComponent::SetDefaultMovementMode()
 {
 	SetMovementMode(DefaultLandMovementMode == MOVE_None ? MOVE_Walking : DefaultLandMovementMode);
+	if (IsMovingOnGround() && GetCapsule() && GetCapsule()->IsQueryCollisionEnabled() && !CurrentFloor.IsWalkableFloor())
+	{
+		// Nothing to stand on within a step: the character starts in the air.
+		SetMovementMode(MOVE_Falling);
+	}
 }
 
 void UCharacterMovementComponent::SetMovementMode(EMovementMode NewMovementMode, uint8 NewCustomMode)

@@ -33,6 +33,9 @@
 // walkable floor, traces a line down from the capsule's centre (LineDistance + half height) on the
 // component's channel; the floor distance is from the capsule's bottom to the floor.
 //
+// The default mode (at BeginPlay and after ResetMovementState) is DefaultLandMovementMode, or
+// falling when no walkable floor lies within a step below the capsule.
+//
 // StopMovementImmediately zeroes the velocity; StopActiveMovement ends what path following asked
 // and the acceleration (braking then applies). ResetMovementState brings a pooled character's
 // movement back to its defaults.

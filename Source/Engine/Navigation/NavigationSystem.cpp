@@ -387,10 +387,27 @@ bool UNavigationSystemV1::RandomPoint(const FVector& Origin, float Radius, int32
 			}
 		}
 	}
-	FVector Nearest;
-	const int32 Index = FindPolyIndex(Draw, FVector(R, R, DefaultQueryExtent.Z), &Nearest);
-	if (Index != INDEX_NONE && (RequiredComponent < 0 || Polys[Index].Component == RequiredComponent)
-		&& FVector::Dist2D(Nearest, Origin) <= R + 1e-9)
+	// The navigable point nearest to the last draw (on the required part), when within the radius.
+	int32 Index = INDEX_NONE;
+	FVector Nearest = Draw;
+	double BestDist = BIG_NUMBER;
+	for (int32 I = 0; I < Polys.Num(); ++I)
+	{
+		const FPoly& Poly = Polys[I];
+		if ((RequiredComponent >= 0 && Poly.Component != RequiredComponent) || std::fabs(Poly.Z - Origin.Z) > DefaultQueryExtent.Z + VerticalTolerance)
+		{
+			continue;
+		}
+		const FVector2D C = ClosestPointInPoly(Poly, FVector2D(Draw.X, Draw.Y));
+		const double Dist = (C - FVector2D(Draw.X, Draw.Y)).Size();
+		if (Dist < BestDist)
+		{
+			BestDist = Dist;
+			Index = I;
+			Nearest = FVector(C.X, C.Y, Poly.Z);
+		}
+	}
+	if (Index != INDEX_NONE && FVector::Dist2D(Nearest, Origin) <= R + 1e-9)
 	{
 		OutResult = FNavLocation(Nearest, ToRef(Index));
 		return true;
@@ -456,50 +473,66 @@ UNavigationPath* UNavigationSystemV1::FindPathToLocationSynchronously(UObject* W
 bool UNavigationSystemV1::IsSegmentNavigable(const FVector& Start, const FVector& End)
 {
 	EnsureBuilt();
-	// Walk from polygon to polygon through the edges the segment leaves by.
-	int32 Cur = FindPolyIndex(Start, FVector(1.0, 1.0, DefaultQueryExtent.Z), nullptr);
+	// The parts of the segment inside each polygon (convex clipping, a hair of tolerance so that a
+	// segment running along a shared edge or through a shared corner counts as inside), joined:
+	// the segment is navigable when they cover it whole.
 	const FVector2D A(Start.X, Start.Y), B(End.X, End.Y);
-	for (int32 Guard = 0; Cur != INDEX_NONE && Guard <= Polys.Num(); ++Guard)
+	const FVector2D D = B - A;
+	const double MinZ = FMath::Min(Start.Z, End.Z) - (DefaultQueryExtent.Z + VerticalTolerance);
+	const double MaxZ = FMath::Max(Start.Z, End.Z) + (DefaultQueryExtent.Z + VerticalTolerance);
+	constexpr double Tolerance = 1e-6;
+	TArray<std::pair<double, double>> Spans;
+	for (const FPoly& Poly : Polys)
 	{
-		const FPoly& Poly = Polys[Cur];
-		if (PointInPoly(Poly, B))
+		if (Poly.Z < MinZ || Poly.Z > MaxZ)
 		{
-			return true;
+			continue;
 		}
-		// The edge through which the segment leaves: the largest exit parameter.
+		double T0 = 0.0, T1 = 1.0;
 		const int32 N = Poly.Corners.Num();
-		int32 ExitEdge = INDEX_NONE;
-		double ExitT = -1.0;
-		for (int32 E = 0; E < N; ++E)
+		for (int32 E = 0; E < N && T0 <= T1; ++E)
 		{
-			const FVector2D C = Poly.Corners[E], D = Poly.Corners[(E + 1) % N];
-			const FVector2D Edge = D - C;
-			const double Denom = Cross2(Edge, B - A);
-			if (Denom >= -1e-12)
+			const FVector2D C = Poly.Corners[E];
+			const FVector2D Edge = Poly.Corners[(E + 1) % N] - C;
+			const double Len = Edge.Size();
+			// Inside is to the left of a counter-clockwise edge: Cross2(Edge, P - C) / Len >= -Tolerance.
+			const double F0 = Cross2(Edge, A - C) / Len + Tolerance;
+			const double Slope = Cross2(Edge, D) / Len;
+			if (std::fabs(Slope) < 1e-15)
 			{
-				continue; // not leaving through this edge
+				if (F0 < 0.0)
+				{
+					T1 = -1.0;
+				}
+				continue;
 			}
-			const double T = Cross2(Edge, C - A) / Denom;
-			if (T > ExitT)
+			const double T = -F0 / Slope;
+			if (Slope > 0.0)
 			{
-				ExitT = T;
-				ExitEdge = E;
+				T0 = FMath::Max(T0, T);
+			}
+			else
+			{
+				T1 = FMath::Min(T1, T);
 			}
 		}
-		if (ExitEdge == INDEX_NONE || Poly.Neighbours[ExitEdge] == INDEX_NONE)
+		if (T0 <= T1)
 		{
-			return false;
+			Spans.Add({T0, T1});
 		}
-		// The crossing must lie within the portal.
-		const FVector2D Cross = A + (B - A) * ExitT;
-		const FVector2D PA = Poly.PortalA[ExitEdge], PB = Poly.PortalB[ExitEdge];
-		if ((ClosestOnSegment2D(Cross, PA, PB) - Cross).Size() > EdgeTolerance)
-		{
-			return false;
-		}
-		Cur = Poly.Neighbours[ExitEdge];
 	}
-	return false;
+	std::sort(Spans.begin(), Spans.end());
+	double Covered = 0.0;
+	const double Gap = D.Size() > 0.0 ? Tolerance / D.Size() : 1.0;
+	for (const auto& Span : Spans)
+	{
+		if (Span.first > Covered + Gap)
+		{
+			return false;
+		}
+		Covered = FMath::Max(Covered, Span.second);
+	}
+	return Spans.Num() > 0 && Covered >= 1.0 - Gap;
 }
 
 bool UNavigationSystemV1::FindPath(const FVector& Start, const FVector& End, FNavigationPath& OutPath, const FVector& QueryExtent)

@@ -5,7 +5,8 @@
 // "Extent": [x, y, z] gives a rectangle of those half extents at the location's height. A polygon
 // is flat at the mean height of its corners. Two polygons are neighbours where their edges overlap
 // (within 1 unit across and 1 unit along, heights within the step height 45); the overlap is the
-// portal a path passes through. The world's navigation system (UNavigationSystemV1::GetCurrent)
+// portal a path passes through. An edge has at most one neighbour, so where two polygons meet one
+// long edge, split that edge's polygon so that the edges match. The world's navigation system (UNavigationSystemV1::GetCurrent)
 // builds itself on first use and again after polygons come or go.
 //
 // Queries:

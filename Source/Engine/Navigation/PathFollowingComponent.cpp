@@ -218,15 +218,33 @@ void UPathFollowingComponent::TickComponent(float DeltaTime, ELevelTick TickType
 		return;
 	}
 	const int32 Last = Path->PathPoints.Num() - 1;
-	while (PathIndex < Last && FVector::Dist2D(Feet, Path->PathPoints[PathIndex].Location) <= PointReachedTolerance)
+	// A corner is passed once the feet are at it or beyond it along its segment.
+	while (PathIndex < Last)
 	{
+		const FVector Corner = Path->PathPoints[PathIndex].Location;
+		const FVector Previous = Path->PathPoints[FMath::Max(0, PathIndex - 1)].Location;
+		const FVector Along = FVector(Corner.X - Previous.X, Corner.Y - Previous.Y, 0.0);
+		const FVector ToCorner = FVector(Corner.X - Feet.X, Corner.Y - Feet.Y, 0.0);
+		if (ToCorner.Size2D() > PointReachedTolerance && (Along | ToCorner) > 0.0)
+		{
+			break;
+		}
 		++PathIndex;
 	}
 	const FVector Target = Path->PathPoints[PathIndex].Location;
-	FVector Direction = Target - Feet;
-	Direction.Z = 0.0;
-	Direction = Direction.GetSafeNormal();
-	Move->RequestDirectMove(Direction * double(Move->GetMaxSpeed()), true);
+	FVector ToTarget = Target - Feet;
+	ToTarget.Z = 0.0;
+	const FVector Direction = ToTarget.GetSafeNormal();
+	const double MaxSpeed = double(Move->GetMaxSpeed());
+	if (PathIndex == Last && DeltaTime > 0.0f)
+	{
+		// The last leg: no faster than reaches the goal this frame, so the pawn never overshoots.
+		Move->RequestDirectMove(Direction * FMath::Min(MaxSpeed, ToTarget.Size() / double(DeltaTime)), false);
+	}
+	else
+	{
+		Move->RequestDirectMove(Direction * MaxSpeed, true);
+	}
 
 	// Blocked: too little progress over an interval of moving.
 	SampleTime += DeltaTime;

@@ -3,8 +3,9 @@
 // RequestMove takes a path and a move request; each tick (with the controller, before movement)
 // the component asks the pawn's movement component for a velocity toward the next path point at
 // full speed, and advances to the next point when the pawn's feet are within 1 unit of the current
-// one in X and Y (the last point: within the acceptance radius, plus the agent radius when the
-// request says so, plus the goal actor's radius for an actor goal). Reaching the goal finishes the
+// one in X and Y or have passed it along its segment (the last point: within the acceptance radius,
+// plus the agent radius when the request says so, plus the goal actor's radius for an actor goal;
+// on the last leg the speed is capped so that one frame never carries the pawn past the goal). Reaching the goal finishes the
 // move with Success; a new request, AbortMove or a pawn that is gone finish it with Aborted (the
 // new request's id stays running). A move toward a goal actor follows it: when the actor is more
 // than 50 units from the path's end, the path is found again. A pawn that moved less than 10 units
