@@ -222,6 +222,16 @@ void AAIController::StopMovement()
 	}
 }
 
+void AAIController::PawnPendingDestroy(APawn* InPawn)
+{
+	if (!InPawn || InPawn != GetPawn())
+	{
+		return;
+	}
+	UnPossess();
+	Destroy();
+}
+
 void AAIController::OnMoveCompleted(FAIRequestID RequestID, const FPathFollowingResult& Result)
 {
 }

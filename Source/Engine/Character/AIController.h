@@ -18,6 +18,9 @@
 // around the vertical axis). GetFocalPointOnActor gives an actor's point to face; without an actor
 // it is FAISystem::InvalidLocation (every component the largest float).
 //
+// A character destroyed while possessed tells its AI controller (PawnPendingDestroy), which
+// unpossesses it and destroys itself; a controller that unpossesses on its own stays.
+//
 // Behaviour trees and blackboards are the AI module's; this class knows nothing of them.
 #pragma once
 
@@ -85,6 +88,8 @@ public:
 		bool bUsePathfinding = true, bool bCanStrafe = true, UClass* FilterClass = nullptr, bool bAllowPartialPath = true);
 	// Aborts the running move and stops the pawn.
 	virtual void StopMovement();
+	// The possessed pawn is being destroyed: the controller lets it go and is destroyed too.
+	virtual void PawnPendingDestroy(APawn* InPawn);
 	// The engine's steps of MoveTo.
 	bool BuildPathfindingQuery(const FAIMoveRequest& MoveRequest, FPathFindingQuery& OutQuery) const;
 	void FindPathForMoveRequest(const FAIMoveRequest& MoveRequest, FPathFindingQuery& Query, TSharedPtr<FNavigationPath>& OutPath) const;

@@ -1,5 +1,6 @@
 #include "Engine/Character/Character.h"
 
+#include "Engine/Character/AIController.h"
 #include "Engine/Character/SkeletalMeshComponent.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Physics/CollisionProfile.h"
@@ -56,6 +57,18 @@ void ACharacter::BeginPlay()
 			SpawnDefaultController();
 		}
 	}
+}
+
+void ACharacter::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+	if (EndPlayReason == EEndPlayReason::Destroyed)
+	{
+		if (AAIController* AI = Cast<AAIController>(GetController()))
+		{
+			AI->PawnPendingDestroy(this);
+		}
+	}
+	Super::EndPlay(EndPlayReason);
 }
 
 void ACharacter::AddMovementInput(FVector WorldDirection, float ScaleValue, bool bForce)

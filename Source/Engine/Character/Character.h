@@ -40,6 +40,8 @@ public:
 
 	void PostInitProperties() override;
 	void BeginPlay() override;
+	// Destroyed while an AI controller possesses it: the controller's PawnPendingDestroy runs.
+	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 
 	UCapsuleComponent* GetCapsuleComponent() const { return CapsuleComponent.Get(); }
 	USkeletalMeshComponent* GetMesh() const { return Mesh.Get(); }

@@ -18,8 +18,10 @@
 //      on a walkable floor within reach the capsule is put onto it; without one the character
 //      starts falling.
 //    - Nav-walking: the velocity as walking; the feet's destination is projected onto the
-//      navigation (FindNavFloor); when found the capsule goes there (swept when
-//      bSweepWhileNavWalking), otherwise the mode becomes walking.
+//      navigation (FindNavFloor: the nearest navigable point within the agent's radius across and
+//      half its height up and down); when found the capsule goes there (swept when
+//      bSweepWhileNavWalking), so the character is held at the navigation's edge; otherwise the
+//      mode becomes walking.
 //    - Falling: velocity from NewFallVelocity (gravity Z = -980 x GravityScale, vertical speed at
 //      most TerminalVelocity), with AirControl of the wish; a swept move; a walkable blocking hit
 //      lands (ProcessLanded: the mode becomes the default land mode and OnLanded is told), another

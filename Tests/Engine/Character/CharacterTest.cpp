@@ -287,6 +287,40 @@ TEST_F(CharacterTest, WalkingOffALedgeFallsToTheFloorBelow)
 	EXPECT_NEAR(FeetZ(Character), 2.15, 0.3);
 }
 
+TEST_F(CharacterTest, NavWalkingFollowsTheNavigationAndWalksWhereItEnds)
+{
+	ATestCharacter* Character = SpawnCharacter(FVector(0, 0, 90.15));
+	UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
+	Movement->DefaultLandMovementMode = MOVE_NavWalking;
+	Movement->SetMovementMode(MOVE_NavWalking);
+	// On the navigation the feet keep to its height.
+	for (int32 Frame = 0; Frame < 32; ++Frame)
+	{
+		Movement->RequestDirectMove(FVector(-600, 0, 0), false);
+		Harness.RunFrames(1);
+	}
+	EXPECT_EQ(Movement->MovementMode, MOVE_NavWalking);
+	EXPECT_NEAR(Character->GetNavAgentLocation().X, -300.0, 1e-6);
+	EXPECT_NEAR(Character->GetNavAgentLocation().Z, 0.0, 0.01);
+	// The navigation ends at X -400: the character is held at its edge.
+	for (int32 Frame = 0; Frame < 32; ++Frame)
+	{
+		Movement->RequestDirectMove(FVector(-600, 0, 0), false);
+		Harness.RunFrames(1);
+	}
+	EXPECT_EQ(Movement->MovementMode, MOVE_NavWalking);
+	EXPECT_NEAR(Character->GetNavAgentLocation().X, -400.0, 1e-6);
+	// Put off the navigation (beyond the agent's search radius) it walks on the collision.
+	Character->SetActorLocation(FVector(-600, 0, 90.15));
+	Movement->RequestDirectMove(FVector(-600, 0, 0), false);
+	Harness.RunFrames(1);
+	EXPECT_EQ(Movement->MovementMode, MOVE_Walking);
+	// Leaving nav-walking always succeeds and lands in walking.
+	Movement->SetMovementMode(MOVE_NavWalking);
+	EXPECT_TRUE(Movement->TryToLeaveNavWalking());
+	EXPECT_EQ(Movement->MovementMode, MOVE_Walking);
+}
+
 TEST_F(CharacterTest, WorldTicksControllersPawnsMovementAnimationThenOverlaps)
 {
 	ATestCharacter* Character = SpawnCharacter(FVector(0, -300, 90.15));
@@ -412,6 +446,14 @@ TEST_F(CharacterTest, SpawnsAndPossessesItsDefaultAIController)
 	EXPECT_TRUE(Controller->HasAnyFlags(RF_Transient));
 	EXPECT_EQ(Character->SpawnDefaultController(), Controller);
 	EXPECT_EQ(Controller->GetPathFollowingComponent()->GetMovementComponent(), Character->GetCharacterMovement());
+
+	// A controller that lets go stays; one whose pawn is destroyed goes with it.
+	const TWeakObjectPtr<ATestAIController> WeakController(Controller);
+	Controller->UnPossess();
+	EXPECT_EQ(Character->GetController(), nullptr);
+	Controller->Possess(Character);
+	Character->Destroy();
+	EXPECT_EQ(WeakController.Get(), nullptr);
 }
 
 TEST_F(CharacterTest, MeshSocketsFollowTheCharacterAndTheWidgetLivesWithPlay)
