@@ -167,6 +167,20 @@ void UNavigationSystemV1::Build()
 			ZSum += Origin.Z + P.Z;
 		}
 		Poly.Z = ZSum / Actor->LocalPoints.Num();
+		// Repeated corners make edges of no length: drop them.
+		for (int32 I = Poly.Corners.Num() - 1; I >= 0 && Poly.Corners.Num() > 0; --I)
+		{
+			const FVector2D& Next = Poly.Corners[(I + 1) % Poly.Corners.Num()];
+			if (Poly.Corners.Num() > 1 && (Poly.Corners[I] - Next).Size() < 1e-6)
+			{
+				Poly.Corners.RemoveAt(I);
+			}
+		}
+		if (Poly.Corners.Num() < 3)
+		{
+			UE_LOG(LogNavigation, Warning, TEXT("Nav polygon %s has fewer than three distinct corners; skipped"), *Actor->GetName());
+			continue;
+		}
 		// Counter-clockwise, and convex.
 		double Area = 0.0;
 		for (int32 I = 0; I < Poly.Corners.Num(); ++I)

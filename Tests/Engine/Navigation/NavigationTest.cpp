@@ -24,7 +24,10 @@ namespace
 		{"Class": "NavMeshPolygon", "Name": "SE", "Location": [0, 0, 0], "Points": [[150, -1000, 0], [1000, -1000, 0], [1000, -150, 0], [150, -150, 0]]},
 		{"Class": "NavMeshPolygon", "Name": "E", "Location": [0, 0, 0], "Points": [[150, -150, 0], [1000, -150, 0], [1000, 150, 0], [150, 150, 0]]},
 		{"Class": "NavMeshPolygon", "Name": "NE", "Location": [0, 0, 0], "Points": [[150, 150, 0], [1000, 150, 0], [1000, 1000, 0], [150, 1000, 0]]},
-		{"Class": "NavMeshPolygon", "Name": "Island", "Location": [5000, 0, 0], "Extent": [200, 200, 0]}]})";
+		{"Class": "NavMeshPolygon", "Name": "Island", "Location": [5000, 0, 0], "Extent": [200, 200, 0]},
+		{"Class": "NavMeshPolygon", "Name": "Sliver", "Location": [0, 5000, 0], "Points": [[0, 0, 0], [0, 0, 0], [100, 0, 0], [100, 0, 0]]},
+		{"Class": "NavMeshPolygon", "Name": "Bent", "Location": [0, 7000, 0], "Points": [[0, 0, 0], [100, 0, 0], [50, 20, 0], [100, 100, 0], [0, 100, 0]]},
+		{"Class": "NavMeshPolygon", "Name": "Repeated", "Location": [0, -5000, 0], "Points": [[0, 0, 0], [100, 0, 0], [100, 0, 0], [100, 100, 0], [0, 100, 0]]}]})";
 
 	class NavigationTest : public ::testing::Test
 	{
@@ -84,11 +87,18 @@ namespace
 
 TEST_F(NavigationTest, BuildsConnectedPolygonsFromTheLevel)
 {
-	EXPECT_EQ(Nav->GetNumPolygons(), 9);
-	FNavLocation A, B;
+	// The ring, the island and the square with a repeated corner; a polygon without area and a
+	// concave one are skipped.
+	EXPECT_EQ(Nav->GetNumPolygons(), 10);
+	FNavLocation A;
 	ASSERT_TRUE(Nav->ProjectPointToNavigation(FVector(5000, 0, 0), A));
 	EXPECT_TRUE(A.HasNodeRef());
 	EXPECT_EQ(Nav->GetPolygonVertices(A.NodeRef).Num(), 4);
+	ASSERT_TRUE(Nav->ProjectPointToNavigation(FVector(50, -4950, 0), A));
+	EXPECT_EQ(Nav->GetPolygonVertices(A.NodeRef).Num(), 4);
+	EXPECT_TRUE(Nav->IsSegmentNavigable(FVector(10, -4990, 0), FVector(90, -4910, 0)));
+	EXPECT_FALSE(Nav->ProjectPointToNavigation(FVector(50, 7050, 0), A, FVector(1, 1, 1)));
+	EXPECT_FALSE(Nav->ProjectPointToNavigation(FVector(50, 5000, 0), A, FVector(1, 1, 1)));
 }
 
 TEST_F(NavigationTest, ProjectionUsesTheExtentAndTheVerticalTolerance)
