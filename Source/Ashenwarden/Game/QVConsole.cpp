@@ -11,6 +11,7 @@
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Character/CharacterWalkTrial.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Framework/GameViewportClient.h"
@@ -239,5 +240,8 @@ namespace
 	FAutoConsoleCommand GKillCommand(TEXT("qv.Dev.Kill"),
 		TEXT("Kills the value of monsters of the current story stage silently and prints the gains"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVConsole::Kill));
+	FAutoConsoleCommand GWalkStageCommand(TEXT("qv.Dev.WalkStage"),
+		TEXT("Walks a character on a level between two player starts and prints its path (level, from tag, to tag)"),
+		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&FCharacterWalkTrial::ConsoleCommand));
 }
 #endif

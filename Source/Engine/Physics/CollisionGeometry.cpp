@@ -476,11 +476,30 @@ bool CollisionGeometry::Sweep(const FCollisionGeom& A, const FVector& Delta, con
 	}
 	else
 	{
-		// f is convex: the contact, if any, lies before its minimum.
-		double Lo = 0.0, Hi = 1.0;
-		if (F(1.0) > Skin)
+		// Conservative advancement: f changes at most by the distance moved, so a step of
+		// (f - Skin) / |Delta| never passes the contact. It reaches a head-on contact in a step or
+		// two; a grazing pass that never touches ends when t passes 1.
+		double T = 0.0;
+		double FT = F0;
+		bool bFound = false;
+		for (int32 Iter = 0; Iter < 64; ++Iter)
 		{
-			double A0 = 0.0, A1 = 1.0;
+			if (FT <= Skin + 1e-9)
+			{
+				bFound = true;
+				break;
+			}
+			T += (FT - Skin) / MoveLength;
+			if (T > 1.0)
+			{
+				return false;
+			}
+			FT = F(T);
+		}
+		if (!bFound)
+		{
+			// A long graze: settle it on the convex minimum, then bisect toward the contact.
+			double A0 = T, A1 = 1.0;
 			for (int32 Iter = 0; Iter < 60 && A1 - A0 > 1e-9; ++Iter)
 			{
 				const double M1 = A0 + (A1 - A0) / 3.0, M2 = A1 - (A1 - A0) / 3.0;
@@ -498,21 +517,15 @@ bool CollisionGeometry::Sweep(const FCollisionGeom& A, const FVector& Delta, con
 			{
 				return false;
 			}
-			Hi = TMin;
-		}
-		for (int32 Iter = 0; Iter < 60 && (Hi - Lo) * MoveLength > 1e-7; ++Iter)
-		{
-			const double Mid = 0.5 * (Lo + Hi);
-			if (F(Mid) <= Skin)
+			double Lo = T, Hi = TMin;
+			for (int32 Iter = 0; Iter < 60 && (Hi - Lo) * MoveLength > 1e-7; ++Iter)
 			{
-				Hi = Mid;
+				const double Mid = 0.5 * (Lo + Hi);
+				(F(Mid) <= Skin ? Hi : Lo) = Mid;
 			}
-			else
-			{
-				Lo = Mid;
-			}
+			T = Lo;
 		}
-		Hit = Lo;
+		Hit = T;
 	}
 	FVector PA, PB;
 	CoreDistance(A.Moved(Delta * Hit), B, PA, PB);

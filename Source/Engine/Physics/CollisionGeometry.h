@@ -7,8 +7,8 @@
 //
 // A sweep moves shape A by Delta against a fixed shape B. The separation along the sweep,
 // f(t) = distance(core A at t, core B) - (rA + rB), is convex in t (a distance between convex sets
-// under a translation), so the first contact is found exactly by bisection once a point of contact
-// is known:
+// under a translation) and changes at most by the distance moved, so the first contact is found by
+// conservative advancement (steps that cannot pass it), exact to 1e-7 units:
 // - f(0) < -Skin: the sweep starts penetrating (time 0, the penetration depth and the direction
 //   out of B along the cores' closest points).
 // - otherwise the contact time is the first t with f(t) <= Skin; touching at the start counts only

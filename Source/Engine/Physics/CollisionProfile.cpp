@@ -211,6 +211,13 @@ void UCollisionProfile::Load()
 	BlockAll.ObjectType = ECC_WorldStatic;
 	BlockAll.ResponseToChannels.SetAllChannels(ECR_Block);
 	AddProfile(BlockAll);
+	FCollisionResponseTemplate Pawn;
+	Pawn.Name = Pawn_ProfileName;
+	Pawn.CollisionEnabled = ECollisionEnabled::QueryAndPhysics;
+	Pawn.ObjectType = ECC_Pawn;
+	Pawn.ResponseToChannels.SetAllChannels(ECR_Block);
+	Pawn.ResponseToChannels.SetResponse(ECC_Visibility, ECR_Ignore);
+	AddProfile(Pawn);
 
 	TArray<FString> Names;
 	GConfig->GetArray(TEXT("Collision"), TEXT("Profiles"), Names, GEngineIni);

@@ -11,8 +11,8 @@
 //
 // Channels are named by their engine names ("WorldStatic", "Pawn", "GameTraceChannel2", also with
 // the "ECC_" prefix) or by the names given to them; names and responses ignore case. The built-in
-// profiles "NoCollision" and "BlockAll" exist even when the settings omit them; a profile of the
-// settings with the same name replaces them. A broken line is skipped with a warning.
+// profiles "NoCollision", "BlockAll" and "Pawn" (object type Pawn, blocking all but Visibility)
+// exist even when the settings omit them; a profile of the settings with the same name replaces them. A broken line is skipped with a warning.
 //
 // The table is read on first use and again after Reload (a new world calls it, so that tests and
 // setting changes take effect).

@@ -161,6 +161,7 @@ struct FCollisionQueryParams
 	void ClearIgnoredActors() { IgnoredActors.Reset(); IgnoredComponents.Reset(); }
 	bool IsIgnored(const AActor* Actor, const UPrimitiveComponent* Component) const;
 	const TArray<TWeakObjectPtr<AActor>>& GetIgnoredActors() const { return IgnoredActors; }
+	const TArray<TWeakObjectPtr<UPrimitiveComponent>>& GetIgnoredComponents() const { return IgnoredComponents; }
 
 	static const FCollisionQueryParams DefaultQueryParam;
 

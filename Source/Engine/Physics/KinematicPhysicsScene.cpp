@@ -20,6 +20,20 @@ namespace
 		return true;
 	}
 
+	// The geometry of a body whose query collision was checked already.
+	bool ShapeGeometry(const UPrimitiveComponent* Body, FCollisionGeom& Out)
+	{
+		FCollisionShape Shape;
+		FVector Center;
+		FQuat Rotation;
+		if (!Body->GetShapeGeometry(Shape, Center, Rotation))
+		{
+			return false;
+		}
+		Out = FCollisionGeom::Make(Shape, Center, Rotation);
+		return true;
+	}
+
 	bool IsOverlapWith(const TArray<FOverlapInfo>& Infos, const UPrimitiveComponent* Other)
 	{
 		for (const FOverlapInfo& Info : Infos)
@@ -38,6 +52,7 @@ void FKinematicPhysicsScene::AddPrimitive(UPrimitiveComponent* Component)
 	if (Component && !Bodies.Contains(Component))
 	{
 		Bodies.Add(Component);
+		BodyOwners.Add(Component->GetOwner());
 	}
 }
 
@@ -49,6 +64,7 @@ void FKinematicPhysicsScene::RemovePrimitive(UPrimitiveComponent* Component)
 		return;
 	}
 	Bodies.RemoveAt(Index);
+	BodyOwners.RemoveAt(Index);
 	// Its overlaps end without events on the others' side (it is leaving the world).
 	for (UPrimitiveComponent* Body : Bodies)
 	{
@@ -59,13 +75,62 @@ void FKinematicPhysicsScene::RemovePrimitive(UPrimitiveComponent* Component)
 	Component->GetMutableOverlapInfos().Reset();
 }
 
-ECollisionResponse FKinematicPhysicsScene::ResponseTo(const UPrimitiveComponent* Body, const FCollisionQuerySpec& Spec) const
+FKinematicPhysicsScene::FIgnoreSet::FIgnoreSet(const FCollisionQueryParams* Params)
 {
-	if (!IsValid(Body) || !Body->IsQueryCollisionEnabled())
+	if (!Params)
+	{
+		return;
+	}
+	for (const TWeakObjectPtr<AActor>& Actor : Params->GetIgnoredActors())
+	{
+		if (const AActor* Live = Actor.Get())
+		{
+			Actors.Add(Live);
+		}
+	}
+	for (const TWeakObjectPtr<UPrimitiveComponent>& Component : Params->GetIgnoredComponents())
+	{
+		if (const UPrimitiveComponent* Live = Component.Get())
+		{
+			Components.Add(Live);
+		}
+	}
+}
+
+bool FKinematicPhysicsScene::FIgnoreSet::Contains(const AActor* Actor, const UPrimitiveComponent* Component) const
+{
+	for (const AActor* Ignored : Actors)
+	{
+		if (Actor && Ignored == Actor)
+		{
+			return true;
+		}
+	}
+	for (const UPrimitiveComponent* Ignored : Components)
+	{
+		if (Component && Ignored == Component)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+bool FKinematicPhysicsScene::QueryEnabled(int32 Index) const
+{
+	const UPrimitiveComponent* Body = Bodies[Index];
+	const AActor* Owner = BodyOwners[Index];
+	return IsValid(Body) && CollisionEnabledHasQuery(Body->GetCollisionEnabled()) && (!Owner || Owner->GetActorEnableCollision());
+}
+
+ECollisionResponse FKinematicPhysicsScene::ResponseTo(int32 Index, const FCollisionQuerySpec& Spec, const FIgnoreSet& Ignored) const
+{
+	const UPrimitiveComponent* Body = Bodies[Index];
+	if (!QueryEnabled(Index))
 	{
 		return ECR_Ignore;
 	}
-	if (Spec.Params && Spec.Params->IsIgnored(Body->GetOwner(), Body))
+	if (Ignored.Contains(BodyOwners[Index], Body))
 	{
 		return ECR_Ignore;
 	}
@@ -94,15 +159,17 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 	FHitResult Block;
 	bool bHasBlock = false;
 	TArray<FHitResult> Touches;
-	for (UPrimitiveComponent* Body : Bodies)
+	const FIgnoreSet Ignored(Spec.Params);
+	for (int32 Index = 0; Index < Bodies.Num(); ++Index)
 	{
-		const ECollisionResponse Response = ResponseTo(Body, Spec);
+		UPrimitiveComponent* Body = Bodies[Index];
+		const ECollisionResponse Response = ResponseTo(Index, Spec, Ignored);
 		if (Response == ECR_Ignore || (!bMulti && Response != ECR_Block && !Spec.bByObjectType))
 		{
 			continue;
 		}
 		FCollisionGeom Target;
-		if (!BodyGeometry(Body, Target))
+		if (!ShapeGeometry(Body, Target))
 		{
 			continue;
 		}
@@ -120,7 +187,7 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 		Hit.ImpactNormal = Contact.Normal;
 		Hit.bStartPenetrating = Contact.bStartPenetrating;
 		Hit.PenetrationDepth = float(Contact.PenetrationDepth);
-		Hit.SetActorAndComponent(Body->GetOwner(), Body);
+		Hit.SetActorAndComponent(BodyOwners[Index], Body);
 		// Object-type queries: single traces take the first hit as their block, multi traces
 		// report every hit as a touch.
 		const bool bBlocking = Spec.bByObjectType ? !bMulti : Response == ECR_Block;
@@ -163,20 +230,22 @@ bool FKinematicPhysicsScene::Overlap(const FCollisionShape& Shape, const FVector
 	const FCollisionGeom Query = FCollisionGeom::Make(Shape, Position, Rotation);
 	const FBox QueryBounds = Query.GetBounds();
 	bool bBlocking = false;
-	for (UPrimitiveComponent* Body : Bodies)
+	const FIgnoreSet Ignored(Spec.Params);
+	for (int32 Index = 0; Index < Bodies.Num(); ++Index)
 	{
-		const ECollisionResponse Response = ResponseTo(Body, Spec);
+		UPrimitiveComponent* Body = Bodies[Index];
+		const ECollisionResponse Response = ResponseTo(Index, Spec, Ignored);
 		if (Response == ECR_Ignore || (bBlockingOnly && Response != ECR_Block))
 		{
 			continue;
 		}
 		FCollisionGeom Target;
-		if (!BodyGeometry(Body, Target) || !QueryBounds.Intersect(Target.GetBounds()) || !CollisionGeometry::Overlap(Query, Target))
+		if (!ShapeGeometry(Body, Target) || !QueryBounds.Intersect(Target.GetBounds()) || !CollisionGeometry::Overlap(Query, Target))
 		{
 			continue;
 		}
 		FOverlapResult Result;
-		Result.OverlapObjectHandle = Body->GetOwner();
+		Result.OverlapObjectHandle = BodyOwners[Index];
 		Result.Component = Body;
 		Result.bBlockingHit = !Spec.bByObjectType && Response == ECR_Block;
 		bBlocking = bBlocking || Result.bBlockingHit;
@@ -312,29 +381,43 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 	TArray<FPair> Ends, Begins;
 	TArray<FBox> Bounds;
 	TArray<uint8> Wants;
+	// No handler runs while the pairs are compared, so the components and their current overlaps
+	// are resolved once here.
+	TArray<UPrimitiveComponent*> Live;
+	TArray<TArray<const UPrimitiveComponent*>> Current;
 	Bounds.SetNum(Candidates.Num());
 	Wants.SetNum(Candidates.Num());
+	Live.SetNum(Candidates.Num());
+	Current.SetNum(Candidates.Num());
 	for (int32 I = 0; I < Candidates.Num(); ++I)
 	{
 		UPrimitiveComponent* C = Candidates[I].Get();
+		Live[I] = C;
 		Wants[I] = (C && WantsOverlapEvents(C)) ? 1 : 0;
 		Bounds[I] = Wants[I] ? C->GetBounds() : FBox();
+		if (C)
+		{
+			for (const FOverlapInfo& Info : C->GetOverlapInfos())
+			{
+				Current[I].Add(Info.OverlapInfo.Component.Get());
+			}
+		}
 	}
 	for (int32 I = 0; I < Candidates.Num(); ++I)
 	{
-		UPrimitiveComponent* A = Candidates[I].Get();
+		UPrimitiveComponent* A = Live[I];
 		if (!A)
 		{
 			continue;
 		}
 		for (int32 J = I + 1; J < Candidates.Num(); ++J)
 		{
-			UPrimitiveComponent* B = Candidates[J].Get();
+			UPrimitiveComponent* B = Live[J];
 			if (!B || (Only && A != Only && B != Only))
 			{
 				continue;
 			}
-			const bool bWas = IsOverlapWith(A->GetOverlapInfos(), B);
+			const bool bWas = Current[I].Contains(B);
 			const bool bNow = Wants[I] && Wants[J] && Bounds[I].Intersect(Bounds[J]) && PairOverlaps(A, B);
 			if (bWas && !bNow)
 			{

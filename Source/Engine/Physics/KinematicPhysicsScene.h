@@ -25,8 +25,18 @@ public:
 	void ClearRecordedEvents() override { Events.Reset(); }
 
 private:
-	// The response of a body to a query, Ignore when it does not take part.
-	ECollisionResponse ResponseTo(const UPrimitiveComponent* Body, const FCollisionQuerySpec& Spec) const;
+	// What a query ignores, resolved once per query (the pointers are only compared).
+	struct FIgnoreSet
+	{
+		TArray<const AActor*> Actors;
+		TArray<const UPrimitiveComponent*> Components;
+		explicit FIgnoreSet(const FCollisionQueryParams* Params);
+		bool Contains(const AActor* Actor, const UPrimitiveComponent* Component) const;
+	};
+	// Query collision of the body at Index (and of its owner).
+	bool QueryEnabled(int32 Index) const;
+	// The response of a body (at Index) to a query, Ignore when it does not take part.
+	ECollisionResponse ResponseTo(int32 Index, const FCollisionQuerySpec& Spec, const FIgnoreSet& Ignored) const;
 	bool WantsOverlapEvents(const UPrimitiveComponent* Body) const;
 	static bool PairOverlaps(const UPrimitiveComponent* A, const UPrimitiveComponent* B);
 	void EndPair(UPrimitiveComponent* A, UPrimitiveComponent* B);
@@ -35,6 +45,8 @@ private:
 	UWorld* World = nullptr;
 	// In registration order.
 	TArray<UPrimitiveComponent*> Bodies;
+	// Each body's owner, kept beside it (a component's owner never changes).
+	TArray<AActor*> BodyOwners;
 	TArray<FRecordedPhysicsEvent> Events;
 	// Scratch for the overlap update.
 	TArray<UPrimitiveComponent*> Scratch;

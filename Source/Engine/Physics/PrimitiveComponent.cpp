@@ -73,13 +73,30 @@ bool UPrimitiveComponent::IsQueryCollisionEnabled() const
 
 bool UPrimitiveComponent::GetSceneGeometry(FCollisionShape& OutShape, FVector& OutCenter, FQuat& OutRotation) const
 {
-	if (!IsQueryCollisionEnabled() || !GetCollisionShape(OutShape))
+	return IsQueryCollisionEnabled() && GetShapeGeometry(OutShape, OutCenter, OutRotation);
+}
+
+bool UPrimitiveComponent::GetShapeGeometry(FCollisionShape& OutShape, FVector& OutCenter, FQuat& OutRotation) const
+{
+	if (!GetCollisionShape(OutShape))
 	{
 		return false;
 	}
 	OutCenter = GetComponentLocation();
-	OutRotation = GetComponentQuat();
+	OutRotation = GetShapeQuat(OutShape, GetComponentRotation());
 	return true;
+}
+
+FQuat UPrimitiveComponent::GetShapeQuat(const FCollisionShape& Shape, const FRotator& Rotation)
+{
+	// Spheres, and capsules that stand upright, look the same at any yaw; an unturned shape needs
+	// no conversion.
+	if (Shape.IsSphere() || (Shape.IsCapsule() && Rotation.Pitch == 0.0 && Rotation.Roll == 0.0)
+		|| (Rotation.Pitch == 0.0 && Rotation.Yaw == 0.0 && Rotation.Roll == 0.0))
+	{
+		return FQuat::Identity;
+	}
+	return Rotation.Quaternion();
 }
 
 FBox UPrimitiveComponent::GetBounds() const
@@ -90,7 +107,7 @@ FBox UPrimitiveComponent::GetBounds() const
 		const FVector Location = GetComponentLocation();
 		return FBox(Location, Location);
 	}
-	return FCollisionGeom::Make(Shape, GetComponentLocation(), GetComponentQuat()).GetBounds();
+	return FCollisionGeom::Make(Shape, GetComponentLocation(), GetShapeQuat(Shape, GetComponentRotation())).GetBounds();
 }
 
 void UPrimitiveComponent::OnCollisionSettingsChanged()
@@ -259,7 +276,7 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
 	Spec.QueryResponses = Responses;
 	Spec.Params = &Params;
 	TArray<FHitResult> Hits;
-	const FQuat Rotation = NewRotation.Quaternion();
+	const FQuat Rotation = GetShapeQuat(Shape, NewRotation);
 	Scene->Trace(Shape, Rotation, Start, Start + Delta, Spec, false, Hits);
 	if (Hits.Num() == 0)
 	{

@@ -151,6 +151,10 @@ public:
 	void DispatchBlockingHit(AActor* Owner, const FHitResult& BlockingHit);
 	// The shape as the scene sees it; false without shape or query collision.
 	bool GetSceneGeometry(FCollisionShape& OutShape, FVector& OutCenter, FQuat& OutRotation) const;
+	// The same without the query-collision check (the scene checks it with the owner it keeps).
+	bool GetShapeGeometry(FCollisionShape& OutShape, FVector& OutCenter, FQuat& OutRotation) const;
+	// The rotation a shape is tested with: spheres, and upright capsules, at any yaw test as unturned.
+	static FQuat GetShapeQuat(const FCollisionShape& Shape, const FRotator& Rotation);
 
 protected:
 	IPhysicsScene* GetPhysicsScene() const;

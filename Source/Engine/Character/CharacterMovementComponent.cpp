@@ -1,0 +1,758 @@
+#include "Engine/Character/CharacterMovementComponent.h"
+
+#include "Engine/Character/Character.h"
+#include "Engine/Framework/World.h"
+#include "Engine/Physics/PrimitiveComponent.h"
+
+namespace
+{
+	constexpr int32 MaxSimulationIterations = 8;
+	// Where the capsule rests above its floor: between MinFloorDist and MaxFloorDist, at their mean.
+	constexpr float AvgFloorDist = 0.5f * (UCharacterMovementComponent::MinFloorDist + UCharacterMovementComponent::MaxFloorDist);
+
+	FVector ClampToMaxSize(const FVector& V, double MaxSize)
+	{
+		const double Size = V.Size();
+		if (MaxSize <= 0.0)
+		{
+			return FVector::ZeroVector;
+		}
+		return Size > MaxSize ? V * (MaxSize / Size) : V;
+	}
+
+	FVector Horizontal(const FVector& V) { return FVector(V.X, V.Y, 0.0); }
+}
+
+void FFindFloorResult::SetFromSweep(const FHitResult& InHit, float InSweepFloorDist, bool bIsWalkableFloor)
+{
+	bBlockingHit = InHit.IsValidBlockingHit();
+	bWalkableFloor = bIsWalkableFloor;
+	bLineTrace = false;
+	FloorDist = InSweepFloorDist;
+	LineDist = 0.0f;
+	HitResult = InHit;
+}
+
+void FFindFloorResult::SetFromLineTrace(const FHitResult& InHit, float InSweepFloorDist, float InLineDist, bool bIsWalkableFloor)
+{
+	bBlockingHit = InHit.bBlockingHit;
+	bWalkableFloor = bIsWalkableFloor;
+	bLineTrace = true;
+	FloorDist = InSweepFloorDist;
+	LineDist = InLineDist;
+	HitResult = InHit;
+}
+
+APawn* UPawnMovementComponent::GetPawnOwner() const
+{
+	return Cast<APawn>(GetOwner());
+}
+
+UCharacterMovementComponent::UCharacterMovementComponent()
+{
+	NavAgentProps.AgentRadius = 34.0f;
+	NavAgentProps.AgentHeight = 176.0f;
+}
+
+ACharacter* UCharacterMovementComponent::GetCharacterOwner() const
+{
+	return Cast<ACharacter>(GetOwner());
+}
+
+UCapsuleComponent* UCharacterMovementComponent::GetCapsule() const
+{
+	return Cast<UCapsuleComponent>(UpdatedComponent.Get());
+}
+
+void UCharacterMovementComponent::SetUpdatedComponent(USceneComponent* NewUpdatedComponent)
+{
+	Super::SetUpdatedComponent(NewUpdatedComponent);
+	if (UCapsuleComponent* Capsule = GetCapsule())
+	{
+		NavAgentProps.AgentRadius = Capsule->GetScaledCapsuleRadius();
+		NavAgentProps.AgentHeight = 2.0f * Capsule->GetScaledCapsuleHalfHeight();
+	}
+}
+
+void UCharacterMovementComponent::BeginPlay()
+{
+	Super::BeginPlay();
+	if (MovementMode == MOVE_None)
+	{
+		SetDefaultMovementMode();
+	}
+}
+
+void UCharacterMovementComponent::SetDefaultMovementMode()
+{
+	SetMovementMode(DefaultLandMovementMode == MOVE_None ? MOVE_Walking : DefaultLandMovementMode);
+	if (IsMovingOnGround() && GetCapsule() && GetCapsule()->IsQueryCollisionEnabled() && !CurrentFloor.IsWalkableFloor())
+	{
+		// Nothing to stand on within a step: the character starts in the air.
+		SetMovementMode(MOVE_Falling);
+	}
+}
+
+void UCharacterMovementComponent::SetMovementMode(EMovementMode NewMovementMode, uint8 NewCustomMode)
+{
+	if (NewMovementMode != MOVE_Custom)
+	{
+		NewCustomMode = 0;
+	}
+	if (MovementMode == NewMovementMode && CustomMovementMode == NewCustomMode)
+	{
+		return;
+	}
+	const EMovementMode PreviousMode = MovementMode;
+	const uint8 PreviousCustomMode = CustomMovementMode;
+	MovementMode = NewMovementMode;
+	CustomMovementMode = NewCustomMode;
+
+	if (IsMovingOnGround())
+	{
+		// On the ground: no vertical speed; find the floor now so that the first step has one.
+		Velocity.Z = 0.0;
+		if (UCapsuleComponent* Capsule = GetCapsule())
+		{
+			FindFloor(Capsule->GetComponentLocation(), CurrentFloor);
+			AdjustFloorHeight();
+		}
+	}
+	else
+	{
+		CurrentFloor.Clear();
+	}
+
+	OnMovementModeChangedHook(PreviousMode, PreviousCustomMode);
+	if (ACharacter* Character = GetCharacterOwner())
+	{
+		Character->OnMovementModeChanged(PreviousMode, PreviousCustomMode);
+	}
+	OnMovementModeChanged.Broadcast(PreviousMode, MovementMode);
+}
+
+float UCharacterMovementComponent::GetMaxSpeed() const
+{
+	switch (MovementMode)
+	{
+	case MOVE_Walking:
+	case MOVE_NavWalking:
+	case MOVE_Falling:
+		return MaxWalkSpeed;
+	case MOVE_Swimming:
+		return MaxSwimSpeed;
+	case MOVE_Flying:
+		return MaxFlySpeed;
+	case MOVE_Custom:
+		return MaxCustomMovementSpeed;
+	default:
+		return 0.0f;
+	}
+}
+
+bool UCharacterMovementComponent::IsWalkable(const FHitResult& Hit) const
+{
+	if (!Hit.IsValidBlockingHit())
+	{
+		return false;
+	}
+	return Hit.ImpactNormal.Z >= double(WalkableFloorZ) - 1e-6;
+}
+
+// Forces.
+
+void UCharacterMovementComponent::AddImpulse(FVector Impulse, bool bVelocityChange)
+{
+	if (Impulse.IsZero())
+	{
+		return;
+	}
+	if (!bVelocityChange)
+	{
+		if (Mass <= SMALL_NUMBER)
+		{
+			return;
+		}
+		Impulse = Impulse / double(Mass);
+	}
+	PendingImpulseToApply += Impulse;
+}
+
+void UCharacterMovementComponent::AddForce(FVector Force)
+{
+	if (!Force.IsZero() && Mass > SMALL_NUMBER)
+	{
+		PendingForceToApply += Force / double(Mass);
+	}
+}
+
+void UCharacterMovementComponent::Launch(const FVector& LaunchVel)
+{
+	PendingLaunchVelocity = LaunchVel;
+}
+
+void UCharacterMovementComponent::ClearAccumulatedForces()
+{
+	PendingImpulseToApply = FVector::ZeroVector;
+	PendingForceToApply = FVector::ZeroVector;
+	PendingLaunchVelocity = FVector::ZeroVector;
+}
+
+void UCharacterMovementComponent::ApplyPendingForces(float DeltaTime)
+{
+	bool bUpward = false;
+	if (!PendingLaunchVelocity.IsZero())
+	{
+		Velocity = PendingLaunchVelocity;
+		bUpward = true;
+	}
+	const FVector Added = PendingImpulseToApply + PendingForceToApply * double(DeltaTime);
+	if (!Added.IsZero())
+	{
+		Velocity += Added;
+		bUpward = bUpward || Added.Z > 0.0;
+	}
+	ClearAccumulatedForces();
+	if (bUpward && IsMovingOnGround() && Velocity.Z > 0.0)
+	{
+		SetMovementMode(MOVE_Falling);
+	}
+}
+
+// Stops.
+
+void UCharacterMovementComponent::StopMovementImmediately()
+{
+	Super::StopMovementImmediately();
+}
+
+void UCharacterMovementComponent::StopActiveMovement()
+{
+	Super::StopActiveMovement();
+	Acceleration = FVector::ZeroVector;
+}
+
+void UCharacterMovementComponent::ResetMovementState()
+{
+	Velocity = FVector::ZeroVector;
+	Acceleration = FVector::ZeroVector;
+	ClearAccumulatedForces();
+	Super::StopActiveMovement();
+	ConsumeInputVector();
+	CurrentFloor.Clear();
+	MovementMode = MOVE_None;
+	CustomMovementMode = 0;
+	SetDefaultMovementMode();
+}
+
+// The tick.
+
+void UCharacterMovementComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+{
+	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+	UCapsuleComponent* Capsule = GetCapsule();
+	if (!Capsule || DeltaTime < MinTickTime)
+	{
+		ConsumeInputVector();
+		Super::StopActiveMovement();
+		return;
+	}
+	if (MovementMode == MOVE_None)
+	{
+		SetDefaultMovementMode();
+	}
+
+	ApplyPendingForces(DeltaTime);
+
+	const FVector Input = ConsumeInputVector();
+	Acceleration = ClampToMaxSize(Input, 1.0) * double(MaxAcceleration);
+	if (IsMovingOnGround())
+	{
+		Acceleration.Z = 0.0;
+	}
+
+	StartNewPhysics(DeltaTime, 0);
+
+	// Turning toward the movement.
+	if (bOrientRotationToMovement && Velocity.SizeSquared2D() > 1e-4)
+	{
+		const FRotator Current = Capsule->GetComponentRotation();
+		const double Wanted = Velocity.Rotation().Yaw;
+		const double Step = double(RotationRate.Yaw) * double(DeltaTime);
+		const double Diff = FRotator::NormalizeAxis(Wanted - Current.Yaw);
+		const double Turn = Step < 0.0 ? Diff : FMath::Clamp(Diff, -Step, Step);
+		Capsule->SetWorldRotation(FRotator(Current.Pitch, Current.Yaw + Turn, Current.Roll));
+	}
+
+	// This frame's requests are used up.
+	bHasRequestedVelocity = false;
+	bRequestedMoveWithMaxSpeed = false;
+	RequestedVelocity = FVector::ZeroVector;
+}
+
+void UCharacterMovementComponent::StartNewPhysics(float DeltaTime, int32 Iterations)
+{
+	if (DeltaTime < MinTickTime || Iterations >= MaxSimulationIterations || !GetCapsule())
+	{
+		return;
+	}
+	switch (MovementMode)
+	{
+	case MOVE_Walking:
+		PhysWalking(DeltaTime, Iterations);
+		break;
+	case MOVE_NavWalking:
+		PhysNavWalking(DeltaTime, Iterations);
+		break;
+	case MOVE_Falling:
+		PhysFalling(DeltaTime, Iterations);
+		break;
+	default:
+		// Swimming, flying and custom modes have no physics here: the character stays.
+		break;
+	}
+}
+
+void UCharacterMovementComponent::CalcVelocity(float DeltaTime, float Friction, bool bFluid, float BrakingDeceleration)
+{
+	const float MaxSpeed = GetMaxSpeed();
+	if (bHasRequestedVelocity)
+	{
+		// Path following's velocity is taken as asked, at most at the mode's speed.
+		const double Speed = bRequestedMoveWithMaxSpeed ? double(MaxSpeed) : FMath::Min(RequestedVelocity.Size(), double(MaxSpeed));
+		const FVector Direction = IsMovingOnGround() ? RequestedVelocity.GetSafeNormal2D() : RequestedVelocity.GetSafeNormal();
+		Velocity = Direction * Speed;
+		return;
+	}
+	if (Acceleration.IsZero())
+	{
+		const float BrakeFriction = bUseSeparateBrakingFriction ? BrakingFriction : Friction;
+		ApplyVelocityBraking(DeltaTime, BrakeFriction, BrakingDeceleration);
+		return;
+	}
+	// Turn the velocity toward the acceleration (with friction), then accelerate and cap.
+	const FVector AccelDir = Acceleration.GetSafeNormal();
+	const double Speed = Velocity.Size();
+	const double Turn = FMath::Min(double(DeltaTime) * double(Friction), 1.0);
+	Velocity = Velocity - (Velocity - AccelDir * Speed) * Turn;
+	Velocity += Acceleration * double(DeltaTime);
+	Velocity = ClampToMaxSize(Velocity, double(MaxSpeed));
+}
+
+void UCharacterMovementComponent::ApplyVelocityBraking(float DeltaTime, float Friction, float BrakingDeceleration)
+{
+	if (Velocity.IsZero() || DeltaTime < MinTickTime)
+	{
+		return;
+	}
+	const double F = FMath::Max(0.0, double(Friction) * double(FMath::Max(0.0f, BrakingFrictionFactor)));
+	const double Decel = FMath::Max(0.0, double(BrakingDeceleration));
+	if (F == 0.0 && Decel == 0.0)
+	{
+		return;
+	}
+	const FVector Original = Velocity;
+	const FVector Reverse = Original.GetSafeNormal() * -Decel;
+	const double MaxStep = FMath::Clamp(double(BrakingSubStepTime), 1.0 / 75.0, 1.0 / 20.0);
+	double Remaining = DeltaTime;
+	while (Remaining >= double(MinTickTime))
+	{
+		const double Step = (Remaining > MaxStep && F != 0.0) ? FMath::Min(MaxStep, Remaining * 0.5) : Remaining;
+		Remaining -= Step;
+		Velocity = Velocity + (Velocity * -F + Reverse) * Step;
+		// Braking never turns the character round.
+		if ((Velocity | Original) <= 0.0)
+		{
+			Velocity = FVector::ZeroVector;
+			return;
+		}
+	}
+	if (Velocity.SizeSquared() <= double(KINDA_SMALL_NUMBER)
+		|| (Decel > 0.0 && Velocity.SizeSquared() <= double(BrakeToStopVelocity) * double(BrakeToStopVelocity)))
+	{
+		Velocity = FVector::ZeroVector;
+	}
+}
+
+FVector UCharacterMovementComponent::NewFallVelocity(const FVector& InitialVelocity, const FVector& Gravity, float DeltaTime) const
+{
+	FVector Result = InitialVelocity;
+	if (DeltaTime > 0.0f)
+	{
+		Result += Gravity * double(DeltaTime);
+		const double Terminal = FMath::Abs(double(TerminalVelocity));
+		if (Result.Z < -Terminal)
+		{
+			Result.Z = -Terminal;
+		}
+		else if (Result.Z > Terminal)
+		{
+			Result.Z = Terminal;
+		}
+	}
+	return Result;
+}
+
+// Walking.
+
+void UCharacterMovementComponent::PhysWalking(float DeltaTime, int32 Iterations)
+{
+	UCapsuleComponent* Capsule = GetCapsule();
+	if (!Capsule)
+	{
+		return;
+	}
+	Velocity.Z = 0.0;
+	Acceleration.Z = 0.0;
+	CalcVelocity(DeltaTime, GroundFriction, false, BrakingDecelerationWalking);
+	Velocity.Z = 0.0;
+
+	if (!Velocity.IsZero())
+	{
+		MoveAlongFloor(Velocity, DeltaTime);
+		if (MovementMode != MOVE_Walking)
+		{
+			return;
+		}
+	}
+
+	FindFloor(Capsule->GetComponentLocation(), CurrentFloor);
+	if (CurrentFloor.IsWalkableFloor())
+	{
+		AdjustFloorHeight();
+	}
+	else
+	{
+		// Walked off the floor (or it went away): fall from here.
+		StartFalling(Iterations, 0.0f, DeltaTime, Velocity * double(DeltaTime), Capsule->GetComponentLocation());
+	}
+}
+
+void UCharacterMovementComponent::MoveAlongFloor(const FVector& InVelocity, float DeltaSeconds, FStepDownResult* OutStepDownResult)
+{
+	USceneComponent* Updated = UpdatedComponent.Get();
+	if (!Updated)
+	{
+		return;
+	}
+	const FVector Delta = Horizontal(InVelocity) * double(DeltaSeconds);
+	if (Delta.IsNearlyZero(1e-6))
+	{
+		return;
+	}
+	const FRotator Rotation = Updated->GetComponentRotation();
+	FHitResult Hit(1.0f);
+	SafeMoveUpdatedComponent(Delta, Rotation, true, Hit);
+	if (Hit.bStartPenetrating)
+	{
+		HandleImpact(Hit, 0.0f, FVector::ZeroVector);
+		SlideAlongSurface(Delta, 1.0f, Hit.Normal, Hit, true);
+		return;
+	}
+	if (Hit.IsValidBlockingHit())
+	{
+		HandleImpact(Hit, DeltaSeconds * Hit.Time, Delta);
+		SlideAlongSurface(Delta, 1.0f - Hit.Time, Hit.Normal, Hit, true);
+	}
+}
+
+float UCharacterMovementComponent::SlideAlongSurface(const FVector& Delta, float Time, const FVector& InNormal, FHitResult& Hit, bool bHandleImpact)
+{
+	if (!Hit.bBlockingHit)
+	{
+		return 0.0f;
+	}
+	FVector Normal = InNormal;
+	if (IsMovingOnGround() && Normal.Z > 0.0 && !IsWalkable(Hit))
+	{
+		// A wall that leans back is a wall: slide along it horizontally, never up it.
+		Normal = Horizontal(Normal).GetSafeNormal();
+	}
+	else if (IsMovingOnGround() && Normal.Z < -KINDA_SMALL_NUMBER)
+	{
+		// An overhang does not push the character into its floor.
+		Normal = Horizontal(Normal).GetSafeNormal();
+	}
+	if (Normal.IsZero())
+	{
+		return 0.0f;
+	}
+	return Super::SlideAlongSurface(Delta, Time, Normal, Hit, bHandleImpact);
+}
+
+void UCharacterMovementComponent::HandleImpact(const FHitResult& Hit, float TimeSlice, const FVector& MoveDelta)
+{
+}
+
+bool UCharacterMovementComponent::ResolvePenetrationImpl(const FVector& Adjustment, const FHitResult& Hit, const FRotator& NewRotation)
+{
+	return Super::ResolvePenetrationImpl(Adjustment, Hit, NewRotation);
+}
+
+// Floors.
+
+void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFindFloorResult& OutFloorResult, bool bCanUseCachedLocation,
+	const FHitResult* DownwardSweepResult) const
+{
+	OutFloorResult.Clear();
+	const UCapsuleComponent* Capsule = GetCapsule();
+	if (!Capsule || !Capsule->IsQueryCollisionEnabled())
+	{
+		return;
+	}
+	// Reaches down a step's height below the resting distance, so that walking down a step keeps
+	// the character on the ground.
+	const float TraceDistance = MaxFloorDist + FMath::Max(MaxStepHeight, 0.0f);
+	ComputeFloorDist(CapsuleLocation, TraceDistance, TraceDistance, OutFloorResult, Capsule->GetScaledCapsuleRadius(), DownwardSweepResult);
+}
+
+void UCharacterMovementComponent::ComputeFloorDist(const FVector& CapsuleLocation, float LineDistance, float SweepDistance,
+	FFindFloorResult& OutFloorResult, float SweepRadius, const FHitResult* DownwardSweepResult) const
+{
+	OutFloorResult.Clear();
+	const UCapsuleComponent* Capsule = GetCapsule();
+	UWorld* World = GetWorld();
+	if (!Capsule || !World)
+	{
+		return;
+	}
+	const float HalfHeight = Capsule->GetScaledCapsuleHalfHeight();
+	const ECollisionChannel Channel = Capsule->GetCollisionObjectType();
+	FCollisionQueryParams Params(FName(TEXT("ComputeFloorDist")), false, GetOwner());
+	const FCollisionResponseParams Responses(Capsule->GetCollisionResponseToChannels());
+
+	// 1. The capsule, a little narrower (walls beside it are no floor), swept straight down.
+	if (SweepDistance > 0.0f && SweepRadius > 0.0f)
+	{
+		const float Radius = FMath::Max(1.0f, SweepRadius * 0.9f);
+		const FCollisionShape Shape = FCollisionShape::MakeCapsule(Radius, FMath::Max(HalfHeight, Radius));
+		FHitResult Hit;
+		const FVector End = CapsuleLocation - FVector(0.0, 0.0, SweepDistance);
+		if (World->SweepSingleByChannel(Hit, CapsuleLocation, End, FQuat::Identity, Channel, Shape, Params, Responses)
+			&& !Hit.bStartPenetrating)
+		{
+			const float FloorDist = FMath::Max(0.0f, Hit.Time * SweepDistance);
+			if (IsWalkable(Hit) && FloorDist <= SweepDistance)
+			{
+				OutFloorResult.SetFromSweep(Hit, FloorDist, true);
+				return;
+			}
+			OutFloorResult.SetFromSweep(Hit, FloorDist, false);
+		}
+	}
+
+	// 2. A line down from the centre, against world-static geometry only.
+	if (LineDistance > 0.0f)
+	{
+		const float TraceLength = LineDistance + HalfHeight;
+		FCollisionQueryParams LineParams(FName(TEXT("FloorLineTrace")), false, GetOwner());
+		FCollisionResponseParams StaticOnly(ECR_Ignore);
+		StaticOnly.CollisionResponse.SetResponse(ECC_WorldStatic, ECR_Block);
+		FHitResult Hit;
+		const FVector End = CapsuleLocation - FVector(0.0, 0.0, TraceLength);
+		if (World->LineTraceSingleByChannel(Hit, CapsuleLocation, End, Channel, LineParams, StaticOnly) && Hit.bBlockingHit)
+		{
+			const float LineDist = FMath::Max(-FMath::Max(MaxFloorDist, Capsule->GetScaledCapsuleRadius()), Hit.Time * TraceLength - HalfHeight);
+			const bool bWalkable = Hit.ImpactNormal.Z >= double(WalkableFloorZ) - 1e-6;
+			if (LineDist <= LineDistance && bWalkable)
+			{
+				OutFloorResult.SetFromLineTrace(Hit, OutFloorResult.FloorDist, LineDist, true);
+				return;
+			}
+		}
+	}
+
+	// 3. No floor within reach.
+	OutFloorResult.bWalkableFloor = false;
+	OutFloorResult.FloorDist = SweepDistance;
+}
+
+void UCharacterMovementComponent::AdjustFloorHeight()
+{
+	USceneComponent* Updated = UpdatedComponent.Get();
+	if (!Updated || !CurrentFloor.IsWalkableFloor())
+	{
+		return;
+	}
+	const float Distance = CurrentFloor.GetDistanceToFloor();
+	if (Distance >= MinFloorDist && Distance <= MaxFloorDist)
+	{
+		return;
+	}
+	const double Move = double(AvgFloorDist - Distance);
+	FHitResult Hit(1.0f);
+	// Up out of (or down onto) the floor; the sweep stops at anything in the way.
+	MoveUpdatedComponent(FVector(0.0, 0.0, Move), Updated->GetComponentRotation(), Move < 0.0, &Hit);
+	const float Moved = float(Move) * (Move < 0.0 && Hit.bBlockingHit ? Hit.Time : 1.0f);
+	if (CurrentFloor.bLineTrace)
+	{
+		CurrentFloor.LineDist = Distance + Moved;
+	}
+	else
+	{
+		CurrentFloor.FloorDist = Distance + Moved;
+	}
+}
+
+// Nav-walking.
+
+bool UCharacterMovementComponent::FindNavFloor(const FVector& TestLocation, FNavLocation& NavFloorLocation) const
+{
+	UNavigationSystemV1* Navigation = UNavigationSystemV1::GetCurrent(GetWorld());
+	if (!Navigation)
+	{
+		return false;
+	}
+	const double Radius = NavAgentProps.AgentRadius;
+	const double Height = double(NavAgentProps.AgentHeight) * double(NavAgentProps.NavWalkingSearchHeightScale);
+	const FVector Extent(Radius, Radius, Height);
+	FVector Nearest;
+	const NavNodeRef Ref = Navigation->FindNearestPoly(TestLocation, Extent, &Nearest);
+	if (Ref == INVALID_NAVNODEREF)
+	{
+		return false;
+	}
+	NavFloorLocation = FNavLocation(Nearest, Ref);
+	return true;
+}
+
+void UCharacterMovementComponent::PhysNavWalking(float DeltaTime, int32 Iterations)
+{
+	UCapsuleComponent* Capsule = GetCapsule();
+	if (!Capsule)
+	{
+		return;
+	}
+	Velocity.Z = 0.0;
+	Acceleration.Z = 0.0;
+	CalcVelocity(DeltaTime, GroundFriction, false, BrakingDecelerationWalking);
+	Velocity.Z = 0.0;
+
+	const FVector Delta = Velocity * double(DeltaTime);
+	const FVector Feet = GetActorFeetLocation();
+	FNavLocation NavFloor;
+	if (!FindNavFloor(Feet + Delta, NavFloor))
+	{
+		// Off the navigation: walk on the collision instead.
+		SetMovementMode(MOVE_Walking);
+		return;
+	}
+	FVector NewDelta = NavFloor.Location - Feet;
+	if (NewDelta.IsNearlyZero(1e-6))
+	{
+		return;
+	}
+	const FRotator Rotation = Capsule->GetComponentRotation();
+	if (bSweepWhileNavWalking)
+	{
+		FHitResult Hit(1.0f);
+		SafeMoveUpdatedComponent(NewDelta, Rotation, true, Hit);
+		if (Hit.IsValidBlockingHit())
+		{
+			HandleImpact(Hit, DeltaTime * Hit.Time, NewDelta);
+			SlideAlongSurface(NewDelta, 1.0f - Hit.Time, Hit.Normal, Hit, true);
+		}
+	}
+	else
+	{
+		MoveUpdatedComponent(NewDelta, Rotation, false);
+	}
+}
+
+bool UCharacterMovementComponent::TryToLeaveNavWalking()
+{
+	SetMovementMode(DefaultLandMovementMode == MOVE_NavWalking ? MOVE_Walking : DefaultLandMovementMode);
+	return true;
+}
+
+// Falling.
+
+void UCharacterMovementComponent::StartFalling(int32 Iterations, float RemainingTime, float TimeTick, const FVector& Delta, const FVector& SubLoc)
+{
+	SetMovementMode(MOVE_Falling);
+	if (RemainingTime > MinTickTime)
+	{
+		StartNewPhysics(RemainingTime, Iterations + 1);
+	}
+}
+
+void UCharacterMovementComponent::PhysFalling(float DeltaTime, int32 Iterations)
+{
+	UCapsuleComponent* Capsule = GetCapsule();
+	if (!Capsule)
+	{
+		return;
+	}
+	// Air control: a fraction of the wish steers the horizontal velocity.
+	FVector Wish = Acceleration;
+	if (bHasRequestedVelocity)
+	{
+		Wish = RequestedVelocity.GetSafeNormal2D() * double(MaxAcceleration);
+	}
+	Wish.Z = 0.0;
+	FVector HorizontalVelocity = Horizontal(Velocity);
+	if (!Wish.IsZero())
+	{
+		HorizontalVelocity += Wish * double(AirControl) * double(DeltaTime);
+		const double MaxSpeed = FMath::Max(double(GetMaxSpeed()), Velocity.Size2D());
+		HorizontalVelocity = ClampToMaxSize(HorizontalVelocity, MaxSpeed);
+	}
+	else if (BrakingDecelerationFalling > 0.0f)
+	{
+		const FVector Saved = Velocity;
+		Velocity = HorizontalVelocity;
+		ApplyVelocityBraking(DeltaTime, 0.0f, BrakingDecelerationFalling);
+		HorizontalVelocity = Velocity;
+		Velocity = Saved;
+	}
+	const FVector OldVelocity(HorizontalVelocity.X, HorizontalVelocity.Y, Velocity.Z);
+	Velocity = NewFallVelocity(OldVelocity, FVector(0.0, 0.0, GetGravityZ()), DeltaTime);
+
+	// The mean of the old and the new velocity over the step.
+	const FVector Delta = (OldVelocity + Velocity) * (0.5 * double(DeltaTime));
+	const FRotator Rotation = Capsule->GetComponentRotation();
+	FHitResult Hit(1.0f);
+	SafeMoveUpdatedComponent(Delta, Rotation, true, Hit);
+	if (!Hit.bBlockingHit)
+	{
+		return;
+	}
+	const float Remaining = DeltaTime * (1.0f - Hit.Time);
+	if (IsWalkable(Hit) && Delta.Z <= 0.0)
+	{
+		ProcessLanded(Hit, Remaining, Iterations);
+		return;
+	}
+	HandleImpact(Hit, DeltaTime * Hit.Time, Delta);
+	SlideAlongSurface(Delta, 1.0f - Hit.Time, Hit.Normal, Hit, true);
+	if (Hit.bBlockingHit && IsWalkable(Hit) && MovementMode == MOVE_Falling)
+	{
+		ProcessLanded(Hit, 0.0f, Iterations);
+	}
+	else if (Hit.bStartPenetrating || (Hit.Normal.Z < -KINDA_SMALL_NUMBER && Velocity.Z > 0.0))
+	{
+		// A ceiling ends the rise.
+		Velocity.Z = FMath::Min(Velocity.Z, 0.0);
+	}
+}
+
+void UCharacterMovementComponent::ProcessLanded(const FHitResult& Hit, float RemainingTime, int32 Iterations)
+{
+	const TWeakObjectPtr<UCharacterMovementComponent> WeakThis(this);
+	if (ACharacter* Character = GetCharacterOwner())
+	{
+		Character->Landed(Hit);
+	}
+	OnLanded.Broadcast(Hit);
+	if (!WeakThis.Get() || MovementMode != MOVE_Falling)
+	{
+		// A listener changed the mode (or ended the character): leave it so.
+		return;
+	}
+	Velocity.Z = 0.0;
+	SetMovementMode(DefaultLandMovementMode == MOVE_None || DefaultLandMovementMode == MOVE_Falling ? MOVE_Walking : DefaultLandMovementMode);
+	if (RemainingTime > MinTickTime)
+	{
+		StartNewPhysics(RemainingTime, Iterations + 1);
+	}
+}

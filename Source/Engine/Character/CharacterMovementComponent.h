@@ -1,0 +1,229 @@
+// UCharacterMovementComponent: how a character walks, falls and is pushed, on a simplified model.
+//
+// The model (each tick, in the world's movement phase, for a character with a capsule as its
+// updated component):
+// 1. Forces: a pending launch replaces the velocity and starts a fall; pending impulses (added
+//    as velocity changes, or divided by Mass) and forces (times dt, divided by Mass) are added.
+//    An impulse or launch with an upward Z while walking starts a fall. All are then cleared.
+// 2. The wish to move: the velocity path following requested this frame, else the pawn's movement
+//    input (scaled to MaxAcceleration). Both are cleared after the tick.
+// 3. The mode's physics (StartNewPhysics):
+//    - Walking: without a wish, braking (ApplyVelocityBraking with the ground friction, or
+//      BrakingFriction when bUseSeparateBrakingFriction, times BrakingFrictionFactor, and
+//      BrakingDecelerationWalking; sub-steps of at most 1/33 s; a velocity that turns round or
+//      falls below 10 stops); a requested velocity is taken directly (capped at the mode's max
+//      speed); an acceleration turns the velocity toward it with the ground friction, adds it and
+//      caps the speed. The move is horizontal along the floor (MoveAlongFloor: a swept move that
+//      slides along what blocks it), then the floor is found again (FindFloor, ComputeFloorDist):
+//      on a walkable floor within reach the capsule is put onto it; without one the character
+//      starts falling.
+//    - Nav-walking: the velocity as walking; the feet's destination is projected onto the
+//      navigation (FindNavFloor: the nearest navigable point within the agent's radius across and
+//      half its height up and down); when found the capsule goes there (swept when
+//      bSweepWhileNavWalking), so the character is held at the navigation's edge; otherwise the
+//      mode becomes walking.
+//    - Falling: velocity from NewFallVelocity (gravity Z = -980 x GravityScale, vertical speed at
+//      most TerminalVelocity), with AirControl of the wish; a swept move; a walkable blocking hit
+//      lands (ProcessLanded: the mode becomes the default land mode and OnLanded is told), another
+//      hit slides.
+//    Root motion (the animation's, and root-motion sources) is the animation layer's; this
+//    component only asks HasAnimRootMotion / HasRootMotionSources, false by default.
+// 4. A walking velocity stays horizontal; the updated component's velocity is this Velocity.
+//
+// Floors: a hit is walkable when its impact normal's Z is at least WalkableFloorZ (0.71, 44.76
+// degrees). ComputeFloorDist sweeps the capsule down (SweepDistance), then, when the sweep found no
+// walkable floor, traces a line down from the capsule's centre (LineDistance + half height) on the
+// component's channel; the floor distance is from the capsule's bottom to the floor.
+//
+// The default mode (at BeginPlay and after ResetMovementState) is DefaultLandMovementMode, or
+// falling when no walkable floor lies within a step below the capsule.
+//
+// StopMovementImmediately zeroes the velocity; StopActiveMovement ends what path following asked
+// and the acceleration (braking then applies). ResetMovementState brings a pooled character's
+// movement back to its defaults.
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Navigation/NavMovementComponent.h"
+#include "Engine/Object/Delegate.h"
+
+class ACharacter;
+class APawn;
+class UCapsuleComponent;
+
+enum EMovementMode : uint8
+{
+	MOVE_None,
+	MOVE_Walking,
+	MOVE_NavWalking,
+	MOVE_Falling,
+	MOVE_Swimming,
+	MOVE_Flying,
+	MOVE_Custom,
+	MOVE_MAX,
+};
+
+struct FFindFloorResult
+{
+	bool bBlockingHit = false;
+	bool bWalkableFloor = false;
+	bool bLineTrace = false;
+	float FloorDist = 0.0f;
+	float LineDist = 0.0f;
+	FHitResult HitResult;
+
+	bool IsWalkableFloor() const { return bBlockingHit && bWalkableFloor; }
+	float GetDistanceToFloor() const { return bLineTrace ? LineDist : FloorDist; }
+	void Clear() { *this = FFindFloorResult(); }
+	void SetFromSweep(const FHitResult& InHit, float InSweepFloorDist, bool bIsWalkableFloor);
+	void SetFromLineTrace(const FHitResult& InHit, float InSweepFloorDist, float InLineDist, bool bIsWalkableFloor);
+};
+
+struct FStepDownResult
+{
+	bool bComputedFloor = false;
+	FFindFloorResult FloorResult;
+};
+
+class UPawnMovementComponent : public UNavMovementComponent
+{
+	AW_CLASS(UPawnMovementComponent, UNavMovementComponent)
+
+public:
+	APawn* GetPawnOwner() const;
+	// The pawn's input this frame (AddMovementInput), consumed by the movement tick.
+	void AddInputVector(FVector WorldVector, bool bForce = false) { PendingInput += WorldVector; }
+	FVector GetPendingInputVector() const { return PendingInput; }
+	FVector ConsumeInputVector()
+	{
+		const FVector Input = PendingInput;
+		PendingInput = FVector::ZeroVector;
+		return Input;
+	}
+
+private:
+	FVector PendingInput = FVector::ZeroVector;
+};
+
+class UCharacterMovementComponent : public UPawnMovementComponent
+{
+	AW_CLASS(UCharacterMovementComponent, UPawnMovementComponent)
+
+public:
+	static constexpr float DefaultGravityZ = -980.0f;
+	static constexpr float MinTickTime = 1e-6f;
+	static constexpr float MinFloorDist = 1.9f;
+	static constexpr float MaxFloorDist = 2.4f;
+	static constexpr float BrakeToStopVelocity = 10.0f;
+
+	UCharacterMovementComponent();
+
+	// Settings.
+	float MaxWalkSpeed = 600.0f;
+	float MaxWalkSpeedCrouched = 300.0f;
+	float MaxFlySpeed = 600.0f;
+	float MaxSwimSpeed = 300.0f;
+	float MaxCustomMovementSpeed = 600.0f;
+	float MaxAcceleration = 2048.0f;
+	float GroundFriction = 8.0f;
+	float BrakingFriction = 0.0f;
+	float BrakingFrictionFactor = 2.0f;
+	bool bUseSeparateBrakingFriction = false;
+	float BrakingDecelerationWalking = 2048.0f;
+	float BrakingDecelerationFalling = 0.0f;
+	float BrakingSubStepTime = 1.0f / 33.0f;
+	float AirControl = 0.05f;
+	float GravityScale = 1.0f;
+	float TerminalVelocity = 4000.0f;
+	float JumpZVelocity = 420.0f;
+	float Mass = 100.0f;
+	float MaxStepHeight = 45.0f;
+	bool bSweepWhileNavWalking = true;
+	bool bOrientRotationToMovement = false;
+	FRotator RotationRate = FRotator(0.0, 360.0, 0.0);
+	EMovementMode DefaultLandMovementMode = MOVE_Walking;
+	EMovementMode DefaultWaterMovementMode = MOVE_Swimming;
+
+	// State.
+	EMovementMode MovementMode = MOVE_None;
+	uint8 CustomMovementMode = 0;
+	FVector Acceleration = FVector::ZeroVector;
+	FFindFloorResult CurrentFloor;
+
+	TMulticastDelegate<void(const FHitResult&)> OnLanded;
+	TMulticastDelegate<void(EMovementMode PreviousMode, EMovementMode NewMode)> OnMovementModeChanged;
+
+	void BeginPlay() override;
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+	void SetUpdatedComponent(USceneComponent* NewUpdatedComponent) override;
+
+	ACharacter* GetCharacterOwner() const;
+	UCapsuleComponent* GetCapsule() const;
+
+	// Modes.
+	virtual void SetMovementMode(EMovementMode NewMovementMode, uint8 NewCustomMode = 0);
+	void SetDefaultMovementMode();
+	bool IsMovingOnGround() const { return MovementMode == MOVE_Walking || MovementMode == MOVE_NavWalking; }
+	bool IsFalling() const { return MovementMode == MOVE_Falling; }
+	bool IsWalking() const { return MovementMode == MOVE_Walking; }
+	bool IsNavWalking() const { return MovementMode == MOVE_NavWalking; }
+	float GetMaxSpeed() const override;
+	float GetMaxAcceleration() const { return MaxAcceleration; }
+	float GetGravityZ() const { return DefaultGravityZ * GravityScale; }
+	FVector GetGravityDirection() const { return FVector::DownVector; }
+	FVector GetCurrentAcceleration() const { return Acceleration; }
+	bool IsWalkable(const FHitResult& Hit) const;
+	float GetWalkableFloorZ() const { return WalkableFloorZ; }
+	void SetWalkableFloorZ(float InWalkableFloorZ) { WalkableFloorZ = FMath::Clamp(InWalkableFloorZ, 0.0f, 1.0f); }
+
+	// Forces.
+	virtual void AddImpulse(FVector Impulse, bool bVelocityChange = false);
+	virtual void AddForce(FVector Force);
+	virtual void Launch(const FVector& LaunchVel);
+	virtual void ClearAccumulatedForces();
+	FVector GetPendingImpulse() const { return PendingImpulseToApply; }
+	FVector GetPendingLaunchVelocity() const { return PendingLaunchVelocity; }
+
+	// Stops.
+	void StopMovementImmediately() override;
+	void StopActiveMovement() override;
+	// A pooled character's movement back to its defaults (velocity, forces, requests, floor, mode).
+	virtual void ResetMovementState();
+
+	// Root motion lives in the animation layer; these answer for it.
+	virtual bool HasAnimRootMotion() const { return false; }
+	virtual bool HasRootMotionSources() const { return false; }
+
+	// The steps, each virtual for a subclass.
+	virtual void StartNewPhysics(float DeltaTime, int32 Iterations);
+	virtual void PhysWalking(float DeltaTime, int32 Iterations);
+	virtual void PhysNavWalking(float DeltaTime, int32 Iterations);
+	virtual void PhysFalling(float DeltaTime, int32 Iterations);
+	virtual void CalcVelocity(float DeltaTime, float Friction, bool bFluid, float BrakingDeceleration);
+	virtual void ApplyVelocityBraking(float DeltaTime, float Friction, float BrakingDeceleration);
+	virtual FVector NewFallVelocity(const FVector& InitialVelocity, const FVector& Gravity, float DeltaTime) const;
+	virtual void MoveAlongFloor(const FVector& InVelocity, float DeltaSeconds, FStepDownResult* OutStepDownResult = nullptr);
+	virtual void FindFloor(const FVector& CapsuleLocation, FFindFloorResult& OutFloorResult, bool bCanUseCachedLocation = false,
+		const FHitResult* DownwardSweepResult = nullptr) const;
+	virtual void ComputeFloorDist(const FVector& CapsuleLocation, float LineDistance, float SweepDistance, FFindFloorResult& OutFloorResult,
+		float SweepRadius, const FHitResult* DownwardSweepResult = nullptr) const;
+	virtual bool FindNavFloor(const FVector& TestLocation, FNavLocation& NavFloorLocation) const;
+	virtual bool TryToLeaveNavWalking();
+	virtual void ProcessLanded(const FHitResult& Hit, float RemainingTime, int32 Iterations);
+	virtual void StartFalling(int32 Iterations, float RemainingTime, float TimeTick, const FVector& Delta, const FVector& SubLoc);
+	virtual void HandleImpact(const FHitResult& Hit, float TimeSlice = 0.0f, const FVector& MoveDelta = FVector::ZeroVector) override;
+	float SlideAlongSurface(const FVector& Delta, float Time, const FVector& Normal, FHitResult& Hit, bool bHandleImpact = false) override;
+	virtual void OnMovementModeChangedHook(EMovementMode PreviousMovementMode, uint8 PreviousCustomMode) {}
+
+protected:
+	bool ResolvePenetrationImpl(const FVector& Adjustment, const FHitResult& Hit, const FRotator& NewRotation) override;
+	// Puts the capsule onto the current floor when it is walkable.
+	void AdjustFloorHeight();
+	void ApplyPendingForces(float DeltaTime);
+	bool HasWish() const { return bHasRequestedVelocity || !Acceleration.IsZero(); }
+
+	float WalkableFloorZ = 0.71f;
+	FVector PendingImpulseToApply = FVector::ZeroVector;
+	FVector PendingForceToApply = FVector::ZeroVector;
+	FVector PendingLaunchVelocity = FVector::ZeroVector;
+};

@@ -1,0 +1,494 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Engine/Character/AIController.h"
+#include "Engine/Character/Character.h"
+#include "Engine/Character/SkeletalMeshComponent.h"
+#include "Engine/Character/WidgetComponent.h"
+#include "Engine/Framework/EngineTestHarness.h"
+#include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/UMG/UserWidget.h"
+
+namespace
+{
+	// Floor at Z 0, a wall at X 400..600, a 200-high platform around (-1000, 0), and a navigable
+	// square beside the wall.
+	const char* const CharacterMap = R"({"Actors": [
+		{"Class": "StaticFloor", "Name": "Floor", "Location": [0, 0, 0]},
+		{"Class": "BlockingVolume", "Name": "Wall", "Location": [500, 0, 150], "Extent": [100, 400, 150]},
+		{"Class": "BlockingVolume", "Name": "Platform", "Location": [-1000, 0, 100], "Extent": [200, 200, 100]},
+		{"Class": "NavMeshPolygon", "Name": "NavWest", "Location": [0, 0, 0], "Points": [[-400, -800, 0], [360, -800, 0], [360, 800, 0], [-400, 800, 0]]},
+		{"Class": "NavMeshPolygon", "Name": "NavNorth", "Location": [0, 0, 0], "Points": [[360, 440, 0], [1200, 440, 0], [1200, 800, 0], [360, 800, 0]]},
+		{"Class": "NavMeshPolygon", "Name": "NavEast", "Location": [0, 0, 0], "Points": [[640, -800, 0], [1200, -800, 0], [1200, 440, 0], [640, 440, 0]]}]})";
+
+	std::vector<std::string>* GTickLog = nullptr;
+
+	void LogTick(const char* What)
+	{
+		if (GTickLog)
+		{
+			GTickLog->push_back(What);
+		}
+	}
+
+	class UTestMovement : public UCharacterMovementComponent
+	{
+		AW_CLASS(UTestMovement, UCharacterMovementComponent)
+
+	public:
+		void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override
+		{
+			LogTick("movement");
+			Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+		}
+	};
+
+	class ATestCharacter : public ACharacter
+	{
+		AW_CLASS(ATestCharacter, ACharacter)
+
+	public:
+		ATestCharacter() { PrimaryActorTick.bCanEverTick = true; }
+		UClass* GetCharacterMovementClass() const override { return UTestMovement::StaticClass(); }
+		void Tick(float DeltaSeconds) override { LogTick("pawn"); }
+		void Landed(const FHitResult& Hit) override
+		{
+			++LandedCount;
+			Super::Landed(Hit);
+		}
+		int32 LandedCount = 0;
+	};
+
+	class ATestAIController : public AAIController
+	{
+		AW_CLASS(ATestAIController, AAIController)
+
+	public:
+		void Tick(float DeltaSeconds) override
+		{
+			LogTick("controller");
+			Super::Tick(DeltaSeconds);
+		}
+		void OnMoveCompleted(FAIRequestID RequestID, const FPathFollowingResult& Result) override { Completed.Add(Result.Code); }
+		TArray<EPathFollowingResult::Type> Completed;
+	};
+
+	class UTestHealthBar : public UUserWidget
+	{
+		AW_CLASS(UTestHealthBar, UUserWidget)
+	};
+
+	class CharacterTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			Harness.AddMap(TEXT("Login"), TEXT(CharacterMap));
+			ASSERT_TRUE(Harness.Boot());
+			World = Harness.GetWorld();
+		}
+		void TearDown() override
+		{
+			GTickLog = nullptr;
+			USkeletalMeshComponent::SetAnimationTicker(nullptr);
+		}
+
+		// A character standing (capsule centre) at the location.
+		ATestCharacter* SpawnCharacter(const FVector& Location)
+		{
+			ATestCharacter* Character = World->SpawnActor<ATestCharacter>(Location, FRotator::ZeroRotator);
+			EXPECT_NE(Character, nullptr);
+			return Character;
+		}
+
+		static double FeetZ(const ACharacter* Character) { return Character->GetNavAgentLocation().Z; }
+
+		FEngineTestHarness Harness;
+		UWorld* World = nullptr;
+	};
+}
+
+TEST_F(CharacterTest, IsBuiltFromCapsuleMeshAndTheChosenMovement)
+{
+	ATestCharacter* Character = SpawnCharacter(FVector(0, 0, 90.15));
+	UCapsuleComponent* Capsule = Character->GetCapsuleComponent();
+	ASSERT_NE(Capsule, nullptr);
+	EXPECT_EQ(Character->GetRootComponent(), Capsule);
+	EXPECT_EQ(Capsule->GetName(), TEXT("CollisionCylinder"));
+	EXPECT_FLOAT_EQ(Capsule->GetUnscaledCapsuleRadius(), 34.0f);
+	EXPECT_FLOAT_EQ(Capsule->GetUnscaledCapsuleHalfHeight(), 88.0f);
+	EXPECT_EQ(Capsule->GetCollisionProfileName(), FName(TEXT("Pawn")));
+	EXPECT_EQ(Capsule->GetCollisionObjectType(), ECC_Pawn);
+	ASSERT_NE(Character->GetMesh(), nullptr);
+	EXPECT_EQ(Character->GetMesh()->GetAttachParent(), Capsule);
+	EXPECT_FALSE(Character->GetMesh()->IsCollisionEnabled());
+	ASSERT_NE(Character->GetCharacterMovement<UTestMovement>(), nullptr);
+	EXPECT_EQ(Character->GetCharacterMovement()->GetUpdatedComponent(), Capsule);
+	EXPECT_EQ(Character->GetCharacterMovement()->MovementMode, MOVE_Walking);
+	// The mesh's anim instance is only a slot here.
+	EXPECT_EQ(Character->GetMesh()->GetAnimInstanceObject(), nullptr);
+}
+
+TEST_F(CharacterTest, FallsUnderGravityAndLandsOnTheFloorOnce)
+{
+	ATestCharacter* Character = SpawnCharacter(FVector(0, 0, 400));
+	UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
+	EXPECT_EQ(Movement->MovementMode, MOVE_Falling);
+	int32 Broadcasts = 0;
+	Character->LandedDelegate.AddLambda([&Broadcasts](const FHitResult&) { ++Broadcasts; });
+
+	// The feet start 312 above the floor: a free fall of sqrt(2 h / g) = 0.798 s.
+	Harness.AdvanceSeconds(0.75);
+	EXPECT_EQ(Movement->MovementMode, MOVE_Falling);
+	EXPECT_LT(Movement->Velocity.Z, -700.0);
+	Harness.AdvanceSeconds(0.25);
+	EXPECT_EQ(Movement->MovementMode, MOVE_Walking);
+	EXPECT_EQ(Character->LandedCount, 1);
+	EXPECT_EQ(Broadcasts, 1);
+	EXPECT_GE(FeetZ(Character), UCharacterMovementComponent::MinFloorDist - 1e-3);
+	EXPECT_LE(FeetZ(Character), UCharacterMovementComponent::MaxFloorDist + 1e-3);
+	EXPECT_TRUE(Movement->CurrentFloor.IsWalkableFloor());
+	Harness.AdvanceSeconds(1.0);
+	EXPECT_EQ(Character->LandedCount, 1);
+	EXPECT_TRUE(Movement->Velocity.IsZero());
+}
+
+TEST_F(CharacterTest, BrakingFollowsFrictionAndDeceleration)
+{
+	struct FCase
+	{
+		const char* Name;
+		float GroundFriction;
+		float BrakingFriction;
+		bool bSeparate;
+		float Factor;
+		float Deceleration;
+		double StoppedBefore;
+		bool bStops;
+	};
+	const FCase Cases[] = {
+		{"default walking", 8.0f, 0.0f, false, 2.0f, 2048.0f, 0.4, true},
+		{"deceleration only", 0.0f, 0.0f, false, 2.0f, 600.0f, 1.1, true},
+		{"separate braking friction of zero and no deceleration", 8.0f, 0.0f, true, 2.0f, 0.0f, 0.0, false},
+		{"a factor of zero and no deceleration", 8.0f, 0.0f, false, 0.0f, 0.0f, 0.0, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		ATestCharacter* Character = SpawnCharacter(FVector(0, -300, 90.15));
+		UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
+		Movement->GroundFriction = Case.GroundFriction;
+		Movement->BrakingFriction = Case.BrakingFriction;
+		Movement->bUseSeparateBrakingFriction = Case.bSeparate;
+		Movement->BrakingFrictionFactor = Case.Factor;
+		Movement->BrakingDecelerationWalking = Case.Deceleration;
+		Movement->Velocity = FVector(-300, 0, 0);
+		if (Case.bStops)
+		{
+			Harness.AdvanceSeconds(Case.StoppedBefore);
+			EXPECT_TRUE(Movement->Velocity.IsZero()) << Case.Name;
+			const double X = Character->GetActorLocation().X;
+			EXPECT_LT(X, 0.0) << Case.Name;
+			Harness.RunFrames(10);
+			EXPECT_DOUBLE_EQ(Character->GetActorLocation().X, X) << Case.Name;
+		}
+		else
+		{
+			Harness.AdvanceSeconds(0.5);
+			EXPECT_NEAR(Movement->Velocity.X, -300.0, 1e-9) << Case.Name;
+			EXPECT_NEAR(Character->GetActorLocation().X, -150.0, 1e-6) << Case.Name;
+		}
+		Character->Destroy();
+	}
+}
+
+TEST_F(CharacterTest, ImpulsesAndLaunchesChangeVelocityAndStartFalls)
+{
+	ATestCharacter* Character = SpawnCharacter(FVector(0, -300, 90.15));
+	UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
+	Movement->GravityScale = 0.0f;
+	Movement->BrakingDecelerationFalling = 0.0f;
+
+	// An impulse is divided by the mass unless it is a velocity change.
+	Movement->Mass = 50.0f;
+	Movement->AddImpulse(FVector(0, 0, 1000), false);
+	Movement->AddImpulse(FVector(0, 0, 30), true);
+	EXPECT_TRUE(Movement->GetPendingImpulse().Equals(FVector(0, 0, 50)));
+	Harness.RunFrames(1);
+	EXPECT_EQ(Movement->MovementMode, MOVE_Falling);
+	EXPECT_NEAR(Movement->Velocity.Z, 50.0, 1e-9);
+	EXPECT_TRUE(Movement->GetPendingImpulse().IsZero());
+
+	// A launch replaces the velocity per axis as asked.
+	Character->LaunchCharacter(FVector(100, 0, 10), false, true);
+	Harness.RunFrames(1);
+	EXPECT_NEAR(Movement->Velocity.X, 100.0, 1e-9);
+	EXPECT_NEAR(Movement->Velocity.Z, 10.0, 1e-9);
+
+	// A zero mass takes no plain impulse; cleared forces never apply.
+	Movement->Mass = 0.0f;
+	Movement->AddImpulse(FVector(0, 0, 1000), false);
+	EXPECT_TRUE(Movement->GetPendingImpulse().IsZero());
+	Movement->Mass = 100.0f;
+	Movement->AddImpulse(FVector(500, 0, 0), true);
+	Movement->ClearAccumulatedForces();
+	Harness.RunFrames(1);
+	EXPECT_NEAR(Movement->Velocity.X, 100.0, 1e-9);
+
+	// The pooled reset brings the defaults back: in the air far above the floor it falls; put
+	// back near the floor it walks.
+	Character->SetActorLocation(FVector(0, -300, 400));
+	Movement->AddImpulse(FVector(1, 2, 3), true);
+	Movement->ResetMovementState();
+	EXPECT_TRUE(Movement->Velocity.IsZero());
+	EXPECT_TRUE(Movement->GetPendingImpulse().IsZero());
+	EXPECT_EQ(Movement->MovementMode, MOVE_Falling);
+	Character->SetActorLocation(FVector(0, -300, 100));
+	Movement->ResetMovementState();
+	EXPECT_EQ(Movement->MovementMode, MOVE_Walking);
+	EXPECT_NEAR(FeetZ(Character), 2.15, 1e-3);
+}
+
+TEST_F(CharacterTest, WalkingIntoAWallSlidesAlongItWithoutEnteringIt)
+{
+	ATestCharacter* Character = SpawnCharacter(FVector(200, 0, 90.15));
+	const UCapsuleComponent* Capsule = Character->GetCapsuleComponent();
+	for (int32 Frame = 0; Frame < 64; ++Frame)
+	{
+		Character->AddMovementInput(FVector(1, 1, 0).GetSafeNormal());
+		Harness.RunFrames(1);
+		// The wall's face is at X 400.
+		EXPECT_LE(Capsule->GetComponentLocation().X + Capsule->GetScaledCapsuleRadius(), 400.0 + 0.01) << Frame;
+	}
+	EXPECT_GT(Capsule->GetComponentLocation().Y, 200.0);
+	EXPECT_GT(Capsule->GetComponentLocation().X + 34.0, 399.0);
+	EXPECT_EQ(Character->GetCharacterMovement()->MovementMode, MOVE_Walking);
+	EXPECT_GE(FeetZ(Character), UCharacterMovementComponent::MinFloorDist - 1e-3);
+	EXPECT_LE(FeetZ(Character), UCharacterMovementComponent::MaxFloorDist + 1e-3);
+}
+
+TEST_F(CharacterTest, WalkingOffALedgeFallsToTheFloorBelow)
+{
+	ATestCharacter* Character = SpawnCharacter(FVector(-1000, 0, 290.15));
+	UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
+	EXPECT_EQ(Movement->MovementMode, MOVE_Walking);
+	bool bFell = false;
+	for (int32 Frame = 0; Frame < 200 && Character->LandedCount == 0; ++Frame)
+	{
+		Character->AddMovementInput(FVector(1, 0, 0));
+		Harness.RunFrames(1);
+		bFell = bFell || Movement->IsFalling();
+	}
+	EXPECT_TRUE(bFell);
+	EXPECT_EQ(Character->LandedCount, 1);
+	EXPECT_GT(Character->GetActorLocation().X, -800.0);
+	EXPECT_NEAR(FeetZ(Character), 2.15, 0.3);
+}
+
+TEST_F(CharacterTest, NavWalkingFollowsTheNavigationAndWalksWhereItEnds)
+{
+	ATestCharacter* Character = SpawnCharacter(FVector(0, 0, 90.15));
+	UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
+	Movement->DefaultLandMovementMode = MOVE_NavWalking;
+	Movement->SetMovementMode(MOVE_NavWalking);
+	// On the navigation the feet keep to its height.
+	for (int32 Frame = 0; Frame < 32; ++Frame)
+	{
+		Movement->RequestDirectMove(FVector(-600, 0, 0), false);
+		Harness.RunFrames(1);
+	}
+	EXPECT_EQ(Movement->MovementMode, MOVE_NavWalking);
+	EXPECT_NEAR(Character->GetNavAgentLocation().X, -300.0, 1e-6);
+	EXPECT_NEAR(Character->GetNavAgentLocation().Z, 0.0, 0.01);
+	// The navigation ends at X -400: the character is held at its edge.
+	for (int32 Frame = 0; Frame < 32; ++Frame)
+	{
+		Movement->RequestDirectMove(FVector(-600, 0, 0), false);
+		Harness.RunFrames(1);
+	}
+	EXPECT_EQ(Movement->MovementMode, MOVE_NavWalking);
+	EXPECT_NEAR(Character->GetNavAgentLocation().X, -400.0, 1e-6);
+	// Put off the navigation (beyond the agent's search radius) it walks on the collision.
+	Character->SetActorLocation(FVector(-600, 0, 90.15));
+	Movement->RequestDirectMove(FVector(-600, 0, 0), false);
+	Harness.RunFrames(1);
+	EXPECT_EQ(Movement->MovementMode, MOVE_Walking);
+	// Leaving nav-walking always succeeds and lands in walking.
+	Movement->SetMovementMode(MOVE_NavWalking);
+	EXPECT_TRUE(Movement->TryToLeaveNavWalking());
+	EXPECT_EQ(Movement->MovementMode, MOVE_Walking);
+}
+
+TEST_F(CharacterTest, WorldTicksControllersPawnsMovementAnimationThenOverlaps)
+{
+	ATestCharacter* Character = SpawnCharacter(FVector(0, -300, 90.15));
+	ATestAIController* Controller = World->SpawnActor<ATestAIController>();
+	Controller->Possess(Character);
+	std::vector<std::string> Log;
+	World->AddTickPhaseHook(EWorldTickPhase::Overlaps, [](float) { LogTick("overlaps"); });
+	USkeletalMeshComponent::SetAnimationTicker([](USkeletalMeshComponent&, float) { LogTick("animation"); });
+	GTickLog = &Log;
+	Harness.RunFrames(1);
+	GTickLog = nullptr;
+	const std::vector<std::string> Expected = {"controller", "pawn", "movement", "animation", "overlaps"};
+	EXPECT_EQ(Log, Expected);
+}
+
+TEST_F(CharacterTest, AIMoveToAnswersForEveryKindOfRequest)
+{
+	ATestCharacter* Character = SpawnCharacter(FVector(0, 0, 90.15));
+	ATestAIController* Controller = World->SpawnActor<ATestAIController>();
+
+	// Without a pawn nothing moves.
+	EXPECT_EQ(Controller->MoveToLocation(FVector(100, 0, 0)), EPathFollowingRequestResult::Failed);
+	Controller->Possess(Character);
+
+	struct FCase
+	{
+		const char* Name;
+		FVector Goal;
+		bool bPathfinding;
+		bool bProject;
+		EPathFollowingRequestResult::Type Expected;
+	};
+	const FCase Cases[] = {
+		{"within the acceptance radius", FVector(20, 0, 0), true, true, EPathFollowingRequestResult::AlreadyAtGoal},
+		{"on the navigation", FVector(1000, 0, 0), true, true, EPathFollowingRequestResult::RequestSuccessful},
+		{"off the navigation, projected", FVector(3000, 0, 0), true, true, EPathFollowingRequestResult::Failed},
+		{"off the navigation, not projected", FVector(3000, 0, 0), true, false, EPathFollowingRequestResult::Failed},
+		{"off the navigation, straight", FVector(3000, 0, 0), false, false, EPathFollowingRequestResult::RequestSuccessful},
+	};
+	for (const FCase& Case : Cases)
+	{
+		EXPECT_EQ(Controller->MoveToLocation(Case.Goal, 0.5f, true, Case.bPathfinding, Case.bProject, true, nullptr, false), Case.Expected)
+			<< Case.Name;
+	}
+	// The straight move is the last one requested: two points.
+	ASSERT_NE(Controller->GetPathFollowingComponent()->GetPath(), nullptr);
+	EXPECT_EQ(Controller->GetPathFollowingComponent()->GetPath()->PathPoints.Num(), 2);
+
+	// A goal actor that is gone is no request.
+	AActor* Goal = World->SpawnActor<AActor>(FVector(0, 500, 0), FRotator::ZeroRotator);
+	FAIMoveRequest Request(Goal);
+	Goal->Destroy();
+	EXPECT_EQ(Controller->MoveTo(Request).Code, EPathFollowingRequestResult::Failed);
+}
+
+TEST_F(CharacterTest, AIControllerWalksItsCharacterRoundTheWallToTheGoal)
+{
+	ATestCharacter* Character = SpawnCharacter(FVector(0, 0, 90.15));
+	ATestAIController* Controller = World->SpawnActor<ATestAIController>();
+	Controller->Possess(Character);
+	TArray<EPathFollowingResult::Type> Received;
+	Controller->ReceiveMoveCompleted.AddLambda([&Received](FAIRequestID, EPathFollowingResult::Type Result) { Received.Add(Result); });
+
+	TSharedPtr<FNavigationPath> Path;
+	const FPathFollowingRequestResult Result = Controller->MoveTo(FAIMoveRequest(FVector(900, 0, 0)).SetAcceptanceRadius(0.5f), &Path);
+	ASSERT_EQ(Result.Code, EPathFollowingRequestResult::RequestSuccessful);
+	ASSERT_TRUE(Path && Path->IsValid());
+	EXPECT_GT(Path->PathPoints.Num(), 2);
+
+	// The first frame already moves: path following runs before movement.
+	Harness.RunFrames(1);
+	EXPECT_GT(Character->GetVelocity().Size2D(), 500.0);
+	const UCapsuleComponent* Capsule = Character->GetCapsuleComponent();
+	for (int32 Frame = 0; Frame < 64 * 6 && Received.Num() == 0; ++Frame)
+	{
+		Harness.RunFrames(1);
+		const FVector At = Capsule->GetComponentLocation();
+		const bool bInWall = At.X > 400.0 - 34.0 + 0.01 && At.X < 600.0 + 34.0 - 0.01 && std::fabs(At.Y) < 400.0 + 34.0 - 0.01;
+		EXPECT_FALSE(bInWall) << Frame << " " << *At.ToString();
+	}
+	ASSERT_EQ(Received.Num(), 1);
+	EXPECT_EQ(Received[0], EPathFollowingResult::Success);
+	ASSERT_EQ(Controller->Completed.Num(), 1);
+	EXPECT_LE(FVector::Dist2D(Character->GetNavAgentLocation(), FVector(900, 0, 0)), 34.5 + 1e-3);
+	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Idle);
+	EXPECT_TRUE(Character->GetVelocity().IsZero());
+}
+
+TEST_F(CharacterTest, FocusTurnsThePawnByPriorityAndOnlyAroundTheVertical)
+{
+	ATestCharacter* Character = SpawnCharacter(FVector(0, -300, 90.15));
+	ATestAIController* Controller = World->SpawnActor<ATestAIController>();
+	Controller->Possess(Character);
+	EXPECT_FALSE(FAISystem::IsValidLocation(Controller->GetFocalPoint()));
+	EXPECT_TRUE(Controller->GetFocalPointOnActor(nullptr).Equals(FVector(MAX_flt), 0.0));
+
+	AActor* Above = World->SpawnActor<AActor>(FVector(0, 0, 600), FRotator::ZeroRotator);
+	Controller->SetFocalPoint(FVector(-100, -300, 0), EAIFocusPriority::Move);
+	Controller->SetFocus(Above, EAIFocusPriority::Gameplay);
+	EXPECT_EQ(Controller->GetFocusActor(), Above);
+	Harness.RunFrames(1);
+	EXPECT_NEAR(Character->GetActorRotation().Yaw, 90.0, 1e-6);
+	EXPECT_NEAR(Character->GetActorRotation().Pitch, 0.0, 1e-9);
+
+	// Without the gameplay focus the move focus wins.
+	Controller->ClearFocus(EAIFocusPriority::Gameplay);
+	Harness.RunFrames(1);
+	EXPECT_NEAR(FRotator::NormalizeAxis(Character->GetActorRotation().Yaw), 180.0, 1e-6);
+	EXPECT_EQ(Controller->GetFocusActor(), nullptr);
+}
+
+TEST_F(CharacterTest, SpawnsAndPossessesItsDefaultAIController)
+{
+	FActorSpawnParameters Deferred;
+	Deferred.bDeferConstruction = true;
+	ATestCharacter* Character = World->SpawnActor<ATestCharacter>(FVector(0, 0, 90.15), FRotator::ZeroRotator, Deferred);
+	Character->AIControllerClass = ATestAIController::StaticClass();
+	Character->AutoPossessAI = EAutoPossessAI::Spawned;
+	World->FinishSpawningActor(Character);
+	ATestAIController* Controller = Cast<ATestAIController>(Character->GetController());
+	ASSERT_NE(Controller, nullptr);
+	EXPECT_EQ(Controller->GetPawn(), Character);
+	EXPECT_TRUE(Controller->HasAnyFlags(RF_Transient));
+	EXPECT_EQ(Character->SpawnDefaultController(), Controller);
+	EXPECT_EQ(Controller->GetPathFollowingComponent()->GetMovementComponent(), Character->GetCharacterMovement());
+
+	// A controller that lets go stays; one whose pawn is destroyed goes with it.
+	const TWeakObjectPtr<ATestAIController> WeakController(Controller);
+	Controller->UnPossess();
+	EXPECT_EQ(Character->GetController(), nullptr);
+	Controller->Possess(Character);
+	Character->Destroy();
+	EXPECT_EQ(WeakController.Get(), nullptr);
+}
+
+TEST_F(CharacterTest, MeshSocketsFollowTheCharacterAndTheWidgetLivesWithPlay)
+{
+	ATestCharacter* Character = SpawnCharacter(FVector(100, 0, 90.15));
+	USkeletalMesh* Asset = NewObject<USkeletalMesh>(Character);
+	FMeshSocket Head;
+	Head.SocketName = FName(TEXT("head"));
+	Head.BoneName = FName(TEXT("Bip001-Head"));
+	Head.RelativeLocation = FVector(0, 0, 160);
+	Asset->Sockets.Add(Head);
+	USkeletalMeshComponent* Mesh = Character->GetMesh();
+	Mesh->SetSkeletalMesh(Asset);
+	Mesh->SetRelativeLocation(FVector(0, 0, -88));
+	EXPECT_TRUE(Mesh->DoesSocketExist(FName(TEXT("head"))));
+	EXPECT_EQ(Mesh->GetSocketBoneName(FName(TEXT("head"))), FName(TEXT("Bip001-Head")));
+	EXPECT_TRUE(Mesh->GetSocketLocation(FName(TEXT("head"))).Equals(FVector(100, 0, 90.15 - 88 + 160), 1e-6));
+	EXPECT_FALSE(Mesh->DoesSocketExist(FName(TEXT("tail"))));
+
+	// The global rate scales the mesh's animation time; 0 freezes it.
+	Mesh->GlobalAnimRateScale = 0.5f;
+	Harness.RunFrames(64);
+	EXPECT_NEAR(Mesh->GetAnimationTime(), 0.5, 1e-9);
+	Mesh->GlobalAnimRateScale = 0.0f;
+	Harness.RunFrames(64);
+	EXPECT_NEAR(Mesh->GetAnimationTime(), 0.5, 1e-9);
+
+	FActorSpawnParameters Deferred;
+	Deferred.bDeferConstruction = true;
+	ATestCharacter* WithBar = World->SpawnActor<ATestCharacter>(FVector(0, 300, 90.15), FRotator::ZeroRotator, Deferred);
+	UWidgetComponent* Bar = WithBar->CreateDefaultSubobject<UWidgetComponent>(TEXT("HPBar"));
+	Bar->SetupAttachment(WithBar->GetCapsuleComponent());
+	Bar->SetWidgetClass(UTestHealthBar::StaticClass());
+	EXPECT_EQ(Bar->GetUserWidgetObject(), nullptr);
+	World->FinishSpawningActor(WithBar);
+	ASSERT_NE(Bar->GetUserWidgetObject(), nullptr);
+	EXPECT_NE(Cast<UTestHealthBar>(Bar->GetUserWidgetObject()), nullptr);
+}
