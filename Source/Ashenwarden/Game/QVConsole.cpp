@@ -11,6 +11,8 @@
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Engine/AIModule/AIDemo.h"
+#include "Engine/Animation/AnimDemo.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Framework/GameViewportClient.h"
@@ -239,5 +241,9 @@ namespace
 	FAutoConsoleCommand GKillCommand(TEXT("qv.Dev.Kill"),
 		TEXT("Kills the value of monsters of the current story stage silently and prints the gains"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVConsole::Kill));
+	FAutoConsoleCommand GPlayMontageCommand(TEXT("qv.Dev.PlayMontage"), AwAnimDemo::PlayMontageHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args) { AwAnimDemo::PlayMontageCommand(Args, [](const FString& L) { std::printf("  montage: %s\n", *L); }); }));
+	FAutoConsoleCommand GRunTreeCommand(TEXT("qv.Dev.RunTree"), AwAIDemo::RunTreeHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args) { AwAIDemo::RunTreeCommand(Args, [](const FString& L) { std::printf("  tree: %s\n", *L); }); }));
 }
 #endif
