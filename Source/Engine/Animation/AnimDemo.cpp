@@ -30,9 +30,10 @@ bool AwAnimDemo::PlayMontageAsync(UWorld* World, const FString& Path, float Rate
 	UAnimPlayerComponent* Player = Actor->CreateDefaultSubobject<UAnimPlayerComponent>(TEXT("AnimPlayer"));
 	UAnimInstance* Anim = Player->InitAnim();
 	const double RequestTime = World->GetTimeSeconds();
-	auto Now = [Anim]() {
+	// Times in the report count from the request.
+	auto Now = [Anim, RequestTime]() {
 		const UWorld* W = Anim->GetWorld();
-		return W ? W->GetTimeSeconds() : 0.0;
+		return W ? W->GetTimeSeconds() - RequestTime : 0.0;
 	};
 	Anim->OnNotifyFired.AddWeakLambda(Anim, [Anim, Now, Report](const FAnimNotifyEventReference& Ref, EAnimNotifyPhase Phase) {
 		Report(FString::Printf(TEXT("%.3f s notify %s%s (montage at %.3f)"), Now(), *Ref.GetNotify()->NotifyName.ToString(), PhaseText(Phase),
@@ -45,7 +46,7 @@ bool AwAnimDemo::PlayMontageAsync(UWorld* World, const FString& Path, float Rate
 	});
 	const TSoftObjectPtr<UAnimMontage> Soft(Path);
 	UAssetManager::GetStreamableManager().RequestAsyncLoad(Soft.ToSoftObjectPath(),
-		FStreamableDelegate::CreateWeakLambda(Anim, [Anim, Soft, Rate, RequestTime, Actor, Now, Report]() {
+		FStreamableDelegate::CreateWeakLambda(Anim, [Anim, Soft, Rate, Actor, Now, Report]() {
 			UAnimMontage* Montage = Soft.Get();
 			if (!Montage)
 			{
@@ -54,7 +55,7 @@ bool AwAnimDemo::PlayMontageAsync(UWorld* World, const FString& Path, float Rate
 				return;
 			}
 			const float Duration = Anim->Montage_Play(Montage, Rate, EMontagePlayReturnType::Duration);
-			Report(FString::Printf(TEXT("%.3f s loaded %s (asked at %.3f s), plays %.3f s"), Now(), *Montage->GetName(), RequestTime, double(Duration)));
+			Report(FString::Printf(TEXT("%.3f s loaded %s, plays %.3f s"), Now(), *Montage->GetName(), double(Duration)));
 			if (Duration <= 0.0f)
 			{
 				Actor->Destroy();
