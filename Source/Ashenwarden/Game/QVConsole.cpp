@@ -12,6 +12,8 @@
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Character/CharacterWalkTrial.h"
+#include "Engine/AIModule/AIDemo.h"
+#include "Engine/Animation/AnimDemo.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Framework/GameViewportClient.h"
@@ -243,5 +245,9 @@ namespace
 	FAutoConsoleCommand GWalkStageCommand(TEXT("qv.Dev.WalkStage"),
 		TEXT("Walks a character on a level between two player starts and prints its path (level, from tag, to tag)"),
 		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&FCharacterWalkTrial::ConsoleCommand));
+	FAutoConsoleCommand GPlayMontageCommand(TEXT("qv.Dev.PlayMontage"), AwAnimDemo::PlayMontageHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args) { AwAnimDemo::PlayMontageCommand(Args, [](const FString& L) { std::printf("  montage: %s\n", *L); }); }));
+	FAutoConsoleCommand GRunTreeCommand(TEXT("qv.Dev.RunTree"), AwAIDemo::RunTreeHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args) { AwAIDemo::RunTreeCommand(Args, [](const FString& L) { std::printf("  tree: %s\n", *L); }); }));
 }
 #endif

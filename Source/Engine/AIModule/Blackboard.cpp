@@ -10,6 +10,19 @@ const FRotator FAISystem::InvalidRotation(FLT_MAX, FLT_MAX, FLT_MAX);
 
 // ---- The asset ----------------------------------------------------------------------------------
 
+namespace
+{
+	// The blackboard assets being read right now, outermost first: a parent is loaded while its
+	// child is read, so a parent chain that comes back to one of them (a blackboard naming itself,
+	// or two naming each other) would otherwise load anew without end.
+	TArray<FString>& AssetsBeingRead()
+	{
+		static TArray<FString> Paths;
+		return Paths;
+	}
+	constexpr int32 MaxParentDepth = 8;
+}
+
 FBlackboard::FKey UBlackboardData::GetKeyID(FName KeyName) const
 {
 	if (KeyName.IsNone())
@@ -47,9 +60,14 @@ void UBlackboardData::UpdateKeys(TArray<FString>& OutProblems)
 	FString ParentPath = Parent;
 	for (int32 Depth = 0; !ParentPath.IsEmpty(); ++Depth)
 	{
-		if (Depth >= 8)
+		if (Depth >= MaxParentDepth || AssetsBeingRead().Num() >= MaxParentDepth)
 		{
 			OutProblems.Add(TEXT("the parent chain is deeper than eight (a cycle?); it is cut"));
+			break;
+		}
+		if (AssetsBeingRead().Contains(ParentPath))
+		{
+			OutProblems.Add(FString::Printf(TEXT("the parent \"%s\" comes back to this blackboard (a cycle); it is cut"), *ParentPath));
 			break;
 		}
 		UBlackboardData* ParentAsset = Cast<UBlackboardData>(StaticLoadObject(UBlackboardData::StaticClass(), ParentPath));
@@ -86,7 +104,9 @@ void UBlackboardData::UpdateKeys(TArray<FString>& OutProblems)
 
 void UBlackboardData::ReadAssetJson(const FJsonObject& Json, const FString& AssetPath, TArray<FString>& OutProblems)
 {
+	AssetsBeingRead().Add(AssetPath);
 	UpdateKeys(OutProblems);
+	AssetsBeingRead().Pop();
 }
 
 // ---- Values -------------------------------------------------------------------------------------

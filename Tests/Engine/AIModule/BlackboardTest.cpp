@@ -5,6 +5,8 @@
 #include <cfloat>
 
 #include "Engine/AIModule/Blackboard.h"
+#include "Engine/Framework/EngineTestHarness.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Object/Object.h"
 
 namespace
@@ -123,4 +125,44 @@ TEST_F(FBlackboardTest, ObserversHearRealChangesAndMayAskToBeRemoved)
 	Board->UnregisterObserversFrom(Owner);
 	Board->ClearValue(FName("Range"));
 	EXPECT_EQ(Heard.size(), 3u);
+}
+
+// Parent chains from asset files that come back to themselves, or run too deep, are cut: each
+// asset loads once with the keys it could gather, and the load ends.
+TEST(FBlackboardAssetTest, ParentCyclesAndDeepChainsAreCut)
+{
+	FEngineTestHarness Harness;
+	Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": []})"));
+	auto Board = [&Harness](const std::string& Name, const std::string& Parent, const std::string& Key) {
+		Harness.WriteFile("Content/AI/" + Name + ".json", R"({"Class": "BlackboardData", "Parent": ")" + Parent +
+			R"(", "Keys": [{"EntryName": ")" + Key + R"(", "KeyType": "Float"}]})");
+	};
+	Board("BB_Self", "/Game/AI/BB_Self.BB_Self", "Own");
+	Board("BB_A", "/Game/AI/BB_B.BB_B", "A");
+	Board("BB_B", "/game/ai/bb_a.bb_a", "B");
+	for (int32 I = 0; I < 12; ++I)
+	{
+		Board("BB_Deep" + std::to_string(I), I + 1 < 12 ? "/Game/AI/BB_Deep" + std::to_string(I + 1) + ".BB_Deep" + std::to_string(I + 1) : "", "K" + std::to_string(I));
+	}
+	ASSERT_TRUE(Harness.Boot());
+	struct FCase
+	{
+		const char* Path;
+		int32 Keys;
+	};
+	const FCase Cases[] = {
+		{"/Game/AI/BB_Self.BB_Self", 1},
+		// A reads B, whose parent is A again: B keeps its own key, A gets B's and its own.
+		{"/Game/AI/BB_A.BB_A", 2},
+		// Twelve levels: the chain is cut below eight parents.
+		{"/Game/AI/BB_Deep0.BB_Deep0", 9},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const UBlackboardData* Asset = LoadObject<UBlackboardData>(nullptr, Case.Path);
+		ASSERT_NE(Asset, nullptr) << Case.Path;
+		EXPECT_EQ(Asset->GetNumKeys(), Case.Keys) << Case.Path;
+		EXPECT_EQ(LoadObject<UBlackboardData>(nullptr, Case.Path), Asset) << Case.Path << " loads once";
+	}
+	AwObjectAssets::UnloadAll();
 }

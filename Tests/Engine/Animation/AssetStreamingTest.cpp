@@ -162,3 +162,42 @@ TEST_F(FAssetStreamingTest, ALoadedMontagePlaysOnTheWorldClock)
 	Actor->Destroy();
 	Harness.RunFrames(2);
 }
+
+// Latency and stalls: a request completes after the set number of frames; a stalled one waits for
+// its start and then for the latency again; an anim instance whose owner is destroyed stops with no
+// further callback.
+TEST_F(FAssetStreamingTest, LatencyAndStalledRequestsWaitTheirFrames)
+{
+	FStreamableManager& Streamable = UAssetManager::GetStreamableManager();
+	UStreamTestListener* Listener = NewObject<UStreamTestListener>();
+	const uint64 Frame = Harness.Loop.GetFrameCounter();
+	Streamable.SetLatencyFrames(3);
+	Streamable.RequestAsyncLoad(FSoftObjectPath(TEXT("/Game/Anim/AM_Attack.AM_Attack")),
+		FStreamableDelegate::CreateUObject(Listener, &UStreamTestListener::OnLoaded, FString("late")));
+	TSharedPtr<FStreamableHandle> Stalled = Streamable.RequestAsyncLoad(FSoftObjectPath(TEXT("/Game/Anim/AM_Zero.AM_Zero")),
+		FStreamableDelegate::CreateUObject(Listener, &UStreamTestListener::OnLoaded, FString("stalled")), 0, false, true);
+	EXPECT_TRUE(Stalled->IsStalled());
+	Harness.RunFrames(5);
+	EXPECT_EQ(UStreamTestListener::Heard, (std::vector<std::string>{"late@" + std::to_string(Frame + 3)}));
+	Streamable.StartStalledHandle(Stalled);
+	Harness.RunFrames(3);
+	EXPECT_EQ(UStreamTestListener::Heard.back(), "stalled@" + std::to_string(Frame + 8));
+	EXPECT_TRUE(Stalled->HasLoadCompleted());
+	Streamable.SetLatencyFrames(0);
+	EXPECT_EQ(Streamable.GetLatencyFrames(), 1) << "never inside the call";
+	Streamable.SetLatencyFrames(1);
+
+	// The owner goes while a montage plays: the next frames tick nothing and call no end callback.
+	AActor* Actor = Harness.GetWorld()->SpawnActor<AActor>();
+	UAnimPlayerComponent* Player = Actor->CreateDefaultSubobject<UAnimPlayerComponent>(TEXT("Anim"));
+	Actor->SetRootComponent(Player);
+	UAnimInstance* Anim = Player->InitAnim();
+	int32 Ended = 0;
+	Anim->OnMontageEnded.AddLambda([&Ended](UAnimMontage*, bool) { ++Ended; });
+	ASSERT_GT(Anim->Montage_Play(LoadObject<UAnimMontage>(nullptr, TEXT("/Game/Anim/AM_Attack.AM_Attack"))), 0.0f);
+	Harness.RunFrames(4);
+	Actor->Destroy();
+	Harness.RunFrames(200);
+	FObjectSystem::CollectGarbage();
+	EXPECT_EQ(Ended, 0) << "nothing runs for an instance whose owner is gone";
+}
