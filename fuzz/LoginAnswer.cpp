@@ -3,6 +3,7 @@
 // answer and as its "player_info"; nothing may crash, and the client record must still save and
 // load back equal (no value that its stored form cannot hold).
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -33,6 +34,7 @@ namespace
 		FJsonObjectConverter::JsonObjectToStruct(*Again, Back);
 		if (!(Back == Record) || !ToText(Back).Equals(Text, ESearchCase::CaseSensitive))
 		{
+			std::fprintf(stderr, "stored:\n%s\nread back:\n%s\n", *Text, *ToText(Back));
 			std::abort();
 		}
 	}
