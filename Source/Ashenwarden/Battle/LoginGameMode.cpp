@@ -99,6 +99,11 @@ void ALoginGameMode::SetLoginModeState(ELoginModeState State, bool bForce)
 
 void ALoginGameMode::Update_LoginModeState()
 {
+	if (bInstalled && TQVServices<IQVBattleStageServices>::GetInstalled() != &Services)
+	{
+		// A stage manager made after this level began took the seam; the login still needs it.
+		TQVServices<IQVBattleStageServices>::Install(&Services);
+	}
 	StatesRun.Add(CurModeState_);
 	UE_LOG(LogAshenwarden, Log, TEXT("Login mode: %s"), *EnumToString(CurModeState_));
 	OnLoginModeStateChanged.Broadcast(CurModeState_);
@@ -206,6 +211,12 @@ void ALoginGameMode::Update_CreateNickName()
 	if (NickName.IsEmpty())
 	{
 		UE_LOG(LogAshenwarden, Warning, TEXT("Login mode: no nickname is set (%s HeadlessNickName); the account is not created"), ConfigSection);
+		return;
+	}
+	if (NickName == NickNameSent)
+	{
+		// Headless the nickname cannot change by itself: sending it again would only repeat the answer.
+		UE_LOG(LogAshenwarden, Warning, TEXT("Login mode: the nickname was refused; set another (%s HeadlessNickName)"), ConfigSection);
 		return;
 	}
 	NickNameSent = NickName;

@@ -2,6 +2,10 @@
 // the matching parts of the client's record.
 #include "Ashenwarden/Server/ServerMgr.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Core/QVConvert_IDUtil.h"
@@ -76,6 +80,18 @@ namespace
 			return FBigInteger();
 		}
 		return Value;
+	}
+
+	// A buff's remaining seconds: a text that is no finite number ("nan", "inf", 1e999) or a time
+	// below zero is no time left, and a time beyond single precision is its largest value, so the
+	// record never holds a value that it cannot save.
+	float BuffSeconds(double Value)
+	{
+		if (!std::isfinite(Value) || !(Value > 0.0))
+		{
+			return 0.f;
+		}
+		return static_cast<float>(std::min(Value, double(std::numeric_limits<float>::max())));
 	}
 
 	// A number member read plainly: a missing one gives 0.
@@ -373,7 +389,7 @@ void UServerMgr::ReadWholeRecord(const FJsonObject& Answer, FWholeRecord& Out)
 	{
 		for (int32 i = 0; i < Buffs.Num(); ++i)
 		{
-			Record.ExpendableBuffInfo_.SetRemainBuffTime(BuffPositions[i], static_cast<float>(Buffs[i]));
+			Record.ExpendableBuffInfo_.SetRemainBuffTime(BuffPositions[i], BuffSeconds(Buffs[i]));
 		}
 	}
 

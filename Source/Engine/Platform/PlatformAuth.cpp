@@ -1,11 +1,25 @@
 #include "Engine/Platform/PlatformAuth.h"
 
+#include <random>
+
 #include "Engine/Core/Guid.h"
 #include "Engine/Core/Logging.h"
 #include "Engine/Platform/SecureStore.h"
 #include "Engine/Runtime/Async.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogPlatformAuth, Log, All);
+
+namespace
+{
+	// The anonymous user's id is all the game server knows the guest by, so it comes straight from
+	// the system's random source (not from a seeded generator whose outputs tell the next ones).
+	FString NewAnonymousUid()
+	{
+		std::random_device Device;
+		const FGuid Guid{uint32{Device()}, uint32{Device()}, uint32{Device()}, uint32{Device()}};
+		return Guid.ToString(EGuidFormats::Digits);
+	}
+}
 
 FPlatformAuth& FPlatformAuth::Get()
 {
@@ -65,7 +79,7 @@ void FPlatformAuth::SignInAnonymously(FSignInAnswer Answer)
 	{
 		if (AnonymousUser.Uid.IsEmpty())
 		{
-			AnonymousUser.Uid = FGuid::NewGuid().ToString(EGuidFormats::Digits);
+			AnonymousUser.Uid = NewAnonymousUid();
 			AnonymousUser.ProviderData = {FPlatformUserInfo{AnonymousProviderId}};
 			if (!FPlatformSecureStore::Set(UserSecretName, AnonymousUser.Uid))
 			{

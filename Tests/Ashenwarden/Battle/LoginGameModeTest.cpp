@@ -150,3 +150,18 @@ TEST_F(LoginGameModeTest, TheModeServesTheModelOnlyWhileItPlays)
 	EndMode();
 	EXPECT_FALSE(GetBattleStageServices().IsLoginMode());
 }
+
+TEST_F(LoginGameModeTest, ARefusedNicknameIsNotSentAgain)
+{
+	NetErrorTexts.Add(3002, TEXT("nickname taken"));
+	GConfig->SetString(ALoginGameMode::ConfigSection, TEXT("HeadlessNickName"), TEXT("Taken"), GGameIni);
+	Server->PushAnswer(Answer(7004));
+	Server->PushAnswer(Answer(3002));
+	StartMode();
+	ASSERT_TRUE(WaitForState(EState::CreateNickName));
+	PumpFor(0.1);
+	EXPECT_EQ(Actions(), (std::vector<int>{EServerAction::Login, EServerAction::CreateAccount}));
+	EXPECT_EQ(Mode->GetLoginModeSate(), EState::CreateNickName);
+	ASSERT_GE(UI->GetToasts().Num(), 1);
+	EXPECT_EQ(UI->GetToasts().Last().Text, TEXT("nickname taken"));
+}

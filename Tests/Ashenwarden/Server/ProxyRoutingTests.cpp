@@ -209,6 +209,9 @@ TEST_F(ProxyRoutingTest, UndecodableAnswersOfferOnlyRestart)
 TEST_F(ProxyRoutingTest, ServerErrorCodesAreRoutedCodeByCode)
 {
 	NetErrorTexts.Add(1234, TEXT("Not enough gold"));
+	// 1005 and 1010 mean something to their handlers: delivered silently whatever the table holds.
+	NetErrorTexts.Add(1005, TEXT("Refresh"));
+	NetErrorTexts.Add(1010, TEXT("Logged in"));
 	struct FCase
 	{
 		int32 Errors;
@@ -222,7 +225,8 @@ TEST_F(ProxyRoutingTest, ServerErrorCodesAreRoutedCodeByCode)
 		{701, true, false, false},
 		{1000, true, false, false},
 		{7004, true, false, false},
-		{1010, false, false, true},
+		{1005, true, false, false},
+		{1010, true, false, false},
 		{9999, false, false, true},
 		{-5, false, false, true},
 	};

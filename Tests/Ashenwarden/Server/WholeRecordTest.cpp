@@ -2,6 +2,9 @@
 // list minimums, the money positions and the repair of equipped ids that are not owned.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "LoginAnswerSample.h"
 #include "Support/TableTestFixture.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -236,6 +239,18 @@ TEST_F(WholeRecordTest, ListsBelowTheirMinimumSetNothing)
 		{TEXT("mission_pass"), TEXT("1,2,3,4,5,6,7,8,9,10,11,12,13"), [](const FGameData& R) { EXPECT_EQ(R.PlayerInfo_.Money.MoneyKindCount_.Num(), 0); }},
 		{TEXT("buff"), TEXT("1,2,3,4"), [](const FGameData& R) { EXPECT_EQ(R.ExpendableBuffInfo_.ActiveBuffs.Num(), 0); }},
 		{TEXT("buff"), TEXT("1,2,3,4,5,6"), [](const FGameData& R) { EXPECT_EQ(R.ExpendableBuffInfo_.ActiveBuffs.Num(), 0); }},
+		// Times that are no finite number or below zero are no time left; a huge one is single
+		// precision's largest: the record still saves.
+		{TEXT("buff"), TEXT("nan,inf,-30,1e300,-0"), [](const FGameData& R)
+			{
+				const TMap<EExpendableType, double>& Buffs = R.ExpendableBuffInfo_.ActiveBuffs;
+				ASSERT_EQ(Buffs.Num(), 5);
+				EXPECT_EQ(Buffs[EExpendableType::BUFF_WEAPON_DROP_ADD], 0.0);
+				EXPECT_EQ(Buffs[EExpendableType::BUFF_ACCESSORY_DROP_ADD], 0.0);
+				EXPECT_EQ(Buffs[EExpendableType::BUFF_EXP_ADD], 0.0);
+				EXPECT_EQ(Buffs[EExpendableType::BUFF_GOLD_ADD], double(std::numeric_limits<float>::max()));
+				EXPECT_FALSE(std::signbit(Buffs[EExpendableType::BUFF_ABRASIVE_ADD]));
+			}},
 		{TEXT("guide_quest"), TEXT("9"), [](const FGameData& R) { EXPECT_EQ(R.GuideQuest_.ID, 1); EXPECT_EQ(R.GuideQuest_.CompleteCount, 0); }},
 		{TEXT("equip"), TEXT("1003,11002,7001,2,8001,0,0,0"), [&](const FGameData& R) { EXPECT_EQ(R.EquipInfo_.Equip_PetID, Defaults.EquipInfo_.Equip_PetID); }},
 		{TEXT("content"), TEXT("5,2,3,4,5,6,7,8"), [](const FGameData& R) { EXPECT_EQ(R.ContentInfo_.LastVictoryRaidStageID, 0); }},

@@ -2,6 +2,9 @@
 // anonymous user that outlives the run, scripted failures, tokens, and the call record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+
 #include "Support/TempDir.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Platform/PlatformAuth.h"
@@ -79,6 +82,25 @@ TEST_F(PlatformAuthTest, TheAnonymousUserOutlivesTheRunAndASignOut)
 	EXPECT_EQ(Auth().CurrentUser(), nullptr);
 	EXPECT_EQ(SignIn(), Uid);
 	EXPECT_EQ(Auth().GetCalls(), (TArray<FString>{TEXT("SignInAnonymously")}));
+}
+
+TEST_F(PlatformAuthTest, EachDeviceGetsItsOwnAnonymousId)
+{
+	// The id is the guest's only key at the game server: 32 hex digits, new on every device.
+	TSet<FString> Seen;
+	for (int32 Device = 0; Device < 8; ++Device)
+	{
+		const std::filesystem::path DeviceRoot = Root / ("device" + std::to_string(Device));
+		std::filesystem::create_directories(DeviceRoot);
+		FPaths::SetProjectDir(FString(DeviceRoot.string()));
+		Auth().ResetForTests();
+		const FString Uid = SignIn();
+		ASSERT_EQ(Uid.Len(), 32);
+		EXPECT_TRUE(std::all_of(Uid.GetStd().begin(), Uid.GetStd().end(), [](char C) { return std::isxdigit(static_cast<unsigned char>(C)) != 0; }))
+			<< *Uid;
+		EXPECT_FALSE(Seen.Contains(Uid));
+		Seen.Add(Uid);
+	}
 }
 
 TEST_F(PlatformAuthTest, ScriptedOutcomesAndDelays)
