@@ -8,6 +8,7 @@
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -239,5 +240,8 @@ namespace
 	FAutoConsoleCommand GKillCommand(TEXT("qv.Dev.Kill"),
 		TEXT("Kills the value of monsters of the current story stage silently and prints the gains"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVConsole::Kill));
+	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),
+		TEXT("Sends one ranking, shop, mail, event, refresh or developer request: <action> [values...]; prints the body"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UServerMgr::Console_SendRequest));
 }
 #endif

@@ -257,6 +257,11 @@ public:
 	void send_CopyCharacter(int32 TargetPlayerID);
 	void resp_CopyCharacter(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback) {}
 
+	// The developer console's qv.Server.Send: sends one ranking, shop, mail, event, refresh or
+	// developer request from its action number and values and prints the body written (the
+	// session id and the feedback mail address masked), or why nothing was sent.
+	static void Console_SendRequest(const TArray<FString>& Args);
+
 	void CallTestFunction() {}
 
 private:
