@@ -110,8 +110,8 @@ namespace
 	{
 		Server->resp_GetEventInfoDetail(0, Json(TEXT(R"({"progress": "0:0,0:0,0:0", "complete_count": "1"})")), Counting(), 4);
 		Server->resp_GetEventInfoDetail(0, Json(TEXT(R"({"progress": "1:1"})")), Counting(), 0);
-		EXPECT_FALSE(Server->EventInfo_Details_.Contains(0)) << "ids below 1 are not kept";
-		FEventInfo_Detail* Detail = Server->GetEventInfo_DetailPtr(4);
+		EXPECT_FALSE(Client->GetEventInfo_DetailPtr(0)) << "ids below 1 are not kept";
+		FEventInfo_Detail* Detail = Client->GetEventInfo_DetailPtr(4);
 		ASSERT_TRUE(Detail);
 		EXPECT_EQ(Detail->EventProgress.Num(), 3);
 
