@@ -157,6 +157,36 @@ namespace
 		EXPECT_FALSE(Log.Contains(TEXT("player.secret")));
 	}
 
+	TEST_F(MailTest, ConsoleSendPrintsTheBodyWithoutTheSessionOrTheMailAddress)
+	{
+		Proxy->SessionID_ = TEXT("session-7f3a");
+		struct FCase
+		{
+			TArray<FString> Args;
+			std::string Printed;
+		};
+		const FCase Cases[] = {
+			{{TEXT("4010"), TEXT("7"), TEXT("8")},
+				R"(qv.Server.Send: 4010 Recv_Mail queued: {"action":4010,"PlayerID":"0","SessionID":"***","mail_id":"7,8","mail_all":1})"},
+			{{TEXT("20000"), TEXT("hello"), TEXT("player.secret@example.org")},
+				R"(qv.Server.Send: 20000 UserFeedBack queued: {"action":20000,"PlayerID":"0","SessionID":"***","main_text":"hello","email":"***"})"},
+			{{TEXT("4010"), TEXT("9")}, "qv.Server.Send: 4010 Recv_Mail not sent"},
+			{{TEXT("1040"), TEXT("A-B")}, "qv.Server.Send: 1040 Register_Coupon not sent"},
+			{{TEXT("2000")}, "qv.Server.Send: action 2000 is not one of"},
+			{{}, "qv.Server.Send: usage"},
+		};
+		for (const FCase& Case : Cases)
+		{
+			testing::internal::CaptureStdout();
+			UServerMgr::Console_SendRequest(Case.Args);
+			const std::string Out = testing::internal::GetCapturedStdout();
+			EXPECT_EQ(Out.rfind(Case.Printed, 0), 0u) << Out;
+			EXPECT_EQ(Out.find("secret"), std::string::npos) << Out;
+			EXPECT_EQ(Out.find("session-7f3a"), std::string::npos) << Out;
+		}
+		EXPECT_EQ(Proxy->NetMsgQueue_.Num(), 2) << "the receive and the feedback; a second receive waits for the first answer";
+	}
+
 	TEST_F(MailTest, DeveloperRequestsNeedTheSettingAndResetOnlyWhatTheServerReset)
 	{
 		Server->send_CheatResetDay(EDateKind::Month, Counting());
