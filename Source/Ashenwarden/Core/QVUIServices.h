@@ -99,7 +99,7 @@ public:
 	virtual void Bag_UpdateData() {}
 	// The ranking reward popup of player versus player, when it is open, redraws.
 	virtual void RankingPVPReward_UpdateData() {}
-	// Opens the other player's popup (the record is the server manager's OtherPlayerInfo_); false
+	// Opens the other player's popup (the record is the client data manager's); false
 	// when it could not be made (headless).
 	virtual bool OpenOtherPlayerInfo(const FString& ClassPath) { return false; }
 

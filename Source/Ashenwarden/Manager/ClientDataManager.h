@@ -3,8 +3,8 @@
 // For now it holds the least the game instance and the save games rely on: it hands the subsystem
 // collection it is initialised from to the game instance (so that a restart can make every manager
 // anew), creates the client player-data manager, holds the client's game record (a new player's
-// defaults at start) and account record, the idle-sync batches, and creates the number and clock
-// texts (CtrlStringData).
+// defaults at start) and account record, the idle-sync batches, the last other player's record and
+// the event boards the server sent, and creates the number and clock texts (CtrlStringData).
 #pragma once
 
 #include "Ashenwarden/Core/QVBattleSyncData.h"
@@ -63,10 +63,25 @@ public:
 	// The battle game mode's team set-up, through the game instance: exactly Reset_PlayerInfo.
 	void Update_BattleTeamSet(int32 Slot) { Reset_PlayerInfo(Slot); }
 
+	// The last other player's record the server sent (the other player's popup shows it).
+	void SetOtherPlayerInfo_Data(const FOtherPlayerInfo& Info) { OtherPlayerInfo_ = Info; }
+	const FOtherPlayerInfo& GetOtherPlayerInfo_Data() const { return OtherPlayerInfo_; }
+	// The event boards the server sent, by event id; a board of an id below 1 is not kept.
+	void SetEventInfo_Detail(const FEventInfo_Detail& Detail)
+	{
+		if (Detail.EventID >= 1)
+		{
+			EventInfo_Details_.Add(Detail.EventID, Detail);
+		}
+	}
+	FEventInfo_Detail* GetEventInfo_DetailPtr(int32 EventID) { return EventInfo_Details_.Find(EventID); }
+
 private:
 	TObjectPtr<UQVPlayerDataManager> PlayerDataManager;
 	FIdleSyncBatches OwnBatches_;
 	FIdleSyncBatches* Batches_ = &OwnBatches_;
 	FGameData GameData_;
 	FAccountInfo AccountInfo_;
+	FOtherPlayerInfo OtherPlayerInfo_;
+	TMap<int32, FEventInfo_Detail> EventInfo_Details_;
 };

@@ -258,9 +258,6 @@ public:
 	// The "type" of 5030: both player-versus-player rankings 5, the world boss 4, else 0.
 	static int32 OtherPlayerInfoType(ERankContent Content);
 
-	// The last other player's record read (the other player's popup shows it).
-	FOtherPlayerInfo OtherPlayerInfo_;
-
 	// ---- Summons, artifacts, treasures and products ----
 
 	// 2300: a summon of a family and size ("kind" and "summon_kind" as decimal texts).
@@ -340,9 +337,6 @@ public:
 	void send_ResetStat(const FServerResponseDelegate& Callback);
 	void resp_ResetStat(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
 
-	// The event boards read, by event id (ids below 1 are not kept).
-	TMap<int32, FEventInfo_Detail> EventInfo_Details_;
-	FEventInfo_Detail* GetEventInfo_DetailPtr(int32 EventID) { return EventInfo_Details_.Find(EventID); }
 	// Applies a whole-record answer of the refresh (the whole-record reader hooks in here).
 	TFunction<void(const TSharedPtr<FJsonObject>&)> RefreshRecordReader;
 
@@ -359,6 +353,11 @@ public:
 	// 10020: copies another player's character onto this account.
 	void send_CopyCharacter(int32 TargetPlayerID);
 	void resp_CopyCharacter(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback) {}
+
+	// The developer console's qv.Server.Send: sends one ranking, shop, mail, event, refresh or
+	// developer request from its action number and values and prints the body written (the
+	// session id and the feedback mail address masked), or why nothing was sent.
+	static void Console_SendRequest(const TArray<FString>& Args);
 
 	void CallTestFunction() {}
 

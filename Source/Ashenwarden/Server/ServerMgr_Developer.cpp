@@ -4,7 +4,13 @@
 // them.
 #include "Ashenwarden/Server/ServerMgr.h"
 
+#include <cstdio>
+
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/ProxyServer.h"
+#include "Ashenwarden/Server/ServerMessageCodec.h"
+#include "Engine/Json/JsonObject.h"
+#include "Engine/Json/JsonSerializer.h"
 
 void UServerMgr::send_CheatResetDay(EDateKind Kind, const FServerResponseDelegate& Callback)
 {
@@ -45,4 +51,103 @@ void UServerMgr::send_CopyCharacter(int32 TargetPlayerID)
 	SendRequest(EServerAction::CopyCharacter,
 		[TargetPlayerID](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("TargetPlayerID"), TargetPlayerID); },
 		FServerResponseHandler::CreateUObject(this, &UServerMgr::resp_CopyCharacter), FServerResponseDelegate());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Developer console: qv.Server.Send <action> [values...]
+
+namespace
+{
+	int32 ConsoleArg(const TArray<FString>& Args, int32 Index, int32 Default = 0)
+	{
+		return Args.IsValidIndex(Index) ? FCString::Atoi(*Args[Index]) : Default;
+	}
+
+	FString ConsoleText(const TArray<FString>& Args, int32 Index)
+	{
+		return Args.IsValidIndex(Index) ? Args[Index] : FString();
+	}
+}
+
+void UServerMgr::Console_SendRequest(const TArray<FString>& Args)
+{
+	UServerMgr* Server = _Instance.Get();
+	UProxyServer* Proxy = Server ? Server->GetServerProxy() : nullptr;
+	if (!Proxy || Args.Num() < 1)
+	{
+		std::printf("qv.Server.Send: %s\n", Proxy ? "usage: qv.Server.Send <action> [values...]" : "no server proxy");
+		return;
+	}
+	const int32 Action = ConsoleArg(Args, 0);
+	const auto A = [&Args](int32 Index, int32 Default = 0) { return ConsoleArg(Args, Index, Default); };
+	const FServerResponseDelegate None;
+	const int32 Queued = Proxy->NetMsgQueue_.Num();
+	switch (Action)
+	{
+	case EServerAction::RankingList: Server->send_RankingList(ERankContent(A(1, 1)), None); break;
+	case EServerAction::Ranking_Reward_Confirm: Server->send_Ranking_Reward_Confirm(ERankContent(A(1, 1)), A(2, 1), None); break;
+	case EServerAction::MyRankingList: Server->send_MyRankingList(); break;
+	case EServerAction::GetOtherPlayerInfo: Server->send_GetOtherPlayerInfo(ConsoleText(Args, 1), ERankContent(A(2, 1))); break;
+	case EServerAction::Summon: Server->send_Summon(ESummonItemKind(A(1, 1)), ESummonKind(A(2, 1)), None); break;
+	case EServerAction::SummonGetBonusItem: Server->send_SummonGetBonusItem(ESummonItemKind(A(1, 1)), A(2), None); break;
+	case EServerAction::LevelUpArtifact: Server->send_LevelUpArtifact(A(1), None); break;
+	case EServerAction::LevelUpAllArtifact: Server->send_LevelUpAllArtifact(None); break;
+	case EServerAction::SellArtifact: Server->send_SellArtifact(A(1), None); break;
+	case EServerAction::MergeTreasure: Server->send_MergeTreasure({{A(1), {A(2), A(3), A(4), A(5)}}}, None); break;
+	case EServerAction::PurchaseProduct: Server->send_PurchaseProduct(A(1), A(2, 1), EDateKind(A(3)), None); break;
+	case EServerAction::TakeAll_ADProduct: Server->send_TakeAll_ADProduct(None); break;
+	case EServerAction::OpenRewardBox: Server->send_OpenRewardBox(A(1), A(2, 1), None); break;
+	case EServerAction::GetMailList: Server->send_GetMailList(); break;
+	case EServerAction::Recv_Mail:
+	{
+		TArray<int64> Ids;
+		for (int32 I = 1; I < Args.Num(); ++I)
+		{
+			Ids.Add(FCString::Atoi64(*Args[I]));
+		}
+		Server->send_Recv_Mail(Ids, None);
+		break;
+	}
+	case EServerAction::Register_Coupon: Server->send_Register_Coupon(ConsoleText(Args, 1), None); break;
+	case EServerAction::GetEventInfoDetail: Server->send_GetEventInfoDetail(A(1), None); break;
+	case EServerAction::Open_EventBox: Server->send_Open_EventBox(A(1), A(2) != 0, A(3, -1), A(4), None); break;
+	case EServerAction::UserFeedBack:
+		Server->send_UserFeedBack(FText::FromString(ConsoleText(Args, 1)), FText::FromString(ConsoleText(Args, 2)));
+		break;
+	case EServerAction::RefreshPlayerData: Server->send_RefreshPlayerData(); break;
+	case EServerAction::ResetStat: Server->send_ResetStat(None); break;
+	case EServerAction::CheatResetDay: Server->send_CheatResetDay(EDateKind(A(1)), None); break;
+	case EServerAction::CheatFullSet: Server->send_CheatFullSet(None); break;
+	case EServerAction::CopyCharacter: Server->send_CopyCharacter(A(1)); break;
+	default:
+		std::printf("qv.Server.Send: action %d is not one of the ranking, shop, mail or developer requests\n", Action);
+		return;
+	}
+	FString Json;
+	if (Proxy->NetMsgQueue_.Num() <= Queued || !ServerMessageCodec::DecodeRequest(Proxy->NetMsgQueue_.Last().strMsg, Proxy->GetCipher(), Json))
+	{
+		std::printf("qv.Server.Send: %d %s not sent (refused by its precondition, the queue or the developer setting)\n", Action,
+			EServerAction::GetName(Action));
+		return;
+	}
+	TSharedPtr<FJsonObject> Body;
+	if (FJsonSerializer::DeserializeObject(Json, Body) && Body)
+	{
+		// The session id and the feedback's mail address go to the server, never to the console.
+		FString Session;
+		if (Body->TryGetStringField(TEXT("SessionID"), Session) && !Session.IsEmpty())
+		{
+			Body->SetStringField(TEXT("SessionID"), TEXT("***"));
+		}
+		if (Action == EServerAction::UserFeedBack)
+		{
+			Body->SetStringField(TEXT("email"), TEXT("***"));
+		}
+		Json = FJsonSerializer::ToCondensedString(Body);
+	}
+	else
+	{
+		Json = TEXT("(not shown)");
+	}
+	std::printf("qv.Server.Send: %d %s queued: %s\n", Action, EServerAction::GetName(Action), *Json);
 }

@@ -5,6 +5,7 @@
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVUIServices.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Server/ServerServices.h"
@@ -172,13 +173,14 @@ void UServerMgr::send_GetEventInfoDetail(int32 EventID, const FServerResponseDel
 
 void UServerMgr::resp_GetEventInfoDetail(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback, int32 EventID)
 {
-	if (Errors == EServerErrorCode::Success && Payload && EventID >= 1)
+	UClientDataManager* Client = UClientDataManager::_Instance.Get();
+	if (Errors == EServerErrorCode::Success && Payload && Client)
 	{
 		FEventInfo_Detail Detail;
 		Detail.EventID = EventID;
 		Detail.EventProgress = UQVSDataConvert::GetItemCountArrayByString(StringField(*Payload, TEXT("progress")), TEXT(","));
 		Detail.Complete_Count = UQVSDataConvert::GetIntArrayByString(StringField(*Payload, TEXT("complete_count")), TEXT(","));
-		EventInfo_Details_.Add(EventID, MoveTemp(Detail));
+		Client->SetEventInfo_Detail(Detail);
 	}
 	Callback.ExecuteIfBound(Errors, Payload);
 }
@@ -202,7 +204,8 @@ void UServerMgr::resp_Open_EventBox(int32 Errors, const TSharedPtr<FJsonObject>&
 	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
 	if (Errors == EServerErrorCode::Success && Payload)
 	{
-		FEventInfo_Detail* Detail = GetEventInfo_DetailPtr(EventID);
+		UClientDataManager* Client = UClientDataManager::_Instance.Get();
+		FEventInfo_Detail* Detail = Client ? Client->GetEventInfo_DetailPtr(EventID) : nullptr;
 		const TArray<FItemCount> Rewards = UQVSDataConvert::GetItemCountArrayByString(StringField(*Payload, TEXT("Reward")), TEXT(","));
 		int32 Index = BoardIndex;
 		if (Index == -1)

@@ -6,6 +6,7 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/BigInteger.h"
 #include "Ashenwarden/Core/QVUIServices.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Table/RankingTables.h"
@@ -306,6 +307,11 @@ void UServerMgr::resp_GetOtherPlayerInfo(int32 Errors, const TSharedPtr<FJsonObj
 	{
 		return;
 	}
-	OtherPlayerInfo_ = ReadOtherPlayerInfo(*Payload, NickName);
+	UClientDataManager* Client = UClientDataManager::_Instance.Get();
+	if (!Client)
+	{
+		return;
+	}
+	Client->SetOtherPlayerInfo_Data(ReadOtherPlayerInfo(*Payload, NickName));
 	GetUIServices().OpenOtherPlayerInfo(OtherPlayerInfoPath);
 }

@@ -6,6 +6,7 @@
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
+#include "Ashenwarden/Service/AnalyticsManager.h"
 #include "Ashenwarden/Table/ProductInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Json/JsonObject.h"
@@ -37,24 +38,27 @@ namespace
 		return Out;
 	}
 
-	// What a summon family grants and counts.
+	// What a summon family grants, counts and reports (an analytics action of None: the soul or
+	// artifact report).
 	struct FSummonGrant
 	{
 		ESummonItemKind Kind;
 		EEquipType EquipType;
 		EGuideQuestKind GuideQuest;
 		bool bDailyAssignment;
+		EGaEventAction Analytics;
 		const TCHAR* BonusReason;
 	};
 
 	constexpr FSummonGrant SummonGrants[] = {
-		{ESummonItemKind::Weapon, EEquipType::Weapon, EGuideQuestKind::Summon_Weapon, true, TEXT("summon_weapon_bonus")},
-		{ESummonItemKind::Accessory, EEquipType::Accessory, EGuideQuestKind::Summon_Accessory, true, TEXT("summon_accessory_bonus")},
-		{ESummonItemKind::Class, EEquipType::Class, EGuideQuestKind::Summon_Class, true, TEXT("summon_armor_bonus")},
-		{ESummonItemKind::Soul, EEquipType::Soul, EGuideQuestKind::Summon_Soul, true, TEXT("summon_soul_bonus")},
-		{ESummonItemKind::Artifact, EEquipType::None, EGuideQuestKind::Summon_Artifact, false, TEXT("")},
-		{ESummonItemKind::Glove, EEquipType::Glove, EGuideQuestKind::Summon_Glove, true, TEXT("summon_glove_bonus")},
-		{ESummonItemKind::Belt, EEquipType::Belt, EGuideQuestKind::Summon_Belt, true, TEXT("summon_belt_bonus")},
+		{ESummonItemKind::Weapon, EEquipType::Weapon, EGuideQuestKind::Summon_Weapon, true, EGaEventAction::SummonWeapon, TEXT("summon_weapon_bonus")},
+		{ESummonItemKind::Accessory, EEquipType::Accessory, EGuideQuestKind::Summon_Accessory, true, EGaEventAction::SummonAccessory,
+			TEXT("summon_accessory_bonus")},
+		{ESummonItemKind::Class, EEquipType::Class, EGuideQuestKind::Summon_Class, true, EGaEventAction::SummonClass, TEXT("summon_armor_bonus")},
+		{ESummonItemKind::Soul, EEquipType::Soul, EGuideQuestKind::Summon_Soul, true, EGaEventAction::None, TEXT("summon_soul_bonus")},
+		{ESummonItemKind::Artifact, EEquipType::None, EGuideQuestKind::Summon_Artifact, false, EGaEventAction::None, TEXT("")},
+		{ESummonItemKind::Glove, EEquipType::Glove, EGuideQuestKind::Summon_Glove, true, EGaEventAction::SummonGlove, TEXT("summon_glove_bonus")},
+		{ESummonItemKind::Belt, EEquipType::Belt, EGuideQuestKind::Summon_Belt, true, EGaEventAction::SummonBelt, TEXT("summon_belt_bonus")},
 	};
 
 	const FSummonGrant* FindSummonGrant(ESummonItemKind Kind)
@@ -220,6 +224,15 @@ void UServerMgr::resp_Summon(int32 Errors, const TSharedPtr<FJsonObject>& Payloa
 	{
 		Callback.ExecuteIfBound(Errors, Payload);
 		return;
+	}
+	if (UAnalyticsManager* Analytics = UAnalyticsManager::_Instance.Get())
+	{
+		switch (Grant->Kind)
+		{
+		case ESummonItemKind::Soul: Analytics->SummonSouls(Results); break;
+		case ESummonItemKind::Artifact: Analytics->SummonArtifacts(Results); break;
+		default: Analytics->SummonItems(Grant->Analytics, Results); break;
+		}
 	}
 	for (const auto& Result : Results)
 	{

@@ -20,6 +20,17 @@ struct FAnalyticsMoneyEntry
 	int32 Count = 1;
 };
 
+// The analytics action of an equipment summon.
+enum class EGaEventAction : int32
+{
+	None = 0,
+	SummonWeapon = 35,
+	SummonClass = 36,
+	SummonAccessory = 39,
+	SummonGlove = 40,
+	SummonBelt = 41,
+};
+
 // One event in the analytics service's own form: a name and its parameters as texts.
 struct FAnalyticsGA4Event
 {
@@ -46,6 +57,12 @@ public:
 	void RecordEventGA4(const FString& Name, TMap<FString, FString> Params);
 	const TArray<FAnalyticsGA4Event>& GetGA4Events() const { return GA4Events_; }
 	static constexpr int32 MaxGA4Events = 1024;
+
+	// A summon's results (item id to count), reported once per summon answer before its grants.
+	// What they are sent as is not decided yet: they record nothing.
+	void SummonItems(EGaEventAction Action, const TMap<int32, int32>& Results) {}
+	void SummonSouls(const TMap<int32, int32>& Results) {}
+	void SummonArtifacts(const TMap<int32, int32>& Results) {}
 
 	const TArray<FAnalyticsMoneyEntry>& GetEarnedInMinute() const { return EarnedInMinute_; }
 	const TArray<FAnalyticsMoneyEntry>& GetSpentInMinute() const { return SpentInMinute_; }

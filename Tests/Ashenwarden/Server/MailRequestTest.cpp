@@ -110,8 +110,8 @@ namespace
 	{
 		Server->resp_GetEventInfoDetail(0, Json(TEXT(R"({"progress": "0:0,0:0,0:0", "complete_count": "1"})")), Counting(), 4);
 		Server->resp_GetEventInfoDetail(0, Json(TEXT(R"({"progress": "1:1"})")), Counting(), 0);
-		EXPECT_FALSE(Server->EventInfo_Details_.Contains(0)) << "ids below 1 are not kept";
-		FEventInfo_Detail* Detail = Server->GetEventInfo_DetailPtr(4);
+		EXPECT_FALSE(Client->GetEventInfo_DetailPtr(0)) << "ids below 1 are not kept";
+		FEventInfo_Detail* Detail = Client->GetEventInfo_DetailPtr(4);
 		ASSERT_TRUE(Detail);
 		EXPECT_EQ(Detail->EventProgress.Num(), 3);
 
@@ -155,6 +155,36 @@ namespace
 		EXPECT_EQ(LastSent()->GetStringField(TEXT("email")).GetStd(), "player.secret@example.org");
 		ASSERT_TRUE(Proxy->Answer(TEXT("{}")));
 		EXPECT_FALSE(Log.Contains(TEXT("player.secret")));
+	}
+
+	TEST_F(MailTest, ConsoleSendPrintsTheBodyWithoutTheSessionOrTheMailAddress)
+	{
+		Proxy->SessionID_ = TEXT("session-7f3a");
+		struct FCase
+		{
+			TArray<FString> Args;
+			std::string Printed;
+		};
+		const FCase Cases[] = {
+			{{TEXT("4010"), TEXT("7"), TEXT("8")},
+				R"(qv.Server.Send: 4010 Recv_Mail queued: {"action":4010,"PlayerID":"0","SessionID":"***","mail_id":"7,8","mail_all":1})"},
+			{{TEXT("20000"), TEXT("hello"), TEXT("player.secret@example.org")},
+				R"(qv.Server.Send: 20000 UserFeedBack queued: {"action":20000,"PlayerID":"0","SessionID":"***","main_text":"hello","email":"***"})"},
+			{{TEXT("4010"), TEXT("9")}, "qv.Server.Send: 4010 Recv_Mail not sent"},
+			{{TEXT("1040"), TEXT("A-B")}, "qv.Server.Send: 1040 Register_Coupon not sent"},
+			{{TEXT("2000")}, "qv.Server.Send: action 2000 is not one of"},
+			{{}, "qv.Server.Send: usage"},
+		};
+		for (const FCase& Case : Cases)
+		{
+			testing::internal::CaptureStdout();
+			UServerMgr::Console_SendRequest(Case.Args);
+			const std::string Out = testing::internal::GetCapturedStdout();
+			EXPECT_EQ(Out.rfind(Case.Printed, 0), 0u) << Out;
+			EXPECT_EQ(Out.find("secret"), std::string::npos) << Out;
+			EXPECT_EQ(Out.find("session-7f3a"), std::string::npos) << Out;
+		}
+		EXPECT_EQ(Proxy->NetMsgQueue_.Num(), 2) << "the receive and the feedback; a second receive waits for the first answer";
 	}
 
 	TEST_F(MailTest, DeveloperRequestsNeedTheSettingAndResetOnlyWhatTheServerReset)

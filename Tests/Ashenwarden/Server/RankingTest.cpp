@@ -127,7 +127,7 @@ namespace
 		Server->resp_GetOtherPlayerInfo(0, Json(TEXT(R"({"Level": 42, "AdvancementLevel": 3, "PVPScore": 1234, "AwakenLevel": 2,
 			"Weapon": "1003:1:0:5", "Armor": "", "Pet": "8001:0:3", "Soul2": "2203:1:0:1", "Soul4": "2401:1:0:1",
 			"SkillList": "3:0:1:0,11:0:1:0,7:0:1:0"})")), FServerResponseDelegate(), TEXT("Rival"));
-		const FOtherPlayerInfo& Other = Server->OtherPlayerInfo_;
+		const FOtherPlayerInfo& Other = Client->GetOtherPlayerInfo_Data();
 		EXPECT_EQ(Other.NickName.GetStd(), "Rival");
 		EXPECT_EQ(Other.Level, 42);
 		EXPECT_EQ(Other.PVPScore, 1234);
@@ -142,7 +142,7 @@ namespace
 
 		// A failure shows nothing and keeps the last record.
 		Server->resp_GetOtherPlayerInfo(701, Json(TEXT(R"({"Level": 1})")), FServerResponseDelegate(), TEXT("Other"));
-		EXPECT_EQ(Server->OtherPlayerInfo_.NickName.GetStd(), "Rival");
+		EXPECT_EQ(Client->GetOtherPlayerInfo_Data().NickName.GetStd(), "Rival");
 		EXPECT_EQ(UI.Log.Num(), 1);
 	}
 }
