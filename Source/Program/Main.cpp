@@ -429,9 +429,11 @@ int main(int argc, char** argv)
 	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 	{
 		const UClientDataManager* Client = UClientDataManager::_Instance.Get();
-		std::printf("  idle sync: %d sent, next due in %.0f s%s\n", PlayerData->GetIdleSyncSendCount(),
+		const UServerMgr* IdleSyncServer = UServerMgr::_Instance.Get();
+		std::printf("  idle sync: %d sent, next due in %.0f s%s; %s\n", PlayerData->GetIdleSyncSendCount(),
 			double(PlayerData->NextIdleSyncTime_),
-			Client && Client->GetKeptBattleSyncData() ? "; the last batch awaits its answer" : "");
+			Client && Client->GetKeptBattleSyncData() ? "; the last batch awaits its answer" : "",
+			IdleSyncServer ? *IdleSyncServer->DescribeIdleSyncBody() : "no server manager");
 		// The tick computes the red dots once the screens are up; until then compute them for this report.
 		const bool bTicked = PlayerData->Indicates_.Num() > 0;
 		if (!bTicked)

@@ -201,6 +201,9 @@ public:
 	// The size of the last idle-sync request queued: its text in bytes and its members.
 	int32 LastIdleSyncBytes = 0;
 	int32 LastIdleSyncKeys = 0;
+	// For the run's report: the size of the last idle sync, or, before the first, of the one the
+	// client's batch would give now.
+	FString DescribeIdleSyncBody() const;
 	// The rewards and confirmations of an idle-sync answer with result 0, key by key.
 	void OnIdleSyncApply(const FJsonObject& Answer);
 	// 1005: asks for the whole player record again (the refresh request binds here).

@@ -109,6 +109,19 @@ bool UServerMgr::send_IdleSync(const FServerResponseDelegate& Callback)
 	return bQueued;
 }
 
+FString UServerMgr::DescribeIdleSyncBody() const
+{
+	if (LastIdleSyncBytes > 0)
+	{
+		return FString::Printf(TEXT("last body %d bytes, %d members"), LastIdleSyncBytes, LastIdleSyncKeys);
+	}
+	const FBattleSyncData* Batch = UClientDataManager::FindBattleSyncData();
+	static const FBattleSyncData NoBatch;
+	const FString Text = BuildRequestText(EServerAction::IdleSync,
+		[Batch](FServerJsonWriter& Writer) { UQVSDataConvert::BattleSyncDataToJson(Writer, Batch ? *Batch : NoBatch); });
+	return FString::Printf(TEXT("none sent yet; the batch would give %d bytes, %d members"), Text.Len(), CountMembers(Text));
+}
+
 // ---------------------------------------------------------------------------------------------
 // Answer
 

@@ -211,6 +211,9 @@ TEST_F(GameInstanceTest, BackgroundThenForegroundInBattle)
 	UQVTestRecordingProxy* Proxy = Harness.GetProxy();
 	ASSERT_NE(Options, nullptr);
 	ASSERT_NE(Proxy, nullptr);
+	// A logged-in session: the idle sync goes out only after login.
+	Proxy->UserID_ = 3;
+	Proxy->SessionID_ = TEXT("sess-3");
 
 	// Posted work waits for the next frame: nothing happens on the other thread itself.
 	std::thread Other([]() { FPlatformApplication::Raise(EApplicationLifecycleEvent::WillEnterBackground); });

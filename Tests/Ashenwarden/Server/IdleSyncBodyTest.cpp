@@ -1,6 +1,7 @@
 // The idle sync's request body: which members a batch gives, their order, their text forms, the
 // markers a reset keeps, and what becomes of a batch until the server has taken it.
 #include "ServerModelFixture.h"
+#include "IdleSyncBatchSamples.h"
 
 #include <functional>
 
@@ -43,72 +44,6 @@ namespace
 		}
 	}
 
-	// A batch that gives every member of the body.
-	void FillEveryMember(FBattleSyncData& B, FGameData& Record)
-	{
-		B.StageID = 205;
-		B.OpenOfflineStageID = 204;
-		B.AutoSkillOn = 1;
-		B.OccupationOn = 0;
-		B.StepSeconds = 180;
-		B.KillMonsterInfo.Add(101, 15);
-		B.CharacterExp = FBigInteger(350);
-		B.CharacterAddLevel = 2;
-		B.MoneyInfo.AddMoney(EMoneyKind::GOLD, QVUnitCount(int64(1200)));
-		B.AddExpendableItems.Add(3001, 2);
-		B.AddBooties.Add(6101, 1);
-		B.AddWeapons.Add(1001, 3);
-		B.AddAccessories.Add(11001, 1);
-		B.AddGloves.Add(12001, 1);
-		B.AddBelts.Add(13001, 1);
-		B.AddClasses.Add(7001, 1);
-		B.AddTreasure.Add(50101, 1);
-		B.AddSouls.Add(2101, 1);
-		B.LevelUpStats.Add(EEnhanceLevel::HP, 3);
-		B.LevelUpStatsInfo.Add(EEnhanceLevel::HP, 13);
-		for (TMap<int32, FLevelUpInfo>* Steps : {&B.LevelUpWeapons, &B.LevelUpAccessories, &B.LevelUpClasses, &B.LevelUpSouls,
-				 &B.LevelUpSkills, &B.LevelUpRunes, &B.LevelUpPets, &B.LevelUpBelts, &B.LevelUpGloves, &B.LevelUpTreasures})
-		{
-			Steps->Add(5, FLevelUpInfo{5, 0, 3, 0});
-		}
-		B.Awaken_AddLevelUp = 1;
-		B.Awaken_LevelUp_Spend.Add(6002, FBigInteger(10));
-		B.EquipWeaponItemID = 1002;
-		B.EquipAccessoryItemID = 11002;
-		B.EquipClassGrade = 7002;
-		B.EquipPetID = 8001;
-		for (int32 Slot = 1; Slot <= 4; ++Slot)
-		{
-			B.EquipSoulIDs.Add(Slot, 2100 + Slot);
-		}
-		B.EquipGloveItemID = 12002;
-		B.EquipBeltItemID = 13002;
-		B.EquipTreasureItemIDs = {50101, 50201};
-		B.SelectSkillSlot = 1;
-		B.EquipSkills.Add(FEquipSkillInfo{1, 11, 8});
-		B.GuideQuestID = 4;
-		B.AssignmentsReq = {7, 9};
-		B.MissionPassInfos.Add(FMissionPassInfo{3, true, EMissionState::Finish});
-		B.CraftIDs = {2};
-		B.ItemUse.Add(FItemCount(3001, QVUnitCount(int64(1))));
-		B.BootyChangeMoney = {6101};
-		B.BootyRegs = {6102};
-		B.BootyChangeMoneyAll = true;
-		B.BootyRegAll = true;
-		B.SkillAddAbility.SelectGroup = 1;
-		B.SkillAddAbility.AddAbilityInfos.Add(FAddAbilityInfo{1, 0, EAddAbilityKind::HP, 1.5f, 2, true});
-		B.SkillAddAbility.UsedDice = 3;
-		B.AdvancementAddAbility.SelectGroup = 0;
-		Record.ExpendableBuffInfo_.ActiveBuffs.Add(EExpendableType::BUFF_EXP_ADD, 12.5);
-		B.PlayerStatus.bChange = true;
-		B.LimitedTimeProduct_Change = true;
-		B.LimitedTimeProductOpen.Add(4, FLimitedTimeProductInfo{FDateTime(864000000000LL)});
-		B.Achievements_TakeAll = true;
-		B.RatingComplete = 1;
-		B.PvpSkillSlot = 2;
-		B.BoughtBootyWithSapphire.Add(6101, 5);
-	}
-
 	const char* const EveryMemberInOrder[] = {"action", "PlayerID", "SessionID", "stage_id", "open_offline_stage_id",
 		"auto_skill_on", "auto_occupation_on", "step_seconds", "monster_hunt", "add_exp", "add_level", "add_money",
 		"add_expendable", "add_booty", "add_weapon", "add_accessory", "add_glove", "add_belt", "add_armor", "add_treasure",
@@ -145,7 +80,7 @@ namespace
 
 TEST_F(IdleSyncBodyTest, EveryMemberInItsPlace)
 {
-	FillEveryMember(Batch(), Record());
+	AwIdleSyncSamples::FillEveryMember(Batch(), Record());
 	const TSharedPtr<FJsonObject> Body = SendAndAnswer();
 	const TArray<FString> Got = Names(Body);
 	ASSERT_EQ(Got.Num(), int32(std::size(EveryMemberInOrder)));

@@ -26,6 +26,9 @@ TEST_F(ServerInGameTest, DailyResetRunsOnTheGameClockAndTimers)
 	EXPECT_EQ(GetServerServices().GetServerTime(), GI()->ServerTime_);
 	EXPECT_EQ(GetServerServices().GetTimerManager(), &GI()->GetTimerManager());
 
+	// A logged-in session: the idle sync goes out only after login.
+	Harness.GetProxy()->UserID_ = 3;
+	Harness.GetProxy()->SessionID_ = TEXT("sess-3");
 	Server->MakeDailyResetTimer();
 	EXPECT_TRUE(GI()->GetTimerManager().TimerExists(Server->TimeHandler_DailyReset));
 	GI()->ServerTime_ = FDateTime(Server->DailyResetTime.GetTicks() + 10000000LL);

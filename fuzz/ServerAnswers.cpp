@@ -1,0 +1,164 @@
+// Fuzzes the server manager's answer handlers: any bytes as the payload of an answer, applied to a
+// fresh client record on the sample content. Every handler must call its caller's delegate exactly
+// once, never crash, and leave a record that still saves and loads back equal.
+//
+// Input: byte 0 picks the handler (modulo the table), byte 1 the result code, bytes 2-3 the sweep
+// count; the rest is the payload text (null when it is not a JSON object). Further answers join
+// by adding a row to Handlers.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Core/QVGameServices.h"
+#include "Ashenwarden/Core/QVUIServices.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Server/ServerServices.h"
+#include "Ashenwarden/Service/AnalyticsManager.h"
+#include "Ashenwarden/Table/QVTableBase.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
+#include "Engine/Config/Paths.h"
+#include "Engine/Core/Logging.h"
+#include "Engine/Framework/Subsystem.h"
+#include "Engine/Json/JsonObjectConverter.h"
+#include "Engine/Json/JsonSerializer.h"
+#include "Engine/Runtime/TimerManager.h"
+
+namespace
+{
+	void Check(bool bCondition)
+	{
+		if (!bCondition)
+		{
+			__builtin_trap();
+		}
+	}
+
+	class FFuzzUI : public IQVUIServices
+	{
+	public:
+		void OpenPopupMessage(const FText&, int32) override {}
+		void OpenNet_MessageBox(EMessageBoxType, const FText&, const FSimpleDelegate&, const FSimpleDelegate&) override {}
+	};
+
+	class FFuzzServer : public IQVServerServices
+	{
+	public:
+		FTimerManager Timers;
+		FTimerManager* GetTimerManager() override { return &Timers; }
+		FDateTime GetServerTime() override { return FDateTime(2024, 5, 1); }
+	};
+
+	// One answer handler: (server manager, result, payload, caller's delegate, sweep count).
+	struct FHandler
+	{
+		const char* Name;
+		std::function<void(UServerMgr&, int32, const TSharedPtr<FJsonObject>&, const FServerResponseDelegate&, int32)> Call;
+	};
+
+	const FHandler Handlers[] = {
+		{"idle sync", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_IdleSync(R, P, C); }},
+		{"dungeon enter", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_ReqDungeonEnter(R, P, C); }},
+		{"dungeon sweep", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32 N) { S.resp_ReqDungeonSweep(R, P, C, N); }},
+		{"dungeon leave", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_DungeonLeave(R, P, C); }},
+	};
+
+	struct FWorld
+	{
+		FSubsystemCollection<UGameInstanceSubsystem> Collection;
+		UTableManager* Tables = nullptr;
+		UServerMgr* Server = nullptr;
+		UAnalyticsManager* Analytics = nullptr;
+		UClientDataManager* Client = nullptr;
+		UBattleStageManager* Stages = nullptr;
+		UCtrl_ActionReward* Reward = nullptr;
+		UQVPlayerDataManager* PlayerData = nullptr;
+		FFuzzUI UI;
+		FFuzzServer ServerServices;
+		FGameData Fresh;
+	};
+
+	FWorld* GWorld = nullptr;
+
+	FString RecordText(const FGameData& Record)
+	{
+		return FJsonSerializer::ToCondensedString(FJsonObjectConverter::StructToJsonObject(Record));
+	}
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+	GLog->SetConsoleVerbosity(ELogVerbosity::Fatal);
+	LogAshenwarden.SetVerbosity(ELogVerbosity::NoLogging);
+	LogTable.SetVerbosity(ELogVerbosity::NoLogging);
+	const std::filesystem::path Content = std::filesystem::path(__FILE__).parent_path().parent_path() / "Content";
+	FPaths::SetProjectContentDir(FString(Content.string().c_str()));
+
+	GWorld = new FWorld();
+	FWorld& World = *GWorld;
+	TQVServices<IQVUIServices>::Install(&World.UI);
+	TQVServices<IQVServerServices>::Install(&World.ServerServices);
+	World.Tables = NewObject<UTableManager>();
+	World.Tables->Initialize(World.Collection);
+	World.Server = NewObject<UServerMgr>();
+	World.Server->Initialize(World.Collection);
+	World.Analytics = NewObject<UAnalyticsManager>();
+	World.Analytics->Initialize(World.Collection);
+	World.Client = NewObject<UClientDataManager>();
+	World.Client->Initialize(World.Collection);
+	World.Stages = NewObject<UBattleStageManager>();
+	World.Stages->Initialize(World.Collection);
+	World.Reward = UCtrl_ActionReward::Create(nullptr);
+	World.PlayerData = UQVPlayerDataManager::Get();
+	Check(World.PlayerData && World.PlayerData->IsBound());
+	World.Fresh = World.PlayerData->GetGameData();
+	return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
+{
+	if (Size < 4)
+	{
+		return 0;
+	}
+	FWorld& World = *GWorld;
+	UQVPlayerDataManager& PD = *World.PlayerData;
+	PD.GetGameData() = World.Fresh;
+	PD.ResetOpponentPlayer(FOpponentPlayer());
+	World.Client->GetBattleSyncData().Reset();
+	World.Client->GetIdleSyncBatches().DropKept();
+	World.Reward->Opened.Reset();
+	World.Stages->Calls.Reset();
+
+	const FHandler& Handler = Handlers[Bytes[0] % std::size(Handlers)];
+	static constexpr int32 Results[] = {0, 0, 0, 0, 1005, 500, 1, -1};
+	const int32 Result = Results[Bytes[1] % std::size(Results)];
+	const int32 Count = int32(int16(uint16(Bytes[2]) | uint16(Bytes[3]) << 8));
+	TSharedPtr<FJsonObject> Payload;
+	FJsonSerializer::DeserializeObject(FString(std::string(reinterpret_cast<const char*>(Bytes + 4), Size - 4)), Payload);
+
+	int32 Calls = 0;
+	FServerResponseDelegate Callback;
+	Callback.BindLambda([&Calls](int32, const TSharedPtr<FJsonObject>&) { ++Calls; });
+	Handler.Call(*World.Server, Result, Payload, Callback, Count);
+	Check(Calls == 1);
+	// The result popup closes and its follow-up runs.
+	World.ServerServices.Timers.Tick(1.5f);
+	Check(!World.Reward->IsContentResultOpen());
+
+	// The record saves and loads back equal.
+	const FString Saved = RecordText(PD.GetGameData());
+	TSharedPtr<FJsonObject> Json;
+	Check(FJsonSerializer::DeserializeObject(Saved, Json) && Json);
+	FGameData Loaded;
+	FJsonObjectConverter::JsonObjectToStruct(*Json, Loaded);
+	Check(RecordText(Loaded) == Saved);
+	return 0;
+}
