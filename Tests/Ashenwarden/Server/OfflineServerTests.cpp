@@ -462,3 +462,93 @@ TEST_F(OfflineServerTest, DungeonsTakeTicketsBeforeRewardsAndWriteTheOpponentAsT
 	ASSERT_TRUE(Sweep);
 	EXPECT_EQ(Sweep->Values.Num(), 2);
 }
+
+TEST_F(OfflineServerTest, RankingBoardsAreMadeOnceAndEachSeededRewardIsClaimedOnce)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	struct FBoardCase
+	{
+		int32 Wire;
+		const TCHAR* First;
+		const TCHAR* FirstScore;
+		const TCHAR* Last;
+		const TCHAR* LastScore;
+	};
+	const FBoardCase Boards[] = {
+		{5, TEXT("1RankUser-PW"), TEXT("10000"), TEXT("100RankUser-PW"), TEXT("100")},
+		{6, TEXT("1RankUser-PS"), TEXT("111345"), TEXT("100RankUser-PS"), TEXT("12345")},
+		{4, TEXT("1RankUser-W"), TEXT("14452"), TEXT("100RankUser-W"), TEXT("9997")},
+		{10, TEXT("1RankUser"), TEXT("10000"), TEXT("100RankUser"), TEXT("100")},
+	};
+	for (const FBoardCase& Case : Boards)
+	{
+		const FString Request = FString::Printf(TEXT("{\"action\": 5000, \"type\": %d}"), Case.Wire);
+		const FOfflineServerResult First = Send(Request);
+		ASSERT_EQ(First.Code, 0) << Case.Wire;
+		const TSharedPtr<FJsonObject> Answer = Parse(First.Answer);
+		ASSERT_TRUE(Answer);
+		const TSharedPtr<FJsonObject> List = Answer->GetObjectField(TEXT("Rank_List"));
+		ASSERT_TRUE(List);
+		ASSERT_EQ(List->Values.Num(), 100) << Case.Wire;
+		auto It = List->Values.begin();
+		EXPECT_EQ(It->Key, Case.First);
+		EXPECT_EQ(It->Value->AsString(), Case.FirstScore);
+		TPair<FString, TSharedPtr<FJsonValue>> Last;
+		for (const auto& Pair : List->Values)
+		{
+			Last = Pair;
+		}
+		EXPECT_EQ(Last.Key, Case.Last);
+		EXPECT_EQ(Last.Value->AsString(), Case.LastScore);
+		// The player's own row stays at rank 0, so no "MyRank".
+		EXPECT_FALSE(Answer->HasField(TEXT("MyRank")));
+		// Asked again: the same board, not a new one.
+		EXPECT_EQ(Send(Request).Answer, First.Answer);
+	}
+	const TSharedPtr<FJsonObject> Unknown = Parse(Send(TEXT("{\"action\": 5000, \"type\": 7}")).Answer);
+	ASSERT_TRUE(Unknown);
+	EXPECT_EQ(Unknown->GetObjectField(TEXT("Rank_List"))->Values.Num(), 0);
+
+	auto Mine = [this]
+	{
+		const FOfflineServerResult Result = Send(TEXT("{\"action\": 5020}"));
+		EXPECT_EQ(Result.Code, 0);
+		const TSharedPtr<FJsonObject> Answer = Parse(Result.Answer);
+		return Answer ? Answer->GetStringField(TEXT("myRank_info")) + TEXT("|") + Answer->GetStringField(TEXT("RankReward_info")) : FString();
+	};
+	EXPECT_EQ(Mine(), TEXT("4:0:0,5:0:0,6:0:0,10:0:0|6:123401:9991:0,5:123402:9992:0"));
+
+	// The season reward once; then refused with nothing changed. Contents without a result are refused.
+	const FOfflineServerResult Claim = Send(TEXT("{\"action\": 5010, \"type\": 6, \"reward_id\": 0}"));
+	ASSERT_EQ(Claim.Code, 0);
+	const TSharedPtr<FJsonObject> Claimed = Parse(Claim.Answer);
+	ASSERT_TRUE(Claimed);
+	EXPECT_EQ(Claimed->GetIntegerField(TEXT("type")), 6);
+	EXPECT_TRUE(Claimed->HasField(TEXT("reward_id")));
+	const FGameData AfterClaim = Server->GetRecord();
+	const FString StoredAfterClaim = Store->GetText(Slot());
+	for (const char* Request : {"{\"action\": 5010, \"type\": 6, \"reward_id\": 0}", "{\"action\": 5010, \"type\": 4, \"reward_id\": 0}",
+			 "{\"action\": 5010, \"type\": 10}", "{\"action\": 5010, \"type\": \"x\"}"})
+	{
+		EXPECT_EQ(Send(FString(Request)).Code, EOfflineResult::Refused) << Request;
+		EXPECT_TRUE(Server->GetRecord() == AfterClaim) << Request;
+		EXPECT_EQ(Store->GetText(Slot()), StoredAfterClaim) << Request;
+	}
+	EXPECT_EQ(Mine(), TEXT("4:0:0,5:0:0,6:0:0,10:0:0|6:123401:9991:1,5:123402:9992:0"));
+
+	// The boards and the claimed state come back from the database.
+	TUniquePtr<FOfflineServer> Again = MakeServer(Store);
+	Server = MoveTemp(Again);
+	ASSERT_EQ(Login().Code, 0);
+	EXPECT_EQ(Mine(), TEXT("4:0:0,5:0:0,6:0:0,10:0:0|6:123401:9991:1,5:123402:9992:0"));
+	EXPECT_EQ(Send(TEXT("{\"action\": 5010, \"type\": 6}")).Code, EOfflineResult::Refused);
+	EXPECT_EQ(Send(TEXT("{\"action\": 5010, \"type\": 5}")).Code, 0);
+}
+
+TEST_F(OfflineServerTest, RankingActionsNeedAnOpenDatabase)
+{
+	for (const char* Request : {"{\"action\": 5000, \"type\": 5}", "{\"action\": 5010, \"type\": 6}", "{\"action\": 5020}"})
+	{
+		EXPECT_EQ(Send(FString(Request)).Code, EOfflineResult::Refused) << Request;
+	}
+}

@@ -125,6 +125,9 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 	case EServerAction::DungeonEnter: return &FOfflineServer::Update_DungeonEnter;
 	case EServerAction::DungeonLeave: return &FOfflineServer::Update_DungeonLeave;
 	case EServerAction::DungeonSweep: return &FOfflineServer::Update_DungeonSweep;
+	case EServerAction::RankingList: return &FOfflineServer::Update_RankingList;
+	case EServerAction::Ranking_Reward_Confirm: return &FOfflineServer::Update_Ranking_Reward_Confirm;
+	case EServerAction::MyRankingList: return &FOfflineServer::Update_MyRankinList;
 	case EServerAction::CheatResetDay: return &FOfflineServer::Update_CheatResetDay;
 	default: return nullptr;
 	}
@@ -133,7 +136,7 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 bool FOfflineServer::IsReadOnlyAction(int32 Action)
 {
 	return Action == EServerAction::GetMailList || Action == EServerAction::RefreshPlayerData ||
-		Action == EServerAction::RefreshPlayerInfo;
+		Action == EServerAction::RefreshPlayerInfo || Action == EServerAction::RankingList || Action == EServerAction::MyRankingList;
 }
 
 FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)
@@ -244,6 +247,8 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 	State.WaitOfflineRewardItems.Empty();
 	State.bSendLoginData = false;
 	State.SessionID.Empty();
+	State.RankingLists.Empty();
+	State.RankingRewards.Empty();
 
 	FSaveGameLoadResult Loaded = Store->Load(Slot);
 	auto Refuse = [this, &Slot](EOfflineDatabaseState Why, const FString& Error)
@@ -258,12 +263,14 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 	{
 	case ESaveGameLoadStatus::Missing:
 		State.DatabaseState = EOfflineDatabaseState::New;
+		Update_RankingDatas();
 		return true;
 	case ESaveGameLoadStatus::Invalid:
 		if (!Loaded.MustNotOverwrite())
 		{
 			// The save layer kept the damaged file aside; a new record starts.
 			State.DatabaseState = EOfflineDatabaseState::New;
+			Update_RankingDatas();
 			return true;
 		}
 		return Refuse(EOfflineDatabaseState::Unreadable, Loaded.Error);
@@ -291,6 +298,8 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 			State.NextMailID = FMath::Max<int64>(Database->NextMailID_, 1);
 			State.WaitOfflineMinute = Database->PendingOfflineMinute_;
 			State.WaitOfflineRewardItems = Database->PendingOfflineRewardItems_;
+			State.RankingLists = Database->RankingList_DataMap_;
+			State.RankingRewards = Database->RankingReward_DataMap_;
 			State.DatabaseState = EOfflineDatabaseState::Loaded;
 		}
 	}
@@ -306,6 +315,8 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 		{
 			Older->CopyToGameData(State.Record);
 			State.Record.MailInfos_ = Older->MailInfos_;
+			State.RankingLists = Older->RankingList_DataMap_;
+			State.RankingRewards = Older->RankingReward_DataMap_;
 			State.DatabaseState = EOfflineDatabaseState::Migrated;
 			UE_LOG(LogAshenwarden, Display, TEXT("Offline server: the database %s (version 1) is brought up to version %d; the old one is kept as %s"),
 				*Store->Describe(Slot), UOfflineServerDatabase::CurrentVersion, *Store->Describe(Backup));
@@ -326,6 +337,7 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 		return false;
 	}
 	State.Record.Update_DataCheck();
+	Update_RankingDatas();
 	// Mail ids only grow, also over mails an older database held.
 	for (const FMailInfo& Mail : State.Record.MailInfos_)
 	{
@@ -342,6 +354,8 @@ bool FOfflineServer::WriteDatabase()
 	Database->NextMailID_ = State.NextMailID;
 	Database->PendingOfflineMinute_ = State.WaitOfflineMinute;
 	Database->PendingOfflineRewardItems_ = State.WaitOfflineRewardItems;
+	Database->RankingList_DataMap_ = State.RankingLists;
+	Database->RankingReward_DataMap_ = State.RankingRewards;
 	const bool bWritten = Store->Save(Database, State.Slot);
 	Database->MarkAsGarbage();
 	return bWritten;

@@ -148,6 +148,8 @@ private:
 		FString Slot;
 		EOfflineDatabaseState DatabaseState = EOfflineDatabaseState::NotOpen;
 		FString DatabaseError;
+		TMap<ERankContent, FRankInfoList_Container_Server> RankingLists;
+		TMap<ERankContent, FPrev_RankInfo_Server> RankingRewards;
 	};
 
 	// Opens (loads, migrates or creates) the database of a user key into the state. False when it
@@ -170,6 +172,12 @@ private:
 	void Update_DungeonSweep(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	// Spends one ticket and writes "left_money"; code 1 when none is held.
 	bool TakeTicket(EMoneyKind Kind, const TCHAR* Reason, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_RankingList(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_Ranking_Reward_Confirm(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_MyRankinList(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// Makes the four boards and the two seeded results where the database lacks them.
+	void Update_RankingDatas();
+	static TArray<FRankInfo> Make_RankingDatas(ERankContent Content);
 	void Update_CheatResetDay(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 
 	// The whole record as the login answer writes it (top level and "player_info" up to the
