@@ -1,9 +1,11 @@
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Core/QVMathUtil.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/QVServerData.h"
 #include "Ashenwarden/Server/ServerTypes.h"
@@ -37,6 +39,7 @@ const TCHAR* LexToString(EOfflineDatabaseState State)
 FOfflineServer::FOfflineServer(const FOfflineServerOptions& Options)
 	: Store(Options.Store ? Options.Store : MakeShared<FOfflineFileStore>())
 	, Random(Options.Seed)
+	, Chance(uint32(Options.Seed) ^ 0x5eed0ff1u)
 	, bAllowDeveloperActions(Options.bAllowDeveloperActions)
 {
 	State.ServerTime = Options.StartTime;
@@ -87,6 +90,39 @@ bool FOfflineServer::ReadText(const FJsonObject& Request, const TCHAR* Key, FStr
 	return Value->TryGetString(Out);
 }
 
+bool FOfflineServer::ReadInt32(const FJsonObject& Request, const TCHAR* Key, int32& Out)
+{
+	const TSharedPtr<FJsonValue> Value = Request.TryGetField(Key);
+	if (!Value)
+	{
+		return false;
+	}
+	if (Value->Type == EJson::Number)
+	{
+		const double Number = Value->AsNumber();
+		if (!(Number > -2147483649.0 && Number < 2147483648.0))
+		{
+			return false;
+		}
+		Out = int32(Number);
+		return true;
+	}
+	FString Text;
+	if (!ReadText(Request, Key, Text))
+	{
+		return false;
+	}
+	const std::string_view View = Text.View();
+	int32 Number = 0;
+	const auto [Ptr, Error] = std::from_chars(View.data(), View.data() + View.size(), Number);
+	if (View.empty() || Error != std::errc() || Ptr != View.data() + View.size())
+	{
+		return false;
+	}
+	Out = Number;
+	return true;
+}
+
 int32 FOfflineServer::ReadAction(const FJsonObject& Request)
 {
 	FString Text;
@@ -128,6 +164,12 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 	case EServerAction::RankingList: return &FOfflineServer::Update_RankingList;
 	case EServerAction::Ranking_Reward_Confirm: return &FOfflineServer::Update_Ranking_Reward_Confirm;
 	case EServerAction::MyRankingList: return &FOfflineServer::Update_MyRankinList;
+	case EServerAction::PurchaseProduct: return &FOfflineServer::Update_PurchaseProduct;
+	case EOfflineServerAction::ReserveCashProduct: return &FOfflineServer::Update_ReserveCashProduct;
+	case EOfflineServerAction::ConfirmCashProduct: return &FOfflineServer::Update_ConfirmCashProduct;
+	case EServerAction::LevelUpArtifact: return &FOfflineServer::Update_LevelUpArtifact;
+	case EServerAction::LevelUpAllArtifact: return &FOfflineServer::Update_LevelUpAllArtifact;
+	case EOfflineServerAction::OfflineRewardAdView: return &FOfflineServer::Update_OfflineRewardAdView;
 	case EServerAction::CheatResetDay: return &FOfflineServer::Update_CheatResetDay;
 	default: return nullptr;
 	}
@@ -181,6 +223,7 @@ FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)
 		TSharedRef<FOfflineAnswerWriter> Writer = TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>::Create(&Answer);
 		Writer->WriteObjectStart();
 		int32 Code = EOfflineResult::Success;
+		const UQVMathUtil::FScopedGenerator OwnDraws(Chance);
 		(this->*Handler)(*Request, *Writer, Code);
 		Writer->WriteObjectEnd();
 		const bool bBalanced = Writer->Close();
@@ -373,6 +416,11 @@ FString FOfflineServer::NewSessionID()
 
 int64 FOfflineServer::AddMail(FMailInfo Mail)
 {
+	// Above every id held too, also a mail put into the record by other means.
+	for (const FMailInfo& Held : State.Record.MailInfos_)
+	{
+		State.NextMailID = FMath::Max<int64>(State.NextMailID, Held.MailID_ + 1);
+	}
 	Mail.MailID_ = State.NextMailID++;
 	State.Record.MailInfos_.Add(Mail);
 	return Mail.MailID_;

@@ -31,23 +31,6 @@ namespace
 			Text.RemoveAt(Text.Len() - 1);
 		}
 	}
-
-	bool ReadWire(const FJsonObject& Request, const TCHAR* Key, int32& Out)
-	{
-		double Number = 0.0;
-		if (!Request.TryGetNumberField(Key, Number) || !(Number > -2147483648.0 && Number < 2147483648.0))
-		{
-			FString Text;
-			if (!FOfflineServer::ReadText(Request, Key, Text))
-			{
-				return false;
-			}
-			Out = UQVSDataConvert::ReadInt32(Text.View());
-			return true;
-		}
-		Out = int32(Number);
-		return true;
-	}
 }
 
 TArray<FRankInfo> FOfflineServer::Make_RankingDatas(ERankContent Content)
@@ -113,7 +96,7 @@ void FOfflineServer::Update_RankingList(const FJsonObject& Request, FOfflineAnsw
 		return;
 	}
 	int32 Wire = 0;
-	ReadWire(Request, TEXT("type"), Wire);
+	ReadInt32(Request, TEXT("type"), Wire);
 	const ERankContent Content = UQVSDataConvert::Convert_Int32ToRankType(Wire);
 	const FRankInfoList_Container_Server* Board = Content == ERankContent::None ? nullptr : State.RankingLists.Find(Content);
 	// The names of made-up players are unique, so the client's object of names keeps every row.
@@ -142,8 +125,8 @@ void FOfflineServer::Update_Ranking_Reward_Confirm(const FJsonObject& Request, F
 	}
 	int32 Wire = 0;
 	int32 RewardId = 0;
-	ReadWire(Request, TEXT("type"), Wire);
-	ReadWire(Request, TEXT("reward_id"), RewardId);
+	ReadInt32(Request, TEXT("type"), Wire);
+	ReadInt32(Request, TEXT("reward_id"), RewardId);
 	const ERankContent Content = UQVSDataConvert::Convert_Int32ToRankType(Wire);
 	Writer.WriteValue(TEXT("type"), Wire);
 	FPrev_RankInfo_Server* Result = Content == ERankContent::None ? nullptr : State.RankingRewards.Find(Content);
