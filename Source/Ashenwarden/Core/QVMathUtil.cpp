@@ -25,6 +25,17 @@ namespace
 }
 
 uint64 UQVMathUtil::DrawCount = 0;
+std::mt19937* UQVMathUtil::Installed = nullptr;
+
+UQVMathUtil::FScopedGenerator::FScopedGenerator(std::mt19937& Generator) : Previous(Installed)
+{
+	Installed = &Generator;
+}
+
+UQVMathUtil::FScopedGenerator::~FScopedGenerator()
+{
+	Installed = Previous;
+}
 
 std::mt19937& UQVMathUtil::randgen()
 {
@@ -56,10 +67,10 @@ bool UQVMathUtil::IsInSector_V2(float MinCosine, const FVector& Direction)
 
 bool UQVMathUtil::BernoulliDistribution(float Probability)
 {
-	std::mt19937& Gen = randgen();
+	std::mt19937& Gen = Installed ? *Installed : randgen();
 	const uint32 R0 = uint32(Gen());
 	const uint32 R1 = uint32(Gen());
-	DrawCount += 2;
+	DrawCount += Installed ? 0 : 2;
 	// The canonical double of two 32-bit outputs, low word first. Rounding to double may reach 1.0
 	// for the largest outputs; the value stays below 1 so that p = 1 always succeeds.
 	double U = (double(R0) + double(R1) * 4294967296.0) * 0x1p-64;

@@ -31,8 +31,23 @@ public:
 	static const std::mt19937& GetGenerator();
 	static uint64 GetGeneratorDrawCount();
 
+	// Draws come from Generator instead of the game's while the scope lasts (an offline server
+	// rolls from its own seeded generator, so its rolls leave the game's sequence alone). Scopes nest.
+	class FScopedGenerator
+	{
+	public:
+		explicit FScopedGenerator(std::mt19937& Generator);
+		~FScopedGenerator();
+		FScopedGenerator(const FScopedGenerator&) = delete;
+		FScopedGenerator& operator=(const FScopedGenerator&) = delete;
+
+	private:
+		std::mt19937* Previous;
+	};
+
 private:
 	// The game's own generator, seeded with RandomSeed before its first use and never reseeded.
 	static std::mt19937& randgen();
 	static uint64 DrawCount;
+	static std::mt19937* Installed;
 };

@@ -6,15 +6,20 @@
 
 #include "Support/SourceTree.h"
 #include "Support/TempDir.h"
+#include "Ashenwarden/Core/QVBattleStageServices.h"
+#include "Ashenwarden/Core/QVMathUtil.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Server/Offline/QVServerData.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
+#include "Ashenwarden/Table/ArtifactsInfoTable.h"
 #include "Ashenwarden/Table/GoldStageInfosTable.h"
+#include "Ashenwarden/Table/ProductInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/Subsystem.h"
 #include "Engine/Json/JsonSerializer.h"
+#include "Engine/Json/JsonValue.h"
 #include "Engine/SaveGame/SaveGameSystem.h"
 
 namespace
@@ -461,4 +466,244 @@ TEST_F(OfflineServerTest, DungeonsTakeTicketsBeforeRewardsAndWriteTheOpponentAsT
 	const TSharedPtr<FJsonObject> Sweep = Parse(Send(TEXT("{\"action\": 2720, \"type\": 8, \"id\": 5}")).Answer);
 	ASSERT_TRUE(Sweep);
 	EXPECT_EQ(Sweep->Values.Num(), 2);
+}
+
+TEST_F(OfflineServerTest, RankingBoardsAreMadeOnceAndEachSeededRewardIsClaimedOnce)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	struct FBoardCase
+	{
+		int32 Wire;
+		const TCHAR* First;
+		const TCHAR* FirstScore;
+		const TCHAR* Last;
+		const TCHAR* LastScore;
+	};
+	const FBoardCase Boards[] = {
+		{5, TEXT("1RankUser-PW"), TEXT("10000"), TEXT("100RankUser-PW"), TEXT("100")},
+		{6, TEXT("1RankUser-PS"), TEXT("111345"), TEXT("100RankUser-PS"), TEXT("12345")},
+		{4, TEXT("1RankUser-W"), TEXT("14452"), TEXT("100RankUser-W"), TEXT("9997")},
+		{10, TEXT("1RankUser"), TEXT("10000"), TEXT("100RankUser"), TEXT("100")},
+	};
+	for (const FBoardCase& Case : Boards)
+	{
+		const FString Request = FString::Printf(TEXT("{\"action\": 5000, \"type\": %d}"), Case.Wire);
+		const FOfflineServerResult First = Send(Request);
+		ASSERT_EQ(First.Code, 0) << Case.Wire;
+		const TSharedPtr<FJsonObject> Answer = Parse(First.Answer);
+		ASSERT_TRUE(Answer);
+		const TSharedPtr<FJsonObject> List = Answer->GetObjectField(TEXT("Rank_List"));
+		ASSERT_TRUE(List);
+		ASSERT_EQ(List->Values.Num(), 100) << Case.Wire;
+		auto It = List->Values.begin();
+		EXPECT_EQ(It->Key, Case.First);
+		EXPECT_EQ(It->Value->AsString(), Case.FirstScore);
+		TPair<FString, TSharedPtr<FJsonValue>> Last;
+		for (const auto& Pair : List->Values)
+		{
+			Last = Pair;
+		}
+		EXPECT_EQ(Last.Key, Case.Last);
+		EXPECT_EQ(Last.Value->AsString(), Case.LastScore);
+		// The player's own row stays at rank 0, so no "MyRank".
+		EXPECT_FALSE(Answer->HasField(TEXT("MyRank")));
+		// Asked again: the same board, not a new one.
+		EXPECT_EQ(Send(Request).Answer, First.Answer);
+	}
+	const TSharedPtr<FJsonObject> Unknown = Parse(Send(TEXT("{\"action\": 5000, \"type\": 7}")).Answer);
+	ASSERT_TRUE(Unknown);
+	EXPECT_EQ(Unknown->GetObjectField(TEXT("Rank_List"))->Values.Num(), 0);
+
+	auto Mine = [this]
+	{
+		const FOfflineServerResult Result = Send(TEXT("{\"action\": 5020}"));
+		EXPECT_EQ(Result.Code, 0);
+		const TSharedPtr<FJsonObject> Answer = Parse(Result.Answer);
+		return Answer ? Answer->GetStringField(TEXT("myRank_info")) + TEXT("|") + Answer->GetStringField(TEXT("RankReward_info")) : FString();
+	};
+	EXPECT_EQ(Mine(), TEXT("4:0:0,5:0:0,6:0:0,10:0:0|6:123401:9991:0,5:123402:9992:0"));
+
+	// The season reward once; then refused with nothing changed. Contents without a result are refused.
+	const FOfflineServerResult Claim = Send(TEXT("{\"action\": 5010, \"type\": 6, \"reward_id\": 0}"));
+	ASSERT_EQ(Claim.Code, 0);
+	const TSharedPtr<FJsonObject> Claimed = Parse(Claim.Answer);
+	ASSERT_TRUE(Claimed);
+	EXPECT_EQ(Claimed->GetIntegerField(TEXT("type")), 6);
+	EXPECT_TRUE(Claimed->HasField(TEXT("reward_id")));
+	const FGameData AfterClaim = Server->GetRecord();
+	const FString StoredAfterClaim = Store->GetText(Slot());
+	for (const char* Request : {"{\"action\": 5010, \"type\": 6, \"reward_id\": 0}", "{\"action\": 5010, \"type\": 4, \"reward_id\": 0}",
+			 "{\"action\": 5010, \"type\": 10}", "{\"action\": 5010, \"type\": \"x\"}"})
+	{
+		EXPECT_EQ(Send(FString(Request)).Code, EOfflineResult::Refused) << Request;
+		EXPECT_TRUE(Server->GetRecord() == AfterClaim) << Request;
+		EXPECT_EQ(Store->GetText(Slot()), StoredAfterClaim) << Request;
+	}
+	EXPECT_EQ(Mine(), TEXT("4:0:0,5:0:0,6:0:0,10:0:0|6:123401:9991:1,5:123402:9992:0"));
+
+	// The boards and the claimed state come back from the database.
+	TUniquePtr<FOfflineServer> Again = MakeServer(Store);
+	Server = MoveTemp(Again);
+	ASSERT_EQ(Login().Code, 0);
+	EXPECT_EQ(Mine(), TEXT("4:0:0,5:0:0,6:0:0,10:0:0|6:123401:9991:1,5:123402:9992:0"));
+	EXPECT_EQ(Send(TEXT("{\"action\": 5010, \"type\": 6}")).Code, EOfflineResult::Refused);
+	EXPECT_EQ(Send(TEXT("{\"action\": 5010, \"type\": 5}")).Code, 0);
+}
+
+TEST_F(OfflineServerTest, RankingActionsNeedAnOpenDatabase)
+{
+	for (const char* Request : {"{\"action\": 5000, \"type\": 5}", "{\"action\": 5010, \"type\": 6}", "{\"action\": 5020}"})
+	{
+		EXPECT_EQ(Send(FString(Request)).Code, EOfflineResult::Refused) << Request;
+	}
+}
+
+TEST_F(OfflineServerTest, PurchasesKeepTheStoreRulesAndDeliverByMailAndSubscription)
+{
+	if (!Tables || !Tables->ProductInfo_Find(20001) || !Tables->ProductInfo_Find(20404) || !Tables->ProductInfo_Find(25010))
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	FMoneyInfo& Money = Server->MutableRecord().PlayerInfo_.Money;
+	Money.SetMoney(EMoneyKind::SAPPHIRE, QVUnitCount(int64(1000)));
+
+	// Game money: bought once, counted, paid; the second one is short of money and changes nothing.
+	const FOfflineServerResult Bought = Send(TEXT("{\"action\": 2600, \"order_id\": 20001, \"date_kind\": 1, \"count\": 1}"));
+	ASSERT_EQ(Bought.Code, 0);
+	const TSharedPtr<FJsonObject> Answer = Parse(Bought.Answer);
+	EXPECT_EQ(Answer->GetIntegerField(TEXT("order_id")), 20001);
+	EXPECT_EQ(Answer->GetIntegerField(TEXT("count")), 1);
+	EXPECT_EQ(Answer->GetIntegerField(TEXT("buy_count")), 1);
+	EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::SAPPHIRE).ToInt64Saturated(), 100);
+	const FGameData Before = Server->GetRecord();
+	const FString StoredBefore = Store->GetText(Slot());
+	for (const char* Request : {"{\"action\": 2600, \"order_id\": 20001, \"date_kind\": 1, \"count\": 1}",
+			 // A real-money product is not sold for game money.
+			 "{\"action\": 2600, \"order_id\": 20003, \"date_kind\": 2, \"count\": 1}",
+			 "{\"action\": 2600, \"order_id\": 20001, \"date_kind\": 1, \"count\": 0}",
+			 "{\"action\": 2600, \"order_id\": 20001, \"date_kind\": 1, \"count\": -3}",
+			 "{\"action\": 2600, \"order_id\": 987654, \"date_kind\": 1, \"count\": 1}",
+			 "{\"action\": 2610, \"ProductID\": 20001}", "{\"action\": 2610, \"ProductID\": 987654}",
+			 "{\"action\": 2620, \"ProductID\": 987654}", "{\"action\": 2100, \"id\": 987654}"})
+	{
+		EXPECT_EQ(Send(FString(Request)).Code, EOfflineResult::Refused) << Request;
+		EXPECT_TRUE(Server->GetRecord() == Before) << Request;
+		EXPECT_EQ(Store->GetText(Slot()), StoredBefore) << Request;
+	}
+
+	const TSharedPtr<FJsonObject> Order = Parse(Send(TEXT("{\"action\": 2610, \"ProductID\": 20003}")).Answer);
+	ASSERT_TRUE(Order);
+	EXPECT_EQ(Order->GetStringField(TEXT("OrderID")), TEXT("com.ashenwarden.summonpack"));
+
+	// A mail-delivered product while mails 7 and 12 are held: mail 13 with the product's items.
+	for (const int64 Id : {7, 12})
+	{
+		FMailInfo Mail;
+		Mail.MailID_ = Id;
+		Server->MutableRecord().MailInfos_.Add(Mail);
+	}
+	ASSERT_EQ(Send(TEXT("{\"action\": 2620, \"ProductID\": 20404}")).Code, 0);
+	const FMailInfo& Delivered = Server->GetRecord().MailInfos_.Last();
+	EXPECT_EQ(Delivered.MailID_, 13);
+	ASSERT_EQ(Delivered.Item_List_.Num(), 2);
+	EXPECT_EQ(Delivered.Item_List_[0].ItemID, 6001);
+	EXPECT_EQ(Delivered.Item_List_[0].Count.ToInt64Saturated(), 5000);
+	EXPECT_EQ(Delivered.send_Date_, StartTime);
+	// Bought once a month: the second confirmation is refused.
+	EXPECT_EQ(Send(TEXT("{\"action\": 2620, \"ProductID\": 20404}")).Code, EOfflineResult::Refused);
+
+	// A subscription confirmed at 15:30 starts that day and is due at once.
+	Server->SetServerTime(FDateTime(2027, 1, 4, 15, 30, 0));
+	ASSERT_EQ(Send(TEXT("{\"action\": 2620, \"ProductID\": 25010}")).Code, 0);
+	const FContentInfo& C = Server->GetRecord().ContentInfo_;
+	EXPECT_EQ(C.MonthlySapphire_Start, FDateTime(2027, 1, 4));
+	EXPECT_EQ(C.MonthlySapphire_LastDay, FDateTime(2027, 1, 3, 15, 30, 0));
+	ASSERT_EQ(C.MonthlySapphire_Items.Num(), 1);
+	EXPECT_EQ(C.MonthlySapphire_Items[0].Count.ToInt64Saturated(), 100);
+}
+
+TEST_F(OfflineServerTest, ArtifactsAnswerEveryRowAndTheAdBonusIsTakenOnce)
+{
+	if (!Tables || Tables->ArtifactInfo_All().IsEmpty())
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	const int32 First = Tables->ArtifactInfo_All().begin()->Value.ID;
+	Manager->Artifact_AddCount(First, 3);
+	// The server rolls from its own generator: the game's sequence does not move.
+	const uint64 GameDraws = UQVMathUtil::GetGeneratorDrawCount();
+	const FOfflineServerResult One = Send(FString::Printf(TEXT("{\"action\": 2100, \"id\": %d}"), First));
+	ASSERT_EQ(One.Code, 0);
+	EXPECT_EQ(UQVMathUtil::GetGeneratorDrawCount(), GameDraws);
+	EXPECT_EQ(Parse(One.Answer)->GetStringField(TEXT("artifacts")), FString::Printf(TEXT("%d:%d"), First, Manager->Artifact_GetLevel(First)));
+	EXPECT_GE(Manager->Artifact_GetLevel(First), 1);
+	// Written with the next request: the player left at the start time.
+	Server->MutableRecord().ContentInfo_.OfflineTicks = StartTime.GetTicks();
+	const FOfflineServerResult All = Send(TEXT("{\"action\": 2110}"));
+	ASSERT_EQ(All.Code, 0);
+	const TArray<FString> Entries = UQVSDataConvert::GetStringArrayByString(Parse(All.Answer)->GetStringField(TEXT("artifacts")), TEXT(","));
+	EXPECT_EQ(Entries.Num(), Tables->ArtifactInfo_All().Num());
+	for (const FString& Entry : Entries)
+	{
+		EXPECT_EQ(UQVSDataConvert::GetStringArrayByString(Entry, TEXT(":")).Num(), 2) << *Entry;
+	}
+
+	// Two hours away: the login reports the reward and the record holds it; the ad bonus adds 0.2x once.
+	struct FStage : IQVBattleStageServices
+	{
+		const FStageRow* GetOfflineStageRow() const override { return UTableManager::_Instance->StageTable_FindOrAdd(101); }
+	} Stage;
+	TQVServices<IQVBattleStageServices>::Install(&Stage);
+	struct FUninstall
+	{
+		IQVBattleStageServices* Services;
+		~FUninstall() { TQVServices<IQVBattleStageServices>::Uninstall(Services); }
+	} Uninstall{&Stage};
+	Server.reset();
+	Server = MakeServer(Store);
+	Server->SetServerTime(StartTime + FTimespan::FromHours(2.0));
+	const FOfflineServerResult Back = Login();
+	ASSERT_EQ(Back.Code, 0);
+	const TSharedPtr<FJsonObject> Info = Parse(Back.Answer)->GetObjectField(TEXT("player_info"));
+	ASSERT_TRUE(Info);
+	const TSharedPtr<FJsonObject> Reward = Info->HasField(TEXT("offline_reward")) ? Info->GetObjectField(TEXT("offline_reward")) : nullptr;
+	if (!Reward)
+	{
+		GTEST_SKIP() << "no offline reward rows";
+	}
+	const TArray<FString> Items = UQVSDataConvert::GetStringArrayByString(Reward->GetStringField(TEXT("offline_reward_items")), TEXT(","));
+	ASSERT_FALSE(Items.IsEmpty());
+	// An item the record holds as a count (experience, for one, is not kept as an item).
+	int32 ItemID = 0;
+	QVUnitCount Pending;
+	auto Held = [&]
+	{
+		QVUnitCount Count;
+		Server->GetPlayerDataManager()->Item_GetCount(Count, ItemID);
+		return Count;
+	};
+	for (const FString& Entry : Items)
+	{
+		const TArray<FString> Item = UQVSDataConvert::GetStringArrayByString(Entry, TEXT(":"));
+		ASSERT_EQ(Item.Num(), 2);
+		ItemID = UQVSDataConvert::ReadInt32(Item[0].View());
+		Pending = QVUnitCount(Item[1]);
+		if (Held() >= Pending && Pending >= QVUnitCount(int64(10)))
+		{
+			break;
+		}
+		ItemID = 0;
+	}
+	ASSERT_NE(ItemID, 0);
+	const QVUnitCount BeforeBonus = Held();
+	EXPECT_EQ(Server->GetWaitOfflineMinute(), 120);
+	ASSERT_EQ(Send(TEXT("{\"action\": 3100, \"B\": 1}")).Code, 0);
+	EXPECT_EQ((Held() - BeforeBonus).ToJsonString(), (Pending * double(1.2f) - Pending).ToJsonString());
+	EXPECT_EQ(Server->GetWaitOfflineMinute(), 0);
+	const QVUnitCount AfterBonus = Held();
+	ASSERT_EQ(Send(TEXT("{\"action\": 3100, \"B\": 1}")).Code, 0);
+	EXPECT_EQ(Held().ToJsonString(), AfterBonus.ToJsonString());
 }

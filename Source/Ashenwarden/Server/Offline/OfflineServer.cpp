@@ -1,9 +1,11 @@
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 
+#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Core/QVMathUtil.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/QVServerData.h"
 #include "Ashenwarden/Server/ServerTypes.h"
@@ -37,6 +39,7 @@ const TCHAR* LexToString(EOfflineDatabaseState State)
 FOfflineServer::FOfflineServer(const FOfflineServerOptions& Options)
 	: Store(Options.Store ? Options.Store : MakeShared<FOfflineFileStore>())
 	, Random(Options.Seed)
+	, Chance(uint32(Options.Seed) ^ 0x5eed0ff1u)
 	, bAllowDeveloperActions(Options.bAllowDeveloperActions)
 {
 	State.ServerTime = Options.StartTime;
@@ -87,6 +90,39 @@ bool FOfflineServer::ReadText(const FJsonObject& Request, const TCHAR* Key, FStr
 	return Value->TryGetString(Out);
 }
 
+bool FOfflineServer::ReadInt32(const FJsonObject& Request, const TCHAR* Key, int32& Out)
+{
+	const TSharedPtr<FJsonValue> Value = Request.TryGetField(Key);
+	if (!Value)
+	{
+		return false;
+	}
+	if (Value->Type == EJson::Number)
+	{
+		const double Number = Value->AsNumber();
+		if (!(Number > -2147483649.0 && Number < 2147483648.0))
+		{
+			return false;
+		}
+		Out = int32(Number);
+		return true;
+	}
+	FString Text;
+	if (!ReadText(Request, Key, Text))
+	{
+		return false;
+	}
+	const std::string_view View = Text.View();
+	int32 Number = 0;
+	const auto [Ptr, Error] = std::from_chars(View.data(), View.data() + View.size(), Number);
+	if (View.empty() || Error != std::errc() || Ptr != View.data() + View.size())
+	{
+		return false;
+	}
+	Out = Number;
+	return true;
+}
+
 int32 FOfflineServer::ReadAction(const FJsonObject& Request)
 {
 	FString Text;
@@ -125,6 +161,15 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 	case EServerAction::DungeonEnter: return &FOfflineServer::Update_DungeonEnter;
 	case EServerAction::DungeonLeave: return &FOfflineServer::Update_DungeonLeave;
 	case EServerAction::DungeonSweep: return &FOfflineServer::Update_DungeonSweep;
+	case EServerAction::RankingList: return &FOfflineServer::Update_RankingList;
+	case EServerAction::Ranking_Reward_Confirm: return &FOfflineServer::Update_Ranking_Reward_Confirm;
+	case EServerAction::MyRankingList: return &FOfflineServer::Update_MyRankinList;
+	case EServerAction::PurchaseProduct: return &FOfflineServer::Update_PurchaseProduct;
+	case EOfflineServerAction::ReserveCashProduct: return &FOfflineServer::Update_ReserveCashProduct;
+	case EOfflineServerAction::ConfirmCashProduct: return &FOfflineServer::Update_ConfirmCashProduct;
+	case EServerAction::LevelUpArtifact: return &FOfflineServer::Update_LevelUpArtifact;
+	case EServerAction::LevelUpAllArtifact: return &FOfflineServer::Update_LevelUpAllArtifact;
+	case EOfflineServerAction::OfflineRewardAdView: return &FOfflineServer::Update_OfflineRewardAdView;
 	case EServerAction::CheatResetDay: return &FOfflineServer::Update_CheatResetDay;
 	default: return nullptr;
 	}
@@ -133,7 +178,7 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 bool FOfflineServer::IsReadOnlyAction(int32 Action)
 {
 	return Action == EServerAction::GetMailList || Action == EServerAction::RefreshPlayerData ||
-		Action == EServerAction::RefreshPlayerInfo;
+		Action == EServerAction::RefreshPlayerInfo || Action == EServerAction::RankingList || Action == EServerAction::MyRankingList;
 }
 
 FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)
@@ -178,6 +223,7 @@ FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)
 		TSharedRef<FOfflineAnswerWriter> Writer = TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>::Create(&Answer);
 		Writer->WriteObjectStart();
 		int32 Code = EOfflineResult::Success;
+		const UQVMathUtil::FScopedGenerator OwnDraws(Chance);
 		(this->*Handler)(*Request, *Writer, Code);
 		Writer->WriteObjectEnd();
 		const bool bBalanced = Writer->Close();
@@ -244,6 +290,8 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 	State.WaitOfflineRewardItems.Empty();
 	State.bSendLoginData = false;
 	State.SessionID.Empty();
+	State.RankingLists.Empty();
+	State.RankingRewards.Empty();
 
 	FSaveGameLoadResult Loaded = Store->Load(Slot);
 	auto Refuse = [this, &Slot](EOfflineDatabaseState Why, const FString& Error)
@@ -258,12 +306,14 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 	{
 	case ESaveGameLoadStatus::Missing:
 		State.DatabaseState = EOfflineDatabaseState::New;
+		Update_RankingDatas();
 		return true;
 	case ESaveGameLoadStatus::Invalid:
 		if (!Loaded.MustNotOverwrite())
 		{
 			// The save layer kept the damaged file aside; a new record starts.
 			State.DatabaseState = EOfflineDatabaseState::New;
+			Update_RankingDatas();
 			return true;
 		}
 		return Refuse(EOfflineDatabaseState::Unreadable, Loaded.Error);
@@ -291,6 +341,8 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 			State.NextMailID = FMath::Max<int64>(Database->NextMailID_, 1);
 			State.WaitOfflineMinute = Database->PendingOfflineMinute_;
 			State.WaitOfflineRewardItems = Database->PendingOfflineRewardItems_;
+			State.RankingLists = Database->RankingList_DataMap_;
+			State.RankingRewards = Database->RankingReward_DataMap_;
 			State.DatabaseState = EOfflineDatabaseState::Loaded;
 		}
 	}
@@ -306,6 +358,8 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 		{
 			Older->CopyToGameData(State.Record);
 			State.Record.MailInfos_ = Older->MailInfos_;
+			State.RankingLists = Older->RankingList_DataMap_;
+			State.RankingRewards = Older->RankingReward_DataMap_;
 			State.DatabaseState = EOfflineDatabaseState::Migrated;
 			UE_LOG(LogAshenwarden, Display, TEXT("Offline server: the database %s (version 1) is brought up to version %d; the old one is kept as %s"),
 				*Store->Describe(Slot), UOfflineServerDatabase::CurrentVersion, *Store->Describe(Backup));
@@ -326,6 +380,7 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 		return false;
 	}
 	State.Record.Update_DataCheck();
+	Update_RankingDatas();
 	// Mail ids only grow, also over mails an older database held.
 	for (const FMailInfo& Mail : State.Record.MailInfos_)
 	{
@@ -342,6 +397,8 @@ bool FOfflineServer::WriteDatabase()
 	Database->NextMailID_ = State.NextMailID;
 	Database->PendingOfflineMinute_ = State.WaitOfflineMinute;
 	Database->PendingOfflineRewardItems_ = State.WaitOfflineRewardItems;
+	Database->RankingList_DataMap_ = State.RankingLists;
+	Database->RankingReward_DataMap_ = State.RankingRewards;
 	const bool bWritten = Store->Save(Database, State.Slot);
 	Database->MarkAsGarbage();
 	return bWritten;
@@ -359,6 +416,11 @@ FString FOfflineServer::NewSessionID()
 
 int64 FOfflineServer::AddMail(FMailInfo Mail)
 {
+	// Above every id held too, also a mail put into the record by other means.
+	for (const FMailInfo& Held : State.Record.MailInfos_)
+	{
+		State.NextMailID = FMath::Max<int64>(State.NextMailID, Held.MailID_ + 1);
+	}
 	Mail.MailID_ = State.NextMailID++;
 	State.Record.MailInfos_.Add(Mail);
 	return Mail.MailID_;

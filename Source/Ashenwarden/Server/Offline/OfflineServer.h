@@ -15,6 +15,8 @@
 // client, and several servers can live in one process.
 #pragma once
 
+#include <random>
+
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Server/Offline/OfflineDatabase.h"
 #include "Engine/Core/CoreMinimal.h"
@@ -42,6 +44,18 @@ namespace EOfflineResult
 		IdleSyncRefused = 1005,
 		// The account has no nickname yet.
 		NoNickName = 7004,
+	};
+}
+
+// Actions the offline server answers that have no client request of their own: the store's
+// reservation and confirmation of a real-money order and the ad bonus of the offline reward.
+namespace EOfflineServerAction
+{
+	enum : int32
+	{
+		ReserveCashProduct = 2610,
+		ConfirmCashProduct = 2620,
+		OfflineRewardAdView = 3100,
 	};
 }
 
@@ -131,6 +145,9 @@ public:
 	// Request field helpers: a field read as text whatever its JSON type (numbers through their
 	// text form); false when absent or not a scalar.
 	static bool ReadText(const FJsonObject& Request, const TCHAR* Key, FString& Out);
+	// A field read as a 32-bit whole number: a JSON number truncated, or a whole number's decimal
+	// text; false when absent, not finite, out of range or not a number.
+	static bool ReadInt32(const FJsonObject& Request, const TCHAR* Key, int32& Out);
 	// The action number of a request text field ("1010" and 1010 alike); 0 when not a number.
 	static int32 ReadAction(const FJsonObject& Request);
 
@@ -148,6 +165,8 @@ private:
 		FString Slot;
 		EOfflineDatabaseState DatabaseState = EOfflineDatabaseState::NotOpen;
 		FString DatabaseError;
+		TMap<ERankContent, FRankInfoList_Container_Server> RankingLists;
+		TMap<ERankContent, FPrev_RankInfo_Server> RankingRewards;
 	};
 
 	// Opens (loads, migrates or creates) the database of a user key into the state. False when it
@@ -170,6 +189,18 @@ private:
 	void Update_DungeonSweep(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	// Spends one ticket and writes "left_money"; code 1 when none is held.
 	bool TakeTicket(EMoneyKind Kind, const TCHAR* Reason, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_RankingList(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_Ranking_Reward_Confirm(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_MyRankinList(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// Makes the four boards and the two seeded results where the database lacks them.
+	void Update_RankingDatas();
+	static TArray<FRankInfo> Make_RankingDatas(ERankContent Content);
+	void Update_PurchaseProduct(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_ReserveCashProduct(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_ConfirmCashProduct(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_LevelUpArtifact(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_LevelUpAllArtifact(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_OfflineRewardAdView(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_CheatResetDay(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 
 	// The whole record as the login answer writes it (top level and "player_info" up to the
@@ -187,5 +218,7 @@ private:
 	TSharedPtr<IOfflineDatabaseStore> Store;
 	UQVServerData* ServerData = nullptr;
 	FRandomStream Random;
+	// The chance draws of the handlers (installed in place of the game's generator while one runs).
+	std::mt19937 Chance;
 	bool bAllowDeveloperActions = false;
 };

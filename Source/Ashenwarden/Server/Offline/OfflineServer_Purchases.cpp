@@ -1,0 +1,187 @@
+// The offline server's purchases, artifacts and the ad bonus of the offline reward.
+//
+// Purchases paid in game money or by an ad go through the player data manager's store rules (buy
+// limit, price); real-money products only through the confirmation, which is the offline
+// server's stand-in for the store (there is no receipt to check offline). A mail-delivered
+// product arrives as a mail with the next mail id; a subscription starts on the server's day.
+#include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Core/QVDefine.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/Offline/OfflineServer.h"
+#include "Ashenwarden/Table/ArtifactsInfoTable.h"
+#include "Ashenwarden/Table/ProductInfoTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Text/Text.h"
+
+namespace
+{
+	constexpr int64 TicksPerDay = 864000000000LL;
+	// No store sells more than this many of one product in one request.
+	constexpr int32 MaxBuyCount = 1000000;
+
+	void TrimList(FString& Text)
+	{
+		if (Text.Len() >= 2)
+		{
+			Text.RemoveAt(Text.Len() - 1);
+		}
+	}
+}
+
+void FOfflineServer::Update_PurchaseProduct(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	int32 ProductID = 0;
+	int32 DateKind = 0;
+	int32 Count = 0;
+	if (!IsDatabaseUsable() || !Manager || !ReadInt32(Request, TEXT("order_id"), ProductID) || !ReadInt32(Request, TEXT("count"), Count) ||
+		Count < 1 || Count > MaxBuyCount)
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	if (!ReadInt32(Request, TEXT("date_kind"), DateKind) || DateKind < 0 || DateKind >= int32(EDateKind::MaxCount))
+	{
+		DateKind = 0;
+	}
+	// Real-money products are refused here: they are bought through the confirmation only.
+	if (!Manager->Payment_BuyIfPossible(ProductID, Count))
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	Writer.WriteValue(TEXT("order_id"), ProductID);
+	Writer.WriteValue(TEXT("count"), Count);
+	Writer.WriteValue(TEXT("buy_count"), State.Record.Store_GetBuyCounts(EDateKind(DateKind), ProductID));
+}
+
+void FOfflineServer::Update_ReserveCashProduct(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	int32 ProductID = 0;
+	const FProductInfoRow* Row = IsDatabaseUsable() && Tables && ReadInt32(Request, TEXT("ProductID"), ProductID) ? Tables->ProductInfo_Find(ProductID) : nullptr;
+	if (!Row || Row->OfferID.IsEmpty())
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	Writer.WriteValue(TEXT("OrderID"), Row->OfferID);
+}
+
+void FOfflineServer::Update_ConfirmCashProduct(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	int32 ProductID = 0;
+	const FProductInfoRow* Row = IsDatabaseUsable() && Manager && Tables && ReadInt32(Request, TEXT("ProductID"), ProductID)
+		? Tables->ProductInfo_Find(ProductID)
+		: nullptr;
+	// The purchase counts and grants first (buy limit checked); a product without a row is not sold.
+	if (!Row || !Manager->Payment_BuyConfirmed(ProductID, 1))
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	if (Row->BuyItemPaymentType == 1 && !Row->BuyItemIDs.IsEmpty())
+	{
+		FMailInfo Mail;
+		Mail.MailTitle_ = FText::FromStringTable(StringTable_ProductName, Row->NameKor_StringID).ToString();
+		Mail.send_Date_ = State.ServerTime;
+		for (const FBuyItemID& Item : Row->BuyItemIDs)
+		{
+			Mail.Item_List_.Add(FItemCount(Item.ItemID, QVUnitCount(Item.Count)));
+		}
+		AddMail(MoveTemp(Mail));
+	}
+	FContentInfo& C = State.Record.ContentInfo_;
+	FDateTime* Start = nullptr;
+	FDateTime* LastDay = nullptr;
+	TArray<FItemCount>* Items = nullptr;
+	switch (Row->MoneyKind)
+	{
+	case EMoneyKind::MONTHLY_SAPPHIRE:
+		Start = &C.MonthlySapphire_Start;
+		LastDay = &C.MonthlySapphire_LastDay;
+		Items = &C.MonthlySapphire_Items;
+		break;
+	case EMoneyKind::MONTHLY_DUNGEON:
+		Start = &C.MonthlyDungeon_Start;
+		LastDay = &C.MonthlyDungeon_LastDay;
+		Items = &C.MonthlyDungeon_Items;
+		break;
+	case EMoneyKind::REMOVE_AD:
+		Start = &C.MonthlyRemoveAd_Start;
+		LastDay = &C.MonthlyRemoveAd_LastDay;
+		Items = &C.MonthlyRemoveAd_Items;
+		break;
+	default:
+		break;
+	}
+	if (Start)
+	{
+		// The server's day, not the device's; the first daily delivery is due at once.
+		*Start = State.ServerTime.GetDate();
+		*Items = Row->ItemsGivenOutDaily;
+		*LastDay = FDateTime(State.ServerTime.GetTicks() - TicksPerDay);
+	}
+}
+
+void FOfflineServer::Update_LevelUpArtifact(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	int32 ID = 0;
+	if (!IsDatabaseUsable() || !Manager || !Tables || !ReadInt32(Request, TEXT("id"), ID) || !Tables->ArtifactInfo_Find(ID))
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	Manager->Artifact_Enhance(ID);
+	Writer.WriteValue(TEXT("artifacts"), FString::Printf(TEXT("%d:%d"), ID, Manager->Artifact_GetLevel(ID)));
+}
+
+void FOfflineServer::Update_LevelUpAllArtifact(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!IsDatabaseUsable() || !Manager || !Tables)
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	Manager->Artifact_EnhanceAll();
+	FString Levels;
+	for (const auto& Pair : Tables->ArtifactInfo_All())
+	{
+		Levels += FString::Printf(TEXT("%d:%d,"), Pair.Value.ID, Manager->Artifact_GetLevel(Pair.Value.ID));
+	}
+	TrimList(Levels);
+	Writer.WriteValue(TEXT("artifacts"), Levels);
+}
+
+void FOfflineServer::Update_OfflineRewardAdView(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	if (!IsDatabaseUsable() || !Manager)
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	// The reward itself and its minutes went into the record when it was reported (the client
+	// grants it on receipt); what is left to take is the ad bonus, the part above 1x.
+	int32 Bonus = 0;
+	ReadInt32(Request, TEXT("B"), Bonus);
+	if (Bonus == 1)
+	{
+		for (const FItemCount& Item : State.WaitOfflineRewardItems)
+		{
+			const QVUnitCount Extra = Item.Count * double(1.2f) - Item.Count;
+			if (Extra > QVUnitCount(int64(0)))
+			{
+				Manager->Item_AddCount(Item.ItemID, Extra, TEXT("offline_reward"));
+			}
+		}
+	}
+	State.WaitOfflineMinute = 0;
+	State.WaitOfflineRewardItems.Empty();
+}

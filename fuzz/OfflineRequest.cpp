@@ -1,0 +1,126 @@
+// Fuzzes the offline server's request reader and handlers: any bytes as a request's JSON text,
+// answered by a server that has signed up and logged in on the sample content, its database in
+// memory. A refused request (any code but 0) leaves the stored database byte for byte and the
+// record as they were; an accepted one leaves a database that reads back into the same record.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Core/QVGameServices.h"
+#include "Ashenwarden/Core/QVUIServices.h"
+#include "Ashenwarden/Server/Offline/OfflineServer.h"
+#include "Ashenwarden/Table/QVTableBase.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Config/Paths.h"
+#include "Engine/Core/Logging.h"
+#include "Engine/Framework/Subsystem.h"
+#include "Engine/SaveGame/SaveGameSystem.h"
+
+namespace
+{
+	void Check(bool bCondition)
+	{
+		if (!bCondition)
+		{
+			__builtin_trap();
+		}
+	}
+
+	class FFuzzGame : public IQVGameServices
+	{
+	public:
+		FDateTime GetServerTime() const override { return FDateTime(2027, 1, 4, 10, 0, 0); }
+	};
+
+	class FFuzzUI : public IQVUIServices
+	{
+	public:
+		IQVRewardPopup Popup;
+		IQVRewardPopup* CreatePopupByClass(const FString&) override { return &Popup; }
+		void OpenPopupMessage(const FText&, int32) override {}
+	};
+
+	struct FWorld
+	{
+		FSubsystemCollection<UGameInstanceSubsystem> Collection;
+		UTableManager* Tables = nullptr;
+		FFuzzGame Game;
+		FFuzzUI UI;
+		TSharedPtr<FOfflineMemoryStore> Store;
+		TUniquePtr<FOfflineServer> Server;
+		int64 Runs = 0;
+	};
+
+	FWorld* GWorld = nullptr;
+	const FString UserKey = TEXT("fuzz_player");
+
+	void StartServer(FWorld& World)
+	{
+		World.Server.reset();
+		World.Store = MakeShared<FOfflineMemoryStore>();
+		FOfflineServerOptions Options;
+		Options.Store = World.Store;
+		Options.StartTime = FDateTime(2027, 1, 4, 10, 0, 0);
+		Options.bAllowDeveloperActions = true;
+		World.Server = MakeUnique<FOfflineServer>(Options);
+		Check(World.Server->Handle(TEXT("{\"action\": 1000, \"UserKey\": \"fuzz_player\", \"NickName\": \"Fuzz\"}")).Code == 0);
+		Check(World.Server->Handle(TEXT("{\"action\": 1010, \"UserKey\": \"fuzz_player\"}")).Code == 0);
+	}
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+	GLog->SetConsoleVerbosity(ELogVerbosity::Fatal);
+	LogAshenwarden.SetVerbosity(ELogVerbosity::NoLogging);
+	LogTable.SetVerbosity(ELogVerbosity::NoLogging);
+	const std::filesystem::path Content = std::filesystem::path(__FILE__).parent_path().parent_path() / "Content";
+	FPaths::SetProjectContentDir(FString(Content.string().c_str()));
+
+	GWorld = new FWorld();
+	TQVServices<IQVGameServices>::Install(&GWorld->Game);
+	TQVServices<IQVUIServices>::Install(&GWorld->UI);
+	GWorld->Tables = NewObject<UTableManager>();
+	GWorld->Tables->Initialize(GWorld->Collection);
+	StartServer(*GWorld);
+	return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
+{
+	FWorld& World = *GWorld;
+	// A fresh server now and then, so that the record does not drift without bound.
+	if (++World.Runs % 2000 == 0)
+	{
+		StartServer(World);
+		FObjectSystem::CollectGarbage();
+	}
+	FOfflineServer& Server = *World.Server;
+	const FString Slot = Server.GetDatabaseSlot();
+	const FString StoredBefore = World.Store->GetText(Slot);
+	const FGameData RecordBefore = Server.GetRecord();
+
+	const FOfflineServerResult Result = Server.Handle(FString(std::string(reinterpret_cast<const char*>(Bytes), Size)));
+
+	if (Result.Code != EOfflineResult::Success)
+	{
+		Check(Result.Answer == TEXT("{}"));
+		Check(World.Store->GetText(Slot) == StoredBefore);
+		Check(Server.GetRecord() == RecordBefore);
+		return 0;
+	}
+	if (Server.GetDatabaseSlot() == Slot && World.Store->Exists(Slot) && World.Store->GetText(Slot) != StoredBefore)
+	{
+		FString Error;
+		USaveGame* Loaded = FSaveGameSystem::SaveGameFromText(World.Store->GetText(Slot), &Error);
+		UOfflineServerDatabase* Database = Cast<UOfflineServerDatabase>(Loaded);
+		Check(Database != nullptr);
+		FGameData Read;
+		Read.Init();
+		Database->RestoreRecord(Read);
+		Check(Read == Server.GetRecord());
+		Loaded->MarkAsGarbage();
+	}
+	return 0;
+}
