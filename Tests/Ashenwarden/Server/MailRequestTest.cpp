@@ -167,9 +167,9 @@ namespace
 		};
 		const FCase Cases[] = {
 			{{TEXT("4010"), TEXT("7"), TEXT("8")},
-				R"(qv.Server.Send: 4010 Recv_Mail queued: {"action":4010,"PlayerID":"0","SessionID":"***","mail_id":"7,8","mail_all":1})"},
+				R"(qv.Server.Send: 4010 Recv_Mail queued: {"action":4010,"PlayerID":"1","SessionID":"***","mail_id":"7,8","mail_all":1})"},
 			{{TEXT("20000"), TEXT("hello"), TEXT("player.secret@example.org")},
-				R"(qv.Server.Send: 20000 UserFeedBack queued: {"action":20000,"PlayerID":"0","SessionID":"***","main_text":"hello","email":"***"})"},
+				R"(qv.Server.Send: 20000 UserFeedBack queued: {"action":20000,"PlayerID":"1","SessionID":"***","main_text":"hello","email":"***"})"},
 			{{TEXT("4010"), TEXT("9")}, "qv.Server.Send: 4010 Recv_Mail not sent"},
 			{{TEXT("1040"), TEXT("A-B")}, "qv.Server.Send: 1040 Register_Coupon not sent"},
 			{{TEXT("2000")}, "qv.Server.Send: action 2000 is not one of"},
