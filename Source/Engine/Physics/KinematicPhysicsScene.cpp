@@ -159,6 +159,7 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 	FHitResult Block;
 	bool bHasBlock = false;
 	TArray<FHitResult> Touches;
+	double Limit = 1.0;
 	const FIgnoreSet Ignored(Spec.Params);
 	for (int32 Index = 0; Index < Bodies.Num(); ++Index)
 	{
@@ -173,10 +174,18 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 		{
 			continue;
 		}
+		// Once a block is known, later bodies are swept only up to it: a contact beyond it is
+		// dropped in any case.
+		const bool bShortened = Limit < 1.0 && Limit > 1e-6;
 		FSweepContact Contact;
-		if (!CollisionGeometry::Sweep(Moving, Delta, Target, Contact) || (Contact.bStartPenetrating && !bFindInitial))
+		if (!CollisionGeometry::Sweep(Moving, bShortened ? Delta * Limit : Delta, Target, Contact)
+			|| (Contact.bStartPenetrating && !bFindInitial))
 		{
 			continue;
+		}
+		if (bShortened)
+		{
+			Contact.Time *= Limit;
 		}
 		FHitResult Hit(Start, End);
 		Hit.Time = float(Contact.Time);
@@ -198,6 +207,7 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 			{
 				Block = Hit;
 				bHasBlock = true;
+				Limit = Contact.Time;
 			}
 		}
 		else
