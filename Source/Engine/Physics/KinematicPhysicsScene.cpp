@@ -161,6 +161,10 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 	TArray<FHitResult> Touches;
 	double Limit = 1.0;
 	const FIgnoreSet Ignored(Spec.Params);
+	// The box the moving shape passes through (the first test against each body).
+	FBox SweptBounds = Moving.GetBounds();
+	SweptBounds += SweptBounds.ShiftBy(Delta);
+	SweptBounds = SweptBounds.ExpandBy(CollisionGeometry::Skin);
 	for (int32 Index = 0; Index < Bodies.Num(); ++Index)
 	{
 		UPrimitiveComponent* Body = Bodies[Index];
@@ -170,7 +174,7 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 			continue;
 		}
 		FCollisionGeom Target;
-		if (!ShapeGeometry(Body, Target))
+		if (!ShapeGeometry(Body, Target) || !SweptBounds.Intersect(Target.GetBounds()))
 		{
 			continue;
 		}
