@@ -247,7 +247,7 @@ double CollisionGeometry::SegmentSegment(const FVector& P1, const FVector& Q1, c
 double CollisionGeometry::SegmentAABB(const FVector& P, const FVector& Q, const FVector& Min, const FVector& Max, FVector& OutOnSegment, FVector& OutOnBox)
 {
 	// The squared distance from P + t (Q - P) to the box is a convex quadratic between the times
-	// at which the point crosses a face plane: minimise it on each piece.
+	// at which the point crosses a face plane: minimise it on each stretch between them.
 	const FVector D = Q - P;
 	double Breaks[8];
 	int32 NumBreaks = 0;
@@ -290,7 +290,7 @@ double CollisionGeometry::SegmentAABB(const FVector& P, const FVector& Q, const 
 		{
 			continue;
 		}
-		// On this piece each axis is below, inside or above its slab: sum of (p + t d - bound)^2.
+		// On this stretch each axis is below, inside or above its slab: sum of (p + t d - bound)^2.
 		const FVector Mid = P + D * (0.5 * (T0 + T1));
 		double QA = 0.0, QB = 0.0;
 		for (int32 I = 0; I < 3; ++I)
