@@ -247,7 +247,7 @@ double CollisionGeometry::SegmentSegment(const FVector& P1, const FVector& Q1, c
 double CollisionGeometry::SegmentAABB(const FVector& P, const FVector& Q, const FVector& Min, const FVector& Max, FVector& OutOnSegment, FVector& OutOnBox)
 {
 	// The squared distance from P + t (Q - P) to the box is a convex quadratic between the times
-	// at which the point crosses a face plane: minimise it on each piece.
+	// at which the point crosses a face plane: minimise it on each stretch between them.
 	const FVector D = Q - P;
 	double Breaks[8];
 	int32 NumBreaks = 0;
@@ -290,7 +290,7 @@ double CollisionGeometry::SegmentAABB(const FVector& P, const FVector& Q, const 
 		{
 			continue;
 		}
-		// On this piece each axis is below, inside or above its slab: sum of (p + t d - bound)^2.
+		// On this stretch each axis is below, inside or above its slab: sum of (p + t d - bound)^2.
 		const FVector Mid = P + D * (0.5 * (T0 + T1));
 		double QA = 0.0, QB = 0.0;
 		for (int32 I = 0; I < 3; ++I)
@@ -429,6 +429,78 @@ namespace
 	}
 }
 
+namespace
+{
+	// The least distance between segment P-Q and the set a segment A0-A1 covers while moving by D
+	// (a parallelogram, or a segment when the move runs along it).
+	double SegmentToSweptSegment(const FVector& P, const FVector& Q, const FVector& A0, const FVector& A1, const FVector& D)
+	{
+		FVector C1, C2;
+		const FVector Side = A1 - A0;
+		const FVector Normal = Side ^ D;
+		const double NormalSize = Normal.Size();
+		if (NormalSize <= 1e-9 * FMath::Max(1.0, Side.Size() * D.Size()))
+		{
+			// Degenerate: the swept set is the segment between its extreme points along the line.
+			FVector Dir = D.SizeSquared() > Side.SizeSquared() ? D : Side;
+			if (Dir.IsZero())
+			{
+				return CollisionGeometry::SegmentSegment(P, Q, A0, A0, C1, C2);
+			}
+			Dir = Dir.GetSafeNormal();
+			const FVector Ends[4] = {A0, A1, A0 + D, A1 + D};
+			FVector Lo = Ends[0], Hi = Ends[0];
+			for (const FVector& E : Ends)
+			{
+				if ((E | Dir) < (Lo | Dir))
+				{
+					Lo = E;
+				}
+				if ((E | Dir) > (Hi | Dir))
+				{
+					Hi = E;
+				}
+			}
+			return CollisionGeometry::SegmentSegment(P, Q, Lo, Hi, C1, C2);
+		}
+		const FVector N = Normal / NormalSize;
+		// Inside test in the parallelogram's own coordinates (A0 + u Side + v D, u and v in [0, 1]).
+		const double SS = Side | Side, SD = Side | D, DD = D | D;
+		const double Det = SS * DD - SD * SD;
+		auto Inside = [&](const FVector& X) {
+			const FVector R = X - A0;
+			const double RS = R | Side, RD = R | D;
+			const double U = (RS * DD - RD * SD) / Det;
+			const double V = (RD * SS - RS * SD) / Det;
+			return U >= 0.0 && U <= 1.0 && V >= 0.0 && V <= 1.0;
+		};
+		double Best = BIG_NUMBER;
+		const FVector Corners[4] = {A0, A1, A1 + D, A0 + D};
+		for (int32 I = 0; I < 4; ++I)
+		{
+			Best = FMath::Min(Best, CollisionGeometry::SegmentSegment(P, Q, Corners[I], Corners[(I + 1) % 4], C1, C2));
+		}
+		const double HP = (P - A0) | N, HQ = (Q - A0) | N;
+		for (const FVector* X : {&P, &Q})
+		{
+			const double H = (*X - A0) | N;
+			if (Inside(*X - N * H))
+			{
+				Best = FMath::Min(Best, FMath::Abs(H));
+			}
+		}
+		if ((HP <= 0.0 && HQ >= 0.0) || (HP >= 0.0 && HQ <= 0.0))
+		{
+			const double T = HP == HQ ? 0.0 : HP / (HP - HQ);
+			if (Inside(P + (Q - P) * T))
+			{
+				Best = 0.0;
+			}
+		}
+		return Best;
+	}
+}
+
 bool CollisionGeometry::Sweep(const FCollisionGeom& A, const FVector& Delta, const FCollisionGeom& B, FSweepContact& OutContact)
 {
 	FBox Swept = A.GetBounds();
@@ -460,6 +532,18 @@ bool CollisionGeometry::Sweep(const FCollisionGeom& A, const FVector& Delta, con
 	{
 		return false;
 	}
+	if (F0 > Skin && A.Kind != FCollisionGeom::EKind::Box && B.Kind != FCollisionGeom::EKind::Box)
+	{
+		// Round shapes: the closest the cores ever come is the distance from B's core to the set
+		// A's core sweeps; a pass that stays clear of the skin is a miss without stepping along it.
+		FVector A0, A1, B0, B1;
+		A.GetSegment(A0, A1);
+		B.GetSegment(B0, B1);
+		if (SegmentToSweptSegment(B0, B1, A0, A1, Delta) - R > Skin)
+		{
+			return false;
+		}
+	}
 	double Hit = -1.0;
 	if (F0 <= Skin)
 	{
@@ -478,9 +562,13 @@ bool CollisionGeometry::Sweep(const FCollisionGeom& A, const FVector& Delta, con
 	{
 		// Conservative advancement: f changes at most by the distance moved, so a step of
 		// (f - Skin) / |Delta| never passes the contact. It reaches a head-on contact in a step or
-		// two; a grazing pass that never touches ends when t passes 1.
+		// two; a grazing pass that never touches ends when t passes 1. f - Skin is convex, so the
+		// secant through the last two points, carried on, stays below it and its zero never passes
+		// the contact either: the larger of the two steps is taken, which settles a slanting
+		// approach in a few steps.
 		double T = 0.0;
 		double FT = F0;
+		double TPrev = 0.0, FPrev = F0;
 		bool bFound = false;
 		for (int32 Iter = 0; Iter < 64; ++Iter)
 		{
@@ -489,7 +577,14 @@ bool CollisionGeometry::Sweep(const FCollisionGeom& A, const FVector& Delta, con
 				bFound = true;
 				break;
 			}
-			T += (FT - Skin) / MoveLength;
+			double Next = T + (FT - Skin) / MoveLength;
+			if (Iter > 0 && FPrev > FT)
+			{
+				Next = FMath::Max(Next, T + (FT - Skin) * (T - TPrev) / (FPrev - FT));
+			}
+			TPrev = T;
+			FPrev = FT;
+			T = Next;
 			if (T > 1.0)
 			{
 				return false;

@@ -80,6 +80,6 @@ namespace CollisionGeometry
 	// Building blocks, exposed for the tests.
 	FVector ClosestPointOnSegment(const FVector& P, const FVector& A, const FVector& B, double* OutT = nullptr);
 	double SegmentSegment(const FVector& P1, const FVector& Q1, const FVector& P2, const FVector& Q2, FVector& OutC1, FVector& OutC2);
-	// Distance between a segment and an axis-aligned box (Min, Max), exact (piecewise quadratic).
+	// Distance between a segment and an axis-aligned box (Min, Max), exact (a quadratic between the face crossings).
 	double SegmentAABB(const FVector& P, const FVector& Q, const FVector& Min, const FVector& Max, FVector& OutOnSegment, FVector& OutOnBox);
 }

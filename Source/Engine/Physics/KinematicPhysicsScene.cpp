@@ -159,7 +159,12 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 	FHitResult Block;
 	bool bHasBlock = false;
 	TArray<FHitResult> Touches;
+	double Limit = 1.0;
 	const FIgnoreSet Ignored(Spec.Params);
+	// The box the moving shape passes through (the first test against each body).
+	FBox SweptBounds = Moving.GetBounds();
+	SweptBounds += SweptBounds.ShiftBy(Delta);
+	SweptBounds = SweptBounds.ExpandBy(CollisionGeometry::Skin);
 	for (int32 Index = 0; Index < Bodies.Num(); ++Index)
 	{
 		UPrimitiveComponent* Body = Bodies[Index];
@@ -169,14 +174,22 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 			continue;
 		}
 		FCollisionGeom Target;
-		if (!ShapeGeometry(Body, Target))
+		if (!ShapeGeometry(Body, Target) || !SweptBounds.Intersect(Target.GetBounds()))
 		{
 			continue;
 		}
+		// Once a block is known, later bodies are swept only up to it: a contact beyond it is
+		// dropped in any case.
+		const bool bShortened = Limit < 1.0 && Limit > 1e-6;
 		FSweepContact Contact;
-		if (!CollisionGeometry::Sweep(Moving, Delta, Target, Contact) || (Contact.bStartPenetrating && !bFindInitial))
+		if (!CollisionGeometry::Sweep(Moving, bShortened ? Delta * Limit : Delta, Target, Contact)
+			|| (Contact.bStartPenetrating && !bFindInitial))
 		{
 			continue;
+		}
+		if (bShortened)
+		{
+			Contact.Time *= Limit;
 		}
 		FHitResult Hit(Start, End);
 		Hit.Time = float(Contact.Time);
@@ -198,6 +211,7 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 			{
 				Block = Hit;
 				bHasBlock = true;
+				Limit = Contact.Time;
 			}
 		}
 		else

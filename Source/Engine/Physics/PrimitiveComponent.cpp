@@ -596,8 +596,9 @@ void UCapsuleComponent::SetCapsuleSize(float InRadius, float InHalfHeight, bool 
 
 bool UCapsuleComponent::GetCollisionShape(FCollisionShape& OutShape, float Inflation) const
 {
-	const float Radius = FMath::Max(0.0f, GetScaledCapsuleRadius() + Inflation);
-	OutShape = FCollisionShape::MakeCapsule(Radius, FMath::Max(Radius, GetScaledCapsuleHalfHeight() + Inflation));
+	const float Scale = GetShapeScale();
+	const float Radius = FMath::Max(0.0f, CapsuleRadius * Scale + Inflation);
+	OutShape = FCollisionShape::MakeCapsule(Radius, FMath::Max(Radius, CapsuleHalfHeight * Scale + Inflation));
 	return true;
 }
 

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Engine/Character/AIController.h"
 #include "Engine/Character/Character.h"
+#include "Engine/Character/CharacterWalkTrial.h"
 #include "Engine/Character/SkeletalMeshComponent.h"
 #include "Engine/Character/WidgetComponent.h"
+#include "Engine/Physics/CollisionProfile.h"
 #include "Engine/Framework/EngineTestHarness.h"
 #include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/UMG/UserWidget.h"
+#include "Support/SourceTree.h"
 
 namespace
 {
@@ -491,4 +496,73 @@ TEST_F(CharacterTest, MeshSocketsFollowTheCharacterAndTheWidgetLivesWithPlay)
 	World->FinishSpawningActor(WithBar);
 	ASSERT_NE(Bar->GetUserWidgetObject(), nullptr);
 	EXPECT_NE(Cast<UTestHealthBar>(Bar->GetUserWidgetObject()), nullptr);
+}
+
+namespace
+{
+	std::string ReadRepositoryFile(const std::string& RelativePath)
+	{
+		std::ifstream In(AwTest::SourceRoot() / RelativePath, std::ios::binary);
+		std::stringstream Text;
+		Text << In.rdbuf();
+		return Text.str();
+	}
+}
+
+// The shipped settings and the forest stage, loaded as the game loads them.
+TEST(ShippedCollisionAndStageTest, ProfilesAndTheForestWalkWork)
+{
+	const std::string Ini = ReadRepositoryFile("Config/DefaultEngine.ini");
+	const std::string Stage = ReadRepositoryFile("Content/Maps/stage_Forest.json");
+	ASSERT_FALSE(Ini.empty());
+	ASSERT_FALSE(Stage.empty());
+	FEngineTestHarness Harness;
+	Harness.WriteFile("Config/DefaultEngine.ini", Ini);
+	Harness.AddMap(TEXT("Login"), TEXT("{\"Actors\": []}"));
+	Harness.WriteFile("Content/Maps/stage_Forest.json", Stage);
+	ASSERT_TRUE(Harness.Boot());
+	UCollisionProfile::Get()->Reload();
+
+	ECollisionChannel HitTarget = ECC_MAX;
+	ASSERT_TRUE(UCollisionProfile::Get()->FindChannel(TEXT("HitTarget"), HitTarget));
+	EXPECT_EQ(HitTarget, ECC_GameTraceChannel2);
+	struct FCase
+	{
+		const TCHAR* Profile;
+		ECollisionChannel ObjectType;
+		ECollisionResponse ToPawn;
+		ECollisionResponse ToHitTarget;
+	};
+	const FCase Cases[] = {
+		{TEXT("Pawn"), ECC_Pawn, ECR_Block, ECR_Overlap},
+		{TEXT("PlayerPawn"), ECC_Pawn, ECR_Block, ECR_Overlap},
+		{TEXT("ShadowPlayer"), ECC_Pawn, ECR_Block, ECR_Overlap},
+		{TEXT("Pet"), ECC_Pawn, ECR_Ignore, ECR_Ignore},
+		{TEXT("CharacterMesh"), ECC_Pawn, ECR_Ignore, ECR_Ignore},
+		{TEXT("Ragdoll"), ECC_PhysicsBody, ECR_Ignore, ECR_Ignore},
+		{TEXT("Projectile"), ECC_WorldDynamic, ECR_Overlap, ECR_Ignore},
+		{TEXT("DropItem"), ECC_WorldDynamic, ECR_Overlap, ECR_Ignore},
+		{TEXT("NoCollision"), ECC_WorldStatic, ECR_Ignore, ECR_Ignore},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FCollisionResponseTemplate Template;
+		ASSERT_TRUE(UCollisionProfile::Get()->GetProfileTemplate(FName(Case.Profile), Template)) << Case.Profile;
+		EXPECT_EQ(Template.ObjectType, Case.ObjectType) << Case.Profile;
+		EXPECT_EQ(Template.ResponseToChannels.GetResponse(ECC_Pawn), Case.ToPawn) << Case.Profile;
+		EXPECT_EQ(Template.ResponseToChannels.GetResponse(HitTarget), Case.ToHitTarget) << Case.Profile;
+	}
+
+	// A character walks the stage from the west start to the east one, round the rock.
+	const FCharacterWalkReport Report =
+		FCharacterWalkTrial::Run(Harness.GetGameInstance(), TEXT("stage_Forest"), FName(TEXT("Pre")), FName(TEXT("Next")));
+	ASSERT_TRUE(Report.bLoaded) << *Report.Error;
+	EXPECT_EQ(Report.Polygons, 8);
+	ASSERT_TRUE(Report.bPathFound) << *Report.Error;
+	EXPECT_EQ(Report.PathPoints.Num(), 4);
+	EXPECT_TRUE(Report.bArrived);
+	EXPECT_LE(FVector::Dist2D(Report.Final, Report.Goal), 34.5 + 1e-3);
+	EXPECT_GE(Report.Walked, 2700.0);
+	EXPECT_FALSE(FCharacterWalkTrial::Run(Harness.GetGameInstance(), TEXT("../Config"), FName(TEXT("Pre")), FName(TEXT("Next"))).bLoaded);
+	EXPECT_FALSE(FCharacterWalkTrial::Run(Harness.GetGameInstance(), TEXT("stage_Forest"), FName(TEXT("Pre")), FName(TEXT("Nowhere"))).bLoaded);
 }

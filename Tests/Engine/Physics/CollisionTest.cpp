@@ -331,3 +331,52 @@ TEST_F(CollisionWorldTest, SimulationIsRecordedNotRun)
 	Body->GetOwner()->SetActorLocation(FVector(0, 0, 0), false, nullptr, ETeleportType::ResetPhysics);
 	EXPECT_TRUE(Body->GetPhysicsLinearVelocity().IsZero());
 }
+
+TEST(CollisionGeometryTest, RoundSweepsAgreeWithDenseSamplingOfTheSeparation)
+{
+	// Random spheres and capsules (some tilted) swept past others: a sweep hits exactly when the
+	// shapes come within the skin somewhere along the move, and at its hit time they touch.
+	FRandomStream Random(20250101);
+	auto RandomGeom = [&Random]() {
+		const FVector Center(Random.FRandRange(-200.0f, 200.0f), Random.FRandRange(-200.0f, 200.0f), Random.FRandRange(-100.0f, 100.0f));
+		const float Radius = Random.FRandRange(5.0f, 60.0f);
+		if (Random.GetFraction() < 0.3f)
+		{
+			return FCollisionGeom::MakeSphere(Center, Radius);
+		}
+		const FRotator Tilt(Random.GetFraction() < 0.5f ? 0.0 : Random.FRandRange(-90.0f, 90.0f), Random.FRandRange(0.0f, 360.0f), 0.0);
+		return FCollisionGeom::MakeCapsule(Center, Radius, Radius + Random.FRandRange(0.0f, 100.0f), Tilt.Quaternion());
+	};
+	int32 Hits = 0;
+	for (int32 Case = 0; Case < 400; ++Case)
+	{
+		const FCollisionGeom A = RandomGeom();
+		const FCollisionGeom B = RandomGeom();
+		if (CollisionGeometry::Separation(A, B) <= 0.01)
+		{
+			continue;
+		}
+		const FVector Delta(Random.FRandRange(-600.0f, 600.0f), Random.FRandRange(-600.0f, 600.0f), Random.FRandRange(-200.0f, 200.0f));
+		double MinSeparation = BIG_NUMBER;
+		for (int32 Step = 0; Step <= 4000; ++Step)
+		{
+			MinSeparation = FMath::Min(MinSeparation, CollisionGeometry::Separation(A.Moved(Delta * (Step / 4000.0)), B));
+		}
+		FSweepContact Contact;
+		const bool bHit = CollisionGeometry::Sweep(A, Delta, B, Contact);
+		if (MinSeparation < -0.01)
+		{
+			EXPECT_TRUE(bHit) << Case;
+		}
+		if (MinSeparation > 0.01)
+		{
+			EXPECT_FALSE(bHit) << Case;
+		}
+		if (bHit)
+		{
+			++Hits;
+			EXPECT_NEAR(CollisionGeometry::Separation(A.Moved(Delta * Contact.Time), B), 0.0, 0.01) << Case;
+		}
+	}
+	EXPECT_GT(Hits, 20);
+}
