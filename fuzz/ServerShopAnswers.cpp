@@ -189,6 +189,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 	World.PlayerData = UQVPlayerDataManager::Get();
 	Check(World.PlayerData && World.PlayerData->IsBound());
 	World.Fresh = World.PlayerData->GetGameData();
+	// A run that leaves a record as it started needs no round trip of its own: these do.
+	CheckReadsBackEqual(World.Fresh);
+	CheckReadsBackEqual(FOtherPlayerInfo());
 	return 0;
 }
 
@@ -278,8 +281,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 			Check(Set->Num() >= FEquipInfo::ActiveSkillSlotNum && (*Set)[FEquipInfo::BasicAttackSlotIndex] == 11);
 		}
 	}
-	CheckReadsBackEqual(PD.GetGameData());
-	CheckReadsBackEqual(Client.GetOtherPlayerInfo_Data());
+	if (!(PD.GetGameData() == World.Fresh))
+	{
+		CheckReadsBackEqual(PD.GetGameData());
+	}
+	if (!(Client.GetOtherPlayerInfo_Data() == FOtherPlayerInfo()))
+	{
+		CheckReadsBackEqual(Client.GetOtherPlayerInfo_Data());
+	}
 	for (int32 EventID = -1; EventID <= MaxEventID; ++EventID)
 	{
 		if (const FEventInfo_Detail* Board = Client.GetEventInfo_DetailPtr(EventID))
