@@ -590,7 +590,10 @@ void UBehaviorTreeComponent::OnTaskFinished(UBTTaskNode* TaskNode, EBTNodeResult
 
 void UBehaviorTreeComponent::TickServices(float DeltaSeconds)
 {
-	TArray<UBTService*> Active;
+	// A snapshot (a service may change the branch), kept between ticks so that it does not allocate;
+	// TickTree never runs inside itself.
+	TArray<UBTService*>& Active = ServiceScratch;
+	Active.Reset();
 	for (const FStackEntry& Entry : Stack)
 	{
 		Active.Append(Entry.Node->Services);

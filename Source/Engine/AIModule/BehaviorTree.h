@@ -333,5 +333,6 @@ private:
 	bool bInTick = false;
 	bool bPassDone = false;
 	TArray<TPair<UBTTaskNode*, EBTNodeResult::Type>> FinishedOutside;
+	TArray<UBTService*> ServiceScratch;
 	FRandomStream Stream;
 };

@@ -91,8 +91,31 @@ void UAnimInstance::Tick(float DeltaSeconds)
 	{
 		return;
 	}
-	const TArray<FInstancePtr> Playing = MontageInstances;
-	TArray<FQueuedNotify> Queued;
+	// The plays as the tick began and the notifies it queues: kept between ticks so that a frame
+	// does not allocate (a tick run from a callback of this one starts with empty ones).
+	struct FScratch
+	{
+		UAnimInstance& Self;
+		TArray<FInstancePtr> Playing;
+		TArray<FQueuedNotify> Queued;
+		TArray<int32> Open;
+		explicit FScratch(UAnimInstance& InSelf)
+			: Self(InSelf), Playing(MoveTemp(InSelf.PlayingScratch)), Queued(MoveTemp(InSelf.QueuedScratch)), Open(MoveTemp(InSelf.OpenScratch))
+		{
+		}
+		~FScratch()
+		{
+			Playing.Reset();
+			Queued.Reset();
+			Open.Reset();
+			Self.PlayingScratch = MoveTemp(Playing);
+			Self.QueuedScratch = MoveTemp(Queued);
+			Self.OpenScratch = MoveTemp(Open);
+		}
+	} Scratch(*this);
+	TArray<FInstancePtr>& Playing = Scratch.Playing;
+	Playing = MontageInstances;
+	TArray<FQueuedNotify>& Queued = Scratch.Queued;
 	for (const FInstancePtr& Instance : Playing)
 	{
 		if (Instance->bTerminated)
@@ -132,7 +155,8 @@ void UAnimInstance::Tick(float DeltaSeconds)
 		{
 			continue;
 		}
-		const TArray<int32> Open = Instance->OpenStates;
+		TArray<int32>& Open = Scratch.Open;
+		Open = Instance->OpenStates;
 		for (int32 Index : Open)
 		{
 			if (!Montage->Notifies.IsValidIndex(Index))

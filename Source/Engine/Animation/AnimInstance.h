@@ -189,6 +189,10 @@ private:
 	float GlobalAnimRateScale = 1.0f;
 	TArray<FInstancePtr> MontageInstances;
 	int32 NextInstanceID = 1;
+	// Tick's buffers, kept for the next tick.
+	TArray<FInstancePtr> PlayingScratch;
+	TArray<FQueuedNotify> QueuedScratch;
+	TArray<int32> OpenScratch;
 };
 
 // A scene component that holds an anim instance and ticks it: the stand-in owner for actors
