@@ -206,7 +206,7 @@ public:
 	FString DescribeIdleSyncBody() const;
 	// The rewards and confirmations of an idle-sync answer with result 0, key by key.
 	void OnIdleSyncApply(const FJsonObject& Answer);
-	// 1005: asks for the whole player record again (the refresh request binds here).
+	// 1005: asks for the whole player record again (send_RefreshPlayerData unless a test binds this).
 	TFunction<void()> IdleSyncRefreshRequest;
 	// The running event of an idle-sync answer, for the client's event store (the event code binds
 	// here); called with the empty record when the answer has none.
@@ -340,7 +340,7 @@ public:
 	void send_ResetStat(const FServerResponseDelegate& Callback);
 	void resp_ResetStat(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
 
-	// Applies a whole-record answer of the refresh (the whole-record reader hooks in here).
+	// Applies a whole-record answer of the refresh (RespAllPlayerData unless a test binds this).
 	TFunction<void(const TSharedPtr<FJsonObject>&)> RefreshRecordReader;
 
 	// ---- Developer requests ----

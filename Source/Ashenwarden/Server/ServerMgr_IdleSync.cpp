@@ -168,6 +168,10 @@ void UServerMgr::resp_IdleSync(int32 Errors, const TSharedPtr<FJsonObject>& Payl
 		{
 			IdleSyncRefreshRequest();
 		}
+		else
+		{
+			send_RefreshPlayerData();
+		}
 	}
 	else if (Errors == EServerErrorCode::Success && Payload)
 	{

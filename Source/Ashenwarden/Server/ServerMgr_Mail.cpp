@@ -267,9 +267,16 @@ void UServerMgr::send_RefreshPlayerData()
 
 void UServerMgr::resp_RefreshPlayerData(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback)
 {
-	if ((Errors == EServerErrorCode::Success || Errors == EServerErrorCode::LoginAlreadyDone) && Payload && RefreshRecordReader)
+	if ((Errors == EServerErrorCode::Success || Errors == EServerErrorCode::LoginAlreadyDone) && Payload)
 	{
-		RefreshRecordReader(Payload);
+		if (RefreshRecordReader)
+		{
+			RefreshRecordReader(Payload);
+		}
+		else
+		{
+			RespAllPlayerData(Payload);
+		}
 	}
 	Callback.ExecuteIfBound(Errors, Payload);
 }

@@ -269,7 +269,18 @@ double CollisionGeometry::SegmentAABB(const FVector& P, const FVector& Q, const 
 		}
 	}
 	Breaks[NumBreaks++] = 1.0;
-	std::sort(Breaks, Breaks + NumBreaks);
+	// At most eight times: an insertion sort (GCC's std::sort on a fixed array this small trips a
+	// false array-bounds warning at -O3).
+	for (int32 I = 1; I < NumBreaks; ++I)
+	{
+		const double T = Breaks[I];
+		int32 J = I;
+		for (; J > 0 && Breaks[J - 1] > T; --J)
+		{
+			Breaks[J] = Breaks[J - 1];
+		}
+		Breaks[J] = T;
+	}
 
 	double BestT = 0.0;
 	double BestDistSq = BIG_NUMBER;

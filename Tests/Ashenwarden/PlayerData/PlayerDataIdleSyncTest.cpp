@@ -511,9 +511,18 @@ namespace
 				EXPECT_EQ(Delivered, -1);
 				continue;
 			}
+			// 1005 asks for the whole record (1100) before anything else goes out.
+			const bool bRefresh = FString(Case.Answer).Contains(TEXT("1005"));
+			if (bRefresh)
+			{
+				ASSERT_EQ(Held->Sent.Num(), 2);
+				EXPECT_EQ(Held->Sent[1], int32(EServerAction::RefreshPlayerData));
+				// Its answer is not what this test looks at: one delivered silently and ignored.
+				ASSERT_TRUE(Held->Answer(TEXT("{\"errors\": 701}")));
+			}
 			// The next idle sync carries what the server does not have.
 			ASSERT_TRUE(PlayerData->SendIdleSync(FServerResponseDelegate()));
-			EXPECT_EQ(SentField(1, TEXT("kills")), Case.Outcome == EKept::Dropped ? 2 : 5);
+			EXPECT_EQ(SentField(Held->SentJson.Num() - 1, TEXT("kills")), Case.Outcome == EKept::Dropped ? 2 : 5);
 		}
 	}
 
