@@ -269,12 +269,9 @@ void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAns
 	case Gold:
 	case WorldBoss:
 	{
-		FString DamageText;
-		ReadText(Request, TEXT("total_damage"), DamageText);
-		if (DamageText.IsEmpty())
-		{
-			DamageText = TEXT("0");
-		}
+		FString SentDamage;
+		ReadText(Request, TEXT("total_damage"), SentDamage);
+		const FString DamageText = SentDamage.IsEmpty() ? FString(TEXT("0")) : SentDamage;
 		if (!IsDigits(DamageText))
 		{
 			Code = EOfflineResult::Refused;
