@@ -19,6 +19,7 @@
 #include "Ashenwarden/Core/QVUnitInt.h"
 #include "Ashenwarden/Core/TableDefs.h"
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
+#include "Ashenwarden/UI/Message/MessageLineWidgets.h"
 #include "Ashenwarden/UI/Store/SummonWidgets.h"
 #include "Ashenwarden/UI/UITypes.h"
 #include "Engine/Core/CoreMinimal.h"

@@ -164,15 +164,42 @@ TEST_F(FMessageWidgetsTest, ToastKindsFromTheManager)
 
 TEST_F(FMessageWidgetsTest, LineMessagesAreOnePerHalfSecond)
 {
+	const auto Lines = [] {
+		TArray<std::pair<int32, UWL_MessageLine*>> Found;
+		for (const FWidgetViewport::FEntry& Entry : FWidgetViewport::Get().GetEntries())
+		{
+			if (UWL_MessageLine* Line = Cast<UWL_MessageLine>(Entry.Widget.Get()))
+			{
+				Found.Add({Entry.ZOrder, Line});
+			}
+		}
+		return Found;
+	};
 	UI()->ViewLineMessage(FText::FromString("First"), -1);
 	EXPECT_TRUE(UI()->bLineMessageShow_);
 	Harness.AdvanceSeconds(0.3);
 	UI()->ViewLineMessage(FText::FromString("Dropped"), -1);
-	EXPECT_TRUE(UI()->bLineMessageShow_);
+	ASSERT_EQ(Lines().Num(), 1) << "a second line within 0.5 s is dropped";
+	EXPECT_EQ(Lines()[0].first, UILayer::LineMessage);
+	EXPECT_EQ(Lines()[0].second->txt_Message->GetText().ToString(), FString("First"));
 	Harness.AdvanceSeconds(0.3);
 	EXPECT_FALSE(UI()->bLineMessageShow_) << "the guard ends 0.5 s after the first line";
-	UI()->ViewLineMessageByStringID(TEXT("Success"), 5001);
-	EXPECT_TRUE(UI()->bLineMessageShow_);
+
+	// An item line, and one by key on the higher layer: each a new widget; old ones fade by themselves.
+	UI()->ViewLineMessage(FText::FromString("Found {0}"), 5001);
+	ASSERT_EQ(Lines().Num(), 2);
+	UWL_MessageLineB* Item = Cast<UWL_MessageLineB>(Lines()[1].second);
+	ASSERT_NE(Item, nullptr);
+	EXPECT_EQ(Item->ItemID, 5001);
+	EXPECT_TRUE(Item->txt_Message->GetText().ToString().StartsWith(TEXT("Found ")));
+	EXPECT_FALSE(Item->txt_Message->GetText().ToString().Contains(TEXT("{0}"))) << "formatted with the item's name";
+	Harness.AdvanceSeconds(1.0);
+	UI()->ViewLineMessageByStringID(TEXT("Quit"), 5001);
+	ASSERT_EQ(Lines().Num(), 2) << "the first line has faded (1.5 s)";
+	EXPECT_EQ(Lines()[1].first, UILayer::LineMessageByStringID);
+	EXPECT_EQ(Lines()[1].second->txt_Message->GetText().ToString(), UStringMgr::GetStringMenu(TEXT("Quit")).ToString());
+	Harness.AdvanceSeconds(1.6);
+	EXPECT_EQ(Lines().Num(), 0);
 }
 
 TEST_F(FMessageWidgetsTest, ResultBannerByCode)
