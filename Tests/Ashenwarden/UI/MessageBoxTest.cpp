@@ -65,7 +65,15 @@ TEST_F(FMessageBoxTest, CommonBoxAcceptsRefusesAndKeepsItselfForAReplacingMessag
 	EXPECT_EQ(Box()->txt_Ok->GetText().ToString(), FString("OK"));
 	EXPECT_FALSE(Box()->Button_Group->IsVisible());
 	EXPECT_TRUE(Box()->OkCancelButtonGroup->IsVisible());
-	EXPECT_TRUE(Box()->OnBackGroundClick());
+	// A press on the background is handled there (it does not reach what lies below) and closes nothing.
+	EXPECT_TRUE(Box()->Img_BackGround->MouseButtonDown().IsEventHandled());
+	EXPECT_TRUE(UMessageBoxWidget::IsOpen());
+	UMessageBoxWidget::OpenMessageBox(EMessageBoxType::ConfirmButton, FText::FromString("Pass"), false);
+	EXPECT_FALSE(Box()->Img_BackGround->MouseButtonDown().IsEventHandled());
+	UMessageBoxWidget::OpenMessageBox(EMessageBoxType::ConfirmButton, FText::FromString("Hidden"), true);
+	Box()->Img_BackGround->SetVisibility(ESlateVisibility::Collapsed);
+	EXPECT_FALSE(Box()->Img_BackGround->MouseButtonDown().IsEventHandled()) << "a collapsed image takes no press";
+	Box()->Img_BackGround->SetVisibility(ESlateVisibility::Visible);
 }
 
 TEST_F(FMessageBoxTest, CommonBoxAutoReconnectOnlyInPowerSaving)
@@ -224,6 +232,7 @@ TEST_F(FMessageBoxTest, TheRecordedNetworkBoxPressesTheRealOne)
 {
 	UI()->OpenNet_MessageBox(EMessageBoxType::OkCancelButton, FText::FromString("Retry?"), Record("ok"), Record("cancel"));
 	EXPECT_TRUE(UI()->GetNetMessageBox().bOpen);
+	EXPECT_TRUE(NetBox()->Img_BackGround->MouseButtonDown().IsEventHandled());
 	UI()->PressNetMessageBoxSecondButton();
 	EXPECT_EQ(Calls, TArray<FString>({"cancel"}));
 	EXPECT_FALSE(UI()->GetNetMessageBox().bOpen);
