@@ -40,6 +40,10 @@ void UMessageBoxWidget::CreateMessageBoxWidget()
 		return;
 	}
 	s_Instance = CreateWidget<UMessageBoxWidget>(Player, FWidgetLayouts::LoadWidgetClass(ResourcePath));
+	if (s_Instance.IsValid())
+	{
+		TQVServices<IQVUIGameHooks>::Get().KeepMessageWidget(s_Instance.Get());
+	}
 }
 
 void UMessageBoxWidget::NativeOnInitialized()

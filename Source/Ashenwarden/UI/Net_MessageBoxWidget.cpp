@@ -37,6 +37,10 @@ void UNet_MessageBoxWidget::CreateMessageBoxWidget()
 		return;
 	}
 	s_Instance = CreateWidget<UNet_MessageBoxWidget>(Player, FWidgetLayouts::LoadWidgetClass(ResourcePath));
+	if (s_Instance.IsValid())
+	{
+		TQVServices<IQVUIGameHooks>::Get().KeepMessageWidget(s_Instance.Get());
+	}
 }
 
 void UNet_MessageBoxWidget::NativeOnInitialized()
