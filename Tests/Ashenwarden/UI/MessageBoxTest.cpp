@@ -107,6 +107,25 @@ TEST_F(FMessageBoxTest, CommonBoxAutoReconnectOnlyInPowerSaving)
 		EXPECT_EQ(UMessageBoxWidget::IsOpen(), Case.Expected[0] == 0);
 		Box()->RemoveFromParent();
 	}
+
+	// A new message within the 10 s takes the pending automatic reconnect away, on either box.
+	PlayerData->bPowerSavingMode = true;
+	for (const bool bNetBox : {false, true})
+	{
+		Calls.Empty();
+		SetReConnectCount(2);
+		const auto Open = [&](EMessageBoxType Type) {
+			bNetBox ? UI()->OpenNet_MessageBox(Type, FText::FromString("Lost"), Record("ok"), Record("cancel"))
+					: UI()->OpenMessageBox(Type, FText::FromString("Lost"), Record("ok"), Record("cancel"));
+		};
+		Open(EMessageBoxType::NetReConnectRestartButton);
+		Harness.AdvanceSeconds(5.0);
+		Open(EMessageBoxType::ConfirmButton);
+		Harness.AdvanceSeconds(6.0);
+		EXPECT_TRUE(Calls.IsEmpty()) << bNetBox;
+		EXPECT_EQ(UServerMgr::_Instance->GetReConnectCount(), 2) << bNetBox;
+		EXPECT_TRUE(bNetBox ? UNet_MessageBoxWidget::IsOpen() : UMessageBoxWidget::IsOpen()) << bNetBox;
+	}
 	PlayerData->bPowerSavingMode = false;
 }
 
