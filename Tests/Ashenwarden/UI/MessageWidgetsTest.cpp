@@ -397,3 +397,26 @@ TEST_F(FMessageWidgetsTest, BackKeyOrder)
 	UMessageBoxWidget::s_Instance->Button_Cancel->Click();
 	EXPECT_FALSE(UMessageBoxWidget::IsOpen());
 }
+
+TEST_F(FMessageWidgetsTest, NoticeWithoutAWidthRunsNoPassAndRestartsWhenShownAgain)
+{
+	// A line that still has no width one tick after the start runs no pass and keeps its count.
+	UI()->OpenNoticeMessage("Unmeasured", 2);
+	ASSERT_NE(Notice(), nullptr);
+	FSlateFontInfo NoSize = Notice()->txt_Message->GetFont();
+	const FSlateFontInfo Designed = NoSize;
+	NoSize.Size = 0;
+	Notice()->txt_Message->SetFont(NoSize);
+	Harness.AdvanceSeconds(1.0);
+	EXPECT_EQ(Notice()->RepeatCount, 2);
+	const float X0 = float(FWidgetViewport::Get().GetViewportGeometry().GetLocalSize().X) - UNoticeMsessageBox::StartInset;
+	EXPECT_FLOAT_EQ(float(Notice()->txt_Message->RenderTransform.Translation.X), X0) << "the line waits at the right edge";
+
+	// Taken down by other code and shown again: the remaining passes start over from the right edge.
+	Notice()->txt_Message->SetFont(Designed);
+	Notice()->RemoveFromParent();
+	Notice()->AddToViewport(UILayer::Notice);
+	EXPECT_FLOAT_EQ(float(Notice()->txt_Message->RenderTransform.Translation.X), X0);
+	Harness.AdvanceSeconds(0.15);
+	EXPECT_EQ(Notice()->RepeatCount, 1);
+}
