@@ -8,6 +8,7 @@
 #include "Ashenwarden/Control/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
+#include "Ashenwarden/Game/QVUIGameHooks.h"
 #include "Ashenwarden/Game/QVManagers.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
@@ -47,6 +48,7 @@ void UQVGameInstance::Init()
 	// The layers below reach the game instance and the live managers through their seams.
 	TQVServices<IQVGameServices>::Install(this);
 	TQVServices<IQVRecordServices>::Install(&GetLiveRecordServices());
+	TQVServices<IQVUIGameHooks>::Install(&FQVUIGameHooks::Get());
 	FQVManagers::Register();
 	// Creates every manager and runs its Initialize.
 	Super::Init();
@@ -110,6 +112,7 @@ void UQVGameInstance::Shutdown()
 	Super::Shutdown();
 	UService_AnalyticsMgr::EndSession();
 	FSlateApplication::Get().UnregisterInputPreProcessor(InputProcessor);
+	TQVServices<IQVUIGameHooks>::Uninstall(&FQVUIGameHooks::Get());
 	TQVServices<IQVRecordServices>::Uninstall(&GetLiveRecordServices());
 	TQVServices<IQVGameServices>::Uninstall(this);
 }

@@ -40,11 +40,16 @@ void UMessageBoxWidget::CreateMessageBoxWidget()
 		return;
 	}
 	s_Instance = CreateWidget<UMessageBoxWidget>(Player, FWidgetLayouts::LoadWidgetClass(ResourcePath));
+	if (s_Instance.IsValid())
+	{
+		TQVServices<IQVUIGameHooks>::Get().KeepMessageWidget(s_Instance.Get());
+	}
 }
 
 void UMessageBoxWidget::NativeOnInitialized()
 {
 	Super::NativeOnInitialized();
+	Img_BackGround->OnMouseButtonDownEvent.BindUObject(this, &UMessageBoxWidget::OnBackGroundClick);
 	for (UButton* Button : {Button_Confirm.Get(), Button_Ok.Get(), Button_Cancel.Get(), Button_ReConnect.Get(), Button_ReStart.Get()})
 	{
 		Button->OnReleased.AddUniqueDynamic(this, &UMessageBoxWidget::Button_Sound_Released);
@@ -236,9 +241,9 @@ void UMessageBoxWidget::Button_Sound_Released()
 	AwUI::PlaySound2D(TEXT("UI_BtnClick"));
 }
 
-bool UMessageBoxWidget::OnBackGroundClick()
+FEventReply UMessageBoxWidget::OnBackGroundClick(FGeometry MyGeometry, const FPointerEvent& MouseEvent)
 {
-	return UseClose_BackgroundClick;
+	return UseClose_BackgroundClick ? FEventReply::Handled() : FEventReply::Unhandled();
 }
 
 void UMessageBoxWidget::AutoReConnectEvent()

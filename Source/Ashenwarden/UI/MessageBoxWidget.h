@@ -64,7 +64,7 @@ public:
 
 	// Button handlers.
 	// The reply to a press on the background: handled when UseClose_BackgroundClick is set.
-	bool OnBackGroundClick();
+	FEventReply OnBackGroundClick(FGeometry MyGeometry, const FPointerEvent& MouseEvent);
 	void OnConfirmButtonClick();
 	void OnOkButtonClick();
 	void OnCancelButtonClick();

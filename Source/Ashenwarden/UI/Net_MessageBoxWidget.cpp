@@ -37,12 +37,17 @@ void UNet_MessageBoxWidget::CreateMessageBoxWidget()
 		return;
 	}
 	s_Instance = CreateWidget<UNet_MessageBoxWidget>(Player, FWidgetLayouts::LoadWidgetClass(ResourcePath));
+	if (s_Instance.IsValid())
+	{
+		TQVServices<IQVUIGameHooks>::Get().KeepMessageWidget(s_Instance.Get());
+	}
 }
 
 void UNet_MessageBoxWidget::NativeOnInitialized()
 {
 	Super::NativeOnInitialized();
 	Lock_RemoveFromParent = true;
+	Img_BackGround->OnMouseButtonDownEvent.BindUObject(this, &UNet_MessageBoxWidget::OnBackGroundClick);
 	Button_Confirm->OnClicked.AddUniqueDynamic(this, &UNet_MessageBoxWidget::OnConfirmButtonClick);
 	Button_Ok->OnClicked.AddUniqueDynamic(this, &UNet_MessageBoxWidget::OnOkButtonClick);
 	Button_Cancel->OnClicked.AddUniqueDynamic(this, &UNet_MessageBoxWidget::OnCancelButtonClick);
@@ -227,9 +232,9 @@ void UNet_MessageBoxWidget::Button_Sound_Released()
 	AwUI::PlaySound2D(TEXT("UI_BtnClick"));
 }
 
-bool UNet_MessageBoxWidget::OnBackGroundClick()
+FEventReply UNet_MessageBoxWidget::OnBackGroundClick(FGeometry MyGeometry, const FPointerEvent& MouseEvent)
 {
-	return UseClose_BackgroundClick;
+	return UseClose_BackgroundClick ? FEventReply::Handled() : FEventReply::Unhandled();
 }
 
 void UNet_MessageBoxWidget::AutoReConnectEvent()

@@ -60,7 +60,7 @@ public:
 	void Init();
 	void AutoReConnectEvent();
 
-	bool OnBackGroundClick();
+	FEventReply OnBackGroundClick(FGeometry MyGeometry, const FPointerEvent& MouseEvent);
 	void OnConfirmButtonClick();
 	void OnOkButtonClick();
 	void OnCancelButtonClick();

@@ -1,6 +1,7 @@
 #include "Ashenwarden/UI/NoticeMsessageBox.h"
 
 #include "Ashenwarden/UI/UICommonDef.h"
+#include "Ashenwarden/UI/UIGameHooks.h"
 #include "Ashenwarden/UI/UITypes.h"
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/World.h"
@@ -29,6 +30,10 @@ void UNoticeMsessageBox::CreateMessageBoxWidget()
 		return;
 	}
 	s_Instance = CreateWidget<UNoticeMsessageBox>(GameInstance, FWidgetLayouts::LoadWidgetClass(ResourcePath));
+	if (s_Instance.IsValid())
+	{
+		TQVServices<IQVUIGameHooks>::Get().KeepMessageWidget(s_Instance.Get());
+	}
 }
 
 void UNoticeMsessageBox::OpenMessageBox(const FText& Text, int32 Count)

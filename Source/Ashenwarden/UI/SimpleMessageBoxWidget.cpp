@@ -2,6 +2,7 @@
 
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/UI/UIGameHooks.h"
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/World.h"
 #include "Engine/UMG/WidgetLayout.h"
@@ -33,6 +34,10 @@ void USimpleMessageBoxWidget::CreateMessageBoxWidget()
 		return;
 	}
 	s_Instance = CreateWidget<USimpleMessageBoxWidget>(GameInstance, FWidgetLayouts::LoadWidgetClass(ResourcePath));
+	if (s_Instance.IsValid())
+	{
+		TQVServices<IQVUIGameHooks>::Get().KeepMessageWidget(s_Instance.Get());
+	}
 }
 
 void USimpleMessageBoxWidget::NativeOnInitialized()

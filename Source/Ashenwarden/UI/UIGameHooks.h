@@ -1,9 +1,12 @@
 // What the message widgets ask of the game instance beyond IQVGameServices: the automatic-login flag
-// a given-up reconnect sets. The game instance installs it (TQVServices<IQVUIGameHooks>); without
-// it the flag is only logged.
+// a given-up reconnect sets, and the strong reference that keeps each single-instance message
+// widget alive off screen. The game instance installs it (TQVServices<IQVUIGameHooks>); without it
+// the flag is only logged and the widgets belong to their outer alone.
 #pragma once
 
 #include "Ashenwarden/Core/QVServices.h"
+
+class UUserWidget;
 
 class IQVUIGameHooks
 {
@@ -11,4 +14,6 @@ public:
 	virtual ~IQVUIGameHooks() = default;
 	// The next login signs in without waiting for the player (bAutoLogin_BattleConnect_).
 	virtual void SetAutoLogin_BattleConnect(bool bAutoLogin);
+	// Keeps a freshly made single-instance message widget in the game instance's property for it.
+	virtual void KeepMessageWidget(UUserWidget* Widget) {}
 };

@@ -44,6 +44,8 @@ void UUIManager::RegisterWidgetClasses()
 		{UWL_LevelUp::GetResourcePath(), UWL_LevelUp::StaticClass()},
 		{UCtrl_PopupHistory::WaitWidgetPath, UUserWidget::StaticClass()},
 		{BossWarningPath, UWL_BossWarning::StaticClass()},
+		{MessageLinePath, UWL_MessageLine::StaticClass()},
+		{MessageLineBPath, UWL_MessageLineB::StaticClass()},
 		{UWL_SummonEquip::ResourcePath, UWL_SummonEquip::StaticClass()},
 		{RSlotPaths[0], UWS_RSlot::StaticClass()},
 		{RSlotPaths[1], UWS_RSlot::StaticClass()},
@@ -369,12 +371,30 @@ UWS_ObjectRBox* UUIManager::Summon_ObjectRBox_FindOrAdd(int32 Index)
 
 // ---- Design data --------------------------------------------------------------------------------
 
+namespace
+{
+	// The asset of a path in the wrapped form "Class'/Game/...'" (or bare), when its file is there;
+	// null otherwise, without a report: a missing design asset only means white colours.
+	UObject* LoadDesignAsset(const TCHAR* WrappedPath)
+	{
+		FString Path(WrappedPath);
+		const int32 First = Path.Find(TEXT("'"));
+		const int32 Last = Path.Find(TEXT("'"), ESearchCase::CaseSensitive, ESearchDir::FromEnd);
+		if (First != INDEX_NONE && Last > First)
+		{
+			Path = Path.Mid(First + 1, Last - First - 1);
+		}
+		TSharedPtr<FJsonObject> Json;
+		FString Error;
+		return AwObjectAssets::ReadAssetJson(Path, Json, Error) ? StaticLoadObject(UObject::StaticClass(), Path) : nullptr;
+	}
+}
+
 void UUIManager::Init_LoadDesignSet()
 {
-	// The assets load only once their classes are registered with the asset loader; a failed load
-	// leaves the field null.
-	RankingColorAsset = StaticLoadObject(UObject::StaticClass(), RankingColorAssetPath);
-	GradeColorAsset = StaticLoadObject(UObject::StaticClass(), GradeColorAssetPath);
+	// A failed load leaves the field null.
+	RankingColorAsset = LoadDesignAsset(RankingColorAssetPath);
+	GradeColorAsset = LoadDesignAsset(GradeColorAssetPath);
 }
 
 FLinearColor UUIManager::GetRankingColor_Img(ERankingBase Place) const
@@ -418,9 +438,19 @@ void UUIManager::ViewLineMessage(const FText& Text, int32 ItemID)
 	}
 	bLineMessageShow_ = true;
 	SetTimeCallback(FSimpleDelegate::CreateUObject(this, &UUIManager::SetViewLineMessageClear), LineMessageGuardTime);
-	// The line widgets fill themselves through their own classes; a path without one shows nothing.
-	MakeUserWidget(ItemID < 0 ? MessageLinePath : MessageLineBPath, nullptr, true, UILayer::LineMessage);
 	UE_LOG(LogAshenwarden, Log, TEXT("Line message (item %d): %s"), ItemID, *Text.ToString());
+	UUserWidget* Made = MakeUserWidget(ItemID < 0 ? MessageLinePath : MessageLineBPath, nullptr, true, UILayer::LineMessage);
+	if (ItemID < 0)
+	{
+		if (UWL_MessageLine* Line = Cast<UWL_MessageLine>(Made))
+		{
+			Line->SetMassage(Text);
+		}
+	}
+	else if (UWL_MessageLineB* Line = Cast<UWL_MessageLineB>(Made))
+	{
+		Line->SetMassage(ItemID, Text);
+	}
 }
 
 void UUIManager::ViewLineMessageByStringID(const FString& Key, int32 ItemID)
@@ -436,8 +466,20 @@ void UUIManager::ViewLineMessageByStringID(const FString& Key, int32 ItemID)
 	}
 	bLineMessageShow_ = true;
 	SetTimeCallback(FSimpleDelegate::CreateUObject(this, &UUIManager::SetViewLineMessageClear), LineMessageGuardTime);
-	MakeUserWidget(ItemID < 0 ? MessageLinePath : MessageLineBPath, nullptr, true, UILayer::LineMessageByStringID);
 	UE_LOG(LogAshenwarden, Log, TEXT("Line message (item %d): %s"), ItemID, *Key);
+	UUserWidget* Made = MakeUserWidget(ItemID < 0 ? MessageLinePath : MessageLineBPath, nullptr, true, UILayer::LineMessageByStringID);
+	if (ItemID < 0)
+	{
+		// A plain line shows the key itself; no caller passes a negative item id.
+		if (UWL_MessageLine* Line = Cast<UWL_MessageLine>(Made))
+		{
+			Line->SetMassage(Key);
+		}
+	}
+	else if (UWL_MessageLineB* Line = Cast<UWL_MessageLineB>(Made))
+	{
+		Line->SetMassageByStringID(ItemID, Key);
+	}
 }
 
 namespace
@@ -765,8 +807,9 @@ namespace
 		UI->Call_AndroidBackButton_LoginMode();
 		Show("back key on the quit box: closed");
 		UI->ResultMessageBox(ECommonErrCode::Success);
+		UI->ViewLineMessage(FText::FromString(TEXT("Daily rewards are ready")), -1);
 		UI->OpenNoticeMessage(TEXT("Maintenance tonight at 02:00"), 1);
-		Show("result banner and notice");
+		Show("result banner, line message and notice");
 		UI->OpenNoticeMessage(FString(), 0);
 		UI->OpenPopup_LevelUp(UWL_LevelUp::GetResourcePath(), 2, 3);
 		UI->OpenWaitLock(UI);

@@ -19,9 +19,12 @@
 #include "Ashenwarden/Core/QVUnitInt.h"
 #include "Ashenwarden/Core/TableDefs.h"
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
+#include "Ashenwarden/UI/Message/MessageLineWidgets.h"
+#include "Ashenwarden/UI/ResultMessageBoxWidget.h"
 #include "Ashenwarden/UI/Store/SummonWidgets.h"
 #include "Ashenwarden/UI/UITypes.h"
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/DataTable.h"
 #include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Object/Delegate.h"
 #include "Engine/Object/Enum.h"
@@ -92,6 +95,11 @@ public:
 	// A one-shot timer of the world that runs the callback; it cannot be cancelled.
 	void SetTimeCallback(const FSimpleDelegate& Callback, float Seconds);
 	void PlaySound_BtnClick();
+
+	// Declared data-table references and the result-box pool; nothing in the game sets or reads them.
+	TObjectPtr<UDataTable> DT_HeroInfo;
+	TObjectPtr<UDataTable> DT_TestMyChars;
+	TArray<TObjectPtr<UResultMessageBoxWidget>> ResultMessageBoxPool_;
 
 	// ---- HUD registry ----------------------------------------------------------------------------
 	// Last list index chosen per content screen (-1 until one is stored).

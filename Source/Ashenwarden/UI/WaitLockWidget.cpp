@@ -1,5 +1,6 @@
 #include "Ashenwarden/UI/WaitLockWidget.h"
 
+#include "Ashenwarden/UI/UIGameHooks.h"
 #include "Ashenwarden/UI/UITypes.h"
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/UMG/WidgetLayout.h"
@@ -18,6 +19,10 @@ void UWaitLockWidget::CreateWaitLockWidget()
 		return;
 	}
 	s_Instance = CreateWidget<UWaitLockWidget>(GameInstance, FWidgetLayouts::LoadWidgetClass(ResourcePath));
+	if (s_Instance.IsValid())
+	{
+		TQVServices<IQVUIGameHooks>::Get().KeepMessageWidget(s_Instance.Get());
+	}
 }
 
 void UWaitLockWidget::OpenWaitLock(UObject* Requester)

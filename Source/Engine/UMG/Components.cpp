@@ -342,6 +342,17 @@ FString UCheckBox::DescribeForDump() const
 	return IsChecked() ? FString("checked") : FString("unchecked");
 }
 
+// ---- Images -----------------------------------------------------------------------------------------
+
+FEventReply UImage::MouseButtonDown(const FPointerEvent& Event)
+{
+	if (!CanTakeInput() || !OnMouseButtonDownEvent.IsBound())
+	{
+		return FEventReply::Unhandled();
+	}
+	return OnMouseButtonDownEvent.Execute(GetCachedGeometry(), Event);
+}
+
 // ---- Image brushes --------------------------------------------------------------------------------
 
 void UImage::SetBrushFromTexture(UTexture2D* Texture, bool bMatchSize)

@@ -7,6 +7,7 @@
 // take the largest child (the canvas at slot position plus size); content widgets add their padding.
 #pragma once
 
+#include "Engine/Framework/SlateApplication.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UMG/Widget.h"
 
@@ -196,6 +197,19 @@ public:
 	FString DescribeForDump() const override;
 };
 
+// What a pointer handler answers: handled (the event stops at this widget) or not (it goes on to
+// what lies below).
+struct FEventReply
+{
+	bool NativeReply = false;
+
+	static FEventReply Handled() { return FEventReply{true}; }
+	static FEventReply Unhandled() { return FEventReply{false}; }
+	bool IsEventHandled() const { return NativeReply; }
+};
+
+DECLARE_DELEGATE_RetVal_TwoParams(FEventReply, FOnPointerEvent, FGeometry, const FPointerEvent&);
+
 class UImage : public UWidget
 {
 	AW_CLASS(UImage, UWidget)
@@ -206,6 +220,11 @@ public:
 	AW_REFLECT_DERIVED(UWidget, Brush, ColorAndOpacity)
 
 	void SetBrush(const FSlateBrush& InBrush) { Brush = InBrush; }
+	// A mouse button pressed on the image: its handler's reply; unhandled without a handler or
+	// when the image takes no input (disabled, or under a hidden or hit-test-invisible ancestor).
+	FOnPointerEvent OnMouseButtonDownEvent;
+	FEventReply MouseButtonDown(const FPointerEvent& Event = FPointerEvent());
+
 	void SetBrushResourceObject(UObject* Resource) { Brush.SetResourceObject(Resource); }
 	// The texture as the brush's resource; bMatchSize takes the texture's size as the image size.
 	void SetBrushFromTexture(UTexture2D* Texture, bool bMatchSize = false);

@@ -16,7 +16,12 @@
 #include "Ashenwarden/Service/Service_AnalyticsMgr.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Ashenwarden/UI/MessageBoxWidget.h"
 #include "Ashenwarden/UI/Net_MessageBoxWidget.h"
+#include "Ashenwarden/UI/NoticeMsessageBox.h"
+#include "Ashenwarden/UI/SimpleMessageBoxWidget.h"
+#include "Ashenwarden/UI/UIGameHooks.h"
+#include "Ashenwarden/UI/WaitLockWidget.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/ShaderPipelineCache.h"
 #include "Engine/Framework/SlateApplication.h"
@@ -351,6 +356,28 @@ TEST_F(GameInstanceTest, TheTitleLevelTakesTheNetworkBoxDownOnceItIsUnlocked)
 	Box->AddToViewport(30);
 	Harness.TravelTo(TEXT("Login"));
 	EXPECT_FALSE(Box->IsInViewport());
+}
+
+TEST_F(GameInstanceTest, TheGameInstanceKeepsTheMessageWidgetsAndTheAutoLoginFlag)
+{
+	UUIManager* UI = UUIManager::_Instance.Get();
+	ASSERT_NE(UI, nullptr);
+	UI->OpenMessageBox(EMessageBoxType::ConfirmButton, FText::FromString(TEXT("Notice")));
+	UI->OpenNet_MessageBox(EMessageBoxType::ConfirmButton, FText::FromString(TEXT("Failed")), FSimpleDelegate(), FSimpleDelegate());
+	UI->OpenWaitLock(UI);
+	UI->OpenPopupMessage(FText::FromString(TEXT("Toast")), 0);
+	UI->OpenNoticeMessage(TEXT("Ticker"), 1);
+	ASSERT_NE(GI()->MessageBoxWidget.Get(), nullptr);
+	EXPECT_EQ(GI()->MessageBoxWidget.Get(), UMessageBoxWidget::s_Instance.Get());
+	EXPECT_EQ(GI()->NetMessageBoxWidget.Get(), UNet_MessageBoxWidget::s_Instance.Get());
+	EXPECT_EQ(GI()->WaitLockWidget.Get(), UWaitLockWidget::s_Instance.Get());
+	EXPECT_EQ(GI()->SimpleMessageBoxWidget.Get(), USimpleMessageBoxWidget::s_Instance.Get());
+	EXPECT_EQ(GI()->NoticeMessageBox.Get(), UNoticeMsessageBox::s_Instance.Get());
+	EXPECT_NE(GI()->NoticeMessageBox.Get(), nullptr);
+
+	GI()->bAutoLogin_BattleConnect_ = false;
+	TQVServices<IQVUIGameHooks>::Get().SetAutoLogin_BattleConnect(true);
+	EXPECT_TRUE(GI()->bAutoLogin_BattleConnect_);
 }
 
 TEST_F(GameInstanceTest, OpenLevelEmptiesThePopupHistoryButTheLobbyAndRestartDoNot)

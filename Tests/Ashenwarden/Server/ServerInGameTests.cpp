@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Support/QVGameTestHarness.h"
+#include "Ashenwarden/UI/Net_MessageBoxWidget.h"
 #include "Ashenwarden/UI/UIManager.h"
+#include "Engine/UMG/Components.h"
+#include "Engine/UMG/WidgetViewport.h"
 #include "Ashenwarden/Server/ServerServices.h"
 
 namespace
@@ -43,9 +46,14 @@ TEST_F(ServerInGameTest, RestartButtonOfTheNetworkBoxRestartsTheGame)
 	UProxyServer* Proxy = Harness.GetProxy();
 	ASSERT_TRUE(Proxy);
 	Proxy->RecvRespon(EServerAction::GetMailList, ENetErrorCode::DecodeFail, -1, nullptr, nullptr);
-	ASSERT_TRUE(UI->GetNetMessageBox().bOpen);
-	EXPECT_EQ(UI->GetNetMessageBox().Type, EMessageBoxType::NetReConnectRestartButton);
+	// The real box, shown over everything at its layer, with the reconnect pair of buttons.
+	UNet_MessageBoxWidget* Box = UNet_MessageBoxWidget::s_Instance.Get();
+	ASSERT_TRUE(Box && UNet_MessageBoxWidget::IsOpen());
+	EXPECT_EQ(FWidgetViewport::Get().GetZOrder(Box), 41);
+	EXPECT_EQ(Box->MessageBoxType, EMessageBoxType::NetReConnectRestartButton);
+	EXPECT_TRUE(Box->ReConnectRestartButtonGroup->IsVisible());
 	EXPECT_FALSE(GI()->RestartDelegate.IsBound());
-	UI->PressNetMessageBoxSecondButton();
+	ASSERT_TRUE(Box->Button_ReStart->Click());
+	EXPECT_FALSE(UNet_MessageBoxWidget::IsOpen());
 	EXPECT_TRUE(GI()->RestartDelegate.IsBound());
 }

@@ -65,7 +65,15 @@ TEST_F(FMessageBoxTest, CommonBoxAcceptsRefusesAndKeepsItselfForAReplacingMessag
 	EXPECT_EQ(Box()->txt_Ok->GetText().ToString(), FString("OK"));
 	EXPECT_FALSE(Box()->Button_Group->IsVisible());
 	EXPECT_TRUE(Box()->OkCancelButtonGroup->IsVisible());
-	EXPECT_TRUE(Box()->OnBackGroundClick());
+	// A press on the background is handled there (it does not reach what lies below) and closes nothing.
+	EXPECT_TRUE(Box()->Img_BackGround->MouseButtonDown().IsEventHandled());
+	EXPECT_TRUE(UMessageBoxWidget::IsOpen());
+	UMessageBoxWidget::OpenMessageBox(EMessageBoxType::ConfirmButton, FText::FromString("Pass"), false);
+	EXPECT_FALSE(Box()->Img_BackGround->MouseButtonDown().IsEventHandled());
+	UMessageBoxWidget::OpenMessageBox(EMessageBoxType::ConfirmButton, FText::FromString("Hidden"), true);
+	Box()->Img_BackGround->SetVisibility(ESlateVisibility::Collapsed);
+	EXPECT_FALSE(Box()->Img_BackGround->MouseButtonDown().IsEventHandled()) << "a collapsed image takes no press";
+	Box()->Img_BackGround->SetVisibility(ESlateVisibility::Visible);
 }
 
 TEST_F(FMessageBoxTest, CommonBoxAutoReconnectOnlyInPowerSaving)
@@ -98,6 +106,25 @@ TEST_F(FMessageBoxTest, CommonBoxAutoReconnectOnlyInPowerSaving)
 		EXPECT_EQ(GameHooks.bAutoLogin, Case.bAutoLogin);
 		EXPECT_EQ(UMessageBoxWidget::IsOpen(), Case.Expected[0] == 0);
 		Box()->RemoveFromParent();
+	}
+
+	// A new message within the 10 s takes the pending automatic reconnect away, on either box.
+	PlayerData->bPowerSavingMode = true;
+	for (const bool bNetBox : {false, true})
+	{
+		Calls.Empty();
+		SetReConnectCount(2);
+		const auto Open = [&](EMessageBoxType Type) {
+			bNetBox ? UI()->OpenNet_MessageBox(Type, FText::FromString("Lost"), Record("ok"), Record("cancel"))
+					: UI()->OpenMessageBox(Type, FText::FromString("Lost"), Record("ok"), Record("cancel"));
+		};
+		Open(EMessageBoxType::NetReConnectRestartButton);
+		Harness.AdvanceSeconds(5.0);
+		Open(EMessageBoxType::ConfirmButton);
+		Harness.AdvanceSeconds(6.0);
+		EXPECT_TRUE(Calls.IsEmpty()) << bNetBox;
+		EXPECT_EQ(UServerMgr::_Instance->GetReConnectCount(), 2) << bNetBox;
+		EXPECT_TRUE(bNetBox ? UNet_MessageBoxWidget::IsOpen() : UMessageBoxWidget::IsOpen()) << bNetBox;
 	}
 	PlayerData->bPowerSavingMode = false;
 }
@@ -224,6 +251,7 @@ TEST_F(FMessageBoxTest, TheRecordedNetworkBoxPressesTheRealOne)
 {
 	UI()->OpenNet_MessageBox(EMessageBoxType::OkCancelButton, FText::FromString("Retry?"), Record("ok"), Record("cancel"));
 	EXPECT_TRUE(UI()->GetNetMessageBox().bOpen);
+	EXPECT_TRUE(NetBox()->Img_BackGround->MouseButtonDown().IsEventHandled());
 	UI()->PressNetMessageBoxSecondButton();
 	EXPECT_EQ(Calls, TArray<FString>({"cancel"}));
 	EXPECT_FALSE(UI()->GetNetMessageBox().bOpen);

@@ -164,15 +164,42 @@ TEST_F(FMessageWidgetsTest, ToastKindsFromTheManager)
 
 TEST_F(FMessageWidgetsTest, LineMessagesAreOnePerHalfSecond)
 {
+	const auto Lines = [] {
+		TArray<std::pair<int32, UWL_MessageLine*>> Found;
+		for (const FWidgetViewport::FEntry& Entry : FWidgetViewport::Get().GetEntries())
+		{
+			if (UWL_MessageLine* Line = Cast<UWL_MessageLine>(Entry.Widget.Get()))
+			{
+				Found.Add({Entry.ZOrder, Line});
+			}
+		}
+		return Found;
+	};
 	UI()->ViewLineMessage(FText::FromString("First"), -1);
 	EXPECT_TRUE(UI()->bLineMessageShow_);
 	Harness.AdvanceSeconds(0.3);
 	UI()->ViewLineMessage(FText::FromString("Dropped"), -1);
-	EXPECT_TRUE(UI()->bLineMessageShow_);
+	ASSERT_EQ(Lines().Num(), 1) << "a second line within 0.5 s is dropped";
+	EXPECT_EQ(Lines()[0].first, UILayer::LineMessage);
+	EXPECT_EQ(Lines()[0].second->txt_Message->GetText().ToString(), FString("First"));
 	Harness.AdvanceSeconds(0.3);
 	EXPECT_FALSE(UI()->bLineMessageShow_) << "the guard ends 0.5 s after the first line";
-	UI()->ViewLineMessageByStringID(TEXT("Success"), 5001);
-	EXPECT_TRUE(UI()->bLineMessageShow_);
+
+	// An item line, and one by key on the higher layer: each a new widget; old ones fade by themselves.
+	UI()->ViewLineMessage(FText::FromString("Found {0}"), 5001);
+	ASSERT_EQ(Lines().Num(), 2);
+	UWL_MessageLineB* Item = Cast<UWL_MessageLineB>(Lines()[1].second);
+	ASSERT_NE(Item, nullptr);
+	EXPECT_EQ(Item->ItemID, 5001);
+	EXPECT_TRUE(Item->txt_Message->GetText().ToString().StartsWith(TEXT("Found ")));
+	EXPECT_FALSE(Item->txt_Message->GetText().ToString().Contains(TEXT("{0}"))) << "formatted with the item's name";
+	Harness.AdvanceSeconds(1.0);
+	UI()->ViewLineMessageByStringID(TEXT("Quit"), 5001);
+	ASSERT_EQ(Lines().Num(), 2) << "the first line has faded (1.5 s)";
+	EXPECT_EQ(Lines()[1].first, UILayer::LineMessageByStringID);
+	EXPECT_EQ(Lines()[1].second->txt_Message->GetText().ToString(), UStringMgr::GetStringMenu(TEXT("Quit")).ToString());
+	Harness.AdvanceSeconds(1.6);
+	EXPECT_EQ(Lines().Num(), 0);
 }
 
 TEST_F(FMessageWidgetsTest, ResultBannerByCode)
@@ -369,4 +396,27 @@ TEST_F(FMessageWidgetsTest, BackKeyOrder)
 		UStringMgr::GetStringMessageBox(TEXT("GameQuit")).ToString());
 	UMessageBoxWidget::s_Instance->Button_Cancel->Click();
 	EXPECT_FALSE(UMessageBoxWidget::IsOpen());
+}
+
+TEST_F(FMessageWidgetsTest, NoticeWithoutAWidthRunsNoPassAndRestartsWhenShownAgain)
+{
+	// A line that still has no width one tick after the start runs no pass and keeps its count.
+	UI()->OpenNoticeMessage("Unmeasured", 2);
+	ASSERT_NE(Notice(), nullptr);
+	FSlateFontInfo NoSize = Notice()->txt_Message->GetFont();
+	const FSlateFontInfo Designed = NoSize;
+	NoSize.Size = 0;
+	Notice()->txt_Message->SetFont(NoSize);
+	Harness.AdvanceSeconds(1.0);
+	EXPECT_EQ(Notice()->RepeatCount, 2);
+	const float X0 = float(FWidgetViewport::Get().GetViewportGeometry().GetLocalSize().X) - UNoticeMsessageBox::StartInset;
+	EXPECT_FLOAT_EQ(float(Notice()->txt_Message->RenderTransform.Translation.X), X0) << "the line waits at the right edge";
+
+	// Taken down by other code and shown again: the remaining passes start over from the right edge.
+	Notice()->txt_Message->SetFont(Designed);
+	Notice()->RemoveFromParent();
+	Notice()->AddToViewport(UILayer::Notice);
+	EXPECT_FLOAT_EQ(float(Notice()->txt_Message->RenderTransform.Translation.X), X0);
+	Harness.AdvanceSeconds(0.15);
+	EXPECT_EQ(Notice()->RepeatCount, 1);
 }

@@ -158,3 +158,35 @@ TEST_F(FUICommonDefTest, BrushesFromSoftReferences)
 	EXPECT_FALSE(UUICommonDef::SetBrushFromAtlasInterface(Image, static_cast<UObject*>(nullptr), true));
 	EXPECT_FALSE(UUICommonDef::SetBrushFromAtlasInterface(nullptr, Sprite, true));
 }
+
+TEST_F(FUICommonDefTest, EveryWidgetLayoutOfTheGameReadsIntoItsClass)
+{
+	int32 Read = 0;
+	for (const char* Folder : {"UI", "Tavik/UI"})
+	{
+		const std::filesystem::path Root = AwTest::GameContentDir() / Folder;
+		if (!std::filesystem::exists(Root))
+		{
+			continue;
+		}
+		for (const auto& Entry : std::filesystem::recursive_directory_iterator(Root))
+		{
+			const std::string Stem = Entry.path().stem().string();
+			// Widget blueprints only (the folders hold sprites and textures too).
+			if (Entry.path().extension() != ".json" || !(Stem.starts_with("WL_") || Stem.starts_with("WS_") || Stem.starts_with("WG_")))
+			{
+				continue;
+			}
+			const std::string Relative = std::filesystem::relative(Entry.path(), AwTest::GameContentDir()).replace_extension().generic_string();
+			const FString BlueprintPath = FString::Printf("/Game/%s.%s_C", Relative.c_str(), Stem.c_str());
+			std::ifstream In(Entry.path(), std::ios::binary);
+			std::stringstream Text;
+			Text << In.rdbuf();
+			FString Error;
+			FWidgetLayouts::ParseLayoutText(BlueprintPath, FString(Text.str().c_str()), false, Error);
+			EXPECT_TRUE(Error.IsEmpty()) << *BlueprintPath << ": " << *Error;
+			++Read;
+		}
+	}
+	EXPECT_GE(Read, 17);
+}

@@ -154,7 +154,8 @@ TEST_F(FUIManagerRegistryTest, PendingSummonRunsOnTheSummonScreenAndItsCallbackO
 	EXPECT_EQ(UI()->GetPopupWidgetByName(FName("WL_SummonEquip")), Screen);
 	EXPECT_EQ(Screen->RunCount, 2);
 	EXPECT_EQ(Screen->RunKind, ESummonKind::WEAPON_90);
-	Screen->OnCloseButtonClick();
+	ASSERT_NE(Screen->Button_Close.Get(), nullptr);
+	ASSERT_TRUE(Screen->Button_Close->Click());
 	EXPECT_EQ(Ended, 1);
 	EXPECT_FALSE(UI()->isPopupOpen());
 	UI()->Summon_ResetKind_RefreshButton();

@@ -90,7 +90,10 @@ protected:
 		FWidgetLayouts::Reset();
 		for (const char* Path : {"UI/Common/WL_CommonMsgBox.json", "UI/Common/WL_NetMsgBox.json", "UI/Common/WL_Wait.json",
 				 "UI/Common/WL_SimpleMsgBox.json", "UI/Common/WL_NoticeMsgBox.json", "UI/Common/WL_ResultMessageBox.json",
-				 "UI/MainMenu/Popup/LevelUp/WL_LevelUp.json", "Tavik/UI/Lobby/WL_Wait.json", "StringTables/ErrorMsgStrings.csv",
+				 "UI/MainMenu/Popup/LevelUp/WL_LevelUp.json", "UI/Common/WL_MessageLine.json", "UI/Common/WL_MessageLineB.json",
+				 "UI/Common/WL_BossWarning.json", "UI/MainMenu/Store/WL_SummonEquip.json", "UI/MainMenu/Store/WS_RSlot5x1.json",
+				 "UI/MainMenu/Store/WS_RSlot5x1L.json", "UI/MainMenu/Store/WS_RSlot9x1L.json", "UI/MainMenu/Common/WS_ObjectRBox.json",
+				 "Tavik/UI/Lobby/WL_Wait.json", "StringTables/ErrorMsgStrings.csv",
 				 "StringTables/ShortStrings.csv", "StringTables/MessageBoxStrings.csv", "StringTables/MenuStrings.csv"})
 		{
 			CopyContent(Path);

@@ -3,7 +3,6 @@
 // The HUD screens give them their looks and the rest of their behaviour.
 #pragma once
 
-#include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Engine/UMG/UserWidget.h"
 
 // The HUD switch between story and automatic occupation play.
@@ -49,13 +48,4 @@ public:
 class UWS_LimitedTimeProductList : public UUserWidget
 {
 	AW_CLASS(UWS_LimitedTimeProductList, UUserWidget)
-};
-
-// The boss warning of an occupation-war stage (layer 2, with the level-up popup).
-class UWL_BossWarning : public UBaseUIWidget
-{
-	AW_CLASS(UWL_BossWarning, UBaseUIWidget)
-
-public:
-	UWL_BossWarning() { layerZOrder = UILayer::BossWarning; }
 };

@@ -6,6 +6,7 @@
 #include "Ashenwarden/Table/ItemEnums.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Engine/Object/Delegate.h"
+#include "Engine/UMG/Components.h"
 
 // The record of one summon family.
 class UData_SummonPrize : public UObject
@@ -47,6 +48,21 @@ public:
 	{
 		OnSummonClose.Broadcast();
 		Close(true);
+	}
+
+	TObjectPtr<UButton> Button_Close;
+	void DeclareBindings(FWidgetBindings& Bindings) override
+	{
+		Super::DeclareBindings(Bindings);
+		Bindings.Bind(Button_Close, "Button_Close", false);
+	}
+	void NativeOnInitialized() override
+	{
+		Super::NativeOnInitialized();
+		if (Button_Close)
+		{
+			Button_Close->OnClicked.AddUniqueDynamic(this, &UWL_SummonEquip::OnCloseButtonClick);
+		}
 	}
 
 	TObjectPtr<UData_SummonPrize> SummonData;

@@ -1,0 +1,14 @@
+// The game instance's answers to the message widgets: the automatic-login flag, and the properties
+// that keep the single-instance message widgets alive off screen.
+#pragma once
+
+#include "Ashenwarden/UI/UIGameHooks.h"
+
+class FQVUIGameHooks : public IQVUIGameHooks
+{
+public:
+	static FQVUIGameHooks& Get();
+
+	void SetAutoLogin_BattleConnect(bool bAutoLogin) override;
+	void KeepMessageWidget(UUserWidget* Widget) override;
+};
