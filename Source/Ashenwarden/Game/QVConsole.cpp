@@ -8,6 +8,7 @@
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/ProxyOffline.h"
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -239,5 +240,8 @@ namespace
 	FAutoConsoleCommand GKillCommand(TEXT("qv.Dev.Kill"),
 		TEXT("Kills the value of monsters of the current story stage silently and prints the gains"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVConsole::Kill));
+	FAutoConsoleCommand GOfflineRequestCommand(TEXT("qv.Dev.OfflineRequest"),
+		TEXT("Hands the request text (JSON) to the offline server and prints its code and database"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UProxyOffline::Developer_Request));
 }
 #endif
