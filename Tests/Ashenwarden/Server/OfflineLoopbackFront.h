@@ -58,6 +58,7 @@ public:
 	FOfflineLoopbackFront& operator=(const FOfflineLoopbackFront&) = delete;
 
 	bool IsListening() const { return Port > 0; }
+	int GetPort() const { return Port; }
 	std::string GetUrl() const { return "http://127.0.0.1:" + std::to_string(Port) + "/Main.php"; }
 	// The core (game thread only).
 	FOfflineServer& GetCore() const { return *Core; }

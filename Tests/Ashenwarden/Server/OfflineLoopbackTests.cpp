@@ -3,6 +3,8 @@
 #include "OfflineLoopbackFront.h"
 #include "ServerTestFixture.h"
 
+#include <atomic>
+
 namespace
 {
 	const FDateTime FrontStart(2027, 1, 4, 10, 0, 0);
@@ -75,4 +77,44 @@ TEST_F(OfflineLoopbackTest, OnlineProxyAgainstTheFrontMatchesTheInProcessCore)
 	EXPECT_EQ(FrontStore->GetText(Slot), LocalStore->GetText(Slot));
 	EXPECT_FALSE(Front.GetCore().GetSessionID().IsEmpty());
 	EXPECT_EQ(Front.GetCore().GetSessionID(), Local.GetSessionID());
+}
+
+TEST_F(OfflineLoopbackTest, ARepeatedSeqGetsTheStoredAnswerInsteadOfASecondApplication)
+{
+	FOfflineLoopbackFront Front(Cipher, Options(MakeShared<FOfflineMemoryStore>()));
+	ASSERT_TRUE(Front.IsListening());
+	FString Msg;
+	ASSERT_TRUE(ServerMessageCodec::EncodeRequest(TEXT("{\"action\": 1000, \"UserKey\": \"loop_2\", \"NickName\": \"Ash\"}"), Cipher, Msg));
+	const std::string Body = ServerMessageCodec::MakeFormBody(Msg, 3, FrontStart).GetStd();
+	// The front's core runs on this (the game) thread: post from another one and run the tasks here.
+	auto Post = [&]
+	{
+		std::string Answer;
+		std::atomic<bool> bDone = false;
+		std::thread Client([&] {
+			httplib::Client Http("127.0.0.1", Front.GetPort());
+			if (const httplib::Result Res = Http.Post("/Main.php", Body, "application/x-www-form-urlencoded"))
+			{
+				Answer = Res->body;
+			}
+			bDone = true;
+		});
+		const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+		while (!bDone && std::chrono::steady_clock::now() < Deadline)
+		{
+			FGameThreadTaskQueue::Get().ProcessTasks();
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		}
+		Client.join();
+		return Answer;
+	};
+	const std::string First = Post();
+	ASSERT_FALSE(First.empty());
+	FServerAnswer Decoded;
+	ASSERT_TRUE(ServerMessageCodec::DecodeAnswer(FString(First), Cipher, Decoded));
+	EXPECT_EQ(Decoded.Errors, 0);
+	ASSERT_TRUE(Decoded.Payload);
+	EXPECT_EQ(Decoded.Payload->GetStringField(TEXT("GuestKey")), TEXT("loop_2"));
+	EXPECT_EQ(Post(), First);
+	EXPECT_EQ(Front.GetApplied(), 1);
 }
