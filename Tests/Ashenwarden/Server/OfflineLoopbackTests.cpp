@@ -1,6 +1,6 @@
 // The network proxy end to end against the offline server's core on the loopback interface: the
 // same requests answered in process and over HTTP give the same answers and the same database.
-#include "OfflineLoopbackFront.h"
+#include "Support/OfflineLoopbackFront.h"
 #include "ServerTestFixture.h"
 
 #include <atomic>
