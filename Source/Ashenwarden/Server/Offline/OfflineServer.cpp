@@ -402,9 +402,7 @@ bool FOfflineServer::WriteDatabase()
 	Database->PendingOfflineRewardItems_ = State.WaitOfflineRewardItems;
 	Database->RankingList_DataMap_ = State.RankingLists;
 	Database->RankingReward_DataMap_ = State.RankingRewards;
-	const bool bWritten = Store->Save(Database, State.Slot);
-	Database->MarkAsGarbage();
-	return bWritten;
+	return Store->SaveAndRelease(Database, State.Slot);
 }
 
 FString FOfflineServer::NewSessionID()
