@@ -94,6 +94,22 @@ namespace
 	}
 	BENCHMARK(BM_MailList)->ArgName("file")->Arg(0)->Arg(1);
 
+	void BM_RankingList(benchmark::State& State)
+	{
+		FServerFixture Fixture(State.range(0) != 0);
+		Run(State, *Fixture.Server, {FString(TEXT("{\"action\": 5000, \"type\": 5}"))});
+	}
+	BENCHMARK(BM_RankingList)->ArgName("file")->Arg(0)->Arg(1);
+
+	// A 30-item weapon summon, paid from a large balance.
+	void BM_Summon30(benchmark::State& State)
+	{
+		FServerFixture Fixture(State.range(0) != 0);
+		Fixture.Server->MutableRecord().PlayerInfo_.Money.SetMoney(EMoneyKind::SAPPHIRE, QVUnitCount(int64(4000000000000LL)));
+		Run(State, *Fixture.Server, {FString(TEXT("{\"action\": 2300, \"kind\": \"1\", \"summon_kind\": \"1\"}"))});
+	}
+	BENCHMARK(BM_Summon30)->ArgName("file")->Arg(0)->Arg(1);
+
 	// One enter and one leave of the gold dungeon per iteration (two requests).
 	void BM_DungeonEnterLeave(benchmark::State& State)
 	{

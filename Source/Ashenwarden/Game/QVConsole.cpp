@@ -9,6 +9,7 @@
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Server/ProxyOffline.h"
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -253,5 +254,8 @@ namespace
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),
 		TEXT("Sends one ranking, shop, mail, event, refresh or developer request: <action> [values...]; prints the body"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UServerMgr::Console_SendRequest));
+	FAutoConsoleCommand GOfflineRequestCommand(TEXT("qv.Dev.OfflineRequest"),
+		TEXT("Hands the request text (JSON) to the offline server and prints its code and database"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UProxyOffline::Developer_Request));
 }
 #endif

@@ -1,9 +1,11 @@
 #include "Ashenwarden/Server/ProxyOffline.h"
 
+#include <cstdio>
 #include <random>
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
+#include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Server/ServerNetSettings.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Json/JsonSerializer.h"
@@ -50,6 +52,26 @@ void UProxyOffline::ResetServer(const FOfflineServerOptions& Options)
 {
 	Server.reset();
 	Server = MakeUnique<FOfflineServer>(Options);
+}
+
+void UProxyOffline::Developer_Request(const TArray<FString>& Args)
+{
+	const UServerMgr* ServerMgr = UServerMgr::_Instance.Get();
+	const UProxyOffline* Proxy = ServerMgr ? Cast<UProxyOffline>(ServerMgr->GetServerProxy()) : nullptr;
+	FOfflineServer* Offline = Proxy ? Proxy->GetServer() : nullptr;
+	if (!Offline)
+	{
+		std::printf("offline server: not in use (the online proxy answers)\n");
+		return;
+	}
+	FString Text;
+	for (const FString& Word : Args)
+	{
+		Text += (Text.IsEmpty() ? TEXT("") : TEXT(" ")) + Word;
+	}
+	const FOfflineServerResult Result = Offline->Handle(Text);
+	std::printf("offline server: action %d answered %d (%d bytes); database %s %s\n", Result.Action, Result.Code, int32(Result.Answer.View().size()),
+		Offline->GetDatabaseSlot().IsEmpty() ? "(no login yet)" : *Offline->GetDatabaseSlot(), LexToString(Offline->GetDatabaseState()));
 }
 
 void UProxyOffline::BeginDestroy()

@@ -32,6 +32,10 @@ public:
 	// Replaces the store the server keeps its databases in (tests); the server starts again.
 	void ResetServer(const FOfflineServerOptions& Options);
 
+	// Developer console: hands the words of Args, joined by spaces, to the offline server of the
+	// server manager as one request text and prints its action, code, answer size and database.
+	static void Developer_Request(const TArray<FString>& Args);
+
 private:
 	TUniquePtr<FOfflineServer> Server;
 };

@@ -15,6 +15,7 @@
 #include "Ashenwarden/Table/ArtifactsInfoTable.h"
 #include "Ashenwarden/Table/GoldStageInfosTable.h"
 #include "Ashenwarden/Table/ProductInfoTable.h"
+#include "Ashenwarden/Table/SummonTables.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/Subsystem.h"
@@ -706,4 +707,145 @@ TEST_F(OfflineServerTest, ArtifactsAnswerEveryRowAndTheAdBonusIsTakenOnce)
 	const QVUnitCount AfterBonus = Held();
 	ASSERT_EQ(Send(TEXT("{\"action\": 3100, \"B\": 1}")).Code, 0);
 	EXPECT_EQ(Held().ToJsonString(), AfterBonus.ToJsonString());
+}
+
+TEST_F(OfflineServerTest, SummonLevelsFollowTheTotals)
+{
+	const struct
+	{
+		int64 Total;
+		int32 Level;
+	} Cases[] = {{0, 0}, {599, 0}, {600, 1}, {1199, 1}, {1200, 2}, {2399, 2}, {2400, 3}, {6799, 3}, {6800, 4}, {10799, 4}, {10800, 5}, {-1, 5}};
+	FGameData Record;
+	Record.Init();
+	for (const auto& Case : Cases)
+	{
+		Record.ContentInfo_.WeaponSummonCount = Case.Total;
+		Record.ContentInfo_.ArmorSummonCount = Case.Total;
+		EXPECT_EQ(UQVServerData::GetCurrentSummonLevel(Record, ESummonItemKind::Weapon), Case.Level) << Case.Total;
+		EXPECT_EQ(UQVServerData::GetCurrentSummonLevel(Record, ESummonItemKind::Class), Case.Level) << Case.Total;
+		EXPECT_EQ(UQVServerData::GetCurrentSummonLevel(Record, ESummonItemKind::Soul), 0) << Case.Total;
+	}
+}
+
+TEST_F(OfflineServerTest, SummonsPayRollGrantAndCountTheBonusGoals)
+{
+	if (!Tables || !Tables->Summon_Find(ESummonKind::WEAPON_30) || !Tables->SummonChance_FindWeapon(1))
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	FGameData& Record = Server->MutableRecord();
+	FMoneyInfo& Money = Record.PlayerInfo_.Money;
+	Money.SetMoney(EMoneyKind::SAPPHIRE, QVUnitCount(int64(100000)));
+	Money.SetMoney(EMoneyKind::AD_SUMMON_WEAPON, QVUnitCount(int64(1)));
+	Money.SetMoney(EMoneyKind::AD_SUMMON_ACCESSORY, QVUnitCount(int64(0)));
+	const int32 Abrasive = Tables->MoneyTable_GetItemID(EMoneyKind::ABRASIVE);
+	const int32 Awakening = Tables->MoneyTable_GetItemID(EMoneyKind::AWAKENING_STONE);
+	const int32 Growth = Tables->MoneyTable_GetItemID(EMoneyKind::GROWTH_STONE);
+
+	// Refused before anything is spent: unknown offer, families without a roll, money short.
+	const FGameData Before = Server->GetRecord();
+	for (const char* Request : {"{\"action\": 2300, \"kind\": \"1\", \"summon_kind\": \"0\"}", "{\"action\": 2300, \"kind\": \"7\", \"summon_kind\": \"18\"}",
+			 "{\"action\": 2300, \"kind\": \"0\", \"summon_kind\": \"1\"}", "{\"action\": 2300, \"kind\": \"6\", \"summon_kind\": \"26\"}",
+			 "{\"action\": 2300, \"kind\": \"2\", \"summon_kind\": \"8\"}"})
+	{
+		EXPECT_EQ(Send(FString(Request)).Code, EOfflineResult::Refused) << Request;
+		EXPECT_TRUE(Server->GetRecord() == Before) << Request;
+	}
+
+	// Weapons, 30 at a total of 590, every bonus goal at 2990: the roll sees level 1 (620), the
+	// abrasive bonus level 0; index 0 reaches its goal, the others go on to 3020.
+	Record.ContentInfo_.WeaponSummonCount = 590;
+	for (int32 I = 0; I < 4; ++I)
+	{
+		Record.ContentInfo_.SetBonusSummonCount(ESummonItemKind::Weapon, I, 2990);
+	}
+	const FOfflineServerResult Weapon = Send(TEXT("{\"action\": 2300, \"kind\": \"1\", \"summon_kind\": \"1\"}"));
+	ASSERT_EQ(Weapon.Code, 0);
+	const TSharedPtr<FJsonObject> Answer = Parse(Weapon.Answer);
+	EXPECT_EQ(Answer->GetIntegerField(TEXT("kind")), 1);
+	EXPECT_EQ(Answer->GetIntegerField(TEXT("total_summon_count")), 620);
+	EXPECT_EQ(Answer->GetStringField(TEXT("bonus_item_counts")), TEXT("1,0,0,0"));
+	EXPECT_EQ(Answer->GetStringField(TEXT("bonus_summon_counts")), TEXT("20,3020,3020,3020"));
+	EXPECT_EQ(Answer->GetStringField(TEXT("left_money")), TEXT("99500,1,0"));
+	EXPECT_FALSE(Answer->HasField(TEXT("ad_summon_end_cool_time")));
+	int32 Rolled = 0;
+	int64 Stones = 0;
+	for (const FString& Entry : UQVSDataConvert::GetStringArrayByString(Answer->GetStringField(TEXT("results")), TEXT(",")))
+	{
+		const TArray<FString> Parts = UQVSDataConvert::GetStringArrayByString(Entry, TEXT(":"));
+		ASSERT_EQ(Parts.Num(), 2);
+		const int32 ID = UQVSDataConvert::ReadInt32(Parts[0].View());
+		const int32 N = UQVSDataConvert::ReadInt32(Parts[1].View());
+		EXPECT_TRUE(ID >= 1001 && ID <= 1024) << ID;
+		Rolled += N;
+		Stones += int64(ID - 1001) * N;
+	}
+	EXPECT_EQ(Rolled, 30);
+	EXPECT_EQ(Answer->GetStringField(TEXT("bonus_money")), FString::Printf(TEXT("%d:1500,%d:%lld"), Abrasive, Awakening, static_cast<long long>(Stones)));
+
+	// Armour, 10 at level 2: abrasive 600 x 1.5 x 10.
+	Record.ContentInfo_.ArmorSummonCount = 1200;
+	const TSharedPtr<FJsonObject> Armor = Parse(Send(TEXT("{\"action\": 2300, \"kind\": \"3\", \"summon_kind\": \"13\"}")).Answer);
+	ASSERT_TRUE(Armor);
+	EXPECT_TRUE(Armor->GetStringField(TEXT("bonus_money")).StartsWith(FString::Printf(TEXT("%d:9000,"), Abrasive)));
+
+	// Souls, 10: one growth-stone entry, no bonus lists, ids of grade 1 to 6 and step 0 to 3.
+	const TSharedPtr<FJsonObject> Soul = Parse(Send(TEXT("{\"action\": 2300, \"kind\": \"4\", \"summon_kind\": \"10\"}")).Answer);
+	ASSERT_TRUE(Soul);
+	EXPECT_EQ(Soul->GetStringField(TEXT("bonus_money")), FString::Printf(TEXT("%d:5000"), Growth));
+	EXPECT_FALSE(Soul->HasField(TEXT("bonus_item_counts")));
+	for (const FString& Entry : UQVSDataConvert::GetStringArrayByString(Soul->GetStringField(TEXT("results")), TEXT(",")))
+	{
+		const int32 ID = UQVSDataConvert::ReadInt32(UQVSDataConvert::GetStringArrayByString(Entry, TEXT(":"))[0].View());
+		EXPECT_TRUE(ID % 100 >= 1 && ID % 100 <= 6 && ID / 100 >= 21 && ID / 100 <= 24) << ID;
+	}
+
+	// The ad offer of the weapon family starts its cool-down on the server's clock.
+	const TSharedPtr<FJsonObject> Ad = Parse(Send(TEXT("{\"action\": 2300, \"kind\": \"1\", \"summon_kind\": \"4\"}")).Answer);
+	ASSERT_TRUE(Ad);
+	const FDateTime CoolDown = StartTime + FTimespan::FromSeconds(600.0);
+	EXPECT_EQ(Server->GetRecord().ContentInfo_.SummonWeaponEndCoolTime, CoolDown);
+	EXPECT_EQ(Ad->GetStringField(TEXT("ad_summon_end_cool_time")), CoolDown.ToHttpDate());
+
+	// The waiting bonus item is taken once; an index out of range takes nothing.
+	struct FTake
+	{
+		const char* Request;
+		const TCHAR* Reward;
+	};
+	const FTake Takes[] = {
+		{"{\"action\": 2310, \"kind\": 1, \"index\": 0}", TEXT("1021,1")},
+		{"{\"action\": 2310, \"kind\": 1, \"index\": 0}", TEXT("1021,0")},
+		{"{\"action\": 2310, \"kind\": 1, \"index\": 9}", TEXT("0,0")},
+	};
+	for (const FTake& Take : Takes)
+	{
+		const FOfflineServerResult Result = Send(FString(Take.Request));
+		ASSERT_EQ(Result.Code, 0) << Take.Request;
+		EXPECT_EQ(Parse(Result.Answer)->GetStringField(TEXT("reward_item")), Take.Reward) << Take.Request;
+	}
+}
+
+TEST_F(OfflineServerTest, SummonGradesFollowTheTablesPercentages)
+{
+	const FSummonChanceRow* Row = Tables ? Tables->SummonChance_FindWeapon(1) : nullptr;
+	if (!Row || Row->Level.Num() < 2)
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	constexpr int32 Rolls = 20000;
+	const TMap<int32, int32> Batch = Server->GetServerData()->MakeSummonItems(ESummonItemKind::Weapon, Rolls);
+	int32 Grades[6] = {};
+	for (const auto& Pair : Batch)
+	{
+		Grades[(Pair.Key - 1001) / 4] += Pair.Value;
+	}
+	// The first two grades hold their table shares within 1.5 points (the rolls are seeded).
+	for (int32 G = 0; G < 2; ++G)
+	{
+		EXPECT_NEAR(100.0 * Grades[G] / Rolls, Row->Level[G], 1.5) << G;
+	}
 }

@@ -45,10 +45,53 @@ FString FOfflineFileStore::Describe(const FString& Slot) const
 	return FSaveGameSystem::GetSlotFilename(Slot);
 }
 
+FOfflineMemoryStore::~FOfflineMemoryStore()
+{
+	for (auto& Pair : Kept)
+	{
+		if (USaveGame* Object = Pair.Value.Get())
+		{
+			Object->MarkAsGarbage();
+		}
+	}
+}
+
+void FOfflineMemoryStore::Release(const FString& Slot)
+{
+	if (TWeakObjectPtr<USaveGame>* Held = Kept.Find(Slot))
+	{
+		if (USaveGame* Object = Held->Get())
+		{
+			Object->MarkAsGarbage();
+		}
+		Kept.Remove(Slot);
+	}
+}
+
+void FOfflineMemoryStore::SetText(const FString& Slot, const FString& Text)
+{
+	Release(Slot);
+	Slots.Add(Slot, Text);
+}
+
+bool FOfflineMemoryStore::SaveAndRelease(USaveGame* Object, const FString& Slot)
+{
+	if (!Object)
+	{
+		return false;
+	}
+	Release(Slot);
+	Slots.Remove(Slot);
+	Kept.Add(Slot, TWeakObjectPtr<USaveGame>(Object));
+	++Writes;
+	return true;
+}
+
 FSaveGameLoadResult FOfflineMemoryStore::Load(const FString& Slot)
 {
 	FSaveGameLoadResult Result;
-	const FString* Text = Slots.Find(Slot);
+	const FString Held = GetText(Slot);
+	const FString* Text = Exists(Slot) ? &Held : nullptr;
 	if (!Text)
 	{
 		return Result;
@@ -65,6 +108,7 @@ bool FOfflineMemoryStore::Save(USaveGame* Object, const FString& Slot)
 	{
 		return false;
 	}
+	Release(Slot);
 	Slots.Add(Slot, FSaveGameSystem::SaveGameToText(Object));
 	++Writes;
 	return true;
@@ -72,6 +116,11 @@ bool FOfflineMemoryStore::Save(USaveGame* Object, const FString& Slot)
 
 FString FOfflineMemoryStore::GetText(const FString& Slot) const
 {
+	if (const TWeakObjectPtr<USaveGame>* Held = Kept.Find(Slot))
+	{
+		const USaveGame* Object = Held->Get();
+		return Object ? FSaveGameSystem::SaveGameToText(Object) : FString();
+	}
 	const FString* Text = Slots.Find(Slot);
 	return Text ? *Text : FString();
 }

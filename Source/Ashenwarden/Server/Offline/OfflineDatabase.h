@@ -55,7 +55,19 @@ class IOfflineDatabaseStore
 public:
 	virtual ~IOfflineDatabaseStore() = default;
 	virtual FSaveGameLoadResult Load(const FString& Slot) = 0;
+	// Writes the object to the slot; the caller keeps the object.
 	virtual bool Save(USaveGame* Object, const FString& Slot) = 0;
+	// Writes the object to the slot and hands it over: the store destroys it when it is done
+	// with it (a store may keep it instead of its text).
+	virtual bool SaveAndRelease(USaveGame* Object, const FString& Slot)
+	{
+		const bool bSaved = Save(Object, Slot);
+		if (Object)
+		{
+			Object->MarkAsGarbage();
+		}
+		return bSaved;
+	}
 	virtual bool Exists(const FString& Slot) const = 0;
 	// What describes where the slot is ("<file>" or "memory:<slot>").
 	virtual FString Describe(const FString& Slot) const = 0;
@@ -71,22 +83,32 @@ public:
 	FString Describe(const FString& Slot) const override;
 };
 
-// Slots kept as their stored text in memory.
+// Slots kept in memory: as their stored text, or as the object handed over last (its text is
+// made when asked for, so that a write costs no serialising).
 class FOfflineMemoryStore final : public IOfflineDatabaseStore
 {
 public:
+	FOfflineMemoryStore() = default;
+	~FOfflineMemoryStore() override;
+	FOfflineMemoryStore(const FOfflineMemoryStore&) = delete;
+	FOfflineMemoryStore& operator=(const FOfflineMemoryStore&) = delete;
+
 	FSaveGameLoadResult Load(const FString& Slot) override;
 	bool Save(USaveGame* Object, const FString& Slot) override;
-	bool Exists(const FString& Slot) const override { return Slots.Contains(Slot); }
+	bool SaveAndRelease(USaveGame* Object, const FString& Slot) override;
+	bool Exists(const FString& Slot) const override { return Slots.Contains(Slot) || Kept.Contains(Slot); }
 	FString Describe(const FString& Slot) const override { return TEXT("memory:") + Slot; }
 
 	// The stored text of a slot ("" when missing); tests compare and plant it.
 	FString GetText(const FString& Slot) const;
-	void SetText(const FString& Slot, const FString& Text) { Slots.Add(Slot, Text); }
+	void SetText(const FString& Slot, const FString& Text);
 	int32 GetWriteCount() const { return Writes; }
 
 private:
+	void Release(const FString& Slot);
+
 	TMap<FString, FString> Slots;
+	TMap<FString, TWeakObjectPtr<USaveGame>> Kept;
 	int32 Writes = 0;
 };
 

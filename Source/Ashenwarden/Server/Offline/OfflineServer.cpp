@@ -46,6 +46,7 @@ FOfflineServer::FOfflineServer(const FOfflineServerOptions& Options)
 	State.Record.Init();
 	ServerData = NewObject<UQVServerData>(nullptr, UQVServerData::StaticClass(), FName(TEXT("ServerData")));
 	ServerData->InitData(&State.Record);
+	ServerData->SetStream(&Random);
 }
 
 FOfflineServer::~FOfflineServer()
@@ -170,6 +171,8 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 	case EServerAction::LevelUpArtifact: return &FOfflineServer::Update_LevelUpArtifact;
 	case EServerAction::LevelUpAllArtifact: return &FOfflineServer::Update_LevelUpAllArtifact;
 	case EOfflineServerAction::OfflineRewardAdView: return &FOfflineServer::Update_OfflineRewardAdView;
+	case EServerAction::Summon: return &FOfflineServer::Update_Summon;
+	case EServerAction::SummonGetBonusItem: return &FOfflineServer::Update_SummonGetBonusItem;
 	case EServerAction::CheatResetDay: return &FOfflineServer::Update_CheatResetDay;
 	default: return nullptr;
 	}
@@ -399,9 +402,7 @@ bool FOfflineServer::WriteDatabase()
 	Database->PendingOfflineRewardItems_ = State.WaitOfflineRewardItems;
 	Database->RankingList_DataMap_ = State.RankingLists;
 	Database->RankingReward_DataMap_ = State.RankingRewards;
-	const bool bWritten = Store->Save(Database, State.Slot);
-	Database->MarkAsGarbage();
-	return bWritten;
+	return Store->SaveAndRelease(Database, State.Slot);
 }
 
 FString FOfflineServer::NewSessionID()

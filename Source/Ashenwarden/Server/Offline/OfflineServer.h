@@ -115,6 +115,7 @@ public:
 	const FGameData& GetRecord() const { return State.Record; }
 	FGameData& MutableRecord() { return State.Record; }
 	UQVPlayerDataManager* GetPlayerDataManager() const;
+	UQVServerData* GetServerData() const { return ServerData; }
 
 	EOfflineDatabaseState GetDatabaseState() const { return State.DatabaseState; }
 	// The slot of the open database ("" before one is opened).
@@ -201,6 +202,8 @@ private:
 	void Update_LevelUpArtifact(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_LevelUpAllArtifact(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_OfflineRewardAdView(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_Summon(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_SummonGetBonusItem(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_CheatResetDay(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 
 	// The whole record as the login answer writes it (top level and "player_info" up to the

@@ -1,0 +1,241 @@
+// The offline server's summons: one summon offer bought and rolled, and the bonus items taken.
+//
+// The offer row is checked and the family must have a roll before anything is spent: a row
+// without items, or a glove, belt or roulette summon (no offline roll), is refused and costs
+// nothing. The family is the one the request names ("kind"), as the client sends it.
+#include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/Offline/OfflineServer.h"
+#include "Ashenwarden/Server/Offline/QVServerData.h"
+#include "Ashenwarden/Table/SummonTables.h"
+#include "Ashenwarden/Table/TableManager.h"
+
+namespace
+{
+	constexpr int32 NoRollCode = 112;
+	constexpr int64 CoolDownTicks = 600LL * 10000000LL;
+
+	void TrimList(FString& Text)
+	{
+		if (Text.Len() >= 2)
+		{
+			Text.RemoveAt(Text.Len() - 1);
+		}
+	}
+
+	bool HasRoll(ESummonItemKind Kind)
+	{
+		return Kind == ESummonItemKind::Weapon || Kind == ESummonItemKind::Accessory || Kind == ESummonItemKind::Class ||
+			Kind == ESummonItemKind::Soul || Kind == ESummonItemKind::Artifact;
+	}
+
+	bool HasBonusLists(ESummonItemKind Kind)
+	{
+		return Kind == ESummonItemKind::Weapon || Kind == ESummonItemKind::Accessory || Kind == ESummonItemKind::Class;
+	}
+
+	// The low 8 bits of a whole number read from decimal text (0 when it is none).
+	uint8 ReadByteText(const FJsonObject& Request, const TCHAR* Key)
+	{
+		int32 Value = 0;
+		return FOfflineServer::ReadInt32(Request, Key, Value) ? uint8(Value & 0xFF) : 0;
+	}
+
+	void WriteBonusLists(FGameData& Record, ESummonItemKind Kind, FOfflineAnswerWriter& Writer)
+	{
+		FString Items;
+		FString Summons;
+		for (int32 I = 0; I < 4; ++I)
+		{
+			Items += FString::Printf(TEXT("%d,"), Record.ContentInfo_.GetBonusItemCount(Kind, I));
+			Summons += FString::Printf(TEXT("%d,"), Record.ContentInfo_.GetBonusSummonCount(Kind, I));
+		}
+		TrimList(Items);
+		TrimList(Summons);
+		if (!Items.IsEmpty())
+		{
+			Writer.WriteValue(TEXT("bonus_item_counts"), Items);
+		}
+		if (!Summons.IsEmpty())
+		{
+			Writer.WriteValue(TEXT("bonus_summon_counts"), Summons);
+		}
+	}
+}
+
+void FOfflineServer::Update_Summon(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	Code = EOfflineResult::Refused;
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!IsDatabaseUsable() || !Manager || !Tables || !ServerData)
+	{
+		return;
+	}
+	const ESummonItemKind Kind = ESummonItemKind(ReadByteText(Request, TEXT("kind")));
+	const ESummonKind Offer = ESummonKind(ReadByteText(Request, TEXT("summon_kind")));
+	const FSummonInfoRow* Row = Tables->Summon_Find(Offer);
+	if (!Row || Row->Price < 0 || !HasRoll(Kind))
+	{
+		return;
+	}
+	const int32 Count = Row->Count;
+	if (Count < 1)
+	{
+		// Nothing to roll: nothing is spent either.
+		Code = NoRollCode;
+		return;
+	}
+	if (!Manager->Money_Spend_IfPossible(Row->MoneyKind, QVUnitCount(int64(Row->Price)), TEXT("summon")))
+	{
+		return;
+	}
+
+	FGameData& Record = State.Record;
+	FContentInfo& C = Record.ContentInfo_;
+	const int32 Level = UQVServerData::GetCurrentSummonLevel(Record, Kind);
+	int64* Total = nullptr;
+	EEquipType Equip = EEquipType::None;
+	FDateTime* CoolDown = nullptr;
+	switch (Kind)
+	{
+	case ESummonItemKind::Weapon:
+		Manager->Assignment_AddCount(EAssignmentKind::Daily_Summon, Count);
+		Manager->GuideQuest_AddComplete(EGuideQuestKind::Summon_Weapon, Count, 0);
+		Total = &C.WeaponSummonCount;
+		Equip = EEquipType::Weapon;
+		CoolDown = Offer == ESummonKind::WEAPON_AD ? &C.SummonWeaponEndCoolTime : nullptr;
+		break;
+	case ESummonItemKind::Accessory:
+		Manager->Assignment_AddCount(EAssignmentKind::Daily_Summon, Count);
+		Manager->GuideQuest_AddComplete(EGuideQuestKind::Summon_Accessory, Count, 0);
+		Total = &C.AccessorySummonCount;
+		Equip = EEquipType::Accessory;
+		CoolDown = Offer == ESummonKind::ACCESSORY_AD ? &C.SummonAccessoryEndCoolTime : nullptr;
+		break;
+	case ESummonItemKind::Class:
+		Manager->Assignment_AddCount(EAssignmentKind::Daily_Summon, Count);
+		Manager->GuideQuest_AddComplete(EGuideQuestKind::Summon_Class, Count, 0);
+		Total = &C.ArmorSummonCount;
+		Equip = EEquipType::Class;
+		break;
+	case ESummonItemKind::Soul:
+		Manager->Assignment_AddCount(EAssignmentKind::Daily_Summon, Count);
+		Manager->GuideQuest_AddComplete(EGuideQuestKind::Summon_Soul, Count, 0);
+		Total = &C.SoulSummonCount;
+		Equip = EEquipType::Soul;
+		break;
+	default:
+		Manager->GuideQuest_AddComplete(EGuideQuestKind::Summon_Artifact, Count, 0);
+		Total = &C.ArtifactSummonCount;
+		break;
+	}
+	*Total += Count;
+	const TMap<int32, int32> Batch = ServerData->MakeSummonItems(Kind, Count);
+	for (const auto& Pair : Batch)
+	{
+		if (Kind == ESummonItemKind::Artifact)
+		{
+			Manager->Artifact_AddCount(Pair.Key, Pair.Value);
+		}
+		else
+		{
+			Manager->Common_AddCount(Equip, Pair.Key, Pair.Value);
+		}
+	}
+	if (CoolDown)
+	{
+		// The cool-down is not checked before the summon (ad rewards are taken on the client's word).
+		*CoolDown = FDateTime(State.ServerTime.GetTicks() + CoolDownTicks);
+	}
+
+	// Bonus money.
+	TArray<TPair<int32, int64>> Bonus;
+	if (HasBonusLists(Kind))
+	{
+		const float Factor = Kind == ESummonItemKind::Class ? 600.0f : 100.0f;
+		const float PerLevel = float(Level + 1) * 0.5f * float(Count);
+		Bonus.Add({Tables->MoneyTable_GetItemID(EMoneyKind::ABRASIVE), FMath::TruncToInt64(double(Factor * PerLevel))});
+		const int32 First = (Kind == ESummonItemKind::Weapon ? 1000 : Kind == ESummonItemKind::Accessory ? 11000 : 7000) + 1;
+		int64 Stones = 0;
+		for (const auto& Pair : Batch)
+		{
+			if (Pair.Value >= 1)
+			{
+				Stones += int64(Pair.Key - First) * Pair.Value;
+			}
+		}
+		Bonus.Add({Tables->MoneyTable_GetItemID(EMoneyKind::AWAKENING_STONE), Stones});
+	}
+	else if (Kind == ESummonItemKind::Soul)
+	{
+		Bonus.Add({Tables->MoneyTable_GetItemID(EMoneyKind::GROWTH_STONE), int64(Count) * 500});
+	}
+	for (const auto& Entry : Bonus)
+	{
+		Manager->Item_AddCount(Entry.Key, QVUnitCount(Entry.Value), TEXT("summon_bonus"));
+	}
+
+	FString Results;
+	for (const auto& Pair : Batch)
+	{
+		Results += FString::Printf(TEXT("%d:%d,"), Pair.Key, Pair.Value);
+	}
+	TrimList(Results);
+	FString BonusMoney;
+	for (const auto& Entry : Bonus)
+	{
+		BonusMoney += FString::Printf(TEXT("%d:%lld,"), Entry.Key, static_cast<long long>(Entry.Value));
+	}
+	TrimList(BonusMoney);
+
+	Writer.WriteValue(TEXT("kind"), int32(Kind));
+	Writer.WriteValue(TEXT("total_summon_count"), int32(uint32(uint64(*Total))));
+	if (!BonusMoney.IsEmpty())
+	{
+		Writer.WriteValue(TEXT("bonus_money"), BonusMoney);
+	}
+	if (HasBonusLists(Kind))
+	{
+		WriteBonusLists(Record, Kind, Writer);
+	}
+	if (CoolDown)
+	{
+		Writer.WriteValue(TEXT("ad_summon_end_cool_time"), CoolDown->ToHttpDate());
+	}
+	const FMoneyInfo& Money = Record.PlayerInfo_.Money;
+	Writer.WriteValue(TEXT("left_money"), FString::Printf(TEXT("%s,%s,%s"), *Money.GetMoney(EMoneyKind::SAPPHIRE).ToJsonString(),
+		*Money.GetMoney(EMoneyKind::AD_SUMMON_WEAPON).ToJsonString(), *Money.GetMoney(EMoneyKind::AD_SUMMON_ACCESSORY).ToJsonString()));
+	if (!Results.IsEmpty())
+	{
+		Writer.WriteValue(TEXT("results"), Results);
+	}
+	Code = EOfflineResult::Success;
+}
+
+void FOfflineServer::Update_SummonGetBonusItem(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	int32 KindValue = 0;
+	int32 Index = 0;
+	if (!IsDatabaseUsable() || !Manager || !ReadInt32(Request, TEXT("kind"), KindValue) || !ReadInt32(Request, TEXT("index"), Index))
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	const ESummonItemKind Kind = ESummonItemKind(uint8(KindValue & 0xFF));
+	const bool bInRange = Index >= 0 && Index < 4;
+	const int32 ID = bInRange ? Manager->Summon_GetBonusItemID(Kind, Index) : 0;
+	const int32 N = bInRange ? Manager->Summon_GetBonusItemCount(Kind, Index) : 0;
+	if (bInRange)
+	{
+		Manager->Summon_BonusItemToInventory(Kind, Index);
+	}
+	Writer.WriteValue(TEXT("kind"), int32(Kind));
+	Writer.WriteValue(TEXT("index"), Index);
+	Writer.WriteValue(TEXT("reward_item"), FString::Printf(TEXT("%d,%d"), ID, N));
+	if (HasBonusLists(Kind))
+	{
+		WriteBonusLists(State.Record, Kind, Writer);
+	}
+}
