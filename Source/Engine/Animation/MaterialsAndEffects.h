@@ -22,79 +22,10 @@
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/ActorComponent.h"
 #include "Engine/Framework/FXSystem.h"
+#include "Engine/Framework/MaterialInterface.h"
 #include "Engine/Object/Delegate.h"
 #include "Engine/Object/DelegateMacros.h"
 #include "Engine/Object/Object.h"
-
-class UTexture : public UObject
-{
-	AW_CLASS(UTexture, UObject)
-};
-
-class UTexture2D : public UTexture
-{
-	AW_CLASS(UTexture2D, UTexture)
-};
-
-class UMaterialInterface : public UObject
-{
-	AW_CLASS(UMaterialInterface, UObject)
-
-public:
-	FString Parent;
-	TMap<FName, float> ScalarParameters;
-	TMap<FName, FLinearColor> VectorParameters;
-	// Texture asset paths by parameter.
-	TMap<FName, FString> TextureParameters;
-	AW_REFLECT(Parent, ScalarParameters, VectorParameters, TextureParameters)
-
-	// The value set here or by the nearest parent; false when none sets it.
-	bool GetScalarParameterValue(FName ParameterName, float& OutValue) const;
-	bool GetVectorParameterValue(FName ParameterName, FLinearColor& OutValue) const;
-	// The texture (loaded when needed); false when none is set or it does not load.
-	bool GetTextureParameterValue(FName ParameterName, UTexture*& OutValue) const;
-	// The names of every texture parameter of the chain.
-	void GetTextureParameterNames(TArray<FName>& OutNames) const;
-	UMaterialInterface* GetParentMaterial() const;
-	// The base material at the root of the chain (this one when it has no parent).
-	UMaterialInterface* GetBaseMaterial();
-
-protected:
-	TWeakObjectPtr<UMaterialInterface> ParentObject;
-	// Textures set in code (dynamic instances).
-	TMap<FName, TWeakObjectPtr<UTexture>> TextureObjects;
-};
-
-class UMaterial : public UMaterialInterface
-{
-	AW_CLASS(UMaterial, UMaterialInterface)
-};
-
-class UMaterialInstance : public UMaterialInterface
-{
-	AW_CLASS(UMaterialInstance, UMaterialInterface)
-};
-
-class UMaterialInstanceConstant : public UMaterialInstance
-{
-	AW_CLASS(UMaterialInstanceConstant, UMaterialInstance)
-};
-
-class UMaterialInstanceDynamic : public UMaterialInstance
-{
-	AW_CLASS(UMaterialInstanceDynamic, UMaterialInstance)
-
-public:
-	// A new instance over the parent (null: none), owned by Outer.
-	static UMaterialInstanceDynamic* Create(UMaterialInterface* ParentMaterial, UObject* InOuter, FName Name = NAME_None);
-	void SetScalarParameterValue(FName ParameterName, float Value);
-	void SetVectorParameterValue(FName ParameterName, const FLinearColor& Value);
-	void SetTextureParameterValue(FName ParameterName, UTexture* Value);
-	float K2_GetScalarParameterValue(FName ParameterName) const;
-	FLinearColor K2_GetVectorParameterValue(FName ParameterName) const;
-	// Copies the parameters a material sets onto this instance (no log entries).
-	void CopyParameterOverrides(UMaterialInterface* Source);
-};
 
 struct FRichCurveKey
 {

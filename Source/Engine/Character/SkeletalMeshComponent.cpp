@@ -1,6 +1,6 @@
 #include "Engine/Character/SkeletalMeshComponent.h"
 
-#include "Engine/Physics/MaterialInterface.h"
+#include "Engine/Framework/MaterialInterface.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-// A 2D texture. Headless, a texture is an object asset (see SoftObjectPtr.h) that holds only its
+// Textures. Headless, a 2D texture is an object asset (see SoftObjectPtr.h) that holds only its
 // size in pixels: { "Class": "Texture2D", "SizeX": 256, "SizeY": 128 }.
 #pragma once
 
@@ -6,9 +6,14 @@
 #include "Engine/Object/Object.h"
 #include "Engine/Object/Reflection.h"
 
-class UTexture2D : public UObject
+class UTexture : public UObject
 {
-	AW_CLASS(UTexture2D, UObject)
+	AW_CLASS(UTexture, UObject)
+};
+
+class UTexture2D : public UTexture
+{
+	AW_CLASS(UTexture2D, UTexture)
 
 public:
 	int32 SizeX = 0;

@@ -3,7 +3,7 @@
 #include "Engine/Framework/World.h"
 #include "Engine/Physics/CollisionGeometry.h"
 #include "Engine/Physics/CollisionProfile.h"
-#include "Engine/Physics/MaterialInterface.h"
+#include "Engine/Framework/MaterialInterface.h"
 #include "Engine/Physics/PhysicsScene.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogPrimitive, Log, All);

@@ -1,0 +1,171 @@
+#include "Engine/Framework/MaterialInterface.h"
+
+#include "Engine/Framework/SoftObjectPtr.h"
+#include "Engine/Platform/EngineEventLog.h"
+
+namespace
+{
+	constexpr int32 MaxMaterialChain = 8;
+
+	FString Describe(const FLinearColor& C) { return FString::Printf(TEXT("(R=%g,G=%g,B=%g,A=%g)"), double(C.R), double(C.G), double(C.B), double(C.A)); }
+}
+
+// ---- Materials ----------------------------------------------------------------------------------
+
+UMaterialInterface* UMaterialInterface::GetParentMaterial() const
+{
+	if (UMaterialInterface* Live = ParentObject.Get())
+	{
+		return Live;
+	}
+	if (Parent.IsEmpty())
+	{
+		return nullptr;
+	}
+	UMaterialInterface* Loaded = Cast<UMaterialInterface>(StaticLoadObject(UMaterialInterface::StaticClass(), Parent));
+	const_cast<UMaterialInterface*>(this)->ParentObject = Loaded;
+	return Loaded == this ? nullptr : Loaded;
+}
+
+UMaterialInterface* UMaterialInterface::GetBaseMaterial()
+{
+	UMaterialInterface* Current = this;
+	for (int32 Depth = 0; Depth < MaxMaterialChain; ++Depth)
+	{
+		UMaterialInterface* Next = Current->GetParentMaterial();
+		if (!Next)
+		{
+			break;
+		}
+		Current = Next;
+	}
+	return Current;
+}
+
+bool UMaterialInterface::GetScalarParameterValue(FName ParameterName, float& OutValue) const
+{
+	const UMaterialInterface* Current = this;
+	for (int32 Depth = 0; Current && Depth < MaxMaterialChain; ++Depth, Current = Current->GetParentMaterial())
+	{
+		if (const float* Found = Current->ScalarParameters.Find(ParameterName))
+		{
+			OutValue = *Found;
+			return true;
+		}
+	}
+	return false;
+}
+
+bool UMaterialInterface::GetVectorParameterValue(FName ParameterName, FLinearColor& OutValue) const
+{
+	const UMaterialInterface* Current = this;
+	for (int32 Depth = 0; Current && Depth < MaxMaterialChain; ++Depth, Current = Current->GetParentMaterial())
+	{
+		if (const FLinearColor* Found = Current->VectorParameters.Find(ParameterName))
+		{
+			OutValue = *Found;
+			return true;
+		}
+	}
+	return false;
+}
+
+bool UMaterialInterface::GetTextureParameterValue(FName ParameterName, UTexture*& OutValue) const
+{
+	OutValue = nullptr;
+	const UMaterialInterface* Current = this;
+	for (int32 Depth = 0; Current && Depth < MaxMaterialChain; ++Depth, Current = Current->GetParentMaterial())
+	{
+		if (const TWeakObjectPtr<UTexture>* Object = Current->TextureObjects.Find(ParameterName))
+		{
+			OutValue = Object->Get();
+			return OutValue != nullptr;
+		}
+		if (const FString* Path = Current->TextureParameters.Find(ParameterName))
+		{
+			OutValue = Cast<UTexture>(StaticLoadObject(UTexture::StaticClass(), *Path));
+			return OutValue != nullptr;
+		}
+	}
+	return false;
+}
+
+void UMaterialInterface::GetTextureParameterNames(TArray<FName>& OutNames) const
+{
+	OutNames.Reset();
+	const UMaterialInterface* Current = this;
+	for (int32 Depth = 0; Current && Depth < MaxMaterialChain; ++Depth, Current = Current->GetParentMaterial())
+	{
+		for (const TPair<FName, FString>& Pair : Current->TextureParameters)
+		{
+			if (!OutNames.Contains(Pair.Key))
+			{
+				OutNames.Add(Pair.Key);
+			}
+		}
+	}
+}
+
+UMaterialInstanceDynamic* UMaterialInstanceDynamic::Create(UMaterialInterface* ParentMaterial, UObject* InOuter, FName Name)
+{
+	UMaterialInstanceDynamic* Instance = NewObject<UMaterialInstanceDynamic>(InOuter ? InOuter : GetTransientPackage(), UMaterialInstanceDynamic::StaticClass(), Name);
+	Instance->ParentObject = ParentMaterial;
+	if (ParentMaterial)
+	{
+		Instance->Parent = ParentMaterial->GetName();
+	}
+	return Instance;
+}
+
+void UMaterialInstanceDynamic::SetScalarParameterValue(FName ParameterName, float Value)
+{
+	ScalarParameters.Add(ParameterName, Value);
+	FEngineEventLog::Get().Add(TEXT("Material.Scalar"), GetName(), FString::Printf(TEXT("%s=%g"), *ParameterName.ToString(), double(Value)));
+}
+
+void UMaterialInstanceDynamic::SetVectorParameterValue(FName ParameterName, const FLinearColor& Value)
+{
+	VectorParameters.Add(ParameterName, Value);
+	FEngineEventLog::Get().Add(TEXT("Material.Vector"), GetName(), ParameterName.ToString() + TEXT("=") + Describe(Value));
+}
+
+void UMaterialInstanceDynamic::SetTextureParameterValue(FName ParameterName, UTexture* Value)
+{
+	TextureObjects.Add(ParameterName, Value);
+	FEngineEventLog::Get().Add(TEXT("Material.Texture"), GetName(),
+		ParameterName.ToString() + TEXT("=") + (Value ? Value->GetName() : FString(TEXT("None"))));
+}
+
+float UMaterialInstanceDynamic::K2_GetScalarParameterValue(FName ParameterName) const
+{
+	float Value = 0.0f;
+	GetScalarParameterValue(ParameterName, Value);
+	return Value;
+}
+
+FLinearColor UMaterialInstanceDynamic::K2_GetVectorParameterValue(FName ParameterName) const
+{
+	FLinearColor Value;
+	GetVectorParameterValue(ParameterName, Value);
+	return Value;
+}
+
+void UMaterialInstanceDynamic::CopyParameterOverrides(UMaterialInterface* Source)
+{
+	if (!Source)
+	{
+		return;
+	}
+	for (const TPair<FName, float>& Pair : Source->ScalarParameters)
+	{
+		ScalarParameters.Add(Pair.Key, Pair.Value);
+	}
+	for (const TPair<FName, FLinearColor>& Pair : Source->VectorParameters)
+	{
+		VectorParameters.Add(Pair.Key, Pair.Value);
+	}
+	for (const TPair<FName, FString>& Pair : Source->TextureParameters)
+	{
+		TextureParameters.Add(Pair.Key, Pair.Value);
+	}
+}
