@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FuzzGame.h"
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Core/QVUIServices.h"
@@ -20,13 +21,7 @@
 
 namespace
 {
-	void Check(bool bCondition)
-	{
-		if (!bCondition)
-		{
-			__builtin_trap();
-		}
-	}
+	using AwFuzz::Check;
 
 	class FFuzzGame : public IQVGameServices
 	{
@@ -72,11 +67,7 @@ namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-	GLog->SetConsoleVerbosity(ELogVerbosity::Fatal);
-	LogAshenwarden.SetVerbosity(ELogVerbosity::NoLogging);
-	LogTable.SetVerbosity(ELogVerbosity::NoLogging);
-	const std::filesystem::path Content = std::filesystem::path(__FILE__).parent_path().parent_path() / "Content";
-	FPaths::SetProjectContentDir(FString(Content.string().c_str()));
+	AwFuzz::QuietOnGameContent();
 
 	GWorld = new FWorld();
 	TQVServices<IQVGameServices>::Install(&GWorld->Game);

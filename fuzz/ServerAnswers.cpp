@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "FuzzGame.h"
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Core/QVGameData.h"
@@ -33,13 +34,7 @@
 
 namespace
 {
-	void Check(bool bCondition)
-	{
-		if (!bCondition)
-		{
-			__builtin_trap();
-		}
-	}
+	using AwFuzz::Check;
 
 	class FFuzzUI : public IQVUIServices
 	{
@@ -70,16 +65,10 @@ namespace
 		{"dungeon leave", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_DungeonLeave(R, P, C); }},
 	};
 
-	struct FWorld
+	struct FWorld : AwFuzz::FClientManagers
 	{
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		UTableManager* Tables = nullptr;
-		UServerMgr* Server = nullptr;
-		UAnalyticsManager* Analytics = nullptr;
-		UClientDataManager* Client = nullptr;
 		UBattleStageManager* Stages = nullptr;
 		UCtrl_ActionReward* Reward = nullptr;
-		UQVPlayerDataManager* PlayerData = nullptr;
 		FFuzzUI UI;
 		FFuzzServer ServerServices;
 		FGameData Fresh;
@@ -95,24 +84,13 @@ namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-	GLog->SetConsoleVerbosity(ELogVerbosity::Fatal);
-	LogAshenwarden.SetVerbosity(ELogVerbosity::NoLogging);
-	LogTable.SetVerbosity(ELogVerbosity::NoLogging);
-	const std::filesystem::path Content = std::filesystem::path(__FILE__).parent_path().parent_path() / "Content";
-	FPaths::SetProjectContentDir(FString(Content.string().c_str()));
+	AwFuzz::QuietOnGameContent();
 
 	GWorld = new FWorld();
 	FWorld& World = *GWorld;
 	TQVServices<IQVUIServices>::Install(&World.UI);
 	TQVServices<IQVServerServices>::Install(&World.ServerServices);
-	World.Tables = NewObject<UTableManager>();
-	World.Tables->Initialize(World.Collection);
-	World.Server = NewObject<UServerMgr>();
-	World.Server->Initialize(World.Collection);
-	World.Analytics = NewObject<UAnalyticsManager>();
-	World.Analytics->Initialize(World.Collection);
-	World.Client = NewObject<UClientDataManager>();
-	World.Client->Initialize(World.Collection);
+	World.Start();
 	World.Stages = NewObject<UBattleStageManager>();
 	World.Stages->Initialize(World.Collection);
 	World.Reward = UCtrl_ActionReward::Create(nullptr);

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <string>
 
+#include "FuzzGame.h"
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVGameServices.h"
@@ -30,13 +31,7 @@
 
 namespace
 {
-	void Check(bool bCondition)
-	{
-		if (!bCondition)
-		{
-			__builtin_trap();
-		}
-	}
+	using AwFuzz::Check;
 
 	class FFuzzGame : public IQVGameServices
 	{
@@ -51,14 +46,8 @@ namespace
 		void OpenPopupMessage(const FText&, int32) override {}
 	};
 
-	struct FWorld
+	struct FWorld : AwFuzz::FClientManagers
 	{
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		UServerMgr* Server = nullptr;
-		UAnalyticsManager* Analytics = nullptr;
-		UClientDataManager* Client = nullptr;
-		UTableManager* Tables = nullptr;
-		UQVPlayerDataManager* PlayerData = nullptr;
 		FFuzzGame Game;
 		FFuzzUI UI;
 		FGameData Fresh;
@@ -168,25 +157,13 @@ namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-	GLog->SetConsoleVerbosity(ELogVerbosity::Fatal);
-	LogAshenwarden.SetVerbosity(ELogVerbosity::NoLogging);
-	LogTable.SetVerbosity(ELogVerbosity::NoLogging);
-	const std::filesystem::path Content = std::filesystem::path(__FILE__).parent_path().parent_path() / "Content";
-	FPaths::SetProjectContentDir(FString(Content.string().c_str()));
+	AwFuzz::QuietOnGameContent();
 
 	GWorld = new FWorld();
 	FWorld& World = *GWorld;
 	TQVServices<IQVGameServices>::Install(&World.Game);
 	TQVServices<IQVUIServices>::Install(&World.UI);
-	World.Tables = NewObject<UTableManager>();
-	World.Tables->Initialize(World.Collection);
-	World.Server = NewObject<UServerMgr>();
-	World.Server->Initialize(World.Collection);
-	World.Analytics = NewObject<UAnalyticsManager>();
-	World.Analytics->Initialize(World.Collection);
-	World.Client = NewObject<UClientDataManager>();
-	World.Client->Initialize(World.Collection);
-	World.PlayerData = UQVPlayerDataManager::Get();
+	World.Start();
 	Check(World.PlayerData && World.PlayerData->IsBound());
 	World.Fresh = World.PlayerData->GetGameData();
 	// A run that leaves a record as it started needs no round trip of its own: these do.

@@ -598,9 +598,9 @@ void UUIManager::Net_MessageBoxButtonTextOverwrite(const FText& Caption)
 	UNet_MessageBoxWidget::SetButtonTextOverwrite(Caption);
 }
 
-void UUIManager::OpenNoticeMessage(const FString& Message, int32 Count)
+void UUIManager::OpenNoticeMessage(const FText& Message, int32 Count)
 {
-	UNoticeMsessageBox::OpenMessageBox(FText::FromString(Message), Count);
+	UNoticeMsessageBox::OpenMessageBox(Message, Count);
 }
 
 void UUIManager::OpenWaitLock(UObject* Requester)
@@ -808,9 +808,9 @@ namespace
 		Show("back key on the quit box: closed");
 		UI->ResultMessageBox(ECommonErrCode::Success);
 		UI->ViewLineMessage(FText::FromString(TEXT("Daily rewards are ready")), -1);
-		UI->OpenNoticeMessage(TEXT("Maintenance tonight at 02:00"), 1);
+		UI->OpenNoticeMessage(FText::FromString(TEXT("Maintenance tonight at 02:00")), 1);
 		Show("result banner, line message and notice");
-		UI->OpenNoticeMessage(FString(), 0);
+		UI->OpenNoticeMessage(FText::GetEmpty(), 0);
 		UI->OpenPopup_LevelUp(UWL_LevelUp::GetResourcePath(), 2, 3);
 		UI->OpenWaitLock(UI);
 		UI->OpenNet_MessageBox(EMessageBoxType::NetReConnectRestartButton, UStringMgr::GetStringMessageBox(TEXT("NetErrorMsg_TimeOut")),

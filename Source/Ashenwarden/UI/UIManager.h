@@ -184,7 +184,8 @@ public:
 	void OpenNet_MessageBox(EMessageBoxType Type, const FText& Text, const FSimpleDelegate& FirstAction, const FSimpleDelegate& SecondAction) override;
 	void Net_MessageBoxButtonTextOverwrite(const FText& Caption) override;
 	// The scrolling notice, as plain text (never a format pattern); an empty one takes it down.
-	void OpenNoticeMessage(const FString& Message, int32 Count);
+	void OpenNoticeMessage(const FText& Message, int32 Count) override;
+	void OpenNoticeMessage(const FString& Message, int32 Count) { OpenNoticeMessage(FText::FromString(Message), Count); }
 	void OpenWaitLock(UObject* Requester);
 	void CloseWaitLock(UObject* Requester);
 	// Opens the level-up popup and hands it the levels; false when it could not be made.

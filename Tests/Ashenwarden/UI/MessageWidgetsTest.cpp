@@ -309,7 +309,10 @@ TEST_F(FMessageWidgetsTest, NoticeTickerPassesAndTiming)
 		EXPECT_NEAR(Notice()->txt_Message->RenderTransform.Translation.X, -Width, 0.01) << "off the left edge";
 		EXPECT_TRUE(Notice()->IsInViewport()) << "idle until an empty notice";
 	}
-	UI()->OpenNoticeMessage("Again", 4);
+	// The server's notices come through the UI seam.
+	TQVServices<IQVUIServices>::Get().OpenNoticeMessage(FText::FromString(TEXT("Again")), 4);
+	EXPECT_TRUE(Notice()->IsInViewport());
+	EXPECT_EQ(Notice()->RepeatCount, 4);
 	Harness.AdvanceSeconds(1.0);
 	const int32 Left = Notice()->RepeatCount;
 	UI()->OpenNoticeMessage(FString(), 0);
