@@ -1,7 +1,8 @@
 // Fuzzes the offline server's request reader and handlers: any bytes as a request's JSON text,
 // answered by a server that has signed up and logged in on the sample content, its database in
-// memory. A refused request (any code but 0) leaves the stored database byte for byte and the
-// record as they were; an accepted one leaves a database that reads back into the same record.
+// memory. A refused request (any code but 0) writes nothing (the stored database stays byte for
+// byte as it was) and leaves the record as it was; an accepted one leaves a database that reads
+// back into the same record.
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -89,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 	}
 	FOfflineServer& Server = *World.Server;
 	const FString Slot = Server.GetDatabaseSlot();
-	const FString StoredBefore = World.Store->GetText(Slot);
+	// The memory store changes only by a write, so an unchanged write count is an unchanged slot.
+	const int32 WritesBefore = World.Store->GetWriteCount();
 	const FGameData RecordBefore = Server.GetRecord();
 
 	const FOfflineServerResult Result = Server.Handle(FString(std::string(reinterpret_cast<const char*>(Bytes), Size)));
@@ -97,11 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 	if (Result.Code != EOfflineResult::Success)
 	{
 		Check(Result.Answer == TEXT("{}"));
-		Check(World.Store->GetText(Slot) == StoredBefore);
+		Check(World.Store->GetWriteCount() == WritesBefore);
 		Check(Server.GetRecord() == RecordBefore);
 		return 0;
 	}
-	if (Server.GetDatabaseSlot() == Slot && World.Store->Exists(Slot) && World.Store->GetText(Slot) != StoredBefore)
+	if (Server.GetDatabaseSlot() == Slot && World.Store->Exists(Slot) && World.Store->GetWriteCount() != WritesBefore)
 	{
 		FString Error;
 		USaveGame* Loaded = FSaveGameSystem::SaveGameFromText(World.Store->GetText(Slot), &Error);
