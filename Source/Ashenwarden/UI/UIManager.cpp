@@ -9,6 +9,7 @@
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Ashenwarden/UI/ColorAssets.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/MessageBoxWidget.h"
 #include "Ashenwarden/UI/Net_MessageBoxWidget.h"
