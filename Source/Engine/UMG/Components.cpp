@@ -242,6 +242,15 @@ void UContentPanelBase::ArrangeChildren(const FGeometry& MyGeometry)
 
 // ---- Button -------------------------------------------------------------------------------------
 
+bool UImage::PressMouseButton(const FPointerEvent& Event)
+{
+	if (!CanTakeInput() || !OnMouseButtonDownEvent.IsBound())
+	{
+		return false;
+	}
+	return OnMouseButtonDownEvent.Execute(GetCachedGeometry(), Event).bHandled;
+}
+
 bool UButton::Press()
 {
 	if (bPressed || !CanTakeInput())

@@ -7,6 +7,7 @@
 // take the largest child (the canvas at slot position plus size); content widgets add their padding.
 #pragma once
 
+#include "Engine/Framework/SlateApplication.h"
 #include "Engine/Text/Text.h"
 #include "Engine/UMG/Widget.h"
 
@@ -196,6 +197,19 @@ public:
 	FString DescribeForDump() const override;
 };
 
+// The answer of a pointer handler bound to a widget event: handled or passed on.
+struct FEventReply
+{
+	bool bHandled = false;
+
+	FEventReply() = default;
+	explicit FEventReply(bool bInHandled) : bHandled(bInHandled) {}
+	static FEventReply Handled() { return FEventReply(true); }
+	static FEventReply Unhandled() { return FEventReply(false); }
+};
+
+DECLARE_DYNAMIC_DELEGATE_RetVal_TwoParams(FEventReply, FOnPointerEvent, FGeometry, MyGeometry, const FPointerEvent&, MouseEvent);
+
 class UImage : public UWidget
 {
 	AW_CLASS(UImage, UWidget)
@@ -220,6 +234,12 @@ public:
 	FLinearColor GetTweenColor() const override { return ColorAndOpacity; }
 	void SetTweenColor(const FLinearColor& Color) override { ColorAndOpacity = Color; }
 	FVector2D ComputeDesiredSize() const override { return Brush.ImageSize; }
+
+	// Raised by a press on the image (a finger or mouse button going down over it).
+	FOnPointerEvent OnMouseButtonDownEvent;
+	// Input by widget: a press on the image, given to OnMouseButtonDownEvent with the image's
+	// geometry. False when the image takes no input now or nothing handled the press.
+	bool PressMouseButton(const FPointerEvent& Event = FPointerEvent());
 };
 
 class UProgressBar : public UWidget

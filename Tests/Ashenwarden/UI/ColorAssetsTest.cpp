@@ -46,7 +46,6 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			SavedContent = FPaths::ProjectContentDir();
 			Root = std::filesystem::temp_directory_path() / ("aw_colorassets_" + std::to_string(::getpid()));
 			std::filesystem::create_directories(Root / "Content" / "Test");
 			FPaths::SetProjectContentDir(FString((Root / "Content").string()));
@@ -55,7 +54,7 @@ namespace
 		void TearDown() override
 		{
 			AwObjectAssets::UnloadAll();
-			FPaths::SetProjectContentDir(SavedContent);
+			FPaths::ResetRoots();
 			std::filesystem::remove_all(Root);
 		}
 		void Write(const char* Name, const std::string& Text)
@@ -65,7 +64,6 @@ namespace
 		}
 		UObject* Load(const char* Path) { return StaticLoadObject(UObject::StaticClass(), FString(Path)); }
 
-		FString SavedContent;
 		std::filesystem::path Root;
 	};
 }
