@@ -8,6 +8,8 @@
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
+// The description scrolls in the game's scroll box.
+#include "Ashenwarden/UI/CustomWidget/CW_CustomScrollBox.h"
 #include "Ashenwarden/UI/Kit/WS_RewardItem.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Engine/Config/ConsoleManager.h"
