@@ -4,6 +4,8 @@
 
 namespace
 {
+	FPreInputProcessor* GLiveProcessor = nullptr;
+
 	// Every touch, down or up, restarts the idle time that leads into power-saving mode.
 	void TellPlayerData(bool bDown)
 	{
@@ -12,6 +14,24 @@ namespace
 			PlayerData->SetTouchEventOn(bDown);
 		}
 	}
+}
+
+FPreInputProcessor::FPreInputProcessor()
+{
+	GLiveProcessor = this;
+}
+
+FPreInputProcessor::~FPreInputProcessor()
+{
+	if (GLiveProcessor == this)
+	{
+		GLiveProcessor = nullptr;
+	}
+}
+
+FPreInputProcessor* FPreInputProcessor::Get()
+{
+	return GLiveProcessor;
 }
 
 bool FPreInputProcessor::HandleMouseButtonDownEvent(FSlateApplication& SlateApp, const FPointerEvent& MouseEvent)

@@ -12,6 +12,12 @@
 class FPreInputProcessor : public IInputProcessor
 {
 public:
+	FPreInputProcessor();
+	~FPreInputProcessor() override;
+	// The game's pre-processor (the one made last that is still alive), for the widgets that poll
+	// it; null when there is none.
+	static FPreInputProcessor* Get();
+
 	void Tick(const float DeltaTime, FSlateApplication& SlateApp) override {}
 	// Sets the flag; not handled.
 	bool HandleMouseButtonDownEvent(FSlateApplication& SlateApp, const FPointerEvent& MouseEvent) override;

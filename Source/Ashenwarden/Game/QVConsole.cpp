@@ -13,6 +13,7 @@
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/UI/WL_ItemTooltip.h"
 #include "Engine/Character/CharacterWalkTrial.h"
 #include "Engine/AIModule/AIDemo.h"
 #include "Engine/Animation/AnimDemo.h"
@@ -251,6 +252,8 @@ namespace
 		[](const TArray<FString>& Args) { AwAnimDemo::PlayMontageCommand(Args, [](const FString& L) { std::printf("  montage: %s\n", *L); }); }));
 	FAutoConsoleCommand GRunTreeCommand(TEXT("qv.Dev.RunTree"), AwAIDemo::RunTreeHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwAIDemo::RunTreeCommand(Args, [](const FString& L) { std::printf("  tree: %s\n", *L); }); }));
+	FAutoConsoleCommand GItemTooltipCommand(TEXT("qv.UI.ItemTooltip"), TEXT("qv.UI.ItemTooltip <item id>: opens the item tooltip and prints ui.dump"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_ItemTooltip::Console_Open));
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),
 		TEXT("Sends one ranking, shop, mail, event, refresh or developer request: <action> [values...]; prints the body"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UServerMgr::Console_SendRequest));

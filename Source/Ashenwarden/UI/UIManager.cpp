@@ -9,6 +9,7 @@
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Ashenwarden/UI/ColorAssets.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/MessageBoxWidget.h"
 #include "Ashenwarden/UI/Net_MessageBoxWidget.h"
@@ -397,24 +398,25 @@ void UUIManager::Init_LoadDesignSet()
 	GradeColorAsset = LoadDesignAsset(GradeColorAssetPath);
 }
 
+// The colour assets answer white for a missing asset or entry.
 FLinearColor UUIManager::GetRankingColor_Img(ERankingBase Place) const
 {
-	return FLinearColor(1.f, 1.f, 1.f, 1.f);
+	return URankingColorAsset::ImageColorOf(RankingColorAsset.Get(), Place);
 }
 
 FLinearColor UUIManager::GetRankingColor_Text(ERankingBase Place) const
 {
-	return FLinearColor(1.f, 1.f, 1.f, 1.f);
+	return URankingColorAsset::TextColorOf(RankingColorAsset.Get(), Place);
 }
 
 TSoftObjectPtr<UObject> UUIManager::GetRankingColor_ImageAsset(ERankingBase Place) const
 {
-	return TSoftObjectPtr<UObject>();
+	return URankingColorAsset::ImageAssetOf(RankingColorAsset.Get(), Place);
 }
 
 FLinearColor UUIManager::GetGradeColor_Text(int32 Grade) const
 {
-	return FLinearColor(1.f, 1.f, 1.f, 1.f);
+	return UGradeColorAsset::TextColorOf(GradeColorAsset.Get(), Grade);
 }
 
 FText UUIManager::GetGradeText(int32 Grade) const

@@ -21,13 +21,20 @@ public:
 		: ScreenSpacePosition(InScreenSpacePosition), PointerIndex(InPointerIndex), bIsTouchEvent(bInIsTouchEvent)
 	{
 	}
+	// A move: the position now and how far it went since the last event of the pointer.
+	FPointerEvent(uint32 InPointerIndex, const FVector2D& InScreenSpacePosition, const FVector2D& InCursorDelta, bool bInIsTouchEvent)
+		: ScreenSpacePosition(InScreenSpacePosition), CursorDelta(InCursorDelta), PointerIndex(InPointerIndex), bIsTouchEvent(bInIsTouchEvent)
+	{
+	}
 
 	const FVector2D& GetScreenSpacePosition() const { return ScreenSpacePosition; }
+	const FVector2D& GetCursorDelta() const { return CursorDelta; }
 	uint32 GetPointerIndex() const { return PointerIndex; }
 	bool IsTouchEvent() const { return bIsTouchEvent; }
 
 private:
 	FVector2D ScreenSpacePosition = FVector2D::ZeroVector;
+	FVector2D CursorDelta = FVector2D::ZeroVector;
 	uint32 PointerIndex = 0;
 	bool bIsTouchEvent = false;
 };

@@ -239,6 +239,7 @@ public:
 	FLinearColor GetTweenColor() const override { return ColorAndOpacity; }
 	void SetTweenColor(const FLinearColor& Color) override { ColorAndOpacity = Color; }
 	FVector2D ComputeDesiredSize() const override { return Brush.ImageSize; }
+
 };
 
 class UProgressBar : public UWidget

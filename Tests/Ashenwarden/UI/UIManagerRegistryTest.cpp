@@ -1,4 +1,5 @@
 #include "UITestFixture.h"
+#include "Ashenwarden/UI/ColorAssets.h"
 
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/GameViewportClient.h"
@@ -121,6 +122,20 @@ TEST_F(FUIManagerRegistryTest, DesignDataWithoutItsAssets)
 	EXPECT_EQ(UI()->GetRankingColor_Text(ERankingBase::E3rd), White);
 	EXPECT_EQ(UI()->GetGradeColor_Text(4), White);
 	EXPECT_TRUE(UI()->GetRankingColor_ImageAsset(ERankingBase::E2nd).IsNull());
+
+	// With its assets the lookups answer their entries, and white where an entry is missing.
+	URankingColorAsset* Ranking = NewObject<URankingColorAsset>(UI());
+	const FLinearColor Gold(1.f, 0.78f, 0.2f, 1.f);
+	Ranking->ImageColor_.Add(ERankingBase::E1st, Gold);
+	UGradeColorAsset* Grades = NewObject<UGradeColorAsset>(UI());
+	const FLinearColor Blue(0.2f, 0.5f, 1.f, 1.f);
+	Grades->TextColor_.Add(4, Blue);
+	UI()->RankingColorAsset = Ranking;
+	UI()->GradeColorAsset = Grades;
+	EXPECT_EQ(UI()->GetRankingColor_Img(ERankingBase::E1st), Gold);
+	EXPECT_EQ(UI()->GetRankingColor_Img(ERankingBase::E2nd), White);
+	EXPECT_EQ(UI()->GetGradeColor_Text(4), Blue);
+	EXPECT_EQ(UI()->GetGradeColor_Text(5), White);
 }
 
 TEST_F(FUIManagerRegistryTest, PendingSummonRunsOnTheSummonScreenAndItsCallbackOnce)
