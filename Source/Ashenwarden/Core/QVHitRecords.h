@@ -150,8 +150,17 @@ struct FBuffContainer
 {
 	ECharacterBuffType BuffType = ECharacterBuffType::None;
 	TArray<FCharacterBuffInfo> BuffList;
+	// Not reflected: the index in BuffList of the entry that counts for the type, or INDEX_NONE. An
+	// index rather than a pointer, so that it survives the list growing.
+	int32 ActiveBuffIndex = INDEX_NONE;
 
 	AW_REFLECT(BuffType, BuffList)
+
+	FCharacterBuffInfo* GetActiveBuffInfo() { return BuffList.IsValidIndex(ActiveBuffIndex) ? &BuffList[ActiveBuffIndex] : nullptr; }
+	const FCharacterBuffInfo* GetActiveBuffInfo() const
+	{
+		return BuffList.IsValidIndex(ActiveBuffIndex) ? &BuffList[ActiveBuffIndex] : nullptr;
+	}
 };
 
 struct FHitOwnerData
