@@ -212,9 +212,11 @@ void UCharacterBuffSystemComponent::FinishUpdate(FBuffContainer& Container, floa
 		{
 			if (NewValue > OldValue)
 			{
-				const float D = OldValue == 0.0f ? 1.0f : OldValue;
-				const float Rate = (NewValue / D) * 0.01f;
-				Status->AddCurrentHP(Status->GetMaxHP(true) * double(Rate));
+				// The share is formed in double: in single precision 20 x 0.01f rounds to 0.19999999,
+				// which the big integer's two-decimal rule reads as 19 percent.
+				const double D = OldValue == 0.0f ? 1.0 : double(OldValue);
+				const double Rate = (double(NewValue) / D) * 0.01;
+				Status->AddCurrentHP(Status->GetMaxHP(true) * Rate);
 			}
 			else
 			{

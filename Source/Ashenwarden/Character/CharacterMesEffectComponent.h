@@ -17,12 +17,11 @@
 #include "Ashenwarden/Core/QVHitRecords.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/ActorComponent.h"
+#include "Engine/Animation/MaterialsAndEffects.h"
+#include "Engine/Framework/Sound.h"
 #include "Engine/Object/Delegate.h"
 
 class IQVCharacterHost;
-class UFXSystemComponent;
-class UParticleSystem;
-class USoundCue;
 
 struct FMesContainer
 {

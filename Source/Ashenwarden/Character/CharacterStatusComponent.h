@@ -115,7 +115,8 @@ public:
 	double GetAddGold_P(bool bUseBuff, float Multiply) const override;
 	double GetAddAbrasive_P(bool bUseBuff, float Multiply) const override;
 	double GetAddExp_P(bool bUseBuff, float Multiply) const override;
-	virtual float Get_SkillBase_DamageWeight() const { return 1.0f; }
+	// A double, as the hero kind's IQVPlayerStatusSource reads it (the value is a float 1.0).
+	virtual double Get_SkillBase_DamageWeight() const { return 1.0; }
 	virtual bool CurrentHP_IsZero() const { return CurrentHP_.isZero(); }
 	virtual void SubCurrentHP(const FBigInteger& Amount);
 

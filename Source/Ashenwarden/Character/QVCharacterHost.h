@@ -79,6 +79,13 @@ public:
 	// The instant damage of a named row from the character to a target.
 	virtual void ApplyInstanceDamageTo(FName Key, AQVCharacter* Target, float Factor) {}
 
+	// Prepared hits (the hit data assets): a range hit of the character (its AN_HitRange, no
+	// transform), and a single-target or range hit from a source actor with the character as the
+	// attacking character.
+	virtual void AN_HitRange(const FHitParam& Hit, const FHitCollision& Range, const FImpulseData& Impulse) {}
+	virtual void Apply_HitTarget(AActor* Source, const FHitParam& Hit, const FImpulseData& Impulse) {}
+	virtual void Apply_HitRange(AActor* Source, const FHitParam& Hit, const FHitCollision& Range, const FImpulseData& Impulse) {}
+
 	// Effects: an effect spawned attached to the character's floor decal (bFloor) or its mesh, at a
 	// socket, pooled with manual release, rotation kept absolute; null when it cannot be spawned.
 	virtual UFXSystemComponent* SpawnAttachedEffect(UFXSystemAsset* Asset, bool bFloor, FName Socket, const FVector& Offset,
