@@ -5,8 +5,6 @@
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/Table/CharactersTable.h"
 #include "Ashenwarden/Table/TableManager.h"
-#include "Engine/Animation/MaterialsAndEffects.h"
-#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Runtime/TimerManager.h"
 
@@ -133,14 +131,12 @@ void UCharacterBuffSystemComponent::ClearData()
 	UpdateTickState();
 }
 
-void UCharacterBuffSystemComponent::RemoveEffect(UFXSystemComponent* Effect)
+void UCharacterBuffSystemComponent::RemoveEffect(USceneComponent* Effect)
 {
-	if (!IsValid(Effect))
+	if (IsValid(Effect) && OwnerCharacter_)
 	{
-		return;
+		OwnerCharacter_->ReleaseEffect(Effect);
 	}
-	Effect->DetachFromComponent();
-	Effect->ReleaseToPool();
 }
 
 void UCharacterBuffSystemComponent::RestoreAllEffect()
@@ -155,7 +151,7 @@ void UCharacterBuffSystemComponent::RestoreAllEffect()
 void UCharacterBuffSystemComponent::RestoreBuff(ECharacterBuffType Type)
 {
 	BuffList_.RemoveAll([Type](const FBuffContainer& C) { return C.BuffType == Type; });
-	if (TWeakObjectPtr<UFXSystemComponent>* Effect = BuffEffectObject_.Find(Type))
+	if (TWeakObjectPtr<USceneComponent>* Effect = BuffEffectObject_.Find(Type))
 	{
 		RemoveEffect(Effect->Get());
 	}
@@ -390,18 +386,12 @@ void UCharacterBuffSystemComponent::SetEffectObject(ECharacterBuffType Type)
 	{
 		return;
 	}
-	UFXSystemAsset* Asset = Cast<UFXSystemAsset>(StaticLoadObject(UFXSystemAsset::StaticClass(), Row->Buff_Effect));
-	if (!Asset || !OwnerCharacter_)
+	if (!OwnerCharacter_)
 	{
 		return;
 	}
-	UFXSystemComponent* Effect = OwnerCharacter_->SpawnAttachedEffect(Asset, Row->IsFloorAttach, Row->Effect_Socket,
-		Row->Effect_LocationOffset, Row->Effect_Scale, false);
-	if (Effect)
-	{
-		Effect->SetWorldRotation(FRotator(0.0, 0.0, 0.0));
-		Effect->Activate(false);
-	}
+	USceneComponent* Effect = OwnerCharacter_->SpawnAttachedEffect(Row->Buff_Effect, Row->IsFloorAttach, Row->Effect_Socket,
+		Row->Effect_LocationOffset, Row->Effect_Scale);
 	BuffEffectObject_.Add(Type, Effect);
 }
 

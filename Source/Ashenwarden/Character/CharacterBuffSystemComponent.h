@@ -18,7 +18,6 @@
 #include "Engine/Object/Delegate.h"
 
 class IQVCharacterHost;
-class UFXSystemComponent;
 
 class UCharacterBuffSystemComponent : public UActorComponent
 {
@@ -59,18 +58,18 @@ public:
 	bool FindBuffState(ECharacterBuffType Type) const;
 
 	const TArray<FBuffContainer>& GetBuffList() const { return BuffList_; }
-	const TMap<ECharacterBuffType, TWeakObjectPtr<UFXSystemComponent>>& GetBuffEffects() const { return BuffEffectObject_; }
+	const TMap<ECharacterBuffType, TWeakObjectPtr<USceneComponent>>& GetBuffEffects() const { return BuffEffectObject_; }
 
 private:
 	FBuffContainer* FindContainer(ECharacterBuffType Type);
 	static float ActiveValue(const FBuffContainer& Container);
 	void FinishUpdate(FBuffContainer& Container, float OldValue);
 	void ExplodeBomb(const FCharacterBuffInfo& Entry);
-	void RemoveEffect(UFXSystemComponent* Effect);
+	void RemoveEffect(USceneComponent* Effect);
 	void UpdateTickState();
 
 	TArray<FBuffContainer> BuffList_;
 	IQVCharacterHost* OwnerCharacter_ = nullptr;
-	TMap<ECharacterBuffType, TWeakObjectPtr<UFXSystemComponent>> BuffEffectObject_;
+	TMap<ECharacterBuffType, TWeakObjectPtr<USceneComponent>> BuffEffectObject_;
 	FDelegateHandle DeathHandle_;
 };

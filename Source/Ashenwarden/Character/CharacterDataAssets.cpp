@@ -1,7 +1,6 @@
 #include "Ashenwarden/Character/CharacterDataAssets.h"
 
 #include "Ashenwarden/Character/QVCharacterHost.h"
-#include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Framework/Actor.h"
 
 // ---- Cost table ----
@@ -105,35 +104,12 @@ void UHitDataAsset::Apply_HitEvent_ByActor(AActor* damageCauser, AActor* pOwner)
 
 // ---- Effects ----
 
-UFXSystemComponent* UEffectDataAsset::SpawnParticleSystem(USceneComponent* AttachTo)
+USceneComponent* UEffectDataAsset::SpawnParticleSystem(USceneComponent* AttachTo)
 {
-	UFXSystemAsset* Template = PSTemplate.Get();
-	if (!AttachTo || !Template)
+	if (!AttachTo || !PSTemplate.Get())
 	{
 		return nullptr;
 	}
-	const ENCPoolMethod Pool = ENCPoolMethod(uint8(ParticlePoolType));
-	UFXSystemComponent* Spawned = nullptr;
-	if (UNiagaraSystem* Niagara = Cast<UNiagaraSystem>(Template))
-	{
-		Spawned = UNiagaraFunctionLibrary::SpawnSystemAttached(Niagara, AttachTo, Attached ? SocketName : NAME_None, LocationOffset,
-			RotationOffset, Scale, EAttachLocation::KeepRelativeOffset, true, Pool, true, true);
-	}
-	else if (AActor* Owner = AttachTo->GetOwner())
-	{
-		UParticleSystemComponent* Particle = NewObject<UParticleSystemComponent>(Owner);
-		Particle->SetTemplate(Cast<UParticleSystem>(Template));
-		Particle->bAutoDestroy = true;
-		Particle->PoolingMethod = Pool;
-		if (Attached)
-		{
-			Particle->AttachToComponent(AttachTo, FAttachmentTransformRules(EAttachmentRule::KeepRelative, false), SocketName);
-		}
-		Particle->SetRelativeLocation(LocationOffset);
-		Particle->SetRelativeRotation(RotationOffset);
-		Particle->SetRelativeScale3D(Scale);
-		Particle->Activate(false);
-		Spawned = Particle;
-	}
-	return Spawned;
+	IQVCharacterHost* Host = HostOf(AttachTo->GetOwner());
+	return Host ? Host->SpawnEffectFromData(*this, AttachTo) : nullptr;
 }

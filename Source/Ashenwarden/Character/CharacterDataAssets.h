@@ -20,7 +20,6 @@
 class AActor;
 class USceneComponent;
 class UFXSystemAsset;
-class UFXSystemComponent;
 
 class UCostDataAsset : public UPrimaryDataAsset
 {
@@ -77,6 +76,8 @@ public:
 	AW_REFLECT(PSTemplate, LocationOffset, RotationOffset, Scale, Attached, SocketName, bAbsoluteRotation, ParticlePoolType)
 
 	// The effect spawned on AttachTo (attached at the socket when Attached is set, offsets kept
-	// relative, destroyed when finished, activated); null without a template or a component.
-	virtual UFXSystemComponent* SpawnParticleSystem(USceneComponent* AttachTo);
+	// relative, destroyed when finished, pooled by ParticlePoolType, activated, its rotation
+	// absolute when bAbsoluteRotation is set), as the effect component's scene component. The
+	// character owning AttachTo spawns it; null without a template, a component or such a character.
+	virtual USceneComponent* SpawnParticleSystem(USceneComponent* AttachTo);
 };

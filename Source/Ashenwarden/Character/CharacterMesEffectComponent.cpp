@@ -1,12 +1,10 @@
 #include "Ashenwarden/Character/CharacterMesEffectComponent.h"
 
-#include "Ashenwarden/Character/CharacterDataAssets.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVCharacterHost.h"
 #include "Ashenwarden/Core/QVGameUtil.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/Table/TableManager.h"
-#include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Framework/Sound.h"
 
@@ -91,9 +89,9 @@ bool UCharacterMesEffectComponent::IsMovable() const
 		!FindMesmerizedState(EMesmerizedState::Airborne);
 }
 
-UFXSystemComponent* UCharacterMesEffectComponent::GetEffectComponent(EMesmerizedState State) const
+USceneComponent* UCharacterMesEffectComponent::GetEffectComponent(EMesmerizedState State) const
 {
-	const TWeakObjectPtr<UFXSystemComponent>* Found = MesEffectObject_.Find(State);
+	const TWeakObjectPtr<USceneComponent>* Found = MesEffectObject_.Find(State);
 	return Found ? Found->Get() : nullptr;
 }
 
@@ -136,7 +134,7 @@ void UCharacterMesEffectComponent::ClearData()
 	MesEffectObject_.Empty();
 	OwnerCharacter_ = nullptr;
 	DeathSound_.Reset();
-	DeathEffect_.Reset();
+	DeathEffect_.Empty();
 }
 
 void UCharacterMesEffectComponent::OnCharacterDeath(AQVCharacter* Character)
@@ -146,10 +144,9 @@ void UCharacterMesEffectComponent::OnCharacterDeath(AQVCharacter* Character)
 
 void UCharacterMesEffectComponent::ReleaseEffect(EMesmerizedState State)
 {
-	if (UFXSystemComponent* Effect = GetEffectComponent(State))
+	if (USceneComponent* Effect = GetEffectComponent(State); Effect && OwnerCharacter_)
 	{
-		Effect->DetachFromComponent();
-		Effect->ReleaseToPool();
+		OwnerCharacter_->ReleaseEffect(Effect);
 	}
 	MesEffectObject_.Remove(State);
 }
@@ -159,10 +156,9 @@ void UCharacterMesEffectComponent::RestoreAll(bool bDeath)
 	SetComponentTickEnabled(false);
 	for (auto& Pair : MesEffectObject_)
 	{
-		if (UFXSystemComponent* Effect = Pair.Value.Get())
+		if (USceneComponent* Effect = Pair.Value.Get(); Effect && OwnerCharacter_)
 		{
-			Effect->DetachFromComponent();
-			Effect->ReleaseToPool();
+			OwnerCharacter_->ReleaseEffect(Effect);
 		}
 	}
 	MesEffectObject_.Empty();
@@ -488,9 +484,9 @@ void UCharacterMesEffectComponent::DamageEffect(EMesmerizedState State)
 	{
 		return;
 	}
-	if (UEffectDataAsset* Effect = LoadAs<UEffectDataAsset>(Row->TickDmg_Effect))
+	if (!Row->TickDmg_Effect.IsEmpty())
 	{
-		Effect->SpawnParticleSystem(OwnerCharacter_->GetEffectMesh());
+		OwnerCharacter_->SpawnEffectData(Row->TickDmg_Effect);
 	}
 }
 
@@ -502,24 +498,18 @@ void UCharacterMesEffectComponent::SetEffectObject(EMesmerizedState State)
 	{
 		return;
 	}
-	if (UFXSystemComponent* Existing = GetEffectComponent(State))
+	if (USceneComponent* Existing = GetEffectComponent(State))
 	{
-		Existing->Activate(true);
+		OwnerCharacter_->ActivateEffect(Existing, true);
 		return;
 	}
 	const FMesmerizedDTRow* Row = FindRow(State);
-	UFXSystemAsset* Asset = Row ? LoadAs<UFXSystemAsset>(Row->EffectAsset) : nullptr;
-	if (!Asset)
+	if (!Row || Row->EffectAsset.IsEmpty())
 	{
 		return;
 	}
-	UFXSystemComponent* Effect = OwnerCharacter_->SpawnAttachedEffect(Asset, Row->IsFloorAttach, Row->Eff_Socket,
-		Row->Eff_LocationOffset, Row->Eff_Scale, true);
-	if (Effect)
-	{
-		Effect->SetWorldRotation(FRotator(0.0, 0.0, 0.0));
-		Effect->Activate(false);
-	}
+	USceneComponent* Effect = OwnerCharacter_->SpawnAttachedEffect(Row->EffectAsset, Row->IsFloorAttach, Row->Eff_Socket,
+		Row->Eff_LocationOffset, Row->Eff_Scale);
 	MesEffectObject_.Add(State, Effect);
 }
 
@@ -600,7 +590,7 @@ void UCharacterMesEffectComponent::RemoveMaterial(EMesmerizedState State)
 void UCharacterMesEffectComponent::SetMesDeath(EMesmerizedState State)
 {
 	DeathSound_.Reset();
-	DeathEffect_.Reset();
+	DeathEffect_.Empty();
 	if (State == EMesmerizedState::None)
 	{
 		return;
@@ -608,7 +598,7 @@ void UCharacterMesEffectComponent::SetMesDeath(EMesmerizedState State)
 	if (const FMesmerizedDTRow* Row = FindRow(State))
 	{
 		DeathSound_ = LoadAs<USoundCue>(Row->DeathSound);
-		DeathEffect_ = LoadAs<UParticleSystem>(Row->DeathEffect);
+		DeathEffect_ = Row->DeathEffect;
 	}
 }
 
@@ -619,11 +609,11 @@ void UCharacterMesEffectComponent::PlayDeathEffect(const FVector& Location)
 	{
 		UQVGameUtil::PlayBattleSound(this, Sound, Location, 1.0f, 1.0f, true);
 	}
-	if (UParticleSystem* Effect = DeathEffect_.Get())
+	if (!DeathEffect_.IsEmpty())
 	{
 		if (OwnerCharacter_)
 		{
-			OwnerCharacter_->SpawnEffectAtLocation(Effect, Location, Scale);
+			OwnerCharacter_->SpawnEffectAtLocation(DeathEffect_, Location, Scale);
 		}
 		return;
 	}
@@ -632,9 +622,9 @@ void UCharacterMesEffectComponent::PlayDeathEffect(const FVector& Location)
 	{
 		return;
 	}
-	if (UParticleSystem* Effect = LoadAs<UParticleSystem>(Fallback->DeathEffect); Effect && OwnerCharacter_)
+	if (!Fallback->DeathEffect.IsEmpty() && OwnerCharacter_)
 	{
-		OwnerCharacter_->SpawnEffectAtLocation(Effect, Location, Scale);
+		OwnerCharacter_->SpawnEffectAtLocation(Fallback->DeathEffect, Location, Scale);
 	}
 	if (USoundCue* Sound = LoadAs<USoundCue>(Fallback->DeathSound))
 	{

@@ -17,7 +17,6 @@
 #include "Ashenwarden/Core/QVHitRecords.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/ActorComponent.h"
-#include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Framework/Sound.h"
 #include "Engine/Object/Delegate.h"
 
@@ -92,8 +91,9 @@ public:
 	EMesmerizedState GetSelectMaterialMesState() const { return SelectMaterialMesState_; }
 	const TArray<EMesmerizedState>& GetMaterialUpdateList() const { return MesMaterial_UpdateList_; }
 	USoundCue* GetDeathSound() const { return DeathSound_.Get(); }
-	UParticleSystem* GetDeathEffect() const { return DeathEffect_.Get(); }
-	UFXSystemComponent* GetEffectComponent(EMesmerizedState State) const;
+	// The path of the death particle (empty for none); the character spawns it.
+	const FString& GetDeathEffect() const { return DeathEffect_; }
+	USceneComponent* GetEffectComponent(EMesmerizedState State) const;
 
 private:
 	FMesContainer* FindContainer(EMesmerizedState State);
@@ -112,9 +112,9 @@ private:
 	TArray<EMesmerizedState> MesMaterials_;
 	TArray<EMesmerizedState> MesMaterial_UpdateList_;
 	float MesMaterial_UpdateTime = 0.0f;
-	TMap<EMesmerizedState, TWeakObjectPtr<UFXSystemComponent>> MesEffectObject_;
+	TMap<EMesmerizedState, TWeakObjectPtr<USceneComponent>> MesEffectObject_;
 	TWeakObjectPtr<USoundCue> DeathSound_;
-	TWeakObjectPtr<UParticleSystem> DeathEffect_;
+	FString DeathEffect_;
 	EMesmerizedState MesState_ = EMesmerizedState::None;
 	FDelegateHandle DeathHandle_;
 };

@@ -19,9 +19,9 @@ class UCharacterStatusComponent;
 class UCharacterBuffSystemComponent;
 class UCharacterMesEffectComponent;
 class USceneComponent;
-class UFXSystemComponent;
 class UFXSystemAsset;
 class USoundCue;
+class UEffectDataAsset;
 
 // The character's death event: broadcast once with the dying character.
 using FQVCharacterDeathEvent = TMulticastDelegate<void(AQVCharacter*)>;
@@ -86,19 +86,27 @@ public:
 	virtual void Apply_HitTarget(AActor* Source, const FHitParam& Hit, const FImpulseData& Impulse) {}
 	virtual void Apply_HitRange(AActor* Source, const FHitParam& Hit, const FHitCollision& Range, const FImpulseData& Impulse) {}
 
-	// Effects: an effect spawned attached to the character's floor decal (bFloor) or its mesh, at a
-	// socket, pooled with manual release, rotation kept absolute; null when it cannot be spawned.
-	virtual UFXSystemComponent* SpawnAttachedEffect(UFXSystemAsset* Asset, bool bFloor, FName Socket, const FVector& Offset,
-		const FVector& Scale, bool bAutoActivate)
+	// Effects, by asset path, handed around as the scene component of the effect component (the
+	// character loads them; a path that gives no effect system spawns
+	// nothing). An effect spawned attached to the character's floor decal (bFloor) or its mesh at a
+	// socket, pooled with manual release, given the identity world rotation and activated; null
+	// when it cannot be spawned.
+	virtual USceneComponent* SpawnAttachedEffect(const FString& AssetPath, bool bFloor, FName Socket, const FVector& Offset,
+		const FVector& Scale)
 	{
 		return nullptr;
 	}
+	virtual void ActivateEffect(USceneComponent* Effect, bool bReset) {}
+	// Detached keeping its world transform, unregistered and released to its pool.
+	virtual void ReleaseEffect(USceneComponent* Effect) {}
 	// An effect spawned at a location, zero rotation, pooled with automatic release.
-	virtual void SpawnEffectAtLocation(UFXSystemAsset* Asset, const FVector& Location, const FVector& Scale) {}
+	virtual void SpawnEffectAtLocation(const FString& AssetPath, const FVector& Location, const FVector& Scale) {}
+	// The effect data asset of the path spawned on the character's mesh (its SpawnParticleSystem).
+	virtual void SpawnEffectData(const FString& EffectDataAssetPath) {}
+	// What an effect data asset asks to be spawned on one of the character's components.
+	virtual USceneComponent* SpawnEffectFromData(const UEffectDataAsset& Data, USceneComponent* AttachTo) { return nullptr; }
 	// Shows the crowd-control material of a state on every slot of the mesh (one dynamic instance
 	// per slot over the material, each keeping the slot's own "MainTex"); None brings back the
 	// mesh's own materials.
 	virtual void ShowMesmerizedMaterial(EMesmerizedState State, const FString& MaterialPath) {}
-	// The component the crowd-control tick-damage effects attach to (the mesh).
-	virtual USceneComponent* GetEffectMesh() { return nullptr; }
 };
