@@ -114,6 +114,19 @@ namespace AwCharacterTest
 			InstanceDamages.Add(TPair<FName, float>(Key, InFactor));
 		}
 		bool IsCharacterDead(const AQVCharacter* Other) const override { return Other == nullptr; }
+		USceneComponent* SpawnAttachedEffect(const FString& AssetPath, bool bFloor, FName Socket, const FVector& Offset,
+			const FVector& Scale) override
+		{
+			Calls.Add(FString::Printf(TEXT("Spawn(%s,%d,%s)"), *AssetPath, bFloor ? 1 : 0, *Socket.ToString()));
+			return NewObject<USceneComponent>(this);
+		}
+		void ActivateEffect(USceneComponent* Effect, bool bReset) override { Calls.Add(FString::Printf(TEXT("Activate(%d)"), bReset ? 1 : 0)); }
+		void ReleaseEffect(USceneComponent* Effect) override { Calls.Add(TEXT("Release")); }
+		void SpawnEffectData(const FString& Path) override { Calls.Add(FString::Printf(TEXT("EffectData(%s)"), *Path)); }
+		void ShowMesmerizedMaterial(EMesmerizedState InState, const FString& Path) override
+		{
+			Calls.Add(FString::Printf(TEXT("Material(%d)"), int32(InState)));
+		}
 		void Apply_HitTarget(AActor* Source, const FHitParam& Hit, const FImpulseData& Impulse) override { HitUIDs.Add(Hit.HitUID); }
 		void AN_HitRange(const FHitParam& Hit, const FHitCollision& Range, const FImpulseData& Impulse) override { HitUIDs.Add(Hit.HitUID); }
 	};
