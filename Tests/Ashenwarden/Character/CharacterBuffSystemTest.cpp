@@ -2,6 +2,7 @@
 // component's tick.
 #include <gtest/gtest.h>
 
+#include "Ashenwarden/Core/QVRecordServices.h"
 #include "CharacterComponentTestHost.h"
 
 using namespace AwCharacterTest;
@@ -200,4 +201,44 @@ TEST_F(CharacterBuffSystemTest, DurationListsByClass)
 	EXPECT_EQ(HasDuration.Last(), ECharacterBuffType::Bomb);
 	EXPECT_EQ(UCharacterBuffSystemComponent::Helper_GetBuffTypeList_ByDuration(EBuffDurationType::Instance),
 		(TArray<ECharacterBuffType>{ECharacterBuffType::SplitSword, ECharacterBuffType::Hit_Block}));
+}
+
+namespace
+{
+	// Pool ids of stand-in characters, as the character class would answer them.
+	class FPoolIds : public IQVRecordServices
+	{
+	public:
+		TMap<const AQVCharacter*, int32> Ids;
+		int32 GetCharacterCacheUID(const AQVCharacter* Character) override
+		{
+			const int32* Id = Ids.Find(Character);
+			return Id ? *Id : 0;
+		}
+	};
+}
+
+TEST_F(CharacterBuffSystemTest, ProvocationEndsWhenItsCasterLeavesOrDies)
+{
+	static int Storage[3];
+	const AQVCharacter* Casters[3] = {reinterpret_cast<AQVCharacter*>(&Storage[0]), reinterpret_cast<AQVCharacter*>(&Storage[1]),
+		reinterpret_cast<AQVCharacter*>(&Storage[2])};
+	FPoolIds Pool;
+	FScopedRecordServices Scope(Pool);
+	for (int32 I = 0; I < 3; ++I)
+	{
+		Pool.Ids.Add(Casters[I], 10 + I);
+		FCharacterBuffInfo Taunt = Buff(ECharacterBuffType::Provocation, float(I + 1), 30.0f);
+		Taunt.BuffCauser = const_cast<AQVCharacter*>(Casters[I]);
+		Add(Taunt);
+	}
+	EXPECT_EQ(Counting(ECharacterBuffType::Provocation), 3.0f);
+	// The third caster went back to its pool and came out as someone else; the second died.
+	Pool.Ids.Add(Casters[2], 99);
+	Host->DeadOthers.Add(Casters[1]);
+	Host->Buffs->BuffState_Tick(0.1f);
+	EXPECT_EQ(Counting(ECharacterBuffType::Provocation), 1.0f);
+	Pool.Ids.Remove(Casters[0]);
+	Host->Buffs->BuffState_Tick(0.1f);
+	EXPECT_FALSE(Host->Buffs->FindBuffState(ECharacterBuffType::Provocation));
 }

@@ -113,7 +113,8 @@ namespace AwCharacterTest
 		{
 			InstanceDamages.Add(TPair<FName, float>(Key, InFactor));
 		}
-		bool IsCharacterDead(const AQVCharacter* Other) const override { return Other == nullptr; }
+		TArray<const AQVCharacter*> DeadOthers;
+		bool IsCharacterDead(const AQVCharacter* Other) const override { return Other == nullptr || DeadOthers.Contains(Other); }
 		USceneComponent* SpawnAttachedEffect(const FString& AssetPath, bool bFloor, FName Socket, const FVector& Offset,
 			const FVector& Scale) override
 		{

@@ -239,3 +239,19 @@ TEST_F(CharacterMesEffectTest, ClearingAndDeath)
 	Apply(Mes(EMesmerizedState::Slow, 5.0f));
 	EXPECT_FALSE(Host->Mes->FindMesmerizedState(EMesmerizedState::Slow));
 }
+
+TEST_F(CharacterMesEffectTest, FrostRefreshesBothSpeedsAndRemovalEndsAStateAtOnce)
+{
+	Apply(Mes(EMesmerizedState::Frost, 5.0f, 20.0f));
+	EXPECT_EQ(Host->Count(TEXT("RefreshAnimationSpeed")), 1);
+	EXPECT_EQ(Host->Count(TEXT("RefreshMoveSpeed")), 1);
+	// A weaker stack changes no selection, so nothing is refreshed.
+	Apply(Mes(EMesmerizedState::Frost, 5.0f, 10.0f));
+	EXPECT_EQ(Host->Count(TEXT("RefreshMoveSpeed")), 1);
+	Apply(Mes(EMesmerizedState::Airborne, 5.0f));
+	Host->Mes->RemoveMesmerizeState(EMesmerizedState::Airborne);
+	EXPECT_FALSE(Host->Mes->FindMesmerizedState(EMesmerizedState::Airborne));
+	EXPECT_TRUE(Host->Mes->IsMovable());
+	EXPECT_EQ(Host->Mes->GetMesmerizedStatePtr(EMesmerizedState::Frost)->Value, 20.0f);
+	EXPECT_EQ(Host->Mes->GetMesmerizedStatePtr(EMesmerizedState::Panic), nullptr);
+}
