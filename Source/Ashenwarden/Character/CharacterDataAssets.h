@@ -3,9 +3,10 @@
 // a blueprint fires it) and UEffectDataAsset (an effect to spawn on a component).
 //
 // The cost table multiplies a big integer by single-precision factors widened to double, with the
-// big integer's two-decimal rule: 1.03f counts as 1.02 (the factor's float value lies just under
-// 1.03), 1.04f as 1.04, 1.025f as 1.02, 1.015f as 1.01, and 1.01f, 1.009f and 1.0011f as 1.00, so the
-// table stops growing at level 300.
+// big integer's two-decimal rule (whole hundredths, truncated). Each float lies just under its
+// decimal, so 1.03f counts as 1.02, 1.04f as 1.03, 1.025f as 1.02, 1.015f as 1.01, and 1.01f,
+// 1.009f and 1.0011f as 1.00: level 11 costs 12 (exact multiplication would give 13) and the table
+// stops growing at level 300.
 //
 // Game thread only.
 #pragma once

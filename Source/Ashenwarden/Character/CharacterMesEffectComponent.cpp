@@ -164,7 +164,7 @@ void UCharacterMesEffectComponent::RestoreAll(bool bDeath)
 	MesEffectObject_.Empty();
 	if (!bDeath && OwnerCharacter_ && SelectMaterialMesState_ != EMesmerizedState::None)
 	{
-		// The mesh's own materials come back; the shown state is kept as the Part keeps it.
+		// The mesh's own materials come back; the shown state and the rotation list stay as they are.
 		OwnerCharacter_->ShowMesmerizedMaterial(EMesmerizedState::None, FString());
 	}
 }
