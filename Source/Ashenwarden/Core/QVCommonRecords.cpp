@@ -27,3 +27,25 @@ float FOpponentPlayer::SkillBase_DamageWeight_Get()
 	Cach_SkillBase_DamageWeight_ = FMath::Max(HitValue * 0.01f, 1.0f);
 	return Cach_SkillBase_DamageWeight_;
 }
+
+QVUnitInt FOpponentPlayer::Calcul_CombatPower() const
+{
+	const double W = double(Cach_SkillBase_DamageWeight_);
+	QVUnitInt P = QVUnitInt(AttackPower * W) + QVUnitInt(MagicPower * W);
+	P *= 1.0 + CriticalChance * CriticalDamage;
+	P *= 1.0 + FatalChance * FatalDamage;
+	P *= 1.0 + SuperCriticalChance * SuperCriticalDamage;
+	P *= double(AttackSpeed);
+	P *= QVUnitInt::FromInt64(Accuracy + 1);
+	P *= QVUnitInt::FromInt64(Dodge + 1);
+	P *= PenetrationDamage;
+	P *= MagicPenetrationDamage;
+	P *= ArmorAdd;
+	P += QVUnitInt(HP + FBigInteger(int64(HP_Regen)));
+	P += QVUnitInt::FromInt64(MP + int64(int32(MP_Regen)));
+	P *= QVUnitInt::FromInt64(PenetrationArmor);
+	P *= QVUnitInt::FromInt64(PenetrationMagicResist);
+	P *= QVUnitInt::FromInt64(Armor);
+	P *= QVUnitInt::FromInt64(MagicResist);
+	return P;
+}

@@ -379,5 +379,9 @@ struct FOpponentPlayer
 	// normally this one); 1.0 whenever a piece is missing.
 	float SkillBase_DamageWeight_Get();
 
+	// The opponent's combat power from its figures (the raw defence integers multiply last, so a 0
+	// among them gives 0).
+	QVUnitInt Calcul_CombatPower() const;
+
 	bool operator==(const FOpponentPlayer& Other) const = default;
 };

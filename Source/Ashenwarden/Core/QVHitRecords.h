@@ -39,10 +39,12 @@ struct FSimpleStatus
 	int64 PenetrationMagicResist = 0;
 	int64 Armor = 0;
 	int64 MagicResist = 0;
-	double PenetrationDamage = 0.0;
-	double MagicPenetrationDamage = 0.0;
-	double ArmorAdd = 0.0;
-	double MagicResistAdd = 0.0;
+	// The four multipliers start neutral (1.0), as the status getters never answer below 1.0: a
+	// snapshot nobody filled must not cancel the damage of the hit or effect that carries it.
+	double PenetrationDamage = 1.0;
+	double MagicPenetrationDamage = 1.0;
+	double ArmorAdd = 1.0;
+	double MagicResistAdd = 1.0;
 
 	AW_REFLECT(bStatusUpdateLock, TeamID, CharacterCategory, AttackDamage, MagicDamage, CriticalChance,
 		CriticalPower, FatalChance, FatalPower, Accuracy, MinDamage_P, MaxDamage_P, SuperCriticalChance,
@@ -150,8 +152,17 @@ struct FBuffContainer
 {
 	ECharacterBuffType BuffType = ECharacterBuffType::None;
 	TArray<FCharacterBuffInfo> BuffList;
+	// Not reflected: the index in BuffList of the entry that counts for the type, or INDEX_NONE. An
+	// index rather than a pointer, so that it survives the list growing.
+	int32 ActiveBuffIndex = INDEX_NONE;
 
 	AW_REFLECT(BuffType, BuffList)
+
+	FCharacterBuffInfo* GetActiveBuffInfo() { return BuffList.IsValidIndex(ActiveBuffIndex) ? &BuffList[ActiveBuffIndex] : nullptr; }
+	const FCharacterBuffInfo* GetActiveBuffInfo() const
+	{
+		return BuffList.IsValidIndex(ActiveBuffIndex) ? &BuffList[ActiveBuffIndex] : nullptr;
+	}
 };
 
 struct FHitOwnerData

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Character/CharacterCoreDemo.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
@@ -254,6 +255,8 @@ namespace
 		[](const TArray<FString>& Args) { AwAIDemo::RunTreeCommand(Args, [](const FString& L) { std::printf("  tree: %s\n", *L); }); }));
 	FAutoConsoleCommand GItemTooltipCommand(TEXT("qv.UI.ItemTooltip"), TEXT("qv.UI.ItemTooltip <item id>: opens the item tooltip and prints ui.dump"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_ItemTooltip::Console_Open));
+	FAutoConsoleCommand GBuffCommand(TEXT("qv.Dev.Buff"), AwCharacterCoreDemo::BuffHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args) { AwCharacterCoreDemo::BuffCommand(Args, [](const FString& L) { std::printf("  buff: %s\n", *L); }); }));
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),
 		TEXT("Sends one ranking, shop, mail, event, refresh or developer request: <action> [values...]; prints the body"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UServerMgr::Console_SendRequest));

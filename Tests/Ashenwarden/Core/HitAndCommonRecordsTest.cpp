@@ -49,6 +49,11 @@ namespace
 		EXPECT_DOUBLE_EQ(Status.SuperCriticalPower, 1.0);
 		EXPECT_DOUBLE_EQ(Status.MinDamage_P, 0.8);
 		EXPECT_DOUBLE_EQ(Status.MaxDamage_P, 1.2);
+		// The armour and penetration multipliers of an unfilled snapshot are neutral.
+		EXPECT_DOUBLE_EQ(Status.PenetrationDamage, 1.0);
+		EXPECT_DOUBLE_EQ(Status.MagicPenetrationDamage, 1.0);
+		EXPECT_DOUBLE_EQ(Status.ArmorAdd, 1.0);
+		EXPECT_DOUBLE_EQ(Status.MagicResistAdd, 1.0);
 
 		const FMesmerizedInfo Mes;
 		EXPECT_FLOAT_EQ(Mes.Probability, 50.0f);
