@@ -1,62 +1,9 @@
-// The client's managers as the game starts them (server, analytics, client data and so the client's
-// player data), optionally on the sample tables, for the length of one benchmark.
+// The benchmarks' name for the client's managers of Tests/Support.
 #pragma once
 
-#include "Support/SourceTree.h"
-#include "Ashenwarden/Manager/ClientDataManager.h"
-#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
-#include "Ashenwarden/Server/ServerMgr.h"
-#include "Ashenwarden/Service/AnalyticsManager.h"
-#include "Ashenwarden/Table/TableManager.h"
-#include "Engine/Config/Paths.h"
-#include "Engine/Framework/Subsystem.h"
+#include "Support/ClientManagers.h"
 
 namespace AwBench
 {
-	struct FClientManagers
-	{
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		UTableManager* Tables = nullptr;
-		UServerMgr* Server = nullptr;
-		UAnalyticsManager* Analytics = nullptr;
-		UClientDataManager* Client = nullptr;
-		UQVPlayerDataManager* PlayerData = nullptr;
-
-		// With bSampleTables the sample content's tables are loaded first (false without the content).
-		explicit FClientManagers(bool bSampleTables = false)
-		{
-			if (bSampleTables && AwTest::HasGameContent())
-			{
-				FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
-				Tables = NewObject<UTableManager>();
-				Tables->Initialize(Collection);
-			}
-			Server = NewObject<UServerMgr>();
-			Server->Initialize(Collection);
-			Analytics = NewObject<UAnalyticsManager>();
-			Analytics->Initialize(Collection);
-			Client = NewObject<UClientDataManager>();
-			Client->Initialize(Collection);
-			PlayerData = UQVPlayerDataManager::Get();
-		}
-		~FClientManagers()
-		{
-			for (UManagerBase* Manager : {static_cast<UManagerBase*>(Client), static_cast<UManagerBase*>(Analytics),
-					 static_cast<UManagerBase*>(Server), static_cast<UManagerBase*>(Tables)})
-			{
-				if (Manager)
-				{
-					Manager->Deinitialize();
-					Manager->MarkAsGarbage();
-				}
-			}
-			if (Tables)
-			{
-				UTableManager::_Instance = nullptr;
-			}
-			FObjectSystem::CollectGarbage();
-		}
-		FClientManagers(const FClientManagers&) = delete;
-		FClientManagers& operator=(const FClientManagers&) = delete;
-	};
+	using AwTest::FClientManagers;
 }

@@ -1,9 +1,10 @@
 // What the game's fuzz targets share: a check that stops the run, a quiet log on the repository's
-// own content folder, and the client's managers started as the game starts them.
+// own content folder; the client's managers are those of Tests/Support.
 #pragma once
 
 #include <filesystem>
 
+#include "Support/ClientManagers.h"
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
@@ -35,29 +36,4 @@ namespace AwFuzz
 		const std::filesystem::path Content = std::filesystem::path(__FILE__).parent_path().parent_path() / "Content";
 		FPaths::SetProjectContentDir(FString(Content.string().c_str()));
 	}
-
-	// The tables, server, analytics and client data managers in the game's order, and so the client's
-	// player data. Install the services the managers call before Start.
-	struct FClientManagers
-	{
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		UTableManager* Tables = nullptr;
-		UServerMgr* Server = nullptr;
-		UAnalyticsManager* Analytics = nullptr;
-		UClientDataManager* Client = nullptr;
-		UQVPlayerDataManager* PlayerData = nullptr;
-
-		void Start()
-		{
-			Tables = NewObject<UTableManager>();
-			Tables->Initialize(Collection);
-			Server = NewObject<UServerMgr>();
-			Server->Initialize(Collection);
-			Analytics = NewObject<UAnalyticsManager>();
-			Analytics->Initialize(Collection);
-			Client = NewObject<UClientDataManager>();
-			Client->Initialize(Collection);
-			PlayerData = UQVPlayerDataManager::Get();
-		}
-	};
 }

@@ -52,7 +52,7 @@ namespace
 		void OpenPopupMessage(const FText&, int32) override {}
 	};
 
-	struct FWorld : AwFuzz::FClientManagers
+	struct FWorld : AwTest::FClientManagers
 	{
 		FFuzzGame Game;
 		FFuzzUI UI;
@@ -225,7 +225,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 	FWorld& World = *GWorld;
 	TQVServices<IQVGameServices>::Install(&World.Game);
 	TQVServices<IQVUIServices>::Install(&World.UI);
-	World.Start();
+	World.Start(true);
 	Check(World.PlayerData && World.PlayerData->IsBound());
 	for (const auto& Product : World.Tables->ProductInfo_All())
 	{

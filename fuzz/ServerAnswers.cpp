@@ -65,7 +65,7 @@ namespace
 		{"dungeon leave", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_DungeonLeave(R, P, C); }},
 	};
 
-	struct FWorld : AwFuzz::FClientManagers
+	struct FWorld : AwTest::FClientManagers
 	{
 		UBattleStageManager* Stages = nullptr;
 		UCtrl_ActionReward* Reward = nullptr;
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 	FWorld& World = *GWorld;
 	TQVServices<IQVUIServices>::Install(&World.UI);
 	TQVServices<IQVServerServices>::Install(&World.ServerServices);
-	World.Start();
+	World.Start(true);
 	World.Stages = NewObject<UBattleStageManager>();
 	World.Stages->Initialize(World.Collection);
 	World.Reward = UCtrl_ActionReward::Create(nullptr);

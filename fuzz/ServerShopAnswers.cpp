@@ -46,7 +46,7 @@ namespace
 		void OpenPopupMessage(const FText&, int32) override {}
 	};
 
-	struct FWorld : AwFuzz::FClientManagers
+	struct FWorld : AwTest::FClientManagers
 	{
 		FFuzzGame Game;
 		FFuzzUI UI;
@@ -163,7 +163,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 	FWorld& World = *GWorld;
 	TQVServices<IQVGameServices>::Install(&World.Game);
 	TQVServices<IQVUIServices>::Install(&World.UI);
-	World.Start();
+	World.Start(true);
 	Check(World.PlayerData && World.PlayerData->IsBound());
 	World.Fresh = World.PlayerData->GetGameData();
 	// A run that leaves a record as it started needs no round trip of its own: these do.
