@@ -2,8 +2,6 @@
 // own content folder; the client's managers are those of Tests/Support.
 #pragma once
 
-#include <filesystem>
-
 #include "Support/ClientManagers.h"
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -33,7 +31,6 @@ namespace AwFuzz
 		GLog->SetConsoleVerbosity(ELogVerbosity::Fatal);
 		LogAshenwarden.SetVerbosity(ELogVerbosity::NoLogging);
 		LogTable.SetVerbosity(ELogVerbosity::NoLogging);
-		const std::filesystem::path Content = std::filesystem::path(__FILE__).parent_path().parent_path() / "Content";
-		FPaths::SetProjectContentDir(FString(Content.string().c_str()));
+		FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string().c_str()));
 	}
 }
