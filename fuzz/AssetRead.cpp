@@ -16,6 +16,7 @@
 #include "Engine/AIModule/Blackboard.h"
 #include "Engine/Animation/AnimInstance.h"
 #include "Engine/Animation/AnimMontage.h"
+#include "FuzzScratchContent.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/SoftObjectPtr.h"
 
@@ -28,30 +29,19 @@ namespace
 		{"EntryName": "Flag", "KeyType": "Bool"}, {"EntryName": "Count", "KeyType": "Int"},
 		{"EntryName": "Goal", "KeyType": "Vector"}, {"EntryName": "Label", "KeyType": "Name"}]})";
 
-	std::filesystem::path ContentDir;
-
-	void WriteFile(const char* RelativePath, const uint8_t* Data, size_t Size)
+	const AwFuzz::FScratchContent& Content()
 	{
-		const std::filesystem::path Path = ContentDir / RelativePath;
-		std::filesystem::create_directories(Path.parent_path());
-		std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
-		Out.write(reinterpret_cast<const char*>(Data), std::streamsize(Size));
+		static const AwFuzz::FScratchContent Scratch("aw_fuzz_assetread_");
+		return Scratch;
 	}
 
 	bool Setup()
 	{
-		GLog->SetConsoleVerbosity(ELogVerbosity::NoLogging);
-		std::string Template = (std::filesystem::temp_directory_path() / "aw_fuzz_assetread_XXXXXX").string();
-		if (!mkdtemp(Template.data()))
-		{
-			std::abort();
-		}
-		ContentDir = std::filesystem::path(Template) / "Content";
-		FPaths::SetProjectContentDir(FString(ContentDir.string()));
+		Content();
 		const std::string Fixed(FixedBlackboard);
 		for (const char* Path : {"Fuzz/BB_Fixed.json", "Tavik/AI/BB_Character.json"})
 		{
-			WriteFile(Path, reinterpret_cast<const uint8_t*>(Fixed.data()), Fixed.size());
+			Content().Write(Path, reinterpret_cast<const uint8_t*>(Fixed.data()), Fixed.size());
 		}
 		return true;
 	}
@@ -197,9 +187,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	(void)bReady;
 	AwObjectAssets::UnloadAll();
 	FObjectSystem::CollectGarbage();
-	WriteFile("Fuzz/AM_Fuzz.json", Data, Size);
-	WriteFile("Fuzz/BT_Fuzz.json", Data, Size);
-	WriteFile("Fuzz/BB_Fuzz.json", Data, Size);
+	Content().Write("Fuzz/AM_Fuzz.json", Data, Size);
+	Content().Write("Fuzz/BT_Fuzz.json", Data, Size);
+	Content().Write("Fuzz/BB_Fuzz.json", Data, Size);
 	const uint32 Choice = Mix(Data, Size, 0x5eed);
 
 	if (UAnimMontage* Montage = LoadObject<UAnimMontage>(nullptr, TEXT("/Game/Fuzz/AM_Fuzz.AM_Fuzz")))

@@ -12,31 +12,21 @@
 #include <string>
 
 #include "Ashenwarden/UI/ColorAssets.h"
+#include "FuzzScratchContent.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/SoftObjectPtr.h"
 
 namespace
 {
-	std::filesystem::path ContentDir;
-
-	void WriteFile(const char* RelativePath, const uint8_t* Data, size_t Size)
+	const AwFuzz::FScratchContent& Content()
 	{
-		const std::filesystem::path Path = ContentDir / RelativePath;
-		std::filesystem::create_directories(Path.parent_path());
-		std::ofstream Out(Path, std::ios::binary | std::ios::trunc);
-		Out.write(reinterpret_cast<const char*>(Data), std::streamsize(Size));
+		static const AwFuzz::FScratchContent Scratch("aw_fuzz_colorassets_");
+		return Scratch;
 	}
 
 	bool Setup()
 	{
-		GLog->SetConsoleVerbosity(ELogVerbosity::NoLogging);
-		std::string Template = (std::filesystem::temp_directory_path() / "aw_fuzz_colorassets_XXXXXX").string();
-		if (!mkdtemp(Template.data()))
-		{
-			std::abort();
-		}
-		ContentDir = std::filesystem::path(Template) / "Content";
-		FPaths::SetProjectContentDir(FString(ContentDir.string()));
+		Content();
 		return true;
 	}
 
@@ -55,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	(void)bReady;
 	AwObjectAssets::UnloadAll();
 	FObjectSystem::CollectGarbage();
-	WriteFile("Fuzz/DDA_Grade.json", Data, Size);
-	WriteFile("Fuzz/DDA_Ranking.json", Data, Size);
+	Content().Write("Fuzz/DDA_Grade.json", Data, Size);
+	Content().Write("Fuzz/DDA_Ranking.json", Data, Size);
 
 	UObject* Grades = StaticLoadObject(UObject::StaticClass(), TEXT("/Game/Fuzz/DDA_Grade.DDA_Grade"));
 	if (const UGradeColorAsset* Asset = Cast<UGradeColorAsset>(Grades))
