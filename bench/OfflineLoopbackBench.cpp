@@ -35,6 +35,13 @@ namespace
 		Server.Handle(TEXT("{\"action\": 1010, \"UserKey\": \"bench\"}"));
 	}
 
+	// The idle sync with the session of the login answer.
+	FString WithSession(const FString& Session)
+	{
+		FString Text(IdleSync);
+		return Text.Replace(TEXT("\"SessionID\": \"s\""), *(FString(TEXT("\"SessionID\": \"")) + Session + TEXT("\"")));
+	}
+
 	void Report(benchmark::State& State, std::vector<double>& Micros, int64 Failed)
 	{
 		std::sort(Micros.begin(), Micros.end());
@@ -53,12 +60,13 @@ namespace
 		AwBench::FClientManagers Managers{true};
 		FOfflineServer Server(MakeOptions());
 		SignUp(Server);
+		const FString Sync = WithSession(Server.GetSessionID());
 		std::vector<double> Micros;
 		int64 Failed = 0;
 		for (auto _ : State)
 		{
 			const auto Start = std::chrono::steady_clock::now();
-			const FOfflineServerResult Result = Server.Handle(IdleSync);
+			const FOfflineServerResult Result = Server.Handle(Sync);
 			Micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - Start).count());
 			Failed += Result.Code != 0 ? 1 : 0;
 		}
@@ -74,7 +82,6 @@ namespace
 		Cipher.Key = TEXT("01234567890123456789012345678901");
 		Cipher.IV = TEXT("0123456789012345");
 		FOfflineLoopbackFront Front(Cipher, MakeOptions());
-		SignUp(Front.GetCore());
 		// The thread that runs the core from here on.
 		std::atomic<bool> bStop = false;
 		std::thread Game([&] {
@@ -88,11 +95,21 @@ namespace
 		});
 		httplib::Client Http("127.0.0.1", Front.GetPort());
 		Http.set_tcp_nodelay(true);
+		int32 Seq = 0;
+		// The account and the login through the front: later requests are routed by the session.
+		for (const TCHAR* SignUpText : {TEXT("{\"action\": 1000, \"UserKey\": \"bench\", \"NickName\": \"Bench\"}"),
+				 TEXT("{\"action\": 1010, \"UserKey\": \"bench\"}")})
+		{
+			FString SignUpMsg;
+			ServerMessageCodec::EncodeRequest(SignUpText, Cipher, SignUpMsg);
+			Http.Post("/Main.php", ServerMessageCodec::MakeFormBody(SignUpMsg, ++Seq, FDateTime(2027, 1, 4)).GetStd(),
+				"application/x-www-form-urlencoded");
+		}
+		const FOfflineServer* Core = Front.GetCore(TEXT("bench"));
 		FString Msg;
-		ServerMessageCodec::EncodeRequest(IdleSync, Cipher, Msg);
+		ServerMessageCodec::EncodeRequest(WithSession(Core ? Core->GetSessionID() : FString()), Cipher, Msg);
 		std::vector<double> Micros;
 		int64 Failed = 0;
-		int32 Seq = 0;
 		for (auto _ : State)
 		{
 			const auto Start = std::chrono::steady_clock::now();
