@@ -1,5 +1,6 @@
 // One whole session of the game on its own content: the guest sign-in, the login through the
-// nickname step on a new database, the whole record, kills carried by idle syncs. Run once on the
+// nickname step on a new database, the whole record, kills carried by idle syncs, a raid entered
+// and left. Run once on the
 // in-process offline server and once through the network proxy against the loopback front, the
 // two runs give the same client record and the same database but for the fields bound to the
 // clock; a second start on the saved folder continues from the saved record.
@@ -37,6 +38,7 @@ namespace
 	constexpr float Delta = FEngineTestHarness::DefaultDelta;
 	constexpr int32 Syncs = 3;
 	constexpr int32 KillsPerSync = 25;
+	constexpr int32 RaidStage = 100101;
 
 	// What one run leaves: the client record, the database and a few figures.
 	struct FRunResult
@@ -49,6 +51,7 @@ namespace
 		FString Exp;
 		FString Gold;
 		int32 SyncsAnswered = 0;
+		bool bDungeon = false;
 		TArray<ELoginModeState> States;
 	};
 
@@ -194,6 +197,30 @@ namespace
 				++Result.SyncsAnswered;
 			}
 
+			if (NumSyncs > 0)
+			{
+				// A raid entered and left (won) with the story stage's first raid.
+				for (const bool bEnter : {true, false})
+				{
+					int32 Answered = -100;
+					FServerResponseDelegate Callback;
+					Callback.BindLambda([&Answered](int32 Errors, const TSharedPtr<FJsonObject>&) { Answered = Errors; });
+					if (bEnter)
+					{
+						Server->send_DungeonEnter(RaidStage, 0, 0, 0, Callback);
+					}
+					else
+					{
+						Server->send_DungeonLeave(RaidStage, 1, FBigInteger(1000), Callback);
+					}
+					if (!PumpUntil([&] { return Answered != -100 && Proxy->NetMsgQueue_.Num() == 0; }) || Answered != 0)
+					{
+						ADD_FAILURE() << (bEnter ? "dungeon enter" : "dungeon leave") << " answered " << Answered;
+						return Result;
+					}
+				}
+				Result.bDungeon = true;
+			}
 			const FGameData& Record = PlayerData->GetGameData();
 			Result.Level = Record.PlayerInfo_.Money.Level;
 			Result.Exp = Record.PlayerInfo_.Money.Exp.ToString();
@@ -319,8 +346,10 @@ TEST_F(SessionAcceptanceTest, OfflineAndOnlineRunsKeepTheSameRecordAndASecondSta
 	EXPECT_EQ(Again.Exp, Offline.Exp);
 	EXPECT_EQ(Again.Database["fields"]["AssignmentInfo_"]["Counts"]["Hunt"], Offline.Database["fields"]["AssignmentInfo_"]["Counts"]["Hunt"]);
 	EXPECT_EQ(Again.Database["fields"]["AssignmentInfo_"]["Counts"]["Hunt"], Syncs * KillsPerSync);
-	// The money of the record, plus what the returning login hands out (the gold is not checked exactly).
-	EXPECT_GE(QVUnitCount(Again.Gold), QVUnitCount(Offline.Gold));
-	std::printf("session: level %d, exp %s, gold %s after %d syncs of %d kills\n", Offline.Level, *Offline.Exp, *Offline.Gold,
-		Offline.SyncsAnswered, KillsPerSync);
+	EXPECT_TRUE(Offline.bDungeon && Online.bDungeon);
+	// The money of the saved record. (The first login's answer leaves the day's attendance gold,
+	// which the server record already holds, to the client's attendance flow.)
+	EXPECT_EQ(Again.Gold, FString(Offline.Database["fields"]["PlayerInfo_"]["Money"]["MoneyKindCount_"].value("GOLD", std::string("0"))));
+	std::printf("session: level %d, exp %s, gold %s after %d syncs of %d kills and a raid; second start: level %d, exp %s, gold %s\n",
+		Offline.Level, *Offline.Exp, *Offline.Gold, Offline.SyncsAnswered, KillsPerSync, Again.Level, *Again.Exp, *Again.Gold);
 }
