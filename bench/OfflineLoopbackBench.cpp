@@ -1,7 +1,9 @@
-// Idle-sync round trips to the offline server, one after another: in process (the core alone)
-// and over HTTP on loopback (a cpp-httplib client, the real codec both ways, the
-// front handing each request to a thread that stands for the game thread). Reports the median
-// and the 99th percentile of the round trip in microseconds.
+// Idle-sync round trips to the offline server, one after another: in process (the core alone),
+// over HTTP on loopback (a cpp-httplib client, the real codec both ways, the front handing each
+// request to a thread that stands for the game thread), and through the game's own HTTP client
+// (libcurl behind FHttpModule) to the front and, for reference in the same run, to the scripted
+// loopback server that answers without a core. Reports the median and the 99th percentile of the
+// round trip in microseconds; the rate is the items per second.
 #include <benchmark/benchmark.h>
 
 #include <httplib.h>
@@ -13,7 +15,9 @@
 #include <vector>
 
 #include "BenchManagers.h"
+#include "Support/LoopbackGameServer.h"
 #include "Support/OfflineLoopbackFront.h"
+#include "Engine/Http/HttpModule.h"
 #include "Engine/Core/Logging.h"
 
 namespace
@@ -35,6 +39,13 @@ namespace
 		Server.Handle(TEXT("{\"action\": 1010, \"UserKey\": \"bench\"}"));
 	}
 
+	// The idle sync with the session of the login answer.
+	FString WithSession(const FString& Session)
+	{
+		FString Text(IdleSync);
+		return Text.Replace(TEXT("\"SessionID\": \"s\""), *(FString(TEXT("\"SessionID\": \"")) + Session + TEXT("\"")));
+	}
+
 	void Report(benchmark::State& State, std::vector<double>& Micros, int64 Failed)
 	{
 		std::sort(Micros.begin(), Micros.end());
@@ -53,12 +64,13 @@ namespace
 		AwBench::FClientManagers Managers{true};
 		FOfflineServer Server(MakeOptions());
 		SignUp(Server);
+		const FString Sync = WithSession(Server.GetSessionID());
 		std::vector<double> Micros;
 		int64 Failed = 0;
 		for (auto _ : State)
 		{
 			const auto Start = std::chrono::steady_clock::now();
-			const FOfflineServerResult Result = Server.Handle(IdleSync);
+			const FOfflineServerResult Result = Server.Handle(Sync);
 			Micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - Start).count());
 			Failed += Result.Code != 0 ? 1 : 0;
 		}
@@ -74,7 +86,6 @@ namespace
 		Cipher.Key = TEXT("01234567890123456789012345678901");
 		Cipher.IV = TEXT("0123456789012345");
 		FOfflineLoopbackFront Front(Cipher, MakeOptions());
-		SignUp(Front.GetCore());
 		// The thread that runs the core from here on.
 		std::atomic<bool> bStop = false;
 		std::thread Game([&] {
@@ -88,11 +99,21 @@ namespace
 		});
 		httplib::Client Http("127.0.0.1", Front.GetPort());
 		Http.set_tcp_nodelay(true);
+		int32 Seq = 0;
+		// The account and the login through the front: later requests are routed by the session.
+		for (const TCHAR* SignUpText : {TEXT("{\"action\": 1000, \"UserKey\": \"bench\", \"NickName\": \"Bench\"}"),
+				 TEXT("{\"action\": 1010, \"UserKey\": \"bench\"}")})
+		{
+			FString SignUpMsg;
+			ServerMessageCodec::EncodeRequest(SignUpText, Cipher, SignUpMsg);
+			Http.Post("/Main.php", ServerMessageCodec::MakeFormBody(SignUpMsg, ++Seq, FDateTime(2027, 1, 4)).GetStd(),
+				"application/x-www-form-urlencoded");
+		}
+		const FOfflineServer* Core = Front.GetCore(TEXT("bench"));
 		FString Msg;
-		ServerMessageCodec::EncodeRequest(IdleSync, Cipher, Msg);
+		ServerMessageCodec::EncodeRequest(WithSession(Core ? Core->GetSessionID() : FString()), Cipher, Msg);
 		std::vector<double> Micros;
 		int64 Failed = 0;
-		int32 Seq = 0;
 		for (auto _ : State)
 		{
 			const auto Start = std::chrono::steady_clock::now();
@@ -108,4 +129,104 @@ namespace
 		Report(State, Micros, Failed);
 	}
 	BENCHMARK(BM_SyncRoundTrip_Http)->UseRealTime();
+
+	// Sequential POSTs of Body (its "seq" made by MakeBody) through FHttpModule, timed one by one.
+	template <typename FMakeBody>
+	void GameHttpRoundTrips(benchmark::State& State, const FString& Url, FMakeBody&& MakeBody, const TFunction<bool(const FString&)>& Check)
+	{
+		FHttpModule& Http = FHttpModule::Get();
+		Http.SetBackend(nullptr);
+		std::vector<double> Micros;
+		int64 Failed = 0;
+		for (auto _ : State)
+		{
+			bool bDone = false;
+			bool bOk = false;
+			const auto Start = std::chrono::steady_clock::now();
+			FHttpRequestRef Request = Http.CreateRequest();
+			Request->SetURL(Url);
+			Request->SetVerb(TEXT("POST"));
+			Request->SetHeader(TEXT("Content-Type"), TEXT("application/x-www-form-urlencoded; charset=UTF-8"));
+			Request->SetContentAsString(MakeBody());
+			Request->SetTimeout(5.f);
+			Request->OnProcessRequestComplete().BindLambda([&](FHttpRequestPtr, FHttpResponsePtr Response, bool bConnected)
+				{
+					bDone = true;
+					bOk = bConnected && Response && Response->GetResponseCode() == 200 && Check(Response->GetContentAsString());
+				});
+			Request->ProcessRequest();
+			while (!bDone)
+			{
+				Http.WaitForActivity(5);
+				Http.Tick(0.f);
+			}
+			Micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - Start).count());
+			Failed += bOk ? 0 : 1;
+		}
+		Report(State, Micros, Failed);
+	}
+
+	void BM_SyncRoundTrip_GameHttp_Front(benchmark::State& State)
+	{
+		GLog->SetConsoleVerbosity(ELogVerbosity::Fatal);
+		AwBench::FClientManagers Managers{true};
+		FServerCipherKey Cipher;
+		Cipher.Key = TEXT("01234567890123456789012345678901");
+		Cipher.IV = TEXT("0123456789012345");
+		FOfflineLoopbackFront Front(Cipher, MakeOptions());
+		std::atomic<bool> bStop = false;
+		std::thread Game([&] {
+			while (!bStop)
+			{
+				if (FGameThreadTaskQueue::Get().ProcessTasks() == 0)
+				{
+					std::this_thread::yield();
+				}
+			}
+		});
+		httplib::Client SignUpHttp("127.0.0.1", Front.GetPort());
+		int32 Seq = 0;
+		for (const TCHAR* SignUpText : {TEXT("{\"action\": 1000, \"UserKey\": \"bench\", \"NickName\": \"Bench\"}"),
+				 TEXT("{\"action\": 1010, \"UserKey\": \"bench\"}")})
+		{
+			FString SignUpMsg;
+			ServerMessageCodec::EncodeRequest(SignUpText, Cipher, SignUpMsg);
+			SignUpHttp.Post("/Main.php", ServerMessageCodec::MakeFormBody(SignUpMsg, ++Seq, FDateTime(2027, 1, 4)).GetStd(),
+				"application/x-www-form-urlencoded");
+		}
+		const FOfflineServer* Core = Front.GetCore(TEXT("bench"));
+		FString Msg;
+		ServerMessageCodec::EncodeRequest(WithSession(Core ? Core->GetSessionID() : FString()), Cipher, Msg);
+		GameHttpRoundTrips(State, FString(Front.GetUrl()),
+			[&] { return ServerMessageCodec::MakeFormBody(Msg, ++Seq, FDateTime(2027, 1, 4)); },
+			[&](const FString& Body)
+			{
+				FServerAnswer Answer;
+				return ServerMessageCodec::DecodeAnswer(Body, Cipher, Answer) && Answer.Errors == 0;
+			});
+		bStop = true;
+		Game.join();
+	}
+	BENCHMARK(BM_SyncRoundTrip_GameHttp_Front)->UseRealTime();
+
+	// The same request to the scripted server, which deciphers, records and answers "{}".
+	void BM_SyncRoundTrip_GameHttp_Scripted(benchmark::State& State)
+	{
+		GLog->SetConsoleVerbosity(ELogVerbosity::Fatal);
+		FServerCipherKey Cipher;
+		Cipher.Key = TEXT("01234567890123456789012345678901");
+		Cipher.IV = TEXT("0123456789012345");
+		FLoopbackGameServer Server(Cipher.Key.GetStd(), Cipher.IV.GetStd());
+		FString Msg;
+		ServerMessageCodec::EncodeRequest(WithSession(TEXT("s")), Cipher, Msg);
+		int32 Seq = 0;
+		GameHttpRoundTrips(State, FString(Server.GetUrl()),
+			[&] { return ServerMessageCodec::MakeFormBody(Msg, ++Seq, FDateTime(2027, 1, 4)); },
+			[&](const FString& Body)
+			{
+				FServerAnswer Answer;
+				return ServerMessageCodec::DecodeAnswer(Body, Cipher, Answer) && Answer.Errors == 0;
+			});
+	}
+	BENCHMARK(BM_SyncRoundTrip_GameHttp_Scripted)->UseRealTime();
 }

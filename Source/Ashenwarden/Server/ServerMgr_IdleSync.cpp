@@ -91,13 +91,20 @@ bool UServerMgr::send_IdleSync(const FServerResponseDelegate& Callback)
 				UQVSDataConvert::BattleSyncDataToJson(Writer, Batch);
 			}
 		});
+	// What the request carries is kept before it goes: an in-process server answers inside the
+	// sending call, and its answer drops (result 0) or folds back (any other) the kept batch.
+	if (Batches)
+	{
+		Batches->KeepSent();
+	}
 	const bool bQueued = Proxy->ExecuteRequest(EServerAction::IdleSync, Text,
 		FServerResponseHandler::CreateUObject(this, &UServerMgr::resp_IdleSync), Callback);
 	// A request the proxy queued but could not start still goes out (or is resent) later, as the
-	// same message: what it carries is kept in either case, until an answer with result 0.
-	if (Batches && (bQueued || !CanSendIdleSync()))
+	// same message: what it carries stays kept until an answer with result 0. One that was not
+	// taken at all gives its batch back.
+	if (Batches && !bQueued && CanSendIdleSync())
 	{
-		Batches->KeepSent();
+		Batches->FoldKeptBack();
 	}
 	if (bQueued || !CanSendIdleSync())
 	{

@@ -27,6 +27,57 @@ namespace
 		int32 Action;
 		TFunction<void(FServerJsonWriter&)> Members;
 	};
+
+	struct FPosted
+	{
+		int Status = 0;
+		std::string Body;
+	};
+
+	// Posts a form body from another thread while this (the game) thread runs the front's tasks.
+	FPosted PostToFront(const FOfflineLoopbackFront& Front, const std::string& Body)
+	{
+		FPosted Out;
+		std::atomic<bool> bDone = false;
+		std::thread Client([&] {
+			httplib::Client Http("127.0.0.1", Front.GetPort());
+			if (const httplib::Result Res = Http.Post("/Main.php", Body, "application/x-www-form-urlencoded"))
+			{
+				Out.Status = Res->status;
+				Out.Body = Res->body;
+			}
+			bDone = true;
+		});
+		const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+		while (!bDone && std::chrono::steady_clock::now() < Deadline)
+		{
+			FGameThreadTaskQueue::Get().ProcessTasks();
+			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+		}
+		Client.join();
+		return Out;
+	}
+
+	std::string FormBody(const FString& Json, const FServerCipherKey& Cipher, int32 Seq)
+	{
+		FString Msg;
+		EXPECT_TRUE(ServerMessageCodec::EncodeRequest(Json, Cipher, Msg));
+		return ServerMessageCodec::MakeFormBody(Msg, Seq, FrontStart).GetStd();
+	}
+
+	FServerAnswer Decode(const FPosted& Posted, const FServerCipherKey& Cipher)
+	{
+		FServerAnswer Answer;
+		EXPECT_EQ(Posted.Status, 200);
+		EXPECT_TRUE(ServerMessageCodec::DecodeAnswer(FString(Posted.Body), Cipher, Answer)) << Posted.Body;
+		return Answer;
+	}
+
+	FString IdleSyncOf(const FString& Session, int32 Gold)
+	{
+		return FString(TEXT("{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"")) + Session +
+			TEXT("\", \"step_seconds\": 180, \"stage_id\": \"101\", \"add_money\": \"") + FString::FromInt(Gold) + TEXT(",0,0,0,0\"}");
+	}
 }
 
 TEST_F(OfflineLoopbackTest, OnlineProxyAgainstTheFrontMatchesTheInProcessCore)
@@ -60,6 +111,11 @@ TEST_F(OfflineLoopbackTest, OnlineProxyAgainstTheFrontMatchesTheInProcessCore)
 		ASSERT_TRUE(FJsonSerializer::DeserializeObject(Expected.Answer, Want) && Want);
 		const TSharedPtr<FJsonObject>& Got = Log.HandlerCalls.Last().Payload;
 		ASSERT_TRUE(Got) << Step.Action;
+		// The client's record reader takes the session of the login answer.
+		if (Got->HasField(TEXT("session_id")))
+		{
+			Online->SessionID_ = Got->GetStringField(TEXT("session_id"));
+		}
 		EXPECT_EQ(Got->Values.Num(), Want->Values.Num()) << Step.Action;
 		for (const auto& Pair : Want->Values)
 		{
@@ -75,8 +131,8 @@ TEST_F(OfflineLoopbackTest, OnlineProxyAgainstTheFrontMatchesTheInProcessCore)
 	const FString Slot = OfflineDatabase::SlotForUserKey(TEXT("loop_1"));
 	ASSERT_FALSE(LocalStore->GetText(Slot).IsEmpty());
 	EXPECT_EQ(FrontStore->GetText(Slot), LocalStore->GetText(Slot));
-	EXPECT_FALSE(Front.GetCore().GetSessionID().IsEmpty());
-	EXPECT_EQ(Front.GetCore().GetSessionID(), Local.GetSessionID());
+	EXPECT_FALSE(Front.GetCore()->GetSessionID().IsEmpty());
+	EXPECT_EQ(Front.GetCore()->GetSessionID(), Local.GetSessionID());
 }
 
 TEST_F(OfflineLoopbackTest, ARepeatedSeqGetsTheStoredAnswerInsteadOfASecondApplication)
@@ -117,4 +173,83 @@ TEST_F(OfflineLoopbackTest, ARepeatedSeqGetsTheStoredAnswerInsteadOfASecondAppli
 	EXPECT_EQ(Decoded.Payload->GetStringField(TEXT("GuestKey")), TEXT("loop_2"));
 	EXPECT_EQ(Post(), First);
 	EXPECT_EQ(Front.GetApplied(), 1);
+}
+
+TEST_F(OfflineLoopbackTest, EachUserKeyHasItsOwnSessionRecordAndDatabase)
+{
+	const TSharedPtr<FOfflineMemoryStore> Store = MakeShared<FOfflineMemoryStore>();
+	FOfflineLoopbackFront Front(Cipher, Options(Store));
+	ASSERT_TRUE(Front.IsListening());
+	// Both clients count their "seq" from 1: the front tells their requests apart by the message.
+	int32 Seq[2] = {0, 0};
+	FString Sessions[2];
+	const FString Keys[2] = {TEXT("loop_a"), TEXT("loop_b")};
+	for (int32 User = 0; User < 2; ++User)
+	{
+		const FString Create = FString(TEXT("{\"action\": 1000, \"UserKey\": \"")) + Keys[User] + TEXT("\", \"NickName\": \"N") + FString::FromInt(User) + TEXT("\"}");
+		EXPECT_EQ(Decode(PostToFront(Front, FormBody(Create, Cipher, ++Seq[User])), Cipher).Errors, 0);
+		const FServerAnswer Login = Decode(PostToFront(Front, FormBody(FString(TEXT("{\"action\": 1010, \"UserKey\": \"")) + Keys[User] + TEXT("\"}"), Cipher, ++Seq[User])), Cipher);
+		ASSERT_EQ(Login.Errors, 0);
+		ASSERT_TRUE(Login.Payload);
+		Sessions[User] = Login.Payload->GetStringField(TEXT("session_id"));
+		EXPECT_FALSE(Sessions[User].IsEmpty());
+	}
+	EXPECT_NE(Sessions[0], Sessions[1]);
+	ASSERT_EQ(Front.GetNumUsers(), 2);
+
+	// Later requests go to the core of their session.
+	const QVUnitCount GoldBefore[2] = {Front.GetCore(Keys[0])->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD),
+		Front.GetCore(Keys[1])->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD)};
+	EXPECT_EQ(Decode(PostToFront(Front, FormBody(IdleSyncOf(Sessions[0], 1000), Cipher, ++Seq[0])), Cipher).Errors, 0);
+	EXPECT_EQ(Decode(PostToFront(Front, FormBody(IdleSyncOf(Sessions[1], 70), Cipher, ++Seq[1])), Cipher).Errors, 0);
+	EXPECT_EQ(Front.GetCore(Keys[0])->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD), GoldBefore[0] + QVUnitCount(int64(1000)));
+	EXPECT_EQ(Front.GetCore(Keys[1])->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD), GoldBefore[1] + QVUnitCount(int64(70)));
+	EXPECT_EQ(Front.GetCore(Keys[0])->GetRecord().PlayerInfo_.NickName, TEXT("N0"));
+	EXPECT_EQ(Front.GetCore(Keys[1])->GetRecord().PlayerInfo_.NickName, TEXT("N1"));
+	for (const FString& Key : Keys)
+	{
+		EXPECT_FALSE(Store->GetText(OfflineDatabase::SlotForUserKey(Key)).IsEmpty()) << *Key;
+	}
+
+	// A session nobody was given, or none at all, is applied nowhere.
+	const int32 Applied = Front.GetApplied();
+	const FString Before = Store->GetText(OfflineDatabase::SlotForUserKey(Keys[0]));
+	for (const FString& Session : {FString(TEXT("forged")), FString()})
+	{
+		EXPECT_EQ(Decode(PostToFront(Front, FormBody(IdleSyncOf(Session, 5), Cipher, 9)), Cipher).Errors, EOfflineResult::Refused) << *Session;
+	}
+	EXPECT_EQ(Front.GetUnrouted(), 2);
+	EXPECT_EQ(Front.GetApplied(), Applied);
+	EXPECT_EQ(Store->GetText(OfflineDatabase::SlotForUserKey(Keys[0])), Before);
+}
+
+TEST_F(OfflineLoopbackTest, ScriptedFaultsApplyOnlyWhatTheyAnnounce)
+{
+	const TSharedPtr<FOfflineMemoryStore> Store = MakeShared<FOfflineMemoryStore>();
+	FOfflineLoopbackFront Front(Cipher, Options(Store));
+	ASSERT_TRUE(Front.IsListening());
+	const std::string Create = FormBody(TEXT("{\"action\": 1000, \"UserKey\": \"loop_f\", \"NickName\": \"F\"}"), Cipher, 1);
+
+	// 500 and a garbled body: nothing applied, nothing stored.
+	Front.PushFault(FOfflineLoopbackFront::EFault::ServerError500);
+	EXPECT_EQ(PostToFront(Front, Create).Status, 500);
+	Front.PushFault(FOfflineLoopbackFront::EFault::Garbled);
+	FServerAnswer Garbled;
+	EXPECT_FALSE(ServerMessageCodec::DecodeAnswer(FString(PostToFront(Front, Create).Body), Cipher, Garbled));
+	EXPECT_EQ(Front.GetApplied(), 0);
+	EXPECT_TRUE(Store->GetText(OfflineDatabase::SlotForUserKey(TEXT("loop_f"))).IsEmpty());
+
+	// A dropped answer after the application: the resend gets the stored answer, not a second account.
+	Front.PushFault(FOfflineLoopbackFront::EFault::DropAfterApply);
+	EXPECT_TRUE(PostToFront(Front, Create).Body.empty());
+	EXPECT_EQ(Front.GetApplied(), 1);
+	EXPECT_EQ(Decode(PostToFront(Front, Create), Cipher).Errors, 0);
+	EXPECT_EQ(Front.GetApplied(), 1);
+
+	// A delay answers late but normally.
+	Front.PushFault(FOfflineLoopbackFront::EFault::Delay, 50);
+	const auto Start = std::chrono::steady_clock::now();
+	EXPECT_EQ(Decode(PostToFront(Front, FormBody(TEXT("{\"action\": 1010, \"UserKey\": \"loop_f\"}"), Cipher, 2)), Cipher).Errors, 0);
+	EXPECT_GE(std::chrono::steady_clock::now() - Start, std::chrono::milliseconds(50));
+	EXPECT_EQ(Front.GetApplied(), 2);
 }

@@ -2,6 +2,7 @@
 // network come back through the proxy's answer path before the sending call returns.
 #include "ServerTestFixture.h"
 
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Server/ProxyOffline.h"
 #include "Engine/Config/ConfigCacheIni.h"
 
@@ -91,4 +92,44 @@ TEST_F(OfflineProxyTest, ShippedDefaultIsTheOfflineProxy)
 	GConfig->SetString(TEXT("Server"), TEXT("ServerProxy"), TEXT("online"), GGameIni);
 	ServerMgr->OnPostInitialize();
 	EXPECT_TRUE(Cast<UProxyOnline>(ServerMgr->GetServerProxy()));
+}
+
+TEST_F(OfflineProxyTest, AnIdleSyncAnsweredInsideTheSendingCallIsNotSentAgain)
+{
+	UClientDataManager* Client = NewObject<UClientDataManager>(nullptr);
+	Client->Initialize(Collection);
+	UProxyOffline* Offline = StartOffline(true);
+	ASSERT_TRUE(Offline);
+	ServerTest::FAnswerLog Created;
+	ASSERT_TRUE(Send(EServerAction::CreateAccount, [](FServerJsonWriter& Writer)
+		{
+			Writer.WriteValue(TEXT("NickName"), TEXT("Wren"));
+			Writer.WriteValue(TEXT("UserKey"), TEXT("guest_43"));
+		}, Created));
+	ServerTest::FAnswerLog Login;
+	ASSERT_TRUE(Send(EServerAction::Login, [](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("UserKey"), TEXT("guest_43")); }, Login));
+	ASSERT_EQ(Login.HandlerCalls.Num(), 1);
+	ASSERT_EQ(Login.HandlerCalls[0].Errors, 0);
+	// What the record reader takes from the login answer.
+	Offline->SessionID_ = Login.HandlerCalls[0].Payload->GetStringField(TEXT("session_id"));
+	Offline->UserID_ = 111;
+
+	const int64 KillsBefore = Offline->GetServer()->GetRecord().ContentInfo_.TodayMonsterKill;
+	for (const int32 Kills : {3, 0, 2})
+	{
+		for (int32 I = 0; I < Kills; ++I)
+		{
+			Client->GetBattleSyncData().AddKillMonster(101);
+		}
+		int32 Answered = -100;
+		FServerResponseDelegate Callback;
+		Callback.BindLambda([&Answered](int32 Errors, const TSharedPtr<FJsonObject>&) { Answered = Errors; });
+		ASSERT_TRUE(ServerMgr->send_IdleSync(Callback));
+		// Answered before the call returned, and nothing kept to go again.
+		EXPECT_EQ(Answered, 0);
+		EXPECT_EQ(Client->GetKeptBattleSyncData(), nullptr);
+	}
+	EXPECT_EQ(Offline->GetServer()->GetRecord().ContentInfo_.TodayMonsterKill, KillsBefore + 5);
+	Client->Deinitialize();
+	Client->MarkAsGarbage();
 }
