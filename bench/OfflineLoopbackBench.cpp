@@ -46,6 +46,58 @@ namespace
 		return Text.Replace(TEXT("\"SessionID\": \"s\""), *(FString(TEXT("\"SessionID\": \"")) + Session + TEXT("\"")));
 	}
 
+	FServerCipherKey BenchCipher()
+	{
+		FServerCipherKey Cipher;
+		Cipher.Key = TEXT("01234567890123456789012345678901");
+		Cipher.IV = TEXT("0123456789012345");
+		return Cipher;
+	}
+
+	// The front on the sample tables, a thread that stands for the game thread and runs the core, and
+	// the bench player signed up and logged in through the front; Msg is the idle sync of its session.
+	struct FFrontSession
+	{
+		AwBench::FClientManagers Managers{true};
+		FServerCipherKey Cipher = BenchCipher();
+		FOfflineLoopbackFront Front{Cipher, MakeOptions()};
+		std::atomic<bool> bStop = false;
+		std::thread Game;
+		int32 Seq = 0;
+		FString Msg;
+
+		FFrontSession()
+		{
+			Game = std::thread([this] {
+				while (!bStop)
+				{
+					if (FGameThreadTaskQueue::Get().ProcessTasks() == 0)
+					{
+						std::this_thread::yield();
+					}
+				}
+			});
+			// The account and the login through the front: later requests are routed by the session.
+			httplib::Client SignUpHttp("127.0.0.1", Front.GetPort());
+			for (const TCHAR* SignUpText : {TEXT("{\"action\": 1000, \"UserKey\": \"bench\", \"NickName\": \"Bench\"}"),
+					 TEXT("{\"action\": 1010, \"UserKey\": \"bench\"}")})
+			{
+				FString SignUpMsg;
+				ServerMessageCodec::EncodeRequest(SignUpText, Cipher, SignUpMsg);
+				SignUpHttp.Post("/Main.php", ServerMessageCodec::MakeFormBody(SignUpMsg, ++Seq, FDateTime(2027, 1, 4)).GetStd(),
+					"application/x-www-form-urlencoded");
+			}
+			const FOfflineServer* Core = Front.GetCore(TEXT("bench"));
+			ServerMessageCodec::EncodeRequest(WithSession(Core ? Core->GetSessionID() : FString()), Cipher, Msg);
+		}
+		~FFrontSession()
+		{
+			bStop = true;
+			Game.join();
+		}
+		FString NextBody() { return ServerMessageCodec::MakeFormBody(Msg, ++Seq, FDateTime(2027, 1, 4)); }
+	};
+
 	void Report(benchmark::State& State, std::vector<double>& Micros, int64 Failed)
 	{
 		std::sort(Micros.begin(), Micros.end());
@@ -81,51 +133,22 @@ namespace
 	void BM_SyncRoundTrip_Http(benchmark::State& State)
 	{
 		GLog->SetConsoleVerbosity(ELogVerbosity::Fatal);
-		AwBench::FClientManagers Managers{true};
-		FServerCipherKey Cipher;
-		Cipher.Key = TEXT("01234567890123456789012345678901");
-		Cipher.IV = TEXT("0123456789012345");
-		FOfflineLoopbackFront Front(Cipher, MakeOptions());
-		// The thread that runs the core from here on.
-		std::atomic<bool> bStop = false;
-		std::thread Game([&] {
-			while (!bStop)
-			{
-				if (FGameThreadTaskQueue::Get().ProcessTasks() == 0)
-				{
-					std::this_thread::yield();
-				}
-			}
-		});
-		httplib::Client Http("127.0.0.1", Front.GetPort());
+		FFrontSession Session;
+		httplib::Client Http("127.0.0.1", Session.Front.GetPort());
 		Http.set_tcp_nodelay(true);
-		int32 Seq = 0;
-		// The account and the login through the front: later requests are routed by the session.
-		for (const TCHAR* SignUpText : {TEXT("{\"action\": 1000, \"UserKey\": \"bench\", \"NickName\": \"Bench\"}"),
-				 TEXT("{\"action\": 1010, \"UserKey\": \"bench\"}")})
-		{
-			FString SignUpMsg;
-			ServerMessageCodec::EncodeRequest(SignUpText, Cipher, SignUpMsg);
-			Http.Post("/Main.php", ServerMessageCodec::MakeFormBody(SignUpMsg, ++Seq, FDateTime(2027, 1, 4)).GetStd(),
-				"application/x-www-form-urlencoded");
-		}
-		const FOfflineServer* Core = Front.GetCore(TEXT("bench"));
-		FString Msg;
-		ServerMessageCodec::EncodeRequest(WithSession(Core ? Core->GetSessionID() : FString()), Cipher, Msg);
 		std::vector<double> Micros;
 		int64 Failed = 0;
 		for (auto _ : State)
 		{
 			const auto Start = std::chrono::steady_clock::now();
-			const std::string Body = ServerMessageCodec::MakeFormBody(Msg, ++Seq, FDateTime(2027, 1, 4)).GetStd();
+			const std::string Body = Session.NextBody().GetStd();
 			const httplib::Result Res = Http.Post("/Main.php", Body, "application/x-www-form-urlencoded");
 			FServerAnswer Answer;
-			const bool bOk = Res && Res->status == 200 && ServerMessageCodec::DecodeAnswer(FString(Res->body), Cipher, Answer) && Answer.Errors == 0;
+			const bool bOk = Res && Res->status == 200 && ServerMessageCodec::DecodeAnswer(FString(Res->body), Session.Cipher, Answer) &&
+				Answer.Errors == 0;
 			Micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - Start).count());
 			Failed += bOk ? 0 : 1;
 		}
-		bStop = true;
-		Game.join();
 		Report(State, Micros, Failed);
 	}
 	BENCHMARK(BM_SyncRoundTrip_Http)->UseRealTime();
@@ -169,43 +192,13 @@ namespace
 	void BM_SyncRoundTrip_GameHttp_Front(benchmark::State& State)
 	{
 		GLog->SetConsoleVerbosity(ELogVerbosity::Fatal);
-		AwBench::FClientManagers Managers{true};
-		FServerCipherKey Cipher;
-		Cipher.Key = TEXT("01234567890123456789012345678901");
-		Cipher.IV = TEXT("0123456789012345");
-		FOfflineLoopbackFront Front(Cipher, MakeOptions());
-		std::atomic<bool> bStop = false;
-		std::thread Game([&] {
-			while (!bStop)
-			{
-				if (FGameThreadTaskQueue::Get().ProcessTasks() == 0)
-				{
-					std::this_thread::yield();
-				}
-			}
-		});
-		httplib::Client SignUpHttp("127.0.0.1", Front.GetPort());
-		int32 Seq = 0;
-		for (const TCHAR* SignUpText : {TEXT("{\"action\": 1000, \"UserKey\": \"bench\", \"NickName\": \"Bench\"}"),
-				 TEXT("{\"action\": 1010, \"UserKey\": \"bench\"}")})
-		{
-			FString SignUpMsg;
-			ServerMessageCodec::EncodeRequest(SignUpText, Cipher, SignUpMsg);
-			SignUpHttp.Post("/Main.php", ServerMessageCodec::MakeFormBody(SignUpMsg, ++Seq, FDateTime(2027, 1, 4)).GetStd(),
-				"application/x-www-form-urlencoded");
-		}
-		const FOfflineServer* Core = Front.GetCore(TEXT("bench"));
-		FString Msg;
-		ServerMessageCodec::EncodeRequest(WithSession(Core ? Core->GetSessionID() : FString()), Cipher, Msg);
-		GameHttpRoundTrips(State, FString(Front.GetUrl()),
-			[&] { return ServerMessageCodec::MakeFormBody(Msg, ++Seq, FDateTime(2027, 1, 4)); },
+		FFrontSession Session;
+		GameHttpRoundTrips(State, FString(Session.Front.GetUrl()), [&] { return Session.NextBody(); },
 			[&](const FString& Body)
 			{
 				FServerAnswer Answer;
-				return ServerMessageCodec::DecodeAnswer(Body, Cipher, Answer) && Answer.Errors == 0;
+				return ServerMessageCodec::DecodeAnswer(Body, Session.Cipher, Answer) && Answer.Errors == 0;
 			});
-		bStop = true;
-		Game.join();
 	}
 	BENCHMARK(BM_SyncRoundTrip_GameHttp_Front)->UseRealTime();
 
@@ -213,9 +206,7 @@ namespace
 	void BM_SyncRoundTrip_GameHttp_Scripted(benchmark::State& State)
 	{
 		GLog->SetConsoleVerbosity(ELogVerbosity::Fatal);
-		FServerCipherKey Cipher;
-		Cipher.Key = TEXT("01234567890123456789012345678901");
-		Cipher.IV = TEXT("0123456789012345");
+		const FServerCipherKey Cipher = BenchCipher();
 		FLoopbackGameServer Server(Cipher.Key.GetStd(), Cipher.IV.GetStd());
 		FString Msg;
 		ServerMessageCodec::EncodeRequest(WithSession(TEXT("s")), Cipher, Msg);

@@ -154,8 +154,11 @@ namespace
 			return Object->get();
 		}
 
-		template <typename TKey, typename FParseKey>
-		void ReadColorMap(const TCHAR* Field, TMap<TKey, FLinearColor>& Out, FParseKey ParseKey, const TCHAR* KeyKind)
+		// Walks a map field: each entry's key through ParseKey, its value through ReadValue (which
+		// answers false with the reason); a bad key, a repeated key or a bad value is reported and
+		// left out.
+		template <typename TKey, typename TValue, typename FParseKey, typename FReadValue>
+		void ReadMap(const TCHAR* Field, TMap<TKey, TValue>& Out, FParseKey ParseKey, const TCHAR* KeyKind, FReadValue ReadValue)
 		{
 			Out.Empty();
 			const FJsonObject* Object = MapObject(Field);
@@ -177,53 +180,44 @@ namespace
 					Report(EntryField, TEXT("a second entry for the same key; the first is kept"));
 					continue;
 				}
-				FLinearColor Color;
+				TValue Value;
 				FString Why;
-				if (!ReadColor(Entry.Value, Color, Why))
+				if (!ReadValue(Entry.Value, Value, Why))
 				{
 					Report(EntryField, Why + TEXT("; the entry is left out"));
 					continue;
 				}
-				Out.Add(Key, Color);
+				Out.Add(Key, Value);
 			}
 		}
 
 		template <typename TKey, typename FParseKey>
+		void ReadColorMap(const TCHAR* Field, TMap<TKey, FLinearColor>& Out, FParseKey ParseKey, const TCHAR* KeyKind)
+		{
+			ReadMap(Field, Out, ParseKey, KeyKind, [](const auto& Value, FLinearColor& Color, FString& Why) { return ReadColor(Value, Color, Why); });
+		}
+
+		// A null entry is an empty reference.
+		template <typename TKey, typename FParseKey>
 		void ReadImageMap(const TCHAR* Field, TMap<TKey, TSoftObjectPtr<UObject>>& Out, FParseKey ParseKey, const TCHAR* KeyKind)
 		{
-			Out.Empty();
-			const FJsonObject* Object = MapObject(Field);
-			if (!Object)
-			{
-				return;
-			}
-			for (const auto& Entry : Object->Values)
-			{
-				const FString EntryField = FString::Printf(TEXT("%s[\"%s\"]"), Field, *Entry.Key);
-				TKey Key{};
-				if (!ParseKey(Entry.Key, Key))
+			ReadMap(Field, Out, ParseKey, KeyKind,
+				[](const auto& Value, TSoftObjectPtr<UObject>& Image, FString& Why)
 				{
-					Report(EntryField, FString::Printf(TEXT("the key is not %s; the entry is left out"), KeyKind));
-					continue;
-				}
-				if (Out.Contains(Key))
-				{
-					Report(EntryField, TEXT("a second entry for the same key; the first is kept"));
-					continue;
-				}
-				FString Path;
-				if (Entry.Value && Entry.Value->Type == EJson::Null)
-				{
-					Out.Add(Key, TSoftObjectPtr<UObject>());
-					continue;
-				}
-				if (!Entry.Value || Entry.Value->Type != EJson::String || !Entry.Value->TryGetString(Path))
-				{
-					Report(EntryField, TEXT("expected an object path text; the entry is left out"));
-					continue;
-				}
-				Out.Add(Key, TSoftObjectPtr<UObject>(Path));
-			}
+					FString Path;
+					if (Value && Value->Type == EJson::Null)
+					{
+						Image = TSoftObjectPtr<UObject>();
+						return true;
+					}
+					if (!Value || Value->Type != EJson::String || !Value->TryGetString(Path))
+					{
+						Why = TEXT("expected an object path text");
+						return false;
+					}
+					Image = TSoftObjectPtr<UObject>(Path);
+					return true;
+				});
 		}
 	};
 }
