@@ -1,4 +1,5 @@
 #include "Ashenwarden/Game/QVConsole.h"
+#include "Ashenwarden/Table/QVSkillScript.h"
 
 #include <cmath>
 #include <cstdio>
@@ -260,6 +261,17 @@ namespace
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),
 		TEXT("Sends one ranking, shop, mail, event, refresh or developer request: <action> [values...]; prints the body"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UServerMgr::Console_SendRequest));
+	FAutoConsoleCommand GSkillScriptCommand(TEXT("qv.Dev.SkillScript"), TEXT("qv.Dev.SkillScript <script> [level]: parses an action script and prints its records at the level"),
+		FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>& Args) {
+			const FSkillScriptData Data = UQVSkillScript::ParseScript(Args.Num() > 0 ? Args[0] : FString());
+			const int32 Level = Args.Num() > 1 ? FCString::Atoi(*Args[1]) : 1;
+			for (const FSkillScript_HitData& Hit : Data.HitDataList)
+				std::printf("  skill script: %s = %g (%d properties)\n", *EnumToString(Hit.SkillType), UQVSkillScript::GetHitDataValue(Hit, Level), Hit.PropertyMap.Num());
+			for (const FMesmerizedInfo& Mes : Data.CreateMesmerizedList(Level))
+				std::printf("  skill script: Mes %s p %g t %g\n", *EnumToString(Mes.MesState), Mes.Probability, Mes.RemainTime);
+			for (const FCharacterBuffInfo_Probability& Buff : Data.CreateBuffInfoList(Level))
+				std::printf("  skill script: Buff %s p %g t %g v %g\n", *EnumToString(Buff.BuffInfo.BuffType), Buff.Probability, Buff.BuffInfo.RemainTime, Buff.BuffInfo.Value);
+		}));
 	FAutoConsoleCommand GOfflineRequestCommand(TEXT("qv.Dev.OfflineRequest"),
 		TEXT("Hands the request text (JSON) to the offline server and prints its code and database"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UProxyOffline::Developer_Request));

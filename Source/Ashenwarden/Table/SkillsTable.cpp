@@ -18,49 +18,6 @@ namespace
 	}
 }
 
-bool AwSkillScript::Parse_Type(FSkillScriptData& Data, const FString& Entry)
-{
-	if (SplitCulled(Entry, "$").Num() < 2)
-	{
-		return false;
-	}
-	Data.Entries.Add(Entry);
-	return true;
-}
-
-TArray<FSkillEquipEffect> AwSkillScript::CreateEquipEffectData(const FString& Text)
-{
-	TArray<FSkillEquipEffect> Out;
-	for (const FString& Piece : SplitCulled(Text, "#"))
-	{
-		Out.Add(FSkillEquipEffect::Parse(Piece));
-	}
-	return Out;
-}
-
-TArray<FSkillAdditionalEffect> AwSkillScript::CreateAdditionalEffectData(const FString& Text)
-{
-	TArray<FSkillAdditionalEffect> Out;
-	for (const FString& Piece : SplitCulled(Text, "#"))
-	{
-		Out.Add(FSkillAdditionalEffect{Piece});
-	}
-	return Out;
-}
-
-TMap<FString, FSkillScript_TextParserData> AwSkillScript::CreateTextParserData(const FString& Text)
-{
-	TMap<FString, FSkillScript_TextParserData> Out;
-	for (const FString& Piece : SplitCulled(Text, "#"))
-	{
-		const TArray<FString> Parts = SplitCulled(Piece, "$");
-		if (Parts.Num() == 2)
-		{
-			Out.Add(Parts[0], FSkillScript_TextParserData{Parts[1]});
-		}
-	}
-	return Out;
-}
 
 TArray<int32> USkillsTable::MakeCostFacts()
 {
@@ -172,9 +129,20 @@ void USkillsTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
 			continue;
 		}
 		FSkillScriptData Data;
+		TArray<FString> Dropped;
 		for (const FString& Entry : SplitCulled(Script, "#"))
 		{
-			AwSkillScript::Parse_Type(Data, Entry);
+			const FSkillScriptData Before = Data;
+			if (!UQVSkillScript::Parse_Type(Data, Entry) || Data == Before)
+			{
+				Dropped.Add(Entry);
+			}
+		}
+		if (Dropped.Num() > 0)
+		{
+			// One warning per column: the script language keeps nothing of these entries.
+			ReportCellWarning(NumberedKey(TEXT("szScript"), Index),
+				FString::Printf(TEXT("row %d: the script keeps nothing of \"%s\""), R.ID, *FString::Join(Dropped, TEXT("#"))));
 		}
 		R.ScriptData.Add(Index, MoveTemp(Data));
 	}
@@ -182,9 +150,18 @@ void USkillsTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
 	R.szEquipEffect = GetString(Row, TEXT("szEquipEffect"));
 	R.szAdditionalEffect = GetString(Row, TEXT("szAdditionalEffect"));
 	R.szDescParser = GetString(Row, TEXT("szDescription_Parser"));
-	R.EquipEffectData = AwSkillScript::CreateEquipEffectData(R.szEquipEffect);
-	R.AdditionalEffectData = AwSkillScript::CreateAdditionalEffectData(R.szAdditionalEffect);
-	R.TextParserDatas = AwSkillScript::CreateTextParserData(R.szDescParser);
+	R.EquipEffectData = UQVSkillScript::CreateEquipEffectData(R.szEquipEffect);
+	R.AdditionalEffectData = UQVSkillScript::CreateAdditionalEffectData(R.szAdditionalEffect);
+	const auto WarnDropped = [&](const FString& Column, const FString& Text, int32 Kept)
+	{
+		if (SplitCulled(Text, "#").Num() != Kept)
+		{
+			ReportCellWarning(Column, FString::Printf(TEXT("row %d: entries naming no stat are dropped from \"%s\""), R.ID, *Text));
+		}
+	};
+	WarnDropped(TEXT("szEquipEffect"), R.szEquipEffect, R.EquipEffectData.Num());
+	WarnDropped(TEXT("szAdditionalEffect"), R.szAdditionalEffect, R.AdditionalEffectData.Num());
+	R.TextParserDatas = UQVSkillScript::CreateTextParserData(R.szDescParser);
 
 	if (Tables.Contains(R.ID))
 	{
@@ -299,95 +276,4 @@ void USkillsTable::GetSKillAwakenGroupList(TArray<FSkillAwakenGroup>& Out) const
 	{
 		Out.Add(Pair.Value);
 	}
-}
-
-// ---- Equip effects -------------------------------------------------------------------------------
-
-FSkillEquipEffect FSkillEquipEffect::Parse(const FString& Entry)
-{
-	FSkillEquipEffect Effect;
-	Effect.Text = Entry;
-	const TArray<FString> Tokens = SplitCulled(Entry, "$");
-	if (Tokens.Num() == 0 || !StringToEnum(Tokens[0], Effect.StatType))
-	{
-		Effect.StatType = EBSkillStat::None;
-		return Effect;
-	}
-	if (Tokens.Num() != 2)
-	{
-		return Effect;
-	}
-	const TArray<FString> Parts = SplitCulled(Tokens[1], "@");
-	for (int32 Index = 0; Index < Parts.Num(); ++Index)
-	{
-		TArray<FString> Pieces = SplitCulled(Parts[Index], "&");
-		EBSkillStat_Value Key = EBSkillStat_Value::None;
-		const bool bNamed = Pieces.Num() > 0 && StringToEnum(Pieces[0], Key) && Key != EBSkillStat_Value::None;
-		if (bNamed)
-		{
-			Pieces.RemoveAt(0);
-		}
-		else if (Index > 0)
-		{
-			// Every part after the first names its key.
-			continue;
-		}
-		else
-		{
-			Key = EBSkillStat_Value::None;
-		}
-		Effect.PropertyMap.Add(Key, ParseValueText(Pieces));
-	}
-	return Effect;
-}
-
-TMap<ESkillValueType, float> FSkillEquipEffect::ParseValueText(const TArray<FString>& Tokens)
-{
-	TMap<ESkillValueType, float> Formula;
-	int32 First = 0;
-	if (Tokens.Num() % 2 == 1)
-	{
-		Formula.Add(ESkillValueType::None, float(std::atof(*Tokens[0])));
-		First = 1;
-	}
-	for (int32 Index = First; Index + 1 < Tokens.Num(); Index += 2)
-	{
-		ESkillValueType Term = ESkillValueType::None;
-		if (StringToEnum(Tokens[Index], Term) && Term != ESkillValueType::None)
-		{
-			Formula.Add(Term, float(std::atof(*Tokens[Index + 1])));
-		}
-	}
-	return Formula;
-}
-
-float FSkillEquipEffect::Evaluate(const TMap<ESkillValueType, float>& Formula, int32 Level)
-{
-	if (Formula.Num() == 0)
-	{
-		return 0.0f;
-	}
-	float Value = Formula.FindRef(ESkillValueType::SLvMul) * float(Level);
-	Value += Formula.FindRef(ESkillValueType::Fixed);
-	Value += Formula.FindRef(ESkillValueType::None);
-	const auto Draw = []() { return float(FMath::Rand() & 0xFFFFFF) / 16777215.0f; };
-	if (const float* Rand = Formula.Find(ESkillValueType::Rand))
-	{
-		Value += *Rand * Draw();
-	}
-	if (const float* RandInt = Formula.Find(ESkillValueType::RandInt))
-	{
-		const int32 N = int32(*RandInt);
-		if (N >= 0)
-		{
-			Value += float(FMath::Min(int32(Draw() * float(N + 1)), N));
-		}
-	}
-	return Value;
-}
-
-float FSkillEquipEffect::GetValue(int32 Level, EBSkillStat_Value Key) const
-{
-	const TMap<ESkillValueType, float>* Formula = PropertyMap.Find(Key);
-	return Formula ? Evaluate(*Formula, Level) : 0.0f;
 }

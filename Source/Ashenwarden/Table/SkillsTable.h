@@ -7,67 +7,8 @@
 
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Core/BattleEnums.h"
+#include "Ashenwarden/Table/QVSkillScript.h"
 #include "Ashenwarden/Table/QVTableBase.h"
-
-// What the skill script keeps of one script column: the entries it accepted, in column order
-// ("Type$piece$piece ..."). The skill script turns them into hit, crowd-control and buff records.
-struct FSkillScriptData
-{
-	TArray<FString> Entries;
-
-	bool operator==(const FSkillScriptData& Other) const = default;
-};
-
-// The terms of a value formula at skill level L: None and Fixed are added unchanged, SLvMul is
-// multiplied by L, Rand by a uniform fraction in [0, 1], RandInt gives a whole number 0 to n.
-AW_ENUM(ESkillValueType, uint8,
-	None,
-	Fixed,
-	SLvMul,
-	Rand,
-	RandInt)
-
-// The keys of an equip effect's properties; None is the effect's main value.
-AW_ENUM(EBSkillStat_Value, uint8,
-	None,
-	ActionID,
-	CoolTime,
-	SearchRange,
-	IntervalCount,
-	IntervalTime,
-	AwakenLv)
-
-// One equip or additional effect entry of a skill: the entry as written, the stat kind it names
-// (None when the name is no stat) and its value formulas by key. An entry of one token, or of more
-// than two, keeps its stat with no formulas.
-struct FSkillEquipEffect
-{
-	FString Text;
-	EBSkillStat StatType = EBSkillStat::None;
-	TMap<EBSkillStat_Value, TMap<ESkillValueType, float>> PropertyMap;
-
-	// Reads the stat and the formulas from an entry text ("AttSPD_P$5",
-	// "AdditionalAttack$ActionID&2@CoolTime&Fixed&10&SLvMul&-0.1").
-	static FSkillEquipEffect Parse(const FString& Entry);
-	// The formula of the key at a skill level (single precision); 0 when the key is absent or its
-	// formula has no term.
-	float GetValue(int32 Level, EBSkillStat_Value Key) const;
-	float GetValue(int32 Level, int32 Key) const { return GetValue(Level, EBSkillStat_Value(Key)); }
-	// A value text ("Fixed&100&SLvMul&10", "5"): an odd count of tokens starts with the bare
-	// number (under None), then (term name, number) pairs; unknown term names are skipped.
-	static TMap<ESkillValueType, float> ParseValueText(const TArray<FString>& Tokens);
-	static float Evaluate(const TMap<ESkillValueType, float>& Formula, int32 Level);
-};
-struct FSkillAdditionalEffect
-{
-	FString Text;
-};
-
-// One parameter of a skill's description text: the value part of a "key$value" entry.
-struct FSkillScript_TextParserData
-{
-	FString Text;
-};
 
 struct FSkillRow : public FRowBase
 {
@@ -175,15 +116,3 @@ private:
 	// The factor of a grade or rarity; 0 (reported) outside the table.
 	int32 CostFactOf(int32 Position, int32 SkillID) const;
 };
-
-namespace AwSkillScript
-{
-	// The entries of a script column the skill script accepts: "#"-separated, each split at "$"
-	// with empty pieces dropped and kept when it has at least two pieces.
-	bool Parse_Type(FSkillScriptData& Data, const FString& Entry);
-	TArray<FSkillEquipEffect> CreateEquipEffectData(const FString& Text);
-	TArray<FSkillAdditionalEffect> CreateAdditionalEffectData(const FString& Text);
-	// "key$value#key$value": a piece is used when it splits into exactly two parts; a later key
-	// replaces an earlier one.
-	TMap<FString, FSkillScript_TextParserData> CreateTextParserData(const FString& Text);
-}

@@ -52,7 +52,7 @@ namespace
 			Patched->EquipEffectData.Reset();
 			for (const char* Text : Texts)
 			{
-				Patched->EquipEffectData.Add(FSkillEquipEffect::Parse(FString(Text)));
+				Patched->EquipEffectData.Append(UQVSkillScript::CreateEquipEffectData(FString(Text)));
 			}
 		}
 		const FSkillRow* Row(int32 SkillID, int32 AwakenLevel)

@@ -48,6 +48,18 @@ TEST_F(FBattleContentTest, EveryBattleTableLoadsCleanAndIsPopulated)
 	const USkillsTable* Skills = Manager->GetTableContainer().SkillTable.Get();
 	ASSERT_NE(Skills, nullptr);
 	EXPECT_TRUE(const_cast<USkillsTable*>(Skills)->CheckData());
+	// Every script column says something in the skill script (the clean load above means no entry
+	// was dropped): each gives hit, crowd-control or buff records.
+	int32 Columns = 0;
+	for (const TPair<int32, FSkillRow>& Row : Skills->Tables)
+	{
+		for (const TPair<int32, FSkillScriptData>& Script : Row.Value.ScriptData)
+		{
+			EXPECT_FALSE(Script.Value == FSkillScriptData()) << Row.Key << " action " << Script.Key;
+			++Columns;
+		}
+	}
+	EXPECT_GT(Columns, 0);
 }
 
 TEST_F(FBattleContentTest, EveryCharacterHasItsLooksAIAndSkills)

@@ -5,6 +5,20 @@
 
 namespace
 {
+	// An entry as the effect list would keep it; a stat of None when the list drops it.
+	FSkillEquipEffect ParseEntry(const char* Text)
+	{
+		FSkillEquipEffect Effect;
+		if (!UQVSkillScript::Parse_EquipEffectData(Effect, FString(Text)))
+		{
+			return FSkillEquipEffect();
+		}
+		return Effect;
+	}
+}
+
+namespace
+{
 	TEST(SkillEquipEffectTest, EntriesGiveTheirStatAndFormulas)
 	{
 		struct FCase { const char* Text; EBSkillStat Stat; EBSkillStat_Value Key; int32 Level; float Value; };
@@ -28,10 +42,9 @@ namespace
 		};
 		for (const FCase& Case : Cases)
 		{
-			const FSkillEquipEffect Effect = FSkillEquipEffect::Parse(FString(Case.Text));
+			const FSkillEquipEffect Effect = ParseEntry(Case.Text);
 			EXPECT_EQ(Effect.StatType, Case.Stat) << Case.Text;
 			EXPECT_EQ(Effect.GetValue(Case.Level, Case.Key), Case.Value) << Case.Text;
-			EXPECT_STREQ(*Effect.Text, Case.Text);
 		}
 	}
 
@@ -45,11 +58,11 @@ namespace
 			{
 				Out.Add(FString(T));
 			}
-			return FSkillEquipEffect::ParseValueText(Out);
+			return UQVSkillScript::Parse_ValueDataMap(Out);
 		};
 		EXPECT_EQ(Parse({"10", "20"}).Num(), 0);                  // 10 names no term
 		EXPECT_EQ(Parse({"x"}).FindRef(ESkillValueType::None), 0.0f);
 		EXPECT_EQ(Parse({"Rand", "10", "Rand", "20"}).FindRef(ESkillValueType::Rand), 20.0f);
-		EXPECT_EQ(FSkillEquipEffect::Evaluate(F(), 5), 0.0f);
+		EXPECT_EQ(UQVSkillScript::GetValue_ByValueData(F(), 5), 0.0f);
 	}
 }

@@ -51,8 +51,8 @@ TEST_F(FSkillTableTest, RowsReadTheirColumns)
 	USkillsTable* Table = Import<USkillsTable>(SkillRow(101, 105, 2, R"("nRarity": 3, "szAwakenItems": "1001#5#1002#7", "szDataName": "SK_FireBall",
 		"szSkillType": "Active", "szPassiveSkill": "None", "szSkillTarget": "target", "szSkillActionType": "ESkillActionType::Range_ATTACK",
 		"szDamageType": "Flame", "szDeathActionType": "Explosion", "fRange": 300.5, "fCoolTime": 12, "nMaxLevel": 10,
-		"szScript03": "Hit$DamageWeight:100#Broken#Mes$Flame:30:3", "szDescription_Parser": "Dmg$1#Bad#Cool$2$3#Dmg$4",
-		"szEquipEffect": "AttackPower_P$Value:2##HP_P$Value:3")") + "," + SkillRow(102, 106, 1) + "," + SkillRow(103, 107, 1, R"("szAwakenItems": "1001#5#1002")"),
+		"szScript03": "Att$100#Broken#Mes$Flame@p&30@t&3", "szDescription_Parser": "Dmg$1#Bad#Cool$2$3#Dmg$4",
+		"szEquipEffect": "AttSPD_P$2##AdditionalAttack$ActionID&3#AttackPower_P$Value:2")") + "," + SkillRow(102, 106, 1) + "," + SkillRow(103, 107, 1, R"("szAwakenItems": "1001#5#1002")"),
 		&Report);
 	ASSERT_NE(Table, nullptr);
 	const FSkillRow* Row = Table->FindRow(101);
@@ -67,14 +67,19 @@ TEST_F(FSkillTableTest, RowsReadTheirColumns)
 	EXPECT_EQ(Row->Range, 300.5f);
 	EXPECT_EQ(Row->CoolTime, 12.0f);
 	EXPECT_EQ(Row->AwakenItems, (TArray<FUpgradeNeedItem>{{1001, 5}, {1002, 7}, {6028, 360}}));
-	// Ten script strings, one parsed column under its number; entries without a "$" piece are dropped.
+	// Ten script strings, one parsed column under its number; an entry the language keeps nothing of
+	// is dropped and reported with its column.
 	ASSERT_EQ(Row->szScriptList.Num(), 10);
 	EXPECT_TRUE(Row->szScriptList[0].IsEmpty());
 	EXPECT_FALSE(Row->szScriptList[2].IsEmpty());
 	ASSERT_EQ(Row->ScriptData.Num(), 1);
 	ASSERT_NE(Row->ScriptData.Find(3), nullptr);
-	EXPECT_EQ(Row->ScriptData.Find(3)->Entries.Num(), 2);
+	EXPECT_EQ(Row->ScriptData.Find(3)->HitDataList.Num(), 1);
+	EXPECT_EQ(Row->ScriptData.Find(3)->MesDataList.Num(), 1);
+	EXPECT_TRUE(Report.Mentions(TEXT("szScript03")));
+	// Entries naming no stat are dropped and reported.
 	ASSERT_EQ(Row->EquipEffectData.Num(), 2);
+	EXPECT_TRUE(Report.Mentions(TEXT("szEquipEffect")));
 	EXPECT_EQ(Row->TextParserDatas.Num(), 1);
 	ASSERT_NE(Row->TextParserDatas.Find(TEXT("Dmg")), nullptr);
 	EXPECT_STREQ(*Row->TextParserDatas.Find(TEXT("Dmg"))->Text, "4");
