@@ -1,4 +1,5 @@
 #include "Ashenwarden/Game/QVConsole.h"
+#include "Ashenwarden/Service/SDKManager.h"
 #include "Ashenwarden/Table/QVSkillScript.h"
 
 #include <cmath>
@@ -272,6 +273,8 @@ namespace
 			for (const FCharacterBuffInfo_Probability& Buff : Data.CreateBuffInfoList(Level))
 				std::printf("  skill script: Buff %s p %g t %g v %g\n", *EnumToString(Buff.BuffInfo.BuffType), Buff.Probability, Buff.BuffInfo.RemainTime, Buff.BuffInfo.Value);
 		}));
+	FAutoConsoleCommand GPushDeliverCommand(TEXT("push.deliver"), TEXT("push.deliver <title> [body]: a push message from the cloud; prints whether it is shown"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&USDKManager::Console_DeliverPush));
 	FAutoConsoleCommand GOfflineRequestCommand(TEXT("qv.Dev.OfflineRequest"),
 		TEXT("Hands the request text (JSON) to the offline server and prints its code and database"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UProxyOffline::Developer_Request));

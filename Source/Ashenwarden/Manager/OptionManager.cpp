@@ -4,6 +4,7 @@
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Engine/Runtime/TimerManager.h"
 #include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/Service/PushSDK.h"
 #include "Ashenwarden/Service/SDKManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/ConsoleManager.h"
@@ -290,12 +291,8 @@ void UOptionManager::OnLanguageChange()
 
 ILocalNotificationService* UOptionManager::GetNotificationService()
 {
-	FString ModuleName;
-	if (!GConfig->GetString(TEXT("LocalNotification"), TEXT("DefaultPlatformService"), ModuleName, GEngineIni))
-	{
-		return nullptr;
-	}
-	return FLocalNotificationModule::GetService(ModuleName);
+	// The push object's reference to the service the engine settings name.
+	return UPushSDK::GetPlatformService();
 }
 
 void UOptionManager::CancelBenefitReminders()

@@ -12,6 +12,7 @@
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Framework/Sound.h"
 #include "Engine/Platform/EngineEventLog.h"
+#include "Engine/Platform/CloudMessaging.h"
 #include "Engine/Platform/LocalNotification.h"
 #include "Engine/Platform/PlatformClock.h"
 #include "Engine/SaveGame/SaveGameSystem.h"
@@ -34,6 +35,7 @@ namespace
 						R"(.SC_)" + Name + R"(", "VolumeAdjuster": 0.8}]})");
 			}
 			FEngineSettings::Reset();
+			FFirebaseMessagingLibrary::ResetForTests();
 			ASSERT_TRUE(Harness.BootGame());
 			Options = UOptionManager::_Instance.Get();
 			SDK = USDKManager::_Instance.Get();
