@@ -1,5 +1,6 @@
 #include "Ashenwarden/Game/QVConsole.h"
 #include "Ashenwarden/Service/SDKManager.h"
+#include "Ashenwarden/Service/Service_AnalyticsMgr.h"
 #include "Ashenwarden/Table/QVSkillScript.h"
 
 #include <cmath>
@@ -275,6 +276,8 @@ namespace
 		}));
 	FAutoConsoleCommand GPushDeliverCommand(TEXT("push.deliver"), TEXT("push.deliver <title> [body]: a push message from the cloud; prints whether it is shown"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&USDKManager::Console_DeliverPush));
+	FAutoConsoleCommand GAnalyticsDumpCommand(TEXT("analytics.dump"), TEXT("analytics.dump: the retention record and the calls the analytics and attribution services heard"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UService_AnalyticsMgr::Console_Dump));
 	FAutoConsoleCommand GOfflineRequestCommand(TEXT("qv.Dev.OfflineRequest"),
 		TEXT("Hands the request text (JSON) to the offline server and prints its code and database"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UProxyOffline::Developer_Request));

@@ -7,6 +7,7 @@
 #include "Ashenwarden/Server/ServerServices.h"
 #include "Ashenwarden/Server/ServerSettings.h"
 #include "Ashenwarden/Service/LoginManager.h"
+#include "Ashenwarden/Service/Service_AnalyticsMgr.h"
 #include "Engine/Platform/PlatformAuth.h"
 
 void UServerMgr::send_CreateAccount(const FString& NickName)
@@ -45,6 +46,7 @@ void UServerMgr::resp_CreateAccount(int32 Errors, const TSharedPtr<FJsonObject>&
 		return;
 	}
 	UE_LOG(LogAshenwarden, Log, TEXT("Account created"));
+	UService_AnalyticsMgr::CreateAccount();
 	if (Stage.IsLoginMode())
 	{
 		Stage.LoginMode_SetState(IQVBattleStageServices::LoginState_ServerLogin, false);

@@ -1,5 +1,7 @@
 #include "Engine/Platform/PlatformMisc.h"
 
+#include "Engine/Config/ConfigCacheIni.h"
+
 #include "Engine/Platform/EngineEventLog.h"
 
 std::mutex FPlatformMisc::Mutex;
@@ -81,4 +83,24 @@ void FPlatformProcess::Reset()
 {
 	std::lock_guard<std::mutex> Lock(Mutex);
 	LaunchedURLs.Empty();
+}
+
+FString FPlatformMisc::GetDefaultLocale()
+{
+	FString Value;
+	if (GConfig && GConfig->GetString(TEXT("Device"), TEXT("DefaultLocale"), Value, GEngineIni) && !Value.IsEmpty())
+	{
+		return Value;
+	}
+	return TEXT("en-US");
+}
+
+FString FPlatformMisc::GetOSVersion()
+{
+	FString Value;
+	if (GConfig && GConfig->GetString(TEXT("Device"), TEXT("OSVersion"), Value, GEngineIni) && !Value.IsEmpty())
+	{
+		return Value;
+	}
+	return TEXT("17.0");
 }

@@ -15,6 +15,11 @@ struct FPlatformMisc
 	static FString GetLocalCurrencyCode();
 	static void SetLocalCurrencyCode(const FString& Code);
 
+	// The device's default locale ("en-US") and operating-system version text ("17.4"); headless
+	// they come from the settings section [Device] (DefaultLocale, OSVersion) or these defaults.
+	static FString GetDefaultLocale();
+	static FString GetOSVersion();
+
 	// Asks the engine to stop. The loop finishes the current frame and then stops running frames.
 	static void RequestExit(bool bForce, const TCHAR* CallSite = nullptr);
 	static bool IsExitRequested();
