@@ -278,6 +278,8 @@ namespace
 		FConsoleCommandWithArgsDelegate::CreateStatic(&USDKManager::Console_DeliverPush));
 	FAutoConsoleCommand GAnalyticsDumpCommand(TEXT("analytics.dump"), TEXT("analytics.dump: the retention record and the calls the analytics and attribution services heard"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UService_AnalyticsMgr::Console_Dump));
+	FAutoConsoleCommand GUpdateCheckCommand(TEXT("sdk.updatecheck"), TEXT("sdk.updatecheck [build] [review build]: the login's update decision on the remote configuration"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&USDKManager::Console_UpdateCheck));
 	FAutoConsoleCommand GOfflineRequestCommand(TEXT("qv.Dev.OfflineRequest"),
 		TEXT("Hands the request text (JSON) to the offline server and prints its code and database"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UProxyOffline::Developer_Request));

@@ -1,5 +1,7 @@
 #include "Ashenwarden/Server/ServerServices.h"
 
+#include "Engine/Platform/PlatformMisc.h"
+
 #include <cstdlib>
 
 #include "Ashenwarden/Core/QVGameServices.h"
@@ -46,27 +48,7 @@ FTimerManager* IQVServerServices::GetTimerManager()
 
 FString IQVServerServices::GetDefaultLocale()
 {
-	// The POSIX locale of the process, "en_US.UTF-8" read as "en_US".
-	for (const char* Name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-	{
-		const char* Value = std::getenv(Name);
-		if (Value && *Value && FString(Value) != TEXT("C") && FString(Value) != TEXT("POSIX"))
-		{
-			FString Locale(Value);
-			int32 Dot = INDEX_NONE;
-			if (Locale.FindChar('.', Dot))
-			{
-				Locale = Locale.Left(Dot);
-			}
-			int32 At = INDEX_NONE;
-			if (Locale.FindChar('@', At))
-			{
-				Locale = Locale.Left(At);
-			}
-			return Locale;
-		}
-	}
-	return FString(TEXT("en"));
+	return FPlatformMisc::GetDefaultLocale();
 }
 
 void IQVServerServices::LoadAccountData()

@@ -1,5 +1,7 @@
 #include "Engine/Platform/PlatformMisc.h"
 
+#include <cstdlib>
+
 #include "Engine/Config/ConfigCacheIni.h"
 
 #include "Engine/Platform/EngineEventLog.h"
@@ -92,7 +94,27 @@ FString FPlatformMisc::GetDefaultLocale()
 	{
 		return Value;
 	}
-	return TEXT("en-US");
+	// The POSIX locale of the process, "en_US.UTF-8" read as "en_US".
+	for (const char* Name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+	{
+		const char* Env = std::getenv(Name);
+		if (Env && *Env && FString(Env) != TEXT("C") && FString(Env) != TEXT("POSIX"))
+		{
+			FString Locale(Env);
+			int32 Dot = INDEX_NONE;
+			if (Locale.FindChar('.', Dot))
+			{
+				Locale = Locale.Left(Dot);
+			}
+			int32 At = INDEX_NONE;
+			if (Locale.FindChar('@', At))
+			{
+				Locale = Locale.Left(At);
+			}
+			return Locale;
+		}
+	}
+	return FString(TEXT("en"));
 }
 
 FString FPlatformMisc::GetOSVersion()
@@ -103,4 +125,14 @@ FString FPlatformMisc::GetOSVersion()
 		return Value;
 	}
 	return TEXT("17.0");
+}
+
+FString FPlatformMisc::GetBundleIdentifier()
+{
+	FString Value;
+	if (GConfig && GConfig->GetString(TEXT("Device"), TEXT("BundleIdentifier"), Value, GEngineIni) && !Value.IsEmpty())
+	{
+		return Value;
+	}
+	return TEXT("com.ashenwarden.game");
 }

@@ -15,10 +15,13 @@ struct FPlatformMisc
 	static FString GetLocalCurrencyCode();
 	static void SetLocalCurrencyCode(const FString& Code);
 
-	// The device's default locale ("en-US") and operating-system version text ("17.4"); headless
-	// they come from the settings section [Device] (DefaultLocale, OSVersion) or these defaults.
+	// The device's default locale ("en_US") and operating-system version text ("17.0"). Headless
+	// they come from the settings section [Device] (DefaultLocale, OSVersion); without a setting the
+	// locale is the process's POSIX locale (LC_ALL, LC_MESSAGES, LANG; "en" when none).
 	static FString GetDefaultLocale();
 	static FString GetOSVersion();
+	// The app's bundle identifier ([Device] BundleIdentifier; "com.ashenwarden.game" without one).
+	static FString GetBundleIdentifier();
 
 	// Asks the engine to stop. The loop finishes the current frame and then stops running frames.
 	static void RequestExit(bool bForce, const TCHAR* CallSite = nullptr);

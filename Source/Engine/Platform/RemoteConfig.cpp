@@ -2,6 +2,9 @@
 
 #include <charconv>
 
+#include "Engine/Config/ConfigCacheIni.h"
+#include "Engine/Runtime/Async.h"
+
 namespace
 {
 	std::mutex GRemoteMutex;
@@ -12,6 +15,106 @@ namespace
 		static TArray<TPair<FString, FString>> Values;
 		return Values;
 	}
+
+	// The fake service's own values, and what the last fetch brought (until activated).
+	struct FServiceState
+	{
+		TArray<TPair<FString, FString>> Values;
+		TArray<TPair<FString, FString>> Fetched;
+		bool bFetched = false;
+		int32 FailuresLeft = 0;
+	};
+
+	FServiceState& Service()
+	{
+		static FServiceState S;
+		return S;
+	}
+
+	void SetIn(TArray<TPair<FString, FString>>& Values, const FString& Key, const FString& Value)
+	{
+		for (TPair<FString, FString>& Pair : Values)
+		{
+			if (Pair.Key.Equals(Key, ESearchCase::CaseSensitive))
+			{
+				Pair.Value = Value;
+				return;
+			}
+		}
+		Values.Add(TPair<FString, FString>(Key, Value));
+	}
+}
+
+void UFirebaseRemoteConfig::SetServiceValue(const FString& Key, const FString& Value)
+{
+	std::lock_guard<std::mutex> Lock(GRemoteMutex);
+	SetIn(Service().Values, Key, Value);
+}
+
+void UFirebaseRemoteConfig::LoadServiceValuesFromSettings()
+{
+	TArray<FString> Lines;
+	if (!GConfig || !GConfig->GetSection(TEXT("RemoteConfig"), Lines, GGameIni))
+	{
+		return;
+	}
+	for (const FString& Line : Lines)
+	{
+		FString Key, Value;
+		if (Line.Split(TEXT("="), &Key, &Value) && !Key.IsEmpty() && !Value.IsEmpty())
+		{
+			SetServiceValue(Key, Value);
+		}
+	}
+}
+
+void UFirebaseRemoteConfig::Fetch(int64 CacheExpirationSeconds, TFunction<void(bool)> Completion)
+{
+	bool bOk = true;
+	{
+		std::lock_guard<std::mutex> Lock(GRemoteMutex);
+		FServiceState& S = Service();
+		if (S.FailuresLeft > 0)
+		{
+			--S.FailuresLeft;
+			bOk = false;
+		}
+	}
+	AsyncTask(ENamedThreads::GameThread, [bOk, Completion = MoveTemp(Completion)]() {
+		if (bOk)
+		{
+			std::lock_guard<std::mutex> Lock(GRemoteMutex);
+			Service().Fetched = Service().Values;
+			Service().bFetched = true;
+		}
+		if (Completion)
+		{
+			Completion(bOk);
+		}
+	});
+}
+
+bool UFirebaseRemoteConfig::ActivateFetched()
+{
+	std::lock_guard<std::mutex> Lock(GRemoteMutex);
+	FServiceState& S = Service();
+	if (!S.bFetched)
+	{
+		return false;
+	}
+	// Each fetched key takes its new value; keys the service does not send keep theirs.
+	for (const TPair<FString, FString>& Pair : S.Fetched)
+	{
+		SetIn(RemoteValues(), Pair.Key, Pair.Value);
+	}
+	S.bFetched = false;
+	return true;
+}
+
+void UFirebaseRemoteConfig::FailNextFetch()
+{
+	std::lock_guard<std::mutex> Lock(GRemoteMutex);
+	++Service().FailuresLeft;
 }
 
 bool UFirebaseRemoteConfig::FindValue(const FString& Key, FString& OutValue)
@@ -95,4 +198,5 @@ void UFirebaseRemoteConfig::Reset()
 {
 	std::lock_guard<std::mutex> Lock(GRemoteMutex);
 	RemoteValues().Empty();
+	Service() = FServiceState();
 }
