@@ -8,6 +8,7 @@
 #include "Ashenwarden/Character/CharacterCoreDemo.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Server/ProxyOffline.h"
@@ -260,6 +261,9 @@ namespace
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),
 		TEXT("Sends one ranking, shop, mail, event, refresh or developer request: <action> [values...]; prints the body"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UServerMgr::Console_SendRequest));
+	FAutoConsoleCommand GClientDataCommand(TEXT("qv.Dev.ClientData"),
+		TEXT("Prints the client data manager: its set-up rows and controllers, the current stage, the events and notices"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UClientDataManager::Console_Dump));
 	FAutoConsoleCommand GOfflineRequestCommand(TEXT("qv.Dev.OfflineRequest"),
 		TEXT("Hands the request text (JSON) to the offline server and prints its code and database"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UProxyOffline::Developer_Request));
