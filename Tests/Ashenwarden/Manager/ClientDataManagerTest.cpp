@@ -242,10 +242,29 @@ namespace
 		EXPECT_EQ(Drops[0].EventID, 1001);
 		EXPECT_EQ(Drops[0].ItemID, 9001);
 
+		// Two running events and one drop entry: every update rebuilds the list from the table.
+		PlayerData->Event_MonsterDropInfo_Set(1001, 5, 5);
+		Client->Update_EventInfo_State();
+		ASSERT_EQ(PlayerData->Event_MonsterDropInfo_Get().Num(), 1);
+		EXPECT_EQ(PlayerData->Event_MonsterDropInfo_Get()[0].ItemID, 9001);
+
 		// Once the drop event ends, the list is rebuilt without it.
 		Client->SetEventInfo(Event(1001, Now - FTimespan::FromDays(2), Now - FTimespan::FromDays(1)));
 		Client->Update_EventInfo_State();
 		EXPECT_TRUE(PlayerData->Event_MonsterDropInfo_Get().IsEmpty());
+	}
+
+	TEST_F(ClientDataManagerTest, AnIdleSyncAnswerHandsItsEventToTheClientWhateverItsResult)
+	{
+		ASSERT_TRUE(UseSampleTables());
+		TSharedPtr<FJsonObject> Payload;
+		ASSERT_TRUE(FJsonSerializer::DeserializeObject(FString(TEXT(
+			R"({"event_info": {"event_id": 1001, "start_date": "2026.04.01-00.00.00", "end_date": "2026.06.01-00.00.00"}})")), Payload));
+		Server->resp_IdleSync(701, Payload, FServerResponseDelegate());
+		ASSERT_TRUE(Client->GetEventInfoPtr(1001));
+		EXPECT_EQ(Client->GetEventIDs_ActivityEvents(), (TArray<int32>{1001}));
+		ASSERT_EQ(PlayerData->Event_MonsterDropInfo_Get().Num(), 1);
+		EXPECT_EQ(PlayerData->Event_MonsterDropInfo_Get()[0].EventID, 1001);
 	}
 
 	TEST_F(ClientDataManagerTest, EventBoardsOfIdsBelowOneAreNotKept)
