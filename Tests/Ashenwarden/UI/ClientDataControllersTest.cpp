@@ -14,6 +14,8 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
 #include "Ashenwarden/UI/Controller/Data_OtherPlayerInfo.h"
+#include "Ashenwarden/Service/AnalyticsManager.h"
+#include "Ashenwarden/Service/ChattingMgr.h"
 #include "Ashenwarden/UI/UserWidgetManager.h"
 #include "Engine/Runtime/TimerManager.h"
 
@@ -263,4 +265,28 @@ TEST_F(FClientDataControllersTest, TheUserWidgetManagerShowsOnlyForTheCurrentKin
 	EXPECT_EQ(Buffs->GetVisibility(), ESlateVisibility::Collapsed);
 	EXPECT_TRUE(UUserWidgetManager::SetVisibility(Buffs, EBattleKind::None, ESlateVisibility::Visible));
 	EXPECT_EQ(Buffs->GetVisibility(), ESlateVisibility::Visible);
+}
+
+TEST_F(FClientDataControllersTest, ChatHasNoBackEndAndThePlayerViewSetsTheAnalyticsIdOnce)
+{
+	UChattingMgr* Chat = UChattingMgr::_Instance.Get();
+	ASSERT_NE(Chat, nullptr) << "it is one of the game's managers";
+	EXPECT_FALSE(Chat->IsConnect());
+	Chat->Chat_Connect(TEXT("10.0.0.1:9000"));
+	EXPECT_FALSE(Chat->IsConnect());
+	EXPECT_EQ(Chat->Connects, (TArray<FString>{TEXT("10.0.0.1:9000")}));
+
+	UAnalyticsManager* Analytics = UAnalyticsManager::_Instance.Get();
+	ASSERT_NE(Analytics, nullptr);
+	const int32 Before = Analytics->GetUserIDSets();
+	const bool bRanAtStart = Client->bInitPlayerInfo;
+	UClientDataManager::GetGameData()->PlayerInfo_.NickName = TEXT("Hero");
+	Client->LoadPlayerInfo();
+	Client->LoadPlayerInfo();
+	EXPECT_EQ(Analytics->GetUserIDSets(), Before + (bRanAtStart ? 0 : 1)) << "once per manager";
+	if (!bRanAtStart)
+	{
+		EXPECT_EQ(Analytics->GetUserID(), TEXT("Hero"));
+	}
+	EXPECT_TRUE(Client->bInitPlayerInfo);
 }
