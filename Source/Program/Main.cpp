@@ -426,6 +426,10 @@ int main(int argc, char** argv)
 		Game ? *Game->ServerTime_.ToString(TEXT("%Y-%m-%d %H:%M:%S")) : "-");
 	// The guest sign-in and what the server login did.
 	std::printf("  login:   %s\n", *ALoginGameMode::DescribeWorldLogin(World));
+	if (const UClientDataManager* ClientData = UClientDataManager::_Instance.Get())
+	{
+		std::printf("  client:  %s\n", *ClientData->Describe());
+	}
 	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 	{
 		const UClientDataManager* Client = UClientDataManager::_Instance.Get();

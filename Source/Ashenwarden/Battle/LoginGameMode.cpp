@@ -253,6 +253,10 @@ void ALoginGameMode::Update_UpdateDataSetting()
 	{
 		Saves->Start_AutoSave();
 	}
+	if (FirstBattleLevelHook)
+	{
+		FirstBattleLevelHook();
+	}
 }
 
 FString ALoginGameMode::DescribeLogin() const

@@ -59,6 +59,9 @@ public:
 	// installs these (without them nothing happens).
 	static inline TFunction<void()> MarkGameStartHook;
 	static inline TFunction<void()> StartAutoRequestHook;
+	// Where the first battle level would begin: the login's end stands in for it until the battle
+	// levels run their game mode (whose InitGame builds the client's player view). The game installs it.
+	static inline TFunction<void()> FirstBattleLevelHook;
 
 	void StartPlay() override;
 	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;

@@ -11,6 +11,7 @@
 #include "Ashenwarden/Character/CharacterCoreDemo.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Server/ProxyOffline.h"
@@ -280,6 +281,9 @@ namespace
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UService_AnalyticsMgr::Console_Dump));
 	FAutoConsoleCommand GUpdateCheckCommand(TEXT("sdk.updatecheck"), TEXT("sdk.updatecheck [build] [review build]: the login's update decision on the remote configuration"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&USDKManager::Console_UpdateCheck));
+	FAutoConsoleCommand GClientDataCommand(TEXT("qv.Dev.ClientData"),
+		TEXT("Prints the client data manager: its set-up rows and controllers, the current stage, the events and notices"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UClientDataManager::Console_Dump));
 	FAutoConsoleCommand GOfflineRequestCommand(TEXT("qv.Dev.OfflineRequest"),
 		TEXT("Hands the request text (JSON) to the offline server and prints its code and database"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UProxyOffline::Developer_Request));

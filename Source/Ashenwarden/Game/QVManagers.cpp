@@ -13,7 +13,10 @@
 #include "Ashenwarden/Service/AnalyticsManager.h"
 #include "Ashenwarden/Service/LoginManager.h"
 #include "Ashenwarden/Service/SDKManager.h"
+#include "Ashenwarden/UI/Controller/ClientDataControllers.h"
 #include "Ashenwarden/UI/UIManager.h"
+#include "Ashenwarden/UI/UserWidgetManager.h"
+#include "Ashenwarden/Service/ChattingMgr.h"
 #include "Ashenwarden/Server/HttpMgr.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Service/Service_AnalyticsMgr.h"
@@ -73,6 +76,8 @@ void FQVManagers::Register()
 		ALoginGameMode::StaticClass(),
 		UService_AnalyticsMgr::StaticClass(),
 		UAnalyticsManager::StaticClass(),
+		UUserWidgetManager::StaticClass(),
+		UChattingMgr::StaticClass(),
 	};
 	(void)Linked;
 	// The console commands register themselves when their code is linked in: a read cast to void
@@ -80,6 +85,8 @@ void FQVManagers::Register()
 	static int32* const volatile ConsoleLink = &UQVConsole::RagdollTestNum;
 	(void)ConsoleLink;
 	FSubsystemCollectionBase::SetCreationOrder(GetCreationOrder());
+	// The client data manager's controllers are made by the UI layer.
+	TQVServices<IQVClientDataUI>::Install(&FClientDataControllers::Get());
 
 	// The login sets the game clock, the game start time and the automatic mail request, which the
 	// game instance keeps.
@@ -95,6 +102,16 @@ void FQVManagers::Register()
 		if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
 		{
 			Game->GameStartTime_ = Game->ServerTime_;
+		}
+	};
+	// Until the battle levels have their game mode, the login's end enters the game: the stage to
+	// play and the client's player view (once per manager).
+	ALoginGameMode::FirstBattleLevelHook = []()
+	{
+		if (UClientDataManager* Client = UClientDataManager::_Instance.Get())
+		{
+			Client->TakeEntryStageID();
+			Client->LoadPlayerInfo();
 		}
 	};
 	ALoginGameMode::StartAutoRequestHook = []()

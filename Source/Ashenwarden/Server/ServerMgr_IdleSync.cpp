@@ -167,6 +167,11 @@ void UServerMgr::resp_IdleSync(int32 Errors, const TSharedPtr<FJsonObject>& Payl
 		{
 			IdleSyncEventInfo(EventInfo);
 		}
+		if (Client)
+		{
+			Client->SetEventInfo(EventInfo);
+			Client->Update_EventInfo_State();
+		}
 	}
 
 	if (Errors == EServerErrorCode::RefreshRequired)

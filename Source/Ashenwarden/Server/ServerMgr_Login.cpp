@@ -6,6 +6,7 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVUIServices.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Server/ServerServices.h"
@@ -65,6 +66,12 @@ void UServerMgr::resp_Login(int32 Errors, const TSharedPtr<FJsonObject>& Payload
 	{
 		LoginEventReader(Event);
 	}
+	UClientDataManager* Client = UClientDataManager::_Instance.Get();
+	if (Client)
+	{
+		Client->SetEventInfo(Event);
+		Client->Update_EventInfo_State();
+	}
 
 	// The notices: posts newest first, unless the player asked not to see them until a later time.
 	TSharedPtr<FJsonObject> NoticeJson;
@@ -83,6 +90,11 @@ void UServerMgr::resp_Login(int32 Errors, const TSharedPtr<FJsonObject>& Payload
 			[](const FNoticePostInfo& A, const FNoticePostInfo& B) { return B.DateTime < A.DateTime; });
 		NoticePostInfo_List_ = Notice.NoticePost_List;
 		bWantNoticePost = true;
+	}
+	if (Client)
+	{
+		Client->NoticePostInfo_List_ = NoticePostInfo_List_;
+		Client->bWantNoticePost = bWantNoticePost;
 	}
 	// The ticker runs at the first battle level after the login.
 	NoticeTickerMessage_ = Notice.NoticeMessage;

@@ -64,6 +64,16 @@ public:
 	void SummonSouls(const TMap<int32, int32>& Results) {}
 	void SummonArtifacts(const TMap<int32, int32>& Results) {}
 
+	// The analytics user id (the client hands its nickname once its player view is built). No
+	// analytics back-end takes it yet: the id is kept, and how often it was set.
+	void SetUserID(const FString& UserID)
+	{
+		UserID_ = UserID;
+		++UserIDSets_;
+	}
+	const FString& GetUserID() const { return UserID_; }
+	int32 GetUserIDSets() const { return UserIDSets_; }
+
 	const TArray<FAnalyticsMoneyEntry>& GetEarnedInMinute() const { return EarnedInMinute_; }
 	const TArray<FAnalyticsMoneyEntry>& GetSpentInMinute() const { return SpentInMinute_; }
 	int32 GetMinutesRecorded() const { return MinutesRecorded_; }
@@ -73,4 +83,6 @@ private:
 	TArray<FAnalyticsMoneyEntry> SpentInMinute_;
 	int32 MinutesRecorded_ = 0;
 	TArray<FAnalyticsGA4Event> GA4Events_;
+	FString UserID_;
+	int32 UserIDSets_ = 0;
 };

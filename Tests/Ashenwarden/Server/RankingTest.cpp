@@ -2,6 +2,8 @@
 // reward confirmation and another player's record.
 #include "ShopRequestFixture.h"
 
+#include "Ashenwarden/UI/Controller/ClientDataControllers.h"
+
 namespace
 {
 	using namespace AwShopTest;
@@ -109,6 +111,8 @@ namespace
 
 	TEST_F(RankingTest, OtherPlayerRecordFillsTheEquipmentFromWhatIsListed)
 	{
+		// The record the client keeps the profile in is made by the UI layer.
+		TScopedQVServices<IQVClientDataUI> ClientUI(FClientDataControllers::Get());
 		struct FCase
 		{
 			ERankContent Content;

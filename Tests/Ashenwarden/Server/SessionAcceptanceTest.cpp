@@ -168,6 +168,11 @@ namespace
 				ADD_FAILURE() << "no player data";
 				return Result;
 			}
+			// The login's end stood in for the first battle level: the player view is built once and
+			// the client is on the record's stage.
+			EXPECT_TRUE(Client->bInitUIData);
+			EXPECT_TRUE(Client->bInitPlayerInfo);
+			EXPECT_EQ(Client->CurStageID_, UClientDataManager::GetGameData()->ContentInfo_.LastPlayStageID);
 			for (int32 Sync = 0; Sync < NumSyncs; ++Sync)
 			{
 				// A minute of play, then the kills of the story stage and their sync.

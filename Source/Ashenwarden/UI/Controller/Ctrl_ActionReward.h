@@ -43,6 +43,8 @@ public:
 	static UCtrl_ActionReward* Create(UObject* Outer);
 	~UCtrl_ActionReward() override;
 
+	// The set-up's initialisation: nothing to prepare.
+	void Init() {}
 	void Reset(ERewardActionType Type) override;
 	void AddItem(int32 ItemID, const QVUnitCount& Count) override;
 	void SetGrade(int32 Grade) override { Grade_ = Grade; }

@@ -1,5 +1,24 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 
+#include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/Table/ItemsTable.h"
+
+UData_Expendable* UData_Expendable::SetData(const FItemRow* InRow)
+{
+	Row_ = InRow;
+	ItemID = InRow ? InRow->ID : 0;
+	Explanation_ = InRow ? UStringMgr::Get_ItemTable_Desc(InRow->Desc_StringID) : FText();
+	return this;
+}
+
+void UCtrl_Expendable::AddExpendable(UData_Expendable* Data)
+{
+	if (Data)
+	{
+		DataList_.Add(Data);
+	}
+}
+
 UData_Expendable* UCtrl_Expendable::AddData(int32 ItemID, const FText& Explanation)
 {
 	UData_Expendable* Data = NewObject<UData_Expendable>(this);

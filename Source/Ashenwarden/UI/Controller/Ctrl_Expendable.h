@@ -1,12 +1,15 @@
 // UCtrl_Expendable and UData_Expendable: the expendables' controller and view records, in the least
 // form the item tooltip needs: a list of records by item id, each with its explanation text. The
-// controller set-up makes the one controller and registers it (Register); until then there is none
-// and callers take their own fallback.
+// client data manager's set-up makes the one controller (CtrlExpendable), registers it (Register)
+// and gives it one record per consumable item row; until then there is none and callers take their
+// own fallback.
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Text/Text.h"
+
+struct FItemRow;
 
 class UData_Expendable : public UObject
 {
@@ -20,11 +23,15 @@ public:
 		ItemID = InItemID;
 		Explanation_ = Explanation;
 	}
+	// Binds the item row and caches its id; the explanation is the row's description entry.
+	UData_Expendable* SetData(const FItemRow* InRow);
+	const FItemRow* GetRow() const { return Row_; }
 	// The explanation shown for the expendable, as built for its kind.
 	FText GetFTextExp() const { return Explanation_; }
 
 private:
 	FText Explanation_;
+	const FItemRow* Row_ = nullptr;
 };
 
 class UCtrl_Expendable : public UObject
@@ -40,6 +47,8 @@ public:
 
 	// A new record owned by the controller, appended to the list.
 	UData_Expendable* AddData(int32 ItemID, const FText& Explanation);
+	// Appends the record (null ignored).
+	void AddExpendable(UData_Expendable* Data);
 	// The first record of the item id in the list, or null.
 	UData_Expendable* GetDataExpendable_ByItemID(int32 ItemID) const;
 

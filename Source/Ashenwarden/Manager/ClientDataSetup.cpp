@@ -1,0 +1,106 @@
+#include "Ashenwarden/Manager/ClientDataSetup.h"
+
+namespace
+{
+	using S = EClientDataStep;
+
+	// Step, number, field, class made, then, rows given.
+	const TArray<FClientDataSetupRow> SetupTable = {
+		// ---- CreateUIController_Pre: the shop, before any login ----
+		{S::CreateUIController_Pre, 1, TEXT("CtrlBuyGame"), TEXT("UCtrl_Product"), TEXT("AddProduct(UData_Product::SetTableData(row))"),
+			TEXT("ProductInfo_All, then the non-null rows of EventProductInfo_OfferProduct_GetList (an offer replaces the product of its id)")},
+
+		// ---- CreateUIController ----
+		{S::CreateUIController, 1, TEXT("CtrlHotKey"), TEXT("UCtrl_HotKey"), TEXT("Init(CtrlExpendable), still null here"), TEXT("")},
+		{S::CreateUIController, 2, TEXT("CtrlSkillHotKey"), TEXT("UCtrl_SkillHotKey"), TEXT("Init(): nine empty skill slots"), TEXT("")},
+		{S::CreateUIController, 3, TEXT("CtrlInfoView"), TEXT("UCtrl_InfoView"), TEXT("Init()"), TEXT("")},
+		{S::CreateUIController, 4, TEXT("CtrlStats"), TEXT("UCtrl_Stats"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 5, TEXT("CtrlSummonPrize"), TEXT("UCtrl_SummonPrize"), TEXT("Init()"), TEXT("")},
+		{S::CreateUIController, 6, TEXT("CtrlSummonWeapon"), TEXT("UCtrl_SummonWeapon"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 7, TEXT("CtrlSummonArmor"), TEXT("UCtrl_SummonClass"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 8, TEXT("CtrlSummonAccessory"), TEXT("UCtrl_SummonAccessory"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 9, TEXT("CtrlSummonGlove"), TEXT("UCtrl_SummonGlove"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 10, TEXT("CtrlSummonBelt"), TEXT("UCtrl_SummonBelt"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 11, TEXT("CtrlSummonSoul"), TEXT("UCtrl_SummonSoul"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 12, TEXT("CtrlSummonArtifact"), TEXT("UCtrl_SummonArtifact"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 13, TEXT("CtrlPet"), TEXT("UCtrl_Pet"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 14, TEXT("CtrlExpendable"), TEXT("UCtrl_Expendable"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 15, TEXT("CtrlPassive"), TEXT("UCtrl_Passive"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 16, TEXT("CtrlAdvancement"), TEXT("UCtrl_Advancement"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 17, TEXT("CtrlBSkill"), TEXT("UCtrl_BSkill"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 18, TEXT("CtrlPortal"), TEXT("UCtrl_Portal"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 19, TEXT("CtrlBattleGrow"), TEXT("UCtrl_RaidPortal"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 20, TEXT("CtrlDungeon"), TEXT("UCtrl_Dungeon"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 21, TEXT("CtrlWeapon"), TEXT("UCtrl_Weapon"), TEXT("InitSetData()"), TEXT("")},
+		{S::CreateUIController, 22, TEXT("CtrlClass"), TEXT("UCtrl_Class"), TEXT("InitSetData()"), TEXT("")},
+		{S::CreateUIController, 23, TEXT("CtrlAccessory"), TEXT("UCtrl_Accessory"), TEXT("InitSetData()"), TEXT("")},
+		{S::CreateUIController, 24, TEXT("CtrlGlove"), TEXT("UCtrl_Glove"), TEXT("InitSetData()"), TEXT("")},
+		{S::CreateUIController, 25, TEXT("CtrlBelt"), TEXT("UCtrl_Belt"), TEXT("InitSetData()"), TEXT("")},
+		{S::CreateUIController, 26, TEXT("CtrlMaking"), TEXT("UCtrl_Making"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 27, TEXT("CtrlArtifact"), TEXT("UCtrl_Artifact"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 28, TEXT("CtrlMonsterPicture"), TEXT("UCtrl_MonsterPicture"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 29, TEXT("CtrlMissionPass"), TEXT("UCtrl_MissionPass"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 30, TEXT("CtrlAssignment"), TEXT("UCtrl_Assignment"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 31, TEXT("CtrlMail"), TEXT("UCtrl_Mail"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 32, TEXT("CtrlRanking"), TEXT("UCtrl_Ranking"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 33, TEXT("CtrlActionReward"), TEXT("UCtrl_ActionReward"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 34, TEXT("Ctrl_Money"), TEXT("UCtrl_Money"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 35, TEXT("CtrlGuideQuest"), TEXT("UCtrl_GuideQuest"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 36, TEXT("CtrlCollection"), TEXT("UCtrl_Collection"), TEXT(""), TEXT("")},
+		{S::CreateUIController, 37, TEXT("Ctrl_ItemDropLog"), TEXT("UCtrl_ItemDropLog"), TEXT(""), TEXT("")},
+
+		// ---- InitUIData (after CreateUIController) ----
+		{S::InitUIData, 3, TEXT("CtrlMonsterPicture"), TEXT(""), TEXT("UData_Monster::SetData, appended to MonsterPicture, AddMonster"),
+			TEXT("MonsterInfo_GetAll rows as FMonsterInfoDTRow (context \"InitUIData\"); skipped without the table")},
+		{S::InitUIData, 4, TEXT("CtrlCollection"), TEXT(""), TEXT("UData_Collection_Booty::SetData, AddCollection_Booty"),
+			TEXT("BootyInfo_All; skipped without the map")},
+		{S::InitUIData, 5, TEXT("CtrlCollection"), TEXT(""), TEXT("UData_Collection_Equip::SetData, AddCollection_Equip(category)"),
+			TEXT("Collection_EquipInfo_GetList_ByMainCategory of EquipSet, ClassSet, SoulSet")},
+		{S::InitUIData, 6, TEXT("CtrlStats"), TEXT(""), TEXT("UData_Stats::SetData, AddStats"), TEXT("EnhanceLevel_All rows whose Enable is not 0")},
+		{S::InitUIData, 7, TEXT("CtrlWeapon"), TEXT(""), TEXT("UData_EquipWeapon::SetData, AddWeapon"), TEXT("WeaponInfo_All")},
+		{S::InitUIData, 8, TEXT("CtrlAccessory"), TEXT(""), TEXT("UData_EquipAccessory::SetData, AddAccessory"), TEXT("AccessoriesInfo_All")},
+		{S::InitUIData, 9, TEXT("CtrlClass"), TEXT(""), TEXT("UData_EquipClass::SetData, AddArmor"), TEXT("ArmorsInfo_All")},
+		{S::InitUIData, 10, TEXT("CtrlGlove"), TEXT(""), TEXT("UData_Glove::SetData, AddGlove"), TEXT("GloveInfo_All")},
+		{S::InitUIData, 11, TEXT("CtrlBelt"), TEXT(""), TEXT("UData_Belt::SetData, AddBelt"), TEXT("BeltInfo_All")},
+		{S::InitUIData, 12, TEXT("Ctrl_Treasure"), TEXT("UCtrl_Treasure"), TEXT("AddTreasure(row)"), TEXT("TreasureInfo_All")},
+		{S::InitUIData, 13, TEXT("CtrlBSkill"), TEXT(""), TEXT("UData_BSkill::SetData(awaken group), AddBSkill once per skill; then Load_AddAbility"),
+			TEXT("non-null rows of PlayerSkillTable_GetBattleSkillList with an awaken group")},
+		{S::InitUIData, 14, TEXT("CtrlPassive"), TEXT(""), TEXT("UData_Passive::SetData(level-1 skill row, awaken group), AddDataPassive"),
+			TEXT("non-null rows of PlayerSkillTable_GetPassiveSkillList with an awaken group and a level-1 skill row")},
+		{S::InitUIData, 15, TEXT("CtrlAdvancement"), TEXT(""), TEXT("UData_Advancement::SetData, AddDataAdvancement; then Load_AddAbility once"),
+			TEXT("AdvancementsInfo_All")},
+		{S::InitUIData, 16, TEXT("CtrlExpendable"), TEXT(""), TEXT("UData_Expendable::SetData, AddExpendable"),
+			TEXT("non-null rows of ItemTable_GetListByCategory(EXPENDABLE)")},
+		{S::InitUIData, 17, TEXT("CtrlSoul"), TEXT("UCtrl_Soul"), TEXT("UData_Soul::SetData, AddSoul"),
+			TEXT("SoulInfo_All ids 2000 + 100 x kind + grade, grade 1..7 then kind 1..4; skipped without the map")},
+		{S::InitUIData, 18, TEXT("CtrlCostume"), TEXT("UCtrl_Costume"), TEXT("UData_Costume::SetData(row, owned, worn), AddCostume; then Init"),
+			TEXT("the FCostumeInfoDTRow DataTable (context \"CostumeInfoDTRow\"); Init also without it")},
+		{S::InitUIData, 19, TEXT("CtrlSkillHotKey"), TEXT(""), TEXT("LoadHotkeyData(Select_ActiveSkillSlot)"), TEXT("the game record")},
+		{S::InitUIData, 20, TEXT("CtrlHotKey"), TEXT(""), TEXT("LoadHotkeyData()"), TEXT("")},
+		{S::InitUIData, 21, TEXT("CtrlPet"), TEXT(""), TEXT("Init()"), TEXT("the player's pets")},
+		{S::InitUIData, 22, TEXT("CtrlRune"), TEXT("UCtrl_Rune"), TEXT("UData_Rune::SetData, AddRune"), TEXT("RuneInfo_All")},
+		{S::InitUIData, 23, TEXT("CtrlMaking"), TEXT(""), TEXT("UData_Making::SetData, AddData"), TEXT("MakingInfo_All")},
+		{S::InitUIData, 24, TEXT("CtrlArtifact"), TEXT(""), TEXT("UData_Artifact::SetData, AddData"), TEXT("ArtifactInfo_All rows whose Enable is not 0")},
+		{S::InitUIData, 25, TEXT("CtrlBattleGrow"), TEXT(""), TEXT("UData_RaidPortal::SetData, AddPortal"), TEXT("BattleRaid_All")},
+		{S::InitUIData, 26, TEXT("CtrlMissionPass"), TEXT(""), TEXT("Init()"), TEXT("")},
+		{S::InitUIData, 26, TEXT("CtrlAssignment"), TEXT(""), TEXT("Init()"), TEXT("")},
+		{S::InitUIData, 26, TEXT("CtrlMail"), TEXT(""), TEXT("Init()"), TEXT("")},
+		{S::InitUIData, 26, TEXT("CtrlRanking"), TEXT(""), TEXT("Init()"), TEXT("")},
+		{S::InitUIData, 26, TEXT("CtrlActionReward"), TEXT(""), TEXT("Init()"), TEXT("")},
+		{S::InitUIData, 26, TEXT("Ctrl_Money"), TEXT(""), TEXT("Init()"), TEXT("")},
+		{S::InitUIData, 26, TEXT("CtrlGuideQuest"), TEXT(""), TEXT("Init()"), TEXT("")},
+		{S::InitUIData, 27, TEXT("CtrlSummonWeapon"), TEXT(""), TEXT("Init()"), TEXT("")},
+		{S::InitUIData, 27, TEXT("CtrlSummonArmor"), TEXT(""), TEXT("Init()"), TEXT("")},
+		{S::InitUIData, 27, TEXT("CtrlSummonAccessory"), TEXT(""), TEXT("Init()"), TEXT("")},
+		{S::InitUIData, 27, TEXT("CtrlSummonGlove"), TEXT(""), TEXT("Init()"), TEXT("")},
+		{S::InitUIData, 27, TEXT("CtrlSummonBelt"), TEXT(""), TEXT("Init()"), TEXT("")},
+		{S::InitUIData, 27, TEXT("CtrlSummonSoul"), TEXT(""), TEXT("Init()"), TEXT("")},
+		{S::InitUIData, 27, TEXT("CtrlSummonArtifact"), TEXT(""), TEXT("Init(): reads the enabled artifacts of CtrlArtifact (step 24)"), TEXT("")},
+		{S::InitUIData, 28, TEXT("Ctrl_ItemDropLog"), TEXT(""), TEXT("Init()"), TEXT("")},
+	};
+}
+
+const TArray<FClientDataSetupRow>& GetClientDataSetupTable()
+{
+	return SetupTable;
+}

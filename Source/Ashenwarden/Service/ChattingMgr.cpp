@@ -1,0 +1,3 @@
+#include "Ashenwarden/Service/ChattingMgr.h"
+
+TWeakObjectPtr<UChattingMgr> UChattingMgr::_Instance;

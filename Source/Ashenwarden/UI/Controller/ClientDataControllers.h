@@ -1,0 +1,38 @@
+// The UI layer's side of the client data manager's set-up (IQVClientDataUI): the rows of the
+// set-up table whose controller classes exist, the condition controller, the other player's record,
+// the main screen and the balance-test panel. The game installs it with its managers; tests install
+// it for a scope (TScopedQVServices<IQVClientDataUI>).
+//
+// A row is keyed by its step, number and field; the table's order is the manager's, so a new
+// controller adds its row here and moves no other. Game thread only.
+#pragma once
+
+#include "Ashenwarden/Manager/ClientDataSetup.h"
+#include "Engine/Core/CoreMinimal.h"
+
+class FClientDataControllers : public IQVClientDataUI
+{
+public:
+	static FClientDataControllers& Get();
+	FClientDataControllers();
+
+	bool RunSetupRow(UClientDataManager& Manager, const FClientDataSetupRow& Row) override;
+	bool IsSetupRowBuilt(const FClientDataSetupRow& Row) const override;
+	UObject* GetSetupField(const UClientDataManager& Manager, const TCHAR* Field) const override;
+	void CreateConditionData(UClientDataManager& Manager) override;
+	void SetConditionInfoTable(UClientDataManager& Manager, UDataTable* Table) override;
+	void SetOtherPlayerInfo_Data(UClientDataManager& Manager, const FOtherPlayerInfo& Info) override;
+	const FOtherPlayerInfo* GetOtherPlayerInfo_Data(const UClientDataManager& Manager) const override;
+	bool IsMainUI(const UUserWidget* Widget) const override;
+	void MainUI_UpdateData(UUserWidget* MainUI) override;
+	void BalanceTest_SetEnable(UObject* Panel, bool bEnable) override;
+
+
+private:
+	using FRun = TFunction<void(UClientDataManager&)>;
+	using FGet = TFunction<UObject*(const UClientDataManager&)>;
+	static FString RowKey(EClientDataStep Step, int32 Number, const TCHAR* Field);
+
+	TMap<FString, FRun> Rows_;
+	TMap<FString, FGet> Fields_;
+};
