@@ -11,6 +11,7 @@
 #include "Ashenwarden/Manager/SaveGameManager.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/Service/AnalyticsManager.h"
+#include "Ashenwarden/Service/ChattingMgr.h"
 #include "Ashenwarden/Service/LoginManager.h"
 #include "Ashenwarden/Service/SDKManager.h"
 #include "Ashenwarden/UI/UIManager.h"
@@ -73,6 +74,7 @@ void FQVManagers::Register()
 		ALoginGameMode::StaticClass(),
 		UService_AnalyticsMgr::StaticClass(),
 		UAnalyticsManager::StaticClass(),
+		UChattingMgr::StaticClass(),
 	};
 	(void)Linked;
 	// The console commands register themselves when their code is linked in: a read cast to void

@@ -1,6 +1,7 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 
 #include "Ashenwarden/Core/QVGameServices.h"
+#include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
 TWeakObjectPtr<UClientDataManager> UClientDataManager::_Instance;
@@ -46,4 +47,42 @@ void UClientDataManager::Deinitialize()
 		UCtrl_StringData::SetClientStringData(nullptr);
 	}
 	_Instance = nullptr;
+}
+
+// ---- Main screen ----------------------------------------------------------------------------------
+
+void UClientDataManager::SetMainUI(UUserWidget* Widget)
+{
+	const UClass* MainUIClass = UClass::FindClass(TEXT("UMainUI"));
+	pMainIU = Widget && MainUIClass && Widget->GetClass()->IsChildOf(MainUIClass) ? Widget : nullptr;
+}
+
+void UClientDataManager::MainMenuUpdateData()
+{
+	if (UUserWidget* MainUI = pMainIU.Get())
+	{
+		GetUIServices().MainUI_UpdateData(MainUI);
+	}
+}
+
+void UClientDataManager::SetEventInfo(FEventInfo Info)
+{
+	if (Info.EventID >= 1)
+	{
+		EventInfos_.Add(Info.EventID, MoveTemp(Info));
+	}
+}
+
+TArray<int32> UClientDataManager::GetEventIDs_ActivityEvents() const
+{
+	const FDateTime Now = GetGameServices().GetServerTime();
+	TArray<int32> Active;
+	for (const auto& Entry : EventInfos_)
+	{
+		if (Entry.Value.EndDate >= Now)
+		{
+			Active.AddUnique(Entry.Value.EventID);
+		}
+	}
+	return Active;
 }

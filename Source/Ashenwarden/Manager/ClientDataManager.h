@@ -14,6 +14,7 @@
 #include "Ashenwarden/Core/ManagerBase.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/UMG/UserWidget.h"
 
 
 
@@ -75,6 +76,19 @@ public:
 		}
 	}
 	FEventInfo_Detail* GetEventInfo_DetailPtr(int32 EventID) { return EventInfo_Details_.Find(EventID); }
+
+	// ---- Main screen ----
+	// The story stage the client is on (0 until first set) and the registered main screen (null for
+	// any other widget); MainMenuUpdateData redraws the main screen's hot keys.
+	int32 CurStageID_ = 0;
+	TWeakObjectPtr<UUserWidget> pMainIU;
+	void SetMainUI(UUserWidget* Widget);
+	void MainMenuUpdateData();
+	// The held events (by id, an id below 1 is not kept) and the ids of those whose end is not before
+	// the game clock, each once, in storage order.
+	TMap<int32, FEventInfo> EventInfos_;
+	void SetEventInfo(FEventInfo Info);
+	TArray<int32> GetEventIDs_ActivityEvents() const;
 
 private:
 	TObjectPtr<UQVPlayerDataManager> PlayerDataManager;
