@@ -9,6 +9,7 @@
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Chatting/WS_ChattingA.h"
+#include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/Event/EventButtons.h"
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
 #include "Ashenwarden/UI/Store/StoreButtons.h"
@@ -275,5 +276,25 @@ void UMainUI::Console_MainScreen(const TArray<FString>& Args)
 		UUICommonDef::SetMainUI_ViewKind(static_cast<EBattleKind>(Value));
 		std::printf("main screen: laid out for %s\n", *Kinds->GetNameStringByValue(Value));
 	}
+	if (Args.Num() >= 2)
+	{
+		const int32 Button = Args[1].IsNumeric() ? FCString::Atoi(*Args[1]) : INDEX_NONE;
+		if (Button < 0 || Button >= UWS_MainMenuC::NumButtons)
+		{
+			std::printf("main screen: no menu button '%s' (0 to 5)\n", *Args[1]);
+			return;
+		}
+		// Pressed as a finger would: a bar that is not shown takes no press.
+		const bool bPressed = Screen->ws_MainMenuC->btn_Buttons[Button]->Click();
+		const UCtrl_PopupHistory* Popups = UI->Ctrl_PopupHistory.Get();
+		const UBaseUIWidget* Top = Popups ? Popups->GetWidget(-1) : nullptr;
+		std::printf("main screen: menu button %d %s; on top: %s\n", Button, bPressed ? "pressed" : "takes no press",
+			Top ? *Top->WidgetName.ToString() : "nothing");
+	}
 	IConsoleManager::Get().Exec(TEXT("ui.dump"));
+}
+
+UWS_InfoViewBoss* UMainUI::GetInfoViewBoss() const
+{
+	return ws_InfoViewBoss.Get();
 }

@@ -91,13 +91,13 @@ public:
 	void UpdateData() override;
 	// The middle canvas: collapsed for 0, shown otherwise.
 	void ViewChattingWindow(int32 Value);
-	UWS_InfoViewBoss* GetInfoViewBoss() const { return ws_InfoViewBoss.Get(); }
+	UWS_InfoViewBoss* GetInfoViewBoss() const;
 
 	const TArray<EOpenContent>& GetLockOpenContents() const { return Lock_OpenContents; }
 
 	// Developer command: adds a main screen to the viewport when none is registered, lays it out
-	// for the kind in the first argument (a name or a number; the stage's kind without one) and
-	// prints "ui.dump".
+	// for the battle kind in the first argument (a name or a number), presses the menu bar's button
+	// in the second (0 to 5) and prints "ui.dump".
 	static void Console_MainScreen(const TArray<FString>& Args);
 
 private:
