@@ -593,3 +593,35 @@ TEST_F(FMainScreenTest, LayoutWithoutABoundChildFailsWithItsName)
 	EXPECT_TRUE(Errors.Lines[0].Contains(TEXT("ws_SkillHotKey"))) << *Errors.Lines[0];
 	EXPECT_EQ(UI()->pMainUI_.Get(), nullptr) << "nothing registered";
 }
+
+TEST_F(FMainScreenTest, HeroIconAndSkillHotKeysFollowTheLayout)
+{
+	UMainUI* Screen = MakeMainScreen();
+	ASSERT_NE(Screen, nullptr);
+	UUICommonDef::SetMainUI_ViewKind(EBattleKind::Pvp);
+	Screen->ws_InfoViewB->ButtonIcon_Clicked();
+	EXPECT_EQ(History()->GetPopupCount(), 0) << "locked outside story, raid and occupation stages";
+	UUICommonDef::SetMainUI_ViewKind(EBattleKind::RaidStage);
+	Screen->ws_InfoViewB->ButtonIcon_Clicked();
+	EXPECT_EQ(Join(HistoryNames()), FString("WL_Reinforce"));
+	EXPECT_EQ(UUICommonDef::GetTapCursor(int32(EMainMenuName::Reinforce)), 5);
+
+	// The group asked for: -1 and -2 the record's, outside 0..3 the first; a change redraws.
+	UWS_SkillHotKey* Keys = Screen->ws_SkillHotKey.Get();
+	const struct
+	{
+		int32 Asked;
+		int32 Stored;
+		int32 Selected;
+	} Cases[] = {{-1, 2, 2}, {-2, 3, 3}, {7, 2, 0}, {3, 0, 3}, {-3, 1, 0}, {0, 1, 0}};
+	for (const auto& Case : Cases)
+	{
+		Record().EquipInfo_.Select_ActiveSkillSlot = Case.Stored;
+		const int32 Before = Keys->SelectedGroup;
+		const int32 Redraws = Keys->UpdateDataCount;
+		Keys->SetTabCursor(Case.Asked, false);
+		EXPECT_EQ(Keys->SelectedGroup, Case.Selected) << Case.Asked;
+		EXPECT_EQ(Keys->UpdateDataCount, Redraws + (Before != Case.Selected ? 1 : 0)) << Case.Asked;
+		EXPECT_FALSE(Keys->bTabsShown);
+	}
+}
