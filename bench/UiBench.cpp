@@ -106,3 +106,91 @@ namespace
 	}
 	BENCHMARK(BM_UIPass200Widgets20Tweens);
 }
+
+// The main screen and its menu bar, made from the game's layouts on the client's managers and the
+// sample tables: laying the HUD out for a battle kind (target under 5 us), and one UI pass with the
+// main screen and the bar shown in the story layout (within the 200-widget pass target above).
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/UI/MainUI.h"
+#include "Ashenwarden/UI/WS_MainMenuC.h"
+#include "BenchManagers.h"
+#include "Engine/Core/DateTime.h"
+
+namespace
+{
+	int32 CountWidgets(const UWidget* Widget)
+	{
+		int32 Count = 1;
+		for (int32 Index = 0; Index < Widget->GetNumTreeChildren(); ++Index)
+		{
+			if (const UWidget* Child = Widget->GetTreeChild(Index))
+			{
+				Count += CountWidgets(Child);
+			}
+		}
+		return Count;
+	}
+
+	struct FMainScreenBench
+	{
+		AwBench::FClientManagers Managers{true};
+		UMainUI* Screen = nullptr;
+
+		FMainScreenBench()
+		{
+			FEventInfo Event;
+			Event.EventID = 1;
+			Event.EndDate = FDateTime::MaxValue();
+			Managers.Client->SetEventInfo(Event);
+			Screen = CreateWidget<UMainUI>(GetTransientPackage(), FWidgetLayouts::LoadWidgetClass(UMainUI::GetResourcePath()));
+			if (Screen)
+			{
+				Screen->AddToViewport(0);
+			}
+		}
+		~FMainScreenBench()
+		{
+			if (Screen)
+			{
+				Screen->RemoveFromParent();
+				Screen->MarkAsGarbage();
+			}
+			FObjectSystem::CollectGarbage();
+			FWidgetViewport::Get().Reset();
+		}
+	};
+
+	void BM_MainScreenSetViewKind(benchmark::State& State)
+	{
+		FMainScreenBench Bench;
+		if (!Bench.Screen)
+		{
+			State.SkipWithError("no main screen layout");
+			return;
+		}
+		int32 Kind = 0;
+		for (auto _ : State)
+		{
+			Bench.Screen->SetViewKind(static_cast<EBattleKind>(Kind));
+			Kind = Kind == 13 ? 0 : Kind + 1;
+		}
+	}
+	BENCHMARK(BM_MainScreenSetViewKind);
+
+	void BM_UIPassMainScreenAndMenuBar(benchmark::State& State)
+	{
+		FMainScreenBench Bench;
+		if (!Bench.Screen)
+		{
+			State.SkipWithError("no main screen layout");
+			return;
+		}
+		Bench.Screen->SetViewKind(EBattleKind::StoryStage);
+		for (auto _ : State)
+		{
+			FWidgetViewport::Get().TickPhase(1.f / 60.f);
+		}
+		State.counters["widgets"] = double(CountWidgets(Bench.Screen));
+	}
+	BENCHMARK(BM_UIPassMainScreenAndMenuBar);
+}

@@ -1,6 +1,8 @@
 #include "Ashenwarden/Battle/BattleStageManager.h"
 
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Core/QVUIServices.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -44,11 +46,21 @@ bool UBattleStageManager::SetStage(int32 StageID, bool bForce)
 	{
 		return false;
 	}
-	if (StageID != CurrentStageID_)
+	const bool bChanged = StageID != CurrentStageID_;
+	if (bChanged)
 	{
 		StageKillCount_ = 0;
 	}
 	CurrentStageID_ = StageID;
+	StageType_ = GetBattleKind(StageID);
+	if (bChanged)
+	{
+		if (UClientDataManager* ClientData = UClientDataManager::_Instance.Get())
+		{
+			ClientData->CurStageID_ = StageID;
+		}
+		GetUIServices().SetMainUI_ViewKind(StageType_);
+	}
 	return true;
 }
 

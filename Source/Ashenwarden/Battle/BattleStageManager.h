@@ -35,7 +35,8 @@ public:
 	TArray<FCall> Calls;
 
 	// Makes the stage current and starts its kill counter anew; false, changing nothing, for a stage
-	// id without a stage row. bForce is taken for the level decision, which is not made here.
+	// id without a stage row. A new stage is written into the client data's current stage and lays
+	// the main screen out for its kind. bForce is taken for the level decision, which is not made here.
 	bool SetStage(int32 StageID, bool bForce) override;
 	// Stores the offline-reward stage: the lower of the record's LastPlayStageID and
 	// OpenOfflineStageID.
@@ -57,6 +58,8 @@ public:
 	// A story stage equal to the player's occupation stage counts as OccupationWar.
 	EBattleKind GetBattleKind(int32 StageID) const override;
 	EBattleKind GetCurrentBattleKind() const override { return GetBattleKind(CurrentStageID_); }
+	// The kind of the stage last set (OccupationWar for an occupation-war stage); None before any.
+	EBattleKind GetStageType() const { return StageType_; }
 	// Adds N (saturating) to the stage's kill counter when the current stage is a story stage beyond
 	// the player's last played stage; a negative N counts nothing.
 	void Monster_Death(int32 N) override;
@@ -67,4 +70,5 @@ private:
 	int32 CurrentStageID_ = 0;
 	int64 StageKillCount_ = 0;
 	int32 OfflineStageID_ = 0;
+	EBattleKind StageType_ = EBattleKind::None;
 };

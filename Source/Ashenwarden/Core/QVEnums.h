@@ -577,3 +577,15 @@ AW_ENUM(EIndicateMenuKind, uint8,
 	GuideQuest = 87,
 	Roulette = 88,
 	MaxCount = 89)
+
+// The main-menu keys: the pages whose remembered tab the UI definitions keep, and the start-open
+// request of the main menu bar. The keys of pages that have no screen yet join with their screens.
+AW_ENUM(EMainMenuName, uint8,
+	None = 0,
+	Inventory = 2,
+	Reinforce = 3,
+	Store = 4,
+	Aide = 7,
+	Option = 11,
+	Skill = 39,
+	MaxCount = 44)

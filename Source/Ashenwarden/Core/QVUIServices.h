@@ -15,6 +15,7 @@ AW_ENUM(EMessageBoxType, uint8, NoButton, ConfirmButton, OkCancelButton, NetReCo
 struct FItemCount;
 struct FAssignmentRewardInfo;
 class FJsonObject;
+class UUserWidget;
 
 // What a reward popup is handed once it is made; the popup widgets implement the calls of their kind.
 class IQVRewardPopup
@@ -108,6 +109,12 @@ public:
 	// ---- Offline server ----
 
 	// ---- UI core ----
+
+	// ---- Main screen ----
+	// The main screen, when there is one, lays itself out for the battle kind.
+	virtual void SetMainUI_ViewKind(EBattleKind Kind) {}
+	// The registered main screen redraws its hot keys.
+	virtual void MainUI_UpdateData(UUserWidget* MainUI) {}
 };
 
 inline IQVUIServices& GetUIServices() { return TQVServices<IQVUIServices>::Get(); }

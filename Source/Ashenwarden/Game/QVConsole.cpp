@@ -18,6 +18,7 @@
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/UI/MainUI.h"
 #include "Ashenwarden/UI/WL_ItemTooltip.h"
 #include "Engine/Character/CharacterWalkTrial.h"
 #include "Engine/AIModule/AIDemo.h"
@@ -259,6 +260,9 @@ namespace
 		[](const TArray<FString>& Args) { AwAIDemo::RunTreeCommand(Args, [](const FString& L) { std::printf("  tree: %s\n", *L); }); }));
 	FAutoConsoleCommand GItemTooltipCommand(TEXT("qv.UI.ItemTooltip"), TEXT("qv.UI.ItemTooltip <item id>: opens the item tooltip and prints ui.dump"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_ItemTooltip::Console_Open));
+	FAutoConsoleCommand GMainScreenCommand(TEXT("qv.UI.MainScreen"),
+		TEXT("qv.UI.MainScreen [battle kind] [menu button 0-5]: shows the main screen laid out for the kind, presses a menu button, prints ui.dump"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UMainUI::Console_MainScreen));
 	FAutoConsoleCommand GBuffCommand(TEXT("qv.Dev.Buff"), AwCharacterCoreDemo::BuffHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwCharacterCoreDemo::BuffCommand(Args, [](const FString& L) { std::printf("  buff: %s\n", *L); }); }));
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),

@@ -1581,6 +1581,8 @@ public:
 	TMulticastDelegate<void(int32)> OnItemChanged;
 	TMulticastDelegate<void(int64)> OnSkillPointChanged;
 	TMulticastDelegate<void()> OnSkillPointUpdated;
+	// An occupation-war victory advanced the player's occupation stage (the record already holds it).
+	TMulticastDelegate<void()> OnOccupationStageChanged;
 
 	// ---- Members -------------------------------------------------------------------------------
 

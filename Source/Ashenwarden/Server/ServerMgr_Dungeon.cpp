@@ -458,6 +458,7 @@ void UServerMgr::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& 
 		Content.OpenOfflineStageID = StageID;
 		Content.LastPlayStageID = StageID;
 		Content.OccupationStageID = StageID;
+		PlayerData->OnOccupationStageChanged.Broadcast();
 		GetBattleStageServices().RefreshOfflineStage();
 		Grant(TEXT("raid_reward"), 0);
 		ShowResult(Reward, true, ERewardKind::OccupationWar, MakeOccupationNext(StageID));

@@ -1,5 +1,8 @@
 #include "Ashenwarden/UI/UICommonDef.h"
 
+#include "Ashenwarden/UI/MainUI.h"
+#include "Ashenwarden/UI/UIManager.h"
+#include "Ashenwarden/UI/WS_MainMenuC.h"
 #include "Engine/Framework/PaperSprite.h"
 #include "Engine/Framework/Texture2D.h"
 #include "Engine/Framework/World.h"
@@ -259,4 +262,45 @@ bool UUICommonDef::SetBrushFromAtlasInterface(UImage* Image, UObject* AtlasRegio
 {
 	const ISlateTextureAtlasInterface* Atlas = dynamic_cast<const ISlateTextureAtlasInterface*>(AtlasRegion);
 	return Image && IsValid(AtlasRegion) && Atlas && SetAtlasBrush(Image, AtlasRegion, *Atlas, bMatchSize, nullptr);
+}
+
+// ---- Main screen and main menu bar ----------------------------------------------------------------
+
+void UUICommonDef::SetMainUI(UMainUI* MainUI)
+{
+	if (UUIManager* UI = UUIManager::_Instance.Get())
+	{
+		UI->SetMainUI(MainUI);
+	}
+}
+
+void UUICommonDef::SetMainUI_ViewKind(EBattleKind Kind)
+{
+	UUIManager* UI = UUIManager::_Instance.Get();
+	if (UMainUI* MainUI = UI ? UI->pMainUI_.Get() : nullptr)
+	{
+		MainUI->SetViewKind(Kind);
+	}
+}
+
+void UUICommonDef::SetMainMenuC(UWS_MainMenuC* Menu)
+{
+	if (UUIManager* UI = UUIManager::_Instance.Get())
+	{
+		UI->pMainMenuC_ = Menu;
+	}
+}
+
+UWS_MainMenuC* UUICommonDef::GetMainMenuC()
+{
+	UUIManager* UI = UUIManager::_Instance.Get();
+	return UI ? UI->pMainMenuC_.Get() : nullptr;
+}
+
+void UUICommonDef::MainMenuC_ResetTabCursor()
+{
+	if (UWS_MainMenuC* Menu = GetMainMenuC())
+	{
+		Menu->ResetTabCursor();
+	}
 }

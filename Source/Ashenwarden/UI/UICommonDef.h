@@ -13,6 +13,8 @@
 #include "Engine/Text/Text.h"
 
 class UImage;
+class UMainUI;
+class UWS_MainMenuC;
 class UPaperSprite;
 class UUserWidget;
 class UWidget;
@@ -57,6 +59,16 @@ public:
 	static int32 GetTapCursor(int32 Page);
 	static void SetTapSubCursor(int32 Page, int32 Index);
 	static int32 GetTapSubCursor(int32 Page);
+
+	// ---- Main screen and main menu bar (kept by the UI manager) -----------------------------------
+	static void SetMainUI(UMainUI* MainUI);
+	// The registered main screen lays itself out for the kind; nothing without one.
+	static void SetMainUI_ViewKind(EBattleKind Kind);
+	static void SetMainMenuC(UWS_MainMenuC* Menu);
+	// Null while no bar has registered: callers then do nothing.
+	static UWS_MainMenuC* GetMainMenuC();
+	// The registered bar collapses its tab cursors; nothing without one.
+	static void MainMenuC_ResetTabCursor();
 
 	// ---- Value texts -----------------------------------------------------------------------------
 	static FText GetFTextValue_INT64(int64 Value);

@@ -11,6 +11,9 @@
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/ColorAssets.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
+#include "Ashenwarden/UI/MainUI.h"
+#include "Ashenwarden/UI/UICommonDef.h"
+#include "Ashenwarden/UI/WS_MainMenuC.h"
 #include "Ashenwarden/UI/MessageBoxWidget.h"
 #include "Ashenwarden/UI/Net_MessageBoxWidget.h"
 #include "Ashenwarden/UI/NoticeMsessageBox.h"
@@ -825,4 +828,32 @@ namespace
 	FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"),
 		TEXT("Opens the message widgets and a popup, presses the back key and prints the viewport after each step"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&RunUIDemo));
+}
+
+// ---- Main screen and main menu bar --------------------------------------------------------------
+
+void UUIManager::SetMainUI_ViewKind(EBattleKind Kind)
+{
+	UUICommonDef::SetMainUI_ViewKind(Kind);
+}
+
+void UUIManager::MainUI_UpdateData(UUserWidget* MainUI)
+{
+	if (UMainUI* Screen = Cast<UMainUI>(MainUI))
+	{
+		Screen->UpdateData();
+	}
+}
+
+void UUIManager::MainMenu_OpenPowerSavingMode()
+{
+	if (UWS_MainMenuC* Menu = pMainMenuC_.Get())
+	{
+		Menu->Open_PowerSavingMode();
+	}
+}
+
+void UUIManager::SetMainUI(UMainUI* MainUI)
+{
+	pMainUI_ = MainUI;
 }

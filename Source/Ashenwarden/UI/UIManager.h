@@ -33,6 +33,8 @@
 
 class UBaseUIWidget;
 class UCtrl_PopupHistory;
+class UMainUI;
+class UWS_MainMenuC;
 class UUserWidget;
 
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnMoneyCountChangeEvent, EMoneyKind);
@@ -128,6 +130,20 @@ public:
 	void SetGoldPosition(const FVector2D& AbsolutePosition);
 	// The boss warning in an occupation-war stage (through MakeDefaultWidget); else nothing, null.
 	UUserWidget* BossWarning_Start();
+
+	// ---- Main screen and main menu bar ----------------------------------------------------------
+	// Registered by themselves (the screen when it initialises, the bar when it is constructed);
+	// kept until the next one registers.
+	TWeakObjectPtr<UMainUI> pMainUI_;
+	TWeakObjectPtr<UWS_MainMenuC> pMainMenuC_;
+	// The main screen the next main menu bar opens while it initialises (None: nothing).
+	EMainMenuName MainMenu_StartOpen_ = EMainMenuName::None;
+	void SetMainUI(UMainUI* MainUI);
+	void SetMainMenu_StartOpen(EMainMenuName Menu) { MainMenu_StartOpen_ = Menu; }
+	EMainMenuName GetMainMenu_StartOpen() const { return MainMenu_StartOpen_; }
+	void SetMainUI_ViewKind(EBattleKind Kind) override;
+	void MainUI_UpdateData(UUserWidget* MainUI) override;
+	void MainMenu_OpenPowerSavingMode() override;
 
 	// ---- Summons ---------------------------------------------------------------------------------
 	static constexpr const TCHAR* RSlotPaths[3] = {

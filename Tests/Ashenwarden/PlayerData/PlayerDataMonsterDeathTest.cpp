@@ -12,6 +12,8 @@
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVMathUtil.h"
 #include "Ashenwarden/Core/QVRecordServices.h"
+#include "Ashenwarden/Core/QVUIServices.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
 #include "Ashenwarden/Table/MonsterDropTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
@@ -324,5 +326,31 @@ namespace AwPlayerDataTest
 		Content().LastPlayStageID = 205;
 		Stages->Monster_Death(1);
 		EXPECT_EQ(Stages->GetStageKillCount(), 3);
+	}
+}
+
+namespace AwPlayerDataTest
+{
+	// A new stage reaches the client data's current stage and the main screen's layout, once.
+	TEST_F(PlayerDataBattleStageTest, ANewStageLaysTheMainScreenOut)
+	{
+		struct FLayouts : IQVUIServices
+		{
+			TArray<EBattleKind> Kinds;
+			void SetMainUI_ViewKind(EBattleKind Kind) override { Kinds.Add(Kind); }
+		} UI;
+		TScopedQVServices<IQVUIServices> UIScope{UI};
+		Content().OccupationStageID = 205;
+
+		ASSERT_TRUE(Stages->SetStage(204, false));
+		EXPECT_EQ(Client->CurStageID_, 204);
+		EXPECT_EQ(Stages->GetStageType(), EBattleKind::StoryStage);
+		ASSERT_TRUE(Stages->SetStage(204, true));
+		ASSERT_TRUE(Stages->SetStage(205, false));
+		EXPECT_EQ(Client->CurStageID_, 205);
+		EXPECT_EQ(Stages->GetStageType(), EBattleKind::OccupationWar);
+		EXPECT_FALSE(Stages->SetStage(99, false));
+		EXPECT_EQ(Client->CurStageID_, 205) << "a stage without a row changes nothing";
+		EXPECT_EQ(UI.Kinds, TArray<EBattleKind>({EBattleKind::StoryStage, EBattleKind::OccupationWar}));
 	}
 }

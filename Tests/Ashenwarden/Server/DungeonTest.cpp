@@ -241,6 +241,9 @@ TEST_F(DungeonTest, LeaveBookkeepingByContent)
 				EXPECT_EQ(T.Log, Strings({"callback 0"}));
 			}},
 	};
+	// Only the occupation victory tells of a new occupation stage, once the record holds it.
+	TArray<int32> OccupationChanges;
+	PlayerData->OnOccupationStageChanged.AddLambda([&] { OccupationChanges.Add(Content().OccupationStageID); });
 	for (const FCase& C : Cases)
 	{
 		SCOPED_TRACE(C.Name);
@@ -250,6 +253,8 @@ TEST_F(DungeonTest, LeaveBookkeepingByContent)
 		C.Check(*this, Content());
 		RunTimers(1.1f);
 	}
+	EXPECT_EQ(OccupationChanges, TArray<int32>({150}));
+	PlayerData->OnOccupationStageChanged.Clear();
 }
 
 TEST_F(DungeonTest, LeaveResultsAndFollowUps)

@@ -1,5 +1,7 @@
 #include "Ashenwarden/UI/Controller/ClientDataControllers.h"
 
+#include "Ashenwarden/UI/MainUI.h"
+
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Table/ItemsTable.h"
@@ -151,9 +153,7 @@ const FOtherPlayerInfo* FClientDataControllers::GetOtherPlayerInfo_Data(const UC
 
 bool FClientDataControllers::IsMainUI(const UUserWidget* Widget) const
 {
-	// The main screen's class, by name: the HUD layer defines it.
-	const UClass* MainUI = UClass::FindClass(TEXT("UMainUI"));
-	return Widget && MainUI && Widget->IsA(MainUI);
+	return Cast<UMainUI>(Widget) != nullptr;
 }
 
 void FClientDataControllers::MainUI_UpdateData(UUserWidget* MainUI)

@@ -1,6 +1,7 @@
-// The HUD widgets the UI manager keeps a reference to, in the least form the manager needs: the
-// auto-mode switch, the chapter label, the quest-guide arrows and the limited-time product list.
-// The HUD screens give them their looks and the rest of their behaviour.
+// The HUD widgets the UI manager and the main screen reach, in the least form they need: the
+// auto-mode switch, the chapter label, the quest-guide arrows, the limited-time product list, the
+// hero's info view and the skill hot keys (the parts the main screen sets), and the panels the main
+// screen only shows and hides. The HUD screens give them their looks and the rest of their behaviour.
 #pragma once
 
 #include "Engine/UMG/UserWidget.h"
@@ -49,3 +50,58 @@ class UWS_LimitedTimeProductList : public UUserWidget
 {
 	AW_CLASS(UWS_LimitedTimeProductList, UUserWidget)
 };
+
+// The hero's compact info view. A tap on the hero icon opens the growth screen on its tab 5 through
+// the main menu bar, unless the main screen locked the icon for the battle kind.
+class UWS_InfoViewB : public UUserWidget
+{
+	AW_CLASS(UWS_InfoViewB, UUserWidget)
+
+public:
+	bool bLockIconClick = false;
+	void ButtonIcon_Clicked();
+};
+
+// The skill hot keys. The main screen clears the empty-slot lock and selects the slot group on every
+// layout; the hot-key screens ask for a redraw through the client data manager.
+class UWS_SkillHotKey : public UUserWidget
+{
+	AW_CLASS(UWS_SkillHotKey, UUserWidget)
+
+public:
+	// Highest skill-slot group.
+	static constexpr int32 MaxGroup = 3;
+
+	bool bLockEmptySlotClick = false;
+	// Shows the tab panel or collapses it, and selects the group: -1 and -2 the group the record
+	// keeps, values outside 0..3 group 0.
+	void SetTabCursor(int32 Group, bool bShowTabs);
+	// Redraws the slots.
+	void UpdateData() { ++UpdateDataCount; }
+
+	// What it was told: the group asked for last, the group selected, whether the tabs show, redraws.
+	int32 LastAskedGroup = 0;
+	int32 SelectedGroup = 0;
+	bool bTabsShown = false;
+	int32 UpdateDataCount = 0;
+};
+
+// Panels of the main screen that it only shows and hides.
+#define AW_HUD_PANEL(Name)                  \
+	class Name : public UUserWidget         \
+	{                                       \
+		AW_CLASS(Name, UUserWidget)         \
+	};
+AW_HUD_PANEL(UWS_InfoUp)
+AW_HUD_PANEL(UWS_BtnAchievement)
+AW_HUD_PANEL(UWS_BtnMissionPass)
+AW_HUD_PANEL(UWS_BtnAchievementPoint)
+AW_HUD_PANEL(UWS_QuestGuide)
+AW_HUD_PANEL(UWS_SpeechBox)
+AW_HUD_PANEL(UWS_InfoViewBoss)
+AW_HUD_PANEL(UWS_GaugeGold)
+AW_HUD_PANEL(UWS_BtnExit)
+AW_HUD_PANEL(UWS_AutoKey)
+AW_HUD_PANEL(UWS_BtnDamageLog)
+AW_HUD_PANEL(UWS_UsingBuffL)
+#undef AW_HUD_PANEL
