@@ -14,7 +14,9 @@
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/UI/BattleHUD.h"
 #include "Ashenwarden/UI/WL_ItemTooltip.h"
+#include "Ashenwarden/UI/WL_PowerSaving.h"
 #include "Engine/Character/CharacterWalkTrial.h"
 #include "Engine/AIModule/AIDemo.h"
 #include "Engine/Animation/AnimDemo.h"
@@ -255,6 +257,12 @@ namespace
 		[](const TArray<FString>& Args) { AwAIDemo::RunTreeCommand(Args, [](const FString& L) { std::printf("  tree: %s\n", *L); }); }));
 	FAutoConsoleCommand GItemTooltipCommand(TEXT("qv.UI.ItemTooltip"), TEXT("qv.UI.ItemTooltip <item id>: opens the item tooltip and prints ui.dump"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_ItemTooltip::Console_Open));
+	FAutoConsoleCommand GPowerSavingCommand(TEXT("qv.UI.PowerSaving"),
+		TEXT("qv.UI.PowerSaving [unlock value]: opens power saving (then drags the slider to the value and lets go) and prints ui.dump"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_PowerSaving::Console_Open));
+	FAutoConsoleCommand GBattleHUDCommand(TEXT("qv.UI.BattleHUD"),
+		TEXT("qv.UI.BattleHUD [time cur] [time max] [play cur] [play max]: shows the battle HUD with its timer bar and prints ui.dump"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UBattleHUD::Console_Show));
 	FAutoConsoleCommand GBuffCommand(TEXT("qv.Dev.Buff"), AwCharacterCoreDemo::BuffHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwCharacterCoreDemo::BuffCommand(Args, [](const FString& L) { std::printf("  buff: %s\n", *L); }); }));
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),
