@@ -11,6 +11,7 @@
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Platform/PlatformMisc.h"
+#include "Engine/UMG/WidgetViewport.h"
 
 namespace
 {
@@ -273,5 +274,6 @@ void UWL_PowerSaving::Console_Open(const TArray<FString>& Args)
 		std::printf("power saving: let go at %g: %s, mode %s\n", double(Value), Screen->IsInViewport() ? "locked" : "closed",
 			Data && Data->IsPowerSavingMode() ? "on" : "off");
 	}
+	FWidgetViewport::Get().RunLayoutPass();
 	IConsoleManager::Get().Exec(TEXT("ui.dump"));
 }
