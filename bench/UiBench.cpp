@@ -193,4 +193,86 @@ namespace
 		State.counters["widgets"] = double(CountWidgets(Bench.Screen));
 	}
 	BENCHMARK(BM_UIPassMainScreenAndMenuBar);
+// ---- Battle HUD ---------------------------------------------------------------------------------
+// One frame with the battle HUD shown over five popups (about 200 live widgets): the HUD redraws
+// its timer bar every frame, copying and setting back the bar's whole style; and the bar's redraw
+// alone. Target: the frame within the 200-widget UI pass above.
+#include "Ashenwarden/UI/BattleHUD.h"
+
+namespace
+{
+	const char* BenchTimerBarPath = "/Game/Bench/WS_BattleTimerBar.WS_BattleTimerBar_C";
+	const char* BenchHUDPath = "/Game/Bench/WL_BattleHUD.WL_BattleHUD_C";
+
+	UClass* BenchHUDClass()
+	{
+		static UClass* Class = [] {
+			FString Error;
+			FWidgetLayouts::ParseLayoutText(BenchTimerBarPath, R"({"Class": "BattleTimerBar", "Root": {"Type": "CanvasPanel", "Name": "Root",
+				"Children": [{"Type": "ProgressBar", "Name": "TimerBar", "Slot": {"Size": {"X": 200, "Y": 16}}},
+					{"Type": "Image", "Name": "img_PlayPoint"}, {"Type": "Image", "Name": "img_TimePoint"}]}})", true, Error);
+			UClass* C = FWidgetLayouts::ParseLayoutText(BenchHUDPath, R"({"Class": "BattleHUD", "Root": {"Type": "CanvasPanel", "Name": "Root",
+				"Children": [{"Type": "CheckBox", "Name": "cb_Auto"}, {"Type": "Button", "Name": "btn_Pause"},
+					{"Type": "TextBlock", "Name": "txt_Timer", "Text": "00:00"}, {"Type": "TextBlock", "Name": "txt_ScoreValue"},
+					{"Path": "/Game/Bench/WS_BattleTimerBar.WS_BattleTimerBar_C", "Name": "WS_BattleTimerBar",
+					 "Slot": {"Size": {"X": 200, "Y": 32}}}]}})", true, Error);
+			if (!C)
+			{
+				fprintf(stderr, "layout: %s\n", *Error);
+			}
+			return C;
+		}();
+		return Class;
+	}
+
+	void BM_UIPassBattleHUDAndTimerBar(benchmark::State& State)
+	{
+		UClass* Popup = PopupClass();
+		TArray<UUserWidget*> Widgets;
+		for (int32 Index = 0; Index < 5; ++Index)
+		{
+			UUserWidget* Widget = CreateWidget<UUserWidget>(GetTransientPackage(), Popup);
+			Widget->AddToViewport(Index + 2);
+			Widgets.Add(Widget);
+		}
+		UBattleHUD* HUD = CreateWidget<UBattleHUD>(GetTransientPackage(), BenchHUDClass());
+		HUD->AddToViewport(1);
+		Widgets.Add(HUD);
+		HUD->SetPlayValues(30, 100);
+		float Time = 0.f;
+		for (auto _ : State)
+		{
+			Time += 1.f / 60.f;
+			HUD->SetTimeValues(FMath::Fmod(Time, 100.f), 100.f);
+			FWidgetViewport::Get().TickPhase(1.f / 60.f);
+		}
+		State.counters["fill"] = double(HUD->GetTimerBar()->TimerBar->GetPercent());
+		for (UUserWidget* Widget : Widgets)
+		{
+			Widget->RemoveFromParent();
+			Widget->MarkAsGarbage();
+		}
+		FObjectSystem::CollectGarbage();
+		FWidgetViewport::Get().Reset();
+	}
+	BENCHMARK(BM_UIPassBattleHUDAndTimerBar);
+
+	void BM_TimerBarRedrawWithStyleCopy(benchmark::State& State)
+	{
+		BenchHUDClass();
+		UBattleTimerBar* Bar = CreateWidget<UBattleTimerBar>(GetTransientPackage(), FWidgetLayouts::LoadWidgetClass(BenchTimerBarPath));
+		FGeometry Geometry;
+		Geometry.LocalSize = FVector2D(200.0, 16.0);
+		Bar->TimerBar->SetCachedGeometry(Geometry);
+		float Ratio = 0.f;
+		for (auto _ : State)
+		{
+			Ratio = Ratio > 1.f ? 0.f : Ratio + 0.001f;
+			Bar->Update_Bar(Ratio, 1.f - Ratio);
+			benchmark::DoNotOptimize(Bar->GetPlayPointPosition());
+		}
+		Bar->MarkAsGarbage();
+		FObjectSystem::CollectGarbage();
+	}
+	BENCHMARK(BM_TimerBarRedrawWithStyleCopy);
 }

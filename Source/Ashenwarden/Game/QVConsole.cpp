@@ -19,7 +19,9 @@
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/MainUI.h"
+#include "Ashenwarden/UI/BattleHUD.h"
 #include "Ashenwarden/UI/WL_ItemTooltip.h"
+#include "Ashenwarden/UI/WL_PowerSaving.h"
 #include "Engine/Character/CharacterWalkTrial.h"
 #include "Engine/AIModule/AIDemo.h"
 #include "Engine/Animation/AnimDemo.h"
@@ -263,6 +265,12 @@ namespace
 	FAutoConsoleCommand GMainScreenCommand(TEXT("qv.UI.MainScreen"),
 		TEXT("qv.UI.MainScreen [battle kind] [menu button 0-5]: shows the main screen laid out for the kind, presses a menu button, prints ui.dump"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UMainUI::Console_MainScreen));
+	FAutoConsoleCommand GPowerSavingCommand(TEXT("qv.UI.PowerSaving"),
+		TEXT("qv.UI.PowerSaving [unlock value]: opens power saving (then drags the slider to the value and lets go) and prints ui.dump"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_PowerSaving::Console_Open));
+	FAutoConsoleCommand GBattleHUDCommand(TEXT("qv.UI.BattleHUD"),
+		TEXT("qv.UI.BattleHUD [time cur] [time max] [play cur] [play max]: shows the battle HUD with its timer bar and prints ui.dump"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UBattleHUD::Console_Show));
 	FAutoConsoleCommand GBuffCommand(TEXT("qv.Dev.Buff"), AwCharacterCoreDemo::BuffHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwCharacterCoreDemo::BuffCommand(Args, [](const FString& L) { std::printf("  buff: %s\n", *L); }); }));
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),

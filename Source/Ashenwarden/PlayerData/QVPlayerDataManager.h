@@ -24,6 +24,8 @@
 #include "Ashenwarden/Table/BattleContentEnums.h"
 #include "Ashenwarden/Table/ItemEnums.h"
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/PaperSprite.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Object/Delegate.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Runtime/Tickable.h"
@@ -682,6 +684,9 @@ public:
 	// Writes the held count into Out (big form for money and booties as their operations give it,
 	// 64-bit otherwise); false, Out untouched, for kinds that hold none.
 	bool Item_GetCount(QVUnitCount& Out, int32 ItemID) const;
+	// The item's icon: a money item's from the Monies table; empty for an id without a row and for
+	// the kinds whose detailed tables do not give one yet.
+	TSoftObjectPtr<UPaperSprite> Item_GetSprite(int32 ItemID) const;
 	// 1 when more is held than Amount, -1 when less, 0 when equal and for pets, treasures and
 	// kinds that hold nothing.
 	int32 Item_CompareCount(int32 ItemID, const QVUnitCount& Amount) const;

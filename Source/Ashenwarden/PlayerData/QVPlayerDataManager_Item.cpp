@@ -14,6 +14,7 @@
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/Table/ItemsTable.h"
+#include "Ashenwarden/Table/MoniesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 
 namespace
@@ -529,4 +530,18 @@ bool UQVPlayerDataManager::Item_Expendable_CheckIndicate() const
 		}
 	}
 	return false;
+}
+
+TSoftObjectPtr<UPaperSprite> UQVPlayerDataManager::Item_GetSprite(int32 ItemID) const
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	const FItemRow* Row = Tables ? Tables->ItemTable_Find(ItemID) : nullptr;
+	if (Row && Row->Category == EItemCategory::MONEY)
+	{
+		if (const FMoneyRow* Money = Tables->MoneyTable_FindCategory(Row->MoneyKind))
+		{
+			return TSoftObjectPtr<UPaperSprite>(Money->Sprite);
+		}
+	}
+	return TSoftObjectPtr<UPaperSprite>();
 }

@@ -9,6 +9,7 @@
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Ashenwarden/UI/BattleHUD.h"
 #include "Ashenwarden/UI/ColorAssets.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/MainUI.h"
@@ -19,8 +20,10 @@
 #include "Ashenwarden/UI/NoticeMsessageBox.h"
 #include "Ashenwarden/UI/ResultMessageBoxWidget.h"
 #include "Ashenwarden/UI/SimpleMessageBoxWidget.h"
+#include "Ashenwarden/UI/SmallSharedWidgets.h"
 #include "Ashenwarden/UI/WaitLockWidget.h"
 #include "Ashenwarden/UI/WL_LevelUp.h"
+#include "Ashenwarden/UI/WL_PowerSaving.h"
 #include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/GameInstance.h"
@@ -55,6 +58,13 @@ void UUIManager::RegisterWidgetClasses()
 		{RSlotPaths[1], UWS_RSlot::StaticClass()},
 		{RSlotPaths[2], UWS_RSlot::StaticClass()},
 		{UWS_ObjectRBox::ResourcePath, UWS_ObjectRBox::StaticClass()},
+		{UWL_PowerSaving::GetResourcePath(), UWL_PowerSaving::StaticClass()},
+		{UBattleHUD::ResourcePath, UBattleHUD::StaticClass()},
+		{UBattleTimerBar::ResourcePath, UBattleTimerBar::StaticClass()},
+		{UCoolTimeWidget::ResourcePath, UCoolTimeWidget::StaticClass()},
+		{UWS_BefoNextButton::ResourcePath, UWS_BefoNextButton::StaticClass()},
+		{UWS_Simple_ObjectBox::ResourcePath, UWS_Simple_ObjectBox::StaticClass()},
+		{UWS_Simple_ObjectBox_ListBar::ResourcePath, UWS_Simple_ObjectBox_ListBar::StaticClass()},
 	};
 	for (const auto& Entry : Classes)
 	{

@@ -1,5 +1,7 @@
 #include "Ashenwarden/UI/WS_MainMenuC.h"
 
+#include "Ashenwarden/UI/WL_PowerSaving.h"
+
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
@@ -306,24 +308,8 @@ UWL_LimitedTimeProduct* UWS_MainMenuC::Open_LimitedTimeProduct()
 
 void UWS_MainMenuC::Open_PowerSavingMode()
 {
-	UUIManager* UI = UUIManager::_Instance.Get();
-	if (!UI)
-	{
-		return;
-	}
-	if (!UI->PowerSavingUI_)
-	{
-		UI->PowerSavingUI_ = Cast<UBaseUIWidget>(UI->MakeUserWidget(PowerSavingPath, nullptr, false, -1));
-		if (!UI->PowerSavingUI_)
-		{
-			return;
-		}
-	}
-	UBaseUIWidget* Screen = UI->PowerSavingUI_.Get();
-	if (!Screen->IsInViewport())
-	{
-		Screen->AddToViewport(Screen->GetLayerZOrder());
-	}
+	// Made once and kept by the UI manager; shown again at its layer.
+	UWL_PowerSaving::OpenInViewport();
 }
 
 // ---- Cursors and sound --------------------------------------------------------------------------

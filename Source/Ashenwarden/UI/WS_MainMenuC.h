@@ -45,7 +45,6 @@ public:
 	static const FScreen MainScreens[NumButtons];
 	static const FScreen Ranking, Mail, Option, MissionPass, Assignment, Roulette, Chatting, AchievementsPointPass,
 		RankingPVPReward, RankingWorldBossReward, LimitedTimeProduct;
-	static constexpr const TCHAR* PowerSavingPath = TEXT("WidgetBlueprint'/Game/UI/PowerSaving/WL_PowerSaving.WL_PowerSaving_C'");
 
 	// ---- Bound children (the lock images are optional) ------------------------------------------
 	TObjectPtr<UButton> btn_Buttons[NumButtons];

@@ -146,3 +146,15 @@ private:
 	FSoftObjectPath Path;
 	mutable TWeakObjectPtr<T> Cached;
 };
+
+// Designer fields and rows hold soft references as their path text.
+template <typename T>
+struct TReflectAsText<TSoftObjectPtr<T>> : std::true_type
+{
+	static FString ToText(const TSoftObjectPtr<T>& V) { return V.ToString(); }
+	static bool FromText(TSoftObjectPtr<T>& V, const FString& S)
+	{
+		V = TSoftObjectPtr<T>(S);
+		return true;
+	}
+};

@@ -193,6 +193,28 @@ void UObject::GetInnerObjects(TArray<UObject*>& Out) const
 	}
 }
 
+bool UObject::Rename(FName NewName, UObject* NewOuter)
+{
+	if (!NewOuter || NewOuter->IsGarbage() || NewOuter == this || NewOuter->IsIn(this) || InternalIndex < 0)
+	{
+		return false;
+	}
+	if (NewName != NAME_None)
+	{
+		Name = NewName;
+	}
+	if (Outer != NewOuter)
+	{
+		if (Outer)
+		{
+			Outer->Inners.RemoveSingle(this);
+		}
+		Outer = NewOuter;
+		Outer->Inners.Add(this);
+	}
+	return true;
+}
+
 void UObject::MarkAsGarbage()
 {
 	if (IsGarbage() || InternalIndex < 0)

@@ -101,6 +101,10 @@ public:
 	void MarkAsGarbage();
 	void ConditionalBeginDestroy() { MarkAsGarbage(); }
 	void Rename(FName NewName) { Name = NewName; }
+	// The low-level rename: the new name (None keeps it) and a new outer, which then owns the object
+	// (it goes when that outer goes). Refused (false) for a null or destroyed outer, or one that lies
+	// inside this object.
+	bool Rename(FName NewName, UObject* NewOuter);
 
 	// Lifecycle hooks.
 	virtual void PostInitProperties() {}

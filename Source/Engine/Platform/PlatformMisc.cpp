@@ -9,6 +9,7 @@
 std::mutex FPlatformMisc::Mutex;
 FString FPlatformMisc::CurrencyCode;
 std::atomic<bool> FPlatformMisc::bExitRequested{false};
+std::atomic<int32> FPlatformMisc::BatteryLevel{100};
 
 std::mutex FPlatformProcess::Mutex;
 TArray<FString> FPlatformProcess::LaunchedURLs;
@@ -23,6 +24,16 @@ void FPlatformMisc::SetLocalCurrencyCode(const FString& Code)
 {
 	std::lock_guard<std::mutex> Lock(Mutex);
 	CurrencyCode = Code;
+}
+
+int32 FPlatformMisc::GetBatteryLevel()
+{
+	return BatteryLevel.load(std::memory_order_relaxed);
+}
+
+void FPlatformMisc::SetBatteryLevel(int32 Percent)
+{
+	BatteryLevel.store(Percent < 0 ? 0 : (Percent > 100 ? 100 : Percent), std::memory_order_relaxed);
 }
 
 void FPlatformMisc::RequestExit(bool bForce, const TCHAR* CallSite)
@@ -45,6 +56,7 @@ void FPlatformMisc::ClearExitRequest()
 void FPlatformMisc::Reset()
 {
 	SetLocalCurrencyCode(FString());
+	SetBatteryLevel(100);
 	ClearExitRequest();
 }
 

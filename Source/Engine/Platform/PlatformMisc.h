@@ -22,19 +22,23 @@ struct FPlatformMisc
 	static FString GetOSVersion();
 	// The app's bundle identifier ([Device] BundleIdentifier; "com.ashenwarden.game" without one).
 	static FString GetBundleIdentifier();
+	// The battery's charge in percent (0 to 100); a fresh device reads 100. Set by tests and runs.
+	static int32 GetBatteryLevel();
+	static void SetBatteryLevel(int32 Percent);
 
 	// Asks the engine to stop. The loop finishes the current frame and then stops running frames.
 	static void RequestExit(bool bForce, const TCHAR* CallSite = nullptr);
 	static bool IsExitRequested();
 	static void ClearExitRequest();
 
-	// Back to the state of a fresh device: empty currency code, no exit request.
+	// Back to the state of a fresh device: empty currency code, full battery, no exit request.
 	static void Reset();
 
 private:
 	static std::mutex Mutex;
 	static FString CurrencyCode;
 	static std::atomic<bool> bExitRequested;
+	static std::atomic<int32> BatteryLevel;
 };
 
 inline bool IsEngineExitRequested()

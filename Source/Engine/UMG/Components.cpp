@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Engine/Framework/MaterialInterface.h"
 #include "Engine/Framework/SlateTextureAtlasInterface.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Framework/Texture2D.h"
 #include "Engine/UMG/WidgetViewport.h"
 
@@ -218,6 +220,27 @@ FString UTextBlock::DescribeForDump() const
 	return FString::Printf("\"%s\"", *Text.ToString().Replace("\n", "\\n"));
 }
 
+UMaterialInstanceDynamic* UImage::GetDynamicMaterial()
+{
+	UObject* Resource = Brush.GetResourceObject();
+	if (!Resource && !Brush.ResourcePath.IsEmpty())
+	{
+		Resource = TSoftObjectPtr<UObject>(Brush.ResourcePath).LoadSynchronous();
+	}
+	if (UMaterialInstanceDynamic* Dynamic = Cast<UMaterialInstanceDynamic>(Resource))
+	{
+		return Dynamic;
+	}
+	UMaterialInterface* Material = Cast<UMaterialInterface>(Resource);
+	if (!Material)
+	{
+		return nullptr;
+	}
+	UMaterialInstanceDynamic* Dynamic = UMaterialInstanceDynamic::Create(Material, this);
+	Brush.SetResourceObject(Dynamic);
+	return Dynamic;
+}
+
 FString UProgressBar::DescribeForDump() const
 {
 	return FString::Printf("%g%%", double(Percent) * 100.0);
@@ -377,4 +400,52 @@ void UImage::SetBrushFromAtlasInterface(UObject* AtlasRegion, bool bMatchSize)
 	{
 		Brush.ImageSize = FVector2D(Data.SizeUV.X * Data.AtlasTexture->GetSurfaceWidth(), Data.SizeUV.Y * Data.AtlasTexture->GetSurfaceHeight());
 	}
+}
+
+void USlider::SetValue(float InValue)
+{
+	const float Clamped = FMath::Clamp(InValue, MinValue, FMath::Max(MinValue, MaxValue));
+	if (Clamped == Value)
+	{
+		return;
+	}
+	Value = Clamped;
+	OnValueChanged.Broadcast(Value);
+}
+
+bool USlider::BeginCapture()
+{
+	if (bCaptured || !CanTakeInput())
+	{
+		return false;
+	}
+	bCaptured = true;
+	OnMouseCaptureBegin.Broadcast();
+	return true;
+}
+
+bool USlider::Drag(float InValue)
+{
+	if (!bCaptured)
+	{
+		return false;
+	}
+	SetValue(InValue);
+	return true;
+}
+
+bool USlider::EndCapture()
+{
+	if (!bCaptured)
+	{
+		return false;
+	}
+	bCaptured = false;
+	OnMouseCaptureEnd.Broadcast();
+	return true;
+}
+
+FString USlider::DescribeForDump() const
+{
+	return FString::Printf("%g%s", double(Value), bCaptured ? " captured" : "");
 }

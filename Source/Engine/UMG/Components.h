@@ -12,6 +12,7 @@
 #include "Engine/UMG/Widget.h"
 
 class UTexture2D;
+class UMaterialInstanceDynamic;
 
 AW_ENUM(EHorizontalAlignment, uint8, HAlign_Fill, HAlign_Left, HAlign_Center, HAlign_Right)
 AW_ENUM(EVerticalAlignment, uint8, VAlign_Fill, VAlign_Top, VAlign_Center, VAlign_Bottom)
@@ -232,6 +233,10 @@ public:
 	// pixels of its atlas texture as the image size.
 	void SetBrushFromAtlasInterface(UObject* AtlasRegion, bool bMatchSize = false);
 	void SetBrushSize(FVector2D Size) { Brush.ImageSize = Size; }
+	// The brush's dynamic material: the one it holds, else a new instance over the brush's material
+	// (resolved from its path when needed), which becomes the brush's resource. Null when the brush
+	// holds no material.
+	UMaterialInstanceDynamic* GetDynamicMaterial();
 	void SetDesiredSizeOverride(FVector2D Size) { Brush.ImageSize = Size; }
 	void SetColorAndOpacity(FLinearColor InColor) { ColorAndOpacity = InColor; }
 	void SetOpacity(float Opacity) { ColorAndOpacity.A = Opacity; }
@@ -242,6 +247,15 @@ public:
 
 };
 
+// The look of a progress bar: the brushes behind, of and over its fill.
+struct FProgressBarStyle
+{
+	FSlateBrush BackgroundImage;
+	FSlateBrush FillImage;
+	FSlateBrush MarqueeImage;
+	AW_REFLECT(BackgroundImage, FillImage, MarqueeImage)
+};
+
 class UProgressBar : public UWidget
 {
 	AW_CLASS(UProgressBar, UWidget)
@@ -249,7 +263,11 @@ class UProgressBar : public UWidget
 public:
 	float Percent = 0.f;
 	FLinearColor FillColorAndOpacity = FLinearColor::White;
-	AW_REFLECT_DERIVED(UWidget, Percent, FillColorAndOpacity)
+	FProgressBarStyle WidgetStyle;
+	AW_REFLECT_DERIVED(UWidget, Percent, FillColorAndOpacity, WidgetStyle)
+
+	const FProgressBarStyle& GetWidgetStyle() const { return WidgetStyle; }
+	void SetWidgetStyle(const FProgressBarStyle& InStyle) { WidgetStyle = InStyle; }
 
 	void SetPercent(float InPercent) { Percent = InPercent; }
 	float GetPercent() const { return Percent; }
@@ -359,4 +377,39 @@ public:
 	// A user's tap: flips the state and raises OnCheckStateChanged; false when it takes no input.
 	bool Toggle();
 	FString DescribeForDump() const override;
+};
+
+DECLARE_DYNAMIC_MULTICAST_DELEGATE_OneParam(FOnFloatValueChangedEvent, float, Value);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnMouseCaptureBeginEvent);
+DECLARE_DYNAMIC_MULTICAST_DELEGATE(FOnMouseCaptureEndEvent);
+
+// A slider from MinValue to MaxValue. Input by widget: BeginCapture (the finger takes the handle),
+// Drag to a value, EndCapture (the finger lets go). SetValue and Drag raise OnValueChanged when the
+// value changes; values are clamped to the range.
+class USlider : public UWidget
+{
+	AW_CLASS(USlider, UWidget)
+
+public:
+	float Value = 0.f;
+	float MinValue = 0.f;
+	float MaxValue = 1.f;
+	AW_REFLECT_DERIVED(UWidget, Value, MinValue, MaxValue)
+
+	FOnFloatValueChangedEvent OnValueChanged;
+	FOnMouseCaptureBeginEvent OnMouseCaptureBegin;
+	FOnMouseCaptureEndEvent OnMouseCaptureEnd;
+
+	float GetValue() const { return Value; }
+	void SetValue(float InValue);
+	bool IsCaptured() const { return bCaptured; }
+
+	// Input by widget; false when it takes no input now (BeginCapture) or holds no capture.
+	bool BeginCapture();
+	bool Drag(float InValue);
+	bool EndCapture();
+	FString DescribeForDump() const override;
+
+private:
+	bool bCaptured = false;
 };

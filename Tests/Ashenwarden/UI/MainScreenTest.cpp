@@ -540,13 +540,7 @@ TEST_F(FMainScreenTest, PowerSavingIsMadeOnceAndShownAgain)
 	UWS_MainMenuC* Menu = Cast<UWS_MainMenuC>(
 		UI()->MakeUserWidget(TEXT("WidgetBlueprint'/Game/UI/MainMenu/WS_MainMenuC.WS_MainMenuC_C'"), nullptr, true, 0));
 	ASSERT_NE(Menu, nullptr);
-	// No screen can be made: nothing is kept, the next call tries again.
-	GetUIServices().MainMenu_OpenPowerSavingMode();
-	EXPECT_EQ(UI()->PowerSavingUI_.Get(), nullptr);
-
-	Harness.WriteFile("Content/UI/PowerSaving/WL_PowerSaving.json",
-		R"({"Class": "MenuTestPowerSaving", "Root": {"Type": "Overlay", "Name": "Root"}})");
-	FWidgetLayouts::Reset();
+	CopyContent("UI/PowerSaving/WL_PowerSaving.json");
 	GetUIServices().MainMenu_OpenPowerSavingMode();
 	UBaseUIWidget* Screen = UI()->PowerSavingUI_.Get();
 	ASSERT_NE(Screen, nullptr);

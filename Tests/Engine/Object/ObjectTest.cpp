@@ -166,3 +166,40 @@ TEST_F(ObjectTest, EnumsHaveNamesAndValues)
 	EXPECT_TRUE(Enum->GetNameStringByValue(99).IsEmpty());
 	EXPECT_TRUE(Enum->GetNameByValue(10).ToString().Equals("ETestKind::Jump"));
 }
+
+TEST_F(ObjectTest, ARenameToANewOuterMovesOwnershipAndRefusesCycles)
+{
+	UTestThing* World = NewObject<UTestThing>();
+	UTestThing* Keeper = NewObject<UTestThing>();
+	UTestChild* Screen = NewObject<UTestChild>(World, FName("Screen"));
+	UTestChild* Inner = NewObject<UTestChild>(Screen);
+
+	EXPECT_FALSE(Screen->Rename(NAME_None, nullptr));
+	EXPECT_FALSE(Screen->Rename(NAME_None, Screen)) << "itself";
+	EXPECT_FALSE(Screen->Rename(NAME_None, Inner)) << "an object inside it";
+	EXPECT_EQ(Screen->GetOuter(), World);
+
+	ASSERT_TRUE(Screen->Rename(NAME_None, Keeper));
+	EXPECT_EQ(Screen->GetOuter(), Keeper);
+	EXPECT_EQ(Screen->GetName(), "Screen") << "None keeps the name";
+	TArray<UObject*> Inners;
+	World->GetInnerObjects(Inners);
+	EXPECT_FALSE(Inners.Contains(Screen));
+	Keeper->GetInnerObjects(Inners);
+	EXPECT_TRUE(Inners.Contains(Screen));
+
+	// The old outer's end no longer takes it; the new one's does.
+	World->MarkAsGarbage();
+	FObjectSystem::CollectGarbage();
+	EXPECT_TRUE(IsValid(Screen));
+	EXPECT_TRUE(IsValid(Inner));
+	Keeper->MarkAsGarbage();
+	EXPECT_FALSE(IsValid(Screen));
+	EXPECT_FALSE(IsValid(Inner));
+	FObjectSystem::CollectGarbage();
+
+	UTestThing* Gone = NewObject<UTestThing>();
+	UTestThing* Moved = NewObject<UTestThing>();
+	Gone->MarkAsGarbage();
+	EXPECT_FALSE(Moved->Rename(FName("Moved"), Gone)) << "a destroyed outer";
+}

@@ -196,3 +196,20 @@ TEST_F(PlatformTest, DeviceFactsAndProcessRequestsAreRecorded)
 	EXPECT_EQ(FEngineEventLog::Get().Num(), 0);
 	EXPECT_EQ(FAudioRecorder::Get().GetCalls().Num(), 0);
 }
+
+TEST(PlatformBattery, ASettableDeviceFactClampedToAPercentage)
+{
+	const struct
+	{
+		int32 Set;
+		int32 Read;
+	} Cases[] = {{57, 57}, {0, 0}, {100, 100}, {-5, 0}, {140, 100}};
+	EXPECT_EQ(FPlatformMisc::GetBatteryLevel(), 100) << "a fresh device is full";
+	for (const auto& Case : Cases)
+	{
+		FPlatformMisc::SetBatteryLevel(Case.Set);
+		EXPECT_EQ(FPlatformMisc::GetBatteryLevel(), Case.Read) << Case.Set;
+	}
+	FPlatformMisc::Reset();
+	EXPECT_EQ(FPlatformMisc::GetBatteryLevel(), 100);
+}

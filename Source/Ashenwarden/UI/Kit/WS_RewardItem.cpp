@@ -59,3 +59,15 @@ void UWS_RewardItem::Button_OnClicked()
 		Tooltip->SetTooltipData(ItemID_);
 	}
 }
+
+void UWS_RewardItem::NativeOnListItemObjectSet(UObject* ListItemObject)
+{
+	IUserObjectListEntry::NativeOnListItemObjectSet(ListItemObject);
+	if (const UData_RewardItem* Data = Cast<UData_RewardItem>(ListItemObject))
+	{
+		FItemCount Item;
+		Item.ItemID = Data->ItemID;
+		Item.Count = QVUnitCount(Data->Count);
+		SetItemID(Item, 0);
+	}
+}

@@ -5,10 +5,24 @@
 #pragma once
 
 #include "Ashenwarden/Core/QVUnitCount.h"
+#include "Ashenwarden/Core/BigInteger.h"
 #include "Engine/UMG/Components.h"
+#include "Engine/UMG/ListView.h"
 #include "Engine/UMG/UserWidget.h"
 
-class UWS_RewardItem : public UUserWidget
+// A record of a reward list or tile view: the item, its count and whether it shows as unavailable.
+class UData_RewardItem : public UObject
+{
+	AW_CLASS(UData_RewardItem, UObject)
+
+public:
+	int32 ItemID = 0;
+	FBigInteger Count;
+	bool DisableFlag = false;
+};
+
+// As a list entry it shows the UData_RewardItem it is handed (no second value).
+class UWS_RewardItem : public UUserWidget, public IUserObjectListEntry
 {
 	AW_CLASS(UWS_RewardItem, UUserWidget)
 
@@ -31,6 +45,7 @@ public:
 	int32 GetItemID() const { return ItemID_; }
 
 	void Button_OnClicked();
+	void NativeOnListItemObjectSet(UObject* ListItemObject) override;
 
 private:
 	int32 ItemID_ = 0;

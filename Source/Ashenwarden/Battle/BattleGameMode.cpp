@@ -1,0 +1,1 @@
+#include "Ashenwarden/Battle/BattleGameMode.h"
