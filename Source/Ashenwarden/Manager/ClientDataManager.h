@@ -39,6 +39,11 @@ public:
 	// Set once the client's screens are initialised; the player data's tick waits for it.
 	bool bInitUIData = false;
 
+	// The story stage the client is on (0 until first set): written before every travel into a stage.
+	int32 CurStageID_ = 0;
+	int32 GetCurStageID() const { return CurStageID_; }
+	void SetCurStageID(int32 StageID) { CurStageID_ = StageID; }
+
 	// ---- The idle-sync batches -----------------------------------------------------------------
 	// The batch of local changes the next idle sync carries, and the one the last idle sync carried,
 	// kept until its answer reports success. They live with the game instance when it offers a
