@@ -16,6 +16,7 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/WL_ItemTooltip.h"
 #include "Ashenwarden/UI/Scenario/ScenarioMainUI.h"
+#include "Ashenwarden/UI/QVPSOTool.h"
 #include "Engine/Character/CharacterWalkTrial.h"
 #include "Engine/AIModule/AIDemo.h"
 #include "Engine/Animation/AnimDemo.h"
@@ -258,6 +259,10 @@ namespace
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_ItemTooltip::Console_Open));
 	FAutoConsoleCommand GScenarioCommand(TEXT("qv.UI.Scenario"), TEXT("qv.UI.Scenario [presses, 13]: opens the Scenario level and presses Next; prints each panel and the travel"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UScenarioMainUI::Console_Run));
+#if AW_DEVELOPMENT_TOOLS
+	FAutoConsoleCommand GPSOToolCommand(TEXT("qv.Dev.PSOTool"), TEXT("qv.Dev.PSOTool [seconds, 120]: runs the shader-cache warm-up walks over the content; prints the progress and what was recorded"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVPSOTool::Console_Run));
+#endif
 	FAutoConsoleCommand GBuffCommand(TEXT("qv.Dev.Buff"), AwCharacterCoreDemo::BuffHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwCharacterCoreDemo::BuffCommand(Args, [](const FString& L) { std::printf("  buff: %s\n", *L); }); }));
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),
