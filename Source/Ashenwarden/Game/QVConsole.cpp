@@ -17,6 +17,7 @@
 #include "Ashenwarden/UI/WL_ItemTooltip.h"
 #include "Ashenwarden/UI/Scenario/ScenarioMainUI.h"
 #include "Ashenwarden/UI/QVPSOTool.h"
+#include "Ashenwarden/UI/CustomWidget/CW_RichTextBlockImageDecorator.h"
 #include "Engine/Character/CharacterWalkTrial.h"
 #include "Engine/AIModule/AIDemo.h"
 #include "Engine/Animation/AnimDemo.h"
@@ -259,6 +260,8 @@ namespace
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_ItemTooltip::Console_Open));
 	FAutoConsoleCommand GScenarioCommand(TEXT("qv.UI.Scenario"), TEXT("qv.UI.Scenario [presses, 13]: opens the Scenario level and presses Next; prints each panel and the travel"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UScenarioMainUI::Console_Run));
+	FAutoConsoleCommand GRichTextCommand(TEXT("qv.UI.RichText"), TEXT("qv.UI.RichText [markup]: shows rich-text markup through the game's image decorator"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UCW_RichTextBlockImageDecorator::Console_Show));
 #if AW_DEVELOPMENT_TOOLS
 	FAutoConsoleCommand GPSOToolCommand(TEXT("qv.Dev.PSOTool"), TEXT("qv.Dev.PSOTool [seconds, 120]: runs the shader-cache warm-up walks over the content; prints the progress and what was recorded"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVPSOTool::Console_Run));
