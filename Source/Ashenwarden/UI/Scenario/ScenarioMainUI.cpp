@@ -9,6 +9,7 @@
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/UIGameHooks.h"
+#include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/World.h"
 #include "Engine/UMG/WidgetViewport.h"
@@ -206,6 +207,7 @@ void UScenarioMainUI::Console_Run(const TArray<FString>& Args)
 	TWeakObjectPtr<UScenarioMainUI> Weak(Scenario);
 	std::printf("scenario: level %s, panel %s\n", Loop->GetWorld() ? *Loop->GetWorld()->GetName() : "none",
 		*EnumToString(Scenario->GetScenarioModeSate()));
+	IConsoleManager::Get().Exec(FString(TEXT("ui.dump ")) + GetResourcePath());
 	for (int32 Press = 1; Press <= Presses && Weak.IsValid(); ++Press)
 	{
 		Weak->NextButton->Click();
