@@ -128,6 +128,14 @@ void URichTextBlock::Rebuild()
 {
 	bDirty = false;
 	++DecoratorBuilds;
+	// The last build's decorator objects go (their text decorators hold them weakly).
+	for (URichTextBlockDecorator* Old : DecoratorObjects)
+	{
+		if (Old)
+		{
+			Old->MarkAsGarbage();
+		}
+	}
 	DecoratorObjects.Reset();
 	Decorators.Reset();
 	for (UClass* Class : DecoratorClasses)

@@ -53,10 +53,13 @@ TEST(RichTextDecoratorTest, ImagesShowByIdAndEveryBuildMakesANewDecorator)
 	};
 	int32 Builds = 0;
 	const FRichInlineImage* Previous = nullptr;
+	TWeakObjectPtr<URichTextBlockDecorator> PreviousObject;
 	for (const auto& Case : Cases)
 	{
 		Block->SetText(FText::FromString(Case.Markup));
 		EXPECT_EQ(Block->GetShownText(), FString(Case.Shown)) << Case.Why;
+		EXPECT_FALSE(PreviousObject.IsValid()) << "the last build's decorator object goes with the build";
+		PreviousObject = Block->GetDecoratorObjects()[0].Get();
 		EXPECT_EQ(Block->GetDecoratorBuilds(), ++Builds) << "each build asks the decorator again";
 		ASSERT_EQ(Block->GetDecoratorObjects().Num(), 1);
 		EXPECT_TRUE(Block->GetDecoratorObjects()[0]->IsA<UCW_RichTextBlockImageDecorator>());
