@@ -8,6 +8,7 @@
 
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/UI/Scenario/ScenarioMainUI.h"
 #include "Engine/Platform/AudioRecorder.h"
 #include "Engine/UMG/WidgetLayout.h"
@@ -142,8 +143,10 @@ namespace
 TEST_F(FScenarioTest, TheLevelShowsTheScreenOnCut1WithItsMusic)
 {
 	ASSERT_TRUE(Boot(true));
+	UOptionManager::_Instance->GetGameOption().BGM_Volume = 0.25f;
 	UScenarioMainUI* Scenario = OpenScenario();
 	ASSERT_NE(Scenario, nullptr) << "the Scenario level makes its screen";
+	EXPECT_EQ(UOptionManager::_Instance->GetGameOption().BGM_Volume, 0.25f) << "full volume without touching the stored options";
 	EXPECT_EQ(Harness.GetWorld()->GetName(), FString("Scenario"));
 	EXPECT_EQ(Scenario->GetOuter(), Harness.GetWorld()) << "the screen goes with its level";
 	EXPECT_EQ(Scenario->GetScenarioModeSate(), EScenarioModeState::Cut1);
