@@ -83,9 +83,9 @@ TArray<FTextRunParseResults> URichTextBlock::ParseMarkup(const FString& Markup)
 	auto FlushPlain = [&]() {
 		if (!Plain.empty())
 		{
-			FTextRunParseResults Piece;
-			Piece.Content = FString(Plain);
-			Out.Add(MoveTemp(Piece));
+			FTextRunParseResults PlainRun;
+			PlainRun.Content = FString(Plain);
+			Out.Add(MoveTemp(PlainRun));
 			Plain.clear();
 		}
 	};

@@ -23,7 +23,7 @@ struct FTextRunParseResults
 	FString Content;
 };
 
-// One piece of the block's text: plain (no name) or a run, with what it shows.
+// One stretch of the block's text: plain (no name) or a run, with what it shows.
 struct FRichTextRun
 {
 	FTextRunParseResults Parse;
@@ -111,7 +111,7 @@ public:
 	int32 GetDecoratorBuilds() const { return DecoratorBuilds; }
 	const TArray<TObjectPtr<URichTextBlockDecorator>>& GetDecoratorObjects() const { return DecoratorObjects; }
 
-	// Splits markup into plain pieces and runs (bounded by MaxMarkupLength).
+	// Splits markup into plain stretches and runs (bounded by MaxMarkupLength).
 	static TArray<FTextRunParseResults> ParseMarkup(const FString& Markup);
 
 	FString DescribeForDump() const override;

@@ -32,11 +32,11 @@ namespace
 				Lines.Add(FString(Message));
 			}
 		}
-		bool Contains(const char* Part) const
+		bool Contains(const char* Needle) const
 		{
 			for (const FString& Line : Lines)
 			{
-				if (Line.Contains(Part))
+				if (Line.Contains(Needle))
 				{
 					return true;
 				}
