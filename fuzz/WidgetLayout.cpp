@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "Ashenwarden/UI/Scenario/ScenarioMainUI.h"
 #include "Engine/Json/JsonValue.h"
 #include "Engine/UMG/WidgetLayout.h"
 #include "Engine/UMG/WidgetViewport.h"
@@ -13,6 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	static const bool bQuiet = [] {
 		LogUMG.SetVerbosity(ELogVerbosity::NoLogging);
 		LogJson.SetVerbosity(ELogVerbosity::NoLogging);
+		// The game's screens that layouts name (the seeds hold their layouts).
+		(void)UScenarioMainUI::StaticClass();
 		return true;
 	}();
 	(void)bQuiet;

@@ -385,7 +385,8 @@ int main(int argc, char** argv)
 	for (const FString& Command : Options.Commands)
 	{
 		std::printf("  exec:    %s\n", *Command);
-		if (!IConsoleManager::Get().Exec(Command, World))
+		// A command may travel: each one gets the world that is current now.
+		if (!IConsoleManager::Get().Exec(Command, Loop.GetWorld()))
 		{
 			std::printf("           (no such command)\n");
 		}

@@ -22,6 +22,9 @@
 #include "Ashenwarden/UI/BattleHUD.h"
 #include "Ashenwarden/UI/WL_ItemTooltip.h"
 #include "Ashenwarden/UI/WL_PowerSaving.h"
+#include "Ashenwarden/UI/Scenario/ScenarioMainUI.h"
+#include "Ashenwarden/UI/QVPSOTool.h"
+#include "Ashenwarden/UI/CustomWidget/CW_RichTextBlockImageDecorator.h"
 #include "Engine/Character/CharacterWalkTrial.h"
 #include "Engine/AIModule/AIDemo.h"
 #include "Engine/Animation/AnimDemo.h"
@@ -271,6 +274,14 @@ namespace
 	FAutoConsoleCommand GBattleHUDCommand(TEXT("qv.UI.BattleHUD"),
 		TEXT("qv.UI.BattleHUD [time cur] [time max] [play cur] [play max]: shows the battle HUD with its timer bar and prints ui.dump"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UBattleHUD::Console_Show));
+	FAutoConsoleCommand GScenarioCommand(TEXT("qv.UI.Scenario"), TEXT("qv.UI.Scenario [presses, 13]: opens the Scenario level and presses Next; prints each panel and the travel"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UScenarioMainUI::Console_Run));
+	FAutoConsoleCommand GRichTextCommand(TEXT("qv.UI.RichText"), TEXT("qv.UI.RichText [markup]: shows rich-text markup through the game's image decorator"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UCW_RichTextBlockImageDecorator::Console_Show));
+#if AW_DEVELOPMENT_TOOLS
+	FAutoConsoleCommand GPSOToolCommand(TEXT("qv.Dev.PSOTool"), TEXT("qv.Dev.PSOTool [seconds, 120]: runs the shader-cache warm-up walks over the content; prints the progress and what was recorded"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVPSOTool::Console_Run));
+#endif
 	FAutoConsoleCommand GBuffCommand(TEXT("qv.Dev.Buff"), AwCharacterCoreDemo::BuffHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwCharacterCoreDemo::BuffCommand(Args, [](const FString& L) { std::printf("  buff: %s\n", *L); }); }));
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),

@@ -49,3 +49,37 @@ void FQVUIGameHooks::KeepMessageWidget(UUserWidget* Widget)
 		Game->NoticeMessageBox = Notice;
 	}
 }
+
+void FQVUIGameHooks::BGM_Play(FName SoundName)
+{
+	if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
+	{
+		Game->BGM_Play(SoundName);
+	}
+}
+
+void FQVUIGameHooks::BGM_FadeOut(float Seconds, float Volume)
+{
+	if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
+	{
+		Game->BGM_FadeOut(Seconds, Volume);
+	}
+}
+
+void FQVUIGameHooks::BGM_FadeIn(float Seconds, float Volume)
+{
+	if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
+	{
+		Game->BGM_FadeIn(Seconds, Volume);
+	}
+}
+
+void FQVUIGameHooks::OpenLevel(FName LevelName, bool bAbsolute, const FString& Options)
+{
+	if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
+	{
+		Game->OpenLevel(LevelName, bAbsolute, Options);
+		return;
+	}
+	IQVUIGameHooks::OpenLevel(LevelName, bAbsolute, Options);
+}

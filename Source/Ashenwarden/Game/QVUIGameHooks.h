@@ -11,4 +11,8 @@ public:
 
 	void SetAutoLogin_BattleConnect(bool bAutoLogin) override;
 	void KeepMessageWidget(UUserWidget* Widget) override;
+	void BGM_Play(FName SoundName) override;
+	void BGM_FadeOut(float Seconds, float Volume) override;
+	void BGM_FadeIn(float Seconds, float Volume) override;
+	void OpenLevel(FName LevelName, bool bAbsolute, const FString& Options) override;
 };

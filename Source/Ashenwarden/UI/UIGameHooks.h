@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Ashenwarden/Core/QVServices.h"
+#include "Engine/Core/CoreMinimal.h"
 
 class UUserWidget;
 
@@ -16,4 +17,12 @@ public:
 	virtual void SetAutoLogin_BattleConnect(bool bAutoLogin);
 	// Keeps a freshly made single-instance message widget in the game instance's property for it.
 	virtual void KeepMessageWidget(UUserWidget* Widget) {}
+
+	// ---- scenario ----
+	// The game instance's background music (UQVGameInstance::BGM_Play, BGM_FadeOut, BGM_FadeIn).
+	virtual void BGM_Play(FName SoundName) {}
+	virtual void BGM_FadeOut(float Seconds, float Volume) {}
+	virtual void BGM_FadeIn(float Seconds, float Volume) {}
+	// UQVGameInstance::OpenLevel: the popup history restarts, then the level travel.
+	virtual void OpenLevel(FName LevelName, bool bAbsolute, const FString& Options);
 };

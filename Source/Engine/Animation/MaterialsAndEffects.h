@@ -93,6 +93,10 @@ public:
 	UFXSystemAsset* GetFXSystemAsset() const { return Asset.Get(); }
 	void Activate(bool bReset = false) override;
 	void Deactivate() override;
+	// The effect components' own names for the same.
+	void ActivateSystem(bool bFlagAsJustAttached = false) { Activate(bFlagAsJustAttached); }
+	void DeactivateSystem() { Deactivate(); }
+	void SetAutoDestroy(bool bInAutoDestroy) { bAutoDestroy = bInAutoDestroy; }
 	// Back to the pool: deactivated, detached, hidden (ManualRelease and AutoRelease pools), or
 	// destroyed for a component that was not pooled.
 	void ReleaseToPool();
@@ -121,6 +125,9 @@ public:
 	void SetNiagaraVariableFloat(const FString& InVariableName, float InValue);
 	void SetNiagaraVariableVec3(const FString& InVariableName, const FVector& InValue);
 	UNiagaraSystem* GetAsset() const { return Cast<UNiagaraSystem>(Asset.Get()); }
+	using UFXSystemComponent::SetAsset;
+	// bResetExistingOverrideParameters: the component's parameter overrides are not kept headless.
+	void SetAsset(UNiagaraSystem* InAsset, bool bResetExistingOverrideParameters) { UFXSystemComponent::SetAsset(InAsset); }
 };
 
 class UParticleSystemComponent : public UFXSystemComponent

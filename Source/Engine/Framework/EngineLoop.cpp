@@ -622,6 +622,7 @@ bool FEngineLoop::LoadMap(const FString& LevelName, const FString& Options, FStr
 		GameMode->StartPlay();
 	}
 	NewWorld->BeginPlayOfActors();
+	FLevelLoader::SpawnWidgets(NewWorld, Level);
 
 	FCoreUObjectDelegates::PostLoadMapWithWorld.Broadcast(NewWorld);
 	FEngineEventLog::Get().Add(TEXT("LoadMap"), MapName, Options);

@@ -152,6 +152,29 @@ bool FLevelLoader::Parse(const FString& JsonText, FLevelDesc& OutLevel, FString*
 	}
 	Root->TryGetStringField(TEXT("GameMode"), OutLevel.GameMode);
 
+	const TArray<TSharedPtr<FJsonValue>>* Widgets = nullptr;
+	if (Root->TryGetArrayField(TEXT("Widgets"), Widgets) && Widgets)
+	{
+		int32 WidgetIndex = -1;
+		for (const TSharedPtr<FJsonValue>& Value : *Widgets)
+		{
+			++WidgetIndex;
+			const TSharedPtr<FJsonObject> Entry = Value && Value->Type == EJson::Object ? Value->AsObject() : nullptr;
+			FLevelWidgetDesc Desc;
+			if (!Entry || !Entry->TryGetStringField(TEXT("Class"), Desc.ClassName) || Desc.ClassName.IsEmpty())
+			{
+				UE_LOG(LogLevelLoader, Warning, TEXT("Level widget %d has no class; skipped"), WidgetIndex);
+				continue;
+			}
+			double ZOrder = 0.0;
+			if (Entry->TryGetNumberField(TEXT("ZOrder"), ZOrder))
+			{
+				Desc.ZOrder = ZOrder >= -1000000.0 && ZOrder <= 1000000.0 ? int32(ZOrder) : 0;
+			}
+			OutLevel.Widgets.Add(MoveTemp(Desc));
+		}
+	}
+
 	const TArray<TSharedPtr<FJsonValue>>* Actors = nullptr;
 	if (!Root->TryGetArrayField(TEXT("Actors"), Actors) || !Actors)
 	{
@@ -264,4 +287,28 @@ int32 FLevelLoader::SpawnActors(UWorld* World, const FLevelDesc& Level)
 		++Spawned;
 	}
 	return Spawned;
+}
+
+namespace
+{
+	FLevelLoader::FWidgetMaker GWidgetMaker = nullptr;
+}
+
+void FLevelLoader::SetWidgetMaker(FWidgetMaker Maker)
+{
+	GWidgetMaker = Maker;
+}
+
+int32 FLevelLoader::SpawnWidgets(UWorld* World, const FLevelDesc& Level)
+{
+	if (!World || Level.Widgets.Num() == 0)
+	{
+		return 0;
+	}
+	if (!GWidgetMaker)
+	{
+		UE_LOG(LogLevelLoader, Warning, TEXT("Level %s lists %d widgets but no widget module is linked"), *World->GetName(), Level.Widgets.Num());
+		return 0;
+	}
+	return GWidgetMaker(World, Level.Widgets);
 }

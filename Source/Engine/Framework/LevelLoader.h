@@ -14,6 +14,11 @@
 // spawned actor's ApplyLevelProperties before play: the extents of world-static boxes, the corners
 // of navigation polygons. A level name may hold only letters,
 // digits, "_" and "-", so that no name can reach a file outside the maps folder.
+//
+// "Widgets" (optional) lists the user widgets the level makes and shows when it begins play, as its
+// level script would: { "Class": "/Game/UI/X/WL_A.WL_A_C", "ZOrder": 0 }, each made in the level's
+// world (it goes with the level) and added to the viewport at its z-order, in the listed order. A
+// class that does not load, or an entry without a class, is reported and skipped.
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
@@ -34,10 +39,17 @@ struct FLevelActorDesc
 	FLevelActorProperties Properties;
 };
 
+struct FLevelWidgetDesc
+{
+	FString ClassName;
+	int32 ZOrder = 0;
+};
+
 struct FLevelDesc
 {
 	FString GameMode;
 	TArray<FLevelActorDesc> Actors;
+	TArray<FLevelWidgetDesc> Widgets;
 };
 
 struct FLevelLoader
@@ -53,4 +65,10 @@ struct FLevelLoader
 	static int32 SpawnActors(UWorld* World, const FLevelDesc& Level);
 	// A class by name ("PlayerStart", "APlayerStart") or asset path ("/Game/.../BP_X.BP_X_C").
 	static UClass* ResolveClass(const FString& NameOrPath);
+
+	// Makes and shows the level's widgets (the widget module installs the maker; without it a level
+	// that lists widgets is reported). Returns the number shown.
+	using FWidgetMaker = int32 (*)(UWorld* World, const TArray<FLevelWidgetDesc>& Widgets);
+	static void SetWidgetMaker(FWidgetMaker Maker);
+	static int32 SpawnWidgets(UWorld* World, const FLevelDesc& Level);
 };

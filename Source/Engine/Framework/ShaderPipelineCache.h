@@ -3,6 +3,10 @@
 // whether batching is paused, and each change writes one "ShaderPipelineCache" entry to the engine
 // event log ("SetBatchMode" with the mode, "PauseBatching", "ResumeBatching") and one log line.
 //
+// The console variables "r.ShaderPipelineCache.LogPSO", "StartupMode" and "SaveBoundPSOLog" are
+// kept as set; the command "r.ShaderPipelineCache.Open" (close and reopen the user cache) writes an
+// "Open" entry.
+//
 // The pipeline file cache is enabled while the console variable "r.ShaderPipelineCache.Enabled" is
 // not 0 (1 by default). The cache starts paused in the fast batch mode, as a device's does until
 // the game lets it run.

@@ -43,6 +43,13 @@ namespace
 		return true;
 	}
 
+	// The path each loaded asset was first asked for, by the same keys.
+	TMap<FString, FString>& LoadedPaths()
+	{
+		static TMap<FString, FString> Paths;
+		return Paths;
+	}
+
 	UObject* FindLoaded(const FString& Key)
 	{
 		const TWeakObjectPtr<UObject>* Found = LoadedAssets().Find(Key);
@@ -121,6 +128,7 @@ UObject* StaticLoadObject(UClass* Class, const FString& ObjectPath)
 			if (Object)
 			{
 				LoadedAssets().Add(Key, Object);
+				LoadedPaths().Add(Key, ObjectPath);
 			}
 		}
 	}
@@ -167,6 +175,23 @@ bool AwObjectAssets::ReadAssetJson(const FString& AssetPath, TSharedPtr<FJsonObj
 	return true;
 }
 
+FString AwObjectAssets::FindObjectPath(const UObject* Object)
+{
+	if (!Object)
+	{
+		return FString();
+	}
+	for (const auto& Entry : LoadedAssets())
+	{
+		if (Entry.Value.Get() == Object)
+		{
+			const FString* Path = LoadedPaths().Find(Entry.Key);
+			return Path ? *Path : FString();
+		}
+	}
+	return FString();
+}
+
 void AwObjectAssets::UnloadAll()
 {
 	for (TPair<FString, TWeakObjectPtr<UObject>>& Pair : LoadedAssets())
@@ -177,6 +202,7 @@ void AwObjectAssets::UnloadAll()
 		}
 	}
 	LoadedAssets().Empty();
+	LoadedPaths().Empty();
 }
 
 FString FSoftObjectPath::GetAssetName() const

@@ -64,6 +64,8 @@ namespace AwObjectAssets
 	// reason when the path resolves to no readable JSON object. Loaders of other asset kinds read
 	// their files through it too.
 	bool ReadAssetJson(const FString& AssetPath, TSharedPtr<FJsonObject>& OutJson, FString& OutError);
+	// The path a loaded object asset was loaded by; empty for an object that is no loaded asset.
+	FString FindObjectPath(const UObject* Object);
 }
 
 // The path of an object asset, as written.
@@ -100,6 +102,14 @@ public:
 	TSoftObjectPtr() = default;
 	explicit TSoftObjectPtr(const FSoftObjectPath& InPath) : Path(InPath) {}
 	explicit TSoftObjectPtr(const FString& InPath) : Path(InPath) {}
+	// A reference to a loaded object asset (by the path it was loaded by; null for other objects).
+	explicit TSoftObjectPtr(const T* Object) : Path(AwObjectAssets::FindObjectPath(Object))
+	{
+		if (!Path.IsNull())
+		{
+			Cached = const_cast<T*>(Object);
+		}
+	}
 
 	// The object while it is loaded (never loads); null otherwise.
 	T* Get() const { return Resolve<&StaticFindObject>(); }

@@ -6,6 +6,9 @@
 #include "Engine/Framework/CoreUObjectDelegates.h"
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/GameViewportClient.h"
+#include "Engine/Framework/LevelLoader.h"
+#include "Engine/Framework/World.h"
+#include "Engine/UMG/WidgetLayout.h"
 #include "Engine/UMG/BUITween.h"
 
 FWidgetViewport& FWidgetViewport::Get()
@@ -391,7 +394,27 @@ namespace
 		}
 	}
 
+	// A level's own widgets: made in its world (they go with it) and shown, in the listed order.
+	int32 MakeLevelWidgets(UWorld* World, const TArray<FLevelWidgetDesc>& Widgets)
+	{
+		int32 Shown = 0;
+		for (const FLevelWidgetDesc& Desc : Widgets)
+		{
+			UClass* Class = Desc.ClassName.Contains(TEXT("/")) ? FWidgetLayouts::LoadWidgetClass(Desc.ClassName) : UClass::FindClass(Desc.ClassName);
+			UUserWidget* Widget = Class && Class->IsChildOf(UUserWidget::StaticClass()) ? CreateWidget<UUserWidget>(World, Class) : nullptr;
+			if (!Widget)
+			{
+				UE_LOG(LogUMG, Error, "Level %s: widget %s cannot be made; skipped", *World->GetName(), *Desc.ClassName);
+				continue;
+			}
+			Widget->AddToViewport(Desc.ZOrder);
+			++Shown;
+		}
+		return Shown;
+	}
+
 	const bool GUMGRegistered = []() {
+		FLevelLoader::SetWidgetMaker(&MakeLevelWidgets);
 		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop& Loop) {
 			FWidgetViewport::Get().Reset();
 			UBUITween::Reset();

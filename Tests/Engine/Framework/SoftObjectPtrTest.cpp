@@ -8,10 +8,12 @@
 
 #include "Support/TempDir.h"
 #include "Engine/Config/Paths.h"
+#include "Engine/Framework/AssetRegistry.h"
 #include "Engine/Framework/PaperSprite.h"
 #include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Framework/Sound.h"
 #include "Engine/Framework/Subsystem.h"
+#include "Engine/Platform/EngineEventLog.h"
 
 namespace
 {
@@ -155,4 +157,63 @@ TEST_F(FObjectAssetTest, AnotherContentFolderHasItsOwnObjects)
 	EXPECT_NE(Second, First);
 	EXPECT_EQ(Second->SourceDimension, FVector2D(1.0, 1.0));
 	AwTest::RemoveTempDir(Other);
+}
+
+TEST_F(FObjectAssetTest, ASoftReferenceMadeFromALoadedAssetNamesItsPath)
+{
+	UPaperSprite* Sprite = LoadObject<UPaperSprite>(nullptr, TEXT("/Game/UI/T_Hero.T_Hero"));
+	ASSERT_NE(Sprite, nullptr);
+	const TSoftObjectPtr<UPaperSprite> FromObject(Sprite);
+	EXPECT_EQ(FromObject.ToString(), FString("/Game/UI/T_Hero.T_Hero"));
+	EXPECT_EQ(FromObject.Get(), Sprite);
+	UPaperSprite* NotAnAsset = NewObject<UPaperSprite>(GetTransientPackage());
+	const TSoftObjectPtr<UPaperSprite> FromOther(NotAnAsset);
+	EXPECT_TRUE(FromOther.IsNull()) << "an object that is no loaded asset has no path";
+	EXPECT_EQ(FromOther.Get(), nullptr);
+	NotAnAsset->MarkAsGarbage();
+}
+
+TEST_F(FObjectAssetTest, TheAssetRegistryListsAFoldersObjectAssetsAfterAScan)
+{
+	Write("UI/Icons/T_Gold.json", R"({"Class": "PaperSprite"})");
+	Write("UI/Table/Items.json", R"({"Class": "ItemsTable", "Rows": []})");
+	Write("UI/Broken.json", "not json");
+	IAssetRegistry& Registry = FModuleManager::LoadModuleChecked<FAssetRegistryModule>(FName("AssetRegistry")).Get();
+	Registry.Reset();
+	FEngineEventLog::Get().Clear();
+	TArray<FAssetData> Before;
+	Registry.GetAssetsByPath(FName("/Game/UI"), Before, true);
+	EXPECT_TRUE(Before.IsEmpty()) << "nothing is known before a scan";
+	Registry.ScanPathsSynchronous({TEXT("/Game/UI/")}, false, false);
+
+	const struct
+	{
+		const char* Path;
+		bool bRecursive;
+		TArray<FString> Expected;
+	} Cases[] = {
+		{"/Game/UI/", true, {"/Game/UI/Icons/T_Gold.T_Gold", "/Game/UI/T_Hero.T_Hero"}},
+		{"/Game/UI", false, {"/Game/UI/T_Hero.T_Hero"}},
+		{"/Game/UI/Icons", false, {"/Game/UI/Icons/T_Gold.T_Gold"}},
+		{"/Game/Other", true, {}},
+	};
+	for (const auto& Case : Cases)
+	{
+		TArray<FAssetData> Assets;
+		Registry.GetAssetsByPath(FName(Case.Path), Assets, Case.bRecursive);
+		TArray<FString> Paths;
+		for (const FAssetData& Asset : Assets)
+		{
+			Paths.Add(Asset.ObjectPath);
+		}
+		Paths.Sort();
+		EXPECT_EQ(Paths, Case.Expected) << Case.Path << " (tables and broken files are not listed)";
+	}
+	TArray<FAssetData> Icons;
+	Registry.GetAssetsByPath(FName("/Game/UI/Icons"), Icons);
+	ASSERT_EQ(Icons.Num(), 1);
+	EXPECT_EQ(Icons[0].AssetClass, FName("PaperSprite"));
+	EXPECT_EQ(Icons[0].GetAsset(), LoadObject<UPaperSprite>(nullptr, TEXT("/Game/UI/Icons/T_Gold.T_Gold"))) << "GetAsset loads it";
+	EXPECT_EQ(FEngineEventLog::Get().Count("AssetRegistry"), 7) << "one scan and six queries recorded";
+	Registry.Reset();
 }

@@ -161,3 +161,32 @@ TEST_F(FWidgetLayoutTest, DumpCommandPrintsTheViewport)
 	EXPECT_TRUE(Capture.Text.Contains("z=30 WL_Popup WL_Popup_C")) << *Capture.Text;
 	EXPECT_TRUE(Capture.Text.Contains("TextBlock txt_Title SelfHitTestInvisible \"Hello\" [10,20 200x40]")) << *Capture.Text;
 }
+
+TEST_F(FWidgetLayoutTest, ALevelMakesItsListedWidgetsInItsWorldAndTravelTakesThemAway)
+{
+	Harness.AddMap("WithWidgets", R"({"Actors": [], "Widgets": [
+		{ "Class": "/Game/UI/Test/WL_Popup.WL_Popup_C", "ZOrder": 4 },
+		{ "Class": "/Game/UI/Test/WL_Missing.WL_Missing_C" },
+		{ "ZOrder": 9 },
+		{ "Class": "UMGTestChild" }
+	]})");
+	ASSERT_TRUE(Boot());
+	FUMGErrorCapture Capture;
+	UGameplayStatics::OpenLevel(Harness.GetWorld(), FName("WithWidgets"));
+	Harness.RunFrames(1);
+	ASSERT_EQ(Harness.GetWorld()->GetName(), FString("WithWidgets"));
+	const TArray<FWidgetViewport::FEntry>& Entries = FWidgetViewport::Get().GetEntries();
+	ASSERT_EQ(Entries.Num(), 2) << "the class that does not load and the entry without a class are skipped";
+	EXPECT_EQ(Entries[0].ZOrder, 0);
+	EXPECT_TRUE(Entries[0].Widget->IsA<UUMGTestChild>());
+	EXPECT_EQ(Entries[1].ZOrder, 4);
+	EXPECT_TRUE(Entries[1].Widget->IsA<UUMGTestPopup>());
+	EXPECT_EQ(Entries[1].Widget->GetOuter(), Harness.GetWorld()) << "made in the level's world";
+	ASSERT_FALSE(Capture.Errors.IsEmpty());
+	EXPECT_TRUE(Capture.Errors.Last().Contains("WL_Missing")) << *Capture.Errors.Last();
+	TWeakObjectPtr<UUserWidget> Popup(Entries[1].Widget.Get());
+	UGameplayStatics::OpenLevel(Harness.GetWorld(), FName("Next"));
+	Harness.RunFrames(2);
+	EXPECT_FALSE(Popup.IsValid());
+	EXPECT_EQ(FWidgetViewport::Get().Num(), 0);
+}
