@@ -48,3 +48,9 @@ public:
 
 inline IQVCharacterWorld& GetCharacterWorld() { return TQVServices<IQVCharacterWorld>::Get(); }
 using FScopedCharacterWorld = TScopedQVServices<IQVCharacterWorld>;
+
+// What the shared records ask of a character (its pool id, its stats snapshot, itself as an engine
+// object), answered from the character; the live record services and tests forward to these.
+int32 GetCharacterCacheUIDOf(const AQVCharacter* Character);
+bool ReadCharacterSimpleStatus(AQVCharacter* Character, FSimpleStatus& Out);
+UObject* GetCharacterAsObject(AQVCharacter* Character);

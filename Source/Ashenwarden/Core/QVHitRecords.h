@@ -63,6 +63,10 @@ struct FProveCharacter
 	AQVCharacter* CharacterObj = nullptr;
 	// The character's pool id when the reference was stored.
 	int32 Cach_CreateUID = 0;
+	// Not reflected: the same character as an engine object, when the record services can tell;
+	// a reference whose character was destroyed then resolves to null without touching it.
+	TWeakObjectPtr<UObject> CharacterRef;
+	bool bWeakRef = false;
 
 	AW_REFLECT(Cach_CreateUID)
 
