@@ -36,27 +36,6 @@ AQVCharacterBase::AQVCharacterBase()
 	NoNaviMoveOn_ = false;
 }
 
-void AQVCharacterBase::PoolBeginPlay()
-{
-	bSpawned_ = true;
-	SetActorHiddenInGame(false);
-	SetActorEnableCollision(true);
-}
-
-void AQVCharacterBase::PoolEndPlay() {}
-
-void AQVCharacterBase::ReturnToPool()
-{
-	if (!bSpawned_)
-	{
-		return;
-	}
-	PoolEndPlay();
-	bSpawned_ = false;
-	SetActorHiddenInGame(true);
-	SetActorEnableCollision(false);
-}
-
 void AQVCharacterBase::StopMovement()
 {
 	if (AAIController* AI = Cast<AAIController>(GetController()))

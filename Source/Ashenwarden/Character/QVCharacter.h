@@ -17,6 +17,7 @@
 // and QVCharacter_Skill.cpp (skill choice and cool-downs).
 #pragma once
 
+#include "Ashenwarden/Battle/ObjectPool/PooledCharacter.h"
 #include "Ashenwarden/Character/CharacterDataAssets.h"
 #include "Ashenwarden/Character/QVCharacterHost.h"
 #include "Ashenwarden/Character/QVCharacterUID.h"
@@ -86,9 +87,9 @@ using FQVCharacterDamageEvent = TMulticastDelegate<void(AQVCharacter*, QVUnitInt
 using FQVCharacterDeathEndDelegate = TDelegate<void()>;
 
 // The thin layer over the pooled character.
-class AQVCharacterBase : public ACharacter
+class AQVCharacterBase : public APooledCharacter
 {
-	AW_CLASS(AQVCharacterBase, ACharacter)
+	AW_CLASS(AQVCharacterBase, APooledCharacter)
 
 public:
 	AQVCharacterBase();
@@ -97,18 +98,8 @@ public:
 	bool NoNaviMoveOn_ = false;
 	FVector NoNaviMoveTarget_ = FVector::ZeroVector;
 
-	// The pool's hand-out and hand-back hooks (empty here) and whether the character is handed out.
-	virtual void PoolBeginPlay();
-	virtual void PoolEndPlay();
-	bool IsSpawned() const { return bSpawned_; }
-	// Deactivates the character and gives it back to its pool.
-	virtual void ReturnToPool();
-
 	// The engine AI controller's StopMovement when one possesses the character.
 	virtual void StopMovement();
-
-private:
-	bool bSpawned_ = false;
 };
 
 class AQVCharacter : public AQVCharacterBase, public IQVCharacterHost
