@@ -85,6 +85,17 @@ AQVCharacter::~AQVCharacter() = default;
 void AQVCharacter::PostInitProperties()
 {
 	Super::PostInitProperties();
+	// The meshes of battle characters play their anim instances (update, montages, notifies) in
+	// their own tick; installed once, unless the engine's owner of animation did so first.
+	if (!USkeletalMeshComponent::GetAnimationTicker())
+	{
+		USkeletalMeshComponent::SetAnimationTicker([](USkeletalMeshComponent& MeshComp, float DeltaSeconds) {
+			if (UAnimInstance* Anim = MeshComp.GetAnimInstance<UAnimInstance>())
+			{
+				Anim->Tick(DeltaSeconds);
+			}
+		});
+	}
 	AutoPossessAI = EAutoPossessAI::PlacedInWorldOrSpawned;
 
 	HpBarWidget = CreateDefaultSubobject<UWidgetComponent>(TEXT("HpBarWidget"));

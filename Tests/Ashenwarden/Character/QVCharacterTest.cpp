@@ -1,0 +1,399 @@
+// The battle character: its life on one pooled actor (ids, set-up, the 0.1 s asset poll, the
+// hand-back), its state table, the damage formulas, the fight on the montage frame, one death, and
+// pending timers of a character that has gone back to its pool.
+#include "QVCharacterTestFixture.h"
+
+#include "Engine/Object/Enum.h"
+
+using namespace QVCharTest;
+
+namespace
+{
+	FHitParam PlainHit(AQVCharacter* Attacker, int64 Attack)
+	{
+		FHitParam Hit;
+		Hit.HitUID = FHitParam::CreateUID();
+		Hit.AttackerStatus.SetStatus(Attacker);
+		Hit.AttackerStatus.AttackDamage = QVUnitInt::FromInt64(Attack);
+		Hit.AttackerStatus.MinDamage_P = 1.0;
+		Hit.AttackerStatus.MaxDamage_P = 1.0;
+		return Hit;
+	}
+
+	int64 HP(const AQVCharacter* Character) { return Character->GetCharacterStatus()->GetCurrentHP().ToInt64(); }
+}
+
+TEST_F(FCharacterArena, CreationIdsWrapSkipIdsInUseAndAreGivenBack)
+{
+	struct FCase
+	{
+		int32 Last;
+		TArray<int32> InUse;
+		int32 Expected;
+	};
+	const FCase Cases[] = {
+		{0, {}, 1},
+		{41, {}, 42},
+		{2147483647, {}, 1},
+		{2147483647, {1, 2}, 3},
+		{5, {6, 8, 7}, 9},
+	};
+	for (const FCase& C : Cases)
+	{
+		AQVCharacter::Global_UID_ = C.Last;
+		AQVCharacter::Creative_UID_List = C.InUse;
+		ATestFighter* Fighter = Take(1, FVector::ZeroVector);
+		ASSERT_NE(Fighter, nullptr);
+		EXPECT_EQ(Fighter->CacheUID_, C.Expected) << "after " << C.Last;
+		EXPECT_TRUE(AQVCharacter::Creative_UID_List.Contains(C.Expected));
+		Fighter->ReturnToPool();
+		EXPECT_EQ(Fighter->CacheUID_, 0);
+		EXPECT_FALSE(AQVCharacter::Creative_UID_List.Contains(C.Expected));
+		EXPECT_EQ(AQVCharacter::Creative_UID_List, C.InUse);
+	}
+	AQVCharacter::Creative_UID_List.Reset();
+}
+
+TEST_F(FCharacterArena, LifeCycleRepeatsOnOneActorAndOldReferencesResolveToNothing)
+{
+	ATestFighter* First = Take(1, FVector::ZeroVector);
+	ASSERT_NE(First, nullptr);
+	const FProveCharacter OldUse(First);
+	EXPECT_EQ(OldUse.Get(), First);
+	EXPECT_EQ(First->GetTeamID(), 1);
+	EXPECT_TRUE(First->ActorHasTag(FName(TEXT("Character"))));
+	// The asset poll runs every 0.1 s: nothing is complete before it first fires.
+	EXPECT_FALSE(First->IsLoad_Completed_);
+	Harness.AdvanceSeconds(0.1);
+	EXPECT_TRUE(First->IsLoad_Completed_);
+	EXPECT_FALSE(World->GetTimerManager().IsTimerActive(First->AssetDataLoadComplete_TimeHandler));
+
+	// Flags of this use that must not reach the next one.
+	First->bAIPause = true;
+	First->SpecialStateBitFlag_ = ECharSpecialStateBit::CSS_DamageImmune;
+	First->NextAttackTime_ = Now() + 100.0f;
+	First->ForceSkillQueue_.push_back(5);
+	First->ReturnToPool();
+	EXPECT_FALSE(First->IsSpawned());
+	EXPECT_EQ(OldUse.Get(), nullptr);
+	EXPECT_EQ(First->CharacterID_, 0);
+	EXPECT_TRUE(First->ForceSkillQueue_.empty());
+
+	ATestFighter* Again = Take(99, FVector(100.0, 0.0, 0.0));
+	ASSERT_EQ(Again, First) << "the pool hands the same actor out again";
+	EXPECT_NE(Again->CacheUID_, 0);
+	EXPECT_EQ(OldUse.Get(), nullptr);
+	EXPECT_FALSE(Again->bAIPause);
+	EXPECT_EQ(Again->SpecialStateBitFlag_, ECharSpecialStateBit::CSS_None);
+	EXPECT_EQ(Again->NextAttackTime_, 0.0f);
+	EXPECT_EQ(Again->State_, ECharState::CS_Stand);
+	EXPECT_EQ(Again->GetTeamID(), 99);
+}
+
+TEST_F(FCharacterArena, StateRequestsFollowTheTable)
+{
+	ATestFighter* A = Take(1, FVector::ZeroVector);
+	ASSERT_NE(A, nullptr);
+	Harness.AdvanceSeconds(0.1);
+	struct FCase
+	{
+		ECharState From;
+		ECharState Request;
+		ECharState Expected;
+	};
+	const FCase Cases[] = {
+		{ECharState::CS_Attack, ECharState::CS_Stand, ECharState::CS_Attack},
+		{ECharState::CS_Mesmerized, ECharState::CS_Stand, ECharState::CS_Mesmerized},
+		{ECharState::CS_Move, ECharState::CS_Stand, ECharState::CS_Stand},
+		{ECharState::CS_Stand, ECharState::CS_Move, ECharState::CS_Move},
+		{ECharState::CS_Stand, ECharState::CS_PatrolMove, ECharState::CS_PatrolMove},
+		{ECharState::CS_Stand, ECharState::CS_Mesmerized, ECharState::CS_Mesmerized},
+		{ECharState::CS_Stand, ECharState::CS_Hit, ECharState::CS_Stand},
+		{ECharState::CS_Move, ECharState::CS_Pickup, ECharState::CS_Move},
+		// No living enemy: an attack request changes nothing.
+		{ECharState::CS_Stand, ECharState::CS_Attack, ECharState::CS_Stand},
+	};
+	for (const FCase& C : Cases)
+	{
+		A->State_ = C.From;
+		A->SetState(C.Request, 0);
+		EXPECT_EQ(A->State_, C.Expected) << *StaticEnum<ECharState>()->GetNameStringByValue(int64(C.From)) << " + "
+										 << *StaticEnum<ECharState>()->GetNameStringByValue(int64(C.Request));
+	}
+	A->State_ = ECharState::CS_Attack;
+	A->SetStateStand();
+	EXPECT_EQ(A->State_, ECharState::CS_Stand) << "SetStateStand ends an attack";
+
+	// An enemy out of range and no skill: no attack and no hook.
+	ATestFighter* Far = Take(99, FVector(5000.0, 0.0, 0.0));
+	ASSERT_NE(Far, nullptr);
+	Harness.AdvanceSeconds(0.1);
+	A->SetEnemyPresent(Far);
+	A->States.Reset();
+	A->SetState(ECharState::CS_Attack, 0);
+	EXPECT_EQ(A->State_, ECharState::CS_Stand);
+	EXPECT_TRUE(A->States.IsEmpty());
+
+	// Death is final: a second request and later requests change nothing.
+	A->SetState(ECharState::CS_Death, 0);
+	EXPECT_TRUE(A->IsDead());
+	const int32 Deaths = A->Deaths;
+	A->SetState(ECharState::CS_Death, 0);
+	A->SetState(ECharState::CS_Move, 0);
+	A->SetStateStand();
+	EXPECT_EQ(A->State_, ECharState::CS_Death);
+	EXPECT_EQ(A->Deaths, Deaths);
+	EXPECT_EQ(Deaths, 1);
+}
+
+TEST_F(FCharacterArena, DefenceFactorsDodgeAndRolls)
+{
+	ATestFighter* Victim = Take(99, FVector::ZeroVector);
+	ASSERT_NE(Victim, nullptr);
+	struct FCase
+	{
+		int64 Armor;
+		int64 Penetration;
+		double PenetrationDamage;
+		double ArmorAdd;
+		double Expected;
+	};
+	const FCase Cases[] = {
+		{10000, 0, 1.0, 1.0, 0.5},
+		{0, 10000, 1.0, 1.0, 1.5},
+		{500, 500, 7.0, 7.0, 1.0},
+		{10000, 0, 1.0, 0.5, 0.25},
+		{0, 10000, 2.0, 1.0, 3.0},
+	};
+	for (const FCase& C : Cases)
+	{
+		Victim->Status->SetBasicStat64(EBasicStat64::ARMOR, C.Armor);
+		FHitParam Hit;
+		Hit.AttackerStatus.PenetrationArmor = C.Penetration;
+		Hit.AttackerStatus.PenetrationDamage = C.PenetrationDamage;
+		Hit.AttackerStatus.ArmorAdd = C.ArmorAdd;
+		const FDamageParam DP = Victim->CreateDamageParam(Hit, nullptr, QVUnitInt());
+		EXPECT_DOUBLE_EQ(DP.Armor_GetDamageAbsorbOrEmit, C.Expected) << C.Armor << " vs " << C.Penetration;
+	}
+	Victim->Status->SetBasicStat64(EBasicStat64::ARMOR, 0);
+
+	// A chance of 0.99 or more always succeeds; fatal needs a critical.
+	FHitParam Sure;
+	Sure.AttackerStatus.CriticalChance = 0.99;
+	Sure.AttackerStatus.FatalChance = 1.0;
+	Sure.AttackerStatus.SuperCriticalChance = 0.0;
+	for (int32 I = 0; I < 20; ++I)
+	{
+		const FDamageParam DP = Victim->CreateDamageParam(Sure, nullptr, QVUnitInt());
+		EXPECT_TRUE(DP.bCritical && DP.bFatal && !DP.bSuperCritical);
+	}
+	FHitParam NoCrit;
+	NoCrit.AttackerStatus.FatalChance = 1.0;
+	NoCrit.AttackerStatus.SuperCriticalChance = 1.0;
+	for (int32 I = 0; I < 20; ++I)
+	{
+		const FDamageParam DP = Victim->CreateDamageParam(NoCrit, nullptr, QVUnitInt());
+		EXPECT_FALSE(DP.bCritical || DP.bFatal || DP.bSuperCritical);
+	}
+
+	// Dodge: only when the victim's dodge exceeds the attacker's accuracy, then about 70 %.
+	struct FDodge
+	{
+		int64 Accuracy;
+		int64 Dodge;
+		bool bCanDodge;
+	};
+	for (const FDodge& C : {FDodge{500, 400, false}, FDodge{400, 400, false}, FDodge{400, 500, true}})
+	{
+		Victim->Status->SetBasicStat64(EBasicStat64::DODGE, C.Dodge);
+		FHitParam Hit;
+		Hit.AttackerStatus.Accuracy = C.Accuracy;
+		int32 Dodged = 0;
+		for (int32 I = 0; I < 400; ++I)
+		{
+			Dodged += Victim->CreateDamageParam(Hit, nullptr, QVUnitInt()).bDoge ? 1 : 0;
+		}
+		if (C.bCanDodge)
+		{
+			EXPECT_GT(Dodged, 240);
+			EXPECT_LT(Dodged, 320);
+		}
+		else
+		{
+			EXPECT_EQ(Dodged, 0);
+		}
+	}
+}
+
+TEST_F(FCharacterArena, SpreadLiesInTheEasedBand)
+{
+	ATestFighter* Victim = Take(99, FVector::ZeroVector);
+	ASSERT_NE(Victim, nullptr);
+	Victim->Status->SetBasicStat64(EBasicStat64::DODGE, 100);
+	FDamageParam DP;
+	DP.AttackerStatus.Accuracy = 100;
+	// r = 0.5: the band runs from e(0.3) to e(0.7) of the way from 0.8 to 1.2.
+	auto Ease = [](double X) {
+		return X < 0.5 ? 0.5 * (1.0 - std::sqrt(1.0 - (2.0 * X) * (2.0 * X))) : 0.5 * (1.0 + std::sqrt(1.0 - (2.0 * X - 2.0) * (2.0 * X - 2.0)));
+	};
+	const double Lo = 0.8 + 0.4 * Ease(0.3);
+	const double Hi = 0.8 + 0.4 * Ease(0.7);
+	for (int32 I = 0; I < 200; ++I)
+	{
+		const float Spread = Victim->GetMinMaxDamage(DP);
+		EXPECT_GE(Spread, Lo - 1e-5);
+		EXPECT_LE(Spread, Hi + 1e-5);
+	}
+	// Accuracy and dodge both 0: the top of the band.
+	Victim->Status->SetBasicStat64(EBasicStat64::DODGE, 0);
+	DP.AttackerStatus.Accuracy = 0;
+	EXPECT_FLOAT_EQ(Victim->GetMinMaxDamage(DP), 1.2f);
+}
+
+TEST_F(FCharacterArena, HitsDealDamageWithBonusesAndSkipDeadOrImmuneVictims)
+{
+	ATestFighter* Attacker = Take(1, FVector::ZeroVector);
+	ATestFighter* Victim = Take(99, FVector(100.0, 0.0, 0.0), FFighterSetup{100000, 10, 200.0f, 1.0});
+	ASSERT_TRUE(Attacker && Victim);
+	struct FCase
+	{
+		const TCHAR* Name;
+		float Weight;
+		TArray<FSimpleHitData> Extra;
+		bool bImmune;
+		int64 Expected;
+	};
+	const FCase Cases[] = {
+		{TEXT("plain"), 1.0f, {}, false, 100},
+		{TEXT("weighted"), 1.5f, {}, false, 150},
+		{TEXT("extra sums then scales"), 1.0f, {{EDamageType::Physical, 2.0f}, {EDamageType::Physical, 0.5f}}, false, 100 + 150},
+		{TEXT("immune"), 1.0f, {}, true, 0},
+	};
+	for (const FCase& C : Cases)
+	{
+		Victim->SpecialStateBitFlag_ = C.bImmune ? ECharSpecialStateBit::CSS_DamageImmune : ECharSpecialStateBit::CSS_None;
+		FHitParam Hit = PlainHit(Attacker, 100);
+		Hit.HitData.DamageWeight = C.Weight;
+		Hit.AdditionalDamageHitData = C.Extra;
+		const int64 Before = HP(Victim);
+		const QVUnitInt Dealt = Victim->Hit(Attacker, nullptr, Hit, QVUnitInt());
+		EXPECT_TRUE(Dealt == QVUnitInt::FromInt64(C.Expected)) << C.Name;
+		EXPECT_EQ(Before - HP(Victim), C.Expected) << C.Name;
+	}
+	Victim->SpecialStateBitFlag_ = ECharSpecialStateBit::CSS_None;
+
+	// A heal on a dead character heals nothing.
+	Victim->SetState(ECharState::CS_Death, 0);
+	FHitParam Heal = PlainHit(Victim, 100);
+	Heal.HitData.DamageType = EDamageType::Heal;
+	EXPECT_TRUE(Victim->Hit(Victim, nullptr, Heal, QVUnitInt()).IsZero());
+	EXPECT_TRUE(Victim->Hit(Attacker, nullptr, PlainHit(Attacker, 100), QVUnitInt()).IsZero());
+}
+
+TEST_F(FCharacterArena, FloatingTextIsSkippedSilentlyWithoutTheCharacterRow)
+{
+	FRecordingWorld Recorder;
+	FScopedCharacterWorld Scoped(Recorder);
+	ATestFighter* Attacker = Take(1, FVector::ZeroVector);
+	ATestFighter* Victim = Take(99, FVector(100.0, 0.0, 0.0), FFighterSetup{100000, 10, 200.0f, 1.0});
+	ASSERT_TRUE(Attacker && Victim);
+	// The floating text needs the victim's character row; a test fighter has none, so none shows.
+	Victim->Hit(Attacker, nullptr, PlainHit(Attacker, 10), QVUnitInt());
+	EXPECT_TRUE(Recorder.Texts.IsEmpty());
+}
+
+TEST_F(FCharacterArena, AHeroAndAMonsterFightToADeathOnTheMontageFrameTwiceOnOneActor)
+{
+	TArray<ATestFighter*> FirstRound;
+	for (int32 Round = 0; Round < 2; ++Round)
+	{
+		ATestFighter* Hero = Take(1, FVector::ZeroVector, FFighterSetup{1000, 300, 250.0f, 1.0});
+		ATestFighter* Monster = Take(99, FVector(150.0, 0.0, 0.0), FFighterSetup{1000, 100, 250.0f, 1.0});
+		ASSERT_TRUE(Hero && Monster) << "round " << Round;
+		if (Round == 0)
+		{
+			FirstRound = {Hero, Monster};
+		}
+		else
+		{
+			EXPECT_TRUE(FirstRound.Contains(Hero) && FirstRound.Contains(Monster)) << "the same two actors fight again";
+		}
+		Harness.AdvanceSeconds(0.1);
+		ASSERT_TRUE(Hero->IsLoad_Completed_ && Monster->IsLoad_Completed_);
+		Hero->SetEnemyPresent(Monster);
+		Monster->SetEnemyPresent(Hero);
+
+		// When in its attack each hit lands: the notify sits half way through the one-second montage.
+		TArray<float> HitTimes;
+		Monster->OnDamageEvent_.AddLambda([&](AQVCharacter*, QVUnitInt) { HitTimes.Add(Now() - Hero->PlayAttackMontageStartTime_); });
+		int32 DeathEvents = 0;
+		Monster->OnDeathEvent_.AddLambda([&](AQVCharacter*) { ++DeathEvents; });
+
+		for (int32 Frame = 0; Frame < 64 * 10 && !Monster->IsDead(); ++Frame)
+		{
+			if (!Hero->IsDead())
+			{
+				Hero->SetStateAttack();
+			}
+			if (!Monster->IsDead())
+			{
+				Monster->SetStateAttack();
+			}
+			Harness.RunFrames(1);
+		}
+		ASSERT_TRUE(Monster->IsDead()) << "round " << Round << " hits " << HitTimes.Num() << " attacks " << Hero->PlayAttackMontage_
+									   << " state " << int32(Hero->State_) << " playing " << Hero->IsAttacking();
+		EXPECT_FALSE(Hero->IsDead());
+		// 1000 HP against 300 a hit: four hits, each half way through a one-second attack.
+		ASSERT_EQ(HitTimes.Num(), 4);
+		for (int32 I = 0; I < HitTimes.Num(); ++I)
+		{
+			EXPECT_NEAR(HitTimes[I], 0.5f, 1.0f / 64.0f) << "hit " << I;
+		}
+		// The monster lands three or four blows, as the last frame's order decides.
+		EXPECT_GE(HP(Hero), 1000 - 4 * 100);
+		EXPECT_LE(HP(Hero), 1000 - 3 * 100);
+		EXPECT_EQ(DeathEvents, 1);
+		EXPECT_EQ(Monster->Deaths, 1);
+		EXPECT_TRUE(Monster->EndCharacter_);
+
+		// Back to the pool after the end delay (3 s), through the ragdoll's end.
+		Harness.AdvanceSeconds(3.2);
+		EXPECT_FALSE(Monster->IsSpawned());
+		EXPECT_EQ(Monster->CacheUID_, 0);
+		Hero->ReturnToPool();
+	}
+}
+
+TEST_F(FCharacterArena, DelayedHitsSkipCharactersThatWentBackToThePool)
+{
+	ATestFighter* Attacker = Take(1, FVector::ZeroVector);
+	ATestFighter* Victim = Take(99, FVector(100.0, 0.0, 0.0), FFighterSetup{100000, 10, 200.0f, 1.0});
+	ASSERT_TRUE(Attacker && Victim);
+
+	// A delay of 0.01 s or less lands at once.
+	int64 Before = HP(Victim);
+	Victim->Interval_Hit(0.01f, Attacker, nullptr, PlainHit(Attacker, 50), QVUnitInt());
+	EXPECT_EQ(Before - HP(Victim), 50);
+
+	// The attacker goes back to its pool first: the hit lands with no one credited.
+	Before = HP(Victim);
+	Victim->Interval_Hit(0.25f, Attacker, nullptr, PlainHit(Attacker, 50), QVUnitInt());
+	Attacker->ReturnToPool();
+	Harness.AdvanceSeconds(0.3);
+	EXPECT_EQ(Before - HP(Victim), 50);
+	EXPECT_EQ(Victim->LastHitLocation_, FVector::ZeroVector) << "no attacker location";
+
+	// The victim goes back to its pool first: nothing lands on its next use.
+	Victim->Interval_Hit(0.25f, nullptr, nullptr, PlainHit(nullptr, 50), QVUnitInt());
+	Victim->ReturnToPool();
+	ATestFighter* Reused = Take(99, FVector(100.0, 0.0, 0.0), FFighterSetup{100000, 10, 200.0f, 1.0});
+	if (Reused != Victim)
+	{
+		Reused = Take(99, FVector(100.0, 0.0, 0.0), FFighterSetup{100000, 10, 200.0f, 1.0});
+	}
+	ASSERT_EQ(Reused, Victim);
+	Before = HP(Reused);
+	Harness.AdvanceSeconds(0.5);
+	EXPECT_EQ(HP(Reused), Before);
+}
