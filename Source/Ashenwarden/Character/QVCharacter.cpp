@@ -192,6 +192,12 @@ void AQVCharacter::PoolBeginPlay()
 
 void AQVCharacter::PoolEndPlay()
 {
+	// A montage of this use ends with it (its end callbacks run now, for this use), so that no
+	// montage, notify or end callback of it reaches the next use of the actor.
+	StopAllMontages();
+	CurrentAttack_ = nullptr;
+	LastPlayAnimMontage_ = nullptr;
+
 	FQVCharacterUID::ReleaseUID(CacheUID_);
 	CacheUID_ = 0;
 

@@ -397,3 +397,53 @@ TEST_F(FCharacterArena, DelayedHitsSkipCharactersThatWentBackToThePool)
 	Harness.AdvanceSeconds(0.5);
 	EXPECT_EQ(HP(Reused), Before);
 }
+
+TEST_F(FCharacterArena, AnAttackCutShortByTheHandBackDoesNotReachTheNextUse)
+{
+	ATestFighter* Hero = Take(1, FVector::ZeroVector);
+	ATestFighter* Monster = Take(99, FVector(150.0, 0.0, 0.0), FFighterSetup{100000, 10, 250.0f, 1.0});
+	ASSERT_TRUE(Hero && Monster);
+	Harness.AdvanceSeconds(0.1);
+	Hero->SetEnemyPresent(Monster);
+	Hero->SetStateAttack();
+	ASSERT_TRUE(Hero->IsAttacking());
+	const int64 Before = HP(Monster);
+	Hero->ReturnToPool();
+	UAnimInstance* Anim = Hero->GetMesh()->GetAnimInstance<UAnimInstance>();
+	ASSERT_NE(Anim, nullptr);
+	EXPECT_FALSE(Anim->IsAnyMontagePlaying());
+	EXPECT_FALSE(Hero->IsAttacking());
+	// The cut attack's hit frame (0.5 s) passes: nothing lands.
+	Harness.AdvanceSeconds(1.0);
+	EXPECT_EQ(HP(Monster), Before);
+}
+
+namespace
+{
+	// The death-action row waits 5 s before the body explodes, longer than the 3 s end delay.
+	class FCharacterDeathDelay : public FCharacterArena
+	{
+		void BeforeBoot() override
+		{
+			Harness.WriteFile("Content/Tavik/Table/DataTable/DT_DeathAction.json", R"({
+				"RowStruct": "DeathActionDTRow",
+				"Rows": [ { "Name": "Default", "DeathAction": "Explosion", "DeathActionDelay": 5.0 } ]
+			})");
+		}
+	};
+}
+
+TEST_F(FCharacterDeathDelay, AnExplosionLaterThanTheEndDelayHappensBeforeTheHandBack)
+{
+	ATestFighter* Attacker = Take(1, FVector::ZeroVector);
+	ATestFighter* Victim = Take(99, FVector(100.0, 0.0, 0.0), FFighterSetup{50, 10, 200.0f, 1.0});
+	ASSERT_TRUE(Attacker && Victim);
+	Victim->Hit(Attacker, nullptr, PlainHit(Attacker, 100), QVUnitInt());
+	ASSERT_TRUE(Victim->IsDead());
+	EXPECT_EQ(Victim->DeathActionKey_, FName(TEXT("Default")));
+	EXPECT_FALSE(Victim->IsRagdoll()) << "an exploding body takes no ragdoll";
+	Harness.AdvanceSeconds(4.0);
+	EXPECT_TRUE(Victim->IsSpawned()) << "still waiting for its explosion";
+	Harness.AdvanceSeconds(4.5);
+	EXPECT_FALSE(Victim->IsSpawned());
+}

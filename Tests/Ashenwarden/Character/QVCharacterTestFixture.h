@@ -154,6 +154,7 @@ namespace QVCharTest
 		void SetUp() override
 		{
 			Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": []})"));
+			BeforeBoot();
 			ASSERT_TRUE(Harness.Boot());
 			World = Harness.GetWorld();
 			FMath::SRandInit(7);
@@ -165,6 +166,9 @@ namespace QVCharTest
 			ASSERT_NE(Spawner, nullptr);
 			Harness.RunFrames(1);
 		}
+		// Content of a test's own, written before the engine starts.
+		virtual void BeforeBoot() {}
+
 		void TearDown() override
 		{
 			AQVCharacter::ClearClassStaticData(ATestFighter::StaticClass());
