@@ -447,3 +447,92 @@ TEST_F(FCharacterDeathDelay, AnExplosionLaterThanTheEndDelayHappensBeforeTheHand
 	Harness.AdvanceSeconds(4.5);
 	EXPECT_FALSE(Victim->IsSpawned());
 }
+
+TEST_F(FCharacterArena, KnockBackAndAirFlightFigures)
+{
+	ATestFighter* A = Take(99, FVector::ZeroVector);
+	ASSERT_NE(A, nullptr);
+	UCharacterMovementComponent* Move = A->GetCharacterMovement();
+	ASSERT_NE(Move, nullptr);
+
+	// An upward Z of 100 under gravity -980 launches at sqrt(2 x 100 x 980), about 443; the lock lasts
+	// 1 / (friction x factor) s, or 1 s without friction.
+	struct FPush
+	{
+		FVector Impulse;
+		float Friction;
+		FVector Launch;
+		float Lock;
+	};
+	const FPush Pushes[] = {
+		{FVector(0.0, 0.0, 100.0), 0.0f, FVector(0.0, 0.0, std::sqrt(2.0 * 100.0 * 980.0)), 1.0f},
+		{FVector(300.0, 0.0, 0.0), 2.0f, FVector(300.0, 0.0, 0.0), 0.25f},
+		{FVector(0.0, 0.0, -50.0), 0.0f, FVector(0.0, 0.0, -50.0), 1.0f},
+	};
+	for (const FPush& P : Pushes)
+	{
+		A->MoveLockTime_ = 0.0f;
+		Move->ClearAccumulatedForces();
+		Move->BrakingFriction = P.Friction;
+		Move->BrakingFrictionFactor = 2.0f;
+		const float Start = Now();
+		A->AddImpulse(P.Impulse);
+		EXPECT_NEAR(Move->GetPendingImpulse().Z, P.Launch.Z, 0.01);
+		EXPECT_NEAR(Move->GetPendingImpulse().X, P.Launch.X, 0.01);
+		EXPECT_NEAR(A->MoveLockTime_ - Start, P.Lock, 1e-4);
+		EXPECT_TRUE(Move->bUseSeparateBrakingFriction);
+		EXPECT_FALSE(A->IsMovable());
+	}
+	Harness.AdvanceSeconds(1.1);
+	EXPECT_FALSE(Move->bUseSeparateBrakingFriction) << "the lock's timer restores the friction";
+
+	// The air flight: weight raised to 10, k = 100 / weight, height k x clamp(Z, 1, 5000).
+	struct FFlight
+	{
+		float Weight;
+		FVector Impulse;
+		float Height;
+	};
+	for (const FFlight& F : {FFlight{100.0f, FVector(0.0, 0.0, 0.0), 1.0f}, FFlight{5.0f, FVector(0.0, 0.0, 120.0), 1200.0f},
+			 FFlight{50.0f, FVector(0.0, 0.0, 9000.0), 10000.0f}})
+	{
+		A->RagdollAirState_ = ERagdollAirState::None;
+		A->Weight_ = F.Weight;
+		EXPECT_TRUE(A->Ragdoll_AddImpulse(F.Impulse));
+		EXPECT_GE(A->Weight_, 10.0f);
+		EXPECT_FLOAT_EQ(A->RagdollAir_Height_, F.Height);
+		EXPECT_FLOAT_EQ(A->RagdollAir_Duration_, F.Height / 120.0f);
+		const float Height = A->RagdollAir_Height_;
+		EXPECT_FALSE(A->Ragdoll_AddImpulse(FVector(0.0, 0.0, 4000.0))) << "a flight already running";
+		EXPECT_FLOAT_EQ(A->RagdollAir_Height_, Height);
+		A->GetMesh()->OnBoneTransformsFinalized.Remove(A->RagdollAirDelegateHandle_);
+	}
+	A->RagdollAirState_ = ERagdollAirState::None;
+}
+
+TEST_F(FCharacterArena, RangeHitsTakeAtMostTheirTargetNumber)
+{
+	ATestFighter* Attacker = Take(1, FVector::ZeroVector);
+	ASSERT_NE(Attacker, nullptr);
+	Spawner->Pool->PoolSize = 6;
+	Spawner->Pool->InitializeObjectPool();
+	TArray<ATestFighter*> Monsters;
+	for (int32 I = 0; I < 5; ++I)
+	{
+		ATestFighter* M = Take(99, FVector(100.0, -100.0 + 50.0 * I, 0.0), FFighterSetup{100000, 10, 200.0f, 1.0});
+		ASSERT_NE(M, nullptr);
+		Monsters.Add(M);
+	}
+	Attacker->SetEnemyPresent(Monsters[0]);
+	FHitCollision Shape;
+	Shape.ShapeType = EHitCollisionShape::Sphere;
+	Shape.Radius = 400.0f;
+	for (int32 Limit : {2, 0, 5, 7})
+	{
+		FHitParam Hit = PlainHit(Attacker, 10);
+		Hit.HitData.RangeHitTargetNum = Limit;
+		FImpulseData Impulse;
+		Attacker->AN_HitRange(Hit, Shape, Impulse, nullptr);
+		EXPECT_EQ(Attacker->Cach_HitTargets.Num(), Limit == 2 ? 2 : 5) << "limit " << Limit;
+	}
+}
