@@ -290,6 +290,66 @@ TEST_F(FCharacterArena, HitsDealDamageWithBonusesAndSkipDeadOrImmuneVictims)
 	EXPECT_TRUE(Victim->Hit(Attacker, nullptr, PlainHit(Attacker, 100), QVUnitInt()).IsZero());
 }
 
+namespace
+{
+	// Character rows 1 and 2 (the fighters' ids): 2 places its texts at the hit, 1 above its head.
+	class FCharacterRows : public FCharacterArena
+	{
+		void BeforeBoot() override
+		{
+			Harness.WriteFile("Content/Tavik/Table/jsons/Characters.json", R"({
+				"Class": "CharactersTable",
+				"Rows": [
+					{"nID": 1, "szName": "Hero", "szKeyName": "Hero", "fScale": 1.0, "nDamageFontLocation": 0},
+					{"nID": 2, "szName": "ForestWolf", "szKeyName": "", "fScale": 1.0, "nDamageFontLocation": 1}
+				]
+			})");
+		}
+	};
+}
+
+TEST_F(FCharacterRows, FloatingTextsStackWithinTwoHundredthsOfASecond)
+{
+	FRecordingWorld Recorder;
+	FScopedCharacterWorld Scoped(Recorder);
+	ATestFighter* Attacker = Take(1, FVector::ZeroVector);
+	ATestFighter* Victim = Take(99, FVector(100.0, 0.0, 0.0), FFighterSetup{100000, 10, 200.0f, 1.0});
+	ASSERT_TRUE(Attacker && Victim);
+	ASSERT_NE(Victim->GetCharacterStatus()->GetCharacterTable(), nullptr);
+	FHitParam Hit = PlainHit(Attacker, 10);
+	Hit.Location = FVector(60.0, 0.0, 40.0);
+	Harness.AdvanceSeconds(0.1);
+	Victim->Hit(Attacker, nullptr, Hit, QVUnitInt());
+	Victim->Hit(Attacker, nullptr, Hit, QVUnitInt());
+	Victim->Hit(Attacker, nullptr, Hit, QVUnitInt());
+	Harness.RunFrames(2);
+	Victim->Hit(Attacker, nullptr, Hit, QVUnitInt());
+	ASSERT_EQ(Recorder.Texts.Num(), 4);
+	const double Xs[] = {60.0, 50.0, 40.0, 60.0};
+	const double Zs[] = {90.0, 80.0, 70.0, 90.0};
+	for (int32 I = 0; I < 4; ++I)
+	{
+		EXPECT_DOUBLE_EQ(Recorder.Texts[I].Place.X, Xs[I]) << "text " << I;
+		EXPECT_DOUBLE_EQ(Recorder.Texts[I].Place.Z, Zs[I]) << "text " << I;
+		EXPECT_EQ(Recorder.Texts[I].Value, TEXT("10"));
+	}
+	// A dodge shows the status text.
+	Victim->Status->SetBasicStat64(EBasicStat64::DODGE, 1000000);
+	int32 Dodged = 0;
+	for (int32 I = 0; I < 20; ++I)
+	{
+		Harness.RunFrames(2);
+		const int32 Before = Recorder.Texts.Num();
+		Victim->Hit(Attacker, nullptr, PlainHit(Attacker, 10), QVUnitInt());
+		if (Recorder.Texts.Num() > Before && Recorder.Texts.Last().Bits == EDamageStatusBits::EDB_Doge)
+		{
+			++Dodged;
+			EXPECT_EQ(Recorder.Texts.Last().Value, TEXT("status"));
+		}
+	}
+	EXPECT_GT(Dodged, 0);
+}
+
 TEST_F(FCharacterArena, FloatingTextIsSkippedSilentlyWithoutTheCharacterRow)
 {
 	FRecordingWorld Recorder;
