@@ -3,7 +3,9 @@
 // pending timers of a character that has gone back to its pool.
 #include "QVCharacterTestFixture.h"
 
+#include "Ashenwarden/Core/QVGameUtil.h"
 #include "Engine/Object/Enum.h"
+#include "Engine/Platform/AudioRecorder.h"
 
 using namespace QVCharTest;
 
@@ -595,4 +597,69 @@ TEST_F(FCharacterArena, RangeHitsTakeAtMostTheirTargetNumber)
 		Attacker->AN_HitRange(Hit, Shape, Impulse, nullptr);
 		EXPECT_EQ(Attacker->Cach_HitTargets.Num(), Limit == 2 ? 2 : 5) << "limit " << Limit;
 	}
+}
+
+TEST_F(FCharacterArena, StateSoundsKeepTheirIntervalsAndTheFirstRequestOnlyStartsTheClock)
+{
+	ATestFighter* A = Take(99, FVector::ZeroVector);
+	ASSERT_NE(A, nullptr);
+	for (ECharState State : {ECharState::CS_Stand, ECharState::CS_Attack, ECharState::CS_Death, ECharState::CS_Hit})
+	{
+		USoundCue* Cue = NewObject<USoundCue>(A, USoundCue::StaticClass(), FName(*StaticEnum<ECharState>()->GetNameStringByValue(int64(State))));
+		A->StateSounds_.Add(State, Cue);
+	}
+	auto Plays = [](const TCHAR* Name) {
+		int32 N = 0;
+		for (const FAudioCallRecord& Call : FAudioRecorder::Get().GetCalls(EAudioCall::PlayAtLocation))
+		{
+			N += Call.SoundName == Name ? 1 : 0;
+		}
+		return N;
+	};
+	FAudioRecorder::Get().Reset();
+	struct FStep
+	{
+		double Wait;
+		ECharState State;
+		const TCHAR* Name;
+		int32 PlaysAfter;
+	};
+	const FStep Steps[] = {
+		{0.0, ECharState::CS_Stand, TEXT("CS_Stand"), 0},
+		{1.0, ECharState::CS_Stand, TEXT("CS_Stand"), 0},
+		{1.1, ECharState::CS_Stand, TEXT("CS_Stand"), 1},
+		{0.0, ECharState::CS_Death, TEXT("CS_Death"), 1},
+		{0.0, ECharState::CS_Death, TEXT("CS_Death"), 2},
+		{0.0, ECharState::CS_Hit, TEXT("CS_Hit"), 0},
+		{1.0, ECharState::CS_Hit, TEXT("CS_Hit"), 1},
+		{5.0, ECharState::CS_Attack, TEXT("CS_Attack"), 0},
+		{5.0, ECharState::CS_Attack, TEXT("CS_Attack"), 0},
+	};
+	for (const FStep& S : Steps)
+	{
+		Harness.AdvanceSeconds(S.Wait);
+		UQVGameUtil::PlayBattleSoundStartFrame();
+		A->PlayStateSound(S.State);
+		EXPECT_EQ(Plays(S.Name), S.PlaysAfter) << S.Name << " after " << S.Wait;
+	}
+}
+
+TEST_F(FCharacterArena, OnlyALivingHandedOutCharacterBecomesTheEnemy)
+{
+	ATestFighter* A = Take(1, FVector::ZeroVector);
+	ATestFighter* Enemy = Take(99, FVector(300.0, 0.0, 0.0));
+	ASSERT_TRUE(A && Enemy);
+	A->SetEnemyPresent(Enemy);
+	EXPECT_EQ(A->GetEnemyPresent(), Enemy);
+	EXPECT_EQ(A->TargetLocation_, Enemy->GetActorLocation());
+	ATestFighter* Dead = Take(99, FVector(500.0, 0.0, 0.0));
+	ASSERT_NE(Dead, nullptr);
+	Dead->SetState(ECharState::CS_Death, 0);
+	A->SetEnemyPresent(Dead);
+	EXPECT_EQ(A->GetEnemyPresent(), Enemy) << "a dead character is ignored";
+	Enemy->ReturnToPool();
+	EXPECT_EQ(A->GetEnemyPresent(), Enemy) << "kept until the tick drops it";
+	A->SetEnemyPresent(Enemy);
+	A->SetEnemyPresent(nullptr);
+	EXPECT_EQ(A->GetEnemyPresent(), nullptr);
 }
