@@ -151,26 +151,18 @@ void AQVCharacter::SetState(ECharState State, int32 Param)
 		{
 			return;
 		}
-		// A forced skill plays in the attack state, as a chosen one does: it enters CS_Attack before
-		// it is executed, and the state goes back when it cannot run.
+		// A forced skill at the head of the queue: ForceExecuteSkill enters the attack state itself
+		// before it plays the skill's montage (the montage plays only in that state).
 		if (!ForceSkillQueue_.empty())
 		{
 			const int32 Head = ForceSkillQueue_.front();
-			if (IsSkillable(Head))
+			if (IsSkillable(Head) && ForceExecuteSkill(Head))
 			{
-				const int32 OldSkill = SkillID_;
-				State_ = ECharState::CS_Attack;
-				SkillID_ = Head;
-				if (ForceExecuteSkill(Head))
+				if (!ForceSkillQueue_.empty() && ForceSkillQueue_.front() == Head)
 				{
-					if (!ForceSkillQueue_.empty() && ForceSkillQueue_.front() == Head)
-					{
-						ForceSkillQueue_.pop_front();
-					}
-					return;
+					ForceSkillQueue_.pop_front();
 				}
-				State_ = Old;
-				SkillID_ = OldSkill;
+				return;
 			}
 		}
 
