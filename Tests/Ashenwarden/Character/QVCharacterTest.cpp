@@ -3,6 +3,8 @@
 // pending timers of a character that has gone back to its pool.
 #include "QVCharacterTestFixture.h"
 
+#include "Ashenwarden/Character/CharacterMesEffectComponent.h"
+
 #include "Ashenwarden/Core/QVGameUtil.h"
 #include "Engine/Object/Enum.h"
 #include "Engine/Platform/AudioRecorder.h"
@@ -662,4 +664,39 @@ TEST_F(FCharacterArena, OnlyALivingHandedOutCharacterBecomesTheEnemy)
 	A->SetEnemyPresent(Enemy);
 	A->SetEnemyPresent(nullptr);
 	EXPECT_EQ(A->GetEnemyPresent(), nullptr);
+}
+
+TEST_F(FCharacterArena, AFlameHitOnABurningVictimDealsOneAndAFifthTimesAsMuch)
+{
+	ATestFighter* Attacker = Take(1, FVector::ZeroVector);
+	ATestFighter* Victim = Take(99, FVector(100.0, 0.0, 0.0), FFighterSetup{100000, 10, 200.0f, 1.0});
+	ASSERT_TRUE(Attacker && Victim);
+	Harness.AdvanceSeconds(0.1);
+	struct FCase
+	{
+		bool bBurning;
+		EDamageType Type;
+		int64 Expected;
+	};
+	const FCase Cases[] = {
+		{false, EDamageType::Flame, 100},
+		{true, EDamageType::Physical, 100},
+		{true, EDamageType::Flame, 120},
+	};
+	for (const FCase& C : Cases)
+	{
+		if (C.bBurning && !Victim->CharacterMesEffect->FindMesmerizedState(EMesmerizedState::Flame))
+		{
+			FMesmerizedInfo Flame;
+			Flame.MesState = EMesmerizedState::Flame;
+			Flame.RemainTime = 30.0f;
+			Victim->SetMesmerizedStateWithInfo(Flame, FSimpleStatus(), false);
+			ASSERT_TRUE(Victim->CharacterMesEffect->FindMesmerizedState(EMesmerizedState::Flame));
+		}
+		FHitParam Hit = PlainHit(Attacker, 100);
+		Hit.HitData.DamageType = C.Type;
+		const int64 Before = HP(Victim);
+		Victim->Hit(Attacker, nullptr, Hit, QVUnitInt());
+		EXPECT_EQ(Before - HP(Victim), C.Expected) << int32(C.Type) << (C.bBurning ? " burning" : "");
+	}
 }
