@@ -70,7 +70,9 @@ const FCharacterStaticData* AQVCharacter::GetCharacterStaticData() const
 			return Data;
 		}
 	}
-	return nullptr;
+	// Every character class has the settings' defaults until its own record is registered.
+	static FCharacterStaticData Defaults;
+	return &Defaults;
 }
 
 AQVCharacter::AQVCharacter()
@@ -348,7 +350,8 @@ void AQVCharacter::Tick(float DeltaSeconds)
 	OnCharacterTick(DeltaSeconds);
 	OnPassiveSkillTick();
 
-	if (EnemyPresent_.IsValid() && EnemyPresent_->IsDead())
+	// A dead enemy is dropped, and so is one that went back to its pool alive.
+	if (EnemyPresent_.IsValid() && (EnemyPresent_->IsDead() || !EnemyPresent_->IsSpawned()))
 	{
 		EnemyPresent_ = nullptr;
 	}

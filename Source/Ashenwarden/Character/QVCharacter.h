@@ -118,7 +118,7 @@ public:
 	static const FName CharacterStatusComponentName;
 
 	// The class-shared settings: a kind registers one record for its class; a class without one
-	// takes its nearest parent's; null when no class of the chain has one.
+	// takes its nearest parent's, and the defaults when no class of its chain has one.
 	static void SetClassStaticData(const UClass* Class, const FCharacterStaticData& Data);
 	static void ClearClassStaticData(const UClass* Class);
 
