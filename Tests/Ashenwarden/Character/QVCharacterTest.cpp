@@ -700,3 +700,32 @@ TEST_F(FCharacterArena, AFlameHitOnABurningVictimDealsOneAndAFifthTimesAsMuch)
 		EXPECT_EQ(Before - HP(Victim), C.Expected) << int32(C.Type) << (C.bBurning ? " burning" : "");
 	}
 }
+
+TEST_F(FCharacterArena, ASingleTargetHitReachesTheAttackRangePlusBothRadii)
+{
+	// Range 200 plus two capsule radii of 34: a target up to 268 away is hit.
+	struct FCase
+	{
+		double Distance;
+		bool bHit;
+	};
+	for (const FCase& C : {FCase{150.0, true}, FCase{268.0, true}, FCase{269.0, false}})
+	{
+		ATestFighter* Attacker = Take(1, FVector::ZeroVector, FFighterSetup{1000, 100, 200.0f, 1.0});
+		ATestFighter* Target = Take(99, FVector(C.Distance, 0.0, 0.0), FFighterSetup{100000, 10, 200.0f, 1.0});
+		ASSERT_TRUE(Attacker && Target);
+		Attacker->SetEnemyPresent(Target);
+		const int64 Before = HP(Target);
+		FHitParam Hit = PlainHit(Attacker, 100);
+		Attacker->AN_HitTarget(Hit, FImpulseData());
+		EXPECT_EQ(Before - HP(Target), C.bHit ? 100 : 0) << C.Distance;
+		EXPECT_EQ(Attacker->Cach_HitTargets.Num(), C.bHit ? 1 : 0);
+		if (C.bHit)
+		{
+			// The hit lands on the target's capsule, on the side facing the attacker.
+			EXPECT_NEAR(Target->LastHitLocation_.X, 0.0, 1e-6);
+		}
+		Attacker->ReturnToPool();
+		Target->ReturnToPool();
+	}
+}
