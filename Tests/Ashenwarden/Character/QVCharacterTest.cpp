@@ -729,3 +729,33 @@ TEST_F(FCharacterArena, ASingleTargetHitReachesTheAttackRangePlusBothRadii)
 		Target->ReturnToPool();
 	}
 }
+
+TEST_F(FCharacterArena, SkillChoiceWeighsReadySkillsAndChoosesTheFirstOfZeroWeights)
+{
+	ATestFighter* A = Take(1, FVector::ZeroVector);
+	ATestFighter* Enemy = Take(99, FVector(100.0, 0.0, 0.0));
+	ASSERT_TRUE(A && Enemy);
+	A->SetEnemyPresent(Enemy);
+	auto AddSkill = [&](int32 ID, int32 Probability, float ReadyAt) {
+		FSkillRow Row;
+		Row.SkillID = ID;
+		Row.Probability = Probability;
+		Row.Range = 10000.0f;
+		A->SkillTables_.Add(ID, Row);
+		A->StartSkillTime_.Add(ID, 0.0f);
+		A->NextSkillTime_.Add(ID, ReadyAt);
+	};
+	AddSkill(1001, 0, 0.0f);
+	AddSkill(1002, 0, 0.0f);
+	AddSkill(1003, 50, 1000.0f);
+	for (int32 I = 0; I < 20; ++I)
+	{
+		AQVCharacter* Target = nullptr;
+		EXPECT_EQ(A->GetSkillAvailable(Target), 1001) << "weights 0 and 0: the first";
+		EXPECT_EQ(Target, Enemy);
+	}
+	// A skill without a cool-down entry is not ready.
+	A->NextSkillTime_.Remove(1001);
+	A->NextSkillTime_.Remove(1002);
+	EXPECT_EQ(A->GetSkillAvailable(), 0);
+}
