@@ -759,3 +759,34 @@ TEST_F(FCharacterArena, SkillChoiceWeighsReadySkillsAndChoosesTheFirstOfZeroWeig
 	A->NextSkillTime_.Remove(1002);
 	EXPECT_EQ(A->GetSkillAvailable(), 0);
 }
+
+TEST_F(FCharacterArena, AFreezeSpreadsToTheVictimsTeamWithinFourHundred)
+{
+	Spawner->Pool->PoolSize = 5;
+	Spawner->Pool->InitializeObjectPool();
+	ATestFighter* Attacker = Take(1, FVector::ZeroVector);
+	ATestFighter* Victim = Take(99, FVector(100.0, 0.0, 0.0), FFighterSetup{100000, 10, 200.0f, 1.0});
+	ATestFighter* Near = Take(99, FVector(450.0, 0.0, 0.0), FFighterSetup{100000, 10, 200.0f, 1.0});
+	ATestFighter* Far = Take(99, FVector(900.0, 0.0, 0.0), FFighterSetup{100000, 10, 200.0f, 1.0});
+	ATestFighter* Ally = Take(1, FVector(100.0, 100.0, 0.0), FFighterSetup{100000, 10, 200.0f, 1.0});
+	ASSERT_TRUE(Attacker && Victim && Near && Far && Ally);
+	Harness.AdvanceSeconds(0.1);
+	FHitParam Hit = PlainHit(Attacker, 10);
+	FMesmerizedInfo Freeze;
+	Freeze.MesState = EMesmerizedState::Freeze;
+	Freeze.Probability = 100.0f;
+	Freeze.RemainTime = 5.0f;
+	Hit.HitData.MesList.Add(Freeze);
+	Victim->Hit(Attacker, nullptr, Hit, QVUnitInt());
+	struct FCase
+	{
+		ATestFighter* Character;
+		bool bFrozen;
+		const char* Name;
+	};
+	for (const FCase& C : {FCase{Victim, true, "victim"}, FCase{Near, true, "350 away"}, FCase{Far, false, "800 away"},
+			 FCase{Ally, false, "other team"}})
+	{
+		EXPECT_EQ(C.Character->CharacterMesEffect->FindMesmerizedState(EMesmerizedState::Freeze), C.bFrozen) << C.Name;
+	}
+}
