@@ -44,13 +44,16 @@ FProveCharacter::FProveCharacter(AQVCharacter* Character)
 FProveCharacter& FProveCharacter::operator=(AQVCharacter* Character)
 {
 	CharacterObj = Character;
+	UObject* Object = Character ? GetRecordServices().GetCharacterObject(Character) : nullptr;
+	CharacterRef = Object;
+	bWeakRef = Object != nullptr;
 	Cach_CreateUID = Character ? GetRecordServices().GetCharacterCacheUID(Character) : 0;
 	return *this;
 }
 
 AQVCharacter* FProveCharacter::Get() const
 {
-	if (!CharacterObj || Cach_CreateUID == 0)
+	if (!CharacterObj || Cach_CreateUID == 0 || (bWeakRef && !CharacterRef.IsValid()))
 	{
 		return nullptr;
 	}

@@ -104,6 +104,9 @@ public:
 	// Characters: the current pool id of a character (0 for none), and the snapshot of its stats.
 	virtual int32 GetCharacterCacheUID(const AQVCharacter* Character) { return 0; }
 	virtual bool ReadCharacterStatus(AQVCharacter* Character, FSimpleStatus& Out) { return false; }
+	// The character as an engine object, so that references to it notice its destruction; null
+	// when it cannot be told (the reference then trusts the pointer).
+	virtual UObject* GetCharacterObject(AQVCharacter* Character) { return nullptr; }
 };
 
 // The implementation in use (never null): the live one the game installs, a test's, or the neutral

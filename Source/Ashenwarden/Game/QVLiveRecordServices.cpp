@@ -1,5 +1,6 @@
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
 
+#include "Ashenwarden/Character/QVCharacterWorld.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/AssignmentsTable.h"
 #include "Ashenwarden/Table/ItemsTable.h"
@@ -102,6 +103,10 @@ namespace
 			Out = *Setting;
 			return true;
 		}
+
+		int32 GetCharacterCacheUID(const AQVCharacter* Character) override { return GetCharacterCacheUIDOf(Character); }
+		bool ReadCharacterStatus(AQVCharacter* Character, FSimpleStatus& Out) override { return ReadCharacterSimpleStatus(Character, Out); }
+		UObject* GetCharacterObject(AQVCharacter* Character) override { return GetCharacterAsObject(Character); }
 	};
 }
 

@@ -94,9 +94,12 @@ public:
 	void Activate(bool bReset = false) override;
 	void Deactivate() override;
 	// The effect components' own names for the same.
-	void ActivateSystem(bool bFlagAsJustAttached = false) { Activate(bFlagAsJustAttached); }
+	// Starts the effect again from its beginning.
+	void ActivateSystem(bool bFlagAsJustAttached = false);
 	void DeactivateSystem() { Deactivate(); }
 	void SetAutoDestroy(bool bInAutoDestroy) { bAutoDestroy = bInAutoDestroy; }
+	// Stops at once, without letting live particles finish (headless: the same as Deactivate, recorded apart).
+	void DeactivateImmediate();
 	// Back to the pool: deactivated, detached, hidden (ManualRelease and AutoRelease pools), or
 	// destroyed for a component that was not pooled.
 	void ReleaseToPool();
