@@ -20,6 +20,7 @@
 
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Character/QVCharacterWorld.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Core/Logging.h"
 #include "Engine/Framework/EngineTestHarness.h"
@@ -83,6 +84,26 @@ namespace AwCharacterTest
 			+ ", \"nMaxLevel\": " + std::to_string(MaxLevel) + ", \"szSkillType\": \"Active\", \"szSkillTarget\": \"" + Target
 			+ "\", \"szSkillActionType\": \"" + Action + "\", \"szDamageType\": \"Physical\"}";
 	}
+
+	// The teams are the characters the test world handed out, in spawn order.
+	class FTestCharacterWorld : public IQVCharacterWorld
+	{
+	public:
+		explicit FTestCharacterWorld(const TArray<TWeakObjectPtr<AQVCharacter>>& InSpawned) : Spawned(InSpawned) {}
+		void GetTeamCharacters(UWorld* World, int32 TeamID, TArray<AQVCharacter*>& Out) override
+		{
+			Out.Reset();
+			for (const TWeakObjectPtr<AQVCharacter>& Each : Spawned)
+			{
+				AQVCharacter* C = Each.Get();
+				if (C && C->IsSpawned() && C->GetTeamID() == TeamID)
+				{
+					Out.Add(C);
+				}
+			}
+		}
+		const TArray<TWeakObjectPtr<AQVCharacter>>& Spawned;
+	};
 
 	class FQVCharacterTestWorld
 	{
@@ -192,5 +213,7 @@ namespace AwCharacterTest
 		UTableManager* Manager = nullptr;
 		FSubsystemCollection<UGameInstanceSubsystem> Collection;
 		TArray<TWeakObjectPtr<AQVCharacter>> Spawned;
+		FTestCharacterWorld Teams{Spawned};
+		FScopedCharacterWorld TeamsScope{Teams};
 	};
 }
