@@ -479,6 +479,8 @@ public:
 	// (and removed); heads that can never run are dropped with an error. True when a forced skill
 	// was used.
 	bool TryForceSkillQueue();
+	// Drops the id from the head of the queue (with an error) when it is there.
+	void DropForcedSkillThatNeverRuns(int32 SkillID);
 
 	// ---- AI, movement and animation: declarations added with them -------------------------------
 	// (kept by the AI, movement and animation code; add declarations only below this line)

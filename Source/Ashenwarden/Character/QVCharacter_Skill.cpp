@@ -63,6 +63,17 @@ bool AQVCharacter::CanForceSkillEverRun(int32 SkillID) const
 	return !IsLoad_SkillMontage || SkillAnimMontages_.Contains(SkillID);
 }
 
+void AQVCharacter::DropForcedSkillThatNeverRuns(int32 SkillID)
+{
+	if (ForceSkillQueue_.empty() || ForceSkillQueue_.front() != SkillID)
+	{
+		return;
+	}
+	UE_LOG(LogQVCharacterSkill, Error, TEXT("Character %d (%s): forced skill %d %s; it is dropped from the queue"), CharacterID_, *GetName(),
+		SkillID, SkillTables_.Contains(SkillID) ? TEXT("has no montage") : TEXT("is not one of its skills"));
+	ForceSkillQueue_.pop_front();
+}
+
 bool AQVCharacter::TryForceSkillQueue()
 {
 	while (!ForceSkillQueue_.empty())
@@ -70,9 +81,7 @@ bool AQVCharacter::TryForceSkillQueue()
 		const int32 Head = ForceSkillQueue_.front();
 		if (!CanForceSkillEverRun(Head))
 		{
-			UE_LOG(LogQVCharacterSkill, Error, TEXT("Character %d (%s): forced skill %d %s; it is dropped from the queue"), CharacterID_,
-				*GetName(), Head, SkillTables_.Contains(Head) ? TEXT("has no montage") : TEXT("is not one of its skills"));
-			ForceSkillQueue_.pop_front();
+			DropForcedSkillThatNeverRuns(Head);
 			continue;
 		}
 		if (IsSkillable(Head) && ForceExecuteSkill(Head))
@@ -93,7 +102,13 @@ bool AQVCharacter::ForceExecuteSkill(int32 SkillID)
 	{
 		return false;
 	}
-	// A skill without a montage can never be used this way: nothing is spent on it.
+	// A skill without a montage can never be used this way: nothing is spent on it, and at the
+	// head of the queue it is dropped so that it blocks nobody.
+	if (!CanForceSkillEverRun(SkillID))
+	{
+		DropForcedSkillThatNeverRuns(SkillID);
+		return false;
+	}
 	UAnimMontage* const* Found = SkillAnimMontages_.Find(SkillID);
 	UAnimMontage* Montage = Found ? *Found : nullptr;
 	if (!Montage)

@@ -220,6 +220,11 @@ TEST_F(QVCharacterSkillTest, ForcedSkillsPlayBlockWhileTheyCouldRunAndNeverRunOn
 	EXPECT_EQ(Caster->NextAttackTime_, Now + 1.0f);
 	EXPECT_NEAR(Caster->TargetLookAtRot_.Yaw, 90.0, 1e-6);
 
+	// Used directly (as the attack state does), a head that never runs is dropped too.
+	Caster->ForceSkillQueue_.push_front(19);
+	EXPECT_FALSE(Caster->ForceExecuteSkill(19));
+	EXPECT_EQ(Caster->ForceSkillQueue_.front(), 12);
+
 	// Not ready again, or dead: false and nothing changes.
 	EXPECT_FALSE(Caster->ForceExecuteSkill(16));
 	Caster->State_ = ECharState::CS_Death;
