@@ -6,6 +6,7 @@
 
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Character/CharacterCoreDemo.h"
+#include "Ashenwarden/Character/QVCharacterAssetsDemo.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
@@ -257,6 +258,8 @@ namespace
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_ItemTooltip::Console_Open));
 	FAutoConsoleCommand GBuffCommand(TEXT("qv.Dev.Buff"), AwCharacterCoreDemo::BuffHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwCharacterCoreDemo::BuffCommand(Args, [](const FString& L) { std::printf("  buff: %s\n", *L); }); }));
+	FAutoConsoleCommand GCharAssetsCommand(TEXT("qv.Dev.CharAssets"), AwCharacterAssetsDemo::CharAssetsHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args) { AwCharacterAssetsDemo::CharAssetsCommand(Args, [](const FString& L) { std::printf("  char: %s\n", *L); }); }));
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),
 		TEXT("Sends one ranking, shop, mail, event, refresh or developer request: <action> [values...]; prints the body"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UServerMgr::Console_SendRequest));
