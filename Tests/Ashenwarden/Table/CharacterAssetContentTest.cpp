@@ -1,7 +1,8 @@
 // The game's own character assets: every asset path the character, skill, AI-controller,
 // crowd-control, buff, corpse, death-action, instant-damage and hit-effect DataTables name is there
 // and loads, without a warning, as the class its field asks for; and the assets the character class
-// names itself (the hit-colour curve, the monster spawn effect).
+// names itself (the hit-colour curve, the monster spawn effect); the characters' skills cover every
+// skill target.
 #include "Support/ContentFixture.h"
 
 #include <fstream>
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "Ashenwarden/Character/CharacterDataAssets.h"
+#include "Ashenwarden/Table/CharactersTable.h"
+#include "Ashenwarden/Table/SkillsTable.h"
 #include "Engine/Animation/AnimInstance.h"
 #include "Engine/Animation/AnimMontage.h"
 #include "Engine/Animation/MaterialsAndEffects.h"
@@ -178,4 +181,28 @@ TEST_F(FCharacterAssetContentTest, MeshesHaveSlotsBoundsAndSocketsAndTheClassAss
 	EXPECT_NE(Spawn->PSTemplate.Get(), nullptr);
 	EXPECT_EQ(Spawn->ParticlePoolType, EPSCPoolMethod::AutoRelease);
 	EXPECT_EQ(Problems.Lines, "");
+}
+
+TEST_F(FCharacterAssetContentTest, TheCharactersSkillsCoverEverySkillTarget)
+{
+	// The skills the characters name, as their asset load finds them (the table's key, else the
+	// skill id's first awaken level).
+	std::set<ESkillTarget> Targets;
+	bool bCostsMana = false;
+	for (const FCharacterRow* Row : Manager->GetCharacterTable()->GetTableList())
+	{
+		for (const int32 Id : Row->SkillIDs)
+		{
+			const FSkillRow* Skill = Manager->SkillTable_Find(Id);
+			Skill = Skill ? Skill : Manager->SkillTable_Find_BySkillID(Id, 1);
+			ASSERT_NE(Skill, nullptr) << Row->ID << " skill " << Id;
+			if (Skill->CoolTime > 0.0f && Skill->Range > 0.0f && Skill->Probability > 0)
+			{
+				Targets.insert(Skill->SkillTarget);
+				bCostsMana = bCostsMana || Skill->UseMP >= 1;
+			}
+		}
+	}
+	EXPECT_EQ(Targets, (std::set<ESkillTarget>{ESkillTarget::None, ESkillTarget::TARGET, ESkillTarget::SELF, ESkillTarget::TEAM}));
+	EXPECT_TRUE(bCostsMana);
 }
