@@ -207,3 +207,11 @@ TEST_F(QVCharacterAssetsTest, TheReturnToThePoolUnloadsAndEarlierCompletionsAreD
 	World.RunLoads();
 	SUCCEED();
 }
+
+TEST(QVCharacterAssetsNoFloorTest, WithoutAFloorBelowTheCharacterStaysWhereItWasSpawned)
+{
+	FQVCharacterTestWorld World(false);
+	ASSERT_TRUE(World.Start());
+	AQVCharacter* Slime = World.Spawn(101, 99, FVector(100.0, 200.0, 300.0));
+	EXPECT_EQ(Slime->GetActorLocation(), FVector(100.0, 200.0, 300.0));
+}

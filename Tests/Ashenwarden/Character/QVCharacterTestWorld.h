@@ -110,9 +110,10 @@ namespace AwCharacterTest
 	public:
 		static constexpr float Delta = FEngineTestHarness::DefaultDelta;
 
-		FQVCharacterTestWorld()
+		explicit FQVCharacterTestWorld(bool bFloor = true)
 		{
-			Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": [{"Class": "StaticFloor", "Name": "Floor", "Location": [0, 0, 0]}]})"));
+			Harness.AddMap(TEXT("Login"), bFloor ? TEXT(R"({"Actors": [{"Class": "StaticFloor", "Name": "Floor", "Location": [0, 0, 0]}]})")
+												 : TEXT(R"({"Actors": []})"));
 			Write("Tavik/Table/jsons/Characters.json", "{\"Class\": \"CharactersTable\", \"Rows\": ["
 				+ CharacterRow(101, "Slime", "", "AI_Monster", "12#15#16#17#18#19#99") + ","
 				+ CharacterRow(102, "Wolf", "WolfLooks", "", "") + "," + CharacterRow(103, "Broken", "", "", "") + ","
