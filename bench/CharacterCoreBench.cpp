@@ -183,14 +183,14 @@ static void BM_CharacterAssetLoadCycle(benchmark::State& State)
 	}
 	AQVCharacter* Slime = World.HandOut(101, 99, FVector(0.0, 0.0, 100.0));
 	World.Loop.Tick(1.0f / 60.0f);
-	Slime->ReturnToPool();
+	Slime->PoolEndPlay();
 	for (auto _ : State)
 	{
 		Slime->PoolBeginPlay();
 		Slime->InitCharacter(99, ECharacterCategory::Monster, 101, 1.0f);
 		UAssetManager::GetStreamableManager().TickAsyncLoads(~uint64(0));
 		benchmark::DoNotOptimize(Slime->IsLoadAsyncLoad());
-		Slime->ReturnToPool();
+		Slime->PoolEndPlay();
 	}
 }
 BENCHMARK(BM_CharacterAssetLoadCycle)->Unit(benchmark::kMicrosecond);

@@ -130,7 +130,7 @@ void AwCharacterAssetsDemo::CharAssetsCommand(const TArray<FString>& Args, TFunc
 				{
 					W->GetTimerManager().ClearTimer(Watch->Poll);
 				}
-				C->ReturnToPool();
+				C->PoolEndPlay();
 				C->Destroy();
 			}
 		}

@@ -174,12 +174,12 @@ TEST_F(QVCharacterAssetsTest, MissingWrongClassAndEmptyReferencesCountAsMissingW
 	EXPECT_TRUE(Broken->StateSounds_.Contains(ECharState::CS_Stand));
 }
 
-TEST_F(QVCharacterAssetsTest, TheReturnToThePoolUnloadsAndEarlierCompletionsAreDropped)
+TEST_F(QVCharacterAssetsTest, TheHandBackUnloadsAndEarlierCompletionsAreDropped)
 {
 	AQVCharacter* Slime = World.Spawn(101);
 	World.RunLoads();
 	ASSERT_TRUE(Slime->IsLoad_Completed_);
-	Slime->ReturnToPool();
+	Slime->PoolEndPlay();
 	EXPECT_EQ(Flags(Slime), (std::vector<bool>{false, false, false, false, false}));
 	EXPECT_FALSE(Slime->IsLoad_Completed_);
 	EXPECT_TRUE(Slime->AnimMontages_.IsEmpty());
@@ -192,7 +192,7 @@ TEST_F(QVCharacterAssetsTest, TheReturnToThePoolUnloadsAndEarlierCompletionsAreD
 	// Handed out again as the wolf before the slime's loads arrive: only the wolf's apply.
 	Slime->PoolBeginPlay();
 	Slime->InitCharacter(99, ECharacterCategory::Monster, 101, 1.0f);
-	Slime->ReturnToPool();
+	Slime->PoolEndPlay();
 	Slime->PoolBeginPlay();
 	Slime->InitCharacter(99, ECharacterCategory::Monster, 102, 1.0f);
 	World.RunLoads();

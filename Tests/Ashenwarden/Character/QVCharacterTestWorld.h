@@ -85,7 +85,8 @@ namespace AwCharacterTest
 			+ "\", \"szSkillActionType\": \"" + Action + "\", \"szDamageType\": \"Physical\"}";
 	}
 
-	// The teams are the characters the test world handed out, in spawn order.
+	// The teams are the characters the test world handed out, in spawn order. (The hand-back in
+	// these tests is the PoolEndPlay hook itself: the characters come from no pool.)
 	class FTestCharacterWorld : public IQVCharacterWorld
 	{
 	public:
@@ -96,7 +97,7 @@ namespace AwCharacterTest
 			for (const TWeakObjectPtr<AQVCharacter>& Each : Spawned)
 			{
 				AQVCharacter* C = Each.Get();
-				if (C && C->IsSpawned() && C->GetTeamID() == TeamID)
+				if (C && C->GetTeamID() == TeamID)
 				{
 					Out.Add(C);
 				}
