@@ -1,6 +1,7 @@
-// What a battle character's asset load and skill choice ask of the level around it: the level's
-// spawner, which hands out the weapons a character carries and warms its pools with the projectile
-// and gimmick classes a montage's notifies fire, and the combat search that aims area skills.
+// What a battle character's asset load asks of the level around it: the level's spawner, which
+// hands out the weapons a character carries and warms its pools with the projectile and gimmick
+// classes a montage's notifies fire. (The notify interface below lets area skills aim with a
+// range-hit notify's shape.)
 //
 // The level's spawner installs an implementation while it is up (FScopedCharacterAssetServices);
 // without one the level has no spawner: no weapons are spawned and nothing is warmed. Game thread
@@ -15,7 +16,6 @@ class AQVCharacter;
 class AWeaponBase;
 class UAnimNotify;
 class USkeletalMeshComponent;
-struct FSkillRow;
 
 // A notify that carries the shape of a range hit (the range-hit notify implements it): the area
 // skills aim with its shape.
@@ -42,12 +42,6 @@ public:
 	// class, a gimmick notify its gimmick class with the spawner; others are ignored.
 	virtual void PreLoadNotify(const UAnimNotify& Notify) {}
 
-	// The best target of an area skill among the candidates for its range-hit shape, turned around
-	// the caster in Directions steps (the combat searches); without them Best stays.
-	virtual void FindBestHitTarget(AQVCharacter*& Best, const FHitCollision& Shape, bool bRotate, const AQVCharacter* Caster,
-		const FSkillRow* Row, TArray<AQVCharacter*>& Candidates, int32 Directions)
-	{
-	}
 };
 
 inline IQVCharacterAssetServices& GetCharacterAssetServices() { return TQVServices<IQVCharacterAssetServices>::Get(); }

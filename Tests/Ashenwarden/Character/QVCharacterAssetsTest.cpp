@@ -87,7 +87,7 @@ TEST_F(QVCharacterAssetsTest, LoadsCompleteOnALaterFrameAndSetUpTheCharacter)
 	// keys in the three maps; a skill without montage has no montage entry.
 	TArray<int32> Keys;
 	Slime->SkillTables_.GetKeys(Keys);
-	EXPECT_EQ(Keys, (TArray<int32>{12, 15, 16, 17, 18, 19}));
+	EXPECT_EQ(Keys, (TArray<int32>{12, 15, 16, 17, 18, 19, 20}));
 	for (int32 Id : Keys)
 	{
 		ASSERT_TRUE(Slime->StartSkillTime_.Contains(Id) && Slime->NextSkillTime_.Contains(Id)) << Id;

@@ -231,3 +231,25 @@ TEST_F(QVCharacterSkillTest, ForcedSkillsPlayBlockWhileTheyCouldRunAndNeverRunOn
 	EXPECT_FALSE(Caster->ForceExecuteSkill(12));
 	EXPECT_EQ(Caster->NextSkillTime_[12], 0.0f);
 }
+
+TEST_F(QVCharacterSkillTest, AreaSkillsAimWhereTheirRangeHitCatchesTheMost)
+{
+	// Skill 20's range hit: a sphere of 150, 300 ahead; turned in eight steps around the caster.
+	AQVCharacter* Lone = Other(1, FVector(300.0, 0.0, 70.0), 20.0f);
+	AQVCharacter* Left = Other(1, FVector(-60.0, 280.0, 70.0), 20.0f);
+	AQVCharacter* Middle = Other(1, FVector(0.0, 300.0, 70.0), 20.0f);
+	AQVCharacter* Right = Other(1, FVector(60.0, 320.0, 70.0), 20.0f);
+	Caster->SetEnemyPresent(Lone);
+	EXPECT_EQ(Caster->FindSkillTarget(20, true, true), Middle) << "the group of three, its member nearest its centre";
+	EXPECT_EQ(Caster->FindSkillTarget(20, false, true), Lone) << "without the best rule, the first in reach";
+	// Nobody in any step: the candidates within the shape's reach (150) of the caster make the
+	// group; one close by the caster is caught by no step of a sphere 300 ahead.
+	for (AQVCharacter* C : {Left, Middle, Right})
+	{
+		C->State_ = ECharState::CS_Death;
+	}
+	Lone->SetActorLocation(FVector(0.0, 100.0, 70.0));
+	EXPECT_EQ(Caster->FindSkillTarget(20, true, true), Lone);
+	Lone->SetActorLocation(FVector(400.0, 400.0, 70.0));
+	EXPECT_EQ(Caster->FindSkillTarget(20, true, true), nullptr) << "in the skill's range, but beyond the shape's reach and every step";
+}

@@ -20,8 +20,10 @@
 
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Character/QVCharacterAssetServices.h"
 #include "Ashenwarden/Character/QVCharacterWorld.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Animation/AnimNotify.h"
 #include "Engine/Core/Logging.h"
 #include "Engine/Framework/EngineTestHarness.h"
 #include "Engine/Framework/SoftObjectPtr.h"
@@ -85,6 +87,17 @@ namespace AwCharacterTest
 			+ "\", \"szSkillActionType\": \"" + Action + "\", \"szDamageType\": \"Physical\"}";
 	}
 
+	// A range-hit notify of the tests: its shape aims the area skills.
+	class UTestRangeNotify : public UAnimNotify, public IQVHitRangeNotify
+	{
+		AW_CLASS(UTestRangeNotify, UAnimNotify)
+
+	public:
+		FHitCollision Shape;
+		AW_REFLECT(Shape)
+		const FHitCollision& GetHitRangeShape() const override { return Shape; }
+	};
+
 	// The teams are the characters the test world handed out, in spawn order. (The hand-back in
 	// these tests is the PoolEndPlay hook itself: the characters come from no pool.)
 	class FTestCharacterWorld : public IQVCharacterWorld
@@ -103,6 +116,25 @@ namespace AwCharacterTest
 				}
 			}
 		}
+		// Spheres only: the team's characters whose centre lies within the radius (plus their own
+		// radius, in the plane) of the shape's place.
+		void GetRangeInCharacters(UWorld* World, const FHitCollision& Shape, int32 TeamID, const FTransform& Transform, const AActor* Ignore,
+			TArray<AQVCharacter*>& Out) override
+		{
+			TArray<AQVCharacter*> Team;
+			GetTeamCharacters(World, TeamID, Team);
+			Out.Reset();
+			const FVector Centre = Transform.TransformPosition(Shape.Location);
+			for (AQVCharacter* C : Team)
+			{
+				FVector D = C->GetActorLocation() - Centre;
+				D.Z = 0.0;
+				if (C != Ignore && !C->IsDead() && D.Size() <= Shape.Radius + C->GetEffectiveRadius())
+				{
+					Out.Add(C);
+				}
+			}
+		}
 		const TArray<TWeakObjectPtr<AQVCharacter>>& Spawned;
 	};
 
@@ -116,7 +148,7 @@ namespace AwCharacterTest
 			Harness.AddMap(TEXT("Login"), bFloor ? TEXT(R"({"Actors": [{"Class": "StaticFloor", "Name": "Floor", "Location": [0, 0, 0]}]})")
 												 : TEXT(R"({"Actors": []})"));
 			Write("Tavik/Table/jsons/Characters.json", "{\"Class\": \"CharactersTable\", \"Rows\": ["
-				+ CharacterRow(101, "Slime", "", "AI_Monster", "12#15#16#17#18#19#99") + ","
+				+ CharacterRow(101, "Slime", "", "AI_Monster", "12#15#16#17#18#19#20#99") + ","
 				+ CharacterRow(102, "Wolf", "WolfLooks", "", "") + "," + CharacterRow(103, "Broken", "", "", "") + ","
 				+ CharacterRow(104, "NoLooks", "", "", "") + "," + CharacterRow(105, "Stray", "", "AI_Missing", "") + "]}");
 			Write("Tavik/Table/jsons/Skills.json", "{\"Class\": \"SkillsTable\", \"Rows\": ["
@@ -125,11 +157,13 @@ namespace AwCharacterTest
 				+ SkillRow(16, "SK_Attack", "None", "ATTACK", 400.0f, 4.0f) + ","
 				+ SkillRow(17, "SK_Attack", "SELF", "Self_Buff", 100.0f, 20.0f) + ","
 				+ SkillRow(18, "SK_Attack", "TARGET", "ATTACK_Target_Defense_H", 2000.0f, 8.0f) + ","
-				+ SkillRow(19, "SK_NoMontage", "TARGET", "ATTACK", 2000.0f, 6.0f) + "]}");
+				+ SkillRow(19, "SK_NoMontage", "TARGET", "ATTACK", 2000.0f, 6.0f) + ","
+				+ SkillRow(20, "SK_Area", "TARGET", "Range_ATTACK", 2000.0f, 5.0f) + "]}");
 			Write("Tavik/Table/DataTable/DT_Skills.json", R"({"RowStruct": "SkillDTRow", "Rows": [
 				{"Name": "SK_Attack", "SkillMontage": "/Game/Test/AM_Skill.AM_Skill"},
 				{"Name": "SK_Heal", "SkillMontage": "/Game/Test/AM_Skill.AM_Skill"},
-				{"Name": "SK_NoMontage", "SkillMontage": ""}]})");
+				{"Name": "SK_NoMontage", "SkillMontage": ""},
+				{"Name": "SK_Area", "SkillMontage": "/Game/Test/AM_Area.AM_Area"}]})");
 			Write("Tavik/Table/DataTable/DT_AIController.json", R"({"RowStruct": "AIControllerDTRow", "Rows": [
 				{"Name": "AI_Monster", "AIController": "/Game/Test/BP_AI.BP_AI_C"}]})");
 			Write("Tavik/Table/DataTable/DT_Characters.json", R"({"RowStruct": "CharacterDTRow", "Rows": [
@@ -160,6 +194,11 @@ namespace AwCharacterTest
 				"CompositeSections": [{"SectionName": "Default", "StartTime": 0}]})");
 			Write("Test/AM_Skill.json", R"({"Class": "AnimMontage", "SequenceLength": 1.0,
 				"CompositeSections": [{"SectionName": "Default", "StartTime": 0}]})");
+			// An area skill: its range hit is a sphere of 150 set 300 ahead of the caster.
+			Write("Test/AM_Area.json", R"({"Class": "AnimMontage", "SequenceLength": 1.0,
+				"CompositeSections": [{"SectionName": "Default", "StartTime": 0}],
+				"Notifies": [{"Time": 0.5, "Class": "TestRangeNotify", "Properties": {"Shape": {"ShapeType": "Sphere", "Radius": 150,
+					"Location": {"X": 300, "Y": 0, "Z": 0}}}}]})");
 			Write("Test/S_Stand.json", R"({"Class": "SoundCue", "Duration": 1.0})");
 		}
 
