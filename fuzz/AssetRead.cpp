@@ -1,9 +1,10 @@
-// Fuzzes reading animation and AI assets: any bytes as the file of a montage, a behaviour tree and
-// a blackboard, read by the asset loader. What loads is used: the montage plays on an anim
+// Fuzzes reading animation and AI assets: any bytes as the file of a montage, a skeletal mesh, a
+// behaviour tree and a blackboard, read by the asset loader. What loads is used: the montage plays on an anim
 // instance for up to ten seconds with section jumps, links and rate changes; the blackboard backs
 // a component whose every key is written, read, copied and compared; the tree runs on a brain
 // (with its own blackboard, or the fixed one its seeds name) for two seconds with pauses and key
-// changes. Nothing may crash, divide by zero or hang.
+// changes; the mesh goes on a mesh component whose sockets, bounds and material slots are read. Nothing
+// may crash, divide by zero or hang.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "Engine/AIModule/Blackboard.h"
 #include "Engine/Animation/AnimInstance.h"
 #include "Engine/Animation/AnimMontage.h"
+#include "Engine/Character/SkeletalMeshComponent.h"
 #include "FuzzScratchContent.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/SoftObjectPtr.h"
@@ -190,11 +192,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	Content().Write("Fuzz/AM_Fuzz.json", Data, Size);
 	Content().Write("Fuzz/BT_Fuzz.json", Data, Size);
 	Content().Write("Fuzz/BB_Fuzz.json", Data, Size);
+	Content().Write("Fuzz/SK_Fuzz.json", Data, Size);
 	const uint32 Choice = Mix(Data, Size, 0x5eed);
 
 	if (UAnimMontage* Montage = LoadObject<UAnimMontage>(nullptr, TEXT("/Game/Fuzz/AM_Fuzz.AM_Fuzz")))
 	{
 		PlayMontage(*Montage, Choice);
+	}
+	if (USkeletalMesh* Mesh = LoadObject<USkeletalMesh>(nullptr, TEXT("/Game/Fuzz/SK_Fuzz.SK_Fuzz")))
+	{
+		USkeletalMeshComponent* MeshComp = NewObject<USkeletalMeshComponent>();
+		MeshComp->SetSkeletalMesh(Mesh, true);
+		for (const FName& Socket : MeshComp->GetAllSocketNames())
+		{
+			FVector Location;
+			FRotator Rotation;
+			(void)MeshComp->GetLocalSocketFrame(Socket, Location, Rotation);
+		}
+		(void)MeshComp->GetBounds();
+		for (int32 Slot = 0; Slot < MeshComp->GetNumMaterials(); ++Slot)
+		{
+			(void)MeshComp->GetMaterial(Slot);
+		}
+		MeshComp->MarkAsGarbage();
 	}
 	if (UBlackboardData* Board = LoadObject<UBlackboardData>(nullptr, TEXT("/Game/Fuzz/BB_Fuzz.BB_Fuzz")))
 	{

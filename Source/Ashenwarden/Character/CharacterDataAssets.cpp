@@ -2,6 +2,8 @@
 
 #include "Ashenwarden/Character/QVCharacterHost.h"
 #include "Engine/Framework/Actor.h"
+#include "Engine/Framework/FXSystem.h"
+#include "Engine/Json/JsonObject.h"
 
 // ---- Cost table ----
 
@@ -112,4 +114,18 @@ USceneComponent* UEffectDataAsset::SpawnParticleSystem(USceneComponent* AttachTo
 	}
 	IQVCharacterHost* Host = HostOf(AttachTo->GetOwner());
 	return Host ? Host->SpawnEffectFromData(*this, AttachTo) : nullptr;
+}
+
+void UEffectDataAsset::ReadAssetJson(const FJsonObject& Json, const FString& AssetPath, TArray<FString>& OutProblems)
+{
+	FString TemplatePath;
+	if (!Json.TryGetStringField(TEXT("PSTemplate"), TemplatePath) || TemplatePath.IsEmpty())
+	{
+		return;
+	}
+	PSTemplate = Cast<UFXSystemAsset>(StaticLoadObject(UFXSystemAsset::StaticClass(), TemplatePath));
+	if (!PSTemplate.Get())
+	{
+		OutProblems.Add(FString::Printf(TEXT("PSTemplate \"%s\" gives no effect system; the effect spawns nothing"), *TemplatePath));
+	}
 }

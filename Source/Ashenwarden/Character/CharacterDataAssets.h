@@ -16,6 +16,7 @@
 #include "Ashenwarden/Core/QVHitRecords.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/DataAsset.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Object/Reflection.h"
 
 class AActor;
@@ -60,7 +61,9 @@ public:
 	void Apply_HitEvent_ByActor(AActor* damageCauser, AActor* pOwner);
 };
 
-class UEffectDataAsset : public UPrimaryDataAsset
+// An effect data asset file names its template by path ("PSTemplate": "/Game/Tavik/FX/P_X.P_X"); a
+// path that gives no effect system leaves the template empty, with a warning.
+class UEffectDataAsset : public UPrimaryDataAsset, public IJsonAssetReader
 {
 	AW_CLASS(UEffectDataAsset, UPrimaryDataAsset)
 
@@ -81,4 +84,6 @@ public:
 	// absolute when bAbsoluteRotation is set), as the effect component's scene component. The
 	// character owning AttachTo spawns it; null without a template, a component or such a character.
 	virtual USceneComponent* SpawnParticleSystem(USceneComponent* AttachTo);
+
+	void ReadAssetJson(const FJsonObject& Json, const FString& AssetPath, TArray<FString>& OutProblems) override;
 };

@@ -454,9 +454,24 @@ public:
 
 	// ---- Asset loading: declarations added with the asset load ---------------------------------
 	// (kept by the asset-load code; add declarations only below this line)
+	// Each use of the character (a load, then its unload) has its own serial: completions of an
+	// earlier use carry an older one and are dropped.
+	int32 AssetLoadSerial_ = 0;
+	int32 GetAssetLoadSerial() const { return AssetLoadSerial_; }
+	// The AI of the controller stops (the character goes back to its pool).
+	void StopControllerAI();
 
 	// ---- Skill choice: declarations added with the skill choice ---------------------------------
 	// (kept by the skill-choice code; add declarations only below this line)
+	// Whether a forced skill can ever be used: the character has it and, once its skill montages
+	// have arrived, a montage for it.
+	bool CanForceSkillEverRun(int32 SkillID) const;
+	// The attack state's first step: the head of the forced-skill queue is used when it can be
+	// (and removed); heads that can never run are dropped with an error. True when a forced skill
+	// was used.
+	bool TryForceSkillQueue();
+	// Drops the id from the head of the queue (with an error) when it is there.
+	void DropForcedSkillThatNeverRuns(int32 SkillID);
 
 	// ---- AI, movement and animation: declarations added with them -------------------------------
 	// (kept by the AI, movement and animation code; add declarations only below this line)

@@ -11,6 +11,7 @@
 #include "Engine/Core/CoreMinimal.h"
 
 class FSubsystemCollectionBase;
+class UClass;
 class FTimerManager;
 struct FIdleSyncBatches;
 
@@ -58,6 +59,14 @@ public:
 	// Where the client's idle-sync batches live so that they outlive a restart, which makes every
 	// manager anew; null: the client data manager keeps its own.
 	virtual FIdleSyncBatches* FindLastingIdleSyncBatches() { return nullptr; }
+
+	// ---- character assets and skills ----
+	// The AI-controller class of characters whose AI-controller DataTable row is missing (null:
+	// none); the seconds added to the load time for the start of a character's first skill
+	// cool-downs, and the share of each skill's cool time the first cool-down lasts.
+	virtual UClass* GetDefaultAIControllerClass() const { return nullptr; }
+	virtual float GetStageStartFirstSkillDelay() const { return 0.0f; }
+	virtual float GetFistSkillDelayFactor() const { return 0.5f; }
 };
 
 inline IQVGameServices& GetGameServices() { return TQVServices<IQVGameServices>::Get(); }

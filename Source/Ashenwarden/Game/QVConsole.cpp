@@ -9,6 +9,7 @@
 
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Character/CharacterCoreDemo.h"
+#include "Ashenwarden/Character/QVCharacterAssetsDemo.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -288,6 +289,8 @@ namespace
 		[](const TArray<FString>& Args, UWorld* World) {
 			AwCharacterCoreDemo::FightCommand(Args, World, [](const FString& L) { std::printf("  fight: %s\n", *L); });
 		}));
+	FAutoConsoleCommand GCharAssetsCommand(TEXT("qv.Dev.CharAssets"), AwCharacterAssetsDemo::CharAssetsHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args) { AwCharacterAssetsDemo::CharAssetsCommand(Args, [](const FString& L) { std::printf("  char: %s\n", *L); }); }));
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),
 		TEXT("Sends one ranking, shop, mail, event, refresh or developer request: <action> [values...]; prints the body"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UServerMgr::Console_SendRequest));

@@ -120,6 +120,9 @@ public:
 	void SetManagerCollection(FSubsystemCollectionBase* Collection) override { ManagerCollection = Collection; }
 	void OnTablesLoaded() override;
 	FIdleSyncBatches* FindLastingIdleSyncBatches() override { return &IdleSyncBatches_; }
+	UClass* GetDefaultAIControllerClass() const override { return DefaultAIController; }
+	float GetStageStartFirstSkillDelay() const override { return StageStartFirstSkillDelay_; }
+	float GetFistSkillDelayFactor() const override { return FistSkillDelayFactor_; }
 
 	// ---- Fields ----------------------------------------------------------------------------------
 	// Object references read null once their object is destroyed (a level change ends its actors).

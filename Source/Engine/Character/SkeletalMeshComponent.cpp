@@ -1,6 +1,9 @@
 #include "Engine/Character/SkeletalMeshComponent.h"
 
 #include "Engine/Framework/MaterialInterface.h"
+#include "Engine/Json/JsonObject.h"
+#include "Engine/Json/JsonObjectConverter.h"
+#include "Engine/Json/JsonValue.h"
 
 namespace
 {
@@ -17,6 +20,55 @@ const FMeshSocket* USkeletalMesh::FindSocket(FName SocketName) const
 		}
 	}
 	return nullptr;
+}
+
+void USkeletalMesh::ReadAssetJson(const FJsonObject& Json, const FString& AssetPath, TArray<FString>& OutProblems)
+{
+	const TSharedPtr<FJsonObject>* BoundsJson = nullptr;
+	if (Json.TryGetObjectField(TEXT("Bounds"), BoundsJson) && BoundsJson && *BoundsJson)
+	{
+		FVector Min = Bounds.Min;
+		FVector Max = Bounds.Max;
+		const TSharedPtr<FJsonObject>* Corner = nullptr;
+		if ((*BoundsJson)->TryGetObjectField(TEXT("Min"), Corner) && Corner && *Corner)
+		{
+			FJsonObjectConverter::JsonObjectToStruct(**Corner, Min);
+		}
+		if ((*BoundsJson)->TryGetObjectField(TEXT("Max"), Corner) && Corner && *Corner)
+		{
+			FJsonObjectConverter::JsonObjectToStruct(**Corner, Max);
+		}
+		if (Min.X < Max.X && Min.Y < Max.Y && Min.Z < Max.Z)
+		{
+			Bounds = FBox(Min, Max);
+		}
+		else
+		{
+			OutProblems.Add(TEXT("Bounds: Min is not below Max; the default bounds are kept"));
+		}
+	}
+	const TArray<TSharedPtr<FJsonValue>>* MaterialPaths = nullptr;
+	if (Json.TryGetArrayField(TEXT("Materials"), MaterialPaths) && MaterialPaths)
+	{
+		// A mesh has a handful of slots; more than this is no mesh.
+		constexpr int32 MaxSlots = 64;
+		Materials.Reset();
+		for (int32 Index = 0; Index < MaterialPaths->Num() && Index < MaxSlots; ++Index)
+		{
+			FString Path;
+			const TSharedPtr<FJsonValue>& Value = (*MaterialPaths)[Index];
+			UMaterialInterface* Material = nullptr;
+			if (Value && Value->TryGetString(Path) && !Path.IsEmpty())
+			{
+				Material = Cast<UMaterialInterface>(StaticLoadObject(UMaterialInterface::StaticClass(), Path));
+			}
+			if (!Material)
+			{
+				OutProblems.Add(FString::Printf(TEXT("Materials[%d] gives no material; the slot stays empty"), Index));
+			}
+			Materials.Add(Material);
+		}
+	}
 }
 
 USkeletalMeshComponent::USkeletalMeshComponent()

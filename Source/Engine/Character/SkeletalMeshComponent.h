@@ -1,6 +1,14 @@
 // Skeletal meshes without skinning: the asset gives sockets, local bounds and material slots; the
 // component adds the global animation rate and the slot of its anim instance.
 //
+// A mesh asset (JSON under the content folder):
+//     { "Class": "SkeletalMesh", "MaterialSlotNames": ["Body", "Face"],
+//       "Materials": ["/Game/X/MI_Body.MI_Body", "/Game/X/MI_Face.MI_Face"],
+//       "Bounds": {"Min": {"X": -40, "Y": -40, "Z": 0}, "Max": {"X": 40, "Y": 40, "Z": 180}},
+//       "Sockets": [{"SocketName": "Head", "BoneName": "head", "RelativeLocation": {"X": 0, "Y": 0, "Z": 170}}] }
+// A material that does not load leaves its slot empty (with a warning); bounds whose Min is not
+// below Max keep the default.
+//
 // The mesh ticks in the world's animation phase (TG_DuringPhysics): TickAnimation, which runs the
 // animation ticker when one is installed (the animation module installs it to update the anim
 // instance and advance its montages), then the post-animation callbacks (OnBoneTransformsFinalized,
@@ -9,7 +17,9 @@
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Object/Delegate.h"
+#include "Engine/Object/Reflection.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 
 class UAnimInstance;
@@ -21,9 +31,11 @@ struct FMeshSocket
 	FVector RelativeLocation = FVector::ZeroVector;
 	FRotator RelativeRotation = FRotator::ZeroRotator;
 	FVector RelativeScale = FVector::OneVector;
+
+	AW_REFLECT(SocketName, BoneName, RelativeLocation, RelativeRotation, RelativeScale)
 };
 
-class USkeletalMesh : public UObject
+class USkeletalMesh : public UObject, public IJsonAssetReader
 {
 	AW_CLASS(USkeletalMesh, UObject)
 
@@ -35,7 +47,11 @@ public:
 	TArray<TWeakObjectPtr<UMaterialInterface>> Materials;
 	FName PhysicsAssetName;
 
+	AW_REFLECT(Sockets, MaterialSlotNames, PhysicsAssetName)
+
 	const FMeshSocket* FindSocket(FName SocketName) const;
+	// "Bounds" and "Materials" (paths, loaded here).
+	void ReadAssetJson(const FJsonObject& Json, const FString& AssetPath, TArray<FString>& OutProblems) override;
 };
 
 using FOnBoneTransformsFinalized = TMulticastDelegate<void()>;

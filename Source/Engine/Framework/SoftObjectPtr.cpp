@@ -5,6 +5,8 @@
 #include "Engine/Config/Paths.h"
 #include "Engine/Json/JsonObjectConverter.h"
 #include "Engine/Json/JsonSerializer.h"
+// Asset classes no engine code names: included here so that their assets load.
+#include "Engine/Framework/StaticMesh.h"
 
 DEFINE_LOG_CATEGORY(LogUObjectGlobals);
 

@@ -112,6 +112,13 @@ void FStreamableManager::TickAsyncLoads(uint64 FrameNumber)
 			{
 				continue;
 			}
+			// A class asset loads as its class (a class is no object: it is not listed as loaded).
+			FAssetPathParts Parts;
+			if (FAssetPaths::Parse(Path.ToString(), Parts) && Parts.bIsClass)
+			{
+				StaticLoadClass(nullptr, nullptr, Path.ToString());
+				continue;
+			}
 			if (UObject* Object = Path.TryLoad())
 			{
 				Handle->Loaded.Add(Object);

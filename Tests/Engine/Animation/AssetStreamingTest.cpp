@@ -124,6 +124,14 @@ TEST_F(FAssetStreamingTest, RequestsCompleteInALaterFrameInOrderAndSkipDestroyed
 	EXPECT_EQ(Loaded[0], Single->GetLoadedAsset());
 	EXPECT_EQ(Empty->GetLoadedAsset(), nullptr);
 
+	// A class path loads its class in the same phase (and is not listed as an object).
+	Harness.WriteFile("Content/Anim/ABP_Streamed.json", R"({"Class": "BlueprintGeneratedClass", "ParentClass": "AnimStreamTestInstance"})");
+	const FString ClassPath = TEXT("/Game/Anim/ABP_Streamed.ABP_Streamed_C");
+	Streamable.RequestAsyncLoad(FSoftObjectPath(ClassPath));
+	EXPECT_EQ(StaticFindClass(UAnimInstance::StaticClass(), ClassPath), nullptr);
+	Harness.RunFrames(1);
+	EXPECT_NE(StaticFindClass(UAnimInstance::StaticClass(), ClassPath), nullptr);
+
 	// An already loaded asset still completes a frame later; held requests wait for the release.
 	UStreamTestListener::Heard.clear();
 	Streamable.SetHold(true);
