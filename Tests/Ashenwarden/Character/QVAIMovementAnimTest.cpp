@@ -41,6 +41,10 @@ namespace
 			Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": [
 				{"Class": "StaticFloor", "Name": "Floor", "Location": [0, 0, 0]},
 				{"Class": "NavMeshPolygon", "Name": "Square", "Location": [0, 0, 0], "Points": [[-1000, -1000, 0], [1000, -1000, 0], [1000, 1000, 0], [-1000, 1000, 0]]}]})"));
+			// Three one-second sections, none linked: the montage ends after the section it plays.
+			Harness.WriteFile("Content/Test/AM_Sections.json", R"({"Class": "AnimMontage", "SequenceLength": 3.0, "RateScale": 1.0,
+				"CompositeSections": [{"SectionName": "A", "StartTime": 0.0, "NextSectionName": ""},
+					{"SectionName": "B", "StartTime": 1.0, "NextSectionName": ""}, {"SectionName": "C", "StartTime": 2.0, "NextSectionName": ""}]})");
 			Harness.WriteFile("Content/Test/BB_Test.json", R"({"Class": "BlackboardData", "Keys": [
 				{"EntryName": "FirstSpawnWait", "KeyType": "Float"}, {"EntryName": "EnemyPresent", "KeyType": "Object"},
 				{"EntryName": "AttackRange", "KeyType": "Float"}, {"EntryName": "RunRange", "KeyType": "Float"}]})");
@@ -312,4 +316,62 @@ TEST_F(QVAIControllerTest, AJumpLoopIsPickedWhenTheCharacterBecomesAirborneAndKe
 		EXPECT_EQ(Anim->JumpLoop_RandomIndex, Picked);
 	}
 	EXPECT_TRUE(bSeen[0] && bSeen[1] && bSeen[2]);
+}
+
+TEST_F(QVAIControllerTest, ADelayedSectionJumpHappensOnTimeUnlessItsMontageEndsFirst)
+{
+	UAnimMontage* Montage = LoadObject<UAnimMontage>(nullptr, TEXT("/Game/Test/AM_Sections.AM_Sections"));
+	ASSERT_NE(Montage, nullptr);
+	struct FCase
+	{
+		const char* Name;
+		bool bForce;
+		// Stop the montage at this time and play it again from the start (never when negative).
+		double StopAt;
+		// A second call at 0.25 s to section C replaces the first.
+		bool bReplace;
+		// The section playing at 0.75 s and at 1.25 s ("" when none plays).
+		const TCHAR* At075;
+		const TCHAR* At125;
+	};
+	const FCase Cases[] = {
+		{"next section B after A", false, -1.0, false, TEXT("A"), TEXT("B")},
+		{"forced jump to B at 0.5 s", true, -1.0, false, TEXT("B"), TEXT("B")},
+		{"a montage that ends first never jumps, even when played again", true, 0.3, false, TEXT("A"), TEXT("A")},
+		{"a second call replaces the first", true, -1.0, true, TEXT("A"), TEXT("C")},
+	};
+	for (const FCase& C : Cases)
+	{
+		AActor* Host = World->SpawnActor<AActor>();
+		Host->SetRootComponent(Host->CreateDefaultSubobject<USceneComponent>(TEXT("Root")));
+		UAnimPlayerComponent* Player = Host->CreateDefaultSubobject<UAnimPlayerComponent>(TEXT("AnimPlayer"));
+		UQVCharacterAnimInstance* Anim = Cast<UQVCharacterAnimInstance>(Player->InitAnim(UQVCharacterAnimInstance::StaticClass()));
+		ASSERT_NE(Anim, nullptr) << C.Name;
+		ASSERT_GT(Anim->Montage_Play(Montage, 1.0f), 0.0f) << C.Name;
+		Anim->SetDelayJumpToSection(FName(TEXT("B")), 0.5f, C.bForce, Montage);
+		double Now = 0.0;
+		auto AdvanceTo = [&](double Time) {
+			Harness.AdvanceSeconds(Time - Now);
+			Now = Time;
+		};
+		auto Section = [&]() { return Anim->Montage_IsPlaying(Montage) ? Anim->Montage_GetCurrentSection(Montage).ToString() : FString(); };
+		if (C.bReplace)
+		{
+			AdvanceTo(0.25);
+			Anim->SetDelayJumpToSection(FName(TEXT("C")), 0.625f, C.bForce, Montage);
+		}
+		if (C.StopAt >= 0.0)
+		{
+			AdvanceTo(C.StopAt);
+			Anim->Montage_Stop(0.0f, Montage);
+			EXPECT_EQ(Anim->JumpToSection_Montage.Get(), nullptr) << C.Name;
+			Anim->Montage_Play(Montage, 1.0f);
+		}
+		AdvanceTo(0.75);
+		EXPECT_EQ(Section(), FString(C.At075)) << C.Name;
+		AdvanceTo(1.25);
+		EXPECT_EQ(Section(), FString(C.At125)) << C.Name;
+		Anim->StopAllMontages(0.0f);
+		Host->Destroy();
+	}
 }
