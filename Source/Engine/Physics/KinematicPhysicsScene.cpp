@@ -69,6 +69,13 @@ void FKinematicPhysicsScene::AddPrimitive(UPrimitiveComponent* Component)
 	Entry.Body = Component;
 	Entry.Owner = Component->GetOwner();
 	Entry.Sequence = NextSequence++;
+	if (SlotSequence.Num() < Slots.Num())
+	{
+		SlotSequence.SetNum(Slots.Num());
+		SlotStamp.SetNum(Slots.Num());
+	}
+	SlotSequence[Slot] = Entry.Sequence;
+	SlotStamp[Slot] = 0;
 	Order.Add(Slot);
 	Component->SetSceneLink(this, Slot);
 	RefreshSlot(Slot);
@@ -242,17 +249,17 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, TArray<int32>& Ou
 	const uint32 Stamp = ++StampCounter;
 	if (Stamp == 0)
 	{
-		for (FBodySlot& Entry : Slots)
+		for (uint32& Mark : SlotStamp)
 		{
-			Entry.Stamp = 0;
+			Mark = 0;
 		}
 		StampCounter = 1;
 	}
 	const uint32 Mark = StampCounter;
 	auto Take = [this, &OutSlots, Mark](int32 Slot) {
-		if (Slots[Slot].Stamp != Mark)
+		if (SlotStamp[Slot] != Mark)
 		{
-			Slots[Slot].Stamp = Mark;
+			SlotStamp[Slot] = Mark;
 			OutSlots.Add(Slot);
 		}
 	};
@@ -274,7 +281,7 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, TArray<int32>& Ou
 			}
 		}
 	}
-	std::sort(OutSlots.begin(), OutSlots.end(), [this](int32 A, int32 B) { return Slots[A].Sequence < Slots[B].Sequence; });
+	std::sort(OutSlots.begin(), OutSlots.end(), [this](int32 A, int32 B) { return SlotSequence[A] < SlotSequence[B]; });
 }
 
 FKinematicPhysicsScene::FIgnoreSet::FIgnoreSet(const FCollisionQueryParams* Params)

@@ -70,7 +70,6 @@ private:
 		// In the wide list instead of the grid.
 		bool bWide = false;
 		int32 X0 = 0, Y0 = 0, X1 = -1, Y1 = -1;
-		uint32 Stamp = 0;
 	};
 	// Query collision of the body in Slot (and of its owner).
 	bool QueryEnabled(int32 Slot) const;
@@ -103,6 +102,10 @@ private:
 	std::unordered_map<uint64, TArray<int32>> Cells;
 	TArray<int32> Wide;
 	uint32 StampCounter = 0;
+	// Beside the slots, compact for the candidate gathering: each slot's registration order and
+	// the last query that took it.
+	TArray<uint64> SlotSequence;
+	TArray<uint32> SlotStamp;
 	bool bBroadphase = true;
 	// The candidates of a query (no query runs inside another).
 	TArray<int32> QueryScratch;
