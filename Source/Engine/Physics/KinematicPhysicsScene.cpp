@@ -610,15 +610,25 @@ void FKinematicPhysicsScene::BeginPair(UPrimitiveComponent* A, UPrimitiveCompone
 void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 {
 	FlushMoved();
-	// Handlers may move, destroy or re-register components: work on a copy, checked weakly.
-	struct FPair
+	if (OverlapScratch.Num() <= OverlapDepth)
 	{
-		TWeakObjectPtr<UPrimitiveComponent> A, B;
-	};
-	TArray<int32> CandidateSlots;
-	TArray<TWeakObjectPtr<UPrimitiveComponent>> Candidates;
+		OverlapScratch.Add(MakeUnique<FOverlapScratch>());
+	}
+	FOverlapScratch& Scratch = *OverlapScratch[OverlapDepth];
+	struct FDepthGuard
+	{
+		int32& Depth;
+		explicit FDepthGuard(int32& InDepth) : Depth(InDepth) { ++Depth; }
+		~FDepthGuard() { --Depth; }
+	} Guard(OverlapDepth);
+	// Handlers may move, destroy or re-register components: work on a copy, checked weakly.
+	using FPair = FOverlapPair;
+	TArray<int32>& CandidateSlots = Scratch.CandidateSlots;
+	TArray<TWeakObjectPtr<UPrimitiveComponent>>& Candidates = Scratch.Candidates;
+	CandidateSlots.Reset();
+	Candidates.Reset();
 	// The position of each slot among the candidates (INDEX_NONE for the others).
-	TArray<int32> Position;
+	TArray<int32>& Position = Scratch.Position;
 	Position.Init(INDEX_NONE, Slots.Num());
 	for (const int32 Slot : Order)
 	{
@@ -630,8 +640,11 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 			Candidates.Add(TWeakObjectPtr<UPrimitiveComponent>(Body));
 		}
 	}
-	TArray<FPair> Ends, Begins;
-	TArray<uint8> Wants;
+	TArray<FPair>& Ends = Scratch.Ends;
+	TArray<FPair>& Begins = Scratch.Begins;
+	Ends.Reset();
+	Begins.Reset();
+	TArray<uint8>& Wants = Scratch.Wants;
 	Wants.SetNum(Candidates.Num());
 	for (int32 I = 0; I < Candidates.Num(); ++I)
 	{
@@ -641,8 +654,8 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 	const int32 OnlyPosition = Only && IsRegistered(Only) ? Position[SlotOf(Only)] : INDEX_NONE;
 	// No handler runs while the pairs are compared. Each candidate is compared with the later
 	// candidates it overlapped or whose bounds its own touch, in candidate order.
-	TArray<int32> Others;
-	TArray<int32> Near;
+	TArray<int32>& Others = Scratch.Others;
+	TArray<int32>& Near = Scratch.Near;
 	for (int32 I = 0; I < Candidates.Num(); ++I)
 	{
 		const int32 SlotI = CandidateSlots[I];

@@ -109,5 +109,21 @@ private:
 	bool bBroadphase = true;
 	// The candidates of a query (no query runs inside another).
 	TArray<int32> QueryScratch;
+	// Scratch of the overlap update, one set per nesting level (a handler may update overlaps).
+	struct FOverlapPair
+	{
+		TWeakObjectPtr<UPrimitiveComponent> A, B;
+	};
+	struct FOverlapScratch
+	{
+		TArray<int32> CandidateSlots;
+		TArray<TWeakObjectPtr<UPrimitiveComponent>> Candidates;
+		TArray<int32> Position;
+		TArray<uint8> Wants;
+		TArray<FOverlapPair> Ends, Begins;
+		TArray<int32> Others, Near;
+	};
+	TArray<TUniquePtr<FOverlapScratch>> OverlapScratch;
+	int32 OverlapDepth = 0;
 	TArray<FRecordedPhysicsEvent> Events;
 };
