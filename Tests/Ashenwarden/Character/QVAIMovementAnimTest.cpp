@@ -375,3 +375,27 @@ TEST_F(QVAIControllerTest, ADelayedSectionJumpHappensOnTimeUnlessItsMontageEndsF
 		Host->Destroy();
 	}
 }
+
+TEST_F(QVAIControllerTest, ANavWalkingMonsterPushedOffTheNavigationStaysNavWalking)
+{
+	AMonsterTestCharacter* Monster = World->SpawnActor<AMonsterTestCharacter>(FVector(950, -300, 100), FRotator::ZeroRotator);
+	Harness.RunFrames(10);
+	UQVCharacterMovementComponent* Movement = Monster->GetCharacterMovement<UQVCharacterMovementComponent>();
+	ASSERT_NE(Movement, nullptr);
+	Movement->SetMovementMode(MOVE_NavWalking);
+	const FVector Start = Monster->GetActorLocation();
+	// Pushed diagonally into the east edge (X = 1000) in steps long enough that the planned point
+	// lies beyond the reach of the floor search (where the engine's component drops to walking).
+	const FVector Direction = FVector(1, 1, 0).GetSafeNormal();
+	for (int32 Step = 0; Step < 5; ++Step)
+	{
+		Movement->Velocity = Direction * double(Movement->MaxWalkSpeed);
+		Movement->Acceleration = Direction * double(Movement->GetMaxAcceleration());
+		Movement->PhysNavWalking(0.2f, 0);
+		EXPECT_EQ(Movement->MovementMode, MOVE_NavWalking) << Step;
+	}
+	// It went to the edge, no further out than the corrected point's reach (twice its radius).
+	EXPECT_GT(Monster->GetActorLocation().X, Start.X);
+	EXPECT_GT(Monster->GetActorLocation().Y, Start.Y);
+	EXPECT_LE(Monster->GetActorLocation().X, 1000.0 + 2.0 * Movement->GetNavAgentPropertiesRef().AgentRadius + 1e-3);
+}
