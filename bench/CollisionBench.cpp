@@ -2,9 +2,14 @@
 // the single queries combat and movement make, and whole frames of 51 characters walking about.
 // Goals: a combat overlap search among 51 characters under 5 microseconds; a frame of 51 walking
 // characters under 16.7 microseconds per character group (1 ms per simulated second at 60 fps).
+// The frame benchmark also reports the world's phases (nanoseconds per frame, measured between the
+// phase hooks) and heap blocks from new per frame.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <new>
 #include <string>
 
 #include <unistd.h>
@@ -18,6 +23,43 @@
 #include "Engine/Framework/World.h"
 #include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Physics/PrimitiveComponent.h"
+
+// Every heap block from new is counted (out of line, so that GCC does not pair an inlined new with
+// the free below).
+namespace
+{
+	thread_local uint64 GNumNews = 0;
+}
+
+__attribute__((noinline)) void* operator new(std::size_t Size)
+{
+	++GNumNews;
+	if (void* Block = std::malloc(Size ? Size : 1))
+	{
+		return Block;
+	}
+	throw std::bad_alloc();
+}
+__attribute__((noinline)) void* operator new[](std::size_t Size)
+{
+	return ::operator new(Size);
+}
+__attribute__((noinline)) void operator delete(void* Block) noexcept
+{
+	std::free(Block);
+}
+__attribute__((noinline)) void operator delete[](void* Block) noexcept
+{
+	std::free(Block);
+}
+__attribute__((noinline)) void operator delete(void* Block, std::size_t) noexcept
+{
+	std::free(Block);
+}
+__attribute__((noinline)) void operator delete[](void* Block, std::size_t) noexcept
+{
+	std::free(Block);
+}
 
 namespace
 {
@@ -195,12 +237,46 @@ namespace
 			State.SkipWithError(*Stage.Error);
 			return;
 		}
+		// The end of each world phase, stamped by a hook of that phase.
+		using FClock = std::chrono::steady_clock;
+		constexpr int32 NumPhases = int32(EWorldTickPhase::Count);
+		FClock::time_point FrameStart, Stamps[NumPhases];
+		double PhaseNs[NumPhases + 2] = {};
+		TArray<int32> Hooks;
+		for (int32 Phase = 0; Phase < NumPhases; ++Phase)
+		{
+			Hooks.Add(Stage.World->AddTickPhaseHook(EWorldTickPhase(Phase), [&Stamps, Phase](float) { Stamps[Phase] = FClock::now(); }));
+		}
+		const uint64 NewsBefore = GNumNews;
 		for (auto _ : State)
 		{
+			FrameStart = FClock::now();
 			Stage.KeepWalking();
+			const FClock::time_point Walked = FClock::now();
 			Stage.Loop.Tick(FrameDelta);
+			const FClock::time_point End = FClock::now();
+			PhaseNs[0] += double((Walked - FrameStart).count());
+			FClock::time_point Previous = Walked;
+			for (int32 Phase = 0; Phase < NumPhases; ++Phase)
+			{
+				PhaseNs[Phase + 1] += double((Stamps[Phase] - Previous).count());
+				Previous = Stamps[Phase];
+			}
+			PhaseNs[NumPhases + 1] += double((End - Previous).count());
 		}
+		const double Frames = double(State.iterations());
 		State.counters["characters"] = double(State.range(0));
+		State.counters["news_per_frame"] = double(GNumNews - NewsBefore) / Frames;
+		const char* const Names[NumPhases + 2] = {"ns_orders", "ns_preworld_controllers", "ns_pawns", "ns_movement", "ns_animation",
+			"ns_overlaps", "ns_late", "ns_after_world"};
+		for (int32 Index = 0; Index < NumPhases + 2; ++Index)
+		{
+			State.counters[Names[Index]] = PhaseNs[Index] / Frames;
+		}
+		for (const int32 Hook : Hooks)
+		{
+			Stage.World->RemoveTickPhaseHook(Hook);
+		}
 	}
 }
 

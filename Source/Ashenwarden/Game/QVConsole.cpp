@@ -10,6 +10,8 @@
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Character/CharacterCoreDemo.h"
 #include "Ashenwarden/Character/QVCharacterAssetsDemo.h"
+#include "Ashenwarden/Character/QVAIControllerDemo.h"
+#include "Ashenwarden/Character/QVCharacterMovementComponent.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -119,6 +121,7 @@ void UQVConsole::MovementTestSetting(const TArray<FString>& Args)
 	{
 		Instance->m_MovementTestID = FCString::Atoi(*Args[0]);
 	}
+	UQVCharacterMovementComponent::SetMovementTestID(FCString::Atoi(*Args[0]));
 }
 
 void UQVConsole::AddItem(const TArray<FString>& Args)
@@ -260,6 +263,8 @@ namespace
 	FAutoConsoleCommand GWalkStageCommand(TEXT("qv.Dev.WalkStage"),
 		TEXT("Walks a character on a level between two player starts and prints its path (level, from tag, to tag)"),
 		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&FCharacterWalkTrial::ConsoleCommand));
+	FAutoConsoleCommand GAiMoveCommand(TEXT("qv.Dev.AiMove"), AwQVAIDemo::AiMoveHelp,
+		FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([](const TArray<FString>& Args, UWorld* World) { AwQVAIDemo::AiMoveCommand(Args, World); }));
 	FAutoConsoleCommand GPlayMontageCommand(TEXT("qv.Dev.PlayMontage"), AwAnimDemo::PlayMontageHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwAnimDemo::PlayMontageCommand(Args, [](const FString& L) { std::printf("  montage: %s\n", *L); }); }));
 	FAutoConsoleCommand GRunTreeCommand(TEXT("qv.Dev.RunTree"), AwAIDemo::RunTreeHelp, FConsoleCommandWithArgsDelegate::CreateLambda(

@@ -3,10 +3,18 @@
 #include <cfloat>
 #include <cmath>
 
+namespace
+{
+	// A vector key counts as set for anything but the invalid location itself.
+	bool IsSetLocation(const FVector& Location)
+	{
+		const FVector& Invalid = FAISystem::InvalidLocation;
+		return Location.X != Invalid.X || Location.Y != Invalid.Y || Location.Z != Invalid.Z;
+	}
+}
+
 DEFINE_LOG_CATEGORY_STATIC(LogBlackboard, Log, All);
 
-const FVector FAISystem::InvalidLocation(FLT_MAX, FLT_MAX, FLT_MAX);
-const FRotator FAISystem::InvalidRotation(FLT_MAX, FLT_MAX, FLT_MAX);
 
 // ---- The asset ----------------------------------------------------------------------------------
 
@@ -255,7 +263,7 @@ FRotator UBlackboardComponent::GetValueAsRotator(FName Key) const
 bool UBlackboardComponent::IsVectorValueSet(FName Key) const
 {
 	const FValue* V = Find(Key, EBlackboardKeyType::Vector);
-	return V && V->bSet && FAISystem::IsValidLocation(V->Vector);
+	return V && V->bSet && IsSetLocation(V->Vector);
 }
 
 bool UBlackboardComponent::IsKeyValueSet(FBlackboard::FKey KeyID) const
@@ -275,7 +283,7 @@ bool UBlackboardComponent::IsKeyValueSet(FBlackboard::FKey KeyID) const
 	case EBlackboardKeyType::Float: return V.bSet;
 	case EBlackboardKeyType::Name: return !V.Name.IsNone();
 	case EBlackboardKeyType::String: return !V.String.IsEmpty();
-	case EBlackboardKeyType::Vector: return V.bSet && FAISystem::IsValidLocation(V.Vector);
+	case EBlackboardKeyType::Vector: return V.bSet && IsSetLocation(V.Vector);
 	case EBlackboardKeyType::Rotator: return V.bSet;
 	}
 	return false;
@@ -324,7 +332,7 @@ void UBlackboardComponent::SetValueAsString(FName Key, const FString& Value)
 }
 void UBlackboardComponent::SetValueAsVector(FName Key, const FVector& Value)
 {
-	Change(Key, EBlackboardKeyType::Vector, [&](FValue& V) { V.Vector = Value; V.bSet = FAISystem::IsValidLocation(Value); });
+	Change(Key, EBlackboardKeyType::Vector, [&](FValue& V) { V.Vector = Value; V.bSet = IsSetLocation(Value); });
 }
 void UBlackboardComponent::SetValueAsRotator(FName Key, const FRotator& Value)
 {

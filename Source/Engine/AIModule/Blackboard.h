@@ -17,18 +17,13 @@
 
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/ActorComponent.h"
+#include "Engine/Framework/AISystem.h"
 #include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Object/Delegate.h"
 #include "Engine/Object/DelegateMacros.h"
 #include "Engine/Object/Enum.h"
 #include "Engine/Object/Object.h"
 
-struct FAISystem
-{
-	static const FVector InvalidLocation;
-	static const FRotator InvalidRotation;
-	static bool IsValidLocation(const FVector& Location) { return Location.X != InvalidLocation.X || Location.Y != InvalidLocation.Y || Location.Z != InvalidLocation.Z; }
-};
 
 AW_ENUM(EBlackboardKeyType, uint8,
 	Object,

@@ -93,9 +93,9 @@ public:
 	UFXSystemAsset* GetFXSystemAsset() const { return Asset.Get(); }
 	void Activate(bool bReset = false) override;
 	void Deactivate() override;
-	// The effect components' own names for the same.
 	// Starts the effect again from its beginning.
 	void ActivateSystem(bool bFlagAsJustAttached = false);
+	// The effect components' own names for Deactivate and the auto-destroy switch.
 	void DeactivateSystem() { Deactivate(); }
 	void SetAutoDestroy(bool bInAutoDestroy) { bAutoDestroy = bInAutoDestroy; }
 	// Stops at once, without letting live particles finish (headless: the same as Deactivate, recorded apart).

@@ -25,19 +25,10 @@
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/AISystem.h"
 #include "Engine/Framework/GameFramework.h"
 #include "Engine/Navigation/PathFollowingComponent.h"
 #include "Engine/Object/Delegate.h"
-
-namespace FAISystem
-{
-	inline const FVector InvalidLocation = FVector(MAX_flt);
-	inline bool IsValidLocation(const FVector& Location)
-	{
-		return Location.X < MAX_flt && Location.Y < MAX_flt && Location.Z < MAX_flt && Location.X > -MAX_flt
-			&& Location.Y > -MAX_flt && Location.Z > -MAX_flt;
-	}
-}
 
 namespace EAIFocusPriority
 {

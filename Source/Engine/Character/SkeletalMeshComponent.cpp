@@ -112,6 +112,8 @@ void USkeletalMeshComponent::TickAnimation(float DeltaTime)
 void USkeletalMeshComponent::SetSkeletalMesh(USkeletalMesh* NewMesh, bool bReinitPose)
 {
 	SkeletalMesh = NewMesh;
+	// The socket frames come from the mesh: what is attached to them may have moved.
+	NotifyTransformChanged();
 	TArray<UMaterialInterface*> Materials;
 	TArray<FName> Slots;
 	if (NewMesh)

@@ -138,6 +138,7 @@ void USceneComponent::SetWorldLocation(const FVector& NewLocation)
 	if (!AttachParent.Get())
 	{
 		RelativeLocation = NewLocation;
+		NotifyTransformChanged();
 		return;
 	}
 	FVector Location, Scale;
@@ -146,6 +147,7 @@ void USceneComponent::SetWorldLocation(const FVector& NewLocation)
 	const FVector Local = Rotation.UnrotateVector(NewLocation - Location);
 	RelativeLocation = FVector(Scale.X != 0.0 ? Local.X / Scale.X : 0.0, Scale.Y != 0.0 ? Local.Y / Scale.Y : 0.0,
 		Scale.Z != 0.0 ? Local.Z / Scale.Z : 0.0);
+	NotifyTransformChanged();
 }
 
 void USceneComponent::SetWorldRotation(const FRotator& NewRotation)
@@ -153,12 +155,14 @@ void USceneComponent::SetWorldRotation(const FRotator& NewRotation)
 	if (!AttachParent.Get())
 	{
 		RelativeRotation = NewRotation;
+		NotifyTransformChanged();
 		return;
 	}
 	FVector Location, Scale;
 	FRotator Rotation;
 	GetParentFrame(Location, Rotation, Scale);
 	RelativeRotation = NewRotation - Rotation;
+	NotifyTransformChanged();
 }
 
 void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
@@ -240,6 +244,7 @@ bool USceneComponent::AttachToComponent(USceneComponent* Parent, const FAttachme
 	{
 		RelativeRotation = FRotator::ZeroRotator;
 	}
+	NotifyTransformChanged();
 	return true;
 }
 
@@ -269,8 +274,25 @@ void USceneComponent::DetachFromComponent()
 		const TWeakObjectPtr<USceneComponent> Self(this);
 		Parent->AttachChildren.RemoveAll([&Self](const TWeakObjectPtr<USceneComponent>& C) { return C == Self || !C.Get(true); });
 	}
+	const bool bWasAttached = AttachParent.Get(true) != nullptr;
 	AttachParent.Reset();
 	AttachSocketName = NAME_None;
+	if (bWasAttached)
+	{
+		NotifyTransformChanged();
+	}
+}
+
+void USceneComponent::NotifyTransformChanged()
+{
+	OnUpdateTransform();
+	for (const TWeakObjectPtr<USceneComponent>& Child : AttachChildren)
+	{
+		if (USceneComponent* C = Child.Get())
+		{
+			C->NotifyTransformChanged();
+		}
+	}
 }
 
 void USceneComponent::BeginDestroy()
@@ -282,6 +304,7 @@ void USceneComponent::BeginDestroy()
 		{
 			C->AttachParent.Reset();
 			C->AttachSocketName = NAME_None;
+			C->NotifyTransformChanged();
 		}
 	}
 	AttachChildren.Empty();

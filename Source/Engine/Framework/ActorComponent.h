@@ -140,13 +140,26 @@ public:
 	const FVector& GetRelativeLocation() const { return RelativeLocation; }
 	const FRotator& GetRelativeRotation() const { return RelativeRotation; }
 	const FVector& GetRelativeScale3D() const { return RelativeScale3D; }
-	void SetRelativeLocation(const FVector& NewLocation) { RelativeLocation = NewLocation; }
-	void SetRelativeRotation(const FRotator& NewRotation) { RelativeRotation = NewRotation; }
-	void SetRelativeScale3D(const FVector& NewScale) { RelativeScale3D = NewScale; }
+	void SetRelativeLocation(const FVector& NewLocation)
+	{
+		RelativeLocation = NewLocation;
+		NotifyTransformChanged();
+	}
+	void SetRelativeRotation(const FRotator& NewRotation)
+	{
+		RelativeRotation = NewRotation;
+		NotifyTransformChanged();
+	}
+	void SetRelativeScale3D(const FVector& NewScale)
+	{
+		RelativeScale3D = NewScale;
+		NotifyTransformChanged();
+	}
 	void SetRelativeLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
 	{
 		RelativeLocation = NewLocation;
 		RelativeRotation = NewRotation;
+		NotifyTransformChanged();
 	}
 
 	// World space.
@@ -190,6 +203,14 @@ public:
 	void SetHiddenInGame(bool bNewHidden) { bHiddenInGame = bNewHidden; }
 
 	void BeginDestroy() override;
+
+	// Tells this component and everything attached below it that their world transform may have
+	// changed (every transform setter, attachment and detachment calls it; so does a component
+	// whose socket frames change). OnUpdateTransform is the hook.
+	void NotifyTransformChanged();
+
+protected:
+	virtual void OnUpdateTransform() {}
 
 private:
 	// The frame a child's relative transform is in: the parent's world frame, moved to the

@@ -16,6 +16,8 @@ public:
 	{
 		UObject* Object = nullptr;
 		int32 Serial = 1;
+		// The object's RF_Garbage, mirrored (UObject::SyncGarbageFlag).
+		bool bGarbage = false;
 	};
 
 	static FUObjectArray& Get()
@@ -38,6 +40,7 @@ public:
 			Entries.push_back(FEntry{});
 		}
 		Entries[size_t(Index)].Object = Object;
+		Entries[size_t(Index)].bGarbage = Object->IsGarbage();
 		++Live;
 		return Index;
 	}
@@ -46,6 +49,7 @@ public:
 	{
 		FEntry& E = Entries[size_t(Index)];
 		E.Object = nullptr;
+		E.bGarbage = false;
 		++E.Serial;
 		if (E.Serial <= 0)
 		{
@@ -213,6 +217,15 @@ bool UObject::Rename(FName NewName, UObject* NewOuter)
 		Outer->Inners.Add(this);
 	}
 	return true;
+}
+
+void UObject::SyncGarbageFlag()
+{
+	FUObjectArray& Table = FUObjectArray::Get();
+	if (InternalIndex >= 0 && size_t(InternalIndex) < Table.Entries.size() && Table.Entries[size_t(InternalIndex)].Object == this)
+	{
+		Table.Entries[size_t(InternalIndex)].bGarbage = IsGarbage();
+	}
 }
 
 void UObject::MarkAsGarbage()
@@ -539,7 +552,7 @@ UObject* FObjectSystem::Resolve(int32 Index, int32 Serial, bool bEvenIfGarbage)
 	{
 		return nullptr;
 	}
-	if (!bEvenIfGarbage && E.Object->IsGarbage())
+	if (!bEvenIfGarbage && E.bGarbage)
 	{
 		return nullptr;
 	}

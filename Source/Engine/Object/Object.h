@@ -90,8 +90,22 @@ public:
 
 	bool HasAnyFlags(EObjectFlags Mask) const { return (Flags & uint32(Mask)) != 0; }
 	bool HasAllFlags(EObjectFlags Mask) const { return (Flags & uint32(Mask)) == uint32(Mask); }
-	void SetFlags(EObjectFlags Mask) { Flags |= uint32(Mask); }
-	void ClearFlags(EObjectFlags Mask) { Flags &= ~uint32(Mask); }
+	void SetFlags(EObjectFlags Mask)
+	{
+		Flags |= uint32(Mask);
+		if (Mask & RF_Garbage)
+		{
+			SyncGarbageFlag();
+		}
+	}
+	void ClearFlags(EObjectFlags Mask)
+	{
+		Flags &= ~uint32(Mask);
+		if (Mask & RF_Garbage)
+		{
+			SyncGarbageFlag();
+		}
+	}
 	bool IsTemplate() const { return HasAnyFlags(RF_ClassDefaultObject | RF_ArchetypeObject); }
 
 	// Destroyed (or being destroyed) objects are garbage: IsValid() fails for them.
@@ -121,6 +135,10 @@ public:
 	void GetInnerObjects(TArray<UObject*>& Out) const;
 
 private:
+	// The object table keeps a copy of the garbage flag beside each entry, so that resolving a weak
+	// handle does not read the object itself.
+	void SyncGarbageFlag();
+
 	friend UObject* AwObject::StaticConstructObject(UClass*, UObject*, FName, EObjectFlags);
 	friend class FUObjectArray;
 	friend class FObjectSystem;

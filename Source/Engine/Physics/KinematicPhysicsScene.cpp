@@ -1,39 +1,13 @@
 #include "Engine/Physics/KinematicPhysicsScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Framework/World.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 
 namespace
 {
-	bool BodyGeometry(const UPrimitiveComponent* Body, FCollisionGeom& Out)
-	{
-		FCollisionShape Shape;
-		FVector Center;
-		FQuat Rotation;
-		if (!Body->GetSceneGeometry(Shape, Center, Rotation))
-		{
-			return false;
-		}
-		Out = FCollisionGeom::Make(Shape, Center, Rotation);
-		return true;
-	}
-
-	// The geometry of a body whose query collision was checked already.
-	bool ShapeGeometry(const UPrimitiveComponent* Body, FCollisionGeom& Out)
-	{
-		FCollisionShape Shape;
-		FVector Center;
-		FQuat Rotation;
-		if (!Body->GetShapeGeometry(Shape, Center, Rotation))
-		{
-			return false;
-		}
-		Out = FCollisionGeom::Make(Shape, Center, Rotation);
-		return true;
-	}
-
 	bool IsOverlapWith(const TArray<FOverlapInfo>& Infos, const UPrimitiveComponent* Other)
 	{
 		for (const FOverlapInfo& Info : Infos)
@@ -47,32 +21,267 @@ namespace
 	}
 }
 
+FKinematicPhysicsScene::~FKinematicPhysicsScene()
+{
+	for (const int32 Slot : Order)
+	{
+		if (UPrimitiveComponent* Body = Slots[Slot].Body)
+		{
+			// Still marked as placed (as a component whose scene went), but no longer linked.
+			Body->SetSceneLink(nullptr, Body->GetSceneIndex());
+		}
+	}
+}
+
+int32 FKinematicPhysicsScene::SlotOf(const UPrimitiveComponent* Component) const
+{
+	if (!Component || Component->GetRegisteredScene() != this)
+	{
+		return INDEX_NONE;
+	}
+	const int32 Slot = Component->GetSceneIndex();
+	return Slot >= 0 && Slot < Slots.Num() && Slots[Slot].Body == Component ? Slot : INDEX_NONE;
+}
+
+bool FKinematicPhysicsScene::IsRegistered(const UPrimitiveComponent* Component) const
+{
+	return SlotOf(Component) != INDEX_NONE;
+}
+
 void FKinematicPhysicsScene::AddPrimitive(UPrimitiveComponent* Component)
 {
-	if (Component && !Bodies.Contains(Component))
+	if (!Component || IsRegistered(Component))
 	{
-		Bodies.Add(Component);
-		BodyOwners.Add(Component->GetOwner());
+		return;
 	}
+	int32 Slot;
+	if (FreeSlots.Num() > 0)
+	{
+		Slot = FreeSlots.Pop();
+	}
+	else
+	{
+		Slot = Slots.Num();
+		Slots.AddDefaulted();
+	}
+	FBodySlot& Entry = Slots[Slot];
+	Entry = FBodySlot();
+	Entry.Body = Component;
+	Entry.Owner = Component->GetOwner();
+	Entry.Sequence = NextSequence++;
+	if (SlotSequence.Num() < Slots.Num())
+	{
+		SlotSequence.SetNum(Slots.Num());
+		SlotStamp.SetNum(Slots.Num());
+	}
+	SlotSequence[Slot] = Entry.Sequence;
+	SlotStamp[Slot] = 0;
+	Order.Add(Slot);
+	Component->SetSceneLink(this, Slot);
+	RefreshSlot(Slot);
 }
 
 void FKinematicPhysicsScene::RemovePrimitive(UPrimitiveComponent* Component)
 {
-	const int32 Index = Bodies.Find(Component);
-	if (Index == INDEX_NONE)
+	const int32 Slot = SlotOf(Component);
+	if (Slot == INDEX_NONE)
 	{
 		return;
 	}
-	Bodies.RemoveAt(Index);
-	BodyOwners.RemoveAt(Index);
+	RemoveFromGrid(Slot);
+	Order.RemoveAt(Order.Find(Slot));
+	Slots[Slot] = FBodySlot();
+	FreeSlots.Add(Slot);
+	Component->SetSceneLink(nullptr, INDEX_NONE);
 	// Its overlaps end without events on the others' side (it is leaving the world).
-	for (UPrimitiveComponent* Body : Bodies)
+	for (const int32 Other : Order)
 	{
-		Body->GetMutableOverlapInfos().RemoveAll([Component](const FOverlapInfo& Info) {
+		Slots[Other].Body->GetMutableOverlapInfos().RemoveAll([Component](const FOverlapInfo& Info) {
 			return Info.OverlapInfo.Component.Get(true) == Component || !Info.OverlapInfo.Component.Get();
 		});
 	}
 	Component->GetMutableOverlapInfos().Reset();
+}
+
+void FKinematicPhysicsScene::OnPrimitiveMoved(UPrimitiveComponent* Component)
+{
+	const int32 Slot = SlotOf(Component);
+	if (Slot != INDEX_NONE && !Slots[Slot].bDirty)
+	{
+		Slots[Slot].bDirty = true;
+		Moved.Add(Slot);
+	}
+}
+
+bool FKinematicPhysicsScene::CellRange(const FBox& Box, int32& X0, int32& Y0, int32& X1, int32& Y1)
+{
+	if (!Box.IsValid)
+	{
+		return false;
+	}
+	// Far out or not a number: no cells (the caller treats it as wide).
+	constexpr double Limit = 1.0e9;
+	const double Coords[4] = {Box.Min.X, Box.Min.Y, Box.Max.X, Box.Max.Y};
+	for (const double C : Coords)
+	{
+		if (!(C > -Limit && C < Limit))
+		{
+			return false;
+		}
+	}
+	X0 = int32(std::floor(Box.Min.X / CellSize));
+	Y0 = int32(std::floor(Box.Min.Y / CellSize));
+	X1 = int32(std::floor(Box.Max.X / CellSize));
+	Y1 = int32(std::floor(Box.Max.Y / CellSize));
+	return X1 - X0 < MaxCellSpan && Y1 - Y0 < MaxCellSpan;
+}
+
+void FKinematicPhysicsScene::RemoveFromGrid(int32 Slot)
+{
+	FBodySlot& Entry = Slots[Slot];
+	if (Entry.bWide)
+	{
+		Wide.RemoveAt(Wide.Find(Slot));
+		Entry.bWide = false;
+		return;
+	}
+	for (int32 X = Entry.X0; X <= Entry.X1; ++X)
+	{
+		for (int32 Y = Entry.Y0; Y <= Entry.Y1; ++Y)
+		{
+			TArray<int32>& Cell = Cells[CellKey(X, Y)];
+			const int32 At = Cell.Find(Slot);
+			if (At != INDEX_NONE)
+			{
+				Cell.RemoveAtSwap(At);
+			}
+		}
+	}
+	Entry.X1 = Entry.X0 - 1;
+	Entry.Y1 = Entry.Y0 - 1;
+}
+
+void FKinematicPhysicsScene::InsertIntoGrid(int32 Slot)
+{
+	FBodySlot& Entry = Slots[Slot];
+	// A body without a shape has no bounds to find it by; it stays in the wide list, where every
+	// query sees it (and skips it, as it has no geometry).
+	int32 X0, Y0, X1, Y1;
+	if (!Entry.bHasGeom || !CellRange(Entry.Bounds, X0, Y0, X1, Y1))
+	{
+		Entry.bWide = true;
+		Wide.Add(Slot);
+		return;
+	}
+	Entry.X0 = X0;
+	Entry.Y0 = Y0;
+	Entry.X1 = X1;
+	Entry.Y1 = Y1;
+	for (int32 X = X0; X <= X1; ++X)
+	{
+		for (int32 Y = Y0; Y <= Y1; ++Y)
+		{
+			Cells[CellKey(X, Y)].Add(Slot);
+		}
+	}
+}
+
+void FKinematicPhysicsScene::RefreshSlot(int32 Slot)
+{
+	FBodySlot& Entry = Slots[Slot];
+	Entry.bDirty = false;
+	FCollisionShape Shape;
+	FVector Center;
+	FQuat Rotation;
+	Entry.bHasGeom = Entry.Body->GetShapeGeometry(Shape, Center, Rotation);
+	if (Entry.bHasGeom)
+	{
+		Entry.Geom = FCollisionGeom::Make(Shape, Center, Rotation);
+		Entry.Bounds = Entry.Geom.GetBounds();
+	}
+	else
+	{
+		Entry.Bounds = FBox();
+	}
+	int32 X0, Y0, X1, Y1;
+	const bool bFits = Entry.bHasGeom && CellRange(Entry.Bounds, X0, Y0, X1, Y1);
+	if (bFits && !Entry.bWide && X0 == Entry.X0 && Y0 == Entry.Y0 && X1 == Entry.X1 && Y1 == Entry.Y1)
+	{
+		return;
+	}
+	RemoveFromGrid(Slot);
+	InsertIntoGrid(Slot);
+}
+
+void FKinematicPhysicsScene::FlushMoved()
+{
+	if (!bBroadphase)
+	{
+		// The reference mode keeps nothing: every body's geometry is read afresh.
+		for (const int32 Slot : Order)
+		{
+			RefreshSlot(Slot);
+		}
+		Moved.Reset();
+		return;
+	}
+	for (int32 I = 0; I < Moved.Num(); ++I)
+	{
+		const int32 Slot = Moved[I];
+		if (Slots[Slot].Body && Slots[Slot].bDirty)
+		{
+			RefreshSlot(Slot);
+		}
+	}
+	Moved.Reset();
+}
+
+void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, TArray<int32>& OutSlots)
+{
+	OutSlots.Reset();
+	FlushMoved();
+	int32 X0, Y0, X1, Y1;
+	if (!bBroadphase || !CellRange(Box, X0, Y0, X1, Y1) || int64(X1 - X0 + 1) * int64(Y1 - Y0 + 1) > int64(Order.Num()))
+	{
+		OutSlots = Order;
+		return;
+	}
+	const uint32 Stamp = ++StampCounter;
+	if (Stamp == 0)
+	{
+		for (uint32& Mark : SlotStamp)
+		{
+			Mark = 0;
+		}
+		StampCounter = 1;
+	}
+	const uint32 Mark = StampCounter;
+	auto Take = [this, &OutSlots, Mark](int32 Slot) {
+		if (SlotStamp[Slot] != Mark)
+		{
+			SlotStamp[Slot] = Mark;
+			OutSlots.Add(Slot);
+		}
+	};
+	for (const int32 Slot : Wide)
+	{
+		Take(Slot);
+	}
+	for (int32 X = X0; X <= X1; ++X)
+	{
+		for (int32 Y = Y0; Y <= Y1; ++Y)
+		{
+			const auto Found = Cells.find(CellKey(X, Y));
+			if (Found != Cells.end())
+			{
+				for (const int32 Slot : Found->second)
+				{
+					Take(Slot);
+				}
+			}
+		}
+	}
+	std::sort(OutSlots.begin(), OutSlots.end(), [this](int32 A, int32 B) { return SlotSequence[A] < SlotSequence[B]; });
 }
 
 FKinematicPhysicsScene::FIgnoreSet::FIgnoreSet(const FCollisionQueryParams* Params)
@@ -85,52 +294,62 @@ FKinematicPhysicsScene::FIgnoreSet::FIgnoreSet(const FCollisionQueryParams* Para
 	{
 		if (const AActor* Live = Actor.Get())
 		{
-			Actors.Add(Live);
+			Add(0, Live);
 		}
 	}
 	for (const TWeakObjectPtr<UPrimitiveComponent>& Component : Params->GetIgnoredComponents())
 	{
 		if (const UPrimitiveComponent* Live = Component.Get())
 		{
-			Components.Add(Live);
+			Add(1, Live);
 		}
 	}
+}
+
+void FKinematicPhysicsScene::FIgnoreSet::Add(int32 Kind, const void* Pointer)
+{
+	if (Num[Kind] < Inline)
+	{
+		Inlined[Kind][Num[Kind]++] = Pointer;
+	}
+	else
+	{
+		More[Kind].Add(Pointer);
+	}
+}
+
+bool FKinematicPhysicsScene::FIgnoreSet::Has(int32 Kind, const void* Pointer) const
+{
+	for (int32 I = 0; I < Num[Kind]; ++I)
+	{
+		if (Inlined[Kind][I] == Pointer)
+		{
+			return true;
+		}
+	}
+	return More[Kind].Num() > 0 && More[Kind].Contains(Pointer);
 }
 
 bool FKinematicPhysicsScene::FIgnoreSet::Contains(const AActor* Actor, const UPrimitiveComponent* Component) const
 {
-	for (const AActor* Ignored : Actors)
-	{
-		if (Actor && Ignored == Actor)
-		{
-			return true;
-		}
-	}
-	for (const UPrimitiveComponent* Ignored : Components)
-	{
-		if (Component && Ignored == Component)
-		{
-			return true;
-		}
-	}
-	return false;
+	return (Actor && Has(0, Actor)) || (Component && Has(1, Component));
 }
 
-bool FKinematicPhysicsScene::QueryEnabled(int32 Index) const
+bool FKinematicPhysicsScene::QueryEnabled(int32 Slot) const
 {
-	const UPrimitiveComponent* Body = Bodies[Index];
-	const AActor* Owner = BodyOwners[Index];
+	const UPrimitiveComponent* Body = Slots[Slot].Body;
+	const AActor* Owner = Slots[Slot].Owner;
 	return IsValid(Body) && CollisionEnabledHasQuery(Body->GetCollisionEnabled()) && (!Owner || Owner->GetActorEnableCollision());
 }
 
-ECollisionResponse FKinematicPhysicsScene::ResponseTo(int32 Index, const FCollisionQuerySpec& Spec, const FIgnoreSet& Ignored) const
+ECollisionResponse FKinematicPhysicsScene::ResponseTo(int32 Slot, const FCollisionQuerySpec& Spec, const FIgnoreSet& Ignored) const
 {
-	const UPrimitiveComponent* Body = Bodies[Index];
-	if (!QueryEnabled(Index))
+	const UPrimitiveComponent* Body = Slots[Slot].Body;
+	if (!QueryEnabled(Slot))
 	{
 		return ECR_Ignore;
 	}
-	if (Ignored.Contains(BodyOwners[Index], Body))
+	if (Ignored.Contains(Slots[Slot].Owner, Body))
 	{
 		return ECR_Ignore;
 	}
@@ -165,19 +384,21 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 	FBox SweptBounds = Moving.GetBounds();
 	SweptBounds += SweptBounds.ShiftBy(Delta);
 	SweptBounds = SweptBounds.ExpandBy(CollisionGeometry::Skin);
-	for (int32 Index = 0; Index < Bodies.Num(); ++Index)
+	TArray<int32>& Candidates = QueryScratch;
+	GatherCandidates(SweptBounds, Candidates);
+	for (const int32 Slot : Candidates)
 	{
-		UPrimitiveComponent* Body = Bodies[Index];
-		const ECollisionResponse Response = ResponseTo(Index, Spec, Ignored);
+		const FBodySlot& Entry = Slots[Slot];
+		const ECollisionResponse Response = ResponseTo(Slot, Spec, Ignored);
 		if (Response == ECR_Ignore || (!bMulti && Response != ECR_Block && !Spec.bByObjectType))
 		{
 			continue;
 		}
-		FCollisionGeom Target;
-		if (!ShapeGeometry(Body, Target) || !SweptBounds.Intersect(Target.GetBounds()))
+		if (!Entry.bHasGeom || !SweptBounds.Intersect(Entry.Bounds))
 		{
 			continue;
 		}
+		const FCollisionGeom& Target = Entry.Geom;
 		// Once a block is known, later bodies are swept only up to it: a contact beyond it is
 		// dropped in any case.
 		const bool bShortened = Limit < 1.0 && Limit > 1e-6;
@@ -200,7 +421,7 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 		Hit.ImpactNormal = Contact.Normal;
 		Hit.bStartPenetrating = Contact.bStartPenetrating;
 		Hit.PenetrationDepth = float(Contact.PenetrationDepth);
-		Hit.SetActorAndComponent(BodyOwners[Index], Body);
+		Hit.SetActorAndComponent(Entry.Owner, Entry.Body);
 		// Object-type queries: single traces take the first hit as their block, multi traces
 		// report every hit as a touch.
 		const bool bBlocking = Spec.bByObjectType ? !bMulti : Response == ECR_Block;
@@ -245,22 +466,23 @@ bool FKinematicPhysicsScene::Overlap(const FCollisionShape& Shape, const FVector
 	const FBox QueryBounds = Query.GetBounds();
 	bool bBlocking = false;
 	const FIgnoreSet Ignored(Spec.Params);
-	for (int32 Index = 0; Index < Bodies.Num(); ++Index)
+	TArray<int32>& Candidates = QueryScratch;
+	GatherCandidates(QueryBounds, Candidates);
+	for (const int32 Slot : Candidates)
 	{
-		UPrimitiveComponent* Body = Bodies[Index];
-		const ECollisionResponse Response = ResponseTo(Index, Spec, Ignored);
+		const FBodySlot& Entry = Slots[Slot];
+		const ECollisionResponse Response = ResponseTo(Slot, Spec, Ignored);
 		if (Response == ECR_Ignore || (bBlockingOnly && Response != ECR_Block))
 		{
 			continue;
 		}
-		FCollisionGeom Target;
-		if (!ShapeGeometry(Body, Target) || !QueryBounds.Intersect(Target.GetBounds()) || !CollisionGeometry::Overlap(Query, Target))
+		if (!Entry.bHasGeom || !QueryBounds.Intersect(Entry.Bounds) || !CollisionGeometry::Overlap(Query, Entry.Geom))
 		{
 			continue;
 		}
 		FOverlapResult Result;
-		Result.OverlapObjectHandle = BodyOwners[Index];
-		Result.Component = Body;
+		Result.OverlapObjectHandle = Entry.Owner;
+		Result.Component = Entry.Body;
 		Result.bBlockingHit = !Spec.bByObjectType && Response == ECR_Block;
 		bBlocking = bBlocking || Result.bBlockingHit;
 		OutOverlaps.Add(Result);
@@ -289,9 +511,13 @@ bool FKinematicPhysicsScene::ComponentEncroachesBlocking(const UPrimitiveCompone
 	const AActor* Owner = Component->GetOwner();
 	bool bEncroaches = false;
 	FVector Push = FVector::ZeroVector;
-	for (UPrimitiveComponent* Body : Bodies)
+	TArray<int32>& Candidates = QueryScratch;
+	GatherCandidates(Bounds, Candidates);
+	for (const int32 Slot : Candidates)
 	{
-		if (Body == Component || !IsValid(Body) || (Owner && Body->GetOwner() == Owner) || !Body->IsQueryCollisionEnabled())
+		const FBodySlot& Entry = Slots[Slot];
+		UPrimitiveComponent* Body = Entry.Body;
+		if (Body == Component || !IsValid(Body) || (Owner && Entry.Owner == Owner) || !Body->IsQueryCollisionEnabled())
 		{
 			continue;
 		}
@@ -300,11 +526,11 @@ bool FKinematicPhysicsScene::ComponentEncroachesBlocking(const UPrimitiveCompone
 		{
 			continue;
 		}
-		FCollisionGeom Target;
-		if (!BodyGeometry(Body, Target) || !Bounds.Intersect(Target.GetBounds()))
+		if (!Entry.bHasGeom || !Bounds.Intersect(Entry.Bounds))
 		{
 			continue;
 		}
+		const FCollisionGeom& Target = Entry.Geom;
 		FVector PA, PB;
 		const double Gap = CollisionGeometry::CoreDistance(Test, Target, PA, PB) - (Test.Radius + Target.Radius);
 		// Touching is not encroaching.
@@ -330,9 +556,13 @@ bool FKinematicPhysicsScene::WantsOverlapEvents(const UPrimitiveComponent* Body)
 	return IsValid(Body) && Body->GetGenerateOverlapEvents() && Body->IsQueryCollisionEnabled() && Body->GetCollisionShape(Shape);
 }
 
-bool FKinematicPhysicsScene::PairOverlaps(const UPrimitiveComponent* A, const UPrimitiveComponent* B)
+bool FKinematicPhysicsScene::PairOverlaps(int32 SlotA, int32 SlotB) const
 {
-	if (A->GetOwner() == B->GetOwner())
+	const FBodySlot& EA = Slots[SlotA];
+	const FBodySlot& EB = Slots[SlotB];
+	const UPrimitiveComponent* A = EA.Body;
+	const UPrimitiveComponent* B = EB.Body;
+	if (EA.Owner == EB.Owner)
 	{
 		return false;
 	}
@@ -342,12 +572,12 @@ bool FKinematicPhysicsScene::PairOverlaps(const UPrimitiveComponent* A, const UP
 	{
 		return false;
 	}
-	FCollisionGeom GA, GB;
-	if (!BodyGeometry(A, GA) || !BodyGeometry(B, GB))
+	// Both want overlap events, so both have query collision and a shape.
+	if (!EA.bHasGeom || !EB.bHasGeom)
 	{
 		return false;
 	}
-	return CollisionGeometry::Overlap(GA, GB);
+	return CollisionGeometry::Overlap(EA.Geom, EB.Geom);
 }
 
 void FKinematicPhysicsScene::EndPair(UPrimitiveComponent* A, UPrimitiveComponent* B)
@@ -379,60 +609,109 @@ void FKinematicPhysicsScene::BeginPair(UPrimitiveComponent* A, UPrimitiveCompone
 
 void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 {
-	// Handlers may move, destroy or re-register components: work on a copy, checked weakly.
-	TArray<TWeakObjectPtr<UPrimitiveComponent>> Candidates;
-	for (UPrimitiveComponent* Body : Bodies)
+	FlushMoved();
+	if (OverlapScratch.Num() <= OverlapDepth)
 	{
+		OverlapScratch.Add(MakeUnique<FOverlapScratch>());
+	}
+	FOverlapScratch& Scratch = *OverlapScratch[OverlapDepth];
+	struct FDepthGuard
+	{
+		int32& Depth;
+		explicit FDepthGuard(int32& InDepth) : Depth(InDepth) { ++Depth; }
+		~FDepthGuard() { --Depth; }
+	} Guard(OverlapDepth);
+	// Handlers may move, destroy or re-register components: work on a copy, checked weakly.
+	using FPair = FOverlapPair;
+	TArray<int32>& CandidateSlots = Scratch.CandidateSlots;
+	TArray<TWeakObjectPtr<UPrimitiveComponent>>& Candidates = Scratch.Candidates;
+	CandidateSlots.Reset();
+	Candidates.Reset();
+	// The position of each slot among the candidates (INDEX_NONE for the others).
+	TArray<int32>& Position = Scratch.Position;
+	Position.Init(INDEX_NONE, Slots.Num());
+	for (const int32 Slot : Order)
+	{
+		UPrimitiveComponent* Body = Slots[Slot].Body;
 		if (WantsOverlapEvents(Body) || Body->GetOverlapInfos().Num() > 0)
 		{
+			Position[Slot] = CandidateSlots.Num();
+			CandidateSlots.Add(Slot);
 			Candidates.Add(TWeakObjectPtr<UPrimitiveComponent>(Body));
 		}
 	}
-	struct FPair
-	{
-		TWeakObjectPtr<UPrimitiveComponent> A, B;
-	};
-	TArray<FPair> Ends, Begins;
-	TArray<FBox> Bounds;
-	TArray<uint8> Wants;
-	// No handler runs while the pairs are compared, so the components and their current overlaps
-	// are resolved once here.
-	TArray<UPrimitiveComponent*> Live;
-	TArray<TArray<const UPrimitiveComponent*>> Current;
-	Bounds.SetNum(Candidates.Num());
+	TArray<FPair>& Ends = Scratch.Ends;
+	TArray<FPair>& Begins = Scratch.Begins;
+	Ends.Reset();
+	Begins.Reset();
+	TArray<uint8>& Wants = Scratch.Wants;
 	Wants.SetNum(Candidates.Num());
-	Live.SetNum(Candidates.Num());
-	Current.SetNum(Candidates.Num());
 	for (int32 I = 0; I < Candidates.Num(); ++I)
 	{
-		UPrimitiveComponent* C = Candidates[I].Get();
-		Live[I] = C;
-		Wants[I] = (C && WantsOverlapEvents(C)) ? 1 : 0;
-		Bounds[I] = Wants[I] ? C->GetBounds() : FBox();
-		if (C)
-		{
-			for (const FOverlapInfo& Info : C->GetOverlapInfos())
-			{
-				Current[I].Add(Info.OverlapInfo.Component.Get());
-			}
-		}
+		UPrimitiveComponent* C = Slots[CandidateSlots[I]].Body;
+		Wants[I] = WantsOverlapEvents(C) ? 1 : 0;
 	}
+	const int32 OnlyPosition = Only && IsRegistered(Only) ? Position[SlotOf(Only)] : INDEX_NONE;
+	// No handler runs while the pairs are compared. Each candidate is compared with the later
+	// candidates it overlapped or whose bounds its own touch, in candidate order.
+	TArray<int32>& Others = Scratch.Others;
+	TArray<int32>& Near = Scratch.Near;
 	for (int32 I = 0; I < Candidates.Num(); ++I)
 	{
-		UPrimitiveComponent* A = Live[I];
-		if (!A)
+		const int32 SlotI = CandidateSlots[I];
+		UPrimitiveComponent* A = Slots[SlotI].Body;
+		Others.Reset();
+		if (!IsValid(A))
 		{
 			continue;
 		}
-		for (int32 J = I + 1; J < Candidates.Num(); ++J)
+		if (Only && A != Only)
 		{
-			UPrimitiveComponent* B = Live[J];
-			if (!B || (Only && A != Only && B != Only))
+			// Only the pair with Only counts.
+			if (OnlyPosition > I)
+			{
+				Others.Add(OnlyPosition);
+			}
+		}
+		else
+		{
+		for (const FOverlapInfo& Info : A->GetOverlapInfos())
+		{
+			const int32 SlotJ = SlotOf(Info.OverlapInfo.Component.Get());
+			if (SlotJ != INDEX_NONE && Position[SlotJ] > I)
+			{
+				Others.Add(Position[SlotJ]);
+			}
+		}
+		if (Wants[I])
+		{
+			GatherCandidates(Slots[SlotI].Bounds, Near);
+			for (const int32 SlotJ : Near)
+			{
+				if (Position[SlotJ] > I && Wants[Position[SlotJ]])
+				{
+					Others.Add(Position[SlotJ]);
+				}
+			}
+		}
+		}
+		std::sort(Others.begin(), Others.end());
+		int32 Last = INDEX_NONE;
+		for (const int32 J : Others)
+		{
+			if (J == Last)
 			{
 				continue;
 			}
-			const bool bWas = Current[I].Contains(B);
-			const bool bNow = Wants[I] && Wants[J] && Bounds[I].Intersect(Bounds[J]) && PairOverlaps(A, B);
+			Last = J;
+			const int32 SlotJ = CandidateSlots[J];
+			UPrimitiveComponent* B = Slots[SlotJ].Body;
+			if (!IsValid(B) || (Only && A != Only && B != Only))
+			{
+				continue;
+			}
+			const bool bWas = IsOverlapWith(A->GetOverlapInfos(), B);
+			const bool bNow = Wants[I] && Wants[J] && Slots[SlotI].Bounds.Intersect(Slots[SlotJ].Bounds) && PairOverlaps(SlotI, SlotJ);
 			if (bWas && !bNow)
 			{
 				Ends.Add({Candidates[I], Candidates[J]});
@@ -450,7 +729,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		{
 			C->GetMutableOverlapInfos().RemoveAll([this](const FOverlapInfo& Info) {
 				UPrimitiveComponent* Other = Info.OverlapInfo.Component.Get();
-				return !Other || !Bodies.Contains(Other);
+				return !Other || !IsRegistered(Other);
 			});
 		}
 	}
@@ -467,7 +746,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 	{
 		UPrimitiveComponent* A = Pair.A.Get();
 		UPrimitiveComponent* B = Pair.B.Get();
-		if (A && B && !IsOverlapWith(A->GetOverlapInfos(), B) && Bodies.Contains(A) && Bodies.Contains(B))
+		if (A && B && !IsOverlapWith(A->GetOverlapInfos(), B) && IsRegistered(A) && IsRegistered(B))
 		{
 			BeginPair(A, B);
 		}

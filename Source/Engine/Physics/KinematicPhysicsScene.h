@@ -5,14 +5,24 @@
 #include "Engine/Physics/CollisionGeometry.h"
 #include "Engine/Physics/PhysicsScene.h"
 
+#include <unordered_map>
+
+// The broadphase: every registered body keeps its geometry and bounds, refreshed when the body
+// tells the scene it moved or changed shape (UPrimitiveComponent::OnUpdateTransform), and sits in
+// the cells of a uniform grid over X and Y that its bounds touch. A query visits the bodies of the
+// cells its own bounds touch (bodies wider than MaxCellSpan cells are visited by every query, and a
+// query wider than that visits every body), sorts them into registration order and tests them
+// exactly as a scan of all bodies would: the results, their order and the events are the same.
 class FKinematicPhysicsScene : public IPhysicsScene
 {
 public:
 	explicit FKinematicPhysicsScene(UWorld* InWorld) : World(InWorld) {}
+	~FKinematicPhysicsScene() override;
 
 	void AddPrimitive(UPrimitiveComponent* Component) override;
 	void RemovePrimitive(UPrimitiveComponent* Component) override;
-	int32 GetNumPrimitives() const override { return Bodies.Num(); }
+	int32 GetNumPrimitives() const override { return Order.Num(); }
+	void OnPrimitiveMoved(UPrimitiveComponent* Component) override;
 	bool Trace(const FCollisionShape& Shape, const FQuat& Rotation, const FVector& Start, const FVector& End,
 		const FCollisionQuerySpec& Spec, bool bMulti, TArray<FHitResult>& OutHits) override;
 	bool Overlap(const FCollisionShape& Shape, const FVector& Position, const FQuat& Rotation, const FCollisionQuerySpec& Spec,
@@ -24,30 +34,96 @@ public:
 	const TArray<FRecordedPhysicsEvent>& GetRecordedEvents() const override { return Events; }
 	void ClearRecordedEvents() override { Events.Reset(); }
 
+	// Grid cell size (units) and the widest body or query, in cells per axis, that uses the grid.
+	static constexpr double CellSize = 256.0;
+	static constexpr int32 MaxCellSpan = 8;
+
+	// Without the broadphase every query scans all bodies and reads their geometry afresh, as if
+	// nothing were kept (the reference the tests compare the grid with).
+	void SetBroadphaseEnabled(bool bEnabled) { bBroadphase = bEnabled; }
+
 private:
 	// What a query ignores, resolved once per query (the pointers are only compared).
+	// The first few of each kind are held inline (a query usually ignores its own actor only).
 	struct FIgnoreSet
 	{
-		TArray<const AActor*> Actors;
-		TArray<const UPrimitiveComponent*> Components;
+		static constexpr int32 Inline = 4;
+		const void* Inlined[2][Inline] = {};
+		int32 Num[2] = {0, 0};
+		TArray<const void*> More[2];
 		explicit FIgnoreSet(const FCollisionQueryParams* Params);
+		void Add(int32 Kind, const void* Pointer);
+		bool Has(int32 Kind, const void* Pointer) const;
 		bool Contains(const AActor* Actor, const UPrimitiveComponent* Component) const;
 	};
-	// Query collision of the body at Index (and of its owner).
-	bool QueryEnabled(int32 Index) const;
-	// The response of a body (at Index) to a query, Ignore when it does not take part.
-	ECollisionResponse ResponseTo(int32 Index, const FCollisionQuerySpec& Spec, const FIgnoreSet& Ignored) const;
+	struct FBodySlot
+	{
+		UPrimitiveComponent* Body = nullptr;
+		// The owner, kept beside it (a component's owner never changes).
+		AActor* Owner = nullptr;
+		// Registration order.
+		uint64 Sequence = 0;
+		FCollisionGeom Geom;
+		FBox Bounds;
+		bool bHasGeom = false;
+		bool bDirty = false;
+		// In the wide list instead of the grid.
+		bool bWide = false;
+		int32 X0 = 0, Y0 = 0, X1 = -1, Y1 = -1;
+	};
+	// Query collision of the body in Slot (and of its owner).
+	bool QueryEnabled(int32 Slot) const;
+	// The response of a body to a query, Ignore when it does not take part.
+	ECollisionResponse ResponseTo(int32 Slot, const FCollisionQuerySpec& Spec, const FIgnoreSet& Ignored) const;
 	bool WantsOverlapEvents(const UPrimitiveComponent* Body) const;
-	static bool PairOverlaps(const UPrimitiveComponent* A, const UPrimitiveComponent* B);
+	bool PairOverlaps(int32 SlotA, int32 SlotB) const;
 	void EndPair(UPrimitiveComponent* A, UPrimitiveComponent* B);
 	void BeginPair(UPrimitiveComponent* A, UPrimitiveComponent* B);
+	bool IsRegistered(const UPrimitiveComponent* Component) const;
+	int32 SlotOf(const UPrimitiveComponent* Component) const;
+
+	// Broadphase upkeep.
+	void RefreshSlot(int32 Slot);
+	void FlushMoved();
+	void InsertIntoGrid(int32 Slot);
+	void RemoveFromGrid(int32 Slot);
+	static bool CellRange(const FBox& Box, int32& X0, int32& Y0, int32& X1, int32& Y1);
+	static uint64 CellKey(int32 X, int32 Y) { return (uint64(uint32(X)) << 32) | uint64(uint32(Y)); }
+	// The slots whose bounds may touch Box, in registration order (flushes moved bodies first).
+	void GatherCandidates(const FBox& Box, TArray<int32>& OutSlots);
 
 	UWorld* World = nullptr;
-	// In registration order.
-	TArray<UPrimitiveComponent*> Bodies;
-	// Each body's owner, kept beside it (a component's owner never changes).
-	TArray<AActor*> BodyOwners;
+	TArray<FBodySlot> Slots;
+	TArray<int32> FreeSlots;
+	// Registered slots in registration order.
+	TArray<int32> Order;
+	uint64 NextSequence = 1;
+	TArray<int32> Moved;
+	std::unordered_map<uint64, TArray<int32>> Cells;
+	TArray<int32> Wide;
+	uint32 StampCounter = 0;
+	// Beside the slots, compact for the candidate gathering: each slot's registration order and
+	// the last query that took it.
+	TArray<uint64> SlotSequence;
+	TArray<uint32> SlotStamp;
+	bool bBroadphase = true;
+	// The candidates of a query (no query runs inside another).
+	TArray<int32> QueryScratch;
+	// Scratch of the overlap update, one set per nesting level (a handler may update overlaps).
+	struct FOverlapPair
+	{
+		TWeakObjectPtr<UPrimitiveComponent> A, B;
+	};
+	struct FOverlapScratch
+	{
+		TArray<int32> CandidateSlots;
+		TArray<TWeakObjectPtr<UPrimitiveComponent>> Candidates;
+		TArray<int32> Position;
+		TArray<uint8> Wants;
+		TArray<FOverlapPair> Ends, Begins;
+		TArray<int32> Others, Near;
+	};
+	TArray<TUniquePtr<FOverlapScratch>> OverlapScratch;
+	int32 OverlapDepth = 0;
 	TArray<FRecordedPhysicsEvent> Events;
-	// Scratch for the overlap update.
-	TArray<UPrimitiveComponent*> Scratch;
 };

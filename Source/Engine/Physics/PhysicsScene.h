@@ -52,6 +52,8 @@ public:
 	virtual void AddPrimitive(UPrimitiveComponent* Component) = 0;
 	virtual void RemovePrimitive(UPrimitiveComponent* Component) = 0;
 	virtual int32 GetNumPrimitives() const = 0;
+	// A registered component's world transform or shape changed (before its next query).
+	virtual void OnPrimitiveMoved(UPrimitiveComponent* Component) {}
 
 	// A line (Shape a line) or a shape moved from Start to End. Single: the first blocking hit (by
 	// time, ties in registration order). Multi: the touches before the first block, then the block,

@@ -45,9 +45,25 @@ void UPrimitiveComponent::RegisterWithScene()
 		if (IPhysicsScene* Scene = GetPhysicsScene())
 		{
 			Scene->AddPrimitive(this);
-			SceneIndex = 0;
+			if (SceneIndex == INDEX_NONE)
+			{
+				SetSceneLink(Scene, 0);
+			}
 		}
 	}
+}
+
+void UPrimitiveComponent::OnUpdateTransform()
+{
+	if (RegisteredScene && SceneIndex != INDEX_NONE)
+	{
+		RegisteredScene->OnPrimitiveMoved(this);
+	}
+}
+
+void UPrimitiveComponent::OnShapeChanged()
+{
+	OnUpdateTransform();
 }
 
 void UPrimitiveComponent::UnregisterFromScene()
@@ -56,12 +72,14 @@ void UPrimitiveComponent::UnregisterFromScene()
 	{
 		return;
 	}
-	SceneIndex = INDEX_NONE;
-	// The world may already be tearing down: only a scene that still exists is told.
-	if (IPhysicsScene* Scene = FPhysicsScenes::Find(GetWorld()))
+	// The world may already be tearing down: only a scene that still exists is told (a scene that
+	// goes first clears the link of every component it holds).
+	IPhysicsScene* Scene = RegisteredScene;
+	if (Scene)
 	{
 		Scene->RemovePrimitive(this);
 	}
+	SetSceneLink(nullptr, INDEX_NONE);
 	OverlappingComponents.Reset();
 }
 
@@ -556,6 +574,7 @@ float UShapeComponent::GetShapeScale() const
 void USphereComponent::SetSphereRadius(float InSphereRadius, bool bUpdateOverlaps)
 {
 	SphereRadius = FMath::Max(0.0f, InSphereRadius);
+	OnShapeChanged();
 	if (bUpdateOverlaps)
 	{
 		OnCollisionSettingsChanged();
@@ -571,6 +590,7 @@ bool USphereComponent::GetCollisionShape(FCollisionShape& OutShape, float Inflat
 void UBoxComponent::SetBoxExtent(FVector InBoxExtent, bool bUpdateOverlaps)
 {
 	BoxExtent = InBoxExtent.GetAbs();
+	OnShapeChanged();
 	if (bUpdateOverlaps)
 	{
 		OnCollisionSettingsChanged();
@@ -588,6 +608,7 @@ void UCapsuleComponent::SetCapsuleSize(float InRadius, float InHalfHeight, bool 
 {
 	CapsuleRadius = FMath::Max(0.0f, InRadius);
 	CapsuleHalfHeight = FMath::Max(CapsuleRadius, InHalfHeight);
+	OnShapeChanged();
 	if (bUpdateOverlaps)
 	{
 		OnCollisionSettingsChanged();

@@ -149,9 +149,15 @@ public:
 	// The asset's slots (a mesh sets them when its asset is assigned).
 	void SetMaterialSlots(const TArray<FName>& SlotNames, const TArray<UMaterialInterface*>& Materials);
 
-	// Used by the collision scene.
+	// Used by the collision scene: the scene the component is registered with and its place there
+	// (the scene sets both when it adds the component and clears them when it removes it or goes).
 	int32 GetSceneIndex() const { return SceneIndex; }
-	void SetSceneIndex(int32 Index) { SceneIndex = Index; }
+	IPhysicsScene* GetRegisteredScene() const { return RegisteredScene; }
+	void SetSceneLink(IPhysicsScene* Scene, int32 Index)
+	{
+		RegisteredScene = Scene;
+		SceneIndex = Index;
+	}
 	TArray<FOverlapInfo>& GetMutableOverlapInfos() { return OverlappingComponents; }
 	void DispatchBlockingHit(AActor* Owner, const FHitResult& BlockingHit);
 	// The shape as the scene sees it; false without shape or query collision.
@@ -163,6 +169,9 @@ public:
 
 protected:
 	IPhysicsScene* GetPhysicsScene() const;
+	// A new world transform or shape: the scene refreshes the component's bounds before its next query.
+	void OnUpdateTransform() override;
+	void OnShapeChanged();
 	void OnCollisionSettingsChanged();
 	void RegisterWithScene();
 	void UnregisterFromScene();
@@ -173,6 +182,7 @@ protected:
 	FCollisionResponseContainer Responses;
 	TArray<FOverlapInfo> OverlappingComponents;
 	int32 SceneIndex = INDEX_NONE;
+	IPhysicsScene* RegisteredScene = nullptr;
 	bool bSimulatePhysics = false;
 	bool bEnableGravity = true;
 	bool bAwake = false;

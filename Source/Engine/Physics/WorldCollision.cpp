@@ -32,7 +32,9 @@ namespace
 		{
 			return false;
 		}
-		TArray<FHitResult> Hits;
+		// Scratch kept between queries (a query never runs inside another), so that a single
+		// trace allocates nothing.
+		static TArray<FHitResult> Hits;
 		const bool bHit = Scene->Trace(Shape, Rot, Start, End, Spec, false, Hits);
 		if (Hits.Num() > 0)
 		{
@@ -58,6 +60,13 @@ namespace
 	}
 
 	const FCollisionShape LineShape;
+
+	// The results of the yes-or-no overlap tests, kept between them.
+	TArray<FOverlapResult>& TestScratch()
+	{
+		static TArray<FOverlapResult> Out;
+		return Out;
+	}
 }
 
 const FCollisionQueryParams& UWorld::DefaultCollisionQueryParams()
@@ -134,22 +143,19 @@ bool UWorld::OverlapMultiByObjectType(TArray<FOverlapResult>& OutOverlaps, const
 bool UWorld::OverlapAnyTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel, const FCollisionShape& CollisionShape,
 	const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
 {
-	TArray<FOverlapResult> Out;
-	return OverlapQuery(this, Out, CollisionShape, Pos, Rot, ChannelSpec(TraceChannel, Params, ResponseParam), true, false);
+	return OverlapQuery(this, TestScratch(), CollisionShape, Pos, Rot, ChannelSpec(TraceChannel, Params, ResponseParam), true, false);
 }
 
 bool UWorld::OverlapBlockingTestByChannel(const FVector& Pos, const FQuat& Rot, ECollisionChannel TraceChannel,
 	const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params, const FCollisionResponseParams& ResponseParam) const
 {
-	TArray<FOverlapResult> Out;
-	return OverlapQuery(this, Out, CollisionShape, Pos, Rot, ChannelSpec(TraceChannel, Params, ResponseParam), true, true);
+	return OverlapQuery(this, TestScratch(), CollisionShape, Pos, Rot, ChannelSpec(TraceChannel, Params, ResponseParam), true, true);
 }
 
 bool UWorld::OverlapAnyTestByObjectType(const FVector& Pos, const FQuat& Rot, const FCollisionObjectQueryParams& ObjectQueryParams,
 	const FCollisionShape& CollisionShape, const FCollisionQueryParams& Params) const
 {
-	TArray<FOverlapResult> Out;
-	return OverlapQuery(this, Out, CollisionShape, Pos, Rot, ObjectSpec(ObjectQueryParams, Params), true, false);
+	return OverlapQuery(this, TestScratch(), CollisionShape, Pos, Rot, ObjectSpec(ObjectQueryParams, Params), true, false);
 }
 
 bool UWorld::EncroachingBlockingGeometry(const AActor* TestActor, const FVector& TestLocation, const FRotator& TestRotation,

@@ -4,6 +4,7 @@
 #include "Engine/Framework/EngineTestHarness.h"
 #include "Engine/Physics/CollisionGeometry.h"
 #include "Engine/Physics/CollisionProfile.h"
+#include "Engine/Physics/KinematicPhysicsScene.h"
 #include "Engine/Physics/PhysicsScene.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 
@@ -379,4 +380,151 @@ TEST(CollisionGeometryTest, RoundSweepsAgreeWithDenseSamplingOfTheSeparation)
 		}
 	}
 	EXPECT_GT(Hits, 20);
+}
+
+namespace
+{
+	// A random scene run twice, once with the broadphase and once scanning every body: every query
+	// result (component, time, point, flags) and every overlap event, in order, goes into the log.
+	// Bodies move by their actor, by a parent they are attached to and by shape changes between the
+	// queries, so that stale cached bounds would show as a difference.
+	FString RunRandomScene(int32 Seed, bool bBroadphase)
+	{
+		FEngineTestHarness Harness;
+		Harness.WriteFile("Config/DefaultEngine.ini", CollisionIni);
+		Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": [
+			{"Class": "StaticFloor", "Name": "Floor", "Location": [0, 0, 0]},
+			{"Class": "BlockingVolume", "Name": "Wall", "Location": [500, 0, 100], "Extent": [50, 200, 100]},
+			{"Class": "BlockingVolume", "Name": "Long", "Location": [0, 900, 100], "Extent": [4000, 30, 100]}]})"));
+		if (!Harness.Boot())
+		{
+			return TEXT("no boot");
+		}
+		UWorld* World = Harness.GetWorld();
+		FKinematicPhysicsScene* Scene = static_cast<FKinematicPhysicsScene*>(FPhysicsScenes::Get(World));
+		Scene->SetBroadphaseEnabled(bBroadphase);
+		FRandomStream Rand(Seed);
+		FString Log;
+		auto Point = [&Rand](double Range) {
+			return FVector(Rand.FRandRange(-Range, Range), Rand.FRandRange(-Range, Range), Rand.FRandRange(0.0f, 300.0f));
+		};
+		const FName Profiles[] = {FName(TEXT("Pawn")), FName(TEXT("Trigger")), FName(TEXT("BlockAll")), FName(TEXT("OverlapAll"))};
+		TArray<UPrimitiveComponent*> Shapes;
+		TArray<ACollisionTestActor*> Actors;
+		for (int32 Index = 0; Index < 40; ++Index)
+		{
+			ACollisionTestActor* Actor = World->SpawnActor<ACollisionTestActor>();
+			UPrimitiveComponent* Shape = nullptr;
+			switch (Index % 3)
+			{
+			case 0: Shape = Actor->MakeRoot<USphereComponent>(); static_cast<USphereComponent*>(Shape)->SetSphereRadius(Rand.FRandRange(5, 120)); break;
+			case 1: Shape = Actor->MakeRoot<UBoxComponent>(); static_cast<UBoxComponent*>(Shape)->SetBoxExtent(FVector(Rand.FRandRange(5, 300), Rand.FRandRange(5, 80), Rand.FRandRange(5, 80))); break;
+			default: Shape = Actor->MakeRoot<UCapsuleComponent>(); static_cast<UCapsuleComponent*>(Shape)->SetCapsuleSize(Rand.FRandRange(10, 60), Rand.FRandRange(60, 120)); break;
+			}
+			Shape->Rename(FName(*FString::Printf(TEXT("Shape%d"), Index)));
+			Shape->SetCollisionProfileName(Profiles[Rand.RandRange(0, 3)]);
+			Shape->SetGenerateOverlapEvents(Rand.FRand() < 0.7f);
+			Actor->SetActorLocation(Point(1500.0));
+			Actor->SetActorRotation(FRotator(0.0, Rand.FRandRange(0, 90), Index % 5 == 0 ? 30.0 : 0.0));
+			Shape->BeginPlay();
+			Shape->OnComponentBeginOverlap.AddLambda([&Log](UPrimitiveComponent* A, AActor*, UPrimitiveComponent* B, int32, bool, const FHitResult&) {
+				Log += FString::Printf(TEXT("begin %s %s\n"), *A->GetName(), *B->GetName());
+			});
+			Shape->OnComponentEndOverlap.AddLambda([&Log](UPrimitiveComponent* A, AActor*, UPrimitiveComponent* B, int32) {
+				Log += FString::Printf(TEXT("end %s %s\n"), *A->GetName(), *B->GetName());
+			});
+			Shapes.Add(Shape);
+			Actors.Add(Actor);
+		}
+		// A few children that ride on other shapes.
+		for (int32 Index = 0; Index < 5; ++Index)
+		{
+			USphereComponent* Child = Actors[Index * 7]->CreateDefaultSubobject<USphereComponent>(FName(*FString::Printf(TEXT("Child%d"), Index)));
+			Child->SetupAttachment(Shapes[Index * 7]);
+			Child->SetRelativeLocation(FVector(80.0, 0.0, 0.0));
+			Child->SetSphereRadius(25.0f);
+			Child->SetCollisionProfileName(FName(TEXT("OverlapAll")));
+			Child->BeginPlay();
+			Shapes.Add(Child);
+		}
+		auto LogHits = [&Log](const TCHAR* What, bool bResult, const TArray<FHitResult>& Hits) {
+			Log += FString::Printf(TEXT("%s %d:"), What, bResult ? 1 : 0);
+			for (const FHitResult& Hit : Hits)
+			{
+				Log += FString::Printf(TEXT(" %s@%.9g(%.6f,%.6f,%.6f)%d%d"), Hit.GetComponent() ? *Hit.GetComponent()->GetName() : TEXT("-"),
+					Hit.Time, Hit.ImpactPoint.X, Hit.ImpactPoint.Y, Hit.ImpactPoint.Z, Hit.bBlockingHit ? 1 : 0, Hit.bStartPenetrating ? 1 : 0);
+			}
+			Log += TEXT("\n");
+		};
+		const ECollisionChannel Channels[] = {ECC_Visibility, ECC_Pawn, ECC_WorldStatic, ECC_GameTraceChannel2};
+		for (int32 Round = 0; Round < 25; ++Round)
+		{
+			for (int32 Query = 0; Query < 12; ++Query)
+			{
+				const FVector Start = Point(2000.0);
+				const FVector End = Query % 4 == 0 ? Start - FVector(0, 0, 400) : Point(2000.0);
+				const ECollisionChannel Channel = Channels[Rand.RandRange(0, 3)];
+				const FCollisionShape Shape = Query % 3 == 0 ? FCollisionShape::MakeSphere(Rand.FRandRange(1, 200))
+					: Query % 3 == 1 ? FCollisionShape::MakeCapsule(30.0f, 90.0f)
+									 : FCollisionShape::MakeBox(FVector(Rand.FRandRange(1, 150), 40, 40));
+				FCollisionQueryParams Params;
+				Params.AddIgnoredActor(Actors[Rand.RandRange(0, Actors.Num() - 1)]);
+				TArray<FHitResult> Hits;
+				FHitResult Hit;
+				bool bResult = World->LineTraceMultiByChannel(Hits, Start, End, Channel, Params);
+				LogHits(TEXT("line"), bResult, Hits);
+				bResult = World->SweepSingleByChannel(Hit, Start, End, FQuat::Identity, Channel, Shape, Params);
+				LogHits(TEXT("sweep1"), bResult, TArray<FHitResult>{Hit});
+				bResult = World->SweepMultiByObjectType(Hits, Start, End, FQuat(FVector::UpVector, 0.3), FCollisionObjectQueryParams(ECC_Pawn), Shape, Params);
+				LogHits(TEXT("sweepN"), bResult, Hits);
+				TArray<FOverlapResult> Overlaps;
+				bResult = World->OverlapMultiByChannel(Overlaps, Start, FQuat::Identity, Channel, Shape, Params);
+				Log += FString::Printf(TEXT("overlap %d:"), bResult ? 1 : 0);
+				for (const FOverlapResult& Overlap : Overlaps)
+				{
+					Log += FString::Printf(TEXT(" %s%d"), *Overlap.GetComponent()->GetName(), Overlap.bBlockingHit ? 1 : 0);
+				}
+				FVector Push;
+				const bool bEncroach = Shapes[Query]->IsEncroaching(Start, &Push);
+				Log += FString::Printf(TEXT("\nencroach %d %.9g %.9g %.9g\n"), bEncroach ? 1 : 0, Push.X, Push.Y, Push.Z);
+			}
+			// Moves: actors teleported, walked with sweeps, resized; parents carry their children.
+			for (int32 Move = 0; Move < 10; ++Move)
+			{
+				const int32 Which = Rand.RandRange(0, Actors.Num() - 1);
+				UPrimitiveComponent* Root = Shapes[Which];
+				switch (Move % 4)
+				{
+				case 0: Actors[Which]->SetActorLocation(Point(1500.0)); break;
+				case 1: Root->MoveComponent(FVector(Rand.FRandRange(-300, 300), Rand.FRandRange(-300, 300), 0.0), Root->GetComponentRotation(), true); break;
+				case 2: Actors[Which]->SetActorRotation(FRotator(0.0, Rand.FRandRange(0, 360), 0.0)); break;
+				default:
+					if (UCapsuleComponent* Capsule = Cast<UCapsuleComponent>(Root))
+					{
+						Capsule->SetCapsuleSize(Rand.FRandRange(10, 200), 220.0f, false);
+					}
+					else
+					{
+						Root->SetRelativeScale3D(FVector(Rand.FRandRange(0.5f, 3.0f)));
+					}
+					break;
+				}
+			}
+			Scene->UpdateOverlaps(nullptr);
+			Scene->UpdateOverlaps(Shapes[Round]);
+		}
+		return Log;
+	}
+}
+
+TEST(CollisionBroadphaseTest, QueriesAndOverlapEventsEqualAScanOfEveryBodyOnRandomScenes)
+{
+	for (const int32 Seed : {1, 7, 2024})
+	{
+		const FString WithGrid = RunRandomScene(Seed, true);
+		const FString Scan = RunRandomScene(Seed, false);
+		EXPECT_TRUE(WithGrid.Contains(TEXT("end "))) << Seed;
+		EXPECT_TRUE(WithGrid.Contains(TEXT("begin "))) << Seed;
+		EXPECT_EQ(WithGrid, Scan) << "seed " << Seed;
+	}
 }
