@@ -4,6 +4,8 @@
 
 #include "Engine/Core/CoreMinimal.h"
 
+class AActor;
+
 class UQVUtil
 {
 public:
@@ -12,4 +14,8 @@ public:
 	static FName GetNameToInt(int32 Value);
 	// Number of values cached so far.
 	static int32 GetNameToIntCacheNum();
+	// A free spot for the actor near TestLocation: true with the location unchanged when it fits
+	// there (or cannot be tested), true with a nearby spot built from the overlap's push-out, or
+	// false with the location as it came.
+	static bool FindTeleportSpot_Custom(const AActor* TestActor, FVector& TestLocation, FRotator TestRotation);
 };

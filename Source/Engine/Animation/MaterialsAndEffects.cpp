@@ -102,6 +102,22 @@ void UFXSystemComponent::Deactivate()
 	Record(TEXT("Effect.Deactivate"));
 }
 
+void UFXSystemComponent::DeactivateImmediate()
+{
+	if (!IsActive())
+	{
+		return;
+	}
+	Super::Deactivate();
+	SetComponentTickEnabled(false);
+	Record(TEXT("Effect.DeactivateImmediate"));
+}
+
+void UFXSystemComponent::ActivateSystem(bool bFlagAsJustAttached)
+{
+	Activate(true);
+}
+
 void UFXSystemComponent::ReleaseToPool()
 {
 	if (bInPool || !IsValid(this))

@@ -93,6 +93,10 @@ public:
 	UFXSystemAsset* GetFXSystemAsset() const { return Asset.Get(); }
 	void Activate(bool bReset = false) override;
 	void Deactivate() override;
+	// Stops at once, without letting live particles finish (headless: the same as Deactivate, recorded apart).
+	void DeactivateImmediate();
+	// Starts the effect (again, from its beginning).
+	void ActivateSystem(bool bFlagAsJustAttached = false);
 	// Back to the pool: deactivated, detached, hidden (ManualRelease and AutoRelease pools), or
 	// destroyed for a component that was not pooled.
 	void ReleaseToPool();

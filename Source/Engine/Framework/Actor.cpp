@@ -1,5 +1,6 @@
 #include "Engine/Framework/Actor.h"
 
+#include "Engine/Framework/GameFramework.h"
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/World.h"
 
@@ -266,5 +267,70 @@ void AActor::TickActorAndComponentGroups(float DeltaSeconds, bool bTickActor, ET
 				Component->TickComponent(DeltaSeconds, LEVELTICK_All, &Component->PrimaryComponentTick);
 			}
 		}
+	}
+}
+
+APawn* AActor::GetInstigator() const
+{
+	return Instigator.Get();
+}
+
+void AActor::SetInstigator(APawn* InInstigator)
+{
+	Instigator = InInstigator;
+}
+
+void AActor::SetLifeSpan(float InLifespan)
+{
+	InitialLifeSpan = InLifespan;
+	UWorld* World = GetWorld();
+	if (!World || !World->GetGameInstance())
+	{
+		return;
+	}
+	FTimerManager& Timers = World->GetTimerManager();
+	if (InLifespan > 0.0f)
+	{
+		Timers.SetTimer(LifeSpanTimerHandle, this, &AActor::LifeSpanExpired, InLifespan);
+	}
+	else
+	{
+		Timers.ClearTimer(LifeSpanTimerHandle);
+	}
+}
+
+float AActor::GetLifeSpan() const
+{
+	UWorld* World = GetWorld();
+	if (!World || !World->GetGameInstance())
+	{
+		return 0.0f;
+	}
+	const float Remaining = World->GetTimerManager().GetTimerRemaining(LifeSpanTimerHandle);
+	return Remaining > 0.0f ? Remaining : 0.0f;
+}
+
+void AActor::LifeSpanExpired()
+{
+	Destroy();
+}
+
+void AActor::FinishSpawning(const FTransform& Transform)
+{
+	if (bActorInitialized || !IsValid(this))
+	{
+		return;
+	}
+	bActorInitialized = true;
+	if (USceneComponent* Root = GetRootComponent())
+	{
+		Root->SetWorldLocationAndRotation(Transform.GetLocation(), Transform.Rotator());
+		const FVector RootScale = Root->GetRelativeScale3D();
+		const FVector Scale = Transform.GetScale3D();
+		Root->SetRelativeScale3D(FVector(RootScale.X * Scale.X, RootScale.Y * Scale.Y, RootScale.Z * Scale.Z));
+	}
+	if (UWorld* World = GetWorld())
+	{
+		World->FinishSpawningActor(this);
 	}
 }

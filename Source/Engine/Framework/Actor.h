@@ -9,10 +9,13 @@
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/ActorComponent.h"
 #include "Engine/Object/Object.h"
+#include "Engine/Runtime/TimerManager.h"
 
+class APawn;
 class UGameInstance;
 class UWorld;
 struct FHitResult;
+enum class ESpawnActorCollisionHandlingMethod : uint8;
 
 // The fields of a level actor entry beyond class, name, tags and placement: numeric arrays
 // ("Extent": [50, 50, 10], "Points": [[0, 0, 0], [100, 0, 0], ...] flattened in order) and strings.
@@ -86,6 +89,25 @@ public:
 
 	AActor* GetOwner() const { return Owner.Get(); }
 	void SetOwner(AActor* NewOwner) { Owner = NewOwner; }
+	APawn* GetInstigator() const;
+	void SetInstigator(APawn* InInstigator);
+
+	// Spawning and life span. The world copies a spawn's collision handling override here; a
+	// deferred spawn is initialised by FinishSpawning. The life span destroys the actor after that
+	// many seconds of world time (0: lives until destroyed).
+	ESpawnActorCollisionHandlingMethod SpawnCollisionHandlingMethod{};
+	float InitialLifeSpan = 0.0f;
+	virtual void SetLifeSpan(float InLifespan);
+	// Seconds left of the life span, or 0 without one.
+	float GetLifeSpan() const;
+	bool IsActorInitialized() const { return bActorInitialized; }
+	// Completes a deferred spawn at the transform (its scale multiplies the root's).
+	void FinishSpawning(const FTransform& Transform);
+	// The headless game is its own server: every actor has authority.
+	bool HasAuthority() const { return true; }
+	// Back to the construction state before the construction script runs again; nothing to reset
+	// for a native actor.
+	virtual void ResetPropertiesForConstruction() {}
 
 	void SetActorHiddenInGame(bool bNewHidden) { bHidden = bNewHidden; }
 	bool IsHidden() const { return bHidden; }
@@ -136,7 +158,12 @@ public:
 private:
 	TWeakObjectPtr<USceneComponent> RootComponent;
 	TWeakObjectPtr<AActor> Owner;
+	TWeakObjectPtr<APawn> Instigator;
 	TArray<TWeakObjectPtr<UActorComponent>> OwnedComponents;
+	FTimerHandle LifeSpanTimerHandle;
+	bool bActorInitialized = false;
+	friend class UWorld;
+	void LifeSpanExpired();
 	bool bActorHasBegunPlay = false;
 	bool bActorIsBeingDestroyed = false;
 	bool bHidden = false;

@@ -287,3 +287,15 @@ void USceneComponent::BeginDestroy()
 	AttachChildren.Empty();
 	Super::BeginDestroy();
 }
+
+void USceneComponent::SetVisibility(bool bNewVisibility, bool bPropagateToChildren)
+{
+	bVisible = bNewVisibility;
+	if (bPropagateToChildren)
+	{
+		for (USceneComponent* Child : GetAttachChildren())
+		{
+			Child->SetVisibility(bNewVisibility, true);
+		}
+	}
+}

@@ -184,6 +184,8 @@ public:
 
 	bool IsVisible() const { return bVisible; }
 	void SetVisibility(bool bNewVisibility) { bVisible = bNewVisibility; }
+	// With bPropagateToChildren the attached components (all the way down) take it too.
+	void SetVisibility(bool bNewVisibility, bool bPropagateToChildren);
 	bool bHiddenInGame = false;
 	void SetHiddenInGame(bool bNewHidden) { bHiddenInGame = bNewHidden; }
 

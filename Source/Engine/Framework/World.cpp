@@ -70,6 +70,15 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
 	{
 		Actor->SetOwner(SpawnParameters.Owner);
 	}
+	if (SpawnParameters.Instigator)
+	{
+		Actor->SetInstigator(SpawnParameters.Instigator);
+	}
+	if (SpawnParameters.SpawnCollisionHandlingOverride != ESpawnActorCollisionHandlingMethod::Undefined)
+	{
+		Actor->SpawnCollisionHandlingMethod = SpawnParameters.SpawnCollisionHandlingOverride;
+	}
+	Actor->bActorInitialized = !SpawnParameters.bDeferConstruction;
 	if (USceneComponent* Root = Actor->GetRootComponent())
 	{
 		if (Location)
@@ -91,6 +100,10 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
 
 void UWorld::FinishSpawningActor(AActor* Actor)
 {
+	if (IsValid(Actor))
+	{
+		Actor->bActorInitialized = true;
+	}
 	if (IsValid(Actor) && Actor->GetWorld() == this && bBegunPlay && !Actor->HasActorBegunPlay())
 	{
 		Actor->DispatchBeginPlay();

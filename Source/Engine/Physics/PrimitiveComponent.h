@@ -121,6 +121,11 @@ public:
 	void SetPhysicsLinearVelocity(FVector NewVel, bool bAddToCurrent = false, FName BoneName = NAME_None);
 	void SetAllPhysicsLinearVelocity(FVector NewVel, bool bAddToCurrent = false) { SetPhysicsLinearVelocity(NewVel, bAddToCurrent); }
 	FVector GetPhysicsLinearVelocity(FName BoneName = NAME_None) const { return LinearVelocity; }
+	void SetPhysicsAngularVelocityInDegrees(FVector NewAngVel, bool bAddToCurrent = false, FName BoneName = NAME_None)
+	{
+		AngularVelocityDegrees = bAddToCurrent ? AngularVelocityDegrees + NewAngVel : NewAngVel;
+	}
+	FVector GetPhysicsAngularVelocityInDegrees(FName BoneName = NAME_None) const { return AngularVelocityDegrees; }
 	FVector GetComponentVelocity() const { return LinearVelocity; }
 	// Clears velocity and sleeps (a teleport that resets physics does this).
 	void ResetPhysicsState();
@@ -174,6 +179,7 @@ protected:
 	bool bMassOverride = false;
 	float MassOverrideKg = 0.0f;
 	FVector LinearVelocity = FVector::ZeroVector;
+	FVector AngularVelocityDegrees = FVector::ZeroVector;
 
 	TArray<FName> MaterialSlotNames;
 	TArray<TWeakObjectPtr<UMaterialInterface>> AssetMaterials;

@@ -1,0 +1,306 @@
+#include "Ashenwarden/Battle/ObjectPool/ObjectPool.h"
+
+#include "Ashenwarden/Battle/ObjectPool/PoolSpawning.h"
+#include "Engine/Framework/GameFramework.h"
+
+using namespace PoolSpawning;
+
+namespace
+{
+	bool IsSpawnedObject(const APooledActor* Object) { return Object->IsSpawnedInPool(); }
+	bool IsSpawnedObject(const APooledPawn* Object) { return Object->IsSpawnedInPool(); }
+	bool IsSpawnedObject(const APooledCharacter* Object) { return Object->IsSpawned(); }
+
+	void LinkToPool(APooledActor* Object, UObjectPool* Pool) { Object->SetPoolLinks(Pool, nullptr); }
+	void LinkToPool(APooledPawn* Object, UPawnPool* Pool) { Object->SetPoolLinks(Pool, Object->GetSharedPool()); }
+	void LinkToPool(APooledCharacter* Object, UCharacterPool* Pool) { Object->SetOwningPool(Pool); }
+}
+
+// The one design of the three per-class pools.
+template <typename TPool, typename TPooled>
+struct TPerClassPoolOps
+{
+	static bool IsValidTemplate(const TPool* Pool)
+	{
+		return Pool->TemplateClass && Pool->TemplateClass->IsChildOf(TPooled::StaticClass());
+	}
+
+	static TPooled* SpawnInto(TPool* Pool, UClass* Class, const FTransform& Transform, AActor* SpawnOwner,
+		ESpawnActorCollisionHandlingMethod Collision)
+	{
+		AActor* PoolOwner = Pool->GetOwner();
+		TPooled* Object = Cast<TPooled>(SpawnDeferred(Pool->GetWorld(), Class, Transform, SpawnOwner, PoolOwner ? PoolOwner->GetInstigator() : nullptr, Collision));
+		if (!Object)
+		{
+			return nullptr;
+		}
+		LinkToPool(Object, Pool);
+		Object->FinishSpawning(Transform);
+		return IsLiveActor(Object) ? Object : nullptr;
+	}
+
+	static void DestroyListed(TPool* Pool, bool bOnlyInactive)
+	{
+		for (int32 Index = Pool->Pool.Num() - 1; Index >= 0; --Index)
+		{
+			TPooled* Object = Pool->Pool[Index].Get();
+			if (IsLiveActor(Object) && (!bOnlyInactive || !IsSpawnedObject(Object)))
+			{
+				Object->Destroy();
+			}
+		}
+	}
+
+	static void Fill(TPool* Pool)
+	{
+		Pool->AutoInitialize = false;
+		if (!IsValidTemplate(Pool))
+		{
+			ShowPoolMessage(FString::Printf(TEXT("%s : Invalid Template Class!"), *GetPoolName(Pool)));
+			return;
+		}
+		DestroyListed(Pool, false);
+		Pool->Pool.Empty();
+		for (int32 Count = 0; Count < Pool->PoolSize; ++Count)
+		{
+			TPooled* Object = SpawnInto(Pool, Pool->TemplateClass, FTransform::Identity, Pool->GetOwner(),
+				ESpawnActorCollisionHandlingMethod::AdjustIfPossibleButAlwaysSpawn);
+			if (Object)
+			{
+				Object->Initialize();
+			}
+		}
+	}
+
+	static TPooled* FindInactive(const TPool* Pool)
+	{
+		for (int32 Index = Pool->Pool.Num() - 1; Index >= 0; --Index)
+		{
+			TPooled* Object = Pool->Pool[Index].Get();
+			if (IsLiveActor(Object) && !IsSpawnedObject(Object))
+			{
+				return Object;
+			}
+		}
+		return nullptr;
+	}
+
+	static TPooled* FindSpawned(const TPool* Pool)
+	{
+		for (int32 Index = Pool->Pool.Num() - 1; Index >= 0; --Index)
+		{
+			TPooled* Object = Pool->Pool[Index].Get();
+			if (IsLiveActor(Object) && IsSpawnedObject(Object))
+			{
+				return Object;
+			}
+		}
+		return nullptr;
+	}
+
+	static TPooled* Take(const UObject* WorldContextObject, TPool* Pool, UClass* PooledClass, const FPoolSpawnOptions& SpawnOptions,
+		const FTransform& SpawnTransform, ESpawnActorCollisionHandlingMethod CollisionHandlingOverride, AActor* Owner, bool Reconstruct,
+		bool& SpawnSuccessful)
+	{
+		if (!IsValid(Pool) || !PooledClass || !Pool->GetOwner())
+		{
+			return nullptr;
+		}
+		if (!IsValidTemplate(Pool) || Pool->TemplateClass != PooledClass)
+		{
+			ShowPoolMessage(FString::Printf(
+				TEXT("%s : Requested Class(%s) not implemented by this Pool. Check the value of 'Template Class' on the Pool Component."),
+				*GetPoolName(Pool), *PooledClass->GetName()));
+			return nullptr;
+		}
+		if (Pool->Pool.Num() == 0)
+		{
+			Pool->InitializeObjectPool();
+		}
+		const UPoolSettings& Settings = UPoolSettings::Get();
+		TPooled* Object = FindInactive(Pool);
+		if (!Object)
+		{
+			if (Settings.InstantiateOnDemand)
+			{
+				Object = SpawnInto(Pool, Pool->TemplateClass, SpawnTransform, Owner, CollisionHandlingOverride);
+			}
+			else if (Settings.NeverFailDeferredSpawn)
+			{
+				Object = FindSpawned(Pool);
+				if (Object)
+				{
+					Object->ReturnToPool();
+				}
+			}
+		}
+		Pool->FlushObjectPool();
+		if (!IsLiveActor(Object))
+		{
+			SpawnSuccessful = false;
+			return FindSpawned(Pool);
+		}
+		ApplyInstigator(Object, WorldContextObject);
+		if (!Owner)
+		{
+			Object->SetOwner(Pool->GetOwner());
+		}
+		Object->Initialize();
+		Object->SpawnFromPool(Reconstruct, SpawnOptions, SpawnTransform);
+		SpawnSuccessful = IsSpawnedObject(Object);
+		return Object;
+	}
+
+	static TPooled* Finish(TPooled* Object, bool Reconstruct, const FTransform& SpawnTransform)
+	{
+		if (IsLiveActor(Object) && !Object->IsActorInitialized())
+		{
+			Object->FinishSpawning(SpawnTransform);
+		}
+		if (IsLiveActor(Object))
+		{
+			Object->FinishSpawnFromPool(Reconstruct, SpawnTransform);
+		}
+		return Object;
+	}
+
+	static void Return(TPool* Pool, TPooled* Object)
+	{
+		if (!IsValid(Pool) || !IsLiveActor(Pool->GetOwner()))
+		{
+			if (Object)
+			{
+				Object->Destroy();
+			}
+			return;
+		}
+		if (!IsLiveActor(Object) || !IsValidTemplate(Pool) || !Object->IsA(Pool->TemplateClass))
+		{
+			return;
+		}
+		for (const TWeakObjectPtr<TPooled>& Entry : Pool->Pool)
+		{
+			if (Entry.Get() == Object)
+			{
+				return;
+			}
+		}
+		MoveToPoolOwner(Object, Pool->GetOwner());
+		Pool->Pool.Add(Object);
+	}
+
+	static void Flush(TPool* Pool)
+	{
+		for (int32 Index = Pool->Pool.Num() - 1; Index >= 0; --Index)
+		{
+			if (!IsLiveActor(Pool->Pool[Index].Get()))
+			{
+				Pool->Pool.RemoveAt(Index);
+			}
+		}
+	}
+
+	static void Empty(TPool* Pool)
+	{
+		DestroyListed(Pool, false);
+		Pool->Pool.Empty();
+	}
+
+	static void EndPlay(TPool* Pool)
+	{
+		if (UPoolSettings::Get().KeepOrphanActorsAlive)
+		{
+			DestroyListed(Pool, true);
+			return;
+		}
+		Empty(Pool);
+	}
+
+	static void Collect(const TPool* Pool, TArray<TPooled*>* Spawned, TArray<TPooled*>* Inactive)
+	{
+		for (const TWeakObjectPtr<TPooled>& Entry : Pool->Pool)
+		{
+			TPooled* Object = Entry.Get();
+			if (!IsLiveActor(Object))
+			{
+				continue;
+			}
+			TArray<TPooled*>* Target = IsSpawnedObject(Object) ? Spawned : Inactive;
+			if (Target)
+			{
+				Target->Add(Object);
+			}
+		}
+	}
+
+	static TArray<TPooled*> Copy(const TPool* Pool)
+	{
+		TArray<TPooled*> Result;
+		Result.Reserve(Pool->Pool.Num());
+		for (const TWeakObjectPtr<TPooled>& Entry : Pool->Pool)
+		{
+			Result.Add(Entry.Get());
+		}
+		return Result;
+	}
+};
+
+#define AW_DEFINE_PER_CLASS_POOL(PoolClass, PooledClass, ObjectParam)                                                                  \
+	PoolClass::PoolClass()                                                                                                             \
+	{                                                                                                                                  \
+		TemplateClass = PooledClass::StaticClass();                                                                                    \
+		PrimaryComponentTick.bCanEverTick = false;                                                                                     \
+		PrimaryComponentTick.bStartWithTickEnabled = false;                                                                            \
+		bAutoActivate = true;                                                                                                          \
+	}                                                                                                                                  \
+	void PoolClass::BeginPlay()                                                                                                        \
+	{                                                                                                                                  \
+		Super::BeginPlay();                                                                                                            \
+		if (AutoInitialize)                                                                                                            \
+		{                                                                                                                              \
+			InitializeObjectPool();                                                                                                    \
+		}                                                                                                                              \
+	}                                                                                                                                  \
+	void PoolClass::EndPlay(const EEndPlayReason::Type EndPlayReason)                                                                 \
+	{                                                                                                                                  \
+		TPerClassPoolOps<PoolClass, PooledClass>::EndPlay(this);                                                                       \
+		Super::EndPlay(EndPlayReason);                                                                                                 \
+	}                                                                                                                                  \
+	PooledClass* PoolClass::BeginDeferredSpawnFromPool(const UObject* WorldContextObject, PoolClass* ObjectPool, UClass* InPooledClass, \
+		const FPoolSpawnOptions& SpawnOptions, const FTransform& SpawnTransform, ESpawnActorCollisionHandlingMethod CollisionHandlingOverride, \
+		AActor* Owner, const bool Reconstruct, bool& SpawnSuccessful)                                                                  \
+	{                                                                                                                                  \
+		return TPerClassPoolOps<PoolClass, PooledClass>::Take(WorldContextObject, ObjectPool, InPooledClass, SpawnOptions, SpawnTransform, \
+			CollisionHandlingOverride, Owner, Reconstruct, SpawnSuccessful);                                                           \
+	}                                                                                                                                  \
+	PooledClass* PoolClass::FinishDeferredSpawnFromPool(PooledClass* ObjectParam, const bool Reconstruct, const FTransform& SpawnTransform) \
+	{                                                                                                                                  \
+		return TPerClassPoolOps<PoolClass, PooledClass>::Finish(ObjectParam, Reconstruct, SpawnTransform);                              \
+	}                                                                                                                                  \
+	void PoolClass::InitializeObjectPool()                                                                                             \
+	{                                                                                                                                  \
+		TPerClassPoolOps<PoolClass, PooledClass>::Fill(this);                                                                          \
+		FlushObjectPool();                                                                                                             \
+	}                                                                                                                                  \
+	void PoolClass::InitializeObjectPoolWithNewTemplateClass(UClass* Template, const int32 SizeOfPool)                                 \
+	{                                                                                                                                  \
+		TemplateClass = Template;                                                                                                      \
+		PoolSize = SizeOfPool;                                                                                                         \
+		InitializeObjectPool();                                                                                                        \
+	}                                                                                                                                  \
+	void PoolClass::FlushObjectPool() { TPerClassPoolOps<PoolClass, PooledClass>::Flush(this); }                                      \
+	void PoolClass::EmptyObjectPool() { TPerClassPoolOps<PoolClass, PooledClass>::Empty(this); }                                      \
+	void PoolClass::ReturnActor(PooledClass* PooledActor) { TPerClassPoolOps<PoolClass, PooledClass>::Return(this, PooledActor); }    \
+	TArray<PooledClass*> PoolClass::GetObjectArray() const { return TPerClassPoolOps<PoolClass, PooledClass>::Copy(this); }           \
+	PooledClass* PoolClass::GetSpawnedObject() const { return TPerClassPoolOps<PoolClass, PooledClass>::FindSpawned(this); }          \
+	PooledClass* PoolClass::GetInactiveObject() const { return TPerClassPoolOps<PoolClass, PooledClass>::FindInactive(this); }        \
+	void PoolClass::GetObjectsFromPool(TArray<PooledClass*>& Spawned, TArray<PooledClass*>& Inactive)                                 \
+	{                                                                                                                                  \
+		TPerClassPoolOps<PoolClass, PooledClass>::Collect(this, &Spawned, &Inactive);                                                  \
+	}                                                                                                                                  \
+	void PoolClass::GetSpawnedObjects(TArray<PooledClass*>& Spawned) { TPerClassPoolOps<PoolClass, PooledClass>::Collect(this, &Spawned, nullptr); } \
+	void PoolClass::GetInactiveObjects(TArray<PooledClass*>& Inactive) { TPerClassPoolOps<PoolClass, PooledClass>::Collect(this, nullptr, &Inactive); }
+
+AW_DEFINE_PER_CLASS_POOL(UObjectPool, APooledActor, Actor)
+AW_DEFINE_PER_CLASS_POOL(UPawnPool, APooledPawn, Pawn)
+AW_DEFINE_PER_CLASS_POOL(UCharacterPool, APooledCharacter, Character)
