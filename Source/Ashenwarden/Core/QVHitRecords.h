@@ -301,3 +301,48 @@ struct FHitParam
 	// The hit id counter, 0 at start.
 	static int32 Cach_HitUID;
 };
+
+// The bits of a floating damage or status text.
+AW_ENUM(EDamageStatusBits, uint8,
+	EDB_Default = 0,
+	EDB_Critical = 1,
+	EDB_Doge = 2,
+	EDB_Block = 4,
+	EDB_Fatal = 8,
+	EDB_SuperCritical = 16)
+
+inline EDamageStatusBits operator|(EDamageStatusBits A, EDamageStatusBits B) { return EDamageStatusBits(uint8(A) | uint8(B)); }
+inline EDamageStatusBits& operator|=(EDamageStatusBits& A, EDamageStatusBits B) { return A = A | B; }
+inline bool HasAnyBits(EDamageStatusBits Value, EDamageStatusBits Bits) { return (uint8(Value) & uint8(Bits)) != 0; }
+
+// One resolved hit: the rolls, the defence factors and the damage base, built by the victim from a
+// hit and handed through the damage pipeline and its hooks within one call.
+struct FDamageParam
+{
+	// Not reflected.
+	QVUnitInt Damage;
+	// Not reflected: the final damage is multiplied by 1 + this rate.
+	float AddDamageRate = 0.0f;
+	EDamageType DamageType = EDamageType::Physical;
+	EDamageElementalType ElementalType = EDamageElementalType::None;
+	float DamageWeight = 1.0f;
+	bool bCritical = false;
+	bool bFatal = false;
+	bool bSuperCritical = false;
+	bool bDoge = false;
+	bool bBlocking = false;
+	bool bHasAirborne = false;
+	// Null when no one is credited. Lives for one call, so a plain pointer.
+	AQVCharacter* Attacker = nullptr;
+	FSimpleStatus AttackerStatus;
+	FHitSkill SkillData;
+	FVector ImpulseVector = FVector::ZeroVector;
+	double Armor_GetDamageAbsorbOrEmit = 1.0;
+	double MagicResist_GetDamageAbsorbOrEmit = 1.0;
+	int32 HitUID = 0;
+	FVector HitLocation = FVector::ZeroVector;
+
+	AW_REFLECT(DamageType, ElementalType, DamageWeight, bCritical, bFatal, bSuperCritical, bDoge, bBlocking, bHasAirborne,
+		AttackerStatus, SkillData, ImpulseVector, Armor_GetDamageAbsorbOrEmit, MagicResist_GetDamageAbsorbOrEmit, HitUID,
+		HitLocation)
+};
