@@ -131,7 +131,8 @@ class FPoolTestBase : public ::testing::Test
 public:
 	void SetUp() override
 	{
-		Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": []})"));
+		Harness.WriteFile("Config/DefaultEngine.ini", CollisionIni());
+		Harness.AddMap(TEXT("Login"), MapJson());
 		ASSERT_TRUE(Harness.Boot());
 		World = Harness.GetWorld();
 		Settings = GetMutableDefault<UPoolSettings>();
@@ -155,6 +156,13 @@ public:
 		Settings->KeepOrphanActorsAlive = SavedSettings[3];
 		GEngine->ClearOnScreenDebugMessages();
 		PoolTest::Trace().Reset();
+	}
+
+	virtual FString MapJson() const { return TEXT(R"({"Actors": []})"); }
+	static const char* CollisionIni()
+	{
+		return "[LocalNotification]\nDefaultPlatformService=HeadlessLocalNotificationService\n"
+			   "[Collision]\n+Profiles=Pawn\n[CollisionProfile.Pawn]\nCollisionEnabled=QueryAndPhysics\nObjectType=Pawn\nDefault=Block\n";
 	}
 
 	// Begins the spawner's play (the pools fill themselves when AutoInitialize is set).
