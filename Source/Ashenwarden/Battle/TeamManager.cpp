@@ -91,6 +91,26 @@ bool QVSort::FCharacterAggroSortPredicate::operator()(const AQVCharacter& A, con
 	return DistA < DistB;
 }
 
+void QVSort::SortByAggro(TArray<AQVCharacter*>& Characters, const FVector& Location, TArray<FCharacterAggroKey>& Scratch)
+{
+	Scratch.Reset();
+	Scratch.Reserve(Characters.Num());
+	for (AQVCharacter* Character : Characters)
+	{
+		FCharacterAggroKey Key;
+		Key.Character = Character;
+		Key.bDead = Character->IsDead();
+		Key.DistanceSquared = float(FVector::DistSquared2D(LocationOf(Character), Location));
+		Scratch.Add(Key);
+	}
+	Scratch.Sort();
+	for (int32 Index = 0; Index < Scratch.Num(); ++Index)
+	{
+		Characters[Index] = Scratch[Index].Character;
+	}
+	Scratch.Reset();
+}
+
 UTeamManager::UTeamManager()
 {
 	SpawnPointTries = 10;
@@ -471,25 +491,30 @@ AQVCharacter* UTeamManager::FindHighPriorityEnemy(AQVCharacter* Character)
 	const FVector Location = LocationOf(Character);
 	const float SelfRadius = ScaledCapsuleRadius(Character);
 	const float Range = FindEnemyRange(Character);
-	int32 Kept = 0;
-	for (int32 Index = 0; Index < Candidates.Num(); ++Index)
+	// The range filter reads each candidate's place once; the sort keys keep it.
+	TArray<QVSort::FCharacterAggroKey>& Keys = SortKeys_;
+	Keys.Reset();
+	for (AQVCharacter* Candidate : Candidates)
 	{
-		AQVCharacter* Candidate = Candidates[Index];
 		if (!Candidate || Candidate == Character)
 		{
 			continue;
 		}
+		const double DistanceSquared = FVector::DistSquared2D(LocationOf(Candidate), Location);
 		const float CandidateRadius = std::max(Candidate->GetBodyRadius(), ScaledCapsuleRadius(Candidate));
-		const float Distance = float(std::sqrt(FVector::DistSquared2D(LocationOf(Candidate), Location)));
-		if (Distance > SelfRadius + Range + CandidateRadius)
+		if (float(std::sqrt(DistanceSquared)) > SelfRadius + Range + CandidateRadius)
 		{
 			continue;
 		}
-		Candidates[Kept++] = Candidate;
+		QVSort::FCharacterAggroKey Key;
+		Key.Character = Candidate;
+		Key.DistanceSquared = float(DistanceSquared);
+		Key.bDead = Candidate->IsDead();
+		Keys.Add(Key);
 	}
-	Candidates.SetNum(Kept, false);
-	Candidates.Sort(QVSort::FCharacterAggroSortPredicate(Location));
-	AQVCharacter* Best = Candidates.Num() > 0 && !Candidates[0]->IsDead() ? Candidates[0] : nullptr;
+	Keys.Sort();
+	AQVCharacter* Best = Keys.Num() > 0 && !Keys[0].bDead ? Keys[0].Character : nullptr;
+	Keys.Reset();
 	Candidates.Reset();
 	return Best;
 }
@@ -513,7 +538,7 @@ AQVCharacter* UTeamManager::FindHighestPriorityEnemy(int32 TeamID, const FVector
 	{
 		Candidates.Add(Player);
 	}
-	Candidates.Sort(QVSort::FCharacterAggroSortPredicate(Location));
+	QVSort::SortByAggro(Candidates, Location, SortKeys_);
 	AQVCharacter* Best = Candidates.Num() > 0 && !Candidates[0]->IsDead() ? Candidates[0] : nullptr;
 	Candidates.Reset();
 	return Best;

@@ -57,6 +57,24 @@ namespace QVSort
 		bool operator()(const AQVCharacter& A, const AQVCharacter& B) const;
 		FVector Location;
 	};
+
+	// A character with the predicate's inputs computed once: sorting these with the same rule gives
+	// the order the predicate gives (the engine's sort sees the same comparisons).
+	struct FCharacterAggroKey
+	{
+		AQVCharacter* Character = nullptr;
+		float DistanceSquared = 0.0f;
+		bool bDead = false;
+
+		bool operator<(const FCharacterAggroKey& Other) const
+		{
+			return !bDead && (Other.bDead || DistanceSquared < Other.DistanceSquared);
+		}
+	};
+
+	// Sorts the (non-null) characters with FCharacterAggroSortPredicate, each one's location and
+	// death read once; Scratch is working room kept by the caller.
+	void SortByAggro(TArray<AQVCharacter*>& Characters, const FVector& Location, TArray<FCharacterAggroKey>& Scratch);
 }
 
 class UTeamManager : public UObject, public IQVCharacterWorld
@@ -142,5 +160,6 @@ private:
 	TMap<EPassiveActiveConditionType, FTeamPassiveSkill> EnemyTeamPassiveSkill_;
 	// The enemy searches' candidate list, kept between calls so that a search allocates nothing.
 	TArray<AQVCharacter*> Candidates_;
+	TArray<QVSort::FCharacterAggroKey> SortKeys_;
 	bool bServesCharacterWorld = false;
 };

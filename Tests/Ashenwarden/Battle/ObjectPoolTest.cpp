@@ -421,3 +421,57 @@ TEST_F(ObjectPoolTest, SharedPawnPoolTopsUpAndEmptyKeepsEntriesUntilTheFlush)
 	Pool->FlushObjectPool();
 	EXPECT_EQ(Pool->GetObjectArray().Num(), 0);
 }
+
+// ---- Free spots ----
+
+namespace
+{
+	class ObjectPoolSpotTest : public FPoolTestBase
+	{
+	protected:
+		FString MapJson() const override
+		{
+			return TEXT(R"({"Actors": [{"Class": "BlockingVolume", "Name": "Rock", "Location": [1000, 0, 0], "Extent": [400, 400, 400]}]})");
+		}
+	};
+}
+
+TEST_F(ObjectPoolSpotTest, ACharacterWithoutAFreeSpotStaysHiddenAndFiresNoBeginHook)
+{
+	struct FCase
+	{
+		const char* Name;
+		ESpawnActorCollisionHandlingMethod Method;
+		FVector At;
+		bool bSpawned;
+	};
+	const FCase Cases[] = {
+		{"inside the rock, must not collide", ESpawnActorCollisionHandlingMethod::AdjustIfPossibleButDontSpawnIfColliding, FVector(1000, 0, 0), false},
+		{"inside the rock, do not spawn if colliding", ESpawnActorCollisionHandlingMethod::DontSpawnIfColliding, FVector(1000, 0, 0), false},
+		{"inside the rock, always spawn", ESpawnActorCollisionHandlingMethod::AdjustIfPossibleButAlwaysSpawn, FVector(1000, 0, 0), true},
+		{"in the open", ESpawnActorCollisionHandlingMethod::AdjustIfPossibleButDontSpawnIfColliding, FVector(0, 0, 0), true},
+	};
+	Spawner->CharacterPool->PoolSize = 1;
+	StartSpawner();
+	APooledCharacter* Character = Spawner->CharacterPool->GetInactiveObject();
+	ASSERT_NE(Character, nullptr);
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Character->SpawnCollisionHandlingMethod = Case.Method;
+		Trace().Reset();
+		bool bOk = false;
+		const FTransform Spot(FRotator::ZeroRotator, Case.At, FVector::OneVector);
+		APooledCharacter* Taken = Take(Spawner->CharacterPool, APoolTestCharacter::StaticClass(), Spot, bOk);
+		ASSERT_EQ(Taken, Character);
+		EXPECT_EQ(bOk, Case.bSpawned);
+		EXPECT_EQ(Character->IsSpawned(), Case.bSpawned);
+		EXPECT_EQ(Character->IsHidden(), !Case.bSpawned);
+		EXPECT_EQ(JoinTrace().IsEmpty(), !Case.bSpawned) << *JoinTrace();
+		EXPECT_EQ(Character->m_CachSpawnTrans.GetLocation(), Case.At);
+		if (Character->IsSpawned())
+		{
+			Character->ReturnToPool();
+		}
+	}
+}
