@@ -2,7 +2,8 @@
 // and hand-back of a pooled actor from a shared pool that serves 100 classes, and the team
 // manager's enemy choice for the hero among 100 monsters.
 // Goals: take and return under 1 microsecond; FindHighPriorityEnemy among 100 monsters under 5
-// microseconds.
+// microseconds. The take's finish runs the engine's free-spot search for the registration's
+// collision handling; the AlwaysSpawn form measures the pool without it.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -82,18 +83,11 @@ namespace
 		return Instance;
 	}
 
-	// A shared pool serving 100 classes with one idle instance each; each iteration takes an actor
-	// of one class (cycling through the classes) and hands it back.
-	void BM_SharedPoolTakeAndReturn(benchmark::State& State)
+	// A shared pool serving 100 classes with one idle instance each.
+	USharedObjectPool* HundredClassPool(FBattleLevel& L, TArray<UClass*>& OutClasses)
 	{
-		FBattleLevel& L = Level();
-		if (!L.Spawner)
-		{
-			State.SkipWithError("the engine did not start");
-			return;
-		}
-		USharedObjectPool* Pool = L.Spawner->GetSharedObjectPool();
 		static TArray<UClass*> Classes;
+		USharedObjectPool* Pool = L.Spawner->GetSharedObjectPool();
 		if (Classes.Num() == 0)
 		{
 			for (int32 Index = 0; Index < 100; ++Index)
@@ -103,6 +97,28 @@ namespace
 				Classes.Add(UClass::CreateBlueprintClass(FName(Name), ABenchPooledActor::StaticClass(), Path, nullptr));
 				Pool->AddNewClass(Classes.Last(), 1);
 			}
+		}
+		OutClasses = Classes;
+		return Pool;
+	}
+
+	// Each iteration takes an actor of one class (cycling through the classes), finishes the take
+	// and hands it back. Registered objects keep the registration's free-spot handling (adjust,
+	// always spawn: the engine's free-spot search at every finish); the second form gives them
+	// AlwaysSpawn, which leaves the pool's own work.
+	void TakeAndReturn(benchmark::State& State, ESpawnActorCollisionHandlingMethod Method)
+	{
+		FBattleLevel& L = Level();
+		if (!L.Spawner)
+		{
+			State.SkipWithError("the engine did not start");
+			return;
+		}
+		TArray<UClass*> Classes;
+		USharedObjectPool* Pool = HundredClassPool(L, Classes);
+		for (APooledActor* Actor : Pool->GetObjectArray())
+		{
+			Actor->SpawnCollisionHandlingMethod = Method;
 		}
 		const FPoolSpawnOptions Options(EPoolCollisionType::QueryAndPhysics, true, false, true);
 		const FTransform Spot(FRotator::ZeroRotator, FVector(100.0, 0.0, 0.0), FVector::OneVector);
@@ -120,7 +136,18 @@ namespace
 		}
 		State.counters["listed"] = Pool->GetObjectArray().Num();
 	}
+
+	void BM_SharedPoolTakeAndReturn(benchmark::State& State)
+	{
+		TakeAndReturn(State, ESpawnActorCollisionHandlingMethod::AdjustIfPossibleButAlwaysSpawn);
+	}
 	BENCHMARK(BM_SharedPoolTakeAndReturn);
+
+	void BM_SharedPoolTakeAndReturn_AlwaysSpawn(benchmark::State& State)
+	{
+		TakeAndReturn(State, ESpawnActorCollisionHandlingMethod::AlwaysSpawn);
+	}
+	BENCHMARK(BM_SharedPoolTakeAndReturn_AlwaysSpawn);
 
 	// The hero at the origin among 100 living monsters spread on a 10 x 10 grid.
 	void BM_FindHighPriorityEnemy(benchmark::State& State)
