@@ -2,11 +2,13 @@
 // radii, living before dead and nearest first, the duel's opponent, ties, and swap removal.
 #include <gtest/gtest.h>
 
+#include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Engine/Framework/EngineTestHarness.h"
+#include "Engine/Framework/GameFramework.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 
 class ATeamTestCharacter : public AQVCharacter
@@ -247,4 +249,69 @@ TEST_F(TeamManagerTest, CreateCharacterRefusesWhatItCannotMake)
 	// No spawn object in this level.
 	EXPECT_EQ(Teams->CreateCharacter(99, ECharacterCategory::Monster, 1, 1.0f, FTransform::Identity), nullptr);
 	EXPECT_EQ(Teams->GetMonsterNum(), 0);
+}
+
+namespace
+{
+	// A game mode that hears about created characters.
+	class ATeamTestGameMode : public AGameModeBase, public IQVCharacterSpawnListener
+	{
+		AW_CLASS(ATeamTestGameMode, AGameModeBase)
+
+	public:
+		void CharacterSpawnComplete(AQVCharacter* Character) override { Heard.Add(Character); }
+		TArray<AQVCharacter*> Heard;
+	};
+
+	class APooledTextForTest : public APooledActor
+	{
+		AW_CLASS(APooledTextForTest, APooledActor)
+	};
+}
+
+TEST_F(TeamManagerTest, CreateCharacterOfAGivenClassIsInitialisedFiledAndAnnounced)
+{
+	AQVSpawnObject* Spawner = World->SpawnActor<AQVSpawnObject>();
+	ASSERT_NE(Spawner, nullptr);
+	ATeamTestGameMode* Mode = World->SpawnActor<ATeamTestGameMode>();
+	World->SetGameMode(Mode);
+
+	const FTransform At(FRotator::ZeroRotator, FVector(300.0, 0.0, 0.0), FVector::OneVector);
+	AQVCharacter* Monster = Teams->CreateCharacter(99, ECharacterCategory::Monster, 7, 1.0f, At, ATeamTestCharacter::StaticClass());
+	ASSERT_NE(Monster, nullptr);
+	EXPECT_EQ(Monster->GetClass(), ATeamTestCharacter::StaticClass());
+	EXPECT_EQ(Monster->GetTeamID(), 99);
+	EXPECT_EQ(Monster->GetCharacterID(), 7);
+	EXPECT_EQ(Teams->GetMonsterNum(), 1);
+	ASSERT_EQ(Mode->Heard.Num(), 1);
+	EXPECT_EQ(Mode->Heard[0], Monster);
+	// Categories without a pool give nothing without a class.
+	for (ECharacterCategory Category : {ECharacterCategory::ShadowPlayer, ECharacterCategory::DefenceSymbol, ECharacterCategory::ServerPlayer})
+	{
+		EXPECT_EQ(Teams->CreateCharacter(99, Category, 1, 1.0f, At), nullptr);
+	}
+	EXPECT_EQ(Mode->Heard.Num(), 1);
+	World->SetGameMode(nullptr);
+}
+
+TEST_F(TeamManagerTest, ResetMonstersHandsBackTheFloatingTextsInUse)
+{
+	AQVSpawnObject* Spawner = World->SpawnActor<AQVSpawnObject>();
+	ASSERT_NE(Spawner, nullptr);
+	Teams->Init();
+	Spawner->FloatingTextDamageClass_ = APooledTextForTest::StaticClass();
+	Spawner->GetSharedObjectPool()->AddNewClass(APooledTextForTest::StaticClass(), 3);
+	TArray<APooledActor*> Texts;
+	for (int32 Index = 0; Index < 3; ++Index)
+	{
+		Texts.Add(Spawner->SpawnActor(APooledTextForTest::StaticClass(), FTransform::Identity));
+		ASSERT_NE(Texts.Last(), nullptr);
+	}
+	Teams->SetCharacter(Make(99, 0, 0));
+	Teams->ResetMonsters();
+	EXPECT_EQ(Teams->GetMonsterNum(), 0);
+	for (APooledActor* Text : Texts)
+	{
+		EXPECT_FALSE(Text->IsSpawnedInPool());
+	}
 }
