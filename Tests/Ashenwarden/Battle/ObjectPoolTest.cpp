@@ -3,6 +3,7 @@
 // class rules.
 #include "PoolTestFixture.h"
 
+#include "Ashenwarden/Core/QVUtil.h"
 #include "Engine/Platform/EngineEventLog.h"
 
 using PoolTest::JoinTrace;
@@ -474,4 +475,38 @@ TEST_F(ObjectPoolSpotTest, ACharacterWithoutAFreeSpotStaysHiddenAndFiresNoBeginH
 			Character->ReturnToPool();
 		}
 	}
+}
+
+TEST_F(ObjectPoolSpotTest, CustomFreeSpotSearchMovesOutOfAnEdgeAndGivesUpDeepInside)
+{
+	StartSpawner();
+	APoolTestActor* Probe = World->SpawnActor<APoolTestActor>();
+	ASSERT_NE(Probe, nullptr);
+	Probe->Body->SetCollisionProfileName(FName(TEXT("Pawn")), false);
+	struct FCase
+	{
+		const char* Name;
+		FVector At;
+		bool bFound;
+		bool bMoved;
+	};
+	const FCase Cases[] = {
+		{"open ground", FVector(0, 0, 0), true, false},
+		{"touching the rock's edge", FVector(1420, 0, 0), true, true},
+		{"deep inside the rock", FVector(1000, 0, 0), false, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		FVector Spot = Case.At;
+		EXPECT_EQ(UQVUtil::FindTeleportSpot_Custom(Probe, Spot, FRotator::ZeroRotator), Case.bFound);
+		EXPECT_EQ(Spot != Case.At, Case.bMoved) << *Spot.ToString();
+		if (Case.bMoved)
+		{
+			EXPECT_FALSE(World->EncroachingBlockingGeometry(Probe, Spot, FRotator::ZeroRotator)) << "the spot found is free";
+		}
+	}
+	FVector Unused(1000, 0, 0);
+	EXPECT_TRUE(UQVUtil::FindTeleportSpot_Custom(nullptr, Unused, FRotator::ZeroRotator));
+	EXPECT_EQ(Unused, FVector(1000, 0, 0));
 }
