@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Battle/ObjectPool/PoolDemo.h"
 #include "Ashenwarden/Character/CharacterCoreDemo.h"
 #include "Ashenwarden/Character/QVCharacterAssetsDemo.h"
 #include "Ashenwarden/Character/QVAIControllerDemo.h"
@@ -288,6 +289,8 @@ namespace
 	FAutoConsoleCommand GPSOToolCommand(TEXT("qv.Dev.PSOTool"), TEXT("qv.Dev.PSOTool [seconds, 120]: runs the shader-cache warm-up walks over the content; prints the progress and what was recorded"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVPSOTool::Console_Run));
 #endif
+	FAutoConsoleCommand GPoolCommand(TEXT("qv.Dev.Pool"), AwPoolDemo::PoolHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args, UWorld* World) { AwPoolDemo::PoolCommand(Args, World, [](const FString& L) { std::printf("  pool: %s\n", *L); }); }));
 	FAutoConsoleCommand GBuffCommand(TEXT("qv.Dev.Buff"), AwCharacterCoreDemo::BuffHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwCharacterCoreDemo::BuffCommand(Args, [](const FString& L) { std::printf("  buff: %s\n", *L); }); }));
 	FAutoConsoleCommand GFightCommand(TEXT("qv.Dev.Fight"), AwCharacterCoreDemo::FightHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(

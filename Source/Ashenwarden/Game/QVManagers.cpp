@@ -2,12 +2,14 @@
 
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
+#include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Game/QVConsole.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Core/ManagerBase.h"
 #include "Ashenwarden/Manager/OptionManager.h"
+#include "Ashenwarden/Manager/QVAutoGrowUp.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/Service/AnalyticsManager.h"
@@ -72,6 +74,8 @@ void FQVManagers::Register()
 		UServerMgr::StaticClass(),
 		UServerDataMgr::StaticClass(),
 		UBattleStageManager::StaticClass(),
+		UQVAutoGrowUp::StaticClass(),
+		AQVSpawnObject::StaticClass(),
 		ULoginManager::StaticClass(),
 		ALoginGameMode::StaticClass(),
 		UService_AnalyticsMgr::StaticClass(),

@@ -228,6 +228,11 @@ void UObject::SyncGarbageFlag()
 	}
 }
 
+namespace
+{
+	uint64 GDestroyCount = 0;
+}
+
 void UObject::MarkAsGarbage()
 {
 	if (IsGarbage() || InternalIndex < 0)
@@ -239,6 +244,7 @@ void UObject::MarkAsGarbage()
 	{
 		return;
 	}
+	++GDestroyCount;
 	// Mark the whole subtree first so that the inner objects are already invalid when any
 	// destruction code of the subtree runs.
 	std::vector<UObject*> Subtree{this};
@@ -255,6 +261,11 @@ void UObject::MarkAsGarbage()
 		}
 	}
 	Table.PendingFree.insert(Table.PendingFree.end(), Subtree.begin(), Subtree.end());
+}
+
+uint64 FObjectSystem::GetDestroyCount()
+{
+	return GDestroyCount;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -272,6 +272,9 @@ public:
 	static void Shutdown();
 	static int32 GetNumObjects();
 	static int32 GetNumPendingFree();
+	// How many times objects have been destroyed so far (one per MarkAsGarbage of a subtree): while
+	// it stays the same, every object that was valid is still valid.
+	static uint64 GetDestroyCount();
 	// The outer of objects created without one. Never destroyed before Shutdown.
 	static UObject* GetTransientPackage();
 	// Resolves a weak handle; null if the object is gone or destroyed.

@@ -60,7 +60,7 @@ struct TPerClassPoolOps
 			return;
 		}
 		DestroyListed(Pool, false);
-		Pool->Pool.Empty();
+		EmptyList(Pool, Pool->Pool);
 		for (int32 Count = 0; Count < Pool->PoolSize; ++Count)
 		{
 			TPooled* Object = SpawnInto(Pool, Pool->TemplateClass, FTransform::Identity, Pool->GetOwner(),
@@ -178,32 +178,20 @@ struct TPerClassPoolOps
 		{
 			return;
 		}
-		for (const TWeakObjectPtr<TPooled>& Entry : Pool->Pool)
+		if (IsListed(Pool, Pool->Pool, static_cast<const TPooled*>(Object)))
 		{
-			if (Entry.Get() == Object)
-			{
-				return;
-			}
+			return;
 		}
 		MoveToPoolOwner(Object, Pool->GetOwner());
-		Pool->Pool.Add(Object);
+		List(Pool, Pool->Pool, Object);
 	}
 
-	static void Flush(TPool* Pool)
-	{
-		for (int32 Index = Pool->Pool.Num() - 1; Index >= 0; --Index)
-		{
-			if (!IsLiveActor(Pool->Pool[Index].Get()))
-			{
-				Pool->Pool.RemoveAt(Index);
-			}
-		}
-	}
+	static void Flush(TPool* Pool) { FlushList(Pool->Pool, Pool->LastFlushDestroyCount_); }
 
 	static void Empty(TPool* Pool)
 	{
 		DestroyListed(Pool, false);
-		Pool->Pool.Empty();
+		EmptyList(Pool, Pool->Pool);
 	}
 
 	static void EndPlay(TPool* Pool)

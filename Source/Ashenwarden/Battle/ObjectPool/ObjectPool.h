@@ -54,6 +54,8 @@ public:
 protected:
 	// Weak entries: an object destroyed by any route reads null here until the next flush.
 	TArray<TWeakObjectPtr<APooledActor>> Pool;
+	// The object system's destroy count at the last flush that found nothing left to drop.
+	uint64 LastFlushDestroyCount_ = ~uint64(0);
 
 	template <typename, typename>
 	friend struct TPerClassPoolOps;
@@ -95,6 +97,8 @@ public:
 
 protected:
 	TArray<TWeakObjectPtr<APooledPawn>> Pool;
+	// The object system's destroy count at the last flush that found nothing left to drop.
+	uint64 LastFlushDestroyCount_ = ~uint64(0);
 
 	template <typename, typename>
 	friend struct TPerClassPoolOps;
@@ -136,6 +140,8 @@ public:
 
 protected:
 	TArray<TWeakObjectPtr<APooledCharacter>> Pool;
+	// The object system's destroy count at the last flush that found nothing left to drop.
+	uint64 LastFlushDestroyCount_ = ~uint64(0);
 
 	template <typename, typename>
 	friend struct TPerClassPoolOps;

@@ -62,6 +62,9 @@ public:
 
 	// Set by the pools only.
 	void SetPoolLinks(UObjectPool* InOwningPool, USharedObjectPool* InSharedPool);
+	// The pool that listed the object last (the pools' own bookkeeping: a live object stays listed).
+	UObject* GetListedInPool() const { return ListedInPool_.Get(); }
+	void SetListedInPool(UObject* Pool) { ListedInPool_ = Pool; }
 
 	// Editable, readable and writable from blueprints; 0 means no life span.
 	float LifeSpanPool = 0.0f;
@@ -85,4 +88,7 @@ private:
 	// Calls ReturnActor on the linked pool (OwningPool first); false when linked to none.
 	bool ReturnToLinkedPool();
 	bool IsLinkedToPool() const;
+
+private:
+	TWeakObjectPtr<UObject> ListedInPool_;
 };

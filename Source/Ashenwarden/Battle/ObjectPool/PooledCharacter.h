@@ -44,6 +44,9 @@ public:
 	UCharacterPool* GetOwningPool() const;
 	// Set by the pools only.
 	void SetOwningPool(UCharacterPool* InOwningPool);
+	// The pool that listed the object last (the pools' own bookkeeping: a live object stays listed).
+	UObject* GetListedInPool() const { return ListedInPool_.Get(); }
+	void SetListedInPool(UObject* Pool) { ListedInPool_ = Pool; }
 
 	// The last spawn transform and the game time of the last finish (read-only to blueprints).
 	FTransform m_CachSpawnTrans = FTransform::Identity;
@@ -62,4 +65,7 @@ private:
 	TObjectPtr<UCharacterPool> OwningPool;
 	bool Spawned = true;
 	FTimerHandle LifeSpanHandle;
+
+private:
+	TWeakObjectPtr<UObject> ListedInPool_;
 };

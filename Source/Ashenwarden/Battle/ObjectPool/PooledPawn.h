@@ -46,6 +46,9 @@ public:
 	bool IsSpawnedInPool() const { return Spawned; }
 	// Set by the pools only.
 	void SetPoolLinks(UPawnPool* InOwningPool, USharedPawnPool* InSharedPool);
+	// The pool that listed the object last (the pools' own bookkeeping: a live object stays listed).
+	UObject* GetListedInPool() const { return ListedInPool_.Get(); }
+	void SetListedInPool(UObject* Pool) { ListedInPool_ = Pool; }
 
 	float LifeSpanPool = 0.0f;
 	FOBJP_PoolEvent OnPoolBeginPlay;
@@ -63,4 +66,7 @@ private:
 	TObjectPtr<USharedPawnPool> SharedPool;
 	bool Spawned = true;
 	FTimerHandle LifeSpanHandle;
+
+private:
+	TWeakObjectPtr<UObject> ListedInPool_;
 };

@@ -47,8 +47,12 @@ struct TSharedPoolOps
 
 	static bool IsPooledClass(const UClass* Class) { return Class && Class->IsChildOf(TPooled::StaticClass()); }
 
-	static bool Serves(const TPool* Pool, const UClass* Class)
+	static bool Serves(const TPool* Pool, UClass* Class)
 	{
+		if (IsPooledClass(Class) && Pool->TemplateClasses.Contains(Class))
+		{
+			return true;
+		}
 		for (const auto& Entry : Pool->TemplateClasses)
 		{
 			if (IsPooledClass(Entry.Key) && Entry.Key->IsChildOf(Class))
@@ -200,35 +204,33 @@ struct TSharedPoolOps
 		{
 			return;
 		}
-		for (const auto& Entry : Pool->TemplateClasses)
+		if (!IsOfRegisteredClass(Pool, Object) || IsListed(Pool, Pool->Pool, static_cast<const TPooled*>(Object)))
 		{
-			if (!IsPooledClass(Entry.Key) || !Object->IsA(Entry.Key))
-			{
-				continue;
-			}
-			for (const TWeakObjectPtr<TPooled>& Listed : Pool->Pool)
-			{
-				if (Listed.Get() == Object)
-				{
-					return;
-				}
-			}
-			MoveToPoolOwner(Object, Pool->GetOwner());
-			Pool->Pool.Add(Object);
 			return;
 		}
+		MoveToPoolOwner(Object, Pool->GetOwner());
+		List(Pool, Pool->Pool, Object);
 	}
 
-	static void Flush(TPool* Pool)
+	// Whether some registered class derives from the pooled base and the object is an instance of
+	// it: such a class is one of the object's classes from its own up to the pooled base.
+	static bool IsOfRegisteredClass(const TPool* Pool, const TPooled* Object)
 	{
-		for (int32 Index = Pool->Pool.Num() - 1; Index >= 0; --Index)
+		for (UClass* Class = Object->GetClass(); Class; Class = Class->GetSuperClass())
 		{
-			if (!IsLiveActor(Pool->Pool[Index].Get()))
+			if (Pool->TemplateClasses.Contains(Class))
 			{
-				Pool->Pool.RemoveAt(Index);
+				return true;
+			}
+			if (Class == TPooled::StaticClass())
+			{
+				break;
 			}
 		}
+		return false;
 	}
+
+	static void Flush(TPool* Pool) { FlushList(Pool->Pool, Pool->LastFlushDestroyCount_); }
 
 	static void DestroyListed(TPool* Pool, const UClass* Class, bool bOnlyInactive)
 	{
@@ -348,7 +350,7 @@ void USharedObjectPool::InitializeObjectPool()
 	{
 		Total += Entry.Value > 0 ? Entry.Value : 0;
 	}
-	Pool.Empty(Total);
+	EmptyList(this, Pool, Total);
 	for (const auto& Entry : TemplateClasses)
 	{
 		if (FActorOps::IsPooledClass(Entry.Key) && Entry.Value >= 1)

@@ -50,6 +50,8 @@ public:
 
 protected:
 	TArray<TWeakObjectPtr<APooledActor>> Pool;
+	// The object system's destroy count at the last flush that found nothing left to drop.
+	uint64 LastFlushDestroyCount_ = ~uint64(0);
 
 	template <typename, typename>
 	friend struct TSharedPoolOps;
@@ -93,6 +95,8 @@ public:
 
 protected:
 	TArray<TWeakObjectPtr<APooledPawn>> Pool;
+	// The object system's destroy count at the last flush that found nothing left to drop.
+	uint64 LastFlushDestroyCount_ = ~uint64(0);
 
 	template <typename, typename>
 	friend struct TSharedPoolOps;

@@ -1,0 +1,83 @@
+// AQVSpawnObject: the one actor per battle level through which the game creates its frequent,
+// short-lived actors. Each comes from one of its six pools (characters of four categories, a
+// shared actor pool and a shared pawn pool), never straight from the world.
+//
+// Every spawn is a deferred pool take: BeginDeferredSpawnFromPool with the kind's options and
+// collision handling, the kind's set-up, then FinishDeferredSpawnFromPool with the same transform.
+// A missing class, a pool that cannot give an object or an object of the wrong class give null.
+#pragma once
+
+#include "Ashenwarden/Battle/ObjectPool/ObjectPool.h"
+#include "Ashenwarden/Battle/ObjectPool/SharedObjectPool.h"
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/Actor.h"
+
+class AQVCharacter;
+
+class AQVSpawnObject : public AActor
+{
+	AW_CLASS(AQVSpawnObject, AActor)
+
+public:
+	static const FName MonstersPoolName;
+	static const FName PetsPoolName;
+	static const FName SoulPoolName;
+	static const FName PlayersPoolName;
+	static const FName SharedPawnPoolName;
+	static const FName SharedObjectPoolName;
+	// Projectile classes register this many instances, gimmick classes one.
+	static constexpr int32 ProjectilePoolSize = 20;
+	static constexpr int32 GimmickPoolSize = 1;
+
+	AQVSpawnObject();
+	void PostInitProperties() override;
+
+	// The live spawn object of the context's world (the first one spawned), or null.
+	static AQVSpawnObject* Find(const UObject* WorldContextObject);
+
+	// Characters, from the pool of their category (the pool's template class), owned by the spawn
+	// object; the caller (the team manager) initialises them afterwards.
+	AQVCharacter* SpawnMonsterCharacter(const FTransform& Transform);
+	AQVCharacter* SpawnPlayerCharacter(const FTransform& Transform);
+	AQVCharacter* SpawnPetCharacter(const FTransform& Transform);
+	AQVCharacter* SpawnSoulCharacter(const FTransform& Transform);
+
+	// A projectile of a class derived from APooledActor from the shared actor pool; a pool life span
+	// below 0.01 s becomes 3 s.
+	APooledActor* SpawnProjectile(UClass* Class, AActor* Owner, const FTransform& Transform);
+	// A gimmick pawn from the shared pawn pool.
+	APooledPawn* SpawnGimmick(UClass* Class, AActor* Owner, const FTransform& Transform);
+	// Any pooled actor class from the shared actor pool (NoCollision, collision on, no physics, no tick).
+	APooledActor* SpawnActor(UClass* Class, const FTransform& Transform);
+	APooledActor* SpawnActor(UClass* Class, const FTransform& Transform, const FPoolSpawnOptions& SpawnOptions);
+
+	// Announces a class to the shared pools (20 projectiles, 1 gimmick), once per class.
+	void AddNewProjectile(UClass* Class);
+	void AddNewGimmick(UClass* Class);
+
+	UCharacterPool* GetMonstersPool() const { return MonstersPool_; }
+	UCharacterPool* GetPetsPool() const { return PetsPool_; }
+	UCharacterPool* GetSoulPool() const { return SoulPool_; }
+	UCharacterPool* GetPlayersPool() const { return PlayersPool_; }
+	USharedPawnPool* GetSharedPawnPool() const { return SharedPawnPool_; }
+	USharedObjectPool* GetSharedObjectPool() const { return SharedObjectPool_; }
+
+	// The classes the blueprint sets (null here). The three floating texts are pooled actors.
+	UClass* WeaponClass_ = nullptr;
+	UClass* FloatingTextDamageClass_ = nullptr;
+	UClass* FloatingTextStatusClass_ = nullptr;
+	UClass* FloatingLevelUpClass_ = nullptr;
+	UClass* DropItemClass = nullptr;
+	UClass* DropAcquireEffectClass_ = nullptr;
+
+private:
+	AQVCharacter* SpawnCharacter(UCharacterPool* Pool, const FPoolSpawnOptions& Options, const FTransform& Transform);
+	APooledActor* SpawnShared(UClass* Class, AActor* Owner, const FTransform& Transform, const FPoolSpawnOptions& Options);
+
+	UCharacterPool* MonstersPool_ = nullptr;
+	UCharacterPool* PetsPool_ = nullptr;
+	UCharacterPool* SoulPool_ = nullptr;
+	UCharacterPool* PlayersPool_ = nullptr;
+	USharedPawnPool* SharedPawnPool_ = nullptr;
+	USharedObjectPool* SharedObjectPool_ = nullptr;
+};

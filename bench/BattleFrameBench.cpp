@@ -1,0 +1,184 @@
+// The battle's per-frame pool and team work on the game's own settings, in an empty level: a take
+// and hand-back of a pooled actor from a shared pool that serves 100 classes, and the team
+// manager's enemy choice for the hero among 100 monsters.
+// Goals: take and return under 1 microsecond; FindHighPriorityEnemy among 100 monsters under 5
+// microseconds. The take's finish runs the engine's free-spot search for the registration's
+// collision handling; the AlwaysSpawn form measures the pool without it.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "Ashenwarden/Battle/ObjectPool/SharedObjectPool.h"
+#include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
+#include "Ashenwarden/Battle/TeamManager.h"
+#include "Ashenwarden/Character/QVCharacter.h"
+#include "Engine/Config/ConfigCacheIni.h"
+#include "Engine/Config/Paths.h"
+#include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/GameInstance.h"
+#include "Engine/Framework/World.h"
+#include "Engine/Physics/PrimitiveComponent.h"
+
+class ABenchPooledActor : public APooledActor
+{
+	AW_CLASS(ABenchPooledActor, APooledActor)
+
+public:
+	void PostInitProperties() override
+	{
+		Super::PostInitProperties();
+		SetRootComponent(CreateDefaultSubobject<USphereComponent>(FName(TEXT("Body"))));
+	}
+};
+
+namespace
+{
+	class FBattleLevel
+	{
+	public:
+		FBattleLevel()
+		{
+			Saved = std::filesystem::temp_directory_path() / ("aw_battle_bench_" + std::to_string(::getpid()));
+			std::filesystem::create_directories(Saved);
+			FEngineLoopSettings Settings;
+			Settings.RootDir = FString(AW_SOURCE_DIR);
+			Settings.SavedDir = FString(Saved.string());
+			Settings.GameInstanceClass = UGameInstance::StaticClass();
+			Settings.DefaultMap = TEXT("Login");
+			FPaths::SetProjectDir(Settings.RootDir);
+			GConfig->Reset();
+			FString Error;
+			bOk = Loop.Init(Settings, &Error);
+			World = bOk ? Loop.GetWorld() : nullptr;
+			if (World)
+			{
+				FActorSpawnParameters Params;
+				Params.bDeferConstruction = true;
+				Spawner = World->SpawnActor<AQVSpawnObject>(FVector(0.0, 0.0, -10000.0), FRotator::ZeroRotator, Params);
+				Spawner->GetSharedObjectPool()->AutoInitialize = false;
+				World->FinishSpawningActor(Spawner);
+			}
+		}
+		~FBattleLevel()
+		{
+			Loop.Shutdown();
+			FPaths::ResetRoots();
+			std::error_code Ignored;
+			std::filesystem::remove_all(Saved, Ignored);
+		}
+
+		std::filesystem::path Saved;
+		FEngineLoop Loop;
+		UWorld* World = nullptr;
+		AQVSpawnObject* Spawner = nullptr;
+		bool bOk = false;
+	};
+
+	FBattleLevel& Level()
+	{
+		static FBattleLevel Instance;
+		return Instance;
+	}
+
+	// A shared pool serving 100 classes with one idle instance each.
+	USharedObjectPool* HundredClassPool(FBattleLevel& L, TArray<UClass*>& OutClasses)
+	{
+		static TArray<UClass*> Classes;
+		USharedObjectPool* Pool = L.Spawner->GetSharedObjectPool();
+		if (Classes.Num() == 0)
+		{
+			for (int32 Index = 0; Index < 100; ++Index)
+			{
+				const FString Name = FString::Printf(TEXT("BP_BenchPooled%03d_C"), Index);
+				const FString Path = FString::Printf(TEXT("/Game/Bench/BP_BenchPooled%03d.BP_BenchPooled%03d_C"), Index, Index);
+				Classes.Add(UClass::CreateBlueprintClass(FName(Name), ABenchPooledActor::StaticClass(), Path, nullptr));
+				Pool->AddNewClass(Classes.Last(), 1);
+			}
+		}
+		OutClasses = Classes;
+		return Pool;
+	}
+
+	// Each iteration takes an actor of one class (cycling through the classes), finishes the take
+	// and hands it back. Registered objects keep the registration's free-spot handling (adjust,
+	// always spawn: the engine's free-spot search at every finish); the second form gives them
+	// AlwaysSpawn, which leaves the pool's own work.
+	void TakeAndReturn(benchmark::State& State, ESpawnActorCollisionHandlingMethod Method)
+	{
+		FBattleLevel& L = Level();
+		if (!L.Spawner)
+		{
+			State.SkipWithError("the engine did not start");
+			return;
+		}
+		TArray<UClass*> Classes;
+		USharedObjectPool* Pool = HundredClassPool(L, Classes);
+		for (APooledActor* Actor : Pool->GetObjectArray())
+		{
+			Actor->SpawnCollisionHandlingMethod = Method;
+		}
+		const FPoolSpawnOptions Options(EPoolCollisionType::QueryAndPhysics, true, false, true);
+		const FTransform Spot(FRotator::ZeroRotator, FVector(100.0, 0.0, 0.0), FVector::OneVector);
+		int32 Next = 0;
+		for (auto _ : State)
+		{
+			UClass* Class = Classes[Next];
+			Next = (Next + 1) % Classes.Num();
+			bool bOk = false;
+			APooledActor* Actor = USharedObjectPool::BeginDeferredSpawnFromPool(L.Spawner, Pool, Class, Options, Spot,
+				ESpawnActorCollisionHandlingMethod::AlwaysSpawn, L.Spawner, false, bOk);
+			USharedObjectPool::FinishDeferredSpawnFromPool(Actor, true, Spot);
+			Actor->ReturnToPool();
+			benchmark::DoNotOptimize(Actor);
+		}
+		State.counters["listed"] = Pool->GetObjectArray().Num();
+	}
+
+	void BM_SharedPoolTakeAndReturn(benchmark::State& State)
+	{
+		TakeAndReturn(State, ESpawnActorCollisionHandlingMethod::AdjustIfPossibleButAlwaysSpawn);
+	}
+	BENCHMARK(BM_SharedPoolTakeAndReturn);
+
+	void BM_SharedPoolTakeAndReturn_AlwaysSpawn(benchmark::State& State)
+	{
+		TakeAndReturn(State, ESpawnActorCollisionHandlingMethod::AlwaysSpawn);
+	}
+	BENCHMARK(BM_SharedPoolTakeAndReturn_AlwaysSpawn);
+
+	// The hero at the origin among 100 living monsters spread on a 10 x 10 grid.
+	void BM_FindHighPriorityEnemy(benchmark::State& State)
+	{
+		FBattleLevel& L = Level();
+		if (!L.World)
+		{
+			State.SkipWithError("the engine did not start");
+			return;
+		}
+		static UTeamManager* Teams = nullptr;
+		static AQVCharacter* Hero = nullptr;
+		if (!Teams)
+		{
+			Teams = NewObject<UTeamManager>(L.World, UTeamManager::StaticClass(), FName(TEXT("TeamManager")));
+			Teams->Init();
+			Hero = L.World->SpawnActor<AQVCharacter>(FVector::ZeroVector, FRotator::ZeroRotator);
+			Teams->SetPlayerCharacter(1, Hero);
+			for (int32 Index = 0; Index < 100; ++Index)
+			{
+				const FVector At(double(Index % 10 - 5) * 7.0, double(Index / 10 - 5) * 7.0, 0.0);
+				AQVCharacter* Monster = L.World->SpawnActor<AQVCharacter>(At, FRotator::ZeroRotator);
+				Monster->SetTeamID(99);
+				Teams->SetCharacter(Monster);
+			}
+		}
+		for (auto _ : State)
+		{
+			benchmark::DoNotOptimize(Teams->FindHighPriorityEnemy(Hero));
+		}
+		State.counters["monsters"] = Teams->GetMonsterNum();
+	}
+	BENCHMARK(BM_FindHighPriorityEnemy);
+}
