@@ -193,6 +193,8 @@ namespace
 		State.counters["widgets"] = double(CountWidgets(Bench.Screen));
 	}
 	BENCHMARK(BM_UIPassMainScreenAndMenuBar);
+}
+
 // ---- Battle HUD ---------------------------------------------------------------------------------
 // One frame with the battle HUD shown over five popups (about 200 live widgets): the HUD redraws
 // its timer bar every frame, copying and setting back the bar's whole style; and the bar's redraw

@@ -18,6 +18,7 @@
 // flags are all set; sounds and the blood effect are not waited for. Unloading clears all five
 // flags and the montage, sound and skill maps. Game thread only.
 #include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Character/QVAIController.h"
 
 #include "Ashenwarden/Character/CharacterBuffSystemComponent.h"
 #include "Ashenwarden/Character/CharacterDataAssets.h"
@@ -248,7 +249,7 @@ void AQVCharacter::LoadAsyncLoad()
 			UClass* Default = GetGameServices().GetDefaultAIControllerClass();
 			UE_LOG(LogQVCharacterAssets, Error, TEXT("%s: DT_AIController has no row %s; %s"), *CharacterLabel(*this), *Row->AIName.ToString(),
 				Default ? TEXT("the default AI controller is used") : TEXT("it gets no AI controller"));
-			if (Default && Default->IsChildOf(AAIController::StaticClass()) && !Default->GetAssetPath().IsEmpty())
+			if (Default && Default->IsChildOf(AQVAIController::StaticClass()) && !Default->GetAssetPath().IsEmpty())
 			{
 				AIClass = TSoftClassPtr<AQVAIController>(Default->GetAssetPath());
 			}
@@ -517,7 +518,7 @@ void AQVCharacter::OnAsyncAnimMontage(TMap<ECharacterMontage, TSoftObjectPtr<UAn
 void AQVCharacter::OnAsyncAIController(TSoftClassPtr<AQVAIController> Stream_AIController)
 {
 	IsLoad_AIController = true;
-	UClass* Class = ResolveClassAs(*this, Stream_AIController, AAIController::StaticClass(), TEXT("AI controller"));
+	UClass* Class = ResolveClassAs(*this, Stream_AIController, AQVAIController::StaticClass(), TEXT("AI controller"));
 	if (AController* Current = GetController())
 	{
 		if (Class && Current->GetClass() == Class)
@@ -615,9 +616,13 @@ void AQVCharacter::OnUnloadAsyncLoad() {}
 
 void AQVCharacter::StopControllerAI()
 {
-	if (AAIController* AI = Cast<AAIController>(GetController()))
+	if (AQVAIController* AI = Cast<AQVAIController>(GetController()))
 	{
-		AI->StopMovement();
+		AI->StopAI();
+	}
+	else if (AAIController* Other = Cast<AAIController>(GetController()))
+	{
+		Other->StopMovement();
 	}
 }
 

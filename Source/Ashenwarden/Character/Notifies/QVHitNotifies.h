@@ -5,6 +5,8 @@
 // pool, does nothing.
 #pragma once
 
+#include "Ashenwarden/Character/QVCharacterAssetServices.h"
+
 #include "Ashenwarden/Core/QVHitRecords.h"
 #include "Engine/Animation/AnimNotify.h"
 #include "Engine/Core/CoreMinimal.h"
@@ -37,12 +39,15 @@ public:
 	void Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference) override;
 };
 
-class UAN_HitRange : public UAN_HitBase
+class UAN_HitRange : public UAN_HitBase, public IQVHitRangeNotify
 {
 	AW_CLASS(UAN_HitRange, UAN_HitBase)
 
 public:
 	FHitCollision HitRange;
+
+	// The shape an area skill aims with.
+	const FHitCollision& GetHitRangeShape() const override { return HitRange; }
 
 	AW_REFLECT_DERIVED(UAN_HitBase, HitRange)
 
