@@ -249,7 +249,7 @@ void AQVCharacter::LoadAsyncLoad()
 			UClass* Default = GetGameServices().GetDefaultAIControllerClass();
 			UE_LOG(LogQVCharacterAssets, Error, TEXT("%s: DT_AIController has no row %s; %s"), *CharacterLabel(*this), *Row->AIName.ToString(),
 				Default ? TEXT("the default AI controller is used") : TEXT("it gets no AI controller"));
-			if (Default && Default->IsChildOf(AQVAIController::StaticClass()) && !Default->GetAssetPath().IsEmpty())
+			if (Default && Default->IsChildOf(AAIController::StaticClass()) && !Default->GetAssetPath().IsEmpty())
 			{
 				AIClass = TSoftClassPtr<AQVAIController>(Default->GetAssetPath());
 			}
@@ -518,7 +518,7 @@ void AQVCharacter::OnAsyncAnimMontage(TMap<ECharacterMontage, TSoftObjectPtr<UAn
 void AQVCharacter::OnAsyncAIController(TSoftClassPtr<AQVAIController> Stream_AIController)
 {
 	IsLoad_AIController = true;
-	UClass* Class = ResolveClassAs(*this, Stream_AIController, AQVAIController::StaticClass(), TEXT("AI controller"));
+	UClass* Class = ResolveClassAs(*this, Stream_AIController, AAIController::StaticClass(), TEXT("AI controller"));
 	if (AController* Current = GetController())
 	{
 		if (Class && Current->GetClass() == Class)

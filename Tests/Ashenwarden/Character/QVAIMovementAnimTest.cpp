@@ -276,6 +276,8 @@ TEST_F(QVAIControllerTest, TheAnimInstanceCopiesTheCharactersStateEveryFrame)
 		{
 			continue;
 		}
+		// The character leaves crowd control by itself when it ends: the state is set afterwards.
+		Character->State_ = C.State;
 		Anim->NativeUpdateAnimation(0.1f);
 		EXPECT_EQ(Anim->AnimState, C.Expected) << int32(C.State);
 		EXPECT_EQ(Anim->DamageBlend, C.State == ECharState::CS_Death ? 0.0f : 0.2f) << int32(C.State);

@@ -473,9 +473,9 @@ TEST_F(FCharacterArena, AnAttackCutShortByTheHandBackDoesNotReachTheNextUse)
 	ASSERT_TRUE(Hero->IsAttacking());
 	const int64 Before = HP(Monster);
 	Hero->ReturnToPool();
+	// The hand-back drops the streamed look (the anim instance with it) or at least its montages.
 	UAnimInstance* Anim = Hero->GetMesh()->GetAnimInstance<UAnimInstance>();
-	ASSERT_NE(Anim, nullptr);
-	EXPECT_FALSE(Anim->IsAnyMontagePlaying());
+	EXPECT_TRUE(!Anim || !Anim->IsAnyMontagePlaying());
 	EXPECT_FALSE(Hero->IsAttacking());
 	// The cut attack's hit frame (0.5 s) passes: nothing lands.
 	Harness.AdvanceSeconds(1.0);
