@@ -15,7 +15,6 @@ AW_ENUM(EMessageBoxType, uint8, NoButton, ConfirmButton, OkCancelButton, NetReCo
 struct FItemCount;
 struct FAssignmentRewardInfo;
 class FJsonObject;
-class UUserWidget;
 
 // What a reward popup is handed once it is made; the popup widgets implement the calls of their kind.
 class IQVRewardPopup
@@ -113,8 +112,6 @@ public:
 	// ---- Main screen ----
 	// The main screen, when there is one, lays itself out for the battle kind.
 	virtual void SetMainUI_ViewKind(EBattleKind Kind) {}
-	// The registered main screen redraws its hot keys.
-	virtual void MainUI_UpdateData(UUserWidget* MainUI) {}
 };
 
 inline IQVUIServices& GetUIServices() { return TQVServices<IQVUIServices>::Get(); }

@@ -847,14 +847,6 @@ void UUIManager::SetMainUI_ViewKind(EBattleKind Kind)
 	UUICommonDef::SetMainUI_ViewKind(Kind);
 }
 
-void UUIManager::MainUI_UpdateData(UUserWidget* MainUI)
-{
-	if (UMainUI* Screen = Cast<UMainUI>(MainUI))
-	{
-		Screen->UpdateData();
-	}
-}
-
 void UUIManager::MainMenu_OpenPowerSavingMode()
 {
 	if (UWS_MainMenuC* Menu = pMainMenuC_.Get())

@@ -142,7 +142,6 @@ public:
 	void SetMainMenu_StartOpen(EMainMenuName Menu) { MainMenu_StartOpen_ = Menu; }
 	EMainMenuName GetMainMenu_StartOpen() const { return MainMenu_StartOpen_; }
 	void SetMainUI_ViewKind(EBattleKind Kind) override;
-	void MainUI_UpdateData(UUserWidget* MainUI) override;
 	void MainMenu_OpenPowerSavingMode() override;
 
 	// ---- Summons ---------------------------------------------------------------------------------
