@@ -146,6 +146,22 @@ namespace
 		return int32(FMath::Clamp<int64>(Trunc64(Value), INT32_MIN, INT32_MAX));
 	}
 
+	// An effect text's entries that parse, in order (an empty text gives none).
+	template <typename TEffect>
+	TArray<TEffect> EffectList(const FString& Text, bool (*Parse)(TEffect&, const FString&))
+	{
+		TArray<TEffect> Out;
+		for (const FString& Entry : Split(Text, "#"))
+		{
+			TEffect Effect;
+			if (Parse(Effect, Entry))
+			{
+				Out.Add(MoveTemp(Effect));
+			}
+		}
+		return Out;
+	}
+
 	float Draw()
 	{
 		return float(FMath::Rand() & 0xFFFFFF) / 16777215.0f;
@@ -282,16 +298,7 @@ TMap<ESkillValueDataType, FSkillScript_ValueData> UQVSkillScript::Parse_Property
 
 TArray<FSkillEquipEffect> UQVSkillScript::CreateEquipEffectData(const FString& Text)
 {
-	TArray<FSkillEquipEffect> Out;
-	for (const FString& Entry : Split(Text, "#"))
-	{
-		FSkillEquipEffect Effect;
-		if (Parse_EquipEffectData(Effect, Entry))
-		{
-			Out.Add(MoveTemp(Effect));
-		}
-	}
-	return Out;
+	return EffectList<FSkillEquipEffect>(Text, &UQVSkillScript::Parse_EquipEffectData);
 }
 
 bool UQVSkillScript::Parse_EquipEffectData(FSkillEquipEffect& Out, const FString& Entry)
@@ -301,16 +308,7 @@ bool UQVSkillScript::Parse_EquipEffectData(FSkillEquipEffect& Out, const FString
 
 TArray<FSkillAdditionalEffect> UQVSkillScript::CreateAdditionalEffectData(const FString& Text)
 {
-	TArray<FSkillAdditionalEffect> Out;
-	for (const FString& Entry : Split(Text, "#"))
-	{
-		FSkillAdditionalEffect Effect;
-		if (Parse_AdditionalEffectData(Effect, Entry))
-		{
-			Out.Add(MoveTemp(Effect));
-		}
-	}
-	return Out;
+	return EffectList<FSkillAdditionalEffect>(Text, &UQVSkillScript::Parse_AdditionalEffectData);
 }
 
 bool UQVSkillScript::Parse_AdditionalEffectData(FSkillAdditionalEffect& Out, const FString& Entry)
