@@ -113,7 +113,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 	World.Client->GetBattleSyncData().Reset();
 	World.Client->GetIdleSyncBatches().DropKept();
 	World.Reward->Opened.Reset();
-	World.Stages->Calls.Reset();
 
 	const FHandler& Handler = Handlers[Bytes[0] % std::size(Handlers)];
 	static constexpr int32 Results[] = {0, 0, 0, 0, 1005, 500, 1, -1};

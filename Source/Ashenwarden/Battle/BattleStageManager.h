@@ -1,74 +1,200 @@
-// UBattleStageManager: the stage being played and the offline-reward stage.
+// UBattleStageManager: the stage the player is in.
 //
-// It keeps the current stage id and the current stage's kill counter, answers the rows of the
-// current and the offline-reward stage from the table manager (StageTable_FindOrAdd, so story
-// stages the tables lack are generated on demand) and serves the model through
-// IQVBattleStageServices while it is up. Levels, monsters and drop actors are not its business here:
-// the stage moves, content repeats and monster deaths the model asks for are recorded (Calls) so
-// that a run and its tests can see them.
+// It decides the battle kind of a stage id (the row's StageType, except that the story stage that
+// follows the player's occupation stage is the occupation war), enters stages through SetStage
+// (opening the stage's level with the game mode of its kind, or restarting the running battle in
+// place), runs the content automations' "next" steps, sends the dungeon enter, keeps the
+// offline-reward stage, the stage's kill counter, the damage log of a content run and the live drop
+// items and acquire effects. It serves the model through IQVBattleStageServices while it is up.
+//
+// What it asks of the battle level that is not its own (the projectile manager, the hero's teleport,
+// the battle game mode's restart and automatic next run) goes through the hooks of Hooks(); an unset
+// hook leaves that step out (see FWorldHooks).
 //
 // Game thread only.
 #pragma once
 
+#include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Core/ManagerBase.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
+#include "Ashenwarden/Core/QVCommonRecords.h"
+#include "Engine/Core/CoreMinimal.h"
+#include "Engine/Runtime/TimerManager.h"
 
-class UBattleStageManager : public UManagerBase, public IQVBattleStageServices
+struct FStageRow;
+struct FBattleStageDTRow;
+struct FDamageParam;
+class AQVCharacter;
+class ADropItem;
+class ADropAcquireEffect;
+class AGameModeBase;
+class APawn;
+class UWorld;
+class FJsonObject;
+
+class UBattleStageManager : public UManagerBase, public IQVBattleStageServices, public IQVCharacterSpawnListener
 {
 	AW_CLASS(UBattleStageManager, UManagerBase)
 
 public:
 	static TWeakObjectPtr<UBattleStageManager> _Instance;
 
+	// The level options of a stage move: "MoveStage" tells the new level's battle game mode that the
+	// stage is already set.
+	static constexpr const TCHAR* MoveStageOption = TEXT("MoveStage");
+
+	// What the manager asks of the running battle level beyond its own managers. The battle game
+	// mode, the hero and the projectile manager set these when they come up.
+	struct FWorldHooks
+	{
+		// The projectile manager's ClearProjectiles and ClearGimmicks; unset: nothing to clear.
+		TFunction<void()> ClearProjectiles;
+		// The hero's TeleportStage(bPre); false when the pawn is not the player's hero. Unset: the
+		// pawn, when it is a player character, is moved to the player start of the tag.
+		TFunction<bool(APawn* Pawn, bool bPre)> TeleportStage;
+		// ABattleGameMode::RestartGameStage on the world's game mode; unset: the mode is only checked.
+		TFunction<void(AGameModeBase* Mode)> RestartGameStage;
+		// When the running mode is the content mode of Kind (OccupationWar: any battle mode), its state
+		// becomes AutoNext; false when no such mode runs. Unset: false.
+		TFunction<bool(AGameModeBase* Mode, EBattleKind Kind)> SetContentAutoNext;
+		// Every living monster of the stage goes into the death state. Unset: nothing.
+		TFunction<void()> KillAllMonsters;
+	};
+	static FWorldHooks& Hooks();
+
 	void Initialize(FSubsystemCollectionBase& Collection) override;
 	void Deinitialize() override;
+	void OnPostInitialize() override {}
 
-	// One call the model made of the stage manager.
-	struct FCall
-	{
-		FString Name;
-		int32 StageID = 0;
-		bool bFlag = false;
-		EBattleKind Kind = EBattleKind::None;
-	};
-	// The stage moves and content calls asked for, in order.
-	TArray<FCall> Calls;
+	// ---- Entering stages ----
 
-	// Makes the stage current and starts its kill counter anew; false, changing nothing, for a stage
-	// id without a stage row. A new stage is written into the client data's current stage and lays
-	// the main screen out for its kind. bForce is taken for the level decision, which is not made here.
+	// The first set-up when a battle level opens without "MoveStage": the stage, its spawn and patrol
+	// ranges and its monsters. Clears neither the drops nor the damage log.
+	void InitStage(int32 StageID);
+	// Stores a row as the current stage (null: only the kind goes back to StoryStage).
+	void SetStageRow(const FStageRow* Row);
+	// Enters a stage: true when its level is being opened or the battle restarted in place. False,
+	// changing nothing, for 0, a stage without a row, the current stage again (unless forced; a
+	// forced occupation war neither), or a level or game mode that does not exist.
 	bool SetStage(int32 StageID, bool bForce) override;
-	// Stores the offline-reward stage: the lower of the record's LastPlayStageID and
-	// OpenOfflineStageID.
-	void RefreshOfflineStage() override;
-	// No content game mode runs here: the call is recorded and answered false.
-	bool SetContentAutoNext(EBattleKind Kind) override;
-	// No monsters live here: the call is recorded.
-	void KillAllMonsters() override;
-	// The current stage id; 0 while none is set.
-	int32 GetCurrentStageID() const { return CurrentStageID_; }
-	// The offline-reward stage id: the one RefreshOfflineStage stored, else the lower of the client
-	// record's LastPlayStageID and OpenOfflineStageID; 0 without a client record.
-	int32 GetOfflineStageID() const;
-	// The kills counted in the current stage.
-	int64 GetStageKillCount() const { return StageKillCount_; }
+	// SetStage to the current row's NextStageID (true) or PreStageID (false), not forced.
+	bool MoveStage(bool bNext);
+	// The options a stage move opens the level with: "MoveStage" then the kind's "?game=" path.
+	static FString GetLevelOptions(EBattleKind Kind);
+	// The "?game=" class path of a kind's game mode; empty for kinds that keep the level's own.
+	static FString GetGameModePath(EBattleKind Kind);
+
+	// ---- Stage and kind ----
 
 	const FStageRow* GetStageRow() const override;
 	const FStageRow* GetOfflineStageRow() const override;
-	// A story stage equal to the player's occupation stage counts as OccupationWar.
 	EBattleKind GetBattleKind(int32 StageID) const override;
-	EBattleKind GetCurrentBattleKind() const override { return GetBattleKind(CurrentStageID_); }
-	// The kind of the stage last set (OccupationWar for an occupation-war stage); None before any.
+	EBattleKind GetCurrentBattleKind() const override { return StageType_; }
 	EBattleKind GetStageType() const { return StageType_; }
-	// Adds N (saturating) to the stage's kill counter when the current stage is a story stage beyond
-	// the player's last played stage; a negative N counts nothing.
+	bool IsOccupationWar() const;
+	int32 GetCurrentStageID() const { return StageID_; }
+	const FString& GetStageName() const { return StageName_; }
+	const FString& GetStartPlayerTag() const { return StartPlayerTag_; }
+	// The offline-reward stage: the lower of the client record's LastPlayStageID and
+	// OpenOfflineStageID; without a record the one RefreshOfflineStage stored.
+	int32 GetOfflineStageID() const;
+	int64 GetStageKillCount() const { return StageKillCount_; }
+	// The chapter's theme index for screens: N modulo 8 (sign of N), 0 read as 8.
+	static int32 ChapterLevel(int32 N);
+
+	// ---- Automations ----
+
+	bool AutoOccupationNext();
+	bool AutoSubjugationNext();
+	bool AutoAwakenNext();
+	bool AutoPvpNext();
+	bool AutoAdvancementNext();
+	// Asks the server to enter a content stage; nothing for 0 or a stage without a row. The server
+	// manager enters the stage when the server accepts.
+	void SendDungeonEnter(int32 StageID, int32 SkillEquipIndex, int32 SkillAddAbilityIndex, int32 AdvancementAddAbilityIndex);
+	void resp_DungeonEnter(int32 Result, const TSharedPtr<FJsonObject>& Answer) {}
+
+	// ---- Offline stage and kills ----
+
+	// The offline-reward stage: the lower of the record's LastPlayStageID and OpenOfflineStageID.
+	void RefreshOfflineStage() override;
+	// Counts kills of a story stage beyond the record's open offline stage (saturating; N <= 0 counts
+	// nothing).
 	void Monster_Death(int32 N) override;
+	void CharacterSpawnComplete(AQVCharacter* Character) override {}
+
+	// ---- Content runs ----
+
+	bool SetContentAutoNext(EBattleKind Kind) override;
+	void KillAllMonsters() override;
+
+	// ---- Damage log ----
+
+	// One resolved hit: logged only in content stages, for the player's side, not heals, positive
+	// amounts, by the hero (PlayerDamageLog) or a soul (SoulDamageLog by character id).
+	void AddDamageLog(AQVCharacter* Attacker, const FDamageParam& Param, const QVUnitInt& Damage);
+	// Empties the logs; the player's hero gets id 1, every equipped soul an empty entry.
+	void ResetDamageLog();
+	const FDamageLogInfo& GetDamageLogInfo_Player() const { return PlayerDamageLog; }
+	const TMap<int32, FDamageLogInfo>& GetDamageLogInfo_Souls() const { return SoulDamageLog; }
+
+	// ---- Live drop lists ----
+
+	// Every live drop item and acquire effect goes back to its pool; the pet forgets its target item.
+	void ClearDropItems();
+	void RemoveDropItem(ADropItem* Item);
+	void RemoveDropEffect(ADropAcquireEffect* Effect);
+	const TArray<ADropItem*>& GetDropItems() const { return DropItemList_; }
+	const TArray<ADropAcquireEffect*>& GetDropEffects() const { return DropEffectList_; }
+
+	// ---- Developer console ----
+
+	// The last level a stage move opened and its options (empty before any).
+	FName GetLastTravelLevel() const { return LastTravelLevel_; }
+	const FString& GetLastTravelOptions() const { return LastTravelOptions_; }
+	// qv.Dev.Stage <stage id | next | pre> [force 0/1]: SetStage or MoveStage, then the stage, its
+	// kinds, the level travel or in-place restart and the damage log, one report line each.
+	static const TCHAR* const ConsoleHelp;
+	static void Console_Stage(const TArray<FString>& Args, const TFunction<void(const FString& Line)>& Report);
+
+	// ---- Fields ----
+
+	int32 SPAWN_RESEARCH_COUNT = 10;
+	bool bDropItem_AllClear = false;
+	FTimerHandle SyncDataTimeHandler_;
+	FDamageLogInfo PlayerDamageLog;
+	TMap<int32, FDamageLogInfo> SoulDamageLog;
+	int32 Default_MONSTER_SPAWN_RANGE = 500;
+	int32 Default_MONSTER_PATROL_RANGE = 400;
+	int32 MONSTER_SPAWN_RANGE = 500;
+	int32 MONSTER_PATROL_RANGE = 400;
+	float RegenTime_ = 0.0f;
+	float RegenDuration_ = 5.0f;
+	TArray<FSpawnEnemyInfo> SpawnEnemyList_;
+	int32 StepByStepSpawnIndex_ = 0;
+	int32 BossMonsterID_ = 0;
+	int32 StageRank = 0;
+	// Live drop actors; they list themselves when they leave their pool.
+	TArray<ADropItem*> DropItemList_;
+	TArray<ADropAcquireEffect*> DropEffectList_;
 
 private:
 	static const FStageRow* FindRow(int32 StageID);
+	// The stage's spawn list from its row's monster entries (the spawning itself is the spawn zones').
+	void SetMonsters();
+	// Whether the level of a row and the game mode of a kind exist; the error names what is missing.
+	static bool CanOpenLevel(const FStageRow& Row, EBattleKind Kind, FString& OutError);
+	bool RestartInPlace(const FStageRow& NewRow, EBattleKind NewKind, int32 OldID);
+	UWorld* FindWorld() const;
 
-	int32 CurrentStageID_ = 0;
-	int64 StageKillCount_ = 0;
-	int32 OfflineStageID_ = 0;
+	FString StageName_;
+	int32 StageID_ = 0;
+	// None until a stage is set, as the model's neutral answer (the screens and the back key read it).
 	EBattleKind StageType_ = EBattleKind::None;
+	int32 OfflineStageID_ = 0;
+	const FBattleStageDTRow* BattleStageDTRow_ = nullptr;
+	FString StartPlayerTag_;
+	int64 StageKillCount_ = 0;
+	FName LastTravelLevel_;
+	FString LastTravelOptions_;
 };

@@ -342,6 +342,14 @@ AQVCharacter* UTeamManager::CreateCharacter(int32 TeamID, ECharacterCategory Cat
 	return Character;
 }
 
+void UTeamManager::AddDamageLog(AQVCharacter* Attacker, const FDamageParam& DamageParam, const QVUnitInt& Damage)
+{
+	if (UBattleStageManager* Stages = UBattleStageManager::_Instance.Get())
+	{
+		Stages->AddDamageLog(Attacker, DamageParam, Damage);
+	}
+}
+
 void UTeamManager::AnnounceSpawn(AQVCharacter* Character)
 {
 	UWorld* World = GetWorld();

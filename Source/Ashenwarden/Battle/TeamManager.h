@@ -126,6 +126,8 @@ public:
 		return TeamID == 1 ? PlayerTeamPassiveSkill_ : EnemyTeamPassiveSkill_;
 	}
 
+	// IQVCharacterWorld: every resolved hit goes to the battle stage manager's damage log.
+	void AddDamageLog(AQVCharacter* Attacker, const FDamageParam& DamageParam, const QVUnitInt& Damage) override;
 	// IQVCharacterWorld: the living characters of a team from the lists.
 	void GetTeamCharacters(UWorld* World, int32 TeamID, TArray<AQVCharacter*>& Out) override;
 

@@ -112,6 +112,13 @@ public:
 	// ---- Main screen ----
 	// The main screen, when there is one, lays itself out for the battle kind.
 	virtual void SetMainUI_ViewKind(EBattleKind Kind) {}
+
+	// ---- stage ----
+	// The HUD widgets registered per battle kind show those of Kind (UUserWidgetManager::SetBattleKind).
+	virtual void SetWidgetBattleKind(EBattleKind Kind) {}
+	// UQVGameInstance::OpenLevel: the popup history restarts, then the level travel (deferred to the
+	// end of the frame). Without a UI: the engine's level travel alone.
+	virtual void OpenLevel(FName LevelName, bool bAbsolute, const FString& Options);
 };
 
 inline IQVUIServices& GetUIServices() { return TQVServices<IQVUIServices>::Get(); }

@@ -192,7 +192,7 @@ void UQVConsole::Kill(const TArray<FString>& Args)
 	}
 	if (!Stages->GetStageRow())
 	{
-		Stages->SetStage(PlayerData->GetGameData().ContentInfo_.LastPlayStageID, false);
+		Stages->InitStage(PlayerData->GetGameData().ContentInfo_.LastPlayStageID);
 	}
 	const FStageRow* Stage = Stages->GetStageRow();
 	const int32 MonsterID = Stage && Stage->StageMonsters.Num() > 0 ? Stage->StageMonsters[0].MonsterID : 0;
@@ -261,6 +261,8 @@ namespace
 	FAutoConsoleCommand GKillCommand(TEXT("qv.Dev.Kill"),
 		TEXT("Kills the value of monsters of the current story stage silently and prints the gains"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVConsole::Kill));
+	FAutoConsoleCommand GStageCommand(TEXT("qv.Dev.Stage"), UBattleStageManager::ConsoleHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args) { UBattleStageManager::Console_Stage(Args, [](const FString& L) { std::printf("  stage: %s\n", *L); }); }));
 	FAutoConsoleCommand GWalkStageCommand(TEXT("qv.Dev.WalkStage"),
 		TEXT("Walks a character on a level between two player starts and prints its path (level, from tag, to tag)"),
 		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&FCharacterWalkTrial::ConsoleCommand));

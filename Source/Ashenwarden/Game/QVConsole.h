@@ -10,6 +10,7 @@
 //   qv.Dev.AwakenAddLevel <n>  awakens the player by n levels against awaken stones and prints the result
 //   qv.Dev.Kill <n>            kills n monsters (at most 10000) of the current story stage silently
 //                              (the player's last played stage when none is set) and prints the gains
+//   qv.Dev.Stage <id|next|pre> [1]  enters a stage (1: forced) and prints the stage, the travel and the damage log
 //
 // Each handler needs a first argument that FString::IsNumeric accepts; otherwise it does nothing.
 // Further arguments are ignored. The commands exist only in development builds: a shipping build

@@ -24,6 +24,8 @@
 #include "Ashenwarden/UI/WaitLockWidget.h"
 #include "Ashenwarden/UI/WL_LevelUp.h"
 #include "Ashenwarden/UI/WL_PowerSaving.h"
+#include "Ashenwarden/UI/UIGameHooks.h"
+#include "Ashenwarden/UI/UserWidgetManager.h"
 #include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/GameInstance.h"
@@ -845,6 +847,19 @@ namespace
 void UUIManager::SetMainUI_ViewKind(EBattleKind Kind)
 {
 	UUICommonDef::SetMainUI_ViewKind(Kind);
+}
+
+void UUIManager::SetWidgetBattleKind(EBattleKind Kind)
+{
+	if (UUserWidgetManager* Widgets = UUserWidgetManager::_Instance.Get())
+	{
+		Widgets->SetBattleKind(Kind);
+	}
+}
+
+void UUIManager::OpenLevel(FName LevelName, bool bAbsolute, const FString& Options)
+{
+	TQVServices<IQVUIGameHooks>::Get().OpenLevel(LevelName, bAbsolute, Options);
 }
 
 void UUIManager::MainMenu_OpenPowerSavingMode()

@@ -313,17 +313,20 @@ namespace AwPlayerDataTest
 		Content().OpenOfflineStageID = 300;
 		EXPECT_EQ(Stages->GetOfflineStageRow()->ID, 204);
 
-		Content().OccupationStageID = 205;
-		EXPECT_EQ(Stages->GetCurrentBattleKind(), EBattleKind::OccupationWar);
+		// The story stage after the player's occupation stage is the occupation war.
+		Content().OccupationStageID = 204;
+		EXPECT_EQ(Stages->GetBattleKind(205), EBattleKind::OccupationWar);
+		EXPECT_TRUE(Stages->IsOccupationWar());
 		EXPECT_EQ(Stages->GetBattleKind(204), EBattleKind::StoryStage);
 		EXPECT_EQ(Stages->GetBattleKind(99), EBattleKind::None);
 
-		// Kills count only beyond the last played stage.
+		// Kills count only beyond the open offline stage.
+		Content().OpenOfflineStageID = 150;
 		Stages->Monster_Death(3);
 		EXPECT_EQ(Stages->GetStageKillCount(), 3);
 		Stages->Monster_Death(-2);
 		EXPECT_EQ(Stages->GetStageKillCount(), 3);
-		Content().LastPlayStageID = 205;
+		Content().OpenOfflineStageID = 205;
 		Stages->Monster_Death(1);
 		EXPECT_EQ(Stages->GetStageKillCount(), 3);
 	}
@@ -331,26 +334,30 @@ namespace AwPlayerDataTest
 
 namespace AwPlayerDataTest
 {
-	// A new stage reaches the client data's current stage and the main screen's layout, once.
+	// An entered stage reaches the client data's current stage and the main screen's layout; the
+	// current stage again, unforced, or a stage without a row changes nothing.
 	TEST_F(PlayerDataBattleStageTest, ANewStageLaysTheMainScreenOut)
 	{
 		struct FLayouts : IQVUIServices
 		{
 			TArray<EBattleKind> Kinds;
 			void SetMainUI_ViewKind(EBattleKind Kind) override { Kinds.Add(Kind); }
+			void OpenLevel(FName LevelName, bool bAbsolute, const FString& Options) override {}
 		} UI;
 		TScopedQVServices<IQVUIServices> UIScope{UI};
-		Content().OccupationStageID = 205;
+		Content().OccupationStageID = 204;
 
-		ASSERT_TRUE(Stages->SetStage(204, false));
+		ASSERT_TRUE(Stages->SetStage(204, false)) << "the first stage opens its level";
 		EXPECT_EQ(Client->CurStageID_, 204);
 		EXPECT_EQ(Stages->GetStageType(), EBattleKind::StoryStage);
-		ASSERT_TRUE(Stages->SetStage(204, true));
-		ASSERT_TRUE(Stages->SetStage(205, false));
+		EXPECT_FALSE(Stages->SetStage(204, false));
+		// No hero to restart in place here: both are stored all the same.
+		EXPECT_FALSE(Stages->SetStage(204, true));
+		EXPECT_FALSE(Stages->SetStage(205, false));
 		EXPECT_EQ(Client->CurStageID_, 205);
 		EXPECT_EQ(Stages->GetStageType(), EBattleKind::OccupationWar);
 		EXPECT_FALSE(Stages->SetStage(99, false));
 		EXPECT_EQ(Client->CurStageID_, 205) << "a stage without a row changes nothing";
-		EXPECT_EQ(UI.Kinds, TArray<EBattleKind>({EBattleKind::StoryStage, EBattleKind::OccupationWar}));
+		EXPECT_EQ(UI.Kinds, TArray<EBattleKind>({EBattleKind::StoryStage, EBattleKind::StoryStage, EBattleKind::OccupationWar}));
 	}
 }
