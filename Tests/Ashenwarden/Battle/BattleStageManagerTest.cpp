@@ -7,6 +7,7 @@
 #include "Support/SourceTree.h"
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Character/QVAIController.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVHitRecords.h"
@@ -16,6 +17,8 @@
 #include "Ashenwarden/Skill/DropItem.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Engine/AIModule/BTBuiltinNodes.h"
+#include "Engine/AIModule/Blackboard.h"
 #include "Engine/Framework/EngineTestHarness.h"
 #include "Engine/Framework/GameFramework.h"
 #include "Engine/Framework/GameplayStatics.h"
@@ -434,8 +437,34 @@ TEST_F(BattleStageManagerTest, DropListsFollowTheirActorsAndEmptyOnAClear)
 	// Without a team manager there is no battle to clear.
 	Stages->ClearDropItems();
 	EXPECT_EQ(Stages->GetDropItems().Num(), 1);
-	NewObject<UTeamManager>(World->GetAuthGameMode())->Init();
+	UTeamManager* Teams = NewObject<UTeamManager>(World->GetAuthGameMode());
+	Teams->Init();
+
+	// The player's pet, its AI aiming at a drop.
+	AQVCharacter* Pet = World->SpawnActor<AQVCharacter>(FVector::ZeroVector, FRotator::ZeroRotator);
+	Pet->CharacterCategory_ = ECharacterCategory::Pet;
+	Pet->TeamID_ = 1;
+	Teams->SetCharacter(Pet);
+	ASSERT_EQ(Teams->Pet_Get(1), Pet);
+	AQVAIController* Brain = World->SpawnActor<AQVAIController>(FVector::ZeroVector, FRotator::ZeroRotator);
+	Brain->Possess(Pet);
+	UBlackboardData* Board = NewObject<UBlackboardData>(Brain);
+	ASSERT_TRUE(Board->AddKey(FName(TEXT("TargetItem")), EBlackboardKeyType::Object));
+	UBlackboardComponent* Blackboard = nullptr;
+	ASSERT_TRUE(AwAIBrain::UseBlackboard(*Brain, Board, Blackboard));
+	const FName Target(TEXT("TargetItem"));
+
+	Blackboard->SetValueAsObject(Target, B);
+	Stages->RemoveDropItem(A);
+	EXPECT_EQ(Blackboard->GetValueAsObject(Target), B) << "another item's removal leaves the pet's target";
+	Blackboard->SetValueAsObject(Target, A);
+	Stages->RemoveDropItem(A);
+	EXPECT_EQ(Blackboard->GetValueAsObject(Target), nullptr) << "a removed item is no target, listed or not";
+	EXPECT_EQ(Stages->GetDropItems(), TArray<ADropItem*>({B}));
+
+	Blackboard->SetValueAsObject(Target, B);
 	Stages->ClearDropItems();
+	EXPECT_EQ(Blackboard->GetValueAsObject(Target), nullptr);
 	EXPECT_TRUE(Stages->GetDropItems().IsEmpty());
 	EXPECT_TRUE(Stages->GetDropEffects().IsEmpty());
 	EXPECT_FALSE(Stages->bDropItem_AllClear);
