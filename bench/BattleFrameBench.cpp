@@ -2,7 +2,8 @@
 // and hand-back of a pooled actor from a shared pool that serves 100 classes, and the team
 // manager's enemy choice for the hero among 100 monsters.
 // Goals: take and return under 1 microsecond; FindHighPriorityEnemy among 100 monsters under 5
-// microseconds. The take's finish runs the engine's free-spot search for the registration's
+// microseconds; an in-place SetStage (story stage to story stage on the same level) with 25
+// monsters, 50 drops and 20 projectiles live under 300 microseconds. The take's finish runs the engine's free-spot search for the registration's
 // collision handling; the AlwaysSpawn form measures the pool without it.
 #include <benchmark/benchmark.h>
 
@@ -11,10 +12,13 @@
 
 #include <unistd.h>
 
+#include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/ObjectPool/SharedObjectPool.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Skill/DropItem.h"
+#include "Engine/Framework/GameFramework.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/EngineLoop.h"
@@ -181,4 +185,87 @@ namespace
 		State.counters["monsters"] = Teams->GetMonsterNum();
 	}
 	BENCHMARK(BM_FindHighPriorityEnemy);
+
+	// The hero in a story stage of the sample level among 25 monsters, 50 drop items and 20
+	// projectiles taken from the shared pool; each iteration enters the neighbouring story stage of
+	// the same level, which clears the battle and restarts it in place. The projectiles go back
+	// through the stage manager's projectile hook (standing in for the projectile manager). Setting
+	// the battle up again is not timed.
+	void BM_InPlaceSetStage(benchmark::State& State)
+	{
+		FBattleLevel& L = Level();
+		UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
+		APlayerController* Controller = L.World ? L.World->GetFirstPlayerController() : nullptr;
+		if (!L.Spawner || !Stages || !Controller)
+		{
+			State.SkipWithError("the engine, the stage manager or the player controller is missing");
+			return;
+		}
+		static UTeamManager* Teams = nullptr;
+		static UClass* ProjectileClass = nullptr;
+		USharedObjectPool* Pool = L.Spawner->GetSharedObjectPool();
+		if (!Teams)
+		{
+			Teams = NewObject<UTeamManager>(L.World, UTeamManager::StaticClass(), FName(TEXT("StageTeamManager")));
+			Teams->Init();
+			AQVCharacter* Hero = L.World->SpawnActor<AQVCharacter>(FVector::ZeroVector, FRotator::ZeroRotator);
+			Hero->CharacterCategory_ = ECharacterCategory::Player;
+			Hero->SetTeamID(1);
+			Controller->Possess(Hero);
+			ProjectileClass = UClass::CreateBlueprintClass(FName(TEXT("BP_BenchProjectile_C")), ABenchPooledActor::StaticClass(),
+				TEXT("/Game/Bench/BP_BenchProjectile.BP_BenchProjectile_C"), nullptr);
+			Pool->AddNewClass(ProjectileClass, 20);
+			Pool->AddNewClass(ADropItem::StaticClass(), 50);
+		}
+		TArray<APooledActor*> Projectiles;
+		UBattleStageManager::Hooks().ClearProjectiles = [&Projectiles] {
+			for (APooledActor* Projectile : Projectiles)
+			{
+				Projectile->ReturnToPool();
+			}
+			Projectiles.Reset();
+		};
+		const FPoolSpawnOptions Options(EPoolCollisionType::QueryAndPhysics, true, false, true);
+		auto Take = [&](UClass* Class) {
+			const FTransform Spot(FRotator::ZeroRotator, FVector(100.0, 0.0, 0.0), FVector::OneVector);
+			bool bOk = false;
+			APooledActor* Actor = USharedObjectPool::BeginDeferredSpawnFromPool(L.Spawner, Pool, Class, Options, Spot,
+				ESpawnActorCollisionHandlingMethod::AlwaysSpawn, L.Spawner, false, bOk);
+			return USharedObjectPool::FinishDeferredSpawnFromPool(Actor, true, Spot);
+		};
+		Stages->InitStage(120);
+		int32 Next = 121;
+		int64 Entered = 0;
+		int64 Iteration = 0;
+		for (auto _ : State)
+		{
+			State.PauseTiming();
+			if (++Iteration % 64 == 0)
+			{
+				FObjectSystem::CollectGarbage();
+			}
+			for (int32 Index = 0; Index < 25; ++Index)
+			{
+				AQVCharacter* Monster = L.World->SpawnActor<AQVCharacter>(FVector(double(Index) * 40.0, 300.0, 0.0), FRotator::ZeroRotator);
+				Monster->SetTeamID(99);
+				Teams->SetCharacter(Monster);
+			}
+			for (int32 Index = 0; Index < 50; ++Index)
+			{
+				Take(ADropItem::StaticClass());
+			}
+			for (int32 Index = 0; Index < 20; ++Index)
+			{
+				Projectiles.Add(Take(ProjectileClass));
+			}
+			State.ResumeTiming();
+
+			Entered += Stages->SetStage(Next, false) ? 1 : 0;
+			Next = Next == 121 ? 120 : 121;
+		}
+		UBattleStageManager::Hooks().ClearProjectiles = nullptr;
+		State.counters["entered"] = benchmark::Counter(double(Entered) / double(std::max<int64>(Iteration, 1)));
+		State.counters["drops_left"] = Stages->GetDropItems().Num();
+	}
+	BENCHMARK(BM_InPlaceSetStage);
 }

@@ -330,7 +330,14 @@ bool UBattleStageManager::MoveStage(bool bNext)
 		return false;
 	}
 	RegenTime_ = 100.0f;
-	return SetStage(bNext ? Row->NextStageID : Row->PreStageID, false);
+	const int32 Target = bNext ? Row->NextStageID : Row->PreStageID;
+	if (Target != 0 && Target != StageID_ && SetStage(Target, false))
+	{
+		return true;
+	}
+	// No neighbour to enter (the first story stage has no previous one): the current stage starts
+	// again, so that a battle lost there goes on instead of standing still.
+	return SetStage(StageID_, true);
 }
 
 void UBattleStageManager::SetMonsters()

@@ -77,7 +77,9 @@ public:
 	// changing nothing, for 0, a stage without a row, the current stage again (unless forced; a
 	// forced occupation war neither), or a level or game mode that does not exist.
 	bool SetStage(int32 StageID, bool bForce) override;
-	// SetStage to the current row's NextStageID (true) or PreStageID (false), not forced.
+	// SetStage to the current row's NextStageID (true) or PreStageID (false), not forced; when that
+	// neighbour is 0, the stage itself or cannot be entered, the current stage again, forced (a
+	// restart). False without a current stage.
 	bool MoveStage(bool bNext);
 	// The options a stage move opens the level with: "MoveStage" then the kind's "?game=" path.
 	static FString GetLevelOptions(EBattleKind Kind);

@@ -246,6 +246,13 @@ TEST_F(BattleStageManagerTest, AStageMoveTravelsAndTheNextMoveRestartsThere)
 	EXPECT_EQ(Character->GetActorLocation(), FVector(1200, 0, 100)) << "the \"Next\" start";
 	ASSERT_TRUE(Stages->MoveStage(true));
 	EXPECT_EQ(Character->GetActorLocation(), FVector(-1200, 0, 100)) << "the \"Pre\" start";
+	// The first stage has no previous one: moving back restarts it at its "Pre" start.
+	Stages->InitStage(101);
+	Character->SetActorLocation(FVector::ZeroVector);
+	ASSERT_TRUE(Stages->MoveStage(false));
+	EXPECT_EQ(Stages->GetCurrentStageID(), 101);
+	EXPECT_EQ(Character->GetActorLocation(), FVector(-1200, 0, 100));
+	EXPECT_FALSE(Harness.Loop.HasPendingTravel());
 	// A pawn that is not the hero cannot restart; the stage is stored all the same.
 	Character->CharacterCategory_ = ECharacterCategory::Monster;
 	EXPECT_FALSE(Stages->SetStage(106, false));
