@@ -522,7 +522,29 @@ bool UBattleStageManager::SetContentAutoNext(EBattleKind Kind)
 {
 	UWorld* World = FindWorld();
 	AGameModeBase* Mode = World ? World->GetAuthGameMode() : nullptr;
-	return Mode && Hooks().SetContentAutoNext ? Hooks().SetContentAutoNext(Mode, Kind) : false;
+	if (!Mode)
+	{
+		return false;
+	}
+	if (Hooks().SetContentAutoNext)
+	{
+		return Hooks().SetContentAutoNext(Mode, Kind);
+	}
+	if (!Cast<ABattleGameMode>(Mode))
+	{
+		return false;
+	}
+	// A battle mode that takes no AutoNext state: the content's automation step runs at once.
+	switch (Kind)
+	{
+	case EBattleKind::OccupationWar: return AutoOccupationNext();
+	case EBattleKind::RaidStage:
+	case EBattleKind::Treasure: return AutoSubjugationNext();
+	case EBattleKind::AwakenStage: return AutoAwakenNext();
+	case EBattleKind::Pvp: return AutoPvpNext();
+	case EBattleKind::Advancement: return AutoAdvancementNext();
+	default: return false;
+	}
 }
 
 void UBattleStageManager::KillAllMonsters()

@@ -55,7 +55,8 @@ public:
 		// ABattleGameMode::RestartGameStage on the world's game mode; unset: the mode is only checked.
 		TFunction<void(AGameModeBase* Mode)> RestartGameStage;
 		// When the running mode is the content mode of Kind (OccupationWar: any battle mode), its state
-		// becomes AutoNext; false when no such mode runs. Unset: false.
+		// becomes AutoNext; false when no such mode runs. Unset: in a battle game mode the content's
+		// automation step (AutoOccupationNext, ...) runs at once.
 		TFunction<bool(AGameModeBase* Mode, EBattleKind Kind)> SetContentAutoNext;
 		// Every living monster of the stage goes into the death state. Unset: nothing.
 		TFunction<void()> KillAllMonsters;

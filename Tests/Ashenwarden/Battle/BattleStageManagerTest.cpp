@@ -257,6 +257,15 @@ TEST_F(BattleStageManagerTest, AStageMoveTravelsAndTheNextMoveRestartsThere)
 	Character->CharacterCategory_ = ECharacterCategory::Monster;
 	EXPECT_FALSE(Stages->SetStage(106, false));
 	EXPECT_EQ(Stages->GetCurrentStageID(), 106);
+
+	// The content's next run in a battle mode that takes no AutoNext state: the automation step at once.
+	Character->CharacterCategory_ = ECharacterCategory::Player;
+	UQVPlayerDataManager::Get()->SetAutoOccupation(true);
+	Content().OccupationStageID = 109;
+	EXPECT_FALSE(Stages->SetContentAutoNext(EBattleKind::RaidStage)) << "no raid ticket";
+	EXPECT_TRUE(Stages->SetContentAutoNext(EBattleKind::OccupationWar));
+	EXPECT_EQ(Stages->GetCurrentStageID(), 110);
+	EXPECT_EQ(Stages->GetStageType(), EBattleKind::OccupationWar);
 }
 
 TEST_F(BattleStageManagerTest, BattleKindsAndChapterThemes)
