@@ -552,6 +552,19 @@ void UBattleStageManager::KillAllMonsters()
 	if (Hooks().KillAllMonsters)
 	{
 		Hooks().KillAllMonsters();
+		return;
+	}
+	UTeamManager* Teams = UTeamManager::Get();
+	if (!Teams)
+	{
+		return;
+	}
+	for (AQVCharacter* Monster : Teams->GetCharacters(99))
+	{
+		if (IsValid(Monster) && !Monster->IsDead())
+		{
+			Monster->SetState(ECharState::CS_Death, 0);
+		}
 	}
 }
 

@@ -58,7 +58,8 @@ public:
 		// becomes AutoNext; false when no such mode runs. Unset: in a battle game mode the content's
 		// automation step (AutoOccupationNext, ...) runs at once.
 		TFunction<bool(AGameModeBase* Mode, EBattleKind Kind)> SetContentAutoNext;
-		// Every living monster of the stage goes into the death state. Unset: nothing.
+		// Every living monster of the stage goes into the death state. Unset: the team manager's
+		// living monsters are set to CS_Death.
 		TFunction<void()> KillAllMonsters;
 	};
 	static FWorldHooks& Hooks();

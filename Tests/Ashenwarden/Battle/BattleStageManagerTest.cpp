@@ -487,3 +487,32 @@ TEST_F(BattleStageManagerTest, DropListsFollowTheirActorsAndEmptyOnAClear)
 	EXPECT_FALSE(IsValid(B));
 	EXPECT_FALSE(IsValid(Effect));
 }
+
+TEST_F(BattleStageManagerTest, KillAllMonstersEndsTheLivingMonstersOfTheTeams)
+{
+	UWorld* World = Load(TEXT("stage_Forest"));
+	Stages->KillAllMonsters();
+	UTeamManager* Teams = NewObject<UTeamManager>(World->GetAuthGameMode());
+	Teams->Init();
+	TArray<AQVCharacter*> Monsters;
+	for (int32 Index = 0; Index < 3; ++Index)
+	{
+		AQVCharacter* Monster = World->SpawnActor<AQVCharacter>(FVector(double(Index) * 100.0, 0.0, 0.0), FRotator::ZeroRotator);
+		Monster->CharacterCategory_ = ECharacterCategory::Monster;
+		Monster->TeamID_ = 99;
+		Teams->SetCharacter(Monster);
+		Monsters.Add(Monster);
+	}
+	AQVCharacter* Hero = World->SpawnActor<AQVCharacter>(FVector::ZeroVector, FRotator::ZeroRotator);
+	Hero->CharacterCategory_ = ECharacterCategory::Player;
+	Hero->TeamID_ = 1;
+	Teams->SetPlayerCharacter(1, Hero);
+	Monsters[1]->State_ = ECharState::CS_Death;
+
+	Stages->KillAllMonsters();
+	for (AQVCharacter* Monster : Monsters)
+	{
+		EXPECT_TRUE(!IsValid(Monster) || Monster->IsDead());
+	}
+	EXPECT_FALSE(Hero->IsDead());
+}
