@@ -516,3 +516,35 @@ TEST_F(BattleStageManagerTest, KillAllMonstersEndsTheLivingMonstersOfTheTeams)
 	}
 	EXPECT_FALSE(Hero->IsDead());
 }
+
+// The first set-up of a level opened without a stage move: the stage, its ranges (the defaults
+// without a DT_BattleStage row) and its spawn list; the drops and the damage log stay.
+TEST_F(BattleStageManagerTest, InitStageSetsTheStageUpWithoutClearing)
+{
+	const struct
+	{
+		int32 StageID;
+		int32 SpawnRange;
+		int32 PatrolRange;
+	} Cases[] = {{101, 1600, 600}, {201, 1700, 600}, {120, 500, 400}};
+	Stages->PlayerDamageLog.TotalDamage = FBigInteger(5);
+	Stages->DropItemList_.Add(nullptr);
+	for (const auto& Case : Cases)
+	{
+		Stages->RegenTime_ = 0.0f;
+		Stages->InitStage(Case.StageID);
+		const FStageRow* Row = Stages->GetStageRow();
+		ASSERT_TRUE(Row) << Case.StageID;
+		EXPECT_EQ(Stages->GetCurrentStageID(), Case.StageID);
+		EXPECT_EQ(Stages->MONSTER_SPAWN_RANGE, Case.SpawnRange) << Case.StageID;
+		EXPECT_EQ(Stages->MONSTER_PATROL_RANGE, Case.PatrolRange) << Case.StageID;
+		EXPECT_EQ(Stages->StageRank, Row->StageRank);
+		EXPECT_EQ(Stages->RegenTime_, 100.0f);
+		EXPECT_EQ(Stages->GetStartPlayerTag(), TEXT("Pre"));
+		EXPECT_EQ(Stages->SpawnEnemyList_.Num(), Row->StageMonsters.Num());
+	}
+	EXPECT_EQ(Stages->PlayerDamageLog.TotalDamage, FBigInteger(5));
+	EXPECT_EQ(Stages->DropItemList_.Num(), 1);
+	EXPECT_TRUE(UI.Opened.IsEmpty());
+	Stages->DropItemList_.Reset();
+}
