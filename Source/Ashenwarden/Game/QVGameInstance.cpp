@@ -7,6 +7,7 @@
 #include "Ashenwarden/Character/QVCharacterUID.h"
 #include "Ashenwarden/Control/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVCommonData.h"
+#include "Ashenwarden/Core/QVGameUtil.h"
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
 #include "Ashenwarden/Game/QVUIGameHooks.h"
 #include "Ashenwarden/Game/QVManagers.h"
@@ -128,6 +129,8 @@ void UQVGameInstance::Tick(float DeltaTime)
 	{
 		ServerTime_ += FTimespan(Ticks);
 	}
+	// The battle sound limits count per frame in every level, not only where a battle mode ticks.
+	UQVGameUtil::PlayBattleSoundStartFrame();
 }
 
 bool UQVGameInstance::IsTickable() const
