@@ -11,6 +11,7 @@
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
 #include "Ashenwarden/Game/QVUIGameHooks.h"
 #include "Ashenwarden/Game/QVManagers.h"
+#include "Ashenwarden/Game/QVLoginModeHooks.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/Core/ManagerBase.h"
@@ -51,6 +52,7 @@ void UQVGameInstance::Init()
 	TQVServices<IQVRecordServices>::Install(&GetLiveRecordServices());
 	TQVServices<IQVUIGameHooks>::Install(&FQVUIGameHooks::Get());
 	FQVManagers::Register();
+	FQVLoginModeHooks::Get().StartSession();
 	// Creates every manager and runs its Initialize.
 	Super::Init();
 
@@ -113,6 +115,7 @@ void UQVGameInstance::Shutdown()
 	Super::Shutdown();
 	UService_AnalyticsMgr::EndSession();
 	FSlateApplication::Get().UnregisterInputPreProcessor(InputProcessor);
+	FQVLoginModeHooks::Get().EndSession();
 	TQVServices<IQVUIGameHooks>::Uninstall(&FQVUIGameHooks::Get());
 	TQVServices<IQVRecordServices>::Uninstall(&GetLiveRecordServices());
 	TQVServices<IQVGameServices>::Uninstall(this);
