@@ -15,6 +15,26 @@ bool FLoginHeadlessPlayer::IsWanted()
 	return bWanted;
 }
 
+FString FLoginHeadlessPlayer::DescribePresses() const
+{
+	FString Line;
+	for (int32 Index = 0; Index < Presses.Num();)
+	{
+		int32 Run = 1;
+		while (Index + Run < Presses.Num() && Presses[Index + Run] == Presses[Index])
+		{
+			++Run;
+		}
+		Line += (Line.IsEmpty() ? TEXT("") : TEXT(", ")) + Presses[Index];
+		if (Run > 1)
+		{
+			Line += FString::Printf(TEXT(" x%d"), Run);
+		}
+		Index += Run;
+	}
+	return Line;
+}
+
 void FLoginHeadlessPlayer::Press(const TCHAR* What)
 {
 	Presses.Add(What);

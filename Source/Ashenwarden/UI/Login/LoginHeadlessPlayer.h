@@ -29,6 +29,8 @@ public:
 
 	// The presses made, as "screen:button" in order (the program's report and tests).
 	const TArray<FString>& GetPresses() const { return Presses; }
+	// The presses in one line, repeats of one button folded ("scenario:Next x13").
+	FString DescribePresses() const;
 
 private:
 	void Press(const TCHAR* What);
