@@ -550,7 +550,24 @@ void ALoginGameMode::Update_LoginComplete()
 	GetLoginModeHooks().OpenLevel(Row->LevelName, true, FString());
 }
 
-// ---- Report -------------------------------------------------------------------------------------
+// ---- Report and console -------------------------------------------------------------------------
+
+void ALoginGameMode::Console_AndroidBack(const TArray<FString>& Args, UWorld* World)
+{
+	ALoginGameMode* Mode = World ? Cast<ALoginGameMode>(World->GetAuthGameMode()) : nullptr;
+	if (!Mode)
+	{
+		UE_LOG(LogAshenwarden, Display, TEXT("AndroidBack: this level has no login mode"));
+		return;
+	}
+	Mode->AndroidBack();
+}
+
+void ALoginGameMode::Console_Describe(const TArray<FString>& Args, UWorld* World)
+{
+	UE_LOG(LogAshenwarden, Display, TEXT("Login: %s"), *DescribeWorldLogin(World));
+}
+
 
 FString ALoginGameMode::DescribeLogin() const
 {

@@ -100,6 +100,10 @@ public:
 	void Update_UpdateDataSetting();
 	void Update_LoginComplete();
 
+	// Console: AndroidBack (the back key on the title level) and qv.Login.Describe (the login so far).
+	static void Console_AndroidBack(const TArray<FString>& Args, UWorld* World);
+	static void Console_Describe(const TArray<FString>& Args, UWorld* World);
+
 	// The network probe's address (the setting); empty: no probe.
 	static FString GetNetworkProbeURL();
 
