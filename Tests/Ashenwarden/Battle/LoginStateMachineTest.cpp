@@ -12,6 +12,7 @@
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
+#include "Ashenwarden/Server/ServerSettings.h"
 #include "Ashenwarden/Service/LoginManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Http/HttpModule.h"
@@ -380,4 +381,24 @@ TEST_F(LoginStateMachineTest, TheServerLoginsAnswerLeadsOn)
 			EXPECT_EQ(Hooks.Levels.Num(), 0);
 		}
 	}
+}
+
+TEST_F(LoginStateMachineTest, TheBuildUnderReviewAsksNoUpdateAndUsesTheSettingsDevelopmentEndpoint)
+{
+	const ESelectServer Server = ServerSettings::SelectServer;
+	const uint8 Locale = ServerSettings::Locale_Server;
+	UFirebaseRemoteConfig::SetRemoteValue(TEXT("BuildVersion"), TEXT("3.0.0"));
+	UFirebaseRemoteConfig::SetRemoteValue(TEXT("RefereeVersion"), TEXT("2.59.0"));
+	Mode()->SetLoginModeState(EState::VersionCheck, false);
+	EXPECT_EQ(Mode()->GetLoginModeSate(), EState::CheckTermsOfUse);
+	EXPECT_EQ(Hooks.Boxes.Num(), 0);
+	EXPECT_EQ(ServerSettings::SelectServer, ESelectServer::Dev);
+	EXPECT_EQ(ServerSettings::Locale_Server, 3);
+	// Remote configuration only chooses among the endpoints of the settings.
+	EXPECT_EQ(ServerSettings::Select_ServerIP, ServerSettings::Server_Dev);
+	UFirebaseRemoteConfig::ClearRemoteValue(TEXT("BuildVersion"));
+	UFirebaseRemoteConfig::ClearRemoteValue(TEXT("RefereeVersion"));
+	ServerSettings::SetSelectServer(Server);
+	ServerSettings::Locale_Server = Locale;
+	ServerSettings::Update_ServerIP();
 }
