@@ -402,3 +402,56 @@ TEST_F(LoginStateMachineTest, TheBuildUnderReviewAsksNoUpdateAndUsesTheSettingsD
 	ServerSettings::Locale_Server = Locale;
 	ServerSettings::Update_ServerIP();
 }
+
+TEST_F(LoginStateMachineTest, OnlyTheFirstActiveEventsDetailIsAskedForAfterRankingAndMail)
+{
+	UClientDataManager* Client = UClientDataManager::_Instance.Get();
+	const FDateTime Now = Harness.GetQVGameInstance()->ServerTime_;
+	struct FCase
+	{
+		TArray<FEventInfo> Events;
+		int32 Details;
+	};
+	const FCase Cases[] = {
+		{{}, 0},
+		// An ended event does not count.
+		{{FEventInfo{5, Now - FTimespan(2, 0, 0), Now - FTimespan(1, 0, 0)}}, 0},
+		{{FEventInfo{7, Now, Now + FTimespan(24, 0, 0)}, FEventInfo{8, Now, Now + FTimespan(48, 0, 0)}}, 1},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Client->EventInfos_.Empty();
+		for (const FEventInfo& Event : Case.Events)
+		{
+			Client->EventInfos_.Add(Event.EventID, Event);
+		}
+		Proxy()->Sent.Empty();
+		Hooks.AutoRequests = 0;
+		Mode()->CurModeState_ = EState::None;
+		Mode()->SetLoginModeState(EState::UserDataSetting, false);
+		EXPECT_EQ(Proxy()->CountSent(EServerAction::GetEventInfoDetail), Case.Details) << Case.Events.Num();
+		ASSERT_GE(Proxy()->Sent.Num(), 2 + Case.Details);
+		EXPECT_EQ(Proxy()->Sent[0], EServerAction::MyRankingList);
+		EXPECT_EQ(Proxy()->Sent[1], EServerAction::GetMailList);
+		EXPECT_EQ(Hooks.AutoRequests, 1);
+		EXPECT_EQ(Mode()->GetLoginModeSate(), EState::LoginComplete);
+	}
+}
+
+TEST_F(LoginStateMachineTest, TheTitleLevelTakesTheAutomaticLoginRequestAndTheFirstInstall)
+{
+	UQVGameInstance* Game = Harness.GetQVGameInstance();
+	// The title level the harness booted into cleared the device's first-install flag.
+	USaveGameManager::_Instance->Load_DeviceData();
+	EXPECT_FALSE(USaveGameManager::_Instance->GetDeviceData()->bFirstInstall_);
+	HooksScope.reset();
+	for (const bool bRequested : {true, false})
+	{
+		Game->bAutoLogin_BattleConnect_ = bRequested;
+		Harness.TravelTo(TEXT("Login"));
+		ASSERT_NE(Mode(), nullptr);
+		EXPECT_EQ(Mode()->bAutoLogin_, bRequested);
+		EXPECT_FALSE(Game->bAutoLogin_BattleConnect_);
+		EXPECT_EQ(Game->GetCurSceneType(), ESceneType::Login);
+	}
+}
