@@ -11,6 +11,7 @@
 #include "Ashenwarden/Battle/LoginModeHooks.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
 #include "Ashenwarden/Server/ServerSettings.h"
 #include "Ashenwarden/Service/LoginManager.h"
@@ -18,6 +19,7 @@
 #include "Engine/Http/HttpModule.h"
 #include "Engine/Http/ScriptedHttpBackend.h"
 #include "Engine/Platform/EngineEventLog.h"
+#include "Engine/Platform/LocalNotification.h"
 #include "Engine/Platform/PlatformAuth.h"
 #include "Engine/Platform/RemoteConfig.h"
 #include "Support/QVGameTestHarness.h"
@@ -454,4 +456,23 @@ TEST_F(LoginStateMachineTest, TheTitleLevelTakesTheAutomaticLoginRequestAndTheFi
 		EXPECT_FALSE(Game->bAutoLogin_BattleConnect_);
 		EXPECT_EQ(Game->GetCurSceneType(), ESceneType::Login);
 	}
+}
+
+TEST_F(LoginStateMachineTest, EveryLoginCancelsTheOfflineRewardNoticeButOnlyTheRunsFirstTheBenefitReminders)
+{
+	UOptionManager* Options = UOptionManager::_Instance.Get();
+	auto* Service = static_cast<FHeadlessLocalNotificationService*>(UOptionManager::GetNotificationService());
+	ASSERT_NE(Service, nullptr);
+	// The first login of this run (an earlier test's may have been it).
+	Mode()->CurModeState_ = EState::None;
+	Mode()->SetLoginModeState(EState::LoginComplete, false);
+	Service->Reset();
+	Options->LocalNotificationScheduleData_.OfflineReward_LocalNotification_ID = 900;
+	Options->LocalNotificationScheduleData_.Benefit_LocalNotification_IDs = {901, 902};
+	Hooks.Levels.Empty();
+	Mode()->CurModeState_ = EState::None;
+	Mode()->SetLoginModeState(EState::LoginComplete, false);
+	EXPECT_EQ(Service->GetCancelledIds(), (TArray<int32>{900}));
+	EXPECT_EQ(Options->LocalNotificationScheduleData_.Benefit_LocalNotification_IDs, (TArray<int32>{901, 902}));
+	EXPECT_EQ(Hooks.Levels, (TArray<FString>{TEXT("stage_Forest")}));
 }
