@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "Ashenwarden/Battle/LoginGameMode.h"
+#include "Ashenwarden/Manager/SaveGameManager.h"
+#include "Ashenwarden/UI/Login/LoginHeadlessPlayer.h"
 #include "Ashenwarden/UI/Login/LoginMainUI.h"
 #include "Ashenwarden/UI/Login/WL_TermsOfUse.h"
 #include "Ashenwarden/UI/MessageBoxWidget.h"
@@ -189,4 +191,56 @@ TEST_F(LoginScreenTest, TheButtonsDriveTheMode)
 	Harness.RunFrames(5);
 	EXPECT_EQ(Mode()->GetLoginModeSate(), EState::ServerLogin);
 	EXPECT_EQ(Harness.GetProxy()->CountSent(EServerAction::Login), 1);
+}
+
+TEST_F(LoginScreenTest, TheHeadlessPlayerPressesAsANewPlayerAndSendsARefusedNicknameOnce)
+{
+	FLoginHeadlessPlayer Player;
+	Harness.AdvanceSeconds(1.5);
+	// Terms, start and the guest sign-in; then the server login is under way.
+	EXPECT_EQ(Mode()->GetLoginModeSate(), EState::ServerLogin);
+	EXPECT_EQ(Player.DescribePresses(), TEXT("terms:Terms, terms:Privacy, terms:OK, login:Start, login:Guest"));
+	EXPECT_EQ(Harness.GetProxy()->CountSent(EServerAction::Login), 1);
+	// No account for this sign-in: the nickname of the setting (the default here) is sent.
+	Mode()->resp_ServerLoginComplete(7004);
+	Harness.RunFrames(2);
+	EXPECT_EQ(Harness.GetProxy()->CountSent(EServerAction::CreateAccount), 1);
+	EXPECT_EQ(Shown<ULoginMainUI>()->txt_NickName->GetText().ToString(), FString(FLoginHeadlessPlayer::DefaultNickName));
+	// Refused: the panel is shown again, the same name is not sent twice.
+	Mode()->SetLoginModeState(EState::CreateNickName, true);
+	Harness.RunFrames(2);
+	EXPECT_EQ(Harness.GetProxy()->CountSent(EServerAction::CreateAccount), 1);
+	// A login that keeps failing: the login panel is started a bounded number of times.
+	for (int32 Failure = 0; Failure < FLoginHeadlessPlayer::MaxStartPresses + 2; ++Failure)
+	{
+		Mode()->SetLoginModeState(EState::ServerLogin, false);
+		Mode()->resp_ServerLoginComplete(2001);
+		Harness.RunFrames(2);
+	}
+	EXPECT_LE(Harness.GetProxy()->CountSent(EServerAction::Login), 1 + 2 * (FLoginHeadlessPlayer::MaxStartPresses + 2));
+	int32 Starts = 0;
+	for (const FString& Press : Player.GetPresses())
+	{
+		Starts += Press == TEXT("login:Start") ? 1 : 0;
+	}
+	EXPECT_EQ(Starts, FLoginHeadlessPlayer::MaxStartPresses);
+}
+
+TEST_F(LoginScreenTest, TheAccountSaveIsReadBeforeThePlatformCheckIsAnnounced)
+{
+	UQVGameInstance* Game = Harness.GetQVGameInstance();
+	Game->bTermsOfUse = true;
+	Game->bPrivacyPolicy = true;
+	ASSERT_TRUE(USaveGameManager::_Instance->Save_AccountData());
+	Game->bTermsOfUse = false;
+	bool bReadAtAnnouncement = false;
+	Mode()->OnLoginModeStateChanged.AddLambda([&](ELoginModeState State)
+		{
+			if (State == EState::PlatformLoginCheck)
+			{
+				bReadAtAnnouncement = Game->bTermsOfUse;
+			}
+		});
+	Mode()->SetLoginModeState(EState::PlatformLoginCheck, false);
+	EXPECT_TRUE(bReadAtAnnouncement);
 }
