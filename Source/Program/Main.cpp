@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include "Ashenwarden/Battle/LoginGameMode.h"
+#include "Ashenwarden/Game/QVLoginModeHooks.h"
+#include "Ashenwarden/UI/Login/LoginHeadlessPlayer.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -427,6 +429,10 @@ int main(int argc, char** argv)
 		Game ? *Game->ServerTime_.ToString(TEXT("%Y-%m-%d %H:%M:%S")) : "-");
 	// The guest sign-in and what the server login did.
 	std::printf("  login:   %s\n", *ALoginGameMode::DescribeWorldLogin(World));
+	if (const FLoginHeadlessPlayer* Player = FQVLoginModeHooks::Get().GetHeadlessPlayer(); Player && Player->GetPresses().Num() > 0)
+	{
+		std::printf("  pressed: %s\n", *Player->DescribePresses());
+	}
 	if (const UClientDataManager* ClientData = UClientDataManager::_Instance.Get())
 	{
 		std::printf("  client:  %s\n", *ClientData->Describe());

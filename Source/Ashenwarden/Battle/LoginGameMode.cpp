@@ -2,13 +2,27 @@
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Battle/LoginModeHooks.h"
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Core/QVUIServices.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
+#include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/Server/HttpMgr.h"
 #include "Ashenwarden/Server/ProxyServer.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Server/ServerServices.h"
+#include "Ashenwarden/Server/ServerSettings.h"
 #include "Ashenwarden/Service/LoginManager.h"
+#include "Ashenwarden/Service/SDKManager.h"
+#include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
+#include "Engine/Platform/PlatformAuth.h"
+#include "Engine/UMG/UserWidget.h"
+#include "Engine/UMG/WidgetLayout.h"
 
 static_assert(uint8(ELoginModeState::ServerLogin) == IQVBattleStageServices::LoginState_ServerLogin);
 static_assert(uint8(ELoginModeState::CreateNickName) == IQVBattleStageServices::LoginState_CreateNickName);
@@ -18,6 +32,18 @@ namespace
 	IQVBattleStageServices* StageManager()
 	{
 		return UBattleStageManager::_Instance.Get();
+	}
+
+	// The last title level's login, for the run's report once that level is gone.
+	struct FLastLogin
+	{
+		bool bAny = false;
+		FString Line;
+	};
+	FLastLogin& LastLogin()
+	{
+		static FLastLogin Last;
+		return Last;
 	}
 }
 
@@ -53,13 +79,70 @@ void ALoginGameMode::FServices::Monster_Death(int32 N)
 	}
 }
 
+// ---- Life cycle ---------------------------------------------------------------------------------
+
+void ALoginGameMode::InitGame(const FString& MapName, const FString& Options, FString& ErrorMessage)
+{
+	Super::InitGame(MapName, Options, ErrorMessage);
+	if (USaveGameManager* Saves = USaveGameManager::_Instance.Get())
+	{
+		Saves->Load_DeviceData();
+		if (UDeviceSaveData* Device = Saves->GetDeviceData(); Device && Device->bFirstInstall_)
+		{
+			Device->bFirstInstall_ = false;
+			Saves->Save_DeviceData();
+		}
+	}
+	if (UOptionManager* Options_ = UOptionManager::_Instance.Get())
+	{
+		Options_->ApplyOptions();
+	}
+}
+
+void ALoginGameMode::BeginPlay()
+{
+	Super::BeginPlay();
+}
+
+void ALoginGameMode::PostLogin(APlayerController* NewPlayer)
+{
+	// The engine layer has no input components: the back key reaches the mode through AndroidBack.
+	Super::PostLogin(NewPlayer);
+}
+
 void ALoginGameMode::StartPlay()
 {
 	Super::StartPlay();
 	TQVServices<IQVBattleStageServices>::Install(&Services);
 	bInstalled = true;
-	// No login screen headless: the mode starts where a returning player's screen would send it.
-	SetLoginModeState(ELoginModeState::PlatformLoginCheck, true);
+	IQVLoginModeHooks& Hooks = GetLoginModeHooks();
+	Hooks.SetLoginScene();
+	if (UOptionManager* Options = UOptionManager::_Instance.Get())
+	{
+		Options->ScreenSaverEnable(false);
+	}
+	if (!MainUITemplate_ && !MainUITemplatePath_.IsEmpty())
+	{
+		MainUITemplate_ = FWidgetLayouts::LoadWidgetClass(MainUITemplatePath_);
+	}
+	UClass* ScreenBase = Hooks.GetLoginScreenClass();
+	if (MainUITemplate_ && ScreenBase && MainUITemplate_->IsChildOf(ScreenBase))
+	{
+		UUserWidget* Screen = CreateWidget<UUserWidget>(GetWorld(), MainUITemplate_);
+		MainUI_ = Screen && Screen->IsA(ScreenBase) ? Screen : nullptr;
+		if (MainUI_.IsValid())
+		{
+			// The screen binds itself to OnLoginModeStateChanged and shows its logo step.
+			MainUI_->AddToViewport(0);
+		}
+	}
+	else
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Login mode: no login screen class is set; the login waits for its state to be set"));
+	}
+	bAutoLogin_ = Hooks.TakeAutoLogin_BattleConnect();
+	LastLogin().bAny = true;
+	LastLogin().Line = DescribeLogin();
 }
 
 void ALoginGameMode::EndPlay(const EEndPlayReason::Type EndPlayReason)
@@ -87,14 +170,49 @@ void ALoginGameMode::Uninstall()
 	}
 }
 
+void ALoginGameMode::StartGame()
+{
+	GetLoginModeHooks().OpenLevel_Lobby();
+}
+
+void ALoginGameMode::AndroidBack()
+{
+	OnAndroidBackPressed();
+}
+
+void ALoginGameMode::OnAndroidBackPressed()
+{
+	GetLoginModeHooks().AndroidBack_LoginMode();
+}
+
+// ---- The state machine --------------------------------------------------------------------------
+
 void ALoginGameMode::SetLoginModeState(ELoginModeState State, bool bForce)
 {
-	if (CurModeState_ == State && !bForce)
-	{
-		return;
-	}
+	const ELoginModeState Old = CurModeState_;
 	CurModeState_ = State;
-	Update_LoginModeState();
+	if (State == ELoginModeState::Option)
+	{
+		GetLoginModeHooks().InitOption();
+	}
+	else if (State == ELoginModeState::GateServerConnect)
+	{
+		GetLoginModeHooks().BGM_Play(FName(TEXT("BGM_Title")));
+	}
+	if (bForce || Old != CurModeState_)
+	{
+		Update_LoginModeState();
+	}
+}
+
+void ALoginGameMode::MoveTo(ELoginModeState Next)
+{
+	const ELoginModeState Old = CurModeState_;
+	CurModeState_ = Next;
+	if (Old != Next)
+	{
+		Update_LoginModeState();
+	}
 }
 
 void ALoginGameMode::Update_LoginModeState()
@@ -104,160 +222,352 @@ void ALoginGameMode::Update_LoginModeState()
 		// A stage manager made after this level began took the seam; the login still needs it.
 		TQVServices<IQVBattleStageServices>::Install(&Services);
 	}
-	StatesRun.Add(CurModeState_);
-	UE_LOG(LogAshenwarden, Log, TEXT("Login mode: %s"), *EnumToString(CurModeState_));
-	OnLoginModeStateChanged.Broadcast(CurModeState_);
-	switch (CurModeState_)
+	for (;;)
 	{
-	case ELoginModeState::PlatformLoginCheck: Update_PlatformLoginCheck(); break;
-	case ELoginModeState::PlatformLogin: Update_PlatformLogin(); break;
-	case ELoginModeState::ServerLogin: Update_ServerLogin(); break;
-	case ELoginModeState::CreateNickName: Update_CreateNickName(); break;
-	case ELoginModeState::UserDataSetting: Update_UpdateDataSetting(); break;
-	default: break;
+		const ELoginModeState State = CurModeState_;
+		if (State == ELoginModeState::PlatformLoginCheck)
+		{
+			if (USaveGameManager* Saves = USaveGameManager::_Instance.Get())
+			{
+				Saves->Load_AccountData();
+			}
+		}
+		StatesRun.Add(State);
+		LastLogin().Line = DescribeLogin();
+		UE_LOG(LogAshenwarden, Log, TEXT("Login mode: %s"), *EnumToString(State));
+		OnLoginModeStateChanged.Broadcast(State);
+		switch (State)
+		{
+		case ELoginModeState::GateServerConnect: Update_CheckNetwork(); return;
+		case ELoginModeState::VersionCheck: Update_VersionCheck(); return;
+		case ELoginModeState::ServerMaintainCheck: Update_ServerMaintainCheck(); return;
+		case ELoginModeState::CheckTermsOfUse: Update_CheckTermsOfUse(); return;
+		case ELoginModeState::LoginWait:
+			// Consents given in the terms popup: the push settings held back for them now.
+			ReapplyPushSettings();
+			if (!bAutoLogin_)
+			{
+				return;
+			}
+			CurModeState_ = ELoginModeState::PlatformLoginCheck;
+			break;
+		case ELoginModeState::PlatformLoginCheck:
+		{
+			const ULoginManager* Login = ULoginManager::_Instance.Get();
+			if (Login && Login->IsSign())
+			{
+				CurModeState_ = ELoginModeState::ServerLogin;
+				break;
+			}
+			bAutoLogin_ = false;
+			return;
+		}
+		case ELoginModeState::ServerLogin:
+			if (UServerMgr* Server = UServerMgr::_Instance.Get())
+			{
+				Server->send_Login();
+			}
+			return;
+		case ELoginModeState::UserDataSetting: Update_UpdateDataSetting(); return;
+		case ELoginModeState::LoginComplete: Update_LoginComplete(); return;
+		default: return;
+		}
+		if (CurModeState_ == State)
+		{
+			return;
+		}
 	}
 }
 
-void ALoginGameMode::Update_PlatformLoginCheck()
+// ---- Before the sign-in -------------------------------------------------------------------------
+
+FString ALoginGameMode::GetNetworkProbeURL()
+{
+	FString URL;
+	GConfig->GetString(ConfigSection, TEXT("NetworkProbeURL"), URL, GGameIni);
+	return URL.TrimStartAndEnd();
+}
+
+void ALoginGameMode::Update_CheckNetwork()
+{
+	const FString URL = GetNetworkProbeURL();
+	if (URL.IsEmpty())
+	{
+		// No probe address is set: nothing outside the game is asked, the network counts as there.
+		OnNetworkProbeAnswered(200);
+		return;
+	}
+	UHttpMgr* Http = UHttpMgr::Instance.Get();
+	FServerResponseDelegate Answer;
+	Answer.BindWeakLambda(this, [this](int32 Code, const TSharedPtr<FJsonObject>&) { OnNetworkProbeAnswered(Code); });
+	if (!Http)
+	{
+		Answer.ExecuteIfBound(-1, nullptr);
+		return;
+	}
+	Http->Send_Request_Detail(URL, FString(), Answer, TEXT("GET"), FString());
+}
+
+void ALoginGameMode::OnNetworkProbeAnswered(int32 Code)
+{
+	if (Code == 200)
+	{
+		if (UTableManager* Tables = UTableManager::_Instance.Get())
+		{
+			Tables->ServerInfo_ServerStateUpdate();
+		}
+		ServerSettings::Update_ServerState();
+		resp_GateServerConnect();
+		return;
+	}
+	UE_LOG(LogAshenwarden, Warning, TEXT("Login mode: the network probe answered %d"), Code);
+	FSimpleDelegate Retry;
+	Retry.BindWeakLambda(this, [this]() { Update_CheckNetwork(); });
+	GetLoginModeHooks().OpenMessageBox(EMessageBoxType::ConfirmButton, UStringMgr::GetStringMessageBox(TEXT("Please_CheckNetworkState")), Retry,
+		FSimpleDelegate());
+}
+
+void ALoginGameMode::resp_GateServerConnect()
+{
+	FPlatformAuth& Auth = FPlatformAuth::Get();
+	if (!Auth.CurrentUser())
+	{
+		MoveTo(ELoginModeState::VersionCheck);
+		return;
+	}
+	TWeakObjectPtr<ALoginGameMode> Weak(this);
+	Auth.ReloadUser([Weak](EFirebaseAuthError Error)
+		{
+			// Whatever the reload answered, the login goes on.
+			if (ALoginGameMode* Mode = Weak.Get())
+			{
+				Mode->MoveTo(ELoginModeState::VersionCheck);
+			}
+		});
+}
+
+void ALoginGameMode::Update_VersionCheck()
+{
+	USDKManager* SDK = USDKManager::_Instance.Get();
+	if (!SDK)
+	{
+		Callback_UpdateCheck(0, false);
+		return;
+	}
+	TDelegate<void(int32, bool)> Callback;
+	Callback.BindWeakLambda(this, [this](int32 Result, bool bNeedUpdate) { Callback_UpdateCheck(Result, bNeedUpdate); });
+	SDK->AppUpdateCheck(Callback);
+}
+
+void ALoginGameMode::Callback_UpdateCheck(int32 Result, bool bNeedUpdate)
+{
+	if (!bNeedUpdate)
+	{
+		MoveTo(ELoginModeState::CheckTermsOfUse);
+		return;
+	}
+	FSimpleDelegate Update;
+	Update.BindLambda([]()
+		{
+			if (USDKManager* SDK = USDKManager::_Instance.Get())
+			{
+				SDK->ApplyAppUpdate();
+			}
+		});
+	FSimpleDelegate Quit;
+	Quit.BindLambda([]() { GetGameServices().QuitGame(); });
+	IQVLoginModeHooks& Hooks = GetLoginModeHooks();
+	Hooks.OpenMessageBox(EMessageBoxType::OkCancelButton, UStringMgr::GetStringMessageBox(TEXT("NeedUpdate")), Update, Quit);
+	Hooks.SetMessageBoxButtonText(UStringMgr::GetStringMenu(TEXT("Update")), UStringMgr::GetStringMenu(TEXT("Quit")));
+}
+
+void ALoginGameMode::Update_ServerMaintainCheck()
+{
+	FSimpleDelegate Quit;
+	Quit.BindLambda([]() { GetGameServices().QuitGame(); });
+	GetLoginModeHooks().OpenMessageBox(EMessageBoxType::ConfirmButton, FText::FromString(TEXT("Server Maintainers")), Quit, FSimpleDelegate());
+}
+
+void ALoginGameMode::Update_CheckTermsOfUse()
 {
 	if (USaveGameManager* Saves = USaveGameManager::_Instance.Get())
 	{
-		Saves->Load_AccountData();
+		Saves->Load_DeviceData();
+		const UDeviceSaveData* Device = Saves->GetDeviceData();
+		bPushReapplyPending = bPushReapplyPending || (Device && Device->bTempPushTokenCheck_);
 	}
-	const ULoginManager* Login = ULoginManager::_Instance.Get();
-	if (Login && Login->IsSign())
+	bool bTerms = false;
+	bool bPrivacy = false;
+	GetGameServices().GetTermsAgreement(bTerms, bPrivacy);
+	if (!bTerms || !bPrivacy)
 	{
-		SetLoginModeState(ELoginModeState::ServerLogin, false);
+		// The popup's OK stores the consents and sets LoginWait, which re-applies the push
+		// settings then: the device flag stays set until they are.
+		GetLoginModeHooks().OpenTermsOfUse();
 		return;
 	}
-	// Headless the guest button is pressed at once.
-	SetLoginModeState(ELoginModeState::PlatformLogin, false);
+	ReapplyPushSettings();
+	MoveTo(ELoginModeState::LoginWait);
 }
 
-void ALoginGameMode::Update_PlatformLogin()
+void ALoginGameMode::ReapplyPushSettings()
 {
-	ULoginManager* Login = ULoginManager::_Instance.Get();
-	if (!Login)
+	if (!bPushReapplyPending)
 	{
-		UE_LOG(LogAshenwarden, Warning, TEXT("Login mode: no login manager; the sign-in cannot start"));
 		return;
 	}
-	bSignedInHere = true;
-	Login->OnLoginComplete.BindUObject(this, &ALoginGameMode::OnPlatformLoginComplete);
-	Login->Login(ELoginType::Guest, FString());
-}
-
-void ALoginGameMode::OnPlatformLoginComplete(bool bSuccess)
-{
-	if (bSuccess)
+	bool bTerms = false;
+	bool bPrivacy = false;
+	GetGameServices().GetTermsAgreement(bTerms, bPrivacy);
+	if (!bTerms || !bPrivacy)
 	{
-		SetLoginModeState(ELoginModeState::ServerLogin, false);
 		return;
 	}
-	// The login screen would show its sign-in buttons again; headless the run waits here.
-	UE_LOG(LogAshenwarden, Warning, TEXT("Login mode: the guest sign-in failed"));
-	SetLoginModeState(ELoginModeState::LoginWait, false);
-}
-
-void ALoginGameMode::Update_ServerLogin()
-{
-	if (UServerMgr* Server = UServerMgr::_Instance.Get())
+	bPushReapplyPending = false;
+	if (UOptionManager* Options = UOptionManager::_Instance.Get())
 	{
-		Server->send_Login();
+		// Every notification switch that is on counts as newly switched on.
+		const FGameOptions New = Options->GetGameOption();
+		FGameOptions Old = New;
+		Old.IsEnableRemoteNotification = false;
+		Old.IsEnableBenefitNotification = false;
+		Options->Update_Change_GameOption(Old, New);
 	}
-}
-
-void ALoginGameMode::resp_ServerLoginComplete(int32 Errors)
-{
-	LastLoginResult = Errors;
-	if (Errors == 0 || Errors == 1010)
+	if (USaveGameManager* Saves = USaveGameManager::_Instance.Get())
 	{
-		// 1010 loaded the record exactly as 0 does.
-		if (MarkGameStartHook)
+		if (UDeviceSaveData* Device = Saves->GetDeviceData(); Device && Device->bTempPushTokenCheck_)
 		{
-			MarkGameStartHook();
+			Device->bTempPushTokenCheck_ = false;
+			Saves->Save_DeviceData();
 		}
-		SetLoginModeState(ELoginModeState::UserDataSetting, false);
-		return;
 	}
-	if (Errors == 7004)
+}
+
+// ---- From the server login on -------------------------------------------------------------------
+
+void ALoginGameMode::resp_ServerLoginComplete(int32 Result)
+{
+	LastLoginResult = Result;
+	// 1010 (logged in already) came with the whole record, loaded exactly as for 0.
+	if (Result == 0 || Result == 1010)
 	{
-		bFirstLogin_ = true;
-		SetLoginModeState(ELoginModeState::CreateNickName, false);
+		GetLoginModeHooks().MarkGameStart();
+		MoveTo(ELoginModeState::UserDataSetting);
 		return;
 	}
-	// Any other answer: the error, with the server login offered again.
-	UE_LOG(LogAshenwarden, Warning, TEXT("Login mode: the server login answered %d"), Errors);
-	FText Text = GetServerServices().FindNetErrorMessage(Errors);
+	bAutoLogin_ = false;
+	if (Result == 7004)
+	{
+		MoveTo(ELoginModeState::CreateNickName);
+		bFirstLogin_ = true;
+		return;
+	}
+	// Any other answer: its text, and the login panel again so that the player can retry.
+	UE_LOG(LogAshenwarden, Warning, TEXT("Login mode: the server login answered %d"), Result);
+	FText Text = GetServerServices().FindNetErrorMessage(Result);
 	if (Text.IsEmpty())
 	{
-		Text = GetServerServices().GetStringMessageBox(TEXT("NetErrorMsg_Fail"));
+		Text = UStringMgr::GetStringMessageBox(TEXT("NetErrorMsg_Fail"));
 	}
-	FSimpleDelegate Retry;
-	Retry.BindWeakLambda(this, [this]() { SetLoginModeState(ELoginModeState::ServerLogin, true); });
-	FSimpleDelegate Restart;
-	Restart.BindLambda([]() { GetServerServices().ReStartGame(); });
-	GetUIServices().OpenNet_MessageBox(EMessageBoxType::NetReConnectRestartButton, Text, Retry, Restart);
-}
-
-void ALoginGameMode::Update_CreateNickName()
-{
-	FString NickName;
-	if (!GConfig->GetString(ConfigSection, TEXT("HeadlessNickName"), NickName, GGameIni))
-	{
-		NickName = DefaultHeadlessNickName;
-	}
-	NickName = NickName.TrimStartAndEnd();
-	if (NickName.IsEmpty())
-	{
-		UE_LOG(LogAshenwarden, Warning, TEXT("Login mode: no nickname is set (%s HeadlessNickName); the account is not created"), ConfigSection);
-		return;
-	}
-	if (NickName == NickNameSent)
-	{
-		// Headless the nickname cannot change by itself: sending it again would only repeat the answer.
-		UE_LOG(LogAshenwarden, Warning, TEXT("Login mode: the nickname was refused; set another (%s HeadlessNickName)"), ConfigSection);
-		return;
-	}
-	NickNameSent = NickName;
-	if (UServerMgr* Server = UServerMgr::_Instance.Get())
-	{
-		// Its answer sets the state: ServerLogin again on success, CreateNickName on a refusal.
-		Server->send_CreateAccount(NickName);
-	}
+	GetLoginModeHooks().OpenMessageBox(EMessageBoxType::ConfirmButton, Text, FSimpleDelegate(), FSimpleDelegate());
+	MoveTo(ELoginModeState::LoginWait);
 }
 
 void ALoginGameMode::Update_UpdateDataSetting()
 {
 	UServerMgr* Server = UServerMgr::_Instance.Get();
-	if (SendRankingListHook)
-	{
-		SendRankingListHook();
-	}
 	if (Server)
 	{
+		Server->send_MyRankingList();
 		Server->send_GetMailList();
 	}
-	if (StartAutoRequestHook)
+	GetLoginModeHooks().RestartAutoRequest();
+	if (const UClientDataManager* Client = UClientDataManager::_Instance.Get(); Client && Server)
 	{
-		StartAutoRequestHook();
-	}
-	if (Server && SendEventDetailHook)
-	{
-		for (const auto& Event : Server->LoginEventInfos_)
+		const TArray<int32> Events = Client->GetEventIDs_ActivityEvents();
+		if (Events.Num() > 0)
 		{
-			SendEventDetailHook(Event.Key);
+			Server->send_GetEventInfoDetail(Events[0], FServerResponseDelegate());
 		}
 	}
 	if (USaveGameManager* Saves = USaveGameManager::_Instance.Get())
 	{
 		Saves->Start_AutoSave();
 	}
+	MoveTo(ELoginModeState::LoginComplete);
+}
+
+void ALoginGameMode::Update_LoginComplete()
+{
+	static bool dailyFirstLogin = false;
+	if (UOptionManager* Options = UOptionManager::_Instance.Get())
+	{
+		Options->Push_LocalNotification_OfflineReward_ClearSchedule();
+		if (!dailyFirstLogin)
+		{
+			Options->Push_LocalNotification_ClearSchedule();
+			dailyFirstLogin = true;
+		}
+		Options->SaveOptionData();
+	}
+	// Until the battle levels build the client's player view themselves, the login's end does.
 	if (FirstBattleLevelHook)
 	{
 		FirstBattleLevelHook();
 	}
+	if (bFirstLogin_)
+	{
+		const ELoginModeState Old = CurModeState_;
+		CurModeState_ = ELoginModeState::Option;
+		GetLoginModeHooks().InitOption();
+		if (Old != CurModeState_)
+		{
+			Update_LoginModeState();
+		}
+		return;
+	}
+	UClientDataManager* Client = UClientDataManager::_Instance.Get();
+	FGameData* Record = UClientDataManager::GetGameData();
+	UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!Client || !Record || !Tables)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Login mode: no client record or tables; the title level stays"));
+		return;
+	}
+	int32 StageID = Record->ContentInfo_.LastPlayStageID;
+	if (StageID == 0 || !Tables->StageTable_FindOrAdd(StageID))
+	{
+		Record->ContentInfo_.LastPlayStageID = FirstStageID;
+		StageID = FirstStageID;
+	}
+	Client->CurStageID_ = StageID;
+	const FStageRow* Row = Tables->StageTable_FindOrAdd(StageID);
+	if (!Row)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Login mode: stage %d has no stage row; the title level stays"), StageID);
+		return;
+	}
+	GetLoginModeHooks().OpenLevel(Row->LevelName, true, FString());
 }
+
+// ---- Report and console -------------------------------------------------------------------------
+
+void ALoginGameMode::Console_AndroidBack(const TArray<FString>& Args, UWorld* World)
+{
+	ALoginGameMode* Mode = World ? Cast<ALoginGameMode>(World->GetAuthGameMode()) : nullptr;
+	if (!Mode)
+	{
+		UE_LOG(LogAshenwarden, Display, TEXT("AndroidBack: this level has no login mode"));
+		return;
+	}
+	Mode->AndroidBack();
+}
+
+void ALoginGameMode::Console_Describe(const TArray<FString>& Args, UWorld* World)
+{
+	UE_LOG(LogAshenwarden, Display, TEXT("Login: %s"), *DescribeWorldLogin(World));
+}
+
 
 FString ALoginGameMode::DescribeLogin() const
 {
@@ -266,10 +576,12 @@ FString ALoginGameMode::DescribeLogin() const
 	{
 		States += (States.IsEmpty() ? TEXT("") : TEXT(" > ")) + EnumToString(State);
 	}
-	FString Result = LastLoginResult < 0 ? FString(TEXT("no answer yet"))
-		: LastLoginResult == 0 ? FString(TEXT("answered 0")) : FString::Printf(TEXT("answered %d"), LastLoginResult);
-	return FString::Printf(TEXT("%s%s; server login %s%s"), bSignedInHere ? TEXT("guest signed in, ") : TEXT("guest already signed in, "),
-		*States, *Result, bFirstLogin_ ? TEXT(" (new player: account created)") : TEXT(""));
+	if (States.IsEmpty())
+	{
+		States = TEXT("no state set yet");
+	}
+	const FString Result = LastLoginResult < 0 ? FString(TEXT("no answer yet")) : FString::Printf(TEXT("answered %d"), LastLoginResult);
+	return FString::Printf(TEXT("%s; server login %s%s"), *States, *Result, bFirstLogin_ ? TEXT(" (new player: account created)") : TEXT(""));
 }
 
 FString ALoginGameMode::DescribeWorldLogin(const UWorld* World)
@@ -277,10 +589,10 @@ FString ALoginGameMode::DescribeWorldLogin(const UWorld* World)
 	const ALoginGameMode* Mode = World ? Cast<ALoginGameMode>(World->GetAuthGameMode()) : nullptr;
 	if (!Mode)
 	{
-		return TEXT("no login mode in this level");
+		return LastLogin().bAny ? FString::Printf(TEXT("%s; the title level was left"), *LastLogin().Line) : FString(TEXT("no login mode in this run"));
 	}
 	FString Line = Mode->DescribeLogin();
-	if (Mode->LastLoginResult < 0 && Mode->StatesRun.Contains(ELoginModeState::ServerLogin))
+	if (Mode->LastLoginResult < 0 && Mode->CurModeState_ == ELoginModeState::ServerLogin)
 	{
 		const UServerMgr* Server = UServerMgr::_Instance.Get();
 		const UProxyServer* Proxy = Server ? Server->GetServerProxy() : nullptr;

@@ -1,16 +1,18 @@
-// ALoginGameMode: the game mode of the title level, from the platform sign-in to the player's data.
+// ALoginGameMode: the game mode of the title level ("Login"). It leads the player from the start of
+// the app to the first battle level: the network probe, the app version check, the terms of use,
+// the platform sign-in, the server login, the nickname of a new player, the player's data, and
+// then the level of the player's stage, or the intro scenario at the first login.
 //
-// Headless there is no login screen: the mode begins at PlatformLoginCheck. A player already signed
-// in on the platform goes straight to ServerLogin; otherwise the guest sign-in runs first. The server
-// login's answer decides the rest: 0 (and 1010, which the record reader treats alike) leads to
-// UserDataSetting (ranking list, mail list, event detail, auto-save), 7004 (no account for this
-// sign-in yet) to CreateNickName, which takes the nickname from the setting
-// [/Script/Ashenwarden.LoginGameMode] HeadlessNickName, creates the account and logs in again. Any
-// other result opens the network box with a retry of the server login.
+// It holds the login state and announces every state it runs on OnLoginModeStateChanged; the
+// login screen (ULoginMainUI) binds to it and drives the mode back through SetLoginModeState. A
+// step moves on by storing the next state and running the machine only when the state changed.
+//
+// The network probe asks the address of the setting [/Script/Ashenwarden.LoginGameMode]
+// NetworkProbeURL (a page the game's own hosts serve); empty (the default, the offline server
+// needs no network) counts as answered 200 without a request.
 //
 // While it plays it serves the login-mode calls of the model (IQVBattleStageServices) and hands the
-// stage calls on to the battle stage manager. Every state it runs is recorded (tests, the program's
-// report). Game thread only.
+// stage calls on to the battle stage manager. Game thread only.
 #pragma once
 
 #include "Ashenwarden/Core/QVBattleStageServices.h"
@@ -20,20 +22,22 @@
 #include "Engine/Object/Delegate.h"
 #include "Engine/Object/Enum.h"
 
+class UUserWidget;
+
 AW_ENUM(ELoginModeState, uint8,
 	None = 0,
 	GateServerConnect = 1,
 	VersionCheck = 2,
 	ServerMaintainCheck = 3,
 	CheckTermsOfUse = 4,
-	LoginWait = 6,
-	PlatformLoginCheck = 7,
-	PlatformLogin = 8,
-	ServerLogin = 9,
-	CreateNickName = 10,
-	UserDataSetting = 11,
-	LoginComplete = 12,
-	Option = 13)
+	LoginWait = 5,
+	PlatformLoginCheck = 6,
+	PlatformLogin = 7,
+	ServerLogin = 8,
+	CreateNickName = 9,
+	UserDataSetting = 10,
+	LoginComplete = 11,
+	Option = 12)
 
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnLoginModeStateChanged, ELoginModeState);
 
@@ -43,44 +47,74 @@ class ALoginGameMode : public AGameMode
 
 public:
 	static constexpr const TCHAR* ConfigSection = TEXT("/Script/Ashenwarden.LoginGameMode");
-	// The nickname of a new player when none is set.
-	static constexpr const TCHAR* DefaultHeadlessNickName = TEXT("Guest");
+	// The stage a player without a valid current stage starts on.
+	static constexpr int32 FirstStageID = 101;
+	// The terms popup.
+	static constexpr const TCHAR* TermsOfUsePath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/WL_TermsOfUse.WL_TermsOfUse_C'");
 
 	ELoginModeState CurModeState_ = ELoginModeState::None;
-	// The server login answered 7004: this sign-in had no account yet.
+	// The widget class of the login screen (a ULoginMainUI subclass), and its class asset path as
+	// the game-mode asset names it (resolved at StartPlay when the class is not set).
+	UClass* MainUITemplate_ = nullptr;
+	FString MainUITemplatePath_;
+	AW_REFLECT(MainUITemplatePath_)
+	// The login screen created at StartPlay (the viewport holds it).
+	TWeakObjectPtr<UUserWidget> MainUI_;
+	// The server login answered 7004: this sign-in had no account yet; the login ends on the
+	// first-start path.
 	bool bFirstLogin_ = false;
+	// Taken from the game instance at StartPlay: LoginWait goes on to PlatformLoginCheck by itself.
+	bool bAutoLogin_ = false;
 	FOnLoginModeStateChanged OnLoginModeStateChanged;
 
-	// The player-data requests of UserDataSetting that the server manager does not offer yet; each
-	// runs when set (the ranking list of the login, the running event's detail).
-	static inline TFunction<void()> SendRankingListHook;
-	static inline TFunction<void(int32 EventID)> SendEventDetailHook;
-	// The login's game start time and the automatic mail request belong to the game instance, which
-	// installs these (without them nothing happens).
-	static inline TFunction<void()> MarkGameStartHook;
-	static inline TFunction<void()> StartAutoRequestHook;
 	// Where the first battle level would begin: the login's end stands in for it until the battle
 	// levels run their game mode (whose InitGame builds the client's player view). The game installs it.
 	static inline TFunction<void()> FirstBattleLevelHook;
 
+	void InitGame(const FString& MapName, const FString& Options, FString& ErrorMessage) override;
+	void BeginPlay() override;
+	void PostLogin(APlayerController* NewPlayer) override;
 	void StartPlay() override;
 	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 	~ALoginGameMode() override;
 
 	void SetLoginModeState(ELoginModeState State, bool bForce);
 	ELoginModeState GetLoginModeSate() const { return CurModeState_; }
-	// Runs the step of the current state and announces it.
+	// Opens the title level again.
+	void StartGame();
+	// The back key (the console command and the input action).
+	void AndroidBack();
+	void OnAndroidBackPressed();
+	// Runs the steps of the current state, and of each state a step moves on to at once.
 	void Update_LoginModeState();
-	// The server login's answer.
-	void resp_ServerLoginComplete(int32 Errors);
 
-	// The states run, in order, and the result of the last server login (-1 before one).
+	// The steps before the sign-in.
+	void Update_CheckNetwork();
+	void resp_GateServerConnect();
+	void Update_VersionCheck();
+	void Callback_UpdateCheck(int32 Result, bool bNeedUpdate);
+	void Update_ServerMaintainCheck();
+	void Update_CheckTermsOfUse();
+	// The server login's answer, the data requests and the level change.
+	void resp_ServerLoginComplete(int32 Result);
+	void Update_UpdateDataSetting();
+	void Update_LoginComplete();
+
+	// Console: AndroidBack (the back key on the title level) and qv.Login.Describe (the login so far).
+	static void Console_AndroidBack(const TArray<FString>& Args, UWorld* World);
+	static void Console_Describe(const TArray<FString>& Args, UWorld* World);
+
+	// The network probe's address (the setting); empty: no probe.
+	static FString GetNetworkProbeURL();
+
+	// The states announced by this mode, in order, and the result of its last server login (-1
+	// before one).
 	const TArray<ELoginModeState>& GetStatesRun() const { return StatesRun; }
 	int32 GetLastLoginResult() const { return LastLoginResult; }
-	// What the login did, in one line: the sign-in, the states run and the server login's result.
+	// What the login did, in one line: the states run and the server login's result.
 	FString DescribeLogin() const;
-	// The same for the login mode of a world, saying whether the login request still waits in the
-	// queue or could not be sent; a world without a login mode says so.
+	// The login mode of a world in one line; a world without one describes the last login of this
+	// run (the title level has been left), or says there was none.
 	static FString DescribeWorldLogin(const UWorld* World);
 
 private:
@@ -102,18 +136,17 @@ private:
 		ALoginGameMode& Owner;
 	};
 
-	void Update_PlatformLoginCheck();
-	void Update_PlatformLogin();
-	void Update_ServerLogin();
-	void Update_CreateNickName();
-	void Update_UpdateDataSetting();
-	void OnPlatformLoginComplete(bool bSuccess);
+	// Stores the next state and runs the machine when it differs from the current one.
+	void MoveTo(ELoginModeState Next);
+	void OnNetworkProbeAnswered(int32 Code);
+	// Re-applies the push settings once the device asked for it and both consents are given.
+	void ReapplyPushSettings();
 	void Uninstall();
 
 	FServices Services{*this};
 	bool bInstalled = false;
-	bool bSignedInHere = false;
 	TArray<ELoginModeState> StatesRun;
 	int32 LastLoginResult = -1;
-	FString NickNameSent;
+	// The device save asked for the push settings to be re-applied; done once the consents are in.
+	bool bPushReapplyPending = false;
 };

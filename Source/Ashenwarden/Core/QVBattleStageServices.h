@@ -33,8 +33,8 @@ public:
 	// ---- Login mode ----
 
 	// The login states the model sets (the login game mode's ELoginModeState values).
-	static constexpr uint8 LoginState_ServerLogin = 9;
-	static constexpr uint8 LoginState_CreateNickName = 10;
+	static constexpr uint8 LoginState_ServerLogin = 8;
+	static constexpr uint8 LoginState_CreateNickName = 9;
 	// Whether the world's game mode is the login game mode.
 	virtual bool IsLoginMode() const { return false; }
 	// The server login was answered with this result: the login game mode goes on from it.

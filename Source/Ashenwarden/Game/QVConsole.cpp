@@ -1,4 +1,6 @@
 #include "Ashenwarden/Game/QVConsole.h"
+
+#include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/Service/SDKManager.h"
 #include "Ashenwarden/Service/Service_AnalyticsMgr.h"
 #include "Ashenwarden/Table/QVSkillScript.h"
@@ -285,6 +287,10 @@ namespace
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UBattleHUD::Console_Show));
 	FAutoConsoleCommand GScenarioCommand(TEXT("qv.UI.Scenario"), TEXT("qv.UI.Scenario [presses, 13]: opens the Scenario level and presses Next; prints each panel and the travel"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UScenarioMainUI::Console_Run));
+	FAutoConsoleCommand GLoginBackCommand(TEXT("AndroidBack"), TEXT("AndroidBack: the back key on the title level"),
+		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&ALoginGameMode::Console_AndroidBack));
+	FAutoConsoleCommand GLoginDescribeCommand(TEXT("qv.Login.Describe"), TEXT("qv.Login.Describe: the login's states so far and the server login's answer"),
+		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&ALoginGameMode::Console_Describe));
 	FAutoConsoleCommand GRichTextCommand(TEXT("qv.UI.RichText"), TEXT("qv.UI.RichText [markup]: shows rich-text markup through the game's image decorator"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UCW_RichTextBlockImageDecorator::Console_Show));
 #if AW_DEVELOPMENT_TOOLS

@@ -7,9 +7,11 @@
 #include "Ashenwarden/Character/QVCharacterUID.h"
 #include "Ashenwarden/Control/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVCommonData.h"
+#include "Ashenwarden/Core/QVGameUtil.h"
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
 #include "Ashenwarden/Game/QVUIGameHooks.h"
 #include "Ashenwarden/Game/QVManagers.h"
+#include "Ashenwarden/Game/QVLoginModeHooks.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/Core/ManagerBase.h"
@@ -50,6 +52,7 @@ void UQVGameInstance::Init()
 	TQVServices<IQVRecordServices>::Install(&GetLiveRecordServices());
 	TQVServices<IQVUIGameHooks>::Install(&FQVUIGameHooks::Get());
 	FQVManagers::Register();
+	FQVLoginModeHooks::Get().StartSession();
 	// Creates every manager and runs its Initialize.
 	Super::Init();
 
@@ -112,6 +115,7 @@ void UQVGameInstance::Shutdown()
 	Super::Shutdown();
 	UService_AnalyticsMgr::EndSession();
 	FSlateApplication::Get().UnregisterInputPreProcessor(InputProcessor);
+	FQVLoginModeHooks::Get().EndSession();
 	TQVServices<IQVUIGameHooks>::Uninstall(&FQVUIGameHooks::Get());
 	TQVServices<IQVRecordServices>::Uninstall(&GetLiveRecordServices());
 	TQVServices<IQVGameServices>::Uninstall(this);
@@ -128,6 +132,8 @@ void UQVGameInstance::Tick(float DeltaTime)
 	{
 		ServerTime_ += FTimespan(Ticks);
 	}
+	// The battle sound limits count per frame in every level, not only where a battle mode ticks.
+	UQVGameUtil::PlayBattleSoundStartFrame();
 }
 
 bool UQVGameInstance::IsTickable() const

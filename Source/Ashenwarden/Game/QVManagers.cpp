@@ -2,6 +2,7 @@
 
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
+#include "Ashenwarden/Battle/ScenarioGameMode.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/Core/QVCommonData.h"
@@ -78,6 +79,7 @@ void FQVManagers::Register()
 		AQVSpawnObject::StaticClass(),
 		ULoginManager::StaticClass(),
 		ALoginGameMode::StaticClass(),
+		AScenarioGameMode::StaticClass(),
 		UService_AnalyticsMgr::StaticClass(),
 		UAnalyticsManager::StaticClass(),
 		UUserWidgetManager::StaticClass(),
@@ -101,13 +103,6 @@ void FQVManagers::Register()
 			Game->ServerTime_ = Time;
 		}
 	};
-	ALoginGameMode::MarkGameStartHook = []()
-	{
-		if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
-		{
-			Game->GameStartTime_ = Game->ServerTime_;
-		}
-	};
 	// Until the battle levels have their game mode, the login's end enters the game: the stage to
 	// play and the client's player view (once per manager).
 	ALoginGameMode::FirstBattleLevelHook = []()
@@ -116,13 +111,6 @@ void FQVManagers::Register()
 		{
 			Client->TakeEntryStageID();
 			Client->LoadPlayerInfo();
-		}
-	};
-	ALoginGameMode::StartAutoRequestHook = []()
-	{
-		if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
-		{
-			Game->Start_AutoRequest();
 		}
 	};
 }

@@ -3,6 +3,7 @@
 #include "Engine/Config/FileHelper.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/GameFramework.h"
+#include "Engine/Framework/StreamableManager.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Json/JsonObject.h"
 #include "Engine/Json/JsonSerializer.h"
@@ -240,6 +241,11 @@ UClass* FLevelLoader::ResolveClass(const FString& NameOrPath)
 		if (UClass* ByPath = UClass::FindClassByAssetPath(Trimmed))
 		{
 			return ByPath;
+		}
+		// A class asset under the content root (a blueprint: native parent plus defaults).
+		if (Trimmed.StartsWith(TEXT("/Game/")))
+		{
+			return StaticLoadClass(UObject::StaticClass(), nullptr, Trimmed);
 		}
 		// "/Script/Module.ClassName" names a native class.
 		FString Left, Right;

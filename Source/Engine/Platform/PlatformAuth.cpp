@@ -121,6 +121,22 @@ void FPlatformAuth::Unlink(const FString& ProviderId)
 	AnonymousUser.ProviderData.RemoveAll([&ProviderId](const FPlatformUserInfo& Info) { return Info.ProviderId == ProviderId; });
 }
 
+void FPlatformAuth::ReloadUser(FErrorAnswer Answer)
+{
+	LoadIfNeeded();
+	Calls.Add(TEXT("ReloadUser"));
+	const FScript Outcome = TakeScript();
+	const EFirebaseAuthError Error = Outcome.Error != EFirebaseAuthError::None ? Outcome.Error
+		: (CurrentUser() ? EFirebaseAuthError::None : EFirebaseAuthError::UserNotFound);
+	Post(Outcome.DelayFrames, [Error, Answer = MoveTemp(Answer)]()
+		{
+			if (Answer)
+			{
+				Answer(Error);
+			}
+		});
+}
+
 void FPlatformAuth::GetToken(bool bForceRefresh, FTokenAnswer Answer)
 {
 	LoadIfNeeded();

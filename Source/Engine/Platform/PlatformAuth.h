@@ -51,6 +51,7 @@ public:
 
 	using FSignInAnswer = TFunction<void(EFirebaseAuthError, const FPlatformUser*)>;
 	using FTokenAnswer = TFunction<void(EFirebaseAuthError, const FString&)>;
+	using FErrorAnswer = TFunction<void(EFirebaseAuthError)>;
 
 	// What the next answers do (tests).
 	struct FScript
@@ -71,6 +72,8 @@ public:
 	void SignOut();
 	// Removes a linked provider from the current user (no answer).
 	void Unlink(const FString& ProviderId);
+	// Refreshes the current user's data from the service; without a user the answer is an error.
+	void ReloadUser(FErrorAnswer Answer);
 	// The current user's identity token; without a user the answer is an error and an empty token.
 	void GetToken(bool bForceRefresh, FTokenAnswer Answer);
 

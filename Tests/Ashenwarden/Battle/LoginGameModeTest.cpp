@@ -1,9 +1,11 @@
-// The headless login from the guest sign-in to the player-data set-up, through the online proxy and
-// the real codec to the scripted loopback server: a returning player, a new player through the
-// nickname step, an error answer with its retry, and a second start as the same guest.
+// The login from the login panel through the guest sign-in to the player-data set-up, through the
+// online proxy and the real codec to the scripted loopback server: a returning player, a new
+// player through the nickname step, an error answer and the way back to the login panel, and a
+// second start as the same guest. The test stands in for the login screen's buttons.
 #include "Ashenwarden/Server/LoginAnswerSample.h"
 #include "Ashenwarden/Server/LoginTestFixture.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
+#include "Ashenwarden/Battle/LoginModeHooks.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
 
@@ -28,12 +30,42 @@ namespace
 			FLoginTestBase::TearDown();
 		}
 
-		// The title level begins: the mode starts its login.
+		// The title level begins; the login panel waits and the player presses start.
 		ALoginGameMode* StartMode()
 		{
 			Mode = NewObject<ALoginGameMode>(nullptr);
 			Mode->StartPlay();
+			Mode->SetLoginModeState(ELoginModeState::LoginWait, false);
+			Mode->SetLoginModeState(ELoginModeState::PlatformLoginCheck, false);
 			return Mode;
+		}
+
+		// What the login screen's buttons do for the state the mode waits in (one press per state).
+		void ActAsScreen()
+		{
+			const int32 Announced = Mode->GetStatesRun().Num();
+			if (Announced == LastActed)
+			{
+				return;
+			}
+			LastActed = Announced;
+			if (Mode->GetLoginModeSate() == ELoginModeState::PlatformLoginCheck && !Login->IsSign())
+			{
+				Mode->SetLoginModeState(ELoginModeState::PlatformLogin, false);
+				Login->OnLoginComplete.BindLambda([this](bool bSuccess)
+					{ Mode->SetLoginModeState(bSuccess ? ELoginModeState::ServerLogin : ELoginModeState::PlatformLoginCheck, false); });
+				Login->Login(ELoginType::Guest, FString());
+			}
+			else if (Mode->GetLoginModeSate() == ELoginModeState::CreateNickName)
+			{
+				FString NickName = TEXT("Guest");
+				GConfig->GetString(ALoginGameMode::ConfigSection, TEXT("HeadlessNickName"), NickName, GGameIni);
+				if (NickName != NickNameSent)
+				{
+					NickNameSent = NickName;
+					ServerMgr->send_CreateAccount(NickName);
+				}
+			}
 		}
 
 		void EndMode()
@@ -48,7 +80,7 @@ namespace
 
 		bool WaitForState(ELoginModeState State)
 		{
-			return PumpUntil([&] { return Mode->GetLoginModeSate() == State && Proxy()->NetMsgQueue_.Num() == 0; });
+			return PumpUntil([&] { ActAsScreen(); return Mode->GetLoginModeSate() == State && Proxy()->NetMsgQueue_.Num() == 0; });
 		}
 
 		std::vector<int> Actions() const
@@ -63,6 +95,8 @@ namespace
 
 		UClientDataManager* Client = nullptr;
 		ALoginGameMode* Mode = nullptr;
+		int32 LastActed = -1;
+		FString NickNameSent;
 	};
 
 	using EState = ELoginModeState;
@@ -72,10 +106,15 @@ TEST_F(LoginGameModeTest, GuestSignsInLogsInAndSetsUpThePlayerData)
 {
 	Server->PushAnswer(Answer(0, LoginSample::FullAnswer()));
 	StartMode();
-	ASSERT_TRUE(WaitForState(EState::UserDataSetting));
-	EXPECT_EQ(Mode->GetStatesRun(), (TArray<EState>{EState::PlatformLoginCheck, EState::PlatformLogin, EState::ServerLogin, EState::UserDataSetting}));
+	ASSERT_TRUE(WaitForState(EState::LoginComplete));
+	EXPECT_EQ(Mode->GetStatesRun(), (TArray<EState>{EState::LoginWait, EState::PlatformLoginCheck, EState::PlatformLogin, EState::ServerLogin,
+		EState::UserDataSetting, EState::LoginComplete}));
 	EXPECT_EQ(Mode->GetLastLoginResult(), 0);
-	EXPECT_EQ(Actions(), (std::vector<int>{EServerAction::Login, EServerAction::GetMailList}));
+	// The ranking request before the mail request.
+	const std::vector<int> Sent = Actions();
+	ASSERT_GE(Sent.size(), 3u);
+	EXPECT_EQ(std::vector<int>(Sent.begin(), Sent.begin() + 3),
+		(std::vector<int>{EServerAction::Login, EServerAction::MyRankingList, EServerAction::GetMailList}));
 	EXPECT_EQ(Server->GetReceived()[0].Parsed["UserKey"], Login->GetToken().GetStd());
 	EXPECT_EQ(Login->GetCalls(), (TArray<FString>{TEXT("Login(Guest)")}));
 	// The record of the answer is the client's now, and the event of the answer is kept.
@@ -92,12 +131,16 @@ TEST_F(LoginGameModeTest, NewPlayerCreatesTheAccountWithTheSetNicknameAndLogsInA
 	Server->PushAnswer(Answer(0));
 	Server->PushAnswer(Answer(1010, LoginSample::FullAnswer()));
 	StartMode();
-	ASSERT_TRUE(WaitForState(EState::UserDataSetting));
-	EXPECT_EQ(Actions(), (std::vector<int>{EServerAction::Login, EServerAction::CreateAccount, EServerAction::Login, EServerAction::GetMailList}));
+	ASSERT_TRUE(WaitForState(EState::Option));
+	const std::vector<int> Sent = Actions();
+	ASSERT_GE(Sent.size(), 3u);
+	EXPECT_EQ(std::vector<int>(Sent.begin(), Sent.begin() + 3),
+		(std::vector<int>{EServerAction::Login, EServerAction::CreateAccount, EServerAction::Login}));
 	EXPECT_EQ(Server->GetReceived()[1].Parsed["NickName"], "Ashen");
 	EXPECT_EQ(Server->GetReceived()[1].Parsed["UserKey"], Server->GetReceived()[0].Parsed["UserKey"]);
-	EXPECT_EQ(Mode->GetStatesRun(), (TArray<EState>{EState::PlatformLoginCheck, EState::PlatformLogin, EState::ServerLogin,
-		EState::CreateNickName, EState::ServerLogin, EState::UserDataSetting}));
+	// The first login ends on the first-start path.
+	EXPECT_EQ(Mode->GetStatesRun(), (TArray<EState>{EState::LoginWait, EState::PlatformLoginCheck, EState::PlatformLogin, EState::ServerLogin,
+		EState::CreateNickName, EState::ServerLogin, EState::UserDataSetting, EState::LoginComplete, EState::Option}));
 	EXPECT_TRUE(Mode->bFirstLogin_);
 	// 1010 loaded the record as 0 does and led on alike.
 	EXPECT_EQ(Mode->GetLastLoginResult(), 1010);
@@ -105,19 +148,40 @@ TEST_F(LoginGameModeTest, NewPlayerCreatesTheAccountWithTheSetNicknameAndLogsInA
 	EXPECT_EQ(UI->GetNetMessageBoxOpenCount(), 0);
 }
 
-TEST_F(LoginGameModeTest, OtherResultsOfferTheLoginAgain)
+namespace
 {
+	// Records the common message boxes the mode opens.
+	class FRecordingLoginHooks : public IQVLoginModeHooks
+	{
+	public:
+		bool OpenMessageBox(EMessageBoxType Type, const FText& Text, const FSimpleDelegate& Ok, const FSimpleDelegate& Cancel) override
+		{
+			Boxes.Add(TPair<EMessageBoxType, FString>(Type, Text.ToString()));
+			return true;
+		}
+		TArray<TPair<EMessageBoxType, FString>> Boxes;
+	};
+}
+
+TEST_F(LoginGameModeTest, OtherResultsShowTheirTextAndGoBackToTheLoginPanel)
+{
+	FRecordingLoginHooks Hooks;
+	TScopedQVServices<IQVLoginModeHooks> HooksScope(Hooks);
 	NetErrorTexts.Add(2001, TEXT("server busy"));
 	Server->PushAnswer(Answer(2001));
 	Server->PushAnswer(Answer(0, LoginSample::FullAnswer()));
 	StartMode();
-	ASSERT_TRUE(PumpUntil([&] { return UI->GetNetMessageBox().bOpen; }));
-	EXPECT_EQ(Mode->GetLoginModeSate(), EState::ServerLogin);
-	EXPECT_EQ(UI->GetNetMessageBox().Type, EMessageBoxType::NetReConnectRestartButton);
-	EXPECT_EQ(UI->GetNetMessageBox().Text, TEXT("server busy"));
-	UI->PressNetMessageBoxFirstButton();
-	ASSERT_TRUE(WaitForState(EState::UserDataSetting));
-	EXPECT_EQ(Actions(), (std::vector<int>{EServerAction::Login, EServerAction::Login, EServerAction::GetMailList}));
+	ASSERT_TRUE(WaitForState(EState::LoginWait));
+	EXPECT_EQ(Mode->GetLastLoginResult(), 2001);
+	ASSERT_EQ(Hooks.Boxes.Num(), 1);
+	EXPECT_EQ(Hooks.Boxes[0].Key, EMessageBoxType::ConfirmButton);
+	EXPECT_EQ(Hooks.Boxes[0].Value, TEXT("server busy"));
+	// The player presses start again: still signed in, the login is sent once more.
+	Mode->SetLoginModeState(EState::PlatformLoginCheck, false);
+	ASSERT_TRUE(WaitForState(EState::LoginComplete));
+	ASSERT_GE(Actions().size(), 2u);
+	EXPECT_EQ(Actions()[0], EServerAction::Login);
+	EXPECT_EQ(Actions()[1], EServerAction::Login);
 	EXPECT_EQ(RestartCount, 0);
 }
 
@@ -125,7 +189,8 @@ TEST_F(LoginGameModeTest, ASecondStartSignsInAsTheSameGuest)
 {
 	Server->PushAnswer(Answer(0, LoginSample::FullAnswer()));
 	StartMode();
-	ASSERT_TRUE(WaitForState(EState::UserDataSetting));
+	ASSERT_TRUE(WaitForState(EState::LoginComplete));
+	const size_t FirstRun = Server->GetReceived().size();
 	const std::string FirstKey = Server->GetReceived()[0].Parsed["UserKey"];
 	ASSERT_FALSE(FirstKey.empty());
 	EndMode();
@@ -134,9 +199,12 @@ TEST_F(LoginGameModeTest, ASecondStartSignsInAsTheSameGuest)
 	FPlatformAuth::Get().ResetForTests();
 	Server->PushAnswer(Answer(0, LoginSample::FullAnswer()));
 	StartMode();
-	ASSERT_TRUE(WaitForState(EState::UserDataSetting));
-	EXPECT_EQ(Mode->GetStatesRun(), (TArray<EState>{EState::PlatformLoginCheck, EState::ServerLogin, EState::UserDataSetting}));
-	EXPECT_EQ(Server->GetReceived()[2].Parsed["UserKey"], FirstKey);
+	ASSERT_TRUE(WaitForState(EState::LoginComplete));
+	EXPECT_EQ(Mode->GetStatesRun(), (TArray<EState>{EState::LoginWait, EState::PlatformLoginCheck, EState::ServerLogin, EState::UserDataSetting,
+		EState::LoginComplete}));
+	ASSERT_GT(Server->GetReceived().size(), FirstRun);
+	EXPECT_EQ(Server->GetReceived()[FirstRun].Action, EServerAction::Login);
+	EXPECT_EQ(Server->GetReceived()[FirstRun].Parsed["UserKey"], FirstKey);
 	EXPECT_FALSE(FPlatformAuth::Get().GetCalls().Contains(TEXT("SignInAnonymously")));
 }
 
@@ -146,7 +214,7 @@ TEST_F(LoginGameModeTest, TheModeServesTheModelOnlyWhileItPlays)
 	Server->PushAnswer(Answer(0));
 	StartMode();
 	EXPECT_TRUE(GetBattleStageServices().IsLoginMode());
-	ASSERT_TRUE(WaitForState(EState::UserDataSetting));
+	ASSERT_TRUE(WaitForState(EState::LoginComplete));
 	EndMode();
 	EXPECT_FALSE(GetBattleStageServices().IsLoginMode());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Ashenwarden/Core/QVAudio.h"
+#include "Ashenwarden/Core/QVGameUtil.h"
 #include "Support/QVGameTestHarness.h"
 #include "Engine/Platform/AudioRecorder.h"
 
@@ -113,4 +114,26 @@ TEST_F(MusicTest, TheNameSurvivesALevelChangeButTheActorDoesNot)
 	GI()->CreateAudio();
 	EXPECT_NE(GI()->Audio.Get(), Before.Get());
 	EXPECT_TRUE(Before.IsValid());
+}
+
+TEST_F(MusicTest, BattleSoundLimitsCountPerFrameAlsoOutsideBattleLevels)
+{
+	// The title level has no battle mode: the limits must still start over with each frame.
+	USoundWave* Hit = NewObject<USoundWave>(GI(), USoundWave::StaticClass(), FName(TEXT("SFX_Hit")));
+	USoundWave* Other = NewObject<USoundWave>(GI(), USoundWave::StaticClass(), FName(TEXT("SFX_Other")));
+	auto PlayBoth = [&](int32 Times)
+	{
+		for (int32 I = 0; I < Times; ++I)
+		{
+			UQVGameUtil::PlayBattleSound(Harness.GetWorld(), Hit, FVector::ZeroVector, 1.0f, 1.0f, false);
+			UQVGameUtil::PlayBattleSound(Harness.GetWorld(), Other, FVector::ZeroVector, 1.0f, 1.0f, false);
+		}
+	};
+	PlayBoth(3);
+	// Two plays per sound and frame.
+	EXPECT_EQ(UQVGameUtil::GetTotalSoundPlay(), 4);
+	Harness.RunFrames(1);
+	EXPECT_EQ(UQVGameUtil::GetTotalSoundPlay(), 0);
+	PlayBoth(1);
+	EXPECT_EQ(UQVGameUtil::GetTotalSoundPlay(), 2);
 }

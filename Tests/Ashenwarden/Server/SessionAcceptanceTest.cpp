@@ -154,12 +154,27 @@ namespace
 				return true;
 			};
 			auto Mode = [&] { return Harness.GetWorld() ? Cast<ALoginGameMode>(Harness.GetWorld()->GetAuthGameMode()) : nullptr; };
-			if (!PumpUntil([&] { return Mode() && Mode()->GetLoginModeSate() == ELoginModeState::UserDataSetting && Proxy->NetMsgQueue_.Num() == 0; }))
+			// The headless player presses through the title screens (and the scenario of a first
+			// start) until the stage's level runs.
+			auto InStage = [&]
+			{
+				const UWorld* World = Harness.GetWorld();
+				return World && !World->GetName().Equals(TEXT("Login"), ESearchCase::IgnoreCase)
+					&& !World->GetName().Equals(TEXT("Scenario"), ESearchCase::IgnoreCase);
+			};
+			const ALoginGameMode* Heard = nullptr;
+			if (!PumpUntil([&] {
+					if (ALoginGameMode* Title = Mode(); Title && Title != Heard)
+					{
+						Heard = Title;
+						Result.States = Title->GetStatesRun();
+						Title->OnLoginModeStateChanged.AddLambda([&Result](ELoginModeState State) { Result.States.Add(State); });
+					}
+					return InStage() && Proxy->NetMsgQueue_.Num() == 0; }))
 			{
 				ADD_FAILURE() << "the login did not end";
 				return Result;
 			}
-			Result.States = Mode()->GetStatesRun();
 
 			UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
 			UClientDataManager* Client = UClientDataManager::_Instance.Get();
@@ -305,8 +320,10 @@ TEST_F(SessionAcceptanceTest, OfflineAndOnlineRunsKeepTheSameRecordAndASecondSta
 {
 	const FRunResult Offline = Run(OfflineSaved, nullptr, FString(), Syncs);
 	ASSERT_TRUE(Offline.bOk);
-	EXPECT_EQ(Offline.States, (TArray<ELoginModeState>{ELoginModeState::PlatformLoginCheck, ELoginModeState::PlatformLogin,
-		ELoginModeState::ServerLogin, ELoginModeState::CreateNickName, ELoginModeState::ServerLogin, ELoginModeState::UserDataSetting}));
+	using EState = ELoginModeState;
+	EXPECT_EQ(Offline.States, (TArray<EState>{EState::GateServerConnect, EState::VersionCheck, EState::CheckTermsOfUse, EState::LoginWait,
+		EState::PlatformLoginCheck, EState::PlatformLogin, EState::ServerLogin, EState::CreateNickName, EState::ServerLogin,
+		EState::UserDataSetting, EState::LoginComplete, EState::Option}));
 	ASSERT_FALSE(Offline.UserKey.IsEmpty());
 	ASSERT_TRUE(Offline.ClientRecord.is_object());
 	ASSERT_TRUE(Offline.Database.is_object()) << "no database for " << *Offline.UserKey;

@@ -56,7 +56,8 @@ namespace
 				GTEST_SKIP() << "no game content";
 			}
 			FWidgetLayouts::Reset();
-			for (const char* Path : {"Maps/Scenario.json", "UI/Scenario/WL_Scenario.json", "Tavik/Table/DataTable/DT_Sounds.json"})
+			for (const char* Path : {"Maps/Scenario.json", "Tavik/Scene/Scenario/BP_ScenarioGameMode.json", "UI/Scenario/WL_Scenario.json",
+					 "Tavik/Table/DataTable/DT_Sounds.json"})
 			{
 				CopyContent(Path);
 			}

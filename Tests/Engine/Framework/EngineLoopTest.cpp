@@ -390,3 +390,21 @@ TEST_F(EngineLoopTest, ActorsDestroyedWhileTheWorldTicksAreSafe)
 	EXPECT_EQ(Live, 2);
 	EXPECT_EQ(Ticker->Ticks, 2);
 }
+
+TEST_F(EngineLoopTest, ALevelsGameModeMayBeAClassAssetUnderTheContentRoot)
+{
+	Harness.WriteFile("Content/Modes/BP_TitleMode.json",
+		R"({"Class": "BlueprintGeneratedClass", "ParentClass": "FrameworkTestGameMode", "Defaults": {}})");
+	Harness.AddMap(TEXT("Login"), TEXT(R"({"GameMode": "/Game/Modes/BP_TitleMode.BP_TitleMode_C", "Actors": []})"));
+	Harness.AddMap(TEXT("Battle_01"), TEXT(R"({"GameMode": "/Game/Modes/BP_Missing.BP_Missing_C", "Actors": []})"));
+	ASSERT_TRUE(Harness.Boot());
+	AGameModeBase* Mode = Harness.GetWorld()->GetAuthGameMode();
+	ASSERT_NE(Mode, nullptr);
+	EXPECT_TRUE(Mode->IsA(AFrameworkTestGameMode::StaticClass()));
+	EXPECT_EQ(Mode->GetClass()->GetName(), FString(TEXT("BP_TitleMode_C")));
+	// A missing asset falls back to the default game mode.
+	UGameplayStatics::OpenLevel(Harness.GetWorld(), FName(TEXT("Battle_01")), true, FString());
+	Harness.RunFrames(1);
+	ASSERT_NE(Harness.GetWorld()->GetAuthGameMode(), nullptr);
+	EXPECT_FALSE(Harness.GetWorld()->GetAuthGameMode()->IsA(AFrameworkTestGameMode::StaticClass()));
+}

@@ -140,3 +140,34 @@ TEST_F(PlatformAuthTest, TokensNeedAUser)
 	EXPECT_FALSE(Token.IsEmpty());
 	EXPECT_TRUE(Auth().GetCalls().Contains(TEXT("GetToken(force)")));
 }
+
+TEST_F(PlatformAuthTest, AReloadAnswersOnALaterFrameAndNeedsAUser)
+{
+	struct FCase
+	{
+		bool bSignedIn;
+		EFirebaseAuthError Scripted;
+		EFirebaseAuthError Expected;
+	};
+	const FCase Cases[] = {
+		{false, EFirebaseAuthError::None, EFirebaseAuthError::UserNotFound},
+		{true, EFirebaseAuthError::None, EFirebaseAuthError::None},
+		{true, EFirebaseAuthError::NetworkRequestFailed, EFirebaseAuthError::NetworkRequestFailed},
+	};
+	for (const FCase& Case : Cases)
+	{
+		if (Case.bSignedIn && !Auth().CurrentUser())
+		{
+			SignIn();
+		}
+		Auth().PushNextAnswer({Case.Scripted, 0});
+		bool bAnswered = false;
+		EFirebaseAuthError Error = EFirebaseAuthError::Unknown;
+		Auth().ReloadUser([&](EFirebaseAuthError InError) { bAnswered = true; Error = InError; });
+		EXPECT_FALSE(bAnswered) << "never inside the call";
+		FGameThreadTaskQueue::Get().ProcessTasks();
+		EXPECT_TRUE(bAnswered);
+		EXPECT_EQ(Error, Case.Expected) << Case.bSignedIn;
+	}
+	EXPECT_TRUE(Auth().GetCalls().Contains(TEXT("ReloadUser")));
+}
