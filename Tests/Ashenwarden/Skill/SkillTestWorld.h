@@ -224,7 +224,7 @@ namespace AwSkillTest
 
 		void SetUp() override
 		{
-			Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": []})"));
+			Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": [{"Class": "StaticFloor", "Name": "Floor", "Location": [0, 0, 0]}]})"));
 			Write("Tavik/Table/jsons/Skills.json", "{\"Class\": \"SkillsTable\", \"Rows\": [" +
 				SkillRow(11, "TARGET", {{1, "Att$100"}}) + "," +
 				SkillRow(30, "TARGET", {{1, "Att$100@t&3@i&1"}, {2, "Att$100@t&2"}, {3, "Att$100@t&0"}}) + "," +
