@@ -59,6 +59,17 @@ namespace AwSkillTest
 			 << " lv=" << R.SkillLevel << " w=" << R.DamageWeight << "}";
 	}
 
+	// One ApplySkillActive call as the character received it.
+	struct FActiveCall
+	{
+		int32 ActionID = 0;
+		bool bHitEvent = false;
+		bool bPlayFx = false;
+		float Interval = 0.0f;
+		FVector Offset;
+		FVector Move;
+	};
+
 	class USkillTestStatus : public UCharacterStatusComponent
 	{
 		AW_CLASS(USkillTestStatus, UCharacterStatusComponent)
@@ -127,6 +138,7 @@ namespace AwSkillTest
 		TMap<int32, USkillBase*> Skills;
 		USkillBase* ActiveSkill = nullptr;
 		TArray<FHitRecord> Hits;
+		TArray<FActiveCall> ActiveCalls;
 
 		// The skill object of the class for a skills-table row (its row copied into the skill tables).
 		template <typename T = USkillBase>
@@ -167,6 +179,7 @@ namespace AwSkillTest
 		}
 		void ApplySkillActive(int32 ActionID, bool bHitEvent, bool bPlayFx, float Interval, FVector Offset, FVector Move) override
 		{
+			ActiveCalls.Add({ActionID, bHitEvent, bPlayFx, Interval, Offset, Move});
 			if (ActiveSkill)
 			{
 				ActiveSkill->ApplySkillEvent(this, ActionID, bHitEvent, bPlayFx, Interval, Offset, Move);
