@@ -274,6 +274,8 @@ namespace
 			{
 				Foe->Status->SetCurrentHP(FortyDigitHealth);
 			}
+			// What the hero's frame does: the hit ids of the frame's attack hooks are forgotten.
+			Hero->ClearHitIDList();
 			Skill->ApplySkillEvent(Hero, 1, true, false, 0.0f, FVector::ZeroVector, FVector::ZeroVector);
 			Hits += Hero->Cach_HitTargets.Num();
 		}
