@@ -239,15 +239,15 @@ void USkillBase::OnHitEvent(int32 actionID, int32 skillAwakenLv, int32 skillLv, 
 	Hit.SkillData.SkillActionID = actionID;
 	Hit.SkillData.ParentSkillData = ParentSkillData_;
 
-	// The core fills and snapshots its own copy; Hit stays as built for the repeats below.
-	FHitParam Dealt = Hit;
+	// The core fills the record from the script and snapshots the attacker; the repeats below go
+	// on from the record as it left it.
 	if (hitInterval > 0.0f)
 	{
-		skillOwner->AN_HitRange_Interval(Dealt, Shape, Impulse, hitInterval);
+		skillOwner->AN_HitRange_Interval(Hit, Shape, Impulse, hitInterval);
 	}
 	else
 	{
-		skillOwner->AN_HitRange(Dealt, Shape, Impulse, nullptr);
+		skillOwner->AN_HitRange(Hit, Shape, Impulse, nullptr);
 	}
 
 	if (RepeatTime <= 0.0f)
