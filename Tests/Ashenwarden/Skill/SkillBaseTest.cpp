@@ -34,6 +34,10 @@ namespace
 			Super::OnHitEvent(ActionID, AwakenLv, SkillLv, Owner, Interval, Offset, Sweep);
 		}
 		void StopSkill_BP() override { ++Stops; }
+		void TickEvent_BP(float) override { ++Ticks; }
+
+	public:
+		int32 Ticks = 0;
 	};
 
 	class ULegacyTestShake : public ULegacyCameraShake
@@ -485,4 +489,26 @@ TEST_F(FSkillBaseTest, OneSeedGivesEqualHitRecords)
 	// Two of the five by the shuffled cut, then the five three times over.
 	EXPECT_EQ(First.Num(), 17);
 	EXPECT_EQ(First, Second);
+}
+
+TEST_F(FSkillBaseTest, TicksOnlyWhenTickableAndActiveAndDestroysOnTheNextTick)
+{
+	Arena();
+	UProbeSkill* Skill = HeroSkill<UProbeSkill>(11);
+	EXPECT_FALSE(Skill->IsTickable());
+	EXPECT_FALSE(UProbeSkill::StaticClass()->GetDefaultObject(true) && Cast<USkillBase>(UProbeSkill::StaticClass()->GetDefaultObject(true))->IsTickable());
+	Skill->bTickable = true;
+	EXPECT_TRUE(Skill->IsTickable());
+	EXPECT_EQ(Skill->GetTickableGameObjectWorld(), World);
+	RunFor(0.25f);
+	EXPECT_EQ(Skill->Ticks, 0) << "an inactive skill raises no tick event";
+	Skill->StartSkill(1, 1);
+	RunFor(0.25f);
+	EXPECT_GT(Skill->Ticks, 0);
+
+	const TWeakObjectPtr<USkillBase> Weak(Skill);
+	Skill->DestroySkillObject_NextTick();
+	EXPECT_TRUE(Weak.IsValid());
+	RunFor(2.0f * Delta);
+	EXPECT_FALSE(Weak.IsValid());
 }
