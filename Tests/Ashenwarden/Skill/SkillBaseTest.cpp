@@ -4,6 +4,7 @@
 #include "SkillTestWorld.h"
 
 #include "Ashenwarden/Skill/SkillAura.h"
+#include "Ashenwarden/Core/QVUtil.h"
 #include "Ashenwarden/Skill/Skill_FlashCutting.h"
 #include "Engine/Platform/EngineEventLog.h"
 
@@ -506,9 +507,16 @@ TEST_F(FSkillBaseTest, TicksOnlyWhenTickableAndActiveAndDestroysOnTheNextTick)
 	RunFor(0.25f);
 	EXPECT_GT(Skill->Ticks, 0);
 
+	// A running aura goes with the object.
+	UNiagaraSystem* Aura = NewObject<UNiagaraSystem>(GetTransientPackage(), UNiagaraSystem::StaticClass(), FName(TEXT("N_Aura")));
+	Skill->AuraEffect_ = UQVUtil::SpawnEmitterAttached(Aura, Hero->GetMesh(), NAME_None, FVector::ZeroVector, FRotator(), FVector(1.0),
+		true, EAttachLocation::KeepRelativeOffset, false, EPSCPoolMethod::None, true);
+	ASSERT_NE(Skill->AuraEffect_, nullptr);
+	const TWeakObjectPtr<UFXSystemComponent> AuraEffect(Skill->AuraEffect_);
 	const TWeakObjectPtr<USkillBase> Weak(Skill);
 	Skill->DestroySkillObject_NextTick();
 	EXPECT_TRUE(Weak.IsValid());
 	RunFor(2.0f * Delta);
 	EXPECT_FALSE(Weak.IsValid());
+	EXPECT_FALSE(AuraEffect.IsValid());
 }
