@@ -19,6 +19,7 @@
 #include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Character/SkeletalMeshComponent.h"
+#include "Engine/Framework/StreamableManager.h"
 #include "Engine/Framework/World.h"
 
 namespace
@@ -47,6 +48,23 @@ namespace
 		const USceneComponent* Root = Actor ? Actor->GetRootComponent() : nullptr;
 		return Root ? Root->GetComponentLocation() : FVector::ZeroVector;
 	}
+}
+
+FString TReflectAsText<TSubclassOf<ULegacyCameraShake>>::ToText(const TSubclassOf<ULegacyCameraShake>& Shake)
+{
+	return Shake.Get() ? Shake.Get()->GetName() : FString();
+}
+
+bool TReflectAsText<TSubclassOf<ULegacyCameraShake>>::FromText(TSubclassOf<ULegacyCameraShake>& Shake, const FString& Text)
+{
+	if (Text.IsEmpty())
+	{
+		Shake = nullptr;
+		return true;
+	}
+	UClass* Class = Text.StartsWith(TEXT("/")) ? StaticLoadClass(ULegacyCameraShake::StaticClass(), nullptr, Text) : UClass::FindClass(Text);
+	Shake = Class;
+	return Shake.Get() != nullptr;
 }
 
 USkillBase::USkillBase()

@@ -29,6 +29,14 @@ class USkeletalMeshComponent;
 class USpecialEffectBase;
 struct FSkillRow;
 
+// A camera-shake class is stored by its name, or by its class asset's path ("/Game/...").
+template <>
+struct TReflectAsText<TSubclassOf<ULegacyCameraShake>> : std::true_type
+{
+	static FString ToText(const TSubclassOf<ULegacyCameraShake>& Shake);
+	static bool FromText(TSubclassOf<ULegacyCameraShake>& Shake, const FString& Text);
+};
+
 // The particle an action plays, with the camera shake that goes with it.
 struct FSkillParticle
 {
@@ -42,10 +50,9 @@ struct FSkillParticle
 	bool bAttached = false;
 	// A socket of the owner's skeletal mesh.
 	FName SocketName;
-	// Not reflected: set by the class that carries the particle.
 	TSubclassOf<ULegacyCameraShake> CameraShake_;
 
-	AW_REFLECT(PSTemplate, NSTemplate, LocationOffset, RotationOffset, Scale, bAttached, SocketName)
+	AW_REFLECT(PSTemplate, NSTemplate, LocationOffset, RotationOffset, Scale, bAttached, SocketName, CameraShake_)
 };
 
 class USkillBase : public UObject, public FTickableGameObject

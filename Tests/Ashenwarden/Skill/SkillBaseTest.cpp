@@ -49,6 +49,15 @@ namespace
 	class FSkillBaseTest : public FSkillWorld
 	{
 	public:
+		void WriteContent() override
+		{
+			// A skill class as a DataTable row names it: defaults over the native parent.
+			Write("Test/BP_Slash.json", R"({"Class": "BlueprintGeneratedClass", "ParentClass": "SkillBase", "Defaults": {
+				"LifeTime": 1.5, "DefaultHitRange": {"ShapeType": "Sphere", "Radius": 250},
+				"HitRange_Map": {"2": {"ShapeType": "Box", "BoxHalfExtent": {"X": 300, "Y": 100, "Z": 50}}},
+				"SkillEffect": {"CameraShake_": "LegacyCameraShake", "SocketName": "Weapon"}}})");
+		}
+
 		// A hero of team 1 at the origin facing +X with an enemy present, and monsters of team 99.
 		void Arena(int32 Monsters = 1)
 		{
@@ -519,4 +528,18 @@ TEST_F(FSkillBaseTest, TicksOnlyWhenTickableAndActiveAndDestroysOnTheNextTick)
 	RunFor(2.0f * Delta);
 	EXPECT_FALSE(Weak.IsValid());
 	EXPECT_FALSE(AuraEffect.IsValid());
+}
+
+TEST_F(FSkillBaseTest, SkillClassDefaultsComeFromItsAsset)
+{
+	Arena();
+	UClass* Class = StaticLoadClass(USkillBase::StaticClass(), nullptr, TEXT("/Game/Test/BP_Slash.BP_Slash_C"));
+	ASSERT_NE(Class, nullptr);
+	USkillBase* Skill = Hero->AddSkill(11, Class);
+	EXPECT_FLOAT_EQ(Skill->LifeTime, 1.5f);
+	EXPECT_FLOAT_EQ(Skill->GetHitCollision(1).Radius, 250.0f);
+	EXPECT_EQ(Skill->GetHitCollision(2).ShapeType, EHitCollisionShape::Box);
+	EXPECT_EQ(Skill->GetHitCollision(2).BoxHalfExtent, FVector(300.0, 100.0, 50.0));
+	EXPECT_EQ(Skill->SkillEffect.CameraShake_.Get(), ULegacyCameraShake::StaticClass());
+	EXPECT_EQ(Skill->SkillEffect.SocketName, FName(TEXT("Weapon")));
 }
