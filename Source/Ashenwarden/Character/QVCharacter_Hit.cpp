@@ -13,6 +13,7 @@
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Stage.h"
 #include "Ashenwarden/Table/CharactersTable.h"
+#include "Ashenwarden/Table/QVSkillScript.h"
 #include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Animation/MaterialsAndEffects.h"
@@ -169,6 +170,10 @@ void AQVCharacter::AN_HitTarget(FHitParam& HitParam, const FImpulseData& Impulse
 	}
 	HitParam.ImpulsVector = Impulse.UseImpulse ? ImpulseVectorFor(Impulse, GetActorLocation(), Target) : FVector::ZeroVector;
 	HitParam.Location = CapsulePointFacing(Target, GetActorLocation());
+	if (HitParam.SkillData.SkillID != 0)
+	{
+		UQVSkillScript::CreateHitData(HitParam, this);
+	}
 	HitParam.AttackerStatus.SetStatus(this);
 
 	const int32 TargetTeam = Target->GetTeamID();
@@ -223,6 +228,10 @@ void AQVCharacter::AN_HitRange(FHitParam& HitParam, const FHitCollision& Shape, 
 	if (Candidates.Num() == 0)
 	{
 		return;
+	}
+	if (HitParam.SkillData.SkillID != 0)
+	{
+		UQVSkillScript::CreateHitData(HitParam, this);
 	}
 	HitParam.AttackerStatus.SetStatus(this);
 	const FVector Centre = Frame.TransformPosition(Shape.Location);

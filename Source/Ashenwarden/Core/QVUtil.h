@@ -2,6 +2,8 @@
 // table manager uses to name the rows of the battle stage DataTable by stage number.
 #pragma once
 
+#include "Ashenwarden/Core/QVEnums.h"
+#include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Core/CoreMinimal.h"
 
 class AActor;
@@ -18,4 +20,10 @@ public:
 	// there (or cannot be tested), true with a nearby spot built from the overlap's push-out, or
 	// false with the location as it came.
 	static bool FindTeleportSpot_Custom(const AActor* TestActor, FVector& TestLocation, FRotator TestRotation);
+	// A particle or Niagara effect on the component's owner: attached to the component at the socket
+	// when bAttach is set, otherwise placed at Location in the component's frame; scaled; recorded as
+	// "Effect.Spawn". Null for a missing asset, an asset of neither kind, or no component owner.
+	static UFXSystemComponent* SpawnEmitterAttached(UFXSystemAsset* Asset, USceneComponent* Component, FName Socket, FVector Location,
+		FRotator Rotation, FVector Scale, bool bAttach, EAttachLocation::Type AttachRule, bool bAutoDestroy, EPSCPoolMethod PoolMethod,
+		bool bAutoActivate);
 };

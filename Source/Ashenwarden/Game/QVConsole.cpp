@@ -14,6 +14,7 @@
 #include "Ashenwarden/Character/CharacterCoreDemo.h"
 #include "Ashenwarden/Character/QVCharacterAssetsDemo.h"
 #include "Ashenwarden/Character/QVAIControllerDemo.h"
+#include "Ashenwarden/Skill/SkillObjectDemo.h"
 #include "Ashenwarden/Character/QVCharacterMovementComponent.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
@@ -305,6 +306,8 @@ namespace
 		[](const TArray<FString>& Args, UWorld* World) {
 			AwCharacterCoreDemo::FightCommand(Args, World, [](const FString& L) { std::printf("  fight: %s\n", *L); });
 		}));
+	FAutoConsoleCommand GSkillObjectCommand(TEXT("qv.Dev.SkillObject"), AwSkillObjectDemo::SkillObjectHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args, UWorld* World) { AwSkillObjectDemo::SkillObjectCommand(Args, World, [](const FString& L) { std::printf("  skill: %s\n", *L); }); }));
 	FAutoConsoleCommand GCharAssetsCommand(TEXT("qv.Dev.CharAssets"), AwCharacterAssetsDemo::CharAssetsHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwCharacterAssetsDemo::CharAssetsCommand(Args, [](const FString& L) { std::printf("  char: %s\n", *L); }); }));
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),

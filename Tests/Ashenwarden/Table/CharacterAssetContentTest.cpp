@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Ashenwarden/Character/CharacterDataAssets.h"
+#include "Ashenwarden/Skill/SkillBase.h"
 #include "Ashenwarden/Table/CharactersTable.h"
 #include "Ashenwarden/Table/SkillsTable.h"
 #include "Engine/Animation/AnimInstance.h"
@@ -76,7 +77,7 @@ namespace
 			{"Buff_Effect", {UFXSystemAsset::StaticClass()}},
 			{"Meshs", {UStaticMesh::StaticClass()}},
 			{"TickDmg_Effect", {UEffectDataAsset::StaticClass()}},
-			{"SkillObject", {AActor::StaticClass(), true}},
+			{"SkillObject", {USkillBase::StaticClass(), true}},
 			{"AIController", {AActor::StaticClass(), true}},
 		};
 		return Kinds;

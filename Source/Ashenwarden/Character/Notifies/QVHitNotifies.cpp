@@ -13,30 +13,42 @@ AQVCharacter* UAN_HitBase::FindCharacter(USkeletalMeshComponent* MeshComp)
 	return Character;
 }
 
-FHitParam UAN_HitBase::MakeHit() const
+void UAN_HitBase::PrepareFiring(const AQVCharacter& Character)
 {
-	FHitParam Hit;
-	Hit.HitData = HitData;
-	Hit.SkillData.SkillID = SkillID;
-	Hit.HitUID = FHitParam::CreateUID();
-	return Hit;
+	ImpulseData_.UseImpulse = UseImpulse;
+	if (UseImpulse)
+	{
+		ImpulseData_.ActorFoward = Character.GetRootComponent() ? Character.GetActorForwardVector() : FVector(1.0, 0.0, 0.0);
+	}
+	HitParam.HitUID = FHitParam::CreateUID();
 }
 
-void UAN_HitTarget::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase*, const FAnimNotifyEventReference&)
+void UAN_HitTarget::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference)
 {
+	Super::Notify(MeshComp, Animation, EventReference);
 	if (AQVCharacter* Character = FindCharacter(MeshComp))
 	{
-		FHitParam Hit = MakeHit();
-		Character->AN_HitTarget(Hit, Impulse);
+		PrepareFiring(*Character);
+		FHitParam Hit = HitParam;
+		Character->AN_HitTarget(Hit, ImpulseData_);
 	}
 }
 
-void UAN_HitRange::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase*, const FAnimNotifyEventReference&)
+void UAN_HitRange::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference)
 {
-	if (AQVCharacter* Character = FindCharacter(MeshComp))
+	Super::Notify(MeshComp, Animation, EventReference);
+	AQVCharacter* Character = FindCharacter(MeshComp);
+	if (!Character)
 	{
-		FHitParam Hit = MakeHit();
-		FImpulseData Push = Impulse;
-		Character->AN_HitRange(Hit, HitRange, Push, nullptr);
+		return;
 	}
+	FTransform Socket;
+	const bool bSocket = !SocketName.IsNone() && MeshComp->DoesSocketExist(SocketName);
+	if (bSocket)
+	{
+		Socket = MeshComp->GetSocketTransform(SocketName);
+	}
+	PrepareFiring(*Character);
+	FHitParam Hit = HitParam;
+	Character->AN_HitRange(Hit, HitRange, ImpulseData_, bSocket ? &Socket : nullptr);
 }

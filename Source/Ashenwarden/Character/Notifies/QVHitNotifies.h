@@ -1,8 +1,9 @@
-// The hit notifies of the attack montages: a single-target hit (UAN_HitTarget) and a range hit
-// (UAN_HitRange, with its hit volume). When one fires on a battle character's mesh, the character
-// builds a fresh hit (a new hit id, the notify's damage part and effect) and runs AN_HitTarget or
-// AN_HitRange. A notify on a mesh whose owner is no character, or one that is dead or back in its
-// pool, does nothing.
+// The hit notifies of the attack and skill montages: a single-target hit (UAN_HitTarget) and a
+// range hit (UAN_HitRange, with its shape and an optional mesh socket to place it at). When one
+// fires on a battle character's mesh it writes the push direction and a fresh hit id into its own
+// properties (one notify object serves every character that plays the montage, so it keeps the
+// values of its last firing) and has the character deal a copy of its hit. A notify on a mesh
+// whose owner is no character, or one that is dead or back in its pool, does nothing.
 #pragma once
 
 #include "Ashenwarden/Character/QVCharacterAssetServices.h"
@@ -18,17 +19,18 @@ class UAN_HitBase : public UAnimNotify
 	AW_CLASS(UAN_HitBase, UAnimNotify)
 
 public:
-	FHitData HitData;
-	FImpulseData Impulse;
-	// The skill behind the hit; 0 for the default attack.
-	int32 SkillID = 0;
+	FHitParam HitParam;
+	bool UseImpulse = false;
+	FImpulseData ImpulseData_;
 
-	AW_REFLECT(HitData, Impulse, SkillID)
+	AW_REFLECT(HitParam, UseImpulse, ImpulseData_)
 
-protected:
 	// The living, handed-out character that owns the mesh, or null.
 	static AQVCharacter* FindCharacter(USkeletalMeshComponent* MeshComp);
-	FHitParam MakeHit() const;
+
+protected:
+	// The firing's own steps: the push flag and direction, then a fresh hit id.
+	void PrepareFiring(const AQVCharacter& Character);
 };
 
 class UAN_HitTarget : public UAN_HitBase
@@ -45,11 +47,13 @@ class UAN_HitRange : public UAN_HitBase, public IQVHitRangeNotify
 
 public:
 	FHitCollision HitRange;
+	// A socket of the mesh at which the shape is placed; none (or a socket the mesh lacks): the actor.
+	FName SocketName;
 
 	// The shape an area skill aims with.
 	const FHitCollision& GetHitRangeShape() const override { return HitRange; }
 
-	AW_REFLECT_DERIVED(UAN_HitBase, HitRange)
+	AW_REFLECT_DERIVED(UAN_HitBase, HitRange, SocketName)
 
 	void Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference) override;
 };

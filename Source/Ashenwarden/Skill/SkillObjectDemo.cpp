@@ -1,0 +1,241 @@
+// qv.Dev.SkillObject: a skill's montage lands its hits through the skill object.
+#include "Ashenwarden/Skill/SkillObjectDemo.h"
+
+#include "Ashenwarden/Battle/ObjectPool/ObjectPool.h"
+#include "Ashenwarden/Character/CharacterStatusComponent.h"
+#include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Character/QVCharacterWorld.h"
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Skill/SkillBase.h"
+#include "Ashenwarden/Table/BattleDataTableRows_Character.h"
+#include "Ashenwarden/Table/SkillsTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Animation/AnimInstance.h"
+#include "Engine/Animation/AnimMontage.h"
+#include "Engine/Config/FileHelper.h"
+#include "Engine/Config/Paths.h"
+#include "Engine/Framework/GameInstance.h"
+#include "Engine/Framework/LevelLoader.h"
+#include "Engine/Framework/StreamableManager.h"
+#include "Engine/Framework/World.h"
+
+namespace
+{
+	class USkillDemoStatus : public UCharacterStatusComponent
+	{
+		AW_CLASS(USkillDemoStatus, UCharacterStatusComponent)
+
+	public:
+		void Setup(IQVCharacterHost* Host, int64 HP, int64 Attack)
+		{
+			OwnerCharacter_ = Host;
+			MaxHP_ = FBigInteger(HP);
+			AttackRange_ = 180.0f;
+			SetBasicStatFloat(EBasicStatFloat::ATTACK_SPEED, 1.0);
+			SetBasicStatFloat(EBasicStatFloat::MIN_DAMAGE_P, 1.0);
+			SetBasicStatFloat(EBasicStatFloat::MAX_DAMAGE_P, 1.0);
+			SetBasicStatDmgType(EBasicStatDmgType::ATTACK_POWER, QVUnitInt::FromInt64(Attack));
+			ResetCurrentHP();
+		}
+	};
+
+	// A fighter of the demo: its skill objects by skill id, the active one reached from the notifies.
+	class ASkillDemoCharacter : public AQVCharacter
+	{
+		AW_CLASS(ASkillDemoCharacter, AQVCharacter)
+
+	public:
+		ASkillDemoCharacter() { PrimaryActorTick.bCanEverTick = true; }
+
+		void PostInitProperties() override
+		{
+			Super::PostInitProperties();
+			Status = CreateDefaultSubobject<USkillDemoStatus>(TEXT("SkillDemoStatus"));
+			CharacterStatus = Status;
+		}
+
+		USkillDemoStatus* Status = nullptr;
+		int64 HP = 1000;
+		int64 Attack = 120;
+		FSkillInfo Info;
+		TMap<int32, USkillBase*> Skills;
+		USkillBase* ActiveSkill = nullptr;
+		TFunction<void(FHitParam&, AQVCharacter*)> OnHit;
+
+		void UpdateStat() override { Status->Setup(this, HP, Attack); }
+		void UpdateSKillData() override { IsLoad_SkillMontage = true; }
+		bool IsLoadAsyncLoad() const override { return true; }
+		void OnAssetLoadComplete() override
+		{
+			Super::OnAssetLoadComplete();
+			if (USkeletalMeshComponent* MeshComp = GetMesh(); MeshComp && !MeshComp->GetAnimInstance<UAnimInstance>())
+			{
+				UAnimInstance* Anim = NewObject<UAnimInstance>(MeshComp);
+				MeshComp->SetAnimInstanceObject(Anim);
+				Anim->InitializeAnimation(MeshComp, MeshComp);
+			}
+		}
+		void SetActiveSkill(int32 SkillID) override
+		{
+			USkillBase** Found = Skills.Find(SkillID);
+			ActiveSkill = Found ? *Found : nullptr;
+			if (ActiveSkill)
+			{
+				ActiveSkill->StartSkill(Info.Level, Info.AwakenLevel);
+			}
+		}
+		void ApplySkillActive(int32 ActionID, bool bHitEvent, bool bPlayFx, float Interval, FVector Offset, FVector Move) override
+		{
+			if (ActiveSkill)
+			{
+				ActiveSkill->ApplySkillEvent(this, ActionID, bHitEvent, bPlayFx, Interval, Offset, Move);
+			}
+		}
+		const FSkillInfo* GetSkillInfo(int32) const override { return &Info; }
+		void OnPrev_InstanceAttack(FHitParam& Hit, AQVCharacter* Victim) override
+		{
+			if (OnHit)
+			{
+				OnHit(Hit, Victim);
+			}
+		}
+	};
+
+	class ASkillDemoSpawner : public AActor
+	{
+		AW_CLASS(ASkillDemoSpawner, AActor)
+
+	public:
+		void PostInitProperties() override
+		{
+			Super::PostInitProperties();
+			Pool = CreateDefaultSubobject<UCharacterPool>(FName(TEXT("CharacterPooler")));
+			Pool->TemplateClass = ASkillDemoCharacter::StaticClass();
+			Pool->PoolSize = 2;
+		}
+		UCharacterPool* Pool = nullptr;
+	};
+
+	ASkillDemoCharacter* Take(ASkillDemoSpawner* Spawner, const FVector& Location)
+	{
+		bool bOk = false;
+		const FTransform Transform(FRotator::ZeroRotator, Location, FVector(1.0, 1.0, 1.0));
+		const FPoolSpawnOptions Options(EPoolCollisionType::QueryAndPhysics, true, false, true);
+		APooledCharacter* Object = UCharacterPool::BeginDeferredSpawnFromPool(Spawner, Spawner->Pool, ASkillDemoCharacter::StaticClass(), Options,
+			Transform, ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr, false, bOk);
+		if (!Object || !bOk)
+		{
+			return nullptr;
+		}
+		UCharacterPool::FinishDeferredSpawnFromPool(Object, true, Transform);
+		return Cast<ASkillDemoCharacter>(Object);
+	}
+}
+
+namespace AwSkillObjectDemo
+{
+	const TCHAR* const SkillObjectHelp =
+		TEXT("qv.Dev.SkillObject [skill id, 11] [level, stage_Forest]: a hero plays the skill's montage; its notify lands the hit on a monster through the skill object");
+
+	void SkillObjectCommand(const TArray<FString>& Args, UWorld* RunningWorld, TFunction<void(const FString& Line)> Report)
+	{
+		const int32 SkillID = Args.Num() >= 1 ? FCString::Atoi(*Args[0]) : 11;
+		const FString LevelName = Args.Num() >= 2 ? Args[1] : FString(TEXT("stage_Forest"));
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		const FSkillRow* Row = Tables ? Tables->SkillTable_Find_BySkillID(SkillID, 1) : nullptr;
+		const FSkillDTRow* Looks = Row ? Tables->SkillDataTable_Find(Row->DataName) : nullptr;
+		if (!Looks)
+		{
+			Report(FString::Printf(TEXT("skill %d: %s"), SkillID, Row ? TEXT("its DT_Skills row is missing") : TEXT("no skills-table row")));
+			return;
+		}
+		UClass* SkillClass = Looks->SkillObject.IsEmpty() ? nullptr : StaticLoadClass(USkillBase::StaticClass(), nullptr, Looks->SkillObject);
+		UAnimMontage* Montage = Looks->SkillMontage.IsEmpty()
+			? nullptr
+			: Cast<UAnimMontage>(StaticLoadObject(UAnimMontage::StaticClass(), Looks->SkillMontage));
+		if (!SkillClass || !Montage)
+		{
+			Report(FString::Printf(TEXT("skill %d: %s does not resolve"), SkillID, !SkillClass ? *Looks->SkillObject : *Looks->SkillMontage));
+			return;
+		}
+		FString Text;
+		FLevelDesc Level;
+		FString Error;
+		const FString File = FLevelLoader::IsValidLevelName(LevelName) ? FLevelLoader::FindLevelFile(FPaths::ProjectContentDir(), LevelName) : FString();
+		if (File.IsEmpty() || !FFileHelper::LoadFileToString(Text, File) || !FLevelLoader::Parse(Text, Level, &Error))
+		{
+			Report(FString::Printf(TEXT("no level %s %s"), *LevelName, *Error));
+			return;
+		}
+		UObject* Outer = RunningWorld && RunningWorld->GetGameInstance() ? static_cast<UObject*>(RunningWorld->GetGameInstance())
+																	   : static_cast<UObject*>(RunningWorld);
+		// A world and timers of its own, and range searches over its own characters.
+		UGameInstance* Instance = NewObject<UGameInstance>(Outer);
+		UWorld* World = NewObject<UWorld>(Instance, UWorld::StaticClass(), FName(*(FString(TEXT("SkillObject_")) + LevelName)));
+		World->SetGameInstance(Instance);
+		FLevelLoader::SpawnActors(World, Level);
+		World->BeginPlayOfActors();
+		IQVCharacterWorld OwnWorld;
+		FScopedCharacterWorld ScopedWorld(OwnWorld);
+		AQVCharacter::SetClassStaticData(ASkillDemoCharacter::StaticClass(), FCharacterStaticData());
+		const float Delta = 1.0f / 64.0f;
+		auto Step = [&]() {
+			World->Tick(LEVELTICK_All, Delta);
+			Instance->GetTimerManager().Tick(Delta);
+		};
+
+		FActorSpawnParameters Params;
+		ASkillDemoSpawner* Spawner = World->SpawnActor<ASkillDemoSpawner>(nullptr, FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator, Params);
+		Step();
+		ASkillDemoCharacter* Hero = Spawner ? Take(Spawner, FVector(-1200.0, -300.0, 100.0)) : nullptr;
+		ASkillDemoCharacter* Monster = Spawner ? Take(Spawner, FVector(-1050.0, -300.0, 100.0)) : nullptr;
+		if (Hero && Monster)
+		{
+			Monster->HP = 600;
+			Hero->Info.Level = 1;
+			Hero->Info.AwakenLevel = Row->AwakenLevel;
+			Hero->InitCharacter(1, ECharacterCategory::Player, 1, 1.0f);
+			Monster->InitCharacter(99, ECharacterCategory::Monster, 103, 1.0f);
+			for (int32 Frame = 0; Frame < 64 && !(Hero->IsLoad_Completed_ && Monster->IsLoad_Completed_); ++Frame)
+			{
+				Step();
+			}
+			USkillBase* Skill = NewObject<USkillBase>(Hero, SkillClass);
+			Skill->SetSkillData(Hero, Row->ID);
+			Hero->Skills.Add(Row->SkillID, Skill);
+			Hero->SkillTables_.Add(Row->SkillID, *Row);
+			Hero->SkillID_ = Row->SkillID;
+			Hero->SetEnemyPresent(Monster);
+			Hero->OnHit = [Report, World, Monster](FHitParam& Hit, AQVCharacter* Victim) {
+				Report(FString::Printf(TEXT("%.2f hit %d: skill %d action %d level %d weight %.2f on %s (team %d)"), World->GetTimeSeconds(),
+					Hit.HitUID, Hit.SkillData.SkillID, Hit.SkillData.SkillActionID, Hit.SkillData.SkillLevel, double(Hit.HitData.DamageWeight),
+					Victim ? *Victim->GetName() : TEXT("none"), Victim ? Victim->GetTeamID() : 0));
+			};
+			Monster->OnDamageEvent_.AddLambda([Report, World](AQVCharacter* Hit, QVUnitInt Amount) {
+				Report(FString::Printf(TEXT("%.2f %s takes %s, %s left"), World->GetTimeSeconds(), *Hit->GetName(), *Amount.ToString(ENumberViewType::None),
+					*Hit->GetCharacterStatus()->GetCurrentHP().ToString()));
+			});
+			Report(FString::Printf(TEXT("skill %d (row %d, %s): object %s, montage %s (%.2f s)"), Row->SkillID, Row->ID, *Row->DataName.ToString(),
+				*SkillClass->GetName(), *Montage->GetName(), double(Montage->GetPlayLength())));
+			Hero->SetActiveSkill(Row->SkillID);
+			UAnimInstance* Anim = Hero->GetMesh() ? Hero->GetMesh()->GetAnimInstance<UAnimInstance>() : nullptr;
+			const float Length = Anim ? Anim->Montage_Play(Montage) : 0.0f;
+			for (int32 Frame = 0; Length > 0.0f && Frame < 64 * 10 && Anim->Montage_IsPlaying(Montage); ++Frame)
+			{
+				Step();
+			}
+			Report(FString::Printf(TEXT("%.2f montage over; %s has %s of %s"), World->GetTimeSeconds(), *Monster->GetName(),
+				*Monster->GetCharacterStatus()->GetCurrentHP().ToString(), *Monster->GetCharacterStatus()->GetMaxHP(false).ToString()));
+			Skill->StopSkill();
+			Hero->OnHit = nullptr;
+		}
+		else
+		{
+			Report(TEXT("the pool gave no characters"));
+		}
+		AQVCharacter::ClearClassStaticData(ASkillDemoCharacter::StaticClass());
+		World->EndPlayOfActors(EEndPlayReason::Quit);
+		World->MarkAsGarbage();
+		Instance->MarkAsGarbage();
+	}
+}
