@@ -389,12 +389,13 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 	for (const int32 Slot : Candidates)
 	{
 		const FBodySlot& Entry = Slots[Slot];
-		const ECollisionResponse Response = ResponseTo(Slot, Spec, Ignored);
-		if (Response == ECR_Ignore || (!bMulti && Response != ECR_Block && !Spec.bByObjectType))
+		// The bounds first: cheaper than the response, and most candidates fail them.
+		if (!Entry.bHasGeom || !SweptBounds.Intersect(Entry.Bounds))
 		{
 			continue;
 		}
-		if (!Entry.bHasGeom || !SweptBounds.Intersect(Entry.Bounds))
+		const ECollisionResponse Response = ResponseTo(Slot, Spec, Ignored);
+		if (Response == ECR_Ignore || (!bMulti && Response != ECR_Block && !Spec.bByObjectType))
 		{
 			continue;
 		}
@@ -471,12 +472,12 @@ bool FKinematicPhysicsScene::Overlap(const FCollisionShape& Shape, const FVector
 	for (const int32 Slot : Candidates)
 	{
 		const FBodySlot& Entry = Slots[Slot];
-		const ECollisionResponse Response = ResponseTo(Slot, Spec, Ignored);
-		if (Response == ECR_Ignore || (bBlockingOnly && Response != ECR_Block))
+		if (!Entry.bHasGeom || !QueryBounds.Intersect(Entry.Bounds))
 		{
 			continue;
 		}
-		if (!Entry.bHasGeom || !QueryBounds.Intersect(Entry.Bounds) || !CollisionGeometry::Overlap(Query, Entry.Geom))
+		const ECollisionResponse Response = ResponseTo(Slot, Spec, Ignored);
+		if (Response == ECR_Ignore || (bBlockingOnly && Response != ECR_Block) || !CollisionGeometry::Overlap(Query, Entry.Geom))
 		{
 			continue;
 		}
