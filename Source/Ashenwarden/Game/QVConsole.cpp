@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Battle/CrowdBattle.h"
 #include "Ashenwarden/Battle/ObjectPool/PoolDemo.h"
 #include "Ashenwarden/Character/CharacterCoreDemo.h"
 #include "Ashenwarden/Character/QVCharacterAssetsDemo.h"
@@ -296,6 +297,10 @@ namespace
 	FAutoConsoleCommand GFightCommand(TEXT("qv.Dev.Fight"), AwCharacterCoreDemo::FightHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) {
 			AwCharacterCoreDemo::FightCommand(Args, World, [](const FString& L) { std::printf("  fight: %s\n", *L); });
+		}));
+	FAutoConsoleCommand GBattleBenchCommand(TEXT("qv.Dev.BattleBench"), AwCrowdBattleDemo::BattleBenchHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args, UWorld* World) {
+			AwCrowdBattleDemo::BattleBenchCommand(Args, World, [](const FString& L) { std::printf("  battle: %s\n", *L); });
 		}));
 	FAutoConsoleCommand GCharAssetsCommand(TEXT("qv.Dev.CharAssets"), AwCharacterAssetsDemo::CharAssetsHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwCharacterAssetsDemo::CharAssetsCommand(Args, [](const FString& L) { std::printf("  char: %s\n", *L); }); }));
