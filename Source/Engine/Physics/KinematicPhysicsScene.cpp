@@ -281,7 +281,27 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, TArray<int32>& Ou
 			}
 		}
 	}
-	std::sort(OutSlots.begin(), OutSlots.end(), [this](int32 A, int32 B) { return SlotSequence[A] < SlotSequence[B]; });
+	// Into registration order: a few dozen candidates at most in a crowd, where an insertion sort
+	// beats the general one.
+	const int32 Num = OutSlots.Num();
+	if (Num > 48)
+	{
+		std::sort(OutSlots.begin(), OutSlots.end(), [this](int32 A, int32 B) { return SlotSequence[A] < SlotSequence[B]; });
+		return;
+	}
+	int32* Data = OutSlots.GetData();
+	const uint64* Sequence = SlotSequence.GetData();
+	for (int32 I = 1; I < Num; ++I)
+	{
+		const int32 Slot = Data[I];
+		const uint64 Key = Sequence[Slot];
+		int32 J = I;
+		for (; J > 0 && Sequence[Data[J - 1]] > Key; --J)
+		{
+			Data[J] = Data[J - 1];
+		}
+		Data[J] = Slot;
+	}
 }
 
 FKinematicPhysicsScene::FIgnoreSet::FIgnoreSet(const FCollisionQueryParams* Params)

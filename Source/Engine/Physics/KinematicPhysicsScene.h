@@ -35,8 +35,9 @@ public:
 	void ClearRecordedEvents() override { Events.Reset(); }
 
 	// Grid cell size (units) and the widest body or query, in cells per axis, that uses the grid.
-	static constexpr double CellSize = 256.0;
-	static constexpr int32 MaxCellSpan = 8;
+	// A cell about a character's width keeps a crowd's queries to the few bodies beside them.
+	static constexpr double CellSize = 64.0;
+	static constexpr int32 MaxCellSpan = 16;
 
 	// Without the broadphase every query scans all bodies and reads their geometry afresh, as if
 	// nothing were kept (the reference the tests compare the grid with).
