@@ -149,7 +149,7 @@ void FKinematicPhysicsScene::RemoveFromGrid(int32 Slot)
 	{
 		for (int32 Y = Entry.Y0; Y <= Entry.Y1; ++Y)
 		{
-			TArray<int32>& Cell = Cells[CellKey(X, Y)];
+			TArray<int32>& Cell = Cells.FindOrAdd(CellKey(X, Y));
 			const int32 At = Cell.Find(Slot);
 			if (At != INDEX_NONE)
 			{
@@ -181,7 +181,7 @@ void FKinematicPhysicsScene::InsertIntoGrid(int32 Slot)
 	{
 		for (int32 Y = Y0; Y <= Y1; ++Y)
 		{
-			Cells[CellKey(X, Y)].Add(Slot);
+			Cells.FindOrAdd(CellKey(X, Y)).Add(Slot);
 		}
 	}
 }
@@ -271,19 +271,31 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, TArray<int32>& Ou
 	{
 		for (int32 Y = Y0; Y <= Y1; ++Y)
 		{
-			const auto Found = Cells.find(CellKey(X, Y));
-			if (Found != Cells.end())
+			if (const TArray<int32>* Found = Cells.Find(CellKey(X, Y)))
 			{
-				for (const int32 Slot : Found->second)
+				for (const int32 Slot : *Found)
 				{
 					Take(Slot);
 				}
 			}
 		}
 	}
-	// Into registration order: a few dozen candidates at most in a crowd, where an insertion sort
-	// beats the general one.
+	// Into registration order. Many candidates among few bodies: the marks are read off in the
+	// bodies' order. A few dozen: an insertion sort. More: the general sort.
 	const int32 Num = OutSlots.Num();
+	if (int64(Num) * 8 >= int64(Order.Num()))
+	{
+		OutSlots.Reset();
+		const uint32* Marks = SlotStamp.GetData();
+		for (const int32 Slot : Order)
+		{
+			if (Marks[Slot] == Mark)
+			{
+				OutSlots.Add(Slot);
+			}
+		}
+		return;
+	}
 	if (Num > 48)
 	{
 		std::sort(OutSlots.begin(), OutSlots.end(), [this](int32 A, int32 B) { return SlotSequence[A] < SlotSequence[B]; });
@@ -301,6 +313,73 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, TArray<int32>& Ou
 			Data[J] = Data[J - 1];
 		}
 		Data[J] = Slot;
+	}
+}
+
+const TArray<int32>* FKinematicPhysicsScene::FCellTable::Find(uint64 Key) const
+{
+	const int32 Capacity = Keys.Num();
+	if (Capacity == 0)
+	{
+		return nullptr;
+	}
+	const uint64 Mask = uint64(Capacity - 1);
+	for (uint64 At = Hash(Key) & Mask;; At = (At + 1) & Mask)
+	{
+		const int32 List = Lists[int32(At)];
+		if (List == INDEX_NONE)
+		{
+			return nullptr;
+		}
+		if (Keys[int32(At)] == Key)
+		{
+			return &Cells[List];
+		}
+	}
+}
+
+TArray<int32>& FKinematicPhysicsScene::FCellTable::FindOrAdd(uint64 Key)
+{
+	// At most half full.
+	if (2 * (Cells.Num() + 1) > Keys.Num())
+	{
+		Grow();
+	}
+	const uint64 Mask = uint64(Keys.Num() - 1);
+	uint64 At = Hash(Key) & Mask;
+	for (; Lists[int32(At)] != INDEX_NONE; At = (At + 1) & Mask)
+	{
+		if (Keys[int32(At)] == Key)
+		{
+			return Cells[Lists[int32(At)]];
+		}
+	}
+	Keys[int32(At)] = Key;
+	Lists[int32(At)] = Cells.Num();
+	return Cells.AddDefaulted_GetRef();
+}
+
+void FKinematicPhysicsScene::FCellTable::Grow()
+{
+	const int32 Capacity = FMath::Max(64, Keys.Num() * 2);
+	TArray<uint64> OldKeys = MoveTemp(Keys);
+	TArray<int32> OldLists = MoveTemp(Lists);
+	Keys.Init(0, Capacity);
+	Lists.Init(INDEX_NONE, Capacity);
+	const uint64 Mask = uint64(Capacity - 1);
+	for (int32 I = 0; I < OldKeys.Num(); ++I)
+	{
+		if (OldLists[I] == INDEX_NONE)
+		{
+			continue;
+		}
+		uint64 At = Hash(OldKeys[I]) & Mask;
+		while (Lists[int32(At)] != INDEX_NONE)
+		{
+			At = (At + 1) & Mask;
+		}
+		Keys[int32(At)] = OldKeys[I];
+		Lists[int32(At)] = OldLists[I];
 	}
 }
 
@@ -454,6 +533,12 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 				Block = Hit;
 				bHasBlock = true;
 				Limit = Contact.Time;
+			}
+			// A single trace blocked at its start is decided: only an earlier block could replace
+			// this one (a floor probe in a crowd stops at the first body it starts in).
+			if (!bMulti && Block.Time <= 0.0f)
+			{
+				break;
 			}
 		}
 		else

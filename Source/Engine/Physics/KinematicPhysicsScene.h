@@ -5,7 +5,6 @@
 #include "Engine/Physics/CollisionGeometry.h"
 #include "Engine/Physics/PhysicsScene.h"
 
-#include <unordered_map>
 
 // The broadphase: every registered body keeps its geometry and bounds, refreshed when the body
 // tells the scene it moved or changed shape (UPrimitiveComponent::OnUpdateTransform), and sits in
@@ -100,7 +99,27 @@ private:
 	TArray<int32> Order;
 	uint64 NextSequence = 1;
 	TArray<int32> Moved;
-	std::unordered_map<uint64, TArray<int32>> Cells;
+	// The grid's cells by key: open addressing over a power-of-two table (a cell once made stays,
+	// empty or not), the slots of each cell in a list of its own.
+	struct FCellTable
+	{
+		TArray<uint64> Keys;
+		TArray<int32> Lists;
+		TArray<TArray<int32>> Cells;
+		const TArray<int32>* Find(uint64 Key) const;
+		TArray<int32>& FindOrAdd(uint64 Key);
+
+	private:
+		static uint64 Hash(uint64 Key)
+		{
+			Key ^= Key >> 33;
+			Key *= 0xff51afd7ed558ccdULL;
+			Key ^= Key >> 33;
+			return Key;
+		}
+		void Grow();
+	};
+	FCellTable Cells;
 	TArray<int32> Wide;
 	uint32 StampCounter = 0;
 	// Beside the slots, compact for the candidate gathering: each slot's registration order and
