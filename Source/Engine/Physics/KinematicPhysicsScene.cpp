@@ -789,7 +789,20 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 				Others.Add(Position[SlotJ]);
 			}
 		}
-		if (Wants[I])
+		if (Wants[I] && bBroadphase && Candidates.Num() <= DirectPairLimit)
+		{
+			// Few candidates: the later ones whose bounds touch, tested directly (only those can
+			// begin an overlap; the grid would find the same ones at a higher price).
+			const FBox& BoundsI = Slots[SlotI].Bounds;
+			for (int32 J = I + 1; J < Candidates.Num(); ++J)
+			{
+				if (Wants[J] && BoundsI.Intersect(Slots[CandidateSlots[J]].Bounds))
+				{
+					Others.Add(J);
+				}
+			}
+		}
+		else if (Wants[I])
 		{
 			GatherCandidates(Slots[SlotI].Bounds, Near);
 			for (const int32 SlotJ : Near)

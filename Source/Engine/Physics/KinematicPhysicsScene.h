@@ -41,6 +41,10 @@ public:
 	// Without the broadphase every query scans all bodies and reads their geometry afresh, as if
 	// nothing were kept (the reference the tests compare the grid with).
 	void SetBroadphaseEnabled(bool bEnabled) { bBroadphase = bEnabled; }
+	// With the broadphase, an overlap update of at most this many candidates compares their pairs
+	// directly (by bounds, then exactly) instead of asking the grid for each one's neighbours;
+	// both give the same pairs.
+	void SetDirectOverlapPairLimit(int32 Limit) { DirectPairLimit = Limit; }
 
 private:
 	// What a query ignores, resolved once per query (the pointers are only compared).
@@ -127,6 +131,7 @@ private:
 	TArray<uint64> SlotSequence;
 	TArray<uint32> SlotStamp;
 	bool bBroadphase = true;
+	int32 DirectPairLimit = 96;
 	// The candidates of a query (no query runs inside another).
 	TArray<int32> QueryScratch;
 	// Scratch of the overlap update, one set per nesting level (a handler may update overlaps).
