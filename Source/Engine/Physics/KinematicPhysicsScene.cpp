@@ -8,6 +8,13 @@
 
 namespace
 {
+	// FBox::Intersect, inline for the scene's inner loops (touching counts).
+	inline bool BoundsTouch(const FBox& A, const FBox& B)
+	{
+		return A.IsValid && B.IsValid && A.Min.X <= B.Max.X && B.Min.X <= A.Max.X && A.Min.Y <= B.Max.Y && B.Min.Y <= A.Max.Y
+			&& A.Min.Z <= B.Max.Z && B.Min.Z <= A.Max.Z;
+	}
+
 	bool IsOverlapWith(const TArray<FOverlapInfo>& Infos, const UPrimitiveComponent* Other)
 	{
 		for (const FOverlapInfo& Info : Infos)
@@ -436,19 +443,21 @@ bool FKinematicPhysicsScene::FIgnoreSet::Contains(const AActor* Actor, const UPr
 
 bool FKinematicPhysicsScene::QueryEnabled(int32 Slot) const
 {
-	const UPrimitiveComponent* Body = Slots[Slot].Body;
-	const AActor* Owner = Slots[Slot].Owner;
+	const FBodySlot& Entry = Slots.GetData()[Slot];
+	const UPrimitiveComponent* Body = Entry.Body;
+	const AActor* Owner = Entry.Owner;
 	return IsValid(Body) && CollisionEnabledHasQuery(Body->GetCollisionEnabled()) && (!Owner || Owner->GetActorEnableCollision());
 }
 
 ECollisionResponse FKinematicPhysicsScene::ResponseTo(int32 Slot, const FCollisionQuerySpec& Spec, const FIgnoreSet& Ignored) const
 {
-	const UPrimitiveComponent* Body = Slots[Slot].Body;
+	const FBodySlot& Entry = Slots.GetData()[Slot];
+	const UPrimitiveComponent* Body = Entry.Body;
 	if (!QueryEnabled(Slot))
 	{
 		return ECR_Ignore;
 	}
-	if (Ignored.Contains(Slots[Slot].Owner, Body))
+	if (Ignored.Contains(Entry.Owner, Body))
 	{
 		return ECR_Ignore;
 	}
@@ -485,11 +494,12 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 	SweptBounds = SweptBounds.ExpandBy(CollisionGeometry::Skin);
 	TArray<int32>& Candidates = QueryScratch;
 	GatherCandidates(SweptBounds, Candidates);
+	const FBodySlot* const SlotData = Slots.GetData();
 	for (const int32 Slot : Candidates)
 	{
-		const FBodySlot& Entry = Slots[Slot];
+		const FBodySlot& Entry = SlotData[Slot];
 		// The bounds first: cheaper than the response, and most candidates fail them.
-		if (!Entry.bHasGeom || !SweptBounds.Intersect(Entry.Bounds))
+		if (!Entry.bHasGeom || !BoundsTouch(SweptBounds, Entry.Bounds))
 		{
 			continue;
 		}
@@ -574,10 +584,11 @@ bool FKinematicPhysicsScene::Overlap(const FCollisionShape& Shape, const FVector
 	const FIgnoreSet Ignored(Spec.Params);
 	TArray<int32>& Candidates = QueryScratch;
 	GatherCandidates(QueryBounds, Candidates);
+	const FBodySlot* const SlotData = Slots.GetData();
 	for (const int32 Slot : Candidates)
 	{
-		const FBodySlot& Entry = Slots[Slot];
-		if (!Entry.bHasGeom || !QueryBounds.Intersect(Entry.Bounds))
+		const FBodySlot& Entry = SlotData[Slot];
+		if (!Entry.bHasGeom || !BoundsTouch(QueryBounds, Entry.Bounds))
 		{
 			continue;
 		}
@@ -796,7 +807,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 			const FBox& BoundsI = Slots[SlotI].Bounds;
 			for (int32 J = I + 1; J < Candidates.Num(); ++J)
 			{
-				if (Wants[J] && BoundsI.Intersect(Slots[CandidateSlots[J]].Bounds))
+				if (Wants[J] && BoundsTouch(BoundsI, Slots.GetData()[CandidateSlots[J]].Bounds))
 				{
 					Others.Add(J);
 				}
