@@ -263,11 +263,18 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, TArray<int32>& Ou
 		StampCounter = 1;
 	}
 	const uint32 Mark = StampCounter;
-	auto Take = [this, &OutSlots, Mark](int32 Slot) {
-		if (SlotStamp[Slot] != Mark)
+	// Each slot is taken once, so the registered bodies bound the count: the list is written in
+	// place and cut to its length at the end.
+	const int32 Capacity = Order.Num();
+	OutSlots.SetNum(Capacity);
+	int32* Out = OutSlots.GetData();
+	uint32* Marks = SlotStamp.GetData();
+	int32 Num = 0;
+	auto Take = [Out, Marks, Mark, Capacity, &Num](int32 Slot) {
+		if (Marks[Slot] != Mark && Num < Capacity)
 		{
-			SlotStamp[Slot] = Mark;
-			OutSlots.Add(Slot);
+			Marks[Slot] = Mark;
+			Out[Num++] = Slot;
 		}
 	};
 	for (const int32 Slot : Wide)
@@ -289,20 +296,20 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, TArray<int32>& Ou
 	}
 	// Into registration order. Many candidates among few bodies: the marks are read off in the
 	// bodies' order. A few dozen: an insertion sort. More: the general sort.
-	const int32 Num = OutSlots.Num();
 	if (int64(Num) * 8 >= int64(Order.Num()))
 	{
-		OutSlots.Reset();
-		const uint32* Marks = SlotStamp.GetData();
+		Num = 0;
 		for (const int32 Slot : Order)
 		{
-			if (Marks[Slot] == Mark)
+			if (Marks[Slot] == Mark && Num < Capacity)
 			{
-				OutSlots.Add(Slot);
+				Out[Num++] = Slot;
 			}
 		}
+		OutSlots.SetNum(Num);
 		return;
 	}
+	OutSlots.SetNum(Num);
 	if (Num > 48)
 	{
 		std::sort(OutSlots.begin(), OutSlots.end(), [this](int32 A, int32 B) { return SlotSequence[A] < SlotSequence[B]; });
