@@ -518,7 +518,14 @@ void UCharacterMovementComponent::ComputeFloorDist(const FVector& CapsuleLocatio
 	}
 	const float HalfHeight = Capsule->GetScaledCapsuleHalfHeight();
 	const ECollisionChannel Channel = Capsule->GetCollisionObjectType();
-	FCollisionQueryParams Params(FName(TEXT("ComputeFloorDist")), false, GetOwner());
+	// The probes' parameters are scratch kept between probes (no probe runs inside another), so
+	// that a probe allocates nothing.
+	static const FName SweepTag(TEXT("ComputeFloorDist"));
+	static const FName LineTag(TEXT("FloorLineTrace"));
+	static FCollisionQueryParams Params(SweepTag, false);
+	static FCollisionQueryParams LineParams(LineTag, false);
+	Params.ClearIgnoredActors();
+	Params.AddIgnoredActor(GetOwner());
 	const FCollisionResponseParams Responses(Capsule->GetCollisionResponseToChannels());
 
 	// 1. The capsule, a little narrower (walls beside it are no floor), swept straight down.
@@ -545,7 +552,8 @@ void UCharacterMovementComponent::ComputeFloorDist(const FVector& CapsuleLocatio
 	if (LineDistance > 0.0f)
 	{
 		const float TraceLength = LineDistance + HalfHeight;
-		FCollisionQueryParams LineParams(FName(TEXT("FloorLineTrace")), false, GetOwner());
+		LineParams.ClearIgnoredActors();
+		LineParams.AddIgnoredActor(GetOwner());
 		FCollisionResponseParams StaticOnly(ECR_Ignore);
 		StaticOnly.CollisionResponse.SetResponse(ECC_WorldStatic, ECR_Block);
 		FHitResult Hit;

@@ -117,6 +117,198 @@ namespace
 	}
 }
 
+namespace
+{
+	// Upright round shapes (spheres, and capsules whose axis is exactly vertical) against each
+	// other and against axis-aligned boxes have closed forms: the distance between a vertical
+	// segment and such a shape splits into a horizontal and a vertical part, so the set of core
+	// positions within reach is a vertical capsule or a rounded box, and the first contact of the
+	// moving core is a ray's entry into that set.
+	bool IsUprightRound(const FCollisionGeom& G)
+	{
+		return G.Kind == FCollisionGeom::EKind::Point || (G.Kind == FCollisionGeom::EKind::Segment && G.Axis.X == 0.0 && G.Axis.Y == 0.0);
+	}
+
+	double UprightHalfLength(const FCollisionGeom& G) { return G.Kind == FCollisionGeom::EKind::Point ? 0.0 : G.HalfLength; }
+
+	bool HasClosedForm(const FCollisionGeom& A, const FCollisionGeom& B)
+	{
+		return IsUprightRound(A) && (IsUprightRound(B) || (B.Kind == FCollisionGeom::EKind::Box && B.bAxisAligned));
+	}
+
+	// The distance between the cores of a closed-form pair.
+	double ClosedFormCoreDistance(const FCollisionGeom& A, const FCollisionGeom& B)
+	{
+		const double HA = UprightHalfLength(A);
+		if (B.Kind == FCollisionGeom::EKind::Box)
+		{
+			const double DX = FMath::Max(0.0, std::fabs(A.Center.X - B.Center.X) - B.Extent.X);
+			const double DY = FMath::Max(0.0, std::fabs(A.Center.Y - B.Center.Y) - B.Extent.Y);
+			const double DZ = FMath::Max(0.0, std::fabs(A.Center.Z - B.Center.Z) - B.Extent.Z - HA);
+			return std::sqrt(DX * DX + DY * DY + DZ * DZ);
+		}
+		const double DX = A.Center.X - B.Center.X;
+		const double DY = A.Center.Y - B.Center.Y;
+		const double DZ = FMath::Max(0.0, std::fabs(A.Center.Z - B.Center.Z) - HA - UprightHalfLength(B));
+		return std::sqrt(DX * DX + DY * DY + DZ * DZ);
+	}
+
+	// Entry of P + t D (t in [0, 1], P outside) into the ball of radius R about C.
+	bool RayBall(const FVector& P, const FVector& D, const FVector& C, double R, double& OutT)
+	{
+		const FVector M = P - C;
+		const double B = M | D;
+		const double Cc = (M | M) - R * R;
+		if (B >= 0.0 || Cc <= 0.0)
+		{
+			return false;
+		}
+		const double A = D | D;
+		const double Disc = B * B - A * Cc;
+		if (Disc < 0.0)
+		{
+			return false;
+		}
+		const double T = (-B - std::sqrt(Disc)) / A;
+		if (T < 0.0 || T > 1.0)
+		{
+			return false;
+		}
+		OutT = T;
+		return true;
+	}
+
+	// Entry of P + t D (t in [0, 1]) through the side of the cylinder of radius R around the line
+	// along axis K through C, between Lo and Hi on that axis. A ray starting inside the infinite
+	// cylinder has no side entry.
+	bool RayCylinderSide(const FVector& P, const FVector& D, int32 K, const FVector& C, double Lo, double Hi, double R, double& OutT)
+	{
+		const int32 U = (K + 1) % 3, V = (K + 2) % 3;
+		const double MU = Component(P, U) - Component(C, U), MV = Component(P, V) - Component(C, V);
+		const double DU = Component(D, U), DV = Component(D, V);
+		const double A = DU * DU + DV * DV;
+		const double B = MU * DU + MV * DV;
+		const double Cc = MU * MU + MV * MV - R * R;
+		if (A <= 0.0 || B >= 0.0 || Cc <= 0.0)
+		{
+			return false;
+		}
+		const double Disc = B * B - A * Cc;
+		if (Disc < 0.0)
+		{
+			return false;
+		}
+		const double T = (-B - std::sqrt(Disc)) / A;
+		if (T < 0.0 || T > 1.0)
+		{
+			return false;
+		}
+		const double At = Component(P, K) + T * Component(D, K);
+		if (At < Lo || At > Hi)
+		{
+			return false;
+		}
+		OutT = T;
+		return true;
+	}
+
+	// The first t in [0, 1] at which the cores of a closed-form pair come within R of each other,
+	// A's core starting farther away.
+	bool ClosedFormFirstContact(const FCollisionGeom& A, const FVector& Delta, const FCollisionGeom& B, double R, double& OutT)
+	{
+		const FVector& P = A.Center;
+		const double HA = UprightHalfLength(A);
+		double Best = 2.0;
+		double T = 0.0;
+		if (B.Kind != FCollisionGeom::EKind::Box)
+		{
+			// A vertical capsule of radius R around B's axis, grown by A's half length.
+			const double H = HA + UprightHalfLength(B);
+			const double Lo = B.Center.Z - H, Hi = B.Center.Z + H;
+			if (RayCylinderSide(P, Delta, 2, B.Center, Lo, Hi, R, T))
+			{
+				Best = T;
+			}
+			for (const double Z : {Lo, Hi})
+			{
+				if (RayBall(P, Delta, FVector(B.Center.X, B.Center.Y, Z), R, T) && T < Best)
+				{
+					Best = T;
+				}
+			}
+			OutT = Best;
+			return Best <= 1.0;
+		}
+		// The box, grown by A's half length up and down, then rounded by R.
+		const FVector Min = B.Center - B.Extent - FVector(0.0, 0.0, HA);
+		const FVector Max = B.Center + B.Extent + FVector(0.0, 0.0, HA);
+		// The entry into the box grown by R on every side (which holds the rounded box).
+		double TEnter = 0.0, TExit = 1.0;
+		for (int32 I = 0; I < 3; ++I)
+		{
+			const double PI = Component(P, I), DI = Component(Delta, I);
+			const double Lo = Component(Min, I) - R, Hi = Component(Max, I) + R;
+			if (DI == 0.0)
+			{
+				if (PI < Lo || PI > Hi)
+				{
+					return false;
+				}
+				continue;
+			}
+			double T0 = (Lo - PI) / DI, T1 = (Hi - PI) / DI;
+			if (T0 > T1)
+			{
+				std::swap(T0, T1);
+			}
+			TEnter = FMath::Max(TEnter, T0);
+			TExit = FMath::Min(TExit, T1);
+			if (TEnter > TExit)
+			{
+				return false;
+			}
+		}
+		// Entered through a face (outside the box on one axis at most): that is the contact.
+		const FVector Q = P + Delta * TEnter;
+		int32 Outside = 0;
+		for (int32 I = 0; I < 3; ++I)
+		{
+			Outside += (Component(Q, I) < Component(Min, I) || Component(Q, I) > Component(Max, I)) ? 1 : 0;
+		}
+		if (Outside <= 1 && TEnter > 0.0)
+		{
+			OutT = TEnter;
+			return true;
+		}
+		// Otherwise the way in is round an edge or a corner: a ray that reaches a face region later
+		// passes through an edge's cylinder first, so the edges and the corners decide.
+		for (int32 K = 0; K < 3; ++K)
+		{
+			const int32 U = (K + 1) % 3, V = (K + 2) % 3;
+			for (int32 Corner = 0; Corner < 4; ++Corner)
+			{
+				FVector C = FVector::ZeroVector;
+				(U == 0 ? C.X : (U == 1 ? C.Y : C.Z)) = (Corner & 1) ? Component(Max, U) : Component(Min, U);
+				(V == 0 ? C.X : (V == 1 ? C.Y : C.Z)) = (Corner & 2) ? Component(Max, V) : Component(Min, V);
+				if (RayCylinderSide(P, Delta, K, C, Component(Min, K), Component(Max, K), R, T) && T < Best)
+				{
+					Best = T;
+				}
+			}
+		}
+		for (int32 Corner = 0; Corner < 8; ++Corner)
+		{
+			const FVector C((Corner & 1) ? Max.X : Min.X, (Corner & 2) ? Max.Y : Min.Y, (Corner & 4) ? Max.Z : Min.Z);
+			if (RayBall(P, Delta, C, R, T) && T < Best)
+			{
+				Best = T;
+			}
+		}
+		OutT = Best;
+		return Best <= 1.0;
+	}
+}
+
 FCollisionGeom FCollisionGeom::MakeSphere(const FVector& Center, double Radius)
 {
 	FCollisionGeom G;
@@ -388,6 +580,10 @@ double CollisionGeometry::CoreDistance(const FCollisionGeom& A, const FCollision
 
 double CollisionGeometry::Separation(const FCollisionGeom& A, const FCollisionGeom& B)
 {
+	if (HasClosedForm(A, B))
+	{
+		return ClosedFormCoreDistance(A, B) - (A.Radius + B.Radius);
+	}
 	FVector PA, PB;
 	return CoreDistance(A, B, PA, PB) - (A.Radius + B.Radius);
 }
@@ -513,6 +709,60 @@ namespace
 }
 
 bool CollisionGeometry::Sweep(const FCollisionGeom& A, const FVector& Delta, const FCollisionGeom& B, FSweepContact& OutContact)
+{
+	if (!HasClosedForm(A, B))
+	{
+		return SweepGeneral(A, Delta, B, OutContact);
+	}
+	FBox Swept = A.GetBounds();
+	Swept += Swept.ShiftBy(Delta);
+	if (!Swept.ExpandBy(Skin).Intersect(B.GetBounds()))
+	{
+		return false;
+	}
+	const double R = A.Radius + B.Radius;
+	const double F0 = ClosedFormCoreDistance(A, B) - R;
+	OutContact = FSweepContact();
+	FVector PA, PB;
+	if (F0 < -Skin)
+	{
+		// The general rules for a start in penetration.
+		CoreDistance(A, B, PA, PB);
+		OutContact.Time = 0.0;
+		OutContact.bStartPenetrating = true;
+		OutContact.PenetrationDepth = -F0;
+		OutContact.Normal = ContactNormal(A, B, PA, PB, Delta);
+		OutContact.ImpactPoint = PB + OutContact.Normal * B.Radius;
+		return true;
+	}
+	const double MoveLength = Delta.Size();
+	if (MoveLength <= 1e-12)
+	{
+		return false;
+	}
+	double Hit = 0.0;
+	if (F0 <= Skin)
+	{
+		// Touching: a hit only when the move goes into B.
+		const double Step = FMath::Min(1.0, Skin / MoveLength);
+		if (!(ClosedFormCoreDistance(A.Moved(Delta * Step), B) - R < F0))
+		{
+			return false;
+		}
+	}
+	else if (F0 > Skin + 1e-9 && !ClosedFormFirstContact(A, Delta, B, R + Skin, Hit))
+	{
+		// (Within 1e-9 of the skin the general sweep takes the contact at once, and so does this.)
+		return false;
+	}
+	CoreDistance(A.Moved(Delta * Hit), B, PA, PB);
+	OutContact.Time = Hit;
+	OutContact.Normal = ContactNormal(A, B, PA, PB, Delta);
+	OutContact.ImpactPoint = PB + OutContact.Normal * B.Radius;
+	return true;
+}
+
+bool CollisionGeometry::SweepGeneral(const FCollisionGeom& A, const FVector& Delta, const FCollisionGeom& B, FSweepContact& OutContact)
 {
 	FBox Swept = A.GetBounds();
 	Swept += Swept.ShiftBy(Delta);

@@ -74,8 +74,14 @@ namespace CollisionGeometry
 	// The separation of the shapes: negative when they penetrate.
 	double Separation(const FCollisionGeom& A, const FCollisionGeom& B);
 	bool Overlap(const FCollisionGeom& A, const FCollisionGeom& B, double Inflation = 0.0);
-	// False when A moving by Delta never touches B.
+	// False when A moving by Delta never touches B. Upright spheres and capsules (axis exactly
+	// vertical) against each other and against axis-aligned boxes take a closed form (the entry of
+	// the moving core into a vertical capsule or a rounded box) when they start apart; every other
+	// pair, and a start in penetration or in touch, takes the general sweep below. Both give the
+	// same contact (times within 1e-7 units of travel).
 	bool Sweep(const FCollisionGeom& A, const FVector& Delta, const FCollisionGeom& B, FSweepContact& OutContact);
+	// The general sweep (conservative advancement) for any pair.
+	bool SweepGeneral(const FCollisionGeom& A, const FVector& Delta, const FCollisionGeom& B, FSweepContact& OutContact);
 
 	// Building blocks, exposed for the tests.
 	FVector ClosestPointOnSegment(const FVector& P, const FVector& A, const FVector& B, double* OutT = nullptr);

@@ -8,6 +8,13 @@
 
 namespace
 {
+	// FBox::Intersect, inline for the scene's inner loops (touching counts).
+	inline bool BoundsTouch(const FBox& A, const FBox& B)
+	{
+		return A.IsValid && B.IsValid && A.Min.X <= B.Max.X && B.Min.X <= A.Max.X && A.Min.Y <= B.Max.Y && B.Min.Y <= A.Max.Y
+			&& A.Min.Z <= B.Max.Z && B.Min.Z <= A.Max.Z;
+	}
+
 	bool IsOverlapWith(const TArray<FOverlapInfo>& Infos, const UPrimitiveComponent* Other)
 	{
 		for (const FOverlapInfo& Info : Infos)
@@ -149,7 +156,7 @@ void FKinematicPhysicsScene::RemoveFromGrid(int32 Slot)
 	{
 		for (int32 Y = Entry.Y0; Y <= Entry.Y1; ++Y)
 		{
-			TArray<int32>& Cell = Cells[CellKey(X, Y)];
+			TArray<int32>& Cell = Cells.FindOrAdd(CellKey(X, Y));
 			const int32 At = Cell.Find(Slot);
 			if (At != INDEX_NONE)
 			{
@@ -181,7 +188,7 @@ void FKinematicPhysicsScene::InsertIntoGrid(int32 Slot)
 	{
 		for (int32 Y = Y0; Y <= Y1; ++Y)
 		{
-			Cells[CellKey(X, Y)].Add(Slot);
+			Cells.FindOrAdd(CellKey(X, Y)).Add(Slot);
 		}
 	}
 }
@@ -256,11 +263,18 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, TArray<int32>& Ou
 		StampCounter = 1;
 	}
 	const uint32 Mark = StampCounter;
-	auto Take = [this, &OutSlots, Mark](int32 Slot) {
-		if (SlotStamp[Slot] != Mark)
+	// Each slot is taken once, so the registered bodies bound the count: the list is written in
+	// place and cut to its length at the end.
+	const int32 Capacity = Order.Num();
+	OutSlots.SetNum(Capacity);
+	int32* Out = OutSlots.GetData();
+	uint32* Marks = SlotStamp.GetData();
+	int32 Num = 0;
+	auto Take = [Out, Marks, Mark, Capacity, &Num](int32 Slot) {
+		if (Marks[Slot] != Mark && Num < Capacity)
 		{
-			SlotStamp[Slot] = Mark;
-			OutSlots.Add(Slot);
+			Marks[Slot] = Mark;
+			Out[Num++] = Slot;
 		}
 	};
 	for (const int32 Slot : Wide)
@@ -271,17 +285,116 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, TArray<int32>& Ou
 	{
 		for (int32 Y = Y0; Y <= Y1; ++Y)
 		{
-			const auto Found = Cells.find(CellKey(X, Y));
-			if (Found != Cells.end())
+			if (const TArray<int32>* Found = Cells.Find(CellKey(X, Y)))
 			{
-				for (const int32 Slot : Found->second)
+				for (const int32 Slot : *Found)
 				{
 					Take(Slot);
 				}
 			}
 		}
 	}
-	std::sort(OutSlots.begin(), OutSlots.end(), [this](int32 A, int32 B) { return SlotSequence[A] < SlotSequence[B]; });
+	// Into registration order. Many candidates among few bodies: the marks are read off in the
+	// bodies' order. A few dozen: an insertion sort. More: the general sort.
+	if (int64(Num) * 8 >= int64(Order.Num()))
+	{
+		Num = 0;
+		for (const int32 Slot : Order)
+		{
+			if (Marks[Slot] == Mark && Num < Capacity)
+			{
+				Out[Num++] = Slot;
+			}
+		}
+		OutSlots.SetNum(Num);
+		return;
+	}
+	OutSlots.SetNum(Num);
+	if (Num > 48)
+	{
+		std::sort(OutSlots.begin(), OutSlots.end(), [this](int32 A, int32 B) { return SlotSequence[A] < SlotSequence[B]; });
+		return;
+	}
+	int32* Data = OutSlots.GetData();
+	const uint64* Sequence = SlotSequence.GetData();
+	for (int32 I = 1; I < Num; ++I)
+	{
+		const int32 Slot = Data[I];
+		const uint64 Key = Sequence[Slot];
+		int32 J = I;
+		for (; J > 0 && Sequence[Data[J - 1]] > Key; --J)
+		{
+			Data[J] = Data[J - 1];
+		}
+		Data[J] = Slot;
+	}
+}
+
+const TArray<int32>* FKinematicPhysicsScene::FCellTable::Find(uint64 Key) const
+{
+	const int32 Capacity = Keys.Num();
+	if (Capacity == 0)
+	{
+		return nullptr;
+	}
+	const uint64 Mask = uint64(Capacity - 1);
+	for (uint64 At = Hash(Key) & Mask;; At = (At + 1) & Mask)
+	{
+		const int32 List = Lists[int32(At)];
+		if (List == INDEX_NONE)
+		{
+			return nullptr;
+		}
+		if (Keys[int32(At)] == Key)
+		{
+			return &Cells[List];
+		}
+	}
+}
+
+TArray<int32>& FKinematicPhysicsScene::FCellTable::FindOrAdd(uint64 Key)
+{
+	// At most half full.
+	if (2 * (Cells.Num() + 1) > Keys.Num())
+	{
+		Grow();
+	}
+	const uint64 Mask = uint64(Keys.Num() - 1);
+	uint64 At = Hash(Key) & Mask;
+	for (; Lists[int32(At)] != INDEX_NONE; At = (At + 1) & Mask)
+	{
+		if (Keys[int32(At)] == Key)
+		{
+			return Cells[Lists[int32(At)]];
+		}
+	}
+	Keys[int32(At)] = Key;
+	Lists[int32(At)] = Cells.Num();
+	return Cells.AddDefaulted_GetRef();
+}
+
+void FKinematicPhysicsScene::FCellTable::Grow()
+{
+	const int32 Capacity = FMath::Max(64, Keys.Num() * 2);
+	TArray<uint64> OldKeys = MoveTemp(Keys);
+	TArray<int32> OldLists = MoveTemp(Lists);
+	Keys.Init(0, Capacity);
+	Lists.Init(INDEX_NONE, Capacity);
+	const uint64 Mask = uint64(Capacity - 1);
+	for (int32 I = 0; I < OldKeys.Num(); ++I)
+	{
+		if (OldLists[I] == INDEX_NONE)
+		{
+			continue;
+		}
+		uint64 At = Hash(OldKeys[I]) & Mask;
+		while (Lists[int32(At)] != INDEX_NONE)
+		{
+			At = (At + 1) & Mask;
+		}
+		Keys[int32(At)] = OldKeys[I];
+		Lists[int32(At)] = OldLists[I];
+	}
 }
 
 FKinematicPhysicsScene::FIgnoreSet::FIgnoreSet(const FCollisionQueryParams* Params)
@@ -337,19 +450,21 @@ bool FKinematicPhysicsScene::FIgnoreSet::Contains(const AActor* Actor, const UPr
 
 bool FKinematicPhysicsScene::QueryEnabled(int32 Slot) const
 {
-	const UPrimitiveComponent* Body = Slots[Slot].Body;
-	const AActor* Owner = Slots[Slot].Owner;
+	const FBodySlot& Entry = Slots.GetData()[Slot];
+	const UPrimitiveComponent* Body = Entry.Body;
+	const AActor* Owner = Entry.Owner;
 	return IsValid(Body) && CollisionEnabledHasQuery(Body->GetCollisionEnabled()) && (!Owner || Owner->GetActorEnableCollision());
 }
 
 ECollisionResponse FKinematicPhysicsScene::ResponseTo(int32 Slot, const FCollisionQuerySpec& Spec, const FIgnoreSet& Ignored) const
 {
-	const UPrimitiveComponent* Body = Slots[Slot].Body;
+	const FBodySlot& Entry = Slots.GetData()[Slot];
+	const UPrimitiveComponent* Body = Entry.Body;
 	if (!QueryEnabled(Slot))
 	{
 		return ECR_Ignore;
 	}
-	if (Ignored.Contains(Slots[Slot].Owner, Body))
+	if (Ignored.Contains(Entry.Owner, Body))
 	{
 		return ECR_Ignore;
 	}
@@ -386,15 +501,17 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 	SweptBounds = SweptBounds.ExpandBy(CollisionGeometry::Skin);
 	TArray<int32>& Candidates = QueryScratch;
 	GatherCandidates(SweptBounds, Candidates);
+	const FBodySlot* const SlotData = Slots.GetData();
 	for (const int32 Slot : Candidates)
 	{
-		const FBodySlot& Entry = Slots[Slot];
-		const ECollisionResponse Response = ResponseTo(Slot, Spec, Ignored);
-		if (Response == ECR_Ignore || (!bMulti && Response != ECR_Block && !Spec.bByObjectType))
+		const FBodySlot& Entry = SlotData[Slot];
+		// The bounds first: cheaper than the response, and most candidates fail them.
+		if (!Entry.bHasGeom || !BoundsTouch(SweptBounds, Entry.Bounds))
 		{
 			continue;
 		}
-		if (!Entry.bHasGeom || !SweptBounds.Intersect(Entry.Bounds))
+		const ECollisionResponse Response = ResponseTo(Slot, Spec, Ignored);
+		if (Response == ECR_Ignore || (!bMulti && Response != ECR_Block && !Spec.bByObjectType))
 		{
 			continue;
 		}
@@ -434,6 +551,12 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 				bHasBlock = true;
 				Limit = Contact.Time;
 			}
+			// A single trace blocked at its start is decided: only an earlier block could replace
+			// this one (a floor probe in a crowd stops at the first body it starts in).
+			if (!bMulti && Block.Time <= 0.0f)
+			{
+				break;
+			}
 		}
 		else
 		{
@@ -468,15 +591,16 @@ bool FKinematicPhysicsScene::Overlap(const FCollisionShape& Shape, const FVector
 	const FIgnoreSet Ignored(Spec.Params);
 	TArray<int32>& Candidates = QueryScratch;
 	GatherCandidates(QueryBounds, Candidates);
+	const FBodySlot* const SlotData = Slots.GetData();
 	for (const int32 Slot : Candidates)
 	{
-		const FBodySlot& Entry = Slots[Slot];
-		const ECollisionResponse Response = ResponseTo(Slot, Spec, Ignored);
-		if (Response == ECR_Ignore || (bBlockingOnly && Response != ECR_Block))
+		const FBodySlot& Entry = SlotData[Slot];
+		if (!Entry.bHasGeom || !BoundsTouch(QueryBounds, Entry.Bounds))
 		{
 			continue;
 		}
-		if (!Entry.bHasGeom || !QueryBounds.Intersect(Entry.Bounds) || !CollisionGeometry::Overlap(Query, Entry.Geom))
+		const ECollisionResponse Response = ResponseTo(Slot, Spec, Ignored);
+		if (Response == ECR_Ignore || (bBlockingOnly && Response != ECR_Block) || !CollisionGeometry::Overlap(Query, Entry.Geom))
 		{
 			continue;
 		}
@@ -683,7 +807,20 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 				Others.Add(Position[SlotJ]);
 			}
 		}
-		if (Wants[I])
+		if (Wants[I] && bBroadphase && Candidates.Num() <= DirectPairLimit)
+		{
+			// Few candidates: the later ones whose bounds touch, tested directly (only those can
+			// begin an overlap; the grid would find the same ones at a higher price).
+			const FBox& BoundsI = Slots[SlotI].Bounds;
+			for (int32 J = I + 1; J < Candidates.Num(); ++J)
+			{
+				if (Wants[J] && BoundsTouch(BoundsI, Slots.GetData()[CandidateSlots[J]].Bounds))
+				{
+					Others.Add(J);
+				}
+			}
+		}
+		else if (Wants[I])
 		{
 			GatherCandidates(Slots[SlotI].Bounds, Near);
 			for (const int32 SlotJ : Near)

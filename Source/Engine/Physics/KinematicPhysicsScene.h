@@ -5,7 +5,6 @@
 #include "Engine/Physics/CollisionGeometry.h"
 #include "Engine/Physics/PhysicsScene.h"
 
-#include <unordered_map>
 
 // The broadphase: every registered body keeps its geometry and bounds, refreshed when the body
 // tells the scene it moved or changed shape (UPrimitiveComponent::OnUpdateTransform), and sits in
@@ -35,12 +34,17 @@ public:
 	void ClearRecordedEvents() override { Events.Reset(); }
 
 	// Grid cell size (units) and the widest body or query, in cells per axis, that uses the grid.
-	static constexpr double CellSize = 256.0;
-	static constexpr int32 MaxCellSpan = 8;
+	// A cell about a character's width keeps a crowd's queries to the few bodies beside them.
+	static constexpr double CellSize = 64.0;
+	static constexpr int32 MaxCellSpan = 16;
 
 	// Without the broadphase every query scans all bodies and reads their geometry afresh, as if
 	// nothing were kept (the reference the tests compare the grid with).
 	void SetBroadphaseEnabled(bool bEnabled) { bBroadphase = bEnabled; }
+	// With the broadphase, an overlap update of at most this many candidates compares their pairs
+	// directly (by bounds, then exactly) instead of asking the grid for each one's neighbours;
+	// both give the same pairs.
+	void SetDirectOverlapPairLimit(int32 Limit) { DirectPairLimit = Limit; }
 
 private:
 	// What a query ignores, resolved once per query (the pointers are only compared).
@@ -99,7 +103,27 @@ private:
 	TArray<int32> Order;
 	uint64 NextSequence = 1;
 	TArray<int32> Moved;
-	std::unordered_map<uint64, TArray<int32>> Cells;
+	// The grid's cells by key: open addressing over a power-of-two table (a cell once made stays,
+	// empty or not), the slots of each cell in a list of its own.
+	struct FCellTable
+	{
+		TArray<uint64> Keys;
+		TArray<int32> Lists;
+		TArray<TArray<int32>> Cells;
+		const TArray<int32>* Find(uint64 Key) const;
+		TArray<int32>& FindOrAdd(uint64 Key);
+
+	private:
+		static uint64 Hash(uint64 Key)
+		{
+			Key ^= Key >> 33;
+			Key *= 0xff51afd7ed558ccdULL;
+			Key ^= Key >> 33;
+			return Key;
+		}
+		void Grow();
+	};
+	FCellTable Cells;
 	TArray<int32> Wide;
 	uint32 StampCounter = 0;
 	// Beside the slots, compact for the candidate gathering: each slot's registration order and
@@ -107,6 +131,7 @@ private:
 	TArray<uint64> SlotSequence;
 	TArray<uint32> SlotStamp;
 	bool bBroadphase = true;
+	int32 DirectPairLimit = 96;
 	// The candidates of a query (no query runs inside another).
 	TArray<int32> QueryScratch;
 	// Scratch of the overlap update, one set per nesting level (a handler may update overlaps).

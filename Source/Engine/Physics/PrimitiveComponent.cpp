@@ -286,22 +286,28 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
 		SetWorldLocationAndRotation(Start + Delta, NewRotation);
 		return true;
 	}
-	// The sweep uses the component's own object type as its channel and its responses.
-	FCollisionQueryParams Params(FName(TEXT("MoveComponent")), false, GetOwner());
+	// The sweep uses the component's own object type as its channel and its responses. Its
+	// parameters and results are scratch kept between moves (a query never runs inside another,
+	// and both are done with before any handler runs), so that a move allocates nothing.
+	static const FName MoveTag(TEXT("MoveComponent"));
+	static FCollisionQueryParams Params(MoveTag, false);
+	static TArray<FHitResult> Hits;
+	Params.ClearIgnoredActors();
+	Params.AddIgnoredActor(GetOwner());
 	Params.AddIgnoredComponent(this);
 	FCollisionQuerySpec Spec;
 	Spec.Channel = ObjectType;
 	Spec.QueryResponses = Responses;
 	Spec.Params = &Params;
-	TArray<FHitResult> Hits;
 	const FQuat Rotation = GetShapeQuat(Shape, NewRotation);
 	Scene->Trace(Shape, Rotation, Start, Start + Delta, Spec, false, Hits);
+	Params.ClearIgnoredActors();
 	if (Hits.Num() == 0)
 	{
 		SetWorldLocationAndRotation(Start + Delta, NewRotation);
 		return true;
 	}
-	const FHitResult& Hit = Hits[0];
+	const FHitResult Hit = Hits[0];
 	if (Hit.bStartPenetrating)
 	{
 		// Moving out of a penetration is allowed; deeper in is not.

@@ -388,7 +388,7 @@ namespace
 	// result (component, time, point, flags) and every overlap event, in order, goes into the log.
 	// Bodies move by their actor, by a parent they are attached to and by shape changes between the
 	// queries, so that stale cached bounds would show as a difference.
-	FString RunRandomScene(int32 Seed, bool bBroadphase)
+	FString RunRandomScene(int32 Seed, bool bBroadphase, bool bDirectPairs = true)
 	{
 		FEngineTestHarness Harness;
 		Harness.WriteFile("Config/DefaultEngine.ini", CollisionIni);
@@ -403,6 +403,7 @@ namespace
 		UWorld* World = Harness.GetWorld();
 		FKinematicPhysicsScene* Scene = static_cast<FKinematicPhysicsScene*>(FPhysicsScenes::Get(World));
 		Scene->SetBroadphaseEnabled(bBroadphase);
+		Scene->SetDirectOverlapPairLimit(bDirectPairs ? 1000 : 0);
 		FRandomStream Rand(Seed);
 		FString Log;
 		auto Point = [&Rand](double Range) {
@@ -522,9 +523,11 @@ TEST(CollisionBroadphaseTest, QueriesAndOverlapEventsEqualAScanOfEveryBodyOnRand
 	for (const int32 Seed : {1, 7, 2024})
 	{
 		const FString WithGrid = RunRandomScene(Seed, true);
+		const FString OverlapsThroughGrid = RunRandomScene(Seed, true, false);
 		const FString Scan = RunRandomScene(Seed, false);
 		EXPECT_TRUE(WithGrid.Contains(TEXT("end "))) << Seed;
 		EXPECT_TRUE(WithGrid.Contains(TEXT("begin "))) << Seed;
 		EXPECT_EQ(WithGrid, Scan) << "seed " << Seed;
+		EXPECT_EQ(OverlapsThroughGrid, Scan) << "seed " << Seed;
 	}
 }
