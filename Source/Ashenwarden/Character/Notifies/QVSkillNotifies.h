@@ -10,13 +10,12 @@
 // One notify object serves every character that plays the asset. Game thread only.
 #pragma once
 
+#include "Ashenwarden/Character/CharacterDataAssets.h"
 #include "Engine/Animation/AnimNotify.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Reflection.h"
 
 class AQVCharacter;
-class UEffectDataAsset;
-class UHitDataAsset;
 
 class UAN_ApplyHitData : public UAnimNotify
 {
