@@ -8,6 +8,7 @@
 #include "Ashenwarden/Control/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
+#include "Ashenwarden/Game/QVBattleModeHost.h"
 #include "Ashenwarden/Game/QVUIGameHooks.h"
 #include "Ashenwarden/Game/QVManagers.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -49,6 +50,7 @@ void UQVGameInstance::Init()
 	TQVServices<IQVGameServices>::Install(this);
 	TQVServices<IQVRecordServices>::Install(&GetLiveRecordServices());
 	TQVServices<IQVUIGameHooks>::Install(&FQVUIGameHooks::Get());
+	TQVServices<IQVBattleModeHost>::Install(&FQVBattleModeHost::Get());
 	FQVManagers::Register();
 	// Creates every manager and runs its Initialize.
 	Super::Init();
@@ -112,6 +114,7 @@ void UQVGameInstance::Shutdown()
 	Super::Shutdown();
 	UService_AnalyticsMgr::EndSession();
 	FSlateApplication::Get().UnregisterInputPreProcessor(InputProcessor);
+	TQVServices<IQVBattleModeHost>::Uninstall(&FQVBattleModeHost::Get());
 	TQVServices<IQVUIGameHooks>::Uninstall(&FQVUIGameHooks::Get());
 	TQVServices<IQVRecordServices>::Uninstall(&GetLiveRecordServices());
 	TQVServices<IQVGameServices>::Uninstall(this);

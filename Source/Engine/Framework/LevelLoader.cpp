@@ -3,6 +3,7 @@
 #include "Engine/Config/FileHelper.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/GameFramework.h"
+#include "Engine/Framework/StreamableManager.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Json/JsonObject.h"
 #include "Engine/Json/JsonSerializer.h"
@@ -247,7 +248,8 @@ UClass* FLevelLoader::ResolveClass(const FString& NameOrPath)
 		{
 			return UClass::FindClass(Right);
 		}
-		return nullptr;
+		// A class asset of the content ("/Game/.../BP_X.BP_X_C") is read on first use.
+		return Trimmed.StartsWith(TEXT("/Game/"), ESearchCase::IgnoreCase) ? StaticLoadClass(UObject::StaticClass(), nullptr, Trimmed) : nullptr;
 	}
 	return UClass::FindClass(Trimmed);
 }
