@@ -3,11 +3,11 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Battle/BattleGameModeHost.h"
 #include "Ashenwarden/Battle/BattleRiskManager.h"
-#include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Battle/MonsterSpawnZone.h"
 #include "Ashenwarden/Battle/ProjectileManager.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
-#include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
 #include "Ashenwarden/Control/BattlePlayerController.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVGameUtil.h"
@@ -83,11 +83,7 @@ int32 ABattleGameMode::CurrentRowID()
 	return Row ? Row->ID : 0;
 }
 
-bool ABattleGameMode::IsOccupationWar()
-{
-	const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
-	return Stages && Stages->GetStageType() == EBattleKind::OccupationWar;
-}
+bool ABattleGameMode::IsOccupationWar() { return GetBattleStageServices().GetCurrentBattleKind() == EBattleKind::OccupationWar; }
 
 FString ABattleGameMode::Describe() const
 {
@@ -198,8 +194,7 @@ void ABattleGameMode::InitStageFromRecord()
 void ABattleGameMode::SpawnStorySubZones()
 {
 	UWorld* World = GetWorld();
-	const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
-	if (!World || !Stages || Stages->GetStageType() != EBattleKind::StoryStage
+	if (!World || GetBattleStageServices().GetCurrentBattleKind() != EBattleKind::StoryStage
 		|| !IsSubclass(SubMonsterSpawnZoneClass_, AMonsterSpawnZone::StaticClass()) || SpawnZoneList.Num() > 0)
 	{
 		return;
@@ -490,12 +485,10 @@ void ABattleGameMode::OnUpdateGameState()
 
 void ABattleGameMode::ResetHero(AQVCharacter& Hero)
 {
-	if (ResetHeroHook)
+	if (AQVPlayerCharacter* Player = Cast<AQVPlayerCharacter>(&Hero))
 	{
-		ResetHeroHook(Hero);
-		return;
+		Player->ResetCharacter();
 	}
-	Hero.SetStateStand();
 }
 
 bool ABattleGameMode::MoveToStage(int32 StageID, bool bForce)

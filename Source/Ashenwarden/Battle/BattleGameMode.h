@@ -174,9 +174,6 @@ public:
 	// The developer kill order's step, run last in every playing frame (the console commands
 	// install it); without it a pending order waits.
 	static inline TFunction<void(ABattleGameMode&)> MonsterDeathCheatHook;
-	// Puts the hero back on its feet with full health for a new run (the player character installs
-	// its ResetCharacter); without it the hero only stands again.
-	static inline TFunction<void(AQVCharacter&)> ResetHeroHook;
 	// The tag of the player start the hero enters at (the stage manager's StartPlayerTag_, which it
 	// sets when it moves between stages); without it any start will do.
 	static inline TFunction<FString()> StartPlayerTagHook;

@@ -1,6 +1,7 @@
 #include "Ashenwarden/Battle/BattleGameModeDemo.h"
 
 #include "Ashenwarden/Battle/BattleGameMode.h"
+#include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -46,6 +47,21 @@ void AwBattleModeDemo::BattleModeCommand(const TArray<FString>& Args, TFunction<
 	const float Seconds = Args.Num() >= 1 && Args[0].IsNumeric() ? FMath::Clamp(FCString::Atof(*Args[0]), 0.0f, 600.0f) : 6.0f;
 	const int32 Victory = Args.Num() >= 2 && Args[1] == TEXT("0") ? 0 : 1;
 
+	// The login goes first: its record names the stage, and the leave needs the server's login.
+	int32 LoginFrames = 0;
+	for (; LoginFrames < 3600; ++LoginFrames)
+	{
+		const ALoginGameMode* Login = Loop->GetWorld() ? Loop->GetWorld()->GetAuthGameMode<ALoginGameMode>() : nullptr;
+		if (!Login || Login->GetLoginModeSate() >= ELoginModeState::UserDataSetting)
+		{
+			break;
+		}
+		Loop->RunFrames(1, FrameSeconds);
+	}
+	if (LoginFrames > 0)
+	{
+		Report(FString::Printf(TEXT("the login ran %d frames first"), LoginFrames));
+	}
 	if (!RunningMode(*Loop))
 	{
 		const UClientDataManager* Client = UClientDataManager::_Instance.Get();

@@ -4,7 +4,8 @@
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/BattleGameModeHost.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
-#include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
 #include "Ashenwarden/Control/BattlePlayerController.h"
 #include "Ashenwarden/Core/QVConvert_IDUtil.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Stage.h"
@@ -51,10 +52,17 @@ void ABattleGameMode::PlayerSpawn()
 	FVector Location = Start ? Start->GetActorLocation() : FVector::ZeroVector;
 	Location.Z += 100.0;
 	const FTransform SpawnTransform(Start ? Start->GetActorRotation() : FRotator::ZeroRotator, Location);
+	// A spawn object whose players' pool names no character class takes heroes of the native class.
+	AQVSpawnObject* SpawnObject = AQVSpawnObject::Find(this);
+	if (UCharacterPool* Players = SpawnObject ? SpawnObject->GetPlayersPool() : nullptr;
+		Players && (!Players->TemplateClass || !Players->TemplateClass->IsChildOf(AQVCharacter::StaticClass())))
+	{
+		Players->InitializeObjectPoolWithNewTemplateClass(AQVPlayerCharacter::StaticClass(), 1);
+	}
 	// The team manager initialises the hero (team 1, character 1) as it creates it; it is not
 	// initialised a second time here.
-	AQVCharacter* Hero = Teams->CreateCharacter(1, ECharacterCategory::Player, 1, 1.0f, SpawnTransform);
-	if (!Hero || Hero->GetCharacterCategory() != ECharacterCategory::Player)
+	AQVPlayerCharacter* Hero = Cast<AQVPlayerCharacter>(Teams->CreateCharacter(1, ECharacterCategory::Player, 1, 1.0f, SpawnTransform));
+	if (!Hero)
 	{
 		UE_LOG(LogAshenwarden, Warning, TEXT("Battle mode: no hero came from the players' pool"));
 		return;
