@@ -17,6 +17,7 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Engine/Animation/MaterialsAndEffects.h"
+#include "Engine/Framework/EngineSettings.h"
 #include "Engine/Framework/StreamableManager.h"
 #include "Engine/Framework/World.h"
 #include "Engine/UMG/UserWidget.h"
@@ -232,6 +233,7 @@ void ABattleGameMode::BeginPlay()
 {
 	Super::BeginPlay();
 	PlayerSpawn();
+	FPlatformScreensaver::ControlScreensaver(false);
 	UWorld* World = GetWorld();
 	if (!World || !World->GetGameInstance())
 	{

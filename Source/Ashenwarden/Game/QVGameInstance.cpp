@@ -8,6 +8,7 @@
 #include "Ashenwarden/Control/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
+#include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Game/QVBattleModeHost.h"
 #include "Ashenwarden/Game/QVUIGameHooks.h"
 #include "Ashenwarden/Game/QVManagers.h"
@@ -224,6 +225,12 @@ void UQVGameInstance::QuitGame()
 	UWorld* World = GetWorld();
 	APlayerController* Player = World ? GetFirstLocalPlayerController(World) : nullptr;
 	UKismetSystemLibrary::QuitGame(World, Player, EQuitPreference::Quit, true);
+}
+
+bool UQVGameInstance::IsStoryStagePlaying() const
+{
+	const ABattleGameMode* Mode = BattleGameMode_.Get();
+	return Mode && (Mode->GetGameMode() == EGameMode::Battle || Mode->GetGameMode() == EGameMode::OccupationWar);
 }
 
 void UQVGameInstance::Update_BattleTeamSet(int32 Slot)

@@ -11,12 +11,14 @@
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
 #include "Ashenwarden/Control/BattlePlayerController.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
+#include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Animation/MaterialsAndEffects.h"
+#include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/SkyLightAndFog.h"
 #include "Engine/Json/JsonObject.h"
 #include "Engine/Json/JsonSerializer.h"
@@ -150,6 +152,23 @@ TEST_F(BattleGameModeTest, TheForestLevelRunsTheBlueprintModeWithItsManagersAndT
 
 	const FRotator Start(10.0f, 90.0f, 5.0f);
 	EXPECT_EQ(Mode->FinishRestartPlayer(nullptr, Start), FRotator(-30.0f, 90.0f, 5.0f));
+
+	// The model sees the story being played until the level changes.
+	EXPECT_TRUE(GetGameServices().IsStoryStagePlaying());
+	Harness.TravelTo(TEXT("Scenario"));
+	EXPECT_FALSE(GetGameServices().IsStoryStagePlaying());
+	EXPECT_EQ(Game->BattleGameMode_.Get(), nullptr);
+}
+
+TEST_F(BattleGameModeTest, TheConsoleCommandEntersTheStageLevelAndSendsALeave)
+{
+	ASSERT_TRUE(IConsoleManager::Get().ProcessUserConsoleInput(TEXT("qv.Dev.BattleMode 0.5 0"), nullptr, Harness.GetWorld()));
+	const ABattleGameMode* Mode = Harness.GetWorld()->GetAuthGameMode<ABattleGameMode>();
+	ASSERT_NE(Mode, nullptr);
+	EXPECT_EQ(Harness.GetWorld()->GetName(), TEXT("stage_Forest"));
+	EXPECT_EQ(Mode->GetLeaveCount(), 1);
+	EXPECT_EQ(Leaves(), 1);
+	EXPECT_GE(Mode->GetStateHistory().Num(), 2);
 }
 
 TEST_F(BattleGameModeTest, OnlyAMoveStagePieceOfTheOptionsSkipsTheStageSetUp)
