@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/Core/QVGameData.h"
@@ -427,6 +428,10 @@ int main(int argc, char** argv)
 		Game ? *Game->ServerTime_.ToString(TEXT("%Y-%m-%d %H:%M:%S")) : "-");
 	// The guest sign-in and what the server login did.
 	std::printf("  login:   %s\n", *ALoginGameMode::DescribeWorldLogin(World));
+	if (const ABattleGameMode* Battle = World ? World->GetAuthGameMode<ABattleGameMode>() : nullptr)
+	{
+		std::printf("  battle:  %s (%d state changes)\n", *Battle->Describe(), Battle->GetStateHistory().Num());
+	}
 	if (const UClientDataManager* ClientData = UClientDataManager::_Instance.Get())
 	{
 		std::printf("  client:  %s\n", *ClientData->Describe());
