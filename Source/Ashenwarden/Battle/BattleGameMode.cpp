@@ -186,7 +186,11 @@ void ABattleGameMode::InitStageFromRecord()
 	}
 	// The first set-up of the level's stage: the stage manager makes it current (it opens no level
 	// for the stage of the level being started).
-	if (!GetBattleStageServices().SetStage(StageID, false))
+	if (InitStageHook)
+	{
+		InitStageHook(StageID);
+	}
+	else if (!GetBattleStageServices().SetStage(StageID, false))
 	{
 		UE_LOG(LogAshenwarden, Warning, TEXT("Battle mode: stage %d has no stage row; the level plays without one"), StageID);
 	}

@@ -177,6 +177,9 @@ public:
 	// The tag of the player start the hero enters at (the stage manager's StartPlayerTag_, which it
 	// sets when it moves between stages); without it any start will do.
 	static inline TFunction<FString()> StartPlayerTagHook;
+	// The stage manager's first set-up of a level's stage (its InitStage); without it the stage is
+	// made current through the stage seam's SetStage.
+	static inline TFunction<void(int32 StageID)> InitStageHook;
 
 protected:
 	// Moves on to the next story stage when auto-advance allows it and no reward popup waits.
