@@ -6,6 +6,7 @@
 
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/BattleRiskManager.h"
+#include "Ashenwarden/Battle/MonsterSpawnZone.h"
 #include "Ashenwarden/Battle/ProjectileManager.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
@@ -33,6 +34,19 @@ class ABattleModeProbe : public ABattleGameMode
 public:
 	void SetPlayTime(float Seconds) { PlayTime_ = Seconds; }
 	void SetPlayTimeLimit(float Seconds) { PlayTimeLimit_ = Seconds; }
+};
+
+// The battle mode with spawn-zone classes, as a blueprint sets them.
+class ABattleModeZonesProbe : public ABattleGameMode
+{
+	AW_CLASS(ABattleModeZonesProbe, ABattleGameMode)
+
+public:
+	ABattleModeZonesProbe()
+	{
+		MonsterSpawnZoneClass_ = AMonsterSpawnZone::StaticClass();
+		SubMonsterSpawnZoneClass_ = AMonsterSpawnZone::StaticClass();
+	}
 };
 
 namespace
@@ -169,6 +183,45 @@ TEST_F(BattleGameModeTest, TheConsoleCommandEntersTheStageLevelAndSendsALeave)
 	EXPECT_EQ(Mode->GetLeaveCount(), 1);
 	EXPECT_EQ(Leaves(), 1);
 	EXPECT_GE(Mode->GetStateHistory().Num(), 2);
+}
+
+TEST_F(BattleGameModeTest, TheBattleReadyEventFiresOnceWhenThePlayerJoins)
+{
+	int32 Heard = 0;
+	Harness.GetQVGameInstance()->OnBattlePostLogin.AddLambda([&Heard] { ++Heard; });
+	ASSERT_NE(EnterProbe(101), nullptr);
+	EXPECT_EQ(Heard, 1);
+	EXPECT_FALSE(Harness.GetQVGameInstance()->OnBattlePostLogin.IsBound());
+	ASSERT_NE(EnterProbe(101), nullptr);
+	EXPECT_EQ(Heard, 1);
+}
+
+TEST_F(BattleGameModeTest, OnlyAStoryStageGetsTheSixSubZonesAndEveryZoneStartsEachRun)
+{
+	const FVector Places[] = {FVector(1000.0, 1000.0, 0.0), FVector(1000.0, -1000.0, 0.0), FVector(-1000.0, 1000.0, 0.0),
+		FVector(-1000.0, -1000.0, 0.0), FVector(0.0, 1000.0, 0.0), FVector(0.0, -1000.0, 0.0)};
+	for (const bool bOccupation : {false, true})
+	{
+		Stages.OccupationWarID = bOccupation ? 101 : -1;
+		Stages.Row = Row(101);
+		ABattleGameMode* Mode = Enter(TEXT("?MoveStage?game=BattleModeZonesProbe"));
+		ASSERT_NE(Mode, nullptr);
+		AMonsterSpawnZone* Main = Mode->GetMonsterSpawnZone();
+		ASSERT_NE(Main, nullptr);
+		EXPECT_FALSE(Main->IsSubSpawnZone());
+		const TArray<TObjectPtr<AMonsterSpawnZone>>& Subs = Mode->GetSpawnZoneList();
+		ASSERT_EQ(Subs.Num(), bOccupation ? 0 : 6);
+		for (int32 Index = 0; Index < Subs.Num(); ++Index)
+		{
+			EXPECT_EQ(Subs[Index]->GetActorLocation(), Places[Index]) << Index;
+			EXPECT_TRUE(Subs[Index]->IsSubSpawnZone());
+			EXPECT_EQ(Subs[Index]->GetInitStageCount(), 1);
+		}
+		EXPECT_EQ(Main->GetInitStageCount(), 1);
+		Mode->RestartGameStage();
+		EXPECT_EQ(Main->GetInitStageCount(), 2);
+		EXPECT_EQ(Mode->GetSpawnZoneList().Num(), bOccupation ? 0 : 6);
+	}
 }
 
 TEST_F(BattleGameModeTest, OnlyAMoveStagePieceOfTheOptionsSkipsTheStageSetUp)
