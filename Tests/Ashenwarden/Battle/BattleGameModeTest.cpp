@@ -18,6 +18,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/UI/BattleHUD.h"
 #include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/SkyLightAndFog.h"
@@ -151,6 +152,12 @@ TEST_F(BattleGameModeTest, TheForestLevelRunsTheBlueprintModeWithItsManagersAndT
 	EXPECT_EQ(Game->BattleGameMode_.Get(), Mode);
 	EXPECT_NE(Game->GetSpawnObject(), nullptr);
 	EXPECT_EQ(Game->GetCurSceneType(), ESceneType::Battle);
+	// The blueprint's HUD is shown and bound, its auto-play switch on.
+	const UBattleHUD* HUD = Cast<UBattleHUD>(Mode->GetHUDWidget());
+	ASSERT_NE(HUD, nullptr);
+	EXPECT_TRUE(HUD->IsInViewport());
+	ASSERT_NE(HUD->GetAutoCheckBox(), nullptr);
+	EXPECT_TRUE(HUD->GetAutoCheckBox()->IsChecked());
 	// Opened without "MoveStage": the stage comes from the record.
 	EXPECT_EQ(Stages.Moves, TArray<int32>({101}));
 
