@@ -192,7 +192,7 @@ void ABattleGameMode::InitStageFromRecord()
 	}
 	else if (!GetBattleStageServices().SetStage(StageID, false))
 	{
-		UE_LOG(LogAshenwarden, Warning, TEXT("Battle mode: stage %d has no stage row; the level plays without one"), StageID);
+		UE_LOG(LogAshenwarden, Warning, TEXT("Battle mode: the stage manager did not make stage %d current"), StageID);
 	}
 }
 
