@@ -22,6 +22,7 @@
 #include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/SkyLightAndFog.h"
+#include "Engine/Platform/AnalyticsServices.h"
 #include "Engine/Json/JsonObject.h"
 #include "Engine/Json/JsonSerializer.h"
 #include "Support/QVGameTestHarness.h"
@@ -35,6 +36,10 @@ class ABattleModeProbe : public ABattleGameMode
 public:
 	void SetPlayTime(float Seconds) { PlayTime_ = Seconds; }
 	void SetPlayTimeLimit(float Seconds) { PlayTimeLimit_ = Seconds; }
+	EGameMode GetGameMode() const override { return bForceMode ? ForcedMode : Super::GetGameMode(); }
+
+	bool bForceMode = false;
+	EGameMode ForcedMode = EGameMode::Battle;
 };
 
 // The battle mode with spawn-zone classes, as a blueprint sets them.
@@ -402,6 +407,39 @@ TEST_F(BattleGameModeTest, TheLeaveIsSentOnceForAStageWithARowAndItsAnswerDecide
 	Mode->ExitGame();
 	EXPECT_EQ(Leaves(), Sent + 1);
 	EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::ResWait);
+}
+
+TEST_F(BattleGameModeTest, OnlyAWonOccupationWarReportsTheStageClearWhenTheLeaveIsSent)
+{
+	// Stage 110 is one the attribution service hears of ("af_stage_achieved_1-10").
+	Stages.OccupationWarID = 110;
+	struct FCase
+	{
+		bool bForceMode;
+		EGameMode Mode;
+		int32 Victory;
+		bool bCleared;
+	};
+	const FCase Cases[] = {
+		{false, EGameMode::OccupationWar, 1, true},
+		{false, EGameMode::OccupationWar, 0, false},
+		{true, EGameMode::Raid, 1, false},
+		{true, EGameMode::Treasure, 1, false},
+		{true, EGameMode::Battle, 1, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		ABattleModeProbe* Mode = EnterProbe(110);
+		ASSERT_NE(Mode, nullptr);
+		Mode->bForceMode = Case.bForceMode;
+		Mode->ForcedMode = Case.Mode;
+		ASSERT_EQ(Mode->GetGameMode(), Case.Mode);
+		UAppsFlyerSDKBlueprint::ResetForTests();
+		Mode->SendDungeonLeave(110, Case.Victory, FBigInteger(3));
+		// At send time, before any answer.
+		EXPECT_EQ(UAppsFlyerSDKBlueprint::GetEventNames().Contains(TEXT("af_stage_achieved_1-10")), Case.bCleared)
+			<< *EnumToString(Case.Mode) << " " << Case.Victory;
+	}
 }
 
 TEST_F(BattleGameModeTest, TheOccupationWarReportsItsGoalOnceAndOneDefeatPerFrame)
