@@ -324,8 +324,10 @@ void ABattleGameMode::Update_InitStageInfo()
 
 void ABattleGameMode::OnUpdate_InitStageInfo()
 {
-	// The occupation war's boss enters with the stage manager's boss spawn, which comes with the
-	// monster spawning.
+	if (IsOccupationWar() && BossSpawnHook)
+	{
+		BossSpawnHook(FTransform::Identity);
+	}
 }
 
 void ABattleGameMode::RestartGameStage()

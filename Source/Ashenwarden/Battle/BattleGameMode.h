@@ -180,6 +180,9 @@ public:
 	// The stage manager's first set-up of a level's stage (its InitStage); without it the stage is
 	// made current through the stage seam's SetStage.
 	static inline TFunction<void(int32 StageID)> InitStageHook;
+	// The stage manager's boss spawn (BossSpawn) at a run start of the occupation war; without it no
+	// boss enters.
+	static inline TFunction<void(const FTransform& Transform)> BossSpawnHook;
 
 protected:
 	// Moves on to the next story stage when auto-advance allows it and no reward popup waits.

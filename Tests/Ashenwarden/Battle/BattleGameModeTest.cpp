@@ -445,8 +445,12 @@ TEST_F(BattleGameModeTest, OnlyAWonOccupationWarReportsTheStageClearWhenTheLeave
 TEST_F(BattleGameModeTest, TheOccupationWarReportsItsGoalOnceAndOneDefeatPerFrame)
 {
 	Stages.OccupationWarID = 102;
+	int32 Bosses = 0;
+	ABattleGameMode::BossSpawnHook = [&Bosses](const FTransform&) { ++Bosses; };
 	ABattleModeProbe* Mode = EnterProbe(102);
+	ABattleGameMode::BossSpawnHook = nullptr;
 	ASSERT_NE(Mode, nullptr);
+	EXPECT_EQ(Bosses, 1) << "the war's boss enters as the run starts";
 	EXPECT_EQ(Mode->GetGameMode(), EGameMode::OccupationWar);
 	EXPECT_EQ(Mode->GetOccupationGoalCount(), 9);
 	// Every character created in the war reports its death.
