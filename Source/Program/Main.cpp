@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/Game/QVLoginModeHooks.h"
 #include "Ashenwarden/UI/Login/LoginHeadlessPlayer.h"
@@ -432,6 +433,10 @@ int main(int argc, char** argv)
 	if (const FLoginHeadlessPlayer* Player = FQVLoginModeHooks::Get().GetHeadlessPlayer(); Player && Player->GetPresses().Num() > 0)
 	{
 		std::printf("  pressed: %s\n", *Player->DescribePresses());
+	}
+	if (const ABattleGameMode* Battle = World ? World->GetAuthGameMode<ABattleGameMode>() : nullptr)
+	{
+		std::printf("  battle:  %s (%d state changes)\n", *Battle->Describe(), Battle->GetStateHistory().Num());
 	}
 	if (const UClientDataManager* ClientData = UClientDataManager::_Instance.Get())
 	{

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "Ashenwarden/Battle/BattleGameModeDemo.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/CrowdBattle.h"
 #include "Ashenwarden/Battle/ObjectPool/PoolDemo.h"
@@ -301,6 +302,8 @@ namespace
 #endif
 	FAutoConsoleCommand GPoolCommand(TEXT("qv.Dev.Pool"), AwPoolDemo::PoolHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { AwPoolDemo::PoolCommand(Args, World, [](const FString& L) { std::printf("  pool: %s\n", *L); }); }));
+	FAutoConsoleCommand GBattleModeCommand(TEXT("qv.Dev.BattleMode"), AwBattleModeDemo::BattleModeHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args) { AwBattleModeDemo::BattleModeCommand(Args, [](const FString& L) { std::printf("  battle: %s\n", *L); }); }));
 	FAutoConsoleCommand GBuffCommand(TEXT("qv.Dev.Buff"), AwCharacterCoreDemo::BuffHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwCharacterCoreDemo::BuffCommand(Args, [](const FString& L) { std::printf("  buff: %s\n", *L); }); }));
 	FAutoConsoleCommand GFightCommand(TEXT("qv.Dev.Fight"), AwCharacterCoreDemo::FightHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(

@@ -9,6 +9,8 @@
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Core/QVGameUtil.h"
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
+#include "Ashenwarden/Battle/BattleGameMode.h"
+#include "Ashenwarden/Game/QVBattleModeHost.h"
 #include "Ashenwarden/Game/QVUIGameHooks.h"
 #include "Ashenwarden/Game/QVManagers.h"
 #include "Ashenwarden/Game/QVLoginModeHooks.h"
@@ -51,6 +53,7 @@ void UQVGameInstance::Init()
 	TQVServices<IQVGameServices>::Install(this);
 	TQVServices<IQVRecordServices>::Install(&GetLiveRecordServices());
 	TQVServices<IQVUIGameHooks>::Install(&FQVUIGameHooks::Get());
+	TQVServices<IQVBattleModeHost>::Install(&FQVBattleModeHost::Get());
 	FQVManagers::Register();
 	FQVLoginModeHooks::Get().StartSession();
 	// Creates every manager and runs its Initialize.
@@ -116,6 +119,7 @@ void UQVGameInstance::Shutdown()
 	UService_AnalyticsMgr::EndSession();
 	FSlateApplication::Get().UnregisterInputPreProcessor(InputProcessor);
 	FQVLoginModeHooks::Get().EndSession();
+	TQVServices<IQVBattleModeHost>::Uninstall(&FQVBattleModeHost::Get());
 	TQVServices<IQVUIGameHooks>::Uninstall(&FQVUIGameHooks::Get());
 	TQVServices<IQVRecordServices>::Uninstall(&GetLiveRecordServices());
 	TQVServices<IQVGameServices>::Uninstall(this);
@@ -227,6 +231,12 @@ void UQVGameInstance::QuitGame()
 	UWorld* World = GetWorld();
 	APlayerController* Player = World ? GetFirstLocalPlayerController(World) : nullptr;
 	UKismetSystemLibrary::QuitGame(World, Player, EQuitPreference::Quit, true);
+}
+
+bool UQVGameInstance::IsStoryStagePlaying() const
+{
+	const ABattleGameMode* Mode = BattleGameMode_.Get();
+	return Mode && (Mode->GetGameMode() == EGameMode::Battle || Mode->GetGameMode() == EGameMode::OccupationWar);
 }
 
 void UQVGameInstance::Update_BattleTeamSet(int32 Slot)

@@ -114,6 +114,9 @@ public:
 	FDateTime GetServerTime() const override { return ServerTime_; }
 	FTimerManager* FindTimerManager() const override { return &GetTimerManager(); }
 	bool IsSound2DMuted() const override { return bMuteSound2D; }
+	// The level's battle mode runs the story (its own mode or the occupation war, no content mode).
+	bool IsStoryStagePlaying() const override;
+	bool IsStoryBattle() const override { return IsStoryStagePlaying(); }
 	bool IsPowerSavingMode() const override;
 	void GetTermsAgreement(bool& bOutTermsOfUse, bool& bOutPrivacyPolicy) const override;
 	void SetTermsAgreement(bool bInTermsOfUse, bool bInPrivacyPolicy) override;

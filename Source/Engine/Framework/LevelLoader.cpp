@@ -242,18 +242,14 @@ UClass* FLevelLoader::ResolveClass(const FString& NameOrPath)
 		{
 			return ByPath;
 		}
-		// A class asset under the content root (a blueprint: native parent plus defaults).
-		if (Trimmed.StartsWith(TEXT("/Game/")))
-		{
-			return StaticLoadClass(UObject::StaticClass(), nullptr, Trimmed);
-		}
 		// "/Script/Module.ClassName" names a native class.
 		FString Left, Right;
 		if (Trimmed.Split(TEXT("."), &Left, &Right, ESearchCase::IgnoreCase, ESearchDir::FromEnd) && Left.StartsWith(TEXT("/Script/")))
 		{
 			return UClass::FindClass(Right);
 		}
-		return nullptr;
+		// A class asset of the content ("/Game/.../BP_X.BP_X_C") is read on first use.
+		return Trimmed.StartsWith(TEXT("/Game/"), ESearchCase::IgnoreCase) ? StaticLoadClass(UObject::StaticClass(), nullptr, Trimmed) : nullptr;
 	}
 	return UClass::FindClass(Trimmed);
 }

@@ -63,7 +63,8 @@ struct FLevelLoader
 	// Spawns the level's actors into the world (they begin play with the world). Actors whose class
 	// is unknown are skipped with a warning. Returns the number spawned.
 	static int32 SpawnActors(UWorld* World, const FLevelDesc& Level);
-	// A class by name ("PlayerStart", "APlayerStart") or asset path ("/Game/.../BP_X.BP_X_C").
+	// A class by name ("PlayerStart", "APlayerStart") or asset path ("/Game/.../BP_X.BP_X_C"; a class
+	// asset not loaded yet is read from the content).
 	static UClass* ResolveClass(const FString& NameOrPath);
 
 	// Makes and shows the level's widgets (the widget module installs the maker; without it a level

@@ -1,0 +1,156 @@
+// The battle game mode: how a run ends (the dungeon leave and its answer) and the occupation war.
+#include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Battle/BattleGameMode.h"
+#include "Ashenwarden/Battle/BattleGameModeHost.h"
+#include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Service/Service_AnalyticsMgr.h"
+#include "Ashenwarden/Table/ItemEnums.h"
+#include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Json/JsonObject.h"
+#include "Engine/Json/JsonValue.h"
+
+namespace
+{
+	void CheckLimitedTimeProduct(ELimitedTimeProductKind Kind, int32 StageID)
+	{
+		if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+		{
+			PlayerData->LimitedTimeProduct_CheckAfterEnable(Kind, StageID);
+		}
+	}
+}
+
+void ABattleGameMode::SendDungeonLeave(int32 StageID, int32 Victory, const FBigInteger& TotalDamage)
+{
+	UTableManager* Tables = UTableManager::_Instance.Get();
+	if (StageID == 0 || !Tables || !Tables->StageTable_FindOrAdd(StageID))
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Battle mode: no leave for stage %d, which has no stage row"), StageID);
+		return;
+	}
+	SetBattleGameState(EBattleGameState::ResWait);
+	++LeaveCount_;
+	UE_LOG(LogAshenwarden, Display, TEXT("Battle mode: leave of stage %d sent (victory %d, total %s)"), StageID, Victory,
+		*TotalDamage.ToString());
+	if (UServerMgr* Server = UServerMgr::_Instance.Get())
+	{
+		Server->send_DungeonLeave(StageID, Victory, TotalDamage, FServerResponseDelegate::CreateUObject(this, &ABattleGameMode::resp_DungeonLeave));
+	}
+	if (Victory != 1)
+	{
+		return;
+	}
+	switch (GetGameMode())
+	{
+	case EGameMode::OccupationWar:
+		UService_AnalyticsMgr::Stage_Clear(StageID);
+		CheckLimitedTimeProduct(ELimitedTimeProductKind::StoryStage, StageID);
+		CheckLimitedTimeProduct(ELimitedTimeProductKind::Free, StageID);
+		break;
+	case EGameMode::Raid:
+		CheckLimitedTimeProduct(ELimitedTimeProductKind::RaidStage, StageID);
+		break;
+	case EGameMode::Defence:
+		CheckLimitedTimeProduct(ELimitedTimeProductKind::DefenceStage, StageID);
+		break;
+	default:
+		break;
+	}
+}
+
+void ABattleGameMode::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& Answer)
+{
+	if (Result != 0 || !Answer)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Battle mode: the leave was answered %d%s; the run waits"), Result, Answer ? TEXT("") : TEXT(" without an answer"));
+		return;
+	}
+	// Only a number "victory" of 1 is a won run.
+	double VictoryNumber = 0.0;
+	const bool bVictory = Answer->HasTypedField(TEXT("victory"), EJson::Number) && Answer->TryGetNumberField(TEXT("victory"), VictoryNumber)
+		&& int64(VictoryNumber) == 1;
+	FString DamageText;
+	if (Answer->HasTypedField(TEXT("total_damage"), EJson::String) && Answer->TryGetStringField(TEXT("total_damage"), DamageText))
+	{
+		FBigInteger Damage;
+		if (FBigInteger::TryParse(DamageText.View(), Damage))
+		{
+			TotalDamage_ = Damage;
+		}
+		else
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Battle mode: the leave's total damage is no decimal number (%d characters); kept %s"),
+				DamageText.Len(), *TotalDamage_.ToString());
+		}
+	}
+	LastLeaveAnswer_ = bVictory ? EBattleGameState::Victory : EBattleGameState::Defeat;
+	SetBattleGameState(LastLeaveAnswer_);
+}
+
+void ABattleGameMode::ExitGame()
+{
+	if (const int32 StageID = CurrentRowID())
+	{
+		SendDungeonLeave(StageID, 0, FBigInteger(0));
+	}
+}
+
+void ABattleGameMode::OccupationWar_OnUpdateGameState()
+{
+	switch (GameState_)
+	{
+	case EBattleGameState::Playing:
+	{
+		// One defeat report per run: a hero death and the end of the time in the same frame send
+		// only the first (the request queue would refuse the second).
+		const AQVCharacter* Hero = GetPlayerCharacter();
+		if (Hero && Hero->GetState() == ECharState::CS_Death && !Hero->EndCharacter_)
+		{
+			SendDungeonLeave(CurrentRowID(), 0, FBigInteger(OccupationKillCount_));
+			SetBattleGameState(EBattleGameState::ResWait);
+		}
+		if (GameState_ == EBattleGameState::Playing && PlayTimeLimit_ < PlayTime_)
+		{
+			SendDungeonLeave(CurrentRowID(), 0, FBigInteger(OccupationKillCount_));
+			SetBattleGameState(EBattleGameState::ResWait);
+		}
+		break;
+	}
+	case EBattleGameState::Defeat:
+	case EBattleGameState::Victory:
+		SetBattleGameState(EBattleGameState::End);
+		break;
+	case EBattleGameState::AutoNext:
+		AutoOccupation();
+		break;
+	default:
+		break;
+	}
+}
+
+void ABattleGameMode::OccupationWar_OnCharacterDeath(AQVCharacter* Character)
+{
+	if (!Character)
+	{
+		return;
+	}
+	if (Character == GetPlayerCharacter())
+	{
+		if (GameState_ == EBattleGameState::Playing)
+		{
+			SendDungeonLeave(CurrentRowID(), 0, FBigInteger(OccupationKillCount_));
+			SetBattleGameState(EBattleGameState::ResWait);
+		}
+		return;
+	}
+	++OccupationKillCount_;
+	GetBattleModeHost().BossInfo_OccupationWarEnemyDeath(OccupationKillCount_);
+	if (GameState_ == EBattleGameState::Playing && OccupationKillCount_ >= OccupationGoalCount_)
+	{
+		SendDungeonLeave(CurrentRowID(), 1, FBigInteger(OccupationKillCount_));
+		SetBattleGameState(EBattleGameState::ResWait);
+	}
+}

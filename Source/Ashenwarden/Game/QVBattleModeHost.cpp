@@ -1,0 +1,106 @@
+#include "Ashenwarden/Game/QVBattleModeHost.h"
+
+#include "Ashenwarden/Battle/BattleGameMode.h"
+#include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
+#include "Ashenwarden/Game/QVGameInstance.h"
+#include "Ashenwarden/UI/BattleHUD.h"
+#include "Ashenwarden/UI/UIManager.h"
+
+namespace
+{
+	UQVGameInstance* Game() { return UQVGameInstance::_Instance.Get(); }
+	UUIManager* UI() { return UUIManager::_Instance.Get(); }
+}
+
+FQVBattleModeHost& FQVBattleModeHost::Get()
+{
+	static FQVBattleModeHost Host;
+	return Host;
+}
+
+void FQVBattleModeHost::SetBattleGameMode(ABattleGameMode* Mode)
+{
+	// The reference reads null once the mode ends with its level.
+	if (UQVGameInstance* Instance = Game())
+	{
+		Instance->BattleGameMode_ = Mode;
+	}
+}
+
+void FQVBattleModeHost::CreateAudio()
+{
+	if (UQVGameInstance* Instance = Game())
+	{
+		Instance->CreateAudio();
+	}
+}
+
+void FQVBattleModeHost::SetSpawnObject(AQVSpawnObject* SpawnObject)
+{
+	if (UQVGameInstance* Instance = Game())
+	{
+		Instance->SetSpawnObject(SpawnObject);
+	}
+}
+
+void FQVBattleModeHost::Init_BattleSetting()
+{
+	if (UQVGameInstance* Instance = Game())
+	{
+		Instance->SetCurSceneType(ESceneType::Battle);
+		Instance->Update_BattleTeamSet(1);
+	}
+}
+
+void FQVBattleModeHost::BGM_Play(FName SoundName)
+{
+	if (UQVGameInstance* Instance = Game())
+	{
+		Instance->BGM_Play(SoundName);
+	}
+}
+
+void FQVBattleModeHost::BroadcastBattleReady()
+{
+	if (UQVGameInstance* Instance = Game())
+	{
+		Instance->OnBattlePostLogin.Broadcast();
+		Instance->OnBattlePostLogin.Clear();
+	}
+}
+
+bool FQVBattleModeHost::BindBattleHUD(UUserWidget* Widget, ABattleGameMode* Mode)
+{
+	UBattleHUD* HUD = Cast<UBattleHUD>(Widget);
+	if (!HUD)
+	{
+		return false;
+	}
+	HUD->BindGameMode(Mode);
+	HUD->SetPlayAutoState(ECheckBoxState::Checked);
+	return true;
+}
+
+void FQVBattleModeHost::SetAutoOccupation(bool bOn)
+{
+	if (UUIManager* Manager = UI())
+	{
+		Manager->SetAutoOccupation(bOn);
+	}
+}
+
+void FQVBattleModeHost::UIProcess(float DeltaSeconds)
+{
+	if (UUIManager* Manager = UI())
+	{
+		Manager->Process(DeltaSeconds);
+	}
+}
+
+void FQVBattleModeHost::OpenDefaultWidget(const FString& Path)
+{
+	if (UUIManager* Manager = UI())
+	{
+		Manager->MakeDefaultWidget(Path, nullptr, 0);
+	}
+}
