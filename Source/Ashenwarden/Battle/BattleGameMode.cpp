@@ -3,6 +3,7 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Battle/BattleGameModeHost.h"
 #include "Ashenwarden/Battle/BattleRiskManager.h"
+#include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Battle/MonsterSpawnZone.h"
 #include "Ashenwarden/Battle/ProjectileManager.h"
@@ -186,13 +187,13 @@ void ABattleGameMode::InitStageFromRecord()
 	}
 	// The first set-up of the level's stage: the stage manager makes it current (it opens no level
 	// for the stage of the level being started).
-	if (InitStageHook)
+	if (UBattleStageManager* Stages = UBattleStageManager::_Instance.Get())
 	{
-		InitStageHook(StageID);
+		Stages->InitStage(StageID);
 	}
-	else if (!GetBattleStageServices().SetStage(StageID, false))
+	else
 	{
-		UE_LOG(LogAshenwarden, Warning, TEXT("Battle mode: the stage manager did not make stage %d current"), StageID);
+		UE_LOG(LogAshenwarden, Warning, TEXT("Battle mode: no stage manager to make stage %d current"), StageID);
 	}
 }
 

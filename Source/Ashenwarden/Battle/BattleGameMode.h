@@ -174,12 +174,6 @@ public:
 	// The developer kill order's step, run last in every playing frame (the console commands
 	// install it); without it a pending order waits.
 	static inline TFunction<void(ABattleGameMode&)> MonsterDeathCheatHook;
-	// The tag of the player start the hero enters at (the stage manager's StartPlayerTag_, which it
-	// sets when it moves between stages); without it any start will do.
-	static inline TFunction<FString()> StartPlayerTagHook;
-	// The stage manager's first set-up of a level's stage (its InitStage); without it the stage is
-	// made current through the stage seam's SetStage.
-	static inline TFunction<void(int32 StageID)> InitStageHook;
 	// The stage manager's boss spawn (BossSpawn) at a run start of the occupation war; without it no
 	// boss enters.
 	static inline TFunction<void(const FTransform& Transform)> BossSpawnHook;

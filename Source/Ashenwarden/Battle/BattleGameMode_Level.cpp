@@ -48,7 +48,7 @@ void ABattleGameMode::PlayerSpawn()
 	{
 		return;
 	}
-	const AActor* Start = FindPlayerStart(Controller, StartPlayerTagHook ? StartPlayerTagHook() : FString());
+	const AActor* Start = FindPlayerStart(Controller, UBattleStageManager::_Instance.IsValid() ? UBattleStageManager::_Instance->GetStartPlayerTag() : FString());
 	FVector Location = Start ? Start->GetActorLocation() : FVector::ZeroVector;
 	Location.Z += 100.0;
 	const FTransform SpawnTransform(Start ? Start->GetActorRotation() : FRotator::ZeroRotator, Location);

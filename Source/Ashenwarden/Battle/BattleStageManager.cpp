@@ -315,9 +315,16 @@ bool UBattleStageManager::RestartInPlace(const FStageRow& NewRow, EBattleKind Ne
 		}
 	}
 	AGameModeBase* Mode = World->GetAuthGameMode();
-	if (Cast<ABattleGameMode>(Mode) && Hooks().RestartGameStage)
+	if (ABattleGameMode* Battle = Cast<ABattleGameMode>(Mode))
 	{
-		Hooks().RestartGameStage(Mode);
+		if (Hooks().RestartGameStage)
+		{
+			Hooks().RestartGameStage(Mode);
+		}
+		else
+		{
+			Battle->RestartGameStage();
+		}
 	}
 	return true;
 }

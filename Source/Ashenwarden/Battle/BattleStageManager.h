@@ -52,7 +52,7 @@ public:
 		// The hero's TeleportStage(bPre); false when the pawn is not the player's hero. Unset: the
 		// pawn, when it is a player character, is moved to the player start of the tag.
 		TFunction<bool(APawn* Pawn, bool bPre)> TeleportStage;
-		// ABattleGameMode::RestartGameStage on the world's game mode; unset: the mode is only checked.
+		// Restarts the run of the world's battle mode; unset: ABattleGameMode::RestartGameStage.
 		TFunction<void(AGameModeBase* Mode)> RestartGameStage;
 		// When the running mode is the content mode of Kind (OccupationWar: any battle mode), its state
 		// becomes AutoNext; false when no such mode runs. Unset: in a battle game mode the content's
