@@ -12,6 +12,7 @@
 // the callers' choice) outlive a stop. Game thread only.
 #pragma once
 
+#include "Ashenwarden/Character/CharacterDataAssets.h"
 #include "Ashenwarden/Core/QVHitRecords.h"
 #include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Core/CoreMinimal.h"
@@ -24,7 +25,6 @@
 #include "Engine/Runtime/TimerManager.h"
 
 class AQVCharacter;
-class UEffectDataAsset;
 class USkeletalMeshComponent;
 class USpecialEffectBase;
 struct FSkillRow;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Ashenwarden/Core/QVHitRecords.h"
+#include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/DataAsset.h"
 #include "Engine/Object/Enum.h"
@@ -16,7 +17,6 @@
 
 class AActor;
 class AQVCharacter;
-class UCurveFloat;
 
 AW_ENUM(ESpecialEffectTargetType, uint8,
 	All = 0,
