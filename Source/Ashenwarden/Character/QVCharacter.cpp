@@ -110,7 +110,12 @@ void AQVCharacter::PostInitProperties()
 			Widget->SetupAttachment(GetMesh());
 		}
 	}
-	CharacterStatus = CreateDefaultSubobject<UCharacterStatusComponent>(CharacterStatusComponentName);
+	UClass* StatusClass = GetCharacterStatusComponentClass();
+	if (!StatusClass || !StatusClass->IsChildOf(UCharacterStatusComponent::StaticClass()))
+	{
+		StatusClass = UCharacterStatusComponent::StaticClass();
+	}
+	CharacterStatus = Cast<UCharacterStatusComponent>(CreateComponent(StatusClass, CharacterStatusComponentName));
 	CharacterMesEffect = CreateDefaultSubobject<UCharacterMesEffectComponent>(TEXT("CharacterMesEffect"));
 	FloorDecalComp = CreateDefaultSubobject<UFloorDecalComponent>(TEXT("FloorDecalComponent"));
 	if (FloorDecalComp)
@@ -136,6 +141,11 @@ void AQVCharacter::PostInitProperties()
 		}
 	}
 	Tags.AddUnique(FName(TEXT("Character")));
+}
+
+UClass* AQVCharacter::GetCharacterStatusComponentClass() const
+{
+	return UCharacterStatusComponent::StaticClass();
 }
 
 void AQVCharacter::BeginDestroy()

@@ -8,6 +8,7 @@
 #include "Ashenwarden/Control/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
+#include "Ashenwarden/Game/QVLiveMonsterBattleServices.h"
 #include "Ashenwarden/Game/QVUIGameHooks.h"
 #include "Ashenwarden/Game/QVManagers.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -48,6 +49,7 @@ void UQVGameInstance::Init()
 	// The layers below reach the game instance and the live managers through their seams.
 	TQVServices<IQVGameServices>::Install(this);
 	TQVServices<IQVRecordServices>::Install(&GetLiveRecordServices());
+	TQVServices<IQVMonsterBattleServices>::Install(&GetLiveMonsterBattleServices());
 	TQVServices<IQVUIGameHooks>::Install(&FQVUIGameHooks::Get());
 	FQVManagers::Register();
 	// Creates every manager and runs its Initialize.
@@ -114,6 +116,7 @@ void UQVGameInstance::Shutdown()
 	FSlateApplication::Get().UnregisterInputPreProcessor(InputProcessor);
 	TQVServices<IQVUIGameHooks>::Uninstall(&FQVUIGameHooks::Get());
 	TQVServices<IQVRecordServices>::Uninstall(&GetLiveRecordServices());
+	TQVServices<IQVMonsterBattleServices>::Uninstall(&GetLiveMonsterBattleServices());
 	TQVServices<IQVGameServices>::Uninstall(this);
 }
 
