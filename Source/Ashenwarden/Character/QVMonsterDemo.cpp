@@ -203,6 +203,23 @@ namespace AwMonsterDemo
 				{
 					Watch.bSetUp = true;
 					Watch.Weapons = C->EquipWeapon_.Num();
+					// The sample blueprints' controllers are plain AI controllers: the monsters get the
+					// monster AI controller here.
+					if (C != Hero && !Cast<AMonsterAIController>(C->GetController()))
+					{
+						if (AAIController* Old = Cast<AAIController>(C->GetController()))
+						{
+							Old->PawnPendingDestroy(C);
+						}
+						FActorSpawnParameters Params;
+						Params.SpawnCollisionHandlingOverride = ESpawnActorCollisionHandlingMethod::AlwaysSpawn;
+						if (AMonsterAIController* Spawned = World->SpawnActor<AMonsterAIController>(
+								AMonsterAIController::StaticClass(), C->GetActorLocation(), C->GetActorRotation(), Params))
+						{
+							Spawned->Possess(C);
+						}
+						C->CacheAIController();
+					}
 					if (AMonsterAIController* AI = Cast<AMonsterAIController>(C->AIController_.Get()))
 					{
 						// The sample controllers' tree and blackboard (class defaults of their assets).

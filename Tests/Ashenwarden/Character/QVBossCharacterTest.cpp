@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Ashenwarden/Character/CharacterBuffSystemComponent.h"
+#include "Ashenwarden/Control/FloatingHpBar.h"
 #include "Engine/AIModule/Blackboard.h"
 #include "Engine/Character/CharacterMovementComponent.h"
 #include "QVMonsterTestKinds.h"
@@ -171,9 +172,12 @@ TEST_F(BossTest, TheWorldBossFollowsItsPhases)
 	EXPECT_FALSE(Boss->IsSkillable(12));
 
 	// Damage beyond the phase's health goes below zero and never kills; the bar shows it empty.
+	UFloatingHpBar* Bar = NewObject<UFloatingHpBar>(Boss);
+	Bar->BindCharacterStatus(Status);
 	EXPECT_EQ(TakenBy(Boss, FMonsterWorld::Hit(Hero, 500)), 500);
 	EXPECT_EQ(Status->GetCurrentHP(), FBigInteger(-300));
 	EXPECT_FALSE(Boss->IsDead());
+	EXPECT_FLOAT_EQ(Bar->GetShownRatio(), 0.0f);
 
 	Boss->PoolEndPlay();
 	EXPECT_TRUE(Boss->ActiveSkillID_List_.IsEmpty());
