@@ -1,6 +1,6 @@
 #include "Ashenwarden/AI/MonsterAIController.h"
 
-#include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Engine/AIModule/BTBuiltinNodes.h"
 
 UBehaviorTree* AMonsterAIController::GetTreeForStage(EBattleKind StageKind)
@@ -14,8 +14,8 @@ UBehaviorTree* AMonsterAIController::GetTreeForStage(EBattleKind StageKind)
 
 void AMonsterAIController::RunAI()
 {
-	const UBattleStageManager* Stage = UBattleStageManager::_Instance.Get();
-	UBehaviorTree* Tree = GetTreeForStage(Stage ? Stage->GetStageType() : EBattleKind::None);
+	// The kind of the current stage, as the battle stage manager answers it.
+	UBehaviorTree* Tree = GetTreeForStage(GetBattleStageServices().GetCurrentBattleKind());
 	UBlackboardComponent* Blackboard = nullptr;
 	if (!AwAIBrain::UseBlackboard(*this, BBAsset.LoadSynchronous(), Blackboard))
 	{
