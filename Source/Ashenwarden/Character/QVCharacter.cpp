@@ -84,11 +84,6 @@ AQVCharacter::AQVCharacter()
 
 AQVCharacter::~AQVCharacter() = default;
 
-UClass* AQVCharacter::GetCharacterStatusClass() const
-{
-	return UCharacterStatusComponent::StaticClass();
-}
-
 void AQVCharacter::PostInitProperties()
 {
 	Super::PostInitProperties();
@@ -115,7 +110,7 @@ void AQVCharacter::PostInitProperties()
 			Widget->SetupAttachment(GetMesh());
 		}
 	}
-	UClass* StatusClass = GetCharacterStatusClass();
+	UClass* StatusClass = GetCharacterStatusComponentClass();
 	if (!StatusClass || !StatusClass->IsChildOf(UCharacterStatusComponent::StaticClass()))
 	{
 		StatusClass = UCharacterStatusComponent::StaticClass();
@@ -146,6 +141,11 @@ void AQVCharacter::PostInitProperties()
 		}
 	}
 	Tags.AddUnique(FName(TEXT("Character")));
+}
+
+UClass* AQVCharacter::GetCharacterStatusComponentClass() const
+{
+	return UCharacterStatusComponent::StaticClass();
 }
 
 void AQVCharacter::BeginDestroy()

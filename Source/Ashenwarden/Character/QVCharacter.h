@@ -476,8 +476,8 @@ public:
 	// ---- AI, movement and animation: declarations added with them -------------------------------
 	// (kept by the AI, movement and animation code; add declarations only below this line)
 
-	// ---- Kinds: hooks the character kinds override -----------------------------------------------
-	// The class of the status component made at construction (a UCharacterStatusComponent or a
-	// subclass; the hero makes its own).
-	virtual UClass* GetCharacterStatusClass() const;
+	// ---- Character kinds: declarations added with them --------------------------------------------
+	// The class of the status component made under CharacterStatusComponentName (asked once, while
+	// the components are made); a kind with a status class of its own returns it.
+	virtual UClass* GetCharacterStatusComponentClass() const;
 };

@@ -15,7 +15,7 @@ AQVPlayerCharacter::AQVPlayerCharacter()
 	Tags.AddUnique(FName(TEXT("Player")));
 }
 
-UClass* AQVPlayerCharacter::GetCharacterStatusClass() const
+UClass* AQVPlayerCharacter::GetCharacterStatusComponentClass() const
 {
 	return UQVPlayerStatusComponent::StaticClass();
 }

@@ -85,7 +85,7 @@ public:
 	virtual int32 GetOverrideWingIDs();
 
 	// ---- Overrides of the character core, in its slot order --------------------------------------
-	UClass* GetCharacterStatusClass() const override;
+	UClass* GetCharacterStatusComponentClass() const override;
 	void UpdateStat() override {}
 	void OnInitCharacter(int32 TeamID, ECharacterCategory Category, int32 CharacterID) override;
 	void RunAI() override;

@@ -15,6 +15,7 @@
 #include "Ashenwarden/Battle/ObjectPool/PoolDemo.h"
 #include "Ashenwarden/Character/CharacterCoreDemo.h"
 #include "Ashenwarden/Character/QVCharacterAssetsDemo.h"
+#include "Ashenwarden/Character/QVMonsterDemo.h"
 #include "Ashenwarden/Character/QVAIControllerDemo.h"
 #include "Ashenwarden/Skill/SkillObjectDemo.h"
 #include "Ashenwarden/Character/QVCharacterMovementComponent.h"
@@ -316,6 +317,8 @@ namespace
 		[](const TArray<FString>& Args, UWorld* World) {
 			AwCrowdBattleDemo::BattleBenchCommand(Args, World, [](const FString& L) { std::printf("  battle: %s\n", *L); });
 		}));
+	FAutoConsoleCommand GMonsterCommand(TEXT("qv.Dev.Monster"), AwMonsterDemo::MonsterHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args, UWorld* World) { AwMonsterDemo::MonsterCommand(Args, World, [](const FString& L) { std::printf("  monster: %s\n", *L); }); }));
 	FAutoConsoleCommand GCharAssetsCommand(TEXT("qv.Dev.CharAssets"), AwCharacterAssetsDemo::CharAssetsHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwCharacterAssetsDemo::CharAssetsCommand(Args, [](const FString& L) { std::printf("  char: %s\n", *L); }); }));
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),

@@ -11,6 +11,7 @@
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Game/QVBattleModeHost.h"
+#include "Ashenwarden/Game/QVLiveMonsterBattleServices.h"
 #include "Ashenwarden/Game/QVUIGameHooks.h"
 #include "Ashenwarden/Game/QVManagers.h"
 #include "Ashenwarden/Game/QVLoginModeHooks.h"
@@ -52,6 +53,7 @@ void UQVGameInstance::Init()
 	// The layers below reach the game instance and the live managers through their seams.
 	TQVServices<IQVGameServices>::Install(this);
 	TQVServices<IQVRecordServices>::Install(&GetLiveRecordServices());
+	TQVServices<IQVMonsterBattleServices>::Install(&GetLiveMonsterBattleServices());
 	TQVServices<IQVUIGameHooks>::Install(&FQVUIGameHooks::Get());
 	TQVServices<IQVBattleModeHost>::Install(&FQVBattleModeHost::Get());
 	FQVManagers::Register();
@@ -122,6 +124,7 @@ void UQVGameInstance::Shutdown()
 	TQVServices<IQVBattleModeHost>::Uninstall(&FQVBattleModeHost::Get());
 	TQVServices<IQVUIGameHooks>::Uninstall(&FQVUIGameHooks::Get());
 	TQVServices<IQVRecordServices>::Uninstall(&GetLiveRecordServices());
+	TQVServices<IQVMonsterBattleServices>::Uninstall(&GetLiveMonsterBattleServices());
 	TQVServices<IQVGameServices>::Uninstall(this);
 }
 

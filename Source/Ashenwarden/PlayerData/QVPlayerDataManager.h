@@ -52,6 +52,7 @@ struct FGuideQuestInfoRow;
 struct FRankingRow;
 class FJsonObject;
 struct FProductInfoRow;
+struct FDamageParam;
 
 class UQVPlayerDataManager : public UObject, public FTickableGameObject
 {
@@ -1519,6 +1520,17 @@ public:
 	static constexpr float EventDropChance = 0.02f;
 	// The soul of kind 1 to 4 (drawn from the C-library stream) and the grade.
 	static int32 DrawSoulItemID(int32 SoulGrade);
+
+	// ---- The biggest hit (QVPlayerDataManager_MaxDamage.cpp) ------------------------------------
+	// Keeps the damage dealt with its parameters and the incoming damage when it beats the biggest
+	// stored so far (an equal one leaves the record).
+	void SetMaxDamageIfGreat(const QVUnitInt& Damage, const FDamageParam& DamageParam, const QVUnitInt& Incoming);
+	const QVUnitInt& GetMaxDamage() const { return MaxDamage_; }
+	// The parameters of the biggest hit; null before any.
+	const FDamageParam* GetMaxDamageParam() const { return MaxDamageParam_.get(); }
+	QVUnitInt MaxDamage_;
+	QVUnitInt MaxDamageIncoming_;
+	TSharedPtr<FDamageParam> MaxDamageParam_;
 
 	// ---- Offline reward (QVPlayerDataManager_OfflineReward.cpp) --------------------------------
 	// The items of Minutes away in the offline-reward stage, reckoned as 100 kills a minute. Each

@@ -60,8 +60,7 @@ void AAIController::Tick(float DeltaSeconds)
 	{
 		return;
 	}
-	const FRotator Current = Controlled->GetActorRotation();
-	Controlled->SetActorRotation(FRotator(Current.Pitch, Direction.Rotation().Yaw, Current.Roll));
+	Controlled->FaceRotation(FRotator(0.0, Direction.Rotation().Yaw, 0.0), DeltaSeconds);
 }
 
 EPathFollowingStatus::Type AAIController::GetMoveStatus() const

@@ -46,6 +46,16 @@ void ACharacter::PostInitProperties()
 	Super::PostInitProperties();
 }
 
+bool ACharacter::TeleportTo(const FVector& DestLocation, const FRotator& DestRotation, bool bIsATest, bool bNoCheck)
+{
+	if (bIsATest)
+	{
+		return true;
+	}
+	SetActorLocationAndRotation(DestLocation, DestRotation, false, nullptr, ETeleportType::TeleportPhysics);
+	return true;
+}
+
 void ACharacter::BeginPlay()
 {
 	Super::BeginPlay();

@@ -27,6 +27,7 @@ enum class EAutoPossessAI : uint8
 };
 
 using FLandedSignature = TMulticastDelegate<void(const FHitResult& Hit)>;
+using FCharacterMovementUpdatedSignature = TMulticastDelegate<void(float DeltaSeconds, FVector OldLocation, FVector OldVelocity)>;
 using FMovementModeChangedSignature = TMulticastDelegate<void(ACharacter* Character, EMovementMode PrevMovementMode, uint8 PreviousCustomMode)>;
 
 class ACharacter : public APawn
@@ -66,6 +67,11 @@ public:
 	virtual void OnMovementModeChanged(EMovementMode PrevMovementMode, uint8 PreviousCustomMode = 0);
 	FLandedSignature LandedDelegate;
 	FMovementModeChangedSignature MovementModeChangedDelegate;
+	// After each movement update of the character movement: the frame's seconds and the location
+	// and velocity from before the update.
+	FCharacterMovementUpdatedSignature OnCharacterMovementUpdated;
+	// Moves the character to the place at once (no sweep when bNoCheck); false when nothing moved.
+	virtual bool TeleportTo(const FVector& DestLocation, const FRotator& DestRotation, bool bIsATest = false, bool bNoCheck = false);
 
 	// The feet: the capsule's bottom.
 	FVector GetNavAgentLocation() const;

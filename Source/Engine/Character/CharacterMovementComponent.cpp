@@ -262,6 +262,8 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime, ELevelTick Tick
 		SetDefaultMovementMode();
 	}
 
+	const FVector OldLocation = Capsule->GetComponentLocation();
+	const FVector OldVelocity = Velocity;
 	ApplyPendingForces(DeltaTime);
 
 	const FVector Input = ConsumeInputVector();
@@ -288,6 +290,11 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime, ELevelTick Tick
 	bHasRequestedVelocity = false;
 	bRequestedMoveWithMaxSpeed = false;
 	RequestedVelocity = FVector::ZeroVector;
+
+	if (ACharacter* Owner = GetCharacterOwner())
+	{
+		Owner->OnCharacterMovementUpdated.Broadcast(DeltaTime, OldLocation, OldVelocity);
+	}
 }
 
 void UCharacterMovementComponent::StartNewPhysics(float DeltaTime, int32 Iterations)

@@ -17,6 +17,12 @@ void APawn::PostInitProperties()
 	}
 }
 
+void APawn::FaceRotation(FRotator NewControlRotation, float DeltaTime)
+{
+	const FRotator Current = GetActorRotation();
+	SetActorRotation(FRotator(Current.Pitch, NewControlRotation.Yaw, Current.Roll));
+}
+
 void APawn::PossessedBy(AController* NewController)
 {
 	Controller = NewController;

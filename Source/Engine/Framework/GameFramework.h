@@ -22,6 +22,9 @@ public:
 	AController* GetController() const { return Controller.Get(); }
 	virtual void PossessedBy(AController* NewController);
 	virtual void UnPossessed();
+	// Turns the pawn to the rotation its controller wants (the AI controller's focus calls it each
+	// tick); the pawn keeps its pitch and roll and takes the yaw.
+	virtual void FaceRotation(FRotator NewControlRotation, float DeltaTime = 0.0f);
 
 private:
 	friend class AController;

@@ -2,6 +2,8 @@
 // in the horizontal plane, the cool-down gauge and count, the mana cost and the forced-skill queue.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "QVCharacterTestWorld.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
@@ -34,11 +36,14 @@ namespace
 	{
 	protected:
 		FThousandHpStage StageServices;
-		TScopedQVServices<IQVBattleStageServices> StageScope{StageServices};
+		// Installed once the engine is up (its managers install their own stage services as they
+		// start), and taken away before it goes down.
+		std::optional<TScopedQVServices<IQVBattleStageServices>> StageScope;
 
 		void SetUp() override
 		{
 			ASSERT_TRUE(World.Start());
+			StageScope.emplace(StageServices);
 			Caster = World.Spawn<AQVSkillRecordCharacter>(101, 99);
 			World.RunLoads();
 			ASSERT_TRUE(Caster->IsLoad_Completed_);
@@ -64,6 +69,8 @@ namespace
 			C->SetActorLocation(Location);
 			C->BodyRadius_ = BodyRadius;
 		}
+
+		void TearDown() override { StageScope.reset(); }
 
 		FQVCharacterTestWorld World;
 		AQVSkillRecordCharacter* Caster = nullptr;

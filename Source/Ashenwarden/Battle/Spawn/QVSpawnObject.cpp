@@ -1,6 +1,8 @@
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 
 #include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Character/QVCharacterAssetServices.h"
+#include "Ashenwarden/Skill/WeaponBase.h"
 #include "Engine/Framework/World.h"
 
 const FName AQVSpawnObject::MonstersPoolName(TEXT("MonstersPooler"));
@@ -158,4 +160,81 @@ void AQVSpawnObject::AddNewGimmick(UClass* Class)
 	{
 		SharedPawnPool_->AddNewClass(Class, GimmickPoolSize);
 	}
+}
+
+// ---- Weapons ------------------------------------------------------------------------------------
+
+namespace
+{
+	// The characters' asset loads take their weapons from the spawn object that plays.
+	class FSpawnObjectAssetServices final : public IQVCharacterAssetServices
+	{
+	public:
+		bool HasSpawnObject() const override { return SpawnObject.IsValid(); }
+		AWeaponBase* SpawnWeapon(AQVCharacter* Owner, USkeletalMeshComponent* Mesh, int32 WeaponID) override
+		{
+			AQVSpawnObject* Spawner = SpawnObject.Get();
+			AWeaponBase* Weapon = Spawner ? Spawner->SpawnWeapon(Owner) : nullptr;
+			return Weapon && Weapon->InitWeapon(Mesh, WeaponID) ? Weapon : nullptr;
+		}
+		void ReturnWeapon(AWeaponBase* Weapon) override
+		{
+			if (IsValid(Weapon) && Weapon->IsSpawnedInPool())
+			{
+				Weapon->ReturnToPool();
+			}
+		}
+		TWeakObjectPtr<AQVSpawnObject> SpawnObject;
+	};
+
+	FSpawnObjectAssetServices& SpawnObjectAssetServices()
+	{
+		static FSpawnObjectAssetServices Services;
+		return Services;
+	}
+}
+
+AWeaponBase* AQVSpawnObject::SpawnWeapon(AActor* Owner)
+{
+	UClass* Class = WeaponClass_ && WeaponClass_->IsChildOf(AWeaponBase::StaticClass()) ? WeaponClass_ : AWeaponBase::StaticClass();
+	// The weapon class joins the shared actor pool with its first weapon.
+	if (SharedObjectPool_ && !SharedObjectPool_->TemplateClasses.Contains(Class))
+	{
+		SharedObjectPool_->AddNewClass(Class, WeaponPoolSize);
+	}
+	const AActor* Place = Owner ? Owner : this;
+	const FTransform Transform(Place->GetActorRotation(), Place->GetActorLocation(), FVector(1.0, 1.0, 1.0));
+	APooledActor* Actor = SpawnShared(Class, Owner ? Owner : this, Transform, FPoolSpawnOptions(EPoolCollisionType::NoCollision, true, false, false));
+	if (!Actor)
+	{
+		return nullptr;
+	}
+	USharedObjectPool::FinishDeferredSpawnFromPool(Actor, true, Transform);
+	if (Owner)
+	{
+		Actor->SetOwner(Owner);
+	}
+	return Cast<AWeaponBase>(Actor);
+}
+
+void AQVSpawnObject::BeginPlay()
+{
+	Super::BeginPlay();
+	FSpawnObjectAssetServices& Services = SpawnObjectAssetServices();
+	if (!Services.SpawnObject.IsValid())
+	{
+		Services.SpawnObject = this;
+		TQVServices<IQVCharacterAssetServices>::Install(&Services);
+	}
+}
+
+void AQVSpawnObject::EndPlay(const EEndPlayReason::Type EndPlayReason)
+{
+	FSpawnObjectAssetServices& Services = SpawnObjectAssetServices();
+	if (Services.SpawnObject.Get() == this || !Services.SpawnObject.IsValid())
+	{
+		Services.SpawnObject = nullptr;
+		TQVServices<IQVCharacterAssetServices>::Uninstall(&Services);
+	}
+	Super::EndPlay(EndPlayReason);
 }

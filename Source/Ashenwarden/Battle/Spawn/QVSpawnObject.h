@@ -13,6 +13,7 @@
 #include "Engine/Framework/Actor.h"
 
 class AQVCharacter;
+class AWeaponBase;
 
 class AQVSpawnObject : public AActor
 {
@@ -28,6 +29,8 @@ public:
 	// Projectile classes register this many instances, gimmick classes one.
 	static constexpr int32 ProjectilePoolSize = 20;
 	static constexpr int32 GimmickPoolSize = 1;
+	// Weapon instances made when the weapon class first joins the shared actor pool.
+	static constexpr int32 WeaponPoolSize = 8;
 
 	AQVSpawnObject();
 	void PostInitProperties() override;
@@ -54,6 +57,13 @@ public:
 	// Announces a class to the shared pools (20 projectiles, 1 gimmick), once per class.
 	void AddNewProjectile(UClass* Class);
 	void AddNewGimmick(UClass* Class);
+
+	// A weapon (WeaponClass_, AWeaponBase when unset) from the shared actor pool at the owner, owned
+	// by it; the caller sets it up with InitWeapon. While it plays the spawn object serves the
+	// characters' asset loads with its weapons (IQVCharacterAssetServices).
+	AWeaponBase* SpawnWeapon(AActor* Owner);
+	void BeginPlay() override;
+	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
 
 	UCharacterPool* GetMonstersPool() const { return MonstersPool_; }
 	UCharacterPool* GetPetsPool() const { return PetsPool_; }
