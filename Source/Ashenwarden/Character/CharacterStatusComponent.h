@@ -211,7 +211,3 @@ protected:
 	mutable FBigInteger BuffedMaxHP_;
 };
 
-class UQVPlayerStatusComponent : public UCharacterStatusComponent, public IQVPlayerStatusSource
-{
-	AW_CLASS(UQVPlayerStatusComponent, UCharacterStatusComponent)
-};

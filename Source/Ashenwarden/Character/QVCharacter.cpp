@@ -84,6 +84,11 @@ AQVCharacter::AQVCharacter()
 
 AQVCharacter::~AQVCharacter() = default;
 
+UClass* AQVCharacter::GetCharacterStatusClass() const
+{
+	return UCharacterStatusComponent::StaticClass();
+}
+
 void AQVCharacter::PostInitProperties()
 {
 	Super::PostInitProperties();
@@ -110,7 +115,12 @@ void AQVCharacter::PostInitProperties()
 			Widget->SetupAttachment(GetMesh());
 		}
 	}
-	CharacterStatus = CreateDefaultSubobject<UCharacterStatusComponent>(CharacterStatusComponentName);
+	UClass* StatusClass = GetCharacterStatusClass();
+	if (!StatusClass || !StatusClass->IsChildOf(UCharacterStatusComponent::StaticClass()))
+	{
+		StatusClass = UCharacterStatusComponent::StaticClass();
+	}
+	CharacterStatus = Cast<UCharacterStatusComponent>(CreateComponent(StatusClass, CharacterStatusComponentName));
 	CharacterMesEffect = CreateDefaultSubobject<UCharacterMesEffectComponent>(TEXT("CharacterMesEffect"));
 	FloorDecalComp = CreateDefaultSubobject<UFloorDecalComponent>(TEXT("FloorDecalComponent"));
 	if (FloorDecalComp)

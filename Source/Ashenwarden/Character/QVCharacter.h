@@ -475,4 +475,9 @@ public:
 
 	// ---- AI, movement and animation: declarations added with them -------------------------------
 	// (kept by the AI, movement and animation code; add declarations only below this line)
+
+	// ---- Kinds: hooks the character kinds override -----------------------------------------------
+	// The class of the status component made at construction (a UCharacterStatusComponent or a
+	// subclass; the hero makes its own).
+	virtual UClass* GetCharacterStatusClass() const;
 };

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
+#include "Ashenwarden/Character/QVPlayerStatusComponent.h"
 #include "Ashenwarden/Core/QVUIServices.h"
 
 namespace AwPlayerDataTest
