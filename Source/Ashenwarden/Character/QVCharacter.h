@@ -480,4 +480,8 @@ public:
 	// The class of the status component made at construction (a UCharacterStatusComponent or a
 	// subclass; the hero makes its own).
 	virtual UClass* GetCharacterStatusClass() const;
+	// The target a shape placed at this character aims at among the candidates (turned around the
+	// character in max(Directions, 4) steps with bRotate); the core's area-skill aim.
+	AQVCharacter* GetBestHitTargetFor(const FHitCollision& Shape, const FSkillRow* Row, TArray<AQVCharacter*>& Candidates,
+		int32 Directions, bool bRotate = true) const;
 };

@@ -5,6 +5,7 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVAudio.h"
 #include "Ashenwarden/Character/QVCharacterUID.h"
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
 #include "Ashenwarden/Control/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
@@ -429,4 +430,9 @@ void UQVGameInstance::OnTablesLoaded()
 	{
 		PlayerData->InitEnhanceLevel_UpgradeCost();
 	}
+}
+
+void UQVGameInstance::SetPlayerCharacter(UObject* Hero)
+{
+	PlayerCharacter = Cast<AQVPlayerCharacter>(Hero);
 }
