@@ -169,6 +169,11 @@ void AQVPlayerCharacter::PoolEndPlay()
 
 void AQVPlayerCharacter::OnInitCharacter(int32 TeamID, ECharacterCategory Category, int32 CharacterID)
 {
+	// A pool hands the hero out before its team is set: it is filed under its team again now.
+	if (UTeamManager* Teams = UTeamManager::Get())
+	{
+		Teams->SetPlayerCharacter(TeamID, this);
+	}
 	if (TeamID != 1)
 	{
 		return;

@@ -39,6 +39,9 @@ namespace
 		void SetUp() override
 		{
 			ASSERT_TRUE(World.Start());
+			// The engine's start brings up the game's stage manager, which takes the seam: the
+			// test's stage goes back over it.
+			TQVServices<IQVBattleStageServices>::Install(&StageServices);
 			Caster = World.Spawn<AQVSkillRecordCharacter>(101, 99);
 			World.RunLoads();
 			ASSERT_TRUE(Caster->IsLoad_Completed_);
