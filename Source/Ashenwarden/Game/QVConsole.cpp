@@ -12,6 +12,7 @@
 #include "Ashenwarden/Character/CharacterCoreDemo.h"
 #include "Ashenwarden/Character/QVCharacterAssetsDemo.h"
 #include "Ashenwarden/Character/QVAIControllerDemo.h"
+#include "Ashenwarden/Character/QVPlayerCharacterDemo.h"
 #include "Ashenwarden/Character/QVCharacterMovementComponent.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
@@ -299,6 +300,8 @@ namespace
 		}));
 	FAutoConsoleCommand GCharAssetsCommand(TEXT("qv.Dev.CharAssets"), AwCharacterAssetsDemo::CharAssetsHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwCharacterAssetsDemo::CharAssetsCommand(Args, [](const FString& L) { std::printf("  char: %s\n", *L); }); }));
+	FAutoConsoleCommand GHeroCommand(TEXT("qv.Dev.Hero"), AwHeroDemo::HeroHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args) { AwHeroDemo::HeroCommand(Args, [](const FString& L) { std::printf("  hero: %s\n", *L); }); }));
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),
 		TEXT("Sends one ranking, shop, mail, event, refresh or developer request: <action> [values...]; prints the body"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UServerMgr::Console_SendRequest));
