@@ -281,3 +281,33 @@ TEST_F(HeroTest, TheOpponentReadsItsSkillsFromTheOpponentRecord)
 	EXPECT_FALSE(Hero->SkillTables_.Contains(987654)) << "a server id without rows is left out";
 	EXPECT_EQ(Hero->SlotBase_SkillIDs_, (TArray<int32>{1001, 0, 0, 0, 0, 0, 0}));
 }
+
+TEST_F(HeroTest, TheBasicAttackActivatesSkill11WhenItsMontageIsIn)
+{
+	World.Own(11);
+	World.SetSlots({0, 0, 0, 0, 0, 0, 0, 0, 11});
+	AQVPlayerCharacter* Hero = World.SpawnHero();
+	ASSERT_NE(Hero->SkillAnimMontages_.FindRef(11), nullptr) << "the basic attack's montage arrived";
+	ASSERT_NE(Hero->FindSkillObject(11), nullptr);
+	FOnMontageEnded Ended;
+	Hero->PlayDefaultAttackMontage(NAME_None, Ended, 1.0f);
+	EXPECT_EQ(Hero->SkillID_, 11);
+	EXPECT_EQ(Hero->ActiveSKillObject, Hero->FindSkillObject(11));
+}
+
+TEST_F(HeroTest, GoingBackToThePoolDestroysTheSkillObjects)
+{
+	World.Own(11);
+	World.Own(3001);
+	World.SetSlots({3001, 0, 0, 0, 0, 0, 0, 0, 11});
+	AQVPlayerCharacter* Hero = World.SpawnHero();
+	USkillBase* Object = Hero->FindSkillObject(3001);
+	ASSERT_NE(Object, nullptr);
+	Hero->SetActiveSkill(3001);
+	Hero->PoolEndPlay();
+	EXPECT_FALSE(IsValid(Object));
+	EXPECT_EQ(Hero->ActiveSKillObject, nullptr);
+	EXPECT_TRUE(Hero->SkillObjects_.IsEmpty());
+	EXPECT_TRUE(Hero->PassiveSkills_.IsEmpty());
+	EXPECT_TRUE(Hero->SlotBase_SkillIDs_.IsEmpty());
+}
