@@ -311,3 +311,34 @@ TEST_F(HeroTest, GoingBackToThePoolDestroysTheSkillObjects)
 	EXPECT_TRUE(Hero->PassiveSkills_.IsEmpty());
 	EXPECT_TRUE(Hero->SlotBase_SkillIDs_.IsEmpty());
 }
+
+TEST_F(HeroTest, HitsOnATargetGainBuffsAndBleedingTargetsTakeExtraHits)
+{
+	World.Own(11);
+	World.Own(3013);
+	World.Own(3014);
+	World.SetSlots({3013, 3014, 0, 0, 0, 0, 0, 0, 11});
+	AQVPlayerCharacter* Hero = World.SpawnHero();
+	AQVPlayerCharacter* Target = World.SpawnHero(2, FVector(300.0, 0.0, 100.0));
+
+	FHitParam Hit;
+	Hero->OnPrev_InstanceAttack(Hit, nullptr);
+	EXPECT_TRUE(Hit.HitData.BuffList.IsEmpty()) << "nothing without a target";
+	Hero->OnPrev_InstanceAttack(Hit, Target);
+	ASSERT_EQ(Hit.HitData.BuffList.Num(), 1);
+	EXPECT_EQ(Hit.HitData.BuffList[0].BuffInfo.BuffType, ECharacterBuffType::ATT_Up);
+	EXPECT_TRUE(Hit.AdditionalDamageHitData.IsEmpty()) << "the target does not bleed";
+
+	FMesmerizedInfo Blood;
+	Blood.MesState = EMesmerizedState::Blood;
+	Blood.RemainTime = 10.0f;
+	Blood.EndTime = 10.0f;
+	Target->CharacterMesEffect->SetMesmerizedState(Blood);
+	FHitParam OnBleeding;
+	Hero->OnPrev_InstanceAttack(OnBleeding, Target);
+	ASSERT_EQ(OnBleeding.AdditionalDamageHitData.Num(), 1);
+	EXPECT_EQ(OnBleeding.AdditionalDamageHitData[0].DamageType, EDamageType::Flame);
+	EXPECT_FLOAT_EQ(OnBleeding.AdditionalDamageHitData[0].DamageWeight, 3.0f);
+	ASSERT_EQ(OnBleeding.HitData.MesList.Num(), 1);
+	EXPECT_EQ(OnBleeding.HitData.MesList[0].MesState, EMesmerizedState::Stun);
+}

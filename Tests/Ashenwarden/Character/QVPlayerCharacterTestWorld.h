@@ -14,6 +14,8 @@
 //   3009 Active_Passive "AddDamage_Target_BloodState$40"
 //   3010 Active, UseMP 50, MinUseMP 20, MaxLevel 0
 //   3011 Active_Passive "ChangeHitEff$1";  3012 the same (a second row)
+//   3013 Active_Passive "AdditionalBuff$0", script "Buff$ATT_Up@v&20@t&10"
+//   3014 Active_Passive "BloodOverHit$0@ActionID&1", script "Att$300#Mes$Stun@p&50@t&2", damage type Flame
 #pragma once
 
 #include <gtest/gtest.h>
@@ -222,6 +224,8 @@ namespace AwHeroTest
 			Add(3010, "Active", 20, 50, 0, 1.0f, "");
 			Add(3011, "Active_Passive", 0, 0, 10, 0.0f, "ChangeHitEff$1");
 			Add(3012, "Active_Passive", 0, 0, 10, 0.0f, "ChangeHitEff$1");
+			Add(3013, "Active_Passive", 0, 0, 10, 0.0f, "AdditionalBuff$0", "Buff$ATT_Up@v&20@t&10");
+			Add(3014, "Active_Passive", 0, 0, 10, 0.0f, "BloodOverHit$0@ActionID&1", "Att$300#Mes$Stun@p&50@t&2", 0, "Flame");
 			Save(Path, Json);
 		}
 
