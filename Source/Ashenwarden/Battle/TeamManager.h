@@ -107,6 +107,16 @@ public:
 	AQVCharacter* Pet_Get(int32 TeamID) const;
 	AQVCharacter* Soul_Get(int32 TeamID, int32 Kind) const;
 
+	// ---- The hero's companions ----
+	// The team's pet: kept when the id is unchanged, else the old one goes back to its pool and the
+	// new one (none for 0) is created beside the team's hero.
+	AQVCharacter* PetSpawn(int32 TeamID, int32 PetID);
+	// The soul of its slot ((SoulID - 2000) / 100): kept when identical, else replaced.
+	AQVCharacter* Soul_Spawn(int32 TeamID, int32 SoulID);
+	// The player's pet and souls follow the hero to a stage's start.
+	void Pet_TeleportStage(const FTransform& Transform);
+	void Soul_TeleportStage(const FTransform& Transform);
+
 	// ---- Creation and removal ----
 	AQVCharacter* CreateCharacter(int32 TeamID, ECharacterCategory Category, int32 CharacterID, float SizeFactor,
 		const FTransform& Transform, UClass* CharacterClass = nullptr);

@@ -480,4 +480,8 @@ public:
 	// The class of the status component made under CharacterStatusComponentName (asked once, while
 	// the components are made); a kind with a status class of its own returns it.
 	virtual UClass* GetCharacterStatusComponentClass() const;
+	// The target a shape placed at this character aims at among the candidates (turned around the
+	// character in max(Directions, 4) steps with bRotate); the core's area-skill aim.
+	AQVCharacter* GetBestHitTargetFor(const FHitCollision& Shape, const FSkillRow* Row, TArray<AQVCharacter*>& Candidates,
+		int32 Directions, bool bRotate = true) const;
 };

@@ -465,3 +465,9 @@ void AQVCharacter::OnBestSkillTarget_AttackRange(AQVCharacter*& Best, const FSki
 		}
 	}
 }
+
+AQVCharacter* AQVCharacter::GetBestHitTargetFor(const FHitCollision& Shape, const FSkillRow* Row, TArray<AQVCharacter*>& Candidates,
+	int32 Directions, bool bRotate) const
+{
+	return GetBestHitTarget(Shape, bRotate, this, Row, Candidates, Directions);
+}

@@ -14,6 +14,7 @@
 
 #include "Ashenwarden/Character/QVPlayerSkillCharacter.h"
 #include "Ashenwarden/Core/QVEnums.h"
+#include "Ashenwarden/Core/QVStatusSource.h"
 #include "Engine/Framework/StreamableManager.h"
 
 class ABattlePlayerAIController;
@@ -22,8 +23,9 @@ class UCameraComponent;
 class UParticleSystem;
 class USpringArmComponent;
 class USceneComponent;
+struct FSkillDTRow;
 
-class AQVPlayerCharacter : public AQVPlayerSkillCharacter
+class AQVPlayerCharacter : public AQVPlayerSkillCharacter, public IQVPlayerHeroSource
 {
 	AW_CLASS(AQVPlayerCharacter, AQVPlayerSkillCharacter)
 
@@ -118,8 +120,10 @@ public:
 	bool IsSkillable_Detail(int32 SkillID) const override;
 	int32 GetSkillLevel(int32 SkillID) const override;
 	const FSkillInfo* GetSkillInfo(int32 SkillID) const override;
+	int32 Skill_UseMP(int32 SkillID) const override;
 
 	// ---- Engine, pool and character-base operations ---------------------------------------------
+	void PostInitProperties() override;
 	void BeginDestroy() override;
 	void BeginPlay() override;
 	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
@@ -138,7 +142,7 @@ public:
 	void MoveTick(float DeltaSeconds);
 	void PlayerDamageEndAddImpulseDelegate();
 	USpringArmComponent* GetSpringArm() const { return SpringArm; }
-	void Floating_LevelUp();
+	void Floating_LevelUp() override;
 	bool IsMoveStick() const;
 	void SetOpponentPlayer(bool bOpponent) { Opponent_ = bOpponent; }
 	bool IsOpponent() const { return Opponent_; }
@@ -146,6 +150,9 @@ public:
 	void Update_ToggleSkillState(int32 SkillID);
 	// The MP a use of the skill costs at the level (MinUseMP when the row has no MaxLevel).
 	static int32 CalcSkillUseMP(const FSkillRow& Row, int32 Level);
+	// Whether the hero picks its skills itself: the player data's auto-skill mode, or the battle
+	// controller's auto switch.
+	bool IsAutoSkillMode() const;
 
 	// ---- Equipment and costume (QVPlayerCharacter_Equip.cpp) ------------------------------------
 	void ChangeEquipWeapon();
@@ -159,4 +166,12 @@ public:
 	void OnAsyncCostume(TSoftObjectPtr<USkeletalMesh> Mesh);
 	// The wing of an awakening level's AwakenLv (0 below 2).
 	static int32 WingIDForAwakenLv(int32 AwakenLv);
+
+private:
+	// Moves the kept object of the skill (same class) into SkillObjects_, or makes a new one.
+	void AddSkillObjectFor(int32 SkillID, const FSkillRow& Row, const FSkillDTRow& Looks, TMap<int32, USkillBase*>& Previous);
+	// The weapons of the ids (or the character row's), from the level's spawner.
+	void SpawnEquipWeapons();
+	// Objects a rebuild let go of, destroyed at its end unless still held.
+	TArray<USkillBase*> DroppedSkillObjects_;
 };

@@ -1,7 +1,9 @@
 // ABattlePlayerController: the player controller of the battle levels. Here only its auto-play
-// switch, which the battle HUD's auto toggle sets; the touch controls come with the controls.
+// switch, which the battle HUD's auto toggle sets, the joystick state the hero's movement reads and
+// the link to the hero's auto-play AI controller; the touch controls come with the controls.
 #pragma once
 
+#include "Ashenwarden/AI/BattlePlayerAIController.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/GameFramework.h"
 
@@ -21,6 +23,30 @@ public:
 
 	TArray<bool> AutoPlayCalls;
 
+	// The joystick: its direction (X right, Y forward) and whether it is held. Set by the touch
+	// controls (and by tests).
+	FVector GetDirectToMove() const { return DirectToMove; }
+	bool IsMoveStick() const { return bMoveStick; }
+	void SetJoystick(const FVector& Direction, bool bHeld)
+	{
+		DirectToMove = Direction;
+		bMoveStick = bHeld;
+	}
+	// The view's rotation; the joystick moves along its yaw.
+	FRotator GetControlRotation() const { return ControlRotation; }
+	void SetControlRotation(const FRotator& Rotation) { ControlRotation = Rotation; }
+
+	void SetBattlePlayerAIController(ABattlePlayerAIController* Controller) { BattlePlayerAIController_ = Controller; }
+	ABattlePlayerAIController* GetBattlePlayerAIController() const { return BattlePlayerAIController_.Get(); }
+
+protected:
+	// The possessed hero links itself with this controller.
+	void OnPossess(APawn* InPawn) override;
+
 private:
 	bool bIsAutoPlay = false;
+	FVector DirectToMove = FVector::ZeroVector;
+	bool bMoveStick = false;
+	FRotator ControlRotation = FRotator::ZeroRotator;
+	TWeakObjectPtr<ABattlePlayerAIController> BattlePlayerAIController_;
 };

@@ -12,6 +12,7 @@
 
 class FSubsystemCollectionBase;
 class UClass;
+class UObject;
 class FTimerManager;
 struct FIdleSyncBatches;
 
@@ -67,6 +68,12 @@ public:
 	virtual UClass* GetDefaultAIControllerClass() const { return nullptr; }
 	virtual float GetStageStartFirstSkillDelay() const { return 0.0f; }
 	virtual float GetFistSkillDelayFactor() const { return 0.5f; }
+
+	// ---- the hero ----
+	// The hero of the level (the game instance's PlayerCharacter); null clears it.
+	virtual void SetPlayerCharacter(UObject* Hero) {}
+	// The widget class of the hero's speech bubble (null: none).
+	virtual UClass* GetSpeechBubbleTemplate() const { return nullptr; }
 };
 
 inline IQVGameServices& GetGameServices() { return TQVServices<IQVGameServices>::Get(); }

@@ -18,6 +18,7 @@
 #include "Ashenwarden/Character/QVMonsterDemo.h"
 #include "Ashenwarden/Character/QVAIControllerDemo.h"
 #include "Ashenwarden/Skill/SkillObjectDemo.h"
+#include "Ashenwarden/Character/QVPlayerCharacterDemo.h"
 #include "Ashenwarden/Character/QVCharacterMovementComponent.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
@@ -321,6 +322,8 @@ namespace
 		[](const TArray<FString>& Args, UWorld* World) { AwMonsterDemo::MonsterCommand(Args, World, [](const FString& L) { std::printf("  monster: %s\n", *L); }); }));
 	FAutoConsoleCommand GCharAssetsCommand(TEXT("qv.Dev.CharAssets"), AwCharacterAssetsDemo::CharAssetsHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwCharacterAssetsDemo::CharAssetsCommand(Args, [](const FString& L) { std::printf("  char: %s\n", *L); }); }));
+	FAutoConsoleCommand GHeroCommand(TEXT("qv.Dev.Hero"), AwHeroDemo::HeroHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args) { AwHeroDemo::HeroCommand(Args, [](const FString& L) { std::printf("  hero: %s\n", *L); }); }));
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),
 		TEXT("Sends one ranking, shop, mail, event, refresh or developer request: <action> [values...]; prints the body"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UServerMgr::Console_SendRequest));

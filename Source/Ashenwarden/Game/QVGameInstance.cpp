@@ -5,6 +5,7 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVAudio.h"
 #include "Ashenwarden/Character/QVCharacterUID.h"
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
 #include "Ashenwarden/Control/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Core/QVGameUtil.h"
@@ -448,4 +449,9 @@ void UQVGameInstance::OnTablesLoaded()
 	{
 		PlayerData->InitEnhanceLevel_UpgradeCost();
 	}
+}
+
+void UQVGameInstance::SetPlayerCharacter(UObject* Hero)
+{
+	PlayerCharacter = Cast<AQVPlayerCharacter>(Hero);
 }

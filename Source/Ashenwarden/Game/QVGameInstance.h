@@ -126,6 +126,8 @@ public:
 	UClass* GetDefaultAIControllerClass() const override { return DefaultAIController; }
 	float GetStageStartFirstSkillDelay() const override { return StageStartFirstSkillDelay_; }
 	float GetFistSkillDelayFactor() const override { return FistSkillDelayFactor_; }
+	void SetPlayerCharacter(UObject* Hero) override;
+	UClass* GetSpeechBubbleTemplate() const override { return SpeechBubbleTemplate; }
 
 	// ---- Fields ----------------------------------------------------------------------------------
 	// Object references read null once their object is destroyed (a level change ends its actors).

@@ -1600,6 +1600,8 @@ public:
 	TMulticastDelegate<void()> OnSkillPointUpdated;
 	// An occupation-war victory advanced the player's occupation stage (the record already holds it).
 	TMulticastDelegate<void()> OnOccupationStageChanged;
+	// The worn costume of a kind changed (the hero reloads its body for a dress).
+	TMulticastDelegate<void(ECostumeKind)> OnCostumeChanged;
 
 	// ---- Members -------------------------------------------------------------------------------
 

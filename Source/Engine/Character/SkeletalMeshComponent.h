@@ -108,7 +108,25 @@ public:
 	// The seconds of animation the mesh has played (global rate and pause applied).
 	double GetAnimationTime() const { return AnimationTime; }
 
+	// Hidden bones (a hidden bone hides its part of the mesh; nothing is drawn headless).
+	void HideBoneByName(FName BoneName) { HiddenBones.Add(BoneName); }
+	void UnHideBoneByName(FName BoneName) { HiddenBones.Remove(BoneName); }
+	bool IsBoneHiddenByName(FName BoneName) const { return HiddenBones.Contains(BoneName); }
+
+	// Single-node animation: one animation asset played without an anim instance.
+	void PlayAnimation(UObject* NewAnimToPlay, bool bLooping)
+	{
+		SingleNodeAnimation = NewAnimToPlay;
+		bSingleNodeLooping = bLooping;
+	}
+	void Stop() { SingleNodeAnimation = nullptr; }
+	UObject* GetSingleNodeAnimation() const { return SingleNodeAnimation.Get(); }
+	bool IsSingleNodeLooping() const { return bSingleNodeLooping; }
+
 private:
+	TSet<FName> HiddenBones;
+	TWeakObjectPtr<UObject> SingleNodeAnimation;
+	bool bSingleNodeLooping = false;
 	TWeakObjectPtr<USkeletalMesh> SkeletalMesh;
 	UClass* AnimClass = nullptr;
 	TWeakObjectPtr<UObject> AnimScriptInstance;

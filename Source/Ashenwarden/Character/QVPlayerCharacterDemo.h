@@ -1,0 +1,11 @@
+// qv.Dev.Hero: the hero of the player's record in the running level, through the team manager:
+// its skill set, its status and looks once its assets are in, then a teleport to the start "Pre".
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+
+namespace AwHeroDemo
+{
+	extern const TCHAR* const HeroHelp;
+	void HeroCommand(const TArray<FString>& Args, TFunction<void(const FString& Line)> Report);
+}
