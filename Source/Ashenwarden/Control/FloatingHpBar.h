@@ -3,11 +3,11 @@
 // the health ratio after each hit; it lets go of the component when bound anew or to nothing.
 #pragma once
 
+#include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Delegate.h"
 #include "Engine/UMG/UserWidget.h"
 
-class UCharacterStatusComponent;
 class QVUnitInt;
 
 class UFloatingHpBar : public UUserWidget

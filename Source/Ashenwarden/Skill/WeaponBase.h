@@ -13,10 +13,10 @@
 #pragma once
 
 #include "Ashenwarden/Battle/ObjectPool/PooledActor.h"
+#include "Engine/Animation/AnimMontage.h"
 #include "Engine/Core/CoreMinimal.h"
 
 class AQVCharacter;
-class UAnimSequenceBase;
 class UPrimitiveComponent;
 class USceneComponent;
 class USkeletalMesh;
