@@ -7,6 +7,7 @@
 #include "BenchRecords.h"
 #include "Support/SourceTree.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
+#include "Ashenwarden/Character/QVPlayerStatusComponent.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVRecordServices.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
