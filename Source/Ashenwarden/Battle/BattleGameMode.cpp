@@ -3,7 +3,6 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Battle/BattleGameModeHost.h"
 #include "Ashenwarden/Battle/BattleRiskManager.h"
-#include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Battle/MonsterSpawnZone.h"
 #include "Ashenwarden/Battle/ProjectileManager.h"
@@ -187,14 +186,7 @@ void ABattleGameMode::InitStageFromRecord()
 	}
 	// The first set-up of the level's stage: the stage manager makes it current (it opens no level
 	// for the stage of the level being started).
-	if (UBattleStageManager* Stages = UBattleStageManager::_Instance.Get())
-	{
-		Stages->InitStage(StageID);
-	}
-	else
-	{
-		UE_LOG(LogAshenwarden, Warning, TEXT("Battle mode: no stage manager to make stage %d current"), StageID);
-	}
+	GetBattleStageServices().InitStage(StageID);
 }
 
 void ABattleGameMode::SpawnStorySubZones()

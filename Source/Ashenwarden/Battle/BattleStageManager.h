@@ -72,7 +72,7 @@ public:
 
 	// The first set-up when a battle level opens without "MoveStage": the stage, its spawn and patrol
 	// ranges and its monsters. Clears neither the drops nor the damage log.
-	void InitStage(int32 StageID);
+	void InitStage(int32 StageID) override;
 	// Stores a row as the current stage (null: only the kind goes back to StoryStage).
 	void SetStageRow(const FStageRow* Row);
 	// Enters a stage: true when its level is being opened or the battle restarted in place. False,

@@ -194,6 +194,9 @@ bool FCrowdBattle::Start(UObject* Outer, const FCrowdBattleSettings& InSettings,
 	Instance = NewObject<UGameInstance>(Outer);
 	World = NewObject<UWorld>(Instance, UWorld::StaticClass(), FName(*(FString(TEXT("CrowdBattle_")) + Settings.Level)));
 	World->SetGameInstance(Instance);
+	PreviousCharacterWorld = TQVServices<IQVCharacterWorld>::GetInstalled();
+	TQVServices<IQVCharacterWorld>::Install(&Scan);
+	bServesCharacterWorld = true;
 	FLevelLoader::SpawnActors(World, Level);
 	World->BeginPlayOfActors();
 	AQVCharacter::SetClassStaticData(ACrowdFighter::StaticClass(), FCharacterStaticData());
@@ -222,6 +225,12 @@ void FCrowdBattle::Stop()
 	}
 	AQVCharacter::ClearClassStaticData(ACrowdFighter::StaticClass());
 	World->EndPlayOfActors(EEndPlayReason::Quit);
+	if (bServesCharacterWorld && TQVServices<IQVCharacterWorld>::GetInstalled() == &Scan)
+	{
+		TQVServices<IQVCharacterWorld>::Install(PreviousCharacterWorld);
+	}
+	bServesCharacterWorld = false;
+	PreviousCharacterWorld = nullptr;
 	World->MarkAsGarbage();
 	Instance->MarkAsGarbage();
 	World = nullptr;

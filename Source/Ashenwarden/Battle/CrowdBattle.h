@@ -12,6 +12,7 @@
 // the caller runs frames with Step. Game thread only.
 #pragma once
 
+#include "Ashenwarden/Character/QVCharacterWorld.h"
 #include "Engine/Core/CoreMinimal.h"
 
 class UGameInstance;
@@ -90,6 +91,14 @@ private:
 	AQVCharacter* Hero = nullptr;
 	int64 HandedOut = 0;
 	FRandomStream Spots;
+	// The crowd is found by scanning its own world: a battle level's team manager knows none of it.
+	// The character world served before the battle comes back at its end.
+	struct FWorldScan final : IQVCharacterWorld
+	{
+	};
+	FWorldScan Scan;
+	IQVCharacterWorld* PreviousCharacterWorld = nullptr;
+	bool bServesCharacterWorld = false;
 };
 
 namespace AwCrowdBattleDemo

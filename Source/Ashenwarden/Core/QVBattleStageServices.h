@@ -47,6 +47,9 @@ public:
 	// Makes the stage current and opens its content's level when the level must change (bForce is
 	// taken into that decision); false, changing nothing, for a stage id without a row.
 	virtual bool SetStage(int32 StageID, bool bForce) { return false; }
+	// The first set-up of the stage of a battle level being started (the level is open already, so
+	// nothing travels); by default the stage is made current through SetStage.
+	virtual void InitStage(int32 StageID) { SetStage(StageID, false); }
 	// Sets the offline-reward stage to the lower of the record's last played and open offline stage.
 	virtual void RefreshOfflineStage() {}
 	// When the running game mode is the content mode of Kind (OccupationWar: any battle mode), its

@@ -428,7 +428,8 @@ TEST_F(BattleStageManagerTest, TheDamageLogKeepsTheHeroAndSoulsOfContentRuns)
 
 TEST_F(BattleStageManagerTest, DropListsFollowTheirActorsAndEmptyOnAClear)
 {
-	UWorld* World = Load(TEXT("stage_Forest"));
+	// A plain game mode: the level's battle mode would bring its own team manager.
+	UWorld* World = Load(TEXT("stage_Forest"), TEXT("?game=GameMode"));
 	auto Spawn = [World]() {
 		ADropItem* Drop = World->SpawnActor<ADropItem>(FVector::ZeroVector, FRotator::ZeroRotator);
 		Drop->PoolBeginPlay();
