@@ -92,6 +92,8 @@ public:
 	// answers gives no result (its charged transaction is confirmed after the next login).
 	void Purchase(int32 ProductID, const TDelegate<void(int32)>& Callback);
 	bool IsPurchaseRunning() const { return bPurchaseRunning_; }
+	// Forgets a purchase that never got its store's answer, as a new start of the game does.
+	void EndPurchaseForTests() { bPurchaseRunning_ = false; OnPurchaseResult_.Unbind(); Confirming_.Empty(); }
 	// Confirms the store's unfinished transactions with the server, one after another.
 	void ResendUnfinishedPurchases();
 	// Whether the server login of this run was answered.
