@@ -189,6 +189,9 @@ TEST_F(PurchaseVerificationTest, AdPricesArePaidOnlyWithAFreshUnusedProofOfThePl
 		ExpectRefusedUnchanged(BuyForAd(Case.ProofText), EOfflineResult::ProofRefused, Case.Name);
 	}
 	ExpectRefusedUnchanged(TEXT("{\"action\": 3100, \"B\": 1}"), EOfflineResult::ProofRefused, "ad bonus without a proof");
+	ExpectRefusedUnchanged(FString::Printf(TEXT("{\"action\": 2600, \"order_id\": %d, \"date_kind\": 1, \"count\": 3, \"AdProof\": \"%s\"}"),
+							   AdProduct, *Proof(TEXT("rw-1"))),
+		EOfflineResult::Refused, "three for one ad");
 
 	const int64 Before = Sapphires();
 	const FString Fresh = Proof(TEXT("rw-1"), 14 * Minute);

@@ -51,8 +51,10 @@ void FOfflineServer::Update_PurchaseProduct(const FJsonObject& Request, FOffline
 	// Real-money products are refused here: they are bought through the confirmation only.
 	const UTableManager* Tables = UTableManager::_Instance.Get();
 	const FProductInfoRow* Row = Tables ? Tables->ProductInfo_Find(ProductID) : nullptr;
-	if (Row && Row->NeedCoinKind == EMoneyKind::AD_VIDEO30 && !TakeAdProof(Request, Code))
+	// One watched ad pays for one unit.
+	if (Row && Row->NeedCoinKind == EMoneyKind::AD_VIDEO30 && (Count != 1 || !TakeAdProof(Request, Code)))
 	{
+		Code = Code == EOfflineResult::Success ? EOfflineResult::Refused : Code;
 		return;
 	}
 	if (!Manager->Payment_BuyIfPossible(ProductID, Count))
