@@ -20,6 +20,7 @@
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Server/Offline/OfflineDatabase.h"
 #include "Ashenwarden/Server/Offline/PurchaseVerification.h"
+#include "Ashenwarden/Server/ServerTypes.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Json/JsonObject.h"
@@ -47,9 +48,9 @@ namespace EOfflineResult
 		NoNickName = 7004,
 		// A real-money confirmation without a valid store receipt for the product and the player, or
 		// an ad-paid request without a valid, unused ad proof of the player.
-		ProofRefused = 7101,
+		ProofRefused = EServerErrorCode::ProofRefused,
 		// An ad summon of a family whose ad cool-down has not ended.
-		AdSummonCoolDown = 7102,
+		AdSummonCoolDown = EServerErrorCode::AdSummonCoolDown,
 	};
 }
 
