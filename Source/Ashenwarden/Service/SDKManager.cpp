@@ -422,6 +422,8 @@ bool USDKManager::Confirm(const FStoreTransaction& Transaction, bool bOfRunningP
 				}
 				else
 				{
+					std::printf("  store: a purchase left unconfirmed by an earlier run was confirmed again: result %d (%s)\n", Errors,
+						Errors == 0 ? "delivered, or delivered before" : "refused; kept for the next start");
 					ResendUnfinishedPurchases();
 				}
 			}));
