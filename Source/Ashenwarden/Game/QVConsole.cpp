@@ -344,6 +344,10 @@ namespace
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UService_AnalyticsMgr::Console_Dump));
 	FAutoConsoleCommand GUpdateCheckCommand(TEXT("sdk.updatecheck"), TEXT("sdk.updatecheck [build] [review build]: the login's update decision on the remote configuration"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&USDKManager::Console_UpdateCheck));
+	FAutoConsoleCommand GAdsShowCommand(TEXT("ads.show"), TEXT("ads.show: a rewarded ad, then the ad bonus claimed with its proof"), FConsoleCommandWithArgsDelegate::CreateStatic(&USDKManager::Console_ShowAds));
+	FAutoConsoleCommand GAdsScriptCommand(TEXT("ads.script"), TEXT("ads.script <reward|click|duplicate|close|fail|timeout> [failed loads]"), FConsoleCommandWithArgsDelegate::CreateStatic(&USDKManager::Console_ScriptAds));
+	FAutoConsoleCommand GStoreBuyCommand(TEXT("store.buy"), TEXT("store.buy <product id>: a real-money purchase through the store and the server's receipt check"), FConsoleCommandWithArgsDelegate::CreateStatic(&USDKManager::Console_Buy));
+	FAutoConsoleCommand GStoreScriptCommand(TEXT("store.script"), TEXT("store.script <charge|cancel|fail|timeout|duplicate> [delay ms]"), FConsoleCommandWithArgsDelegate::CreateStatic(&USDKManager::Console_ScriptStore));
 	FAutoConsoleCommand GClientDataCommand(TEXT("qv.Dev.ClientData"),
 		TEXT("Prints the client data manager: its set-up rows and controllers, the current stage, the events and notices"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UClientDataManager::Console_Dump));

@@ -45,6 +45,7 @@ void UProxyOffline::Init()
 	}
 	Options.Seed = Seed;
 	Options.StartTime = FDateTime::UtcNow();
+	Options.VerifyKeys = PurchaseVerification::ProcessKeys();
 	ResetServer(Options);
 }
 

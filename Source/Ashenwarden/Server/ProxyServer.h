@@ -79,7 +79,8 @@ public:
 	// handler gives them their meaning: 1005 and 1010.
 	static bool IsHandledByAnswer(int32 Errors)
 	{
-		return Errors == EServerErrorCode::RefreshRequired || Errors == EServerErrorCode::LoginAlreadyDone;
+		return Errors == EServerErrorCode::RefreshRequired || Errors == EServerErrorCode::LoginAlreadyDone ||
+			Errors == EServerErrorCode::ProofRefused || Errors == EServerErrorCode::AdSummonCoolDown;
 	}
 	// The toast of a server error code; true when the code has a text. The server manager's
 	// OpenErrorPopup shows it the same way.

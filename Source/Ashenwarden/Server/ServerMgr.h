@@ -304,6 +304,20 @@ public:
 	void send_OpenRewardBox(int32 BoxID, int32 Count, const FServerResponseDelegate& Callback);
 	void resp_OpenRewardBox(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback, int32 BoxID, int32 Count);
 
+	// ---- Store purchases and ad proofs ----
+
+	// 2610: reserves a real-money order of a product; the answer's "OrderID" is the order's own id,
+	// "OfferID" the store's product id.
+	bool send_ReserveCashProduct(int32 ProductID, const FServerResponseDelegate& Callback);
+	// 2620: confirms a real-money order with the store's signed receipt ("Receipt"); the server
+	// delivers it once per store transaction. A delivery ("Delivered" 1) reloads the player's
+	// record, so the client ends with what the server granted.
+	bool send_ConfirmCashProduct(int32 ProductID, const FString& OrderID, const FString& Receipt, const FServerResponseDelegate& Callback);
+	void resp_ConfirmCashProduct(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
+	// The ad proof an ad-paid request carries ("AdProof"): the last rewarded ad's, taken from the
+	// ad object (empty without one: the ad-removal benefit needs none).
+	static FString TakeAdProof();
+
 	// ---- Mail, coupons, events, feedback and refresh ----
 
 	// 4000: the mail list since "check_time" (the engine's date text of LastUpdateTime_Mail, or ""

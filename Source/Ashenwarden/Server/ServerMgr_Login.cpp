@@ -1,5 +1,6 @@
 // The login (1010) and the refresh of the whole record (5040).
 #include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Service/SDKManager.h"
 
 #include <algorithm>
 
@@ -42,6 +43,8 @@ void UServerMgr::resp_Login(int32 Errors, const TSharedPtr<FJsonObject>& Payload
 	if (Errors == EServerErrorCode::Success || Errors == EServerErrorCode::LoginAlreadyDone)
 	{
 		RespAllPlayerData(Payload);
+		// Purchases the store charged but the server never confirmed go to the server again.
+		USDKManager::OnServerLogin();
 	}
 	UE_LOG(LogAshenwarden, Log, TEXT("Login answered with %d"), Errors);
 	IQVBattleStageServices& Stage = GetBattleStageServices();

@@ -7,6 +7,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Service/AnalyticsManager.h"
+#include "Ashenwarden/Service/SDKManager.h"
 #include "Ashenwarden/Table/ProductInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Json/JsonObject.h"
@@ -14,6 +15,12 @@
 namespace
 {
 	constexpr int32 SapphireItemID = 6001;
+	// The two steps of a real-money order.
+	namespace EOfflineCashAction
+	{
+		constexpr int32 Reserve = 2610;
+		constexpr int32 Confirm = 2620;
+	}
 
 	FString StringField(const FJsonObject& Object, const TCHAR* Name)
 	{
@@ -130,11 +137,19 @@ namespace
 
 void UServerMgr::send_Summon(ESummonItemKind Kind, ESummonKind SummonKind, const FServerResponseDelegate& Callback)
 {
+	// An ad summon carries the proof of the ad just watched.
+	const bool bAdOffer = SummonKind == ESummonKind::WEAPON_AD || SummonKind == ESummonKind::ACCESSORY_AD ||
+		SummonKind == ESummonKind::GLOVE_AD || SummonKind == ESummonKind::BELT_AD;
+	const FString AdProof = bAdOffer ? TakeAdProof() : FString();
 	SendRequest(EServerAction::Summon,
-		[Kind, SummonKind](FServerJsonWriter& Writer)
+		[Kind, SummonKind, AdProof](FServerJsonWriter& Writer)
 		{
 			Writer.WriteValue(TEXT("kind"), FString::FromInt(int32(Kind)));
 			Writer.WriteValue(TEXT("summon_kind"), FString::FromInt(int32(SummonKind)));
+			if (!AdProof.IsEmpty())
+			{
+				Writer.WriteValue(TEXT("AdProof"), AdProof);
+			}
 		},
 		FServerResponseHandler::CreateUObject(this, &UServerMgr::resp_Summon), Callback);
 }
@@ -440,12 +455,20 @@ void UServerMgr::send_PurchaseProduct(int32 ProductID, int32 Count, EDateKind Da
 	{
 		return;
 	}
+	// A product paid by watching an ad carries the proof of the ad just watched.
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	const FProductInfoRow* Row = Tables ? Tables->ProductInfo_Find(ProductID) : nullptr;
+	const FString AdProof = Row && Row->NeedCoinKind == EMoneyKind::AD_VIDEO30 ? TakeAdProof() : FString();
 	SendRequest(EServerAction::PurchaseProduct,
-		[ProductID, Count, DateKind](FServerJsonWriter& Writer)
+		[ProductID, Count, DateKind, AdProof](FServerJsonWriter& Writer)
 		{
 			Writer.WriteValue(TEXT("order_id"), ProductID);
 			Writer.WriteValue(TEXT("date_kind"), int32(DateKind));
 			Writer.WriteValue(TEXT("count"), Count);
+			if (!AdProof.IsEmpty())
+			{
+				Writer.WriteValue(TEXT("AdProof"), AdProof);
+			}
 		},
 		FServerResponseHandler::CreateUObject(this, &UServerMgr::resp_PurchaseProduct, ProductID, Count), Callback);
 }
@@ -527,4 +550,45 @@ void UServerMgr::resp_OpenRewardBox(int32 Errors, const TSharedPtr<FJsonObject>&
 		GetUIServices().Bag_UpdateData();
 	}
 	Callback.ExecuteIfBound(Errors, Payload);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Real-money orders (2610, 2620) and ad proofs
+
+bool UServerMgr::send_ReserveCashProduct(int32 ProductID, const FServerResponseDelegate& Callback)
+{
+	return SendRequest(EOfflineCashAction::Reserve,
+		[ProductID](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("ProductID"), ProductID); },
+		FServerResponseHandler::CreateLambda([](int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback)
+			{ Callback.ExecuteIfBound(Errors, Payload); }),
+		Callback);
+}
+
+bool UServerMgr::send_ConfirmCashProduct(int32 ProductID, const FString& OrderID, const FString& Receipt, const FServerResponseDelegate& Callback)
+{
+	return SendRequest(EOfflineCashAction::Confirm,
+		[ProductID, OrderID, Receipt](FServerJsonWriter& Writer)
+		{
+			Writer.WriteValue(TEXT("ProductID"), ProductID);
+			Writer.WriteValue(TEXT("OrderID"), OrderID);
+			Writer.WriteValue(TEXT("Receipt"), Receipt);
+		},
+		FServerResponseHandler::CreateUObject(this, &UServerMgr::resp_ConfirmCashProduct), Callback);
+}
+
+void UServerMgr::resp_ConfirmCashProduct(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback)
+{
+	int32 Delivered = 0;
+	if (Errors == EServerErrorCode::Success && Payload && Payload->TryGetNumberField(TEXT("Delivered"), Delivered) && Delivered == 1)
+	{
+		// What the server granted (items, mails, subscriptions) comes with the whole record.
+		send_RefreshPlayerData();
+	}
+	Callback.ExecuteIfBound(Errors, Payload);
+}
+
+FString UServerMgr::TakeAdProof()
+{
+	USDKManager* SDK = USDKManager::_Instance.Get();
+	return SDK ? SDK->TakeAdRewardProof() : FString();
 }

@@ -92,5 +92,10 @@ namespace EServerErrorCode
 		DuplicateAccess = 7001,
 		// At login: the account has no nickname yet.
 		NoNickName = 7004,
+		// A purchase without a valid store receipt, or an ad-paid request without a valid ad proof:
+		// nothing changed; the caller decides (no box, no resend).
+		ProofRefused = 7101,
+		// An ad summon inside its cool-down: nothing changed.
+		AdSummonCoolDown = 7102,
 	};
 }

@@ -10,6 +10,14 @@
 #include "Engine/Platform/RemoteConfig.h"
 #include "Engine/Platform/CloudMessaging.h"
 #include "Engine/Platform/LocalNotification.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/Offline/PurchaseVerification.h"
+#include "Ashenwarden/Service/LoginManager.h"
+#include "Ashenwarden/Table/ProductInfoTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Json/JsonObject.h"
+#include "Engine/Platform/AdsMediation.h"
+#include "Engine/Runtime/Async.h"
 
 #include <cstdio>
 
@@ -30,6 +38,12 @@ void USDKManager::Deinitialize()
 void USDKManager::OnPostInitialize()
 {
 	Init_Android();
+	InstallServiceKeys();
+	ADObject_ = NewObject<UAdSDK>(this);
+	if (ADObject_)
+	{
+		ADObject_->InitSetting();
+	}
 	Update_FirebaseRemoteConfig();
 }
 
@@ -221,4 +235,407 @@ void USDKManager::Console_UpdateCheck(const TArray<FString>& Args)
 			*UFirebaseRemoteConfig::GetString(TEXT("BuildVersion")), *UFirebaseRemoteConfig::GetString(TEXT("RefereeVersion")),
 			bNeedUpdate ? "update needed" : "up to date", Result);
 	}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Rewarded ads
+
+void USDKManager::ShowAds(const TDelegate<void(int32)>& Callback)
+{
+	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	if (PlayerData && PlayerData->Money_IsRemoveAd())
+	{
+		Callback.ExecuteIfBound(UAdSDK::ResultRemoveAd);
+		return;
+	}
+	AsyncTask(ENamedThreads::GameThread, [Weak = TWeakObjectPtr<USDKManager>(this), Callback]()
+		{
+			USDKManager* Self = Weak.Get();
+			if (!Self)
+			{
+				return;
+			}
+			if (!Self->ADObject_)
+			{
+				// The caller waits for an answer: it gets the failure.
+				Callback.ExecuteIfBound(UAdSDK::ResultFailed);
+				return;
+			}
+			// The service credits its reward (and its proof) to the signed-in player.
+			if (const ULoginManager* Login = ULoginManager::_Instance.Get())
+			{
+				UAppLovinMAX::SetUserId(Login->GetToken());
+			}
+			Self->ADObject_->ShowAds(Callback);
+		});
+}
+
+void USDKManager::AdTest_ShowAds()
+{
+	if (ADObject_)
+	{
+		ShowAds(TDelegate<void(int32)>());
+	}
+}
+
+void USDKManager::AdTest_ShowAdsDebug()
+{
+	if (ADObject_)
+	{
+		ADObject_->AdTest_ShowAdsDebug();
+	}
+}
+
+FString USDKManager::TakeAdRewardProof()
+{
+	return ADObject_ ? ADObject_->TakeRewardProof() : FString();
+}
+
+void USDKManager::InstallServiceKeys()
+{
+	const FPurchaseVerifyKeys& Keys = PurchaseVerification::ProcessKeys();
+	FPlatformStore::Get().SetReceiptKey(Keys.StoreKey);
+	UAppLovinMAX::SetRewardKey(Keys.AdKey);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Real-money purchases
+
+int32 USDKManager::FindProductByOffer(const FString& OfferID)
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!Tables || OfferID.IsEmpty())
+	{
+		return 0;
+	}
+	for (const auto& Pair : Tables->ProductInfo_All())
+	{
+		if (Pair.Value.OfferID == OfferID && (Pair.Value.NeedCoinKind == EMoneyKind::Won || Pair.Value.NeedCoinKind == EMoneyKind::Dollar))
+		{
+			return Pair.Key;
+		}
+	}
+	return 0;
+}
+
+void USDKManager::Purchase(int32 ProductID, const TDelegate<void(int32)>& Callback)
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	const FProductInfoRow* Row = Tables ? Tables->ProductInfo_Find(ProductID) : nullptr;
+	UServerMgr* Server = UServerMgr::_Instance.Get();
+	if (!Row || Row->OfferID.IsEmpty() || !(Row->NeedCoinKind == EMoneyKind::Won || Row->NeedCoinKind == EMoneyKind::Dollar) || !Server)
+	{
+		Callback.ExecuteIfBound(PurchaseRefused);
+		return;
+	}
+	if (bPurchaseRunning_)
+	{
+		Callback.ExecuteIfBound(PurchaseBusy);
+		return;
+	}
+	bPurchaseRunning_ = true;
+	PurchaseProductID_ = ProductID;
+	OnPurchaseResult_ = Callback;
+	const bool bSent = Server->send_ReserveCashProduct(ProductID,
+		FServerResponseDelegate::CreateUObject(this, &USDKManager::OnReserved));
+	if (!bSent)
+	{
+		EndPurchase(PurchaseBusy);
+	}
+}
+
+void USDKManager::OnReserved(int32 Errors, const TSharedPtr<FJsonObject>& Payload)
+{
+	FString OrderID, OfferID;
+	if (Errors != 0 || !Payload || !Payload->TryGetStringField(TEXT("OrderID"), OrderID) || !Payload->TryGetStringField(TEXT("OfferID"), OfferID))
+	{
+		EndPurchase(Errors != 0 ? Errors : PurchaseRefused);
+		return;
+	}
+	const ULoginManager* Login = ULoginManager::_Instance.Get();
+	const FString User = Login ? Login->GetToken() : FString();
+	// The store answers on its own thread: the answer is handed to the game thread first.
+	FPlatformStore::Get().Purchase(OfferID, OrderID, User,
+		[Weak = TWeakObjectPtr<USDKManager>(this)](EStorePurchaseResult Result, int32 ErrorCode, const FStoreTransaction& Transaction)
+		{
+			AsyncTask(ENamedThreads::GameThread, [Weak, Result, ErrorCode, Transaction]()
+				{
+					if (USDKManager* Self = Weak.Get())
+					{
+						Self->OnStoreAnswer(Result, ErrorCode, Transaction);
+					}
+				});
+		});
+}
+
+void USDKManager::OnStoreAnswer(EStorePurchaseResult Result, int32 ErrorCode, const FStoreTransaction& Transaction)
+{
+	switch (Result)
+	{
+	case EStorePurchaseResult::Cancelled:
+		EndPurchase(PurchaseCancelled);
+		return;
+	case EStorePurchaseResult::Failed:
+		UE_LOG(LogAshenwarden, Warning, TEXT("Store purchase failed with store error %d"), ErrorCode);
+		EndPurchase(PurchaseStoreFailed);
+		return;
+	case EStorePurchaseResult::Purchased:
+		break;
+	}
+	if (Confirming_.Contains(Transaction.TransactionID))
+	{
+		// The store told the same purchase twice: it is confirmed once.
+		return;
+	}
+	if (!Confirm(Transaction, true))
+	{
+		EndPurchase(PurchaseBusy);
+	}
+}
+
+bool USDKManager::Confirm(const FStoreTransaction& Transaction, bool bOfRunningPurchase)
+{
+	UServerMgr* Server = UServerMgr::_Instance.Get();
+	const int32 ProductID = bOfRunningPurchase ? PurchaseProductID_ : FindProductByOffer(Transaction.OfferID);
+	if (!Server || ProductID == 0)
+	{
+		return false;
+	}
+	Confirming_.Add(Transaction.TransactionID);
+	const FString TransactionID = Transaction.TransactionID;
+	const bool bSent = Server->send_ConfirmCashProduct(ProductID, Transaction.OrderID, Transaction.Receipt,
+		FServerResponseDelegate::CreateWeakLambda(this, [this, TransactionID, bOfRunningPurchase](int32 Errors, const TSharedPtr<FJsonObject>& Payload)
+			{
+				Confirming_.Remove(TransactionID);
+				if (Errors == 0)
+				{
+					// Delivered (now or before): the store may forget it.
+					FPlatformStore::Get().FinishTransaction(TransactionID);
+				}
+				else
+				{
+					UE_LOG(LogAshenwarden, Warning, TEXT("Store purchase: the server refused the confirmation (%d); it is kept for the next start"), Errors);
+				}
+				if (bOfRunningPurchase)
+				{
+					EndPurchase(Errors);
+				}
+				else
+				{
+					std::printf("  store: a purchase left unconfirmed by an earlier run was confirmed again: result %d (%s)\n", Errors,
+						Errors == 0 ? "delivered, or delivered before" : "refused; kept for the next start");
+					ResendUnfinishedPurchases();
+				}
+			}));
+	if (!bSent)
+	{
+		Confirming_.Remove(TransactionID);
+	}
+	return bSent;
+}
+
+void USDKManager::EndPurchase(int32 Result)
+{
+	bPurchaseRunning_ = false;
+	PurchaseProductID_ = 0;
+	if (OnPurchaseResult_.IsBound())
+	{
+		const TDelegate<void(int32)> Callback = OnPurchaseResult_;
+		OnPurchaseResult_.Unbind();
+		Callback.Execute(Result);
+	}
+}
+
+void USDKManager::ResendUnfinishedPurchases()
+{
+	if (ResendQueue_.IsEmpty())
+	{
+		for (const FStoreTransaction& Transaction : FPlatformStore::Get().GetUnfinishedTransactions())
+		{
+			if (!Confirming_.Contains(Transaction.TransactionID))
+			{
+				ResendQueue_.Add(Transaction);
+			}
+		}
+		if (ResendQueue_.IsEmpty())
+		{
+			return;
+		}
+		UE_LOG(LogAshenwarden, Display, TEXT("Store: %d unfinished purchase(s) are confirmed with the server again"), ResendQueue_.Num());
+	}
+	// One at a time: the next goes when this one is answered.
+	while (!ResendQueue_.IsEmpty())
+	{
+		const FStoreTransaction Next = ResendQueue_[0];
+		ResendQueue_.RemoveAt(0);
+		if (!Confirming_.Contains(Next.TransactionID) && Confirm(Next, false))
+		{
+			return;
+		}
+	}
+}
+
+void USDKManager::OnServerLogin()
+{
+	AsyncTask(ENamedThreads::GameThread, []()
+		{
+			if (USDKManager* SDK = _Instance.Get())
+			{
+				SDK->bServerLoggedIn_ = true;
+				SDK->ResendUnfinishedPurchases();
+				TArray<TFunction<void()>> Actions = MoveTemp(SDK->AfterLogin_);
+				SDK->AfterLogin_.Empty();
+				for (TFunction<void()>& Action : Actions)
+				{
+					Action();
+				}
+			}
+		});
+}
+
+void USDKManager::AfterServerLogin(TFunction<void()> Action)
+{
+	if (bServerLoggedIn_)
+	{
+		Action();
+		return;
+	}
+	std::printf("  (waits for the server login)\n");
+	AfterLogin_.Add(MoveTemp(Action));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Developer console
+
+namespace
+{
+	const TCHAR* AdResultText(int32 Result)
+	{
+		switch (Result)
+		{
+		case UAdSDK::ResultRemoveAd: return TEXT("no ad (ad removal owned), reward earned");
+		case UAdSDK::ResultRewarded: return TEXT("watched to the reward");
+		case UAdSDK::ResultClosed: return TEXT("closed before the reward");
+		default: return TEXT("no ad could be shown");
+		}
+	}
+}
+
+void USDKManager::Console_ShowAds(const TArray<FString>& Args)
+{
+	USDKManager* SDK = _Instance.Get();
+	if (!SDK)
+	{
+		return;
+	}
+	std::printf("  ads: show requested\n");
+	SDK->AfterServerLogin([SDK]() { SDK->ShowAds(TDelegate<void(int32)>::CreateLambda([](int32 Result)
+		{
+			USDKManager* Self = _Instance.Get();
+			const bool bProof = Self && Self->ADObject_ && Self->ADObject_->HasRewardProof();
+			std::printf("  ads: result %d (%s)%s\n", Result, AdResultText(Result), bProof ? "; the reward's proof waits for the ad-paid request" : "");
+			if (Result < 0 || !UServerMgr::_Instance.Get())
+			{
+				return;
+			}
+			// The ad-paid request of the offline reward's bonus, with the proof: the server decides.
+			UServerMgr::_Instance->SendRequest(3100,
+				[Proof = UServerMgr::TakeAdProof()](FServerJsonWriter& Writer)
+				{
+					Writer.WriteValue(TEXT("B"), 1);
+					if (!Proof.IsEmpty())
+					{
+						Writer.WriteValue(TEXT("AdProof"), Proof);
+					}
+				},
+				FServerResponseHandler::CreateLambda([](int32 Errors, const TSharedPtr<FJsonObject>&, FServerResponseDelegate)
+					{ std::printf("  ads: the server answered the ad bonus with %d (%s)\n", Errors, Errors == 0 ? "granted" : "refused"); }),
+				FServerResponseDelegate());
+		})); });
+}
+
+void USDKManager::Console_ScriptAds(const TArray<FString>& Args)
+{
+	using EShow = UAppLovinMAX::EShow;
+	const FString Outcome = Args.Num() > 0 ? Args[0] : FString(TEXT("reward"));
+	UAppLovinMAX::FScript Script;
+	const struct
+	{
+		const TCHAR* Name;
+		EShow Show;
+	} Names[] = {{TEXT("reward"), EShow::Rewarded}, {TEXT("click"), EShow::ClickedAndRewarded}, {TEXT("duplicate"), EShow::RewardedTwice},
+		{TEXT("close"), EShow::ClosedEarly}, {TEXT("fail"), EShow::DisplayFailed}, {TEXT("timeout"), EShow::TimedOut}};
+	bool bKnown = false;
+	for (const auto& Name : Names)
+	{
+		if (Outcome.Equals(Name.Name, ESearchCase::IgnoreCase))
+		{
+			Script.Show = Name.Show;
+			bKnown = true;
+		}
+	}
+	if (!bKnown)
+	{
+		std::printf("  ads.script: reward | click | duplicate | close | fail | timeout [failed loads first]\n");
+		return;
+	}
+	UAppLovinMAX::SetScript(Script);
+	const int32 Failures = Args.Num() > 1 ? FCString::Atoi(*Args[1]) : 0;
+	for (int32 I = 0; I < Failures && I < 10; ++I)
+	{
+		UAppLovinMAX::FScript Fail = Script;
+		Fail.Load = UAppLovinMAX::ELoad::Failed;
+		UAppLovinMAX::PushNextLoad(Fail);
+	}
+	std::printf("  ads.script: next shows end \"%s\", after %d failed load(s)\n", *Outcome, Failures);
+}
+
+void USDKManager::Console_Buy(const TArray<FString>& Args)
+{
+	USDKManager* SDK = _Instance.Get();
+	if (!SDK)
+	{
+		return;
+	}
+	const int32 ProductID = Args.Num() > 0 ? FCString::Atoi(*Args[0]) : 0;
+	std::printf("  store: buying product %d\n", ProductID);
+	SDK->AfterServerLogin([SDK, ProductID]() { SDK->Purchase(ProductID, TDelegate<void(int32)>::CreateLambda([ProductID](int32 Result)
+		{
+			const TCHAR* Text = Result == PurchaseDelivered ? TEXT("delivered by the server") : Result == PurchaseCancelled ? TEXT("cancelled")
+				: Result == PurchaseStoreFailed ? TEXT("the store failed") : Result == PurchaseBusy ? TEXT("busy; try again")
+																				: TEXT("refused");
+			std::printf("  store: product %d: result %d (%s); unfinished store transactions: %d\n", ProductID, Result, Text,
+				FPlatformStore::Get().GetUnfinishedTransactions().Num());
+		})); });
+}
+
+void USDKManager::Console_ScriptStore(const TArray<FString>& Args)
+{
+	using EOutcome = FPlatformStore::EOutcome;
+	const FString Outcome = Args.Num() > 0 ? Args[0] : FString(TEXT("charge"));
+	FPlatformStore::FScript Script;
+	const struct
+	{
+		const TCHAR* Name;
+		EOutcome Outcome;
+	} Names[] = {{TEXT("charge"), EOutcome::Purchased}, {TEXT("cancel"), EOutcome::Cancelled}, {TEXT("fail"), EOutcome::Failed},
+		{TEXT("timeout"), EOutcome::TimedOut}, {TEXT("duplicate"), EOutcome::Duplicate}};
+	bool bKnown = false;
+	for (const auto& Name : Names)
+	{
+		if (Outcome.Equals(Name.Name, ESearchCase::IgnoreCase))
+		{
+			Script.Outcome = Name.Outcome;
+			bKnown = true;
+		}
+	}
+	if (!bKnown)
+	{
+		std::printf("  store.script: charge | cancel | fail | timeout | duplicate [delay ms]\n");
+		return;
+	}
+	Script.ErrorCode = Script.Outcome == EOutcome::Failed ? 2 : 0;
+	Script.DelayMs = Args.Num() > 1 ? FMath::Clamp(FCString::Atoi(*Args[1]), 0, 5000) : 0;
+	FPlatformStore::Get().SetScript(Script);
+	std::printf("  store.script: next purchases end \"%s\" after %d ms\n", *Outcome, Script.DelayMs);
 }

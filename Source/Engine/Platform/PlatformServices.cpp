@@ -1,5 +1,6 @@
 #include "Engine/Platform/PlatformServices.h"
 
+#include "Engine/Platform/AdsMediation.h"
 #include "Engine/Platform/ApplicationLifecycle.h"
 #include "Engine/Platform/AudioRecorder.h"
 #include "Engine/Platform/EngineEventLog.h"
@@ -7,6 +8,7 @@
 #include "Engine/Platform/PlatformClock.h"
 #include "Engine/Platform/PlatformMisc.h"
 #include "Engine/Platform/Screenshot.h"
+#include "Engine/Platform/Store.h"
 
 void FPlatformServices::ResetAll()
 {
@@ -19,4 +21,7 @@ void FPlatformServices::ResetAll()
 	FPlatformMisc::Reset();
 	FPlatformProcess::Reset();
 	FPlatformClock::Get().ResetToSystemTime();
+	UAppLovinMAX::ResetForTests();
+	// The device keeps the store's unfinished transactions; only what is in memory goes.
+	FPlatformStore::Get().ResetForTests(false);
 }

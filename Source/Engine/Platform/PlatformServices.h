@@ -6,6 +6,7 @@ struct FPlatformServices
 {
 	// Clears the event log and every recorder, drops queued life-cycle events and their bindings,
 	// empties the currency code, clears an exit request and restarts the simulated clock at the
-	// machine's current time.
+	// machine's current time; forgets the ad service's and the store's state in memory (the store's
+	// unfinished transactions stay on the device).
 	static void ResetAll();
 };

@@ -21,6 +21,7 @@
 #include "Engine/Framework/Subsystem.h"
 #include "Engine/Json/JsonSerializer.h"
 #include "Engine/Json/JsonValue.h"
+#include "Engine/Platform/SignedRecord.h"
 #include "Engine/SaveGame/SaveGameSystem.h"
 
 namespace
@@ -70,7 +71,29 @@ namespace
 			Options.StartTime = StartTime;
 			Options.Seed = 7;
 			Options.bAllowDeveloperActions = bDeveloper;
+			Options.VerifyKeys = Keys();
 			return MakeUnique<FOfflineServer>(Options);
+		}
+		static FPurchaseVerifyKeys Keys() { return FPurchaseVerifyKeys{"store-key-of-the-tests", "ad-key-of-the-tests"}; }
+		// The store's receipt of a product's offer for player_1, as a JSON member.
+		FString ReceiptOf(int32 ProductID, const FString& Transaction) const
+		{
+			FStoreReceipt Receipt;
+			Receipt.TransactionID = Transaction;
+			Receipt.OfferID = Tables->ProductInfo_Find(ProductID)->OfferID;
+			Receipt.UserID = TEXT("player_1");
+			Receipt.PurchaseTicks = Server->GetServerTime().GetTicks();
+			return FString::Printf(TEXT("\"Receipt\": \"%s\""), *Receipt.Sign(Keys().StoreKey));
+		}
+		// A fresh ad proof of player_1 earned now, as a JSON member.
+		FString AdProof(const FString& RewardID) const
+		{
+			FAdRewardProof Proof;
+			Proof.RewardID = RewardID;
+			Proof.UserID = TEXT("player_1");
+			Proof.AdUnitID = TEXT("0123456789abcdef");
+			Proof.RewardTicks = Server->GetServerTime().GetTicks();
+			return FString::Printf(TEXT("\"AdProof\": \"%s\""), *Proof.Sign(Keys().AdKey));
 		}
 
 		FOfflineServerResult Send(const FString& Json) { return Server->Handle(Json); }
@@ -595,7 +618,11 @@ TEST_F(OfflineServerTest, PurchasesKeepTheStoreRulesAndDeliverByMailAndSubscript
 
 	const TSharedPtr<FJsonObject> Order = Parse(Send(TEXT("{\"action\": 2610, \"ProductID\": 20003}")).Answer);
 	ASSERT_TRUE(Order);
-	EXPECT_EQ(Order->GetStringField(TEXT("OrderID")), TEXT("com.ashenwarden.summonpack"));
+	EXPECT_EQ(Order->GetStringField(TEXT("OfferID")), TEXT("com.ashenwarden.summonpack"));
+	// Each order has its own id.
+	const TSharedPtr<FJsonObject> Second = Parse(Send(TEXT("{\"action\": 2610, \"ProductID\": 20003}")).Answer);
+	ASSERT_TRUE(Second);
+	EXPECT_NE(Order->GetStringField(TEXT("OrderID")), Second->GetStringField(TEXT("OrderID")));
 
 	// A mail-delivered product while mails 7 and 12 are held: mail 13 with the product's items.
 	for (const int64 Id : {7, 12})
@@ -604,7 +631,7 @@ TEST_F(OfflineServerTest, PurchasesKeepTheStoreRulesAndDeliverByMailAndSubscript
 		Mail.MailID_ = Id;
 		Server->MutableRecord().MailInfos_.Add(Mail);
 	}
-	ASSERT_EQ(Send(TEXT("{\"action\": 2620, \"ProductID\": 20404}")).Code, 0);
+	ASSERT_EQ(Send(TEXT("{\"action\": 2620, \"ProductID\": 20404, ") + ReceiptOf(20404, TEXT("tx-1")) + TEXT("}")).Code, 0);
 	const FMailInfo& Delivered = Server->GetRecord().MailInfos_.Last();
 	EXPECT_EQ(Delivered.MailID_, 13);
 	ASSERT_EQ(Delivered.Item_List_.Num(), 2);
@@ -612,11 +639,11 @@ TEST_F(OfflineServerTest, PurchasesKeepTheStoreRulesAndDeliverByMailAndSubscript
 	EXPECT_EQ(Delivered.Item_List_[0].Count.ToInt64Saturated(), 5000);
 	EXPECT_EQ(Delivered.send_Date_, StartTime);
 	// Bought once a month: the second confirmation is refused.
-	EXPECT_EQ(Send(TEXT("{\"action\": 2620, \"ProductID\": 20404}")).Code, EOfflineResult::Refused);
+	EXPECT_EQ(Send(TEXT("{\"action\": 2620, \"ProductID\": 20404, ") + ReceiptOf(20404, TEXT("tx-2")) + TEXT("}")).Code, EOfflineResult::Refused);
 
 	// A subscription confirmed at 15:30 starts that day and is due at once.
 	Server->SetServerTime(FDateTime(2027, 1, 4, 15, 30, 0));
-	ASSERT_EQ(Send(TEXT("{\"action\": 2620, \"ProductID\": 25010}")).Code, 0);
+	ASSERT_EQ(Send(TEXT("{\"action\": 2620, \"ProductID\": 25010, ") + ReceiptOf(25010, TEXT("tx-3")) + TEXT("}")).Code, 0);
 	const FContentInfo& C = Server->GetRecord().ContentInfo_;
 	EXPECT_EQ(C.MonthlySapphire_Start, FDateTime(2027, 1, 4));
 	EXPECT_EQ(C.MonthlySapphire_LastDay, FDateTime(2027, 1, 3, 15, 30, 0));
@@ -701,11 +728,11 @@ TEST_F(OfflineServerTest, ArtifactsAnswerEveryRowAndTheAdBonusIsTakenOnce)
 	ASSERT_NE(ItemID, 0);
 	const QVUnitCount BeforeBonus = Held();
 	EXPECT_EQ(Server->GetWaitOfflineMinute(), 120);
-	ASSERT_EQ(Send(TEXT("{\"action\": 3100, \"B\": 1}")).Code, 0);
+	ASSERT_EQ(Send(TEXT("{\"action\": 3100, \"B\": 1, ") + AdProof(TEXT("rw-1")) + TEXT("}")).Code, 0);
 	EXPECT_EQ((Held() - BeforeBonus).ToJsonString(), (Pending * double(1.2f) - Pending).ToJsonString());
 	EXPECT_EQ(Server->GetWaitOfflineMinute(), 0);
 	const QVUnitCount AfterBonus = Held();
-	ASSERT_EQ(Send(TEXT("{\"action\": 3100, \"B\": 1}")).Code, 0);
+	ASSERT_EQ(Send(TEXT("{\"action\": 3100, \"B\": 1, ") + AdProof(TEXT("rw-2")) + TEXT("}")).Code, 0);
 	EXPECT_EQ(Held().ToJsonString(), AfterBonus.ToJsonString());
 }
 
@@ -803,7 +830,8 @@ TEST_F(OfflineServerTest, SummonsPayRollGrantAndCountTheBonusGoals)
 	}
 
 	// The ad offer of the weapon family starts its cool-down on the server's clock.
-	const TSharedPtr<FJsonObject> Ad = Parse(Send(TEXT("{\"action\": 2300, \"kind\": \"1\", \"summon_kind\": \"4\"}")).Answer);
+	const TSharedPtr<FJsonObject> Ad =
+		Parse(Send(TEXT("{\"action\": 2300, \"kind\": \"1\", \"summon_kind\": \"4\", ") + AdProof(TEXT("rw-1")) + TEXT("}")).Answer);
 	ASSERT_TRUE(Ad);
 	const FDateTime CoolDown = StartTime + FTimespan::FromSeconds(600.0);
 	EXPECT_EQ(Server->GetRecord().ContentInfo_.SummonWeaponEndCoolTime, CoolDown);

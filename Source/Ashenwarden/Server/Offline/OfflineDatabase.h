@@ -39,10 +39,15 @@ public:
 	// The offline reward computed and not granted yet.
 	int64 PendingOfflineMinute_ = 0;
 	TArray<FItemCount> PendingOfflineRewardItems_;
+	// Store transactions already delivered, ad rewards taken (id and reward time) and the serial
+	// of the next real-money order.
+	TArray<FString> DeliveredTransactions_;
+	TMap<FString, int64> TakenAdRewards_;
+	int64 NextOrderSerial_ = 1;
 
 	AW_REFLECT_DERIVED(UServerPlayerDBSaveData, DatabaseVersion_, BeltInfos_, GloveInfos_, TreasureRingInfos_,
 		TreasureNecklaceInfos_, TreasureEarringInfos_, ChatInfo_, NextMailID_, PendingOfflineMinute_,
-		PendingOfflineRewardItems_)
+		PendingOfflineRewardItems_, DeliveredTransactions_, TakenAdRewards_, NextOrderSerial_)
 
 	// The whole record in and out (the parts of the older object plus the ones added here).
 	void StoreRecord(const FGameData& Record);

@@ -41,6 +41,7 @@ FOfflineServer::FOfflineServer(const FOfflineServerOptions& Options)
 	, Random(Options.Seed)
 	, Chance(uint32(Options.Seed) ^ 0x5eed0ff1u)
 	, bAllowDeveloperActions(Options.bAllowDeveloperActions)
+	, VerifyKeys(Options.VerifyKeys)
 {
 	State.ServerTime = Options.StartTime;
 	State.Record.Init();
@@ -295,6 +296,9 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 	State.SessionID.Empty();
 	State.RankingLists.Empty();
 	State.RankingRewards.Empty();
+	State.DeliveredTransactions.Empty();
+	State.TakenAdRewards.Empty();
+	State.NextOrderSerial = 1;
 
 	FSaveGameLoadResult Loaded = Store->Load(Slot);
 	auto Refuse = [this, &Slot](EOfflineDatabaseState Why, const FString& Error)
@@ -346,6 +350,12 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 			State.WaitOfflineRewardItems = Database->PendingOfflineRewardItems_;
 			State.RankingLists = Database->RankingList_DataMap_;
 			State.RankingRewards = Database->RankingReward_DataMap_;
+			for (const FString& Transaction : Database->DeliveredTransactions_)
+			{
+				State.DeliveredTransactions.Add(Transaction);
+			}
+			State.TakenAdRewards = Database->TakenAdRewards_;
+			State.NextOrderSerial = FMath::Max<int64>(Database->NextOrderSerial_, 1);
 			State.DatabaseState = EOfflineDatabaseState::Loaded;
 		}
 	}
@@ -402,6 +412,12 @@ bool FOfflineServer::WriteDatabase()
 	Database->PendingOfflineRewardItems_ = State.WaitOfflineRewardItems;
 	Database->RankingList_DataMap_ = State.RankingLists;
 	Database->RankingReward_DataMap_ = State.RankingRewards;
+	for (const FString& Transaction : State.DeliveredTransactions)
+	{
+		Database->DeliveredTransactions_.Add(Transaction);
+	}
+	Database->TakenAdRewards_ = State.TakenAdRewards;
+	Database->NextOrderSerial_ = State.NextOrderSerial;
 	return Store->SaveAndRelease(Database, State.Slot);
 }
 

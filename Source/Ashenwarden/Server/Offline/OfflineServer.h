@@ -19,6 +19,8 @@
 
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Server/Offline/OfflineDatabase.h"
+#include "Ashenwarden/Server/Offline/PurchaseVerification.h"
+#include "Ashenwarden/Server/ServerTypes.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Json/JsonObject.h"
@@ -44,6 +46,11 @@ namespace EOfflineResult
 		IdleSyncRefused = 1005,
 		// The account has no nickname yet.
 		NoNickName = 7004,
+		// A real-money confirmation without a valid store receipt for the product and the player, or
+		// an ad-paid request without a valid, unused ad proof of the player.
+		ProofRefused = EServerErrorCode::ProofRefused,
+		// An ad summon of a family whose ad cool-down has not ended.
+		AdSummonCoolDown = EServerErrorCode::AdSummonCoolDown,
 	};
 }
 
@@ -86,6 +93,8 @@ struct FOfflineServerOptions
 	int32 Seed = 0;
 	// Where the server clock starts.
 	FDateTime StartTime;
+	// The keys receipts and ad proofs are checked with; without them none is valid.
+	FPurchaseVerifyKeys VerifyKeys;
 };
 
 struct FOfflineServerResult
@@ -137,6 +146,18 @@ public:
 	// The offline reward waiting for its ad bonus.
 	int64 GetWaitOfflineMinute() const { return State.WaitOfflineMinute; }
 
+	// Purchases and ad rewards: whether a store transaction was delivered, and how many ad
+	// rewards are remembered as taken (those still inside the validity window).
+	bool IsTransactionDelivered(const FString& TransactionID) const { return State.DeliveredTransactions.Contains(TransactionID); }
+	int32 NumTakenAdRewards() const { return State.TakenAdRewards.Num(); }
+	// Whether a text is an ad proof the server would take now from the logged-in player: signed
+	// under the ad key, of this player, inside the validity window, not taken before.
+	bool IsAcceptableAdProof(const FString& Text) const;
+	// Whether the request's ad price is paid: the player holds the ad-removal benefit on this
+	// server, or the request's "AdProof" is acceptable (it is then taken). Otherwise Code is
+	// ProofRefused and false.
+	bool TakeAdProof(const FJsonObject& Request, int32& Code);
+
 	using FHandler = void (FOfflineServer::*)(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	// The handler of an action (null when it has none).
 	static FHandler FindHandler(int32 Action);
@@ -168,6 +189,11 @@ private:
 		FString DatabaseError;
 		TMap<ERankContent, FRankInfoList_Container_Server> RankingLists;
 		TMap<ERankContent, FPrev_RankInfo_Server> RankingRewards;
+		// Store transactions delivered (a repeat is answered without a grant).
+		TSet<FString> DeliveredTransactions;
+		// Ad rewards taken, with their reward time (forgotten once out of the window).
+		TMap<FString, int64> TakenAdRewards;
+		int64 NextOrderSerial = 1;
 	};
 
 	// Opens (loads, migrates or creates) the database of a user key into the state. False when it
@@ -224,4 +250,5 @@ private:
 	// The chance draws of the handlers (installed in place of the game's generator while one runs).
 	std::mt19937 Chance;
 	bool bAllowDeveloperActions = false;
+	FPurchaseVerifyKeys VerifyKeys;
 };

@@ -1,9 +1,12 @@
 // The offline server's purchases, artifacts and the ad bonus of the offline reward.
 //
 // Purchases paid in game money or by an ad go through the player data manager's store rules (buy
-// limit, price); real-money products only through the confirmation, which is the offline
-// server's stand-in for the store (there is no receipt to check offline). A mail-delivered
-// product arrives as a mail with the next mail id; a subscription starts on the server's day.
+// limit, price); an ad price is paid only with an unused ad proof of the player (or the player's
+// ad-removal benefit on this server). Real-money products only through the confirmation, and only
+// for the store's signed receipt of the product's offer and the player, once per store
+// transaction: a transaction delivered before is answered 0 again and grants nothing. Reserving
+// gives each order its own id. A mail-delivered product arrives as a mail with the next mail id; a
+// subscription starts on the server's day.
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVDefine.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
@@ -11,6 +14,7 @@
 #include "Ashenwarden/Table/ArtifactsInfoTable.h"
 #include "Ashenwarden/Table/ProductInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Platform/SignedRecord.h"
 #include "Engine/Text/Text.h"
 
 namespace
@@ -45,6 +49,14 @@ void FOfflineServer::Update_PurchaseProduct(const FJsonObject& Request, FOffline
 		DateKind = 0;
 	}
 	// Real-money products are refused here: they are bought through the confirmation only.
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	const FProductInfoRow* Row = Tables ? Tables->ProductInfo_Find(ProductID) : nullptr;
+	// One watched ad pays for one unit.
+	if (Row && Row->NeedCoinKind == EMoneyKind::AD_VIDEO30 && (Count != 1 || !TakeAdProof(Request, Code)))
+	{
+		Code = Code == EOfflineResult::Success ? EOfflineResult::Refused : Code;
+		return;
+	}
 	if (!Manager->Payment_BuyIfPossible(ProductID, Count))
 	{
 		Code = EOfflineResult::Refused;
@@ -65,7 +77,10 @@ void FOfflineServer::Update_ReserveCashProduct(const FJsonObject& Request, FOffl
 		Code = EOfflineResult::Refused;
 		return;
 	}
-	Writer.WriteValue(TEXT("OrderID"), Row->OfferID);
+	// Every order its own id; the store's offer id beside it.
+	const int64 Serial = State.NextOrderSerial++;
+	Writer.WriteValue(TEXT("OrderID"), FString::Printf(TEXT("ord-%lld-%08x"), static_cast<long long>(Serial), Random.GetUnsignedInt()));
+	Writer.WriteValue(TEXT("OfferID"), Row->OfferID);
 }
 
 void FOfflineServer::Update_ConfirmCashProduct(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
@@ -76,12 +91,36 @@ void FOfflineServer::Update_ConfirmCashProduct(const FJsonObject& Request, FOffl
 	const FProductInfoRow* Row = IsDatabaseUsable() && Manager && Tables && ReadInt32(Request, TEXT("ProductID"), ProductID)
 		? Tables->ProductInfo_Find(ProductID)
 		: nullptr;
-	// The purchase counts and grants first (buy limit checked); a product without a row is not sold.
-	if (!Row || !Manager->Payment_BuyConfirmed(ProductID, 1))
+	if (!Row || !(Row->NeedCoinKind == EMoneyKind::Won || Row->NeedCoinKind == EMoneyKind::Dollar) || Row->OfferID.IsEmpty())
 	{
 		Code = EOfflineResult::Refused;
 		return;
 	}
+	// The store's receipt of this product's offer, charged to this player.
+	FString ReceiptText;
+	FStoreReceipt Receipt;
+	if (!ReadText(Request, TEXT("Receipt"), ReceiptText) || !FStoreReceipt::Verify(ReceiptText.View(), VerifyKeys.StoreKey, Receipt) ||
+		Receipt.OfferID != Row->OfferID || State.UserKey.IsEmpty() || Receipt.UserID != State.UserKey)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: the confirmation of product %d has no valid store receipt and is refused"), ProductID);
+		Code = EOfflineResult::ProofRefused;
+		return;
+	}
+	Writer.WriteValue(TEXT("TransactionID"), Receipt.TransactionID);
+	if (State.DeliveredTransactions.Contains(Receipt.TransactionID))
+	{
+		// Delivered before (a resend after a lost answer): success, and nothing more.
+		Writer.WriteValue(TEXT("Delivered"), 0);
+		return;
+	}
+	// The purchase counts and grants first (buy limit checked).
+	if (!Manager->Payment_BuyConfirmed(ProductID, 1))
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	State.DeliveredTransactions.Add(Receipt.TransactionID);
+	Writer.WriteValue(TEXT("Delivered"), 1);
 	if (Row->BuyItemPaymentType == 1 && !Row->BuyItemIDs.IsEmpty())
 	{
 		FMailInfo Mail;
@@ -171,6 +210,10 @@ void FOfflineServer::Update_OfflineRewardAdView(const FJsonObject& Request, FOff
 	// grants it on receipt); what is left to take is the ad bonus, the part above 1x.
 	int32 Bonus = 0;
 	ReadInt32(Request, TEXT("B"), Bonus);
+	if (Bonus == 1 && !TakeAdProof(Request, Code))
+	{
+		return;
+	}
 	if (Bonus == 1)
 	{
 		for (const FItemCount& Item : State.WaitOfflineRewardItems)

@@ -86,8 +86,28 @@ void FOfflineServer::Update_Summon(const FJsonObject& Request, FOfflineAnswerWri
 		Code = NoRollCode;
 		return;
 	}
+	// An ad summon: the family's cool-down is this server's to check, and the ad must be proven.
+	const bool bAdOffer = Offer == ESummonKind::WEAPON_AD || Offer == ESummonKind::ACCESSORY_AD || Offer == ESummonKind::GLOVE_AD ||
+		Offer == ESummonKind::BELT_AD || Row->MoneyKind == EMoneyKind::AD_VIDEO30;
+	if (bAdOffer)
+	{
+		const FDateTime* EndCoolTime = Kind == ESummonItemKind::Weapon ? &State.Record.ContentInfo_.SummonWeaponEndCoolTime
+			: Kind == ESummonItemKind::Accessory                      ? &State.Record.ContentInfo_.SummonAccessoryEndCoolTime
+																	  : nullptr;
+		if (EndCoolTime && *EndCoolTime > State.ServerTime)
+		{
+			Code = EOfflineResult::AdSummonCoolDown;
+			return;
+		}
+		// An offer the player holds no ad ticket for is refused before any proof is used up.
+		if (!Manager->Money_Spend_If(Row->MoneyKind, QVUnitCount(int64(Row->Price))) || !TakeAdProof(Request, Code))
+		{
+			return;
+		}
+	}
 	if (!Manager->Money_Spend_IfPossible(Row->MoneyKind, QVUnitCount(int64(Row->Price)), TEXT("summon")))
 	{
+		Code = EOfflineResult::Refused;
 		return;
 	}
 
@@ -145,7 +165,6 @@ void FOfflineServer::Update_Summon(const FJsonObject& Request, FOfflineAnswerWri
 	}
 	if (CoolDown)
 	{
-		// The cool-down is not checked before the summon (ad rewards are taken on the client's word).
 		*CoolDown = FDateTime(State.ServerTime.GetTicks() + CoolDownTicks);
 	}
 
