@@ -8,6 +8,7 @@
 // Goal: the animation and AI share of a 51-fighter battle frame stays a small part of the battle's
 // 16.7 microseconds a frame (1 ms per simulated second). Counters: allocations per frame (heap
 // blocks from new), notifies per frame.
+#include "BenchCountedNew.h"
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -35,43 +36,7 @@
 #include "Engine/Json/JsonSerializer.h"
 #include "Support/SourceTree.h"
 
-// Every heap block from new is counted, so that a benchmark can report allocations per operation.
-// The replacements stay out of line: inlined into a caller, GCC would pair the caller's new with
-// the free below and warn.
-namespace
-{
-	thread_local uint64 GNumNews = 0;
-}
-
-__attribute__((noinline)) void* operator new(std::size_t Size)
-{
-	++GNumNews;
-	if (void* Block = std::malloc(Size ? Size : 1))
-	{
-		return Block;
-	}
-	throw std::bad_alloc();
-}
-__attribute__((noinline)) void* operator new[](std::size_t Size)
-{
-	return ::operator new(Size);
-}
-__attribute__((noinline)) void operator delete(void* Block) noexcept
-{
-	std::free(Block);
-}
-__attribute__((noinline)) void operator delete[](void* Block) noexcept
-{
-	std::free(Block);
-}
-__attribute__((noinline)) void operator delete(void* Block, std::size_t) noexcept
-{
-	std::free(Block);
-}
-__attribute__((noinline)) void operator delete[](void* Block, std::size_t) noexcept
-{
-	std::free(Block);
-}
+using AwBench::GNumNews;
 
 namespace
 {

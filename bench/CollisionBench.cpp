@@ -4,6 +4,7 @@
 // characters under 16.7 microseconds per character group (1 ms per simulated second at 60 fps).
 // The frame benchmark also reports the world's phases (nanoseconds per frame, measured between the
 // phase hooks) and heap blocks from new per frame.
+#include "BenchCountedNew.h"
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -24,42 +25,7 @@
 #include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 
-// Every heap block from new is counted (out of line, so that GCC does not pair an inlined new with
-// the free below).
-namespace
-{
-	thread_local uint64 GNumNews = 0;
-}
-
-__attribute__((noinline)) void* operator new(std::size_t Size)
-{
-	++GNumNews;
-	if (void* Block = std::malloc(Size ? Size : 1))
-	{
-		return Block;
-	}
-	throw std::bad_alloc();
-}
-__attribute__((noinline)) void* operator new[](std::size_t Size)
-{
-	return ::operator new(Size);
-}
-__attribute__((noinline)) void operator delete(void* Block) noexcept
-{
-	std::free(Block);
-}
-__attribute__((noinline)) void operator delete[](void* Block) noexcept
-{
-	std::free(Block);
-}
-__attribute__((noinline)) void operator delete(void* Block, std::size_t) noexcept
-{
-	std::free(Block);
-}
-__attribute__((noinline)) void operator delete[](void* Block, std::size_t) noexcept
-{
-	std::free(Block);
-}
+using AwBench::GNumNews;
 
 namespace
 {

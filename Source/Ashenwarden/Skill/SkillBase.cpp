@@ -505,34 +505,32 @@ namespace
 	}
 }
 
-void USkillBase::PlaySpecialEffect(int32 actionID)
+FHitSkill USkillBase::HitSkillOf(int32 actionID) const
 {
-	USpecialEffectBase* Effect = SkillOwner_ ? LoadSpecialEffect(SpecialEffect_Map, actionID) : nullptr;
-	if (!Effect)
-	{
-		return;
-	}
 	FHitSkill Skill;
 	Skill.SkillID = SkillID;
 	Skill.AwakenLevel = SkillAwakenLevel;
 	Skill.SkillLevel = SkillLevel;
 	Skill.SkillActionID = actionID;
-	Effect->Apply_Effect(SkillOwner_, SkillOwner_->GetTeamID(), &Skill);
+	return Skill;
+}
+
+void USkillBase::PlaySpecialEffect(int32 actionID)
+{
+	if (USpecialEffectBase* Effect = SkillOwner_ ? LoadSpecialEffect(SpecialEffect_Map, actionID) : nullptr)
+	{
+		const FHitSkill Skill = HitSkillOf(actionID);
+		Effect->Apply_Effect(SkillOwner_, SkillOwner_->GetTeamID(), &Skill);
+	}
 }
 
 void USkillBase::EndSpecialEffect(int32 actionID)
 {
-	USpecialEffectBase* Effect = SkillOwner_ ? LoadSpecialEffect(SpecialEffect_Map, actionID) : nullptr;
-	if (!Effect)
+	if (USpecialEffectBase* Effect = SkillOwner_ ? LoadSpecialEffect(SpecialEffect_Map, actionID) : nullptr)
 	{
-		return;
+		const FHitSkill Skill = HitSkillOf(actionID);
+		Effect->Apply_EndEffect(SkillOwner_, SkillOwner_->GetTeamID(), &Skill);
 	}
-	FHitSkill Skill;
-	Skill.SkillID = SkillID;
-	Skill.AwakenLevel = SkillAwakenLevel;
-	Skill.SkillLevel = SkillLevel;
-	Skill.SkillActionID = actionID;
-	Effect->Apply_EndEffect(SkillOwner_, SkillOwner_->GetTeamID(), &Skill);
 }
 
 // ---- Cool-downs --------------------------------------------------------------------------------

@@ -161,6 +161,8 @@ protected:
 	// The hit event of one action (see the class comment).
 	virtual void OnHitEvent(int32 actionID, int32 skillAwakenLv, int32 skillLv, AQVCharacter* skillOwner, float hitInterval, FVector locationOffset,
 		FVector sweepOffset);
+	// The skill record a special effect of an action is applied with.
+	FHitSkill HitSkillOf(int32 actionID) const;
 	void PlaySpecialEffect(int32 actionID);
 	void EndSpecialEffect(int32 actionID);
 	// Blueprint events: kinds override them; empty here.
