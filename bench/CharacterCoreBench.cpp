@@ -5,6 +5,8 @@
 // skill choice round (the target of each skill among 50 enemies and the cool-down read-outs).
 #include <benchmark/benchmark.h>
 
+#include "BenchContentWorld.h"
+
 #include "Ashenwarden/Character/CharacterBuffSystemComponent.h"
 #include "Ashenwarden/Character/CharacterDataAssets.h"
 #include "Ashenwarden/Character/CharacterMesEffectComponent.h"
@@ -97,48 +99,11 @@ BENCHMARK(BM_BuffAndCrowdControlFrame);
 
 namespace
 {
-	// An engine loop on the game's own content (the forest stage) with a table manager over it.
-	class FContentWorld
+	// The forest stage, handing out monsters of the sample rows.
+	class FContentWorld : public AwBench::FContentStage
 	{
 	public:
-		bool Boot(benchmark::State& State)
-		{
-			GLog->SetConsoleVerbosity(ELogVerbosity::Error);
-			if (!AwTest::HasGameContent())
-			{
-				State.SkipWithError("no game content");
-				return false;
-			}
-			Saved = std::filesystem::temp_directory_path() / ("aw_charcore_bench_" + std::to_string(::getpid()));
-			FEngineLoopSettings Settings;
-			Settings.RootDir = FString(AwTest::GameContentDir().parent_path().string());
-			Settings.SavedDir = FString(Saved.string());
-			Settings.DefaultMap = TEXT("stage_Forest");
-			FPaths::SetProjectDir(Settings.RootDir);
-			GConfig->Reset();
-			FString Error;
-			if (!Loop.Init(Settings, &Error))
-			{
-				State.SkipWithError(*Error);
-				return false;
-			}
-			Tables = NewObject<UTableManager>();
-			Tables->Initialize(Collection);
-			return true;
-		}
-		~FContentWorld()
-		{
-			if (Tables)
-			{
-				Tables->Deinitialize();
-				Tables->MarkAsGarbage();
-			}
-			AwObjectAssets::UnloadAll();
-			Loop.Shutdown();
-			FPaths::ResetRoots();
-			std::error_code Ignored;
-			std::filesystem::remove_all(Saved, Ignored);
-		}
+		bool Boot(benchmark::State& State) { return FContentStage::Boot(State, "aw_charcore_bench_"); }
 		AQVCharacter* HandOut(int32 CharacterID, int32 TeamID, const FVector& Location)
 		{
 			const FRotator Rotation = FRotator::ZeroRotator;
@@ -147,11 +112,6 @@ namespace
 			C->InitCharacter(TeamID, ECharacterCategory::Monster, CharacterID, 1.0f);
 			return C;
 		}
-
-		FEngineLoop Loop;
-		UTableManager* Tables = nullptr;
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		std::filesystem::path Saved;
 	};
 
 	class FBenchTeams : public IQVCharacterWorld

@@ -3,6 +3,8 @@
 // multiply and subtract of one hit beside them.
 #include <benchmark/benchmark.h>
 
+#include "BenchContentWorld.h"
+
 #include "Ashenwarden/Core/BigInteger.h"
 #include "Ashenwarden/Core/QVRecordServices.h"
 #include "Ashenwarden/Core/QVServices.h"
@@ -179,47 +181,12 @@ namespace
 		int64 Texts = 0;
 	};
 
-	class FSkillWorld
+	class FSkillWorld : public AwBench::FContentStage
 	{
 	public:
-		bool Boot(benchmark::State& State)
-		{
-			GLog->SetConsoleVerbosity(ELogVerbosity::Error);
-			if (!AwTest::HasGameContent())
-			{
-				State.SkipWithError("no game content");
-				return false;
-			}
-			Saved = std::filesystem::temp_directory_path() / ("aw_skill_bench_" + std::to_string(::getpid()));
-			FEngineLoopSettings Settings;
-			Settings.RootDir = FString(AwTest::GameContentDir().parent_path().string());
-			Settings.SavedDir = FString(Saved.string());
-			Settings.DefaultMap = TEXT("stage_Forest");
-			FPaths::SetProjectDir(Settings.RootDir);
-			GConfig->Reset();
-			FString Error;
-			if (!Loop.Init(Settings, &Error))
-			{
-				State.SkipWithError(*Error);
-				return false;
-			}
-			Tables = NewObject<UTableManager>();
-			Tables->Initialize(Collection);
-			return true;
-		}
-		~FSkillWorld()
-		{
-			if (Tables)
-			{
-				Tables->Deinitialize();
-				Tables->MarkAsGarbage();
-			}
-			AwObjectAssets::UnloadAll();
-			Loop.Shutdown();
-			FPaths::ResetRoots();
-			std::error_code Ignored;
-			std::filesystem::remove_all(Saved, Ignored);
-		}
+		bool Boot(benchmark::State& State) { return FContentStage::Boot(State, "aw_skill_bench_"); }
+		// The loop goes before the record and battle services it may still call.
+		~FSkillWorld() { Shutdown(); }
 		ABenchFighter* HandOut(int32 TeamID, const FVector& Location)
 		{
 			ABenchFighter* C = Loop.GetWorld()->SpawnActor<ABenchFighter>(ABenchFighter::StaticClass(), Location, FRotator::ZeroRotator);
@@ -228,11 +195,6 @@ namespace
 			Battle.Members.Add(C);
 			return C;
 		}
-
-		FEngineLoop Loop;
-		UTableManager* Tables = nullptr;
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		std::filesystem::path Saved;
 		FBenchRecords Records;
 		TScopedQVServices<IQVRecordServices> ScopedRecords{Records};
 		FBenchBattle Battle;
