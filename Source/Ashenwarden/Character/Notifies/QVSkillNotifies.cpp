@@ -2,6 +2,7 @@
 
 #include "Ashenwarden/Character/CharacterDataAssets.h"
 #include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
 #include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Animation/AnimInstance.h"
@@ -96,15 +97,7 @@ void UANS_PlaySkill::NotifyEnd(USkeletalMeshComponent* MeshComp, UAnimSequenceBa
 // ---- Montage control ---------------------------------------------------------------------------
 
 TFunction<bool(const AQVCharacter&)> UAN_StopIfCantFindEnemy::IsPlayerCharacter = [](const AQVCharacter& Character) {
-	static const FName PlayerClassName(TEXT("QVPlayerCharacter"));
-	for (const UClass* Class = Character.GetClass(); Class; Class = Class->GetSuperClass())
-	{
-		if (Class->GetFName() == PlayerClassName)
-		{
-			return true;
-		}
-	}
-	return false;
+	return Character.IsA<AQVPlayerCharacter>();
 };
 
 void UAN_StopIfCantFindEnemy::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference)
