@@ -208,6 +208,7 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 	if (!OwnedComponents.Contains(Weak))
 	{
 		OwnedComponents.Add(Weak);
+		bTickableComponentsDirty = true;
 	}
 }
 
@@ -215,6 +216,7 @@ void AActor::RemoveOwnedComponent(UActorComponent* Component)
 {
 	const TWeakObjectPtr<UActorComponent> Weak(Component);
 	OwnedComponents.RemoveAll([&Weak](const TWeakObjectPtr<UActorComponent>& C) { return C == Weak; });
+	bTickableComponentsDirty = true;
 	if (RootComponent.Get() == Component)
 	{
 		RootComponent.Reset();
@@ -250,22 +252,51 @@ void AActor::TickActorAndComponents(float DeltaSeconds)
 	}
 }
 
+void AActor::GatherTickableComponents()
+{
+	bTickableComponentsDirty = false;
+	TickableComponents.Reset();
+	TickableGroupMask = 0;
+	for (const TWeakObjectPtr<UActorComponent>& Weak : OwnedComponents)
+	{
+		const UActorComponent* Component = Weak.Get();
+		if (Component && Component->PrimaryComponentTick.bCanEverTick)
+		{
+			const ETickingGroup Group = Component->PrimaryComponentTick.TickGroup;
+			TickableComponents.Add(FTickableComponent{Weak, Group});
+			TickableGroupMask |= 1u << uint32(Group);
+		}
+	}
+}
+
 void AActor::TickActorAndComponentGroups(float DeltaSeconds, bool bTickActor, ETickingGroup First, ETickingGroup Last)
 {
 	if (bTickActor && PrimaryActorTick.IsTickFunctionEnabled())
 	{
 		Tick(DeltaSeconds);
 	}
-	for (int32 Index = 0; Index < OwnedComponents.Num() && IsValid(this); ++Index)
+	if (bTickableComponentsDirty)
 	{
-		UActorComponent* Component = OwnedComponents[Index].Get();
+		GatherTickableComponents();
+	}
+	const uint32 RangeMask = ((2u << uint32(Last)) - 1u) & ~((1u << uint32(First)) - 1u);
+	if ((TickableGroupMask & RangeMask) == 0)
+	{
+		return;
+	}
+	// By index: a component added meanwhile waits for the next gathering; one destroyed is skipped.
+	const int32 Count = TickableComponents.Num();
+	for (int32 Index = 0; Index < Count && Index < TickableComponents.Num() && IsValid(this); ++Index)
+	{
+		const FTickableComponent Entry = TickableComponents[Index];
+		if ((RangeMask & (1u << uint32(Entry.Group))) == 0)
+		{
+			continue;
+		}
+		UActorComponent* Component = Entry.Component.Get();
 		if (Component && Component->IsComponentTickEnabled())
 		{
-			const ETickingGroup Group = Component->PrimaryComponentTick.TickGroup;
-			if (Group >= First && Group <= Last)
-			{
-				Component->TickComponent(DeltaSeconds, LEVELTICK_All, &Component->PrimaryComponentTick);
-			}
+			Component->TickComponent(DeltaSeconds, LEVELTICK_All, &Component->PrimaryComponentTick);
 		}
 	}
 }

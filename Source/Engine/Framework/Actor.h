@@ -152,10 +152,23 @@ public:
 	// The actor, then its ticking components (every tick group).
 	void TickActorAndComponents(float DeltaSeconds);
 	// The actor (when bTickActor) and its ticking components whose group lies in [First, Last], in
-	// creation order: how the world runs its phases (see UWorld::Tick).
+	// creation order: how the world runs its phases (see UWorld::Tick). The components that can ever
+	// tick, with their groups, are gathered when the actor first ticks after a component was added or
+	// removed; components set bCanEverTick and their tick group before that (in their constructor or
+	// the owner's), as they do in the engine.
 	void TickActorAndComponentGroups(float DeltaSeconds, bool bTickActor, ETickingGroup First, ETickingGroup Last);
 
 private:
+	struct FTickableComponent
+	{
+		TWeakObjectPtr<UActorComponent> Component;
+		ETickingGroup Group;
+	};
+	void GatherTickableComponents();
+	TArray<FTickableComponent> TickableComponents;
+	uint32 TickableGroupMask = 0;
+	bool bTickableComponentsDirty = true;
+
 	TWeakObjectPtr<USceneComponent> RootComponent;
 	TWeakObjectPtr<AActor> Owner;
 	TWeakObjectPtr<APawn> Instigator;

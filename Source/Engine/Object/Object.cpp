@@ -12,13 +12,7 @@ DEFINE_LOG_CATEGORY_STATIC(LogObject, Log, All);
 class FUObjectArray
 {
 public:
-	struct FEntry
-	{
-		UObject* Object = nullptr;
-		int32 Serial = 1;
-		// The object's RF_Garbage, mirrored (UObject::SyncGarbageFlag).
-		bool bGarbage = false;
-	};
+	using FEntry = FObjectHandleEntry;
 
 	static FUObjectArray& Get()
 	{
@@ -38,6 +32,8 @@ public:
 		{
 			Index = int32(Entries.size());
 			Entries.push_back(FEntry{});
+			FObjectHandleTable::Entries = Entries.data();
+			FObjectHandleTable::Num = Entries.size();
 		}
 		Entries[size_t(Index)].Object = Object;
 		Entries[size_t(Index)].bGarbage = Object->IsGarbage();
@@ -180,11 +176,6 @@ bool UObject::IsIn(const UObject* SomeOuter) const
 	return false;
 }
 
-bool UObject::IsA(const UClass* SomeBase) const
-{
-	return Class && Class->IsChildOf(SomeBase);
-}
-
 void UObject::GetInnerObjects(TArray<UObject*>& Out) const
 {
 	Out.Reset();
@@ -322,18 +313,6 @@ FString AwObject::StripClassPrefix(const char* CppName)
 UClass::UClass(FName InName, UClass* InSuper, FFactory InFactory, uint32 InClassFlags, FString InCppName)
 	: Name(InName), CppName(MoveTemp(InCppName)), Super(InSuper), Factory(InFactory), ClassFlags(InClassFlags)
 {
-}
-
-bool UClass::IsChildOf(const UClass* Base) const
-{
-	for (const UClass* C = this; C; C = C->Super)
-	{
-		if (C == Base)
-		{
-			return true;
-		}
-	}
-	return false;
 }
 
 UObject* UClass::CreateInstance() const
@@ -549,25 +528,6 @@ UObject* FObjectSystem::GetTransientPackage()
 		GConstruction.bActive = false;
 	}
 	return Table.TransientPackage;
-}
-
-UObject* FObjectSystem::Resolve(int32 Index, int32 Serial, bool bEvenIfGarbage)
-{
-	FUObjectArray& Table = FUObjectArray::Get();
-	if (Index < 0 || size_t(Index) >= Table.Entries.size())
-	{
-		return nullptr;
-	}
-	const FUObjectArray::FEntry& E = Table.Entries[size_t(Index)];
-	if (E.Serial != Serial || !E.Object)
-	{
-		return nullptr;
-	}
-	if (!bEvenIfGarbage && E.bGarbage)
-	{
-		return nullptr;
-	}
-	return E.Object;
 }
 
 int32 FObjectSystem::GetSerial(int32 Index)

@@ -261,6 +261,40 @@ public:
 #define GENERATED_BODY()
 #define GENERATED_USTRUCT_BODY()
 
+// One slot of the object table: weak handles hold a slot index and the serial it had.
+struct FObjectHandleEntry
+{
+	UObject* Object = nullptr;
+	int32 Serial = 1;
+	// The object's RF_Garbage, mirrored (UObject::SyncGarbageFlag).
+	bool bGarbage = false;
+};
+
+// The object table's slots as weak handles read them, kept current by the table as it grows, so that
+// resolving a handle is a few inline loads.
+struct FObjectHandleTable
+{
+	static inline const FObjectHandleEntry* Entries = nullptr;
+	static inline size_t Num = 0;
+};
+
+inline bool UClass::IsChildOf(const UClass* Base) const
+{
+	for (const UClass* C = this; C; C = C->Super)
+	{
+		if (C == Base)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
+inline bool UObject::IsA(const UClass* SomeBase) const
+{
+	return Class && Class->IsChildOf(SomeBase);
+}
+
 // The object table, garbage collection and the root of unowned objects.
 class FObjectSystem
 {
@@ -278,7 +312,20 @@ public:
 	// The outer of objects created without one. Never destroyed before Shutdown.
 	static UObject* GetTransientPackage();
 	// Resolves a weak handle; null if the object is gone or destroyed.
-	static UObject* Resolve(int32 Index, int32 Serial, bool bEvenIfGarbage = false);
+	static UObject* Resolve(int32 Index, int32 Serial, bool bEvenIfGarbage = false)
+	{
+		// A negative index wraps to a huge one and fails the bound.
+		if (size_t(Index) >= FObjectHandleTable::Num)
+		{
+			return nullptr;
+		}
+		const FObjectHandleEntry& E = FObjectHandleTable::Entries[size_t(Index)];
+		if (E.Serial != Serial || !E.Object || (E.bGarbage && !bEvenIfGarbage))
+		{
+			return nullptr;
+		}
+		return E.Object;
+	}
 	static int32 GetSerial(int32 Index);
 	template <typename Fn>
 	static void ForEachObject(Fn&& Callback);
