@@ -1,7 +1,6 @@
 #include "Ashenwarden/AI/Decorator/BTD_Character_IsState.h"
 
 #include "Ashenwarden/AI/Task/BTNodeHelpers.h"
-#include "Ashenwarden/Core/QVConvertUtil.h"
 
 UBTD_Character_IsState::UBTD_Character_IsState()
 {
@@ -16,6 +15,6 @@ bool UBTD_Character_IsState::CalculateRawConditionValue(UBehaviorTreeComponent& 
 
 FString UBTD_Character_IsState::GetStaticDescription() const
 {
-	const FString StateName = UQVConvertUtil::EnumToString(TEXT("ECharState"), int32(State));
+	const FString StateName = AwBTNodes::StateName(State);
 	return FString::Printf(IsInversed() ? TEXT("State != %s") : TEXT("State == %s"), *StateName);
 }

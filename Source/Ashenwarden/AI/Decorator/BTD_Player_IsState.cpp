@@ -2,7 +2,6 @@
 
 #include "Ashenwarden/AI/Task/BTNodeHelpers.h"
 #include "Ashenwarden/Battle/TeamManager.h"
-#include "Ashenwarden/Core/QVConvertUtil.h"
 
 UBTD_Player_IsState::UBTD_Player_IsState()
 {
@@ -19,6 +18,6 @@ bool UBTD_Player_IsState::CalculateRawConditionValue(UBehaviorTreeComponent& Own
 
 FString UBTD_Player_IsState::GetStaticDescription() const
 {
-	const FString StateName = UQVConvertUtil::EnumToString(TEXT("ECharState"), int32(State));
+	const FString StateName = AwBTNodes::StateName(State);
 	return FString::Printf(IsInversed() ? TEXT("State != %s") : TEXT("State == %s"), *StateName);
 }

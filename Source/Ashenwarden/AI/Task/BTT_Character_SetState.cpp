@@ -1,7 +1,6 @@
 #include "Ashenwarden/AI/Task/BTT_Character_SetState.h"
 
 #include "Ashenwarden/AI/Task/BTNodeHelpers.h"
-#include "Ashenwarden/Core/QVConvertUtil.h"
 
 UBTT_Character_SetState::UBTT_Character_SetState()
 {
@@ -21,5 +20,5 @@ EBTNodeResult::Type UBTT_Character_SetState::ExecuteTask(UBehaviorTreeComponent&
 
 FString UBTT_Character_SetState::GetStaticDescription() const
 {
-	return FString::Printf(TEXT("%s: %s"), *Super::GetStaticDescription(), *UQVConvertUtil::EnumToString(TEXT("ECharState"), int32(State)));
+	return FString::Printf(TEXT("%s: %s"), *Super::GetStaticDescription(), *AwBTNodes::StateName(State));
 }
