@@ -8,6 +8,8 @@
 #include "Ashenwarden/AI/Decorator/BTD_Character_IsState.h"
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
+#include "Ashenwarden/Control/BattlePlayerController.h"
 #include "Ashenwarden/Skill/DropItem.h"
 #include "Engine/Framework/Subsystem.h"
 #include "TaskNodeTestWorld.h"
@@ -378,4 +380,24 @@ TEST_F(DecoratorNodeTest, AnAbortingDecoratorEndsTheBranchItGuardsWhenItTurnsFal
 	W.Frames(2);
 	EXPECT_EQ(W.ResultsOf("Guarded"), std::vector<std::string>({"InProgress", "Aborted"}));
 	EXPECT_TRUE(W.Brain->DescribeActiveBranch().EndsWith(TEXT("Idle"))) << *W.Brain->DescribeActiveBranch();
+}
+
+TEST_F(DecoratorNodeTest, MoveStickIsTheHerosJoystickAndNeverTheOpponents)
+{
+	Guard("BTD_Character_IsMoveStick");
+	EXPECT_FALSE(W.Check()) << "a monster has no joystick";
+
+	AQVPlayerCharacter* Hero = W.World->SpawnActor<AQVPlayerCharacter>(AQVPlayerCharacter::StaticClass(), FVector(0.0, 300.0, 60.0), FRotator::ZeroRotator);
+	ASSERT_NE(Hero, nullptr);
+	W.AI->UnPossess();
+	W.AI->Possess(Hero);
+	Guard("BTD_Character_IsMoveStick");
+	EXPECT_FALSE(W.Check()) << "no battle player controller";
+	ABattlePlayerController* Player = W.World->SpawnActor<ABattlePlayerController>();
+	Hero->SetBattlePlayerController(Player);
+	EXPECT_FALSE(W.Check());
+	Player->SetJoystick(FVector(0.0, 1.0, 0.0), true);
+	EXPECT_TRUE(W.Check());
+	Hero->SetOpponentPlayer(true);
+	EXPECT_FALSE(W.Check());
 }
