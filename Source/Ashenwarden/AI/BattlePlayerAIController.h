@@ -17,6 +17,25 @@ public:
 	void SetPawn(APawn* InPawn);
 	void SetBattlePlayerController(ABattlePlayerController* Controller) {}
 
+	// The two switches of the hero's auto-play: the tree plays only while auto-play is on and the
+	// joystick is free.
+	bool IsAutoPlay() const { return IsAutoPlay_ && !IsMoveStick_; }
+	bool IsMoveStick() const { return IsMoveStick_; }
+	// Switching auto-play off stops the current path following.
+	void SetIsAutoPlay(bool bAutoPlay)
+	{
+		IsAutoPlay_ = bAutoPlay;
+		if (!bAutoPlay)
+		{
+			StopMovement();
+		}
+	}
+	void SetIsMoveStick(bool bMoveStick) { IsMoveStick_ = bMoveStick; }
+
 protected:
 	void OnPossess(APawn* InPawn) override;
+
+private:
+	bool IsAutoPlay_ = false;
+	bool IsMoveStick_ = false;
 };

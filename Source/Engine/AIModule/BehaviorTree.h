@@ -92,6 +92,8 @@ public:
 	UBlackboardData* GetBlackboardAsset() const;
 	// Called once the node is placed in its tree (key selectors resolve here).
 	virtual void InitializeFromAsset(UBehaviorTree& Asset) {}
+	// A short text for tree listings and logs; the node's name unless a node says more.
+	virtual FString GetStaticDescription() const { return GetNodeName(); }
 
 private:
 	friend class UBehaviorTreeComponent;
@@ -236,6 +238,8 @@ public:
 	FString AssetPath;
 
 	UBlackboardData* GetBlackboardAsset() const;
+	// A tree built in code takes its blackboard here (in place of the BlackboardAsset path).
+	void SetBlackboardAsset(UBlackboardData* Asset) { CachedBlackboard = Asset; }
 	bool IsRunnable() const;
 
 	void ReadAssetJson(const FJsonObject& Json, const FString& InAssetPath, TArray<FString>& OutProblems) override;
@@ -289,6 +293,11 @@ public:
 	// The names of the active branch's nodes from the root down (the task last), for logs and tests.
 	FString DescribeActiveBranch() const;
 
+	// Tells each decorator check of a search ("true" / "false", the inverse flag applied) and each
+	// task result ("Succeeded", "Failed", "InProgress", "Aborted") as it happens; for developer traces.
+	using FNodeTrace = TFunction<void(const UBTNode& Node, const FString& Result)>;
+	void SetNodeTrace(FNodeTrace Trace) { NodeTrace = MoveTemp(Trace); }
+
 	// The stream the service intervals are drawn on.
 	void SetRandomSeed(int32 Seed) { Stream.Initialize(Seed); }
 	FRandomStream& GetRandomStream() { return Stream; }
@@ -335,4 +344,6 @@ private:
 	TArray<TPair<UBTTaskNode*, EBTNodeResult::Type>> FinishedOutside;
 	TArray<UBTService*> ServiceScratch;
 	FRandomStream Stream;
+	FNodeTrace NodeTrace;
+	void TraceTask(const UBTTaskNode& Task, EBTNodeResult::Type Result) const;
 };
