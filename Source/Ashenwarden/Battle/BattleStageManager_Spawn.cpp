@@ -9,7 +9,9 @@
 #include "Ashenwarden/Battle/MonsterSpawnZone.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Battle/TeamManager.h"
+#include "Ashenwarden/Battle/ObjectPool/ObjectPool.h"
 #include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Character/QVMonsterCharacter.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/Table/CharactersTable.h"
@@ -57,6 +59,23 @@ namespace
 	void PlaceAt(AQVCharacter& Character, const FTransform& Transform)
 	{
 		Character.SetActorLocationAndRotation(Transform.GetLocation(), Transform.Rotator(), false);
+	}
+
+	// The content's monster blueprint, which the monsters' pool holds when the level's spawn object
+	// names no character class for it (as the battle mode does for the heroes' pool).
+	constexpr const TCHAR* MonsterBlueprintPath = TEXT("/Game/Tavik/Character/BP_Monster.BP_Monster_C");
+	constexpr int32 MonsterPoolSize = 30;
+
+	void PrepareMonsterPool(const UTeamManager& Teams)
+	{
+		AQVSpawnObject* SpawnObject = AQVSpawnObject::Find(&Teams);
+		UCharacterPool* Monsters = SpawnObject ? SpawnObject->GetMonstersPool() : nullptr;
+		if (!Monsters || (Monsters->TemplateClass && Monsters->TemplateClass->IsChildOf(AQVCharacter::StaticClass())))
+		{
+			return;
+		}
+		UClass* Class = StaticLoadClass(AQVCharacter::StaticClass(), nullptr, MonsterBlueprintPath);
+		Monsters->InitializeObjectPoolWithNewTemplateClass(Class ? Class : AQVMonsterCharacter::StaticClass(), MonsterPoolSize);
 	}
 }
 
@@ -254,6 +273,7 @@ void UBattleStageManager::EnemySpawn(int32 Num, const FTransform& ZoneTransform,
 		return;
 	}
 	UWorld* World = Zone ? Zone->GetWorld() : Teams->GetWorld();
+	PrepareMonsterPool(*Teams);
 	FTransform Point = ZoneTransform;
 	for (int32 Index = 0; Index < Num; ++Index)
 	{
@@ -279,6 +299,7 @@ void UBattleStageManager::EnemySpawn_OccupationWar(const FTransform& ZoneTransfo
 		return;
 	}
 	UWorld* World = Zone ? Zone->GetWorld() : Teams->GetWorld();
+	PrepareMonsterPool(*Teams);
 	FTransform Point = ZoneTransform;
 	for (int32 EntryIndex = 0; EntryIndex < Row->StageMonsters.Num(); ++EntryIndex)
 	{
@@ -307,6 +328,7 @@ void UBattleStageManager::EnemySpawn_DefenceMode(int32 Num, const FTransform& Zo
 		return;
 	}
 	UWorld* World = Zone ? Zone->GetWorld() : Teams->GetWorld();
+	PrepareMonsterPool(*Teams);
 	FTransform Point = ZoneTransform;
 	for (int32 Index = 0; Index < Num; ++Index)
 	{
