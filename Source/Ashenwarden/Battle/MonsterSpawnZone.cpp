@@ -86,6 +86,9 @@ void AMonsterSpawnZone::InitStage()
 	UBattleStageManager* Stages = StageManager();
 	if (bSubMonsterSpawnZone_ && Stages && Stages->IsOccupationWar())
 	{
+		// The occupation war is the main zone's alone: a side zone also stops its regeneration, which
+		// would otherwise go on from the story run before.
+		bOccupationWar = true;
 		return;
 	}
 	SpawnedMonsterList_.Reset();
