@@ -20,6 +20,8 @@ public:
 	static constexpr float DefaultSearchRange = 400.0f;
 
 	void Update_BlackBoardValue() override;
+	// The hero of the possessed pet's team (the pet's own owner without a team manager), or null.
+	AActor* FindPetOwner() const;
 
 protected:
 	void OnPossess(APawn* InPawn) override;

@@ -2,9 +2,11 @@
 // hero's team that never fights: it walks where its behaviour tree sends it, faces where its
 // controller looks, and plays a pick-up animation (state CS_Pickup) while it takes a drop.
 //
-// The pick-up ends with the "PickupEnd" notify of its animation (UQVPetAnimInstance). A pick-up
-// animation without that notify would leave the pet in CS_Pickup for good, so entering CS_Pickup
-// also arms a time-out (PickupTimeout seconds) that puts the pet back in CS_Stand.
+// CS_Pickup is the pet's own state (the core never stores it): its behaviour tree sets it when the
+// pet reaches a drop, and the pet stops and cannot move while in it. The pick-up ends with the
+// "PickupEnd" notify of its animation (UQVPetAnimInstance). A pick-up animation without that notify
+// would leave the pet in CS_Pickup for good, so entering CS_Pickup also arms a time-out
+// (PickupTimeout seconds) that puts the pet back in CS_Stand.
 //
 // Game thread only.
 #pragma once
@@ -33,6 +35,7 @@ public:
 	void FaceRotation(FRotator NewControlRotation, float DeltaTime = 0.0f) override;
 
 	// ---- The core's operations, in its slot order
+	void SetState(ECharState State, int32 Param) override;
 	void InitCharacter(int32 TeamID, ECharacterCategory Category, int32 CharacterID, float Factor) override;
 	bool IsMovable() const override;
 	void OnAttack() override;
