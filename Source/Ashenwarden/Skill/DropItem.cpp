@@ -355,6 +355,9 @@ namespace AwDropSpawn
 
 	namespace
 	{
+		// Instances made when a drop or effect class joins the shared pool (more come when they run out).
+		constexpr int32 PoolSize = 8;
+
 		UClass* ClassOr(UClass* Set, UClass* Base, const TCHAR* DefaultPath)
 		{
 			if (Set)
@@ -381,7 +384,16 @@ namespace AwDropSpawn
 			FVector Location = Transform.GetLocation();
 			Location.Z = 0.0;
 			Transform.SetLocation(Location);
-			return Class ? Spawner.SpawnActor(Class, Transform, Options) : nullptr;
+			if (!Class)
+			{
+				return nullptr;
+			}
+			// A drop class joins the shared pool with its first use.
+			if (USharedObjectPool* Pool = Spawner.GetSharedObjectPool(); Pool && !Pool->TemplateClasses.Contains(Class))
+			{
+				Pool->AddNewClass(Class, PoolSize);
+			}
+			return Spawner.SpawnActor(Class, Transform, Options);
 		}
 	}
 
