@@ -16,8 +16,8 @@ void UQVPetAnimInstance::NativeUpdateAnimation(float DeltaSeconds)
 {
 	if (!PawnRef.Get())
 	{
-		USceneComponent* Owner = GetOwningComponent();
-		PawnRef = Owner ? Cast<AQVCharacter>(Owner->GetOwner()) : nullptr;
+		// The owner of the skeletal mesh component (the instance's outer when nobody set the owner).
+		PawnRef = Cast<AQVCharacter>(GetOwningActor());
 		if (!PawnRef.Get())
 		{
 			return;
@@ -47,7 +47,7 @@ void UQVPetAnimInstance::OnInitAnimValues()
 	{
 		const AQVCharacter* Pawn = PawnRef.Get();
 		const UCharacterMesEffectComponent* Mes = Pawn ? Pawn->CharacterMesEffect : nullptr;
-		AnimState = Mes && Mes->GetMesmerizedState() == EMesmerizedState::Stun ? EAnimState::Stun : EAnimState::Stand;
+		AnimState = Mes && Mes->FindMesmerizedState(EMesmerizedState::Stun) ? EAnimState::Stun : EAnimState::Stand;
 		break;
 	}
 	case ECharState::CS_Pickup: AnimState = EAnimState::Pickup; break;

@@ -73,6 +73,11 @@ void AQVPetCharacter::SetState(ECharState State, int32 Param)
 	const ECharState Old = State_;
 	State_ = ECharState::CS_Pickup;
 	StopMovement();
+	// Each pick-up gets its full time to end.
+	if (UWorld* World = GetWorld(); World && World->GetGameInstance())
+	{
+		World->GetTimerManager().SetTimer(PickupTimeoutHandle_, this, &AQVPetCharacter::OnPickupTimeout, PickupTimeout, false);
+	}
 	OnSetState(State, Param);
 	if (Old != State_)
 	{
@@ -102,11 +107,7 @@ void AQVPetCharacter::OnStateChanged(ECharState OldState, ECharState NewState)
 	{
 		return;
 	}
-	if (NewState == ECharState::CS_Pickup)
-	{
-		World->GetTimerManager().SetTimer(PickupTimeoutHandle_, this, &AQVPetCharacter::OnPickupTimeout, PickupTimeout, false);
-	}
-	else if (OldState == ECharState::CS_Pickup)
+	if (OldState == ECharState::CS_Pickup && NewState != ECharState::CS_Pickup)
 	{
 		World->GetTimerManager().ClearTimer(PickupTimeoutHandle_);
 	}
