@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Animation/MaterialsAndEffects.h"
@@ -374,4 +375,19 @@ TEST_F(DropWorldTest, AStoryKillShowsItsMarkedDropsAtTheKill)
 		EXPECT_DOUBLE_EQ(Drop->FIrstOrigLocation_.Z, 0.0);
 		EXPECT_DOUBLE_EQ(Horizontal(Drop->FIrstOrigLocation_, FVector(300.0, -200.0, 0.0)), 0.0);
 	}
+}
+
+// The game's own hero touches drops (its capsule takes part in overlaps).
+TEST_F(DropWorldTest, TheGamesHeroPicksUpByTouch)
+{
+	AQVCharacter* Hero = World->SpawnActor<AQVPlayerCharacter>(AQVPlayerCharacter::StaticClass(), FVector(0.0, 900.0, 100.0), FRotator::ZeroRotator);
+	ASSERT_TRUE(Hero);
+	Hero->FinishSpawnFromPool(false, FTransform(FVector(0.0, 900.0, 100.0)));
+	ADropItem* Drop = Show(Weapon1, FVector(0.0, 0.0, 0.0), 2);
+	ASSERT_TRUE(Drop);
+	Harness.AdvanceSeconds(2.1);
+	Hero->SetActorLocation(Drop->GetActorLocation() + FVector(0.0, 0.0, 60.0));
+	Harness.RunFrames(2);
+	EXPECT_FALSE(Listed(Drop));
+	EXPECT_EQ(Drops.Logged, TArray<FLogged>({{Weapon1, 2}}));
 }
