@@ -15,6 +15,7 @@
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Game/QVBattleModeHost.h"
 #include "Ashenwarden/Game/QVLiveMonsterBattleServices.h"
+#include "Ashenwarden/Game/QVLiveDropServices.h"
 #include "Ashenwarden/Game/QVUIGameHooks.h"
 #include "Ashenwarden/Game/QVManagers.h"
 #include "Ashenwarden/Game/QVLoginModeHooks.h"
@@ -57,6 +58,7 @@ void UQVGameInstance::Init()
 	TQVServices<IQVGameServices>::Install(this);
 	TQVServices<IQVRecordServices>::Install(&GetLiveRecordServices());
 	TQVServices<IQVMonsterBattleServices>::Install(&GetLiveMonsterBattleServices());
+	TQVServices<IQVDropServices>::Install(&GetLiveDropServices());
 	TQVServices<IQVUIGameHooks>::Install(&FQVUIGameHooks::Get());
 	TQVServices<IQVBattleModeHost>::Install(&FQVBattleModeHost::Get());
 	FQVManagers::Register();
@@ -131,6 +133,7 @@ void UQVGameInstance::Shutdown()
 	TQVServices<IQVUIGameHooks>::Uninstall(&FQVUIGameHooks::Get());
 	TQVServices<IQVRecordServices>::Uninstall(&GetLiveRecordServices());
 	TQVServices<IQVMonsterBattleServices>::Uninstall(&GetLiveMonsterBattleServices());
+	TQVServices<IQVDropServices>::Uninstall(&GetLiveDropServices());
 	TQVServices<IQVGameServices>::Uninstall(this);
 }
 
