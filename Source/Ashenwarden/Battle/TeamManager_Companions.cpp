@@ -150,8 +150,8 @@ AQVCharacter* UTeamManager::PetSpawn(int32 TeamID, int32 PetID)
 	FVector Location = Transform.GetLocation();
 	Location.Z += double(CapsuleLift(*Pet));
 	Transform.SetLocation(Location);
+	// The place and facing; the companion keeps the size its character row gave it.
 	Pet->SetActorLocationAndRotation(Transform.GetLocation(), Transform.Rotator(), false, nullptr, ETeleportType::None);
-	Pet->SetActorScale3D(Transform.GetScale3D());
 	UE_LOG(LogQVCompanions, Log, TEXT("Team %d: pet %d out at (%.0f, %.0f, %.0f)"), TeamID, Row->PetID, Location.X, Location.Y, Location.Z);
 	return Pet;
 }
@@ -241,8 +241,8 @@ AQVCharacter* UTeamManager::Soul_Spawn(int32 TeamID, int32 SoulID)
 	FVector Location = Transform.GetLocation();
 	Location.Z += double(CapsuleLift(*Soul));
 	Transform.SetLocation(Location);
+	// The place and facing; the companion keeps the size its character row gave it.
 	Soul->SetActorLocationAndRotation(Transform.GetLocation(), Transform.Rotator(), false, nullptr, ETeleportType::None);
-	Soul->SetActorScale3D(Transform.GetScale3D());
 	UE_LOG(LogQVCompanions, Log, TEXT("Team %d: soul %d out in slot %d at (%.0f, %.0f, %.0f)"), TeamID, Row->CharacterID, Kind, Location.X,
 		Location.Y, Location.Z);
 	return Soul;

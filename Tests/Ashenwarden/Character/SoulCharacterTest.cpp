@@ -61,7 +61,7 @@ namespace
 			namespace fs = std::filesystem;
 			const fs::path To = fs::path(Harness.GetRoot().GetStd()) / "Content";
 			Harness.WriteFile("Content/Test/BP_TestSkill.json", R"({"Class": "BlueprintGeneratedClass", "ParentClass": "SoulTestSkill"})");
-			for (const char* Dir : {"Tavik/Character/SoulFire"})
+			for (const char* Dir : {"Tavik/Character/SoulFire", "Tavik/AI"})
 			{
 				fs::create_directories(To / Dir);
 				fs::copy(AwTest::GameContentDir() / Dir, To / Dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -72,8 +72,31 @@ namespace
 			PatchSouls(To / "Tavik/Table/jsons/SoulsInfo.json", To / "Tavik/Table/jsons/Characters.json");
 		}
 
+		// The player owns the soul: an entry with the soul row's skills at level 1.
+		FSoulInfo& OwnSoul(int32 SoulID)
+		{
+			FSoulInfo& Soul = Data()->SoulInfos_.FindOrAdd(SoulID);
+			Soul.ID = SoulID;
+			if (const FSoulInfoRow* Row = Tables->SoulsInfo_Find(SoulID))
+			{
+				for (const auto& Skill : Row->Skill_ID_AwakenLevel)
+				{
+					FSkillInfo& Info = Soul.SkillInfos.FindOrAdd(Skill.Key);
+					Info.ID = Skill.Key;
+					Info.Level = FMath::Max(Info.Level, 1);
+					Info.AwakenLevel = Skill.Value;
+				}
+			}
+			return Soul;
+		}
+
+		// A player's soul is owned first.
 		AQVSoulCharacter* SpawnSoul(int32 TeamID, int32 SoulID, FVector Location = FVector(100.0, 0.0, 100.0))
 		{
+			if (TeamID == 1)
+			{
+				OwnSoul(SoulID);
+			}
 			AQVSoulCharacter* Soul = GetWorld()->SpawnActor<AQVSoulCharacter>(AQVSoulCharacter::StaticClass(), Location, FRotator::ZeroRotator);
 			Souls.Add(Soul);
 			Soul->PoolBeginPlay();
@@ -129,9 +152,9 @@ namespace
 			Add(4001, "Active", 8.0f, 30, "");
 			Add(4002, "Active", 4.0f, 70, "");
 			Add(4003, "Active_Passive", 0.0f, 0, "AttSPD_P$5#AdditionalAttack$ActionID&2#AdditionalAttack$ActionID&3");
-			Add(4004, "Active_Passive", 0.0f, 0, "AutoAdditionalAttack$None&0@ActionID&1@CoolTime&5@IntervalCount&3@IntervalTime&0.5");
-			Add(4005, "Active_Passive", 0.0f, 0, "AutoAdditionalAttack$None&30@ActionID&1@CoolTime&2");
-			Add(4006, "Active_Passive", 0.0f, 0, "AutoAdditionalAttack$None&30@ActionID&2@CoolTime&2");
+			Add(4004, "Active_Passive", 0.0f, 0, "AutoAdditionalAttack$0@ActionID&1@CoolTime&5@IntervalCount&3@IntervalTime&0.5");
+			Add(4005, "Active_Passive", 0.0f, 0, "AutoAdditionalAttack$30@ActionID&1@CoolTime&2");
+			Add(4006, "Active_Passive", 0.0f, 0, "AutoAdditionalAttack$30@ActionID&2@CoolTime&2");
 			Add(4007, "Active", 1.0f, 0, "");
 			Add(4008, "Active", 1.0f, 0, "");
 			Save(Path, Json);
@@ -245,7 +268,7 @@ TEST(SoulKindTest, TheSlotIsTheHundredsOfTheIdAboveTwoThousand)
 TEST_F(SoulTest, TheSkillSetFollowsTheRecordAndRestartsItsClocks)
 {
 	World.SpawnOwner();
-	World.Data()->Soul_GetInfo(2105)->SkillInfos.FindOrAdd(4002).Level = 6;
+	World.OwnSoul(2105).SkillInfos.FindOrAdd(4002).Level = 6;
 	AQVSoulCharacter* Soul = World.SpawnSoul(1, 2105);
 	ASSERT_TRUE(Soul->IsLoad_Completed_);
 	EXPECT_EQ(Soul->GetKind(), 1);
@@ -290,24 +313,28 @@ TEST_F(SoulTest, PassiveSkillsRegisterOnceUnderEachLaterKind)
 TEST_F(SoulTest, TwoSoulsWithTheSameSkillKeepTheirOwnObjects)
 {
 	World.SpawnOwner();
-	AQVSoulCharacter* A = World.SpawnSoul(1, 2305, FVector(100.0, 0.0, 100.0));
-	AQVSoulCharacter* B = World.SpawnSoul(1, 2305, FVector(-100.0, 0.0, 100.0));
-	USkillBase* SkillA = A->SkillObjects_.FindRef(4004);
-	USkillBase* SkillB = B->SkillObjects_.FindRef(4004);
+	AQVSoulCharacter* A = World.SpawnSoul(1, 2105, FVector(100.0, 0.0, 100.0));
+	AQVSoulCharacter* B = World.SpawnSoul(1, 2105, FVector(-100.0, 0.0, 100.0));
+	USkillBase* SkillA = A->SkillObjects_.FindRef(4001);
+	USkillBase* SkillB = B->SkillObjects_.FindRef(4001);
 	ASSERT_TRUE(SkillA && SkillB);
 	EXPECT_NE(SkillA, SkillB);
-	SkillA->SetCoolTime(1, 5.0f);
-	EXPECT_FALSE(SkillB->IsStillOnCoolDown(1));
+	SkillA->SetCoolTime(7, 5.0f);
+	EXPECT_TRUE(SkillA->IsStillOnCoolDown(7));
+	EXPECT_FALSE(SkillB->IsStillOnCoolDown(7));
+	A->NextSkillTime_.FindOrAdd(4001) = 50.0f;
+	EXPECT_NE(B->NextSkillTime_.FindRef(4001), 50.0f);
 }
 
 TEST_F(SoulTest, TheSkillChoiceFollowsTheCumulativeWeights)
 {
 	World.SpawnOwner();
-	Monster(FVector(200.0, 0.0, 100.0));
+	AQVCharacter* Enemy = Monster(FVector(200.0, 0.0, 100.0));
 	AQVSoulCharacter* Soul = World.SpawnSoul(1, 2105);
 	AQVSoulCharacter* Even = World.SpawnSoul(1, 2106);
 	for (AQVSoulCharacter* S : {Soul, Even})
 	{
+		S->SetEnemyPresent(Enemy);
 		for (auto& Entry : S->NextSkillTime_)
 		{
 			Entry.Value = 0.0f;
@@ -427,7 +454,7 @@ TEST_F(SoulTest, TheOpponentsSoulFightsWithItsOwnEntry)
 {
 	World.SpawnOwner(2);
 	World.Data()->SoulInfos_.Empty();
-	World.Data()->Soul_GetInfo(2105)->SkillInfos.FindOrAdd(4002).Level = 9;
+	World.OwnSoul(2105).SkillInfos.FindOrAdd(4002).Level = 9;
 	const int32 EntriesBefore = World.Data()->SoulInfos_.Num();
 	AQVSoulCharacter* Opponent = World.SpawnSoul(2, 2105);
 	EXPECT_EQ(Opponent->GetSkillLevel(4002), 1) << "the table's starting level, not the local player's 9";
