@@ -1,8 +1,10 @@
 #include "Ashenwarden/Character/QVSoulCharacter.h"
 
+#include "Ashenwarden/AI/SoulAIController.h"
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/QVCharacterMovementComponent.h"
 #include "Ashenwarden/Character/QVCharacterWorld.h"
+#include "Ashenwarden/Character/SoulAnimInstance.h"
 #include "Ashenwarden/Character/SoulStatusComponent.h"
 #include "Ashenwarden/Core/QVConvert_IDUtil.h"
 #include "Ashenwarden/Core/QVGameServices.h"
@@ -60,6 +62,9 @@ AQVSoulCharacter::AQVSoulCharacter()
 	// The automatic additional attacks run from the tick; OnPassiveSkillTick does nothing for a soul
 	// without them.
 	PrimaryActorTick.bCanEverTick = true;
+	// The native bases of the souls' controller and animation blueprints.
+	AIControllerClass = ASoulAIController::StaticClass();
+	SoulAnimClass_ = USoulAnimInstance::StaticClass();
 }
 
 void AQVSoulCharacter::PostInitProperties()
@@ -158,6 +163,8 @@ void AQVSoulCharacter::InitCharacter(int32 TeamID, ECharacterCategory Category, 
 		UE_LOG(LogQVSoul, Warning, TEXT("%s: soul %d has no soul-table row; it fights without skills"), *GetName(), CharacterID);
 	}
 	Kind_ = KindOfSoulID(CharacterID);
+	// The pool hands souls out with their tick off; the soul keeps it (the work is gated instead).
+	SetActorTickEnabled(true);
 	OwnerCharacter_.Reset();
 	if (UTeamManager* Teams = UTeamManager::Get())
 	{

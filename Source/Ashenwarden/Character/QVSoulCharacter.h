@@ -85,6 +85,8 @@ private:
 	// The skill choice's roll: an integer in 0..Sum (FMath::RandRange).
 	static int32 RollSkillWeight(int32 Sum);
 
+	// The souls' native animation class (the base their animation blueprints name).
+	UClass* SoulAnimClass_ = nullptr;
 	const FSoulInfoRow* SoulRow_ = nullptr;
 	// The soul id whose entry GetSoulInfo finds (the entry itself may move inside the record).
 	int32 SoulID_ = 0;

@@ -60,7 +60,8 @@ namespace
 			}
 			namespace fs = std::filesystem;
 			const fs::path To = fs::path(Harness.GetRoot().GetStd()) / "Content";
-			Harness.WriteFile("Content/Test/BP_TestSkill.json", R"({"Class": "BlueprintGeneratedClass", "ParentClass": "SoulTestSkill"})");
+			// A path of its own: classes stay known by path for the rest of the process.
+			Harness.WriteFile("Content/Test/BP_SoulTestSkill.json", R"({"Class": "BlueprintGeneratedClass", "ParentClass": "SoulTestSkill"})");
 			for (const char* Dir : {"Tavik/Character/SoulFire", "Tavik/AI"})
 			{
 				fs::create_directories(To / Dir);
@@ -69,6 +70,8 @@ namespace
 			fs::copy(AwTest::GameContentDir() / "Tavik/Character/BP_Soul.json", To / "Tavik/Character/BP_Soul.json",
 				fs::copy_options::overwrite_existing);
 			PatchSkills(To / "Tavik/Table/jsons/Skills.json");
+			PatchBlackboard(To / "Tavik/AI/BB_Character.json");
+			PatchSkillLooks(To / "Tavik/Table/DataTable/DT_Skills.json");
 			PatchSouls(To / "Tavik/Table/jsons/SoulsInfo.json", To / "Tavik/Table/jsons/Characters.json");
 		}
 
@@ -157,6 +160,26 @@ namespace
 			Add(4006, "Active_Passive", 0.0f, 0, "AutoAdditionalAttack$30@ActionID&2@CoolTime&2");
 			Add(4007, "Active", 1.0f, 0, "");
 			Add(4008, "Active", 1.0f, 0, "");
+			Save(Path, Json);
+		}
+
+		static void PatchSkillLooks(const std::filesystem::path& Path)
+		{
+			nlohmann::json Json = Load(Path);
+			for (nlohmann::json& Row : Json["Rows"])
+			{
+				Row["SkillObject"] = "/Game/Test/BP_SoulTestSkill.BP_SoulTestSkill_C";
+			}
+			Save(Path, Json);
+		}
+
+		// The keys the souls' controller writes.
+		static void PatchBlackboard(const std::filesystem::path& Path)
+		{
+			nlohmann::json Json = Load(Path);
+			Json["Keys"].push_back({{"EntryName", "Team"}, {"KeyType", "Int"}});
+			Json["Keys"].push_back({{"EntryName", "OnwerActor"}, {"KeyType", "Object"}});
+			Json["Keys"].push_back({{"EntryName", "FollowRange"}, {"KeyType", "Float"}});
 			Save(Path, Json);
 		}
 
@@ -539,4 +562,19 @@ TEST_F(SoulTest, TheAnimationShowsMovingOnlyForAMove)
 		EXPECT_EQ(Anim->AnimState, Case.Expected) << int32(Case.State);
 	}
 	Soul->State_ = ECharState::CS_Stand;
+}
+
+TEST_F(SoulTest, TheControllerTellsTheTreeWhomToFollowAndHowFar)
+{
+	AQVPlayerCharacter* Hero = World.SpawnOwner();
+	AQVSoulCharacter* Soul = World.SpawnSoul(1, 2105);
+	ASoulAIController* Controller = Cast<ASoulAIController>(Soul->AIController_.Get());
+	ASSERT_NE(Controller, nullptr) << "the soul's blueprint names the souls' controller";
+	Controller->BBAsset = TSoftObjectPtr<UBlackboardData>(FString(TEXT("/Game/Tavik/AI/BB_Character.BB_Character")));
+	Controller->RunAI();
+	const UBlackboardComponent* Blackboard = Controller->GetBlackboardComponent();
+	ASSERT_NE(Blackboard, nullptr);
+	EXPECT_EQ(Blackboard->GetValueAsInt(ASoulAIController::Team), 1);
+	EXPECT_EQ(Blackboard->GetValueAsObject(ASoulAIController::OnwerActor), Hero);
+	EXPECT_FLOAT_EQ(Blackboard->GetValueAsFloat(ASoulAIController::FollowRange), 240.0f);
 }
