@@ -124,6 +124,7 @@ UTeamManager::~UTeamManager()
 	{
 		TQVServices<IQVCharacterWorld>::Uninstall(this);
 	}
+	TQVServices<IQVCompanionServices>::Uninstall(this);
 }
 
 void UTeamManager::PostInitProperties()
@@ -152,6 +153,7 @@ void UTeamManager::BeginDestroy()
 		TQVServices<IQVCharacterWorld>::Uninstall(this);
 		bServesCharacterWorld = false;
 	}
+	TQVServices<IQVCompanionServices>::Uninstall(this);
 	Super::BeginDestroy();
 }
 
@@ -165,6 +167,7 @@ void UTeamManager::Init()
 	SpawnObj_ = AQVSpawnObject::Find(this);
 	TQVServices<IQVCharacterWorld>::Install(this);
 	bServesCharacterWorld = true;
+	TQVServices<IQVCompanionServices>::Install(this);
 }
 
 AQVSpawnObject* UTeamManager::GetSpawnObject()

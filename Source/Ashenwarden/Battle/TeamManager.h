@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Ashenwarden/Character/QVCharacterWorld.h"
+#include "Ashenwarden/Core/QVCompanionServices.h"
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Table/BattleContentEnums.h"
 #include "Engine/Core/CoreMinimal.h"
@@ -77,7 +78,7 @@ namespace QVSort
 	void SortByAggro(TArray<AQVCharacter*>& Characters, const FVector& Location, TArray<FCharacterAggroKey>& Scratch);
 }
 
-class UTeamManager : public UObject, public IQVCharacterWorld
+class UTeamManager : public UObject, public IQVCharacterWorld, public IQVCompanionServices
 {
 	AW_CLASS(UTeamManager, UObject)
 
@@ -121,6 +122,8 @@ public:
 	// without one the companion stays where it is.
 	void Pet_TeleportStage(const FTransform& SpawnCenterTr);
 	void Soul_TeleportStage(const FTransform& SpawnCenterTr);
+	// IQVCompanionServices: the client equipped another pet (the pet out is swapped or removed).
+	void PetEquipChanged(int32 Side, int32 PetID) override;
 	// Every frame: souls (both sides), the player's hero, the opponent players and the bosses push
 	// each other apart (bosses are never pushed, souls never push a hero).
 	void Souls_Push_Tick(float DeltaSeconds);

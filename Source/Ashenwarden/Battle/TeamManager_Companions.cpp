@@ -156,6 +156,11 @@ AQVCharacter* UTeamManager::PetSpawn(int32 TeamID, int32 PetID)
 	return Pet;
 }
 
+void UTeamManager::PetEquipChanged(int32 Side, int32 PetID)
+{
+	PetSpawn(Side, PetID);
+}
+
 AQVCharacter* UTeamManager::Pet_Get(int32 TeamID) const
 {
 	return TeamID == 1 ? Pet_.Get() : OpponentPet_.Get();

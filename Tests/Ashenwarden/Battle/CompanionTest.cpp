@@ -281,3 +281,22 @@ TEST_F(CompanionSpawnTest, ThePetIsKeptSwappedAndRemoved)
 	EXPECT_FALSE(Owl->IsSpawned());
 	EXPECT_EQ(World.Teams->PetSpawn(1, 9999), nullptr) << "a pet without a row";
 }
+
+TEST_F(CompanionSpawnTest, EquippingAnotherPetSwapsThePetOut)
+{
+	Owner(1);
+	FGameData& Record = *World.Data();
+	for (const int32 PetID : {401, 402})
+	{
+		Record.PetInfos_.FindOrAdd(PetID);
+	}
+	ASSERT_TRUE(World.PlayerData->Pet_SetEquipID(1, 401));
+	AQVCharacter* Pet = World.Teams->Pet_Get(1);
+	ASSERT_NE(Pet, nullptr);
+	EXPECT_EQ(Pet->GetCharacterID(), 401);
+	ASSERT_TRUE(World.PlayerData->Pet_SetEquipID(1, 402));
+	ASSERT_NE(World.Teams->Pet_Get(1), nullptr);
+	EXPECT_EQ(World.Teams->Pet_Get(1)->GetCharacterID(), 402);
+	ASSERT_TRUE(World.PlayerData->Pet_SetEquipID(1, 0));
+	EXPECT_EQ(World.Teams->Pet_Get(1), nullptr);
+}
