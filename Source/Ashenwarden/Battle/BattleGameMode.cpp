@@ -405,7 +405,10 @@ void ABattleGameMode::Tick(float DeltaSeconds)
 		return;
 	}
 	OnTick(DeltaSeconds);
-	// (The souls' push-apart step of the team manager comes with the companions.)
+	if (UTeamManager* Teams = GetTeamManager())
+	{
+		Teams->Souls_Push_Tick(DeltaSeconds);
+	}
 	if (UQVAutoGrowUp* GrowUp = UQVAutoGrowUp::_Instance.Get())
 	{
 		GrowUp->Tick(DeltaSeconds);

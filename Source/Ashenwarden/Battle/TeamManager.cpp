@@ -6,7 +6,6 @@
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
-#include "Ashenwarden/Table/SoulsInfoTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Framework/World.h"
@@ -125,6 +124,7 @@ UTeamManager::~UTeamManager()
 	{
 		TQVServices<IQVCharacterWorld>::Uninstall(this);
 	}
+	TQVServices<IQVCompanionServices>::Uninstall(this);
 }
 
 void UTeamManager::PostInitProperties()
@@ -153,6 +153,7 @@ void UTeamManager::BeginDestroy()
 		TQVServices<IQVCharacterWorld>::Uninstall(this);
 		bServesCharacterWorld = false;
 	}
+	TQVServices<IQVCompanionServices>::Uninstall(this);
 	Super::BeginDestroy();
 }
 
@@ -166,6 +167,7 @@ void UTeamManager::Init()
 	SpawnObj_ = AQVSpawnObject::Find(this);
 	TQVServices<IQVCharacterWorld>::Install(this);
 	bServesCharacterWorld = true;
+	TQVServices<IQVCompanionServices>::Install(this);
 }
 
 AQVSpawnObject* UTeamManager::GetSpawnObject()
@@ -256,106 +258,6 @@ int32 UTeamManager::GetEnemyTeamID(int32 TeamID) const
 		return Row->StageType == EBattleKind::Pvp || Row->StageType == EBattleKind::Advancement ? 2 : 99;
 	}
 	return 1;
-}
-
-AQVCharacter* UTeamManager::Pet_Get(int32 TeamID) const
-{
-	return TeamID == 1 ? Pet_.Get() : OpponentPet_.Get();
-}
-
-AQVCharacter* UTeamManager::Soul_Get(int32 TeamID, int32 Kind) const
-{
-	const TWeakObjectPtr<AQVCharacter>* Soul = (TeamID == 1 ? Souls_ : OpponentSouls_).Find(Kind);
-	return Soul ? Soul->Get() : nullptr;
-}
-
-namespace
-{
-	// Beside the team's hero (or at the origin without one).
-	FTransform BesideHero(const AQVCharacter* Hero)
-	{
-		const FVector Location = Hero ? Hero->GetActorLocation() + FVector(-100.0, 0.0, 0.0) : FVector::ZeroVector;
-		return FTransform(FRotator::ZeroRotator, Location, FVector(1.0, 1.0, 1.0));
-	}
-
-	void SendBack(AQVCharacter* Character)
-	{
-		if (APooledCharacter* Pooled = Cast<APooledCharacter>(static_cast<UObject*>(Character)))
-		{
-			Pooled->ReturnToPool();
-		}
-	}
-}
-
-AQVCharacter* UTeamManager::PetSpawn(int32 TeamID, int32 PetID)
-{
-	TWeakObjectPtr<AQVCharacter>& Slot = TeamID == 1 ? Pet_ : OpponentPet_;
-	AQVCharacter* Old = Slot.Get();
-	if (Old && Old->GetCharacterID() == PetID)
-	{
-		return Old;
-	}
-	Slot.Reset();
-	if (Old)
-	{
-		SendBack(Old);
-	}
-	if (PetID == 0)
-	{
-		return nullptr;
-	}
-	return CreateCharacter(TeamID, ECharacterCategory::Pet, PetID, 1.0f, BesideHero(GetPlayerCharacter(TeamID)));
-}
-
-AQVCharacter* UTeamManager::Soul_Spawn(int32 TeamID, int32 SoulID)
-{
-	const UTableManager* Tables = UTableManager::_Instance.Get();
-	const FSoulInfoRow* Row = Tables ? Tables->SoulsInfo_Find(SoulID) : nullptr;
-	if (!Row)
-	{
-		return nullptr;
-	}
-	TMap<int32, TWeakObjectPtr<AQVCharacter>>& Souls = TeamID == 1 ? Souls_ : OpponentSouls_;
-	const int32 Slot = (SoulID - 2000) / 100;
-	if (TWeakObjectPtr<AQVCharacter>* Held = Souls.Find(Slot))
-	{
-		AQVCharacter* Old = Held->Get();
-		if (Old && Old->GetCharacterID() == Row->CharacterID)
-		{
-			return Old;
-		}
-		Souls.Remove(Slot);
-		if (Old)
-		{
-			SendBack(Old);
-		}
-	}
-	AQVCharacter* Created = CreateCharacter(TeamID, ECharacterCategory::Soul, Row->CharacterID, 1.0f, BesideHero(GetPlayerCharacter(TeamID)));
-	return Created;
-}
-
-void UTeamManager::Pet_TeleportStage(const FTransform& Transform)
-{
-	if (AQVCharacter* Pet = Pet_.Get())
-	{
-		Pet->SetActorLocationAndRotation(Transform.GetLocation(), Transform.Rotator(), false, nullptr, ETeleportType::TeleportPhysics);
-	}
-}
-
-void UTeamManager::Soul_TeleportStage(const FTransform& Transform)
-{
-	for (const auto& Entry : Souls_)
-	{
-		if (AQVCharacter* Soul = Entry.Value.Get())
-		{
-			Soul->SetActorLocationAndRotation(Transform.GetLocation(), Transform.Rotator(), false, nullptr, ETeleportType::TeleportPhysics);
-		}
-	}
-}
-
-int32 UTeamManager::GetSoulKind(const AQVCharacter* Soul)
-{
-	return Soul ? Soul->GetCharacterID() % 10 : 0;
 }
 
 void UTeamManager::GetTeamCharacters(UWorld* World, int32 TeamID, TArray<AQVCharacter*>& Out)

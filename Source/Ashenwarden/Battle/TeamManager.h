@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Ashenwarden/Character/QVCharacterWorld.h"
+#include "Ashenwarden/Core/QVCompanionServices.h"
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Table/BattleContentEnums.h"
 #include "Engine/Core/CoreMinimal.h"
@@ -77,7 +78,7 @@ namespace QVSort
 	void SortByAggro(TArray<AQVCharacter*>& Characters, const FVector& Location, TArray<FCharacterAggroKey>& Scratch);
 }
 
-class UTeamManager : public UObject, public IQVCharacterWorld
+class UTeamManager : public UObject, public IQVCharacterWorld, public IQVCompanionServices
 {
 	AW_CLASS(UTeamManager, UObject)
 
@@ -107,15 +108,28 @@ public:
 	AQVCharacter* Pet_Get(int32 TeamID) const;
 	AQVCharacter* Soul_Get(int32 TeamID, int32 Kind) const;
 
-	// ---- The hero's companions ----
+	// ---- The hero's companions (TeamManager_Companions.cpp) ----
 	// The team's pet: kept when the id is unchanged, else the old one goes back to its pool and the
-	// new one (none for 0) is created beside the team's hero.
+	// new one (none for 0) is created beside the team's hero. Nothing without the team's hero.
 	AQVCharacter* PetSpawn(int32 TeamID, int32 PetID);
-	// The soul of its slot ((SoulID - 2000) / 100): kept when identical, else replaced.
+	// The soul of its slot ((SoulID - 2000) / 100): kept when identical, else replaced; a soul without
+	// a table row leaves the slot empty. Nothing without the team's hero.
 	AQVCharacter* Soul_Spawn(int32 TeamID, int32 SoulID);
-	// The player's pet and souls follow the hero to a stage's start.
-	void Pet_TeleportStage(const FTransform& Transform);
-	void Soul_TeleportStage(const FTransform& Transform);
+	// Removes the slot's entry and returns its soul to its pool.
+	void Soul_Unspawn(int32 TeamID, int32 Kind);
+	// The player's pet and souls follow the hero to a stage's start: each to the first of
+	// SpawnPointTries random points within SpawnPointRadius that lies on the navigation, raised by 30;
+	// without one the companion stays where it is.
+	void Pet_TeleportStage(const FTransform& SpawnCenterTr);
+	void Soul_TeleportStage(const FTransform& SpawnCenterTr);
+	// IQVCompanionServices: the client equipped another pet (the pet out is swapped or removed).
+	void PetEquipChanged(int32 Side, int32 PetID) override;
+	// Every frame: souls (both sides), the player's hero, the opponent players and the bosses push
+	// each other apart (bosses are never pushed, souls never push a hero).
+	void Souls_Push_Tick(float DeltaSeconds);
+	// One push step over the list: each overlapping pair (XY distance squared below the product of
+	// the push radii) moves B away from A by DeltaSeconds x 200.
+	static void Soul_Push_Tick(const TArray<AQVCharacter*>& Characters, float DeltaSeconds);
 
 	// ---- Creation and removal ----
 	AQVCharacter* CreateCharacter(int32 TeamID, ECharacterCategory Category, int32 CharacterID, float SizeFactor,
@@ -141,8 +155,7 @@ public:
 	// IQVCharacterWorld: the living characters of a team from the lists.
 	void GetTeamCharacters(UWorld* World, int32 TeamID, TArray<AQVCharacter*>& Out) override;
 
-	// The soul's slot (1 to 4) that keys the soul maps: its character id's last digit here, until
-	// souls have a kind of their own.
+	// The soul's slot (1 to 4 in the data) that keys the soul maps: (soul id - 2000) / 100.
 	static int32 GetSoulKind(const AQVCharacter* Soul);
 
 	int32 SpawnPointTries = 10;
@@ -151,6 +164,10 @@ public:
 
 private:
 	AQVSpawnObject* GetSpawnObject();
+	// Beside the owner: the first of SpawnPointTries random points within SpawnPointRadius that
+	// projects onto the navigation (raised by the lift), facing the owner; else the owner's transform.
+	FTransform CompanionSpawnTransform(const AQVCharacter& Owner, float ProjectedLift) const;
+	bool TeleportCompanion(AQVCharacter& Companion, const FTransform& SpawnCenterTr);
 	void AnnounceSpawn(AQVCharacter* Character);
 	static TArray<AQVCharacter*> Live(const TArray<TWeakObjectPtr<AQVCharacter>>& List);
 
@@ -173,5 +190,7 @@ private:
 	// The enemy searches' candidate list, kept between calls so that a search allocates nothing.
 	TArray<AQVCharacter*> Candidates_;
 	TArray<QVSort::FCharacterAggroKey> SortKeys_;
+	// The push-apart step's list, kept between frames.
+	TArray<AQVCharacter*> PushList_;
 	bool bServesCharacterWorld = false;
 };

@@ -11,6 +11,7 @@
 
 #include "Ashenwarden/AI/Task/BTNodesDemo.h"
 #include "Ashenwarden/Battle/BattleGameModeDemo.h"
+#include "Ashenwarden/Battle/CompanionsDemo.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/CrowdBattle.h"
 #include "Ashenwarden/Battle/ObjectPool/PoolDemo.h"
@@ -332,6 +333,8 @@ namespace
 		[](const TArray<FString>& Args) { AwCharacterAssetsDemo::CharAssetsCommand(Args, [](const FString& L) { std::printf("  char: %s\n", *L); }); }));
 	FAutoConsoleCommand GHeroCommand(TEXT("qv.Dev.Hero"), AwHeroDemo::HeroHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwHeroDemo::HeroCommand(Args, [](const FString& L) { std::printf("  hero: %s\n", *L); }); }));
+	FAutoConsoleCommand GCompanionsCommand(TEXT("qv.Dev.Companions"), AwCompanionsDemo::CompanionsHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args, UWorld* World) { AwCompanionsDemo::CompanionsCommand(Args, World, [](const FString& L) { std::printf("  companions: %s\n", *L); }); }));
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),
 		TEXT("Sends one ranking, shop, mail, event, refresh or developer request: <action> [values...]; prints the body"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UServerMgr::Console_SendRequest));

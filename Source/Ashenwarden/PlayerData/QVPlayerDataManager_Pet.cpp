@@ -5,6 +5,7 @@
 // after every call that may run other code (spending money tells listeners), never kept.
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
+#include "Ashenwarden/Core/QVCompanionServices.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVMathUtil.h"
 #include "Ashenwarden/Table/BattleContentEnums.h"
@@ -233,10 +234,15 @@ bool UQVPlayerDataManager::Pet_SetEquipID(int32 Side, int32 ID)
 		return false;
 	}
 	// The pet character follows the change through the team manager once there is one.
+	const bool bChanged = *Slot != ID;
 	*Slot = ID;
 	if (Side == 1)
 	{
 		SetCharacterStats();
+	}
+	if (bChanged && !IsServer())
+	{
+		GetCompanionServices().PetEquipChanged(Side, ID);
 	}
 	return true;
 }

@@ -359,7 +359,7 @@ TEST_F(BattleStageManagerTest, TheDamageLogKeepsTheHeroAndSoulsOfContentRuns)
 	Stages->ResetDamageLog();
 	EXPECT_EQ(Stages->GetDamageLogInfo_Player().CharacterID, 1);
 	ASSERT_EQ(Stages->GetDamageLogInfo_Souls().Num(), 1) << "the equipped soul, by the character it fights as";
-	ASSERT_TRUE(Stages->GetDamageLogInfo_Souls().Contains(301));
+	ASSERT_TRUE(Stages->GetDamageLogInfo_Souls().Contains(2101));
 
 	AQVCharacter* Attacker = World->SpawnActor<AQVCharacter>(FVector::ZeroVector, FRotator::ZeroRotator);
 	auto AllDamage = [this] {
@@ -385,8 +385,8 @@ TEST_F(BattleStageManagerTest, TheDamageLogKeepsTheHeroAndSoulsOfContentRuns)
 		{"hero", ECharacterCategory::Player, 1001, 1, EDamageType::Physical, 10, 7, true},
 		{"hero again, same skill", ECharacterCategory::Player, 1001, 1, EDamageType::Magic, 5, 7, true},
 		{"hero, another skill", ECharacterCategory::Player, 1001, 1, EDamageType::Physical, 3, 8, true},
-		{"equipped soul", ECharacterCategory::Soul, 301, 1, EDamageType::Physical, 4, 14, true},
-		{"soul not equipped at the reset", ECharacterCategory::Soul, 302, 1, EDamageType::Flame, 6, 15, true},
+		{"equipped soul", ECharacterCategory::Soul, 2101, 1, EDamageType::Physical, 4, 14, true},
+		{"soul not equipped at the reset", ECharacterCategory::Soul, 2201, 1, EDamageType::Flame, 6, 15, true},
 		{"pet", ECharacterCategory::Pet, 501, 1, EDamageType::Physical, 9, 1, false},
 		{"heal", ECharacterCategory::Player, 1001, 1, EDamageType::Heal, 9, 7, false},
 		{"opponent side", ECharacterCategory::Player, 1001, 2, EDamageType::Physical, 9, 7, false},
@@ -410,11 +410,11 @@ TEST_F(BattleStageManagerTest, TheDamageLogKeepsTheHeroAndSoulsOfContentRuns)
 	EXPECT_EQ(Player.TotalDamage, FBigInteger(18));
 	EXPECT_EQ(Player.SkillDamage.FindRef(7), FBigInteger(15));
 	EXPECT_EQ(Player.SkillDamage.FindRef(8), FBigInteger(3));
-	const FDamageLogInfo* Late = Stages->GetDamageLogInfo_Souls().Find(302);
+	const FDamageLogInfo* Late = Stages->GetDamageLogInfo_Souls().Find(2201);
 	ASSERT_TRUE(Late);
-	EXPECT_EQ(Late->CharacterID, 302);
+	EXPECT_EQ(Late->CharacterID, 2201);
 	EXPECT_EQ(Late->TotalDamage, FBigInteger(6));
-	EXPECT_EQ(Stages->GetDamageLogInfo_Souls().FindRef(301).SkillDamage.FindRef(14), FBigInteger(4));
+	EXPECT_EQ(Stages->GetDamageLogInfo_Souls().FindRef(2101).SkillDamage.FindRef(14), FBigInteger(4));
 
 	// No attacker, or a story stage: nothing.
 	FDamageParam Param;

@@ -192,8 +192,8 @@ TEST_F(TeamManagerTest, ListsFileByTeamAndCategory)
 	// Souls: the first of a kind stays filed.
 	ATeamTestCharacter* Soul1 = Make(1, 0, 0, false, ECharacterCategory::Soul);
 	ATeamTestCharacter* Soul2 = Make(1, 0, 0, false, ECharacterCategory::Soul);
-	Soul1->CharacterID_ = 12;
-	Soul2->CharacterID_ = 22;
+	Soul1->CharacterID_ = 2201;
+	Soul2->CharacterID_ = 2202;
 	Teams->SetCharacter(Soul1);
 	Teams->SetCharacter(Soul2);
 	EXPECT_EQ(Teams->Soul_Get(1, 2), Soul1);

@@ -133,7 +133,8 @@ TEST_F(FAnimAiContentTest, EveryAIClassNamesATreeThatRunsOnItsBlackboard)
 		FString Error;
 		ASSERT_TRUE(AwObjectAssets::ReadAssetJson(FString(ClassPath), Json, Error)) << ClassPath << ": " << *Error;
 		FString Parent;
-		EXPECT_TRUE(Json->TryGetStringField(TEXT("ParentClass"), Parent) && Parent == TEXT("AIController")) << ClassPath;
+		// The engine's AI controller or a kind's own (the souls' controller writes their keys).
+		EXPECT_TRUE(Json->TryGetStringField(TEXT("ParentClass"), Parent) && Parent.EndsWith(TEXT("AIController"))) << ClassPath;
 		TSharedPtr<FJsonObject> Defaults;
 		ASSERT_TRUE(Json->TryGetObjectField(TEXT("Defaults"), Defaults) && Defaults) << ClassPath;
 		FString TreePath;
