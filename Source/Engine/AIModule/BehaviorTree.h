@@ -84,6 +84,9 @@ public:
 	AW_REFLECT(NodeName)
 
 	FString GetNodeName() const { return NodeName.IsEmpty() ? GetClass()->GetName() : NodeName; }
+	// Whether a key of the type may fill the key field of that name; asked of the class default
+	// object when a tree is checked (UBehaviorTree::IsValidForUse). Any type by default.
+	virtual bool AcceptsKeyType(const FString& FieldName, EBlackboardKeyType KeyType) const { return true; }
 	UBTCompositeNode* GetParentNode() const { return ParentNode; }
 	// Depth-first order in the tree: a smaller index has the higher priority.
 	int32 GetExecutionIndex() const { return ExecutionIndex; }
@@ -238,10 +241,26 @@ public:
 	UBlackboardData* GetBlackboardAsset() const;
 	bool IsRunnable() const;
 
+	// What the asset's file got wrong while it loaded (each also logged then): nodes left out,
+	// a missing root.
+	TArray<FString> LoadErrors;
+	// True when the tree runs as authored: a usable root, nothing left out while loading, and, when
+	// it names a blackboard, one that loads without errors and holds every key a node's key field
+	// names ({"SelectedKeyName": ...}), of a type the node takes. Checked once per asset; the first
+	// failure is logged once as an error naming the asset and the node.
+	bool IsValidForUse() const;
+	// The failure IsValidForUse found (empty when it passed).
+	const FString& GetUseError() const;
+
 	void ReadAssetJson(const FJsonObject& Json, const FString& InAssetPath, TArray<FString>& OutProblems) override;
 
 private:
+	void ReadTreeJson(const FJsonObject& Json, const FString& InAssetPath, TArray<FString>& OutProblems);
+	void CheckForUse() const;
+
 	mutable TWeakObjectPtr<UBlackboardData> CachedBlackboard;
+	mutable bool bUseChecked = false;
+	mutable FString UseError;
 };
 
 class UBrainComponent : public UActorComponent
