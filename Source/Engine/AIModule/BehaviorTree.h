@@ -95,6 +95,8 @@ public:
 	UBlackboardData* GetBlackboardAsset() const;
 	// Called once the node is placed in its tree (key selectors resolve here).
 	virtual void InitializeFromAsset(UBehaviorTree& Asset) {}
+	// A short text for tree listings and logs; the node's name unless a node says more.
+	virtual FString GetStaticDescription() const { return GetNodeName(); }
 
 private:
 	friend class UBehaviorTreeComponent;
