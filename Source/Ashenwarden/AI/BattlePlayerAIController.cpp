@@ -1,6 +1,6 @@
 #include "Ashenwarden/AI/BattlePlayerAIController.h"
 
-#include "Ashenwarden/AI/MonsterAIController.h"
+#include "Ashenwarden/AI/Service/BTGameServices.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
 
 const FName ABattlePlayerAIController::SkillRange(TEXT("SkillRange"));
@@ -10,10 +10,6 @@ ABattlePlayerAIController::ABattlePlayerAIController()
 {
 	IsAutoPlay_ = false;
 	IsMoveStick_ = false;
-	if (IsTemplate())
-	{
-		return;
-	}
 	AwAITreeAssets::LoadInto(BTAsset, BBAsset, FString(PlayerTreePath), FString(PlayerBlackboardPath));
 }
 
