@@ -543,6 +543,7 @@ void UBehaviorTreeComponent::AbortActiveTask()
 	}
 	ActiveTask = nullptr;
 	Task->AbortTask(*this, nullptr);
+	TraceTask(*Task, EBTNodeResult::Aborted);
 	Task->OnTaskFinished(*this, nullptr, EBTNodeResult::Aborted);
 	DeactivateServices(Task->Services);
 }
@@ -562,6 +563,10 @@ bool UBehaviorTreeComponent::DecoratorsPass(const FBTCompositeChild& Child)
 	for (UBTDecorator* Decorator : Child.Decorators)
 	{
 		Decorator->bLastResult = Decorator->EvaluateOnInstance(*this);
+		if (NodeTrace)
+		{
+			NodeTrace(*Decorator, Decorator->bLastResult ? FString(TEXT("true")) : FString(TEXT("false")));
+		}
 		bPass = bPass && Decorator->bLastResult;
 	}
 	return bPass;
@@ -678,6 +683,7 @@ void UBehaviorTreeComponent::Search()
 		{
 			return;
 		}
+		TraceTask(*Task, Result);
 		if (Result == EBTNodeResult::InProgress)
 		{
 			ActiveTask = Task;
@@ -702,6 +708,7 @@ void UBehaviorTreeComponent::OnTaskFinished(UBTTaskNode* TaskNode, EBTNodeResult
 		return;
 	}
 	ActiveTask = nullptr;
+	TraceTask(*TaskNode, TaskResult);
 	TaskNode->OnTaskFinished(*this, nullptr, TaskResult);
 	DeactivateServices(TaskNode->Services);
 	LastResult = TaskResult == EBTNodeResult::Succeeded ? EBTNodeResult::Succeeded : EBTNodeResult::Failed;
@@ -789,4 +796,14 @@ FString UBehaviorTreeComponent::DescribeActiveBranch() const
 	}
 	Out += ActiveTask ? ActiveTask->GetNodeName() : FString(TEXT("(none)"));
 	return Out;
+}
+
+void UBehaviorTreeComponent::TraceTask(const UBTTaskNode& Task, EBTNodeResult::Type Result) const
+{
+	if (!NodeTrace)
+	{
+		return;
+	}
+	static const TCHAR* const Names[] = {TEXT("Succeeded"), TEXT("Failed"), TEXT("Aborted"), TEXT("InProgress")};
+	NodeTrace(Task, FString(Result <= EBTNodeResult::InProgress ? Names[Result] : TEXT("?")));
 }

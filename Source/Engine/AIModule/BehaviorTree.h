@@ -241,6 +241,8 @@ public:
 	FString AssetPath;
 
 	UBlackboardData* GetBlackboardAsset() const;
+	// A tree built in code takes its blackboard here (in place of the BlackboardAsset path).
+	void SetBlackboardAsset(UBlackboardData* Asset) { CachedBlackboard = Asset; }
 	bool IsRunnable() const;
 
 	// What the asset's file got wrong while it loaded (each also logged then): nodes left out,
@@ -310,6 +312,11 @@ public:
 	// The names of the active branch's nodes from the root down (the task last), for logs and tests.
 	FString DescribeActiveBranch() const;
 
+	// Tells each decorator check of a search ("true" / "false", the inverse flag applied) and each
+	// task result ("Succeeded", "Failed", "InProgress", "Aborted") as it happens; for developer traces.
+	using FNodeTrace = TFunction<void(const UBTNode& Node, const FString& Result)>;
+	void SetNodeTrace(FNodeTrace Trace) { NodeTrace = MoveTemp(Trace); }
+
 	// The stream the service intervals are drawn on.
 	void SetRandomSeed(int32 Seed) { Stream.Initialize(Seed); }
 	FRandomStream& GetRandomStream() { return Stream; }
@@ -356,4 +363,6 @@ private:
 	TArray<TPair<UBTTaskNode*, EBTNodeResult::Type>> FinishedOutside;
 	TArray<UBTService*> ServiceScratch;
 	FRandomStream Stream;
+	FNodeTrace NodeTrace;
+	void TraceTask(const UBTTaskNode& Task, EBTNodeResult::Type Result) const;
 };

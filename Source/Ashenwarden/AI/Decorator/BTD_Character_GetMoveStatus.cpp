@@ -1,5 +1,8 @@
 #include "Ashenwarden/AI/Decorator/BTD_Character_GetMoveStatus.h"
 
+#include "Ashenwarden/AI/Task/BTNodeHelpers.h"
+#include "Ashenwarden/Character/QVAIController.h"
+
 UBTD_Character_GetMoveStatus::UBTD_Character_GetMoveStatus()
 {
 	NodeName = TEXT("GetMoveStatus");
@@ -7,10 +10,11 @@ UBTD_Character_GetMoveStatus::UBTD_Character_GetMoveStatus()
 
 bool UBTD_Character_GetMoveStatus::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const
 {
-	return false;
+	const AQVAIController* AI = Cast<AQVAIController>(OwnerComp.GetAIOwner());
+	return AI && AI->GetMoveStatus() == EPathFollowingStatus::Moving;
 }
 
 FString UBTD_Character_GetMoveStatus::GetStaticDescription() const
 {
-	return Super::GetStaticDescription();
+	return AwBTNodes::ConditionText(*this, TEXT("Moving == true"), TEXT("Moving == false"));
 }

@@ -1,5 +1,7 @@
 #include "Ashenwarden/AI/Decorator/BTD_Character_IsAttackable.h"
 
+#include "Ashenwarden/AI/Task/BTNodeHelpers.h"
+
 UBTD_Character_IsAttackable::UBTD_Character_IsAttackable()
 {
 	NodeName = TEXT("IsAttackable");
@@ -7,10 +9,11 @@ UBTD_Character_IsAttackable::UBTD_Character_IsAttackable()
 
 bool UBTD_Character_IsAttackable::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const
 {
-	return false;
+	const AQVCharacter* Character = AwBTNodes::ControlledCharacter(OwnerComp);
+	return Character && Character->IsAttackable();
 }
 
 FString UBTD_Character_IsAttackable::GetStaticDescription() const
 {
-	return Super::GetStaticDescription();
+	return AwBTNodes::ConditionText(*this, TEXT("Is Attackable"), TEXT("Isn't Attackable"));
 }

@@ -1,5 +1,8 @@
 #include "Ashenwarden/AI/Decorator/BTD_Character_IsSkillable.h"
 
+#include "Ashenwarden/AI/Task/BTNodeHelpers.h"
+#include "Ashenwarden/Character/QVPlayerSkillCharacter.h"
+
 UBTD_Character_IsSkillable::UBTD_Character_IsSkillable()
 {
 	NodeName = TEXT("IsSkillable");
@@ -7,10 +10,12 @@ UBTD_Character_IsSkillable::UBTD_Character_IsSkillable()
 
 bool UBTD_Character_IsSkillable::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const
 {
-	return false;
+	// Only the hero and its kin choose skills here; the skill id found is 0 when none is usable.
+	const AQVPlayerSkillCharacter* Character = Cast<AQVPlayerSkillCharacter>(OwnerComp.GetPawn());
+	return Character && Character->GetSkillAvailable() != 0;
 }
 
 FString UBTD_Character_IsSkillable::GetStaticDescription() const
 {
-	return Super::GetStaticDescription();
+	return AwBTNodes::ConditionText(*this, TEXT("Is Skillable"), TEXT("Isn't Skillable"));
 }

@@ -1,5 +1,8 @@
 #include "Ashenwarden/AI/Decorator/BTT_PlayerAutoPlay.h"
 
+#include "Ashenwarden/AI/BattlePlayerAIController.h"
+#include "Ashenwarden/AI/Task/BTNodeHelpers.h"
+
 UBTT_PlayerAutoPlay::UBTT_PlayerAutoPlay()
 {
 	NodeName = TEXT("Player_IsAutoPlay");
@@ -7,10 +10,11 @@ UBTT_PlayerAutoPlay::UBTT_PlayerAutoPlay()
 
 bool UBTT_PlayerAutoPlay::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const
 {
-	return false;
+	const ABattlePlayerAIController* AI = Cast<ABattlePlayerAIController>(OwnerComp.GetAIOwner());
+	return AI && AI->IsAutoPlay();
 }
 
 FString UBTT_PlayerAutoPlay::GetStaticDescription() const
 {
-	return Super::GetStaticDescription();
+	return AwBTNodes::ConditionText(*this, TEXT("Is AutoPlay"), TEXT("Isn't AutoPlay"));
 }

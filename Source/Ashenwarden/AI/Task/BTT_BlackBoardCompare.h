@@ -28,4 +28,6 @@ public:
 	void InitializeFromAsset(UBehaviorTree& Asset) override;
 	// The blackboard's comparison as an operator: Less, Equal, Greater, anything else NotEqual.
 	static EBBCompare ConvertType(int32 CompareResult);
+	// A key's name for descriptions; empty for an unset key.
+	static FString KeyText(const FBlackboardKeySelector& Key);
 };

@@ -7,7 +7,13 @@ UBTT_BlackboardInit::UBTT_BlackboardInit()
 
 EBTNodeResult::Type UBTT_BlackboardInit::ExecuteTask(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory)
 {
-	return EBTNodeResult::Failed;
+	UBlackboardComponent* Blackboard = OwnerComp.GetBlackboardComponent();
+	if (!Blackboard)
+	{
+		return EBTNodeResult::Failed;
+	}
+	Blackboard->ClearValue(BlackboardKey.SelectedKeyName);
+	return EBTNodeResult::Succeeded;
 }
 
 FString UBTT_BlackboardInit::GetStaticDescription() const

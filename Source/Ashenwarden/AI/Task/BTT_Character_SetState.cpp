@@ -1,5 +1,7 @@
 #include "Ashenwarden/AI/Task/BTT_Character_SetState.h"
 
+#include "Ashenwarden/AI/Task/BTNodeHelpers.h"
+
 UBTT_Character_SetState::UBTT_Character_SetState()
 {
 	NodeName = TEXT("SetState");
@@ -7,10 +9,16 @@ UBTT_Character_SetState::UBTT_Character_SetState()
 
 EBTNodeResult::Type UBTT_Character_SetState::ExecuteTask(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory)
 {
-	return EBTNodeResult::Failed;
+	AQVCharacter* Character = AwBTNodes::ControlledCharacter(OwnerComp);
+	if (!Character)
+	{
+		return EBTNodeResult::Failed;
+	}
+	Character->SetState(State, 0);
+	return EBTNodeResult::Succeeded;
 }
 
 FString UBTT_Character_SetState::GetStaticDescription() const
 {
-	return Super::GetStaticDescription();
+	return FString::Printf(TEXT("%s: %s"), *Super::GetStaticDescription(), *AwBTNodes::StateName(State));
 }
