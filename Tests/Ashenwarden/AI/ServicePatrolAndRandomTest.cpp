@@ -257,3 +257,23 @@ TEST_F(ServiceRandomTree, EachKeyTypeGetsItsKindOfValue)
 		Controller->Destroy();
 	}
 }
+
+TEST_F(ServicePatrolTree, ARootServiceKeepsItsCountdownAcrossPassesWhenItDoesNotRestartOnActivation)
+{
+	// The only child ends every 0.2 s, so the root starts a new pass five times a second.
+	for (const bool bRestart : {true, false})
+	{
+		SCOPED_TRACE(bRestart ? "restart on each activation" : "keep the countdown");
+		const FString Json = FString::Printf(TEXT(R"({"Class": "BTComposite_Selector", "Services": [{"Class": "BTS_FindPatrolLocation",
+			"Properties": {"ResultLocation": {"SelectedKeyName": "PatrolLocation"}, "RandomDeviation": 0, "bRestartTimerOnEachActivation": %s}}],
+			"Children": [{"Class": "BTTask_Wait", "Properties": {"WaitTime": 0.2}}]})"),
+			bRestart ? TEXT("true") : TEXT("false"));
+		Run(Monster, *Json);
+		Frames(200);
+		EXPECT_EQ(BB()->IsVectorValueSet(TEXT("PatrolLocation")), !bRestart);
+		Brain->StopTree();
+		BB()->ClearValue(FName(TEXT("PatrolLocation")));
+		Controller->UnPossess();
+		Controller->Destroy();
+	}
+}
