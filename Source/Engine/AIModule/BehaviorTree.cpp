@@ -167,6 +167,126 @@ bool UBehaviorTree::IsRunnable() const
 
 void UBehaviorTree::ReadAssetJson(const FJsonObject& Json, const FString& InAssetPath, TArray<FString>& OutProblems)
 {
+	const int32 FirstProblem = OutProblems.Num();
+	ReadTreeJson(Json, InAssetPath, OutProblems);
+	LoadErrors.Reset();
+	for (int32 Index = FirstProblem; Index < OutProblems.Num(); ++Index)
+	{
+		LoadErrors.Add(OutProblems[Index]);
+	}
+	bUseChecked = false;
+	UseError.Empty();
+}
+
+namespace
+{
+	// The key fields of one node spec and of everything under it, checked against the blackboard.
+	bool CheckSpecKeys(const FBTNodeSpec& Spec, const FString& Where, const UBlackboardData* Board, const FString& BoardPath, FString& OutError)
+	{
+		const FString NodeLabel = FString::Printf(TEXT("node %s (%s)"), *Where, Spec.Name.IsEmpty() ? *Spec.Class->GetName() : *Spec.Name);
+		if (Spec.Properties)
+		{
+			const UBTNode* Defaults = Cast<UBTNode>(Spec.Class->GetDefaultObject(true));
+			for (const auto& Field : Spec.Properties->Values)
+			{
+				const TSharedPtr<FJsonObject>* Selector = nullptr;
+				FString KeyName;
+				if (!Field.Value || !Field.Value->TryGetObject(Selector) || !Selector || !*Selector ||
+					!(*Selector)->TryGetStringField(TEXT("SelectedKeyName"), KeyName) || KeyName.IsEmpty() ||
+					KeyName.Equals(TEXT("None"), ESearchCase::IgnoreCase))
+				{
+					continue;
+				}
+				if (!Board)
+				{
+					OutError = FString::Printf(TEXT("%s: %s names the key \"%s\", but the tree has no blackboard"), *NodeLabel, *Field.Key, *KeyName);
+					return false;
+				}
+				const FBlackboardEntry* Entry = Board->GetKey(Board->GetKeyID(FName(*KeyName)));
+				if (!Entry)
+				{
+					OutError = FString::Printf(TEXT("%s: %s names the key \"%s\", which blackboard %s does not hold"), *NodeLabel, *Field.Key,
+						*KeyName, *BoardPath);
+					return false;
+				}
+				if (Defaults && !Defaults->AcceptsKeyType(Field.Key, Entry->KeyType))
+				{
+					OutError = FString::Printf(TEXT("%s: %s names the key \"%s\" of type %s, which the node does not take"), *NodeLabel,
+						*Field.Key, *KeyName, *EnumToString(Entry->KeyType));
+					return false;
+				}
+			}
+		}
+		auto CheckList = [&](const TCHAR* Field, const TArray<FBTNodeSpec>& List) {
+			for (int32 Index = 0; Index < List.Num(); ++Index)
+			{
+				if (!CheckSpecKeys(List[Index], FString::Printf(TEXT("%s.%s[%d]"), *Where, Field, Index), Board, BoardPath, OutError))
+				{
+					return false;
+				}
+			}
+			return true;
+		};
+		return CheckList(TEXT("Decorators"), Spec.Decorators) && CheckList(TEXT("Services"), Spec.Services) &&
+			CheckList(TEXT("Children"), Spec.Children);
+	}
+}
+
+void UBehaviorTree::CheckForUse() const
+{
+	bUseChecked = true;
+	UseError.Empty();
+	if (!IsRunnable())
+	{
+		UseError = TEXT("the tree has no usable root");
+	}
+	else if (!LoadErrors.IsEmpty())
+	{
+		UseError = LoadErrors[0];
+	}
+	else
+	{
+		const UBlackboardData* Board = nullptr;
+		if (!BlackboardAsset.IsEmpty())
+		{
+			Board = GetBlackboardAsset();
+			if (!Board)
+			{
+				UseError = FString::Printf(TEXT("the blackboard %s does not load"), *BlackboardAsset);
+			}
+			else if (!Board->LoadErrors.IsEmpty())
+			{
+				UseError = FString::Printf(TEXT("blackboard %s: %s"), *BlackboardAsset, *Board->LoadErrors[0]);
+			}
+		}
+		if (UseError.IsEmpty())
+		{
+			CheckSpecKeys(Root, TEXT("Root"), Board, BlackboardAsset, UseError);
+		}
+	}
+	if (!UseError.IsEmpty())
+	{
+		UE_LOG(LogBehaviorTree, Error, TEXT("%s: %s; the tree is not used"), AssetPath.IsEmpty() ? *GetName() : *AssetPath, *UseError);
+	}
+}
+
+bool UBehaviorTree::IsValidForUse() const
+{
+	if (!bUseChecked)
+	{
+		CheckForUse();
+	}
+	return UseError.IsEmpty();
+}
+
+const FString& UBehaviorTree::GetUseError() const
+{
+	IsValidForUse();
+	return UseError;
+}
+
+void UBehaviorTree::ReadTreeJson(const FJsonObject& Json, const FString& InAssetPath, TArray<FString>& OutProblems)
+{
 	AssetPath = InAssetPath;
 	Root = FBTNodeSpec();
 	TSharedPtr<FJsonObject> RootJson;
@@ -379,8 +499,12 @@ void UBehaviorTreeComponent::ActivateServices(const TArray<UBTService*>& Service
 {
 	for (UBTService* Service : Services)
 	{
-		Service->SinceLastTick = 0.0f;
-		Service->RemainingTime = DrawServiceInterval(*Service);
+		if (Service->bRestartTimerOnEachActivation || !Service->bTimerStarted)
+		{
+			Service->SinceLastTick = 0.0f;
+			Service->RemainingTime = DrawServiceInterval(*Service);
+			Service->bTimerStarted = true;
+		}
 		Service->OnBecomeRelevant(*this, nullptr);
 		if (Service->bNotifyOnSearch && IsValid(this))
 		{

@@ -21,7 +21,8 @@
 //      tick when their time is up, then wait Interval +- RandomDeviation again, drawn uniformly
 //      in [max(0, Interval - RandomDeviation), Interval + RandomDeviation] on the component's
 //      seedable stream (no draw when the deviation is 0). A service becomes relevant when its node
-//      becomes active (its first tick then waits one such interval), ceases when the node ends;
+//      becomes active (its first tick then waits one such interval, or with
+//      bRestartTimerOnEachActivation cleared what was left of it), ceases when the node ends;
 //   2. observer aborts, outer levels first: a Self (or Both) decorator guarding the active branch
 //      whose condition fails aborts that branch, which fails; a LowerPriority (or Both) decorator
 //      guarding a branch of higher priority (left of the active one) whose condition turns from
@@ -84,6 +85,9 @@ public:
 	AW_REFLECT(NodeName)
 
 	FString GetNodeName() const { return NodeName.IsEmpty() ? GetClass()->GetName() : NodeName; }
+	// Whether a key of the type may fill the key field of that name; asked of the class default
+	// object when a tree is checked (UBehaviorTree::IsValidForUse). Any type by default.
+	virtual bool AcceptsKeyType(const FString& FieldName, EBlackboardKeyType KeyType) const { return true; }
 	UBTCompositeNode* GetParentNode() const { return ParentNode; }
 	// Depth-first order in the tree: a smaller index has the higher priority.
 	int32 GetExecutionIndex() const { return ExecutionIndex; }
@@ -152,7 +156,10 @@ public:
 	float Interval = 0.5f;
 	float RandomDeviation = 0.1f;
 	bool bNotifyOnSearch = true;
-	AW_REFLECT_DERIVED(UBTNode, Interval, RandomDeviation, bNotifyOnSearch)
+	// Cleared: a service whose branch ends and is entered again (a root that starts its next pass,
+	// say) keeps counting down to its next tick instead of waiting a whole interval anew.
+	bool bRestartTimerOnEachActivation = true;
+	AW_REFLECT_DERIVED(UBTNode, Interval, RandomDeviation, bNotifyOnSearch, bRestartTimerOnEachActivation)
 
 	virtual void TickNode(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, float DeltaSeconds) {}
 	virtual void OnBecomeRelevant(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) {}
@@ -169,6 +176,7 @@ private:
 	friend class UBehaviorTreeComponent;
 	float RemainingTime = 0.0f;
 	float SinceLastTick = 0.0f;
+	bool bTimerStarted = false;
 };
 
 struct FBTCompositeChild
@@ -242,10 +250,26 @@ public:
 	void SetBlackboardAsset(UBlackboardData* Asset) { CachedBlackboard = Asset; }
 	bool IsRunnable() const;
 
+	// What the asset's file got wrong while it loaded (each also logged then): nodes left out,
+	// a missing root.
+	TArray<FString> LoadErrors;
+	// True when the tree runs as authored: a usable root, nothing left out while loading, and, when
+	// it names a blackboard, one that loads without errors and holds every key a node's key field
+	// names ({"SelectedKeyName": ...}), of a type the node takes. Checked once per asset; the first
+	// failure is logged once as an error naming the asset and the node.
+	bool IsValidForUse() const;
+	// The failure IsValidForUse found (empty when it passed).
+	const FString& GetUseError() const;
+
 	void ReadAssetJson(const FJsonObject& Json, const FString& InAssetPath, TArray<FString>& OutProblems) override;
 
 private:
+	void ReadTreeJson(const FJsonObject& Json, const FString& InAssetPath, TArray<FString>& OutProblems);
+	void CheckForUse() const;
+
 	mutable TWeakObjectPtr<UBlackboardData> CachedBlackboard;
+	mutable bool bUseChecked = false;
+	mutable FString UseError;
 };
 
 class UBrainComponent : public UActorComponent
