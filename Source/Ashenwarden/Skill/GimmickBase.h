@@ -1,9 +1,10 @@
-// AGimmickBase: the base of the gimmick actors skills leave in the world (traps, zones).
+// AGimmickBase: the base of the gimmick pawns skills leave in the world (traps, zones). A gimmick
+// is taken from the shared pawn pool through the projectile manager.
 #pragma once
 
-#include "Engine/Framework/Actor.h"
+#include "Ashenwarden/Battle/ObjectPool/PooledPawn.h"
 
-class AGimmickBase : public AActor
+class AGimmickBase : public APooledPawn
 {
-	AW_CLASS(AGimmickBase, AActor)
+	AW_CLASS(AGimmickBase, APooledPawn)
 };
