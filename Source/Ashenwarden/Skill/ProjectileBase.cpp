@@ -13,6 +13,7 @@
 #include "Engine/Framework/CameraShake.h"
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Framework/Sound.h"
+#include "Engine/Framework/StreamableManager.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 #include "Engine/Physics/StaticMeshComponent.h"
@@ -626,3 +627,20 @@ FVector AProjectileBase::ImpulseVectorFor(const FImpulseData& Impulse, const FVe
 
 FVector AProjectileBase::RootLocation() const { return GetRootComponent() ? GetActorLocation() : FVector::ZeroVector; }
 bool AProjectileBase::IsBoundToHomingTarget() const { return HomingBoundCharacter_.Get() != nullptr; }
+
+FString TReflectAsText<TSubclassOf<AProjectileBase>>::ToText(const TSubclassOf<AProjectileBase>& Class)
+{
+	return Class.Get() ? Class.Get()->GetName() : FString();
+}
+
+bool TReflectAsText<TSubclassOf<AProjectileBase>>::FromText(TSubclassOf<AProjectileBase>& Class, const FString& Text)
+{
+	if (Text.IsEmpty())
+	{
+		Class = nullptr;
+		return true;
+	}
+	UClass* Found = Text.StartsWith(TEXT("/")) ? StaticLoadClass(AProjectileBase::StaticClass(), nullptr, Text) : UClass::FindClass(Text);
+	Class = Found && Found->IsChildOf(AProjectileBase::StaticClass()) ? Found : nullptr;
+	return Class.Get() != nullptr;
+}

@@ -169,3 +169,12 @@ private:
 	TWeakObjectPtr<AQVCharacter> HomingBoundCharacter_;
 	FDelegateHandle HomingDeathBinding_;
 };
+
+// A projectile class is stored by its name, or by its class asset's path ("/Game/..._C"); a path
+// that does not resolve leaves no class (the loader warns with the path).
+template <>
+struct TReflectAsText<TSubclassOf<AProjectileBase>> : std::true_type
+{
+	static FString ToText(const TSubclassOf<AProjectileBase>& Class);
+	static bool FromText(TSubclassOf<AProjectileBase>& Class, const FString& Text);
+};
