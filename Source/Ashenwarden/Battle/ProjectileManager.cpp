@@ -4,6 +4,11 @@
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Skill/GimmickBase.h"
 #include "Ashenwarden/Skill/ProjectileBase.h"
+// The projectile and shooter classes that class assets name as their parents register with the
+// battle's own code.
+#include "Ashenwarden/Skill/ProjectileBeam.h"
+#include "Ashenwarden/Skill/SkillShoot.h"
+#include "Ashenwarden/Skill/Skill_EarthStrike.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogProjectileManager, Log, All);
 
@@ -74,6 +79,10 @@ AQVSpawnObject* UProjectileManager::GetSpawnObject()
 	}
 	return SpawnObj_.Get();
 }
+
+void UProjectileManager::SetSpawnObject(AQVSpawnObject* SpawnObject) { SpawnObj_ = SpawnObject; }
+
+void UProjectileManager::MakeCurrent() { CurrentInstance() = this; }
 
 AProjectileBase* UProjectileManager::SpawnProjectile(UClass* Class, AActor* Owner, const FTransform& Transform)
 {

@@ -58,6 +58,10 @@ public:
 	TArray<AProjectileBase*> GetProjectiles() const;
 	TArray<AGimmickBase*> GetGimmicks() const;
 	AQVSpawnObject* GetSpawnObject();
+	// A manager of a world of its own (a developer command's) names its spawn object and, while it
+	// runs, becomes the instance; MakeCurrent hands the instance back afterwards.
+	void SetSpawnObject(AQVSpawnObject* SpawnObject);
+	void MakeCurrent();
 
 private:
 	// Weak: a pooled object destroyed with its world drops out by itself.

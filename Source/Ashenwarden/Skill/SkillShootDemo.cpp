@@ -1,0 +1,328 @@
+// qv.Dev.Shoot: a shooting skill's montage fires its volley from the pool at monsters.
+#include "Ashenwarden/Skill/SkillShootDemo.h"
+
+#include "Ashenwarden/Battle/ObjectPool/ObjectPool.h"
+#include "Ashenwarden/Battle/ProjectileManager.h"
+#include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
+#include "Ashenwarden/Character/CharacterStatusComponent.h"
+#include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Character/QVCharacterWorld.h"
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Skill/ProjectileBeam.h"
+#include "Ashenwarden/Skill/SkillShoot.h"
+#include "Ashenwarden/Table/BattleDataTableRows_Character.h"
+#include "Ashenwarden/Table/SkillsTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Animation/AnimInstance.h"
+#include "Engine/Animation/AnimMontage.h"
+#include "Engine/Character/ProjectileMovementComponent.h"
+#include "Engine/Config/FileHelper.h"
+#include "Engine/Config/Paths.h"
+#include "Engine/Framework/GameInstance.h"
+#include "Engine/Framework/LevelLoader.h"
+#include "Engine/Framework/StreamableManager.h"
+#include "Engine/Framework/World.h"
+
+namespace
+{
+	class UShootDemoStatus : public UCharacterStatusComponent
+	{
+		AW_CLASS(UShootDemoStatus, UCharacterStatusComponent)
+
+	public:
+		void Setup(IQVCharacterHost* Host, int64 HP, int64 Attack)
+		{
+			OwnerCharacter_ = Host;
+			MaxHP_ = FBigInteger(HP);
+			AttackRange_ = 900.0f;
+			SetBasicStatFloat(EBasicStatFloat::ATTACK_SPEED, 1.0);
+			SetBasicStatFloat(EBasicStatFloat::MIN_DAMAGE_P, 1.0);
+			SetBasicStatFloat(EBasicStatFloat::MAX_DAMAGE_P, 1.0);
+			SetBasicStatDmgType(EBasicStatDmgType::ATTACK_POWER, QVUnitInt::FromInt64(Attack));
+			ResetCurrentHP();
+		}
+	};
+
+	// A fighter of the demo: its one skill object, reached from the montage's notifies.
+	class AShootDemoCharacter : public AQVCharacter
+	{
+		AW_CLASS(AShootDemoCharacter, AQVCharacter)
+
+	public:
+		AShootDemoCharacter() { PrimaryActorTick.bCanEverTick = true; }
+
+		void PostInitProperties() override
+		{
+			Super::PostInitProperties();
+			Status = CreateDefaultSubobject<UShootDemoStatus>(TEXT("ShootDemoStatus"));
+			CharacterStatus = Status;
+		}
+
+		UShootDemoStatus* Status = nullptr;
+		int64 HP = 2000;
+		int64 Attack = 120;
+		FSkillInfo Info;
+		USkillBase* Skill = nullptr;
+		TFunction<void(FHitParam&, AQVCharacter*)> OnHit;
+
+		void UpdateStat() override { Status->Setup(this, HP, Attack); }
+		void UpdateSKillData() override { IsLoad_SkillMontage = true; }
+		bool IsLoadAsyncLoad() const override { return true; }
+		void OnAssetLoadComplete() override
+		{
+			Super::OnAssetLoadComplete();
+			if (USkeletalMeshComponent* MeshComp = GetMesh(); MeshComp && !MeshComp->GetAnimInstance<UAnimInstance>())
+			{
+				UAnimInstance* Anim = NewObject<UAnimInstance>(MeshComp);
+				MeshComp->SetAnimInstanceObject(Anim);
+				Anim->InitializeAnimation(MeshComp, MeshComp);
+			}
+		}
+		void SetActiveSkill(int32) override
+		{
+			if (Skill)
+			{
+				Skill->StartSkill(Info.Level, Info.AwakenLevel);
+			}
+		}
+		void ApplySkillActive(int32 ActionID, bool bHitEvent, bool bPlayFx, float Interval, FVector Offset, FVector Move) override
+		{
+			if (Skill)
+			{
+				Skill->ApplySkillEvent(this, ActionID, bHitEvent, bPlayFx, Interval, Offset, Move);
+			}
+		}
+		const FSkillInfo* GetSkillInfo(int32) const override { return &Info; }
+		void OnPrev_InstanceAttack(FHitParam& Hit, AQVCharacter* Victim) override
+		{
+			if (OnHit)
+			{
+				OnHit(Hit, Victim);
+			}
+		}
+	};
+
+	class AShootDemoSpawner : public AActor
+	{
+		AW_CLASS(AShootDemoSpawner, AActor)
+
+	public:
+		void PostInitProperties() override
+		{
+			Super::PostInitProperties();
+			Pool = CreateDefaultSubobject<UCharacterPool>(FName(TEXT("CharacterPooler")));
+			Pool->TemplateClass = AShootDemoCharacter::StaticClass();
+			Pool->PoolSize = 5;
+		}
+		UCharacterPool* Pool = nullptr;
+	};
+
+	AShootDemoCharacter* Take(AShootDemoSpawner* Spawner, const FVector& Location)
+	{
+		bool bOk = false;
+		const FTransform Transform(FRotator::ZeroRotator, Location, FVector(1.0, 1.0, 1.0));
+		const FPoolSpawnOptions Options(EPoolCollisionType::QueryAndPhysics, true, false, true);
+		APooledCharacter* Object = UCharacterPool::BeginDeferredSpawnFromPool(Spawner, Spawner->Pool, AShootDemoCharacter::StaticClass(), Options,
+			Transform, ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr, false, bOk);
+		if (!Object || !bOk)
+		{
+			return nullptr;
+		}
+		UCharacterPool::FinishDeferredSpawnFromPool(Object, true, Transform);
+		return Cast<AShootDemoCharacter>(Object);
+	}
+
+	FString Vec(const FVector& V) { return FString::Printf(TEXT("(%.0f, %.0f, %.0f)"), V.X, V.Y, V.Z); }
+}
+
+namespace AwSkillShootDemo
+{
+	const TCHAR* const ShootHelp = TEXT("qv.Dev.Shoot [skill id, 1004] [level, stage_Forest]: a hero's shooting skill fires projectiles from the "
+										"pool at monsters; prints launches, hits and returns to the pool");
+
+	void ShootCommand(const TArray<FString>& Args, UWorld* RunningWorld, TFunction<void(const FString& Line)> Report)
+	{
+		const int32 SkillID = Args.Num() >= 1 ? FCString::Atoi(*Args[0]) : 1004;
+		const FString LevelName = Args.Num() >= 2 ? Args[1] : FString(TEXT("stage_Forest"));
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		const FSkillRow* Row = Tables ? Tables->SkillTable_Find_BySkillID(SkillID, 1) : nullptr;
+		const FSkillDTRow* Looks = Row ? Tables->SkillDataTable_Find(Row->DataName) : nullptr;
+		if (!Looks)
+		{
+			Report(FString::Printf(TEXT("skill %d: %s"), SkillID, Row ? TEXT("its DT_Skills row is missing") : TEXT("no skills-table row")));
+			return;
+		}
+		UClass* SkillClass = Looks->SkillObject.IsEmpty() ? nullptr : StaticLoadClass(USkillBase::StaticClass(), nullptr, Looks->SkillObject);
+		UAnimMontage* Montage =
+			Looks->SkillMontage.IsEmpty() ? nullptr : Cast<UAnimMontage>(StaticLoadObject(UAnimMontage::StaticClass(), Looks->SkillMontage));
+		if (!SkillClass || !Montage)
+		{
+			Report(FString::Printf(TEXT("skill %d: %s does not resolve"), SkillID, !SkillClass ? *Looks->SkillObject : *Looks->SkillMontage));
+			return;
+		}
+		if (!SkillClass->IsChildOf(USkillShoot::StaticClass()))
+		{
+			Report(FString::Printf(TEXT("skill %d: %s is no shooting skill"), SkillID, *SkillClass->GetName()));
+			return;
+		}
+		FString Text;
+		FLevelDesc Level;
+		FString Error;
+		const FString File = FLevelLoader::IsValidLevelName(LevelName) ? FLevelLoader::FindLevelFile(FPaths::ProjectContentDir(), LevelName) : FString();
+		if (File.IsEmpty() || !FFileHelper::LoadFileToString(Text, File) || !FLevelLoader::Parse(Text, Level, &Error))
+		{
+			Report(FString::Printf(TEXT("no level %s %s"), *LevelName, *Error));
+			return;
+		}
+		UObject* Outer = RunningWorld && RunningWorld->GetGameInstance() ? static_cast<UObject*>(RunningWorld->GetGameInstance())
+																	   : static_cast<UObject*>(RunningWorld);
+		UGameInstance* Instance = NewObject<UGameInstance>(Outer);
+		UWorld* World = NewObject<UWorld>(Instance, UWorld::StaticClass(), FName(*(FString(TEXT("Shoot_")) + LevelName)));
+		World->SetGameInstance(Instance);
+		FLevelLoader::SpawnActors(World, Level);
+		World->BeginPlayOfActors();
+		IQVCharacterWorld OwnWorld;
+		FScopedCharacterWorld ScopedWorld(OwnWorld);
+		AQVCharacter::SetClassStaticData(AShootDemoCharacter::StaticClass(), FCharacterStaticData());
+		const float Delta = 1.0f / 64.0f;
+		auto Step = [&]() {
+			World->Tick(LEVELTICK_All, Delta);
+			Instance->GetTimerManager().Tick(Delta);
+		};
+
+		// The level's spawn object and a projectile manager of this world, the instance while it runs.
+		UProjectileManager* Previous = UProjectileManager::Get();
+		AQVSpawnObject* SpawnObject = World->SpawnActor<AQVSpawnObject>(AQVSpawnObject::StaticClass(), FVector(0.0, 0.0, -6000.0), FRotator::ZeroRotator);
+		UProjectileManager* Manager = NewObject<UProjectileManager>(SpawnObject, FName(TEXT("ProjectileMgr")));
+		Manager->SetSpawnObject(SpawnObject);
+		Manager->MakeCurrent();
+
+		AShootDemoSpawner* Spawner = World->SpawnActor<AShootDemoSpawner>(AShootDemoSpawner::StaticClass(), FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator);
+		Step();
+		const FVector HeroAt(-1200.0, -300.0, 100.0);
+		AShootDemoCharacter* Hero = Spawner ? Take(Spawner, HeroAt) : nullptr;
+		TArray<AShootDemoCharacter*> Monsters;
+		const FVector MonsterOffsets[] = {FVector(400.0, 0.0, 0.0), FVector(350.0, 250.0, 0.0), FVector(600.0, -200.0, 0.0)};
+		for (const FVector& Offset : MonsterOffsets)
+		{
+			if (AShootDemoCharacter* Monster = Spawner ? Take(Spawner, HeroAt + Offset) : nullptr)
+			{
+				Monsters.Add(Monster);
+			}
+		}
+		if (Hero && Monsters.Num() == 3 && SpawnObject)
+		{
+			Hero->Info.Level = 1;
+			Hero->Info.AwakenLevel = Row->AwakenLevel;
+			Hero->InitCharacter(1, ECharacterCategory::Player, 1, 1.0f);
+			for (AShootDemoCharacter* Monster : Monsters)
+			{
+				Monster->HP = 600;
+				Monster->InitCharacter(99, ECharacterCategory::Monster, 103, 1.0f);
+			}
+			for (int32 Frame = 0; Frame < 64 && !Hero->IsLoad_Completed_; ++Frame)
+			{
+				Step();
+			}
+			USkillBase* Skill = NewObject<USkillBase>(Hero, SkillClass);
+			Skill->SetSkillData(Hero, Row->ID);
+			Hero->Skill = Skill;
+			Hero->SkillTables_.Add(Row->SkillID, *Row);
+			Hero->SkillID_ = Row->SkillID;
+			Hero->SetEnemyPresent(Monsters[0]);
+			const USkillShoot* Shooter = Cast<USkillShoot>(Skill);
+			UClass* ProjectileClass = Shooter ? Shooter->ProjectileClass_.Get() : nullptr;
+			Report(FString::Printf(TEXT("skill %d (row %d, %s): object %s, projectile %s, montage %s; script %s"), Row->SkillID, Row->ID,
+				*Row->DataName.ToString(), *SkillClass->GetName(), ProjectileClass ? *ProjectileClass->GetName() : TEXT("none"), *Montage->GetName(),
+				Row->szScriptList.Num() > 0 ? *Row->szScriptList[0] : TEXT("")));
+			Report(FString::Printf(TEXT("pool: %d instances of %s"), SpawnObject->GetSharedObjectPool()->GetObjectArray().Num(),
+				ProjectileClass ? *ProjectileClass->GetName() : TEXT("none")));
+			Hero->OnHit = [Report, World](FHitParam& Hit, AQVCharacter* Victim) {
+				Report(FString::Printf(TEXT("%.2f hit %d: skill %d weight %.3f on %s"), World->GetTimeSeconds(), Hit.HitUID, Hit.SkillData.SkillID,
+					double(Hit.HitData.DamageWeight), Victim ? *Victim->GetName() : TEXT("none")));
+			};
+
+			// In flight (seen launched, not back yet), and every instance whose return is reported.
+			TSet<AProjectileBase*> Seen;
+			TSet<AProjectileBase*> Bound;
+			int32 Launches = 0;
+			int32 Returns = 0;
+			auto Watch = [&]() {
+				for (AProjectileBase* Projectile : Manager->GetProjectiles())
+				{
+					if (Seen.Contains(Projectile) || !Projectile->bDataSetting)
+					{
+						continue;
+					}
+					Seen.Add(Projectile);
+					++Launches;
+					Report(FString::Printf(TEXT("%.2f launch %s from %s towards %s, velocity %s%s"), World->GetTimeSeconds(), *Projectile->GetName(),
+						*Vec(Projectile->StartLocation_), *Vec(Projectile->ProjectileData_.TargetLocation), *Vec(Projectile->Movement_->Velocity),
+						Projectile->IsA(AProjectileBeam::StaticClass())
+							? *FString::Printf(TEXT(", beam of %d targets"), Cast<AProjectileBeam>(Projectile)->BeamNodeList_.Num() - 1)
+							: TEXT("")));
+					if (Bound.Contains(Projectile))
+					{
+						continue;
+					}
+					Bound.Add(Projectile);
+					Projectile->OnPoolEndPlay.AddLambda([Report, World, &Returns, &Seen](AActor* Actor) {
+						++Returns;
+						Seen.Remove(Cast<AProjectileBase>(Actor));
+						Report(FString::Printf(TEXT("%.2f %s back to the pool at %s"), World->GetTimeSeconds(), *Actor->GetName(), *Vec(Actor->GetActorLocation())));
+					});
+				}
+			};
+
+			Hero->SetActiveSkill(Row->SkillID);
+			UAnimInstance* Anim = Hero->GetMesh() ? Hero->GetMesh()->GetAnimInstance<UAnimInstance>() : nullptr;
+			const float Length = Anim ? Anim->Montage_Play(Montage) : 0.0f;
+			for (int32 Frame = 0; Length > 0.0f && Frame < 64 * 3; ++Frame)
+			{
+				Step();
+				Watch();
+			}
+			Report(FString::Printf(TEXT("%.2f after the volley: %d launched, %d back, %d still flying"), World->GetTimeSeconds(), Launches, Returns,
+				Manager->GetProjectiles().Num()));
+			// A second cast, cut short by a stage change.
+			Hero->SetActiveSkill(Row->SkillID);
+			Skill->ApplySkillEvent(Hero, 1, true, false, 0.0f, FVector::ZeroVector, FVector::ZeroVector);
+			Watch();
+			const int32 Flying = Manager->GetProjectiles().Num();
+			Manager->ClearProjectiles();
+			for (int32 Frame = 0; Frame < 4; ++Frame)
+			{
+				Step();
+			}
+			Report(FString::Printf(TEXT("%.2f stage clear-up: %d flying, %d listed after, %d back in all"), World->GetTimeSeconds(), Flying,
+				Manager->GetProjectiles().Num(), Returns));
+			for (AShootDemoCharacter* Monster : Monsters)
+			{
+				Report(FString::Printf(TEXT("%s has %s of %s"), *Monster->GetName(), *Monster->GetCharacterStatus()->GetCurrentHP().ToString(),
+					*Monster->GetCharacterStatus()->GetMaxHP(false).ToString()));
+			}
+			for (AProjectileBase* Projectile : Bound)
+			{
+				if (IsValid(Projectile))
+				{
+					Projectile->OnPoolEndPlay.Clear();
+				}
+			}
+			Skill->StopSkill();
+			Hero->OnHit = nullptr;
+		}
+		else
+		{
+			Report(TEXT("the pools gave no characters"));
+		}
+		AQVCharacter::ClearClassStaticData(AShootDemoCharacter::StaticClass());
+		World->EndPlayOfActors(EEndPlayReason::Quit);
+		Manager->MarkAsGarbage();
+		if (Previous)
+		{
+			Previous->MakeCurrent();
+		}
+		World->MarkAsGarbage();
+		Instance->MarkAsGarbage();
+	}
+}
