@@ -103,12 +103,9 @@ void AProjectileBeam::CreateNode()
 	}
 	else
 	{
+		// The battle's team lists (the team manager serves them while it is up).
 		TArray<AQVCharacter*> Team;
-		if (const UTeamManager* Teams = UTeamManager::Get())
-		{
-			Team = Teams->GetCharacters(EnemyTeam);
-		}
-		else if (World)
+		if (World)
 		{
 			GetCharacterWorld().GetTeamCharacters(World, EnemyTeam, Team);
 		}
