@@ -6,7 +6,9 @@
 #include "Ashenwarden/Skill/ProjectileBase.h"
 // The projectile and shooter classes that class assets name as their parents register with the
 // battle's own code.
+#include "Ashenwarden/Skill/GimmickKinds.h"
 #include "Ashenwarden/Skill/ProjectileBeam.h"
+#include "Ashenwarden/Skill/SkillGimmick.h"
 #include "Ashenwarden/Skill/SkillShoot.h"
 #include "Ashenwarden/Skill/Skill_EarthStrike.h"
 
