@@ -315,6 +315,8 @@ namespace
 		}));
 	FAutoConsoleCommand GSkillObjectCommand(TEXT("qv.Dev.SkillObject"), AwSkillObjectDemo::SkillObjectHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { AwSkillObjectDemo::SkillObjectCommand(Args, World, [](const FString& L) { std::printf("  skill: %s\n", *L); }); }));
+	FAutoConsoleCommand GGimmickCommand(TEXT("qv.Dev.Gimmick"), AwSkillShootDemo::GimmickHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args, UWorld* World) { AwSkillShootDemo::GimmickCommand(Args, World, [](const FString& L) { std::printf("  gimmick: %s\n", *L); }); }));
 	FAutoConsoleCommand GShootCommand(TEXT("qv.Dev.Shoot"), AwSkillShootDemo::ShootHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { AwSkillShootDemo::ShootCommand(Args, World, [](const FString& L) { std::printf("  shoot: %s\n", *L); }); }));
 	FAutoConsoleCommand GBattleBenchCommand(TEXT("qv.Dev.BattleBench"), AwCrowdBattleDemo::BattleBenchHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
