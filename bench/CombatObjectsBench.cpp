@@ -217,3 +217,25 @@ namespace
 	}
 	BENCHMARK(BM_BeamChainOfFourOneFrame)->Unit(benchmark::kMicrosecond);
 }
+
+// ---- Range guide ----------------------------------------------------------------------------------
+#include "Ashenwarden/Skill/RangeGuidDrawComponent.h"
+
+namespace
+{
+	void BM_RangeGuideSector90Radius300(benchmark::State& State)
+	{
+		URangeGuidDrawComponent* Guide = NewObject<URangeGuidDrawComponent>();
+		FHitCollision Sector;
+		Sector.ShapeType = EHitCollisionShape::Sector;
+		Sector.Radius = 300.0f;
+		Sector.Angle = 90.0f;
+		for (auto _ : State)
+		{
+			Guide->InitData(Sector);
+			benchmark::DoNotOptimize(Guide->ProcMeshSections[0].VertexBuffer.Num());
+		}
+		Guide->MarkAsGarbage();
+	}
+	BENCHMARK(BM_RangeGuideSector90Radius300)->Unit(benchmark::kMicrosecond);
+}

@@ -18,6 +18,7 @@
 #include "Ashenwarden/Character/QVMonsterDemo.h"
 #include "Ashenwarden/Character/QVAIControllerDemo.h"
 #include "Ashenwarden/Skill/SkillObjectDemo.h"
+#include "Ashenwarden/Skill/RangeGuidDrawDemo.h"
 #include "Ashenwarden/Skill/SkillShootDemo.h"
 #include "Ashenwarden/Character/QVPlayerCharacterDemo.h"
 #include "Ashenwarden/Character/QVCharacterMovementComponent.h"
@@ -315,6 +316,8 @@ namespace
 		}));
 	FAutoConsoleCommand GSkillObjectCommand(TEXT("qv.Dev.SkillObject"), AwSkillObjectDemo::SkillObjectHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { AwSkillObjectDemo::SkillObjectCommand(Args, World, [](const FString& L) { std::printf("  skill: %s\n", *L); }); }));
+	FAutoConsoleCommand GRangeGuideCommand(TEXT("qv.Dev.RangeGuide"), AwRangeGuidDemo::RangeGuideHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args) { AwRangeGuidDemo::RangeGuideCommand(Args, [](const FString& L) { std::printf("  guide: %s\n", *L); }); }));
 	FAutoConsoleCommand GGimmickCommand(TEXT("qv.Dev.Gimmick"), AwSkillShootDemo::GimmickHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { AwSkillShootDemo::GimmickCommand(Args, World, [](const FString& L) { std::printf("  gimmick: %s\n", *L); }); }));
 	FAutoConsoleCommand GShootCommand(TEXT("qv.Dev.Shoot"), AwSkillShootDemo::ShootHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
