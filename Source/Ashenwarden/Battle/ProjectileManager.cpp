@@ -6,6 +6,7 @@
 #include "Ashenwarden/Skill/ProjectileBase.h"
 // The projectile and shooter classes that class assets name as their parents register with the
 // battle's own code.
+#include "Ashenwarden/Character/Notifies/QVEffectNotifies.h"
 #include "Ashenwarden/Character/Notifies/QVShootNotifies.h"
 #include "Ashenwarden/Skill/GimmickKinds.h"
 #include "Ashenwarden/Skill/ProjectileBeam.h"
