@@ -39,18 +39,28 @@ void URangeGuidDrawComponent::CreateSectorData()
 {
 	// Angle and quality are not negative in the data; a negative product builds no arc.
 	const int32 Segments = FMath::Max(0, FMath::FloorToInt(HitCollision_.Angle * MeshQuality_ + 0.5f));
-	TArray<FVector> Vertices;
+	TArray<FVector>& Vertices = SectorVertices_;
+	TArray<int32>& Triangles = SectorTriangles_;
+	Vertices.Reset();
+	Triangles.Reset();
 	Vertices.Reserve(Segments + 2);
 	Vertices.Add(FVector::ZeroVector);
 	const double Radius = double(HitCollision_.Radius);
-	const double Half = double(HitCollision_.Angle) * 0.5;
+	const double Start = FMath::DegreesToRadians(-double(HitCollision_.Angle) * 0.5);
+	const double Step = Segments > 0 ? FMath::DegreesToRadians(double(HitCollision_.Angle)) / double(Segments) : 0.0;
+	// The arc walks in equal turns from -Angle/2: one rotation per point instead of a sine and a
+	// cosine each (double precision keeps the walk exact to far below a micrometre).
+	double Cos = std::cos(Start);
+	double Sin = std::sin(Start);
+	const double StepCos = std::cos(Step);
+	const double StepSin = std::sin(Step);
 	for (int32 Index = 0; Index <= Segments; ++Index)
 	{
-		const double Degrees = Segments > 0 ? -Half + double(HitCollision_.Angle) * double(Index) / double(Segments) : 0.0;
-		const double Radians = FMath::DegreesToRadians(Degrees);
-		Vertices.Add(FVector(std::cos(Radians) * Radius, std::sin(Radians) * Radius, 0.0));
+		Vertices.Add(FVector(Cos * Radius, Sin * Radius, 0.0));
+		const double NextCos = Cos * StepCos - Sin * StepSin;
+		Sin = Sin * StepCos + Cos * StepSin;
+		Cos = NextCos;
 	}
-	TArray<int32> Triangles;
 	Triangles.Reserve(Segments * 3);
 	for (int32 Index = 0; Index < Segments; ++Index)
 	{
@@ -73,7 +83,11 @@ void URangeGuidDrawComponent::CreateMeshSection(int32 SectionIndex, const TArray
 		ProcMeshSections.SetNum(SectionIndex + 1);
 	}
 	FHitCollisionMeshSection& Section = ProcMeshSections[SectionIndex];
-	Section = FHitCollisionMeshSection();
+	// Emptied in place: a pooled guide keeps its buffers' storage from one shape to the next.
+	Section.VertexBuffer.Reset();
+	Section.IndexBuffer.Reset();
+	Section.SectionLocalBox = FBox();
+	Section.bSectionVisible = true;
 	const int32 Count = Vertices.Num();
 	auto Quantise = [](float Channel) { return uint8(FMath::Clamp(Channel, 0.0f, 1.0f) * 255.0f + 0.5f); };
 	const FColor Default(Quantise(VertexColor_.R), Quantise(VertexColor_.G), Quantise(VertexColor_.B), Quantise(VertexColor_.A));

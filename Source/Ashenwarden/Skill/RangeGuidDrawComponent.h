@@ -81,4 +81,7 @@ public:
 
 private:
 	int32 RenderStateDirty_ = 0;
+	// The sector's points and triangles before they become section 0 (kept for their storage).
+	TArray<FVector> SectorVertices_;
+	TArray<int32> SectorTriangles_;
 };
