@@ -22,6 +22,8 @@
 #include "Ashenwarden/Skill/DropItemDemo.h"
 #include "Ashenwarden/Character/QVAIControllerDemo.h"
 #include "Ashenwarden/Skill/SkillObjectDemo.h"
+#include "Ashenwarden/Skill/RangeGuidDrawDemo.h"
+#include "Ashenwarden/Skill/SkillShootDemo.h"
 #include "Ashenwarden/Character/QVPlayerCharacterDemo.h"
 #include "Ashenwarden/Character/QVCharacterMovementComponent.h"
 #include "Ashenwarden/Core/QVGameData.h"
@@ -320,6 +322,12 @@ namespace
 		}));
 	FAutoConsoleCommand GSkillObjectCommand(TEXT("qv.Dev.SkillObject"), AwSkillObjectDemo::SkillObjectHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { AwSkillObjectDemo::SkillObjectCommand(Args, World, [](const FString& L) { std::printf("  skill: %s\n", *L); }); }));
+	FAutoConsoleCommand GRangeGuideCommand(TEXT("qv.Dev.RangeGuide"), AwRangeGuidDemo::RangeGuideHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args) { AwRangeGuidDemo::RangeGuideCommand(Args, [](const FString& L) { std::printf("  guide: %s\n", *L); }); }));
+	FAutoConsoleCommand GGimmickCommand(TEXT("qv.Dev.Gimmick"), AwSkillShootDemo::GimmickHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args, UWorld* World) { AwSkillShootDemo::GimmickCommand(Args, World, [](const FString& L) { std::printf("  gimmick: %s\n", *L); }); }));
+	FAutoConsoleCommand GShootCommand(TEXT("qv.Dev.Shoot"), AwSkillShootDemo::ShootHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args, UWorld* World) { AwSkillShootDemo::ShootCommand(Args, World, [](const FString& L) { std::printf("  shoot: %s\n", *L); }); }));
 	FAutoConsoleCommand GBattleBenchCommand(TEXT("qv.Dev.BattleBench"), AwCrowdBattleDemo::BattleBenchHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) {
 			AwCrowdBattleDemo::BattleBenchCommand(Args, World, [](const FString& L) { std::printf("  battle: %s\n", *L); });

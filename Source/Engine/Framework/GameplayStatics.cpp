@@ -351,3 +351,35 @@ void UGameplayStatics::PlaySoundAtLocation(const UObject* WorldContextObject, US
 	PlaySoundAtLocation(WorldContextObject, Sound, Location, FRotator::ZeroRotator, VolumeMultiplier, PitchMultiplier,
 		StartTime, AttenuationSettings, ConcurrencySettings, nullptr);
 }
+
+bool UGameplayStatics::SuggestProjectileVelocity_CustomArc(const UObject*, FVector& OutLaunchVelocity, FVector StartPos, FVector EndPos,
+	float OverrideGravityZ, float ArcParam)
+{
+	OutLaunchVelocity = FVector::ZeroVector;
+	const double GravityZ = OverrideGravityZ != 0.0f ? double(OverrideGravityZ) : -980.0;
+	const FVector Delta = EndPos - StartPos;
+	const double Horizontal = Delta.Size2D();
+	if (Horizontal < 1e-4 || GravityZ >= 0.0)
+	{
+		return false;
+	}
+	const FVector ToEnd = Delta.GetSafeNormal();
+	const FVector Up(0.0, 0.0, 1.0);
+	const FVector LaunchDir = (Up + (ToEnd - Up) * double(FMath::Clamp(ArcParam, 0.0f, 1.0f))).GetSafeNormal();
+	const double CosTheta = LaunchDir.Size2D();
+	if (CosTheta < 1e-6)
+	{
+		return false;
+	}
+	const double TanTheta = LaunchDir.Z / CosTheta;
+	// Rise at the end point's distance along the launch line, above the end point itself.
+	const double Clearance = Horizontal * TanTheta - Delta.Z;
+	if (Clearance <= 1e-6)
+	{
+		return false;
+	}
+	const double Gravity = -GravityZ;
+	const double SpeedSquared = Gravity * Horizontal * Horizontal / (2.0 * CosTheta * CosTheta * Clearance);
+	OutLaunchVelocity = LaunchDir * std::sqrt(SpeedSquared);
+	return true;
+}

@@ -79,4 +79,13 @@ public:
 	static void PlaySoundAtLocation(const UObject* WorldContextObject, USoundBase* Sound, FVector Location,
 		float VolumeMultiplier, float PitchMultiplier = 1.0f, float StartTime = 0.0f,
 		USoundAttenuation* AttenuationSettings = nullptr, USoundConcurrency* ConcurrencySettings = nullptr);
+
+	// The launch velocity of a ballistic flight from StartPos through EndPos. The launch direction
+	// lies between straight up (ArcParam 0) and straight at the end point (ArcParam 1): the unit
+	// vector of Up + (ToEnd - Up) * ArcParam. The speed is the one at which a projectile under the
+	// gravity OverrideGravityZ (the default gravity when 0) starting along that direction passes
+	// through EndPos. False with a zero velocity when no speed does (an end point straight above or
+	// below, or a direction that does not rise above the line to the end point).
+	static bool SuggestProjectileVelocity_CustomArc(const UObject* WorldContextObject, FVector& OutLaunchVelocity, FVector StartPos,
+		FVector EndPos, float OverrideGravityZ = 0.0f, float ArcParam = 0.5f);
 };

@@ -1,0 +1,28 @@
+#include "Ashenwarden/Skill/Skill_EarthStrike.h"
+
+#include "Ashenwarden/Character/CharacterStatusComponent.h"
+#include "Ashenwarden/Character/QVCharacter.h"
+
+void USkill_EarthStrike::OnHitEvent(int32 actionID, int32 skillAwakenLv, int32 skillLv, AQVCharacter* skillOwner, float hitInterval,
+	FVector locationOffset, FVector sweepOffset)
+{
+	Super::OnHitEvent(actionID, skillAwakenLv, skillLv, skillOwner, hitInterval, locationOffset, sweepOffset);
+	if (!SkillOwner_)
+	{
+		return;
+	}
+	const TArray<TWeakObjectPtr<AQVCharacter>> HitTargets = SkillOwner_->Cach_HitTargets;
+	for (const TWeakObjectPtr<AQVCharacter>& Each : HitTargets)
+	{
+		AQVCharacter* Target = Each.Get();
+		if (!Target || Target->IsDead() || Target->IsBoss())
+		{
+			continue;
+		}
+		const UCharacterStatusComponent* Status = Target->GetCharacterStatus();
+		if (Status && Status->GetHpRatio() <= FinishHpRatio)
+		{
+			Target->SetState(ECharState::CS_Death, 0);
+		}
+	}
+}
