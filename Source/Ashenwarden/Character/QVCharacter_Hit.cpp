@@ -913,14 +913,17 @@ void AQVCharacter::StrikeEnemiesAround(float Radius, const FHitParam& HitParam)
 	}
 }
 
-void AQVCharacter::ApplyInstanceDamageAround(FName Key, const FSimpleStatus&, float Factor)
+void AQVCharacter::ApplyInstanceDamageAround(FName Key, const FSimpleStatus& Attacker, float Factor)
 {
 	FEngineEventLog::Get().Add(TEXT("InstanceDamage"), GetName(), FString::Printf(TEXT("%s x%.2f"), *Key.ToString(), Factor));
+	// The bomb goes off where its bearer stands and hurts the bearer's side.
+	UQVCombatUtil::Apply_InstanceDamage_AutoTarget(GetWorld(), Attacker, GetTeamID(), ActorTransform(this), Factor, Key, 0);
 }
 
 void AQVCharacter::ApplyInstanceDamageTo(FName Key, AQVCharacter* Target, float Factor)
 {
 	FEngineEventLog::Get().Add(TEXT("InstanceDamage"), GetName(), FString::Printf(TEXT("%s x%.2f"), *Key.ToString(), Factor));
+	UQVCombatUtil::Apply_InstanceDamage(this, this, Target, Factor, Key, 0);
 }
 
 void AQVCharacter::AN_HitRange(const FHitParam& HitParam, const FHitCollision& Range, const FImpulseData& Impulse)

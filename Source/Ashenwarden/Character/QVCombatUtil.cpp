@@ -9,6 +9,10 @@
 #include "Ashenwarden/Character/QVCharacterWorld.h"
 #include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Core/QVMathUtil.h"
+#include "Ashenwarden/Core/QVUtil.h"
+#include "Ashenwarden/Table/BattleDataTableRows_Stage.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Ashenwarden/Table/SkillsTable.h"
 #include "Engine/Core/Logging.h"
 #include "Engine/Framework/World.h"
@@ -120,6 +124,57 @@ namespace
 	int32 EnemyTeamOf(int32 TeamID) { return GetCharacterWorld().GetEnemyTeamOf(TeamID); }
 
 	UWorld* WorldOf(const AActor* Actor) { return Actor ? Actor->GetWorld() : nullptr; }
+
+	void ShuffleAndKeep(TArray<AQVCharacter*>& Targets, int32 Limit)
+	{
+		if (Limit < 1 || Targets.Num() <= Limit)
+		{
+			return;
+		}
+		const int32 Count = Targets.Num();
+		for (int32 I = 0; I < Count; ++I)
+		{
+			const int32 J = FMath::Min(int32(FMath::FRand() * float(Count)), Count - 1);
+			if (I != J)
+			{
+				Targets.Swap(I, J);
+			}
+		}
+		Targets.SetNum(Limit);
+	}
+
+	FVector ForwardOf(const AActor* Actor)
+	{
+		const USceneComponent* Root = Actor ? Actor->GetRootComponent() : nullptr;
+		return Root ? Root->GetForwardVector() : WorldForward;
+	}
+
+	// The effect asset a row names, loaded on first use; null (with one error per path) for a path
+	// outside the game's content or an asset of another kind.
+	UFXSystemAsset* LoadRowEffect(const FString& Path)
+	{
+		if (Path.IsEmpty())
+		{
+			return nullptr;
+		}
+		if (!Path.StartsWith(TEXT("/Game/")) || Path.Contains(TEXT("..")))
+		{
+			static TSet<FString> Reported;
+			if (!Reported.Contains(Path))
+			{
+				Reported.Add(Path);
+				UE_LOG(LogTemp, Error, TEXT("Instant damage effect '%s' is outside the game's content; no effect is spawned"), *Path);
+			}
+			return nullptr;
+		}
+		return TSoftObjectPtr<UFXSystemAsset>(FSoftObjectPath(Path)).LoadSynchronous();
+	}
+
+	void SpawnRowEffect(UFXSystemAsset* Asset, const FVector& Location, const FVector& Scale)
+	{
+		UQVUtil::SpawnEmitterAttached(Asset, nullptr, NAME_None, Location, FRotator::ZeroRotator, Scale, false, EAttachLocation::KeepRelativeOffset,
+			true, EPSCPoolMethod::AutoRelease, true);
+	}
 
 	void RememberRangeHit(const TArray<AQVCharacter*>& Targets)
 	{
@@ -690,20 +745,7 @@ void UQVCombatUtil::Apply_HitRange(AActor* Causer, AQVCharacter* Character, FHit
 	}
 	const FVector Origin = ShapePlacement(Shape, RootTransform(Causer)).GetTranslation();
 
-	const int32 Limit = Hit.HitData.RangeHitTargetNum;
-	if (Limit >= 1 && Targets.Num() > Limit)
-	{
-		const int32 Count = Targets.Num();
-		for (int32 I = 0; I < Count; ++I)
-		{
-			const int32 J = FMath::Min(int32(FMath::FRand() * float(Count)), Count - 1);
-			if (I != J)
-			{
-				Targets.Swap(I, J);
-			}
-		}
-		Targets.SetNum(Limit);
-	}
+	ShuffleAndKeep(Targets, Hit.HitData.RangeHitTargetNum);
 
 	RememberRangeHit(Targets);
 	for (AQVCharacter* Target : Targets)
@@ -805,4 +847,91 @@ FVector UQVCombatUtil::GetImpulseVector(const FImpulseData& Impulse, const FVect
 	const FVector ZAxis = FVector::CrossProduct(XAxis, YAxis);
 	const FVector& Add = Impulse.AdditiveImpulseVector;
 	return Push + XAxis * Add.X + YAxis * Add.Y + ZAxis * Add.Z;
+}
+
+// ---- Instant damage ----------------------------------------------------------------------------
+
+void UQVCombatUtil::Apply_InstanceDamage(AActor* Causer, AQVCharacter* Attacker, AQVCharacter* Target, float DamageWeight, FName RowName,
+	int64 BaseAmount)
+{
+	if (!Target || Attacker == Target)
+	{
+		return;
+	}
+	FQVCombatCounters& Counters = GetCombatCounters();
+	FHitParam Hit;
+	UTableManager* Tables = UTableManager::_Instance.Get();
+	if (const FInstanceDamageDTRow* Row = Tables ? Tables->InstanceDamageDataTable_Find(RowName) : nullptr)
+	{
+		Hit = Row->HitParam;
+		if (Causer && Row->ImpulseData_.UseImpulse)
+		{
+			FImpulseData Impulse = Row->ImpulseData_;
+			Impulse.ActorFoward = ForwardOf(Causer);
+			Hit.ImpulsVector = GetImpulseVector(Impulse, GetRootLocation(Causer), Target);
+		}
+		if (Causer && !Row->EffectAsset.IsEmpty())
+		{
+			if (UFXSystemAsset* Effect = LoadRowEffect(Row->EffectAsset))
+			{
+				SpawnRowEffect(Effect, GetRootLocation(Causer), Row->EffectScale);
+			}
+		}
+	}
+	else
+	{
+		++Counters.InstantDamageMissingRows;
+	}
+	const FVector TargetLocation = GetRootLocation(Target);
+	const FVector Toward = Causer ? GetRootLocation(Causer) - TargetLocation : ForwardOf(Target);
+	Hit.Location = TargetLocation + NormalIfLong(Toward) * double(GetCapsuleRadius(Target));
+	Hit.AttackerStatus.SetStatus(Attacker);
+	Hit.HitData.DamageWeight = DamageWeight;
+	++Counters.InstantDamages;
+	++Counters.InstantDamageTargets;
+	Target->Hit(Attacker, Causer, Hit, QVUnitInt::FromInt64(BaseAmount));
+}
+
+void UQVCombatUtil::Apply_InstanceDamage_AutoTarget(UWorld* World, FSimpleStatus Attacker, int32 TeamID, FTransform Transform, float DamageWeight,
+	FName RowName, int64 BaseAmount)
+{
+	FQVCombatCounters& Counters = GetCombatCounters();
+	UTableManager* Tables = UTableManager::_Instance.Get();
+	const FInstanceDamageDTRow* Row = Tables ? Tables->InstanceDamageDataTable_Find(RowName) : nullptr;
+	if (!Row)
+	{
+		++Counters.InstantDamageMissingRows;
+		return;
+	}
+	FHitParam Hit = Row->HitParam;
+	const FImpulseData Impulse = Row->ImpulseData_;
+	const FHitCollision Shape = Row->HitCollision;
+	// The damage goes with its effect: a row without a loadable effect does nothing.
+	UFXSystemAsset* Effect = LoadRowEffect(Row->EffectAsset);
+	if (!Effect)
+	{
+		++Counters.InstantDamageNoEffect;
+		return;
+	}
+	SpawnRowEffect(Effect, Transform.GetTranslation(), Row->EffectScale);
+
+	TArray<AQVCharacter*> Targets;
+	GetCharacterWorld().GetRangeInCharacters(World, Shape, TeamID, Transform, nullptr, Targets);
+	if (Targets.IsEmpty())
+	{
+		return;
+	}
+	const FVector Origin = ShapePlacement(Shape, Transform).GetTranslation();
+	ShuffleAndKeep(Targets, Hit.HitData.RangeHitTargetNum);
+	Hit.HitData.DamageWeight = DamageWeight;
+	Hit.AttackerStatus = Attacker;
+	++Counters.InstantDamages;
+	Counters.InstantDamageTargets += Targets.Num();
+	const QVUnitInt Base = QVUnitInt::FromInt64(BaseAmount);
+	for (AQVCharacter* Target : Targets)
+	{
+		Hit.Location = GetLandingPoint(Origin, Target);
+		Hit.ImpulsVector = Impulse.UseImpulse ? GetImpulseVector(Impulse, Origin, Target) : FVector::ZeroVector;
+		Target->Hit(nullptr, nullptr, Hit, Base);
+	}
 }

@@ -27,6 +27,10 @@ struct FQVCombatCounters
 	int64 RangeHitTargets = 0;
 	int64 TargetHits = 0;
 	int64 SweptBoxOrCapsule = 0;
+	int64 InstantDamages = 0;
+	int64 InstantDamageTargets = 0;
+	int64 InstantDamageMissingRows = 0;
+	int64 InstantDamageNoEffect = 0;
 	// The names of the last range hit's targets, in the order they were hit.
 	TArray<FString> LastRangeHitTargets;
 };
@@ -76,6 +80,19 @@ public:
 	static FVector GetImpulseVector(const FImpulseData& Impulse, const FVector& Origin, const AQVCharacter* Target);
 	// Where a hit from Origin lands on Target: the side of its capsule that faces Origin.
 	static FVector GetLandingPoint(const FVector& Origin, const AQVCharacter* Target);
+
+	// ---- Instant damage (DT_InstanceDamage rows) ----
+
+	// The row's hit on one target from the causer (its knock-back and effect when the causer is
+	// given), at DamageWeight. A row the table lacks hits with a default (physical) hit. Nothing when
+	// the target is missing or is the attacker.
+	static void Apply_InstanceDamage(AActor* Causer, AQVCharacter* Attacker, AQVCharacter* Target, float DamageWeight, FName RowName,
+		int64 BaseAmount);
+	// The row's hit on every character of the team inside the row's shape placed at Transform, as
+	// the given attacker snapshot. Nothing without the row, and nothing (no damage either) when the
+	// row's effect asset is empty or does not load.
+	static void Apply_InstanceDamage_AutoTarget(UWorld* World, FSimpleStatus Attacker, int32 TeamID, FTransform Transform, float DamageWeight,
+		FName RowName, int64 BaseAmount);
 
 	// ---- Measures ----
 
