@@ -170,10 +170,26 @@ namespace
 		return TSoftObjectPtr<UFXSystemAsset>(FSoftObjectPath(Path)).LoadSynchronous();
 	}
 
-	void SpawnRowEffect(UFXSystemAsset* Asset, const FVector& Location, const FVector& Scale)
+	// A free effect at a world location: it lives on a short-lived holder of its own, so it follows
+	// nobody.
+	void SpawnRowEffect(UWorld* World, UFXSystemAsset* Asset, const FVector& Location, const FVector& Scale)
 	{
-		UQVUtil::SpawnEmitterAttached(Asset, nullptr, NAME_None, Location, FRotator::ZeroRotator, Scale, false, EAttachLocation::KeepRelativeOffset,
-			true, EPSCPoolMethod::AutoRelease, true);
+		if (!World || !Asset)
+		{
+			return;
+		}
+		constexpr float HolderLifeSpan = 5.0f;
+		AActor* Holder = World->SpawnActor<AActor>(AActor::StaticClass(), Location, FRotator::ZeroRotator);
+		if (!Holder)
+		{
+			return;
+		}
+		USceneComponent* Root = Cast<USceneComponent>(Holder->CreateComponent(UDefaultSceneRootComponent::StaticClass(), NAME_None));
+		Holder->SetRootComponent(Root);
+		Root->SetWorldLocationAndRotation(Location, FRotator::ZeroRotator);
+		Holder->SetLifeSpan(HolderLifeSpan);
+		UQVUtil::SpawnEmitterAttached(Asset, Root, NAME_None, FVector::ZeroVector, FRotator::ZeroRotator, Scale, false,
+			EAttachLocation::KeepRelativeOffset, true, EPSCPoolMethod::AutoRelease, true);
 	}
 
 	void RememberRangeHit(const TArray<AQVCharacter*>& Targets)
@@ -692,7 +708,9 @@ void UQVCombatUtil::Apply_HitRange(AActor* Causer, AQVCharacter* Character, FHit
 		return;
 	}
 	UWorld* World = WorldOf(Causer);
-	const FSkillRow* Row = Hit.SkillData.SkillID != 0 ? Hit.SkillData.GetSkillTable() : nullptr;
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	const FSkillRow* Row = Tables && Hit.SkillData.SkillID != 0 ? Tables->SkillTable_Find_BySkillID(Hit.SkillData.SkillID, Hit.SkillData.AwakenLevel)
+																  : nullptr;
 	const ESkillTarget Kind = Row ? Row->SkillTarget : ESkillTarget::TARGET;
 	if (Kind == ESkillTarget::SELF)
 	{
@@ -874,7 +892,7 @@ void UQVCombatUtil::Apply_InstanceDamage(AActor* Causer, AQVCharacter* Attacker,
 		{
 			if (UFXSystemAsset* Effect = LoadRowEffect(Row->EffectAsset))
 			{
-				SpawnRowEffect(Effect, GetRootLocation(Causer), Row->EffectScale);
+				SpawnRowEffect(WorldOf(Causer), Effect, GetRootLocation(Causer), Row->EffectScale);
 			}
 		}
 	}
@@ -913,7 +931,7 @@ void UQVCombatUtil::Apply_InstanceDamage_AutoTarget(UWorld* World, FSimpleStatus
 		++Counters.InstantDamageNoEffect;
 		return;
 	}
-	SpawnRowEffect(Effect, Transform.GetTranslation(), Row->EffectScale);
+	SpawnRowEffect(World, Effect, Transform.GetTranslation(), Row->EffectScale);
 
 	TArray<AQVCharacter*> Targets;
 	GetCharacterWorld().GetRangeInCharacters(World, Shape, TeamID, Transform, nullptr, Targets);

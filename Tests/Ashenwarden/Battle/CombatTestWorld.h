@@ -1,7 +1,7 @@
 // A small battle of the combat-utility tests: the character test world (floor, tables, characters
 // of the sample kinds), the stage's 1000 health so that hits do not kill, and teams that are the
 // characters placed here, searched by the exact shared searches. Characters record the hits that
-// reach them.
+// reach them, and the teams keep the damage log of every hit that lands.
 #pragma once
 
 #include <optional>
@@ -11,6 +11,7 @@
 #include "Ashenwarden/Character/QVCharacterTestWorld.h"
 #include "Ashenwarden/Character/QVCombatUtil.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
+#include "Ashenwarden/Core/QVRecordServices.h"
 #include "Ashenwarden/Table/StagesTable.h"
 
 namespace AwCombatTest
@@ -48,7 +49,17 @@ namespace AwCombatTest
 				}
 			}
 		}
+		// Every hit that lands goes to the damage log, whatever its attacker and team.
+		void AddDamageLog(AQVCharacter*, const FDamageParam& DamageParam, const QVUnitInt&) override { Landed.Add(DamageParam); }
 		TArray<TWeakObjectPtr<AHitRecordingCharacter>> Placed;
+		TArray<FDamageParam> Landed;
+	};
+
+	// Attacker snapshots read from the characters, as the running game reads them.
+	class FCharacterSnapshots : public IQVRecordServices
+	{
+	public:
+		bool ReadCharacterStatus(AQVCharacter* Character, FSimpleStatus& Out) override { return ReadCharacterSimpleStatus(Character, Out); }
 	};
 
 	class CombatTestBase : public ::testing::Test
@@ -60,9 +71,11 @@ namespace AwCombatTest
 			ASSERT_TRUE(World.Start());
 			StageScope.emplace(StageServices);
 			TeamsScope.emplace(Teams);
+			SnapshotsScope.emplace(Snapshots);
 		}
 		void TearDown() override
 		{
+			SnapshotsScope.reset();
 			TeamsScope.reset();
 			StageScope.reset();
 		}
@@ -88,5 +101,7 @@ namespace AwCombatTest
 		FPlacedTeams Teams;
 		std::optional<TScopedQVServices<IQVBattleStageServices>> StageScope;
 		std::optional<FScopedCharacterWorld> TeamsScope;
+		FCharacterSnapshots Snapshots;
+		std::optional<FScopedRecordServices> SnapshotsScope;
 	};
 }
