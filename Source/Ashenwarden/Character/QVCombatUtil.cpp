@@ -15,6 +15,7 @@
 #include "Engine/Framework/SoftObjectPtr.h"
 #include "Ashenwarden/Table/SkillsTable.h"
 #include "Engine/Core/Logging.h"
+#include "Engine/Framework/CameraShake.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Physics/CollisionTypes.h"
 
@@ -865,6 +866,14 @@ FVector UQVCombatUtil::GetImpulseVector(const FImpulseData& Impulse, const FVect
 	const FVector ZAxis = FVector::CrossProduct(XAxis, YAxis);
 	const FVector& Add = Impulse.AdditiveImpulseVector;
 	return Push + XAxis * Add.X + YAxis * Add.Y + ZAxis * Add.Z;
+}
+
+void UQVCombatUtil::PlayCameraShake(UWorld* World, UClass* ShakeClass)
+{
+	if (World && ShakeClass && ShakeClass->IsChildOf(ULegacyCameraShake::StaticClass()))
+	{
+		ULegacyCameraShake::StartLegacyCameraShake(World, ShakeClass, 1.0f);
+	}
 }
 
 // ---- Instant damage ----------------------------------------------------------------------------
