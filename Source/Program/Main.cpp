@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "Ashenwarden/Battle/Spawn/CombatCoreDemo.h"
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/Game/QVLoginModeHooks.h"
@@ -438,6 +439,8 @@ int main(int argc, char** argv)
 	{
 		std::printf("  battle:  %s (%d state changes)\n", *Battle->Describe(), Battle->GetStateHistory().Num());
 	}
+	// The battle's shared operations: spawns, pools, range hits, instant damages, refused sounds.
+	AwCombatCoreDemo::DumpCommand(World, [](const FString& Line) { std::printf("  core:    %s\n", *Line); });
 	if (const UClientDataManager* ClientData = UClientDataManager::_Instance.Get())
 	{
 		std::printf("  client:  %s\n", *ClientData->Describe());

@@ -2,6 +2,7 @@
 // direction sectors with its centre or its farthest item along the way, the empty cluster, and a
 // target already set; and the sector search under it.
 #include "Ashenwarden/AI/Service/BTS_Pet_FindDropItem.h"
+#include "Ashenwarden/Character/QVCombatUtil.h"
 #include "Ashenwarden/Core/QVUtil.h"
 #include "Engine/Framework/AISystem.h"
 #include "ServiceTestWorld.h"
@@ -31,20 +32,20 @@ TEST_F(ServiceDropSearch, TheFullestSectorWinsAndTheFirstByYawOfEquals)
 	AActor* West1 = Item(-100.0, 0.0);
 	AActor* West2 = Item(-200.0, 10.0);
 	AActor* West3 = Item(-300.0, -10.0);
-	EXPECT_EQ(UQVUtil::GetBestTarget_SectorSearch(FVector::ZeroVector, 8, {East1, North, West1, East2, West2, West3}),
+	EXPECT_EQ(UQVCombatUtil::GetBestTarget_SectorSearch(FVector::ZeroVector, 8, {East1, North, West1, East2, West2, West3}),
 		(TArray<AActor*>{West1, West2, West3}));
 	// Two against two: the sector on +X comes before the one on -X.
-	EXPECT_EQ(UQVUtil::GetBestTarget_SectorSearch(FVector::ZeroVector, 8, {West1, West2, East1, East2}), (TArray<AActor*>{East1, East2}));
+	EXPECT_EQ(UQVCombatUtil::GetBestTarget_SectorSearch(FVector::ZeroVector, 8, {West1, West2, East1, East2}), (TArray<AActor*>{East1, East2}));
 	// The second sector turns toward +Y: a pair at 45 degrees beats a pair at -45 listed first.
 	AActor* SouthEast1 = Item(100.0, -100.0);
 	AActor* SouthEast2 = Item(200.0, -200.0);
 	AActor* NorthEast1 = Item(100.0, 100.0);
 	AActor* NorthEast2 = Item(200.0, 200.0);
-	EXPECT_EQ(UQVUtil::GetBestTarget_SectorSearch(FVector::ZeroVector, 8, {SouthEast1, SouthEast2, NorthEast1, NorthEast2}),
+	EXPECT_EQ(UQVCombatUtil::GetBestTarget_SectorSearch(FVector::ZeroVector, 8, {SouthEast1, SouthEast2, NorthEast1, NorthEast2}),
 		(TArray<AActor*>{NorthEast1, NorthEast2}));
 	// Nulls dropped; below two sectors or two actors the list comes back as it is.
-	EXPECT_EQ(UQVUtil::GetBestTarget_SectorSearch(FVector::ZeroVector, 1, {East1, nullptr, West1}), (TArray<AActor*>{East1, West1}));
-	EXPECT_EQ(UQVUtil::GetBestTarget_SectorSearch(FVector::ZeroVector, 8, {nullptr, North}), (TArray<AActor*>{North}));
+	EXPECT_EQ(UQVCombatUtil::GetBestTarget_SectorSearch(FVector::ZeroVector, 1, {East1, nullptr, West1}), (TArray<AActor*>{East1, West1}));
+	EXPECT_EQ(UQVCombatUtil::GetBestTarget_SectorSearch(FVector::ZeroVector, 8, {nullptr, North}), (TArray<AActor*>{North}));
 }
 
 TEST_F(ServiceDropSearch, TheChoiceByCaseOfItems)

@@ -3,6 +3,7 @@
 #include <cfloat>
 
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Character/QVCombatUtil.h"
 #include "Ashenwarden/Core/QVUtil.h"
 #include "Ashenwarden/Skill/DropItem.h"
 #include "Engine/Character/Character.h"
@@ -82,7 +83,7 @@ bool UBTS_Pet_FindDropItem::ChooseTarget(const FVector& Origin, const TArray<AAc
 		OutLocation = LocationOf(*OutItem);
 		return true;
 	}
-	const TArray<AActor*> Group = UQVUtil::GetBestTarget_SectorSearch(Origin, SearchSamplingCount, Items);
+	const TArray<AActor*> Group = UQVCombatUtil::GetBestTarget_SectorSearch(Origin, SearchSamplingCount, Items);
 	if (Group.IsEmpty())
 	{
 		// Only when every item stands on the pet: there is nowhere to go.
