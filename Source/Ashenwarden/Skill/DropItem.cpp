@@ -379,34 +379,35 @@ namespace AwDropSpawn
 			return Class;
 		}
 
-		APooledActor* SpawnOf(AQVSpawnObject& Spawner, UClass* Class, FTransform& Transform, const FPoolSpawnOptions& Options)
+		// A drop class joins the shared pool with its first use.
+		UClass* Pooled(AQVSpawnObject& Spawner, UClass* Class)
 		{
-			FVector Location = Transform.GetLocation();
-			Location.Z = 0.0;
-			Transform.SetLocation(Location);
-			if (!Class)
-			{
-				return nullptr;
-			}
-			// A drop class joins the shared pool with its first use.
-			if (USharedObjectPool* Pool = Spawner.GetSharedObjectPool(); Pool && !Pool->TemplateClasses.Contains(Class))
+			if (USharedObjectPool* Pool = Spawner.GetSharedObjectPool(); Class && Pool && !Pool->TemplateClasses.Contains(Class))
 			{
 				Pool->AddNewClass(Class, PoolSize);
 			}
-			return Spawner.SpawnActor(Class, Transform, Options);
+			return Class;
 		}
 	}
 
 	ADropItem* SpawnDropItem(AQVSpawnObject& Spawner, FTransform& Transform)
 	{
-		UClass* Class = ClassOr(Spawner.DropItemClass, ADropItem::StaticClass(), DefaultDropItemClassPath);
-		return Cast<ADropItem>(SpawnOf(Spawner, Class, Transform, FPoolSpawnOptions(EPoolCollisionType::QueryOnly, true, false, false)));
+		if (!Spawner.DropItemClass)
+		{
+			Spawner.DropItemClass = ClassOr(nullptr, ADropItem::StaticClass(), DefaultDropItemClassPath);
+		}
+		Pooled(Spawner, Spawner.DropItemClass);
+		return Spawner.SpawnDropItem(Transform);
 	}
 
 	ADropAcquireEffect* SpawnDropAcquireEffect(AQVSpawnObject& Spawner, FTransform& Transform)
 	{
-		UClass* Class = ClassOr(Spawner.DropAcquireEffectClass_, ADropAcquireEffect::StaticClass(), DefaultDropAcquireEffectClassPath);
-		return Cast<ADropAcquireEffect>(SpawnOf(Spawner, Class, Transform, FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, false)));
+		if (!Spawner.DropAcquireEffectClass_)
+		{
+			Spawner.DropAcquireEffectClass_ = ClassOr(nullptr, ADropAcquireEffect::StaticClass(), DefaultDropAcquireEffectClassPath);
+		}
+		Pooled(Spawner, Spawner.DropAcquireEffectClass_);
+		return Spawner.SpawnDropAcquireEffect(Transform);
 	}
 
 	ADropItem* ShowDrop(const UObject* WorldContext, const FTransform& Transform, int32 ItemID, int64 Count)
