@@ -140,6 +140,10 @@ public:
 	void AddDamageLog(AQVCharacter* Attacker, const FDamageParam& DamageParam, const QVUnitInt& Damage) override;
 	// IQVCharacterWorld: the living characters of a team from the lists.
 	void GetTeamCharacters(UWorld* World, int32 TeamID, TArray<AQVCharacter*>& Out) override;
+	// IQVCharacterWorld: the floating texts come from the spawn object.
+	bool SpawnFloatingDamage(AActor* Owner, const FTransform& Transform, const QVUnitInt& Value, const FLinearColor& Color,
+		EDamageStatusBits Bits) override;
+	bool SpawnFloatingStatus(AActor* Owner, const FTransform& Transform, const FLinearColor& Color, EDamageStatusBits Bits) override;
 
 	// The soul's slot (1 to 4) that keys the soul maps: its character id's last digit here, until
 	// souls have a kind of their own.

@@ -17,6 +17,7 @@
 #include "Ashenwarden/Character/QVCharacterAssetsDemo.h"
 #include "Ashenwarden/Character/QVMonsterDemo.h"
 #include "Ashenwarden/Character/QVAIControllerDemo.h"
+#include "Ashenwarden/Control/Feedback/FloatingFeedback.h"
 #include "Ashenwarden/Skill/SkillObjectDemo.h"
 #include "Ashenwarden/Character/QVPlayerCharacterDemo.h"
 #include "Ashenwarden/Character/QVCharacterMovementComponent.h"
@@ -318,6 +319,9 @@ namespace
 		[](const TArray<FString>& Args, UWorld* World) {
 			AwCrowdBattleDemo::BattleBenchCommand(Args, World, [](const FString& L) { std::printf("  battle: %s\n", *L); });
 		}));
+	FAutoConsoleCommand GControlDumpCommand(TEXT("control.dump"),
+		TEXT("control.dump: the floating texts live by kind, the health bars and the level-up floaters, and their counts since start"),
+		FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([](const TArray<FString>& Args, UWorld* World) { FloatingFeedback::ConsoleDump(Args, World); }));
 	FAutoConsoleCommand GMonsterCommand(TEXT("qv.Dev.Monster"), AwMonsterDemo::MonsterHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { AwMonsterDemo::MonsterCommand(Args, World, [](const FString& L) { std::printf("  monster: %s\n", *L); }); }));
 	FAutoConsoleCommand GCharAssetsCommand(TEXT("qv.Dev.CharAssets"), AwCharacterAssetsDemo::CharAssetsHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
