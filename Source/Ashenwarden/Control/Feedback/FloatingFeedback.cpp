@@ -34,6 +34,13 @@ namespace FloatingFeedback
 		{
 			SpawnObject->FloatingLevelUpClass_ = StaticLoadClass(AFloatingLevelUp::StaticClass(), nullptr, LevelUpClassPath);
 		}
+		// The shared pool serves only the classes it was given: the texts join it with their pool sizes.
+		if (USharedObjectPool* Shared = SpawnObject->GetSharedObjectPool())
+		{
+			Shared->AddNewClass(SpawnObject->FloatingTextDamageClass_, DamageTextPoolSize);
+			Shared->AddNewClass(SpawnObject->FloatingTextStatusClass_, StatusTextPoolSize);
+			Shared->AddNewClass(SpawnObject->FloatingLevelUpClass_, LevelUpPoolSize);
+		}
 	}
 
 	TArray<FString> Dump(const UWorld* World)

@@ -76,8 +76,14 @@ void AFloatingTextBase::Tick(float DeltaSeconds)
 	Super::Tick(DeltaSeconds);
 	UWorld* World = GetWorld();
 	FTransform Camera;
-	if (!World || !TextRender || !FeedbackView::GetCameraTransform(World, Camera))
+	if (!World || !TextRender)
 	{
+		return;
+	}
+	// Without a camera nothing faces it and the text waits where it is; the frame is still recorded.
+	if (!FeedbackView::GetCameraTransform(World, Camera))
+	{
+		RecordFrame();
 		return;
 	}
 	// The X axis towards the camera, upright: the text reads unmirrored from the camera.
