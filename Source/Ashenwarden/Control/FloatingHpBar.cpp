@@ -10,11 +10,12 @@
 
 namespace
 {
-	// Every bar alive, for the dump (game thread only).
+	// Every bar alive, for the dump (game thread only). Never destroyed: bars owned by objects that
+	// outlive static destruction still unlist themselves.
 	std::vector<UFloatingHpBar*>& LiveBars()
 	{
-		static std::vector<UFloatingHpBar*> Bars;
-		return Bars;
+		static std::vector<UFloatingHpBar*>* Bars = new std::vector<UFloatingHpBar*>();
+		return *Bars;
 	}
 }
 
