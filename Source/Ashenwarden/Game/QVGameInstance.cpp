@@ -79,6 +79,10 @@ void UQVGameInstance::Init()
 		HpBarWidgetTemplate = FWidgetLayouts::LoadWidgetClass(HpBarWidgetPath);
 	}
 	SpeechBubbleTemplate = UClass::FindClassByAssetPath(SpeechBubbleWidgetPath);
+	if (!SpeechBubbleTemplate)
+	{
+		SpeechBubbleTemplate = FWidgetLayouts::LoadWidgetClass(SpeechBubbleWidgetPath);
+	}
 
 	FCoreUObjectDelegates::PreLoadMap.AddUObject(this, &UQVGameInstance::OnPreLoadMap);
 
