@@ -5,6 +5,7 @@
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Control/Feedback/FloatingLevelUp.h"
 #include "Ashenwarden/Control/Feedback/FloatingText.h"
+#include "Ashenwarden/Control/Feedback/SpeechBubble.h"
 #include "Ashenwarden/Control/FloatingHpBar.h"
 #include "Engine/Framework/StreamableManager.h"
 #include "Engine/Framework/World.h"
@@ -78,6 +79,7 @@ namespace FloatingFeedback
 		Lines.Add(FString::Printf(TEXT("bars live %d, shown %d; bar hits recorded %d"), Bars, BarsShown, Log.Count(UFloatingHpBar::RecordCategory)));
 		Lines.Add(FString::Printf(TEXT("level-ups live %d; effects played %d; level-up frames recorded %d"), LiveLevelUps,
 			AFloatingLevelUp::GetEffectsPlayed(), Log.Count(AFloatingLevelUp::RecordCategory)));
+		Lines.Add(FString::Printf(TEXT("speech lines shown %d"), USpeechBubble::GetLinesShown()));
 		const TArray<FEngineEvent> Frames = Log.GetEvents(AFloatingTextBase::RecordCategory);
 		Lines.Add(FString::Printf(TEXT("text frames recorded %d"), Frames.Num()));
 		if (Frames.Num() > 0)

@@ -13,6 +13,8 @@
 
 namespace
 {
+	int32 GLinesShown = 0;
+
 	int64 SecondsToTicks(int64 Seconds) { return Seconds * ETimespan::TicksPerSecond; }
 
 	const TCHAR* StateKey(ESpeechState State)
@@ -47,6 +49,8 @@ void USpeechBubble::DeclareBindings(FWidgetBindings& Bindings)
 	Super::DeclareBindings(Bindings);
 	Bindings.Bind(TextDesc, "TextDesc", false);
 }
+
+int32 USpeechBubble::GetLinesShown() { return GLinesShown; }
 
 int32 USpeechBubble::GetCoolDownSeconds(ESpeechState State)
 {
@@ -214,6 +218,7 @@ void USpeechBubble::SetState(ESpeechState State)
 			TextDesc->SetText(Strings ? Strings->GetStringTableByText(FName(StringTablePath), StateKey(State)) : FText::FromString(StateKey(State)));
 		}
 		EndStateTicks_[Index] = FDateTime::UtcNow().GetTicks() + SecondsToTicks(GetCoolDownSeconds(State));
+		++GLinesShown;
 		FEngineEventLog::Get().Add(RecordCategory, StateKey(State), TextDesc ? TextDesc->GetText().ToString() : FString());
 	}
 }

@@ -32,6 +32,8 @@ public:
 	static int32 GetCoolDownSeconds(ESpeechState State);
 
 	ESpeechState GetState() const { return State_; }
+	// Lines shown since the start of the run (the dump).
+	static int32 GetLinesShown();
 	int64 GetEndStateTicks(ESpeechState State) const;
 
 	TObjectPtr<UTextBlock> TextDesc;
