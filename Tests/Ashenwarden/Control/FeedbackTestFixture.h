@@ -67,3 +67,16 @@ protected:
 	UWorld* World = nullptr;
 	AQVSpawnObject* Spawner = nullptr;
 };
+
+// A level-up whose effect (an effect asset without a particle system) plays 0.3 s after the start.
+class AFeedbackTestDelayedLevelUp : public AFeedbackTestLevelUp
+{
+	AW_CLASS(AFeedbackTestDelayedLevelUp, AFeedbackTestLevelUp)
+
+public:
+	AFeedbackTestDelayedLevelUp()
+	{
+		EffectDelay = 0.3f;
+		EffectDataAsset_ = TSoftObjectPtr<UEffectDataAsset>(FString(TEXT("/Game/Tavik/Etc/EA_LevelUpTest.EA_LevelUpTest")));
+	}
+};

@@ -170,3 +170,14 @@ TEST_F(FloatingHpBarTest, TheGamesLayoutBindsEveryChild)
 	EXPECT_NE(Made->Img_Star05.Get(), nullptr);
 	FWidgetLayouts::Reset();
 }
+
+TEST_F(FloatingHpBarTest, ZeroDurationsJumpToTheTargetWithoutDividingByNothing)
+{
+	Bar->AnimationDuration_ = 0.0f;
+	Bar->SubAnimationDuration_ = 0.0f;
+	Bar->BindCharacterStatus(Status);
+	Status->SubCurrentHP(FBigInteger(600));
+	Tick(0.016f);
+	EXPECT_FLOAT_EQ(Image(), 0.4f);
+	EXPECT_FLOAT_EQ(Progress(), 0.4f);
+}

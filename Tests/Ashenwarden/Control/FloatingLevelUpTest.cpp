@@ -61,3 +61,26 @@ TEST_F(FeedbackTest, ALevelUpWithoutAnEffectAssetPlaysNothingAndRecordsItsFrames
 	EXPECT_EQ(AFloatingLevelUp::GetEffectsPlayed(), Before);
 	EXPECT_EQ(FEngineEventLog::Get().Count(TEXT("FloatingLevelUp.Effect")), 0);
 }
+
+TEST_F(FeedbackTest, ADelayedEffectPlaysAfterItsDelayAndNotForAFloaterReturnedBefore)
+{
+	Harness.WriteFile("Content/Tavik/Etc/EA_LevelUpTest.json", R"({ "Class": "EffectDataAsset", "Attached": false })");
+	Spawner->FloatingLevelUpClass_ = AFeedbackTestDelayedLevelUp::StaticClass();
+	Spawner->GetSharedObjectPool()->AddNewClass(AFeedbackTestDelayedLevelUp::StaticClass(), 2);
+
+	const int32 Before = AFloatingLevelUp::GetEffectsPlayed();
+	AFloatingLevelUp* Floater = SpawnLevelUp(Spawner, MakeOwner(1));
+	ASSERT_NE(Floater, nullptr);
+	Harness.AdvanceSeconds(0.2);
+	EXPECT_EQ(AFloatingLevelUp::GetEffectsPlayed(), Before);
+	Harness.AdvanceSeconds(0.2);
+	EXPECT_EQ(AFloatingLevelUp::GetEffectsPlayed(), Before + 1);
+	EXPECT_EQ(FEngineEventLog::Get().Count(TEXT("FloatingLevelUp.Effect")), 1);
+
+	AFloatingLevelUp* Early = SpawnLevelUp(Spawner, MakeOwner(1));
+	ASSERT_NE(Early, nullptr);
+	Harness.AdvanceSeconds(0.1);
+	Early->ReturnToPool();
+	Harness.AdvanceSeconds(0.5);
+	EXPECT_EQ(AFloatingLevelUp::GetEffectsPlayed(), Before + 1);
+}
