@@ -3,6 +3,7 @@
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/ObjectPool/PooledCharacter.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
+#include "Ashenwarden/Control/Feedback/FloatingFeedback.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
@@ -165,6 +166,7 @@ UTeamManager* UTeamManager::Get()
 void UTeamManager::Init()
 {
 	SpawnObj_ = AQVSpawnObject::Find(this);
+	FloatingFeedback::FillSpawnObjectClasses(SpawnObj_.Get());
 	TQVServices<IQVCharacterWorld>::Install(this);
 	bServesCharacterWorld = true;
 	TQVServices<IQVCompanionServices>::Install(this);
@@ -175,8 +177,22 @@ AQVSpawnObject* UTeamManager::GetSpawnObject()
 	if (!SpawnObj_.Get())
 	{
 		SpawnObj_ = AQVSpawnObject::Find(this);
+		FloatingFeedback::FillSpawnObjectClasses(SpawnObj_.Get());
 	}
 	return SpawnObj_.Get();
+}
+
+bool UTeamManager::SpawnFloatingDamage(AActor* Owner, const FTransform& Transform, const QVUnitInt& Value, const FLinearColor& Color,
+	EDamageStatusBits Bits)
+{
+	AQVSpawnObject* SpawnObject = GetSpawnObject();
+	return SpawnObject && SpawnObject->SpawnFloatingDamage(Owner, Transform, Value, Color, Bits);
+}
+
+bool UTeamManager::SpawnFloatingStatus(AActor* Owner, const FTransform& Transform, const FLinearColor& Color, EDamageStatusBits Bits)
+{
+	AQVSpawnObject* SpawnObject = GetSpawnObject();
+	return SpawnObject && SpawnObject->SpawnFloatingStatus(Owner, Transform, Color, Bits);
 }
 
 // ---- Player slots ----

@@ -156,6 +156,10 @@ public:
 	void GetTeamCharacters(UWorld* World, int32 TeamID, TArray<AQVCharacter*>& Out) override;
 	// IQVCharacterWorld: the enemy team by the stage kind.
 	int32 GetEnemyTeamOf(int32 TeamID) override { return GetEnemyTeamID(TeamID); }
+	// IQVCharacterWorld: the floating texts come from the spawn object.
+	bool SpawnFloatingDamage(AActor* Owner, const FTransform& Transform, const QVUnitInt& Value, const FLinearColor& Color,
+		EDamageStatusBits Bits) override;
+	bool SpawnFloatingStatus(AActor* Owner, const FTransform& Transform, const FLinearColor& Color, EDamageStatusBits Bits) override;
 
 	// The soul's slot (1 to 4 in the data) that keys the soul maps: (soul id - 2000) / 100.
 	static int32 GetSoulKind(const AQVCharacter* Soul);

@@ -1,6 +1,10 @@
 // qv.Dev.Fight: a hero and a monster of the sample content fight to a death on a level of their own
 // world, on their attack montages' hit frames, twice on the same pooled actors.
 #include "Ashenwarden/Battle/ObjectPool/ObjectPool.h"
+#include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
+#include "Ashenwarden/Character/QVCharacterWorld.h"
+#include "Ashenwarden/Control/Feedback/FloatingFeedback.h"
+#include "Ashenwarden/Control/Feedback/FloatingText.h"
 #include "Ashenwarden/Character/CharacterCoreDemo.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVCharacter.h"
@@ -137,6 +141,21 @@ namespace AwCharacterCoreDemo
 {
 	const TCHAR* const FightHelp = TEXT("qv.Dev.Fight [level] [rounds]: a hero and a monster fight to a death and go back to their pool");
 
+	// The hits' floating texts come from a spawn object of the fight's own world.
+	struct FFightTextWorld final : IQVCharacterWorld
+	{
+		bool SpawnFloatingDamage(AActor* Owner, const FTransform& Transform, const QVUnitInt& Value, const FLinearColor& Color,
+			EDamageStatusBits Bits) override
+		{
+			return Texts && Texts->SpawnFloatingDamage(Owner, Transform, Value, Color, Bits);
+		}
+		bool SpawnFloatingStatus(AActor* Owner, const FTransform& Transform, const FLinearColor& Color, EDamageStatusBits Bits) override
+		{
+			return Texts && Texts->SpawnFloatingStatus(Owner, Transform, Color, Bits);
+		}
+		AQVSpawnObject* Texts = nullptr;
+	};
+
 	void FightCommand(const TArray<FString>& Args, UWorld* RunningWorld, TFunction<void(const FString& Line)> Report)
 	{
 		UObject* Outer = RunningWorld && RunningWorld->GetGameInstance() ? static_cast<UObject*>(RunningWorld->GetGameInstance())
@@ -162,6 +181,11 @@ namespace AwCharacterCoreDemo
 
 		FActorSpawnParameters Params;
 		AFightDemoSpawner* Spawner = World->SpawnActor<AFightDemoSpawner>(nullptr, FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator, Params);
+		FFightTextWorld TextWorld;
+		TextWorld.Texts = World->SpawnActor<AQVSpawnObject>(FVector(0.0, 0.0, -6000.0), FRotator::ZeroRotator);
+		FloatingFeedback::FillSpawnObjectClasses(TextWorld.Texts);
+		FScopedCharacterWorld TextScope(TextWorld);
+		const int64 TextsBefore = AFloatingTextBase::GetShownCount(EFloatingTextKind::Normal) + AFloatingTextBase::GetShownCount(EFloatingTextKind::PlayerTeam);
 		const float Delta = 1.0f / 64.0f;
 		auto Step = [&]() {
 			World->Tick(LEVELTICK_All, Delta);
@@ -220,6 +244,9 @@ namespace AwCharacterCoreDemo
 			Hero->ReturnToPool();
 		}
 		Report(FString::Printf(TEXT("%d rounds on %d pooled actors"), Rounds, Actors.Num()));
+		const int64 TextsShown =
+			AFloatingTextBase::GetShownCount(EFloatingTextKind::Normal) + AFloatingTextBase::GetShownCount(EFloatingTextKind::PlayerTeam) - TextsBefore;
+		Report(FString::Printf(TEXT("%lld damage texts shown over the hits"), (long long)TextsShown));
 		AQVCharacter::ClearClassStaticData(AFightDemoCharacter::StaticClass());
 		World->EndPlayOfActors(EEndPlayReason::Quit);
 		World->MarkAsGarbage();

@@ -22,6 +22,7 @@
 #include "Engine/Framework/StreamableManager.h"
 #include "Engine/Framework/LevelLoader.h"
 #include "Engine/Framework/World.h"
+#include "Engine/UMG/WidgetLayout.h"
 
 namespace
 {
@@ -84,6 +85,11 @@ namespace
 	{
 	public:
 		AQVCharacter* GetPlayerCharacter() const override { return Hero.Get(); }
+		// The game's health bar over the monsters.
+		UClass* GetHpBarWidgetTemplate() const override
+		{
+			return FWidgetLayouts::LoadWidgetClass(TEXT("WidgetBlueprint'/Game/Tavik/UMG/WG_HpBar.WG_HpBar_C'"));
+		}
 		TWeakObjectPtr<AQVCharacter> Hero;
 	};
 

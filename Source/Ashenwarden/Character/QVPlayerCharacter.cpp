@@ -572,6 +572,6 @@ void AQVPlayerCharacter::Floating_LevelUp()
 	AQVSpawnObject* Spawner = AQVSpawnObject::Find(this);
 	if (Spawner && Spawner->FloatingLevelUpClass_)
 	{
-		Spawner->SpawnActor(Spawner->FloatingLevelUpClass_, FTransform(GetActorRotation(), GetActorLocation(), FVector(1.0, 1.0, 1.0)));
+		Spawner->SpawnFloatingLevelUp(this, FTransform(GetActorRotation(), GetActorLocation(), FVector(1.0, 1.0, 1.0)));
 	}
 }

@@ -22,6 +22,7 @@
 #include "Ashenwarden/Character/QVMonsterDemo.h"
 #include "Ashenwarden/Skill/DropItemDemo.h"
 #include "Ashenwarden/Character/QVAIControllerDemo.h"
+#include "Ashenwarden/Control/Feedback/FloatingFeedback.h"
 #include "Ashenwarden/Skill/SkillObjectDemo.h"
 #include "Ashenwarden/Skill/RangeGuidDrawDemo.h"
 #include "Ashenwarden/Skill/SkillShootDemo.h"
@@ -337,6 +338,9 @@ namespace
 		[](const TArray<FString>& Args, UWorld* World) { AwCombatCoreDemo::HitRangeCommand(Args, World, [](const FString& L) { std::printf("  hit: %s\n", *L); }); }));
 	FAutoConsoleCommand GCoreDumpCommand(TEXT("core.dump"), AwCombatCoreDemo::DumpHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>&, UWorld* World) { AwCombatCoreDemo::DumpCommand(World, [](const FString& L) { std::printf("  core: %s\n", *L); }); }));
+	FAutoConsoleCommand GControlDumpCommand(TEXT("control.dump"),
+		TEXT("control.dump: the floating texts live by kind, the health bars and the level-up floaters, and their counts since start"),
+		FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([](const TArray<FString>& Args, UWorld* World) { FloatingFeedback::ConsoleDump(Args, World); }));
 	FAutoConsoleCommand GMonsterCommand(TEXT("qv.Dev.Monster"), AwMonsterDemo::MonsterHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { AwMonsterDemo::MonsterCommand(Args, World, [](const FString& L) { std::printf("  monster: %s\n", *L); }); }));
 	FAutoConsoleCommand GSpawnCommand(TEXT("qv.Dev.Spawn"), UBattleStageManager::SpawnConsoleHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(

@@ -40,6 +40,7 @@
 #include "Engine/Platform/PlatformClock.h"
 #include "Engine/Runtime/Async.h"
 #include "Engine/Text/Internationalization.h"
+#include "Engine/UMG/WidgetLayout.h"
 
 TWeakObjectPtr<UQVGameInstance> UQVGameInstance::_Instance;
 
@@ -80,7 +81,15 @@ void UQVGameInstance::Init()
 	DefaultAIController = UClass::FindClassByAssetPath(DefaultAIControllerPath);
 	JoyStickWidgetTemplate = UClass::FindClassByAssetPath(JoyStickWidgetPath);
 	HpBarWidgetTemplate = UClass::FindClassByAssetPath(HpBarWidgetPath);
+	if (!HpBarWidgetTemplate)
+	{
+		HpBarWidgetTemplate = FWidgetLayouts::LoadWidgetClass(HpBarWidgetPath);
+	}
 	SpeechBubbleTemplate = UClass::FindClassByAssetPath(SpeechBubbleWidgetPath);
+	if (!SpeechBubbleTemplate)
+	{
+		SpeechBubbleTemplate = FWidgetLayouts::LoadWidgetClass(SpeechBubbleWidgetPath);
+	}
 
 	FCoreUObjectDelegates::PreLoadMap.AddUObject(this, &UQVGameInstance::OnPreLoadMap);
 

@@ -1,0 +1,100 @@
+#include "Ashenwarden/Control/Feedback/FloatingFeedback.h"
+
+#include <cstdio>
+
+#include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
+#include "Ashenwarden/Control/Feedback/FloatingLevelUp.h"
+#include "Ashenwarden/Control/Feedback/FloatingText.h"
+#include "Ashenwarden/Control/Feedback/SpeechBubble.h"
+#include "Ashenwarden/Control/FloatingHpBar.h"
+#include "Engine/Framework/StreamableManager.h"
+#include "Engine/Framework/World.h"
+#include "Engine/Platform/EngineEventLog.h"
+
+namespace FloatingFeedback
+{
+	const TCHAR* const DamageTextClassPath = TEXT("/Game/Tavik/UMG/DamageText/BP_FloatingTextDamage.BP_FloatingTextDamage_C");
+	const TCHAR* const StatusTextClassPath = TEXT("/Game/Tavik/UMG/DamageText/BP_FloatingTextStatus.BP_FloatingTextStatus_C");
+	const TCHAR* const LevelUpClassPath = TEXT("/Game/Tavik/UMG/DamageText/BP_FloatingLevelUp.BP_FloatingLevelUp_C");
+
+	void FillSpawnObjectClasses(AQVSpawnObject* SpawnObject)
+	{
+		if (!SpawnObject)
+		{
+			return;
+		}
+		if (!SpawnObject->FloatingTextDamageClass_)
+		{
+			SpawnObject->FloatingTextDamageClass_ = StaticLoadClass(AFloatingTextDamage::StaticClass(), nullptr, DamageTextClassPath);
+		}
+		if (!SpawnObject->FloatingTextStatusClass_)
+		{
+			SpawnObject->FloatingTextStatusClass_ = StaticLoadClass(AFloatingTextStatus::StaticClass(), nullptr, StatusTextClassPath);
+		}
+		if (!SpawnObject->FloatingLevelUpClass_)
+		{
+			SpawnObject->FloatingLevelUpClass_ = StaticLoadClass(AFloatingLevelUp::StaticClass(), nullptr, LevelUpClassPath);
+		}
+		// The shared pool serves only the classes it was given: the texts join it with their pool sizes.
+		if (USharedObjectPool* Shared = SpawnObject->GetSharedObjectPool())
+		{
+			Shared->AddNewClass(SpawnObject->FloatingTextDamageClass_, DamageTextPoolSize);
+			Shared->AddNewClass(SpawnObject->FloatingTextStatusClass_, StatusTextPoolSize);
+			Shared->AddNewClass(SpawnObject->FloatingLevelUpClass_, LevelUpPoolSize);
+		}
+	}
+
+	TArray<FString> Dump(const UWorld* World)
+	{
+		static const EFloatingTextKind Kinds[] = {EFloatingTextKind::Normal, EFloatingTextKind::PlayerTeam, EFloatingTextKind::Critical,
+			EFloatingTextKind::Fatal, EFloatingTextKind::SuperCritical, EFloatingTextKind::Miss, EFloatingTextKind::Block};
+		int32 Live[int32(EFloatingTextKind::Block) + 1] = {};
+		int32 LiveTexts = 0;
+		for (TActorIterator<AFloatingTextBase> It(World); It; ++It)
+		{
+			if (It->IsSpawnedInPool())
+			{
+				++Live[int32(It->GetKind())];
+				++LiveTexts;
+			}
+		}
+		int32 LiveLevelUps = 0;
+		for (TActorIterator<AFloatingLevelUp> It(World); It; ++It)
+		{
+			LiveLevelUps += It->IsSpawnedInPool() ? 1 : 0;
+		}
+		TArray<FString> Lines;
+		FString Texts = FString::Printf(TEXT("texts live %d:"), LiveTexts);
+		FString Shown = TEXT("texts shown since start:");
+		for (EFloatingTextKind Kind : Kinds)
+		{
+			Texts += FString::Printf(TEXT(" %s %d"), GetFloatingTextKindName(Kind), Live[int32(Kind)]);
+			Shown += FString::Printf(TEXT(" %s %lld"), GetFloatingTextKindName(Kind), (long long)AFloatingTextBase::GetShownCount(Kind));
+		}
+		Lines.Add(Texts);
+		Lines.Add(Shown);
+		int32 BarsShown = 0;
+		const int32 Bars = UFloatingHpBar::CountLiveBars(&BarsShown);
+		const FEngineEventLog& Log = FEngineEventLog::Get();
+		Lines.Add(FString::Printf(TEXT("bars live %d, shown %d; bar hits recorded %d"), Bars, BarsShown, Log.Count(UFloatingHpBar::RecordCategory)));
+		Lines.Add(FString::Printf(TEXT("level-ups live %d; effects played %d; level-up frames recorded %d"), LiveLevelUps,
+			AFloatingLevelUp::GetEffectsPlayed(), Log.Count(AFloatingLevelUp::RecordCategory)));
+		Lines.Add(FString::Printf(TEXT("speech lines shown %d"), USpeechBubble::GetLinesShown()));
+		const TArray<FEngineEvent> Frames = Log.GetEvents(AFloatingTextBase::RecordCategory);
+		Lines.Add(FString::Printf(TEXT("text frames recorded %d"), Frames.Num()));
+		if (Frames.Num() > 0)
+		{
+			const FEngineEvent& Last = Frames.Last();
+			Lines.Add(FString::Printf(TEXT("last text frame %llu: %s %s"), (unsigned long long)Last.Frame, *Last.Subject, *Last.Detail));
+		}
+		return Lines;
+	}
+
+	void ConsoleDump(const TArray<FString>& Args, UWorld* World)
+	{
+		for (const FString& Line : Dump(World))
+		{
+			std::printf("  control: %s\n", *Line);
+		}
+	}
+}

@@ -1,0 +1,198 @@
+// Floating texts through the spawn object: the kind, material, height and scale of a damage number
+// by hit bits and owner team, the status words, the random side deviation, the normalised time,
+// the pooled life and the per-frame records.
+#include "FeedbackTestFixture.h"
+
+#include "Engine/Framework/MaterialInterface.h"
+#include "Engine/Physics/TextRenderComponent.h"
+
+namespace
+{
+	using B = EDamageStatusBits;
+}
+
+TEST_F(FeedbackTest, ADamageTextTakesItsKindMaterialAndScaleAnimationFromTheHit)
+{
+	struct FCase
+	{
+		const char* Name;
+		int32 Team;
+		EDamageStatusBits Bits;
+		EFloatingTextKind Kind;
+		int32 Index;
+		bool bAnimatesScale;
+	};
+	const FCase Cases[] = {
+		{"normal on a monster", 99, B::EDB_Default, EFloatingTextKind::Normal, 0, false},
+		{"critical on a monster", 99, B::EDB_Critical, EFloatingTextKind::Critical, 2, true},
+		{"fatal on a monster", 99, B::EDB_Fatal, EFloatingTextKind::Fatal, 3, true},
+		{"super-critical alone does not scale", 99, B::EDB_SuperCritical, EFloatingTextKind::SuperCritical, 4, false},
+		{"super-critical before fatal", 99, B::EDB_SuperCritical | B::EDB_Fatal, EFloatingTextKind::SuperCritical, 4, true},
+		{"the player's side wins over critical", 1, B::EDB_Critical, EFloatingTextKind::PlayerTeam, 1, true},
+		{"the player's side, normal", 1, B::EDB_Default, EFloatingTextKind::PlayerTeam, 1, false},
+		{"an opponent player is no player side", 2, B::EDB_Default, EFloatingTextKind::Normal, 0, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		AFloatingTextDamage* Text = SpawnDamage(MakeOwner(Case.Team), 1234, Case.Bits);
+		ASSERT_NE(Text, nullptr);
+		EXPECT_EQ(Text->GetKind(), Case.Kind);
+		EXPECT_EQ(Text->GetKindIndex(), Case.Index);
+		EXPECT_TRUE(Text->IsAnimatingLocation());
+		EXPECT_EQ(Text->IsAnimatingScale(), Case.bAnimatesScale);
+		EXPECT_EQ(Text->GetTextRender()->GetText().ToString(), QVUnitInt::FromInt64(1234).ToString(ENumberViewType::Kor));
+		const FColor Color = Text->GetTextRender()->GetTextRenderColor();
+		EXPECT_EQ(Color, FColor(255, 255, 255, 255));
+		EXPECT_EQ(Text->GetTextRender()->GetWorldSize(), 35.0f);
+
+		// The kind's material goes to slot 0 (the materials are content; set here for the check).
+		UMaterialInstance* Materials[5];
+		for (UMaterialInstance*& M : Materials)
+		{
+			M = NewObject<UMaterialInstance>(Text);
+		}
+		Text->MaterialNormal_ = Materials[0];
+		Text->MaterialMonster_ = Materials[1];
+		Text->MaterialCritical_ = Materials[2];
+		Text->MaterialFatal_ = Materials[3];
+		Text->MaterialSuperCritical_ = Materials[4];
+		Text->SetDamage(QVUnitInt::FromInt64(1234), FLinearColor::White, FLinearColor::Black, Case.Bits);
+		EXPECT_EQ(Text->GetTextRender()->GetMaterial(0), Materials[Case.Index]);
+		Text->ReturnToPool();
+	}
+}
+
+TEST_F(FeedbackTest, ACriticalTextRisesAndGrowsOverItsCurveTimeWhileANormalOneKeepsItsScale)
+{
+	AFeedbackTestCharacter* Monster = MakeOwner(99);
+	AFloatingTextDamage* Critical = SpawnDamage(Monster, 10, B::EDB_Critical, FVector(0.0, 0.0, 100.0));
+	AFloatingTextDamage* Normal = SpawnDamage(Monster, 10, B::EDB_Default, FVector(50.0, 0.0, 100.0));
+	ASSERT_NE(Critical, nullptr);
+	ASSERT_NE(Normal, nullptr);
+	EXPECT_GT(Critical->GetLifeSpanPool(), 0.0f);
+
+	// Without curves t is the time over 0.75 s: half-way at 0.375 s.
+	Critical->RunUpdateCycle(0.375f);
+	Normal->RunUpdateCycle(0.375f);
+	EXPECT_NEAR(Critical->GetActorLocation().Z, 100.0 + 17.5, 1e-3);
+	EXPECT_NEAR(Critical->WidgetScale_, 1.25f, 1e-5f);
+	EXPECT_NEAR(Normal->GetActorLocation().Z, 100.0 + 17.5, 1e-3);
+	EXPECT_FLOAT_EQ(Normal->WidgetScale_, 1.0f);
+	EXPECT_NEAR(Critical->GetActorScale3D().X, 1.25, 1e-5);
+
+	// At t = 1 the full 35 units and 1.5; past it the scale is clamped to the maximum.
+	Critical->RunUpdateCycle(0.375f);
+	EXPECT_NEAR(Critical->GetActorLocation().Z, 135.0, 1e-3);
+	EXPECT_NEAR(Critical->WidgetScale_, 1.5f, 1e-5f);
+	Critical->WidgetScaleIncrementPerCycle_ = 10.0f;
+	Critical->RunUpdateCycle(0.0f);
+	EXPECT_FLOAT_EQ(Critical->WidgetScale_, 2.0f);
+}
+
+TEST_F(FeedbackTest, ContentWithNoCurveTimeRunsOnThePlainIteration)
+{
+	AFloatingTextDamage* Text = SpawnDamage(MakeOwner(99), 10, B::EDB_Default, FVector(0.0, 0.0, 0.0));
+	ASSERT_NE(Text, nullptr);
+	Text->AnimOffset_ = Text->TextLife_;
+	Text->RunUpdateCycle(0.5f);
+	EXPECT_FLOAT_EQ(Text->GetNormalizedTime(Text->TextLife_, Text->AnimOffset_), 0.5f);
+	EXPECT_NEAR(Text->GetActorLocation().Z, 17.5, 1e-3);
+	EXPECT_TRUE(std::isfinite(Text->GetActorLocation().Z));
+}
+
+TEST_F(FeedbackTest, TheSideDeviationIsNeverInsideTheMinimumAndTakesBothSides)
+{
+	AFloatingTextDamage* Text = SpawnDamage(MakeOwner(99), 10, B::EDB_Default);
+	ASSERT_NE(Text, nullptr);
+	int32 Positive = 0;
+	const int32 Draws = 2000;
+	for (int32 I = 0; I < Draws; ++I)
+	{
+		const float D = Text->CalculateHorizontalDeviationFromStartingPosition();
+		EXPECT_GE(std::fabs(D), 20.0f);
+		EXPECT_LE(std::fabs(D), 35.0f);
+		Positive += D > 0.0f ? 1 : 0;
+	}
+	EXPECT_GT(Positive, Draws * 4 / 10);
+	EXPECT_LT(Positive, Draws * 6 / 10);
+	EXPECT_FLOAT_EQ(Text->HorizontalDisplacementPerCycle_, -0.05f * Text->StartingHorizontalDeviation_);
+}
+
+TEST_F(FeedbackTest, StatusTextsShowMissOverBlockAndMoveAlongTheirWordsValues)
+{
+	struct FCase
+	{
+		const char* Name;
+		EDamageStatusBits Bits;
+		const char* Word;
+		EDamageStatusFontType Type;
+	};
+	const FCase Cases[] = {
+		{"dodged", B::EDB_Doge, "Miss", EDamageStatusFontType::Miss},
+		{"blocked", B::EDB_Block, "Block", EDamageStatusFontType::Block},
+		{"dodged and blocked", B::EDB_Doge | B::EDB_Block, "Miss", EDamageStatusFontType::Miss},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		AFloatingTextStatus* Text = SpawnStatus(MakeOwner(99), Case.Bits, FVector(0.0, 0.0, 100.0));
+		ASSERT_NE(Text, nullptr);
+		EXPECT_EQ(Text->GetTextRender()->GetText().ToString(), FString(Case.Word));
+		EXPECT_EQ(Text->CurStatusType_, Case.Type);
+		const int32 K = int32(Case.Type);
+		Text->LocationOffset_[K] = FVector(0.0, 0.0, 10.0);
+		Text->LocationLength_[K] = FVector(0.0, 0.0, 100.0);
+		Text->StartScale_[K] = 1.0f;
+		Text->EndScale_[K] = 2.0f;
+		Text->RunUpdateCycle(0.375f);
+		EXPECT_NEAR(Text->GetActorLocation().Z, 100.0 + 10.0 + 50.0, 1e-3);
+		EXPECT_NEAR(Text->WidgetScale_, 1.5f, 1e-5f);
+		Text->ReturnToPool();
+	}
+}
+
+TEST_F(FeedbackTest, TextsGoBackToThePoolAfterTheirLifeAndRecordEveryFrame)
+{
+	AFloatingTextDamage* Text = SpawnDamage(MakeOwner(99), 777, B::EDB_Critical);
+	ASSERT_NE(Text, nullptr);
+	EXPECT_TRUE(Text->IsSpawnedInPool());
+	Harness.RunFrames(10);
+	const TArray<FEngineEvent> Records = FEngineEventLog::Get().GetEvents(AFloatingTextBase::RecordCategory);
+	ASSERT_GE(Records.Num(), 10);
+	EXPECT_EQ(Records.Last().Subject, FString(TEXT("Critical")));
+	EXPECT_TRUE(Records.Last().Detail.Contains(TEXT("Text=777"))) << *Records.Last().Detail;
+	EXPECT_TRUE(Records.Last().Detail.Contains(TEXT("Location=("))) << *Records.Last().Detail;
+	Harness.RunFrames(64);
+	EXPECT_FALSE(Text->IsSpawnedInPool());
+	EXPECT_TRUE(FloatingFeedback::Dump(World)[0].StartsWith(TEXT("texts live 0:")));
+}
+
+TEST_F(FeedbackTest, AFullPoolTakesBackTheOldestShownText)
+{
+	AFeedbackTestCharacter* Monster = MakeOwner(99);
+	AFloatingTextDamage* First = SpawnDamage(Monster, 1, B::EDB_Default);
+	ASSERT_NE(First, nullptr);
+	Harness.RunFrames(1);
+	for (int32 I = 1; I < FloatingFeedback::DamageTextPoolSize; ++I)
+	{
+		ASSERT_NE(SpawnDamage(Monster, 1 + I, B::EDB_Default), nullptr);
+	}
+	AFloatingTextDamage* Next = SpawnDamage(Monster, 99999, B::EDB_Default);
+	EXPECT_EQ(Next, First);
+	EXPECT_EQ(Spawner->GetSharedObjectPool()->GetObjectArray().Num(),
+		FloatingFeedback::DamageTextPoolSize + FloatingFeedback::StatusTextPoolSize + FloatingFeedback::LevelUpPoolSize);
+}
+
+TEST_F(FeedbackTest, AHitOnABattleCharacterShowsItsNumberThroughTheTeamManager)
+{
+	// The characters' seam to the battle spawns the text from the level's spawn object.
+	UTeamManager* Teams = NewObject<UTeamManager>(World, UTeamManager::StaticClass(), FName(TEXT("FeedbackTeams")));
+	Teams->Init();
+	AFeedbackTestCharacter* Monster = MakeOwner(99);
+	EXPECT_TRUE(GetCharacterWorld().SpawnFloatingDamage(Monster, FTransform::Identity, QVUnitInt::FromInt64(5), FLinearColor::White, B::EDB_Fatal));
+	EXPECT_TRUE(GetCharacterWorld().SpawnFloatingStatus(Monster, FTransform::Identity, FLinearColor::White, B::EDB_Block));
+	EXPECT_GE(AFloatingTextBase::GetShownCount(EFloatingTextKind::Fatal), 1);
+	EXPECT_GE(AFloatingTextBase::GetShownCount(EFloatingTextKind::Block), 1);
+	Teams->MarkAsGarbage();
+}
