@@ -84,14 +84,9 @@ namespace AwAutoPlayDemo
 			return;
 		}
 		AwGameAINodes::RegisterAllNodeClasses();
-		UObject* Outer = RunningWorld && RunningWorld->GetGameInstance() ? static_cast<UObject*>(RunningWorld->GetGameInstance())
-																	   : static_cast<UObject*>(RunningWorld);
 		// A world, timers and battle of its own, so that the running game is left alone.
-		UGameInstance* Instance = NewObject<UGameInstance>(Outer);
-		UWorld* World = NewObject<UWorld>(Instance, UWorld::StaticClass(), FName(TEXT("AutoPlayDemo")));
-		World->SetGameInstance(Instance);
-		FLevelLoader::SpawnActors(World, Level);
-		World->BeginPlayOfActors();
+		UWorld* World = FLevelLoader::SpawnPrivateWorld(RunningWorld, Level, FName(TEXT("AutoPlayDemo")));
+		UGameInstance* Instance = World->GetGameInstance();
 		FAutoPlayStage Stage;
 		TScopedQVServices<IQVBattleStageServices> StageScope(Stage);
 		FAutoPlayBattle Battle;

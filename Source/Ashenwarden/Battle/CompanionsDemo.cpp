@@ -108,13 +108,8 @@ namespace AwCompanionsDemo
 			}
 		}
 
-		UObject* Outer = RunningWorld && RunningWorld->GetGameInstance() ? static_cast<UObject*>(RunningWorld->GetGameInstance())
-																	   : static_cast<UObject*>(RunningWorld);
-		UGameInstance* Instance = NewObject<UGameInstance>(Outer);
-		UWorld* World = NewObject<UWorld>(Instance, UWorld::StaticClass(), FName(TEXT("CompanionsDemo")));
-		World->SetGameInstance(Instance);
-		FLevelLoader::SpawnActors(World, Level);
-		World->BeginPlayOfActors();
+		UWorld* World = FLevelLoader::SpawnPrivateWorld(RunningWorld, Level, FName(TEXT("CompanionsDemo")));
+		UGameInstance* Instance = World->GetGameInstance();
 		FCompanionsStage Stage;
 		TScopedQVServices<IQVBattleStageServices> StageScope(Stage);
 		FCompanionsBattle Battle;

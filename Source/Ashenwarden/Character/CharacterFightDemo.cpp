@@ -123,17 +123,7 @@ namespace
 
 	AFightDemoCharacter* Take(AFightDemoSpawner* Spawner, const FVector& Location)
 	{
-		bool bOk = false;
-		const FTransform Transform(FRotator::ZeroRotator, Location, FVector(1.0, 1.0, 1.0));
-		const FPoolSpawnOptions Options(EPoolCollisionType::QueryAndPhysics, true, false, true);
-		APooledCharacter* Object = UCharacterPool::BeginDeferredSpawnFromPool(Spawner, Spawner->Pool, AFightDemoCharacter::StaticClass(), Options,
-			Transform, ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr, false, bOk);
-		if (!Object || !bOk)
-		{
-			return nullptr;
-		}
-		UCharacterPool::FinishDeferredSpawnFromPool(Object, true, Transform);
-		return Cast<AFightDemoCharacter>(Object);
+		return Cast<AFightDemoCharacter>(UCharacterPool::TakeAt(Spawner, Spawner->Pool, AFightDemoCharacter::StaticClass(), Location));
 	}
 }
 

@@ -129,14 +129,9 @@ namespace AwMonsterDemo
 			Report(FString::Printf(TEXT("no level %s %s"), *LevelName, *Error));
 			return;
 		}
-		UObject* Outer = RunningWorld && RunningWorld->GetGameInstance() ? static_cast<UObject*>(RunningWorld->GetGameInstance())
-																	   : static_cast<UObject*>(RunningWorld);
 		// A world, timers and battle of its own, so that the running game is left alone.
-		UGameInstance* Instance = NewObject<UGameInstance>(Outer);
-		UWorld* World = NewObject<UWorld>(Instance, UWorld::StaticClass(), FName(TEXT("MonsterDemo")));
-		World->SetGameInstance(Instance);
-		FLevelLoader::SpawnActors(World, Level);
-		World->BeginPlayOfActors();
+		UWorld* World = FLevelLoader::SpawnPrivateWorld(RunningWorld, Level, FName(TEXT("MonsterDemo")));
+		UGameInstance* Instance = World->GetGameInstance();
 		FDemoStage Stage;
 		TScopedQVServices<IQVBattleStageServices> StageScope(Stage);
 		FDemoBattle Battle;

@@ -122,13 +122,8 @@ namespace AwDropDemo
 			Report(TEXT("no stage 101 in the tables"));
 			return;
 		}
-		UObject* Outer = RunningWorld && RunningWorld->GetGameInstance() ? static_cast<UObject*>(RunningWorld->GetGameInstance())
-																	   : static_cast<UObject*>(RunningWorld);
-		UGameInstance* Instance = NewObject<UGameInstance>(Outer);
-		UWorld* World = NewObject<UWorld>(Instance, UWorld::StaticClass(), FName(TEXT("DropDemo")));
-		World->SetGameInstance(Instance);
-		FLevelLoader::SpawnActors(World, Level);
-		World->BeginPlayOfActors();
+		UWorld* World = FLevelLoader::SpawnPrivateWorld(RunningWorld, Level, FName(TEXT("DropDemo")));
+		UGameInstance* Instance = World->GetGameInstance();
 		FDemoStage Stage;
 		Stage.Row = *StoryRow;
 		TScopedQVServices<IQVBattleStageServices> StageScope(Stage);

@@ -118,17 +118,7 @@ namespace
 
 	ASkillDemoCharacter* Take(ASkillDemoSpawner* Spawner, const FVector& Location)
 	{
-		bool bOk = false;
-		const FTransform Transform(FRotator::ZeroRotator, Location, FVector(1.0, 1.0, 1.0));
-		const FPoolSpawnOptions Options(EPoolCollisionType::QueryAndPhysics, true, false, true);
-		APooledCharacter* Object = UCharacterPool::BeginDeferredSpawnFromPool(Spawner, Spawner->Pool, ASkillDemoCharacter::StaticClass(), Options,
-			Transform, ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr, false, bOk);
-		if (!Object || !bOk)
-		{
-			return nullptr;
-		}
-		UCharacterPool::FinishDeferredSpawnFromPool(Object, true, Transform);
-		return Cast<ASkillDemoCharacter>(Object);
+		return Cast<ASkillDemoCharacter>(UCharacterPool::TakeAt(Spawner, Spawner->Pool, ASkillDemoCharacter::StaticClass(), Location));
 	}
 }
 
@@ -167,14 +157,9 @@ namespace AwSkillObjectDemo
 			Report(FString::Printf(TEXT("no level %s %s"), *LevelName, *Error));
 			return;
 		}
-		UObject* Outer = RunningWorld && RunningWorld->GetGameInstance() ? static_cast<UObject*>(RunningWorld->GetGameInstance())
-																	   : static_cast<UObject*>(RunningWorld);
 		// A world and timers of its own, and range searches over its own characters.
-		UGameInstance* Instance = NewObject<UGameInstance>(Outer);
-		UWorld* World = NewObject<UWorld>(Instance, UWorld::StaticClass(), FName(*(FString(TEXT("SkillObject_")) + LevelName)));
-		World->SetGameInstance(Instance);
-		FLevelLoader::SpawnActors(World, Level);
-		World->BeginPlayOfActors();
+		UWorld* World = FLevelLoader::SpawnPrivateWorld(RunningWorld, Level, FName(*(FString(TEXT("SkillObject_")) + LevelName)));
+		UGameInstance* Instance = World->GetGameInstance();
 		IQVCharacterWorld OwnWorld;
 		FScopedCharacterWorld ScopedWorld(OwnWorld);
 		AQVCharacter::SetClassStaticData(ASkillDemoCharacter::StaticClass(), FCharacterStaticData());

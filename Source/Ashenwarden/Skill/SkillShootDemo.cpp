@@ -120,17 +120,7 @@ namespace
 
 	AShootDemoCharacter* Take(AShootDemoSpawner* Spawner, const FVector& Location)
 	{
-		bool bOk = false;
-		const FTransform Transform(FRotator::ZeroRotator, Location, FVector(1.0, 1.0, 1.0));
-		const FPoolSpawnOptions Options(EPoolCollisionType::QueryAndPhysics, true, false, true);
-		APooledCharacter* Object = UCharacterPool::BeginDeferredSpawnFromPool(Spawner, Spawner->Pool, AShootDemoCharacter::StaticClass(), Options,
-			Transform, ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr, false, bOk);
-		if (!Object || !bOk)
-		{
-			return nullptr;
-		}
-		UCharacterPool::FinishDeferredSpawnFromPool(Object, true, Transform);
-		return Cast<AShootDemoCharacter>(Object);
+		return Cast<AShootDemoCharacter>(UCharacterPool::TakeAt(Spawner, Spawner->Pool, AShootDemoCharacter::StaticClass(), Location));
 	}
 
 	FString Vec(const FVector& V) { return FString::Printf(TEXT("(%.0f, %.0f, %.0f)"), V.X, V.Y, V.Z); }
@@ -193,13 +183,8 @@ namespace
 				Report(FString::Printf(TEXT("no level %s %s"), *LevelName, *Error));
 				return false;
 			}
-			UObject* Outer = RunningWorld && RunningWorld->GetGameInstance() ? static_cast<UObject*>(RunningWorld->GetGameInstance())
-																		   : static_cast<UObject*>(RunningWorld);
-			Instance = NewObject<UGameInstance>(Outer);
-			World = NewObject<UWorld>(Instance, UWorld::StaticClass(), FName(*(FString(TEXT("Combat_")) + LevelName)));
-			World->SetGameInstance(Instance);
-			FLevelLoader::SpawnActors(World, Level);
-			World->BeginPlayOfActors();
+			World = FLevelLoader::SpawnPrivateWorld(RunningWorld, Level, FName(*(FString(TEXT("Combat_")) + LevelName)));
+			Instance = World->GetGameInstance();
 			ScopedWorld = MakeUnique<FScopedCharacterWorld>(OwnWorld);
 			AQVCharacter::SetClassStaticData(AShootDemoCharacter::StaticClass(), FCharacterStaticData());
 

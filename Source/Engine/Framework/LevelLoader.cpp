@@ -314,3 +314,15 @@ int32 FLevelLoader::SpawnWidgets(UWorld* World, const FLevelDesc& Level)
 	}
 	return GWidgetMaker(World, Level.Widgets);
 }
+
+UWorld* FLevelLoader::SpawnPrivateWorld(UWorld* RunningWorld, const FLevelDesc& Level, FName WorldName)
+{
+	UObject* Outer = RunningWorld && RunningWorld->GetGameInstance() ? static_cast<UObject*>(RunningWorld->GetGameInstance())
+																   : static_cast<UObject*>(RunningWorld);
+	UGameInstance* Instance = NewObject<UGameInstance>(Outer);
+	UWorld* World = NewObject<UWorld>(Instance, UWorld::StaticClass(), WorldName);
+	World->SetGameInstance(Instance);
+	SpawnActors(World, Level);
+	World->BeginPlayOfActors();
+	return World;
+}

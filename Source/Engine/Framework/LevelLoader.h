@@ -63,6 +63,11 @@ struct FLevelLoader
 	// Spawns the level's actors into the world (they begin play with the world). Actors whose class
 	// is unknown are skipped with a warning. Returns the number spawned.
 	static int32 SpawnActors(UWorld* World, const FLevelDesc& Level);
+	// A game instance and a world of their own on the level, its actors spawned and begun: how a
+	// developer command plays a level beside the running game and leaves that game alone. They live
+	// under the running world's game instance (the running world without one); the caller destroys
+	// the world's game instance when done.
+	static UWorld* SpawnPrivateWorld(UWorld* RunningWorld, const FLevelDesc& Level, FName WorldName);
 	// A class by name ("PlayerStart", "APlayerStart") or asset path ("/Game/.../BP_X.BP_X_C"; a class
 	// asset not loaded yet is read from the content).
 	static UClass* ResolveClass(const FString& NameOrPath);

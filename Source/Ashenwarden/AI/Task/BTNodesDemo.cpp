@@ -172,14 +172,9 @@ namespace AwBTNodesDemo
 			Report(FString::Printf(TEXT("no level %s %s"), *LevelName, *Error));
 			return;
 		}
-		UObject* Outer = RunningWorld && RunningWorld->GetGameInstance() ? static_cast<UObject*>(RunningWorld->GetGameInstance())
-																	   : static_cast<UObject*>(RunningWorld);
 		// A world and teams of its own, so that the running game is left alone.
-		UGameInstance* Instance = NewObject<UGameInstance>(Outer);
-		UWorld* World = NewObject<UWorld>(Instance, UWorld::StaticClass(), FName(TEXT("AiNodesDemo")));
-		World->SetGameInstance(Instance);
-		FLevelLoader::SpawnActors(World, Level);
-		World->BeginPlayOfActors();
+		UWorld* World = FLevelLoader::SpawnPrivateWorld(RunningWorld, Level, FName(TEXT("AiNodesDemo")));
+		UGameInstance* Instance = World->GetGameInstance();
 		World->SpawnActor<AQVSpawnObject>(AQVSpawnObject::StaticClass(), FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator);
 		UTeamManager* Teams = NewObject<UTeamManager>(World, UTeamManager::StaticClass(), FName(TEXT("AiNodesDemoTeams")));
 		Teams->Init();

@@ -292,3 +292,18 @@ struct TPerClassPoolOps
 AW_DEFINE_PER_CLASS_POOL(UObjectPool, APooledActor, Actor)
 AW_DEFINE_PER_CLASS_POOL(UPawnPool, APooledPawn, Pawn)
 AW_DEFINE_PER_CLASS_POOL(UCharacterPool, APooledCharacter, Character)
+
+APooledCharacter* UCharacterPool::TakeAt(const UObject* WorldContextObject, UCharacterPool* ObjectPool, UClass* PooledClass, const FVector& Location)
+{
+	bool bOk = false;
+	const FTransform Transform(FRotator::ZeroRotator, Location, FVector(1.0, 1.0, 1.0));
+	const FPoolSpawnOptions Options(EPoolCollisionType::QueryAndPhysics, true, false, true);
+	APooledCharacter* Object = BeginDeferredSpawnFromPool(WorldContextObject, ObjectPool, PooledClass, Options, Transform,
+		ESpawnActorCollisionHandlingMethod::AlwaysSpawn, nullptr, false, bOk);
+	if (!Object || !bOk)
+	{
+		return nullptr;
+	}
+	FinishDeferredSpawnFromPool(Object, true, Transform);
+	return Object;
+}

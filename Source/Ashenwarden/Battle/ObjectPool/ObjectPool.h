@@ -120,6 +120,9 @@ public:
 		const FPoolSpawnOptions& SpawnOptions, const FTransform& SpawnTransform, ESpawnActorCollisionHandlingMethod CollisionHandlingOverride,
 		AActor* Owner, const bool Reconstruct, bool& SpawnSuccessful);
 	static APooledCharacter* FinishDeferredSpawnFromPool(APooledCharacter* Character, const bool Reconstruct, const FTransform& SpawnTransform);
+	// A take and its finish in one step: the class at Location (no rotation, unit scale) with query and
+	// physics collision, always spawned. The character, or null when the pool gives none.
+	static APooledCharacter* TakeAt(const UObject* WorldContextObject, UCharacterPool* ObjectPool, UClass* PooledClass, const FVector& Location);
 
 	virtual void InitializeObjectPool();
 	virtual void InitializeObjectPoolWithNewTemplateClass(UClass* Template, const int32 SizeOfPool);
