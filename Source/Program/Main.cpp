@@ -13,6 +13,8 @@
 #include "Ashenwarden/Game/QVLoginModeHooks.h"
 #include "Ashenwarden/UI/Login/LoginHeadlessPlayer.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
+#include "Ashenwarden/Game/QVRunTrace.h"
+#include "Ashenwarden/Game/QVRunEnd.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/OptionManager.h"
@@ -44,6 +46,8 @@ namespace
 		double Minutes = -1.0;
 		bool bRealTime = false;
 		bool bVerbose = false;
+		bool bHasSeed = false;
+		int64 Seed = 0;
 		FString Root;
 		FString Content;
 		FString Saved;
@@ -60,6 +64,7 @@ namespace
 			"  --frames N              run N frames of 1/60 s (default: 1 simulated minute)\n"
 			"  --minutes M             run M simulated minutes\n"
 			"  --realtime              pace the frames to the wall clock\n"
+			"  --seed N                seed every random stream with N (a repeatable run; default: the clock)\n"
 			"  --root DIR              the game's folder (Content/, Config/, Saved/ below it)\n"
 			"  --content DIR           the content folder (default DIR/Content)\n"
 			"  --saved DIR             the folder for save games and logs (default DIR/Saved)\n"
@@ -220,6 +225,17 @@ int main(int argc, char** argv)
 				return Fail("--minutes takes a number of minutes from 0 to 525600");
 			}
 		}
+		else if (Arg == "--seed")
+		{
+			const bool bNegative = Next && Next[0] == '-';
+			if (!NeedsValue() || !ParseCount(bNegative ? Next + 1 : Next, Options.Seed) || Options.Seed > 2147483648LL ||
+				(!bNegative && Options.Seed > 2147483647LL))
+			{
+				return Fail("--seed takes a whole number from -2147483648 to 2147483647");
+			}
+			Options.Seed = bNegative ? -Options.Seed : Options.Seed;
+			Options.bHasSeed = true;
+		}
 		else if (Arg == "--realtime")
 		{
 			Options.bRealTime = true;
@@ -274,6 +290,11 @@ int main(int argc, char** argv)
 			return 2;
 		}
 		GConfig->AddOverride(FString(), Section, Key, Value);
+	}
+
+	if (Options.bHasSeed)
+	{
+		GConfig->AddOverride(FString(), UQVGameInstance::SeedSection, TEXT("Seed"), FString::Printf(TEXT("%lld"), static_cast<long long>(Options.Seed)));
 	}
 
 	FEngineLoopSettings Settings;
@@ -411,6 +432,10 @@ int main(int argc, char** argv)
 	std::printf("  running %lld frames of 1/60 s (%s)...\n", static_cast<long long>(Frames),
 		Options.bRealTime ? "paced to the wall clock" : "simulated time");
 
+	// The run's trace: each stage as it is left, and at the end the whole of it.
+	FQVRunTrace Trace;
+	Trace.OnLine = [](const FString& Line) { std::printf("  trace:   %s\n", *Line); };
+
 	int64 Ran = 0;
 	while (Ran < Frames && !Loop.IsExitRequested())
 	{
@@ -422,6 +447,11 @@ int main(int argc, char** argv)
 			break;
 		}
 	}
+
+	Trace.Finish();
+	// The record at the end of the run: the batch still gathered goes to the server (whose database
+	// is written with every accepted request), then the client's saves.
+	const FString Saved = FQVRunEnd::SaveRecord(Loop, FrameDelta);
 
 	World = Loop.GetWorld();
 	const double WallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - WallStart).count();
@@ -469,6 +499,14 @@ int main(int argc, char** argv)
 			OfflineServer ? (OfflineServer->GetDatabaseSlot().IsEmpty() ? "(no login yet) " : " ") : "",
 			OfflineServer ? LexToString(OfflineServer->GetDatabaseState()) : "");
 	}
+	std::printf("  run:     %d stages entered, %lld kills, gold %s%s; %s\n", Trace.GetStages().Num(),
+		static_cast<long long>(Trace.GetTotalKills()), *Trace.GetTotalGold().ToString(),
+		Game && Game->GetRunSeed().IsSet() ? *FString::Printf(TEXT(", seed %d"), Game->GetRunSeed().GetValue()) : ", clock seed", *Saved);
+	for (const FQVRunTrace::FStage& Stage : Trace.GetStages())
+	{
+		std::printf("  stage:   %s\n", *FQVRunTrace::DescribeStage(Stage));
+	}
+	std::printf("  record:  %s\n", *FQVRunEnd::DescribeRecord());
 	if (Loop.IsExitRequested())
 	{
 		std::printf("  the game asked to quit\n");

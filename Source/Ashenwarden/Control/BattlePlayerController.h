@@ -39,7 +39,13 @@ public:
 	void SetBattlePlayerAIController(ABattlePlayerAIController* Controller) { BattlePlayerAIController_ = Controller; }
 	ABattlePlayerAIController* GetBattlePlayerAIController() const { return BattlePlayerAIController_.Get(); }
 
+	// The settings section of the headless auto-play switch ("bHeadlessAutoPlay": when true, a battle
+	// level starts with auto-play on: the client record's auto-skill flag is set before it is read).
+	static constexpr const TCHAR* SettingsSection = TEXT("/Script/Ashenwarden.BattlePlayerController");
+
 protected:
+	// Reads the auto-play flag stored in the client record and takes it as the switch.
+	void BeginPlay() override;
 	// The possessed hero links itself with this controller.
 	void OnPossess(APawn* InPawn) override;
 

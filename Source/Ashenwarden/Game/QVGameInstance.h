@@ -74,6 +74,14 @@ public:
 	void ReStartGame() override;
 	void QuitGame() override;
 
+	// ---- The run's seed ----
+	// The settings section of the seed ("Seed": a whole number; empty or absent: the clock seeds).
+	static constexpr const TCHAR* SeedSection = TEXT("/Script/Ashenwarden.QVGameInstance");
+	// The seed the settings give, if any (a value that is no whole number is reported and ignored).
+	static TOptional<int32> ReadRunSeed();
+	// The seed this run's streams were seeded with; unset when the clock seeded them.
+	const TOptional<int32>& GetRunSeed() const { return RunSeed_; }
+
 	// ---- State -----------------------------------------------------------------------------------
 	ESceneType GetCurSceneType() const override { return CurSceneType_; }
 	void SetCurSceneType(ESceneType SceneType) { CurSceneType_ = SceneType; }
@@ -188,7 +196,10 @@ public:
 	static const TCHAR* SpeechBubbleWidgetPath;
 
 private:
+	// Seeds FMath's C-library style stream and the engine's stream with the run's seed or the clock.
+	void SeedRandomStreams();
 	void OnWorldInit();
+	TOptional<int32> RunSeed_;
 	// The music actor, spawned when first needed; null when no world can take it.
 	AQVAudio* EnsureAudio();
 	// The work of the background and foreground hooks, on the game thread.
