@@ -102,6 +102,12 @@ void FQVRunTrace::Observe()
 		}
 		return;
 	}
+	// What the running stage did up to now (a leave's answer may change the stage in the same frame).
+	if (bOpen && CurrentMode.Get() == Mode)
+	{
+		CountDeaths();
+		WatchLeaves(Mode);
+	}
 	const int32 StageID = StageManager->GetCurrentStageID();
 	const EBattleKind Kind = StageManager->GetStageType();
 	const bool bRestarted = Mode->GetPlayTime() + 1e-4f < LastPlayTime;
@@ -216,10 +222,11 @@ void FQVRunTrace::WatchLeaves(const ABattleGameMode* Mode)
 		}
 	}
 	const EBattleGameState State = Mode->GetBattleGameState();
-	if (!bLeaveAnswered && !Stage.Leaves.IsEmpty() && (State == EBattleGameState::Victory || State == EBattleGameState::Defeat ||
-		(State != EBattleGameState::ResWait && Mode->GetLastLeaveAnswer() != EBattleGameState::Waiting)))
+	const EBattleGameState Answered = Mode->GetLastLeaveAnswer();
+	if (!bLeaveAnswered && !Stage.Leaves.IsEmpty() && State != EBattleGameState::ResWait &&
+		(Answered == EBattleGameState::Victory || Answered == EBattleGameState::Defeat))
 	{
-		const EBattleGameState Answer = State == EBattleGameState::Victory || State == EBattleGameState::Defeat ? State : Mode->GetLastLeaveAnswer();
+		const EBattleGameState Answer = Answered;
 		Stage.Leaves.Last().Answer = EnumToString(Answer);
 		bLeaveAnswered = true;
 		if (OnLine)
