@@ -3,6 +3,7 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Battle/BattleGameModeHost.h"
 #include "Ashenwarden/Battle/BattleRiskManager.h"
+#include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Battle/MonsterSpawnZone.h"
 #include "Ashenwarden/Battle/ProjectileManager.h"
@@ -320,6 +321,10 @@ void ABattleGameMode::OnUpdate_InitStageInfo()
 	if (IsOccupationWar() && BossSpawnHook)
 	{
 		BossSpawnHook(FTransform::Identity);
+	}
+	else if (const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get(); IsOccupationWar() && Stages)
+	{
+		Stages->BossSpawn(FTransform::Identity);
 	}
 }
 

@@ -174,8 +174,8 @@ public:
 	// The developer kill order's step, run last in every playing frame (the console commands
 	// install it); without it a pending order waits.
 	static inline TFunction<void(ABattleGameMode&)> MonsterDeathCheatHook;
-	// The stage manager's boss spawn (BossSpawn) at a run start of the occupation war; without it no
-	// boss enters.
+	// Stands in for the stage manager's boss spawn (BossSpawn) at a run start of the occupation war;
+	// without it the stage manager's own runs.
 	static inline TFunction<void(const FTransform& Transform)> BossSpawnHook;
 
 protected:

@@ -354,25 +354,6 @@ bool UBattleStageManager::MoveStage(bool bNext)
 	return SetStage(StageID_, true);
 }
 
-void UBattleStageManager::SetMonsters()
-{
-	SpawnEnemyList_.Reset();
-	StepByStepSpawnIndex_ = 0;
-	const FStageRow* Row = GetStageRow();
-	BossMonsterID_ = Row ? Row->BossMonster.MonsterID : 0;
-	if (!Row)
-	{
-		return;
-	}
-	for (const FStageMonster& Monster : Row->StageMonsters)
-	{
-		if (Monster.MonsterID != 0 && Monster.Count > 0)
-		{
-			SpawnEnemyList_.Add({Monster.MonsterID, Monster.Count, Monster.Factor});
-		}
-	}
-}
-
 // ---- Stage and kind -----------------------------------------------------------------------------
 
 const FStageRow* UBattleStageManager::GetStageRow() const

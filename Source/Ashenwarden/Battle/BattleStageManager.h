@@ -25,6 +25,7 @@ struct FStageRow;
 struct FBattleStageDTRow;
 struct FDamageParam;
 class AQVCharacter;
+class AMonsterSpawnZone;
 class ADropItem;
 class ADropAcquireEffect;
 class AGameModeBase;
@@ -154,6 +155,34 @@ public:
 	const TArray<ADropItem*>& GetDropItems() const { return DropItemList_; }
 	const TArray<ADropAcquireEffect*>& GetDropEffects() const { return DropEffectList_; }
 
+	// ---- Enemy spawning ----
+
+	// Rebuilds the stage's spawn list and boss id: a defence stage's list in wave order, nothing for
+	// a treasure stage, otherwise each entry's monster as many times as its Chance (a weight).
+	// Entries whose monster has no character row are left out, with a warning each.
+	void SetMonsters();
+	// The defence list from the first EntryCount entries: blocks of every monster in proportion to
+	// its weight, each block shuffled, then the shuffled rest.
+	void DefenceStage_SetMonster(int32 EntryCount);
+	// Num random picks from the spawn list, each at a navigable point in the disc around the zone.
+	void EnemySpawn(int32 Num, const FTransform& ZoneTransform, float Radius, AMonsterSpawnZone* Zone);
+	// The whole stage at once: every entry's Count (the first entry five more), in entry order.
+	void EnemySpawn_OccupationWar(const FTransform& ZoneTransform, float Radius, AMonsterSpawnZone* Zone);
+	// The next Num monsters of the defence list, on the ring between the radii; none past its end.
+	void EnemySpawn_DefenceMode(int32 Num, const FTransform& ZoneTransform, float InnerRadius, float OuterRadius, AMonsterSpawnZone* Zone);
+	// The stage's boss (team 99) and the defence symbol (team 1) at the transform, with the class
+	// of their DT_Characters row; without one, from the pool, with a warning.
+	AQVCharacter* BossSpawn(const FTransform& Transform) const;
+	AQVCharacter* DefenceSymbolSpawn(const FTransform& Transform) const;
+	// Defence: the whole list has entered (and it is not empty); raid: always; otherwise never.
+	bool SpawnComplete() const;
+	// Swaps each position i, first to last, with min(int(U * n), n - 1) for a uniform U.
+	static void ShuffleSpawnList(TArray<FSpawnEnemyInfo>& List);
+	// qv.Dev.Spawn <stage id> [seconds]: the stage's level in a world of its own with its spawn
+	// zones; each zone's monsters (id, position) and the live count, one report line each.
+	static const TCHAR* const SpawnConsoleHelp;
+	static void Console_Spawn(const TArray<FString>& Args, UWorld* RunningWorld, const TFunction<void(const FString& Line)>& Report);
+
 	// ---- Developer console ----
 
 	// The last level a stage move opened and its options (empty before any).
@@ -187,8 +216,15 @@ public:
 
 private:
 	static const FStageRow* FindRow(int32 StageID);
-	// The stage's spawn list from its row's monster entries (the spawning itself is the spawn zones').
-	void SetMonsters();
+	// One monster's spawn point: up to SPAWN_RESEARCH_COUNT random candidates projected onto the
+	// navigation of the world; the first that lands becomes InOutPoint, facing the zone. When none
+	// lands InOutPoint keeps its value.
+	bool FindSpawnPoint(UWorld* World, const FTransform& ZoneTransform, float InnerRadius, float OuterRadius, bool bRing,
+		FTransform& InOutPoint) const;
+	// Creates one monster of the team manager at the point, raised by its capsule, and records it
+	// with the zone; null when the team manager made none.
+	AQVCharacter* SpawnOne(UTeamManager& Teams, int32 CharacterID, float Factor, const FTransform& Point, AMonsterSpawnZone* Zone) const;
+	AQVCharacter* SpawnStageCharacter(int32 TeamID, ECharacterCategory Category, const FTransform& Transform) const;
 	// Whether the level of a row and the game mode of a kind exist; the error names what is missing.
 	static bool CanOpenLevel(const FStageRow& Row, EBattleKind Kind, FString& OutError);
 	bool RestartInPlace(const FStageRow& NewRow, EBattleKind NewKind, int32 OldID);

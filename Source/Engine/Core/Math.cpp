@@ -1,4 +1,5 @@
 #include "Engine/Core/Math.h"
+#include "Engine/Core/RandomPoints.h"
 
 #include <atomic>
 #include <cstring>
@@ -178,6 +179,33 @@ double FMath::FRandRange(double MinV, double MaxV)
 bool FMath::RandBool()
 {
 	return RandRange(0, 1) == 1;
+}
+
+FVector2D FRandomPoints::RandPointInCircle(float Radius)
+{
+	FVector2D Point;
+	double LengthSquared = 0.0;
+	do
+	{
+		Point.X = double(FMath::FRand()) * 2.0 - 1.0;
+		Point.Y = double(FMath::FRand()) * 2.0 - 1.0;
+		LengthSquared = Point.X * Point.X + Point.Y * Point.Y;
+	} while (LengthSquared > 1.0);
+	return Point * double(Radius);
+}
+
+FVector FRandomPoints::VRand()
+{
+	FVector Result;
+	double LengthSquared = 0.0;
+	do
+	{
+		Result.X = double(FMath::FRand()) * 2.0 - 1.0;
+		Result.Y = double(FMath::FRand()) * 2.0 - 1.0;
+		Result.Z = double(FMath::FRand()) * 2.0 - 1.0;
+		LengthSquared = Result.X * Result.X + Result.Y * Result.Y + Result.Z * Result.Z;
+	} while (LengthSquared > 1.0 || LengthSquared < double(KINDA_SMALL_NUMBER));
+	return Result * (1.0 / std::sqrt(LengthSquared));
 }
 
 void FMath::SRandInit(int32 Seed)

@@ -542,7 +542,13 @@ TEST_F(BattleStageManagerTest, InitStageSetsTheStageUpWithoutClearing)
 		EXPECT_EQ(Stages->StageRank, Row->StageRank);
 		EXPECT_EQ(Stages->RegenTime_, 100.0f);
 		EXPECT_EQ(Stages->GetStartPlayerTag(), TEXT("Pre"));
-		EXPECT_EQ(Stages->SpawnEnemyList_.Num(), Row->StageMonsters.Num());
+		// Each entry with a character row counts as often as its Chance.
+		int32 Weights = 0;
+		for (const FStageMonster& Entry : Row->StageMonsters)
+		{
+			Weights += UTableManager::_Instance->CharacterTable_Find(Entry.MonsterID) ? FMath::Max(Entry.Chance, 0) : 0;
+		}
+		EXPECT_EQ(Stages->SpawnEnemyList_.Num(), Weights);
 	}
 	EXPECT_EQ(Stages->PlayerDamageLog.TotalDamage, FBigInteger(5));
 	EXPECT_EQ(Stages->DropItemList_.Num(), 1);
