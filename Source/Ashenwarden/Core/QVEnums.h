@@ -589,3 +589,8 @@ AW_ENUM(EMainMenuName, uint8,
 	Option = 11,
 	Skill = 39,
 	MaxCount = 44)
+
+// How an AI search picks among the candidates it found.
+AW_ENUM(EAI_SearchSelectType, uint8,
+	Nearest,
+	Random)

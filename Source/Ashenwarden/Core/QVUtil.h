@@ -26,4 +26,10 @@ public:
 	static UFXSystemComponent* SpawnEmitterAttached(UFXSystemAsset* Asset, USceneComponent* Component, FName Socket, FVector Location,
 		FRotator Rotation, FVector Scale, bool bAttach, EAttachLocation::Type AttachRule, bool bAutoDestroy, EPSCPoolMethod PoolMethod,
 		bool bAutoActivate);
+	// The actors of the fullest direction sector around Center: the circle is cut into
+	// SectorCount sectors of 360 / SectorCount degrees, the first centred on +X, each next turned
+	// toward +Y; an actor belongs to every sector whose centre line is at most half a sector from
+	// its flat direction (edges belong to both). Of equally full sectors the first wins; actors keep
+	// their order. Null actors are dropped; below 2 sectors or 2 actors the rest comes back as is.
+	static TArray<AActor*> GetBestTarget_SectorSearch(const FVector& Center, int32 SectorCount, const TArray<AActor*>& Actors);
 };

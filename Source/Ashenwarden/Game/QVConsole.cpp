@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "Ashenwarden/AI/Task/BTNodesDemo.h"
 #include "Ashenwarden/Battle/BattleGameModeDemo.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/CrowdBattle.h"
@@ -279,6 +280,8 @@ namespace
 		[](const TArray<FString>& Args) { AwAnimDemo::PlayMontageCommand(Args, [](const FString& L) { std::printf("  montage: %s\n", *L); }); }));
 	FAutoConsoleCommand GRunTreeCommand(TEXT("qv.Dev.RunTree"), AwAIDemo::RunTreeHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwAIDemo::RunTreeCommand(Args, [](const FString& L) { std::printf("  tree: %s\n", *L); }); }));
+	FAutoConsoleCommand GAiNodesCommand(TEXT("qv.Dev.AiNodes"), AwBTNodesDemo::AiNodesHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args, UWorld* World) { AwBTNodesDemo::AiNodesCommand(Args, World, [](const FString& L) { std::printf("  ai nodes: %s\n", *L); }); }));
 	FAutoConsoleCommand GItemTooltipCommand(TEXT("qv.UI.ItemTooltip"), TEXT("qv.UI.ItemTooltip <item id>: opens the item tooltip and prints ui.dump"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_ItemTooltip::Console_Open));
 	FAutoConsoleCommand GMainScreenCommand(TEXT("qv.UI.MainScreen"),

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "Ashenwarden/AI/Decorator/BTGameDecorators.h"
+#include "Ashenwarden/AI/Task/BTGameTasks.h"
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVAudio.h"
 #include "Ashenwarden/Character/QVCharacterUID.h"
@@ -63,6 +65,9 @@ void UQVGameInstance::Init()
 	TQVServices<IQVUIGameHooks>::Install(&FQVUIGameHooks::Get());
 	TQVServices<IQVBattleModeHost>::Install(&FQVBattleModeHost::Get());
 	FQVManagers::Register();
+	// The game's tree nodes, so that the tree assets can name them.
+	AwGameAINodes::RegisterDecoratorClasses();
+	AwGameAINodes::RegisterTaskClasses();
 	FQVLoginModeHooks::Get().StartSession();
 	// Creates every manager and runs its Initialize.
 	Super::Init();

@@ -167,6 +167,126 @@ bool UBehaviorTree::IsRunnable() const
 
 void UBehaviorTree::ReadAssetJson(const FJsonObject& Json, const FString& InAssetPath, TArray<FString>& OutProblems)
 {
+	const int32 FirstProblem = OutProblems.Num();
+	ReadTreeJson(Json, InAssetPath, OutProblems);
+	LoadErrors.Reset();
+	for (int32 Index = FirstProblem; Index < OutProblems.Num(); ++Index)
+	{
+		LoadErrors.Add(OutProblems[Index]);
+	}
+	bUseChecked = false;
+	UseError.Empty();
+}
+
+namespace
+{
+	// The key fields of one node spec and of everything under it, checked against the blackboard.
+	bool CheckSpecKeys(const FBTNodeSpec& Spec, const FString& Where, const UBlackboardData* Board, const FString& BoardPath, FString& OutError)
+	{
+		const FString NodeLabel = FString::Printf(TEXT("node %s (%s)"), *Where, Spec.Name.IsEmpty() ? *Spec.Class->GetName() : *Spec.Name);
+		if (Spec.Properties)
+		{
+			const UBTNode* Defaults = Cast<UBTNode>(Spec.Class->GetDefaultObject(true));
+			for (const auto& Field : Spec.Properties->Values)
+			{
+				const TSharedPtr<FJsonObject>* Selector = nullptr;
+				FString KeyName;
+				if (!Field.Value || !Field.Value->TryGetObject(Selector) || !Selector || !*Selector ||
+					!(*Selector)->TryGetStringField(TEXT("SelectedKeyName"), KeyName) || KeyName.IsEmpty() ||
+					KeyName.Equals(TEXT("None"), ESearchCase::IgnoreCase))
+				{
+					continue;
+				}
+				if (!Board)
+				{
+					OutError = FString::Printf(TEXT("%s: %s names the key \"%s\", but the tree has no blackboard"), *NodeLabel, *Field.Key, *KeyName);
+					return false;
+				}
+				const FBlackboardEntry* Entry = Board->GetKey(Board->GetKeyID(FName(*KeyName)));
+				if (!Entry)
+				{
+					OutError = FString::Printf(TEXT("%s: %s names the key \"%s\", which blackboard %s does not hold"), *NodeLabel, *Field.Key,
+						*KeyName, *BoardPath);
+					return false;
+				}
+				if (Defaults && !Defaults->AcceptsKeyType(Field.Key, Entry->KeyType))
+				{
+					OutError = FString::Printf(TEXT("%s: %s names the key \"%s\" of type %s, which the node does not take"), *NodeLabel,
+						*Field.Key, *KeyName, *EnumToString(Entry->KeyType));
+					return false;
+				}
+			}
+		}
+		auto CheckList = [&](const TCHAR* Field, const TArray<FBTNodeSpec>& List) {
+			for (int32 Index = 0; Index < List.Num(); ++Index)
+			{
+				if (!CheckSpecKeys(List[Index], FString::Printf(TEXT("%s.%s[%d]"), *Where, Field, Index), Board, BoardPath, OutError))
+				{
+					return false;
+				}
+			}
+			return true;
+		};
+		return CheckList(TEXT("Decorators"), Spec.Decorators) && CheckList(TEXT("Services"), Spec.Services) &&
+			CheckList(TEXT("Children"), Spec.Children);
+	}
+}
+
+void UBehaviorTree::CheckForUse() const
+{
+	bUseChecked = true;
+	UseError.Empty();
+	if (!IsRunnable())
+	{
+		UseError = TEXT("the tree has no usable root");
+	}
+	else if (!LoadErrors.IsEmpty())
+	{
+		UseError = LoadErrors[0];
+	}
+	else
+	{
+		const UBlackboardData* Board = nullptr;
+		if (!BlackboardAsset.IsEmpty())
+		{
+			Board = GetBlackboardAsset();
+			if (!Board)
+			{
+				UseError = FString::Printf(TEXT("the blackboard %s does not load"), *BlackboardAsset);
+			}
+			else if (!Board->LoadErrors.IsEmpty())
+			{
+				UseError = FString::Printf(TEXT("blackboard %s: %s"), *BlackboardAsset, *Board->LoadErrors[0]);
+			}
+		}
+		if (UseError.IsEmpty())
+		{
+			CheckSpecKeys(Root, TEXT("Root"), Board, BlackboardAsset, UseError);
+		}
+	}
+	if (!UseError.IsEmpty())
+	{
+		UE_LOG(LogBehaviorTree, Error, TEXT("%s: %s; the tree is not used"), AssetPath.IsEmpty() ? *GetName() : *AssetPath, *UseError);
+	}
+}
+
+bool UBehaviorTree::IsValidForUse() const
+{
+	if (!bUseChecked)
+	{
+		CheckForUse();
+	}
+	return UseError.IsEmpty();
+}
+
+const FString& UBehaviorTree::GetUseError() const
+{
+	IsValidForUse();
+	return UseError;
+}
+
+void UBehaviorTree::ReadTreeJson(const FJsonObject& Json, const FString& InAssetPath, TArray<FString>& OutProblems)
+{
 	AssetPath = InAssetPath;
 	Root = FBTNodeSpec();
 	TSharedPtr<FJsonObject> RootJson;
@@ -423,6 +543,7 @@ void UBehaviorTreeComponent::AbortActiveTask()
 	}
 	ActiveTask = nullptr;
 	Task->AbortTask(*this, nullptr);
+	TraceTask(*Task, EBTNodeResult::Aborted);
 	Task->OnTaskFinished(*this, nullptr, EBTNodeResult::Aborted);
 	DeactivateServices(Task->Services);
 }
@@ -442,6 +563,10 @@ bool UBehaviorTreeComponent::DecoratorsPass(const FBTCompositeChild& Child)
 	for (UBTDecorator* Decorator : Child.Decorators)
 	{
 		Decorator->bLastResult = Decorator->EvaluateOnInstance(*this);
+		if (NodeTrace)
+		{
+			NodeTrace(*Decorator, Decorator->bLastResult ? FString(TEXT("true")) : FString(TEXT("false")));
+		}
 		bPass = bPass && Decorator->bLastResult;
 	}
 	return bPass;
@@ -558,6 +683,7 @@ void UBehaviorTreeComponent::Search()
 		{
 			return;
 		}
+		TraceTask(*Task, Result);
 		if (Result == EBTNodeResult::InProgress)
 		{
 			ActiveTask = Task;
@@ -582,6 +708,7 @@ void UBehaviorTreeComponent::OnTaskFinished(UBTTaskNode* TaskNode, EBTNodeResult
 		return;
 	}
 	ActiveTask = nullptr;
+	TraceTask(*TaskNode, TaskResult);
 	TaskNode->OnTaskFinished(*this, nullptr, TaskResult);
 	DeactivateServices(TaskNode->Services);
 	LastResult = TaskResult == EBTNodeResult::Succeeded ? EBTNodeResult::Succeeded : EBTNodeResult::Failed;
@@ -669,4 +796,14 @@ FString UBehaviorTreeComponent::DescribeActiveBranch() const
 	}
 	Out += ActiveTask ? ActiveTask->GetNodeName() : FString(TEXT("(none)"));
 	return Out;
+}
+
+void UBehaviorTreeComponent::TraceTask(const UBTTaskNode& Task, EBTNodeResult::Type Result) const
+{
+	if (!NodeTrace)
+	{
+		return;
+	}
+	static const TCHAR* const Names[] = {TEXT("Succeeded"), TEXT("Failed"), TEXT("Aborted"), TEXT("InProgress")};
+	NodeTrace(Task, FString(Result <= EBTNodeResult::InProgress ? Names[Result] : TEXT("?")));
 }

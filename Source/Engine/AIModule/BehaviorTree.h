@@ -84,6 +84,9 @@ public:
 	AW_REFLECT(NodeName)
 
 	FString GetNodeName() const { return NodeName.IsEmpty() ? GetClass()->GetName() : NodeName; }
+	// Whether a key of the type may fill the key field of that name; asked of the class default
+	// object when a tree is checked (UBehaviorTree::IsValidForUse). Any type by default.
+	virtual bool AcceptsKeyType(const FString& FieldName, EBlackboardKeyType KeyType) const { return true; }
 	UBTCompositeNode* GetParentNode() const { return ParentNode; }
 	// Depth-first order in the tree: a smaller index has the higher priority.
 	int32 GetExecutionIndex() const { return ExecutionIndex; }
@@ -92,6 +95,8 @@ public:
 	UBlackboardData* GetBlackboardAsset() const;
 	// Called once the node is placed in its tree (key selectors resolve here).
 	virtual void InitializeFromAsset(UBehaviorTree& Asset) {}
+	// A short text for tree listings and logs; the node's name unless a node says more.
+	virtual FString GetStaticDescription() const { return GetNodeName(); }
 
 private:
 	friend class UBehaviorTreeComponent;
@@ -236,12 +241,30 @@ public:
 	FString AssetPath;
 
 	UBlackboardData* GetBlackboardAsset() const;
+	// A tree built in code takes its blackboard here (in place of the BlackboardAsset path).
+	void SetBlackboardAsset(UBlackboardData* Asset) { CachedBlackboard = Asset; }
 	bool IsRunnable() const;
+
+	// What the asset's file got wrong while it loaded (each also logged then): nodes left out,
+	// a missing root.
+	TArray<FString> LoadErrors;
+	// True when the tree runs as authored: a usable root, nothing left out while loading, and, when
+	// it names a blackboard, one that loads without errors and holds every key a node's key field
+	// names ({"SelectedKeyName": ...}), of a type the node takes. Checked once per asset; the first
+	// failure is logged once as an error naming the asset and the node.
+	bool IsValidForUse() const;
+	// The failure IsValidForUse found (empty when it passed).
+	const FString& GetUseError() const;
 
 	void ReadAssetJson(const FJsonObject& Json, const FString& InAssetPath, TArray<FString>& OutProblems) override;
 
 private:
+	void ReadTreeJson(const FJsonObject& Json, const FString& InAssetPath, TArray<FString>& OutProblems);
+	void CheckForUse() const;
+
 	mutable TWeakObjectPtr<UBlackboardData> CachedBlackboard;
+	mutable bool bUseChecked = false;
+	mutable FString UseError;
 };
 
 class UBrainComponent : public UActorComponent
@@ -289,6 +312,11 @@ public:
 	// The names of the active branch's nodes from the root down (the task last), for logs and tests.
 	FString DescribeActiveBranch() const;
 
+	// Tells each decorator check of a search ("true" / "false", the inverse flag applied) and each
+	// task result ("Succeeded", "Failed", "InProgress", "Aborted") as it happens; for developer traces.
+	using FNodeTrace = TFunction<void(const UBTNode& Node, const FString& Result)>;
+	void SetNodeTrace(FNodeTrace Trace) { NodeTrace = MoveTemp(Trace); }
+
 	// The stream the service intervals are drawn on.
 	void SetRandomSeed(int32 Seed) { Stream.Initialize(Seed); }
 	FRandomStream& GetRandomStream() { return Stream; }
@@ -335,4 +363,6 @@ private:
 	TArray<TPair<UBTTaskNode*, EBTNodeResult::Type>> FinishedOutside;
 	TArray<UBTService*> ServiceScratch;
 	FRandomStream Stream;
+	FNodeTrace NodeTrace;
+	void TraceTask(const UBTTaskNode& Task, EBTNodeResult::Type Result) const;
 };

@@ -3,6 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "Engine/Json/JsonObject.h"
+
 namespace
 {
 	// A vector key counts as set for anything but the invalid location itself.
@@ -112,6 +114,30 @@ void UBlackboardData::UpdateKeys(TArray<FString>& OutProblems)
 
 void UBlackboardData::ReadAssetJson(const FJsonObject& Json, const FString& AssetPath, TArray<FString>& OutProblems)
 {
+	// The field reader leaves a key whose type it cannot read an Object key; such a key is an
+	// authoring error, not a key to hand to trees.
+	LoadErrors.Reset();
+	const TArray<TSharedPtr<FJsonValue>>* Entries = nullptr;
+	if (Json.TryGetArrayField(TEXT("Keys"), Entries) && Entries)
+	{
+		for (int32 Index = 0; Index < Entries->Num(); ++Index)
+		{
+			const TSharedPtr<FJsonObject>* Entry = nullptr;
+			if (!(*Entries)[Index] || !(*Entries)[Index]->TryGetObject(Entry) || !Entry || !*Entry)
+			{
+				continue;
+			}
+			FString Name;
+			FString TypeName;
+			(*Entry)->TryGetStringField(TEXT("EntryName"), Name);
+			EBlackboardKeyType Type = EBlackboardKeyType::Object;
+			if (!(*Entry)->TryGetStringField(TEXT("KeyType"), TypeName) || !StringToEnum(TypeName, Type))
+			{
+				LoadErrors.Add(FString::Printf(TEXT("key \"%s\": \"%s\" is no key type"), *Name, *TypeName));
+			}
+		}
+	}
+	OutProblems.Append(LoadErrors);
 	AssetsBeingRead().Add(AssetPath);
 	UpdateKeys(OutProblems);
 	AssetsBeingRead().Pop();

@@ -94,6 +94,10 @@ public:
 	// Rebuilds the key list from the parent and the own keys; the problems found.
 	void UpdateKeys(TArray<FString>& OutProblems);
 
+	// What the asset's file got wrong while it loaded: keys whose "KeyType" names no key type (they
+	// read as Object keys). Trees on such a blackboard do not pass UBehaviorTree::IsValidForUse.
+	TArray<FString> LoadErrors;
+
 	void ReadAssetJson(const FJsonObject& Json, const FString& AssetPath, TArray<FString>& OutProblems) override;
 
 private:

@@ -1,0 +1,30 @@
+#include "Ashenwarden/AI/Decorator/BTD_Chracter_HasEnemyPresent.h"
+
+#include "Ashenwarden/AI/Task/BTNodeHelpers.h"
+
+UBTD_Chracter_HasEnemyPresent::UBTD_Chracter_HasEnemyPresent()
+{
+	NodeName = TEXT("Has EnemyPresent");
+}
+
+bool UBTD_Chracter_HasEnemyPresent::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const
+{
+	AQVCharacter* Character = AwBTNodes::ControlledCharacter(OwnerComp);
+	AQVCharacter* Enemy = Character ? Character->GetEnemyPresent() : nullptr;
+	if (!Enemy)
+	{
+		return false;
+	}
+	if (Enemy->IsDead())
+	{
+		// A dead enemy is forgotten here, so that the next search picks a new one.
+		Character->SetEnemyPresent(nullptr);
+		return false;
+	}
+	return true;
+}
+
+FString UBTD_Chracter_HasEnemyPresent::GetStaticDescription() const
+{
+	return AwBTNodes::ConditionText(*this, TEXT("EnemyPresent != null"), TEXT("EnemyPresent == null"));
+}

@@ -1,0 +1,178 @@
+#include "Ashenwarden/AI/QVAutoPlayDemo.h"
+
+#include "Ashenwarden/AI/BattlePlayerAIController.h"
+#include "Ashenwarden/AI/MonsterAIController.h"
+#include "Ashenwarden/AI/Service/BTGameServices.h"
+#include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
+#include "Ashenwarden/Battle/TeamManager.h"
+#include "Ashenwarden/Character/QVMonsterBattleServices.h"
+#include "Ashenwarden/Character/QVMonsterCharacter.h"
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
+#include "Ashenwarden/Core/QVBattleStageServices.h"
+#include "Ashenwarden/Table/StagesTable.h"
+#include "Engine/Config/FileHelper.h"
+#include "Engine/Config/Paths.h"
+#include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/GameInstance.h"
+#include "Engine/Framework/LevelLoader.h"
+#include "Engine/Framework/StreamableManager.h"
+#include "Engine/Framework/World.h"
+
+namespace
+{
+	const TCHAR* const HeroClassPath = TEXT("/Game/Tavik/Character/BP_Player.BP_Player_C");
+
+	// A story stage's figures for the monsters' stats.
+	class FAutoPlayStage : public IQVBattleStageServices
+	{
+	public:
+		FAutoPlayStage()
+		{
+			Row.ID = 101;
+			Row.StageType = EBattleKind::StoryStage;
+			Row.HP = FBigInteger(300);
+			Row.AttackDamage = FBigInteger(5);
+			Row.AttackSpeed = 1.0f;
+		}
+		const FStageRow* GetStageRow() const override { return &Row; }
+		EBattleKind GetCurrentBattleKind() const override { return EBattleKind::StoryStage; }
+		FStageRow Row;
+	};
+
+	class FAutoPlayBattle : public IQVMonsterBattleServices
+	{
+	public:
+		AQVCharacter* GetPlayerCharacter() const override { return Hero.Get(); }
+		TWeakObjectPtr<AQVCharacter> Hero;
+	};
+
+	FString NameOf(const AActor* Actor) { return Actor ? Actor->GetName() : FString(TEXT("none")); }
+}
+
+namespace AwAutoPlayDemo
+{
+	const TCHAR* const AutoPlayHelp = TEXT("qv.Dev.AutoPlay [seconds] [monsters] [monster id]: the hero's auto-play against a few monsters; "
+										   "prints the hero's target, moves, attacks and kills per second");
+
+	void AutoPlayCommand(const TArray<FString>& Args, UWorld* RunningWorld, TFunction<void(const FString& Line)> Report)
+	{
+		const int32 Seconds = Args.Num() >= 1 ? FMath::Clamp(FCString::Atoi(*Args[0]), 1, 600) : 20;
+		const int32 Count = Args.Num() >= 2 ? FMath::Clamp(FCString::Atoi(*Args[1]), 1, 25) : 4;
+		const int32 MonsterID = Args.Num() >= 3 ? FCString::Atoi(*Args[2]) : 101;
+		const FString LevelName = TEXT("stage_Forest");
+		FString Text;
+		FLevelDesc Level;
+		FString Error;
+		const FString File = FLevelLoader::FindLevelFile(FPaths::ProjectContentDir(), LevelName);
+		if (File.IsEmpty() || !FFileHelper::LoadFileToString(Text, File) || !FLevelLoader::Parse(Text, Level, &Error))
+		{
+			Report(FString::Printf(TEXT("no level %s %s"), *LevelName, *Error));
+			return;
+		}
+		AwGameAINodes::RegisterAllNodeClasses();
+		UObject* Outer = RunningWorld && RunningWorld->GetGameInstance() ? static_cast<UObject*>(RunningWorld->GetGameInstance())
+																	   : static_cast<UObject*>(RunningWorld);
+		// A world, timers and battle of its own, so that the running game is left alone.
+		UGameInstance* Instance = NewObject<UGameInstance>(Outer);
+		UWorld* World = NewObject<UWorld>(Instance, UWorld::StaticClass(), FName(TEXT("AutoPlayDemo")));
+		World->SetGameInstance(Instance);
+		FLevelLoader::SpawnActors(World, Level);
+		World->BeginPlayOfActors();
+		FAutoPlayStage Stage;
+		TScopedQVServices<IQVBattleStageServices> StageScope(Stage);
+		FAutoPlayBattle Battle;
+		FScopedMonsterBattleServices BattleScope(Battle);
+		World->SpawnActor<AQVSpawnObject>(AQVSpawnObject::StaticClass(), FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator);
+		UTeamManager* Teams = NewObject<UTeamManager>(World, UTeamManager::StaticClass(), FName(TEXT("AutoPlayTeams")));
+		Teams->Init();
+		const float Delta = 1.0f / 60.0f;
+		const FEngineLoop* Loop = FEngineLoop::Get();
+		uint64 LoadFrame = Loop ? Loop->GetFrameCounter() : 0;
+		auto Step = [&]() {
+			UAssetManager::GetStreamableManager().TickAsyncLoads(++LoadFrame);
+			World->Tick(LEVELTICK_All, Delta);
+			Instance->GetTimerManager().Tick(Delta);
+		};
+		Step();
+
+		const FVector Origin(-1200.0, 0.0, 100.0);
+		UClass* HeroClass = StaticLoadClass(AQVPlayerCharacter::StaticClass(), nullptr, HeroClassPath);
+		AQVPlayerCharacter* Hero = Cast<AQVPlayerCharacter>(Teams->CreateCharacter(1, ECharacterCategory::Player, 1, 1.0f,
+			FTransform(FRotator::ZeroRotator, Origin, FVector(1.0, 1.0, 1.0)), HeroClass));
+		TArray<AQVCharacter*> Monsters;
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			const FVector Place = Origin + FVector(500.0 + 250.0 * Index, (Index % 2 ? 1.0 : -1.0) * 150.0 * Index, 0.0);
+			if (AQVCharacter* Monster = Teams->CreateCharacter(99, ECharacterCategory::Monster, MonsterID, 1.0f,
+					FTransform(FRotator::ZeroRotator, Place, FVector(1.0, 1.0, 1.0)), AQVMonsterCharacter::StaticClass()))
+			{
+				Monster->SpawnZoneLocation_ = Place;
+				Monsters.Add(Monster);
+			}
+		}
+		if (!Hero || Monsters.IsEmpty())
+		{
+			Report(TEXT("the team manager made no hero or no monsters"));
+		}
+		else
+		{
+			Teams->SetPlayerCharacter(1, Hero);
+			Battle.Hero = Hero;
+			int32 Kills = 0;
+			for (AQVCharacter* Monster : Monsters)
+			{
+				Monster->OnDeathEvent_.AddLambda([&Kills](AQVCharacter*) { ++Kills; });
+			}
+			ABattlePlayerAIController* AI = nullptr;
+			FVector LastPlace = Hero->GetActorLocation();
+			double Moved = 0.0;
+			int32 Attacks = 0;
+			ECharState LastState = Hero->State_;
+			for (int32 Frame = 1; Frame <= Seconds * 60; ++Frame)
+			{
+				if (!AI && Hero->IsLoad_Completed_)
+				{
+					// The hero's auto-play controller, switched on as the saved option does.
+					AI = World->SpawnActor<ABattlePlayerAIController>(ABattlePlayerAIController::StaticClass(), Hero->GetActorLocation(),
+						Hero->GetActorRotation());
+					if (AI)
+					{
+						AI->Possess(Hero);
+						AI->SetIsAutoPlay(true);
+						Hero->RunAI();
+						UBehaviorTreeComponent* Brain = AI->GetBehaviorTreeComponent();
+						Report(FString::Printf(TEXT("hero %s under %s, tree %s, auto-play %s"), *Hero->GetName(), *AI->GetClass()->GetName(),
+							Brain && Brain->IsRunning() ? *AI->BTAsset.GetAssetName() : TEXT("none"), AI->IsAutoPlay() ? TEXT("on") : TEXT("off")));
+					}
+				}
+				Step();
+				const FVector Place = Hero->GetActorLocation();
+				Moved += FVector::Dist2D(Place, LastPlace);
+				LastPlace = Place;
+				if (Hero->State_ == ECharState::CS_Attack && LastState != ECharState::CS_Attack)
+				{
+					++Attacks;
+				}
+				LastState = Hero->State_;
+				if (Frame % 60 == 0)
+				{
+					int32 Alive = 0;
+					for (AQVCharacter* Monster : Monsters)
+					{
+						Alive += IsValid(Monster) && !Monster->IsDead() ? 1 : 0;
+					}
+					UBehaviorTreeComponent* Brain = AI ? AI->GetBehaviorTreeComponent() : nullptr;
+					Report(FString::Printf(TEXT("t=%2ds target %s, moved %.0f, attacks %d, kills %d, monsters alive %d, hero %s, branch %s"),
+						Frame / 60, *NameOf(Hero->GetEnemyPresent()), Moved, Attacks, Kills, Alive, *EnumToString(Hero->State_),
+						Brain ? *Brain->DescribeActiveBranch() : TEXT("(no tree)")));
+					Moved = 0.0;
+				}
+			}
+			Report(FString::Printf(TEXT("%d s simulated: %d attacks, %d of %d monsters killed"), Seconds, Attacks, Kills, Monsters.Num()));
+		}
+		Teams->MarkAsGarbage();
+		World->EndPlayOfActors(EEndPlayReason::Quit);
+		World->MarkAsGarbage();
+		Instance->MarkAsGarbage();
+	}
+}
