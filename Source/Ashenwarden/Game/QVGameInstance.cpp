@@ -18,6 +18,7 @@
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Game/QVBattleModeHost.h"
 #include "Ashenwarden/Game/QVLiveMonsterBattleServices.h"
+#include "Ashenwarden/Game/QVLiveDropServices.h"
 #include "Ashenwarden/Game/QVUIGameHooks.h"
 #include "Ashenwarden/Game/QVManagers.h"
 #include "Ashenwarden/Game/QVLoginModeHooks.h"
@@ -62,6 +63,7 @@ void UQVGameInstance::Init()
 	TQVServices<IQVGameServices>::Install(this);
 	TQVServices<IQVRecordServices>::Install(&GetLiveRecordServices());
 	TQVServices<IQVMonsterBattleServices>::Install(&GetLiveMonsterBattleServices());
+	TQVServices<IQVDropServices>::Install(&GetLiveDropServices());
 	TQVServices<IQVUIGameHooks>::Install(&FQVUIGameHooks::Get());
 	TQVServices<IQVBattleModeHost>::Install(&FQVBattleModeHost::Get());
 	FQVManagers::Register();
@@ -177,6 +179,7 @@ void UQVGameInstance::Shutdown()
 	TQVServices<IQVUIGameHooks>::Uninstall(&FQVUIGameHooks::Get());
 	TQVServices<IQVRecordServices>::Uninstall(&GetLiveRecordServices());
 	TQVServices<IQVMonsterBattleServices>::Uninstall(&GetLiveMonsterBattleServices());
+	TQVServices<IQVDropServices>::Uninstall(&GetLiveDropServices());
 	TQVServices<IQVGameServices>::Uninstall(this);
 }
 

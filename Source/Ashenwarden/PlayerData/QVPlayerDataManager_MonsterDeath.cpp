@@ -5,6 +5,7 @@
 
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVBattleSyncData.h"
+#include "Ashenwarden/Core/QVDropServices.h"
 #include "Ashenwarden/Core/QVMathUtil.h"
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/MonsterDropTable.h"
@@ -222,11 +223,19 @@ bool UQVPlayerDataManager::Monster_Death(const FTransform& DeathTransform, float
 				continue;
 			}
 			Grant(Drop.ItemID, Drop.Amount);
-			// A drop with an actor sounds where the monster died; the drop actors and the drop log are
-			// not part of this build, so the drop is granted and shown nowhere.
-			if (!bSilent && Row.SpawnDropItem != 0 && Drop.Sound)
+			// A drop with an actor sounds where the monster died and hops out there (a drop without a
+			// look shows nothing); the others go to the drop log.
+			if (!bSilent && Row.SpawnDropItem != 0)
 			{
-				Tables->PlaySound(this, Location, *Drop.Sound);
+				if (Drop.Sound)
+				{
+					Tables->PlaySound(this, Location, *Drop.Sound);
+				}
+				GetDropServices().ShowDropItem(this, FTransform(DeathTransform.Rotator(), Location), Drop.ItemID, Drop.Amount);
+			}
+			else if (!bSilent)
+			{
+				GetDropServices().ItemDropLog_AddItem(Drop.ItemID, Drop.Amount);
 			}
 		}
 	}
