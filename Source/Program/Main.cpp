@@ -9,6 +9,10 @@
 #include <unistd.h>
 
 #include "Ashenwarden/Battle/BattleGameMode.h"
+#include "Ashenwarden/Character/QVAIController.h"
+#include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Engine/AIModule/BehaviorTree.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/Game/QVLoginModeHooks.h"
 #include "Ashenwarden/UI/Login/LoginHeadlessPlayer.h"
@@ -467,6 +471,18 @@ int main(int argc, char** argv)
 	if (const ABattleGameMode* Battle = World ? World->GetAuthGameMode<ABattleGameMode>() : nullptr)
 	{
 		std::printf("  battle:  %s (%d state changes)\n", *Battle->Describe(), Battle->GetStateHistory().Num());
+	}
+	if (const ABattleGameMode* Battle = World ? World->GetAuthGameMode<ABattleGameMode>() : nullptr)
+	{
+		// Who drives the hero: its controller, the tree it runs and the auto-play switch.
+		const AQVCharacter* Hero = Battle->GetPlayerCharacter();
+		const AController* HeroController = Hero ? Hero->GetController() : nullptr;
+		const AQVAIController* AI = Cast<AQVAIController>(HeroController);
+		const UBehaviorTreeComponent* Tree = AI ? AI->GetBehaviorTreeComponent() : nullptr;
+		const ABattlePlayerController* Player = Cast<ABattlePlayerController>(World->GetFirstPlayerController());
+		std::printf("  hero:    controller %s, tree %s, auto-play %s\n", HeroController ? *HeroController->GetClass()->GetName() : "none",
+			Tree && Tree->IsRunning() && Tree->GetCurrentTree() ? *Tree->GetCurrentTree()->GetName() : "not running",
+			Player && Player->IsAutoPlay() ? "on" : "off");
 	}
 	if (const UClientDataManager* ClientData = UClientDataManager::_Instance.Get())
 	{
