@@ -373,6 +373,10 @@ AQVCharacter* UBattleStageManager::SpawnStageCharacter(int32 TeamID, ECharacterC
 		UE_LOG(LogAshenwarden, Warning, TEXT("spawn: %d (%s) has no character class in DT_Characters; it comes from the pool"), BossMonsterID_,
 			*Key.ToString());
 	}
+	if (!Class && Category == ECharacterCategory::Monster)
+	{
+		PrepareMonsterPool(*Teams);
+	}
 	AQVCharacter* Character = Teams->CreateCharacter(TeamID, Category, BossMonsterID_, 1.0f, Transform, Class);
 	if (!Character)
 	{

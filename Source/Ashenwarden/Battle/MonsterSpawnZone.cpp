@@ -171,6 +171,8 @@ void AMonsterSpawnZone::CreateMonster(AQVCharacter* Monster)
 		return;
 	}
 	Monster->SpawnZoneLocation_ = GetZoneTransform().GetLocation();
+	// A monster handed back to its pool without dying and handed out to this zone again counts once.
+	SpawnedMonsterList_.RemoveAll([Monster](const TWeakObjectPtr<AQVCharacter>& Entry) { return Entry.Get() == Monster; });
 	SpawnedMonsterList_.Add(Monster);
 	// A pooled monster may come back to this zone without having died: one binding per zone.
 	Monster->OnDeathEvent_.RemoveAll(this);

@@ -3,6 +3,7 @@
 // its fallback, the boss, and that a seeded run spawns the same monsters at the same places.
 #include "EnemySpawnFixture.h"
 
+#include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 
 namespace
@@ -256,6 +257,18 @@ TEST_F(EnemySpawnTest, BossComesWithItsClassAndLift)
 	ASSERT_TRUE(Symbol);
 	EXPECT_EQ(Symbol->GetTeamID(), 1);
 	EXPECT_EQ(Symbol->GetCharacterID(), KingSlime) << "the stage's boss id, as the defence stages name their symbol";
+
+	// A boss whose DT_Characters row names no class comes from the monsters' pool, lifted by its row.
+	FCharacterDTRow* Looks = UTableManager::_Instance->CharacterDataTable_Find(FName(TEXT("KingSlime")));
+	ASSERT_TRUE(Looks);
+	Looks->CharacterBPTemplate.Empty();
+	AQVCharacter* Pooled = Stages->BossSpawn(FTransform(FVector(-500.0, 300.0, 0.0)));
+	ASSERT_TRUE(Pooled);
+	EXPECT_EQ(Pooled->GetClass()->GetName(), TEXT("BP_Monster_C"));
+	EXPECT_EQ(Pooled->GetCharacterID(), KingSlime);
+	EXPECT_NEAR(Pooled->GetActorLocation().Z, 150.0 * 1.8 + 5.0, 1e-3);
+
+	EXPECT_EQ(Stages->DefenceSymbolSpawn(FTransform::Identity), nullptr) << "a symbol has no pool to come from";
 }
 
 TEST_F(EnemySpawnTest, NoTeamManagerNoStageNoCrash)

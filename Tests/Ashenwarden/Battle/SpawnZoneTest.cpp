@@ -52,9 +52,40 @@ TEST_F(SpawnZoneTest, FirstTickFillsTheZoneThenEachPeriodTopsUpTheMissing)
 	Harness.AdvanceSeconds(0.6, Frame);
 	EXPECT_EQ(Zone->GetSpawnedMonsterNum(), 25);
 	EXPECT_EQ(Teams->GetMonsterNum(), Before + 3) << "exactly the missing three";
-	// A second death event of the same monster changes nothing.
+	// A second death event of the same monster changes nothing; a monster recorded again counts once.
 	Die(Made[0]);
 	EXPECT_EQ(Zone->GetSpawnedMonsterNum(), 25);
+	Zone->CreateMonster(Made[5]);
+	EXPECT_EQ(Zone->GetSpawnedMonsterNum(), 25);
+}
+
+// The story level under its own battle mode: the mode's main zone fills on the first frames of the
+// run, with the stage's monsters only.
+TEST_F(SpawnZoneTest, StoryLevelsBattleModeBringsMonsters)
+{
+	Teams->MarkAsGarbage();
+	Teams = nullptr;
+	Content().LastPlayStageID = 101;
+	UClientDataManager::_Instance->CurStageID_ = 101;
+	FString Error;
+	ASSERT_TRUE(Harness.Loop.LoadMap(TEXT("stage_Forest"), TEXT(""), &Error)) << *Error;
+	World = Harness.GetWorld();
+	Harness.RunFrames(3, Frame);
+	TArray<AMonsterSpawnZone*> Zones;
+	for (TActorIterator<AMonsterSpawnZone> It(World); It; ++It)
+	{
+		Zones.Add(*It);
+	}
+	ASSERT_EQ(Zones.Num(), 1);
+	EXPECT_EQ(Zones[0]->GetClass()->GetName(), TEXT("BP_MonsterSpawnZone_C"));
+	EXPECT_EQ(Zones[0]->GetSpawnedMonsterNum(), 25);
+	ASSERT_TRUE(UTeamManager::Get());
+	EXPECT_EQ(UTeamManager::Get()->GetMonsterNum(), 25);
+	for (const AQVCharacter* Monster : Zones[0]->GetSpawnedMonsters())
+	{
+		const int32 ID = Monster->GetCharacterID();
+		EXPECT_TRUE(ID == Slime || ID == Mushroom || ID == Wolf) << ID;
+	}
 }
 
 TEST_F(SpawnZoneTest, RangeFromTheStageOnlyForTheMainZone)
