@@ -5,6 +5,7 @@
 #include "Ashenwarden/AI/Service/BTGameServices.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Battle/TeamManager.h"
+#include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVMonsterBattleServices.h"
 #include "Ashenwarden/Character/QVMonsterCharacter.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
@@ -141,8 +142,11 @@ namespace AwAutoPlayDemo
 						AI->SetIsAutoPlay(true);
 						Hero->RunAI();
 						UBehaviorTreeComponent* Brain = AI->GetBehaviorTreeComponent();
-						Report(FString::Printf(TEXT("hero %s under %s, tree %s, auto-play %s"), *Hero->GetName(), *AI->GetClass()->GetName(),
-							Brain && Brain->IsRunning() ? *AI->BTAsset.GetAssetName() : TEXT("none"), AI->IsAutoPlay() ? TEXT("on") : TEXT("off")));
+						const UCharacterStatusComponent* Status = Hero->GetCharacterStatus();
+						Report(FString::Printf(TEXT("hero %s under %s, tree %s, auto-play %s, find range %.0f, attack range %.0f; %d monsters in the team lists"),
+							*Hero->GetName(), *AI->GetClass()->GetName(), Brain && Brain->IsRunning() ? *AI->BTAsset.GetAssetName() : TEXT("none"),
+							AI->IsAutoPlay() ? TEXT("on") : TEXT("off"), Status ? Status->GetFindEnemyRange() : 0.0f,
+							Status ? Status->GetAttackRange() : 0.0f, Teams->GetMonsterNum()));
 					}
 				}
 				Step();
@@ -157,13 +161,19 @@ namespace AwAutoPlayDemo
 				if (Frame % 60 == 0)
 				{
 					int32 Alive = 0;
+					double Nearest = -1.0;
 					for (AQVCharacter* Monster : Monsters)
 					{
-						Alive += IsValid(Monster) && !Monster->IsDead() ? 1 : 0;
+						if (IsValid(Monster) && !Monster->IsDead())
+						{
+							++Alive;
+							const double D = FVector::Dist2D(Monster->GetActorLocation(), Hero->GetActorLocation());
+							Nearest = Nearest < 0.0 || D < Nearest ? D : Nearest;
+						}
 					}
 					UBehaviorTreeComponent* Brain = AI ? AI->GetBehaviorTreeComponent() : nullptr;
-					Report(FString::Printf(TEXT("t=%2ds target %s, moved %.0f, attacks %d, kills %d, monsters alive %d, hero %s, branch %s"),
-						Frame / 60, *NameOf(Hero->GetEnemyPresent()), Moved, Attacks, Kills, Alive, *EnumToString(Hero->State_),
+					Report(FString::Printf(TEXT("t=%2ds target %s, moved %.0f, attacks %d, kills %d, monsters alive %d (nearest %.0f away), hero %s, branch %s"),
+						Frame / 60, *NameOf(Hero->GetEnemyPresent()), Moved, Attacks, Kills, Alive, Nearest, *EnumToString(Hero->State_),
 						Brain ? *Brain->DescribeActiveBranch() : TEXT("(no tree)")));
 					Moved = 0.0;
 				}

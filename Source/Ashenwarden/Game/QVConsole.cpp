@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "Ashenwarden/AI/QVAutoPlayDemo.h"
 #include "Ashenwarden/AI/Task/BTNodesDemo.h"
 #include "Ashenwarden/Battle/BattleGameModeDemo.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
@@ -325,6 +326,8 @@ namespace
 		[](const TArray<FString>& Args, UWorld* World) { AwMonsterDemo::MonsterCommand(Args, World, [](const FString& L) { std::printf("  monster: %s\n", *L); }); }));
 	FAutoConsoleCommand GSpawnCommand(TEXT("qv.Dev.Spawn"), UBattleStageManager::SpawnConsoleHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { UBattleStageManager::Console_Spawn(Args, World, [](const FString& L) { std::printf("  spawn: %s\n", *L); }); }));
+	FAutoConsoleCommand GAutoPlayCommand(TEXT("qv.Dev.AutoPlay"), AwAutoPlayDemo::AutoPlayHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args, UWorld* World) { AwAutoPlayDemo::AutoPlayCommand(Args, World, [](const FString& L) { std::printf("  auto-play: %s\n", *L); }); }));
 	FAutoConsoleCommand GCharAssetsCommand(TEXT("qv.Dev.CharAssets"), AwCharacterAssetsDemo::CharAssetsHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwCharacterAssetsDemo::CharAssetsCommand(Args, [](const FString& L) { std::printf("  char: %s\n", *L); }); }));
 	FAutoConsoleCommand GHeroCommand(TEXT("qv.Dev.Hero"), AwHeroDemo::HeroHelp, FConsoleCommandWithArgsDelegate::CreateLambda(

@@ -499,8 +499,12 @@ void UBehaviorTreeComponent::ActivateServices(const TArray<UBTService*>& Service
 {
 	for (UBTService* Service : Services)
 	{
-		Service->SinceLastTick = 0.0f;
-		Service->RemainingTime = DrawServiceInterval(*Service);
+		if (Service->bRestartTimerOnEachActivation || !Service->bTimerStarted)
+		{
+			Service->SinceLastTick = 0.0f;
+			Service->RemainingTime = DrawServiceInterval(*Service);
+			Service->bTimerStarted = true;
+		}
 		Service->OnBecomeRelevant(*this, nullptr);
 		if (Service->bNotifyOnSearch && IsValid(this))
 		{

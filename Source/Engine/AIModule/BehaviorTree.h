@@ -21,7 +21,8 @@
 //      tick when their time is up, then wait Interval +- RandomDeviation again, drawn uniformly
 //      in [max(0, Interval - RandomDeviation), Interval + RandomDeviation] on the component's
 //      seedable stream (no draw when the deviation is 0). A service becomes relevant when its node
-//      becomes active (its first tick then waits one such interval), ceases when the node ends;
+//      becomes active (its first tick then waits one such interval, or with
+//      bRestartTimerOnEachActivation cleared what was left of it), ceases when the node ends;
 //   2. observer aborts, outer levels first: a Self (or Both) decorator guarding the active branch
 //      whose condition fails aborts that branch, which fails; a LowerPriority (or Both) decorator
 //      guarding a branch of higher priority (left of the active one) whose condition turns from
@@ -155,7 +156,10 @@ public:
 	float Interval = 0.5f;
 	float RandomDeviation = 0.1f;
 	bool bNotifyOnSearch = true;
-	AW_REFLECT_DERIVED(UBTNode, Interval, RandomDeviation, bNotifyOnSearch)
+	// Cleared: a service whose branch ends and is entered again (a root that starts its next pass,
+	// say) keeps counting down to its next tick instead of waiting a whole interval anew.
+	bool bRestartTimerOnEachActivation = true;
+	AW_REFLECT_DERIVED(UBTNode, Interval, RandomDeviation, bNotifyOnSearch, bRestartTimerOnEachActivation)
 
 	virtual void TickNode(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, float DeltaSeconds) {}
 	virtual void OnBecomeRelevant(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) {}
@@ -172,6 +176,7 @@ private:
 	friend class UBehaviorTreeComponent;
 	float RemainingTime = 0.0f;
 	float SinceLastTick = 0.0f;
+	bool bTimerStarted = false;
 };
 
 struct FBTCompositeChild

@@ -2,6 +2,7 @@
 // path, the blackboard's skill range, and unpossessing.
 #include "Ashenwarden/AI/BattlePlayerAIController.h"
 #include "Ashenwarden/Character/QVPlayerCharacterTestWorld.h"
+#include "Engine/AIModule/BTBuiltinNodes.h"
 
 using namespace AwHeroTest;
 

@@ -11,7 +11,8 @@ using AwServiceTest::FServiceWorld;
 class ServiceDropSearch : public FServiceWorld
 {
 protected:
-	AActor* Item(double X, double Y, double Z = 0.0) { return World->SpawnActor<AActor>(FVector(X, Y, Z), FRotator::ZeroRotator); }
+	// A stand-in for a drop item: any actor with a place.
+	AActor* Item(double X, double Y, double Z = 0.0) { return World->SpawnActor<AServiceTestCharacter>(FVector(X, Y, Z), FRotator::ZeroRotator); }
 
 	UBTS_Pet_FindDropItem* Search(bool bSimple = false, int32 Mode = 0)
 	{
@@ -99,11 +100,11 @@ TEST_F(ServiceDropSearch, ATargetAlreadySetIsKeptAndAnEmptyStageWritesTheEmptyRe
 	AServiceTestCharacter* Pet = Make(1, FVector::ZeroVector);
 	for (const TCHAR* Key : {TEXT("TargetLoc"), TEXT("TargetItem")})
 	{
-		SCOPED_TRACE(TCHAR_TO_UTF8(Key));
+		SCOPED_TRACE(*FString(Key));
 		const FString Json = FString::Printf(TEXT(R"({"Class": "BTComposite_Selector", "Services": [{"Class": "BTS_Pet_FindDropItem",
 			"Properties": {"ResultTarget": {"SelectedKeyName": "%s"}, "RandomDeviation": 0}}],
 			"Children": [{"Class": "BTTask_Wait", "Properties": {"WaitTime": 1000}}]})"), Key);
-		Run(Pet, TCHAR_TO_UTF8(*Json));
+		Run(Pet, *Json);
 		AActor* Held = Item(500.0, 0.0);
 		if (FString(Key) == TEXT("TargetLoc"))
 		{

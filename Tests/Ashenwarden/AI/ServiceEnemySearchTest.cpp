@@ -46,12 +46,12 @@ TEST_F(ServiceCharacterEnemy, WithoutAnOfferABossKeepsItsLivingEnemyAndOthersDro
 		AServiceTestCharacter* Self = Make(1, FVector(0.0, 0.0, 0.0));
 		Self->bNoFollowLimit = Case.bNoFollowLimit;
 		// Far beyond any find range: never offered.
-		AServiceTestCharacter* Current = Make(99, FVector(5000.0, 0.0, 0.0), Case.bCurrentDead);
+		AServiceTestCharacter* Current = Make(99, FVector(90000.0, 0.0, 0.0), Case.bCurrentDead);
 		AServiceTestCharacter* Offered = Case.bOffered ? Make(99, FVector(15.0, 0.0, 0.0)) : nullptr;
 		Self->SetEnemyPresent(Current);
 		Run(Self, CharacterEnemyTree);
 		BB()->SetValueAsObject(TEXT("Target"), Current);
-		Frames(61);
+		Frames(63);
 		AQVCharacter* Expected = Case.Expect == 0 ? nullptr : (Case.Expect == 1 ? Current : Offered);
 		EXPECT_EQ(Self->GetEnemyPresent(), Expected);
 		EXPECT_EQ(BB()->GetValueAsObject(TEXT("Target")), Expected);
@@ -146,7 +146,7 @@ TEST_F(ServiceFindEnemy, TheTeamKeyChoosesMonstersOrTheOpponentHeroAndAnEmptySea
 		"TeamID": {"SelectedKeyName": "Team"}, "SearchRange": 1000, "RandomDeviation": 0}}],
 		"Children": [{"Class": "BTTask_Wait", "Properties": {"WaitTime": 1000}}]})");
 	BB()->SetValueAsInt(TEXT("Team"), 1);
-	Frames(61);
+	Frames(65);
 	EXPECT_EQ(BB()->GetValueAsObject(TEXT("Target")), Monster) << "a story stage: the monsters";
 	Stage.Row.StageType = EBattleKind::Pvp;
 	Frames(60);

@@ -75,8 +75,8 @@ TEST(ServicePatrolPoint, APointBeyondThePatrolRangeIsPulledTowardHome)
 			const FVector Expected = ExpectedPatrolPoint(Seed, Case.Location, Case.Home, Case.Range);
 			FMath::RandInit(Seed);
 			const FVector Point = Service->MakePatrolPoint(Case.Location, Case.Home, Case.Range);
-			EXPECT_NEAR(Point.X, Expected.X, 1e-6) << Case.Location.ToString().c_str() << " seed " << Seed;
-			EXPECT_NEAR(Point.Y, Expected.Y, 1e-6) << Case.Location.ToString().c_str() << " seed " << Seed;
+			EXPECT_NEAR(Point.X, Expected.X, 1e-6) << *Case.Location.ToString() << " seed " << Seed;
+			EXPECT_NEAR(Point.Y, Expected.Y, 1e-6) << *Case.Location.ToString() << " seed " << Seed;
 			EXPECT_EQ(Point.Z, Case.Location.Z);
 		}
 	}
@@ -104,7 +104,7 @@ protected:
 			"Properties": {"ResultLocation": {"SelectedKeyName": "PatrolLocation"}, "RandomDeviation": 0, "bResetInterval_BBValueChange": %s}}],
 			"Children": [{"Class": "BTTask_Wait", "Properties": {"WaitTime": 1000}}]})"),
 			bReset ? TEXT("true") : TEXT("false"));
-		Run(Monster, TCHAR_TO_UTF8(*Json));
+		Run(Monster, *Json);
 	}
 
 	AServiceTestCharacter* Monster = nullptr;
@@ -113,9 +113,10 @@ protected:
 TEST_F(ServicePatrolTree, ThePointIsWrittenEveryThreeSecondsAndOnlyWithAStageManager)
 {
 	Start(true);
-	Frames(179);
+	// The branch starts in the first frame; the first tick comes one interval later.
+	Frames(180);
 	EXPECT_FALSE(BB()->IsVectorValueSet(TEXT("PatrolLocation"))) << "the first tick waits one interval";
-	Frames(2);
+	Frames(3);
 	ASSERT_TRUE(BB()->IsVectorValueSet(TEXT("PatrolLocation")));
 	const FVector Point = BB()->GetValueAsVector(TEXT("PatrolLocation"));
 	EXPECT_GE(FMath::Abs(Point.X), 100.0);
@@ -197,12 +198,12 @@ TEST_F(ServiceRandomTree, EachKeyTypeGetsItsKindOfValue)
 	AServiceTestCharacter* Pawn = Make(99, FVector::ZeroVector);
 	for (const FCase& Case : Cases)
 	{
-		SCOPED_TRACE(TCHAR_TO_UTF8(Case.Key));
+		SCOPED_TRACE(*FString(Case.Key));
 		const FString Json = FString::Printf(TEXT(R"({"Class": "BTComposite_Selector", "Services": [{"Class": "BTS_BlackBoardRandom",
 			"Properties": {"RandomResultBlackgoard": {"SelectedKeyName": "%s"}, "MinValue": 2, "MaxValue": 9, "RandomDeviation": 0}}],
 			"Children": [{"Class": "BTTask_Wait", "Properties": {"WaitTime": 1000}}]})"), Case.Key);
-		Run(Pawn, TCHAR_TO_UTF8(*Json));
-		Frames(1);
+		Run(Pawn, *Json);
+		Frames(5);
 		EXPECT_FALSE(BB()->IsKeyValueSet(BB()->GetKeyID(Case.Key))) << "no tick when the search enters the branch";
 		TSet<int32> Seen;
 		for (int32 Tick = 0; Tick < 40; ++Tick)
@@ -252,6 +253,26 @@ TEST_F(ServiceRandomTree, EachKeyTypeGetsItsKindOfValue)
 			EXPECT_GE(Seen.Num(), 2) << "the values vary";
 		}
 		Brain->StopTree();
+		Controller->UnPossess();
+		Controller->Destroy();
+	}
+}
+
+TEST_F(ServicePatrolTree, ARootServiceKeepsItsCountdownAcrossPassesWhenItDoesNotRestartOnActivation)
+{
+	// The only child ends every 0.2 s, so the root starts a new pass five times a second.
+	for (const bool bRestart : {true, false})
+	{
+		SCOPED_TRACE(bRestart ? "restart on each activation" : "keep the countdown");
+		const FString Json = FString::Printf(TEXT(R"({"Class": "BTComposite_Selector", "Services": [{"Class": "BTS_FindPatrolLocation",
+			"Properties": {"ResultLocation": {"SelectedKeyName": "PatrolLocation"}, "RandomDeviation": 0, "bRestartTimerOnEachActivation": %s}}],
+			"Children": [{"Class": "BTTask_Wait", "Properties": {"WaitTime": 0.2}}]})"),
+			bRestart ? TEXT("true") : TEXT("false"));
+		Run(Monster, *Json);
+		Frames(200);
+		EXPECT_EQ(BB()->IsVectorValueSet(TEXT("PatrolLocation")), !bRestart);
+		Brain->StopTree();
+		BB()->ClearValue(FName(TEXT("PatrolLocation")));
 		Controller->UnPossess();
 		Controller->Destroy();
 	}

@@ -60,7 +60,7 @@ namespace AwServiceTest
 		{
 			UBattleStageManager::_Instance = nullptr;
 			Teams->MarkAsGarbage();
-			StageScope.Reset();
+			StageScope.reset();
 		}
 
 		// A character of the team at the location; monsters go into the team manager's lists.

@@ -10,6 +10,7 @@
 #include "Engine/Core/Logging.h"
 #include "Engine/Framework/EngineTestHarness.h"
 #include "Engine/Framework/GameFramework.h"
+#include "Engine/Framework/StreamableManager.h"
 #include "Support/SourceTree.h"
 
 namespace
@@ -86,6 +87,7 @@ TEST(TreeAssets, EverySampleTreeAndBlackboardLoadsWithoutAnError)
 	}
 	EXPECT_TRUE(Errors.Lines.empty()) << Errors.Lines.front();
 	AwObjectAssets::UnloadAll();
+	FPaths::ResetRoots();
 }
 
 class TreeAssetErrors : public ::testing::Test
