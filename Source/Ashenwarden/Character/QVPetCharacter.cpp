@@ -1,5 +1,7 @@
 #include "Ashenwarden/Character/QVPetCharacter.h"
 
+#include "Ashenwarden/Character/QVPetAnimInstance.h"
+
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/QVAIController.h"
 #include "Ashenwarden/Character/QVCharacterMovementComponent.h"
@@ -13,6 +15,8 @@ DEFINE_LOG_CATEGORY_STATIC(LogQVPet, Log, All);
 AQVPetCharacter::AQVPetCharacter()
 {
 	PrimaryActorTick.bCanEverTick = false;
+	// The pets' animation assets name their native class; it must be known before they load.
+	UQVPetAnimInstance::StaticClass();
 }
 
 UClass* AQVPetCharacter::GetCharacterMovementClass() const

@@ -18,6 +18,7 @@
 #include "Ashenwarden/Character/CharacterCoreDemo.h"
 #include "Ashenwarden/Character/QVCharacterAssetsDemo.h"
 #include "Ashenwarden/Character/QVMonsterDemo.h"
+#include "Ashenwarden/Skill/DropItemDemo.h"
 #include "Ashenwarden/Character/QVAIControllerDemo.h"
 #include "Ashenwarden/Skill/SkillObjectDemo.h"
 #include "Ashenwarden/Character/QVPlayerCharacterDemo.h"
@@ -328,6 +329,8 @@ namespace
 		[](const TArray<FString>& Args, UWorld* World) { UBattleStageManager::Console_Spawn(Args, World, [](const FString& L) { std::printf("  spawn: %s\n", *L); }); }));
 	FAutoConsoleCommand GAutoPlayCommand(TEXT("qv.Dev.AutoPlay"), AwAutoPlayDemo::AutoPlayHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { AwAutoPlayDemo::AutoPlayCommand(Args, World, [](const FString& L) { std::printf("  auto-play: %s\n", *L); }); }));
+	FAutoConsoleCommand GDropsCommand(TEXT("qv.Dev.Drops"), AwDropDemo::DropsHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args, UWorld* World) { AwDropDemo::DropsCommand(Args, World, [](const FString& L) { std::printf("  drops: %s\n", *L); }); }));
 	FAutoConsoleCommand GCharAssetsCommand(TEXT("qv.Dev.CharAssets"), AwCharacterAssetsDemo::CharAssetsHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwCharacterAssetsDemo::CharAssetsCommand(Args, [](const FString& L) { std::printf("  char: %s\n", *L); }); }));
 	FAutoConsoleCommand GHeroCommand(TEXT("qv.Dev.Hero"), AwHeroDemo::HeroHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
