@@ -8,6 +8,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "Ashenwarden/Battle/Spawn/CombatCoreDemo.h"
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Character/QVAIController.h"
 #include "Ashenwarden/Character/QVCharacter.h"
@@ -484,6 +485,8 @@ int main(int argc, char** argv)
 			Tree && Tree->IsRunning() && Tree->GetCurrentTree() ? *Tree->GetCurrentTree()->GetName() : "not running",
 			Player && Player->IsAutoPlay() ? "on" : "off");
 	}
+	// The battle's shared operations: spawns, pools, range hits, instant damages, refused sounds.
+	AwCombatCoreDemo::DumpCommand(World, [](const FString& Line) { std::printf("  core:    %s\n", *Line); });
 	if (const UClientDataManager* ClientData = UClientDataManager::_Instance.Get())
 	{
 		std::printf("  client:  %s\n", *ClientData->Describe());

@@ -140,6 +140,8 @@ public:
 	void AddDamageLog(AQVCharacter* Attacker, const FDamageParam& DamageParam, const QVUnitInt& Damage) override;
 	// IQVCharacterWorld: the living characters of a team from the lists.
 	void GetTeamCharacters(UWorld* World, int32 TeamID, TArray<AQVCharacter*>& Out) override;
+	// IQVCharacterWorld: the enemy team by the stage kind.
+	int32 GetEnemyTeamOf(int32 TeamID) override { return GetEnemyTeamID(TeamID); }
 
 	// The soul's slot (1 to 4) that keys the soul maps: its character id's last digit here, until
 	// souls have a kind of their own.

@@ -2,6 +2,7 @@
 
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Character/QVCombatUtil.h"
 #include "Engine/Framework/World.h"
 
 namespace
@@ -9,45 +10,6 @@ namespace
 	bool IsLivingMember(const AQVCharacter* Character, int32 TeamID)
 	{
 		return Character && Character->IsSpawned() && !Character->IsDead() && Character->GetTeamID() == TeamID;
-	}
-
-	// Whether a character's capsule (its effective radius, horizontally) touches a hit shape placed
-	// at a transform. Spheres, capsules and sectors reach Radius around their centre (a sector only
-	// within Angle / 2 of its forward direction); boxes reach their half extents in their own frame.
-	bool ShapeTouches(const FHitCollision& Shape, const FTransform& Transform, const AQVCharacter& Character)
-	{
-		const FVector Centre = Transform.TransformPosition(Shape.Location);
-		const FQuat Rotation = Transform.GetRotation() * Shape.Rotation;
-		const FVector Location = Character.GetActorLocation();
-		const double Radius = Character.GetEffectiveRadius();
-		switch (Shape.ShapeType)
-		{
-		case EHitCollisionShape::Box:
-		{
-			const FVector Local = Rotation.UnrotateVector(Location - Centre);
-			return FMath::Abs(Local.X) <= Shape.BoxHalfExtent.X + Radius && FMath::Abs(Local.Y) <= Shape.BoxHalfExtent.Y + Radius;
-		}
-		case EHitCollisionShape::Sphere:
-		case EHitCollisionShape::Capsule: return FVector::Dist2D(Location, Centre) - Radius <= Shape.Radius;
-		case EHitCollisionShape::Sector:
-		{
-			FVector Offset = Location - Centre;
-			Offset.Z = 0.0;
-			if (Offset.Size() - Radius > Shape.Radius)
-			{
-				return false;
-			}
-			if (Offset.SizeSquared() < 1e-8)
-			{
-				return true;
-			}
-			FVector Forward = Rotation.RotateVector(FVector(1.0, 0.0, 0.0));
-			Forward.Z = 0.0;
-			const double Cosine = FVector::DotProduct(Forward.GetSafeNormal(), Offset.GetSafeNormal());
-			return Cosine >= FMath::Cos(FMath::DegreesToRadians(double(Shape.Angle) * 0.5));
-		}
-		default: return false;
-		}
 	}
 }
 
@@ -91,30 +53,12 @@ void IQVCharacterWorld::GetTeamCharacters(UWorld* World, int32 TeamID, TArray<AQ
 void IQVCharacterWorld::GetRangeInCharacters(UWorld* World, const FHitCollision& Shape, int32 TeamID, const FTransform& Transform,
 	const AActor* Ignore, TArray<AQVCharacter*>& Out)
 {
-	TArray<AQVCharacter*> Team;
-	GetTeamCharacters(World, TeamID, Team);
-	Out.Reset();
-	for (AQVCharacter* Character : Team)
-	{
-		if (Character != Ignore && ShapeTouches(Shape, Transform, *Character))
-		{
-			Out.Add(Character);
-		}
-	}
+	UQVCombatUtil::GetRangeInCharacters(World, Shape, TeamID, Transform, Ignore, Out);
 }
 
 void IQVCharacterWorld::GetRangeInCharacters(UWorld* World, float Range, int32 TeamID, const FTransform& Transform, TArray<AQVCharacter*>& Out)
 {
-	TArray<AQVCharacter*> Team;
-	GetTeamCharacters(World, TeamID, Team);
-	Out.Reset();
-	for (AQVCharacter* Character : Team)
-	{
-		if (FVector::Dist2D(Character->GetActorLocation(), Transform.GetLocation()) - Character->GetEffectiveRadius() <= Range)
-		{
-			Out.Add(Character);
-		}
-	}
+	UQVCombatUtil::GetRangeInCharacters(World, Range, TeamID, Transform, Out);
 }
 
 int32 GetCharacterCacheUIDOf(const AQVCharacter* Character)

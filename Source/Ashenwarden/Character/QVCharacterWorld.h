@@ -38,12 +38,16 @@ public:
 	// The living characters of a team in a world (by default: every AQVCharacter actor of the
 	// world that is handed out, alive and of the team, in the world's actor order).
 	virtual void GetTeamCharacters(UWorld* World, int32 TeamID, TArray<AQVCharacter*>& Out);
-	// The living characters of the team inside the shape placed at the transform, Ignore excluded.
+	// The living characters of the team inside the shape placed at the transform, Ignore excluded
+	// (by default the exact searches of UQVCombatUtil).
 	virtual void GetRangeInCharacters(UWorld* World, const FHitCollision& Shape, int32 TeamID, const FTransform& Transform,
 		const AActor* Ignore, TArray<AQVCharacter*>& Out);
-	// The living characters of the team whose horizontal distance from the location, minus their
-	// effective radius, is at most Range.
+	// The living characters of the team whose horizontal distance from the location, minus the
+	// larger of body and capsule radius, is at most Range.
 	virtual void GetRangeInCharacters(UWorld* World, float Range, int32 TeamID, const FTransform& Transform, TArray<AQVCharacter*>& Out);
+	// The team a team fights: by default the player's team 1 fights the monsters' 99, every other
+	// team fights team 1.
+	virtual int32 GetEnemyTeamOf(int32 TeamID) { return TeamID == 1 ? 99 : 1; }
 };
 
 inline IQVCharacterWorld& GetCharacterWorld() { return TQVServices<IQVCharacterWorld>::Get(); }

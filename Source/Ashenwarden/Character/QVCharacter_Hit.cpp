@@ -7,6 +7,7 @@
 #include "Ashenwarden/Character/CharacterMesEffectComponent.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVCharacterWorld.h"
+#include "Ashenwarden/Character/QVCombatUtil.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Core/QVGameUtil.h"
 #include "Ashenwarden/Core/QVMathUtil.h"
@@ -78,28 +79,6 @@ namespace
 		return Location + (From - Location).GetSafeNormal() * double(Radius);
 	}
 
-	// The knock-back for a target from an impulse record and the source location.
-	FVector ImpulseVectorFor(const FImpulseData& Impulse, const FVector& From, const AQVCharacter* Target)
-	{
-		if (!Target || Target->IsDead())
-		{
-			return FVector::ZeroVector;
-		}
-		FVector Direction;
-		switch (Impulse.ImpulseDir)
-		{
-		case EImpulseDirection::Forward: Direction = Impulse.ActorFoward.GetSafeNormal(); break;
-		default:
-		{
-			Direction = Target->GetActorLocation() - From;
-			Direction.Z = 0.0;
-			Direction = Direction.GetSafeNormal();
-			break;
-		}
-		}
-		return Direction * double(Impulse.ImpulseStrength) + Impulse.AdditiveImpulseVector;
-	}
-
 	void SetMeshParameters(USkeletalMeshComponent* Mesh, const FName* ScalarName, float Scalar, const FName* VectorName,
 		const FLinearColor& Color)
 	{
@@ -168,7 +147,7 @@ void AQVCharacter::AN_HitTarget(FHitParam& HitParam, const FImpulseData& Impulse
 	{
 		return;
 	}
-	HitParam.ImpulsVector = Impulse.UseImpulse ? ImpulseVectorFor(Impulse, GetActorLocation(), Target) : FVector::ZeroVector;
+	HitParam.ImpulsVector = Impulse.UseImpulse ? UQVCombatUtil::GetImpulseVector(Impulse, GetActorLocation(), Target) : FVector::ZeroVector;
 	HitParam.Location = CapsulePointFacing(Target, GetActorLocation());
 	if (HitParam.SkillData.SkillID != 0)
 	{
@@ -253,7 +232,7 @@ void AQVCharacter::AN_HitRange(FHitParam& HitParam, const FHitCollision& Shape, 
 	for (AQVCharacter* Candidate : Candidates)
 	{
 		HitParam.Location = HitParam.Fx.bUseDetailPostion ? CapsulePointFacing(Candidate, Centre) : Candidate->GetActorLocation();
-		HitParam.ImpulsVector = Impulse.UseImpulse ? ImpulseVectorFor(Impulse, Centre, Candidate) : FVector::ZeroVector;
+		HitParam.ImpulsVector = Impulse.UseImpulse ? UQVCombatUtil::GetImpulseVector(Impulse, Centre, Candidate) : FVector::ZeroVector;
 		Hits.Add(Candidate);
 		Total += Candidate->Hit(this, nullptr, HitParam, QVUnitInt());
 	}
@@ -934,14 +913,17 @@ void AQVCharacter::StrikeEnemiesAround(float Radius, const FHitParam& HitParam)
 	}
 }
 
-void AQVCharacter::ApplyInstanceDamageAround(FName Key, const FSimpleStatus&, float Factor)
+void AQVCharacter::ApplyInstanceDamageAround(FName Key, const FSimpleStatus& Attacker, float Factor)
 {
 	FEngineEventLog::Get().Add(TEXT("InstanceDamage"), GetName(), FString::Printf(TEXT("%s x%.2f"), *Key.ToString(), Factor));
+	// The bomb goes off where its bearer stands and hurts the bearer's side.
+	UQVCombatUtil::Apply_InstanceDamage_AutoTarget(GetWorld(), Attacker, GetTeamID(), ActorTransform(this), Factor, Key, 0);
 }
 
 void AQVCharacter::ApplyInstanceDamageTo(FName Key, AQVCharacter* Target, float Factor)
 {
 	FEngineEventLog::Get().Add(TEXT("InstanceDamage"), GetName(), FString::Printf(TEXT("%s x%.2f"), *Key.ToString(), Factor));
+	UQVCombatUtil::Apply_InstanceDamage(this, this, Target, Factor, Key, 0);
 }
 
 void AQVCharacter::AN_HitRange(const FHitParam& HitParam, const FHitCollision& Range, const FImpulseData& Impulse)
@@ -954,13 +936,21 @@ void AQVCharacter::AN_HitRange(const FHitParam& HitParam, const FHitCollision& R
 void AQVCharacter::Apply_HitTarget(AActor* Source, const FHitParam& HitParam, const FImpulseData& Impulse)
 {
 	FHitParam Copy = HitParam;
-	AN_HitTarget(Copy, Impulse);
+	FImpulseData ImpulseCopy = Impulse;
+	if (Copy.AttackerStatus.TeamID == 0)
+	{
+		Copy.AttackerStatus.SetStatus(this);
+	}
+	UQVCombatUtil::Apply_HitTarget(Source, this, Copy, ImpulseCopy);
 }
 
 void AQVCharacter::Apply_HitRange(AActor* Source, const FHitParam& HitParam, const FHitCollision& Range, const FImpulseData& Impulse)
 {
 	FHitParam Copy = HitParam;
 	FImpulseData ImpulseCopy = Impulse;
-	FTransform Origin = Source ? ActorTransform(Source) : ActorTransform(this);
-	AN_HitRange(Copy, Range, ImpulseCopy, &Origin);
+	if (Copy.AttackerStatus.TeamID == 0)
+	{
+		Copy.AttackerStatus.SetStatus(this);
+	}
+	UQVCombatUtil::Apply_HitRange(Source, this, Copy, Range, ImpulseCopy);
 }

@@ -18,6 +18,7 @@
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVCharacterAssetServices.h"
 #include "Ashenwarden/Character/QVCharacterWorld.h"
+#include "Ashenwarden/Character/QVCombatUtil.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Engine/Animation/AnimMontage.h"
@@ -46,83 +47,6 @@ namespace
 	{
 		const FVector D = A->GetActorLocation() - B->GetActorLocation();
 		return float(D.X * D.X + D.Y * D.Y);
-	}
-
-	// Of a group, the one nearest to the group's centre (the earlier wins a tie); null for none.
-	AQVCharacter* NearestToCentre(const TArray<AQVCharacter*>& Group)
-	{
-		if (Group.IsEmpty())
-		{
-			return nullptr;
-		}
-		FVector Centre = FVector::ZeroVector;
-		for (const AQVCharacter* C : Group)
-		{
-			Centre += C->GetActorLocation();
-		}
-		Centre /= double(Group.Num());
-		AQVCharacter* Nearest = nullptr;
-		double NearestDist = std::numeric_limits<double>::max();
-		for (AQVCharacter* C : Group)
-		{
-			const double Dist = FVector::DistSquared(C->GetActorLocation(), Centre);
-			if (Dist < NearestDist)
-			{
-				NearestDist = Dist;
-				Nearest = C;
-			}
-		}
-		return Nearest;
-	}
-
-	// The aim of an area skill: with bRotate the hit shape turns around the caster in
-	// max(Directions, 4) equal steps; the first step holding the most characters of the candidates'
-	// team wins, and its member nearest to the group's centre is the target. When no step holds
-	// anyone, the candidates within the shape's reach (else the skill's range, else the caster's
-	// attack range) make the group. Null without caster or candidates, or when nobody is found.
-	AQVCharacter* GetBestHitTarget(const FHitCollision& Shape, bool bRotate, const AQVCharacter* Caster, const FSkillRow* Row,
-		TArray<AQVCharacter*>& Candidates, int32 Directions)
-	{
-		if (!Caster || Candidates.IsEmpty() || !Candidates[0])
-		{
-			return nullptr;
-		}
-		const int32 TeamID = Candidates[0]->GetTeamID();
-		const int32 Steps = bRotate ? FMath::Max(Directions, 4) : 1;
-		TArray<AQVCharacter*> Best;
-		TArray<AQVCharacter*> Inside;
-		for (int32 Step = 0; Step < Steps; ++Step)
-		{
-			FRotator Facing = Caster->GetActorRotation();
-			Facing.Yaw += 360.0 * double(Step) / double(Steps);
-			const FTransform Placed(Facing, Caster->GetActorLocation());
-			GetCharacterWorld().GetRangeInCharacters(Caster->GetWorld(), Shape, TeamID, Placed, Caster, Inside);
-			if (Inside.Num() > Best.Num())
-			{
-				Best = Inside;
-			}
-		}
-		if (Best.IsEmpty())
-		{
-			float Reach = Shape.GetMaxLength();
-			if (Reach <= 0.0f && Row)
-			{
-				Reach = Row->Range;
-			}
-			if (Reach <= 0.0f && Caster->GetCharacterStatus())
-			{
-				Reach = Caster->GetCharacterStatus()->GetAttackRange();
-			}
-			for (AQVCharacter* C : Candidates)
-			{
-				const float Allowed = Reach + C->GetEffectiveRadius();
-				if (IsValid(C) && !C->IsDead() && FlatDistSquared(Caster, C) <= Allowed * Allowed)
-				{
-					Best.Add(C);
-				}
-			}
-		}
-		return NearestToCentre(Best);
 	}
 }
 
@@ -460,7 +384,7 @@ void AQVCharacter::OnBestSkillTarget_AttackRange(AQVCharacter*& Best, const FSki
 	{
 		if (const IQVHitRangeNotify* HitRange = dynamic_cast<const IQVHitRangeNotify*>(Event.Notify.Get()))
 		{
-			Best = GetBestHitTarget(HitRange->GetHitRangeShape(), true, this, Row, Candidates, 8);
+			Best = UQVCombatUtil::GetBestHitTarget(HitRange->GetHitRangeShape(), true, this, Row, Candidates, 8);
 			return;
 		}
 	}
@@ -469,5 +393,5 @@ void AQVCharacter::OnBestSkillTarget_AttackRange(AQVCharacter*& Best, const FSki
 AQVCharacter* AQVCharacter::GetBestHitTargetFor(const FHitCollision& Shape, const FSkillRow* Row, TArray<AQVCharacter*>& Candidates,
 	int32 Directions, bool bRotate) const
 {
-	return GetBestHitTarget(Shape, bRotate, this, Row, Candidates, Directions);
+	return UQVCombatUtil::GetBestHitTarget(Shape, bRotate, this, Row, Candidates, Directions);
 }

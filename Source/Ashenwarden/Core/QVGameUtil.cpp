@@ -5,6 +5,7 @@
 #include "Engine/Framework/Sound.h"
 
 int32 UQVGameUtil::TotalSoundPlay_ = 0;
+int64 UQVGameUtil::RefusedBattleSounds_ = 0;
 TMap<FName, int32> UQVGameUtil::SoundPlayCounts_;
 
 namespace
@@ -36,12 +37,14 @@ void UQVGameUtil::PlayBattleSound(const UObject* WorldContext, USoundBase* Sound
 	}
 	if (TotalSoundPlay_ >= MaxBattleSoundsPerFrame)
 	{
+		++RefusedBattleSounds_;
 		return;
 	}
 	// Counted by the sound's object name: two assets of one name share a count.
 	int32& Count = SoundPlayCounts_.FindOrAdd(Sound->GetFName());
 	if (Count >= MaxPlaysPerSoundPerFrame)
 	{
+		++RefusedBattleSounds_;
 		return;
 	}
 	++Count;

@@ -31,8 +31,11 @@ public:
 
 	// The frame's counts, for tests.
 	static int32 GetTotalSoundPlay() { return TotalSoundPlay_; }
+	// Battle sounds refused by the caps since the start of the run.
+	static int64 GetRefusedBattleSounds() { return RefusedBattleSounds_; }
 
 private:
 	static int32 TotalSoundPlay_;
+	static int64 RefusedBattleSounds_;
 	static TMap<FName, int32> SoundPlayCounts_;
 };

@@ -25,3 +25,15 @@ int32 UQVUtil::GetNameToIntCacheNum()
 {
 	return NameToIntCache().Num();
 }
+
+FDateTime UQVUtil::Calc_DailyResetTime(const FDateTime& Time)
+{
+	constexpr int64 TicksPerDay = 864000000000LL;
+	const FTimespan ResetOffset(0);
+	if (Time.GetTicks() == 0)
+	{
+		return Time;
+	}
+	const FDateTime TodayReset = FDateTime(Time.GetTicks() / TicksPerDay * TicksPerDay) + ResetOffset;
+	return Time <= TodayReset ? TodayReset : TodayReset + FTimespan(TicksPerDay);
+}

@@ -1,5 +1,6 @@
 // UQVUtil: static combat helpers of the game. This file holds the integer-to-name cache that the
-// table manager uses to name the rows of the battle stage DataTable by stage number.
+// table manager uses to name the rows of the battle stage DataTable by stage number, the daily
+// reset time, the free-spot search and the effect spawns.
 #pragma once
 
 #include "Ashenwarden/Core/QVEnums.h"
@@ -32,4 +33,7 @@ public:
 	// its flat direction (edges belong to both). Of equally full sectors the first wins; actors keep
 	// their order. Null actors are dropped; below 2 sectors or 2 actors the rest comes back as is.
 	static TArray<AActor*> GetBestTarget_SectorSearch(const FVector& Center, int32 SectorCount, const TArray<AActor*>& Actors);
+	// The next daily reset at or after the time: its own midnight when it is exactly midnight, else
+	// the following midnight (the reset offset is zero). The zero time stays zero.
+	static FDateTime Calc_DailyResetTime(const FDateTime& Time);
 };

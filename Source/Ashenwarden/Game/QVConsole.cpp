@@ -13,6 +13,7 @@
 #include "Ashenwarden/AI/Task/BTNodesDemo.h"
 #include "Ashenwarden/Battle/BattleGameModeDemo.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Battle/Spawn/CombatCoreDemo.h"
 #include "Ashenwarden/Battle/CrowdBattle.h"
 #include "Ashenwarden/Battle/ObjectPool/PoolDemo.h"
 #include "Ashenwarden/Character/CharacterCoreDemo.h"
@@ -323,6 +324,10 @@ namespace
 		[](const TArray<FString>& Args, UWorld* World) {
 			AwCrowdBattleDemo::BattleBenchCommand(Args, World, [](const FString& L) { std::printf("  battle: %s\n", *L); });
 		}));
+	FAutoConsoleCommand GHitRangeCommand(TEXT("qv.Dev.HitRange"), AwCombatCoreDemo::HitRangeHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args, UWorld* World) { AwCombatCoreDemo::HitRangeCommand(Args, World, [](const FString& L) { std::printf("  hit: %s\n", *L); }); }));
+	FAutoConsoleCommand GCoreDumpCommand(TEXT("core.dump"), AwCombatCoreDemo::DumpHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+		[](const TArray<FString>&, UWorld* World) { AwCombatCoreDemo::DumpCommand(World, [](const FString& L) { std::printf("  core: %s\n", *L); }); }));
 	FAutoConsoleCommand GMonsterCommand(TEXT("qv.Dev.Monster"), AwMonsterDemo::MonsterHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { AwMonsterDemo::MonsterCommand(Args, World, [](const FString& L) { std::printf("  monster: %s\n", *L); }); }));
 	FAutoConsoleCommand GSpawnCommand(TEXT("qv.Dev.Spawn"), UBattleStageManager::SpawnConsoleHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Core/QVUtil.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Server/ProxyOffline.h"
 #include "Ashenwarden/Server/ProxyOnline.h"
@@ -20,18 +21,6 @@ namespace
 {
 	constexpr int64 TicksPerDay = 864000000000LL;
 	constexpr int64 TicksPerMinute = 600000000LL;
-
-	// The first day boundary of the game clock at or after the time (the zero time stays zero).
-	FDateTime CalcDailyResetTime(const FDateTime& Time)
-	{
-		if (Time.GetTicks() == 0)
-		{
-			return Time;
-		}
-		const int64 Ticks = Time.GetTicks();
-		const int64 DayStart = Ticks / TicksPerDay * TicksPerDay;
-		return FDateTime(DayStart == Ticks ? Ticks : DayStart + TicksPerDay);
-	}
 }
 
 const TCHAR* EServerAction::GetName(int32 Action)
@@ -276,7 +265,7 @@ bool UServerMgr::Check_RankingListRefresh(ERankContent Content)
 
 void UServerMgr::MakeDailyResetTimer()
 {
-	DailyResetTime = CalcDailyResetTime(GetServerServices().GetServerTime());
+	DailyResetTime = UQVUtil::Calc_DailyResetTime(GetServerServices().GetServerTime());
 	FTimerManager* Timers = GetServerServices().GetTimerManager();
 	if (!Timers)
 	{
@@ -300,7 +289,7 @@ void UServerMgr::Check_DailyReset()
 	DailyResetTime = FDateTime(DailyResetTime.GetTicks() + TicksPerDay);
 	if (DailyResetTime < Now)
 	{
-		DailyResetTime = CalcDailyResetTime(Now);
+		DailyResetTime = UQVUtil::Calc_DailyResetTime(Now);
 	}
 	// The server applies its daily reset in the answer of this idle sync.
 	send_IdleSync(FServerResponseDelegate());

@@ -1,8 +1,11 @@
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 
+#include "Ashenwarden/Battle/Spawn/QVFloatingTextSetup.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Character/QVCharacterAssetServices.h"
+#include "Ashenwarden/Skill/DropItem.h"
 #include "Ashenwarden/Skill/WeaponBase.h"
+#include "Engine/Core/Logging.h"
 #include "Engine/Framework/World.h"
 
 const FName AQVSpawnObject::MonstersPoolName(TEXT("MonstersPooler"));
@@ -56,7 +59,9 @@ AQVCharacter* AQVSpawnObject::SpawnCharacter(UCharacterPool* Pool, const FPoolSp
 		return nullptr;
 	}
 	UCharacterPool::FinishDeferredSpawnFromPool(Character, true, Transform);
-	return Cast<AQVCharacter>(Character);
+	AQVCharacter* Spawned = Cast<AQVCharacter>(Character);
+	++(Spawned ? GetSpawnCounts().Characters : GetSpawnCounts().Refused);
+	return Spawned;
 }
 
 AQVCharacter* AQVSpawnObject::SpawnMonsterCharacter(const FTransform& Transform)
@@ -108,6 +113,7 @@ APooledActor* AQVSpawnObject::SpawnProjectile(UClass* Class, AActor* Owner, cons
 	}
 	Projectile->SetOwner(Owner);
 	USharedObjectPool::FinishDeferredSpawnFromPool(Projectile, true, Transform);
+	++GetSpawnCounts().Projectiles;
 	return Projectile;
 }
 
@@ -127,6 +133,7 @@ APooledPawn* AQVSpawnObject::SpawnGimmick(UClass* Class, AActor* Owner, const FT
 	}
 	Gimmick->SetOwner(Owner);
 	USharedPawnPool::FinishDeferredSpawnFromPool(Gimmick, false, Transform);
+	++GetSpawnCounts().Gimmicks;
 	return Gimmick;
 }
 
@@ -143,7 +150,138 @@ APooledActor* AQVSpawnObject::SpawnActor(UClass* Class, const FTransform& Transf
 		return nullptr;
 	}
 	USharedObjectPool::FinishDeferredSpawnFromPool(Actor, true, Transform);
+	++GetSpawnCounts().Actors;
 	return Actor;
+}
+
+AQVSpawnObject::FSpawnCounts& AQVSpawnObject::GetSpawnCounts()
+{
+	static FSpawnCounts Counts;
+	return Counts;
+}
+
+void AQVSpawnObject::WarnRefused(const TCHAR* Operation, const UClass* Class) const
+{
+	++GetSpawnCounts().Refused;
+	static TSet<FString> Warned;
+	const FString Key = FString::Printf(TEXT("%s|%s"), Operation, Class ? *Class->GetName() : TEXT("None"));
+	if (!Warned.Contains(Key))
+	{
+		Warned.Add(Key);
+		UE_LOG(LogTemp, Warning, TEXT("%s: %s: class %s cannot be spawned here; nothing is spawned"), *GetName(), Operation,
+			Class ? *Class->GetName() : TEXT("(none)"));
+	}
+}
+
+UClass* AQVSpawnObject::CheckedClass(UClass* Field, UClass* Base, const TCHAR* Operation) const
+{
+	if (Field && Field->IsChildOf(Base))
+	{
+		return Field;
+	}
+	WarnRefused(Operation, Field);
+	return nullptr;
+}
+
+ADropItem* AQVSpawnObject::SpawnDropItem(FTransform& Transform)
+{
+	UClass* Class = CheckedClass(DropItemClass, ADropItem::StaticClass(), TEXT("SpawnDropItem"));
+	if (!Class)
+	{
+		return nullptr;
+	}
+	FVector Location = Transform.GetLocation();
+	Location.Z = 0.0;
+	Transform.SetLocation(Location);
+	APooledActor* Actor = SpawnShared(Class, this, Transform, FPoolSpawnOptions(EPoolCollisionType::QueryOnly, true, false, false));
+	if (!Actor)
+	{
+		WarnRefused(TEXT("SpawnDropItem"), Class);
+		return nullptr;
+	}
+	USharedObjectPool::FinishDeferredSpawnFromPool(Actor, true, Transform);
+	ADropItem* Item = Cast<ADropItem>(Actor);
+	if (Item)
+	{
+		++GetSpawnCounts().DropItems;
+	}
+	return Item;
+}
+
+ADropAcquireEffect* AQVSpawnObject::SpawnDropAcquireEffect(FTransform& Transform)
+{
+	UClass* Class = CheckedClass(DropAcquireEffectClass_, ADropAcquireEffect::StaticClass(), TEXT("SpawnDropAcquireEffect"));
+	if (!Class)
+	{
+		return nullptr;
+	}
+	FVector Location = Transform.GetLocation();
+	Location.Z = 0.0;
+	Transform.SetLocation(Location);
+	APooledActor* Actor = SpawnShared(Class, this, Transform, FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, false));
+	if (!Actor)
+	{
+		WarnRefused(TEXT("SpawnDropAcquireEffect"), Class);
+		return nullptr;
+	}
+	USharedObjectPool::FinishDeferredSpawnFromPool(Actor, true, Transform);
+	ADropAcquireEffect* Effect = Cast<ADropAcquireEffect>(Actor);
+	if (Effect)
+	{
+		++GetSpawnCounts().DropAcquireEffects;
+	}
+	return Effect;
+}
+
+APooledActor* AQVSpawnObject::SpawnText(UClass* Field, AActor* Owner, const FTransform& Transform, const FPoolSpawnOptions& Options,
+	const TCHAR* Operation, const TFunction<void(APooledActor*)>& SetUp)
+{
+	UClass* Class = CheckedClass(Field, APooledActor::StaticClass(), Operation);
+	if (!Class)
+	{
+		return nullptr;
+	}
+	APooledActor* Actor = SpawnShared(Class, Owner, Transform, Options);
+	if (!Actor)
+	{
+		WarnRefused(Operation, Class);
+		return nullptr;
+	}
+	// Only a text of the expected kind is set up and finished.
+	if (SetUp && !dynamic_cast<IQVFloatingTextSetup*>(Actor))
+	{
+		WarnRefused(Operation, Class);
+		return nullptr;
+	}
+	Actor->SetOwner(Owner);
+	if (SetUp)
+	{
+		SetUp(Actor);
+	}
+	USharedObjectPool::FinishDeferredSpawnFromPool(Actor, true, Transform);
+	++GetSpawnCounts().Texts;
+	return Actor;
+}
+
+APooledActor* AQVSpawnObject::SpawnFloatingDamage(AActor* Owner, const FTransform& Transform, const QVUnitInt& Damage, const FLinearColor& Color,
+	EDamageStatusBits Bits)
+{
+	return SpawnText(FloatingTextDamageClass_, Owner, Transform, FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, true),
+		TEXT("SpawnFloatingDamage"), [&](APooledActor* Actor) {
+			dynamic_cast<IQVFloatingTextSetup*>(Actor)->SetDamage(Damage, Color, FLinearColor(0.0f, 0.0f, 0.0f, 1.0f), Bits);
+		});
+}
+
+APooledActor* AQVSpawnObject::SpawnFloatingStatus(AActor* Owner, const FTransform& Transform, const FLinearColor& Color, EDamageStatusBits Bits)
+{
+	return SpawnText(FloatingTextStatusClass_, Owner, Transform, FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, false),
+		TEXT("SpawnFloatingStatus"), [&](APooledActor* Actor) { dynamic_cast<IQVFloatingTextSetup*>(Actor)->SetStatusText(Bits, Color); });
+}
+
+APooledActor* AQVSpawnObject::SpawnFloatingLevelUp(AActor* Owner, const FTransform& Transform)
+{
+	return SpawnText(FloatingLevelUpClass_, Owner, Transform, FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, true),
+		TEXT("SpawnFloatingLevelUp"), nullptr);
 }
 
 void AQVSpawnObject::AddNewProjectile(UClass* Class)
@@ -214,7 +352,12 @@ AWeaponBase* AQVSpawnObject::SpawnWeapon(AActor* Owner)
 	{
 		Actor->SetOwner(Owner);
 	}
-	return Cast<AWeaponBase>(Actor);
+	AWeaponBase* Weapon = Cast<AWeaponBase>(Actor);
+	if (Weapon)
+	{
+		++GetSpawnCounts().Weapons;
+	}
+	return Weapon;
 }
 
 void AQVSpawnObject::BeginPlay()

@@ -9,9 +9,13 @@
 
 #include "Ashenwarden/Battle/ObjectPool/ObjectPool.h"
 #include "Ashenwarden/Battle/ObjectPool/SharedObjectPool.h"
+#include "Ashenwarden/Core/QVHitRecords.h"
+#include "Ashenwarden/Core/QVUnitInt.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/Actor.h"
 
+class ADropAcquireEffect;
+class ADropItem;
 class AQVCharacter;
 class AWeaponBase;
 
@@ -54,6 +58,33 @@ public:
 	APooledActor* SpawnActor(UClass* Class, const FTransform& Transform);
 	APooledActor* SpawnActor(UClass* Class, const FTransform& Transform, const FPoolSpawnOptions& SpawnOptions);
 
+	// A drop item (DropItemClass) or its pick-up effect (DropAcquireEffectClass_) on the ground: the
+	// transform's Z becomes 0, in the caller's transform too. Without a class nothing is spawned and
+	// the transform stays as it is.
+	ADropItem* SpawnDropItem(FTransform& Transform);
+	ADropAcquireEffect* SpawnDropAcquireEffect(FTransform& Transform);
+	// Floating texts, owned by Owner: a damage number (black outline whatever the colour), a status
+	// text and the level-up text. Null when the class is unset or its actor is not such a text.
+	APooledActor* SpawnFloatingDamage(AActor* Owner, const FTransform& Transform, const QVUnitInt& Damage, const FLinearColor& Color,
+		EDamageStatusBits Bits);
+	APooledActor* SpawnFloatingStatus(AActor* Owner, const FTransform& Transform, const FLinearColor& Color, EDamageStatusBits Bits);
+	APooledActor* SpawnFloatingLevelUp(AActor* Owner, const FTransform& Transform);
+
+	// Spawns by kind and the shared pools' hand-outs since the start of the run (core.dump).
+	struct FSpawnCounts
+	{
+		int64 Characters = 0;
+		int64 Weapons = 0;
+		int64 Projectiles = 0;
+		int64 Gimmicks = 0;
+		int64 DropItems = 0;
+		int64 DropAcquireEffects = 0;
+		int64 Texts = 0;
+		int64 Actors = 0;
+		int64 Refused = 0;
+	};
+	static FSpawnCounts& GetSpawnCounts();
+
 	// Announces a class to the shared pools (20 projectiles, 1 gimmick), once per class.
 	void AddNewProjectile(UClass* Class);
 	void AddNewGimmick(UClass* Class);
@@ -83,6 +114,11 @@ public:
 private:
 	AQVCharacter* SpawnCharacter(UCharacterPool* Pool, const FPoolSpawnOptions& Options, const FTransform& Transform);
 	APooledActor* SpawnShared(UClass* Class, AActor* Owner, const FTransform& Transform, const FPoolSpawnOptions& Options);
+	// The field's class when it derives from Base, else null (warned once per operation and class).
+	UClass* CheckedClass(UClass* Field, UClass* Base, const TCHAR* Operation) const;
+	void WarnRefused(const TCHAR* Operation, const UClass* Class) const;
+	APooledActor* SpawnText(UClass* Field, AActor* Owner, const FTransform& Transform, const FPoolSpawnOptions& Options, const TCHAR* Operation,
+		const TFunction<void(APooledActor*)>& SetUp);
 
 	UCharacterPool* MonstersPool_ = nullptr;
 	UCharacterPool* PetsPool_ = nullptr;
