@@ -518,8 +518,8 @@ int main(int argc, char** argv)
 			OfflineServer ? (OfflineServer->GetDatabaseSlot().IsEmpty() ? "(no login yet) " : " ") : "",
 			OfflineServer ? LexToString(OfflineServer->GetDatabaseState()) : "");
 	}
-	std::printf("  run:     %d stages entered, %lld kills, gold %s%s; %s\n", Trace.GetStages().Num(),
-		static_cast<long long>(Trace.GetTotalKills()), *Trace.GetTotalGold().ToString(),
+	std::printf("  run:     %d stages entered, %lld kills, %d resolved hits, gold %s%s; %s\n", Trace.GetStages().Num(),
+		static_cast<long long>(Trace.GetTotalKills()), Trace.GetHits().Num(), *Trace.GetTotalGold().ToString(),
 		Game && Game->GetRunSeed().IsSet() ? *FString::Printf(TEXT(", seed %d"), Game->GetRunSeed().GetValue()) : ", clock seed", *Saved);
 	for (const FQVRunTrace::FStage& Stage : Trace.GetStages())
 	{
