@@ -5,7 +5,8 @@
 // (opening the stage's level with the game mode of its kind, or restarting the running battle in
 // place), runs the content automations' "next" steps, sends the dungeon enter, keeps the
 // offline-reward stage, the stage's kill counter, the damage log of a content run and the live drop
-// items and acquire effects. It serves the model through IQVBattleStageServices while it is up.
+// items and acquire effects. It builds the stage's spawn list and spawns the monsters, the boss and
+// the defence symbol for the spawn zones and the game modes (BattleStageManager_Spawn.cpp). It serves the model through IQVBattleStageServices while it is up.
 //
 // What it asks of the battle level that is not its own (the projectile manager, the hero's teleport,
 // the battle game mode's restart and automatic next run) goes through the hooks of Hooks(); an unset

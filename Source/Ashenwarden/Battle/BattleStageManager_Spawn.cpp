@@ -515,6 +515,11 @@ void UBattleStageManager::Console_Spawn(const TArray<FString>& Args, UWorld* Run
 	World->EndPlayOfActors(EEndPlayReason::Quit);
 	World->MarkAsGarbage();
 	Instance->MarkAsGarbage();
+	// The screens hear the kind of the stage that was current again.
+	if (const FStageRow* SavedRow = FindRow(Saved.StageID))
+	{
+		Stages->SetStageRow(SavedRow);
+	}
 	Stages->StageID_ = Saved.StageID;
 	Stages->StageName_ = Saved.StageName;
 	Stages->StageType_ = Saved.StageType;
