@@ -48,6 +48,19 @@ namespace
 	};
 
 	FString NameOf(const AActor* Actor) { return Actor ? Actor->GetName() : FString(TEXT("none")); }
+
+	// One hit of the attacker's attack through the core's hit pipeline: the sample attack montages
+	// land no hit of their own in this world.
+	void StrikeOnce(AQVCharacter* Attacker, AQVCharacter* Victim)
+	{
+		FHitParam Hit;
+		Hit.HitUID = FHitParam::CreateUID();
+		Hit.AttackerStatus.SetStatus(Attacker);
+		Hit.AttackerStatus.MinDamage_P = 1.0;
+		Hit.AttackerStatus.MaxDamage_P = 1.0;
+		Hit.HitData.DamageWeight = 1.0f;
+		Victim->Hit(Attacker, Attacker, Hit, QVUnitInt());
+	}
 }
 
 namespace AwAutoPlayDemo
@@ -120,9 +133,13 @@ namespace AwAutoPlayDemo
 			Teams->SetPlayerCharacter(1, Hero);
 			Battle.Hero = Hero;
 			int32 Kills = 0;
+			int32 Hits = 0;
+			// Without hits of their own, each attack strikes its target once (said in the first line).
+			const bool bStrike = true;
 			for (AQVCharacter* Monster : Monsters)
 			{
 				Monster->OnDeathEvent_.AddLambda([&Kills](AQVCharacter*) { ++Kills; });
+				Monster->OnDamageEvent_.AddLambda([&Hits](AQVCharacter*, QVUnitInt) { ++Hits; });
 			}
 			ABattlePlayerAIController* AI = nullptr;
 			FVector LastPlace = Hero->GetActorLocation();
@@ -143,7 +160,8 @@ namespace AwAutoPlayDemo
 						Hero->RunAI();
 						UBehaviorTreeComponent* Brain = AI->GetBehaviorTreeComponent();
 						const UCharacterStatusComponent* Status = Hero->GetCharacterStatus();
-						Report(FString::Printf(TEXT("hero %s under %s, tree %s, auto-play %s, find range %.0f, attack range %.0f; %d monsters in the team lists"),
+						Report(FString::Printf(TEXT("hero %s under %s, tree %s, auto-play %s, find range %.0f, attack range %.0f; %d monsters in the team lists; "
+								 "each attack strikes its target once (the sample montages land no hit here)"),
 							*Hero->GetName(), *AI->GetClass()->GetName(), Brain && Brain->IsRunning() ? *AI->BTAsset.GetAssetName() : TEXT("none"),
 							AI->IsAutoPlay() ? TEXT("on") : TEXT("off"), Status ? Status->GetFindEnemyRange() : 0.0f,
 							Status ? Status->GetAttackRange() : 0.0f, Teams->GetMonsterNum()));
@@ -156,6 +174,12 @@ namespace AwAutoPlayDemo
 				if (Hero->State_ == ECharState::CS_Attack && LastState != ECharState::CS_Attack)
 				{
 					++Attacks;
+					const int32 Before = Hits;
+					AQVCharacter* Enemy = Hero->GetEnemyPresent();
+					if (Enemy && !Enemy->IsDead() && Before == Hits && bStrike)
+					{
+						StrikeOnce(Hero, Enemy);
+					}
 				}
 				LastState = Hero->State_;
 				if (Frame % 60 == 0)
@@ -172,13 +196,13 @@ namespace AwAutoPlayDemo
 						}
 					}
 					UBehaviorTreeComponent* Brain = AI ? AI->GetBehaviorTreeComponent() : nullptr;
-					Report(FString::Printf(TEXT("t=%2ds target %s, moved %.0f, attacks %d, kills %d, monsters alive %d (nearest %.0f away), hero %s, branch %s"),
-						Frame / 60, *NameOf(Hero->GetEnemyPresent()), Moved, Attacks, Kills, Alive, Nearest, *EnumToString(Hero->State_),
+					Report(FString::Printf(TEXT("t=%2ds target %s, moved %.0f, attacks %d, hits %d, kills %d, monsters alive %d (nearest %.0f away), hero %s, branch %s"),
+						Frame / 60, *NameOf(Hero->GetEnemyPresent()), Moved, Attacks, Hits, Kills, Alive, Nearest, *EnumToString(Hero->State_),
 						Brain ? *Brain->DescribeActiveBranch() : TEXT("(no tree)")));
 					Moved = 0.0;
 				}
 			}
-			Report(FString::Printf(TEXT("%d s simulated: %d attacks, %d of %d monsters killed"), Seconds, Attacks, Kills, Monsters.Num()));
+			Report(FString::Printf(TEXT("%d s simulated: %d attacks, %d hits landed, %d of %d monsters killed"), Seconds, Attacks, Hits, Kills, Monsters.Num()));
 		}
 		Teams->MarkAsGarbage();
 		World->EndPlayOfActors(EEndPlayReason::Quit);

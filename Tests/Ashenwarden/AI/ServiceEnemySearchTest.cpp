@@ -155,3 +155,15 @@ TEST_F(ServiceFindEnemy, TheTeamKeyChoosesMonstersOrTheOpponentHeroAndAnEmptySea
 	Frames(60);
 	EXPECT_EQ(BB()->GetValueAsObject(TEXT("Target")), nullptr) << "nothing found clears the key";
 }
+
+TEST(ServiceDescriptions, TheEnemyAndRandomServicesNameTheirKeys)
+{
+	UBTS_FindEnemy* Search = NewObject<UBTS_FindEnemy>();
+	Search->ResultActor.SelectedKeyName = FName(TEXT("Target"));
+	EXPECT_EQ(Search->GetStaticDescription(), FString(TEXT("Find Enemy:\nResult = Target")));
+	UBTS_Character_FindEnemy* Character = NewObject<UBTS_Character_FindEnemy>();
+	Character->ResultActor.SelectedKeyName = FName(TEXT("Enemy"));
+	EXPECT_EQ(Character->GetStaticDescription(), FString(TEXT("Find Enemy:\nResult = Enemy")));
+	Search->MarkAsGarbage();
+	Character->MarkAsGarbage();
+}

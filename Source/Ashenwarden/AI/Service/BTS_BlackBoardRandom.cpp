@@ -91,3 +91,8 @@ EBlackboardNotificationResult UBTS_BlackBoardRandom::OnBlackboardKeyValueChange(
 	return AwServiceObserver::OnKeyChange(*this, Blackboard, ChangedKeyID, RandomResultBlackgoard.SelectedKeyName,
 		bResetInterval_RandomBBValueChange);
 }
+
+FString UBTS_BlackBoardRandom::GetStaticDescription() const
+{
+	return FString::Printf(TEXT("%s:\n Random Value BlackBoardSave : %s"), *Super::GetStaticDescription(), *RandomResultBlackgoard.SelectedKeyName.ToString());
+}

@@ -23,6 +23,7 @@ public:
 	void InitializeFromAsset(UBehaviorTree& Asset) override;
 	bool AcceptsKeyType(const FString& FieldName, EBlackboardKeyType KeyType) const override;
 	void TickNode(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, float DeltaSeconds) override;
+	FString GetStaticDescription() const override;
 	void OnBecomeRelevant(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) override;
 	void OnCeaseRelevant(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) override;
 	void OnSearchStart(UBehaviorTreeComponent& OwnerComp) override {}

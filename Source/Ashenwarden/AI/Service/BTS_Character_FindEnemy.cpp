@@ -50,3 +50,8 @@ void UBTS_Character_FindEnemy::TickNode(UBehaviorTreeComponent& OwnerComp, uint8
 		}
 	}
 }
+
+FString UBTS_Character_FindEnemy::GetStaticDescription() const
+{
+	return FString::Printf(TEXT("%s:\nResult = %s"), *Super::GetStaticDescription(), *ResultActor.SelectedKeyName.ToString());
+}

@@ -19,4 +19,5 @@ public:
 	void InitializeFromAsset(UBehaviorTree& Asset) override;
 	bool AcceptsKeyType(const FString& FieldName, EBlackboardKeyType KeyType) const override;
 	void TickNode(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, float DeltaSeconds) override;
+	FString GetStaticDescription() const override;
 };

@@ -129,3 +129,8 @@ void UBTS_FindEnemy::TickNode(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemo
 		Blackboard->SetValueAsObject(ResultActor.SelectedKeyName, Enemy);
 	}
 }
+
+FString UBTS_FindEnemy::GetStaticDescription() const
+{
+	return FString::Printf(TEXT("%s:\nResult = %s"), *Super::GetStaticDescription(), *ResultActor.SelectedKeyName.ToString());
+}

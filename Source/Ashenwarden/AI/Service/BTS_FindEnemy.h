@@ -28,6 +28,7 @@ public:
 	void InitializeFromAsset(UBehaviorTree& Asset) override;
 	bool AcceptsKeyType(const FString& FieldName, EBlackboardKeyType KeyType) const override;
 	void TickNode(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, float DeltaSeconds) override;
+	FString GetStaticDescription() const override;
 
 	// The enemy the search picks for a pawn from the candidates (in order); null for none.
 	AQVCharacter* PickEnemy(const AActor& Pawn, TArray<AQVCharacter*> Candidates) const;
