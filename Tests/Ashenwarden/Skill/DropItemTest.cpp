@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Framework/StreamableManager.h"
 
@@ -318,4 +321,73 @@ TEST_F(DropWorldTest, AWorldFlightEndsWhenItsPickerIsDestroyedButFollowsAPooledO
 	EXPECT_FALSE(Listed(ToGone));
 	EXPECT_TRUE(Listed(ToPooled));
 	EXPECT_LT(ToPooled->GetActorLocation().X, -50.0);
+}
+
+// A story kill shows the drops its rows mark to be shown, at the kill on the ground; a silent kill
+// shows nothing; a drop without a look goes back at once (the item was credited all the same).
+TEST_F(DropWorldTest, AStoryKillShowsItsMarkedDropsAtTheKill)
+{
+	UTableManager* Tables = UTableManager::_Instance.Get();
+	UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
+	ASSERT_TRUE(Tables && Player);
+	const FStageRow* Story = Tables->StageTable_FindOrAdd(101);
+	ASSERT_TRUE(Story);
+	Stage.Row = *Story;
+	struct FShowing : FDrops
+	{
+		UWorld* World = nullptr;
+		TArray<FLogged> Asked;
+		int32 Shown = 0;
+		bool ShowDropItem(const UObject* WorldContext, const FTransform& Transform, int32 ItemID, int64 Count) override
+		{
+			Asked.Add({ItemID, Count});
+			EXPECT_EQ(Transform.GetLocation(), FVector(300.0, -200.0, 120.0));
+			const bool bShown = AwDropSpawn::ShowDrop(World, Transform, ItemID, Count) != nullptr;
+			Shown += bShown ? 1 : 0;
+			return bShown;
+		}
+	} Showing;
+	Showing.World = World;
+	FScopedDropServices Scope(Showing);
+	FMath::RandInit(11);
+	for (int32 Kill = 0; Kill < 40; ++Kill)
+	{
+		ASSERT_TRUE(Player->Monster_Death(FTransform(FVector(300.0, -200.0, 120.0)), 1.0f, 103, true));
+	}
+	EXPECT_TRUE(Showing.Asked.IsEmpty()) << "silent kills show nothing";
+	for (int32 Kill = 0; Kill < 40; ++Kill)
+	{
+		ASSERT_TRUE(Player->Monster_Death(FTransform(FVector(300.0, -200.0, 120.0)), 1.0f, 103, false));
+	}
+	ASSERT_FALSE(Showing.Asked.IsEmpty());
+	int32 Lookless = 0;
+	for (const FLogged& Asked : Showing.Asked)
+	{
+		// An item without a row (the sample has souls of kinds 1 and 2 only) shows nothing either.
+		const FItemRow* Row = Tables->ItemTable_Find(Asked.ItemID);
+		Lookless += !Row || Row->DropItemRowName.IsNone() ? 1 : 0;
+		EXPECT_GE(Asked.Count, 1);
+	}
+	EXPECT_EQ(Showing.Shown, Showing.Asked.Num() - Lookless);
+	EXPECT_EQ(Stages->GetDropItems().Num(), Showing.Shown) << "the shown ones are out, the lookless went back";
+	for (ADropItem* Drop : Stages->GetDropItems())
+	{
+		EXPECT_DOUBLE_EQ(Drop->FIrstOrigLocation_.Z, 0.0);
+		EXPECT_DOUBLE_EQ(Horizontal(Drop->FIrstOrigLocation_, FVector(300.0, -200.0, 0.0)), 0.0);
+	}
+}
+
+// The game's own hero touches drops (its capsule takes part in overlaps).
+TEST_F(DropWorldTest, TheGamesHeroPicksUpByTouch)
+{
+	AQVCharacter* Hero = World->SpawnActor<AQVPlayerCharacter>(AQVPlayerCharacter::StaticClass(), FVector(0.0, 900.0, 100.0), FRotator::ZeroRotator);
+	ASSERT_TRUE(Hero);
+	Hero->FinishSpawnFromPool(false, FTransform(FVector(0.0, 900.0, 100.0)));
+	ADropItem* Drop = Show(Weapon1, FVector(0.0, 0.0, 0.0), 2);
+	ASSERT_TRUE(Drop);
+	Harness.AdvanceSeconds(2.1);
+	Hero->SetActorLocation(Drop->GetActorLocation() + FVector(0.0, 0.0, 60.0));
+	Harness.RunFrames(2);
+	EXPECT_FALSE(Listed(Drop));
+	EXPECT_EQ(Drops.Logged, TArray<FLogged>({{Weapon1, 2}}));
 }
