@@ -10,6 +10,7 @@
 #include "Ashenwarden/Table/Abuse_NewTable.h"
 #include "Ashenwarden/Table/BattleDataTableRows.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
+#include "Ashenwarden/Table/BattleDataTableRows_Stage.h"
 #include "Ashenwarden/Table/ContentsControlTable.h"
 #include "Ashenwarden/Table/EventInfoTable.h"
 #include "Ashenwarden/Table/MissionPassesTable.h"
@@ -128,6 +129,8 @@ namespace
 namespace
 {
 	constexpr uint8 CharacterRowsSelector = 127;
+	// Selector 126 picks the instant-damage rows of DT_InstanceDamage (hit, shape, knock-back, effect).
+	constexpr uint8 InstanceDamageRowsSelector = 126;
 }
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -151,10 +154,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	// the two selectors past the table classes pick the sound and grade rows that the table manager
 	// reads itself.
 	const int32 NumChoices = Classes.Num() + 2;
-	const int32 Choice = Selector == CharacterRowsSelector ? NumChoices : int32(Selector) % NumChoices;
+	const int32 Choice = Selector == CharacterRowsSelector		 ? NumChoices
+						 : Selector == InstanceDamageRowsSelector ? NumChoices + 1
+																  : int32(Selector) % NumChoices;
 	if (Choice >= Classes.Num())
 	{
-		const char* RowStruct = Choice == NumChoices ? "CharacterDTRow" : Choice == Classes.Num() ? "SoundDTRow" : "GradeDTRow";
+		const char* RowStruct = Choice == NumChoices + 1 ? "InstanceDamageDTRow"
+							  : Choice == NumChoices	 ? "CharacterDTRow"
+							  : Choice == Classes.Num()	 ? "SoundDTRow"
+														 : "GradeDTRow";
 		const FString Text(std::string("{ \"RowStruct\": \"") + RowStruct + "\", \"Rows\": [" + Rows + "] }");
 		FDataTableAsset Asset;
 		if (UDataTable* Table = FTableAssetLoader::ImportDataTableText(Text, TEXT("fuzz.json"), FName(TEXT("DT_Fuzz")), Asset))
@@ -181,6 +189,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 							__builtin_trap();
 						}
 					}
+				}
+			}
+			if (Table->GetRowStruct() == StaticStruct<FInstanceDamageDTRow>())
+			{
+				// Every row reads as a whole record: its shape's reach and its effect path are plain values.
+				TArray<FInstanceDamageDTRow*> Damages;
+				Table->GetAllRows(TEXT("fuzz"), Damages);
+				for (const FInstanceDamageDTRow* Row : Damages)
+				{
+					(void)Row->HitCollision.GetMaxLength();
+					(void)Row->EffectAsset.Len();
+					(void)Row->HitParam.HitData.MesList.Num();
 				}
 			}
 			Table->MarkAsGarbage();
