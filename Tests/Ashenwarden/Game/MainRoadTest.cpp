@@ -189,6 +189,10 @@ namespace
 			ASSERT_GE(Stages.size(), 2u) << First.Out;
 			EXPECT_EQ(Stages[0].rfind("stage 101 StoryStage", 0), 0u) << Stages[0];
 			EXPECT_EQ(Stages[1].rfind("stage 102 OccupationWar", 0), 0u) << Stages[1];
+			// The occupation war ran in the level (restarted in place) and its end went out as a
+			// dungeon leave that the server answered.
+			EXPECT_TRUE(Stages[1].find("; leave ") != std::string::npos &&
+				(Stages[1].find("-> Victory") != std::string::npos || Stages[1].find("-> Defeat") != std::string::npos)) << Stages[1];
 			for (const FProgramRun* Run : {&First, &Second})
 			{
 				EXPECT_TRUE(Run->Has("client saves written")) << Run->Line("run:     ");
