@@ -11,6 +11,7 @@
 #include "Ashenwarden/Core/QVAudio.h"
 #include "Ashenwarden/Character/QVCharacterUID.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
+#include "Ashenwarden/Control/BattlePlayerController.h"
 #include "Ashenwarden/Control/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Core/QVGameUtil.h"
@@ -486,6 +487,13 @@ FString UQVGameInstance::GetCurrentCulture() const
 }
 
 // ---- What the layers below ask of the game instance ------------------------------------------------------
+
+bool UQVGameInstance::IsBattleAutoPlay() const
+{
+	const UWorld* World = GetWorld();
+	const ABattlePlayerController* Player = World ? Cast<ABattlePlayerController>(World->GetFirstPlayerController()) : nullptr;
+	return Player && Player->IsAutoPlay();
+}
 
 bool UQVGameInstance::IsPowerSavingMode() const
 {

@@ -125,6 +125,7 @@ public:
 	// The level's battle mode runs the story (its own mode or the occupation war, no content mode).
 	bool IsStoryStagePlaying() const override;
 	bool IsStoryBattle() const override { return IsStoryStagePlaying(); }
+	bool IsBattleAutoPlay() const override;
 	bool IsPowerSavingMode() const override;
 	void GetTermsAgreement(bool& bOutTermsOfUse, bool& bOutPrivacyPolicy) const override;
 	void SetTermsAgreement(bool bInTermsOfUse, bool bInPrivacyPolicy) override;
