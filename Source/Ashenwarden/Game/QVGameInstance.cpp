@@ -146,9 +146,9 @@ void UQVGameInstance::SeedRandomStreams()
 		UE_LOG(LogAshenwarden, Display, TEXT("Random streams seeded with %d"), Seed);
 		return;
 	}
-	const int32 ClockSeed = int32(FDateTime::UtcNow().ToUnixTimestamp() & 0x7fffffff);
-	FMath::RandInit(ClockSeed);
-	FMath::SRandInit(ClockSeed);
+	// Without a seed the engine's stream takes the clock and the C-library style stream keeps its
+	// own start.
+	FMath::SRandInit(int32(FDateTime::UtcNow().ToUnixTimestamp() & 0x7fffffff));
 }
 
 void UQVGameInstance::OnStart()

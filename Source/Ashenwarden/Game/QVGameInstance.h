@@ -197,7 +197,8 @@ public:
 	static const TCHAR* SpeechBubbleWidgetPath;
 
 private:
-	// Seeds FMath's C-library style stream and the engine's stream with the run's seed or the clock.
+	// Seeds FMath's C-library style stream and the engine's stream with the run's seed; without one
+	// the engine's stream takes the clock.
 	void SeedRandomStreams();
 	void OnWorldInit();
 	TOptional<int32> RunSeed_;
