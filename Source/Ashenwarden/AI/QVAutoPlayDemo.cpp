@@ -202,6 +202,15 @@ namespace AwAutoPlayDemo
 					Moved = 0.0;
 				}
 			}
+			const AController* MonsterAI = nullptr;
+			for (const AQVCharacter* Monster : Monsters)
+			{
+				MonsterAI = !MonsterAI && IsValid(Monster) && !Monster->IsDead() ? Monster->GetController() : MonsterAI;
+			}
+			const AMonsterAIController* MonsterBrain = Cast<AMonsterAIController>(MonsterAI);
+			const UBehaviorTreeComponent* MonsterTree = MonsterBrain ? MonsterBrain->GetBehaviorTreeComponent() : nullptr;
+			Report(FString::Printf(TEXT("living monsters under %s, tree %s"), MonsterAI ? *MonsterAI->GetClass()->GetName() : TEXT("no controller"),
+				MonsterTree && MonsterTree->GetCurrentTree() ? *MonsterBrain->BTAsset.GetAssetName() : TEXT("none")));
 			Report(FString::Printf(TEXT("%d s simulated: %d attacks, %d hits landed, %d of %d monsters killed"), Seconds, Attacks, Hits, Kills, Monsters.Num()));
 		}
 		Teams->MarkAsGarbage();

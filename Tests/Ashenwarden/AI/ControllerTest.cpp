@@ -78,3 +78,17 @@ TEST_F(ControllerHero, HoldingTheJoystickPutsTheHeroInItsMoveState)
 	EXPECT_TRUE(Controller->IsAutoPlay());
 	EXPECT_NE(Controller->GetMoveStatus(), EPathFollowingStatus::Moving);
 }
+
+TEST_F(ControllerHero, SwitchingAutoPlayOffStopsTheHerosPathAtOnce)
+{
+	AQVPlayerCharacter* Hero = World.SpawnHero();
+	ABattlePlayerAIController* Controller = Possessed(Hero);
+	Controller->SetIsAutoPlay(true);
+	ASSERT_NE(Controller->MoveToTarget(Hero->GetActorLocation() + FVector(600.0, 0.0, 0.0)), EPathFollowingRequestResult::Failed);
+	World.RunFrames(2);
+	ASSERT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Moving);
+	Controller->SetIsAutoPlay(true);
+	EXPECT_EQ(Controller->GetMoveStatus(), EPathFollowingStatus::Moving) << "switching on leaves the path alone";
+	Controller->SetIsAutoPlay(false);
+	EXPECT_NE(Controller->GetMoveStatus(), EPathFollowingStatus::Moving);
+}
