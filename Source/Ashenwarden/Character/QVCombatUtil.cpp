@@ -15,6 +15,7 @@
 #include "Engine/Framework/SoftObjectPtr.h"
 #include "Ashenwarden/Table/SkillsTable.h"
 #include "Engine/Core/Logging.h"
+#include "Engine/Framework/CameraShake.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Physics/CollisionTypes.h"
 
@@ -112,6 +113,19 @@ namespace
 			}
 		}
 	}
+
+	// The axes of a rotation, worked out once for many vectors; Rotate and Unrotate give exactly what
+	// FRotator::RotateVector and UnrotateVector give.
+	struct FTurnAxes
+	{
+		explicit FTurnAxes(const FRotator& Turn)
+			: X(Turn.RotateVector(FVector(1.0, 0.0, 0.0))), Y(Turn.RotateVector(FVector(0.0, 1.0, 0.0))), Z(Turn.RotateVector(FVector(0.0, 0.0, 1.0)))
+		{
+		}
+		FVector Rotate(const FVector& V) const { return X * V.X + Y * V.Y + Z * V.Z; }
+		FVector Unrotate(const FVector& V) const { return FVector(X | V, Y | V, Z | V); }
+		FVector X, Y, Z;
+	};
 
 	void AddUniqueAll(TArray<AQVCharacter*>& Set, const TArray<AQVCharacter*>& Items)
 	{
@@ -460,6 +474,7 @@ TArray<AQVCharacter*> UQVCombatUtil::FindTargetList_SectorSearch(UWorld* World, 
 	}
 	const float SectorAngle = 360.0f / float(SectorCount);
 	const float HalfAngle = FMath::DegreesToRadians(SectorAngle * 0.5f);
+	const float MinCosine = std::cos(HalfAngle);
 	TArray<FVector> Directions;
 	Directions.Reserve(Candidates.Num());
 	for (const AQVCharacter* Candidate : Candidates)
@@ -470,12 +485,13 @@ TArray<AQVCharacter*> UQVCombatUtil::FindTargetList_SectorSearch(UWorld* World, 
 	TArray<AQVCharacter*> Sector;
 	for (int32 K = 0; K < SectorCount; ++K)
 	{
-		const FRotator Turn(0.0, double(SectorAngle) * double(K), 0.0);
+		const FTurnAxes Turn(FRotator(0.0, double(SectorAngle) * double(K), 0.0));
 		Sector.Reset();
 		for (int32 Index = 0; Index < Candidates.Num(); ++Index)
 		{
-			const FVector Direction = K == 0 ? Directions[Index] : Turn.RotateVector(Directions[Index]);
-			if (UQVMathUtil::IsInSector(HalfAngle, Direction))
+			const FVector Direction = K == 0 ? Directions[Index] : Turn.Rotate(Directions[Index]);
+			// IsInSector(HalfAngle, Direction), with the cosine worked out once.
+			if (UQVMathUtil::IsInSector_V2(MinCosine, Direction))
 			{
 				Sector.Add(Candidates[Index]);
 			}
@@ -508,12 +524,12 @@ TArray<AActor*> UQVCombatUtil::GetBestTarget_SectorSearch(const FVector& Centre,
 	TArray<AActor*> Sector;
 	for (int32 K = 0; K < SectorCount; ++K)
 	{
-		const FRotator Turn(0.0, double(SectorAngle) * double(K), 0.0);
+		const FTurnAxes Turn(FRotator(0.0, double(SectorAngle) * double(K), 0.0));
 		Sector.Reset();
 		for (AActor* Actor : Copy)
 		{
 			const FVector Offset = GetRootLocation(Actor) - Centre;
-			if (UQVMathUtil::IsInSector_V2(MinCosine, K == 0 ? Offset : Turn.UnrotateVector(Offset)))
+			if (UQVMathUtil::IsInSector_V2(MinCosine, K == 0 ? Offset : Turn.Unrotate(Offset)))
 			{
 				Sector.Add(Actor);
 			}
@@ -865,6 +881,14 @@ FVector UQVCombatUtil::GetImpulseVector(const FImpulseData& Impulse, const FVect
 	const FVector ZAxis = FVector::CrossProduct(XAxis, YAxis);
 	const FVector& Add = Impulse.AdditiveImpulseVector;
 	return Push + XAxis * Add.X + YAxis * Add.Y + ZAxis * Add.Z;
+}
+
+void UQVCombatUtil::PlayCameraShake(UWorld* World, UClass* ShakeClass)
+{
+	if (World && ShakeClass && ShakeClass->IsChildOf(ULegacyCameraShake::StaticClass()))
+	{
+		ULegacyCameraShake::StartLegacyCameraShake(World, ShakeClass, 1.0f);
+	}
 }
 
 // ---- Instant damage ----------------------------------------------------------------------------

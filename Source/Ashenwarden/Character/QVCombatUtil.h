@@ -81,6 +81,12 @@ public:
 	// Where a hit from Origin lands on Target: the side of its capsule that faces Origin.
 	static FVector GetLandingPoint(const FVector& Origin, const AQVCharacter* Target);
 
+	// The legacy camera shake of the class on player 0's camera (scale 1); nothing without a world or
+	// for a class of another kind.
+	static void PlayCameraShake(UWorld* World, UClass* ShakeClass);
+	// A copy of the crowd-control record.
+	static FMesmerizedInfo CreateMesInfo(const FMesmerizedInfo& Info, UWorld* World) { return Info; }
+
 	// ---- Instant damage (DT_InstanceDamage rows) ----
 
 	// The row's hit on one target from the causer (its knock-back and effect when the causer is

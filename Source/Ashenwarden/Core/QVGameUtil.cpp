@@ -1,6 +1,9 @@
 #include "Ashenwarden/Core/QVGameUtil.h"
 
 #include "Ashenwarden/Core/QVGameServices.h"
+#include "Ashenwarden/Core/QVHitRecords.h"
+#include "Ashenwarden/Core/QVUtil.h"
+#include "Engine/Framework/Actor.h"
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Framework/Sound.h"
 
@@ -64,4 +67,26 @@ void UQVGameUtil::PlaySound2D(const UObject* WorldContext, USoundBase* Sound, fl
 		return;
 	}
 	UGameplayStatics::PlaySound2D(WorldContext, Sound, VolumeMultiplier, PitchMultiplier, 0.0f, nullptr, nullptr, true);
+}
+
+// ---- Hit effect and sound -----------------------------------------------------------------------
+
+UFXSystemComponent* FHitFx::PlayHitFx(const AActor* Actor, const FVector& Location) const
+{
+	if (!Actor || !HitFxAsset)
+	{
+		return nullptr;
+	}
+	USceneComponent* Root = Actor->GetRootComponent();
+	const double Yaw = Root ? Root->GetComponentTransform().Rotator().Yaw : 0.0;
+	return UQVUtil::SpawnEmitterAttached(HitFxAsset, Root, NAME_None, Location, FRotator(0.0, Yaw, 0.0), HitFxScale, IsHitFxAttachType,
+		EAttachLocation::KeepWorldPosition, true, EPSCPoolMethod::AutoRelease, true);
+}
+
+void FHitFx::PlayHitSound(const AActor* Actor, const FVector& Location, EPhyMaterialType Material) const
+{
+	if (Actor && HitSoundCue)
+	{
+		UQVGameUtil::PlayBattleSound(Actor, HitSoundCue, Location, 1.0f, 1.0f, true);
+	}
 }

@@ -14,7 +14,9 @@
 #include "Engine/Framework/Sound.h"
 #include "Engine/Object/Reflection.h"
 
+class AActor;
 class AQVCharacter;
+class UFXSystemComponent;
 struct FSkillRow;
 
 // A snapshot of the attacker's stats, taken when the hit is launched.
@@ -257,6 +259,12 @@ struct FHitFx
 	USoundCue* HitSoundCue = nullptr;
 
 	AW_REFLECT(HitFxAsset, HitFxScale, IsHitFxAttachType, bUseDetailPostion, HitSoundCue)
+
+	// The hit effect on the actor's root at Location, turned by the root's yaw; nothing without
+	// an actor or an effect.
+	UFXSystemComponent* PlayHitFx(const AActor* Actor, const FVector& Location) const;
+	// The hit sound as a battle sound at Location (the same cue whatever the material).
+	void PlayHitSound(const AActor* Actor, const FVector& Location, EPhyMaterialType Material) const;
 };
 
 // The skill behind a hit.
