@@ -10,10 +10,16 @@
 
 #include "Ashenwarden/Battle/Spawn/CombatCoreDemo.h"
 #include "Ashenwarden/Battle/BattleGameMode.h"
+#include "Ashenwarden/Character/QVAIController.h"
+#include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Engine/AIModule/BehaviorTree.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/Game/QVLoginModeHooks.h"
 #include "Ashenwarden/UI/Login/LoginHeadlessPlayer.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
+#include "Ashenwarden/Game/QVRunTrace.h"
+#include "Ashenwarden/Game/QVRunEnd.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/OptionManager.h"
@@ -45,6 +51,8 @@ namespace
 		double Minutes = -1.0;
 		bool bRealTime = false;
 		bool bVerbose = false;
+		bool bHasSeed = false;
+		int64 Seed = 0;
 		FString Root;
 		FString Content;
 		FString Saved;
@@ -61,6 +69,7 @@ namespace
 			"  --frames N              run N frames of 1/60 s (default: 1 simulated minute)\n"
 			"  --minutes M             run M simulated minutes\n"
 			"  --realtime              pace the frames to the wall clock\n"
+			"  --seed N                seed every random stream with N (a repeatable run; default: the clock)\n"
 			"  --root DIR              the game's folder (Content/, Config/, Saved/ below it)\n"
 			"  --content DIR           the content folder (default DIR/Content)\n"
 			"  --saved DIR             the folder for save games and logs (default DIR/Saved)\n"
@@ -221,6 +230,17 @@ int main(int argc, char** argv)
 				return Fail("--minutes takes a number of minutes from 0 to 525600");
 			}
 		}
+		else if (Arg == "--seed")
+		{
+			const bool bNegative = Next && Next[0] == '-';
+			if (!NeedsValue() || !ParseCount(bNegative ? Next + 1 : Next, Options.Seed) || Options.Seed > 2147483648LL ||
+				(!bNegative && Options.Seed > 2147483647LL))
+			{
+				return Fail("--seed takes a whole number from -2147483648 to 2147483647");
+			}
+			Options.Seed = bNegative ? -Options.Seed : Options.Seed;
+			Options.bHasSeed = true;
+		}
 		else if (Arg == "--realtime")
 		{
 			Options.bRealTime = true;
@@ -275,6 +295,11 @@ int main(int argc, char** argv)
 			return 2;
 		}
 		GConfig->AddOverride(FString(), Section, Key, Value);
+	}
+
+	if (Options.bHasSeed)
+	{
+		GConfig->AddOverride(FString(), UQVGameInstance::SeedSection, TEXT("Seed"), FString::Printf(TEXT("%lld"), static_cast<long long>(Options.Seed)));
 	}
 
 	FEngineLoopSettings Settings;
@@ -412,6 +437,10 @@ int main(int argc, char** argv)
 	std::printf("  running %lld frames of 1/60 s (%s)...\n", static_cast<long long>(Frames),
 		Options.bRealTime ? "paced to the wall clock" : "simulated time");
 
+	// The run's trace: each stage as it is left, and at the end the whole of it.
+	FQVRunTrace Trace;
+	Trace.OnLine = [](const FString& Line) { std::printf("  trace:   %s\n", *Line); };
+
 	int64 Ran = 0;
 	while (Ran < Frames && !Loop.IsExitRequested())
 	{
@@ -423,6 +452,11 @@ int main(int argc, char** argv)
 			break;
 		}
 	}
+
+	Trace.Finish();
+	// The record at the end of the run: the batch still gathered goes to the server (whose database
+	// is written with every accepted request), then the client's saves.
+	const FString Saved = FQVRunEnd::SaveRecord(Loop, FrameDelta);
 
 	World = Loop.GetWorld();
 	const double WallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - WallStart).count();
@@ -438,6 +472,18 @@ int main(int argc, char** argv)
 	if (const ABattleGameMode* Battle = World ? World->GetAuthGameMode<ABattleGameMode>() : nullptr)
 	{
 		std::printf("  battle:  %s (%d state changes)\n", *Battle->Describe(), Battle->GetStateHistory().Num());
+	}
+	if (const ABattleGameMode* Battle = World ? World->GetAuthGameMode<ABattleGameMode>() : nullptr)
+	{
+		// Who drives the hero: its controller, the tree it runs and the auto-play switch.
+		const AQVCharacter* Hero = Battle->GetPlayerCharacter();
+		const AController* HeroController = Hero ? Hero->GetController() : nullptr;
+		const AQVAIController* AI = Cast<AQVAIController>(HeroController);
+		const UBehaviorTreeComponent* Tree = AI ? AI->GetBehaviorTreeComponent() : nullptr;
+		const ABattlePlayerController* Player = Cast<ABattlePlayerController>(World->GetFirstPlayerController());
+		std::printf("  hero:    controller %s, tree %s, auto-play %s\n", HeroController ? *HeroController->GetClass()->GetName() : "none",
+			Tree && Tree->IsRunning() && Tree->GetCurrentTree() ? *Tree->GetCurrentTree()->GetName() : "not running",
+			Player && Player->IsAutoPlay() ? "on" : "off");
 	}
 	// The battle's shared operations: spawns, pools, range hits, instant damages, refused sounds.
 	AwCombatCoreDemo::DumpCommand(World, [](const FString& Line) { std::printf("  core:    %s\n", *Line); });
@@ -472,6 +518,14 @@ int main(int argc, char** argv)
 			OfflineServer ? (OfflineServer->GetDatabaseSlot().IsEmpty() ? "(no login yet) " : " ") : "",
 			OfflineServer ? LexToString(OfflineServer->GetDatabaseState()) : "");
 	}
+	std::printf("  run:     %d stages entered, %lld kills, %d resolved hits, gold %s%s; %s\n", Trace.GetStages().Num(),
+		static_cast<long long>(Trace.GetTotalKills()), Trace.GetHits().Num(), *Trace.GetTotalGold().ToString(),
+		Game && Game->GetRunSeed().IsSet() ? *FString::Printf(TEXT(", seed %d"), Game->GetRunSeed().GetValue()) : ", clock seed", *Saved);
+	for (const FQVRunTrace::FStage& Stage : Trace.GetStages())
+	{
+		std::printf("  stage:   %s\n", *FQVRunTrace::DescribeStage(Stage));
+	}
+	std::printf("  record:  %s\n", *FQVRunEnd::DescribeRecord());
 	if (Loop.IsExitRequested())
 	{
 		std::printf("  the game asked to quit\n");

@@ -284,6 +284,13 @@ bool UBattleStageManager::RestartInPlace(const FStageRow& NewRow, EBattleKind Ne
 	UWorld* World = FindWorld();
 	APlayerController* Controller = World ? World->GetFirstPlayerController() : nullptr;
 	APawn* Pawn = Controller ? Controller->GetPawn() : nullptr;
+	// The hero's auto-play controller possesses it, so the player controller may hold no pawn: the
+	// hero is then the team manager's player of team 1.
+	if (!Pawn && Controller)
+	{
+		const UTeamManager* Teams = UTeamManager::Get();
+		Pawn = Teams ? Teams->GetPlayerCharacter(1) : nullptr;
+	}
 	if (!Pawn)
 	{
 		return false;

@@ -141,6 +141,9 @@ public:
 	void AddDamageLog(AQVCharacter* Attacker, const FDamageParam& Param, const QVUnitInt& Damage);
 	// Empties the logs; the player's hero gets id 1, every equipped soul an empty entry.
 	void ResetDamageLog();
+	// Hears every resolved hit AddDamageLog receives, before its filters (run traces and replays);
+	// unset: nobody listens.
+	static inline TFunction<void(AQVCharacter* Attacker, const FDamageParam& Param, const QVUnitInt& Damage)> DamageLogTap;
 	const FDamageLogInfo& GetDamageLogInfo_Player() const { return PlayerDamageLog; }
 	const TMap<int32, FDamageLogInfo>& GetDamageLogInfo_Souls() const { return SoulDamageLog; }
 

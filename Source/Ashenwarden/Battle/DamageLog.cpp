@@ -27,6 +27,10 @@ namespace
 
 void UBattleStageManager::AddDamageLog(AQVCharacter* Attacker, const FDamageParam& Param, const QVUnitInt& Damage)
 {
+	if (DamageLogTap)
+	{
+		DamageLogTap(Attacker, Param, Damage);
+	}
 	switch (StageType_)
 	{
 	case EBattleKind::None:

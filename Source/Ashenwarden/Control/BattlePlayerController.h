@@ -12,12 +12,16 @@ class ABattlePlayerController : public APlayerController
 	AW_CLASS(ABattlePlayerController, APlayerController)
 
 public:
-	// Stores the switch. (The hero's auto-play AI controller, which also takes it, comes with the
-	// AI.) Every call is kept in AutoPlayCalls.
+	// Stores the switch and passes it to the linked auto-play AI controller. Every call is kept in
+	// AutoPlayCalls.
 	void SetIsAutoPlay(bool bAutoPlay)
 	{
 		bIsAutoPlay = bAutoPlay;
 		AutoPlayCalls.Add(bAutoPlay);
+		if (ABattlePlayerAIController* AI = BattlePlayerAIController_.Get())
+		{
+			AI->SetIsAutoPlay(bAutoPlay);
+		}
 	}
 	bool IsAutoPlay() const { return bIsAutoPlay; }
 
@@ -36,10 +40,24 @@ public:
 	FRotator GetControlRotation() const { return ControlRotation; }
 	void SetControlRotation(const FRotator& Rotation) { ControlRotation = Rotation; }
 
-	void SetBattlePlayerAIController(ABattlePlayerAIController* Controller) { BattlePlayerAIController_ = Controller; }
+	// Links the hero's auto-play controller and hands it the stored switch.
+	void SetBattlePlayerAIController(ABattlePlayerAIController* Controller)
+	{
+		BattlePlayerAIController_ = Controller;
+		if (Controller)
+		{
+			Controller->SetIsAutoPlay(bIsAutoPlay);
+		}
+	}
 	ABattlePlayerAIController* GetBattlePlayerAIController() const { return BattlePlayerAIController_.Get(); }
 
+	// The settings section of the headless auto-play switch ("bHeadlessAutoPlay": when true, a battle
+	// level starts with auto-play on: the client record's auto-skill flag is set before it is read).
+	static constexpr const TCHAR* SettingsSection = TEXT("/Script/Ashenwarden.BattlePlayerController");
+
 protected:
+	// Reads the auto-play flag stored in the client record and takes it as the switch.
+	void BeginPlay() override;
 	// The possessed hero links itself with this controller.
 	void OnPossess(APawn* InPawn) override;
 

@@ -41,6 +41,8 @@ public:
 	virtual void BGM_SetPaused(bool bPaused) {}
 	// The world's game mode is the battle game mode playing a story stage.
 	virtual bool IsStoryBattle() const { return false; }
+	// The world's first player controller is the battle player controller with auto-play on.
+	virtual bool IsBattleAutoPlay() const { return false; }
 
 	// The terms-of-use and privacy-policy agreement the account save stores.
 	virtual void GetTermsAgreement(bool& bOutTermsOfUse, bool& bOutPrivacyPolicy) const

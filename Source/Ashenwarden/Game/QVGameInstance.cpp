@@ -1,6 +1,9 @@
 #include "Ashenwarden/Game/QVGameInstance.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 #include "Ashenwarden/AI/Decorator/BTGameDecorators.h"
 #include "Ashenwarden/AI/Task/BTGameTasks.h"
@@ -8,6 +11,7 @@
 #include "Ashenwarden/Core/QVAudio.h"
 #include "Ashenwarden/Character/QVCharacterUID.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
+#include "Ashenwarden/Control/BattlePlayerController.h"
 #include "Ashenwarden/Control/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Core/QVGameUtil.h"
@@ -36,6 +40,8 @@
 #include "Engine/Framework/ShaderPipelineCache.h"
 #include "Engine/Framework/SlateApplication.h"
 #include "Engine/Framework/World.h"
+#include "Engine/Navigation/NavigationSystem.h"
+#include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Platform/ApplicationLifecycle.h"
 #include "Engine/Platform/PlatformClock.h"
 #include "Engine/Runtime/Async.h"
@@ -70,8 +76,9 @@ void UQVGameInstance::Init()
 	// Creates every manager and runs its Initialize.
 	Super::Init();
 
-	// The engine's random stream, seeded with the calendar time in seconds (the device clock).
-	FMath::SRandInit(int32(FDateTime::UtcNow().ToUnixTimestamp() & 0x7fffffff));
+	// The process-wide random streams: the run's seed when one is set (a reproducible run), else
+	// the calendar time in seconds (the device clock).
+	SeedRandomStreams();
 
 	// The device settings, command-line overrides included.
 	UGameUserSettings::GetGameUserSettings()->ApplySettings(true);
@@ -111,6 +118,46 @@ void UQVGameInstance::Init()
 	FCoreDelegates::ApplicationWillEnterBackgroundDelegate.AddUObject(this, &UQVGameInstance::OnEnterBackgroundGame);
 	FCoreDelegates::ApplicationHasEnteredForegroundDelegate.AddUObject(this, &UQVGameInstance::OnEnterForegroundGame);
 	FCoreDelegates::ApplicationWillTerminateDelegate.AddUObject(this, &UQVGameInstance::OnWillTerminate);
+}
+
+TOptional<int32> UQVGameInstance::ReadRunSeed()
+{
+	FString Text;
+	if (!GConfig || !GConfig->GetString(SeedSection, TEXT("Seed"), Text, GGameIni))
+	{
+		return {};
+	}
+	Text = Text.TrimStartAndEnd();
+	if (Text.IsEmpty())
+	{
+		return {};
+	}
+	const std::string Digits = Text.GetStd();
+	char* End = nullptr;
+	errno = 0;
+	const long long Value = std::strtoll(Digits.c_str(), &End, 10);
+	if (errno != 0 || !End || *End != '\0' || Value < MIN_int32 || Value > MAX_int32)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Seed of [%s] is not a whole number (%s); the clock seeds the run"), SeedSection, *Text);
+		return {};
+	}
+	return int32(Value);
+}
+
+void UQVGameInstance::SeedRandomStreams()
+{
+	RunSeed_ = ReadRunSeed();
+	if (RunSeed_.IsSet())
+	{
+		const int32 Seed = RunSeed_.GetValue();
+		FMath::RandInit(Seed);
+		FMath::SRandInit(Seed);
+		UE_LOG(LogAshenwarden, Display, TEXT("Random streams seeded with %d"), Seed);
+		return;
+	}
+	// Without a seed the engine's stream takes the clock and the C-library style stream keeps its
+	// own start.
+	FMath::SRandInit(int32(FDateTime::UtcNow().ToUnixTimestamp() & 0x7fffffff));
 }
 
 void UQVGameInstance::OnStart()
@@ -175,6 +222,14 @@ TStatId UQVGameInstance::GetStatId() const
 
 void UQVGameInstance::OnWorldChanged(UWorld* OldWorld, UWorld* NewWorld)
 {
+	// Each level's random points (spawn spots, patrol points) draw from the run's seed.
+	if (NewWorld && RunSeed_.IsSet())
+	{
+		if (UNavigationSystemV1* Nav = UNavigationSystemV1::GetCurrent(NewWorld))
+		{
+			Nav->SetRandomSeed(RunSeed_.GetValue());
+		}
+	}
 	if (!NewWorld || NewWorld->GetFName() != LoginLevelName)
 	{
 		return;
@@ -441,6 +496,13 @@ FString UQVGameInstance::GetCurrentCulture() const
 }
 
 // ---- What the layers below ask of the game instance ------------------------------------------------------
+
+bool UQVGameInstance::IsBattleAutoPlay() const
+{
+	const UWorld* World = GetWorld();
+	const ABattlePlayerController* Player = World ? Cast<ABattlePlayerController>(World->GetFirstPlayerController()) : nullptr;
+	return Player && Player->IsAutoPlay();
+}
 
 bool UQVGameInstance::IsPowerSavingMode() const
 {

@@ -74,6 +74,14 @@ public:
 	void ReStartGame() override;
 	void QuitGame() override;
 
+	// ---- The run's seed ----
+	// The settings section of the seed ("Seed": a whole number; empty or absent: the clock seeds).
+	static constexpr const TCHAR* SeedSection = TEXT("/Script/Ashenwarden.QVGameInstance");
+	// The seed the settings give, if any (a value that is no whole number is reported and ignored).
+	static TOptional<int32> ReadRunSeed();
+	// The seed this run's streams were seeded with; unset when the clock seeded them.
+	const TOptional<int32>& GetRunSeed() const { return RunSeed_; }
+
 	// ---- State -----------------------------------------------------------------------------------
 	ESceneType GetCurSceneType() const override { return CurSceneType_; }
 	void SetCurSceneType(ESceneType SceneType) { CurSceneType_ = SceneType; }
@@ -117,6 +125,7 @@ public:
 	// The level's battle mode runs the story (its own mode or the occupation war, no content mode).
 	bool IsStoryStagePlaying() const override;
 	bool IsStoryBattle() const override { return IsStoryStagePlaying(); }
+	bool IsBattleAutoPlay() const override;
 	bool IsPowerSavingMode() const override;
 	void GetTermsAgreement(bool& bOutTermsOfUse, bool& bOutPrivacyPolicy) const override;
 	void SetTermsAgreement(bool bInTermsOfUse, bool bInPrivacyPolicy) override;
@@ -188,7 +197,11 @@ public:
 	static const TCHAR* SpeechBubbleWidgetPath;
 
 private:
+	// Seeds FMath's C-library style stream and the engine's stream with the run's seed; without one
+	// the engine's stream takes the clock.
+	void SeedRandomStreams();
 	void OnWorldInit();
+	TOptional<int32> RunSeed_;
 	// The music actor, spawned when first needed; null when no world can take it.
 	AQVAudio* EnsureAudio();
 	// The work of the background and foreground hooks, on the game thread.

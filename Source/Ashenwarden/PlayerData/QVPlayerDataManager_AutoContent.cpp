@@ -2,6 +2,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/Table/AdvancementsInfoTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
@@ -131,6 +132,6 @@ bool UQVPlayerDataManager::Pvp_CanAutoNext() const
 	return IsAutoPvp() && HoldsOne(*this, EMoneyKind::TICKET_PVP);
 }
 
-// The battle controller is above the player data; until it answers through a seam the hero's
-// automatic skill use reads off.
-bool UQVPlayerDataManager::IsAutoSkill() const { return false; }
+// The battle player controller's auto-play switch, asked through the game instance's seam (the
+// controller is above the player data); off without a battle level.
+bool UQVPlayerDataManager::IsAutoSkill() const { return GetGameServices().IsBattleAutoPlay(); }

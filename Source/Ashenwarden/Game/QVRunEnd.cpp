@@ -1,0 +1,82 @@
+#include "Ashenwarden/Game/QVRunEnd.h"
+
+#include <chrono>
+
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/Manager/SaveGameManager.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/Offline/OfflineServer.h"
+#include "Ashenwarden/Server/ProxyOffline.h"
+#include "Ashenwarden/Server/ProxyServer.h"
+#include "Ashenwarden/Server/ServerMgr.h"
+#include "Engine/Framework/EngineLoop.h"
+
+namespace
+{
+	const UProxyServer* CurrentProxy()
+	{
+		const UServerMgr* Server = UServerMgr::_Instance.Get();
+		return Server ? Server->GetServerProxy() : nullptr;
+	}
+
+	const FOfflineServer* InProcessServer()
+	{
+		const UProxyOffline* Offline = Cast<UProxyOffline>(CurrentProxy());
+		return Offline ? Offline->GetServer() : nullptr;
+	}
+}
+
+FString FQVRunEnd::SaveRecord(FEngineLoop& Loop, float FrameDelta)
+{
+	FString Done;
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	const bool bSent = PlayerData && PlayerData->IsBound() && PlayerData->SendIdleSync(FServerResponseDelegate());
+	const auto WallStart = std::chrono::steady_clock::now();
+	int32 Waited = 0;
+	auto Pending = []() {
+		const UProxyServer* Proxy = CurrentProxy();
+		return Proxy ? Proxy->NetMsgQueue_.Num() : 0;
+	};
+	while (Pending() > 0 && Waited < MaxWaitFrames && !Loop.IsExitRequested() &&
+		std::chrono::duration<double>(std::chrono::steady_clock::now() - WallStart).count() < MaxWaitSeconds)
+	{
+		Waited += Loop.RunFrames(1, FrameDelta);
+	}
+	const int32 Left = Pending();
+	Done += bSent ? (Left == 0 ? TEXT("idle sync answered") : TEXT("idle sync sent")) : TEXT("no idle sync to send");
+	if (Left > 0)
+	{
+		Done += FString::Printf(TEXT(" (%d requests still unanswered)"), Left);
+	}
+	USaveGameManager* Saves = USaveGameManager::_Instance.Get();
+	Done += Saves && Saves->Save_AllData() ? TEXT("; client saves written") : TEXT("; client saves NOT written");
+	if (const FOfflineServer* Server = InProcessServer())
+	{
+		Done += FString::Printf(TEXT("; server database %s %s"), Server->GetDatabaseSlot().IsEmpty() ? TEXT("(none)") : *Server->GetDatabaseSlot(),
+			LexToString(Server->GetDatabaseState()));
+	}
+	else if (CurrentProxy())
+	{
+		Done += TEXT("; the network server keeps its database");
+	}
+	return Done;
+}
+
+FString FQVRunEnd::DescribeRecord(const FGameData& Record)
+{
+	const FMoneyInfo& Money = Record.PlayerInfo_.Money;
+	const FContentInfo& Content = Record.ContentInfo_;
+	return FString::Printf(TEXT("level %lld, exp %s, gold %s, stages last %d / occupation %d / offline %d, %d kills today, %d item kinds"),
+		static_cast<long long>(Money.Level), *Money.Exp.ToString(), *Money.GetMoney(EMoneyKind::GOLD).GetBigCount().ToString(),
+		Content.LastPlayStageID, Content.OccupationStageID, Content.OpenOfflineStageID, Content.TodayMonsterKill,
+		Record.InventoryItemInfo_.Num());
+}
+
+FString FQVRunEnd::DescribeRecord()
+{
+	const FGameData* Client = UClientDataManager::GetGameData();
+	const FOfflineServer* Server = InProcessServer();
+	return FString::Printf(TEXT("client %s; server %s"), Client ? *DescribeRecord(*Client) : TEXT("no record"),
+		Server && !Server->GetDatabaseSlot().IsEmpty() ? *DescribeRecord(Server->GetRecord()) : TEXT("not in process"));
+}

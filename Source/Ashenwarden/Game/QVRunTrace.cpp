@@ -1,0 +1,267 @@
+#include "Ashenwarden/Game/QVRunTrace.h"
+
+#include "Ashenwarden/Battle/BattleGameMode.h"
+#include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Battle/TeamManager.h"
+#include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Core/QVHitRecords.h"
+#include "Ashenwarden/Core/QVUnitCount.h"
+#include "Ashenwarden/Game/QVGameInstance.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Engine/Framework/World.h"
+
+namespace
+{
+	// The monsters' team.
+	constexpr int32 MonsterTeamID = 99;
+	FQVRunTrace* GHitListener = nullptr;
+
+	FString GoldText(const FBigInteger& Gold)
+	{
+		return Gold.getSign() < 0 ? Gold.ToString() : TEXT("+") + Gold.ToString();
+	}
+
+	FString StageCore(const FQVRunTrace::FStage& Stage)
+	{
+		return FString::Printf(TEXT("stage %d %s"), Stage.StageID, *EnumToString(Stage.Kind));
+	}
+
+	FString StageOutcome(const FQVRunTrace::FStage& Stage)
+	{
+		FString Line = FString::Printf(TEXT("%lld kills, gold %s"), static_cast<long long>(Stage.Kills), *GoldText(Stage.Gold));
+		for (const FQVRunTrace::FLeave& Leave : Stage.Leaves)
+		{
+			Line += FString::Printf(TEXT("; leave %lld kills -> %s"), static_cast<long long>(Leave.Kills),
+				Leave.Answer.IsEmpty() ? TEXT("(no answer)") : *Leave.Answer);
+		}
+		return Line;
+	}
+}
+
+FQVRunTrace::FQVRunTrace()
+{
+	GHitListener = this;
+	UBattleStageManager::DamageLogTap = [](AQVCharacter* Attacker, const FDamageParam& Param, const QVUnitInt& Damage)
+	{
+		if (!GHitListener)
+		{
+			return;
+		}
+		FHit Hit;
+		Hit.AttackerID = Attacker ? Attacker->GetCharacterID() : 0;
+		Hit.AttackerTeam = Param.AttackerStatus.TeamID;
+		Hit.SkillID = Param.SkillData.SkillID;
+		Hit.Damage = Damage.ToString(ENumberViewType::None);
+		GHitListener->Hits.Add(MoveTemp(Hit));
+	};
+}
+
+FQVRunTrace::~FQVRunTrace()
+{
+	if (GHitListener == this)
+	{
+		GHitListener = nullptr;
+		UBattleStageManager::DamageLogTap = nullptr;
+	}
+}
+
+void FQVRunTrace::Tick(float DeltaTime)
+{
+	if (bFinished)
+	{
+		return;
+	}
+	++Frames;
+	SimulatedSeconds += double(DeltaTime);
+	Observe();
+}
+
+FBigInteger FQVRunTrace::ReadGold()
+{
+	QVUnitCount Gold;
+	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	if (PlayerData && PlayerData->Money_GetCount(Gold, EMoneyKind::GOLD))
+	{
+		return Gold.GetBigCount();
+	}
+	return FBigInteger();
+}
+
+void FQVRunTrace::Observe()
+{
+	const UQVGameInstance* Game = UQVGameInstance::_Instance.Get();
+	const UWorld* World = Game ? Game->GetWorld() : nullptr;
+	const ABattleGameMode* Mode = World ? World->GetAuthGameMode<ABattleGameMode>() : nullptr;
+	const UBattleStageManager* StageManager = UBattleStageManager::_Instance.Get();
+	if (!Mode || !StageManager || StageManager->GetCurrentStageID() == 0)
+	{
+		// Off the battle levels (the title, the scenario) no stage runs.
+		if (bOpen && !Mode)
+		{
+			CloseStage();
+		}
+		return;
+	}
+	// What the running stage did up to now (a leave's answer may change the stage in the same frame).
+	if (bOpen && CurrentMode.Get() == Mode)
+	{
+		CountDeaths();
+		WatchLeaves(Mode);
+	}
+	const int32 StageID = StageManager->GetCurrentStageID();
+	const EBattleKind Kind = StageManager->GetStageType();
+	const bool bRestarted = Mode->GetPlayTime() + 1e-4f < LastPlayTime;
+	if (!bOpen || StageID != CurrentStageID || Kind != CurrentKind || Mode != CurrentMode.Get() || bRestarted)
+	{
+		if (bOpen)
+		{
+			CloseStage();
+		}
+		CurrentMode = const_cast<ABattleGameMode*>(Mode);
+		SeenLeaves = Mode->GetLeaveCount();
+		OpenStage(StageID, Kind);
+	}
+	LastPlayTime = Mode->GetPlayTime();
+	CountDeaths();
+	WatchLeaves(Mode);
+	FStage& Stage = Stages.Last();
+	Stage.Seconds = SimulatedSeconds - Stage.EnteredAt;
+}
+
+void FQVRunTrace::OpenStage(int32 StageID, EBattleKind Kind)
+{
+	FStage& Stage = Stages.AddDefaulted_GetRef();
+	Stage.StageID = StageID;
+	Stage.Kind = Kind;
+	Stage.EnteredAt = SimulatedSeconds;
+	CurrentStageID = StageID;
+	CurrentKind = Kind;
+	GoldAtEntry = ReadGold();
+	bOpen = true;
+	bLeaveAnswered = true;
+	if (OnLine)
+	{
+		OnLine(FString::Printf(TEXT("%s entered at %.1f s"), *StageCore(Stage), Stage.EnteredAt));
+	}
+}
+
+void FQVRunTrace::CloseStage()
+{
+	if (!bOpen || Stages.IsEmpty())
+	{
+		bOpen = false;
+		return;
+	}
+	FStage& Stage = Stages.Last();
+	Stage.Seconds = SimulatedSeconds - Stage.EnteredAt;
+	Stage.Gold = ReadGold() - GoldAtEntry;
+	TotalGold += Stage.Gold;
+	bOpen = false;
+	if (OnLine)
+	{
+		OnLine(DescribeStage(Stage));
+	}
+}
+
+void FQVRunTrace::Finish()
+{
+	if (bOpen && !Stages.IsEmpty())
+	{
+		CountDeaths();
+		CloseStage();
+	}
+	bFinished = true;
+}
+
+void FQVRunTrace::CountDeaths()
+{
+	UTeamManager* Teams = UTeamManager::Get();
+	if (!Teams)
+	{
+		return;
+	}
+	// Deaths of the monsters seen alive before (a pooled monster comes back alive as a new one).
+	for (auto It = Alive.CreateIterator(); It; ++It)
+	{
+		AQVCharacter* Monster = It.Value().Get();
+		if (!Monster || Monster->IsDead() || Monster->GetTeamID() != MonsterTeamID)
+		{
+			if (Monster && Monster->IsDead())
+			{
+				Kills.Add({Frames, Monster->GetCharacterID()});
+				if (bOpen && !Stages.IsEmpty())
+				{
+					++Stages.Last().Kills;
+				}
+			}
+			It.RemoveCurrent();
+		}
+	}
+	for (AQVCharacter* Monster : Teams->GetCharacters(MonsterTeamID))
+	{
+		if (Monster && !Monster->IsDead() && !Alive.Contains(Monster))
+		{
+			Alive.Add(Monster, Monster);
+		}
+	}
+}
+
+void FQVRunTrace::WatchLeaves(const ABattleGameMode* Mode)
+{
+	FStage& Stage = Stages.Last();
+	while (SeenLeaves < Mode->GetLeaveCount())
+	{
+		++SeenLeaves;
+		FLeave& Leave = Stage.Leaves.AddDefaulted_GetRef();
+		Leave.Kills = Mode->GetOccupationKillCount();
+		bLeaveAnswered = false;
+		if (OnLine)
+		{
+			OnLine(FString::Printf(TEXT("%s: leave sent at %.1f s, %lld kills"), *StageCore(Stage), SimulatedSeconds,
+				static_cast<long long>(Leave.Kills)));
+		}
+	}
+	const EBattleGameState State = Mode->GetBattleGameState();
+	const EBattleGameState Answered = Mode->GetLastLeaveAnswer();
+	if (!bLeaveAnswered && !Stage.Leaves.IsEmpty() && State != EBattleGameState::ResWait &&
+		(Answered == EBattleGameState::Victory || Answered == EBattleGameState::Defeat))
+	{
+		const EBattleGameState Answer = Answered;
+		Stage.Leaves.Last().Answer = EnumToString(Answer);
+		bLeaveAnswered = true;
+		if (OnLine)
+		{
+			OnLine(FString::Printf(TEXT("%s: leave answered %s at %.1f s"), *StageCore(Stage), *Stage.Leaves.Last().Answer, SimulatedSeconds));
+		}
+	}
+}
+
+FString FQVRunTrace::DescribeStage(const FStage& Stage)
+{
+	return FString::Printf(TEXT("%s: entered at %.1f s, %s, %.1f s"), *StageCore(Stage), Stage.EnteredAt, *StageOutcome(Stage), Stage.Seconds);
+}
+
+FString FQVRunTrace::DescribeStageTimeless(const FStage& Stage)
+{
+	return FString::Printf(TEXT("%s: %s"), *StageCore(Stage), *StageOutcome(Stage));
+}
+
+FString FQVRunTrace::Describe() const
+{
+	FString Text;
+	for (const FStage& Stage : Stages)
+	{
+		Text += DescribeStage(Stage) + TEXT("\n");
+	}
+	return Text;
+}
+
+FString FQVRunTrace::DescribeTimeless() const
+{
+	FString Text;
+	for (const FStage& Stage : Stages)
+	{
+		Text += DescribeStageTimeless(Stage) + TEXT("\n");
+	}
+	return Text;
+}
