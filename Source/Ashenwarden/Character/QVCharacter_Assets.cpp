@@ -29,6 +29,7 @@
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/Table/CharactersTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Animation/AnimInstance.h"
 #include "Engine/Animation/AnimMontage.h"
 #include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Character/AIController.h"
@@ -483,6 +484,11 @@ void AQVCharacter::OnAsyncAnimInstance(TSoftClassPtr<UAnimInstance> Stream_AnimI
 	if (UClass* Class = StaticLoadClass(UAnimInstance::StaticClass(), nullptr, Stream_AnimInst.ToString()))
 	{
 		MeshComp->SetAnimInstanceClass(Class);
+		// The new instance learns its mesh, so its notifies reach this character.
+		if (UAnimInstance* Anim = MeshComp->GetAnimInstance<UAnimInstance>())
+		{
+			Anim->InitializeAnimation(MeshComp, MeshComp);
+		}
 	}
 }
 
