@@ -26,7 +26,11 @@ void ABattlePlayerController::BeginPlay()
 		}
 		UE_LOG(LogAshenwarden, Display, TEXT("Auto-play switched on for the headless run"));
 	}
-	SetIsAutoPlay(Record && Record->ContentInfo_.AutoSkillOn != 0);
+	// Off is where the controller starts; only a stored "on" switches.
+	if (Record && Record->ContentInfo_.AutoSkillOn != 0)
+	{
+		SetIsAutoPlay(true);
+	}
 }
 
 void ABattlePlayerController::OnPossess(APawn* InPawn)
