@@ -4,6 +4,7 @@
 
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Core/QVDropServices.h"
+#include "Ashenwarden/Skill/DropItem.h"
 #include "Engine/Framework/StreamableManager.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Physics/StaticMeshComponent.h"
@@ -85,14 +86,8 @@ void ADropAcquireEffect::LoadAsyncLoad()
 		return;
 	}
 	IsLoad_StaticMesh = false;
-	const int32 Serial = ++LoadSerial_;
-	const TSoftObjectPtr<UStaticMesh> Soft{FSoftObjectPath(DropItemData_.StaticMesh_DropItem)};
-	UAssetManager::GetStreamableManager().RequestAsyncLoad(Soft.ToSoftObjectPath(), FStreamableDelegate::CreateWeakLambda(this, [this, Serial, Soft]() {
-		if (Serial == LoadSerial_)
-		{
-			OnAsyncStaticMesh(Soft);
-		}
-	}), FStreamableManager::DefaultAsyncLoadPriority, false, false, TEXT("SingleDelegate"));
+	AwDropSpawn::StreamDropMesh(*this, DropItemData_.StaticMesh_DropItem, LoadSerial_,
+		[this](TSoftObjectPtr<UStaticMesh> Soft) { OnAsyncStaticMesh(Soft); });
 }
 
 void ADropAcquireEffect::OnAsyncStaticMesh(TSoftObjectPtr<UStaticMesh> MeshToStream)

@@ -132,14 +132,8 @@ void ADropItem::LoadAsyncLoad()
 		return;
 	}
 	IsLoad_StaticMesh = false;
-	const int32 Serial = ++LoadSerial_;
-	const TSoftObjectPtr<UStaticMesh> Soft{FSoftObjectPath(DropItemData_.StaticMesh_DropItem)};
-	UAssetManager::GetStreamableManager().RequestAsyncLoad(Soft.ToSoftObjectPath(), FStreamableDelegate::CreateWeakLambda(this, [this, Serial, Soft]() {
-		if (Serial == LoadSerial_)
-		{
-			OnAsyncStaticMesh(Soft);
-		}
-	}), FStreamableManager::DefaultAsyncLoadPriority, false, false, TEXT("SingleDelegate"));
+	AwDropSpawn::StreamDropMesh(*this, DropItemData_.StaticMesh_DropItem, LoadSerial_,
+		[this](TSoftObjectPtr<UStaticMesh> Soft) { OnAsyncStaticMesh(Soft); });
 }
 
 void ADropItem::OnAsyncStaticMesh(TSoftObjectPtr<UStaticMesh> MeshToStream)
@@ -408,6 +402,21 @@ namespace AwDropSpawn
 		}
 		Pooled(Spawner, Spawner.DropAcquireEffectClass_);
 		return Spawner.SpawnDropAcquireEffect(Transform);
+	}
+
+	void StreamDropMesh(UObject& Owner, const FString& MeshPath, int32& Serial, TFunction<void(TSoftObjectPtr<UStaticMesh>)> OnLoaded)
+	{
+		const int32 Request = ++Serial;
+		const TSoftObjectPtr<UStaticMesh> Soft{FSoftObjectPath(MeshPath)};
+		// The serial lives in Owner, and the weak binding runs the check only while Owner does.
+		UAssetManager::GetStreamableManager().RequestAsyncLoad(Soft.ToSoftObjectPath(),
+			FStreamableDelegate::CreateWeakLambda(&Owner, [&Serial, Request, Soft, OnLoaded = MoveTemp(OnLoaded)]() {
+				if (Request == Serial)
+				{
+					OnLoaded(Soft);
+				}
+			}),
+			FStreamableManager::DefaultAsyncLoadPriority, false, false, TEXT("SingleDelegate"));
 	}
 
 	ADropItem* ShowDrop(const UObject* WorldContext, const FTransform& Transform, int32 ItemID, int64 Count)

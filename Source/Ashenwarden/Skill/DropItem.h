@@ -130,4 +130,7 @@ namespace AwDropSpawn
 	// Spawns a drop at Transform and sets it up; a drop that has nothing to show goes back at once.
 	// The drop, or null.
 	ADropItem* ShowDrop(const UObject* WorldContext, const FTransform& Transform, int32 ItemID, int64 Count);
+	// Streams a drop row's mesh for Owner and hands it to OnLoaded, unless Owner is gone or a newer
+	// request (Serial moved on) came since.
+	void StreamDropMesh(UObject& Owner, const FString& MeshPath, int32& Serial, TFunction<void(TSoftObjectPtr<UStaticMesh>)> OnLoaded);
 }
