@@ -2,6 +2,7 @@
 #include "Ashenwarden/Skill/SkillShootDemo.h"
 
 #include "Ashenwarden/Battle/ObjectPool/ObjectPool.h"
+#include "Ashenwarden/Skill/SkillDemoCharacter.h"
 #include "Ashenwarden/Battle/ProjectileManager.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
@@ -26,102 +27,9 @@
 
 namespace
 {
-	class UShootDemoStatus : public UCharacterStatusComponent
-	{
-		AW_CLASS(UShootDemoStatus, UCharacterStatusComponent)
-
-	public:
-		void Setup(IQVCharacterHost* Host, int64 HP, int64 Attack)
-		{
-			OwnerCharacter_ = Host;
-			MaxHP_ = FBigInteger(HP);
-			AttackRange_ = 900.0f;
-			SetBasicStatFloat(EBasicStatFloat::ATTACK_SPEED, 1.0);
-			SetBasicStatFloat(EBasicStatFloat::MIN_DAMAGE_P, 1.0);
-			SetBasicStatFloat(EBasicStatFloat::MAX_DAMAGE_P, 1.0);
-			SetBasicStatDmgType(EBasicStatDmgType::ATTACK_POWER, QVUnitInt::FromInt64(Attack));
-			ResetCurrentHP();
-		}
-	};
-
-	// A fighter of the demo: its one skill object, reached from the montage's notifies.
-	class AShootDemoCharacter : public AQVCharacter
-	{
-		AW_CLASS(AShootDemoCharacter, AQVCharacter)
-
-	public:
-		AShootDemoCharacter() { PrimaryActorTick.bCanEverTick = true; }
-
-		void PostInitProperties() override
-		{
-			Super::PostInitProperties();
-			Status = CreateDefaultSubobject<UShootDemoStatus>(TEXT("ShootDemoStatus"));
-			CharacterStatus = Status;
-		}
-
-		UShootDemoStatus* Status = nullptr;
-		int64 HP = 2000;
-		int64 Attack = 120;
-		FSkillInfo Info;
-		USkillBase* Skill = nullptr;
-		TFunction<void(FHitParam&, AQVCharacter*)> OnHit;
-
-		void UpdateStat() override { Status->Setup(this, HP, Attack); }
-		void UpdateSKillData() override { IsLoad_SkillMontage = true; }
-		bool IsLoadAsyncLoad() const override { return true; }
-		void OnAssetLoadComplete() override
-		{
-			Super::OnAssetLoadComplete();
-			if (USkeletalMeshComponent* MeshComp = GetMesh(); MeshComp && !MeshComp->GetAnimInstance<UAnimInstance>())
-			{
-				UAnimInstance* Anim = NewObject<UAnimInstance>(MeshComp);
-				MeshComp->SetAnimInstanceObject(Anim);
-				Anim->InitializeAnimation(MeshComp, MeshComp);
-			}
-		}
-		void SetActiveSkill(int32) override
-		{
-			if (Skill)
-			{
-				Skill->StartSkill(Info.Level, Info.AwakenLevel);
-			}
-		}
-		void ApplySkillActive(int32 ActionID, bool bHitEvent, bool bPlayFx, float Interval, FVector Offset, FVector Move) override
-		{
-			if (Skill)
-			{
-				Skill->ApplySkillEvent(this, ActionID, bHitEvent, bPlayFx, Interval, Offset, Move);
-			}
-		}
-		const FSkillInfo* GetSkillInfo(int32) const override { return &Info; }
-		void OnPrev_InstanceAttack(FHitParam& Hit, AQVCharacter* Victim) override
-		{
-			if (OnHit)
-			{
-				OnHit(Hit, Victim);
-			}
-		}
-	};
-
-	class AShootDemoSpawner : public AActor
-	{
-		AW_CLASS(AShootDemoSpawner, AActor)
-
-	public:
-		void PostInitProperties() override
-		{
-			Super::PostInitProperties();
-			Pool = CreateDefaultSubobject<UCharacterPool>(FName(TEXT("CharacterPooler")));
-			Pool->TemplateClass = AShootDemoCharacter::StaticClass();
-			Pool->PoolSize = 5;
-		}
-		UCharacterPool* Pool = nullptr;
-	};
-
-	AShootDemoCharacter* Take(AShootDemoSpawner* Spawner, const FVector& Location)
-	{
-		return Cast<AShootDemoCharacter>(UCharacterPool::TakeAt(Spawner, Spawner->Pool, AShootDemoCharacter::StaticClass(), Location));
-	}
+	using AShootDemoCharacter = AwSkillDemo::ASkillDemoCharacter;
+	using AShootDemoSpawner = AwSkillDemo::ASkillDemoSpawner;
+	using AwSkillDemo::Take;
 
 	FString Vec(const FVector& V) { return FString::Printf(TEXT("(%.0f, %.0f, %.0f)"), V.X, V.Y, V.Z); }
 
@@ -213,10 +121,13 @@ namespace
 			}
 			Hero->Info.Level = 1;
 			Hero->Info.AwakenLevel = Row->AwakenLevel;
+			Hero->HP = 2000;
+			Hero->AttackRange = 900.0f;
 			Hero->InitCharacter(1, ECharacterCategory::Player, 1, 1.0f);
 			for (AShootDemoCharacter* Monster : Monsters)
 			{
 				Monster->HP = 600;
+				Monster->AttackRange = 900.0f;
 				Monster->InitCharacter(99, ECharacterCategory::Monster, 103, 1.0f);
 			}
 			for (int32 Frame = 0; Frame < 64 && !Hero->IsLoad_Completed_; ++Frame)
@@ -225,7 +136,8 @@ namespace
 			}
 			Skill = NewObject<USkillBase>(Hero, SkillClass);
 			Skill->SetSkillData(Hero, Row->ID);
-			Hero->Skill = Skill;
+			Hero->Skills.Add(Row->SkillID, Skill);
+			Hero->ActiveSkill = Skill;
 			Hero->SkillTables_.Add(Row->SkillID, *Row);
 			Hero->SkillID_ = Row->SkillID;
 			Hero->SetEnemyPresent(Monsters[0]);
