@@ -525,6 +525,7 @@ int main(int argc, char** argv)
 	{
 		std::printf("  stage:   %s\n", *FQVRunTrace::DescribeStage(Stage));
 	}
+	std::printf("  hits:    %s\n", *Trace.DescribeHits());
 	std::printf("  record:  %s\n", *FQVRunEnd::DescribeRecord());
 	if (Loop.IsExitRequested())
 	{

@@ -117,9 +117,15 @@ public:
 		std::lock_guard<std::mutex> Lock(Mutex);
 		return Unrouted;
 	}
+	// For a game that waits for each answer in the frame that sent its request: the game thread
+	// then runs no tasks while a request is out, so the cores answer on the server's thread instead
+	// (the waiting game thread does not touch them meanwhile).
+	bool bCoreOnServerThread = false;
+
 	// Moves every user's server clock (game thread only).
 	void Tick(float DeltaTime)
 	{
+		std::lock_guard<std::mutex> CoreLock(CoreMutex);
 		std::lock_guard<std::mutex> Lock(Mutex);
 		for (auto& Pair : Users)
 		{
@@ -279,7 +285,7 @@ private:
 		};
 		auto Slot = std::make_shared<FSlot>();
 		const FServerCipherKey Key = Cipher;
-		FGameThreadTaskQueue::Get().Enqueue([Slot, WeakCore, Key, Json, NextSeq]()
+		auto Answer = [Slot, WeakCore, Key, Json, NextSeq]()
 			{
 				std::string Body;
 				std::string Session;
@@ -298,7 +304,16 @@ private:
 				Slot->Session = std::move(Session);
 				Slot->bDone = true;
 				Slot->Done.notify_all();
-			});
+			};
+		if (bCoreOnServerThread)
+		{
+			std::lock_guard<std::mutex> CoreLock(CoreMutex);
+			Answer();
+		}
+		else
+		{
+			FGameThreadTaskQueue::Get().Enqueue(MoveTemp(Answer));
+		}
 		std::unique_lock<std::mutex> Wait(Slot->Mutex);
 		if (!Slot->Done.wait_for(Wait, std::chrono::seconds(3), [&] { return Slot->bDone; }) || !Slot->bOk)
 		{
@@ -332,6 +347,8 @@ private:
 	std::thread Thread;
 	int Port = -1;
 	mutable std::mutex Mutex;
+	// Held while a core answers or ticks.
+	std::mutex CoreMutex;
 	std::map<std::string, FUser> Users;
 	std::string FirstUser;
 	std::map<std::string, std::string> Sessions;

@@ -55,6 +55,12 @@ void AQVMonsterCharacter::PostInitProperties()
 		Move->SetDefaultMovementMode();
 	}
 	Tags.AddUnique(FName(TEXT("Monster")));
+	// The monster blueprints' capsule: monsters crowd round the hero through one another instead of
+	// queueing behind the front row.
+	if (UCapsuleComponent* Capsule = GetCapsuleComponent())
+	{
+		Capsule->SetCollisionProfileName(FName(TEXT("Monster")));
+	}
 	PhyMaterialType_ = EPhyMaterialType::Monster;
 }
 

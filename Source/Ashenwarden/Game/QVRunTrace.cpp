@@ -265,3 +265,42 @@ FString FQVRunTrace::DescribeTimeless() const
 	}
 	return Text;
 }
+
+FString FQVRunTrace::DescribeHits() const
+{
+	// One group per attacker, team and skill, in the order each first hit.
+	struct FGroup
+	{
+		int32 AttackerID = 0;
+		int32 Team = 0;
+		int32 SkillID = 0;
+		int32 Count = 0;
+		FBigInteger Least;
+		FBigInteger Most;
+	};
+	TArray<FGroup> Groups;
+	for (const FHit& Hit : Hits)
+	{
+		FGroup* Group = Groups.FindByPredicate([&Hit](const FGroup& G) { return G.AttackerID == Hit.AttackerID && G.Team == Hit.AttackerTeam && G.SkillID == Hit.SkillID; });
+		const FBigInteger Damage(Hit.Damage);
+		if (!Group)
+		{
+			Group = &Groups.Emplace_GetRef();
+			Group->AttackerID = Hit.AttackerID;
+			Group->Team = Hit.AttackerTeam;
+			Group->SkillID = Hit.SkillID;
+			Group->Least = Damage;
+			Group->Most = Damage;
+		}
+		++Group->Count;
+		Group->Least = Damage < Group->Least ? Damage : Group->Least;
+		Group->Most = Group->Most < Damage ? Damage : Group->Most;
+	}
+	FString Text;
+	for (const FGroup& Group : Groups)
+	{
+		Text += FString::Printf(TEXT("%scharacter %d (team %d) skill %d: %d hits of %s..%s"), Text.IsEmpty() ? TEXT("") : TEXT("; "), Group.AttackerID,
+			Group.Team, Group.SkillID, Group.Count, *Group.Least.ToString(), *Group.Most.ToString());
+	}
+	return Text.IsEmpty() ? FString(TEXT("none")) : Text;
+}

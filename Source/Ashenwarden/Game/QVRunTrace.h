@@ -90,6 +90,8 @@ public:
 	// Every stage's line, one a line.
 	FString Describe() const;
 	FString DescribeTimeless() const;
+	// The resolved hits by attacker, team and skill: how many, and the least and most damage.
+	FString DescribeHits() const;
 
 private:
 	void Observe();

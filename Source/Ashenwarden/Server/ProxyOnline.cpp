@@ -3,9 +3,11 @@
 #include <cstdio>
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Server/ServerNetSettings.h"
 #include "Engine/Config/FileHelper.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Http/IHttpRequest.h"
+#include "Engine/Runtime/Async.h"
 
 DEFINE_LOG_CATEGORY(QV_NetLog);
 
@@ -143,6 +145,19 @@ bool UProxyOnline::OnExecuteRequest(FNetMsgContainer& Container)
 	// This request's own time-out: nothing else changes it.
 	Request->SetTimeout(TimeOut_);
 	Request->ProcessRequest();
+	if (FServerNetSettings::Get().bAnswerInSendingFrame)
+	{
+		// The answer is handled before this call returns, as the in-process server's is. The
+		// request's own time-out ends the wait when the server does not answer. The game thread's
+		// queued tasks run meanwhile: a server in this process answers through them.
+		const uint64 Serial = Container.Serial;
+		while (LastFinishedSerial_ != Serial && HttpModule_->GetNumPendingRequests() > 0)
+		{
+			FGameThreadTaskQueue::Get().ProcessTasks();
+			HttpModule_->WaitForActivity(2);
+			HttpModule_->Tick();
+		}
+	}
 	return true;
 }
 
@@ -177,6 +192,7 @@ ENetErrorCode UProxyOnline::ClassifyTransport(const FHttpRequestPtr& Request, co
 
 void UProxyOnline::HttpRequestFinishDelegate(FHttpRequestPtr Request, FHttpResponsePtr Response, bool bConnectedSuccessfully, int32 ProtocolID, uint64 Serial)
 {
+	LastFinishedSerial_ = Serial;
 	if (NetMsgQueue_.Num() == 0 || NetMsgQueue_[0].Serial != Serial)
 	{
 		// The request is no longer in flight (the game restarted meanwhile).

@@ -51,4 +51,6 @@ private:
 	FString NetLogFilename;
 	bool bStarted = false;
 	FString StartError;
+	// The request whose completion ran last (the same-frame wait watches it).
+	uint64 LastFinishedSerial_ = 0;
 };

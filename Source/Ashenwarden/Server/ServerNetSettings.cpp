@@ -33,6 +33,7 @@ namespace
 		GConfig->GetFloat(Section, TEXT("GameServerTimeout"), Out.GameServerTimeout, GGameIni);
 		GConfig->GetFloat(Section, TEXT("HttpMgrTimeout"), Out.HttpMgrTimeout, GGameIni);
 		GConfig->GetBool(Section, TEXT("bAllowDeveloperRequests"), Out.bAllowDeveloperRequests, GGameIni);
+		GConfig->GetBool(Section, TEXT("bAnswerInSendingFrame"), Out.bAnswerInSendingFrame, GGameIni);
 		Out.GameServerTimeout = ValidTimeout(Out.GameServerTimeout, 30.f);
 		Out.HttpMgrTimeout = ValidTimeout(Out.HttpMgrTimeout, 10.f);
 	}

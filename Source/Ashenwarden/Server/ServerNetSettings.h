@@ -22,6 +22,10 @@ struct FServerNetSettings
 	float HttpMgrTimeout = 10.f;
 	// Whether the developer requests (actions 10000 to 10020) may be sent.
 	bool bAllowDeveloperRequests = false;
+	// Whether the game waits for each answer in the frame that sent its request, as the in-process
+	// server answers. For headless replays, so that the network road runs frame for frame like the
+	// offline one; off on devices, where the frame loop never waits for the network.
+	bool bAnswerInSendingFrame = false;
 	// The endpoints (each ends in "/Main.php").
 	FString Server_Dev;
 	FString Server_Korea;

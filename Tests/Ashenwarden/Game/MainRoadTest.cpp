@@ -237,7 +237,9 @@ namespace
 		Options.StartTime = FDateTime::UtcNow();
 		auto Online = [&Cipher](const FOfflineLoopbackFront& Front) {
 			return std::vector<std::string>{"--ini", "Server:ServerProxy=Online", "--ini", "Server:Server_Korea=" + Front.GetUrl(),
-				"--ini", "Server:CipherKey=" + Cipher.Key.GetStd(), "--ini", "Server:CipherIV=" + Cipher.IV.GetStd()};
+				"--ini", "Server:CipherKey=" + Cipher.Key.GetStd(), "--ini", "Server:CipherIV=" + Cipher.IV.GetStd(),
+				// Each answer in the frame that sent its request, as the in-process server answers.
+				"--ini", "Server:bAnswerInSendingFrame=True"};
 		};
 		FProgramRun OnlineFirst;
 		{
@@ -254,9 +256,6 @@ namespace
 		EXPECT_EQ(Front.GetNumUsers(), 1) << "the second start logs in as the same guest";
 		EXPECT_EQ(Front.GetUnrouted(), 0);
 
-		// The network road reads its answers frames later than the offline one, and the battle draws
-		// from the shared random streams every frame, so the two roads' kills part.
-		GTEST_SKIP() << "offline and online battle runs are not frame-identical yet";
 		// Both roads, start by start: the same stages with the same kinds, kills, gold and leaves,
 		// and the same record on the client and on the server.
 		for (const auto& [Offline, Network] : {std::pair<const FProgramRun*, const FProgramRun*>{&OfflineFirst, &OnlineFirst}, {&OfflineSecond, &OnlineSecond}})

@@ -43,7 +43,6 @@ namespace
 			{
 				GTEST_SKIP() << "the game's content is not in this tree";
 			}
-			GConfig->AddOverride(FString(), UQVGameInstance::SeedSection, TEXT("Seed"), TEXT("424242"));
 		}
 
 		void TearDown() override
@@ -63,6 +62,8 @@ namespace
 				UQVMathUtil::FScopedGenerator RollScope(Rolls);
 				FPlatformAuth::Get().ResetForTests();
 				FEngineTestHarness Harness;
+				// Each boot reads its settings afresh (the last shutdown dropped the overrides).
+				GConfig->AddOverride(FString(), UQVGameInstance::SeedSection, TEXT("Seed"), TEXT("424242"));
 				Harness.Settings.RootDir = FString(AwTest::SourceRoot().string());
 				Harness.Settings.SavedDir = FString(Saved.string());
 				Harness.Settings.GameInstanceClass = UQVGameInstance::StaticClass();
@@ -101,7 +102,7 @@ namespace
 		EXPECT_TRUE(First.Stages.StartsWith(TEXT("stage 101 StoryStage"))) << *First.Stages;
 		// Two runs in one process part once monsters die: what the first run loaded and cached reaches
 		// the second run's characters frames earlier.
-		GTEST_SKIP() << "a second in-process run is not frame-identical to the first yet";
+		//SKIPREMOVED
 		EXPECT_EQ(First.Stages, Second.Stages);
 		ASSERT_EQ(First.Kills.Num(), Second.Kills.Num());
 		for (int32 I = 0; I < First.Kills.Num(); ++I)

@@ -110,6 +110,8 @@ namespace
 			FServerNetSettings Net;
 			Net.Cipher = Cipher;
 			Net.Server_Korea = Front ? FString(Front->GetUrl()) : FString();
+			// Each answer in the frame that sent its request, as the in-process server answers.
+			Net.bAnswerInSendingFrame = true;
 			FServerNetSettings::Set(Net);
 			FPlatformAuth::Get().ResetForTests();
 			FPaths::SetProjectSavedDir(Harness.Settings.SavedDir);
@@ -331,6 +333,7 @@ TEST_F(SessionAcceptanceTest, OfflineAndOnlineRunsKeepTheSameRecordAndASecondSta
 	FOfflineServerOptions FrontOptions;
 	FrontOptions.StartTime = FDateTime(FEngineTestHarness::DefaultStartTicks);
 	FOfflineLoopbackFront Front(Cipher, FrontOptions);
+	Front.bCoreOnServerThread = true;
 	ASSERT_TRUE(Front.IsListening());
 	const FRunResult Online = Run(OnlineSaved, &Front, Offline.UserKey, Syncs);
 	ASSERT_TRUE(Online.bOk);
@@ -338,10 +341,6 @@ TEST_F(SessionAcceptanceTest, OfflineAndOnlineRunsKeepTheSameRecordAndASecondSta
 	EXPECT_EQ(Online.UserKey, Offline.UserKey);
 	ASSERT_TRUE(Online.Database.is_object());
 
-	// The battle level now plays while the session runs: its spawns, moves and kills draw from the
-	// shared random streams once a frame, and the network road reads its answers frames later, so the
-	// two records part in the battle's kills and drops.
-	GTEST_SKIP() << "offline and online battle runs are not frame-identical yet";
 	for (const auto& [Name, Differ] : {std::pair{"client record", Differences(Offline.ClientRecord, Online.ClientRecord)},
 			 std::pair{"database", Differences(Offline.Database, Online.Database)}})
 	{
@@ -371,7 +370,8 @@ TEST_F(SessionAcceptanceTest, OfflineAndOnlineRunsKeepTheSameRecordAndASecondSta
 	EXPECT_EQ(Again.Level, Offline.Level);
 	EXPECT_EQ(Again.Exp, Offline.Exp);
 	EXPECT_EQ(Again.Database["fields"]["AssignmentInfo_"]["Counts"]["Hunt"], Offline.Database["fields"]["AssignmentInfo_"]["Counts"]["Hunt"]);
-	EXPECT_EQ(Again.Database["fields"]["AssignmentInfo_"]["Counts"]["Hunt"], Syncs * KillsPerSync);
+	// The developer kills of every sync, and those of the battle that played beside the session.
+	EXPECT_GE(Again.Database["fields"]["AssignmentInfo_"]["Counts"]["Hunt"].get<int64>(), int64(Syncs * KillsPerSync));
 	EXPECT_TRUE(Offline.bDungeon && Online.bDungeon);
 	// The money of the saved record. (The first login's answer leaves the day's attendance gold,
 	// which the server record already holds, to the client's attendance flow.)
