@@ -47,8 +47,8 @@ namespace
 	};
 }
 
-// A fighter of the crowd battle: stats of its own, the attack montage of its kind, and a range hit
-// at the montage's "HitRange" notify. Its controller (the game's AI controller on the sample
+// A fighter of the crowd battle: stats of its own, the attack montage of its kind, whose "HitRange"
+// notify lands its range hit. Its controller (the game's AI controller on the sample
 // tree) stays with the actor across its uses.
 class ACrowdFighter : public AQVCharacter
 {
@@ -125,17 +125,11 @@ public:
 		{
 			return;
 		}
+		// The montage's notify lands the hit itself; the battle counts the swings.
 		if (Battle)
 		{
 			Battle->OnHitNotify();
 		}
-		FHitParam Hit;
-		Hit.HitUID = FHitParam::CreateUID();
-		FHitCollision Shape;
-		Shape.ShapeType = EHitCollisionShape::Sphere;
-		Shape.Radius = Range + 50.0f;
-		FImpulseData Impulse;
-		AN_HitRange(Hit, Shape, Impulse, nullptr);
 	}
 };
 

@@ -82,22 +82,7 @@ namespace
 				Anim = NewObject<UAnimInstance>(MeshComp);
 				MeshComp->SetAnimInstanceObject(Anim);
 				Anim->InitializeAnimation(MeshComp, MeshComp);
-				Anim->OnNotifyFired.AddUObject(this, &AFightDemoCharacter::OnNotify);
 			}
-		}
-		void OnNotify(const FAnimNotifyEventReference& Event, EAnimNotifyPhase Phase)
-		{
-			if (Phase != EAnimNotifyPhase::Fire || !Event.GetNotify() || Event.GetNotify()->NotifyName != FName(TEXT("HitRange")) || IsDead())
-			{
-				return;
-			}
-			FHitParam Hit;
-			Hit.HitUID = FHitParam::CreateUID();
-			FHitCollision Shape;
-			Shape.ShapeType = EHitCollisionShape::Sphere;
-			Shape.Radius = Range + 50.0f;
-			FImpulseData Impulse;
-			AN_HitRange(Hit, Shape, Impulse, nullptr);
 		}
 		void OnStateChanged(ECharState Old, ECharState New) override
 		{
