@@ -112,6 +112,13 @@ namespace
 
 void AwContentModesDemo::ContentCommand(const TArray<FString>& Args, TFunction<void(const FString& Line)> Report)
 {
+	const float Seconds = Args.Num() >= 2 && Args[1].IsNumeric() ? FMath::Clamp(FCString::Atof(*Args[1]), 1.0f, 900.0f) : 0.0f;
+	RunContent(Args.IsEmpty() ? FString() : Args[0], Seconds, Report);
+}
+
+AwContentModesDemo::FContentRunResult AwContentModesDemo::RunContent(const FString& InName, float InSeconds, const TFunction<void(const FString& Line)>& Report)
+{
+	FContentRunResult Result;
 	static const FContentKind Kinds[] = {
 		{TEXT("raid"), 100101, &ARaidGameMode::StaticClass, EMoneyKind::TICKET_RAID_DUNGEON},
 		{TEXT("treasure"), 700000, &ATreasureGameMode::StaticClass, EMoneyKind::None},
@@ -124,7 +131,7 @@ void AwContentModesDemo::ContentCommand(const TArray<FString>& Args, TFunction<v
 	};
 	FEngineLoop* Loop = FEngineLoop::Get();
 	UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
-	const FString Name = Args.IsEmpty() ? FString() : Args[0].ToLower();
+	const FString Name = InName.ToLower();
 	const FContentKind* Kind = nullptr;
 	for (const FContentKind& Each : Kinds)
 	{
@@ -133,7 +140,7 @@ void AwContentModesDemo::ContentCommand(const TArray<FString>& Args, TFunction<v
 	if (!Loop || !Loop->GetWorld() || !Stages || !Kind)
 	{
 		Report(Kind ? FString(TEXT("no engine or stage manager is running")) : FString(ContentHelp));
-		return;
+		return Result;
 	}
 	// The login goes first: the dungeon enter needs the server's login.
 	for (int32 Frame = 0; Frame < 3600; ++Frame)
@@ -146,6 +153,7 @@ void AwContentModesDemo::ContentCommand(const TArray<FString>& Args, TFunction<v
 		Loop->RunFrames(1, FrameSeconds);
 	}
 	const int32 StageID = ContentStageID(Name, *Kind);
+	Result.StageID = StageID;
 	const FGameData* Record = UClientDataManager::GetGameData();
 	const int32 StoryStage = Record ? Record->ContentInfo_.LastPlayStageID : 0;
 	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
@@ -176,13 +184,13 @@ void AwContentModesDemo::ContentCommand(const TArray<FString>& Args, TFunction<v
 		const ABattleGameMode* Running = RunningMode(*Loop);
 		Report(FString::Printf(TEXT("the content mode did not open (the world runs %s, %s)"), Running ? *Running->GetClass()->GetName() : TEXT("no battle mode"),
 			*Loop->GetLastTravelError()));
-		return;
+		return Result;
 	}
+	Result.ModeClass = Mode->GetClass()->GetName();
 	TWeakObjectPtr<ABattleGameMode> Weak(Mode);
 	const FStageRow* Row = GetBattleStageServices().GetStageRow();
 	Report(FString::Printf(TEXT("level %s, mode %s: %s; %s"), *Loop->GetWorld()->GetName(), *Mode->GetClass()->GetName(), *Mode->Describe(), *Details(*Mode)));
-	const float Seconds = Args.Num() >= 2 && Args[1].IsNumeric() ? FMath::Clamp(FCString::Atof(*Args[1]), 1.0f, 900.0f)
-																 : (Row ? float(Row->TimeLimit) : 60.0f) + 30.0f;
+	const float Seconds = InSeconds > 0.0f ? InSeconds : (Row ? float(Row->TimeLimit) : 60.0f) + 30.0f;
 	// Plays until the leave's answer came (or the run ended without one).
 	int32 Frames = 0;
 	const int32 MaxFrames = int32(Seconds / FrameSeconds);
@@ -195,8 +203,11 @@ void AwContentModesDemo::ContentCommand(const TArray<FString>& Args, TFunction<v
 	if (!Weak.IsValid())
 	{
 		Report(FString::Printf(TEXT("the level changed after %.1f s: now %s"), double(Frames * FrameSeconds), Loop->GetWorld() ? *Loop->GetWorld()->GetName() : TEXT("none")));
-		return;
+		return Result;
 	}
+	Result.Leaves = Weak->GetLeaveCount();
+	Result.Answer = Weak->GetLastLeaveAnswer();
+	Result.States = Weak->GetStateHistory();
 	Report(FString::Printf(TEXT("after %.1f s: %s; %s"), double(Frames * FrameSeconds), *Weak->Describe(), *Details(*Weak)));
 	Report(FString::Printf(TEXT("%d leave(s) sent; answer %s; states %s"), Weak->GetLeaveCount(),
 		Weak->GetLastLeaveAnswer() == EBattleGameState::Waiting ? TEXT("none") : *EnumToString(Weak->GetLastLeaveAnswer()), *History(*Weak)));
@@ -206,6 +217,9 @@ void AwContentModesDemo::ContentCommand(const TArray<FString>& Args, TFunction<v
 		Loop->RunFrames(1, FrameSeconds);
 	}
 	const ABattleGameMode* After = RunningMode(*Loop);
-	Report(FString::Printf(TEXT("follow-up: level %s, mode %s, stage %d"), Loop->GetWorld() ? *Loop->GetWorld()->GetName() : TEXT("none"),
-		After ? *After->GetClass()->GetName() : TEXT("none"), AwContentMode::CurrentStageID()));
+	Result.FollowUpLevel = Loop->GetWorld() ? Loop->GetWorld()->GetName() : FString();
+	Result.FollowUpStage = AwContentMode::CurrentStageID();
+	Report(FString::Printf(TEXT("follow-up: level %s, mode %s, stage %d"), *Result.FollowUpLevel, After ? *After->GetClass()->GetName() : TEXT("none"),
+		Result.FollowUpStage));
+	return Result;
 }
