@@ -67,6 +67,7 @@ void ASubjugationGameModeBase::OnUpdate_InitStageInfo()
 {
 	Super::OnUpdate_InitStageInfo();
 	BossCharacter_.Reset();
+	bBossRegistered_ = false;
 	SpawnStageBoss();
 	if (!BossCharacter_.IsValid())
 	{
@@ -74,7 +75,14 @@ void ASubjugationGameModeBase::OnUpdate_InitStageInfo()
 	}
 }
 
-void ASubjugationGameModeBase::OnCharacterCreate(AQVCharacter* Character) { AwContentMode::RegisterBoss(BossCharacter_, Character); }
+void ASubjugationGameModeBase::OnCharacterCreate(AQVCharacter* Character)
+{
+	if (AwContentMode::IsPlayerHero(Character))
+	{
+		AwContentMode::WatchDeath(*this, Character);
+	}
+	bBossRegistered_ = AwContentMode::RegisterBoss(BossCharacter_, Character) || bBossRegistered_;
+}
 
 void ASubjugationGameModeBase::ExitGame()
 {
@@ -94,7 +102,7 @@ void ASubjugationGameModeBase::OnUpdateGameState()
 	{
 	case EBattleGameState::Playing:
 		// A run without its boss is abandoned with a lost leave, never won unreported.
-		if (!Boss)
+		if (!Boss && !bBossRegistered_)
 		{
 			WarnNoBoss(*this);
 			ExitGame();
@@ -109,7 +117,7 @@ void ASubjugationGameModeBase::OnUpdateGameState()
 		{
 			AwContentMode::Leave(*this, StageID, 0, FBigInteger(0));
 		}
-		else if (AwContentMode::IsDeadNotEnded(Boss))
+		else if (!Boss || AwContentMode::IsDeadNotEnded(Boss))
 		{
 			AwContentMode::Leave(*this, StageID, 1, FBigInteger(0));
 		}
@@ -177,6 +185,7 @@ void AAwakenGameMode::OnUpdate_InitStageInfo()
 {
 	Super::OnUpdate_InitStageInfo();
 	BossCharacter_.Reset();
+	bBossRegistered_ = false;
 	SpawnStageBoss();
 	if (!BossCharacter_.IsValid())
 	{
@@ -184,7 +193,14 @@ void AAwakenGameMode::OnUpdate_InitStageInfo()
 	}
 }
 
-void AAwakenGameMode::OnCharacterCreate(AQVCharacter* Character) { AwContentMode::RegisterBoss(BossCharacter_, Character); }
+void AAwakenGameMode::OnCharacterCreate(AQVCharacter* Character)
+{
+	if (AwContentMode::IsPlayerHero(Character))
+	{
+		AwContentMode::WatchDeath(*this, Character);
+	}
+	bBossRegistered_ = AwContentMode::RegisterBoss(BossCharacter_, Character) || bBossRegistered_;
+}
 
 void AAwakenGameMode::ExitGame()
 {
@@ -208,7 +224,7 @@ void AAwakenGameMode::OnUpdateGameState()
 		{
 			AwContentMode::Leave(*this, StageID, 0, TotalDamage_);
 		}
-		else if (AwContentMode::IsDeadNotEnded(BossCharacter_.Get()))
+		else if ((bBossRegistered_ && !BossCharacter_.IsValid()) || AwContentMode::IsDeadNotEnded(BossCharacter_.Get()))
 		{
 			if (AwContentMode::Leave(*this, StageID, 1, FBigInteger(0)))
 			{

@@ -38,8 +38,13 @@ namespace AwContentMode
 	// The stand-alone occupation war is won by the tick check at this many kills.
 	constexpr int64 OccupationKillCap = 50;
 
-	// Set, in the death state and not already finished by its end-of-character step.
+	// Set, in the death state, and not already finished by its end-of-character step before the
+	// mode heard it die: a death the mode watched counts even when the character ended at once.
 	bool IsDeadNotEnded(const AQVCharacter* Character);
+	// The mode hears the character's next death (a new life: an earlier death heard is forgotten).
+	void WatchDeath(ABattleGameMode& Mode, AQVCharacter* Character);
+	// The hero of team 1, when the character is it.
+	bool IsPlayerHero(const AQVCharacter* Character);
 	// The current stage row's id, 0 without one.
 	int32 CurrentStageID();
 	// The stage manager's boss id of the current stage (0 without a stage manager).
@@ -76,6 +81,8 @@ public:
 protected:
 	virtual bool IsTreasure() const { return false; }
 	TWeakObjectPtr<AQVCharacter> BossCharacter_;
+	// A registered boss leaves the level only by dying (a boss without a pool is destroyed then).
+	bool bBossRegistered_ = false;
 };
 
 class ARaidGameMode : public ASubjugationGameModeBase
@@ -108,6 +115,7 @@ public:
 
 private:
 	TWeakObjectPtr<AQVCharacter> BossCharacter_;
+	bool bBossRegistered_ = false;
 };
 
 // ---- Gold and world boss: HP phases ---------------------------------------------------------------
@@ -249,7 +257,8 @@ public:
 	void BeginPlay() override;
 	void Tick(float DeltaSeconds) override;
 	void PlayerSpawn() override;
-	void OnCharacterCreate(AQVCharacter* Character) override {}
+	// The hero's death is watched; nothing else.
+	void OnCharacterCreate(AQVCharacter* Character) override;
 	void OnUpdateGameState() override;
 	void ExitGame() override;
 

@@ -8,10 +8,42 @@
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Table/StagesTable.h"
+#include "Engine/Framework/World.h"
+
+namespace
+{
+	// The watched characters whose death the modes heard, until their next life.
+	TArray<TWeakObjectPtr<AQVCharacter>>& HeardDeaths()
+	{
+		static TArray<TWeakObjectPtr<AQVCharacter>> Heard;
+		return Heard;
+	}
+}
 
 bool AwContentMode::IsDeadNotEnded(const AQVCharacter* Character)
 {
-	return Character && Character->IsDead() && !Character->EndCharacter_;
+	if (!Character || !Character->IsDead())
+	{
+		return false;
+	}
+	return !Character->EndCharacter_
+		|| HeardDeaths().ContainsByPredicate([Character](const TWeakObjectPtr<AQVCharacter>& Heard) { return Heard.Get() == Character; });
+}
+
+void AwContentMode::WatchDeath(ABattleGameMode& Mode, AQVCharacter* Character)
+{
+	if (!Character)
+	{
+		return;
+	}
+	TArray<TWeakObjectPtr<AQVCharacter>>& Heard = HeardDeaths();
+	Heard.RemoveAll([Character](const TWeakObjectPtr<AQVCharacter>& Entry) { return !Entry.IsValid() || Entry.Get() == Character; });
+	Character->OnDeathEvent_.AddWeakLambda(&Mode, [](AQVCharacter* Dead) { HeardDeaths().AddUnique(TWeakObjectPtr<AQVCharacter>(Dead)); });
+}
+
+bool AwContentMode::IsPlayerHero(const AQVCharacter* Character)
+{
+	return Character && Character->GetTeamID() == 1 && Character->GetCharacterCategory() == ECharacterCategory::Player;
 }
 
 int32 AwContentMode::CurrentStageID()
@@ -72,6 +104,10 @@ bool AwContentMode::RegisterBoss(TWeakObjectPtr<AQVCharacter>& Slot, AQVCharacte
 	}
 	Slot = Character;
 	ShowBoss(Character);
+	if (ABattleGameMode* Mode = Cast<ABattleGameMode>(Character->GetWorld() ? Character->GetWorld()->GetAuthGameMode() : nullptr))
+	{
+		WatchDeath(*Mode, Character);
+	}
 	UE_LOG(LogAshenwarden, Display, TEXT("Content mode: boss %d registered (%s)"), Character->GetCharacterID(), *Character->GetName());
 	return true;
 }

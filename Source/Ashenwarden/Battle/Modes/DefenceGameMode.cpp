@@ -28,6 +28,10 @@ void ADefenceGameMode::OnUpdate_InitStageInfo()
 
 void ADefenceGameMode::OnCharacterCreate(AQVCharacter* Character)
 {
+	if (AwContentMode::IsPlayerHero(Character))
+	{
+		AwContentMode::WatchDeath(*this, Character);
+	}
 	if (!AwContentMode::RegisterBoss(SymbolCharacter_, Character))
 	{
 		return;

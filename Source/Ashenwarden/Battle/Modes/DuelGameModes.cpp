@@ -24,6 +24,14 @@ namespace
 
 AQVPlayerCharacter* ADuelGameModeBase::GetOpponentPlayerCharacter() const { return OpponentPlayerCharacter_.Get(); }
 
+void ADuelGameModeBase::OnCharacterCreate(AQVCharacter* Character)
+{
+	if (AwContentMode::IsPlayerHero(Character))
+	{
+		AwContentMode::WatchDeath(*this, Character);
+	}
+}
+
 void ADuelGameModeBase::BeginPlay()
 {
 	Super::BeginPlay();

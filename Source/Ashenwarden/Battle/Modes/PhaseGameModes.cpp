@@ -272,6 +272,10 @@ void AWorldBossGameMode::OnUpdate_InitStageInfo()
 
 void AWorldBossGameMode::OnCharacterCreate(AQVCharacter* Character)
 {
+	if (AwContentMode::IsPlayerHero(Character))
+	{
+		AwContentMode::WatchDeath(*this, Character);
+	}
 	AQVRaidWorldBossCharacter* Boss = Cast<AQVRaidWorldBossCharacter>(Character);
 	TWeakObjectPtr<AQVCharacter> Slot(BossCharacter_.Get());
 	if (Boss && AwContentMode::RegisterBoss(Slot, Boss))
