@@ -269,3 +269,92 @@ namespace
 	}
 	BENCHMARK(BM_InPlaceSetStage);
 }
+
+// ---- Content modes, the phase ladder and the risk manager ------------------------------------------
+
+#include "Ashenwarden/Battle/BattleRiskManager.h"
+#include "Ashenwarden/Battle/Modes/ContentGameModes.h"
+
+namespace
+{
+	// One content mode's per-tick checks while it plays (the gold mode: the time and the last
+	// phase's damage; the defence mode: the hero, the symbol, the time and the waves).
+	template <typename TMode>
+	void BM_ContentModeTick(benchmark::State& State)
+	{
+		FBattleLevel& L = Level();
+		if (!L.bOk)
+		{
+			State.SkipWithError("no level");
+			return;
+		}
+		TMode* Mode = L.World->SpawnActor<TMode>(FVector::ZeroVector, FRotator::ZeroRotator);
+		Mode->SetBattleGameState(EBattleGameState::Playing);
+		for (auto _ : State)
+		{
+			Mode->OnUpdateGameState();
+			benchmark::DoNotOptimize(Mode);
+		}
+		Mode->Destroy();
+	}
+	BENCHMARK(BM_ContentModeTick<AGoldGameMode>);
+	BENCHMARK(BM_ContentModeTick<ADefenceGameMode>);
+
+	// A hit that crosses three thresholds of a 5000-row gold ladder (ascending by 5 percent a row),
+	// at a place moving through the whole ladder.
+	void BM_GoldPhaseCrossingThreeThresholds(benchmark::State& State)
+	{
+		TArray<FBigInteger> Thresholds;
+		TArray<int32> IDs;
+		FBigInteger Hp(10000);
+		for (int32 Row = 0; Row < 5000; ++Row)
+		{
+			Thresholds.Add(Hp);
+			IDs.Add(Row + 1);
+			Hp = Hp * 1.05 + FBigInteger(1);
+		}
+		FPhaseLadder Ladder;
+		Ladder.Reset(Thresholds, IDs);
+		const FBigInteger One(1);
+		int32 At = 0;
+		for (auto _ : State)
+		{
+			Ladder.CurIndex_ = At;
+			Ladder.EndHp_ = Thresholds[At];
+			const bool bChanged = Ladder.Update(Thresholds[At + 2] + One);
+			benchmark::DoNotOptimize(bChanged);
+			At = At + 7 < 4990 ? At + 7 : 0;
+		}
+	}
+	BENCHMARK(BM_GoldPhaseCrossingThreeThresholds);
+
+	// The risk manager's per-tick refresh over 100 live entries.
+	void BM_RiskRefreshHundredEntries(benchmark::State& State)
+	{
+		FBattleLevel& L = Level();
+		if (!L.bOk)
+		{
+			State.SkipWithError("no level");
+			return;
+		}
+		ABattleRiskManager* Risks = L.World->SpawnActor<ABattleRiskManager>(FVector::ZeroVector, FRotator::ZeroRotator);
+		TArray<AActor*> Owners;
+		for (int32 Index = 0; Index < 100; ++Index)
+		{
+			Owners.Add(L.World->SpawnActor<AActor>(FVector(double(Index), 0.0, 0.0), FRotator::ZeroRotator));
+			Risks->AddRiskData(Owners.Last(), FVector(double(Index), 0.0, 0.0), 50.0f, QVUnitInt(), 1000.0f, nullptr);
+		}
+		for (auto _ : State)
+		{
+			Risks->RefreshRiskDataList(false);
+			benchmark::DoNotOptimize(Risks->GetRiskDataList().Num());
+		}
+		State.counters["entries"] = double(Risks->GetRiskDataList().Num());
+		for (AActor* Owner : Owners)
+		{
+			Owner->Destroy();
+		}
+		Risks->Destroy();
+	}
+	BENCHMARK(BM_RiskRefreshHundredEntries);
+}

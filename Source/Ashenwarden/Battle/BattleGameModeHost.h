@@ -13,6 +13,7 @@
 #include "Engine/Core/CoreMinimal.h"
 
 class ABattleGameMode;
+class AQVCharacter;
 class AQVSpawnObject;
 class UUserWidget;
 
@@ -48,6 +49,10 @@ public:
 	// The main screen's boss info view, when there is one: the occupation goal, and a kill.
 	virtual void BossInfo_SetViewTarget(int64 GoalCount) {}
 	virtual void BossInfo_OccupationWarEnemyDeath(int64 KillCount) {}
+	// The content modes: the boss view follows their boss or symbol.
+	virtual void BossInfo_SetViewTargetCharacter(AQVCharacter* Character) {}
+	// The game instance's forced target of every monster (the defence symbol; null clears it).
+	virtual void SetForceTargetCharacter(AQVCharacter* Character) {}
 };
 
 inline IQVBattleModeHost& GetBattleModeHost() { return TQVServices<IQVBattleModeHost>::Get(); }

@@ -2,6 +2,7 @@
 
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
+#include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/UI/BattleHUD.h"
 #include "Ashenwarden/UI/UIManager.h"
@@ -79,6 +80,14 @@ bool FQVBattleModeHost::BindBattleHUD(UUserWidget* Widget, ABattleGameMode* Mode
 	HUD->BindGameMode(Mode);
 	HUD->SetPlayAutoState(ECheckBoxState::Checked);
 	return true;
+}
+
+void FQVBattleModeHost::SetForceTargetCharacter(AQVCharacter* Character)
+{
+	if (UQVGameInstance* Instance = Game())
+	{
+		Instance->ForceTargetCharacter_ = Character;
+	}
 }
 
 void FQVBattleModeHost::SetAutoOccupation(bool bOn)

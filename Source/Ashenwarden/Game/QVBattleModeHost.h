@@ -18,4 +18,5 @@ public:
 	void SetAutoOccupation(bool bOn) override;
 	void UIProcess(float DeltaSeconds) override;
 	void OpenDefaultWidget(const FString& Path) override;
+	void SetForceTargetCharacter(AQVCharacter* Character) override;
 };

@@ -13,6 +13,7 @@
 #include "Ashenwarden/AI/Task/BTNodesDemo.h"
 #include "Ashenwarden/Battle/BattleGameModeDemo.h"
 #include "Ashenwarden/Battle/CompanionsDemo.h"
+#include "Ashenwarden/Battle/Modes/ContentModesDemo.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/Spawn/CombatCoreDemo.h"
 #include "Ashenwarden/Battle/CrowdBattle.h"
@@ -314,6 +315,8 @@ namespace
 #endif
 	FAutoConsoleCommand GPoolCommand(TEXT("qv.Dev.Pool"), AwPoolDemo::PoolHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { AwPoolDemo::PoolCommand(Args, World, [](const FString& L) { std::printf("  pool: %s\n", *L); }); }));
+	FAutoConsoleCommand GContentCommand(TEXT("qv.Dev.Content"), AwContentModesDemo::ContentHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args) { AwContentModesDemo::ContentCommand(Args, [](const FString& L) { std::printf("  content: %s\n", *L); }); }));
 	FAutoConsoleCommand GBattleModeCommand(TEXT("qv.Dev.BattleMode"), AwBattleModeDemo::BattleModeHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { AwBattleModeDemo::BattleModeCommand(Args, [](const FString& L) { std::printf("  battle: %s\n", *L); }); }));
 	FAutoConsoleCommand GBuffCommand(TEXT("qv.Dev.Buff"), AwCharacterCoreDemo::BuffHelp, FConsoleCommandWithArgsDelegate::CreateLambda(

@@ -1,9 +1,13 @@
 #include "Ashenwarden/Game/QVManagers.h"
 
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Battle/BattleModeDevCommands.h"
+#include "Ashenwarden/Battle/BattlePortalBox.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
+#include "Ashenwarden/Battle/Modes/ContentGameModes.h"
 #include "Ashenwarden/Battle/ScenarioGameMode.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
+#include "Ashenwarden/Battle/WeatherManager.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Game/QVConsole.h"
@@ -80,6 +84,18 @@ void FQVManagers::Register()
 		ULoginManager::StaticClass(),
 		ALoginGameMode::StaticClass(),
 		AScenarioGameMode::StaticClass(),
+		ARaidGameMode::StaticClass(),
+		ATreasureGameMode::StaticClass(),
+		AAwakenGameMode::StaticClass(),
+		AGoldGameMode::StaticClass(),
+		AWorldBossGameMode::StaticClass(),
+		ADefenceGameMode::StaticClass(),
+		APVPGameMode::StaticClass(),
+		AAdvancementGameMode::StaticClass(),
+		AOccupationWarGameMode::StaticClass(),
+		ABattlePortalBox::StaticClass(),
+		AWeatherManager::StaticClass(),
+		APostProcessVolume::StaticClass(),
 		UService_AnalyticsMgr::StaticClass(),
 		UAnalyticsManager::StaticClass(),
 		UUserWidgetManager::StaticClass(),
@@ -103,6 +119,10 @@ void FQVManagers::Register()
 			Game->ServerTime_ = Time;
 		}
 	};
+	// A leave answer's automatic next run goes to the content mode that runs it.
+	UBattleStageManager::Hooks().SetContentAutoNext = &AwContentMode::SetContentAutoNext;
+	// The developer kill order (development builds only).
+	AwBattleDevCommands::Install();
 	// Until the battle levels have their game mode, the login's end enters the game: the stage to
 	// play and the client's player view (once per manager).
 	ALoginGameMode::FirstBattleLevelHook = []()

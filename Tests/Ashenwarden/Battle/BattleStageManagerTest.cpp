@@ -132,8 +132,8 @@ TEST_F(BattleStageManagerTest, StageMovesOpenALevelOrRestartInPlace)
 		{"on to the next level", 101, 150, 201, false, true, Opens, TEXT("stage_RuinedForest"), StoryOptions, TEXT("Pre")},
 		{"back to the previous level", 101, 201, 150, false, true, Opens, TEXT("stage_Forest"), StoryOptions, TEXT("Next")},
 		{"into an occupation war on the next level", 150, 150, 201, false, true, Opens, TEXT("stage_RuinedForest"), StoryOptions, TEXT("Next")},
-		{"into an awaken stage", 101, 120, 400101, false, true, Opens, TEXT("stage_Snow"), AwakenOptions, TEXT("Next")},
-		{"into a defence stage on the same level", 101, 120, 300101, false, true, Opens, TEXT("stage_Forest"), DefenceOptions, TEXT("Center")},
+		{"into an awaken stage", 101, 120, 800001, false, true, Opens, TEXT("stage_Snow"), AwakenOptions, TEXT("Next")},
+		{"into a defence stage on the same level", 101, 120, 500001, false, true, Opens, TEXT("stage_Forest"), DefenceOptions, TEXT("Center")},
 		{"the current raid stage forced", 101, 100101, 100101, true, true, Opens, TEXT("stage_Yellow"), RaidOptions, TEXT("Next")},
 		{"from a raid back to the story (a lower id)", 101, 100101, 120, false, true, Opens, TEXT("stage_Forest"), StoryOptions, TEXT("Next")},
 		{"a stage without a row", 101, 120, 99, false, false, Nothing, nullptr, nullptr, nullptr},
@@ -215,7 +215,7 @@ TEST_F(BattleStageManagerTest, ARefusedMoveLeavesTheRunningStageAlone)
 
 	// An accepted one clears the battle: the drop goes back (destroyed, having no pool), the kills
 	// start anew.
-	EXPECT_TRUE(Stages->SetStage(300101, false));
+	EXPECT_TRUE(Stages->SetStage(500001, false));
 	EXPECT_EQ(Stages->GetStageKillCount(), 0);
 	EXPECT_TRUE(Stages->GetDropItems().IsEmpty());
 	EXPECT_FALSE(IsValid(Drop));
@@ -280,8 +280,8 @@ TEST_F(BattleStageManagerTest, BattleKindsAndChapterThemes)
 		{205, EBattleKind::OccupationWar},
 		{206, EBattleKind::StoryStage},
 		{100101, EBattleKind::RaidStage},
-		{300101, EBattleKind::DefenceStage},
-		{400101, EBattleKind::AwakenStage},
+		{500001, EBattleKind::DefenceStage},
+		{800001, EBattleKind::AwakenStage},
 		{99, EBattleKind::None},
 		{0, EBattleKind::None},
 	};

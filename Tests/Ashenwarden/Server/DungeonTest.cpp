@@ -54,7 +54,7 @@ TEST_F(DungeonTest, RequestBodies)
 {
 	Stages.Kinds.Add(100101, EBattleKind::RaidStage);
 	Stages.Kinds.Add(400000, EBattleKind::GoldStage);
-	Stages.Kinds.Add(300101, EBattleKind::DefenceStage);
+	Stages.Kinds.Add(500001, EBattleKind::DefenceStage);
 	Server->send_DungeonEnter(100101, 1, 2, 0, Recording());
 	TSharedPtr<FJsonObject> Enter = Sent(0);
 	EXPECT_EQ(Names(Enter), Strings({"action", "PlayerID", "SessionID", "type", "id", "content_setting"}));
@@ -69,7 +69,7 @@ TEST_F(DungeonTest, RequestBodies)
 	EXPECT_EQ(Sweep->GetIntegerField(TEXT("count")), 3);
 	ASSERT_TRUE(Held->Answer(TEXT("{\"errors\": 0}")));
 
-	Server->send_DungeonLeave(300101, 1, FBigInteger(-1234), Recording());
+	Server->send_DungeonLeave(500001, 1, FBigInteger(-1234), Recording());
 	TSharedPtr<FJsonObject> Leave = Sent(2);
 	EXPECT_EQ(Names(Leave), Strings({"action", "PlayerID", "SessionID", "type", "id", "total_damage", "victory"}));
 	EXPECT_EQ(Leave->GetStringField(TEXT("total_damage")).GetStd(), "1234") << "no sign";
@@ -202,7 +202,7 @@ TEST_F(DungeonTest, LeaveBookkeepingByContent)
 				EXPECT_EQ(C.GoldDungeonInfo.ClearGrade, 9);
 			}},
 		{"defence: a weaker run keeps the best grade", [](FContentInfo& C) { C.DefenceDungeonInfo.ClearGrade = 5; },
-			R"({"errors": 0, "type": 2, "victory": 1, "id": 300101, "clear_level": 3, "rewards": "6001:1"})",
+			R"({"errors": 0, "type": 2, "victory": 1, "id": 500001, "clear_level": 3, "rewards": "6001:1"})",
 			[](DungeonTest& T, FContentInfo& C)
 			{
 				EXPECT_EQ(C.DefenceDungeonInfo.ClearGrade, 5);
@@ -216,7 +216,7 @@ TEST_F(DungeonTest, LeaveBookkeepingByContent)
 				EXPECT_EQ(C.DragonRaidInfo.BestScore, FBigInteger(999));
 			}},
 		{"awaken: the grade rises", [](FContentInfo& C) { C.AwakenStageInfo.ClearGrade = 1; },
-			R"({"errors": 0, "type": 8, "victory": 1, "id": 400101, "clear_level": 4, "rewards": "6001:1"})",
+			R"({"errors": 0, "type": 8, "victory": 1, "id": 800001, "clear_level": 4, "rewards": "6001:1"})",
 			[](DungeonTest&, FContentInfo& C) { EXPECT_EQ(C.AwakenStageInfo.ClearGrade, 4); }},
 		{"advancement: the level is the clear level", [](FContentInfo& C) { C.AdvancementLevel = 1; },
 			R"({"errors": 0, "type": 6, "victory": 1, "id": 105, "clear_level": 2})",

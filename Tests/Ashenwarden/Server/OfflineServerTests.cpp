@@ -454,11 +454,11 @@ TEST_F(OfflineServerTest, DungeonsTakeTicketsBeforeRewardsAndWriteTheOpponentAsT
 	EXPECT_EQ(Enter->GetIntegerField(TEXT("id")), 1);
 	EXPECT_TRUE(Enter->GetStringField(TEXT("left_money")).EndsWith(TEXT(":1")));
 
-	// A run past the last row's accumulated HP earns the last row, not nothing.
+	// A run past the last row's threshold (its TargetHp, as the gold mode shows it) earns the last row, not nothing.
 	const TArray<const FGoldStageInfoRow*>& GoldRows = Tables->GoldStageInfo_GetList();
 	if (!GoldRows.IsEmpty())
 	{
-		const FString Huge = (GoldRows.Last()->AccHp + FBigInteger(TEXT("1"))).ToString();
+		const FString Huge = (GoldRows.Last()->TargetHp + FBigInteger(TEXT("1"))).ToString();
 		const FOfflineServerResult Leave = Send(FString::Printf(TEXT("{\"action\": 2710, \"type\": 3, \"id\": 1, \"victory\": 1, \"total_damage\": \"%s\"}"), *Huge));
 		ASSERT_EQ(Leave.Code, 0);
 		EXPECT_EQ(Parse(Leave.Answer)->GetIntegerField(TEXT("clear_level")), GoldRows.Last()->ID);

@@ -1,5 +1,6 @@
 #include "Ashenwarden/Character/Notifies/QVShootNotifies.h"
 
+#include "Ashenwarden/Battle/BattleRiskManager.h"
 #include "Ashenwarden/Battle/ProjectileManager.h"
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/CharacterMesEffectComponent.h"
@@ -151,5 +152,7 @@ void UAN_ShootTargetting::Shoot(USkeletalMeshComponent* MeshComp, UClass* Projec
 	const FVector Start = StartLocationTarget_ == EShootLocationTarget::Enemy ? StartLocation_ + EnemyAt : Frame.TransformPosition(StartLocation_);
 	const FVector Target = TargetLocationTarget_ == EShootLocationTarget::Enemy ? FVector(EnemyAt.X, EnemyAt.Y, 0.0) + TargetLocation_
 																				   : Frame.TransformPosition(TargetLocation_);
-	ShootProjectile(Caster, MeshComp, ProjectileClass, Start, Target, Enemy, Team, ShootLauncherDelay_);
+	// The landing area, on the ground under the target, is a danger area until the projectile ends.
+	ABattleRiskManager::AddShotRisk(ShootProjectile(Caster, MeshComp, ProjectileClass, Start, Target, Enemy, Team, ShootLauncherDelay_), Caster,
+		FVector(Target.X, Target.Y, 0.0));
 }

@@ -80,20 +80,26 @@ namespace
 		}
 	}
 
-	// The row reached by a run's damage: the first whose accumulated HP is above it; a run that
-	// reaches the last row's is given the last row (the best run earns the most).
-	template <typename TRow>
-	const TRow* RowForDamage(const TArray<const TRow*>& Rows, const FBigInteger& Damage)
+	// The row reached by a run's damage: the first whose threshold is above it; a run that reaches
+	// the last row's is given the last row (the best run earns the most).
+	template <typename TRow, typename TThreshold>
+	const TRow* RowForDamage(const TArray<const TRow*>& Rows, const FBigInteger& Damage, TThreshold Threshold)
 	{
 		for (const TRow* Row : Rows)
 		{
-			if (Row && Row->AccHp > Damage)
+			if (Row && Threshold(*Row) > Damage)
 			{
 				return Row;
 			}
 		}
 		return Rows.IsEmpty() ? nullptr : Rows.Last();
 	}
+
+	// A gold rank's threshold is its TargetHp, the run's accumulated damage at which the rank is
+	// passed: the same rule the gold mode shows its phases by, so the rank the player saw is the one
+	// paid.
+	const FBigInteger& GoldThreshold(const FGoldStageInfoRow& Row) { return Row.TargetHp; }
+	const FBigInteger& WorldBossThreshold(const FWorldBossStageInfoRow& Row) { return Row.AccHp; }
 }
 
 bool FOfflineServer::TakeTicket(EMoneyKind Kind, const TCHAR* Reason, FOfflineAnswerWriter& Writer, int32& Code)
@@ -281,7 +287,7 @@ void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAns
 		if (Type == Gold)
 		{
 			Manager->Assignment_AddCount(EAssignmentKind::Daily_Gold_Dungeon, 1);
-			const FGoldStageInfoRow* Row = RowForDamage(Tables->GoldStageInfo_GetList(), Damage);
+			const FGoldStageInfoRow* Row = RowForDamage(Tables->GoldStageInfo_GetList(), Damage, &GoldThreshold);
 			Writer.WriteValue(TEXT("total_damage"), Damage.ToString());
 			const int32 Level = Row ? Row->ID : 0;
 			const FBigInteger Reward = Row ? Row->RewardGold : FBigInteger();
@@ -298,7 +304,7 @@ void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAns
 		else
 		{
 			Manager->Assignment_AddCount(EAssignmentKind::Daily_WorldBoss_Dungeon, 1);
-			const FWorldBossStageInfoRow* Row = RowForDamage(Tables->WorldBossStageInfo_GetList(), Damage);
+			const FWorldBossStageInfoRow* Row = RowForDamage(Tables->WorldBossStageInfo_GetList(), Damage, &WorldBossThreshold);
 			const TArray<FInventoryItemInfo> Items = Row ? Row->RewardItems : TArray<FInventoryItemInfo>();
 			Grant(*Manager, Items, TEXT("dragon_raid_reward"));
 			Writer.WriteValue(TEXT("rewards"), RewardList(Items));

@@ -1,0 +1,287 @@
+#include "Ashenwarden/Battle/BattleModeDevCommands.h"
+
+#include <limits>
+
+#include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Battle/BattleGameMode.h"
+#include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Core/QVBattleStageServices.h"
+#include "Ashenwarden/Core/QVConvertUtil.h"
+#include "Ashenwarden/Manager/SaveGameManager.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Table/StagesTable.h"
+#include "Engine/Config/ConsoleManager.h"
+#include "Engine/Framework/World.h"
+#include "Engine/Json/JsonObject.h"
+#include "Engine/Json/JsonSerializer.h"
+
+void AwBattleDevCommands::KillOrderStep(ABattleGameMode& Mode)
+{
+	if (!Mode.bMonsterDeathCheat_)
+	{
+		return;
+	}
+	const FStageRow* Row = GetBattleStageServices().GetStageRow();
+	if (!Row)
+	{
+		return;
+	}
+	const int64 Kills = FMath::Min(Mode.MonsterDeathCheatCount_, MaxKillsPerFrame);
+	const int32 MonsterID = Row->StageMonsters.IsEmpty() ? 0 : Row->StageMonsters[0].MonsterID;
+	const AQVCharacter* Hero = Mode.GetPlayerCharacter();
+	const FTransform Place = Hero ? FTransform(Hero->GetActorRotation(), Hero->GetActorLocation()) : FTransform::Identity;
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	if (PlayerData)
+	{
+		for (int64 Kill = 0; Kill < Kills; ++Kill)
+		{
+			PlayerData->Monster_Death(Place, 1.0f, MonsterID, true);
+		}
+		PlayerData->SendIdleSync(FServerResponseDelegate());
+	}
+	Mode.MonsterDeathCheatCount_ -= FMath::Max<int64>(Kills, 0);
+	if (Mode.MonsterDeathCheatCount_ < 1)
+	{
+		Mode.bMonsterDeathCheat_ = false;
+		Mode.MonsterDeathCheatCount_ = 0;
+	}
+}
+
+#if AW_DEVELOPMENT_TOOLS
+
+namespace
+{
+	ABattleGameMode* RunningMode(UWorld* World)
+	{
+		if (ABattleGameMode* Mode = World ? World->GetAuthGameMode<ABattleGameMode>() : nullptr)
+		{
+			return Mode;
+		}
+		UE_LOG(LogAshenwarden, Warning, TEXT("Developer command: no battle level is running"));
+		return nullptr;
+	}
+
+	UQVPlayerDataManager* PlayerDataOrWarn()
+	{
+		UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+		if (!PlayerData)
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Developer command: no player data"));
+		}
+		return PlayerData;
+	}
+
+	bool ReadInt64(const TArray<FString>& Args, int32 Index, int64& Out)
+	{
+		if (!Args.IsValidIndex(Index))
+		{
+			return false;
+		}
+		const FString& Text = Args[Index];
+		return !Text.IsEmpty() && Text.Len() <= 19 && Text.IsNumeric() && (Out = FCString::Atoi64(*Text), true);
+	}
+
+	void SendSync(UQVPlayerDataManager& PlayerData) { PlayerData.SendIdleSync(FServerResponseDelegate()); }
+
+	void MonsterDeath(const TArray<FString>& Args, UWorld* World)
+	{
+		int64 Count = 0;
+		ABattleGameMode* Mode = RunningMode(World);
+		if (!Mode || !ReadInt64(Args, 0, Count))
+		{
+			return;
+		}
+		Mode->bMonsterDeathCheat_ = true;
+		Mode->MonsterDeathCheatCount_ = Count;
+		UE_LOG(LogAshenwarden, Display, TEXT("Developer command: %lld monster kills ordered"), static_cast<long long>(Count));
+	}
+
+	void LevelUp(const TArray<FString>& Args)
+	{
+		int64 AddLevel = 0;
+		UQVPlayerDataManager* PlayerData = PlayerDataOrWarn();
+		if (!PlayerData || !ReadInt64(Args, 0, AddLevel) || AddLevel < 1)
+		{
+			return;
+		}
+		const int64 Target = int64(PlayerData->GetLevel()) + FMath::Min<int64>(AddLevel, 100000);
+		while (PlayerData->GetLevel() < Target)
+		{
+			const FBigInteger Need = PlayerData->GetMaxExp();
+			const int32 Before = PlayerData->GetLevel();
+			if (Need <= FBigInteger(0))
+			{
+				break;
+			}
+			PlayerData->AddExp(Need, false);
+			if (PlayerData->GetLevel() == Before)
+			{
+				break;
+			}
+		}
+		SendSync(*PlayerData);
+	}
+
+	void AddItemID(const TArray<FString>& Args)
+	{
+		int64 ItemID = 0;
+		UQVPlayerDataManager* PlayerData = PlayerDataOrWarn();
+		QVUnitCount Count;
+		// The amount is outside text: only a validated decimal amount is taken.
+		if (!PlayerData || !ReadInt64(Args, 0, ItemID) || ItemID <= 0 || ItemID > INT32_MAX || !Args.IsValidIndex(1)
+			|| !QVUnitCount::TryParse(Args[1].View(), Count))
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("AddItemID <item id> <decimal count>"));
+			return;
+		}
+		PlayerData->Item_AddCount(int32(ItemID), Count, TEXT("cheat"));
+		if (FBattleSyncData* Batch = PlayerData->FindIdleSyncBatch())
+		{
+			Batch->AddDropItem(int32(ItemID), Count);
+		}
+		SendSync(*PlayerData);
+	}
+
+	// The PvP stage through the server's dungeon enter, as the automatic PvP does.
+	void PVP(const TArray<FString>&)
+	{
+		UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
+		const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+		if (!Stages || !PlayerData)
+		{
+			return;
+		}
+		constexpr int32 PvpStageID = 300000;
+		const FContentSetting Setting = PlayerData->GetContentSetting(UQVConvertUtil::Convert_StageID_To_StageTypeIndex(PvpStageID));
+		Stages->SendDungeonEnter(PvpStageID, Setting.SkillEquipIndex, Setting.SkillAddAbilityIndex, Setting.AdvancementAddAbilityIndex);
+	}
+
+	void ResetPeriod(EDateKind Kind)
+	{
+		if (UServerMgr* Server = UServerMgr::_Instance.Get())
+		{
+			Server->send_CheatResetDay(Kind, FServerResponseDelegate());
+		}
+	}
+
+	void FullSet(const TArray<FString>&)
+	{
+		UQVPlayerDataManager* PlayerData = PlayerDataOrWarn();
+		if (!PlayerData)
+		{
+			return;
+		}
+		const QVUnitCount Most(std::numeric_limits<int64>::max());
+		auto GrantRange = [&](int32 First, int32 Last)
+		{
+			for (int32 ItemID = First; ItemID <= Last; ++ItemID)
+			{
+				PlayerData->Item_AddCount(ItemID, Most, TEXT("cheat"));
+			}
+		};
+		GrantRange(1001, 1028);
+		GrantRange(7001, 7028);
+		GrantRange(11001, 11028);
+		for (int32 Group = 1; Group <= 4; ++Group)
+		{
+			GrantRange(2001 + Group * 100, 2007 + Group * 100);
+		}
+		const QVUnitCount Big(FBigInteger("1999999999999999999999999"));
+		for (const int32 ItemID : {6002, 6003, 6020, 6028})
+		{
+			PlayerData->Item_AddCount(ItemID, Big, TEXT("cheat"));
+		}
+		if (UServerMgr* Server = UServerMgr::_Instance.Get())
+		{
+			Server->send_CheatFullSet(FServerResponseDelegate());
+		}
+	}
+
+	void AddLtp(const TArray<FString>& Args)
+	{
+		int64 ID = 0;
+		if (UQVPlayerDataManager* PlayerData = PlayerDataOrWarn(); PlayerData && ReadInt64(Args, 0, ID) && ID <= INT32_MAX)
+		{
+			PlayerData->LimitedTimeProduct_Enable(int32(ID));
+		}
+	}
+
+	void PST(const TArray<FString>& Args)
+	{
+		UQVPlayerDataManager* PlayerData = PlayerDataOrWarn();
+		if (PlayerData && Args.IsValidIndex(0) && Args[0].IsNumeric())
+		{
+			PlayerData->SetPowerSavingModeCheckTime(FCString::Atod(*Args[0]));
+		}
+	}
+
+	void CopyChar(const TArray<FString>& Args)
+	{
+		int64 PlayerID = 0;
+		UServerMgr* Server = UServerMgr::_Instance.Get();
+		if (Server && ReadInt64(Args, 0, PlayerID) && PlayerID <= INT32_MAX)
+		{
+			Server->send_CopyCharacter(int32(PlayerID));
+		}
+	}
+
+	void RPInfo(const TArray<FString>&)
+	{
+		if (UServerMgr* Server = UServerMgr::_Instance.Get())
+		{
+			Server->send_RefreshPlayerInfo(FServerResponseDelegate());
+		}
+	}
+
+	void OfflineReward(const TArray<FString>&)
+	{
+		UQVPlayerDataManager* PlayerData = PlayerDataOrWarn();
+		if (!PlayerData)
+		{
+			return;
+		}
+		const FString Text = TEXT("{\"offline_reward\": {\"offline_reward_items\": "
+								  "\"40015:2340,1010:78,1011:78,11010:78,11011:78,7003:1,6028:140400,3001:5,6002:143569661146160600,6003:280800,"
+								  "6030:23888800,6020:28080\", \"stage_id\": \"313\", \"minutes\": 52}}");
+		TSharedPtr<FJsonObject> Answer;
+		if (FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), Answer) && Answer)
+		{
+			PlayerData->resp_OfflineReward(0, Answer, false);
+		}
+	}
+
+	FAutoConsoleCommand GMonsterDeath(TEXT("MonsterDeath"), TEXT("MonsterDeath <count>: simulated monster kills, at most 10000 a frame"),
+		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&MonsterDeath));
+	FAutoConsoleCommand GLevelUp(TEXT("LevelUp"), TEXT("LevelUp <levels>: adds the experience of each next level"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&LevelUp));
+	FAutoConsoleCommand GAddItemID(TEXT("AddItemID"), TEXT("AddItemID <item id> <count>: adds the item, recorded as a drop"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&AddItemID));
+	FAutoConsoleCommand GPVP(TEXT("PVP"), TEXT("PVP: asks the server to enter the PvP stage 300000"), FConsoleCommandWithArgsDelegate::CreateStatic(&PVP));
+	FAutoConsoleCommand GResetWeek(TEXT("ResetWeek"), TEXT("ResetWeek: the server's weekly reset"),
+		FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>&) { ResetPeriod(EDateKind::Week); }));
+	FAutoConsoleCommand GResetMonth(TEXT("ResetMonth"), TEXT("ResetMonth: the server's monthly reset"),
+		FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>&) { ResetPeriod(EDateKind::Month); }));
+	FAutoConsoleCommand GResetForever(TEXT("ResetForever"), TEXT("ResetForever: the server's reset of the lasting limits"),
+		FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>&) { ResetPeriod(EDateKind::Forever); }));
+	FAutoConsoleCommand GFullSet(TEXT("FullSet"), TEXT("FullSet: every listed item at its cheat amount, then the server's full set"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&FullSet));
+	FAutoConsoleCommand GAddLtp(TEXT("AddLtp"), TEXT("AddLtp <product id>: opens a limited-time product"), FConsoleCommandWithArgsDelegate::CreateStatic(&AddLtp));
+	FAutoConsoleCommand GPST(TEXT("PST"), TEXT("PST <seconds>: the power-saving check time"), FConsoleCommandWithArgsDelegate::CreateStatic(&PST));
+	FAutoConsoleCommand GCopyChar(TEXT("CopyChar"), TEXT("CopyChar <player id>: the server's character copy"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&CopyChar));
+	FAutoConsoleCommand GRPInfo(TEXT("RPInfo"), TEXT("RPInfo: the server's player refresh"), FConsoleCommandWithArgsDelegate::CreateStatic(&RPInfo));
+	FAutoConsoleCommand GOfflineReward(TEXT("OfflineReward"), TEXT("OfflineReward: a fixed offline-reward answer, as if from the server"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&OfflineReward));
+}
+
+void AwBattleDevCommands::Install() { ABattleGameMode::MonsterDeathCheatHook = &AwBattleDevCommands::KillOrderStep; }
+bool AwBattleDevCommands::AreAvailable() { return true; }
+
+#else
+
+void AwBattleDevCommands::Install() {}
+bool AwBattleDevCommands::AreAvailable() { return false; }
+
+#endif

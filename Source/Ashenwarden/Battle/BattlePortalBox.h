@@ -1,0 +1,28 @@
+// ABattlePortalBox: a trigger volume a battle level may place at a stage's exit. It tells whether it
+// leads to the next stage and hears actors entering and leaving it; it changes no stage itself.
+//
+// Game thread only.
+#pragma once
+
+#include "Engine/Physics/TriggerBox.h"
+
+class ABattlePortalBox : public ATriggerBox
+{
+	AW_CLASS(ABattlePortalBox, ATriggerBox)
+
+public:
+	ABattlePortalBox();
+	void PostInitProperties() override;
+	void BeginPlay() override;
+
+	void OnOverlapBegin(AActor* OverlappedActor, AActor* OtherActor);
+	void OnOverlapEnd(AActor* OverlappedActor, AActor* OtherActor);
+
+	int32 GetOverlapBeginCount() const { return OverlapBeginCount_; }
+
+	bool NextStage = true;
+	AW_REFLECT(NextStage)
+
+private:
+	int32 OverlapBeginCount_ = 0;
+};

@@ -1,0 +1,30 @@
+// qv.Dev.Content: enters a content stage through the server's dungeon enter and plays its run in
+// the content mode to the dungeon leave, the answer and the follow-up, one report line per step.
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+
+#include "Ashenwarden/Battle/BattleGameMode.h"
+
+namespace AwContentModesDemo
+{
+	// What one content run came to.
+	struct FContentRunResult
+	{
+		int32 StageID = 0;
+		// The content mode's class when it opened, else empty.
+		FString ModeClass;
+		int32 Leaves = 0;
+		// Victory or Defeat as answered; Waiting when no answer came.
+		EBattleGameState Answer = EBattleGameState::Waiting;
+		TArray<EBattleGameState> States;
+		// Where the player is after the answer's follow-up.
+		FString FollowUpLevel;
+		int32 FollowUpStage = 0;
+	};
+
+	extern const TCHAR* const ContentHelp;
+	// Runs one content ("raid", "gold", ...) for at most Seconds of play (0: its time limit + 30).
+	FContentRunResult RunContent(const FString& Name, float Seconds, const TFunction<void(const FString& Line)>& Report);
+	void ContentCommand(const TArray<FString>& Args, TFunction<void(const FString& Line)> Report);
+}
