@@ -1,7 +1,9 @@
 #include "Ashenwarden/Character/Notifies/QVEffectNotifies.h"
 
 #include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Core/QVGameUtil.h"
+#include "Ashenwarden/Skill/RangeGuidActor.h"
 #include "Engine/Character/SkeletalMeshComponent.h"
 #include "Engine/Framework/World.h"
 
@@ -50,4 +52,35 @@ void UAN_CameraShake::ApplyCameraShake(TWeakObjectPtr<UWorld> World)
 	{
 		ULegacyCameraShake::StartLegacyCameraShake(Alive, Shake, 1.0f);
 	}
+}
+
+void UANS_RangeGuidDraw::NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, float TotalDuration,
+	const FAnimNotifyEventReference& EventReference)
+{
+	Super::NotifyBegin(MeshComp, Animation, TotalDuration, EventReference);
+	ShowGuide(MeshComp, TotalDuration);
+}
+
+ARangeGuidActor* UANS_RangeGuidDraw::ShowGuide(USkeletalMeshComponent* MeshComp, float TotalDuration)
+{
+	if (!MeshComp)
+	{
+		return nullptr;
+	}
+	UClass* Wanted = RangeActorTemplete.Get();
+	UClass* Class = Wanted && Wanted->IsChildOf(ARangeGuidActor::StaticClass()) ? Wanted : ARangeGuidActor::StaticClass();
+	AQVSpawnObject* SpawnObject = AQVSpawnObject::Find(MeshComp);
+	if (USharedObjectPool* Pool = SpawnObject ? SpawnObject->GetSharedObjectPool() : nullptr)
+	{
+		// A guide class joins the shared actor pool at its first window (once per class).
+		Pool->AddNewClass(Class, GuidePoolSize);
+	}
+	ARangeGuidActor* Guide = SpawnObject ? Cast<ARangeGuidActor>(SpawnObject->SpawnActor(Class, MeshComp->GetComponentTransform())) : nullptr;
+	if (!Guide)
+	{
+		return nullptr;
+	}
+	Guide->InitData(HitRange, MeshComp, SocketName);
+	Guide->SetLifeSpanPool(TotalDuration);
+	return Guide;
 }
