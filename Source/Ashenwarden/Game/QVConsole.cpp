@@ -26,6 +26,7 @@
 #include "Ashenwarden/Control/Feedback/FloatingFeedback.h"
 #include "Ashenwarden/Skill/SkillObjectDemo.h"
 #include "Ashenwarden/Skill/RangeGuidDrawDemo.h"
+#include "Ashenwarden/Skill/MoveNotifyDemo.h"
 #include "Ashenwarden/Skill/SkillShootDemo.h"
 #include "Ashenwarden/Character/QVPlayerCharacterDemo.h"
 #include "Ashenwarden/Character/QVCharacterMovementComponent.h"
@@ -331,6 +332,12 @@ namespace
 		[](const TArray<FString>& Args) { AwRangeGuidDemo::RangeGuideCommand(Args, [](const FString& L) { std::printf("  guide: %s\n", *L); }); }));
 	FAutoConsoleCommand GGimmickCommand(TEXT("qv.Dev.Gimmick"), AwSkillShootDemo::GimmickHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { AwSkillShootDemo::GimmickCommand(Args, World, [](const FString& L) { std::printf("  gimmick: %s\n", *L); }); }));
+	FAutoConsoleCommand GMoveNotifyCommand(TEXT("qv.Dev.MoveNotify"), AwMoveNotifyDemo::MoveNotifyHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args, UWorld* World) { AwMoveNotifyDemo::MoveNotifyCommand(Args, World, [](const FString& L) { std::printf("  move: %s\n", *L); }); }));
+	FAutoConsoleCommand GRangeGuideActorCommand(TEXT("qv.Dev.RangeGuideActor"), AwMoveNotifyDemo::RangeGuideActorHelp,
+		FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([](const TArray<FString>& Args, UWorld* World) {
+			AwMoveNotifyDemo::RangeGuideActorCommand(Args, World, [](const FString& L) { std::printf("  guide: %s\n", *L); });
+		}));
 	FAutoConsoleCommand GShootCommand(TEXT("qv.Dev.Shoot"), AwSkillShootDemo::ShootHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { AwSkillShootDemo::ShootCommand(Args, World, [](const FString& L) { std::printf("  shoot: %s\n", *L); }); }));
 	FAutoConsoleCommand GBattleBenchCommand(TEXT("qv.Dev.BattleBench"), AwCrowdBattleDemo::BattleBenchHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(

@@ -77,6 +77,58 @@ void UFXSystemComponent::Record(const TCHAR* Category, const FString& Detail) co
 	FEngineEventLog::Get().Add(Category, System ? System->GetName() : FString(TEXT("None")), Detail.IsEmpty() ? GetName() : Detail);
 }
 
+void UFXSystemComponent::SetActorParameter(FName ParameterName, AActor* Param)
+{
+	Record(TEXT("Effect.Parameter"), ParameterName.ToString() + TEXT("=") + (Param ? Param->GetName() : FString(TEXT("None"))));
+}
+
+void UFXSystemComponent::SetVectorParameter(FName ParameterName, FVector Param)
+{
+	Record(TEXT("Effect.Parameter"), ParameterName.ToString() + TEXT("=") + Describe(Param));
+}
+
+void UFXSystemComponent::SetFloatParameter(FName ParameterName, float Param)
+{
+	Record(TEXT("Effect.Parameter"), FString::Printf(TEXT("%s=%g"), *ParameterName.ToString(), double(Param)));
+}
+
+void UFXSystemComponent::SetUsingAbsoluteRotation(bool bInAbsoluteRotation)
+{
+	bAbsoluteRotation = bInAbsoluteRotation;
+	Record(TEXT("Effect.Absolute"), FString::Printf(TEXT("Rotation=%d Scale=%d"), int32(bAbsoluteRotation), int32(bAbsoluteScale)));
+}
+
+void UFXSystemComponent::SetUsingAbsoluteScale(bool bInAbsoluteScale)
+{
+	bAbsoluteScale = bInAbsoluteScale;
+	Record(TEXT("Effect.Absolute"), FString::Printf(TEXT("Rotation=%d Scale=%d"), int32(bAbsoluteRotation), int32(bAbsoluteScale)));
+}
+
+void UParticleSystemComponent::BeginTrails(FName InFirstSocketName, FName InSecondSocketName, float InWidth)
+{
+	bTrails = true;
+	TrailFirstSocket = InFirstSocketName;
+	TrailSecondSocket = InSecondSocketName;
+	Record(TEXT("Effect.Trail"), FString::Printf(TEXT("First=%s Second=%s"), *TrailFirstSocket.ToString(), *TrailSecondSocket.ToString()));
+}
+
+void UParticleSystemComponent::SetTrailSourceData(FName InFirstSocketName, FName InSecondSocketName, float InWidth)
+{
+	if (bTrails && (InFirstSocketName != TrailFirstSocket || InSecondSocketName != TrailSecondSocket))
+	{
+		BeginTrails(InFirstSocketName, InSecondSocketName, InWidth);
+	}
+}
+
+void UParticleSystemComponent::EndTrails()
+{
+	if (bTrails)
+	{
+		bTrails = false;
+		Record(TEXT("Effect.TrailEnd"));
+	}
+}
+
 void UFXSystemComponent::Activate(bool bReset)
 {
 	if (IsActive() && !bReset)

@@ -8,6 +8,8 @@
 //   "Material.Texture" material  "MainTex=T_Hero"
 //   "Effect.Spawn"     system    "Attached=<component>:<socket>" or "Location=(X,Y,Z)", "Scale=(..)", "Pool=AutoRelease"
 //   "Effect.Activate" / "Effect.Deactivate" / "Effect.Finish" / "Effect.Release"  system  component name
+//   "Effect.Parameter" system  "Dir=(X,Y,Z)", "Width=1.5" or "Target=<actor>" (a particle effect's named parameters)
+//   "Effect.Absolute"  system  "Rotation=1 Scale=0" (the component keeps its world rotation or scale)
 //
 // Assets (JSON under the content folder):
 //   { "Class": "Texture2D" }
@@ -74,6 +76,8 @@ class UParticleSystem : public UFXSystemAsset
 public:
 	float Duration = 0.0f;
 	AW_REFLECT(Duration)
+	// Runs until released (no duration of its own).
+	bool IsImmortal() const { return Duration <= 0.0f; }
 };
 
 class UFXSystemComponent;
@@ -107,8 +111,18 @@ public:
 	float GetElapsedTime() const { return Elapsed; }
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 
+	// Named parameters of the effect (recorded; nothing is drawn).
+	void SetActorParameter(FName ParameterName, AActor* Param);
+	void SetVectorParameter(FName ParameterName, FVector Param);
+	void SetFloatParameter(FName ParameterName, float Param);
+	// The effect keeps its world rotation (or scale) whatever its parent does (recorded flags).
+	void SetUsingAbsoluteRotation(bool bInAbsoluteRotation);
+	void SetUsingAbsoluteScale(bool bInAbsoluteScale);
+
 	ENCPoolMethod PoolingMethod = ENCPoolMethod::None;
 	bool bAutoDestroy = false;
+	bool bAbsoluteRotation = false;
+	bool bAbsoluteScale = false;
 	FOnSystemFinished OnSystemFinished;
 
 protected:
@@ -139,6 +153,22 @@ class UParticleSystemComponent : public UFXSystemComponent
 
 public:
 	void SetTemplate(UParticleSystem* NewTemplate) { SetAsset(NewTemplate); }
+	UParticleSystem* GetTemplate() const { return Cast<UParticleSystem>(Asset.Get()); }
+
+	// Trails between two sockets of the component the effect is attached to: begun ("Effect.Trail"
+	// "First=<socket> Second=<socket>"), handed new sockets (recorded only when they change), ended
+	// ("Effect.TrailEnd").
+	void BeginTrails(FName InFirstSocketName, FName InSecondSocketName, float InWidth = 1.0f);
+	void SetTrailSourceData(FName InFirstSocketName, FName InSecondSocketName, float InWidth = 1.0f);
+	void EndTrails();
+	bool HasTrails() const { return bTrails; }
+	FName GetTrailFirstSocket() const { return TrailFirstSocket; }
+	FName GetTrailSecondSocket() const { return TrailSecondSocket; }
+
+private:
+	bool bTrails = false;
+	FName TrailFirstSocket;
+	FName TrailSecondSocket;
 };
 
 namespace EAttachLocation

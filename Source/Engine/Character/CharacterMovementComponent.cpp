@@ -234,6 +234,8 @@ void UCharacterMovementComponent::StopActiveMovement()
 
 void UCharacterMovementComponent::ResetMovementState()
 {
+	CurrentRootMotion.Clear();
+	bRootMotionOverride = false;
 	Velocity = FVector::ZeroVector;
 	Acceleration = FVector::ZeroVector;
 	ClearAccumulatedForces();
@@ -273,7 +275,25 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime, ELevelTick Tick
 		Acceleration.Z = 0.0;
 	}
 
+	const FVector Additive = ApplyRootMotionToVelocity(DeltaTime);
 	StartNewPhysics(DeltaTime, 0);
+	if (!Additive.IsZero())
+	{
+		Velocity -= Additive;
+	}
+	bRootMotionOverride = false;
+	// Sources that ran their time end after the move.
+	for (int32 Index = 0; Index < CurrentRootMotion.RootMotionSources.Num();)
+	{
+		const TSharedPtr<FRootMotionSource> Source = CurrentRootMotion.RootMotionSources[Index];
+		if (Source->bFinished)
+		{
+			CurrentRootMotion.RootMotionSources.RemoveAt(Index);
+			EndRootMotionSource(*Source);
+			continue;
+		}
+		++Index;
+	}
 
 	// Turning toward the movement.
 	if (bOrientRotationToMovement && Velocity.SizeSquared2D() > 1e-4)
@@ -295,6 +315,123 @@ void UCharacterMovementComponent::TickComponent(float DeltaTime, ELevelTick Tick
 	{
 		Owner->OnCharacterMovementUpdated.Broadcast(DeltaTime, OldLocation, OldVelocity);
 	}
+}
+
+// Root-motion sources.
+
+uint16 UCharacterMovementComponent::ApplyRootMotionSource(TSharedPtr<FRootMotionSource> SourcePtr)
+{
+	if (!SourcePtr)
+	{
+		return 0;
+	}
+	++LastRootMotionSourceID;
+	if (LastRootMotionSourceID == 0)
+	{
+		LastRootMotionSourceID = 1;
+	}
+	SourcePtr->LocalID = LastRootMotionSourceID;
+	SourcePtr->bFinished = false;
+	SourcePtr->SetTime(0.0f);
+	CurrentRootMotion.RootMotionSources.Add(SourcePtr);
+	return SourcePtr->LocalID;
+}
+
+TSharedPtr<FRootMotionSource> UCharacterMovementComponent::GetRootMotionSource(FName InstanceName) const
+{
+	for (const TSharedPtr<FRootMotionSource>& Source : CurrentRootMotion.RootMotionSources)
+	{
+		if (Source->InstanceName == InstanceName)
+		{
+			return Source;
+		}
+	}
+	return nullptr;
+}
+
+TSharedPtr<FRootMotionSource> UCharacterMovementComponent::GetRootMotionSourceByID(uint16 RootMotionSourceID) const
+{
+	for (const TSharedPtr<FRootMotionSource>& Source : CurrentRootMotion.RootMotionSources)
+	{
+		if (Source->LocalID == RootMotionSourceID)
+		{
+			return Source;
+		}
+	}
+	return nullptr;
+}
+
+void UCharacterMovementComponent::RemoveRootMotionSource(FName InstanceName)
+{
+	if (const TSharedPtr<FRootMotionSource> Source = GetRootMotionSource(InstanceName))
+	{
+		CurrentRootMotion.RootMotionSources.Remove(Source);
+		EndRootMotionSource(*Source);
+	}
+}
+
+void UCharacterMovementComponent::RemoveRootMotionSourceByID(uint16 RootMotionSourceID)
+{
+	if (const TSharedPtr<FRootMotionSource> Source = GetRootMotionSourceByID(RootMotionSourceID))
+	{
+		CurrentRootMotion.RootMotionSources.Remove(Source);
+		EndRootMotionSource(*Source);
+	}
+}
+
+void UCharacterMovementComponent::RemoveAllRootMotionSources()
+{
+	const TArray<TSharedPtr<FRootMotionSource>> Ending = MoveTemp(CurrentRootMotion.RootMotionSources);
+	CurrentRootMotion.Clear();
+	for (const TSharedPtr<FRootMotionSource>& Source : Ending)
+	{
+		EndRootMotionSource(*Source);
+	}
+}
+
+void UCharacterMovementComponent::EndRootMotionSource(FRootMotionSource& Source)
+{
+	const FRootMotionFinishVelocitySettings& Finish = Source.FinishVelocityParams;
+	switch (Finish.Mode)
+	{
+	case ERootMotionFinishVelocityMode::SetVelocity:
+		Velocity = Finish.SetVelocity;
+		break;
+	case ERootMotionFinishVelocityMode::ClampVelocity:
+		Velocity = ClampToMaxSize(Velocity, FMath::Max(0.0, double(Finish.ClampVelocity)));
+		break;
+	default:
+		break;
+	}
+	if (IsMovingOnGround())
+	{
+		Velocity.Z = 0.0;
+	}
+}
+
+FVector UCharacterMovementComponent::ApplyRootMotionToVelocity(float DeltaTime)
+{
+	bRootMotionOverride = false;
+	if (!CurrentRootMotion.HasActiveRootMotionSources())
+	{
+		return FVector::ZeroVector;
+	}
+	CurrentRootMotion.PrepareRootMotion(DeltaTime, *this);
+	bool bSensitiveLiftoff = false;
+	FVector Overridden = Velocity;
+	if (CurrentRootMotion.AccumulateOverrideRootMotionVelocity(Overridden, bSensitiveLiftoff))
+	{
+		Velocity = Overridden;
+		bRootMotionOverride = true;
+	}
+	const FVector Additive = CurrentRootMotion.GetAdditiveVelocity();
+	Velocity += Additive;
+	const double Bound = bSensitiveLiftoff ? double(KINDA_SMALL_NUMBER) : LiftoffBound;
+	if (IsMovingOnGround() && Velocity.Z > Bound)
+	{
+		SetMovementMode(MOVE_Falling);
+	}
+	return Additive;
 }
 
 void UCharacterMovementComponent::StartNewPhysics(float DeltaTime, int32 Iterations)
@@ -322,6 +459,11 @@ void UCharacterMovementComponent::StartNewPhysics(float DeltaTime, int32 Iterati
 
 void UCharacterMovementComponent::CalcVelocity(float DeltaTime, float Friction, bool bFluid, float BrakingDeceleration)
 {
+	if (bRootMotionOverride)
+	{
+		// The source's velocity stands as it is.
+		return;
+	}
 	const float MaxSpeed = GetMaxSpeed();
 	if (bHasRequestedVelocity)
 	{
@@ -698,6 +840,11 @@ void UCharacterMovementComponent::PhysFalling(float DeltaTime, int32 Iterations)
 	{
 		return;
 	}
+	if (bRootMotionOverride)
+	{
+		PhysFallingRootMotion(DeltaTime, Iterations);
+		return;
+	}
 	// Air control: a fraction of the wish steers the horizontal velocity.
 	FVector Wish = Acceleration;
 	if (bHasRequestedVelocity)
@@ -749,6 +896,25 @@ void UCharacterMovementComponent::PhysFalling(float DeltaTime, int32 Iterations)
 		// A ceiling ends the rise.
 		Velocity.Z = FMath::Min(Velocity.Z, 0.0);
 	}
+}
+
+void UCharacterMovementComponent::PhysFallingRootMotion(float DeltaTime, int32 Iterations)
+{
+	UCapsuleComponent* Capsule = GetCapsule();
+	const FVector Delta = Velocity * double(DeltaTime);
+	FHitResult Hit(1.0f);
+	SafeMoveUpdatedComponent(Delta, Capsule->GetComponentRotation(), true, Hit);
+	if (!Hit.bBlockingHit)
+	{
+		return;
+	}
+	if (IsWalkable(Hit) && Delta.Z <= 0.0)
+	{
+		ProcessLanded(Hit, DeltaTime * (1.0f - Hit.Time), Iterations);
+		return;
+	}
+	HandleImpact(Hit, DeltaTime * Hit.Time, Delta);
+	SlideAlongSurface(Delta, 1.0f - Hit.Time, Hit.Normal, Hit, true);
 }
 
 void UCharacterMovementComponent::ProcessLanded(const FHitResult& Hit, float RemainingTime, int32 Iterations)

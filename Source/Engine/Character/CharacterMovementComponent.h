@@ -26,8 +26,10 @@
 //      most TerminalVelocity), with AirControl of the wish; a swept move; a walkable blocking hit
 //      lands (ProcessLanded: the mode becomes the default land mode and OnLanded is told), another
 //      hit slides.
-//    Root motion (the animation's, and root-motion sources) is the animation layer's; this
-//    component only asks HasAnimRootMotion / HasRootMotionSources, false by default.
+//    Root-motion sources (RootMotionSource.h) replace or add to the velocity before the mode's
+//    physics: an override ignores the wish, friction and braking, and while falling gravity and
+//    air control. The animation's own root motion is the animation layer's (HasAnimRootMotion,
+//    false here).
 // 4. A walking velocity stays horizontal; the updated component's velocity is this Velocity.
 //
 // Floors: a hit is walkable when its impact normal's Z is at least WalkableFloorZ (0.71, 44.76
@@ -43,6 +45,7 @@
 // movement back to its defaults.
 #pragma once
 
+#include "Engine/Character/RootMotionSource.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Navigation/NavMovementComponent.h"
 #include "Engine/Object/Delegate.h"
@@ -190,9 +193,21 @@ public:
 	// A pooled character's movement back to its defaults (velocity, forces, requests, floor, mode).
 	virtual void ResetMovementState();
 
-	// Root motion lives in the animation layer; these answer for it.
+	// The animation's root motion lives in the animation layer; this answers for it.
 	virtual bool HasAnimRootMotion() const { return false; }
-	virtual bool HasRootMotionSources() const { return false; }
+	virtual bool HasRootMotionSources() const { return CurrentRootMotion.HasActiveRootMotionSources(); }
+
+	// Root-motion sources. Apply gives the source its id (never 0); a null source gives 0. Removal
+	// ends the source at once with its finish velocity; removing all ends each, highest priority first.
+	uint16 ApplyRootMotionSource(TSharedPtr<FRootMotionSource> SourcePtr);
+	TSharedPtr<FRootMotionSource> GetRootMotionSource(FName InstanceName) const;
+	TSharedPtr<FRootMotionSource> GetRootMotionSourceByID(uint16 RootMotionSourceID) const;
+	void RemoveRootMotionSource(FName InstanceName);
+	void RemoveRootMotionSourceByID(uint16 RootMotionSourceID);
+	void RemoveAllRootMotionSources();
+	// Upward speed (cm/s) above which an override source lifts a walking character off.
+	static constexpr double LiftoffBound = 10.0;
+	FRootMotionSourceGroup CurrentRootMotion;
 
 	// The steps, each virtual for a subclass.
 	virtual void StartNewPhysics(float DeltaTime, int32 Iterations);
@@ -209,6 +224,8 @@ public:
 		float SweepRadius, const FHitResult* DownwardSweepResult = nullptr) const;
 	virtual bool FindNavFloor(const FVector& TestLocation, FNavLocation& NavFloorLocation) const;
 	virtual bool TryToLeaveNavWalking();
+	// Falling under an override source: its velocity, straight, no gravity.
+	virtual void PhysFallingRootMotion(float DeltaTime, int32 Iterations);
 	virtual void ProcessLanded(const FHitResult& Hit, float RemainingTime, int32 Iterations);
 	virtual void StartFalling(int32 Iterations, float RemainingTime, float TimeTick, const FVector& Delta, const FVector& SubLoc);
 	virtual void HandleImpact(const FHitResult& Hit, float TimeSlice = 0.0f, const FVector& MoveDelta = FVector::ZeroVector) override;
@@ -222,7 +239,16 @@ protected:
 	void ApplyPendingForces(float DeltaTime);
 	bool HasWish() const { return bHasRequestedVelocity || !Acceleration.IsZero(); }
 
+	// The sources' step of a tick: prepare, override or add, lift off; the additive part is returned
+	// (taken off again after the move).
+	FVector ApplyRootMotionToVelocity(float DeltaTime);
+	// Ends one source with its finish velocity.
+	void EndRootMotionSource(FRootMotionSource& Source);
+
 	float WalkableFloorZ = 0.71f;
+	// An override source plays in this tick's physics.
+	bool bRootMotionOverride = false;
+	uint16 LastRootMotionSourceID = 0;
 	FVector PendingImpulseToApply = FVector::ZeroVector;
 	FVector PendingForceToApply = FVector::ZeroVector;
 	FVector PendingLaunchVelocity = FVector::ZeroVector;

@@ -156,3 +156,39 @@ void UAN_ShootTargetting::Shoot(USkeletalMeshComponent* MeshComp, UClass* Projec
 	ABattleRiskManager::AddShotRisk(ShootProjectile(Caster, MeshComp, ProjectileClass, Start, Target, Enemy, Team, ShootLauncherDelay_), Caster,
 		FVector(Target.X, Target.Y, 0.0));
 }
+
+void UAN_BeamParticle::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase*, const FAnimNotifyEventReference&)
+{
+	if (!MeshComp)
+	{
+		return;
+	}
+	UFXSystemComponent* Beam = SpawnParticleOnMesh(PSTemplate_, MeshComp, SocketName_, LocationOffset_, RotationOffset_, Scale_, true, true,
+		ENCPoolMethod::AutoRelease, true);
+	const AQVCharacter* Caster = Cast<AQVCharacter>(MeshComp->GetOwner());
+	if (AQVCharacter* Enemy = Beam && Caster ? Caster->GetEnemyPresent() : nullptr)
+	{
+		Beam->SetActorParameter(TargetActorParametorName_, Enemy);
+	}
+}
+
+void UANS_TimedBeamParticleEffect::NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, float TotalDuration,
+	const FAnimNotifyEventReference&)
+{
+	UFXSystemComponent* Beam = PSTemplate && MeshComp
+		? SpawnParticleOnMesh(PSTemplate, MeshComp, SocketName, LocationOffset, RotationOffset, Scale_, true, !bDestroyAtEnd, ENCPoolMethod::None, true)
+		: nullptr;
+	if (Beam)
+	{
+		const FTransform Base = MeshComp->DoesSocketExist(SocketName) ? MeshComp->GetSocketTransform(SocketName) : MeshComp->GetComponentTransform();
+		if (!BeamEndSocketName_.IsNone() && MeshComp->DoesSocketExist(BeamEndSocketName_))
+		{
+			const FVector End = MeshComp->GetSocketTransform(BeamEndSocketName_).GetRelativeTransform(Base).GetTranslation();
+			const FVector Dir = End.SizeSquared() <= 1e-8 ? End : End.GetSafeNormal();
+			Beam->SetVectorParameter(FName(TEXT("Dir")), Dir);
+			Beam->SetVectorParameter(BeamEndParametorName_, End);
+		}
+		Beam->SetFloatParameter(BeamWidthParametorName_, BeamWidth_);
+	}
+	Received_NotifyBegin(MeshComp, Animation, TotalDuration);
+}

@@ -3,11 +3,13 @@
 // from a start point to a target point, each placed relative to the caster or to the enemy. A
 // notify object serves every character that plays the montage, so it keeps the launch record of
 // its last firing. Without a character (a test placement) the projectile is spawned directly and
-// flies its preview flight.
+// flies its preview flight. UAN_BeamParticle attaches a beam effect to a socket and points it at
+// the caster's enemy; UANS_TimedBeamParticleEffect shows a beam between two sockets for its window.
 #pragma once
 
 #include "Ashenwarden/Skill/ProjectileBase.h"
 #include "Engine/Animation/AnimNotify.h"
+#include "Engine/Animation/AnimNotifyEffects.h"
 #include "Engine/Core/CoreMinimal.h"
 
 class AQVCharacter;
@@ -61,4 +63,41 @@ public:
 	AW_REFLECT_DERIVED(UAN_Shoot, StartLocationTarget_, StartLocation_, TargetLocationTarget_, TargetLocation_, ShootLauncherDelay_)
 
 	void Shoot(USkeletalMeshComponent* MeshComp, UClass* ProjectileClass) override;
+};
+
+class UAN_BeamParticle : public UAnimNotify
+{
+	AW_CLASS(UAN_BeamParticle, UAnimNotify)
+
+public:
+	UParticleSystem* PSTemplate_ = nullptr;
+	FName SocketName_;
+	FVector LocationOffset_ = FVector::ZeroVector;
+	FRotator RotationOffset_ = FRotator::ZeroRotator;
+	FVector Scale_ = FVector(1.0, 1.0, 1.0);
+	// The effect's actor parameter that receives the enemy.
+	FName TargetActorParametorName_;
+
+	AW_REFLECT(PSTemplate_, SocketName_, LocationOffset_, RotationOffset_, Scale_, TargetActorParametorName_)
+
+	void Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference) override;
+};
+
+class UANS_TimedBeamParticleEffect : public UAnimNotifyState_TimedParticleEffect
+{
+	AW_CLASS(UANS_TimedBeamParticleEffect, UAnimNotifyState_TimedParticleEffect)
+
+public:
+	FVector Scale_ = FVector(1.0, 1.0, 1.0);
+	// The socket the beam ends at, and the effect's parameters that receive its end and width.
+	FName BeamEndSocketName_;
+	FName BeamEndParametorName_;
+	FName BeamWidthParametorName_;
+	float BeamWidth_ = 1.0f;
+
+	AW_REFLECT_DERIVED(UAnimNotifyState_TimedParticleEffect, Scale_, BeamEndSocketName_, BeamEndParametorName_, BeamWidthParametorName_, BeamWidth_)
+
+	// Spawns the beam and sets its "Dir", end and width; the window's end is the base state's.
+	void NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, float TotalDuration,
+		const FAnimNotifyEventReference& EventReference) override;
 };
