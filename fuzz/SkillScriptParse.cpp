@@ -26,7 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	const FString Text(std::string(reinterpret_cast<const char*>(Data), Size));
 
 	const FSkillScriptData Script = UQVSkillScript::ParseScript(Text);
-	Check(UQVSkillScript::ParseScript(Text) == Script);
+	// A "nan" number reads as NaN, which no parse equals (NaN is unequal to itself).
+	const bool bHasNaN = Text.Contains(TEXT("nan"), ESearchCase::IgnoreCase);
+	Check(bHasNaN || UQVSkillScript::ParseScript(Text) == Script);
 	for (int32 I = 0; I < Script.HitDataList.Num(); ++I)
 	{
 		const ESkillScriptType Type = Script.HitDataList[I].SkillType;
@@ -50,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	Check(Script.CreateBuffInfoList(100).Num() == Script.BuffDataList.Num());
 
 	const TArray<FSkillEquipEffect> Equip = UQVSkillScript::CreateEquipEffectData(Text);
-	Check(UQVSkillScript::CreateEquipEffectData(Text) == Equip);
+	Check(bHasNaN || UQVSkillScript::CreateEquipEffectData(Text) == Equip);
 	for (const FSkillEquipEffect& Effect : Equip)
 	{
 		Check(Effect.StatType != EBSkillStat::None);

@@ -20,7 +20,7 @@
 namespace
 {
 	const TCHAR* HeroClassPath = TEXT("/Game/Tavik/Character/BP_Player.BP_Player_C");
-	// The sample's shadow: the hero's looks and basic attack, half the hero's powers.
+	// The sample's shadow (character 3): the hero's looks and basic attack, half the hero's powers.
 	constexpr int32 ShadowCharacterID = 3;
 
 	class FShadowStage : public IQVBattleStageServices
