@@ -239,3 +239,27 @@ namespace
 	}
 	BENCHMARK(BM_RangeGuideSector90Radius300)->Unit(benchmark::kMicrosecond);
 }
+
+// ---- Skill description ----------------------------------------------------------------------------
+#include "Ashenwarden/Table/SkillsTable.h"
+
+namespace
+{
+	// One description with three named arguments filled from the row's script at a level and shown
+	// (the display string built in the current culture).
+	void BM_SkillDescriptionThreeArguments(benchmark::State& State)
+	{
+		FSkillRow Row;
+		Row.ScriptData.Add(1, UQVSkillScript::ParseScript(TEXT("Att$Fixed&150&SLvMul&10#MaxTarget$5#Mes$Stun@p&30@t&2")));
+		Row.TextParserDatas = UQVSkillScript::CreateTextParserData(TEXT("Dmg$1@Att#Target$1@MaxTarget#Sec$f@1@Mes@Stun@t"));
+		const FText Pattern = FText::FromString(TEXT("Strikes up to {Target} enemies for {Dmg}% damage and stuns them for {Sec} s."));
+		int32 Level = 1;
+		for (auto _ : State)
+		{
+			const FString Shown = Row.GetTextDataParser(Pattern, Level).ToString();
+			benchmark::DoNotOptimize(Shown.Len());
+			Level = Level % 30 + 1;
+		}
+	}
+	BENCHMARK(BM_SkillDescriptionThreeArguments)->Unit(benchmark::kMicrosecond);
+}

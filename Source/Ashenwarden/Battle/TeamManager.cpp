@@ -66,18 +66,6 @@ namespace
 	}
 }
 
-bool FTeamPassiveSkill::ActivePassiveSkill(float WorldTime)
-{
-	if (ActiveTick == WorldTime)
-	{
-		return false;
-	}
-	ActiveTick = WorldTime;
-	// Applying each lender's passive skills to their targets belongs to the skill system; the
-	// living lenders are where it starts.
-	return true;
-}
-
 bool QVSort::FCharacterAggroSortPredicate::operator()(const AQVCharacter& A, const AQVCharacter& B) const
 {
 	if (A.IsDead())
@@ -566,7 +554,6 @@ void UTeamManager::Character_PrevHit(AQVCharacter* pCharacter)
 	}
 	if (FTeamPassiveSkill* Entry = GetTeamPassiveSkills(pCharacter->GetTeamID()).Find(EPassiveActiveConditionType::Hit_Prev))
 	{
-		const UWorld* World = GetWorld();
-		Entry->ActivePassiveSkill(World ? float(World->GetTimeSeconds()) : 0.0f);
+		Entry->ActivePassiveSkill(GetWorld());
 	}
 }

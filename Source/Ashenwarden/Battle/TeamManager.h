@@ -10,6 +10,7 @@
 // Game thread only. The lists hold weak entries: a character destroyed with its level reads null.
 #pragma once
 
+#include "Ashenwarden/Character/PassiveSkillContainer.h"
 #include "Ashenwarden/Character/QVCharacterWorld.h"
 #include "Ashenwarden/Core/QVCompanionServices.h"
 #include "Ashenwarden/Core/QVEnums.h"
@@ -27,25 +28,6 @@ class IQVCharacterSpawnListener
 public:
 	virtual ~IQVCharacterSpawnListener() = default;
 	virtual void CharacterSpawnComplete(AQVCharacter* Character) = 0;
-};
-
-// The passive skills a character lends its team (the least of them: an id list; applying them
-// belongs to the skill system).
-struct FPassiveSkillContainer
-{
-	TArray<int32> PassiveSkillIDs;
-};
-
-struct FTeamPassiveSkill
-{
-	TMap<AQVCharacter*, FPassiveSkillContainer> TeamPassiveMap_;
-	// The world time at which the entry last fired.
-	float ActiveTick = -1.0f;
-
-	void RemovePassiveContainer(AQVCharacter* Character) { TeamPassiveMap_.Remove(Character); }
-	// Fires at most once per distinct world time: the passives of every living lender apply. Returns
-	// whether it fired.
-	bool ActivePassiveSkill(float WorldTime);
 };
 
 namespace QVSort

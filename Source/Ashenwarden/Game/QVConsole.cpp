@@ -28,6 +28,8 @@
 #include "Ashenwarden/Skill/RangeGuidDrawDemo.h"
 #include "Ashenwarden/Skill/MoveNotifyDemo.h"
 #include "Ashenwarden/Skill/SkillShootDemo.h"
+#include "Ashenwarden/Character/QVSPCharacterDemo.h"
+#include "Ashenwarden/Table/SkillTextDemo.h"
 #include "Ashenwarden/Character/QVPlayerCharacterDemo.h"
 #include "Ashenwarden/Character/QVCharacterMovementComponent.h"
 #include "Ashenwarden/Core/QVGameData.h"
@@ -340,6 +342,10 @@ namespace
 		}));
 	FAutoConsoleCommand GShootCommand(TEXT("qv.Dev.Shoot"), AwSkillShootDemo::ShootHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { AwSkillShootDemo::ShootCommand(Args, World, [](const FString& L) { std::printf("  shoot: %s\n", *L); }); }));
+	FAutoConsoleCommand GSkillTextCommand(TEXT("qv.Dev.SkillText"), AwSkillTextDemo::SkillTextHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args) { AwSkillTextDemo::SkillTextCommand(Args, [](const FString& L) { std::printf("  skill text: %s\n", *L); }); }));
+	FAutoConsoleCommand GShadowCommand(TEXT("qv.Dev.Shadow"), AwShadowDemo::ShadowHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+		[](const TArray<FString>& Args, UWorld* World) { AwShadowDemo::ShadowCommand(Args, World, [](const FString& L) { std::printf("  shadow: %s\n", *L); }); }));
 	FAutoConsoleCommand GBattleBenchCommand(TEXT("qv.Dev.BattleBench"), AwCrowdBattleDemo::BattleBenchHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) {
 			AwCrowdBattleDemo::BattleBenchCommand(Args, World, [](const FString& L) { std::printf("  battle: %s\n", *L); });

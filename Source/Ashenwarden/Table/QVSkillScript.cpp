@@ -1,31 +1,14 @@
 #include "Ashenwarden/Table/QVSkillScript.h"
 
+#include "Ashenwarden/Table/QVSkillScriptLexer.h"
 #include "Ashenwarden/Table/SkillsTable.h"
 
 #include <cstdlib>
 
 namespace
 {
-	TArray<FString> Split(const FString& Text, const char* Delim)
-	{
-		TArray<FString> Pieces;
-		Text.ParseIntoArray(Pieces, Delim, true);
-		return Pieces;
-	}
-
-	// The enumeration lookup of the language: ignoring case, bare or qualified; nothing is trimmed,
-	// so a name with a blank at either end matches nothing. No match is None (0).
-	template <typename E>
-	E LookUp(const FString& Name)
-	{
-		const int32 Len = Name.Len();
-		if (Len == 0 || FChar::IsWhitespace(Name[0]) || FChar::IsWhitespace(Name[Len - 1]))
-		{
-			return E(0);
-		}
-		E Value = E(0);
-		return StringToEnum(Name, Value) ? Value : E(0);
-	}
+	using AwSkillScriptLexer::LookUp;
+	using AwSkillScriptLexer::Split;
 
 	float ToNumber(const FString& Token)
 	{
@@ -318,20 +301,6 @@ bool UQVSkillScript::Parse_AdditionalEffectData(FSkillAdditionalEffect& Out, con
 	Out.StatType = Effect.StatType;
 	Out.PropertyMap = MoveTemp(Effect.PropertyMap);
 	return bParsed;
-}
-
-TMap<FString, FSkillScript_TextParserData> UQVSkillScript::CreateTextParserData(const FString& Text)
-{
-	TMap<FString, FSkillScript_TextParserData> Out;
-	for (const FString& Piece : Split(Text, "#"))
-	{
-		const TArray<FString> Parts = Split(Piece, "$");
-		if (Parts.Num() == 2)
-		{
-			Out.Add(Parts[0], FSkillScript_TextParserData{Parts[1]});
-		}
-	}
-	return Out;
 }
 
 FSkillScriptData UQVSkillScript::ParseScript(const FString& Script)

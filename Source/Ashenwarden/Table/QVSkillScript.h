@@ -19,6 +19,7 @@
 #include "Ashenwarden/Core/BattleEnums.h"
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Core/QVHitRecords.h"
+#include "Engine/Text/Text.h"
 
 class AQVCharacter;
 
@@ -154,13 +155,31 @@ struct FSkillAdditionalEffect
 	float GetValue(int32 Level, int32 Key) const { return GetValue(Level, EBSkillStat_Value(Key)); }
 };
 
-// One parameter of a skill's description text: the value part of a "key$value" entry.
+// How a description argument prints its number.
+AW_ENUM(ESkillTextParser_ValueType, uint8,
+	EInt,
+	EFloat,
+	Div100)
+
+// What one named argument of a skill's description shows: which value of the row's parsed script
+// (an action's hit, crowd-control or buff entry and one of its properties) or of its equip effects
+// (action 0), and in which number format. A fresh record is all zero.
 struct FSkillScript_TextParserData
 {
-	FString Text;
+	int32 ActionID = 0;
+	ESkillTextParser_ValueType Parser_ValueType = ESkillTextParser_ValueType::EInt;
+	ESkillScriptType MainType = ESkillScriptType::None;
+	EMesmerizedState SubType_Mes = EMesmerizedState::None;
+	ECharacterBuffType SubType_Buff = ECharacterBuffType::None;
+	ESkillValueDataType ValueDataType = ESkillValueDataType::None;
+	EBSkillStat EquipEffectType = EBSkillStat::None;
+	EBSkillStat_Value EquipEffectValueType = EBSkillStat_Value::None;
 
+	AW_REFLECT(ActionID, Parser_ValueType, MainType, SubType_Mes, SubType_Buff, ValueDataType, EquipEffectType, EquipEffectValueType)
 	bool operator==(const FSkillScript_TextParserData& Other) const = default;
 };
+
+struct FSkillRow;
 
 class UQVSkillScript
 {
@@ -184,9 +203,38 @@ public:
 	static bool Parse_EquipEffectData(FSkillEquipEffect& Out, const FString& Entry);
 	static TArray<FSkillAdditionalEffect> CreateAdditionalEffectData(const FString& Text);
 	static bool Parse_AdditionalEffectData(FSkillAdditionalEffect& Out, const FString& Entry);
-	// The description parameters: "key$value#key$value"; a piece is used when it splits into
-	// exactly two parts, and a later key replaces an earlier one.
+	// ---- Description parser texts ----
+	// "Name$data#Name$data": each entry binds an argument name to a value of the row. The data is
+	// "@"-joined tokens: an optional format (i, f, d100), the action id, then for an action the
+	// script kind (Buff and Mes followed by their kind and a value letter, other kinds by an
+	// optional letter), for action 0 an equip-effect stat and an optional value key. A rejected
+	// entry is not stored; a later entry of the same name (ignoring case) replaces the earlier.
 	static TMap<FString, FSkillScript_TextParserData> CreateTextParserData(const FString& Text);
+	// One entry: false when it is not exactly two "$" tokens or its data is rejected.
+	static bool ParseKeyData_TextParserData(const FString& Entry, FString& OutName, FSkillScript_TextParserData& OutData);
+	// One data text into OutData (zeroed first): false when it has no tokens, no numeric action id,
+	// nothing after the action id, or a Buff or Mes kind without its kind name and letter.
+	static bool ParseData_TextParserData(const FString& Data, FSkillScript_TextParserData& OutData);
+	// A value letter (t p c i d v v2, ignoring case); None for any other token.
+	static ESkillValueDataType ParseValueDataType_TextParserData(const FString& Token);
+	// The entries of a parser text that are dropped or that name something unknown (a kind, a
+	// stat or a letter that matches nothing), as written: what the import warns about.
+	static TArray<FString> FindTextParserProblems(const FString& Text);
+
+	// ---- Description arguments ----
+	// One argument per name, in order: the row's value bound to the name at the level, the empty
+	// text for a name the row does not bind. A null row or no names: no arguments.
+	static FFormatNamedArguments GetTextFormatNameArgs_TextParserData(const FSkillRow* Row, int32 SkillLevel,
+		const TArray<FString>& ArgumentNames);
+	// The formatted value of one record; the empty text when the row does not hold the value.
+	static FText GetText_SkillTable_To_TextParserData(const FSkillRow& Row, int32 SkillLevel, const FSkillScript_TextParserData& Data);
+	// The number a record names inside one action's script (OutValue is 0 first); false when the
+	// script does not hold it.
+	static bool GetText_ScriptData_To_TextParserData(const FSkillScriptData& Script, const FSkillScript_TextParserData& Data,
+		int32 SkillLevel, float& OutValue);
+	// EInt: truncated to a whole number with grouping; EFloat: exactly two fraction digits; Div100:
+	// divided by 100, up to three fraction digits. In the current culture.
+	static FText Convert_ValueToTextParserValue(float Value, ESkillTextParser_ValueType Type);
 	// A whole action script ("#"-separated entries) into a fresh record.
 	static FSkillScriptData ParseScript(const FString& Script);
 

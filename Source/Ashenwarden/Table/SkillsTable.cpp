@@ -162,6 +162,12 @@ void USkillsTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
 	WarnDropped(TEXT("szEquipEffect"), R.szEquipEffect, R.EquipEffectData.Num());
 	WarnDropped(TEXT("szAdditionalEffect"), R.szAdditionalEffect, R.AdditionalEffectData.Num());
 	R.TextParserDatas = UQVSkillScript::CreateTextParserData(R.szDescParser);
+	const TArray<FString> DescProblems = UQVSkillScript::FindTextParserProblems(R.szDescParser);
+	if (DescProblems.Num() > 0)
+	{
+		ReportCellWarning(TEXT("szDescription_Parser"), FString::Printf(TEXT("row %d: description arguments dropped or naming nothing: \"%s\""),
+			R.ID, *FString::Join(DescProblems, TEXT("#"))));
+	}
 
 	if (Tables.Contains(R.ID))
 	{

@@ -48,7 +48,12 @@ struct FSkillRow : public FRowBase
 	TMap<int32, FSkillScriptData> ScriptData;
 	TArray<FSkillEquipEffect> EquipEffectData;
 	TArray<FSkillAdditionalEffect> AdditionalEffectData;
+	// Argument name (ignoring case) -> the value of the row that fills it in the description.
 	TMap<FString, FSkillScript_TextParserData> TextParserDatas;
+
+	// The description Text with its named arguments filled from this row's values at SkillLevel; a
+	// name the row does not bind shows as empty.
+	FText GetTextDataParser(const FText& Text, int32 SkillLevel) const;
 };
 
 // The rows of one skill by awaken level (copies of the rows of Tables).

@@ -6,6 +6,7 @@
 #include "Engine/Text/Internationalization.h"
 #include "Engine/Text/Private/IcuText.h"
 #include "Engine/Text/StringTable.h"
+#include "Engine/Text/TextFormat.h"
 
 // Where a text comes from; builds the display string in the current culture.
 struct FTextSource
@@ -337,6 +338,34 @@ FText FText::Format(const FText& Pattern, const FFormatOrderedArguments& Argumen
 FText FText::Format(const FText& Pattern, FFormatOrderedArguments&& Arguments)
 {
 	return FText(std::make_shared<const FOrderedFormatSource>(Pattern, std::move(Arguments)));
+}
+
+// --- FTextFormat --------------------------------------------------------------------------------
+
+FTextFormat::FTextFormat(const FText& InSourceText) : SourceText(InSourceText)
+{
+	// The names come from the formatter's own scan, so that they are exactly the placeholders a
+	// format fills.
+	FormatPattern(SourceText.ToString(), [this](std::string_view Name, FString&)
+		{
+			const FString Found(Name);
+			if (!ArgumentNames.Contains(Found))
+			{
+				ArgumentNames.Add(Found);
+			}
+			return false;
+		});
+}
+
+void FTextFormat::GetFormatArgumentNames(TArray<FString>& OutArgumentNames) const
+{
+	for (const FString& Name : ArgumentNames)
+	{
+		if (!OutArgumentNames.Contains(Name))
+		{
+			OutArgumentNames.Add(Name);
+		}
+	}
 }
 
 FText FText::Format(const FText& Pattern, const FFormatNamedArguments& Arguments)

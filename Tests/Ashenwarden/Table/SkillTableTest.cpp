@@ -51,7 +51,7 @@ TEST_F(FSkillTableTest, RowsReadTheirColumns)
 	USkillsTable* Table = Import<USkillsTable>(SkillRow(101, 105, 2, R"("nRarity": 3, "szAwakenItems": "1001#5#1002#7", "szDataName": "SK_FireBall",
 		"szSkillType": "Active", "szPassiveSkill": "None", "szSkillTarget": "target", "szSkillActionType": "ESkillActionType::Range_ATTACK",
 		"szDamageType": "Flame", "szDeathActionType": "Explosion", "fRange": 300.5, "fCoolTime": 12, "nMaxLevel": 10,
-		"szScript03": "Att$100#Broken#Mes$Flame@p&30@t&3", "szDescription_Parser": "Dmg$1#Bad#Cool$2$3#Dmg$4",
+		"szScript03": "Att$100#Broken#Mes$Flame@p&30@t&3", "szDescription_Parser": "Dmg$1#Bad#Cool$2$3#Dmg$f@3@Att",
 		"szEquipEffect": "AttSPD_P$2##AdditionalAttack$ActionID&3#AttackPower_P$Value:2")") + "," + SkillRow(102, 106, 1) + "," + SkillRow(103, 107, 1, R"("szAwakenItems": "1001#5#1002")"),
 		&Report);
 	ASSERT_NE(Table, nullptr);
@@ -80,9 +80,13 @@ TEST_F(FSkillTableTest, RowsReadTheirColumns)
 	// Entries naming no stat are dropped and reported.
 	ASSERT_EQ(Row->EquipEffectData.Num(), 2);
 	EXPECT_TRUE(Report.Mentions(TEXT("szEquipEffect")));
+	// The description arguments: only the well-formed entry is kept; the others are reported.
 	EXPECT_EQ(Row->TextParserDatas.Num(), 1);
-	ASSERT_NE(Row->TextParserDatas.Find(TEXT("Dmg")), nullptr);
-	EXPECT_STREQ(*Row->TextParserDatas.Find(TEXT("Dmg"))->Text, "4");
+	ASSERT_NE(Row->TextParserDatas.Find(TEXT("dmg")), nullptr);
+	EXPECT_EQ(Row->TextParserDatas.Find(TEXT("Dmg"))->ActionID, 3);
+	EXPECT_EQ(Row->TextParserDatas.Find(TEXT("Dmg"))->Parser_ValueType, ESkillTextParser_ValueType::EFloat);
+	EXPECT_TRUE(Report.Mentions(TEXT("szDescription_Parser")));
+	EXPECT_STREQ(*Row->GetTextDataParser(FText::FromString(TEXT("{Dmg}%")), 1).ToString(), "100.00%");
 
 	// Missing columns read 0: Range loses its 150 default, the stone count is 0.
 	const FSkillRow* Bare = Table->FindRow(102);

@@ -1,6 +1,7 @@
 #include "TextTestFixture.h"
 
 #include "Engine/Text/Text.h"
+#include "Engine/Text/TextFormat.h"
 
 namespace
 {
@@ -121,4 +122,37 @@ TEST_F(TextFormatTest, TextBasics)
 	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture("tr"));
 	EXPECT_STREQ(*Upper.ToString(), "İSTANBUL");
 	EXPECT_STREQ(*LexToString(T("plain")), "plain");
+}
+
+TEST_F(TextFormatTest, CompiledPatternsListTheirArgumentNames)
+{
+	struct FCase
+	{
+		const char* Pattern;
+		TArray<FString> Names;
+	};
+	const FCase Cases[] = {
+		{"Deals {Dmg}% for {Sec} s, then {dmg} again", {"Dmg", "Sec"}},
+		{"`{Esc`} {A}{0}", {"A", "0"}},
+		{"{} {Open {B}", {"B"}},
+		{"no placeholders", {}},
+		{"", {}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		TArray<FString> Names;
+		FTextFormat(T(Case.Pattern)).GetFormatArgumentNames(Names);
+		EXPECT_EQ(Names, Case.Names) << Case.Pattern;
+	}
+
+	// Formatting through the compiled pattern is the plain named format; a name given no argument
+	// stays as written.
+	const FTextFormat Pattern(T("{Dmg}% / {Sec}"));
+	FFormatNamedArguments Arguments;
+	Arguments.Add(TEXT("dmg"), FFormatArgumentValue(FText::FromString("180")));
+	EXPECT_STREQ(*FText::Format(Pattern.GetSourceText(), Arguments).ToString(), "180% / {Sec}");
+	// The names are added to what the caller's list holds, without repeats.
+	TArray<FString> Names{TEXT("sec")};
+	Pattern.GetFormatArgumentNames(Names);
+	EXPECT_EQ(Names, (TArray<FString>{TEXT("sec"), TEXT("Dmg")}));
 }
