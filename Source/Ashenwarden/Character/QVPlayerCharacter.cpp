@@ -25,6 +25,7 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Animation/AnimInstance.h"
 #include "Engine/Character/WidgetComponent.h"
+#include "Ashenwarden/Control/Scene/SeeThroughComponent.h"
 #include "Engine/Framework/CameraComponents.h"
 #include "Engine/Framework/World.h"
 
@@ -91,6 +92,11 @@ void AQVPlayerCharacter::PostInitProperties()
 		Camera->SetupAttachment(SpringArm);
 		Camera->bUsePawnControlRotation = false;
 		Camera->FieldOfView = 90.0f;
+		// Scenery between the camera and the hero fades out of the way.
+		if (UCameraSeeThroughComponent* SeeThrough = CreateDefaultSubobject<UCameraSeeThroughComponent>(TEXT("CameraSeeThrough")))
+		{
+			SeeThrough->SetupAttachment(Camera);
+		}
 	}
 	if (UCharacterMovementComponent* Move = GetCharacterMovement())
 	{
