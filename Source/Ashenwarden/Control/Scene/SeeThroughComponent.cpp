@@ -229,6 +229,7 @@ UCameraSeeThroughComponent::UCameraSeeThroughComponent()
 void UCameraSeeThroughComponent::BeginPlay()
 {
 	Super::BeginPlay();
+	TraceParams = FCollisionQueryParams(FName(TEXT("CameraSeeThrough")), false, GetOwner());
 }
 
 int64 UCameraSeeThroughComponent::GetTraceCount()
@@ -279,9 +280,8 @@ void UCameraSeeThroughComponent::TickComponent(float DeltaTime, ELevelTick TickT
 	}
 	const USceneComponent* TargetRoot = ViewTarget->GetRootComponent();
 	const FVector End = TargetRoot ? TargetRoot->GetComponentLocation() : FVector::ZeroVector;
-	FCollisionQueryParams Params(FName(TEXT("CameraSeeThrough")), false, GetOwner());
-	TArray<FHitResult> Hits;
-	World->LineTraceMultiByChannel(Hits, GetComponentLocation(), End, SeeThroughChannel, Params);
+	Hits.Reset();
+	World->LineTraceMultiByChannel(Hits, GetComponentLocation(), End, SeeThroughChannel, TraceParams);
 	++GTraceCount;
 
 	NewFaded.Reset();

@@ -21,6 +21,7 @@
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/ActorComponent.h"
 #include "Engine/Object/Reflection.h"
+#include "Engine/Physics/CollisionTypes.h"
 
 class APlayerController;
 class UMaterialInterface;
@@ -103,4 +104,7 @@ private:
 	TArray<TWeakObjectPtr<USeeThroughComponent>> FadedComponents;
 	// Reused each frame so that a trace allocates nothing once warm.
 	TArray<TWeakObjectPtr<USeeThroughComponent>> NewFaded;
+	TArray<FHitResult> Hits;
+	// Simple collision, the owner ignored (set at BeginPlay).
+	FCollisionQueryParams TraceParams;
 };
