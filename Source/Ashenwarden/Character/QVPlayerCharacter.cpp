@@ -18,6 +18,7 @@
 #include "Ashenwarden/Character/CharacterMesEffectComponent.h"
 #include "Ashenwarden/Character/QVPlayerStatusComponent.h"
 #include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Ashenwarden/Control/Scene/SeeThroughComponent.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
@@ -25,7 +26,6 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Animation/AnimInstance.h"
 #include "Engine/Character/WidgetComponent.h"
-#include "Ashenwarden/Control/Scene/SeeThroughComponent.h"
 #include "Engine/Framework/CameraComponents.h"
 #include "Engine/Framework/World.h"
 
