@@ -18,9 +18,12 @@
 #include "Ashenwarden/Control/Feedback/FloatingFeedback.h"
 #include "Ashenwarden/Control/Feedback/FloatingText.h"
 #include "Ashenwarden/Control/FloatingHpBar.h"
+#include "Ashenwarden/Control/Scene/SceneryActor.h"
+#include "Ashenwarden/Control/Scene/SeeThroughComponent.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/GameFramework.h"
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Platform/EngineEventLog.h"
@@ -124,6 +127,27 @@ namespace
 			Bars.Add(Bar);
 			Statuses.Add(Status);
 		}
+		// One see-through trace a frame: the camera's line to the viewed pawn meets one wall.
+		APawn* Viewed = L.World->SpawnActor<ABenchFeedbackCharacter>(FVector(0.0, 0.0, 100.0), FRotator::ZeroRotator);
+		if (APlayerController* Controller = L.World->GetFirstPlayerController())
+		{
+			Controller->Possess(Viewed);
+		}
+		FActorSpawnParameters Deferred;
+		Deferred.bDeferConstruction = true;
+		ASceneryActor* Wall = L.World->SpawnActor<ASceneryActor>(FVector(-500.0, 0.0, 100.0), FRotator::ZeroRotator, Deferred);
+		FLevelActorProperties Properties;
+		Properties.Strings.Add(TEXT("Mesh"), TEXT("/Game/Tavik/Scene/Mesh/SM_Canopy.SM_Canopy"));
+		Properties.Strings.Add(TEXT("SeeThroughMaterial"), TEXT("/Game/Tavik/Scene/Material/M_SeeThrough.M_SeeThrough"));
+		Properties.Numbers.Add(TEXT("Extent"), {20.0, 300.0, 300.0});
+		Wall->ApplyLevelProperties(Properties);
+		Wall->FinishSpawning(FTransform(FRotator::ZeroRotator, FVector(-500.0, 0.0, 100.0)));
+		ASceneryActor* CameraRig = L.World->SpawnActor<ASceneryActor>(FVector(-1000.0, 0.0, 600.0), FRotator::ZeroRotator);
+		UCameraSeeThroughComponent* Camera = NewObject<UCameraSeeThroughComponent>(CameraRig);
+		CameraRig->AddOwnedComponent(Camera);
+		Camera->SetupAttachment(CameraRig->GetRootComponent());
+		Camera->BeginPlay();
+		USeeThroughComponent* Fade = Wall->GetSeeThrough();
 		const FGeometry Geometry;
 		int32 Frame = 0;
 		std::uint64_t News = 0;
@@ -153,6 +177,11 @@ namespace
 			{
 				Bar->NativeTick(Geometry, 1.0f / 60.0f);
 			}
+			Camera->TickComponent(1.0f / 60.0f, LEVELTICK_All, nullptr);
+			if (Fade && Fade->IsComponentTickEnabled())
+			{
+				Fade->TickComponent(1.0f / 60.0f, LEVELTICK_All, nullptr);
+			}
 			News += AwBench::GNumNews - Before;
 			++Frame;
 		}
@@ -165,8 +194,58 @@ namespace
 		{
 			Bar->MarkAsGarbage();
 		}
+		State.counters["see_through_faded"] = benchmark::Counter(Fade && !Fade->IsFadeIn() ? 1.0 : 0.0);
+		CameraRig->Destroy();
+		Wall->Destroy();
+		Viewed->Destroy();
 	}
 	BENCHMARK(BM_FeedbackFrame_200Texts50Bars);
+
+	// The see-through trace alone: the camera's line to the viewed pawn through one wall.
+	void BM_SeeThroughTrace(benchmark::State& State)
+	{
+		FFeedbackLevel& L = Level();
+		if (!L.bOk)
+		{
+			State.SkipWithError("the level did not start");
+			return;
+		}
+		APawn* Viewed = L.World->SpawnActor<ABenchFeedbackCharacter>(FVector(0.0, 0.0, 100.0), FRotator::ZeroRotator);
+		if (APlayerController* Controller = L.World->GetFirstPlayerController())
+		{
+			Controller->Possess(Viewed);
+		}
+		FActorSpawnParameters Deferred;
+		Deferred.bDeferConstruction = true;
+		ASceneryActor* Wall = L.World->SpawnActor<ASceneryActor>(FVector(-500.0, 0.0, 100.0), FRotator::ZeroRotator, Deferred);
+		FLevelActorProperties Properties;
+		Properties.Strings.Add(TEXT("Mesh"), TEXT("/Game/Tavik/Scene/Mesh/SM_Canopy.SM_Canopy"));
+		Properties.Strings.Add(TEXT("SeeThroughMaterial"), TEXT("/Game/Tavik/Scene/Material/M_SeeThrough.M_SeeThrough"));
+		Properties.Numbers.Add(TEXT("Extent"), {20.0, 300.0, 300.0});
+		Wall->ApplyLevelProperties(Properties);
+		Wall->FinishSpawning(FTransform(FRotator::ZeroRotator, FVector(-500.0, 0.0, 100.0)));
+		ASceneryActor* CameraRig = L.World->SpawnActor<ASceneryActor>(FVector(-1000.0, 0.0, 600.0), FRotator::ZeroRotator);
+		UCameraSeeThroughComponent* Camera = NewObject<UCameraSeeThroughComponent>(CameraRig);
+		CameraRig->AddOwnedComponent(Camera);
+		Camera->SetupAttachment(CameraRig->GetRootComponent());
+		Camera->BeginPlay();
+		Camera->TickComponent(1.0f / 60.0f, LEVELTICK_All, nullptr);
+		std::uint64_t News = 0;
+		int64 Frames = 0;
+		for (auto _ : State)
+		{
+			const std::uint64_t Before = AwBench::GNumNews;
+			Camera->TickComponent(1.0f / 60.0f, LEVELTICK_All, nullptr);
+			News += AwBench::GNumNews - Before;
+			++Frames;
+		}
+		State.counters["allocs_per_trace"] = benchmark::Counter(double(News) / double(Frames ? Frames : 1));
+		State.counters["walls_met"] = benchmark::Counter(double(Camera->GetFadedComponents().Num()));
+		CameraRig->Destroy();
+		Wall->Destroy();
+		Viewed->Destroy();
+	}
+	BENCHMARK(BM_SeeThroughTrace);
 
 	void BM_DamageTextTakeAndReturn(benchmark::State& State)
 	{

@@ -13,6 +13,7 @@
 #include "Ashenwarden/Character/QVAIController.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Ashenwarden/Control/Scene/SceneFeedback.h"
 #include "Engine/AIModule/BehaviorTree.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/Game/QVLoginModeHooks.h"
@@ -487,6 +488,11 @@ int main(int argc, char** argv)
 	}
 	// The battle's shared operations: spawns, pools, range hits, instant damages, refused sounds.
 	AwCombatCoreDemo::DumpCommand(World, [](const FString& Line) { std::printf("  core:    %s\n", *Line); });
+	// The scene effects of the battle: corpse fragments, see-through fading, collection values.
+	for (const FString& Line : SceneFeedback::Dump(World))
+	{
+		std::printf("  scene:   %s\n", *Line);
+	}
 	if (const UClientDataManager* ClientData = UClientDataManager::_Instance.Get())
 	{
 		std::printf("  client:  %s\n", *ClientData->Describe());

@@ -5,7 +5,9 @@
 #include "Ashenwarden/Character/CharacterMesEffectComponent.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVCharacterWorld.h"
+#include "Ashenwarden/Control/Scene/CorpseFragmentBurst.h"
 #include "Ashenwarden/Core/QVGameUtil.h"
+#include "Ashenwarden/Table/BattleDataTableRows_Stage.h"
 #include "Ashenwarden/Skill/FloorDecalComponent.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/Table/CharactersTable.h"
@@ -726,8 +728,7 @@ void AQVCharacter::BodyExplosion()
 		ReturnToPool();
 		return;
 	}
-	// The corpse fragments are pooled actors of the level's spawner; headless, the explosion is the
-	// crowd-control death effect and the hidden mesh.
+	// The body hides behind its death effect and bursts into the pooled corpse fragments of its row.
 	if (!CharacterDTRow_)
 	{
 		return;
@@ -740,12 +741,16 @@ void AQVCharacter::BodyExplosion()
 	const UTableManager* Tables = UTableManager::_Instance.Get();
 	const bool bFrozen = CharacterMesEffect && CharacterMesEffect->FindMesmerizedState(EMesmerizedState::Freeze);
 	const FName Key = CharacterDTRow_->CorpseFragment.IsNone() || bFrozen ? FName(TEXT("Default")) : CharacterDTRow_->CorpseFragment;
-	if (!Tables || !Tables->CorpseFragmentDataTable_Find(Key))
+	const FCorpseFragmentDTRow* Row = Tables ? Tables->CorpseFragmentDataTable_Find(Key) : nullptr;
+	if (!Row)
 	{
 		ReturnToPool();
 		return;
 	}
-	FEngineEventLog::Get().Add(TEXT("CorpseFragment"), GetName(), Key.ToString());
+	// The pieces fly from the last hit towards the body (no direction without a hit).
+	const FVector FromHit = LastHitLocation_.IsZero() ? FVector::ZeroVector : (GetActorLocation() - LastHitLocation_).GetSafeNormal();
+	const int32 Fragments = CorpseFragmentBurst::Burst(this, *Row, float(GetActorScale3D().X), FromHit);
+	FEngineEventLog::Get().Add(TEXT("CorpseFragment"), GetName(), FString::Printf(TEXT("%s fragments=%d"), *Key.ToString(), Fragments));
 }
 
 void AQVCharacter::BodyExplosionVFX()

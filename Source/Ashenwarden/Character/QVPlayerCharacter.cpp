@@ -18,6 +18,7 @@
 #include "Ashenwarden/Character/CharacterMesEffectComponent.h"
 #include "Ashenwarden/Character/QVPlayerStatusComponent.h"
 #include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Ashenwarden/Control/Scene/SeeThroughComponent.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
@@ -91,6 +92,11 @@ void AQVPlayerCharacter::PostInitProperties()
 		Camera->SetupAttachment(SpringArm);
 		Camera->bUsePawnControlRotation = false;
 		Camera->FieldOfView = 90.0f;
+		// Scenery between the camera and the hero fades out of the way.
+		if (UCameraSeeThroughComponent* SeeThrough = CreateDefaultSubobject<UCameraSeeThroughComponent>(TEXT("CameraSeeThrough")))
+		{
+			SeeThrough->SetupAttachment(Camera);
+		}
 	}
 	if (UCharacterMovementComponent* Move = GetCharacterMovement())
 	{

@@ -47,6 +47,8 @@
 #include "Ashenwarden/UI/WL_PowerSaving.h"
 #include "Ashenwarden/UI/Scenario/ScenarioMainUI.h"
 #include "Ashenwarden/UI/QVPSOTool.h"
+#include "Ashenwarden/UI/BalanceTest/WS_BalanceTest.h"
+#include "Ashenwarden/Editor/QVEditBlueprintLibrary.h"
 #include "Ashenwarden/UI/CustomWidget/CW_RichTextBlockImageDecorator.h"
 #include "Engine/Character/CharacterWalkTrial.h"
 #include "Engine/AIModule/AIDemo.h"
@@ -313,6 +315,14 @@ namespace
 	FAutoConsoleCommand GRichTextCommand(TEXT("qv.UI.RichText"), TEXT("qv.UI.RichText [markup]: shows rich-text markup through the game's image decorator"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UCW_RichTextBlockImageDecorator::Console_Show));
 #if AW_DEVELOPMENT_TOOLS
+	FAutoConsoleCommand GCheatCommand(TEXT("qv.Dev.Cheat"),
+		TEXT("qv.Dev.Cheat <function> [arguments]: calls one of the developers' cheat and editor functions and prints the settings"),
+		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&UQVEditBlueprintLibrary::Console_Cheat));
+	FAutoConsoleCommand GBalCommand(TEXT("Bal"), TEXT("Bal: shows or collapses the balance test panel"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UWS_BalanceTest::Console_Toggle));
+	FAutoConsoleCommand GBalanceCommand(TEXT("qv.Dev.Balance"),
+		TEXT("qv.Dev.Balance [X1|X5|X10|M10|H1|H6]: presses a button of the balance test panel and prints its texts"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&UWS_BalanceTest::Console_Press));
 	FAutoConsoleCommand GPSOToolCommand(TEXT("qv.Dev.PSOTool"), TEXT("qv.Dev.PSOTool [seconds, 120]: runs the shader-cache warm-up walks over the content; prints the progress and what was recorded"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVPSOTool::Console_Run));
 #endif
@@ -355,7 +365,7 @@ namespace
 	FAutoConsoleCommand GCoreDumpCommand(TEXT("core.dump"), AwCombatCoreDemo::DumpHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>&, UWorld* World) { AwCombatCoreDemo::DumpCommand(World, [](const FString& L) { std::printf("  core: %s\n", *L); }); }));
 	FAutoConsoleCommand GControlDumpCommand(TEXT("control.dump"),
-		TEXT("control.dump: the floating texts live by kind, the health bars and the level-up floaters, and their counts since start"),
+		TEXT("control.dump: the floating texts live by kind, the health bars, the level-up floaters, corpse fragments, see-through fading and collection values, with their counts since start"),
 		FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([](const TArray<FString>& Args, UWorld* World) { FloatingFeedback::ConsoleDump(Args, World); }));
 	FAutoConsoleCommand GMonsterCommand(TEXT("qv.Dev.Monster"), AwMonsterDemo::MonsterHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { AwMonsterDemo::MonsterCommand(Args, World, [](const FString& L) { std::printf("  monster: %s\n", *L); }); }));

@@ -4,7 +4,11 @@
 
 const FAttachmentTransformRules FAttachmentTransformRules::KeepRelativeTransform(EAttachmentRule::KeepRelative, false);
 const FAttachmentTransformRules FAttachmentTransformRules::KeepWorldTransform(EAttachmentRule::KeepWorld, false);
-const FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetNotIncludingScale(EAttachmentRule::SnapToTarget, false);
+const FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetNotIncludingScale = [] {
+	FAttachmentTransformRules Rules(EAttachmentRule::SnapToTarget, false);
+	Rules.ScaleRule = EAttachmentRule::KeepWorld;
+	return Rules;
+}();
 const FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetIncludingScale(EAttachmentRule::SnapToTarget, false);
 
 AActor* UActorComponent::GetOwner() const

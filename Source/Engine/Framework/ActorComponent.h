@@ -4,6 +4,7 @@
 
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Core/Transform.h"
+#include "Engine/Object/Enum.h"
 #include "Engine/Object/Object.h"
 
 class AActor;
@@ -115,15 +116,20 @@ enum class EAttachmentRule : uint8
 	KeepWorld,
 	SnapToTarget,
 };
+AW_ENUM_TABLE(EAttachmentRule, KeepRelative, KeepWorld, SnapToTarget)
 
 struct FAttachmentTransformRules
 {
 	EAttachmentRule LocationRule = EAttachmentRule::KeepRelative;
 	EAttachmentRule RotationRule = EAttachmentRule::KeepRelative;
+	EAttachmentRule ScaleRule = EAttachmentRule::KeepRelative;
 	bool bWeldSimulatedBodies = false;
 
 	FAttachmentTransformRules() = default;
-	FAttachmentTransformRules(EAttachmentRule InRule, bool bInWeld) : LocationRule(InRule), RotationRule(InRule), bWeldSimulatedBodies(bInWeld) {}
+	FAttachmentTransformRules(EAttachmentRule InRule, bool bInWeld)
+		: LocationRule(InRule), RotationRule(InRule), ScaleRule(InRule), bWeldSimulatedBodies(bInWeld)
+	{
+	}
 
 	static const FAttachmentTransformRules KeepRelativeTransform;
 	static const FAttachmentTransformRules KeepWorldTransform;
@@ -131,11 +137,24 @@ struct FAttachmentTransformRules
 	static const FAttachmentTransformRules SnapToTargetIncludingScale;
 };
 
+// Whether a component may move while the game plays (recorded; nothing is baked headless).
+namespace EComponentMobility
+{
+	enum Type : uint8
+	{
+		Static,
+		Stationary,
+		Movable,
+	};
+}
+
 class USceneComponent : public UActorComponent
 {
 	AW_CLASS(USceneComponent, UActorComponent)
 
 public:
+	EComponentMobility::Type Mobility = EComponentMobility::Movable;
+	void SetMobility(EComponentMobility::Type NewMobility) { Mobility = NewMobility; }
 	// Relative to the parent (or the world, for a root without parent).
 	const FVector& GetRelativeLocation() const { return RelativeLocation; }
 	const FRotator& GetRelativeRotation() const { return RelativeRotation; }

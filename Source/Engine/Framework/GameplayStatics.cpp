@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/Framework/ActorComponent.h"
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/GameFramework.h"
 #include "Engine/Framework/GameInstance.h"
@@ -181,6 +182,16 @@ bool UGameplayStatics::IsGamePaused(const UObject* WorldContextObject)
 {
 	UWorld* World = GetWorldFromContext(WorldContextObject);
 	return World && World->IsPaused();
+}
+
+UObject* UGameplayStatics::SpawnObject(UClass* ObjectClass, UObject* Outer)
+{
+	if (!ObjectClass || !Outer || ObjectClass->IsAbstract() || ObjectClass->IsChildOf(AActor::StaticClass()) ||
+		ObjectClass->IsChildOf(UActorComponent::StaticClass()))
+	{
+		return nullptr;
+	}
+	return NewObject<UObject>(Outer, ObjectClass);
 }
 
 void UGameplayStatics::SetGlobalTimeDilation(const UObject* WorldContextObject, float TimeDilation)

@@ -15,6 +15,12 @@ class USoundBase;
 class USoundConcurrency;
 class UWorld;
 
+// The base of the function libraries that blueprints call: classes of static functions only.
+class UBlueprintFunctionLibrary : public UObject
+{
+	AW_CLASS(UBlueprintFunctionLibrary, UObject)
+};
+
 class UGameplayStatics : public UObject
 {
 	AW_CLASS(UGameplayStatics, UObject)
@@ -45,6 +51,9 @@ public:
 	static bool SetGamePaused(const UObject* WorldContextObject, bool bPaused);
 	static bool IsGamePaused(const UObject* WorldContextObject);
 	static void SetGlobalTimeDilation(const UObject* WorldContextObject, float TimeDilation);
+	// A new object of the class inside the outer. Null without a class or an outer, for an abstract
+	// class, and for actors and components (they are spawned into a world or created by their actor).
+	static UObject* SpawnObject(UClass* ObjectClass, UObject* Outer);
 	// Whether the world is drawn (the UI always is). Headless nothing is drawn: the switch is kept
 	// for reading back and each call writes "Viewport.WorldRendering" ("On" or "Off") to the engine
 	// event log.

@@ -169,3 +169,45 @@ void UMaterialInstanceDynamic::CopyParameterOverrides(UMaterialInterface* Source
 		TextureParameters.Add(Pair.Key, Pair.Value);
 	}
 }
+
+EBlendMode UMaterialInterface::GetBlendMode() const
+{
+	const UMaterialInterface* Current = this;
+	for (int32 Depth = 0; Depth < MaxMaterialChain; ++Depth)
+	{
+		const UMaterialInterface* Next = Current->GetParentMaterial();
+		if (!Next)
+		{
+			break;
+		}
+		Current = Next;
+	}
+	return Current->BlendMode;
+}
+
+void UMaterialInstanceDynamic::CopyInterpParameters(UMaterialInstance* Source)
+{
+	// The values Source shows: its own, then those its parents set (the nearest one wins).
+	TSet<FName> Copied;
+	const UMaterialInterface* Current = Source;
+	for (int32 Depth = 0; Current && Depth < MaxMaterialChain; ++Depth)
+	{
+		for (const TPair<FName, float>& Pair : Current->ScalarParameters)
+		{
+			if (!Copied.Contains(Pair.Key))
+			{
+				ScalarParameters.Add(Pair.Key, Pair.Value);
+				Copied.Add(Pair.Key);
+			}
+		}
+		for (const TPair<FName, FLinearColor>& Pair : Current->VectorParameters)
+		{
+			if (!Copied.Contains(Pair.Key))
+			{
+				VectorParameters.Add(Pair.Key, Pair.Value);
+				Copied.Add(Pair.Key);
+			}
+		}
+		Current = Current->GetParentMaterial();
+	}
+}

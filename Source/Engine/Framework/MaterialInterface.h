@@ -12,8 +12,12 @@
 
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/Texture2D.h"
+#include "Engine/Object/Enum.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Object/Reflection.h"
+
+// How a material's surface blends with what lies behind it (the engine's values).
+AW_ENUM(EBlendMode, uint8, BLEND_Opaque, BLEND_Masked, BLEND_Translucent, BLEND_Additive, BLEND_Modulate)
 
 class UMaterialInterface : public UObject
 {
@@ -25,7 +29,12 @@ public:
 	TMap<FName, FLinearColor> VectorParameters;
 	// Texture asset paths by parameter.
 	TMap<FName, FString> TextureParameters;
-	AW_REFLECT(Parent, ScalarParameters, VectorParameters, TextureParameters)
+	// Authored on the base material ("BlendMode": "BLEND_Translucent"); instances take their base's.
+	EBlendMode BlendMode = EBlendMode::BLEND_Opaque;
+	AW_REFLECT(Parent, ScalarParameters, VectorParameters, TextureParameters, BlendMode)
+
+	// The blend mode of the base material at the root of the chain.
+	EBlendMode GetBlendMode() const;
 
 	// The value set here or by the nearest parent; false when none sets it.
 	bool GetScalarParameterValue(FName ParameterName, float& OutValue) const;
@@ -73,4 +82,7 @@ public:
 	FLinearColor K2_GetVectorParameterValue(FName ParameterName) const;
 	// Copies the parameters a material sets onto this instance (no log entries).
 	void CopyParameterOverrides(UMaterialInterface* Source);
+	// The engine's name for copying the interpolatable (scalar and vector) parameters of another
+	// instance: copies what Source sets; textures stay.
+	void CopyInterpParameters(UMaterialInstance* Source);
 };

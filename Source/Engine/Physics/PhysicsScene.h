@@ -35,6 +35,7 @@ struct FRecordedPhysicsEvent
 		Wake,
 		Sleep,
 		MassOverride,
+		Torque,
 	};
 	EKind Kind = EKind::Impulse;
 	TWeakObjectPtr<UPrimitiveComponent> Component;

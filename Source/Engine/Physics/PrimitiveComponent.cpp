@@ -450,6 +450,29 @@ void UPrimitiveComponent::AddImpulseAtLocation(FVector Impulse, FVector Location
 	AddImpulse(Impulse, BoneName, false);
 }
 
+void UPrimitiveComponent::AddTorqueInRadians(FVector Torque, FName BoneName, bool bAccelChange)
+{
+	if (!bSimulatePhysics)
+	{
+		return;
+	}
+	if (bAccelChange)
+	{
+		AngularVelocityDegrees += Torque * (180.0 / DOUBLE_PI);
+	}
+	bAwake = true;
+	if (IPhysicsScene* Scene = GetPhysicsScene())
+	{
+		FRecordedPhysicsEvent Event;
+		Event.Kind = FRecordedPhysicsEvent::EKind::Torque;
+		Event.Component = this;
+		Event.Vector = Torque;
+		Event.BoneName = BoneName;
+		Event.bVelChange = bAccelChange;
+		Scene->RecordEvent(Event);
+	}
+}
+
 void UPrimitiveComponent::AddForce(FVector Force, FName BoneName, bool bAccelChange)
 {
 	if (!bSimulatePhysics)
@@ -543,6 +566,36 @@ UMaterialInstanceDynamic* UPrimitiveComponent::CreateDynamicMaterialInstance(int
 	UMaterialInstanceDynamic* Instance = UMaterialInstanceDynamic::Create(Source, this, OptionalName);
 	SetMaterial(ElementIndex, Instance);
 	return Instance;
+}
+
+UMaterialInstanceDynamic* UPrimitiveComponent::CreateAndSetMaterialInstanceDynamicFromMaterial(int32 ElementIndex, UMaterialInterface* Parent)
+{
+	if (!Parent || ElementIndex < 0 || ElementIndex >= FMath::Max(GetNumMaterials(), 1))
+	{
+		return nullptr;
+	}
+	if (UMaterialInstanceDynamic* Dynamic = Cast<UMaterialInstanceDynamic>(Parent))
+	{
+		SetMaterial(ElementIndex, Dynamic);
+		return Dynamic;
+	}
+	return CreateDynamicMaterialInstance(ElementIndex, Parent);
+}
+
+void UPrimitiveComponent::SetScalarParameterValueOnMaterials(FName ParameterName, float ParameterValue)
+{
+	const int32 Num = GetNumMaterials();
+	for (int32 Index = 0; Index < Num; ++Index)
+	{
+		if (!GetMaterial(Index))
+		{
+			continue;
+		}
+		if (UMaterialInstanceDynamic* Dynamic = CreateDynamicMaterialInstance(Index))
+		{
+			Dynamic->SetScalarParameterValue(ParameterName, ParameterValue);
+		}
+	}
 }
 
 void UPrimitiveComponent::EmptyOverrideMaterials()

@@ -118,6 +118,8 @@ public:
 	void AddImpulse(FVector Impulse, FName BoneName = NAME_None, bool bVelChange = false);
 	void AddImpulseAtLocation(FVector Impulse, FVector Location, FName BoneName = NAME_None);
 	void AddForce(FVector Force, FName BoneName = NAME_None, bool bAccelChange = false);
+	// A torque in radians: recorded; with bAccelChange the angular velocity changes by it at once.
+	void AddTorqueInRadians(FVector Torque, FName BoneName = NAME_None, bool bAccelChange = false);
 	void SetPhysicsLinearVelocity(FVector NewVel, bool bAddToCurrent = false, FName BoneName = NAME_None);
 	void SetAllPhysicsLinearVelocity(FVector NewVel, bool bAddToCurrent = false) { SetPhysicsLinearVelocity(NewVel, bAddToCurrent); }
 	FVector GetPhysicsLinearVelocity(FName BoneName = NAME_None) const { return LinearVelocity; }
@@ -145,6 +147,12 @@ public:
 	UMaterialInstanceDynamic* CreateDynamicMaterialInstance(int32 ElementIndex, UMaterialInterface* SourceMaterial = nullptr,
 		FName OptionalName = NAME_None);
 	UMaterialInstanceDynamic* CreateAndSetMaterialInstanceDynamic(int32 ElementIndex) { return CreateDynamicMaterialInstance(ElementIndex); }
+	// Puts the material on the slot: a dynamic instance directly, any other material as a new
+	// dynamic instance of it (owned by the component). Null for a slot out of range or no material.
+	UMaterialInstanceDynamic* CreateAndSetMaterialInstanceDynamicFromMaterial(int32 ElementIndex, UMaterialInterface* Parent);
+	// Sets the scalar on the dynamic instance of every slot, making one for a slot that has a
+	// material but no instance yet (empty slots stay empty).
+	void SetScalarParameterValueOnMaterials(FName ParameterName, float ParameterValue);
 	void EmptyOverrideMaterials();
 	// The asset's slots (a mesh sets them when its asset is assigned).
 	void SetMaterialSlots(const TArray<FName>& SlotNames, const TArray<UMaterialInterface*>& Materials);

@@ -1,22 +1,12 @@
-// Static meshes: the asset gives material slots and local bounds; the component shows one mesh (or
+// Static meshes: the asset (Framework/StaticMesh.h) gives material slots, materials and local bounds; the component shows one mesh (or
 // none) with the asset's materials under its overrides. Setting a mesh writes one "Mesh.Set" entry
 // to the engine event log (the component, the mesh's name or "None").
 //
 //   Content/.../SM_Rock.json   { "Class": "StaticMesh", "MaterialSlotNames": ["Body"] }
 #pragma once
 
+#include "Engine/Framework/StaticMesh.h"
 #include "Engine/Physics/PrimitiveComponent.h"
-
-class UStaticMesh : public UObject
-{
-	AW_CLASS(UStaticMesh, UObject)
-
-public:
-	TArray<FName> MaterialSlotNames;
-	TArray<TWeakObjectPtr<UMaterialInterface>> Materials;
-	FBox Bounds = FBox(FVector(-50.0, -50.0, -50.0), FVector(50.0, 50.0, 50.0));
-	AW_REFLECT(MaterialSlotNames)
-};
 
 class UStaticMeshComponent : public UPrimitiveComponent
 {

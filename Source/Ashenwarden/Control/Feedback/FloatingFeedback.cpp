@@ -7,6 +7,7 @@
 #include "Ashenwarden/Control/Feedback/FloatingText.h"
 #include "Ashenwarden/Control/Feedback/SpeechBubble.h"
 #include "Ashenwarden/Control/FloatingHpBar.h"
+#include "Ashenwarden/Control/Scene/SceneFeedback.h"
 #include "Engine/Framework/StreamableManager.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Platform/EngineEventLog.h"
@@ -87,6 +88,7 @@ namespace FloatingFeedback
 			const FEngineEvent& Last = Frames.Last();
 			Lines.Add(FString::Printf(TEXT("last text frame %llu: %s %s"), (unsigned long long)Last.Frame, *Last.Subject, *Last.Detail));
 		}
+		Lines.Append(SceneFeedback::Dump(World));
 		return Lines;
 	}
 
