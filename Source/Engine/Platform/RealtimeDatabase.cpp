@@ -166,7 +166,7 @@ void FDatabaseReference::UpdateChildren(const FDatabaseMap& Fields, TFunction<vo
 	}
 	else
 	{
-		UE_LOG(LogRealtimeDatabase, Log, TEXT("A write was refused (%d)"), int32(Error));
+		UE_LOG(LogRealtimeDatabase, Verbose, TEXT("A write was refused (%d)"), int32(Error));
 	}
 	if (Completion)
 	{

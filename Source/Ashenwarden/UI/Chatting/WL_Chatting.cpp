@@ -34,7 +34,6 @@ void UWL_Chatting::NativeOnInitialized()
 	Window_PanelSlot = Cast<UCanvasPanelSlot>(Overlay_Window->Slot.Get());
 	EditableTextBox_Msg->SetText(FText());
 	MessagePoolList.Empty(MsgPoolSize);
-	ListView_MessageField->SetEntryWidgetClass(UWS_Chatting_ListBar::StaticClass());
 	btn_Back->OnClicked.AddUnique(this, &UWL_Chatting::ButtonBack_Clicked);
 	btn_SendMessage->OnClicked.AddUnique(this, &UWL_Chatting::ButtonSend_Clicked);
 	btn_Up->OnClicked.AddUnique(this, &UWL_Chatting::ButtonUp_Clicked);
