@@ -165,6 +165,17 @@ void UWL_Chatting::Console_Window(const TArray<FString>& Args)
 		return;
 	}
 	std::printf("  chat window: %d lines\n", Window->ListView_MessageField->GetNumItems());
+	// The console's window prints each line it adds, in its rich-text form.
+	if (UChattingMgr* Chat = UChattingMgr::_Instance.Get())
+	{
+		Chat->OnChatMessage.AddWeakLambda(Window, [Window](const FChattingMsg& Message)
+			{
+				if (!Message.Message.IsEmpty() && Window->MessagePoolList.Num() > 0)
+				{
+					std::printf("  chat window: + %s\n", *Window->MessagePoolList.Last()->GetRichTextMessage().ToString());
+				}
+			});
+	}
 	for (UUserWidget* Entry : Window->ListView_MessageField->GetDisplayedEntryWidgets())
 	{
 		if (UWS_Chatting_ListBar* Bar = Cast<UWS_Chatting_ListBar>(Entry); Bar && Bar->RichText_Message)
