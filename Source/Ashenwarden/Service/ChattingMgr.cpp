@@ -1,6 +1,7 @@
 #include "Ashenwarden/Service/ChattingMgr.h"
 
 #include <cstdio>
+#include <string>
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVGameData.h"
@@ -105,17 +106,34 @@ bool UChatObject_Firebase::IsConnect() const
 	return DatabaseQuery && RecvDatabaseQuery && DatabaseQuery->IsValid() && RecvDatabaseQuery->IsValid();
 }
 
+namespace
+{
+	// A record's text without NUL characters: they show nothing and would end the text early
+	// wherever it is formatted.
+	FString RecordText(const FDatabaseValue& Value)
+	{
+		FString Text = Value.AsString();
+		if (Text.View().find('\0') == std::string_view::npos)
+		{
+			return Text;
+		}
+		std::string Clean(Text.View());
+		std::erase(Clean, '\0');
+		return FString(MoveTemp(Clean));
+	}
+}
+
 FChattingMsg UChatObject_Firebase::MessageFromRecord(const FDataSnapshot& Snapshot)
 {
 	const FDatabaseMap& Value = Snapshot.GetValueAsMap();
 	FChattingMsg Message;
 	if (const FDatabaseValue* Nick = Value.Find(TEXT("NickName")))
 	{
-		Message.NickName = Nick->AsString();
+		Message.NickName = RecordText(*Nick);
 	}
 	if (const FDatabaseValue* Text = Value.Find(TEXT("message")))
 	{
-		Message.Message = Text->AsString();
+		Message.Message = RecordText(*Text);
 	}
 	if (const FDatabaseValue* Rank = Value.Find(TEXT("Ranking")))
 	{

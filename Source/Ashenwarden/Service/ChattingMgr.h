@@ -81,7 +81,8 @@ public:
 	static FString MakeChannelPath(const FString& Channel);
 	// Whether the text can be a channel: one path segment (empty is the default channel).
 	static bool IsValidChannel(const FString& Channel);
-	// A database record to its line (missing keys leave empty or zero fields).
+	// A database record to its line (missing keys leave empty or zero fields; NUL characters of its
+	// texts are dropped).
 	static FChattingMsg MessageFromRecord(const FDataSnapshot& Snapshot);
 };
 
