@@ -23,6 +23,8 @@ public:
 
 	// The game clock (UTC); before the game instance is up, the device's UTC time.
 	virtual FDateTime GetServerTime() const;
+	// The game clock when the game started (the game clock itself before the game instance is up).
+	virtual FDateTime GetGameStartTime() const { return GetServerTime(); }
 	virtual void ReStartGame();
 	virtual void QuitGame();
 	// The game instance's timer manager; null while there is none.

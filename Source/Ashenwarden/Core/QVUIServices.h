@@ -38,6 +38,9 @@ public:
 
 	// A toast with the text; item id 0 is the plain message kind.
 	virtual void OpenPopupMessage(const FText& Text, int32 ItemID);
+	// The wait lock over every screen, held per requester (one close releases all its holds).
+	virtual void OpenWaitLock(UObject* Requester) {}
+	virtual void CloseWaitLock(UObject* Requester) {}
 	// Opens the single network message box (reusing it when it is open) with a type, a text and
 	// the actions of its first (confirm or reconnect) and second (cancel or restart) buttons.
 	virtual void OpenNet_MessageBox(EMessageBoxType Type, const FText& Text, const FSimpleDelegate& FirstAction, const FSimpleDelegate& SecondAction);

@@ -120,6 +120,7 @@ public:
 
 	// ---- What the layers below ask of the game instance (IQVGameServices) --------------------------
 	FDateTime GetServerTime() const override { return ServerTime_; }
+	FDateTime GetGameStartTime() const override { return GameStartTime_; }
 	FTimerManager* FindTimerManager() const override { return &GetTimerManager(); }
 	bool IsSound2DMuted() const override { return bMuteSound2D; }
 	// The level's battle mode runs the story (its own mode or the occupation war, no content mode).

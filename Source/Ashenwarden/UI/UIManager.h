@@ -203,8 +203,8 @@ public:
 	// The scrolling notice, as plain text (never a format pattern); an empty one takes it down.
 	void OpenNoticeMessage(const FText& Message, int32 Count) override;
 	void OpenNoticeMessage(const FString& Message, int32 Count) { OpenNoticeMessage(FText::FromString(Message), Count); }
-	void OpenWaitLock(UObject* Requester);
-	void CloseWaitLock(UObject* Requester);
+	void OpenWaitLock(UObject* Requester) override;
+	void CloseWaitLock(UObject* Requester) override;
 	// Opens the level-up popup and hands it the levels; false when it could not be made.
 	bool OpenPopup_LevelUp(const FString& ClassPath, int32 OldLevel, int32 NewLevel) override;
 	// No popup widgets are made yet: the class path is recorded and the answer is null.

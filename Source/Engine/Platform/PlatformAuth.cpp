@@ -5,6 +5,7 @@
 #include "Engine/Core/Guid.h"
 #include "Engine/Core/Logging.h"
 #include "Engine/Platform/SecureStore.h"
+#include "Engine/Platform/SignInProviders.h"
 #include "Engine/Runtime/Async.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogPlatformAuth, Log, All);
@@ -38,7 +39,22 @@ void FPlatformAuth::LoadIfNeeded()
 	if (FPlatformSecureStore::Get(UserSecretName, Uid) && !Uid.IsEmpty())
 	{
 		AnonymousUser.Uid = Uid;
-		AnonymousUser.ProviderData = {FPlatformUserInfo{AnonymousProviderId}};
+		AnonymousUser.ProviderData = {FPlatformUserInfo{AnonymousProviderId, FString()}};
+		// The linked providers: "provider=uid" entries joined by ";".
+		FString Linked;
+		if (FPlatformSecureStore::Get(ProvidersSecretName, Linked))
+		{
+			TArray<FString> Entries;
+			Linked.ParseIntoArray(Entries, TEXT(";"), true);
+			for (const FString& Entry : Entries)
+			{
+				FString Provider, ProviderUid;
+				if (Entry.Split(TEXT("="), &Provider, &ProviderUid) && !Provider.IsEmpty())
+				{
+					AnonymousUser.ProviderData.Add(FPlatformUserInfo{Provider, ProviderUid});
+				}
+			}
+		}
 		bSignedIn = !FPlatformSecureStore::Exists(SignedOutSecretName);
 	}
 }
@@ -80,7 +96,8 @@ void FPlatformAuth::SignInAnonymously(FSignInAnswer Answer)
 		if (AnonymousUser.Uid.IsEmpty())
 		{
 			AnonymousUser.Uid = NewAnonymousUid();
-			AnonymousUser.ProviderData = {FPlatformUserInfo{AnonymousProviderId}};
+			AnonymousUser.ProviderData = {FPlatformUserInfo{AnonymousProviderId, FString()}};
+			FPlatformSecureStore::Delete(ProvidersSecretName);
 			if (!FPlatformSecureStore::Set(UserSecretName, AnonymousUser.Uid))
 			{
 				UE_LOG(LogPlatformAuth, Warning, TEXT("The anonymous user could not be stored: the next run signs in a new one"));
@@ -95,6 +112,128 @@ void FPlatformAuth::SignInAnonymously(FSignInAnswer Answer)
 			if (Answer)
 			{
 				Answer(Error, Error == EFirebaseAuthError::None ? FPlatformAuth::Get().CurrentUser() : nullptr);
+			}
+		});
+}
+
+void FPlatformAuth::SaveProviders()
+{
+	FString Linked;
+	for (const FPlatformUserInfo& Info : AnonymousUser.ProviderData)
+	{
+		if (Info.ProviderId != AnonymousProviderId)
+		{
+			Linked += (Linked.IsEmpty() ? TEXT("") : TEXT(";")) + Info.ProviderId + TEXT("=") + Info.Uid;
+		}
+	}
+	if (Linked.IsEmpty())
+	{
+		FPlatformSecureStore::Delete(ProvidersSecretName);
+	}
+	else if (!FPlatformSecureStore::Set(ProvidersSecretName, Linked))
+	{
+		UE_LOG(LogPlatformAuth, Warning, TEXT("The user's linked providers could not be stored"));
+	}
+}
+
+bool FPlatformAuth::HasProvider(const FString& ProviderId, const FString& Uid) const
+{
+	return AnonymousUser.ProviderData.ContainsByPredicate([&](const FPlatformUserInfo& Info)
+		{ return Info.ProviderId == ProviderId && (Uid.IsEmpty() || Info.Uid == Uid); });
+}
+
+void FPlatformAuth::SignInWithCredential(const FCredential& Credential, FSignInAnswer Answer)
+{
+	LoadIfNeeded();
+	Calls.Add(TEXT("SignInWithCredential"));
+	const FScript Outcome = TakeScript();
+	EFirebaseAuthError Error = Outcome.Error;
+	if (Error == EFirebaseAuthError::None && !Credential.IsValid())
+	{
+		Error = EFirebaseAuthError::InvalidCredential;
+	}
+	if (Error == EFirebaseAuthError::None)
+	{
+		if (AnonymousUser.Uid.IsEmpty() || !HasProvider(Credential.ProviderId, Credential.Subject))
+		{
+			// A provider user the device's user does not hold: a new platform user.
+			AnonymousUser.Uid = NewAnonymousUid();
+			AnonymousUser.ProviderData = {FPlatformUserInfo{Credential.ProviderId, Credential.Subject}};
+			FPlatformSecureStore::Set(UserSecretName, AnonymousUser.Uid);
+			SaveProviders();
+			UE_LOG(LogPlatformAuth, Log, TEXT("A new user was created for a %s credential"), *Credential.ProviderId);
+		}
+		bSignedIn = true;
+		FPlatformSecureStore::Delete(SignedOutSecretName);
+	}
+	Post(Outcome.DelayFrames, [Error, Answer = MoveTemp(Answer)]()
+		{
+			if (Answer)
+			{
+				Answer(Error, Error == EFirebaseAuthError::None ? FPlatformAuth::Get().CurrentUser() : nullptr);
+			}
+		});
+}
+
+void FPlatformAuth::LinkWithCredential(const FCredential& Credential, FSignInAnswer Answer)
+{
+	LoadIfNeeded();
+	Calls.Add(TEXT("LinkWithCredential"));
+	const FScript Outcome = TakeScript();
+	EFirebaseAuthError Error = Outcome.Error;
+	if (Error == EFirebaseAuthError::None)
+	{
+		if (!CurrentUser())
+		{
+			Error = EFirebaseAuthError::UserNotFound;
+		}
+		else if (!Credential.IsValid())
+		{
+			Error = EFirebaseAuthError::InvalidCredential;
+		}
+		else if (HasProvider(Credential.ProviderId, FString()))
+		{
+			Error = EFirebaseAuthError::ProviderAlreadyLinked;
+		}
+	}
+	if (Error == EFirebaseAuthError::None)
+	{
+		AnonymousUser.ProviderData.Add(FPlatformUserInfo{Credential.ProviderId, Credential.Subject});
+		SaveProviders();
+	}
+	Post(Outcome.DelayFrames, [Error, Answer = MoveTemp(Answer)]()
+		{
+			if (Answer)
+			{
+				Answer(Error, FPlatformAuth::Get().CurrentUser());
+			}
+		});
+}
+
+void FPlatformAuth::Delete(FErrorAnswer Answer)
+{
+	LoadIfNeeded();
+	Calls.Add(TEXT("Delete"));
+	const FScript Outcome = TakeScript();
+	EFirebaseAuthError Error = Outcome.Error;
+	if (Error == EFirebaseAuthError::None && !CurrentUser())
+	{
+		Error = EFirebaseAuthError::UserNotFound;
+	}
+	if (Error == EFirebaseAuthError::None)
+	{
+		AnonymousUser = FPlatformUser();
+		bSignedIn = false;
+		FPlatformSecureStore::Delete(UserSecretName);
+		FPlatformSecureStore::Delete(ProvidersSecretName);
+		FPlatformSecureStore::Delete(SignedOutSecretName);
+		UE_LOG(LogPlatformAuth, Log, TEXT("The user was deleted"));
+	}
+	Post(Outcome.DelayFrames, [Error, Answer = MoveTemp(Answer)]()
+		{
+			if (Answer)
+			{
+				Answer(Error);
 			}
 		});
 }
@@ -119,6 +258,7 @@ void FPlatformAuth::Unlink(const FString& ProviderId)
 		return;
 	}
 	AnonymousUser.ProviderData.RemoveAll([&ProviderId](const FPlatformUserInfo& Info) { return Info.ProviderId == ProviderId; });
+	SaveProviders();
 }
 
 void FPlatformAuth::ReloadUser(FErrorAnswer Answer)

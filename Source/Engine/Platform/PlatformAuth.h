@@ -1,8 +1,10 @@
 // FPlatformAuth: the platform's authentication service, headless.
 //
 // It offers what the game's sign-in relies on: the current user (id and linked providers), an
-// anonymous sign-in that always reuses the one anonymous user of the device, sign-out, unlinking a
-// provider and the user's identity token. The anonymous user and whether it is signed in persist
+// anonymous sign-in that always reuses the one user of the device, sign-in and linking with a
+// provider's credential (SignInProviders.h), sign-out, unlinking a provider, deleting the user and
+// the user's identity token. A credential whose provider user is linked to the device's user signs
+// that user in; any other credential makes a new user, which becomes the device's user. The anonymous user and whether it is signed in persist
 // across runs in the platform's secure store, so a second start finds the same user signed in.
 //
 // Every answer is delivered on the game thread through the task queue (never inside the call), and
@@ -17,20 +19,28 @@
 // The platform's authentication error codes (None is success).
 enum class EFirebaseAuthError : uint8
 {
-	None,
-	Unknown,
-	NetworkRequestFailed,
-	UserDisabled,
-	UserNotFound,
-	InvalidCredential,
-	ProviderAlreadyLinked,
-	NoSuchProvider,
+	None = 0,
+	Unknown = 1,
+	NetworkRequestFailed = 2,
+	UserDisabled = 3,
+	UserNotFound = 4,
+	InvalidCredential = 5,
+	NoSuchProvider = 7,
+	// The credential's provider user belongs to another platform user.
+	CredentialAlreadyInUse = 10,
+	RequiresRecentLogin = 12,
+	// The user already has a credential of that provider.
+	ProviderAlreadyLinked = 15,
 };
+
+struct FCredential;
 
 // One sign-in method linked to a user.
 struct FPlatformUserInfo
 {
 	FString ProviderId;
+	// The provider's own id of the user (empty for the anonymous provider).
+	FString Uid;
 };
 
 // The signed-in user.
@@ -48,6 +58,7 @@ public:
 	// The secure-store names of the persisted state.
 	static constexpr const TCHAR* UserSecretName = TEXT("PlatformAuthUser");
 	static constexpr const TCHAR* SignedOutSecretName = TEXT("PlatformAuthSignedOut");
+	static constexpr const TCHAR* ProvidersSecretName = TEXT("PlatformAuthProviders");
 
 	using FSignInAnswer = TFunction<void(EFirebaseAuthError, const FPlatformUser*)>;
 	using FTokenAnswer = TFunction<void(EFirebaseAuthError, const FString&)>;
@@ -68,6 +79,15 @@ public:
 	// Signs in the device's anonymous user (creating it on first use) and answers with it. A
 	// scripted error signs nobody in and answers with a null user.
 	void SignInAnonymously(FSignInAnswer Answer);
+	// Signs in the user of a provider's credential (see above); an invalid credential or a scripted
+	// error signs nobody in.
+	void SignInWithCredential(const FCredential& Credential, FSignInAnswer Answer);
+	// Adds the credential's provider to the current user: UserNotFound without one,
+	// InvalidCredential, ProviderAlreadyLinked when it has that provider, or a scripted error
+	// (CredentialAlreadyInUse, ...).
+	void LinkWithCredential(const FCredential& Credential, FSignInAnswer Answer);
+	// Deletes the current user (a scripted error such as RequiresRecentLogin keeps it).
+	void Delete(FErrorAnswer Answer);
 	// No current user afterwards; the anonymous user is kept for the next anonymous sign-in.
 	void SignOut();
 	// Removes a linked provider from the current user (no answer).
@@ -89,6 +109,8 @@ public:
 private:
 	FPlatformAuth() = default;
 	void LoadIfNeeded();
+	void SaveProviders();
+	bool HasProvider(const FString& ProviderId, const FString& Uid) const;
 	FScript TakeScript();
 	// Runs Deliver on the game thread after the scripted delay.
 	static void Post(int32 DelayFrames, TFunction<void()> Deliver);

@@ -39,6 +39,12 @@ struct FSlateBrush
 
 // ---- Panels ---------------------------------------------------------------------------------
 
+struct FAnchors
+{
+	FVector2D Minimum = FVector2D(0.0, 0.0);
+	FVector2D Maximum = FVector2D(0.0, 0.0);
+};
+
 class UCanvasPanelSlot : public UPanelSlot
 {
 	AW_CLASS(UCanvasPanelSlot, UPanelSlot)
@@ -50,6 +56,10 @@ public:
 	bool bAutoSize = false;
 	int32 ZOrder = 0;
 	AW_REFLECT(Position, Size, Alignment, bAutoSize, ZOrder)
+	// The anchors: the fractions of the canvas the slot's corners hold to.
+	FAnchors Anchors;
+	void SetAnchors(const FAnchors& InAnchors) { Anchors = InAnchors; }
+	const FAnchors& GetAnchors() const { return Anchors; }
 
 	void SetPosition(FVector2D InPosition) { Position = InPosition; }
 	FVector2D GetPosition() const { return Position; }

@@ -31,6 +31,20 @@ void UListView::AddItem(UObject* Item)
 	MakeEntry(Item);
 }
 
+void UListView::RemoveItem(UObject* Item)
+{
+	if (!Item || !ListItems.Contains(Item))
+	{
+		return;
+	}
+	if (UUserWidget* Entry = GetEntryWidgetFromItem(Item))
+	{
+		Entry->RemoveFromParent();
+		Entry->MarkAsGarbage();
+	}
+	ListItems.Remove(Item);
+}
+
 void UListView::ClearListItems()
 {
 	for (UWidget* Entry : GetAllChildren())

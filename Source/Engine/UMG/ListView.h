@@ -43,7 +43,12 @@ public:
 	// Replaces the items and makes their entries; null items are skipped.
 	void SetListItems(const TArray<UObject*>& InItems);
 	void AddItem(UObject* Item);
+	// Removes the item and its entry (nothing when it is not listed).
+	void RemoveItem(UObject* Item);
 	void ClearListItems();
+	// Brings the last entry into view (headless: remembered for the dump and tests).
+	void ScrollToBottom() { bScrolledToBottom = true; }
+	bool IsScrolledToBottom() const { return bScrolledToBottom; }
 	const TArray<TObjectPtr<UObject>>& GetListItems() const { return ListItems; }
 	int32 GetNumItems() const { return ListItems.Num(); }
 	UObject* GetItemAt(int32 Index) const { return ListItems.IsValidIndex(Index) ? ListItems[Index].Get() : nullptr; }
@@ -61,6 +66,7 @@ private:
 
 	UClass* EntryClass = nullptr;
 	TArray<TObjectPtr<UObject>> ListItems;
+	bool bScrolledToBottom = false;
 };
 
 class UTileView : public UListView

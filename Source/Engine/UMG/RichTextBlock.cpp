@@ -15,6 +15,44 @@ namespace
 		}
 	}
 
+	// The markup's escapes of its own characters: &lt; &gt; &quot; &amp; stand for < > " &.
+	std::string DecodeEscapes(const std::string& S)
+	{
+		if (S.find('&') == std::string::npos)
+		{
+			return S;
+		}
+		static const struct
+		{
+			const char* Escape;
+			char Shown;
+		} Escapes[] = {{"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&amp;", '&'}};
+		std::string Out;
+		Out.reserve(S.size());
+		for (size_t At = 0; At < S.size();)
+		{
+			bool bDecoded = false;
+			if (S[At] == '&')
+			{
+				for (const auto& E : Escapes)
+				{
+					if (S.compare(At, std::char_traits<char>::length(E.Escape), E.Escape) == 0)
+					{
+						Out += E.Shown;
+						At += std::char_traits<char>::length(E.Escape);
+						bDecoded = true;
+						break;
+					}
+				}
+			}
+			if (!bDecoded)
+			{
+				Out += S[At++];
+			}
+		}
+		return Out;
+	}
+
 	// A run starting at the '<' at At; on success At is past it.
 	bool ParseRun(const std::string& S, size_t& At, FTextRunParseResults& Out)
 	{
@@ -48,7 +86,7 @@ namespace
 				{
 					return false;
 				}
-				Out.Content = FString(S.substr(P + 1, Close - P - 1));
+				Out.Content = FString(DecodeEscapes(S.substr(P + 1, Close - P - 1)));
 				At = Close + 3;
 				return true;
 			}
@@ -84,7 +122,7 @@ TArray<FTextRunParseResults> URichTextBlock::ParseMarkup(const FString& Markup)
 		if (!Plain.empty())
 		{
 			FTextRunParseResults PlainRun;
-			PlainRun.Content = FString(Plain);
+			PlainRun.Content = FString(DecodeEscapes(Plain));
 			Out.Add(MoveTemp(PlainRun));
 			Plain.clear();
 		}

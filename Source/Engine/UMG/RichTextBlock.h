@@ -111,7 +111,8 @@ public:
 	int32 GetDecoratorBuilds() const { return DecoratorBuilds; }
 	const TArray<TObjectPtr<URichTextBlockDecorator>>& GetDecoratorObjects() const { return DecoratorObjects; }
 
-	// Splits markup into plain stretches and runs (bounded by MaxMarkupLength).
+	// Splits markup into plain stretches and runs (bounded by MaxMarkupLength). In plain stretches
+	// and run contents the escapes &lt; &gt; &quot; &amp; stand for the characters themselves.
 	static TArray<FTextRunParseResults> ParseMarkup(const FString& Markup);
 
 	FString DescribeForDump() const override;
