@@ -5,7 +5,7 @@
 #include "UILogCapture.h"
 
 #include "Ashenwarden/Battle/BattleGameMode.h"
-#include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/UI/BattleHUD.h"
 #include "Engine/Framework/World.h"
 
