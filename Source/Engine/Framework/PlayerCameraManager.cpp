@@ -10,7 +10,11 @@ USpringArmComponent* APlayerCameraManager::FindSpringArm(const AActor* Actor)
 
 void APlayerCameraManager::UpdateCamera(const APlayerController* Controller)
 {
-	AActor* Target = Controller ? Controller->GetViewTarget() : nullptr;
+	AActor* Target = ForcedTarget.Get();
+	if (!Target)
+	{
+		Target = Controller ? Controller->GetViewTarget() : nullptr;
+	}
 	ViewTarget = Target;
 	if (!Target)
 	{

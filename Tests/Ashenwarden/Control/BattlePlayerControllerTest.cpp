@@ -169,3 +169,20 @@ TEST_F(InputTest, TheCameraManagerFollowsTheArmAndTheControlRotation)
 	const FVector Offset = PC->PlayerCameraManager->GetCameraLocation() - Hero->GetSpringArm()->GetComponentLocation();
 	EXPECT_NEAR(Offset.Y, -double(Arm()), 1e-3) << "behind the arm along the yaw";
 }
+
+TEST_F(InputTest, WhenTheAutoPlayControllerTakesTheHeroTheCameraAndZoomStayWithIt)
+{
+	AI->Possess(Hero);
+	EXPECT_EQ(PC->GetPawn(), nullptr);
+	EXPECT_EQ(PC->PlayerCharacter_, Hero) << "the hero stays the player's";
+	Harness.RunFrames(1);
+	EXPECT_EQ(PC->PlayerCameraManager->GetViewTarget(), Hero);
+	Touch.Press(0, TapPlace);
+	Touch.Move(0, TapPlace + FVector2D(64.0, 0.0));
+	Harness.RunFrames(1);
+	EXPECT_NEAR(PC->GetControlRotation().Yaw, 5.0, 1e-4);
+	Touch.Release(0, TapPlace);
+	PC->CameraZoom_ = 2400.0f;
+	Harness.RunFrames(64);
+	EXPECT_GT(Arm(), 2350.0f) << "the arm eases after the target";
+}

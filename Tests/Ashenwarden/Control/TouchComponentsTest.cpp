@@ -164,8 +164,8 @@ TEST_F(TouchComponentsTest, TapsAreTimedOnTheSimulatedClock)
 	Harness.RunFrames(2);
 	Tap->OnEventTouchPressed(P, ETouchIndex::Touch2);
 	EXPECT_EQ(Events, TArray<FString>({TEXT("tap"), TEXT("double 188"), TEXT("tap"), TEXT("tap"),
-						  TEXT("Time interval between two touches is too big."), TEXT("tap"), TEXT("two")}));
-	EXPECT_EQ(Tap->OneFingerTapTime_.GetTicks() > FDateTime(1970, 1, 1).GetTicks(), true);
+						  TEXT("Time interval between two touches is too big."), TEXT("double 109"), TEXT("two")}));
+	EXPECT_EQ(Tap->OneFingerTapTime_, FDateTime(1970, 1, 1)) << "a double tap starts the count again";
 }
 
 TEST_F(TouchComponentsTest, APinchReportsRatioAngleAndPanAndItsReleaseOnce)

@@ -90,6 +90,7 @@ namespace
 				Trace().Seconds = 0.0;
 				Trace().bHasLast = false;
 				Loop.AddHook(EEngineLoopPhase::Tickables, [&Loop](float DeltaSeconds) {
+					Trace().Seconds += double(DeltaSeconds);
 					if (!Trace().bEnabled)
 					{
 						return;
@@ -350,7 +351,6 @@ bool BattleInput::IsTraceEnabled()
 FString BattleInput::TraceStep(const UWorld* World, float DeltaSeconds)
 {
 	FTraceState& S = Trace();
-	S.Seconds += double(DeltaSeconds);
 	const ABattlePlayerController* Controller = FindController(World);
 	if (!Controller)
 	{

@@ -43,6 +43,7 @@ namespace BattleInput
 	// every quarter second while the move vector, the arm length or the yaw change.
 	void SetTraceEnabled(bool bEnabled, const FPrint& Print);
 	bool IsTraceEnabled();
-	// One trace step (the trace's hook calls it every frame): the line, or empty when nothing changed.
+	// One trace step (the trace's hook calls it every frame, with the run's simulated time kept by the
+	// hook): the line, or empty when nothing changed.
 	FString TraceStep(const UWorld* World, float DeltaSeconds);
 }

@@ -14,6 +14,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Framework/CameraComponents.h"
+#include "Engine/Framework/PlayerCameraManager.h"
 #include "Engine/Framework/World.h"
 
 namespace
@@ -135,6 +136,10 @@ void ABattlePlayerController::OnPossess(APawn* InPawn)
 	}
 	Hero->SetBattlePlayerController(this);
 	PlayerCharacter_ = Hero;
+	if (PlayerCameraManager)
+	{
+		PlayerCameraManager->SetViewTarget(Hero);
+	}
 	for (UMTCComponent* Component : ActiveMTCComponent_)
 	{
 		Component->OnPawnPossesed(this);
@@ -322,6 +327,17 @@ void ABattlePlayerController::SetBattlePlayerAIController(ABattlePlayerAIControl
 	if (Controller)
 	{
 		Controller->SetIsAutoPlay(PreIsAutoSkill_);
+		// The auto-play controller possesses the hero to drive it; the hero stays the player's: the
+		// camera keeps following it and the touch controls keep steering and zooming it.
+		AQVPlayerCharacter* Hero = Cast<AQVPlayerCharacter>(Controller->GetPawn());
+		if (Hero && !PlayerCharacter_ && Hero->BattlePlayerController_ == this)
+		{
+			PlayerCharacter_ = Hero;
+			if (PlayerCameraManager)
+			{
+				PlayerCameraManager->SetViewTarget(Hero);
+			}
+		}
 	}
 }
 
@@ -360,13 +376,15 @@ void ABattlePlayerController::OnTapMove(FVector Location, ETouchIndex::Type Fing
 {
 	const UWorld* World = GetWorld();
 	const float Delta = World ? World->GetDeltaSeconds() : 0.0f;
+	// The camera input goes to this controller's rotation, the camera's: the hero's own controller
+	// may be its auto-play controller.
 	if (!IsPopupOpen() && IsValid(PlayerCharacter_))
 	{
-		PlayerCharacter_->AddControllerYawInput(BaseTurnRate * float(Location.X - OldMoveCameraMousePosition_.X) * Delta);
+		AddYawInput(BaseTurnRate * float(Location.X - OldMoveCameraMousePosition_.X) * Delta);
 	}
 	if (!IsPopupOpen() && IsValid(PlayerCharacter_))
 	{
-		PlayerCharacter_->AddControllerPitchInput(BaseLookUpRate * float(Location.Y - OldMoveCameraMousePosition_.Y) * Delta);
+		AddPitchInput(BaseLookUpRate * float(Location.Y - OldMoveCameraMousePosition_.Y) * Delta);
 	}
 	OldMoveCameraMousePosition_ = FVector2D(Location.X, Location.Y);
 }
@@ -429,6 +447,6 @@ TArray<FString> ABattlePlayerController::DescribeControls() const
 	const FRotator Rotation = GetControlRotation();
 	Lines.Add(FString::Printf(TEXT("camera: arm %.1f, target %.1f in [%.1f, %.1f], yaw %.2f, pitch %.2f, view target %s"), double(GetArmLength()),
 		double(CameraZoom_), double(MinZoomLevel_), double(MaxZoomLevel_), Rotation.Yaw, Rotation.Pitch,
-		GetViewTarget() ? *GetViewTarget()->GetName() : "none"));
+		PlayerCameraManager && PlayerCameraManager->GetViewTarget() ? *PlayerCameraManager->GetViewTarget()->GetName() : "none"));
 	return Lines;
 }
