@@ -57,6 +57,10 @@ TEST(PlayerInputTest, TouchesReachThePreProcessorsThenThePlayerAtTheirFrameInOrd
 	UInputSettings::Reload();
 	TSharedPtr<FRecordingProcessor> Processor = MakeShared<FRecordingProcessor>();
 	FSlateApplication::Get().RegisterInputPreProcessor(Processor);
+	if (APlayerController* Default = Harness.GetWorld()->GetFirstPlayerController())
+	{
+		Default->Destroy();
+	}
 	APlayerInputTestController* Player = Harness.GetWorld()->SpawnActor<APlayerInputTestController>(FVector::ZeroVector, FRotator::ZeroRotator);
 	Harness.GetWorld()->AddPlayerController(Player);
 	Seen().Reset();
