@@ -1,7 +1,10 @@
 // The battle's world feedback in an empty level: one frame of 200 live damage texts and 50 health
-// bars easing after a hit, and a damage text taken from the shared pool and handed back.
+// bars easing after a hit, and a damage text taken from the shared pool and handed back; and the
+// touch controls: one frame of a held stick that a second finger turns into a pinch (the routing,
+// the component ticks, the axis events and move vector, the pinch zoom and the arm's easing).
 // Goals: the feedback frame under 100 microseconds; a take and return under 1 microsecond with no
-// heap allocation once warm (allocations are reported per operation).
+// heap allocation once warm (allocations are reported per operation); the controls frame under 5
+// microseconds.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -20,6 +23,12 @@
 #include "Ashenwarden/Control/FloatingHpBar.h"
 #include "Ashenwarden/Control/Scene/SceneryActor.h"
 #include "Ashenwarden/Control/Scene/SeeThroughComponent.h"
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
+#include "Ashenwarden/Control/Input/BattlePlayerController.h"
+#include "Ashenwarden/Control/Input/MTC/MTCJoyStickComponent.h"
+#include "Ashenwarden/Control/Input/MTC/MTCPinchComponent.h"
+#include "Ashenwarden/Control/Input/MTC/MTCTapComponent.h"
+#include "Engine/Framework/CameraComponents.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/EngineLoop.h"
@@ -282,4 +291,51 @@ namespace
 		State.counters["allocs_per_op"] = benchmark::Counter(double(News) / double(Operations ? Operations : 1));
 	}
 	BENCHMARK(BM_DamageTextTakeAndReturn);
+
+	void BM_ControlsFrame_HeldStickAndSecondFingerPinch(benchmark::State& State)
+	{
+		FFeedbackLevel& L = Level();
+		if (!L.bOk)
+		{
+			State.SkipWithError("the level did not start");
+			return;
+		}
+		static ABattlePlayerController* PC = nullptr;
+		if (!PC)
+		{
+			if (APlayerController* Default = L.World->GetFirstPlayerController())
+			{
+				Default->Destroy();
+			}
+			PC = L.World->SpawnActor<ABattlePlayerController>(FVector::ZeroVector, FRotator::ZeroRotator);
+			L.World->AddPlayerController(PC);
+			AQVPlayerCharacter* Hero = L.World->SpawnActor<AQVPlayerCharacter>(FVector(0.0, 0.0, 100.0), FRotator::ZeroRotator);
+			PC->Possess(Hero);
+		}
+		const float Dt = 1.0f / 60.0f;
+		const FVector2D Stick = PC->JoystickComponent->BoundsOrigin_ + PC->JoystickComponent->BoundsSize_ * 0.5;
+		const FDateTime Now = FDateTime::UtcNow();
+		int64 Frames = 0;
+		for (auto _ : State)
+		{
+			const double Wobble = double(Frames & 7);
+			// The stick held and moved: one-finger routing, the axes broadcast to the move vector.
+			PC->InputTouch(0, ETouchType::Began, Stick, 1.0f, Now, 0);
+			PC->InputTouch(0, ETouchType::Moved, Stick + FVector2D(30.0 + Wobble, -60.0), 1.0f, Now, 0);
+			PC->JoystickComponent->TickComponent(Dt, LEVELTICK_All, nullptr);
+			// A second finger: two-finger routing takes the first from the stick; the pinch zooms.
+			PC->InputTouch(1, ETouchType::Began, Stick + FVector2D(300.0, 0.0), 1.0f, Now, 0);
+			PC->InputTouch(1, ETouchType::Moved, Stick + FVector2D(340.0 + Wobble, 0.0), 1.0f, Now, 0);
+			PC->JoystickComponent->TickComponent(Dt, LEVELTICK_All, nullptr);
+			PC->PinchComponent->TickComponent(Dt, LEVELTICK_All, nullptr);
+			PC->TapComponent->TickComponent(Dt, LEVELTICK_All, nullptr);
+			PC->Tick(Dt);
+			PC->InputTouch(1, ETouchType::Ended, Stick, 1.0f, Now, 0);
+			PC->InputTouch(0, ETouchType::Ended, Stick, 1.0f, Now, 0);
+			benchmark::DoNotOptimize(PC->GetDirectToMove());
+			benchmark::DoNotOptimize(PC->GetArmLength());
+			++Frames;
+		}
+	}
+	BENCHMARK(BM_ControlsFrame_HeldStickAndSecondFingerPinch);
 }

@@ -2,6 +2,7 @@
 // level and runs frames of simulated time (or paced to the wall clock), then shuts down.
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +13,7 @@
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Character/QVAIController.h"
 #include "Ashenwarden/Character/QVCharacter.h"
-#include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/Control/Scene/SceneFeedback.h"
 #include "Engine/AIModule/BehaviorTree.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
@@ -31,7 +32,9 @@
 #include "Ashenwarden/Table/AssignmentsTable.h"
 #include "Ashenwarden/Table/ProductInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Config/CommandScript.h"
 #include "Engine/Config/ConfigCacheIni.h"
+#include "Engine/Config/FileHelper.h"
 #include "Engine/Config/OutputDeviceFile.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/EngineLoop.h"
@@ -59,6 +62,8 @@ namespace
 		FString Saved;
 		TArray<FString> IniOverrides;
 		TArray<FString> Commands;
+		// Every --exec, --at and --script command, by simulated time.
+		FCommandScript Timed;
 	};
 
 	void PrintUsage(std::FILE* Out)
@@ -76,6 +81,9 @@ namespace
 			"  --saved DIR             the folder for save games and logs (default DIR/Saved)\n"
 			"  --ini Section:Key=Value override one setting (may be repeated)\n"
 			"  --exec COMMAND          run a developer console command once started (may be repeated)\n"
+			"  --at SECONDS COMMAND    run a console command at that simulated time of the run (may be\n"
+			"                          repeated; --exec is --at 0)\n"
+			"  --script FILE           run the commands of FILE, lines of \"<seconds> <command>\"\n"
 			"  --verbose               print every log line (by default only warnings and errors;\n"
 			"                          the log file <saved>/Logs/Ashenwarden.log has them all)\n"
 			"  --help                  show this text\n");
@@ -266,6 +274,44 @@ int main(int argc, char** argv)
 				return 2;
 			}
 			Options.Commands.Add(FString(Next));
+			if (!Options.Timed.Add(0.0, FString(Next)))
+			{
+				return Fail("--exec takes a console command");
+			}
+		}
+		else if (Arg == "--at")
+		{
+			double Seconds = 0.0;
+			if (!Next || Index + 2 >= argc || !FCommandScript::ParseSeconds(FString(Next), Seconds))
+			{
+				return Fail("--at takes a number of simulated seconds from 0 to one year and a console command");
+			}
+			FString Error;
+			if (!Options.Timed.Add(Seconds, FString(argv[Index + 2]), &Error))
+			{
+				std::fprintf(stderr, "ashenwarden: --at %s: %s\n", Next, *Error);
+				return 2;
+			}
+			Index += 2;
+		}
+		else if (Arg == "--script")
+		{
+			if (!NeedsValue())
+			{
+				return 2;
+			}
+			FString Text;
+			if (!FFileHelper::LoadFileToString(Text, *FString(Next)))
+			{
+				std::fprintf(stderr, "ashenwarden: --script %s: cannot read the file\n", Next);
+				return 2;
+			}
+			TArray<FString> Errors;
+			Options.Timed.AddScriptText(Text, Errors);
+			for (const FString& Line : Errors)
+			{
+				std::fprintf(stderr, "ashenwarden: --script %s: %s (skipped)\n", Next, *Line);
+			}
 		}
 		else if (Arg == "--ini")
 		{
@@ -411,17 +457,33 @@ int main(int argc, char** argv)
 	}
 	// A command's answers are log lines: they show whatever the verbosity.
 	const ELogVerbosity::Type RunVerbosity = GLog->GetConsoleVerbosity();
-	GLog->SetConsoleVerbosity(Options.Commands.Num() > 0 ? ELogVerbosity::Display : RunVerbosity);
-	for (const FString& Command : Options.Commands)
-	{
-		std::printf("  exec:    %s\n", *Command);
-		// A command may travel: each one gets the world that is current now.
-		if (!IConsoleManager::Get().Exec(Command, Loop.GetWorld()))
+	// Runs the commands whose time has come; a command's answers are log lines.
+	auto RunDueCommands = [&](double Now, const char* Label) {
+		TArray<FCommandScript::FEntry> Due = Options.Timed.TakeDue(Now);
+		if (Due.Num() == 0)
 		{
-			std::printf("           (no such command)\n");
+			return;
 		}
-	}
-	GLog->SetConsoleVerbosity(RunVerbosity);
+		GLog->SetConsoleVerbosity(ELogVerbosity::Display);
+		for (const FCommandScript::FEntry& Entry : Due)
+		{
+			if (Entry.Seconds > 0.0)
+			{
+				std::printf("  at %.2f s: %s\n", Entry.Seconds, *Entry.Command);
+			}
+			else
+			{
+				std::printf("  %s %s\n", Label, *Entry.Command);
+			}
+			// A command may travel: each one gets the world that is current now.
+			if (!IConsoleManager::Get().Exec(Entry.Command, Loop.GetWorld()))
+			{
+				std::printf("           (no such command)\n");
+			}
+		}
+		GLog->SetConsoleVerbosity(RunVerbosity);
+	};
+	RunDueCommands(0.0, "exec:   ");
 	if (const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get(); PlayerData && UTableManager::_Instance.Get())
 	{
 		const TMap<int32, FProductInfoRow>& Products = UTableManager::_Instance->ProductInfo_All();
@@ -445,10 +507,17 @@ int main(int argc, char** argv)
 	int64 Ran = 0;
 	while (Ran < Frames && !Loop.IsExitRequested())
 	{
-		const int32 Chunk = int32(FMath::Min<int64>(Frames - Ran, 600));
-		const int32 Done = Loop.RunFrames(Chunk, FrameDelta);
+		RunDueCommands(double(Ran) * double(FrameDelta), "exec:   ");
+		int64 Chunk = FMath::Min<int64>(Frames - Ran, 600);
+		// Stop at the frame of the next timed command.
+		if (const double Next = Options.Timed.GetNextTime(); Next >= 0.0)
+		{
+			const int64 NextFrame = int64(std::ceil(Next / double(FrameDelta) - 1e-9));
+			Chunk = FMath::Clamp<int64>(NextFrame - Ran, 1, Chunk);
+		}
+		const int32 Done = Loop.RunFrames(int32(Chunk), FrameDelta);
 		Ran += Done;
-		if (Done < Chunk)
+		if (Done < int32(Chunk))
 		{
 			break;
 		}

@@ -6,7 +6,7 @@
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
-#include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/Core/QVConvert_IDUtil.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Stage.h"
 #include "Ashenwarden/Table/StagesTable.h"

@@ -17,7 +17,7 @@
 #include "Ashenwarden/Character/CharacterBuffSystemComponent.h"
 #include "Ashenwarden/Character/CharacterMesEffectComponent.h"
 #include "Ashenwarden/Character/QVPlayerStatusComponent.h"
-#include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/Control/Scene/SeeThroughComponent.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"

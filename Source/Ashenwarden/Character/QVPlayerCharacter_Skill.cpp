@@ -9,7 +9,7 @@
 #include "Ashenwarden/Character/CharacterMesEffectComponent.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVCharacterWorld.h"
-#include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"

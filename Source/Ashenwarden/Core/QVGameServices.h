@@ -70,6 +70,8 @@ public:
 	// none); the seconds added to the load time for the start of a character's first skill
 	// cool-downs, and the share of each skill's cool time the first cool-down lasts.
 	virtual UClass* GetDefaultAIControllerClass() const { return nullptr; }
+	// The joystick widget class the battle player controller shows (null: no joystick widget).
+	virtual UClass* GetJoyStickWidgetTemplate() const { return nullptr; }
 	virtual float GetStageStartFirstSkillDelay() const { return 0.0f; }
 	virtual float GetFistSkillDelayFactor() const { return 0.5f; }
 

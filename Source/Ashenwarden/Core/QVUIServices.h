@@ -111,6 +111,10 @@ public:
 	// ---- Offline server ----
 
 	// ---- UI core ----
+	// A popup is open (UUIManager::isPopupOpen); the touch controls then ignore presses and moves.
+	virtual bool isPopupOpen() const { return false; }
+	// The platform back key in a battle level (UUIManager::Call_AndroidBackButton).
+	virtual void Call_AndroidBackButton() {}
 
 	// ---- Main screen ----
 	// The main screen, when there is one, lays itself out for the battle kind.

@@ -11,8 +11,8 @@
 #include "Ashenwarden/Core/QVAudio.h"
 #include "Ashenwarden/Character/QVCharacterUID.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
-#include "Ashenwarden/Control/BattlePlayerController.h"
-#include "Ashenwarden/Control/PreInputProcessor.h"
+#include "Ashenwarden/Control/Input/BattlePlayerController.h"
+#include "Ashenwarden/Control/Input/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Ashenwarden/Core/QVGameUtil.h"
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
@@ -87,6 +87,10 @@ void UQVGameInstance::Init()
 	// when its asset is missing.
 	DefaultAIController = UClass::FindClassByAssetPath(DefaultAIControllerPath);
 	JoyStickWidgetTemplate = UClass::FindClassByAssetPath(JoyStickWidgetPath);
+	if (!JoyStickWidgetTemplate)
+	{
+		JoyStickWidgetTemplate = FWidgetLayouts::LoadWidgetClass(JoyStickWidgetPath);
+	}
 	HpBarWidgetTemplate = UClass::FindClassByAssetPath(HpBarWidgetPath);
 	if (!HpBarWidgetTemplate)
 	{

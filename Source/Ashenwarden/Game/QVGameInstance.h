@@ -134,6 +134,7 @@ public:
 	void OnTablesLoaded() override;
 	FIdleSyncBatches* FindLastingIdleSyncBatches() override { return &IdleSyncBatches_; }
 	UClass* GetDefaultAIControllerClass() const override { return DefaultAIController; }
+	UClass* GetJoyStickWidgetTemplate() const override { return JoyStickWidgetTemplate; }
 	float GetStageStartFirstSkillDelay() const override { return StageStartFirstSkillDelay_; }
 	float GetFistSkillDelayFactor() const override { return FistSkillDelayFactor_; }
 	void SetPlayerCharacter(UObject* Hero) override;

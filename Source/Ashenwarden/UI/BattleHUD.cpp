@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "Ashenwarden/Battle/BattleGameMode.h"
-#include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/UITypes.h"
 #include "Engine/Config/ConsoleManager.h"

@@ -1,6 +1,6 @@
 #include "Ashenwarden/UI/MW_SimpleMessages.h"
 
-#include "Ashenwarden/Control/PreInputProcessor.h"
+#include "Ashenwarden/Control/Input/PreInputProcessor.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Engine/Framework/World.h"
 #include "Engine/UMG/BUITween.h"

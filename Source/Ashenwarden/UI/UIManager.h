@@ -91,7 +91,7 @@ public:
 	UUserWidget* MakeDefaultWidget(const FString& Path, UBaseUIWidget* BeforeWidget, int32 ZOrder);
 	UBaseUIWidget* GetPopupWidgetByName(const FName& Name) const;
 	void TopBaseUIWidget_UpdateData(EUpdateData_Level Level);
-	bool isPopupOpen() const;
+	bool isPopupOpen() const override;
 	// No widget name has an auto-run widget: nothing is made.
 	UBaseUIWidget* MakeAutoRunWidget(EWidgetName Name, ERunWidgetMessage Message, UBaseUIWidget* BeforeWidget) const { return nullptr; }
 	// A one-shot timer of the world that runs the callback; it cannot be cancelled.
@@ -213,7 +213,7 @@ public:
 	// ---- Back key --------------------------------------------------------------------------------
 	// In battle levels: the common message box, then power saving or the wait lock (ignored), then
 	// the topmost popup, then the exit prompt outside story stages or the quit box in them.
-	void Call_AndroidBackButton();
+	void Call_AndroidBackButton() override;
 	// On the title level: the same, ending always in the quit box.
 	void Call_AndroidBackButton_LoginMode();
 	// The exit prompt; the exit popup comes with the action-reward controller (until then logged and

@@ -260,6 +260,34 @@ double FMath::FInterpTo(double Current, double Target, double DeltaTime, double 
 	return Current + Dist * Clamp(DeltaTime * InterpSpeed, 0.0, 1.0);
 }
 
+FVector FMath::VInterpTo(const FVector& Current, const FVector& Target, float DeltaTime, float InterpSpeed)
+{
+	if (InterpSpeed <= 0.f)
+	{
+		return Target;
+	}
+	const FVector Dist = Target - Current;
+	if (Dist.SizeSquared() < double(SMALL_NUMBER))
+	{
+		return Target;
+	}
+	return Current + Dist * double(Clamp(DeltaTime * InterpSpeed, 0.f, 1.f));
+}
+
+FVector2D FMath::Vector2DInterpTo(const FVector2D& Current, const FVector2D& Target, float DeltaTime, float InterpSpeed)
+{
+	if (InterpSpeed <= 0.f)
+	{
+		return Target;
+	}
+	const FVector2D Dist = Target - Current;
+	if (Dist.SizeSquared() < double(SMALL_NUMBER))
+	{
+		return Target;
+	}
+	return Current + Dist * double(Clamp(DeltaTime * InterpSpeed, 0.f, 1.f));
+}
+
 float FMath::FInterpConstantTo(float Current, float Target, float DeltaTime, float InterpSpeed)
 {
 	const float Dist = Target - Current;

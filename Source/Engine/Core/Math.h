@@ -35,6 +35,9 @@ inline constexpr uint16 MAX_uint16 = 0xffff;
 inline constexpr uint32 MAX_uint32 = 0xffffffffu;
 inline constexpr float MAX_flt = 3.402823466e+38f;
 
+struct FVector;
+struct FVector2D;
+
 struct FMath
 {
 	template <typename T>
@@ -191,6 +194,11 @@ struct FMath
 	static float FInterpTo(float Current, float Target, float DeltaTime, float InterpSpeed);
 	static double FInterpTo(double Current, double Target, double DeltaTime, double InterpSpeed);
 	static float FInterpConstantTo(float Current, float Target, float DeltaTime, float InterpSpeed);
+	// The same ease for vectors: a speed of 0 or less snaps to the target, as does a remaining squared
+	// distance below 1e-8 (SMALL_NUMBER, as FInterpTo); else the vector moves by the remaining
+	// distance x clamp(DeltaTime x InterpSpeed, 0, 1).
+	static FVector VInterpTo(const FVector& Current, const FVector& Target, float DeltaTime, float InterpSpeed);
+	static FVector2D Vector2DInterpTo(const FVector2D& Current, const FVector2D& Target, float DeltaTime, float InterpSpeed);
 
 	// The C-library style stream.
 	static constexpr int32 RandMax = 2147483647;
@@ -568,4 +576,35 @@ struct FColor
 	static FColor FromHex(const FString& Hex);
 	FString ToHex() const;
 	FLinearColor ReinterpretAsLinear() const { return FLinearColor(R / 255.f, G / 255.f, B / 255.f, A / 255.f); }
+};
+
+namespace EAxis
+{
+	enum Type
+	{
+		None,
+		X,
+		Y,
+		Z,
+	};
+}
+
+// A rotation seen as its three unit axes: X forward, Y right, Z up, turned by the rotator (the
+// movement of a controller's yaw: forward and right on the ground from two axes of one rotation).
+struct FRotationMatrix
+{
+	explicit FRotationMatrix(const FRotator& InRotation) : Rotation(InRotation) {}
+	FVector GetUnitAxis(EAxis::Type Axis) const
+	{
+		switch (Axis)
+		{
+		case EAxis::X: return Rotation.RotateVector(FVector(1.0, 0.0, 0.0));
+		case EAxis::Y: return Rotation.RotateVector(FVector(0.0, 1.0, 0.0));
+		case EAxis::Z: return Rotation.RotateVector(FVector(0.0, 0.0, 1.0));
+		default: return FVector::ZeroVector;
+		}
+	}
+
+private:
+	FRotator Rotation;
 };

@@ -30,3 +30,14 @@ public:
 
 	AW_REFLECT(FieldOfView, bUsePawnControlRotation)
 };
+
+// A post-process volume; bUnbound false limits it to its bounds. Nothing is rendered headless.
+class UPostProcessComponent : public USceneComponent
+{
+	AW_CLASS(UPostProcessComponent, USceneComponent)
+
+public:
+	bool bUnbound = true;
+
+	AW_REFLECT(bUnbound)
+};

@@ -11,6 +11,7 @@
 #include "Engine/Framework/GameViewportClient.h"
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Framework/LevelLoader.h"
+#include "Engine/Framework/PlayerInput.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Http/HttpModule.h"
 #include "Engine/Platform/ApplicationLifecycle.h"
@@ -190,6 +191,9 @@ bool FEngineLoop::Init(const FEngineLoopSettings& InSettings, FString* OutError)
 	{
 		FPlatformServices::ResetAll();
 	}
+	// Input queued for an earlier run never reaches this one.
+	FInputInjector::Get().Reset();
+	FInputInjector::Get().ResetCounters();
 	FPlatformClock& Clock = FPlatformClock::Get();
 	if (Settings.StartUtcTicks > 0)
 	{
@@ -416,8 +420,9 @@ void FEngineLoop::Tick(float DeltaSeconds)
 	++FrameCounter;
 	FEngineEventLog::Get().SetFrame(FrameCounter);
 
-	// 1. Platform events.
+	// 1. Platform events, then the injected touches and keys.
 	FPlatformApplication::DispatchQueued();
+	FInputInjector::Get().Deliver(GetWorld());
 	RunHooks(EEngineLoopPhase::PlatformEvents, DeltaSeconds);
 	// 2. Work posted to the game thread.
 	FGameThreadTaskQueue::Get().ProcessTasks();

@@ -1,7 +1,8 @@
 // FEngineLoop: the headless engine. It creates the game instance, loads levels, and runs frames.
 //
 // One frame, FEngineLoop::Tick(DeltaSeconds), runs these phases in this fixed order:
-//   1. Platform events: queued application life-cycle events (and later, injected input).
+//   1. Platform events: queued application life-cycle events, then the injected touches and keys
+//      (FInputInjector, PlayerInput.h).
 //   2. The game-thread task queue (work posted from other threads).
 //   3. HTTP poll and completions: the loop ticks FHttpModule itself (nothing to do, and no cost
 //      beyond a check, while no request is under way).

@@ -1,6 +1,7 @@
 #include "Engine/Framework/GameFramework.h"
 
 #include "Engine/Framework/KismetSystemLibrary.h"
+#include "Engine/Framework/PlayerCameraManager.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Platform/PlatformMisc.h"
 
@@ -21,6 +22,28 @@ void APawn::FaceRotation(FRotator NewControlRotation, float DeltaTime)
 {
 	const FRotator Current = GetActorRotation();
 	SetActorRotation(FRotator(Current.Pitch, NewControlRotation.Yaw, Current.Roll));
+}
+
+void APawn::AddControllerYawInput(float Val)
+{
+	if (Val != 0.0f)
+	{
+		if (APlayerController* Player = Cast<APlayerController>(GetController()))
+		{
+			Player->AddYawInput(Val);
+		}
+	}
+}
+
+void APawn::AddControllerPitchInput(float Val)
+{
+	if (Val != 0.0f)
+	{
+		if (APlayerController* Player = Cast<APlayerController>(GetController()))
+		{
+			Player->AddPitchInput(Val);
+		}
+	}
 }
 
 void APawn::PossessedBy(AController* NewController)
@@ -76,6 +99,72 @@ void AController::UnPossess()
 APlayerController::APlayerController()
 {
 	PrimaryActorTick.bCanEverTick = true;
+}
+
+void APlayerController::BeginPlay()
+{
+	if (!InputComponent && !IsTemplate())
+	{
+		InputComponent = CreateDefaultSubobject<UInputComponent>(TEXT("PC_InputComponent0"));
+		SetupInputComponent();
+	}
+	if (!PlayerCameraManager && !IsTemplate())
+	{
+		PlayerCameraManager = NewObject<APlayerCameraManager>(this, APlayerCameraManager::StaticClass(), TEXT("PlayerCameraManager"));
+	}
+	Super::BeginPlay();
+}
+
+void APlayerController::Tick(float DeltaSeconds)
+{
+	Super::Tick(DeltaSeconds);
+	PlayerTick(DeltaSeconds);
+}
+
+void APlayerController::PlayerTick(float DeltaTime)
+{
+	ProcessPlayerInput(DeltaTime, false);
+	if (!RotationInput.IsZero())
+	{
+		FRotator Rotation = ControlRotation + RotationInput;
+		Rotation.Pitch = FMath::Clamp(Rotation.Pitch, -89.0, 89.0);
+		Rotation.Yaw = FRotator::NormalizeAxis(Rotation.Yaw);
+		ControlRotation = Rotation;
+		RotationInput = FRotator::ZeroRotator;
+	}
+	if (PlayerCameraManager)
+	{
+		PlayerCameraManager->UpdateCamera(this);
+	}
+}
+
+AActor* APlayerController::GetViewTarget() const
+{
+	if (APawn* Possessed = GetPawn())
+	{
+		return Possessed;
+	}
+	return const_cast<APlayerController*>(this);
+}
+
+bool APlayerController::InputTouch(uint32 Handle, ETouchType::Type Type, const FVector2D& TouchLocation, float Force, FDateTime DeviceTimestamp,
+	uint32 TouchpadIndex)
+{
+	return false;
+}
+
+bool APlayerController::InputKey(FName Key, EInputEvent EventType)
+{
+	if (!InputComponent)
+	{
+		return false;
+	}
+	int32 Ran = 0;
+	for (const FName& Action : UInputSettings::GetActionsForKey(Key))
+	{
+		Ran += InputComponent->ExecuteAction(Action, EventType);
+	}
+	return Ran > 0;
 }
 
 FString APlayerController::ConsoleCommand(const FString& Command, bool bWriteToLog)

@@ -461,3 +461,9 @@ UUserWidget* AwUMG::CreateWidgetOfClass(UObject* OwningObject, UClass* Class, FN
 	}
 	return Widget;
 }
+
+void UUserWidget::SetPositionInViewport(FVector2D Position, bool bRemoveDPIScale)
+{
+	const float Scale = FWidgetViewport::Get().GetDPIScale();
+	ViewportPosition = bRemoveDPIScale && Scale > 0.f ? Position / double(Scale) : Position;
+}

@@ -156,6 +156,13 @@ public:
 	UWidgetAnimation* FindAnimation(const FName& Name) const;
 	const TArray<TObjectPtr<UWidgetAnimation>>& GetAnimations() const { return Animations; }
 
+	// Where a viewport root sits and how large it wants to be, in viewport layout units (a position
+	// given in pixels has the DPI scale removed). Headless they are recorded for the touch controls.
+	void SetPositionInViewport(FVector2D Position, bool bRemoveDPIScale = true);
+	FVector2D GetPositionInViewport() const { return ViewportPosition; }
+	void SetDesiredSizeInViewport(FVector2D Size) { ViewportDesiredSize = Size; }
+	FVector2D GetDesiredSizeInViewport() const { return ViewportDesiredSize; }
+
 	APlayerController* GetOwningPlayerController() const { return OwningPlayer.Get(); }
 	void SetOwningPlayer(APlayerController* Player) { OwningPlayer = Player; }
 
@@ -222,6 +229,8 @@ private:
 	TArray<TObjectPtr<UUMGSequencePlayer>> ActivePlayers;
 	TMap<FName, TArray<FWidgetAnimationDynamicEvent>> AnimationFinishedBindings;
 	TWeakObjectPtr<APlayerController> OwningPlayer;
+	FVector2D ViewportPosition = FVector2D::ZeroVector;
+	FVector2D ViewportDesiredSize = FVector2D::ZeroVector;
 	bool bInitialized = false;
 	bool bConstructed = false;
 	bool bInViewport = false;

@@ -9,7 +9,7 @@
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
-#include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/Skill/DropItem.h"
 #include "Engine/Framework/Subsystem.h"
 #include "TaskNodeTestWorld.h"

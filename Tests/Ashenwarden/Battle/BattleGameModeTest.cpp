@@ -10,7 +10,7 @@
 #include "Ashenwarden/Battle/ProjectileManager.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
-#include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Core/QVGameData.h"

@@ -3,7 +3,7 @@
 #include "QVPlayerCharacterTestWorld.h"
 
 #include "Ashenwarden/Character/CharacterMesEffectComponent.h"
-#include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 
 using namespace AwHeroTest;

@@ -2,7 +2,7 @@
 // stage starts, its reactions to damage and the opponent hero's differences.
 #include "QVPlayerCharacterTestWorld.h"
 
-#include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/Character/CharacterMesEffectComponent.h"
 #include "Engine/Framework/CameraComponents.h"
 

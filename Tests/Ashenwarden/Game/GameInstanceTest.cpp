@@ -4,7 +4,7 @@
 #include <thread>
 
 #include "Ashenwarden/Character/QVCharacterUID.h"
-#include "Ashenwarden/Control/PreInputProcessor.h"
+#include "Ashenwarden/Control/Input/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVCommonData.h"
 #include "Support/QVGameTestHarness.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"

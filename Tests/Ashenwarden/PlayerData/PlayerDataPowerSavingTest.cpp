@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "Support/TempDir.h"
-#include "Ashenwarden/Control/PreInputProcessor.h"
+#include "Ashenwarden/Control/Input/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/Manager/OptionManager.h"

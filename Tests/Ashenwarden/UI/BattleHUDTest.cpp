@@ -5,7 +5,7 @@
 #include "UILogCapture.h"
 
 #include "Ashenwarden/Battle/BattleGameMode.h"
-#include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/UI/BattleHUD.h"
 #include "Engine/Framework/World.h"
 
@@ -194,7 +194,7 @@ TEST_F(FBattleHUDTest, TheCheckBoxSwitchesAutoPlayOncePerConstructionAndTheHookS
 	Harness.RunFrames(1);
 	ASSERT_TRUE(HUD->GetAutoCheckBox()->Toggle());
 	EXPECT_EQ(PC->AutoPlayCalls, TArray<bool>({false, true, true}));
-	EXPECT_TRUE(PC->IsAutoPlay());
+	EXPECT_TRUE(PC->PreIsAutoSkill_) << "the switch is kept for the auto-play controller (none in this level)";
 
 	const float Before = HUD->GetPlayRatio();
 	EXPECT_TRUE(HUD->GetPauseButton()->Click());

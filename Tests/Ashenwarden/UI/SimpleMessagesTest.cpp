@@ -3,7 +3,7 @@
 // holds 3 s and fades in 51 steps of 0.02 s.
 #include "UITestFixture.h"
 
-#include "Ashenwarden/Control/PreInputProcessor.h"
+#include "Ashenwarden/Control/Input/PreInputProcessor.h"
 #include "Ashenwarden/UI/MW_SimpleMessages.h"
 #include "Engine/Framework/SlateApplication.h"
 

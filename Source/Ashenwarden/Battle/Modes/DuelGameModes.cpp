@@ -7,7 +7,7 @@
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Battle/ObjectPool/ObjectPool.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
-#include "Ashenwarden/Control/BattlePlayerController.h"
+#include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Engine/Framework/World.h"
 

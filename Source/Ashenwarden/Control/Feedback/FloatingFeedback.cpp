@@ -8,6 +8,7 @@
 #include "Ashenwarden/Control/Feedback/SpeechBubble.h"
 #include "Ashenwarden/Control/FloatingHpBar.h"
 #include "Ashenwarden/Control/Scene/SceneFeedback.h"
+#include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Engine/Framework/StreamableManager.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Platform/EngineEventLog.h"
@@ -97,6 +98,14 @@ namespace FloatingFeedback
 		for (const FString& Line : Dump(World))
 		{
 			std::printf("  control: %s\n", *Line);
+		}
+		// The touch controls: routing, fingers, the stick, the move vector and the camera.
+		if (const ABattlePlayerController* Controller = World ? Cast<ABattlePlayerController>(World->GetFirstPlayerController()) : nullptr)
+		{
+			for (const FString& Line : Controller->DescribeControls())
+			{
+				std::printf("  control: %s\n", *Line);
+			}
 		}
 	}
 }

@@ -1,4 +1,4 @@
-#include "Ashenwarden/Control/PreInputProcessor.h"
+#include "Ashenwarden/Control/Input/PreInputProcessor.h"
 
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
