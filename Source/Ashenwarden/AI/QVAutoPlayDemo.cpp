@@ -3,6 +3,7 @@
 #include "Ashenwarden/AI/BattlePlayerAIController.h"
 #include "Ashenwarden/AI/MonsterAIController.h"
 #include "Ashenwarden/AI/Service/BTGameServices.h"
+#include "Ashenwarden/Battle/DemoBattleWorld.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
@@ -85,23 +86,15 @@ namespace AwAutoPlayDemo
 		}
 		AwGameAINodes::RegisterAllNodeClasses();
 		// A world, timers and battle of its own, so that the running game is left alone.
-		UWorld* World = FLevelLoader::SpawnPrivateWorld(RunningWorld, Level, FName(TEXT("AutoPlayDemo")));
-		UGameInstance* Instance = World->GetGameInstance();
+		FDemoBattleWorld Demo(RunningWorld, Level, TEXT("AutoPlayDemo"), 1.0f / 60.0f);
+		UWorld* World = Demo.World;
 		FAutoPlayStage Stage;
 		TScopedQVServices<IQVBattleStageServices> StageScope(Stage);
 		FAutoPlayBattle Battle;
 		FScopedMonsterBattleServices BattleScope(Battle);
-		World->SpawnActor<AQVSpawnObject>(AQVSpawnObject::StaticClass(), FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator);
-		UTeamManager* Teams = NewObject<UTeamManager>(World, UTeamManager::StaticClass(), FName(TEXT("AutoPlayTeams")));
-		Teams->Init();
-		const float Delta = 1.0f / 60.0f;
-		const FEngineLoop* Loop = FEngineLoop::Get();
-		uint64 LoadFrame = Loop ? Loop->GetFrameCounter() : 0;
-		auto Step = [&]() {
-			UAssetManager::GetStreamableManager().TickAsyncLoads(++LoadFrame);
-			World->Tick(LEVELTICK_All, Delta);
-			Instance->GetTimerManager().Tick(Delta);
-		};
+		Demo.Begin();
+		UTeamManager* Teams = Demo.Teams;
+		auto Step = [&Demo]() { Demo.Step(); };
 		Step();
 
 		const FVector Origin(-1200.0, 0.0, 100.0);
@@ -208,9 +201,6 @@ namespace AwAutoPlayDemo
 				MonsterTree && MonsterTree->GetCurrentTree() ? *MonsterBrain->BTAsset.GetAssetName() : TEXT("none")));
 			Report(FString::Printf(TEXT("%d s simulated: %d attacks, %d hits landed, %d of %d monsters killed"), Seconds, Attacks, Hits, Kills, Monsters.Num()));
 		}
-		Teams->MarkAsGarbage();
-		World->EndPlayOfActors(EEndPlayReason::Quit);
-		World->MarkAsGarbage();
-		Instance->MarkAsGarbage();
+		Demo.Finish();
 	}
 }

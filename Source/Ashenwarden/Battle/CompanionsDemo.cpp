@@ -1,5 +1,6 @@
 #include "Ashenwarden/Battle/CompanionsDemo.h"
 
+#include "Ashenwarden/Battle/DemoBattleWorld.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/QVMonsterBattleServices.h"
@@ -108,28 +109,18 @@ namespace AwCompanionsDemo
 			}
 		}
 
-		UWorld* World = FLevelLoader::SpawnPrivateWorld(RunningWorld, Level, FName(TEXT("CompanionsDemo")));
-		UGameInstance* Instance = World->GetGameInstance();
+		FDemoBattleWorld Demo(RunningWorld, Level, TEXT("CompanionsDemo"), 1.0f / 60.0f);
+		UWorld* World = Demo.World;
 		FCompanionsStage Stage;
 		TScopedQVServices<IQVBattleStageServices> StageScope(Stage);
 		FCompanionsBattle Battle;
 		FScopedMonsterBattleServices BattleScope(Battle);
-		World->SpawnActor<AQVSpawnObject>(AQVSpawnObject::StaticClass(), FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator);
-		UTeamManager* Teams = NewObject<UTeamManager>(World, UTeamManager::StaticClass(), FName(TEXT("CompanionsDemoTeams")));
-		Teams->Init();
-		const float Delta = 1.0f / 60.0f;
-		const FEngineLoop* Loop = FEngineLoop::Get();
-		uint64 LoadFrame = Loop ? Loop->GetFrameCounter() : 0;
-		auto Step = [&]() {
-			UAssetManager::GetStreamableManager().TickAsyncLoads(++LoadFrame);
-			World->Tick(LEVELTICK_All, Delta);
-			Instance->GetTimerManager().Tick(Delta);
-		};
+		Demo.Begin();
+		UTeamManager* Teams = Demo.Teams;
+		const float Delta = Demo.Delta;
+		auto Step = [&Demo]() { Demo.Step(); };
 		auto Finish = [&]() {
-			Teams->MarkAsGarbage();
-			World->EndPlayOfActors(EEndPlayReason::Quit);
-			World->MarkAsGarbage();
-			Instance->MarkAsGarbage();
+			Demo.Finish();
 			Record->EquipInfo_ = SavedEquip;
 			Record->SoulInfos_ = SavedSouls;
 		};

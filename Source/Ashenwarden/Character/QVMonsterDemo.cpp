@@ -2,6 +2,7 @@
 #include "Ashenwarden/Character/QVMonsterDemo.h"
 
 #include "Ashenwarden/AI/MonsterAIController.h"
+#include "Ashenwarden/Battle/DemoBattleWorld.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
@@ -130,25 +131,17 @@ namespace AwMonsterDemo
 			return;
 		}
 		// A world, timers and battle of its own, so that the running game is left alone.
-		UWorld* World = FLevelLoader::SpawnPrivateWorld(RunningWorld, Level, FName(TEXT("MonsterDemo")));
-		UGameInstance* Instance = World->GetGameInstance();
+		FDemoBattleWorld Demo(RunningWorld, Level, TEXT("MonsterDemo"), 1.0f / 64.0f);
+		UWorld* World = Demo.World;
 		FDemoStage Stage;
 		TScopedQVServices<IQVBattleStageServices> StageScope(Stage);
 		FDemoBattle Battle;
 		FScopedMonsterBattleServices BattleScope(Battle);
 		// The spawner comes first: the team manager and the characters' weapons use it.
-		AQVSpawnObject* Spawner = World->SpawnActor<AQVSpawnObject>(AQVSpawnObject::StaticClass(), FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator);
-		UTeamManager* Teams = NewObject<UTeamManager>(World, UTeamManager::StaticClass(), FName(TEXT("MonsterDemoTeams")));
-		Teams->Init();
-		const float Delta = 1.0f / 64.0f;
-		// The command runs between two frames of the engine: its own frames complete the asset loads.
-		const FEngineLoop* Loop = FEngineLoop::Get();
-		uint64 LoadFrame = Loop ? Loop->GetFrameCounter() : 0;
-		auto Step = [&]() {
-			UAssetManager::GetStreamableManager().TickAsyncLoads(++LoadFrame);
-			World->Tick(LEVELTICK_All, Delta);
-			Instance->GetTimerManager().Tick(Delta);
-		};
+		Demo.Begin();
+		AQVSpawnObject* Spawner = Demo.Spawner;
+		UTeamManager* Teams = Demo.Teams;
+		auto Step = [&Demo]() { Demo.Step(); };
 		Step();
 
 		const FVector Origin(-1200.0, -300.0, 100.0);
@@ -306,10 +299,7 @@ namespace AwMonsterDemo
 		Line(TEXT("test character"), Watches[0]);
 		Report(FString::Printf(TEXT("%.2f s simulated; monsters in the team lists: %d at the start, %d at the end"), float(World->GetTimeSeconds()),
 			MonstersBefore, Teams->GetMonsterNum()));
-		Teams->MarkAsGarbage();
-		World->EndPlayOfActors(EEndPlayReason::Quit);
-		World->MarkAsGarbage();
-		Instance->MarkAsGarbage();
+		Demo.Finish();
 		(void)Spawner;
 	}
 }

@@ -1,5 +1,6 @@
 #include "Ashenwarden/Character/QVSPCharacterDemo.h"
 
+#include "Ashenwarden/Battle/DemoBattleWorld.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/QVMonsterBattleServices.h"
@@ -64,28 +65,17 @@ namespace AwShadowDemo
 			Report(FString::Printf(TEXT("no level stage_Forest %s"), *Error));
 			return;
 		}
-		UWorld* World = FLevelLoader::SpawnPrivateWorld(RunningWorld, Level, FName(TEXT("ShadowDemo")));
-		UGameInstance* Instance = World->GetGameInstance();
+		FDemoBattleWorld Demo(RunningWorld, Level, TEXT("ShadowDemo"), 1.0f / 60.0f);
+		UWorld* World = Demo.World;
 		FShadowStage Stage;
 		TScopedQVServices<IQVBattleStageServices> StageScope(Stage);
 		FShadowBattle Battle;
 		FScopedMonsterBattleServices BattleScope(Battle);
-		World->SpawnActor<AQVSpawnObject>(AQVSpawnObject::StaticClass(), FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator);
-		UTeamManager* Teams = NewObject<UTeamManager>(World, UTeamManager::StaticClass(), FName(TEXT("ShadowDemoTeams")));
-		Teams->Init();
-		const float Delta = 1.0f / 60.0f;
-		const FEngineLoop* Loop = FEngineLoop::Get();
-		uint64 LoadFrame = Loop ? Loop->GetFrameCounter() : 0;
-		auto Step = [&]() {
-			UAssetManager::GetStreamableManager().TickAsyncLoads(++LoadFrame);
-			World->Tick(LEVELTICK_All, Delta);
-			Instance->GetTimerManager().Tick(Delta);
-		};
+		Demo.Begin();
+		UTeamManager* Teams = Demo.Teams;
+		auto Step = [&Demo]() { Demo.Step(); };
 		auto Finish = [&]() {
-			Teams->MarkAsGarbage();
-			World->EndPlayOfActors(EEndPlayReason::Quit);
-			World->MarkAsGarbage();
-			Instance->MarkAsGarbage();
+			Demo.Finish();
 		};
 		Step();
 

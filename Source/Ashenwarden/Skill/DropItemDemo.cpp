@@ -5,6 +5,7 @@
 
 #include "Ashenwarden/AI/PetAIController.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Battle/DemoBattleWorld.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/QVMonsterBattleServices.h"
@@ -122,8 +123,8 @@ namespace AwDropDemo
 			Report(TEXT("no stage 101 in the tables"));
 			return;
 		}
-		UWorld* World = FLevelLoader::SpawnPrivateWorld(RunningWorld, Level, FName(TEXT("DropDemo")));
-		UGameInstance* Instance = World->GetGameInstance();
+		FDemoBattleWorld Demo(RunningWorld, Level, TEXT("DropDemo"), 1.0f / 64.0f);
+		UWorld* World = Demo.World;
 		FDemoStage Stage;
 		Stage.Row = *StoryRow;
 		TScopedQVServices<IQVBattleStageServices> StageScope(Stage);
@@ -135,21 +136,13 @@ namespace AwDropDemo
 		FScopedDropServices DropScope(Drops);
 
 		// The spawner names no drop classes: the sample's blueprint classes serve.
-		if (!World->SpawnActor<AQVSpawnObject>(AQVSpawnObject::StaticClass(), FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator))
+		if (!Demo.Begin())
 		{
 			Report(TEXT("no spawn object"));
 			return;
 		}
-		UTeamManager* Teams = NewObject<UTeamManager>(World, UTeamManager::StaticClass(), FName(TEXT("DropDemoTeams")));
-		Teams->Init();
-		const float Delta = 1.0f / 64.0f;
-		const FEngineLoop* Loop = FEngineLoop::Get();
-		uint64 LoadFrame = Loop ? Loop->GetFrameCounter() : 0;
-		auto Step = [&]() {
-			UAssetManager::GetStreamableManager().TickAsyncLoads(++LoadFrame);
-			World->Tick(LEVELTICK_All, Delta);
-			Instance->GetTimerManager().Tick(Delta);
-		};
+		UTeamManager* Teams = Demo.Teams;
+		auto Step = [&Demo]() { Demo.Step(); };
 		auto Now = [World]() { return float(World->GetTimeSeconds()); };
 		Step();
 

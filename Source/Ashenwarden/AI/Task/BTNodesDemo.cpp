@@ -14,6 +14,7 @@
 #include "Ashenwarden/AI/Task/BTT_Character_SetState.h"
 #include "Ashenwarden/AI/Task/BTT_InitFirstSpawnWait.h"
 #include "Ashenwarden/AI/Task/BTT_SetTargetLocation.h"
+#include "Ashenwarden/Battle/DemoBattleWorld.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/QVAIController.h"
@@ -173,25 +174,15 @@ namespace AwBTNodesDemo
 			return;
 		}
 		// A world and teams of its own, so that the running game is left alone.
-		UWorld* World = FLevelLoader::SpawnPrivateWorld(RunningWorld, Level, FName(TEXT("AiNodesDemo")));
-		UGameInstance* Instance = World->GetGameInstance();
-		World->SpawnActor<AQVSpawnObject>(AQVSpawnObject::StaticClass(), FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator);
-		UTeamManager* Teams = NewObject<UTeamManager>(World, UTeamManager::StaticClass(), FName(TEXT("AiNodesDemoTeams")));
-		Teams->Init();
+		FDemoBattleWorld Demo(RunningWorld, Level, TEXT("AiNodesDemo"), 1.0f / 60.0f);
+		UWorld* World = Demo.World;
+		Demo.Begin();
+		UTeamManager* Teams = Demo.Teams;
 
-		constexpr float Delta = 1.0f / 60.0f;
-		const FEngineLoop* Loop = FEngineLoop::Get();
-		uint64 LoadFrame = Loop ? Loop->GetFrameCounter() : 0;
-		auto Step = [&]() {
-			UAssetManager::GetStreamableManager().TickAsyncLoads(++LoadFrame);
-			World->Tick(LEVELTICK_All, Delta);
-			Instance->GetTimerManager().Tick(Delta);
-		};
+		const float Delta = Demo.Delta;
+		auto Step = [&Demo]() { Demo.Step(); };
 		auto Finish = [&]() {
-			Teams->MarkAsGarbage();
-			World->EndPlayOfActors(EEndPlayReason::Quit);
-			World->MarkAsGarbage();
-			Instance->MarkAsGarbage();
+			Demo.Finish();
 		};
 		Step();
 
@@ -222,8 +213,8 @@ namespace AwBTNodesDemo
 		Monster->CacheAIController();
 		Monster->SetEnemyPresent(Hero);
 
-		UBlackboardData* BlackboardAsset = MakeBlackboard(Instance);
-		UBehaviorTree* Tree = MakeTree(Instance, BlackboardAsset);
+		UBlackboardData* BlackboardAsset = MakeBlackboard(Demo.Instance);
+		UBehaviorTree* Tree = MakeTree(Demo.Instance, BlackboardAsset);
 		UBlackboardComponent* Blackboard = nullptr;
 		AwAIBrain::UseBlackboard(*AI, BlackboardAsset, Blackboard);
 		AI->Update_BlackBoardValue();
