@@ -42,6 +42,8 @@ protected:
 			"[/Script/Engine.InputSettings]\n+ActionMappings=(ActionName=\"ZoomIn\",Key=PageUp)\n+ActionMappings=(ActionName=\"ZoomOut\",Key=PageDown)\n"
 			"+ActionMappings=(ActionName=\"AndroidBack\",Key=Android_Back)\n+ActionMappings=(ActionName=\"AndroidBack\",Key=Escape)\n");
 		ASSERT_TRUE(Harness.Boot());
+		// The boot's UI manager installs itself as the UI seam: the test's goes back in front of it.
+		TQVServices<IQVUIServices>::Install(&UI);
 		UInputSettings::Reload();
 		World = Harness.GetWorld();
 		if (UGameViewportClient* Viewport = Harness.GetGameInstance()->GetGameViewportClient())
