@@ -24,30 +24,6 @@ namespace
 {
 	const TCHAR* const HeroClassPath = TEXT("/Game/Tavik/Character/BP_Player.BP_Player_C");
 
-	// A story stage's figures for the monsters' stats.
-	class FAutoPlayStage : public IQVBattleStageServices
-	{
-	public:
-		FAutoPlayStage()
-		{
-			Row.ID = 101;
-			Row.StageType = EBattleKind::StoryStage;
-			Row.HP = FBigInteger(300);
-			Row.AttackDamage = FBigInteger(5);
-			Row.AttackSpeed = 1.0f;
-		}
-		const FStageRow* GetStageRow() const override { return &Row; }
-		EBattleKind GetCurrentBattleKind() const override { return EBattleKind::StoryStage; }
-		FStageRow Row;
-	};
-
-	class FAutoPlayBattle : public IQVMonsterBattleServices
-	{
-	public:
-		AQVCharacter* GetPlayerCharacter() const override { return Hero.Get(); }
-		TWeakObjectPtr<AQVCharacter> Hero;
-	};
-
 	FString NameOf(const AActor* Actor) { return Actor ? Actor->GetName() : FString(TEXT("none")); }
 
 	// One hit of the attacker's attack through the core's hit pipeline: the sample attack montages
@@ -88,9 +64,9 @@ namespace AwAutoPlayDemo
 		// A world, timers and battle of its own, so that the running game is left alone.
 		FDemoBattleWorld Demo(RunningWorld, Level, TEXT("AutoPlayDemo"), 1.0f / 60.0f);
 		UWorld* World = Demo.World;
-		FAutoPlayStage Stage;
+		FDemoStageServices Stage(101, 300, 5);
 		TScopedQVServices<IQVBattleStageServices> StageScope(Stage);
-		FAutoPlayBattle Battle;
+		FDemoHeroServices Battle;
 		FScopedMonsterBattleServices BattleScope(Battle);
 		Demo.Begin();
 		UTeamManager* Teams = Demo.Teams;

@@ -24,29 +24,6 @@ namespace
 {
 	const TCHAR* HeroClassPath = TEXT("/Game/Tavik/Character/BP_Player.BP_Player_C");
 
-	class FCompanionsStage : public IQVBattleStageServices
-	{
-	public:
-		FCompanionsStage()
-		{
-			Row.ID = 101;
-			Row.StageType = EBattleKind::StoryStage;
-			Row.HP = FBigInteger(int64(1000000000));
-			Row.AttackDamage = FBigInteger(1);
-			Row.AttackSpeed = 1.0f;
-		}
-		const FStageRow* GetStageRow() const override { return &Row; }
-		EBattleKind GetCurrentBattleKind() const override { return Row.StageType; }
-		FStageRow Row;
-	};
-
-	class FCompanionsBattle : public IQVMonsterBattleServices
-	{
-	public:
-		AQVCharacter* GetPlayerCharacter() const override { return Hero.Get(); }
-		TWeakObjectPtr<AQVCharacter> Hero;
-	};
-
 	FString Place(const AQVCharacter* Character)
 	{
 		if (!Character)
@@ -111,9 +88,9 @@ namespace AwCompanionsDemo
 
 		FDemoBattleWorld Demo(RunningWorld, Level, TEXT("CompanionsDemo"), 1.0f / 60.0f);
 		UWorld* World = Demo.World;
-		FCompanionsStage Stage;
+		FDemoStageServices Stage(101, 1000000000, 1);
 		TScopedQVServices<IQVBattleStageServices> StageScope(Stage);
-		FCompanionsBattle Battle;
+		FDemoHeroServices Battle;
 		FScopedMonsterBattleServices BattleScope(Battle);
 		Demo.Begin();
 		UTeamManager* Teams = Demo.Teams;

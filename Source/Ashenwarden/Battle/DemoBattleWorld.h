@@ -4,6 +4,10 @@
 // loads of one frame, ticks the world and the game instance's timers.
 #pragma once
 
+#include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Character/QVMonsterBattleServices.h"
+#include "Ashenwarden/Core/QVBattleStageServices.h"
+#include "Ashenwarden/Table/StagesTable.h"
 #include "Engine/Core/CoreMinimal.h"
 
 class AQVSpawnObject;
@@ -39,4 +43,31 @@ public:
 private:
 	FString Name;
 	uint64 LoadFrame = 0;
+};
+
+// A demo's stage: the row its monsters take their numbers from.
+class FDemoStageServices : public IQVBattleStageServices
+{
+public:
+	FDemoStageServices() = default;
+	// Story stage ID whose monsters have HP health and AttackDamage attack (attack speed 1).
+	FDemoStageServices(int32 ID, int64 HP, int64 AttackDamage)
+	{
+		Row.ID = ID;
+		Row.StageType = EBattleKind::StoryStage;
+		Row.HP = FBigInteger(HP);
+		Row.AttackDamage = FBigInteger(AttackDamage);
+		Row.AttackSpeed = 1.0f;
+	}
+	const FStageRow* GetStageRow() const override { return &Row; }
+	EBattleKind GetCurrentBattleKind() const override { return Row.StageType; }
+	FStageRow Row;
+};
+
+// A demo's battle: its hero.
+class FDemoHeroServices : public IQVMonsterBattleServices
+{
+public:
+	AQVCharacter* GetPlayerCharacter() const override { return Hero.Get(); }
+	TWeakObjectPtr<AQVCharacter> Hero;
 };

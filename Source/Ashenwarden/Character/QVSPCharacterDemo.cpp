@@ -24,28 +24,6 @@ namespace
 	// The sample's shadow (character 3): the hero's looks and basic attack, half the hero's powers.
 	constexpr int32 ShadowCharacterID = 3;
 
-	class FShadowStage : public IQVBattleStageServices
-	{
-	public:
-		FShadowStage()
-		{
-			Row.ID = 101;
-			Row.StageType = EBattleKind::StoryStage;
-			Row.HP = FBigInteger(int64(1000000000));
-			Row.AttackDamage = FBigInteger(1);
-			Row.AttackSpeed = 1.0f;
-		}
-		const FStageRow* GetStageRow() const override { return &Row; }
-		EBattleKind GetCurrentBattleKind() const override { return Row.StageType; }
-		FStageRow Row;
-	};
-
-	class FShadowBattle : public IQVMonsterBattleServices
-	{
-	public:
-		AQVCharacter* GetPlayerCharacter() const override { return Hero.Get(); }
-		TWeakObjectPtr<AQVCharacter> Hero;
-	};
 }
 
 namespace AwShadowDemo
@@ -67,9 +45,9 @@ namespace AwShadowDemo
 		}
 		FDemoBattleWorld Demo(RunningWorld, Level, TEXT("ShadowDemo"), 1.0f / 60.0f);
 		UWorld* World = Demo.World;
-		FShadowStage Stage;
+		FDemoStageServices Stage(101, 1000000000, 1);
 		TScopedQVServices<IQVBattleStageServices> StageScope(Stage);
-		FShadowBattle Battle;
+		FDemoHeroServices Battle;
 		FScopedMonsterBattleServices BattleScope(Battle);
 		Demo.Begin();
 		UTeamManager* Teams = Demo.Teams;

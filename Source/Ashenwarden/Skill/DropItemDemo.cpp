@@ -52,22 +52,6 @@ namespace
 		}
 	};
 
-	// The story stage the kill counts on (its row from the tables).
-	class FDemoStage : public IQVBattleStageServices
-	{
-	public:
-		const FStageRow* GetStageRow() const override { return &Row; }
-		EBattleKind GetCurrentBattleKind() const override { return Row.StageType; }
-		FStageRow Row;
-	};
-
-	class FDemoBattle : public IQVMonsterBattleServices
-	{
-	public:
-		AQVCharacter* GetPlayerCharacter() const override { return Hero.Get(); }
-		TWeakObjectPtr<AQVCharacter> Hero;
-	};
-
 	// Drops of the kill go to the demo's world; the drop log is still the game's.
 	class FDemoDrops : public IQVDropServices
 	{
@@ -125,10 +109,10 @@ namespace AwDropDemo
 		}
 		FDemoBattleWorld Demo(RunningWorld, Level, TEXT("DropDemo"), 1.0f / 64.0f);
 		UWorld* World = Demo.World;
-		FDemoStage Stage;
+		FDemoStageServices Stage;
 		Stage.Row = *StoryRow;
 		TScopedQVServices<IQVBattleStageServices> StageScope(Stage);
-		FDemoBattle Battle;
+		FDemoHeroServices Battle;
 		FScopedMonsterBattleServices BattleScope(Battle);
 		FDemoDrops Drops;
 		Drops.World = World;
