@@ -16,13 +16,14 @@ function(aw_include_root OUT NAME)
 endfunction()
 
 # aw_library(<target> ROOT <name> PATHS <paths under Source/>... [SOURCES files...] [DEPS targets...])
-# A static library of the given sources (an interface library while it has none) whose include root
+# A library of the given sources (static, or shared under AW_SHARED_LIBS; an interface library while
+# it has none) whose include root
 # links the given paths; DEPS are the libraries below it that it may include.
 function(aw_library TARGET)
   cmake_parse_arguments(ARG "" "ROOT" "PATHS;SOURCES;DEPS" ${ARGN})
   aw_include_root(ROOT ${ARG_ROOT} ${ARG_PATHS})
   if(ARG_SOURCES)
-    add_library(${TARGET} STATIC ${ARG_SOURCES})
+    add_library(${TARGET} ${AW_LIBRARY_TYPE} ${ARG_SOURCES})
     target_include_directories(${TARGET} PUBLIC ${ROOT})
     target_link_libraries(${TARGET} PUBLIC ${ARG_DEPS} Threads::Threads)
   else()
