@@ -4,6 +4,7 @@
 
 #include "Ashenwarden/Battle/ObjectPool/ObjectPool.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
+#include "Ashenwarden/Character/DemoFighterStatus.h"
 #include "Ashenwarden/Character/QVAIController.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Character/QVCharacterWorld.h"
@@ -28,23 +29,6 @@ namespace
 	// Where a capsule of the default size rests on the floor.
 	constexpr double RestHeight = 90.15;
 
-	class UCrowdFighterStatus : public UCharacterStatusComponent
-	{
-		AW_CLASS(UCrowdFighterStatus, UCharacterStatusComponent)
-
-	public:
-		void Setup(IQVCharacterHost* Host, int64 HP, int64 Attack, float Range)
-		{
-			OwnerCharacter_ = Host;
-			MaxHP_ = FBigInteger(HP);
-			AttackRange_ = Range;
-			SetBasicStatFloat(EBasicStatFloat::ATTACK_SPEED, 1.0);
-			SetBasicStatFloat(EBasicStatFloat::MIN_DAMAGE_P, 0.8);
-			SetBasicStatFloat(EBasicStatFloat::MAX_DAMAGE_P, 1.2);
-			SetBasicStatDmgType(EBasicStatDmgType::ATTACK_POWER, QVUnitInt::FromInt64(Attack));
-			ResetCurrentHP();
-		}
-	};
 }
 
 // A fighter of the crowd battle: stats of its own, the attack montage of its kind, whose "HitRange"
@@ -60,18 +44,18 @@ public:
 	void PostInitProperties() override
 	{
 		Super::PostInitProperties();
-		Status = CreateDefaultSubobject<UCrowdFighterStatus>(TEXT("CrowdFighterStatus"));
+		Status = CreateDefaultSubobject<UDemoFighterStatus>(TEXT("CrowdFighterStatus"));
 		CharacterStatus = Status;
 	}
 
-	UCrowdFighterStatus* Status = nullptr;
+	UDemoFighterStatus* Status = nullptr;
 	FCrowdBattle* Battle = nullptr;
 	UAnimMontage* Montage = nullptr;
 	int64 HP = 300;
 	int64 Attack = 100;
 	float Range = 150.0f;
 
-	void UpdateStat() override { Status->Setup(this, HP, Attack, Range); }
+	void UpdateStat() override { Status->Setup(this, HP, Attack, Range, 0.8, 1.2); }
 	void UpdateSKillData() override { IsLoad_SkillMontage = true; }
 	bool IsLoadAsyncLoad() const override { return true; }
 	void OnAssetLoadComplete() override

@@ -7,6 +7,7 @@
 #include "Ashenwarden/Control/Feedback/FloatingText.h"
 #include "Ashenwarden/Character/CharacterCoreDemo.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
+#include "Ashenwarden/Character/DemoFighterStatus.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Engine/Animation/AnimInstance.h"
 #include "Engine/Animation/AnimMontage.h"
@@ -19,24 +20,6 @@
 
 namespace
 {
-	class UFightDemoStatus : public UCharacterStatusComponent
-	{
-		AW_CLASS(UFightDemoStatus, UCharacterStatusComponent)
-
-	public:
-		void Setup(IQVCharacterHost* Host, int64 HP, int64 Attack, float Range)
-		{
-			OwnerCharacter_ = Host;
-			MaxHP_ = FBigInteger(HP);
-			AttackRange_ = Range;
-			SetBasicStatFloat(EBasicStatFloat::ATTACK_SPEED, 1.0);
-			SetBasicStatFloat(EBasicStatFloat::MIN_DAMAGE_P, 0.8);
-			SetBasicStatFloat(EBasicStatFloat::MAX_DAMAGE_P, 1.2);
-			SetBasicStatDmgType(EBasicStatDmgType::ATTACK_POWER, QVUnitInt::FromInt64(Attack));
-			ResetCurrentHP();
-		}
-	};
-
 	// A fighter of the demo: stats of its own, the attack montage of its kind from the content, and a
 	// range hit at the montage's "HitRange" notify.
 	class AFightDemoCharacter : public AQVCharacter
@@ -49,18 +32,18 @@ namespace
 		void PostInitProperties() override
 		{
 			Super::PostInitProperties();
-			Status = CreateDefaultSubobject<UFightDemoStatus>(TEXT("FightDemoStatus"));
+			Status = CreateDefaultSubobject<UDemoFighterStatus>(TEXT("FightDemoStatus"));
 			CharacterStatus = Status;
 		}
 
-		UFightDemoStatus* Status = nullptr;
+		UDemoFighterStatus* Status = nullptr;
 		FString MontagePath;
 		int64 HP = 1000;
 		int64 Attack = 100;
 		float Range = 180.0f;
 		TFunction<void(const FString&)> Report;
 
-		void UpdateStat() override { Status->Setup(this, HP, Attack, Range); }
+		void UpdateStat() override { Status->Setup(this, HP, Attack, Range, 0.8, 1.2); }
 		void UpdateSKillData() override { IsLoad_SkillMontage = true; }
 		bool IsLoadAsyncLoad() const override { return true; }
 		void OnAssetLoadComplete() override

@@ -6,6 +6,7 @@
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
+#include "Ashenwarden/Character/DemoFighterStatus.h"
 #include "Ashenwarden/Character/QVBossCharacter.h"
 #include "Ashenwarden/Character/QVMonsterBattleServices.h"
 #include "Ashenwarden/Character/QVMonsterCharacter.h"
@@ -27,24 +28,6 @@
 
 namespace
 {
-	class UMonsterDemoStatus : public UCharacterStatusComponent
-	{
-		AW_CLASS(UMonsterDemoStatus, UCharacterStatusComponent)
-
-	public:
-		void Setup(IQVCharacterHost* Host)
-		{
-			OwnerCharacter_ = Host;
-			MaxHP_ = FBigInteger(6000);
-			AttackRange_ = 200.0f;
-			SetBasicStatFloat(EBasicStatFloat::ATTACK_SPEED, 1.0);
-			SetBasicStatFloat(EBasicStatFloat::MIN_DAMAGE_P, 1.0);
-			SetBasicStatFloat(EBasicStatFloat::MAX_DAMAGE_P, 1.0);
-			SetBasicStatDmgType(EBasicStatDmgType::ATTACK_POWER, QVUnitInt::FromInt64(450));
-			ResetCurrentHP();
-		}
-	};
-
 	// The test character: the hero's looks with figures of its own, tagged as the player.
 	class AMonsterDemoHero : public AQVCharacter
 	{
@@ -57,12 +40,12 @@ namespace
 			Super::PostInitProperties();
 			Tags.AddUnique(FName(TEXT("Player")));
 		}
-		UClass* GetCharacterStatusComponentClass() const override { return UMonsterDemoStatus::StaticClass(); }
+		UClass* GetCharacterStatusComponentClass() const override { return UDemoFighterStatus::StaticClass(); }
 		void UpdateStat() override
 		{
-			if (UMonsterDemoStatus* Status = Cast<UMonsterDemoStatus>(CharacterStatus))
+			if (UDemoFighterStatus* Status = Cast<UDemoFighterStatus>(CharacterStatus))
 			{
-				Status->Setup(this);
+				Status->Setup(this, 6000, 450, 200.0f);
 			}
 		}
 	};
