@@ -181,7 +181,7 @@ TEST_F(HeroBasicAttackTest, OnAutoSkillTheBasicAttackMontageLandsItsHitsThroughS
 	// the monster as its enemy, whenever it is not attacking; the core picks the skill.
 	Hero->SetEnemyPresent(Monster);
 	int32 Attacks = 0;
-	for (int32 Frame = 0; Frame < 4 * 60; ++Frame)
+	for (int32 Frame = 0; Frame < int32(4.0f / FEngineTestHarness::DefaultDelta); ++Frame)
 	{
 		if (!Hero->IsAttacking() && Hero->IsAttackable())
 		{
@@ -194,7 +194,8 @@ TEST_F(HeroBasicAttackTest, OnAutoSkillTheBasicAttackMontageLandsItsHitsThroughS
 	EXPECT_EQ(Hero->SkillID_, 11) << "auto-skill with only the basic attack chooses skill 11";
 
 	ASSERT_FALSE(Monster->Hits.IsEmpty()) << "the hero attacked";
-	const float Frame = 1.0f / 60.0f * Montage->RateScale * 4.0f;
+	// One frame of montage time at the attack rates the hero may play it at.
+	const float Frame = FEngineTestHarness::DefaultDelta * Montage->RateScale * 4.0f;
 	FBigInteger Taken;
 	TSet<int32> UIDs;
 	for (const ATargetMonster::FTaken& Each : Monster->Hits)

@@ -1,5 +1,5 @@
 // The hero's passive extra attacks: the automatic extra attack of the frame tick (its chance, the
-// block after a failed roll, the action it fires, its cool-down and its search range)
+// block after a failed roll, the action it fires, its cool-down, its search range and its repeats)
 // and the extra attack on every outgoing hit, each landing through the skill's own object on a
 // monster of team 99 in a battle level.
 #include "../Character/QVPlayerCharacterTestWorld.h"
@@ -7,6 +7,7 @@
 
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
+#include "Ashenwarden/Table/QVSkillScript.h"
 #include "Ashenwarden/Table/StagesTable.h"
 
 using namespace AwHeroTest;
@@ -85,6 +86,7 @@ namespace
 	//   3101 "AutoAdditionalAttack$0@ActionID&2@CoolTime&5"            action 2 "Att$50"
 	//   3102 "AutoAdditionalAttack$0.001@ActionID&2"                     (a roll that fails)
 	//   3103 "AutoAdditionalAttack$0@ActionID&2@CoolTime&5@SearchRange&200"
+	//   3104 "AutoAdditionalAttack$0@ActionID&2@CoolTime&30@IntervalCount&2@IntervalTime&0.5"
 		//   3105 "AutoAdditionalAttack$100@ActionID&2@CoolTime&5"            (a roll that always passes)
 	//   3106 "AdditionalAttack$0@ActionID&2@CoolTime&5"                  action 2 "Att$50"
 	//   3107 "AdditionalAttack$0@ActionID&1"                                       action 1 "Att$100"
@@ -153,6 +155,7 @@ namespace
 			Add(3101, "AutoAdditionalAttack$0@ActionID&2@CoolTime&5", "Att$100", "Att$50");
 			Add(3102, "AutoAdditionalAttack$0.001@ActionID&2", "Att$100", "Att$50");
 			Add(3103, "AutoAdditionalAttack$0@ActionID&2@CoolTime&5@SearchRange&200", "Att$100", "Att$50");
+			Add(3104, "AutoAdditionalAttack$0@ActionID&2@CoolTime&30@IntervalCount&2@IntervalTime&0.5", "Att$100", "Att$50");
 			Add(3105, "AutoAdditionalAttack$100@ActionID&2@CoolTime&5", "Att$100", "Att$50");
 			Add(3106, "AdditionalAttack$0@ActionID&2@CoolTime&5", "Att$100", "Att$50");
 			Add(3107, "AdditionalAttack$0@ActionID&1", "Att$100", "Att$50");
@@ -171,6 +174,7 @@ namespace
 			Monster->InitCharacter(99, ECharacterCategory::Monster, 103, 1.0f);
 			World.Teams->SetCharacter(Monster);
 			World.RunLoads();
+			Monster->Hits.Reset();
 			World.Own(11);
 			World.Own(SkillID);
 			World.SetSlots({SkillID, 0, 0, 0, 0, 0, 0, 0, 11});
@@ -182,14 +186,8 @@ namespace
 			// The target of the hero's last attack: the core's range hits of a skill look for it.
 			Hero->SetEnemyPresent(Monster);
 			Hero->SetSkillTarget(Monster);
+			// The passive ticks from the frame the hero's skill set is built, during its loads.
 			World.RunLoads();
-			// Each case starts from its first roll: the frames of the loads ticked the passive already.
-			Hero->SetSkillTarget(Monster);
-			if (USkillBase* Skill = Hero->FindSkillObject(SkillID))
-			{
-				Skill->CoolTimeMap.Reset();
-			}
-			Monster->Hits.Reset();
 			OutMonster = Monster;
 			return Hero;
 		}
@@ -220,6 +218,7 @@ TEST_F(HeroExtraAttackTest, TheTickFiresTheRowsActionByItsChanceCoolDownRangeAnd
 		{3101, 150.0, {5.0f, 10.0f}, "once per cool-down of its action"},
 		{3105, 150.0, {5.0f, 10.0f}, "a chance of 100 always passes"},
 		{3103, 150.0, {5.0f, 10.0f}, "an enemy inside the search range"},
+		{3104, 150.0, {0.5f, 1.0f}, "the attack and its two repeats, then the long cool-down"},
 	};
 	for (const FCase& C : Cases)
 	{
@@ -227,7 +226,7 @@ TEST_F(HeroExtraAttackTest, TheTickFiresTheRowsActionByItsChanceCoolDownRangeAnd
 		ADummyMonster* Monster = nullptr;
 		AQVPlayerCharacter* Hero = Arrange(C.SkillID, C.Distance, Monster);
 		ASSERT_NE(Hero->GetPassiveRows(EBSkillStat::AutoAdditionalAttack), nullptr);
-		World.RunFrames(12 * 60);
+		World.RunFrames(int32(12.0f / FEngineTestHarness::DefaultDelta));
 		const TArray<ADummyMonster::FTaken> Hits = Monster->Of(C.SkillID);
 		ASSERT_EQ(Hits.Num(), C.After.Num() + 1) << C.SkillID;
 		for (int32 I = 0; I < Hits.Num(); ++I)
@@ -237,7 +236,7 @@ TEST_F(HeroExtraAttackTest, TheTickFiresTheRowsActionByItsChanceCoolDownRangeAnd
 			EXPECT_EQ(Hits[I].HitUID, 0) << "extra attacks make no hit id";
 			if (I > 0)
 			{
-				EXPECT_NEAR(Hits[I].Time - Hits[0].Time, C.After[I - 1], 2.0f / 60.0f) << C.SkillID << " hit " << I;
+				EXPECT_NEAR(Hits[I].Time - Hits[0].Time, C.After[I - 1], 2.0f * FEngineTestHarness::DefaultDelta) << C.SkillID << " hit " << I;
 			}
 		}
 		Hero->Destroy();
@@ -260,7 +259,7 @@ TEST_F(HeroExtraAttackTest, NoExtraAttackOutsideTheSearchRangeOrAfterAFailedRoll
 		SCOPED_TRACE(C.What);
 		ADummyMonster* Monster = nullptr;
 		AQVPlayerCharacter* Hero = Arrange(C.SkillID, C.Distance, Monster);
-		World.RunFrames(3 * 60);
+		World.RunFrames(int32(3.0f / FEngineTestHarness::DefaultDelta));
 		EXPECT_TRUE(Monster->Of(C.SkillID).IsEmpty());
 		Hero->Destroy();
 		Monster->Destroy();
@@ -276,10 +275,16 @@ TEST_F(HeroExtraAttackTest, AFailedRollBlocksTheNextRollForTenSeconds)
 	// The first tick rolls and fails: nothing lands and the block starts.
 	World.RunFrames(1);
 	EXPECT_TRUE(Skill->IsStillOnCoolDown(1));
-	World.RunFrames(9 * 60);
-	EXPECT_TRUE(Skill->IsStillOnCoolDown(1)) << "blocked for ten seconds";
-	World.RunFrames(75);
-	EXPECT_TRUE(Monster->Of(3102).IsEmpty());
+	// A passing roll inside the block would still be held back: make every roll pass from now on.
+	FSkillTableContainer* Rows = Hero->PassiveSkills_.Find(EBSkillStat::AutoAdditionalAttack);
+	ASSERT_NE(Rows, nullptr);
+	const TArray<FSkillEquipEffect> Passing = UQVSkillScript::CreateEquipEffectData(TEXT("AutoAdditionalAttack$100@ActionID&2@CoolTime&60"));
+	ASSERT_EQ(Passing.Num(), 1);
+	Rows->SkillTables[0].EquipEffectData = Passing;
+	World.RunFrames(int32(9.0f / FEngineTestHarness::DefaultDelta));
+	EXPECT_TRUE(Monster->Of(3102).IsEmpty()) << "blocked for ten seconds";
+	World.RunFrames(int32(1.5f / FEngineTestHarness::DefaultDelta));
+	EXPECT_EQ(Monster->Of(3102).Num(), 1) << "the first roll after the block passes";
 }
 
 // The extra attack on every outgoing hit: the hero's own attacks bring the row's action along,
