@@ -79,9 +79,10 @@ namespace
 // ApplySkillEvent of skill 11 (the sample content's row and skill object class) on monsters of team
 // 99 through the character core's hit pipeline: the range search, the hit from the script, the
 // rolls, armour, the health subtract on 40-digit numbers, the damage event and the floating text
-// (recorded). The monsters' health is refilled at each iteration (a 40-digit copy) so that they
-// never die.
+// (recorded and counted: every hit lands, the hero's accuracy is above the monsters' dodge). The
+// monsters' health is refilled at each iteration (a 40-digit copy) so that they never die.
 #include <filesystem>
+#include <memory>
 
 #include <unistd.h>
 
@@ -114,6 +115,9 @@ namespace
 		void Setup(IQVCharacterHost* Host)
 		{
 			OwnerCharacter_ = Host;
+			// The character row places the floating texts: without one no text is spawned.
+			const UTableManager* Tables = UTableManager::_Instance.Get();
+			CharacterRow_ = Tables ? Tables->CharacterTable_Find(103) : nullptr;
 			MaxHP_ = FortyDigitHealth;
 			AttackRange_ = 200.0f;
 			SetBasicStatFloat(EBasicStatFloat::ATTACK_SPEED, 1.0);
@@ -121,6 +125,10 @@ namespace
 			SetBasicStatFloat(EBasicStatFloat::MAX_DAMAGE_P, 1.1);
 			SetBasicStatFloat(EBasicStatFloat::CRITICAL_CHANCE, 0.3);
 			SetBasicStatDmgType(EBasicStatDmgType::ATTACK_POWER, QVUnitInt(FBigInteger("1234567890123456789012345678901234567890")));
+			// Every hit lands (the accuracy is not below the dodge) and meets some armour.
+			SetBasicStat64(EBasicStat64::ACCURACY, 100);
+			SetBasicStat64(EBasicStat64::DODGE, 50);
+			SetBasicStat64(EBasicStat64::ARMOR, 200);
 			ResetCurrentHP();
 		}
 	};
@@ -177,16 +185,35 @@ namespace
 			++Texts;
 			return true;
 		}
+		bool SpawnFloatingStatus(AActor*, const FTransform&, const FLinearColor&, EDamageStatusBits) override
+		{
+			++Statuses;
+			return true;
+		}
 		TArray<AQVCharacter*> Members;
 		int64 Texts = 0;
+		int64 Statuses = 0;
 	};
 
 	class FSkillWorld : public AwBench::FContentStage
 	{
 	public:
-		bool Boot(benchmark::State& State) { return FContentStage::Boot(State, "aw_skill_bench_"); }
-		// The loop goes before the record and battle services it may still call.
-		~FSkillWorld() { Shutdown(); }
+		// The battle below goes in on top of the one the boot installs (the floating texts counted).
+		bool Boot(benchmark::State& State)
+		{
+			if (!FContentStage::Boot(State, "aw_skill_bench_"))
+			{
+				return false;
+			}
+			ScopedBattle = std::make_unique<FScopedCharacterWorld>(Battle);
+			return true;
+		}
+		// The boot's battle back first, then the loop goes before the record services it may still call.
+		~FSkillWorld()
+		{
+			ScopedBattle.reset();
+			Shutdown();
+		}
 		ABenchFighter* HandOut(int32 TeamID, const FVector& Location)
 		{
 			ABenchFighter* C = Loop.GetWorld()->SpawnActor<ABenchFighter>(ABenchFighter::StaticClass(), Location, FRotator::ZeroRotator);
@@ -198,7 +225,7 @@ namespace
 		FBenchRecords Records;
 		TScopedQVServices<IQVRecordServices> ScopedRecords{Records};
 		FBenchBattle Battle;
-		FScopedCharacterWorld ScopedBattle{Battle};
+		std::unique_ptr<FScopedCharacterWorld> ScopedBattle;
 	};
 
 	void RunApplySkillEvent(benchmark::State& State, int32 Monsters)
@@ -243,6 +270,11 @@ namespace
 		}
 		State.counters["targets"] = benchmark::Counter(double(Hits), benchmark::Counter::kAvgIterations);
 		State.counters["texts"] = benchmark::Counter(double(World.Battle.Texts), benchmark::Counter::kAvgIterations);
+		State.counters["dodged"] = benchmark::Counter(double(World.Battle.Statuses), benchmark::Counter::kAvgIterations);
+		if (Hits == 0 || World.Battle.Texts != Hits)
+		{
+			State.SkipWithError("not every hit took health with a floating text");
+		}
 	}
 
 	void BM_ApplySkillEvent_OneMonster(benchmark::State& State) { RunApplySkillEvent(State, 1); }
