@@ -57,6 +57,29 @@ namespace
 		UE_LOG(LogAshenwarden, Error, TEXT("%s: stage %d spawned no boss (boss id %d); the run is abandoned"), *Mode.GetClass()->GetName(),
 			AwContentMode::CurrentStageID(), AwContentMode::BossMonsterID());
 	}
+
+	// A boss mode's stage start: the last boss forgotten, the stage's boss spawned (it registers
+	// itself through the character create), and an error when none came.
+	void StartBossStage(const ABattleGameMode& Mode, TWeakObjectPtr<AQVCharacter>& Boss, bool& bBossRegistered)
+	{
+		Boss.Reset();
+		bBossRegistered = false;
+		SpawnStageBoss();
+		if (!Boss.IsValid())
+		{
+			WarnNoBoss(Mode);
+		}
+	}
+
+	// A boss mode's new character: the hero's death is watched, the first boss is kept.
+	void OnBossModeCharacterCreate(ABattleGameMode& Mode, TWeakObjectPtr<AQVCharacter>& Boss, bool& bBossRegistered, AQVCharacter* Character)
+	{
+		if (AwContentMode::IsPlayerHero(Character))
+		{
+			AwContentMode::WatchDeath(Mode, Character);
+		}
+		bBossRegistered = AwContentMode::RegisterBoss(Boss, Character) || bBossRegistered;
+	}
 }
 
 // ---- Raid and treasure ----------------------------------------------------------------------------
@@ -66,23 +89,10 @@ void ASubjugationGameModeBase::OnHUDWidgetCreate(UUserWidget* Widget) { AwConten
 void ASubjugationGameModeBase::OnUpdate_InitStageInfo()
 {
 	Super::OnUpdate_InitStageInfo();
-	BossCharacter_.Reset();
-	bBossRegistered_ = false;
-	SpawnStageBoss();
-	if (!BossCharacter_.IsValid())
-	{
-		WarnNoBoss(*this);
-	}
+	StartBossStage(*this, BossCharacter_, bBossRegistered_);
 }
 
-void ASubjugationGameModeBase::OnCharacterCreate(AQVCharacter* Character)
-{
-	if (AwContentMode::IsPlayerHero(Character))
-	{
-		AwContentMode::WatchDeath(*this, Character);
-	}
-	bBossRegistered_ = AwContentMode::RegisterBoss(BossCharacter_, Character) || bBossRegistered_;
-}
+void ASubjugationGameModeBase::OnCharacterCreate(AQVCharacter* Character) { OnBossModeCharacterCreate(*this, BossCharacter_, bBossRegistered_, Character); }
 
 void ASubjugationGameModeBase::ExitGame()
 {
@@ -184,23 +194,10 @@ void AAwakenGameMode::OnHUDWidgetCreate(UUserWidget* Widget) { AwContentMode::Sh
 void AAwakenGameMode::OnUpdate_InitStageInfo()
 {
 	Super::OnUpdate_InitStageInfo();
-	BossCharacter_.Reset();
-	bBossRegistered_ = false;
-	SpawnStageBoss();
-	if (!BossCharacter_.IsValid())
-	{
-		WarnNoBoss(*this);
-	}
+	StartBossStage(*this, BossCharacter_, bBossRegistered_);
 }
 
-void AAwakenGameMode::OnCharacterCreate(AQVCharacter* Character)
-{
-	if (AwContentMode::IsPlayerHero(Character))
-	{
-		AwContentMode::WatchDeath(*this, Character);
-	}
-	bBossRegistered_ = AwContentMode::RegisterBoss(BossCharacter_, Character) || bBossRegistered_;
-}
+void AAwakenGameMode::OnCharacterCreate(AQVCharacter* Character) { OnBossModeCharacterCreate(*this, BossCharacter_, bBossRegistered_, Character); }
 
 void AAwakenGameMode::ExitGame()
 {
