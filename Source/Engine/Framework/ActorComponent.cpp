@@ -1,6 +1,27 @@
 #include "Engine/Framework/ActorComponent.h"
 
 #include "Engine/Framework/Actor.h"
+#include "Engine/Framework/World.h"
+#include "Engine/Framework/WorldTickLists.h"
+
+// The owner's world keeps its tick lists by the components' enabled ticks (WorldTickLists.h).
+static void OwnerTickWorkChanged(const UActorComponent& Component, bool bAdded)
+{
+	AActor* Owner = Component.GetOwner();
+	UWorldTickLists* Lists = Owner ? UWorldTickLists::Find(Owner->GetWorld()) : nullptr;
+	if (!Lists)
+	{
+		return;
+	}
+	if (bAdded)
+	{
+		Lists->AddActor(*Owner);
+	}
+	else
+	{
+		Lists->MarkForPrune();
+	}
+}
 
 const FAttachmentTransformRules FAttachmentTransformRules::KeepRelativeTransform(EAttachmentRule::KeepRelative, false);
 const FAttachmentTransformRules FAttachmentTransformRules::KeepWorldTransform(EAttachmentRule::KeepWorld, false);
@@ -29,16 +50,21 @@ void UActorComponent::BeginPlay()
 	{
 		Activate(false);
 	}
-	if (PrimaryComponentTick.bCanEverTick && PrimaryComponentTick.bStartWithTickEnabled)
+	if (PrimaryComponentTick.bCanEverTick && PrimaryComponentTick.bStartWithTickEnabled && !IsComponentTickEnabled())
 	{
 		PrimaryComponentTick.SetTickFunctionEnable(true);
+		OwnerTickWorkChanged(*this, true);
 	}
 }
 
 void UActorComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
 	bHasBegunPlay = false;
-	PrimaryComponentTick.SetTickFunctionEnable(false);
+	if (IsComponentTickEnabled())
+	{
+		PrimaryComponentTick.SetTickFunctionEnable(false);
+		OwnerTickWorkChanged(*this, false);
+	}
 }
 
 void UActorComponent::Activate(bool bReset)
@@ -65,7 +91,12 @@ void UActorComponent::SetActive(bool bNewActive, bool bReset)
 
 void UActorComponent::SetComponentTickEnabled(bool bEnabled)
 {
+	const bool bWasEnabled = IsComponentTickEnabled();
 	PrimaryComponentTick.SetTickFunctionEnable(bEnabled && PrimaryComponentTick.bCanEverTick);
+	if (bWasEnabled != IsComponentTickEnabled())
+	{
+		OwnerTickWorkChanged(*this, !bWasEnabled);
+	}
 }
 
 void UActorComponent::DestroyComponent()
