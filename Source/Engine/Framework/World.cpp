@@ -2,6 +2,8 @@
 
 #include "Engine/Framework/GameFramework.h"
 #include "Engine/Framework/GameInstance.h"
+#include "Engine/Config/ConsoleManager.h"
+#include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/WorldTickLists.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogWorld, Log, All);
@@ -471,4 +473,34 @@ void UWorldTickLists::Reset()
 		List.Empty();
 	}
 	bNeedsPrune = false;
+}
+
+namespace
+{
+	// "tick.lists": how many actors each phase of the world's tick calls, of the live actors.
+	void TickListsCommand(const TArray<FString>& Args, UWorld* World)
+	{
+		const UWorldTickLists* Lists = UWorldTickLists::Find(World);
+		if (!World || !Lists)
+		{
+			UE_LOG(LogConsoleResponse, Display, "tick.lists: no world ticks actors");
+			return;
+		}
+		const auto Num = [Lists](EWorldTickPhase Phase) { return Lists->NumActorsInPhase(Phase); };
+		UE_LOG(LogConsoleResponse, Display, "Tick lists of %s at %.2f s: controllers %d, pawns %d, movement %d, animation %d, late %d, of %d actors",
+			*World->GetMapName(), World->GetTimeSeconds(), Num(EWorldTickPhase::Controllers), Num(EWorldTickPhase::Pawns),
+			Num(EWorldTickPhase::Movement), Num(EWorldTickPhase::Animation), Num(EWorldTickPhase::Late), World->GetNumActors());
+	}
+
+	const bool GTickListsCommandRegistered = []() {
+		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop&) {
+			IConsoleManager& Console = IConsoleManager::Get();
+			if (!Console.FindConsoleObject(TEXT("tick.lists")))
+			{
+				Console.RegisterConsoleCommand(TEXT("tick.lists"), TEXT("tick.lists: the actors each phase of the world's tick calls"),
+					FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&TickListsCommand));
+			}
+		});
+		return true;
+	}();
 }
