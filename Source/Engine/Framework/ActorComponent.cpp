@@ -116,19 +116,53 @@ void UActorComponent::DestroyComponent()
 	MarkAsGarbage();
 }
 
+namespace
+{
+	struct FWorldFrame
+	{
+		FVector Location;
+		FRotator Rotation;
+		FVector Scale;
+	};
+
+	// A component's world location, rotation and scale in one walk up its attachment chain: at
+	// each level the parent's frame (with its socket's) carries the component's relative values,
+	// the same sums and products as asking for each of the three alone.
+	FWorldFrame WorldFrameOf(const USceneComponent& Component);
+
+	// The frame a component attached to Parent at Socket hangs from.
+	FWorldFrame ParentFrameOf(const USceneComponent& Parent, FName Socket)
+	{
+		FWorldFrame Frame = WorldFrameOf(Parent);
+		FVector SocketLocation;
+		FRotator SocketRotation;
+		if (!Socket.IsNone() && Parent.GetLocalSocketFrame(Socket, SocketLocation, SocketRotation))
+		{
+			Frame.Location = Frame.Location + Frame.Rotation.RotateVector(SocketLocation * Frame.Scale);
+			Frame.Rotation = Frame.Rotation + SocketRotation;
+		}
+		return Frame;
+	}
+
+	FWorldFrame WorldFrameOf(const USceneComponent& Component)
+	{
+		const USceneComponent* Parent = Component.GetAttachParent();
+		if (!Parent)
+		{
+			return FWorldFrame{Component.GetRelativeLocation(), Component.GetRelativeRotation(), Component.GetRelativeScale3D()};
+		}
+		const FWorldFrame Frame = ParentFrameOf(*Parent, Component.GetAttachSocketName());
+		return FWorldFrame{Frame.Location + Frame.Rotation.RotateVector(Component.GetRelativeLocation() * Frame.Scale),
+			Frame.Rotation + Component.GetRelativeRotation(), Frame.Scale * Component.GetRelativeScale3D()};
+	}
+}
+
 void USceneComponent::GetParentFrame(FVector& OutLocation, FRotator& OutRotation, FVector& OutScale) const
 {
-	const USceneComponent* Parent = AttachParent.Get();
-	OutLocation = Parent->GetComponentLocation();
-	OutRotation = Parent->GetComponentRotation();
-	OutScale = Parent->GetComponentScale();
-	FVector SocketLocation;
-	FRotator SocketRotation;
-	if (!AttachSocketName.IsNone() && Parent->GetLocalSocketFrame(AttachSocketName, SocketLocation, SocketRotation))
-	{
-		OutLocation = OutLocation + OutRotation.RotateVector(SocketLocation * OutScale);
-		OutRotation = OutRotation + SocketRotation;
-	}
+	const FWorldFrame Frame = ParentFrameOf(*AttachParent.Get(), AttachSocketName);
+	OutLocation = Frame.Location;
+	OutRotation = Frame.Rotation;
+	OutScale = Frame.Scale;
 }
 
 FVector USceneComponent::GetComponentLocation() const
@@ -137,10 +171,7 @@ FVector USceneComponent::GetComponentLocation() const
 	{
 		return RelativeLocation;
 	}
-	FVector Location, Scale;
-	FRotator Rotation;
-	GetParentFrame(Location, Rotation, Scale);
-	return Location + Rotation.RotateVector(RelativeLocation * Scale);
+	return WorldFrameOf(*this).Location;
 }
 
 // Rotations compose by adding their angles, which is exact for rotations about one axis (the yaw
@@ -151,10 +182,7 @@ FRotator USceneComponent::GetComponentRotation() const
 	{
 		return RelativeRotation;
 	}
-	FVector Location, Scale;
-	FRotator Rotation;
-	GetParentFrame(Location, Rotation, Scale);
-	return Rotation + RelativeRotation;
+	return WorldFrameOf(*this).Rotation;
 }
 
 FVector USceneComponent::GetComponentScale() const
@@ -165,7 +193,8 @@ FVector USceneComponent::GetComponentScale() const
 
 FTransform USceneComponent::GetComponentTransform() const
 {
-	return FTransform(GetComponentRotation(), GetComponentLocation(), GetComponentScale());
+	const FWorldFrame Frame = WorldFrameOf(*this);
+	return FTransform(Frame.Rotation, Frame.Location, Frame.Scale);
 }
 
 void USceneComponent::SetWorldLocation(const FVector& NewLocation)
