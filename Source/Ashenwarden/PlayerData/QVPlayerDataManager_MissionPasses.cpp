@@ -172,7 +172,8 @@ void UQVPlayerDataManager::MissionPasses_Process()
 	{
 		for (const FMissionPassRow& Row : List)
 		{
-			if (FindRow(Row.ID) && Value >= Row.Goal && MissionPasses_GetState(Row.MissionKind, Row.ID) == EMissionState::ING)
+			// The goal first: the red dots run this every frame, and most steps are not reached.
+			if (Value >= Row.Goal && FindRow(Row.ID) && MissionPasses_GetState(Row.MissionKind, Row.ID) == EMissionState::ING)
 			{
 				MissionPasses_SetState(Row.MissionKind, Row.ID, EMissionState::Complete);
 			}

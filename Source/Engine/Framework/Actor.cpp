@@ -3,6 +3,25 @@
 #include "Engine/Framework/GameFramework.h"
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/World.h"
+#include "Engine/Framework/WorldTickLists.h"
+
+// The world's tick lists hear of every change of this actor's tick work (WorldTickLists.h). Until
+// its components are gathered again the actor is called in every phase of its kind.
+static void TickWorkAdded(AActor& Actor, bool bComponentsChanged = false)
+{
+	if (UWorldTickLists* Lists = UWorldTickLists::Find(Actor.GetWorld()))
+	{
+		Lists->AddActor(Actor, bComponentsChanged);
+	}
+}
+
+static void TickWorkRemoved(const AActor& Actor)
+{
+	if (UWorldTickLists* Lists = UWorldTickLists::Find(Actor.GetWorld()))
+	{
+		Lists->MarkForPrune();
+	}
+}
 
 UWorld* AActor::GetWorld() const
 {
@@ -41,6 +60,7 @@ void AActor::DispatchBeginPlay()
 	{
 		PrimaryActorTick.SetTickFunctionEnable(true);
 	}
+	TickWorkAdded(*this, true);
 	BeginPlay();
 }
 
@@ -52,6 +72,7 @@ void AActor::DispatchEndPlay(EEndPlayReason::Type Reason)
 	}
 	bActorHasBegunPlay = false;
 	PrimaryActorTick.SetTickFunctionEnable(false);
+	TickWorkRemoved(*this);
 	EndPlay(Reason);
 	for (UActorComponent* Component : GetLiveComponents())
 	{
@@ -83,7 +104,17 @@ bool AActor::Destroy()
 
 void AActor::SetActorTickEnabled(bool bEnabled)
 {
+	const bool bWasEnabled = PrimaryActorTick.IsTickFunctionEnabled();
 	PrimaryActorTick.SetTickFunctionEnable(bEnabled && PrimaryActorTick.bCanEverTick);
+	const bool bNowEnabled = PrimaryActorTick.IsTickFunctionEnabled();
+	if (bNowEnabled && !bWasEnabled)
+	{
+		TickWorkAdded(*this);
+	}
+	else if (bWasEnabled && !bNowEnabled)
+	{
+		TickWorkRemoved(*this);
+	}
 }
 
 bool AActor::SetRootComponent(USceneComponent* NewRootComponent)
@@ -209,6 +240,7 @@ void AActor::AddOwnedComponent(UActorComponent* Component)
 	{
 		OwnedComponents.Add(Weak);
 		bTickableComponentsDirty = true;
+		TickWorkAdded(*this, true);
 	}
 }
 
@@ -217,6 +249,7 @@ void AActor::RemoveOwnedComponent(UActorComponent* Component)
 	const TWeakObjectPtr<UActorComponent> Weak(Component);
 	OwnedComponents.RemoveAll([&Weak](const TWeakObjectPtr<UActorComponent>& C) { return C == Weak; });
 	bTickableComponentsDirty = true;
+	TickWorkAdded(*this, true);
 	if (RootComponent.Get() == Component)
 	{
 		RootComponent.Reset();

@@ -1,6 +1,27 @@
 #include "Engine/Framework/ActorComponent.h"
 
 #include "Engine/Framework/Actor.h"
+#include "Engine/Framework/World.h"
+#include "Engine/Framework/WorldTickLists.h"
+
+// The owner's world keeps its tick lists by the components' enabled ticks (WorldTickLists.h).
+static void OwnerTickWorkChanged(const UActorComponent& Component, bool bAdded)
+{
+	AActor* Owner = Component.GetOwner();
+	UWorldTickLists* Lists = Owner ? UWorldTickLists::Find(Owner->GetWorld()) : nullptr;
+	if (!Lists)
+	{
+		return;
+	}
+	if (bAdded)
+	{
+		Lists->AddActor(*Owner);
+	}
+	else
+	{
+		Lists->MarkForPrune();
+	}
+}
 
 const FAttachmentTransformRules FAttachmentTransformRules::KeepRelativeTransform(EAttachmentRule::KeepRelative, false);
 const FAttachmentTransformRules FAttachmentTransformRules::KeepWorldTransform(EAttachmentRule::KeepWorld, false);
@@ -29,16 +50,21 @@ void UActorComponent::BeginPlay()
 	{
 		Activate(false);
 	}
-	if (PrimaryComponentTick.bCanEverTick && PrimaryComponentTick.bStartWithTickEnabled)
+	if (PrimaryComponentTick.bCanEverTick && PrimaryComponentTick.bStartWithTickEnabled && !IsComponentTickEnabled())
 	{
 		PrimaryComponentTick.SetTickFunctionEnable(true);
+		OwnerTickWorkChanged(*this, true);
 	}
 }
 
 void UActorComponent::EndPlay(const EEndPlayReason::Type EndPlayReason)
 {
 	bHasBegunPlay = false;
-	PrimaryComponentTick.SetTickFunctionEnable(false);
+	if (IsComponentTickEnabled())
+	{
+		PrimaryComponentTick.SetTickFunctionEnable(false);
+		OwnerTickWorkChanged(*this, false);
+	}
 }
 
 void UActorComponent::Activate(bool bReset)
@@ -65,7 +91,12 @@ void UActorComponent::SetActive(bool bNewActive, bool bReset)
 
 void UActorComponent::SetComponentTickEnabled(bool bEnabled)
 {
+	const bool bWasEnabled = IsComponentTickEnabled();
 	PrimaryComponentTick.SetTickFunctionEnable(bEnabled && PrimaryComponentTick.bCanEverTick);
+	if (bWasEnabled != IsComponentTickEnabled())
+	{
+		OwnerTickWorkChanged(*this, !bWasEnabled);
+	}
 }
 
 void UActorComponent::DestroyComponent()
@@ -85,19 +116,53 @@ void UActorComponent::DestroyComponent()
 	MarkAsGarbage();
 }
 
+namespace
+{
+	struct FWorldFrame
+	{
+		FVector Location;
+		FRotator Rotation;
+		FVector Scale;
+	};
+
+	// A component's world location, rotation and scale in one walk up its attachment chain: at
+	// each level the parent's frame (with its socket's) carries the component's relative values,
+	// the same sums and products as asking for each of the three alone.
+	FWorldFrame WorldFrameOf(const USceneComponent& Component);
+
+	// The frame a component attached to Parent at Socket hangs from.
+	FWorldFrame ParentFrameOf(const USceneComponent& Parent, FName Socket)
+	{
+		FWorldFrame Frame = WorldFrameOf(Parent);
+		FVector SocketLocation;
+		FRotator SocketRotation;
+		if (!Socket.IsNone() && Parent.GetLocalSocketFrame(Socket, SocketLocation, SocketRotation))
+		{
+			Frame.Location = Frame.Location + Frame.Rotation.RotateVector(SocketLocation * Frame.Scale);
+			Frame.Rotation = Frame.Rotation + SocketRotation;
+		}
+		return Frame;
+	}
+
+	FWorldFrame WorldFrameOf(const USceneComponent& Component)
+	{
+		const USceneComponent* Parent = Component.GetAttachParent();
+		if (!Parent)
+		{
+			return FWorldFrame{Component.GetRelativeLocation(), Component.GetRelativeRotation(), Component.GetRelativeScale3D()};
+		}
+		const FWorldFrame Frame = ParentFrameOf(*Parent, Component.GetAttachSocketName());
+		return FWorldFrame{Frame.Location + Frame.Rotation.RotateVector(Component.GetRelativeLocation() * Frame.Scale),
+			Frame.Rotation + Component.GetRelativeRotation(), Frame.Scale * Component.GetRelativeScale3D()};
+	}
+}
+
 void USceneComponent::GetParentFrame(FVector& OutLocation, FRotator& OutRotation, FVector& OutScale) const
 {
-	const USceneComponent* Parent = AttachParent.Get();
-	OutLocation = Parent->GetComponentLocation();
-	OutRotation = Parent->GetComponentRotation();
-	OutScale = Parent->GetComponentScale();
-	FVector SocketLocation;
-	FRotator SocketRotation;
-	if (!AttachSocketName.IsNone() && Parent->GetLocalSocketFrame(AttachSocketName, SocketLocation, SocketRotation))
-	{
-		OutLocation = OutLocation + OutRotation.RotateVector(SocketLocation * OutScale);
-		OutRotation = OutRotation + SocketRotation;
-	}
+	const FWorldFrame Frame = ParentFrameOf(*AttachParent.Get(), AttachSocketName);
+	OutLocation = Frame.Location;
+	OutRotation = Frame.Rotation;
+	OutScale = Frame.Scale;
 }
 
 FVector USceneComponent::GetComponentLocation() const
@@ -106,10 +171,7 @@ FVector USceneComponent::GetComponentLocation() const
 	{
 		return RelativeLocation;
 	}
-	FVector Location, Scale;
-	FRotator Rotation;
-	GetParentFrame(Location, Rotation, Scale);
-	return Location + Rotation.RotateVector(RelativeLocation * Scale);
+	return WorldFrameOf(*this).Location;
 }
 
 // Rotations compose by adding their angles, which is exact for rotations about one axis (the yaw
@@ -120,10 +182,7 @@ FRotator USceneComponent::GetComponentRotation() const
 	{
 		return RelativeRotation;
 	}
-	FVector Location, Scale;
-	FRotator Rotation;
-	GetParentFrame(Location, Rotation, Scale);
-	return Rotation + RelativeRotation;
+	return WorldFrameOf(*this).Rotation;
 }
 
 FVector USceneComponent::GetComponentScale() const
@@ -134,7 +193,8 @@ FVector USceneComponent::GetComponentScale() const
 
 FTransform USceneComponent::GetComponentTransform() const
 {
-	return FTransform(GetComponentRotation(), GetComponentLocation(), GetComponentScale());
+	const FWorldFrame Frame = WorldFrameOf(*this);
+	return FTransform(Frame.Rotation, Frame.Location, Frame.Scale);
 }
 
 void USceneComponent::SetWorldLocation(const FVector& NewLocation)

@@ -2,6 +2,9 @@
 
 #include "Engine/Framework/GameFramework.h"
 #include "Engine/Framework/GameInstance.h"
+#include "Engine/Config/ConsoleManager.h"
+#include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/WorldTickLists.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogWorld, Log, All);
 
@@ -89,6 +92,10 @@ AActor* UWorld::SpawnActor(UClass* Class, const FVector* Location, const FRotato
 		{
 			Root->SetWorldRotation(*Rotation);
 		}
+	}
+	if (UWorldTickLists* Lists = UWorldTickLists::Of(this))
+	{
+		Lists->OnActorSpawned(*Actor);
 	}
 	Actors.Add(TWeakObjectPtr<AActor>(Actor));
 	if (!SpawnParameters.bDeferConstruction && bBegunPlay)
@@ -182,6 +189,11 @@ void UWorld::Tick(ELevelTick TickType, float DeltaSeconds)
 		return;
 	}
 
+	UWorldTickLists* Lists = UWorldTickLists::Find(this);
+	if (TickDepth == 0 && Lists && Lists->NeedsPrune())
+	{
+		Lists->PruneActors();
+	}
 	++TickDepth;
 	for (uint8 Phase = 0; Phase < uint8(EWorldTickPhase::Count); ++Phase)
 	{
@@ -212,27 +224,14 @@ void UWorld::TickActorsOfPhase(EWorldTickPhase Phase, float DeltaSeconds)
 	default: break;
 	}
 	const bool bActorPhase = Phase == EWorldTickPhase::Controllers || Phase == EWorldTickPhase::Pawns;
-	UClass* ControllerClass = AController::StaticClass();
-	// Actors spawned during the tick first tick in the next frame.
-	const int32 Count = Actors.Num();
-	for (int32 Index = 0; Index < Count; ++Index)
+	UWorldTickLists* Lists = UWorldTickLists::Find(this);
+	if (!Lists)
 	{
-		AActor* Actor = Actors[Index].Get();
-		if (!Actor)
-		{
-			bNeedsCompaction = true;
-			continue;
-		}
-		if (!Actor->HasActorBegunPlay())
-		{
-			continue;
-		}
-		if (bActorPhase && Actor->IsA(ControllerClass) != (Phase == EWorldTickPhase::Controllers))
-		{
-			continue;
-		}
-		Actor->TickActorAndComponentGroups(DeltaSeconds, bActorPhase, First, Last);
+		return;
 	}
+	// Only the actors with work in the phase; those spawned during the tick first tick in the
+	// next phase.
+	Lists->ForEachActorInPhase(Phase, [&](AActor& Actor) { Actor.TickActorAndComponentGroups(DeltaSeconds, bActorPhase, First, Last); });
 }
 
 void UWorld::RunTickHooks(EWorldTickPhase Phase, float DeltaSeconds)
@@ -333,8 +332,175 @@ void UWorld::EndPlayOfActors(EEndPlayReason::Type Reason)
 		}
 	}
 	Actors.Empty();
+	if (UWorldTickLists* Lists = UWorldTickLists::Find(this))
+	{
+		Lists->Reset();
+	}
 	PlayerControllers.Empty();
 	GameMode.Reset();
 	bNeedsCompaction = false;
 	bBegunPlay = false;
+}
+
+// ---- Tick lists -----------------------------------------------------------------------------------
+
+UWorldTickLists* UWorldTickLists::Of(UWorld* World)
+{
+	return World && !World->IsGarbage() ? World->FindOrAddWorldService<UWorldTickLists>() : nullptr;
+}
+
+UWorldTickLists* UWorldTickLists::Find(const UWorld* World)
+{
+	return World ? World->GetWorldService<UWorldTickLists>() : nullptr;
+}
+
+void UWorldTickLists::OnActorSpawned(AActor& Actor)
+{
+	const int32 Index = Actor.GetUniqueID();
+	if (Index < 0)
+	{
+		return;
+	}
+	if (Index >= SpawnStamps.Num())
+	{
+		SpawnStamps.SetNum(Index + 1);
+	}
+	SpawnStamps[Index] = FSpawnStamp{FObjectSystem::GetSerial(Index), NextSpawnSerial++};
+}
+
+uint64 UWorldTickLists::FindSpawnSerial(const AActor& Actor) const
+{
+	const int32 Index = Actor.GetUniqueID();
+	if (Index < 0 || Index >= SpawnStamps.Num() || SpawnStamps[Index].HandleSerial != FObjectSystem::GetSerial(Index))
+	{
+		return 0;
+	}
+	return SpawnStamps[Index].SpawnSerial;
+}
+
+uint32 UWorldTickLists::EnabledComponentGroups(const AActor& Actor)
+{
+	uint32 Groups = 0;
+	for (const UActorComponent* Component : Actor.GetLiveComponents())
+	{
+		if (Component->IsComponentTickEnabled())
+		{
+			Groups |= 1u << uint32(Component->PrimaryComponentTick.TickGroup);
+		}
+	}
+	return Groups;
+}
+
+bool UWorldTickLists::HasWork(const AActor& Actor, EWorldTickPhase Phase, bool bIsController, uint32 Groups)
+{
+	switch (Phase)
+	{
+	case EWorldTickPhase::Controllers:
+	case EWorldTickPhase::Pawns:
+		return bIsController == (Phase == EWorldTickPhase::Controllers)
+			&& (Actor.PrimaryActorTick.IsTickFunctionEnabled() || (Groups & (1u << uint32(TG_PrePhysics))) != 0);
+	case EWorldTickPhase::Movement: return (Groups & (1u << uint32(TG_StartPhysics))) != 0;
+	case EWorldTickPhase::Animation: return (Groups & (1u << uint32(TG_DuringPhysics))) != 0;
+	case EWorldTickPhase::Late: return (Groups & ~((1u << uint32(TG_EndPhysics)) - 1u)) != 0;
+	default: return false;
+	}
+}
+
+bool UWorldTickLists::HasWorkInPhase(const AActor& Actor, EWorldTickPhase Phase)
+{
+	return Actor.HasActorBegunPlay() && HasWork(Actor, Phase, Actor.IsA(AController::StaticClass()), EnabledComponentGroups(Actor));
+}
+
+void UWorldTickLists::AddActor(AActor& Actor, bool bEveryPhase)
+{
+	if (!IsValid(&Actor) || !Actor.HasActorBegunPlay())
+	{
+		return;
+	}
+	const uint64 Serial = FindSpawnSerial(Actor);
+	if (Serial == 0)
+	{
+		return;
+	}
+	const bool bIsController = Actor.IsA(AController::StaticClass());
+	const uint32 Groups = bEveryPhase ? ~0u : EnabledComponentGroups(Actor);
+	if (bEveryPhase)
+	{
+		bNeedsPrune = true;
+	}
+	for (int32 Phase = 0; Phase < NumPhases; ++Phase)
+	{
+		if (Phase == int32(EWorldTickPhase::Overlaps) || !HasWork(Actor, EWorldTickPhase(Phase), bIsController, Groups))
+		{
+			continue;
+		}
+		TArray<FEntry>& List = Lists[Phase];
+		// The usual joiner is a recent actor: look from the end.
+		int32 Position = List.Num();
+		while (Position > 0 && List[Position - 1].SpawnSerial > Serial)
+		{
+			--Position;
+		}
+		if (Position > 0 && List[Position - 1].SpawnSerial == Serial)
+		{
+			continue;
+		}
+		List.Insert(FEntry{Serial, TWeakObjectPtr<AActor>(&Actor)}, Position);
+		if (Phase == RunningPhase && Position <= RunningIndex)
+		{
+			++RunningIndex;
+		}
+	}
+}
+
+void UWorldTickLists::PruneActors()
+{
+	bNeedsPrune = false;
+	for (int32 Phase = 0; Phase < NumPhases; ++Phase)
+	{
+		Lists[Phase].RemoveAll([Phase](const FEntry& Entry)
+		{
+			const AActor* Actor = Entry.Actor.Get();
+			return !Actor || !HasWorkInPhase(*Actor, EWorldTickPhase(Phase));
+		});
+	}
+}
+
+void UWorldTickLists::Reset()
+{
+	for (TArray<FEntry>& List : Lists)
+	{
+		List.Empty();
+	}
+	bNeedsPrune = false;
+}
+
+namespace
+{
+	// "tick.lists": how many actors each phase of the world's tick calls, of the live actors.
+	void TickListsCommand(const TArray<FString>& Args, UWorld* World)
+	{
+		const UWorldTickLists* Lists = UWorldTickLists::Find(World);
+		if (!World || !Lists)
+		{
+			UE_LOG(LogConsoleResponse, Display, "tick.lists: no world ticks actors");
+			return;
+		}
+		const auto Num = [Lists](EWorldTickPhase Phase) { return Lists->NumActorsInPhase(Phase); };
+		UE_LOG(LogConsoleResponse, Display, "Tick lists of %s at %.2f s: controllers %d, pawns %d, movement %d, animation %d, late %d, of %d actors",
+			*World->GetMapName(), World->GetTimeSeconds(), Num(EWorldTickPhase::Controllers), Num(EWorldTickPhase::Pawns),
+			Num(EWorldTickPhase::Movement), Num(EWorldTickPhase::Animation), Num(EWorldTickPhase::Late), World->GetNumActors());
+	}
+
+	const bool GTickListsCommandRegistered = []() {
+		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop&) {
+			IConsoleManager& Console = IConsoleManager::Get();
+			if (!Console.FindConsoleObject(TEXT("tick.lists")))
+			{
+				Console.RegisterConsoleCommand(TEXT("tick.lists"), TEXT("tick.lists: the actors each phase of the world's tick calls"),
+					FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&TickListsCommand));
+			}
+		});
+		return true;
+	}();
 }

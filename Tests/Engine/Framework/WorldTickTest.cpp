@@ -1,0 +1,213 @@
+// The world's tick dispatch: phases, spawn order, actors joining and leaving the tick lists
+// (pooled actors resting with their ticks off), changes made while a phase runs, pause and
+// time dilation.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Engine/Framework/EngineTestHarness.h"
+#include "Engine/Framework/GameFramework.h"
+#include "Engine/Framework/WorldTickLists.h"
+
+namespace
+{
+	std::vector<std::string> GTickLog;
+
+	class UWorldTickTestComponent : public UActorComponent
+	{
+		AW_CLASS(UWorldTickTestComponent, UActorComponent)
+
+	public:
+		UWorldTickTestComponent() { PrimaryComponentTick.bCanEverTick = true; }
+		void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override
+		{
+			GTickLog.push_back(Label);
+			if (OnTick)
+			{
+				OnTick();
+			}
+		}
+		std::string Label;
+		std::function<void()> OnTick;
+	};
+
+	class AWorldTickTestActor : public AActor
+	{
+		AW_CLASS(AWorldTickTestActor, AActor)
+
+	public:
+		AWorldTickTestActor() { PrimaryActorTick.bCanEverTick = true; }
+		void Tick(float DeltaSeconds) override
+		{
+			GTickLog.push_back(Label);
+			LastDelta = DeltaSeconds;
+			if (OnTick)
+			{
+				OnTick();
+			}
+		}
+		// A labelled component ticking from begin play; its group is set after it is created (and
+		// begun, on an actor in play), before the actor's next call gathers it.
+		UWorldTickTestComponent* AddTicking(ETickingGroup Group, const std::string& ComponentLabel)
+		{
+			auto* Component = Cast<UWorldTickTestComponent>(CreateComponent(UWorldTickTestComponent::StaticClass(), FName(ComponentLabel.c_str())));
+			Component->PrimaryComponentTick.TickGroup = Group;
+			Component->Label = ComponentLabel;
+			return Component;
+		}
+		std::string Label;
+		std::function<void()> OnTick;
+		float LastDelta = 0.0f;
+	};
+
+	class AWorldTickTestController : public AController
+	{
+		AW_CLASS(AWorldTickTestController, AController)
+
+	public:
+		AWorldTickTestController() { PrimaryActorTick.bCanEverTick = true; }
+		void Tick(float DeltaSeconds) override { GTickLog.push_back("controller"); }
+	};
+
+	class WorldTickTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			GTickLog.clear();
+			Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": []})"));
+			ASSERT_TRUE(Harness.Boot());
+			World = Harness.GetWorld();
+			ASSERT_NE(World, nullptr);
+			// The level's own actors (game mode, player controller) are not counted below.
+			Harness.RunFrames(2);
+			for (int32 Phase = 0; Phase < UWorldTickLists::NumPhases; ++Phase)
+			{
+				LevelListed[Phase] = UWorldTickLists::Find(World)->NumActorsInPhase(EWorldTickPhase(Phase));
+			}
+		}
+		void TearDown() override { GTickLog.clear(); }
+
+		AWorldTickTestActor* Spawn(const std::string& Label)
+		{
+			AWorldTickTestActor* Actor = World->SpawnActor<AWorldTickTestActor>();
+			Actor->Label = Label;
+			return Actor;
+		}
+		std::vector<std::string> Frame()
+		{
+			GTickLog.clear();
+			Harness.RunFrames(1);
+			return GTickLog;
+		}
+		int32 Listed(EWorldTickPhase Phase) const
+		{
+			return UWorldTickLists::Find(World)->NumActorsInPhase(Phase) - LevelListed[int32(Phase)];
+		}
+		int32 LevelListed[UWorldTickLists::NumPhases] = {};
+
+		FEngineTestHarness Harness;
+		UWorld* World = nullptr;
+	};
+	using FLog = std::vector<std::string>;
+}
+
+TEST_F(WorldTickTest, PhasesRunInOrderAndActorsInSpawnOrder)
+{
+	AWorldTickTestActor* A = Spawn("a");
+	A->AddTicking(TG_StartPhysics, "a.move");
+	A->AddTicking(TG_PrePhysics, "a.pre");
+	A->AddTicking(TG_DuringPhysics, "a.anim");
+	A->AddTicking(TG_PostUpdateWork, "a.late");
+	World->SpawnActor<AWorldTickTestController>();
+	AWorldTickTestActor* B = Spawn("b");
+	B->AddTicking(TG_StartPhysics, "b.move");
+	EXPECT_EQ(Frame(), (FLog{"controller", "a", "a.pre", "b", "a.move", "b.move", "a.anim", "a.late"}));
+	// Time dilation scales the delta every actor sees; a paused world ticks nobody.
+	World->SetTimeDilation(0.5f);
+	Frame();
+	EXPECT_FLOAT_EQ(A->LastDelta, FEngineTestHarness::DefaultDelta * 0.5f);
+	World->SetPaused(true);
+	EXPECT_EQ(Frame(), FLog{});
+}
+
+TEST_F(WorldTickTest, RestingActorsLeaveTheListsAndComeBackInTheirPlace)
+{
+	AWorldTickTestActor* A = Spawn("a");
+	AWorldTickTestActor* B = Spawn("b");
+	UWorldTickTestComponent* Move = B->AddTicking(TG_StartPhysics, "b.move");
+	AWorldTickTestActor* C = Spawn("c");
+	Frame();
+	EXPECT_EQ(Listed(EWorldTickPhase::Pawns), 3);
+	EXPECT_EQ(Listed(EWorldTickPhase::Movement), 1);
+
+	// A pooled actor at rest: its tick and its components' ticks off.
+	B->SetActorTickEnabled(false);
+	Move->SetComponentTickEnabled(false);
+	EXPECT_EQ(Frame(), (FLog{"a", "c"}));
+	Frame();
+	EXPECT_EQ(Listed(EWorldTickPhase::Pawns), 2);
+	EXPECT_EQ(Listed(EWorldTickPhase::Movement), 0);
+
+	// Woken again, it ticks in its spawn place.
+	B->SetActorTickEnabled(true);
+	Move->SetComponentTickEnabled(true);
+	EXPECT_EQ(Frame(), (FLog{"a", "b", "c", "b.move"}));
+	// An actor that can never tick is never switched on.
+	A->PrimaryActorTick.bCanEverTick = false;
+	A->SetActorTickEnabled(false);
+	A->SetActorTickEnabled(true);
+	EXPECT_FALSE(A->IsActorTickEnabled());
+	EXPECT_EQ(Frame(), (FLog{"b", "c", "b.move"}));
+
+	// Destroyed actors are skipped at once and dropped.
+	C->Destroy();
+	EXPECT_EQ(Frame(), (FLog{"b", "b.move"}));
+	Frame();
+	EXPECT_EQ(Listed(EWorldTickPhase::Pawns), 1);
+}
+
+TEST_F(WorldTickTest, ChangesDuringAPhaseActOnTheActorsAheadOfTheWalk)
+{
+	AWorldTickTestActor* A = Spawn("a");
+	AWorldTickTestActor* B = Spawn("b");
+	AWorldTickTestActor* C = Spawn("c");
+	UWorldTickTestComponent* CMove = C->AddTicking(TG_StartPhysics, "c.move");
+	C->SetActorTickEnabled(false);
+	CMove->SetComponentTickEnabled(false);
+	A->SetActorTickEnabled(false);
+	Frame();
+	Frame();
+	ASSERT_EQ(Listed(EWorldTickPhase::Pawns), 1);
+
+	// B wakes C (ahead: ticks in this frame's phases) and A (behind: from the next frame), and
+	// spawns D, whose movement component ticks in this frame's movement phase but whose own tick
+	// waits for the next frame's pawn phase.
+	AWorldTickTestActor* D = nullptr;
+	B->OnTick = [&]()
+	{
+		C->SetActorTickEnabled(true);
+		CMove->SetComponentTickEnabled(true);
+		A->SetActorTickEnabled(true);
+		D = Spawn("d");
+		D->AddTicking(TG_StartPhysics, "d.move");
+		B->OnTick = nullptr;
+	};
+	EXPECT_EQ(Frame(), (FLog{"b", "c", "c.move", "d.move"}));
+	EXPECT_EQ(Frame(), (FLog{"a", "b", "c", "d", "c.move", "d.move"}));
+
+	// An actor that destroys one ahead of it and rests one behind it: the one ahead is skipped,
+	// the one behind has already ticked.
+	B->OnTick = [&]()
+	{
+		D->Destroy();
+		A->SetActorTickEnabled(false);
+		B->OnTick = nullptr;
+	};
+	EXPECT_EQ(Frame(), (FLog{"a", "b", "c", "c.move"}));
+	// A component added while its actor is resting is called in its phase from the next frame.
+	A->AddTicking(TG_DuringPhysics, "a.anim");
+	EXPECT_EQ(Frame(), (FLog{"b", "c", "c.move", "a.anim"}));
+}
