@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <string>
 
 #include <unistd.h>
 
 #include "Ashenwarden/Battle/CrowdBattle.h"
 #include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Core/QVMathUtil.h"
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
@@ -40,6 +42,10 @@ namespace
 			Settings.DefaultMap = TEXT("stage_Forest");
 			FPaths::SetProjectDir(Settings.RootDir);
 			GConfig->Reset();
+			// The fight's rolls come from the engine's streams and the game's generator: each test
+			// starts them afresh, whatever ran before it in the same process.
+			FMath::RandInit(1);
+			FMath::SRandInit(1);
 			FString Error;
 			ASSERT_TRUE(Loop.Init(Settings, &Error)) << *Error;
 			bBooted = true;
@@ -64,6 +70,8 @@ namespace
 		UGameInstance* GameInstance() const { return Loop.GetWorld()->GetGameInstance(); }
 
 		TScopedQVServices<IQVRecordServices> Records{GetLiveRecordServices()};
+		std::mt19937 Rolls{1};
+		UQVMathUtil::FScopedGenerator RollScope{Rolls};
 		FEngineLoop Loop;
 		bool bBooted = false;
 		UTableManager* Tables = nullptr;
