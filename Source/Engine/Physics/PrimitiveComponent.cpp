@@ -268,6 +268,21 @@ bool UPrimitiveComponent::IsOverlappingComponent(const UPrimitiveComponent* Othe
 	return false;
 }
 
+namespace
+{
+	// SetWorldLocationAndRotation with one transform notice for a component without a parent (its
+	// relative transform is its world transform).
+	void PlaceComponent(USceneComponent* Component, const FVector& Location, const FRotator& Rotation)
+	{
+		if (!Component->GetAttachParent())
+		{
+			Component->SetRelativeLocationAndRotation(Location, Rotation);
+			return;
+		}
+		Component->SetWorldLocationAndRotation(Location, Rotation);
+	}
+}
+
 bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit, ETeleportType Teleport)
 {
 	if (OutHit)
@@ -283,7 +298,7 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
 	IPhysicsScene* Scene = nullptr;
 	if (!bSweep || Delta.IsZero() || !IsQueryCollisionEnabled() || !GetCollisionShape(Shape) || !(Scene = GetPhysicsScene()))
 	{
-		SetWorldLocationAndRotation(Start + Delta, NewRotation);
+		PlaceComponent(this, Start + Delta, NewRotation);
 		return true;
 	}
 	// The sweep uses the component's own object type as its channel and its responses. Its
@@ -304,7 +319,7 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
 	Params.ClearIgnoredActors();
 	if (Hits.Num() == 0)
 	{
-		SetWorldLocationAndRotation(Start + Delta, NewRotation);
+		PlaceComponent(this, Start + Delta, NewRotation);
 		return true;
 	}
 	const FHitResult Hit = Hits[0];
@@ -313,14 +328,14 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
 		// Moving out of a penetration is allowed; deeper in is not.
 		if ((Delta | Hit.Normal) > 0.0)
 		{
-			SetWorldLocationAndRotation(Start + Delta, NewRotation);
+			PlaceComponent(this, Start + Delta, NewRotation);
 			return true;
 		}
 		SetWorldRotation(NewRotation);
 	}
 	else
 	{
-		SetWorldLocationAndRotation(Start + Delta * double(Hit.Time), NewRotation);
+		PlaceComponent(this, Start + Delta * double(Hit.Time), NewRotation);
 	}
 	if (OutHit)
 	{
