@@ -296,7 +296,10 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
 	const FVector Start = GetComponentLocation();
 	FCollisionShape Shape;
 	IPhysicsScene* Scene = nullptr;
-	if (!bSweep || Delta.IsZero() || !IsQueryCollisionEnabled() || !GetCollisionShape(Shape) || !(Scene = GetPhysicsScene()))
+	// The owner, found once for the query switch and the ignored actor (IsQueryCollisionEnabled).
+	AActor* const Owner = bSweep ? GetOwner() : nullptr;
+	const bool bQuery = CollisionEnabledHasQuery(CollisionEnabled) && (!Owner || Owner->GetActorEnableCollision());
+	if (!bSweep || Delta.IsZero() || !bQuery || !GetCollisionShape(Shape) || !(Scene = GetPhysicsScene()))
 	{
 		PlaceComponent(this, Start + Delta, NewRotation);
 		return true;
@@ -308,7 +311,7 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
 	static FCollisionQueryParams Params(MoveTag, false);
 	static TArray<FHitResult> Hits;
 	Params.ClearIgnoredActors();
-	Params.AddIgnoredActor(GetOwner());
+	Params.AddIgnoredActor(Owner);
 	Params.AddIgnoredComponent(this);
 	FCollisionQuerySpec Spec;
 	Spec.Channel = ObjectType;
@@ -341,7 +344,7 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
 	{
 		*OutHit = Hit;
 	}
-	DispatchBlockingHit(GetOwner(), Hit);
+	DispatchBlockingHit(Owner, Hit);
 	return true;
 }
 
