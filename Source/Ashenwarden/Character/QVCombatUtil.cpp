@@ -119,8 +119,22 @@ namespace
 	struct FTurnAxes
 	{
 		explicit FTurnAxes(const FRotator& Turn)
-			: X(Turn.RotateVector(FVector(1.0, 0.0, 0.0))), Y(Turn.RotateVector(FVector(0.0, 1.0, 0.0))), Z(Turn.RotateVector(FVector(0.0, 0.0, 1.0)))
 		{
+			if (Turn.Pitch == 0.0 && Turn.Roll == 0.0)
+			{
+				// A turn about Z alone: the rotation matrix with the pitch and roll terms at sin 0 and
+				// cos 1, one sine and cosine instead of three pairs for each of the three axes.
+				double S = 0.0;
+				double C = 1.0;
+				FMath::SinCos(&S, &C, FMath::DegreesToRadians(Turn.Yaw));
+				X = FVector(C, S, 0.0);
+				Y = FVector(-S, C, 0.0);
+				Z = FVector(0.0, 0.0, 1.0);
+				return;
+			}
+			X = Turn.RotateVector(FVector(1.0, 0.0, 0.0));
+			Y = Turn.RotateVector(FVector(0.0, 1.0, 0.0));
+			Z = Turn.RotateVector(FVector(0.0, 0.0, 1.0));
 		}
 		FVector Rotate(const FVector& V) const { return X * V.X + Y * V.Y + Z * V.Z; }
 		FVector Unrotate(const FVector& V) const { return FVector(X | V, Y | V, Z | V); }
@@ -453,8 +467,13 @@ TArray<AQVCharacter*> UQVCombatUtil::GetInAngleCharacters(const FTransform& Tran
 TArray<AQVCharacter*> UQVCombatUtil::FindTargetList_SectorSearch(UWorld* World, float MinDistSquared, float MaxDistSquared,
 	const FVector& Centre, int32 SectorCount, int32 TeamID)
 {
-	TArray<AQVCharacter*> Candidates;
-	TArray<AQVCharacter*> Team;
+	// Scratch kept between searches (nothing here runs a search inside another): a warm search
+	// allocates only the list it returns.
+	static thread_local TArray<AQVCharacter*> Team;
+	static thread_local TArray<AQVCharacter*> Candidates;
+	static thread_local TArray<FVector> Directions;
+	Team.Reset();
+	Candidates.Reset();
 	GetCharacterWorld().GetTeamCharacters(World, TeamID, Team);
 	for (AQVCharacter* Character : Team)
 	{
@@ -468,6 +487,7 @@ TArray<AQVCharacter*> UQVCombatUtil::FindTargetList_SectorSearch(UWorld* World, 
 			Candidates.Add(Character);
 		}
 	}
+	Team.Reset();
 	if (SectorCount <= 1)
 	{
 		return Candidates;
@@ -475,30 +495,58 @@ TArray<AQVCharacter*> UQVCombatUtil::FindTargetList_SectorSearch(UWorld* World, 
 	const float SectorAngle = 360.0f / float(SectorCount);
 	const float HalfAngle = FMath::DegreesToRadians(SectorAngle * 0.5f);
 	const float MinCosine = std::cos(HalfAngle);
-	TArray<FVector> Directions;
-	Directions.Reserve(Candidates.Num());
+	Directions.Reset();
 	for (const AQVCharacter* Candidate : Candidates)
 	{
 		Directions.Add(FlatUnit(GetRootLocation(Candidate) - Centre));
 	}
-	TArray<AQVCharacter*> Best;
-	TArray<AQVCharacter*> Sector;
+	// IsInSector(HalfAngle, Direction) with the cosine worked out once. A direction is of unit length
+	// (or zero), so its X is the cosine the test compares up to a few units in the last place: only
+	// one near the edge needs the exact test.
+	const auto InSector = [MinCosine](const FVector& Direction) {
+		constexpr double Margin = 1e-6;
+		const double Gap = Direction.X - double(MinCosine);
+		if (Gap > Margin)
+		{
+			return true;
+		}
+		if (Gap < -Margin)
+		{
+			return false;
+		}
+		return UQVMathUtil::IsInSector_V2(MinCosine, Direction);
+	};
+	const auto Turned = [&](int32 K, const FTurnAxes& Turn, int32 Index) {
+		return K == 0 ? Directions[Index] : Turn.Rotate(Directions[Index]);
+	};
+	// The first fullest sector wins; only its members are gathered.
+	int32 BestSector = INDEX_NONE;
+	int32 BestCount = 0;
 	for (int32 K = 0; K < SectorCount; ++K)
 	{
 		const FTurnAxes Turn(FRotator(0.0, double(SectorAngle) * double(K), 0.0));
-		Sector.Reset();
-		for (int32 Index = 0; Index < Candidates.Num(); ++Index)
+		int32 Count = 0;
+		for (int32 Index = 0; Index < Directions.Num(); ++Index)
 		{
-			const FVector Direction = K == 0 ? Directions[Index] : Turn.Rotate(Directions[Index]);
-			// IsInSector(HalfAngle, Direction), with the cosine worked out once.
-			if (UQVMathUtil::IsInSector_V2(MinCosine, Direction))
-			{
-				Sector.Add(Candidates[Index]);
-			}
+			Count += InSector(Turned(K, Turn, Index)) ? 1 : 0;
 		}
-		if (Sector.Num() > Best.Num())
+		if (Count > BestCount)
 		{
-			Best = Sector;
+			BestCount = Count;
+			BestSector = K;
+		}
+	}
+	TArray<AQVCharacter*> Best;
+	if (BestSector != INDEX_NONE)
+	{
+		Best.Reserve(BestCount);
+		const FTurnAxes Turn(FRotator(0.0, double(SectorAngle) * double(BestSector), 0.0));
+		for (int32 Index = 0; Index < Directions.Num(); ++Index)
+		{
+			if (InSector(Turned(BestSector, Turn, Index)))
+			{
+				Best.Add(Candidates[Index]);
+			}
 		}
 	}
 	return Best;

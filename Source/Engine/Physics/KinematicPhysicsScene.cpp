@@ -136,10 +136,15 @@ bool FKinematicPhysicsScene::CellRange(const FBox& Box, int32& X0, int32& Y0, in
 			return false;
 		}
 	}
-	X0 = int32(std::floor(Box.Min.X / CellSize));
-	Y0 = int32(std::floor(Box.Min.Y / CellSize));
-	X1 = int32(std::floor(Box.Max.X / CellSize));
-	Y1 = int32(std::floor(Box.Max.Y / CellSize));
+	// std::floor by truncation, exact here: the cell coordinates are far inside int32.
+	const auto Floor = [](double V) {
+		const int32 Truncated = int32(V);
+		return double(Truncated) > V ? Truncated - 1 : Truncated;
+	};
+	X0 = Floor(Box.Min.X / CellSize);
+	Y0 = Floor(Box.Min.Y / CellSize);
+	X1 = Floor(Box.Max.X / CellSize);
+	Y1 = Floor(Box.Max.Y / CellSize);
 	return X1 - X0 < MaxCellSpan && Y1 - Y0 < MaxCellSpan;
 }
 
@@ -266,8 +271,13 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, TArray<int32>& Ou
 	// Each slot is taken once, so the registered bodies bound the count: the list is written in
 	// place and cut to its length at the end.
 	const int32 Capacity = Order.Num();
-	OutSlots.SetNum(Capacity);
-	int32* Out = OutSlots.GetData();
+	// Written into a buffer that only grows (so that no query clears a list of every body) and
+	// copied out at its length.
+	if (GatherBuffer.Num() < Capacity)
+	{
+		GatherBuffer.SetNum(Capacity);
+	}
+	int32* Out = GatherBuffer.GetData();
 	uint32* Marks = SlotStamp.GetData();
 	int32 Num = 0;
 	auto Take = [Out, Marks, Mark, Capacity, &Num](int32 Slot) {
@@ -306,10 +316,12 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, TArray<int32>& Ou
 				Out[Num++] = Slot;
 			}
 		}
-		OutSlots.SetNum(Num);
+		OutSlots.Reset();
+		OutSlots.Append(Out, Num);
 		return;
 	}
-	OutSlots.SetNum(Num);
+	OutSlots.Reset();
+	OutSlots.Append(Out, Num);
 	if (Num > 48)
 	{
 		std::sort(OutSlots.begin(), OutSlots.end(), [this](int32 A, int32 B) { return SlotSequence[A] < SlotSequence[B]; });
@@ -497,7 +509,17 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 	const FIgnoreSet Ignored(Spec.Params);
 	// The box the moving shape passes through (the first test against each body).
 	FBox SweptBounds = Moving.GetBounds();
-	SweptBounds += SweptBounds.ShiftBy(Delta);
+	{
+		// SweptBounds += SweptBounds.ShiftBy(Delta), with the same steps inline: the shifted box's
+		// corners taken in one at a time.
+		const FVector ShiftedMin = SweptBounds.Min + Delta;
+		const FVector ShiftedMax = SweptBounds.Max + Delta;
+		for (const FVector& P : {ShiftedMin, ShiftedMax})
+		{
+			SweptBounds.Min = FVector(FMath::Min(SweptBounds.Min.X, P.X), FMath::Min(SweptBounds.Min.Y, P.Y), FMath::Min(SweptBounds.Min.Z, P.Z));
+			SweptBounds.Max = FVector(FMath::Max(SweptBounds.Max.X, P.X), FMath::Max(SweptBounds.Max.Y, P.Y), FMath::Max(SweptBounds.Max.Z, P.Z));
+		}
+	}
 	SweptBounds = SweptBounds.ExpandBy(CollisionGeometry::Skin);
 	TArray<int32>& Candidates = QueryScratch;
 	GatherCandidates(SweptBounds, Candidates);
@@ -754,28 +776,66 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 	// The position of each slot among the candidates (INDEX_NONE for the others).
 	TArray<int32>& Position = Scratch.Position;
 	Position.Init(INDEX_NONE, Slots.Num());
+	TArray<uint8>& Wants = Scratch.Wants;
+	Wants.Reset();
 	for (const int32 Slot : Order)
 	{
 		UPrimitiveComponent* Body = Slots[Slot].Body;
-		if (WantsOverlapEvents(Body) || Body->GetOverlapInfos().Num() > 0)
+		// WantsOverlapEvents(Body), with the owner kept in the slot.
+		FCollisionShape Shape;
+		const bool bWants = QueryEnabled(Slot) && Body->GetGenerateOverlapEvents() && Body->GetCollisionShape(Shape);
+		if (bWants || Body->GetOverlapInfos().Num() > 0)
 		{
 			Position[Slot] = CandidateSlots.Num();
 			CandidateSlots.Add(Slot);
 			Candidates.Add(TWeakObjectPtr<UPrimitiveComponent>(Body));
+			Wants.Add(bWants ? 1 : 0);
 		}
 	}
 	TArray<FPair>& Ends = Scratch.Ends;
 	TArray<FPair>& Begins = Scratch.Begins;
 	Ends.Reset();
 	Begins.Reset();
-	TArray<uint8>& Wants = Scratch.Wants;
-	Wants.SetNum(Candidates.Num());
-	for (int32 I = 0; I < Candidates.Num(); ++I)
-	{
-		UPrimitiveComponent* C = Slots[CandidateSlots[I]].Body;
-		Wants[I] = WantsOverlapEvents(C) ? 1 : 0;
-	}
 	const int32 OnlyPosition = Only && IsRegistered(Only) ? Position[SlotOf(Only)] : INDEX_NONE;
+	// Few candidates: the pairs of wanting candidates whose bounds touch, found at once by sorting
+	// the candidates along X and sweeping (only those can begin an overlap; the grid would find the
+	// same ones at a higher price). Each pair is kept as (earlier, later) in candidate order.
+	const bool bDirectPairs = bBroadphase && Candidates.Num() <= DirectPairLimit;
+	TArray<FIndexPair>& TouchingPairs = Scratch.TouchingPairs;
+	TouchingPairs.Reset();
+	if (bDirectPairs && !Only)
+	{
+		TArray<FAxisEntry>& Axis = Scratch.Axis;
+		Axis.Reset();
+		for (int32 I = 0; I < Candidates.Num(); ++I)
+		{
+			const FBox& Bounds = Slots.GetData()[CandidateSlots[I]].Bounds;
+			// Bounds that are not valid or not numbers along X touch nothing.
+			if (Wants[I] && Bounds.IsValid && !std::isnan(Bounds.Min.X) && !std::isnan(Bounds.Max.X))
+			{
+				Axis.Add({Bounds.Min.X, Bounds.Max.X, I});
+			}
+		}
+		std::sort(Axis.begin(), Axis.end(), [](const FAxisEntry& A, const FAxisEntry& B) { return A.MinX < B.MinX || (A.MinX == B.MinX && A.Index < B.Index); });
+		const FAxisEntry* const AxisData = Axis.GetData();
+		const int32 AxisNum = Axis.Num();
+		for (int32 P = 0; P < AxisNum; ++P)
+		{
+			const FAxisEntry& E = AxisData[P];
+			const FBox& BoundsE = Slots.GetData()[CandidateSlots[E.Index]].Bounds;
+			for (int32 F = P + 1; F < AxisNum && AxisData[F].MinX <= E.MaxX; ++F)
+			{
+				const int32 Other = AxisData[F].Index;
+				if (BoundsTouch(BoundsE, Slots.GetData()[CandidateSlots[Other]].Bounds))
+				{
+					TouchingPairs.Add(E.Index < Other ? FIndexPair{E.Index, Other} : FIndexPair{Other, E.Index});
+				}
+			}
+		}
+		std::sort(TouchingPairs.begin(), TouchingPairs.end(),
+			[](const FIndexPair& A, const FIndexPair& B) { return A.First < B.First || (A.First == B.First && A.Second < B.Second); });
+	}
+	int32 NextPair = 0;
 	// No handler runs while the pairs are compared. Each candidate is compared with the later
 	// candidates it overlapped or whose bounds its own touch, in candidate order.
 	TArray<int32>& Others = Scratch.Others;
@@ -807,10 +867,8 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 				Others.Add(Position[SlotJ]);
 			}
 		}
-		if (Wants[I] && bBroadphase && Candidates.Num() <= DirectPairLimit)
+		if (Wants[I] && bDirectPairs && Only)
 		{
-			// Few candidates: the later ones whose bounds touch, tested directly (only those can
-			// begin an overlap; the grid would find the same ones at a higher price).
 			const FBox& BoundsI = Slots[SlotI].Bounds;
 			for (int32 J = I + 1; J < Candidates.Num(); ++J)
 			{
@@ -818,6 +876,17 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 				{
 					Others.Add(J);
 				}
+			}
+		}
+		else if (Wants[I] && bDirectPairs)
+		{
+			while (NextPair < TouchingPairs.Num() && TouchingPairs[NextPair].First < I)
+			{
+				++NextPair;
+			}
+			for (; NextPair < TouchingPairs.Num() && TouchingPairs[NextPair].First == I; ++NextPair)
+			{
+				Others.Add(TouchingPairs[NextPair].Second);
 			}
 		}
 		else if (Wants[I])

@@ -134,13 +134,27 @@ private:
 	int32 DirectPairLimit = 96;
 	// The candidates of a query (no query runs inside another).
 	TArray<int32> QueryScratch;
+	TArray<int32> GatherBuffer;
 	// Scratch of the overlap update, one set per nesting level (a handler may update overlaps).
 	struct FOverlapPair
 	{
 		TWeakObjectPtr<UPrimitiveComponent> A, B;
 	};
+	struct FAxisEntry
+	{
+		double MinX;
+		double MaxX;
+		int32 Index;
+	};
+	struct FIndexPair
+	{
+		int32 First;
+		int32 Second;
+	};
 	struct FOverlapScratch
 	{
+		TArray<FAxisEntry> Axis;
+		TArray<FIndexPair> TouchingPairs;
 		TArray<int32> CandidateSlots;
 		TArray<TWeakObjectPtr<UPrimitiveComponent>> Candidates;
 		TArray<int32> Position;

@@ -268,6 +268,21 @@ bool UPrimitiveComponent::IsOverlappingComponent(const UPrimitiveComponent* Othe
 	return false;
 }
 
+namespace
+{
+	// SetWorldLocationAndRotation with one transform notice for a component without a parent (its
+	// relative transform is its world transform).
+	void PlaceComponent(USceneComponent* Component, const FVector& Location, const FRotator& Rotation)
+	{
+		if (!Component->GetAttachParent())
+		{
+			Component->SetRelativeLocationAndRotation(Location, Rotation);
+			return;
+		}
+		Component->SetWorldLocationAndRotation(Location, Rotation);
+	}
+}
+
 bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& NewRotation, bool bSweep, FHitResult* OutHit, ETeleportType Teleport)
 {
 	if (OutHit)
@@ -281,9 +296,12 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
 	const FVector Start = GetComponentLocation();
 	FCollisionShape Shape;
 	IPhysicsScene* Scene = nullptr;
-	if (!bSweep || Delta.IsZero() || !IsQueryCollisionEnabled() || !GetCollisionShape(Shape) || !(Scene = GetPhysicsScene()))
+	// The owner, found once for the query switch and the ignored actor (IsQueryCollisionEnabled).
+	AActor* const Owner = bSweep ? GetOwner() : nullptr;
+	const bool bQuery = CollisionEnabledHasQuery(CollisionEnabled) && (!Owner || Owner->GetActorEnableCollision());
+	if (!bSweep || Delta.IsZero() || !bQuery || !GetCollisionShape(Shape) || !(Scene = GetPhysicsScene()))
 	{
-		SetWorldLocationAndRotation(Start + Delta, NewRotation);
+		PlaceComponent(this, Start + Delta, NewRotation);
 		return true;
 	}
 	// The sweep uses the component's own object type as its channel and its responses. Its
@@ -293,7 +311,7 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
 	static FCollisionQueryParams Params(MoveTag, false);
 	static TArray<FHitResult> Hits;
 	Params.ClearIgnoredActors();
-	Params.AddIgnoredActor(GetOwner());
+	Params.AddIgnoredActor(Owner);
 	Params.AddIgnoredComponent(this);
 	FCollisionQuerySpec Spec;
 	Spec.Channel = ObjectType;
@@ -304,7 +322,7 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
 	Params.ClearIgnoredActors();
 	if (Hits.Num() == 0)
 	{
-		SetWorldLocationAndRotation(Start + Delta, NewRotation);
+		PlaceComponent(this, Start + Delta, NewRotation);
 		return true;
 	}
 	const FHitResult Hit = Hits[0];
@@ -313,20 +331,20 @@ bool UPrimitiveComponent::MoveComponent(const FVector& Delta, const FRotator& Ne
 		// Moving out of a penetration is allowed; deeper in is not.
 		if ((Delta | Hit.Normal) > 0.0)
 		{
-			SetWorldLocationAndRotation(Start + Delta, NewRotation);
+			PlaceComponent(this, Start + Delta, NewRotation);
 			return true;
 		}
 		SetWorldRotation(NewRotation);
 	}
 	else
 	{
-		SetWorldLocationAndRotation(Start + Delta * double(Hit.Time), NewRotation);
+		PlaceComponent(this, Start + Delta * double(Hit.Time), NewRotation);
 	}
 	if (OutHit)
 	{
 		*OutHit = Hit;
 	}
-	DispatchBlockingHit(GetOwner(), Hit);
+	DispatchBlockingHit(Owner, Hit);
 	return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "CombatTestWorld.h"
 
+#include "Ashenwarden/Core/QVMathUtil.h"
 #include "Ashenwarden/Table/SkillsTable.h"
 
 using namespace AwCombatTest;
@@ -192,6 +193,76 @@ TEST_F(RangeSearchTest, SectorSearchesPickTheFullestSector)
 	TArray<AActor*> Actors = {Up, nullptr, Down};
 	EXPECT_EQ(UQVCombatUtil::GetBestTarget_SectorSearch(Centre, 4, Actors), (TArray<AActor*>{Up})) << "here sector 1 is centred on +90";
 	EXPECT_EQ(UQVCombatUtil::GetBestTarget_SectorSearch(Centre, 1, Actors), (TArray<AActor*>{Up, Down})) << "nulls dropped, no sectors";
+}
+
+// The search as plainly written: every sector's members gathered by turning each direction with
+// FRotator::RotateVector and testing it with IsInSector_V2; the first fullest sector wins.
+static TArray<AQVCharacter*> PlainSectorSearch(const TArray<AQVCharacter*>& Team, const FVector& Centre, float MaxDistSquared, int32 SectorCount)
+{
+	TArray<AQVCharacter*> Candidates;
+	for (AQVCharacter* C : Team)
+	{
+		const FVector L = UQVCombatUtil::GetRootLocation(C);
+		const float DX = float(L.X - Centre.X);
+		const float DY = float(L.Y - Centre.Y);
+		if (!C->IsDead() && DX * DX + DY * DY > 0.0f && DX * DX + DY * DY < MaxDistSquared)
+		{
+			Candidates.Add(C);
+		}
+	}
+	const float SectorAngle = 360.0f / float(SectorCount);
+	const float MinCosine = std::cos(FMath::DegreesToRadians(SectorAngle * 0.5f));
+	TArray<AQVCharacter*> Best;
+	for (int32 K = 0; K < SectorCount; ++K)
+	{
+		const FRotator Turn(0.0, double(SectorAngle) * double(K), 0.0);
+		TArray<AQVCharacter*> Sector;
+		for (AQVCharacter* C : Candidates)
+		{
+			FVector D = UQVCombatUtil::GetRootLocation(C) - Centre;
+			D.Z = 0.0;
+			const double LengthSquared = D.X * D.X + D.Y * D.Y;
+			D = LengthSquared < 1e-8 ? FVector::ZeroVector : (LengthSquared == 1.0 ? D : D * (1.0 / std::sqrt(LengthSquared)));
+			if (UQVMathUtil::IsInSector_V2(MinCosine, K == 0 ? D : Turn.RotateVector(D)))
+			{
+				Sector.Add(C);
+			}
+		}
+		if (Sector.Num() > Best.Num())
+		{
+			Best = Sector;
+		}
+	}
+	return Best;
+}
+
+TEST_F(RangeSearchTest, SectorSearchMatchesThePlainSearchOnCrowdsAndEdges)
+{
+	// Crowds at random spots and characters on the sectors' edge lines (where the quick test must
+	// fall back to the exact one), for several sector counts, each against the plain search.
+	FRandomStream Stream(1234);
+	const FVector Centre(0.0, 0.0, 70.0);
+	TArray<AQVCharacter*> Team;
+	for (int32 Round = 0; Round < 6; ++Round)
+	{
+		for (AQVCharacter* C : Team)
+		{
+			C->State_ = ECharState::CS_Death;
+		}
+		Team.Reset();
+		const int32 SectorCount = 2 + Round;
+		for (int32 I = 0; I < 40; ++I)
+		{
+			const double Yaw = I % 4 == 0 ? (360.0 / SectorCount) * (double(I / 4) + 0.5) : double(Stream.FRandRange(-180.0f, 180.0f));
+			const double Distance = double(Stream.FRandRange(50.0f, 450.0f));
+			const double Radians = FMath::DegreesToRadians(Yaw);
+			Team.Add(Place(99, FVector(Distance * std::cos(Radians), Distance * std::sin(Radians), 0.0)));
+		}
+		const TArray<AQVCharacter*> Expected = PlainSectorSearch(Team, Centre, 250000.0f, SectorCount);
+		EXPECT_FALSE(Expected.IsEmpty());
+		EXPECT_EQ(UQVCombatUtil::FindTargetList_SectorSearch(World.GetWorld(), 0.0f, 250000.0f, Centre, SectorCount, 99), Expected)
+			<< SectorCount << " sectors";
+	}
 }
 
 TEST_F(RangeSearchTest, SkillTargetListsAndTheBestHitTarget)
