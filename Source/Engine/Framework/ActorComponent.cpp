@@ -93,7 +93,9 @@ void USceneComponent::GetParentFrame(FVector& OutLocation, FRotator& OutRotation
 	OutScale = Parent->GetComponentScale();
 	FVector SocketLocation;
 	FRotator SocketRotation;
-	if (!AttachSocketName.IsNone() && Parent->GetLocalSocketFrame(AttachSocketName, SocketLocation, SocketRotation))
+	// A parent may hold its children at a frame of its own even without a socket name (a spring
+	// arm holds them at its end); a plain component has no frames and says so.
+	if (Parent->GetLocalSocketFrame(AttachSocketName, SocketLocation, SocketRotation))
 	{
 		OutLocation = OutLocation + OutRotation.RotateVector(SocketLocation * OutScale);
 		OutRotation = OutRotation + SocketRotation;
