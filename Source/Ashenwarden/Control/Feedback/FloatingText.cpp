@@ -140,6 +140,7 @@ void AFloatingTextBase::SetText(const FText& Text, const FLinearColor& Color, co
 		return;
 	}
 	TextRender->SetText(Text);
+	ShownText_ = Text.ToString();
 	TextRender->SetTextRenderColor(FColor(ToByte(Color.R), ToByte(Color.G), ToByte(Color.B), ToByte(Color.A)));
 }
 
@@ -176,9 +177,58 @@ float AFloatingTextBase::GetNormalizedTime(float TextLife, float AnimOffset) con
 void AFloatingTextBase::RecordFrame() const
 {
 	const UMaterialInterface* Material = TextRender ? TextRender->GetMaterial(0) : nullptr;
-	FEngineEventLog::Get().Add(RecordCategory, GetFloatingTextKindName(Kind_),
-		FString::Printf(TEXT("Text=%s Material=%s Location=%s Scale=%.3f"), TextRender ? *TextRender->GetText().ToString() : TEXT(""),
-			Material ? *Material->GetName() : TEXT("None"), *FeedbackView::FormatVector(GetActorLocation()), WidgetScale_));
+	FFloatingTextFrame& Record = FFloatingTextRecords::Get().Add();
+	Record.Frame = FEngineEventLog::Get().GetFrame();
+	Record.Kind = Kind_;
+	Record.Text = TextRender ? ShownText_ : FString();
+	Record.Material = Material ? Material->GetFName() : NAME_None;
+	Record.Location = GetActorLocation();
+	Record.Scale = WidgetScale_;
+}
+
+// ---- Records ------------------------------------------------------------------------------------
+
+FString FFloatingTextFrame::FormatDetail() const
+{
+	return FString::Printf(TEXT("Text=%s Material=%s Location=%s Scale=%.3f"), *Text, Material.IsNone() ? TEXT("None") : *Material.ToString(),
+		*FeedbackView::FormatVector(Location), Scale);
+}
+
+FFloatingTextRecords& FFloatingTextRecords::Get()
+{
+	static FFloatingTextRecords Instance;
+	return Instance;
+}
+
+FFloatingTextFrame& FFloatingTextRecords::Add()
+{
+	if (Slots.Num() < Capacity)
+	{
+		Slots.SetNum(Capacity);
+	}
+	return Slots[int32(Recorded++ % Capacity)];
+}
+
+TArray<FEngineEvent> FFloatingTextRecords::GetEvents() const
+{
+	TArray<FEngineEvent> Events;
+	const int32 Held = Num();
+	Events.Reserve(Held);
+	for (int64 I = Recorded - Held; I < Recorded; ++I)
+	{
+		const FFloatingTextFrame& Record = Slots[int32(I % Capacity)];
+		FEngineEvent& Event = Events.AddDefaulted_GetRef();
+		Event.Category = AFloatingTextBase::RecordCategory;
+		Event.Subject = GetFloatingTextKindName(Record.Kind);
+		Event.Detail = Record.FormatDetail();
+		Event.Frame = Record.Frame;
+	}
+	return Events;
+}
+
+const FFloatingTextFrame* FFloatingTextRecords::Last() const
+{
+	return Recorded > 0 ? &Slots[int32((Recorded - 1) % Capacity)] : nullptr;
 }
 
 // ---- Damage -------------------------------------------------------------------------------------
