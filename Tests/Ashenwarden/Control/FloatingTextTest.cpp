@@ -224,3 +224,26 @@ TEST_F(FeedbackTest, TheTextRecordsKeepTheNewestFramesInOrderOnceTheRingIsFull)
 	EXPECT_EQ(Records.Last(), nullptr);
 	EXPECT_TRUE(Records.GetEvents().IsEmpty());
 }
+
+TEST_F(FeedbackTest, ATextTakenAgainLivesItsFullSpanAndShowsItsNewNumber)
+{
+	AFeedbackTestCharacter* Monster = MakeOwner(99);
+	AFloatingTextDamage* Text = SpawnDamage(Monster, 777, B::EDB_Default);
+	ASSERT_NE(Text, nullptr);
+	Harness.RunFrames(10);
+	Text->ReturnToPool();
+	// The pool hands the same text out again: the same number, then another one.
+	for (const int64 Damage : {int64(777), int64(778)})
+	{
+		ASSERT_EQ(SpawnDamage(Monster, Damage, B::EDB_Default), Text);
+		EXPECT_EQ(Text->GetTextRender()->GetText().ToString(), FString::Printf(TEXT("%lld"), (long long)Damage));
+		EXPECT_NEAR(Text->GetLifeSpanPool(), Text->TextLife_, 1e-6f);
+		Harness.RunFrames(63);
+		EXPECT_TRUE(Text->IsSpawnedInPool()) << Damage;
+		Harness.RunFrames(2);
+		EXPECT_FALSE(Text->IsSpawnedInPool()) << Damage;
+	}
+	const FFloatingTextFrame* Last = FFloatingTextRecords::Get().Last();
+	ASSERT_NE(Last, nullptr);
+	EXPECT_EQ(Last->Text, FString(TEXT("778")));
+}

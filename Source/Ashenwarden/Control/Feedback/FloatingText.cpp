@@ -10,6 +10,7 @@
 #include "Engine/Framework/World.h"
 #include "Engine/Physics/TextRenderComponent.h"
 #include "Engine/Platform/EngineEventLog.h"
+#include "Engine/Runtime/TimerManager.h"
 
 const TCHAR* GetFloatingTextKindName(EFloatingTextKind Kind)
 {
@@ -128,9 +129,30 @@ void AFloatingTextBase::BaseBeginPlayInPool()
 	}
 }
 
+void AFloatingTextBase::StartTextLife(float TextLife)
+{
+	// The pool has just started the life span timer with the class's span. When that is this
+	// life's span and the timer has not moved yet, starting it again would end at the same moment:
+	// it runs on as it is and no new timer is made.
+	const UWorld* World = GetWorld();
+	if (World && World->GetGameInstance() && LifeSpanPool == TextLife && TextLife > 0.0001f
+		&& World->GetTimerManager().IsTimerActive(LifeSpanHandle) && World->GetTimerManager().GetTimerRemaining(LifeSpanHandle) >= TextLife)
+	{
+		return;
+	}
+	SetLifeSpanPool(TextLife);
+}
+
 void AFloatingTextBase::SetDamage(const QVUnitInt& Damage, const FLinearColor& Color, const FLinearColor& Outline, EDamageStatusBits Bits)
 {
-	SetText(FText::FromString(Damage.ToString(ENumberViewType::Kor)), Color, Outline, Bits);
+	// The same number as this text's last one shows the text it made then: no new text is made.
+	FString Number = Damage.ToString(ENumberViewType::Kor);
+	if (Number != ShownText_ || TextRender == nullptr || TextRender->GetText().ToString() != Number)
+	{
+		SetText(FText::FromString(MoveTemp(Number)), Color, Outline, Bits);
+		return;
+	}
+	SetText(TextRender->GetText(), Color, Outline, Bits);
 }
 
 void AFloatingTextBase::SetText(const FText& Text, const FLinearColor& Color, const FLinearColor& Outline, EDamageStatusBits Bits)
@@ -329,7 +351,7 @@ void AFloatingTextDamage::PoolBeginPlay()
 	const USceneComponent* Root = GetRootComponent();
 	MaxHeightInWorldSpace_ = float((Root ? Root->GetComponentLocation().Z : 0.0) + CalculateMaxVerticalDistanceFromStartingPosition());
 	HorizontalDisplacementPerCycle_ = MovementSpeedController_ * -StartingHorizontalDeviation_;
-	SetLifeSpanPool(TextLife_);
+	StartTextLife(TextLife_);
 	APooledActor::PoolBeginPlay();
 	BaseBeginPlayInPool();
 }
@@ -400,7 +422,7 @@ void AFloatingTextStatus::SetStatusText(EDamageStatusBits Bits, const FLinearCol
 void AFloatingTextStatus::PoolBeginPlay()
 {
 	UpdateIteration_ = 0.0f;
-	SetLifeSpanPool(TextLife_);
+	StartTextLife(TextLife_);
 	APooledActor::PoolBeginPlay();
 	BaseBeginPlayInPool();
 }

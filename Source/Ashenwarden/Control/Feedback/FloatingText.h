@@ -152,6 +152,8 @@ protected:
 	void BaseBeginPlayInPool();
 	// One "FloatingText" record of the current state.
 	void RecordFrame() const;
+	// SetLifeSpanPool(TextLife), unless the pool's timer already runs that whole span.
+	void StartTextLife(float TextLife);
 
 	EFloatingTextKind Kind_ = EFloatingTextKind::None;
 	// The string the text render shows, kept for the records.
