@@ -108,6 +108,49 @@ namespace
 		return Instance;
 	}
 
+	// The see-through set-up of both trace benchmarks: a viewed pawn that the level's player
+	// controller possesses, a see-through wall before it and a camera component on a rig behind the
+	// wall, whose line to the pawn meets the wall. All three go when the rig does.
+	class FSeeThroughRig
+	{
+	public:
+		explicit FSeeThroughRig(UWorld* World)
+		{
+			Viewed = World->SpawnActor<ABenchFeedbackCharacter>(FVector(0.0, 0.0, 100.0), FRotator::ZeroRotator);
+			if (APlayerController* Controller = World->GetFirstPlayerController())
+			{
+				Controller->Possess(Viewed);
+			}
+			FActorSpawnParameters Deferred;
+			Deferred.bDeferConstruction = true;
+			Wall = World->SpawnActor<ASceneryActor>(FVector(-500.0, 0.0, 100.0), FRotator::ZeroRotator, Deferred);
+			FLevelActorProperties Properties;
+			Properties.Strings.Add(TEXT("Mesh"), TEXT("/Game/Tavik/Scene/Mesh/SM_Canopy.SM_Canopy"));
+			Properties.Strings.Add(TEXT("SeeThroughMaterial"), TEXT("/Game/Tavik/Scene/Material/M_SeeThrough.M_SeeThrough"));
+			Properties.Numbers.Add(TEXT("Extent"), {20.0, 300.0, 300.0});
+			Wall->ApplyLevelProperties(Properties);
+			Wall->FinishSpawning(FTransform(FRotator::ZeroRotator, FVector(-500.0, 0.0, 100.0)));
+			CameraRig = World->SpawnActor<ASceneryActor>(FVector(-1000.0, 0.0, 600.0), FRotator::ZeroRotator);
+			Camera = NewObject<UCameraSeeThroughComponent>(CameraRig);
+			CameraRig->AddOwnedComponent(Camera);
+			Camera->SetupAttachment(CameraRig->GetRootComponent());
+			Camera->BeginPlay();
+		}
+		~FSeeThroughRig()
+		{
+			CameraRig->Destroy();
+			Wall->Destroy();
+			Viewed->Destroy();
+		}
+		FSeeThroughRig(const FSeeThroughRig&) = delete;
+		FSeeThroughRig& operator=(const FSeeThroughRig&) = delete;
+
+		APawn* Viewed = nullptr;
+		ASceneryActor* Wall = nullptr;
+		ASceneryActor* CameraRig = nullptr;
+		UCameraSeeThroughComponent* Camera = nullptr;
+	};
+
 	void BM_FeedbackFrame_200Texts50Bars(benchmark::State& State)
 	{
 		FFeedbackLevel& L = Level();
@@ -137,26 +180,9 @@ namespace
 			Statuses.Add(Status);
 		}
 		// One see-through trace a frame: the camera's line to the viewed pawn meets one wall.
-		APawn* Viewed = L.World->SpawnActor<ABenchFeedbackCharacter>(FVector(0.0, 0.0, 100.0), FRotator::ZeroRotator);
-		if (APlayerController* Controller = L.World->GetFirstPlayerController())
-		{
-			Controller->Possess(Viewed);
-		}
-		FActorSpawnParameters Deferred;
-		Deferred.bDeferConstruction = true;
-		ASceneryActor* Wall = L.World->SpawnActor<ASceneryActor>(FVector(-500.0, 0.0, 100.0), FRotator::ZeroRotator, Deferred);
-		FLevelActorProperties Properties;
-		Properties.Strings.Add(TEXT("Mesh"), TEXT("/Game/Tavik/Scene/Mesh/SM_Canopy.SM_Canopy"));
-		Properties.Strings.Add(TEXT("SeeThroughMaterial"), TEXT("/Game/Tavik/Scene/Material/M_SeeThrough.M_SeeThrough"));
-		Properties.Numbers.Add(TEXT("Extent"), {20.0, 300.0, 300.0});
-		Wall->ApplyLevelProperties(Properties);
-		Wall->FinishSpawning(FTransform(FRotator::ZeroRotator, FVector(-500.0, 0.0, 100.0)));
-		ASceneryActor* CameraRig = L.World->SpawnActor<ASceneryActor>(FVector(-1000.0, 0.0, 600.0), FRotator::ZeroRotator);
-		UCameraSeeThroughComponent* Camera = NewObject<UCameraSeeThroughComponent>(CameraRig);
-		CameraRig->AddOwnedComponent(Camera);
-		Camera->SetupAttachment(CameraRig->GetRootComponent());
-		Camera->BeginPlay();
-		USeeThroughComponent* Fade = Wall->GetSeeThrough();
+		FSeeThroughRig Rig(L.World);
+		UCameraSeeThroughComponent* Camera = Rig.Camera;
+		USeeThroughComponent* Fade = Rig.Wall->GetSeeThrough();
 		const FGeometry Geometry;
 		int32 Frame = 0;
 		std::uint64_t News = 0;
@@ -204,9 +230,6 @@ namespace
 			Bar->MarkAsGarbage();
 		}
 		State.counters["see_through_faded"] = benchmark::Counter(Fade && !Fade->IsFadeIn() ? 1.0 : 0.0);
-		CameraRig->Destroy();
-		Wall->Destroy();
-		Viewed->Destroy();
 	}
 	BENCHMARK(BM_FeedbackFrame_200Texts50Bars);
 
@@ -219,25 +242,8 @@ namespace
 			State.SkipWithError("the level did not start");
 			return;
 		}
-		APawn* Viewed = L.World->SpawnActor<ABenchFeedbackCharacter>(FVector(0.0, 0.0, 100.0), FRotator::ZeroRotator);
-		if (APlayerController* Controller = L.World->GetFirstPlayerController())
-		{
-			Controller->Possess(Viewed);
-		}
-		FActorSpawnParameters Deferred;
-		Deferred.bDeferConstruction = true;
-		ASceneryActor* Wall = L.World->SpawnActor<ASceneryActor>(FVector(-500.0, 0.0, 100.0), FRotator::ZeroRotator, Deferred);
-		FLevelActorProperties Properties;
-		Properties.Strings.Add(TEXT("Mesh"), TEXT("/Game/Tavik/Scene/Mesh/SM_Canopy.SM_Canopy"));
-		Properties.Strings.Add(TEXT("SeeThroughMaterial"), TEXT("/Game/Tavik/Scene/Material/M_SeeThrough.M_SeeThrough"));
-		Properties.Numbers.Add(TEXT("Extent"), {20.0, 300.0, 300.0});
-		Wall->ApplyLevelProperties(Properties);
-		Wall->FinishSpawning(FTransform(FRotator::ZeroRotator, FVector(-500.0, 0.0, 100.0)));
-		ASceneryActor* CameraRig = L.World->SpawnActor<ASceneryActor>(FVector(-1000.0, 0.0, 600.0), FRotator::ZeroRotator);
-		UCameraSeeThroughComponent* Camera = NewObject<UCameraSeeThroughComponent>(CameraRig);
-		CameraRig->AddOwnedComponent(Camera);
-		Camera->SetupAttachment(CameraRig->GetRootComponent());
-		Camera->BeginPlay();
+		FSeeThroughRig Rig(L.World);
+		UCameraSeeThroughComponent* Camera = Rig.Camera;
 		Camera->TickComponent(1.0f / 60.0f, LEVELTICK_All, nullptr);
 		std::uint64_t News = 0;
 		int64 Frames = 0;
@@ -250,9 +256,6 @@ namespace
 		}
 		State.counters["allocs_per_trace"] = benchmark::Counter(double(News) / double(Frames ? Frames : 1));
 		State.counters["walls_met"] = benchmark::Counter(double(Camera->GetFadedComponents().Num()));
-		CameraRig->Destroy();
-		Wall->Destroy();
-		Viewed->Destroy();
 	}
 	BENCHMARK(BM_SeeThroughTrace);
 

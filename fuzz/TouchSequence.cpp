@@ -6,9 +6,11 @@
 // crash.
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 
 #include "FuzzGame.h"
-#include "Engine/Framework/EngineTestHarness.h"
+#include "Support/TempDir.h"
 
 #include "Ashenwarden/AI/BattlePlayerAIController.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
@@ -18,6 +20,10 @@
 #include "Ashenwarden/Core/QVServices.h"
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Engine/Config/CommandScript.h"
+#include "Engine/Config/ConfigCacheIni.h"
+#include "Engine/Config/Paths.h"
+#include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/GameViewportClient.h"
 #include "Engine/Framework/PlayerInput.h"
 #include "Engine/Framework/World.h"
@@ -31,9 +37,46 @@ namespace
 		bool bPopup = false;
 	};
 
+	// The engine on a folder of its own with one empty level, frames of 1/64 s.
+	class FFuzzHarness
+	{
+	public:
+		FFuzzHarness()
+		{
+			const std::filesystem::path Root = AwTest::MakeTempDir("aw_fuzz_touch");
+			Write(Root / "Content" / "Maps" / "Login.json", R"({"Actors": []})");
+			Write(Root / "Config" / "DefaultEngine.ini", "[LocalNotification]\nDefaultPlatformService=HeadlessLocalNotificationService\n");
+			std::filesystem::create_directories(Root / "Saved");
+			Settings.RootDir = FString(Root.string());
+			Settings.StartUtcTicks = 638712864000000000LL;
+			FPaths::SetProjectDir(Settings.RootDir);
+			GConfig->Reset();
+			AwFuzz::Check(Loop.Init(Settings));
+		}
+		void RunFrames(int32 Count)
+		{
+			for (int32 Index = 0; Index < Count; ++Index)
+			{
+				Loop.Tick(1.0f / 64.0f);
+			}
+		}
+		UWorld* GetWorld() const { return Loop.GetWorld(); }
+		UGameInstance* GetGameInstance() const { return Loop.GetGameInstance(); }
+
+		FEngineLoopSettings Settings;
+		FEngineLoop Loop;
+
+	private:
+		static void Write(const std::filesystem::path& Path, const char* Text)
+		{
+			std::filesystem::create_directories(Path.parent_path());
+			std::ofstream(Path, std::ios::binary | std::ios::trunc) << Text;
+		}
+	};
+
 	struct FFuzzWorld
 	{
-		FEngineTestHarness Harness;
+		FFuzzHarness Harness;
 		FFuzzUI UI;
 		ABattlePlayerController* PC = nullptr;
 
@@ -41,10 +84,9 @@ namespace
 		{
 			GLog->SetConsoleVerbosity(ELogVerbosity::Fatal);
 			LogAshenwarden.SetVerbosity(ELogVerbosity::NoLogging);
-			Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": []})"));
-			AwFuzz::Check(Harness.Boot());
 			TQVServices<IQVUIServices>::Install(&UI);
 			UWorld* World = Harness.GetWorld();
+			AwFuzz::Check(World != nullptr);
 			// The level's own player controller gives way to the battle one.
 			if (APlayerController* Default = World->GetFirstPlayerController())
 			{

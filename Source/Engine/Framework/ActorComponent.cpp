@@ -136,7 +136,9 @@ namespace
 		FWorldFrame Frame = WorldFrameOf(Parent);
 		FVector SocketLocation;
 		FRotator SocketRotation;
-		if (!Socket.IsNone() && Parent.GetLocalSocketFrame(Socket, SocketLocation, SocketRotation))
+		// A parent may hold its children at a frame of its own even without a socket name (a spring
+		// arm holds them at its end); a plain component has no frames and says so.
+		if (Parent.GetLocalSocketFrame(Socket, SocketLocation, SocketRotation))
 		{
 			Frame.Location = Frame.Location + Frame.Rotation.RotateVector(SocketLocation * Frame.Scale);
 			Frame.Rotation = Frame.Rotation + SocketRotation;

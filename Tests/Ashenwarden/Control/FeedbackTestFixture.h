@@ -43,6 +43,7 @@ protected:
 		FloatingFeedback::FillSpawnObjectClasses(Spawner);
 		FMath::RandInit(20270101);
 		FEngineEventLog::Get().Clear();
+		FFloatingTextRecords::Get().Clear();
 	}
 
 	AFeedbackTestCharacter* MakeOwner(int32 TeamID)

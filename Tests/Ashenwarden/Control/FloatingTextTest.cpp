@@ -158,7 +158,7 @@ TEST_F(FeedbackTest, TextsGoBackToThePoolAfterTheirLifeAndRecordEveryFrame)
 	ASSERT_NE(Text, nullptr);
 	EXPECT_TRUE(Text->IsSpawnedInPool());
 	Harness.RunFrames(10);
-	const TArray<FEngineEvent> Records = FEngineEventLog::Get().GetEvents(AFloatingTextBase::RecordCategory);
+	const TArray<FEngineEvent> Records = FFloatingTextRecords::Get().GetEvents();
 	ASSERT_GE(Records.Num(), 10);
 	EXPECT_EQ(Records.Last().Subject, FString(TEXT("Critical")));
 	EXPECT_TRUE(Records.Last().Detail.Contains(TEXT("Text=777"))) << *Records.Last().Detail;
@@ -195,4 +195,55 @@ TEST_F(FeedbackTest, AHitOnABattleCharacterShowsItsNumberThroughTheTeamManager)
 	EXPECT_GE(AFloatingTextBase::GetShownCount(EFloatingTextKind::Fatal), 1);
 	EXPECT_GE(AFloatingTextBase::GetShownCount(EFloatingTextKind::Block), 1);
 	Teams->MarkAsGarbage();
+}
+
+TEST_F(FeedbackTest, TheTextRecordsKeepTheNewestFramesInOrderOnceTheRingIsFull)
+{
+	FFloatingTextRecords& Records = FFloatingTextRecords::Get();
+	const int32 Extra = 5;
+	for (int32 I = 0; I < FFloatingTextRecords::Capacity + Extra; ++I)
+	{
+		FFloatingTextFrame& Record = Records.Add();
+		Record.Frame = uint64(I);
+		Record.Kind = EFloatingTextKind::Fatal;
+		Record.Text = FString::Printf(TEXT("%d"), I);
+		Record.Material = FName(TEXT("MI_Fatal"));
+		Record.Location = FVector(1.5, -2.0, 300.0);
+		Record.Scale = 1.5f;
+	}
+	EXPECT_EQ(Records.NumRecorded(), int64(FFloatingTextRecords::Capacity + Extra));
+	const TArray<FEngineEvent> Events = Records.GetEvents();
+	ASSERT_EQ(Events.Num(), FFloatingTextRecords::Capacity);
+	EXPECT_EQ(Events[0].Frame, uint64(Extra));
+	EXPECT_EQ(Events.Last().Frame, uint64(FFloatingTextRecords::Capacity + Extra - 1));
+	EXPECT_EQ(Events.Last().Category, FString(AFloatingTextBase::RecordCategory));
+	EXPECT_EQ(Events.Last().Subject, FString(TEXT("Fatal")));
+	EXPECT_EQ(Events.Last().Detail, FString::Printf(TEXT("Text=%d Material=MI_Fatal Location=(1.5,-2.0,300.0) Scale=1.500"),
+		FFloatingTextRecords::Capacity + Extra - 1));
+	Records.Clear();
+	EXPECT_EQ(Records.Last(), nullptr);
+	EXPECT_TRUE(Records.GetEvents().IsEmpty());
+}
+
+TEST_F(FeedbackTest, ATextTakenAgainLivesItsFullSpanAndShowsItsNewNumber)
+{
+	AFeedbackTestCharacter* Monster = MakeOwner(99);
+	AFloatingTextDamage* Text = SpawnDamage(Monster, 777, B::EDB_Default);
+	ASSERT_NE(Text, nullptr);
+	Harness.RunFrames(10);
+	Text->ReturnToPool();
+	// The pool hands the same text out again: the same number, then another one.
+	for (const int64 Damage : {int64(777), int64(778)})
+	{
+		ASSERT_EQ(SpawnDamage(Monster, Damage, B::EDB_Default), Text);
+		EXPECT_EQ(Text->GetTextRender()->GetText().ToString(), FString::Printf(TEXT("%lld"), (long long)Damage));
+		EXPECT_NEAR(Text->GetLifeSpanPool(), Text->TextLife_, 1e-6f);
+		Harness.RunFrames(63);
+		EXPECT_TRUE(Text->IsSpawnedInPool()) << Damage;
+		Harness.RunFrames(2);
+		EXPECT_FALSE(Text->IsSpawnedInPool()) << Damage;
+	}
+	const FFloatingTextFrame* Last = FFloatingTextRecords::Get().Last();
+	ASSERT_NE(Last, nullptr);
+	EXPECT_EQ(Last->Text, FString(TEXT("778")));
 }

@@ -2,7 +2,11 @@
 // back, and the camera component's trace that chooses what fades.
 #include "SceneTestFixture.h"
 
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
+#include "Ashenwarden/Control/Input/BattlePlayerController.h"
+#include "Engine/Framework/CameraComponents.h"
 #include "Engine/Framework/GameFramework.h"
+#include "Engine/Framework/PlayerCameraManager.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 #include "Engine/Physics/StaticMeshComponent.h"
 
@@ -144,4 +148,46 @@ TEST_F(SceneTest, AnActorListedToFadeAlongFadesWithTheOwnerThoughNoTraceMeetsIt)
 	Fade->FadeOut();
 	Harness.AdvanceSeconds(0.25);
 	EXPECT_LE(ScalarOn(Roof->GetMesh(), 0, TEXT("Opacity")), 1e-6f);
+}
+
+TEST_F(SceneTest, TheHerosCameraRidesAtTheArmsEndAndFadesAWallBetweenItAndTheHero)
+{
+	// A battle level: the battle player controller steers the hero, whose camera hangs on its arm.
+	if (APlayerController* Default = World->GetFirstPlayerController())
+	{
+		Default->Destroy();
+	}
+	ABattlePlayerController* PC = World->SpawnActor<ABattlePlayerController>(FVector::ZeroVector, FRotator::ZeroRotator);
+	ASSERT_NE(PC, nullptr);
+	World->AddPlayerController(PC);
+	AQVPlayerCharacter* Hero = World->SpawnActor<AQVPlayerCharacter>(FVector(0.0, 0.0, 100.0), FRotator::ZeroRotator);
+	ASSERT_NE(Hero, nullptr);
+	Hero->GetSpringArm()->TargetArmLength = 2000.0f;
+	PC->Possess(Hero);
+	PC->SetControlRotation(FRotator(-30.0, 0.0, 0.0));
+	Harness.RunFrames(1);
+
+	// The camera and everything on it sit where the arm ends, turned along the control rotation;
+	// the camera manager looks the same way.
+	const USpringArmComponent* Arm = Hero->GetSpringArm();
+	const FVector End = Arm->GetComponentLocation() - FRotator(-30.0, 0.0, 0.0).Vector() * double(Arm->TargetArmLength);
+	const UCameraComponent* Camera = Hero->FindComponentByClass<UCameraComponent>();
+	const UCameraSeeThroughComponent* Trace = Hero->FindComponentByClass<UCameraSeeThroughComponent>();
+	ASSERT_NE(Camera, nullptr);
+	ASSERT_NE(Trace, nullptr);
+	EXPECT_LT(FVector::Dist(Camera->GetComponentLocation(), End), 1e-3);
+	EXPECT_LT(FVector::Dist(Trace->GetComponentLocation(), End), 1e-3);
+	EXPECT_NEAR(Camera->GetComponentRotation().Pitch, -30.0, 1e-6);
+	EXPECT_NEAR(PC->PlayerCameraManager->GetCameraRotation().Pitch, Camera->GetComponentRotation().Pitch, 1e-6);
+	EXPECT_GT(FVector::Dist(Trace->GetComponentLocation(), Hero->GetActorLocation()), 1000.0);
+
+	// A wall half-way along the line fades out; once the view turns away from it, it comes back.
+	ASceneryActor* Wall = SpawnScenery((End + Hero->GetActorLocation()) * 0.5, FVector(20.0, 200.0, 200.0));
+	Harness.RunFrames(2);
+	EXPECT_EQ(Trace->GetFadedComponents().Num(), 1);
+	EXPECT_FALSE(Wall->GetSeeThrough()->IsFadeIn());
+	PC->SetControlRotation(FRotator(-30.0, 90.0, 0.0));
+	Harness.AdvanceSeconds(0.3);
+	EXPECT_EQ(Trace->GetFadedComponents().Num(), 0);
+	EXPECT_TRUE(Wall->GetSeeThrough()->IsFadeIn());
 }

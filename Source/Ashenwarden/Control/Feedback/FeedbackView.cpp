@@ -3,6 +3,44 @@
 #include "Engine/Framework/CameraComponents.h"
 #include "Engine/Framework/GameFramework.h"
 #include "Engine/Framework/World.h"
+#include "Engine/Platform/EngineEventLog.h"
+
+namespace
+{
+	// The camera component found on the viewed pawn, kept for the rest of the engine frame: every
+	// text of the frame asks for the same camera, and a search walks the pawn's components.
+	struct FCameraLookup
+	{
+		TWeakObjectPtr<APawn> Pawn;
+		TWeakObjectPtr<UCameraComponent> Camera;
+		uint64 Frame = ~uint64(0);
+		bool bHasCamera = false;
+	};
+	FCameraLookup GCameraLookup;
+
+	const UCameraComponent* FindCamera(APawn* Pawn)
+	{
+		const uint64 Frame = FEngineEventLog::Get().GetFrame();
+		FCameraLookup& Lookup = GCameraLookup;
+		if (Lookup.Frame == Frame && Lookup.Pawn.Get() == Pawn)
+		{
+			if (!Lookup.bHasCamera)
+			{
+				return nullptr;
+			}
+			if (const UCameraComponent* Camera = Lookup.Camera.Get())
+			{
+				return Camera;
+			}
+		}
+		UCameraComponent* Camera = Pawn->FindComponentByClass<UCameraComponent>();
+		Lookup.Pawn = Pawn;
+		Lookup.Camera = Camera;
+		Lookup.Frame = Frame;
+		Lookup.bHasCamera = Camera != nullptr;
+		return Camera;
+	}
+}
 
 namespace FeedbackView
 {
@@ -15,7 +53,7 @@ namespace FeedbackView
 		}
 		if (APawn* Pawn = Controller->GetPawn())
 		{
-			if (const UCameraComponent* Camera = Pawn->FindComponentByClass<UCameraComponent>())
+			if (const UCameraComponent* Camera = FindCamera(Pawn))
 			{
 				Out = Camera->GetComponentTransform();
 				return true;

@@ -82,12 +82,12 @@ namespace FloatingFeedback
 		Lines.Add(FString::Printf(TEXT("level-ups live %d; effects played %d; level-up frames recorded %d"), LiveLevelUps,
 			AFloatingLevelUp::GetEffectsPlayed(), Log.Count(AFloatingLevelUp::RecordCategory)));
 		Lines.Add(FString::Printf(TEXT("speech lines shown %d"), USpeechBubble::GetLinesShown()));
-		const TArray<FEngineEvent> Frames = Log.GetEvents(AFloatingTextBase::RecordCategory);
-		Lines.Add(FString::Printf(TEXT("text frames recorded %d"), Frames.Num()));
-		if (Frames.Num() > 0)
+		const FFloatingTextRecords& Frames = FFloatingTextRecords::Get();
+		Lines.Add(FString::Printf(TEXT("text frames recorded %lld"), (long long)Frames.NumRecorded()));
+		if (const FFloatingTextFrame* Last = Frames.Last())
 		{
-			const FEngineEvent& Last = Frames.Last();
-			Lines.Add(FString::Printf(TEXT("last text frame %llu: %s %s"), (unsigned long long)Last.Frame, *Last.Subject, *Last.Detail));
+			Lines.Add(FString::Printf(TEXT("last text frame %llu: %s %s"), (unsigned long long)Last->Frame, GetFloatingTextKindName(Last->Kind),
+				*Last->FormatDetail()));
 		}
 		Lines.Append(SceneFeedback::Dump(World));
 		return Lines;

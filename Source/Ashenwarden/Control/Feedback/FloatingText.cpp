@@ -10,6 +10,7 @@
 #include "Engine/Framework/World.h"
 #include "Engine/Physics/TextRenderComponent.h"
 #include "Engine/Platform/EngineEventLog.h"
+#include "Engine/Runtime/TimerManager.h"
 
 const TCHAR* GetFloatingTextKindName(EFloatingTextKind Kind)
 {
@@ -128,9 +129,30 @@ void AFloatingTextBase::BaseBeginPlayInPool()
 	}
 }
 
+void AFloatingTextBase::StartTextLife(float TextLife)
+{
+	// The pool has just started the life span timer with the class's span. When that is this
+	// life's span and the timer has not moved yet, starting it again would end at the same moment:
+	// it runs on as it is and no new timer is made.
+	const UWorld* World = GetWorld();
+	if (World && World->GetGameInstance() && LifeSpanPool == TextLife && TextLife > 0.0001f
+		&& World->GetTimerManager().IsTimerActive(LifeSpanHandle) && World->GetTimerManager().GetTimerRemaining(LifeSpanHandle) >= TextLife)
+	{
+		return;
+	}
+	SetLifeSpanPool(TextLife);
+}
+
 void AFloatingTextBase::SetDamage(const QVUnitInt& Damage, const FLinearColor& Color, const FLinearColor& Outline, EDamageStatusBits Bits)
 {
-	SetText(FText::FromString(Damage.ToString(ENumberViewType::Kor)), Color, Outline, Bits);
+	// The same number as this text's last one shows the text it made then: no new text is made.
+	FString Number = Damage.ToString(ENumberViewType::Kor);
+	if (Number != ShownText_ || TextRender == nullptr || TextRender->GetText().ToString() != Number)
+	{
+		SetText(FText::FromString(MoveTemp(Number)), Color, Outline, Bits);
+		return;
+	}
+	SetText(TextRender->GetText(), Color, Outline, Bits);
 }
 
 void AFloatingTextBase::SetText(const FText& Text, const FLinearColor& Color, const FLinearColor& Outline, EDamageStatusBits Bits)
@@ -140,6 +162,7 @@ void AFloatingTextBase::SetText(const FText& Text, const FLinearColor& Color, co
 		return;
 	}
 	TextRender->SetText(Text);
+	ShownText_ = Text.ToString();
 	TextRender->SetTextRenderColor(FColor(ToByte(Color.R), ToByte(Color.G), ToByte(Color.B), ToByte(Color.A)));
 }
 
@@ -176,9 +199,58 @@ float AFloatingTextBase::GetNormalizedTime(float TextLife, float AnimOffset) con
 void AFloatingTextBase::RecordFrame() const
 {
 	const UMaterialInterface* Material = TextRender ? TextRender->GetMaterial(0) : nullptr;
-	FEngineEventLog::Get().Add(RecordCategory, GetFloatingTextKindName(Kind_),
-		FString::Printf(TEXT("Text=%s Material=%s Location=%s Scale=%.3f"), TextRender ? *TextRender->GetText().ToString() : TEXT(""),
-			Material ? *Material->GetName() : TEXT("None"), *FeedbackView::FormatVector(GetActorLocation()), WidgetScale_));
+	FFloatingTextFrame& Record = FFloatingTextRecords::Get().Add();
+	Record.Frame = FEngineEventLog::Get().GetFrame();
+	Record.Kind = Kind_;
+	Record.Text = TextRender ? ShownText_ : FString();
+	Record.Material = Material ? Material->GetFName() : NAME_None;
+	Record.Location = GetActorLocation();
+	Record.Scale = WidgetScale_;
+}
+
+// ---- Records ------------------------------------------------------------------------------------
+
+FString FFloatingTextFrame::FormatDetail() const
+{
+	return FString::Printf(TEXT("Text=%s Material=%s Location=%s Scale=%.3f"), *Text, Material.IsNone() ? TEXT("None") : *Material.ToString(),
+		*FeedbackView::FormatVector(Location), Scale);
+}
+
+FFloatingTextRecords& FFloatingTextRecords::Get()
+{
+	static FFloatingTextRecords Instance;
+	return Instance;
+}
+
+FFloatingTextFrame& FFloatingTextRecords::Add()
+{
+	if (Slots.Num() < Capacity)
+	{
+		Slots.SetNum(Capacity);
+	}
+	return Slots[int32(Recorded++ % Capacity)];
+}
+
+TArray<FEngineEvent> FFloatingTextRecords::GetEvents() const
+{
+	TArray<FEngineEvent> Events;
+	const int32 Held = Num();
+	Events.Reserve(Held);
+	for (int64 I = Recorded - Held; I < Recorded; ++I)
+	{
+		const FFloatingTextFrame& Record = Slots[int32(I % Capacity)];
+		FEngineEvent& Event = Events.AddDefaulted_GetRef();
+		Event.Category = AFloatingTextBase::RecordCategory;
+		Event.Subject = GetFloatingTextKindName(Record.Kind);
+		Event.Detail = Record.FormatDetail();
+		Event.Frame = Record.Frame;
+	}
+	return Events;
+}
+
+const FFloatingTextFrame* FFloatingTextRecords::Last() const
+{
+	return Recorded > 0 ? &Slots[int32((Recorded - 1) % Capacity)] : nullptr;
 }
 
 // ---- Damage -------------------------------------------------------------------------------------
@@ -279,7 +351,7 @@ void AFloatingTextDamage::PoolBeginPlay()
 	const USceneComponent* Root = GetRootComponent();
 	MaxHeightInWorldSpace_ = float((Root ? Root->GetComponentLocation().Z : 0.0) + CalculateMaxVerticalDistanceFromStartingPosition());
 	HorizontalDisplacementPerCycle_ = MovementSpeedController_ * -StartingHorizontalDeviation_;
-	SetLifeSpanPool(TextLife_);
+	StartTextLife(TextLife_);
 	APooledActor::PoolBeginPlay();
 	BaseBeginPlayInPool();
 }
@@ -350,7 +422,7 @@ void AFloatingTextStatus::SetStatusText(EDamageStatusBits Bits, const FLinearCol
 void AFloatingTextStatus::PoolBeginPlay()
 {
 	UpdateIteration_ = 0.0f;
-	SetLifeSpanPool(TextLife_);
+	StartTextLife(TextLife_);
 	APooledActor::PoolBeginPlay();
 	BaseBeginPlayInPool();
 }

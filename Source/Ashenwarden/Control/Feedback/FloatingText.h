@@ -8,8 +8,9 @@
 // AFloatingTextDamage: a damage amount whose material, height and scale follow the hit kind.
 // AFloatingTextStatus: a word for a dodged or blocked hit along per-word curves.
 //
-// Every frame each shown text writes one "FloatingText" entry to the engine's event log: its kind
-// as subject and "Text=.. Material=.. Location=(x,y,z) Scale=s" as detail.
+// Every frame each shown text writes one "FloatingText" record into FFloatingTextRecords, a fixed
+// ring of the latest frames: its kind, text, material, location and scale, kept as they are and
+// formatted ("Text=.. Material=.. Location=(x,y,z) Scale=s") only when someone reads them.
 #pragma once
 
 #include "Ashenwarden/Battle/ObjectPool/PooledActor.h"
@@ -17,6 +18,7 @@
 #include "Ashenwarden/Core/QVHitRecords.h"
 #include "Ashenwarden/Core/QVUnitInt.h"
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Platform/EngineEventLog.h"
 #include "Engine/Text/Text.h"
 
 class UCurveFloat;
@@ -36,6 +38,48 @@ enum class EFloatingTextKind : uint8
 	Block,
 };
 const TCHAR* GetFloatingTextKindName(EFloatingTextKind Kind);
+
+// One recorded frame of a shown text.
+struct FFloatingTextFrame
+{
+	// The engine frame it was recorded in.
+	uint64 Frame = 0;
+	EFloatingTextKind Kind = EFloatingTextKind::None;
+	FString Text;
+	// The material on the text (none: NAME_None).
+	FName Material;
+	FVector Location = FVector::ZeroVector;
+	float Scale = 1.0f;
+
+	// "Text=.. Material=.. Location=(x,y,z) Scale=s", one decimal for the place and three for the scale.
+	FString FormatDetail() const;
+};
+
+// The latest Capacity text frames, oldest overwritten first. The slots are made once and reused,
+// so recording a frame allocates nothing once the texts' strings have their room.
+class FFloatingTextRecords
+{
+public:
+	static constexpr int32 Capacity = 4096;
+
+	static FFloatingTextRecords& Get();
+
+	// The slot of a new record (the oldest one once the ring is full), to be filled in.
+	FFloatingTextFrame& Add();
+	// Records made since the last Clear (the ring holds at most Capacity of them).
+	int64 NumRecorded() const { return Recorded; }
+	int32 Num() const { return int32(Recorded < Capacity ? Recorded : Capacity); }
+	// The held records, oldest first, as event-log entries: category "FloatingText", the kind as
+	// subject, the formatted detail and the frame.
+	TArray<FEngineEvent> GetEvents() const;
+	// The newest record; null when there is none.
+	const FFloatingTextFrame* Last() const;
+	void Clear() { Recorded = 0; }
+
+private:
+	TArray<FFloatingTextFrame> Slots;
+	int64 Recorded = 0;
+};
 
 // Word kinds of a status text; Max ends the list.
 enum class EDamageStatusFontType : uint8
@@ -108,8 +152,12 @@ protected:
 	void BaseBeginPlayInPool();
 	// One "FloatingText" record of the current state.
 	void RecordFrame() const;
+	// SetLifeSpanPool(TextLife), unless the pool's timer already runs that whole span.
+	void StartTextLife(float TextLife);
 
 	EFloatingTextKind Kind_ = EFloatingTextKind::None;
+	// The string the text render shows, kept for the records.
+	FString ShownText_;
 };
 
 class AFloatingTextDamage : public AFloatingTextBase
