@@ -410,6 +410,7 @@ namespace
 	FAutoConsoleCommand GStoreScriptCommand(TEXT("store.script"), TEXT("store.script <charge|cancel|fail|timeout|duplicate> [delay ms]"), FConsoleCommandWithArgsDelegate::CreateStatic(&USDKManager::Console_ScriptStore));
 	FAutoConsoleCommand GChatSendCommand(TEXT("chat.send"), TEXT("chat.send <text...>: the player's line through the chat checks (joins the chat first)"), FConsoleCommandWithArgsDelegate::CreateStatic(&UChattingMgr::Console_Send));
 	FAutoConsoleCommand GChatInjectCommand(TEXT("chat.inject"), TEXT("chat.inject <nickname> <ranking> <text...>: a line of a second simulated player"), FConsoleCommandWithArgsDelegate::CreateStatic(&UChattingMgr::Console_Inject));
+	FAutoConsoleCommand GChatSocketCommand(TEXT("chat.socket"), TEXT("chat.socket <text...>: one line through the unused socket back-end (recorded, reaches nobody)"), FConsoleCommandWithArgsDelegate::CreateStatic(&UChatObject_Socket::Console_Socket));
 	FAutoConsoleCommand GChatDumpCommand(TEXT("chat.dump"), TEXT("chat.dump: the received lines"), FConsoleCommandWithArgsDelegate::CreateStatic(&UChattingMgr::Console_Dump));
 	FAutoConsoleCommand GChatConnectCommand(TEXT("chat.connect"), TEXT("chat.connect [channel]: joins the channel (the record's by default)"), FConsoleCommandWithArgsDelegate::CreateStatic(&UChattingMgr::Console_Connect));
 	FAutoConsoleCommand GChatWindowCommand(TEXT("chat.window"), TEXT("chat.window: opens the chat window and prints its rich-text lines"), FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_Chatting::Console_Window));
