@@ -416,7 +416,7 @@ namespace
 	FAutoConsoleCommand GChatWindowCommand(TEXT("chat.window"), TEXT("chat.window: opens the chat window and prints its rich-text lines"), FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_Chatting::Console_Window));
 	FAutoConsoleCommand GLoginLinkCommand(TEXT("login.link"), TEXT("login.link <google|apple>: links the provider to the signed-in user"), FConsoleCommandWithArgsDelegate::CreateStatic(&ULoginManager::Console_Link));
 	FAutoConsoleCommand GLoginLogOutCommand(TEXT("login.logout"), TEXT("login.logout: signs out of the providers and the platform"), FConsoleCommandWithArgsDelegate::CreateStatic(&ULoginManager::Console_LogOut));
-	FAutoConsoleCommand GLoginDeleteCommand(TEXT("login.delete"), TEXT("login.delete: deletes the platform user"), FConsoleCommandWithArgsDelegate::CreateStatic(&ULoginManager::Console_Delete));
+	FAutoConsoleCommand GLoginDeleteCommand(TEXT("login.delete"), TEXT("login.delete: deletes the account on the game server, then the platform user"), FConsoleCommandWithArgsDelegate::CreateStatic(&ULoginManager::Console_Delete));
 	FAutoConsoleCommand GLoginScriptCommand(TEXT("login.script"), TEXT("login.script <google|apple> <success|cancel|fail|timeout|duplicate> [delay ms]"), FConsoleCommandWithArgsDelegate::CreateStatic(&ULoginManager::Console_Script));
 	FAutoConsoleCommand GLoginStatusCommand(TEXT("login.status"), TEXT("login.status: whether a user is signed in and its linked providers"), FConsoleCommandWithArgsDelegate::CreateStatic(&ULoginManager::Console_Status));
 	FAutoConsoleCommand GClientDataCommand(TEXT("qv.Dev.ClientData"),
