@@ -3,6 +3,8 @@
 // ad-paid purchase, the ad bonus or an ad summon of a logged-in player. Nothing the input makes is
 // valid: every request is refused, the record stays as it was and nothing is written. The readers
 // themselves refuse the text too, and the update check reads it as a version text without harm.
+// The same bytes (or one altered byte of a genuine one) as a Sign in with Apple client secret are
+// refused, and as the form of Apple's token or revocation endpoint never get a 200.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -12,6 +14,8 @@
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Service/SDKManager.h"
+#include "Engine/Platform/AppleAuthEndpoints.h"
+#include "Engine/Platform/AppleClientSecret.h"
 #include "Engine/Platform/SignedRecord.h"
 
 namespace
@@ -20,6 +24,8 @@ namespace
 
 	const FDateTime Now(2027, 1, 4, 10, 0, 0);
 	const FPurchaseVerifyKeys Keys{"fuzz-store-key", "fuzz-ad-key"};
+	const std::string AppleKey = "fuzz-apple-key";
+	const std::string AppleClient = "com.ashenwarden.fuzz";
 
 	class FFuzzGame : public IQVGameServices
 	{
@@ -45,6 +51,8 @@ namespace
 		TUniquePtr<FOfflineServer> Server;
 		std::string Receipt;
 		std::string Proof;
+		std::string ClientSecret;
+		TUniquePtr<FAppleAuthEndpoints> Apple;
 	};
 
 	FWorld* GWorld = nullptr;
@@ -102,7 +110,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 	Proof.AdUnitID = TEXT("0123456789abcdef");
 	Proof.RewardTicks = Now.GetTicks();
 	GWorld->Proof = std::string(Proof.Sign(Keys.AdKey).View());
-	Check(!GWorld->Receipt.empty() && !GWorld->Proof.empty());
+	FAppleClientSecretClaims Claims;
+	Claims.TeamID = "TEAM";
+	Claims.ClientID = AppleClient;
+	Claims.IssuedAt = AppleClientSecret::UnixSecondsFromTicks(Now.GetTicks());
+	Claims.ExpiresAt = Claims.IssuedAt + 3600;
+	GWorld->ClientSecret = AppleClientSecret::Make(Claims, AppleKey);
+	GWorld->Apple = MakeUnique<FAppleAuthEndpoints>(FAppleAuthEndpoints::FOptions{AppleKey, AppleClient});
+	Check(!GWorld->Receipt.empty() && !GWorld->Proof.empty() && !GWorld->ClientSecret.empty());
 	return 0;
 }
 
@@ -119,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 	if ((Mode & 4) != 0 && Text.size() >= 2)
 	{
 		// One byte of a genuine record changed (never to itself).
-		std::string Genuine = bReceiptRequest ? World.Receipt : World.Proof;
+		std::string Genuine = (Mode & 8) != 0 ? World.ClientSecret : bReceiptRequest ? World.Receipt : World.Proof;
 		const size_t At = size_t(uint8_t(Text[0])) * 7 % Genuine.size();
 		const char Flip = Text[1] == 0 ? char(1) : Text[1];
 		Genuine[At] = char(Genuine[At] ^ Flip);
@@ -132,6 +147,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 	Check(!FAdRewardProof::Verify(Text, Keys.AdKey, Proof));
 	Check(!World.Server->IsAcceptableAdProof(FString(Text)));
 	USDKManager::NeedsUpdate(FString(Text), USDKManager::ClientVersion);
+	Check(!AppleClientSecret::Verify(Text, AppleKey, AppleClient, AppleClientSecret::UnixSecondsFromTicks(Now.GetTicks())));
+	Check(World.Apple->AnswerToken(Text).Status == 400);
+	Check(World.Apple->AnswerRevoke(Text).Status == 400);
 
 	std::string Request;
 	switch (Mode & 3)

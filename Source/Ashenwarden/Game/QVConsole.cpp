@@ -410,12 +410,13 @@ namespace
 	FAutoConsoleCommand GStoreScriptCommand(TEXT("store.script"), TEXT("store.script <charge|cancel|fail|timeout|duplicate> [delay ms]"), FConsoleCommandWithArgsDelegate::CreateStatic(&USDKManager::Console_ScriptStore));
 	FAutoConsoleCommand GChatSendCommand(TEXT("chat.send"), TEXT("chat.send <text...>: the player's line through the chat checks (joins the chat first)"), FConsoleCommandWithArgsDelegate::CreateStatic(&UChattingMgr::Console_Send));
 	FAutoConsoleCommand GChatInjectCommand(TEXT("chat.inject"), TEXT("chat.inject <nickname> <ranking> <text...>: a line of a second simulated player"), FConsoleCommandWithArgsDelegate::CreateStatic(&UChattingMgr::Console_Inject));
+	FAutoConsoleCommand GChatSocketCommand(TEXT("chat.socket"), TEXT("chat.socket <text...>: one line through the unused socket back-end (recorded, reaches nobody)"), FConsoleCommandWithArgsDelegate::CreateStatic(&UChatObject_Socket::Console_Socket));
 	FAutoConsoleCommand GChatDumpCommand(TEXT("chat.dump"), TEXT("chat.dump: the received lines"), FConsoleCommandWithArgsDelegate::CreateStatic(&UChattingMgr::Console_Dump));
 	FAutoConsoleCommand GChatConnectCommand(TEXT("chat.connect"), TEXT("chat.connect [channel]: joins the channel (the record's by default)"), FConsoleCommandWithArgsDelegate::CreateStatic(&UChattingMgr::Console_Connect));
 	FAutoConsoleCommand GChatWindowCommand(TEXT("chat.window"), TEXT("chat.window: opens the chat window and prints its rich-text lines"), FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_Chatting::Console_Window));
 	FAutoConsoleCommand GLoginLinkCommand(TEXT("login.link"), TEXT("login.link <google|apple>: links the provider to the signed-in user"), FConsoleCommandWithArgsDelegate::CreateStatic(&ULoginManager::Console_Link));
 	FAutoConsoleCommand GLoginLogOutCommand(TEXT("login.logout"), TEXT("login.logout: signs out of the providers and the platform"), FConsoleCommandWithArgsDelegate::CreateStatic(&ULoginManager::Console_LogOut));
-	FAutoConsoleCommand GLoginDeleteCommand(TEXT("login.delete"), TEXT("login.delete: deletes the platform user"), FConsoleCommandWithArgsDelegate::CreateStatic(&ULoginManager::Console_Delete));
+	FAutoConsoleCommand GLoginDeleteCommand(TEXT("login.delete"), TEXT("login.delete: deletes the account on the game server, then the platform user"), FConsoleCommandWithArgsDelegate::CreateStatic(&ULoginManager::Console_Delete));
 	FAutoConsoleCommand GLoginScriptCommand(TEXT("login.script"), TEXT("login.script <google|apple> <success|cancel|fail|timeout|duplicate> [delay ms]"), FConsoleCommandWithArgsDelegate::CreateStatic(&ULoginManager::Console_Script));
 	FAutoConsoleCommand GLoginStatusCommand(TEXT("login.status"), TEXT("login.status: whether a user is signed in and its linked providers"), FConsoleCommandWithArgsDelegate::CreateStatic(&ULoginManager::Console_Status));
 	FAutoConsoleCommand GClientDataCommand(TEXT("qv.Dev.ClientData"),

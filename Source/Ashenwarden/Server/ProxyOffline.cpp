@@ -46,6 +46,8 @@ void UProxyOffline::Init()
 	Options.Seed = Seed;
 	Options.StartTime = FDateTime::UtcNow();
 	Options.VerifyKeys = PurchaseVerification::ProcessKeys();
+	AppleSignIn = OfflineAppleSignIn::ProcessSettings();
+	Options.AppleSignIn = AppleSignIn;
 	ResetServer(Options);
 }
 
@@ -53,6 +55,35 @@ void UProxyOffline::ResetServer(const FOfflineServerOptions& Options)
 {
 	Server.reset();
 	Server = MakeUnique<FOfflineServer>(Options);
+}
+
+FAppleAuthEndpoints* UProxyOffline::GetAppleEndpoints(bool bStart)
+{
+	if (bStart && !bAppleEndpointsTried && AppleSignIn.IsComplete())
+	{
+		bAppleEndpointsTried = true;
+		FAppleAuthEndpoints::FOptions EndpointOptions;
+		EndpointOptions.ClientSecretKey = AppleSignIn.ClientSecretKey;
+		EndpointOptions.ClientID = std::string(AppleSignIn.ClientID.View());
+		AppleEndpoints = std::make_unique<FAppleAuthEndpoints>(EndpointOptions);
+		if (AppleEndpoints->IsListening())
+		{
+			UE_LOG(LogAshenwarden, Log, TEXT("Offline server: Sign in with Apple's endpoints answer on the loopback interface"));
+		}
+		else
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: no loopback port for Sign in with Apple's endpoints"));
+			AppleEndpoints.reset();
+		}
+	}
+	return AppleEndpoints.get();
+}
+
+FAppleAuthEndpoints* UProxyOffline::FindAppleEndpoints(bool bStart)
+{
+	const UServerMgr* ServerMgr = UServerMgr::_Instance.Get();
+	UProxyOffline* Proxy = ServerMgr ? Cast<UProxyOffline>(ServerMgr->GetServerProxy()) : nullptr;
+	return Proxy ? Proxy->GetAppleEndpoints(bStart) : nullptr;
 }
 
 void UProxyOffline::Developer_Request(const TArray<FString>& Args)
@@ -78,6 +109,7 @@ void UProxyOffline::Developer_Request(const TArray<FString>& Args)
 void UProxyOffline::BeginDestroy()
 {
 	Server.reset();
+	AppleEndpoints.reset();
 	UProxyServer::BeginDestroy();
 }
 

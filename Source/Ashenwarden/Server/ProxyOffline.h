@@ -5,10 +5,17 @@
 // through RecvRespon before OnExecuteRequest returns (the next queued request is then sent from
 // inside that delivery). The client snapshot is saved after every answer. Without a configured
 // message key and IV the proxy makes a random pair for the process; it is never stored or logged.
+//
+// Sign in with Apple's endpoints get a stand-in beside the offline server (GetAppleEndpoints): the
+// client secrets the offline server issues are signed under a key only this process knows, so
+// no real endpoint could take them.
 #pragma once
+
+#include <memory>
 
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Server/ProxyServer.h"
+#include "Engine/Platform/AppleAuthEndpoints.h"
 
 class UProxyOffline : public UProxyServer
 {
@@ -32,10 +39,21 @@ public:
 	// Replaces the store the server keeps its databases in (tests); the server starts again.
 	void ResetServer(const FOfflineServerOptions& Options);
 
+	// Sign in with Apple's token and revocation endpoints as the offline server's stand-in serves
+	// them on the loopback interface, trusting the client secrets this server issues: started on
+	// first use; null when no port could be bound.
+	FAppleAuthEndpoints* GetAppleEndpoints(bool bStart = true);
+	// The stand-in of the server manager's offline proxy (null while the online proxy answers, or
+	// when it has not started and bStart is false).
+	static FAppleAuthEndpoints* FindAppleEndpoints(bool bStart = true);
+
 	// Developer console: hands the words of Args, joined by spaces, to the offline server of the
 	// server manager as one request text and prints its action, code, answer size and database.
 	static void Developer_Request(const TArray<FString>& Args);
 
 private:
 	TUniquePtr<FOfflineServer> Server;
+	FOfflineAppleSignIn AppleSignIn;
+	std::unique_ptr<FAppleAuthEndpoints> AppleEndpoints;
+	bool bAppleEndpointsTried = false;
 };

@@ -13,7 +13,9 @@
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Server/ServerSettings.h"
 #include "Engine/Config/Paths.h"
+#include "Engine/Json/JsonWriter.h"
 #include "Engine/Platform/RealtimeDatabase.h"
+#include "Engine/Platform/TcpSocket.h"
 #include "Engine/Text/Regex.h"
 
 TWeakObjectPtr<UChattingMgr> UChattingMgr::_Instance;
@@ -185,6 +187,75 @@ bool UChatObject_Firebase::SendMessage(const FString& Text)
 	// The write's outcome is not shown to the player: a refused line simply never comes back.
 	Line->UpdateChildren(Record, nullptr);
 	return true;
+}
+
+// ---- The socket back-end -----------------------------------------------------------------------
+
+UChatObject_Socket::UChatObject_Socket()
+	: SocketObject_(std::make_unique<FTcpSocketConnection>())
+{
+}
+
+UChatObject_Socket::~UChatObject_Socket() = default;
+
+void UChatObject_Socket::Connect(const FString& Channel)
+{
+	if (SocketObject_ && !Channel.IsEmpty())
+	{
+		// Nothing is opened.
+		ConnectionId = 0;
+	}
+}
+
+void UChatObject_Socket::DisConnect()
+{
+	if (SocketObject_)
+	{
+		SocketObject_->Disconnect(ConnectionId);
+	}
+}
+
+bool UChatObject_Socket::SendMessage(const FString& Text)
+{
+	if (!SocketObject_)
+	{
+		return false;
+	}
+	FString Json;
+	{
+		TSharedRef<TJsonWriter<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>> Writer = TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>::Create(&Json);
+		Writer->WriteObjectStart();
+		Writer->WriteValue(TEXT("Message"), Text);
+		Writer->WriteObjectEnd();
+		Writer->Close();
+	}
+	TArray<uint8> Buffer;
+	for (const uint8 Byte : FTcpSocketConnection::Message_WriteString(ChatMessageNumber, Json))
+	{
+		Buffer.Add(Byte);
+	}
+	SocketObject_->SendData(ConnectionId, Buffer);
+	// No chat is ever reached through it.
+	return false;
+}
+
+void UChatObject_Socket::Console_Socket(const TArray<FString>& Args)
+{
+	FString Text;
+	for (const FString& Word : Args)
+	{
+		Text += (Text.IsEmpty() ? TEXT("") : TEXT(" ")) + Word;
+	}
+	UChatObject_Socket* Socket = NewObject<UChatObject_Socket>();
+	Socket->Connect(TEXT("layer0"));
+	const bool bSent = Socket->SendMessage(Text);
+	for (const FTcpSocketConnection::FCall& Call : Socket->SocketObject_->GetCalls())
+	{
+		const int32 Number = Call.Bytes.Num() >= 4 ? int32(Call.Bytes[0] | (Call.Bytes[1] << 8) | (Call.Bytes[2] << 16) | (Call.Bytes[3] << 24)) : 0;
+		std::printf("  chat: socket back-end: %s on connection %d, %d bytes as message %d; connected %s, sent %s\n", *Call.Name, Call.ConnectionId,
+			Call.Bytes.Num(), Number, Socket->IsConnect() ? "yes" : "no", bSent ? "yes" : "no");
+	}
+	Socket->MarkAsGarbage();
 }
 
 // ---- The manager -------------------------------------------------------------------------------

@@ -23,6 +23,7 @@
 #include "Engine/Runtime/TimerManager.h"
 
 class FDatabaseQuery;
+class FTcpSocketConnection;
 class FDatabaseReference;
 struct FDataSnapshot;
 class FRegexPattern;
@@ -84,6 +85,34 @@ public:
 	// A database record to its line (missing keys leave empty or zero fields; NUL characters of its
 	// texts are dropped).
 	static FChattingMsg MessageFromRecord(const FDataSnapshot& Snapshot);
+};
+
+// The chat over the TCP socket plug-in. The manager never creates it, and it cannot reach a chat:
+// its connect only resets the connection number and it never reports itself connected. A send
+// hands the line, as the JSON object {"Message": text} framed as message 104, to the socket object
+// and is still refused (false), so the player's text is not cleared for a line nobody receives.
+class UChatObject_Socket : public UChatObject_Base
+{
+	AW_CLASS(UChatObject_Socket, UChatObject_Base)
+
+public:
+	static constexpr int32 ChatMessageNumber = 104;
+
+	UChatObject_Socket();
+	~UChatObject_Socket() override;
+
+	// The plug-in's connection object (absent on the class default object).
+	std::unique_ptr<FTcpSocketConnection> SocketObject_;
+	int32 ConnectionId = 0;
+
+	void Connect(const FString& Channel) override;
+	void DisConnect() override;
+	bool IsConnect() const override { return false; }
+	bool SendMessage(const FString& Text) override;
+
+	// Developer console: chat.socket <text...> sends one line through a socket back-end of its own
+	// and prints what the socket object was handed.
+	static void Console_Socket(const TArray<FString>& Args);
 };
 
 class UChattingMgr : public UManagerBase

@@ -10,6 +10,7 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
 #include "Ashenwarden/Server/HttpMgr.h"
+#include "Ashenwarden/Server/ProxyOffline.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Core/Guid.h"
@@ -96,6 +97,17 @@ void ULoginManager::OnPostInitialize()
 	{
 		UGoogleServicesLibrary::SignIn(GooglerServerClientID_, true, true, nullptr);
 	}
+}
+
+FString ULoginManager::ResolveAppleEndpoint(bool bRevoke) const
+{
+	const FString& Setting = bRevoke ? AppleRevokeEndpoint : AppleTokenEndpoint;
+	if (!Setting.IsEmpty())
+	{
+		return Setting;
+	}
+	const FAppleAuthEndpoints* StandIn = UProxyOffline::FindAppleEndpoints();
+	return StandIn ? FString(bRevoke ? StandIn->GetRevokeUrl() : StandIn->GetTokenUrl()) : FString();
 }
 
 void ULoginManager::OpenWaitLock()
@@ -488,7 +500,8 @@ void ULoginManager::send_RevokeAccount(const FString& Token, const FString& Clie
 {
 	Calls.Add(TEXT("send_RevokeAccount"));
 	UHttpMgr* Http = UHttpMgr::Instance.Get();
-	if (AppleRevokeEndpoint.IsEmpty() || !Http)
+	const FString Endpoint = ResolveAppleEndpoint(true);
+	if (Endpoint.IsEmpty() || !Http)
 	{
 		UE_LOG(LogAshenwarden, Warning, TEXT("Account deletion: no Apple revocation endpoint is set; the token is not revoked"));
 		ExecuteOnce(OnRevokeComplete, false);
@@ -499,7 +512,7 @@ void ULoginManager::send_RevokeAccount(const FString& Token, const FString& Clie
 	UHttpMgr::SetDataParam(Form, TEXT("client_secret"), ClientSecret);
 	UHttpMgr::SetDataParam(Form, TEXT("token"), Token);
 	UHttpMgr::SetDataParam(Form, TEXT("token_type_hint"), TEXT("refresh_token"));
-	Http->Send_Request(AppleRevokeEndpoint, Form, FServerResponseDelegate::CreateWeakLambda(this, [this](int32 Code, const TSharedPtr<FJsonObject>&)
+	Http->Send_Request(Endpoint, Form, FServerResponseDelegate::CreateWeakLambda(this, [this](int32 Code, const TSharedPtr<FJsonObject>&)
 		{
 			ExecuteOnce(OnRevokeComplete, Code == 200);
 		}));
@@ -591,7 +604,8 @@ void ULoginManager::send_GetRefreshToken(const FString& AuthorizationCode, const
 {
 	Calls.Add(TEXT("send_GetRefreshToken"));
 	UHttpMgr* Http = UHttpMgr::Instance.Get();
-	if (AppleTokenEndpoint.IsEmpty() || !Http)
+	const FString Endpoint = ResolveAppleEndpoint(false);
+	if (Endpoint.IsEmpty() || !Http)
 	{
 		UE_LOG(LogAshenwarden, Warning, TEXT("Apple sign-in: no Apple token endpoint is set"));
 		ExecuteOnce(OnRefreshToken, FString());
@@ -602,7 +616,7 @@ void ULoginManager::send_GetRefreshToken(const FString& AuthorizationCode, const
 	UHttpMgr::SetDataParam(Form, TEXT("code"), AuthorizationCode);
 	UHttpMgr::SetDataParam(Form, TEXT("client_secret"), ClientSecret);
 	UHttpMgr::SetDataParam(Form, TEXT("grant_type"), TEXT("authorization_code"));
-	Http->Send_Request(AppleTokenEndpoint, Form, FServerResponseDelegate::CreateWeakLambda(this, [this](int32 Code, const TSharedPtr<FJsonObject>& Answer)
+	Http->Send_Request(Endpoint, Form, FServerResponseDelegate::CreateWeakLambda(this, [this](int32 Code, const TSharedPtr<FJsonObject>& Answer)
 		{
 			// Only an answer 200 carries a token to keep: an error answer's fields are not Apple's word.
 			FString Token;
@@ -657,6 +671,11 @@ void ULoginManager::Console_Status(const TArray<FString>& Args)
 	}
 	std::printf("  login: signed in %s, linked %s, refresh token %s\n", Login->IsSign() ? "yes" : "no", *TypeList(*Login),
 		Login->RefreshToken.IsEmpty() ? "none" : "held");
+	if (const FAppleAuthEndpoints* Apple = UProxyOffline::FindAppleEndpoints(false))
+	{
+		std::printf("  login: Apple's endpoints (offline stand-in): %d refresh tokens issued, %d revoked, %d requests refused\n",
+			Apple->NumTokensIssued(), Apple->NumRevoked(), Apple->NumRefused());
+	}
 }
 
 void ULoginManager::Console_Link(const TArray<FString>& Args)
@@ -692,13 +711,35 @@ void ULoginManager::Console_LogOut(const TArray<FString>& Args)
 void ULoginManager::Console_Delete(const TArray<FString>& Args)
 {
 	ULoginManager* Login = _Instance.Get();
-	if (!Login)
+	UServerMgr* Server = UServerMgr::_Instance.Get();
+	if (!Login || !Server)
 	{
 		return;
 	}
-	Login->OnDeleteComplete.BindWeakLambda(Login, [Login]()
-		{ std::printf("  login: account deletion ended (platform error %d); signed in now %s\n", int32(Login->LastDeleteError), Login->IsSign() ? "yes" : "no"); });
-	Login->AccountDelete(FString(), FString());
+	// As the options screen does it: the game server's account first, then the platform user
+	// (with an Apple link, after the revocation of the token the server gives back).
+	Server->send_Leave_Account(FServerResponseDelegate::CreateWeakLambda(Login, [Login](int32 Result, const TSharedPtr<FJsonObject>& Answer)
+		{
+			FString Secret, AppleToken;
+			if (Result == 0 && Answer && Login->HasLoginType(ELoginType::Apple))
+			{
+				Answer->TryGetStringField(TEXT("JWT"), Secret);
+				Answer->TryGetStringField(TEXT("IOSToken"), AppleToken);
+			}
+			std::printf("  login: the server's account deletion answered %d (client secret %s, Apple token %s)\n", Result,
+				Secret.IsEmpty() ? "none" : "given", AppleToken.IsEmpty() ? "none" : "given");
+			if (Result != 0)
+			{
+				return;
+			}
+			Login->OnDeleteComplete.BindWeakLambda(Login, [Login]()
+				{
+					const FAppleAuthEndpoints* Apple = UProxyOffline::FindAppleEndpoints(false);
+					std::printf("  login: account deletion ended (platform error %d); signed in now %s; Apple tokens revoked %d\n",
+						int32(Login->LastDeleteError), Login->IsSign() ? "yes" : "no", Apple ? Apple->NumRevoked() : 0);
+				});
+			Login->AccountDelete(Secret, AppleToken);
+		}));
 }
 
 void ULoginManager::Console_Script(const TArray<FString>& Args)

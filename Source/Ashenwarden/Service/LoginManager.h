@@ -14,7 +14,8 @@
 // secret are never logged or stored by this class (the refresh token lives in memory only).
 //
 // Settings ([/Script/Ashenwarden.LoginManager] of the game configuration): GooglerServerClientID,
-// AppleTokenEndpoint and AppleRevokeEndpoint; none has a value in the repository.
+// AppleTokenEndpoint and AppleRevokeEndpoint; none has a value in the repository. While the
+// offline server answers, empty Apple endpoints are its stand-in's.
 #pragma once
 
 #include "Ashenwarden/Core/ManagerBase.h"
@@ -141,6 +142,9 @@ private:
 	void WriteAccount(ELoginType Type, const FString& Key);
 	void OpenWaitLock();
 	void CloseWaitLock();
+	// The endpoint a Sign in with Apple request goes to: the setting, or, where it is empty and
+	// the offline server answers, its stand-in's on the loopback interface.
+	FString ResolveAppleEndpoint(bool bRevoke) const;
 
 	TArray<FString> Calls;
 };

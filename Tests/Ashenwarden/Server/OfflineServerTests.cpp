@@ -136,7 +136,7 @@ TEST_F(OfflineServerTest, DispatchRefusesWhatIsNotARequestAndAnswersUnknownActio
 		{"{\"action\": \"abc\"}", -1},
 		{"{\"action\": -5}", -1},
 		{"{\"action\": 1234}", 0},
-		{"{\"action\": 1030}", 0},
+		{"{\"action\": 1040}", 0},
 		// Developer actions need the developer setting.
 		{"{\"action\": 10000, \"kind\": 1}", -1},
 		// The action as text reaches the same handler as the number (an empty key: 123).

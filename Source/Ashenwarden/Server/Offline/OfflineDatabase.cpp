@@ -40,6 +40,11 @@ bool FOfflineFileStore::Exists(const FString& Slot) const
 	return FSaveGameSystem::DoesSaveGameExist(Slot, 0);
 }
 
+bool FOfflineFileStore::Remove(const FString& Slot)
+{
+	return FSaveGameSystem::DeleteGameInSlot(Slot, 0) || !FSaveGameSystem::DoesSaveGameExist(Slot, 0);
+}
+
 FString FOfflineFileStore::Describe(const FString& Slot) const
 {
 	return FSaveGameSystem::GetSlotFilename(Slot);
@@ -83,6 +88,14 @@ bool FOfflineMemoryStore::SaveAndRelease(USaveGame* Object, const FString& Slot)
 	Release(Slot);
 	Slots.Remove(Slot);
 	Kept.Add(Slot, TWeakObjectPtr<USaveGame>(Object));
+	++Writes;
+	return true;
+}
+
+bool FOfflineMemoryStore::Remove(const FString& Slot)
+{
+	Release(Slot);
+	Slots.Remove(Slot);
 	++Writes;
 	return true;
 }

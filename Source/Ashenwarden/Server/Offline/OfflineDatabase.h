@@ -74,6 +74,8 @@ public:
 		return bSaved;
 	}
 	virtual bool Exists(const FString& Slot) const = 0;
+	// Removes the slot (an account's deletion); true when nothing is left at it.
+	virtual bool Remove(const FString& Slot) = 0;
 	// What describes where the slot is ("<file>" or "memory:<slot>").
 	virtual FString Describe(const FString& Slot) const = 0;
 };
@@ -85,6 +87,7 @@ public:
 	FSaveGameLoadResult Load(const FString& Slot) override;
 	bool Save(USaveGame* Object, const FString& Slot) override;
 	bool Exists(const FString& Slot) const override;
+	bool Remove(const FString& Slot) override;
 	FString Describe(const FString& Slot) const override;
 };
 
@@ -102,6 +105,7 @@ public:
 	bool Save(USaveGame* Object, const FString& Slot) override;
 	bool SaveAndRelease(USaveGame* Object, const FString& Slot) override;
 	bool Exists(const FString& Slot) const override { return Slots.Contains(Slot) || Kept.Contains(Slot); }
+	bool Remove(const FString& Slot) override;
 	FString Describe(const FString& Slot) const override { return TEXT("memory:") + Slot; }
 
 	// The stored text of a slot ("" when missing); tests compare and plant it.

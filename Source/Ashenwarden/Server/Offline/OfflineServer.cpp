@@ -42,6 +42,7 @@ FOfflineServer::FOfflineServer(const FOfflineServerOptions& Options)
 	, Chance(uint32(Options.Seed) ^ 0x5eed0ff1u)
 	, bAllowDeveloperActions(Options.bAllowDeveloperActions)
 	, VerifyKeys(Options.VerifyKeys)
+	, AppleSignIn(Options.AppleSignIn)
 {
 	State.ServerTime = Options.StartTime;
 	State.Record.Init();
@@ -175,6 +176,9 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 	case EServerAction::Summon: return &FOfflineServer::Update_Summon;
 	case EServerAction::SummonGetBonusItem: return &FOfflineServer::Update_SummonGetBonusItem;
 	case EServerAction::CheatResetDay: return &FOfflineServer::Update_CheatResetDay;
+	case EServerAction::Link_Account: return &FOfflineServer::Update_LinkAccount;
+	case EServerAction::Leave_Account_Native: return &FOfflineServer::Update_LeaveAccount;
+	case EServerAction::GetIOSJWT: return &FOfflineServer::Update_GetAppleClientSecret;
 	default: return nullptr;
 	}
 }
@@ -182,7 +186,8 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 bool FOfflineServer::IsReadOnlyAction(int32 Action)
 {
 	return Action == EServerAction::GetMailList || Action == EServerAction::RefreshPlayerData ||
-		Action == EServerAction::RefreshPlayerInfo || Action == EServerAction::RankingList || Action == EServerAction::MyRankingList;
+		Action == EServerAction::RefreshPlayerInfo || Action == EServerAction::RankingList || Action == EServerAction::MyRankingList ||
+		Action == EServerAction::GetIOSJWT;
 }
 
 FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)
@@ -298,6 +303,7 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 	State.RankingRewards.Empty();
 	State.DeliveredTransactions.Empty();
 	State.TakenAdRewards.Empty();
+	State.AppleRefreshToken.Empty();
 	State.NextOrderSerial = 1;
 
 	FSaveGameLoadResult Loaded = Store->Load(Slot);

@@ -18,6 +18,7 @@
 #include <random>
 
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Server/Offline/AppleSignInSecret.h"
 #include "Ashenwarden/Server/Offline/OfflineDatabase.h"
 #include "Ashenwarden/Server/Offline/PurchaseVerification.h"
 #include "Ashenwarden/Server/ServerTypes.h"
@@ -95,6 +96,9 @@ struct FOfflineServerOptions
 	FDateTime StartTime;
 	// The keys receipts and ad proofs are checked with; without them none is valid.
 	FPurchaseVerifyKeys VerifyKeys;
+	// What Sign in with Apple's client secrets are issued with; without it none is (1060 and the
+	// leave-account answer are then refused or carry none).
+	FOfflineAppleSignIn AppleSignIn;
 };
 
 struct FOfflineServerResult
@@ -150,6 +154,8 @@ public:
 	// rewards are remembered as taken (those still inside the validity window).
 	bool IsTransactionDelivered(const FString& TransactionID) const { return State.DeliveredTransactions.Contains(TransactionID); }
 	int32 NumTakenAdRewards() const { return State.TakenAdRewards.Num(); }
+	// Whether an Apple refresh token of the open account was handed over (by the login or the link).
+	bool HoldsAppleRefreshToken() const { return !State.AppleRefreshToken.IsEmpty(); }
 	// Whether a text is an ad proof the server would take now from the logged-in player: signed
 	// under the ad key, of this player, inside the validity window, not taken before.
 	bool IsAcceptableAdProof(const FString& Text) const;
@@ -194,6 +200,9 @@ private:
 		// Ad rewards taken, with their reward time (forgotten once out of the window).
 		TMap<FString, int64> TakenAdRewards;
 		int64 NextOrderSerial = 1;
+		// The Apple refresh token of the open account, as its last login or link handed it over;
+		// given back by the leave-account answer for its revocation. Memory only.
+		FString AppleRefreshToken;
 	};
 
 	// Opens (loads, migrates or creates) the database of a user key into the state. False when it
@@ -231,6 +240,13 @@ private:
 	void Update_Summon(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_SummonGetBonusItem(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_CheatResetDay(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// The account actions: the link of a platform account (1020), the account's deletion (1030)
+	// and Sign in with Apple's client secret (1060).
+	void Update_LinkAccount(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_LeaveAccount(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_GetAppleClientSecret(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// Keeps the request's "IOSToken" when it is not empty.
+	void KeepAppleRefreshToken(const FJsonObject& Request);
 
 	// The whole record as the login answer writes it (top level and "player_info" up to the
 	// reward blocks, which bRewards adds). bResetCounts applies the calendar resets of the
@@ -251,4 +267,5 @@ private:
 	std::mt19937 Chance;
 	bool bAllowDeveloperActions = false;
 	FPurchaseVerifyKeys VerifyKeys;
+	FOfflineAppleSignIn AppleSignIn;
 };

@@ -118,6 +118,7 @@ void FOfflineServer::Update_Login(const FJsonObject& Request, FOfflineAnswerWrit
 		Manager->GuideQuest_Init();
 	}
 	State.SessionID = NewSessionID();
+	KeepAppleRefreshToken(Request);
 	WriteRecord(Writer, true);
 	State.bSendLoginData = true;
 }
