@@ -35,7 +35,12 @@
 // Floors: a hit is walkable when its impact normal's Z is at least WalkableFloorZ (0.71, 44.76
 // degrees). ComputeFloorDist sweeps the capsule down (SweepDistance), then, when the sweep found no
 // walkable floor, traces a line down from the capsule's centre (LineDistance + half height) on the
-// component's channel; the floor distance is from the capsule's bottom to the floor.
+// component's channel; the floor distance is from the capsule's bottom to the floor. A capsule
+// whose centre lies in (or on) a world-static floor -- placed at a point on the ground, say --
+// gets no answer from either probe (both start inside the floor), so a third line comes down from
+// the capsule's top: a walkable world-static surface found between there and the capsule's
+// bottom is a sunken floor, with a negative distance, and the character is lifted onto it instead
+// of being pushed on down through it. A falling character lands on such a floor at once.
 //
 // The default mode (at BeginPlay and after ResetMovementState) is DefaultLandMovementMode, or
 // falling when no walkable floor lies within a step below the capsule.
@@ -158,6 +163,10 @@ public:
 
 	void BeginPlay() override;
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+	// A deactivated movement stops ticking (a character put away in its pool does not fall there);
+	// activated again during play it ticks again.
+	void Activate(bool bReset = false) override;
+	void Deactivate() override;
 	void SetUpdatedComponent(USceneComponent* NewUpdatedComponent) override;
 
 	ACharacter* GetCharacterOwner() const;
@@ -236,6 +245,9 @@ protected:
 	bool ResolvePenetrationImpl(const FVector& Adjustment, const FHitResult& Hit, const FRotator& NewRotation) override;
 	// Puts the capsule onto the current floor when it is walkable.
 	void AdjustFloorHeight();
+	// The sunken-floor probe (see Floors above): true, with a walkable line-trace floor of negative
+	// distance, when a world-static floor lies above the capsule's bottom.
+	bool FindSunkenFloor(const FVector& CapsuleLocation, FFindFloorResult& OutFloorResult) const;
 	void ApplyPendingForces(float DeltaTime);
 	bool HasWish() const { return bHasRequestedVelocity || !Acceleration.IsZero(); }
 
