@@ -734,13 +734,7 @@ void UCharacterMovementComponent::ComputeFloorDist(const FVector& CapsuleLocatio
 		}
 	}
 
-	// 3. A floor the capsule is sunk into.
-	if (FindSunkenFloor(CapsuleLocation, OutFloorResult))
-	{
-		return;
-	}
-
-	// 4. No floor within reach.
+	// 3. No floor within reach.
 	OutFloorResult.bWalkableFloor = false;
 	OutFloorResult.FloorDist = SweepDistance;
 }
@@ -908,6 +902,10 @@ void UCharacterMovementComponent::PhysFalling(float DeltaTime, int32 Iterations)
 		FFindFloorResult Sunken;
 		if (FindSunkenFloor(Capsule->GetComponentLocation(), Sunken))
 		{
+			// Up out of the floor to the resting height, without a sweep (it starts inside), then
+			// a landing that finds the floor as usual.
+			const double Lift = double(AvgFloorDist) - double(Sunken.LineDist);
+			MoveUpdatedComponent(FVector(0.0, 0.0, Lift), Capsule->GetComponentRotation(), false, nullptr, ETeleportType::TeleportPhysics);
 			ProcessLanded(Sunken.HitResult, DeltaTime, Iterations);
 			return;
 		}

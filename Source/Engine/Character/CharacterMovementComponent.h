@@ -37,10 +37,10 @@
 // walkable floor, traces a line down from the capsule's centre (LineDistance + half height) on the
 // component's channel; the floor distance is from the capsule's bottom to the floor. A capsule
 // whose centre lies in (or on) a world-static floor -- placed at a point on the ground, say --
-// gets no answer from either probe (both start inside the floor), so a third line comes down from
-// the capsule's top: a walkable world-static surface found between there and the capsule's
-// bottom is a sunken floor, with a negative distance, and the character is lifted onto it instead
-// of being pushed on down through it. A falling character lands on such a floor at once.
+// gets no answer from either probe (both start inside the floor) and starts falling; its fall's
+// sweep would push it on down through the floor. So a falling character first looks for a sunken
+// floor: a line from the capsule's top down to its bottom, against world-static geometry; a
+// walkable surface found there lifts the character onto it (no sweep) and it lands.
 //
 // The default mode (at BeginPlay and after ResetMovementState) is DefaultLandMovementMode, or
 // falling when no walkable floor lies within a step below the capsule.
@@ -246,7 +246,7 @@ protected:
 	// Puts the capsule onto the current floor when it is walkable.
 	void AdjustFloorHeight();
 	// The sunken-floor probe (see Floors above): true, with a walkable line-trace floor of negative
-	// distance, when a world-static floor lies above the capsule's bottom.
+	// distance (LineDist), when a world-static floor lies above the capsule's bottom.
 	bool FindSunkenFloor(const FVector& CapsuleLocation, FFindFloorResult& OutFloorResult) const;
 	void ApplyPendingForces(float DeltaTime);
 	bool HasWish() const { return bHasRequestedVelocity || !Acceleration.IsZero(); }

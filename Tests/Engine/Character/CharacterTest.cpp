@@ -604,8 +604,9 @@ TEST_F(CharacterTest, OverlappingCharactersOnAFlatFloorKeepWalking)
 	}
 }
 
-// A character put with its capsule's centre on the ground point (or a little under the floor's
-// top) stands on the floor instead of sinking through it; one put in the air still falls.
+// A character put with its capsule's centre on the ground point (or under the floor's top) starts
+// falling, but stands on the floor from its first movement tick instead of sinking through it;
+// one put in the air falls and lands as before.
 TEST_F(CharacterTest, ACapsuleSunkIntoTheFloorIsLiftedOntoIt)
 {
 	struct FCase
@@ -613,7 +614,7 @@ TEST_F(CharacterTest, ACapsuleSunkIntoTheFloorIsLiftedOntoIt)
 		double CentreZ;
 		EMovementMode ModeAtSpawn;
 	};
-	const FCase Cases[] = {{0.0, MOVE_Walking}, {-0.136, MOVE_Walking}, {-60.0, MOVE_Walking}, {30.0, MOVE_Walking}, {300.0, MOVE_Falling}};
+	const FCase Cases[] = {{0.0, MOVE_Falling}, {-0.136, MOVE_Falling}, {-60.0, MOVE_Falling}, {30.0, MOVE_Walking}, {300.0, MOVE_Falling}};
 	double X = -300.0;
 	for (const FCase& Case : Cases)
 	{
