@@ -83,6 +83,21 @@ void UCharacterMovementComponent::BeginPlay()
 	}
 }
 
+void UCharacterMovementComponent::Activate(bool bReset)
+{
+	Super::Activate(bReset);
+	if (HasBegunPlay() && PrimaryComponentTick.bStartWithTickEnabled)
+	{
+		SetComponentTickEnabled(true);
+	}
+}
+
+void UCharacterMovementComponent::Deactivate()
+{
+	Super::Deactivate();
+	SetComponentTickEnabled(false);
+}
+
 void UCharacterMovementComponent::SetDefaultMovementMode()
 {
 	SetMovementMode(DefaultLandMovementMode == MOVE_None ? MOVE_Walking : DefaultLandMovementMode);
@@ -724,6 +739,41 @@ void UCharacterMovementComponent::ComputeFloorDist(const FVector& CapsuleLocatio
 	OutFloorResult.FloorDist = SweepDistance;
 }
 
+bool UCharacterMovementComponent::FindSunkenFloor(const FVector& CapsuleLocation, FFindFloorResult& OutFloorResult) const
+{
+	const UCapsuleComponent* Capsule = GetCapsule();
+	UWorld* World = GetWorld();
+	if (!Capsule || !World)
+	{
+		return false;
+	}
+	const float HalfHeight = Capsule->GetScaledCapsuleHalfHeight();
+	// From the capsule's top: a floor anywhere within the capsule's height is found.
+	const double Rise = FMath::Max(0.0, double(HalfHeight));
+	const FVector Start = CapsuleLocation + FVector(0.0, 0.0, Rise);
+	const FVector End = CapsuleLocation - FVector(0.0, 0.0, HalfHeight);
+	if (Rise <= 0.0)
+	{
+		return false;
+	}
+	static const FName SunkTag(TEXT("FloorSunkTrace"));
+	static FCollisionQueryParams SunkParams(SunkTag, false);
+	SunkParams.ClearIgnoredActors();
+	SunkParams.AddIgnoredActor(GetOwner());
+	FCollisionResponseParams StaticOnly(ECR_Ignore);
+	StaticOnly.CollisionResponse.SetResponse(ECC_WorldStatic, ECR_Block);
+	FHitResult Hit;
+	if (!World->LineTraceSingleByChannel(Hit, Start, End, Capsule->GetCollisionObjectType(), SunkParams, StaticOnly)
+		|| !Hit.bBlockingHit || Hit.bStartPenetrating || Hit.ImpactNormal.Z < double(WalkableFloorZ) - 1e-6)
+	{
+		return false;
+	}
+	// Below zero: how deep the capsule's bottom lies under the floor.
+	const float Depth = float(End.Z - Hit.ImpactPoint.Z);
+	OutFloorResult.SetFromLineTrace(Hit, Depth, Depth, true);
+	return true;
+}
+
 void UCharacterMovementComponent::AdjustFloorHeight()
 {
 	USceneComponent* Updated = UpdatedComponent.Get();
@@ -844,6 +894,21 @@ void UCharacterMovementComponent::PhysFalling(float DeltaTime, int32 Iterations)
 	{
 		PhysFallingRootMotion(DeltaTime, Iterations);
 		return;
+	}
+	// A capsule sunk into the floor (its centre inside it) is pushed the wrong way by the sweep's
+	// depenetration: it lands on that floor instead.
+	if (Velocity.Z <= 0.0 && Capsule->IsQueryCollisionEnabled())
+	{
+		FFindFloorResult Sunken;
+		if (FindSunkenFloor(Capsule->GetComponentLocation(), Sunken))
+		{
+			// Up out of the floor to the resting height, without a sweep (it starts inside), then
+			// a landing that finds the floor as usual.
+			const double Lift = double(AvgFloorDist) - double(Sunken.LineDist);
+			MoveUpdatedComponent(FVector(0.0, 0.0, Lift), Capsule->GetComponentRotation(), false, nullptr, ETeleportType::TeleportPhysics);
+			ProcessLanded(Sunken.HitResult, DeltaTime, Iterations);
+			return;
+		}
 	}
 	// Air control: a fraction of the wish steers the horizontal velocity.
 	FVector Wish = Acceleration;

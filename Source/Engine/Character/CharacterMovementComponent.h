@@ -35,7 +35,12 @@
 // Floors: a hit is walkable when its impact normal's Z is at least WalkableFloorZ (0.71, 44.76
 // degrees). ComputeFloorDist sweeps the capsule down (SweepDistance), then, when the sweep found no
 // walkable floor, traces a line down from the capsule's centre (LineDistance + half height) on the
-// component's channel; the floor distance is from the capsule's bottom to the floor.
+// component's channel; the floor distance is from the capsule's bottom to the floor. A capsule
+// whose centre lies in (or on) a world-static floor -- placed at a point on the ground, say --
+// gets no answer from either probe (both start inside the floor) and starts falling; its fall's
+// sweep would push it on down through the floor. So a falling character first looks for a sunken
+// floor: a line from the capsule's top down to its bottom, against world-static geometry; a
+// walkable surface found there lifts the character onto it (no sweep) and it lands.
 //
 // The default mode (at BeginPlay and after ResetMovementState) is DefaultLandMovementMode, or
 // falling when no walkable floor lies within a step below the capsule.
@@ -158,6 +163,10 @@ public:
 
 	void BeginPlay() override;
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
+	// A deactivated movement stops ticking (a character put away in its pool does not fall there);
+	// activated again during play it ticks again.
+	void Activate(bool bReset = false) override;
+	void Deactivate() override;
 	void SetUpdatedComponent(USceneComponent* NewUpdatedComponent) override;
 
 	ACharacter* GetCharacterOwner() const;
@@ -236,6 +245,9 @@ protected:
 	bool ResolvePenetrationImpl(const FVector& Adjustment, const FHitResult& Hit, const FRotator& NewRotation) override;
 	// Puts the capsule onto the current floor when it is walkable.
 	void AdjustFloorHeight();
+	// The sunken-floor probe (see Floors above): true, with a walkable line-trace floor of negative
+	// distance (LineDist), when a world-static floor lies above the capsule's bottom.
+	bool FindSunkenFloor(const FVector& CapsuleLocation, FFindFloorResult& OutFloorResult) const;
 	void ApplyPendingForces(float DeltaTime);
 	bool HasWish() const { return bHasRequestedVelocity || !Acceleration.IsZero(); }
 

@@ -566,3 +566,103 @@ TEST(ShippedCollisionAndStageTest, ProfilesAndTheForestWalkWork)
 	EXPECT_FALSE(FCharacterWalkTrial::Run(Harness.GetGameInstance(), TEXT("../Config"), FName(TEXT("Pre")), FName(TEXT("Next"))).bLoaded);
 	EXPECT_FALSE(FCharacterWalkTrial::Run(Harness.GetGameInstance(), TEXT("stage_Forest"), FName(TEXT("Pre")), FName(TEXT("Nowhere"))).bLoaded);
 }
+
+// Characters that pass through one another (their capsules overlap pawns) stand and walk on a
+// flat floor: neither the floor probe, nor the push out of another capsule, nor a step onto it
+// may lift one off the ground or take another capsule for its floor.
+TEST_F(CharacterTest, OverlappingCharactersOnAFlatFloorKeepWalking)
+{
+	const FVector Starts[] = {FVector(0, 0, 90.15), FVector(20, 5, 90.15), FVector(-15, 10, 90.15), FVector(5, -20, 90.15)};
+	TArray<ATestCharacter*> Crowd;
+	for (const FVector& Start : Starts)
+	{
+		ATestCharacter* Character = SpawnCharacter(Start);
+		ASSERT_NE(Character, nullptr);
+		Character->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_Pawn, ECR_Overlap);
+		Crowd.Add(Character);
+	}
+	for (int32 Frame = 0; Frame < 120; ++Frame)
+	{
+		for (int32 Index = 0; Index < Crowd.Num(); ++Index)
+		{
+			// Half walk through the crowd's middle, half stand in it.
+			if (Index % 2 == 0)
+			{
+				Crowd[Index]->AddMovementInput(FVector(Index == 0 ? 1.0 : -1.0, 0.2, 0.0).GetSafeNormal());
+			}
+		}
+		Harness.RunFrames(1);
+		for (ATestCharacter* Character : Crowd)
+		{
+			ASSERT_EQ(Character->GetCharacterMovement()->MovementMode, MOVE_Walking) << Frame;
+			EXPECT_NEAR(FeetZ(Character), 2.15, 0.3) << Frame;
+		}
+	}
+	for (ATestCharacter* Character : Crowd)
+	{
+		EXPECT_EQ(Character->LandedCount, 0);
+	}
+}
+
+// A character put with its capsule's centre on the ground point (or under the floor's top) starts
+// falling, but stands on the floor from its first movement tick instead of sinking through it;
+// one put in the air falls and lands as before.
+TEST_F(CharacterTest, ACapsuleSunkIntoTheFloorIsLiftedOntoIt)
+{
+	struct FCase
+	{
+		double CentreZ;
+		EMovementMode ModeAtSpawn;
+	};
+	const FCase Cases[] = {{0.0, MOVE_Falling}, {-0.136, MOVE_Falling}, {-60.0, MOVE_Falling}, {30.0, MOVE_Walking}, {300.0, MOVE_Falling}};
+	double X = -300.0;
+	for (const FCase& Case : Cases)
+	{
+		ATestCharacter* Character = SpawnCharacter(FVector(X, -500.0, Case.CentreZ));
+		X += 150.0;
+		ASSERT_NE(Character, nullptr);
+		Character->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_Pawn, ECR_Overlap);
+		UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
+		EXPECT_EQ(Movement->MovementMode, Case.ModeAtSpawn) << Case.CentreZ;
+		Harness.RunFrames(60);
+		EXPECT_EQ(Movement->MovementMode, MOVE_Walking) << Case.CentreZ;
+		EXPECT_NEAR(FeetZ(Character), 2.15, 0.3) << Case.CentreZ;
+		EXPECT_TRUE(Movement->CurrentFloor.IsWalkableFloor()) << Case.CentreZ;
+	}
+	// Sunk and falling already (its floor was off while it was put there): it lands at once.
+	ATestCharacter* Sinking = SpawnCharacter(FVector(600.0, -500.0, 300.0));
+	ASSERT_NE(Sinking, nullptr);
+	Sinking->SetActorLocation(FVector(600.0, -500.0, -10.0));
+	ASSERT_TRUE(Sinking->GetCharacterMovement()->IsFalling());
+	Harness.RunFrames(1);
+	EXPECT_EQ(Sinking->GetCharacterMovement()->MovementMode, MOVE_Walking);
+	EXPECT_EQ(Sinking->LandedCount, 1);
+	EXPECT_NEAR(FeetZ(Sinking), 2.15, 0.3);
+}
+
+// A character put away (its collision off, its movement deactivated, as a pool does) stops its
+// movement tick instead of falling where it rests; activated again it ticks and walks.
+TEST_F(CharacterTest, DeactivatedMovementStopsTickingUntilActivated)
+{
+	ATestCharacter* Character = SpawnCharacter(FVector(0, -500, 90.15));
+	ASSERT_NE(Character, nullptr);
+	UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
+	ASSERT_TRUE(Movement->IsComponentTickEnabled());
+	Character->SetActorEnableCollision(false);
+	Movement->SetActive(false);
+	EXPECT_FALSE(Movement->IsComponentTickEnabled());
+	const FVector Rest = Character->GetActorLocation();
+	Harness.RunFrames(30);
+	EXPECT_EQ(Character->GetActorLocation(), Rest);
+
+	Character->SetActorEnableCollision(true);
+	Movement->SetActive(true);
+	EXPECT_TRUE(Movement->IsComponentTickEnabled());
+	for (int32 Frame = 0; Frame < 30; ++Frame)
+	{
+		Character->AddMovementInput(FVector(1, 0, 0));
+		Harness.RunFrames(1);
+	}
+	EXPECT_GT(Character->GetActorLocation().X, Rest.X + 10.0);
+	EXPECT_NEAR(FeetZ(Character), 2.15, 0.3);
+}
