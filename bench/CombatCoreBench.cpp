@@ -1,4 +1,5 @@
-// The battle's shared operations on the forest stage: a pooled projectile taken and returned, the
+// The battle's shared operations on the forest stage: a pooled projectile taken and returned (with
+// its heap allocations per pair, news/op, which a warm pool keeps at zero), the
 // sector search and the sphere overlap over 50 team members, the best aim of an area hit turned in
 // 8 steps, a range hit on 10 targets (damage excluded: the targets are immune), and a battle sound
 // refused by the caps.

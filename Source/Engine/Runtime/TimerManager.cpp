@@ -463,13 +463,47 @@ void FTimerManager::LinkOwner(uint32 Slot)
 	{
 		return;
 	}
-	const auto [It, bInserted] = TimersByObject.try_emplace(Timer.Owner, int32(Slot));
-	if (!bInserted)
+	const auto It = TimersByObject.find(Timer.Owner);
+	if (It == TimersByObject.end())
 	{
-		const int32 OldHead = It->second;
-		Timer.NextOwned = OldHead;
-		Timers[uint32(OldHead)].PrevOwned = int32(Slot);
-		It->second = int32(Slot);
+		if (SpareOwnerEntries.empty())
+		{
+			TimersByObject.emplace(Timer.Owner, int32(Slot));
+		}
+		else
+		{
+			FTimersByObject::node_type Entry = MoveTemp(SpareOwnerEntries.back());
+			SpareOwnerEntries.pop_back();
+			Entry.key() = Timer.Owner;
+			Entry.mapped() = int32(Slot);
+			TimersByObject.insert(MoveTemp(Entry));
+		}
+		return;
+	}
+	const int32 OldHead = It->second;
+	Timer.NextOwned = OldHead;
+	Timers[uint32(OldHead)].PrevOwned = int32(Slot);
+	It->second = int32(Slot);
+}
+
+void FTimerManager::DropOwnerEntry(const void* Owner)
+{
+	const auto It = TimersByObject.find(Owner);
+	if (It == TimersByObject.end())
+	{
+		return;
+	}
+	if (SpareOwnerEntries.size() < MaxSpareOwnerEntries)
+	{
+		if (SpareOwnerEntries.capacity() == 0)
+		{
+			SpareOwnerEntries.reserve(MaxSpareOwnerEntries);
+		}
+		SpareOwnerEntries.push_back(TimersByObject.extract(It));
+	}
+	else
+	{
+		TimersByObject.erase(It);
 	}
 }
 
@@ -490,7 +524,7 @@ void FTimerManager::UnlinkOwner(uint32 Slot)
 	}
 	else
 	{
-		TimersByObject.erase(Timer.Owner);
+		DropOwnerEntry(Timer.Owner);
 	}
 	if (Timer.NextOwned != INDEX_NONE)
 	{

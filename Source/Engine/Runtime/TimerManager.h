@@ -204,6 +204,9 @@ private:
 
 	void LinkOwner(uint32 Slot);
 	void UnlinkOwner(uint32 Slot);
+	// Takes the owner's entry out of TimersByObject, keeping it among the spares while there is room.
+	void DropOwnerEntry(const void* Owner);
+	static constexpr size_t MaxSpareOwnerEntries = 64;
 
 	static bool HeapLess(const FHeapNode& A, const FHeapNode& B);
 	void HeapPush(uint32 Slot);
@@ -218,7 +221,11 @@ private:
 	std::vector<uint32> FreeSlots;
 	std::vector<FHeapNode> Heap;
 	std::vector<FPendingTimer> PendingTimers;
-	std::unordered_map<const void*, int32> TimersByObject;
+	using FTimersByObject = std::unordered_map<const void*, int32>;
+	FTimersByObject TimersByObject;
+	// Entries of owners whose last timer went, kept for the next owner: an object that sets and
+	// clears one timer over and over (a pooled actor's life span) costs no heap block per round.
+	std::vector<FTimersByObject::node_type> SpareOwnerEntries;
 	double InternalTime = 0.0;
 	uint64 NextSequence = 1;
 	int32 NumTimers = 0;

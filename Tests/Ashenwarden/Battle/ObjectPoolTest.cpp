@@ -207,6 +207,33 @@ TEST_F(ObjectPoolTest, LifeSpanSetBeforeTheTakeStartsAtTheFinishAndEndsAtTheRetu
 	EXPECT_FLOAT_EQ(Object->LifeSpanPool, 1.0f) << "an object being destroyed changes nothing";
 }
 
+// The life-span timer's callback is bound once and shared by every take: after hand-backs that
+// cancel it, each retake's timer still runs its full span and hands the object back.
+TEST_F(ObjectPoolTest, EveryRetakeRunsItsOwnLifeSpan)
+{
+	Spawner->ActorPool->PoolSize = 1;
+	StartSpawner();
+	APooledActor* Template = Spawner->ActorPool->GetInactiveObject();
+	ASSERT_NE(Template, nullptr);
+	Template->LifeSpanPool = 0.5f;
+	for (int32 Round = 0; Round < 3; ++Round)
+	{
+		SCOPED_TRACE(Round);
+		bool bOk = false;
+		APooledActor* Object = Take(Spawner->ActorPool, APoolTestActor::StaticClass(), SpotA, bOk);
+		ASSERT_EQ(Object, Template);
+		Object->ReturnToPool();
+		Object = Take(Spawner->ActorPool, APoolTestActor::StaticClass(), SpotA, bOk);
+		ASSERT_EQ(Object, Template);
+		Harness.AdvanceSeconds(0.25);
+		EXPECT_TRUE(Object->IsSpawnedInPool()) << "the cancelled timer of the first take fires nothing";
+		EXPECT_NEAR(Object->GetLifeSpanPool(), 0.25f, 0.05f);
+		Harness.AdvanceSeconds(0.5);
+		EXPECT_FALSE(Object->IsSpawnedInPool());
+		EXPECT_EQ(Object->GetLifeSpanPool(), 0.0f);
+	}
+}
+
 TEST_F(ObjectPoolTest, PerClassPoolEdges)
 {
 	Spawner->ActorPool->PoolSize = 0;

@@ -308,6 +308,50 @@ namespace
 		EXPECT_EQ(Calls, (std::vector<std::string>{"free@0.25"}));
 	}
 
+	// Owners come and go in rounds (a pooled actor's life span is set and cleared on every take):
+	// each round's timers must be filed under that round's owner only, also once more owners went
+	// than the manager keeps spare entries for.
+	TEST_F(TimerManagerTest, ClearAllTimersForObjectFollowsOwnersThatComeAndGo)
+	{
+		std::vector<UTimerTestOwner*> Owners;
+		for (int32 I = 0; I < 100; ++I)
+		{
+			Owners.push_back(NewObject<UTimerTestOwner>());
+		}
+		std::vector<FTimerHandle> Handles(Owners.size());
+		for (size_t I = 0; I < Owners.size(); ++I)
+		{
+			Timers.SetTimer(Handles[I], Owners[I], &UTimerTestOwner::Fire, 0.25f, true);
+		}
+		for (FTimerHandle& Handle : Handles)
+		{
+			Timers.ClearTimer(Handle);
+		}
+		// The next owners take over the entries the first ones left; the first ones have none.
+		for (size_t I = 0; I < Owners.size(); I += 2)
+		{
+			Timers.SetTimer(Handles[I], Owners[(I + 1) % Owners.size()], &UTimerTestOwner::Fire, 0.25f, true);
+		}
+		for (size_t I = 0; I < Owners.size(); I += 2)
+		{
+			Timers.ClearAllTimersForObject(Owners[I]);
+			EXPECT_TRUE(Timers.TimerExists(Handles[I])) << I;
+		}
+		for (size_t I = 0; I < Owners.size(); I += 2)
+		{
+			Timers.ClearAllTimersForObject(Owners[I + 1]);
+			EXPECT_FALSE(Timers.TimerExists(Handles[I])) << I;
+		}
+		EXPECT_EQ(Timers.GetNumTimers(), 0);
+		// A fresh round after all that still fires and clears as one.
+		Timers.SetTimer(A, Owners[0], &UTimerTestOwner::Fire, 0.25f, true);
+		Timers.SetTimer(Handles[1], Owners[0], &UTimerTestOwner::Fire, 0.25f, false);
+		RunTicks(0.25f, 1);
+		EXPECT_EQ(Owners[0]->Calls, 2);
+		Timers.ClearAllTimersForObject(Owners[0]);
+		EXPECT_EQ(Timers.GetNumTimers(), 0);
+	}
+
 	TEST_F(TimerManagerTest, ClearAllTimersForObjectFromInsideItsOwnCallback)
 	{
 		UTimerTestOwner* Owner = NewObject<UTimerTestOwner>();

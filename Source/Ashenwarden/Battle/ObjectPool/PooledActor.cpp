@@ -179,7 +179,11 @@ void APooledActor::StartLifeSpanTimer(float Seconds)
 	UWorld* World = GetWorld();
 	if (World && World->GetGameInstance())
 	{
-		World->GetTimerManager().SetTimer(LifeSpanHandle, this, &APooledActor::ReturnToPool, Seconds, false);
+		if (!LifeSpanDelegate.IsBound())
+		{
+			LifeSpanDelegate = FTimerDelegate::CreateUObject(this, &APooledActor::ReturnToPool);
+		}
+		World->GetTimerManager().SetTimer(LifeSpanHandle, LifeSpanDelegate, Seconds, false);
 	}
 }
 

@@ -81,6 +81,9 @@ protected:
 	TObjectPtr<USharedObjectPool> SharedPool;
 	FTimerHandle LifeSpanHandle;
 	float LastSpawnTime_ = 0.0f;
+	// The life-span timer's callback, bound once: every take hands the timer manager a share of
+	// it instead of a new binding.
+	FTimerDelegate LifeSpanDelegate;
 
 private:
 	void StartLifeSpanTimer(float Seconds);
