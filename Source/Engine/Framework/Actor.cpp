@@ -259,6 +259,7 @@ void AActor::RemoveOwnedComponent(UActorComponent* Component)
 TArray<UActorComponent*> AActor::GetLiveComponents() const
 {
 	TArray<UActorComponent*> Result;
+	Result.Reserve(OwnedComponents.Num());
 	for (const TWeakObjectPtr<UActorComponent>& Weak : OwnedComponents)
 	{
 		if (UActorComponent* Component = Weak.Get())

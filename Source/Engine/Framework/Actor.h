@@ -127,27 +127,40 @@ public:
 	void GetComponents(TArray<T*>& Out) const
 	{
 		Out.Reset();
-		for (UActorComponent* Component : GetLiveComponents())
-		{
+		ForEachLiveComponent([&Out](UActorComponent* Component) {
 			if (T* Typed = Cast<T>(Component))
 			{
 				Out.Add(Typed);
 			}
-		}
+		});
 	}
 	template <typename T>
 	T* FindComponentByClass() const
 	{
-		for (UActorComponent* Component : GetLiveComponents())
+		for (int32 Index = 0; Index < OwnedComponents.Num(); ++Index)
 		{
-			if (T* Typed = Cast<T>(Component))
+			if (T* Typed = Cast<T>(OwnedComponents[Index].Get()))
 			{
 				return Typed;
 			}
 		}
 		return nullptr;
 	}
+	// The live components, in creation order, gathered into a new list.
 	TArray<UActorComponent*> GetLiveComponents() const;
+	// Calls Fn on each live component in creation order without gathering them first. A component
+	// that Fn adds is visited too; Fn must not remove one (gather them with GetLiveComponents for that).
+	template <typename FnType>
+	void ForEachLiveComponent(FnType&& Fn) const
+	{
+		for (int32 Index = 0; Index < OwnedComponents.Num(); ++Index)
+		{
+			if (UActorComponent* Component = OwnedComponents[Index].Get())
+			{
+				Fn(Component);
+			}
+		}
+	}
 
 	// The actor, then its ticking components (every tick group).
 	void TickActorAndComponents(float DeltaSeconds);

@@ -381,13 +381,12 @@ uint64 UWorldTickLists::FindSpawnSerial(const AActor& Actor) const
 uint32 UWorldTickLists::EnabledComponentGroups(const AActor& Actor)
 {
 	uint32 Groups = 0;
-	for (const UActorComponent* Component : Actor.GetLiveComponents())
-	{
+	Actor.ForEachLiveComponent([&Groups](const UActorComponent* Component) {
 		if (Component->IsComponentTickEnabled())
 		{
 			Groups |= 1u << uint32(Component->PrimaryComponentTick.TickGroup);
 		}
-	}
+	});
 	return Groups;
 }
 

@@ -175,12 +175,11 @@ bool UWorld::EncroachingBlockingGeometry(const AActor* TestActor, const FVector&
 	const FRotator ActorRotation = TestActor->GetActorRotation();
 	bool bEncroaches = false;
 	FVector Total = FVector::ZeroVector;
-	for (UActorComponent* Component : TestActor->GetLiveComponents())
-	{
+	TestActor->ForEachLiveComponent([&](UActorComponent* Component) {
 		UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
 		if (!Primitive || !Primitive->IsQueryCollisionEnabled())
 		{
-			continue;
+			return;
 		}
 		const FVector Offset = ActorRotation.UnrotateVector(Primitive->GetComponentLocation() - ActorLocation);
 		const FVector Location = TestLocation + TestRotation.RotateVector(Offset);
@@ -191,7 +190,7 @@ bool UWorld::EncroachingBlockingGeometry(const AActor* TestActor, const FVector&
 			bEncroaches = true;
 			Total += Adjustment;
 		}
-	}
+	});
 	if (ProposedAdjustment)
 	{
 		*ProposedAdjustment = Total;

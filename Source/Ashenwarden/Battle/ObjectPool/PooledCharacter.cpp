@@ -166,7 +166,11 @@ void APooledCharacter::StartLifeSpanTimer(float Seconds)
 	UWorld* World = GetWorld();
 	if (World && World->GetGameInstance())
 	{
-		World->GetTimerManager().SetTimer(LifeSpanHandle, this, &APooledCharacter::ReturnToPool, Seconds, false);
+		if (!LifeSpanDelegate.IsBound())
+		{
+			LifeSpanDelegate = FTimerDelegate::CreateUObject(this, &APooledCharacter::ReturnToPool);
+		}
+		World->GetTimerManager().SetTimer(LifeSpanHandle, LifeSpanDelegate, Seconds, false);
 	}
 }
 

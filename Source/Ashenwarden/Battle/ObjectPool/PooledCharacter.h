@@ -65,6 +65,8 @@ private:
 	TObjectPtr<UCharacterPool> OwningPool;
 	bool Spawned = true;
 	FTimerHandle LifeSpanHandle;
+	// Bound once: every life span set after that shares it, so a take allocates nothing for it.
+	FTimerDelegate LifeSpanDelegate;
 
 private:
 	TWeakObjectPtr<UObject> ListedInPool_;

@@ -22,8 +22,8 @@ namespace PooledObjectUtil
 		{
 			return;
 		}
-		for (UActorComponent* Component : Actor->GetLiveComponents())
-		{
+		// Walked in place: nothing here adds or removes a component.
+		Actor->ForEachLiveComponent([&](UActorComponent* Component) {
 			UFXSystemComponent* Effect = Cast<UFXSystemComponent>(Component);
 			if (Effect)
 			{
@@ -50,7 +50,7 @@ namespace PooledObjectUtil
 				Primitive->SetSimulatePhysics(false);
 				Primitive->SetVisibility(false, true);
 			}
-		}
+		});
 	}
 
 	void ShowPrimitiveComponents(AActor* Actor, const FPoolSpawnOptions& SpawnOptions)
@@ -59,17 +59,17 @@ namespace PooledObjectUtil
 		{
 			return;
 		}
-		for (UActorComponent* Component : Actor->GetLiveComponents())
-		{
+		// Walked in place: nothing here adds or removes a component.
+		Actor->ForEachLiveComponent([&](UActorComponent* Component) {
 			UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
 			if (!Primitive || Component->IsA<UFXSystemComponent>())
 			{
-				continue;
+				return;
 			}
 			Primitive->SetComponentTickEnabled(SpawnOptions.ActorTickEnabled);
 			Primitive->SetSimulatePhysics(SpawnOptions.SimulatePhysics);
 			Primitive->SetVisibility(true, true);
-		}
+		});
 	}
 
 	void PlaceFromOptions(AActor* Actor, const FPoolSpawnOptions& SpawnOptions, const FTransform& SpawnTransform, ETeleportType Teleport)
@@ -90,8 +90,8 @@ namespace PooledObjectUtil
 		{
 			return;
 		}
-		for (UActorComponent* Component : Actor->GetLiveComponents())
-		{
+		// Walked in place: nothing here adds or removes a component.
+		Actor->ForEachLiveComponent([&](UActorComponent* Component) {
 			if (UFXSystemComponent* Effect = Cast<UFXSystemComponent>(Component))
 			{
 				Effect->ActivateSystem(false);
@@ -101,12 +101,23 @@ namespace PooledObjectUtil
 			{
 				Component->SetComponentTickEnabled(true);
 			}
-		}
+		});
 	}
 
 	void ClearComponentOverlaps(AActor* Actor)
 	{
 		if (!Actor)
+		{
+			return;
+		}
+		// Most takes and returns find nothing to clear: only then are the primitives gathered, since
+		// ending an overlap may run handlers that change the actor's components.
+		bool bAnyOverlap = false;
+		Actor->ForEachLiveComponent([&bAnyOverlap](UActorComponent* Component) {
+			const UPrimitiveComponent* Primitive = Cast<UPrimitiveComponent>(Component);
+			bAnyOverlap = bAnyOverlap || (Primitive && Primitive->GetOverlapInfos().Num() > 0);
+		});
+		if (!bAnyOverlap)
 		{
 			return;
 		}

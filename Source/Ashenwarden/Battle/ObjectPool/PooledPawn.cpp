@@ -183,7 +183,11 @@ void APooledPawn::StartLifeSpanTimer(float Seconds)
 	UWorld* World = GetWorld();
 	if (World && World->GetGameInstance())
 	{
-		World->GetTimerManager().SetTimer(LifeSpanHandle, this, &APooledPawn::ReturnToPool, Seconds, false);
+		if (!LifeSpanDelegate.IsBound())
+		{
+			LifeSpanDelegate = FTimerDelegate::CreateUObject(this, &APooledPawn::ReturnToPool);
+		}
+		World->GetTimerManager().SetTimer(LifeSpanHandle, LifeSpanDelegate, Seconds, false);
 	}
 }
 

@@ -266,9 +266,17 @@ APooledActor* AQVSpawnObject::SpawnText(UClass* Field, AActor* Owner, const FTra
 APooledActor* AQVSpawnObject::SpawnFloatingDamage(AActor* Owner, const FTransform& Transform, const QVUnitInt& Damage, const FLinearColor& Color,
 	EDamageStatusBits Bits)
 {
+	// The set-up reaches its arguments through one pointer, so that the callable fits the function
+	// object's own storage and a text costs no allocation for it.
+	struct FDamageText
+	{
+		const QVUnitInt& Damage;
+		const FLinearColor& Color;
+		EDamageStatusBits Bits;
+	} const Text{Damage, Color, Bits};
 	return SpawnText(FloatingTextDamageClass_, Owner, Transform, FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, true),
-		TEXT("SpawnFloatingDamage"), [&](APooledActor* Actor) {
-			dynamic_cast<IQVFloatingTextSetup*>(Actor)->SetDamage(Damage, Color, FLinearColor(0.0f, 0.0f, 0.0f, 1.0f), Bits);
+		TEXT("SpawnFloatingDamage"), [Args = &Text](APooledActor* Actor) {
+			dynamic_cast<IQVFloatingTextSetup*>(Actor)->SetDamage(Args->Damage, Args->Color, FLinearColor(0.0f, 0.0f, 0.0f, 1.0f), Args->Bits);
 		});
 }
 
