@@ -97,6 +97,36 @@ namespace
 		Handle = World->GetTimerManager().SetTimerForNextTick(&Mode, &TMode::PhaseChange);
 	}
 
+	// A phase mode's boss damage while its run plays: the run's total and the damage its ladder reads
+	// grow by it. False (nothing counted) once the run no longer plays.
+	bool CountBossDamage(const ABattleGameMode& Mode, QVUnitInt Damage, FBigInteger& Total, FBigInteger& LadderDamage)
+	{
+		if (Mode.GetBattleGameState() != EBattleGameState::Playing)
+		{
+			return false;
+		}
+		const FBigInteger Amount(Damage);
+		Total += Amount;
+		LadderDamage += Amount;
+		return true;
+	}
+
+	// Once the ladder's damage passes the phase's end the ladder moves on; when the phase changed,
+	// Restarted goes back by the new phase's start, and the change is announced on the next tick.
+	template <typename TMode>
+	void AdvanceLadder(TMode& Mode, FPhaseLadder& Ladder, FTimerHandle& Handle, const FBigInteger& LadderDamage, FBigInteger& Restarted)
+	{
+		if (!Ladder.PassesEnd(LadderDamage))
+		{
+			return;
+		}
+		if (Ladder.Update(LadderDamage))
+		{
+			SubtractClamped(Restarted, Ladder.StartHp_);
+		}
+		SchedulePhaseChange(Mode, Handle);
+	}
+
 	template <typename TMode>
 	void AnnouncePhase(TMode& Mode, FTimerHandle& Handle, FOnPhaseChange& Event, int32 Phase)
 	{
@@ -171,29 +201,14 @@ void AGoldGameMode::OnCharacterCreate(AQVCharacter* Character)
 
 void AGoldGameMode::OnBossDamage(AQVCharacter* Character, QVUnitInt Damage)
 {
-	if (GameState_ != EBattleGameState::Playing)
+	if (CountBossDamage(*this, Damage, TotalDamage_, AccTotalDamage_))
 	{
-		return;
+		Update_PhaseInfo();
 	}
-	const FBigInteger Amount(Damage);
-	TotalDamage_ += Amount;
-	AccTotalDamage_ += Amount;
-	Update_PhaseInfo();
 }
 
-void AGoldGameMode::Update_PhaseInfo()
-{
-	if (!Ladder_.PassesEnd(AccTotalDamage_))
-	{
-		return;
-	}
-	// The shown damage restarts from the phase's start only when the phase changes.
-	if (Ladder_.Update(AccTotalDamage_))
-	{
-		SubtractClamped(TotalDamage_, Ladder_.StartHp_);
-	}
-	SchedulePhaseChange(*this, PhaseTickHandler);
-}
+// The shown damage restarts from the phase's start only when the phase changes.
+void AGoldGameMode::Update_PhaseInfo() { AdvanceLadder(*this, Ladder_, PhaseTickHandler, AccTotalDamage_, TotalDamage_); }
 
 void AGoldGameMode::PhaseChange() { AnnouncePhase(*this, PhaseTickHandler, OnPhaseChange, Ladder_.Cur_Phase_); }
 
@@ -287,30 +302,15 @@ void AWorldBossGameMode::OnCharacterCreate(AQVCharacter* Character)
 
 void AWorldBossGameMode::OnBossDamage(AQVCharacter* Character, QVUnitInt Damage)
 {
-	if (GameState_ != EBattleGameState::Playing)
+	if (CountBossDamage(*this, Damage, TotalDamage_, StepTotalDamage_))
 	{
-		return;
+		Update_WorldBossPhase();
 	}
-	const FBigInteger Amount(Damage);
-	TotalDamage_ += Amount;
-	StepTotalDamage_ += Amount;
-	Update_WorldBossPhase();
 }
 
-void AWorldBossGameMode::Update_WorldBossPhase()
-{
-	if (!Ladder_.PassesEnd(StepTotalDamage_))
-	{
-		return;
-	}
-	// The phase run's damage restarts only when the phase changes, so the last phase's bar empties
-	// instead of refilling on every hit.
-	if (Ladder_.Update(StepTotalDamage_))
-	{
-		SubtractClamped(StepTotalDamage_, Ladder_.StartHp_);
-	}
-	SchedulePhaseChange(*this, PhaseTickHandler);
-}
+// The phase run's damage restarts only when the phase changes, so the last phase's bar empties
+// instead of refilling on every hit.
+void AWorldBossGameMode::Update_WorldBossPhase() { AdvanceLadder(*this, Ladder_, PhaseTickHandler, StepTotalDamage_, StepTotalDamage_); }
 
 void AWorldBossGameMode::PhaseChange() { AnnouncePhase(*this, PhaseTickHandler, OnPhaseChange, Ladder_.Cur_Phase_); }
 
