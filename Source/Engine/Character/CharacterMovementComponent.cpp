@@ -674,8 +674,10 @@ void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFin
 	const FCollisionResponseContainer& Responses = Capsule->GetCollisionResponseToChannels();
 	// The probes stop at bodies of the types the capsule blocks (the sweep) and at world-static ones
 	// (the line).
-	uint32 Types = 1u << uint32(ECC_WorldStatic);
-	for (int32 Type = 0; Type < ECC_MAX; ++Type)
+	FFloorMemo& Memo = FloorMemo;
+	const bool bSameResponses = Memo.bValid && Memo.Responses == Responses;
+	uint32 Types = bSameResponses ? Memo.Types : 1u << uint32(ECC_WorldStatic);
+	for (int32 Type = 0; !bSameResponses && Type < ECC_MAX; ++Type)
 	{
 		if (Responses.GetResponse(ECollisionChannel(Type)) == ECR_Block)
 		{
@@ -685,11 +687,9 @@ void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFin
 	IPhysicsScene* Scene = FPhysicsScenes::Find(GetWorld());
 	uint64 Stamp = 0;
 	const bool bStamped = Scene && Scene->GetChangeStamp(Types, Stamp);
-	FFloorMemo& Memo = FloorMemo;
-	if (bStamped && Memo.bValid && Memo.Scene == Scene && Memo.Stamp == Stamp && Memo.Location == CapsuleLocation
+	if (bStamped && bSameResponses && Memo.Scene == Scene && Memo.Stamp == Stamp && Memo.Location == CapsuleLocation
 		&& Memo.HalfHeight == HalfHeight && Memo.Radius == Radius && Memo.TraceDistance == TraceDistance
-		&& Memo.MaxFloorDist == MaxFloorDist && Memo.WalkableFloorZ == WalkableFloorZ && Memo.Channel == Channel
-		&& Memo.Responses == Responses)
+		&& Memo.MaxFloorDist == MaxFloorDist && Memo.WalkableFloorZ == WalkableFloorZ && Memo.Channel == Channel)
 	{
 		OutFloorResult = Memo.Result;
 		return;
@@ -708,6 +708,7 @@ void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFin
 		Memo.WalkableFloorZ = WalkableFloorZ;
 		Memo.Channel = Channel;
 		Memo.Responses = Responses;
+		Memo.Types = Types;
 		Memo.Result = OutFloorResult;
 	}
 }

@@ -276,6 +276,7 @@ protected:
 		float WalkableFloorZ = 0.0f;
 		ECollisionChannel Channel = ECC_WorldStatic;
 		FCollisionResponseContainer Responses;
+		uint32 Types = 0;
 		FFindFloorResult Result;
 	};
 	mutable FFloorMemo FloorMemo;
