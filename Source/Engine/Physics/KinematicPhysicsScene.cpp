@@ -4,7 +4,10 @@
 #include <bit>
 #include <cmath>
 
+#include "Engine/Config/ConsoleManager.h"
+#include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/World.h"
+#include "Engine/Physics/CollisionProfile.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 
 namespace
@@ -1043,6 +1046,66 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 			BeginPair(A, B);
 		}
 	}
+}
+
+FString FKinematicPhysicsScene::Describe() const
+{
+	int32 Filed[ECC_MAX] = {};
+	int32 WideOf[ECC_MAX] = {};
+	int32 Resting = 0;
+	for (const int32 Slot : Order)
+	{
+		const FBodySlot& Entry = Slots[Slot];
+		if (!Entry.bFiled)
+		{
+			++Resting;
+			continue;
+		}
+		++Filed[Entry.FiledType];
+		WideOf[Entry.FiledType] += Entry.bWide ? 1 : 0;
+	}
+	FString Types;
+	for (int32 Type = 0; Type < ECC_MAX; ++Type)
+	{
+		if (Filed[Type] > 0)
+		{
+			Types += FString::Printf(TEXT("%s%s %d"), Types.IsEmpty() ? TEXT("") : TEXT(", "),
+				*UCollisionProfile::Get()->GetChannelName(ECollisionChannel(Type)).ToString(), Filed[Type]);
+			if (WideOf[Type] > 0)
+			{
+				Types += FString::Printf(TEXT(" (%d wide)"), WideOf[Type]);
+			}
+		}
+	}
+	return FString::Printf(TEXT("%d bodies: %d answer queries (%s), %d rest without query collision"), Order.Num(),
+		Order.Num() - Resting, Types.IsEmpty() ? TEXT("none") : *Types, Resting);
+}
+
+namespace
+{
+	// "collision.scene": what the world's collision scene holds.
+	void CollisionSceneCommand(const TArray<FString>& Args, UWorld* World)
+	{
+		const FKinematicPhysicsScene* Scene = static_cast<const FKinematicPhysicsScene*>(FPhysicsScenes::Find(World));
+		if (!World || !Scene)
+		{
+			UE_LOG(LogConsoleResponse, Display, "collision.scene: the world has no collision scene");
+			return;
+		}
+		UE_LOG(LogConsoleResponse, Display, "Collision scene of %s at %.2f s: %s", *World->GetMapName(), World->GetTimeSeconds(), *Scene->Describe());
+	}
+
+	const bool GCollisionSceneCommandRegistered = []() {
+		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop&) {
+			IConsoleManager& Console = IConsoleManager::Get();
+			if (!Console.FindConsoleObject(TEXT("collision.scene")))
+			{
+				Console.RegisterConsoleCommand(TEXT("collision.scene"), TEXT("collision.scene: the bodies of the world's collision scene"),
+					FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&CollisionSceneCommand));
+			}
+		});
+		return true;
+	}();
 }
 
 bool FKinematicPhysicsScene::GetChangeStamp(uint32 ObjectTypes, uint64& OutStamp)

@@ -51,6 +51,10 @@ public:
 	// both give the same pairs.
 	void SetDirectOverlapPairLimit(int32 Limit) { DirectPairLimit = Limit; }
 
+	// One line: the bodies, how many answer queries (by object type, and how many of those are in
+	// the wide list) and how many rest without query collision.
+	FString Describe() const;
+
 private:
 	// What a query ignores, resolved once per query (the pointers are only compared).
 	// The first few of each kind are held inline (a query usually ignores its own actor only).
