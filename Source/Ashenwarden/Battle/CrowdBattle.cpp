@@ -275,6 +275,12 @@ AQVCharacter* FCrowdBattle::HandOut(bool bHero, const FVector& Location)
 	Fighter->Tags.Remove(Player);
 	Fighter->Tags.Remove(Monster);
 	Fighter->Tags.Add(bHero ? Player : Monster);
+	// The capsules of the game's own kinds: monsters pass through one another and crowd round the
+	// hero, who blocks them.
+	if (UCapsuleComponent* Capsule = Fighter->GetCapsuleComponent())
+	{
+		Capsule->SetCollisionProfileName(bHero ? FName(TEXT("Pawn")) : FName(TEXT("Monster")));
+	}
 	if (!Fighter->GetController())
 	{
 		AQVAIController* Controller = World->SpawnActor<AQVAIController>();

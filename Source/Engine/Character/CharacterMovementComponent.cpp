@@ -2,6 +2,7 @@
 
 #include "Engine/Character/Character.h"
 #include "Engine/Framework/World.h"
+#include "Engine/Physics/PhysicsScene.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 
 namespace
@@ -667,7 +668,49 @@ void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFin
 	// Reaches down a step's height below the resting distance, so that walking down a step keeps
 	// the character on the ground.
 	const float TraceDistance = MaxFloorDist + FMath::Max(MaxStepHeight, 0.0f);
-	ComputeFloorDist(CapsuleLocation, TraceDistance, TraceDistance, OutFloorResult, Capsule->GetScaledCapsuleRadius(), DownwardSweepResult);
+	const float Radius = Capsule->GetScaledCapsuleRadius();
+	const float HalfHeight = Capsule->GetScaledCapsuleHalfHeight();
+	const ECollisionChannel Channel = Capsule->GetCollisionObjectType();
+	const FCollisionResponseContainer& Responses = Capsule->GetCollisionResponseToChannels();
+	// The probes stop at bodies of the types the capsule blocks (the sweep) and at world-static ones
+	// (the line).
+	FFloorMemo& Memo = FloorMemo;
+	const bool bSameResponses = Memo.bValid && Memo.Responses == Responses;
+	uint32 Types = bSameResponses ? Memo.Types : 1u << uint32(ECC_WorldStatic);
+	for (int32 Type = 0; !bSameResponses && Type < ECC_MAX; ++Type)
+	{
+		if (Responses.GetResponse(ECollisionChannel(Type)) == ECR_Block)
+		{
+			Types |= 1u << uint32(Type);
+		}
+	}
+	IPhysicsScene* Scene = FPhysicsScenes::Find(GetWorld());
+	uint64 Stamp = 0;
+	const bool bStamped = Scene && Scene->GetChangeStamp(Types, Stamp);
+	if (bStamped && bSameResponses && Memo.Scene == Scene && Memo.Stamp == Stamp && Memo.Location == CapsuleLocation
+		&& Memo.HalfHeight == HalfHeight && Memo.Radius == Radius && Memo.TraceDistance == TraceDistance
+		&& Memo.MaxFloorDist == MaxFloorDist && Memo.WalkableFloorZ == WalkableFloorZ && Memo.Channel == Channel)
+	{
+		OutFloorResult = Memo.Result;
+		return;
+	}
+	ComputeFloorDist(CapsuleLocation, TraceDistance, TraceDistance, OutFloorResult, Radius, DownwardSweepResult);
+	Memo.bValid = bStamped;
+	if (bStamped)
+	{
+		Memo.Scene = Scene;
+		Memo.Stamp = Stamp;
+		Memo.Location = CapsuleLocation;
+		Memo.HalfHeight = HalfHeight;
+		Memo.Radius = Radius;
+		Memo.TraceDistance = TraceDistance;
+		Memo.MaxFloorDist = MaxFloorDist;
+		Memo.WalkableFloorZ = WalkableFloorZ;
+		Memo.Channel = Channel;
+		Memo.Responses = Responses;
+		Memo.Types = Types;
+		Memo.Result = OutFloorResult;
+	}
 }
 
 void UCharacterMovementComponent::ComputeFloorDist(const FVector& CapsuleLocation, float LineDistance, float SweepDistance,

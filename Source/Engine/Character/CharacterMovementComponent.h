@@ -41,6 +41,10 @@
 // sweep would push it on down through the floor. So a falling character first looks for a sunken
 // floor: a line from the capsule's top down to its bottom, against world-static geometry; a
 // walkable surface found there lifts the character onto it (no sweep) and it lands.
+// FindFloor keeps its last answer and gives it again while nothing the probes read has changed:
+// the capsule's place, size and collision settings, the reach and walkable slope, and (by the
+// collision scene's change stamp) every body of an object type the probes could stop at. A
+// character standing still among others that pass through it is not probed again each tick.
 //
 // The default mode (at BeginPlay and after ResetMovementState) is DefaultLandMovementMode, or
 // falling when no walkable floor lies within a step below the capsule.
@@ -258,6 +262,24 @@ protected:
 	void EndRootMotionSource(FRootMotionSource& Source);
 
 	float WalkableFloorZ = 0.71f;
+	// FindFloor's last answer and what it was found from.
+	struct FFloorMemo
+	{
+		bool bValid = false;
+		const void* Scene = nullptr;
+		uint64 Stamp = 0;
+		FVector Location = FVector::ZeroVector;
+		float HalfHeight = 0.0f;
+		float Radius = 0.0f;
+		float TraceDistance = 0.0f;
+		float MaxFloorDist = 0.0f;
+		float WalkableFloorZ = 0.0f;
+		ECollisionChannel Channel = ECC_WorldStatic;
+		FCollisionResponseContainer Responses;
+		uint32 Types = 0;
+		FFindFloorResult Result;
+	};
+	mutable FFloorMemo FloorMemo;
 	// An override source plays in this tick's physics.
 	bool bRootMotionOverride = false;
 	uint16 LastRootMotionSourceID = 0;

@@ -399,3 +399,13 @@ void AActor::FinishSpawning(const FTransform& Transform)
 		World->FinishSpawningActor(this);
 	}
 }
+
+void AActor::SetActorEnableCollision(bool bNewActorEnableCollision)
+{
+	if (bActorEnableCollision == bNewActorEnableCollision)
+	{
+		return;
+	}
+	bActorEnableCollision = bNewActorEnableCollision;
+	ForEachLiveComponent([](UActorComponent* Component) { Component->OnOwnerCollisionChanged(); });
+}

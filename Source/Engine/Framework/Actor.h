@@ -111,7 +111,7 @@ public:
 
 	void SetActorHiddenInGame(bool bNewHidden) { bHidden = bNewHidden; }
 	bool IsHidden() const { return bHidden; }
-	void SetActorEnableCollision(bool bNewActorEnableCollision) { bActorEnableCollision = bNewActorEnableCollision; }
+	void SetActorEnableCollision(bool bNewActorEnableCollision);
 	bool GetActorEnableCollision() const { return bActorEnableCollision; }
 
 	// Components.

@@ -91,6 +91,8 @@ public:
 
 	virtual void Activate(bool bReset = false);
 	virtual void Deactivate();
+	// The owner's collision switch (AActor::SetActorEnableCollision) changed.
+	virtual void OnOwnerCollisionChanged() {}
 	bool IsActive() const { return bIsActive; }
 	void SetActive(bool bNewActive, bool bReset = false);
 	// Components start active unless this is cleared before BeginPlay.

@@ -1,9 +1,13 @@
 #include "Engine/Physics/KinematicPhysicsScene.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
+#include "Engine/Config/ConsoleManager.h"
+#include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/World.h"
+#include "Engine/Physics/CollisionProfile.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 
 namespace
@@ -27,6 +31,8 @@ namespace
 		return false;
 	}
 }
+
+uint64 FKinematicPhysicsScene::ChangeCounter = 0;
 
 FKinematicPhysicsScene::~FKinematicPhysicsScene()
 {
@@ -68,6 +74,11 @@ void FKinematicPhysicsScene::AddPrimitive(UPrimitiveComponent* Component)
 	}
 	else
 	{
+		if (Slots.Num() > EntrySlotMask)
+		{
+			UE_LOG(LogTemp, Error, TEXT("Collision scene: %s not added, the scene holds its most bodies"), *Component->GetName());
+			return;
+		}
 		Slot = Slots.Num();
 		Slots.AddDefaulted();
 	}
@@ -94,6 +105,10 @@ void FKinematicPhysicsScene::RemovePrimitive(UPrimitiveComponent* Component)
 	if (Slot == INDEX_NONE)
 	{
 		return;
+	}
+	if (Slots[Slot].bFiled)
+	{
+		MarkTypeChanged(Slots[Slot].FiledType);
 	}
 	RemoveFromGrid(Slot);
 	Order.RemoveAt(Order.Find(Slot));
@@ -151,9 +166,15 @@ bool FKinematicPhysicsScene::CellRange(const FBox& Box, int32& X0, int32& Y0, in
 void FKinematicPhysicsScene::RemoveFromGrid(int32 Slot)
 {
 	FBodySlot& Entry = Slots[Slot];
+	if (!Entry.bFiled)
+	{
+		return;
+	}
+	Entry.bFiled = false;
+	const int32 Packed = PackEntry(Slot, Entry.FiledType);
 	if (Entry.bWide)
 	{
-		Wide.RemoveAt(Wide.Find(Slot));
+		Wide.RemoveAt(Wide.Find(Packed));
 		Entry.bWide = false;
 		return;
 	}
@@ -162,7 +183,7 @@ void FKinematicPhysicsScene::RemoveFromGrid(int32 Slot)
 		for (int32 Y = Entry.Y0; Y <= Entry.Y1; ++Y)
 		{
 			TArray<int32>& Cell = Cells.FindOrAdd(CellKey(X, Y));
-			const int32 At = Cell.Find(Slot);
+			const int32 At = Cell.Find(Packed);
 			if (At != INDEX_NONE)
 			{
 				Cell.RemoveAtSwap(At);
@@ -176,13 +197,16 @@ void FKinematicPhysicsScene::RemoveFromGrid(int32 Slot)
 void FKinematicPhysicsScene::InsertIntoGrid(int32 Slot)
 {
 	FBodySlot& Entry = Slots[Slot];
+	Entry.bFiled = true;
+	Entry.FiledType = uint8(Entry.Body->GetCollisionObjectType());
+	const int32 Packed = PackEntry(Slot, Entry.FiledType);
 	// A body without a shape has no bounds to find it by; it stays in the wide list, where every
 	// query sees it (and skips it, as it has no geometry).
 	int32 X0, Y0, X1, Y1;
 	if (!Entry.bHasGeom || !CellRange(Entry.Bounds, X0, Y0, X1, Y1))
 	{
 		Entry.bWide = true;
-		Wide.Add(Slot);
+		Wide.Add(Packed);
 		return;
 	}
 	Entry.X0 = X0;
@@ -193,7 +217,7 @@ void FKinematicPhysicsScene::InsertIntoGrid(int32 Slot)
 	{
 		for (int32 Y = Y0; Y <= Y1; ++Y)
 		{
-			Cells.FindOrAdd(CellKey(X, Y)).Add(Slot);
+			Cells.FindOrAdd(CellKey(X, Y)).Add(Packed);
 		}
 	}
 }
@@ -202,6 +226,11 @@ void FKinematicPhysicsScene::RefreshSlot(int32 Slot)
 {
 	FBodySlot& Entry = Slots[Slot];
 	Entry.bDirty = false;
+	// Whatever made the body dirty changes what the queries over its type may answer.
+	if (Entry.bFiled)
+	{
+		MarkTypeChanged(Entry.FiledType);
+	}
 	FCollisionShape Shape;
 	FVector Center;
 	FQuat Rotation;
@@ -215,14 +244,25 @@ void FKinematicPhysicsScene::RefreshSlot(int32 Slot)
 	{
 		Entry.Bounds = FBox();
 	}
+	// A body without query collision answers no query: it is filed nowhere until it has it again.
+	const bool bQuery = QueryEnabled(Slot);
 	int32 X0, Y0, X1, Y1;
 	const bool bFits = Entry.bHasGeom && CellRange(Entry.Bounds, X0, Y0, X1, Y1);
-	if (bFits && !Entry.bWide && X0 == Entry.X0 && Y0 == Entry.Y0 && X1 == Entry.X1 && Y1 == Entry.Y1)
+	if (bQuery && bFits && Entry.bFiled && !Entry.bWide && Entry.FiledType == uint8(Entry.Body->GetCollisionObjectType()) && X0 == Entry.X0
+		&& Y0 == Entry.Y0 && X1 == Entry.X1 && Y1 == Entry.Y1)
+	{
+		return;
+	}
+	if (!bQuery && !Entry.bFiled)
 	{
 		return;
 	}
 	RemoveFromGrid(Slot);
-	InsertIntoGrid(Slot);
+	if (bQuery)
+	{
+		InsertIntoGrid(Slot);
+		MarkTypeChanged(Entry.FiledType);
+	}
 }
 
 void FKinematicPhysicsScene::FlushMoved()
@@ -248,14 +288,47 @@ void FKinematicPhysicsScene::FlushMoved()
 	Moved.Reset();
 }
 
-void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, TArray<int32>& OutSlots)
+uint32 FKinematicPhysicsScene::QueryTypes(const FCollisionQuerySpec& Spec, bool bBlockOnly)
 {
+	if (Spec.bByObjectType)
+	{
+		return Spec.ObjectParams.ObjectTypesToQuery;
+	}
+	// A body's response is the lesser of its own and the query's for its type.
+	uint32 Types = 0;
+	for (int32 Type = 0; Type < ECC_MAX; ++Type)
+	{
+		const ECollisionResponse R = Spec.QueryResponses.GetResponse(ECollisionChannel(Type));
+		if (bBlockOnly ? R == ECR_Block : R != ECR_Ignore)
+		{
+			Types |= 1u << uint32(Type);
+		}
+	}
+	return Types;
+}
+
+void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, uint32 Types, TArray<int32>& OutSlots)
+{
+	constexpr int32 InsertionSortLimit = 48;
+	static_assert(ECC_MAX <= 32, "a query's object types are bits of one word");
 	OutSlots.Reset();
 	FlushMoved();
 	int32 X0, Y0, X1, Y1;
-	if (!bBroadphase || !CellRange(Box, X0, Y0, X1, Y1) || int64(X1 - X0 + 1) * int64(Y1 - Y0 + 1) > int64(Order.Num()))
+	if (!bBroadphase)
 	{
 		OutSlots = Order;
+		return;
+	}
+	if (!CellRange(Box, X0, Y0, X1, Y1) || int64(X1 - X0 + 1) * int64(Y1 - Y0 + 1) > int64(Order.Num()))
+	{
+		for (const int32 Slot : Order)
+		{
+			const FBodySlot& Entry = Slots.GetData()[Slot];
+			if (Entry.bFiled && ((Types >> Entry.FiledType) & 1u))
+			{
+				OutSlots.Add(Slot);
+			}
+		}
 		return;
 	}
 	const uint32 Stamp = ++StampCounter;
@@ -280,16 +353,23 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, TArray<int32>& Ou
 	int32* Out = GatherBuffer.GetData();
 	uint32* Marks = SlotStamp.GetData();
 	int32 Num = 0;
-	auto Take = [Out, Marks, Mark, Capacity, &Num](int32 Slot) {
-		if (Marks[Slot] != Mark && Num < Capacity)
+	const FBodySlot* const SlotData = Slots.GetData();
+	// Every caller skips a body whose bounds do not touch its box, so such a body is left out here.
+	auto Take = [Out, Marks, Mark, Capacity, Types, SlotData, &Box, &Num](int32 Packed) {
+		if (!((Types >> (uint32(Packed) >> EntryTypeShift)) & 1u))
+		{
+			return;
+		}
+		const int32 Slot = Packed & EntrySlotMask;
+		if (Marks[Slot] != Mark && Num < Capacity && BoundsTouch(Box, SlotData[Slot].Bounds))
 		{
 			Marks[Slot] = Mark;
 			Out[Num++] = Slot;
 		}
 	};
-	for (const int32 Slot : Wide)
+	for (const int32 Packed : Wide)
 	{
-		Take(Slot);
+		Take(Packed);
 	}
 	for (int32 X = X0; X <= X1; ++X)
 	{
@@ -297,16 +377,16 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, TArray<int32>& Ou
 		{
 			if (const TArray<int32>* Found = Cells.Find(CellKey(X, Y)))
 			{
-				for (const int32 Slot : *Found)
+				for (const int32 Packed : *Found)
 				{
-					Take(Slot);
+					Take(Packed);
 				}
 			}
 		}
 	}
-	// Into registration order. Many candidates among few bodies: the marks are read off in the
-	// bodies' order. A few dozen: an insertion sort. More: the general sort.
-	if (int64(Num) * 8 >= int64(Order.Num()))
+	// Into registration order. A few dozen: an insertion sort. Many candidates among few bodies:
+	// the marks are read off in the bodies' order. More: the general sort.
+	if (Num > InsertionSortLimit && int64(Num) * 8 >= int64(Order.Num()))
 	{
 		Num = 0;
 		for (const int32 Slot : Order)
@@ -322,7 +402,7 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, TArray<int32>& Ou
 	}
 	OutSlots.Reset();
 	OutSlots.Append(Out, Num);
-	if (Num > 48)
+	if (Num > InsertionSortLimit)
 	{
 		std::sort(OutSlots.begin(), OutSlots.end(), [this](int32 A, int32 B) { return SlotSequence[A] < SlotSequence[B]; });
 		return;
@@ -522,7 +602,7 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 	}
 	SweptBounds = SweptBounds.ExpandBy(CollisionGeometry::Skin);
 	TArray<int32>& Candidates = QueryScratch;
-	GatherCandidates(SweptBounds, Candidates);
+	GatherCandidates(SweptBounds, QueryTypes(Spec, !bMulti), Candidates);
 	const FBodySlot* const SlotData = Slots.GetData();
 	for (const int32 Slot : Candidates)
 	{
@@ -612,7 +692,7 @@ bool FKinematicPhysicsScene::Overlap(const FCollisionShape& Shape, const FVector
 	bool bBlocking = false;
 	const FIgnoreSet Ignored(Spec.Params);
 	TArray<int32>& Candidates = QueryScratch;
-	GatherCandidates(QueryBounds, Candidates);
+	GatherCandidates(QueryBounds, QueryTypes(Spec, bBlockingOnly), Candidates);
 	const FBodySlot* const SlotData = Slots.GetData();
 	for (const int32 Slot : Candidates)
 	{
@@ -657,13 +737,22 @@ bool FKinematicPhysicsScene::ComponentEncroachesBlocking(const UPrimitiveCompone
 	const AActor* Owner = Component->GetOwner();
 	bool bEncroaches = false;
 	FVector Push = FVector::ZeroVector;
+	// Only the types the component blocks can encroach on it.
+	uint32 Types = 0;
+	for (int32 Type = 0; Type < ECC_MAX; ++Type)
+	{
+		if (Component->GetCollisionResponseToChannel(ECollisionChannel(Type)) == ECR_Block)
+		{
+			Types |= 1u << uint32(Type);
+		}
+	}
 	TArray<int32>& Candidates = QueryScratch;
-	GatherCandidates(Bounds, Candidates);
+	GatherCandidates(Bounds, Types, Candidates);
 	for (const int32 Slot : Candidates)
 	{
 		const FBodySlot& Entry = Slots[Slot];
 		UPrimitiveComponent* Body = Entry.Body;
-		if (Body == Component || !IsValid(Body) || (Owner && Entry.Owner == Owner) || !Body->IsQueryCollisionEnabled())
+		if (Body == Component || (Owner && Entry.Owner == Owner) || !QueryEnabled(Slot))
 		{
 			continue;
 		}
@@ -891,7 +980,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		}
 		else if (Wants[I])
 		{
-			GatherCandidates(Slots[SlotI].Bounds, Near);
+			GatherCandidates(Slots[SlotI].Bounds, AllTypes, Near);
 			for (const int32 SlotJ : Near)
 			{
 				if (Position[SlotJ] > I && Wants[Position[SlotJ]])
@@ -957,6 +1046,86 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 			BeginPair(A, B);
 		}
 	}
+}
+
+FString FKinematicPhysicsScene::Describe() const
+{
+	int32 Filed[ECC_MAX] = {};
+	int32 WideOf[ECC_MAX] = {};
+	int32 Resting = 0;
+	for (const int32 Slot : Order)
+	{
+		const FBodySlot& Entry = Slots[Slot];
+		if (!Entry.bFiled)
+		{
+			++Resting;
+			continue;
+		}
+		++Filed[Entry.FiledType];
+		WideOf[Entry.FiledType] += Entry.bWide ? 1 : 0;
+	}
+	FString Types;
+	for (int32 Type = 0; Type < ECC_MAX; ++Type)
+	{
+		if (Filed[Type] > 0)
+		{
+			Types += FString::Printf(TEXT("%s%s %d"), Types.IsEmpty() ? TEXT("") : TEXT(", "),
+				*UCollisionProfile::Get()->GetChannelName(ECollisionChannel(Type)).ToString(), Filed[Type]);
+			if (WideOf[Type] > 0)
+			{
+				Types += FString::Printf(TEXT(" (%d wide)"), WideOf[Type]);
+			}
+		}
+	}
+	return FString::Printf(TEXT("%d bodies: %d answer queries (%s), %d rest without query collision"), Order.Num(),
+		Order.Num() - Resting, Types.IsEmpty() ? TEXT("none") : *Types, Resting);
+}
+
+namespace
+{
+	// "collision.scene": what the world's collision scene holds.
+	void CollisionSceneCommand(const TArray<FString>& Args, UWorld* World)
+	{
+		const FKinematicPhysicsScene* Scene = static_cast<const FKinematicPhysicsScene*>(FPhysicsScenes::Find(World));
+		if (!World || !Scene)
+		{
+			UE_LOG(LogConsoleResponse, Display, "collision.scene: the world has no collision scene");
+			return;
+		}
+		UE_LOG(LogConsoleResponse, Display, "Collision scene of %s at %.2f s: %s", *World->GetMapName(), World->GetTimeSeconds(), *Scene->Describe());
+	}
+
+	const bool GCollisionSceneCommandRegistered = []() {
+		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop&) {
+			IConsoleManager& Console = IConsoleManager::Get();
+			if (!Console.FindConsoleObject(TEXT("collision.scene")))
+			{
+				Console.RegisterConsoleCommand(TEXT("collision.scene"), TEXT("collision.scene: the bodies of the world's collision scene"),
+					FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&CollisionSceneCommand));
+			}
+		});
+		return true;
+	}();
+}
+
+bool FKinematicPhysicsScene::GetChangeStamp(uint32 ObjectTypes, uint64& OutStamp)
+{
+	if (!bBroadphase)
+	{
+		return false;
+	}
+	FlushMoved();
+	uint64 Stamp = 0;
+	for (uint32 Bits = ObjectTypes; Bits != 0; Bits &= Bits - 1)
+	{
+		const int32 Type = std::countr_zero(Bits);
+		if (Type < ECC_MAX)
+		{
+			Stamp = FMath::Max(Stamp, TypeStamps[Type]);
+		}
+	}
+	OutStamp = Stamp;
+	return true;
 }
 
 void FKinematicPhysicsScene::RecordEvent(const FRecordedPhysicsEvent& Event)

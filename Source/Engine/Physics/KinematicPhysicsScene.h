@@ -7,11 +7,15 @@
 
 
 // The broadphase: every registered body keeps its geometry and bounds, refreshed when the body
-// tells the scene it moved or changed shape (UPrimitiveComponent::OnUpdateTransform), and sits in
-// the cells of a uniform grid over X and Y that its bounds touch. A query visits the bodies of the
-// cells its own bounds touch (bodies wider than MaxCellSpan cells are visited by every query, and a
-// query wider than that visits every body), sorts them into registration order and tests them
-// exactly as a scan of all bodies would: the results, their order and the events are the same.
+// tells the scene it moved or changed shape or object type (UPrimitiveComponent::OnUpdateTransform
+// and the collision setters), and sits in the cells of a uniform grid over X and Y that its bounds
+// touch, filed with its object type. A query visits the bodies of the cells its own bounds touch
+// (bodies wider than MaxCellSpan cells are visited by every query, and a query wider than that
+// visits every body), leaves out at once the bodies of object types it cannot answer (a type the
+// query ignores; for a single trace or a blocking-only overlap, a type it does not block; for an
+// object-type query, a type it does not ask for; for the encroachment test, a type the component
+// does not block), sorts the rest into registration order and tests them exactly as a scan of all
+// bodies would: the results, their order and the events are the same.
 class FKinematicPhysicsScene : public IPhysicsScene
 {
 public:
@@ -29,6 +33,7 @@ public:
 	bool ComponentEncroachesBlocking(const UPrimitiveComponent* Component, const FVector& Location, const FQuat& Rotation,
 		FVector* OutAdjustment) override;
 	void UpdateOverlaps(UPrimitiveComponent* Only) override;
+	bool GetChangeStamp(uint32 ObjectTypes, uint64& OutStamp) override;
 	void RecordEvent(const FRecordedPhysicsEvent& Event) override;
 	const TArray<FRecordedPhysicsEvent>& GetRecordedEvents() const override { return Events; }
 	void ClearRecordedEvents() override { Events.Reset(); }
@@ -45,6 +50,10 @@ public:
 	// directly (by bounds, then exactly) instead of asking the grid for each one's neighbours;
 	// both give the same pairs.
 	void SetDirectOverlapPairLimit(int32 Limit) { DirectPairLimit = Limit; }
+
+	// One line: the bodies, how many answer queries (by object type, and how many of those are in
+	// the wide list) and how many rest without query collision.
+	FString Describe() const;
 
 private:
 	// What a query ignores, resolved once per query (the pointers are only compared).
@@ -73,6 +82,9 @@ private:
 		bool bDirty = false;
 		// In the wide list instead of the grid.
 		bool bWide = false;
+		// Filed in the grid or the wide list, under this object type.
+		bool bFiled = false;
+		uint8 FiledType = 0;
 		int32 X0 = 0, Y0 = 0, X1 = -1, Y1 = -1;
 	};
 	// Query collision of the body in Slot (and of its owner).
@@ -93,8 +105,17 @@ private:
 	void RemoveFromGrid(int32 Slot);
 	static bool CellRange(const FBox& Box, int32& X0, int32& Y0, int32& X1, int32& Y1);
 	static uint64 CellKey(int32 X, int32 Y) { return (uint64(uint32(X)) << 32) | uint64(uint32(Y)); }
-	// The slots whose bounds may touch Box, in registration order (flushes moved bodies first).
-	void GatherCandidates(const FBox& Box, TArray<int32>& OutSlots);
+	// A cell's entry: the slot with its object type in the top bits, so that a query passes over the
+	// types it cannot answer without reading their slots.
+	static constexpr int32 EntryTypeShift = 26;
+	static constexpr int32 EntrySlotMask = (1 << EntryTypeShift) - 1;
+	static int32 PackEntry(int32 Slot, uint8 Type) { return int32((uint32(Type) << EntryTypeShift) | uint32(Slot)); }
+	// The object types (a bit each) a query can get an answer from.
+	static constexpr uint32 AllTypes = ~0u;
+	static uint32 QueryTypes(const FCollisionQuerySpec& Spec, bool bBlockOnly);
+	// The slots whose bounds touch Box and whose object type is in Types, in registration order
+	// (flushes moved bodies first).
+	void GatherCandidates(const FBox& Box, uint32 Types, TArray<int32>& OutSlots);
 
 	UWorld* World = nullptr;
 	TArray<FBodySlot> Slots;
@@ -125,6 +146,11 @@ private:
 	};
 	FCellTable Cells;
 	TArray<int32> Wide;
+	// The change stamps of the filed bodies, by object type: one counter for every scene, so that no
+	// two changes anywhere share a stamp.
+	uint64 TypeStamps[ECC_MAX] = {};
+	static uint64 ChangeCounter;
+	void MarkTypeChanged(uint8 Type) { TypeStamps[Type] = ++ChangeCounter; }
 	uint32 StampCounter = 0;
 	// Beside the slots, compact for the candidate gathering: each slot's registration order and
 	// the last query that took it.

@@ -53,7 +53,8 @@ public:
 	virtual void AddPrimitive(UPrimitiveComponent* Component) = 0;
 	virtual void RemovePrimitive(UPrimitiveComponent* Component) = 0;
 	virtual int32 GetNumPrimitives() const = 0;
-	// A registered component's world transform or shape changed (before its next query).
+	// A registered component's world transform, shape or collision settings changed (before its
+	// next query).
 	virtual void OnPrimitiveMoved(UPrimitiveComponent* Component) {}
 
 	// A line (Shape a line) or a shape moved from Start to End. Single: the first blocking hit (by
@@ -74,6 +75,12 @@ public:
 
 	// Begin and end overlap events: of every component with overlap events (Only null), or of one.
 	virtual void UpdateOverlaps(UPrimitiveComponent* Only) = 0;
+
+	// A stamp of the bodies of the object types in ObjectTypes (a bit per type): it changes whenever
+	// such a body that answers queries is added or removed, moves, changes shape or has its collision
+	// settings changed. An equal stamp means every query over those types answers as before. False:
+	// the scene keeps no stamps, and every query must be asked afresh.
+	virtual bool GetChangeStamp(uint32 ObjectTypes, uint64& OutStamp) { return false; }
 
 	// Simulation records.
 	virtual void RecordEvent(const FRecordedPhysicsEvent& Event) = 0;

@@ -55,6 +55,13 @@ void UPrimitiveComponent::RegisterWithScene()
 
 void UPrimitiveComponent::OnUpdateTransform()
 {
+	MarkSceneBodyChanged();
+}
+
+void UPrimitiveComponent::MarkSceneBodyChanged()
+{
+	// The scene files its bodies by place, object type and whether they answer queries, and stamps
+	// every change of what its queries may answer.
 	if (RegisteredScene && SceneIndex != INDEX_NONE)
 	{
 		RegisteredScene->OnPrimitiveMoved(this);
@@ -152,6 +159,7 @@ void UPrimitiveComponent::SetCollisionProfileName(FName InCollisionProfileName, 
 	CollisionEnabled = Template.CollisionEnabled;
 	ObjectType = Template.ObjectType;
 	Responses = Template.ResponseToChannels;
+	MarkSceneBodyChanged();
 	if (bUpdateOverlaps)
 	{
 		OnCollisionSettingsChanged();
@@ -165,6 +173,7 @@ void UPrimitiveComponent::SetCollisionEnabled(ECollisionEnabled::Type NewType)
 		return;
 	}
 	CollisionEnabled = NewType;
+	MarkSceneBodyChanged();
 	OnCollisionSettingsChanged();
 }
 
@@ -172,12 +181,14 @@ void UPrimitiveComponent::SetCollisionObjectType(ECollisionChannel Channel)
 {
 	ObjectType = Channel;
 	CollisionProfileName = UCollisionProfile::CustomCollisionProfileName;
+	MarkSceneBodyChanged();
 }
 
 void UPrimitiveComponent::SetCollisionResponseToAllChannels(ECollisionResponse NewResponse)
 {
 	Responses.SetAllChannels(NewResponse);
 	CollisionProfileName = UCollisionProfile::CustomCollisionProfileName;
+	MarkSceneBodyChanged();
 	OnCollisionSettingsChanged();
 }
 
@@ -185,6 +196,7 @@ void UPrimitiveComponent::SetCollisionResponseToChannel(ECollisionChannel Channe
 {
 	Responses.SetResponse(Channel, NewResponse);
 	CollisionProfileName = UCollisionProfile::CustomCollisionProfileName;
+	MarkSceneBodyChanged();
 	OnCollisionSettingsChanged();
 }
 
@@ -192,6 +204,7 @@ void UPrimitiveComponent::SetCollisionResponseToChannels(const FCollisionRespons
 {
 	Responses = NewResponses;
 	CollisionProfileName = UCollisionProfile::CustomCollisionProfileName;
+	MarkSceneBodyChanged();
 	OnCollisionSettingsChanged();
 }
 

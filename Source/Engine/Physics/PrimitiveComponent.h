@@ -179,6 +179,9 @@ protected:
 	IPhysicsScene* GetPhysicsScene() const;
 	// A new world transform or shape: the scene refreshes the component's bounds before its next query.
 	void OnUpdateTransform() override;
+	void OnOwnerCollisionChanged() override { MarkSceneBodyChanged(); }
+	// Tells the scene that this body moved or changed its shape or collision settings.
+	void MarkSceneBodyChanged();
 	void OnShapeChanged();
 	void OnCollisionSettingsChanged();
 	void RegisterWithScene();

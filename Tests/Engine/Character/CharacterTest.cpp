@@ -49,6 +49,13 @@ namespace
 			LogTick("movement");
 			Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
 		}
+		void ComputeFloorDist(const FVector& CapsuleLocation, float LineDistance, float SweepDistance, FFindFloorResult& OutFloorResult,
+			float SweepRadius, const FHitResult* DownwardSweepResult) const override
+		{
+			++FloorProbes;
+			Super::ComputeFloorDist(CapsuleLocation, LineDistance, SweepDistance, OutFloorResult, SweepRadius, DownwardSweepResult);
+		}
+		mutable int32 FloorProbes = 0;
 	};
 
 	class ATestCharacter : public ACharacter
@@ -665,4 +672,65 @@ TEST_F(CharacterTest, DeactivatedMovementStopsTickingUntilActivated)
 	}
 	EXPECT_GT(Character->GetActorLocation().X, Rest.X + 10.0);
 	EXPECT_NEAR(FeetZ(Character), 2.15, 0.3);
+}
+
+// A character standing still keeps the floor it found while nothing it could stand on changes: a
+// crowd passing through it costs it no new probe. Once a body of a type its capsule blocks moves
+// or goes, it probes again, and a floor taken away from under it lets it fall.
+TEST_F(CharacterTest, AStandingCharacterProbesItsFloorAgainOnlyWhenSomethingItCouldStandOnChanges)
+{
+	AActor* Platform = nullptr;
+	for (TActorIterator<AActor> It(World); It; ++It)
+	{
+		if (It->GetName() == TEXT("Platform"))
+		{
+			Platform = *It;
+		}
+	}
+	ASSERT_NE(Platform, nullptr);
+	ATestCharacter* Standing = SpawnCharacter(FVector(-1000.0, 0.0, 290.15));
+	ATestCharacter* Passing = SpawnCharacter(FVector(-1150.0, -60.0, 290.15));
+	ASSERT_TRUE(Standing && Passing);
+	for (ATestCharacter* Character : {Standing, Passing})
+	{
+		Character->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_Pawn, ECR_Overlap);
+	}
+	UTestMovement* Movement = static_cast<UTestMovement*>(Standing->GetCharacterMovement());
+	Harness.RunFrames(10);
+	ASSERT_EQ(Movement->MovementMode, MOVE_Walking);
+	const UPrimitiveComponent* Floor = Movement->CurrentFloor.HitResult.GetComponent();
+	ASSERT_NE(Floor, nullptr);
+	EXPECT_EQ(Floor->GetOwner(), Platform);
+
+	// A pawn walks through it (pawns it overlaps are nothing to stand on).
+	const int32 Probes = Movement->FloorProbes;
+	const int32 PassingProbes = static_cast<UTestMovement*>(Passing->GetCharacterMovement())->FloorProbes;
+	for (int32 Frame = 0; Frame < 40; ++Frame)
+	{
+		Passing->AddMovementInput(FVector(1.0, 0.2, 0.0).GetSafeNormal());
+		Harness.RunFrames(1);
+	}
+	EXPECT_GT(static_cast<UTestMovement*>(Passing->GetCharacterMovement())->FloorProbes, PassingProbes + 30);
+	EXPECT_EQ(Movement->FloorProbes, Probes);
+	EXPECT_EQ(Movement->CurrentFloor.HitResult.GetComponent(), Floor);
+	EXPECT_NEAR(FeetZ(Standing), 202.15, 0.3);
+
+	// The platform sinks by 100: the standing character probes again, falls and lands on it.
+	Platform->SetActorLocation(Platform->GetActorLocation() - FVector(0.0, 0.0, 100.0));
+	Harness.RunFrames(60);
+	EXPECT_GT(Movement->FloorProbes, Probes);
+	EXPECT_EQ(Standing->LandedCount, 1);
+	EXPECT_EQ(Movement->MovementMode, MOVE_Walking);
+	EXPECT_NEAR(FeetZ(Standing), 102.15, 0.3);
+
+	// A world-static body switched off under it: it falls to the floor below.
+	TArray<UPrimitiveComponent*> Bodies;
+	Platform->GetComponents(Bodies);
+	for (UPrimitiveComponent* Body : Bodies)
+	{
+		Body->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	}
+	Harness.RunFrames(90);
+	EXPECT_EQ(Standing->LandedCount, 2);
+	EXPECT_NEAR(FeetZ(Standing), 2.15, 0.3);
 }

@@ -476,6 +476,16 @@ namespace
 				LogHits(TEXT("line"), bResult, Hits);
 				bResult = World->SweepSingleByChannel(Hit, Start, End, FQuat::Identity, Channel, Shape, Params);
 				LogHits(TEXT("sweep1"), bResult, TArray<FHitResult>{Hit});
+				// The query's own responses by object type, so that whole types drop out.
+				FCollisionResponseParams Responses(ECR_Ignore);
+				for (const ECollisionChannel Type : {ECC_WorldStatic, ECC_WorldDynamic, ECC_Pawn})
+				{
+					Responses.CollisionResponse.SetResponse(Type, ECollisionResponse(Rand.RandRange(0, 2)));
+				}
+				bResult = World->SweepSingleByChannel(Hit, Start, End, FQuat::Identity, Channel, Shape, Params, Responses);
+				LogHits(TEXT("sweep1r"), bResult, TArray<FHitResult>{Hit});
+				bResult = World->LineTraceMultiByChannel(Hits, Start, End, Channel, Params, Responses);
+				LogHits(TEXT("liner"), bResult, Hits);
 				bResult = World->SweepMultiByObjectType(Hits, Start, End, FQuat(FVector::UpVector, 0.3), FCollisionObjectQueryParams(ECC_Pawn), Shape, Params);
 				LogHits(TEXT("sweepN"), bResult, Hits);
 				TArray<FOverlapResult> Overlaps;
@@ -490,12 +500,19 @@ namespace
 				Log += FString::Printf(TEXT("\nencroach %d %.9g %.9g %.9g\n"), bEncroach ? 1 : 0, Push.X, Push.Y, Push.Z);
 			}
 			// Moves: actors teleported, walked with sweeps, resized; parents carry their children.
-			for (int32 Move = 0; Move < 10; ++Move)
+			// Changes: a new profile (and object type), collision off and on, the actor's switch.
+			for (int32 Move = 0; Move < 14; ++Move)
 			{
 				const int32 Which = Rand.RandRange(0, Actors.Num() - 1);
 				UPrimitiveComponent* Root = Shapes[Which];
-				switch (Move % 4)
+				switch (Move % 7)
 				{
+				case 4: Root->SetCollisionProfileName(Profiles[Rand.RandRange(0, 3)]); break;
+				case 5:
+					Root->SetCollisionEnabled(Root->GetCollisionEnabled() == ECollisionEnabled::NoCollision ? ECollisionEnabled::QueryAndPhysics
+																										: ECollisionEnabled::NoCollision);
+					break;
+				case 6: Actors[Which]->SetActorEnableCollision(!Actors[Which]->GetActorEnableCollision()); break;
 				case 0: Actors[Which]->SetActorLocation(Point(1500.0)); break;
 				case 1: Root->MoveComponent(FVector(Rand.FRandRange(-300, 300), Rand.FRandRange(-300, 300), 0.0), Root->GetComponentRotation(), true); break;
 				case 2: Actors[Which]->SetActorRotation(FRotator(0.0, Rand.FRandRange(0, 360), 0.0)); break;
