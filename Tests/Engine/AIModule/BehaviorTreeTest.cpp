@@ -57,6 +57,25 @@ namespace
 		bool CalculateRawConditionValue(UBehaviorTreeComponent&, uint8*) const override { return GConditions[Condition.GetStd()]; }
 	};
 
+	// Counts how often its condition is asked (closed unless GConditions opens it).
+	class UBTCountingDecorator : public UBTDecorator
+	{
+		AW_CLASS(UBTCountingDecorator, UBTDecorator)
+
+	public:
+		FString Condition;
+		bool bReadOnly = false;
+		AW_REFLECT_DERIVED(UBTDecorator, Condition, bReadOnly)
+		void InitializeFromAsset(UBehaviorTree&) override { bConditionReadOnly = bReadOnly; }
+		bool CalculateRawConditionValue(UBehaviorTreeComponent&, uint8*) const override
+		{
+			++Asked;
+			const auto Found = GConditions.find(Condition.GetStd());
+			return Found != GConditions.end() && Found->second;
+		}
+		mutable int32 Asked = 0;
+	};
+
 	class UBTTestService : public UBTService
 	{
 		AW_CLASS(UBTTestService, UBTService)
@@ -192,6 +211,40 @@ TEST_F(FBehaviorTreeTest, ObserverAbortsFollowTheirModes)
 		{
 			EXPECT_EQ(GTreeLog, (std::vector<std::string>{"High"})) << Case.Mode;
 		}
+	}
+}
+
+TEST_F(FBehaviorTreeTest, AbortChecksOfAnUnobservedBranchSkipOnlyReadOnlyConditions)
+{
+	struct FCase
+	{
+		const char* OtherMode;  // the mode of a second decorator on the same branch ("" for none)
+		bool bReadOnly;
+		int32 AskedPerTick;
+	};
+	const FCase Cases[] = {{"", true, 0}, {"", false, 1}, {"None", true, 0}, {"Self", true, 0}, {"LowerPriority", true, 1}, {"Both", true, 1}};
+	for (const FCase& Case : Cases)
+	{
+		SetUp();
+		std::string Decorators = std::string(R"({"Class": "BTCountingDecorator", "Name": "Guard", "Properties": {"Condition": "high", "bReadOnly": )") +
+			(Case.bReadOnly ? "true" : "false") + "}}";
+		if (*Case.OtherMode)
+		{
+			Decorators += std::string(R"(, {"Class": "BTCountingDecorator", "Name": "Other", "Properties": {"Condition": "other", "bReadOnly": true, "FlowAbortMode": ")") +
+				Case.OtherMode + R"("}})";
+		}
+		const std::string Json = std::string(R"({"Root": {"Class": "BTComposite_Selector", "Children": [
+			{"Class": "BTTestTask", "Name": "High", "Properties": {"Result": "Latent"}, "Decorators": [)") + Decorators + R"(]},
+			{"Class": "BTTestTask", "Name": "Low", "Properties": {"Result": "Latent"}}]}})";
+		ASSERT_TRUE(Start(Json.c_str()));
+		Ticks(1);
+		UBTCountingDecorator* Guard = Find<UBTCountingDecorator>("Guard");
+		ASSERT_NE(Guard, nullptr);
+		EXPECT_EQ(Guard->Asked, 1) << "the search asks every condition";
+		Ticks(5);
+		const std::string Label = std::string(Case.OtherMode) + (Case.bReadOnly ? " read-only" : " writing");
+		EXPECT_EQ(Guard->Asked, 1 + 5 * Case.AskedPerTick) << Label;
+		EXPECT_EQ(GTreeLog, (std::vector<std::string>{"Low"})) << Label;
 	}
 }
 
