@@ -88,6 +88,22 @@ namespace
 		static inline double Clock = 0.0;
 	};
 
+	// Ends the active latent task when it ticks.
+	class UBTFinishingService : public UBTTestService
+	{
+		AW_CLASS(UBTFinishingService, UBTTestService)
+
+	public:
+		void TickNode(UBehaviorTreeComponent& OwnerComp, uint8* Memory, float Delta) override
+		{
+			UBTTestService::TickNode(OwnerComp, Memory, Delta);
+			if (UBTTaskNode* Task = OwnerComp.GetActiveTask())
+			{
+				Task->FinishLatentTask(OwnerComp, EBTNodeResult::Succeeded);
+			}
+		}
+	};
+
 	// A node spec from a JSON text (the asset form).
 	FBTNodeSpec Parse(const char* Json, TArray<FString>& Problems)
 	{
@@ -306,6 +322,34 @@ TEST_F(FBehaviorTreeTest, ServicesTickAtTheirIntervalWhileRelevantAndPausingStop
 	GTreeLog.clear();
 	Brain->StopTree();
 	EXPECT_EQ(GTreeLog, (std::vector<std::string>{"Idle:aborted", "OnTask:ceased", "Exact:ceased", "Jitter:ceased"}));
+}
+
+TEST_F(FBehaviorTreeTest, AServiceThatEndsTheTaskLetsTheTasksServicesTickInTheSameTick)
+{
+	ASSERT_TRUE(Start(R"({"Root": {"Class": "BTComposite_Selector", "Services": [
+			{"Class": "BTTestService", "Name": "Early", "Properties": {"Interval": 1.0, "RandomDeviation": 0}},
+			{"Class": "BTFinishingService", "Name": "Ender", "Properties": {"Interval": 0.25, "RandomDeviation": 0}}],
+		"Children": [{"Class": "BTTestTask", "Name": "Idle", "Properties": {"Result": "Latent"},
+			"Services": [{"Class": "BTTestService", "Name": "OnTask", "Properties": {"Interval": 0.25, "RandomDeviation": 0}}]}]}})"));
+	Ticks(9);
+	UBTTestService* Early = Find<UBTTestService>("Early");
+	UBTTestService* Ender = Find<UBTTestService>("Ender");
+	UBTTestService* OnTask = Find<UBTTestService>("OnTask");
+	ASSERT_TRUE(Early && Ender && OnTask);
+	EXPECT_FLOAT_EQ(Ender->GetNextTickRemainingTime(), 0.125f) << "counted down from the first tick on";
+	EXPECT_FLOAT_EQ(Early->GetNextTickRemainingTime(), 0.875f);
+	GTreeLog.clear();
+	Ticks(8);  // 17/64 s: Ender is due and ends Idle; OnTask was taken with the branch and still ticks
+	EXPECT_EQ(Ender->Ticks, (std::vector<double>{17.0 / 64.0}));
+	EXPECT_EQ(OnTask->Ticks, (std::vector<double>{17.0 / 64.0}));
+	EXPECT_TRUE(Early->Ticks.empty());
+	EXPECT_EQ(GTreeLog, (std::vector<std::string>{"OnTask:ceased", "Early:ceased", "Ender:ceased"}));
+	// The next pass starts the branch again with whole intervals.
+	Ticks(1);
+	EXPECT_FLOAT_EQ(Ender->GetNextTickRemainingTime(), 0.25f);
+	Ender->SetNextTickTime(1.0f / 64.0f);
+	Ticks(1);
+	EXPECT_EQ(Ender->Ticks.size(), 2u) << "a wait set directly is the one counted down";
 }
 
 TEST_F(FBehaviorTreeTest, BrokenTreesLeaveOutWhatTheyCannotUse)
