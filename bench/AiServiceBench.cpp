@@ -1,6 +1,8 @@
 // The game's AI services on the engine loop: one tree tick of a monster whose root runs the
 // character enemy service (the team manager's enemy choice), with 25 monsters and the hero in the
-// team lists, and the same with the enemy search by team and range; and one patrol point.
+// team lists, and the same with the enemy search by team and range; one tick of a monster chasing
+// its enemy in a tree shaped as the sample monster tree (the attack branch's conditions checked for
+// aborts each tick, the root's services counting down); and one patrol point.
 //
 // Goal (proposed): one monster tree tick with a find-enemy service under 2 microseconds.
 #include <benchmark/benchmark.h>
@@ -42,7 +44,7 @@ namespace
 	class FServiceBattle
 	{
 	public:
-		bool Boot(benchmark::State& State, const char* ServiceJson)
+		bool Boot(benchmark::State& State, const FString& Json)
 		{
 			GLog->SetConsoleVerbosity(ELogVerbosity::Error);
 			Root = std::filesystem::temp_directory_path() / ("aw_aiservice_bench_" + std::to_string(::getpid()));
@@ -77,14 +79,15 @@ namespace
 			UBlackboardData* Board = NewObject<UBlackboardData>(World);
 			Board->AddKey(TEXT("Target"), EBlackboardKeyType::Object);
 			Board->AddKey(TEXT("Team"), EBlackboardKeyType::Int);
+			Board->AddKey(TEXT("AttackRange"), EBlackboardKeyType::Float);
 			Controller = World->SpawnActor<AAIController>(FVector::ZeroVector, FRotator::ZeroRotator);
 			Controller->Possess(First);
 			UBlackboardComponent* Blackboard = nullptr;
 			AwAIBrain::UseBlackboard(*Controller, Board, Blackboard);
 			Blackboard->SetValueAsInt(TEXT("Team"), 99);
+			Blackboard->SetValueAsFloat(TEXT("AttackRange"), 0.0f);
+			Monster = First;
 			Tree = NewObject<UBehaviorTree>(World);
-			const FString Json = FString::Printf(TEXT(R"({"Root": {"Class": "BTComposite_Selector", "Services": [%s],
-				"Children": [{"Class": "BTTask_Wait", "Properties": {"WaitTime": 100000}}]}})"), *FString(ServiceJson));
 			TSharedPtr<FJsonObject> Object;
 			FJsonSerializer::DeserializeObject(Json, Object);
 			TArray<FString> Problems;
@@ -127,13 +130,21 @@ namespace
 		AAIController* Controller = nullptr;
 		UBehaviorTree* Tree = nullptr;
 		UBehaviorTreeComponent* Brain = nullptr;
+		AQVCharacter* Monster = nullptr;
 	};
+
+	// A tree whose root holds the service and waits.
+	FString ServiceTree(const char* ServiceJson)
+	{
+		return FString::Printf(TEXT(R"({"Root": {"Class": "BTComposite_Selector", "Services": [%s],
+			"Children": [{"Class": "BTTask_Wait", "Properties": {"WaitTime": 100000}}]}})"), *FString(ServiceJson));
+	}
 
 	// Every tick runs the service (interval 0): the cost of a tick that searches.
 	void RunTicks(benchmark::State& State, const char* ServiceJson)
 	{
 		FServiceBattle Battle;
-		if (!Battle.Boot(State, ServiceJson))
+		if (!Battle.Boot(State, ServiceTree(ServiceJson)))
 		{
 			return;
 		}
@@ -156,6 +167,36 @@ namespace
 			"TeamID": {"SelectedKeyName": "Team"}, "SearchRange": 2000, "Interval": 0, "RandomDeviation": 0}})");
 	}
 	BENCHMARK(BM_TreeTick_FindEnemyByTeam);
+
+	// The monster has the hero as its enemy, out of its attack range: it chases (a long step), and
+	// every tick asks the attack branch's conditions whether it may abort the chase.
+	void BM_MonsterTreeTick_ChaseAbortChecks(benchmark::State& State)
+	{
+		FServiceBattle Battle;
+		const FString Json = TEXT(R"({"Root": {"Class": "BTComposite_Selector",
+			"Services": [{"Class": "BTS_Character_FindEnemy", "Properties": {"ResultActor": {"SelectedKeyName": "Target"}, "Interval": 1.0,
+				"bRestartTimerOnEachActivation": false}}],
+			"Children": [
+				{"Class": "BTComposite_Sequence", "Name": "Attack", "Decorators": [{"Class": "BTD_Chracter_HasEnemyPresent"},
+					{"Class": "BTD_Character_IsInRange_Enemy", "Properties": {"BlackboardKey": {"SelectedKeyName": "AttackRange"}}},
+					{"Class": "BTD_Character_IsAttackable"}],
+				 "Children": [{"Class": "BTTask_Wait", "Properties": {"WaitTime": 0.2}}]},
+				{"Class": "BTComposite_Sequence", "Name": "Chase", "Decorators": [{"Class": "BTD_Chracter_HasEnemyPresent"},
+					{"Class": "BTD_Character_IsMoveable"}],
+				 "Children": [{"Class": "BTTask_Wait", "Name": "Chase Step", "Properties": {"WaitTime": 100000}}]},
+				{"Class": "BTTask_Wait", "Name": "Idle", "Properties": {"WaitTime": 0.5}}]}})");
+		if (!Battle.Boot(State, Json))
+		{
+			return;
+		}
+		for (auto _ : State)
+		{
+			Battle.Brain->TickTree(1.0f / 60.0f);
+		}
+		const UBTTaskNode* Task = Battle.Brain->GetActiveTask();
+		State.counters["chasing"] = Task && Task->GetNodeName() == TEXT("Chase Step") ? 1 : 0;
+	}
+	BENCHMARK(BM_MonsterTreeTick_ChaseAbortChecks);
 
 	void BM_PatrolPoint(benchmark::State& State)
 	{

@@ -29,6 +29,7 @@ class UBTDecorator_Blackboard : public UBTDecorator
 	AW_CLASS(UBTDecorator_Blackboard, UBTDecorator)
 
 public:
+	UBTDecorator_Blackboard() { bConditionReadOnly = true; }
 	FBlackboardKeySelector BlackboardKey;
 	AW_REFLECT_DERIVED(UBTDecorator, BlackboardKey)
 
@@ -46,6 +47,7 @@ class UBTDecorator_CompareBBEntries : public UBTDecorator
 	AW_CLASS(UBTDecorator_CompareBBEntries, UBTDecorator)
 
 public:
+	UBTDecorator_CompareBBEntries() { bConditionReadOnly = true; }
 	EBlackBoardEntryComparison Operator = EBlackBoardEntryComparison::Equal;
 	FBlackboardKeySelector BlackboardKeyA;
 	FBlackboardKeySelector BlackboardKeyB;

@@ -319,7 +319,21 @@ UBrainComponent::UBrainComponent()
 
 AController* UBrainComponent::GetAIOwner() const
 {
-	return Cast<AController>(GetOwner());
+	const UObject* Outer = GetOuter();
+	if (Outer && Outer == OwnerOuter)
+	{
+		return OwnerController;
+	}
+	AActor* Owner = GetOwner();
+	AController* Controller = Cast<AController>(Owner);
+	// Kept only when the outer itself is the owner: an actor stays an actor, while an owner further
+	// out could change with an outer's outer.
+	if (Outer && Outer == Owner)
+	{
+		OwnerOuter = Outer;
+		OwnerController = Controller;
+	}
+	return Controller;
 }
 
 APawn* UBrainComponent::GetPawn() const
@@ -576,6 +590,22 @@ bool UBehaviorTreeComponent::DecoratorsPass(const FBTCompositeChild& Child)
 	return bPass;
 }
 
+namespace
+{
+	bool ObservesLowerPriority(const FBTCompositeChild& Child)
+	{
+		for (const UBTDecorator* Decorator : Child.Decorators)
+		{
+			const EBTFlowAbortMode Mode = Decorator->GetFlowAbortMode();
+			if (Mode == EBTFlowAbortMode::LowerPriority || Mode == EBTFlowAbortMode::Both)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+}
+
 bool UBehaviorTreeComponent::CheckAborts()
 {
 	for (int32 Depth = 0; Depth < Stack.Num(); ++Depth)
@@ -589,6 +619,18 @@ bool UBehaviorTreeComponent::CheckAborts()
 		for (int32 ChildIndex = 0; ChildIndex < Entry.CurrentChild && ChildIndex < Entry.Node->Children.Num(); ++ChildIndex)
 		{
 			const FBTCompositeChild& Child = Entry.Node->Children[ChildIndex];
+			if (!ObservesLowerPriority(Child))
+			{
+				// Nothing can abort from here: only the conditions that change something are asked.
+				for (UBTDecorator* Decorator : Child.Decorators)
+				{
+					if (!Decorator->bConditionReadOnly)
+					{
+						Decorator->bLastResult = Decorator->EvaluateOnInstance(*this);
+					}
+				}
+				continue;
+			}
 			bool bFlipped = false;
 			bool bAllPass = true;
 			for (UBTDecorator* Decorator : Child.Decorators)
@@ -721,22 +763,49 @@ void UBehaviorTreeComponent::OnTaskFinished(UBTTaskNode* TaskNode, EBTNodeResult
 
 void UBehaviorTreeComponent::TickServices(float DeltaSeconds)
 {
-	// A snapshot (a service may change the branch), kept between ticks so that it does not allocate;
-	// TickTree never runs inside itself.
+	// The timers count down in place until the first service is due; nothing has ticked before it,
+	// so the branch is as it was, and from that service on a snapshot of the rest is taken (a
+	// service may change the branch). The snapshot is kept between ticks so that it does not
+	// allocate; TickTree never runs inside itself.
 	TArray<UBTService*>& Active = ServiceScratch;
 	Active.Reset();
-	for (const FStackEntry& Entry : Stack)
+	const int32 Levels = Stack.Num();
+	for (int32 Level = 0; Level <= Levels && Active.IsEmpty(); ++Level)
 	{
-		Active.Append(Entry.Node->Services);
+		const TArray<UBTService*>* Services = Level < Levels ? &Stack[Level].Node->Services : (ActiveTask ? &ActiveTask->Services : nullptr);
+		const int32 Count = Services ? Services->Num() : 0;
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			UBTService* Service = (*Services)[Index];
+			Service->SinceLastTick += DeltaSeconds;
+			Service->RemainingTime -= DeltaSeconds;
+			if (Service->RemainingTime <= 0.0f)
+			{
+				for (; Index < Count; ++Index)
+				{
+					Active.Add((*Services)[Index]);
+				}
+				for (int32 Below = Level + 1; Below < Levels; ++Below)
+				{
+					Active.Append(Stack[Below].Node->Services);
+				}
+				if (Level < Levels && ActiveTask)
+				{
+					Active.Append(ActiveTask->Services);
+				}
+				break;
+			}
+		}
 	}
-	if (ActiveTask)
+	for (int32 Index = 0; Index < Active.Num(); ++Index)
 	{
-		Active.Append(ActiveTask->Services);
-	}
-	for (UBTService* Service : Active)
-	{
-		Service->SinceLastTick += DeltaSeconds;
-		Service->RemainingTime -= DeltaSeconds;
+		UBTService* Service = Active[Index];
+		if (Index > 0)
+		{
+			// The first one counted down above.
+			Service->SinceLastTick += DeltaSeconds;
+			Service->RemainingTime -= DeltaSeconds;
+		}
 		if (Service->RemainingTime <= 0.0f)
 		{
 			const float Elapsed = Service->SinceLastTick;
@@ -764,11 +833,14 @@ void UBehaviorTreeComponent::TickTree(float DeltaSeconds)
 	bInTick = true;
 	bPassDone = false;
 	// Latent tasks finished by events since the last tick.
-	const TArray<TPair<UBTTaskNode*, EBTNodeResult::Type>> Finished = MoveTemp(FinishedOutside);
-	FinishedOutside.Reset();
-	for (const TPair<UBTTaskNode*, EBTNodeResult::Type>& Entry : Finished)
+	if (!FinishedOutside.IsEmpty())
 	{
-		OnTaskFinished(Entry.Key, Entry.Value);
+		const TArray<TPair<UBTTaskNode*, EBTNodeResult::Type>> Finished = MoveTemp(FinishedOutside);
+		FinishedOutside.Reset();
+		for (const TPair<UBTTaskNode*, EBTNodeResult::Type>& Entry : Finished)
+		{
+			OnTaskFinished(Entry.Key, Entry.Value);
+		}
 	}
 	TickServices(DeltaSeconds);
 	if (IsValid(this) && bRunning)

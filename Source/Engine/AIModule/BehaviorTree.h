@@ -26,7 +26,9 @@
 //   2. observer aborts, outer levels first: a Self (or Both) decorator guarding the active branch
 //      whose condition fails aborts that branch, which fails; a LowerPriority (or Both) decorator
 //      guarding a branch of higher priority (left of the active one) whose condition turns from
-//      failing to passing aborts the active branch and runs that one;
+//      failing to passing aborts the active branch and runs that one (every decorator of such a
+//      branch is asked each tick; of a branch that no decorator observes, only the conditions that
+//      are not read-only, UBTDecorator::IsConditionReadOnly, since nothing can come of the others);
 //   3. the active latent task ticks (when it asked for ticks);
 //   4. without an active task the search goes on: a Selector runs its children in order until one
 //      succeeds, a Sequence until one fails; a child whose decorators fail (each inverted when its
@@ -142,6 +144,15 @@ public:
 	EBTFlowAbortMode GetFlowAbortMode() const { return FlowAbortMode; }
 	// The condition with the inverse flag applied.
 	bool EvaluateOnInstance(UBehaviorTreeComponent& OwnerComp) const;
+	// True for a condition that only reads: it changes no state, draws no random number and logs at
+	// most once. The abort check of a higher-priority branch that no decorator of it observes
+	// (LowerPriority or Both) cannot use its answer and skips such a condition; a condition that
+	// writes, clears or draws is still asked every tick.
+	bool IsConditionReadOnly() const { return bConditionReadOnly; }
+
+protected:
+	// Set in the constructor of a read-only condition.
+	bool bConditionReadOnly = false;
 
 private:
 	friend class UBehaviorTreeComponent;
@@ -295,6 +306,11 @@ public:
 protected:
 	bool bPaused = false;
 	TWeakObjectPtr<UBlackboardComponent> BlackboardComp;
+
+private:
+	// The owner found for the outer the component had then (asked by every node, every tick).
+	mutable const UObject* OwnerOuter = nullptr;
+	mutable AController* OwnerController = nullptr;
 };
 
 class UBehaviorTreeComponent : public UBrainComponent

@@ -57,6 +57,25 @@ namespace
 		bool CalculateRawConditionValue(UBehaviorTreeComponent&, uint8*) const override { return GConditions[Condition.GetStd()]; }
 	};
 
+	// Counts how often its condition is asked (closed unless GConditions opens it).
+	class UBTCountingDecorator : public UBTDecorator
+	{
+		AW_CLASS(UBTCountingDecorator, UBTDecorator)
+
+	public:
+		FString Condition;
+		bool bReadOnly = false;
+		AW_REFLECT_DERIVED(UBTDecorator, Condition, bReadOnly)
+		void InitializeFromAsset(UBehaviorTree&) override { bConditionReadOnly = bReadOnly; }
+		bool CalculateRawConditionValue(UBehaviorTreeComponent&, uint8*) const override
+		{
+			++Asked;
+			const auto Found = GConditions.find(Condition.GetStd());
+			return Found != GConditions.end() && Found->second;
+		}
+		mutable int32 Asked = 0;
+	};
+
 	class UBTTestService : public UBTService
 	{
 		AW_CLASS(UBTTestService, UBTService)
@@ -67,6 +86,22 @@ namespace
 		void OnCeaseRelevant(UBehaviorTreeComponent&, uint8*) override { GTreeLog.push_back(GetNodeName().GetStd() + ":ceased"); }
 		std::vector<double> Ticks;
 		static inline double Clock = 0.0;
+	};
+
+	// Ends the active latent task when it ticks.
+	class UBTFinishingService : public UBTTestService
+	{
+		AW_CLASS(UBTFinishingService, UBTTestService)
+
+	public:
+		void TickNode(UBehaviorTreeComponent& OwnerComp, uint8* Memory, float Delta) override
+		{
+			UBTTestService::TickNode(OwnerComp, Memory, Delta);
+			if (UBTTaskNode* Task = OwnerComp.GetActiveTask())
+			{
+				Task->FinishLatentTask(OwnerComp, EBTNodeResult::Succeeded);
+			}
+		}
 	};
 
 	// A node spec from a JSON text (the asset form).
@@ -195,6 +230,40 @@ TEST_F(FBehaviorTreeTest, ObserverAbortsFollowTheirModes)
 	}
 }
 
+TEST_F(FBehaviorTreeTest, AbortChecksOfAnUnobservedBranchSkipOnlyReadOnlyConditions)
+{
+	struct FCase
+	{
+		const char* OtherMode;  // the mode of a second decorator on the same branch ("" for none)
+		bool bReadOnly;
+		int32 AskedPerTick;
+	};
+	const FCase Cases[] = {{"", true, 0}, {"", false, 1}, {"None", true, 0}, {"Self", true, 0}, {"LowerPriority", true, 1}, {"Both", true, 1}};
+	for (const FCase& Case : Cases)
+	{
+		SetUp();
+		std::string Decorators = std::string(R"({"Class": "BTCountingDecorator", "Name": "Guard", "Properties": {"Condition": "high", "bReadOnly": )") +
+			(Case.bReadOnly ? "true" : "false") + "}}";
+		if (*Case.OtherMode)
+		{
+			Decorators += std::string(R"(, {"Class": "BTCountingDecorator", "Name": "Other", "Properties": {"Condition": "other", "bReadOnly": true, "FlowAbortMode": ")") +
+				Case.OtherMode + R"("}})";
+		}
+		const std::string Json = std::string(R"({"Root": {"Class": "BTComposite_Selector", "Children": [
+			{"Class": "BTTestTask", "Name": "High", "Properties": {"Result": "Latent"}, "Decorators": [)") + Decorators + R"(]},
+			{"Class": "BTTestTask", "Name": "Low", "Properties": {"Result": "Latent"}}]}})";
+		ASSERT_TRUE(Start(Json.c_str()));
+		Ticks(1);
+		UBTCountingDecorator* Guard = Find<UBTCountingDecorator>("Guard");
+		ASSERT_NE(Guard, nullptr);
+		EXPECT_EQ(Guard->Asked, 1) << "the search asks every condition";
+		Ticks(5);
+		const std::string Label = std::string(Case.OtherMode) + (Case.bReadOnly ? " read-only" : " writing");
+		EXPECT_EQ(Guard->Asked, 1 + 5 * Case.AskedPerTick) << Label;
+		EXPECT_EQ(GTreeLog, (std::vector<std::string>{"Low"})) << Label;
+	}
+}
+
 TEST_F(FBehaviorTreeTest, LatentTasksFinishAndTheTreeGoesOnAtTheNextTick)
 {
 	ASSERT_TRUE(Start(R"({"Root": {"Class": "BTComposite_Sequence", "Children": [
@@ -253,6 +322,34 @@ TEST_F(FBehaviorTreeTest, ServicesTickAtTheirIntervalWhileRelevantAndPausingStop
 	GTreeLog.clear();
 	Brain->StopTree();
 	EXPECT_EQ(GTreeLog, (std::vector<std::string>{"Idle:aborted", "OnTask:ceased", "Exact:ceased", "Jitter:ceased"}));
+}
+
+TEST_F(FBehaviorTreeTest, AServiceThatEndsTheTaskLetsTheTasksServicesTickInTheSameTick)
+{
+	ASSERT_TRUE(Start(R"({"Root": {"Class": "BTComposite_Selector", "Services": [
+			{"Class": "BTTestService", "Name": "Early", "Properties": {"Interval": 1.0, "RandomDeviation": 0}},
+			{"Class": "BTFinishingService", "Name": "Ender", "Properties": {"Interval": 0.25, "RandomDeviation": 0}}],
+		"Children": [{"Class": "BTTestTask", "Name": "Idle", "Properties": {"Result": "Latent"},
+			"Services": [{"Class": "BTTestService", "Name": "OnTask", "Properties": {"Interval": 0.25, "RandomDeviation": 0}}]}]}})"));
+	Ticks(9);
+	UBTTestService* Early = Find<UBTTestService>("Early");
+	UBTTestService* Ender = Find<UBTTestService>("Ender");
+	UBTTestService* OnTask = Find<UBTTestService>("OnTask");
+	ASSERT_TRUE(Early && Ender && OnTask);
+	EXPECT_FLOAT_EQ(Ender->GetNextTickRemainingTime(), 0.125f) << "counted down from the first tick on";
+	EXPECT_FLOAT_EQ(Early->GetNextTickRemainingTime(), 0.875f);
+	GTreeLog.clear();
+	Ticks(8);  // 17/64 s: Ender is due and ends Idle; OnTask was taken with the branch and still ticks
+	EXPECT_EQ(Ender->Ticks, (std::vector<double>{17.0 / 64.0}));
+	EXPECT_EQ(OnTask->Ticks, (std::vector<double>{17.0 / 64.0}));
+	EXPECT_TRUE(Early->Ticks.empty());
+	EXPECT_EQ(GTreeLog, (std::vector<std::string>{"OnTask:ceased", "Early:ceased", "Ender:ceased"}));
+	// The next pass starts the branch again with whole intervals.
+	Ticks(1);
+	EXPECT_FLOAT_EQ(Ender->GetNextTickRemainingTime(), 0.25f);
+	Ender->SetNextTickTime(1.0f / 64.0f);
+	Ticks(1);
+	EXPECT_EQ(Ender->Ticks.size(), 2u) << "a wait set directly is the one counted down";
 }
 
 TEST_F(FBehaviorTreeTest, BrokenTreesLeaveOutWhatTheyCannotUse)

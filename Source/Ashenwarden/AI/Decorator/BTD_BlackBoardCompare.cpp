@@ -5,6 +5,7 @@
 UBTD_BlackBoardCompare::UBTD_BlackBoardCompare()
 {
 	NodeName = TEXT("Compare BlackBoard(Decorator)");
+	bConditionReadOnly = true;
 }
 
 void UBTD_BlackBoardCompare::InitializeFromAsset(UBehaviorTree& Asset)

@@ -7,6 +7,7 @@
 UBTD_Character_GameMode_NotPlay::UBTD_Character_GameMode_NotPlay()
 {
 	NodeName = TEXT("GameMode_NotPlay");
+	bConditionReadOnly = true;
 }
 
 bool UBTD_Character_GameMode_NotPlay::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const

@@ -6,6 +6,7 @@
 UBTD_Character_GetMoveStatus::UBTD_Character_GetMoveStatus()
 {
 	NodeName = TEXT("GetMoveStatus");
+	bConditionReadOnly = true;
 }
 
 bool UBTD_Character_GetMoveStatus::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const

@@ -5,6 +5,7 @@
 UBTD_Character_IsAttackable::UBTD_Character_IsAttackable()
 {
 	NodeName = TEXT("IsAttackable");
+	bConditionReadOnly = true;
 }
 
 bool UBTD_Character_IsAttackable::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const

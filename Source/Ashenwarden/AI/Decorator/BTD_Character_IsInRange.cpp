@@ -21,6 +21,7 @@ namespace
 UBTD_Character_IsInRange::UBTD_Character_IsInRange()
 {
 	NodeName = TEXT("IsInRange Character");
+	bConditionReadOnly = true;
 }
 
 bool UBTD_Character_IsInRange::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const

@@ -5,6 +5,7 @@
 UBTD_Character_IsInRange_Enemy::UBTD_Character_IsInRange_Enemy()
 {
 	NodeName = TEXT("IsInRange Enemy");
+	bConditionReadOnly = true;
 }
 
 bool UBTD_Character_IsInRange_Enemy::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const

@@ -6,6 +6,7 @@
 UBTD_Character_IsInRange_Player::UBTD_Character_IsInRange_Player()
 {
 	NodeName = TEXT("IsInRange Player");
+	bConditionReadOnly = true;
 }
 
 bool UBTD_Character_IsInRange_Player::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const

@@ -6,6 +6,7 @@
 UBTD_Character_IsMoveStick::UBTD_Character_IsMoveStick()
 {
 	NodeName = TEXT("isMoveable");
+	bConditionReadOnly = true;
 }
 
 bool UBTD_Character_IsMoveStick::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const

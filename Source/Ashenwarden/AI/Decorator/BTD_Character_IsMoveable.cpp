@@ -5,6 +5,7 @@
 UBTD_Character_IsMoveable::UBTD_Character_IsMoveable()
 {
 	NodeName = TEXT("isMoveable");
+	bConditionReadOnly = true;
 }
 
 bool UBTD_Character_IsMoveable::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const

@@ -7,6 +7,7 @@
 UBTD_Character_IsPatrolable::UBTD_Character_IsPatrolable()
 {
 	NodeName = TEXT("IsPatrolable");
+	bConditionReadOnly = true;
 }
 
 bool UBTD_Character_IsPatrolable::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const

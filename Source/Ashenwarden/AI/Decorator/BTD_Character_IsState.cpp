@@ -5,6 +5,7 @@
 UBTD_Character_IsState::UBTD_Character_IsState()
 {
 	NodeName = TEXT("IsState");
+	bConditionReadOnly = true;
 }
 
 bool UBTD_Character_IsState::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const

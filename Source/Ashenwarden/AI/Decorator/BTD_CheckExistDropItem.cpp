@@ -6,6 +6,7 @@
 UBTD_CheckExistDropItem::UBTD_CheckExistDropItem()
 {
 	NodeName = TEXT("Exist DropItem");
+	bConditionReadOnly = true;
 }
 
 bool UBTD_CheckExistDropItem::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const

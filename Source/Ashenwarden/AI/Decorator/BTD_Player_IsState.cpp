@@ -6,6 +6,7 @@
 UBTD_Player_IsState::UBTD_Player_IsState()
 {
 	NodeName = TEXT("IsState");
+	bConditionReadOnly = true;
 }
 
 bool UBTD_Player_IsState::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const

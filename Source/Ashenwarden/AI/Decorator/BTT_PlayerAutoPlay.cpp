@@ -6,6 +6,7 @@
 UBTT_PlayerAutoPlay::UBTT_PlayerAutoPlay()
 {
 	NodeName = TEXT("Player_IsAutoPlay");
+	bConditionReadOnly = true;
 }
 
 bool UBTT_PlayerAutoPlay::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const
