@@ -5,14 +5,23 @@
 #include "Engine/Framework/Actor.h"
 #include "Engine/Framework/ActorComponent.h"
 
+namespace
+{
+	// A plain object to put between a component and an actor.
+	class UOwnerTestHolder : public UObject
+	{
+		AW_CLASS(UOwnerTestHolder, UObject)
+	};
+}
+
 TEST(ComponentOwnerTest, TheOwnerFollowsRenamesAnywhereUpTheOuterChain)
 {
 	AActor* First = NewObject<AActor>();
 	AActor* Second = NewObject<AActor>();
-	UObject* Holder = NewObject<UObject>(First);
+	UObject* Holder = NewObject<UOwnerTestHolder>(First);
 	UActorComponent* Direct = NewObject<UActorComponent>(First);
 	UActorComponent* Held = NewObject<UActorComponent>(Holder);
-	UObject* Loose = NewObject<UObject>();
+	UObject* Loose = NewObject<UOwnerTestHolder>();
 	UActorComponent* Ownerless = NewObject<UActorComponent>(Loose);
 
 	struct FStep
