@@ -103,10 +103,12 @@ void FQVRunTrace::Observe()
 		return;
 	}
 	// What the running stage did up to now (a leave's answer may change the stage in the same frame).
+	bool bCounted = false;
 	if (bOpen && CurrentMode.Get() == Mode)
 	{
 		CountDeaths();
 		WatchLeaves(Mode);
+		bCounted = true;
 	}
 	const int32 StageID = StageManager->GetCurrentStageID();
 	const EBattleKind Kind = StageManager->GetStageType();
@@ -120,10 +122,15 @@ void FQVRunTrace::Observe()
 		CurrentMode = const_cast<ABattleGameMode*>(Mode);
 		SeenLeaves = Mode->GetLeaveCount();
 		OpenStage(StageID, Kind);
+		bCounted = false;
 	}
 	LastPlayTime = Mode->GetPlayTime();
-	CountDeaths();
-	WatchLeaves(Mode);
+	// Counted above for a stage that goes on: nothing has changed since.
+	if (!bCounted)
+	{
+		CountDeaths();
+		WatchLeaves(Mode);
+	}
 	FStage& Stage = Stages.Last();
 	Stage.Seconds = SimulatedSeconds - Stage.EnteredAt;
 }

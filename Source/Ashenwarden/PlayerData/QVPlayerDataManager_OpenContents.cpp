@@ -45,7 +45,9 @@ namespace
 
 	bool IsStageCategory(const FContentsControlRow& Row)
 	{
-		return Row.SubCategoryName == FName(TEXT("x10")) || Row.SubCategoryName == FName(TEXT("x50"));
+		static const FName X10(TEXT("x10"));
+		static const FName X50(TEXT("x50"));
+		return Row.SubCategoryName == X10 || Row.SubCategoryName == X50;
 	}
 
 	// A skill id written in decimal (an optional sign, digits with at most one point); any other

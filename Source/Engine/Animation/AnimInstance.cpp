@@ -87,7 +87,8 @@ void UAnimInstance::Tick(float DeltaSeconds)
 	}
 	const float Delta = DeltaSeconds * GlobalAnimRateScale;
 	NativeUpdateAnimation(Delta);
-	if (!IsAlive())
+	// Without a play there is no montage to advance, notify to send or end to report.
+	if (!IsAlive() || MontageInstances.IsEmpty())
 	{
 		return;
 	}

@@ -1,8 +1,10 @@
 #include "Engine/Core/Name.h"
 
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace
@@ -12,7 +14,13 @@ namespace
 		std::mutex Mutex;
 		// Entries never move (deque), so their text pointers stay valid.
 		std::deque<std::string> Entries{std::string("None")};
-		std::unordered_map<std::string, uint32> ByFolded{{std::string("none"), 0u}};
+		// Looked up by a folded view, so that finding a name copies nothing to the heap.
+		struct FFoldedHash
+		{
+			using is_transparent = void;
+			size_t operator()(std::string_view Text) const { return std::hash<std::string_view>()(Text); }
+		};
+		std::unordered_map<std::string, uint32, FFoldedHash, std::equal_to<>> ByFolded{{std::string("none"), 0u}};
 	};
 
 	FNameTable& GetTable()
@@ -27,21 +35,30 @@ namespace
 		{
 			return 0;
 		}
-		std::string Folded(Text);
-		for (char& C : Folded)
+		// Short names (nearly all) fold on the stack.
+		char Stack[128];
+		std::string Long;
+		char* Folded = Stack;
+		if (Text.size() > sizeof(Stack))
 		{
-			C = AwString::ToLowerAscii(C);
+			Long.resize(Text.size());
+			Folded = Long.data();
 		}
+		for (size_t I = 0; I < Text.size(); ++I)
+		{
+			Folded[I] = AwString::ToLowerAscii(Text[I]);
+		}
+		const std::string_view FoldedView(Folded, Text.size());
 		FNameTable& Table = GetTable();
 		std::lock_guard<std::mutex> Lock(Table.Mutex);
-		auto It = Table.ByFolded.find(Folded);
+		auto It = Table.ByFolded.find(FoldedView);
 		if (It != Table.ByFolded.end())
 		{
 			return It->second;
 		}
 		const uint32 Index = uint32(Table.Entries.size());
 		Table.Entries.emplace_back(Text);
-		Table.ByFolded.emplace(std::move(Folded), Index);
+		Table.ByFolded.emplace(std::string(FoldedView), Index);
 		return Index;
 	}
 }

@@ -32,9 +32,11 @@ const FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetNotInclud
 }();
 const FAttachmentTransformRules FAttachmentTransformRules::SnapToTargetIncludingScale(EAttachmentRule::SnapToTarget, false);
 
-AActor* UActorComponent::GetOwner() const
+AActor* UActorComponent::FindOwner(uint64 Serial) const
 {
-	return GetTypedOuter<AActor>();
+	CachedOwner = GetTypedOuter<AActor>();
+	OwnerSerial = Serial;
+	return CachedOwner;
 }
 
 UWorld* UActorComponent::GetWorld() const

@@ -82,7 +82,13 @@ public:
 	FActorComponentTickFunction PrimaryComponentTick;
 	TArray<FName> ComponentTags;
 
-	AActor* GetOwner() const;
+	// The first actor up the outer chain. Kept in the component and looked up again only after an
+	// outer anywhere has changed (the object system counts those changes).
+	AActor* GetOwner() const
+	{
+		const uint64 Serial = AwObject::GetOuterChangeSerial();
+		return OwnerSerial == Serial ? CachedOwner : FindOwner(Serial);
+	}
 	UWorld* GetWorld() const override;
 
 	virtual void BeginPlay();
@@ -109,6 +115,11 @@ public:
 private:
 	bool bIsActive = false;
 	bool bHasBegunPlay = false;
+	AActor* FindOwner(uint64 Serial) const;
+
+	mutable AActor* CachedOwner = nullptr;
+	// One past any serial, so that the first call looks the owner up.
+	mutable uint64 OwnerSerial = ~uint64(0);
 };
 
 // Where an attached component's transform comes from.

@@ -1,6 +1,7 @@
 #include "Engine/Object/Object.h"
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 DEFINE_LOG_CATEGORY_STATIC(LogObject, Log, All);
@@ -75,6 +76,8 @@ namespace
 	};
 
 	thread_local FConstructionParams GConstruction;
+
+	std::atomic<uint64> GOuterChangeSerial{0};
 
 	struct FClassRegistry
 	{
@@ -206,6 +209,7 @@ bool UObject::Rename(FName NewName, UObject* NewOuter)
 		}
 		Outer = NewOuter;
 		Outer->Inners.Add(this);
+		GOuterChangeSerial.fetch_add(1, std::memory_order_relaxed);
 	}
 	return true;
 }
@@ -260,6 +264,11 @@ uint64 FObjectSystem::GetDestroyCount()
 }
 
 // ---------------------------------------------------------------------------------------------
+
+uint64 AwObject::GetOuterChangeSerial()
+{
+	return GOuterChangeSerial.load(std::memory_order_relaxed);
+}
 
 UObject* AwObject::StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags)
 {
@@ -481,6 +490,7 @@ void FObjectSystem::CollectGarbage()
 			for (UObject* Inner : O->Inners)
 			{
 				Inner->Outer = nullptr;
+				GOuterChangeSerial.fetch_add(1, std::memory_order_relaxed);
 			}
 			delete O;
 		}

@@ -43,6 +43,9 @@ namespace AwObject
 {
 	// Creates an object of the class; used by NewObject.
 	UObject* StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags);
+	// Counts the changes of any object's outer after its construction (a rename to a new outer, an
+	// outer freed before its inner): what a cache of an outer chain compares to stay exact.
+	uint64 GetOuterChangeSerial();
 	template <typename T>
 	UClass* RegisterNativeClass(const char* Name, UClass* Super);
 }

@@ -1,5 +1,6 @@
 #include "Engine/Text/Text.h"
 
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -54,10 +55,19 @@ namespace
 
 	struct FNumberSource final : FTextSource
 	{
+		// The number never changes once made: its string is formatted once per culture and kept
+		// (a screen measures the same number text every frame).
 		FString BuildDisplayString() const override
 		{
-			return AwIcu::FormatNumber(FInternationalization::Get().GetCurrentCultureName(), Value, Style,
-				bHasOptions ? &Options : nullptr, CurrencyCode);
+			FString Culture = FInternationalization::Get().GetCurrentCultureName();
+			std::lock_guard<std::mutex> Lock(CacheMutex);
+			if (!bCached || !CachedCulture.Equals(Culture, ESearchCase::CaseSensitive))
+			{
+				CachedDisplay = AwIcu::FormatNumber(Culture, Value, Style, bHasOptions ? &Options : nullptr, CurrencyCode);
+				CachedCulture = MoveTemp(Culture);
+				bCached = true;
+			}
+			return CachedDisplay;
 		}
 
 		AwIcu::FNumberValue Value;
@@ -65,6 +75,12 @@ namespace
 		bool bHasOptions = false;
 		FNumberFormattingOptions Options;
 		FString CurrencyCode;
+
+	private:
+		mutable std::mutex CacheMutex;
+		mutable bool bCached = false;
+		mutable FString CachedCulture;
+		mutable FString CachedDisplay;
 	};
 
 	struct FCaseSource final : FTextSource

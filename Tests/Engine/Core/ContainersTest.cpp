@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Engine/Core/CoreMinimal.h"
 
 TEST(TMapTest, IteratesInInsertionOrderAndReplacedKeyKeepsItsPlace)
@@ -138,4 +140,16 @@ TEST(FNameTest, IgnoresCaseAndKeepsFirstSpelling)
 	EXPECT_TRUE(FName("").IsNone());
 	EXPECT_TRUE(FName("none").IsNone());
 	EXPECT_TRUE(FName("Abc") < FName("abd"));
+
+	// Names around the length that folds on the stack, and one far beyond it.
+	for (const size_t Length : {size_t(127), size_t(128), size_t(129), size_t(1000)})
+	{
+		const std::string Upper = std::string(Length - 1, 'Q') + "Z";
+		const std::string Lower = std::string(Length - 1, 'q') + "z";
+		const std::string Other = std::string(Length - 1, 'q') + "y";
+		const FName Name(Upper.c_str());
+		EXPECT_EQ(Name, FName(Lower.c_str())) << Length;
+		EXPECT_NE(Name, FName(Other.c_str())) << Length;
+		EXPECT_TRUE(FName(Lower.c_str()).ToString().Equals(Upper.c_str(), ESearchCase::CaseSensitive)) << Length;
+	}
 }

@@ -124,6 +124,11 @@ TEST_F(NumberTextTest, CulturesAndLiveReformatting)
 	EXPECT_STREQ(*Value.ToString(), "1.234.567,89");
 	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture("ko"));
 	EXPECT_STREQ(*Value.ToString(), "1,234,567.89");
+	// A copy shares the number: it follows the culture back too.
+	const FText Copy = Value;
+	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture("de"));
+	EXPECT_STREQ(*Copy.ToString(), "1.234.567,89");
+	EXPECT_STREQ(*Value.ToString(), "1.234.567,89");
 	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture("es"));
 	// Grouping applies from the first thousand in every culture.
 	EXPECT_STREQ(*FText::AsNumber(1000).ToString(), "1.000");
