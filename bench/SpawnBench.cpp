@@ -4,6 +4,10 @@
 // makes them. Between calls the monsters go back to their pool, outside the measured time.
 //
 // Goal: under 500 microseconds per call of 25.
+//
+// Also: one monster's CreateCharacter from its warm pool (its assets loaded; the load's completion
+// in a later frame is not timed), goal under 20 microseconds; and the companions' push-apart step
+// with eight souls, two heroes and four bosses standing close, goal under 3 microseconds.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -12,6 +16,7 @@
 #include "Ashenwarden/Battle/MonsterSpawnZone.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Battle/TeamManager.h"
+#include "Ashenwarden/Character/QVMonsterCharacter.h"
 #include "BenchContentWorld.h"
 #include "Engine/Framework/World.h"
 
@@ -61,4 +66,112 @@ namespace
 		Stages->MarkAsGarbage();
 	}
 	BENCHMARK(BM_EnemySpawn25WarmPools)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+	void BM_CreateCharacterWarmPool(benchmark::State& State)
+	{
+		AwBench::FContentStage Stage;
+		if (!Stage.Boot(State, "aw_create_bench_"))
+		{
+			return;
+		}
+		UWorld* World = Stage.Loop.GetWorld();
+		FSubsystemCollection<UGameInstanceSubsystem> Collection;
+		UBattleStageManager* Stages = NewObject<UBattleStageManager>();
+		Stages->Initialize(Collection);
+		World->SpawnActor<AQVSpawnObject>(AQVSpawnObject::StaticClass(), FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator);
+		UTeamManager* Teams = NewObject<UTeamManager>(World, UTeamManager::StaticClass(), FName(TEXT("TeamManager")));
+		Teams->Init();
+		AMonsterSpawnZone* Zone = World->SpawnActor<AMonsterSpawnZone>(FVector::ZeroVector, FRotator::ZeroRotator);
+		Stages->InitStage(101);
+		Stages->SetMonsters();
+		FMath::RandInit(1);
+		// Warm: one wave made, its assets loaded, and handed back.
+		Stages->EnemySpawn(25, Zone->GetZoneTransform(), 1600.0f, Zone);
+		Stage.Loop.RunFrames(2, 1.0f / 60.0f);
+		int32 MonsterID = 0;
+		for (TActorIterator<AQVMonsterCharacter> It(World); It && MonsterID == 0; ++It)
+		{
+			MonsterID = It->GetCharacterID();
+		}
+		Teams->ResetMonsters();
+		Zone->InitStage();
+		Stage.Loop.RunFrames(2, 1.0f / 60.0f);
+		if (MonsterID == 0)
+		{
+			State.SkipWithError("the stage made no monster");
+			return;
+		}
+		const FTransform Spot(FRotator::ZeroRotator, FVector(200.0, 100.0, 90.0), FVector::OneVector);
+		const int32 ActorsBefore = World->GetNumActors();
+		int64 Made = 0;
+		for (auto _ : State)
+		{
+			const auto Start = std::chrono::steady_clock::now();
+			AQVCharacter* Monster = Teams->CreateCharacter(99, ECharacterCategory::Monster, MonsterID, 1.0f, Spot);
+			const auto End = std::chrono::steady_clock::now();
+			State.SetIterationTime(std::chrono::duration<double>(End - Start).count());
+			Made += Monster ? 1 : 0;
+			Teams->ResetMonsters();
+		}
+		State.counters["made"] = benchmark::Counter(double(Made) / double(State.iterations()));
+		State.counters["new_actors"] = double(World->GetNumActors() - ActorsBefore);
+		Teams->MarkAsGarbage();
+		Stages->Deinitialize();
+		Stages->MarkAsGarbage();
+	}
+	BENCHMARK(BM_CreateCharacterWarmPool)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+	class ABenchCompanion : public AQVCharacter
+	{
+		AW_CLASS(ABenchCompanion, AQVCharacter)
+
+	public:
+		bool IsBoss() const override { return bBenchBoss; }
+		bool bBenchBoss = false;
+	};
+
+	void BM_SoulsPushTick(benchmark::State& State)
+	{
+		AwBench::FContentStage Stage;
+		if (!Stage.Boot(State, "aw_push_bench_"))
+		{
+			return;
+		}
+		UWorld* World = Stage.Loop.GetWorld();
+		UTeamManager* Teams = NewObject<UTeamManager>(World, UTeamManager::StaticClass(), FName(TEXT("TeamManager")));
+		Teams->Init();
+		int32 Placed = 0;
+		auto Make = [&](ECharacterCategory Category, int32 TeamID, int32 CharacterID, bool bBoss) {
+			// Fourteen within a few units of one another: every pair is checked, most are pushed.
+			const FVector At(double(Placed % 4) * 15.0, double(Placed / 4) * 15.0, 90.0);
+			++Placed;
+			ABenchCompanion* Character = World->SpawnActor<ABenchCompanion>(At, FRotator::ZeroRotator);
+			Character->CharacterCategory_ = Category;
+			Character->TeamID_ = TeamID;
+			Character->CharacterID_ = CharacterID;
+			Character->PushRadius_ = 50.0f;
+			Character->bBenchBoss = bBoss;
+			return Character;
+		};
+		Teams->SetPlayerCharacter(1, Make(ECharacterCategory::Player, 1, 1, false));
+		Teams->SetCharacter(Make(ECharacterCategory::Player, 2, 1, false));
+		for (const int32 TeamID : {1, 2})
+		{
+			for (const int32 SoulID : {2101, 2201, 2301, 2401})
+			{
+				Teams->SetCharacter(Make(ECharacterCategory::Soul, TeamID, SoulID, false));
+			}
+		}
+		for (int32 Boss = 0; Boss < 4; ++Boss)
+		{
+			Teams->SetCharacter(Make(ECharacterCategory::Monster, 99, 0, true));
+		}
+		for (auto _ : State)
+		{
+			Teams->Souls_Push_Tick(1.0f / 60.0f);
+		}
+		State.counters["characters"] = double(Placed);
+		Teams->MarkAsGarbage();
+	}
+	BENCHMARK(BM_SoulsPushTick);
 }
