@@ -22,23 +22,59 @@
 
 namespace
 {
-	void BM_EnemySpawn25WarmPools(benchmark::State& State)
+	// The forest stage with story stage 101 set up: a stage manager, the spawn object with its pools,
+	// a team manager and one spawn zone.
+	struct FSpawnStage
 	{
 		AwBench::FContentStage Stage;
-		if (!Stage.Boot(State, "aw_spawn_bench_"))
+		FSubsystemCollection<UGameInstanceSubsystem> Collection;
+		UWorld* World = nullptr;
+		UBattleStageManager* Stages = nullptr;
+		UTeamManager* Teams = nullptr;
+		AMonsterSpawnZone* Zone = nullptr;
+
+		bool Boot(benchmark::State& State, const char* SavedPrefix)
+		{
+			if (!Stage.Boot(State, SavedPrefix))
+			{
+				return false;
+			}
+			World = Stage.Loop.GetWorld();
+			Stages = NewObject<UBattleStageManager>();
+			Stages->Initialize(Collection);
+			World->SpawnActor<AQVSpawnObject>(AQVSpawnObject::StaticClass(), FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator);
+			Teams = NewObject<UTeamManager>(World, UTeamManager::StaticClass(), FName(TEXT("TeamManager")));
+			Teams->Init();
+			Zone = World->SpawnActor<AMonsterSpawnZone>(FVector::ZeroVector, FRotator::ZeroRotator);
+			Stages->InitStage(101);
+			Stages->SetMonsters();
+			return true;
+		}
+		~FSpawnStage()
+		{
+			if (Teams)
+			{
+				Teams->MarkAsGarbage();
+			}
+			if (Stages)
+			{
+				Stages->Deinitialize();
+				Stages->MarkAsGarbage();
+			}
+		}
+	};
+
+	void BM_EnemySpawn25WarmPools(benchmark::State& State)
+	{
+		FSpawnStage Spawn;
+		if (!Spawn.Boot(State, "aw_spawn_bench_"))
 		{
 			return;
 		}
-		UWorld* World = Stage.Loop.GetWorld();
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		UBattleStageManager* Stages = NewObject<UBattleStageManager>();
-		Stages->Initialize(Collection);
-		World->SpawnActor<AQVSpawnObject>(AQVSpawnObject::StaticClass(), FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator);
-		UTeamManager* Teams = NewObject<UTeamManager>(World, UTeamManager::StaticClass(), FName(TEXT("TeamManager")));
-		Teams->Init();
-		AMonsterSpawnZone* Zone = World->SpawnActor<AMonsterSpawnZone>(FVector::ZeroVector, FRotator::ZeroRotator);
-		Stages->InitStage(101);
-		Stages->SetMonsters();
+		AwBench::FContentStage& Stage = Spawn.Stage;
+		UBattleStageManager* Stages = Spawn.Stages;
+		UTeamManager* Teams = Spawn.Teams;
+		AMonsterSpawnZone* Zone = Spawn.Zone;
 		const FTransform ZoneTransform = Zone->GetZoneTransform();
 		FMath::RandInit(1);
 		// Warm: the pool holds its monsters and every asset they load is in.
@@ -61,29 +97,21 @@ namespace
 			Zone->InitStage();
 		}
 		State.counters["monsters_per_call"] = benchmark::Counter(double(Made) / double(State.iterations()));
-		Teams->MarkAsGarbage();
-		Stages->Deinitialize();
-		Stages->MarkAsGarbage();
 	}
 	BENCHMARK(BM_EnemySpawn25WarmPools)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 	void BM_CreateCharacterWarmPool(benchmark::State& State)
 	{
-		AwBench::FContentStage Stage;
-		if (!Stage.Boot(State, "aw_create_bench_"))
+		FSpawnStage Spawn;
+		if (!Spawn.Boot(State, "aw_create_bench_"))
 		{
 			return;
 		}
-		UWorld* World = Stage.Loop.GetWorld();
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		UBattleStageManager* Stages = NewObject<UBattleStageManager>();
-		Stages->Initialize(Collection);
-		World->SpawnActor<AQVSpawnObject>(AQVSpawnObject::StaticClass(), FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator);
-		UTeamManager* Teams = NewObject<UTeamManager>(World, UTeamManager::StaticClass(), FName(TEXT("TeamManager")));
-		Teams->Init();
-		AMonsterSpawnZone* Zone = World->SpawnActor<AMonsterSpawnZone>(FVector::ZeroVector, FRotator::ZeroRotator);
-		Stages->InitStage(101);
-		Stages->SetMonsters();
+		AwBench::FContentStage& Stage = Spawn.Stage;
+		UWorld* World = Spawn.World;
+		UBattleStageManager* Stages = Spawn.Stages;
+		UTeamManager* Teams = Spawn.Teams;
+		AMonsterSpawnZone* Zone = Spawn.Zone;
 		FMath::RandInit(1);
 		// Warm: one wave made, its assets loaded, and handed back.
 		Stages->EnemySpawn(25, Zone->GetZoneTransform(), 1600.0f, Zone);
@@ -115,9 +143,6 @@ namespace
 		}
 		State.counters["made"] = benchmark::Counter(double(Made) / double(State.iterations()));
 		State.counters["new_actors"] = double(World->GetNumActors() - ActorsBefore);
-		Teams->MarkAsGarbage();
-		Stages->Deinitialize();
-		Stages->MarkAsGarbage();
 	}
 	BENCHMARK(BM_CreateCharacterWarmPool)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
