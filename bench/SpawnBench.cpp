@@ -48,7 +48,16 @@ namespace
 			Zone = World->SpawnActor<AMonsterSpawnZone>(FVector::ZeroVector, FRotator::ZeroRotator);
 			Stages->InitStage(101);
 			Stages->SetMonsters();
+			FMath::RandInit(1);
 			return true;
+		}
+		// A zone's first wave: 25 monsters from the stage's list.
+		void Wave() { Stages->EnemySpawn(25, Zone->GetZoneTransform(), 1600.0f, Zone); }
+		// Every monster back to its pool and the zone to its start.
+		void HandBack()
+		{
+			Teams->ResetMonsters();
+			Zone->InitStage();
 		}
 		~FSpawnStage()
 		{
@@ -71,30 +80,22 @@ namespace
 		{
 			return;
 		}
-		AwBench::FContentStage& Stage = Spawn.Stage;
-		UBattleStageManager* Stages = Spawn.Stages;
-		UTeamManager* Teams = Spawn.Teams;
-		AMonsterSpawnZone* Zone = Spawn.Zone;
-		const FTransform ZoneTransform = Zone->GetZoneTransform();
-		FMath::RandInit(1);
 		// Warm: the pool holds its monsters and every asset they load is in.
 		for (int32 Round = 0; Round < 3; ++Round)
 		{
-			Stages->EnemySpawn(25, ZoneTransform, 1600.0f, Zone);
-			Stage.Loop.RunFrames(2, 1.0f / 60.0f);
-			Teams->ResetMonsters();
-			Zone->InitStage();
+			Spawn.Wave();
+			Spawn.Stage.Loop.RunFrames(2, 1.0f / 60.0f);
+			Spawn.HandBack();
 		}
 		int64 Made = 0;
 		for (auto _ : State)
 		{
 			const auto Start = std::chrono::steady_clock::now();
-			Stages->EnemySpawn(25, ZoneTransform, 1600.0f, Zone);
+			Spawn.Wave();
 			const auto End = std::chrono::steady_clock::now();
 			State.SetIterationTime(std::chrono::duration<double>(End - Start).count());
-			Made += Teams->GetMonsterNum();
-			Teams->ResetMonsters();
-			Zone->InitStage();
+			Made += Spawn.Teams->GetMonsterNum();
+			Spawn.HandBack();
 		}
 		State.counters["monsters_per_call"] = benchmark::Counter(double(Made) / double(State.iterations()));
 	}
@@ -107,42 +108,35 @@ namespace
 		{
 			return;
 		}
-		AwBench::FContentStage& Stage = Spawn.Stage;
-		UWorld* World = Spawn.World;
-		UBattleStageManager* Stages = Spawn.Stages;
-		UTeamManager* Teams = Spawn.Teams;
-		AMonsterSpawnZone* Zone = Spawn.Zone;
-		FMath::RandInit(1);
 		// Warm: one wave made, its assets loaded, and handed back.
-		Stages->EnemySpawn(25, Zone->GetZoneTransform(), 1600.0f, Zone);
-		Stage.Loop.RunFrames(2, 1.0f / 60.0f);
+		Spawn.Wave();
+		Spawn.Stage.Loop.RunFrames(2, 1.0f / 60.0f);
 		int32 MonsterID = 0;
-		for (TActorIterator<AQVMonsterCharacter> It(World); It && MonsterID == 0; ++It)
+		for (TActorIterator<AQVMonsterCharacter> It(Spawn.World); It && MonsterID == 0; ++It)
 		{
 			MonsterID = It->GetCharacterID();
 		}
-		Teams->ResetMonsters();
-		Zone->InitStage();
-		Stage.Loop.RunFrames(2, 1.0f / 60.0f);
+		Spawn.HandBack();
+		Spawn.Stage.Loop.RunFrames(2, 1.0f / 60.0f);
 		if (MonsterID == 0)
 		{
 			State.SkipWithError("the stage made no monster");
 			return;
 		}
 		const FTransform Spot(FRotator::ZeroRotator, FVector(200.0, 100.0, 90.0), FVector::OneVector);
-		const int32 ActorsBefore = World->GetNumActors();
+		const int32 ActorsBefore = Spawn.World->GetNumActors();
 		int64 Made = 0;
 		for (auto _ : State)
 		{
 			const auto Start = std::chrono::steady_clock::now();
-			AQVCharacter* Monster = Teams->CreateCharacter(99, ECharacterCategory::Monster, MonsterID, 1.0f, Spot);
+			AQVCharacter* Monster = Spawn.Teams->CreateCharacter(99, ECharacterCategory::Monster, MonsterID, 1.0f, Spot);
 			const auto End = std::chrono::steady_clock::now();
 			State.SetIterationTime(std::chrono::duration<double>(End - Start).count());
 			Made += Monster ? 1 : 0;
-			Teams->ResetMonsters();
+			Spawn.Teams->ResetMonsters();
 		}
 		State.counters["made"] = benchmark::Counter(double(Made) / double(State.iterations()));
-		State.counters["new_actors"] = double(World->GetNumActors() - ActorsBefore);
+		State.counters["new_actors"] = double(Spawn.World->GetNumActors() - ActorsBefore);
 	}
 	BENCHMARK(BM_CreateCharacterWarmPool)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
