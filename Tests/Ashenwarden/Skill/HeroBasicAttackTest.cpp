@@ -3,6 +3,7 @@
 // skill 11's object and the character core's hit pipeline (the hit from the script, the rolls, the
 // health subtract, the damage event and the floating text).
 #include "../Character/QVPlayerCharacterTestWorld.h"
+#include "HeroTargetMonster.h"
 #include "SkillTestWorld.h"
 
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
@@ -16,41 +17,14 @@ using namespace AwHeroTest;
 
 namespace
 {
-	class UTargetStatus : public UCharacterStatusComponent
-	{
-		AW_CLASS(UTargetStatus, UCharacterStatusComponent)
-
-	public:
-		void Setup(IQVCharacterHost* Host)
-		{
-			OwnerCharacter_ = Host;
-			// The character row places the floating texts.
-			const UTableManager* Tables = UTableManager::_Instance.Get();
-			CharacterRow_ = Tables ? Tables->CharacterTable_Find(103) : nullptr;
-			MaxHP_ = FBigInteger("1000000000000000000000000000000000000000");
-			AttackRange_ = 150.0f;
-			SetBasicStatFloat(EBasicStatFloat::ATTACK_SPEED, 1.0);
-			ResetCurrentHP();
-		}
-	};
-
 	// A monster that stands still and remembers every hit it takes, with the position of the
 	// attacker's montage at that moment.
-	class ATargetMonster : public AQVCharacter
+	class ATargetMonster : public AHeroTargetMonster
 	{
-		AW_CLASS(ATargetMonster, AQVCharacter)
+		AW_CLASS(ATargetMonster, AHeroTargetMonster)
 
 	public:
-		void PostInitProperties() override
-		{
-			Super::PostInitProperties();
-			Status = CreateDefaultSubobject<UTargetStatus>(TEXT("TargetStatus"));
-			CharacterStatus = Status;
-		}
-		void UpdateStat() override { Status->Setup(this); }
-		void UpdateSKillData() override { IsLoad_SkillMontage = true; }
-		bool IsLoadAsyncLoad() const override { return true; }
-		bool IsAttackable() const override { return false; }
+		ATargetMonster() { StatusRowID = 103; }
 
 		struct FTaken
 		{
@@ -71,7 +45,6 @@ namespace
 			}
 		}
 
-		UTargetStatus* Status = nullptr;
 		AQVPlayerCharacter* Attacker = nullptr;
 		const UAnimMontage* Montage = nullptr;
 		TArray<FTaken> Hits;

@@ -3,6 +3,7 @@
 // and the extra attack on every outgoing hit, each landing through the skill's own object on a
 // monster of team 99 in a battle level.
 #include "../Character/QVPlayerCharacterTestWorld.h"
+#include "HeroTargetMonster.h"
 #include "SkillTestWorld.h"
 
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
@@ -14,36 +15,12 @@ using namespace AwHeroTest;
 
 namespace
 {
-	class UDummyStatus : public UCharacterStatusComponent
-	{
-		AW_CLASS(UDummyStatus, UCharacterStatusComponent)
-
-	public:
-		void Setup(IQVCharacterHost* Host)
-		{
-			OwnerCharacter_ = Host;
-			MaxHP_ = FBigInteger("1000000000000000000000000000000000000000");
-			ResetCurrentHP();
-		}
-	};
-
 	// A monster that stands still and writes down every hit it takes.
-	class ADummyMonster : public AQVCharacter
+	class ADummyMonster : public AHeroTargetMonster
 	{
-		AW_CLASS(ADummyMonster, AQVCharacter)
+		AW_CLASS(ADummyMonster, AHeroTargetMonster)
 
 	public:
-		void PostInitProperties() override
-		{
-			Super::PostInitProperties();
-			Status = CreateDefaultSubobject<UDummyStatus>(TEXT("DummyStatus"));
-			CharacterStatus = Status;
-		}
-		void UpdateStat() override { Status->Setup(this); }
-		void UpdateSKillData() override { IsLoad_SkillMontage = true; }
-		bool IsLoadAsyncLoad() const override { return true; }
-		bool IsAttackable() const override { return false; }
-
 		struct FTaken
 		{
 			float Time = 0.0f;
@@ -70,7 +47,6 @@ namespace
 			return Out;
 		}
 
-		UDummyStatus* Status = nullptr;
 		TArray<FTaken> Hits;
 	};
 
