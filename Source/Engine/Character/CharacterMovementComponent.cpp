@@ -669,48 +669,32 @@ void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFin
 	// the character on the ground.
 	const float TraceDistance = MaxFloorDist + FMath::Max(MaxStepHeight, 0.0f);
 	const float Radius = Capsule->GetScaledCapsuleRadius();
-	const float HalfHeight = Capsule->GetScaledCapsuleHalfHeight();
-	const ECollisionChannel Channel = Capsule->GetCollisionObjectType();
 	const FCollisionResponseContainer& Responses = Capsule->GetCollisionResponseToChannels();
 	// The probes stop at bodies of the types the capsule blocks (the sweep) and at world-static ones
 	// (the line).
-	FFloorMemo& Memo = FloorMemo;
-	const bool bSameResponses = Memo.bValid && Memo.Responses == Responses;
-	uint32 Types = bSameResponses ? Memo.Types : 1u << uint32(ECC_WorldStatic);
-	for (int32 Type = 0; !bSameResponses && Type < ECC_MAX; ++Type)
-	{
-		if (Responses.GetResponse(ECollisionChannel(Type)) == ECR_Block)
-		{
-			Types |= 1u << uint32(Type);
-		}
-	}
+	const uint32 Types = Responses.GetChannelsAtLeast(ECR_Block) | (1u << uint32(ECC_WorldStatic));
 	IPhysicsScene* Scene = FPhysicsScenes::Find(GetWorld());
-	uint64 Stamp = 0;
-	const bool bStamped = Scene && Scene->GetChangeStamp(Types, Stamp);
-	if (bStamped && bSameResponses && Memo.Scene == Scene && Memo.Stamp == Stamp && Memo.Location == CapsuleLocation
-		&& Memo.HalfHeight == HalfHeight && Memo.Radius == Radius && Memo.TraceDistance == TraceDistance
-		&& Memo.MaxFloorDist == MaxFloorDist && Memo.WalkableFloorZ == WalkableFloorZ && Memo.Channel == Channel)
+	FFloorProbeKey Key;
+	const bool bStamped = Scene && Scene->GetChangeStamp(Types, Key.Stamp);
+	Key.Scene = Scene;
+	Key.Location = CapsuleLocation;
+	Key.HalfHeight = Capsule->GetScaledCapsuleHalfHeight();
+	Key.Radius = Radius;
+	Key.TraceDistance = TraceDistance;
+	Key.MaxFloorDist = MaxFloorDist;
+	Key.WalkableFloorZ = WalkableFloorZ;
+	Key.Channel = Capsule->GetCollisionObjectType();
+	Key.Responses = Responses;
+	FFloorMemo& Memo = FloorMemo;
+	if (bStamped && Memo.bValid && Memo.Key == Key)
 	{
 		OutFloorResult = Memo.Result;
 		return;
 	}
 	ComputeFloorDist(CapsuleLocation, TraceDistance, TraceDistance, OutFloorResult, Radius, DownwardSweepResult);
 	Memo.bValid = bStamped;
-	if (bStamped)
-	{
-		Memo.Scene = Scene;
-		Memo.Stamp = Stamp;
-		Memo.Location = CapsuleLocation;
-		Memo.HalfHeight = HalfHeight;
-		Memo.Radius = Radius;
-		Memo.TraceDistance = TraceDistance;
-		Memo.MaxFloorDist = MaxFloorDist;
-		Memo.WalkableFloorZ = WalkableFloorZ;
-		Memo.Channel = Channel;
-		Memo.Responses = Responses;
-		Memo.Types = Types;
-		Memo.Result = OutFloorResult;
-	}
+	Memo.Key = Key;
+	Memo.Result = OutFloorResult;
 }
 
 void UCharacterMovementComponent::ComputeFloorDist(const FVector& CapsuleLocation, float LineDistance, float SweepDistance,

@@ -262,10 +262,9 @@ protected:
 	void EndRootMotionSource(FRootMotionSource& Source);
 
 	float WalkableFloorZ = 0.71f;
-	// FindFloor's last answer and what it was found from.
-	struct FFloorMemo
+	// What FindFloor's probes read.
+	struct FFloorProbeKey
 	{
-		bool bValid = false;
 		const void* Scene = nullptr;
 		uint64 Stamp = 0;
 		FVector Location = FVector::ZeroVector;
@@ -276,7 +275,13 @@ protected:
 		float WalkableFloorZ = 0.0f;
 		ECollisionChannel Channel = ECC_WorldStatic;
 		FCollisionResponseContainer Responses;
-		uint32 Types = 0;
+		bool operator==(const FFloorProbeKey&) const = default;
+	};
+	// FindFloor's last answer and what it was found from.
+	struct FFloorMemo
+	{
+		bool bValid = false;
+		FFloorProbeKey Key;
 		FFindFloorResult Result;
 	};
 	mutable FFloorMemo FloorMemo;

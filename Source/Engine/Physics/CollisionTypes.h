@@ -114,6 +114,21 @@ struct FCollisionResponseContainer
 	{
 		return Channel < ECC_MAX ? ECollisionResponse(EnumArray[Channel]) : ECR_Ignore;
 	}
+	// The channels (a bit each) answered with at least Minimum: Block for the blocked ones, Overlap
+	// for those not ignored.
+	uint32 GetChannelsAtLeast(ECollisionResponse Minimum) const
+	{
+		static_assert(ECC_MAX <= 32, "the channels are bits of one word");
+		uint32 Channels = 0;
+		for (int32 I = 0; I < ECC_MAX; ++I)
+		{
+			if (EnumArray[I] >= Minimum)
+			{
+				Channels |= 1u << uint32(I);
+			}
+		}
+		return Channels;
+	}
 	bool operator==(const FCollisionResponseContainer& O) const
 	{
 		for (int32 I = 0; I < ECC_MAX; ++I)

@@ -295,16 +295,7 @@ uint32 FKinematicPhysicsScene::QueryTypes(const FCollisionQuerySpec& Spec, bool 
 		return Spec.ObjectParams.ObjectTypesToQuery;
 	}
 	// A body's response is the lesser of its own and the query's for its type.
-	uint32 Types = 0;
-	for (int32 Type = 0; Type < ECC_MAX; ++Type)
-	{
-		const ECollisionResponse R = Spec.QueryResponses.GetResponse(ECollisionChannel(Type));
-		if (bBlockOnly ? R == ECR_Block : R != ECR_Ignore)
-		{
-			Types |= 1u << uint32(Type);
-		}
-	}
-	return Types;
+	return Spec.QueryResponses.GetChannelsAtLeast(bBlockOnly ? ECR_Block : ECR_Overlap);
 }
 
 void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, uint32 Types, TArray<int32>& OutSlots)
@@ -738,14 +729,7 @@ bool FKinematicPhysicsScene::ComponentEncroachesBlocking(const UPrimitiveCompone
 	bool bEncroaches = false;
 	FVector Push = FVector::ZeroVector;
 	// Only the types the component blocks can encroach on it.
-	uint32 Types = 0;
-	for (int32 Type = 0; Type < ECC_MAX; ++Type)
-	{
-		if (Component->GetCollisionResponseToChannel(ECollisionChannel(Type)) == ECR_Block)
-		{
-			Types |= 1u << uint32(Type);
-		}
-	}
+	const uint32 Types = Component->GetCollisionResponseToChannels().GetChannelsAtLeast(ECR_Block);
 	TArray<int32>& Candidates = QueryScratch;
 	GatherCandidates(Bounds, Types, Candidates);
 	for (const int32 Slot : Candidates)
