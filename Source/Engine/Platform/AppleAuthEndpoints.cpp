@@ -127,6 +127,13 @@ struct FAppleAuthEndpoints::FImpl
 	int32 Revoked = 0;
 	int32 Refused = 0;
 
+	// A refused request: counted, and answered with Apple's error of that name.
+	FAppleAuthEndpoints::FAnswer Refuse(const char* Name)
+	{
+		++Refused;
+		return Error(Name);
+	}
+
 	bool IsClient(const std::string& ClientID, const std::string& Secret) const
 	{
 		const int64 Now = AppleClientSecret::UnixSecondsFromTicks(FDateTime::UtcNow().GetTicks());
@@ -212,19 +219,16 @@ FAppleAuthEndpoints::FAnswer FAppleAuthEndpoints::AnswerToken(const std::string&
 	if (!ParseForm(FormBody, Form) || !HasFields(Form, {"client_id", "code", "client_secret", "grant_type"}) ||
 		Form[3].second != "authorization_code" || Form[1].second.empty())
 	{
-		++Impl->Refused;
-		return Error("invalid_request");
+		return Impl->Refuse("invalid_request");
 	}
 	if (!Impl->IsClient(Form[0].second, Form[2].second))
 	{
-		++Impl->Refused;
-		return Error("invalid_client");
+		return Impl->Refuse("invalid_client");
 	}
 	// An authorization code is good for one exchange.
 	if (!Impl->UsedCodes.insert(Form[1].second).second)
 	{
-		++Impl->Refused;
-		return Error("invalid_grant");
+		return Impl->Refuse("invalid_grant");
 	}
 	const std::string Token = "r." + FHmacSha256::RandomHex(24);
 	Impl->LiveTokens.insert(Token);
@@ -240,13 +244,11 @@ FAppleAuthEndpoints::FAnswer FAppleAuthEndpoints::AnswerRevoke(const std::string
 	if (!ParseForm(FormBody, Form) || !HasFields(Form, {"client_id", "client_secret", "token", "token_type_hint"}) ||
 		Form[3].second != "refresh_token" || Form[2].second.empty())
 	{
-		++Impl->Refused;
-		return Error("invalid_request");
+		return Impl->Refuse("invalid_request");
 	}
 	if (!Impl->IsClient(Form[0].second, Form[1].second))
 	{
-		++Impl->Refused;
-		return Error("invalid_client");
+		return Impl->Refuse("invalid_client");
 	}
 	// Apple answers 200 for a token it does not know as well.
 	Impl->LiveTokens.erase(Form[2].second);
