@@ -5,6 +5,8 @@
 #include "Engine/Physics/PhysicsScene.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 
+#include <cstring>
+
 namespace
 {
 	constexpr int32 MaxSimulationIterations = 8;
@@ -659,41 +661,51 @@ bool UCharacterMovementComponent::ResolvePenetrationImpl(const FVector& Adjustme
 void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFindFloorResult& OutFloorResult, bool bCanUseCachedLocation,
 	const FHitResult* DownwardSweepResult) const
 {
-	OutFloorResult.Clear();
 	const UCapsuleComponent* Capsule = GetCapsule();
 	if (!Capsule || !Capsule->IsQueryCollisionEnabled())
 	{
+		OutFloorResult.Clear();
 		return;
 	}
 	// Reaches down a step's height below the resting distance, so that walking down a step keeps
 	// the character on the ground.
 	const float TraceDistance = MaxFloorDist + FMath::Max(MaxStepHeight, 0.0f);
 	const float Radius = Capsule->GetScaledCapsuleRadius();
+	const float HalfHeight = Capsule->GetScaledCapsuleHalfHeight();
+	const ECollisionChannel Channel = Capsule->GetCollisionObjectType();
 	const FCollisionResponseContainer& Responses = Capsule->GetCollisionResponseToChannels();
-	// The probes stop at bodies of the types the capsule blocks (the sweep) and at world-static ones
-	// (the line).
-	const uint32 Types = Responses.GetChannelsAtLeast(ECR_Block) | (1u << uint32(ECC_WorldStatic));
-	IPhysicsScene* Scene = FPhysicsScenes::Find(GetWorld());
-	FFloorProbeKey Key;
-	const bool bStamped = Scene && Scene->GetChangeStamp(Types, Key.Stamp);
-	Key.Scene = Scene;
-	Key.Location = CapsuleLocation;
-	Key.HalfHeight = Capsule->GetScaledCapsuleHalfHeight();
-	Key.Radius = Radius;
-	Key.TraceDistance = TraceDistance;
-	Key.MaxFloorDist = MaxFloorDist;
-	Key.WalkableFloorZ = WalkableFloorZ;
-	Key.Channel = Capsule->GetCollisionObjectType();
-	Key.Responses = Responses;
 	FFloorMemo& Memo = FloorMemo;
-	if (bStamped && Memo.bValid && Memo.Key == Key)
+	// The parts of the key read off the capsule and this component first (the responses as bytes),
+	// the scene's stamp last: a character that moved answers a miss without the rest.
+	const bool bSameProbe = Memo.bValid && Memo.Key.Location == CapsuleLocation && Memo.Key.HalfHeight == HalfHeight
+		&& Memo.Key.Radius == Radius && Memo.Key.TraceDistance == TraceDistance && Memo.Key.MaxFloorDist == MaxFloorDist
+		&& Memo.Key.WalkableFloorZ == WalkableFloorZ && Memo.Key.Channel == Channel
+		&& std::memcmp(Memo.Key.Responses.EnumArray, Responses.EnumArray, sizeof(Responses.EnumArray)) == 0;
+	// The probes stop at bodies of the types the capsule blocks (the sweep) and at world-static ones
+	// (the line); the types follow from the responses alone.
+	const uint32 Types = bSameProbe ? Memo.Types : (Responses.GetChannelsAtLeast(ECR_Block) | (1u << uint32(ECC_WorldStatic)));
+	IPhysicsScene* Scene = FPhysicsScenes::Find(GetWorld());
+	uint64 Stamp = 0;
+	const bool bStamped = Scene && Scene->GetChangeStamp(Types, Stamp);
+	if (bStamped && bSameProbe && Memo.Key.Scene == Scene && Memo.Key.Stamp == Stamp)
 	{
 		OutFloorResult = Memo.Result;
 		return;
 	}
+	Memo.bValid = false;
+	Memo.Types = Types;
+	Memo.Key.Scene = Scene;
+	Memo.Key.Stamp = Stamp;
+	Memo.Key.Location = CapsuleLocation;
+	Memo.Key.HalfHeight = HalfHeight;
+	Memo.Key.Radius = Radius;
+	Memo.Key.TraceDistance = TraceDistance;
+	Memo.Key.MaxFloorDist = MaxFloorDist;
+	Memo.Key.WalkableFloorZ = WalkableFloorZ;
+	Memo.Key.Channel = Channel;
+	Memo.Key.Responses = Responses;
 	ComputeFloorDist(CapsuleLocation, TraceDistance, TraceDistance, OutFloorResult, Radius, DownwardSweepResult);
 	Memo.bValid = bStamped;
-	Memo.Key = Key;
 	Memo.Result = OutFloorResult;
 }
 

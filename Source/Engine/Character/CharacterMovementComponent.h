@@ -281,6 +281,8 @@ protected:
 	struct FFloorMemo
 	{
 		bool bValid = false;
+		// The object types the probes stop at, as the key's responses give them.
+		uint32 Types = 0;
 		FFloorProbeKey Key;
 		FFindFloorResult Result;
 	};

@@ -734,3 +734,52 @@ TEST_F(CharacterTest, AStandingCharacterProbesItsFloorAgainOnlyWhenSomethingItCo
 	EXPECT_EQ(Standing->LandedCount, 2);
 	EXPECT_NEAR(FeetZ(Standing), 2.15, 0.3);
 }
+
+// The kept floor answers only for the capsule's settings it was found with: a standing character
+// whose own responses, size or walkable slope change probes again, and once it blocks pawns a pawn
+// moving beside it makes it probe again each frame.
+TEST_F(CharacterTest, AStandingCharacterProbesItsFloorAgainWhenItsOwnSettingsChange)
+{
+	ATestCharacter* Standing = SpawnCharacter(FVector(-1000.0, 0.0, 290.15));
+	ATestCharacter* Passing = SpawnCharacter(FVector(-1000.0, -300.0, 290.15));
+	ASSERT_TRUE(Standing && Passing);
+	for (ATestCharacter* Character : {Standing, Passing})
+	{
+		Character->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_Pawn, ECR_Overlap);
+	}
+	UTestMovement* Movement = static_cast<UTestMovement*>(Standing->GetCharacterMovement());
+	UCapsuleComponent* Capsule = Standing->GetCapsuleComponent();
+	Harness.RunFrames(10);
+	ASSERT_EQ(Movement->MovementMode, MOVE_Walking);
+
+	const struct
+	{
+		const TCHAR* What;
+		TFunction<void()> Change;
+	} Changes[] = {
+		{TEXT("a response to a channel"), [&] { Capsule->SetCollisionResponseToChannel(ECC_Camera, ECR_Overlap); }},
+		{TEXT("the radius"), [&] { Capsule->SetCapsuleRadius(Capsule->GetUnscaledCapsuleRadius() - 1.0f); }},
+		{TEXT("the walkable slope"), [&] { Movement->SetWalkableFloorZ(0.6f); }},
+		{TEXT("blocking pawns"), [&] { Capsule->SetCollisionResponseToChannel(ECC_Pawn, ECR_Block); }},
+	};
+	for (const auto& Case : Changes)
+	{
+		Harness.RunFrames(2);
+		const int32 Probes = Movement->FloorProbes;
+		Harness.RunFrames(2);
+		EXPECT_EQ(Movement->FloorProbes, Probes) << Case.What;
+		Case.Change();
+		Harness.RunFrames(1);
+		EXPECT_EQ(Movement->FloorProbes, Probes + 1) << Case.What;
+		EXPECT_EQ(Movement->MovementMode, MOVE_Walking) << Case.What;
+	}
+
+	// It blocks pawns now: one walking by, overlapping nothing of it, is probed against every frame.
+	const int32 Probes = Movement->FloorProbes;
+	for (int32 Frame = 0; Frame < 10; ++Frame)
+	{
+		Passing->AddMovementInput(FVector(1.0, 0.0, 0.0));
+		Harness.RunFrames(1);
+	}
+	EXPECT_EQ(Movement->FloorProbes, Probes + 10);
+}
