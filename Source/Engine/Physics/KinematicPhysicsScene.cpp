@@ -91,9 +91,11 @@ void FKinematicPhysicsScene::AddPrimitive(UPrimitiveComponent* Component)
 	{
 		SlotSequence.SetNum(Slots.Num());
 		SlotStamp.SetNum(Slots.Num());
+		DensePosition.SetNum(Slots.Num());
 	}
 	SlotSequence[Slot] = Entry.Sequence;
 	SlotStamp[Slot] = 0;
+	DensePosition[Slot] = INDEX_NONE;
 	Order.Add(Slot);
 	Component->SetSceneLink(this, Slot);
 	RefreshSlot(Slot);
@@ -111,6 +113,7 @@ void FKinematicPhysicsScene::RemovePrimitive(UPrimitiveComponent* Component)
 		MarkTypeChanged(Slots[Slot].FiledType);
 	}
 	RemoveFromGrid(Slot);
+	SyncDense(Slot);
 	Order.RemoveAt(Order.Find(Slot));
 	Slots[Slot] = FBodySlot();
 	FreeSlots.Add(Slot);
@@ -222,7 +225,65 @@ void FKinematicPhysicsScene::InsertIntoGrid(int32 Slot)
 	}
 }
 
+void FKinematicPhysicsScene::SyncDense(int32 Slot)
+{
+	const FBodySlot& Entry = Slots[Slot];
+	int32 At = DensePosition[Slot];
+	if (!Entry.bFiled)
+	{
+		if (At != INDEX_NONE)
+		{
+			Dense.RemoveAt(At);
+			DensePosition[Slot] = INDEX_NONE;
+			for (int32 Later = At; Later < Dense.Num(); ++Later)
+			{
+				DensePosition[Dense[Later].Slot] = Later;
+			}
+		}
+		return;
+	}
+	if (At == INDEX_NONE)
+	{
+		// Before the first later-registered body.
+		const uint64 Sequence = SlotSequence[Slot];
+		int32 Low = 0, High = Dense.Num();
+		while (Low < High)
+		{
+			const int32 Mid = (Low + High) / 2;
+			if (SlotSequence[Dense[Mid].Slot] < Sequence)
+			{
+				Low = Mid + 1;
+			}
+			else
+			{
+				High = Mid;
+			}
+		}
+		At = Low;
+		Dense.Insert(FDenseEntry{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0u, Slot}, At);
+		for (int32 Later = At; Later < Dense.Num(); ++Later)
+		{
+			DensePosition[Dense[Later].Slot] = Later;
+		}
+	}
+	FDenseEntry& D = Dense[At];
+	const FBox& B = Entry.Bounds;
+	D.MinX = B.Min.X;
+	D.MinY = B.Min.Y;
+	D.MinZ = B.Min.Z;
+	D.MaxX = B.Max.X;
+	D.MaxY = B.Max.Y;
+	D.MaxZ = B.Max.Z;
+	D.TypeBit = Entry.bHasGeom && B.IsValid ? 1u << Entry.FiledType : 0u;
+}
+
 void FKinematicPhysicsScene::RefreshSlot(int32 Slot)
+{
+	RefreshSlotFiling(Slot);
+	SyncDense(Slot);
+}
+
+void FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 {
 	FBodySlot& Entry = Slots[Slot];
 	Entry.bDirty = false;
@@ -308,6 +369,25 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, uint32 Types, TAr
 	if (!bBroadphase)
 	{
 		OutSlots = Order;
+		return;
+	}
+	if (Dense.Num() <= DenseScanLimit)
+	{
+		// A bounds test per body, in registration order: the grid's answer without its cells.
+		if (!Box.IsValid)
+		{
+			return;
+		}
+		const double MinX = Box.Min.X, MinY = Box.Min.Y, MinZ = Box.Min.Z;
+		const double MaxX = Box.Max.X, MaxY = Box.Max.Y, MaxZ = Box.Max.Z;
+		for (const FDenseEntry& D : Dense)
+		{
+			if ((D.TypeBit & Types) && MinX <= D.MaxX && D.MinX <= MaxX && MinY <= D.MaxY && D.MinY <= MaxY && MinZ <= D.MaxZ
+				&& D.MinZ <= MaxZ)
+			{
+				OutSlots.Add(D.Slot);
+			}
+		}
 		return;
 	}
 	if (!CellRange(Box, X0, Y0, X1, Y1) || int64(X1 - X0 + 1) * int64(Y1 - Y0 + 1) > int64(Order.Num()))
@@ -1098,7 +1178,15 @@ bool FKinematicPhysicsScene::GetChangeStamp(uint32 ObjectTypes, uint64& OutStamp
 	{
 		return false;
 	}
-	FlushMoved();
+	if (Moved.Num() > 0)
+	{
+		FlushMoved();
+	}
+	if (StampMemo.Counter == ChangeCounter && StampMemo.Types == ObjectTypes)
+	{
+		OutStamp = StampMemo.Stamp;
+		return true;
+	}
 	uint64 Stamp = 0;
 	for (uint32 Bits = ObjectTypes; Bits != 0; Bits &= Bits - 1)
 	{
@@ -1108,6 +1196,7 @@ bool FKinematicPhysicsScene::GetChangeStamp(uint32 ObjectTypes, uint64& OutStamp
 			Stamp = FMath::Max(Stamp, TypeStamps[Type]);
 		}
 	}
+	StampMemo = FStampMemo{ObjectTypes, ChangeCounter, Stamp};
 	OutStamp = Stamp;
 	return true;
 }

@@ -388,7 +388,7 @@ namespace
 	// result (component, time, point, flags) and every overlap event, in order, goes into the log.
 	// Bodies move by their actor, by a parent they are attached to and by shape changes between the
 	// queries, so that stale cached bounds would show as a difference.
-	FString RunRandomScene(int32 Seed, bool bBroadphase, bool bDirectPairs = true)
+	FString RunRandomScene(int32 Seed, bool bBroadphase, bool bDirectPairs = true, bool bDenseScan = false)
 	{
 		FEngineTestHarness Harness;
 		Harness.WriteFile("Config/DefaultEngine.ini", CollisionIni);
@@ -404,6 +404,7 @@ namespace
 		FKinematicPhysicsScene* Scene = static_cast<FKinematicPhysicsScene*>(FPhysicsScenes::Get(World));
 		Scene->SetBroadphaseEnabled(bBroadphase);
 		Scene->SetDirectOverlapPairLimit(bDirectPairs ? 1000 : 0);
+		Scene->SetDenseScanLimit(bDenseScan ? 1000 : 0);
 		FRandomStream Rand(Seed);
 		FString Log;
 		auto Point = [&Rand](double Range) {
@@ -499,6 +500,18 @@ namespace
 				const bool bEncroach = Shapes[Query]->IsEncroaching(Start, &Push);
 				Log += FString::Printf(TEXT("\nencroach %d %.9g %.9g %.9g\n"), bEncroach ? 1 : 0, Push.X, Push.Y, Push.Z);
 			}
+			{
+				// One query over most of the scene: its results show the registration order of
+				// bodies whose collision went off and on again.
+				TArray<FOverlapResult> Overlaps;
+				World->OverlapMultiByChannel(Overlaps, FVector(0, 0, 150), FQuat::Identity, ECC_Pawn, FCollisionShape::MakeSphere(2500.0f));
+				Log += TEXT("wide overlap:");
+				for (const FOverlapResult& Overlap : Overlaps)
+				{
+					Log += FString::Printf(TEXT(" %s"), *Overlap.GetComponent()->GetName());
+				}
+				Log += TEXT("\n");
+			}
 			// Moves: actors teleported, walked with sweeps, resized; parents carry their children.
 			// Changes: a new profile (and object type), collision off and on, the actor's switch.
 			for (int32 Move = 0; Move < 14; ++Move)
@@ -542,9 +555,11 @@ TEST(CollisionBroadphaseTest, QueriesAndOverlapEventsEqualAScanOfEveryBodyOnRand
 		const FString WithGrid = RunRandomScene(Seed, true);
 		const FString OverlapsThroughGrid = RunRandomScene(Seed, true, false);
 		const FString Scan = RunRandomScene(Seed, false);
+		const FString DenseScan = RunRandomScene(Seed, true, false, true);
 		EXPECT_TRUE(WithGrid.Contains(TEXT("end "))) << Seed;
 		EXPECT_TRUE(WithGrid.Contains(TEXT("begin "))) << Seed;
 		EXPECT_EQ(WithGrid, Scan) << "seed " << Seed;
 		EXPECT_EQ(OverlapsThroughGrid, Scan) << "seed " << Seed;
+		EXPECT_EQ(DenseScan, Scan) << "seed " << Seed;
 	}
 }
