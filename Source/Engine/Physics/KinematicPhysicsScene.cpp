@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/EngineLoop.h"
@@ -17,6 +18,38 @@ namespace
 	{
 		return A.IsValid && B.IsValid && A.Min.X <= B.Max.X && B.Min.X <= A.Max.X && A.Min.Y <= B.Max.Y && B.Min.Y <= A.Max.Y
 			&& A.Min.Z <= B.Max.Z && B.Min.Z <= A.Max.Z;
+	}
+
+	// FCollisionResponseContainer::GetChannelsAtLeast, eight responses at a time: a byte below 128
+	// plus 128 minus the minimum keeps its top bit exactly when the byte is at least the minimum,
+	// and the top bits are gathered into one byte. A word holding a byte of 128 or more, and the
+	// channels past the last whole word, take the plain comparison.
+	uint32 ChannelsAtLeast(const FCollisionResponseContainer& Responses, ECollisionResponse Minimum)
+	{
+		constexpr uint64 Ones = 0x0101010101010101ull;
+		constexpr uint64 Tops = 0x8080808080808080ull;
+		const uint8 Least = uint8(Minimum);
+		const uint64 Minimums = Ones * uint64(Least);
+		uint32 Channels = 0;
+		for (int32 I = 0; I < ECC_MAX; I += 8)
+		{
+			uint64 Word = 0;
+			if (I + 8 <= ECC_MAX)
+			{
+				std::memcpy(&Word, Responses.EnumArray + I, sizeof(Word));
+			}
+			if (I + 8 > ECC_MAX || (Word & Tops) || Least > 128)
+			{
+				for (int32 J = I; J < ECC_MAX && J < I + 8; ++J)
+				{
+					Channels |= Responses.EnumArray[J] >= Least ? 1u << uint32(J) : 0u;
+				}
+				continue;
+			}
+			const uint64 AtLeast = (((Word | Tops) - Minimums) & Tops) >> 7;
+			Channels |= uint32((AtLeast * 0x0102040810204080ull) >> 56) << uint32(I);
+		}
+		return Channels;
 	}
 
 	bool IsOverlapWith(const TArray<FOverlapInfo>& Infos, const UPrimitiveComponent* Other)
@@ -356,7 +389,7 @@ uint32 FKinematicPhysicsScene::QueryTypes(const FCollisionQuerySpec& Spec, bool 
 		return Spec.ObjectParams.ObjectTypesToQuery;
 	}
 	// A body's response is the lesser of its own and the query's for its type.
-	return Spec.QueryResponses.GetChannelsAtLeast(bBlockOnly ? ECR_Block : ECR_Overlap);
+	return ChannelsAtLeast(Spec.QueryResponses, bBlockOnly ? ECR_Block : ECR_Overlap);
 }
 
 void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, uint32 Types, TArray<int32>& OutSlots)
@@ -662,14 +695,16 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 	FBox SweptBounds = Moving.GetBounds();
 	{
 		// SweptBounds += SweptBounds.ShiftBy(Delta), with the same steps inline: the shifted box's
-		// corners taken in one at a time.
-		const FVector ShiftedMin = SweptBounds.Min + Delta;
-		const FVector ShiftedMax = SweptBounds.Max + Delta;
-		for (const FVector& P : {ShiftedMin, ShiftedMax})
-		{
-			SweptBounds.Min = FVector(FMath::Min(SweptBounds.Min.X, P.X), FMath::Min(SweptBounds.Min.Y, P.Y), FMath::Min(SweptBounds.Min.Z, P.Z));
-			SweptBounds.Max = FVector(FMath::Max(SweptBounds.Max.X, P.X), FMath::Max(SweptBounds.Max.Y, P.Y), FMath::Max(SweptBounds.Max.Z, P.Z));
-		}
+		// corners taken in one at a time, axis by axis.
+		const auto SweepAxis = [](double& Low, double& High, double Shift) {
+			const double ShiftedLow = Low + Shift;
+			const double ShiftedHigh = High + Shift;
+			Low = FMath::Min(FMath::Min(Low, ShiftedLow), ShiftedHigh);
+			High = FMath::Max(FMath::Max(High, ShiftedLow), ShiftedHigh);
+		};
+		SweepAxis(SweptBounds.Min.X, SweptBounds.Max.X, Delta.X);
+		SweepAxis(SweptBounds.Min.Y, SweptBounds.Max.Y, Delta.Y);
+		SweepAxis(SweptBounds.Min.Z, SweptBounds.Max.Z, Delta.Z);
 	}
 	SweptBounds = SweptBounds.ExpandBy(CollisionGeometry::Skin);
 	TArray<int32>& Candidates = QueryScratch;
@@ -809,7 +844,7 @@ bool FKinematicPhysicsScene::ComponentEncroachesBlocking(const UPrimitiveCompone
 	bool bEncroaches = false;
 	FVector Push = FVector::ZeroVector;
 	// Only the types the component blocks can encroach on it.
-	const uint32 Types = Component->GetCollisionResponseToChannels().GetChannelsAtLeast(ECR_Block);
+	const uint32 Types = ChannelsAtLeast(Component->GetCollisionResponseToChannels(), ECR_Block);
 	TArray<int32>& Candidates = QueryScratch;
 	GatherCandidates(Bounds, Types, Candidates);
 	for (const int32 Slot : Candidates)
@@ -955,6 +990,10 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 	// same ones at a higher price). Each pair is kept as (earlier, later) in candidate order.
 	const bool bDirectPairs = bBroadphase && Candidates.Num() <= DirectPairLimit;
 	TArray<FIndexPair>& TouchingPairs = Scratch.TouchingPairs;
+	TArray<int32>& PairStart = Scratch.PairStart;
+	TArray<int32>& PairSeconds = Scratch.PairSeconds;
+	TArray<int32>& PairFill = Scratch.PairFill;
+	TArray<const UPrimitiveComponent*>& Partners = Scratch.Partners;
 	TouchingPairs.Reset();
 	if (bDirectPairs && !Only)
 	{
@@ -985,10 +1024,24 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 				}
 			}
 		}
-		std::sort(TouchingPairs.begin(), TouchingPairs.end(),
-			[](const FIndexPair& A, const FIndexPair& B) { return A.First < B.First || (A.First == B.First && A.Second < B.Second); });
+		// Grouped by their earlier candidate (each candidate's list is sorted below with the rest).
+		PairStart.Init(0, Candidates.Num() + 1);
+		for (const FIndexPair& Pair : TouchingPairs)
+		{
+			++PairStart[Pair.First + 1];
+		}
+		for (int32 I = 0; I < Candidates.Num(); ++I)
+		{
+			PairStart[I + 1] += PairStart[I];
+		}
+		PairSeconds.SetNum(TouchingPairs.Num());
+		PairFill.Reset();
+		PairFill.Append(PairStart.GetData(), Candidates.Num());
+		for (const FIndexPair& Pair : TouchingPairs)
+		{
+			PairSeconds[PairFill[Pair.First]++] = Pair.Second;
+		}
 	}
-	int32 NextPair = 0;
 	// No handler runs while the pairs are compared. Each candidate is compared with the later
 	// candidates it overlapped or whose bounds its own touch, in candidate order.
 	TArray<int32>& Others = Scratch.Others;
@@ -1002,6 +1055,12 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		{
 			continue;
 		}
+		// What A overlapped, read once (no handler runs until the pairs are compared).
+		Partners.Reset();
+		for (const FOverlapInfo& Info : A->GetOverlapInfos())
+		{
+			Partners.Add(Info.OverlapInfo.Component.Get());
+		}
 		if (Only && A != Only)
 		{
 			// Only the pair with Only counts.
@@ -1012,9 +1071,9 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		}
 		else
 		{
-		for (const FOverlapInfo& Info : A->GetOverlapInfos())
+		for (const UPrimitiveComponent* Partner : Partners)
 		{
-			const int32 SlotJ = SlotOf(Info.OverlapInfo.Component.Get());
+			const int32 SlotJ = SlotOf(Partner);
 			if (SlotJ != INDEX_NONE && Position[SlotJ] > I)
 			{
 				Others.Add(Position[SlotJ]);
@@ -1033,13 +1092,9 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		}
 		else if (Wants[I] && bDirectPairs)
 		{
-			while (NextPair < TouchingPairs.Num() && TouchingPairs[NextPair].First < I)
+			for (int32 K = PairStart[I]; K < PairStart[I + 1]; ++K)
 			{
-				++NextPair;
-			}
-			for (; NextPair < TouchingPairs.Num() && TouchingPairs[NextPair].First == I; ++NextPair)
-			{
-				Others.Add(TouchingPairs[NextPair].Second);
+				Others.Add(PairSeconds[K]);
 			}
 		}
 		else if (Wants[I])
@@ -1069,7 +1124,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 			{
 				continue;
 			}
-			const bool bWas = IsOverlapWith(A->GetOverlapInfos(), B);
+			const bool bWas = Partners.Contains(B);
 			const bool bNow = Wants[I] && Wants[J] && Slots[SlotI].Bounds.Intersect(Slots[SlotJ].Bounds) && PairOverlaps(SlotI, SlotJ);
 			if (bWas && !bNow)
 			{

@@ -211,6 +211,10 @@ private:
 	{
 		TArray<FAxisEntry> Axis;
 		TArray<FIndexPair> TouchingPairs;
+		// The touching pairs grouped by their earlier candidate: the later ones of candidate I are
+		// PairSeconds[PairStart[I] .. PairStart[I + 1]).
+		TArray<int32> PairStart, PairSeconds, PairFill;
+		TArray<const UPrimitiveComponent*> Partners;
 		TArray<int32> CandidateSlots;
 		TArray<TWeakObjectPtr<UPrimitiveComponent>> Candidates;
 		TArray<int32> Position;
