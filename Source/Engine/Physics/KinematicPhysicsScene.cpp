@@ -207,6 +207,10 @@ void FKinematicPhysicsScene::RemoveFromGrid(int32 Slot)
 		return;
 	}
 	Entry.bFiled = false;
+	if (!bGridLive)
+	{
+		return;
+	}
 	const int32 Packed = PackEntry(Slot, Entry.FiledType);
 	if (Entry.bWide)
 	{
@@ -235,6 +239,15 @@ void FKinematicPhysicsScene::InsertIntoGrid(int32 Slot)
 	FBodySlot& Entry = Slots[Slot];
 	Entry.bFiled = true;
 	Entry.FiledType = uint8(Entry.Body->GetCollisionObjectType());
+	if (bGridLive)
+	{
+		FileInGrid(Slot);
+	}
+}
+
+void FKinematicPhysicsScene::FileInGrid(int32 Slot)
+{
+	FBodySlot& Entry = Slots[Slot];
 	const int32 Packed = PackEntry(Slot, Entry.FiledType);
 	// A body without a shape has no bounds to find it by; it stays in the wide list, where every
 	// query sees it (and skips it, as it has no geometry).
@@ -325,6 +338,16 @@ void FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 	{
 		MarkTypeChanged(Entry.FiledType);
 	}
+	// A body without query collision answers no query: it is filed nowhere until it has it again,
+	// and no query reads its shape meanwhile.
+	const bool bQuery = QueryEnabled(Slot);
+	if (!bQuery)
+	{
+		Entry.bHasGeom = false;
+		Entry.Bounds = FBox();
+		RemoveFromGrid(Slot);
+		return;
+	}
 	FCollisionShape Shape;
 	FVector Center;
 	FQuat Rotation;
@@ -338,24 +361,35 @@ void FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 	{
 		Entry.Bounds = FBox();
 	}
-	// A body without query collision answers no query: it is filed nowhere until it has it again.
-	const bool bQuery = QueryEnabled(Slot);
+	// Without the grid (a small scene) the body is only filed under its object type.
+	if (!bGridLive)
+	{
+		Entry.bFiled = true;
+		Entry.FiledType = uint8(Entry.Body->GetCollisionObjectType());
+		MarkTypeChanged(Entry.FiledType);
+		return;
+	}
 	int32 X0, Y0, X1, Y1;
 	const bool bFits = Entry.bHasGeom && CellRange(Entry.Bounds, X0, Y0, X1, Y1);
-	if (bQuery && bFits && Entry.bFiled && !Entry.bWide && Entry.FiledType == uint8(Entry.Body->GetCollisionObjectType()) && X0 == Entry.X0
+	if (bFits && Entry.bFiled && !Entry.bWide && Entry.FiledType == uint8(Entry.Body->GetCollisionObjectType()) && X0 == Entry.X0
 		&& Y0 == Entry.Y0 && X1 == Entry.X1 && Y1 == Entry.Y1)
 	{
 		return;
 	}
-	if (!bQuery && !Entry.bFiled)
-	{
-		return;
-	}
 	RemoveFromGrid(Slot);
-	if (bQuery)
+	InsertIntoGrid(Slot);
+	MarkTypeChanged(Entry.FiledType);
+}
+
+void FKinematicPhysicsScene::BuildGrid()
+{
+	bGridLive = true;
+	for (const int32 Slot : Order)
 	{
-		InsertIntoGrid(Slot);
-		MarkTypeChanged(Entry.FiledType);
+		if (Slots[Slot].bFiled)
+		{
+			FileInGrid(Slot);
+		}
 	}
 }
 
@@ -422,6 +456,10 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, uint32 Types, TAr
 			}
 		}
 		return;
+	}
+	if (!bGridLive)
+	{
+		BuildGrid();
 	}
 	if (!CellRange(Box, X0, Y0, X1, Y1) || int64(X1 - X0 + 1) * int64(Y1 - Y0 + 1) > int64(Order.Num()))
 	{
@@ -1181,7 +1219,10 @@ FString FKinematicPhysicsScene::Describe() const
 			continue;
 		}
 		++Filed[Entry.FiledType];
-		WideOf[Entry.FiledType] += Entry.bWide ? 1 : 0;
+		// Wide: no shape, or bounds wider than the grid files by cells (whether or not the grid is
+		// kept yet).
+		int32 X0, Y0, X1, Y1;
+		WideOf[Entry.FiledType] += !Entry.bHasGeom || !CellRange(Entry.Bounds, X0, Y0, X1, Y1) ? 1 : 0;
 	}
 	FString Types;
 	for (int32 Type = 0; Type < ECC_MAX; ++Type)

@@ -109,6 +109,11 @@ private:
 	void RefreshSlot(int32 Slot);
 	void FlushMoved();
 	void InsertIntoGrid(int32 Slot);
+	// Files a filed body in the grid's cells or its wide list.
+	void FileInGrid(int32 Slot);
+	// The grid is kept from the first query that uses it (a small scene is scanned instead).
+	void BuildGrid();
+	bool bGridLive = false;
 	void RemoveFromGrid(int32 Slot);
 	static bool CellRange(const FBox& Box, int32& X0, int32& Y0, int32& X1, int32& Y1);
 	static uint64 CellKey(int32 X, int32 Y) { return (uint64(uint32(X)) << 32) | uint64(uint32(Y)); }
