@@ -388,7 +388,9 @@ namespace
 	// result (component, time, point, flags) and every overlap event, in order, goes into the log.
 	// Bodies move by their actor, by a parent they are attached to and by shape changes between the
 	// queries, so that stale cached bounds would show as a difference.
-	FString RunRandomScene(int32 Seed, bool bBroadphase, bool bDirectPairs = true, bool bDenseScan = false)
+	// bPassPerMove: a whole overlap pass after every move, with a body's overlaps now and then
+	// dropped behind the scene's back, instead of one pass and one single-body pass per round.
+	FString RunRandomScene(int32 Seed, bool bBroadphase, bool bDirectPairs = true, bool bDenseScan = false, bool bPassPerMove = false)
 	{
 		FEngineTestHarness Harness;
 		Harness.WriteFile("Config/DefaultEngine.ini", CollisionIni);
@@ -540,9 +542,28 @@ namespace
 					}
 					break;
 				}
+				if (bPassPerMove)
+				{
+					if (Move % 7 == 3)
+					{
+						// As game code may: a body forgets its overlaps (its partners keep theirs).
+						for (UPrimitiveComponent* Forgetting : Shapes)
+						{
+							if (Forgetting->GetOverlapInfos().Num() > 0 && Rand.FRand() < 0.5f)
+							{
+								Forgetting->GetMutableOverlapInfos().Reset();
+								break;
+							}
+						}
+					}
+					Scene->UpdateOverlaps(nullptr);
+				}
 			}
-			Scene->UpdateOverlaps(nullptr);
-			Scene->UpdateOverlaps(Shapes[Round]);
+			if (!bPassPerMove)
+			{
+				Scene->UpdateOverlaps(nullptr);
+				Scene->UpdateOverlaps(Shapes[Round]);
+			}
 		}
 		return Log;
 	}
@@ -561,5 +582,9 @@ TEST(CollisionBroadphaseTest, QueriesAndOverlapEventsEqualAScanOfEveryBodyOnRand
 		EXPECT_EQ(WithGrid, Scan) << "seed " << Seed;
 		EXPECT_EQ(OverlapsThroughGrid, Scan) << "seed " << Seed;
 		EXPECT_EQ(DenseScan, Scan) << "seed " << Seed;
+		const FString PassPerMove = RunRandomScene(Seed, true, true, true, true);
+		const FString PassPerMoveScan = RunRandomScene(Seed, false, true, false, true);
+		EXPECT_TRUE(PassPerMoveScan.Contains(TEXT("begin "))) << Seed;
+		EXPECT_EQ(PassPerMove, PassPerMoveScan) << "seed " << Seed;
 	}
 }
