@@ -125,13 +125,7 @@ void FKinematicPhysicsScene::AddPrimitive(UPrimitiveComponent* Component)
 		SlotSequence.SetNum(Slots.Num());
 		SlotStamp.SetNum(Slots.Num());
 		DensePosition.SetNum(Slots.Num());
-		OverlapDirty.SetNum(Slots.Num());
-		LastWants.SetNum(Slots.Num());
-		LeftPartners.SetNum(Slots.Num());
 	}
-	OverlapDirty[Slot] = 1;
-	LastWants[Slot] = -1;
-	LeftPartners[Slot].Reset();
 	SlotSequence[Slot] = Entry.Sequence;
 	SlotStamp[Slot] = 0;
 	DensePosition[Slot] = INDEX_NONE;
@@ -154,9 +148,6 @@ void FKinematicPhysicsScene::RemovePrimitive(UPrimitiveComponent* Component)
 	RemoveFromGrid(Slot);
 	SyncDense(Slot);
 	Order.RemoveAt(Order.Find(Slot));
-	// The others' overlaps with it go below without the overlap pass.
-	bOverlapMemory = false;
-	++OverlapMemoryBreaks;
 	Slots[Slot] = FBodySlot();
 	FreeSlots.Add(Slot);
 	Component->SetSceneLink(nullptr, INDEX_NONE);
@@ -342,7 +333,6 @@ void FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 {
 	FBodySlot& Entry = Slots[Slot];
 	Entry.bDirty = false;
-	OverlapDirty[Slot] = 1;
 	// Whatever made the body dirty changes what the queries over its type may answer.
 	if (Entry.bFiled)
 	{
@@ -1037,82 +1027,13 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 	// the candidates along X and sweeping (only those can begin an overlap; the grid would find the
 	// same ones at a higher price). Each pair is kept as (earlier, later) in candidate order.
 	const bool bDirectPairs = bBroadphase && Candidates.Num() <= DirectPairLimit;
-	// What each candidate overlapped, read once (no handler runs until the pairs are compared).
-	TArray<int32>& PartnerStart = Scratch.PartnerStart;
-	TArray<const UPrimitiveComponent*>& PartnerList = Scratch.PartnerList;
-	PartnerStart.SetNum(Candidates.Num() + 1);
-	PartnerList.Reset();
-	for (int32 I = 0; I < Candidates.Num(); ++I)
-	{
-		PartnerStart[I] = PartnerList.Num();
-		for (const FOverlapInfo& Info : Slots[CandidateSlots[I]].Body->GetOverlapInfos())
-		{
-			PartnerList.Add(Info.OverlapInfo.Component.Get());
-		}
-	}
-	PartnerStart[Candidates.Num()] = PartnerList.Num();
-	// The whole pass, from its top level, remembers what it left: the candidates' overlaps as its
-	// own events made them and whether each wanted overlap events. A pair of two candidates that
-	// were not refreshed since, want as they did and hold those overlaps still was left agreeing
-	// with its shapes and still does: only the pairs with a changed candidate are compared.
-	const bool bRemembering = bDirectPairs && !Only && OverlapDepth == 1;
-	const bool bRecalled = bRemembering && bOverlapMemory;
-	bOverlapMemory = false;
-	const uint32 BreaksAtStart = bRemembering ? OverlapMemoryBreaks : ++OverlapMemoryBreaks;
-	TArray<uint8>& Changed = Scratch.Changed;
-	Changed.SetNum(Candidates.Num());
-	int32 NumChanged = 0;
-	for (int32 I = 0; I < Candidates.Num(); ++I)
-	{
-		const int32 Slot = CandidateSlots[I];
-		bool bChanged = !bRecalled || OverlapDirty[Slot] || LastWants[Slot] != int8(Wants[I]);
-		if (!bChanged)
-		{
-			const TArray<const UPrimitiveComponent*>& Left = LeftPartners[Slot];
-			const int32 Num = PartnerStart[I + 1] - PartnerStart[I];
-			bChanged = Left.Num() != Num || !std::equal(Left.begin(), Left.end(), PartnerList.begin() + PartnerStart[I]);
-		}
-		Changed[I] = bChanged ? 1 : 0;
-		NumChanged += bChanged ? 1 : 0;
-	}
-	if (bRemembering)
-	{
-		for (const int32 Slot : Order)
-		{
-			OverlapDirty[Slot] = 0;
-		}
-	}
 	TArray<FIndexPair>& TouchingPairs = Scratch.TouchingPairs;
 	TArray<int32>& PairStart = Scratch.PairStart;
 	TArray<int32>& PairSeconds = Scratch.PairSeconds;
 	TArray<int32>& PairFill = Scratch.PairFill;
 	TArray<const UPrimitiveComponent*>& Partners = Scratch.Partners;
 	TouchingPairs.Reset();
-	// A few changed candidates: their touching pairs by a bounds test against every other.
-	const bool bChangedPairsOnly = bDirectPairs && !Only && NumChanged * 4 <= Candidates.Num();
-	if (bChangedPairsOnly)
-	{
-		const auto OnAxis = [&](int32 I) {
-			const FBox& Bounds = Slots.GetData()[CandidateSlots[I]].Bounds;
-			return Wants[I] && Bounds.IsValid && !std::isnan(Bounds.Min.X) && !std::isnan(Bounds.Max.X);
-		};
-		for (int32 I = 0; I < Candidates.Num(); ++I)
-		{
-			if (!Changed[I] || !OnAxis(I))
-			{
-				continue;
-			}
-			const FBox& BoundsI = Slots.GetData()[CandidateSlots[I]].Bounds;
-			for (int32 J = 0; J < Candidates.Num(); ++J)
-			{
-				if (J != I && (!Changed[J] || J > I) && OnAxis(J) && BoundsTouch(BoundsI, Slots.GetData()[CandidateSlots[J]].Bounds))
-				{
-					TouchingPairs.Add(I < J ? FIndexPair{I, J} : FIndexPair{J, I});
-				}
-			}
-		}
-	}
-	if (bDirectPairs && !Only && !bChangedPairsOnly)
+	if (bDirectPairs && !Only)
 	{
 		TArray<FAxisEntry>& Axis = Scratch.Axis;
 		Axis.Reset();
@@ -1122,7 +1043,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 			// Bounds that are not valid or not numbers along X touch nothing.
 			if (Wants[I] && Bounds.IsValid && !std::isnan(Bounds.Min.X) && !std::isnan(Bounds.Max.X))
 			{
-				Axis.Add({Bounds.Min.X, Bounds.Max.X, Bounds.Min.Y, Bounds.Max.Y, Bounds.Min.Z, Bounds.Max.Z, I});
+				Axis.Add({Bounds.Min.X, Bounds.Max.X, I});
 			}
 		}
 		std::sort(Axis.begin(), Axis.end(), [](const FAxisEntry& A, const FAxisEntry& B) { return A.MinX < B.MinX || (A.MinX == B.MinX && A.Index < B.Index); });
@@ -1131,20 +1052,16 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		for (int32 P = 0; P < AxisNum; ++P)
 		{
 			const FAxisEntry& E = AxisData[P];
+			const FBox& BoundsE = Slots.GetData()[CandidateSlots[E.Index]].Bounds;
 			for (int32 F = P + 1; F < AxisNum && AxisData[F].MinX <= E.MaxX; ++F)
 			{
-				// BoundsTouch of the two (both valid), from the entries' copies.
-				const FAxisEntry& O = AxisData[F];
-				const int32 Other = O.Index;
-				if (E.MinX <= O.MaxX && O.MinX <= E.MaxX && E.MinY <= O.MaxY && O.MinY <= E.MaxY && E.MinZ <= O.MaxZ && O.MinZ <= E.MaxZ)
+				const int32 Other = AxisData[F].Index;
+				if (BoundsTouch(BoundsE, Slots.GetData()[CandidateSlots[Other]].Bounds))
 				{
 					TouchingPairs.Add(E.Index < Other ? FIndexPair{E.Index, Other} : FIndexPair{Other, E.Index});
 				}
 			}
 		}
-	}
-	if (bDirectPairs && !Only)
-	{
 		// Grouped by their earlier candidate (each candidate's list is sorted below with the rest).
 		PairStart.Init(0, Candidates.Num() + 1);
 		for (const FIndexPair& Pair : TouchingPairs)
@@ -1176,8 +1093,12 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		{
 			continue;
 		}
+		// What A overlapped, read once (no handler runs until the pairs are compared).
 		Partners.Reset();
-		Partners.Append(PartnerList.GetData() + PartnerStart[I], PartnerStart[I + 1] - PartnerStart[I]);
+		for (const FOverlapInfo& Info : A->GetOverlapInfos())
+		{
+			Partners.Add(Info.OverlapInfo.Component.Get());
+		}
 		if (Only && A != Only)
 		{
 			// Only the pair with Only counts.
@@ -1235,10 +1156,6 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 				continue;
 			}
 			Last = J;
-			if (!Changed[I] && !Changed[J])
-			{
-				continue;
-			}
 			const int32 SlotJ = CandidateSlots[J];
 			UPrimitiveComponent* B = Slots[SlotJ].Body;
 			if (!IsValid(B) || (Only && A != Only && B != Only))
@@ -1268,47 +1185,12 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 			});
 		}
 	}
-	if (bRemembering)
-	{
-		// What this pass leaves: the overlaps as they stand now, and then its own events.
-		for (int32 I = 0; I < Candidates.Num(); ++I)
-		{
-			TArray<const UPrimitiveComponent*>& Left = LeftPartners[CandidateSlots[I]];
-			Left.Reset();
-			if (const UPrimitiveComponent* C = Candidates[I].Get())
-			{
-				for (const FOverlapInfo& Info : C->GetOverlapInfos())
-				{
-					Left.Add(Info.OverlapInfo.Component.Get());
-				}
-			}
-		}
-	}
-	const auto Remember = [this, bRemembering](const UPrimitiveComponent* A, const UPrimitiveComponent* B, bool bBegin) {
-		const int32 SlotA = SlotOf(A);
-		const int32 SlotB = SlotOf(B);
-		if (!bRemembering || SlotA == INDEX_NONE || SlotB == INDEX_NONE)
-		{
-			return;
-		}
-		if (bBegin)
-		{
-			LeftPartners[SlotA].Add(B);
-			LeftPartners[SlotB].Add(A);
-		}
-		else
-		{
-			LeftPartners[SlotA].RemoveAll([B](const UPrimitiveComponent* P) { return P == B; });
-			LeftPartners[SlotB].RemoveAll([A](const UPrimitiveComponent* P) { return P == A; });
-		}
-	};
 	for (const FPair& Pair : Ends)
 	{
 		UPrimitiveComponent* A = Pair.A.Get();
 		UPrimitiveComponent* B = Pair.B.Get();
 		if (A && B && IsOverlapWith(A->GetOverlapInfos(), B))
 		{
-			Remember(A, B, false);
 			EndPair(A, B);
 		}
 	}
@@ -1318,23 +1200,8 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		UPrimitiveComponent* B = Pair.B.Get();
 		if (A && B && !IsOverlapWith(A->GetOverlapInfos(), B) && IsRegistered(A) && IsRegistered(B))
 		{
-			Remember(A, B, true);
 			BeginPair(A, B);
 		}
-	}
-	// Kept only when nothing changed overlaps behind the pass's back meanwhile (a body removed, an
-	// inner or single-body pass from a handler).
-	if (bRemembering && OverlapMemoryBreaks == BreaksAtStart)
-	{
-		for (const int32 Slot : Order)
-		{
-			LastWants[Slot] = -1;
-		}
-		for (int32 I = 0; I < Candidates.Num(); ++I)
-		{
-			LastWants[CandidateSlots[I]] = int8(Wants[I]);
-		}
-		bOverlapMemory = true;
 	}
 }
 

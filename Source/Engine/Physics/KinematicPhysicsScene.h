@@ -205,8 +205,6 @@ private:
 	{
 		double MinX;
 		double MaxX;
-		// The rest of the bounds, beside them for the sweep.
-		double MinY, MaxY, MinZ, MaxZ;
 		int32 Index;
 	};
 	struct FIndexPair
@@ -222,11 +220,6 @@ private:
 		// PairSeconds[PairStart[I] .. PairStart[I + 1]).
 		TArray<int32> PairStart, PairSeconds, PairFill;
 		TArray<const UPrimitiveComponent*> Partners;
-		// Every candidate's overlaps, PartnerList[PartnerStart[I] .. PartnerStart[I + 1]).
-		TArray<int32> PartnerStart;
-		TArray<const UPrimitiveComponent*> PartnerList;
-		// The candidates refreshed or otherwise changed since the last whole pass.
-		TArray<uint8> Changed;
 		TArray<int32> CandidateSlots;
 		TArray<TWeakObjectPtr<UPrimitiveComponent>> Candidates;
 		TArray<int32> Position;
@@ -235,15 +228,6 @@ private:
 		TArray<int32> Others, Near;
 	};
 	TArray<TUniquePtr<FOverlapScratch>> OverlapScratch;
-	// What the last whole overlap pass left, by slot: refreshed since (set by every refresh),
-	// whether the body wanted overlap events (-1: it was no candidate) and its overlaps as the
-	// pass's own events left them. Valid while bOverlapMemory; anything that changes overlaps
-	// outside a whole pass counts a break.
-	bool bOverlapMemory = false;
-	uint32 OverlapMemoryBreaks = 0;
-	TArray<uint8> OverlapDirty;
-	TArray<int8> LastWants;
-	TArray<TArray<const UPrimitiveComponent*>> LeftPartners;
 	int32 OverlapDepth = 0;
 	TArray<FRecordedPhysicsEvent> Events;
 };
