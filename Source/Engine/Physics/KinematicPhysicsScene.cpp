@@ -1043,7 +1043,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 			// Bounds that are not valid or not numbers along X touch nothing.
 			if (Wants[I] && Bounds.IsValid && !std::isnan(Bounds.Min.X) && !std::isnan(Bounds.Max.X))
 			{
-				Axis.Add({Bounds.Min.X, Bounds.Max.X, I});
+				Axis.Add({Bounds.Min.X, Bounds.Max.X, Bounds.Min.Y, Bounds.Max.Y, Bounds.Min.Z, Bounds.Max.Z, I});
 			}
 		}
 		std::sort(Axis.begin(), Axis.end(), [](const FAxisEntry& A, const FAxisEntry& B) { return A.MinX < B.MinX || (A.MinX == B.MinX && A.Index < B.Index); });
@@ -1052,11 +1052,12 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		for (int32 P = 0; P < AxisNum; ++P)
 		{
 			const FAxisEntry& E = AxisData[P];
-			const FBox& BoundsE = Slots.GetData()[CandidateSlots[E.Index]].Bounds;
 			for (int32 F = P + 1; F < AxisNum && AxisData[F].MinX <= E.MaxX; ++F)
 			{
-				const int32 Other = AxisData[F].Index;
-				if (BoundsTouch(BoundsE, Slots.GetData()[CandidateSlots[Other]].Bounds))
+				// BoundsTouch of the two (both valid), from the entries' copies.
+				const FAxisEntry& O = AxisData[F];
+				const int32 Other = O.Index;
+				if (E.MinX <= O.MaxX && O.MinX <= E.MaxX && E.MinY <= O.MaxY && O.MinY <= E.MaxY && E.MinZ <= O.MaxZ && O.MinZ <= E.MaxZ)
 				{
 					TouchingPairs.Add(E.Index < Other ? FIndexPair{E.Index, Other} : FIndexPair{Other, E.Index});
 				}

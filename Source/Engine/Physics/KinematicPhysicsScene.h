@@ -205,6 +205,8 @@ private:
 	{
 		double MinX;
 		double MaxX;
+		// The rest of the bounds, beside them for the sweep.
+		double MinY, MaxY, MinZ, MaxZ;
 		int32 Index;
 	};
 	struct FIndexPair
