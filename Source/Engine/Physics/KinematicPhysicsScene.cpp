@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/EngineLoop.h"
@@ -17,6 +18,38 @@ namespace
 	{
 		return A.IsValid && B.IsValid && A.Min.X <= B.Max.X && B.Min.X <= A.Max.X && A.Min.Y <= B.Max.Y && B.Min.Y <= A.Max.Y
 			&& A.Min.Z <= B.Max.Z && B.Min.Z <= A.Max.Z;
+	}
+
+	// FCollisionResponseContainer::GetChannelsAtLeast, eight responses at a time: a byte below 128
+	// plus 128 minus the minimum keeps its top bit exactly when the byte is at least the minimum,
+	// and the top bits are gathered into one byte. A word holding a byte of 128 or more, and the
+	// channels past the last whole word, take the plain comparison.
+	uint32 ChannelsAtLeast(const FCollisionResponseContainer& Responses, ECollisionResponse Minimum)
+	{
+		constexpr uint64 Ones = 0x0101010101010101ull;
+		constexpr uint64 Tops = 0x8080808080808080ull;
+		const uint8 Least = uint8(Minimum);
+		const uint64 Minimums = Ones * uint64(Least);
+		uint32 Channels = 0;
+		for (int32 I = 0; I < ECC_MAX; I += 8)
+		{
+			uint64 Word = 0;
+			if (I + 8 <= ECC_MAX)
+			{
+				std::memcpy(&Word, Responses.EnumArray + I, sizeof(Word));
+			}
+			if (I + 8 > ECC_MAX || (Word & Tops) || Least > 128)
+			{
+				for (int32 J = I; J < ECC_MAX && J < I + 8; ++J)
+				{
+					Channels |= Responses.EnumArray[J] >= Least ? 1u << uint32(J) : 0u;
+				}
+				continue;
+			}
+			const uint64 AtLeast = (((Word | Tops) - Minimums) & Tops) >> 7;
+			Channels |= uint32((AtLeast * 0x0102040810204080ull) >> 56) << uint32(I);
+		}
+		return Channels;
 	}
 
 	bool IsOverlapWith(const TArray<FOverlapInfo>& Infos, const UPrimitiveComponent* Other)
@@ -91,9 +124,11 @@ void FKinematicPhysicsScene::AddPrimitive(UPrimitiveComponent* Component)
 	{
 		SlotSequence.SetNum(Slots.Num());
 		SlotStamp.SetNum(Slots.Num());
+		DensePosition.SetNum(Slots.Num());
 	}
 	SlotSequence[Slot] = Entry.Sequence;
 	SlotStamp[Slot] = 0;
+	DensePosition[Slot] = INDEX_NONE;
 	Order.Add(Slot);
 	Component->SetSceneLink(this, Slot);
 	RefreshSlot(Slot);
@@ -111,6 +146,7 @@ void FKinematicPhysicsScene::RemovePrimitive(UPrimitiveComponent* Component)
 		MarkTypeChanged(Slots[Slot].FiledType);
 	}
 	RemoveFromGrid(Slot);
+	SyncDense(Slot);
 	Order.RemoveAt(Order.Find(Slot));
 	Slots[Slot] = FBodySlot();
 	FreeSlots.Add(Slot);
@@ -171,6 +207,10 @@ void FKinematicPhysicsScene::RemoveFromGrid(int32 Slot)
 		return;
 	}
 	Entry.bFiled = false;
+	if (!bGridLive)
+	{
+		return;
+	}
 	const int32 Packed = PackEntry(Slot, Entry.FiledType);
 	if (Entry.bWide)
 	{
@@ -199,6 +239,15 @@ void FKinematicPhysicsScene::InsertIntoGrid(int32 Slot)
 	FBodySlot& Entry = Slots[Slot];
 	Entry.bFiled = true;
 	Entry.FiledType = uint8(Entry.Body->GetCollisionObjectType());
+	if (bGridLive)
+	{
+		FileInGrid(Slot);
+	}
+}
+
+void FKinematicPhysicsScene::FileInGrid(int32 Slot)
+{
+	FBodySlot& Entry = Slots[Slot];
 	const int32 Packed = PackEntry(Slot, Entry.FiledType);
 	// A body without a shape has no bounds to find it by; it stays in the wide list, where every
 	// query sees it (and skips it, as it has no geometry).
@@ -222,7 +271,65 @@ void FKinematicPhysicsScene::InsertIntoGrid(int32 Slot)
 	}
 }
 
+void FKinematicPhysicsScene::SyncDense(int32 Slot)
+{
+	const FBodySlot& Entry = Slots[Slot];
+	int32 At = DensePosition[Slot];
+	if (!Entry.bFiled)
+	{
+		if (At != INDEX_NONE)
+		{
+			Dense.RemoveAt(At);
+			DensePosition[Slot] = INDEX_NONE;
+			for (int32 Later = At; Later < Dense.Num(); ++Later)
+			{
+				DensePosition[Dense[Later].Slot] = Later;
+			}
+		}
+		return;
+	}
+	if (At == INDEX_NONE)
+	{
+		// Before the first later-registered body.
+		const uint64 Sequence = SlotSequence[Slot];
+		int32 Low = 0, High = Dense.Num();
+		while (Low < High)
+		{
+			const int32 Mid = (Low + High) / 2;
+			if (SlotSequence[Dense[Mid].Slot] < Sequence)
+			{
+				Low = Mid + 1;
+			}
+			else
+			{
+				High = Mid;
+			}
+		}
+		At = Low;
+		Dense.Insert(FDenseEntry{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0u, Slot}, At);
+		for (int32 Later = At; Later < Dense.Num(); ++Later)
+		{
+			DensePosition[Dense[Later].Slot] = Later;
+		}
+	}
+	FDenseEntry& D = Dense[At];
+	const FBox& B = Entry.Bounds;
+	D.MinX = B.Min.X;
+	D.MinY = B.Min.Y;
+	D.MinZ = B.Min.Z;
+	D.MaxX = B.Max.X;
+	D.MaxY = B.Max.Y;
+	D.MaxZ = B.Max.Z;
+	D.TypeBit = Entry.bHasGeom && B.IsValid ? 1u << Entry.FiledType : 0u;
+}
+
 void FKinematicPhysicsScene::RefreshSlot(int32 Slot)
+{
+	RefreshSlotFiling(Slot);
+	SyncDense(Slot);
+}
+
+void FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 {
 	FBodySlot& Entry = Slots[Slot];
 	Entry.bDirty = false;
@@ -230,6 +337,16 @@ void FKinematicPhysicsScene::RefreshSlot(int32 Slot)
 	if (Entry.bFiled)
 	{
 		MarkTypeChanged(Entry.FiledType);
+	}
+	// A body without query collision answers no query: it is filed nowhere until it has it again,
+	// and no query reads its shape meanwhile.
+	const bool bQuery = QueryEnabled(Slot);
+	if (!bQuery)
+	{
+		Entry.bHasGeom = false;
+		Entry.Bounds = FBox();
+		RemoveFromGrid(Slot);
+		return;
 	}
 	FCollisionShape Shape;
 	FVector Center;
@@ -244,24 +361,35 @@ void FKinematicPhysicsScene::RefreshSlot(int32 Slot)
 	{
 		Entry.Bounds = FBox();
 	}
-	// A body without query collision answers no query: it is filed nowhere until it has it again.
-	const bool bQuery = QueryEnabled(Slot);
+	// Without the grid (a small scene) the body is only filed under its object type.
+	if (!bGridLive)
+	{
+		Entry.bFiled = true;
+		Entry.FiledType = uint8(Entry.Body->GetCollisionObjectType());
+		MarkTypeChanged(Entry.FiledType);
+		return;
+	}
 	int32 X0, Y0, X1, Y1;
 	const bool bFits = Entry.bHasGeom && CellRange(Entry.Bounds, X0, Y0, X1, Y1);
-	if (bQuery && bFits && Entry.bFiled && !Entry.bWide && Entry.FiledType == uint8(Entry.Body->GetCollisionObjectType()) && X0 == Entry.X0
+	if (bFits && Entry.bFiled && !Entry.bWide && Entry.FiledType == uint8(Entry.Body->GetCollisionObjectType()) && X0 == Entry.X0
 		&& Y0 == Entry.Y0 && X1 == Entry.X1 && Y1 == Entry.Y1)
 	{
 		return;
 	}
-	if (!bQuery && !Entry.bFiled)
-	{
-		return;
-	}
 	RemoveFromGrid(Slot);
-	if (bQuery)
+	InsertIntoGrid(Slot);
+	MarkTypeChanged(Entry.FiledType);
+}
+
+void FKinematicPhysicsScene::BuildGrid()
+{
+	bGridLive = true;
+	for (const int32 Slot : Order)
 	{
-		InsertIntoGrid(Slot);
-		MarkTypeChanged(Entry.FiledType);
+		if (Slots[Slot].bFiled)
+		{
+			FileInGrid(Slot);
+		}
 	}
 }
 
@@ -295,7 +423,7 @@ uint32 FKinematicPhysicsScene::QueryTypes(const FCollisionQuerySpec& Spec, bool 
 		return Spec.ObjectParams.ObjectTypesToQuery;
 	}
 	// A body's response is the lesser of its own and the query's for its type.
-	return Spec.QueryResponses.GetChannelsAtLeast(bBlockOnly ? ECR_Block : ECR_Overlap);
+	return ChannelsAtLeast(Spec.QueryResponses, bBlockOnly ? ECR_Block : ECR_Overlap);
 }
 
 void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, uint32 Types, TArray<int32>& OutSlots)
@@ -309,6 +437,29 @@ void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, uint32 Types, TAr
 	{
 		OutSlots = Order;
 		return;
+	}
+	if (Dense.Num() <= DenseScanLimit)
+	{
+		// A bounds test per body, in registration order: the grid's answer without its cells.
+		if (!Box.IsValid)
+		{
+			return;
+		}
+		const double MinX = Box.Min.X, MinY = Box.Min.Y, MinZ = Box.Min.Z;
+		const double MaxX = Box.Max.X, MaxY = Box.Max.Y, MaxZ = Box.Max.Z;
+		for (const FDenseEntry& D : Dense)
+		{
+			if ((D.TypeBit & Types) && MinX <= D.MaxX && D.MinX <= MaxX && MinY <= D.MaxY && D.MinY <= MaxY && MinZ <= D.MaxZ
+				&& D.MinZ <= MaxZ)
+			{
+				OutSlots.Add(D.Slot);
+			}
+		}
+		return;
+	}
+	if (!bGridLive)
+	{
+		BuildGrid();
 	}
 	if (!CellRange(Box, X0, Y0, X1, Y1) || int64(X1 - X0 + 1) * int64(Y1 - Y0 + 1) > int64(Order.Num()))
 	{
@@ -582,14 +733,16 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 	FBox SweptBounds = Moving.GetBounds();
 	{
 		// SweptBounds += SweptBounds.ShiftBy(Delta), with the same steps inline: the shifted box's
-		// corners taken in one at a time.
-		const FVector ShiftedMin = SweptBounds.Min + Delta;
-		const FVector ShiftedMax = SweptBounds.Max + Delta;
-		for (const FVector& P : {ShiftedMin, ShiftedMax})
-		{
-			SweptBounds.Min = FVector(FMath::Min(SweptBounds.Min.X, P.X), FMath::Min(SweptBounds.Min.Y, P.Y), FMath::Min(SweptBounds.Min.Z, P.Z));
-			SweptBounds.Max = FVector(FMath::Max(SweptBounds.Max.X, P.X), FMath::Max(SweptBounds.Max.Y, P.Y), FMath::Max(SweptBounds.Max.Z, P.Z));
-		}
+		// corners taken in one at a time, axis by axis.
+		const auto SweepAxis = [](double& Low, double& High, double Shift) {
+			const double ShiftedLow = Low + Shift;
+			const double ShiftedHigh = High + Shift;
+			Low = FMath::Min(FMath::Min(Low, ShiftedLow), ShiftedHigh);
+			High = FMath::Max(FMath::Max(High, ShiftedLow), ShiftedHigh);
+		};
+		SweepAxis(SweptBounds.Min.X, SweptBounds.Max.X, Delta.X);
+		SweepAxis(SweptBounds.Min.Y, SweptBounds.Max.Y, Delta.Y);
+		SweepAxis(SweptBounds.Min.Z, SweptBounds.Max.Z, Delta.Z);
 	}
 	SweptBounds = SweptBounds.ExpandBy(CollisionGeometry::Skin);
 	TArray<int32>& Candidates = QueryScratch;
@@ -729,7 +882,7 @@ bool FKinematicPhysicsScene::ComponentEncroachesBlocking(const UPrimitiveCompone
 	bool bEncroaches = false;
 	FVector Push = FVector::ZeroVector;
 	// Only the types the component blocks can encroach on it.
-	const uint32 Types = Component->GetCollisionResponseToChannels().GetChannelsAtLeast(ECR_Block);
+	const uint32 Types = ChannelsAtLeast(Component->GetCollisionResponseToChannels(), ECR_Block);
 	TArray<int32>& Candidates = QueryScratch;
 	GatherCandidates(Bounds, Types, Candidates);
 	for (const int32 Slot : Candidates)
@@ -875,6 +1028,10 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 	// same ones at a higher price). Each pair is kept as (earlier, later) in candidate order.
 	const bool bDirectPairs = bBroadphase && Candidates.Num() <= DirectPairLimit;
 	TArray<FIndexPair>& TouchingPairs = Scratch.TouchingPairs;
+	TArray<int32>& PairStart = Scratch.PairStart;
+	TArray<int32>& PairSeconds = Scratch.PairSeconds;
+	TArray<int32>& PairFill = Scratch.PairFill;
+	TArray<const UPrimitiveComponent*>& Partners = Scratch.Partners;
 	TouchingPairs.Reset();
 	if (bDirectPairs && !Only)
 	{
@@ -886,7 +1043,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 			// Bounds that are not valid or not numbers along X touch nothing.
 			if (Wants[I] && Bounds.IsValid && !std::isnan(Bounds.Min.X) && !std::isnan(Bounds.Max.X))
 			{
-				Axis.Add({Bounds.Min.X, Bounds.Max.X, I});
+				Axis.Add({Bounds.Min.X, Bounds.Max.X, Bounds.Min.Y, Bounds.Max.Y, Bounds.Min.Z, Bounds.Max.Z, I});
 			}
 		}
 		std::sort(Axis.begin(), Axis.end(), [](const FAxisEntry& A, const FAxisEntry& B) { return A.MinX < B.MinX || (A.MinX == B.MinX && A.Index < B.Index); });
@@ -895,20 +1052,35 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		for (int32 P = 0; P < AxisNum; ++P)
 		{
 			const FAxisEntry& E = AxisData[P];
-			const FBox& BoundsE = Slots.GetData()[CandidateSlots[E.Index]].Bounds;
 			for (int32 F = P + 1; F < AxisNum && AxisData[F].MinX <= E.MaxX; ++F)
 			{
-				const int32 Other = AxisData[F].Index;
-				if (BoundsTouch(BoundsE, Slots.GetData()[CandidateSlots[Other]].Bounds))
+				// BoundsTouch of the two (both valid), from the entries' copies.
+				const FAxisEntry& O = AxisData[F];
+				const int32 Other = O.Index;
+				if (E.MinX <= O.MaxX && O.MinX <= E.MaxX && E.MinY <= O.MaxY && O.MinY <= E.MaxY && E.MinZ <= O.MaxZ && O.MinZ <= E.MaxZ)
 				{
 					TouchingPairs.Add(E.Index < Other ? FIndexPair{E.Index, Other} : FIndexPair{Other, E.Index});
 				}
 			}
 		}
-		std::sort(TouchingPairs.begin(), TouchingPairs.end(),
-			[](const FIndexPair& A, const FIndexPair& B) { return A.First < B.First || (A.First == B.First && A.Second < B.Second); });
+		// Grouped by their earlier candidate (each candidate's list is sorted below with the rest).
+		PairStart.Init(0, Candidates.Num() + 1);
+		for (const FIndexPair& Pair : TouchingPairs)
+		{
+			++PairStart[Pair.First + 1];
+		}
+		for (int32 I = 0; I < Candidates.Num(); ++I)
+		{
+			PairStart[I + 1] += PairStart[I];
+		}
+		PairSeconds.SetNum(TouchingPairs.Num());
+		PairFill.Reset();
+		PairFill.Append(PairStart.GetData(), Candidates.Num());
+		for (const FIndexPair& Pair : TouchingPairs)
+		{
+			PairSeconds[PairFill[Pair.First]++] = Pair.Second;
+		}
 	}
-	int32 NextPair = 0;
 	// No handler runs while the pairs are compared. Each candidate is compared with the later
 	// candidates it overlapped or whose bounds its own touch, in candidate order.
 	TArray<int32>& Others = Scratch.Others;
@@ -922,6 +1094,12 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		{
 			continue;
 		}
+		// What A overlapped, read once (no handler runs until the pairs are compared).
+		Partners.Reset();
+		for (const FOverlapInfo& Info : A->GetOverlapInfos())
+		{
+			Partners.Add(Info.OverlapInfo.Component.Get());
+		}
 		if (Only && A != Only)
 		{
 			// Only the pair with Only counts.
@@ -932,9 +1110,9 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		}
 		else
 		{
-		for (const FOverlapInfo& Info : A->GetOverlapInfos())
+		for (const UPrimitiveComponent* Partner : Partners)
 		{
-			const int32 SlotJ = SlotOf(Info.OverlapInfo.Component.Get());
+			const int32 SlotJ = SlotOf(Partner);
 			if (SlotJ != INDEX_NONE && Position[SlotJ] > I)
 			{
 				Others.Add(Position[SlotJ]);
@@ -953,13 +1131,9 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		}
 		else if (Wants[I] && bDirectPairs)
 		{
-			while (NextPair < TouchingPairs.Num() && TouchingPairs[NextPair].First < I)
+			for (int32 K = PairStart[I]; K < PairStart[I + 1]; ++K)
 			{
-				++NextPair;
-			}
-			for (; NextPair < TouchingPairs.Num() && TouchingPairs[NextPair].First == I; ++NextPair)
-			{
-				Others.Add(TouchingPairs[NextPair].Second);
+				Others.Add(PairSeconds[K]);
 			}
 		}
 		else if (Wants[I])
@@ -989,7 +1163,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 			{
 				continue;
 			}
-			const bool bWas = IsOverlapWith(A->GetOverlapInfos(), B);
+			const bool bWas = Partners.Contains(B);
 			const bool bNow = Wants[I] && Wants[J] && Slots[SlotI].Bounds.Intersect(Slots[SlotJ].Bounds) && PairOverlaps(SlotI, SlotJ);
 			if (bWas && !bNow)
 			{
@@ -1046,7 +1220,10 @@ FString FKinematicPhysicsScene::Describe() const
 			continue;
 		}
 		++Filed[Entry.FiledType];
-		WideOf[Entry.FiledType] += Entry.bWide ? 1 : 0;
+		// Wide: no shape, or bounds wider than the grid files by cells (whether or not the grid is
+		// kept yet).
+		int32 X0, Y0, X1, Y1;
+		WideOf[Entry.FiledType] += !Entry.bHasGeom || !CellRange(Entry.Bounds, X0, Y0, X1, Y1) ? 1 : 0;
 	}
 	FString Types;
 	for (int32 Type = 0; Type < ECC_MAX; ++Type)
@@ -1098,7 +1275,15 @@ bool FKinematicPhysicsScene::GetChangeStamp(uint32 ObjectTypes, uint64& OutStamp
 	{
 		return false;
 	}
-	FlushMoved();
+	if (Moved.Num() > 0)
+	{
+		FlushMoved();
+	}
+	if (StampMemo.Counter == ChangeCounter && StampMemo.Types == ObjectTypes)
+	{
+		OutStamp = StampMemo.Stamp;
+		return true;
+	}
 	uint64 Stamp = 0;
 	for (uint32 Bits = ObjectTypes; Bits != 0; Bits &= Bits - 1)
 	{
@@ -1108,6 +1293,7 @@ bool FKinematicPhysicsScene::GetChangeStamp(uint32 ObjectTypes, uint64& OutStamp
 			Stamp = FMath::Max(Stamp, TypeStamps[Type]);
 		}
 	}
+	StampMemo = FStampMemo{ObjectTypes, ChangeCounter, Stamp};
 	OutStamp = Stamp;
 	return true;
 }

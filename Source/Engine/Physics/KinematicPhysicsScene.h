@@ -15,7 +15,9 @@
 // query ignores; for a single trace or a blocking-only overlap, a type it does not block; for an
 // object-type query, a type it does not ask for; for the encroachment test, a type the component
 // does not block), sorts the rest into registration order and tests them exactly as a scan of all
-// bodies would: the results, their order and the events are the same.
+// bodies would: the results, their order and the events are the same. A scene of a few dozen such
+// bodies is answered from a compact list of their bounds in registration order instead (the grid's
+// candidates, without the cells and the sorting).
 class FKinematicPhysicsScene : public IPhysicsScene
 {
 public:
@@ -50,6 +52,11 @@ public:
 	// directly (by bounds, then exactly) instead of asking the grid for each one's neighbours;
 	// both give the same pairs.
 	void SetDirectOverlapPairLimit(int32 Limit) { DirectPairLimit = Limit; }
+	// With the broadphase, a scene of at most this many bodies that answer queries answers a query
+	// by scanning their bounds in registration order instead of visiting the grid's cells (cheaper
+	// for a few dozen bodies; both give the same candidates). Zero: always the grid.
+	void SetDenseScanLimit(int32 Limit) { DenseScanLimit = Limit; }
+	static constexpr int32 DefaultDenseScanLimit = 128;
 
 	// One line: the bodies, how many answer queries (by object type, and how many of those are in
 	// the wide list) and how many rest without query collision.
@@ -102,6 +109,11 @@ private:
 	void RefreshSlot(int32 Slot);
 	void FlushMoved();
 	void InsertIntoGrid(int32 Slot);
+	// Files a filed body in the grid's cells or its wide list.
+	void FileInGrid(int32 Slot);
+	// The grid is kept from the first query that uses it (a small scene is scanned instead).
+	void BuildGrid();
+	bool bGridLive = false;
 	void RemoveFromGrid(int32 Slot);
 	static bool CellRange(const FBox& Box, int32& X0, int32& Y0, int32& X1, int32& Y1);
 	static uint64 CellKey(int32 X, int32 Y) { return (uint64(uint32(X)) << 32) | uint64(uint32(Y)); }
@@ -122,6 +134,20 @@ private:
 	TArray<int32> FreeSlots;
 	// Registered slots in registration order.
 	TArray<int32> Order;
+	// The filed bodies in registration order, for the dense scan: each one's bounds and, as a bit,
+	// the object type it is filed under (zero when it has no valid bounds).
+	struct FDenseEntry
+	{
+		double MinX, MinY, MinZ, MaxX, MaxY, MaxZ;
+		uint32 TypeBit;
+		int32 Slot;
+	};
+	TArray<FDenseEntry> Dense;
+	// Each slot's position in Dense (INDEX_NONE when not filed).
+	TArray<int32> DensePosition;
+	int32 DenseScanLimit = DefaultDenseScanLimit;
+	void SyncDense(int32 Slot);
+	void RefreshSlotFiling(int32 Slot);
 	uint64 NextSequence = 1;
 	TArray<int32> Moved;
 	// The grid's cells by key: open addressing over a power-of-two table (a cell once made stays,
@@ -151,6 +177,15 @@ private:
 	uint64 TypeStamps[ECC_MAX] = {};
 	static uint64 ChangeCounter;
 	void MarkTypeChanged(uint8 Type) { TypeStamps[Type] = ++ChangeCounter; }
+	// The last stamp asked for: its types and the counter it was read at (while the counter stands,
+	// no stamp of any type has changed).
+	struct FStampMemo
+	{
+		uint32 Types = 0;
+		uint64 Counter = ~0ull;
+		uint64 Stamp = 0;
+	};
+	FStampMemo StampMemo;
 	uint32 StampCounter = 0;
 	// Beside the slots, compact for the candidate gathering: each slot's registration order and
 	// the last query that took it.
@@ -170,6 +205,8 @@ private:
 	{
 		double MinX;
 		double MaxX;
+		// The rest of the bounds, beside them for the sweep.
+		double MinY, MaxY, MinZ, MaxZ;
 		int32 Index;
 	};
 	struct FIndexPair
@@ -181,6 +218,10 @@ private:
 	{
 		TArray<FAxisEntry> Axis;
 		TArray<FIndexPair> TouchingPairs;
+		// The touching pairs grouped by their earlier candidate: the later ones of candidate I are
+		// PairSeconds[PairStart[I] .. PairStart[I + 1]).
+		TArray<int32> PairStart, PairSeconds, PairFill;
+		TArray<const UPrimitiveComponent*> Partners;
 		TArray<int32> CandidateSlots;
 		TArray<TWeakObjectPtr<UPrimitiveComponent>> Candidates;
 		TArray<int32> Position;

@@ -388,7 +388,9 @@ namespace
 	// result (component, time, point, flags) and every overlap event, in order, goes into the log.
 	// Bodies move by their actor, by a parent they are attached to and by shape changes between the
 	// queries, so that stale cached bounds would show as a difference.
-	FString RunRandomScene(int32 Seed, bool bBroadphase, bool bDirectPairs = true)
+	// bPassPerMove: a whole overlap pass after every move, with a body's overlaps now and then
+	// dropped behind the scene's back, instead of one pass and one single-body pass per round.
+	FString RunRandomScene(int32 Seed, bool bBroadphase, bool bDirectPairs = true, bool bDenseScan = false, bool bPassPerMove = false)
 	{
 		FEngineTestHarness Harness;
 		Harness.WriteFile("Config/DefaultEngine.ini", CollisionIni);
@@ -404,6 +406,7 @@ namespace
 		FKinematicPhysicsScene* Scene = static_cast<FKinematicPhysicsScene*>(FPhysicsScenes::Get(World));
 		Scene->SetBroadphaseEnabled(bBroadphase);
 		Scene->SetDirectOverlapPairLimit(bDirectPairs ? 1000 : 0);
+		Scene->SetDenseScanLimit(bDenseScan ? 1000 : 0);
 		FRandomStream Rand(Seed);
 		FString Log;
 		auto Point = [&Rand](double Range) {
@@ -499,6 +502,18 @@ namespace
 				const bool bEncroach = Shapes[Query]->IsEncroaching(Start, &Push);
 				Log += FString::Printf(TEXT("\nencroach %d %.9g %.9g %.9g\n"), bEncroach ? 1 : 0, Push.X, Push.Y, Push.Z);
 			}
+			{
+				// One query over most of the scene: its results show the registration order of
+				// bodies whose collision went off and on again.
+				TArray<FOverlapResult> Overlaps;
+				World->OverlapMultiByChannel(Overlaps, FVector(0, 0, 150), FQuat::Identity, ECC_Pawn, FCollisionShape::MakeSphere(2500.0f));
+				Log += TEXT("wide overlap:");
+				for (const FOverlapResult& Overlap : Overlaps)
+				{
+					Log += FString::Printf(TEXT(" %s"), *Overlap.GetComponent()->GetName());
+				}
+				Log += TEXT("\n");
+			}
 			// Moves: actors teleported, walked with sweeps, resized; parents carry their children.
 			// Changes: a new profile (and object type), collision off and on, the actor's switch.
 			for (int32 Move = 0; Move < 14; ++Move)
@@ -527,9 +542,28 @@ namespace
 					}
 					break;
 				}
+				if (bPassPerMove)
+				{
+					if (Move % 7 == 3)
+					{
+						// As game code may: a body forgets its overlaps (its partners keep theirs).
+						for (UPrimitiveComponent* Forgetting : Shapes)
+						{
+							if (Forgetting->GetOverlapInfos().Num() > 0 && Rand.FRand() < 0.5f)
+							{
+								Forgetting->GetMutableOverlapInfos().Reset();
+								break;
+							}
+						}
+					}
+					Scene->UpdateOverlaps(nullptr);
+				}
 			}
-			Scene->UpdateOverlaps(nullptr);
-			Scene->UpdateOverlaps(Shapes[Round]);
+			if (!bPassPerMove)
+			{
+				Scene->UpdateOverlaps(nullptr);
+				Scene->UpdateOverlaps(Shapes[Round]);
+			}
 		}
 		return Log;
 	}
@@ -542,9 +576,15 @@ TEST(CollisionBroadphaseTest, QueriesAndOverlapEventsEqualAScanOfEveryBodyOnRand
 		const FString WithGrid = RunRandomScene(Seed, true);
 		const FString OverlapsThroughGrid = RunRandomScene(Seed, true, false);
 		const FString Scan = RunRandomScene(Seed, false);
+		const FString DenseScan = RunRandomScene(Seed, true, false, true);
 		EXPECT_TRUE(WithGrid.Contains(TEXT("end "))) << Seed;
 		EXPECT_TRUE(WithGrid.Contains(TEXT("begin "))) << Seed;
 		EXPECT_EQ(WithGrid, Scan) << "seed " << Seed;
 		EXPECT_EQ(OverlapsThroughGrid, Scan) << "seed " << Seed;
+		EXPECT_EQ(DenseScan, Scan) << "seed " << Seed;
+		const FString PassPerMove = RunRandomScene(Seed, true, true, true, true);
+		const FString PassPerMoveScan = RunRandomScene(Seed, false, true, false, true);
+		EXPECT_TRUE(PassPerMoveScan.Contains(TEXT("begin "))) << Seed;
+		EXPECT_EQ(PassPerMove, PassPerMoveScan) << "seed " << Seed;
 	}
 }
