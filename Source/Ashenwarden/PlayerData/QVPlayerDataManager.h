@@ -1583,10 +1583,6 @@ public:
 	TMap<EIndicateMenuKind, bool> Indicates_;
 
 private:
-	// The map's flag of each key, taken by Indicate_ClearAll for the recomputation that follows it
-	// (the map gains and loses no key meanwhile); null for a key the map lacks.
-	bool* IndicateSlots_[int32(EIndicateMenuKind::MaxCount)] = {};
-	int32 IndicateSlotsNum_ = -1;
 	void Indicate_Set(EIndicateMenuKind Kind, bool bOn);
 	// Sets Parent to the OR of the children's flags (and of bAlso); the flag set.
 	bool Indicate_SetOr(EIndicateMenuKind Parent, std::initializer_list<EIndicateMenuKind> Children, bool bAlso = false);

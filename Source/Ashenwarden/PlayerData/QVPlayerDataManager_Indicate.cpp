@@ -19,33 +19,14 @@ void UQVPlayerDataManager::Indicate_ClearAll()
 			Indicates_.Add(K(Value), false);
 		}
 	}
-	for (bool*& Slot : IndicateSlots_)
-	{
-		Slot = nullptr;
-	}
 	for (auto& Pair : Indicates_)
 	{
 		Pair.Value = false;
-		const int32 Index = int32(Pair.Key);
-		if (Index >= 0 && Index < int32(K::MaxCount))
-		{
-			IndicateSlots_[Index] = &Pair.Value;
-		}
 	}
-	IndicateSlotsNum_ = Indicates_.Num();
 }
 
 void UQVPlayerDataManager::Indicate_Set(EIndicateMenuKind Kind, bool bOn)
 {
-	const int32 Index = int32(Kind);
-	if (IndicateSlotsNum_ == Indicates_.Num() && Index >= 0 && Index < int32(K::MaxCount))
-	{
-		if (bool* Flag = IndicateSlots_[Index])
-		{
-			*Flag = bOn;
-		}
-		return;
-	}
 	if (bool* Flag = Indicates_.Find(Kind))
 	{
 		*Flag = bOn;
@@ -54,23 +35,10 @@ void UQVPlayerDataManager::Indicate_Set(EIndicateMenuKind Kind, bool bOn)
 
 bool UQVPlayerDataManager::Indicate_SetOr(EIndicateMenuKind Parent, std::initializer_list<EIndicateMenuKind> Children, bool bAlso)
 {
-	const bool bSlots = IndicateSlotsNum_ == Indicates_.Num();
 	bool bOn = bAlso;
 	for (EIndicateMenuKind Child : Children)
 	{
-		if (bOn)
-		{
-			break;
-		}
-		const int32 Index = int32(Child);
-		if (bSlots && Index >= 0 && Index < int32(K::MaxCount))
-		{
-			bOn = IndicateSlots_[Index] && *IndicateSlots_[Index];
-		}
-		else
-		{
-			bOn = Indicate_On(Child);
-		}
+		bOn = bOn || Indicate_On(Child);
 	}
 	Indicate_Set(Parent, bOn);
 	return bOn;
@@ -85,12 +53,6 @@ void UQVPlayerDataManager::Indicate_CheckAll()
 		return;
 	}
 	Indicate_ClearAll();
-	// The slots serve this recomputation only.
-	struct FSlotsDone
-	{
-		int32& Num;
-		~FSlotsDone() { Num = -1; }
-	} SlotsDone{IndicateSlotsNum_};
 
 	// 1. Artifacts and crafting.
 	Indicate_Set(K::Bag_Artifact, Artifact_CheckIndicate());
