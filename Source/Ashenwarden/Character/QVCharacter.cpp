@@ -29,6 +29,10 @@ namespace
 		static TMap<const UClass*, FCharacterStaticData> Records;
 		return Records;
 	}
+
+	// Bumped by every change of the class records (an addition can also move the stored ones), so
+	// that a character's remembered record is looked up again. Starts above a fresh memo's 0.
+	uint64 GClassStaticDataGeneration = 1;
 }
 
 // ---- AQVCharacterBase ---------------------------------------------------------------------------
@@ -55,26 +59,38 @@ void AQVCharacter::SetClassStaticData(const UClass* Class, const FCharacterStati
 	if (Class)
 	{
 		ClassStaticData().Add(Class, Data);
+		++GClassStaticDataGeneration;
 	}
 }
 
 void AQVCharacter::ClearClassStaticData(const UClass* Class)
 {
 	ClassStaticData().Remove(Class);
+	++GClassStaticDataGeneration;
 }
 
 const FCharacterStaticData* AQVCharacter::GetCharacterStaticData() const
 {
-	for (const UClass* Class = GetClass(); Class; Class = Class->GetSuperClass())
+	const UClass* OwnClass = GetClass();
+	if (StaticDataMemo_ && StaticDataMemoClass_ == OwnClass && StaticDataMemoGeneration_ == GClassStaticDataGeneration)
 	{
-		if (const FCharacterStaticData* Data = ClassStaticData().Find(Class))
-		{
-			return Data;
-		}
+		return StaticDataMemo_;
 	}
 	// Every character class has the settings' defaults until its own record is registered.
 	static FCharacterStaticData Defaults;
-	return &Defaults;
+	const FCharacterStaticData* Found = &Defaults;
+	for (const UClass* Class = OwnClass; Class; Class = Class->GetSuperClass())
+	{
+		if (const FCharacterStaticData* Data = ClassStaticData().Find(Class))
+		{
+			Found = Data;
+			break;
+		}
+	}
+	StaticDataMemo_ = Found;
+	StaticDataMemoClass_ = OwnClass;
+	StaticDataMemoGeneration_ = GClassStaticDataGeneration;
+	return Found;
 }
 
 AQVCharacter::AQVCharacter()
@@ -642,7 +658,8 @@ void AQVCharacter::RagdollAir_Tick()
 	}
 	const float Now = float(World->GetTimeSeconds());
 	const float DeltaSeconds = World->GetDeltaSeconds();
-	FCollisionQueryParams Params(FName(TEXT("RagdollAir")), false, this);
+	static const FName RagdollAirTraceName(TEXT("RagdollAir"));
+	FCollisionQueryParams Params(RagdollAirTraceName, false, this);
 	auto TraceFloor = [&](const FVector& At, double Reach, double& InOutZ) {
 		FHitResult Hit;
 		if (World->LineTraceSingleByChannel(Hit, At + FVector(0.0, 0.0, Reach), At - FVector(0.0, 0.0, Reach), ECC_WorldStatic, Params) &&

@@ -206,6 +206,11 @@ public:
 	FVector LastHitLocation_ = FVector::ZeroVector;
 	bool bIsRagdoll_ = false;
 	FTransform BackupMeshTransform_;
+	// The class record last found for this character, with the class and the registrations'
+	// generation it was found under; found again once either differs.
+	mutable const FCharacterStaticData* StaticDataMemo_ = nullptr;
+	mutable const UClass* StaticDataMemoClass_ = nullptr;
+	mutable uint64 StaticDataMemoGeneration_ = 0;
 	int32 PlayAttackMontage_ = 0;
 	FName DeathActionKey_;
 	FVector DeathImpulseVector_ = FVector::ZeroVector;

@@ -600,7 +600,8 @@ void AQVCharacter::Dissolve_Tick(float DeltaSeconds)
 	const FCharacterStaticData* Data = GetCharacterStaticData();
 	const float Duration = Data ? Data->DissolveDuration_ : 1.0f;
 	const float Ratio = Duration > 0.0f ? FMath::Clamp(DissolveTime_ / Duration, 0.0f, 1.0f) : 0.0f;
-	SetMeshScalar(GetMesh(), FName(TEXT("Dissolve")), 1.0f - Ratio);
+	static const FName DissolveName(TEXT("Dissolve"));
+	SetMeshScalar(GetMesh(), DissolveName, 1.0f - Ratio);
 }
 
 // ---- Knock-back ---------------------------------------------------------------------------------

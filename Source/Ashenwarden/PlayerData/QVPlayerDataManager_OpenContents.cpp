@@ -19,10 +19,26 @@ namespace
 	// changed after the check) is treated as closed rather than followed further.
 	constexpr int32 MaxDependencyDepth = 16;
 
+	// The name of a parameter text. The red dots ask for the same few texts every frame; a name,
+	// once made, stands for its text for good, so each text is turned into a name once per thread.
+	FName ParamName(const FString& Param)
+	{
+		if (Param.IsEmpty())
+		{
+			return FName();
+		}
+		thread_local TMap<FString, FName> Names;
+		if (const FName* Known = Names.Find(Param))
+		{
+			return *Known;
+		}
+		return Names.Add(Param, FName(*Param));
+	}
+
 	const FContentsControlRow* FindRow(EOpenContent Content, const FString& Param)
 	{
 		const UTableManager* Tables = UTableManager::_Instance.Get();
-		return Tables ? Tables->ContentControl_Find(Content, Param.IsEmpty() ? FName() : FName(*Param)) : nullptr;
+		return Tables ? Tables->ContentControl_Find(Content, ParamName(Param)) : nullptr;
 	}
 
 	// The content an OpenContentType row depends on, or None when its name names nothing.

@@ -58,6 +58,43 @@ TEST_F(FCharacterArena, CreationIdsWrapSkipIdsInUseAndAreGivenBack)
 	AQVCharacter::Creative_UID_List.Reset();
 }
 
+// The record a character reads is its own class's, else the nearest registered base's, else the
+// defaults, and follows every registration and removal made after it was first read.
+TEST_F(FCharacterArena, ClassRecordFollowsRegistrationsAfterFirstRead)
+{
+	ATestFighter* Fighter = Take(1, FVector(0.0, 0.0, 100.0));
+	ASSERT_NE(Fighter, nullptr);
+	auto Delay = [&] { return Fighter->GetCharacterStaticData()->EndCharacterDelay; };
+	auto Register = [](const UClass* Class, float Seconds) {
+		FCharacterStaticData Data;
+		Data.EndCharacterDelay = Seconds;
+		AQVCharacter::SetClassStaticData(Class, Data);
+	};
+	EXPECT_FLOAT_EQ(Delay(), 3.0f);
+	Register(ATestFighter::StaticClass(), 7.0f);
+	EXPECT_FLOAT_EQ(Delay(), 7.0f);
+	Register(ATestFighter::StaticClass(), 8.0f);
+	EXPECT_FLOAT_EQ(Delay(), 8.0f);
+	Register(AQVCharacter::StaticClass(), 5.0f);
+	EXPECT_FLOAT_EQ(Delay(), 8.0f);
+	AQVCharacter::ClearClassStaticData(ATestFighter::StaticClass());
+	EXPECT_FLOAT_EQ(Delay(), 5.0f);
+	AQVCharacter::ClearClassStaticData(AQVCharacter::StaticClass());
+	EXPECT_FLOAT_EQ(Delay(), 3.0f);
+	// Many more classes registered (the records may move): the own record is still the one read.
+	Register(ATestFighter::StaticClass(), 9.0f);
+	EXPECT_FLOAT_EQ(Delay(), 9.0f);
+	for (const UClass* Other : {AQVCharacterBase::StaticClass(), APooledCharacter::StaticClass(), ACharacter::StaticClass(), APawn::StaticClass()})
+	{
+		Register(Other, 1.0f);
+	}
+	EXPECT_FLOAT_EQ(Delay(), 9.0f);
+	for (const UClass* Other : {AQVCharacterBase::StaticClass(), APooledCharacter::StaticClass(), ACharacter::StaticClass(), APawn::StaticClass()})
+	{
+		AQVCharacter::ClearClassStaticData(Other);
+	}
+}
+
 TEST_F(FCharacterArena, LifeCycleRepeatsOnOneActorAndOldReferencesResolveToNothing)
 {
 	ATestFighter* First = Take(1, FVector::ZeroVector);
