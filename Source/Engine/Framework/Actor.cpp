@@ -4,6 +4,7 @@
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Framework/WorldTickLists.h"
+#include "Engine/Object/ObjectRenames.h"
 
 // The world's tick lists hear of every change of this actor's tick work (WorldTickLists.h). Until
 // its components are gathered again the actor is called in every phase of its kind.
@@ -291,13 +292,15 @@ void AActor::GatherTickableComponents()
 	bTickableComponentsDirty = false;
 	TickableComponents.Reset();
 	TickableGroupMask = 0;
+	TickableRenameSerial = AwObject::GetRenameToOuterSerial();
 	for (const TWeakObjectPtr<UActorComponent>& Weak : OwnedComponents)
 	{
 		const UActorComponent* Component = Weak.Get();
 		if (Component && Component->PrimaryComponentTick.bCanEverTick)
 		{
 			const ETickingGroup Group = Component->PrimaryComponentTick.TickGroup;
-			TickableComponents.Add(FTickableComponent{Weak, Group});
+			const bool bMayTick = Component->IsComponentTickEnabled() || Component->GetOuter() != this;
+			TickableComponents.Add(FTickableComponent{Weak, Group, bMayTick});
 			TickableGroupMask |= 1u << uint32(Group);
 		}
 	}
@@ -309,7 +312,8 @@ void AActor::TickActorAndComponentGroups(float DeltaSeconds, bool bTickActor, ET
 	{
 		Tick(DeltaSeconds);
 	}
-	if (bTickableComponentsDirty)
+	// A component renamed away from this actor would no longer report its tick switches here.
+	if (bTickableComponentsDirty || TickableRenameSerial != AwObject::GetRenameToOuterSerial())
 	{
 		GatherTickableComponents();
 	}
@@ -323,7 +327,7 @@ void AActor::TickActorAndComponentGroups(float DeltaSeconds, bool bTickActor, ET
 	for (int32 Index = 0; Index < Count && Index < TickableComponents.Num() && IsValid(this); ++Index)
 	{
 		const FTickableComponent Entry = TickableComponents[Index];
-		if ((RangeMask & (1u << uint32(Entry.Group))) == 0)
+		if (!Entry.bMayTick || (RangeMask & (1u << uint32(Entry.Group))) == 0)
 		{
 			continue;
 		}
@@ -331,6 +335,23 @@ void AActor::TickActorAndComponentGroups(float DeltaSeconds, bool bTickActor, ET
 		if (Component && Component->IsComponentTickEnabled())
 		{
 			Component->TickComponent(DeltaSeconds, LEVELTICK_All, &Component->PrimaryComponentTick);
+		}
+	}
+}
+
+void AActor::NoteComponentTickEnabled(const UActorComponent& Component, bool bEnabled)
+{
+	if (bTickableComponentsDirty)
+	{
+		return;
+	}
+	const TWeakObjectPtr<UActorComponent> Weak(&Component);
+	for (FTickableComponent& Entry : TickableComponents)
+	{
+		if (Entry.Component == Weak)
+		{
+			Entry.bMayTick = bEnabled || Component.GetOuter() != this;
+			return;
 		}
 	}
 }

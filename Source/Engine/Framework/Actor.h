@@ -170,16 +170,23 @@ public:
 	// removed; components set bCanEverTick and their tick group before that (in their constructor or
 	// the owner's), as they do in the engine.
 	void TickActorAndComponentGroups(float DeltaSeconds, bool bTickActor, ETickingGroup First, ETickingGroup Last);
+	// A component of this actor (its outer) switched its tick on or off; called by the component.
+	void NoteComponentTickEnabled(const UActorComponent& Component, bool bEnabled);
 
 private:
 	struct FTickableComponent
 	{
 		TWeakObjectPtr<UActorComponent> Component;
 		ETickingGroup Group;
+		// False only while the component's tick is off and the component is this actor's own
+		// (its outer), so that every switch of its tick reaches NoteComponentTickEnabled: the
+		// frame's walk then passes it without looking it up.
+		bool bMayTick;
 	};
 	void GatherTickableComponents();
 	TArray<FTickableComponent> TickableComponents;
 	uint32 TickableGroupMask = 0;
+	uint64 TickableRenameSerial = 0;
 	bool bTickableComponentsDirty = true;
 
 	TWeakObjectPtr<USceneComponent> RootComponent;

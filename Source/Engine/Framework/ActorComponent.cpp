@@ -7,6 +7,10 @@
 // The owner's world keeps its tick lists by the components' enabled ticks (WorldTickLists.h).
 static void OwnerTickWorkChanged(const UActorComponent& Component, bool bAdded)
 {
+	if (AActor* Outer = Cast<AActor>(Component.GetOuter()))
+	{
+		Outer->NoteComponentTickEnabled(Component, Component.IsComponentTickEnabled());
+	}
 	AActor* Owner = Component.GetOwner();
 	UWorldTickLists* Lists = Owner ? UWorldTickLists::Find(Owner->GetWorld()) : nullptr;
 	if (!Lists)

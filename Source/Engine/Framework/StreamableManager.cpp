@@ -94,6 +94,11 @@ void FStreamableManager::TickAsyncLoads(uint64 FrameNumber)
 	{
 		return;
 	}
+	const auto IsDue = [FrameNumber](const TSharedPtr<FStreamableHandle>& Handle) { return !Handle->bStalled && Handle->ReadyFrame <= FrameNumber; };
+	if (!Pending.ContainsByPredicate(IsDue))
+	{
+		return;
+	}
 	bTicking = true;
 	// Only the requests waiting when the phase began: those made by a completion wait for a later
 	// frame (their ready frame lies ahead anyway).
@@ -101,7 +106,7 @@ void FStreamableManager::TickAsyncLoads(uint64 FrameNumber)
 	TArray<TSharedPtr<FStreamableHandle>> Waiting;
 	for (TSharedPtr<FStreamableHandle>& Handle : Pending)
 	{
-		(Handle->bStalled || Handle->ReadyFrame > FrameNumber ? Waiting : Due).Add(MoveTemp(Handle));
+		(IsDue(Handle) ? Due : Waiting).Add(MoveTemp(Handle));
 	}
 	Pending = MoveTemp(Waiting);
 	for (const TSharedPtr<FStreamableHandle>& Handle : Due)

@@ -236,30 +236,47 @@ void UWorld::TickActorsOfPhase(EWorldTickPhase Phase, float DeltaSeconds)
 
 void UWorld::RunTickHooks(EWorldTickPhase Phase, float DeltaSeconds)
 {
-	// By id, so that a hook may add or remove hooks while they run.
+	// By index, so that a hook may add or remove hooks while they run.
+	++TickHookRunDepth;
 	for (int32 Index = 0; Index < TickHooks.Num(); ++Index)
 	{
-		if (TickHooks[Index].Phase == Phase)
+		const FTickHook& Hook = *TickHooks[Index];
+		if (Hook.Phase == Phase)
 		{
-			const FTickPhaseHook Function = TickHooks[Index].Function;
-			Function(DeltaSeconds);
+			Hook.Function(DeltaSeconds);
 		}
+	}
+	if (--TickHookRunDepth == 0)
+	{
+		RemovedTickHooks.Reset();
 	}
 }
 
 int32 UWorld::AddTickPhaseHook(EWorldTickPhase Phase, FTickPhaseHook Hook)
 {
-	FTickHook Entry;
-	Entry.Id = NextTickHookId++;
-	Entry.Phase = Phase;
-	Entry.Function = MoveTemp(Hook);
+	TUniquePtr<FTickHook> Entry = MakeUnique<FTickHook>();
+	Entry->Id = NextTickHookId++;
+	Entry->Phase = Phase;
+	Entry->Function = MoveTemp(Hook);
+	const int32 Id = Entry->Id;
 	TickHooks.Add(MoveTemp(Entry));
-	return TickHooks.Last().Id;
+	return Id;
 }
 
 void UWorld::RemoveTickPhaseHook(int32 HookId)
 {
-	TickHooks.RemoveAll([HookId](const FTickHook& Hook) { return Hook.Id == HookId; });
+	for (int32 Index = 0; Index < TickHooks.Num(); ++Index)
+	{
+		if (TickHooks[Index]->Id == HookId)
+		{
+			if (TickHookRunDepth > 0)
+			{
+				RemovedTickHooks.Add(MoveTemp(TickHooks[Index]));
+			}
+			TickHooks.RemoveAt(Index);
+			--Index;
+		}
+	}
 }
 
 UObject* UWorld::FindWorldService(UClass* Class) const

@@ -240,7 +240,11 @@ private:
 	void TickActorsOfPhase(EWorldTickPhase Phase, float DeltaSeconds);
 	void RunTickHooks(EWorldTickPhase Phase, float DeltaSeconds);
 
-	TArray<FTickHook> TickHooks;
+	// Each hook on its own, so that one running stays in place while hooks are added; one removed
+	// while hooks run waits in RemovedTickHooks until they are done.
+	TArray<TUniquePtr<FTickHook>> TickHooks;
+	TArray<TUniquePtr<FTickHook>> RemovedTickHooks;
+	int32 TickHookRunDepth = 0;
 	int32 NextTickHookId = 1;
 	TArray<TPair<UClass*, TWeakObjectPtr<UObject>>> Services;
 	TWeakObjectPtr<UGameInstance> OwningGameInstance;

@@ -1,4 +1,5 @@
 #include "Engine/Object/Object.h"
+#include "Engine/Object/ObjectRenames.h"
 
 #include <algorithm>
 #include <atomic>
@@ -78,6 +79,7 @@ namespace
 	thread_local FConstructionParams GConstruction;
 
 	std::atomic<uint64> GOuterChangeSerial{0};
+	std::atomic<uint64> GRenameToOuterSerial{0};
 
 	struct FClassRegistry
 	{
@@ -210,6 +212,7 @@ bool UObject::Rename(FName NewName, UObject* NewOuter)
 		Outer = NewOuter;
 		Outer->Inners.Add(this);
 		GOuterChangeSerial.fetch_add(1, std::memory_order_relaxed);
+		GRenameToOuterSerial.fetch_add(1, std::memory_order_relaxed);
 	}
 	return true;
 }
@@ -268,6 +271,11 @@ uint64 FObjectSystem::GetDestroyCount()
 uint64 AwObject::GetOuterChangeSerial()
 {
 	return GOuterChangeSerial.load(std::memory_order_relaxed);
+}
+
+uint64 AwObject::GetRenameToOuterSerial()
+{
+	return GRenameToOuterSerial.load(std::memory_order_relaxed);
 }
 
 UObject* AwObject::StaticConstructObject(UClass* Class, UObject* Outer, FName Name, EObjectFlags Flags)

@@ -37,17 +37,17 @@ void FGameThreadTaskQueue::Enqueue(TFunction<void()> Task)
 
 int32 FGameThreadTaskQueue::ProcessTasks()
 {
-	std::deque<TFunction<void()>> Batch;
+	std::unique_lock<std::mutex> Lock(Mutex);
+	if (bProcessing || Tasks.empty())
 	{
-		std::lock_guard<std::mutex> Lock(Mutex);
-		if (bProcessing || Tasks.empty())
-		{
-			// A task that drains the queue itself gets nothing: its batch is already running.
-			return 0;
-		}
-		bProcessing = true;
-		Batch.swap(Tasks);
+		// A task that drains the queue itself gets nothing: its batch is already running.
+		return 0;
 	}
+	bProcessing = true;
+	// Made only now: an empty deque already holds memory.
+	std::deque<TFunction<void()>> Batch;
+	Batch.swap(Tasks);
+	Lock.unlock();
 	struct FDoneGuard
 	{
 		FGameThreadTaskQueue& Queue;

@@ -7,25 +7,34 @@
 
 namespace
 {
+	struct FTickableEntry
+	{
+		FTickableGameObject* Object = nullptr;
+		// The object as a UObject (null when it is none), found at its first pass, once its
+		// construction is complete; its dynamic type stays the same until it unregisters.
+		const UObject* AsObject = nullptr;
+		bool bResolved = false;
+	};
+
 	struct FTickableRegistry
 	{
 		// Registration order; a slot unregistered during a pass holds null until the pass ends.
-		std::vector<FTickableGameObject*> Objects;
+		std::vector<FTickableEntry> Objects;
 		int32 TickDepth = 0;
 		bool bHasHoles = false;
 
-		void Add(FTickableGameObject* Object) { Objects.push_back(Object); }
+		void Add(FTickableGameObject* Object) { Objects.push_back(FTickableEntry{Object}); }
 
 		void Remove(FTickableGameObject* Object)
 		{
-			const auto It = std::find(Objects.begin(), Objects.end(), Object);
+			const auto It = std::find_if(Objects.begin(), Objects.end(), [Object](const FTickableEntry& E) { return E.Object == Object; });
 			if (It == Objects.end())
 			{
 				return;
 			}
 			if (TickDepth > 0)
 			{
-				*It = nullptr;
+				*It = FTickableEntry{};
 				bHasHoles = true;
 			}
 			else
@@ -42,9 +51,14 @@ namespace
 		return *Registry;
 	}
 
-	bool IsDefaultOrDestroyedObject(const FTickableGameObject* Tickable)
+	bool IsDefaultOrDestroyedObject(FTickableEntry& Entry)
 	{
-		const UObject* Object = dynamic_cast<const UObject*>(Tickable);
+		if (!Entry.bResolved)
+		{
+			Entry.AsObject = dynamic_cast<const UObject*>(Entry.Object);
+			Entry.bResolved = true;
+		}
+		const UObject* Object = Entry.AsObject;
 		return Object != nullptr && (Object->HasAnyFlags(RF_ClassDefaultObject) || !IsValid(Object));
 	}
 }
@@ -72,8 +86,9 @@ void FTickableGameObject::TickObjects(UWorld* World, int32 /*TickType*/, bool bI
 	const size_t Count = Registry.Objects.size();
 	for (size_t Index = 0; Index < Count; ++Index)
 	{
-		FTickableGameObject* Object = Registry.Objects[Index];
-		if (Object == nullptr || IsDefaultOrDestroyedObject(Object))
+		FTickableEntry& Entry = Registry.Objects[Index];
+		FTickableGameObject* Object = Entry.Object;
+		if (Object == nullptr || IsDefaultOrDestroyedObject(Entry))
 		{
 			continue;
 		}
@@ -103,7 +118,7 @@ void FTickableGameObject::TickObjects(UWorld* World, int32 /*TickType*/, bool bI
 	--Registry.TickDepth;
 	if (Registry.TickDepth == 0 && Registry.bHasHoles)
 	{
-		std::erase(Registry.Objects, nullptr);
+		std::erase_if(Registry.Objects, [](const FTickableEntry& E) { return E.Object == nullptr; });
 		Registry.bHasHoles = false;
 	}
 }
@@ -111,11 +126,12 @@ void FTickableGameObject::TickObjects(UWorld* World, int32 /*TickType*/, bool bI
 int32 FTickableGameObject::GetNumTickableObjects()
 {
 	const FTickableRegistry& Registry = GetRegistry();
-	return int32(std::count_if(Registry.Objects.begin(), Registry.Objects.end(), [](const FTickableGameObject* O) { return O != nullptr; }));
+	return int32(std::count_if(Registry.Objects.begin(), Registry.Objects.end(), [](const FTickableEntry& E) { return E.Object != nullptr; }));
 }
 
 bool FTickableGameObject::IsRegistered(const FTickableGameObject* Object)
 {
 	const FTickableRegistry& Registry = GetRegistry();
-	return Object != nullptr && std::find(Registry.Objects.begin(), Registry.Objects.end(), Object) != Registry.Objects.end();
+	return Object != nullptr
+		&& std::find_if(Registry.Objects.begin(), Registry.Objects.end(), [Object](const FTickableEntry& E) { return E.Object == Object; }) != Registry.Objects.end();
 }

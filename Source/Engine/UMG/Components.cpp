@@ -12,6 +12,20 @@ namespace
 {
 	bool Takes(const UWidget* Child) { return Child && Child->GetVisibility() != ESlateVisibility::Collapsed; }
 
+	// The panel's live children in slot order, without gathering them into a list: for the layout
+	// steps, which change no panel's children.
+	template <typename FnType>
+	void ForEachChild(const UPanelWidget& Panel, FnType&& Fn)
+	{
+		for (int32 Index = 0; Index < Panel.GetChildrenCount(); ++Index)
+		{
+			if (UWidget* Child = Panel.GetChildAt(Index))
+			{
+				Fn(Child);
+			}
+		}
+	}
+
 	FGeometry ChildGeometry(const FGeometry& Parent, const FVector2D& Offset, const FVector2D& Size)
 	{
 		FGeometry G;
@@ -102,8 +116,7 @@ namespace
 	FVector2D StackDesired(const UPanelWidget& Box, bool bVertical)
 	{
 		FVector2D Out(0.0, 0.0);
-		for (UWidget* Child : Box.GetAllChildren())
-		{
+		ForEachChild(Box, [&](UWidget* Child) {
 			if (Takes(Child))
 			{
 				const FVector2D D = PaddedDesired(Child);
@@ -113,22 +126,21 @@ namespace
 				double& Max = bVertical ? Out.X : Out.Y;
 				Max = std::max(Max, Across);
 			}
-		}
+		});
 		return Out;
 	}
 
 	void StackArrange(const UPanelWidget& Box, const FGeometry& MyGeometry, bool bVertical)
 	{
 		double At = 0.0;
-		for (UWidget* Child : Box.GetAllChildren())
-		{
+		ForEachChild(Box, [&](UWidget* Child) {
 			const FVector2D D = Takes(Child) ? PaddedDesired(Child) : FVector2D(0.0, 0.0);
 			const double Along = bVertical ? D.Y : D.X;
 			const FVector2D Offset = bVertical ? FVector2D(0.0, At) : FVector2D(At, 0.0);
 			const FVector2D Room = bVertical ? FVector2D(MyGeometry.LocalSize.X, Along) : FVector2D(Along, MyGeometry.LocalSize.Y);
 			ArrangeAligned(Child, MyGeometry, Offset, Room, Cast<UBoxSlotBase>(Child->Slot.Get()));
 			At += Along;
-		}
+		});
 	}
 }
 
@@ -140,24 +152,22 @@ void UHorizontalBox::ArrangeChildren(const FGeometry& MyGeometry) { StackArrange
 FVector2D UOverlay::ComputeDesiredSize() const
 {
 	FVector2D Out(0.0, 0.0);
-	for (UWidget* Child : GetAllChildren())
-	{
+	ForEachChild(*this, [&](UWidget* Child) {
 		if (Takes(Child))
 		{
 			const FVector2D D = PaddedDesired(Child);
 			Out.X = std::max(Out.X, D.X);
 			Out.Y = std::max(Out.Y, D.Y);
 		}
-	}
+	});
 	return Out;
 }
 
 void UOverlay::ArrangeChildren(const FGeometry& MyGeometry)
 {
-	for (UWidget* Child : GetAllChildren())
-	{
+	ForEachChild(*this, [&](UWidget* Child) {
 		ArrangeAligned(Child, MyGeometry, FVector2D(0.0, 0.0), MyGeometry.LocalSize, Cast<UBoxSlotBase>(Child->Slot.Get()));
-	}
+	});
 }
 
 // ---- Switcher -----------------------------------------------------------------------------------

@@ -211,3 +211,56 @@ TEST_F(WorldTickTest, ChangesDuringAPhaseActOnTheActorsAheadOfTheWalk)
 	A->AddTicking(TG_DuringPhysics, "a.anim");
 	EXPECT_EQ(Frame(), (FLog{"b", "c", "c.move", "a.anim"}));
 }
+
+TEST_F(WorldTickTest, ComponentTickSwitchesDuringAWalkActInIt)
+{
+	AWorldTickTestActor* A = Spawn("a");
+	UWorldTickTestComponent* First = A->AddTicking(TG_PrePhysics, "a.first");
+	UWorldTickTestComponent* Woken = A->AddTicking(TG_PrePhysics, "a.woken");
+	UWorldTickTestComponent* Rested = A->AddTicking(TG_PrePhysics, "a.rested");
+	UWorldTickTestComponent* Late = A->AddTicking(TG_DuringPhysics, "a.late");
+	Woken->SetComponentTickEnabled(false);
+	Late->SetComponentTickEnabled(false);
+	EXPECT_EQ(Frame(), (FLog{"a", "a.first", "a.rested"}));
+
+	// The first component wakes the ones after it (in its phase and a later one) and rests one:
+	// each switch counts in this very walk.
+	First->OnTick = [&]()
+	{
+		Woken->SetComponentTickEnabled(true);
+		Rested->SetComponentTickEnabled(false);
+		Late->SetComponentTickEnabled(true);
+		First->OnTick = nullptr;
+	};
+	EXPECT_EQ(Frame(), (FLog{"a", "a.first", "a.woken", "a.late"}));
+	EXPECT_EQ(Frame(), (FLog{"a", "a.first", "a.woken", "a.late"}));
+
+	// A resting component renamed to another actor stays in A's walk: switched on, A calls it.
+	AWorldTickTestActor* B = Spawn("b");
+	Woken->SetComponentTickEnabled(false);
+	EXPECT_EQ(Frame(), (FLog{"a", "a.first", "b", "a.late"}));
+	ASSERT_TRUE(Woken->Rename(NAME_None, B));
+	Woken->SetComponentTickEnabled(true);
+	EXPECT_EQ(Frame(), (FLog{"a", "a.first", "a.woken", "b", "a.late"}));
+}
+
+TEST_F(WorldTickTest, AHookMayRemoveItselfAndAddOthersWhileItRuns)
+{
+	FLog Log;
+	int32 Added = 0;
+	int32 Self = 0;
+	const std::string Name = "overlaps hook with a name long enough for the heap";
+	Self = World->AddTickPhaseHook(EWorldTickPhase::Overlaps, [&, Name](float) {
+		World->RemoveTickPhaseHook(Self);
+		Added = World->AddTickPhaseHook(EWorldTickPhase::Overlaps, [&](float) { Log.push_back("added"); });
+		// Its own captures live until the hooks are done.
+		Log.push_back(Name);
+	});
+	Frame();
+	Frame();
+	Frame();
+	EXPECT_EQ(Log, (FLog{Name, "added", "added"}));
+	World->RemoveTickPhaseHook(Added);
+	Frame();
+	EXPECT_EQ(Log.size(), 3u);
+}
