@@ -1,6 +1,7 @@
 #include "Engine/AIModule/BehaviorTree.h"
 
 #include <cmath>
+#include <limits>
 
 #include "Engine/Framework/Actor.h"
 #include "Engine/Framework/GameFramework.h"
@@ -13,6 +14,8 @@ namespace
 	constexpr int32 MaxTreeDepth = 32;
 	constexpr int32 MaxTreeNodes = 4096;
 	constexpr int32 MaxSearchSteps = 1024;
+	// Distinct tick deltas noted before the service countdowns are brought up to date anyway.
+	constexpr int32 MaxPendingServiceDeltas = 32;
 }
 
 // ---- Nodes --------------------------------------------------------------------------------------
@@ -35,7 +38,26 @@ bool UBTDecorator::EvaluateOnInstance(UBehaviorTreeComponent& OwnerComp) const
 
 void UBTService::ScheduleNextTick(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory)
 {
+	OwnerComp.NoteServicesChanging();
 	RemainingTime = OwnerComp.DrawServiceInterval(*this);
+}
+
+void UBTService::SetNextTickTime(float Seconds)
+{
+	if (UBehaviorTreeComponent* Tree = Cast<UBehaviorTreeComponent>(GetOuter()))
+	{
+		Tree->NoteServicesChanging();
+	}
+	RemainingTime = Seconds;
+}
+
+float UBTService::GetNextTickRemainingTime() const
+{
+	if (UBehaviorTreeComponent* Tree = Cast<UBehaviorTreeComponent>(GetOuter()))
+	{
+		Tree->ApplyPendingServiceDeltas();
+	}
+	return RemainingTime;
 }
 
 UBTNode* FBTCompositeChild::GetNode() const
@@ -432,6 +454,7 @@ UBTNode* UBehaviorTreeComponent::Instantiate(const FBTNodeSpec& Spec, UBTComposi
 bool UBehaviorTreeComponent::StartTree(UBehaviorTree& Asset)
 {
 	StopTree(EBTStopMode::Forced);
+	NoteServicesChanging();
 	if (!Asset.IsRunnable())
 	{
 		UE_LOG(LogBehaviorTree, Warning, TEXT("%s: the tree %s cannot run (no usable root)"), *GetName(),
@@ -450,6 +473,7 @@ bool UBehaviorTreeComponent::StartTree(UBehaviorTree& Asset)
 	{
 		Node->InitializeFromAsset(Asset);
 	}
+	CacheAbortChecks();
 	bRunning = RootNode != nullptr;
 	bPassDone = false;
 	bHasLastResult = false;
@@ -472,6 +496,7 @@ void UBehaviorTreeComponent::StopLogic(const FString& Reason)
 
 void UBehaviorTreeComponent::StopTree(EBTStopMode StopMode)
 {
+	NoteServicesChanging();
 	AbortActiveTask();
 	while (!Stack.IsEmpty())
 	{
@@ -511,6 +536,7 @@ float UBehaviorTreeComponent::DrawServiceInterval(const UBTService& Service)
 
 void UBehaviorTreeComponent::ActivateServices(const TArray<UBTService*>& Services)
 {
+	NoteServicesChanging();
 	for (UBTService* Service : Services)
 	{
 		if (Service->bRestartTimerOnEachActivation || !Service->bTimerStarted)
@@ -537,6 +563,7 @@ void UBehaviorTreeComponent::DeactivateServices(const TArray<UBTService*>& Servi
 
 void UBehaviorTreeComponent::PushComposite(UBTCompositeNode* Node)
 {
+	NoteServicesChanging();
 	Stack.Add({Node, -1});
 	ActivateServices(Node->Services);
 }
@@ -547,6 +574,7 @@ void UBehaviorTreeComponent::PopComposite()
 	{
 		return;
 	}
+	NoteServicesChanging();
 	UBTCompositeNode* Node = Stack.Last().Node;
 	Stack.RemoveAt(Stack.Num() - 1);
 	DeactivateServices(Node->Services);
@@ -559,6 +587,7 @@ void UBehaviorTreeComponent::AbortActiveTask()
 	{
 		return;
 	}
+	NoteServicesChanging();
 	ActiveTask = nullptr;
 	Task->AbortTask(*this, nullptr);
 	TraceTask(*Task, EBTNodeResult::Aborted);
@@ -590,19 +619,34 @@ bool UBehaviorTreeComponent::DecoratorsPass(const FBTCompositeChild& Child)
 	return bPass;
 }
 
-namespace
+void UBehaviorTreeComponent::CacheAbortChecks()
 {
-	bool ObservesLowerPriority(const FBTCompositeChild& Child)
+	for (UBTNode* Node : AllNodes)
 	{
-		for (const UBTDecorator* Decorator : Child.Decorators)
+		UBTCompositeNode* Composite = Cast<UBTCompositeNode>(Node);
+		if (!Composite)
 		{
-			const EBTFlowAbortMode Mode = Decorator->GetFlowAbortMode();
-			if (Mode == EBTFlowAbortMode::LowerPriority || Mode == EBTFlowAbortMode::Both)
+			continue;
+		}
+		for (FBTCompositeChild& Child : Composite->Children)
+		{
+			Child.bObservesLowerPriority = false;
+			Child.WritingDecorators.Reset();
+			Child.SelfAbortDecorators.Reset();
+			for (UBTDecorator* Decorator : Child.Decorators)
 			{
-				return true;
+				const EBTFlowAbortMode Mode = Decorator->GetFlowAbortMode();
+				Child.bObservesLowerPriority |= Mode == EBTFlowAbortMode::LowerPriority || Mode == EBTFlowAbortMode::Both;
+				if (!Decorator->bConditionReadOnly)
+				{
+					Child.WritingDecorators.Add(Decorator);
+				}
+				if (Mode == EBTFlowAbortMode::Self || Mode == EBTFlowAbortMode::Both)
+				{
+					Child.SelfAbortDecorators.Add(Decorator);
+				}
 			}
 		}
-		return false;
 	}
 }
 
@@ -619,15 +663,12 @@ bool UBehaviorTreeComponent::CheckAborts()
 		for (int32 ChildIndex = 0; ChildIndex < Entry.CurrentChild && ChildIndex < Entry.Node->Children.Num(); ++ChildIndex)
 		{
 			const FBTCompositeChild& Child = Entry.Node->Children[ChildIndex];
-			if (!ObservesLowerPriority(Child))
+			if (!Child.bObservesLowerPriority)
 			{
 				// Nothing can abort from here: only the conditions that change something are asked.
-				for (UBTDecorator* Decorator : Child.Decorators)
+				for (UBTDecorator* Decorator : Child.WritingDecorators)
 				{
-					if (!Decorator->bConditionReadOnly)
-					{
-						Decorator->bLastResult = Decorator->EvaluateOnInstance(*this);
-					}
+					Decorator->bLastResult = Decorator->EvaluateOnInstance(*this);
 				}
 				continue;
 			}
@@ -656,13 +697,8 @@ bool UBehaviorTreeComponent::CheckAborts()
 		if (Entry.Node->Children.IsValidIndex(Entry.CurrentChild))
 		{
 			const FBTCompositeChild& Child = Entry.Node->Children[Entry.CurrentChild];
-			for (UBTDecorator* Decorator : Child.Decorators)
+			for (UBTDecorator* Decorator : Child.SelfAbortDecorators)
 			{
-				const EBTFlowAbortMode Mode = Decorator->FlowAbortMode;
-				if (Mode != EBTFlowAbortMode::Self && Mode != EBTFlowAbortMode::Both)
-				{
-					continue;
-				}
 				if (!Decorator->EvaluateOnInstance(*this))
 				{
 					Decorator->bLastResult = false;
@@ -732,6 +768,7 @@ void UBehaviorTreeComponent::Search()
 		TraceTask(*Task, Result);
 		if (Result == EBTNodeResult::InProgress)
 		{
+			NoteServicesChanging();
 			ActiveTask = Task;
 			return;
 		}
@@ -753,6 +790,7 @@ void UBehaviorTreeComponent::OnTaskFinished(UBTTaskNode* TaskNode, EBTNodeResult
 		FinishedOutside.Add(TPair<UBTTaskNode*, EBTNodeResult::Type>(TaskNode, TaskResult));
 		return;
 	}
+	NoteServicesChanging();
 	ActiveTask = nullptr;
 	TraceTask(*TaskNode, TaskResult);
 	TaskNode->OnTaskFinished(*this, nullptr, TaskResult);
@@ -761,7 +799,99 @@ void UBehaviorTreeComponent::OnTaskFinished(UBTTaskNode* TaskNode, EBTNodeResult
 	bHasLastResult = true;
 }
 
+template <typename FunctionType>
+void UBehaviorTreeComponent::ForEachActiveService(FunctionType&& Function) const
+{
+	for (const FStackEntry& Entry : Stack)
+	{
+		for (UBTService* Service : Entry.Node->Services)
+		{
+			Function(*Service);
+		}
+	}
+	if (ActiveTask)
+	{
+		for (UBTService* Service : ActiveTask->Services)
+		{
+			Function(*Service);
+		}
+	}
+}
+
+void UBehaviorTreeComponent::ApplyPendingServiceDeltas()
+{
+	if (PendingServiceDeltas.IsEmpty())
+	{
+		return;
+	}
+	ForEachActiveService([this](UBTService& Service) {
+		for (const FPendingServiceDelta& Pending : PendingServiceDeltas)
+		{
+			for (int32 Step = 0; Step < Pending.Count; ++Step)
+			{
+				Service.SinceLastTick += Pending.Delta;
+				Service.RemainingTime -= Pending.Delta;
+			}
+		}
+	});
+	PendingServiceDeltas.Reset();
+}
+
+void UBehaviorTreeComponent::NoteServicesChanging()
+{
+	ApplyPendingServiceDeltas();
+	bServiceDueBoundValid = false;
+}
+
+void UBehaviorTreeComponent::UpdateServiceDueBound()
+{
+	// A countdown that is not a number never comes due and is left out.
+	float Bound = std::numeric_limits<float>::infinity();
+	ForEachActiveService([&Bound](const UBTService& Service) {
+		if (Service.RemainingTime < Bound)
+		{
+			Bound = Service.RemainingTime;
+		}
+	});
+	ServiceDueBound = Bound;
+	bServiceDueBoundValid = true;
+}
+
 void UBehaviorTreeComponent::TickServices(float DeltaSeconds)
+{
+	// Every active service counts down by the same deltas in the same float steps, and a step keeps
+	// the order of two countdowns, so the smallest one stepped alone tells whether any is due. While
+	// none is, the delta is only noted (see ApplyPendingServiceDeltas).
+	if (bServiceDueBoundValid)
+	{
+		const float Next = ServiceDueBound - DeltaSeconds;
+		if (Next > 0.0f)
+		{
+			ServiceDueBound = Next;
+			if (PendingServiceDeltas.Num() >= MaxPendingServiceDeltas)
+			{
+				ApplyPendingServiceDeltas();
+			}
+			if (!PendingServiceDeltas.IsEmpty() && PendingServiceDeltas.Last().Delta == DeltaSeconds)
+			{
+				++PendingServiceDeltas.Last().Count;
+			}
+			else
+			{
+				PendingServiceDeltas.Add({DeltaSeconds, 1});
+			}
+			return;
+		}
+		ApplyPendingServiceDeltas();
+	}
+	TickServicesNow(DeltaSeconds);
+	if (IsValid(this) && bRunning)
+	{
+		UpdateServiceDueBound();
+	}
+}
+
+void UBehaviorTreeComponent::TickServicesNow(float DeltaSeconds)
 {
 	// The timers count down in place until the first service is due; nothing has ticked before it,
 	// so the branch is as it was, and from that service on a snapshot of the rest is taken (a
