@@ -474,6 +474,7 @@ bool UBehaviorTreeComponent::StartTree(UBehaviorTree& Asset)
 		Node->InitializeFromAsset(Asset);
 	}
 	CacheAbortChecks();
+	NoteBranchChanged();
 	bRunning = RootNode != nullptr;
 	bPassDone = false;
 	bHasLastResult = false;
@@ -564,6 +565,7 @@ void UBehaviorTreeComponent::DeactivateServices(const TArray<UBTService*>& Servi
 void UBehaviorTreeComponent::PushComposite(UBTCompositeNode* Node)
 {
 	NoteServicesChanging();
+	NoteBranchChanged();
 	Stack.Add({Node, -1});
 	ActivateServices(Node->Services);
 }
@@ -575,6 +577,7 @@ void UBehaviorTreeComponent::PopComposite()
 		return;
 	}
 	NoteServicesChanging();
+	NoteBranchChanged();
 	UBTCompositeNode* Node = Stack.Last().Node;
 	Stack.RemoveAt(Stack.Num() - 1);
 	DeactivateServices(Node->Services);
@@ -650,8 +653,9 @@ void UBehaviorTreeComponent::CacheAbortChecks()
 	}
 }
 
-bool UBehaviorTreeComponent::CheckAborts()
+void UBehaviorTreeComponent::BuildAbortPlan()
 {
+	AbortPlan.Reset();
 	for (int32 Depth = 0; Depth < Stack.Num(); ++Depth)
 	{
 		const FStackEntry& Entry = Stack[Depth];
@@ -659,55 +663,95 @@ bool UBehaviorTreeComponent::CheckAborts()
 		{
 			continue;
 		}
-		// Higher-priority branches whose guard opened.
 		for (int32 ChildIndex = 0; ChildIndex < Entry.CurrentChild && ChildIndex < Entry.Node->Children.Num(); ++ChildIndex)
 		{
 			const FBTCompositeChild& Child = Entry.Node->Children[ChildIndex];
-			if (!Child.bObservesLowerPriority)
+			if (Child.bObservesLowerPriority)
 			{
-				// Nothing can abort from here: only the conditions that change something are asked.
-				for (UBTDecorator* Decorator : Child.WritingDecorators)
-				{
-					Decorator->bLastResult = Decorator->EvaluateOnInstance(*this);
-				}
+				AbortPlan.Add({nullptr, Depth, ChildIndex, EAbortStep::Observed});
 				continue;
 			}
-			bool bFlipped = false;
-			bool bAllPass = true;
-			for (UBTDecorator* Decorator : Child.Decorators)
+			for (UBTDecorator* Decorator : Child.WritingDecorators)
 			{
-				const bool bNow = Decorator->EvaluateOnInstance(*this);
-				const EBTFlowAbortMode Mode = Decorator->FlowAbortMode;
-				if (bNow && !Decorator->bLastResult && (Mode == EBTFlowAbortMode::LowerPriority || Mode == EBTFlowAbortMode::Both))
-				{
-					bFlipped = true;
-				}
-				Decorator->bLastResult = bNow;
-				bAllPass = bAllPass && bNow;
-			}
-			if (bFlipped && bAllPass)
-			{
-				UnwindTo(Depth);
-				Stack[Depth].CurrentChild = ChildIndex - 1;
-				bHasLastResult = false;
-				return true;
+				AbortPlan.Add({Decorator, Depth, ChildIndex, EAbortStep::Ask});
 			}
 		}
-		// The active branch's own guard.
 		if (Entry.Node->Children.IsValidIndex(Entry.CurrentChild))
 		{
-			const FBTCompositeChild& Child = Entry.Node->Children[Entry.CurrentChild];
-			for (UBTDecorator* Decorator : Child.SelfAbortDecorators)
+			for (UBTDecorator* Decorator : Entry.Node->Children[Entry.CurrentChild].SelfAbortDecorators)
 			{
-				if (!Decorator->EvaluateOnInstance(*this))
-				{
-					Decorator->bLastResult = false;
-					UnwindTo(Depth);
-					LastResult = EBTNodeResult::Failed;
-					bHasLastResult = true;
-					return true;
-				}
+				AbortPlan.Add({Decorator, Depth, Entry.CurrentChild, EAbortStep::Self});
 			}
+		}
+	}
+	bAbortPlanValid = true;
+}
+
+bool UBehaviorTreeComponent::CheckObservedChild(int32 Depth, int32 ChildIndex)
+{
+	const FBTCompositeChild& Child = Stack[Depth].Node->Children[ChildIndex];
+	bool bFlipped = false;
+	bool bAllPass = true;
+	for (UBTDecorator* Decorator : Child.Decorators)
+	{
+		const bool bNow = Decorator->EvaluateOnInstance(*this);
+		const EBTFlowAbortMode Mode = Decorator->FlowAbortMode;
+		if (bNow && !Decorator->bLastResult && (Mode == EBTFlowAbortMode::LowerPriority || Mode == EBTFlowAbortMode::Both))
+		{
+			bFlipped = true;
+		}
+		Decorator->bLastResult = bNow;
+		bAllPass = bAllPass && bNow;
+	}
+	if (bFlipped && bAllPass)
+	{
+		UnwindTo(Depth);
+		Stack[Depth].CurrentChild = ChildIndex - 1;
+		NoteBranchChanged();
+		bHasLastResult = false;
+		return true;
+	}
+	return false;
+}
+
+bool UBehaviorTreeComponent::CheckAborts()
+{
+	// Outer levels first; at each level the higher-priority branches whose guard opened, then the
+	// active branch's own guard (see BuildAbortPlan for what each step asks).
+	if (!bAbortPlanValid)
+	{
+		BuildAbortPlan();
+	}
+	const uint32 Serial = BranchSerial;
+	for (int32 Index = 0; Index < AbortPlan.Num(); ++Index)
+	{
+		const FAbortStep Step = AbortPlan[Index];
+		switch (Step.Kind)
+		{
+		case EAbortStep::Ask:
+			Step.Decorator->bLastResult = Step.Decorator->EvaluateOnInstance(*this);
+			break;
+		case EAbortStep::Observed:
+			if (CheckObservedChild(Step.Depth, Step.ChildIndex))
+			{
+				return true;
+			}
+			break;
+		case EAbortStep::Self:
+			if (!Step.Decorator->EvaluateOnInstance(*this))
+			{
+				Step.Decorator->bLastResult = false;
+				UnwindTo(Step.Depth);
+				LastResult = EBTNodeResult::Failed;
+				bHasLastResult = true;
+				return true;
+			}
+			break;
+		}
+		if (BranchSerial != Serial)
+		{
+			// A condition changed the branch itself: what is left of the list no longer applies.
+			return false;
 		}
 	}
 	return false;
@@ -745,6 +789,7 @@ void UBehaviorTreeComponent::Search()
 			continue;
 		}
 		Top.CurrentChild = Next;
+		NoteBranchChanged();
 		const FBTCompositeChild& Child = Top.Node->Children[Next];
 		if (!DecoratorsPass(Child))
 		{

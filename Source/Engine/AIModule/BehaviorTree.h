@@ -383,6 +383,32 @@ private:
 	void UnwindTo(int32 Depth);
 	bool CheckAborts();
 	void CacheAbortChecks();
+	// The abort checks of the active branch, in the order CheckAborts makes them, listed again
+	// whenever the branch changes (a level pushed or popped, another child chosen) so that a tick
+	// reads one list instead of every level's nodes.
+	enum class EAbortStep : uint8
+	{
+		// A condition that is not read-only, of a branch no decorator observes: asked, nothing more.
+		Ask,
+		// A higher-priority branch with an observer: checked in full.
+		Observed,
+		// A Self (or Both) decorator of the active child at that level.
+		Self,
+	};
+	struct FAbortStep
+	{
+		UBTDecorator* Decorator = nullptr;
+		int32 Depth = 0;
+		int32 ChildIndex = 0;
+		EAbortStep Kind = EAbortStep::Ask;
+	};
+	void BuildAbortPlan();
+	bool CheckObservedChild(int32 Depth, int32 ChildIndex);
+	void NoteBranchChanged()
+	{
+		bAbortPlanValid = false;
+		++BranchSerial;
+	}
 	void TickServices(float DeltaSeconds);
 	// The full pass over the active services' countdowns.
 	void TickServicesNow(float DeltaSeconds);
@@ -405,6 +431,9 @@ private:
 	bool bPassDone = false;
 	TArray<TPair<UBTTaskNode*, EBTNodeResult::Type>> FinishedOutside;
 	TArray<UBTService*> ServiceScratch;
+	TArray<FAbortStep> AbortPlan;
+	bool bAbortPlanValid = false;
+	uint32 BranchSerial = 0;
 	// Tick deltas not yet counted down on the active services (equal deltas in a row share an entry).
 	struct FPendingServiceDelta
 	{
