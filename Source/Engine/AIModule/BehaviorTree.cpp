@@ -1,6 +1,7 @@
 #include "Engine/AIModule/BehaviorTree.h"
 
 #include <cmath>
+#include <limits>
 
 #include "Engine/Framework/Actor.h"
 #include "Engine/Framework/GameFramework.h"
@@ -13,6 +14,8 @@ namespace
 	constexpr int32 MaxTreeDepth = 32;
 	constexpr int32 MaxTreeNodes = 4096;
 	constexpr int32 MaxSearchSteps = 1024;
+	// Distinct tick deltas noted before the service countdowns are brought up to date anyway.
+	constexpr int32 MaxPendingServiceDeltas = 32;
 }
 
 // ---- Nodes --------------------------------------------------------------------------------------
@@ -35,7 +38,26 @@ bool UBTDecorator::EvaluateOnInstance(UBehaviorTreeComponent& OwnerComp) const
 
 void UBTService::ScheduleNextTick(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory)
 {
+	OwnerComp.NoteServicesChanging();
 	RemainingTime = OwnerComp.DrawServiceInterval(*this);
+}
+
+void UBTService::SetNextTickTime(float Seconds)
+{
+	if (UBehaviorTreeComponent* Tree = Cast<UBehaviorTreeComponent>(GetOuter()))
+	{
+		Tree->NoteServicesChanging();
+	}
+	RemainingTime = Seconds;
+}
+
+float UBTService::GetNextTickRemainingTime() const
+{
+	if (UBehaviorTreeComponent* Tree = Cast<UBehaviorTreeComponent>(GetOuter()))
+	{
+		Tree->ApplyPendingServiceDeltas();
+	}
+	return RemainingTime;
 }
 
 UBTNode* FBTCompositeChild::GetNode() const
@@ -432,6 +454,7 @@ UBTNode* UBehaviorTreeComponent::Instantiate(const FBTNodeSpec& Spec, UBTComposi
 bool UBehaviorTreeComponent::StartTree(UBehaviorTree& Asset)
 {
 	StopTree(EBTStopMode::Forced);
+	NoteServicesChanging();
 	if (!Asset.IsRunnable())
 	{
 		UE_LOG(LogBehaviorTree, Warning, TEXT("%s: the tree %s cannot run (no usable root)"), *GetName(),
@@ -450,6 +473,8 @@ bool UBehaviorTreeComponent::StartTree(UBehaviorTree& Asset)
 	{
 		Node->InitializeFromAsset(Asset);
 	}
+	CacheAbortChecks();
+	NoteBranchChanged();
 	bRunning = RootNode != nullptr;
 	bPassDone = false;
 	bHasLastResult = false;
@@ -472,6 +497,7 @@ void UBehaviorTreeComponent::StopLogic(const FString& Reason)
 
 void UBehaviorTreeComponent::StopTree(EBTStopMode StopMode)
 {
+	NoteServicesChanging();
 	AbortActiveTask();
 	while (!Stack.IsEmpty())
 	{
@@ -511,6 +537,7 @@ float UBehaviorTreeComponent::DrawServiceInterval(const UBTService& Service)
 
 void UBehaviorTreeComponent::ActivateServices(const TArray<UBTService*>& Services)
 {
+	NoteServicesChanging();
 	for (UBTService* Service : Services)
 	{
 		if (Service->bRestartTimerOnEachActivation || !Service->bTimerStarted)
@@ -537,6 +564,8 @@ void UBehaviorTreeComponent::DeactivateServices(const TArray<UBTService*>& Servi
 
 void UBehaviorTreeComponent::PushComposite(UBTCompositeNode* Node)
 {
+	NoteServicesChanging();
+	NoteBranchChanged();
 	Stack.Add({Node, -1});
 	ActivateServices(Node->Services);
 }
@@ -547,6 +576,8 @@ void UBehaviorTreeComponent::PopComposite()
 	{
 		return;
 	}
+	NoteServicesChanging();
+	NoteBranchChanged();
 	UBTCompositeNode* Node = Stack.Last().Node;
 	Stack.RemoveAt(Stack.Num() - 1);
 	DeactivateServices(Node->Services);
@@ -559,6 +590,7 @@ void UBehaviorTreeComponent::AbortActiveTask()
 	{
 		return;
 	}
+	NoteServicesChanging();
 	ActiveTask = nullptr;
 	Task->AbortTask(*this, nullptr);
 	TraceTask(*Task, EBTNodeResult::Aborted);
@@ -590,24 +622,40 @@ bool UBehaviorTreeComponent::DecoratorsPass(const FBTCompositeChild& Child)
 	return bPass;
 }
 
-namespace
+void UBehaviorTreeComponent::CacheAbortChecks()
 {
-	bool ObservesLowerPriority(const FBTCompositeChild& Child)
+	for (UBTNode* Node : AllNodes)
 	{
-		for (const UBTDecorator* Decorator : Child.Decorators)
+		UBTCompositeNode* Composite = Cast<UBTCompositeNode>(Node);
+		if (!Composite)
 		{
-			const EBTFlowAbortMode Mode = Decorator->GetFlowAbortMode();
-			if (Mode == EBTFlowAbortMode::LowerPriority || Mode == EBTFlowAbortMode::Both)
+			continue;
+		}
+		for (FBTCompositeChild& Child : Composite->Children)
+		{
+			Child.bObservesLowerPriority = false;
+			Child.WritingDecorators.Reset();
+			Child.SelfAbortDecorators.Reset();
+			for (UBTDecorator* Decorator : Child.Decorators)
 			{
-				return true;
+				const EBTFlowAbortMode Mode = Decorator->GetFlowAbortMode();
+				Child.bObservesLowerPriority |= Mode == EBTFlowAbortMode::LowerPriority || Mode == EBTFlowAbortMode::Both;
+				if (!Decorator->bConditionReadOnly)
+				{
+					Child.WritingDecorators.Add(Decorator);
+				}
+				if (Mode == EBTFlowAbortMode::Self || Mode == EBTFlowAbortMode::Both)
+				{
+					Child.SelfAbortDecorators.Add(Decorator);
+				}
 			}
 		}
-		return false;
 	}
 }
 
-bool UBehaviorTreeComponent::CheckAborts()
+void UBehaviorTreeComponent::BuildAbortPlan()
 {
+	AbortPlan.Reset();
 	for (int32 Depth = 0; Depth < Stack.Num(); ++Depth)
 	{
 		const FStackEntry& Entry = Stack[Depth];
@@ -615,63 +663,95 @@ bool UBehaviorTreeComponent::CheckAborts()
 		{
 			continue;
 		}
-		// Higher-priority branches whose guard opened.
 		for (int32 ChildIndex = 0; ChildIndex < Entry.CurrentChild && ChildIndex < Entry.Node->Children.Num(); ++ChildIndex)
 		{
 			const FBTCompositeChild& Child = Entry.Node->Children[ChildIndex];
-			if (!ObservesLowerPriority(Child))
+			if (Child.bObservesLowerPriority)
 			{
-				// Nothing can abort from here: only the conditions that change something are asked.
-				for (UBTDecorator* Decorator : Child.Decorators)
-				{
-					if (!Decorator->bConditionReadOnly)
-					{
-						Decorator->bLastResult = Decorator->EvaluateOnInstance(*this);
-					}
-				}
+				AbortPlan.Add({nullptr, Depth, ChildIndex, EAbortStep::Observed});
 				continue;
 			}
-			bool bFlipped = false;
-			bool bAllPass = true;
-			for (UBTDecorator* Decorator : Child.Decorators)
+			for (UBTDecorator* Decorator : Child.WritingDecorators)
 			{
-				const bool bNow = Decorator->EvaluateOnInstance(*this);
-				const EBTFlowAbortMode Mode = Decorator->FlowAbortMode;
-				if (bNow && !Decorator->bLastResult && (Mode == EBTFlowAbortMode::LowerPriority || Mode == EBTFlowAbortMode::Both))
-				{
-					bFlipped = true;
-				}
-				Decorator->bLastResult = bNow;
-				bAllPass = bAllPass && bNow;
-			}
-			if (bFlipped && bAllPass)
-			{
-				UnwindTo(Depth);
-				Stack[Depth].CurrentChild = ChildIndex - 1;
-				bHasLastResult = false;
-				return true;
+				AbortPlan.Add({Decorator, Depth, ChildIndex, EAbortStep::Ask});
 			}
 		}
-		// The active branch's own guard.
 		if (Entry.Node->Children.IsValidIndex(Entry.CurrentChild))
 		{
-			const FBTCompositeChild& Child = Entry.Node->Children[Entry.CurrentChild];
-			for (UBTDecorator* Decorator : Child.Decorators)
+			for (UBTDecorator* Decorator : Entry.Node->Children[Entry.CurrentChild].SelfAbortDecorators)
 			{
-				const EBTFlowAbortMode Mode = Decorator->FlowAbortMode;
-				if (Mode != EBTFlowAbortMode::Self && Mode != EBTFlowAbortMode::Both)
-				{
-					continue;
-				}
-				if (!Decorator->EvaluateOnInstance(*this))
-				{
-					Decorator->bLastResult = false;
-					UnwindTo(Depth);
-					LastResult = EBTNodeResult::Failed;
-					bHasLastResult = true;
-					return true;
-				}
+				AbortPlan.Add({Decorator, Depth, Entry.CurrentChild, EAbortStep::Self});
 			}
+		}
+	}
+	bAbortPlanValid = true;
+}
+
+bool UBehaviorTreeComponent::CheckObservedChild(int32 Depth, int32 ChildIndex)
+{
+	const FBTCompositeChild& Child = Stack[Depth].Node->Children[ChildIndex];
+	bool bFlipped = false;
+	bool bAllPass = true;
+	for (UBTDecorator* Decorator : Child.Decorators)
+	{
+		const bool bNow = Decorator->EvaluateOnInstance(*this);
+		const EBTFlowAbortMode Mode = Decorator->FlowAbortMode;
+		if (bNow && !Decorator->bLastResult && (Mode == EBTFlowAbortMode::LowerPriority || Mode == EBTFlowAbortMode::Both))
+		{
+			bFlipped = true;
+		}
+		Decorator->bLastResult = bNow;
+		bAllPass = bAllPass && bNow;
+	}
+	if (bFlipped && bAllPass)
+	{
+		UnwindTo(Depth);
+		Stack[Depth].CurrentChild = ChildIndex - 1;
+		NoteBranchChanged();
+		bHasLastResult = false;
+		return true;
+	}
+	return false;
+}
+
+bool UBehaviorTreeComponent::CheckAborts()
+{
+	// Outer levels first; at each level the higher-priority branches whose guard opened, then the
+	// active branch's own guard (see BuildAbortPlan for what each step asks).
+	if (!bAbortPlanValid)
+	{
+		BuildAbortPlan();
+	}
+	const uint32 Serial = BranchSerial;
+	for (int32 Index = 0; Index < AbortPlan.Num(); ++Index)
+	{
+		const FAbortStep Step = AbortPlan[Index];
+		switch (Step.Kind)
+		{
+		case EAbortStep::Ask:
+			Step.Decorator->bLastResult = Step.Decorator->EvaluateOnInstance(*this);
+			break;
+		case EAbortStep::Observed:
+			if (CheckObservedChild(Step.Depth, Step.ChildIndex))
+			{
+				return true;
+			}
+			break;
+		case EAbortStep::Self:
+			if (!Step.Decorator->EvaluateOnInstance(*this))
+			{
+				Step.Decorator->bLastResult = false;
+				UnwindTo(Step.Depth);
+				LastResult = EBTNodeResult::Failed;
+				bHasLastResult = true;
+				return true;
+			}
+			break;
+		}
+		if (BranchSerial != Serial)
+		{
+			// A condition changed the branch itself: what is left of the list no longer applies.
+			return false;
 		}
 	}
 	return false;
@@ -709,6 +789,7 @@ void UBehaviorTreeComponent::Search()
 			continue;
 		}
 		Top.CurrentChild = Next;
+		NoteBranchChanged();
 		const FBTCompositeChild& Child = Top.Node->Children[Next];
 		if (!DecoratorsPass(Child))
 		{
@@ -732,6 +813,7 @@ void UBehaviorTreeComponent::Search()
 		TraceTask(*Task, Result);
 		if (Result == EBTNodeResult::InProgress)
 		{
+			NoteServicesChanging();
 			ActiveTask = Task;
 			return;
 		}
@@ -753,6 +835,7 @@ void UBehaviorTreeComponent::OnTaskFinished(UBTTaskNode* TaskNode, EBTNodeResult
 		FinishedOutside.Add(TPair<UBTTaskNode*, EBTNodeResult::Type>(TaskNode, TaskResult));
 		return;
 	}
+	NoteServicesChanging();
 	ActiveTask = nullptr;
 	TraceTask(*TaskNode, TaskResult);
 	TaskNode->OnTaskFinished(*this, nullptr, TaskResult);
@@ -761,7 +844,99 @@ void UBehaviorTreeComponent::OnTaskFinished(UBTTaskNode* TaskNode, EBTNodeResult
 	bHasLastResult = true;
 }
 
+template <typename FunctionType>
+void UBehaviorTreeComponent::ForEachActiveService(FunctionType&& Function) const
+{
+	for (const FStackEntry& Entry : Stack)
+	{
+		for (UBTService* Service : Entry.Node->Services)
+		{
+			Function(*Service);
+		}
+	}
+	if (ActiveTask)
+	{
+		for (UBTService* Service : ActiveTask->Services)
+		{
+			Function(*Service);
+		}
+	}
+}
+
+void UBehaviorTreeComponent::ApplyPendingServiceDeltas()
+{
+	if (PendingServiceDeltas.IsEmpty())
+	{
+		return;
+	}
+	ForEachActiveService([this](UBTService& Service) {
+		for (const FPendingServiceDelta& Pending : PendingServiceDeltas)
+		{
+			for (int32 Step = 0; Step < Pending.Count; ++Step)
+			{
+				Service.SinceLastTick += Pending.Delta;
+				Service.RemainingTime -= Pending.Delta;
+			}
+		}
+	});
+	PendingServiceDeltas.Reset();
+}
+
+void UBehaviorTreeComponent::NoteServicesChanging()
+{
+	ApplyPendingServiceDeltas();
+	bServiceDueBoundValid = false;
+}
+
+void UBehaviorTreeComponent::UpdateServiceDueBound()
+{
+	// A countdown that is not a number never comes due and is left out.
+	float Bound = std::numeric_limits<float>::infinity();
+	ForEachActiveService([&Bound](const UBTService& Service) {
+		if (Service.RemainingTime < Bound)
+		{
+			Bound = Service.RemainingTime;
+		}
+	});
+	ServiceDueBound = Bound;
+	bServiceDueBoundValid = true;
+}
+
 void UBehaviorTreeComponent::TickServices(float DeltaSeconds)
+{
+	// Every active service counts down by the same deltas in the same float steps, and a step keeps
+	// the order of two countdowns, so the smallest one stepped alone tells whether any is due. While
+	// none is, the delta is only noted (see ApplyPendingServiceDeltas).
+	if (bServiceDueBoundValid)
+	{
+		const float Next = ServiceDueBound - DeltaSeconds;
+		if (Next > 0.0f)
+		{
+			ServiceDueBound = Next;
+			if (PendingServiceDeltas.Num() >= MaxPendingServiceDeltas)
+			{
+				ApplyPendingServiceDeltas();
+			}
+			if (!PendingServiceDeltas.IsEmpty() && PendingServiceDeltas.Last().Delta == DeltaSeconds)
+			{
+				++PendingServiceDeltas.Last().Count;
+			}
+			else
+			{
+				PendingServiceDeltas.Add({DeltaSeconds, 1});
+			}
+			return;
+		}
+		ApplyPendingServiceDeltas();
+	}
+	TickServicesNow(DeltaSeconds);
+	if (IsValid(this) && bRunning)
+	{
+		UpdateServiceDueBound();
+	}
+}
+
+void UBehaviorTreeComponent::TickServicesNow(float DeltaSeconds)
 {
 	// The timers count down in place until the first service is due; nothing has ticked before it,
 	// so the branch is as it was, and from that service on a snapshot of the rest is taken (a

@@ -180,8 +180,8 @@ public:
 	// Draws the next wait now (from the moment of the call).
 	void ScheduleNextTick(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory);
 	// Sets the next wait directly.
-	void SetNextTickTime(float Seconds) { RemainingTime = Seconds; }
-	float GetNextTickRemainingTime() const { return RemainingTime; }
+	void SetNextTickTime(float Seconds);
+	float GetNextTickRemainingTime() const;
 
 private:
 	friend class UBehaviorTreeComponent;
@@ -197,6 +197,14 @@ struct FBTCompositeChild
 	TArray<UBTDecorator*> Decorators;
 
 	UBTNode* GetNode() const;
+
+	// What the abort checks read of the decorators, taken once when the tree starts (abort modes
+	// and read-only flags are settled by then): whether one observes lower priorities (LowerPriority
+	// or Both), the conditions that are not read-only, and those that abort their own branch (Self
+	// or Both), each in the decorators' order.
+	bool bObservesLowerPriority = false;
+	TArray<UBTDecorator*> WritingDecorators;
+	TArray<UBTDecorator*> SelfAbortDecorators;
 };
 
 class UBTCompositeNode : public UBTNode
@@ -350,8 +358,13 @@ public:
 	// A latent task ended (UBTTaskNode::FinishLatentTask).
 	void OnTaskFinished(UBTTaskNode* TaskNode, EBTNodeResult::Type TaskResult);
 	float DrawServiceInterval(const UBTService& Service);
+	// Brings the countdowns of the active branch's services up to date. While none of them can come
+	// due, a tick only notes its delta; whatever reads or sets a countdown, or changes the branch,
+	// applies the noted deltas first, in the same steps a tick would have taken.
+	void ApplyPendingServiceDeltas();
 
 private:
+	friend class UBTService;
 	struct FStackEntry
 	{
 		UBTCompositeNode* Node = nullptr;
@@ -369,7 +382,42 @@ private:
 	// Pops the levels below Depth (ending the active task first).
 	void UnwindTo(int32 Depth);
 	bool CheckAborts();
+	void CacheAbortChecks();
+	// The abort checks of the active branch, in the order CheckAborts makes them, listed again
+	// whenever the branch changes (a level pushed or popped, another child chosen) so that a tick
+	// reads one list instead of every level's nodes.
+	enum class EAbortStep : uint8
+	{
+		// A condition that is not read-only, of a branch no decorator observes: asked, nothing more.
+		Ask,
+		// A higher-priority branch with an observer: checked in full.
+		Observed,
+		// A Self (or Both) decorator of the active child at that level.
+		Self,
+	};
+	struct FAbortStep
+	{
+		UBTDecorator* Decorator = nullptr;
+		int32 Depth = 0;
+		int32 ChildIndex = 0;
+		EAbortStep Kind = EAbortStep::Ask;
+	};
+	void BuildAbortPlan();
+	bool CheckObservedChild(int32 Depth, int32 ChildIndex);
+	void NoteBranchChanged()
+	{
+		bAbortPlanValid = false;
+		++BranchSerial;
+	}
 	void TickServices(float DeltaSeconds);
+	// The full pass over the active services' countdowns.
+	void TickServicesNow(float DeltaSeconds);
+	// The active branch's services are about to change (or a countdown is set): the noted deltas
+	// are applied and the bound below is found again at the next tick.
+	void NoteServicesChanging();
+	void UpdateServiceDueBound();
+	template <typename FunctionType>
+	void ForEachActiveService(FunctionType&& Function) const;
 
 	TWeakObjectPtr<UBehaviorTree> CurrentTree;
 	UBTCompositeNode* RootNode = nullptr;
@@ -383,6 +431,20 @@ private:
 	bool bPassDone = false;
 	TArray<TPair<UBTTaskNode*, EBTNodeResult::Type>> FinishedOutside;
 	TArray<UBTService*> ServiceScratch;
+	TArray<FAbortStep> AbortPlan;
+	bool bAbortPlanValid = false;
+	uint32 BranchSerial = 0;
+	// Tick deltas not yet counted down on the active services (equal deltas in a row share an entry).
+	struct FPendingServiceDelta
+	{
+		float Delta = 0.0f;
+		int32 Count = 0;
+	};
+	TArray<FPendingServiceDelta> PendingServiceDeltas;
+	// The smallest countdown among the active services, stepped each tick exactly as theirs are:
+	// while it stays above zero no service is due. Valid until the branch changes.
+	float ServiceDueBound = 0.0f;
+	bool bServiceDueBoundValid = false;
 	FRandomStream Stream;
 	FNodeTrace NodeTrace;
 	void TraceTask(const UBTTaskNode& Task, EBTNodeResult::Type Result) const;

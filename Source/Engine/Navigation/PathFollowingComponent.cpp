@@ -88,12 +88,17 @@ bool UPathFollowingComponent::HasReached(const FAIMoveRequest& Request) const
 	{
 		return false;
 	}
+	return HasReachedFrom(Request, Move->GetActorFeetLocation());
+}
+
+bool UPathFollowingComponent::HasReachedFrom(const FAIMoveRequest& Request, const FVector& Feet) const
+{
 	FVector Goal = Request.GetGoalLocation();
 	if (!Request.IsMoveToActorRequest() && Path && Path->IsValid())
 	{
 		Goal = Path->GetEndLocation();
 	}
-	return FVector::Dist2D(Move->GetActorFeetLocation(), Goal) <= GetEffectiveAcceptance(Request) + 1e-9;
+	return FVector::Dist2D(Feet, Goal) <= GetEffectiveAcceptance(Request) + 1e-9;
 }
 
 bool UPathFollowingComponent::HasReachedCurrentTarget() const
@@ -212,7 +217,7 @@ void UPathFollowingComponent::TickComponent(float DeltaTime, ELevelTick TickType
 		}
 	}
 
-	if (HasReached(CurrentRequest))
+	if (HasReachedFrom(CurrentRequest, Feet))
 	{
 		Finish(EPathFollowingResult::Success);
 		return;

@@ -167,6 +167,8 @@ private:
 	void Finish(EPathFollowingResult::Type Result);
 	float GetAgentRadius() const;
 	double GetEffectiveAcceptance(const FAIMoveRequest& Request) const;
+	// HasReached for feet already read this frame.
+	bool HasReachedFrom(const FAIMoveRequest& Request, const FVector& Feet) const;
 
 	TWeakObjectPtr<UNavMovementComponent> MovementComp;
 	EPathFollowingStatus::Type Status = EPathFollowingStatus::Idle;

@@ -352,6 +352,71 @@ TEST_F(FBehaviorTreeTest, AServiceThatEndsTheTaskLetsTheTasksServicesTickInTheSa
 	EXPECT_EQ(Ender->Ticks.size(), 2u) << "a wait set directly is the one counted down";
 }
 
+TEST_F(FBehaviorTreeTest, ServiceCountdownsStepLikeAFrameByFrameCountWhateverTheDeltas)
+{
+	// Ticks that bring no service due only note their delta; what comes out must be the float
+	// countdown a tick-by-tick count gives: the same tick times and the same remaining waits when
+	// read or set in between, through runs of one delta and of many different ones.
+	ASSERT_TRUE(Start(R"({"Root": {"Class": "BTComposite_Selector", "Services": [
+			{"Class": "BTTestService", "Name": "Short", "Properties": {"Interval": 0.3, "RandomDeviation": 0}},
+			{"Class": "BTTestService", "Name": "Long", "Properties": {"Interval": 1.7, "RandomDeviation": 0}}],
+		"Children": [{"Class": "BTTestTask", "Name": "Idle", "Properties": {"Result": "Latent"},
+			"Services": [{"Class": "BTTestService", "Name": "OnTask", "Properties": {"Interval": 0.45, "RandomDeviation": 0}}]}]}})"));
+	struct FReference
+	{
+		const char* Name;
+		float Interval;
+		float Remaining;
+		std::vector<double> Ticks;
+	};
+	// The root's services are relevant from the first tick; the task's from its start in that tick.
+	std::vector<FReference> Reference = {{"Short", 0.3f, 0.3f, {}}, {"Long", 1.7f, 1.7f, {}}, {"OnTask", 0.45f, 0.45f, {}}};
+	double Clock = 0.0;
+	auto Step = [&](float Delta, bool bFirst) {
+		Clock += double(Delta);
+		UBTTestService::Clock = Clock;
+		Brain->TickTree(Delta);
+		for (FReference& Ref : Reference)
+		{
+			if (bFirst)
+			{
+				continue;  // activated during this tick's search, after the countdown
+			}
+			Ref.Remaining -= Delta;
+			if (Ref.Remaining <= 0.0f)
+			{
+				Ref.Remaining = Ref.Interval;
+				Ref.Ticks.push_back(Clock);
+			}
+		}
+	};
+	Step(1.0f / 60.0f, true);
+	for (int32 Frame = 0; Frame < 200; ++Frame)
+	{
+		// Long runs of 1/60 s, then stretches where every delta differs.
+		const float Delta = (Frame / 50) % 2 == 0 ? 1.0f / 60.0f : 0.004f + 0.0007f * float(Frame % 47);
+		Step(Delta, false);
+		if (Frame % 37 == 5)
+		{
+			for (FReference& Ref : Reference)
+			{
+				EXPECT_EQ(Find<UBTTestService>(Ref.Name)->GetNextTickRemainingTime(), Ref.Remaining) << Ref.Name << " at frame " << Frame;
+			}
+		}
+		if (Frame == 120)
+		{
+			Find<UBTTestService>("Long")->SetNextTickTime(0.05f);
+			Reference[1].Remaining = 0.05f;
+		}
+	}
+	for (const FReference& Ref : Reference)
+	{
+		EXPECT_FALSE(Ref.Ticks.empty());
+		EXPECT_EQ(Find<UBTTestService>(Ref.Name)->Ticks, Ref.Ticks) << Ref.Name;
+		EXPECT_EQ(Find<UBTTestService>(Ref.Name)->GetNextTickRemainingTime(), Ref.Remaining) << Ref.Name;
+	}
+}
+
 TEST_F(FBehaviorTreeTest, BrokenTreesLeaveOutWhatTheyCannotUse)
 {
 	struct FCase
