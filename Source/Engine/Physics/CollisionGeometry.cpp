@@ -741,7 +741,7 @@ bool CollisionGeometry::Sweep(const FCollisionGeom& A, const FVector& Delta, con
 		return false;
 	}
 	double Hit = 0.0;
-	if (F0 <= Skin)
+	if (F0 <= TouchingSeparation)
 	{
 		// Touching: a hit only when the move goes into B.
 		const double Step = FMath::Min(1.0, Skin / MoveLength);
@@ -750,9 +750,8 @@ bool CollisionGeometry::Sweep(const FCollisionGeom& A, const FVector& Delta, con
 			return false;
 		}
 	}
-	else if (F0 > Skin + 1e-9 && !ClosedFormFirstContact(A, Delta, B, R + Skin, Hit))
+	else if (!ClosedFormFirstContact(A, Delta, B, R + Skin, Hit))
 	{
-		// (Within 1e-9 of the skin the general sweep takes the contact at once, and so does this.)
 		return false;
 	}
 	CoreDistance(A.Moved(Delta * Hit), B, PA, PB);
@@ -806,7 +805,7 @@ bool CollisionGeometry::SweepGeneral(const FCollisionGeom& A, const FVector& Del
 		}
 	}
 	double Hit = -1.0;
-	if (F0 <= Skin)
+	if (F0 <= TouchingSeparation)
 	{
 		// Touching: a hit only when the move goes into B.
 		const double Step = FMath::Min(1.0, Skin / MoveLength);
@@ -833,7 +832,7 @@ bool CollisionGeometry::SweepGeneral(const FCollisionGeom& A, const FVector& Del
 		bool bFound = false;
 		for (int32 Iter = 0; Iter < 64; ++Iter)
 		{
-			if (FT <= Skin + 1e-9)
+			if (FT <= TouchingSeparation)
 			{
 				bFound = true;
 				break;

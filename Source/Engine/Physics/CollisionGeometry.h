@@ -68,6 +68,10 @@ struct FSweepContact
 namespace CollisionGeometry
 {
 	inline constexpr double Skin = 0.001;
+	// A sweep that starts this close counts as touching: it is blocked only by a move that goes
+	// into the other shape, so that a shape left at a contact (at the skin, give or take the
+	// rounding of the move that put it there) slides along or away from it freely.
+	inline constexpr double TouchingSeparation = Skin + 1e-9;
 
 	// Distance between the cores and their closest points (PA on A's core, PB on B's).
 	double CoreDistance(const FCollisionGeom& A, const FCollisionGeom& B, FVector& OutPA, FVector& OutPB);

@@ -129,3 +129,50 @@ TEST(ClosedFormSweepTest, RandomUprightConfigurationsAgreeWithTheGeneralSweep)
 	EXPECT_GT(Hits, 400);
 	EXPECT_GT(Misses, 400);
 }
+
+TEST(ClosedFormSweepTest, AShapeLeftAtAContactSlidesAlongAndAwayButNotIntoIt)
+{
+	// A character's capsule left beside a block's face and beside another capsule, a hair outside
+	// the skin, as the rounding of the move that stopped it there leaves it: moving along or away
+	// from the contact is free, moving into it is blocked at once. The block is turned a little
+	// (as placed blocks are), so that its bounds reach past the face.
+	const double Radius = 35.0;
+	const double Gap = CollisionGeometry::Skin + 5e-10;
+	const FQuat Turn = FRotator(0.0, 0.6, 0.0).Quaternion();
+	const FVector Out = Turn.RotateVector(FVector(-1, 0, 0));
+	const FVector Along = Turn.RotateVector(FVector(0, 1, 0));
+	const FCollisionGeom Block = FCollisionGeom::MakeBox(FVector(0, 0, 150), FVector(100, 600, 150), Turn);
+	const FCollisionGeom AtBlock = Capsule(FVector(0, 0, 88) + Out * (100 + Radius + Gap) - Along * 256, Radius, 88);
+	const FCollisionGeom Other = Capsule(FVector(0, 0, 88), Radius, 88);
+	const FCollisionGeom AtOther = Capsule(FVector(-2 * Radius - Gap, 0, 88), Radius, 88);
+	struct FCase
+	{
+		const char* Name;
+		const FCollisionGeom& A;
+		const FCollisionGeom& B;
+		FVector Delta;
+		bool bBlocked;
+	} const Cases[] = {
+		{"along the face", AtBlock, Block, Along * -5.0, false},
+		{"along the face, a little away", AtBlock, Block, Along * 5.0 + Out * 0.02, false},
+		{"into the face", AtBlock, Block, Out * -5.0 + Along * 0.01, true},
+		{"past the other capsule", AtOther, Other, FVector(0, 5, 0), false},
+		{"away from the other capsule", AtOther, Other, FVector(-5, 0, 0), false},
+		{"into the other capsule", AtOther, Other, FVector(5, 0, 0), true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		for (const bool bGeneral : {false, true})
+		{
+			FSweepContact Contact;
+			const bool bHit = bGeneral ? CollisionGeometry::SweepGeneral(Case.A, Case.Delta, Case.B, Contact)
+									   : CollisionGeometry::Sweep(Case.A, Case.Delta, Case.B, Contact);
+			EXPECT_EQ(bHit, Case.bBlocked) << Case.Name << (bGeneral ? " (general)" : " (closed form)");
+			if (bHit)
+			{
+				EXPECT_EQ(Contact.Time, 0.0) << Case.Name;
+				EXPECT_FALSE(Contact.bStartPenetrating) << Case.Name;
+			}
+		}
+	}
+}
