@@ -5,8 +5,6 @@
 #include "Engine/Physics/PhysicsScene.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 
-#include <cstring>
-
 namespace
 {
 	constexpr int32 MaxSimulationIterations = 8;
@@ -671,39 +669,29 @@ void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFin
 	// the character on the ground.
 	const float TraceDistance = MaxFloorDist + FMath::Max(MaxStepHeight, 0.0f);
 	const float Radius = Capsule->GetScaledCapsuleRadius();
-	const float HalfHeight = Capsule->GetScaledCapsuleHalfHeight();
-	const ECollisionChannel Channel = Capsule->GetCollisionObjectType();
 	const FCollisionResponseContainer& Responses = Capsule->GetCollisionResponseToChannels();
+	const FFloorProbe Probe{CapsuleLocation, Capsule->GetScaledCapsuleHalfHeight(), Radius, TraceDistance, MaxFloorDist, WalkableFloorZ,
+		Capsule->GetCollisionObjectType(), Responses};
 	FFloorMemo& Memo = FloorMemo;
-	// The parts of the key read off the capsule and this component first (the responses as bytes),
-	// the scene's stamp last: a character that moved answers a miss without the rest.
-	const bool bSameProbe = Memo.bValid && Memo.Key.Location == CapsuleLocation && Memo.Key.HalfHeight == HalfHeight
-		&& Memo.Key.Radius == Radius && Memo.Key.TraceDistance == TraceDistance && Memo.Key.MaxFloorDist == MaxFloorDist
-		&& Memo.Key.WalkableFloorZ == WalkableFloorZ && Memo.Key.Channel == Channel
-		&& std::memcmp(Memo.Key.Responses.EnumArray, Responses.EnumArray, sizeof(Responses.EnumArray)) == 0;
+	// The probe is compared first, the scene's stamp last: a character that moved answers a miss
+	// without the rest.
+	const bool bSameProbe = Memo.bValid && Memo.Probe == Probe;
 	// The probes stop at bodies of the types the capsule blocks (the sweep) and at world-static ones
-	// (the line); the types follow from the responses alone.
+	// (the line).
 	const uint32 Types = bSameProbe ? Memo.Types : (Responses.GetChannelsAtLeast(ECR_Block) | (1u << uint32(ECC_WorldStatic)));
 	IPhysicsScene* Scene = FPhysicsScenes::Find(GetWorld());
 	uint64 Stamp = 0;
 	const bool bStamped = Scene && Scene->GetChangeStamp(Types, Stamp);
-	if (bStamped && bSameProbe && Memo.Key.Scene == Scene && Memo.Key.Stamp == Stamp)
+	if (bStamped && bSameProbe && Memo.Scene == Scene && Memo.Stamp == Stamp)
 	{
 		OutFloorResult = Memo.Result;
 		return;
 	}
 	Memo.bValid = false;
+	Memo.Probe = Probe;
 	Memo.Types = Types;
-	Memo.Key.Scene = Scene;
-	Memo.Key.Stamp = Stamp;
-	Memo.Key.Location = CapsuleLocation;
-	Memo.Key.HalfHeight = HalfHeight;
-	Memo.Key.Radius = Radius;
-	Memo.Key.TraceDistance = TraceDistance;
-	Memo.Key.MaxFloorDist = MaxFloorDist;
-	Memo.Key.WalkableFloorZ = WalkableFloorZ;
-	Memo.Key.Channel = Channel;
-	Memo.Key.Responses = Responses;
+	Memo.Scene = Scene;
+	Memo.Stamp = Stamp;
 	ComputeFloorDist(CapsuleLocation, TraceDistance, TraceDistance, OutFloorResult, Radius, DownwardSweepResult);
 	Memo.bValid = bStamped;
 	Memo.Result = OutFloorResult;

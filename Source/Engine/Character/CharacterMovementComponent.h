@@ -263,10 +263,9 @@ protected:
 
 	float WalkableFloorZ = 0.71f;
 	// What FindFloor's probes read.
-	struct FFloorProbeKey
+	// What a floor probe reads off the capsule and this component.
+	struct FFloorProbe
 	{
-		const void* Scene = nullptr;
-		uint64 Stamp = 0;
 		FVector Location = FVector::ZeroVector;
 		float HalfHeight = 0.0f;
 		float Radius = 0.0f;
@@ -275,15 +274,17 @@ protected:
 		float WalkableFloorZ = 0.0f;
 		ECollisionChannel Channel = ECC_WorldStatic;
 		FCollisionResponseContainer Responses;
-		bool operator==(const FFloorProbeKey&) const = default;
+		bool operator==(const FFloorProbe&) const = default;
 	};
-	// FindFloor's last answer and what it was found from.
+	// FindFloor's last answer and what it was found from: the probe, the object types it stops at
+	// (which follow from its responses) and the scene's change stamp of those types.
 	struct FFloorMemo
 	{
 		bool bValid = false;
-		// The object types the probes stop at, as the key's responses give them.
+		FFloorProbe Probe;
 		uint32 Types = 0;
-		FFloorProbeKey Key;
+		const void* Scene = nullptr;
+		uint64 Stamp = 0;
 		FFindFloorResult Result;
 	};
 	mutable FFloorMemo FloorMemo;

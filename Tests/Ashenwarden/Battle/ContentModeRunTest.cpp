@@ -102,12 +102,13 @@ TEST_F(ContentModeRunTest, EveryContentRunsFromItsEnterToItsAnswerAndFollowUp)
 		const TCHAR* FollowUpLevel;
 	};
 	// The hero of a new player cannot beat these bosses in time: the raids, the awaken stage and
-	// the duels end by the time; the damage races and the defence report a victory with the time.
+	// the duels end by the time; the damage races report a victory with the time; the defence's
+	// monsters walk around the rocks to the symbol and break it before the time.
 	const FCase Cases[] = {
 		{TEXT("raid"), TEXT("BP_RaidGameMode_C"), 100101, EState::Defeat, TEXT("stage_Forest")},
 		{TEXT("gold"), TEXT("BP_GoldGameMode_C"), 400000, EState::Victory, TEXT("stage_Forest")},
 		{TEXT("worldboss"), TEXT("BP_WorldBossGameMode_C"), 200000, EState::Victory, TEXT("stage_Forest")},
-		{TEXT("defence"), TEXT("BP_DefenceGameMode_C"), 500001, EState::Victory, TEXT("stage_Forest")},
+		{TEXT("defence"), TEXT("BP_DefenceGameMode_C"), 500001, EState::Defeat, TEXT("stage_Forest")},
 		{TEXT("awaken"), TEXT("BP_AwakenGameMode_C"), 800001, EState::Defeat, TEXT("stage_Forest")},
 		{TEXT("treasure"), TEXT("BP_TreasureGameMode_C"), 700000, EState::Defeat, TEXT("")},
 		{TEXT("advancement"), TEXT("BP_AdvancementGameMode_C"), 600000, EState::Defeat, TEXT("stage_Forest")},
