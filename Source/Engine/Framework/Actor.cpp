@@ -4,7 +4,6 @@
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Framework/WorldTickLists.h"
-#include "Engine/Object/ObjectRenames.h"
 
 // The world's tick lists hear of every change of this actor's tick work (WorldTickLists.h). Until
 // its components are gathered again the actor is called in every phase of its kind.

@@ -1,5 +1,4 @@
 #include "Engine/Object/Object.h"
-#include "Engine/Object/ObjectRenames.h"
 
 #include <algorithm>
 #include <atomic>

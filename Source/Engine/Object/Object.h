@@ -46,6 +46,9 @@ namespace AwObject
 	// Counts the changes of any object's outer after its construction (a rename to a new outer, an
 	// outer freed before its inner): what a cache of an outer chain compares to stay exact.
 	uint64 GetOuterChangeSerial();
+	// Counts the renames to a new outer alone: while it stays the same, a live object keeps the
+	// outer it had.
+	uint64 GetRenameToOuterSerial();
 	template <typename T>
 	UClass* RegisterNativeClass(const char* Name, UClass* Super);
 }

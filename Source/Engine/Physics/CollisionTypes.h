@@ -15,6 +15,8 @@
 //   report the first such hit as blocking, multi traces and overlaps report every one as a touch.
 #pragma once
 
+#include <cstring>
+
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/Actor.h"
 #include "Engine/Object/Object.h"
@@ -115,17 +117,31 @@ struct FCollisionResponseContainer
 		return Channel < ECC_MAX ? ECollisionResponse(EnumArray[Channel]) : ECR_Ignore;
 	}
 	// The channels (a bit each) answered with at least Minimum: Block for the blocked ones, Overlap
-	// for those not ignored.
+	// for those not ignored. Eight responses at a time: a byte below 128 plus 128 minus the minimum
+	// keeps its top bit exactly when the byte is at least the minimum, and the top bits are gathered
+	// into one byte; a word holding a byte of 128 or more takes the plain comparison.
 	uint32 GetChannelsAtLeast(ECollisionResponse Minimum) const
 	{
-		static_assert(ECC_MAX <= 32, "the channels are bits of one word");
+		static_assert(ECC_MAX <= 32 && ECC_MAX % 8 == 0, "the channels are bits of one word, eight responses a step");
+		constexpr uint64 Ones = 0x0101010101010101ull;
+		constexpr uint64 Tops = 0x8080808080808080ull;
+		const uint8 Least = uint8(Minimum);
+		const uint64 Minimums = Ones * uint64(Least);
 		uint32 Channels = 0;
-		for (int32 I = 0; I < ECC_MAX; ++I)
+		for (int32 I = 0; I < ECC_MAX; I += 8)
 		{
-			if (EnumArray[I] >= Minimum)
+			uint64 Word = 0;
+			std::memcpy(&Word, EnumArray + I, sizeof(Word));
+			if ((Word & Tops) || Least > 128)
 			{
-				Channels |= 1u << uint32(I);
+				for (int32 J = I; J < I + 8; ++J)
+				{
+					Channels |= EnumArray[J] >= Least ? 1u << uint32(J) : 0u;
+				}
+				continue;
 			}
+			const uint64 AtLeast = (((Word | Tops) - Minimums) & Tops) >> 7;
+			Channels |= uint32((AtLeast * 0x0102040810204080ull) >> 56) << uint32(I);
 		}
 		return Channels;
 	}

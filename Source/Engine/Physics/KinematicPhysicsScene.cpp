@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/EngineLoop.h"
@@ -18,38 +17,6 @@ namespace
 	{
 		return A.IsValid && B.IsValid && A.Min.X <= B.Max.X && B.Min.X <= A.Max.X && A.Min.Y <= B.Max.Y && B.Min.Y <= A.Max.Y
 			&& A.Min.Z <= B.Max.Z && B.Min.Z <= A.Max.Z;
-	}
-
-	// FCollisionResponseContainer::GetChannelsAtLeast, eight responses at a time: a byte below 128
-	// plus 128 minus the minimum keeps its top bit exactly when the byte is at least the minimum,
-	// and the top bits are gathered into one byte. A word holding a byte of 128 or more, and the
-	// channels past the last whole word, take the plain comparison.
-	uint32 ChannelsAtLeast(const FCollisionResponseContainer& Responses, ECollisionResponse Minimum)
-	{
-		constexpr uint64 Ones = 0x0101010101010101ull;
-		constexpr uint64 Tops = 0x8080808080808080ull;
-		const uint8 Least = uint8(Minimum);
-		const uint64 Minimums = Ones * uint64(Least);
-		uint32 Channels = 0;
-		for (int32 I = 0; I < ECC_MAX; I += 8)
-		{
-			uint64 Word = 0;
-			if (I + 8 <= ECC_MAX)
-			{
-				std::memcpy(&Word, Responses.EnumArray + I, sizeof(Word));
-			}
-			if (I + 8 > ECC_MAX || (Word & Tops) || Least > 128)
-			{
-				for (int32 J = I; J < ECC_MAX && J < I + 8; ++J)
-				{
-					Channels |= Responses.EnumArray[J] >= Least ? 1u << uint32(J) : 0u;
-				}
-				continue;
-			}
-			const uint64 AtLeast = (((Word | Tops) - Minimums) & Tops) >> 7;
-			Channels |= uint32((AtLeast * 0x0102040810204080ull) >> 56) << uint32(I);
-		}
-		return Channels;
 	}
 
 	bool IsOverlapWith(const TArray<FOverlapInfo>& Infos, const UPrimitiveComponent* Other)
@@ -423,7 +390,7 @@ uint32 FKinematicPhysicsScene::QueryTypes(const FCollisionQuerySpec& Spec, bool 
 		return Spec.ObjectParams.ObjectTypesToQuery;
 	}
 	// A body's response is the lesser of its own and the query's for its type.
-	return ChannelsAtLeast(Spec.QueryResponses, bBlockOnly ? ECR_Block : ECR_Overlap);
+	return Spec.QueryResponses.GetChannelsAtLeast(bBlockOnly ? ECR_Block : ECR_Overlap);
 }
 
 void FKinematicPhysicsScene::GatherCandidates(const FBox& Box, uint32 Types, TArray<int32>& OutSlots)
@@ -882,7 +849,7 @@ bool FKinematicPhysicsScene::ComponentEncroachesBlocking(const UPrimitiveCompone
 	bool bEncroaches = false;
 	FVector Push = FVector::ZeroVector;
 	// Only the types the component blocks can encroach on it.
-	const uint32 Types = ChannelsAtLeast(Component->GetCollisionResponseToChannels(), ECR_Block);
+	const uint32 Types = Component->GetCollisionResponseToChannels().GetChannelsAtLeast(ECR_Block);
 	TArray<int32>& Candidates = QueryScratch;
 	GatherCandidates(Bounds, Types, Candidates);
 	for (const int32 Slot : Candidates)
@@ -1238,8 +1205,9 @@ FString FKinematicPhysicsScene::Describe() const
 			}
 		}
 	}
-	return FString::Printf(TEXT("%d bodies: %d answer queries (%s), %d rest without query collision"), Order.Num(),
-		Order.Num() - Resting, Types.IsEmpty() ? TEXT("none") : *Types, Resting);
+	const TCHAR* Answered = !bBroadphase ? TEXT("every body tested") : bGridLive ? TEXT("from the grid") : TEXT("by a scan of their bounds");
+	return FString::Printf(TEXT("%d bodies: %d answer queries (%s), %d rest without query collision; queries answered %s"), Order.Num(),
+		Order.Num() - Resting, Types.IsEmpty() ? TEXT("none") : *Types, Resting, Answered);
 }
 
 namespace
