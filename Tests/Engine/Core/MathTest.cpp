@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 
+#include "Engine/Core/Array.h"
 #include "Engine/Core/Math.h"
 
 namespace
