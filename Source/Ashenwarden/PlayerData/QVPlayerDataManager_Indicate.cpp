@@ -52,100 +52,138 @@ void UQVPlayerDataManager::Indicate_CheckAll()
 	{
 		return;
 	}
-	Indicate_ClearAll();
+	if (Indicates_.Num() == 0)
+	{
+		Indicate_ClearAll();
+	}
+	// The flags are worked out in a table indexed by key and written to the map once at the end,
+	// which reads as the map's own clear, sets and lookups did: a key the map lacks is never set
+	// and reads off, and every key outside the table ends off.
+	constexpr int32 KeyCount = int32(K::MaxCount);
+	bool Present[KeyCount] = {};
+	bool Lit[KeyCount] = {};
+	for (const auto& Pair : Indicates_)
+	{
+		if (int32(Pair.Key) < KeyCount)
+		{
+			Present[int32(Pair.Key)] = true;
+		}
+	}
+	auto Set = [&](EIndicateMenuKind Kind, bool bOn)
+	{
+		if (int32(Kind) < KeyCount && Present[int32(Kind)])
+		{
+			Lit[int32(Kind)] = bOn;
+		}
+	};
+	auto On = [&](EIndicateMenuKind Kind) { return int32(Kind) < KeyCount && Lit[int32(Kind)]; };
+	auto SetOr = [&](EIndicateMenuKind Parent, std::initializer_list<EIndicateMenuKind> Children, bool bAlso = false)
+	{
+		bool bOn = bAlso;
+		for (EIndicateMenuKind Child : Children)
+		{
+			bOn = bOn || On(Child);
+		}
+		Set(Parent, bOn);
+	};
 
 	// 1. Artifacts and crafting.
-	Indicate_Set(K::Bag_Artifact, Artifact_CheckIndicate());
-	Indicate_Set(K::Bag_Making_Rune, CraftRune_CheckIndicate());
-	Indicate_SetOr(K::Bag_Making, {K::Bag_Making_Item, K::Bag_Making_Rune});
+	Set(K::Bag_Artifact, Artifact_CheckIndicate());
+	Set(K::Bag_Making_Rune, CraftRune_CheckIndicate());
+	SetOr(K::Bag_Making, {K::Bag_Making_Item, K::Bag_Making_Rune});
 
 	// 2. Assignments.
-	Indicate_Set(K::Assignment_Daily, Assignment_Daily_CheckIndicate());
-	Indicate_Set(K::Assignment_Loop, Assignment_Loop_CheckIndicate());
-	Indicate_SetOr(K::Assignment, {K::Assignment_Daily, K::Assignment_Loop});
+	Set(K::Assignment_Daily, Assignment_Daily_CheckIndicate());
+	Set(K::Assignment_Loop, Assignment_Loop_CheckIndicate());
+	SetOr(K::Assignment, {K::Assignment_Daily, K::Assignment_Loop});
 
 	// 3. Mission passes (completing the steps whose goal is reached first).
-	Indicate_Set(K::MissionPass_Daily, MissionPasses_Daily_CheckIndicate());
-	Indicate_Set(K::MissionPass_Battle, MissionPasses_Battle_CheckIndicate());
-	Indicate_Set(K::MissionPass_Level, MissionPasses_Level_CheckIndicate());
-	Indicate_Set(K::MissionPass_Occupation, MissionPasses_Occupation_CheckIndicate());
-	Indicate_SetOr(K::MissionPass, {K::MissionPass_Battle, K::MissionPass_Level, K::MissionPass_Daily, K::MissionPass_Occupation});
+	Set(K::MissionPass_Daily, MissionPasses_Daily_CheckIndicate());
+	Set(K::MissionPass_Battle, MissionPasses_Battle_CheckIndicate());
+	Set(K::MissionPass_Level, MissionPasses_Level_CheckIndicate());
+	Set(K::MissionPass_Occupation, MissionPasses_Occupation_CheckIndicate());
+	SetOr(K::MissionPass, {K::MissionPass_Battle, K::MissionPass_Level, K::MissionPass_Daily, K::MissionPass_Occupation});
 
 	// 4. Achievement point passes.
-	Indicate_Set(K::AssignmentPoint_Weapon, MissionPasses_AchievementsPointWeapon_CheckIndicate());
-	Indicate_Set(K::AssignmentPoint_Accessory, MissionPasses_AchievementsPointAccessory_CheckIndicate());
-	Indicate_Set(K::AssignmentPoint_Soul, MissionPasses_AchievementsPointSoul_CheckIndicate());
-	Indicate_SetOr(K::AssignmentPoint, {K::AssignmentPoint_Weapon, K::AssignmentPoint_Accessory, K::AssignmentPoint_Soul});
+	Set(K::AssignmentPoint_Weapon, MissionPasses_AchievementsPointWeapon_CheckIndicate());
+	Set(K::AssignmentPoint_Accessory, MissionPasses_AchievementsPointAccessory_CheckIndicate());
+	Set(K::AssignmentPoint_Soul, MissionPasses_AchievementsPointSoul_CheckIndicate());
+	SetOr(K::AssignmentPoint, {K::AssignmentPoint_Weapon, K::AssignmentPoint_Accessory, K::AssignmentPoint_Soul});
 
 	// 5. The character menu.
-	Indicate_Set(K::Character_Growth, Enhance_CheckIndicate());
-	Indicate_Set(K::Character_Advancement_Class, Class_CheckIndicate());
-	Indicate_Set(K::Character_Skill_AddAbility, Skill_AddAbility_CheckIndicate());
-	Indicate_Set(K::Character_Advancement_AddAbility, Advancement_AddAbility_CheckIndicate());
-	Indicate_Set(K::Character_Advancement_Challenge, Advancement_Challenge_CheckIndicate());
-	Indicate_Set(K::Character_Skill, Skill_CheckIndicate());
-	Indicate_Set(K::Character_Passive, Passive_CheckIndicate());
-	Indicate_SetOr(K::Character_Skill, {K::Character_Skill_AddAbility}, Indicate_On(K::Character_Skill));
-	Indicate_SetOr(K::Character_Advancement,
+	Set(K::Character_Growth, Enhance_CheckIndicate());
+	Set(K::Character_Advancement_Class, Class_CheckIndicate());
+	Set(K::Character_Skill_AddAbility, Skill_AddAbility_CheckIndicate());
+	Set(K::Character_Advancement_AddAbility, Advancement_AddAbility_CheckIndicate());
+	Set(K::Character_Advancement_Challenge, Advancement_Challenge_CheckIndicate());
+	Set(K::Character_Skill, Skill_CheckIndicate());
+	Set(K::Character_Passive, Passive_CheckIndicate());
+	SetOr(K::Character_Skill, {K::Character_Skill_AddAbility}, On(K::Character_Skill));
+	SetOr(K::Character_Advancement,
 		{K::Character_Advancement_Class, K::Character_Advancement_Challenge, K::Character_Advancement_AddAbility});
-	Indicate_SetOr(K::Character,
+	SetOr(K::Character,
 		{K::Character_Growth, K::Character_Skill, K::Character_Passive, K::Character_Advancement, K::Character_MyInfo});
 
 	// 6. The bag.
-	Indicate_Set(K::Bag_Weapon, Weapon_CheckIndicate());
-	Indicate_Set(K::Bag_Accessory, Accessory_CheckIndicate());
-	Indicate_Set(K::Bag_Glove, Glove_CheckIndicate());
-	Indicate_Set(K::Bag_Belt, Belt_CheckIndicate());
-	Indicate_Set(K::Bag_Expendables, Item_Expendable_CheckIndicate());
-	Indicate_SetOr(K::Bag_Equip, {K::Bag_Weapon, K::Bag_Accessory, K::Bag_Glove, K::Bag_Belt});
-	Indicate_SetOr(K::Bag, {K::Bag_Equip, K::Bag_Rune, K::Bag_Making, K::Bag_Expendables, K::Bag_Artifact});
+	Set(K::Bag_Weapon, Weapon_CheckIndicate());
+	Set(K::Bag_Accessory, Accessory_CheckIndicate());
+	Set(K::Bag_Glove, Glove_CheckIndicate());
+	Set(K::Bag_Belt, Belt_CheckIndicate());
+	Set(K::Bag_Expendables, Item_Expendable_CheckIndicate());
+	SetOr(K::Bag_Equip, {K::Bag_Weapon, K::Bag_Accessory, K::Bag_Glove, K::Bag_Belt});
+	SetOr(K::Bag, {K::Bag_Equip, K::Bag_Rune, K::Bag_Making, K::Bag_Expendables, K::Bag_Artifact});
 
 	// 7. Aides.
-	Indicate_Set(K::Aide_Soul, Soul_CheckIndicate());
-	Indicate_SetOr(K::Aide, {K::Aide_Soul, K::Aide_Pet});
+	Set(K::Aide_Soul, Soul_CheckIndicate());
+	SetOr(K::Aide, {K::Aide_Soul, K::Aide_Pet});
 
 	// 8. Battles.
-	Indicate_Set(K::Battle_Gold, GoldDungeon_CheckIndicate());
-	Indicate_Set(K::Battle_Raid, Raid_CheckIndicate());
-	Indicate_Set(K::Battle_PVP, Pvp_CheckIndicate());
-	Indicate_Set(K::Battle_Defence, DefenseDungeon_CheckIndicate());
-	Indicate_Set(K::Battle_Dragon, WorldBossDungeon_CheckIndicate());
-	Indicate_SetOr(K::Battle_Dungeon, {K::Battle_Gold, K::Battle_Defence, K::Battle_Dragon, K::Battle_PVP});
-	Indicate_SetOr(K::Battle, {K::Battle_Story, K::Battle_Raid, K::Battle_Dungeon});
+	Set(K::Battle_Gold, GoldDungeon_CheckIndicate());
+	Set(K::Battle_Raid, Raid_CheckIndicate());
+	Set(K::Battle_PVP, Pvp_CheckIndicate());
+	Set(K::Battle_Defence, DefenseDungeon_CheckIndicate());
+	Set(K::Battle_Dragon, WorldBossDungeon_CheckIndicate());
+	SetOr(K::Battle_Dungeon, {K::Battle_Gold, K::Battle_Defence, K::Battle_Dragon, K::Battle_PVP});
+	SetOr(K::Battle, {K::Battle_Story, K::Battle_Raid, K::Battle_Dungeon});
 
 	// 9. The picture book (no child is ever set).
-	Indicate_SetOr(K::Picture, {K::Picture_Monster, K::Picture_Collection});
+	SetOr(K::Picture, {K::Picture_Monster, K::Picture_Collection});
 
 	// 10. The store's products.
 	bool Ad = false, Money = false, PackageLimited = false, PackageGrowth = false, PackageBest = false;
 	bool ItemPvp = false, ItemWorldBoss = false, ItemAwaken = false;
 	if (Store_CheckIndicate(Ad, Money, PackageLimited, PackageGrowth, PackageBest, ItemPvp, ItemWorldBoss, ItemAwaken))
 	{
-		Indicate_Set(K::Store_Ad, Ad);
-		Indicate_Set(K::Store_Money, Money);
-		Indicate_Set(K::Store_Package_Limited, PackageLimited);
-		Indicate_Set(K::Store_Package_Growth, PackageGrowth);
-		Indicate_Set(K::Store_Package_Best, PackageBest);
-		Indicate_Set(K::Store_Item_PVP, ItemPvp);
-		Indicate_Set(K::Store_Item_WorldBoss, ItemWorldBoss);
-		Indicate_Set(K::Store_Item_Awaken, ItemAwaken);
-		Indicate_SetOr(K::Store_Package, {K::Store_Package_Limited, K::Store_Package_Growth, K::Store_Package_Best});
-		Indicate_SetOr(K::Store_Item, {K::Store_Item_PVP, K::Store_Item_WorldBoss, K::Store_Item_Awaken});
+		Set(K::Store_Ad, Ad);
+		Set(K::Store_Money, Money);
+		Set(K::Store_Package_Limited, PackageLimited);
+		Set(K::Store_Package_Growth, PackageGrowth);
+		Set(K::Store_Package_Best, PackageBest);
+		Set(K::Store_Item_PVP, ItemPvp);
+		Set(K::Store_Item_WorldBoss, ItemWorldBoss);
+		Set(K::Store_Item_Awaken, ItemAwaken);
+		SetOr(K::Store_Package, {K::Store_Package_Limited, K::Store_Package_Growth, K::Store_Package_Best});
+		SetOr(K::Store_Item, {K::Store_Item_PVP, K::Store_Item_WorldBoss, K::Store_Item_Awaken});
 	}
 
 	// 11. Summons, the roulette, then the store.
-	Indicate_Set(K::Store_Summon_WeaponAD, Summon_WeaponAD_CheckIndicate());
-	Indicate_Set(K::Store_Summon_AccessoryAD, Summon_AccessoryAD_CheckIndicate());
-	Indicate_Set(K::Store_Summon_GloveAD, Summon_GloveAD_CheckIndicate());
-	Indicate_Set(K::Store_Summon_BeltAD, Summon_BeltAD_CheckIndicate());
-	Indicate_Set(K::Roulette, Roulette_CheckIndicate());
-	Indicate_SetOr(K::Store_Summon,
+	Set(K::Store_Summon_WeaponAD, Summon_WeaponAD_CheckIndicate());
+	Set(K::Store_Summon_AccessoryAD, Summon_AccessoryAD_CheckIndicate());
+	Set(K::Store_Summon_GloveAD, Summon_GloveAD_CheckIndicate());
+	Set(K::Store_Summon_BeltAD, Summon_BeltAD_CheckIndicate());
+	Set(K::Roulette, Roulette_CheckIndicate());
+	SetOr(K::Store_Summon,
 		{K::Store_Summon_WeaponAD, K::Store_Summon_AccessoryAD, K::Store_Summon_GloveAD, K::Store_Summon_BeltAD});
-	Indicate_SetOr(K::Store, {K::Store_Summon, K::Store_Item, K::Store_Package, K::Store_Money, K::Store_Ad});
+	SetOr(K::Store, {K::Store_Summon, K::Store_Item, K::Store_Package, K::Store_Money, K::Store_Ad});
 
 	// 12. Mail and the guide quest.
-	Indicate_Set(K::Mail, Mail_CheckIndicate());
-	Indicate_Set(K::GuideQuest, GuideQuest_CheckIndicate());
+	Set(K::Mail, Mail_CheckIndicate());
+	Set(K::GuideQuest, GuideQuest_CheckIndicate());
+
+	for (auto& Pair : Indicates_)
+	{
+		Pair.Value = int32(Pair.Key) < KeyCount && Lit[int32(Pair.Key)];
+	}
 }
 
 // ---- The checks kept here ------------------------------------------------------------------------

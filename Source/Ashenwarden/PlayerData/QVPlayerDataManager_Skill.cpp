@@ -27,14 +27,13 @@ namespace
 	}
 
 
-	// Walks the owned skills' awakening-1 rows; false (and Visit not called for the rest) when an
-	// owned skill has no such row, which makes every total 0.
+	// Walks the owned skills' awakening-1 rows, visiting the active ones in the record's order;
+	// false when an owned skill has no such row, which makes every total 0 (the callers drop what
+	// the visits counted until then).
 	template <typename FVisit>
 	bool ForEachActiveSkill(const FGameData& Data, FVisit&& Visit)
 	{
-		const TMap<int32, FSkillInfo> Skills = Data.SkillInfos_;
-		TArray<const FSkillInfo*> Active;
-		for (const auto& Pair : Skills)
+		for (const auto& Pair : Data.SkillInfos_)
 		{
 			const FSkillRow* Row = FindSkillRow(Pair.Key, 1);
 			if (!Row)
@@ -43,12 +42,8 @@ namespace
 			}
 			if (IsActiveType(Row->SkillType))
 			{
-				Active.Add(&Pair.Value);
+				Visit(Pair.Value);
 			}
-		}
-		for (const FSkillInfo* Info : Active)
-		{
-			Visit(*Info);
 		}
 		return true;
 	}

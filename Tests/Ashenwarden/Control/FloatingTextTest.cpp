@@ -1,8 +1,12 @@
 // Floating texts through the spawn object: the kind, material, height and scale of a damage number
 // by hit bits and owner team, the status words, the random side deviation, the normalised time,
-// the pooled life and the per-frame records.
+// the pooled life, the per-frame records, and the facing and view kept between frames.
+#include <iterator>
+
 #include "FeedbackTestFixture.h"
 
+#include "Ashenwarden/Control/Feedback/FeedbackView.h"
+#include "Engine/Framework/GameFramework.h"
 #include "Engine/Framework/MaterialInterface.h"
 #include "Engine/Physics/TextRenderComponent.h"
 
@@ -246,4 +250,60 @@ TEST_F(FeedbackTest, ATextTakenAgainLivesItsFullSpanAndShowsItsNewNumber)
 	const FFloatingTextFrame* Last = FFloatingTextRecords::Get().Last();
 	ASSERT_NE(Last, nullptr);
 	EXPECT_EQ(Last->Text, FString(TEXT("778")));
+}
+
+// The view of a pawn without a camera and the text's facing are kept between frames: every move of
+// the pawn, its turn or the text's own move must give what a fresh computation gives, bit for bit
+// (a zero of the other sign is another offset: atan2 answers 180 or -180 for it).
+TEST_F(FeedbackTest, TheCameraLessViewAndTheTextFacingFollowEveryMoveAsAFreshComputation)
+{
+	APlayerController* Controller = World->GetFirstPlayerController();
+	ASSERT_NE(Controller, nullptr);
+	AFeedbackTestCharacter* Viewer = MakeOwner(1);
+	Controller->Possess(Viewer);
+	AFloatingTextDamage* Text = SpawnDamage(MakeOwner(99), 5, B::EDB_Default);
+	ASSERT_NE(Text, nullptr);
+	// Shows the rotation an actor ends up with when given R (the root may store it converted).
+	AFeedbackTestCharacter* Reference = MakeOwner(99);
+
+	struct FStep
+	{
+		FRotator ViewRotation;
+		FVector ViewLocation;
+		FVector TextLocation;
+	};
+	const FStep Steps[] = {
+		{FRotator(0.0, 0.0, 0.0), FVector(0.0, 0.0, 200.0), FVector(100.0, 0.0, 200.0)},
+		{FRotator(0.0, 0.0, 0.0), FVector(0.0, 0.0, 200.0), FVector(100.0, 0.0, 200.0)},   // nothing moved
+		{FRotator(0.0, 0.0, 0.0), FVector(0.0, -0.0, 200.0), FVector(100.0, 0.0, 200.0)},  // only the zero's sign
+		{FRotator(-10.0, 35.0, 0.0), FVector(0.0, -0.0, 200.0), FVector(100.0, 0.0, 200.0)}, // the view turns
+		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 60.0, 300.0), FVector(100.0, 0.0, 200.0)}, // the view moves
+		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 60.0, 300.0), FVector(-80.0, 20.0, 250.0)}, // the text moves
+		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 60.0, 300.0), FVector(-80.0, 20.0, 250.0)},
+	};
+	for (int32 Index = 0; Index < int32(std::size(Steps)); ++Index)
+	{
+		const FStep& Step = Steps[Index];
+		SCOPED_TRACE(Index);
+		Viewer->SetActorLocationAndRotation(Step.ViewLocation, Step.ViewRotation);
+		Text->SetActorLocation(Step.TextLocation);
+
+		FTransform View;
+		ASSERT_TRUE(FeedbackView::GetCameraTransform(World, View));
+		const FTransform Fresh(Viewer->GetActorRotation(), Viewer->GetActorLocation());
+		EXPECT_EQ(View.GetLocation(), Fresh.GetLocation());
+		EXPECT_EQ(View.GetRotation().X, Fresh.GetRotation().X);
+		EXPECT_EQ(View.GetRotation().Y, Fresh.GetRotation().Y);
+		EXPECT_EQ(View.GetRotation().Z, Fresh.GetRotation().Z);
+		EXPECT_EQ(View.GetRotation().W, Fresh.GetRotation().W);
+
+		const FVector TextAt = Text->GetActorLocation();
+		Text->Tick(0.0f);
+		Reference->SetActorRotation((Fresh.GetLocation() - TextAt).Rotation());
+		const FRotator Facing = Text->GetActorRotation();
+		const FRotator Expected = Reference->GetActorRotation();
+		EXPECT_EQ(Facing.Pitch, Expected.Pitch);
+		EXPECT_EQ(Facing.Yaw, Expected.Yaw);
+		EXPECT_EQ(Facing.Roll, Expected.Roll);
+	}
 }

@@ -5,6 +5,8 @@
 #include "Engine/Framework/World.h"
 #include "Engine/Platform/EngineEventLog.h"
 
+#include <cstring>
+
 namespace
 {
 	// The camera component found on the viewed pawn, kept for the rest of the engine frame: every
@@ -40,6 +42,32 @@ namespace
 		Lookup.bHasCamera = Camera != nullptr;
 		return Camera;
 	}
+
+	// The transform of a view without a camera component, kept with the rotation and location it
+	// was made from: made again only when their bits differ (the quaternion costs a sincos per
+	// axis, and every text asks for the same view each frame).
+	struct FViewTransformMemo
+	{
+		FRotator Rotation;
+		FVector Location;
+		FTransform Transform;
+		bool bKnown = false;
+	};
+	FViewTransformMemo GViewTransformMemo;
+
+	const FTransform& ViewTransform(const FRotator& Rotation, const FVector& Location)
+	{
+		FViewTransformMemo& Memo = GViewTransformMemo;
+		if (!Memo.bKnown || std::memcmp(&Memo.Rotation, &Rotation, sizeof(FRotator)) != 0
+			|| std::memcmp(&Memo.Location, &Location, sizeof(FVector)) != 0)
+		{
+			Memo.Rotation = Rotation;
+			Memo.Location = Location;
+			Memo.Transform = FTransform(Rotation, Location);
+			Memo.bKnown = true;
+		}
+		return Memo.Transform;
+	}
 }
 
 namespace FeedbackView
@@ -58,10 +86,10 @@ namespace FeedbackView
 				Out = Camera->GetComponentTransform();
 				return true;
 			}
-			Out = FTransform(Pawn->GetActorRotation(), Pawn->GetActorLocation());
+			Out = ViewTransform(Pawn->GetActorRotation(), Pawn->GetActorLocation());
 			return true;
 		}
-		Out = FTransform(Controller->GetActorRotation(), Controller->GetActorLocation());
+		Out = ViewTransform(Controller->GetActorRotation(), Controller->GetActorLocation());
 		return true;
 	}
 

@@ -1,6 +1,7 @@
 #include "Ashenwarden/Control/Feedback/FloatingText.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Control/Feedback/FeedbackView.h"
@@ -91,7 +92,15 @@ void AFloatingTextBase::Tick(float DeltaSeconds)
 	const FVector ToCamera = Camera.GetLocation() - GetActorLocation();
 	if (ToCamera.SizeSquared() > 1e-8)
 	{
-		SetActorRotation(ToCamera.Rotation());
+		// The facing is a function of the offset's bits alone (a signed zero changes atan2): an
+		// offset equal bit for bit to the last one gives the rotation computed for it.
+		if (!bFacingKnown_ || std::memcmp(&ToCamera, &FacingOffset_, sizeof(FVector)) != 0)
+		{
+			FacingOffset_ = ToCamera;
+			Facing_ = ToCamera.Rotation();
+			bFacingKnown_ = true;
+		}
+		SetActorRotation(Facing_);
 	}
 	RunUpdateCycle(DeltaSeconds);
 	RecordFrame();

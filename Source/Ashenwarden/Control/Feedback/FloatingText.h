@@ -156,6 +156,10 @@ protected:
 	void StartTextLife(float TextLife);
 
 	EFloatingTextKind Kind_ = EFloatingTextKind::None;
+	// The offset to the camera the facing was last computed from, and that facing.
+	FVector FacingOffset_ = FVector::ZeroVector;
+	FRotator Facing_ = FRotator::ZeroRotator;
+	bool bFacingKnown_ = false;
 	// The string the text render shows, kept for the records.
 	FString ShownText_;
 };
