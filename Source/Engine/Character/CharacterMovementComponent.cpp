@@ -673,28 +673,51 @@ void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFin
 	const FFloorProbe Probe{CapsuleLocation, Capsule->GetScaledCapsuleHalfHeight(), Radius, TraceDistance, MaxFloorDist, WalkableFloorZ,
 		Capsule->GetCollisionObjectType(), Responses};
 	FFloorMemo& Memo = FloorMemo;
-	// The probe is compared first, the scene's stamp last: a character that moved answers a miss
+	IPhysicsScene* Scene = FPhysicsScenes::Find(GetWorld());
+	// The probe is compared first, the scene's stamps last: a character that moved answers a miss
 	// without the rest.
-	const bool bSameProbe = Memo.bValid && Memo.Probe == Probe;
+	const bool bSameProbe = Memo.bValid && Memo.Probe == Probe && Memo.Scene == Scene;
 	// The probes stop at bodies of the types the capsule blocks (the sweep) and at world-static ones
 	// (the line).
 	const uint32 Types = bSameProbe ? Memo.Types : (Responses.GetChannelsAtLeast(ECR_Block) | (1u << uint32(ECC_WorldStatic)));
-	IPhysicsScene* Scene = FPhysicsScenes::Find(GetWorld());
 	uint64 Stamp = 0;
 	const bool bStamped = Scene && Scene->GetChangeStamp(Types, Stamp);
-	if (bStamped && bSameProbe && Memo.Scene == Scene && Memo.Stamp == Stamp)
+	if (bStamped && bSameProbe)
 	{
-		OutFloorResult = Memo.Result;
-		return;
+		// Nothing of those types changed anywhere; or something did, but not within the probes'
+		// reach: the same bodies (outside the character's own) touch the box both probes pass
+		// through, and none of them changed.
+		IPhysicsScene::FRegionStamp Region;
+		if (Memo.Stamp == Stamp || (Scene->GetRegionStamp(Types, Memo.Reach, GetOwner(), Region) && Region == Memo.Region))
+		{
+			Memo.Stamp = Stamp;
+			OutFloorResult = Memo.Result;
+			return;
+		}
 	}
 	Memo.bValid = false;
 	Memo.Probe = Probe;
 	Memo.Types = Types;
 	Memo.Scene = Scene;
 	Memo.Stamp = Stamp;
+	Memo.Reach = FloorProbeReach(Probe);
+	const bool bRegion = bStamped && Scene->GetRegionStamp(Types, Memo.Reach, GetOwner(), Memo.Region);
 	ComputeFloorDist(CapsuleLocation, TraceDistance, TraceDistance, OutFloorResult, Radius, DownwardSweepResult);
-	Memo.bValid = bStamped;
+	Memo.bValid = bRegion;
 	Memo.Result = OutFloorResult;
+}
+
+FBox UCharacterMovementComponent::FloorProbeReach(const FFloorProbe& Probe)
+{
+	// The sweep: a capsule of at most the radius (at least 1) and at most max(half height, radius)
+	// high, from the location down the trace distance; the line: from the location down the trace
+	// distance and the half height. Both inside this box, with a margin over the scene's skin.
+	constexpr double Margin = 1.0;
+	const double Across = double(FMath::Max(Probe.Radius, 1.0f)) + Margin;
+	const double Up = double(FMath::Max(Probe.HalfHeight, FMath::Max(Probe.Radius, 1.0f))) + Margin;
+	const double Down = Up + double(FMath::Max(Probe.TraceDistance, 0.0f));
+	const FVector& L = Probe.Location;
+	return FBox(FVector(L.X - Across, L.Y - Across, L.Z - Down), FVector(L.X + Across, L.Y + Across, L.Z + Up));
 }
 
 void UCharacterMovementComponent::ComputeFloorDist(const FVector& CapsuleLocation, float LineDistance, float SweepDistance,
