@@ -290,6 +290,8 @@ protected:
 		const void* Scene = nullptr;
 		uint64 Stamp = 0;
 		FBox Reach;
+		// Region holds the region stamp of Reach at the probe.
+		bool bRegion = false;
 		IPhysicsScene::FRegionStamp Region;
 		FFindFloorResult Result;
 	};

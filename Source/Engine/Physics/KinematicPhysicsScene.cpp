@@ -1269,7 +1269,7 @@ bool FKinematicPhysicsScene::GetChangeStamp(uint32 ObjectTypes, uint64& OutStamp
 	return true;
 }
 
-bool FKinematicPhysicsScene::GetRegionStamp(uint32 ObjectTypes, const FBox& Box, const AActor* IgnoredOwner, FRegionStamp& OutStamp)
+bool FKinematicPhysicsScene::GetRegionStamp(uint32 ObjectTypes, ECollisionChannel Channel, const FBox& Box, const AActor* IgnoredOwner, FRegionStamp& OutStamp)
 {
 	if (!bBroadphase)
 	{
@@ -1282,7 +1282,8 @@ bool FKinematicPhysicsScene::GetRegionStamp(uint32 ObjectTypes, const FBox& Box,
 	for (const int32 Slot : RegionScratch)
 	{
 		const FBodySlot& Entry = SlotData[Slot];
-		if (!Entry.bHasGeom || !BoundsTouch(Box, Entry.Bounds) || (IgnoredOwner && Entry.Owner == IgnoredOwner))
+		if (!Entry.bHasGeom || !BoundsTouch(Box, Entry.Bounds) || (IgnoredOwner && Entry.Owner == IgnoredOwner)
+			|| Entry.Body->GetCollisionResponseToChannel(Channel) != ECR_Block)
 		{
 			continue;
 		}

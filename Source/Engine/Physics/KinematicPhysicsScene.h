@@ -36,7 +36,7 @@ public:
 		FVector* OutAdjustment) override;
 	void UpdateOverlaps(UPrimitiveComponent* Only) override;
 	bool GetChangeStamp(uint32 ObjectTypes, uint64& OutStamp) override;
-	bool GetRegionStamp(uint32 ObjectTypes, const FBox& Box, const AActor* IgnoredOwner, FRegionStamp& OutStamp) override;
+	bool GetRegionStamp(uint32 ObjectTypes, ECollisionChannel Channel, const FBox& Box, const AActor* IgnoredOwner, FRegionStamp& OutStamp) override;
 	void RecordEvent(const FRecordedPhysicsEvent& Event) override;
 	const TArray<FRecordedPhysicsEvent>& GetRecordedEvents() const override { return Events; }
 	void ClearRecordedEvents() override { Events.Reset(); }

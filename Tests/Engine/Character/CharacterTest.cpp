@@ -736,9 +736,8 @@ TEST_F(CharacterTest, AStandingCharacterProbesItsFloorAgainOnlyWhenSomethingItCo
 }
 
 // The kept floor answers only for the capsule's settings it was found with: a standing character
-// whose own responses, size or walkable slope change probes again; once it blocks pawns a pawn
-// moving far from it costs no probe, and one moving within its probes' reach makes it probe again
-// each frame.
+// whose own responses, size or walkable slope change probes again. Once it blocks pawns, a pawn
+// moving far from it costs no probe, nor one walking through it that lets pawns pass.
 TEST_F(CharacterTest, AStandingCharacterProbesItsFloorAgainWhenItsOwnSettingsChange)
 {
 	ATestCharacter* Standing = SpawnCharacter(FVector(-1000.0, 0.0, 290.15));
@@ -784,7 +783,7 @@ TEST_F(CharacterTest, AStandingCharacterProbesItsFloorAgainWhenItsOwnSettingsCha
 	}
 	EXPECT_EQ(Movement->FloorProbes, Probes);
 
-	// One walking through it (it overlaps pawns), within that reach, is probed against every frame.
+	// One walking through it (it only overlaps pawns), within that reach: no probe either.
 	Passing->SetActorLocation(Standing->GetActorLocation() + FVector(-40.0, 10.0, 0.0));
 	Harness.RunFrames(1);
 	const int32 Beside = Movement->FloorProbes;
@@ -793,7 +792,7 @@ TEST_F(CharacterTest, AStandingCharacterProbesItsFloorAgainWhenItsOwnSettingsCha
 		Passing->AddMovementInput(FVector(1.0, 0.0, 0.0));
 		Harness.RunFrames(1);
 	}
-	EXPECT_EQ(Movement->FloorProbes, Beside + 10);
+	EXPECT_EQ(Movement->FloorProbes, Beside);
 	EXPECT_EQ(Movement->MovementMode, MOVE_Walking);
 }
 
@@ -836,10 +835,14 @@ TEST_F(CharacterTest, TheKeptFloorEqualsAFreshProbeAfterEachChange)
 		{TEXT("a pawn moving far off"), [&] { Move(Other, FVector(5.0, 0.0, 0.0)); }, false},
 		{TEXT("a world-static body moving far off"), [&] { Move(Wall, FVector(0.0, 1.0, 0.0)); }, false},
 		{TEXT("its own capsule turning"), [&] { Standing->SetActorRotation(FRotator(0.0, 30.0, 0.0)); }, false},
-		{TEXT("a pawn coming within reach"), [&] { Other->SetActorLocation(Here + FVector(20.0, 0.0, 0.0)); }, true},
-		{TEXT("that pawn moving within reach"), [&] { Move(Other, FVector(0.0, 5.0, 0.0)); }, true},
+		{TEXT("a pawn that lets pawns pass coming within reach"), [&] { Other->SetActorLocation(Here + FVector(20.0, 0.0, 0.0)); }, false},
+		{TEXT("that pawn moving within reach"), [&] { Move(Other, FVector(0.0, 5.0, 0.0)); }, false},
 		{TEXT("that pawn blocking pawns"), [&] { Other->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_Pawn, ECR_Block); }, true},
+		{TEXT("that blocking pawn moving within reach"), [&] { Move(Other, FVector(0.0, -5.0, 0.0)); }, true},
+		{TEXT("that pawn letting pawns pass again"), [&] { Other->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_Pawn, ECR_Overlap); }, true},
+		{TEXT("that pawn blocking again"), [&] { Other->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_Pawn, ECR_Block); }, true},
 		{TEXT("that pawn leaving"), [&] { Other->SetActorLocation(Here + FVector(0.0, -300.0, 0.0)); }, true},
+		{TEXT("a blocking pawn moving far off"), [&] { Move(Other, FVector(5.0, 0.0, 0.0)); }, false},
 		{TEXT("the floor rising by 1"), [&] { Move(Platform, FVector(0.0, 0.0, 1.0)); }, true},
 		{TEXT("the floor's collision switched off"),
 			[&] {
