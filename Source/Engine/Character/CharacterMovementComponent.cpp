@@ -673,28 +673,72 @@ void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFin
 	const FFloorProbe Probe{CapsuleLocation, Capsule->GetScaledCapsuleHalfHeight(), Radius, TraceDistance, MaxFloorDist, WalkableFloorZ,
 		Capsule->GetCollisionObjectType(), Responses};
 	FFloorMemo& Memo = FloorMemo;
-	// The probe is compared first, the scene's stamp last: a character that moved answers a miss
+	IPhysicsScene* Scene = FPhysicsScenes::Find(GetWorld());
+	// The probe is compared first, the scene's stamps last: a character that moved answers a miss
 	// without the rest.
-	const bool bSameProbe = Memo.bValid && Memo.Probe == Probe;
+	const bool bSameProbe = Memo.bValid && Memo.Probe == Probe && Memo.Scene == Scene;
 	// The probes stop at bodies of the types the capsule blocks (the sweep) and at world-static ones
 	// (the line).
 	const uint32 Types = bSameProbe ? Memo.Types : (Responses.GetChannelsAtLeast(ECR_Block) | (1u << uint32(ECC_WorldStatic)));
-	IPhysicsScene* Scene = FPhysicsScenes::Find(GetWorld());
 	uint64 Stamp = 0;
 	const bool bStamped = Scene && Scene->GetChangeStamp(Types, Stamp);
-	if (bStamped && bSameProbe && Memo.Scene == Scene && Memo.Stamp == Stamp)
+	IPhysicsScene::FRegionStamp Region;
+	bool bRegion = false;
+	if (bStamped && bSameProbe)
 	{
-		OutFloorResult = Memo.Result;
-		return;
+		// Nothing of those types changed anywhere; or something did, but not within the probes'
+		// reach: the same bodies (outside the character's own) touch the box both probes pass
+		// through, and none of them changed.
+		if (Memo.Stamp == Stamp)
+		{
+			OutFloorResult = Memo.Result;
+			return;
+		}
+		if (Memo.bRegion)
+		{
+			bRegion = Scene->GetRegionStamp(Types, Probe.Channel, Memo.Reach, GetOwner(), Region);
+			if (bRegion && Region == Memo.Region)
+			{
+				Memo.Stamp = Stamp;
+				OutFloorResult = Memo.Result;
+				return;
+			}
+		}
 	}
+	// The region stamp is taken for a character that has not moved since its last probe (one that
+	// walks probes afresh next tick anyway); the one just asked for stands, as nothing changed
+	// since. A walking character that stops probes once more, then keeps its floor.
+	const bool bStill = Memo.Scene == Scene && Memo.Probe.Location == Probe.Location;
 	Memo.bValid = false;
 	Memo.Probe = Probe;
 	Memo.Types = Types;
 	Memo.Scene = Scene;
 	Memo.Stamp = Stamp;
+	Memo.Reach = FloorProbeReach(Probe);
+	if (!bRegion && bStamped && bStill)
+	{
+		bRegion = Scene->GetRegionStamp(Types, Probe.Channel, Memo.Reach, GetOwner(), Region);
+	}
+	Memo.bRegion = bRegion;
+	Memo.Region = Region;
 	ComputeFloorDist(CapsuleLocation, TraceDistance, TraceDistance, OutFloorResult, Radius, DownwardSweepResult);
 	Memo.bValid = bStamped;
 	Memo.Result = OutFloorResult;
+}
+
+FBox UCharacterMovementComponent::FloorProbeReach(const FFloorProbe& Probe)
+{
+	// The sweep's capsule (as ComputeFloorDist makes it, a little narrower than the character's)
+	// from the location down the trace distance; the line from the location down the trace distance
+	// and the half height lies inside it. With a margin over the scene's skin and rounding: only a
+	// body this close can be met, so a crowd touching the character's sides is out of reach.
+	constexpr double Margin = 0.01;
+	const float SweepRadius = FMath::Max(1.0f, Probe.Radius * 0.9f);
+	const double Across = double(SweepRadius) + Margin;
+	const double Up = double(FMath::Max(Probe.HalfHeight, SweepRadius)) + Margin;
+	const double Down = Up + double(FMath::Max(Probe.TraceDistance, 0.0f));
+	const FVector& L = Probe.Location;
+	return FBox(FVector(L.X - Across, L.Y - Across, L.Z - Down), FVector(L.X + Across, L.Y + Across, L.Z + Up));
 }
 
 void UCharacterMovementComponent::ComputeFloorDist(const FVector& CapsuleLocation, float LineDistance, float SweepDistance,

@@ -42,9 +42,11 @@
 // floor: a line from the capsule's top down to its bottom, against world-static geometry; a
 // walkable surface found there lifts the character onto it (no sweep) and it lands.
 // FindFloor keeps its last answer and gives it again while nothing the probes read has changed:
-// the capsule's place, size and collision settings, the reach and walkable slope, and (by the
-// collision scene's change stamp) every body of an object type the probes could stop at. A
-// character standing still among others that pass through it is not probed again each tick.
+// the capsule's place, size and collision settings, the reach and walkable slope, and every body
+// of an object type the probes could stop at -- by the collision scene's change stamp of those
+// types, or, when that moved, by its region stamp of the box both probes pass through (the same
+// bodies there, other than the character's own, none changed). A character standing still is not
+// probed again each tick because others pass through it or move elsewhere in the scene.
 //
 // The default mode (at BeginPlay and after ResetMovementState) is DefaultLandMovementMode, or
 // falling when no walkable floor lies within a step below the capsule.
@@ -58,6 +60,7 @@
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Navigation/NavMovementComponent.h"
 #include "Engine/Object/Delegate.h"
+#include "Engine/Physics/PhysicsScene.h"
 
 class ACharacter;
 class APawn;
@@ -277,7 +280,8 @@ protected:
 		bool operator==(const FFloorProbe&) const = default;
 	};
 	// FindFloor's last answer and what it was found from: the probe, the object types it stops at
-	// (which follow from its responses) and the scene's change stamp of those types.
+	// (which follow from its responses), the scene's change stamp of those types, and the finer
+	// stamp of the bodies of those types within the probes' reach (Reach, from the probe).
 	struct FFloorMemo
 	{
 		bool bValid = false;
@@ -285,8 +289,14 @@ protected:
 		uint32 Types = 0;
 		const void* Scene = nullptr;
 		uint64 Stamp = 0;
+		FBox Reach;
+		// Region holds the region stamp of Reach at the probe.
+		bool bRegion = false;
+		IPhysicsScene::FRegionStamp Region;
 		FFindFloorResult Result;
 	};
+	// A box that holds everything both floor probes pass through.
+	static FBox FloorProbeReach(const FFloorProbe& Probe);
 	mutable FFloorMemo FloorMemo;
 	// An override source plays in this tick's physics.
 	bool bRootMotionOverride = false;

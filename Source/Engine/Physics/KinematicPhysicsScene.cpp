@@ -92,6 +92,7 @@ void FKinematicPhysicsScene::AddPrimitive(UPrimitiveComponent* Component)
 		SlotSequence.SetNum(Slots.Num());
 		SlotStamp.SetNum(Slots.Num());
 		DensePosition.SetNum(Slots.Num());
+		SlotChange.SetNum(Slots.Num());
 	}
 	SlotSequence[Slot] = Entry.Sequence;
 	SlotStamp[Slot] = 0;
@@ -294,6 +295,8 @@ void FKinematicPhysicsScene::RefreshSlot(int32 Slot)
 {
 	RefreshSlotFiling(Slot);
 	SyncDense(Slot);
+	// A body filed before or after the refresh has just taken a fresh stamp for its type.
+	SlotChange[Slot] = ChangeCounter;
 }
 
 void FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
@@ -1262,6 +1265,31 @@ bool FKinematicPhysicsScene::GetChangeStamp(uint32 ObjectTypes, uint64& OutStamp
 		}
 	}
 	StampMemo = FStampMemo{ObjectTypes, ChangeCounter, Stamp};
+	OutStamp = Stamp;
+	return true;
+}
+
+bool FKinematicPhysicsScene::GetRegionStamp(uint32 ObjectTypes, ECollisionChannel Channel, const FBox& Box, const AActor* IgnoredOwner, FRegionStamp& OutStamp)
+{
+	if (!bBroadphase)
+	{
+		return false;
+	}
+	// Flushes the moved bodies first, so that each one's bounds and stamp are current.
+	GatherCandidates(Box, ObjectTypes, RegionScratch);
+	FRegionStamp Stamp;
+	const FBodySlot* const SlotData = Slots.GetData();
+	for (const int32 Slot : RegionScratch)
+	{
+		const FBodySlot& Entry = SlotData[Slot];
+		if (!Entry.bHasGeom || !BoundsTouch(Box, Entry.Bounds) || (IgnoredOwner && Entry.Owner == IgnoredOwner)
+			|| Entry.Body->GetCollisionResponseToChannel(Channel) != ECR_Block)
+		{
+			continue;
+		}
+		++Stamp.Num;
+		Stamp.Latest = FMath::Max(Stamp.Latest, SlotChange[Slot]);
+	}
 	OutStamp = Stamp;
 	return true;
 }

@@ -36,6 +36,7 @@ public:
 		FVector* OutAdjustment) override;
 	void UpdateOverlaps(UPrimitiveComponent* Only) override;
 	bool GetChangeStamp(uint32 ObjectTypes, uint64& OutStamp) override;
+	bool GetRegionStamp(uint32 ObjectTypes, ECollisionChannel Channel, const FBox& Box, const AActor* IgnoredOwner, FRegionStamp& OutStamp) override;
 	void RecordEvent(const FRecordedPhysicsEvent& Event) override;
 	const TArray<FRecordedPhysicsEvent>& GetRecordedEvents() const override { return Events; }
 	void ClearRecordedEvents() override { Events.Reset(); }
@@ -186,6 +187,10 @@ private:
 		uint64 Stamp = 0;
 	};
 	FStampMemo StampMemo;
+	// Each slot's own last change (the counter's value at its last refresh), and the region
+	// stamp's candidates.
+	TArray<uint64> SlotChange;
+	TArray<int32> RegionScratch;
 	uint32 StampCounter = 0;
 	// Beside the slots, compact for the candidate gathering: each slot's registration order and
 	// the last query that took it.

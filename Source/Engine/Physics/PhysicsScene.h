@@ -81,6 +81,21 @@ public:
 	// settings changed. An equal stamp means every query over those types answers as before. False:
 	// the scene keeps no stamps, and every query must be asked afresh.
 	virtual bool GetChangeStamp(uint32 ObjectTypes, uint64& OutStamp) { return false; }
+	// A finer stamp over one region: of the bodies of the object types in ObjectTypes that block
+	// Channel and whose bounds now touch Box, leaving out those of IgnoredOwner, how many there are
+	// and the latest change stamp among them (each body keeps the stamp of its own last change, from
+	// the same counter). Equal answers mean the same bodies, none changed since: a single trace on
+	// Channel whose bounds lie inside Box and that ignores IgnoredOwner answers as before. (Whether
+	// a body counts follows from its own state alone, so one that came to count changed since and
+	// raises the latest stamp; one that ceased to lowers the count or comes with one that raised it.)
+	// False: the scene keeps no stamps.
+	struct FRegionStamp
+	{
+		int32 Num = 0;
+		uint64 Latest = 0;
+		bool operator==(const FRegionStamp&) const = default;
+	};
+	virtual bool GetRegionStamp(uint32 ObjectTypes, ECollisionChannel Channel, const FBox& Box, const AActor* IgnoredOwner, FRegionStamp& OutStamp) { return false; }
 
 	// Simulation records.
 	virtual void RecordEvent(const FRecordedPhysicsEvent& Event) = 0;

@@ -736,8 +736,8 @@ TEST_F(CharacterTest, AStandingCharacterProbesItsFloorAgainOnlyWhenSomethingItCo
 }
 
 // The kept floor answers only for the capsule's settings it was found with: a standing character
-// whose own responses, size or walkable slope change probes again, and once it blocks pawns a pawn
-// moving beside it makes it probe again each frame.
+// whose own responses, size or walkable slope change probes again. Once it blocks pawns, a pawn
+// moving far from it costs no probe, nor one walking through it that lets pawns pass.
 TEST_F(CharacterTest, AStandingCharacterProbesItsFloorAgainWhenItsOwnSettingsChange)
 {
 	ATestCharacter* Standing = SpawnCharacter(FVector(-1000.0, 0.0, 290.15));
@@ -774,12 +774,102 @@ TEST_F(CharacterTest, AStandingCharacterProbesItsFloorAgainWhenItsOwnSettingsCha
 		EXPECT_EQ(Movement->MovementMode, MOVE_Walking) << Case.What;
 	}
 
-	// It blocks pawns now: one walking by, overlapping nothing of it, is probed against every frame.
+	// It blocks pawns now: one walking by 300 away is out of its probes' reach.
 	const int32 Probes = Movement->FloorProbes;
 	for (int32 Frame = 0; Frame < 10; ++Frame)
 	{
 		Passing->AddMovementInput(FVector(1.0, 0.0, 0.0));
 		Harness.RunFrames(1);
 	}
-	EXPECT_EQ(Movement->FloorProbes, Probes + 10);
+	EXPECT_EQ(Movement->FloorProbes, Probes);
+
+	// One walking through it (it only overlaps pawns), within that reach: no probe either.
+	Passing->SetActorLocation(Standing->GetActorLocation() + FVector(-40.0, 10.0, 0.0));
+	Harness.RunFrames(1);
+	const int32 Beside = Movement->FloorProbes;
+	for (int32 Frame = 0; Frame < 10; ++Frame)
+	{
+		Passing->AddMovementInput(FVector(1.0, 0.0, 0.0));
+		Harness.RunFrames(1);
+	}
+	EXPECT_EQ(Movement->FloorProbes, Beside);
+	EXPECT_EQ(Movement->MovementMode, MOVE_Walking);
+}
+
+// The kept floor against a fresh probe: after each change the kept answer equals what the probes
+// find afresh, and the probes run again exactly when a body within their reach (not the
+// character's own) came, went or changed.
+TEST_F(CharacterTest, TheKeptFloorEqualsAFreshProbeAfterEachChange)
+{
+	AActor* Platform = nullptr;
+	AActor* Wall = nullptr;
+	for (TActorIterator<AActor> It(World); It; ++It)
+	{
+		Platform = It->GetName() == TEXT("Platform") ? *It : Platform;
+		Wall = It->GetName() == TEXT("Wall") ? *It : Wall;
+	}
+	ASSERT_TRUE(Platform && Wall);
+	ATestCharacter* Standing = SpawnCharacter(FVector(-1000.0, 0.0, 290.15));
+	ATestCharacter* Other = SpawnCharacter(FVector(-1000.0, -300.0, 290.15));
+	ASSERT_TRUE(Standing && Other);
+	Other->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_Pawn, ECR_Overlap);
+	Harness.RunFrames(10);
+	UTestMovement* Movement = static_cast<UTestMovement*>(Standing->GetCharacterMovement());
+	ASSERT_EQ(Movement->MovementMode, MOVE_Walking);
+	// Nothing ticks from here: each change is followed by one floor question.
+	Standing->GetCharacterMovement()->SetComponentTickEnabled(false);
+	Other->GetCharacterMovement()->SetComponentTickEnabled(false);
+	const FVector Here = Standing->GetActorLocation();
+	const float Reach = UCharacterMovementComponent::MaxFloorDist + Movement->MaxStepHeight;
+	const float Radius = Standing->GetCapsuleComponent()->GetScaledCapsuleRadius();
+	FFindFloorResult Kept;
+	Movement->FindFloor(Here, Kept);
+
+	const auto Move = [](AActor* Actor, const FVector& By) { Actor->SetActorLocation(Actor->GetActorLocation() + By); };
+	const struct
+	{
+		const TCHAR* What;
+		TFunction<void()> Change;
+		bool bProbesAgain;
+	} Changes[] = {
+		{TEXT("a pawn moving far off"), [&] { Move(Other, FVector(5.0, 0.0, 0.0)); }, false},
+		{TEXT("a world-static body moving far off"), [&] { Move(Wall, FVector(0.0, 1.0, 0.0)); }, false},
+		{TEXT("its own capsule turning"), [&] { Standing->SetActorRotation(FRotator(0.0, 30.0, 0.0)); }, false},
+		{TEXT("a pawn that lets pawns pass coming within reach"), [&] { Other->SetActorLocation(Here + FVector(20.0, 0.0, 0.0)); }, false},
+		{TEXT("that pawn moving within reach"), [&] { Move(Other, FVector(0.0, 5.0, 0.0)); }, false},
+		{TEXT("that pawn blocking pawns"), [&] { Other->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_Pawn, ECR_Block); }, true},
+		{TEXT("that blocking pawn moving within reach"), [&] { Move(Other, FVector(0.0, -5.0, 0.0)); }, true},
+		{TEXT("that pawn letting pawns pass again"), [&] { Other->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_Pawn, ECR_Overlap); }, true},
+		{TEXT("that pawn blocking again"), [&] { Other->GetCapsuleComponent()->SetCollisionResponseToChannel(ECC_Pawn, ECR_Block); }, true},
+		{TEXT("that pawn leaving"), [&] { Other->SetActorLocation(Here + FVector(0.0, -300.0, 0.0)); }, true},
+		{TEXT("a blocking pawn moving far off"), [&] { Move(Other, FVector(5.0, 0.0, 0.0)); }, false},
+		{TEXT("the floor rising by 1"), [&] { Move(Platform, FVector(0.0, 0.0, 1.0)); }, true},
+		{TEXT("the floor's collision switched off"),
+			[&] {
+				TArray<UPrimitiveComponent*> Bodies;
+				Platform->GetComponents(Bodies);
+				for (UPrimitiveComponent* Body : Bodies)
+				{
+					Body->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+				}
+			},
+			true},
+	};
+	for (const auto& Case : Changes)
+	{
+		Case.Change();
+		const int32 Probes = Movement->FloorProbes;
+		Movement->FindFloor(Here, Kept);
+		EXPECT_EQ(Movement->FloorProbes, Probes + (Case.bProbesAgain ? 1 : 0)) << Case.What;
+		FFindFloorResult Fresh;
+		Movement->ComputeFloorDist(Here, Reach, Reach, Fresh, Radius, nullptr);
+		EXPECT_EQ(Kept.bBlockingHit, Fresh.bBlockingHit) << Case.What;
+		EXPECT_EQ(Kept.bWalkableFloor, Fresh.bWalkableFloor) << Case.What;
+		EXPECT_EQ(Kept.bLineTrace, Fresh.bLineTrace) << Case.What;
+		EXPECT_EQ(Kept.FloorDist, Fresh.FloorDist) << Case.What;
+		EXPECT_EQ(Kept.LineDist, Fresh.LineDist) << Case.What;
+		EXPECT_EQ(Kept.HitResult.GetComponent(), Fresh.HitResult.GetComponent()) << Case.What;
+		EXPECT_EQ(Kept.HitResult.ImpactNormal, Fresh.HitResult.ImpactNormal) << Case.What;
+	}
+	EXPECT_FALSE(Kept.IsWalkableFloor());
 }
