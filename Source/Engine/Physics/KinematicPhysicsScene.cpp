@@ -306,15 +306,7 @@ void FKinematicPhysicsScene::SyncDense(int32 Slot)
 
 void FKinematicPhysicsScene::RefreshSlot(int32 Slot)
 {
-	FBodySlot& Entry = Slots[Slot];
-	const bool bHadGeom = Entry.bHasGeom;
-	const FCollisionGeom OldGeom = Entry.Geom;
-	const FBox OldBounds = Entry.Bounds;
 	RefreshSlotFiling(Slot);
-	if (Entry.bHasGeom != bHadGeom || !(Entry.Bounds == OldBounds) || (Entry.bHasGeom && !SameGeom(Entry.Geom, OldGeom)))
-	{
-		++Entry.GeomSerial;
-	}
 	SyncDense(Slot);
 }
 
@@ -330,25 +322,39 @@ void FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 	// A body without query collision answers no query: it is filed nowhere until it has it again,
 	// and no query reads its shape meanwhile.
 	const bool bQuery = QueryEnabled(Slot);
-	if (!bQuery)
-	{
+	// The geometry serial moves only when the kept geometry or bounds come out different.
+	const auto Clear = [&Entry]() {
+		if (Entry.bHasGeom || !(Entry.Bounds == FBox()))
+		{
+			++Entry.GeomSerial;
+		}
 		Entry.bHasGeom = false;
 		Entry.Bounds = FBox();
+	};
+	if (!bQuery)
+	{
+		Clear();
 		RemoveFromGrid(Slot);
 		return;
 	}
 	FCollisionShape Shape;
 	FVector Center;
 	FQuat Rotation;
-	Entry.bHasGeom = Entry.Body->GetShapeGeometry(Shape, Center, Rotation);
-	if (Entry.bHasGeom)
+	if (Entry.Body->GetShapeGeometry(Shape, Center, Rotation))
 	{
-		Entry.Geom = FCollisionGeom::Make(Shape, Center, Rotation);
-		Entry.Bounds = Entry.Geom.GetBounds();
+		const FCollisionGeom Geom = FCollisionGeom::Make(Shape, Center, Rotation);
+		const FBox Bounds = Geom.GetBounds();
+		if (!Entry.bHasGeom || !SameGeom(Geom, Entry.Geom) || !(Bounds == Entry.Bounds))
+		{
+			++Entry.GeomSerial;
+		}
+		Entry.bHasGeom = true;
+		Entry.Geom = Geom;
+		Entry.Bounds = Bounds;
 	}
 	else
 	{
-		Entry.Bounds = FBox();
+		Clear();
 	}
 	// Without the grid (a small scene) the body is only filed under its object type.
 	if (!bGridLive)
@@ -1027,14 +1033,14 @@ bool FKinematicPhysicsScene::CollectChangedOverlapPairs(FOverlapScratch& Scratch
 	{
 		Changed[I] = ChangedSinceSnapshot(CandidateSlots[I], Wants[I] != 0) ? 1 : 0;
 		NumChanged += Changed[I];
+		if (NumChanged * 2 > Num)
+		{
+			return false;
+		}
 	}
 	if (NumChanged == 0)
 	{
 		return true;
-	}
-	if (NumChanged * 2 > Num)
-	{
-		return false;
 	}
 	// The changed candidates' lists, read afresh (the others' are as their snapshots hold them).
 	for (int32 I = 0; I < Num; ++I)
@@ -1054,7 +1060,7 @@ bool FKinematicPhysicsScene::CollectChangedOverlapPairs(FOverlapScratch& Scratch
 	}
 	TArray<FIndexPair>& Pairs = Scratch.ChangedPairs;
 	Pairs.Reset();
-	// The pairs on an earlier candidate's list.
+	// The pairs on an earlier candidate's list, one of them changed.
 	for (int32 I = 0; I < Num; ++I)
 	{
 		for (const int32 SlotJ : Slots[CandidateSlots[I]].Snap.Partners)
@@ -1066,26 +1072,51 @@ bool FKinematicPhysicsScene::CollectChangedOverlapPairs(FOverlapScratch& Scratch
 			}
 		}
 	}
-	// The pairs of wanting candidates whose bounds touch, one of them changed.
+	// The pairs of wanting candidates whose bounds touch, one of them changed: the bounds of the
+	// wanting candidates side by side in candidate order (Index INDEX_NONE: touches nothing).
+	TArray<FAxisEntry>& Boxes = Scratch.Axis;
+	Boxes.SetNum(Num);
 	const FBodySlot* const SlotData = Slots.GetData();
 	for (int32 I = 0; I < Num; ++I)
 	{
-		if (!Changed[I] || !Wants[I])
+		const FBox& B = SlotData[CandidateSlots[I]].Bounds;
+		Boxes[I] = {B.Min.X, B.Max.X, B.Min.Y, B.Max.Y, B.Min.Z, B.Max.Z, Wants[I] && B.IsValid ? I : INDEX_NONE};
+	}
+	for (int32 I = 0; I < Num; ++I)
+	{
+		if (!Changed[I] || Boxes[I].Index == INDEX_NONE)
 		{
 			continue;
 		}
-		const FBox& BoundsI = SlotData[CandidateSlots[I]].Bounds;
+		const FAxisEntry E = Boxes[I];
 		for (int32 K = 0; K < Num; ++K)
 		{
+			const FAxisEntry& O = Boxes[K];
+			// BoundsTouch of the two, without branches (a comparison with a value that is not a
+			// number is false there too).
+			const bool bTouch = (E.MinX <= O.MaxX) & (O.MinX <= E.MaxX) & (E.MinY <= O.MaxY) & (O.MinY <= E.MaxY) & (E.MinZ <= O.MaxZ)
+				& (O.MinZ <= E.MaxZ);
 			// A pair of two changed candidates is taken from the earlier one.
-			if (K == I || !Wants[K] || (Changed[K] && K < I) || !BoundsTouch(BoundsI, SlotData[CandidateSlots[K]].Bounds))
+			if (!bTouch || K == I || O.Index == INDEX_NONE || (Changed[K] && K < I))
 			{
 				continue;
 			}
 			Pairs.Add(K < I ? FIndexPair{K, I} : FIndexPair{I, K});
 		}
 	}
-	std::sort(Pairs.begin(), Pairs.end(), [](const FIndexPair& A, const FIndexPair& B) { return A.First < B.First || (A.First == B.First && A.Second < B.Second); });
+	// By the earlier candidate, then the later one: one key each.
+	TArray<uint64>& Keys = Scratch.PairKeys;
+	Keys.Reset();
+	for (const FIndexPair& Pair : Pairs)
+	{
+		Keys.Add((uint64(uint32(Pair.First)) << 32) | uint64(uint32(Pair.Second)));
+	}
+	std::sort(Keys.begin(), Keys.end());
+	Pairs.Reset();
+	for (const uint64 Key : Keys)
+	{
+		Pairs.Add({int32(Key >> 32), int32(Key & 0xffffffffu)});
+	}
 	FIndexPair Last{INDEX_NONE, INDEX_NONE};
 	for (const FIndexPair& Pair : Pairs)
 	{

@@ -18,6 +18,12 @@
 // bodies would: the results, their order and the events are the same. A scene of a few dozen such
 // bodies is answered from a compact list of their bounds in registration order instead (the grid's
 // candidates, without the cells and the sorting).
+//
+// The overlap update of the whole scene keeps, per body, what it saw there (whether the body wanted
+// overlap events, its object type, responses, a serial of its kept geometry and the serial of its
+// overlap list) and compares next time only the pairs with a body for which any of these differ;
+// when most bodies changed, or a body is being destroyed while still registered, it compares every
+// pair. The events, their order and the overlap lists are those of comparing every pair.
 class FKinematicPhysicsScene : public IPhysicsScene
 {
 public:
@@ -266,6 +272,7 @@ private:
 		// The incremental update: which candidates changed, and the pairs to compare.
 		TArray<uint8> Changed;
 		TArray<FIndexPair> ChangedPairs;
+		TArray<uint64> PairKeys;
 	};
 	TArray<TUniquePtr<FOverlapScratch>> OverlapScratch;
 	int32 OverlapDepth = 0;
