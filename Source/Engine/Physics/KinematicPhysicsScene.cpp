@@ -1223,6 +1223,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 	// the candidates along X and sweeping (only those can begin an overlap; the grid would find the
 	// same ones at a higher price). Each pair is kept as (earlier, later) in candidate order.
 	const bool bDirectPairs = bBroadphase && CandidateSlots.Num() <= DirectPairLimit;
+	NumWholeUpdates += Only ? 0 : 1;
 	if (!Only && bDirectPairs && bIncrementalOverlaps && !bAnyGoing && CollectChangedOverlapPairs(Scratch))
 	{
 		++NumChangedPairUpdates;
@@ -1439,8 +1440,8 @@ FString FKinematicPhysicsScene::Describe() const
 		}
 	}
 	const TCHAR* Answered = !bBroadphase ? TEXT("every body tested") : bGridLive ? TEXT("from the grid") : TEXT("by a scan of their bounds");
-	return FString::Printf(TEXT("%d bodies: %d answer queries (%s), %d rest without query collision; queries answered %s"), Order.Num(),
-		Order.Num() - Resting, Types.IsEmpty() ? TEXT("none") : *Types, Resting, Answered);
+	return FString::Printf(TEXT("%d bodies: %d answer queries (%s), %d rest without query collision; queries answered %s; %d overlap updates, %d of them from the changed bodies' pairs"),
+		Order.Num(), Order.Num() - Resting, Types.IsEmpty() ? TEXT("none") : *Types, Resting, Answered, NumWholeUpdates, NumChangedPairUpdates);
 }
 
 namespace

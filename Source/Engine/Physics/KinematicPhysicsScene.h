@@ -71,7 +71,8 @@ public:
 	static constexpr int32 DefaultDenseScanLimit = 128;
 
 	// One line: the bodies, how many answer queries (by object type, and how many of those are in
-	// the wide list) and how many rest without query collision.
+	// the wide list), how many rest without query collision, and how many whole overlap updates ran
+	// and were answered from the changed bodies' pairs.
 	FString Describe() const;
 
 private:
@@ -233,6 +234,7 @@ private:
 	bool bBroadphase = true;
 	bool bIncrementalOverlaps = true;
 	int32 NumChangedPairUpdates = 0;
+	int32 NumWholeUpdates = 0;
 	int32 DirectPairLimit = 96;
 	// The candidates of a query (no query runs inside another).
 	TArray<int32> QueryScratch;
