@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/EngineLoop.h"
@@ -17,6 +18,13 @@ namespace
 	{
 		return A.IsValid && B.IsValid && A.Min.X <= B.Max.X && B.Min.X <= A.Max.X && A.Min.Y <= B.Max.Y && B.Min.Y <= A.Max.Y
 			&& A.Min.Z <= B.Max.Z && B.Min.Z <= A.Max.Z;
+	}
+
+	// Field by field (a value that is not a number differs from itself: counted as a change).
+	bool SameGeom(const FCollisionGeom& A, const FCollisionGeom& B)
+	{
+		return A.Kind == B.Kind && A.Center == B.Center && A.Rotation == B.Rotation && A.Axis == B.Axis && A.HalfLength == B.HalfLength
+			&& A.Extent == B.Extent && A.Radius == B.Radius && A.bAxisAligned == B.bAxisAligned;
 	}
 
 	bool IsOverlapWith(const TArray<FOverlapInfo>& Infos, const UPrimitiveComponent* Other)
@@ -120,11 +128,17 @@ void FKinematicPhysicsScene::RemovePrimitive(UPrimitiveComponent* Component)
 	FreeSlots.Add(Slot);
 	Component->SetSceneLink(nullptr, INDEX_NONE);
 	// Its overlaps end without events on the others' side (it is leaving the world).
+	// Only the lists that change are touched (a list's serial moves with every hand on it).
+	const auto Drops = [Component](const FOverlapInfo& Info) {
+		return Info.OverlapInfo.Component.Get(true) == Component || !Info.OverlapInfo.Component.Get();
+	};
 	for (const int32 Other : Order)
 	{
-		Slots[Other].Body->GetMutableOverlapInfos().RemoveAll([Component](const FOverlapInfo& Info) {
-			return Info.OverlapInfo.Component.Get(true) == Component || !Info.OverlapInfo.Component.Get();
-		});
+		UPrimitiveComponent* OtherBody = Slots[Other].Body;
+		if (OtherBody->GetOverlapInfos().ContainsByPredicate(Drops))
+		{
+			OtherBody->GetMutableOverlapInfos().RemoveAll(Drops);
+		}
 	}
 	Component->GetMutableOverlapInfos().Reset();
 }
@@ -311,25 +325,39 @@ void FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 	// A body without query collision answers no query: it is filed nowhere until it has it again,
 	// and no query reads its shape meanwhile.
 	const bool bQuery = QueryEnabled(Slot);
-	if (!bQuery)
-	{
+	// The geometry serial moves only when the kept geometry or bounds come out different.
+	const auto Clear = [&Entry]() {
+		if (Entry.bHasGeom || !(Entry.Bounds == FBox()))
+		{
+			++Entry.GeomSerial;
+		}
 		Entry.bHasGeom = false;
 		Entry.Bounds = FBox();
+	};
+	if (!bQuery)
+	{
+		Clear();
 		RemoveFromGrid(Slot);
 		return;
 	}
 	FCollisionShape Shape;
 	FVector Center;
 	FQuat Rotation;
-	Entry.bHasGeom = Entry.Body->GetShapeGeometry(Shape, Center, Rotation);
-	if (Entry.bHasGeom)
+	if (Entry.Body->GetShapeGeometry(Shape, Center, Rotation))
 	{
-		Entry.Geom = FCollisionGeom::Make(Shape, Center, Rotation);
-		Entry.Bounds = Entry.Geom.GetBounds();
+		const FCollisionGeom Geom = FCollisionGeom::Make(Shape, Center, Rotation);
+		const FBox Bounds = Geom.GetBounds();
+		if (!Entry.bHasGeom || !SameGeom(Geom, Entry.Geom) || !(Bounds == Entry.Bounds))
+		{
+			++Entry.GeomSerial;
+		}
+		Entry.bHasGeom = true;
+		Entry.Geom = Geom;
+		Entry.Bounds = Bounds;
 	}
 	else
 	{
-		Entry.Bounds = FBox();
+		Clear();
 	}
 	// Without the grid (a small scene) the body is only filed under its object type.
 	if (!bGridLive)
@@ -949,6 +977,200 @@ void FKinematicPhysicsScene::BeginPair(UPrimitiveComponent* A, UPrimitiveCompone
 	}
 }
 
+void FKinematicPhysicsScene::TakeOverlapSnapshot(int32 Slot, bool bWants)
+{
+	FBodySlot& Entry = Slots[Slot];
+	const UPrimitiveComponent* Body = Entry.Body;
+	FBodySlot::FOverlapSnapshot& Snap = Entry.Snap;
+	Snap.bValid = true;
+	Snap.bWants = bWants;
+	Snap.ObjectType = uint8(Body->GetCollisionObjectType());
+	Snap.GeomSerial = Entry.GeomSerial;
+	Snap.InfoSerial = Body->GetOverlapInfoSerial();
+	Snap.Responses = Body->GetCollisionResponseToChannels();
+}
+
+bool FKinematicPhysicsScene::ChangedSinceSnapshot(int32 Slot, bool bWants) const
+{
+	const FBodySlot& Entry = Slots[Slot];
+	const UPrimitiveComponent* Body = Entry.Body;
+	const FBodySlot::FOverlapSnapshot& Snap = Entry.Snap;
+	return !Snap.bValid || Snap.bWants != bWants || Snap.GeomSerial != Entry.GeomSerial || Snap.InfoSerial != Body->GetOverlapInfoSerial()
+		|| Snap.ObjectType != uint8(Body->GetCollisionObjectType())
+		|| std::memcmp(Snap.Responses.EnumArray, Body->GetCollisionResponseToChannels().EnumArray, sizeof(Snap.Responses.EnumArray)) != 0;
+}
+
+void FKinematicPhysicsScene::DropOverlapsWithAbsentBodies(UPrimitiveComponent* C)
+{
+	const auto Absent = [this](const FOverlapInfo& Info) {
+		UPrimitiveComponent* Other = Info.OverlapInfo.Component.Get();
+		return !Other || !IsRegistered(Other);
+	};
+	// Read first: only a list that loses an entry is touched (and so counts as changed).
+	if (C->GetOverlapInfos().ContainsByPredicate(Absent))
+	{
+		C->GetMutableOverlapInfos().RemoveAll(Absent);
+	}
+}
+
+// The incremental update. What the full update decides for a pair of candidates (earlier A, later
+// B) reads only: whether each wants overlap events, their owners (fixed per slot), object types,
+// responses and kept geometry, and whether A's overlap list holds B. A pair of bodies none of which
+// changed since the last whole update (each compared with its snapshot: wanting, object type,
+// responses, geometry serial, overlap-list serial, and the same registration) therefore gets the
+// same answer as there, and as that update left their lists agreeing with it (any begin or end it
+// made moved the lists' serials), it gets no event now. The pairs with a changed body are compared
+// exactly as the full update compares them and in its order (by the earlier candidate, then the
+// later one); a pair the full update would not compare has no overlap before or after, so
+// comparing a few more changes nothing.
+bool FKinematicPhysicsScene::CollectChangedOverlapPairs(FOverlapScratch& Scratch)
+{
+	const TArray<int32>& CandidateSlots = Scratch.CandidateSlots;
+	const TArray<int32>& Position = Scratch.Position;
+	const TArray<uint8>& Wants = Scratch.Wants;
+	TArray<uint8>& Changed = Scratch.Changed;
+	const int32 Num = CandidateSlots.Num();
+	Changed.SetNum(Num);
+	int32 NumChanged = 0;
+	for (int32 I = 0; I < Num; ++I)
+	{
+		Changed[I] = ChangedSinceSnapshot(CandidateSlots[I], Wants[I] != 0) ? 1 : 0;
+		NumChanged += Changed[I];
+		if (NumChanged * 2 > Num)
+		{
+			return false;
+		}
+	}
+	if (NumChanged == 0)
+	{
+		return true;
+	}
+	// The changed candidates' lists, read afresh (the others' are as their snapshots hold them).
+	for (int32 I = 0; I < Num; ++I)
+	{
+		if (!Changed[I])
+		{
+			continue;
+		}
+		const int32 Slot = CandidateSlots[I];
+		TArray<int32>& Partners = Slots[Slot].Snap.Partners;
+		Partners.Reset();
+		for (const FOverlapInfo& Info : Slots[Slot].Body->GetOverlapInfos())
+		{
+			Partners.Add(SlotOf(Info.OverlapInfo.Component.Get()));
+		}
+		TakeOverlapSnapshot(Slot, Wants[I] != 0);
+	}
+	TArray<FIndexPair>& Pairs = Scratch.ChangedPairs;
+	Pairs.Reset();
+	// The pairs on an earlier candidate's list, one of them changed.
+	for (int32 I = 0; I < Num; ++I)
+	{
+		for (const int32 SlotJ : Slots[CandidateSlots[I]].Snap.Partners)
+		{
+			const int32 J = SlotJ == INDEX_NONE ? INDEX_NONE : Position[SlotJ];
+			if (J > I && (Changed[I] || Changed[J]))
+			{
+				Pairs.Add({I, J});
+			}
+		}
+	}
+	// The pairs of wanting candidates whose bounds touch, one of them changed: the bounds of the
+	// wanting candidates side by side in candidate order (Index INDEX_NONE: touches nothing).
+	TArray<FAxisEntry>& Boxes = Scratch.Axis;
+	Boxes.SetNum(Num);
+	const FBodySlot* const SlotData = Slots.GetData();
+	for (int32 I = 0; I < Num; ++I)
+	{
+		const FBox& B = SlotData[CandidateSlots[I]].Bounds;
+		Boxes[I] = {B.Min.X, B.Max.X, B.Min.Y, B.Max.Y, B.Min.Z, B.Max.Z, Wants[I] && B.IsValid ? I : INDEX_NONE};
+	}
+	for (int32 I = 0; I < Num; ++I)
+	{
+		if (!Changed[I] || Boxes[I].Index == INDEX_NONE)
+		{
+			continue;
+		}
+		const FAxisEntry E = Boxes[I];
+		for (int32 K = 0; K < Num; ++K)
+		{
+			const FAxisEntry& O = Boxes[K];
+			// BoundsTouch of the two, without branches (a comparison with a value that is not a
+			// number is false there too).
+			const bool bTouch = (E.MinX <= O.MaxX) & (O.MinX <= E.MaxX) & (E.MinY <= O.MaxY) & (O.MinY <= E.MaxY) & (E.MinZ <= O.MaxZ)
+				& (O.MinZ <= E.MaxZ);
+			// A pair of two changed candidates is taken from the earlier one.
+			if (!bTouch || K == I || O.Index == INDEX_NONE || (Changed[K] && K < I))
+			{
+				continue;
+			}
+			Pairs.Add(K < I ? FIndexPair{K, I} : FIndexPair{I, K});
+		}
+	}
+	// By the earlier candidate, then the later one: one key each.
+	TArray<uint64>& Keys = Scratch.PairKeys;
+	Keys.Reset();
+	for (const FIndexPair& Pair : Pairs)
+	{
+		Keys.Add((uint64(uint32(Pair.First)) << 32) | uint64(uint32(Pair.Second)));
+	}
+	std::sort(Keys.begin(), Keys.end());
+	Pairs.Reset();
+	for (const uint64 Key : Keys)
+	{
+		Pairs.Add({int32(Key >> 32), int32(Key & 0xffffffffu)});
+	}
+	FIndexPair Last{INDEX_NONE, INDEX_NONE};
+	for (const FIndexPair& Pair : Pairs)
+	{
+		if (Pair.First == Last.First && Pair.Second == Last.Second)
+		{
+			continue;
+		}
+		Last = Pair;
+		const int32 I = Pair.First, J = Pair.Second;
+		const int32 SlotI = CandidateSlots[I], SlotJ = CandidateSlots[J];
+		const bool bWas = Slots[SlotI].Snap.Partners.Contains(SlotJ);
+		const bool bNow = Wants[I] && Wants[J] && Slots[SlotI].Bounds.Intersect(Slots[SlotJ].Bounds) && PairOverlaps(SlotI, SlotJ);
+		if (bWas != bNow)
+		{
+			(bWas ? Scratch.Ends : Scratch.Begins).Add({TWeakObjectPtr<UPrimitiveComponent>(Slots[SlotI].Body), TWeakObjectPtr<UPrimitiveComponent>(Slots[SlotJ].Body)});
+		}
+	}
+	// The unchanged candidates hold only bodies in the scene: an entry of a body that left went
+	// with it (which changed the list), and a list that lost one here changed.
+	for (int32 I = 0; I < Num; ++I)
+	{
+		if (Changed[I])
+		{
+			DropOverlapsWithAbsentBodies(Slots[CandidateSlots[I]].Body);
+		}
+	}
+	return true;
+}
+
+void FKinematicPhysicsScene::DispatchOverlapEvents(FOverlapScratch& Scratch)
+{
+	for (const FOverlapPair& Pair : Scratch.Ends)
+	{
+		UPrimitiveComponent* A = Pair.A.Get();
+		UPrimitiveComponent* B = Pair.B.Get();
+		if (A && B && IsOverlapWith(A->GetOverlapInfos(), B))
+		{
+			EndPair(A, B);
+		}
+	}
+	for (const FOverlapPair& Pair : Scratch.Begins)
+	{
+		UPrimitiveComponent* A = Pair.A.Get();
+		UPrimitiveComponent* B = Pair.B.Get();
+		if (A && B && !IsOverlapWith(A->GetOverlapInfos(), B) && IsRegistered(A) && IsRegistered(B))
+		{
+			BeginPair(A, B);
+		}
+	}
+}
+
 void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 {
 	FlushMoved();
@@ -974,9 +1196,13 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 	Position.Init(INDEX_NONE, Slots.Num());
 	TArray<uint8>& Wants = Scratch.Wants;
 	Wants.Reset();
+	// A body going away while still registered: its partners' lists may hold it without having
+	// changed, so this update compares every pair.
+	bool bAnyGoing = false;
 	for (const int32 Slot : Order)
 	{
 		UPrimitiveComponent* Body = Slots[Slot].Body;
+		bAnyGoing = bAnyGoing || !IsValid(Body);
 		// WantsOverlapEvents(Body), with the owner kept in the slot.
 		FCollisionShape Shape;
 		const bool bWants = QueryEnabled(Slot) && Body->GetGenerateOverlapEvents() && Body->GetCollisionShape(Shape);
@@ -984,19 +1210,36 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		{
 			Position[Slot] = CandidateSlots.Num();
 			CandidateSlots.Add(Slot);
-			Candidates.Add(TWeakObjectPtr<UPrimitiveComponent>(Body));
 			Wants.Add(bWants ? 1 : 0);
+		}
+		else
+		{
+			// Not a candidate: when it is one again, all its pairs are compared.
+			Slots[Slot].Snap.bValid = false;
 		}
 	}
 	TArray<FPair>& Ends = Scratch.Ends;
 	TArray<FPair>& Begins = Scratch.Begins;
 	Ends.Reset();
 	Begins.Reset();
-	const int32 OnlyPosition = Only && IsRegistered(Only) ? Position[SlotOf(Only)] : INDEX_NONE;
 	// Few candidates: the pairs of wanting candidates whose bounds touch, found at once by sorting
 	// the candidates along X and sweeping (only those can begin an overlap; the grid would find the
 	// same ones at a higher price). Each pair is kept as (earlier, later) in candidate order.
-	const bool bDirectPairs = bBroadphase && Candidates.Num() <= DirectPairLimit;
+	const bool bDirectPairs = bBroadphase && CandidateSlots.Num() <= DirectPairLimit;
+	NumWholeUpdates += Only ? 0 : 1;
+	if (!Only && bDirectPairs && bIncrementalOverlaps && !bAnyGoing && CollectChangedOverlapPairs(Scratch))
+	{
+		++NumChangedPairUpdates;
+		DispatchOverlapEvents(Scratch);
+		return;
+	}
+	// The full update: every pair compared; a whole one leaves every candidate's snapshot.
+	const bool bSnapshots = !Only && bBroadphase;
+	for (const int32 Slot : CandidateSlots)
+	{
+		Candidates.Add(TWeakObjectPtr<UPrimitiveComponent>(Slots[Slot].Body));
+	}
+	const int32 OnlyPosition = Only && IsRegistered(Only) ? Position[SlotOf(Only)] : INDEX_NONE;
 	TArray<FIndexPair>& TouchingPairs = Scratch.TouchingPairs;
 	TArray<int32>& PairStart = Scratch.PairStart;
 	TArray<int32>& PairSeconds = Scratch.PairSeconds;
@@ -1062,6 +1305,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		Others.Reset();
 		if (!IsValid(A))
 		{
+			Slots[SlotI].Snap.bValid = false;
 			continue;
 		}
 		// What A overlapped, read once (no handler runs until the pairs are compared).
@@ -1069,6 +1313,16 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		for (const FOverlapInfo& Info : A->GetOverlapInfos())
 		{
 			Partners.Add(Info.OverlapInfo.Component.Get());
+		}
+		if (bSnapshots)
+		{
+			TArray<int32>& SnapPartners = Slots[SlotI].Snap.Partners;
+			SnapPartners.Reset();
+			for (const UPrimitiveComponent* Partner : Partners)
+			{
+				SnapPartners.Add(SlotOf(Partner));
+			}
+			TakeOverlapSnapshot(SlotI, Wants[I] != 0);
 		}
 		if (Only && A != Only)
 		{
@@ -1150,30 +1404,10 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 	{
 		if (UPrimitiveComponent* C = Weak.Get())
 		{
-			C->GetMutableOverlapInfos().RemoveAll([this](const FOverlapInfo& Info) {
-				UPrimitiveComponent* Other = Info.OverlapInfo.Component.Get();
-				return !Other || !IsRegistered(Other);
-			});
+			DropOverlapsWithAbsentBodies(C);
 		}
 	}
-	for (const FPair& Pair : Ends)
-	{
-		UPrimitiveComponent* A = Pair.A.Get();
-		UPrimitiveComponent* B = Pair.B.Get();
-		if (A && B && IsOverlapWith(A->GetOverlapInfos(), B))
-		{
-			EndPair(A, B);
-		}
-	}
-	for (const FPair& Pair : Begins)
-	{
-		UPrimitiveComponent* A = Pair.A.Get();
-		UPrimitiveComponent* B = Pair.B.Get();
-		if (A && B && !IsOverlapWith(A->GetOverlapInfos(), B) && IsRegistered(A) && IsRegistered(B))
-		{
-			BeginPair(A, B);
-		}
-	}
+	DispatchOverlapEvents(Scratch);
 }
 
 FString FKinematicPhysicsScene::Describe() const
@@ -1209,8 +1443,8 @@ FString FKinematicPhysicsScene::Describe() const
 		}
 	}
 	const TCHAR* Answered = !bBroadphase ? TEXT("every body tested") : bGridLive ? TEXT("from the grid") : TEXT("by a scan of their bounds");
-	return FString::Printf(TEXT("%d bodies: %d answer queries (%s), %d rest without query collision; queries answered %s"), Order.Num(),
-		Order.Num() - Resting, Types.IsEmpty() ? TEXT("none") : *Types, Resting, Answered);
+	return FString::Printf(TEXT("%d bodies: %d answer queries (%s), %d rest without query collision; queries answered %s; %d overlap updates, %d of them from the changed bodies' pairs"),
+		Order.Num(), Order.Num() - Resting, Types.IsEmpty() ? TEXT("none") : *Types, Resting, Answered, NumWholeUpdates, NumChangedPairUpdates);
 }
 
 namespace

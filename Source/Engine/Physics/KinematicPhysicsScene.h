@@ -18,6 +18,12 @@
 // bodies would: the results, their order and the events are the same. A scene of a few dozen such
 // bodies is answered from a compact list of their bounds in registration order instead (the grid's
 // candidates, without the cells and the sorting).
+//
+// The overlap update of the whole scene keeps, per body, what it saw there (whether the body wanted
+// overlap events, its object type, responses, a serial of its kept geometry and the serial of its
+// overlap list) and compares next time only the pairs with a body for which any of these differ;
+// when most bodies changed, or a body is being destroyed while still registered, it compares every
+// pair. The events, their order and the overlap lists are those of comparing every pair.
 class FKinematicPhysicsScene : public IPhysicsScene
 {
 public:
@@ -57,10 +63,17 @@ public:
 	// by scanning their bounds in registration order instead of visiting the grid's cells (cheaper
 	// for a few dozen bodies; both give the same candidates). Zero: always the grid.
 	void SetDenseScanLimit(int32 Limit) { DenseScanLimit = Limit; }
+	// With the broadphase, a whole overlap update compares only the pairs with a body that changed
+	// since the last update (see UpdateOverlaps); off, every pair is compared each time. Both give
+	// the same events, in the same order, and the same overlap lists.
+	void SetIncrementalOverlapsEnabled(bool bEnabled) { bIncrementalOverlaps = bEnabled; }
+	// How many whole overlap updates were answered from the changed bodies' pairs alone.
+	int32 GetNumChangedPairUpdates() const { return NumChangedPairUpdates; }
 	static constexpr int32 DefaultDenseScanLimit = 128;
 
 	// One line: the bodies, how many answer queries (by object type, and how many of those are in
-	// the wide list) and how many rest without query collision.
+	// the wide list), how many rest without query collision, and how many whole overlap updates ran
+	// and were answered from the changed bodies' pairs.
 	FString Describe() const;
 
 private:
@@ -94,6 +107,22 @@ private:
 		bool bFiled = false;
 		uint8 FiledType = 0;
 		int32 X0 = 0, Y0 = 0, X1 = -1, Y1 = -1;
+		// Moves whenever the kept geometry or bounds come out different (a refresh that finds the
+		// same shape, such as a capsule turned about Z, leaves it).
+		uint32 GeomSerial = 0;
+		// What the last whole overlap update saw of the body, if it was a candidate there: whether
+		// it wanted overlap events, its object type and responses, its geometry serial, its
+		// overlap list's serial and the slots of the bodies on that list.
+		struct FOverlapSnapshot
+		{
+			bool bValid = false;
+			bool bWants = false;
+			uint8 ObjectType = 0;
+			uint32 GeomSerial = 0;
+			uint32 InfoSerial = 0;
+			FCollisionResponseContainer Responses;
+			TArray<int32> Partners;
+		} Snap;
 	};
 	// Query collision of the body in Slot (and of its owner).
 	bool QueryEnabled(int32 Slot) const;
@@ -101,6 +130,17 @@ private:
 	ECollisionResponse ResponseTo(int32 Slot, const FCollisionQuerySpec& Spec, const FIgnoreSet& Ignored) const;
 	bool WantsOverlapEvents(const UPrimitiveComponent* Body) const;
 	bool PairOverlaps(int32 SlotA, int32 SlotB) const;
+	// Takes what a whole overlap update saw of a candidate (its partners already in Snap.Partners).
+	void TakeOverlapSnapshot(int32 Slot, bool bWants);
+	// Whether anything the overlap answer of Slot reads differs from its snapshot.
+	bool ChangedSinceSnapshot(int32 Slot, bool bWants) const;
+	struct FOverlapScratch;
+	// The pairs of a whole update that have a changed body, compared as the full update compares
+	// them; false (nothing done) when most candidates changed and the full update is cheaper.
+	bool CollectChangedOverlapPairs(FOverlapScratch& Scratch);
+	// Drops, without events, the overlaps of C with bodies no longer in the scene.
+	void DropOverlapsWithAbsentBodies(UPrimitiveComponent* C);
+	void DispatchOverlapEvents(FOverlapScratch& Scratch);
 	void EndPair(UPrimitiveComponent* A, UPrimitiveComponent* B);
 	void BeginPair(UPrimitiveComponent* A, UPrimitiveComponent* B);
 	bool IsRegistered(const UPrimitiveComponent* Component) const;
@@ -197,6 +237,9 @@ private:
 	TArray<uint64> SlotSequence;
 	TArray<uint32> SlotStamp;
 	bool bBroadphase = true;
+	bool bIncrementalOverlaps = true;
+	int32 NumChangedPairUpdates = 0;
+	int32 NumWholeUpdates = 0;
 	int32 DirectPairLimit = 96;
 	// The candidates of a query (no query runs inside another).
 	TArray<int32> QueryScratch;
@@ -233,6 +276,10 @@ private:
 		TArray<uint8> Wants;
 		TArray<FOverlapPair> Ends, Begins;
 		TArray<int32> Others, Near;
+		// The incremental update: which candidates changed, and the pairs to compare.
+		TArray<uint8> Changed;
+		TArray<FIndexPair> ChangedPairs;
+		TArray<uint64> PairKeys;
 	};
 	TArray<TUniquePtr<FOverlapScratch>> OverlapScratch;
 	int32 OverlapDepth = 0;

@@ -87,7 +87,7 @@ void UPrimitiveComponent::UnregisterFromScene()
 		Scene->RemovePrimitive(this);
 	}
 	SetSceneLink(nullptr, INDEX_NONE);
-	OverlappingComponents.Reset();
+	GetMutableOverlapInfos().Reset();
 }
 
 bool UPrimitiveComponent::IsQueryCollisionEnabled() const

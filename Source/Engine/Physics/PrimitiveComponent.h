@@ -166,7 +166,14 @@ public:
 		RegisteredScene = Scene;
 		SceneIndex = Index;
 	}
-	TArray<FOverlapInfo>& GetMutableOverlapInfos() { return OverlappingComponents; }
+	// Every hand on the list counts as a change of it: the serial moves, and the scene's overlap
+	// update compares the pairs of this component again.
+	TArray<FOverlapInfo>& GetMutableOverlapInfos()
+	{
+		++OverlapInfoSerial;
+		return OverlappingComponents;
+	}
+	uint32 GetOverlapInfoSerial() const { return OverlapInfoSerial; }
 	void DispatchBlockingHit(AActor* Owner, const FHitResult& BlockingHit);
 	// The shape as the scene sees it; false without shape or query collision.
 	bool GetSceneGeometry(FCollisionShape& OutShape, FVector& OutCenter, FQuat& OutRotation) const;
@@ -192,6 +199,7 @@ protected:
 	ECollisionChannel ObjectType = ECC_WorldStatic;
 	FCollisionResponseContainer Responses;
 	TArray<FOverlapInfo> OverlappingComponents;
+	uint32 OverlapInfoSerial = 0;
 	int32 SceneIndex = INDEX_NONE;
 	IPhysicsScene* RegisteredScene = nullptr;
 	bool bSimulatePhysics = false;

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include "Engine/Framework/EngineTestHarness.h"
+#include "Engine/Physics/KinematicPhysicsScene.h"
+#include "Engine/Physics/PhysicsScene.h"
+#include "Engine/Physics/PrimitiveComponent.h"
+
+namespace
+{
+	class AOverlapFrameActor : public AActor
+	{
+		AW_CLASS(AOverlapFrameActor, AActor)
+
+	public:
+		template <typename T>
+		T* MakeRoot()
+		{
+			T* Shape = CreateDefaultSubobject<T>(FName(TEXT("Shape")));
+			SetRootComponent(Shape);
+			return Shape;
+		}
+	};
+
+	const char* const OverlapIni = R"(
+[Collision]
++Profiles=Pawn
++Profiles=Trigger
++Profiles=OverlapAll
+[CollisionProfile.OverlapAll]
+CollisionEnabled=QueryOnly
+ObjectType=WorldStatic
+Default=Overlap
+[CollisionProfile.Pawn]
+CollisionEnabled=QueryAndPhysics
+ObjectType=Pawn
+Default=Block
+Responses=Visibility:Ignore,WorldDynamic:Overlap
+[CollisionProfile.Trigger]
+CollisionEnabled=QueryOnly
+ObjectType=WorldDynamic
+Default=Overlap
+)";
+
+	// A crowd in a small square over many frames: each frame a few bodies move or turn about Z
+	// and now and then one changes a setting, has its overlap list cleared (both sides, or its own
+	// side only) from outside, leaves the scene, comes back or is destroyed; some handlers move,
+	// unregister or destroy bodies. After every overlap update the log takes the events in order
+	// and every live body's overlap list. The same seed must give the same log whether the update
+	// compares only the changed pairs or every pair.
+	FString RunCrowd(int32 Seed, bool bIncremental, bool bBroadphase = true, int32* OutChangedPairUpdates = nullptr)
+	{
+		FEngineTestHarness Harness;
+		Harness.WriteFile("Config/DefaultEngine.ini", OverlapIni);
+		Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": [{"Class": "StaticFloor", "Name": "Floor", "Location": [0, 0, 0]}]})"));
+		if (!Harness.Boot())
+		{
+			return TEXT("no boot");
+		}
+		UWorld* World = Harness.GetWorld();
+		FKinematicPhysicsScene* Scene = static_cast<FKinematicPhysicsScene*>(FPhysicsScenes::Get(World));
+		Scene->SetBroadphaseEnabled(bBroadphase);
+		Scene->SetIncrementalOverlapsEnabled(bIncremental);
+		FRandomStream Rand(Seed);
+		FString Log;
+		const FName Profiles[] = {FName(TEXT("Pawn")), FName(TEXT("Trigger")), FName(TEXT("OverlapAll")), FName(TEXT("BlockAll"))};
+		TArray<TWeakObjectPtr<UPrimitiveComponent>> Shapes;
+		TArray<TWeakObjectPtr<AOverlapFrameActor>> Actors;
+		auto Point = [&Rand]() { return FVector(Rand.FRandRange(-300, 300), Rand.FRandRange(-300, 300), Rand.FRandRange(60, 140)); };
+		for (int32 Index = 0; Index < 30; ++Index)
+		{
+			AOverlapFrameActor* Actor = World->SpawnActor<AOverlapFrameActor>();
+			UPrimitiveComponent* Shape = nullptr;
+			if (Index % 3 == 0)
+			{
+				USphereComponent* Sphere = Actor->MakeRoot<USphereComponent>();
+				Sphere->SetSphereRadius(Rand.FRandRange(20, 70), false);
+				Shape = Sphere;
+			}
+			else
+			{
+				UCapsuleComponent* Capsule = Actor->MakeRoot<UCapsuleComponent>();
+				Capsule->SetCapsuleSize(Rand.FRandRange(20, 50), Rand.FRandRange(60, 100), false);
+				Shape = Capsule;
+			}
+			Shape->Rename(FName(*FString::Printf(TEXT("S%d"), Index)));
+			Shape->SetCollisionProfileName(Profiles[Rand.RandRange(0, 3)]);
+			Shape->SetGenerateOverlapEvents(Rand.FRand() < 0.85f);
+			Actor->SetActorLocation(Point());
+			Shape->BeginPlay();
+			Shapes.Add(Shape);
+			Actors.Add(Actor);
+		}
+		// Handlers once the crowd stands (a handler that destroys a body still being set up would
+		// leave it half made).
+		for (const TWeakObjectPtr<UPrimitiveComponent>& Weak : Shapes)
+		{
+			UPrimitiveComponent* Shape = Weak.Get();
+			Shape->OnComponentBeginOverlap.AddLambda([&Log, &Rand](UPrimitiveComponent* A, AActor*, UPrimitiveComponent* B, int32, bool, const FHitResult&) {
+				Log += FString::Printf(TEXT("begin %s %s\n"), *A->GetName(), *B->GetName());
+				const float Roll = Rand.FRand();
+				if (Roll < 0.04f)
+				{
+					// Steps away at once.
+					A->GetOwner()->SetActorLocation(A->GetOwner()->GetActorLocation() + FVector(Rand.FRandRange(-150, 150), 0, 0));
+				}
+				else if (Roll < 0.05f)
+				{
+					B->EndPlay(EEndPlayReason::RemovedFromWorld);
+				}
+				else if (Roll < 0.06f && B->GetOwner() != A->GetOwner())
+				{
+					B->GetOwner()->Destroy();
+				}
+			});
+			Shape->OnComponentEndOverlap.AddLambda([&Log](UPrimitiveComponent* A, AActor*, UPrimitiveComponent* B, int32) {
+				Log += FString::Printf(TEXT("end %s %s\n"), *A->GetName(), *B->GetName());
+			});
+		}
+		for (int32 Frame = 0; Frame < 240; ++Frame)
+		{
+			const int32 Moves = Rand.RandRange(0, 4);
+			for (int32 Move = 0; Move < Moves; ++Move)
+			{
+				const int32 Which = Rand.RandRange(0, Actors.Num() - 1);
+				if (AOverlapFrameActor* Actor = Actors[Which].Get())
+				{
+					if (Rand.FRand() < 0.3f)
+					{
+						// About Z only: the same geometry.
+						Actor->SetActorRotation(FRotator(0.0, Rand.FRandRange(0, 360), 0.0));
+					}
+					else
+					{
+						Actor->SetActorLocation(Actor->GetActorLocation() + FVector(Rand.FRandRange(-40, 40), Rand.FRandRange(-40, 40), 0.0));
+					}
+				}
+			}
+			const int32 Which = Rand.RandRange(0, Shapes.Num() - 1);
+			UPrimitiveComponent* Shape = Shapes[Which].Get();
+			AOverlapFrameActor* Owner = Actors[Which].Get();
+			const int32 Change = Rand.RandRange(0, 19);
+			if (IsValid(Shape) && IsValid(Owner))
+			{
+				switch (Change)
+				{
+				case 0: Shape->SetGenerateOverlapEvents(!Shape->GetGenerateOverlapEvents()); break;
+				// Written past the setter: seen at the next update.
+				case 1: Shape->bGenerateOverlapEvents = !Shape->bGenerateOverlapEvents; break;
+				// Now and then without updating its overlaps at once: seen at the next update.
+				case 2: Shape->SetCollisionProfileName(Profiles[Rand.RandRange(0, 3)], Rand.FRand() < 0.5f); break;
+				case 3: Shape->SetCollisionResponseToChannel(ECC_Pawn, ECollisionResponse(Rand.RandRange(0, 2))); break;
+				case 4: Shape->SetCollisionObjectType(Rand.FRand() < 0.5f ? ECC_Pawn : ECC_WorldDynamic); break;
+				case 5:
+					Shape->SetCollisionEnabled(Shape->GetCollisionEnabled() == ECollisionEnabled::NoCollision ? ECollisionEnabled::QueryOnly
+																											 : ECollisionEnabled::NoCollision);
+					break;
+				case 6: Owner->SetActorEnableCollision(!Owner->GetActorEnableCollision()); break;
+				case 7:
+					// Cleared on both sides without events (as a pool return does).
+					for (const FOverlapInfo& Info : Shape->GetOverlapInfos())
+					{
+						if (UPrimitiveComponent* Other = Info.OverlapInfo.GetComponent())
+						{
+							Other->GetMutableOverlapInfos().RemoveAll(
+								[Shape](const FOverlapInfo& Theirs) { return Theirs.OverlapInfo.GetComponent() == Shape; });
+						}
+					}
+					Shape->GetMutableOverlapInfos().Reset();
+					break;
+				// Its own side only.
+				case 8: Shape->GetMutableOverlapInfos().Reset(); break;
+				case 9:
+					if (Shape->GetSceneIndex() != INDEX_NONE)
+					{
+						Shape->EndPlay(EEndPlayReason::RemovedFromWorld);
+					}
+					else
+					{
+						Shape->BeginPlay();
+					}
+					break;
+				case 10:
+					if (Rand.FRand() < 0.3f)
+					{
+						Owner->Destroy();
+					}
+					break;
+				case 11:
+					if (UCapsuleComponent* Capsule = Cast<UCapsuleComponent>(Shape))
+					{
+						Capsule->SetCapsuleSize(Rand.FRandRange(20, 60), 100.0f, false);
+					}
+					break;
+				default: break;
+				}
+			}
+			// Bodies that left come back now and then.
+			for (int32 Index = 0; Index < Shapes.Num(); ++Index)
+			{
+				UPrimitiveComponent* Away = Shapes[Index].Get();
+				if (Away && IsValid(Actors[Index].Get()) && Away->GetSceneIndex() == INDEX_NONE && Rand.FRand() < 0.1f)
+				{
+					Away->BeginPlay();
+				}
+			}
+			Scene->UpdateOverlaps(nullptr);
+			if (Frame % 17 == 0 && Shapes[Frame % Shapes.Num()].Get())
+			{
+				Scene->UpdateOverlaps(Shapes[Frame % Shapes.Num()].Get());
+			}
+			Log += FString::Printf(TEXT("frame %d:"), Frame);
+			for (const TWeakObjectPtr<UPrimitiveComponent>& Weak : Shapes)
+			{
+				if (const UPrimitiveComponent* Live = Weak.Get())
+				{
+					Log += TEXT(" ") + Live->GetName() + TEXT("[");
+					for (const FOverlapInfo& Info : Live->GetOverlapInfos())
+					{
+						const UPrimitiveComponent* Other = Info.OverlapInfo.GetComponent();
+						Log += Other ? Other->GetName() + TEXT(",") : FString(TEXT("-,"));
+					}
+					Log += TEXT("]");
+				}
+			}
+			Log += TEXT("\n");
+		}
+		if (OutChangedPairUpdates)
+		{
+			*OutChangedPairUpdates = Scene->GetNumChangedPairUpdates();
+		}
+		return Log;
+	}
+}
+
+TEST(IncrementalOverlapTest, ChangedPairsOnlyGiveTheEventsAndListsOfComparingEveryPair)
+{
+	for (const int32 Seed : {3, 11, 99, 2027})
+	{
+		const FString Full = RunCrowd(Seed, false);
+		EXPECT_TRUE(Full.Contains(TEXT("begin "))) << Seed;
+		EXPECT_TRUE(Full.Contains(TEXT("end "))) << Seed;
+		int32 ChangedPairUpdates = 0;
+		EXPECT_EQ(RunCrowd(Seed, true, true, &ChangedPairUpdates), Full) << "seed " << Seed;
+		// Most frames change a few bodies: those updates compared only their pairs.
+		EXPECT_GT(ChangedPairUpdates, 120) << Seed;
+		// And the scene that keeps nothing.
+		EXPECT_EQ(RunCrowd(Seed, true, false), Full) << "seed " << Seed;
+	}
+}
