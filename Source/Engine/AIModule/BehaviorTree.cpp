@@ -388,9 +388,21 @@ void UBrainComponent::ResumeLogic(const FString& Reason)
 
 // ---- Running a tree -----------------------------------------------------------------------------
 
+FName FBTNodeSpec::GetInstanceName(int32 ExecutionIndex) const
+{
+	if (CachedNameClass != Class || CachedNameIndex != ExecutionIndex || CachedInstanceName.IsNone())
+	{
+		CachedInstanceName = Class ? FName(*FString::Printf(TEXT("%s_%d"), *Class->GetName(), ExecutionIndex)) : FName();
+		CachedNameClass = Class;
+		CachedNameIndex = ExecutionIndex;
+	}
+	return CachedInstanceName;
+}
+
 UBTNode* UBehaviorTreeComponent::Instantiate(const FBTNodeSpec& Spec, UBTCompositeNode* Parent, int32 Depth, int32& Counter)
 {
-	UBTNode* Node = NewObject<UBTNode>(this, Spec.Class);
+	// Node objects are found through the tree, never by name: every brain names its nodes alike.
+	UBTNode* Node = NewObject<UBTNode>(this, Spec.Class, Spec.GetInstanceName(Counter));
 	if (Spec.Properties)
 	{
 		FJsonReadReport Report;

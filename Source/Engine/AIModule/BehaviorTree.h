@@ -250,6 +250,17 @@ struct FBTNodeSpec
 	TArray<FBTNodeSpec> Children;
 	TArray<FBTNodeSpec> Decorators;
 	TArray<FBTNodeSpec> Services;
+
+	// The object name of the node made from this spec: the class name and the node's execution
+	// index ("BTTask_Wait_3"), the same for every brain that runs the tree. Made once and kept,
+	// keyed on the class and the index it was made for, so that starting a tree again (a pooled
+	// monster's next life) interns no new names.
+	FName GetInstanceName(int32 ExecutionIndex) const;
+
+private:
+	mutable FName CachedInstanceName;
+	mutable UClass* CachedNameClass = nullptr;
+	mutable int32 CachedNameIndex = INDEX_NONE;
 };
 
 class UBehaviorTree : public UObject, public IJsonAssetReader

@@ -12,13 +12,6 @@ namespace
 	// Sections a montage may follow in one tick: a loop of empty sections ends the frame there.
 	constexpr int32 MaxStepsPerTick = 64;
 
-	struct FStepEvent
-	{
-		float Time = 0.0f;
-		int32 Index = INDEX_NONE;
-		EAnimNotifyPhase Phase = EAnimNotifyPhase::Fire;
-		bool bBranching = false;
-	};
 }
 
 FName FAnimMontageInstance::GetCurrentSection() const
@@ -197,7 +190,20 @@ void UAnimInstance::AdvanceMontage(const FInstancePtr& Instance, float DeltaMont
 		return;
 	}
 	float Remaining = DeltaMontageTime;
-	TArray<FStepEvent> Events;
+	// The step's events, in a buffer kept between calls so that a frame does not allocate (a call
+	// made from a callback of this one starts with an empty one).
+	struct FEventScratch
+	{
+		UAnimInstance& Self;
+		TArray<FStepEvent> Events;
+		explicit FEventScratch(UAnimInstance& InSelf) : Self(InSelf), Events(MoveTemp(InSelf.EventScratch)) {}
+		~FEventScratch()
+		{
+			Events.Reset();
+			Self.EventScratch = MoveTemp(Events);
+		}
+	} Scratch(*this);
+	TArray<FStepEvent>& Events = Scratch.Events;
 	for (int32 Step = 0; Step < MaxStepsPerTick && Remaining > 0.0f; ++Step)
 	{
 		UAnimMontage* Montage = Instance->Montage.Get();

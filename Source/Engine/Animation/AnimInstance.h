@@ -164,6 +164,14 @@ public:
 
 private:
 	using FInstancePtr = TSharedPtr<FAnimMontageInstance>;
+	// An event one advance step crosses.
+	struct FStepEvent
+	{
+		float Time = 0.0f;
+		int32 Index = INDEX_NONE;
+		EAnimNotifyPhase Phase = EAnimNotifyPhase::Fire;
+		bool bBranching = false;
+	};
 	struct FQueuedNotify
 	{
 		FInstancePtr Instance;
@@ -193,6 +201,7 @@ private:
 	TArray<FInstancePtr> PlayingScratch;
 	TArray<FQueuedNotify> QueuedScratch;
 	TArray<int32> OpenScratch;
+	TArray<FStepEvent> EventScratch;
 };
 
 // A scene component that holds an anim instance and ticks it: the stand-in owner for actors

@@ -282,6 +282,52 @@ TEST_F(FBehaviorTreeTest, LatentTasksFinishAndTheTreeGoesOnAtTheNextTick)
 	EXPECT_EQ(GTreeLog, (std::vector<std::string>{"Move", "Attack"}));
 }
 
+TEST_F(FBehaviorTreeTest, StartingATreeAgainMakesFreshNodesNamedAsEveryBrainNamesThem)
+{
+	ASSERT_TRUE(Start(R"({"Root": {"Class": "BTComposite_Selector", "Children": [
+		{"Class": "BTTestTask", "Name": "Guarded", "Decorators": [{"Class": "BTCountingDecorator", "Name": "Gate",
+			"Properties": {"Condition": "open", "FlowAbortMode": "LowerPriority"}}]},
+		{"Class": "BTTestTask", "Name": "Idle", "Properties": {"Result": "Latent"}}]}})"));
+	Ticks(4);
+	UBTCountingDecorator* FirstGate = Find<UBTCountingDecorator>("Gate");
+	ASSERT_NE(FirstGate, nullptr);
+	EXPECT_GT(FirstGate->Asked, 0);
+	// The same asset again (a pooled monster's next life): new node objects in their first state.
+	ASSERT_TRUE(Brain->StartTree(*Tree));
+	UBTCountingDecorator* Gate = nullptr;
+	TArray<UObject*> Inner;
+	Brain->GetInnerObjects(Inner);
+	for (UObject* Object : Inner)
+	{
+		if (UBTCountingDecorator* Node = Cast<UBTCountingDecorator>(Object); Node && IsValid(Node))
+		{
+			Gate = Node;
+		}
+	}
+	ASSERT_NE(Gate, nullptr);
+	EXPECT_NE(Gate, FirstGate);
+	EXPECT_EQ(Gate->Asked, 0);
+	EXPECT_EQ(Gate->GetName(), FirstGate->GetName());
+	GTreeLog.clear();
+	Ticks(1);
+	EXPECT_EQ(GTreeLog, (std::vector<std::string>{"Idle"}));
+	// Another brain running the tree names its nodes alike (class and execution index); a spec whose
+	// class changed names its node after the new class.
+	UBehaviorTreeComponent* Other = NewObject<UBehaviorTreeComponent>();
+	ASSERT_TRUE(Other->StartTree(*Tree));
+	TArray<FString> Names;
+	for (UBTNode* Node : {static_cast<UBTNode*>(Gate), static_cast<UBTNode*>(Brain->GetRootNode())})
+	{
+		Names.Add(Node->GetName());
+	}
+	EXPECT_EQ(Names, (TArray<FString>{FString("BTCountingDecorator_1"), FString("BTComposite_Selector_0")}));
+	EXPECT_EQ(Other->GetRootNode()->GetName(), Names[1]);
+	Tree->Root.Class = UBTComposite_Sequence::StaticClass();
+	ASSERT_TRUE(Other->StartTree(*Tree));
+	EXPECT_EQ(Other->GetRootNode()->GetName(), FString("BTComposite_Sequence_0"));
+	EXPECT_TRUE(Other->GetRootNode()->IsA<UBTComposite_Sequence>());
+}
+
 TEST_F(FBehaviorTreeTest, ServicesTickAtTheirIntervalWhileRelevantAndPausingStopsTime)
 {
 	ASSERT_TRUE(Start(R"({"Root": {"Class": "BTComposite_Selector", "Services": [
