@@ -1,5 +1,8 @@
 #include "Engine/Character/AIController.h"
 
+#include <bit>
+#include <cmath>
+
 #include "Engine/Character/Character.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Navigation/NavMovementComponent.h"
@@ -60,7 +63,17 @@ void AAIController::Tick(float DeltaSeconds)
 	{
 		return;
 	}
-	Controlled->FaceRotation(FRotator(0.0, Direction.Rotation().Yaw, 0.0), DeltaSeconds);
+	// The yaw of Direction.Rotation(), by the same arc tangent (its pitch is not used).
+	const uint64 BitsX = std::bit_cast<uint64>(Direction.X);
+	const uint64 BitsY = std::bit_cast<uint64>(Direction.Y);
+	if (!FocusYaw.bValid || FocusYaw.X != BitsX || FocusYaw.Y != BitsY)
+	{
+		FocusYaw.X = BitsX;
+		FocusYaw.Y = BitsY;
+		FocusYaw.Yaw = FMath::RadiansToDegrees(std::atan2(Direction.Y, Direction.X));
+		FocusYaw.bValid = true;
+	}
+	Controlled->FaceRotation(FRotator(0.0, FocusYaw.Yaw, 0.0), DeltaSeconds);
 }
 
 EPathFollowingStatus::Type AAIController::GetMoveStatus() const

@@ -113,4 +113,13 @@ private:
 
 	TWeakObjectPtr<UPathFollowingComponent> PathFollowingComponent;
 	FFocusKnowledge FocusInformation[EAIFocusPriority::LastFocusPriority + 1];
+	// The yaw toward the focus last worked out, with the bits of the direction it came from: a
+	// pawn and a focus that hold still face the same way without another arc tangent.
+	struct FFocusYaw
+	{
+		uint64 X = 0, Y = 0;
+		double Yaw = 0.0;
+		bool bValid = false;
+	};
+	FFocusYaw FocusYaw;
 };

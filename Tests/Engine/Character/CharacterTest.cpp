@@ -442,6 +442,15 @@ TEST_F(CharacterTest, FocusTurnsThePawnByPriorityAndOnlyAroundTheVertical)
 	Harness.RunFrames(1);
 	EXPECT_NEAR(FRotator::NormalizeAxis(Character->GetActorRotation().Yaw), 180.0, 1e-6);
 	EXPECT_EQ(Controller->GetFocusActor(), nullptr);
+
+	// Turned away by hand with the focus held still, it faces the focus again; a focus that moves
+	// along one axis only turns it anew.
+	Character->SetActorRotation(FRotator(0.0, 10.0, 0.0));
+	Harness.RunFrames(1);
+	EXPECT_NEAR(FRotator::NormalizeAxis(Character->GetActorRotation().Yaw), 180.0, 1e-6);
+	Controller->SetFocalPoint(FVector(-100, -400, 0), EAIFocusPriority::Move);
+	Harness.RunFrames(1);
+	EXPECT_NEAR(FRotator::NormalizeAxis(Character->GetActorRotation().Yaw), FMath::RadiansToDegrees(std::atan2(-100.0, -100.0)), 1e-6);
 }
 
 TEST_F(CharacterTest, SpawnsAndPossessesItsDefaultAIController)
