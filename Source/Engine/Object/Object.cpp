@@ -1,5 +1,7 @@
 #include "Engine/Object/Object.h"
 
+#include "Engine/Object/ObjectDestroyCount.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -236,10 +238,6 @@ void UObject::SyncGarbageFlag()
 	}
 }
 
-namespace
-{
-	uint64 GDestroyCount = 0;
-}
 
 void UObject::MarkAsGarbage()
 {
@@ -252,7 +250,7 @@ void UObject::MarkAsGarbage()
 	{
 		return;
 	}
-	++GDestroyCount;
+	++AwObject::FDestroyCount::Value;
 	// Mark the whole subtree first so that the inner objects are already invalid when any
 	// destruction code of the subtree runs.
 	std::vector<UObject*> Subtree{this};
@@ -273,7 +271,7 @@ void UObject::MarkAsGarbage()
 
 uint64 FObjectSystem::GetDestroyCount()
 {
-	return GDestroyCount;
+	return AwObject::FDestroyCount::Value;
 }
 
 // ---------------------------------------------------------------------------------------------

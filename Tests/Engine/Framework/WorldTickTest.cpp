@@ -264,3 +264,94 @@ TEST_F(WorldTickTest, AHookMayRemoveItselfAndAddOthersWhileItRuns)
 	Frame();
 	EXPECT_EQ(Log.size(), 3u);
 }
+
+// The walk keeps each listed actor's pointer between destructions: every route by which an object
+// dies, during a walk or between frames, must reach it at once, and a death elsewhere must lose
+// no one.
+TEST_F(WorldTickTest, ObjectsDestroyedByAnyRouteAreSkippedFromThatMoment)
+{
+	struct FScene
+	{
+		AWorldTickTestActor* A = nullptr;
+		AWorldTickTestActor* B = nullptr;
+		AWorldTickTestActor* C = nullptr;
+		UWorldTickTestComponent* APre = nullptr;
+		UWorldTickTestComponent* AForeign = nullptr;
+		UObject* ForeignOuter = nullptr;
+	};
+	struct FCase
+	{
+		const char* Name;
+		std::function<void(FScene&)> Destroy;
+		FLog Expected;
+	};
+	const FCase Cases[] = {
+		{"an actor ahead destroyed", [](FScene& S) { S.C->Destroy(); }, {"a", "a.pre", "a.foreign", "b", "a.move", "b.move"}},
+		{"an actor ahead marked garbage", [](FScene& S) { S.C->MarkAsGarbage(); }, {"a", "a.pre", "a.foreign", "b", "a.move", "b.move"}},
+		{"an actor ahead and its component", [](FScene& S) { S.B->Destroy(); }, {"a", "a.pre", "a.foreign", "c", "a.move"}},
+		{"a component marked garbage", [](FScene& S) { S.APre->MarkAsGarbage(); }, {"a", "a.foreign", "b", "c", "a.move", "b.move"}},
+		{"the outer of a foreign component", [](FScene& S) { S.ForeignOuter->MarkAsGarbage(); }, {"a", "a.pre", "b", "c", "a.move", "b.move"}},
+		{"the walking actor", [](FScene& S) { S.A->Destroy(); }, {"b", "c", "b.move"}},
+		{"an unrelated object", [](FScene& S) { NewObject<UWorldTickTestComponent>()->MarkAsGarbage(); },
+			{"a", "a.pre", "a.foreign", "b", "c", "a.move", "b.move"}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		// During a walk (from the first actor's tick, ahead of everything but that actor's own
+		// call) and between frames.
+		for (const bool bDuringWalk : {true, false})
+		{
+			SCOPED_TRACE(std::string(Case.Name) + (bDuringWalk ? ", during the walk" : ", between frames"));
+			FScene S;
+			S.A = Spawn("a");
+			S.APre = S.A->AddTicking(TG_PrePhysics, "a.pre");
+			S.ForeignOuter = NewObject<UWorldTickTestComponent>();
+			S.AForeign = NewObject<UWorldTickTestComponent>(S.ForeignOuter);
+			S.AForeign->Label = "a.foreign";
+			S.A->AddOwnedComponent(S.AForeign);
+			S.AForeign->SetComponentTickEnabled(true);
+			S.A->AddTicking(TG_StartPhysics, "a.move");
+			S.B = Spawn("b");
+			S.B->AddTicking(TG_StartPhysics, "b.move");
+			S.C = Spawn("c");
+			const TWeakObjectPtr<AWorldTickTestActor> Alive[] = {S.A, S.B, S.C};
+			const TWeakObjectPtr<UObject> AliveOuter(S.ForeignOuter);
+			Frame();
+			ASSERT_EQ(Frame(), (FLog{"a", "a.pre", "a.foreign", "b", "c", "a.move", "b.move"}));
+			FLog Expected = Case.Expected;
+			if (bDuringWalk)
+			{
+				S.A->OnTick = [&S, &Case]()
+				{
+					S.A->OnTick = nullptr;
+					Case.Destroy(S);
+				};
+				// The first actor has ticked before it destroyed anything.
+				if (Expected.empty() || Expected.front() != "a")
+				{
+					Expected.insert(Expected.begin(), "a");
+				}
+			}
+			else
+			{
+				Case.Destroy(S);
+			}
+			EXPECT_EQ(Frame(), Expected);
+			// The next frame (after the memory of the dead is freed) calls the survivors alike.
+			EXPECT_EQ(Frame(), Case.Expected);
+			for (const TWeakObjectPtr<AWorldTickTestActor>& Actor : Alive)
+			{
+				if (Actor.Get())
+				{
+					Actor->OnTick = nullptr;
+					Actor->Destroy();
+				}
+			}
+			if (UObject* Outer = AliveOuter.Get())
+			{
+				Outer->MarkAsGarbage();
+			}
+			Frame();
+		}
+	}
+}
