@@ -19,7 +19,7 @@
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Object/Object.h"
-#include "Engine/Object/ObjectDestroyCount.h"
+#include "Engine/Object/ObjectChangeCounts.h"
 
 class UWorldTickLists : public UObject
 {

@@ -1,6 +1,6 @@
 #include "Engine/Object/Object.h"
 
-#include "Engine/Object/ObjectDestroyCount.h"
+#include "Engine/Object/ObjectChangeCounts.h"
 
 #include <algorithm>
 #include <atomic>
@@ -82,7 +82,7 @@ namespace
 	thread_local FConstructionParams GConstruction;
 
 	std::atomic<uint64> GOuterChangeSerial{0};
-	std::atomic<uint64> GRenameToOuterSerial{0};
+	std::atomic<uint64>& GRenameToOuterSerial = AwObject::FChangeCounts::RenamesToOuter;
 
 	struct FClassRegistry
 	{
@@ -250,7 +250,7 @@ void UObject::MarkAsGarbage()
 	{
 		return;
 	}
-	++AwObject::FDestroyCount::Value;
+	++AwObject::FChangeCounts::Destroys;
 	// Mark the whole subtree first so that the inner objects are already invalid when any
 	// destruction code of the subtree runs.
 	std::vector<UObject*> Subtree{this};
@@ -271,7 +271,7 @@ void UObject::MarkAsGarbage()
 
 uint64 FObjectSystem::GetDestroyCount()
 {
-	return AwObject::FDestroyCount::Value;
+	return AwObject::FChangeCounts::Destroys;
 }
 
 // ---------------------------------------------------------------------------------------------

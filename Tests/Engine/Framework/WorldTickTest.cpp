@@ -265,9 +265,9 @@ TEST_F(WorldTickTest, AHookMayRemoveItselfAndAddOthersWhileItRuns)
 	EXPECT_EQ(Log.size(), 3u);
 }
 
-// The walk keeps each listed actor's pointer between destructions: every route by which an object
-// dies, during a walk or between frames, must reach it at once, and a death elsewhere must lose
-// no one.
+// The walk keeps the pointers of the listed actors and of their ticking components between
+// destructions: every route by which an object dies, during a walk or between frames, must reach
+// it at once, and a death elsewhere must lose no one.
 TEST_F(WorldTickTest, ObjectsDestroyedByAnyRouteAreSkippedFromThatMoment)
 {
 	struct FScene
@@ -277,28 +277,42 @@ TEST_F(WorldTickTest, ObjectsDestroyedByAnyRouteAreSkippedFromThatMoment)
 		AWorldTickTestActor* C = nullptr;
 		UWorldTickTestComponent* APre = nullptr;
 		UWorldTickTestComponent* AForeign = nullptr;
+		UWorldTickTestComponent* AMove = nullptr;
 		UObject* ForeignOuter = nullptr;
 	};
 	struct FCase
 	{
 		const char* Name;
+		// Who destroys during the walk: the first actor's own tick or its first component's.
+		bool bFromComponent;
 		std::function<void(FScene&)> Destroy;
-		FLog Expected;
+		// The frame in which it happens during the walk, and any frame after it (the same as the
+		// frame in which it happened between frames).
+		FLog During;
+		FLog After;
 	};
+	const FLog All{"a", "a.pre", "a.foreign", "b", "c", "a.move", "b.move"};
 	const FCase Cases[] = {
-		{"an actor ahead destroyed", [](FScene& S) { S.C->Destroy(); }, {"a", "a.pre", "a.foreign", "b", "a.move", "b.move"}},
-		{"an actor ahead marked garbage", [](FScene& S) { S.C->MarkAsGarbage(); }, {"a", "a.pre", "a.foreign", "b", "a.move", "b.move"}},
-		{"an actor ahead and its component", [](FScene& S) { S.B->Destroy(); }, {"a", "a.pre", "a.foreign", "c", "a.move"}},
-		{"a component marked garbage", [](FScene& S) { S.APre->MarkAsGarbage(); }, {"a", "a.foreign", "b", "c", "a.move", "b.move"}},
-		{"the outer of a foreign component", [](FScene& S) { S.ForeignOuter->MarkAsGarbage(); }, {"a", "a.pre", "b", "c", "a.move", "b.move"}},
-		{"the walking actor", [](FScene& S) { S.A->Destroy(); }, {"b", "c", "b.move"}},
-		{"an unrelated object", [](FScene& S) { NewObject<UWorldTickTestComponent>()->MarkAsGarbage(); },
-			{"a", "a.pre", "a.foreign", "b", "c", "a.move", "b.move"}},
+		{"an actor ahead destroyed", false, [](FScene& S) { S.C->Destroy(); },
+			{"a", "a.pre", "a.foreign", "b", "a.move", "b.move"}, {"a", "a.pre", "a.foreign", "b", "a.move", "b.move"}},
+		{"an actor ahead marked garbage", true, [](FScene& S) { S.C->MarkAsGarbage(); },
+			{"a", "a.pre", "a.foreign", "b", "a.move", "b.move"}, {"a", "a.pre", "a.foreign", "b", "a.move", "b.move"}},
+		{"an actor ahead with its component", false, [](FScene& S) { S.B->Destroy(); },
+			{"a", "a.pre", "a.foreign", "c", "a.move"}, {"a", "a.pre", "a.foreign", "c", "a.move"}},
+		{"a component marked garbage", false, [](FScene& S) { S.APre->MarkAsGarbage(); },
+			{"a", "a.foreign", "b", "c", "a.move", "b.move"}, {"a", "a.foreign", "b", "c", "a.move", "b.move"}},
+		{"a later component of the same actor", true, [](FScene& S) { S.AForeign->MarkAsGarbage(); },
+			{"a", "a.pre", "b", "c", "a.move", "b.move"}, {"a", "a.pre", "b", "c", "a.move", "b.move"}},
+		{"a component of a later phase", true, [](FScene& S) { S.AMove->DestroyComponent(); },
+			{"a", "a.pre", "a.foreign", "b", "c", "b.move"}, {"a", "a.pre", "a.foreign", "b", "c", "b.move"}},
+		{"the outer of a foreign component", true, [](FScene& S) { S.ForeignOuter->MarkAsGarbage(); },
+			{"a", "a.pre", "b", "c", "a.move", "b.move"}, {"a", "a.pre", "b", "c", "a.move", "b.move"}},
+		{"the walking component's actor", true, [](FScene& S) { S.A->Destroy(); },
+			{"a", "a.pre", "b", "c", "b.move"}, {"b", "c", "b.move"}},
+		{"an unrelated object", true, [](FScene& S) { NewObject<UWorldTickTestComponent>()->MarkAsGarbage(); }, All, All},
 	};
 	for (const FCase& Case : Cases)
 	{
-		// During a walk (from the first actor's tick, ahead of everything but that actor's own
-		// call) and between frames.
 		for (const bool bDuringWalk : {true, false})
 		{
 			SCOPED_TRACE(std::string(Case.Name) + (bDuringWalk ? ", during the walk" : ", between frames"));
@@ -310,35 +324,31 @@ TEST_F(WorldTickTest, ObjectsDestroyedByAnyRouteAreSkippedFromThatMoment)
 			S.AForeign->Label = "a.foreign";
 			S.A->AddOwnedComponent(S.AForeign);
 			S.AForeign->SetComponentTickEnabled(true);
-			S.A->AddTicking(TG_StartPhysics, "a.move");
+			S.AMove = S.A->AddTicking(TG_StartPhysics, "a.move");
 			S.B = Spawn("b");
 			S.B->AddTicking(TG_StartPhysics, "b.move");
 			S.C = Spawn("c");
 			const TWeakObjectPtr<AWorldTickTestActor> Alive[] = {S.A, S.B, S.C};
 			const TWeakObjectPtr<UObject> AliveOuter(S.ForeignOuter);
 			Frame();
-			ASSERT_EQ(Frame(), (FLog{"a", "a.pre", "a.foreign", "b", "c", "a.move", "b.move"}));
-			FLog Expected = Case.Expected;
+			ASSERT_EQ(Frame(), All);
 			if (bDuringWalk)
 			{
-				S.A->OnTick = [&S, &Case]()
+				std::function<void()>& Trigger = Case.bFromComponent ? S.APre->OnTick : S.A->OnTick;
+				Trigger = [&S, &Case, &Trigger]()
 				{
-					S.A->OnTick = nullptr;
 					Case.Destroy(S);
+					Trigger = nullptr;
 				};
-				// The first actor has ticked before it destroyed anything.
-				if (Expected.empty() || Expected.front() != "a")
-				{
-					Expected.insert(Expected.begin(), "a");
-				}
+				EXPECT_EQ(Frame(), Case.During);
 			}
 			else
 			{
 				Case.Destroy(S);
 			}
-			EXPECT_EQ(Frame(), Expected);
-			// The next frame (after the memory of the dead is freed) calls the survivors alike.
-			EXPECT_EQ(Frame(), Case.Expected);
+			// Also after the memory of the dead is freed at the end of a frame.
+			EXPECT_EQ(Frame(), Case.After);
+			EXPECT_EQ(Frame(), Case.After);
 			for (const TWeakObjectPtr<AWorldTickTestActor>& Actor : Alive)
 			{
 				if (Actor.Get())
