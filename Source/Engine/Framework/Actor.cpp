@@ -4,6 +4,7 @@
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Framework/WorldTickLists.h"
+#include "Engine/Object/ObjectChangeCounts.h"
 
 // The world's tick lists hear of every change of this actor's tick work (WorldTickLists.h). Until
 // its components are gathered again the actor is called in every phase of its kind.
@@ -291,16 +292,31 @@ void AActor::GatherTickableComponents()
 	bTickableComponentsDirty = false;
 	TickableComponents.Reset();
 	TickableGroupMask = 0;
-	TickableRenameSerial = AwObject::GetRenameToOuterSerial();
+	TickableRenameSerial = AwObject::ReadRenameToOuterSerial();
+	TickableDestroyCount = AwObject::ReadDestroyCount();
 	for (const TWeakObjectPtr<UActorComponent>& Weak : OwnedComponents)
 	{
-		const UActorComponent* Component = Weak.Get();
+		UActorComponent* Component = Weak.Get();
 		if (Component && Component->PrimaryComponentTick.bCanEverTick)
 		{
 			const ETickingGroup Group = Component->PrimaryComponentTick.TickGroup;
 			const bool bMayTick = Component->IsComponentTickEnabled() || Component->GetOuter() != this;
-			TickableComponents.Add(FTickableComponent{Weak, Group, bMayTick});
+			TickableComponents.Add(FTickableComponent{Weak, Component, Group, bMayTick});
 			TickableGroupMask |= 1u << uint32(Group);
+		}
+	}
+}
+
+void AActor::RevalidateTickableComponents()
+{
+	// A weak pointer turns null only when its object is destroyed, and each destruction moves the
+	// count on: with the count unchanged since the last check, every Live pointer is still exact.
+	TickableDestroyCount = AwObject::ReadDestroyCount();
+	for (FTickableComponent& Entry : TickableComponents)
+	{
+		if (Entry.Live)
+		{
+			Entry.Live = Entry.Component.Get();
 		}
 	}
 }
@@ -312,7 +328,7 @@ void AActor::TickActorAndComponentGroups(float DeltaSeconds, bool bTickActor, ET
 		Tick(DeltaSeconds);
 	}
 	// A component renamed away from this actor would no longer report its tick switches here.
-	if (bTickableComponentsDirty || TickableRenameSerial != AwObject::GetRenameToOuterSerial())
+	if (bTickableComponentsDirty || TickableRenameSerial != AwObject::ReadRenameToOuterSerial())
 	{
 		GatherTickableComponents();
 	}
@@ -325,12 +341,16 @@ void AActor::TickActorAndComponentGroups(float DeltaSeconds, bool bTickActor, ET
 	const int32 Count = TickableComponents.Num();
 	for (int32 Index = 0; Index < Count && Index < TickableComponents.Num() && IsValid(this); ++Index)
 	{
-		const FTickableComponent Entry = TickableComponents[Index];
-		if (!Entry.bMayTick || (RangeMask & (1u << uint32(Entry.Group))) == 0)
+		if (!TickableComponents[Index].bMayTick || (RangeMask & (1u << uint32(TickableComponents[Index].Group))) == 0)
 		{
 			continue;
 		}
-		UActorComponent* Component = Entry.Component.Get();
+		// An earlier tick (or anything since the last frame) may have destroyed an object.
+		if (TickableDestroyCount != AwObject::ReadDestroyCount())
+		{
+			RevalidateTickableComponents();
+		}
+		UActorComponent* Component = TickableComponents[Index].Live;
 		if (Component && Component->IsComponentTickEnabled())
 		{
 			Component->TickComponent(DeltaSeconds, LEVELTICK_All, &Component->PrimaryComponentTick);

@@ -177,6 +177,10 @@ private:
 	struct FTickableComponent
 	{
 		TWeakObjectPtr<UActorComponent> Component;
+		// The component while Component resolves to it, null once it does not: checked again
+		// (RevalidateTickableComponents) whenever any object has been destroyed since the last
+		// check, so that the walk reads the component without the object table in between.
+		UActorComponent* Live;
 		ETickingGroup Group;
 		// False only while the component's tick is off and the component is this actor's own
 		// (its outer), so that every switch of its tick reaches NoteComponentTickEnabled: the
@@ -184,9 +188,12 @@ private:
 		bool bMayTick;
 	};
 	void GatherTickableComponents();
+	void RevalidateTickableComponents();
 	TArray<FTickableComponent> TickableComponents;
 	uint32 TickableGroupMask = 0;
 	uint64 TickableRenameSerial = 0;
+	// FObjectSystem::GetDestroyCount when every Live pointer was last checked.
+	uint64 TickableDestroyCount = 0;
 	bool bTickableComponentsDirty = true;
 
 	TWeakObjectPtr<USceneComponent> RootComponent;

@@ -461,10 +461,24 @@ void UWorldTickLists::AddActor(AActor& Actor, bool bEveryPhase)
 		{
 			continue;
 		}
-		List.Insert(FEntry{Serial, TWeakObjectPtr<AActor>(&Actor)}, Position);
+		List.Insert(FEntry{Serial, TWeakObjectPtr<AActor>(&Actor), &Actor}, Position);
 		if (Phase == RunningPhase && Position <= RunningIndex)
 		{
 			++RunningIndex;
+		}
+	}
+}
+
+void UWorldTickLists::RevalidateList(int32 Phase)
+{
+	// A weak pointer turns null only when its object is destroyed, and each destruction moves the
+	// count on: with the count unchanged since the last check, every Live pointer is still exact.
+	LiveCheckedAt[Phase] = AwObject::ReadDestroyCount();
+	for (FEntry& Entry : Lists[Phase])
+	{
+		if (Entry.Live)
+		{
+			Entry.Live = Entry.Actor.Get();
 		}
 	}
 }

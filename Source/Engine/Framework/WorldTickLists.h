@@ -19,6 +19,7 @@
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Object/Object.h"
+#include "Engine/Object/ObjectChangeCounts.h"
 
 class UWorldTickLists : public UObject
 {
@@ -59,7 +60,12 @@ private:
 	{
 		uint64 SpawnSerial = 0;
 		TWeakObjectPtr<AActor> Actor;
+		// The actor while Actor resolves to it, null once it does not; checked again whenever any
+		// object has been destroyed since the list's last check (LiveCheckedAt), so that the walk reads
+		// the actor without the object table in between.
+		AActor* Live = nullptr;
 	};
+	void RevalidateList(int32 Phase);
 	struct FSpawnStamp
 	{
 		int32 HandleSerial = 0;
@@ -70,6 +76,8 @@ private:
 	static bool HasWork(const AActor& Actor, EWorldTickPhase Phase, bool bIsController, uint32 Groups);
 
 	TArray<FEntry> Lists[NumPhases];
+	// FObjectSystem::GetDestroyCount when each list's Live pointers were last checked.
+	uint64 LiveCheckedAt[NumPhases] = {};
 	// By the actor's object index; the handle serial tells a reused index apart.
 	TArray<FSpawnStamp> SpawnStamps;
 	uint64 NextSpawnSerial = 1;
@@ -93,7 +101,12 @@ void UWorldTickLists::ForEachActorInPhase(EWorldTickPhase Phase, FunctionType&& 
 		{
 			break;
 		}
-		AActor* Actor = List[RunningIndex].Actor.Get();
+		// A visit (or anything since the last walk) may have destroyed an object.
+		if (LiveCheckedAt[int32(Phase)] != AwObject::ReadDestroyCount())
+		{
+			RevalidateList(int32(Phase));
+		}
+		AActor* Actor = List[RunningIndex].Live;
 		if (!Actor)
 		{
 			bNeedsPrune = true;

@@ -1,5 +1,7 @@
 #include "Engine/Object/Object.h"
 
+#include "Engine/Object/ObjectChangeCounts.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -80,7 +82,7 @@ namespace
 	thread_local FConstructionParams GConstruction;
 
 	std::atomic<uint64> GOuterChangeSerial{0};
-	std::atomic<uint64> GRenameToOuterSerial{0};
+	std::atomic<uint64>& GRenameToOuterSerial = AwObject::FChangeCounts::RenamesToOuter;
 
 	struct FClassRegistry
 	{
@@ -236,10 +238,6 @@ void UObject::SyncGarbageFlag()
 	}
 }
 
-namespace
-{
-	uint64 GDestroyCount = 0;
-}
 
 void UObject::MarkAsGarbage()
 {
@@ -252,7 +250,7 @@ void UObject::MarkAsGarbage()
 	{
 		return;
 	}
-	++GDestroyCount;
+	++AwObject::FChangeCounts::Destroys;
 	// Mark the whole subtree first so that the inner objects are already invalid when any
 	// destruction code of the subtree runs.
 	std::vector<UObject*> Subtree{this};
@@ -273,7 +271,7 @@ void UObject::MarkAsGarbage()
 
 uint64 FObjectSystem::GetDestroyCount()
 {
-	return GDestroyCount;
+	return AwObject::FChangeCounts::Destroys;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -264,3 +264,104 @@ TEST_F(WorldTickTest, AHookMayRemoveItselfAndAddOthersWhileItRuns)
 	Frame();
 	EXPECT_EQ(Log.size(), 3u);
 }
+
+// The walk keeps the pointers of the listed actors and of their ticking components between
+// destructions: every route by which an object dies, during a walk or between frames, must reach
+// it at once, and a death elsewhere must lose no one.
+TEST_F(WorldTickTest, ObjectsDestroyedByAnyRouteAreSkippedFromThatMoment)
+{
+	struct FScene
+	{
+		AWorldTickTestActor* A = nullptr;
+		AWorldTickTestActor* B = nullptr;
+		AWorldTickTestActor* C = nullptr;
+		UWorldTickTestComponent* APre = nullptr;
+		UWorldTickTestComponent* AForeign = nullptr;
+		UWorldTickTestComponent* AMove = nullptr;
+		UObject* ForeignOuter = nullptr;
+	};
+	struct FCase
+	{
+		const char* Name;
+		// Who destroys during the walk: the first actor's own tick or its first component's.
+		bool bFromComponent;
+		std::function<void(FScene&)> Destroy;
+		// The frame in which it happens during the walk, and any frame after it (the same as the
+		// frame in which it happened between frames).
+		FLog During;
+		FLog After;
+	};
+	const FLog All{"a", "a.pre", "a.foreign", "b", "c", "a.move", "b.move"};
+	const FCase Cases[] = {
+		{"an actor ahead destroyed", false, [](FScene& S) { S.C->Destroy(); },
+			{"a", "a.pre", "a.foreign", "b", "a.move", "b.move"}, {"a", "a.pre", "a.foreign", "b", "a.move", "b.move"}},
+		{"an actor ahead marked garbage", true, [](FScene& S) { S.C->MarkAsGarbage(); },
+			{"a", "a.pre", "a.foreign", "b", "a.move", "b.move"}, {"a", "a.pre", "a.foreign", "b", "a.move", "b.move"}},
+		{"an actor ahead with its component", false, [](FScene& S) { S.B->Destroy(); },
+			{"a", "a.pre", "a.foreign", "c", "a.move"}, {"a", "a.pre", "a.foreign", "c", "a.move"}},
+		{"a component marked garbage", false, [](FScene& S) { S.APre->MarkAsGarbage(); },
+			{"a", "a.foreign", "b", "c", "a.move", "b.move"}, {"a", "a.foreign", "b", "c", "a.move", "b.move"}},
+		{"a later component of the same actor", true, [](FScene& S) { S.AForeign->MarkAsGarbage(); },
+			{"a", "a.pre", "b", "c", "a.move", "b.move"}, {"a", "a.pre", "b", "c", "a.move", "b.move"}},
+		{"a component of a later phase", true, [](FScene& S) { S.AMove->DestroyComponent(); },
+			{"a", "a.pre", "a.foreign", "b", "c", "b.move"}, {"a", "a.pre", "a.foreign", "b", "c", "b.move"}},
+		{"the outer of a foreign component", true, [](FScene& S) { S.ForeignOuter->MarkAsGarbage(); },
+			{"a", "a.pre", "b", "c", "a.move", "b.move"}, {"a", "a.pre", "b", "c", "a.move", "b.move"}},
+		{"the walking component's actor", true, [](FScene& S) { S.A->Destroy(); },
+			{"a", "a.pre", "b", "c", "b.move"}, {"b", "c", "b.move"}},
+		{"an unrelated object", true, [](FScene& S) { NewObject<UWorldTickTestComponent>()->MarkAsGarbage(); }, All, All},
+	};
+	for (const FCase& Case : Cases)
+	{
+		for (const bool bDuringWalk : {true, false})
+		{
+			SCOPED_TRACE(std::string(Case.Name) + (bDuringWalk ? ", during the walk" : ", between frames"));
+			FScene S;
+			S.A = Spawn("a");
+			S.APre = S.A->AddTicking(TG_PrePhysics, "a.pre");
+			S.ForeignOuter = NewObject<UWorldTickTestComponent>();
+			S.AForeign = NewObject<UWorldTickTestComponent>(S.ForeignOuter);
+			S.AForeign->Label = "a.foreign";
+			S.A->AddOwnedComponent(S.AForeign);
+			S.AForeign->SetComponentTickEnabled(true);
+			S.AMove = S.A->AddTicking(TG_StartPhysics, "a.move");
+			S.B = Spawn("b");
+			S.B->AddTicking(TG_StartPhysics, "b.move");
+			S.C = Spawn("c");
+			const TWeakObjectPtr<AWorldTickTestActor> Alive[] = {S.A, S.B, S.C};
+			const TWeakObjectPtr<UObject> AliveOuter(S.ForeignOuter);
+			Frame();
+			ASSERT_EQ(Frame(), All);
+			if (bDuringWalk)
+			{
+				std::function<void()>& Trigger = Case.bFromComponent ? S.APre->OnTick : S.A->OnTick;
+				Trigger = [&S, &Case, &Trigger]()
+				{
+					Case.Destroy(S);
+					Trigger = nullptr;
+				};
+				EXPECT_EQ(Frame(), Case.During);
+			}
+			else
+			{
+				Case.Destroy(S);
+			}
+			// Also after the memory of the dead is freed at the end of a frame.
+			EXPECT_EQ(Frame(), Case.After);
+			EXPECT_EQ(Frame(), Case.After);
+			for (const TWeakObjectPtr<AWorldTickTestActor>& Actor : Alive)
+			{
+				if (Actor.Get())
+				{
+					Actor->OnTick = nullptr;
+					Actor->Destroy();
+				}
+			}
+			if (UObject* Outer = AliveOuter.Get())
+			{
+				Outer->MarkAsGarbage();
+			}
+			Frame();
+		}
+	}
+}
