@@ -431,13 +431,49 @@ bool FRotator::Equals(const FRotator& R, double Tolerance) const
 
 namespace
 {
+	// The sine and cosine of the angles rotations were last built from: the same few angles (a
+	// resting character's yaw) are turned into axes and quaternions many times a frame. Keyed on
+	// the angle's exact bits, a hit gives exactly what sin and cos gave for it. Zero never reaches
+	// the table (SinCos answers it), so the all-zero slots of a new thread never match.
+	struct FSinCosMemo
+	{
+		static constexpr uint32 NumSlots = 256;
+		struct FSlot
+		{
+			uint64 AngleBits;
+			double S;
+			double C;
+		};
+		FSlot Slots[NumSlots];
+	};
+	thread_local FSinCosMemo GSinCosMemo;
+
+	void MemoSinCos(double* S, double* C, double Angle)
+	{
+		if (Angle == 0.0)
+		{
+			FMath::SinCos(S, C, Angle);
+			return;
+		}
+		uint64 Bits;
+		std::memcpy(&Bits, &Angle, sizeof(Bits));
+		FSinCosMemo::FSlot& Slot = GSinCosMemo.Slots[uint32((Bits * 0x9E3779B97F4A7C15ull) >> 56)];
+		if (Slot.AngleBits != Bits)
+		{
+			FMath::SinCos(&Slot.S, &Slot.C, Angle);
+			Slot.AngleBits = Bits;
+		}
+		*S = Slot.S;
+		*C = Slot.C;
+	}
+
 	// Rows of the rotation matrix (the engine's FRotationMatrix): X, Y and Z axes.
 	void RotationAxes(const FRotator& R, FVector& AX, FVector& AY, FVector& AZ)
 	{
 		double SP, CP, SY, CY, SR, CR;
-		FMath::SinCos(&SP, &CP, FMath::DegreesToRadians(R.Pitch));
-		FMath::SinCos(&SY, &CY, FMath::DegreesToRadians(R.Yaw));
-		FMath::SinCos(&SR, &CR, FMath::DegreesToRadians(R.Roll));
+		MemoSinCos(&SP, &CP, FMath::DegreesToRadians(R.Pitch));
+		MemoSinCos(&SY, &CY, FMath::DegreesToRadians(R.Yaw));
+		MemoSinCos(&SR, &CR, FMath::DegreesToRadians(R.Roll));
 		AX = FVector(CP * CY, CP * SY, SP);
 		AY = FVector(SR * SP * CY - CR * SY, SR * SP * SY + CR * CY, -SR * CP);
 		AZ = FVector(-(CR * SP * CY + SR * SY), CY * SR - CR * SP * SY, CR * CP);
@@ -595,9 +631,9 @@ FQuat::FQuat(const FRotator& R)
 {
 	const double Half = DOUBLE_PI / 360.0;
 	double SP, CP, SY, CY, SR, CR;
-	FMath::SinCos(&SP, &CP, R.Pitch * Half);
-	FMath::SinCos(&SY, &CY, R.Yaw * Half);
-	FMath::SinCos(&SR, &CR, R.Roll * Half);
+	MemoSinCos(&SP, &CP, R.Pitch * Half);
+	MemoSinCos(&SY, &CY, R.Yaw * Half);
+	MemoSinCos(&SR, &CR, R.Roll * Half);
 	X = CR * SP * SY - SR * CP * CY;
 	Y = -CR * SP * CY - SR * CP * SY;
 	Z = CR * CP * SY - SR * SP * CY;

@@ -79,8 +79,30 @@ struct FMath
 	static float Atan(float V) { return std::atan(V); }
 	static float Atan2(float Y, float X) { return std::atan2(Y, X); }
 	static double Atan2(double Y, double X) { return std::atan2(Y, X); }
-	static void SinCos(float* S, float* C, float V) { *S = std::sin(V); *C = std::cos(V); }
-	static void SinCos(double* S, double* C, double V) { *S = std::sin(V); *C = std::cos(V); }
+	// Zero (of either sign) is the angle most rotations have about two of their axes: its sine is
+	// itself and its cosine one, exactly what sin and cos return for it.
+	static void SinCos(float* S, float* C, float V)
+	{
+		if (V == 0.f)
+		{
+			*S = V;
+			*C = 1.f;
+			return;
+		}
+		*S = std::sin(V);
+		*C = std::cos(V);
+	}
+	static void SinCos(double* S, double* C, double V)
+	{
+		if (V == 0.0)
+		{
+			*S = V;
+			*C = 1.0;
+			return;
+		}
+		*S = std::sin(V);
+		*C = std::cos(V);
+	}
 	static float Fmod(float X, float Y) { return Y == 0.f ? 0.f : std::fmod(X, Y); }
 	static double Fmod(double X, double Y) { return Y == 0.0 ? 0.0 : std::fmod(X, Y); }
 	static float Frac(float V) { return V - std::floor(V); }

@@ -7,7 +7,14 @@ namespace
 {
 	constexpr int32 MaxMaterialChain = 8;
 
-	FString Describe(const FLinearColor& C) { return FString::Printf(TEXT("(R=%g,G=%g,B=%g,A=%g)"), double(C.R), double(C.G), double(C.B), double(C.A)); }
+	// The detail texts of parameter entries, made when the event log is read: "Dissolve=0.5",
+	// "HitColor=(R=1,G=0,B=0,A=1)".
+	FString DescribeScalar(const FEngineEventArgs& Args) { return FString::Printf(TEXT("%s=%g"), *Args.Name.ToString(), Args.Numbers[0]); }
+	FString DescribeVector(const FEngineEventArgs& Args)
+	{
+		return Args.Name.ToString() + TEXT("=") +
+			FString::Printf(TEXT("(R=%g,G=%g,B=%g,A=%g)"), Args.Numbers[0], Args.Numbers[1], Args.Numbers[2], Args.Numbers[3]);
+	}
 }
 
 // ---- Materials ----------------------------------------------------------------------------------
@@ -120,13 +127,22 @@ UMaterialInstanceDynamic* UMaterialInstanceDynamic::Create(UMaterialInterface* P
 void UMaterialInstanceDynamic::SetScalarParameterValue(FName ParameterName, float Value)
 {
 	ScalarParameters.Add(ParameterName, Value);
-	FEngineEventLog::Get().Add(TEXT("Material.Scalar"), GetName(), FString::Printf(TEXT("%s=%g"), *ParameterName.ToString(), double(Value)));
+	FEngineEventArgs Args;
+	Args.Name = ParameterName;
+	Args.Numbers[0] = double(Value);
+	FEngineEventLog::Get().AddDeferred(TEXT("Material.Scalar"), GetFName(), &DescribeScalar, Args);
 }
 
 void UMaterialInstanceDynamic::SetVectorParameterValue(FName ParameterName, const FLinearColor& Value)
 {
 	VectorParameters.Add(ParameterName, Value);
-	FEngineEventLog::Get().Add(TEXT("Material.Vector"), GetName(), ParameterName.ToString() + TEXT("=") + Describe(Value));
+	FEngineEventArgs Args;
+	Args.Name = ParameterName;
+	Args.Numbers[0] = double(Value.R);
+	Args.Numbers[1] = double(Value.G);
+	Args.Numbers[2] = double(Value.B);
+	Args.Numbers[3] = double(Value.A);
+	FEngineEventLog::Get().AddDeferred(TEXT("Material.Vector"), GetFName(), &DescribeVector, Args);
 }
 
 void UMaterialInstanceDynamic::SetTextureParameterValue(FName ParameterName, UTexture* Value)

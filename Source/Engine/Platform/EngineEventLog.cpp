@@ -6,29 +6,76 @@ FEngineEventLog& FEngineEventLog::Get()
 	return Instance;
 }
 
-void FEngineEventLog::Add(const FString& Category, const FString& Subject, const FString& Detail)
+FEngineEventLog::FStoredEvent& FEngineEventLog::Append()
+{
+	if (NumStored >= size_t(MaxEntries))
+	{
+		// The dropped slots are taken again, texts and all, by the entries that follow.
+		Head = (Head + size_t(MaxEntries / 2)) % Ring.size();
+		NumStored -= size_t(MaxEntries / 2);
+	}
+	FStoredEvent* Event = nullptr;
+	if (NumStored == Ring.size())
+	{
+		// Still growing (nothing dropped yet, so the oldest entry is in slot 0).
+		Event = &Ring.emplace_back();
+	}
+	else
+	{
+		size_t Slot = Head + NumStored;
+		Slot -= Slot >= Ring.size() ? Ring.size() : 0;
+		Event = &Ring[Slot];
+	}
+	++NumStored;
+	Event->Format = nullptr;
+	Event->Frame = Frame.load(std::memory_order_relaxed);
+	return *Event;
+}
+
+void FEngineEventLog::Add(FString Category, FString Subject, FString Detail)
 {
 	std::lock_guard<std::mutex> Lock(Mutex);
-	if (int32(Entries.size()) >= MaxEntries)
+	FStoredEvent& Event = Append();
+	Event.Category = MoveTemp(Category);
+	Event.Subject = MoveTemp(Subject);
+	Event.Detail = MoveTemp(Detail);
+}
+
+void FEngineEventLog::AddDeferred(const TCHAR* Category, FName Subject, FEngineEventFormat Format, const FEngineEventArgs& Args)
+{
+	std::lock_guard<std::mutex> Lock(Mutex);
+	FStoredEvent& Event = Append();
+	Event.DeferredCategory = Category;
+	Event.DeferredSubject = Subject;
+	Event.Format = Format;
+	Event.Args = Args;
+}
+
+FEngineEvent FEngineEventLog::Materialize(const FStoredEvent& Stored)
+{
+	FEngineEvent Event;
+	if (Stored.Format)
 	{
-		Entries.erase(Entries.begin(), Entries.begin() + MaxEntries / 2);
+		Event.Category = FString(Stored.DeferredCategory);
+		Event.Subject = Stored.DeferredSubject.ToString();
+		Event.Detail = Stored.Format(Stored.Args);
 	}
-	FEngineEvent& Event = Entries.emplace_back();
-	Event.Category = Category;
-	Event.Subject = Subject;
-	Event.Detail = Detail;
-	Event.Frame = Frame.load(std::memory_order_relaxed);
+	else
+	{
+		Event.Category = Stored.Category;
+		Event.Subject = Stored.Subject;
+		Event.Detail = Stored.Detail;
+	}
+	Event.Frame = Stored.Frame;
+	return Event;
 }
 
 TArray<FEngineEvent> FEngineEventLog::GetEvents() const
 {
 	std::lock_guard<std::mutex> Lock(Mutex);
 	TArray<FEngineEvent> Result;
-	Result.Reserve(int32(Entries.size()));
-	for (const FEngineEvent& Event : Entries)
-	{
-		Result.Add(Event);
-	}
+	Result.Reserve(int32(NumStored));
+	ForEachStored([&Result](const FStoredEvent& Stored) { Result.Add(Materialize(Stored)); });
 	return Result;
 }
 
@@ -36,38 +83,38 @@ TArray<FEngineEvent> FEngineEventLog::GetEvents(const FString& Category) const
 {
 	std::lock_guard<std::mutex> Lock(Mutex);
 	TArray<FEngineEvent> Result;
-	for (const FEngineEvent& Event : Entries)
-	{
-		if (Event.Category == Category)
+	ForEachStored([&](const FStoredEvent& Stored) {
+		if ((Stored.Format ? FString(Stored.DeferredCategory) : Stored.Category) == Category)
 		{
-			Result.Add(Event);
+			Result.Add(Materialize(Stored));
 		}
-	}
+	});
 	return Result;
 }
 
 int32 FEngineEventLog::Num() const
 {
 	std::lock_guard<std::mutex> Lock(Mutex);
-	return int32(Entries.size());
+	return int32(NumStored);
 }
 
 int32 FEngineEventLog::Count(const FString& Category) const
 {
 	std::lock_guard<std::mutex> Lock(Mutex);
 	int32 Result = 0;
-	for (const FEngineEvent& Event : Entries)
-	{
-		if (Event.Category == Category)
+	ForEachStored([&](const FStoredEvent& Stored) {
+		if ((Stored.Format ? FString(Stored.DeferredCategory) : Stored.Category) == Category)
 		{
 			++Result;
 		}
-	}
+	});
 	return Result;
 }
 
 void FEngineEventLog::Clear()
 {
 	std::lock_guard<std::mutex> Lock(Mutex);
-	Entries.clear();
+	Ring.clear();
+	Head = 0;
+	NumStored = 0;
 }

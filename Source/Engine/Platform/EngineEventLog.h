@@ -1,6 +1,11 @@
 // FEngineEventLog: the record of everything the headless platform stands in for (sounds, URL
 // launches, notifications, screenshots, quit requests ...). Nothing here reaches a real device:
 // each stand-in writes one entry, and tests read the entries back.
+//
+// Entries that are written every frame (a material's parameter, a fade's opacity) need not be
+// paid for as text at once: AddDeferred keeps the raw values (a name and a few numbers) with a
+// function that turns them into the detail text, and the text is made only when the log is read.
+// A deferred entry reads back exactly as the entry Add would have made from the same text.
 #pragma once
 
 #include <atomic>
@@ -21,12 +26,27 @@ struct FEngineEvent
 	uint64 Frame = 0;
 };
 
+// The raw values of a deferred entry's detail.
+struct FEngineEventArgs
+{
+	FName Name;
+	double Numbers[4] = {0.0, 0.0, 0.0, 0.0};
+};
+
+// Turns a deferred entry's values into its detail text (a plain function: it runs when the log
+// is read, long after the call that wrote the entry).
+using FEngineEventFormat = FString (*)(const FEngineEventArgs& Args);
+
 class FEngineEventLog
 {
 public:
 	static FEngineEventLog& Get();
 
-	void Add(const FString& Category, const FString& Subject, const FString& Detail = FString());
+	// By value: the texts callers build for the call move into the entry.
+	void Add(FString Category, FString Subject, FString Detail = FString());
+	// The same entry as Add(Category, Subject.ToString(), Format(Args)), formatted when read.
+	// Category must outlive the log (a string literal).
+	void AddDeferred(const TCHAR* Category, FName Subject, FEngineEventFormat Format, const FEngineEventArgs& Args);
 
 	// A copy of every entry, oldest first.
 	TArray<FEngineEvent> GetEvents() const;
@@ -45,7 +65,38 @@ public:
 	static constexpr int32 MaxEntries = 100000;
 
 private:
+	// One entry as stored: either texts (Add) or a literal category, a name and raw values
+	// (AddDeferred, when Format is set).
+	struct FStoredEvent
+	{
+		FString Category;
+		FString Subject;
+		FString Detail;
+		const TCHAR* DeferredCategory = nullptr;
+		FName DeferredSubject;
+		FEngineEventFormat Format = nullptr;
+		FEngineEventArgs Args;
+		uint64 Frame = 0;
+	};
+	static FEngineEvent Materialize(const FStoredEvent& Stored);
+	// Makes room for one more entry (the caller holds the lock).
+	FStoredEvent& Append();
+
+	// Calls Visit(Stored) for every entry, oldest first (the caller holds the lock).
+	template <typename FunctionType>
+	void ForEachStored(FunctionType&& Visit) const
+	{
+		for (size_t Index = 0; Index < NumStored; ++Index)
+		{
+			Visit(Ring[(Head + Index) % Ring.size()]);
+		}
+	}
+
 	mutable std::mutex Mutex;
-	std::vector<FEngineEvent> Entries;
+	// A ring of slots, reused once the cap is first reached: dropping the oldest half moves no
+	// entry, and a reused slot keeps the room its texts had. Head is the oldest entry's slot.
+	std::vector<FStoredEvent> Ring;
+	size_t Head = 0;
+	size_t NumStored = 0;
 	std::atomic<uint64> Frame{0};
 };

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
+#include "Engine/Core/Array.h"
 #include "Engine/Core/Math.h"
 
 namespace
@@ -118,4 +120,61 @@ TEST(MathTest, NarrowToFloatTurnsValuesBeyondTheFloatRangeIntoInfinities)
 		EXPECT_EQ(FMath::NarrowToFloat(Case.X), Case.Expected) << Case.X;
 	}
 	EXPECT_TRUE(std::isnan(FMath::NarrowToFloat(std::nan(""))));
+}
+
+// SinCos answers zero without the library, with the same bits sin and cos give (signed zero too),
+// so rotations with no pitch or roll turn out exactly as before.
+TEST(MathSinCos, ZeroAnglesGiveTheLibraryBits)
+{
+	const auto Bits = [](double V) { uint64 B; std::memcpy(&B, &V, sizeof(B)); return B; };
+	const auto BitsF = [](float V) { uint32 B; std::memcpy(&B, &V, sizeof(B)); return B; };
+	for (const double Angle : {0.0, -0.0, 1e-300, -1e-300, 0.5, -3.0})
+	{
+		double S = 7.0, C = 7.0;
+		FMath::SinCos(&S, &C, Angle);
+		EXPECT_EQ(Bits(S), Bits(std::sin(Angle))) << Angle;
+		EXPECT_EQ(Bits(C), Bits(std::cos(Angle))) << Angle;
+		float SF = 7.f, CF = 7.f;
+		FMath::SinCos(&SF, &CF, float(Angle));
+		EXPECT_EQ(BitsF(SF), BitsF(std::sin(float(Angle)))) << Angle;
+		EXPECT_EQ(BitsF(CF), BitsF(std::cos(float(Angle)))) << Angle;
+	}
+}
+
+// Rotations keep the sines of recent angles; every answer must still be the one computed afresh,
+// whether the angle is new, repeated, or pushed out by other angles meanwhile.
+TEST(MathSinCos, RememberedAnglesGiveTheFreshAnswer)
+{
+	const auto Fresh = [](const FRotator& R) {
+		const double Half = DOUBLE_PI / 360.0;
+		const double SP = std::sin(R.Pitch * Half), CP = std::cos(R.Pitch * Half);
+		const double SY = std::sin(R.Yaw * Half), CY = std::cos(R.Yaw * Half);
+		const double SR = std::sin(R.Roll * Half), CR = std::cos(R.Roll * Half);
+		return FQuat(CR * SP * SY - SR * CP * CY, -CR * SP * CY - SR * CP * SY, CR * CP * SY - SR * SP * CY, CR * CP * CY + SR * SP * SY);
+	};
+	const auto FreshForward = [](const FRotator& R) {
+		const double P = FMath::DegreesToRadians(R.Pitch), Y = FMath::DegreesToRadians(R.Yaw);
+		return FVector(std::cos(P) * std::cos(Y), std::cos(P) * std::sin(Y), std::sin(P));
+	};
+	TArray<FRotator> Rotations;
+	for (int32 Index = 0; Index < 1500; ++Index)
+	{
+		// Many more angles than remembered, with repeats near and far apart and signed zeros.
+		const double Yaw = Index % 3 == 0 ? double(Index % 7) * 51.25 - 180.0 : double(Index) * 0.731 - 500.0;
+		Rotations.Add(FRotator(Index % 5 == 0 ? double(Index % 11) * 7.5 : (Index % 2 ? -0.0 : 0.0), Yaw, Index % 13 == 0 ? 3.0 : 0.0));
+	}
+	for (int32 Pass = 0; Pass < 2; ++Pass)
+	{
+		for (const FRotator& R : Rotations)
+		{
+			const FQuat Q = R.Quaternion();
+			const FQuat E = Fresh(R);
+			ASSERT_TRUE(std::memcmp(&Q.X, &E.X, sizeof(double)) == 0 && std::memcmp(&Q.Y, &E.Y, sizeof(double)) == 0 &&
+				std::memcmp(&Q.Z, &E.Z, sizeof(double)) == 0 && std::memcmp(&Q.W, &E.W, sizeof(double)) == 0)
+				<< R.Pitch << " " << R.Yaw << " " << R.Roll;
+			const FVector V = R.Vector();
+			const FVector F = FreshForward(R);
+			ASSERT_TRUE(V.X == F.X && V.Y == F.Y && V.Z == F.Z) << R.Pitch << " " << R.Yaw;
+		}
+	}
 }
