@@ -83,6 +83,9 @@ public:
 
 	// ---- Team lists ----
 	TArray<AQVCharacter*> GetCharacters(int32 TeamID) const;
+	// The monster team as kept, in GetCharacters(99)'s order, without a copy (an entry whose
+	// monster is gone reads null). Not to be held across a spawn or a removal.
+	const TArray<TWeakObjectPtr<AQVCharacter>>& GetMonsterEntries() const { return Monsters_; }
 	// 0 without a stage; for team 1: 2 on Pvp and Advancement stages, else 99; any other team: 1.
 	int32 GetEnemyTeamID(int32 TeamID) const;
 	int32 GetMonsterNum() const { return Monsters_.Num(); }

@@ -17,6 +17,11 @@ namespace
 		static std::vector<UFloatingHpBar*>* Bars = new std::vector<UFloatingHpBar*>();
 		return *Bars;
 	}
+
+	FString DescribeHit(const FEngineEventArgs& Args)
+	{
+		return FString::Printf(TEXT("Ratio=%.4f Start=%.4f Hits=%d"), Args.Numbers[0], Args.Numbers[1], int32(Args.Numbers[2]));
+	}
 }
 
 UFloatingHpBar::UFloatingHpBar()
@@ -167,8 +172,12 @@ void UFloatingHpBar::UpdateHpWidget(const QVUnitInt& Damage)
 		RemainTime_ = HiddenDuration_;
 		++ShownHits_;
 		const UObject* Owner = Status->GetOwner();
-		FEngineEventLog::Get().Add(RecordCategory, Owner ? Owner->GetName() : FString(TEXT("None")),
-			FString::Printf(TEXT("Ratio=%.4f Start=%.4f Hits=%d"), TargetRatio_, StartRatio_, ShownHits_));
+		// Kept as raw values and formatted when the log is read.
+		FEngineEventArgs Args;
+		Args.Numbers[0] = double(TargetRatio_);
+		Args.Numbers[1] = double(StartRatio_);
+		Args.Numbers[2] = double(ShownHits_);
+		FEngineEventLog::Get().AddDeferred(RecordCategory, Owner ? Owner->GetFName() : FName(NAME_None), &DescribeHit, Args);
 	}
 }
 

@@ -204,8 +204,9 @@ void FQVRunTrace::CountDeaths()
 			It.RemoveCurrent();
 		}
 	}
-	for (AQVCharacter* Monster : Teams->GetCharacters(MonsterTeamID))
+	for (const TWeakObjectPtr<AQVCharacter>& Entry : Teams->GetMonsterEntries())
 	{
+		AQVCharacter* Monster = Entry.Get();
 		if (Monster && !Monster->IsDead() && !Alive.Contains(Monster))
 		{
 			Alive.Add(Monster, Monster);

@@ -1442,6 +1442,10 @@ public:
 	bool MissionPasses_AchievementsPointWeapon_CheckIndicate();
 	bool MissionPasses_AchievementsPointAccessory_CheckIndicate();
 	bool MissionPasses_AchievementsPointSoul_CheckIndicate();
+	// The answer of the check of the pass whose free track is FreeKind, without first completing
+	// the reached steps (the checks above do that first). Once MissionPasses_Process has run, a
+	// second run completes nothing until the record changes: the whole red-dot pass runs it once.
+	bool MissionPasses_HasClaim(EMissionKind FreeKind) const;
 
 	// ---- Summon bonuses and ad summons (QVPlayerDataManager_Summon.cpp) ------------------------
 	// The weapon, accessory, class, glove and belt families collect bonus items on four steps

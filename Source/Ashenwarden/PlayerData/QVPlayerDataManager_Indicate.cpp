@@ -97,17 +97,21 @@ void UQVPlayerDataManager::Indicate_CheckAll()
 	Set(K::Assignment_Loop, Assignment_Loop_CheckIndicate());
 	SetOr(K::Assignment, {K::Assignment_Daily, K::Assignment_Loop});
 
-	// 3. Mission passes (completing the steps whose goal is reached first).
-	Set(K::MissionPass_Daily, MissionPasses_Daily_CheckIndicate());
-	Set(K::MissionPass_Battle, MissionPasses_Battle_CheckIndicate());
-	Set(K::MissionPass_Level, MissionPasses_Level_CheckIndicate());
-	Set(K::MissionPass_Occupation, MissionPasses_Occupation_CheckIndicate());
+	// 3. Mission passes (completing the steps whose goal is reached first). The checks of the
+	// daily, battle, occupation and point passes each complete the reached steps before they look;
+	// nothing between them writes what that reads (the day, the kills, the level, the stage, the
+	// points) or turns a completed step back, so completing once up front answers the same.
+	MissionPasses_Process();
+	Set(K::MissionPass_Daily, MissionPasses_HasClaim(EMissionKind::Daily));
+	Set(K::MissionPass_Battle, MissionPasses_HasClaim(EMissionKind::Battle));
+	Set(K::MissionPass_Level, MissionPasses_HasClaim(EMissionKind::Level));
+	Set(K::MissionPass_Occupation, MissionPasses_HasClaim(EMissionKind::Occupation));
 	SetOr(K::MissionPass, {K::MissionPass_Battle, K::MissionPass_Level, K::MissionPass_Daily, K::MissionPass_Occupation});
 
 	// 4. Achievement point passes.
-	Set(K::AssignmentPoint_Weapon, MissionPasses_AchievementsPointWeapon_CheckIndicate());
-	Set(K::AssignmentPoint_Accessory, MissionPasses_AchievementsPointAccessory_CheckIndicate());
-	Set(K::AssignmentPoint_Soul, MissionPasses_AchievementsPointSoul_CheckIndicate());
+	Set(K::AssignmentPoint_Weapon, MissionPasses_HasClaim(EMissionKind::PointWeapon));
+	Set(K::AssignmentPoint_Accessory, MissionPasses_HasClaim(EMissionKind::PointAccessory));
+	Set(K::AssignmentPoint_Soul, MissionPasses_HasClaim(EMissionKind::PointSoul));
 	SetOr(K::AssignmentPoint, {K::AssignmentPoint_Weapon, K::AssignmentPoint_Accessory, K::AssignmentPoint_Soul});
 
 	// 5. The character menu.
@@ -240,7 +244,8 @@ bool UQVPlayerDataManager::Store_CheckIndicate(bool& Ad, bool& Money, bool& Pack
 	for (const auto& Pair : Tables->ProductInfo_All())
 	{
 		const FProductInfoRow& Row = Pair.Value;
-		if (!IsOpenContents(Row.OpenContent, FString()))
+		// A row with no content to open is always open (what IsOpenContents answers for None).
+		if (Row.OpenContent != EOpenContent::None && !IsOpenContents(Row.OpenContent, FString()))
 		{
 			continue;
 		}

@@ -249,8 +249,9 @@ bool UQVPlayerDataManager::MissionPasses_Achievements_IsTakeAll()
 }
 
 // A free step to claim, or a paid one whose row's step the held pass money reaches.
-static bool PassHasClaim(const UQVPlayerDataManager& PlayerData, EMissionKind FreeKind)
+bool UQVPlayerDataManager::MissionPasses_HasClaim(EMissionKind FreeKind) const
 {
+	const UQVPlayerDataManager& PlayerData = *this;
 	const FMissionPassesInfo& Info = PlayerData.GetGameData().MissionPasses_;
 	for (const auto& Entry : *FindStates(Info, FreeKind))
 	{
@@ -278,7 +279,7 @@ static bool PassHasClaim(const UQVPlayerDataManager& PlayerData, EMissionKind Fr
 static bool ProcessedPassHasClaim(UQVPlayerDataManager& PlayerData, EMissionKind FreeKind)
 {
 	PlayerData.MissionPasses_Process();
-	return PassHasClaim(PlayerData, FreeKind);
+	return PlayerData.MissionPasses_HasClaim(FreeKind);
 }
 
 bool UQVPlayerDataManager::MissionPasses_Daily_CheckIndicate() { return ProcessedPassHasClaim(*this, EMissionKind::Daily); }
@@ -286,7 +287,7 @@ bool UQVPlayerDataManager::MissionPasses_Daily_CheckIndicate() { return Processe
 bool UQVPlayerDataManager::MissionPasses_Battle_CheckIndicate() { return ProcessedPassHasClaim(*this, EMissionKind::Battle); }
 
 // The level pass advances only through the screens and the other checks.
-bool UQVPlayerDataManager::MissionPasses_Level_CheckIndicate() { return PassHasClaim(*this, EMissionKind::Level); }
+bool UQVPlayerDataManager::MissionPasses_Level_CheckIndicate() { return MissionPasses_HasClaim(EMissionKind::Level); }
 
 bool UQVPlayerDataManager::MissionPasses_Occupation_CheckIndicate()
 {

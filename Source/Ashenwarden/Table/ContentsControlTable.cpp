@@ -1,9 +1,17 @@
 #include "Ashenwarden/Table/ContentsControlTable.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <limits>
 
 const FContentsControlRow* UContentsControlTable::FindContent(EOpenContent Content, FName SubCategory) const
 {
+	static_assert(sizeof(EOpenContent) == 1, "a content value indexes the whole-content rows");
+	if (SubCategory.IsNone())
+	{
+		return WholeContentRows[uint8(Content)];
+	}
 	const TMap<FName, FContentsControlRow*>* Subs = ContentMap.Find(Content);
 	if (!Subs)
 	{
@@ -17,6 +25,7 @@ void UContentsControlTable::InitLoad()
 {
 	TableMap.Empty();
 	ContentMap.Empty();
+	std::fill(std::begin(WholeContentRows), std::end(WholeContentRows), nullptr);
 }
 
 void UContentsControlTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
@@ -46,9 +55,15 @@ void UContentsControlTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowP
 void UContentsControlTable::ReloadData()
 {
 	ContentMap.Empty();
+	std::fill(std::begin(WholeContentRows), std::end(WholeContentRows), nullptr);
 	for (TPair<int32, FContentsControlRow>& Pair : TableMap)
 	{
 		ContentMap.FindOrAdd(Pair.Value.ContentType).Add(Pair.Value.SubCategoryName, &Pair.Value);
+		// A later row of the same content replaces the earlier one, as in ContentMap.
+		if (Pair.Value.SubCategoryName.IsNone())
+		{
+			WholeContentRows[uint8(Pair.Value.ContentType)] = &Pair.Value;
+		}
 	}
 }
 

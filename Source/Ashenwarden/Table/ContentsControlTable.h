@@ -61,4 +61,7 @@ private:
 	TMap<int32, FContentsControlRow> TableMap;
 	// Built by ReloadData; points into TableMap.
 	TMap<EOpenContent, TMap<FName, FContentsControlRow*>> ContentMap;
+	// ContentMap's entries for the whole contents (sub-category None) by content value, built and
+	// emptied with it: the red dots ask for these every frame.
+	FContentsControlRow* WholeContentRows[256] = {};
 };

@@ -134,6 +134,11 @@ void UUIManager::Tick(float DeltaTime)
 			MoneyCountChangeEvent_.Broadcast(Entry.Key);
 		}
 	}
+	// Most frames change no item: the list keeps its room and nothing is handed over.
+	if (ChangedItemIDs_.Num() == 0)
+	{
+		return;
+	}
 	// A listener may change items while it hears of them: those wait for the next frame.
 	TArray<int32> Items = MoveTemp(ChangedItemIDs_);
 	ChangedItemIDs_.Empty(ChangedItemIDsReserve);

@@ -42,6 +42,9 @@ public:
 	int32 GetZOrder(const UUserWidget* Widget) const;
 	// Bottom first; only live widgets.
 	TArray<FEntry> GetEntries() const;
+	// Every entry in the same order without a copy, including entries whose widget is gone (their
+	// Widget reads null). Not to be held across an Add or Remove.
+	const TArray<FEntry>& GetEntriesView() const { return Entries; }
 	int32 Num() const;
 	// Level travel: every widget's RemoveFromParent.
 	void RemoveAllForTravel();

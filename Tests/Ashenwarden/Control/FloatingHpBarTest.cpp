@@ -113,6 +113,13 @@ TEST_F(FloatingHpBarTest, BindingAgainKeepsOneSubscriptionAndAnUnboundBarIgnores
 	Status->SubCurrentHP(FBigInteger(100));
 	EXPECT_EQ(Bar->GetShownHits(), 1);
 	EXPECT_EQ(FEngineEventLog::Get().Count(UFloatingHpBar::RecordCategory), 1);
+	// The entry reads as its text: the status owner's name and the shown ratio, start and hits.
+	const TArray<FEngineEvent> Shown = FEngineEventLog::Get().GetEvents(UFloatingHpBar::RecordCategory);
+	ASSERT_EQ(Shown.Num(), 1);
+	const UObject* Owner = Status->GetOwner();
+	EXPECT_EQ(Shown[0].Subject, Owner ? Owner->GetName() : FString(TEXT("None")));
+	EXPECT_TRUE(Shown[0].Detail.StartsWith(FString::Printf(TEXT("Ratio=%.4f Start="), double(Status->GetHpRatio())))) << *Shown[0].Detail;
+	EXPECT_TRUE(Shown[0].Detail.EndsWith(TEXT(" Hits=1"))) << *Shown[0].Detail;
 }
 
 TEST_F(FloatingHpBarTest, TheStarsShowTheStageRank)

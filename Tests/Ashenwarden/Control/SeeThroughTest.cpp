@@ -78,6 +78,31 @@ TEST_F(SceneTest, AFadeReversedHalfWayGoesOnFromTheOpacityShown)
 	EXPECT_NEAR(Fade->GetLastOpacity(), Shown + Step, 1e-4f);
 }
 
+TEST_F(SceneTest, TheFadeAndOpacityEntriesReadAsTheirTextsWithTheOwnersName)
+{
+	ASceneryActor* Wall = SpawnScenery(FVector(0.0, 0.0, 0.0), FVector(50.0, 50.0, 50.0));
+	USeeThroughComponent* Fade = Wall->GetSeeThrough();
+	FEngineEventLog::Get().Clear();
+	Fade->FadeOut();
+	Harness.RunFrames(2);
+	const float Shown = Fade->GetLastOpacity();
+	Fade->FadeIn();
+	// An ownerless fade names no one.
+	USeeThroughComponent* Loose = NewObject<USeeThroughComponent>(World);
+	Loose->FadeOut();
+
+	const TArray<FEngineEvent> Fades = FEngineEventLog::Get().GetEvents(USeeThroughComponent::FadeCategory);
+	ASSERT_EQ(Fades.Num(), 3);
+	EXPECT_EQ(Fades[0].Subject, Wall->GetName());
+	EXPECT_EQ(Fades[0].Detail, TEXT("Out Elapsed=0.0000"));
+	EXPECT_TRUE(Fades[1].Detail.StartsWith(TEXT("In Elapsed=0."), ESearchCase::CaseSensitive)) << *Fades[1].Detail;
+	EXPECT_EQ(Fades[2].Subject, TEXT("None"));
+	const TArray<FEngineEvent> Opacities = FEngineEventLog::Get().GetEvents(USeeThroughComponent::OpacityCategory);
+	ASSERT_EQ(Opacities.Num(), 2);
+	EXPECT_EQ(Opacities[1].Subject, Wall->GetName());
+	EXPECT_EQ(Opacities[1].Detail, FString::Printf(TEXT("Opacity=%.4f"), double(Shown)));
+}
+
 TEST_F(SceneTest, AZeroFadeTimeEndsEveryFadeOnItsFirstFrame)
 {
 	ASceneryActor* Wall = SpawnScenery(FVector(0.0, 0.0, 0.0), FVector(50.0, 50.0, 50.0));

@@ -75,6 +75,53 @@ namespace
 		EXPECT_TRUE(Info().PointSoul_Free_MissionStates.IsEmpty());
 	}
 
+	TEST_F(MissionPassTest, TheRedDotPassCompletesTheReachedStepsOnceAndShowsWhatTheChecksAnswer)
+	{
+		PlayerData->GetGameData().PlayerInfo_.Money.Level = 60;
+		PlayerData->GetGameData().ContentInfo_.TodayMonsterKill = 500;
+		PlayerData->GetGameData().ContentInfo_.AttendanceDate = 2;
+		Hold(EMoneyKind::ACHIEVEMENT_POINT, 500);
+		const auto Dump = [this]
+		{
+			FString Text;
+			for (const TMap<int32, EMissionState>* States : {&Info().Daily_Free_MissionStates, &Info().Battle_Free_MissionStates,
+					 &Info().Level_Free_MissionStates, &Info().Occupation_Free_MissionStates, &Info().PointWeapon_Free_MissionStates})
+			{
+				for (const auto& Entry : *States)
+				{
+					Text += FString::Printf(TEXT("%d:%d "), Entry.Key, int32(Entry.Value));
+				}
+				Text += TEXT("| ");
+			}
+			return Text;
+		};
+		PlayerData->Indicate_CheckAll();
+		const FString AfterPass = Dump();
+		EXPECT_EQ(State(EMissionKind::Daily, 1001), EMissionState::Complete);
+		EXPECT_EQ(State(EMissionKind::Level, 3006), EMissionState::Complete);
+		// Running the completion again, as each check does, completes nothing more.
+		PlayerData->MissionPasses_Process();
+		EXPECT_EQ(Dump(), AfterPass);
+		using K = EIndicateMenuKind;
+		UQVPlayerDataManager& P = *PlayerData;
+		const std::pair<K, bool> Shown[] = {
+			{K::MissionPass_Daily, P.MissionPasses_Daily_CheckIndicate()},
+			{K::MissionPass_Battle, P.MissionPasses_Battle_CheckIndicate()},
+			{K::MissionPass_Level, P.MissionPasses_Level_CheckIndicate()},
+			{K::MissionPass_Occupation, P.MissionPasses_Occupation_CheckIndicate()},
+			{K::AssignmentPoint_Weapon, P.MissionPasses_AchievementsPointWeapon_CheckIndicate()},
+			{K::AssignmentPoint_Accessory, P.MissionPasses_AchievementsPointAccessory_CheckIndicate()},
+			{K::AssignmentPoint_Soul, P.MissionPasses_AchievementsPointSoul_CheckIndicate()},
+		};
+		for (const auto& [Kind, bAnswer] : Shown)
+		{
+			EXPECT_EQ(P.Indicate_On(Kind), bAnswer) << uint32(Kind);
+		}
+		EXPECT_TRUE(PlayerData->Indicate_On(K::MissionPass_Daily));
+		EXPECT_TRUE(PlayerData->Indicate_On(K::AssignmentPoint_Weapon));
+		EXPECT_EQ(Dump(), AfterPass);
+	}
+
 	TEST_F(MissionPassTest, PaidStepLightsTheDotOnlyWithEnoughPassMoney)
 	{
 		Info().Level_Paid_MissionStates.Add(3006, EMissionState::Complete);

@@ -461,6 +461,31 @@ TEST_F(FSystemTablesTest, ContentRowsAreFoundByContentAndSubCategory)
 	EXPECT_EQ(Table->FindContent(EOpenContent::EquipEnable, FName(TEXT("Glove")))->ID, 4);
 }
 
+TEST_F(FSystemTablesTest, AWholeContentIsItsLastRowWithoutASubCategoryAndASubCategoryRowIsNotIt)
+{
+	// Rows 1 and 3 both stand for the whole of Rune ("None" is no sub-category): the later one
+	// answers. EquipEnable has only a sub-category row, so the whole of it has none.
+	UContentsControlTable* Table = Import<UContentsControlTable>(R"(
+		{"nID": 1, "szOpenContentType": "Rune", "szSubCategoryName": "", "szOpenContent_LimitType": "PlayerLevel", "nLimitValue": 30},
+		{"nID": 2, "szOpenContentType": "EquipEnable", "szSubCategoryName": "Glove", "szOpenContent_LimitType": "PlayerLevel", "nLimitValue": 12},
+		{"nID": 3, "szOpenContentType": "Rune", "szSubCategoryName": "None", "szOpenContent_LimitType": "PlayerLevel", "nLimitValue": 40})");
+	ASSERT_NE(Table, nullptr);
+	for (int32 Pass = 0; Pass < 2; ++Pass)
+	{
+		SCOPED_TRACE(Pass);
+		const FContentsControlRow* Rune = Table->FindContent(EOpenContent::Rune, NAME_None);
+		ASSERT_NE(Rune, nullptr);
+		EXPECT_EQ(Rune->ID, 3);
+		EXPECT_EQ(Table->FindContent(EOpenContent::Rune, FName(TEXT("none"))), Rune);
+		EXPECT_EQ(Table->FindContent(EOpenContent::EquipEnable, NAME_None), nullptr);
+		EXPECT_EQ(Table->FindContent(EOpenContent::EquipEnable, FName(TEXT("Glove")))->ID, 2);
+		Table->ReloadData();
+	}
+	// Emptied for a new load, the table answers nothing until its rows are read again.
+	Table->InitLoad();
+	EXPECT_EQ(Table->FindContent(EOpenContent::Rune, NAME_None), nullptr);
+}
+
 TEST_F(FSystemTablesTest, ContentChainsAreCheckedAndACycleIsCutClosed)
 {
 	struct FCase

@@ -10,6 +10,11 @@
 const FName ACorpseFragment::DissolveParameterName = FName(TEXT("DisolveAlpha"));
 const FName ACorpseFragment::CollisionProfileName = FName(TEXT("CorpseFragment"));
 
+namespace
+{
+	FString DescribeDissolve(const FEngineEventArgs& Args) { return FString::Printf(TEXT("DisolveAlpha=%.3f"), Args.Numbers[0]); }
+}
+
 ACorpseFragment::FCounts& ACorpseFragment::GetCounts()
 {
 	static FCounts Counts;
@@ -155,7 +160,10 @@ void ACorpseFragment::SetDissolveAlpha(float Alpha)
 	{
 		Mesh->SetScalarParameterValueOnMaterials(DissolveParameterName, Alpha);
 	}
-	FEngineEventLog::Get().Add(DissolveCategory, GetName(), FString::Printf(TEXT("DisolveAlpha=%.3f"), double(Alpha)));
+	// Written every frame of a dissolve: the raw alpha is kept and formatted when the log is read.
+	FEngineEventArgs Args;
+	Args.Numbers[0] = double(Alpha);
+	FEngineEventLog::Get().AddDeferred(DissolveCategory, GetFName(), &DescribeDissolve, Args);
 }
 
 void ACorpseFragment::UnloadAsyncLoad()

@@ -24,6 +24,21 @@ namespace
 		return Owner ? Owner->GetName() : FString(TEXT("None"));
 	}
 
+	// The owner's name as the log keeps it ("None" without an owner, as OwnerName reads).
+	FName OwnerFName(const UActorComponent* Component)
+	{
+		const AActor* Owner = Component ? Component->GetOwner() : nullptr;
+		return Owner ? Owner->GetFName() : FName(NAME_None);
+	}
+
+	// The opacity and fade entries are written every frame of a fade: they keep the raw values and
+	// are formatted when the log is read.
+	FString DescribeOpacity(const FEngineEventArgs& Args) { return FString::Printf(TEXT("Opacity=%.4f"), Args.Numbers[0]); }
+	FString DescribeFade(const FEngineEventArgs& Args)
+	{
+		return FString::Printf(TEXT("%s Elapsed=%.4f"), Args.Numbers[1] != 0.0 ? TEXT("In") : TEXT("Out"), Args.Numbers[0]);
+	}
+
 	void AddMeshesOf(const AActor* Actor, TArray<TWeakObjectPtr<UStaticMeshComponent>>& Out, bool bSkipKnown)
 	{
 		TArray<UStaticMeshComponent*> Found;
@@ -140,7 +155,10 @@ void USeeThroughComponent::StartFade(bool bIn)
 	ApplyReversal();
 	PutThroughMaterials();
 	SetComponentTickEnabled(true);
-	FEngineEventLog::Get().Add(FadeCategory, OwnerName(this), FString::Printf(TEXT("%s Elapsed=%.4f"), bIn ? TEXT("In") : TEXT("Out"), double(FadeElapsed)));
+	FEngineEventArgs Args;
+	Args.Numbers[0] = double(FadeElapsed);
+	Args.Numbers[1] = bIn ? 1.0 : 0.0;
+	FEngineEventLog::Get().AddDeferred(FadeCategory, OwnerFName(this), &DescribeFade, Args);
 }
 
 void USeeThroughComponent::FadeOut()
@@ -167,7 +185,9 @@ void USeeThroughComponent::TickComponent(float DeltaTime, ELevelTick TickType, F
 		}
 	}
 	LastOpacity = Opacity;
-	FEngineEventLog::Get().Add(OpacityCategory, OwnerName(this), FString::Printf(TEXT("Opacity=%.4f"), double(Opacity)));
+	FEngineEventArgs Args;
+	Args.Numbers[0] = double(Opacity);
+	FEngineEventLog::Get().AddDeferred(OpacityCategory, OwnerFName(this), &DescribeOpacity, Args);
 	if (FadeElapsed < FadeTime)
 	{
 		return;

@@ -46,7 +46,8 @@ void FLoginHeadlessPlayer::Tick(float DeltaTime)
 	UWL_TermsOfUse* Terms = nullptr;
 	ULoginMainUI* Login = nullptr;
 	UScenarioMainUI* Scenario = nullptr;
-	for (const FWidgetViewport::FEntry& Entry : FWidgetViewport::Get().GetEntries())
+	// A gone widget's entry reads null and matches none of the casts, as if it were left out.
+	for (const FWidgetViewport::FEntry& Entry : FWidgetViewport::Get().GetEntriesView())
 	{
 		UUserWidget* Widget = Entry.Widget.Get();
 		Terms = Terms ? Terms : Cast<UWL_TermsOfUse>(Widget);
