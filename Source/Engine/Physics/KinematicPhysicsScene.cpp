@@ -307,76 +307,87 @@ void FKinematicPhysicsScene::SyncDense(int32 Slot)
 
 void FKinematicPhysicsScene::RefreshSlot(int32 Slot)
 {
-	RefreshSlotFiling(Slot);
-	SyncDense(Slot);
-	// A body filed before or after the refresh has just taken a fresh stamp for its type.
-	SlotChange[Slot] = ChangeCounter;
+	if (RefreshSlotFiling(Slot))
+	{
+		SyncDense(Slot);
+		// A body filed before or after the refresh has just taken a fresh stamp for its type.
+		SlotChange[Slot] = ChangeCounter;
+	}
 }
 
-void FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
+bool FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 {
 	FBodySlot& Entry = Slots[Slot];
 	Entry.bDirty = false;
+	const UPrimitiveComponent* Body = Entry.Body;
+	// A body without query collision answers no query: it is filed nowhere until it has it again,
+	// and no query reads its shape meanwhile.
+	const bool bQuery = QueryEnabled(Slot);
+	// What the queries read of the body besides its shape, against what the last refresh saw.
+	const uint8 Type = uint8(Body->GetCollisionObjectType());
+	const FCollisionResponseContainer& Responses = Body->GetCollisionResponseToChannels();
+	const bool bSettingsSame = Entry.bKept && Entry.bKeptQuery == bQuery && Entry.KeptType == Type
+		&& std::memcmp(Entry.KeptResponses.EnumArray, Responses.EnumArray, sizeof(Responses.EnumArray)) == 0;
+	Entry.bKept = true;
+	Entry.bKeptQuery = bQuery;
+	Entry.KeptType = Type;
+	Entry.KeptResponses = Responses;
+	FCollisionShape Shape;
+	FVector Center;
+	FQuat Rotation;
+	const bool bShape = bQuery && Body->GetShapeGeometry(Shape, Center, Rotation);
+	const FCollisionGeom Geom = bShape ? FCollisionGeom::Make(Shape, Center, Rotation) : FCollisionGeom();
+	const FBox Bounds = bShape ? Geom.GetBounds() : FBox();
+	// Field by field, so that a value that is not a number counts as changed.
+	const bool bGeomSame = bShape ? Entry.bHasGeom && SameGeom(Geom, Entry.Geom) && Bounds == Entry.Bounds
+								  : !Entry.bHasGeom && Entry.Bounds == FBox();
+	// Nothing a query reads changed (a move back to the same place, a turn about Z of an upright
+	// capsule): the body stays filed as it is, and the change stamps stand. A refresh leaves a body
+	// filed exactly when it has query collision, under its object type.
+	if (bSettingsSame && bGeomSame && Entry.bFiled == bQuery && (!bQuery || Entry.FiledType == Type))
+	{
+		return false;
+	}
 	// Whatever made the body dirty changes what the queries over its type may answer.
 	if (Entry.bFiled)
 	{
 		MarkTypeChanged(Entry.FiledType);
 	}
-	// A body without query collision answers no query: it is filed nowhere until it has it again,
-	// and no query reads its shape meanwhile.
-	const bool bQuery = QueryEnabled(Slot);
 	// The geometry serial moves only when the kept geometry or bounds come out different.
-	const auto Clear = [&Entry]() {
-		if (Entry.bHasGeom || !(Entry.Bounds == FBox()))
-		{
-			++Entry.GeomSerial;
-		}
-		Entry.bHasGeom = false;
-		Entry.Bounds = FBox();
-	};
+	if (!bGeomSame)
+	{
+		++Entry.GeomSerial;
+	}
+	Entry.bHasGeom = bShape;
+	if (bShape)
+	{
+		Entry.Geom = Geom;
+	}
+	Entry.Bounds = Bounds;
 	if (!bQuery)
 	{
-		Clear();
 		RemoveFromGrid(Slot);
-		return;
-	}
-	FCollisionShape Shape;
-	FVector Center;
-	FQuat Rotation;
-	if (Entry.Body->GetShapeGeometry(Shape, Center, Rotation))
-	{
-		const FCollisionGeom Geom = FCollisionGeom::Make(Shape, Center, Rotation);
-		const FBox Bounds = Geom.GetBounds();
-		if (!Entry.bHasGeom || !SameGeom(Geom, Entry.Geom) || !(Bounds == Entry.Bounds))
-		{
-			++Entry.GeomSerial;
-		}
-		Entry.bHasGeom = true;
-		Entry.Geom = Geom;
-		Entry.Bounds = Bounds;
-	}
-	else
-	{
-		Clear();
+		return true;
 	}
 	// Without the grid (a small scene) the body is only filed under its object type.
 	if (!bGridLive)
 	{
 		Entry.bFiled = true;
-		Entry.FiledType = uint8(Entry.Body->GetCollisionObjectType());
+		Entry.FiledType = Type;
 		MarkTypeChanged(Entry.FiledType);
-		return;
+		return true;
 	}
 	int32 X0, Y0, X1, Y1;
 	const bool bFits = Entry.bHasGeom && CellRange(Entry.Bounds, X0, Y0, X1, Y1);
-	if (bFits && Entry.bFiled && !Entry.bWide && Entry.FiledType == uint8(Entry.Body->GetCollisionObjectType()) && X0 == Entry.X0
-		&& Y0 == Entry.Y0 && X1 == Entry.X1 && Y1 == Entry.Y1)
+	if (bFits && Entry.bFiled && !Entry.bWide && Entry.FiledType == Type && X0 == Entry.X0 && Y0 == Entry.Y0 && X1 == Entry.X1
+		&& Y1 == Entry.Y1)
 	{
-		return;
+		return true;
 	}
 	RemoveFromGrid(Slot);
 	InsertIntoGrid(Slot);
 	MarkTypeChanged(Entry.FiledType);
+	return true;
 }
 
 void FKinematicPhysicsScene::BuildGrid()
@@ -950,10 +961,45 @@ bool FKinematicPhysicsScene::PairOverlaps(int32 SlotA, int32 SlotB) const
 	return CollisionGeometry::Overlap(EA.Geom, EB.Geom);
 }
 
-void FKinematicPhysicsScene::EndPair(UPrimitiveComponent* A, UPrimitiveComponent* B)
+bool FKinematicPhysicsScene::PairKnownTo(const UPrimitiveComponent* A, const UPrimitiveComponent* B, uint64 Update) const
 {
+	const int32 SlotA = SlotOf(A), SlotB = SlotOf(B);
+	return Update != 0 && SlotA != INDEX_NONE && SlotB != INDEX_NONE && Slots[SlotA].Snap.bValid && Slots[SlotB].Snap.bValid
+		&& Slots[SlotA].Snap.TakenIn <= Update && Slots[SlotB].Snap.TakenIn <= Update;
+}
+
+void FKinematicPhysicsScene::FollowListChange(UPrimitiveComponent* Body, uint32 SerialBefore, const UPrimitiveComponent* Partner, bool bAdded)
+{
+	FBodySlot::FOverlapSnapshot& Snap = Slots[SlotOf(Body)].Snap;
+	// Only a list that no other hand touched since its snapshot, changed by this one step; any
+	// other stays apart from its snapshot (its serial only grows), so it counts as changed.
+	if (Snap.InfoSerial != SerialBefore || Body->GetOverlapInfoSerial() != SerialBefore + 1)
+	{
+		return;
+	}
+	Snap.InfoSerial = Body->GetOverlapInfoSerial();
+	const int32 PartnerSlot = SlotOf(Partner);
+	if (bAdded)
+	{
+		Snap.Partners.Add(PartnerSlot);
+	}
+	else
+	{
+		Snap.Partners.RemoveAll([PartnerSlot](int32 Other) { return Other == PartnerSlot; });
+	}
+}
+
+void FKinematicPhysicsScene::EndPair(UPrimitiveComponent* A, UPrimitiveComponent* B, uint64 Update)
+{
+	const bool bFollow = PairKnownTo(A, B, Update);
+	const uint32 SerialA = A->GetOverlapInfoSerial(), SerialB = B->GetOverlapInfoSerial();
 	A->GetMutableOverlapInfos().RemoveAll([B](const FOverlapInfo& Info) { return Info.OverlapInfo.Component.Get() == B; });
 	B->GetMutableOverlapInfos().RemoveAll([A](const FOverlapInfo& Info) { return Info.OverlapInfo.Component.Get() == A; });
+	if (bFollow)
+	{
+		FollowListChange(A, SerialA, B, false);
+		FollowListChange(B, SerialB, A, false);
+	}
 	const TWeakObjectPtr<UPrimitiveComponent> WeakA(A), WeakB(B);
 	A->OnComponentEndOverlap.Broadcast(A, B->GetOwner(), B, 0);
 	if (WeakA.Get() && WeakB.Get())
@@ -962,10 +1008,17 @@ void FKinematicPhysicsScene::EndPair(UPrimitiveComponent* A, UPrimitiveComponent
 	}
 }
 
-void FKinematicPhysicsScene::BeginPair(UPrimitiveComponent* A, UPrimitiveComponent* B)
+void FKinematicPhysicsScene::BeginPair(UPrimitiveComponent* A, UPrimitiveComponent* B, uint64 Update)
 {
+	const bool bFollow = PairKnownTo(A, B, Update);
+	const uint32 SerialA = A->GetOverlapInfoSerial(), SerialB = B->GetOverlapInfoSerial();
 	A->GetMutableOverlapInfos().Add(FOverlapInfo(B));
 	B->GetMutableOverlapInfos().Add(FOverlapInfo(A));
+	if (bFollow)
+	{
+		FollowListChange(A, SerialA, B, true);
+		FollowListChange(B, SerialB, A, true);
+	}
 	const TWeakObjectPtr<UPrimitiveComponent> WeakA(A), WeakB(B);
 	FHitResult NoSweep;
 	NoSweep.SetActorAndComponent(B->GetOwner(), B);
@@ -983,6 +1036,8 @@ void FKinematicPhysicsScene::TakeOverlapSnapshot(int32 Slot, bool bWants)
 	const UPrimitiveComponent* Body = Entry.Body;
 	FBodySlot::FOverlapSnapshot& Snap = Entry.Snap;
 	Snap.bValid = true;
+	// Taken while the latest update begun compares its pairs (no other begins before it dispatches).
+	Snap.TakenIn = UpdateCounter;
 	Snap.bWants = bWants;
 	Snap.ObjectType = uint8(Body->GetCollisionObjectType());
 	Snap.GeomSerial = Entry.GeomSerial;
@@ -1149,7 +1204,7 @@ bool FKinematicPhysicsScene::CollectChangedOverlapPairs(FOverlapScratch& Scratch
 	return true;
 }
 
-void FKinematicPhysicsScene::DispatchOverlapEvents(FOverlapScratch& Scratch)
+void FKinematicPhysicsScene::DispatchOverlapEvents(FOverlapScratch& Scratch, uint64 Update)
 {
 	for (const FOverlapPair& Pair : Scratch.Ends)
 	{
@@ -1157,7 +1212,7 @@ void FKinematicPhysicsScene::DispatchOverlapEvents(FOverlapScratch& Scratch)
 		UPrimitiveComponent* B = Pair.B.Get();
 		if (A && B && IsOverlapWith(A->GetOverlapInfos(), B))
 		{
-			EndPair(A, B);
+			EndPair(A, B, Update);
 		}
 	}
 	for (const FOverlapPair& Pair : Scratch.Begins)
@@ -1166,7 +1221,7 @@ void FKinematicPhysicsScene::DispatchOverlapEvents(FOverlapScratch& Scratch)
 		UPrimitiveComponent* B = Pair.B.Get();
 		if (A && B && !IsOverlapWith(A->GetOverlapInfos(), B) && IsRegistered(A) && IsRegistered(B))
 		{
-			BeginPair(A, B);
+			BeginPair(A, B, Update);
 		}
 	}
 }
@@ -1227,10 +1282,16 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 	// same ones at a higher price). Each pair is kept as (earlier, later) in candidate order.
 	const bool bDirectPairs = bBroadphase && CandidateSlots.Num() <= DirectPairLimit;
 	NumWholeUpdates += Only ? 0 : 1;
-	if (!Only && bDirectPairs && bIncrementalOverlaps && !bAnyGoing && CollectChangedOverlapPairs(Scratch))
+	// The snapshots this update takes carry its number; its events are followed by the snapshots
+	// only of bodies whose snapshots are no later (an update run by a handler meanwhile may have
+	// taken new ones, of what it saw then).
+	const uint64 Update = Only ? 0 : ++UpdateCounter;
+	// An update run from inside another's events compares every pair: the outer update may still
+	// have begins and ends to send for bodies that look unchanged since it.
+	if (!Only && bDirectPairs && bIncrementalOverlaps && !bAnyGoing && OverlapDepth == 1 && CollectChangedOverlapPairs(Scratch))
 	{
 		++NumChangedPairUpdates;
-		DispatchOverlapEvents(Scratch);
+		DispatchOverlapEvents(Scratch, Update);
 		return;
 	}
 	// The full update: every pair compared; a whole one leaves every candidate's snapshot.
@@ -1407,7 +1468,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 			DropOverlapsWithAbsentBodies(C);
 		}
 	}
-	DispatchOverlapEvents(Scratch);
+	DispatchOverlapEvents(Scratch, bSnapshots ? Update : 0);
 }
 
 FString FKinematicPhysicsScene::Describe() const

@@ -22,8 +22,10 @@
 // The overlap update of the whole scene keeps, per body, what it saw there (whether the body wanted
 // overlap events, its object type, responses, a serial of its kept geometry and the serial of its
 // overlap list) and compares next time only the pairs with a body for which any of these differ;
-// when most bodies changed, or a body is being destroyed while still registered, it compares every
-// pair. The events, their order and the overlap lists are those of comparing every pair.
+// when most bodies changed, a body is being destroyed while still registered, or the update runs
+// from inside another's events, it compares every pair. The begins and ends an update makes are taken into the two bodies' snapshots (when nothing
+// else touched their lists meanwhile), so that its own events do not count as changes next time.
+// The events, their order and the overlap lists are those of comparing every pair.
 class FKinematicPhysicsScene : public IPhysicsScene
 {
 public:
@@ -110,6 +112,13 @@ private:
 		// Moves whenever the kept geometry or bounds come out different (a refresh that finds the
 		// same shape, such as a capsule turned about Z, leaves it).
 		uint32 GeomSerial = 0;
+		// What the last refresh read of the body besides its shape (all a query reads of it): its
+		// query collision, object type and responses. A refresh that finds these and the shape as
+		// they were changes nothing, not even the change stamps.
+		bool bKept = false;
+		bool bKeptQuery = false;
+		uint8 KeptType = 0;
+		FCollisionResponseContainer KeptResponses;
 		// What the last whole overlap update saw of the body, if it was a candidate there: whether
 		// it wanted overlap events, its object type and responses, its geometry serial, its
 		// overlap list's serial and the slots of the bodies on that list.
@@ -120,6 +129,8 @@ private:
 			uint8 ObjectType = 0;
 			uint32 GeomSerial = 0;
 			uint32 InfoSerial = 0;
+			// The number of the whole update that took it.
+			uint64 TakenIn = 0;
 			FCollisionResponseContainer Responses;
 			TArray<int32> Partners;
 		} Snap;
@@ -140,9 +151,20 @@ private:
 	bool CollectChangedOverlapPairs(FOverlapScratch& Scratch);
 	// Drops, without events, the overlaps of C with bodies no longer in the scene.
 	void DropOverlapsWithAbsentBodies(UPrimitiveComponent* C);
-	void DispatchOverlapEvents(FOverlapScratch& Scratch);
-	void EndPair(UPrimitiveComponent* A, UPrimitiveComponent* B);
-	void BeginPair(UPrimitiveComponent* A, UPrimitiveComponent* B);
+	// Ends and begins the pairs update number Update found (zero: one that keeps no snapshots).
+	// The snapshots of a pair's two bodies follow the change the pair makes to their lists when
+	// the pair's answer was found from those snapshots' state, so that a body whose list changed
+	// only by its own update's events counts as unchanged next time.
+	void DispatchOverlapEvents(FOverlapScratch& Scratch, uint64 Update);
+	void EndPair(UPrimitiveComponent* A, UPrimitiveComponent* B, uint64 Update);
+	void BeginPair(UPrimitiveComponent* A, UPrimitiveComponent* B, uint64 Update);
+	// Both bodies are registered and their snapshots were taken by update number Update or before
+	// it (zero: no update's snapshots are followed).
+	bool PairKnownTo(const UPrimitiveComponent* A, const UPrimitiveComponent* B, uint64 Update) const;
+	// Body's list was just changed by one step that added or removed Partner: its snapshot takes
+	// the step when the list was as the snapshot holds it (its serial then SerialBefore, and moved
+	// by this step alone), and is dropped otherwise.
+	void FollowListChange(UPrimitiveComponent* Body, uint32 SerialBefore, const UPrimitiveComponent* Partner, bool bAdded);
 	bool IsRegistered(const UPrimitiveComponent* Component) const;
 	int32 SlotOf(const UPrimitiveComponent* Component) const;
 
@@ -188,7 +210,9 @@ private:
 	TArray<int32> DensePosition;
 	int32 DenseScanLimit = DefaultDenseScanLimit;
 	void SyncDense(int32 Slot);
-	void RefreshSlotFiling(int32 Slot);
+	// Reads the body's shape and settings afresh and files it; false (nothing touched) when nothing
+	// a query reads of it came out different.
+	bool RefreshSlotFiling(int32 Slot);
 	uint64 NextSequence = 1;
 	TArray<int32> Moved;
 	// The grid's cells by key: open addressing over a power-of-two table (a cell once made stays,
@@ -227,8 +251,8 @@ private:
 		uint64 Stamp = 0;
 	};
 	FStampMemo StampMemo;
-	// Each slot's own last change (the counter's value at its last refresh), and the region
-	// stamp's candidates.
+	// Each slot's own last change (the counter's value at its last refresh that found a change),
+	// and the region stamp's candidates.
 	TArray<uint64> SlotChange;
 	TArray<int32> RegionScratch;
 	uint32 StampCounter = 0;
@@ -240,6 +264,8 @@ private:
 	bool bIncrementalOverlaps = true;
 	int32 NumChangedPairUpdates = 0;
 	int32 NumWholeUpdates = 0;
+	// Numbers the whole overlap updates.
+	uint64 UpdateCounter = 0;
 	int32 DirectPairLimit = 96;
 	// The candidates of a query (no query runs inside another).
 	TArray<int32> QueryScratch;

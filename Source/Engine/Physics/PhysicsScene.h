@@ -78,7 +78,9 @@ public:
 
 	// A stamp of the bodies of the object types in ObjectTypes (a bit per type): it changes whenever
 	// such a body that answers queries is added or removed, moves, changes shape or has its collision
-	// settings changed. An equal stamp means every query over those types answers as before. False:
+	// settings changed (a move or a setting that leaves everything a query reads as it was, such as a
+	// move to the same place, leaves it). An equal stamp means every query over those types answers
+	// as before. False:
 	// the scene keeps no stamps, and every query must be asked afresh.
 	virtual bool GetChangeStamp(uint32 ObjectTypes, uint64& OutStamp) { return false; }
 	// A finer stamp over one region: of the bodies of the object types in ObjectTypes that block

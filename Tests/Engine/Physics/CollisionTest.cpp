@@ -333,6 +333,78 @@ TEST_F(CollisionWorldTest, SimulationIsRecordedNotRun)
 	EXPECT_TRUE(Body->GetPhysicsLinearVelocity().IsZero());
 }
 
+// The change stamps (of the whole scene and of a region) stand through a refresh that leaves all a
+// query reads of a body as it was, and move with every change a query could see; while they stand,
+// traces through the body answer exactly as before.
+TEST_F(CollisionWorldTest, ChangeStampsMoveExactlyWhenAQueryCouldAnswerDifferently)
+{
+	ACollisionTestActor* Actor = nullptr;
+	UCapsuleComponent* Pawn = Spawn<UCapsuleComponent>(FVector(0, 0, 100), FName(TEXT("Pawn")), &Actor);
+	Pawn->SetCapsuleSize(30, 90);
+	IPhysicsScene* Scene = FPhysicsScenes::Get(World);
+	const uint32 Types = (1u << ECC_Pawn) | (1u << ECC_WorldDynamic);
+	const FBox Region(FVector(-100, -100, 0), FVector(100, 100, 250));
+	// Every trace afresh: blocking sweeps and lines across the pawn, a multi line on a channel it overlaps.
+	const auto Answers = [&]() {
+		FString Out;
+		const FVector Starts[] = {FVector(-200, 0, 100), FVector(0, -200, 150), FVector(-150, -150, 30), FVector(0, 0, 400)};
+		for (const FVector& Start : Starts)
+		{
+			const FVector End = Start.Z > 300 ? FVector(0, 0, 50) : FVector(-Start.X, -Start.Y, Start.Z);
+			FHitResult Hit;
+			const bool bSweep = World->SweepSingleByChannel(Hit, Start, End, FQuat::Identity, ECC_Pawn, FCollisionShape::MakeSphere(10));
+			Out += FString::Printf(TEXT("%d %s %.9f %s|"), bSweep ? 1 : 0, Hit.GetComponent() ? *Hit.GetComponent()->GetName() : TEXT("-"),
+				double(Hit.Time), *Hit.ImpactNormal.ToString());
+			const bool bLine = World->LineTraceSingleByChannel(Hit, Start, End, ECC_Pawn);
+			Out += FString::Printf(TEXT("%d %.9f|"), bLine ? 1 : 0, double(Hit.Time));
+			TArray<FHitResult> Hits;
+			World->LineTraceMultiByChannel(Hits, Start, End, ECC_GameTraceChannel2);
+			Out += FString::Printf(TEXT("%d|"), Hits.Num());
+		}
+		return Out;
+	};
+	const struct
+	{
+		const TCHAR* What;
+		TFunction<void()> Change;
+		bool bMoves;
+	} Changes[] = {
+		{TEXT("moved to where it stands"), [&] { Actor->SetActorLocation(Actor->GetActorLocation()); }, false},
+		{TEXT("turned about Z"), [&] { Actor->SetActorRotation(FRotator(0, 40, 0)); }, false},
+		{TEXT("a response set to what it is"), [&] { Pawn->SetCollisionResponseToChannel(ECC_Pawn, ECR_Block); }, false},
+		{TEXT("moved by 1"), [&] { Actor->SetActorLocation(Actor->GetActorLocation() + FVector(1, 0, 0)); }, true},
+		{TEXT("tilted"), [&] { Actor->SetActorRotation(FRotator(20, 40, 0)); }, true},
+		{TEXT("upright again"), [&] { Actor->SetActorRotation(FRotator(0, 0, 0)); }, true},
+		{TEXT("a response changed"), [&] { Pawn->SetCollisionResponseToChannel(ECC_Pawn, ECR_Overlap); }, true},
+		{TEXT("that response back"), [&] { Pawn->SetCollisionResponseToChannel(ECC_Pawn, ECR_Block); }, true},
+		{TEXT("its object type changed"), [&] { Pawn->SetCollisionObjectType(ECC_WorldDynamic); }, true},
+		{TEXT("its collision switched off"), [&] { Pawn->SetCollisionEnabled(ECollisionEnabled::NoCollision); }, true},
+		{TEXT("switched off again"), [&] { Pawn->SetCollisionEnabled(ECollisionEnabled::NoCollision); }, false},
+		{TEXT("its collision back on"), [&] { Pawn->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics); }, true},
+		{TEXT("its owner's collision switched off"), [&] { Actor->SetActorEnableCollision(false); }, true},
+		{TEXT("its owner's collision back on"), [&] { Actor->SetActorEnableCollision(true); }, true},
+		{TEXT("its radius changed"), [&] { Pawn->SetCapsuleSize(31, 90); }, true},
+		{TEXT("its size set to what it is"), [&] { Pawn->SetCapsuleSize(31, 90); }, false},
+	};
+	for (const auto& Case : Changes)
+	{
+		const FString Before = Answers();
+		uint64 StampBefore = 0, StampAfter = 0;
+		IPhysicsScene::FRegionStamp RegionBefore, RegionAfter;
+		ASSERT_TRUE(Scene->GetChangeStamp(Types, StampBefore));
+		ASSERT_TRUE(Scene->GetRegionStamp(Types, ECC_Pawn, Region, nullptr, RegionBefore));
+		Case.Change();
+		ASSERT_TRUE(Scene->GetChangeStamp(Types, StampAfter));
+		ASSERT_TRUE(Scene->GetRegionStamp(Types, ECC_Pawn, Region, nullptr, RegionAfter));
+		EXPECT_EQ(StampAfter != StampBefore, Case.bMoves) << Case.What;
+		EXPECT_EQ(!(RegionAfter == RegionBefore), Case.bMoves) << Case.What;
+		if (!Case.bMoves)
+		{
+			EXPECT_EQ(Answers(), Before) << Case.What;
+		}
+	}
+}
+
 TEST(CollisionGeometryTest, RoundSweepsAgreeWithDenseSamplingOfTheSeparation)
 {
 	// Random spheres and capsules (some tilted) swept past others: a sweep hits exactly when the

@@ -46,8 +46,10 @@ Default=Overlap
 	// side only) from outside, leaves the scene, comes back or is destroyed; some handlers move,
 	// unregister or destroy bodies. After every overlap update the log takes the events in order
 	// and every live body's overlap list. The same seed must give the same log whether the update
-	// compares only the changed pairs or every pair.
-	FString RunCrowd(int32 Seed, bool bIncremental, bool bBroadphase = true, int32* OutChangedPairUpdates = nullptr)
+	// compares only the changed pairs or every pair. With nested updates, some begin handlers also
+	// move their body a little and update the whole scene's overlaps at once, while the outer
+	// update still has events to send.
+	FString RunCrowd(int32 Seed, bool bIncremental, bool bBroadphase = true, int32* OutChangedPairUpdates = nullptr, bool bNestedUpdates = false)
 	{
 		FEngineTestHarness Harness;
 		Harness.WriteFile("Config/DefaultEngine.ini", OverlapIni);
@@ -95,7 +97,7 @@ Default=Overlap
 		for (const TWeakObjectPtr<UPrimitiveComponent>& Weak : Shapes)
 		{
 			UPrimitiveComponent* Shape = Weak.Get();
-			Shape->OnComponentBeginOverlap.AddLambda([&Log, &Rand](UPrimitiveComponent* A, AActor*, UPrimitiveComponent* B, int32, bool, const FHitResult&) {
+			Shape->OnComponentBeginOverlap.AddLambda([&Log, &Rand, Scene, bNestedUpdates](UPrimitiveComponent* A, AActor*, UPrimitiveComponent* B, int32, bool, const FHitResult&) {
 				Log += FString::Printf(TEXT("begin %s %s\n"), *A->GetName(), *B->GetName());
 				const float Roll = Rand.FRand();
 				if (Roll < 0.04f)
@@ -110,6 +112,11 @@ Default=Overlap
 				else if (Roll < 0.06f && B->GetOwner() != A->GetOwner())
 				{
 					B->GetOwner()->Destroy();
+				}
+				else if (bNestedUpdates && Roll < 0.16f)
+				{
+					A->GetOwner()->SetActorLocation(A->GetOwner()->GetActorLocation() + FVector(Rand.FRandRange(-30, 30), Rand.FRandRange(-30, 30), 0));
+					Scene->UpdateOverlaps(nullptr);
 				}
 			});
 			Shape->OnComponentEndOverlap.AddLambda([&Log](UPrimitiveComponent* A, AActor*, UPrimitiveComponent* B, int32) {
@@ -245,5 +252,17 @@ TEST(IncrementalOverlapTest, ChangedPairsOnlyGiveTheEventsAndListsOfComparingEve
 		EXPECT_GT(ChangedPairUpdates, 120) << Seed;
 		// And the scene that keeps nothing.
 		EXPECT_EQ(RunCrowd(Seed, true, false), Full) << "seed " << Seed;
+	}
+}
+
+// Whole updates run from inside another's events: the bodies they saw meanwhile are not taken as the
+// outer update left them.
+TEST(IncrementalOverlapTest, UpdatesRunByHandlersGiveTheEventsAndListsOfComparingEveryPair)
+{
+	for (const int32 Seed : {5, 42, 777})
+	{
+		const FString Full = RunCrowd(Seed, false, true, nullptr, true);
+		EXPECT_TRUE(Full.Contains(TEXT("end "))) << Seed;
+		EXPECT_EQ(RunCrowd(Seed, true, true, nullptr, true), Full) << "seed " << Seed;
 	}
 }
