@@ -8,23 +8,11 @@
 #include "Engine/Physics/PhysicsScene.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 
+#include "PhysicsTestTypes.h"
+
 namespace
 {
 	// An actor with one shape as its root.
-	class ACollisionTestActor : public AActor
-	{
-		AW_CLASS(ACollisionTestActor, AActor)
-
-	public:
-		template <typename T>
-		T* MakeRoot()
-		{
-			T* Shape = CreateDefaultSubobject<T>(FName(TEXT("Shape")));
-			SetRootComponent(Shape);
-			return Shape;
-		}
-	};
-
 	const char* const CollisionIni = R"(
 [Collision]
 +Channels=GameTraceChannel2,HitTarget,Ignore
@@ -55,9 +43,9 @@ Default=Overlap
 		}
 
 		template <typename T>
-		T* Spawn(const FVector& Location, FName Profile, ACollisionTestActor** OutActor = nullptr)
+		T* Spawn(const FVector& Location, FName Profile, APhysicsTestActor** OutActor = nullptr)
 		{
-			ACollisionTestActor* Actor = World->SpawnActor<ACollisionTestActor>();
+			APhysicsTestActor* Actor = World->SpawnActor<APhysicsTestActor>();
 			T* Shape = Actor->MakeRoot<T>();
 			Shape->SetCollisionProfileName(Profile);
 			Actor->SetActorLocation(Location);
@@ -200,7 +188,7 @@ TEST_F(CollisionWorldTest, LineTracesHitTheLevelGeometryExactly)
 
 TEST_F(CollisionWorldTest, QueriesFilterByChannelResponseAndObjectTypeInRegistrationOrder)
 {
-	ACollisionTestActor* PawnActor = nullptr;
+	APhysicsTestActor* PawnActor = nullptr;
 	UCapsuleComponent* Pawn = Spawn<UCapsuleComponent>(FVector(0, 0, 100), FName(TEXT("Pawn")), &PawnActor);
 	Pawn->SetCapsuleSize(30, 90);
 	USphereComponent* Trigger = Spawn<USphereComponent>(FVector(0, 0, 100), FName(TEXT("Trigger")));
@@ -287,7 +275,7 @@ TEST_F(CollisionWorldTest, OverlapEventsBeginAndEndAfterMovementInTheOverlapPhas
 
 TEST_F(CollisionWorldTest, SweptMovesStopAtBlockingGeometryWithHitEvents)
 {
-	ACollisionTestActor* Actor = nullptr;
+	APhysicsTestActor* Actor = nullptr;
 	UCapsuleComponent* Pawn = Spawn<UCapsuleComponent>(FVector(0, 0, 100), FName(TEXT("Pawn")), &Actor);
 	Pawn->SetCapsuleSize(30, 90);
 	int32 HitEvents = 0;
@@ -338,7 +326,7 @@ TEST_F(CollisionWorldTest, SimulationIsRecordedNotRun)
 // traces through the body answer exactly as before.
 TEST_F(CollisionWorldTest, ChangeStampsMoveExactlyWhenAQueryCouldAnswerDifferently)
 {
-	ACollisionTestActor* Actor = nullptr;
+	APhysicsTestActor* Actor = nullptr;
 	UCapsuleComponent* Pawn = Spawn<UCapsuleComponent>(FVector(0, 0, 100), FName(TEXT("Pawn")), &Actor);
 	Pawn->SetCapsuleSize(30, 90);
 	IPhysicsScene* Scene = FPhysicsScenes::Get(World);
@@ -486,10 +474,10 @@ namespace
 		};
 		const FName Profiles[] = {FName(TEXT("Pawn")), FName(TEXT("Trigger")), FName(TEXT("BlockAll")), FName(TEXT("OverlapAll"))};
 		TArray<UPrimitiveComponent*> Shapes;
-		TArray<ACollisionTestActor*> Actors;
+		TArray<APhysicsTestActor*> Actors;
 		for (int32 Index = 0; Index < 40; ++Index)
 		{
-			ACollisionTestActor* Actor = World->SpawnActor<ACollisionTestActor>();
+			APhysicsTestActor* Actor = World->SpawnActor<APhysicsTestActor>();
 			UPrimitiveComponent* Shape = nullptr;
 			switch (Index % 3)
 			{

@@ -5,22 +5,10 @@
 #include "Engine/Physics/PhysicsScene.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 
+#include "PhysicsTestTypes.h"
+
 namespace
 {
-	class AOverlapFrameActor : public AActor
-	{
-		AW_CLASS(AOverlapFrameActor, AActor)
-
-	public:
-		template <typename T>
-		T* MakeRoot()
-		{
-			T* Shape = CreateDefaultSubobject<T>(FName(TEXT("Shape")));
-			SetRootComponent(Shape);
-			return Shape;
-		}
-	};
-
 	const char* const OverlapIni = R"(
 [Collision]
 +Profiles=Pawn
@@ -66,11 +54,11 @@ Default=Overlap
 		FString Log;
 		const FName Profiles[] = {FName(TEXT("Pawn")), FName(TEXT("Trigger")), FName(TEXT("OverlapAll")), FName(TEXT("BlockAll"))};
 		TArray<TWeakObjectPtr<UPrimitiveComponent>> Shapes;
-		TArray<TWeakObjectPtr<AOverlapFrameActor>> Actors;
+		TArray<TWeakObjectPtr<APhysicsTestActor>> Actors;
 		auto Point = [&Rand]() { return FVector(Rand.FRandRange(-300, 300), Rand.FRandRange(-300, 300), Rand.FRandRange(60, 140)); };
 		for (int32 Index = 0; Index < 30; ++Index)
 		{
-			AOverlapFrameActor* Actor = World->SpawnActor<AOverlapFrameActor>();
+			APhysicsTestActor* Actor = World->SpawnActor<APhysicsTestActor>();
 			UPrimitiveComponent* Shape = nullptr;
 			if (Index % 3 == 0)
 			{
@@ -129,7 +117,7 @@ Default=Overlap
 			for (int32 Move = 0; Move < Moves; ++Move)
 			{
 				const int32 Which = Rand.RandRange(0, Actors.Num() - 1);
-				if (AOverlapFrameActor* Actor = Actors[Which].Get())
+				if (APhysicsTestActor* Actor = Actors[Which].Get())
 				{
 					if (Rand.FRand() < 0.3f)
 					{
@@ -144,7 +132,7 @@ Default=Overlap
 			}
 			const int32 Which = Rand.RandRange(0, Shapes.Num() - 1);
 			UPrimitiveComponent* Shape = Shapes[Which].Get();
-			AOverlapFrameActor* Owner = Actors[Which].Get();
+			APhysicsTestActor* Owner = Actors[Which].Get();
 			const int32 Change = Rand.RandRange(0, 19);
 			if (IsValid(Shape) && IsValid(Owner))
 			{
