@@ -1587,9 +1587,6 @@ public:
 	TMap<EIndicateMenuKind, bool> Indicates_;
 
 private:
-	void Indicate_Set(EIndicateMenuKind Kind, bool bOn);
-	// Sets Parent to the OR of the children's flags (and of bAlso); the flag set.
-	bool Indicate_SetOr(EIndicateMenuKind Parent, std::initializer_list<EIndicateMenuKind> Children, bool bAlso = false);
 	bool Dungeon_CheckIndicate(EOpenContent Content, EMoneyKind Ticket) const;
 
 public:

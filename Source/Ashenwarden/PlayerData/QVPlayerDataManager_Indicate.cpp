@@ -25,25 +25,6 @@ void UQVPlayerDataManager::Indicate_ClearAll()
 	}
 }
 
-void UQVPlayerDataManager::Indicate_Set(EIndicateMenuKind Kind, bool bOn)
-{
-	if (bool* Flag = Indicates_.Find(Kind))
-	{
-		*Flag = bOn;
-	}
-}
-
-bool UQVPlayerDataManager::Indicate_SetOr(EIndicateMenuKind Parent, std::initializer_list<EIndicateMenuKind> Children, bool bAlso)
-{
-	bool bOn = bAlso;
-	for (EIndicateMenuKind Child : Children)
-	{
-		bOn = bOn || Indicate_On(Child);
-	}
-	Indicate_Set(Parent, bOn);
-	return bOn;
-}
-
 void UQVPlayerDataManager::Indicate_CheckAll()
 {
 	// The offline server's instance shows nothing; the mission-pass checks would also complete

@@ -1504,8 +1504,9 @@ FString FKinematicPhysicsScene::Describe() const
 		}
 	}
 	const TCHAR* Answered = !bBroadphase ? TEXT("every body tested") : bGridLive ? TEXT("from the grid") : TEXT("by a scan of their bounds");
-	return FString::Printf(TEXT("%d bodies: %d answer queries (%s), %d rest without query collision; queries answered %s; %d overlap updates, %d of them from the changed bodies' pairs"),
-		Order.Num(), Order.Num() - Resting, Types.IsEmpty() ? TEXT("none") : *Types, Resting, Answered, NumWholeUpdates, NumChangedPairUpdates);
+	return FString::Printf(TEXT("%d bodies: %d answer queries (%s), %d rest without query collision; queries answered %s; %d overlap updates, %d of them from the changed bodies' pairs; %lld region stamps asked"),
+		Order.Num(), Order.Num() - Resting, Types.IsEmpty() ? TEXT("none") : *Types, Resting, Answered, NumWholeUpdates, NumChangedPairUpdates,
+		static_cast<long long>(NumRegionStamps));
 }
 
 namespace
@@ -1570,6 +1571,7 @@ bool FKinematicPhysicsScene::GetRegionStamp(uint32 ObjectTypes, ECollisionChanne
 	{
 		return false;
 	}
+	++NumRegionStamps;
 	// Flushes the moved bodies first, so that each one's bounds and stamp are current.
 	GatherCandidates(Box, ObjectTypes, RegionScratch);
 	FRegionStamp Stamp;

@@ -264,6 +264,8 @@ private:
 	bool bIncrementalOverlaps = true;
 	int32 NumChangedPairUpdates = 0;
 	int32 NumWholeUpdates = 0;
+	// Region stamps answered (the floor memos of characters that stood still ask for them).
+	int64 NumRegionStamps = 0;
 	// Numbers the whole overlap updates.
 	uint64 UpdateCounter = 0;
 	int32 DirectPairLimit = 96;
