@@ -358,20 +358,24 @@ void FCollisionGeom::GetSegment(FVector& OutA, FVector& OutB) const
 	OutB = Center + Axis * HalfLength;
 }
 
-FBox FCollisionGeom::GetBounds() const
+FVector FCollisionGeom::GetBoundsHalfExtent() const
 {
 	if (Kind == EKind::Box)
 	{
 		if (bAxisAligned)
 		{
-			return FBox(Center - Extent, Center + Extent);
+			return Extent;
 		}
 		FVector Ax[3];
 		BoxAxes(*this, Ax);
-		const FVector Half = Ax[0].GetAbs() * Extent.X + Ax[1].GetAbs() * Extent.Y + Ax[2].GetAbs() * Extent.Z;
-		return FBox(Center - Half, Center + Half);
+		return Ax[0].GetAbs() * Extent.X + Ax[1].GetAbs() * Extent.Y + Ax[2].GetAbs() * Extent.Z;
 	}
-	const FVector Half = Axis.GetAbs() * HalfLength + FVector(Radius);
+	return Axis.GetAbs() * HalfLength + FVector(Radius);
+}
+
+FBox FCollisionGeom::GetBounds() const
+{
+	const FVector Half = GetBoundsHalfExtent();
 	return FBox(Center - Half, Center + Half);
 }
 

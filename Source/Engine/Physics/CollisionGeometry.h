@@ -46,6 +46,9 @@ struct FCollisionGeom
 	static FCollisionGeom MakeCapsule(const FVector& Center, double Radius, double HalfHeight, const FQuat& Rotation);
 
 	FBox GetBounds() const;
+	// The half size of the bounds about Center (it depends on the shape and rotation alone):
+	// GetBounds() is FBox(Center - GetBoundsHalfExtent(), Center + GetBoundsHalfExtent()).
+	FVector GetBoundsHalfExtent() const;
 	FCollisionGeom Moved(const FVector& Offset) const
 	{
 		FCollisionGeom Copy = *this;

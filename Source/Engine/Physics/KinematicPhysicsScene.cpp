@@ -27,6 +27,13 @@ namespace
 			&& A.Extent == B.Extent && A.Radius == B.Radius && A.bAxisAligned == B.bAxisAligned;
 	}
 
+	// Every field a geometry is made from (a value that is not a number differs from itself).
+	bool SameShape(const FCollisionShape& A, const FCollisionShape& B)
+	{
+		return A.ShapeType == B.ShapeType && A.HalfExtentX == B.HalfExtentX && A.HalfExtentY == B.HalfExtentY
+			&& A.HalfExtentZ == B.HalfExtentZ && A.Radius == B.Radius && A.HalfHeight == B.HalfHeight;
+	}
+
 	bool IsOverlapWith(const TArray<FOverlapInfo>& Infos, const UPrimitiveComponent* Other)
 	{
 		for (const FOverlapInfo& Info : Infos)
@@ -336,11 +343,25 @@ bool FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 	FVector Center;
 	FQuat Rotation;
 	const bool bShape = bQuery && Body->GetShapeGeometry(Shape, Center, Rotation);
-	const FCollisionGeom Geom = bShape ? FCollisionGeom::Make(Shape, Center, Rotation) : FCollisionGeom();
-	const FBox Bounds = bShape ? Geom.GetBounds() : FBox();
+	// The same shape and rotation as the kept geometry was made from (compared by value, so that a
+	// value that is not a number never matches): the geometry is the kept one at the new centre,
+	// the bounds the kept half size about it, exactly as making them afresh would give.
+	const bool bSameMaking = bShape && Entry.bHasGeom && SameShape(Shape, Entry.KeptShape) && Rotation == Entry.KeptRotation;
+	FCollisionGeom Made;
+	FBox Bounds;
+	if (bSameMaking)
+	{
+		Bounds = FBox(Center - Entry.KeptHalf, Center + Entry.KeptHalf);
+	}
+	else if (bShape)
+	{
+		Made = FCollisionGeom::Make(Shape, Center, Rotation);
+		Bounds = Made.GetBounds();
+	}
 	// Field by field, so that a value that is not a number counts as changed.
-	const bool bGeomSame = bShape ? Entry.bHasGeom && SameGeom(Geom, Entry.Geom) && Bounds == Entry.Bounds
-								  : !Entry.bHasGeom && Entry.Bounds == FBox();
+	const bool bGeomSame = bSameMaking ? Center == Entry.Geom.Center && Bounds == Entry.Bounds
+		: bShape					   ? Entry.bHasGeom && SameGeom(Made, Entry.Geom) && Bounds == Entry.Bounds
+									   : !Entry.bHasGeom && Entry.Bounds == FBox();
 	// Nothing a query reads changed (a move back to the same place, a turn about Z of an upright
 	// capsule): the body stays filed as it is, and the change stamps stand. A refresh leaves a body
 	// filed exactly when it has query collision, under its object type.
@@ -359,9 +380,16 @@ bool FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 		++Entry.GeomSerial;
 	}
 	Entry.bHasGeom = bShape;
-	if (bShape)
+	if (bSameMaking)
 	{
-		Entry.Geom = Geom;
+		Entry.Geom.Center = Center;
+	}
+	else if (bShape)
+	{
+		Entry.Geom = Made;
+		Entry.KeptShape = Shape;
+		Entry.KeptRotation = Rotation;
+		Entry.KeptHalf = Made.GetBoundsHalfExtent();
 	}
 	Entry.Bounds = Bounds;
 	if (!bQuery)
@@ -387,6 +415,34 @@ bool FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 	RemoveFromGrid(Slot);
 	InsertIntoGrid(Slot);
 	MarkTypeChanged(Entry.FiledType);
+	return true;
+}
+
+bool FKinematicPhysicsScene::KeptGeometryIsFresh()
+{
+	FlushMoved();
+	for (const int32 Slot : Order)
+	{
+		const FBodySlot& Entry = Slots[Slot];
+		FCollisionShape Shape;
+		FVector Center;
+		FQuat Rotation;
+		const bool bShape = QueryEnabled(Slot) && Entry.Body->GetShapeGeometry(Shape, Center, Rotation);
+		if (bShape != Entry.bHasGeom)
+		{
+			return false;
+		}
+		if (!bShape)
+		{
+			continue;
+		}
+		const FCollisionGeom Fresh = FCollisionGeom::Make(Shape, Center, Rotation);
+		const FBox Bounds = Fresh.GetBounds();
+		if (!SameGeom(Fresh, Entry.Geom) || !(Bounds == Entry.Bounds))
+		{
+			return false;
+		}
+	}
 	return true;
 }
 

@@ -72,6 +72,10 @@ public:
 	// How many whole overlap updates were answered from the changed bodies' pairs alone.
 	int32 GetNumChangedPairUpdates() const { return NumChangedPairUpdates; }
 	static constexpr int32 DefaultDenseScanLimit = 128;
+	// Whether every body's kept geometry and bounds (after the moved bodies are refreshed) are
+	// exactly those made afresh from what the body reads now, field by field (for the tests of
+	// the refresh's shortcuts).
+	bool KeptGeometryIsFresh();
 
 	// One line: the bodies, how many answer queries (by object type, and how many of those are in
 	// the wide list), how many rest without query collision, and how many whole overlap updates ran
@@ -119,6 +123,12 @@ private:
 		bool bKeptQuery = false;
 		uint8 KeptType = 0;
 		FCollisionResponseContainer KeptResponses;
+		// What the kept geometry was made from (while bHasGeom): the shape, its rotation and the
+		// bounds' half size. A refresh that reads the same shape and rotation only moves the centre
+		// (the rest of the geometry, and the bounds about the centre, come out the same).
+		FCollisionShape KeptShape;
+		FQuat KeptRotation = FQuat::Identity;
+		FVector KeptHalf = FVector::ZeroVector;
 		// What the last whole overlap update saw of the body, if it was a candidate there: whether
 		// it wanted overlap events, its object type and responses, its geometry serial, its
 		// overlap list's serial and the slots of the bodies on that list.

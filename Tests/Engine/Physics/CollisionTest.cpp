@@ -373,7 +373,21 @@ TEST_F(CollisionWorldTest, ChangeStampsMoveExactlyWhenAQueryCouldAnswerDifferent
 		{TEXT("its owner's collision back on"), [&] { Actor->SetActorEnableCollision(true); }, true},
 		{TEXT("its radius changed"), [&] { Pawn->SetCapsuleSize(31, 90); }, true},
 		{TEXT("its size set to what it is"), [&] { Pawn->SetCapsuleSize(31, 90); }, false},
+		{TEXT("moved up by a fraction"), [&] { Actor->SetActorLocation(Actor->GetActorLocation() + FVector(0, 0, 0.37)); }, true},
+		{TEXT("moved and turned about Z"), [&] {
+			 Actor->SetActorLocation(Actor->GetActorLocation() + FVector(-2.5, 1.25, 0));
+			 Actor->SetActorRotation(FRotator(0, 75, 0));
+		 }, true},
+		{TEXT("scaled"), [&] { Actor->SetActorScale3D(FVector(1.5)); }, true},
+		{TEXT("moved after the scale"), [&] { Actor->SetActorLocation(Actor->GetActorLocation() + FVector(3, 0, 0)); }, true},
+		{TEXT("tilted and moved"), [&] {
+			 Actor->SetActorRotation(FRotator(10, 0, 5));
+			 Actor->SetActorLocation(Actor->GetActorLocation() + FVector(0, 4, 0));
+		 }, true},
+		{TEXT("moved while tilted"), [&] { Actor->SetActorLocation(Actor->GetActorLocation() + FVector(0, -4, 0)); }, true},
+		{TEXT("its height changed"), [&] { Pawn->SetCapsuleSize(31, 70); }, true},
 	};
+	FKinematicPhysicsScene* Kinematic = static_cast<FKinematicPhysicsScene*>(Scene);
 	for (const auto& Case : Changes)
 	{
 		const FString Before = Answers();
@@ -384,6 +398,8 @@ TEST_F(CollisionWorldTest, ChangeStampsMoveExactlyWhenAQueryCouldAnswerDifferent
 		Case.Change();
 		ASSERT_TRUE(Scene->GetChangeStamp(Types, StampAfter));
 		ASSERT_TRUE(Scene->GetRegionStamp(Types, ECC_Pawn, Region, nullptr, RegionAfter));
+		// The kept geometry, refreshed by whichever path, is the one made afresh.
+		EXPECT_TRUE(Kinematic->KeptGeometryIsFresh()) << Case.What;
 		EXPECT_EQ(StampAfter != StampBefore, Case.bMoves) << Case.What;
 		EXPECT_EQ(!(RegionAfter == RegionBefore), Case.bMoves) << Case.What;
 		if (!Case.bMoves)
