@@ -78,6 +78,8 @@ namespace CollisionGeometry
 
 	// Distance between the cores and their closest points (PA on A's core, PB on B's).
 	double CoreDistance(const FCollisionGeom& A, const FCollisionGeom& B, FVector& OutPA, FVector& OutPB);
+	// The same distance without the closest points (cheaper where a box is turned).
+	double CoreDistanceOnly(const FCollisionGeom& A, const FCollisionGeom& B);
 	// The separation of the shapes: negative when they penetrate.
 	double Separation(const FCollisionGeom& A, const FCollisionGeom& B);
 	bool Overlap(const FCollisionGeom& A, const FCollisionGeom& B, double Inflation = 0.0);

@@ -968,8 +968,7 @@ bool FKinematicPhysicsScene::ComponentEncroachesBlocking(const UPrimitiveCompone
 			continue;
 		}
 		const FCollisionGeom& Target = Entry.Geom;
-		FVector PA, PB;
-		const double Gap = CollisionGeometry::CoreDistance(Test, Target, PA, PB) - (Test.Radius + Target.Radius);
+		const double Gap = CollisionGeometry::CoreDistanceOnly(Test, Target) - (Test.Radius + Target.Radius);
 		// Touching is not encroaching.
 		if (Gap >= -CollisionGeometry::Skin)
 		{

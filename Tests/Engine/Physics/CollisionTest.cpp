@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "Engine/Core/Transform.h"
 #include "Engine/Framework/EngineTestHarness.h"
 #include "Engine/Physics/CollisionGeometry.h"
@@ -91,6 +93,34 @@ TEST(CollisionGeometryTest, OverlapOfEveryShapePairIsExactAtTheTouchingDistance)
 	{
 		EXPECT_EQ(CollisionGeometry::Overlap(Case.A, Case.B), Case.bOverlap) << Case.Name;
 		EXPECT_EQ(CollisionGeometry::Overlap(Case.B, Case.A), Case.bOverlap) << Case.Name << " (swapped)";
+	}
+}
+
+TEST(CollisionGeometryTest, TheDistanceAloneIsTheDistanceWithItsClosestPoints)
+{
+	// Every pair of kinds, turned and not, near each other, apart and overlapping: the distance
+	// without the closest points is exactly the one with them.
+	std::mt19937 Rng(20270102);
+	std::uniform_real_distribution<double> Unit(-1.0, 1.0);
+	const auto Make = [&](int32 Kind) {
+		const FVector At(Unit(Rng) * 60.0, Unit(Rng) * 60.0, Unit(Rng) * 60.0);
+		const bool bTurned = Unit(Rng) > -0.3;
+		const FQuat Rotation = bTurned ? FRotator(Unit(Rng) * 90.0, Unit(Rng) * 180.0, Unit(Rng) * 90.0).Quaternion() : FQuat::Identity;
+		switch (Kind)
+		{
+		case 0: return FCollisionGeom::MakeSphere(At, 5.0 + 20.0 * std::fabs(Unit(Rng)));
+		case 1: return FCollisionGeom::MakeCapsule(At, 5.0 + 15.0 * std::fabs(Unit(Rng)), 25.0 + 60.0 * std::fabs(Unit(Rng)), Rotation);
+		default:
+			return FCollisionGeom::MakeBox(At, FVector(5.0 + 40.0 * std::fabs(Unit(Rng)), 5.0 + 40.0 * std::fabs(Unit(Rng)), 5.0 + 40.0 * std::fabs(Unit(Rng))), Rotation);
+		}
+	};
+	for (int32 Round = 0; Round < 400; ++Round)
+	{
+		const int32 KindA = Round % 3, KindB = (Round / 3) % 3;
+		const FCollisionGeom A = Make(KindA), B = Make(KindB);
+		FVector PA, PB;
+		const double WithPoints = CollisionGeometry::CoreDistance(A, B, PA, PB);
+		EXPECT_EQ(CollisionGeometry::CoreDistanceOnly(A, B), WithPoints) << "round " << Round << " kinds " << KindA << " " << KindB;
 	}
 }
 
