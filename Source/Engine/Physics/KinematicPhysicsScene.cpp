@@ -330,6 +330,13 @@ bool FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 	// A body without query collision answers no query: it is filed nowhere until it has it again,
 	// and no query reads its shape meanwhile.
 	const bool bQuery = QueryEnabled(Slot);
+	// Without query collision before and now: the body stays filed nowhere with no shape, and its
+	// object type and responses are read afresh once it has query collision again (its kept ones
+	// count only while it has it), so nothing a query reads can have changed.
+	if (!bQuery && Entry.bKept && !Entry.bKeptQuery)
+	{
+		return false;
+	}
 	// What the queries read of the body besides its shape, against what the last refresh saw.
 	const uint8 Type = uint8(Body->GetCollisionObjectType());
 	const FCollisionResponseContainer& Responses = Body->GetCollisionResponseToChannels();
