@@ -798,7 +798,8 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 	const bool bFindInitial = !Spec.Params || Spec.Params->bFindInitialOverlaps;
 	FHitResult Block;
 	bool bHasBlock = false;
-	TArray<FHitResult> Touches;
+	TArray<FHitResult>& Touches = TouchScratch;
+	Touches.Reset();
 	double Limit = 1.0;
 	const FIgnoreSet Ignored(Spec.Params);
 	// The box the moving shape passes through (the first test against each body).
@@ -890,7 +891,38 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 				OutHits.Add(Touch);
 			}
 		}
-		std::stable_sort(OutHits.begin(), OutHits.end(), [](const FHitResult& A, const FHitResult& B) { return A.Time < B.Time; });
+		const auto Earlier = [](const FHitResult& A, const FHitResult& B) { return A.Time < B.Time; };
+		// By time, ties in the order found. Times that are numbers order strictly, so every stable
+		// sort gives the same order: a few hits take an insertion sort, which needs no buffer.
+		constexpr int32 InsertionSortLimit = 16;
+		bool bNumbers = OutHits.Num() <= InsertionSortLimit;
+		for (int32 I = 0; bNumbers && I < OutHits.Num(); ++I)
+		{
+			bNumbers = OutHits[I].Time == OutHits[I].Time;
+		}
+		if (bNumbers)
+		{
+			FHitResult* Data = OutHits.GetData();
+			for (int32 I = 1; I < OutHits.Num(); ++I)
+			{
+				if (!Earlier(Data[I], Data[I - 1]))
+				{
+					continue;
+				}
+				FHitResult Moving = MoveTemp(Data[I]);
+				int32 J = I;
+				for (; J > 0 && Earlier(Moving, Data[J - 1]); --J)
+				{
+					Data[J] = MoveTemp(Data[J - 1]);
+				}
+				Data[J] = MoveTemp(Moving);
+			}
+		}
+		else
+		{
+			std::stable_sort(OutHits.begin(), OutHits.end(), Earlier);
+		}
+		Touches.Reset();
 	}
 	if (bHasBlock)
 	{

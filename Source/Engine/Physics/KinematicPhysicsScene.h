@@ -281,6 +281,9 @@ private:
 	int32 DirectPairLimit = 96;
 	// The candidates of a query (no query runs inside another).
 	TArray<int32> QueryScratch;
+	// A multi trace's touches before they are sorted into its results (kept, so that a trace
+	// allocates nothing once it has met as many).
+	TArray<FHitResult> TouchScratch;
 	TArray<int32> GatherBuffer;
 	// Scratch of the overlap update, one set per nesting level (a handler may update overlaps).
 	struct FOverlapPair

@@ -303,6 +303,41 @@ TEST_F(CollisionWorldTest, OverlapEventsBeginAndEndAfterMovementInTheOverlapPhas
 	EXPECT_EQ(Actors.Num(), 0);
 }
 
+TEST_F(CollisionWorldTest, MultiTracesGiveTheirTouchesByTimeWithTiesInRegistrationOrder)
+{
+	// Spheres along a line, several of them at each of a few places (equal times), registered out
+	// of their order along it: few touches, and more than a short list holds.
+	const struct
+	{
+		int32 Count;
+		int32 Places;
+	} Cases[] = {{2, 1}, {5, 3}, {12, 4}, {30, 7}};
+	double Y = 1000.0;
+	for (const auto& Case : Cases)
+	{
+		Y += 200.0;
+		TArray<USphereComponent*> Spheres;
+		for (int32 I = 0; I < Case.Count; ++I)
+		{
+			const int32 Place = (I * 5 + 3) % Case.Places;
+			USphereComponent* Sphere = Spawn<USphereComponent>(FVector(-300.0 + 40.0 * Place, Y, 100), FName(TEXT("Trigger")));
+			Sphere->SetSphereRadius(10.0f);
+			Spheres.Add(Sphere);
+		}
+		TArray<FHitResult> Hits;
+		World->LineTraceMultiByChannel(Hits, FVector(-400, Y, 100), FVector(400, Y, 100), ECC_Visibility);
+		ASSERT_EQ(Hits.Num(), Case.Count) << Case.Count;
+		for (int32 I = 1; I < Hits.Num(); ++I)
+		{
+			const int32 Before = Spheres.Find(static_cast<USphereComponent*>(Hits[I - 1].GetComponent()));
+			const int32 After = Spheres.Find(static_cast<USphereComponent*>(Hits[I].GetComponent()));
+			ASSERT_NE(After, INDEX_NONE);
+			EXPECT_TRUE(Hits[I - 1].Time < Hits[I].Time || (Hits[I - 1].Time == Hits[I].Time && Before < After))
+				<< Case.Count << " at " << I;
+		}
+	}
+}
+
 TEST_F(CollisionWorldTest, SweptMovesStopAtBlockingGeometryWithHitEvents)
 {
 	APhysicsTestActor* Actor = nullptr;
