@@ -68,7 +68,7 @@ int32 FKinematicPhysicsScene::SlotOf(const UPrimitiveComponent* Component) const
 		return INDEX_NONE;
 	}
 	const int32 Slot = Component->GetSceneIndex();
-	return Slot >= 0 && Slot < Slots.Num() && Slots[Slot].Body == Component ? Slot : INDEX_NONE;
+	return Slot >= 0 && Slot < SlotBodies.Num() && SlotBodies.GetData()[Slot] == Component ? Slot : INDEX_NONE;
 }
 
 bool FKinematicPhysicsScene::IsRegistered(const UPrimitiveComponent* Component) const
@@ -100,6 +100,13 @@ void FKinematicPhysicsScene::AddPrimitive(UPrimitiveComponent* Component)
 	FBodySlot& Entry = Slots[Slot];
 	Entry = FBodySlot();
 	Entry.Body = Component;
+	if (SlotBodies.Num() < Slots.Num())
+	{
+		SlotBodies.SetNum(Slots.Num());
+		SlotDirty.SetNum(Slots.Num());
+	}
+	SlotBodies[Slot] = Component;
+	SlotDirty[Slot] = 0;
 	Entry.Owner = Component->GetOwner();
 	Entry.Sequence = NextSequence++;
 	if (SlotSequence.Num() < Slots.Num())
@@ -132,6 +139,8 @@ void FKinematicPhysicsScene::RemovePrimitive(UPrimitiveComponent* Component)
 	SyncDense(Slot);
 	Order.RemoveAt(Order.Find(Slot));
 	Slots[Slot] = FBodySlot();
+	SlotBodies[Slot] = nullptr;
+	SlotDirty[Slot] = 0;
 	FreeSlots.Add(Slot);
 	Component->SetSceneLink(nullptr, INDEX_NONE);
 	// Its overlaps end without events on the others' side (it is leaving the world).
@@ -153,9 +162,9 @@ void FKinematicPhysicsScene::RemovePrimitive(UPrimitiveComponent* Component)
 void FKinematicPhysicsScene::OnPrimitiveMoved(UPrimitiveComponent* Component)
 {
 	const int32 Slot = SlotOf(Component);
-	if (Slot != INDEX_NONE && !Slots[Slot].bDirty)
+	if (Slot != INDEX_NONE && !SlotDirty.GetData()[Slot])
 	{
-		Slots[Slot].bDirty = true;
+		SlotDirty.GetData()[Slot] = 1;
 		Moved.Add(Slot);
 	}
 }
@@ -325,7 +334,7 @@ void FKinematicPhysicsScene::RefreshSlot(int32 Slot)
 bool FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 {
 	FBodySlot& Entry = Slots[Slot];
-	Entry.bDirty = false;
+	SlotDirty[Slot] = 0;
 	const UPrimitiveComponent* Body = Entry.Body;
 	// A body without query collision answers no query: it is filed nowhere until it has it again,
 	// and no query reads its shape meanwhile.
@@ -480,7 +489,7 @@ void FKinematicPhysicsScene::FlushMoved()
 	for (int32 I = 0; I < Moved.Num(); ++I)
 	{
 		const int32 Slot = Moved[I];
-		if (Slots[Slot].Body && Slots[Slot].bDirty)
+		if (SlotBodies[Slot] && SlotDirty[Slot])
 		{
 			RefreshSlot(Slot);
 		}

@@ -106,7 +106,6 @@ private:
 		FCollisionGeom Geom;
 		FBox Bounds;
 		bool bHasGeom = false;
-		bool bDirty = false;
 		// In the wide list instead of the grid.
 		bool bWide = false;
 		// Filed in the grid or the wide list, under this object type.
@@ -205,6 +204,11 @@ private:
 	UWorld* World = nullptr;
 	TArray<FBodySlot> Slots;
 	TArray<int32> FreeSlots;
+	// Each slot's body (null when free), beside the slots: the component-to-slot check reads
+	// only this.
+	TArray<UPrimitiveComponent*> SlotBodies;
+	// Each slot's mark that its body told the scene of a change not yet read (and is on Moved).
+	TArray<uint8> SlotDirty;
 	// Registered slots in registration order.
 	TArray<int32> Order;
 	// The filed bodies in registration order, for the dense scan: each one's bounds and, as a bit,
