@@ -31,6 +31,14 @@ namespace
 		return D;
 	}
 
+	// The same distance without the closest points (and so without turning them back out of the
+	// box's frame).
+	double SegmentBoxDistance(const FVector& P, const FVector& Q, const FCollisionGeom& Box)
+	{
+		FVector LocalOnSegment, LocalOnBox;
+		return CollisionGeometry::SegmentAABB(ToBoxLocal(Box, P), ToBoxLocal(Box, Q), -Box.Extent, Box.Extent, LocalOnSegment, LocalOnBox);
+	}
+
 	void BoxAxes(const FCollisionGeom& Box, FVector Out[3])
 	{
 		Out[0] = Box.Rotation.RotateVector(FVector(1, 0, 0));
@@ -79,11 +87,15 @@ namespace
 	}
 
 	// Box to box: 0 when they overlap; otherwise the closest pair lies on an edge of one of them.
-	double BoxBox(const FCollisionGeom& A, const FCollisionGeom& B, FVector& OutPA, FVector& OutPB)
+	// Without OutPA (and OutPB), the distance alone.
+	double BoxBox(const FCollisionGeom& A, const FCollisionGeom& B, FVector* OutPA, FVector* OutPB)
 	{
 		if (BoxesOverlap(A, B))
 		{
-			OutPA = OutPB = (A.Center + B.Center) * 0.5;
+			if (OutPA)
+			{
+				*OutPA = *OutPB = (A.Center + B.Center) * 0.5;
+			}
 			return 0.0;
 		}
 		double Best = BIG_NUMBER;
@@ -99,13 +111,18 @@ namespace
 					{
 						const FVector Base = From.Center + Ax[U] * (SU * Component(From.Extent, U)) + Ax[V] * (SV * Component(From.Extent, V));
 						const FVector E = Ax[Axis] * Component(From.Extent, Axis);
+						if (!OutPA)
+						{
+							Best = FMath::Min(Best, SegmentBoxDistance(Base - E, Base + E, To));
+							continue;
+						}
 						FVector OnEdge, OnBox;
 						const double D = SegmentBox(Base - E, Base + E, To, OnEdge, OnBox);
 						if (D < Best)
 						{
 							Best = D;
-							OutPA = bFromIsA ? OnEdge : OnBox;
-							OutPB = bFromIsA ? OnBox : OnEdge;
+							*OutPA = bFromIsA ? OnEdge : OnBox;
+							*OutPB = bFromIsA ? OnBox : OnEdge;
 						}
 					}
 				}
@@ -358,20 +375,24 @@ void FCollisionGeom::GetSegment(FVector& OutA, FVector& OutB) const
 	OutB = Center + Axis * HalfLength;
 }
 
-FBox FCollisionGeom::GetBounds() const
+FVector FCollisionGeom::GetBoundsHalfExtent() const
 {
 	if (Kind == EKind::Box)
 	{
 		if (bAxisAligned)
 		{
-			return FBox(Center - Extent, Center + Extent);
+			return Extent;
 		}
 		FVector Ax[3];
 		BoxAxes(*this, Ax);
-		const FVector Half = Ax[0].GetAbs() * Extent.X + Ax[1].GetAbs() * Extent.Y + Ax[2].GetAbs() * Extent.Z;
-		return FBox(Center - Half, Center + Half);
+		return Ax[0].GetAbs() * Extent.X + Ax[1].GetAbs() * Extent.Y + Ax[2].GetAbs() * Extent.Z;
 	}
-	const FVector Half = Axis.GetAbs() * HalfLength + FVector(Radius);
+	return Axis.GetAbs() * HalfLength + FVector(Radius);
+}
+
+FBox FCollisionGeom::GetBounds() const
+{
+	const FVector Half = GetBoundsHalfExtent();
 	return FBox(Center - Half, Center + Half);
 }
 
@@ -536,7 +557,7 @@ double CollisionGeometry::CoreDistance(const FCollisionGeom& A, const FCollision
 	using EKind = FCollisionGeom::EKind;
 	if (A.Kind == EKind::Box && B.Kind == EKind::Box)
 	{
-		return BoxBox(A, B, OutPA, OutPB);
+		return BoxBox(A, B, &OutPA, &OutPB);
 	}
 	if (B.Kind == EKind::Box)
 	{
@@ -578,14 +599,31 @@ double CollisionGeometry::CoreDistance(const FCollisionGeom& A, const FCollision
 	return SegmentSegment(A0, A1, B0, B1, OutPA, OutPB);
 }
 
+double CollisionGeometry::CoreDistanceOnly(const FCollisionGeom& A, const FCollisionGeom& B)
+{
+	using EKind = FCollisionGeom::EKind;
+	if (A.Kind == EKind::Box && B.Kind == EKind::Box)
+	{
+		return BoxBox(A, B, nullptr, nullptr);
+	}
+	if (A.Kind == EKind::Box || B.Kind == EKind::Box)
+	{
+		const FCollisionGeom& Box = A.Kind == EKind::Box ? A : B;
+		FVector S0, S1;
+		(A.Kind == EKind::Box ? B : A).GetSegment(S0, S1);
+		return SegmentBoxDistance(S0, S1, Box);
+	}
+	FVector PA, PB;
+	return CoreDistance(A, B, PA, PB);
+}
+
 double CollisionGeometry::Separation(const FCollisionGeom& A, const FCollisionGeom& B)
 {
 	if (HasClosedForm(A, B))
 	{
 		return ClosedFormCoreDistance(A, B) - (A.Radius + B.Radius);
 	}
-	FVector PA, PB;
-	return CoreDistance(A, B, PA, PB) - (A.Radius + B.Radius);
+	return CoreDistanceOnly(A, B) - (A.Radius + B.Radius);
 }
 
 bool CollisionGeometry::Overlap(const FCollisionGeom& A, const FCollisionGeom& B, double Inflation)

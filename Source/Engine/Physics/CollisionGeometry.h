@@ -46,6 +46,9 @@ struct FCollisionGeom
 	static FCollisionGeom MakeCapsule(const FVector& Center, double Radius, double HalfHeight, const FQuat& Rotation);
 
 	FBox GetBounds() const;
+	// The half size of the bounds about Center (it depends on the shape and rotation alone):
+	// GetBounds() is FBox(Center - GetBoundsHalfExtent(), Center + GetBoundsHalfExtent()).
+	FVector GetBoundsHalfExtent() const;
 	FCollisionGeom Moved(const FVector& Offset) const
 	{
 		FCollisionGeom Copy = *this;
@@ -75,6 +78,8 @@ namespace CollisionGeometry
 
 	// Distance between the cores and their closest points (PA on A's core, PB on B's).
 	double CoreDistance(const FCollisionGeom& A, const FCollisionGeom& B, FVector& OutPA, FVector& OutPB);
+	// The same distance without the closest points (cheaper where a box is turned).
+	double CoreDistanceOnly(const FCollisionGeom& A, const FCollisionGeom& B);
 	// The separation of the shapes: negative when they penetrate.
 	double Separation(const FCollisionGeom& A, const FCollisionGeom& B);
 	bool Overlap(const FCollisionGeom& A, const FCollisionGeom& B, double Inflation = 0.0);

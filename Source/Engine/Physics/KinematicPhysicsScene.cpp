@@ -27,6 +27,13 @@ namespace
 			&& A.Extent == B.Extent && A.Radius == B.Radius && A.bAxisAligned == B.bAxisAligned;
 	}
 
+	// Every field a geometry is made from (a value that is not a number differs from itself).
+	bool SameShape(const FCollisionShape& A, const FCollisionShape& B)
+	{
+		return A.ShapeType == B.ShapeType && A.HalfExtentX == B.HalfExtentX && A.HalfExtentY == B.HalfExtentY
+			&& A.HalfExtentZ == B.HalfExtentZ && A.Radius == B.Radius && A.HalfHeight == B.HalfHeight;
+	}
+
 	bool IsOverlapWith(const TArray<FOverlapInfo>& Infos, const UPrimitiveComponent* Other)
 	{
 		for (const FOverlapInfo& Info : Infos)
@@ -61,7 +68,7 @@ int32 FKinematicPhysicsScene::SlotOf(const UPrimitiveComponent* Component) const
 		return INDEX_NONE;
 	}
 	const int32 Slot = Component->GetSceneIndex();
-	return Slot >= 0 && Slot < Slots.Num() && Slots[Slot].Body == Component ? Slot : INDEX_NONE;
+	return Slot >= 0 && Slot < SlotBodies.Num() && SlotBodies.GetData()[Slot] == Component ? Slot : INDEX_NONE;
 }
 
 bool FKinematicPhysicsScene::IsRegistered(const UPrimitiveComponent* Component) const
@@ -93,6 +100,13 @@ void FKinematicPhysicsScene::AddPrimitive(UPrimitiveComponent* Component)
 	FBodySlot& Entry = Slots[Slot];
 	Entry = FBodySlot();
 	Entry.Body = Component;
+	if (SlotBodies.Num() < Slots.Num())
+	{
+		SlotBodies.SetNum(Slots.Num());
+		SlotDirty.SetNum(Slots.Num());
+	}
+	SlotBodies[Slot] = Component;
+	SlotDirty[Slot] = 0;
 	Entry.Owner = Component->GetOwner();
 	Entry.Sequence = NextSequence++;
 	if (SlotSequence.Num() < Slots.Num())
@@ -125,6 +139,8 @@ void FKinematicPhysicsScene::RemovePrimitive(UPrimitiveComponent* Component)
 	SyncDense(Slot);
 	Order.RemoveAt(Order.Find(Slot));
 	Slots[Slot] = FBodySlot();
+	SlotBodies[Slot] = nullptr;
+	SlotDirty[Slot] = 0;
 	FreeSlots.Add(Slot);
 	Component->SetSceneLink(nullptr, INDEX_NONE);
 	// Its overlaps end without events on the others' side (it is leaving the world).
@@ -146,9 +162,9 @@ void FKinematicPhysicsScene::RemovePrimitive(UPrimitiveComponent* Component)
 void FKinematicPhysicsScene::OnPrimitiveMoved(UPrimitiveComponent* Component)
 {
 	const int32 Slot = SlotOf(Component);
-	if (Slot != INDEX_NONE && !Slots[Slot].bDirty)
+	if (Slot != INDEX_NONE && !SlotDirty.GetData()[Slot])
 	{
-		Slots[Slot].bDirty = true;
+		SlotDirty.GetData()[Slot] = 1;
 		Moved.Add(Slot);
 	}
 }
@@ -318,11 +334,18 @@ void FKinematicPhysicsScene::RefreshSlot(int32 Slot)
 bool FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 {
 	FBodySlot& Entry = Slots[Slot];
-	Entry.bDirty = false;
+	SlotDirty[Slot] = 0;
 	const UPrimitiveComponent* Body = Entry.Body;
 	// A body without query collision answers no query: it is filed nowhere until it has it again,
 	// and no query reads its shape meanwhile.
 	const bool bQuery = QueryEnabled(Slot);
+	// Without query collision before and now: the body stays filed nowhere with no shape, and its
+	// object type and responses are read afresh once it has query collision again (its kept ones
+	// count only while it has it), so nothing a query reads can have changed.
+	if (!bQuery && Entry.bKept && !Entry.bKeptQuery)
+	{
+		return false;
+	}
 	// What the queries read of the body besides its shape, against what the last refresh saw.
 	const uint8 Type = uint8(Body->GetCollisionObjectType());
 	const FCollisionResponseContainer& Responses = Body->GetCollisionResponseToChannels();
@@ -336,11 +359,25 @@ bool FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 	FVector Center;
 	FQuat Rotation;
 	const bool bShape = bQuery && Body->GetShapeGeometry(Shape, Center, Rotation);
-	const FCollisionGeom Geom = bShape ? FCollisionGeom::Make(Shape, Center, Rotation) : FCollisionGeom();
-	const FBox Bounds = bShape ? Geom.GetBounds() : FBox();
+	// The same shape and rotation as the kept geometry was made from (compared by value, so that a
+	// value that is not a number never matches): the geometry is the kept one at the new centre,
+	// the bounds the kept half size about it, exactly as making them afresh would give.
+	const bool bSameMaking = bShape && Entry.bHasGeom && SameShape(Shape, Entry.KeptShape) && Rotation == Entry.KeptRotation;
+	FCollisionGeom Made;
+	FBox Bounds;
+	if (bSameMaking)
+	{
+		Bounds = FBox(Center - Entry.KeptHalf, Center + Entry.KeptHalf);
+	}
+	else if (bShape)
+	{
+		Made = FCollisionGeom::Make(Shape, Center, Rotation);
+		Bounds = Made.GetBounds();
+	}
 	// Field by field, so that a value that is not a number counts as changed.
-	const bool bGeomSame = bShape ? Entry.bHasGeom && SameGeom(Geom, Entry.Geom) && Bounds == Entry.Bounds
-								  : !Entry.bHasGeom && Entry.Bounds == FBox();
+	const bool bGeomSame = bSameMaking ? Center == Entry.Geom.Center && Bounds == Entry.Bounds
+		: bShape					   ? Entry.bHasGeom && SameGeom(Made, Entry.Geom) && Bounds == Entry.Bounds
+									   : !Entry.bHasGeom && Entry.Bounds == FBox();
 	// Nothing a query reads changed (a move back to the same place, a turn about Z of an upright
 	// capsule): the body stays filed as it is, and the change stamps stand. A refresh leaves a body
 	// filed exactly when it has query collision, under its object type.
@@ -359,9 +396,16 @@ bool FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 		++Entry.GeomSerial;
 	}
 	Entry.bHasGeom = bShape;
-	if (bShape)
+	if (bSameMaking)
 	{
-		Entry.Geom = Geom;
+		Entry.Geom.Center = Center;
+	}
+	else if (bShape)
+	{
+		Entry.Geom = Made;
+		Entry.KeptShape = Shape;
+		Entry.KeptRotation = Rotation;
+		Entry.KeptHalf = Made.GetBoundsHalfExtent();
 	}
 	Entry.Bounds = Bounds;
 	if (!bQuery)
@@ -387,6 +431,34 @@ bool FKinematicPhysicsScene::RefreshSlotFiling(int32 Slot)
 	RemoveFromGrid(Slot);
 	InsertIntoGrid(Slot);
 	MarkTypeChanged(Entry.FiledType);
+	return true;
+}
+
+bool FKinematicPhysicsScene::KeptGeometryIsFresh()
+{
+	FlushMoved();
+	for (const int32 Slot : Order)
+	{
+		const FBodySlot& Entry = Slots[Slot];
+		FCollisionShape Shape;
+		FVector Center;
+		FQuat Rotation;
+		const bool bShape = QueryEnabled(Slot) && Entry.Body->GetShapeGeometry(Shape, Center, Rotation);
+		if (bShape != Entry.bHasGeom)
+		{
+			return false;
+		}
+		if (!bShape)
+		{
+			continue;
+		}
+		const FCollisionGeom Fresh = FCollisionGeom::Make(Shape, Center, Rotation);
+		const FBox Bounds = Fresh.GetBounds();
+		if (!SameGeom(Fresh, Entry.Geom) || !(Bounds == Entry.Bounds))
+		{
+			return false;
+		}
+	}
 	return true;
 }
 
@@ -417,7 +489,7 @@ void FKinematicPhysicsScene::FlushMoved()
 	for (int32 I = 0; I < Moved.Num(); ++I)
 	{
 		const int32 Slot = Moved[I];
-		if (Slots[Slot].Body && Slots[Slot].bDirty)
+		if (SlotBodies[Slot] && SlotDirty[Slot])
 		{
 			RefreshSlot(Slot);
 		}
@@ -735,7 +807,8 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 	const bool bFindInitial = !Spec.Params || Spec.Params->bFindInitialOverlaps;
 	FHitResult Block;
 	bool bHasBlock = false;
-	TArray<FHitResult> Touches;
+	TArray<FHitResult>& Touches = TouchScratch;
+	Touches.Reset();
 	double Limit = 1.0;
 	const FIgnoreSet Ignored(Spec.Params);
 	// The box the moving shape passes through (the first test against each body).
@@ -827,7 +900,38 @@ bool FKinematicPhysicsScene::Trace(const FCollisionShape& Shape, const FQuat& Ro
 				OutHits.Add(Touch);
 			}
 		}
-		std::stable_sort(OutHits.begin(), OutHits.end(), [](const FHitResult& A, const FHitResult& B) { return A.Time < B.Time; });
+		const auto Earlier = [](const FHitResult& A, const FHitResult& B) { return A.Time < B.Time; };
+		// By time, ties in the order found. Times that are numbers order strictly, so every stable
+		// sort gives the same order: a few hits take an insertion sort, which needs no buffer.
+		constexpr int32 InsertionSortLimit = 16;
+		bool bNumbers = OutHits.Num() <= InsertionSortLimit;
+		for (int32 I = 0; bNumbers && I < OutHits.Num(); ++I)
+		{
+			bNumbers = OutHits[I].Time == OutHits[I].Time;
+		}
+		if (bNumbers)
+		{
+			FHitResult* Data = OutHits.GetData();
+			for (int32 I = 1; I < OutHits.Num(); ++I)
+			{
+				if (!Earlier(Data[I], Data[I - 1]))
+				{
+					continue;
+				}
+				FHitResult Moving = MoveTemp(Data[I]);
+				int32 J = I;
+				for (; J > 0 && Earlier(Moving, Data[J - 1]); --J)
+				{
+					Data[J] = MoveTemp(Data[J - 1]);
+				}
+				Data[J] = MoveTemp(Moving);
+			}
+		}
+		else
+		{
+			std::stable_sort(OutHits.begin(), OutHits.end(), Earlier);
+		}
+		Touches.Reset();
 	}
 	if (bHasBlock)
 	{
@@ -912,8 +1016,7 @@ bool FKinematicPhysicsScene::ComponentEncroachesBlocking(const UPrimitiveCompone
 			continue;
 		}
 		const FCollisionGeom& Target = Entry.Geom;
-		FVector PA, PB;
-		const double Gap = CollisionGeometry::CoreDistance(Test, Target, PA, PB) - (Test.Radius + Target.Radius);
+		const double Gap = CollisionGeometry::CoreDistanceOnly(Test, Target) - (Test.Radius + Target.Radius);
 		// Touching is not encroaching.
 		if (Gap >= -CollisionGeometry::Skin)
 		{

@@ -72,6 +72,10 @@ public:
 	// How many whole overlap updates were answered from the changed bodies' pairs alone.
 	int32 GetNumChangedPairUpdates() const { return NumChangedPairUpdates; }
 	static constexpr int32 DefaultDenseScanLimit = 128;
+	// Whether every body's kept geometry and bounds (after the moved bodies are refreshed) are
+	// exactly those made afresh from what the body reads now, field by field (for the tests of
+	// the refresh's shortcuts).
+	bool KeptGeometryIsFresh();
 
 	// One line: the bodies, how many answer queries (by object type, and how many of those are in
 	// the wide list), how many rest without query collision, and how many whole overlap updates ran
@@ -102,7 +106,6 @@ private:
 		FCollisionGeom Geom;
 		FBox Bounds;
 		bool bHasGeom = false;
-		bool bDirty = false;
 		// In the wide list instead of the grid.
 		bool bWide = false;
 		// Filed in the grid or the wide list, under this object type.
@@ -119,6 +122,12 @@ private:
 		bool bKeptQuery = false;
 		uint8 KeptType = 0;
 		FCollisionResponseContainer KeptResponses;
+		// What the kept geometry was made from (while bHasGeom): the shape, its rotation and the
+		// bounds' half size. A refresh that reads the same shape and rotation only moves the centre
+		// (the rest of the geometry, and the bounds about the centre, come out the same).
+		FCollisionShape KeptShape;
+		FQuat KeptRotation = FQuat::Identity;
+		FVector KeptHalf = FVector::ZeroVector;
 		// What the last whole overlap update saw of the body, if it was a candidate there: whether
 		// it wanted overlap events, its object type and responses, its geometry serial, its
 		// overlap list's serial and the slots of the bodies on that list.
@@ -195,6 +204,11 @@ private:
 	UWorld* World = nullptr;
 	TArray<FBodySlot> Slots;
 	TArray<int32> FreeSlots;
+	// Each slot's body (null when free), beside the slots: the component-to-slot check reads
+	// only this.
+	TArray<UPrimitiveComponent*> SlotBodies;
+	// Each slot's mark that its body told the scene of a change not yet read (and is on Moved).
+	TArray<uint8> SlotDirty;
 	// Registered slots in registration order.
 	TArray<int32> Order;
 	// The filed bodies in registration order, for the dense scan: each one's bounds and, as a bit,
@@ -271,6 +285,9 @@ private:
 	int32 DirectPairLimit = 96;
 	// The candidates of a query (no query runs inside another).
 	TArray<int32> QueryScratch;
+	// A multi trace's touches before they are sorted into its results (kept, so that a trace
+	// allocates nothing once it has met as many).
+	TArray<FHitResult> TouchScratch;
 	TArray<int32> GatherBuffer;
 	// Scratch of the overlap update, one set per nesting level (a handler may update overlaps).
 	struct FOverlapPair

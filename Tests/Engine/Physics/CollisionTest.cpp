@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "Engine/Core/Transform.h"
 #include "Engine/Framework/EngineTestHarness.h"
 #include "Engine/Physics/CollisionGeometry.h"
@@ -91,6 +93,34 @@ TEST(CollisionGeometryTest, OverlapOfEveryShapePairIsExactAtTheTouchingDistance)
 	{
 		EXPECT_EQ(CollisionGeometry::Overlap(Case.A, Case.B), Case.bOverlap) << Case.Name;
 		EXPECT_EQ(CollisionGeometry::Overlap(Case.B, Case.A), Case.bOverlap) << Case.Name << " (swapped)";
+	}
+}
+
+TEST(CollisionGeometryTest, TheDistanceAloneIsTheDistanceWithItsClosestPoints)
+{
+	// Every pair of kinds, turned and not, near each other, apart and overlapping: the distance
+	// without the closest points is exactly the one with them.
+	std::mt19937 Rng(20270102);
+	std::uniform_real_distribution<double> Unit(-1.0, 1.0);
+	const auto Make = [&](int32 Kind) {
+		const FVector At(Unit(Rng) * 60.0, Unit(Rng) * 60.0, Unit(Rng) * 60.0);
+		const bool bTurned = Unit(Rng) > -0.3;
+		const FQuat Rotation = bTurned ? FRotator(Unit(Rng) * 90.0, Unit(Rng) * 180.0, Unit(Rng) * 90.0).Quaternion() : FQuat::Identity;
+		switch (Kind)
+		{
+		case 0: return FCollisionGeom::MakeSphere(At, 5.0 + 20.0 * std::fabs(Unit(Rng)));
+		case 1: return FCollisionGeom::MakeCapsule(At, 5.0 + 15.0 * std::fabs(Unit(Rng)), 25.0 + 60.0 * std::fabs(Unit(Rng)), Rotation);
+		default:
+			return FCollisionGeom::MakeBox(At, FVector(5.0 + 40.0 * std::fabs(Unit(Rng)), 5.0 + 40.0 * std::fabs(Unit(Rng)), 5.0 + 40.0 * std::fabs(Unit(Rng))), Rotation);
+		}
+	};
+	for (int32 Round = 0; Round < 400; ++Round)
+	{
+		const int32 KindA = Round % 3, KindB = (Round / 3) % 3;
+		const FCollisionGeom A = Make(KindA), B = Make(KindB);
+		FVector PA, PB;
+		const double WithPoints = CollisionGeometry::CoreDistance(A, B, PA, PB);
+		EXPECT_EQ(CollisionGeometry::CoreDistanceOnly(A, B), WithPoints) << "round " << Round << " kinds " << KindA << " " << KindB;
 	}
 }
 
@@ -273,6 +303,41 @@ TEST_F(CollisionWorldTest, OverlapEventsBeginAndEndAfterMovementInTheOverlapPhas
 	EXPECT_EQ(Actors.Num(), 0);
 }
 
+TEST_F(CollisionWorldTest, MultiTracesGiveTheirTouchesByTimeWithTiesInRegistrationOrder)
+{
+	// Spheres along a line, several of them at each of a few places (equal times), registered out
+	// of their order along it: few touches, and more than a short list holds.
+	const struct
+	{
+		int32 Count;
+		int32 Places;
+	} Cases[] = {{2, 1}, {5, 3}, {12, 4}, {30, 7}};
+	double Y = 1000.0;
+	for (const auto& Case : Cases)
+	{
+		Y += 200.0;
+		TArray<USphereComponent*> Spheres;
+		for (int32 I = 0; I < Case.Count; ++I)
+		{
+			const int32 Place = (I * 5 + 3) % Case.Places;
+			USphereComponent* Sphere = Spawn<USphereComponent>(FVector(-300.0 + 40.0 * Place, Y, 100), FName(TEXT("Trigger")));
+			Sphere->SetSphereRadius(10.0f);
+			Spheres.Add(Sphere);
+		}
+		TArray<FHitResult> Hits;
+		World->LineTraceMultiByChannel(Hits, FVector(-400, Y, 100), FVector(400, Y, 100), ECC_Visibility);
+		ASSERT_EQ(Hits.Num(), Case.Count) << Case.Count;
+		for (int32 I = 1; I < Hits.Num(); ++I)
+		{
+			const int32 Before = Spheres.Find(static_cast<USphereComponent*>(Hits[I - 1].GetComponent()));
+			const int32 After = Spheres.Find(static_cast<USphereComponent*>(Hits[I].GetComponent()));
+			ASSERT_NE(After, INDEX_NONE);
+			EXPECT_TRUE(Hits[I - 1].Time < Hits[I].Time || (Hits[I - 1].Time == Hits[I].Time && Before < After))
+				<< Case.Count << " at " << I;
+		}
+	}
+}
+
 TEST_F(CollisionWorldTest, SweptMovesStopAtBlockingGeometryWithHitEvents)
 {
 	APhysicsTestActor* Actor = nullptr;
@@ -368,12 +433,30 @@ TEST_F(CollisionWorldTest, ChangeStampsMoveExactlyWhenAQueryCouldAnswerDifferent
 		{TEXT("its object type changed"), [&] { Pawn->SetCollisionObjectType(ECC_WorldDynamic); }, true},
 		{TEXT("its collision switched off"), [&] { Pawn->SetCollisionEnabled(ECollisionEnabled::NoCollision); }, true},
 		{TEXT("switched off again"), [&] { Pawn->SetCollisionEnabled(ECollisionEnabled::NoCollision); }, false},
+		{TEXT("moved while off"), [&] { Actor->SetActorLocation(Actor->GetActorLocation() + FVector(0, 2, 0)); }, false},
+		{TEXT("its object type changed while off"), [&] { Pawn->SetCollisionObjectType(ECC_Pawn); }, false},
+		{TEXT("a response changed while off"), [&] { Pawn->SetCollisionResponseToChannel(ECC_Pawn, ECR_Overlap); }, false},
+		{TEXT("that response set back while off"), [&] { Pawn->SetCollisionResponseToChannel(ECC_Pawn, ECR_Block); }, false},
 		{TEXT("its collision back on"), [&] { Pawn->SetCollisionEnabled(ECollisionEnabled::QueryAndPhysics); }, true},
 		{TEXT("its owner's collision switched off"), [&] { Actor->SetActorEnableCollision(false); }, true},
 		{TEXT("its owner's collision back on"), [&] { Actor->SetActorEnableCollision(true); }, true},
 		{TEXT("its radius changed"), [&] { Pawn->SetCapsuleSize(31, 90); }, true},
 		{TEXT("its size set to what it is"), [&] { Pawn->SetCapsuleSize(31, 90); }, false},
+		{TEXT("moved up by a fraction"), [&] { Actor->SetActorLocation(Actor->GetActorLocation() + FVector(0, 0, 0.37)); }, true},
+		{TEXT("moved and turned about Z"), [&] {
+			 Actor->SetActorLocation(Actor->GetActorLocation() + FVector(-2.5, 1.25, 0));
+			 Actor->SetActorRotation(FRotator(0, 75, 0));
+		 }, true},
+		{TEXT("scaled"), [&] { Actor->SetActorScale3D(FVector(1.5)); }, true},
+		{TEXT("moved after the scale"), [&] { Actor->SetActorLocation(Actor->GetActorLocation() + FVector(3, 0, 0)); }, true},
+		{TEXT("tilted and moved"), [&] {
+			 Actor->SetActorRotation(FRotator(10, 0, 5));
+			 Actor->SetActorLocation(Actor->GetActorLocation() + FVector(0, 4, 0));
+		 }, true},
+		{TEXT("moved while tilted"), [&] { Actor->SetActorLocation(Actor->GetActorLocation() + FVector(0, -4, 0)); }, true},
+		{TEXT("its height changed"), [&] { Pawn->SetCapsuleSize(31, 70); }, true},
 	};
+	FKinematicPhysicsScene* Kinematic = static_cast<FKinematicPhysicsScene*>(Scene);
 	for (const auto& Case : Changes)
 	{
 		const FString Before = Answers();
@@ -384,6 +467,8 @@ TEST_F(CollisionWorldTest, ChangeStampsMoveExactlyWhenAQueryCouldAnswerDifferent
 		Case.Change();
 		ASSERT_TRUE(Scene->GetChangeStamp(Types, StampAfter));
 		ASSERT_TRUE(Scene->GetRegionStamp(Types, ECC_Pawn, Region, nullptr, RegionAfter));
+		// The kept geometry, refreshed by whichever path, is the one made afresh.
+		EXPECT_TRUE(Kinematic->KeptGeometryIsFresh()) << Case.What;
 		EXPECT_EQ(StampAfter != StampBefore, Case.bMoves) << Case.What;
 		EXPECT_EQ(!(RegionAfter == RegionBefore), Case.bMoves) << Case.What;
 		if (!Case.bMoves)
