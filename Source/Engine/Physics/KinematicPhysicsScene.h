@@ -306,8 +306,7 @@ private:
 		TArray<int32> Others, Near;
 		// The incremental update: which candidates changed, and the pairs to compare.
 		TArray<uint8> Changed;
-		TArray<FIndexPair> ChangedPairs;
-		TArray<uint64> PairKeys;
+		TArray<int32> ChangedList;
 	};
 	TArray<TUniquePtr<FOverlapScratch>> OverlapScratch;
 	int32 OverlapDepth = 0;
