@@ -1154,6 +1154,11 @@ bool FKinematicPhysicsScene::CollectChangedOverlapPairs(FOverlapScratch& Scratch
 		{
 			++FirstChangedAfter;
 		}
+		// An unchanged candidate makes a pair to compare only with a later changed one.
+		if (!Changed[I] && FirstChangedAfter == ChangedList.Num())
+		{
+			break;
+		}
 		Later.Reset();
 		const int32 SlotI = CandidateSlots[I];
 		for (const int32 SlotJ : SlotData[SlotI].Snap.Partners)
