@@ -989,6 +989,7 @@ void FKinematicPhysicsScene::FollowListChange(UPrimitiveComponent* Body, uint32 
 	{
 		Snap.Partners.RemoveAll([PartnerSlot](int32 Other) { return Other == PartnerSlot; });
 	}
+	SyncOverlapKeep(SlotOf(Body));
 }
 
 void FKinematicPhysicsScene::EndPair(UPrimitiveComponent* A, UPrimitiveComponent* B, uint64 Update)
@@ -1045,6 +1046,31 @@ void FKinematicPhysicsScene::TakeOverlapSnapshot(int32 Slot, bool bWants)
 	Snap.GeomSerial = Entry.GeomSerial;
 	Snap.InfoSerial = Body->GetOverlapInfoSerial();
 	Snap.Responses = Body->GetCollisionResponseToChannels();
+	SyncOverlapKeep(Slot);
+}
+
+void FKinematicPhysicsScene::SyncOverlapKeep(int32 Slot)
+{
+	if (OverlapKeep.Num() < Slots.Num())
+	{
+		OverlapKeep.SetNum(Slots.Num());
+	}
+	const FBodySlot& Entry = Slots[Slot];
+	FOverlapKeep& Keep = OverlapKeep[Slot];
+	const FBox& B = Entry.Bounds;
+	Keep.MinX = B.Min.X;
+	Keep.MaxX = B.Max.X;
+	Keep.MinY = B.Min.Y;
+	Keep.MaxY = B.Max.Y;
+	Keep.MinZ = B.Min.Z;
+	Keep.MaxZ = B.Max.Z;
+	Keep.bTouches = Entry.Snap.bWants && B.IsValid;
+	const TArray<int32>& Partners = Entry.Snap.Partners;
+	Keep.NumPartners = Partners.Num();
+	for (int32 I = 0; I < FMath::Min(Partners.Num(), FOverlapKeep::Inline); ++I)
+	{
+		Keep.Partners[I] = Partners[I];
+	}
 }
 
 bool FKinematicPhysicsScene::ChangedSinceSnapshot(int32 Slot, bool bWants) const
@@ -1128,20 +1154,19 @@ bool FKinematicPhysicsScene::CollectChangedOverlapPairs(FOverlapScratch& Scratch
 			ChangedList.Add(I);
 		}
 	}
-	// The bounds of the wanting candidates side by side in candidate order (Index INDEX_NONE:
-	// touches nothing).
-	TArray<FAxisEntry>& Boxes = Scratch.Axis;
-	Boxes.SetNum(Num);
+	// Every candidate's snapshot is now current (a changed one's was just taken), so the kept
+	// bounds and partners beside the slots are those the pairs are found from.
 	const FBodySlot* const SlotData = Slots.GetData();
-	for (int32 I = 0; I < Num; ++I)
-	{
-		const FBox& B = SlotData[CandidateSlots[I]].Bounds;
-		Boxes[I] = {B.Min.X, B.Max.X, B.Min.Y, B.Max.Y, B.Min.Z, B.Max.Z, Wants[I] && B.IsValid ? I : INDEX_NONE};
-	}
+	const FOverlapKeep* const KeepData = OverlapKeep.GetData();
 	// BoundsTouch of the two, without branches (a comparison with a value that is not a number is
 	// false there too); the same both ways round.
-	const auto Touch = [](const FAxisEntry& E, const FAxisEntry& O) {
-		return (E.MinX <= O.MaxX) & (O.MinX <= E.MaxX) & (E.MinY <= O.MaxY) & (O.MinY <= E.MaxY) & (E.MinZ <= O.MaxZ) & (O.MinZ <= E.MaxZ);
+	const auto Touch = [](const FOverlapKeep& E, const FOverlapKeep& O) {
+		return (E.MinX <= O.MaxX) & (O.MinX <= E.MaxX) & (E.MinY <= O.MaxY) & (O.MinY <= E.MaxY) & (E.MinZ <= O.MaxZ) & (O.MinZ <= E.MaxZ) & O.bTouches;
+	};
+	const auto PartnersOf = [SlotData, KeepData](int32 Slot, const int32*& OutFirst) {
+		const FOverlapKeep& Keep = KeepData[Slot];
+		OutFirst = Keep.NumPartners <= FOverlapKeep::Inline ? Keep.Partners : SlotData[Slot].Snap.Partners.GetData();
+		return Keep.NumPartners;
 	};
 	// Each candidate I in turn, with its later partners J that make a pair with a changed body: the
 	// ones on I's list, and the wanting ones whose bounds touch I's (every later one for a changed
@@ -1161,22 +1186,25 @@ bool FKinematicPhysicsScene::CollectChangedOverlapPairs(FOverlapScratch& Scratch
 		}
 		Later.Reset();
 		const int32 SlotI = CandidateSlots[I];
-		for (const int32 SlotJ : SlotData[SlotI].Snap.Partners)
+		const int32* PartnersI = nullptr;
+		const int32 NumPartnersI = PartnersOf(SlotI, PartnersI);
+		for (int32 P = 0; P < NumPartnersI; ++P)
 		{
+			const int32 SlotJ = PartnersI[P];
 			const int32 J = SlotJ == INDEX_NONE ? INDEX_NONE : Position[SlotJ];
 			if (J > I && (Changed[I] || Changed[J]))
 			{
 				Later.Add(J);
 			}
 		}
-		const FAxisEntry E = Boxes[I];
-		if (E.Index != INDEX_NONE)
+		const FOverlapKeep& E = KeepData[SlotI];
+		if (E.bTouches)
 		{
 			if (Changed[I])
 			{
 				for (int32 K = I + 1; K < Num; ++K)
 				{
-					if (Touch(E, Boxes[K]) && Boxes[K].Index != INDEX_NONE)
+					if (Touch(E, KeepData[CandidateSlots[K]]))
 					{
 						Later.Add(K);
 					}
@@ -1187,7 +1215,7 @@ bool FKinematicPhysicsScene::CollectChangedOverlapPairs(FOverlapScratch& Scratch
 				for (int32 C = FirstChangedAfter; C < ChangedList.Num(); ++C)
 				{
 					const int32 K = ChangedList[C];
-					if (Touch(E, Boxes[K]) && Boxes[K].Index != INDEX_NONE)
+					if (Touch(E, KeepData[CandidateSlots[K]]))
 					{
 						Later.Add(K);
 					}
@@ -1218,7 +1246,7 @@ bool FKinematicPhysicsScene::CollectChangedOverlapPairs(FOverlapScratch& Scratch
 			}
 			Last = J;
 			const int32 SlotJ = CandidateSlots[J];
-			const bool bWas = SlotData[SlotI].Snap.Partners.Contains(SlotJ);
+			const bool bWas = std::find(PartnersI, PartnersI + NumPartnersI, SlotJ) != PartnersI + NumPartnersI;
 			const bool bNow = Wants[I] && Wants[J] && PairOverlaps(SlotI, SlotJ);
 			if (bWas != bNow)
 			{
