@@ -941,26 +941,24 @@ bool FKinematicPhysicsScene::PairOverlaps(int32 SlotA, int32 SlotB) const
 {
 	const FBodySlot& EA = Slots[SlotA];
 	const FBodySlot& EB = Slots[SlotB];
-	const UPrimitiveComponent* A = EA.Body;
-	const UPrimitiveComponent* B = EB.Body;
-	if (EA.Owner == EB.Owner)
+	// Both want overlap events, so both have query collision and a shape. The kept bounds first
+	// (beside the slots, no body read), then the owners and responses, then the shapes; every test
+	// only reads, so their order does not change the answer.
+	if (!EA.bHasGeom || !EB.bHasGeom || !BoundsTouch(EA.Bounds, EB.Bounds) || EA.Owner == EB.Owner)
 	{
 		return false;
 	}
+	const UPrimitiveComponent* A = EA.Body;
+	const UPrimitiveComponent* B = EB.Body;
 	const ECollisionResponse RA = A->GetCollisionResponseToChannel(B->GetCollisionObjectType());
 	const ECollisionResponse RB = B->GetCollisionResponseToChannel(A->GetCollisionObjectType());
 	if (FMath::Min(RA, RB) == ECR_Ignore || (RA == ECR_Block && RB == ECR_Block))
 	{
 		return false;
 	}
-	// Both want overlap events, so both have query collision and a shape.
-	if (!EA.bHasGeom || !EB.bHasGeom)
-	{
-		return false;
-	}
-	// CollisionGeometry::Overlap of the kept shapes, whose bounds are kept beside them (the same
-	// boxes it would build again): the bounds first, then the shapes.
-	return BoundsTouch(EA.Bounds, EB.Bounds) && CollisionGeometry::OverlapWithinBounds(EA.Geom, EB.Geom);
+	// CollisionGeometry::Overlap of the kept shapes, whose bounds (the same boxes it would build
+	// again) touch.
+	return CollisionGeometry::OverlapWithinBounds(EA.Geom, EB.Geom);
 }
 
 bool FKinematicPhysicsScene::PairKnownTo(const UPrimitiveComponent* A, const UPrimitiveComponent* B, uint64 Update) const
