@@ -626,11 +626,57 @@ double CollisionGeometry::Separation(const FCollisionGeom& A, const FCollisionGe
 	return CoreDistanceOnly(A, B) - (A.Radius + B.Radius);
 }
 
+namespace
+{
+	// An upright sphere or capsule against a box turned about Z alone: in the box's frame the core
+	// stays upright, so the separation has the closed form of an axis-aligned box. Rounding makes it
+	// differ from the general distance by far less than Margin; the answer is taken from it only
+	// when it is farther than that from the threshold (1: overlap, 0: apart), -1 otherwise
+	// (including values that are not numbers).
+	int32 UprightAgainstTurnedBox(const FCollisionGeom& Round, const FCollisionGeom& Box, double Inflation)
+	{
+		if (!IsUprightRound(Round) || Box.Kind != FCollisionGeom::EKind::Box || Box.bAxisAligned || Box.Rotation.X != 0.0 || Box.Rotation.Y != 0.0)
+		{
+			return -1;
+		}
+		const FVector L = Box.Rotation.UnrotateVector(Round.Center - Box.Center);
+		const double HA = UprightHalfLength(Round);
+		const double DX = FMath::Max(0.0, std::fabs(L.X) - Box.Extent.X);
+		const double DY = FMath::Max(0.0, std::fabs(L.Y) - Box.Extent.Y);
+		const double DZ = FMath::Max(0.0, std::fabs(L.Z) - Box.Extent.Z - HA);
+		const double Gap = std::sqrt(DX * DX + DY * DY + DZ * DZ) - (Round.Radius + Box.Radius) - Inflation;
+		const double Margin = 1e-6 * (1.0 + std::fabs(L.X) + std::fabs(L.Y) + std::fabs(L.Z) + HA + Box.Extent.X + Box.Extent.Y + Box.Extent.Z + Round.Radius);
+		if (Gap > Margin)
+		{
+			return 0;
+		}
+		if (Gap < -Margin)
+		{
+			return 1;
+		}
+		return -1;
+	}
+}
+
 bool CollisionGeometry::Overlap(const FCollisionGeom& A, const FCollisionGeom& B, double Inflation)
 {
 	if (!A.GetBounds().ExpandBy(Inflation).Intersect(B.GetBounds()))
 	{
 		return false;
+	}
+	return OverlapWithinBounds(A, B, Inflation);
+}
+
+bool CollisionGeometry::OverlapWithinBounds(const FCollisionGeom& A, const FCollisionGeom& B, double Inflation)
+{
+	int32 Known = UprightAgainstTurnedBox(A, B, Inflation);
+	if (Known < 0)
+	{
+		Known = UprightAgainstTurnedBox(B, A, Inflation);
+	}
+	if (Known >= 0)
+	{
+		return Known == 1;
 	}
 	return Separation(A, B) <= Inflation;
 }

@@ -83,6 +83,10 @@ namespace CollisionGeometry
 	// The separation of the shapes: negative when they penetrate.
 	double Separation(const FCollisionGeom& A, const FCollisionGeom& B);
 	bool Overlap(const FCollisionGeom& A, const FCollisionGeom& B, double Inflation = 0.0);
+	// Overlap, for a caller that found the shapes' bounds (A's grown by Inflation) touching. An
+	// upright sphere or capsule against a box turned about Z alone is answered in the box's frame
+	// when it is clearly apart or clearly in (the same answer as the general distance).
+	bool OverlapWithinBounds(const FCollisionGeom& A, const FCollisionGeom& B, double Inflation = 0.0);
 	// False when A moving by Delta never touches B. Upright spheres and capsules (axis exactly
 	// vertical) against each other and against axis-aligned boxes take a closed form (the entry of
 	// the moving core into a vertical capsule or a rounded box) when they start apart; every other

@@ -1044,24 +1044,24 @@ bool FKinematicPhysicsScene::PairOverlaps(int32 SlotA, int32 SlotB) const
 {
 	const FBodySlot& EA = Slots[SlotA];
 	const FBodySlot& EB = Slots[SlotB];
-	const UPrimitiveComponent* A = EA.Body;
-	const UPrimitiveComponent* B = EB.Body;
-	if (EA.Owner == EB.Owner)
+	// Both want overlap events, so both have query collision and a shape. The kept bounds first
+	// (beside the slots, no body read), then the owners and responses, then the shapes; every test
+	// only reads, so their order does not change the answer.
+	if (!EA.bHasGeom || !EB.bHasGeom || !BoundsTouch(EA.Bounds, EB.Bounds) || EA.Owner == EB.Owner)
 	{
 		return false;
 	}
+	const UPrimitiveComponent* A = EA.Body;
+	const UPrimitiveComponent* B = EB.Body;
 	const ECollisionResponse RA = A->GetCollisionResponseToChannel(B->GetCollisionObjectType());
 	const ECollisionResponse RB = B->GetCollisionResponseToChannel(A->GetCollisionObjectType());
 	if (FMath::Min(RA, RB) == ECR_Ignore || (RA == ECR_Block && RB == ECR_Block))
 	{
 		return false;
 	}
-	// Both want overlap events, so both have query collision and a shape.
-	if (!EA.bHasGeom || !EB.bHasGeom)
-	{
-		return false;
-	}
-	return CollisionGeometry::Overlap(EA.Geom, EB.Geom);
+	// CollisionGeometry::Overlap of the kept shapes, whose bounds (the same boxes it would build
+	// again) touch.
+	return CollisionGeometry::OverlapWithinBounds(EA.Geom, EB.Geom);
 }
 
 bool FKinematicPhysicsScene::PairKnownTo(const UPrimitiveComponent* A, const UPrimitiveComponent* B, uint64 Update) const
@@ -1090,6 +1090,7 @@ void FKinematicPhysicsScene::FollowListChange(UPrimitiveComponent* Body, uint32 
 	{
 		Snap.Partners.RemoveAll([PartnerSlot](int32 Other) { return Other == PartnerSlot; });
 	}
+	SyncOverlapKeep(SlotOf(Body));
 }
 
 void FKinematicPhysicsScene::EndPair(UPrimitiveComponent* A, UPrimitiveComponent* B, uint64 Update)
@@ -1146,6 +1147,31 @@ void FKinematicPhysicsScene::TakeOverlapSnapshot(int32 Slot, bool bWants)
 	Snap.GeomSerial = Entry.GeomSerial;
 	Snap.InfoSerial = Body->GetOverlapInfoSerial();
 	Snap.Responses = Body->GetCollisionResponseToChannels();
+	SyncOverlapKeep(Slot);
+}
+
+void FKinematicPhysicsScene::SyncOverlapKeep(int32 Slot)
+{
+	if (OverlapKeep.Num() < Slots.Num())
+	{
+		OverlapKeep.SetNum(Slots.Num());
+	}
+	const FBodySlot& Entry = Slots[Slot];
+	FOverlapKeep& Keep = OverlapKeep[Slot];
+	const FBox& B = Entry.Bounds;
+	Keep.MinX = B.Min.X;
+	Keep.MaxX = B.Max.X;
+	Keep.MinY = B.Min.Y;
+	Keep.MaxY = B.Max.Y;
+	Keep.MinZ = B.Min.Z;
+	Keep.MaxZ = B.Max.Z;
+	Keep.bTouches = Entry.Snap.bWants && B.IsValid;
+	const TArray<int32>& Partners = Entry.Snap.Partners;
+	Keep.NumPartners = Partners.Num();
+	for (int32 I = 0; I < FMath::Min(Partners.Num(), FOverlapKeep::Inline); ++I)
+	{
+		Keep.Partners[I] = Partners[I];
+	}
 }
 
 bool FKinematicPhysicsScene::ChangedSinceSnapshot(int32 Slot, bool bWants) const
@@ -1219,80 +1245,114 @@ bool FKinematicPhysicsScene::CollectChangedOverlapPairs(FOverlapScratch& Scratch
 		}
 		TakeOverlapSnapshot(Slot, Wants[I] != 0);
 	}
-	TArray<FIndexPair>& Pairs = Scratch.ChangedPairs;
-	Pairs.Reset();
-	// The pairs on an earlier candidate's list, one of them changed.
+	// The changed candidates in candidate order.
+	TArray<int32>& ChangedList = Scratch.ChangedList;
+	ChangedList.Reset();
 	for (int32 I = 0; I < Num; ++I)
 	{
-		for (const int32 SlotJ : Slots[CandidateSlots[I]].Snap.Partners)
+		if (Changed[I])
 		{
+			ChangedList.Add(I);
+		}
+	}
+	// Every candidate's snapshot is now current (a changed one's was just taken), so the kept
+	// bounds and partners beside the slots are those the pairs are found from.
+	const FBodySlot* const SlotData = Slots.GetData();
+	const FOverlapKeep* const KeepData = OverlapKeep.GetData();
+	// BoundsTouch of the two, without branches (a comparison with a value that is not a number is
+	// false there too); the same both ways round.
+	const auto Touch = [](const FOverlapKeep& E, const FOverlapKeep& O) {
+		return (E.MinX <= O.MaxX) & (O.MinX <= E.MaxX) & (E.MinY <= O.MaxY) & (O.MinY <= E.MaxY) & (E.MinZ <= O.MaxZ) & (O.MinZ <= E.MaxZ) & O.bTouches;
+	};
+	const auto PartnersOf = [SlotData, KeepData](int32 Slot, const int32*& OutFirst) {
+		const FOverlapKeep& Keep = KeepData[Slot];
+		OutFirst = Keep.NumPartners <= FOverlapKeep::Inline ? Keep.Partners : SlotData[Slot].Snap.Partners.GetData();
+		return Keep.NumPartners;
+	};
+	// Each candidate I in turn, with its later partners J that make a pair with a changed body: the
+	// ones on I's list, and the wanting ones whose bounds touch I's (every later one for a changed
+	// I, the changed later ones otherwise). Compared in the full update's order: by I, then J.
+	TArray<int32>& Later = Scratch.Others;
+	int32 FirstChangedAfter = 0;
+	for (int32 I = 0; I < Num; ++I)
+	{
+		while (FirstChangedAfter < ChangedList.Num() && ChangedList[FirstChangedAfter] <= I)
+		{
+			++FirstChangedAfter;
+		}
+		// An unchanged candidate makes a pair to compare only with a later changed one.
+		if (!Changed[I] && FirstChangedAfter == ChangedList.Num())
+		{
+			break;
+		}
+		Later.Reset();
+		const int32 SlotI = CandidateSlots[I];
+		const int32* PartnersI = nullptr;
+		const int32 NumPartnersI = PartnersOf(SlotI, PartnersI);
+		for (int32 P = 0; P < NumPartnersI; ++P)
+		{
+			const int32 SlotJ = PartnersI[P];
 			const int32 J = SlotJ == INDEX_NONE ? INDEX_NONE : Position[SlotJ];
 			if (J > I && (Changed[I] || Changed[J]))
 			{
-				Pairs.Add({I, J});
+				Later.Add(J);
 			}
 		}
-	}
-	// The pairs of wanting candidates whose bounds touch, one of them changed: the bounds of the
-	// wanting candidates side by side in candidate order (Index INDEX_NONE: touches nothing).
-	TArray<FAxisEntry>& Boxes = Scratch.Axis;
-	Boxes.SetNum(Num);
-	const FBodySlot* const SlotData = Slots.GetData();
-	for (int32 I = 0; I < Num; ++I)
-	{
-		const FBox& B = SlotData[CandidateSlots[I]].Bounds;
-		Boxes[I] = {B.Min.X, B.Max.X, B.Min.Y, B.Max.Y, B.Min.Z, B.Max.Z, Wants[I] && B.IsValid ? I : INDEX_NONE};
-	}
-	for (int32 I = 0; I < Num; ++I)
-	{
-		if (!Changed[I] || Boxes[I].Index == INDEX_NONE)
+		const FOverlapKeep& E = KeepData[SlotI];
+		if (E.bTouches)
+		{
+			if (Changed[I])
+			{
+				for (int32 K = I + 1; K < Num; ++K)
+				{
+					if (Touch(E, KeepData[CandidateSlots[K]]))
+					{
+						Later.Add(K);
+					}
+				}
+			}
+			else
+			{
+				for (int32 C = FirstChangedAfter; C < ChangedList.Num(); ++C)
+				{
+					const int32 K = ChangedList[C];
+					if (Touch(E, KeepData[CandidateSlots[K]]))
+					{
+						Later.Add(K);
+					}
+				}
+			}
+		}
+		if (Later.Num() == 0)
 		{
 			continue;
 		}
-		const FAxisEntry E = Boxes[I];
-		for (int32 K = 0; K < Num; ++K)
+		// A few at most: sorted in place.
+		for (int32 A = 1; A < Later.Num(); ++A)
 		{
-			const FAxisEntry& O = Boxes[K];
-			// BoundsTouch of the two, without branches (a comparison with a value that is not a
-			// number is false there too).
-			const bool bTouch = (E.MinX <= O.MaxX) & (O.MinX <= E.MaxX) & (E.MinY <= O.MaxY) & (O.MinY <= E.MaxY) & (E.MinZ <= O.MaxZ)
-				& (O.MinZ <= E.MaxZ);
-			// A pair of two changed candidates is taken from the earlier one.
-			if (!bTouch || K == I || O.Index == INDEX_NONE || (Changed[K] && K < I))
+			const int32 Value = Later[A];
+			int32 B = A;
+			for (; B > 0 && Later[B - 1] > Value; --B)
+			{
+				Later[B] = Later[B - 1];
+			}
+			Later[B] = Value;
+		}
+		int32 Last = INDEX_NONE;
+		for (const int32 J : Later)
+		{
+			if (J == Last)
 			{
 				continue;
 			}
-			Pairs.Add(K < I ? FIndexPair{K, I} : FIndexPair{I, K});
-		}
-	}
-	// By the earlier candidate, then the later one: one key each.
-	TArray<uint64>& Keys = Scratch.PairKeys;
-	Keys.Reset();
-	for (const FIndexPair& Pair : Pairs)
-	{
-		Keys.Add((uint64(uint32(Pair.First)) << 32) | uint64(uint32(Pair.Second)));
-	}
-	std::sort(Keys.begin(), Keys.end());
-	Pairs.Reset();
-	for (const uint64 Key : Keys)
-	{
-		Pairs.Add({int32(Key >> 32), int32(Key & 0xffffffffu)});
-	}
-	FIndexPair Last{INDEX_NONE, INDEX_NONE};
-	for (const FIndexPair& Pair : Pairs)
-	{
-		if (Pair.First == Last.First && Pair.Second == Last.Second)
-		{
-			continue;
-		}
-		Last = Pair;
-		const int32 I = Pair.First, J = Pair.Second;
-		const int32 SlotI = CandidateSlots[I], SlotJ = CandidateSlots[J];
-		const bool bWas = Slots[SlotI].Snap.Partners.Contains(SlotJ);
-		const bool bNow = Wants[I] && Wants[J] && Slots[SlotI].Bounds.Intersect(Slots[SlotJ].Bounds) && PairOverlaps(SlotI, SlotJ);
-		if (bWas != bNow)
-		{
-			(bWas ? Scratch.Ends : Scratch.Begins).Add({TWeakObjectPtr<UPrimitiveComponent>(Slots[SlotI].Body), TWeakObjectPtr<UPrimitiveComponent>(Slots[SlotJ].Body)});
+			Last = J;
+			const int32 SlotJ = CandidateSlots[J];
+			const bool bWas = std::find(PartnersI, PartnersI + NumPartnersI, SlotJ) != PartnersI + NumPartnersI;
+			const bool bNow = Wants[I] && Wants[J] && PairOverlaps(SlotI, SlotJ);
+			if (bWas != bNow)
+			{
+				(bWas ? Scratch.Ends : Scratch.Begins).Add({TWeakObjectPtr<UPrimitiveComponent>(SlotData[SlotI].Body), TWeakObjectPtr<UPrimitiveComponent>(SlotData[SlotJ].Body)});
+			}
 		}
 	}
 	// The unchanged candidates hold only bodies in the scene: an entry of a body that left went
@@ -1363,7 +1423,9 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		bAnyGoing = bAnyGoing || !IsValid(Body);
 		// WantsOverlapEvents(Body), with the owner kept in the slot.
 		FCollisionShape Shape;
-		const bool bWants = QueryEnabled(Slot) && Body->GetGenerateOverlapEvents() && Body->GetCollisionShape(Shape);
+		// The body's own flag first: most bodies that want no events are passed over without
+		// reading their owner or asking for their shape (the same answer, in any order).
+		const bool bWants = Body->GetGenerateOverlapEvents() && QueryEnabled(Slot) && Body->GetCollisionShape(Shape);
 		if (bWants || Body->GetOverlapInfos().Num() > 0)
 		{
 			Position[Slot] = CandidateSlots.Num();
@@ -1552,7 +1614,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 				continue;
 			}
 			const bool bWas = Partners.Contains(B);
-			const bool bNow = Wants[I] && Wants[J] && Slots[SlotI].Bounds.Intersect(Slots[SlotJ].Bounds) && PairOverlaps(SlotI, SlotJ);
+			const bool bNow = Wants[I] && Wants[J] && PairOverlaps(SlotI, SlotJ);
 			if (bWas && !bNow)
 			{
 				Ends.Add({Candidates[I], Candidates[J]});

@@ -323,9 +323,23 @@ private:
 		TArray<int32> Others, Near;
 		// The incremental update: which candidates changed, and the pairs to compare.
 		TArray<uint8> Changed;
-		TArray<FIndexPair> ChangedPairs;
-		TArray<uint64> PairKeys;
+		TArray<int32> ChangedList;
 	};
+	// Beside the slots, compact for the changed-pair search: what each slot's overlap snapshot holds
+	// of its bounds (as they were when it was taken: the same while the geometry serial stands) and
+	// its first partners. Kept with the snapshot (SyncOverlapKeep after every change to it).
+	struct FOverlapKeep
+	{
+		double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0, MinZ = 0, MaxZ = 0;
+		static constexpr int32 Inline = 3;
+		int32 Partners[Inline] = {};
+		// How many partners; more than Inline: read from the snapshot itself.
+		int32 NumPartners = 0;
+		// Wanting, with valid bounds: the only candidates whose bounds can touch another's.
+		bool bTouches = false;
+	};
+	TArray<FOverlapKeep> OverlapKeep;
+	void SyncOverlapKeep(int32 Slot);
 	TArray<TUniquePtr<FOverlapScratch>> OverlapScratch;
 	int32 OverlapDepth = 0;
 	TArray<FRecordedPhysicsEvent> Events;

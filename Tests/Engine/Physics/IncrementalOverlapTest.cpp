@@ -37,7 +37,8 @@ Default=Overlap
 	// compares only the changed pairs or every pair. With nested updates, some begin handlers also
 	// move their body a little and update the whole scene's overlaps at once, while the outer
 	// update still has events to send.
-	FString RunCrowd(int32 Seed, bool bIncremental, bool bBroadphase = true, int32* OutChangedPairUpdates = nullptr, bool bNestedUpdates = false)
+	FString RunCrowd(int32 Seed, bool bIncremental, bool bBroadphase = true, int32* OutChangedPairUpdates = nullptr, bool bNestedUpdates = false,
+		double HalfSide = 300.0)
 	{
 		FEngineTestHarness Harness;
 		Harness.WriteFile("Config/DefaultEngine.ini", OverlapIni);
@@ -55,7 +56,7 @@ Default=Overlap
 		const FName Profiles[] = {FName(TEXT("Pawn")), FName(TEXT("Trigger")), FName(TEXT("OverlapAll")), FName(TEXT("BlockAll"))};
 		TArray<TWeakObjectPtr<UPrimitiveComponent>> Shapes;
 		TArray<TWeakObjectPtr<APhysicsTestActor>> Actors;
-		auto Point = [&Rand]() { return FVector(Rand.FRandRange(-300, 300), Rand.FRandRange(-300, 300), Rand.FRandRange(60, 140)); };
+		auto Point = [&Rand, HalfSide]() { return FVector(Rand.FRandRange(-HalfSide, HalfSide), Rand.FRandRange(-HalfSide, HalfSide), Rand.FRandRange(60, 140)); };
 		for (int32 Index = 0; Index < 30; ++Index)
 		{
 			APhysicsTestActor* Actor = World->SpawnActor<APhysicsTestActor>();
@@ -240,6 +241,19 @@ TEST(IncrementalOverlapTest, ChangedPairsOnlyGiveTheEventsAndListsOfComparingEve
 		EXPECT_GT(ChangedPairUpdates, 120) << Seed;
 		// And the scene that keeps nothing.
 		EXPECT_EQ(RunCrowd(Seed, true, false), Full) << "seed " << Seed;
+	}
+}
+
+// A packed crowd: most bodies overlap several others at once, so the lists the changed pairs are
+// found from run long.
+TEST(IncrementalOverlapTest, APackedCrowdGivesTheEventsAndListsOfComparingEveryPair)
+{
+	for (const int32 Seed : {8, 64})
+	{
+		const FString Full = RunCrowd(Seed, false, true, nullptr, false, 110.0);
+		EXPECT_TRUE(Full.Contains(TEXT("end "))) << Seed;
+		EXPECT_EQ(RunCrowd(Seed, true, true, nullptr, false, 110.0), Full) << "seed " << Seed;
+		EXPECT_EQ(RunCrowd(Seed, true, true, nullptr, true, 110.0), RunCrowd(Seed, false, true, nullptr, true, 110.0)) << "seed " << Seed;
 	}
 }
 
