@@ -211,7 +211,13 @@ FVector AQVAIController::GetFocalPointOnActor(const AActor* Actor) const
 	FVector Location = Actor->GetActorLocation();
 	if (const APawn* Controlled = GetPawn())
 	{
-		const ACharacter* Character = Cast<ACharacter>(Controlled);
+		if (Controlled != FocalCastPawn_ || Controlled->GetClass() != FocalCastClass_)
+		{
+			FocalCastPawn_ = Controlled;
+			FocalCastClass_ = Controlled->GetClass();
+			FocalCastCharacter_ = Cast<ACharacter>(Controlled);
+		}
+		const ACharacter* Character = FocalCastCharacter_;
 		Location.Z = Character ? Character->GetPawnViewLocation().Z : Controlled->GetActorLocation().Z;
 	}
 	return Location;

@@ -17,6 +17,8 @@
 #include "Engine/Character/AIController.h"
 #include "Engine/Framework/SoftObjectPtr.h"
 
+class ACharacter;
+
 class AQVAIController : public AAIController
 {
 	AW_CLASS(AQVAIController, AAIController)
@@ -73,4 +75,9 @@ private:
 	float MoveFailedTime = 0.0f;
 	FVector LastMoveTargetLocation = FVector::ZeroVector;
 	float LastMoveTargetTime = 0.0f;
+	// The controlled pawn as a character, kept for the focal point (asked every frame): keyed on
+	// the pawn and its class, which decide what the cast answers.
+	mutable const APawn* FocalCastPawn_ = nullptr;
+	mutable const UClass* FocalCastClass_ = nullptr;
+	mutable const ACharacter* FocalCastCharacter_ = nullptr;
 };

@@ -129,6 +129,9 @@ public:
 
 	// Copies the held amount into Out; false (Out untouched) for a kind without an entry.
 	bool Money_GetCount(QVUnitCount& Out, EMoneyKind Kind) const;
+	// The held amount as an int64 saturated at its limits (0 for a kind without an entry or an
+	// invalid kind): Money_GetCount's answer read in place, without a copy of the amount.
+	int64 Money_GetSaturated(EMoneyKind Kind) const;
 	// Adds (a negative amount lowers the stock, never below 0). Experience goes to AddExp instead.
 	bool Money_AddCount(EMoneyKind Kind, const QVUnitCount& Amount, const FString& Reason);
 	// Subtracts when the held amount covers it; listeners are told either way.

@@ -378,9 +378,43 @@ double UQVPlayerDataManager::EquipFamily_GetTotal(EEquipType Type, uint8 Stat) c
 
 bool UQVPlayerDataManager::EquipFamily_CheckIndicate(EEquipType Type) const
 {
-	const int32 Equipped = EquipFamily_PeekEquipItemID(Type);
-	const int32 Best = EquipFamily_GetBest(Type, 1);
-	return Best > Equipped;
+	// Whether a better item than the one worn is held: the best held id (EquipFamily_GetBest with a
+	// count of 1) against the worn id as EquipFamily_PeekEquipItemID reads it (0 unless its entry
+	// is owned: a count or a level). Both come from one walk over the family's entries, the worn
+	// one recognised by its key.
+	const FFamily* Family = FindFamily(Type);
+	if (!Family)
+	{
+		return EquipFamily_GetBest(Type, 1) > 0;
+	}
+	FGameData& Record = GetGameData();
+	const int32 WornID = Record.EquipInfo_.*(Family->Equipped);
+	int32 Best = 0;
+	bool bWornOwned = false;
+	auto Walk = [&](const auto& Map)
+	{
+		for (const auto& Pair : Map)
+		{
+			if (Pair.Value.Count >= 1 && Pair.Value.ID > Best)
+			{
+				Best = Pair.Value.ID;
+			}
+			if (Pair.Key == WornID)
+			{
+				bWornOwned = Pair.Value.Count != 0 || Pair.Value.Level != 0;
+			}
+		}
+	};
+	switch (Type)
+	{
+	case EEquipType::Weapon: Walk(Record.WeaponInfos_); break;
+	case EEquipType::Class: Walk(Record.ClassInfos_); break;
+	case EEquipType::Accessory: Walk(Record.AccessoryInfos_); break;
+	case EEquipType::Belt: Walk(Record.BeltInfos_); break;
+	case EEquipType::Glove: Walk(Record.GloveInfos_); break;
+	default: return EquipFamily_GetBest(Type, 1) > EquipFamily_PeekEquipItemID(Type);
+	}
+	return Best > (bWornOwned ? WornID : 0);
 }
 
 int32 UQVPlayerDataManager::EquipFamily_GetBest(EEquipType Type, int32 MinCount) const

@@ -39,17 +39,18 @@ void UQVPlayerDataManager::Indicate_CheckAll()
 	}
 	// The flags are worked out in a table indexed by key and written to the map once at the end,
 	// which reads as the map's own clear, sets and lookups did: a key the map lacks is never set
-	// and reads off, and every key outside the table ends off.
+	// and reads off, and every key outside the table ends off. The map holds every key (it is
+	// filled so, and nothing here adds or removes one), so the table is first worked out as if it
+	// did; the walk that writes the flags also checks that, and if a key is missing the table is
+	// worked out again with the keys present and written once more. Nothing reads the map in
+	// between, so the answer is the same as walking it first for the keys.
 	constexpr int32 KeyCount = int32(K::MaxCount);
-	bool Present[KeyCount] = {};
-	bool Lit[KeyCount] = {};
-	for (const auto& Pair : Indicates_)
+	bool Present[KeyCount];
+	for (bool& P : Present)
 	{
-		if (int32(Pair.Key) < KeyCount)
-		{
-			Present[int32(Pair.Key)] = true;
-		}
+		P = true;
 	}
+	bool Lit[KeyCount] = {};
 	auto Set = [&](EIndicateMenuKind Kind, bool bOn)
 	{
 		if (int32(Kind) < KeyCount && Present[int32(Kind)])
@@ -68,103 +69,155 @@ void UQVPlayerDataManager::Indicate_CheckAll()
 		Set(Parent, bOn);
 	};
 
-	// 1. Artifacts and crafting.
-	Set(K::Bag_Artifact, Artifact_CheckIndicate());
-	Set(K::Bag_Making_Rune, CraftRune_CheckIndicate());
-	SetOr(K::Bag_Making, {K::Bag_Making_Item, K::Bag_Making_Rune});
-
-	// 2. Assignments.
-	Set(K::Assignment_Daily, Assignment_Daily_CheckIndicate());
-	Set(K::Assignment_Loop, Assignment_Loop_CheckIndicate());
-	SetOr(K::Assignment, {K::Assignment_Daily, K::Assignment_Loop});
-
-	// 3. Mission passes (completing the steps whose goal is reached first). The checks of the
-	// daily, battle, occupation and point passes each complete the reached steps before they look;
-	// nothing between them writes what that reads (the day, the kills, the level, the stage, the
-	// points) or turns a completed step back, so completing once up front answers the same.
-	MissionPasses_Process();
-	Set(K::MissionPass_Daily, MissionPasses_HasClaim(EMissionKind::Daily));
-	Set(K::MissionPass_Battle, MissionPasses_HasClaim(EMissionKind::Battle));
-	Set(K::MissionPass_Level, MissionPasses_HasClaim(EMissionKind::Level));
-	Set(K::MissionPass_Occupation, MissionPasses_HasClaim(EMissionKind::Occupation));
-	SetOr(K::MissionPass, {K::MissionPass_Battle, K::MissionPass_Level, K::MissionPass_Daily, K::MissionPass_Occupation});
-
-	// 4. Achievement point passes.
-	Set(K::AssignmentPoint_Weapon, MissionPasses_HasClaim(EMissionKind::PointWeapon));
-	Set(K::AssignmentPoint_Accessory, MissionPasses_HasClaim(EMissionKind::PointAccessory));
-	Set(K::AssignmentPoint_Soul, MissionPasses_HasClaim(EMissionKind::PointSoul));
-	SetOr(K::AssignmentPoint, {K::AssignmentPoint_Weapon, K::AssignmentPoint_Accessory, K::AssignmentPoint_Soul});
-
-	// 5. The character menu.
-	Set(K::Character_Growth, Enhance_CheckIndicate());
-	Set(K::Character_Advancement_Class, Class_CheckIndicate());
-	Set(K::Character_Skill_AddAbility, Skill_AddAbility_CheckIndicate());
-	Set(K::Character_Advancement_AddAbility, Advancement_AddAbility_CheckIndicate());
-	Set(K::Character_Advancement_Challenge, Advancement_Challenge_CheckIndicate());
-	Set(K::Character_Skill, Skill_CheckIndicate());
-	Set(K::Character_Passive, Passive_CheckIndicate());
-	SetOr(K::Character_Skill, {K::Character_Skill_AddAbility}, On(K::Character_Skill));
-	SetOr(K::Character_Advancement,
-		{K::Character_Advancement_Class, K::Character_Advancement_Challenge, K::Character_Advancement_AddAbility});
-	SetOr(K::Character,
-		{K::Character_Growth, K::Character_Skill, K::Character_Passive, K::Character_Advancement, K::Character_MyInfo});
-
-	// 6. The bag.
-	Set(K::Bag_Weapon, Weapon_CheckIndicate());
-	Set(K::Bag_Accessory, Accessory_CheckIndicate());
-	Set(K::Bag_Glove, Glove_CheckIndicate());
-	Set(K::Bag_Belt, Belt_CheckIndicate());
-	Set(K::Bag_Expendables, Item_Expendable_CheckIndicate());
-	SetOr(K::Bag_Equip, {K::Bag_Weapon, K::Bag_Accessory, K::Bag_Glove, K::Bag_Belt});
-	SetOr(K::Bag, {K::Bag_Equip, K::Bag_Rune, K::Bag_Making, K::Bag_Expendables, K::Bag_Artifact});
-
-	// 7. Aides.
-	Set(K::Aide_Soul, Soul_CheckIndicate());
-	SetOr(K::Aide, {K::Aide_Soul, K::Aide_Pet});
-
-	// 8. Battles.
-	Set(K::Battle_Gold, GoldDungeon_CheckIndicate());
-	Set(K::Battle_Raid, Raid_CheckIndicate());
-	Set(K::Battle_PVP, Pvp_CheckIndicate());
-	Set(K::Battle_Defence, DefenseDungeon_CheckIndicate());
-	Set(K::Battle_Dragon, WorldBossDungeon_CheckIndicate());
-	SetOr(K::Battle_Dungeon, {K::Battle_Gold, K::Battle_Defence, K::Battle_Dragon, K::Battle_PVP});
-	SetOr(K::Battle, {K::Battle_Story, K::Battle_Raid, K::Battle_Dungeon});
-
-	// 9. The picture book (no child is ever set).
-	SetOr(K::Picture, {K::Picture_Monster, K::Picture_Collection});
-
-	// 10. The store's products.
+	// The answers of the checks, in asking order, kept for the second working-out (which asks
+	// none again: some checks write to the record).
+	bool Answers[64];
+	int32 NumAsked = 0;
+	bool bReplay = false;
+	auto Ask = [&](auto&& Check) -> bool
+	{
+		if (bReplay)
+		{
+			return Answers[NumAsked++];
+		}
+		const bool bAnswer = Check();
+		Answers[NumAsked++] = bAnswer;
+		return bAnswer;
+	};
+	bool bStoreAny = false;
 	bool Ad = false, Money = false, PackageLimited = false, PackageGrowth = false, PackageBest = false;
 	bool ItemPvp = false, ItemWorldBoss = false, ItemAwaken = false;
-	if (Store_CheckIndicate(Ad, Money, PackageLimited, PackageGrowth, PackageBest, ItemPvp, ItemWorldBoss, ItemAwaken))
+	auto Compute = [&]
 	{
-		Set(K::Store_Ad, Ad);
-		Set(K::Store_Money, Money);
-		Set(K::Store_Package_Limited, PackageLimited);
-		Set(K::Store_Package_Growth, PackageGrowth);
-		Set(K::Store_Package_Best, PackageBest);
-		Set(K::Store_Item_PVP, ItemPvp);
-		Set(K::Store_Item_WorldBoss, ItemWorldBoss);
-		Set(K::Store_Item_Awaken, ItemAwaken);
-		SetOr(K::Store_Package, {K::Store_Package_Limited, K::Store_Package_Growth, K::Store_Package_Best});
-		SetOr(K::Store_Item, {K::Store_Item_PVP, K::Store_Item_WorldBoss, K::Store_Item_Awaken});
+		// 1. Artifacts and crafting.
+		Set(K::Bag_Artifact, Ask([&] { return Artifact_CheckIndicate(); }));
+		Set(K::Bag_Making_Rune, Ask([&] { return CraftRune_CheckIndicate(); }));
+		SetOr(K::Bag_Making, {K::Bag_Making_Item, K::Bag_Making_Rune});
+
+		// 2. Assignments.
+		Set(K::Assignment_Daily, Ask([&] { return Assignment_Daily_CheckIndicate(); }));
+		Set(K::Assignment_Loop, Ask([&] { return Assignment_Loop_CheckIndicate(); }));
+		SetOr(K::Assignment, {K::Assignment_Daily, K::Assignment_Loop});
+
+		// 3. Mission passes (completing the steps whose goal is reached first). The checks of the
+		// daily, battle, occupation and point passes each complete the reached steps before they look;
+		// nothing between them writes what that reads (the day, the kills, the level, the stage, the
+		// points) or turns a completed step back, so completing once up front answers the same.
+		if (!bReplay)
+		{
+			MissionPasses_Process();
+		}
+		Set(K::MissionPass_Daily, Ask([&] { return MissionPasses_HasClaim(EMissionKind::Daily); }));
+		Set(K::MissionPass_Battle, Ask([&] { return MissionPasses_HasClaim(EMissionKind::Battle); }));
+		Set(K::MissionPass_Level, Ask([&] { return MissionPasses_HasClaim(EMissionKind::Level); }));
+		Set(K::MissionPass_Occupation, Ask([&] { return MissionPasses_HasClaim(EMissionKind::Occupation); }));
+		SetOr(K::MissionPass, {K::MissionPass_Battle, K::MissionPass_Level, K::MissionPass_Daily, K::MissionPass_Occupation});
+
+		// 4. Achievement point passes.
+		Set(K::AssignmentPoint_Weapon, Ask([&] { return MissionPasses_HasClaim(EMissionKind::PointWeapon); }));
+		Set(K::AssignmentPoint_Accessory, Ask([&] { return MissionPasses_HasClaim(EMissionKind::PointAccessory); }));
+		Set(K::AssignmentPoint_Soul, Ask([&] { return MissionPasses_HasClaim(EMissionKind::PointSoul); }));
+		SetOr(K::AssignmentPoint, {K::AssignmentPoint_Weapon, K::AssignmentPoint_Accessory, K::AssignmentPoint_Soul});
+
+		// 5. The character menu.
+		Set(K::Character_Growth, Ask([&] { return Enhance_CheckIndicate(); }));
+		Set(K::Character_Advancement_Class, Ask([&] { return Class_CheckIndicate(); }));
+		Set(K::Character_Skill_AddAbility, Ask([&] { return Skill_AddAbility_CheckIndicate(); }));
+		Set(K::Character_Advancement_AddAbility, Ask([&] { return Advancement_AddAbility_CheckIndicate(); }));
+		Set(K::Character_Advancement_Challenge, Ask([&] { return Advancement_Challenge_CheckIndicate(); }));
+		Set(K::Character_Skill, Ask([&] { return Skill_CheckIndicate(); }));
+		Set(K::Character_Passive, Ask([&] { return Passive_CheckIndicate(); }));
+		SetOr(K::Character_Skill, {K::Character_Skill_AddAbility}, On(K::Character_Skill));
+		SetOr(K::Character_Advancement,
+			{K::Character_Advancement_Class, K::Character_Advancement_Challenge, K::Character_Advancement_AddAbility});
+		SetOr(K::Character,
+			{K::Character_Growth, K::Character_Skill, K::Character_Passive, K::Character_Advancement, K::Character_MyInfo});
+
+		// 6. The bag.
+		Set(K::Bag_Weapon, Ask([&] { return Weapon_CheckIndicate(); }));
+		Set(K::Bag_Accessory, Ask([&] { return Accessory_CheckIndicate(); }));
+		Set(K::Bag_Glove, Ask([&] { return Glove_CheckIndicate(); }));
+		Set(K::Bag_Belt, Ask([&] { return Belt_CheckIndicate(); }));
+		Set(K::Bag_Expendables, Ask([&] { return Item_Expendable_CheckIndicate(); }));
+		SetOr(K::Bag_Equip, {K::Bag_Weapon, K::Bag_Accessory, K::Bag_Glove, K::Bag_Belt});
+		SetOr(K::Bag, {K::Bag_Equip, K::Bag_Rune, K::Bag_Making, K::Bag_Expendables, K::Bag_Artifact});
+
+		// 7. Aides.
+		Set(K::Aide_Soul, Ask([&] { return Soul_CheckIndicate(); }));
+		SetOr(K::Aide, {K::Aide_Soul, K::Aide_Pet});
+
+		// 8. Battles.
+		Set(K::Battle_Gold, Ask([&] { return GoldDungeon_CheckIndicate(); }));
+		Set(K::Battle_Raid, Ask([&] { return Raid_CheckIndicate(); }));
+		Set(K::Battle_PVP, Ask([&] { return Pvp_CheckIndicate(); }));
+		Set(K::Battle_Defence, Ask([&] { return DefenseDungeon_CheckIndicate(); }));
+		Set(K::Battle_Dragon, Ask([&] { return WorldBossDungeon_CheckIndicate(); }));
+		SetOr(K::Battle_Dungeon, {K::Battle_Gold, K::Battle_Defence, K::Battle_Dragon, K::Battle_PVP});
+		SetOr(K::Battle, {K::Battle_Story, K::Battle_Raid, K::Battle_Dungeon});
+
+		// 9. The picture book (no child is ever set).
+		SetOr(K::Picture, {K::Picture_Monster, K::Picture_Collection});
+
+		// 10. The store's products.
+		if (!bReplay)
+		{
+			bStoreAny = Store_CheckIndicate(Ad, Money, PackageLimited, PackageGrowth, PackageBest, ItemPvp, ItemWorldBoss, ItemAwaken);
+		}
+		if (bStoreAny)
+		{
+			Set(K::Store_Ad, Ad);
+			Set(K::Store_Money, Money);
+			Set(K::Store_Package_Limited, PackageLimited);
+			Set(K::Store_Package_Growth, PackageGrowth);
+			Set(K::Store_Package_Best, PackageBest);
+			Set(K::Store_Item_PVP, ItemPvp);
+			Set(K::Store_Item_WorldBoss, ItemWorldBoss);
+			Set(K::Store_Item_Awaken, ItemAwaken);
+			SetOr(K::Store_Package, {K::Store_Package_Limited, K::Store_Package_Growth, K::Store_Package_Best});
+			SetOr(K::Store_Item, {K::Store_Item_PVP, K::Store_Item_WorldBoss, K::Store_Item_Awaken});
+		}
+
+		// 11. Summons, the roulette, then the store.
+		Set(K::Store_Summon_WeaponAD, Ask([&] { return Summon_WeaponAD_CheckIndicate(); }));
+		Set(K::Store_Summon_AccessoryAD, Ask([&] { return Summon_AccessoryAD_CheckIndicate(); }));
+		Set(K::Store_Summon_GloveAD, Ask([&] { return Summon_GloveAD_CheckIndicate(); }));
+		Set(K::Store_Summon_BeltAD, Ask([&] { return Summon_BeltAD_CheckIndicate(); }));
+		Set(K::Roulette, Ask([&] { return Roulette_CheckIndicate(); }));
+		SetOr(K::Store_Summon,
+			{K::Store_Summon_WeaponAD, K::Store_Summon_AccessoryAD, K::Store_Summon_GloveAD, K::Store_Summon_BeltAD});
+		SetOr(K::Store, {K::Store_Summon, K::Store_Item, K::Store_Package, K::Store_Money, K::Store_Ad});
+
+		// 12. Mail and the guide quest.
+		Set(K::Mail, Ask([&] { return Mail_CheckIndicate(); }));
+		Set(K::GuideQuest, Ask([&] { return GuideQuest_CheckIndicate(); }));
+	};
+	Compute();
+	int32 NumPresent = 0;
+	for (auto& Pair : Indicates_)
+	{
+		const bool bInTable = int32(Pair.Key) < KeyCount;
+		NumPresent += bInTable ? 1 : 0;
+		Pair.Value = bInTable && Lit[int32(Pair.Key)];
 	}
-
-	// 11. Summons, the roulette, then the store.
-	Set(K::Store_Summon_WeaponAD, Summon_WeaponAD_CheckIndicate());
-	Set(K::Store_Summon_AccessoryAD, Summon_AccessoryAD_CheckIndicate());
-	Set(K::Store_Summon_GloveAD, Summon_GloveAD_CheckIndicate());
-	Set(K::Store_Summon_BeltAD, Summon_BeltAD_CheckIndicate());
-	Set(K::Roulette, Roulette_CheckIndicate());
-	SetOr(K::Store_Summon,
-		{K::Store_Summon_WeaponAD, K::Store_Summon_AccessoryAD, K::Store_Summon_GloveAD, K::Store_Summon_BeltAD});
-	SetOr(K::Store, {K::Store_Summon, K::Store_Item, K::Store_Package, K::Store_Money, K::Store_Ad});
-
-	// 12. Mail and the guide quest.
-	Set(K::Mail, Mail_CheckIndicate());
-	Set(K::GuideQuest, GuideQuest_CheckIndicate());
-
+	if (NumPresent == KeyCount)
+	{
+		return;
+	}
+	for (int32 Key = 0; Key < KeyCount; ++Key)
+	{
+		Present[Key] = false;
+		Lit[Key] = false;
+	}
+	for (const auto& Pair : Indicates_)
+	{
+		if (int32(Pair.Key) < KeyCount)
+		{
+			Present[int32(Pair.Key)] = true;
+		}
+	}
+	bReplay = true;
+	NumAsked = 0;
+	Compute();
 	for (auto& Pair : Indicates_)
 	{
 		Pair.Value = int32(Pair.Key) < KeyCount && Lit[int32(Pair.Key)];
@@ -244,9 +297,7 @@ bool UQVPlayerDataManager::Store_CheckIndicate(bool& Ad, bool& Money, bool& Pack
 			break;
 		case EStoreKind::Game:
 		{
-			QVUnitCount Held(int64(0));
-			Money_GetCount(Held, Row.NeedCoinKind);
-			if (Held.ToInt64Saturated() >= GameShopThreshold)
+			if (Money_GetSaturated(Row.NeedCoinKind) >= GameShopThreshold)
 			{
 				bool* Flags[] = {&ItemPvp, &ItemWorldBoss, &ItemAwaken};
 				if (Row.SubCategory >= 1 && Row.SubCategory <= 3)

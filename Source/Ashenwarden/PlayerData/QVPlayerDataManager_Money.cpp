@@ -26,6 +26,16 @@ bool UQVPlayerDataManager::Money_GetCount(QVUnitCount& Out, EMoneyKind Kind) con
 	return Money_IsValidKind(Kind) && RecordMoney(*this).GetMoney(Out, Kind);
 }
 
+int64 UQVPlayerDataManager::Money_GetSaturated(EMoneyKind Kind) const
+{
+	if (!Money_IsValidKind(Kind))
+	{
+		return 0;
+	}
+	const FBigInteger* Held = RecordMoney(*this).MoneyKindCount_.Find(Kind);
+	return Held ? Held->ToInt64Saturated() : 0;
+}
+
 bool UQVPlayerDataManager::Money_AddCount(EMoneyKind Kind, const QVUnitCount& Amount, const FString& Reason)
 {
 	if (!Money_IsValidKind(Kind))

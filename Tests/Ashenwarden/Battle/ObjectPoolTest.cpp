@@ -408,6 +408,55 @@ TEST_F(ObjectPoolTest, SharedPoolServesManyClassesEachWithItsCount)
 	EXPECT_EQ(Pool->GetObjectArray().Num(), Expected);
 }
 
+// Over a pool of runs of several classes, each take hands out the free object of the asked class (or
+// a subclass) with the highest index, as a plain walk over the pool finds it; hand-backs in between.
+TEST_F(ObjectPoolTest, SharedPoolTakesTheLastFreeObjectOfTheAskedClass)
+{
+	StartSpawner();
+	USharedObjectPool* Pool = Spawner->SharedPool;
+	UClass* C0 = ManyClasses()[10];
+	UClass* C1 = ManyClasses()[11];
+	UClass* C2 = ManyClasses()[12];
+	Pool->AddNewClass(C0, 2);
+	Pool->AddNewClass(C1, 3);
+	Pool->AddNewClass(C2, 1);
+	auto Expected = [&](UClass* Class) -> APooledActor*
+	{
+		const TArray<APooledActor*> Objects = Pool->GetObjectArray();
+		for (int32 Index = Objects.Num() - 1; Index >= 0; --Index)
+		{
+			if (IsValid(Objects[Index]) && !Objects[Index]->IsSpawnedInPool() && Objects[Index]->IsA(Class))
+			{
+				return Objects[Index];
+			}
+		}
+		return nullptr;
+	};
+	UClass* Base = APoolTestActor::StaticClass();
+	struct FStep { UClass* Class; int32 ReturnFirst; };
+	const FStep Steps[] = {{C1, -1}, {C0, -1}, {Base, -1}, {C1, 0}, {C2, -1}, {Base, 1}, {C1, -1}, {C0, 3}, {Base, -1}};
+	TArray<APooledActor*> Taken;
+	int32 StepIndex = 0;
+	for (const FStep& Step : Steps)
+	{
+		SCOPED_TRACE(testing::Message() << "step " << StepIndex++);
+		if (Step.ReturnFirst >= 0)
+		{
+			Taken[Step.ReturnFirst]->ReturnToPool();
+		}
+		APooledActor* Want = Expected(Step.Class);
+		bool bOk = false;
+		APooledActor* Got = Take(Pool, Step.Class, SpotA, bOk);
+		ASSERT_NE(Got, nullptr);
+		EXPECT_TRUE(Got->IsA(Step.Class));
+		if (Want)
+		{
+			EXPECT_EQ(Got, Want);
+		}
+		Taken.Add(Got);
+	}
+}
+
 TEST_F(ObjectPoolTest, SharedPoolRecyclesTheOldestWhenTheClassForcesIt)
 {
 	StartSpawner();

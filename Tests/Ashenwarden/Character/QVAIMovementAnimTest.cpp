@@ -166,6 +166,33 @@ TEST_F(QVAIControllerTest, TheFocalPointOfAnActorIsAtThePawnsViewHeight)
 	const FVector Point = Controller->GetFocalPointOnActor(Above);
 	EXPECT_EQ(Point.X, Above->GetActorLocation().X);
 	EXPECT_EQ(Point.Z, Character->GetPawnViewLocation().Z);
+
+	// The pawn changing under the controller (another character at another height, a pawn that is
+	// no character, none at all): each answer as the pawn's own reading gives it.
+	AQVCharacter* Other = World->SpawnActor<AQVCharacter>(FVector(300, 0, 450), FRotator::ZeroRotator);
+	APawn* Plain = World->SpawnActor<APawn>(FVector(-300, 0, 700), FRotator::ZeroRotator);
+	ASSERT_NE(Other, nullptr);
+	ASSERT_NE(Plain, nullptr);
+	struct FCase { const char* Name; APawn* Pawn; };
+	for (const FCase& C : {FCase{"another character", Other}, FCase{"a plain pawn", Plain}, FCase{"the first again", Character},
+			 FCase{"no pawn", nullptr}, FCase{"the plain pawn again", Plain}})
+	{
+		SCOPED_TRACE(C.Name);
+		Controller->UnPossess();
+		if (C.Pawn)
+		{
+			Controller->Possess(C.Pawn);
+		}
+		ASSERT_EQ(Controller->GetPawn(), C.Pawn);
+		FVector Expected = Above->GetActorLocation();
+		if (C.Pawn)
+		{
+			const ACharacter* AsCharacter = Cast<ACharacter>(C.Pawn);
+			Expected.Z = AsCharacter ? AsCharacter->GetPawnViewLocation().Z : C.Pawn->GetActorLocation().Z;
+		}
+		EXPECT_EQ(Controller->GetFocalPointOnActor(Above), Expected);
+	}
+	EXPECT_NE(Character->GetPawnViewLocation().Z, Plain->GetActorLocation().Z);
 }
 
 TEST(QVCharacterMovementTest, AFallKeepsItsDirectionAtTheSafeHorizontalSpeed)

@@ -3,6 +3,7 @@
 // instance that never recomputes.
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "PlayerDataRowOverride.h"
@@ -141,7 +142,8 @@ namespace
 			}
 			for (const auto& [Kind, Check] : LeafChecks)
 			{
-				EXPECT_EQ(On(Kind), Check(*PlayerData)) << uint32(Kind);
+				// A key the map lacks is never lit, whatever its check answers.
+				EXPECT_EQ(On(Kind), PlayerData->Indicates_.Contains(Kind) && Check(*PlayerData)) << uint32(Kind);
 			}
 			std::vector<K> Parents;
 			for (const auto& Pair : ChildToParent)
@@ -159,7 +161,7 @@ namespace
 				{
 					bExpected = bExpected || (Of == Parent && On(Child));
 				}
-				EXPECT_EQ(On(Parent), bExpected) << uint32(Parent);
+				EXPECT_EQ(On(Parent), PlayerData->Indicates_.Contains(Parent) && bExpected) << uint32(Parent);
 			}
 		}
 	};
@@ -210,6 +212,44 @@ namespace
 		PlayerData->Indicate_CheckAll();
 		ExpectConsistent("money spent");
 		EXPECT_FALSE(On(K::Battle));
+	}
+
+	// Keys taken out of the map stay out and off; the parents read them as off and everything else
+	// is worked out as with the full map (a key outside the menu kinds may stand in for one).
+	TEST_F(PlayerDataIndicateTest, KeysMissingFromTheMapStayOffAndTheirParentsReadThemOff)
+	{
+		struct FCase { const char* Name; std::vector<K> Removed; bool bAddOutsider; };
+		const FCase Cases[] = {
+			{"a lit leaf", {K::Bag_Weapon}, false},
+			{"a lit leaf, an outside key in its place", {K::Bag_Weapon}, true},
+			{"a parent and a leaf of another branch", {K::Store, K::Battle_Gold}, false},
+			{"the first and the last key", {K::None, K(KeyCount - 1)}, true},
+		};
+		for (const FCase& C : Cases)
+		{
+			SCOPED_TRACE(C.Name);
+			PlayerData->Indicates_.Empty();
+			GrowUp();
+			PlayerData->Indicate_CheckAll();
+			ASSERT_TRUE(On(K::Bag_Weapon));
+			for (K Kind : C.Removed)
+			{
+				PlayerData->Indicates_.Remove(Kind);
+			}
+			if (C.bAddOutsider)
+			{
+				PlayerData->Indicates_.Add(K::MaxCount, true);
+			}
+			const int32 Num = PlayerData->Indicates_.Num();
+			PlayerData->Indicate_CheckAll();
+			EXPECT_EQ(PlayerData->Indicates_.Num(), Num);
+			for (K Kind : C.Removed)
+			{
+				EXPECT_FALSE(PlayerData->Indicates_.Contains(Kind)) << uint32(Kind);
+			}
+			EXPECT_FALSE(On(K::MaxCount));
+			ExpectConsistent(C.Name);
+		}
 	}
 
 	TEST_F(PlayerDataIndicateTest, DungeonTicketsShowWhileTheirContentIsOpen)
@@ -354,6 +394,79 @@ namespace
 			C.Setup();
 			PlayerData->Indicate_CheckAll();
 			EXPECT_EQ(On(C.Key), C.bOn);
+		}
+	}
+
+	// An equipment family's dot: a better item than the worn one is held. Each state, in every family,
+	// against the best held id and the worn id as they are read apart.
+	TEST_F(PlayerDataIndicateTest, AnEquipmentDotShowsWhenABetterItemThanTheWornOneIsHeld)
+	{
+		struct FFamilyCase { EEquipType Type; int32 First; int32 FEquipInfo::*Worn; void (*Clear)(FGameData&); };
+		const FFamilyCase Families[] = {
+			{EEquipType::Weapon, 1001, &FEquipInfo::Equip_WeaponItemID, [](FGameData& R) { R.WeaponInfos_.Empty(); }},
+			{EEquipType::Class, 7001, &FEquipInfo::Equip_ArmorItemID, [](FGameData& R) { R.ClassInfos_.Empty(); }},
+			{EEquipType::Accessory, 11001, &FEquipInfo::Equip_AccessoryItemID, [](FGameData& R) { R.AccessoryInfos_.Empty(); }},
+			{EEquipType::Belt, 13001, &FEquipInfo::Equip_BeltItemID, [](FGameData& R) { R.BeltInfos_.Empty(); }},
+			{EEquipType::Glove, 12001, &FEquipInfo::Equip_GloveItemID, [](FGameData& R) { R.GloveInfos_.Empty(); }},
+		};
+		// Entries by offset from the family's first id: {offset, count, level}; the worn offset (-1:
+		// an id without an entry, -2: id 0).
+		struct FEntry { int32 Offset; int32 Count; int32 Level; };
+		struct FCase { const char* Name; std::vector<FEntry> Entries; int32 Worn; bool bOn; };
+		const FCase Cases[] = {
+			{"nothing held, nothing worn", {}, -2, false},
+			{"one held, nothing worn", {{2, 1, 0}}, -2, true},
+			{"the best held is worn", {{2, 1, 0}, {1, 3, 0}}, 2, false},
+			{"a better one than the worn", {{2, 1, 0}, {4, 1, 0}}, 2, true},
+			{"the worn entry is not owned", {{2, 1, 0}, {4, 0, 0}}, 4, true},
+			{"the worn entry is owned by its level alone", {{2, 1, 0}, {4, 0, 3}}, 4, false},
+			{"the worn id has no entry", {{2, 1, 0}}, -1, true},
+			{"a higher id levelled but not held", {{2, 1, 0}, {6, 0, 2}}, 2, false},
+		};
+		for (const FFamilyCase& F : Families)
+		{
+			for (const FCase& C : Cases)
+			{
+				SCOPED_TRACE(testing::Message() << int32(F.Type) << " " << C.Name);
+				PlayerData->GetGameData() = FGameData();
+				PlayerData->GetGameData().Init();
+				// A new record holds starting items: the family starts empty here.
+				F.Clear(PlayerData->GetGameData());
+				for (const FEntry& E : C.Entries)
+				{
+					PlayerData->Common_SetCount(F.Type, F.First + E.Offset, E.Count);
+					PlayerData->Common_GetInfo(F.Type, F.First + E.Offset)->Level = E.Level;
+				}
+				PlayerData->GetGameData().EquipInfo_.*(F.Worn) = C.Worn == -2 ? 0 : F.First + (C.Worn == -1 ? 20 : C.Worn);
+				const bool bFull = PlayerData->EquipFamily_GetBest(F.Type, 1) > PlayerData->EquipFamily_PeekEquipItemID(F.Type);
+				EXPECT_EQ(bFull, C.bOn);
+				EXPECT_EQ(PlayerData->EquipFamily_CheckIndicate(F.Type), C.bOn);
+			}
+		}
+	}
+
+	// The game-shop threshold reads the held amount in place: as the copied amount reads, saturated.
+	TEST_F(PlayerDataIndicateTest, TheHeldAmountReadInPlaceMatchesTheCopy)
+	{
+		struct FCase { EMoneyKind Kind; const char* Held; int64 Expected; };
+		const FCase Cases[] = {
+			{EMoneyKind::SAPPHIRE, nullptr, 0},
+			{EMoneyKind::SAPPHIRE, "299", 299},
+			{EMoneyKind::SAPPHIRE, "123456789012345678901234567890", std::numeric_limits<int64>::max()},
+			{EMoneyKind::MaxCount, nullptr, 0},
+		};
+		for (const FCase& C : Cases)
+		{
+			SCOPED_TRACE(testing::Message() << int32(C.Kind) << " " << (C.Held ? C.Held : "none"));
+			PlayerData->GetGameData().PlayerInfo_.Money.MoneyKindCount_.Remove(C.Kind);
+			if (C.Held)
+			{
+				PlayerData->GetGameData().PlayerInfo_.Money.MoneyKindCount_.Add(C.Kind, FBigInteger(C.Held));
+			}
+			QVUnitCount Copy(int64(0));
+			PlayerData->Money_GetCount(Copy, C.Kind);
+			EXPECT_EQ(PlayerData->Money_GetSaturated(C.Kind), Copy.ToInt64Saturated());
+			EXPECT_EQ(PlayerData->Money_GetSaturated(C.Kind), C.Expected);
 		}
 	}
 

@@ -20,6 +20,27 @@ struct TSharedPoolOps
 
 	static bool Matches(const TPooled* Object, const UClass* Class) { return Class && Object->IsA(Class); }
 
+	// Matches over a walk of the pool: whether an object is of Class follows from its own class
+	// alone, so the answer for the class of the object before is kept (the pool holds runs of
+	// objects of a few classes, and each answer walks the class's bases).
+	struct FMatchMemo
+	{
+		const UClass* Class = nullptr;
+		const UClass* Last = nullptr;
+		bool bLast = false;
+
+		bool operator()(const TPooled* Object)
+		{
+			const UClass* Own = Object->GetClass();
+			if (Own != Last || Last == nullptr)
+			{
+				Last = Own;
+				bLast = Matches(Object, Class);
+			}
+			return bLast;
+		}
+	};
+
 	static TPooled* SpawnInto(TPool* Pool, UClass* Class, const FTransform& Transform, AActor* SpawnOwner,
 		ESpawnActorCollisionHandlingMethod Collision)
 	{
@@ -65,10 +86,11 @@ struct TSharedPoolOps
 
 	static TPooled* FindInactive(const TPool* Pool, const UClass* Class)
 	{
+		FMatchMemo OfClass{Class};
 		for (int32 Index = Pool->Pool.Num() - 1; Index >= 0; --Index)
 		{
 			TPooled* Object = Pool->Pool[Index].Get();
-			if (IsLiveActor(Object) && !Object->IsSpawnedInPool() && Matches(Object, Class))
+			if (IsLiveActor(Object) && !Object->IsSpawnedInPool() && OfClass(Object))
 			{
 				return Object;
 			}
@@ -83,10 +105,11 @@ struct TSharedPoolOps
 			const UWorld* World = Pool->GetWorld();
 			const float Now = World ? float(World->GetTimeSeconds()) : 0.0f;
 			TPooled* Oldest = nullptr;
+			FMatchMemo OfClass{Class};
 			for (const TWeakObjectPtr<TPooled>& Entry : Pool->Pool)
 			{
 				TPooled* Object = Entry.Get();
-				if (IsLiveActor(Object) && Object->IsSpawnedInPool() && Matches(Object, Class) && Object->GetLastSpawnTime() <= Now
+				if (IsLiveActor(Object) && Object->IsSpawnedInPool() && OfClass(Object) && Object->GetLastSpawnTime() <= Now
 					&& (!Oldest || Object->GetLastSpawnTime() < Oldest->GetLastSpawnTime()))
 				{
 					Oldest = Object;
@@ -96,10 +119,11 @@ struct TSharedPoolOps
 		}
 		else
 		{
+			FMatchMemo OfClass{Class};
 			for (int32 Index = Pool->Pool.Num() - 1; Index >= 0; --Index)
 			{
 				TPooled* Object = Pool->Pool[Index].Get();
-				if (IsLiveActor(Object) && Object->IsSpawnedInPool() && Matches(Object, Class))
+				if (IsLiveActor(Object) && Object->IsSpawnedInPool() && OfClass(Object))
 				{
 					return Object;
 				}
