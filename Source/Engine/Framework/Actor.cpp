@@ -20,7 +20,7 @@ static void TickWorkRemoved(const AActor& Actor)
 {
 	if (UWorldTickLists* Lists = UWorldTickLists::Find(Actor.GetWorld()))
 	{
-		Lists->MarkForPrune();
+		Lists->MarkForPrune(Actor);
 	}
 }
 
