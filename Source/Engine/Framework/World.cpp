@@ -590,6 +590,8 @@ void UWorldTickLists::ListWhole(AActor& Actor, uint64 Serial, bool bIsController
 		}
 		if (Phase == RunningPhase && Begin < End && Begin <= RunningIndex)
 		{
+			// Whole in this phase too once its walk is over.
+			DeferredWhole.Add(TWeakObjectPtr<AActor>(&Actor));
 			continue;
 		}
 		for (int32 Index = Begin; Index < End; ++Index)
@@ -690,6 +692,20 @@ void UWorldTickLists::TickPhase(EWorldTickPhase Phase, float DeltaSeconds, bool 
 	}
 	RunningPhase = PreviousPhase;
 	RunningIndex = PreviousIndex;
+	if (!DeferredWhole.IsEmpty())
+	{
+		TArray<TWeakObjectPtr<AActor>> Deferred = MoveTemp(DeferredWhole);
+		DeferredWhole.Reset();
+		for (const TWeakObjectPtr<AActor>& Weak : Deferred)
+		{
+			AActor* Actor = Weak.Get();
+			const uint64 Serial = Actor ? FindSpawnSerial(*Actor) : 0;
+			if (Serial != 0 && Actor->HasActorBegunPlay())
+			{
+				ListWhole(*Actor, Serial, Actor->IsA(AController::StaticClass()), EnabledComponentGroups(*Actor));
+			}
+		}
+	}
 }
 
 void UWorldTickLists::RevalidateList(int32 Phase)
@@ -840,6 +856,7 @@ void UWorldTickLists::Reset()
 		List.Empty();
 	}
 	WholeActors.Empty();
+	DeferredWhole.Empty();
 	TouchedSerials.Empty();
 	bNeedsPrune = false;
 }
@@ -856,9 +873,14 @@ namespace
 			return;
 		}
 		const auto Num = [Lists](EWorldTickPhase Phase) { return Lists->NumActorsInPhase(Phase); };
-		UE_LOG(LogConsoleResponse, Display, "Tick lists of %s at %.2f s: controllers %d, pawns %d, movement %d, animation %d, late %d, of %d actors",
+		const auto Entries = [Lists](EWorldTickPhase Phase) { return Lists->NumEntriesInPhase(Phase); };
+		UE_LOG(LogConsoleResponse, Display,
+			"Tick lists of %s at %.2f s: controllers %d, pawns %d, movement %d, animation %d, late %d, of %d actors; "
+			"tick functions listed %d, %d, %d, %d, %d",
 			*World->GetMapName(), World->GetTimeSeconds(), Num(EWorldTickPhase::Controllers), Num(EWorldTickPhase::Pawns),
-			Num(EWorldTickPhase::Movement), Num(EWorldTickPhase::Animation), Num(EWorldTickPhase::Late), World->GetNumActors());
+			Num(EWorldTickPhase::Movement), Num(EWorldTickPhase::Animation), Num(EWorldTickPhase::Late), World->GetNumActors(),
+			Entries(EWorldTickPhase::Controllers), Entries(EWorldTickPhase::Pawns), Entries(EWorldTickPhase::Movement),
+			Entries(EWorldTickPhase::Animation), Entries(EWorldTickPhase::Late));
 	}
 
 	const bool GTickListsCommandRegistered = []() {

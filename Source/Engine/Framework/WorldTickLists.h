@@ -114,6 +114,9 @@ private:
 	TArray<FSpawnStamp> SpawnStamps;
 	// Actors listed whole, to list by single entries once their gathering is current.
 	TArray<TWeakObjectPtr<AActor>> WholeActors;
+	// Actors that turned whole while their call in the running phase was under way: listed whole
+	// in that phase when its walk is over.
+	TArray<TWeakObjectPtr<AActor>> DeferredWhole;
 	// Spawn serials of the actors whose entries the next pruning checks.
 	TArray<uint64> TouchedSerials;
 	uint64 NextSpawnSerial = 1;

@@ -387,7 +387,8 @@ TEST_F(WorldTickTest, SingleEntriesCallWhatTheWalkOverWholeActorsCalls)
 	struct FCase
 	{
 		const char* Name;
-		// Who makes the change: 0 A's tick, 1 B's tick, 2 B's first component, 3 C's movement.
+		// Who makes the change: 0 A's tick, 1 B's tick, 2 B's first component, 3 C's movement, 4 C's
+		// late component.
 		int32 Who;
 		std::function<void(FScene&)> Change;
 	};
@@ -408,6 +409,9 @@ TEST_F(WorldTickTest, SingleEntriesCallWhatTheWalkOverWholeActorsCalls)
 		{"its own actor destroyed", 2, [](FScene& S) { S.B->Destroy(); }},
 		{"a resting component renamed to an actor ahead", 1,
 			[](FScene& S) { ASSERT_TRUE(S.APre2->Rename(NAME_None, S.C)); S.APre2->SetComponentTickEnabled(true); }},
+		{"a component added to its own actor in the last phase", 4,
+			[](FScene& S) { S.C->AddTicking(TG_PostPhysics, "c.added.late"); S.C->AddTicking(TG_PrePhysics, "c.added.pre"); }},
+		{"a component renamed away in the last phase", 4, [](FScene& S) { ASSERT_TRUE(S.CMove->Rename(NAME_None, S.A)); }},
 		{"an actor spawned", 2,
 			[](FScene& S) { AWorldTickTestActor* D = S.A->GetWorld()->SpawnActor<AWorldTickTestActor>(); D->Label = "d"; D->AddTicking(TG_StartPhysics, "d.move"); }},
 	};
@@ -439,11 +443,15 @@ TEST_F(WorldTickTest, SingleEntriesCallWhatTheWalkOverWholeActorsCalls)
 			Frame();
 			S.A->SetActorTickEnabled(false);
 			Frame();
-			std::function<void()>* Triggers[] = {&S.A->OnTick, &S.B->OnTick, &S.BPre->OnTick, &S.CMove->OnTick};
+			std::function<void()>* Triggers[] = {&S.A->OnTick, &S.B->OnTick, &S.BPre->OnTick, &S.CMove->OnTick, &S.CLate->OnTick};
 			std::function<void()>& Trigger = *Triggers[Case.Who];
 			if (Case.Who == 0)
 			{
 				S.A->SetActorTickEnabled(true);
+			}
+			if (Case.Who == 4)
+			{
+				S.CLate->SetComponentTickEnabled(true);
 			}
 			Trigger = [&S, &Case, &Trigger]()
 			{
