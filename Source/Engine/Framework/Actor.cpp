@@ -20,12 +20,18 @@ static void TickWorkRemoved(const AActor& Actor)
 {
 	if (UWorldTickLists* Lists = UWorldTickLists::Find(Actor.GetWorld()))
 	{
-		Lists->MarkForPrune();
+		Lists->MarkForPrune(Actor);
 	}
 }
 
 UWorld* AActor::GetWorld() const
 {
+	// The usual case, a world as the direct outer, without walking the class chain.
+	UObject* Outer = GetOuter();
+	if (Outer && Outer->GetClass() == UWorld::StaticClass())
+	{
+		return static_cast<UWorld*>(Outer);
+	}
 	return GetTypedOuter<UWorld>();
 }
 

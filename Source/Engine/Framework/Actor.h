@@ -9,6 +9,7 @@
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/ActorComponent.h"
 #include "Engine/Object/Object.h"
+#include "Engine/Object/ObjectChangeCounts.h"
 #include "Engine/Runtime/TimerManager.h"
 
 class APawn;
@@ -174,6 +175,13 @@ public:
 	void NoteComponentTickEnabled(const UActorComponent& Component, bool bEnabled);
 
 private:
+	// The world's tick lists list this actor's tick functions one by one from its gathering.
+	friend class UWorldTickLists;
+	// Whether the gathering holds the actor's components as they are now.
+	bool IsTickGatheringCurrent() const
+	{
+		return !bTickableComponentsDirty && TickableRenameSerial == AwObject::ReadRenameToOuterSerial();
+	}
 	struct FTickableComponent
 	{
 		TWeakObjectPtr<UActorComponent> Component;

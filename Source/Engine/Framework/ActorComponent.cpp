@@ -23,7 +23,7 @@ static void OwnerTickWorkChanged(const UActorComponent& Component, bool bAdded)
 	}
 	else
 	{
-		Lists->MarkForPrune();
+		Lists->MarkForPrune(*Owner);
 	}
 }
 

@@ -6,6 +6,8 @@
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/WorldTickLists.h"
 
+#include <algorithm>
+
 DEFINE_LOG_CATEGORY_STATIC(LogWorld, Log, All);
 
 FTimerManager& UWorld::GetTimerManager() const
@@ -229,9 +231,9 @@ void UWorld::TickActorsOfPhase(EWorldTickPhase Phase, float DeltaSeconds)
 	{
 		return;
 	}
-	// Only the actors with work in the phase; those spawned during the tick first tick in the
-	// next phase.
-	Lists->ForEachActorInPhase(Phase, [&](AActor& Actor) { Actor.TickActorAndComponentGroups(DeltaSeconds, bActorPhase, First, Last); });
+	// Only the tick functions with work in the phase; actors spawned during the tick first tick in
+	// the next phase.
+	Lists->TickPhase(Phase, DeltaSeconds, bActorPhase, First, Last);
 }
 
 void UWorld::RunTickHooks(EWorldTickPhase Phase, float DeltaSeconds)
@@ -427,6 +429,80 @@ bool UWorldTickLists::HasWorkInPhase(const AActor& Actor, EWorldTickPhase Phase)
 	return Actor.HasActorBegunPlay() && HasWork(Actor, Phase, Actor.IsA(AController::StaticClass()), EnabledComponentGroups(Actor));
 }
 
+namespace
+{
+	// Off only in tests that compare the single entries with the plain walk over actors.
+	bool GSingleTickEntries = true;
+}
+
+void UWorldTickLists::SetSingleEntriesEnabled(bool bEnabled)
+{
+	GSingleTickEntries = bEnabled;
+}
+
+uint32 UWorldTickLists::PhaseGroupMask(int32 Phase)
+{
+	switch (EWorldTickPhase(Phase))
+	{
+	case EWorldTickPhase::Controllers:
+	case EWorldTickPhase::Pawns: return 1u << uint32(TG_PrePhysics);
+	case EWorldTickPhase::Movement: return 1u << uint32(TG_StartPhysics);
+	case EWorldTickPhase::Animation: return 1u << uint32(TG_DuringPhysics);
+	case EWorldTickPhase::Late: return ((2u << uint32(TG_NewlySpawned)) - 1u) & ~((1u << uint32(TG_EndPhysics)) - 1u);
+	default: return 0;
+	}
+}
+
+int32 UWorldTickLists::LowerBound(const TArray<FEntry>& List, uint64 Serial, uint32 Order)
+{
+	int32 Low = 0;
+	int32 High = List.Num();
+	while (Low < High)
+	{
+		const int32 Mid = Low + (High - Low) / 2;
+		const FEntry& Entry = List[Mid];
+		if (Entry.SpawnSerial < Serial || (Entry.SpawnSerial == Serial && Entry.Order < Order))
+		{
+			Low = Mid + 1;
+		}
+		else
+		{
+			High = Mid;
+		}
+	}
+	return Low;
+}
+
+void UWorldTickLists::InsertEntry(int32 Phase, FEntry&& Entry)
+{
+	TArray<FEntry>& List = Lists[Phase];
+	// The usual joiner is a recent actor: look from the end first.
+	int32 Position = List.Num();
+	if (Position > 0 && (List[Position - 1].SpawnSerial > Entry.SpawnSerial
+		|| (List[Position - 1].SpawnSerial == Entry.SpawnSerial && List[Position - 1].Order >= Entry.Order)))
+	{
+		Position = LowerBound(List, Entry.SpawnSerial, Entry.Order);
+	}
+	List.Insert(MoveTemp(Entry), Position);
+	if (Phase == RunningPhase && Position <= RunningIndex)
+	{
+		++RunningIndex;
+	}
+}
+
+bool UWorldTickLists::HasLiveEntry(int32 Phase, uint64 Serial, uint32 Order, EEntryKind Kind) const
+{
+	const TArray<FEntry>& List = Lists[Phase];
+	for (int32 Index = LowerBound(List, Serial, Order); Index < List.Num() && List[Index].SpawnSerial == Serial && List[Index].Order == Order; ++Index)
+	{
+		if (List[Index].Kind == Kind)
+		{
+			return true;
+		}
+	}
+	return false;
+}
+
 void UWorldTickLists::AddActor(AActor& Actor, bool bEveryPhase)
 {
 	if (!IsValid(&Actor) || !Actor.HasActorBegunPlay())
@@ -439,32 +515,195 @@ void UWorldTickLists::AddActor(AActor& Actor, bool bEveryPhase)
 		return;
 	}
 	const bool bIsController = Actor.IsA(AController::StaticClass());
-	const uint32 Groups = bEveryPhase ? ~0u : EnabledComponentGroups(Actor);
-	if (bEveryPhase)
+	if (!bEveryPhase && GSingleTickEntries && Actor.IsTickGatheringCurrent())
 	{
-		bNeedsPrune = true;
+		for (int32 Phase = 0; Phase < NumPhases; ++Phase)
+		{
+			ListSingles(Actor, Serial, bIsController, Phase);
+		}
+		return;
 	}
+	// Every phase of its kind: with all groups it has work in each.
+	ListWhole(Actor, Serial, bIsController, bEveryPhase ? ~0u : EnabledComponentGroups(Actor));
+}
+
+void UWorldTickLists::ListSingles(AActor& Actor, uint64 Serial, bool bIsController, int32 Phase)
+{
+	if (Phase == int32(EWorldTickPhase::Overlaps) || HasLiveEntry(Phase, Serial, 0, EEntryKind::WholeActor))
+	{
+		return;
+	}
+	const bool bActorPhase = Phase == int32(EWorldTickPhase::Controllers) || Phase == int32(EWorldTickPhase::Pawns);
+	if (bActorPhase && bIsController != (Phase == int32(EWorldTickPhase::Controllers)))
+	{
+		return;
+	}
+	if (bActorPhase && Actor.PrimaryActorTick.IsTickFunctionEnabled() && !HasLiveEntry(Phase, Serial, 1, EEntryKind::ActorTick))
+	{
+		InsertEntry(Phase, FEntry{Serial, 1, EEntryKind::ActorTick, &Actor, nullptr, TWeakObjectPtr<AActor>(&Actor), TWeakObjectPtr<UActorComponent>()});
+	}
+	const uint32 Mask = PhaseGroupMask(Phase);
+	if ((Actor.TickableGroupMask & Mask) == 0)
+	{
+		return;
+	}
+	for (int32 Index = 0; Index < Actor.TickableComponents.Num(); ++Index)
+	{
+		const AActor::FTickableComponent& Tickable = Actor.TickableComponents[Index];
+		const uint32 Order = 2u + uint32(Index);
+		if (!Tickable.bMayTick || (Mask & (1u << uint32(Tickable.Group))) == 0)
+		{
+			continue;
+		}
+		UActorComponent* Component = Tickable.Component.Get();
+		if (Component && !HasLiveEntry(Phase, Serial, Order, EEntryKind::Component))
+		{
+			InsertEntry(Phase, FEntry{Serial, Order, EEntryKind::Component, &Actor, Component, TWeakObjectPtr<AActor>(&Actor), Tickable.Component});
+		}
+	}
+}
+
+void UWorldTickLists::ListWhole(AActor& Actor, uint64 Serial, bool bIsController, uint32 Groups)
+{
+	bNeedsPrune = true;
+	bool bListedWhole = false;
 	for (int32 Phase = 0; Phase < NumPhases; ++Phase)
 	{
-		if (Phase == int32(EWorldTickPhase::Overlaps) || !HasWork(Actor, EWorldTickPhase(Phase), bIsController, Groups))
+		if (Phase == int32(EWorldTickPhase::Overlaps) || HasLiveEntry(Phase, Serial, 0, EEntryKind::WholeActor))
 		{
 			continue;
 		}
 		TArray<FEntry>& List = Lists[Phase];
-		// The usual joiner is a recent actor: look from the end.
-		int32 Position = List.Num();
-		while (Position > 0 && List[Position - 1].SpawnSerial > Serial)
+		const int32 Begin = LowerBound(List, Serial, 0);
+		int32 End = Begin;
+		bool bAnyLive = false;
+		while (End < List.Num() && List[End].SpawnSerial == Serial)
 		{
-			--Position;
+			bAnyLive = bAnyLive || List[End].Kind != EEntryKind::Dead;
+			++End;
 		}
-		if (Position > 0 && List[Position - 1].SpawnSerial == Serial)
+		// Single entries stand for an old gathering: they give way to the whole actor, unless the
+		// actor's turn in the running phase has come (that call ends with its old gathering).
+		if (!bAnyLive && !HasWork(Actor, EWorldTickPhase(Phase), bIsController, Groups))
 		{
 			continue;
 		}
-		List.Insert(FEntry{Serial, TWeakObjectPtr<AActor>(&Actor), &Actor}, Position);
-		if (Phase == RunningPhase && Position <= RunningIndex)
+		if (Phase == RunningPhase && Begin < End && Begin <= RunningIndex)
 		{
-			++RunningIndex;
+			// Whole in this phase too once its walk is over.
+			DeferredWhole.Add(TWeakObjectPtr<AActor>(&Actor));
+			continue;
+		}
+		for (int32 Index = Begin; Index < End; ++Index)
+		{
+			List[Index].Kind = EEntryKind::Dead;
+			List[Index].Live = nullptr;
+			List[Index].LiveComponent = nullptr;
+		}
+		InsertEntry(Phase, FEntry{Serial, 0, EEntryKind::WholeActor, &Actor, nullptr, TWeakObjectPtr<AActor>(&Actor), TWeakObjectPtr<UActorComponent>()});
+		bListedWhole = true;
+	}
+	if (bListedWhole)
+	{
+		WholeActors.Add(TWeakObjectPtr<AActor>(&Actor));
+	}
+}
+
+void UWorldTickLists::ListEveryActorWhole()
+{
+	SinglesRenameSerial = AwObject::ReadRenameToOuterSerial();
+	TArray<AActor*> Actors;
+	for (const TArray<FEntry>& List : Lists)
+	{
+		for (const FEntry& Entry : List)
+		{
+			if (Entry.Live && (Entry.Kind == EEntryKind::ActorTick || Entry.Kind == EEntryKind::Component) && !Actors.Contains(Entry.Live))
+			{
+				Actors.Add(Entry.Live);
+			}
+		}
+	}
+	for (AActor* Actor : Actors)
+	{
+		const uint64 Serial = FindSpawnSerial(*Actor);
+		if (Serial != 0 && Actor->HasActorBegunPlay())
+		{
+			ListWhole(*Actor, Serial, Actor->IsA(AController::StaticClass()), EnabledComponentGroups(*Actor));
+		}
+	}
+}
+
+void UWorldTickLists::TickPhase(EWorldTickPhase Phase, float DeltaSeconds, bool bActorPhase, ETickingGroup First, ETickingGroup Last)
+{
+	const uint64 SerialLimit = NextSpawnSerial;
+	const int32 PreviousPhase = RunningPhase;
+	const int32 PreviousIndex = RunningIndex;
+	RunningPhase = int32(Phase);
+	TArray<FEntry>& List = Lists[int32(Phase)];
+	// By index: InsertEntry moves RunningIndex on when an entry joins before it.
+	for (RunningIndex = 0; RunningIndex < List.Num(); ++RunningIndex)
+	{
+		if (List[RunningIndex].SpawnSerial >= SerialLimit)
+		{
+			break;
+		}
+		// A call (or anything since the last walk) may have destroyed an object.
+		if (LiveCheckedAt[int32(Phase)] != AwObject::ReadDestroyCount())
+		{
+			RevalidateList(int32(Phase));
+		}
+		// A component renamed away from its actor leaves that actor's gathering behind.
+		if (SinglesRenameSerial != AwObject::ReadRenameToOuterSerial())
+		{
+			ListEveryActorWhole();
+		}
+		const FEntry& Entry = List[RunningIndex];
+		AActor* Actor = Entry.Live;
+		if (!Actor)
+		{
+			bNeedsPrune = true;
+			continue;
+		}
+		switch (Entry.Kind)
+		{
+		case EEntryKind::WholeActor:
+			if (Actor->HasActorBegunPlay())
+			{
+				Actor->TickActorAndComponentGroups(DeltaSeconds, bActorPhase, First, Last);
+			}
+			break;
+		case EEntryKind::ActorTick:
+			if (Actor->HasActorBegunPlay() && Actor->PrimaryActorTick.IsTickFunctionEnabled())
+			{
+				Actor->Tick(DeltaSeconds);
+			}
+			break;
+		case EEntryKind::Component:
+		{
+			UActorComponent* Component = Entry.LiveComponent;
+			if (Component && Actor->HasActorBegunPlay() && IsValid(Actor) && Component->IsComponentTickEnabled())
+			{
+				Component->TickComponent(DeltaSeconds, LEVELTICK_All, &Component->PrimaryComponentTick);
+			}
+			break;
+		}
+		default: break;
+		}
+	}
+	RunningPhase = PreviousPhase;
+	RunningIndex = PreviousIndex;
+	if (!DeferredWhole.IsEmpty())
+	{
+		TArray<TWeakObjectPtr<AActor>> Deferred = MoveTemp(DeferredWhole);
+		DeferredWhole.Reset();
+		for (const TWeakObjectPtr<AActor>& Weak : Deferred)
+		{
+			AActor* Actor = Weak.Get();
+			const uint64 Serial = Actor ? FindSpawnSerial(*Actor) : 0;
+			if (Serial != 0 && Actor->HasActorBegunPlay())
+			{
+				ListWhole(*Actor, Serial, Actor->IsA(AController::StaticClass()), EnabledComponentGroups(*Actor));
+			}
 		}
 	}
 }
@@ -480,20 +719,134 @@ void UWorldTickLists::RevalidateList(int32 Phase)
 		{
 			Entry.Live = Entry.Actor.Get();
 		}
+		if (Entry.LiveComponent)
+		{
+			Entry.LiveComponent = Entry.Component.Get();
+		}
+	}
+}
+
+void UWorldTickLists::MarkForPrune(const AActor& Actor)
+{
+	bNeedsPrune = true;
+	if (const uint64 Serial = FindSpawnSerial(Actor))
+	{
+		TouchedSerials.Add(Serial);
+	}
+}
+
+bool UWorldTickLists::EntryHasWork(const FEntry& Entry, int32 Phase) const
+{
+	const AActor* Actor = Entry.Actor.Get();
+	if (!Actor)
+	{
+		return false;
+	}
+	switch (Entry.Kind)
+	{
+	case EEntryKind::WholeActor: return HasWorkInPhase(*Actor, EWorldTickPhase(Phase));
+	case EEntryKind::ActorTick: return Actor->HasActorBegunPlay() && Actor->PrimaryActorTick.IsTickFunctionEnabled();
+	case EEntryKind::Component:
+	{
+		const UActorComponent* Component = Entry.Component.Get();
+		return Component && Actor->HasActorBegunPlay() && Component->IsComponentTickEnabled();
+	}
+	default: return false;
 	}
 }
 
 void UWorldTickLists::PruneActors()
 {
 	bNeedsPrune = false;
+	// Renamed components leave gatherings behind that the single entries were made from.
+	if (SinglesRenameSerial != AwObject::ReadRenameToOuterSerial())
+	{
+		ListEveryActorWhole();
+	}
+	TouchedSerials.Sort();
 	for (int32 Phase = 0; Phase < NumPhases; ++Phase)
 	{
-		Lists[Phase].RemoveAll([Phase](const FEntry& Entry)
+		if (LiveCheckedAt[Phase] != AwObject::ReadDestroyCount())
 		{
-			const AActor* Actor = Entry.Actor.Get();
-			return !Actor || !HasWorkInPhase(*Actor, EWorldTickPhase(Phase));
+			RevalidateList(Phase);
+		}
+		Lists[Phase].RemoveAll([this, Phase](const FEntry& Entry)
+		{
+			if (!Entry.Live || (Entry.Kind == EEntryKind::Component && !Entry.LiveComponent))
+			{
+				return true;
+			}
+			// Whole actors are few (they wait for a gathering); single entries are checked only for
+			// the actors whose work may have gone.
+			return (Entry.Kind == EEntryKind::WholeActor
+					   || std::binary_search(TouchedSerials.GetData(), TouchedSerials.GetData() + TouchedSerials.Num(), Entry.SpawnSerial))
+				&& !EntryHasWork(Entry, Phase);
 		});
 	}
+	TouchedSerials.Reset();
+
+	// Whole actors whose gathering is current are listed by their single tick functions again;
+	// the others wait for their next call, as long as they are listed.
+	TArray<TWeakObjectPtr<AActor>> Whole = MoveTemp(WholeActors);
+	WholeActors.Reset();
+	for (const TWeakObjectPtr<AActor>& Weak : Whole)
+	{
+		AActor* Actor = Weak.Get();
+		const uint64 Serial = Actor ? FindSpawnSerial(*Actor) : 0;
+		if (Serial == 0 || !Actor->HasActorBegunPlay() || WholeActors.Contains(Weak))
+		{
+			continue;
+		}
+		const bool bCurrent = GSingleTickEntries && Actor->IsTickGatheringCurrent();
+		bool bListedWhole = false;
+		for (int32 Phase = 0; Phase < NumPhases && !bListedWhole; ++Phase)
+		{
+			bListedWhole = HasLiveEntry(Phase, Serial, 0, EEntryKind::WholeActor);
+		}
+		if (!bListedWhole)
+		{
+			continue;
+		}
+		if (!bCurrent)
+		{
+			WholeActors.Add(Weak);
+			continue;
+		}
+		const bool bIsController = Actor->IsA(AController::StaticClass());
+		for (int32 Phase = 0; Phase < NumPhases; ++Phase)
+		{
+			TArray<FEntry>& List = Lists[Phase];
+			const int32 Begin = LowerBound(List, Serial, 0);
+			int32 End = Begin;
+			while (End < List.Num() && List[End].SpawnSerial == Serial)
+			{
+				++End;
+			}
+			if (Begin < End)
+			{
+				List.RemoveAt(Begin, End - Begin);
+			}
+			ListSingles(*Actor, Serial, bIsController, Phase);
+		}
+	}
+	// Tried again next frame, after their calls have gathered them.
+	bNeedsPrune = bNeedsPrune || (GSingleTickEntries && !WholeActors.IsEmpty());
+	SinglesRenameSerial = AwObject::ReadRenameToOuterSerial();
+}
+
+int32 UWorldTickLists::NumActorsInPhase(EWorldTickPhase Phase) const
+{
+	int32 Count = 0;
+	uint64 Last = 0;
+	for (const FEntry& Entry : Lists[int32(Phase)])
+	{
+		if (Entry.Kind != EEntryKind::Dead && Entry.SpawnSerial != Last)
+		{
+			++Count;
+			Last = Entry.SpawnSerial;
+		}
+	}
+	return Count;
 }
 
 void UWorldTickLists::Reset()
@@ -502,6 +855,9 @@ void UWorldTickLists::Reset()
 	{
 		List.Empty();
 	}
+	WholeActors.Empty();
+	DeferredWhole.Empty();
+	TouchedSerials.Empty();
 	bNeedsPrune = false;
 }
 
@@ -517,9 +873,14 @@ namespace
 			return;
 		}
 		const auto Num = [Lists](EWorldTickPhase Phase) { return Lists->NumActorsInPhase(Phase); };
-		UE_LOG(LogConsoleResponse, Display, "Tick lists of %s at %.2f s: controllers %d, pawns %d, movement %d, animation %d, late %d, of %d actors",
+		const auto Entries = [Lists](EWorldTickPhase Phase) { return Lists->NumEntriesInPhase(Phase); };
+		UE_LOG(LogConsoleResponse, Display,
+			"Tick lists of %s at %.2f s: controllers %d, pawns %d, movement %d, animation %d, late %d, of %d actors; "
+			"tick functions listed %d, %d, %d, %d, %d",
 			*World->GetMapName(), World->GetTimeSeconds(), Num(EWorldTickPhase::Controllers), Num(EWorldTickPhase::Pawns),
-			Num(EWorldTickPhase::Movement), Num(EWorldTickPhase::Animation), Num(EWorldTickPhase::Late), World->GetNumActors());
+			Num(EWorldTickPhase::Movement), Num(EWorldTickPhase::Animation), Num(EWorldTickPhase::Late), World->GetNumActors(),
+			Entries(EWorldTickPhase::Controllers), Entries(EWorldTickPhase::Pawns), Entries(EWorldTickPhase::Movement),
+			Entries(EWorldTickPhase::Animation), Entries(EWorldTickPhase::Late));
 	}
 
 	const bool GTickListsCommandRegistered = []() {

@@ -1,19 +1,24 @@
-// The world's tick lists: for each phase of UWorld::Tick, the actors that have work in it, in
-// spawn order. Kept by the framework alone (the world, actors and components tell it what
+// The world's tick lists: for each phase of UWorld::Tick, the tick functions that run in it, in
+// the walk's order (actors in spawn order; for each actor its own tick, then its components in
+// creation order). Kept by the framework alone (the world, actors and components tell it what
 // changed); nothing above the framework includes this.
 //
-// An actor has work in a phase while it has begun play and
-//   - in the controllers' or the pawns' phase (by its class): its own tick is enabled or one of
-//     its components of group TG_PrePhysics has its tick enabled;
-//   - in the movement, animation or late phase: one of its components of that phase's groups has
-//     its tick enabled.
-// An actor joins a list as soon as work appears (a tick enabled); at begin play and when a
-// component is added or removed it joins every list of its kind until the next pruning, since its
-// components are gathered, with the groups they have then, at its next call (AActor);
-// when it joins the running phase's list ahead of the walk it is still called in that phase, as
-// it would be by a walk over every actor. It leaves a list at the start of the next frame after
-// its work is gone (PruneActors), so that pooled actors resting with their ticks off cost nothing
-// per frame. Entries are weak: an actor destroyed by any route is skipped and dropped.
+// An entry is one of
+//   - an actor's own tick (the controllers' or the pawns' phase, by its class), listed while it is on;
+//   - one component's tick, listed while its actor's gathering (AActor) says it may tick in the
+//     phase's groups;
+//   - a whole actor: its call AActor::TickActorAndComponentGroups, which gathers its components
+//     first. An actor is listed whole from begin play and whenever its components were added,
+//     removed or renamed away since their last gathering, in every phase where it has work (or, at
+//     begin play and a component change, every phase of its kind); at the start of the next frame
+//     with its gathering current it is listed by its single tick functions again.
+// A walk calls exactly what the whole-actor call would: single entries are checked (begun play,
+// tick on, still alive) when their turn comes, and an entry that joins the running phase ahead
+// of the walk is still called in it, one that joins behind it from the next frame. An actor whose
+// call is under way when it turns whole finishes that call with its old gathering. Entries whose
+// work is gone leave at the start of the next frame (PruneActors), so that pooled actors resting
+// with their ticks off cost nothing per frame. Entries are weak: an actor or component destroyed
+// by any route is skipped and dropped.
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
@@ -34,36 +39,51 @@ public:
 
 	// Gives the actor its place in the spawn order; the world calls it when it lists the actor.
 	void OnActorSpawned(AActor& Actor);
-	// Puts the actor in every list where it has work now, or with bEveryPhase in every list of its
-	// kind (nothing when it has not begun play).
+	// Lists the tick functions of the actor that have work now, or with bEveryPhase (its components
+	// changed) the whole actor in every phase of its kind (nothing when it has not begun play).
 	void AddActor(AActor& Actor, bool bEveryPhase = false);
-	// Work may have gone: the lists are pruned at the start of the next frame.
-	void MarkForPrune() { bNeedsPrune = true; }
+	// Some of the actor's work may have gone: its entries are checked at the start of the next frame.
+	void MarkForPrune(const AActor& Actor);
 	bool NeedsPrune() const { return bNeedsPrune; }
 	void PruneActors();
 	// Forgets every actor (the world's actors ended play).
 	void Reset();
 
-	// Calls Visit(Actor) for each listed actor of the phase that has begun play and was spawned
-	// before the walk started, in spawn order; actors joining meanwhile ahead of the walk are
-	// visited too.
-	template <typename FunctionType>
-	void ForEachActorInPhase(EWorldTickPhase Phase, FunctionType&& Visit);
+	// Runs the phase's entries that were listed before the walk started (and those joining ahead
+	// of it meanwhile); bActorPhase and [First, Last] are the phase's share of a whole actor's call.
+	void TickPhase(EWorldTickPhase Phase, float DeltaSeconds, bool bActorPhase, ETickingGroup First, ETickingGroup Last);
 
 	// Whether the actor has work in the phase now.
 	static bool HasWorkInPhase(const AActor& Actor, EWorldTickPhase Phase);
 
-	int32 NumActorsInPhase(EWorldTickPhase Phase) const { return Lists[int32(Phase)].Num(); }
+	// The actors with an entry in the phase.
+	int32 NumActorsInPhase(EWorldTickPhase Phase) const;
+	int32 NumEntriesInPhase(EWorldTickPhase Phase) const { return Lists[int32(Phase)].Num(); }
+
+	// Off: every actor stays listed whole (the plain walk over actors, for comparing against).
+	static void SetSingleEntriesEnabled(bool bEnabled);
 
 private:
+	enum class EEntryKind : uint8
+	{
+		Dead,
+		WholeActor,
+		ActorTick,
+		Component,
+	};
 	struct FEntry
 	{
 		uint64 SpawnSerial = 0;
-		TWeakObjectPtr<AActor> Actor;
-		// The actor while Actor resolves to it, null once it does not; checked again whenever any
-		// object has been destroyed since the list's last check (LiveCheckedAt), so that the walk reads
-		// the actor without the object table in between.
+		// Within the actor: 0 whole, 1 its own tick, 2 + its gathering index for a component.
+		uint32 Order = 0;
+		EEntryKind Kind = EEntryKind::Dead;
+		// The objects while the weak pointers resolve to them, null once they do not; checked
+		// again whenever any object has been destroyed since the list's last check
+		// (LiveCheckedAt), so that the walk reads them without the object table in between.
 		AActor* Live = nullptr;
+		UActorComponent* LiveComponent = nullptr;
+		TWeakObjectPtr<AActor> Actor;
+		TWeakObjectPtr<UActorComponent> Component;
 	};
 	void RevalidateList(int32 Phase);
 	struct FSpawnStamp
@@ -74,49 +94,33 @@ private:
 	uint64 FindSpawnSerial(const AActor& Actor) const;
 	static uint32 EnabledComponentGroups(const AActor& Actor);
 	static bool HasWork(const AActor& Actor, EWorldTickPhase Phase, bool bIsController, uint32 Groups);
+	static uint32 PhaseGroupMask(int32 Phase);
+	// The first entry of the actor in the list, or where it would go.
+	static int32 LowerBound(const TArray<FEntry>& List, uint64 Serial, uint32 Order);
+	void InsertEntry(int32 Phase, FEntry&& Entry);
+	bool HasLiveEntry(int32 Phase, uint64 Serial, uint32 Order, EEntryKind Kind) const;
+	void ListWhole(AActor& Actor, uint64 Serial, bool bIsController, uint32 Groups);
+	void ListSingles(AActor& Actor, uint64 Serial, bool bIsController, int32 Phase);
+	// Every actor listed by single entries turns whole (a component was renamed away somewhere).
+	void ListEveryActorWhole();
+	bool EntryHasWork(const FEntry& Entry, int32 Phase) const;
 
 	TArray<FEntry> Lists[NumPhases];
 	// FObjectSystem::GetDestroyCount when each list's Live pointers were last checked.
 	uint64 LiveCheckedAt[NumPhases] = {};
+	// The rename serial the single entries were made under.
+	uint64 SinglesRenameSerial = 0;
 	// By the actor's object index; the handle serial tells a reused index apart.
 	TArray<FSpawnStamp> SpawnStamps;
+	// Actors listed whole, to list by single entries once their gathering is current.
+	TArray<TWeakObjectPtr<AActor>> WholeActors;
+	// Actors that turned whole while their call in the running phase was under way: listed whole
+	// in that phase when its walk is over.
+	TArray<TWeakObjectPtr<AActor>> DeferredWhole;
+	// Spawn serials of the actors whose entries the next pruning checks.
+	TArray<uint64> TouchedSerials;
 	uint64 NextSpawnSerial = 1;
 	int32 RunningPhase = -1;
 	int32 RunningIndex = 0;
 	bool bNeedsPrune = false;
 };
-
-template <typename FunctionType>
-void UWorldTickLists::ForEachActorInPhase(EWorldTickPhase Phase, FunctionType&& Visit)
-{
-	const uint64 SerialLimit = NextSpawnSerial;
-	const int32 PreviousPhase = RunningPhase;
-	const int32 PreviousIndex = RunningIndex;
-	RunningPhase = int32(Phase);
-	TArray<FEntry>& List = Lists[int32(Phase)];
-	// By index: AddActor moves RunningIndex on when an actor joins before it.
-	for (RunningIndex = 0; RunningIndex < List.Num(); ++RunningIndex)
-	{
-		if (List[RunningIndex].SpawnSerial >= SerialLimit)
-		{
-			break;
-		}
-		// A visit (or anything since the last walk) may have destroyed an object.
-		if (LiveCheckedAt[int32(Phase)] != AwObject::ReadDestroyCount())
-		{
-			RevalidateList(int32(Phase));
-		}
-		AActor* Actor = List[RunningIndex].Live;
-		if (!Actor)
-		{
-			bNeedsPrune = true;
-			continue;
-		}
-		if (Actor->HasActorBegunPlay())
-		{
-			Visit(*Actor);
-		}
-	}
-	RunningPhase = PreviousPhase;
-	RunningIndex = PreviousIndex;
-}

@@ -365,3 +365,123 @@ TEST_F(WorldTickTest, ObjectsDestroyedByAnyRouteAreSkippedFromThatMoment)
 		}
 	}
 }
+
+// The walk by single tick functions against the plain walk over whole actors: each change made
+// during a phase (by an actor's tick or a component's, ahead of the walk or behind it) and the
+// frames after it must call the same ticks in the same order.
+TEST_F(WorldTickTest, SingleEntriesCallWhatTheWalkOverWholeActorsCalls)
+{
+	struct FScene
+	{
+		AWorldTickTestActor* A = nullptr;
+		AWorldTickTestActor* B = nullptr;
+		AWorldTickTestActor* C = nullptr;
+		UWorldTickTestComponent* APre = nullptr;
+		UWorldTickTestComponent* APre2 = nullptr;
+		UWorldTickTestComponent* AMove = nullptr;
+		UWorldTickTestComponent* BPre = nullptr;
+		UWorldTickTestComponent* BAnim = nullptr;
+		UWorldTickTestComponent* CMove = nullptr;
+		UWorldTickTestComponent* CLate = nullptr;
+	};
+	struct FCase
+	{
+		const char* Name;
+		// Who makes the change: 0 A's tick, 1 B's tick, 2 B's first component, 3 C's movement, 4 C's
+		// late component.
+		int32 Who;
+		std::function<void(FScene&)> Change;
+	};
+	const FCase Cases[] = {
+		{"a later component of the same actor woken", 2, [](FScene& S) { S.BAnim->SetComponentTickEnabled(true); }},
+		{"an earlier actor's component woken", 1, [](FScene& S) { S.APre2->SetComponentTickEnabled(true); }},
+		{"an actor ahead woken", 0, [](FScene& S) { S.C->SetActorTickEnabled(true); S.CLate->SetComponentTickEnabled(true); }},
+		{"an actor behind woken", 3, [](FScene& S) { S.A->SetActorTickEnabled(true); }},
+		{"a component rested and woken again", 0, [](FScene& S) { S.AMove->SetComponentTickEnabled(false); S.AMove->SetComponentTickEnabled(true); }},
+		{"its own actor rested", 2, [](FScene& S) { S.B->SetActorTickEnabled(false); S.BPre->SetComponentTickEnabled(false); }},
+		{"a component added to its own actor", 2,
+			[](FScene& S) { S.B->AddTicking(TG_PrePhysics, "b.added"); S.B->AddTicking(TG_StartPhysics, "b.added.move"); }},
+		{"a component added to an actor ahead", 1, [](FScene& S) { S.C->AddTicking(TG_PrePhysics, "c.added"); }},
+		{"a component added to an actor behind", 3, [](FScene& S) { S.A->AddTicking(TG_DuringPhysics, "a.added"); }},
+		{"a later component destroyed", 0, [](FScene& S) { S.APre2->SetComponentTickEnabled(true); S.AMove->DestroyComponent(); }},
+		{"the walking component destroyed", 2, [](FScene& S) { S.BPre->DestroyComponent(); }},
+		{"an actor ahead destroyed", 1, [](FScene& S) { S.C->Destroy(); }},
+		{"its own actor destroyed", 2, [](FScene& S) { S.B->Destroy(); }},
+		{"a resting component renamed to an actor ahead", 1,
+			[](FScene& S) { ASSERT_TRUE(S.APre2->Rename(NAME_None, S.C)); S.APre2->SetComponentTickEnabled(true); }},
+		{"a component added to its own actor in the last phase", 4,
+			[](FScene& S) { S.C->AddTicking(TG_PostPhysics, "c.added.late"); S.C->AddTicking(TG_PrePhysics, "c.added.pre"); }},
+		{"a component renamed away in the last phase", 4, [](FScene& S) { ASSERT_TRUE(S.CMove->Rename(NAME_None, S.A)); }},
+		{"an actor spawned", 2,
+			[](FScene& S) { AWorldTickTestActor* D = S.A->GetWorld()->SpawnActor<AWorldTickTestActor>(); D->Label = "d"; D->AddTicking(TG_StartPhysics, "d.move"); }},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FLog Logs[2];
+		for (const bool bSingles : {true, false})
+		{
+			SCOPED_TRACE(std::string(Case.Name) + (bSingles ? ", single entries" : ", whole actors"));
+			UWorldTickLists::SetSingleEntriesEnabled(bSingles);
+			FScene S;
+			S.A = Spawn("a");
+			S.APre = S.A->AddTicking(TG_PrePhysics, "a.pre");
+			S.APre2 = S.A->AddTicking(TG_PrePhysics, "a.pre2");
+			S.AMove = S.A->AddTicking(TG_StartPhysics, "a.move");
+			S.B = Spawn("b");
+			S.BPre = S.B->AddTicking(TG_PrePhysics, "b.pre");
+			S.BAnim = S.B->AddTicking(TG_DuringPhysics, "b.anim");
+			S.C = Spawn("c");
+			S.CMove = S.C->AddTicking(TG_StartPhysics, "c.move");
+			S.CLate = S.C->AddTicking(TG_PostPhysics, "c.late");
+			const TWeakObjectPtr<AWorldTickTestActor> Alive[] = {S.A, S.B, S.C};
+			Frame();
+			S.APre2->SetComponentTickEnabled(false);
+			S.BAnim->SetComponentTickEnabled(false);
+			S.C->SetActorTickEnabled(false);
+			S.CLate->SetComponentTickEnabled(false);
+			Frame();
+			Frame();
+			S.A->SetActorTickEnabled(false);
+			Frame();
+			std::function<void()>* Triggers[] = {&S.A->OnTick, &S.B->OnTick, &S.BPre->OnTick, &S.CMove->OnTick, &S.CLate->OnTick};
+			std::function<void()>& Trigger = *Triggers[Case.Who];
+			if (Case.Who == 0)
+			{
+				S.A->SetActorTickEnabled(true);
+			}
+			if (Case.Who == 4)
+			{
+				S.CLate->SetComponentTickEnabled(true);
+			}
+			Trigger = [&S, &Case, &Trigger]()
+			{
+				// The change runs once; this closure ends with the assignment.
+				FScene& Scene = S;
+				const FCase& This = Case;
+				Trigger = nullptr;
+				This.Change(Scene);
+			};
+			for (int32 Round = 0; Round < 3; ++Round)
+			{
+				const FLog Log = Frame();
+				Logs[bSingles ? 0 : 1].insert(Logs[bSingles ? 0 : 1].end(), Log.begin(), Log.end());
+				Logs[bSingles ? 0 : 1].push_back("|");
+			}
+			for (const TWeakObjectPtr<AWorldTickTestActor>& Actor : Alive)
+			{
+				if (Actor.Get())
+				{
+					Actor->OnTick = nullptr;
+					Actor->Destroy();
+				}
+			}
+			for (TActorIterator<AWorldTickTestActor> It(World); It; ++It)
+			{
+				It->Destroy();
+			}
+			Frame();
+		}
+		UWorldTickLists::SetSingleEntriesEnabled(true);
+		EXPECT_EQ(Logs[0], Logs[1]) << Case.Name;
+	}
+}
