@@ -1,6 +1,8 @@
 #include "Engine/Character/CharacterMovementComponent.h"
 
 #include "Engine/Character/Character.h"
+#include "Engine/Config/ConsoleManager.h"
+#include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Physics/PhysicsScene.h"
 #include "Engine/Physics/PrimitiveComponent.h"
@@ -22,6 +24,41 @@ namespace
 	}
 
 	FVector Horizontal(const FVector& V) { return FVector(V.X, V.Y, 0.0); }
+
+	// What the floor questions of this process were answered from (character.floors).
+	struct FFloorCounts
+	{
+		uint64 KeptUnchanged = 0;
+		uint64 KeptWithinReach = 0;
+		uint64 ProbedMoved = 0;
+		uint64 ProbedChanged = 0;
+	};
+	FFloorCounts GFloorCounts;
+
+	// "character.floors": how many floor questions the kept floor answered and how many the probes did.
+	void CharacterFloorsCommand(const TArray<FString>& Args, UWorld* World)
+	{
+		const FFloorCounts& C = GFloorCounts;
+		const uint64 Kept = C.KeptUnchanged + C.KeptWithinReach;
+		const uint64 Probed = C.ProbedMoved + C.ProbedChanged;
+		UE_LOG(LogConsoleResponse, Display,
+			"Character floors since start: %llu asked; %llu kept (%llu with nothing changed, %llu with nothing changed within reach); %llu probed (%llu after a move, %llu after a change)",
+			static_cast<unsigned long long>(Kept + Probed), static_cast<unsigned long long>(Kept), static_cast<unsigned long long>(C.KeptUnchanged),
+			static_cast<unsigned long long>(C.KeptWithinReach), static_cast<unsigned long long>(Probed), static_cast<unsigned long long>(C.ProbedMoved),
+			static_cast<unsigned long long>(C.ProbedChanged));
+	}
+
+	const bool GCharacterFloorsCommandRegistered = []() {
+		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop&) {
+			IConsoleManager& Console = IConsoleManager::Get();
+			if (!Console.FindConsoleObject(TEXT("character.floors")))
+			{
+				Console.RegisterConsoleCommand(TEXT("character.floors"), TEXT("character.floors: what the characters' floor questions were answered from"),
+					FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&CharacterFloorsCommand));
+			}
+		});
+		return true;
+	}();
 }
 
 void FFindFloorResult::SetFromSweep(const FHitResult& InHit, float InSweepFloorDist, bool bIsWalkableFloor)
@@ -57,12 +94,35 @@ UCharacterMovementComponent::UCharacterMovementComponent()
 
 ACharacter* UCharacterMovementComponent::GetCharacterOwner() const
 {
-	return Cast<ACharacter>(GetOwner());
+	AActor* Owner = GetOwner();
+	if (!Owner)
+	{
+		return nullptr;
+	}
+	// An object's class never changes: the cast is kept for the object (the weak pointer resolves
+	// only to the very object it was made from).
+	if (CharacterFor.Get() != Owner)
+	{
+		CharacterFor = Owner;
+		bOwnerIsCharacter = Cast<ACharacter>(Owner) != nullptr;
+	}
+	return bOwnerIsCharacter ? static_cast<ACharacter*>(Owner) : nullptr;
 }
 
 UCapsuleComponent* UCharacterMovementComponent::GetCapsule() const
 {
-	return Cast<UCapsuleComponent>(UpdatedComponent.Get());
+	USceneComponent* Updated = UpdatedComponent.Get();
+	if (!Updated)
+	{
+		return nullptr;
+	}
+	// The cast is kept for the same object (the weak pointers compare index and serial).
+	if (!(CapsuleFor == UpdatedComponent))
+	{
+		CapsuleFor = UpdatedComponent;
+		CachedCapsule = Cast<UCapsuleComponent>(Updated);
+	}
+	return CachedCapsule;
 }
 
 void UCharacterMovementComponent::SetUpdatedComponent(USceneComponent* NewUpdatedComponent)
@@ -691,6 +751,7 @@ void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFin
 		// through, and none of them changed.
 		if (Memo.Stamp == Stamp)
 		{
+			++GFloorCounts.KeptUnchanged;
 			OutFloorResult = Memo.Result;
 			return;
 		}
@@ -700,6 +761,7 @@ void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFin
 			if (bRegion && Region == Memo.Region)
 			{
 				Memo.Stamp = Stamp;
+				++GFloorCounts.KeptWithinReach;
 				OutFloorResult = Memo.Result;
 				return;
 			}
@@ -709,6 +771,7 @@ void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFin
 	// walks probes afresh next tick anyway); the one just asked for stands, as nothing changed
 	// since. A walking character that stops probes once more, then keeps its floor.
 	const bool bStill = Memo.Scene == Scene && Memo.Probe.Location == Probe.Location;
+	++(bStill ? GFloorCounts.ProbedChanged : GFloorCounts.ProbedMoved);
 	Memo.bValid = false;
 	Memo.Probe = Probe;
 	Memo.Types = Types;

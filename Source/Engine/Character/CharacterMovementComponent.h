@@ -298,6 +298,13 @@ protected:
 	// A box that holds everything both floor probes pass through.
 	static FBox FloorProbeReach(const FFloorProbe& Probe);
 	mutable FFloorMemo FloorMemo;
+	// GetCapsule's answer for the updated component it was found for, known by that object's index
+	// and serial (so a new component, even at the same address, is looked at afresh).
+	mutable TWeakObjectPtr<USceneComponent> CapsuleFor;
+	mutable UCapsuleComponent* CachedCapsule = nullptr;
+	// Whether the owner it was found for (by index and serial) is a character.
+	mutable TWeakObjectPtr<AActor> CharacterFor;
+	mutable bool bOwnerIsCharacter = false;
 	// An override source plays in this tick's physics.
 	bool bRootMotionOverride = false;
 	uint16 LastRootMotionSourceID = 0;

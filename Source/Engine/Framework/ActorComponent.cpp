@@ -209,32 +209,28 @@ void USceneComponent::SetWorldLocation(const FVector& NewLocation)
 {
 	if (!AttachParent.Get())
 	{
-		RelativeLocation = NewLocation;
-		NotifyTransformChanged();
+		SetRelativeLocation(NewLocation);
 		return;
 	}
 	FVector Location, Scale;
 	FRotator Rotation;
 	GetParentFrame(Location, Rotation, Scale);
 	const FVector Local = Rotation.UnrotateVector(NewLocation - Location);
-	RelativeLocation = FVector(Scale.X != 0.0 ? Local.X / Scale.X : 0.0, Scale.Y != 0.0 ? Local.Y / Scale.Y : 0.0,
-		Scale.Z != 0.0 ? Local.Z / Scale.Z : 0.0);
-	NotifyTransformChanged();
+	SetRelativeLocation(FVector(Scale.X != 0.0 ? Local.X / Scale.X : 0.0, Scale.Y != 0.0 ? Local.Y / Scale.Y : 0.0,
+		Scale.Z != 0.0 ? Local.Z / Scale.Z : 0.0));
 }
 
 void USceneComponent::SetWorldRotation(const FRotator& NewRotation)
 {
 	if (!AttachParent.Get())
 	{
-		RelativeRotation = NewRotation;
-		NotifyTransformChanged();
+		SetRelativeRotation(NewRotation);
 		return;
 	}
 	FVector Location, Scale;
 	FRotator Rotation;
 	GetParentFrame(Location, Rotation, Scale);
-	RelativeRotation = NewRotation - Rotation;
-	NotifyTransformChanged();
+	SetRelativeRotation(NewRotation - Rotation);
 }
 
 void USceneComponent::SetWorldLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)

@@ -2,6 +2,8 @@
 // tick; USceneComponent adds a transform and attachment to a parent component.
 #pragma once
 
+#include <cstring>
+
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Object/Enum.h"
@@ -172,23 +174,41 @@ public:
 	const FVector& GetRelativeLocation() const { return RelativeLocation; }
 	const FRotator& GetRelativeRotation() const { return RelativeRotation; }
 	const FVector& GetRelativeScale3D() const { return RelativeScale3D; }
+	// A setter given the value the component already holds (bit for bit) changes nothing and tells
+	// nobody: no transform notice, so the physics scene neither refreshes the body nor stamps a change.
 	void SetRelativeLocation(const FVector& NewLocation)
 	{
+		if (SameBits(RelativeLocation, NewLocation))
+		{
+			return;
+		}
 		RelativeLocation = NewLocation;
 		NotifyTransformChanged();
 	}
 	void SetRelativeRotation(const FRotator& NewRotation)
 	{
+		if (SameBits(RelativeRotation, NewRotation))
+		{
+			return;
+		}
 		RelativeRotation = NewRotation;
 		NotifyTransformChanged();
 	}
 	void SetRelativeScale3D(const FVector& NewScale)
 	{
+		if (SameBits(RelativeScale3D, NewScale))
+		{
+			return;
+		}
 		RelativeScale3D = NewScale;
 		NotifyTransformChanged();
 	}
 	void SetRelativeLocationAndRotation(const FVector& NewLocation, const FRotator& NewRotation)
 	{
+		if (SameBits(RelativeLocation, NewLocation) && SameBits(RelativeRotation, NewRotation))
+		{
+			return;
+		}
 		RelativeLocation = NewLocation;
 		RelativeRotation = NewRotation;
 		NotifyTransformChanged();
@@ -237,14 +257,20 @@ public:
 	void BeginDestroy() override;
 
 	// Tells this component and everything attached below it that their world transform may have
-	// changed (every transform setter, attachment and detachment calls it; so does a component
-	// whose socket frames change). OnUpdateTransform is the hook.
+	// changed (every transform setter that changes a value, attachment and detachment call it; so
+	// does a component whose socket frames change). OnUpdateTransform is the hook.
 	void NotifyTransformChanged();
 
 protected:
 	virtual void OnUpdateTransform() {}
 
 private:
+	// Equal to the last bit (so -0 differs from 0, and a NaN equals the same NaN).
+	template <typename T>
+	static bool SameBits(const T& A, const T& B)
+	{
+		return std::memcmp(&A, &B, sizeof(T)) == 0;
+	}
 	// The frame a child's relative transform is in: the parent's world frame, moved to the
 	// socket's frame when the child is attached to one.
 	void GetParentFrame(FVector& OutLocation, FRotator& OutRotation, FVector& OutScale) const;

@@ -882,3 +882,161 @@ TEST_F(CharacterTest, TheKeptFloorEqualsAFreshProbeAfterEachChange)
 	}
 	EXPECT_FALSE(Kept.IsWalkableFloor());
 }
+
+namespace
+{
+	// Counts the transform notices it is given.
+	class UNoticedComponent : public USceneComponent
+	{
+		AW_CLASS(UNoticedComponent, USceneComponent)
+
+	public:
+		int32 Notices = 0;
+
+	protected:
+		void OnUpdateTransform() override { ++Notices; }
+	};
+}
+
+// A transform set to the value it already holds (bit for bit) is no move: neither the component
+// nor what hangs from it is told. Any other value is (-0 for 0 too), and tells both.
+TEST(SceneComponentTransformTest, ASetterGivenTheValueItHoldsTellsNobody)
+{
+	UNoticedComponent* Parent = NewObject<UNoticedComponent>();
+	UNoticedComponent* Child = NewObject<UNoticedComponent>();
+	Parent->SetRelativeLocation(FVector(10.0, 20.0, 30.0));
+	Parent->SetRelativeRotation(FRotator(0.0, 45.0, 0.0));
+	Parent->SetRelativeScale3D(FVector(2.0, 2.0, 2.0));
+	Child->AttachToComponent(Parent, FAttachmentTransformRules::KeepRelativeTransform);
+	Child->SetRelativeLocation(FVector(1.0, 0.0, 0.0));
+	const struct
+	{
+		const TCHAR* What;
+		TFunction<void()> Set;
+		int32 ParentNotices;
+		int32 ChildNotices;
+	} Cases[] = {
+		{TEXT("its own location"), [&] { Parent->SetRelativeLocation(Parent->GetRelativeLocation()); }, 0, 0},
+		{TEXT("its own world location"), [&] { Parent->SetWorldLocation(Parent->GetComponentLocation()); }, 0, 0},
+		{TEXT("its own rotation"), [&] { Parent->SetWorldRotation(Parent->GetComponentRotation()); }, 0, 0},
+		{TEXT("its own scale"), [&] { Parent->SetRelativeScale3D(Parent->GetRelativeScale3D()); }, 0, 0},
+		{TEXT("its own location and rotation"),
+			[&] { Parent->SetRelativeLocationAndRotation(Parent->GetRelativeLocation(), Parent->GetRelativeRotation()); }, 0, 0},
+		{TEXT("its own world location and rotation"),
+			[&] { Parent->SetWorldLocationAndRotation(Parent->GetComponentLocation(), Parent->GetComponentRotation()); }, 0, 0},
+		{TEXT("a move by nothing"), [&] { Parent->MoveComponent(FVector::ZeroVector, Parent->GetComponentRotation(), false); }, 0, 0},
+		{TEXT("the child's own relative location"), [&] { Child->SetRelativeLocation(Child->GetRelativeLocation()); }, 0, 0},
+		{TEXT("the child's own world rotation"), [&] { Child->SetWorldRotation(Child->GetComponentRotation()); }, 0, 0},
+		{TEXT("a location one step of the last bit up"),
+			[&] {
+				const FVector L = Parent->GetRelativeLocation();
+				Parent->SetRelativeLocation(FVector(L.X, L.Y, std::nextafter(L.Z, 1.0e9)));
+			},
+			1, 1},
+		{TEXT("a roll of -0 for 0"),
+			[&] {
+				const FRotator R = Parent->GetRelativeRotation();
+				Parent->SetRelativeRotation(FRotator(R.Pitch, R.Yaw, -0.0));
+			},
+			1, 1},
+		{TEXT("a new scale"), [&] { Parent->SetRelativeScale3D(FVector(3.0, 3.0, 3.0)); }, 1, 1},
+		{TEXT("a new location and rotation"),
+			[&] { Parent->SetRelativeLocationAndRotation(FVector(5.0, 5.0, 5.0), FRotator(0.0, 90.0, 0.0)); }, 1, 1},
+		{TEXT("a world location and rotation both new"),
+			[&] { Parent->SetWorldLocationAndRotation(FVector(6.0, 5.0, 5.0), FRotator(0.0, 80.0, 0.0)); }, 2, 2},
+		{TEXT("a move"), [&] { Parent->MoveComponent(FVector(1.0, 0.0, 0.0), Parent->GetComponentRotation(), false); }, 1, 1},
+		{TEXT("the child moved alone"), [&] { Child->SetRelativeLocation(FVector(2.0, 0.0, 0.0)); }, 0, 1},
+	};
+	for (const auto& Case : Cases)
+	{
+		Parent->Notices = 0;
+		Child->Notices = 0;
+		Case.Set();
+		EXPECT_EQ(Parent->Notices, Case.ParentNotices) << Case.What;
+		EXPECT_EQ(Child->Notices, Case.ChildNotices) << Case.What;
+	}
+	EXPECT_EQ(Parent->GetRelativeLocation(), FVector(7.0, 5.0, 5.0));
+	EXPECT_EQ(Child->GetRelativeLocation(), FVector(2.0, 0.0, 0.0));
+}
+
+// A body set again where it stands: a character standing on it keeps its floor without a probe;
+// the least real move is probed, and the floor kept after each equals a fresh probe.
+TEST_F(CharacterTest, AFloorSetWhereItStandsIsNoChange)
+{
+	AActor* Platform = nullptr;
+	for (TActorIterator<AActor> It(World); It; ++It)
+	{
+		Platform = It->GetName() == TEXT("Platform") ? *It : Platform;
+	}
+	ASSERT_NE(Platform, nullptr);
+	ATestCharacter* Standing = SpawnCharacter(FVector(-1000.0, 0.0, 290.15));
+	ASSERT_NE(Standing, nullptr);
+	Harness.RunFrames(10);
+	UTestMovement* Movement = static_cast<UTestMovement*>(Standing->GetCharacterMovement());
+	ASSERT_EQ(Movement->MovementMode, MOVE_Walking);
+	Movement->SetComponentTickEnabled(false);
+	USceneComponent* Root = Platform->GetRootComponent();
+	ASSERT_NE(Root, nullptr);
+	const FVector Here = Standing->GetActorLocation();
+	const float Reach = UCharacterMovementComponent::MaxFloorDist + Movement->MaxStepHeight;
+	const float Radius = Standing->GetCapsuleComponent()->GetScaledCapsuleRadius();
+	const FVector Start = Root->GetComponentLocation();
+	FFindFloorResult Kept;
+	Movement->FindFloor(Here, Kept);
+
+	const struct
+	{
+		const TCHAR* What;
+		TFunction<void()> Change;
+		bool bProbesAgain;
+	} Changes[] = {
+		{TEXT("its own location"), [&] { Root->SetWorldLocation(Root->GetComponentLocation()); }, false},
+		{TEXT("the actor put where it stands"), [&] { Platform->SetActorLocation(Platform->GetActorLocation()); }, false},
+		{TEXT("a swept move by nothing"), [&] { Root->MoveComponent(FVector::ZeroVector, Root->GetComponentRotation(), true); }, false},
+		{TEXT("the least step up"), [&] { Root->SetWorldLocation(FVector(Start.X, Start.Y, std::nextafter(Start.Z, 1.0e9))); }, true},
+		{TEXT("back where it was"), [&] { Root->SetWorldLocation(Start); }, true},
+		{TEXT("back where it was again"), [&] { Root->SetWorldLocation(Start); }, false},
+	};
+	for (const auto& Case : Changes)
+	{
+		const int32 Probes = Movement->FloorProbes;
+		Case.Change();
+		Movement->FindFloor(Here, Kept);
+		EXPECT_EQ(Movement->FloorProbes, Probes + (Case.bProbesAgain ? 1 : 0)) << Case.What;
+		FFindFloorResult Fresh;
+		Movement->ComputeFloorDist(Here, Reach, Reach, Fresh, Radius, nullptr);
+		EXPECT_EQ(Kept.bWalkableFloor, Fresh.bWalkableFloor) << Case.What;
+		EXPECT_EQ(Kept.FloorDist, Fresh.FloorDist) << Case.What;
+		EXPECT_EQ(Kept.HitResult.GetComponent(), Fresh.HitResult.GetComponent()) << Case.What;
+		EXPECT_EQ(Kept.HitResult.ImpactPoint, Fresh.HitResult.ImpactPoint) << Case.What;
+	}
+	EXPECT_TRUE(Kept.IsWalkableFloor());
+}
+
+// The movement's capsule and character are its updated component's and owner's as they stand:
+// another updated component that is no capsule leaves it without one, a new capsule is taken up,
+// a destroyed one is gone.
+TEST_F(CharacterTest, TheMovementsCapsuleFollowsItsUpdatedComponent)
+{
+	ATestCharacter* Character = SpawnCharacter(FVector(0.0, 0.0, 100.0));
+	ASSERT_NE(Character, nullptr);
+	UCharacterMovementComponent* Movement = Character->GetCharacterMovement();
+	UCapsuleComponent* Capsule = Character->GetCapsuleComponent();
+	EXPECT_EQ(Movement->GetCapsule(), Capsule);
+	EXPECT_EQ(Movement->GetCharacterOwner(), Character);
+	USceneComponent* Plain = NewObject<USceneComponent>(Character);
+	UCapsuleComponent* Second = NewObject<UCapsuleComponent>(Character);
+	Movement->SetUpdatedComponent(Plain);
+	EXPECT_EQ(Movement->GetCapsule(), nullptr);
+	Movement->SetUpdatedComponent(Capsule);
+	EXPECT_EQ(Movement->GetCapsule(), Capsule);
+	Movement->SetUpdatedComponent(Second);
+	EXPECT_EQ(Movement->GetCapsule(), Second);
+	Second->DestroyComponent();
+	EXPECT_EQ(Movement->GetCapsule(), nullptr);
+	Movement->SetUpdatedComponent(Capsule);
+	EXPECT_EQ(Movement->GetCapsule(), Capsule);
+	EXPECT_EQ(Movement->GetCharacterOwner(), Character);
+	Harness.RunFrames(2);
+	EXPECT_EQ(Movement->MovementMode, MOVE_Walking);
+}
