@@ -174,7 +174,8 @@ private:
 	};
 	struct FQueuedNotify
 	{
-		FInstancePtr Instance;
+		// Held alive by the tick's list of plays.
+		FAnimMontageInstance* Instance = nullptr;
 		int32 Index = INDEX_NONE;
 		EAnimNotifyPhase Phase = EAnimNotifyPhase::Fire;
 	};
@@ -182,13 +183,15 @@ private:
 	// Alive: not destroyed, and the owner (when one was given) still there.
 	bool IsAlive() const;
 	FInstancePtr FindInstance(const UAnimMontage* Montage) const;
+	// Steps 2 to 4 of a tick over the plays as it began.
+	void TickPlays(const FInstancePtr* Plays, int32 NumPlays, float Delta);
 	void AdvanceMontage(const FInstancePtr& Instance, float DeltaMontageTime, TArray<FQueuedNotify>& OutQueued);
 	// Moves a play to a position it did not reach by advancing (play, jump, link): open states not
 	// holding it end, states holding it (not at their start) begin.
 	void EnterPosition(const FInstancePtr& Instance, float NewPosition, bool bJumped);
 	// Ends a play now: its states (the branching ones only when not interrupted), then the callbacks.
 	void TerminateInstance(const FInstancePtr& Instance, bool bInterrupted);
-	void DispatchEvent(const FInstancePtr& Instance, int32 EventIndex, EAnimNotifyPhase Phase, float DeltaSeconds);
+	void DispatchEvent(FAnimMontageInstance& Instance, int32 EventIndex, EAnimNotifyPhase Phase, float DeltaSeconds);
 	void StopInstances(const UAnimMontage* Montage);
 
 	TWeakObjectPtr<USceneComponent> OwnerComponent;
