@@ -73,8 +73,6 @@ struct FAnimMontageInstance
 	float Position = 0.0f;
 	float PlayRate = 1.0f;
 	bool bPlaying = true;
-	FOnMontageEnded OnMontageEnded;
-	FOnMontageBlendingOutStarted OnMontageBlendingOutStarted;
 
 	UAnimMontage* GetMontage() const { return Montage.Get(); }
 	float GetPosition() const { return Position; }
@@ -87,16 +85,21 @@ struct FAnimMontageInstance
 
 private:
 	friend class UAnimInstance;
-	// Per-play links: section index -> next section name (none: the asset's link).
-	TMap<int32, FName> NextSectionOverrides;
-	// The notify states open, by their index in the asset's list.
-	TArray<int32> OpenStates;
 	// Set by a jump: the advance in progress stops.
 	uint32 MoveCounter = 0;
 	int32 CurrentSectionIndex = 0;
 	bool bIncludeStart = true;
 	bool bTerminated = false;
 	bool bReachedEnd = false;
+	// The notify states open, by their index in the asset's list.
+	TArray<int32> OpenStates;
+	// Per-play links: section index -> next section name (none: the asset's link).
+	TMap<int32, FName> NextSectionOverrides;
+
+public:
+	// The play's callbacks, after what a tick reads, so that a tick touches less of the play.
+	FOnMontageEnded OnMontageEnded;
+	FOnMontageBlendingOutStarted OnMontageBlendingOutStarted;
 };
 
 class UAnimInstance : public UObject
