@@ -877,21 +877,26 @@ void UBehaviorTreeComponent::ForEachActiveService(FunctionType&& Function) const
 
 void UBehaviorTreeComponent::ApplyPendingServiceDeltas()
 {
-	if (PendingServiceDeltas.IsEmpty())
+	if (PendingServiceRun.Count == 0)
 	{
 		return;
 	}
-	ForEachActiveService([this](UBTService& Service) {
+	const auto Step = [](UBTService& Service, const FPendingServiceDelta& Pending) {
+		for (int32 Index = 0; Index < Pending.Count; ++Index)
+		{
+			Service.SinceLastTick += Pending.Delta;
+			Service.RemainingTime -= Pending.Delta;
+		}
+	};
+	ForEachActiveService([this, &Step](UBTService& Service) {
 		for (const FPendingServiceDelta& Pending : PendingServiceDeltas)
 		{
-			for (int32 Step = 0; Step < Pending.Count; ++Step)
-			{
-				Service.SinceLastTick += Pending.Delta;
-				Service.RemainingTime -= Pending.Delta;
-			}
+			Step(Service, Pending);
 		}
+		Step(Service, PendingServiceRun);
 	});
 	PendingServiceDeltas.Reset();
+	PendingServiceRun = FPendingServiceDelta();
 }
 
 void UBehaviorTreeComponent::NoteServicesChanging()
@@ -925,18 +930,23 @@ void UBehaviorTreeComponent::TickServices(float DeltaSeconds)
 		if (Next > 0.0f)
 		{
 			ServiceDueBound = Next;
-			if (PendingServiceDeltas.Num() >= MaxPendingServiceDeltas)
+			if (PendingServiceRun.Count > 0 && PendingServiceRun.Delta == DeltaSeconds)
 			{
-				ApplyPendingServiceDeltas();
+				++PendingServiceRun.Count;
+				return;
 			}
-			if (!PendingServiceDeltas.IsEmpty() && PendingServiceDeltas.Last().Delta == DeltaSeconds)
+			if (PendingServiceRun.Count > 0)
 			{
-				++PendingServiceDeltas.Last().Count;
+				if (PendingServiceDeltas.Num() + 1 >= MaxPendingServiceDeltas)
+				{
+					ApplyPendingServiceDeltas();
+				}
+				else
+				{
+					PendingServiceDeltas.Add(PendingServiceRun);
+				}
 			}
-			else
-			{
-				PendingServiceDeltas.Add({DeltaSeconds, 1});
-			}
+			PendingServiceRun = {DeltaSeconds, 1};
 			return;
 		}
 		ApplyPendingServiceDeltas();

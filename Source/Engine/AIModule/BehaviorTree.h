@@ -451,7 +451,11 @@ private:
 		float Delta = 0.0f;
 		int32 Count = 0;
 	};
+	// The older runs of deltas, then the latest one (kept here, in the component: a tick that only
+	// notes its delta reads no other memory). No run is pending while its Count is 0; the list is
+	// empty then too.
 	TArray<FPendingServiceDelta> PendingServiceDeltas;
+	FPendingServiceDelta PendingServiceRun;
 	// The smallest countdown among the active services, stepped each tick exactly as theirs are:
 	// while it stays above zero no service is due. Valid until the branch changes.
 	float ServiceDueBound = 0.0f;

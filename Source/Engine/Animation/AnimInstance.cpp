@@ -1,6 +1,8 @@
 #include "Engine/Animation/AnimInstance.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "Engine/Framework/Actor.h"
 #include "Engine/Framework/GameFramework.h"
@@ -85,30 +87,49 @@ void UAnimInstance::Tick(float DeltaSeconds)
 	{
 		return;
 	}
-	// The plays as the tick began and the notifies it queues: kept between ticks so that a frame
-	// does not allocate (a tick run from a callback of this one starts with empty ones).
-	struct FScratch
+	if (MontageInstances.Num() == 1)
+	{
+		// The usual case, one play: a copy of its pointer holds it as the tick began.
+		const FInstancePtr Only = MontageInstances[0];
+		TickPlays(&Only, 1, Delta);
+		return;
+	}
+	// The plays as the tick began, in a buffer kept between ticks so that a frame does not
+	// allocate (a tick run from a callback of this one starts with an empty one).
+	struct FPlayingScratch
 	{
 		UAnimInstance& Self;
 		TArray<FInstancePtr> Playing;
-		TArray<FQueuedNotify> Queued;
-		TArray<int32> Open;
-		explicit FScratch(UAnimInstance& InSelf)
-			: Self(InSelf), Playing(MoveTemp(InSelf.PlayingScratch)), Queued(MoveTemp(InSelf.QueuedScratch)), Open(MoveTemp(InSelf.OpenScratch))
-		{
-		}
-		~FScratch()
+		explicit FPlayingScratch(UAnimInstance& InSelf) : Self(InSelf), Playing(MoveTemp(InSelf.PlayingScratch)) {}
+		~FPlayingScratch()
 		{
 			Playing.Reset();
+			Self.PlayingScratch = MoveTemp(Playing);
+		}
+	} Scratch(*this);
+	Scratch.Playing = MontageInstances;
+	TickPlays(Scratch.Playing.GetData(), Scratch.Playing.Num(), Delta);
+}
+
+void UAnimInstance::TickPlays(const FInstancePtr* Plays, int32 NumPlays, float Delta)
+{
+	// The notifies the advance queues and the open states' list, kept between ticks like the
+	// plays (the plays hold every queued notify's play alive until the tick ends).
+	struct FScratch
+	{
+		UAnimInstance& Self;
+		TArray<FQueuedNotify> Queued;
+		TArray<int32> Open;
+		explicit FScratch(UAnimInstance& InSelf) : Self(InSelf), Queued(MoveTemp(InSelf.QueuedScratch)), Open(MoveTemp(InSelf.OpenScratch)) {}
+		~FScratch()
+		{
 			Queued.Reset();
 			Open.Reset();
-			Self.PlayingScratch = MoveTemp(Playing);
 			Self.QueuedScratch = MoveTemp(Queued);
 			Self.OpenScratch = MoveTemp(Open);
 		}
 	} Scratch(*this);
-	TArray<FInstancePtr>& Playing = Scratch.Playing;
-	Playing = MontageInstances;
+	const std::span<const FInstancePtr> Playing(Plays, size_t(NumPlays));
 	TArray<FQueuedNotify>& Queued = Scratch.Queued;
 	for (const FInstancePtr& Instance : Playing)
 	{
@@ -136,7 +157,7 @@ void UAnimInstance::Tick(float DeltaSeconds)
 		{
 			continue;
 		}
-		DispatchEvent(Q.Instance, Q.Index, Q.Phase, 0.0f);
+		DispatchEvent(*Q.Instance, Q.Index, Q.Phase, 0.0f);
 		if (!IsAlive())
 		{
 			return;
@@ -145,7 +166,7 @@ void UAnimInstance::Tick(float DeltaSeconds)
 	for (const FInstancePtr& Instance : Playing)
 	{
 		UAnimMontage* Montage = Instance->Montage.Get();
-		if (Instance->bTerminated || !Montage)
+		if (Instance->bTerminated || !Montage || Instance->OpenStates.IsEmpty())
 		{
 			continue;
 		}
@@ -251,14 +272,20 @@ void UAnimInstance::AdvanceMontage(const FInstancePtr& Instance, float DeltaMont
 				Events.Add({Event.GetEndTriggerTime(), Index, EAnimNotifyPhase::End, Event.bBranchingPoint});
 			}
 		}
-		// Time order; at one time a window's end comes before what begins or fires there.
-		Events.StableSort([](const FStepEvent& A, const FStepEvent& B) {
+		// Time order; at one time a window's end comes before what begins or fires there. The track
+		// is sorted by time, so the events usually are already: a stable sort of a sorted list
+		// leaves it as it is, and is skipped then (it would take a buffer).
+		const auto Before = [](const FStepEvent& A, const FStepEvent& B) {
 			if (A.Time != B.Time)
 			{
 				return A.Time < B.Time;
 			}
 			return A.Phase == EAnimNotifyPhase::End && B.Phase != EAnimNotifyPhase::End;
-		});
+		};
+		if (!std::is_sorted(Events.begin(), Events.end(), Before))
+		{
+			Events.StableSort(Before);
+		}
 		Instance->bIncludeStart = false;
 		const uint32 Moves = Instance->MoveCounter;
 		for (const FStepEvent& Event : Events)
@@ -273,11 +300,11 @@ void UAnimInstance::AdvanceMontage(const FInstancePtr& Instance, float DeltaMont
 			}
 			if (!Event.bBranching)
 			{
-				OutQueued.Add({Instance, Event.Index, Event.Phase});
+				OutQueued.Add({Instance.get(), Event.Index, Event.Phase});
 				continue;
 			}
 			Instance->Position = Event.Time;
-			DispatchEvent(Instance, Event.Index, Event.Phase, 0.0f);
+			DispatchEvent(*Instance, Event.Index, Event.Phase, 0.0f);
 			if (!IsAlive() || Instance->bTerminated || Instance->MoveCounter != Moves || !Instance->bPlaying)
 			{
 				// The branching point moved or stopped the play: the rest of this frame is dropped.
@@ -332,7 +359,7 @@ void UAnimInstance::EnterPosition(const FInstancePtr& Instance, float NewPositio
 		if (!Event || NewPosition < Event->TriggerTime || NewPosition >= Event->GetEndTriggerTime())
 		{
 			Instance->OpenStates.Remove(Index);
-			DispatchEvent(Instance, Index, EAnimNotifyPhase::End, 0.0f);
+			DispatchEvent(*Instance, Index, EAnimNotifyPhase::End, 0.0f);
 			if (!IsAlive() || Instance->bTerminated)
 			{
 				return;
@@ -346,7 +373,7 @@ void UAnimInstance::EnterPosition(const FInstancePtr& Instance, float NewPositio
 			&& !Instance->OpenStates.Contains(Index))
 		{
 			Instance->OpenStates.Add(Index);
-			DispatchEvent(Instance, Index, EAnimNotifyPhase::Begin, 0.0f);
+			DispatchEvent(*Instance, Index, EAnimNotifyPhase::Begin, 0.0f);
 			if (!IsAlive() || Instance->bTerminated || !Instance->Montage.IsValid())
 			{
 				return;
@@ -355,15 +382,15 @@ void UAnimInstance::EnterPosition(const FInstancePtr& Instance, float NewPositio
 	}
 }
 
-void UAnimInstance::DispatchEvent(const FInstancePtr& Instance, int32 EventIndex, EAnimNotifyPhase Phase, float DeltaSeconds)
+void UAnimInstance::DispatchEvent(FAnimMontageInstance& Instance, int32 EventIndex, EAnimNotifyPhase Phase, float DeltaSeconds)
 {
-	UAnimMontage* Montage = Instance->Montage.Get();
+	UAnimMontage* Montage = Instance.Montage.Get();
 	if (!Montage || !Montage->Notifies.IsValidIndex(EventIndex) || !IsAlive())
 	{
 		return;
 	}
 	const FAnimNotifyEvent& Event = Montage->Notifies[EventIndex];
-	FAnimNotifyEventReference Ref{&Event, this, Instance->InstanceID};
+	FAnimNotifyEventReference Ref{&Event, this, Instance.InstanceID};
 	USkeletalMeshComponent* Mesh = GetSkelMeshComponent();
 	switch (Phase)
 	{
@@ -411,7 +438,7 @@ void UAnimInstance::TerminateInstance(const FInstancePtr& Instance, bool bInterr
 		{
 			continue;
 		}
-		DispatchEvent(Instance, Index, EAnimNotifyPhase::End, 0.0f);
+		DispatchEvent(*Instance, Index, EAnimNotifyPhase::End, 0.0f);
 		if (!IsAlive())
 		{
 			return;

@@ -73,8 +73,6 @@ struct FAnimMontageInstance
 	float Position = 0.0f;
 	float PlayRate = 1.0f;
 	bool bPlaying = true;
-	FOnMontageEnded OnMontageEnded;
-	FOnMontageBlendingOutStarted OnMontageBlendingOutStarted;
 
 	UAnimMontage* GetMontage() const { return Montage.Get(); }
 	float GetPosition() const { return Position; }
@@ -87,16 +85,21 @@ struct FAnimMontageInstance
 
 private:
 	friend class UAnimInstance;
-	// Per-play links: section index -> next section name (none: the asset's link).
-	TMap<int32, FName> NextSectionOverrides;
-	// The notify states open, by their index in the asset's list.
-	TArray<int32> OpenStates;
 	// Set by a jump: the advance in progress stops.
 	uint32 MoveCounter = 0;
 	int32 CurrentSectionIndex = 0;
 	bool bIncludeStart = true;
 	bool bTerminated = false;
 	bool bReachedEnd = false;
+	// The notify states open, by their index in the asset's list.
+	TArray<int32> OpenStates;
+	// Per-play links: section index -> next section name (none: the asset's link).
+	TMap<int32, FName> NextSectionOverrides;
+
+public:
+	// The play's callbacks, after what a tick reads, so that a tick touches less of the play.
+	FOnMontageEnded OnMontageEnded;
+	FOnMontageBlendingOutStarted OnMontageBlendingOutStarted;
 };
 
 class UAnimInstance : public UObject
@@ -174,7 +177,8 @@ private:
 	};
 	struct FQueuedNotify
 	{
-		FInstancePtr Instance;
+		// Held alive by the tick's list of plays.
+		FAnimMontageInstance* Instance = nullptr;
 		int32 Index = INDEX_NONE;
 		EAnimNotifyPhase Phase = EAnimNotifyPhase::Fire;
 	};
@@ -182,13 +186,15 @@ private:
 	// Alive: not destroyed, and the owner (when one was given) still there.
 	bool IsAlive() const;
 	FInstancePtr FindInstance(const UAnimMontage* Montage) const;
+	// Steps 2 to 4 of a tick over the plays as it began.
+	void TickPlays(const FInstancePtr* Plays, int32 NumPlays, float Delta);
 	void AdvanceMontage(const FInstancePtr& Instance, float DeltaMontageTime, TArray<FQueuedNotify>& OutQueued);
 	// Moves a play to a position it did not reach by advancing (play, jump, link): open states not
 	// holding it end, states holding it (not at their start) begin.
 	void EnterPosition(const FInstancePtr& Instance, float NewPosition, bool bJumped);
 	// Ends a play now: its states (the branching ones only when not interrupted), then the callbacks.
 	void TerminateInstance(const FInstancePtr& Instance, bool bInterrupted);
-	void DispatchEvent(const FInstancePtr& Instance, int32 EventIndex, EAnimNotifyPhase Phase, float DeltaSeconds);
+	void DispatchEvent(FAnimMontageInstance& Instance, int32 EventIndex, EAnimNotifyPhase Phase, float DeltaSeconds);
 	void StopInstances(const UAnimMontage* Montage);
 
 	TWeakObjectPtr<USceneComponent> OwnerComponent;

@@ -3,6 +3,7 @@
 // and blackboards from JSON files run by the brain on a controller.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -460,6 +461,71 @@ TEST_F(FBehaviorTreeTest, ServiceCountdownsStepLikeAFrameByFrameCountWhateverThe
 		EXPECT_FALSE(Ref.Ticks.empty());
 		EXPECT_EQ(Find<UBTTestService>(Ref.Name)->Ticks, Ref.Ticks) << Ref.Name;
 		EXPECT_EQ(Find<UBTTestService>(Ref.Name)->GetNextTickRemainingTime(), Ref.Remaining) << Ref.Name;
+	}
+}
+
+TEST_F(FBehaviorTreeTest, NotedDeltasReachEveryServiceExactlyAcrossTaskEndsAndPassRestarts)
+{
+	// No service comes due here: every tick only notes its delta. A task that ends freezes its
+	// service's countdown where a tick-by-tick count leaves it; the root's service keeps counting
+	// through the pass that restarts (not at all in the tick that finds the stack empty).
+	struct FCase
+	{
+		const char* Label;
+		std::function<float(int32)> Delta;
+	};
+	const std::vector<FCase> Cases = {
+		{"one delta", [](int32) { return 1.0f / 60.0f; }},
+		{"two deltas in turn", [](int32 Frame) { return Frame % 2 ? 1.0f / 30.0f : 1.0f / 60.0f; }},
+		{"every delta different", [](int32 Frame) { return 0.004f + 0.0001f * float(Frame); }},
+		{"runs, then different ones, then runs", [](int32 Frame) {
+			return Frame < 30 || Frame > 100 ? 1.0f / 60.0f : 0.003f + 0.00013f * float(Frame);
+		}},
+	};
+	constexpr int32 Frames = 150;
+	constexpr int32 FinishFrame = 90;
+	for (const FCase& Case : Cases)
+	{
+		Brain = NewObject<UBehaviorTreeComponent>();
+		ASSERT_TRUE(Start(R"({"Root": {"Class": "BTComposite_Selector", "Services": [
+				{"Class": "BTTestService", "Name": "Long", "Properties": {"Interval": 5.0, "RandomDeviation": 0,
+					"bRestartTimerOnEachActivation": false}}],
+			"Children": [{"Class": "BTTestTask", "Name": "Idle", "Properties": {"Result": "Latent"},
+				"Services": [{"Class": "BTTestService", "Name": "OnTask", "Properties": {"Interval": 4.0, "RandomDeviation": 0}}]}]}})"));
+		UBTTestService* Long = Find<UBTTestService>("Long");
+		UBTTestService* OnTask = Find<UBTTestService>("OnTask");
+		Brain->TickTree(1.0f / 60.0f);
+		float LongLeft = 5.0f;
+		float TaskLeft = 4.0f;
+		for (int32 Frame = 0; Frame < Frames; ++Frame)
+		{
+			if (Frame == FinishFrame)
+			{
+				Find<UBTTestTask>("Idle")->Finish(EBTNodeResult::Succeeded);
+			}
+			const float Delta = Case.Delta(Frame);
+			Brain->TickTree(Delta);
+			// The finished task's service stops before this tick counts; the pass it ends restarts
+			// at the next tick, which counts nothing and starts the task's service anew.
+			if (Frame != FinishFrame + 1)
+			{
+				LongLeft -= Delta;
+			}
+			if (Frame < FinishFrame || Frame > FinishFrame + 1)
+			{
+				TaskLeft -= Delta;
+			}
+			else if (Frame == FinishFrame + 1)
+			{
+				TaskLeft = 4.0f;
+			}
+			if (Frame % 41 == 7 || Frame == FinishFrame || Frame == Frames - 1)
+			{
+				EXPECT_EQ(Long->GetNextTickRemainingTime(), LongLeft) << Case.Label << " at frame " << Frame;
+				EXPECT_EQ(OnTask->GetNextTickRemainingTime(), TaskLeft) << Case.Label << " at frame " << Frame;
+			}
+		}
+		EXPECT_TRUE(Long->Ticks.empty() && OnTask->Ticks.empty()) << Case.Label;
 	}
 }
 

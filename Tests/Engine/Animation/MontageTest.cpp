@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "Engine/Animation/AnimInstance.h"
 #include "Engine/Animation/AnimMontage.h"
@@ -296,4 +299,65 @@ TEST_F(FMontageTest, ACallbackThatDestroysTheInstanceOrJumpsStopsTheRestOfTheFra
 	Frames(64);
 	EXPECT_EQ(AnimTestCalls(), (std::vector<std::string>{"Kill@0.1000"}));
 	EXPECT_EQ(Ended.size(), 1u) << "only the interrupted first montage";
+}
+
+// Events a step crosses fire in time order (a window's end before what fires at the same time,
+// equal times in track order) whether the step is one long frame or many short ones, and whether
+// the montage plays alone or beside another play.
+TEST_F(FMontageTest, EventsOfAStepFireInTimeOrderAloneOrBesideAnotherPlay)
+{
+	struct FCase
+	{
+		const char* Label;
+		std::vector<std::tuple<float, float, const char*>> Track; // start, end (= start: a notify), name
+		std::vector<std::string> Expected;
+	};
+	const std::vector<FCase> Cases = {
+		{"a notify inside a window", {{0.1f, 0.6f, "W"}, {0.3f, 0.3f, "N"}}, {"W.Begin", "N", "W.End"}},
+		{"a window ends where a notify fires", {{0.2f, 0.5f, "W"}, {0.5f, 0.5f, "N"}}, {"W.Begin", "W.End", "N"}},
+		{"equal times keep the track's order", {{0.4f, 0.4f, "A"}, {0.4f, 0.4f, "B"}, {0.2f, 0.2f, "C"}}, {"C", "A", "B"}},
+		{"nested windows", {{0.1f, 0.9f, "Outer"}, {0.2f, 0.4f, "Inner"}, {0.3f, 0.3f, "N"}},
+			{"Outer.Begin", "Inner.Begin", "N", "Inner.End", "Outer.End"}},
+	};
+	const auto Names = [] {
+		std::vector<std::string> Out;
+		for (const std::string& Call : AnimTestCalls())
+		{
+			Out.push_back(Call.substr(0, Call.find('@')));
+		}
+		return Out;
+	};
+	for (const FCase& Case : Cases)
+	{
+		for (const bool bBeside : {false, true})
+		{
+			for (const float Step : {1.0f, Dt})
+			{
+				UAnimMontage* Montage = MakeMontage(1.0f, 1.0f);
+				for (const auto& [Start, End, Name] : Case.Track)
+				{
+					if (End > Start)
+					{
+						State(Montage, Start, End, Name);
+					}
+					else
+					{
+						Notify(Montage, Start, Name);
+					}
+				}
+				AnimTestCalls().clear();
+				Anim->Montage_Play(Montage);
+				if (bBeside)
+				{
+					Anim->Montage_Play(MakeMontage(2.0f, 1.0f), 1.0f, EMontagePlayReturnType::MontageLength, 0.0f, false);
+				}
+				for (float Time = 0.0f; Time < 1.0f; Time += Step)
+				{
+					Anim->Tick(Step);
+				}
+				EXPECT_EQ(Names(), Case.Expected) << Case.Label << (bBeside ? ", beside another play" : ", alone") << ", step " << Step;
+				Anim->StopAllMontages(0.0f);
+			}
+		}
+	}
 }
