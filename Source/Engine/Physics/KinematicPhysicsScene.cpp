@@ -8,6 +8,7 @@
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/World.h"
+#include "Engine/Object/ObjectChangeCounts.h"
 #include "Engine/Physics/CollisionProfile.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 
@@ -99,6 +100,11 @@ void FKinematicPhysicsScene::AddPrimitive(UPrimitiveComponent* Component)
 	}
 	FBodySlot& Entry = Slots[Slot];
 	Entry = FBodySlot();
+	if (SnapState.Num() < Slots.Num())
+	{
+		SnapState.SetNum(Slots.Num());
+	}
+	SnapState[Slot] = 0;
 	Entry.Body = Component;
 	if (SlotBodies.Num() < Slots.Num())
 	{
@@ -119,8 +125,19 @@ void FKinematicPhysicsScene::AddPrimitive(UPrimitiveComponent* Component)
 	SlotSequence[Slot] = Entry.Sequence;
 	SlotStamp[Slot] = 0;
 	DensePosition[Slot] = INDEX_NONE;
+	if (OverlapDirtyMark.Num() < Slots.Num())
+	{
+		OverlapDirtyMark.SetNum(Slots.Num());
+		SeenSwitch.SetNum(Slots.Num());
+		ListedBy.SetNum(Slots.Num());
+		PairChangedAt.SetNum(Slots.Num());
+		PairVisited.SetNum(Slots.Num());
+		DirtyState.SetNum(Slots.Num());
+	}
+	SeenSwitch[Slot] = Component->GetGenerateOverlapEvents() ? 1 : 0;
 	Order.Add(Slot);
 	Component->SetSceneLink(this, Slot);
+	MarkOverlapDirty(Slot);
 	RefreshSlot(Slot);
 }
 
@@ -138,7 +155,9 @@ void FKinematicPhysicsScene::RemovePrimitive(UPrimitiveComponent* Component)
 	RemoveFromGrid(Slot);
 	SyncDense(Slot);
 	Order.RemoveAt(Order.Find(Slot));
+	ClearSnapPartners(Slot);
 	Slots[Slot] = FBodySlot();
+	SnapState[Slot] = 0;
 	SlotBodies[Slot] = nullptr;
 	SlotDirty[Slot] = 0;
 	FreeSlots.Add(Slot);
@@ -328,6 +347,12 @@ void FKinematicPhysicsScene::RefreshSlot(int32 Slot)
 		SyncDense(Slot);
 		// A body filed before or after the refresh has just taken a fresh stamp for its type.
 		SlotChange[Slot] = ChangeCounter;
+		MarkOverlapDirty(Slot);
+	}
+	else if (!Slots[Slot].bKeptQuery)
+	{
+		// Without query collision the refresh leaves its object type and responses unread.
+		MarkOverlapDirty(Slot);
 	}
 }
 
@@ -1081,16 +1106,26 @@ void FKinematicPhysicsScene::FollowListChange(UPrimitiveComponent* Body, uint32 
 		return;
 	}
 	Snap.InfoSerial = Body->GetOverlapInfoSerial();
+	const int32 BodySlot = SlotOf(Body);
 	const int32 PartnerSlot = SlotOf(Partner);
 	if (bAdded)
 	{
 		Snap.Partners.Add(PartnerSlot);
+		ListedBy[PartnerSlot].Add(BodySlot);
 	}
 	else
 	{
-		Snap.Partners.RemoveAll([PartnerSlot](int32 Other) { return Other == PartnerSlot; });
+		const int32 Removed = Snap.Partners.RemoveAll([PartnerSlot](int32 Other) { return Other == PartnerSlot; });
+		TArray<int32>& Readers = ListedBy[PartnerSlot];
+		for (int32 K = 0; K < Removed; ++K)
+		{
+			const int32 At = Readers.Find(BodySlot);
+			if (At != INDEX_NONE)
+			{
+				Readers.RemoveAtSwap(At, 1, false);
+			}
+		}
 	}
-	SyncOverlapKeep(SlotOf(Body));
 }
 
 void FKinematicPhysicsScene::EndPair(UPrimitiveComponent* A, UPrimitiveComponent* B, uint64 Update)
@@ -1140,6 +1175,7 @@ void FKinematicPhysicsScene::TakeOverlapSnapshot(int32 Slot, bool bWants)
 	const UPrimitiveComponent* Body = Entry.Body;
 	FBodySlot::FOverlapSnapshot& Snap = Entry.Snap;
 	Snap.bValid = true;
+	SnapState[Slot] = bWants ? 2 : 1;
 	// Taken while the latest update begun compares its pairs (no other begins before it dispatches).
 	Snap.TakenIn = UpdateCounter;
 	Snap.bWants = bWants;
@@ -1147,31 +1183,94 @@ void FKinematicPhysicsScene::TakeOverlapSnapshot(int32 Slot, bool bWants)
 	Snap.GeomSerial = Entry.GeomSerial;
 	Snap.InfoSerial = Body->GetOverlapInfoSerial();
 	Snap.Responses = Body->GetCollisionResponseToChannels();
-	SyncOverlapKeep(Slot);
 }
 
-void FKinematicPhysicsScene::SyncOverlapKeep(int32 Slot)
+void FKinematicPhysicsScene::ClearSnapPartners(int32 Slot)
 {
-	if (OverlapKeep.Num() < Slots.Num())
+	TArray<int32>& Partners = Slots[Slot].Snap.Partners;
+	for (const int32 Partner : Partners)
 	{
-		OverlapKeep.SetNum(Slots.Num());
+		if (Partner != INDEX_NONE)
+		{
+			TArray<int32>& Readers = ListedBy[Partner];
+			const int32 At = Readers.Find(Slot);
+			if (At != INDEX_NONE)
+			{
+				Readers.RemoveAtSwap(At, 1, false);
+			}
+		}
 	}
-	const FBodySlot& Entry = Slots[Slot];
-	FOverlapKeep& Keep = OverlapKeep[Slot];
-	const FBox& B = Entry.Bounds;
-	Keep.MinX = B.Min.X;
-	Keep.MaxX = B.Max.X;
-	Keep.MinY = B.Min.Y;
-	Keep.MaxY = B.Max.Y;
-	Keep.MinZ = B.Min.Z;
-	Keep.MaxZ = B.Max.Z;
-	Keep.bTouches = Entry.Snap.bWants && B.IsValid;
-	const TArray<int32>& Partners = Entry.Snap.Partners;
-	Keep.NumPartners = Partners.Num();
-	for (int32 I = 0; I < FMath::Min(Partners.Num(), FOverlapKeep::Inline); ++I)
+	Partners.Reset();
+}
+
+void FKinematicPhysicsScene::SetSnapPartners(int32 Slot)
+{
+	ClearSnapPartners(Slot);
+	TArray<int32>& Partners = Slots[Slot].Snap.Partners;
+	for (const FOverlapInfo& Info : Slots[Slot].Body->GetOverlapInfos())
 	{
-		Keep.Partners[I] = Partners[I];
+		const int32 Partner = SlotOf(Info.OverlapInfo.Component.Get());
+		Partners.Add(Partner);
+		if (Partner != INDEX_NONE)
+		{
+			ListedBy[Partner].Add(Slot);
+		}
 	}
+}
+
+void FKinematicPhysicsScene::MarkOverlapDirty(int32 Slot)
+{
+	if (!OverlapDirtyMark[Slot])
+	{
+		OverlapDirtyMark[Slot] = 1;
+		OverlapDirty.Add(Slot);
+	}
+}
+
+void FKinematicPhysicsScene::ClearOverlapDirty()
+{
+	for (const int32 Slot : OverlapDirty)
+	{
+		OverlapDirtyMark[Slot] = 0;
+	}
+	OverlapDirty.Reset();
+}
+
+void FKinematicPhysicsScene::OnOverlapListChanged(UPrimitiveComponent* Component)
+{
+	const int32 Slot = SlotOf(Component);
+	if (Slot != INDEX_NONE)
+	{
+		MarkOverlapDirty(Slot);
+	}
+}
+
+bool FKinematicPhysicsScene::CheckBodiesForOverlapUpdate()
+{
+	const uint64 Writes = FOverlapEventsSwitch::Writes;
+	const uint64 Destroys = AwObject::ReadDestroyCount();
+	if (Writes == SeenSwitchWrites && Destroys == SeenDestroys)
+	{
+		// No switch written and no object destroyed since the bodies were last looked over, when
+		// none was being destroyed.
+		return false;
+	}
+	bool bGoing = false;
+	for (const int32 Slot : Order)
+	{
+		const UPrimitiveComponent* Body = Slots[Slot].Body;
+		bGoing = bGoing || !IsValid(Body);
+		const uint8 Switch = Body->GetGenerateOverlapEvents() ? 1 : 0;
+		if (SeenSwitch[Slot] != Switch)
+		{
+			SeenSwitch[Slot] = Switch;
+			MarkOverlapDirty(Slot);
+		}
+	}
+	SeenSwitchWrites = Writes;
+	// While a body is being destroyed they are looked over again next time.
+	SeenDestroys = bGoing ? ~0ull : Destroys;
+	return bGoing;
 }
 
 bool FKinematicPhysicsScene::ChangedSinceSnapshot(int32 Slot, bool bWants) const
@@ -1203,165 +1302,292 @@ void FKinematicPhysicsScene::DropOverlapsWithAbsentBodies(UPrimitiveComponent* C
 // changed since the last whole update (each compared with its snapshot: wanting, object type,
 // responses, geometry serial, overlap-list serial, and the same registration) therefore gets the
 // same answer as there, and as that update left their lists agreeing with it (any begin or end it
-// made moved the lists' serials), it gets no event now. The pairs with a changed body are compared
-// exactly as the full update compares them and in its order (by the earlier candidate, then the
-// later one); a pair the full update would not compare has no overlap before or after, so
-// comparing a few more changes nothing.
-bool FKinematicPhysicsScene::CollectChangedOverlapPairs(FOverlapScratch& Scratch)
+// made moved the lists' serials), it gets no event now. Only the bodies some hand marked can have
+// changed (see OverlapDirty); of those, the ones that differ from their snapshots are the changed
+// ones. Their pairs are compared exactly as the full update compares them and in its order (by the
+// earlier body, then the later one, in registration order): the ones on either body's list (found
+// for the changed body from its own list and its readers) and, for a wanting changed body, the
+// wanting ones whose bounds touch its own (from the grid). Any other pair of two candidates the
+// full update would compare has no change of overlap, and comparing a pair of two candidates it
+// would not compare gives no event (neither list holds the other and their bounds do not touch).
+bool FKinematicPhysicsScene::CollectChangedOverlapPairs(FOverlapScratch& Scratch, bool& bOutManyChanged)
 {
-	const TArray<int32>& CandidateSlots = Scratch.CandidateSlots;
-	const TArray<int32>& Position = Scratch.Position;
-	const TArray<uint8>& Wants = Scratch.Wants;
-	TArray<uint8>& Changed = Scratch.Changed;
-	const int32 Num = CandidateSlots.Num();
-	Changed.SetNum(Num);
-	int32 NumChanged = 0;
-	for (int32 I = 0; I < Num; ++I)
+	TArray<int32>& ChangedSlots = Scratch.ChangedSlots;
+	TArray<uint8>& ChangedWants = Scratch.ChangedWants;
+	ChangedSlots.Reset();
+	ChangedWants.Reset();
+	for (const int32 Slot : OverlapDirty)
 	{
-		Changed[I] = ChangedSinceSnapshot(CandidateSlots[I], Wants[I] != 0) ? 1 : 0;
-		NumChanged += Changed[I];
-		if (NumChanged * 2 > Num)
+		UPrimitiveComponent* Body = SlotBodies[Slot];
+		if (!Body)
+		{
+			continue;
+		}
+		if (!IsValid(Body))
 		{
 			return false;
 		}
+		FCollisionShape Shape;
+		const bool bWants = Body->GetGenerateOverlapEvents() && QueryEnabled(Slot) && Body->GetCollisionShape(Shape);
+		if (!bWants && Body->GetOverlapInfos().Num() == 0)
+		{
+			// Not a candidate: when it is one again, all its pairs are compared.
+			Slots[Slot].Snap.bValid = false;
+			SnapState[Slot] = 0;
+			ClearSnapPartners(Slot);
+			continue;
+		}
+		if (ChangedSinceSnapshot(Slot, bWants))
+		{
+			ChangedSlots.Add(Slot);
+			ChangedWants.Add(bWants ? 1 : 0);
+		}
 	}
-	if (NumChanged == 0)
+	// Most bodies changed: comparing every pair is cheaper.
+	if (ChangedSlots.Num() * 2 > Order.Num())
+	{
+		bOutManyChanged = true;
+		return false;
+	}
+	// Every candidate's snapshot is current once the changed ones' are taken; the hands on the
+	// lists from here on (the drops below, the events) mark their bodies for the next update.
+	ClearOverlapDirty();
+	if (ChangedSlots.Num() == 0)
 	{
 		return true;
 	}
-	// The changed candidates' lists, read afresh (the others' are as their snapshots hold them).
-	for (int32 I = 0; I < Num; ++I)
+	for (int32 K = 0; K < ChangedSlots.Num(); ++K)
 	{
-		if (!Changed[I])
+		// A list no hand touched since its snapshot holds the partners the snapshot holds (a
+		// partner that leaves the scene is taken off every list): only a touched one is read.
+		const int32 Slot = ChangedSlots[K];
+		if (!Slots[Slot].Snap.bValid || Slots[Slot].Snap.InfoSerial != Slots[Slot].Body->GetOverlapInfoSerial())
 		{
-			continue;
+			SetSnapPartners(Slot);
 		}
-		const int32 Slot = CandidateSlots[I];
-		TArray<int32>& Partners = Slots[Slot].Snap.Partners;
-		Partners.Reset();
-		for (const FOverlapInfo& Info : Slots[Slot].Body->GetOverlapInfos())
-		{
-			Partners.Add(SlotOf(Info.OverlapInfo.Component.Get()));
-		}
-		TakeOverlapSnapshot(Slot, Wants[I] != 0);
+		TakeOverlapSnapshot(Slot, ChangedWants[K] != 0);
 	}
-	// The changed candidates in candidate order.
-	TArray<int32>& ChangedList = Scratch.ChangedList;
-	ChangedList.Reset();
-	for (int32 I = 0; I < Num; ++I)
-	{
-		if (Changed[I])
-		{
-			ChangedList.Add(I);
-		}
-	}
-	// Every candidate's snapshot is now current (a changed one's was just taken), so the kept
-	// bounds and partners beside the slots are those the pairs are found from.
+	using FSlotPair = FOverlapScratch::FSlotPair;
+	TArray<FSlotPair>& Ends = Scratch.SlotPairs;
+	TArray<FSlotPair>& Begins = Scratch.SlotBegins;
+	Ends.Reset();
+	Begins.Reset();
 	const FBodySlot* const SlotData = Slots.GetData();
-	const FOverlapKeep* const KeepData = OverlapKeep.GetData();
-	// BoundsTouch of the two, without branches (a comparison with a value that is not a number is
-	// false there too); the same both ways round.
-	const auto Touch = [](const FOverlapKeep& E, const FOverlapKeep& O) {
-		return (E.MinX <= O.MaxX) & (O.MinX <= E.MaxX) & (E.MinY <= O.MaxY) & (O.MinY <= E.MaxY) & (E.MinZ <= O.MaxZ) & (O.MinZ <= E.MaxZ) & O.bTouches;
-	};
-	const auto PartnersOf = [SlotData, KeepData](int32 Slot, const int32*& OutFirst) {
-		const FOverlapKeep& Keep = KeepData[Slot];
-		OutFirst = Keep.NumPartners <= FOverlapKeep::Inline ? Keep.Partners : SlotData[Slot].Snap.Partners.GetData();
-		return Keep.NumPartners;
-	};
-	// Each candidate I in turn, with its later partners J that make a pair with a changed body: the
-	// ones on I's list, and the wanting ones whose bounds touch I's (every later one for a changed
-	// I, the changed later ones otherwise). Compared in the full update's order: by I, then J.
-	TArray<int32>& Later = Scratch.Others;
-	int32 FirstChangedAfter = 0;
-	for (int32 I = 0; I < Num; ++I)
+	const uint64* const Sequence = SlotSequence.GetData();
+	// Each pair is compared once: from its first changed body (ChangedAt: the place among the
+	// changed bodies, as a token of this update) and once from there (Visited: the token of the
+	// changed body that compared it last).
+	if (PairToken > 0xF0000000u)
 	{
-		while (FirstChangedAfter < ChangedList.Num() && ChangedList[FirstChangedAfter] <= I)
+		PairChangedAt.Init(0, PairChangedAt.Num());
+		PairVisited.Init(0, PairVisited.Num());
+		PairToken = 0;
+	}
+	const uint32 Base = PairToken;
+	PairToken += uint32(ChangedSlots.Num()) + 1;
+	uint32* const ChangedAt = PairChangedAt.GetData();
+	const uint8* const State = SnapState.GetData();
+	uint32* const Visited = PairVisited.GetData();
+	for (int32 K = 0; K < ChangedSlots.Num(); ++K)
+	{
+		ChangedAt[ChangedSlots[K]] = Base + 1 + uint32(K);
+	}
+	// Only candidates (a valid snapshot) make pairs; the answer of each is found now, the events
+	// are put in the full update's order below (no handler runs meanwhile).
+	const auto Compare = [&](int32 X, uint32 Token, int32 Other) {
+		if (Other == X || Other == INDEX_NONE || !State[Other] || Visited[Other] == Token
+			|| (ChangedAt[Other] > Base && ChangedAt[Other] < Token))
 		{
-			++FirstChangedAfter;
+			return;
 		}
-		// An unchanged candidate makes a pair to compare only with a later changed one.
-		if (!Changed[I] && FirstChangedAfter == ChangedList.Num())
+		Visited[Other] = Token;
+		const bool bXFirst = Sequence[X] < Sequence[Other];
+		const int32 A = bXFirst ? X : Other, B = bXFirst ? Other : X;
+		const FBodySlot& EA = SlotData[A];
+		const bool bWas = EA.Snap.Partners.Contains(B);
+		const bool bNow = EA.Snap.bWants && SlotData[B].Snap.bWants && PairOverlaps(A, B);
+		if (bWas != bNow)
 		{
-			break;
+			(bWas ? Ends : Begins).Add({Sequence[A], Sequence[B], A, B});
 		}
-		Later.Reset();
-		const int32 SlotI = CandidateSlots[I];
-		const int32* PartnersI = nullptr;
-		const int32 NumPartnersI = PartnersOf(SlotI, PartnersI);
-		for (int32 P = 0; P < NumPartnersI; ++P)
+	};
+	TArray<int32>& Near = Scratch.Near;
+	for (int32 K = 0; K < ChangedSlots.Num(); ++K)
+	{
+		const int32 X = ChangedSlots[K];
+		const uint32 Token = Base + 1 + uint32(K);
+		for (const int32 Partner : SlotData[X].Snap.Partners)
 		{
-			const int32 SlotJ = PartnersI[P];
-			const int32 J = SlotJ == INDEX_NONE ? INDEX_NONE : Position[SlotJ];
-			if (J > I && (Changed[I] || Changed[J]))
+			Compare(X, Token, Partner);
+		}
+		for (const int32 Reader : ListedBy[X])
+		{
+			Compare(X, Token, Reader);
+		}
+		if (ChangedWants[K])
+		{
+			GatherCandidates(SlotData[X].Bounds, AllTypes, Near);
+			for (const int32 Other : Near)
 			{
-				Later.Add(J);
-			}
-		}
-		const FOverlapKeep& E = KeepData[SlotI];
-		if (E.bTouches)
-		{
-			if (Changed[I])
-			{
-				for (int32 K = I + 1; K < Num; ++K)
+				if (State[Other] == 2)
 				{
-					if (Touch(E, KeepData[CandidateSlots[K]]))
-					{
-						Later.Add(K);
-					}
+					Compare(X, Token, Other);
 				}
 			}
-			else
-			{
-				for (int32 C = FirstChangedAfter; C < ChangedList.Num(); ++C)
-				{
-					const int32 K = ChangedList[C];
-					if (Touch(E, KeepData[CandidateSlots[K]]))
-					{
-						Later.Add(K);
-					}
-				}
-			}
 		}
-		if (Later.Num() == 0)
-		{
-			continue;
-		}
-		// A few at most: sorted in place.
-		for (int32 A = 1; A < Later.Num(); ++A)
-		{
-			const int32 Value = Later[A];
-			int32 B = A;
-			for (; B > 0 && Later[B - 1] > Value; --B)
-			{
-				Later[B] = Later[B - 1];
-			}
-			Later[B] = Value;
-		}
-		int32 Last = INDEX_NONE;
-		for (const int32 J : Later)
-		{
-			if (J == Last)
-			{
-				continue;
-			}
-			Last = J;
-			const int32 SlotJ = CandidateSlots[J];
-			const bool bWas = std::find(PartnersI, PartnersI + NumPartnersI, SlotJ) != PartnersI + NumPartnersI;
-			const bool bNow = Wants[I] && Wants[J] && PairOverlaps(SlotI, SlotJ);
-			if (bWas != bNow)
-			{
-				(bWas ? Scratch.Ends : Scratch.Begins).Add({TWeakObjectPtr<UPrimitiveComponent>(SlotData[SlotI].Body), TWeakObjectPtr<UPrimitiveComponent>(SlotData[SlotJ].Body)});
-			}
-		}
+	}
+	const auto ByOrder = [](const FSlotPair& L, const FSlotPair& R) {
+		return L.SequenceA < R.SequenceA || (L.SequenceA == R.SequenceA && L.SequenceB < R.SequenceB);
+	};
+	std::sort(Ends.begin(), Ends.end(), ByOrder);
+	std::sort(Begins.begin(), Begins.end(), ByOrder);
+	for (const FSlotPair& Pair : Ends)
+	{
+		Scratch.Ends.Add({TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.A].Body), TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.B].Body)});
+	}
+	for (const FSlotPair& Pair : Begins)
+	{
+		Scratch.Begins.Add({TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.A].Body), TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.B].Body)});
 	}
 	// The unchanged candidates hold only bodies in the scene: an entry of a body that left went
 	// with it (which changed the list), and a list that lost one here changed.
-	for (int32 I = 0; I < Num; ++I)
+	for (const int32 X : ChangedSlots)
 	{
-		if (Changed[I])
+		DropOverlapsWithAbsentBodies(Slots[X].Body);
+	}
+	return true;
+}
+
+// The update of one body compares it with every candidate before it, and with the ones after it
+// that its list holds or whose bounds touch its own; as above, comparing it with any other
+// candidate gives no event, so the candidates to compare are those that can give one: the ones
+// whose lists hold it (the unmarked ones' lists are their snapshots' partners, found from its
+// readers; the marked ones' are read), the ones its list holds, and the wanting ones whose bounds
+// touch its own. An unmarked body is a candidate, and wants events, as its snapshot holds, and its
+// list holds no body that left the scene (the update that took the snapshot dropped those, which
+// marked it), so only the marked candidates' lists lose such entries here.
+bool FKinematicPhysicsScene::CollectPairsWithOne(UPrimitiveComponent* Only, FOverlapScratch& Scratch)
+{
+	const int32 OnlySlot = SlotOf(Only);
+	if (OnlySlot == INDEX_NONE || CheckBodiesForOverlapUpdate())
+	{
+		return false;
+	}
+	for (const int32 Slot : OverlapDirty)
+	{
+		UPrimitiveComponent* Body = SlotBodies[Slot];
+		if (!Body)
 		{
-			DropOverlapsWithAbsentBodies(Slots[CandidateSlots[I]].Body);
+			continue;
+		}
+		if (!IsValid(Body))
+		{
+			return false;
+		}
+		FCollisionShape Shape;
+		const bool bWants = Body->GetGenerateOverlapEvents() && QueryEnabled(Slot) && Body->GetCollisionShape(Shape);
+		DirtyState[Slot] = bWants ? 2 : Body->GetOverlapInfos().Num() > 0 ? 1 : 0;
+	}
+	for (const int32 Slot : OverlapDirty)
+	{
+		if (SlotBodies[Slot] && DirtyState[Slot] == 0)
+		{
+			// Not a candidate: when it is one again, all its pairs are compared.
+			Slots[Slot].Snap.bValid = false;
+			SnapState[Slot] = 0;
+			ClearSnapPartners(Slot);
+		}
+	}
+	const FBodySlot* const SlotData = Slots.GetData();
+	const uint64* const Sequence = SlotSequence.GetData();
+	const auto StateOf = [this](int32 Slot) -> int32 {
+		if (OverlapDirtyMark[Slot])
+		{
+			return DirtyState[Slot];
+		}
+		return int32(SnapState[Slot]);
+	};
+	using FSlotPair = FOverlapScratch::FSlotPair;
+	TArray<FSlotPair>& Ends = Scratch.SlotPairs;
+	TArray<FSlotPair>& Begins = Scratch.SlotBegins;
+	Ends.Reset();
+	Begins.Reset();
+	const int32 OnlyState = StateOf(OnlySlot);
+	if (OnlyState != 0)
+	{
+		if (PairToken > 0xF0000000u)
+		{
+			PairChangedAt.Init(0, PairChangedAt.Num());
+			PairVisited.Init(0, PairVisited.Num());
+			PairToken = 0;
+		}
+		const uint32 Token = ++PairToken;
+		uint32* const Visited = PairVisited.GetData();
+		const auto Compare = [&](int32 Other) {
+			if (Other == OnlySlot || Other == INDEX_NONE || Visited[Other] == Token)
+			{
+				return;
+			}
+			Visited[Other] = Token;
+			const int32 OtherState = StateOf(Other);
+			if (OtherState == 0)
+			{
+				return;
+			}
+			const bool bOnlyFirst = Sequence[OnlySlot] < Sequence[Other];
+			const int32 A = bOnlyFirst ? OnlySlot : Other, B = bOnlyFirst ? Other : OnlySlot;
+			const bool bWas = IsOverlapWith(SlotData[A].Body->GetOverlapInfos(), SlotData[B].Body);
+			const bool bNow = OnlyState == 2 && OtherState == 2 && PairOverlaps(A, B);
+			if (bWas != bNow)
+			{
+				(bWas ? Ends : Begins).Add({Sequence[A], Sequence[B], A, B});
+			}
+		};
+		for (const FOverlapInfo& Info : Only->GetOverlapInfos())
+		{
+			Compare(SlotOf(Info.OverlapInfo.Component.Get()));
+		}
+		for (const int32 Reader : ListedBy[OnlySlot])
+		{
+			Compare(Reader);
+		}
+		for (const int32 Slot : OverlapDirty)
+		{
+			if (SlotBodies[Slot] && IsOverlapWith(SlotBodies[Slot]->GetOverlapInfos(), Only))
+			{
+				Compare(Slot);
+			}
+		}
+		if (OnlyState == 2)
+		{
+			TArray<int32>& Near = Scratch.Near;
+			GatherCandidates(SlotData[OnlySlot].Bounds, AllTypes, Near);
+			for (const int32 Other : Near)
+			{
+				Compare(Other);
+			}
+		}
+	}
+	const auto ByOrder = [](const FSlotPair& L, const FSlotPair& R) {
+		return L.SequenceA < R.SequenceA || (L.SequenceA == R.SequenceA && L.SequenceB < R.SequenceB);
+	};
+	std::sort(Ends.begin(), Ends.end(), ByOrder);
+	std::sort(Begins.begin(), Begins.end(), ByOrder);
+	for (const FSlotPair& Pair : Ends)
+	{
+		Scratch.Ends.Add({TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.A].Body), TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.B].Body)});
+	}
+	for (const FSlotPair& Pair : Begins)
+	{
+		Scratch.Begins.Add({TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.A].Body), TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.B].Body)});
+	}
+	// Overlaps with bodies no longer in the scene go silently (a drop marks the body again).
+	for (int32 K = 0; K < OverlapDirty.Num(); ++K)
+	{
+		const int32 Slot = OverlapDirty[K];
+		if (SlotBodies[Slot] && DirtyState[Slot] != 0)
+		{
+			DropOverlapsWithAbsentBodies(SlotBodies[Slot]);
 		}
 	}
 	return true;
@@ -1405,6 +1631,40 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 	} Guard(OverlapDepth);
 	// Handlers may move, destroy or re-register components: work on a copy, checked weakly.
 	using FPair = FOverlapPair;
+	TArray<FPair>& Ends = Scratch.Ends;
+	TArray<FPair>& Begins = Scratch.Begins;
+	Ends.Reset();
+	Begins.Reset();
+	NumWholeUpdates += Only ? 0 : 1;
+	// The snapshots this update takes carry its number; its events are followed by the snapshots
+	// only of bodies whose snapshots are no later (an update run by a handler meanwhile may have
+	// taken new ones, of what it saw then).
+	const uint64 Update = Only ? 0 : ++UpdateCounter;
+	// A body going away while still registered: its partners' lists may hold it without having
+	// changed, so this update compares every pair. An update run from inside another's events
+	// compares every pair too: the outer update may still have begins and ends to send for bodies
+	// that look unchanged since it.
+	NumSingleUpdates += Only ? 1 : 0;
+	if (Only && bBroadphase && bIncrementalOverlaps && CollectPairsWithOne(Only, Scratch))
+	{
+		++NumSingleFromMarks;
+		DispatchOverlapEvents(Scratch, 0);
+		return;
+	}
+	const bool bGoingSeen = !Only && CheckBodiesForOverlapUpdate();
+	if (!Only && bBroadphase && bIncrementalOverlaps)
+	{
+		bool bManyChanged = false;
+		if (!bGoingSeen && OverlapDepth == 1 && CollectChangedOverlapPairs(Scratch, bManyChanged))
+		{
+			++NumChangedPairUpdates;
+			DispatchOverlapEvents(Scratch, Update);
+			return;
+		}
+		NumFullForGoing += bGoingSeen || (OverlapDepth == 1 && !bManyChanged) ? 1 : 0;
+		NumFullNested += !bGoingSeen && OverlapDepth > 1 ? 1 : 0;
+		NumFullManyChanged += bManyChanged ? 1 : 0;
+	}
 	TArray<int32>& CandidateSlots = Scratch.CandidateSlots;
 	TArray<TWeakObjectPtr<UPrimitiveComponent>>& Candidates = Scratch.Candidates;
 	CandidateSlots.Reset();
@@ -1414,13 +1674,9 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 	Position.Init(INDEX_NONE, Slots.Num());
 	TArray<uint8>& Wants = Scratch.Wants;
 	Wants.Reset();
-	// A body going away while still registered: its partners' lists may hold it without having
-	// changed, so this update compares every pair.
-	bool bAnyGoing = false;
 	for (const int32 Slot : Order)
 	{
 		UPrimitiveComponent* Body = Slots[Slot].Body;
-		bAnyGoing = bAnyGoing || !IsValid(Body);
 		// WantsOverlapEvents(Body), with the owner kept in the slot.
 		FCollisionShape Shape;
 		// The body's own flag first: most bodies that want no events are passed over without
@@ -1436,31 +1692,21 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		{
 			// Not a candidate: when it is one again, all its pairs are compared.
 			Slots[Slot].Snap.bValid = false;
+			SnapState[Slot] = 0;
+			ClearSnapPartners(Slot);
 		}
 	}
-	TArray<FPair>& Ends = Scratch.Ends;
-	TArray<FPair>& Begins = Scratch.Begins;
-	Ends.Reset();
-	Begins.Reset();
 	// Few candidates: the pairs of wanting candidates whose bounds touch, found at once by sorting
 	// the candidates along X and sweeping (only those can begin an overlap; the grid would find the
 	// same ones at a higher price). Each pair is kept as (earlier, later) in candidate order.
 	const bool bDirectPairs = bBroadphase && CandidateSlots.Num() <= DirectPairLimit;
-	NumWholeUpdates += Only ? 0 : 1;
-	// The snapshots this update takes carry its number; its events are followed by the snapshots
-	// only of bodies whose snapshots are no later (an update run by a handler meanwhile may have
-	// taken new ones, of what it saw then).
-	const uint64 Update = Only ? 0 : ++UpdateCounter;
-	// An update run from inside another's events compares every pair: the outer update may still
-	// have begins and ends to send for bodies that look unchanged since it.
-	if (!Only && bDirectPairs && bIncrementalOverlaps && !bAnyGoing && OverlapDepth == 1 && CollectChangedOverlapPairs(Scratch))
-	{
-		++NumChangedPairUpdates;
-		DispatchOverlapEvents(Scratch, Update);
-		return;
-	}
-	// The full update: every pair compared; a whole one leaves every candidate's snapshot.
+	// The full update: every pair compared; a whole one leaves every candidate's snapshot (and
+	// the hands on the lists from here on mark their bodies for the next update).
 	const bool bSnapshots = !Only && bBroadphase;
+	if (bSnapshots)
+	{
+		ClearOverlapDirty();
+	}
 	for (const int32 Slot : CandidateSlots)
 	{
 		Candidates.Add(TWeakObjectPtr<UPrimitiveComponent>(Slots[Slot].Body));
@@ -1532,6 +1778,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		if (!IsValid(A))
 		{
 			Slots[SlotI].Snap.bValid = false;
+			SnapState[SlotI] = 0;
 			continue;
 		}
 		// What A overlapped, read once (no handler runs until the pairs are compared).
@@ -1542,12 +1789,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		}
 		if (bSnapshots)
 		{
-			TArray<int32>& SnapPartners = Slots[SlotI].Snap.Partners;
-			SnapPartners.Reset();
-			for (const UPrimitiveComponent* Partner : Partners)
-			{
-				SnapPartners.Add(SlotOf(Partner));
-			}
+			SetSnapPartners(SlotI);
 			TakeOverlapSnapshot(SlotI, Wants[I] != 0);
 		}
 		if (Only && A != Only)
@@ -1669,9 +1911,9 @@ FString FKinematicPhysicsScene::Describe() const
 		}
 	}
 	const TCHAR* Answered = !bBroadphase ? TEXT("every body tested") : bGridLive ? TEXT("from the grid") : TEXT("by a scan of their bounds");
-	return FString::Printf(TEXT("%d bodies: %d answer queries (%s), %d rest without query collision; queries answered %s; %d overlap updates, %d of them from the changed bodies' pairs; %lld region stamps asked"),
+	return FString::Printf(TEXT("%d bodies: %d answer queries (%s), %d rest without query collision; queries answered %s; %d overlap updates, %d of them from the changed bodies' pairs (every pair compared: %d with a body being destroyed, %d inside another's events, %d with most bodies changed); %d single-body updates, %d of them from the marked bodies; %lld region stamps asked"),
 		Order.Num(), Order.Num() - Resting, Types.IsEmpty() ? TEXT("none") : *Types, Resting, Answered, NumWholeUpdates, NumChangedPairUpdates,
-		static_cast<long long>(NumRegionStamps));
+		NumFullForGoing, NumFullNested, NumFullManyChanged, NumSingleUpdates, NumSingleFromMarks, static_cast<long long>(NumRegionStamps));
 }
 
 namespace

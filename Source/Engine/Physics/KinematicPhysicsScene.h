@@ -22,8 +22,10 @@
 // The overlap update of the whole scene keeps, per body, what it saw there (whether the body wanted
 // overlap events, its object type, responses, a serial of its kept geometry and the serial of its
 // overlap list) and compares next time only the pairs with a body for which any of these differ;
-// when most bodies changed, a body is being destroyed while still registered, or the update runs
-// from inside another's events, it compares every pair. The begins and ends an update makes are taken into the two bodies' snapshots (when nothing
+// it looks only at the bodies marked by a hand that may have changed one of these (so an update
+// visits neither every body nor every candidate), and finds a changed body's pairs from its list,
+// the bodies whose lists hold it and the grid. When most bodies changed, a body is being destroyed
+// while still registered, or the update runs from inside another's events, it compares every pair. The begins and ends an update makes are taken into the two bodies' snapshots (when nothing
 // else touched their lists meanwhile), so that its own events do not count as changes next time.
 // The events, their order and the overlap lists are those of comparing every pair.
 class FKinematicPhysicsScene : public IPhysicsScene
@@ -156,8 +158,9 @@ private:
 	bool ChangedSinceSnapshot(int32 Slot, bool bWants) const;
 	struct FOverlapScratch;
 	// The pairs of a whole update that have a changed body, compared as the full update compares
-	// them; false (nothing done) when most candidates changed and the full update is cheaper.
-	bool CollectChangedOverlapPairs(FOverlapScratch& Scratch);
+	// them, found from the marked bodies alone; false (no snapshot taken) when a marked body is
+	// being destroyed or most bodies changed and the full update is cheaper.
+	bool CollectChangedOverlapPairs(FOverlapScratch& Scratch, bool& bOutManyChanged);
 	// Drops, without events, the overlaps of C with bodies no longer in the scene.
 	void DropOverlapsWithAbsentBodies(UPrimitiveComponent* C);
 	// Ends and begins the pairs update number Update found (zero: one that keeps no snapshots).
@@ -321,25 +324,55 @@ private:
 		TArray<uint8> Wants;
 		TArray<FOverlapPair> Ends, Begins;
 		TArray<int32> Others, Near;
-		// The incremental update: which candidates changed, and the pairs to compare.
-		TArray<uint8> Changed;
-		TArray<int32> ChangedList;
+		// The incremental update: the changed bodies (with whether each wants events), and the
+		// ends and begins found, each as the two slots in registration order with their sequences.
+		TArray<int32> ChangedSlots;
+		TArray<uint8> ChangedWants;
+		struct FSlotPair
+		{
+			uint64 SequenceA, SequenceB;
+			int32 A, B;
+		};
+		TArray<FSlotPair> SlotPairs, SlotBegins;
 	};
-	// Beside the slots, compact for the changed-pair search: what each slot's overlap snapshot holds
-	// of its bounds (as they were when it was taken: the same while the geometry serial stands) and
-	// its first partners. Kept with the snapshot (SyncOverlapKeep after every change to it).
-	struct FOverlapKeep
-	{
-		double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0, MinZ = 0, MaxZ = 0;
-		static constexpr int32 Inline = 3;
-		int32 Partners[Inline] = {};
-		// How many partners; more than Inline: read from the snapshot itself.
-		int32 NumPartners = 0;
-		// Wanting, with valid bounds: the only candidates whose bounds can touch another's.
-		bool bTouches = false;
-	};
-	TArray<FOverlapKeep> OverlapKeep;
-	void SyncOverlapKeep(int32 Slot);
+	// The bodies whose overlap answer may differ from their snapshots, kept by every hand that can
+	// change one (each at most once, with its mark): a refresh that found a change or a body
+	// without query collision, a hand on its overlap list, its registration. A whole update reads
+	// these and no other body. Two more checks stand in for writers the scene cannot see: the
+	// overlap-event switches are read again after any was written (SeenSwitchWrites, against
+	// each slot's SeenSwitch), and the bodies are looked over for one being destroyed after any
+	// object was (SeenDestroys).
+	TArray<int32> OverlapDirty;
+	TArray<uint8> OverlapDirtyMark;
+	TArray<uint8> SeenSwitch;
+	uint64 SeenSwitchWrites = ~0ull;
+	uint64 SeenDestroys = ~0ull;
+	void MarkOverlapDirty(int32 Slot);
+	void ClearOverlapDirty();
+	// Whether a registered body is being destroyed (marks the bodies whose switch was written).
+	bool CheckBodiesForOverlapUpdate();
+	// Each slot's readers: the slots whose snapshot partners hold it, once per entry (kept with
+	// every change to the partners: SetSnapPartners, FollowListChange, RemovePrimitive).
+	TArray<TArray<int32>> ListedBy;
+	// The snapshot partners of Slot, read from its overlap list now.
+	void SetSnapPartners(int32 Slot);
+	void ClearSnapPartners(int32 Slot);
+	void OnOverlapListChanged(UPrimitiveComponent* Component) override;
+	// Per slot, for comparing each pair of the incremental update once (see CollectChangedOverlapPairs).
+	TArray<uint32> PairChangedAt, PairVisited;
+	uint32 PairToken = 0;
+	// The single-body update from the marked bodies, the bodies whose lists hold it and the grid
+	// (the pairs and events of comparing it with every candidate); false (nothing done) when it
+	// is not registered or a body is being destroyed. Each marked body's state there (DirtyState:
+	// 0 not a candidate, 1 a candidate without events, 2 one that wants them).
+	bool CollectPairsWithOne(UPrimitiveComponent* Only, FOverlapScratch& Scratch);
+	TArray<uint8> DirtyState;
+	// Beside the slots, each one's snapshot as the same state (0 when not valid; kept wherever
+	// the snapshot is taken or dropped).
+	TArray<uint8> SnapState;
+	// Why whole updates compared every pair, and how single-body updates were answered.
+	int32 NumFullForGoing = 0, NumFullNested = 0, NumFullManyChanged = 0;
+	int32 NumSingleUpdates = 0, NumSingleFromMarks = 0;
 	TArray<TUniquePtr<FOverlapScratch>> OverlapScratch;
 	int32 OverlapDepth = 0;
 	TArray<FRecordedPhysicsEvent> Events;

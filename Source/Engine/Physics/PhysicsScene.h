@@ -75,6 +75,8 @@ public:
 
 	// Begin and end overlap events: of every component with overlap events (Only null), or of one.
 	virtual void UpdateOverlaps(UPrimitiveComponent* Only) = 0;
+	// A registered component's overlap list was just handed out for a change (every such hand).
+	virtual void OnOverlapListChanged(UPrimitiveComponent* Component) {}
 
 	// A stamp of the bodies of the object types in ObjectTypes (a bit per type): it changes whenever
 	// such a body that answers queries is added or removed, moves, changes shape or has its collision

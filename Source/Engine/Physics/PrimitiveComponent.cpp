@@ -68,6 +68,11 @@ void UPrimitiveComponent::MarkSceneBodyChanged()
 	}
 }
 
+void UPrimitiveComponent::NoteOverlapListChanged()
+{
+	RegisteredScene->OnOverlapListChanged(this);
+}
+
 void UPrimitiveComponent::OnShapeChanged()
 {
 	OnUpdateTransform();

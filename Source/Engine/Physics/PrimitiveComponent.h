@@ -41,6 +41,24 @@ using FComponentEndOverlapSignature = TMulticastDelegate<void(UPrimitiveComponen
 using FComponentHitSignature = TMulticastDelegate<void(UPrimitiveComponent* HitComponent, AActor* OtherActor,
 	UPrimitiveComponent* OtherComp, FVector NormalImpulse, const FHitResult& Hit)>;
 
+// The switch of a component's overlap events: a bool that counts every write to any component's
+// switch, so that the collision scene reads the switches again only after one was written.
+struct FOverlapEventsSwitch
+{
+	bool bValue = false;
+	static inline uint64 Writes = 0;
+	FOverlapEventsSwitch(bool bInValue = false) : bValue(bInValue) {}
+	FOverlapEventsSwitch(const FOverlapEventsSwitch& Other) : bValue(Other.bValue) {}
+	FOverlapEventsSwitch& operator=(bool bInValue)
+	{
+		bValue = bInValue;
+		++Writes;
+		return *this;
+	}
+	FOverlapEventsSwitch& operator=(const FOverlapEventsSwitch& Other) { return *this = Other.bValue; }
+	operator bool() const { return bValue; }
+};
+
 class UPrimitiveComponent : public USceneComponent
 {
 	AW_CLASS(UPrimitiveComponent, USceneComponent)
@@ -52,7 +70,7 @@ public:
 	FComponentEndOverlapSignature OnComponentEndOverlap;
 	FComponentHitSignature OnComponentHit;
 
-	bool bGenerateOverlapEvents = false;
+	FOverlapEventsSwitch bGenerateOverlapEvents = false;
 	bool bCanEverAffectNavigation = false;
 	bool bReceivesDecals = true;
 	bool bRenderCustomDepth = false;
@@ -171,9 +189,15 @@ public:
 	TArray<FOverlapInfo>& GetMutableOverlapInfos()
 	{
 		++OverlapInfoSerial;
+		if (RegisteredScene)
+		{
+			NoteOverlapListChanged();
+		}
 		return OverlappingComponents;
 	}
 	uint32 GetOverlapInfoSerial() const { return OverlapInfoSerial; }
+	// Tells the scene the overlap list was handed out for a change.
+	void NoteOverlapListChanged();
 	void DispatchBlockingHit(AActor* Owner, const FHitResult& BlockingHit);
 	// The shape as the scene sees it; false without shape or query collision.
 	bool GetSceneGeometry(FCollisionShape& OutShape, FVector& OutCenter, FQuat& OutRotation) const;

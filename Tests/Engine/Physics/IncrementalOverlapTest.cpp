@@ -268,3 +268,122 @@ TEST(IncrementalOverlapTest, UpdatesRunByHandlersGiveTheEventsAndListsOfComparin
 		EXPECT_EQ(RunCrowd(Seed, true, true, nullptr, true), Full) << "seed " << Seed;
 	}
 }
+
+namespace
+{
+	// Three bodies, the first two overlapping: whole updates, then Change, then whole updates.
+	// The log takes the events and every body's overlap list after each update.
+	FString RunChange(const TFunction<void(UPrimitiveComponent* A, UPrimitiveComponent* B)>& Change, bool bIncremental, int32* OutChangedPairUpdates = nullptr)
+	{
+		FEngineTestHarness Harness;
+		Harness.WriteFile("Config/DefaultEngine.ini", OverlapIni);
+		Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": [{"Class": "StaticFloor", "Name": "Floor", "Location": [0, 0, 0]}]})"));
+		if (!Harness.Boot())
+		{
+			return TEXT("no boot");
+		}
+		UWorld* World = Harness.GetWorld();
+		FKinematicPhysicsScene* Scene = static_cast<FKinematicPhysicsScene*>(FPhysicsScenes::Get(World));
+		Scene->SetIncrementalOverlapsEnabled(bIncremental);
+		FString Log;
+		TArray<UPrimitiveComponent*> Shapes;
+		const FVector Places[] = {FVector(0, 0, 100), FVector(60, 0, 100), FVector(400, 0, 100)};
+		for (int32 Index = 0; Index < 3; ++Index)
+		{
+			APhysicsTestActor* Actor = World->SpawnActor<APhysicsTestActor>();
+			UCapsuleComponent* Capsule = Actor->MakeRoot<UCapsuleComponent>();
+			Capsule->SetCapsuleSize(40, 80, false);
+			Capsule->Rename(FName(*FString::Printf(TEXT("S%d"), Index)));
+			Capsule->SetCollisionProfileName(FName(TEXT("Trigger")));
+			Capsule->SetGenerateOverlapEvents(true);
+			Actor->SetActorLocation(Places[Index]);
+			Capsule->BeginPlay();
+			Capsule->OnComponentBeginOverlap.AddLambda([&Log](UPrimitiveComponent* A, AActor*, UPrimitiveComponent* B, int32, bool, const FHitResult&) {
+				Log += FString::Printf(TEXT("begin %s %s\n"), *A->GetName(), *B->GetName());
+			});
+			Capsule->OnComponentEndOverlap.AddLambda([&Log](UPrimitiveComponent* A, AActor*, UPrimitiveComponent* B, int32) {
+				Log += FString::Printf(TEXT("end %s %s\n"), *A->GetName(), *B->GetName());
+			});
+			Shapes.Add(Capsule);
+		}
+		const auto Update = [&]() {
+			Scene->UpdateOverlaps(nullptr);
+			for (const UPrimitiveComponent* Shape : Shapes)
+			{
+				Log += IsValid(Shape) ? Shape->GetName() + TEXT("[") : FString(TEXT("gone["));
+				for (const FOverlapInfo& Info : IsValid(Shape) ? Shape->GetOverlapInfos() : TArray<FOverlapInfo>())
+				{
+					const UPrimitiveComponent* Other = Info.OverlapInfo.GetComponent();
+					Log += Other ? Other->GetName() + TEXT(",") : FString(TEXT("-,"));
+				}
+				Log += TEXT("] ");
+			}
+			Log += TEXT("\n");
+		};
+		// Once more, so that the change is all the next update has to find.
+		Update();
+		Update();
+		Log += TEXT("change\n");
+		Change(Shapes[0], Shapes[1]);
+		Update();
+		Update();
+		if (OutChangedPairUpdates)
+		{
+			*OutChangedPairUpdates = Scene->GetNumChangedPairUpdates();
+		}
+		return Log;
+	}
+}
+
+// Every hand that can change a body's overlap answer, most of them without updating its overlaps
+// at once: the update that follows sees it as the full comparison does.
+TEST(IncrementalOverlapTest, EveryWriterMakesTheBodyCountAsChanged)
+{
+	using FChange = TFunction<void(UPrimitiveComponent*, UPrimitiveComponent*)>;
+	const struct
+	{
+		const char* Name;
+		bool bShows;
+		FChange Change;
+	} Cases[] = {
+		{"switch by setter", true, [](UPrimitiveComponent* A, UPrimitiveComponent*) { A->SetGenerateOverlapEvents(false); }},
+		{"switch written past the setter", true, [](UPrimitiveComponent* A, UPrimitiveComponent*) { A->bGenerateOverlapEvents = false; }},
+		{"switch written twice", false, [](UPrimitiveComponent* A, UPrimitiveComponent*) { A->bGenerateOverlapEvents = false; A->bGenerateOverlapEvents = true; }},
+		{"response", true, [](UPrimitiveComponent* A, UPrimitiveComponent*) { A->SetCollisionResponseToChannel(ECC_WorldDynamic, ECR_Ignore); }},
+		{"object type", true, [](UPrimitiveComponent* A, UPrimitiveComponent* B) {
+			B->SetCollisionResponseToChannel(ECC_Pawn, ECR_Ignore);
+			A->SetCollisionObjectType(ECC_Pawn);
+		}},
+		{"profile without update", true, [](UPrimitiveComponent* A, UPrimitiveComponent* B) {
+			B->SetCollisionResponseToChannel(ECC_Pawn, ECR_Ignore);
+			A->SetCollisionProfileName(FName(TEXT("Pawn")), false);
+		}},
+		{"query collision", true, [](UPrimitiveComponent* A, UPrimitiveComponent*) { A->SetCollisionEnabled(ECollisionEnabled::NoCollision); }},
+		{"owner's collision", true, [](UPrimitiveComponent* A, UPrimitiveComponent*) { A->GetOwner()->SetActorEnableCollision(false); }},
+		{"move away", true, [](UPrimitiveComponent*, UPrimitiveComponent* B) { B->GetOwner()->SetActorLocation(FVector(-400, 0, 100)); }},
+		{"move onto the third", true, [](UPrimitiveComponent*, UPrimitiveComponent* B) { B->GetOwner()->SetActorLocation(FVector(380, 0, 100)); }},
+		{"shape", true, [](UPrimitiveComponent*, UPrimitiveComponent* B) { Cast<UCapsuleComponent>(B)->SetCapsuleSize(5, 80, false); }},
+		{"own list cleared", true, [](UPrimitiveComponent* A, UPrimitiveComponent*) { A->GetMutableOverlapInfos().Reset(); }},
+		{"other's list cleared", true, [](UPrimitiveComponent*, UPrimitiveComponent* B) { B->GetMutableOverlapInfos().Reset(); }},
+		{"unregistered", true, [](UPrimitiveComponent*, UPrimitiveComponent* B) { B->EndPlay(EEndPlayReason::RemovedFromWorld); }},
+		{"unregistered and back", false, [](UPrimitiveComponent*, UPrimitiveComponent* B) {
+			B->EndPlay(EEndPlayReason::RemovedFromWorld);
+			B->BeginPlay();
+		}},
+		{"destroyed", true, [](UPrimitiveComponent*, UPrimitiveComponent* B) { B->GetOwner()->Destroy(); }},
+	};
+	for (const auto& Case : Cases)
+	{
+		const FString Full = RunChange(Case.Change, false);
+		int32 ChangedPairUpdates = 0;
+		EXPECT_EQ(RunChange(Case.Change, true, &ChangedPairUpdates), Full) << Case.Name;
+		// The change shows in the lists (unless it leaves them as they were), and the updates after
+		// the first compared only the changed pairs.
+		TArray<FString> Lines;
+		Full.ParseIntoArray(Lines, TEXT("\n"), true);
+		Lines.RemoveAll([](const FString& Line) { return !Line.Contains(TEXT("[")); });
+		ASSERT_EQ(Lines.Num(), 4) << Case.Name;
+		EXPECT_EQ(Lines[1] != Lines[3], Case.bShows) << Case.Name;
+		EXPECT_GE(ChangedPairUpdates, 2) << Case.Name;
+	}
+}
