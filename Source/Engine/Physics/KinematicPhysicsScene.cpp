@@ -1762,10 +1762,10 @@ bool FKinematicPhysicsScene::GetRegionStamp(uint32 ObjectTypes, ECollisionChanne
 
 bool FKinematicPhysicsScene::CountsInWatch(const FRegionWatch& Watch, int32 Slot) const
 {
+	// The bounds first: most bodies that change are away from the watched box.
 	const FBodySlot& Entry = Slots.GetData()[Slot];
-	return Entry.bFiled && Entry.bHasGeom && ((Watch.Types >> Entry.FiledType) & 1u) != 0u
-		&& (!Watch.IgnoredOwner || Entry.Owner != Watch.IgnoredOwner) && Entry.KeptResponses.GetResponse(Watch.Channel) >= Watch.MinResponse
-		&& BoundsTouch(Watch.Box, Entry.Bounds);
+	return Entry.bHasGeom && BoundsTouch(Watch.Box, Entry.Bounds) && Entry.bFiled && ((Watch.Types >> Entry.FiledType) & 1u) != 0u
+		&& (!Watch.IgnoredOwner || Entry.Owner != Watch.IgnoredOwner) && Entry.KeptResponses.GetResponse(Watch.Channel) >= Watch.MinResponse;
 }
 
 uint32 FKinematicPhysicsScene::WatchesCounting(int32 Slot) const

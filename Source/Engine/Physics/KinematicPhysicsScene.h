@@ -47,8 +47,9 @@ public:
 	bool GetRegionStamp(uint32 ObjectTypes, ECollisionChannel Channel, const FBox& Box, const AActor* IgnoredOwner, FRegionStamp& OutStamp) override;
 	bool GetWatchedRegionStamp(uint32 ObjectTypes, ECollisionChannel Channel, ECollisionResponse MinResponse, const FBox& Box,
 		const AActor* IgnoredOwner, uint64& OutStamp) override;
-	// How many regions the scene follows at most (the ones asked for last).
-	static constexpr int32 MaxRegionWatches = 4;
+	// How many regions the scene follows at most (the ones asked for last): each costs every
+	// changed body a bounds test.
+	static constexpr int32 MaxRegionWatches = 2;
 	void RecordEvent(const FRecordedPhysicsEvent& Event) override;
 	const TArray<FRecordedPhysicsEvent>& GetRecordedEvents() const override { return Events; }
 	void ClearRecordedEvents() override { Events.Reset(); }
