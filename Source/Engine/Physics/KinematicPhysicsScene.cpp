@@ -49,6 +49,7 @@ namespace
 }
 
 uint64 FKinematicPhysicsScene::ChangeCounter = 0;
+uint64 FKinematicPhysicsScene::WatchCounter = 0;
 
 FKinematicPhysicsScene::~FKinematicPhysicsScene()
 {
@@ -152,6 +153,7 @@ void FKinematicPhysicsScene::RemovePrimitive(UPrimitiveComponent* Component)
 	{
 		MarkTypeChanged(Slots[Slot].FiledType);
 	}
+	NoteWatchedChange(Slot, 0u);
 	RemoveFromGrid(Slot);
 	SyncDense(Slot);
 	Order.RemoveAt(Order.Find(Slot));
@@ -342,12 +344,14 @@ void FKinematicPhysicsScene::SyncDense(int32 Slot)
 
 void FKinematicPhysicsScene::RefreshSlot(int32 Slot)
 {
+	const uint32 Watching = NumRegionWatches > 0 ? WatchesCounting(Slot) : 0u;
 	if (RefreshSlotFiling(Slot))
 	{
 		SyncDense(Slot);
 		// A body filed before or after the refresh has just taken a fresh stamp for its type.
 		SlotChange[Slot] = ChangeCounter;
 		MarkOverlapDirty(Slot);
+		NoteWatchedChange(Slot, Watching);
 	}
 	else if (!Slots[Slot].bKeptQuery)
 	{
@@ -1995,6 +1999,78 @@ bool FKinematicPhysicsScene::GetRegionStamp(uint32 ObjectTypes, ECollisionChanne
 		Stamp.Latest = FMath::Max(Stamp.Latest, SlotChange[Slot]);
 	}
 	OutStamp = Stamp;
+	return true;
+}
+
+bool FKinematicPhysicsScene::CountsInWatch(const FRegionWatch& Watch, int32 Slot) const
+{
+	// The bounds first: most bodies that change are away from the watched box.
+	const FBodySlot& Entry = Slots.GetData()[Slot];
+	return Entry.bHasGeom && BoundsTouch(Watch.Box, Entry.Bounds) && Entry.bFiled && ((Watch.Types >> Entry.FiledType) & 1u) != 0u
+		&& (!Watch.IgnoredOwner || Entry.Owner != Watch.IgnoredOwner) && Entry.KeptResponses.GetResponse(Watch.Channel) >= Watch.MinResponse;
+}
+
+uint32 FKinematicPhysicsScene::WatchesCounting(int32 Slot) const
+{
+	uint32 Bits = 0;
+	for (int32 Index = 0; Index < NumRegionWatches; ++Index)
+	{
+		if (CountsInWatch(RegionWatches[Index], Slot))
+		{
+			Bits |= 1u << Index;
+		}
+	}
+	return Bits;
+}
+
+void FKinematicPhysicsScene::NoteWatchedChange(int32 Slot, uint32 CountedBefore)
+{
+	if (NumRegionWatches == 0)
+	{
+		return;
+	}
+	const uint32 Touched = CountedBefore | WatchesCounting(Slot);
+	for (uint32 Bits = Touched; Bits != 0; Bits &= Bits - 1)
+	{
+		RegionWatches[std::countr_zero(Bits)].Stamp = ++WatchCounter;
+	}
+}
+
+bool FKinematicPhysicsScene::GetWatchedRegionStamp(uint32 ObjectTypes, ECollisionChannel Channel, ECollisionResponse MinResponse,
+	const FBox& Box, const AActor* IgnoredOwner, uint64& OutStamp)
+{
+	if (!bBroadphase)
+	{
+		return false;
+	}
+	// The changes not yet read give the watches their stamps first.
+	if (Moved.Num() > 0)
+	{
+		FlushMoved();
+	}
+	const uint64 Ask = ++RegionWatchAsks;
+	int32 Oldest = 0;
+	for (int32 Index = 0; Index < NumRegionWatches; ++Index)
+	{
+		FRegionWatch& Watch = RegionWatches[Index];
+		// The box compared by value: one that is not a number never matches, and starts a new watch.
+		if (Watch.Types == ObjectTypes && Watch.Channel == Channel && Watch.MinResponse == MinResponse && Watch.IgnoredOwner == IgnoredOwner
+			&& Watch.Box == Box)
+		{
+			Watch.LastAsked = Ask;
+			OutStamp = Watch.Stamp;
+			return true;
+		}
+		if (Watch.LastAsked < RegionWatches[Oldest].LastAsked)
+		{
+			Oldest = Index;
+		}
+	}
+	// A region not followed yet: a new watch (in place of the one asked for longest ago), from the
+	// bodies as they are now, with a stamp never given before.
+	const int32 Index = NumRegionWatches < MaxRegionWatches ? NumRegionWatches++ : Oldest;
+	RegionWatches[Index] = FRegionWatch{ObjectTypes, Channel, MinResponse, Box, IgnoredOwner, ++WatchCounter, Ask};
+	OutStamp = RegionWatches[Index].Stamp;
 	return true;
 }
 

@@ -47,6 +47,11 @@ public:
 	void UpdateOverlaps(UPrimitiveComponent* Only) override;
 	bool GetChangeStamp(uint32 ObjectTypes, uint64& OutStamp) override;
 	bool GetRegionStamp(uint32 ObjectTypes, ECollisionChannel Channel, const FBox& Box, const AActor* IgnoredOwner, FRegionStamp& OutStamp) override;
+	bool GetWatchedRegionStamp(uint32 ObjectTypes, ECollisionChannel Channel, ECollisionResponse MinResponse, const FBox& Box,
+		const AActor* IgnoredOwner, uint64& OutStamp) override;
+	// How many regions the scene follows at most (the ones asked for last): each costs every
+	// changed body a bounds test.
+	static constexpr int32 MaxRegionWatches = 2;
 	void RecordEvent(const FRecordedPhysicsEvent& Event) override;
 	const TArray<FRecordedPhysicsEvent>& GetRecordedEvents() const override { return Events; }
 	void ClearRecordedEvents() override { Events.Reset(); }
@@ -373,6 +378,31 @@ private:
 	// Why whole updates compared every pair, and how single-body updates were answered.
 	int32 NumFullForGoing = 0, NumFullNested = 0, NumFullManyChanged = 0;
 	int32 NumSingleUpdates = 0, NumSingleFromMarks = 0;
+	// The watched regions (GetWatchedRegionStamp). A body counts in a watch by what the scene keeps
+	// of it (filed with bounds, its object type, kept responses and owner), so that what it counted
+	// in before a refresh is read before the refresh and compared with what it counts in after.
+	struct FRegionWatch
+	{
+		uint32 Types = 0;
+		ECollisionChannel Channel = ECC_Visibility;
+		ECollisionResponse MinResponse = ECR_Block;
+		FBox Box;
+		const AActor* IgnoredOwner = nullptr;
+		uint64 Stamp = 0;
+		uint64 LastAsked = 0;
+	};
+	FRegionWatch RegionWatches[MaxRegionWatches];
+	int32 NumRegionWatches = 0;
+	uint64 RegionWatchAsks = 0;
+	// One counter for every scene, so that no two watches anywhere share a stamp.
+	static uint64 WatchCounter;
+	bool CountsInWatch(const FRegionWatch& Watch, int32 Slot) const;
+	// The watches (a bit each) the body in Slot counts in now.
+	uint32 WatchesCounting(int32 Slot) const;
+	// The body in Slot changed (or leaves): every watch it counted in before (CountedBefore) or
+	// counts in now takes a new stamp.
+	void NoteWatchedChange(int32 Slot, uint32 CountedBefore);
+
 	TArray<TUniquePtr<FOverlapScratch>> OverlapScratch;
 	int32 OverlapDepth = 0;
 	TArray<FRecordedPhysicsEvent> Events;

@@ -100,6 +100,21 @@ public:
 		bool operator==(const FRegionStamp&) const = default;
 	};
 	virtual bool GetRegionStamp(uint32 ObjectTypes, ECollisionChannel Channel, const FBox& Box, const AActor* IgnoredOwner, FRegionStamp& OutStamp) { return false; }
+	// A watched region: from the first time a region is asked for, the scene follows every change
+	// to the bodies that count in it (of the object types in ObjectTypes, responding to Channel at
+	// least with MinResponse, their bounds touching Box, not of IgnoredOwner): each change to such a
+	// body (or to a body that came to count, or ceased to) gives the region a new stamp. Asked again
+	// for the same region (every argument equal), it answers the stamp it had unless such a change
+	// came between, so an equal stamp means the same bodies, none changed: a trace on Channel whose
+	// bounds lie inside Box and that ignores IgnoredOwner answers as before (with MinResponse
+	// ECR_Overlap, a multi trace, whose touches count too). Asking costs no search: a region asked
+	// for the first time, or again after the scene stopped following it (it follows the few asked
+	// for last), gets a stamp never given before. False: the scene keeps no stamps.
+	virtual bool GetWatchedRegionStamp(uint32 ObjectTypes, ECollisionChannel Channel, ECollisionResponse MinResponse, const FBox& Box,
+		const AActor* IgnoredOwner, uint64& OutStamp)
+	{
+		return false;
+	}
 
 	// Simulation records.
 	virtual void RecordEvent(const FRecordedPhysicsEvent& Event) = 0;

@@ -216,3 +216,98 @@ TEST_F(SceneTest, TheHerosCameraRidesAtTheArmsEndAndFadesAWallBetweenItAndTheHer
 	EXPECT_EQ(Trace->GetFadedComponents().Num(), 0);
 	EXPECT_TRUE(Wall->GetSeeThrough()->IsFadeIn());
 }
+
+// The camera keeps its last trace's hits while nothing the trace reads changed: after each change
+// the hits it works from, their order and fields, and the fades they drive are those of a fresh
+// trace, and the scene is traced afresh exactly when something in the segment's box changed.
+TEST_F(SceneTest, TheCamerasKeptHitsAreAFreshTracesAfterEveryChange)
+{
+	APlayerController* Controller = World->GetFirstPlayerController();
+	ASSERT_NE(Controller, nullptr);
+	ASeeThroughTestPawn* Hero = World->SpawnActor<ASeeThroughTestPawn>(FVector(0.0, 0.0, 0.0), FRotator::ZeroRotator);
+	Controller->Possess(Hero);
+	ASeeThroughTestPawn* CameraActor = World->SpawnActor<ASeeThroughTestPawn>(FVector(-1000.0, 0.0, 0.0), FRotator::ZeroRotator);
+	UCameraSeeThroughComponent* Camera = NewObject<UCameraSeeThroughComponent>(CameraActor);
+	CameraActor->AddOwnedComponent(Camera);
+	Camera->SetupAttachment(CameraActor->GetRootComponent());
+	Camera->BeginPlay();
+	Camera->SetComponentTickEnabled(true);
+	// Two walls on the line, one beside it, one far away; a body of the camera's own actor on the
+	// line (ignored by the trace).
+	ASceneryActor* Near = SpawnScenery(FVector(-700.0, 0.0, 0.0), FVector(20.0, 200.0, 200.0));
+	ASceneryActor* Far = SpawnScenery(FVector(-300.0, 0.0, 0.0), FVector(20.0, 200.0, 200.0));
+	ASceneryActor* Beside = SpawnScenery(FVector(-500.0, 600.0, 0.0), FVector(20.0, 200.0, 200.0));
+	ASceneryActor* Away = SpawnScenery(FVector(-500.0, 5000.0, 0.0), FVector(20.0, 200.0, 200.0));
+	UBoxComponent* Own = NewObject<UBoxComponent>(CameraActor);
+	CameraActor->AddOwnedComponent(Own);
+	Own->SetupAttachment(CameraActor->GetRootComponent());
+	Own->SetBoxExtent(FVector(20.0, 50.0, 50.0), false);
+	Own->SetRelativeLocation(FVector(200.0, 0.0, 0.0));
+	Own->SetCollisionProfileName(ASceneryActor::SeeThroughProfileName, false);
+	Own->BeginPlay();
+	Harness.RunFrames(2);
+
+	const FCollisionQueryParams Params(FName(TEXT("CameraSeeThrough")), false, CameraActor);
+	const auto Describe = [](const TArray<FHitResult>& Hits) {
+		FString Out;
+		for (const FHitResult& Hit : Hits)
+		{
+			Out += FString::Printf(TEXT("%s/%s t=%.9f d=%.9f at %s imp %s n %s in %s blk %d pen %d %.9f|"),
+				Hit.GetActor() ? *Hit.GetActor()->GetName() : TEXT("-"), Hit.GetComponent() ? *Hit.GetComponent()->GetName() : TEXT("-"),
+				double(Hit.Time), double(Hit.Distance), *Hit.Location.ToString(), *Hit.ImpactPoint.ToString(), *Hit.Normal.ToString(),
+				*Hit.ImpactNormal.ToString(), Hit.bBlockingHit ? 1 : 0, Hit.bStartPenetrating ? 1 : 0, double(Hit.PenetrationDepth));
+			Out += FString::Printf(TEXT("%s>%s|"), *Hit.TraceStart.ToString(), *Hit.TraceEnd.ToString());
+		}
+		return Out;
+	};
+	const struct
+	{
+		const TCHAR* What;
+		TFunction<void()> Change;
+		bool bTracesAfresh;
+	} Changes[] = {
+		{TEXT("nothing"), [] {}, false},
+		{TEXT("a body far from the line moved"), [&] { Away->SetActorLocation(FVector(-400.0, 5000.0, 0.0)); }, false},
+		{TEXT("the camera's own body moved on the line"), [&] { Own->SetRelativeLocation(FVector(300.0, 0.0, 0.0)); }, false},
+		{TEXT("the camera moved"), [&] { CameraActor->SetActorLocation(FVector(-1000.0, 20.0, 10.0)); }, true},
+		{TEXT("the target moved"), [&] { Hero->SetActorLocation(FVector(0.0, 20.0, 0.0)); }, true},
+		{TEXT("a body entered the line"), [&] { Beside->SetActorLocation(FVector(-500.0, 0.0, 0.0)); }, true},
+		{TEXT("a body left the line"), [&] { Near->SetActorLocation(FVector(-700.0, 900.0, 0.0)); }, true},
+		{TEXT("it came back"), [&] { Near->SetActorLocation(FVector(-700.0, 0.0, 0.0)); }, true},
+		{TEXT("a body turned"), [&] { Far->SetActorRotation(FRotator(0.0, 50.0, 0.0)); }, true},
+		{TEXT("a response turned blocking"), [&] { Beside->GetBox()->SetCollisionResponseToChannel(ECC_GameTraceChannel14, ECR_Block); }, true},
+		{TEXT("that response turned ignoring"), [&] { Beside->GetBox()->SetCollisionResponseToChannel(ECC_GameTraceChannel14, ECR_Ignore); }, true},
+		{TEXT("that response overlapping again"), [&] { Beside->GetBox()->SetCollisionResponseToChannel(ECC_GameTraceChannel14, ECR_Overlap); }, true},
+		{TEXT("a response set to what it is"), [&] { Near->GetBox()->SetCollisionResponseToChannel(ECC_GameTraceChannel14, ECR_Overlap); }, false},
+		{TEXT("a see-through component removed"), [&] { Far->GetSeeThrough()->DestroyComponent(); }, false},
+		{TEXT("a body destroyed"), [&] { Near->Destroy(); }, true},
+		{TEXT("a body spawned on the line"), [&] { SpawnScenery(FVector(-200.0, 0.0, 0.0), FVector(20.0, 200.0, 200.0)); }, true},
+	};
+	for (const auto& Case : Changes)
+	{
+		const int64 FreshBefore = UCameraSeeThroughComponent::GetFreshTraceCount();
+		Case.Change();
+		Harness.RunFrames(1);
+		EXPECT_EQ(UCameraSeeThroughComponent::GetFreshTraceCount() != FreshBefore, Case.bTracesAfresh) << Case.What;
+		TArray<FHitResult> Fresh;
+		World->LineTraceMultiByChannel(Fresh, Camera->GetComponentLocation(), Hero->GetActorLocation(), ECC_GameTraceChannel14, Params);
+		EXPECT_EQ(Describe(Camera->GetLastHits()), Describe(Fresh)) << Case.What;
+		// The fades follow the fresh hits: the line's see-through components, in hit order, faded out.
+		TArray<USeeThroughComponent*> Expected;
+		for (const FHitResult& Hit : Fresh)
+		{
+			if (USeeThroughComponent* Component = Hit.GetActor() ? Hit.GetActor()->FindComponentByClass<USeeThroughComponent>() : nullptr)
+			{
+				Expected.Add(Component);
+			}
+		}
+		EXPECT_EQ(Camera->GetFadedComponents(), Expected) << Case.What;
+		for (TActorIterator<ASceneryActor> It(World); It; ++It)
+		{
+			if (const USeeThroughComponent* Component = It->FindComponentByClass<USeeThroughComponent>())
+			{
+				EXPECT_EQ(Component->IsFadeIn(), !Expected.Contains(Component)) << Case.What << " " << *It->GetName();
+			}
+		}
+	}
+}

@@ -478,6 +478,92 @@ TEST_F(CollisionWorldTest, ChangeStampsMoveExactlyWhenAQueryCouldAnswerDifferent
 	}
 }
 
+// A watched region's stamp moves with every change a multi trace inside it could see (its touches
+// too), and only then, while the blocking region stamp of the same box keeps to the blocking
+// bodies; while the watched stamp stands, multi traces through the region answer exactly as before.
+TEST_F(CollisionWorldTest, AWatchedRegionsStampMovesWithEveryChangeAMultiTraceInsideCouldSee)
+{
+	APhysicsTestActor* TouchActor = nullptr;
+	APhysicsTestActor* QuietActor = nullptr;
+	UCapsuleComponent* Toucher = Spawn<UCapsuleComponent>(FVector(0, 0, 100), FName(TEXT("Pawn")), &TouchActor);
+	UCapsuleComponent* Blocker = Spawn<UCapsuleComponent>(FVector(120, 0, 100), FName(TEXT("Pawn")));
+	UCapsuleComponent* Quiet = Spawn<UCapsuleComponent>(FVector(60, 0, 100), FName(TEXT("Trigger")), &QuietActor);
+	for (UCapsuleComponent* Capsule : {Toucher, Blocker, Quiet})
+	{
+		Capsule->SetCapsuleSize(20, 60);
+	}
+	// A body of an actor both stamps and the traces leave out, on the lines.
+	APhysicsTestActor* Left = nullptr;
+	Spawn<UCapsuleComponent>(FVector(-60, 0, 100), FName(TEXT("Pawn")), &Left)->SetCapsuleSize(20, 60);
+	const FCollisionQueryParams LeaveOut(FName(TEXT("LeaveOut")), false, Left);
+	APhysicsTestActor* FarActor = nullptr;
+	Spawn<UCapsuleComponent>(FVector(900, 900, 100), FName(TEXT("Pawn")), &FarActor);
+	Blocker->SetCollisionResponseToChannel(ECC_GameTraceChannel2, ECR_Block);
+	Quiet->SetCollisionResponseToChannel(ECC_GameTraceChannel2, ECR_Ignore);
+	IPhysicsScene* Scene = FPhysicsScenes::Get(World);
+	const FBox Region(FVector(-200, -100, 0), FVector(300, 100, 250));
+	const auto Answers = [&]() {
+		FString Out;
+		const FVector Ends[][2] = {{FVector(-150, 0, 100), FVector(250, 0, 100)}, {FVector(250, 5, 120), FVector(-150, -5, 80)}};
+		for (const auto& Line : Ends)
+		{
+			TArray<FHitResult> Hits;
+			World->LineTraceMultiByChannel(Hits, Line[0], Line[1], ECC_GameTraceChannel2, LeaveOut);
+			for (const FHitResult& Hit : Hits)
+			{
+				Out += FString::Printf(TEXT("%s %.9f %d %s|"), Hit.GetComponent() ? *Hit.GetComponent()->GetName() : TEXT("-"), double(Hit.Time),
+					Hit.bBlockingHit ? 1 : 0, *Hit.ImpactPoint.ToString());
+			}
+			Out += TEXT(";");
+		}
+		return Out;
+	};
+	const struct
+	{
+		const TCHAR* What;
+		TFunction<void()> Change;
+		bool bBlockMoves;
+		bool bWideMoves;
+	} Changes[] = {
+		{TEXT("an ignoring body moved"), [&] { QuietActor->SetActorLocation(FVector(60, 10, 100)); }, false, false},
+		{TEXT("an overlapping body moved"), [&] { TouchActor->SetActorLocation(FVector(5, 0, 100)); }, false, true},
+		{TEXT("the blocking body moved"), [&] { Blocker->GetOwner()->SetActorLocation(FVector(125, 0, 100)); }, true, true},
+		{TEXT("the overlapping body turned blocking"), [&] { Toucher->SetCollisionResponseToChannel(ECC_GameTraceChannel2, ECR_Block); }, true, true},
+		{TEXT("and overlapping again"), [&] { Toucher->SetCollisionResponseToChannel(ECC_GameTraceChannel2, ECR_Overlap); }, true, true},
+		{TEXT("the ignoring body turned overlapping"), [&] { Quiet->SetCollisionResponseToChannel(ECC_GameTraceChannel2, ECR_Overlap); }, false, true},
+		{TEXT("and ignoring again"), [&] { Quiet->SetCollisionResponseToChannel(ECC_GameTraceChannel2, ECR_Ignore); }, false, true},
+		{TEXT("a response set to what it is"), [&] { Toucher->SetCollisionResponseToChannel(ECC_GameTraceChannel2, ECR_Overlap); }, false, false},
+		{TEXT("a body outside the region moved"), [&] { FarActor->SetActorLocation(FVector(900, 950, 100)); }, false, false},
+		{TEXT("a body spawned inside the region"), [&] { Spawn<UCapsuleComponent>(FVector(60, 50, 100), FName(TEXT("Trigger"))); }, false, true},
+		{TEXT("the body left out moved"), [&] { Left->SetActorLocation(FVector(-65, 0, 100)); }, false, false},
+		{TEXT("other regions watched meanwhile"), [&] {
+			 for (int32 I = 0; I < FKinematicPhysicsScene::MaxRegionWatches; ++I)
+			 {
+				 uint64 Other = 0;
+				 Scene->GetWatchedRegionStamp(~0u, ECC_GameTraceChannel2, ECR_Overlap, Region.ShiftBy(FVector(0, 1000.0 * (I + 1), 0)), Left, Other);
+			 }
+		 }, false, true},
+		{TEXT("the overlapping body destroyed"), [&] { TouchActor->Destroy(); }, false, true},
+	};
+	for (const auto& Case : Changes)
+	{
+		const FString Before = Answers();
+		IPhysicsScene::FRegionStamp BlockBefore, BlockAfter;
+		uint64 WideBefore = 0, WideAfter = 0;
+		ASSERT_TRUE(Scene->GetRegionStamp(~0u, ECC_GameTraceChannel2, Region, Left, BlockBefore));
+		ASSERT_TRUE(Scene->GetWatchedRegionStamp(~0u, ECC_GameTraceChannel2, ECR_Overlap, Region, Left, WideBefore));
+		Case.Change();
+		ASSERT_TRUE(Scene->GetRegionStamp(~0u, ECC_GameTraceChannel2, Region, Left, BlockAfter));
+		ASSERT_TRUE(Scene->GetWatchedRegionStamp(~0u, ECC_GameTraceChannel2, ECR_Overlap, Region, Left, WideAfter));
+		EXPECT_EQ(!(BlockAfter == BlockBefore), Case.bBlockMoves) << Case.What;
+		EXPECT_EQ(!(WideAfter == WideBefore), Case.bWideMoves) << Case.What;
+		if (!Case.bWideMoves)
+		{
+			EXPECT_EQ(Answers(), Before) << Case.What;
+		}
+	}
+}
+
 TEST(CollisionGeometryTest, RoundSweepsAgreeWithDenseSamplingOfTheSeparation)
 {
 	// Random spheres and capsules (some tilted) swept past others: a sweep hits exactly when the

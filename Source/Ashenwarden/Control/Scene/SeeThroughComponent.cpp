@@ -4,7 +4,9 @@
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Framework/MaterialInterface.h"
 #include "Engine/Framework/World.h"
+#include "Engine/Physics/CollisionGeometry.h"
 #include "Engine/Physics/CollisionTypes.h"
+#include "Engine/Physics/PhysicsScene.h"
 #include "Engine/Physics/StaticMeshComponent.h"
 #include "Engine/Platform/EngineEventLog.h"
 
@@ -17,6 +19,7 @@ namespace
 	static_assert(int32(SeeThroughChannel) == 27, "see-through traces run on collision channel 27");
 
 	int64 GTraceCount = 0;
+	int64 GFreshTraceCount = 0;
 
 	FString OwnerName(const UActorComponent* Component)
 	{
@@ -250,6 +253,37 @@ void UCameraSeeThroughComponent::BeginPlay()
 {
 	Super::BeginPlay();
 	TraceParams = FCollisionQueryParams(FName(TEXT("CameraSeeThrough")), false, GetOwner());
+	Memo = FTraceMemo();
+}
+
+int64 UCameraSeeThroughComponent::GetFreshTraceCount()
+{
+	return GFreshTraceCount;
+}
+
+void UCameraSeeThroughComponent::TraceLine(UWorld* World, const FVector& Start, const FVector& End)
+{
+	IPhysicsScene* Scene = FPhysicsScenes::Get(World);
+	// The box the line's trace gathers its bodies from (the segment's bounds widened by the sweep's
+	// skin), widened once more so that no rounding of the box's corners can leave a body out.
+	const FVector Low(FMath::Min(Start.X, End.X), FMath::Min(Start.Y, End.Y), FMath::Min(Start.Z, End.Z));
+	const FVector High(FMath::Max(Start.X, End.X), FMath::Max(Start.Y, End.Y), FMath::Max(Start.Z, End.Z));
+	const FBox Box = FBox(Low, High).ExpandBy(2.0 * CollisionGeometry::Skin + 1e-3);
+	uint64 Region = 0;
+	const bool bStamped = Scene && Scene->GetWatchedRegionStamp(~0u, SeeThroughChannel, ECR_Overlap, Box, GetOwner(), Region);
+	// Compared by value: a start or end that is not a number never matches, and traces afresh.
+	if (bStamped && Memo.bValid && Memo.Scene == Scene && Memo.Start == Start && Memo.End == End && Memo.Region == Region)
+	{
+		return;
+	}
+	Hits.Reset();
+	World->LineTraceMultiByChannel(Hits, Start, End, SeeThroughChannel, TraceParams);
+	++GFreshTraceCount;
+	Memo.bValid = bStamped;
+	Memo.Start = Start;
+	Memo.End = End;
+	Memo.Scene = Scene;
+	Memo.Region = Region;
 }
 
 int64 UCameraSeeThroughComponent::GetTraceCount()
@@ -300,8 +334,7 @@ void UCameraSeeThroughComponent::TickComponent(float DeltaTime, ELevelTick TickT
 	}
 	const USceneComponent* TargetRoot = ViewTarget->GetRootComponent();
 	const FVector End = TargetRoot ? TargetRoot->GetComponentLocation() : FVector::ZeroVector;
-	Hits.Reset();
-	World->LineTraceMultiByChannel(Hits, GetComponentLocation(), End, SeeThroughChannel, TraceParams);
+	TraceLine(World, GetComponentLocation(), End);
 	++GTraceCount;
 
 	NewFaded.Reset();

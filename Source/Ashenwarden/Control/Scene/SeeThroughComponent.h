@@ -22,6 +22,7 @@
 #include "Engine/Framework/ActorComponent.h"
 #include "Engine/Object/Reflection.h"
 #include "Engine/Physics/CollisionTypes.h"
+#include "Engine/Physics/PhysicsScene.h"
 
 class APlayerController;
 class UMaterialInterface;
@@ -95,11 +96,33 @@ public:
 
 	// The see-through components the last trace met, in hit order (gone ones skipped).
 	TArray<USeeThroughComponent*> GetFadedComponents() const;
+	// The last trace's hits (as a fresh trace from this tick's ends gives them).
+	const TArray<FHitResult>& GetLastHits() const { return Hits; }
 
-	// Traces run since the start of the run (control.dump).
+	// Traces run since the start of the run (control.dump): every tick that asked the line, whether
+	// the scene was traced afresh or the kept hits still held; and of those, the ones traced afresh.
 	static int64 GetTraceCount();
+	static int64 GetFreshTraceCount();
 
 private:
+	// The last trace's hits are kept while nothing the trace reads changed. The memo is keyed on
+	// its start and end, the scene it ran in, the trace's parameters (set once, at BeginPlay, which
+	// drops the memo) and the scene's watched-region stamp over the segment's box, which follows
+	// every body that overlaps or blocks the see-through channel outside the owner: equal keys mean
+	// the same bodies in the box, none changed, so a fresh trace would give the same hits, in the
+	// same order. The fades are worked out from the hits every tick, as from a fresh trace's.
+	struct FTraceMemo
+	{
+		bool bValid = false;
+		FVector Start = FVector::ZeroVector;
+		FVector End = FVector::ZeroVector;
+		const void* Scene = nullptr;
+		uint64 Region = 0;
+	};
+	// Fills Hits with the trace from Start to End, from the memo when its key holds.
+	void TraceLine(UWorld* World, const FVector& Start, const FVector& End);
+	FTraceMemo Memo;
+
 	TWeakObjectPtr<APlayerController> CachedPlayerController;
 	TArray<TWeakObjectPtr<USeeThroughComponent>> FadedComponents;
 	// Reused each frame so that a trace allocates nothing once warm.
