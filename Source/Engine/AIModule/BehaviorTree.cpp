@@ -685,7 +685,10 @@ void UBehaviorTreeComponent::BuildAbortPlan()
 			}
 			for (UBTDecorator* Decorator : Child.WritingDecorators)
 			{
-				AbortPlan.Add({Decorator, Depth, ChildIndex, EAbortStep::Ask});
+				const FAbortStep* Previous = AbortPlan.IsEmpty() ? nullptr : &AbortPlan.Last();
+				const bool bRepeat = Previous && (Previous->Kind == EAbortStep::Ask || Previous->Kind == EAbortStep::Repeat)
+					&& Decorator->bSettlesOnFirstAsk && Previous->Decorator->GetClass() == Decorator->GetClass();
+				AbortPlan.Add({Decorator, Depth, ChildIndex, bRepeat ? EAbortStep::Repeat : EAbortStep::Ask});
 			}
 		}
 		if (Entry.Node->Children.IsValidIndex(Entry.CurrentChild))
@@ -743,6 +746,15 @@ bool UBehaviorTreeComponent::CheckAborts()
 		case EAbortStep::Ask:
 			Step.Decorator->bLastResult = Step.Decorator->EvaluateOnInstance(*this);
 			break;
+		case EAbortStep::Repeat:
+		{
+			// The step before is an Ask or a Repeat of the same class (BuildAbortPlan): the raw
+			// answer is the one that decorator had.
+			const UBTDecorator* Asked = AbortPlan[Index - 1].Decorator;
+			const bool bRaw = Asked->bLastResult != Asked->IsInversed();
+			Step.Decorator->bLastResult = bRaw != Step.Decorator->IsInversed();
+			break;
+		}
 		case EAbortStep::Observed:
 			if (CheckObservedChild(Step.Depth, Step.ChildIndex))
 			{
