@@ -747,14 +747,10 @@ bool UBehaviorTreeComponent::CheckAborts()
 			Step.Decorator->bLastResult = Step.Decorator->EvaluateOnInstance(*this);
 			break;
 		case EAbortStep::Repeat:
-		{
-			// The step before is an Ask or a Repeat of the same class (BuildAbortPlan): the raw
-			// answer is the one that decorator had.
-			const UBTDecorator* Asked = AbortPlan[Index - 1].Decorator;
-			const bool bRaw = Asked->bLastResult != Asked->IsInversed();
-			Step.Decorator->bLastResult = bRaw != Step.Decorator->IsInversed();
+			// The Ask before it already made whatever change this ask would; the answer of a branch
+			// no decorator observes is kept for nothing (only observed branches read their last
+			// results), so the decorator is not even touched.
 			break;
-		}
 		case EAbortStep::Observed:
 			if (CheckObservedChild(Step.Depth, Step.ChildIndex))
 			{

@@ -152,8 +152,8 @@ public:
 	// True for a condition that settles on its first ask: its raw answer reads only the owner
 	// component's state (no field of the node but the inverse flag), and asked again right after
 	// (by another decorator of the same class, nothing run in between) it answers the same and
-	// changes nothing, whatever the first ask changed. The abort checks then ask it once for a run
-	// of such decorators and give the others that answer.
+	// changes nothing, whatever the first ask changed. The abort checks of branches no decorator
+	// observes then ask a run of such decorators once.
 	bool SettlesOnFirstAsk() const { return bSettlesOnFirstAsk; }
 
 protected:
@@ -409,8 +409,8 @@ private:
 	{
 		// A condition that is not read-only, of a branch no decorator observes: asked, nothing more.
 		Ask,
-		// Such a condition right after an Ask of the same class that settles on its first ask: takes
-		// that answer (its inverse flag applied) without asking.
+		// Such a condition right after an Ask of the same class that settles on its first ask: not
+		// asked again (nothing would come of it).
 		Repeat,
 		// A higher-priority branch with an observer: checked in full.
 		Observed,
