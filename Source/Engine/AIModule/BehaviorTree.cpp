@@ -685,7 +685,10 @@ void UBehaviorTreeComponent::BuildAbortPlan()
 			}
 			for (UBTDecorator* Decorator : Child.WritingDecorators)
 			{
-				AbortPlan.Add({Decorator, Depth, ChildIndex, EAbortStep::Ask});
+				const FAbortStep* Previous = AbortPlan.IsEmpty() ? nullptr : &AbortPlan.Last();
+				const bool bRepeat = Previous && (Previous->Kind == EAbortStep::Ask || Previous->Kind == EAbortStep::Repeat)
+					&& Decorator->bSettlesOnFirstAsk && Previous->Decorator->GetClass() == Decorator->GetClass();
+				AbortPlan.Add({Decorator, Depth, ChildIndex, bRepeat ? EAbortStep::Repeat : EAbortStep::Ask});
 			}
 		}
 		if (Entry.Node->Children.IsValidIndex(Entry.CurrentChild))
@@ -742,6 +745,11 @@ bool UBehaviorTreeComponent::CheckAborts()
 		{
 		case EAbortStep::Ask:
 			Step.Decorator->bLastResult = Step.Decorator->EvaluateOnInstance(*this);
+			break;
+		case EAbortStep::Repeat:
+			// The Ask before it already made whatever change this ask would; the answer of a branch
+			// no decorator observes is kept for nothing (only observed branches read their last
+			// results), so the decorator is not even touched.
 			break;
 		case EAbortStep::Observed:
 			if (CheckObservedChild(Step.Depth, Step.ChildIndex))

@@ -149,10 +149,18 @@ public:
 	// (LowerPriority or Both) cannot use its answer and skips such a condition; a condition that
 	// writes, clears or draws is still asked every tick.
 	bool IsConditionReadOnly() const { return bConditionReadOnly; }
+	// True for a condition that settles on its first ask: its raw answer reads only the owner
+	// component's state (no field of the node but the inverse flag), and asked again right after
+	// (by another decorator of the same class, nothing run in between) it answers the same and
+	// changes nothing, whatever the first ask changed. The abort checks of branches no decorator
+	// observes then ask a run of such decorators once.
+	bool SettlesOnFirstAsk() const { return bSettlesOnFirstAsk; }
 
 protected:
 	// Set in the constructor of a read-only condition.
 	bool bConditionReadOnly = false;
+	// Set in the constructor of a condition that settles on its first ask (see above).
+	bool bSettlesOnFirstAsk = false;
 
 private:
 	friend class UBehaviorTreeComponent;
@@ -401,6 +409,9 @@ private:
 	{
 		// A condition that is not read-only, of a branch no decorator observes: asked, nothing more.
 		Ask,
+		// Such a condition right after an Ask of the same class that settles on its first ask: not
+		// asked again (nothing would come of it).
+		Repeat,
 		// A higher-priority branch with an observer: checked in full.
 		Observed,
 		// A Self (or Both) decorator of the active child at that level.

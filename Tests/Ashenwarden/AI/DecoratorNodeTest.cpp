@@ -104,6 +104,29 @@ TEST_F(DecoratorNodeTest, HasEnemyPresentDropsAnEnemyThatJustDied)
 	EXPECT_EQ(W.Me->GetEnemyPresent(), nullptr);
 }
 
+TEST_F(DecoratorNodeTest, HasEnemyPresentAskedAgainRightAfterAnswersTheSameAndChangesNothing)
+{
+	// The tree asks a run of these guards once (the condition settles on its first ask).
+	enum class EEnemy { None, Alive, JustDied };
+	for (const EEnemy Kind : {EEnemy::None, EEnemy::Alive, EEnemy::JustDied})
+	{
+		SCOPED_TRACE(int(Kind));
+		Guard("BTD_Chracter_HasEnemyPresent");
+		ASSERT_TRUE(W.Find<UBTDecorator>(TEXT("Under"))->SettlesOnFirstAsk());
+		ANodeTestCharacter* Enemy = Kind == EEnemy::None ? nullptr : W.Make(1, 300.0, 0.0);
+		W.Me->SetEnemyPresent(Enemy);
+		if (Kind == EEnemy::JustDied)
+		{
+			Enemy->State_ = ECharState::CS_Death;
+		}
+		const bool bFirst = W.Check();
+		AQVCharacter* After = W.Me->GetEnemyPresent();
+		EXPECT_EQ(W.Check(), bFirst);
+		EXPECT_EQ(W.Me->GetEnemyPresent(), After);
+		EXPECT_EQ(bFirst, Kind == EEnemy::Alive);
+	}
+}
+
 TEST_F(DecoratorNodeTest, GameModeNotPlayIsFalseOnlyWhileABattleModePlays)
 {
 	Guard("BTD_Character_GameMode_NotPlay");

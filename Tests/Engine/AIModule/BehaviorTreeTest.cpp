@@ -77,6 +77,34 @@ namespace
 		mutable int32 Asked = 0;
 	};
 
+	// A writing condition that settles on its first ask: an enemy marked "dead" is forgotten when
+	// asked (as a game's enemy check does), so only its first ask in a row can change anything.
+	class UBTSettlingDecorator : public UBTCountingDecorator
+	{
+		AW_CLASS(UBTSettlingDecorator, UBTCountingDecorator)
+
+	public:
+		bool bSettles = true;
+		AW_REFLECT_DERIVED(UBTCountingDecorator, bSettles)
+		void InitializeFromAsset(UBehaviorTree& Asset) override
+		{
+			UBTCountingDecorator::InitializeFromAsset(Asset);
+			bSettlesOnFirstAsk = bSettles;
+		}
+		bool CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* Memory) const override
+		{
+			UBTCountingDecorator::CalculateRawConditionValue(OwnerComp, Memory);
+			if (GConditions["dead"])
+			{
+				GConditions["dead"] = false;
+				GConditions["enemy"] = false;
+				++Cleared;
+			}
+			return GConditions["enemy"];
+		}
+		static inline int32 Cleared = 0;
+	};
+
 	class UBTTestService : public UBTService
 	{
 		AW_CLASS(UBTTestService, UBTService)
@@ -262,6 +290,64 @@ TEST_F(FBehaviorTreeTest, AbortChecksOfAnUnobservedBranchSkipOnlyReadOnlyConditi
 		const std::string Label = std::string(Case.OtherMode) + (Case.bReadOnly ? " read-only" : " writing");
 		EXPECT_EQ(Guard->Asked, 1 + 5 * Case.AskedPerTick) << Label;
 		EXPECT_EQ(GTreeLog, (std::vector<std::string>{"Low"})) << Label;
+	}
+}
+
+TEST_F(FBehaviorTreeTest, AbortChecksAskARunOfSettlingConditionsOnceWithTheSameEffects)
+{
+	// Three higher-priority branches, each guarded by one writing condition, above a running one.
+	struct FCase
+	{
+		const char* Label;
+		const char* Guards[3];  // "S" settles, "W" a plain writing one, "N" the settling class set not to settle
+		int32 AsksPerTick;      // of all three guards together
+	};
+	const FCase Cases[] = {
+		{"three settling", {"S", "S", "S"}, 1},
+		{"another class between", {"S", "W", "S"}, 3},
+		{"not settling", {"N", "N", "N"}, 3},
+		{"run after another class", {"W", "S", "S"}, 2},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SetUp();
+		UBTSettlingDecorator::Cleared = 0;
+		std::string Children;
+		for (int32 Index = 0; Index < 3; ++Index)
+		{
+			const char Kind = Case.Guards[Index][0];
+			const std::string Name = "G" + std::to_string(Index);
+			const std::string Decorator = Kind == 'W'
+				? R"({"Class": "BTCountingDecorator", "Name": ")" + Name + R"(", "Properties": {"Condition": "never"}})"
+				: R"({"Class": "BTSettlingDecorator", "Name": ")" + Name + R"(", "Properties": {"bSettles": )" + (Kind == 'N' ? "false" : "true") +
+					"}}";
+			Children += R"({"Class": "BTTestTask", "Name": "B)" + std::to_string(Index) + R"(", "Properties": {"Result": "Latent"}, "Decorators": [)" +
+				Decorator + "]},";
+		}
+		const std::string Json = R"({"Root": {"Class": "BTComposite_Selector", "Children": [)" + Children +
+			R"({"Class": "BTTestTask", "Name": "Low", "Properties": {"Result": "Latent"}}]}})";
+		GConditions["enemy"] = false;
+		GConditions["dead"] = false;
+		ASSERT_TRUE(Start(Json.c_str())) << Case.Label;
+		Ticks(1);
+		int32 Asked = 0;
+		for (int32 Index = 0; Index < 3; ++Index)
+		{
+			Asked += Find<UBTCountingDecorator>(("G" + std::to_string(Index)).c_str())->Asked;
+		}
+		GTreeLog.clear();
+		// The enemy dies: the first ask of the next tick forgets it, once.
+		GConditions["dead"] = true;
+		Ticks(4);
+		int32 AskedAfter = 0;
+		for (int32 Index = 0; Index < 3; ++Index)
+		{
+			AskedAfter += Find<UBTCountingDecorator>(("G" + std::to_string(Index)).c_str())->Asked;
+		}
+		EXPECT_EQ(AskedAfter - Asked, 4 * Case.AsksPerTick) << Case.Label;
+		EXPECT_EQ(UBTSettlingDecorator::Cleared, 1) << Case.Label;
+		EXPECT_FALSE(GConditions["enemy"]) << Case.Label;
+		EXPECT_EQ(GTreeLog, std::vector<std::string>{}) << Case.Label << ": nothing aborts the running branch";
 	}
 }
 

@@ -5,6 +5,9 @@
 UBTD_Chracter_HasEnemyPresent::UBTD_Chracter_HasEnemyPresent()
 {
 	NodeName = TEXT("Has EnemyPresent");
+	// Not read-only (a dead enemy is cleared), but once asked the enemy is either alive or none:
+	// an ask right after answers the same and clears nothing.
+	bSettlesOnFirstAsk = true;
 }
 
 bool UBTD_Chracter_HasEnemyPresent::CalculateRawConditionValue(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory) const
