@@ -329,15 +329,16 @@ TEST_F(FeedbackTest, EachUpdateCycleReadsTheLifeTimerAsItStandsThen)
 	{
 		const char* Name;
 		float LifeSpan; // < 0: the timer is left as it is
+		bool bRunning;
 		float Delta;
 	};
 	const FStep Steps[] = {
-		{"the pool's own timer", -1.0f, 0.1f},
-		{"the timer stops", 0.0f, 0.1f},
-		{"still stopped", -1.0f, 0.05f},
-		{"the timer starts again", 1.0f, 0.1f},
-		{"running", -1.0f, 0.2f},
-		{"stopped once more", 0.0f, 0.1f},
+		{"the pool's own timer", -1.0f, true, 0.1f},
+		{"the timer stops", 0.0f, false, 0.1f},
+		{"still stopped", -1.0f, false, 0.05f},
+		{"the timer starts again", 1.0f, true, 0.1f},
+		{"running", -1.0f, true, 0.2f},
+		{"stopped once more", 0.0f, false, 0.1f},
 	};
 	for (const FStep& Step : Steps)
 	{
@@ -346,7 +347,7 @@ TEST_F(FeedbackTest, EachUpdateCycleReadsTheLifeTimerAsItStandsThen)
 		{
 			Text->SetLifeSpanPool(Step.LifeSpan);
 		}
-		EXPECT_EQ(Text->GetLifeSpanPool() > 0.0f, Step.LifeSpan != 0.0f);
+		ASSERT_EQ(Text->GetLifeSpanPool() > 0.0f, Step.bRunning);
 		Text->RunUpdateCycle(Step.Delta);
 		// Without curves the height and the scale are the curve time itself, read here afresh.
 		const float T = Text->GetNormalizedTime(Text->TextLife_, Text->AnimOffset_);
@@ -377,9 +378,10 @@ TEST_F(FeedbackTest, TheCameraLocationIsTheCameraTransformsLocation)
 		{FVector(120.5, -40.25, 100.0), FRotator(-55.0, 37.0, 0.0)},
 		{FVector(-3.0, 7.0, 98.0), FRotator(-10.0, -120.0, 0.0)},
 	};
-	for (const FPose& Pose : Poses)
+	for (int32 Index = 0; Index < int32(std::size(Poses)); ++Index)
 	{
-		SCOPED_TRACE(Pose.Location.ToString());
+		SCOPED_TRACE(Index);
+		const FPose& Pose = Poses[Index];
 		Hero->SetActorLocation(Pose.Location);
 		Controller->SetControlRotation(Pose.Control);
 		Harness.RunFrames(1);
