@@ -379,21 +379,25 @@ void AQVCharacter::Tick(float DeltaSeconds)
 	OnPassiveSkillTick();
 
 	// A dead enemy is dropped, and so is one that went back to its pool alive.
-	if (EnemyPresent_.IsValid() && (EnemyPresent_->IsDead() || !EnemyPresent_->IsSpawned()))
+	if (const AQVCharacter* Enemy = EnemyPresent_.Get(); Enemy && (Enemy->IsDead() || !Enemy->IsSpawned()))
 	{
 		EnemyPresent_ = nullptr;
 	}
 
-	UWorld* World = GetWorld();
-	const float Now = World ? float(World->GetTimeSeconds()) : 0.0f;
-	const FCharacterStaticData* Data = GetCharacterStaticData();
-	const float EndDelay = Data ? Data->EndCharacterDelay : 0.0f;
-	if (EndCharacter_ && Now - EndCharacterStartTime_ > EndDelay)
+	// The clock and the class's delay are read only while the character is ending.
+	if (EndCharacter_)
 	{
-		EndCharacter();
-		if (!IsValid(this) || !IsSpawned())
+		UWorld* World = GetWorld();
+		const float Now = World ? float(World->GetTimeSeconds()) : 0.0f;
+		const FCharacterStaticData* Data = GetCharacterStaticData();
+		const float EndDelay = Data ? Data->EndCharacterDelay : 0.0f;
+		if (Now - EndCharacterStartTime_ > EndDelay)
 		{
-			return;
+			EndCharacter();
+			if (!IsValid(this) || !IsSpawned())
+			{
+				return;
+			}
 		}
 	}
 

@@ -5,6 +5,7 @@
 
 #include "FeedbackTestFixture.h"
 
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
 #include "Ashenwarden/Control/Feedback/FeedbackView.h"
 #include "Engine/Framework/GameFramework.h"
 #include "Engine/Framework/MaterialInterface.h"
@@ -280,6 +281,13 @@ TEST_F(FeedbackTest, TheCameraLessViewAndTheTextFacingFollowEveryMoveAsAFreshCom
 		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 60.0, 300.0), FVector(100.0, 0.0, 200.0)}, // the view moves
 		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 60.0, 300.0), FVector(-80.0, 20.0, 250.0)}, // the text moves
 		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 60.0, 300.0), FVector(-80.0, 20.0, 250.0)},
+		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 60.0, 300.0), FVector(-80.0, 20.0, 262.5)}, // the text only rises
+		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 60.0, 300.0), FVector(-80.0, 20.0, 300.0)}, // level with the view
+		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 60.0, -0.0), FVector(-80.0, 20.0, 0.0)},   // both move, Z of zero
+		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 60.0, 0.0), FVector(-80.0, 20.0, 0.0)},    // only the Z zero's sign
+		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 60.0, 0.0), FVector(-79.0, 20.0, 0.0)},    // only X
+		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 61.0, 5.0), FVector(-79.0, 20.0, 0.0)},    // Y and Z
+		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 61.0, 5.0), FVector(-79.0, 20.0, 0.0)},
 	};
 	for (int32 Index = 0; Index < int32(std::size(Steps)); ++Index)
 	{
@@ -296,6 +304,9 @@ TEST_F(FeedbackTest, TheCameraLessViewAndTheTextFacingFollowEveryMoveAsAFreshCom
 		EXPECT_EQ(View.GetRotation().Y, Fresh.GetRotation().Y);
 		EXPECT_EQ(View.GetRotation().Z, Fresh.GetRotation().Z);
 		EXPECT_EQ(View.GetRotation().W, Fresh.GetRotation().W);
+		FVector ViewAt;
+		ASSERT_TRUE(FeedbackView::GetCameraLocation(World, ViewAt));
+		EXPECT_EQ(ViewAt, View.GetLocation());
 
 		const FVector TextAt = Text->GetActorLocation();
 		Text->Tick(0.0f);
@@ -305,5 +316,80 @@ TEST_F(FeedbackTest, TheCameraLessViewAndTheTextFacingFollowEveryMoveAsAFreshCom
 		EXPECT_EQ(Facing.Pitch, Expected.Pitch);
 		EXPECT_EQ(Facing.Yaw, Expected.Yaw);
 		EXPECT_EQ(Facing.Roll, Expected.Roll);
+	}
+}
+
+// The curve time reads the pool's life span timer once per update cycle: a timer stopped or started
+// between two cycles must move the text as a fresh reading of the timer does.
+TEST_F(FeedbackTest, EachUpdateCycleReadsTheLifeTimerAsItStandsThen)
+{
+	AFloatingTextDamage* Text = SpawnDamage(MakeOwner(99), 10, B::EDB_Critical, FVector(0.0, 0.0, 100.0));
+	ASSERT_NE(Text, nullptr);
+	struct FStep
+	{
+		const char* Name;
+		float LifeSpan; // < 0: the timer is left as it is
+		bool bRunning;
+		float Delta;
+	};
+	const FStep Steps[] = {
+		{"the pool's own timer", -1.0f, true, 0.1f},
+		{"the timer stops", 0.0f, false, 0.1f},
+		{"still stopped", -1.0f, false, 0.05f},
+		{"the timer starts again", 1.0f, true, 0.1f},
+		{"running", -1.0f, true, 0.2f},
+		{"stopped once more", 0.0f, false, 0.1f},
+	};
+	for (const FStep& Step : Steps)
+	{
+		SCOPED_TRACE(Step.Name);
+		if (Step.LifeSpan >= 0.0f)
+		{
+			Text->SetLifeSpanPool(Step.LifeSpan);
+		}
+		ASSERT_EQ(Text->GetLifeSpanPool() > 0.0f, Step.bRunning);
+		Text->RunUpdateCycle(Step.Delta);
+		// Without curves the height and the scale are the curve time itself, read here afresh.
+		const float T = Text->GetNormalizedTime(Text->TextLife_, Text->AnimOffset_);
+		EXPECT_EQ(Text->GetActorLocation().Z, Text->BaseLocation_.Z + double(T * Text->MaxHorizontal_));
+		float S = Text->InitWidgetScale_ + T * (Text->InitWidgetScale_ * Text->WidgetScaleIncrementPerCycle_ - Text->InitWidgetScale_);
+		S = FMath::Max(FMath::Min(S, Text->MaxWidgetScale_), Text->MinWidgetScale_);
+		EXPECT_EQ(Text->WidgetScale_, S * Text->GetTypeScale());
+	}
+}
+
+// A text faces the camera's location alone: on a hero whose camera sits at the end of its arm it
+// is the location of the camera transform, bit for bit, as the hero moves and turns.
+TEST_F(FeedbackTest, TheCameraLocationIsTheCameraTransformsLocation)
+{
+	APlayerController* Controller = World->GetFirstPlayerController();
+	ASSERT_NE(Controller, nullptr);
+	AQVPlayerCharacter* Hero = World->SpawnActor<AQVPlayerCharacter>(FVector(0.0, 0.0, 100.0), FRotator::ZeroRotator);
+	ASSERT_NE(Hero, nullptr);
+	Controller->Possess(Hero);
+	struct FPose
+	{
+		FVector Location;
+		FRotator Control;
+	};
+	const FPose Poses[] = {
+		{FVector(0.0, 0.0, 100.0), FRotator(-30.0, 0.0, 0.0)},
+		{FVector(120.5, -40.25, 100.0), FRotator(-30.0, 0.0, 0.0)},
+		{FVector(120.5, -40.25, 100.0), FRotator(-55.0, 37.0, 0.0)},
+		{FVector(-3.0, 7.0, 98.0), FRotator(-10.0, -120.0, 0.0)},
+	};
+	for (int32 Index = 0; Index < int32(std::size(Poses)); ++Index)
+	{
+		SCOPED_TRACE(Index);
+		const FPose& Pose = Poses[Index];
+		Hero->SetActorLocation(Pose.Location);
+		Controller->SetControlRotation(Pose.Control);
+		Harness.RunFrames(1);
+		FTransform View;
+		FVector ViewAt;
+		ASSERT_TRUE(FeedbackView::GetCameraTransform(World, View));
+		ASSERT_TRUE(FeedbackView::GetCameraLocation(World, ViewAt));
+		EXPECT_EQ(ViewAt, View.GetLocation());
+		EXPECT_NE(ViewAt, Hero->GetActorLocation());
 	}
 }

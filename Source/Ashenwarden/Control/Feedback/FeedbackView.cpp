@@ -93,6 +93,29 @@ namespace FeedbackView
 		return true;
 	}
 
+	bool GetCameraLocation(const UWorld* World, FVector& Out)
+	{
+		// The transform keeps the location it is made from as it is, and the camera's world
+		// location is the one its transform is built on.
+		APlayerController* Controller = World ? World->GetFirstPlayerController() : nullptr;
+		if (!Controller)
+		{
+			return false;
+		}
+		if (APawn* Pawn = Controller->GetPawn())
+		{
+			if (const UCameraComponent* Camera = FindCamera(Pawn))
+			{
+				Out = Camera->GetComponentLocation();
+				return true;
+			}
+			Out = Pawn->GetActorLocation();
+			return true;
+		}
+		Out = Controller->GetActorLocation();
+		return true;
+	}
+
 	APawn* GetFirstPlayerPawn(const UWorld* World)
 	{
 		APlayerController* Controller = World ? World->GetFirstPlayerController() : nullptr;

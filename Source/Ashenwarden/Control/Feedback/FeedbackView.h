@@ -13,6 +13,8 @@ namespace FeedbackView
 {
 	// False without a world or a local player controller (no camera: nothing faces it this frame).
 	bool GetCameraTransform(const UWorld* World, FTransform& Out);
+	// The location of that camera transform alone, bit for bit, without making its rotation.
+	bool GetCameraLocation(const UWorld* World, FVector& Out);
 	APawn* GetFirstPlayerPawn(const UWorld* World);
 	// "(x,y,z)" with one decimal, for the records.
 	FString FormatVector(const FVector& V);

@@ -77,19 +77,19 @@ void AFloatingTextBase::Tick(float DeltaSeconds)
 {
 	Super::Tick(DeltaSeconds);
 	UWorld* World = GetWorld();
-	FTransform Camera;
+	FVector CameraLocation;
 	if (!World || !TextRender)
 	{
 		return;
 	}
 	// Without a camera nothing faces it and the text waits where it is; the frame is still recorded.
-	if (!FeedbackView::GetCameraTransform(World, Camera))
+	if (!FeedbackView::GetCameraLocation(World, CameraLocation))
 	{
 		RecordFrame();
 		return;
 	}
 	// The X axis towards the camera, upright: the text reads unmirrored from the camera.
-	const FVector ToCamera = Camera.GetLocation() - GetActorLocation();
+	const FVector ToCamera = CameraLocation - GetActorLocation();
 	if (ToCamera.SizeSquared() > 1e-8)
 	{
 		// The facing is a function of the offset's bits alone (a signed zero changes atan2): an
@@ -178,8 +178,12 @@ void AFloatingTextBase::SetText(const FText& Text, const FLinearColor& Color, co
 void AFloatingTextBase::RunUpdateCycle(float DeltaSeconds)
 {
 	UpdateIteration_ += DeltaSeconds;
+	// The life span timer does not move inside one cycle: the location and the scale read it once.
+	bInUpdateCycle_ = true;
+	CycleLifeRunning_ = -1;
 	UpdateWidgetLocation();
 	UpdateWidgetScale();
+	bInUpdateCycle_ = false;
 }
 
 float AFloatingTextBase::CalculateDistanceBasedWidgetScaleModifier() const
@@ -198,11 +202,25 @@ float AFloatingTextBase::GetNormalizedTime(float TextLife, float AnimOffset) con
 	// Content with a life no longer than its offset leaves no curve time: run on the plain
 	// iteration rather than divide by nothing.
 	const float Span = TextLife - AnimOffset;
-	if (GetLifeSpanPool() > 0.0f && Span > 0.0f)
+	if (Span > 0.0f && LifeRunning())
 	{
 		return UpdateIteration_ / Span;
 	}
 	return UpdateIteration_;
+}
+
+bool AFloatingTextBase::LifeRunning() const
+{
+	// Outside an update cycle the timer is asked every time.
+	if (!bInUpdateCycle_)
+	{
+		return GetLifeSpanPool() > 0.0f;
+	}
+	if (CycleLifeRunning_ < 0)
+	{
+		CycleLifeRunning_ = GetLifeSpanPool() > 0.0f ? 1 : 0;
+	}
+	return CycleLifeRunning_ == 1;
 }
 
 void AFloatingTextBase::RecordFrame() const

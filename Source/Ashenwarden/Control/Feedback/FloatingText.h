@@ -162,6 +162,13 @@ protected:
 	bool bFacingKnown_ = false;
 	// The string the text render shows, kept for the records.
 	FString ShownText_;
+
+private:
+	// Whether the pool's life span timer runs (what the curve time reads), asked once per cycle.
+	bool LifeRunning() const;
+	// Inside RunUpdateCycle: the timer's answer of this cycle (-1: not asked yet).
+	mutable int8 CycleLifeRunning_ = -1;
+	bool bInUpdateCycle_ = false;
 };
 
 class AFloatingTextDamage : public AFloatingTextBase
