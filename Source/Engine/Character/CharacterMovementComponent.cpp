@@ -733,7 +733,7 @@ void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFin
 	const FFloorProbe Probe{CapsuleLocation, Capsule->GetScaledCapsuleHalfHeight(), Radius, TraceDistance, MaxFloorDist, WalkableFloorZ,
 		Capsule->GetCollisionObjectType(), Responses};
 	FFloorMemo& Memo = FloorMemo;
-	IPhysicsScene* Scene = FPhysicsScenes::Find(GetWorld());
+	IPhysicsScene* Scene = FindScene();
 	// The probe is compared first, the scene's stamps last: a character that moved answers a miss
 	// without the rest.
 	const bool bSameProbe = Memo.bValid && Memo.Probe == Probe && Memo.Scene == Scene;
@@ -787,6 +787,29 @@ void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFin
 	ComputeFloorDist(CapsuleLocation, TraceDistance, TraceDistance, OutFloorResult, Radius, DownwardSweepResult);
 	Memo.bValid = bStamped;
 	Memo.Result = OutFloorResult;
+}
+
+IPhysicsScene* UCharacterMovementComponent::FindScene() const
+{
+	// FPhysicsScenes::Find, kept for the world and the scene service it found: a world replaces its
+	// service only once that one is gone, so while the same world holds a service that still
+	// resolves, the lookup finds that service (its scene is asked afresh each time).
+	UWorld* World = GetWorld();
+	if (!World)
+	{
+		return nullptr;
+	}
+	if (SceneWorldFor == World)
+	{
+		if (UPhysicsSceneService* Service = SceneServiceFor.Get())
+		{
+			return Service->GetScene();
+		}
+	}
+	UPhysicsSceneService* Service = World->GetWorldService<UPhysicsSceneService>();
+	SceneWorldFor = World;
+	SceneServiceFor = Service;
+	return Service ? Service->GetScene() : nullptr;
 }
 
 FBox UCharacterMovementComponent::FloorProbeReach(const FFloorProbe& Probe)

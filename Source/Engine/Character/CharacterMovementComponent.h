@@ -298,6 +298,10 @@ protected:
 	// A box that holds everything both floor probes pass through.
 	static FBox FloorProbeReach(const FFloorProbe& Probe);
 	mutable FFloorMemo FloorMemo;
+	// The world's collision scene (FPhysicsScenes::Find), by the world and service it was found in.
+	IPhysicsScene* FindScene() const;
+	mutable TWeakObjectPtr<UWorld> SceneWorldFor;
+	mutable TWeakObjectPtr<UPhysicsSceneService> SceneServiceFor;
 	// GetCapsule's answer for the updated component it was found for, known by that object's index
 	// and serial (so a new component, even at the same address, is looked at afresh).
 	mutable TWeakObjectPtr<USceneComponent> CapsuleFor;

@@ -1040,3 +1040,26 @@ TEST_F(CharacterTest, TheMovementsCapsuleFollowsItsUpdatedComponent)
 	Harness.RunFrames(2);
 	EXPECT_EQ(Movement->MovementMode, MOVE_Walking);
 }
+
+// The floor is kept against the world's collision scene it was found in: a scene service that goes
+// and is made again is looked up afresh, and the floor probed in the new scene.
+TEST_F(CharacterTest, AReplacedCollisionSceneIsProbedAfresh)
+{
+	ATestCharacter* Standing = SpawnCharacter(FVector(-1000.0, 0.0, 290.15));
+	ASSERT_NE(Standing, nullptr);
+	UTestMovement* Movement = static_cast<UTestMovement*>(Standing->GetCharacterMovement());
+	Harness.RunFrames(10);
+	ASSERT_EQ(Movement->MovementMode, MOVE_Walking);
+	const int32 Probes = Movement->FloorProbes;
+	Harness.RunFrames(5);
+	EXPECT_EQ(Movement->FloorProbes, Probes);
+
+	UPhysicsSceneService* Old = World->GetWorldService<UPhysicsSceneService>();
+	ASSERT_NE(Old, nullptr);
+	Old->MarkAsGarbage();
+	IPhysicsScene* Fresh = FPhysicsScenes::Get(World);
+	ASSERT_NE(Fresh, nullptr);
+	ASSERT_NE(World->GetWorldService<UPhysicsSceneService>(), Old);
+	Harness.RunFrames(1);
+	EXPECT_GT(Movement->FloorProbes, Probes);
+}
