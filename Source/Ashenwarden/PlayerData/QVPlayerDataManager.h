@@ -34,6 +34,7 @@
 
 struct FGameData;
 struct FSkillRow;
+struct FEnhanceLevelsInfoRow;
 struct FQVPlayerStats;
 struct FTransform;
 class IQVPlayerStatusSource;
@@ -808,6 +809,27 @@ public:
 	// one more level; and the same for some row of the table (table order).
 	bool Enhance_LevelUp_CheckIndicate(EEnhanceLevel Kind);
 	bool Enhance_CheckIndicate();
+	// The same for a stat whose row is found and whose content is open: below the cap, and the held
+	// gold pays one more level.
+	bool Enhance_LevelUp_CheckOpen(EEnhanceLevel Kind);
+	// What the check reads of each row of the enhance table, in table order: the stat, the stat's
+	// own row (the one its id finds) and the name of that row's unlock parameter. Built from the
+	// rows and keyed on the table manager, the enhance table's rows and the table rows' serial.
+	struct FEnhanceDotRow
+	{
+		EEnhanceLevel Kind = EEnhanceLevel::None;
+		const FEnhanceLevelsInfoRow* Row = nullptr;
+		FName OpenParam;
+	};
+	struct FEnhanceDotRows
+	{
+		const void* Tables = nullptr;
+		const void* Rows = nullptr;
+		uint64 RowsSerial = 0;
+		TArray<FEnhanceDotRow> Entries;
+	};
+	FEnhanceDotRows EnhanceDot_Rows_;
+	const TArray<FEnhanceDotRow>& EnhanceDot_GetRows();
 
 	// ---- Passive skills (QVPlayerDataManager_PassiveSkill.cpp) ----------------------------------
 
@@ -1332,6 +1354,9 @@ public:
 	bool IsOpenContents(EOpenContent Content, const FString& Param) const;
 	// The parameter written in decimal.
 	bool IsOpenContents(EOpenContent Content, int32 Param) const;
+	// The parameter as the name its text makes (FName() for no parameter): the same answer without
+	// turning a text into a name, for callers that ask with a fixed parameter every frame.
+	bool IsOpenContents_ByName(EOpenContent Content, FName Param) const;
 	// What opens the content, with its named arguments filled; empty without a row or a condition.
 	FText OpenContents_GetText(const FContentsControlRow* Row);
 	FText OpenContents_GetText(EOpenContent Content, const FString& Param);
@@ -1344,6 +1369,43 @@ public:
 
 	// Remote switches by row id, read once per row for the life of the manager.
 	TMap<int32, bool> OpenContents_RemoteSwitch_;
+
+	// The answer for a content asked without a parameter, kept by content. Keyed on the table
+	// manager, its content-control table, the table rows' serial, the player level and the occupied
+	// stage; kept only for answers whose rows read nothing else of the player (no remote switch, no
+	// enhance or skill level), so a kept answer is the one the rows would give again.
+	struct FOpenContentsMemo
+	{
+		const void* Tables = nullptr;
+		const void* Table = nullptr;
+		uint64 RowsSerial = 0;
+		int32 Level = 0;
+		int32 StageID = 0;
+		bool bOpen = false;
+	};
+	TArray<FOpenContentsMemo> OpenContents_Memo_;
+
+	// What the store's red dot reads of each product row, in the table's order, kept together so
+	// that the check walks a short list rather than the whole rows. Built from the product rows and
+	// keyed on the table manager, the product table's rows and the table rows' serial.
+	struct FStoreDotProduct
+	{
+		int32 ItemID = 0;
+		int32 SubCategory = -1;
+		int32 BuyMax = 0;
+		EOpenContent OpenContent = EOpenContent::None;
+		EStoreKind StoreKind = EStoreKind::None;
+		EMoneyKind NeedCoinKind = EMoneyKind::None;
+	};
+	struct FStoreDotProducts
+	{
+		const void* Tables = nullptr;
+		const void* Rows = nullptr;
+		uint64 RowsSerial = 0;
+		TArray<FStoreDotProduct> Products;
+	};
+	mutable FStoreDotProducts StoreDot_Products_;
+	const TArray<FStoreDotProduct>& StoreDot_GetProducts() const;
 
 	// ---- Guide quest (QVPlayerDataManager_GuideQuest.cpp) ----------------------------------------
 	// The current guide quest, its progress (the step) and the guide's speech box, which shows for

@@ -338,17 +338,19 @@ void UQVPlayerDataManager::AddAbility_AllResetRandom(EAddAbilitySide Side, bool 
 
 bool UQVPlayerDataManager::AddAbility_CheckIndicate(EAddAbilitySide Side)
 {
-	const int32 Open = AddAbility_OpenSlots(Side);
+	// An empty slot among the open ones: the first empty slot of the selected group, if it is open.
+	// The number of open slots (a walk over the skills on the skill side) reads nothing the slot
+	// list's growing writes, so it is asked only once an empty slot is found.
 	TArray<FAddAbility>* Slots = SelectedSlots(AddAbility_Groups(Side));
 	if (!Slots)
 	{
 		return false;
 	}
-	for (int32 i = 0; i < FMath::Min(Open, Slots->Num()); ++i)
+	for (int32 i = 0; i < Slots->Num(); ++i)
 	{
 		if ((*Slots)[i].Kind == EAddAbilityKind::None)
 		{
-			return true;
+			return i < AddAbility_OpenSlots(Side);
 		}
 	}
 	return false;

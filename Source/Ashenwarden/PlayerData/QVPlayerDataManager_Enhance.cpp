@@ -6,6 +6,7 @@
 
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Table/EnhanceLevelsInfoTable.h"
+#include "Ashenwarden/Table/QVTableBase.h"
 #include "Ashenwarden/Table/TableManager.h"
 
 int32 UQVPlayerDataManager::Enhance_GetMaxLevel(EEnhanceLevel Kind)
@@ -313,6 +314,11 @@ bool UQVPlayerDataManager::Enhance_LevelUp_CheckIndicate(EEnhanceLevel Kind)
 	{
 		return false;
 	}
+	return Enhance_LevelUp_CheckOpen(Kind);
+}
+
+bool UQVPlayerDataManager::Enhance_LevelUp_CheckOpen(EEnhanceLevel Kind)
+{
 	if (Enhance_GetLevel(Kind) >= Enhance_GetMaxLevel(Kind))
 	{
 		return false;
@@ -327,17 +333,45 @@ bool UQVPlayerDataManager::Enhance_LevelUp_CheckIndicate(EEnhanceLevel Kind)
 
 bool UQVPlayerDataManager::Enhance_CheckIndicate()
 {
-	const UTableManager* Tables = UTableManager::_Instance.Get();
-	if (!Tables)
+	// Enhance_LevelUp_CheckIndicate for the stat of every row in table order, with the table's
+	// lookups and the parameter's name taken from the kept list.
+	for (const FEnhanceDotRow& Entry : EnhanceDot_GetRows())
 	{
-		return false;
-	}
-	for (const auto& Pair : Tables->EnhanceLevel_All())
-	{
-		if (Enhance_LevelUp_CheckIndicate(Pair.Value.Enhance))
+		if (Entry.Row && IsOpenContents_ByName(EOpenContent::EnhanceLevel, Entry.OpenParam) && Enhance_LevelUp_CheckOpen(Entry.Kind))
 		{
 			return true;
 		}
 	}
 	return false;
+}
+
+const TArray<UQVPlayerDataManager::FEnhanceDotRow>& UQVPlayerDataManager::EnhanceDot_GetRows()
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	FEnhanceDotRows& Kept = EnhanceDot_Rows_;
+	if (!Tables)
+	{
+		Kept = FEnhanceDotRows();
+		return Kept.Entries;
+	}
+	const TMap<int32, FEnhanceLevelsInfoRow>& Rows = Tables->EnhanceLevel_All();
+	const uint64 Serial = UQVTableBase::GetRowsSerial();
+	if (Kept.RowsSerial == Serial && Kept.Tables == Tables && Kept.Rows == &Rows)
+	{
+		return Kept.Entries;
+	}
+	Kept.Tables = Tables;
+	Kept.Rows = &Rows;
+	Kept.RowsSerial = Serial;
+	Kept.Entries.Reset();
+	Kept.Entries.Reserve(Rows.Num());
+	for (const auto& Pair : Rows)
+	{
+		FEnhanceDotRow& Entry = Kept.Entries.AddDefaulted_GetRef();
+		Entry.Kind = Pair.Value.Enhance;
+		Entry.Row = Tables->EnhanceLevel_Find(Tables->EnhanceLevel_Find_EnhanceLevelByTableID(Entry.Kind));
+		// The name the text makes, as asking with the text does (no name for no text).
+		Entry.OpenParam = Entry.Row && !Entry.Row->szEnhance.IsEmpty() ? FName(*Entry.Row->szEnhance) : FName();
+	}
+	return Kept.Entries;
 }

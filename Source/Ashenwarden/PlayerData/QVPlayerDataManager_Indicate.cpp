@@ -6,6 +6,7 @@
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Table/ProductInfoTable.h"
+#include "Ashenwarden/Table/QVTableBase.h"
 #include "Ashenwarden/Table/TableManager.h"
 
 using K = EIndicateMenuKind;
@@ -236,7 +237,7 @@ bool UQVPlayerDataManager::Advancement_Challenge_CheckIndicate() const
 bool UQVPlayerDataManager::Dungeon_CheckIndicate(EOpenContent Content, EMoneyKind Ticket) const
 {
 	// A closed content shows no dot whatever tickets are held.
-	return IsOpenContents(Content, FString()) && Money_Compare(Ticket, QVUnitCount(int64(1))) >= 0;
+	return IsOpenContents_ByName(Content, FName()) && Money_Compare(Ticket, QVUnitCount(int64(1))) >= 0;
 }
 
 bool UQVPlayerDataManager::GoldDungeon_CheckIndicate() const
@@ -275,11 +276,10 @@ bool UQVPlayerDataManager::Store_CheckIndicate(bool& Ad, bool& Money, bool& Pack
 	}
 	// A game-shop item shows its dot once its price currency holds this much.
 	constexpr int64 GameShopThreshold = 300;
-	for (const auto& Pair : Tables->ProductInfo_All())
+	for (const FStoreDotProduct& Row : StoreDot_GetProducts())
 	{
-		const FProductInfoRow& Row = Pair.Value;
 		// A row with no content to open is always open (what IsOpenContents answers for None).
-		if (Row.OpenContent != EOpenContent::None && !IsOpenContents(Row.OpenContent, FString()))
+		if (Row.OpenContent != EOpenContent::None && !IsOpenContents_ByName(Row.OpenContent, FName()))
 		{
 			continue;
 		}
@@ -318,6 +318,40 @@ bool UQVPlayerDataManager::Store_CheckIndicate(bool& Ad, bool& Money, bool& Pack
 		}
 	}
 	return Ad || Money || PackageLimited || PackageGrowth || PackageBest || ItemPvp || ItemWorldBoss || ItemAwaken;
+}
+
+const TArray<UQVPlayerDataManager::FStoreDotProduct>& UQVPlayerDataManager::StoreDot_GetProducts() const
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	FStoreDotProducts& Kept = StoreDot_Products_;
+	if (!Tables)
+	{
+		Kept = FStoreDotProducts();
+		return Kept.Products;
+	}
+	const TMap<int32, FProductInfoRow>& Rows = Tables->ProductInfo_All();
+	const uint64 Serial = UQVTableBase::GetRowsSerial();
+	if (Kept.RowsSerial == Serial && Kept.Tables == Tables && Kept.Rows == &Rows)
+	{
+		return Kept.Products;
+	}
+	Kept.Tables = Tables;
+	Kept.Rows = &Rows;
+	Kept.RowsSerial = Serial;
+	Kept.Products.Reset();
+	Kept.Products.Reserve(Rows.Num());
+	for (const auto& Pair : Rows)
+	{
+		const FProductInfoRow& Row = Pair.Value;
+		FStoreDotProduct& Product = Kept.Products.AddDefaulted_GetRef();
+		Product.ItemID = Row.ItemID;
+		Product.SubCategory = Row.SubCategory;
+		Product.BuyMax = Row.BuyMax;
+		Product.OpenContent = Row.OpenContent;
+		Product.StoreKind = Row.StoreKind;
+		Product.NeedCoinKind = Row.NeedCoinKind;
+	}
+	return Kept.Products;
 }
 
 int32 UQVPlayerDataManager::Indicate_NumOn() const

@@ -35,10 +35,15 @@ namespace
 		return Names.Add(Param, FName(*Param));
 	}
 
-	const FContentsControlRow* FindRow(EOpenContent Content, const FString& Param)
+	const FContentsControlRow* FindRowByName(EOpenContent Content, FName Param)
 	{
 		const UTableManager* Tables = UTableManager::_Instance.Get();
-		return Tables ? Tables->ContentControl_Find(Content, ParamName(Param)) : nullptr;
+		return Tables ? Tables->ContentControl_Find(Content, Param) : nullptr;
+	}
+
+	const FContentsControlRow* FindRow(EOpenContent Content, const FString& Param)
+	{
+		return FindRowByName(Content, ParamName(Param));
 	}
 
 	// The content an OpenContentType row depends on, or None when its name names nothing.
@@ -86,23 +91,69 @@ namespace
 
 namespace AwOpenContents
 {
-	bool IsOpen(UQVPlayerDataManager& PlayerData, EOpenContent Content, const FString& Param, int32 Depth);
+	bool IsOpen(UQVPlayerDataManager& PlayerData, EOpenContent Content, FName Param, int32 Depth);
+	// The same answer, clearing bOnlyLevelAndStage when the rows read the player's data beyond the
+	// level and the occupied stage (a remote switch, an enhance level, a skill level).
+	bool IsOpenRead(UQVPlayerDataManager& PlayerData, EOpenContent Content, FName Param, int32 Depth, bool& bOnlyLevelAndStage);
 	FText TextOf(const FContentsControlRow* Row, int32 Depth);
 }
 
-bool AwOpenContents::IsOpen(UQVPlayerDataManager& PlayerData, EOpenContent Content, const FString& Param, int32 Depth)
+bool AwOpenContents::IsOpen(UQVPlayerDataManager& PlayerData, EOpenContent Content, FName Param, int32 Depth)
 {
 	if (Content == EOpenContent::None)
 	{
 		return true;
 	}
-	const FContentsControlRow* Row = FindRow(Content, Param);
+	bool bOnlyLevelAndStage = true;
+	if (Depth != 0 || !Param.IsNone())
+	{
+		return IsOpenRead(PlayerData, Content, Param, Depth, bOnlyLevelAndStage);
+	}
+	// A whole content asked from outside: the kept answer while its key holds.
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	const void* Table = Tables ? Tables->GetTableContainer().ContentsControlTable.Get() : nullptr;
+	const uint64 Serial = UQVTableBase::GetRowsSerial();
+	const int32 Level = PlayerData.GetLevel();
+	const int32 StageID = PlayerData.GetOccupationStageID();
+	TArray<UQVPlayerDataManager::FOpenContentsMemo>& Memo = PlayerData.OpenContents_Memo_;
+	if (Memo.Num() == 0)
+	{
+		Memo.SetNum(256);
+	}
+	UQVPlayerDataManager::FOpenContentsMemo& Kept = Memo[uint8(Content)];
+	if (Kept.RowsSerial == Serial && Kept.Tables == Tables && Kept.Table == Table && Kept.Level == Level
+		&& Kept.StageID == StageID)
+	{
+		return Kept.bOpen;
+	}
+	const bool bOpen = IsOpenRead(PlayerData, Content, Param, 0, bOnlyLevelAndStage);
+	Kept = UQVPlayerDataManager::FOpenContentsMemo();
+	if (bOnlyLevelAndStage)
+	{
+		Kept.Tables = Tables;
+		Kept.Table = Table;
+		Kept.RowsSerial = Serial;
+		Kept.Level = Level;
+		Kept.StageID = StageID;
+		Kept.bOpen = bOpen;
+	}
+	return bOpen;
+}
+
+bool AwOpenContents::IsOpenRead(UQVPlayerDataManager& PlayerData, EOpenContent Content, FName Param, int32 Depth, bool& bOnlyLevelAndStage)
+{
+	if (Content == EOpenContent::None)
+	{
+		return true;
+	}
+	const FContentsControlRow* Row = FindRowByName(Content, Param);
 	if (!Row)
 	{
 		return true;
 	}
 	if (!Row->Contents_NotOpen.IsEmpty())
 	{
+		bOnlyLevelAndStage = false;
 		bool* Cached = PlayerData.OpenContents_RemoteSwitch_.Find(Row->ID);
 		const bool bClosed = Cached ? *Cached : PlayerData.OpenContents_RemoteSwitch_.Add(Row->ID, UFirebaseRemoteConfig::GetBoolean(Row->Contents_NotOpen));
 		if (bClosed)
@@ -120,7 +171,7 @@ bool AwOpenContents::IsOpen(UQVPlayerDataManager& PlayerData, EOpenContent Conte
 		{
 			return true;
 		}
-		return Depth < MaxDependencyDepth && IsOpen(PlayerData, Target, FString(), Depth + 1);
+		return Depth < MaxDependencyDepth && IsOpenRead(PlayerData, Target, FName(), Depth + 1, bOnlyLevelAndStage);
 	}
 	case EContentLimitType::PlayerLevel:
 		Value = PlayerData.GetLevel();
@@ -138,6 +189,7 @@ bool AwOpenContents::IsOpen(UQVPlayerDataManager& PlayerData, EOpenContent Conte
 		{
 			return true;
 		}
+		bOnlyLevelAndStage = false;
 		Value = PlayerData.Enhance_GetLevel(StatOf(*Row));
 		break;
 	case EContentLimitType::SkillLevel:
@@ -146,6 +198,7 @@ bool AwOpenContents::IsOpen(UQVPlayerDataManager& PlayerData, EOpenContent Conte
 		{
 			return true;
 		}
+		bOnlyLevelAndStage = false;
 		const FCommonInfo* Skill = PlayerData.GetGameData().GetCommonInfo(EEquipType::Skill, SkillIdOf(Row->ContentLimitType_Sub), false);
 		Value = Skill ? Skill->Level : 0;
 		break;
@@ -228,6 +281,11 @@ FText AwOpenContents::TextOf(const FContentsControlRow* Row, int32 Depth)
 
 // Asking changes nothing but the cache of remote switches, so the question is const.
 bool UQVPlayerDataManager::IsOpenContents(EOpenContent Content, const FString& Param) const
+{
+	return AwOpenContents::IsOpen(const_cast<UQVPlayerDataManager&>(*this), Content, ParamName(Param), 0);
+}
+
+bool UQVPlayerDataManager::IsOpenContents_ByName(EOpenContent Content, FName Param) const
 {
 	return AwOpenContents::IsOpen(const_cast<UQVPlayerDataManager&>(*this), Content, Param, 0);
 }

@@ -101,13 +101,15 @@ bool UQVPlayerDataManager::Summon_AccessoryAD_CheckIndicate() const
 
 bool UQVPlayerDataManager::Summon_GloveAD_CheckIndicate() const
 {
-	return IsOpenContents(EOpenContent::EquipEnable, TEXT("Glove"))
+	static const FName Glove(TEXT("Glove"));
+	return IsOpenContents_ByName(EOpenContent::EquipEnable, Glove)
 		&& AdSummonReady(*this, EMoneyKind::AD_SUMMON_GLOVE, &FContentInfo::SummonGloveEndCoolTime);
 }
 
 bool UQVPlayerDataManager::Summon_BeltAD_CheckIndicate() const
 {
-	return IsOpenContents(EOpenContent::EquipEnable, TEXT("Belt"))
+	static const FName Belt(TEXT("Belt"));
+	return IsOpenContents_ByName(EOpenContent::EquipEnable, Belt)
 		&& AdSummonReady(*this, EMoneyKind::AD_SUMMON_BELT, &FContentInfo::SummonBeltEndCoolTime);
 }
 

@@ -1,5 +1,6 @@
 #include "Ashenwarden/Table/QVTableBase.h"
 
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -494,8 +495,24 @@ void UQVTableBase::EndLoad()
 
 void UQVTableBase::PostLoad()
 {
+	NoteRowsChanged();
 	ReloadData();
 	Super::PostLoad();
+}
+
+namespace
+{
+	std::atomic<uint64> RowsSerial{1};
+}
+
+uint64 UQVTableBase::GetRowsSerial()
+{
+	return RowsSerial.load(std::memory_order_acquire);
+}
+
+void UQVTableBase::NoteRowsChanged()
+{
+	RowsSerial.fetch_add(1, std::memory_order_acq_rel);
 }
 
 // ---- Readers -----------------------------------------------------------------------------------

@@ -86,6 +86,13 @@ public:
 
 	void PostLoad() override;
 
+	// A serial that moves on with every change to loaded table rows: each import of a table, each
+	// rebuild of a table's derived data, each binding of the table manager's slots, and every writer
+	// that edits loaded rows in place (which calls NoteRowsChanged). An answer worked out from rows
+	// and kept keeps the serial it was worked out at, and is good while the serial is unchanged.
+	static uint64 GetRowsSerial();
+	static void NoteRowsChanged();
+
 	// How many rows the table holds (for the start-up report). The base gives the number of row
 	// objects its import read.
 	virtual int32 GetNumRows() const { return ImportedRowCount; }

@@ -31,6 +31,7 @@ namespace AwTableManager
 	template <typename T>
 	void BindSlot(TObjectPtr<T>& Slot, const FAssetsByName& Assets, FTableLoadSummary& Summary)
 	{
+		UQVTableBase::NoteRowsChanged();
 		Slot = nullptr;
 		const FName Name = T::GetTableName();
 		UQVTableBase* const* Found = Assets.Find(Name);

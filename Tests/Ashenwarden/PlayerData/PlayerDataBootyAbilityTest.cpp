@@ -320,6 +320,41 @@ namespace
 		EXPECT_FALSE(PlayerData->Advancement_AddAbility_CheckIndicate());
 	}
 
+	TEST_F(PlayerDataAddAbilityTest, RedDotMatchesAnEmptySlotAmongTheOpenOnesForEveryLayout)
+	{
+		// (advancement level, slot kinds of the selected group): the dot is on exactly when one of the
+		// first min(open, stored) slots is empty, however the empty slots and the open count fall.
+		using AK = EAddAbilityKind;
+		struct FCase { int32 Level; TArray<AK> Kinds; };
+		const FCase Cases[] = {
+			{0, {}}, {0, {AK::None}}, {0, {AK::HP}}, {0, {AK::HP, AK::None}},
+			{9, {AK::HP, AK::None}}, {10, {AK::HP, AK::None}}, {10, {AK::HP, AK::HP, AK::None}},
+			{25, {AK::None, AK::HP, AK::None}}, {25, {AK::HP, AK::HP, AK::HP, AK::None}},
+			{-5, {AK::None}}, {40, {AK::HP, AK::MP, AK::HP, AK::MP, AK::None}},
+		};
+		for (const FCase& C : Cases)
+		{
+			SetAdvancementLevel(C.Level);
+			Advancement().SelectGroupIndex = 1;
+			TArray<FAddAbility>& Slots = Advancement().AddAbilityGroups[1].AddAbilities;
+			Slots.Reset();
+			for (AK Kind : C.Kinds)
+			{
+				FAddAbility Slot;
+				Slot.Kind = Kind;
+				Slots.Add(Slot);
+			}
+			const int32 Open = UQVPlayerDataManager::AddAbility_AdvancementOpenSlots(C.Level);
+			bool bExpected = false;
+			for (int32 i = 0; i < FMath::Min(Open, Slots.Num()); ++i)
+			{
+				bExpected = bExpected || Slots[i].Kind == AK::None;
+			}
+			EXPECT_EQ(PlayerData->Advancement_AddAbility_CheckIndicate(), bExpected) << C.Level << " " << C.Kinds.Num();
+			EXPECT_EQ(Advancement().AddAbilityGroups[1].AddAbilities.Num(), C.Kinds.Num());
+		}
+	}
+
 	TEST_F(PlayerDataAddAbilityTest, TheServerInstanceRecordsNothing)
 	{
 		UQVPlayerDataManager* ServerData = NewObject<UQVPlayerDataManager>();

@@ -1,7 +1,12 @@
 // Stat training, player awakening and passive skills: the level caps, what a level gives, and the
 // awaken and passive getters over the sample tables.
+#include "PlayerDataRowOverride.h"
 #include "PlayerDataTestFixture.h"
 
+#include <functional>
+#include <optional>
+
+#include "Ashenwarden/Table/EnhanceLevelsInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 
 namespace
@@ -181,6 +186,57 @@ namespace
 		EXPECT_EQ(Batch().LevelUpStats.FindRef(EEnhanceLevel::AttackPower), 3);
 		ASSERT_NE(Batch().LevelUpStats_Spend.Find(6002), nullptr);
 		EXPECT_EQ(*Batch().LevelUpStats_Spend.Find(6002), Cost);
+	}
+
+	TEST_F(PlayerDataTrainingTest, TheRedDotsKeptRowListFollowsEveryEditOfTheRowsItReads)
+	{
+		// Every stat at its cap but attack power, and gold for its next level: the dot rests on the
+		// attack power row. After each edit of the enhance rows in place, the answer from the kept
+		// list equals the answer worked out again from the rows, and the edit changes it.
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		TArray<int32>& Levels = PlayerData->GetGameData().StatLevelInfo_.EnhanceLevel_;
+		for (const auto& Pair : Tables->EnhanceLevel_All())
+		{
+			const int32 Index = int32(Pair.Value.Enhance);
+			Levels.SetNum(FMath::Max(Levels.Num(), Index + 1));
+			Levels[Index] = PlayerData->Enhance_GetMaxLevel(Pair.Value.Enhance);
+		}
+		Levels[int32(EEnhanceLevel::AttackPower)] = 10;
+		Money().SetMoney(EMoneyKind::GOLD, QVUnitCount(int64(1000)));
+		const FEnhanceLevelsInfoRow* AttackRow =
+			Tables->EnhanceLevel_Find(Tables->EnhanceLevel_Find_EnhanceLevelByTableID(EEnhanceLevel::AttackPower));
+		ASSERT_NE(AttackRow, nullptr);
+		const auto Full = [&]
+		{
+			PlayerData->EnhanceDot_Rows_ = UQVPlayerDataManager::FEnhanceDotRows();
+			return PlayerData->Enhance_CheckIndicate();
+		};
+		EXPECT_TRUE(Full());
+		std::optional<TScopedRowOverride<FEnhanceLevelsInfoRow>> Row;
+		Row.emplace(AttackRow);
+		struct FEdit
+		{
+			const char* Name;
+			std::function<void(FEnhanceLevelsInfoRow&)> Edit;
+			bool bOn;
+		};
+		const FEdit Edits[] = {
+			{"unlock parameter of a closed content", [](FEnhanceLevelsInfoRow& R) { R.szEnhance = TEXT("x50"); }, false},
+			{"unlock parameter of no row", [](FEnhanceLevelsInfoRow& R) { R.szEnhance = TEXT("AttackPower"); }, true},
+			{"stat of the row", [](FEnhanceLevelsInfoRow& R) { R.Enhance = EEnhanceLevel::HP; }, false},
+		};
+		for (const FEdit& E : Edits)
+		{
+			SCOPED_TRACE(E.Name);
+			E.Edit(**Row);
+			const bool bKept = PlayerData->Enhance_CheckIndicate();
+			EXPECT_EQ(bKept, Full());
+			EXPECT_EQ(bKept, E.bOn);
+		}
+		Row.reset();
+		const bool bKept = PlayerData->Enhance_CheckIndicate();
+		EXPECT_EQ(bKept, Full());
+		EXPECT_TRUE(bKept);
 	}
 
 	TEST_F(PlayerDataTrainingTest, TrainingRefusals)

@@ -328,6 +328,64 @@ namespace
 		}
 	}
 
+	TEST_F(PlayerDataIndicateTest, TheKeptProductListFollowsEveryEditOfTheRowsItReads)
+	{
+		// Each edit of a product row in place: the store's answer from the kept list equals the
+		// answer worked out again from the rows, and the edit changes the answer.
+		constexpr int32 ProductID = 20201;
+		SetMoney(EMoneyKind::SAPPHIRE, 1000);
+		const auto Ask = [&]
+		{
+			bool Flags[8];
+			const bool bAny =
+				PlayerData->Store_CheckIndicate(Flags[0], Flags[1], Flags[2], Flags[3], Flags[4], Flags[5], Flags[6], Flags[7]);
+			return std::vector<bool>{bAny, Flags[0], Flags[1], Flags[2], Flags[3], Flags[4], Flags[5], Flags[6], Flags[7]};
+		};
+		std::vector<bool> Before = Ask();
+		{
+			TScopedRowOverride<FProductInfoRow> Row(UTableManager::_Instance->ProductInfo_Find(ProductID));
+			ASSERT_EQ(Row->StoreKind, EStoreKind::Game);
+			struct FEdit
+			{
+				const char* Name;
+				std::function<void(FProductInfoRow&)> Edit;
+			};
+			const FEdit Edits[] = {
+				{"price currency held", [](FProductInfoRow& R) { R.NeedCoinKind = EMoneyKind::SAPPHIRE; R.SubCategory = 1; }},
+				{"sub-category", [](FProductInfoRow& R) { R.SubCategory = 3; }},
+				{"price currency not held", [](FProductInfoRow& R) { R.NeedCoinKind = EMoneyKind::None; }},
+				{"price currency held again", [](FProductInfoRow& R) { R.NeedCoinKind = EMoneyKind::SAPPHIRE; }},
+				{"closed content", [](FProductInfoRow& R) { R.OpenContent = EOpenContent::Making; }},
+				{"no content", [](FProductInfoRow& R) { R.OpenContent = EOpenContent::None; }},
+				{"store kind", [](FProductInfoRow& R) { R.StoreKind = EStoreKind::None; }},
+				{"a package of no price", [](FProductInfoRow& R)
+					{
+						R.StoreKind = EStoreKind::Package;
+						R.NeedCoinKind = EMoneyKind::None;
+						R.SubCategory = 2;
+						R.DateKind = EDateKind::Day;
+						R.BuyMax = 1;
+						R.MoneyKind = EMoneyKind::None;
+					}},
+			};
+			for (const FEdit& E : Edits)
+			{
+				SCOPED_TRACE(E.Name);
+				E.Edit(*Row);
+				const std::vector<bool> Kept = Ask();
+				PlayerData->StoreDot_Products_ = UQVPlayerDataManager::FStoreDotProducts();
+				const std::vector<bool> Full = Ask();
+				EXPECT_EQ(Kept, Full);
+				EXPECT_NE(Full, Before);
+				Before = Full;
+			}
+		}
+		// The row put back.
+		const std::vector<bool> Kept = Ask();
+		PlayerData->StoreDot_Products_ = UQVPlayerDataManager::FStoreDotProducts();
+		EXPECT_EQ(Kept, Ask());
+	}
+
 	TEST_F(PlayerDataIndicateTest, AnAdProductShowsBelowTodaysLimit)
 	{
 		bool Flags[8];

@@ -4,6 +4,7 @@
 #include "PlayerDataTestFixture.h"
 
 #include <functional>
+#include <optional>
 
 #include "Ashenwarden/Table/ContentsControlTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
@@ -95,6 +96,9 @@ TEST_F(PlayerDataOpenContentsTest, EveryLimitTypeDecidesByItsOwnValue)
 		SetStage(101);
 		Case.Arrange(*this);
 		EXPECT_EQ(PlayerData->IsOpenContents(Case.Content, FString(Case.Param)), Case.bOpen);
+		// Asked by the parameter's name, the answer is the same.
+		const FName Param = *Case.Param ? FName(Case.Param) : FName();
+		EXPECT_EQ(PlayerData->IsOpenContents_ByName(Case.Content, Param), Case.bOpen);
 	}
 }
 
@@ -163,6 +167,65 @@ TEST_F(PlayerDataOpenContentsTest, RemoteSwitchKeepsTheContentClosedAndIsReadOnc
 	EXPECT_FALSE(PlayerData->OpenContents_RemoteSwitch_[PvpRow]);
 	SetLevel(40);
 	EXPECT_TRUE(PlayerData->IsOpenContents(EOpenContent::Content_PVP, FString()));
+}
+
+TEST_F(PlayerDataOpenContentsTest, KeptAnswersFollowEveryWriteTheyRead)
+{
+	// Whole contents of every limit type; after each write the answers asked (from what is kept)
+	// equal the answers worked out again with nothing kept, and the write changes some answer.
+	const EOpenContent Contents[] = {EOpenContent::SkillEnable, EOpenContent::Summon, EOpenContent::Roulette,
+		EOpenContent::Rune, EOpenContent::Content_Raid, EOpenContent::Content_Treasure, EOpenContent::Making,
+		EOpenContent::Awaken, EOpenContent::EquipAwake, EOpenContent::Content_PVP, EOpenContent::EnhanceLevel,
+		EOpenContent::Content_DragonRaid};
+	const auto Ask = [&]
+	{
+		TArray<bool> Answers;
+		for (EOpenContent Content : Contents)
+		{
+			Answers.Add(PlayerData->IsOpenContents(Content, FString()));
+		}
+		return Answers;
+	};
+	const int32 PvpRow = Row(EOpenContent::Content_PVP)->ID;
+	std::optional<TScopedRowOverride<FContentsControlRow>> Edited;
+	using T = PlayerDataOpenContentsTest;
+	struct FWrite
+	{
+		const char* Name;
+		std::function<void(T&)> Write;
+	};
+	const FWrite Writes[] = {
+		{"level reaches a level row and a row that depends on one", [](T& t) { t.SetLevel(10); }},
+		{"stage reaches stage rows", [](T& t) { t.SetStage(501); }},
+		{"stage reaches a row that depends on a stage row", [](T& t) { t.SetStage(2001); }},
+		{"row limit edited in place", [&](T& t) { Edited.emplace(t.Row(EOpenContent::SkillEnable)); (*Edited)->LimitValue = 20; }},
+		{"row limit type edited in place", [&](T&) { (*Edited)->ContentLimitType = EContentLimitType::OccupationStageID; }},
+		{"row put back", [&](T& t) { t.SetStage(101); Edited.reset(); }},
+		{"skill level", [](T& t) { t.SetSkillLevel(11, 20); }},
+		{"enhance level", [](T& t)
+			{
+				TArray<int32>& Levels = t.Record().StatLevelInfo_.EnhanceLevel_;
+				Levels.SetNum(FMath::Max(Levels.Num(), int32(EEnhanceLevel::AttackPower) + 1));
+				Levels[int32(EEnhanceLevel::AttackPower)] = 100;
+			}},
+		{"level reaches a row behind a remote switch", [](T& t) { t.SetLevel(50); }},
+		{"remote switch kept closed", [&](T&) { PlayerData->OpenContents_RemoteSwitch_.Add(PvpRow, true); }},
+		{"remote switch kept open", [&](T&) { PlayerData->OpenContents_RemoteSwitch_.Add(PvpRow, false); }},
+	};
+	SetLevel(1);
+	SetStage(101);
+	TArray<bool> Before = Ask();
+	for (const FWrite& W : Writes)
+	{
+		SCOPED_TRACE(W.Name);
+		W.Write(*this);
+		const TArray<bool> Kept = Ask();
+		PlayerData->OpenContents_Memo_.Reset();
+		const TArray<bool> Full = Ask();
+		EXPECT_EQ(Kept, Full);
+		EXPECT_NE(Full, Before);
+		Before = Full;
+	}
 }
 
 TEST_F(PlayerDataOpenContentsTest, UnlockTextsFillTheirNamedArguments)

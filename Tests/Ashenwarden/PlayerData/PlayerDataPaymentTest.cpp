@@ -31,8 +31,17 @@ namespace
 	public:
 		explicit FChangedRow(int32 ID)
 			: Row(const_cast<FProductInfoRow*>(UTableManager::_Instance->ProductInfo_Find(ID))), Saved(*Row) {}
-		~FChangedRow() { *Row = Saved; }
-		FProductInfoRow* operator->() { return Row; }
+		// The row is edited in place: the tables are told their rows changed.
+		~FChangedRow()
+		{
+			*Row = Saved;
+			UQVTableBase::NoteRowsChanged();
+		}
+		FProductInfoRow* operator->()
+		{
+			UQVTableBase::NoteRowsChanged();
+			return Row;
+		}
 
 	private:
 		FProductInfoRow* Row;
