@@ -34,6 +34,21 @@ namespace
 		EGuideQuestKind Quest = EGuideQuestKind::None;
 	};
 
+	// Walk over the entries of the family of Type in the record (false for a type with none).
+	template <typename FWalk>
+	bool WalkFamilyEntries(const FGameData& Record, EEquipType Type, FWalk&& Walk)
+	{
+		switch (Type)
+		{
+		case EEquipType::Weapon: Walk(Record.WeaponInfos_); return true;
+		case EEquipType::Class: Walk(Record.ClassInfos_); return true;
+		case EEquipType::Accessory: Walk(Record.AccessoryInfos_); return true;
+		case EEquipType::Belt: Walk(Record.BeltInfos_); return true;
+		case EEquipType::Glove: Walk(Record.GloveInfos_); return true;
+		default: return false;
+		}
+	}
+
 	struct FFamily
 	{
 		EEquipType Type;
@@ -405,14 +420,9 @@ bool UQVPlayerDataManager::EquipFamily_CheckIndicate(EEquipType Type) const
 			}
 		}
 	};
-	switch (Type)
+	if (!WalkFamilyEntries(Record, Type, Walk))
 	{
-	case EEquipType::Weapon: Walk(Record.WeaponInfos_); break;
-	case EEquipType::Class: Walk(Record.ClassInfos_); break;
-	case EEquipType::Accessory: Walk(Record.AccessoryInfos_); break;
-	case EEquipType::Belt: Walk(Record.BeltInfos_); break;
-	case EEquipType::Glove: Walk(Record.GloveInfos_); break;
-	default: return EquipFamily_GetBest(Type, 1) > EquipFamily_PeekEquipItemID(Type);
+		return EquipFamily_GetBest(Type, 1) > EquipFamily_PeekEquipItemID(Type);
 	}
 	return Best > (bWornOwned ? WornID : 0);
 }
@@ -431,15 +441,7 @@ int32 UQVPlayerDataManager::EquipFamily_GetBest(EEquipType Type, int32 MinCount)
 			}
 		}
 	};
-	switch (Type)
-	{
-	case EEquipType::Weapon: Walk(Record.WeaponInfos_); break;
-	case EEquipType::Class: Walk(Record.ClassInfos_); break;
-	case EEquipType::Accessory: Walk(Record.AccessoryInfos_); break;
-	case EEquipType::Belt: Walk(Record.BeltInfos_); break;
-	case EEquipType::Glove: Walk(Record.GloveInfos_); break;
-	default: break;
-	}
+	WalkFamilyEntries(Record, Type, Walk);
 	return Best;
 }
 

@@ -1300,6 +1300,26 @@ void FKinematicPhysicsScene::DropOverlapsWithAbsentBodies(UPrimitiveComponent* C
 	}
 }
 
+// The ends and begins found as slot pairs, handed to the scratch's lists in the full comparison's
+// order (by the pair's sequences, earlier body first).
+void FKinematicPhysicsScene::EmitSlotPairsInOrder(FOverlapScratch& Scratch) const
+{
+	const auto ByOrder = [](const FOverlapScratch::FSlotPair& L, const FOverlapScratch::FSlotPair& R) {
+		return L.SequenceA < R.SequenceA || (L.SequenceA == R.SequenceA && L.SequenceB < R.SequenceB);
+	};
+	const FBodySlot* const SlotData = Slots.GetData();
+	std::sort(Scratch.SlotPairs.begin(), Scratch.SlotPairs.end(), ByOrder);
+	std::sort(Scratch.SlotBegins.begin(), Scratch.SlotBegins.end(), ByOrder);
+	for (const FOverlapScratch::FSlotPair& Pair : Scratch.SlotPairs)
+	{
+		Scratch.Ends.Add({TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.A].Body), TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.B].Body)});
+	}
+	for (const FOverlapScratch::FSlotPair& Pair : Scratch.SlotBegins)
+	{
+		Scratch.Begins.Add({TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.A].Body), TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.B].Body)});
+	}
+}
+
 // The incremental update. What the full update decides for a pair of candidates (earlier A, later
 // B) reads only: whether each wants overlap events, their owners (fixed per slot), object types,
 // responses and kept geometry, and whether A's overlap list holds B. A pair of bodies none of which
@@ -1440,19 +1460,7 @@ bool FKinematicPhysicsScene::CollectChangedOverlapPairs(FOverlapScratch& Scratch
 			}
 		}
 	}
-	const auto ByOrder = [](const FSlotPair& L, const FSlotPair& R) {
-		return L.SequenceA < R.SequenceA || (L.SequenceA == R.SequenceA && L.SequenceB < R.SequenceB);
-	};
-	std::sort(Ends.begin(), Ends.end(), ByOrder);
-	std::sort(Begins.begin(), Begins.end(), ByOrder);
-	for (const FSlotPair& Pair : Ends)
-	{
-		Scratch.Ends.Add({TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.A].Body), TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.B].Body)});
-	}
-	for (const FSlotPair& Pair : Begins)
-	{
-		Scratch.Begins.Add({TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.A].Body), TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.B].Body)});
-	}
+	EmitSlotPairsInOrder(Scratch);
 	// The unchanged candidates hold only bodies in the scene: an entry of a body that left went
 	// with it (which changed the list), and a list that lost one here changed.
 	for (const int32 X : ChangedSlots)
@@ -1572,19 +1580,7 @@ bool FKinematicPhysicsScene::CollectPairsWithOne(UPrimitiveComponent* Only, FOve
 			}
 		}
 	}
-	const auto ByOrder = [](const FSlotPair& L, const FSlotPair& R) {
-		return L.SequenceA < R.SequenceA || (L.SequenceA == R.SequenceA && L.SequenceB < R.SequenceB);
-	};
-	std::sort(Ends.begin(), Ends.end(), ByOrder);
-	std::sort(Begins.begin(), Begins.end(), ByOrder);
-	for (const FSlotPair& Pair : Ends)
-	{
-		Scratch.Ends.Add({TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.A].Body), TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.B].Body)});
-	}
-	for (const FSlotPair& Pair : Begins)
-	{
-		Scratch.Begins.Add({TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.A].Body), TWeakObjectPtr<UPrimitiveComponent>(SlotData[Pair.B].Body)});
-	}
+	EmitSlotPairsInOrder(Scratch);
 	// Overlaps with bodies no longer in the scene go silently (a drop marks the body again).
 	for (int32 K = 0; K < OverlapDirty.Num(); ++K)
 	{

@@ -371,6 +371,7 @@ private:
 	// is not registered or a body is being destroyed. Each marked body's state there (DirtyState:
 	// 0 not a candidate, 1 a candidate without events, 2 one that wants them).
 	bool CollectPairsWithOne(UPrimitiveComponent* Only, FOverlapScratch& Scratch);
+	void EmitSlotPairsInOrder(FOverlapScratch& Scratch) const;
 	TArray<uint8> DirtyState;
 	// Beside the slots, each one's snapshot as the same state (0 when not valid; kept wherever
 	// the snapshot is taken or dropped).

@@ -29,6 +29,19 @@ ObjectType=WorldDynamic
 Default=Overlap
 )";
 
+	// A world on the overlap settings with only the floor; its kinematic scene, or null when it
+	// does not boot.
+	FKinematicPhysicsScene* BootFloorScene(FEngineTestHarness& Harness)
+	{
+		Harness.WriteFile("Config/DefaultEngine.ini", OverlapIni);
+		Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": [{"Class": "StaticFloor", "Name": "Floor", "Location": [0, 0, 0]}]})"));
+		if (!Harness.Boot())
+		{
+			return nullptr;
+		}
+		return static_cast<FKinematicPhysicsScene*>(FPhysicsScenes::Get(Harness.GetWorld()));
+	}
+
 	// A crowd in a small square over many frames: each frame a few bodies move or turn about Z
 	// and now and then one changes a setting, has its overlap list cleared (both sides, or its own
 	// side only) from outside, leaves the scene, comes back or is destroyed; some handlers move,
@@ -41,14 +54,12 @@ Default=Overlap
 		double HalfSide = 300.0)
 	{
 		FEngineTestHarness Harness;
-		Harness.WriteFile("Config/DefaultEngine.ini", OverlapIni);
-		Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": [{"Class": "StaticFloor", "Name": "Floor", "Location": [0, 0, 0]}]})"));
-		if (!Harness.Boot())
+		FKinematicPhysicsScene* Scene = BootFloorScene(Harness);
+		if (!Scene)
 		{
 			return TEXT("no boot");
 		}
 		UWorld* World = Harness.GetWorld();
-		FKinematicPhysicsScene* Scene = static_cast<FKinematicPhysicsScene*>(FPhysicsScenes::Get(World));
 		Scene->SetBroadphaseEnabled(bBroadphase);
 		Scene->SetIncrementalOverlapsEnabled(bIncremental);
 		FRandomStream Rand(Seed);
@@ -276,14 +287,12 @@ namespace
 	FString RunChange(const TFunction<void(UPrimitiveComponent* A, UPrimitiveComponent* B)>& Change, bool bIncremental, int32* OutChangedPairUpdates = nullptr)
 	{
 		FEngineTestHarness Harness;
-		Harness.WriteFile("Config/DefaultEngine.ini", OverlapIni);
-		Harness.AddMap(TEXT("Login"), TEXT(R"({"Actors": [{"Class": "StaticFloor", "Name": "Floor", "Location": [0, 0, 0]}]})"));
-		if (!Harness.Boot())
+		FKinematicPhysicsScene* Scene = BootFloorScene(Harness);
+		if (!Scene)
 		{
 			return TEXT("no boot");
 		}
 		UWorld* World = Harness.GetWorld();
-		FKinematicPhysicsScene* Scene = static_cast<FKinematicPhysicsScene*>(FPhysicsScenes::Get(World));
 		Scene->SetIncrementalOverlapsEnabled(bIncremental);
 		FString Log;
 		TArray<UPrimitiveComponent*> Shapes;
