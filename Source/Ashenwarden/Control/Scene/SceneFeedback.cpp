@@ -51,8 +51,9 @@ namespace SceneFeedback
 				}
 			}
 		}
-		Lines.Add(FString::Printf(TEXT("see-through components %d, fading or faded %d; camera components %d at %s, traces %lld; on the line:%s"), SeeThrough,
-			Fading, Cameras, *CameraAt, (long long)UCameraSeeThroughComponent::GetTraceCount(), Faded.IsEmpty() ? TEXT(" none") : *Faded));
+		Lines.Add(FString::Printf(TEXT("see-through components %d, fading or faded %d; camera components %d at %s, traces %lld (%lld traced afresh); on the line:%s"), SeeThrough,
+			Fading, Cameras, *CameraAt, (long long)UCameraSeeThroughComponent::GetTraceCount(),
+			(long long)UCameraSeeThroughComponent::GetFreshTraceCount(), Faded.IsEmpty() ? TEXT(" none") : *Faded));
 		Lines.Add(FString::Printf(TEXT("see-through fades %d, opacity frames %d, restores %d"), Log.Count(USeeThroughComponent::FadeCategory),
 			Log.Count(USeeThroughComponent::OpacityCategory), Log.Count(USeeThroughComponent::RestoreCategory)));
 		FString Values;
