@@ -72,11 +72,14 @@ void UQVPlayerDataManager::Indicate_CheckAll()
 
 	// The answers of the checks, in asking order, kept for the second working-out (which asks
 	// none again: some checks write to the record).
-	bool Answers[64];
+	// The pass asks a fixed list of checks (fewer than MaxAnswers); the bound guards a longer list.
+	constexpr int32 MaxAnswers = 64;
+	bool Answers[MaxAnswers];
 	int32 NumAsked = 0;
 	bool bReplay = false;
 	auto Ask = [&](auto&& Check) -> bool
 	{
+		checkf(NumAsked < MaxAnswers, "the red-dot pass asks more checks than it keeps answers for");
 		if (bReplay)
 		{
 			return Answers[NumAsked++];

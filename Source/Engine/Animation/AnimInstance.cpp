@@ -11,6 +11,21 @@ DEFINE_LOG_CATEGORY_STATIC(LogAnimation, Log, All);
 
 namespace
 {
+	// A buffer kept between calls so that a frame does not allocate: taken out of its home for the
+	// call (a call made from a callback of this one starts with an empty one) and put back empty.
+	template <typename T>
+	struct TKeptBuffer
+	{
+		TArray<T>& Home;
+		TArray<T> Items;
+		explicit TKeptBuffer(TArray<T>& InHome) : Home(InHome), Items(MoveTemp(InHome)) {}
+		~TKeptBuffer()
+		{
+			Items.Reset();
+			Home = MoveTemp(Items);
+		}
+	};
+
 	// Sections a montage may follow in one tick: a loop of empty sections ends the frame there.
 	constexpr int32 MaxStepsPerTick = 64;
 
@@ -96,41 +111,19 @@ void UAnimInstance::Tick(float DeltaSeconds)
 	}
 	// The plays as the tick began, in a buffer kept between ticks so that a frame does not
 	// allocate (a tick run from a callback of this one starts with an empty one).
-	struct FPlayingScratch
-	{
-		UAnimInstance& Self;
-		TArray<FInstancePtr> Playing;
-		explicit FPlayingScratch(UAnimInstance& InSelf) : Self(InSelf), Playing(MoveTemp(InSelf.PlayingScratch)) {}
-		~FPlayingScratch()
-		{
-			Playing.Reset();
-			Self.PlayingScratch = MoveTemp(Playing);
-		}
-	} Scratch(*this);
-	Scratch.Playing = MontageInstances;
-	TickPlays(Scratch.Playing.GetData(), Scratch.Playing.Num(), Delta);
+	TKeptBuffer<FInstancePtr> Playing(PlayingScratch);
+	Playing.Items = MontageInstances;
+	TickPlays(Playing.Items.GetData(), Playing.Items.Num(), Delta);
 }
 
 void UAnimInstance::TickPlays(const FInstancePtr* Plays, int32 NumPlays, float Delta)
 {
 	// The notifies the advance queues and the open states' list, kept between ticks like the
 	// plays (the plays hold every queued notify's play alive until the tick ends).
-	struct FScratch
-	{
-		UAnimInstance& Self;
-		TArray<FQueuedNotify> Queued;
-		TArray<int32> Open;
-		explicit FScratch(UAnimInstance& InSelf) : Self(InSelf), Queued(MoveTemp(InSelf.QueuedScratch)), Open(MoveTemp(InSelf.OpenScratch)) {}
-		~FScratch()
-		{
-			Queued.Reset();
-			Open.Reset();
-			Self.QueuedScratch = MoveTemp(Queued);
-			Self.OpenScratch = MoveTemp(Open);
-		}
-	} Scratch(*this);
+	TKeptBuffer<FQueuedNotify> QueuedBuffer(QueuedScratch);
+	TKeptBuffer<int32> OpenBuffer(OpenScratch);
 	const std::span<const FInstancePtr> Playing(Plays, size_t(NumPlays));
-	TArray<FQueuedNotify>& Queued = Scratch.Queued;
+	TArray<FQueuedNotify>& Queued = QueuedBuffer.Items;
 	for (const FInstancePtr& Instance : Playing)
 	{
 		if (Instance->bTerminated)
@@ -170,7 +163,7 @@ void UAnimInstance::TickPlays(const FInstancePtr* Plays, int32 NumPlays, float D
 		{
 			continue;
 		}
-		TArray<int32>& Open = Scratch.Open;
+		TArray<int32>& Open = OpenBuffer.Items;
 		Open = Instance->OpenStates;
 		for (int32 Index : Open)
 		{
@@ -213,18 +206,8 @@ void UAnimInstance::AdvanceMontage(const FInstancePtr& Instance, float DeltaMont
 	float Remaining = DeltaMontageTime;
 	// The step's events, in a buffer kept between calls so that a frame does not allocate (a call
 	// made from a callback of this one starts with an empty one).
-	struct FEventScratch
-	{
-		UAnimInstance& Self;
-		TArray<FStepEvent> Events;
-		explicit FEventScratch(UAnimInstance& InSelf) : Self(InSelf), Events(MoveTemp(InSelf.EventScratch)) {}
-		~FEventScratch()
-		{
-			Events.Reset();
-			Self.EventScratch = MoveTemp(Events);
-		}
-	} Scratch(*this);
-	TArray<FStepEvent>& Events = Scratch.Events;
+	TKeptBuffer<FStepEvent> EventBuffer(EventScratch);
+	TArray<FStepEvent>& Events = EventBuffer.Items;
 	for (int32 Step = 0; Step < MaxStepsPerTick && Remaining > 0.0f; ++Step)
 	{
 		UAnimMontage* Montage = Instance->Montage.Get();

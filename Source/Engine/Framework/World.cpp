@@ -563,6 +563,15 @@ void UWorldTickLists::ListSingles(AActor& Actor, uint64 Serial, bool bIsControll
 	}
 }
 
+void UWorldTickLists::RelistWhole(AActor& Actor)
+{
+	const uint64 Serial = FindSpawnSerial(Actor);
+	if (Serial != 0 && Actor.HasActorBegunPlay())
+	{
+		ListWhole(Actor, Serial, Actor.IsA(AController::StaticClass()), EnabledComponentGroups(Actor));
+	}
+}
+
 void UWorldTickLists::ListWhole(AActor& Actor, uint64 Serial, bool bIsController, uint32 Groups)
 {
 	bNeedsPrune = true;
@@ -625,11 +634,7 @@ void UWorldTickLists::ListEveryActorWhole()
 	}
 	for (AActor* Actor : Actors)
 	{
-		const uint64 Serial = FindSpawnSerial(*Actor);
-		if (Serial != 0 && Actor->HasActorBegunPlay())
-		{
-			ListWhole(*Actor, Serial, Actor->IsA(AController::StaticClass()), EnabledComponentGroups(*Actor));
-		}
+		RelistWhole(*Actor);
 	}
 }
 
@@ -698,11 +703,9 @@ void UWorldTickLists::TickPhase(EWorldTickPhase Phase, float DeltaSeconds, bool 
 		DeferredWhole.Reset();
 		for (const TWeakObjectPtr<AActor>& Weak : Deferred)
 		{
-			AActor* Actor = Weak.Get();
-			const uint64 Serial = Actor ? FindSpawnSerial(*Actor) : 0;
-			if (Serial != 0 && Actor->HasActorBegunPlay())
+			if (AActor* Actor = Weak.Get())
 			{
-				ListWhole(*Actor, Serial, Actor->IsA(AController::StaticClass()), EnabledComponentGroups(*Actor));
+				RelistWhole(*Actor);
 			}
 		}
 	}

@@ -100,6 +100,8 @@ private:
 	void InsertEntry(int32 Phase, FEntry&& Entry);
 	bool HasLiveEntry(int32 Phase, uint64 Serial, uint32 Order, EEntryKind Kind) const;
 	void ListWhole(AActor& Actor, uint64 Serial, bool bIsController, uint32 Groups);
+	// A spawned actor that has begun play listed whole again, in the phases its work asks for.
+	void RelistWhole(AActor& Actor);
 	void ListSingles(AActor& Actor, uint64 Serial, bool bIsController, int32 Phase);
 	// Every actor listed by single entries turns whole (a component was renamed away somewhere).
 	void ListEveryActorWhole();

@@ -1063,10 +1063,32 @@ bool FKinematicPhysicsScene::ComponentEncroachesBlocking(const UPrimitiveCompone
 	return bEncroaches;
 }
 
-bool FKinematicPhysicsScene::WantsOverlapEvents(const UPrimitiveComponent* Body) const
+bool FKinematicPhysicsScene::CandidateWants(int32 Slot, const UPrimitiveComponent* Body) const
 {
+	// The body's own flag first: most bodies that want no events are passed over without reading
+	// their owner or asking for their shape (the same answer, in any order).
 	FCollisionShape Shape;
-	return IsValid(Body) && Body->GetGenerateOverlapEvents() && Body->IsQueryCollisionEnabled() && Body->GetCollisionShape(Shape);
+	return Body->GetGenerateOverlapEvents() && QueryEnabled(Slot) && Body->GetCollisionShape(Shape);
+}
+
+void FKinematicPhysicsScene::DropSnapshot(int32 Slot)
+{
+	Slots[Slot].Snap.bValid = false;
+	SnapState[Slot] = 0;
+	ClearSnapPartners(Slot);
+}
+
+uint32 FKinematicPhysicsScene::TakePairTokens(uint32 Count)
+{
+	if (PairToken > 0xF0000000u)
+	{
+		PairChangedAt.Init(0, PairChangedAt.Num());
+		PairVisited.Init(0, PairVisited.Num());
+		PairToken = 0;
+	}
+	const uint32 Base = PairToken;
+	PairToken += Count;
+	return Base;
 }
 
 bool FKinematicPhysicsScene::PairOverlaps(int32 SlotA, int32 SlotB) const
@@ -1351,14 +1373,11 @@ bool FKinematicPhysicsScene::CollectChangedOverlapPairs(FOverlapScratch& Scratch
 		{
 			return false;
 		}
-		FCollisionShape Shape;
-		const bool bWants = Body->GetGenerateOverlapEvents() && QueryEnabled(Slot) && Body->GetCollisionShape(Shape);
+		const bool bWants = CandidateWants(Slot, Body);
 		if (!bWants && Body->GetOverlapInfos().Num() == 0)
 		{
 			// Not a candidate: when it is one again, all its pairs are compared.
-			Slots[Slot].Snap.bValid = false;
-			SnapState[Slot] = 0;
-			ClearSnapPartners(Slot);
+			DropSnapshot(Slot);
 			continue;
 		}
 		if (ChangedSinceSnapshot(Slot, bWants))
@@ -1401,14 +1420,7 @@ bool FKinematicPhysicsScene::CollectChangedOverlapPairs(FOverlapScratch& Scratch
 	// Each pair is compared once: from its first changed body (ChangedAt: the place among the
 	// changed bodies, as a token of this update) and once from there (Visited: the token of the
 	// changed body that compared it last).
-	if (PairToken > 0xF0000000u)
-	{
-		PairChangedAt.Init(0, PairChangedAt.Num());
-		PairVisited.Init(0, PairVisited.Num());
-		PairToken = 0;
-	}
-	const uint32 Base = PairToken;
-	PairToken += uint32(ChangedSlots.Num()) + 1;
+	const uint32 Base = TakePairTokens(uint32(ChangedSlots.Num()) + 1);
 	uint32* const ChangedAt = PairChangedAt.GetData();
 	const uint8* const State = SnapState.GetData();
 	uint32* const Visited = PairVisited.GetData();
@@ -1496,8 +1508,7 @@ bool FKinematicPhysicsScene::CollectPairsWithOne(UPrimitiveComponent* Only, FOve
 		{
 			return false;
 		}
-		FCollisionShape Shape;
-		const bool bWants = Body->GetGenerateOverlapEvents() && QueryEnabled(Slot) && Body->GetCollisionShape(Shape);
+		const bool bWants = CandidateWants(Slot, Body);
 		DirtyState[Slot] = bWants ? 2 : Body->GetOverlapInfos().Num() > 0 ? 1 : 0;
 	}
 	for (const int32 Slot : OverlapDirty)
@@ -1505,9 +1516,7 @@ bool FKinematicPhysicsScene::CollectPairsWithOne(UPrimitiveComponent* Only, FOve
 		if (SlotBodies[Slot] && DirtyState[Slot] == 0)
 		{
 			// Not a candidate: when it is one again, all its pairs are compared.
-			Slots[Slot].Snap.bValid = false;
-			SnapState[Slot] = 0;
-			ClearSnapPartners(Slot);
+			DropSnapshot(Slot);
 		}
 	}
 	const FBodySlot* const SlotData = Slots.GetData();
@@ -1527,13 +1536,7 @@ bool FKinematicPhysicsScene::CollectPairsWithOne(UPrimitiveComponent* Only, FOve
 	const int32 OnlyState = StateOf(OnlySlot);
 	if (OnlyState != 0)
 	{
-		if (PairToken > 0xF0000000u)
-		{
-			PairChangedAt.Init(0, PairChangedAt.Num());
-			PairVisited.Init(0, PairVisited.Num());
-			PairToken = 0;
-		}
-		const uint32 Token = ++PairToken;
+		const uint32 Token = TakePairTokens(1) + 1;
 		uint32* const Visited = PairVisited.GetData();
 		const auto Compare = [&](int32 Other) {
 			if (Other == OnlySlot || Other == INDEX_NONE || Visited[Other] == Token)
@@ -1677,11 +1680,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 	for (const int32 Slot : Order)
 	{
 		UPrimitiveComponent* Body = Slots[Slot].Body;
-		// WantsOverlapEvents(Body), with the owner kept in the slot.
-		FCollisionShape Shape;
-		// The body's own flag first: most bodies that want no events are passed over without
-		// reading their owner or asking for their shape (the same answer, in any order).
-		const bool bWants = Body->GetGenerateOverlapEvents() && QueryEnabled(Slot) && Body->GetCollisionShape(Shape);
+		const bool bWants = CandidateWants(Slot, Body);
 		if (bWants || Body->GetOverlapInfos().Num() > 0)
 		{
 			Position[Slot] = CandidateSlots.Num();
@@ -1691,9 +1690,7 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 		else
 		{
 			// Not a candidate: when it is one again, all its pairs are compared.
-			Slots[Slot].Snap.bValid = false;
-			SnapState[Slot] = 0;
-			ClearSnapPartners(Slot);
+			DropSnapshot(Slot);
 		}
 	}
 	// Few candidates: the pairs of wanting candidates whose bounds touch, found at once by sorting

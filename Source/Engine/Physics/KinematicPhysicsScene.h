@@ -155,7 +155,13 @@ private:
 	bool QueryEnabled(int32 Slot) const;
 	// The response of a body to a query, Ignore when it does not take part.
 	ECollisionResponse ResponseTo(int32 Slot, const FCollisionQuerySpec& Spec, const FIgnoreSet& Ignored) const;
-	bool WantsOverlapEvents(const UPrimitiveComponent* Body) const;
+	// Whether the registered Body in Slot wants overlap events now (its switch, query collision
+	// and a shape).
+	bool CandidateWants(int32 Slot, const UPrimitiveComponent* Body) const;
+	// Forgets Slot's snapshot: when it is a candidate again, all its pairs are compared.
+	void DropSnapshot(int32 Slot);
+	// Count fresh pair tokens (the marks start over before they wrap); the one before the first.
+	uint32 TakePairTokens(uint32 Count);
 	bool PairOverlaps(int32 SlotA, int32 SlotB) const;
 	// Takes what a whole overlap update saw of a candidate (its partners already in Snap.Partners).
 	void TakeOverlapSnapshot(int32 Slot, bool bWants);

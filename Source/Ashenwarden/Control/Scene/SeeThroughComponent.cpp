@@ -21,18 +21,14 @@ namespace
 	int64 GTraceCount = 0;
 	int64 GFreshTraceCount = 0;
 
-	FString OwnerName(const UActorComponent* Component)
-	{
-		const AActor* Owner = Component ? Component->GetOwner() : nullptr;
-		return Owner ? Owner->GetName() : FString(TEXT("None"));
-	}
-
-	// The owner's name as the log keeps it ("None" without an owner, as OwnerName reads).
+	// The owner's name as the log keeps it ("None" without an owner).
 	FName OwnerFName(const UActorComponent* Component)
 	{
 		const AActor* Owner = Component ? Component->GetOwner() : nullptr;
 		return Owner ? Owner->GetFName() : FName(NAME_None);
 	}
+
+	FString OwnerName(const UActorComponent* Component) { return OwnerFName(Component).ToString(); }
 
 	// The opacity and fade entries are written every frame of a fade: they keep the raw values and
 	// are formatted when the log is read.
