@@ -5,6 +5,9 @@ find_package(simdjson 3.0 REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(CURL REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n data)
+# cairo and pango: the paint pass that draws the widgets into PNG files.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo cairo)
 
 # cpp-httplib: header only; the loopback game server of the integration tests.
 # Debian builds it in split mode: the header declares, libcpp-httplib defines.

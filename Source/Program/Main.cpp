@@ -42,6 +42,7 @@
 #include "Engine/Framework/ShaderPipelineCache.h"
 #include "Engine/Framework/SlateApplication.h"
 #include "Engine/Framework/World.h"
+#include "Engine/Paint/WidgetPainter.h"
 #include "Engine/Platform/PlatformClock.h"
 #include "Engine/SaveGame/SaveGameSystem.h"
 
@@ -704,6 +705,7 @@ int main(int argc, char** argv)
 		*LogFile.GetFilename());
 
 	const auto WallStart = std::chrono::steady_clock::now();
+	FWidgetPainter::RegisterConsoleCommands();
 	FEngineLoop Loop;
 	FString Error;
 	if (!Loop.Init(Settings, &Error))

@@ -165,8 +165,17 @@ namespace
 	// Class assets naming each other as parents nest at most this deep (a cycle ends here).
 	constexpr int32 MaxClassAssetDepth = 8;
 
+	FWidgetClassLoader GWidgetClassLoader = nullptr;
+
 	UClass* LoadClassAsset(const FString& ClassPath, int32 Depth, FString& OutError)
 	{
+		if (GWidgetClassLoader && Depth == 0)
+		{
+			if (UClass* Widget = GWidgetClassLoader(ClassPath))
+			{
+				return Widget;
+			}
+		}
 		if (UClass* Known = UClass::FindClassByAssetPath(ClassPath))
 		{
 			return Known;
@@ -225,6 +234,11 @@ UClass* StaticFindClass(UClass* BaseClass, const FString& ClassPath)
 {
 	UClass* Class = ClassPath.IsEmpty() ? nullptr : UClass::FindClassByAssetPath(ClassPath);
 	return Class && (!BaseClass || Class->IsChildOf(BaseClass)) ? Class : nullptr;
+}
+
+void SetWidgetClassLoader(FWidgetClassLoader Loader)
+{
+	GWidgetClassLoader = Loader;
 }
 
 UClass* StaticLoadClass(UClass* BaseClass, UObject* InOuter, const FString& ClassPath)

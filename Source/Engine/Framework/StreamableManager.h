@@ -138,6 +138,10 @@ private:
 // broken file, an unknown parent, or a class that is not derived from BaseClass gives null with a
 // warning naming the path.
 UClass* StaticLoadClass(UClass* BaseClass, UObject* InOuter, const FString& ClassPath);
+// Widget blueprints are classes made from their layout files, which the widget layer reads: it
+// answers a path first when it has a layout there (null: not one of its layouts).
+using FWidgetClassLoader = UClass* (*)(const FString& ClassPath);
+void SetWidgetClassLoader(FWidgetClassLoader Loader);
 // The class of the path when it is registered already; null otherwise.
 UClass* StaticFindClass(UClass* BaseClass, const FString& ClassPath);
 

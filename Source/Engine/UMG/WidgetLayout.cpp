@@ -548,6 +548,27 @@ UClass* FWidgetLayouts::LoadWidgetClass(const FString& BlueprintPath)
 	return Entry->Class;
 }
 
+UClass* FWidgetLayouts::LoadLayoutClass(const FString& BlueprintPath)
+{
+	if (const TSharedPtr<FEntry>* Found = Registry().ByPath.Find(UClass::NormalizeAssetPath(BlueprintPath)))
+	{
+		return (*Found)->Layout ? (*Found)->Class : nullptr;
+	}
+	FString Filename;
+	if (!FAssetPaths::ResolveFile(BlueprintPath, ".json", Filename, nullptr))
+	{
+		return nullptr;
+	}
+	// A layout has a root; a class asset names its parent class instead.
+	TSharedPtr<FJsonObject> Json;
+	FString Error;
+	if (!AwObjectAssets::ReadAssetJson(BlueprintPath, Json, Error) || !Json->HasField("Root"))
+	{
+		return nullptr;
+	}
+	return LoadWidgetClass(BlueprintPath);
+}
+
 const FWidgetLayouts::FLayout* FWidgetLayouts::FindLayoutOfClass(const UClass* Class)
 {
 	for (const UClass* C = Class; C; C = C->GetSuperClass())

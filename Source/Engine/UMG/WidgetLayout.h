@@ -39,6 +39,9 @@ public:
 	// The user widget class of a blueprint path: from its layout file, or the class registered for
 	// the path. Null (with one error) when there is neither or the file does not fit.
 	static UClass* LoadWidgetClass(const FString& BlueprintPath);
+	// The same, but only where the path has a layout file (a class asset of another kind, or a path
+	// without a file, gives null and no error): how a class loaded by path gets its layout.
+	static UClass* LoadLayoutClass(const FString& BlueprintPath);
 	// The layout (parsed once) of a class; null for classes without a layout file.
 	struct FLayout;
 	static const FLayout* FindLayoutOfClass(const UClass* Class);

@@ -7,6 +7,7 @@
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/GameViewportClient.h"
 #include "Engine/Framework/LevelLoader.h"
+#include "Engine/Framework/StreamableManager.h"
 #include "Engine/Framework/World.h"
 #include "Engine/UMG/WidgetLayout.h"
 #include "Engine/UMG/BUITween.h"
@@ -415,6 +416,7 @@ namespace
 
 	const bool GUMGRegistered = []() {
 		FLevelLoader::SetWidgetMaker(&MakeLevelWidgets);
+		SetWidgetClassLoader(&FWidgetLayouts::LoadLayoutClass);
 		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop& Loop) {
 			FWidgetViewport::Get().Reset();
 			UBUITween::Reset();

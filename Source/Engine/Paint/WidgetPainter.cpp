@@ -1,0 +1,481 @@
+#include "Engine/Paint/WidgetPainter.h"
+
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+#include "Engine/Config/ConsoleManager.h"
+#include "Engine/Framework/EngineLoop.h"
+#include "Engine/UMG/Components.h"
+#include "Engine/UMG/EditableTextBox.h"
+#include "Engine/UMG/RichTextBlock.h"
+#include "Engine/UMG/ScrollBox.h"
+#include "Engine/UMG/UserWidget.h"
+#include "Engine/UMG/WidgetViewport.h"
+
+namespace
+{
+	// The fonts, in order of preference: the CJK face covers Korean and Latin; DejaVu is the fallback.
+	constexpr const char* FontFamilies = "Noto Sans CJK KR, DejaVu Sans";
+
+	// A linear colour component as the sRGB value a screen shows.
+	double ToDisplay(float Linear)
+	{
+		const double C = std::clamp(double(Linear), 0.0, 1.0);
+		return C <= 0.0031308 ? 12.92 * C : 1.055 * std::pow(C, 1.0 / 2.4) - 0.055;
+	}
+
+	void SetColor(cairo_t* Cr, const FLinearColor& Color, float Opacity)
+	{
+		cairo_set_source_rgba(Cr, ToDisplay(Color.R), ToDisplay(Color.G), ToDisplay(Color.B), std::clamp(double(Color.A) * Opacity, 0.0, 1.0));
+	}
+
+	FLinearColor Times(const FLinearColor& A, const FLinearColor& B) { return FLinearColor(A.R * B.R, A.G * B.G, A.B * B.B, A.A * B.A); }
+
+	// A loaded resource's own colour: steady for its name, never too dark to see.
+	FLinearColor ColorOfName(const FString& Name)
+	{
+		uint32 Hash = 2166136261u;
+		for (const char* C = *Name; *C; ++C)
+		{
+			Hash = (Hash ^ uint8(*C)) * 16777619u;
+		}
+		return FLinearColor(0.25f + float(Hash & 0xFF) / 340.f, 0.25f + float((Hash >> 8) & 0xFF) / 340.f, 0.25f + float((Hash >> 16) & 0xFF) / 340.f, 1.f);
+	}
+
+	// The asset name of a path ("/Game/UI/Icon/T_Gold.T_Gold" -> "T_Gold").
+	FString ShortName(const FString& Path)
+	{
+		FString Name = Path;
+		int32 Slash = INDEX_NONE;
+		if (Name.FindLastChar('/', Slash))
+		{
+			Name = Name.Mid(Slash + 1);
+		}
+		int32 Dot = INDEX_NONE;
+		if (Name.FindChar('.', Dot))
+		{
+			Name = Name.Left(Dot);
+		}
+		return Name;
+	}
+
+	struct FCairoSurface
+	{
+		cairo_surface_t* Surface = nullptr;
+		cairo_t* Cr = nullptr;
+		FCairoSurface(int32 Width, int32 Height)
+		{
+			Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Width, Height);
+			Cr = cairo_create(Surface);
+		}
+		~FCairoSurface()
+		{
+			cairo_destroy(Cr);
+			cairo_surface_destroy(Surface);
+		}
+		bool IsValid() const { return cairo_surface_status(Surface) == CAIRO_STATUS_SUCCESS && cairo_status(Cr) == CAIRO_STATUS_SUCCESS; }
+	};
+
+	class FPainter
+	{
+	public:
+		FPainter(cairo_t* InCr, FWidgetPainter::FResult& InResult) : Cr(InCr), Result(InResult) {}
+
+		void Paint(const UWidget* Widget, float ParentOpacity)
+		{
+			if (!Widget || !Widget->IsVisible())
+			{
+				return;
+			}
+			const float Opacity = ParentOpacity * std::clamp(Widget->GetRenderOpacity(), 0.f, 1.f);
+			const FGeometry& G = Widget->GetCachedGeometry();
+			cairo_save(Cr);
+			ApplyRenderTransform(Widget, G);
+			++Result.Widgets;
+			PaintSelf(Widget, G, Opacity);
+			if (Widget->IsA<UScrollBox>())
+			{
+				Rectangle(G);
+				cairo_clip(Cr);
+			}
+			for (const UWidget* Child : ChildrenInPaintOrder(Widget))
+			{
+				Paint(Child, Opacity);
+			}
+			cairo_restore(Cr);
+		}
+
+	private:
+		void Rectangle(const FGeometry& G)
+		{
+			const FVector2D At = G.GetAbsolutePosition();
+			const FVector2D Size = G.GetAbsoluteSize();
+			cairo_rectangle(Cr, At.X, At.Y, Size.X, Size.Y);
+		}
+		void Fill(const FGeometry& G, const FLinearColor& Color, float Opacity)
+		{
+			Rectangle(G);
+			SetColor(Cr, Color, Opacity);
+			cairo_fill(Cr);
+		}
+		void Outline(const FGeometry& G, const FLinearColor& Color, float Opacity, double Width = 1.0)
+		{
+			const FVector2D At = G.GetAbsolutePosition();
+			const FVector2D Size = G.GetAbsoluteSize();
+			cairo_rectangle(Cr, At.X + Width / 2, At.Y + Width / 2, std::max(Size.X - Width, 0.0), std::max(Size.Y - Width, 0.0));
+			SetColor(Cr, Color, Opacity);
+			cairo_set_line_width(Cr, Width);
+			cairo_stroke(Cr);
+		}
+
+		// Turns, scales and moves about the widget's centre, as the engine's default pivot does.
+		void ApplyRenderTransform(const UWidget* Widget, const FGeometry& G)
+		{
+			const FWidgetTransform& T = Widget->RenderTransform;
+			if (T.IsIdentity())
+			{
+				return;
+			}
+			const FVector2D Centre = G.GetAbsolutePosition() + G.GetAbsoluteSize() * 0.5;
+			cairo_translate(Cr, Centre.X + T.Translation.X * G.Scale, Centre.Y + T.Translation.Y * G.Scale);
+			cairo_rotate(Cr, double(T.Angle) * std::numbers::pi / 180.0);
+			cairo_matrix_t Shear;
+			cairo_matrix_init(&Shear, 1.0, T.Shear.Y, T.Shear.X, 1.0, 0.0, 0.0);
+			cairo_transform(Cr, &Shear);
+			cairo_scale(Cr, T.Scale.X, T.Scale.Y);
+			cairo_translate(Cr, -Centre.X, -Centre.Y);
+		}
+
+		// The children as the widget walks them (a switcher's active page only); a canvas by its
+		// slots' z-order, the later child on top at equal order.
+		static TArray<const UWidget*> ChildrenInPaintOrder(const UWidget* Widget)
+		{
+			TArray<const UWidget*> Children;
+			for (int32 Index = 0; Index < Widget->GetNumTreeChildren(); ++Index)
+			{
+				if (const UWidget* Child = Widget->GetTreeChild(Index))
+				{
+					Children.Add(Child);
+				}
+			}
+			if (Widget->IsA<UCanvasPanel>())
+			{
+				auto Order = [](const UWidget* Child)
+				{
+					const UCanvasPanelSlot* Slot = Cast<UCanvasPanelSlot>(Child->Slot.Get());
+					return Slot ? Slot->GetZOrder() : 0;
+				};
+				std::stable_sort(Children.begin(), Children.end(), [&](const UWidget* A, const UWidget* B) { return Order(A) < Order(B); });
+			}
+			return Children;
+		}
+
+		void PaintSelf(const UWidget* Widget, const FGeometry& G, float Opacity)
+		{
+			if (const UTextBlock* Text = Cast<UTextBlock>(Widget))
+			{
+				PaintText(Text->GetText().ToString(), G, Text->GetFont().Size, Text->ColorAndOpacity, Opacity);
+			}
+			else if (const URichTextBlock* Rich = Cast<URichTextBlock>(Widget))
+			{
+				// The shown runs (decorators build once per text).
+				PaintText(const_cast<URichTextBlock*>(Rich)->GetShownText(), G, 24, FLinearColor::White, Opacity);
+			}
+			else if (const UImage* Image = Cast<UImage>(Widget))
+			{
+				PaintBrush(Image->Brush, Image->ColorAndOpacity, G, Opacity);
+			}
+			else if (const UButton* Button = Cast<UButton>(Widget))
+			{
+				PaintButton(*Button, G, Opacity);
+			}
+			else if (const UCheckBox* Check = Cast<UCheckBox>(Widget))
+			{
+				PaintCheckBox(*Check, G, Opacity);
+			}
+			else if (const UBorder* Border = Cast<UBorder>(Widget))
+			{
+				Fill(G, Border->BrushColor, Opacity);
+			}
+			else if (const UProgressBar* Bar = Cast<UProgressBar>(Widget))
+			{
+				PaintProgressBar(*Bar, G, Opacity);
+			}
+			else if (const USlider* Slider = Cast<USlider>(Widget))
+			{
+				PaintSlider(*Slider, G, Opacity);
+			}
+			else if (const UEditableTextBox* Edit = Cast<UEditableTextBox>(Widget))
+			{
+				Fill(G, FLinearColor(0.02f, 0.02f, 0.03f, 0.85f), Opacity);
+				Outline(G, FLinearColor(0.5f, 0.5f, 0.55f, 1.f), Opacity);
+				const bool bHint = Edit->GetText().IsEmpty();
+				PaintText((bHint ? Edit->HintText : Edit->GetText()).ToString(), G, 20,
+					bHint ? FLinearColor(0.4f, 0.4f, 0.4f, 1.f) : FLinearColor::White, Opacity, 6.0);
+			}
+		}
+
+		void PaintText(const FString& Text, const FGeometry& G, int32 Size, const FLinearColor& Color, float Opacity, double Inset = 0.0)
+		{
+			if (Text.IsEmpty() || Size <= 0)
+			{
+				return;
+			}
+			PangoLayout* Layout = pango_cairo_create_layout(Cr);
+			PangoFontDescription* Font = pango_font_description_from_string(FontFamilies);
+			pango_font_description_set_absolute_size(Font, double(Size) * G.Scale * PANGO_SCALE);
+			pango_layout_set_font_description(Layout, Font);
+			pango_layout_set_text(Layout, *Text, -1);
+			const double Width = G.GetAbsoluteSize().X - 2 * Inset;
+			if (Width >= double(Size) * G.Scale)
+			{
+				pango_layout_set_width(Layout, int(Width * PANGO_SCALE));
+				pango_layout_set_wrap(Layout, PANGO_WRAP_WORD_CHAR);
+			}
+			Result.MissingGlyphs += pango_layout_get_unknown_glyphs_count(Layout);
+			++Result.Texts;
+			SetColor(Cr, Color, Opacity);
+			cairo_move_to(Cr, G.GetAbsolutePosition().X + Inset, G.GetAbsolutePosition().Y + Inset);
+			pango_cairo_show_layout(Cr, Layout);
+			pango_font_description_free(Font);
+			g_object_unref(Layout);
+		}
+
+		void PaintBrush(const FSlateBrush& Brush, const FLinearColor& Color, const FGeometry& G, float Opacity)
+		{
+			const FLinearColor Tint = Times(Brush.TintColor, Color);
+			if (const UObject* Resource = Brush.GetResourceObject())
+			{
+				Fill(G, Times(ColorOfName(Resource->GetName()), Tint), Opacity);
+				return;
+			}
+			if (Brush.ResourcePath.IsEmpty())
+			{
+				Fill(G, Tint, Opacity);
+				return;
+			}
+			// A picture that is not there: a crossed box with its name.
+			++Result.Placeholders;
+			const FLinearColor Mark(1.f, 0.f, 1.f, 1.f);
+			Fill(G, FLinearColor(0.2f, 0.f, 0.2f, 0.6f), Opacity);
+			Outline(G, Mark, Opacity, 2.0);
+			const FVector2D At = G.GetAbsolutePosition();
+			const FVector2D Size = G.GetAbsoluteSize();
+			cairo_move_to(Cr, At.X, At.Y);
+			cairo_line_to(Cr, At.X + Size.X, At.Y + Size.Y);
+			cairo_move_to(Cr, At.X + Size.X, At.Y);
+			cairo_line_to(Cr, At.X, At.Y + Size.Y);
+			cairo_stroke(Cr);
+			PaintText(ShortName(Brush.ResourcePath), G, 12, FLinearColor::White, Opacity, 2.0);
+		}
+
+		void PaintButton(const UButton& Button, const FGeometry& G, float Opacity)
+		{
+			const bool bEnabled = Button.CanTakeInput() || Button.GetIsEnabled();
+			float Shade = 0.55f;
+			if (!bEnabled)
+			{
+				Shade = 0.3f;
+			}
+			else if (Button.IsPressed())
+			{
+				Shade = 0.3f;
+			}
+			else if (Button.IsHovered())
+			{
+				Shade = 0.75f;
+			}
+			FLinearColor Base = Times(Button.BackgroundColor, FLinearColor(Shade, Shade, Shade * 1.1f, 1.f));
+			if (!bEnabled)
+			{
+				const float Grey = (Base.R + Base.G + Base.B) / 3.f;
+				Base = FLinearColor(Grey, Grey, Grey, Base.A * 0.6f);
+			}
+			Fill(G, Base, Opacity);
+			Outline(G, Button.IsPressed() ? FLinearColor(1.f, 0.85f, 0.3f, 1.f) : FLinearColor(0.8f, 0.8f, 0.85f, 1.f), Opacity, 2.0);
+		}
+
+		void PaintCheckBox(const UCheckBox& Check, const FGeometry& G, float Opacity)
+		{
+			Fill(G, FLinearColor(0.05f, 0.05f, 0.06f, 0.8f), Opacity);
+			Outline(G, FLinearColor(0.8f, 0.8f, 0.85f, 1.f), Opacity, 2.0);
+			if (Check.GetCheckedState() == ECheckBoxState::Unchecked)
+			{
+				return;
+			}
+			const FVector2D At = G.GetAbsolutePosition();
+			const FVector2D Size = G.GetAbsoluteSize();
+			SetColor(Cr, FLinearColor(0.2f, 0.9f, 0.3f, 1.f), Opacity);
+			cairo_set_line_width(Cr, std::max(2.0, Size.Y / 10));
+			if (Check.GetCheckedState() == ECheckBoxState::Checked)
+			{
+				cairo_move_to(Cr, At.X + Size.X * 0.2, At.Y + Size.Y * 0.55);
+				cairo_line_to(Cr, At.X + Size.X * 0.42, At.Y + Size.Y * 0.78);
+				cairo_line_to(Cr, At.X + Size.X * 0.82, At.Y + Size.Y * 0.25);
+			}
+			else
+			{
+				cairo_move_to(Cr, At.X + Size.X * 0.2, At.Y + Size.Y * 0.5);
+				cairo_line_to(Cr, At.X + Size.X * 0.8, At.Y + Size.Y * 0.5);
+			}
+			cairo_stroke(Cr);
+		}
+
+		void PaintProgressBar(const UProgressBar& Bar, const FGeometry& G, float Opacity)
+		{
+			Fill(G, Times(Bar.WidgetStyle.BackgroundImage.TintColor, FLinearColor(0.08f, 0.08f, 0.1f, 0.9f)), Opacity);
+			FGeometry Filled = G;
+			Filled.LocalSize.X *= std::clamp(double(Bar.GetPercent()), 0.0, 1.0);
+			Fill(Filled, Times(Bar.FillColorAndOpacity, Times(Bar.WidgetStyle.FillImage.TintColor, FLinearColor(0.9f, 0.3f, 0.2f, 1.f))), Opacity);
+			Outline(G, FLinearColor(0.6f, 0.6f, 0.65f, 1.f), Opacity);
+		}
+
+		void PaintSlider(const USlider& Slider, const FGeometry& G, float Opacity)
+		{
+			const FVector2D At = G.GetAbsolutePosition();
+			const FVector2D Size = G.GetAbsoluteSize();
+			const double Range = double(Slider.MaxValue) - double(Slider.MinValue);
+			const double Fraction = Range > 0.0 ? std::clamp((double(Slider.GetValue()) - Slider.MinValue) / Range, 0.0, 1.0) : 0.0;
+			SetColor(Cr, FLinearColor(0.4f, 0.4f, 0.45f, 1.f), Opacity);
+			cairo_rectangle(Cr, At.X, At.Y + Size.Y * 0.4, Size.X, Size.Y * 0.2);
+			cairo_fill(Cr);
+			SetColor(Cr, FLinearColor(0.9f, 0.9f, 0.95f, 1.f), Opacity);
+			cairo_arc(Cr, At.X + Size.X * Fraction, At.Y + Size.Y * 0.5, std::max(3.0, Size.Y * 0.4), 0, 2 * std::numbers::pi);
+			cairo_fill(Cr);
+		}
+
+		cairo_t* Cr;
+		FWidgetPainter::FResult& Result;
+	};
+
+	// Paints the trees into a new image; the result says what was drawn. Null when no image can be made.
+	std::unique_ptr<FCairoSurface> Paint(const TArray<const UWidget*>& Roots, int32 Width, int32 Height, FWidgetPainter::FResult& Result)
+	{
+		Result.Width = Width;
+		Result.Height = Height;
+		if (Width <= 0 || Height <= 0 || Width > 16384 || Height > 16384)
+		{
+			Result.Error = FString::Printf(TEXT("no image of %d x %d"), Width, Height);
+			return nullptr;
+		}
+		auto Image = std::make_unique<FCairoSurface>(Width, Height);
+		if (!Image->IsValid())
+		{
+			Result.Error = TEXT("cannot make the image");
+			return nullptr;
+		}
+		// The screen behind every widget.
+		cairo_set_source_rgb(Image->Cr, 0.07, 0.08, 0.1);
+		cairo_paint(Image->Cr);
+		FPainter Painter(Image->Cr, Result);
+		for (const UWidget* Root : Roots)
+		{
+			Painter.Paint(Root, 1.f);
+		}
+		cairo_surface_flush(Image->Surface);
+		return Image;
+	}
+
+	FWidgetPainter::FResult PaintToPng(const TArray<const UWidget*>& Roots, int32 Width, int32 Height, const FString& PngPath)
+	{
+		FWidgetPainter::FResult Result;
+		if (PngPath.IsEmpty())
+		{
+			Result.Error = TEXT("no file named");
+			return Result;
+		}
+		std::unique_ptr<FCairoSurface> Image = Paint(Roots, Width, Height, Result);
+		if (!Image)
+		{
+			return Result;
+		}
+		const cairo_status_t Status = cairo_surface_write_to_png(Image->Surface, *PngPath);
+		if (Status != CAIRO_STATUS_SUCCESS)
+		{
+			Result.Error = FString::Printf(TEXT("cannot write %s: %s"), *PngPath, cairo_status_to_string(Status));
+			return Result;
+		}
+		Result.bWritten = true;
+		return Result;
+	}
+
+	void SnapshotCommand(const TArray<FString>& Args)
+	{
+		if (Args.Num() != 1)
+		{
+			UE_LOG(LogConsoleResponse, Display, "usage: ui.snapshot <file.png>");
+			return;
+		}
+		const FWidgetPainter::FResult Result = FWidgetPainter::PaintViewport(Args[0]);
+		if (!Result.bWritten)
+		{
+			UE_LOG(LogConsoleResponse, Display, "ui.snapshot: %s", *Result.Error);
+			return;
+		}
+		UE_LOG(LogConsoleResponse, Display, "ui.snapshot: %s (%d x %d): %d widgets, %d texts, %d missing pictures, %d missing glyphs",
+			*Args[0], Result.Width, Result.Height, Result.Widgets, Result.Texts, Result.Placeholders, Result.MissingGlyphs);
+	}
+}
+
+FWidgetPainter::FResult FWidgetPainter::PaintViewport(const FString& PngPath)
+{
+	FWidgetViewport& Viewport = FWidgetViewport::Get();
+	Viewport.RunLayoutPass();
+	TArray<const UWidget*> Roots;
+	for (const FWidgetViewport::FEntry& Entry : Viewport.GetEntries())
+	{
+		Roots.Add(Entry.Widget.Get());
+	}
+	const FVector2D Size = Viewport.GetViewportGeometry().GetAbsoluteSize();
+	return PaintToPng(Roots, int32(std::lround(Size.X)), int32(std::lround(Size.Y)), PngPath);
+}
+
+FWidgetPainter::FResult FWidgetPainter::PaintTree(const UWidget* Root, int32 Width, int32 Height, const FString& PngPath)
+{
+	return PaintToPng(TArray<const UWidget*>({Root}), Width, Height, PngPath);
+}
+
+FWidgetPainter::FResult FWidgetPainter::PaintTreePixels(const UWidget* Root, int32 Width, int32 Height, TArray<uint32>& OutPixels)
+{
+	FResult Result;
+	OutPixels.Reset();
+	std::unique_ptr<FCairoSurface> Image = Paint(TArray<const UWidget*>({Root}), Width, Height, Result);
+	if (!Image)
+	{
+		return Result;
+	}
+	const unsigned char* Data = cairo_image_surface_get_data(Image->Surface);
+	const int32 Stride = cairo_image_surface_get_stride(Image->Surface);
+	OutPixels.Reserve(Width * Height);
+	for (int32 Y = 0; Y < Height; ++Y)
+	{
+		const uint32* Row = reinterpret_cast<const uint32*>(Data + size_t(Y) * size_t(Stride));
+		for (int32 X = 0; X < Width; ++X)
+		{
+			OutPixels.Add(Row[X]);
+		}
+	}
+	Result.bWritten = true;
+	return Result;
+}
+
+void FWidgetPainter::RegisterConsoleCommands()
+{
+	static const bool bRegistered = []() {
+		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop&) {
+			IConsoleManager& Console = IConsoleManager::Get();
+			if (!Console.FindConsoleObject(TEXT("ui.snapshot")))
+			{
+				Console.RegisterConsoleCommand(TEXT("ui.snapshot"), TEXT("ui.snapshot <file.png>: paints the viewport's widgets into a PNG"),
+					FConsoleCommandWithArgsDelegate::CreateStatic(&SnapshotCommand));
+			}
+		});
+		return true;
+	}();
+	(void)bRegistered;
+}

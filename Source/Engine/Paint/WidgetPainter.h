@@ -1,0 +1,52 @@
+// FWidgetPainter: the paint pass. It draws what the viewport shows into a PNG file with cairo and
+// pango, so that a person can look at a screen of the headless game.
+//
+// The viewport's trees are drawn bottom first (by z-order, then insertion), each depth first with
+// parents under their children, at the geometry of a layout pass run just before. Collapsed and
+// Hidden widgets (and a switcher's other pages) are not drawn; render opacity multiplies down the
+// tree and a render transform turns, scales and moves a widget about its centre. Scroll boxes clip
+// their children to their own bounds.
+//   - a border fills its box with its brush colour; an image with its brush (a loaded resource as
+//     a colour of its own, tinted; a path that names no loaded asset as a crossed placeholder box
+//     with the asset's name; no resource as its tint);
+//   - a button shows its state: normal, hovered (lighter), pressed (darker), disabled (greyed);
+//   - a text block lays its text out with pango (wrapped at its width, in the font size, colour
+//     and opacity), so Korean shows as glyphs with the CJK font; rich texts draw their shown runs;
+//   - progress bars are filled to their percent, check boxes show their state, sliders their value.
+//
+// The console command "ui.snapshot <file.png>" writes the current viewport.
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+
+class UWidget;
+
+class FWidgetPainter
+{
+public:
+	struct FResult
+	{
+		bool bWritten = false;
+		// Why nothing was written.
+		FString Error;
+		int32 Width = 0;
+		int32 Height = 0;
+		// What was drawn: widgets, texts laid out, placeholders of missing images.
+		int32 Widgets = 0;
+		int32 Texts = 0;
+		int32 Placeholders = 0;
+		// Characters the fonts had no glyph for (drawn as boxes).
+		int32 MissingGlyphs = 0;
+	};
+
+	// Runs a layout pass and paints the whole viewport at its size.
+	static FResult PaintViewport(const FString& PngPath);
+	// Paints one tree into an image of the given size (its geometry as the last layout pass left it).
+	static FResult PaintTree(const UWidget* Root, int32 Width, int32 Height, const FString& PngPath);
+	// The same into pixels, row by row from the top: 0xAARRGGBB (alpha premultiplied). bWritten
+	// says the pixels are there.
+	static FResult PaintTreePixels(const UWidget* Root, int32 Width, int32 Height, TArray<uint32>& OutPixels);
+
+	// Registers "ui.snapshot" at every engine start (the program calls this once).
+	static void RegisterConsoleCommands();
+};

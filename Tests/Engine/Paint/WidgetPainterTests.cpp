@@ -1,0 +1,181 @@
+// The paint pass: the pixels that matter, held against a paint of the same screen without the
+// widget in question, so that no golden image is needed.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Engine/Config/ConsoleManager.h"
+#include "Engine/Framework/EngineTestHarness.h"
+#include "Engine/Paint/WidgetPainter.h"
+#include "Engine/UMG/Components.h"
+#include "Engine/UMG/ScrollBox.h"
+#include "Engine/UMG/UserWidget.h"
+#include "Engine/UMG/WidgetViewport.h"
+
+namespace
+{
+	constexpr int32 Width = 240;
+	constexpr int32 Height = 120;
+
+	struct FBox
+	{
+		int32 X0, Y0, X1, Y1;
+		bool Contains(int32 X, int32 Y) const { return X >= X0 && X < X1 && Y >= Y0 && Y < Y1; }
+	};
+
+	class FWidgetPainterTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			Harness.AddMap("Login", R"({"Actors": []})");
+			ASSERT_TRUE(Harness.Boot());
+			Root = CreateWidget<UUserWidget>(Harness.GetWorld(), UUserWidget::StaticClass());
+			Canvas = NewObject<UCanvasPanel>(Root);
+			Root->SetRootWidget(Canvas);
+			Root->AddToViewport(0);
+		}
+
+		template <class T>
+		T* Place(UPanelWidget* Panel, FVector2D Position, FVector2D Size)
+		{
+			T* Widget = NewObject<T>(Panel);
+			UPanelSlot* Slot = Panel->AddChild(Widget);
+			if (UCanvasPanelSlot* CanvasSlot = Cast<UCanvasPanelSlot>(Slot))
+			{
+				CanvasSlot->SetPosition(Position);
+				CanvasSlot->SetSize(Size);
+			}
+			return Widget;
+		}
+
+		TArray<uint32> Paint()
+		{
+			FWidgetViewport::Get().RunLayoutPass();
+			TArray<uint32> Pixels;
+			Last = FWidgetPainter::PaintTreePixels(Root, Width, Height, Pixels);
+			EXPECT_TRUE(Last.bWritten) << *Last.Error;
+			return Pixels;
+		}
+
+		static FBox BoxOf(const UWidget* Widget)
+		{
+			const FGeometry& G = Widget->GetCachedGeometry();
+			const FVector2D At = G.GetAbsolutePosition();
+			const FVector2D Size = G.GetAbsoluteSize();
+			return FBox{int32(At.X), int32(At.Y), int32(At.X + Size.X + 0.999), int32(At.Y + Size.Y + 0.999)};
+		}
+
+		// Pixels that differ between two paints, inside and outside a box.
+		static TPair<int32, int32> Differing(const TArray<uint32>& A, const TArray<uint32>& B, const FBox& Box)
+		{
+			int32 Inside = 0;
+			int32 Outside = 0;
+			for (int32 Y = 0; Y < Height; ++Y)
+			{
+				for (int32 X = 0; X < Width; ++X)
+				{
+					if (A[Y * Width + X] != B[Y * Width + X])
+					{
+						(Box.Contains(X, Y) ? Inside : Outside) += 1;
+					}
+				}
+			}
+			return {Inside, Outside};
+		}
+
+		FEngineTestHarness Harness;
+		UUserWidget* Root = nullptr;
+		UCanvasPanel* Canvas = nullptr;
+		FWidgetPainter::FResult Last;
+	};
+}
+
+TEST_F(FWidgetPainterTest, TextsPaintGlyphsInsideTheirBoxInEnglishAndKorean)
+{
+	UTextBlock* Text = Place<UTextBlock>(Canvas, FVector2D(20, 20), FVector2D(200, 40));
+	Text->SetFont(FSlateFontInfo{24, FName()});
+	const TArray<uint32> Empty = Paint();
+	for (const char* Shown : {"Stage 101 Forest", "\xEC\x8A\xA4\xED\x85\x8C\xEC\x9D\xB4\xEC\xA7\x80 \xEC\x8B\x9C\xEC\x9E\x91"})
+	{
+		SCOPED_TRACE(Shown);
+		Text->SetText(FText::FromString(Shown));
+		const TArray<uint32> Drawn = Paint();
+		EXPECT_EQ(Last.Texts, 1);
+		EXPECT_EQ(Last.MissingGlyphs, 0) << "every character has a glyph (none drawn as a box)";
+		const auto [Inside, Outside] = Differing(Empty, Drawn, BoxOf(Text));
+		EXPECT_GT(Inside, 50);
+		EXPECT_EQ(Outside, 0);
+	}
+}
+
+TEST_F(FWidgetPainterTest, HiddenAndCollapsedWidgetsPaintNothingAndOpacityFades)
+{
+	const TArray<uint32> Background = Paint();
+	UImage* Image = Place<UImage>(Canvas, FVector2D(10, 10), FVector2D(50, 50));
+	Image->SetColorAndOpacity(FLinearColor(1.f, 0.f, 0.f, 1.f));
+	const TArray<uint32> Shown = Paint();
+	EXPECT_GT(Differing(Background, Shown, BoxOf(Image)).Key, 2000);
+	for (ESlateVisibility Gone : {ESlateVisibility::Collapsed, ESlateVisibility::Hidden})
+	{
+		Image->SetVisibility(Gone);
+		EXPECT_EQ(Paint(), Background) << *EnumToString(Gone);
+	}
+	Image->SetVisibility(ESlateVisibility::Visible);
+	Image->SetRenderOpacity(0.f);
+	EXPECT_EQ(Paint(), Background);
+	Image->SetRenderOpacity(0.5f);
+	const TArray<uint32> Half = Paint();
+	const int32 Centre = 35 * Width + 35;
+	EXPECT_NE(Half[Centre], Shown[Centre]);
+	EXPECT_NE(Half[Centre], Background[Centre]);
+}
+
+TEST_F(FWidgetPainterTest, AButtonShowsItsStateAndAMissingPictureIsAMarkedBox)
+{
+	UButton* Button = Place<UButton>(Canvas, FVector2D(20, 20), FVector2D(80, 40));
+	const int32 Centre = 40 * Width + 60;
+	const uint32 Normal = Paint()[Centre];
+	ASSERT_TRUE(Button->Press());
+	const uint32 Pressed = Paint()[Centre];
+	ASSERT_TRUE(Button->Release());
+	Button->SetIsEnabled(false);
+	const uint32 Disabled = Paint()[Centre];
+	EXPECT_NE(Normal, Pressed);
+	EXPECT_NE(Normal, Disabled);
+
+	UImage* Icon = Place<UImage>(Canvas, FVector2D(140, 20), FVector2D(60, 60));
+	FSlateBrush Brush;
+	Brush.ResourcePath = TEXT("/Game/UI/Icon/T_NotThere.T_NotThere");
+	Icon->SetBrush(Brush);
+	Paint();
+	EXPECT_EQ(Last.Placeholders, 1);
+	EXPECT_EQ(Last.Texts, 1) << "the placeholder names its asset";
+}
+
+TEST_F(FWidgetPainterTest, AScrollBoxClipsWhatItHolds)
+{
+	UScrollBox* Scroll = Place<UScrollBox>(Canvas, FVector2D(40, 30), FVector2D(60, 40));
+	const TArray<uint32> Before = Paint();
+	UImage* Big = Place<UImage>(Scroll, FVector2D(0, 0), FVector2D(0, 0));
+	Big->SetBrushSize(FVector2D(400, 400));
+	Big->SetColorAndOpacity(FLinearColor(0.f, 1.f, 0.f, 1.f));
+	const TArray<uint32> After = Paint();
+	ASSERT_GT(BoxOf(Big).Y1 - BoxOf(Big).Y0, 40) << "the content is taller than its box";
+	const auto [Inside, Outside] = Differing(Before, After, BoxOf(Scroll));
+	EXPECT_GT(Inside, 1000);
+	EXPECT_EQ(Outside, 0);
+}
+
+TEST_F(FWidgetPainterTest, TheSnapshotCommandWritesThePng)
+{
+	Place<UTextBlock>(Canvas, FVector2D(20, 20), FVector2D(200, 40))->SetText(FText::FromString("Ashenwarden"));
+	const std::filesystem::path File = std::filesystem::temp_directory_path() / "aw_ui_snapshot_test.png";
+	std::filesystem::remove(File);
+	const FWidgetPainter::FResult Result = FWidgetPainter::PaintViewport(FString(File.string()));
+	ASSERT_TRUE(Result.bWritten) << *Result.Error;
+	EXPECT_GT(std::filesystem::file_size(File), 100u);
+	EXPECT_GE(Result.Texts, 1);
+	std::filesystem::remove(File);
+	EXPECT_FALSE(FWidgetPainter::PaintViewport(TEXT("/no/such/folder/x.png")).bWritten);
+}
