@@ -115,6 +115,9 @@ namespace
 #include "Ashenwarden/UI/WS_MainMenuC.h"
 #include "BenchManagers.h"
 #include "Engine/Core/DateTime.h"
+#include "Engine/Paint/WidgetPainter.h"
+
+#include <filesystem>
 
 namespace
 {
@@ -193,6 +196,33 @@ namespace
 		State.counters["widgets"] = double(CountWidgets(Bench.Screen));
 	}
 	BENCHMARK(BM_UIPassMainScreenAndMenuBar);
+
+	// A snapshot of the main screen in the story layout: the layout pass and the paint into a PNG
+	// file (target under 30 ms).
+	void BM_SnapshotMainScreen(benchmark::State& State)
+	{
+		FMainScreenBench Bench;
+		if (!Bench.Screen)
+		{
+			State.SkipWithError("no main screen layout");
+			return;
+		}
+		Bench.Screen->SetViewKind(EBattleKind::StoryStage);
+		const FString File = FString((std::filesystem::temp_directory_path() / "aw_bench_snapshot.png").string());
+		FWidgetPainter::FResult Result;
+		for (auto _ : State)
+		{
+			Result = FWidgetPainter::PaintViewport(File);
+		}
+		if (!Result.bWritten)
+		{
+			State.SkipWithError("the snapshot was not written");
+		}
+		State.counters["widgets"] = double(Result.Widgets);
+		State.counters["texts"] = double(Result.Texts);
+		std::filesystem::remove(std::filesystem::path(*File));
+	}
+	BENCHMARK(BM_SnapshotMainScreen)->Unit(benchmark::kMillisecond);
 }
 
 // ---- Battle HUD ---------------------------------------------------------------------------------

@@ -5,9 +5,9 @@ find_package(simdjson 3.0 REQUIRED)
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(CURL REQUIRED)
 find_package(ICU REQUIRED COMPONENTS uc i18n data)
-# cairo and pango: the paint pass that draws the widgets into PNG files.
+# cairo and pango draw the widgets for the paint pass; libpng writes its PNG files.
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo cairo)
+pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo cairo libpng)
 
 # cpp-httplib: header only; the loopback game server of the integration tests.
 # Debian builds it in split mode: the header declares, libcpp-httplib defines.
