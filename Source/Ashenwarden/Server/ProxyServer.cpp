@@ -44,6 +44,7 @@ bool UProxyServer::ExecuteRequest(int32 ProtocolID, const FString& Msg, const FS
 	Entry.ResponseHandler = Handler;
 	Entry.ProtocolID = ProtocolID;
 	Entry.Serial = NextSerial++;
+	LastQueuedText = Entry.strMsg;
 	NetMsgQueue_.Add(MoveTemp(Entry));
 
 	if (NetMsgQueue_.Num() == 1)
@@ -100,6 +101,7 @@ void UProxyServer::OpenReconnectBox(const FString& MessageKey, bool bOfferResend
 
 void UProxyServer::RecvRespon(int32 ProtocolID, ENetErrorCode Code, int32 Errors, const TSharedPtr<FJsonObject>& Payload, const FHttpRequestPtr& Request)
 {
+	LastOutcome = FRequestOutcome{NetMsgQueue_.Num() > 0 ? NetMsgQueue_[0].Serial : 0, ProtocolID, Code, Errors};
 	if (Code != ENetErrorCode::Success)
 	{
 		// The request stays at the head; everything behind it waits.

@@ -92,6 +92,19 @@ public:
 	static bool aes_256_encrypt(const FString& Plain, const FServerCipherKey& Cipher, FString& OutBase64);
 	static bool aes_256_decrypt(const FString& Text, const FServerCipherKey& Cipher, FString& OutPlain);
 
+	// What became of a request, for the developer console: the last request queued (its serial
+	// and enciphered text) and the last outcome the transport reported for the request at the head.
+	struct FRequestOutcome
+	{
+		uint64 Serial = 0;
+		int32 ProtocolID = 0;
+		ENetErrorCode Code = ENetErrorCode::Success;
+		int32 Errors = 0;
+	};
+	uint64 GetLastQueuedSerial() const { return NextSerial - 1; }
+	const FString& GetLastQueuedText() const { return LastQueuedText; }
+	const FRequestOutcome& GetLastOutcome() const { return LastOutcome; }
+
 	const FServerCipherKey& GetCipher() const { return Cipher; }
 	// Replaces the cipher key (the offline server and tests).
 	void SetCipher(const FServerCipherKey& InCipher) { Cipher = InCipher; }
@@ -104,4 +117,6 @@ protected:
 	uint64 NextSerial = 1;
 	// The queue entry whose handler is running (0: none).
 	uint64 DeliveringSerial = 0;
+	FString LastQueuedText;
+	FRequestOutcome LastOutcome;
 };

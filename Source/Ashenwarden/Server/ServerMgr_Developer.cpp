@@ -9,6 +9,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ProxyServer.h"
 #include "Ashenwarden/Server/ServerMessageCodec.h"
+#include "Ashenwarden/Server/ServerNetSettings.h"
 #include "Engine/Json/JsonObject.h"
 #include "Engine/Json/JsonSerializer.h"
 
@@ -81,7 +82,23 @@ void UServerMgr::Console_SendRequest(const TArray<FString>& Args)
 	const int32 Action = ConsoleArg(Args, 0);
 	const auto A = [&Args](int32 Index, int32 Default = 0) { return ConsoleArg(Args, Index, Default); };
 	const FServerResponseDelegate None;
-	const int32 Queued = Proxy->NetMsgQueue_.Num();
+	// Before the login the server knows no session: a request would only stand in the login's way.
+	if (Proxy->SessionID_.IsEmpty())
+	{
+		std::printf("qv.Server.Send: %d %s refused: no session yet (the login has not completed)\n", Action, EServerAction::GetName(Action));
+		return;
+	}
+	if (EServerAction::IsDeveloperAction(Action) && !FServerNetSettings::Get().bAllowDeveloperRequests)
+	{
+		std::printf("qv.Server.Send: %d %s refused: developer requests are switched off\n", Action, EServerAction::GetName(Action));
+		return;
+	}
+	if (!Proxy->Check_UsableProtocol(Action))
+	{
+		std::printf("qv.Server.Send: %d %s refused: a request of this action is already queued\n", Action, EServerAction::GetName(Action));
+		return;
+	}
+	const uint64 Before = Proxy->GetLastQueuedSerial();
 	switch (Action)
 	{
 	case EServerAction::RankingList: Server->send_RankingList(ERankContent(A(1, 1)), None); break;
@@ -123,12 +140,16 @@ void UServerMgr::Console_SendRequest(const TArray<FString>& Args)
 		std::printf("qv.Server.Send: action %d is not one of the ranking, shop, mail or developer requests\n", Action);
 		return;
 	}
+	const uint64 Serial = Proxy->GetLastQueuedSerial();
 	FString Json;
-	if (Proxy->NetMsgQueue_.Num() <= Queued || !ServerMessageCodec::DecodeRequest(Proxy->NetMsgQueue_.Last().strMsg, Proxy->GetCipher(), Json))
+	if (Serial == Before)
 	{
-		std::printf("qv.Server.Send: %d %s not sent (refused by its precondition, the queue or the developer setting)\n", Action,
-			EServerAction::GetName(Action));
+		std::printf("qv.Server.Send: %d %s not sent (refused by its precondition)\n", Action, EServerAction::GetName(Action));
 		return;
+	}
+	if (!ServerMessageCodec::DecodeRequest(Proxy->GetLastQueuedText(), Proxy->GetCipher(), Json))
+	{
+		Json = TEXT("(not shown)");
 	}
 	TSharedPtr<FJsonObject> Body;
 	if (FJsonSerializer::DeserializeObject(Json, Body) && Body)
@@ -145,9 +166,19 @@ void UServerMgr::Console_SendRequest(const TArray<FString>& Args)
 		}
 		Json = FJsonSerializer::ToCondensedString(Body);
 	}
+	const UProxyServer::FRequestOutcome& Outcome = Proxy->GetLastOutcome();
+	FString Result;
+	if (Outcome.Serial != Serial)
+	{
+		Result = TEXT("sent; its answer is pending");
+	}
+	else if (Outcome.Code != ENetErrorCode::Success)
+	{
+		Result = FString::Printf(TEXT("sent; the transport failed (%s)"), *EnumToString(Outcome.Code));
+	}
 	else
 	{
-		Json = TEXT("(not shown)");
+		Result = FString::Printf(TEXT("sent and answered with code %d"), Outcome.Errors);
 	}
-	std::printf("qv.Server.Send: %d %s queued: %s\n", Action, EServerAction::GetName(Action), *Json);
+	std::printf("qv.Server.Send: %d %s %s: %s\n", Action, EServerAction::GetName(Action), *Result, *Json);
 }

@@ -9,6 +9,7 @@
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/OptionManager.h"
+#include "Ashenwarden/Server/ProxyServer.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Server/ServerServices.h"
 #include "Ashenwarden/Server/ServerSettings.h"
@@ -16,6 +17,31 @@
 #include "Ashenwarden/Table/NoticesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Json/JsonObject.h"
+
+namespace
+{
+	// Before the first login has a session, whatever the idle-sync batches gathered was made on the
+	// record the login replaces: it is dropped (and said so), so that it never lands on the server's
+	// record.
+	void DropBatchOfNoSession(const UProxyServer* Proxy)
+	{
+		UClientDataManager* Client = UClientDataManager::_Instance.Get();
+		if (!Proxy || !Proxy->SessionID_.IsEmpty() || !Client)
+		{
+			return;
+		}
+		FIdleSyncBatches& Batches = Client->GetIdleSyncBatches();
+		FBattleSyncData Unchanged = Batches.Batch();
+		Unchanged.Reset();
+		if (Batches.HasKept() || !(Batches.Batch() == Unchanged))
+		{
+			UE_LOG(LogAshenwarden, Warning,
+				TEXT("Idle sync: the changes gathered before the login are dropped; the login's record replaces the one they were made on"));
+		}
+		Batches.DropKept();
+		Batches.Batch().Reset();
+	}
+}
 
 void UServerMgr::send_Login()
 {
@@ -42,6 +68,7 @@ void UServerMgr::resp_Login(int32 Errors, const TSharedPtr<FJsonObject>& Payload
 {
 	if (Errors == EServerErrorCode::Success || Errors == EServerErrorCode::LoginAlreadyDone)
 	{
+		DropBatchOfNoSession(GetServerProxy());
 		RespAllPlayerData(Payload);
 		// Purchases the store charged but the server never confirmed go to the server again.
 		USDKManager::OnServerLogin();

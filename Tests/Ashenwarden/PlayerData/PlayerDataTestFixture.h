@@ -40,8 +40,16 @@ public:
 		FString Json;
 		ServerMessageCodec::DecodeRequest(Container.strMsg, Cipher, Json);
 		SentJson.Add(Json);
+		if (!AnswerAtOnce.IsEmpty())
+		{
+			// As the offline server does: the answer comes inside the send.
+			Answer(AnswerAtOnce);
+		}
 		return true;
 	}
+
+	// When set, every request is answered with this text as it is sent.
+	FString AnswerAtOnce;
 
 	int32 Held() const { return NetMsgQueue_.Num(); }
 	int32 HeldAction() const { return NetMsgQueue_.Num() > 0 ? NetMsgQueue_[0].ProtocolID : 0; }

@@ -2,6 +2,7 @@
 // answers do; the guest sign-in's user is the login's user key.
 #include "LoginTestFixture.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 
 namespace
 {
@@ -164,6 +165,32 @@ TEST_F(LoginTest, LoginAndRefreshLoadTheRecordOnZeroAnd1010Only)
 	ASSERT_TRUE(WaitForRequests(++Count));
 	EXPECT_EQ(Proxy()->SessionID_, TEXT("ignored"));
 	EXPECT_EQ(Mode.Completed.Num(), 4);
+}
+
+TEST_F(LoginTest, WhatWasGatheredBeforeTheFirstLoginIsDroppedAndABatchOfASessionKept)
+{
+	FRecordingLoginMode Mode;
+	TScopedQVServices<IQVBattleStageServices> ModeScope(Mode);
+	UClientDataManager* Client = NewObject<UClientDataManager>();
+	Client->Initialize(Collection);
+	FIdleSyncBatches& Batches = Client->GetIdleSyncBatches();
+
+	// Kills counted on the record the first login replaces never reach the server's.
+	Batches.Batch().AddKillMonster(101);
+	Proxy()->SessionID_.Empty();
+	Server->PushAnswer(Answer(0, R"({"session_id": "first", "player_id": 3})"));
+	ServerMgr->send_Login();
+	ASSERT_TRUE(WaitForRequests(1));
+	EXPECT_TRUE(Batches.Batch().GetKillMonsterInfo().IsEmpty());
+
+	// A login while a session stands keeps what was gathered on that session's record.
+	Batches.Batch().AddKillMonster(101);
+	Server->PushAnswer(Answer(0, R"({"session_id": "second", "player_id": 3})"));
+	ServerMgr->send_Login();
+	ASSERT_TRUE(WaitForRequests(2));
+	EXPECT_EQ(Batches.Batch().GetKillMonsterInfo().Num(), 1);
+	Client->Deinitialize();
+	Client->MarkAsGarbage();
 }
 
 TEST_F(LoginTest, AccountCreationShowsTheReturnedCodesTextAndLogsInAgainOnSuccess)

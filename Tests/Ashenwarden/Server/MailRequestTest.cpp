@@ -167,11 +167,11 @@ namespace
 		};
 		const FCase Cases[] = {
 			{{TEXT("4010"), TEXT("7"), TEXT("8")},
-				R"(qv.Server.Send: 4010 Recv_Mail queued: {"action":4010,"PlayerID":"1","SessionID":"***","mail_id":"7,8","mail_all":1})"},
+				R"(qv.Server.Send: 4010 Recv_Mail sent; its answer is pending: {"action":4010,"PlayerID":"1","SessionID":"***","mail_id":"7,8","mail_all":1})"},
 			{{TEXT("20000"), TEXT("hello"), TEXT("player.secret@example.org")},
-				R"(qv.Server.Send: 20000 UserFeedBack queued: {"action":20000,"PlayerID":"1","SessionID":"***","main_text":"hello","email":"***"})"},
-			{{TEXT("4010"), TEXT("9")}, "qv.Server.Send: 4010 Recv_Mail not sent"},
-			{{TEXT("1040"), TEXT("A-B")}, "qv.Server.Send: 1040 Register_Coupon not sent"},
+				R"(qv.Server.Send: 20000 UserFeedBack sent; its answer is pending: {"action":20000,"PlayerID":"1","SessionID":"***","main_text":"hello","email":"***"})"},
+			{{TEXT("4010"), TEXT("9")}, "qv.Server.Send: 4010 Recv_Mail refused: a request of this action is already queued"},
+			{{TEXT("1040"), TEXT("A-B")}, "qv.Server.Send: 1040 Register_Coupon not sent (refused by its precondition)"},
 			{{TEXT("2000")}, "qv.Server.Send: action 2000 is not one of"},
 			{{}, "qv.Server.Send: usage"},
 		};
@@ -185,6 +185,22 @@ namespace
 			EXPECT_EQ(Out.find("session-7f3a"), std::string::npos) << Out;
 		}
 		EXPECT_EQ(Proxy->NetMsgQueue_.Num(), 2) << "the receive and the feedback; a second receive waits for the first answer";
+
+		// An answer that comes inside the send is said with its code.
+		ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0})")));
+		ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0})")));
+		Proxy->AnswerAtOnce = TEXT(R"({"errors": 4003})");
+		testing::internal::CaptureStdout();
+		UServerMgr::Console_SendRequest({TEXT("4010"), TEXT("7")});
+		EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("qv.Server.Send: 4010 Recv_Mail sent and answered with code 4003: ", 0), 0u);
+
+		// Before the login no request goes out: it would stand in the login's way.
+		Proxy->SessionID_.Empty();
+		const int32 Sent = Proxy->Sent.Num();
+		testing::internal::CaptureStdout();
+		UServerMgr::Console_SendRequest({TEXT("4000")});
+		EXPECT_EQ(testing::internal::GetCapturedStdout().rfind("qv.Server.Send: 4000 GetMailList refused: no session yet", 0), 0u);
+		EXPECT_EQ(Proxy->Sent.Num(), Sent);
 	}
 
 	TEST_F(MailTest, DeveloperRequestsNeedTheSettingAndResetOnlyWhatTheServerReset)

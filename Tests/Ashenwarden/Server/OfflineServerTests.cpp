@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Support/OfflineServerFixture.h"
 #include "Support/SourceTree.h"
 #include "Support/TempDir.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
@@ -26,9 +27,6 @@
 
 namespace
 {
-	// A Monday, mid-morning.
-	const FDateTime StartTime(2027, 1, 4, 10, 0, 0);
-
 	int32 CountParts(const FString& Text) { return UQVSDataConvert::GetStringArrayByString(Text, TEXT(",")).Num(); }
 
 	TSharedPtr<FJsonObject> Parse(const FString& Text)
@@ -38,86 +36,8 @@ namespace
 		return Object;
 	}
 
-	class OfflineServerTest : public ::testing::Test
+	class OfflineServerTest : public FOfflineServerFixture
 	{
-	protected:
-		static void SetUpTestSuite()
-		{
-			if (AwTest::HasGameContent())
-			{
-				FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
-				Tables = NewObject<UTableManager>();
-				Tables->Initialize(*Collection);
-			}
-		}
-		static void TearDownTestSuite()
-		{
-			if (Tables)
-			{
-				Tables->Deinitialize();
-				Tables->MarkAsGarbage();
-				Tables = nullptr;
-				UTableManager::_Instance = nullptr;
-			}
-			FObjectSystem::CollectGarbage();
-		}
-
-		void SetUp() override { Server = MakeServer(Store); }
-
-		TUniquePtr<FOfflineServer> MakeServer(const TSharedPtr<IOfflineDatabaseStore>& InStore, bool bDeveloper = false)
-		{
-			FOfflineServerOptions Options;
-			Options.Store = InStore;
-			Options.StartTime = StartTime;
-			Options.Seed = 7;
-			Options.bAllowDeveloperActions = bDeveloper;
-			Options.VerifyKeys = Keys();
-			return MakeUnique<FOfflineServer>(Options);
-		}
-		static FPurchaseVerifyKeys Keys() { return FPurchaseVerifyKeys{"store-key-of-the-tests", "ad-key-of-the-tests"}; }
-		// The store's receipt of a product's offer for player_1, as a JSON member.
-		FString ReceiptOf(int32 ProductID, const FString& Transaction) const
-		{
-			FStoreReceipt Receipt;
-			Receipt.TransactionID = Transaction;
-			Receipt.OfferID = Tables->ProductInfo_Find(ProductID)->OfferID;
-			Receipt.UserID = TEXT("player_1");
-			Receipt.PurchaseTicks = Server->GetServerTime().GetTicks();
-			return FString::Printf(TEXT("\"Receipt\": \"%s\""), *Receipt.Sign(Keys().StoreKey));
-		}
-		// A fresh ad proof of player_1 earned now, as a JSON member.
-		FString AdProof(const FString& RewardID) const
-		{
-			FAdRewardProof Proof;
-			Proof.RewardID = RewardID;
-			Proof.UserID = TEXT("player_1");
-			Proof.AdUnitID = TEXT("0123456789abcdef");
-			Proof.RewardTicks = Server->GetServerTime().GetTicks();
-			return FString::Printf(TEXT("\"AdProof\": \"%s\""), *Proof.Sign(Keys().AdKey));
-		}
-
-		FOfflineServerResult Send(const FString& Json) { return Server->Handle(Json); }
-		FOfflineServerResult Login(const FString& Key = TEXT("player_1"))
-		{
-			return Send(FString::Printf(TEXT("{\"action\": 1010, \"UserKey\": \"%s\"}"), *Key));
-		}
-		FOfflineServerResult Create(const FString& Key = TEXT("player_1"), const FString& Name = TEXT("Rowan"))
-		{
-			return Send(FString::Printf(TEXT("{\"action\": 1000, \"UserKey\": \"%s\", \"NickName\": \"%s\"}"), *Key, *Name));
-		}
-		// A new account through the nickname step, logged in.
-		void SignUp()
-		{
-			ASSERT_EQ(Login().Code, EOfflineResult::NoNickName);
-			ASSERT_EQ(Create().Code, 0);
-			ASSERT_EQ(Login().Code, 0);
-		}
-		FString Slot() const { return OfflineDatabase::SlotForUserKey(TEXT("player_1")); }
-
-		static inline FSubsystemCollection<UGameInstanceSubsystem>* Collection = new FSubsystemCollection<UGameInstanceSubsystem>();
-		static inline UTableManager* Tables = nullptr;
-		TSharedPtr<FOfflineMemoryStore> Store = MakeShared<FOfflineMemoryStore>();
-		TUniquePtr<FOfflineServer> Server;
 	};
 }
 

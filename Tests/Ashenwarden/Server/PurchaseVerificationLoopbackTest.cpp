@@ -1,6 +1,7 @@
 // The receipt and ad-proof checks over the network transport: the online proxy against the offline
 // server's core on the loopback interface, with the verification keys the test hands the front.
 #include "Support/OfflineLoopbackFront.h"
+#include "Support/OfflineServerFixture.h"
 #include "Support/SourceTree.h"
 #include "ServerTestFixture.h"
 
@@ -12,29 +13,9 @@ namespace
 	const FDateTime FrontStart(2027, 1, 4, 10, 0, 0);
 	const FPurchaseVerifyKeys Keys{"loopback-store-key", "loopback-ad-key"};
 
-	class PurchaseVerificationLoopbackTest : public FServerTestBase
+	class PurchaseVerificationLoopbackTest : public TSuiteGameTables<FServerTestBase>
 	{
 	protected:
-		static void SetUpTestSuite()
-		{
-			if (AwTest::HasGameContent())
-			{
-				FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
-				Tables = NewObject<UTableManager>();
-				Tables->Initialize(*SuiteCollection);
-			}
-		}
-		static void TearDownTestSuite()
-		{
-			if (Tables)
-			{
-				Tables->Deinitialize();
-				Tables->MarkAsGarbage();
-				Tables = nullptr;
-				UTableManager::_Instance = nullptr;
-			}
-			FObjectSystem::CollectGarbage();
-		}
 		void SetUp() override
 		{
 			FServerTestBase::SetUp();
@@ -53,9 +34,6 @@ namespace
 			EXPECT_TRUE(PumpUntil([&] { return Log.HandlerCalls.Num() > 0; })) << Action;
 			return Log.HandlerCalls.IsEmpty() ? ServerTest::FAnswerLog::FCall{INT_MIN, nullptr} : Log.HandlerCalls[0];
 		}
-
-		static inline FSubsystemCollection<UGameInstanceSubsystem>* SuiteCollection = new FSubsystemCollection<UGameInstanceSubsystem>();
-		static inline UTableManager* Tables = nullptr;
 	};
 }
 

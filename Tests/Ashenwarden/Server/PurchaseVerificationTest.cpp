@@ -3,6 +3,7 @@
 // with the record and the database left exactly as they were.
 #include <gtest/gtest.h>
 
+#include "Support/OfflineServerFixture.h"
 #include "Support/SourceTree.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
@@ -15,37 +16,16 @@
 
 namespace
 {
-	const FDateTime StartTime(2027, 1, 4, 10, 0, 0);
-	const FPurchaseVerifyKeys Keys{"store-key-of-the-tests", "ad-key-of-the-tests"};
 	constexpr int64 Minute = 60LL * 10000000;
 	// 100 sapphires for real money; 50 sapphires for an ad (five a day).
 	constexpr int32 SapphirePack = 20301;
 	constexpr int32 AdProduct = 20101;
 	constexpr int32 GameMoneyProduct = 20001;
 
-	class PurchaseVerificationTest : public ::testing::Test
+	class PurchaseVerificationTest : public FOfflineServerFixture
 	{
 	protected:
-		static void SetUpTestSuite()
-		{
-			if (AwTest::HasGameContent())
-			{
-				FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
-				Tables = NewObject<UTableManager>();
-				Tables->Initialize(*Collection);
-			}
-		}
-		static void TearDownTestSuite()
-		{
-			if (Tables)
-			{
-				Tables->Deinitialize();
-				Tables->MarkAsGarbage();
-				Tables = nullptr;
-				UTableManager::_Instance = nullptr;
-			}
-			FObjectSystem::CollectGarbage();
-		}
+		PurchaseVerificationTest() { Seed = 3; }
 
 		void SetUp() override
 		{
@@ -60,18 +40,11 @@ namespace
 
 		void Restart()
 		{
-			FOfflineServerOptions Options;
-			Options.Store = Store;
-			Options.StartTime = StartTime;
-			Options.Seed = 3;
-			Options.VerifyKeys = Keys;
-			Server = MakeUnique<FOfflineServer>(Options);
+			Server = MakeServer(Store);
 			Server->SetServerTime(StartTime);
 		}
 
-		FOfflineServerResult Send(const FString& Json) { return Server->Handle(Json); }
 		int64 Sapphires() const { return Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::SAPPHIRE).ToInt64Saturated(); }
-		FString Slot() const { return OfflineDatabase::SlotForUserKey(TEXT("player_1")); }
 
 		static FString Receipt(const FString& Transaction, const FString& Offer = TEXT("com.ashenwarden.sapphire100"),
 			const FString& User = TEXT("player_1"), const std::string& Key = Keys.StoreKey)
@@ -112,11 +85,6 @@ namespace
 			EXPECT_EQ(Store->GetText(Slot()), Stored) << Name;
 			EXPECT_EQ(Server->NumTakenAdRewards(), Taken) << Name;
 		}
-
-		static inline FSubsystemCollection<UGameInstanceSubsystem>* Collection = new FSubsystemCollection<UGameInstanceSubsystem>();
-		static inline UTableManager* Tables = nullptr;
-		TSharedPtr<FOfflineMemoryStore> Store = MakeShared<FOfflineMemoryStore>();
-		TUniquePtr<FOfflineServer> Server;
 	};
 }
 
