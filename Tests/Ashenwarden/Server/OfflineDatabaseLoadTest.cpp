@@ -7,20 +7,15 @@
 #include <fstream>
 #include <iterator>
 
-#include "Support/SourceTree.h"
+#include "Support/OfflineServerFixture.h"
 #include "Support/TempDir.h"
-#include "Ashenwarden/Server/Offline/OfflineServer.h"
-#include "Ashenwarden/Table/TableManager.h"
-#include "Engine/Config/Paths.h"
 #include "Engine/Core/Logging.h"
-#include "Engine/Framework/Subsystem.h"
 #include "Engine/Json/JsonObject.h"
 #include "Engine/Json/JsonSerializer.h"
 #include "Engine/SaveGame/SaveGameSystem.h"
 
 namespace
 {
-	const FDateTime StartTime(2027, 1, 4, 10, 0, 0);
 	const FString UserKey = TEXT("player_1");
 
 	class FErrorLines : public FOutputDevice
@@ -36,52 +31,19 @@ namespace
 		TArray<FString> Lines;
 	};
 
-	class OfflineDatabaseLoadTest : public ::testing::Test
+	class OfflineDatabaseLoadTest : public FOfflineServerFixture
 	{
 	protected:
-		static void SetUpTestSuite()
+		void SetUp() override
 		{
-			if (AwTest::HasGameContent())
-			{
-				FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
-				Tables = NewObject<UTableManager>();
-				Tables->Initialize(*Collection);
-			}
+			FOfflineServerFixture::SetUp();
+			GLog->AddOutputDevice(&Errors);
 		}
-		static void TearDownTestSuite()
-		{
-			if (Tables)
-			{
-				Tables->Deinitialize();
-				Tables->MarkAsGarbage();
-				Tables = nullptr;
-				UTableManager::_Instance = nullptr;
-			}
-			FObjectSystem::CollectGarbage();
-		}
-		void SetUp() override { GLog->AddOutputDevice(&Errors); }
 		void TearDown() override
 		{
 			GLog->RemoveOutputDevice(&Errors);
 			Server.reset();
 			FObjectSystem::CollectGarbage();
-		}
-
-		TUniquePtr<FOfflineServer> MakeServer(const TSharedPtr<IOfflineDatabaseStore>& Store)
-		{
-			FOfflineServerOptions Options;
-			Options.Store = Store;
-			Options.StartTime = StartTime;
-			Options.Seed = 7;
-			return MakeUnique<FOfflineServer>(Options);
-		}
-		FOfflineServerResult Login(const FString& Key = UserKey)
-		{
-			return Server->Handle(FString::Printf(TEXT("{\"action\": 1010, \"UserKey\": \"%s\"}"), *Key));
-		}
-		FOfflineServerResult Create(const FString& Key = UserKey)
-		{
-			return Server->Handle(FString::Printf(TEXT("{\"action\": 1000, \"UserKey\": \"%s\", \"NickName\": \"Fresh\"}"), *Key));
 		}
 
 		// The record of a player at level 24 with 5000 gold, as the server writes it (sealed).
@@ -114,7 +76,6 @@ namespace
 			Fields->RemoveField(Field);
 			return OfflineDatabase::SealText(FJsonSerializer::ToPrettyString(Document));
 		}
-		static FString Slot() { return OfflineDatabase::SlotForUserKey(UserKey); }
 		static FInventoryItemInfo Item(int32 ID, int64 Count)
 		{
 			FInventoryItemInfo Info;
@@ -128,7 +89,7 @@ namespace
 		void ExpectRefusedAndKept(const FString& Text, EOfflineDatabaseState Expected, const char* Case, const char* Why = nullptr)
 		{
 			SCOPED_TRACE(Case);
-			TSharedPtr<FOfflineMemoryStore> Store = MakeShared<FOfflineMemoryStore>();
+			Store = MakeShared<FOfflineMemoryStore>();
 			Store->SetText(Slot(), Text);
 			Server = MakeServer(Store);
 			Errors.Lines.Empty();
@@ -148,9 +109,6 @@ namespace
 			EXPECT_EQ(Store->GetText(Slot()), Text);
 		}
 
-		static inline FSubsystemCollection<UGameInstanceSubsystem>* Collection = new FSubsystemCollection<UGameInstanceSubsystem>();
-		static inline UTableManager* Tables = nullptr;
-		TUniquePtr<FOfflineServer> Server;
 		FErrorLines Errors;
 	};
 }
@@ -160,7 +118,7 @@ TEST_F(OfflineDatabaseLoadTest, AGoodDatabaseLoadsAsWrittenAndAnOlderUnsealedOne
 	for (const int32 Version : {UOfflineServerDatabase::CurrentVersion, 2})
 	{
 		SCOPED_TRACE(Version);
-		TSharedPtr<FOfflineMemoryStore> Store = MakeShared<FOfflineMemoryStore>();
+		Store = MakeShared<FOfflineMemoryStore>();
 		Store->SetText(Slot(), DatabaseText(PlayerRecord(), UserKey, Version));
 		Server = MakeServer(Store);
 		ASSERT_EQ(Login().Code, 0) << *Server->GetDatabaseError();

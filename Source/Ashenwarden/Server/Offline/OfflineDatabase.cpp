@@ -167,7 +167,7 @@ void UOfflineServerDatabase::CheckRecord(const FGameData& Record, TArray<FString
 	Check.Amount(TEXT("the experience"), Money.Exp);
 	for (const auto& Pair : Money.MoneyKindCount_)
 	{
-		Check.Amount(FString::Printf(TEXT("the amount of money kind %d"), int32(Pair.Key)), Pair.Value);
+		Check.Amount(FString::Printf(TEXT("the amount of %s"), *EnumToString(Pair.Key)), Pair.Value);
 	}
 	Check.NotNegative(TEXT("the play minutes"), Player.PlayMinute);
 	Check.NotNegative(TEXT("today's play minutes"), Player.TodayPlayMinutes);
