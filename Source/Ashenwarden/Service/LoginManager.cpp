@@ -274,6 +274,13 @@ void ULoginManager::NativeAppleSignInCredentialCallback(bool bSuccess, const FAp
 
 void ULoginManager::SignInUserCallback(EFirebaseAuthError Error, const FPlatformUser* User)
 {
+	bStoredUserUnreadable = Error == EFirebaseAuthError::StoredUserUnreadable;
+	if (bStoredUserUnreadable && !bToldStoredUserUnreadable)
+	{
+		bToldStoredUserUnreadable = true;
+		UE_LOG(LogAshenwarden, Error, TEXT("Sign-in refused: %s. Nothing of the account is changed; make the file readable, then start the game again"),
+			*FPlatformAuth::Get().GetStoredUserError());
+	}
 	LoginCompleteCallback(Error == EFirebaseAuthError::None);
 }
 
@@ -303,6 +310,11 @@ void ULoginManager::FinishLogin(bool bSuccess)
 		{
 			WriteAccount(LoginType, LoginKey);
 		}
+	}
+	else if (bStoredUserUnreadable)
+	{
+		// Signing out and resetting the account would write over what the player still has.
+		bStoredUserUnreadable = false;
 	}
 	else
 	{

@@ -147,4 +147,8 @@ private:
 	FString ResolveAppleEndpoint(bool bRevoke) const;
 
 	TArray<FString> Calls;
+	// The last sign-in failed because the device's stored user could not be read: the account
+	// record and its save are left as they are (they hold the only other copy of the user's id).
+	bool bStoredUserUnreadable = false;
+	bool bToldStoredUserUnreadable = false;
 };

@@ -35,28 +35,57 @@ void FPlatformAuth::LoadIfNeeded()
 		return;
 	}
 	bLoaded = true;
-	FString Uid;
-	if (FPlatformSecureStore::Get(UserSecretName, Uid) && !Uid.IsEmpty())
+	// A stored user that cannot be read is not a missing one: making a new user would write over
+	// the only key to the player's account. Sign-in stays stopped until it can be read.
+	auto Unreadable = [this](const TCHAR* Name, const FString& Why)
 	{
-		AnonymousUser.Uid = Uid;
-		AnonymousUser.ProviderData = {FPlatformUserInfo{AnonymousProviderId, FString()}};
-		// The linked providers: "provider=uid" entries joined by ";".
-		FString Linked;
-		if (FPlatformSecureStore::Get(ProvidersSecretName, Linked))
-		{
-			TArray<FString> Entries;
-			Linked.ParseIntoArray(Entries, TEXT(";"), true);
-			for (const FString& Entry : Entries)
-			{
-				FString Provider, ProviderUid;
-				if (Entry.Split(TEXT("="), &Provider, &ProviderUid) && !Provider.IsEmpty())
-				{
-					AnonymousUser.ProviderData.Add(FPlatformUserInfo{Provider, ProviderUid});
-				}
-			}
-		}
-		bSignedIn = !FPlatformSecureStore::Exists(SignedOutSecretName);
+		StoredUserError = FString::Printf(TEXT("the device's stored user (%s) could not be read: %s"),
+			*FPlatformSecureStore::GetSecretFilename(Name), *Why);
+		UE_LOG(LogPlatformAuth, Error, TEXT("Sign-in is stopped: %s. The file is left as it is; make it readable for this user, then start the game again"),
+			*StoredUserError);
+	};
+	FString Uid, Why;
+	switch (FPlatformSecureStore::Read(UserSecretName, Uid, &Why))
+	{
+	case FPlatformSecureStore::ESecretRead::Missing:
+		return;
+	case FPlatformSecureStore::ESecretRead::Unreadable:
+		Unreadable(UserSecretName, Why);
+		return;
+	case FPlatformSecureStore::ESecretRead::Found:
+		break;
 	}
+	if (Uid.IsEmpty())
+	{
+		return;
+	}
+	// The linked providers: "provider=uid" entries joined by ";". Lost ones would be written over
+	// at the next link, so they stop the sign-in the same way.
+	FString Linked;
+	if (FPlatformSecureStore::Read(ProvidersSecretName, Linked, &Why) == FPlatformSecureStore::ESecretRead::Unreadable)
+	{
+		Unreadable(ProvidersSecretName, Why);
+		return;
+	}
+	AnonymousUser.Uid = Uid;
+	AnonymousUser.ProviderData = {FPlatformUserInfo{AnonymousProviderId, FString()}};
+	TArray<FString> Entries;
+	Linked.ParseIntoArray(Entries, TEXT(";"), true);
+	for (const FString& Entry : Entries)
+	{
+		FString Provider, ProviderUid;
+		if (Entry.Split(TEXT("="), &Provider, &ProviderUid) && !Provider.IsEmpty())
+		{
+			AnonymousUser.ProviderData.Add(FPlatformUserInfo{Provider, ProviderUid});
+		}
+	}
+	bSignedIn = !FPlatformSecureStore::Exists(SignedOutSecretName);
+}
+
+const FString& FPlatformAuth::GetStoredUserError()
+{
+	LoadIfNeeded();
+	return StoredUserError;
 }
 
 const FPlatformUser* FPlatformAuth::CurrentUser()
@@ -90,7 +119,11 @@ void FPlatformAuth::SignInAnonymously(FSignInAnswer Answer)
 {
 	LoadIfNeeded();
 	Calls.Add(TEXT("SignInAnonymously"));
-	const FScript Outcome = TakeScript();
+	FScript Outcome = TakeScript();
+	if (!StoredUserError.IsEmpty())
+	{
+		Outcome.Error = EFirebaseAuthError::StoredUserUnreadable;
+	}
 	if (Outcome.Error == EFirebaseAuthError::None)
 	{
 		if (AnonymousUser.Uid.IsEmpty())
@@ -148,6 +181,11 @@ void FPlatformAuth::SignInWithCredential(const FCredential& Credential, FSignInA
 	Calls.Add(TEXT("SignInWithCredential"));
 	const FScript Outcome = TakeScript();
 	EFirebaseAuthError Error = Outcome.Error;
+	if (!StoredUserError.IsEmpty())
+	{
+		// A new user would be stored over the one that could not be read.
+		Error = EFirebaseAuthError::StoredUserUnreadable;
+	}
 	if (Error == EFirebaseAuthError::None && !Credential.IsValid())
 	{
 		Error = EFirebaseAuthError::InvalidCredential;
@@ -308,6 +346,7 @@ void FPlatformAuth::ResetForTests()
 {
 	bLoaded = false;
 	bSignedIn = false;
+	StoredUserError.Empty();
 	AnonymousUser = FPlatformUser();
 	TokenSerial = 0;
 	Script = FScript();

@@ -31,6 +31,9 @@ enum class EFirebaseAuthError : uint8
 	RequiresRecentLogin = 12,
 	// The user already has a credential of that provider.
 	ProviderAlreadyLinked = 15,
+	// The device's stored user is there but could not be read: nobody is signed in, and no new
+	// user is made over it (GetStoredUserError says why).
+	StoredUserUnreadable = 20,
 };
 
 struct FCredential;
@@ -76,6 +79,9 @@ public:
 
 	// The signed-in user, or null. The persisted state is read on first use.
 	const FPlatformUser* CurrentUser();
+	// Why the device's stored user could not be read (empty when it could, or there is none). While
+	// it is set every sign-in answers StoredUserUnreadable and the stored files stay as they are.
+	const FString& GetStoredUserError();
 	// Signs in the device's anonymous user (creating it on first use) and answers with it. A
 	// scripted error signs nobody in and answers with a null user.
 	void SignInAnonymously(FSignInAnswer Answer);
@@ -117,6 +123,7 @@ private:
 
 	bool bLoaded = false;
 	bool bSignedIn = false;
+	FString StoredUserError;
 	// The device's anonymous user (empty until first created).
 	FPlatformUser AnonymousUser;
 	int64 TokenSerial = 0;

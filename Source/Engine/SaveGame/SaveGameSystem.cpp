@@ -259,7 +259,7 @@ FString FSaveGameSystem::SaveGameToText(const USaveGame* SaveGameObject)
 	return Text;
 }
 
-USaveGame* FSaveGameSystem::SaveGameFromText(const FString& Text, FString* OutError, ESaveGameLoadStatus* OutStatus)
+USaveGame* FSaveGameSystem::SaveGameFromText(const FString& Text, FString* OutError, ESaveGameLoadStatus* OutStatus, FJsonReadReport* OutReport)
 {
 	auto Fail = [OutError, OutStatus](const FString& Why, ESaveGameLoadStatus Status = ESaveGameLoadStatus::Invalid) -> USaveGame*
 	{
@@ -328,6 +328,10 @@ USaveGame* FSaveGameSystem::SaveGameFromText(const FString& Text, FString* OutEr
 	if (OutStatus)
 	{
 		*OutStatus = ESaveGameLoadStatus::Loaded;
+	}
+	if (OutReport)
+	{
+		*OutReport = MoveTemp(Report);
 	}
 	return Object;
 }

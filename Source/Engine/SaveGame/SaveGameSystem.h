@@ -43,6 +43,8 @@
 
 #include "Engine/SaveGame/SaveGame.h"
 
+struct FJsonReadReport;
+
 DECLARE_LOG_CATEGORY_EXTERN(LogSaveGame, Log, All);
 
 enum class ESaveGameLoadStatus : uint8
@@ -127,8 +129,10 @@ public:
 	// The stored text of an object, and an object from stored text (null with a reason when the
 	// text is not a save, or is a save of a newer format: then OutStatus is NewerFormat, else
 	// Invalid). Exposed for tools, tests and fuzzing; the object's outer is the transient package.
+	// OutReport, when given, receives the stored fields that were dropped or kept their defaults.
 	static FString SaveGameToText(const USaveGame* SaveGameObject);
-	static USaveGame* SaveGameFromText(const FString& Text, FString* OutError = nullptr, ESaveGameLoadStatus* OutStatus = nullptr);
+	static USaveGame* SaveGameFromText(const FString& Text, FString* OutError = nullptr, ESaveGameLoadStatus* OutStatus = nullptr,
+		FJsonReadReport* OutReport = nullptr);
 
 	// Takes the lock of the saved folder (FPaths::ProjectSavedDir()) for Owner. The first owner in
 	// the process opens "<Saved>/.lock" and takes flock(LOCK_EX | LOCK_NB) on it, then removes stale

@@ -234,6 +234,7 @@ TEST_F(OfflineServerTest, DatabaseOfANewerVersionIsRefusedAndLeftUntouched)
 TEST_F(OfflineServerTest, OlderDatabaseIsMigratedAndItsFileKeptOnce)
 {
 	UServerPlayerDBSaveData* Older = NewObject<UServerPlayerDBSaveData>();
+	Older->SetSaveSlotName(TEXT("player_1"));
 	Older->PlayerInfo_.NickName = TEXT("Elder");
 	Older->PlayerInfo_.UserID = 111;
 	FMailInfo Mail;
@@ -248,7 +249,7 @@ TEST_F(OfflineServerTest, OlderDatabaseIsMigratedAndItsFileKeptOnce)
 	EXPECT_EQ(Parse(Answer.Answer)->GetStringField(TEXT("player_nick")), TEXT("Elder"));
 	EXPECT_EQ(Server->GetDatabaseState(), EOfflineDatabaseState::Migrated);
 	EXPECT_EQ(Store->GetText(Slot() + TEXT("_v1")), OldText);
-	EXPECT_NE(Store->GetText(Slot()).View().find("\"DatabaseVersion_\": 2"), std::string_view::npos);
+	EXPECT_NE(Store->GetText(Slot()).View().find("\"DatabaseVersion_\": 3"), std::string_view::npos);
 	// The mail ids go on after the older database's.
 	EXPECT_EQ(Server->AddMail(FMailInfo()), 42);
 }

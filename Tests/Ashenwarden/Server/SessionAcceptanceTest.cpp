@@ -254,6 +254,11 @@ namespace
 			// The database the server keeps in this run's save folder.
 			FOfflineFileStore Files;
 			Result.Database = ParseOrNull(ReadWhole(Files.Describe(OfflineDatabase::SlotForUserKey(Uid))));
+			// The seal follows from the other fields, which are compared one by one.
+			if (Result.Database.is_object() && Result.Database.contains("fields"))
+			{
+				Result.Database["fields"].erase("Seal_");
+			}
 			Result.bOk = true;
 			return Result;
 		}

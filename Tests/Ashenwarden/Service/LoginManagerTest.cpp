@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "Support/LoopbackAppleAuthServer.h"
@@ -13,6 +14,7 @@
 #include "Engine/Json/JsonObject.h"
 #include "Engine/Platform/PlatformAuth.h"
 #include "Engine/Platform/PlatformMisc.h"
+#include "Engine/Platform/SecureStore.h"
 #include "Engine/Platform/SignInProviders.h"
 
 namespace
@@ -346,4 +348,35 @@ TEST_F(LoginManagerTest, SignOutResetsTheRecordWhateverTheType)
 	EXPECT_EQ(UClientDataManager::_Instance->GetAccountInfo().GuestKey, FString());
 	Login->LogOut(ELoginType::None);
 	EXPECT_FALSE(Login->IsSign());
+}
+
+TEST_F(LoginManagerTest, AStoredUserThatCannotBeReadRefusesSignInAndKeepsTheAccount)
+{
+	ASSERT_EQ(SignIn(ELoginType::Guest), 1);
+	const FString Uid = Login->GetToken();
+	FAccountInfo Info;
+	Info.LoginType = ELoginType::Guest;
+	Info.GuestKey = Uid;
+	UClientDataManager::_Instance->ResetAccountInfo(Info);
+	// A folder in the stored user's place: there, and not readable (the tests run as root).
+	const std::filesystem::path File = FPlatformSecureStore::GetSecretFilename(FPlatformAuth::UserSecretName).GetStd();
+	const std::filesystem::path Kept = File.string() + ".kept";
+	std::filesystem::rename(File, Kept);
+	std::filesystem::create_directories(File / "inside");
+	FPlatformAuth::Get().ResetForTests();
+
+	for (const ELoginType Type : {ELoginType::Guest, ELoginType::Guest, ELoginType::Google})
+	{
+		EXPECT_EQ(SignIn(Type), 0);
+		EXPECT_FALSE(Login->IsSign());
+		EXPECT_EQ(UClientDataManager::_Instance->GetAccountInfo().GuestKey, Uid) << "the account record is not reset";
+		EXPECT_EQ(CountAuthCalls(TEXT("SignOut")), 0);
+		EXPECT_TRUE(std::filesystem::is_directory(File / "inside"));
+	}
+
+	std::filesystem::remove_all(File);
+	std::filesystem::rename(Kept, File);
+	FPlatformAuth::Get().ResetForTests();
+	ASSERT_EQ(SignIn(ELoginType::Guest), 1);
+	EXPECT_EQ(Login->GetToken(), Uid) << "the same user once it can be read";
 }

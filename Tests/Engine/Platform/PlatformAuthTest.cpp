@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
 
 #include "Support/TempDir.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Platform/PlatformAuth.h"
+#include "Engine/Platform/SecureStore.h"
+#include "Engine/Platform/SignInProviders.h"
 #include "Engine/Runtime/Async.h"
 
 namespace
@@ -170,4 +173,49 @@ TEST_F(PlatformAuthTest, AReloadAnswersOnALaterFrameAndNeedsAUser)
 		EXPECT_EQ(Error, Case.Expected) << Case.bSignedIn;
 	}
 	EXPECT_TRUE(Auth().GetCalls().Contains(TEXT("ReloadUser")));
+}
+
+TEST_F(PlatformAuthTest, AStoredUserThatCannotBeReadStopsSignInAndIsNeverReplaced)
+{
+	// Each stored file of the user in turn: a folder in the file's place reads as "there, but not
+	// readable" (as a file of another owner does; the tests run as root, who reads any mode).
+	for (const TCHAR* Secret : {FPlatformAuth::UserSecretName, FPlatformAuth::ProvidersSecretName})
+	{
+		Auth().ResetForTests();
+		FPlatformSecureStore::Delete(FPlatformAuth::UserSecretName);
+		FPlatformSecureStore::Delete(FPlatformAuth::ProvidersSecretName);
+		const FString Uid = SignIn();
+		ASSERT_FALSE(Uid.IsEmpty());
+		ASSERT_TRUE(FPlatformSecureStore::Set(FPlatformAuth::ProvidersSecretName, TEXT("google.com=g-1")));
+		const std::filesystem::path File = FPlatformSecureStore::GetSecretFilename(Secret).GetStd();
+		const std::filesystem::path Kept = File.string() + ".kept";
+		std::filesystem::rename(File, Kept);
+		std::filesystem::create_directories(File / "inside");
+
+		Auth().ResetForTests();
+		EXPECT_EQ(Auth().CurrentUser(), nullptr) << *FString(Secret);
+		EXPECT_NE(Auth().GetStoredUserError().View().find(File.filename().string()), std::string_view::npos) << *Auth().GetStoredUserError();
+		EFirebaseAuthError Error = EFirebaseAuthError::None;
+		EXPECT_TRUE(SignIn(&Error).IsEmpty()) << "no new user is made over the stored one";
+		EXPECT_EQ(Error, EFirebaseAuthError::StoredUserUnreadable);
+		FCredential Google;
+		Google.ProviderId = SignInProviders::GoogleProviderId;
+		Google.Token = TEXT("google-id-token");
+		Google.Subject = TEXT("g-2");
+		Error = EFirebaseAuthError::None;
+		Auth().SignInWithCredential(Google, [&Error](EFirebaseAuthError InError, const FPlatformUser*) { Error = InError; });
+		FGameThreadTaskQueue::Get().ProcessTasks();
+		EXPECT_EQ(Error, EFirebaseAuthError::StoredUserUnreadable);
+		EXPECT_EQ(Auth().CurrentUser(), nullptr);
+		EXPECT_TRUE(std::filesystem::is_directory(File / "inside")) << "left as it was";
+
+		// Readable again (the next start): the same user, with its providers.
+		std::filesystem::remove_all(File);
+		std::filesystem::rename(Kept, File);
+		Auth().ResetForTests();
+		ASSERT_TRUE(Auth().CurrentUser());
+		EXPECT_EQ(Auth().CurrentUser()->Uid, Uid);
+		EXPECT_EQ(Auth().CurrentUser()->ProviderData.Num(), 2);
+		EXPECT_TRUE(Auth().GetStoredUserError().IsEmpty());
+	}
 }

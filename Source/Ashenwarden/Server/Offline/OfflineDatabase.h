@@ -7,6 +7,14 @@
 // migrated; its file is kept once beside the slot ("<slot>_v1"). A slot written by a newer version
 // is refused and left untouched.
 //
+// The database is the only copy of the player's progress, and its file is outside input: a load
+// never moves, repairs or replaces it. Since version 3 each stored text carries a seal (a SHA-256
+// MAC of the text, under a key that is no secret: it tells damage, not tampering), so that a
+// truncated or changed file is told from a good one; a version 2 text (no seal) must hold every
+// field it always held and nothing else. After the struct reader, RestoreRecord checks the values
+// (levels within the tables, counts not negative, ids with rows, big numbers of a sane length):
+// a record it cannot trust is refused whole, with what it refused.
+//
 // Where the slots live is the store's business: the file store writes through the engine's atomic
 // save layer (temporary file, flush, rename), the memory store keeps the stored text (benchmarks,
 // tests, the fuzzer).
@@ -22,8 +30,12 @@ class UOfflineServerDatabase : public UServerPlayerDBSaveData
 	AW_CLASS(UOfflineServerDatabase, UServerPlayerDBSaveData)
 
 public:
-	// 1: the older server database (no version field); 2: this layout.
-	static constexpr int32 CurrentVersion = 2;
+	// 1: the older server database (no version field); 2: this layout; 3: the same, sealed.
+	static constexpr int32 CurrentVersion = 3;
+	// The first version whose texts are sealed.
+	static constexpr int32 SealedVersion = 3;
+	// Digits past which an amount (money, experience, a score) is not one any play reaches.
+	static constexpr int32 MaxAmountDigits = 200;
 
 	UOfflineServerDatabase() { AutoSaveInterval = 0.0f; }
 
@@ -44,14 +56,21 @@ public:
 	TArray<FString> DeliveredTransactions_;
 	TMap<FString, int64> TakenAdRewards_;
 	int64 NextOrderSerial_ = 1;
+	// The stored text's seal (see above); empty in memory, filled by the stores as they write. It
+	// stays the last field.
+	FString Seal_;
 
 	AW_REFLECT_DERIVED(UServerPlayerDBSaveData, DatabaseVersion_, BeltInfos_, GloveInfos_, TreasureRingInfos_,
 		TreasureNecklaceInfos_, TreasureEarringInfos_, ChatInfo_, NextMailID_, PendingOfflineMinute_,
-		PendingOfflineRewardItems_, DeliveredTransactions_, TakenAdRewards_, NextOrderSerial_)
+		PendingOfflineRewardItems_, DeliveredTransactions_, TakenAdRewards_, NextOrderSerial_, Seal_)
 
 	// The whole record in and out (the parts of the older object plus the ones added here).
 	void StoreRecord(const FGameData& Record);
-	void RestoreRecord(FGameData& Record) const;
+	// Checks the stored values first: false, with Record untouched and each refused value in
+	// OutRefused ("level -5 is not a player level"), when the record cannot be trusted.
+	bool RestoreRecord(FGameData& Record, TArray<FString>* OutRefused = nullptr) const;
+	// The same checks alone (also on the older object's record parts).
+	static void CheckRecord(const FGameData& Record, TArray<FString>& OutRefused);
 };
 
 // Where database slots are kept.
@@ -123,6 +142,17 @@ private:
 
 namespace OfflineDatabase
 {
+	// A database slot from its stored text, as the stores load it: nothing is moved or written.
+	// Invalid (with the reason) for a text that is no save, a sealed text whose seal does not
+	// match, or an unsealed one with fields missing, unknown or of the wrong kind; NewerFormat for
+	// a newer save format. A database of a newer version loads (its caller refuses it).
+	FSaveGameLoadResult ReadText(const FString& Text);
+	// The text with its seal filled in (a text without a seal field is returned as it is).
+	FString SealText(const FString& Text);
+	// Fills the object's seal for the text it is written as.
+	void SealObject(UOfflineServerDatabase& Database);
+	// The first few refused values joined for a message ("a; b; and 3 more").
+	FString JoinProblems(const TArray<FString>& Problems);
 	// Whether a user key can name a database: [A-Za-z0-9_-]{1,128}.
 	bool IsSafeUserKey(const FString& UserKey);
 	// "<UserKey>_DBServerV2".

@@ -32,6 +32,8 @@ const TCHAR* LexToString(EOfflineDatabaseState State)
 	case EOfflineDatabaseState::Migrated: return TEXT("migrated");
 	case EOfflineDatabaseState::RefusedNewer: return TEXT("refused (newer version)");
 	case EOfflineDatabaseState::Unreadable: return TEXT("refused (unreadable)");
+	case EOfflineDatabaseState::Damaged: return TEXT("refused (damaged)");
+	case EOfflineDatabaseState::OtherUser: return TEXT("refused (another player's)");
 	}
 	return TEXT("");
 }
@@ -307,12 +309,18 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 	State.NextOrderSerial = 1;
 
 	FSaveGameLoadResult Loaded = Store->Load(Slot);
+	// The database is the only copy of the player's progress: whatever keeps it from being used,
+	// it stays as it is, nothing is written over it, and the player is told what to do.
 	auto Refuse = [this, &Slot](EOfflineDatabaseState Why, const FString& Error)
 	{
 		State.DatabaseState = Why;
 		State.DatabaseError = Error;
 		bRefusedInRequest = true;
-		UE_LOG(LogAshenwarden, Error, TEXT("Offline server: the database %s is not used and stays as it is: %s"), *Store->Describe(Slot), *Error);
+		const TCHAR* Advice = Why == EOfflineDatabaseState::RefusedNewer ? TEXT("update the game to play on")
+			: Why == EOfflineDatabaseState::Unreadable ? TEXT("make the file readable for this user, then start the game again")
+			: TEXT("put back a good copy of the file (a backup), or move it away to start a new account");
+		UE_LOG(LogAshenwarden, Error, TEXT("Offline server: the database %s is not used and stays as it is: %s. To play on, %s"),
+			*Store->Describe(Slot), *Error, Advice);
 		return false;
 	};
 	switch (Loaded.Status)
@@ -322,14 +330,7 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 		Update_RankingDatas();
 		return true;
 	case ESaveGameLoadStatus::Invalid:
-		if (!Loaded.MustNotOverwrite())
-		{
-			// The save layer kept the damaged file aside; a new record starts.
-			State.DatabaseState = EOfflineDatabaseState::New;
-			Update_RankingDatas();
-			return true;
-		}
-		return Refuse(EOfflineDatabaseState::Unreadable, Loaded.Error);
+		return Refuse(EOfflineDatabaseState::Damaged, FString::Printf(TEXT("it is damaged (%s)"), *Loaded.Error));
 	case ESaveGameLoadStatus::NewerFormat:
 		return Refuse(EOfflineDatabaseState::RefusedNewer, Loaded.Error);
 	case ESaveGameLoadStatus::ReadFailed:
@@ -340,7 +341,18 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 
 	USaveGame* Object = Loaded.Object;
 	bool bOk = true;
-	if (UOfflineServerDatabase* Database = Cast<UOfflineServerDatabase>(Object))
+	TArray<FString> Refused;
+	auto RefuseValues = [&Refused, &Refuse]()
+	{
+		return Refuse(EOfflineDatabaseState::Damaged, TEXT("it holds values no play reaches: ") + OfflineDatabase::JoinProblems(Refused));
+	};
+	const UServerPlayerDBSaveData* Owned = Cast<UServerPlayerDBSaveData>(Object);
+	if (Owned && Owned->SaveKeyName_ != UserKey + TEXT("_DB"))
+	{
+		bOk = Refuse(EOfflineDatabaseState::OtherUser,
+			FString::Printf(TEXT("it belongs to another player (it names \"%s\"), not to this one"), *Owned->SaveKeyName_));
+	}
+	else if (UOfflineServerDatabase* Database = Cast<UOfflineServerDatabase>(Object))
 	{
 		if (Database->DatabaseVersion_ > UOfflineServerDatabase::CurrentVersion)
 		{
@@ -348,9 +360,12 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 				FString::Printf(TEXT("written by a newer version of the game (database version %d; this version reads up to %d)"),
 					Database->DatabaseVersion_, UOfflineServerDatabase::CurrentVersion));
 		}
+		else if (!Database->RestoreRecord(State.Record, &Refused))
+		{
+			bOk = RefuseValues();
+		}
 		else
 		{
-			Database->RestoreRecord(State.Record);
 			State.NextMailID = FMath::Max<int64>(Database->NextMailID_, 1);
 			State.WaitOfflineMinute = Database->PendingOfflineMinute_;
 			State.WaitOfflineRewardItems = Database->PendingOfflineRewardItems_;
@@ -367,16 +382,23 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 	}
 	else if (UServerPlayerDBSaveData* Older = Cast<UServerPlayerDBSaveData>(Object))
 	{
-		// The older database: keep its file once, then carry on with its record.
+		// The older database: its values checked, its file kept once, then carry on with its record.
+		FGameData Read = State.Record;
+		Older->CopyToGameData(Read);
+		Read.MailInfos_ = Older->MailInfos_;
+		UOfflineServerDatabase::CheckRecord(Read, Refused);
 		const FString Backup = Slot + TEXT("_v1");
-		if (!Store->Exists(Backup) && !Store->Save(Older, Backup))
+		if (!Refused.IsEmpty())
+		{
+			bOk = RefuseValues();
+		}
+		else if (!Store->Exists(Backup) && !Store->Save(Older, Backup))
 		{
 			bOk = Refuse(EOfflineDatabaseState::Unreadable, TEXT("an older database whose copy could not be kept"));
 		}
 		else
 		{
-			Older->CopyToGameData(State.Record);
-			State.Record.MailInfos_ = Older->MailInfos_;
+			State.Record = MoveTemp(Read);
 			State.RankingLists = Older->RankingList_DataMap_;
 			State.RankingRewards = Older->RankingReward_DataMap_;
 			State.DatabaseState = EOfflineDatabaseState::Migrated;
@@ -410,6 +432,16 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 
 bool FOfflineServer::WriteDatabase()
 {
+	// What is written must load again: a record the load checks would refuse is not written (the
+	// request that led to it is undone), so that no request can lock the player out.
+	TArray<FString> Refused;
+	UOfflineServerDatabase::CheckRecord(State.Record, Refused);
+	if (!Refused.IsEmpty())
+	{
+		UE_LOG(LogAshenwarden, Error, TEXT("Offline server: the record is not written, its values could not be loaded again: %s"),
+			*OfflineDatabase::JoinProblems(Refused));
+		return false;
+	}
 	UOfflineServerDatabase* Database = NewObject<UOfflineServerDatabase>();
 	Database->SetSaveSlotName(State.UserKey);
 	Database->StoreRecord(State.Record);

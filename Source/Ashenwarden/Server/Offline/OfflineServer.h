@@ -80,6 +80,10 @@ enum class EOfflineDatabaseState : uint8
 	RefusedNewer,
 	// The slot could not be read or is not a server database: left untouched.
 	Unreadable,
+	// The slot is damaged (cut, changed, or holding values no play reaches): left untouched.
+	Damaged,
+	// The slot holds another user's database: left untouched.
+	OtherUser,
 };
 
 const TCHAR* LexToString(EOfflineDatabaseState State);

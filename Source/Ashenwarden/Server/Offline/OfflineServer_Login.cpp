@@ -70,6 +70,335 @@ namespace
 	}
 
 	bool IsNoneName(const FString& Name) { return Name.Equals(TEXT("None"), ESearchCase::IgnoreCase); }
+
+	// ---- The sections of the record answer, in the order they are written ----------------------
+
+	// The top-level keys before "player_info".
+	void WritePlayer(FOfflineAnswerWriter& Writer, const FPlayerInfo& P, const FString& SessionID, const FDateTime& ServerTime)
+	{
+		Writer.WriteValue(TEXT("user_id"), 33);
+		Writer.WriteValue(TEXT("session_id"), SessionID);
+		Writer.WriteValue(TEXT("player_id"), P.UserID);
+		Writer.WriteValue(TEXT("player_nick"), P.NickName);
+		Writer.WriteValue(TEXT("server_time"), ServerTime.ToString());
+		Writer.WriteValue(TEXT("play_minutes"), P.PlayMinute);
+		Writer.WriteValue(TEXT("sum_offline_reward_minutes"), P.SumOfflineRewardMinutes);
+		Writer.WriteValue(TEXT("today_offline_reward_minutes"), P.TodayOfflineRewardMinutes);
+		Writer.WriteValue(TEXT("today_play_minutes"), P.TodayPlayMinutes);
+	}
+
+	void WriteLevel(FOfflineAnswerWriter& Writer, const FMoneyInfo& M, const FContentInfo& C)
+	{
+		Writer.WriteValue(TEXT("level"), FString::Printf(TEXT("%lld,%s,%d,%d,%d,%d,%d"), static_cast<long long>(M.Level), *M.Exp.ToString(),
+			C.AdvancementLevel, C.AutoSkillOn, C.LastPlayStageID, C.OpenOfflineStageID, C.OccupationStageID));
+	}
+
+	void WriteMoney(FOfflineAnswerWriter& Writer, const FMoneyInfo& M)
+	{
+		const EMoneyKind Kinds[] = {EMoneyKind::GOLD, EMoneyKind::ABRASIVE, EMoneyKind::SAPPHIRE, EMoneyKind::SKILL_POINT,
+			EMoneyKind::GROWTH_STONE, EMoneyKind::SHINING_STONE, EMoneyKind::TOPAZ, EMoneyKind::DRAGON_SOUL_STONE,
+			EMoneyKind::AWAKENING_STONE, EMoneyKind::ACHIEVEMENT_POINT, EMoneyKind::SOUL_EQUIPCOST, EMoneyKind::DRAGON_STONE,
+			EMoneyKind::BATTLE_STONE, EMoneyKind::BATTLE_POINT, EMoneyKind::MONTHLY_SAPPHIRE, EMoneyKind::MONTHLY_DUNGEON,
+			EMoneyKind::REMOVE_AD};
+		FString Text;
+		for (const EMoneyKind Kind : Kinds)
+		{
+			Text += Amount(M, Kind) + TEXT(",");
+		}
+		Text.RemoveAt(Text.Len() - 1);
+		Writer.WriteValue(TEXT("money"), Text);
+	}
+
+	void WriteTicket(FOfflineAnswerWriter& Writer, const FMoneyInfo& M)
+	{
+		Writer.WriteValue(TEXT("ticket"), FString::Printf(TEXT("%s,%s,%s,%s,%s,%s"), *Amount(M, EMoneyKind::TICKET_RAID_DUNGEON),
+			*Amount(M, EMoneyKind::TICKET_DRAGON_RAID), *Amount(M, EMoneyKind::TICKET_GOLD_DUNGEON), *Amount(M, EMoneyKind::TICKET_TOWER_DUNGEON),
+			*Amount(M, EMoneyKind::TICKET_PVP), *Amount(M, EMoneyKind::TICKET_DEFENSE_DUNGEON)));
+	}
+
+	void WriteMissionPass(FOfflineAnswerWriter& Writer, const FMoneyInfo& M)
+	{
+		const EMoneyKind Kinds[] = {EMoneyKind::BATTLE_PASS, EMoneyKind::LEVEL_PASS, EMoneyKind::DAILY_PASS, EMoneyKind::OCCUPATION_PASS,
+			EMoneyKind::SUBJUGATE_PASS, EMoneyKind::GOLD_PASS, EMoneyKind::WORLD_BOSS_PASS, EMoneyKind::DEFENCE_PASS, EMoneyKind::PVP_PASS,
+			EMoneyKind::ACHIEVEMENT_POINT_WEAPON_PASS, EMoneyKind::ACHIEVEMENT_POINT_ACCESSORY_PASS, EMoneyKind::ACHIEVEMENT_POINT_SOUL_PASS};
+		FString Text;
+		for (const EMoneyKind Kind : Kinds)
+		{
+			Text += FString::Printf(TEXT("%d,"), int32(M.GetMoney(Kind).ToInt64()));
+		}
+		Text.RemoveAt(Text.Len() - 1);
+		Writer.WriteValue(TEXT("mission_pass"), Text);
+	}
+
+	void WriteEquip(FOfflineAnswerWriter& Writer, const FEquipInfo& E)
+	{
+		auto Soul = [&E](int32 I) { return E.Equip_SoulIDs.IsValidIndex(I) ? E.Equip_SoulIDs[I] : 0; };
+		Writer.WriteValue(TEXT("equip"), FString::Printf(TEXT("%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d"), E.Equip_WeaponItemID, E.Equip_AccessoryItemID,
+			E.Equip_ArmorItemID, E.Equip_CostumeBody_ID, E.Equip_PetID, Soul(0), Soul(1), Soul(2), Soul(3), E.Equip_GloveItemID, E.Equip_BeltItemID));
+	}
+
+	void WriteSkillEquip(FOfflineAnswerWriter& Writer, const FEquipInfo& E)
+	{
+		Writer.WriteObjectStart(TEXT("skill_equip"));
+		Writer.WriteValue(TEXT("select_slot"), E.Select_ActiveSkillSlot);
+		Writer.WriteValue(TEXT("slot1"), UQVSDataConvert::GetStringByIntArray(E.ActiveSkillSlot1_, 6));
+		Writer.WriteValue(TEXT("slot2"), UQVSDataConvert::GetStringByIntArray(E.ActiveSkillSlot2_, 6));
+		Writer.WriteValue(TEXT("slot3"), UQVSDataConvert::GetStringByIntArray(E.ActiveSkillSlot3_, 6));
+		Writer.WriteValue(TEXT("slot4"), UQVSDataConvert::GetStringByIntArray(E.ActiveSkillSlot4_, 6));
+		Writer.WriteObjectEnd();
+	}
+
+	void WriteBuff(FOfflineAnswerWriter& Writer, const FExpendableBuffInfo& Info)
+	{
+		const EExpendableType Buffs[] = {EExpendableType::BUFF_WEAPON_DROP_ADD, EExpendableType::BUFF_ACCESSORY_DROP_ADD,
+			EExpendableType::BUFF_EXP_ADD, EExpendableType::BUFF_GOLD_ADD, EExpendableType::BUFF_ABRASIVE_ADD};
+		FString Text;
+		for (const EExpendableType Buff : Buffs)
+		{
+			const double* Seconds = Info.ActiveBuffs.Find(Buff);
+			Text += FString::Printf(TEXT("%f,"), double(float(Seconds ? *Seconds : 0.0)));
+		}
+		Text.RemoveAt(Text.Len() - 1);
+		Writer.WriteValue(TEXT("buff"), Text);
+	}
+
+	void WriteItem(FOfflineAnswerWriter& Writer, const TMap<int32, FInventoryItemInfo>& Items)
+	{
+		FString Text;
+		for (const auto& Pair : Items)
+		{
+			Text += FString::Printf(TEXT("%d:%lld,"), Pair.Value.ItemID, static_cast<long long>(Pair.Value.ItemCount));
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("item"), Text);
+	}
+
+	void WriteStatEnhanceLevel(FOfflineAnswerWriter& Writer, const FEnhanceLevelInfo& Levels)
+	{
+		Writer.WriteValue(TEXT("stat_enhance_level"), UQVSDataConvert::GetStringByIntArray(Levels.EnhanceLevel_, Levels.EnhanceLevel_.Num()));
+	}
+
+	// "weapon", "accessory" and "armor", one form.
+	void WriteEquipment(FOfflineAnswerWriter& Writer, const FGameData& R)
+	{
+		Writer.WriteValue(TEXT("weapon"), CommonList(R.WeaponInfos_));
+		Writer.WriteValue(TEXT("accessory"), CommonList(R.AccessoryInfos_));
+		Writer.WriteValue(TEXT("armor"), CommonList(R.ClassInfos_));
+	}
+
+	// "soul" and "soul_skill", from one pass over the souls.
+	void WriteSoul(FOfflineAnswerWriter& Writer, const TMap<int32, FSoulInfo>& SoulInfos)
+	{
+		FString Souls, Skills;
+		for (const auto& Pair : SoulInfos)
+		{
+			const FSoulInfo& S = Pair.Value;
+			Souls += FString::Printf(TEXT("%d:%d:%d:%d,"), 2000 + 100 * S.Kind + S.Grade, S.Count, S.AwakenLevel, S.Level);
+			for (const auto& Skill : S.SkillInfos)
+			{
+				Skills += FString::Printf(TEXT("%d:%d:%d:%d:%d,"), Pair.Key, Skill.Value.ID, Skill.Value.AwakenLevel, Skill.Value.Level,
+					Skill.Value.bToggleOn ? 1 : 0);
+			}
+		}
+		TrimList(Souls);
+		TrimList(Skills);
+		Writer.WriteValue(TEXT("soul"), Souls);
+		Writer.WriteValue(TEXT("soul_skill"), Skills);
+	}
+
+	void WritePet(FOfflineAnswerWriter& Writer, const TMap<int32, FPetInfo>& Pets)
+	{
+		FString Text;
+		for (const auto& Pair : Pets)
+		{
+			Text += FString::Printf(TEXT("%d:%d:%d,"), Pair.Key, Pair.Value.AwakenLevel, Pair.Value.Level);
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("pet"), Text);
+	}
+
+	void WriteSkill(FOfflineAnswerWriter& Writer, const TMap<int32, FSkillInfo>& SkillInfos)
+	{
+		FString Text;
+		for (const auto& Pair : SkillInfos)
+		{
+			Text += FString::Printf(TEXT("%d:%d:%d:%d,"), Pair.Value.ID, Pair.Value.AwakenLevel, Pair.Value.Level, Pair.Value.bToggleOn ? 1 : 0);
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("skill"), Text);
+	}
+
+	void WriteRune(FOfflineAnswerWriter& Writer, const TMap<int32, FRuneInfo>& Runes)
+	{
+		FString Text;
+		for (const auto& Pair : Runes)
+		{
+			Text += FString::Printf(TEXT("%d:%d:%d,"), Pair.Value.ID, Pair.Value.AwakenLevel, Pair.Value.Level);
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("rune"), Text);
+	}
+
+	void WriteArtifact(FOfflineAnswerWriter& Writer, const TMap<int32, FArtifactInfo>& Artifacts)
+	{
+		FString Text;
+		for (const auto& Pair : Artifacts)
+		{
+			Text += FString::Printf(TEXT("%d:%d:%d,"), Pair.Value.ArtifactID, Pair.Value.Count, Pair.Value.Level);
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("artifact"), Text);
+	}
+
+	void WriteBooty(FOfflineAnswerWriter& Writer, const TMap<int32, FBootyInfo>& Booties)
+	{
+		FString Text;
+		for (const auto& Pair : Booties)
+		{
+			Text += FString::Printf(TEXT("%d:%d:%s,"), Pair.Key, Pair.Value.Level, *Pair.Value.Count.ToString());
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("booty"), Text);
+	}
+
+	// Belts, gloves and treasures (the older server answer lost them) in the weapon form.
+	void WriteBeltGloveTreasure(FOfflineAnswerWriter& Writer, const FGameData& R)
+	{
+		Writer.WriteValue(TEXT("belt"), CommonList(R.BeltInfos_));
+		Writer.WriteValue(TEXT("glove"), CommonList(R.GloveInfos_));
+		FString Text;
+		for (const TMap<int32, FTreasureInfo>* Map : {&R.TreasureRingInfos_, &R.TreasureNecklaceInfos_, &R.TreasureEarringInfos_})
+		{
+			for (const auto& Pair : *Map)
+			{
+				Text += FString::Printf(TEXT("%d:%d:%d:%d,"), Pair.Value.ID, Pair.Value.Count, Pair.Value.AwakenLevel, Pair.Value.Level);
+			}
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("treasure"), Text);
+	}
+
+	void WriteEquipTreasure(FOfflineAnswerWriter& Writer, const FEquipInfo& E)
+	{
+		Writer.WriteValue(TEXT("equip_treasure"), UQVSDataConvert::GetStringByIntArray(E.Equip_Treasures, FEquipInfo::TreasureSlotNum));
+	}
+
+	void WriteContent(FOfflineAnswerWriter& Writer, const FContentInfo& C)
+	{
+		Writer.WriteValue(TEXT("content"), FString::Printf(TEXT("%d,%d,%d,%s,%d,%d,%s,%d,%d"), C.LastVictoryRaidStageID, C.DefenceDungeonInfo.ClearGrade,
+			C.GoldDungeonInfo.ClearGrade, *C.GoldDungeonInfo.BestScore.ToString(), C.PVPRank2, C.DragonRaidInfo.ClearGrade,
+			*C.DragonRaidInfo.BestScore.ToString(), C.TodayMonsterKill, C.AttendanceDate));
+	}
+
+	void WriteSummonInfo(FOfflineAnswerWriter& Writer, const FContentInfo& C, const FMoneyInfo& M)
+	{
+		Writer.WriteObjectStart(TEXT("summon_info"));
+		Writer.WriteValue(TEXT("summon_count"), FString::Printf(TEXT("%lld,%lld,%lld,%lld,%lld"), static_cast<long long>(C.WeaponSummonCount),
+			static_cast<long long>(C.AccessorySummonCount), static_cast<long long>(C.ArmorSummonCount), static_cast<long long>(C.SoulSummonCount),
+			static_cast<long long>(C.ArtifactSummonCount)));
+		Writer.WriteValue(TEXT("weapon_item"), UQVSDataConvert::GetStringByIntArray(C.WeaponBonusItemCount, C.WeaponBonusItemCount.Num()));
+		Writer.WriteValue(TEXT("weapon_bonus"), UQVSDataConvert::GetStringByIntArray(C.WeaponBonusSummonCount, C.WeaponBonusSummonCount.Num()));
+		Writer.WriteValue(TEXT("accessory_item"), UQVSDataConvert::GetStringByIntArray(C.AccessoryBonusItemCount, C.AccessoryBonusItemCount.Num()));
+		Writer.WriteValue(TEXT("accessory_bonus"), UQVSDataConvert::GetStringByIntArray(C.AccessoryBonusSummonCount, C.AccessoryBonusSummonCount.Num()));
+		Writer.WriteValue(TEXT("armor_item"), UQVSDataConvert::GetStringByIntArray(C.ArmorBonusItemCount, C.ArmorBonusItemCount.Num()));
+		Writer.WriteValue(TEXT("armor_bonus"), UQVSDataConvert::GetStringByIntArray(C.ArmorBonusSummonCount, C.ArmorBonusSummonCount.Num()));
+		Writer.WriteValue(TEXT("ad_summon_count"), FString::Printf(TEXT("%d,%d,%d"), int32(M.GetMoney(EMoneyKind::AD_SUMMON_WEAPON).ToInt64()),
+			int32(M.GetMoney(EMoneyKind::AD_SUMMON_ACCESSORY).ToInt64()), int32(M.GetMoney(EMoneyKind::AD_SUMMON_SOUL).ToInt64())));
+		Writer.WriteValue(TEXT("ad_summon_weapon_end_cool_time"), C.SummonWeaponEndCoolTime.ToString());
+		Writer.WriteValue(TEXT("ad_summon_accessory_end_cool_time"), C.SummonAccessoryEndCoolTime.ToString());
+		Writer.WriteValue(TEXT("ad_summon_soul_end_cool_time"), C.SummonSoulEndCoolTime.ToString());
+		Writer.WriteObjectEnd();
+	}
+
+	// The store's purchase counts of each period and the items used today.
+	void WriteBuyCounts(FOfflineAnswerWriter& Writer, const FContentInfo& C)
+	{
+		Writer.WriteValue(TEXT("store_day_buy_count"), CountList(C.Store_DayBuyCounts));
+		Writer.WriteValue(TEXT("store_week_buy_count"), CountList(C.Store_WeekBuyCounts));
+		Writer.WriteValue(TEXT("store_month_buy_count"), CountList(C.Store_MonthBuyCounts));
+		Writer.WriteValue(TEXT("store_forever_buy_count"), CountList(C.Store_ForeverBuyCounts));
+		Writer.WriteValue(TEXT("item_used_today"), CountList(C.Item_UsedToday));
+	}
+
+	void WriteGuideQuest(FOfflineAnswerWriter& Writer, const FGuideQuestInfo& Quest)
+	{
+		Writer.WriteValue(TEXT("guide_quest"), FString::Printf(TEXT("%d,%d"), Quest.ID, Quest.CompleteCount));
+	}
+
+	void WriteMissionPassState(FOfflineAnswerWriter& Writer, const FMissionPassesInfo& MP)
+	{
+		Writer.WriteObjectStart(TEXT("mission_pass_state"));
+		const TPair<const TCHAR*, const TMap<int32, EMissionState>*> States[] = {
+			{TEXT("battle_free_stats"), &MP.Battle_Free_MissionStates}, {TEXT("battle_paid_stats"), &MP.Battle_Paid_MissionStates},
+			{TEXT("level_free_stats"), &MP.Level_Free_MissionStates}, {TEXT("level_paid_stats"), &MP.Level_Paid_MissionStates},
+			{TEXT("daily_free_stats"), &MP.Daily_Free_MissionStates}, {TEXT("daily_paid_stats"), &MP.Daily_Paid_MissionStates},
+			{TEXT("occupation_free_stats"), &MP.Occupation_Free_MissionStates}, {TEXT("occupation_paid_stats"), &MP.Occupation_Paid_MissionStates},
+			{TEXT("subjugate_free_stats"), &MP.Subjugate_Free_MissionStates}, {TEXT("subjugate_paid_stats"), &MP.Subjugate_Paid_MissionStates},
+			{TEXT("gold_free_stats"), &MP.Gold_Free_MissionStates}, {TEXT("gold_paid_stats"), &MP.Gold_Paid_MissionStates},
+			{TEXT("world_boss_free_stats"), &MP.WorldBoss_Free_MissionStates}, {TEXT("world_boss_paid_stats"), &MP.WorldBoss_Paid_MissionStates},
+			{TEXT("defense_free_stats"), &MP.Defense_Free_MissionStates}, {TEXT("defense_paid_stats"), &MP.Defense_Paid_MissionStates},
+			{TEXT("pvp_free_stats"), &MP.Pvp_Free_MissionStates}, {TEXT("pvp_paid_stats"), &MP.Pvp_Paid_MissionStates},
+			{TEXT("point_weapon_free_stats"), &MP.PointWeapon_Free_MissionStates}, {TEXT("point_weapon_paid_stats"), &MP.PointWeapon_Paid_MissionStates},
+			{TEXT("point_accessory_free_stats"), &MP.PointAccessory_Free_MissionStates},
+			{TEXT("point_accessory_paid_stats"), &MP.PointAccessory_Paid_MissionStates},
+			{TEXT("point_soul_free_stats"), &MP.PointSoul_Free_MissionStates}, {TEXT("point_soul_paid_stats"), &MP.PointSoul_Paid_MissionStates},
+		};
+		for (const auto& Entry : States)
+		{
+			FString Text;
+			for (const auto& Pair : *Entry.Value)
+			{
+				Text += FString::Printf(TEXT("%d:%d,"), Pair.Key, int32(Pair.Value));
+			}
+			TrimList(Text);
+			Writer.WriteValue(Entry.Key, Text);
+		}
+		Writer.WriteObjectEnd();
+	}
+
+	void WriteAssignments(FOfflineAnswerWriter& Writer, const FAssignmentInfo& Assignments)
+	{
+		FString Text;
+		for (const auto& Pair : Assignments.Counts)
+		{
+			Text += FString::Printf(TEXT("%d:%d:%d,"), int32(Pair.Key), Pair.Value, Assignments.DailyFinish.Contains(Pair.Key) ? 1 : 0);
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("assignments"), Text);
+	}
+
+	void WriteContentSettings(FOfflineAnswerWriter& Writer, const FContentInfo& C)
+	{
+		// Each entry carries its key, so a gap in the keys cannot shift the others.
+		FString Text;
+		for (const auto& Pair : C.ContentSettings)
+		{
+			Text += FString::Printf(TEXT("%d:%d:%d:%d,"), Pair.Key, Pair.Value.SkillEquipIndex, Pair.Value.SkillAddAbilityIndex,
+				Pair.Value.AdvancementAddAbilityIndex);
+		}
+		TrimList(Text);
+		Writer.WriteValue(TEXT("content_settings"), Text);
+	}
+
+	void WriteLimitedTimeProduct(FOfflineAnswerWriter& Writer, const FContentInfo& C)
+	{
+		Writer.WriteObjectStart(TEXT("limited_time_product"));
+		FString Open;
+		for (const auto& Pair : C.LimitedTimeProductOpen)
+		{
+			Open += FString::Printf(TEXT("%d:%lld,"), Pair.Key, static_cast<long long>(Pair.Value.EndTime.GetTicks()));
+		}
+		TrimList(Open);
+		Writer.WriteValue(TEXT("open"), Open);
+		FString Index;
+		for (const int32 Value : C.LimitedTimeProductIndex)
+		{
+			Index += FString::Printf(TEXT("%d,"), Value);
+		}
+		TrimList(Index);
+		Writer.WriteValue(TEXT("index"), Index);
+		Writer.WriteObjectEnd();
+	}
 }
 
 void FOfflineServer::Update_CreateAccount(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
@@ -136,188 +465,33 @@ void FOfflineServer::Update_RefreshRecord(const FJsonObject& Request, FOfflineAn
 void FOfflineServer::WriteRecord(FOfflineAnswerWriter& Writer, bool bLogin)
 {
 	FGameData& R = State.Record;
-	const FPlayerInfo& P = R.PlayerInfo_;
 	FContentInfo& C = R.ContentInfo_;
-	const FEquipInfo& E = R.EquipInfo_;
-	const FMoneyInfo& M = P.Money;
+	const FMoneyInfo& M = R.PlayerInfo_.Money;
 
-	Writer.WriteValue(TEXT("user_id"), 33);
-	Writer.WriteValue(TEXT("session_id"), State.SessionID);
-	Writer.WriteValue(TEXT("player_id"), P.UserID);
-	Writer.WriteValue(TEXT("player_nick"), P.NickName);
-	Writer.WriteValue(TEXT("server_time"), State.ServerTime.ToString());
-	Writer.WriteValue(TEXT("play_minutes"), P.PlayMinute);
-	Writer.WriteValue(TEXT("sum_offline_reward_minutes"), P.SumOfflineRewardMinutes);
-	Writer.WriteValue(TEXT("today_offline_reward_minutes"), P.TodayOfflineRewardMinutes);
-	Writer.WriteValue(TEXT("today_play_minutes"), P.TodayPlayMinutes);
+	WritePlayer(Writer, R.PlayerInfo_, State.SessionID, State.ServerTime);
 	Writer.WriteObjectStart(TEXT("player_info"));
-
-	Writer.WriteValue(TEXT("level"), FString::Printf(TEXT("%lld,%s,%d,%d,%d,%d,%d"), static_cast<long long>(M.Level), *M.Exp.ToString(),
-		C.AdvancementLevel, C.AutoSkillOn, C.LastPlayStageID, C.OpenOfflineStageID, C.OccupationStageID));
-	{
-		const EMoneyKind Kinds[] = {EMoneyKind::GOLD, EMoneyKind::ABRASIVE, EMoneyKind::SAPPHIRE, EMoneyKind::SKILL_POINT,
-			EMoneyKind::GROWTH_STONE, EMoneyKind::SHINING_STONE, EMoneyKind::TOPAZ, EMoneyKind::DRAGON_SOUL_STONE,
-			EMoneyKind::AWAKENING_STONE, EMoneyKind::ACHIEVEMENT_POINT, EMoneyKind::SOUL_EQUIPCOST, EMoneyKind::DRAGON_STONE,
-			EMoneyKind::BATTLE_STONE, EMoneyKind::BATTLE_POINT, EMoneyKind::MONTHLY_SAPPHIRE, EMoneyKind::MONTHLY_DUNGEON,
-			EMoneyKind::REMOVE_AD};
-		FString Text;
-		for (const EMoneyKind Kind : Kinds)
-		{
-			Text += Amount(M, Kind) + TEXT(",");
-		}
-		Text.RemoveAt(Text.Len() - 1);
-		Writer.WriteValue(TEXT("money"), Text);
-	}
-	Writer.WriteValue(TEXT("ticket"), FString::Printf(TEXT("%s,%s,%s,%s,%s,%s"), *Amount(M, EMoneyKind::TICKET_RAID_DUNGEON),
-		*Amount(M, EMoneyKind::TICKET_DRAGON_RAID), *Amount(M, EMoneyKind::TICKET_GOLD_DUNGEON), *Amount(M, EMoneyKind::TICKET_TOWER_DUNGEON),
-		*Amount(M, EMoneyKind::TICKET_PVP), *Amount(M, EMoneyKind::TICKET_DEFENSE_DUNGEON)));
-	{
-		const EMoneyKind Kinds[] = {EMoneyKind::BATTLE_PASS, EMoneyKind::LEVEL_PASS, EMoneyKind::DAILY_PASS, EMoneyKind::OCCUPATION_PASS,
-			EMoneyKind::SUBJUGATE_PASS, EMoneyKind::GOLD_PASS, EMoneyKind::WORLD_BOSS_PASS, EMoneyKind::DEFENCE_PASS, EMoneyKind::PVP_PASS,
-			EMoneyKind::ACHIEVEMENT_POINT_WEAPON_PASS, EMoneyKind::ACHIEVEMENT_POINT_ACCESSORY_PASS, EMoneyKind::ACHIEVEMENT_POINT_SOUL_PASS};
-		FString Text;
-		for (const EMoneyKind Kind : Kinds)
-		{
-			Text += FString::Printf(TEXT("%d,"), int32(M.GetMoney(Kind).ToInt64()));
-		}
-		Text.RemoveAt(Text.Len() - 1);
-		Writer.WriteValue(TEXT("mission_pass"), Text);
-	}
-	auto Soul = [&E](int32 I) { return E.Equip_SoulIDs.IsValidIndex(I) ? E.Equip_SoulIDs[I] : 0; };
-	Writer.WriteValue(TEXT("equip"), FString::Printf(TEXT("%d,%d,%d,%d,%d,%d,%d,%d,%d,%d,%d"), E.Equip_WeaponItemID, E.Equip_AccessoryItemID,
-		E.Equip_ArmorItemID, E.Equip_CostumeBody_ID, E.Equip_PetID, Soul(0), Soul(1), Soul(2), Soul(3), E.Equip_GloveItemID, E.Equip_BeltItemID));
-	Writer.WriteObjectStart(TEXT("skill_equip"));
-	Writer.WriteValue(TEXT("select_slot"), E.Select_ActiveSkillSlot);
-	Writer.WriteValue(TEXT("slot1"), UQVSDataConvert::GetStringByIntArray(E.ActiveSkillSlot1_, 6));
-	Writer.WriteValue(TEXT("slot2"), UQVSDataConvert::GetStringByIntArray(E.ActiveSkillSlot2_, 6));
-	Writer.WriteValue(TEXT("slot3"), UQVSDataConvert::GetStringByIntArray(E.ActiveSkillSlot3_, 6));
-	Writer.WriteValue(TEXT("slot4"), UQVSDataConvert::GetStringByIntArray(E.ActiveSkillSlot4_, 6));
-	Writer.WriteObjectEnd();
-	{
-		const EExpendableType Buffs[] = {EExpendableType::BUFF_WEAPON_DROP_ADD, EExpendableType::BUFF_ACCESSORY_DROP_ADD,
-			EExpendableType::BUFF_EXP_ADD, EExpendableType::BUFF_GOLD_ADD, EExpendableType::BUFF_ABRASIVE_ADD};
-		FString Text;
-		for (const EExpendableType Buff : Buffs)
-		{
-			const double* Seconds = R.ExpendableBuffInfo_.ActiveBuffs.Find(Buff);
-			Text += FString::Printf(TEXT("%f,"), double(float(Seconds ? *Seconds : 0.0)));
-		}
-		Text.RemoveAt(Text.Len() - 1);
-		Writer.WriteValue(TEXT("buff"), Text);
-	}
-	{
-		FString Text;
-		for (const auto& Pair : R.InventoryItemInfo_)
-		{
-			Text += FString::Printf(TEXT("%d:%lld,"), Pair.Value.ItemID, static_cast<long long>(Pair.Value.ItemCount));
-		}
-		TrimList(Text);
-		Writer.WriteValue(TEXT("item"), Text);
-	}
-	Writer.WriteValue(TEXT("stat_enhance_level"), UQVSDataConvert::GetStringByIntArray(R.StatLevelInfo_.EnhanceLevel_, R.StatLevelInfo_.EnhanceLevel_.Num()));
-	Writer.WriteValue(TEXT("weapon"), CommonList(R.WeaponInfos_));
-	Writer.WriteValue(TEXT("accessory"), CommonList(R.AccessoryInfos_));
-	Writer.WriteValue(TEXT("armor"), CommonList(R.ClassInfos_));
-	{
-		FString Souls, Skills;
-		for (const auto& Pair : R.SoulInfos_)
-		{
-			const FSoulInfo& S = Pair.Value;
-			Souls += FString::Printf(TEXT("%d:%d:%d:%d,"), 2000 + 100 * S.Kind + S.Grade, S.Count, S.AwakenLevel, S.Level);
-			for (const auto& Skill : S.SkillInfos)
-			{
-				Skills += FString::Printf(TEXT("%d:%d:%d:%d:%d,"), Pair.Key, Skill.Value.ID, Skill.Value.AwakenLevel, Skill.Value.Level,
-					Skill.Value.bToggleOn ? 1 : 0);
-			}
-		}
-		TrimList(Souls);
-		TrimList(Skills);
-		Writer.WriteValue(TEXT("soul"), Souls);
-		Writer.WriteValue(TEXT("soul_skill"), Skills);
-	}
-	{
-		FString Text;
-		for (const auto& Pair : R.PetInfos_)
-		{
-			Text += FString::Printf(TEXT("%d:%d:%d,"), Pair.Key, Pair.Value.AwakenLevel, Pair.Value.Level);
-		}
-		TrimList(Text);
-		Writer.WriteValue(TEXT("pet"), Text);
-	}
-	{
-		FString Text;
-		for (const auto& Pair : R.SkillInfos_)
-		{
-			Text += FString::Printf(TEXT("%d:%d:%d:%d,"), Pair.Value.ID, Pair.Value.AwakenLevel, Pair.Value.Level, Pair.Value.bToggleOn ? 1 : 0);
-		}
-		TrimList(Text);
-		Writer.WriteValue(TEXT("skill"), Text);
-	}
-	{
-		FString Text;
-		for (const auto& Pair : R.RuneInfos_)
-		{
-			Text += FString::Printf(TEXT("%d:%d:%d,"), Pair.Value.ID, Pair.Value.AwakenLevel, Pair.Value.Level);
-		}
-		TrimList(Text);
-		Writer.WriteValue(TEXT("rune"), Text);
-	}
-	{
-		FString Text;
-		for (const auto& Pair : R.ArtifactInfos_)
-		{
-			Text += FString::Printf(TEXT("%d:%d:%d,"), Pair.Value.ArtifactID, Pair.Value.Count, Pair.Value.Level);
-		}
-		TrimList(Text);
-		Writer.WriteValue(TEXT("artifact"), Text);
-	}
+	WriteLevel(Writer, M, C);
+	WriteMoney(Writer, M);
+	WriteTicket(Writer, M);
+	WriteMissionPass(Writer, M);
+	WriteEquip(Writer, R.EquipInfo_);
+	WriteSkillEquip(Writer, R.EquipInfo_);
+	WriteBuff(Writer, R.ExpendableBuffInfo_);
+	WriteItem(Writer, R.InventoryItemInfo_);
+	WriteStatEnhanceLevel(Writer, R.StatLevelInfo_);
+	WriteEquipment(Writer, R);
+	WriteSoul(Writer, R.SoulInfos_);
+	WritePet(Writer, R.PetInfos_);
+	WriteSkill(Writer, R.SkillInfos_);
+	WriteRune(Writer, R.RuneInfos_);
+	WriteArtifact(Writer, R.ArtifactInfos_);
 	WriteAddAbilities(Writer, TEXT("skill_add_ability"), R.SkillAddAbilityGroups_);
 	WriteAddAbilities(Writer, TEXT("advancement_add_ability"), R.AdvancementFAddAbilityGroups_);
-	{
-		FString Text;
-		for (const auto& Pair : R.BootyInfos_)
-		{
-			Text += FString::Printf(TEXT("%d:%d:%s,"), Pair.Key, Pair.Value.Level, *Pair.Value.Count.ToString());
-		}
-		TrimList(Text);
-		Writer.WriteValue(TEXT("booty"), Text);
-	}
-	// Belts, gloves and treasures (the older server answer lost them) in the weapon form.
-	Writer.WriteValue(TEXT("belt"), CommonList(R.BeltInfos_));
-	Writer.WriteValue(TEXT("glove"), CommonList(R.GloveInfos_));
-	{
-		FString Text;
-		for (const TMap<int32, FTreasureInfo>* Map : {&R.TreasureRingInfos_, &R.TreasureNecklaceInfos_, &R.TreasureEarringInfos_})
-		{
-			for (const auto& Pair : *Map)
-			{
-				Text += FString::Printf(TEXT("%d:%d:%d:%d,"), Pair.Value.ID, Pair.Value.Count, Pair.Value.AwakenLevel, Pair.Value.Level);
-			}
-		}
-		TrimList(Text);
-		Writer.WriteValue(TEXT("treasure"), Text);
-	}
-	Writer.WriteValue(TEXT("equip_treasure"), UQVSDataConvert::GetStringByIntArray(E.Equip_Treasures, FEquipInfo::TreasureSlotNum));
-	Writer.WriteValue(TEXT("content"), FString::Printf(TEXT("%d,%d,%d,%s,%d,%d,%s,%d,%d"), C.LastVictoryRaidStageID, C.DefenceDungeonInfo.ClearGrade,
-		C.GoldDungeonInfo.ClearGrade, *C.GoldDungeonInfo.BestScore.ToString(), C.PVPRank2, C.DragonRaidInfo.ClearGrade,
-		*C.DragonRaidInfo.BestScore.ToString(), C.TodayMonsterKill, C.AttendanceDate));
-
-	Writer.WriteObjectStart(TEXT("summon_info"));
-	Writer.WriteValue(TEXT("summon_count"), FString::Printf(TEXT("%lld,%lld,%lld,%lld,%lld"), static_cast<long long>(C.WeaponSummonCount),
-		static_cast<long long>(C.AccessorySummonCount), static_cast<long long>(C.ArmorSummonCount), static_cast<long long>(C.SoulSummonCount),
-		static_cast<long long>(C.ArtifactSummonCount)));
-	Writer.WriteValue(TEXT("weapon_item"), UQVSDataConvert::GetStringByIntArray(C.WeaponBonusItemCount, C.WeaponBonusItemCount.Num()));
-	Writer.WriteValue(TEXT("weapon_bonus"), UQVSDataConvert::GetStringByIntArray(C.WeaponBonusSummonCount, C.WeaponBonusSummonCount.Num()));
-	Writer.WriteValue(TEXT("accessory_item"), UQVSDataConvert::GetStringByIntArray(C.AccessoryBonusItemCount, C.AccessoryBonusItemCount.Num()));
-	Writer.WriteValue(TEXT("accessory_bonus"), UQVSDataConvert::GetStringByIntArray(C.AccessoryBonusSummonCount, C.AccessoryBonusSummonCount.Num()));
-	Writer.WriteValue(TEXT("armor_item"), UQVSDataConvert::GetStringByIntArray(C.ArmorBonusItemCount, C.ArmorBonusItemCount.Num()));
-	Writer.WriteValue(TEXT("armor_bonus"), UQVSDataConvert::GetStringByIntArray(C.ArmorBonusSummonCount, C.ArmorBonusSummonCount.Num()));
-	Writer.WriteValue(TEXT("ad_summon_count"), FString::Printf(TEXT("%d,%d,%d"), int32(M.GetMoney(EMoneyKind::AD_SUMMON_WEAPON).ToInt64()),
-		int32(M.GetMoney(EMoneyKind::AD_SUMMON_ACCESSORY).ToInt64()), int32(M.GetMoney(EMoneyKind::AD_SUMMON_SOUL).ToInt64())));
-	Writer.WriteValue(TEXT("ad_summon_weapon_end_cool_time"), C.SummonWeaponEndCoolTime.ToString());
-	Writer.WriteValue(TEXT("ad_summon_accessory_end_cool_time"), C.SummonAccessoryEndCoolTime.ToString());
-	Writer.WriteValue(TEXT("ad_summon_soul_end_cool_time"), C.SummonSoulEndCoolTime.ToString());
-	Writer.WriteObjectEnd();
+	WriteBooty(Writer, R.BootyInfos_);
+	WriteBeltGloveTreasure(Writer, R);
+	WriteEquipTreasure(Writer, R.EquipInfo_);
+	WriteContent(Writer, C);
+	WriteSummonInfo(Writer, C, M);
 
 	if (bLogin)
 	{
@@ -344,81 +518,12 @@ void FOfflineServer::WriteRecord(FOfflineAnswerWriter& Writer, bool bLogin)
 			C.Store_MonthBuyCounts.Empty();
 		}
 	}
-	Writer.WriteValue(TEXT("store_day_buy_count"), CountList(C.Store_DayBuyCounts));
-	Writer.WriteValue(TEXT("store_week_buy_count"), CountList(C.Store_WeekBuyCounts));
-	Writer.WriteValue(TEXT("store_month_buy_count"), CountList(C.Store_MonthBuyCounts));
-	Writer.WriteValue(TEXT("store_forever_buy_count"), CountList(C.Store_ForeverBuyCounts));
-	Writer.WriteValue(TEXT("item_used_today"), CountList(C.Item_UsedToday));
-	Writer.WriteValue(TEXT("guide_quest"), FString::Printf(TEXT("%d,%d"), R.GuideQuest_.ID, R.GuideQuest_.CompleteCount));
-
-	Writer.WriteObjectStart(TEXT("mission_pass_state"));
-	{
-		const FMissionPassesInfo& MP = R.MissionPasses_;
-		const TPair<const TCHAR*, const TMap<int32, EMissionState>*> States[] = {
-			{TEXT("battle_free_stats"), &MP.Battle_Free_MissionStates}, {TEXT("battle_paid_stats"), &MP.Battle_Paid_MissionStates},
-			{TEXT("level_free_stats"), &MP.Level_Free_MissionStates}, {TEXT("level_paid_stats"), &MP.Level_Paid_MissionStates},
-			{TEXT("daily_free_stats"), &MP.Daily_Free_MissionStates}, {TEXT("daily_paid_stats"), &MP.Daily_Paid_MissionStates},
-			{TEXT("occupation_free_stats"), &MP.Occupation_Free_MissionStates}, {TEXT("occupation_paid_stats"), &MP.Occupation_Paid_MissionStates},
-			{TEXT("subjugate_free_stats"), &MP.Subjugate_Free_MissionStates}, {TEXT("subjugate_paid_stats"), &MP.Subjugate_Paid_MissionStates},
-			{TEXT("gold_free_stats"), &MP.Gold_Free_MissionStates}, {TEXT("gold_paid_stats"), &MP.Gold_Paid_MissionStates},
-			{TEXT("world_boss_free_stats"), &MP.WorldBoss_Free_MissionStates}, {TEXT("world_boss_paid_stats"), &MP.WorldBoss_Paid_MissionStates},
-			{TEXT("defense_free_stats"), &MP.Defense_Free_MissionStates}, {TEXT("defense_paid_stats"), &MP.Defense_Paid_MissionStates},
-			{TEXT("pvp_free_stats"), &MP.Pvp_Free_MissionStates}, {TEXT("pvp_paid_stats"), &MP.Pvp_Paid_MissionStates},
-			{TEXT("point_weapon_free_stats"), &MP.PointWeapon_Free_MissionStates}, {TEXT("point_weapon_paid_stats"), &MP.PointWeapon_Paid_MissionStates},
-			{TEXT("point_accessory_free_stats"), &MP.PointAccessory_Free_MissionStates},
-			{TEXT("point_accessory_paid_stats"), &MP.PointAccessory_Paid_MissionStates},
-			{TEXT("point_soul_free_stats"), &MP.PointSoul_Free_MissionStates}, {TEXT("point_soul_paid_stats"), &MP.PointSoul_Paid_MissionStates},
-		};
-		for (const auto& Entry : States)
-		{
-			FString Text;
-			for (const auto& Pair : *Entry.Value)
-			{
-				Text += FString::Printf(TEXT("%d:%d,"), Pair.Key, int32(Pair.Value));
-			}
-			TrimList(Text);
-			Writer.WriteValue(Entry.Key, Text);
-		}
-	}
-	Writer.WriteObjectEnd();
-	{
-		FString Text;
-		for (const auto& Pair : R.Assignments_.Counts)
-		{
-			Text += FString::Printf(TEXT("%d:%d:%d,"), int32(Pair.Key), Pair.Value, R.Assignments_.DailyFinish.Contains(Pair.Key) ? 1 : 0);
-		}
-		TrimList(Text);
-		Writer.WriteValue(TEXT("assignments"), Text);
-	}
-	{
-		// Each entry carries its key, so a gap in the keys cannot shift the others.
-		FString Text;
-		for (const auto& Pair : C.ContentSettings)
-		{
-			Text += FString::Printf(TEXT("%d:%d:%d:%d,"), Pair.Key, Pair.Value.SkillEquipIndex, Pair.Value.SkillAddAbilityIndex,
-				Pair.Value.AdvancementAddAbilityIndex);
-		}
-		TrimList(Text);
-		Writer.WriteValue(TEXT("content_settings"), Text);
-	}
-	Writer.WriteObjectStart(TEXT("limited_time_product"));
-	{
-		FString Open;
-		for (const auto& Pair : C.LimitedTimeProductOpen)
-		{
-			Open += FString::Printf(TEXT("%d:%lld,"), Pair.Key, static_cast<long long>(Pair.Value.EndTime.GetTicks()));
-		}
-		TrimList(Open);
-		Writer.WriteValue(TEXT("open"), Open);
-		FString Index;
-		for (const int32 Value : C.LimitedTimeProductIndex)
-		{
-			Index += FString::Printf(TEXT("%d,"), Value);
-		}
-		TrimList(Index);
-		Writer.WriteValue(TEXT("index"), Index);
-	}
-	Writer.WriteObjectEnd();
+	WriteBuyCounts(Writer, C);
+	WriteGuideQuest(Writer, R.GuideQuest_);
+	WriteMissionPassState(Writer, R.MissionPasses_);
+	WriteAssignments(Writer, R.Assignments_);
+	WriteContentSettings(Writer, C);
+	WriteLimitedTimeProduct(Writer, C);
 
 	if (bLogin)
 	{

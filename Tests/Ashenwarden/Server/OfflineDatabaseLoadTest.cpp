@@ -1,0 +1,287 @@
+// The offline server's database loads: a damaged, impossible or foreign database is refused whole,
+// stays byte for byte where it was, and no account is created over it; a good one (also of the
+// older unsealed version) loads as it was written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "Support/OfflineServerFixture.h"
+#include "Support/TempDir.h"
+#include "Engine/Core/Logging.h"
+#include "Engine/Json/JsonObject.h"
+#include "Engine/Json/JsonSerializer.h"
+#include "Engine/SaveGame/SaveGameSystem.h"
+
+namespace
+{
+	const FString UserKey = TEXT("player_1");
+
+	class FErrorLines : public FOutputDevice
+	{
+	public:
+		void Serialize(const char* Message, ELogVerbosity::Type Verbosity, const FName&) override
+		{
+			if (Verbosity <= ELogVerbosity::Error)
+			{
+				Lines.Add(FString(Message));
+			}
+		}
+		TArray<FString> Lines;
+	};
+
+	class OfflineDatabaseLoadTest : public FOfflineServerFixture
+	{
+	protected:
+		void SetUp() override
+		{
+			FOfflineServerFixture::SetUp();
+			GLog->AddOutputDevice(&Errors);
+		}
+		void TearDown() override
+		{
+			GLog->RemoveOutputDevice(&Errors);
+			Server.reset();
+			FObjectSystem::CollectGarbage();
+		}
+
+		// The record of a player at level 24 with 5000 gold, as the server writes it (sealed).
+		static FGameData PlayerRecord()
+		{
+			FGameData Record;
+			Record.Init();
+			Record.PlayerInfo_.NickName = TEXT("Rowan");
+			Record.PlayerInfo_.UserID = 111;
+			Record.PlayerInfo_.Money.Level = 24;
+			Record.PlayerInfo_.Money.MoneyKindCount_.Add(EMoneyKind::GOLD, FBigInteger(5000));
+			return Record;
+		}
+		static FString DatabaseText(const FGameData& Record, const FString& Key = UserKey, int32 Version = UOfflineServerDatabase::CurrentVersion)
+		{
+			UOfflineServerDatabase* Database = NewObject<UOfflineServerDatabase>();
+			Database->SetSaveSlotName(Key);
+			Database->StoreRecord(Record);
+			Database->DatabaseVersion_ = Version;
+			const FString Text = FSaveGameSystem::SaveGameToText(Database);
+			Database->MarkAsGarbage();
+			return Version >= UOfflineServerDatabase::SealedVersion ? OfflineDatabase::SealText(Text) : Text;
+		}
+		// The same text without one of its record's fields, sealed again.
+		static FString WithoutField(const FString& Text, const TCHAR* Field)
+		{
+			TSharedPtr<FJsonObject> Document;
+			EXPECT_TRUE(FJsonSerializer::DeserializeObject(Text, Document));
+			TSharedPtr<FJsonObject> Fields = Document->GetObjectField(TEXT("fields"));
+			Fields->RemoveField(Field);
+			return OfflineDatabase::SealText(FJsonSerializer::ToPrettyString(Document));
+		}
+		static FInventoryItemInfo Item(int32 ID, int64 Count)
+		{
+			FInventoryItemInfo Info;
+			Info.ItemID = ID;
+			Info.ItemCount = Count;
+			return Info;
+		}
+
+		// Loads a planted text: refused whole, the text kept byte for byte through a login, an
+		// account creation and an idle sync, and the player told why and what to do.
+		void ExpectRefusedAndKept(const FString& Text, EOfflineDatabaseState Expected, const char* Case, const char* Why = nullptr)
+		{
+			SCOPED_TRACE(Case);
+			Store = MakeShared<FOfflineMemoryStore>();
+			Store->SetText(Slot(), Text);
+			Server = MakeServer(Store);
+			Errors.Lines.Empty();
+			EXPECT_EQ(Login().Code, EOfflineResult::Refused);
+			EXPECT_EQ(Server->GetDatabaseState(), Expected) << LexToString(Server->GetDatabaseState()) << ": " << *Server->GetDatabaseError();
+			if (Why)
+			{
+				EXPECT_NE(Server->GetDatabaseError().View().find(Why), std::string_view::npos) << *Server->GetDatabaseError();
+			}
+			ASSERT_EQ(Errors.Lines.Num(), 1) << "one clear message";
+			EXPECT_NE(Errors.Lines[0].View().find("stays as it is"), std::string_view::npos) << *Errors.Lines[0];
+			EXPECT_NE(Errors.Lines[0].View().find("To play on"), std::string_view::npos) << *Errors.Lines[0];
+			EXPECT_EQ(Create().Code, EOfflineResult::Refused) << "no account is created over it";
+			EXPECT_EQ(Server->Handle(TEXT("{\"action\": 2000, \"add_money\": \"1,0,0,0,0\"}")).Code, EOfflineResult::Refused);
+			EXPECT_EQ(Login().Code, EOfflineResult::Refused);
+			EXPECT_EQ(Store->GetWriteCount(), 0);
+			EXPECT_EQ(Store->GetText(Slot()), Text);
+		}
+
+		FErrorLines Errors;
+	};
+}
+
+TEST_F(OfflineDatabaseLoadTest, AGoodDatabaseLoadsAsWrittenAndAnOlderUnsealedOneToo)
+{
+	for (const int32 Version : {UOfflineServerDatabase::CurrentVersion, 2})
+	{
+		SCOPED_TRACE(Version);
+		Store = MakeShared<FOfflineMemoryStore>();
+		Store->SetText(Slot(), DatabaseText(PlayerRecord(), UserKey, Version));
+		Server = MakeServer(Store);
+		ASSERT_EQ(Login().Code, 0) << *Server->GetDatabaseError();
+		EXPECT_EQ(Server->GetDatabaseState(), EOfflineDatabaseState::Loaded);
+		EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.Level, 24);
+		EXPECT_EQ(Server->GetRecord().PlayerInfo_.NickName, FString(TEXT("Rowan")));
+		// Written back sealed, in the current version; and that loads again.
+		ASSERT_EQ(Server->Handle(TEXT("{\"action\": 2000, \"add_money\": \"7,0,0,0,0\"}")).Code, 0);
+		const FString Written = Store->GetText(Slot());
+		EXPECT_EQ(OfflineDatabase::SealText(Written), Written);
+		EXPECT_NE(Written.View().find("\"Seal_\": \""), std::string_view::npos);
+		Server = MakeServer(Store);
+		ASSERT_EQ(Login().Code, 0) << *Server->GetDatabaseError();
+		EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.Level, 24);
+	}
+}
+
+TEST_F(OfflineDatabaseLoadTest, ADamagedDatabaseIsRefusedAndKept)
+{
+	const FString Good = DatabaseText(PlayerRecord());
+	const std::string_view View = Good.View();
+	const size_t Level = View.find("\"Level\": 24");
+	ASSERT_NE(Level, std::string_view::npos);
+	auto Flipped = [&Good](size_t At, char To)
+	{
+		std::string Bytes = Good.GetStd();
+		Bytes[At] = To;
+		return FString(Bytes);
+	};
+	const size_t Seal = View.rfind("\"Seal_\": \"") + 10;
+	const struct
+	{
+		const char* Name;
+		FString Text;
+	} Cases[] = {
+		{"cut in half", FString(std::string(View.substr(0, View.size() / 2)))},
+		{"cut before its last brace", FString(std::string(View.substr(0, View.rfind('}'))))},
+		{"empty", FString()},
+		{"not text", FString(std::string("\x01\xff\xfe garbage", 12))},
+		// Still JSON, and a level that could be: only the seal tells.
+		{"a digit of the level changed", Flipped(Level + 9, '3')},
+		{"a field name changed", Flipped(View.find("\"PlayerInfo_\"") + 10, 'X')},
+		{"a letter of the seal changed", Flipped(Seal, Good.GetStd()[Seal] == 'a' ? 'b' : 'a')},
+		{"the seal's name changed", Flipped(Seal - 5, 'X')},
+		{"unsealed in the sealed version", FString(Good.Replace(*FString(std::string(View.substr(Seal, 64))), TEXT("")))},
+		{"unsealed version 2 with an unknown field", DatabaseText(PlayerRecord(), UserKey, 2).Replace(TEXT("\"PlayerInfo_\""), TEXT("\"PlayerInfX_\""))},
+	};
+	for (const auto& Case : Cases)
+	{
+		ExpectRefusedAndKept(Case.Text, EOfflineDatabaseState::Damaged, Case.Name);
+	}
+}
+
+TEST_F(OfflineDatabaseLoadTest, ImpossibleValuesAreRefusedWholeAndNamed)
+{
+	auto With = [](auto Change)
+	{
+		FGameData Record = PlayerRecord();
+		Change(Record);
+		return DatabaseText(Record);
+	};
+	const FString Good = DatabaseText(PlayerRecord());
+	const struct
+	{
+		const char* Name;
+		FString Text;
+		const char* Why;
+	} Cases[] = {
+		{"a level past what a number holds", OfflineDatabase::SealText(Good.Replace(TEXT("\"Level\": 24"), TEXT("\"Level\": 99999999999999999999"))), "evel"},
+		{"a negative level", With([](FGameData& R) { R.PlayerInfo_.Money.Level = -5; }), "level is -5"},
+		{"a level past the tables", With([](FGameData& R) { R.PlayerInfo_.Money.Level = 8002; }), "level is 8002"},
+		{"negative gold", With([](FGameData& R) { R.PlayerInfo_.Money.MoneyKindCount_.Add(EMoneyKind::GOLD, FBigInteger(-5000)); }), "negative"},
+		{"gold of 400 digits",
+			With([](FGameData& R) { R.PlayerInfo_.Money.MoneyKindCount_.Add(EMoneyKind::GOLD, FBigInteger(FString(TEXT("9") + FString::ChrN(399, '9')))); }),
+			"400 digits"},
+		{"a negative item count", With([](FGameData& R) { R.InventoryItemInfo_.Add(6001, Item(6001, -3)); }), "count is -3"},
+		{"a negative weapon level", With([](FGameData& R) { for (auto& Pair : R.WeaponInfos_) { Pair.Value.Level = -1; break; } }), "level is -1"},
+		{"an attendance day past 28", With([](FGameData& R) { R.ContentInfo_.AttendanceDate = 29; }), "attendance"},
+		{"no player info", WithoutField(Good, TEXT("PlayerInfo_")), "PlayerInfo_"},
+		{"no stat levels", WithoutField(Good, TEXT("StatLevelInfo_")), "StatLevelInfo_"},
+	};
+	for (const auto& Case : Cases)
+	{
+		ExpectRefusedAndKept(Case.Text, EOfflineDatabaseState::Damaged, Case.Name, Case.Why);
+	}
+}
+
+TEST_F(OfflineDatabaseLoadTest, IdsWithoutRowsAreRefused)
+{
+	if (!Tables)
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	auto With = [](auto Change)
+	{
+		FGameData Record = PlayerRecord();
+		Change(Record);
+		return DatabaseText(Record);
+	};
+	ExpectRefusedAndKept(With([](FGameData& R) { R.InventoryItemInfo_.Add(987654, Item(987654, 1)); }),
+		EOfflineDatabaseState::Damaged, "an item without a row", "item 987654 has no row");
+	FArtifactInfo Artifact;
+	Artifact.ArtifactID = 987654;
+	ExpectRefusedAndKept(With([&Artifact](FGameData& R) { R.ArtifactInfos_.Add(Artifact.ArtifactID, Artifact); }),
+		EOfflineDatabaseState::Damaged, "an artifact without a row", "artifact 987654 has no row");
+}
+
+TEST_F(OfflineDatabaseLoadTest, AnotherPlayersDatabaseIsRefused)
+{
+	const FString Others = DatabaseText(PlayerRecord(), TEXT("player_2"));
+	ExpectRefusedAndKept(Others, EOfflineDatabaseState::OtherUser, "another guest's file copied into the slot", "player_2_DB");
+	ExpectRefusedAndKept(OfflineDatabase::SealText(DatabaseText(PlayerRecord()).Replace(TEXT("\"player_1_DB\""), TEXT("\"player_1x_DB\""))),
+		EOfflineDatabaseState::OtherUser, "a changed key name", "player_1x_DB");
+	// An older database is held to its key too.
+	UServerPlayerDBSaveData* Older = NewObject<UServerPlayerDBSaveData>();
+	Older->SetSaveSlotName(TEXT("player_2"));
+	Older->PlayerInfo_.NickName = TEXT("Elder");
+	const FString OlderText = FSaveGameSystem::SaveGameToText(Older);
+	Older->MarkAsGarbage();
+	ExpectRefusedAndKept(OlderText, EOfflineDatabaseState::OtherUser, "another guest's older database");
+}
+
+TEST_F(OfflineDatabaseLoadTest, OnDiskADamagedOrUnreadableDatabaseStaysWhereItIs)
+{
+	const std::filesystem::path Dir = AwTest::MakeTempDir("aw_offline_load");
+	FPaths::SetProjectSavedDir(FString(Dir.string()));
+	TSharedPtr<IOfflineDatabaseStore> Files = MakeShared<FOfflineFileStore>();
+	const std::filesystem::path File = FSaveGameSystem::GetSlotFilename(Slot()).GetStd();
+	std::filesystem::create_directories(File.parent_path());
+
+	// Cut short, as a full disk or a bad copy leaves it.
+	const std::string Good = DatabaseText(PlayerRecord()).GetStd();
+	const std::string Cut = Good.substr(0, Good.size() / 3);
+	std::ofstream(File, std::ios::binary) << Cut;
+	Server = MakeServer(Files);
+	EXPECT_EQ(Login().Code, EOfflineResult::Refused);
+	EXPECT_EQ(Server->GetDatabaseState(), EOfflineDatabaseState::Damaged);
+	EXPECT_EQ(Create().Code, EOfflineResult::Refused);
+	std::ifstream In(File, std::ios::binary);
+	EXPECT_EQ(std::string(std::istreambuf_iterator<char>(In), {}), Cut) << "kept in its place, as it was";
+	for (const auto& Entry : std::filesystem::directory_iterator(File.parent_path()))
+	{
+		EXPECT_EQ(Entry.path().filename(), File.filename()) << "nothing moved aside or written beside it";
+	}
+
+	// A folder in its place: there, and not readable.
+	std::filesystem::remove(File);
+	std::filesystem::create_directories(File / "inside");
+	Server = MakeServer(Files);
+	EXPECT_EQ(Login().Code, EOfflineResult::Refused);
+	EXPECT_EQ(Server->GetDatabaseState(), EOfflineDatabaseState::Unreadable);
+	EXPECT_TRUE(std::filesystem::is_directory(File / "inside"));
+
+	// The good file loads from disk, and what the server writes loads again.
+	std::filesystem::remove_all(File);
+	std::ofstream(File, std::ios::binary) << Good;
+	Server = MakeServer(Files);
+	ASSERT_EQ(Login().Code, 0) << *Server->GetDatabaseError();
+	ASSERT_EQ(Server->Handle(TEXT("{\"action\": 2000, \"add_money\": \"7,0,0,0,0\"}")).Code, 0);
+	Server = MakeServer(Files);
+	ASSERT_EQ(Login().Code, 0) << *Server->GetDatabaseError();
+	EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.Level, 24);
+	Server.reset();
+	FPaths::ResetRoots();
+	AwTest::RemoveTempDir(Dir);
+}
