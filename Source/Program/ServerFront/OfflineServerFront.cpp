@@ -9,6 +9,10 @@ namespace
 	// Resends remembered (a client has one request in flight, so a few per player).
 	constexpr size_t MaxRemembered = 4096;
 
+	// A game that has had no answer yet sends "seq" 0: its first login after a start or a restart
+	// looks like the last one of the same guest byte for byte, and is a new request all the same.
+	bool IsResendable(const std::string& Seq) { return !Seq.empty() && Seq != "0"; }
+
 	// What an account answered, handed from the thread that ran it to the HTTP thread.
 	struct FSlot
 	{
@@ -45,7 +49,7 @@ std::string FOfflineServerFront::FormField(const std::string& Body, const std::s
 bool FOfflineServerFront::IsRepeat(const std::string& FormBody) const
 {
 	const std::string Seq = FormField(FormBody, "seq");
-	if (Seq.empty())
+	if (!IsResendable(Seq))
 	{
 		return false;
 	}
@@ -63,7 +67,7 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 	const std::string Repeat = Seq + '\n' + Msg;
 	{
 		std::lock_guard<std::mutex> Lock(Mutex);
-		if (const auto Found = Answered.find(Repeat); !Seq.empty() && Found != Answered.end())
+		if (const auto Found = Answered.find(Repeat); IsResendable(Seq) && Found != Answered.end())
 		{
 			Reply.Body = Found->second;
 			Reply.bRepeat = true;
@@ -147,7 +151,7 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 		return Reply;
 	}
 	Reply.Body = Out.GetStd();
-	if (Routed.Account >= 0 && !Seq.empty())
+	if (Routed.Account >= 0 && IsResendable(Seq))
 	{
 		if (Answered.emplace(Repeat, Reply.Body).second)
 		{

@@ -5,7 +5,8 @@
 // per user key, every request checked against its session), and the answer goes back in the
 // enciphered envelope with that account's next "SessionSeq" (an answer that reached no account
 // carries 0). A repeated "seq" with the same message gets the stored answer again instead of
-// being applied twice (the last answers are remembered).
+// being applied twice (the last answers are remembered); "seq" 0, which a game sends before its
+// first answer, is never taken for a resend.
 //
 // The accounts run on the game thread (each request a task of its queue, run by the frames) or,
 // with bCoreOnServerThread, on the HTTP thread that took the request, one request at a time. An

@@ -246,7 +246,13 @@ namespace
 			}
 			Work = AwTest::MakeTempDir("aw_server_program");
 		}
-		void TearDown() override { AwTest::RemoveTempDir(Work); }
+		void TearDown() override
+		{
+			if (!HasFailure())
+			{
+				AwTest::RemoveTempDir(Work);
+			}
+		}
 
 		// The server on the port (0: a free one); its port, 0 when it did not start.
 		int StartServer(FChild& Server, int Port, const std::string& Key, const std::string& Name)
@@ -288,6 +294,9 @@ namespace
 			EXPECT_EQ(WithoutGold(Client.substr(7, Client.find("; server") - 7)), WithoutGold(ServerRecord)) << GameOut << ServerOut;
 		}
 
+		// The game's whole log (its network message boxes are log lines).
+		std::string GameLog() const { return ReadAll(Work / "game" / "Logs" / "Ashenwarden.log"); }
+
 		fs::path Work;
 	};
 }
@@ -300,19 +309,25 @@ TEST_F(GameServerProgramTest, AServerStoppedInTheMiddleOfARunAndStartedAgainLose
 	FChild Game;
 	// Paced to the wall clock, so that the game's reconnect comes after the server is back.
 	ASSERT_TRUE(StartGame(Game, "http://127.0.0.1:" + std::to_string(Port) + "/Main.php", {"--realtime", "--minutes", "1.5"}));
-	// Stopped once an idle sync was answered: the request under way is answered, the databases
+	// Stopped once a dungeon leave was answered: the request under way is answered, the databases
 	// written and the open sessions kept.
-	ASSERT_TRUE(Server.WaitFor("action 2000 code 0", std::chrono::seconds(120))) << Server.Output() << Game.Output();
+	ASSERT_TRUE(Server.WaitFor("action 2710 code 0", std::chrono::seconds(120))) << Server.Output() << Game.Output();
 	ASSERT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
 	EXPECT_NE(Server.Output().find("databases written"), std::string::npos);
-	std::this_thread::sleep_for(std::chrono::seconds(3));
+	// Back once the game's next request found nobody.
+	const auto Deadline = FClock::now() + std::chrono::seconds(90);
+	while (FClock::now() < Deadline && GameLog().find("Network message box") == std::string::npos)
+	{
+		std::this_thread::sleep_for(std::chrono::milliseconds(100));
+	}
 
 	FChild Again;
 	ASSERT_EQ(StartServer(Again, Port, CipherKey, "server2"), Port);
 	ASSERT_NO_FATAL_FAILURE(ExpectRecovered(Game, Again));
-	const std::string GameOut = Game.Output();
+	const std::string Log = GameLog();
 	// While it was away the game said so, and its resend reached the restarted server.
-	EXPECT_TRUE(GameOut.find("Could not connect to the server.") != std::string::npos || GameOut.find("A network error occurred.") != std::string::npos) << GameOut;
+	EXPECT_TRUE(Log.find("Network message box (NetReConnectRestartButton): Could not connect to the server.") != std::string::npos ||
+		Log.find("Network message box (NetReConnectRestartButton): A network error occurred.") != std::string::npos) << Log;
 	EXPECT_NE(Again.Output().find("1 sessions taken back"), std::string::npos) << Again.Output();
 	EXPECT_NE(Again.Output().find("action 2000 code 0 account 1"), std::string::npos) << Again.Output();
 }
@@ -324,45 +339,70 @@ TEST_F(GameServerProgramTest, AnAnswerPastTheTimeOutIsResentAndCountedOnce)
 	ASSERT_GT(Port, 0);
 	FRelay Relay(Port);
 	ASSERT_TRUE(Relay.IsListening());
-	// The tenth request on (past the login) reaches the server, its answer comes too late.
-	Relay.Plan(FRelay::EFault::Late, 10, 1);
+	// The sixth request (the first dungeon leave, past the login) reaches the server, its answer comes too late.
+	Relay.Plan(FRelay::EFault::Late, 6, 1);
 	FChild Game;
 	ASSERT_TRUE(StartGame(Game, Relay.GetUrl(), {"--minutes", "2"}));
 	ASSERT_NO_FATAL_FAILURE(ExpectRecovered(Game, Server));
 	EXPECT_EQ(Relay.NumFaulted(), 1);
-	EXPECT_NE(Game.Output().find("The server did not answer in time."), std::string::npos) << Game.Output();
+	EXPECT_NE(GameLog().find("Network message box (NetReConnectRestartButton): The server did not answer in time."), std::string::npos) << GameLog();
 	// The resend got the answer the server had stored, and applied nothing again.
 	EXPECT_NE(Server.Output().find("(resend: the stored answer)"), std::string::npos) << Server.Output();
 }
 
-TEST_F(GameServerProgramTest, AGarbageAnswerIsShownAndTheGameGoesOn)
+TEST_F(GameServerProgramTest, AGarbageAnswerIsShownAndTheGameStartsAgainAndGoesOn)
 {
 	FChild Server;
 	const int Port = StartServer(Server, 0, CipherKey, "server");
 	ASSERT_GT(Port, 0);
 	FRelay Relay(Port);
 	ASSERT_TRUE(Relay.IsListening());
-	Relay.Plan(FRelay::EFault::Garbage, 10, 1);
+	// The first dungeon leave's answer is garbage.
+	Relay.Plan(FRelay::EFault::Garbage, 6, 1);
 	FChild Game;
 	ASSERT_TRUE(StartGame(Game, Relay.GetUrl(), {"--minutes", "2"}));
-	ASSERT_NO_FATAL_FAILURE(ExpectRecovered(Game, Server));
+	EXPECT_EQ(Game.Finish(std::chrono::seconds(240)), 0) << Game.Output();
+	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
 	EXPECT_EQ(Relay.NumFaulted(), 1);
-	EXPECT_NE(Game.Output().find("The server's answer could not be read."), std::string::npos) << Game.Output();
+	// No resend of an answer that cannot be read: the game starts again, logs in again (a new
+	// session of the same account) and plays on to its end.
+	EXPECT_NE(GameLog().find("Network message box (NetReConnectRestartButton): The server's answer could not be read."), std::string::npos) << GameLog();
+	const std::string ServerOut = Server.Output();
+	EXPECT_EQ(Count(ServerOut, "action 1010 code 0 account 1"), 2) << ServerOut;
+	EXPECT_NE(Game.Output().find("idle sync answered"), std::string::npos) << Game.Output();
+	EXPECT_EQ(Count(ServerOut, "account -"), 0) << "every request of the game reached its own session";
 }
 
-TEST_F(GameServerProgramTest, AServerOfAnotherKeyIsRefusedUntilTheRightOneIsBack)
+TEST_F(GameServerProgramTest, AServerOfAnotherKeyInTheMiddleOfARunIsRefusedUntilTheRightOneIsBack)
 {
-	FChild Wrong;
-	const int Port = StartServer(Wrong, 0, OtherKey, "wrong");
+	FChild Right;
+	const int Port = StartServer(Right, 0, CipherKey, "right");
 	ASSERT_GT(Port, 0);
 	FChild Game;
-	ASSERT_TRUE(StartGame(Game, "http://127.0.0.1:" + std::to_string(Port) + "/Main.php", {"--realtime", "--minutes", "1"}));
-	// The server cannot read the game's requests, and the game cannot read the server's refusal.
-	ASSERT_TRUE(Game.WaitFor("The server's answer could not be read.", std::chrono::seconds(90))) << Game.Output() << Wrong.Output();
-	EXPECT_TRUE(Wrong.WaitFor("not a request of this server's cipher", std::chrono::seconds(5))) << Wrong.Output();
-	ASSERT_EQ(Wrong.Finish(std::chrono::seconds(30), SIGTERM), 0) << Wrong.Output();
+	ASSERT_TRUE(StartGame(Game, "http://127.0.0.1:" + std::to_string(Port) + "/Main.php", {"--realtime", "--minutes", "1.5"}));
+	ASSERT_TRUE(Right.WaitFor("action 2710 code 0", std::chrono::seconds(120))) << Right.Output();
+	ASSERT_EQ(Right.Finish(std::chrono::seconds(30), SIGTERM), 0) << Right.Output();
 
-	FChild Right;
-	ASSERT_EQ(StartServer(Right, Port, CipherKey, "right"), Port);
-	ASSERT_NO_FATAL_FAILURE(ExpectRecovered(Game, Right));
+	// A server of another key on the same port: it cannot read the game's requests, and the game
+	// cannot read its refusals.
+	FChild Wrong;
+	ASSERT_EQ(StartServer(Wrong, Port, OtherKey, "wrong"), Port);
+	const auto Deadline = FClock::now() + std::chrono::seconds(90);
+	while (FClock::now() < Deadline && GameLog().find("The server's answer could not be read.") == std::string::npos)
+	{
+		std::this_thread::sleep_for(std::chrono::milliseconds(100));
+	}
+	ASSERT_NE(GameLog().find("Network message box (NetReConnectRestartButton): The server's answer could not be read."), std::string::npos) << GameLog();
+	ASSERT_EQ(Wrong.Finish(std::chrono::seconds(30), SIGTERM), 0) << Wrong.Output();
+	EXPECT_NE(Wrong.Output().find("400: action 0 code 0 account -"), std::string::npos) << Wrong.Output();
+	EXPECT_NE(Wrong.Output().find("not a request of this server's cipher"), std::string::npos) << Wrong.Output();
+	EXPECT_EQ(Wrong.Output().find("200:"), std::string::npos) << "nothing was applied";
+
+	// The right one back: the game starts again, logs in again and plays on to its end.
+	FChild Back;
+	ASSERT_EQ(StartServer(Back, Port, CipherKey, "back"), Port);
+	EXPECT_EQ(Game.Finish(std::chrono::seconds(240)), 0) << Game.Output();
+	EXPECT_EQ(Back.Finish(std::chrono::seconds(30), SIGTERM), 0) << Back.Output();
+	EXPECT_NE(Back.Output().find("action 1010 code 0 account 1"), std::string::npos) << Back.Output() << GameLog();
+	EXPECT_NE(Game.Output().find("idle sync answered"), std::string::npos) << Game.Output();
 }
