@@ -3,6 +3,7 @@
 // from the database folder the server is given; the game plays against it with its online proxy.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -68,7 +69,8 @@ namespace
 			"  --seed N                the seed of the first account's random stream (default: the\n"
 			"                          game's [Server] OfflineServerSeed)\n"
 			"  --max-body BYTES        refuse request bodies longer than this (default 1048576)\n"
-			"  --timeout SECONDS       drop a client that sends or reads nothing this long (default 10)\n"
+			"  --timeout SECONDS       drop a client that sends or reads nothing this long (default 10;\n"
+			"                          an idle kept-alive connection after at most 5)\n"
 			"  --threads N             connections served at once (default 8)\n"
 			"  --ini Section:Key=Value override one setting (may be repeated)\n"
 			"  --verbose               print every log line, the requests' too (the log file has them all)\n"
@@ -355,6 +357,7 @@ int main(int argc, char** argv)
 	LoopOptions.Port = Options.Port;
 	LoopOptions.ReadTimeoutMs = Options.TimeoutSeconds * 1000;
 	LoopOptions.WriteTimeoutMs = Options.TimeoutSeconds * 1000;
+	LoopOptions.KeepAliveTimeoutMs = std::min(5, Options.TimeoutSeconds) * 1000;
 	LoopOptions.MaxBodyBytes = Options.MaxBodyBytes;
 	LoopOptions.Threads = Options.Threads;
 

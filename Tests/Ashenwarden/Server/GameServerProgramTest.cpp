@@ -6,7 +6,10 @@
 // kills each idle sync carried counted once), as the offline run does. Every wait is bounded.
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -405,4 +408,49 @@ TEST_F(GameServerProgramTest, AServerOfAnotherKeyInTheMiddleOfARunIsRefusedUntil
 	EXPECT_EQ(Back.Finish(std::chrono::seconds(30), SIGTERM), 0) << Back.Output();
 	EXPECT_NE(Back.Output().find("action 1010 code 0 account 1"), std::string::npos) << Back.Output() << GameLog();
 	EXPECT_NE(Game.Output().find("idle sync answered"), std::string::npos) << Game.Output();
+}
+
+TEST_F(GameServerProgramTest, ABodyOverTheLimitIsRefusedAndASlowClientIsDropped)
+{
+	FChild Server;
+	ASSERT_TRUE(Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "server").string(), "--port", "0",
+		"--max-body", "4096", "--timeout", "1", "--verbose"}, Work / "server.out", CipherKey));
+	ASSERT_TRUE(Server.WaitFor("  port:", std::chrono::seconds(60))) << Server.Output();
+	std::smatch Match;
+	const std::string Out = Server.Output();
+	ASSERT_TRUE(std::regex_search(Out, Match, std::regex("  port: +([0-9]+)")));
+	const int Port = std::stoi(Match[1]);
+
+	httplib::Client Http("127.0.0.1", Port);
+	Http.set_read_timeout(5, 0);
+	const httplib::Result Big = Http.Post("/Main.php", "Msg=" + std::string(8192, 'A') + "&seq=1", "application/x-www-form-urlencoded");
+	ASSERT_TRUE(Big);
+	EXPECT_EQ(Big->status, 413);
+	// Within the limit but no request of this server: refused, and nothing applied.
+	const httplib::Result Small = Http.Post("/Main.php", "Msg=AAAA&seq=1", "application/x-www-form-urlencoded");
+	ASSERT_TRUE(Small);
+	EXPECT_EQ(Small->status, 400);
+
+	// A client that sends half a request and then nothing is dropped after the time-out.
+	const int Socket = socket(AF_INET, SOCK_STREAM, 0);
+	ASSERT_GE(Socket, 0);
+	sockaddr_in Address{};
+	Address.sin_family = AF_INET;
+	Address.sin_port = htons(uint16_t(Port));
+	Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+	ASSERT_EQ(connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)), 0);
+	const char Half[] = "POST /Main.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\nMsg=";
+	ASSERT_GT(send(Socket, Half, sizeof(Half) - 1, 0), 0);
+	timeval Wait{8, 0};
+	setsockopt(Socket, SOL_SOCKET, SO_RCVTIMEO, &Wait, sizeof(Wait));
+	const auto Start = FClock::now();
+	char Buffer[512];
+	while (recv(Socket, Buffer, sizeof(Buffer), 0) > 0)
+	{
+	}
+	const double Seconds = std::chrono::duration<double>(FClock::now() - Start).count();
+	close(Socket);
+	EXPECT_LT(Seconds, 6.0) << "the slow client was not dropped";
+	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
+	EXPECT_NE(Server.Output().find("stopped after"), std::string::npos) << Server.Output();
 }
