@@ -6,7 +6,7 @@
 // one; POST /auth/revoke records its fields and answers 200 or 400. Every request is recorded with
 // its raw body and content type. The destructor stops the server.
 //
-// Header only; nothing of the game.
+// Header only; nothing of the game. It serves through the game server front's loop.
 #pragma once
 
 #include <httplib.h>
@@ -15,9 +15,10 @@
 #include <chrono>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
+
+#include "Program/ServerFront/HttpServerLoop.h"
 
 class FLoopbackAppleAuthServer
 {
@@ -43,35 +44,19 @@ public:
 
 	FLoopbackAppleAuthServer()
 	{
-		Server.Post("/auth/token", [this](const httplib::Request& Req, httplib::Response& Res) { HandleToken(Req, Res); });
-		Server.Post("/auth/revoke", [this](const httplib::Request& Req, httplib::Response& Res) { HandleRevoke(Req, Res); });
-		Port = Server.bind_to_any_port("127.0.0.1");
-		if (Port < 0)
-		{
-			return;
-		}
-		Thread = std::thread([this] { Server.listen_after_bind(); });
-		for (int i = 0; i < 2000 && !Server.is_running(); ++i)
-		{
-			std::this_thread::sleep_for(std::chrono::milliseconds(1));
-		}
+		Loop.Routes().Post("/auth/token", [this](const httplib::Request& Req, httplib::Response& Res) { HandleToken(Req, Res); });
+		Loop.Routes().Post("/auth/revoke", [this](const httplib::Request& Req, httplib::Response& Res) { HandleRevoke(Req, Res); });
+		Loop.Start(FHttpServerLoop::FOptions());
 	}
 
-	~FLoopbackAppleAuthServer()
-	{
-		Server.stop();
-		if (Thread.joinable())
-		{
-			Thread.join();
-		}
-	}
+	~FLoopbackAppleAuthServer() { Loop.Stop(); }
 
 	FLoopbackAppleAuthServer(const FLoopbackAppleAuthServer&) = delete;
 	FLoopbackAppleAuthServer& operator=(const FLoopbackAppleAuthServer&) = delete;
 
-	bool IsListening() const { return Port > 0; }
-	std::string GetTokenUrl() const { return "http://127.0.0.1:" + std::to_string(Port) + "/auth/token"; }
-	std::string GetRevokeUrl() const { return "http://127.0.0.1:" + std::to_string(Port) + "/auth/revoke"; }
+	bool IsListening() const { return Loop.IsListening(); }
+	std::string GetTokenUrl() const { return Loop.GetBaseUrl() + "/auth/token"; }
+	std::string GetRevokeUrl() const { return Loop.GetBaseUrl() + "/auth/revoke"; }
 
 	void SetTokenAnswer(ETokenAnswer Answer)
 	{
@@ -169,11 +154,10 @@ private:
 		Res.set_content("{}", "application/json");
 	}
 
-	httplib::Server Server;
-	std::thread Thread;
-	int Port = -1;
 	std::mutex Mutex;
 	ETokenAnswer TokenAnswer = ETokenAnswer::RefreshToken;
 	int RevokeStatus = 200;
 	std::vector<FReceived> Received;
+	// Last, so that it stops before the rest goes.
+	FHttpServerLoop Loop;
 };

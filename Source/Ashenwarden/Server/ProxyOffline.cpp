@@ -53,8 +53,19 @@ void UProxyOffline::Init()
 
 void UProxyOffline::ResetServer(const FOfflineServerOptions& Options)
 {
-	Server.reset();
-	Server = MakeUnique<FOfflineServer>(Options);
+	Sessions.reset();
+	Sessions = MakeUnique<FOfflineSessions>(Options);
+	ClientAccount = 0;
+}
+
+FOfflineServer* UProxyOffline::GetServer() const
+{
+	if (!Sessions)
+	{
+		return nullptr;
+	}
+	FOfflineServer* Own = Sessions->GetAccount(ClientAccount);
+	return Own ? Own : &Sessions->GetPrimary();
 }
 
 FAppleAuthEndpoints* UProxyOffline::GetAppleEndpoints(bool bStart)
@@ -90,8 +101,8 @@ void UProxyOffline::Developer_Request(const TArray<FString>& Args)
 {
 	const UServerMgr* ServerMgr = UServerMgr::_Instance.Get();
 	const UProxyOffline* Proxy = ServerMgr ? Cast<UProxyOffline>(ServerMgr->GetServerProxy()) : nullptr;
-	FOfflineServer* Offline = Proxy ? Proxy->GetServer() : nullptr;
-	if (!Offline)
+	FOfflineSessions* Sessions = Proxy ? Proxy->GetSessions() : nullptr;
+	if (!Sessions)
 	{
 		std::printf("offline server: not in use (the online proxy answers)\n");
 		return;
@@ -101,29 +112,37 @@ void UProxyOffline::Developer_Request(const TArray<FString>& Args)
 	{
 		Text += (Text.IsEmpty() ? TEXT("") : TEXT(" ")) + Word;
 	}
-	const FOfflineServerResult Result = Offline->Handle(Text);
+	// Checked against its session as every request is: it reaches only the account it names.
+	const FOfflineSessions::FRouted Routed = Sessions->Handle(Text);
+	const FOfflineServerResult& Result = Routed.Result;
+	const FOfflineServer* Offline = Sessions->GetAccount(Routed.Account);
+	if (!Offline)
+	{
+		std::printf("offline server: action %d answered %d: no open session of it\n", Result.Action, Result.Code);
+		return;
+	}
 	std::printf("offline server: action %d answered %d (%d bytes); database %s %s\n", Result.Action, Result.Code, int32(Result.Answer.View().size()),
 		Offline->GetDatabaseSlot().IsEmpty() ? "(no login yet)" : *Offline->GetDatabaseSlot(), LexToString(Offline->GetDatabaseState()));
 }
 
 void UProxyOffline::BeginDestroy()
 {
-	Server.reset();
+	Sessions.reset();
 	AppleEndpoints.reset();
 	UProxyServer::BeginDestroy();
 }
 
 void UProxyOffline::Tick(float DeltaTime)
 {
-	if (Server)
+	if (Sessions)
 	{
-		Server->Tick(DeltaTime);
+		Sessions->Tick(DeltaTime);
 	}
 }
 
 bool UProxyOffline::OnExecuteRequest(FNetMsgContainer& Container)
 {
-	if (!Server)
+	if (!Sessions)
 	{
 		return false;
 	}
@@ -132,7 +151,12 @@ bool UProxyOffline::OnExecuteRequest(FNetMsgContainer& Container)
 	FOfflineServerResult Result;
 	if (ServerMessageCodec::DecodeRequest(Request.strMsg, Cipher, Json))
 	{
-		Result = Server->Handle(Json);
+		const FOfflineSessions::FRouted Routed = Sessions->Handle(Json);
+		Result = Routed.Result;
+		if (Routed.Account >= 0 && (Request.ProtocolID == EServerAction::CreateAccount || Request.ProtocolID == EServerAction::Login))
+		{
+			ClientAccount = Routed.Account;
+		}
 	}
 	else
 	{

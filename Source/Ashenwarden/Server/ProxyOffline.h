@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
+#include "Ashenwarden/Server/Offline/OfflineSessions.h"
 #include "Ashenwarden/Server/ProxyServer.h"
 #include "Engine/Platform/AppleAuthEndpoints.h"
 
@@ -27,15 +28,18 @@ public:
 	void Init() override;
 	void Tick(float DeltaTime) override;
 	bool OnExecuteRequest(FNetMsgContainer& Container) override;
-	bool IsReady() const override { return Server != nullptr; }
+	bool IsReady() const override { return Sessions != nullptr; }
 	void BeginDestroy() override;
 
 	// Makes every answer a simulated time-out (tests of the proxy's error paths).
 	bool bTestTimeOut = false;
 	bool Test_IsTimeOut() const { return bTestTimeOut; }
 
-	// The offline server (null before Init).
-	FOfflineServer* GetServer() const { return Server.get(); }
+	// The game's own account on the offline server: the one its last account creation or login
+	// reached, the first account before that (null before Init).
+	FOfflineServer* GetServer() const;
+	// Every account of the offline server (null before Init).
+	FOfflineSessions* GetSessions() const { return Sessions.get(); }
 	// Replaces the store the server keeps its databases in (tests); the server starts again.
 	void ResetServer(const FOfflineServerOptions& Options);
 
@@ -52,7 +56,9 @@ public:
 	static void Developer_Request(const TArray<FString>& Args);
 
 private:
-	TUniquePtr<FOfflineServer> Server;
+	TUniquePtr<FOfflineSessions> Sessions;
+	// The account the game's own login reached.
+	int32 ClientAccount = 0;
 	FOfflineAppleSignIn AppleSignIn;
 	std::unique_ptr<FAppleAuthEndpoints> AppleEndpoints;
 	bool bAppleEndpointsTried = false;

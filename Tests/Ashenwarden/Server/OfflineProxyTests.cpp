@@ -77,7 +77,9 @@ TEST_F(OfflineProxyTest, LoginThroughTheNicknameIsAnsweredInsideTheSendingCall)
 	EXPECT_EQ(Offline->SessionKey_, 0);
 	EXPECT_EQ(Offline->NetMsgQueue_.Num(), 0);
 
-	// An action without a handler: an empty answer, delivered as success.
+	// An action without a handler: an empty answer, delivered as success. It carries the session
+	// the login answered, as the client's record reader keeps it.
+	Offline->SessionID_ = Login.HandlerCalls[0].Payload->GetStringField(TEXT("session_id"));
 	ServerTest::FAnswerLog Unknown;
 	ASSERT_TRUE(Send(EServerAction::Register_Coupon, [](FServerJsonWriter&) {}, Unknown));
 	ASSERT_EQ(Unknown.HandlerCalls.Num(), 1);

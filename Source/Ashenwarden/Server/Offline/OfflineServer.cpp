@@ -278,6 +278,35 @@ FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)
 	return Result;
 }
 
+bool FOfflineServer::ResumeSession(const FString& UserKey, const FString& SessionID)
+{
+	if (SessionID.IsEmpty() || !OfflineDatabase::IsSafeUserKey(UserKey) || !State.SessionID.IsEmpty())
+	{
+		return false;
+	}
+	bRefusedInRequest = false;
+	if (!OpenDatabase(UserKey) || State.Record.PlayerInfo_.NickName.Equals(TEXT("None"), ESearchCase::IgnoreCase))
+	{
+		return false;
+	}
+	if (UQVPlayerDataManager* Manager = GetPlayerDataManager())
+	{
+		Manager->GuideQuest_Init();
+	}
+	State.SessionID = SessionID;
+	State.bSendLoginData = true;
+	return true;
+}
+
+bool FOfflineServer::Flush()
+{
+	if (State.SessionID.IsEmpty() || !IsDatabaseUsable())
+	{
+		return true;
+	}
+	return WriteDatabase();
+}
+
 bool FOfflineServer::IsDatabaseUsable() const
 {
 	return State.DatabaseState == EOfflineDatabaseState::New || State.DatabaseState == EOfflineDatabaseState::Loaded ||

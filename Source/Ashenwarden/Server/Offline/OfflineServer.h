@@ -122,6 +122,14 @@ public:
 
 	FOfflineServerResult Handle(const FString& RequestText);
 
+	// Opens a user key's account again with a session this server handed out before it was
+	// stopped, as the account's login left it (no login answer, no rewards). False when the
+	// account's database cannot be used or the account has no nickname; nothing is then open.
+	bool ResumeSession(const FString& UserKey, const FString& SessionID);
+	// Writes the open account to its database (the server's stop: the last-presence time moved
+	// with the clock since the last request). True when it was written or nothing is open.
+	bool Flush();
+
 	// Advances the clock by the frame (rounded to the nearest tick); after the first login answer
 	// the record's last-presence time follows it.
 	void Tick(float DeltaTime);

@@ -1,0 +1,80 @@
+// FOfflineSessions: the offline server's accounts and their sessions, in front of one core per
+// account.
+//
+// A core holds one account at a time. The account creation (1000) and the login (1010) are routed
+// by their "UserKey": the first key takes the core made at once (so that the first player rolls as
+// a lone core of the same options would), every other key gets a core of its own whose seed is
+// moved on by its number. Every other request is routed by its "SessionID", the session the
+// account's last login answered, and reaches no other account: a request without a session that
+// is open is refused (-1, applied nowhere), and one whose session was replaced by a later login of
+// the same account is answered as a duplicate access (7001). A login therefore never moves another
+// player's session. Sign in with Apple's client secret (1060) comes before any login and needs no
+// session.
+//
+// A server that is stopped and started again can take its open sessions back (TakeBackSessions):
+// they are kept only as digests, and a session comes back to life with the first request that
+// names it.
+#pragma once
+
+#include "Ashenwarden/Server/Offline/OfflineServer.h"
+#include "Engine/Core/CoreMinimal.h"
+
+class FOfflineSessions
+{
+public:
+	explicit FOfflineSessions(const FOfflineServerOptions& Options);
+	~FOfflineSessions();
+	FOfflineSessions(const FOfflineSessions&) = delete;
+	FOfflineSessions& operator=(const FOfflineSessions&) = delete;
+
+	struct FRouted
+	{
+		FOfflineServerResult Result;
+		// The account that answered (-1: none).
+		int32 Account = -1;
+	};
+	FRouted Handle(const FString& RequestText);
+
+	// Moves every account's clock.
+	void Tick(float DeltaTime);
+	// Writes every account with an open session to its database; false when one could not be.
+	bool Flush();
+
+	// The first account's core (made at once; it has no user key before the first login).
+	FOfflineServer& GetPrimary() const { return *Accounts[0].Core; }
+	// An account's core (null for an index out of range).
+	FOfflineServer* GetAccount(int32 Index) const;
+	// The core of a user key (null before the key was seen).
+	FOfflineServer* FindAccount(const FString& UserKey) const;
+	// Accounts that a key has taken.
+	int32 NumAccounts() const;
+
+	// The open sessions, each as "<digest> <user key>" (the session itself is never kept).
+	TArray<FString> DescribeOpenSessions() const;
+	// Takes back the lines DescribeOpenSessions gave; each session revives with its first
+	// request. Returns the number of lines taken.
+	int32 TakeBackSessions(const TArray<FString>& Lines);
+	// A session's digest.
+	static FString SessionDigest(const FString& SessionID);
+
+private:
+	struct FAccount
+	{
+		FString UserKey;
+		TUniquePtr<FOfflineServer> Core;
+		FString Session;
+		// Sessions a later login replaced (the newest last; a few are remembered).
+		TArray<FString> Replaced;
+	};
+
+	int32 AccountOfKey(const FString& UserKey);
+	// Brings the session map up to date after a request of the account.
+	void SyncSession(int32 Index);
+	FRouted Refuse(int32 Action, int32 Code) const;
+
+	FOfflineServerOptions Options;
+	TArray<FAccount> Accounts;
+	TMap<FString, int32> BySession;
+	// Sessions taken back from before a stop: digest to user key.
+	TMap<FString, FString> Dormant;
+};

@@ -1,0 +1,60 @@
+// FHttpServerLoop: one cpp-httplib server serving on a thread of its own, for the game server's
+// front and the loopback stand-ins of the tests.
+//
+// Routes are added to Routes() before Start. Start binds the address and port (a port of 0 takes
+// one the system picks) and serves until Stop, which stops taking connections and returns once
+// the requests under way have been answered. The destructor stops it. Every wait is bounded.
+#pragma once
+
+#include <httplib.h>
+
+#include <atomic>
+#include <cstddef>
+#include <string>
+#include <thread>
+
+class FHttpServerLoop
+{
+public:
+	struct FOptions
+	{
+		std::string Address = "127.0.0.1";
+		// 0: a free port of the system's choice.
+		int Port = 0;
+		// A client that sends or reads nothing for this long is dropped.
+		int ReadTimeoutMs = 3000;
+		int WriteTimeoutMs = 3000;
+		// How long an idle kept-alive connection stays open.
+		int KeepAliveTimeoutMs = 5000;
+		// Bodies longer than this are refused with 413 before they are read (0: no limit).
+		size_t MaxBodyBytes = 0;
+		// Connections served at once (0: the library's default).
+		int Threads = 0;
+	};
+
+	FHttpServerLoop() = default;
+	~FHttpServerLoop() { Stop(); }
+	FHttpServerLoop(const FHttpServerLoop&) = delete;
+	FHttpServerLoop& operator=(const FHttpServerLoop&) = delete;
+
+	httplib::Server& Routes() { return Server; }
+
+	// Binds and starts serving; false (with nothing running) when the address cannot be bound.
+	bool Start(const FOptions& Options);
+	// Stops taking connections and waits (a bounded time) for the requests under way.
+	void Stop();
+
+	bool IsListening() const { return Port > 0 && !bEnded; }
+	int GetPort() const { return Port; }
+	// "http://<address>:<port>".
+	std::string GetBaseUrl() const { return "http://" + Address + ":" + std::to_string(Port); }
+	// Whether the serving thread has returned (after Stop, or when the server failed).
+	bool HasEnded() const { return bEnded; }
+
+private:
+	httplib::Server Server;
+	std::thread Thread;
+	std::string Address;
+	int Port = -1;
+	std::atomic<bool> bEnded = false;
+};

@@ -1,0 +1,199 @@
+#include "Program/ServerFront/OfflineServerFront.h"
+
+#include <chrono>
+
+#include "Engine/Runtime/Async.h"
+
+namespace
+{
+	// Resends remembered (a client has one request in flight, so a few per player).
+	constexpr size_t MaxRemembered = 4096;
+
+	// A game that has had no answer yet sends "seq" 0: its first login after a start or a restart
+	// looks like the last one of the same guest byte for byte, and is a new request all the same.
+	bool IsResendable(const std::string& Seq) { return !Seq.empty() && Seq != "0"; }
+
+	// What an account answered, handed from the thread that ran it to the HTTP thread.
+	struct FSlot
+	{
+		std::mutex Mutex;
+		std::condition_variable Done;
+		bool bDone = false;
+		FOfflineSessions::FRouted Routed;
+	};
+}
+
+FOfflineServerFront::FOfflineServerFront(const FServerCipherKey& InCipher, const FOfflineServerOptions& InOptions)
+	: Cipher(InCipher), Sessions(std::make_shared<FOfflineSessions>(InOptions))
+{
+}
+
+FOfflineServerFront::~FOfflineServerFront() = default;
+
+std::string FOfflineServerFront::FormField(const std::string& Body, const std::string& Name)
+{
+	size_t Start = 0;
+	while (Start <= Body.size())
+	{
+		size_t End = Body.find('&', Start);
+		End = End == std::string::npos ? Body.size() : End;
+		if (End - Start > Name.size() && Body.compare(Start, Name.size(), Name) == 0 && Body[Start + Name.size()] == '=')
+		{
+			return Body.substr(Start + Name.size() + 1, End - Start - Name.size() - 1);
+		}
+		Start = End + 1;
+	}
+	return std::string();
+}
+
+bool FOfflineServerFront::IsRepeat(const std::string& FormBody) const
+{
+	const std::string Seq = FormField(FormBody, "seq");
+	if (!IsResendable(Seq))
+	{
+		return false;
+	}
+	std::lock_guard<std::mutex> Lock(Mutex);
+	return Answered.count(Seq + '\n' + FormField(FormBody, "Msg")) > 0;
+}
+
+FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormBody)
+{
+	FReply Reply;
+	const std::string Seq = FormField(FormBody, "seq");
+	const std::string Msg = FormField(FormBody, "Msg");
+	// A resend carries the same message and "seq"; another player's request with the same "seq"
+	// carries another message.
+	const std::string Repeat = Seq + '\n' + Msg;
+	{
+		std::lock_guard<std::mutex> Lock(Mutex);
+		if (const auto Found = Answered.find(Repeat); IsResendable(Seq) && Found != Answered.end())
+		{
+			Reply.Body = Found->second;
+			Reply.bRepeat = true;
+			return Reply;
+		}
+	}
+
+	FString Json;
+	if (Msg.empty() || !ServerMessageCodec::DecodeRequest(FString(Msg), Cipher, Json))
+	{
+		Reply.Status = 400;
+		Reply.Body = "bad request";
+		Reply.ContentType = "text/plain";
+		Reply.Refusal = "not a request of this server's cipher";
+		return Reply;
+	}
+
+	auto Slot = std::make_shared<FSlot>();
+	const std::weak_ptr<FOfflineSessions> Weak = Sessions;
+	auto Work = [Slot, Weak, Json]()
+		{
+			FOfflineSessions::FRouted Routed;
+			if (const std::shared_ptr<FOfflineSessions> Locked = Weak.lock())
+			{
+				Routed = Locked->Handle(Json);
+			}
+			std::lock_guard<std::mutex> Lock(Slot->Mutex);
+			Slot->Routed = std::move(Routed);
+			Slot->bDone = true;
+			Slot->Done.notify_all();
+		};
+	if (bCoreOnServerThread)
+	{
+		std::lock_guard<std::mutex> CoreLock(CoreMutex);
+		Work();
+	}
+	else
+	{
+		FGameThreadTaskQueue::Get().Enqueue(MoveTemp(Work));
+	}
+	FOfflineSessions::FRouted Routed;
+	{
+		std::unique_lock<std::mutex> Wait(Slot->Mutex);
+		if (!Slot->Done.wait_for(Wait, std::chrono::milliseconds(AnswerWaitMs), [&] { return Slot->bDone; }))
+		{
+			Reply.Status = 503;
+			Reply.Body = "busy";
+			Reply.ContentType = "text/plain";
+			Reply.Refusal = "no answer in time";
+			return Reply;
+		}
+		Routed = std::move(Slot->Routed);
+	}
+	Reply.Action = Routed.Result.Action;
+	Reply.Code = Routed.Result.Code;
+	Reply.Account = Routed.Account;
+
+	std::lock_guard<std::mutex> Lock(Mutex);
+	int32 SessionSeq = 0;
+	if (Routed.Account >= 0)
+	{
+		if (NextSeq.size() <= size_t(Routed.Account))
+		{
+			NextSeq.resize(size_t(Routed.Account) + 1, 1);
+		}
+		SessionSeq = NextSeq[size_t(Routed.Account)]++;
+		++Applied;
+	}
+	else
+	{
+		++Unrouted;
+		Reply.Refusal = "no open session";
+	}
+	FString Out;
+	if (!ServerMessageCodec::EncodeAnswer(Routed.Result.Code, SessionSeq, Routed.Result.Answer, Cipher, Out))
+	{
+		Reply.Status = 500;
+		Reply.Body = "server error";
+		Reply.ContentType = "text/plain";
+		Reply.Refusal = "the answer could not be enciphered";
+		return Reply;
+	}
+	Reply.Body = Out.GetStd();
+	if (Routed.Account >= 0 && IsResendable(Seq))
+	{
+		if (Answered.emplace(Repeat, Reply.Body).second)
+		{
+			AnsweredOrder.push_back(Repeat);
+		}
+		while (AnsweredOrder.size() > MaxRemembered)
+		{
+			Answered.erase(AnsweredOrder.front());
+			AnsweredOrder.pop_front();
+		}
+	}
+	return Reply;
+}
+
+FOfflineServer* FOfflineServerFront::GetCore(const FString& UserKey) const
+{
+	if (UserKey.IsEmpty())
+	{
+		return Sessions->NumAccounts() > 0 ? &Sessions->GetPrimary() : nullptr;
+	}
+	return Sessions->FindAccount(UserKey);
+}
+
+int FOfflineServerFront::GetNumUsers() const
+{
+	return Sessions->NumAccounts();
+}
+
+int FOfflineServerFront::GetApplied() const
+{
+	std::lock_guard<std::mutex> Lock(Mutex);
+	return Applied;
+}
+
+int FOfflineServerFront::GetUnrouted() const
+{
+	std::lock_guard<std::mutex> Lock(Mutex);
+	return Unrouted;
+}
+
+void FOfflineServerFront::Tick(float DeltaTime)
+{
+	std::lock_guard<std::mutex> CoreLock(CoreMutex);
+	Sessions->Tick(DeltaTime);
+}

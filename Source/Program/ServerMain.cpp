@@ -1,0 +1,436 @@
+// ashenwarden-server: the game server on this machine. The offline server's accounts answer the
+// game's requests over HTTP (POST /Main.php), each player in an account and a session of its own,
+// from the database folder the server is given; the game plays against it with its online proxy.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "Ashenwarden/Game/QVRunEnd.h"
+#include "Ashenwarden/Server/Offline/AppleSignInSecret.h"
+#include "Ashenwarden/Server/Offline/OfflineDatabase.h"
+#include "Ashenwarden/Server/Offline/PurchaseVerification.h"
+#include "Ashenwarden/Server/ServerNetSettings.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Config/ConfigCacheIni.h"
+#include "Engine/Config/FileHelper.h"
+#include "Engine/Config/OutputDeviceFile.h"
+#include "Engine/Config/Paths.h"
+#include "Engine/Framework/Subsystem.h"
+#include "Engine/SaveGame/SaveGameSystem.h"
+#include "Program/ServerFront/HttpServerLoop.h"
+#include "Program/ServerFront/OfflineServerFront.h"
+
+DEFINE_LOG_CATEGORY_STATIC(LogGameServer, Log, All);
+
+namespace
+{
+	volatile std::sig_atomic_t GStopSignal = 0;
+
+	void OnStopSignal(int Signal) { GStopSignal = Signal; }
+
+	struct FOptions
+	{
+		std::string Address = "127.0.0.1";
+		int Port = 8080;
+		FString Root;
+		FString Data;
+		bool bHasSeed = false;
+		int32 Seed = 0;
+		size_t MaxBodyBytes = 1024 * 1024;
+		int TimeoutSeconds = 10;
+		int Threads = 8;
+		bool bVerbose = false;
+		TArray<FString> IniOverrides;
+	};
+
+	void PrintUsage(std::FILE* Out)
+	{
+		std::fprintf(Out,
+			"Usage: ashenwarden-server [options]\n"
+			"Serves the game's requests over HTTP (POST /Main.php) from the offline server's accounts.\n"
+			"The message key and IV are the game's own settings (CipherKey and CipherIV of [Server] in\n"
+			"Config/LocalGame.ini, or AW_GAME_SERVER_CIPHERKEY and AW_GAME_SERVER_CIPHERIV); without them\n"
+			"it does not start. SIGINT or SIGTERM stop it once the requests under way are answered.\n"
+			"\n"
+			"  --address ADDR          the address to listen on (default 127.0.0.1)\n"
+			"  --port N                the port (default 8080; 0 takes a free one; the port is printed)\n"
+			"  --root DIR              the game's folder (Content/ and Config/ below it)\n"
+			"  --data DIR              the server's own folder: databases in DIR/SaveGames, the log in\n"
+			"                          DIR/Logs/GameServer.log (default DIR/Saved/Server of the root)\n"
+			"  --seed N                the seed of the first account's random stream (default: the\n"
+			"                          game's [Server] OfflineServerSeed)\n"
+			"  --max-body BYTES        refuse request bodies longer than this (default 1048576)\n"
+			"  --timeout SECONDS       drop a client that sends or reads nothing this long (default 10;\n"
+			"                          an idle kept-alive connection after at most 5)\n"
+			"  --threads N             connections served at once (default 8)\n"
+			"  --ini Section:Key=Value override one setting (may be repeated)\n"
+			"  --verbose               print every log line, the requests' too (the log file has them all)\n"
+			"  --help                  show this text\n");
+	}
+
+	bool ParseWhole(const char* Text, long long Min, long long Max, long long& Out)
+	{
+		if (!Text || !*Text)
+		{
+			return false;
+		}
+		char* End = nullptr;
+		errno = 0;
+		const long long Value = std::strtoll(Text, &End, 10);
+		if (errno != 0 || !End || *End != '\0' || Value < Min || Value > Max)
+		{
+			return false;
+		}
+		Out = Value;
+		return true;
+	}
+
+	bool ParseIniOverride(const FString& Text, FString& Section, FString& Key, FString& Value)
+	{
+		FString Left;
+		if (!Text.Split(TEXT("="), &Left, &Value, ESearchCase::CaseSensitive, ESearchDir::FromStart) ||
+			!Left.Split(TEXT(":"), &Section, &Key, ESearchCase::CaseSensitive, ESearchDir::FromEnd))
+		{
+			return false;
+		}
+		Section = Section.TrimStartAndEnd();
+		Key = Key.TrimStartAndEnd();
+		if (Section.StartsWith(TEXT("[")) && Section.EndsWith(TEXT("]")))
+		{
+			Section = Section.Mid(1, Section.Len() - 2);
+		}
+		return !Section.IsEmpty() && !Key.IsEmpty();
+	}
+
+	// The folder with Content/Maps/Login.json: the working directory, else the program's folder
+	// and those above it.
+	FString FindGameRoot()
+	{
+		namespace fs = std::filesystem;
+		std::error_code Ignored;
+		auto IsRoot = [&Ignored](const fs::path& Dir) { return fs::exists(Dir / "Content" / "Maps" / "Login.json", Ignored); };
+		const fs::path Cwd = fs::current_path(Ignored);
+		if (IsRoot(Cwd))
+		{
+			return FString(Cwd.string());
+		}
+		for (fs::path Dir = fs::read_symlink("/proc/self/exe", Ignored).parent_path(); !Dir.empty(); Dir = Dir.parent_path())
+		{
+			if (IsRoot(Dir))
+			{
+				return FString(Dir.string());
+			}
+			if (Dir == Dir.root_path())
+			{
+				break;
+			}
+		}
+		return FString(Cwd.string());
+	}
+
+	int Fail(const char* Message)
+	{
+		std::fprintf(stderr, "ashenwarden-server: %s\n", Message);
+		return 2;
+	}
+
+	// The sessions open at the stop, as digests: a restarted server takes them back.
+	FString SessionsFile() { return FPaths::Combine(FPaths::ProjectSavedDir(), TEXT("OpenSessions.txt")); }
+}
+
+int main(int argc, char** argv)
+{
+	std::setvbuf(stdout, nullptr, _IOLBF, 0);
+	FOptions Options;
+	for (int Index = 1; Index < argc; ++Index)
+	{
+		const std::string Arg = argv[Index];
+		const char* Next = Index + 1 < argc ? argv[Index + 1] : nullptr;
+		long long Number = 0;
+		auto Take = [&]() -> const char*
+			{
+				if (!Next)
+				{
+					return nullptr;
+				}
+				++Index;
+				return Next;
+			};
+		if (Arg == "--help" || Arg == "-h")
+		{
+			PrintUsage(stdout);
+			return 0;
+		}
+		else if (Arg == "--address")
+		{
+			const char* Value = Take();
+			if (!Value || !*Value)
+			{
+				return Fail("--address takes an address");
+			}
+			Options.Address = Value;
+		}
+		else if (Arg == "--port")
+		{
+			if (!ParseWhole(Take(), 0, 65535, Number))
+			{
+				return Fail("--port takes a port from 0 to 65535");
+			}
+			Options.Port = int(Number);
+		}
+		else if (Arg == "--seed")
+		{
+			if (!ParseWhole(Take(), -2147483648LL, 2147483647LL, Number))
+			{
+				return Fail("--seed takes a whole number from -2147483648 to 2147483647");
+			}
+			Options.Seed = int32(Number);
+			Options.bHasSeed = true;
+		}
+		else if (Arg == "--max-body")
+		{
+			if (!ParseWhole(Take(), 1024, 64LL * 1024 * 1024, Number))
+			{
+				return Fail("--max-body takes a number of bytes from 1024 to 67108864");
+			}
+			Options.MaxBodyBytes = size_t(Number);
+		}
+		else if (Arg == "--timeout")
+		{
+			if (!ParseWhole(Take(), 1, 3600, Number))
+			{
+				return Fail("--timeout takes a number of seconds from 1 to 3600");
+			}
+			Options.TimeoutSeconds = int(Number);
+		}
+		else if (Arg == "--threads")
+		{
+			if (!ParseWhole(Take(), 1, 256, Number))
+			{
+				return Fail("--threads takes a number from 1 to 256");
+			}
+			Options.Threads = int(Number);
+		}
+		else if (Arg == "--root" || Arg == "--data" || Arg == "--ini")
+		{
+			const char* Value = Take();
+			if (!Value)
+			{
+				std::fprintf(stderr, "ashenwarden-server: %s needs a value\n", Arg.c_str());
+				return 2;
+			}
+			if (Arg == "--ini")
+			{
+				Options.IniOverrides.Add(FString(Value));
+			}
+			else
+			{
+				(Arg == "--root" ? Options.Root : Options.Data) = FString(Value);
+			}
+		}
+		else if (Arg == "--verbose")
+		{
+			Options.bVerbose = true;
+		}
+		else
+		{
+			std::fprintf(stderr, "ashenwarden-server: unknown option %s\n\n", Arg.c_str());
+			PrintUsage(stderr);
+			return 2;
+		}
+	}
+	for (const FString& Override : Options.IniOverrides)
+	{
+		FString Section, Key, Value;
+		if (!ParseIniOverride(Override, Section, Key, Value))
+		{
+			std::fprintf(stderr, "ashenwarden-server: --ini %s: expected Section:Key=Value\n", *Override);
+			return 2;
+		}
+		GConfig->AddOverride(FString(), Section, Key, Value);
+	}
+
+	const FString Root = Options.Root.IsEmpty() ? FindGameRoot() : FPaths::ConvertRelativePathToFull(Options.Root);
+	FPaths::SetProjectDir(Root);
+	FPaths::SetProjectSavedDir(Options.Data.IsEmpty() ? FPaths::Combine(Root, TEXT("Saved"), TEXT("Server"))
+		: FPaths::ConvertRelativePathToFull(Options.Data));
+	GLog->SetConsoleVerbosity(Options.bVerbose ? ELogVerbosity::Display : ELogVerbosity::Warning);
+
+	// The same message cipher as the game's; there is no built-in one.
+	FServerNetSettings::Reload();
+	const FServerNetSettings& Net = FServerNetSettings::Get();
+	if (!Net.Cipher.IsSet())
+	{
+		return Fail("the message key and IV are not set (CipherKey and CipherIV of [Server] in Config/LocalGame.ini, or "
+			"AW_GAME_SERVER_CIPHERKEY and AW_GAME_SERVER_CIPHERIV); the server does not start");
+	}
+	if (!Net.Cipher.IsValid())
+	{
+		return Fail("the message key must be 32 characters and its IV 16; the server does not start");
+	}
+
+	// One server at a time owns its folder.
+	FString LockError;
+	if (!FSaveGameSystem::AcquireSavedDirLock(&Options, &LockError))
+	{
+		std::fprintf(stderr, "ashenwarden-server: cannot start: %s\n", *LockError);
+		return 1;
+	}
+	FOutputDeviceFile LogFile(FPaths::Combine(FPaths::ProjectLogDir(), TEXT("GameServer.log")), false, true);
+	GLog->AddOutputDevice(&LogFile);
+	struct FLogFileScope
+	{
+		FOutputDeviceFile& File;
+		~FLogFileScope()
+		{
+			GLog->RemoveOutputDevice(&File);
+			File.TearDown();
+		}
+	} LogFileScope{LogFile};
+
+	// The tables the server's rules read.
+	FPaths::SetProjectContentDir(FPaths::Combine(Root, TEXT("Content")));
+	FSubsystemCollection<UGameInstanceSubsystem> Collection;
+	UTableManager* Tables = NewObject<UTableManager>();
+	Tables->Initialize(Collection);
+	if (Tables->GetLoadSummary().NumTablesBound == 0)
+	{
+		std::fprintf(stderr, "ashenwarden-server: cannot start: no tables under %s\n", *FPaths::ProjectContentDir());
+		return 1;
+	}
+
+	FOfflineServerOptions ServerOptions;
+	ServerOptions.Store = MakeShared<FOfflineFileStore>();
+	ServerOptions.bAllowDeveloperActions = Net.bAllowDeveloperRequests;
+	ServerOptions.Seed = Options.Seed;
+	if (!Options.bHasSeed)
+	{
+		GConfig->GetInt(FServerNetSettings::ConfigSection, TEXT("OfflineServerSeed"), ServerOptions.Seed, GGameIni);
+	}
+	ServerOptions.StartTime = FDateTime::UtcNow();
+	ServerOptions.VerifyKeys = PurchaseVerification::ProcessKeys();
+	ServerOptions.AppleSignIn = OfflineAppleSignIn::ProcessSettings();
+
+	FOfflineServerFront Front(Net.Cipher, ServerOptions);
+	// No frame loop here: each request is answered on the thread that took it, one at a time.
+	Front.bCoreOnServerThread = true;
+	int32 TakenBack = 0;
+	{
+		TArray<FString> Lines;
+		if (FFileHelper::LoadFileToStringArray(Lines, *SessionsFile()))
+		{
+			TakenBack = Front.GetSessions().TakeBackSessions(Lines);
+		}
+	}
+
+	FHttpServerLoop Loop;
+	std::atomic<int64> Requests = 0;
+	Loop.Routes().Post("/Main.php", [&Front, &Requests](const httplib::Request& Req, httplib::Response& Res)
+		{
+			const auto Start = std::chrono::steady_clock::now();
+			const FOfflineServerFront::FReply Reply = Front.Answer(Req.body);
+			Res.status = Reply.Status;
+			Res.set_content(Reply.Body, Reply.ContentType);
+			++Requests;
+			const double Ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - Start).count();
+			// One line per request; nothing of the request's secrets (user keys, sessions).
+			UE_LOG(LogGameServer, Display, TEXT("%s POST /Main.php %d: action %d code %d account %s%s, %zu bytes in, %zu out, %.2f ms%s%s"),
+				Req.remote_addr.c_str(), Reply.Status, Reply.Action, Reply.Code,
+				Reply.Account >= 0 ? *FString::FromInt(Reply.Account + 1) : TEXT("-"), Reply.bRepeat ? " (resend: the stored answer)" : "",
+				Req.body.size(), Reply.Body.size(), Ms, *Reply.Refusal ? "; " : "", Reply.Refusal);
+		});
+	Loop.Routes().set_error_handler([](const httplib::Request& Req, httplib::Response& Res)
+		{
+			UE_LOG(LogGameServer, Display, TEXT("%s %s %s %d"), Req.remote_addr.c_str(), Req.method.c_str(), Req.path.c_str(), Res.status);
+		});
+	FHttpServerLoop::FOptions LoopOptions;
+	LoopOptions.Address = Options.Address;
+	LoopOptions.Port = Options.Port;
+	LoopOptions.ReadTimeoutMs = Options.TimeoutSeconds * 1000;
+	LoopOptions.WriteTimeoutMs = Options.TimeoutSeconds * 1000;
+	LoopOptions.KeepAliveTimeoutMs = std::min(5, Options.TimeoutSeconds) * 1000;
+	LoopOptions.MaxBodyBytes = Options.MaxBodyBytes;
+	LoopOptions.Threads = Options.Threads;
+
+	struct sigaction Stop = {};
+	Stop.sa_handler = OnStopSignal;
+	sigemptyset(&Stop.sa_mask);
+	sigaction(SIGINT, &Stop, nullptr);
+	sigaction(SIGTERM, &Stop, nullptr);
+
+	if (!Loop.Start(LoopOptions))
+	{
+		std::fprintf(stderr, "ashenwarden-server: cannot listen on %s port %d\n", Options.Address.c_str(), Options.Port);
+		return 1;
+	}
+	UE_LOG(LogGameServer, Display, TEXT("Listening on %s/Main.php; databases in %s; %d sessions taken back"), Loop.GetBaseUrl().c_str(),
+		*FPaths::Combine(FPaths::ProjectSavedDir(), TEXT("SaveGames")), TakenBack);
+	std::printf("ashenwarden-server: listening on %s/Main.php\n", Loop.GetBaseUrl().c_str());
+	std::printf("  port:    %d\n  data:    %s\n  log:     %s\n", Loop.GetPort(), *FPaths::ProjectSavedDir(), *LogFile.GetFilename());
+
+	// The accounts' clocks follow the wall clock; destroyed objects are freed now and then.
+	auto Last = std::chrono::steady_clock::now();
+	int Passes = 0;
+	while (!GStopSignal && !Loop.HasEnded())
+	{
+		std::this_thread::sleep_for(std::chrono::milliseconds(20));
+		const auto Now = std::chrono::steady_clock::now();
+		const float Elapsed = std::chrono::duration<float>(Now - Last).count();
+		Last = Now;
+		const bool bCollect = ++Passes % 50 == 0;
+		Front.WithCoresHeld([Elapsed, bCollect](FOfflineSessions& Sessions)
+			{
+				Sessions.Tick(Elapsed);
+				if (bCollect)
+				{
+					FObjectSystem::CollectGarbage();
+				}
+			});
+	}
+
+	const bool bSignalled = GStopSignal != 0;
+	std::printf("ashenwarden-server: %s; answering the requests under way\n", bSignalled ? "stopping" : "the listener ended");
+	Loop.Stop();
+	bool bFlushed = false;
+	bool bSessionsKept = false;
+	Front.WithCoresHeld([&](FOfflineSessions& Sessions)
+		{
+			bFlushed = Sessions.Flush();
+			// Each account's record in the form the game's run report gives it.
+			for (int32 Index = 0; Index < Sessions.NumAccounts(); ++Index)
+			{
+				const FOfflineServer* Core = Sessions.GetAccount(Index);
+				if (Core && !Core->GetDatabaseSlot().IsEmpty())
+				{
+					std::printf("  account %d record: %s (database %s)\n", Index + 1, *FQVRunEnd::DescribeRecord(Core->GetRecord()),
+						LexToString(Core->GetDatabaseState()));
+				}
+			}
+			FString Text;
+			for (const FString& Line : Sessions.DescribeOpenSessions())
+			{
+				Text += Line + TEXT("\n");
+			}
+			bSessionsKept = FFileHelper::SaveStringToFile(Text, *SessionsFile());
+			chmod(*SessionsFile(), S_IRUSR | S_IWUSR);
+		});
+	UE_LOG(LogGameServer, Display, TEXT("Stopped after %lld requests; databases %s, open sessions %s"), static_cast<long long>(Requests.load()),
+		bFlushed ? TEXT("written") : TEXT("NOT all written"), bSessionsKept ? TEXT("kept") : TEXT("not kept"));
+	std::printf("ashenwarden-server: stopped after %lld requests; databases %s\n", static_cast<long long>(Requests.load()),
+		bFlushed ? "written" : "NOT all written");
+	Tables->Deinitialize();
+	Tables->MarkAsGarbage();
+	UTableManager::_Instance = nullptr;
+	FObjectSystem::CollectGarbage();
+	FSaveGameSystem::ReleaseSavedDirLock(&Options);
+	return bFlushed && bSignalled ? 0 : 1;
+}

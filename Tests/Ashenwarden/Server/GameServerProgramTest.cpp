@@ -1,0 +1,456 @@
+// The network road's faults over the real programs: ashenwarden-server on a free loopback port,
+// the game (ashenwarden) playing against it with the online proxy, and where the fault needs a
+// hand in between, a relay on the loopback interface that passes the game's requests on and holds
+// back, garbles or passes the answers. Each fault shows the game's network message, and the run
+// recovers once the server answers again: the client and the server end on the same record (the
+// kills each idle sync carried counted once), as the offline run does. Every wait is bounded.
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Program/ServerFront/HttpServerLoop.h"
+#include "Support/SourceTree.h"
+#include "Support/TempDir.h"
+
+extern char** environ;
+
+namespace
+{
+	namespace fs = std::filesystem;
+	using FClock = std::chrono::steady_clock;
+
+	const char* const CipherKey = "69399375105820974944592307816406";
+	const char* const CipherIV = "2862089986280348";
+	const char* const OtherKey = "11111111112222222222333333333344";
+
+	std::string ReadAll(const fs::path& Path)
+	{
+		std::ifstream In(Path, std::ios::binary);
+		std::stringstream Out;
+		Out << In.rdbuf();
+		return Out.str();
+	}
+
+	int Count(const std::string& Text, const std::string& Needle)
+	{
+		int Found = 0;
+		for (size_t At = Text.find(Needle); At != std::string::npos; At = Text.find(Needle, At + Needle.size()))
+		{
+			++Found;
+		}
+		return Found;
+	}
+
+	// A child program with its output in a file.
+	struct FChild
+	{
+		pid_t Pid = -1;
+		fs::path Out;
+
+		bool Start(const std::vector<std::string>& Args, const fs::path& OutFile, const std::string& Key)
+		{
+			Out = OutFile;
+			std::vector<std::string> Own = Args;
+			std::vector<char*> Argv;
+			for (std::string& Arg : Own)
+			{
+				Argv.push_back(Arg.data());
+			}
+			Argv.push_back(nullptr);
+			// The programs' cipher through their environment only; this process keeps its own.
+			std::vector<std::string> Env;
+			for (char** At = environ; *At; ++At)
+			{
+				if (std::string(*At).rfind("AW_GAME_SERVER_CIPHER", 0) != 0)
+				{
+					Env.push_back(*At);
+				}
+			}
+			Env.push_back("AW_GAME_SERVER_CIPHERKEY=" + Key);
+			Env.push_back(std::string("AW_GAME_SERVER_CIPHERIV=") + CipherIV);
+			std::vector<char*> Envp;
+			for (std::string& Entry : Env)
+			{
+				Envp.push_back(Entry.data());
+			}
+			Envp.push_back(nullptr);
+			posix_spawn_file_actions_t Actions;
+			posix_spawn_file_actions_init(&Actions);
+			posix_spawn_file_actions_addopen(&Actions, STDOUT_FILENO, OutFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+			posix_spawn_file_actions_adddup2(&Actions, STDOUT_FILENO, STDERR_FILENO);
+			const int Spawned = posix_spawn(&Pid, Argv[0], &Actions, nullptr, Argv.data(), Envp.data());
+			posix_spawn_file_actions_destroy(&Actions);
+			if (Spawned != 0)
+			{
+				Pid = -1;
+			}
+			return Pid > 0;
+		}
+		std::string Output() const { return ReadAll(Out); }
+		// Waits until the output holds Text; false when the time runs out or the child ended.
+		bool WaitFor(const std::string& Text, std::chrono::seconds Limit, int Times = 1) const
+		{
+			const auto Deadline = FClock::now() + Limit;
+			while (FClock::now() < Deadline)
+			{
+				if (Count(Output(), Text) >= Times)
+				{
+					return true;
+				}
+				std::this_thread::sleep_for(std::chrono::milliseconds(50));
+			}
+			return false;
+		}
+		// Waits for the end (a signal first when given); the exit status, -1 when killed.
+		int Finish(std::chrono::seconds Limit, int Signal = 0)
+		{
+			if (Pid <= 0)
+			{
+				return -1;
+			}
+			if (Signal)
+			{
+				kill(Pid, Signal);
+			}
+			const auto Deadline = FClock::now() + Limit;
+			int Status = 0;
+			while (FClock::now() < Deadline)
+			{
+				if (waitpid(Pid, &Status, WNOHANG) == Pid)
+				{
+					Pid = -1;
+					return WIFEXITED(Status) ? WEXITSTATUS(Status) : -1;
+				}
+				std::this_thread::sleep_for(std::chrono::milliseconds(20));
+			}
+			kill(Pid, SIGKILL);
+			waitpid(Pid, &Status, 0);
+			Pid = -1;
+			ADD_FAILURE() << "a program did not end in time";
+			return -1;
+		}
+		~FChild()
+		{
+			if (Pid > 0)
+			{
+				Finish(std::chrono::seconds(10), SIGKILL);
+			}
+		}
+	};
+
+	// Between the game and the server: passes each request on, and may hold back, garble or pass
+	// the answers of the requests it is told about (by their number, counted from 1).
+	class FRelay
+	{
+	public:
+		enum class EFault
+		{
+			None,
+			// The request reaches the server; its answer comes after the game's time-out.
+			Late,
+			// The answer's body is replaced by text that is no answer.
+			Garbage,
+		};
+
+		explicit FRelay(int InServerPort) : ServerPort(InServerPort)
+		{
+			Loop.Routes().Post("/Main.php", [this](const httplib::Request& Req, httplib::Response& Res) { Pass(Req, Res); });
+			FHttpServerLoop::FOptions Options;
+			Options.ReadTimeoutMs = 10000;
+			Options.WriteTimeoutMs = 10000;
+			Loop.Start(Options);
+		}
+		// The requests from First to First + Num - 1 get the fault.
+		void Plan(EFault InFault, int InFirst, int InNum)
+		{
+			Fault = InFault;
+			First = InFirst;
+			Num = InNum;
+		}
+		std::string GetUrl() const { return Loop.GetBaseUrl() + "/Main.php"; }
+		bool IsListening() const { return Loop.IsListening(); }
+		int NumFaulted() const { return Faulted; }
+
+	private:
+		void Pass(const httplib::Request& Req, httplib::Response& Res)
+		{
+			const int Number = ++Seen;
+			httplib::Client Server("127.0.0.1", ServerPort);
+			Server.set_read_timeout(10, 0);
+			const httplib::Result Answer = Server.Post("/Main.php", Req.body, "application/x-www-form-urlencoded; charset=UTF-8");
+			if (!Answer)
+			{
+				Res.status = 502;
+				return;
+			}
+			const bool bFault = Fault != EFault::None && Number >= First && Number < First + Num;
+			Faulted += bFault ? 1 : 0;
+			if (bFault && Fault == EFault::Late)
+			{
+				// Past the game's time-out of two seconds.
+				std::this_thread::sleep_for(std::chrono::milliseconds(3500));
+			}
+			Res.status = Answer->status;
+			Res.set_content(bFault && Fault == EFault::Garbage ? std::string("<html>502 bad gateway</html>") : Answer->body, "text/html; charset=UTF-8");
+		}
+
+		int ServerPort;
+		std::atomic<int> Seen = 0;
+		std::atomic<int> Faulted = 0;
+		std::atomic<EFault> Fault = EFault::None;
+		std::atomic<int> First = 0;
+		std::atomic<int> Num = 0;
+		// Last, so that it stops first.
+		FHttpServerLoop Loop;
+	};
+
+	// "client level 7, exp 147, gold 2361, stages last 104 / ..., 70 kills today, 0 item kinds; ..."
+	std::string RecordLine(const std::string& Out)
+	{
+		std::smatch Match;
+		std::string Last;
+		std::string::const_iterator From = Out.begin();
+		const std::regex Line("  record:  ([^\n]*)");
+		while (std::regex_search(From, Out.end(), Match, Line))
+		{
+			Last = Match[1];
+			From = Match.suffix().first;
+		}
+		return Last;
+	}
+	// The record's fields but gold ("level 7, exp 147, stages ..., 70 kills today, 0 item kinds").
+	std::string WithoutGold(const std::string& Record) { return std::regex_replace(Record, std::regex(", gold [0-9]+"), ""); }
+
+	class GameServerProgramTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			if (!AwTest::HasGameContent())
+			{
+				GTEST_SKIP() << "the game's content is not in this tree";
+			}
+			Work = AwTest::MakeTempDir("aw_server_program");
+		}
+		void TearDown() override
+		{
+			if (!HasFailure())
+			{
+				AwTest::RemoveTempDir(Work);
+			}
+		}
+
+		// The server on the port (0: a free one); its port, 0 when it did not start.
+		int StartServer(FChild& Server, int Port, const std::string& Key, const std::string& Name)
+		{
+			const bool bStarted = Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "server").string(),
+				"--port", std::to_string(Port), "--verbose"}, Work / (Name + ".out"), Key);
+			if (!bStarted || !Server.WaitFor("  port:", std::chrono::seconds(60)))
+			{
+				ADD_FAILURE() << "the server did not start: " << Server.Output();
+				return 0;
+			}
+			std::smatch Match;
+			const std::string Out = Server.Output();
+			return std::regex_search(Out, Match, std::regex("  port: +([0-9]+)")) ? std::stoi(Match[1]) : 0;
+		}
+		bool StartGame(FChild& Game, const std::string& Url, const std::vector<std::string>& Extra)
+		{
+			std::vector<std::string> Args = {AW_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--saved", (Work / "game").string(),
+				"--seed", "424242", "--verbose", "--ini", "Server:ServerProxy=Online", "--ini", "Server:Server_Korea=" + Url,
+				"--ini", "Server:bAnswerInSendingFrame=True", "--ini", "Server:GameServerTimeout=2"};
+			Args.insert(Args.end(), Extra.begin(), Extra.end());
+			return Game.Start(Args, Work / "game.out", CipherKey);
+		}
+		// The run ended well and the client and the server hold the same record (but the gold the
+		// server granted by itself, as on the offline road).
+		void ExpectRecovered(FChild& Game, FChild& Server)
+		{
+			EXPECT_EQ(Game.Finish(std::chrono::seconds(240)), 0) << Game.Output();
+			EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
+			const std::string GameOut = Game.Output();
+			const std::string ServerOut = Server.Output();
+			EXPECT_NE(GameOut.find("idle sync answered"), std::string::npos) << GameOut;
+			EXPECT_EQ(GameOut.find("still unanswered"), std::string::npos) << GameOut;
+			std::smatch Match;
+			ASSERT_TRUE(std::regex_search(ServerOut, Match, std::regex("  account 1 record: ([^\n]*) \\(database"))) << ServerOut;
+			const std::string ServerRecord = Match[1];
+			const std::string Client = RecordLine(GameOut);
+			ASSERT_EQ(Client.rfind("client ", 0), 0u) << GameOut;
+			EXPECT_EQ(WithoutGold(Client.substr(7, Client.find("; server") - 7)), WithoutGold(ServerRecord)) << GameOut << ServerOut;
+		}
+
+		// The game's whole log (its network message boxes are log lines).
+		std::string GameLog() const { return ReadAll(Work / "game" / "Logs" / "Ashenwarden.log"); }
+
+		fs::path Work;
+	};
+}
+
+TEST_F(GameServerProgramTest, AServerStoppedInTheMiddleOfARunAndStartedAgainLosesAndRepeatsNothing)
+{
+	FChild Server;
+	const int Port = StartServer(Server, 0, CipherKey, "server1");
+	ASSERT_GT(Port, 0);
+	FChild Game;
+	// Paced to the wall clock, so that the game's reconnect comes after the server is back.
+	ASSERT_TRUE(StartGame(Game, "http://127.0.0.1:" + std::to_string(Port) + "/Main.php", {"--realtime", "--minutes", "1.5"}));
+	// Stopped once a dungeon leave was answered: the request under way is answered, the databases
+	// written and the open sessions kept.
+	ASSERT_TRUE(Server.WaitFor("action 2710 code 0", std::chrono::seconds(120))) << Server.Output() << Game.Output();
+	ASSERT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
+	EXPECT_NE(Server.Output().find("databases written"), std::string::npos);
+	// Back once the game's next request found nobody.
+	const auto Deadline = FClock::now() + std::chrono::seconds(90);
+	while (FClock::now() < Deadline && GameLog().find("Network message box") == std::string::npos)
+	{
+		std::this_thread::sleep_for(std::chrono::milliseconds(100));
+	}
+
+	FChild Again;
+	ASSERT_EQ(StartServer(Again, Port, CipherKey, "server2"), Port);
+	ASSERT_NO_FATAL_FAILURE(ExpectRecovered(Game, Again));
+	const std::string Log = GameLog();
+	// While it was away the game said so, and its resend reached the restarted server.
+	EXPECT_TRUE(Log.find("Network message box (NetReConnectRestartButton): Could not connect to the server.") != std::string::npos ||
+		Log.find("Network message box (NetReConnectRestartButton): A network error occurred.") != std::string::npos) << Log;
+	EXPECT_NE(Again.Output().find("1 sessions taken back"), std::string::npos) << Again.Output();
+	EXPECT_NE(Again.Output().find("action 2000 code 0 account 1"), std::string::npos) << Again.Output();
+}
+
+TEST_F(GameServerProgramTest, AnAnswerPastTheTimeOutIsResentAndCountedOnce)
+{
+	FChild Server;
+	const int Port = StartServer(Server, 0, CipherKey, "server");
+	ASSERT_GT(Port, 0);
+	FRelay Relay(Port);
+	ASSERT_TRUE(Relay.IsListening());
+	// The sixth request (the first dungeon leave, past the login) reaches the server, its answer comes too late.
+	Relay.Plan(FRelay::EFault::Late, 6, 1);
+	FChild Game;
+	ASSERT_TRUE(StartGame(Game, Relay.GetUrl(), {"--minutes", "2"}));
+	ASSERT_NO_FATAL_FAILURE(ExpectRecovered(Game, Server));
+	EXPECT_EQ(Relay.NumFaulted(), 1);
+	EXPECT_NE(GameLog().find("Network message box (NetReConnectRestartButton): The server did not answer in time."), std::string::npos) << GameLog();
+	// The resend got the answer the server had stored, and applied nothing again.
+	EXPECT_NE(Server.Output().find("(resend: the stored answer)"), std::string::npos) << Server.Output();
+}
+
+TEST_F(GameServerProgramTest, AGarbageAnswerIsShownAndTheGameStartsAgainAndGoesOn)
+{
+	FChild Server;
+	const int Port = StartServer(Server, 0, CipherKey, "server");
+	ASSERT_GT(Port, 0);
+	FRelay Relay(Port);
+	ASSERT_TRUE(Relay.IsListening());
+	// The first dungeon leave's answer is garbage.
+	Relay.Plan(FRelay::EFault::Garbage, 6, 1);
+	FChild Game;
+	ASSERT_TRUE(StartGame(Game, Relay.GetUrl(), {"--minutes", "2"}));
+	EXPECT_EQ(Game.Finish(std::chrono::seconds(240)), 0) << Game.Output();
+	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
+	EXPECT_EQ(Relay.NumFaulted(), 1);
+	// No resend of an answer that cannot be read: the game starts again, logs in again (a new
+	// session of the same account) and plays on to its end.
+	EXPECT_NE(GameLog().find("Network message box (NetReConnectRestartButton): The server's answer could not be read."), std::string::npos) << GameLog();
+	const std::string ServerOut = Server.Output();
+	EXPECT_EQ(Count(ServerOut, "action 1010 code 0 account 1"), 2) << ServerOut;
+	EXPECT_NE(Game.Output().find("idle sync answered"), std::string::npos) << Game.Output();
+	EXPECT_EQ(Count(ServerOut, "account -"), 0) << "every request of the game reached its own session";
+}
+
+TEST_F(GameServerProgramTest, AServerOfAnotherKeyInTheMiddleOfARunIsRefusedUntilTheRightOneIsBack)
+{
+	FChild Right;
+	const int Port = StartServer(Right, 0, CipherKey, "right");
+	ASSERT_GT(Port, 0);
+	FChild Game;
+	ASSERT_TRUE(StartGame(Game, "http://127.0.0.1:" + std::to_string(Port) + "/Main.php", {"--realtime", "--minutes", "1.5"}));
+	ASSERT_TRUE(Right.WaitFor("action 2710 code 0", std::chrono::seconds(120))) << Right.Output();
+	ASSERT_EQ(Right.Finish(std::chrono::seconds(30), SIGTERM), 0) << Right.Output();
+
+	// A server of another key on the same port: it cannot read the game's requests, and the game
+	// cannot read its refusals.
+	FChild Wrong;
+	ASSERT_EQ(StartServer(Wrong, Port, OtherKey, "wrong"), Port);
+	const auto Deadline = FClock::now() + std::chrono::seconds(90);
+	while (FClock::now() < Deadline && GameLog().find("The server's answer could not be read.") == std::string::npos)
+	{
+		std::this_thread::sleep_for(std::chrono::milliseconds(100));
+	}
+	ASSERT_NE(GameLog().find("Network message box (NetReConnectRestartButton): The server's answer could not be read."), std::string::npos) << GameLog();
+	ASSERT_EQ(Wrong.Finish(std::chrono::seconds(30), SIGTERM), 0) << Wrong.Output();
+	EXPECT_NE(Wrong.Output().find("400: action 0 code 0 account -"), std::string::npos) << Wrong.Output();
+	EXPECT_NE(Wrong.Output().find("not a request of this server's cipher"), std::string::npos) << Wrong.Output();
+	EXPECT_EQ(Wrong.Output().find("200:"), std::string::npos) << "nothing was applied";
+
+	// The right one back: the game starts again, logs in again and plays on to its end.
+	FChild Back;
+	ASSERT_EQ(StartServer(Back, Port, CipherKey, "back"), Port);
+	EXPECT_EQ(Game.Finish(std::chrono::seconds(240)), 0) << Game.Output();
+	EXPECT_EQ(Back.Finish(std::chrono::seconds(30), SIGTERM), 0) << Back.Output();
+	EXPECT_NE(Back.Output().find("action 1010 code 0 account 1"), std::string::npos) << Back.Output() << GameLog();
+	EXPECT_NE(Game.Output().find("idle sync answered"), std::string::npos) << Game.Output();
+}
+
+TEST_F(GameServerProgramTest, ABodyOverTheLimitIsRefusedAndASlowClientIsDropped)
+{
+	FChild Server;
+	ASSERT_TRUE(Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "server").string(), "--port", "0",
+		"--max-body", "4096", "--timeout", "1", "--verbose"}, Work / "server.out", CipherKey));
+	ASSERT_TRUE(Server.WaitFor("  port:", std::chrono::seconds(60))) << Server.Output();
+	std::smatch Match;
+	const std::string Out = Server.Output();
+	ASSERT_TRUE(std::regex_search(Out, Match, std::regex("  port: +([0-9]+)")));
+	const int Port = std::stoi(Match[1]);
+
+	httplib::Client Http("127.0.0.1", Port);
+	Http.set_read_timeout(5, 0);
+	const httplib::Result Big = Http.Post("/Main.php", "Msg=" + std::string(8192, 'A') + "&seq=1", "application/x-www-form-urlencoded");
+	ASSERT_TRUE(Big);
+	EXPECT_EQ(Big->status, 413);
+	// Within the limit but no request of this server: refused, and nothing applied.
+	const httplib::Result Small = Http.Post("/Main.php", "Msg=AAAA&seq=1", "application/x-www-form-urlencoded");
+	ASSERT_TRUE(Small);
+	EXPECT_EQ(Small->status, 400);
+
+	// A client that sends half a request and then nothing is dropped after the time-out.
+	const int Socket = socket(AF_INET, SOCK_STREAM, 0);
+	ASSERT_GE(Socket, 0);
+	sockaddr_in Address{};
+	Address.sin_family = AF_INET;
+	Address.sin_port = htons(uint16_t(Port));
+	Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+	ASSERT_EQ(connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)), 0);
+	const char Half[] = "POST /Main.php HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 100\r\n\r\nMsg=";
+	ASSERT_GT(send(Socket, Half, sizeof(Half) - 1, 0), 0);
+	timeval Wait{8, 0};
+	setsockopt(Socket, SOL_SOCKET, SO_RCVTIMEO, &Wait, sizeof(Wait));
+	const auto Start = FClock::now();
+	char Buffer[512];
+	while (recv(Socket, Buffer, sizeof(Buffer), 0) > 0)
+	{
+	}
+	const double Seconds = std::chrono::duration<double>(FClock::now() - Start).count();
+	close(Socket);
+	EXPECT_LT(Seconds, 6.0) << "the slow client was not dropped";
+	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
+	EXPECT_NE(Server.Output().find("stopped after"), std::string::npos) << Server.Output();
+}

@@ -1,0 +1,165 @@
+// The offline server's accounts and sessions: every request reaches only the account its session
+// names, a login opens a session of its own and moves nobody else's, and a server started again
+// takes its open sessions back.
+#include <gtest/gtest.h>
+
+#include "Support/SourceTree.h"
+#include "Ashenwarden/Server/Offline/OfflineSessions.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Config/Paths.h"
+#include "Engine/Framework/Subsystem.h"
+
+namespace
+{
+	const FDateTime StartTime(2027, 1, 4, 10, 0, 0);
+
+	class OfflineSessionsTest : public ::testing::Test
+	{
+	protected:
+		static void SetUpTestSuite()
+		{
+			if (AwTest::HasGameContent())
+			{
+				FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
+				Tables = NewObject<UTableManager>();
+				Tables->Initialize(*Collection);
+			}
+		}
+		static void TearDownTestSuite()
+		{
+			if (Tables)
+			{
+				Tables->Deinitialize();
+				Tables->MarkAsGarbage();
+				Tables = nullptr;
+				UTableManager::_Instance = nullptr;
+			}
+			FObjectSystem::CollectGarbage();
+		}
+		void SetUp() override
+		{
+			if (!Tables)
+			{
+				GTEST_SKIP() << "the game's content is not in this tree";
+			}
+			Sessions = MakeUnique<FOfflineSessions>(Options());
+		}
+
+		FOfflineServerOptions Options() const
+		{
+			FOfflineServerOptions Made;
+			Made.Store = Store;
+			Made.StartTime = StartTime;
+			Made.Seed = 3;
+			return Made;
+		}
+		FOfflineSessions::FRouted Send(const FString& Json) { return Sessions->Handle(Json); }
+		// A new account through the nickname step, logged in; its session.
+		FString SignUp(const FString& Key)
+		{
+			Send(FString::Printf(TEXT("{\"action\": 1010, \"UserKey\": \"%s\"}"), *Key));
+			EXPECT_EQ(Send(FString::Printf(TEXT("{\"action\": 1000, \"UserKey\": \"%s\", \"NickName\": \"N%s\"}"), *Key, *Key)).Result.Code, 0);
+			EXPECT_EQ(Send(FString::Printf(TEXT("{\"action\": 1010, \"UserKey\": \"%s\"}"), *Key)).Result.Code, 0);
+			FOfflineServer* Core = Sessions->FindAccount(Key);
+			return Core ? Core->GetSessionID() : FString();
+		}
+		static FString Sync(const FString& Session, int32 Gold)
+		{
+			return FString::Printf(TEXT("{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"%s\", \"step_seconds\": 180, "
+				"\"stage_id\": \"101\", \"add_money\": \"%d,0,0,0,0\"}"), *Session, Gold);
+		}
+		static FString Gold(const FOfflineServer* Core)
+		{
+			return Core ? Core->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD).ToJsonString() : FString(TEXT("-"));
+		}
+
+		static inline FSubsystemCollection<UGameInstanceSubsystem>* Collection = new FSubsystemCollection<UGameInstanceSubsystem>();
+		static inline UTableManager* Tables = nullptr;
+		TSharedPtr<FOfflineMemoryStore> Store = MakeShared<FOfflineMemoryStore>();
+		TUniquePtr<FOfflineSessions> Sessions;
+	};
+}
+
+TEST_F(OfflineSessionsTest, ALoginOfAnotherKeyLeavesTheFirstPlayersSessionAndRecordWhereTheyAre)
+{
+	const FString First = SignUp(TEXT("player_a"));
+	ASSERT_FALSE(First.IsEmpty());
+	FOfflineServer& Primary = Sessions->GetPrimary();
+	const FString SlotA = Primary.GetDatabaseSlot();
+
+	// Another player's account creation and login (what qv.Dev.OfflineRequest could send).
+	const FString Second = SignUp(TEXT("player_b"));
+	ASSERT_FALSE(Second.IsEmpty());
+	EXPECT_NE(First, Second);
+	EXPECT_EQ(Sessions->NumAccounts(), 2);
+	EXPECT_EQ(Primary.GetDatabaseSlot(), SlotA);
+	EXPECT_EQ(Primary.GetSessionID(), First);
+
+	// Each session's request lands on its own account only.
+	const FString GoldB = Gold(Sessions->FindAccount(TEXT("player_b")));
+	const FOfflineSessions::FRouted Routed = Send(Sync(First, 700));
+	EXPECT_EQ(Routed.Result.Code, 0);
+	EXPECT_EQ(Routed.Account, 0);
+	EXPECT_EQ(Gold(Sessions->FindAccount(TEXT("player_b"))), GoldB);
+	EXPECT_EQ(Send(Sync(Second, 5)).Account, 1);
+}
+
+TEST_F(OfflineSessionsTest, ARequestWithoutAnOpenSessionOfItsOwnIsRefusedAndChangesNothing)
+{
+	const FString Old = SignUp(TEXT("player_a"));
+	// A second login of the same account replaces its session.
+	ASSERT_EQ(Send(TEXT("{\"action\": 1010, \"UserKey\": \"player_a\"}")).Result.Code, 0);
+	const FString Now = Sessions->GetPrimary().GetSessionID();
+	ASSERT_NE(Old, Now);
+
+	struct FCase
+	{
+		const char* What;
+		FString Request;
+		int32 Code;
+	};
+	const FCase Cases[] = {
+		{"no session", TEXT("{\"action\": 2000, \"step_seconds\": 180, \"add_money\": \"9,0,0,0,0\"}"), EOfflineResult::Refused},
+		{"an empty session", Sync(FString(), 9), EOfflineResult::Refused},
+		{"a made-up session", Sync(TEXT("0123456789abcdef0123456789abcdef"), 9), EOfflineResult::Refused},
+		{"a replaced session", Sync(Old, 9), EServerErrorCode::DuplicateAccess},
+		{"a mail list of a replaced session", FString::Printf(TEXT("{\"action\": 4000, \"SessionID\": \"%s\"}"), *Old), EServerErrorCode::DuplicateAccess},
+	};
+	const FString Before = Gold(&Sessions->GetPrimary());
+	const int32 Writes = Store->GetWriteCount();
+	for (const FCase& Case : Cases)
+	{
+		const FOfflineSessions::FRouted Routed = Send(Case.Request);
+		EXPECT_EQ(Routed.Result.Code, Case.Code) << Case.What;
+		EXPECT_EQ(Routed.Account, -1) << Case.What;
+		EXPECT_EQ(Routed.Result.Answer, TEXT("{}")) << Case.What;
+	}
+	EXPECT_EQ(Store->GetWriteCount(), Writes);
+	EXPECT_EQ(Gold(&Sessions->GetPrimary()), Before);
+	// The open session still works, and Sign in with Apple's secret needs none.
+	EXPECT_EQ(Send(Sync(Now, 9)).Result.Code, 0);
+	EXPECT_EQ(Send(TEXT("{\"action\": 1060}")).Account, 0);
+}
+
+TEST_F(OfflineSessionsTest, AServerStartedAgainTakesItsOpenSessionsBackAsDigests)
+{
+	const FString Session = SignUp(TEXT("player_a"));
+	ASSERT_EQ(Send(Sync(Session, 300)).Result.Code, 0);
+	ASSERT_TRUE(Sessions->Flush());
+	const FString GoldBefore = Gold(&Sessions->GetPrimary());
+	const TArray<FString> Lines = Sessions->DescribeOpenSessions();
+	ASSERT_EQ(Lines.Num(), 1);
+	EXPECT_FALSE(Lines[0].Contains(Session)) << "the session itself is never kept";
+
+	// The next start, on the same databases.
+	Sessions = MakeUnique<FOfflineSessions>(Options());
+	EXPECT_EQ(Sessions->TakeBackSessions(Lines), 1);
+	EXPECT_EQ(Sessions->TakeBackSessions({TEXT("not a line"), TEXT("abc ../escape")}), 0);
+	EXPECT_EQ(Send(Sync(TEXT("0123456789abcdef0123456789abcdef"), 1)).Account, -1);
+	const FOfflineSessions::FRouted Resumed = Send(Sync(Session, 200));
+	EXPECT_EQ(Resumed.Result.Code, 0);
+	ASSERT_EQ(Resumed.Account, 0);
+	EXPECT_EQ(Sessions->GetPrimary().GetSessionID(), Session);
+	// The batch lands on the record the first start left: nothing lost, nothing twice.
+	EXPECT_EQ(Gold(&Sessions->GetPrimary()), FString::Printf(TEXT("%lld"), std::stoll(GoldBefore.GetStd()) + 200));
+}
