@@ -1,4 +1,5 @@
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
+#include "Engine/Crypto/HmacSha256.h"
 
 #include <charconv>
 #include <cmath>
@@ -490,12 +491,14 @@ bool FOfflineServer::WriteDatabase()
 
 FString FOfflineServer::NewSessionID()
 {
-	FString Id;
+	// The id names the player's session to the server, so another client must not guess it: it
+	// comes from the system's random source. The seeded stream still gives its four words, so that
+	// the server's later rolls stay those of the seed.
 	for (int32 I = 0; I < 4; ++I)
 	{
-		Id += FString::Printf(TEXT("%08x"), Random.GetUnsignedInt());
+		Random.GetUnsignedInt();
 	}
-	return Id;
+	return FString(FHmacSha256::RandomHex(16));
 }
 
 int64 FOfflineServer::AddMail(FMailInfo Mail)
