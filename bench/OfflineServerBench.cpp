@@ -56,11 +56,16 @@ namespace
 		TUniquePtr<FOfflineServer> Server;
 	};
 
-	void Run(benchmark::State& State, FOfflineServer& Server, const TArray<FString>& Requests)
+	// TickSeconds moves the server clock before each round, as play does between idle syncs.
+	void Run(benchmark::State& State, FOfflineServer& Server, const TArray<FString>& Requests, float TickSeconds = 0.0f)
 	{
 		int64 Failed = 0;
 		for (auto _ : State)
 		{
+			if (TickSeconds > 0.0f)
+			{
+				Server.Tick(TickSeconds);
+			}
 			for (const FString& Request : Requests)
 			{
 				const FOfflineServerResult Result = Server.Handle(Request);
@@ -75,7 +80,7 @@ namespace
 	void BM_IdleSync(benchmark::State& State)
 	{
 		FServerFixture Fixture(State.range(0) != 0);
-		Run(State, *Fixture.Server, {FString(IdleSync180)});
+		Run(State, *Fixture.Server, {FString(IdleSync180)}, 180.0f);
 	}
 	BENCHMARK(BM_IdleSync)->ArgName("file")->Arg(0)->Arg(1);
 
@@ -110,12 +115,12 @@ namespace
 	}
 	BENCHMARK(BM_Summon30)->ArgName("file")->Arg(0)->Arg(1);
 
-	// One enter and one leave of the gold dungeon per iteration (two requests).
+	// One enter and one leave of the gold dungeon (stage 400000) per iteration (two requests).
 	void BM_DungeonEnterLeave(benchmark::State& State)
 	{
 		FServerFixture Fixture(State.range(0) != 0);
-		Run(State, *Fixture.Server, {FString(TEXT("{\"action\": 2700, \"type\": 3, \"id\": 1, \"content_setting\": \"0,0,0\"}")),
-			FString(TEXT("{\"action\": 2710, \"type\": 3, \"id\": 1, \"victory\": 1, \"total_damage\": \"123456789\"}"))});
+		Run(State, *Fixture.Server, {FString(TEXT("{\"action\": 2700, \"type\": 3, \"id\": 400000, \"content_setting\": \"0,0,0\"}")),
+			FString(TEXT("{\"action\": 2710, \"type\": 3, \"id\": 400000, \"victory\": 1, \"total_damage\": \"123456789\"}"))});
 	}
 	BENCHMARK(BM_DungeonEnterLeave)->ArgName("file")->Arg(0)->Arg(1);
 

@@ -110,6 +110,9 @@ struct FOfflineServerResult
 
 class FOfflineServer
 {
+	// The idle sync's sections (OfflineServer_Actions.cpp).
+	friend class FOfflineIdleSync;
+
 public:
 	explicit FOfflineServer(const FOfflineServerOptions& Options);
 	~FOfflineServer();

@@ -176,36 +176,59 @@ void FOfflineServer::Update_RecvMail(const FJsonObject& Request, FOfflineAnswerW
 	Writer.WriteValue(TEXT("reward"), UQVSDataConvert::GetStringByMailAttachmentArray(Totals));
 }
 
-void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+// The idle sync, one section of the batch at a time, in the order the batch is replayed. A section
+// that refuses the batch says why and answers false; the dispatcher then puts the state back.
+class FOfflineIdleSync
 {
-	UQVPlayerDataManager* Manager = GetPlayerDataManager();
-	if (!IsDatabaseUsable() || !Manager || State.SessionID.IsEmpty())
+public:
+	FOfflineIdleSync(FOfflineServer& InServer, UQVPlayerDataManager& InManager, const FJsonObject& InRequest, FOfflineAnswerWriter& InWriter)
+		: Server(InServer)
+		, Manager(InManager)
+		, Request(InRequest)
+		, Writer(InWriter)
+		, R(InServer.State.Record)
 	{
-		Code = EOfflineResult::Refused;
-		return;
 	}
-	// Any refusal below answers 1005; the dispatcher then puts the state back as it was.
-	auto Refuse = [&Code](const TCHAR* Why)
-	{
-		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: idle sync refused: %s"), Why);
-		Code = EOfflineResult::IdleSyncRefused;
-	};
-	FGameData& R = State.Record;
-	FString Text;
 
-	// 1. Play time.
-	int64 StepSeconds = 0;
-	if (ReadText(Request, TEXT("step_seconds"), Text) && (!ParseInt(Text, StepSeconds) || StepSeconds < 0 || StepSeconds > 86400LL * 366))
+	bool Run()
 	{
-		return Refuse(TEXT("step_seconds"));
+		return PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && Pets() && Equipment() &&
+			SkillSlots() && ItemUse() && Buffs() && LimitedTimeProducts() && MissionPassReset();
 	}
-	R.PlayerInfo_.PlayMinute += StepSeconds / 60;
-	R.PlayerInfo_.TodayPlayMinutes += StepSeconds / 60;
-	Manager->Assignment_AddCount(EAssignmentKind::Daily_PlayTime, int32(FMath::Min<int64>(StepSeconds, INT32_MAX)));
 
-	// 2. Hunts.
-	if (ReadText(Request, TEXT("monster_hunt"), Text))
+	// Why the batch was refused ("" while it is not).
+	const TCHAR* RefusedWhy() const { return Why; }
+
+private:
+	bool Refuse(const TCHAR* InWhy)
 	{
+		Why = InWhy;
+		return false;
+	}
+
+	bool Read(const TCHAR* Key) { return FOfflineServer::ReadText(Request, Key, Text); }
+
+	// Play time: minutes played and the daily play-time counter.
+	bool PlayTime()
+	{
+		int64 StepSeconds = 0;
+		if (Read(TEXT("step_seconds")) && (!ParseInt(Text, StepSeconds) || StepSeconds < 0 || StepSeconds > 86400LL * 366))
+		{
+			return Refuse(TEXT("step_seconds"));
+		}
+		R.PlayerInfo_.PlayMinute += StepSeconds / 60;
+		R.PlayerInfo_.TodayPlayMinutes += StepSeconds / 60;
+		Manager.Assignment_AddCount(EAssignmentKind::Daily_PlayTime, int32(FMath::Min<int64>(StepSeconds, INT32_MAX)));
+		return true;
+	}
+
+	// Hunts: the kills of the batch, per monster.
+	bool Hunts()
+	{
+		if (!Read(TEXT("monster_hunt")))
+		{
+			return true;
+		}
 		TArray<TArray<int64>> Entries;
 		if (!ParseEntries(Text, 2, Entries))
 		{
@@ -218,59 +241,70 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 				return Refuse(TEXT("monster_hunt count"));
 			}
 			const int32 Count = int32(Entry[1]);
-			Manager->GuideQuest_AddComplete(EGuideQuestKind::Hunt, Count, 0);
-			Manager->DailyMonsterKill_Add(Count);
-			Manager->Assignment_AddCount(EAssignmentKind::Hunt, Count);
-			Manager->Assignment_AddCount(EAssignmentKind::Daily_Hunt, Count);
+			Manager.GuideQuest_AddComplete(EGuideQuestKind::Hunt, Count, 0);
+			Manager.DailyMonsterKill_Add(Count);
+			Manager.Assignment_AddCount(EAssignmentKind::Hunt, Count);
+			Manager.Assignment_AddCount(EAssignmentKind::Daily_Hunt, Count);
 		}
+		return true;
 	}
 
-	// 3. Progress values.
-	struct FIntField
+	// Progress: the stage played, the offline stage and the auto-skill switch.
+	bool Progress()
 	{
-		const TCHAR* Key;
-		int32* Field;
-	};
-	for (const FIntField& F : {FIntField{TEXT("stage_id"), &R.ContentInfo_.LastPlayStageID},
-			 FIntField{TEXT("open_offline_stage_id"), &R.ContentInfo_.OpenOfflineStageID}, FIntField{TEXT("auto_skill_on"), &R.ContentInfo_.AutoSkillOn}})
-	{
-		if (ReadText(Request, F.Key, Text))
+		struct FIntField
 		{
-			int32 Value = 0;
-			if (!ParseInt32(Text, Value) || Value < 0)
+			const TCHAR* Key;
+			int32* Field;
+		};
+		for (const FIntField& F : {FIntField{TEXT("stage_id"), &R.ContentInfo_.LastPlayStageID},
+				 FIntField{TEXT("open_offline_stage_id"), &R.ContentInfo_.OpenOfflineStageID},
+				 FIntField{TEXT("auto_skill_on"), &R.ContentInfo_.AutoSkillOn}})
+		{
+			if (Read(F.Key))
 			{
-				return Refuse(F.Key);
+				int32 Value = 0;
+				if (!ParseInt32(Text, Value) || Value < 0)
+				{
+					return Refuse(F.Key);
+				}
+				*F.Field = Value;
 			}
-			*F.Field = Value;
 		}
+		return true;
 	}
 
-	// 4. Experience: each reported level is applied (the count is checked, not only the first).
-	if (ReadText(Request, TEXT("add_level"), Text))
+	// Experience: each reported level is applied (the count is checked, not only the first).
+	bool Experience()
 	{
-		const TArray<FString> Parts = SplitList(Text, TEXT(","));
-		int64 Levels = 0;
-		if (Parts.Num() != 2 || !ParseInt(Parts[0], Levels) || Levels < 0 || Levels > 8000 || !IsAmountText(Parts[1]))
+		if (Read(TEXT("add_level")))
 		{
-			return Refuse(TEXT("add_level"));
+			const TArray<FString> Parts = SplitList(Text, TEXT(","));
+			int64 Levels = 0;
+			if (Parts.Num() != 2 || !ParseInt(Parts[0], Levels) || Levels < 0 || Levels > 8000 || !IsAmountText(Parts[1]))
+			{
+				return Refuse(TEXT("add_level"));
+			}
+			for (int64 I = 0; I < Levels; ++I)
+			{
+				Manager.AddLevel(FBigInteger(Parts[1]));
+			}
 		}
-		for (int64 I = 0; I < Levels; ++I)
+		else if (Read(TEXT("add_exp")) && !Text.IsEmpty())
 		{
-			Manager->AddLevel(FBigInteger(Parts[1]));
+			if (!IsAmountText(Text))
+			{
+				return Refuse(TEXT("add_exp"));
+			}
+			Manager.AddExp(FBigInteger(Text), true);
 		}
-	}
-	else if (ReadText(Request, TEXT("add_exp"), Text) && !Text.IsEmpty())
-	{
-		if (!IsAmountText(Text))
-		{
-			return Refuse(TEXT("add_exp"));
-		}
-		Manager->AddExp(FBigInteger(Text), true);
+		return true;
 	}
 
-	// 5. Money.
+	// Money: the five hunted money kinds, always all five.
+	bool Money()
 	{
-		if (!ReadText(Request, TEXT("add_money"), Text))
+		if (!Read(TEXT("add_money")))
 		{
 			Text.Empty();
 		}
@@ -279,147 +313,147 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 		{
 			return Refuse(TEXT("add_money"));
 		}
-		const EMoneyKind Kinds[] = {EMoneyKind::GOLD, EMoneyKind::ABRASIVE, EMoneyKind::SHINING_STONE, EMoneyKind::GROWTH_STONE,
-			EMoneyKind::AWAKENING_STONE};
 		for (int32 I = 0; I < 5; ++I)
 		{
 			if (!IsAmountText(Parts[I]))
 			{
 				return Refuse(TEXT("add_money amount"));
 			}
-			Manager->Money_AddCount(Kinds[I], QVUnitCount(Parts[I]), TEXT("drop"));
+			Manager.Money_AddCount(HuntedMoney[I], QVUnitCount(Parts[I]), TEXT("drop"));
 		}
+		return true;
 	}
 
-	// 6. Additions.
-	struct FAddList
+	// Additions: items and equipment picked up, and stat levels.
+	bool Additions()
 	{
-		const TCHAR* Key;
-		int32 Kind;
-	};
-	const FAddList Adds[] = {{TEXT("add_expendable"), 0}, {TEXT("add_booty"), 1}, {TEXT("add_weapon"), 2}, {TEXT("add_accessory"), 3},
-		{TEXT("add_armor"), 4}, {TEXT("add_belt"), 5}, {TEXT("add_glove"), 6}, {TEXT("add_treasure"), 7}, {TEXT("add_soul"), 8},
-		{TEXT("levelup_stat"), 9}};
-	for (const FAddList& Add : Adds)
-	{
-		if (!ReadText(Request, Add.Key, Text))
+		for (const FAddList& Add : AddLists)
 		{
-			continue;
-		}
-		TArray<TArray<int64>> Entries;
-		if (!ParseEntries(Text, 2, Entries))
-		{
-			return Refuse(Add.Key);
-		}
-		for (const TArray<int64>& Entry : Entries)
-		{
-			if (!IsId(Entry[0]) || !IsCount(Entry[1]))
+			if (!Read(Add.Key))
+			{
+				continue;
+			}
+			TArray<TArray<int64>> Entries;
+			if (!ParseEntries(Text, 2, Entries))
 			{
 				return Refuse(Add.Key);
 			}
-			const int32 Id = int32(Entry[0]);
-			const int32 Count = int32(Entry[1]);
-			switch (Add.Kind)
+			for (const TArray<int64>& Entry : Entries)
 			{
-			case 0: Manager->Item_AddCount(Id, QVUnitCount(int64(Count)), TEXT("add_expendable")); break;
-			case 1: Manager->Item_AddCount(Id, QVUnitCount(int64(Count)), TEXT("add_booty")); break;
-			case 2: Manager->Common_AddCount(EEquipType::Weapon, Id, Count); break;
-			case 3: Manager->Common_AddCount(EEquipType::Accessory, Id, Count); break;
-			case 4: Manager->Common_AddCount(EEquipType::Class, Id, Count); break;
-			case 5: Manager->Common_AddCount(EEquipType::Belt, Id, Count); break;
-			case 6: Manager->Common_AddCount(EEquipType::Glove, Id, Count); break;
-			case 7: Manager->Treasure_AddCount(Id, Count); break;
-			case 8: Manager->Common_AddCount(EEquipType::Soul, Id, Count); break;
-			default:
-				if (Id >= int32(EEnhanceLevel::Max))
+				if (!IsId(Entry[0]) || !IsCount(Entry[1]))
 				{
 					return Refuse(Add.Key);
 				}
-				Manager->Enhance_AddLevel(EEnhanceLevel(Id), Count);
-				break;
-			}
-		}
-	}
-
-	// 7. Level-ups, checked against the server's own rules: a level the server cannot pay for or
-	// that passes a cap refuses the request.
-	struct FLevelList
-	{
-		const TCHAR* Key;
-		EEquipType Type;
-		int32 Fields;
-	};
-	const FLevelList Levels[] = {{TEXT("levelup_weapon"), EEquipType::Weapon, 4}, {TEXT("levelup_accessory"), EEquipType::Accessory, 4},
-		{TEXT("levelup_armor"), EEquipType::Class, 4}, {TEXT("levelup_soul"), EEquipType::Soul, 4}, {TEXT("levelup_skill"), EEquipType::Skill, 3},
-		{TEXT("levelup_rune"), EEquipType::Rune, 3}};
-	for (const FLevelList& List : Levels)
-	{
-		if (!ReadText(Request, List.Key, Text))
-		{
-			continue;
-		}
-		TArray<TArray<int64>> Entries;
-		if (!ParseEntries(Text, List.Fields, Entries))
-		{
-			return Refuse(List.Key);
-		}
-		for (const TArray<int64>& Entry : Entries)
-		{
-			for (int32 I = 1; I < Entry.Num(); ++I)
-			{
-				if (!IsCount(Entry[I]))
+				const int32 Id = int32(Entry[0]);
+				const int32 Count = int32(Entry[1]);
+				switch (Add.Kind)
 				{
-					return Refuse(List.Key);
+				case EAddKind::Expendable: Manager.Item_AddCount(Id, QVUnitCount(int64(Count)), TEXT("add_expendable")); break;
+				case EAddKind::Booty: Manager.Item_AddCount(Id, QVUnitCount(int64(Count)), TEXT("add_booty")); break;
+				case EAddKind::Equipment: Manager.Common_AddCount(Add.Type, Id, Count); break;
+				case EAddKind::Treasure: Manager.Treasure_AddCount(Id, Count); break;
+				case EAddKind::Stat:
+					if (Id >= int32(EEnhanceLevel::Max))
+					{
+						return Refuse(Add.Key);
+					}
+					Manager.Enhance_AddLevel(EEnhanceLevel(Id), Count);
+					break;
 				}
 			}
-			if (!IsId(Entry[0]))
+		}
+		return true;
+	}
+
+	// Level-ups, checked against the server's own rules: a level the server cannot pay for or
+	// that passes a cap refuses the request.
+	bool LevelUps()
+	{
+		struct FLevelList
+		{
+			const TCHAR* Key;
+			EEquipType Type;
+			int32 Fields;
+		};
+		const FLevelList Levels[] = {{TEXT("levelup_weapon"), EEquipType::Weapon, 4}, {TEXT("levelup_accessory"), EEquipType::Accessory, 4},
+			{TEXT("levelup_armor"), EEquipType::Class, 4}, {TEXT("levelup_soul"), EEquipType::Soul, 4},
+			{TEXT("levelup_skill"), EEquipType::Skill, 3}, {TEXT("levelup_rune"), EEquipType::Rune, 3}};
+		for (const FLevelList& List : Levels)
+		{
+			if (!Read(List.Key))
+			{
+				continue;
+			}
+			TArray<TArray<int64>> Entries;
+			if (!ParseEntries(Text, List.Fields, Entries))
 			{
 				return Refuse(List.Key);
 			}
-			const int32 Id = int32(Entry[0]);
-			const EEquipType Type = List.Type == EEquipType::Skill && Id > 1000 ? EEquipType::Passive : List.Type;
-			const bool bAwaken = List.Type == EEquipType::Soul || List.Fields == 3;
-			const int32 Awaken = bAwaken ? int32(Entry[1]) : 0;
-			const int32 Add = int32(Entry[2]);
-			if (Awaken > 0)
+			for (const TArray<int64>& Entry : Entries)
 			{
-				const int32 Before = Manager->Common_GetAwakenLevel(Type, Id);
-				Manager->Common_AddAwakenLevel(Type, Id, Awaken);
-				if (Manager->Common_GetAwakenLevel(Type, Id) != Before + Awaken)
+				for (int32 I = 1; I < Entry.Num(); ++I)
+				{
+					if (!IsCount(Entry[I]))
+					{
+						return Refuse(List.Key);
+					}
+				}
+				if (!IsId(Entry[0]))
 				{
 					return Refuse(List.Key);
 				}
-			}
-			if (Add > 0)
-			{
-				const int32 Before = Manager->Common_GetLevel(Type, Id);
-				Manager->Common_AddLevel(Type, Id, Add);
-				if (Manager->Common_GetLevel(Type, Id) != Before + Add)
+				const int32 Id = int32(Entry[0]);
+				const EEquipType Type = List.Type == EEquipType::Skill && Id > 1000 ? EEquipType::Passive : List.Type;
+				const bool bAwaken = List.Type == EEquipType::Soul || List.Fields == 3;
+				const int32 Awaken = bAwaken ? int32(Entry[1]) : 0;
+				const int32 Add = int32(Entry[2]);
+				if (Awaken > 0)
 				{
-					return Refuse(List.Key);
+					const int32 Before = Manager.Common_GetAwakenLevel(Type, Id);
+					Manager.Common_AddAwakenLevel(Type, Id, Awaken);
+					if (Manager.Common_GetAwakenLevel(Type, Id) != Before + Awaken)
+					{
+						return Refuse(List.Key);
+					}
 				}
-			}
-			const int32 Merges = List.Fields == 4 ? int32(Entry[3]) : 0;
-			if (Merges > 0)
-			{
-				bool bMerged = false;
-				switch (List.Type)
+				if (Add > 0)
 				{
-				case EEquipType::Weapon: bMerged = Manager->Weapon_Upgrade(Id, Merges); break;
-				case EEquipType::Accessory: bMerged = Manager->Accessory_Upgrade(Id, Merges); break;
-				case EEquipType::Class: bMerged = Manager->Class_Upgrade(Id, Merges); break;
-				case EEquipType::Soul: bMerged = Manager->Soul_Upgrade(Id, Merges); break;
-				default: break;
+					const int32 Before = Manager.Common_GetLevel(Type, Id);
+					Manager.Common_AddLevel(Type, Id, Add);
+					if (Manager.Common_GetLevel(Type, Id) != Before + Add)
+					{
+						return Refuse(List.Key);
+					}
 				}
-				if (!bMerged)
+				const int32 Merges = List.Fields == 4 ? int32(Entry[3]) : 0;
+				if (Merges > 0)
 				{
-					return Refuse(List.Key);
+					bool bMerged = false;
+					switch (List.Type)
+					{
+					case EEquipType::Weapon: bMerged = Manager.Weapon_Upgrade(Id, Merges); break;
+					case EEquipType::Accessory: bMerged = Manager.Accessory_Upgrade(Id, Merges); break;
+					case EEquipType::Class: bMerged = Manager.Class_Upgrade(Id, Merges); break;
+					case EEquipType::Soul: bMerged = Manager.Soul_Upgrade(Id, Merges); break;
+					default: break;
+					}
+					if (!bMerged)
+					{
+						return Refuse(List.Key);
+					}
 				}
 			}
 		}
+		return true;
 	}
-	if (ReadText(Request, TEXT("levels_pet"), Text))
+
+	// Pets: awakening and levels.
+	bool Pets()
 	{
+		if (!Read(TEXT("levels_pet")))
+		{
+			return true;
+		}
 		TArray<TArray<int64>> Entries;
 		if (!ParseEntries(Text, 3, Entries))
 		{
@@ -433,50 +467,58 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 			}
 			if (Entry[1] > 0)
 			{
-				Manager->Pet_AddAwakenLevel(int32(Entry[0]), int32(Entry[1]));
+				Manager.Pet_AddAwakenLevel(int32(Entry[0]), int32(Entry[1]));
 			}
 			if (Entry[2] > 0)
 			{
-				Manager->Pet_AddLevel(int32(Entry[0]), int32(Entry[2]), true);
+				Manager.Pet_AddLevel(int32(Entry[0]), int32(Entry[2]), true);
 			}
 		}
+		return true;
 	}
 
-	// 8. Equipment.
-	auto ReadId = [&](const TCHAR* Key, int32& Out) -> int32
+	// An equipment id: 0 when absent, 1 when read, -1 when not an id.
+	int32 ReadId(const TCHAR* Key, int32& Out)
 	{
-		FString Value;
-		if (!ReadText(Request, Key, Value))
+		if (!Read(Key))
 		{
 			return 0;
 		}
-		return ParseInt32(Value, Out) && Out >= 0 ? 1 : -1;
-	};
+		return ParseInt32(Text, Out) && Out >= 0 ? 1 : -1;
+	}
+
+	// Equipment: what is worn.
+	bool Equipment()
 	{
 		int32 Id = 0;
 		int32 Got = 0;
 		if ((Got = ReadId(TEXT("equip_weapon_grade"), Id)) < 0) { return Refuse(TEXT("equip_weapon_grade")); }
-		if (Got > 0) { Manager->Weapon_SetEquipItemID(Id); }
+		if (Got > 0) { Manager.Weapon_SetEquipItemID(Id); }
 		if ((Got = ReadId(TEXT("equip_accessory_grade"), Id)) < 0) { return Refuse(TEXT("equip_accessory_grade")); }
-		if (Got > 0) { Manager->Accessory_SetEquipItemID(Id); }
+		if (Got > 0) { Manager.Accessory_SetEquipItemID(Id); }
 		if ((Got = ReadId(TEXT("equip_armor_grade"), Id)) < 0) { return Refuse(TEXT("equip_armor_grade")); }
-		if (Got > 0) { Manager->Class_SetEquipItemID(Id); }
+		if (Got > 0) { Manager.Class_SetEquipItemID(Id); }
 		if ((Got = ReadId(TEXT("equip_pet_id"), Id)) < 0) { return Refuse(TEXT("equip_pet_id")); }
-		if (Got > 0) { Manager->Pet_SetEquipID(1, Id); }
+		if (Got > 0) { Manager.Pet_SetEquipID(1, Id); }
 		const TCHAR* SoulKeys[] = {TEXT("equip_soul_id1"), TEXT("equip_soul_id2"), TEXT("equip_soul_id3"), TEXT("equip_soul_id4")};
 		for (int32 Slot = 0; Slot < 4; ++Slot)
 		{
 			if ((Got = ReadId(SoulKeys[Slot], Id)) < 0) { return Refuse(SoulKeys[Slot]); }
-			if (Got > 0) { Manager->Soul_SetEquipID(1, Slot + 1, Id); }
+			if (Got > 0) { Manager.Soul_SetEquipID(1, Slot + 1, Id); }
 		}
+		return true;
 	}
 
-	// 9. Skill slots.
-	TSharedPtr<FJsonObject> SkillEquip;
-	if (Request.TryGetObjectField(TEXT("skill_equip"), SkillEquip) && SkillEquip)
+	// Skill slots: the selected slot and the skills in each.
+	bool SkillSlots()
 	{
+		TSharedPtr<FJsonObject> SkillEquip;
+		if (!Request.TryGetObjectField(TEXT("skill_equip"), SkillEquip) || !SkillEquip)
+		{
+			return true;
+		}
 		int32 Slot = 0;
-		if (ReadText(*SkillEquip, TEXT("select_slot"), Text))
+		if (FOfflineServer::ReadText(*SkillEquip, TEXT("select_slot"), Text))
 		{
 			if (!ParseInt32(Text, Slot) || Slot < 0 || Slot > 3)
 			{
@@ -484,7 +526,7 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 			}
 			R.EquipInfo_.Select_ActiveSkillSlot = Slot;
 		}
-		if (ReadText(*SkillEquip, TEXT("skills"), Text))
+		if (FOfflineServer::ReadText(*SkillEquip, TEXT("skills"), Text))
 		{
 			TArray<TArray<int64>> Entries;
 			if (!ParseEntries(Text, 3, Entries))
@@ -500,11 +542,16 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 				R.EquipInfo_.SetActiveSkillSlot(int32(Entry[2]), int32(Entry[1]));
 			}
 		}
+		return true;
 	}
 
-	// 14. Item use.
-	if (ReadText(Request, TEXT("item_use"), Text))
+	// Item use: answered with the uses that went through.
+	bool ItemUse()
 	{
+		if (!Read(TEXT("item_use")))
+		{
+			return true;
+		}
 		TArray<TArray<int64>> Entries;
 		if (!ParseEntries(Text, 2, Entries))
 		{
@@ -517,7 +564,7 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 			{
 				return Refuse(TEXT("item_use"));
 			}
-			if (Manager->Item_Use(int32(Entry[0]), Entry[1], TEXT("item_use")))
+			if (Manager.Item_Use(int32(Entry[0]), Entry[1], TEXT("item_use")))
 			{
 				Used += FString::Printf(TEXT("%d:%d,"), int32(Entry[0]), int32(Entry[1]));
 			}
@@ -529,17 +576,22 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 		Writer.WriteObjectStart(TEXT("item_use"));
 		Writer.WriteValue(TEXT("items"), Used);
 		Writer.WriteObjectEnd();
+		return true;
 	}
 
-	// 20. Buffs: five finite, non-negative second counts.
-	if (ReadText(Request, TEXT("buff"), Text))
+	// Buffs: five finite, non-negative second counts.
+	bool Buffs()
 	{
+		if (!Read(TEXT("buff")))
+		{
+			return true;
+		}
 		const TArray<FString> Parts = SplitList(Text, TEXT(","));
 		if (Parts.Num() != 5)
 		{
 			return Refuse(TEXT("buff"));
 		}
-		const EExpendableType Buffs[] = {EExpendableType::BUFF_WEAPON_DROP_ADD, EExpendableType::BUFF_ACCESSORY_DROP_ADD,
+		const EExpendableType BuffKinds[] = {EExpendableType::BUFF_WEAPON_DROP_ADD, EExpendableType::BUFF_ACCESSORY_DROP_ADD,
 			EExpendableType::BUFF_EXP_ADD, EExpendableType::BUFF_GOLD_ADD, EExpendableType::BUFF_ABRASIVE_ADD};
 		float Seconds[5] = {};
 		for (int32 I = 0; I < 5; ++I)
@@ -555,15 +607,20 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 		}
 		for (int32 I = 0; I < 5; ++I)
 		{
-			R.ExpendableBuffInfo_.SetRemainBuffTime(Buffs[I], Seconds[I]);
+			R.ExpendableBuffInfo_.SetRemainBuffTime(BuffKinds[I], Seconds[I]);
 		}
+		return true;
 	}
 
-	// 22. Limited-time products.
-	TSharedPtr<FJsonObject> Limited;
-	if (Request.TryGetObjectField(TEXT("limited_time_product"), Limited) && Limited)
+	// Limited-time products: the open offers and their order.
+	bool LimitedTimeProducts()
 	{
-		if (ReadText(*Limited, TEXT("open"), Text))
+		TSharedPtr<FJsonObject> Limited;
+		if (!Request.TryGetObjectField(TEXT("limited_time_product"), Limited) || !Limited)
+		{
+			return true;
+		}
+		if (FOfflineServer::ReadText(*Limited, TEXT("open"), Text))
 		{
 			TArray<TArray<int64>> Entries;
 			if (!ParseEntries(Text, 2, Entries))
@@ -582,7 +639,7 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 				R.ContentInfo_.LimitedTimeProductOpen.Add(int32(Entry[0]), Info);
 			}
 		}
-		if (ReadText(*Limited, TEXT("index"), Text))
+		if (FOfflineServer::ReadText(*Limited, TEXT("index"), Text))
 		{
 			TArray<int32> Index;
 			for (const FString& Part : SplitList(Text, TEXT(",")))
@@ -596,15 +653,68 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 			}
 			R.ContentInfo_.LimitedTimeProductIndex = Index;
 		}
+		return true;
 	}
 
-	// 23.
-	if (Request.HasField(TEXT("missionPasses_achievements_reset")))
+	// The achievements' reset of the mission passes.
+	bool MissionPassReset()
 	{
-		Manager->MissionPasses_Achievements_Reset();
+		if (Request.HasField(TEXT("missionPasses_achievements_reset")))
+		{
+			Manager.MissionPasses_Achievements_Reset();
+		}
+		return true;
 	}
 
-	// 24. The reward blocks; the dispatcher writes the database once the answer is complete.
+	enum class EAddKind : uint8
+	{
+		Expendable,
+		Booty,
+		Equipment,
+		Treasure,
+		Stat,
+	};
+	struct FAddList
+	{
+		const TCHAR* Key;
+		EAddKind Kind;
+		EEquipType Type;
+	};
+	static constexpr FAddList AddLists[] = {{TEXT("add_expendable"), EAddKind::Expendable, EEquipType::None},
+		{TEXT("add_booty"), EAddKind::Booty, EEquipType::None}, {TEXT("add_weapon"), EAddKind::Equipment, EEquipType::Weapon},
+		{TEXT("add_accessory"), EAddKind::Equipment, EEquipType::Accessory}, {TEXT("add_armor"), EAddKind::Equipment, EEquipType::Class},
+		{TEXT("add_belt"), EAddKind::Equipment, EEquipType::Belt}, {TEXT("add_glove"), EAddKind::Equipment, EEquipType::Glove},
+		{TEXT("add_treasure"), EAddKind::Treasure, EEquipType::None}, {TEXT("add_soul"), EAddKind::Equipment, EEquipType::Soul},
+		{TEXT("levelup_stat"), EAddKind::Stat, EEquipType::None}};
+	static constexpr EMoneyKind HuntedMoney[] = {EMoneyKind::GOLD, EMoneyKind::ABRASIVE, EMoneyKind::SHINING_STONE, EMoneyKind::GROWTH_STONE,
+		EMoneyKind::AWAKENING_STONE};
+
+	FOfflineServer& Server;
+	UQVPlayerDataManager& Manager;
+	const FJsonObject& Request;
+	FOfflineAnswerWriter& Writer;
+	FGameData& R;
+	FString Text;
+	const TCHAR* Why = TEXT("");
+};
+
+void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	if (!IsDatabaseUsable() || !Manager || State.SessionID.IsEmpty())
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	FOfflineIdleSync Sync(*this, *Manager, Request, Writer);
+	if (!Sync.Run())
+	{
+		// Answered 1005; the dispatcher then puts the state back as it was.
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: idle sync refused: %s"), Sync.RefusedWhy());
+		Code = EOfflineResult::IdleSyncRefused;
+		return;
+	}
+	// The reward blocks; the dispatcher writes the database once the answer is complete.
 	Write_OfflineReward(Writer);
 	Write_DailyReward(Writer);
 	Code = EOfflineResult::Success;
