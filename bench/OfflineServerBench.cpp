@@ -14,7 +14,7 @@
 namespace
 {
 	const TCHAR* const IdleSync180 = TEXT("{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"s\", \"step_seconds\": 180, "
-		"\"monster_hunt\": \"1:45,2:30\", \"stage_id\": \"101\", \"open_offline_stage_id\": \"101\", \"auto_skill_on\": \"1\", "
+		"\"monster_hunt\": \"101:45,102:30\", \"stage_id\": \"101\", \"open_offline_stage_id\": \"101\", \"auto_skill_on\": \"1\", "
 		"\"add_exp\": \"1500\", \"add_money\": \"12000,30,0,2,0\", \"add_expendable\": \"3001:1\", \"buff\": \"120,0,60,0,0\"}");
 
 	struct FServerFixture
