@@ -6,6 +6,11 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
+#include "Ashenwarden/Table/CharactersTable.h"
+#include "Ashenwarden/Table/ItemsTable.h"
+#include "Ashenwarden/Table/MonsterDropTable.h"
+#include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Json/JsonValue.h"
 
 namespace
@@ -90,6 +95,43 @@ namespace
 
 	bool IsCount(int64 Value) { return Value >= 0 && Value <= INT32_MAX; }
 	bool IsId(int64 Value) { return Value > 0 && Value <= INT32_MAX; }
+
+	// What one idle-sync batch may claim. The battle reaches about one kill a simulated second;
+	// the bounds leave room for faster fights, the reward buffs and the player's bonus stats, so
+	// that play never meets them, while a claim of what play cannot produce is refused.
+	namespace IdleSyncBounds
+	{
+		constexpr int64 TicksPerSecond = 10000000LL;
+		// Kills a second of play may claim, and kills any batch may claim on top.
+		constexpr int64 KillsPerSecond = 5;
+		constexpr int64 SlackKills = 50;
+		// The reward of a kill over the stage's own rate (buffs times bonus stats).
+		constexpr int64 RewardFactor = 50;
+		// The first batch of a session may cover this much play (the time before the login
+		// included); later ones the time since the last accepted batch, and half again, at least
+		// SlackSeconds more.
+		constexpr int64 FirstSyncSeconds = 1800;
+		constexpr int64 SlackSeconds = 300;
+		// One story stage cleared per this many seconds of play, at the most.
+		constexpr int64 SecondsPerStage = 5;
+	}
+
+}
+
+int64 FOfflineServer::StoryStageOrdinal(UTableManager& Tables, int32 StageID)
+{
+	const int32 Chapter = StageID / 100;
+	const int32 Stage = StageID % 100;
+	if (Chapter < 1 || Stage < 1 || Stage > 50)
+	{
+		return -1;
+	}
+	const FStageRow* Row = Tables.StageTable_FindOrAdd(StageID);
+	if (!Row || Row->StageType != EBattleKind::StoryStage)
+	{
+		return -1;
+	}
+	return int64(Chapter - 1) * 50 + (Stage - 1);
 }
 
 void FOfflineServer::Update_GetMail(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
@@ -142,12 +184,21 @@ void FOfflineServer::Update_RecvMail(const FJsonObject& Request, FOfflineAnswerW
 		int64 Id = 0;
 		if (!ParseInt(Part, Id))
 		{
-			continue;
+			Code = EOfflineResult::Refused;
+			return;
 		}
 		const int32 Index = State.Record.MailInfos_.IndexOfByPredicate([Id](const FMailInfo& Mail) { return Mail.MailID_ == Id; });
 		if (Index == INDEX_NONE)
 		{
-			continue;
+			if (Received.Contains(Id))
+			{
+				// The same id twice: received once.
+				continue;
+			}
+			// A mail that is not in the box (never sent, or received before): nothing is received.
+			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: mail receipt refused: no mail %lld"), static_cast<long long>(Id));
+			Code = EOfflineResult::Refused;
+			return;
 		}
 		const FMailInfo Mail = State.Record.MailInfos_[Index];
 		Received.Add(Id);
@@ -167,6 +218,11 @@ void FOfflineServer::Update_RecvMail(const FJsonObject& Request, FOfflineAnswerW
 			}
 		}
 		State.Record.MailInfos_.RemoveAt(Index);
+	}
+	if (Received.IsEmpty())
+	{
+		Code = EOfflineResult::Refused;
+		return;
 	}
 	for (const FItemCount& Total : Totals)
 	{
@@ -192,7 +248,7 @@ public:
 
 	bool Run()
 	{
-		return PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && Pets() && Equipment() &&
+		return Bounds() && PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && Pets() && Equipment() &&
 			SkillSlots() && ItemUse() && Buffs() && LimitedTimeProducts() && MissionPassReset();
 	}
 
@@ -207,6 +263,279 @@ private:
 	}
 
 	bool Read(const TCHAR* Key) { return FOfflineServer::ReadText(Request, Key, Text); }
+
+	// Bounds: the whole batch against what its play time could produce at the stages it was
+	// played in, before anything is applied. A developer batch, while developer requests are
+	// switched on, is held only to ids that name rows.
+	bool Bounds()
+	{
+		using namespace IdleSyncBounds;
+		UTableManager* Tables = UTableManager::_Instance.Get();
+		if (!Tables)
+		{
+			return Refuse(TEXT("no tables"));
+		}
+		// With developer requests switched off a developer batch is held like any other.
+		bDeveloper = Request.HasField(TEXT("developer")) && Server.AllowsDeveloperActions();
+		const FOfflineServer::FState& S = Server.State;
+
+		// Play time against the server's own clock.
+		int64 Step = 0;
+		if (Read(TEXT("step_seconds")) && (!ParseInt(Text, Step) || Step < 0))
+		{
+			return Refuse(TEXT("step_seconds"));
+		}
+		const bool bFirst = S.IdleSyncSession != S.SessionID || S.IdleSyncSlot != S.Slot;
+		const int64 Elapsed = bFirst ? FirstSyncSeconds : FMath::Max<int64>(0, (S.ServerTime.GetTicks() - S.IdleSyncTicks) / TicksPerSecond);
+		if (!bDeveloper && Step > Elapsed + FMath::Max<int64>(SlackSeconds, Elapsed / 2))
+		{
+			return Refuse(TEXT("step_seconds beyond the time since the last batch"));
+		}
+		const int64 KillBound = bDeveloper ? INT64_MAX / 4 : Step * KillsPerSecond + SlackKills;
+
+		// Kills: monsters that exist, no more than the time allows.
+		float GoldRate = 1.0f;
+		if (Read(TEXT("monster_hunt")))
+		{
+			TArray<TArray<int64>> Entries;
+			if (!ParseEntries(Text, 2, Entries))
+			{
+				return Refuse(TEXT("monster_hunt"));
+			}
+			int64 Kills = 0;
+			for (const TArray<int64>& Entry : Entries)
+			{
+				const FCharacterRow* Monster = IsId(Entry[0]) ? Tables->CharacterTable_Find(int32(Entry[0])) : nullptr;
+				if (!Monster || !IsCount(Entry[1]))
+				{
+					return Refuse(TEXT("monster_hunt: a monster without a row"));
+				}
+				GoldRate = FMath::Max(GoldRate, Monster->RewardGold);
+				Kills += Entry[1];
+			}
+			if (Kills > KillBound)
+			{
+				return Refuse(TEXT("monster_hunt: more kills than the play time allows"));
+			}
+		}
+
+		// Stages: a story stage reached, or one the play time could have cleared the way to.
+		const int64 Current = FMath::Max<int64>(FMath::Max(FOfflineServer::StoryStageOrdinal(*Tables, R.ContentInfo_.LastPlayStageID),
+													FOfflineServer::StoryStageOrdinal(*Tables, R.ContentInfo_.OccupationStageID)),
+			0);
+		int64 Reached = Current;
+		int32 RateStageID = R.ContentInfo_.LastPlayStageID;
+		if (Read(TEXT("stage_id")))
+		{
+			int32 StageID = 0;
+			const int64 Ordinal = ParseInt32(Text, StageID) ? FOfflineServer::StoryStageOrdinal(*Tables, StageID) : -1;
+			if (Ordinal < 0)
+			{
+				return Refuse(TEXT("stage_id: no story stage"));
+			}
+			if (!bDeveloper && Ordinal > Current + 1 + Step / SecondsPerStage)
+			{
+				return Refuse(TEXT("stage_id: a stage not reached"));
+			}
+			if (Ordinal > Reached)
+			{
+				Reached = Ordinal;
+				RateStageID = StageID;
+			}
+		}
+		if (Read(TEXT("open_offline_stage_id")))
+		{
+			int32 StageID = 0;
+			const int64 Ordinal = ParseInt32(Text, StageID) ? FOfflineServer::StoryStageOrdinal(*Tables, StageID) : -1;
+			if (Ordinal < 0 || Ordinal > Reached)
+			{
+				return Refuse(TEXT("open_offline_stage_id: a stage not reached"));
+			}
+		}
+		if (bDeveloper)
+		{
+			return AdditionRows(*Tables, KillBound);
+		}
+
+		// The stage's rates, the highest of the stages played.
+		const FStageRow* Rates = Tables->StageTable_FindOrAdd(RateStageID);
+		if (!Rates || Rates->StageType != EBattleKind::StoryStage)
+		{
+			Rates = Tables->StageTable_FindOrAdd(101);
+		}
+		const int64 Kills = KillBound * RewardFactor;
+		int64 Range = 1;
+		int64 Growth = 1;
+		FBigInteger GoldPerKill(1);
+		int64 ExpPerKill = 1;
+		if (Rates)
+		{
+			for (const int64 End : Rates->Reward_AbrasivePerMonster)
+			{
+				Range = FMath::Max(Range, End);
+			}
+			Growth = FMath::Max<int64>(FMath::Max<int64>(Rates->Reward_GrowthStonePerMonster, Range / 10), 1);
+			if (Rates->Reward_GoldPerMonster > GoldPerKill)
+			{
+				GoldPerKill = Rates->Reward_GoldPerMonster;
+			}
+			ExpPerKill = FMath::Max<int64>(Rates->Reward_ExpPerMonster, 1);
+		}
+		GoldPerKill *= double(FMath::Max(GoldRate, 1.0f));
+
+		// Experience and levels: no more than the kills pay, and levels paid for by it.
+		FBigInteger Exp;
+		if (Read(TEXT("add_exp")) && IsAmountText(Text))
+		{
+			Exp = FBigInteger(Text);
+			if (Exp > FBigInteger(ExpPerKill) * FBigInteger(Kills))
+			{
+				return Refuse(TEXT("add_exp: more than the kills pay"));
+			}
+		}
+		if (Read(TEXT("add_level")))
+		{
+			const TArray<FString> Parts = SplitList(Text, TEXT(","));
+			int64 Levels = 0;
+			if (Parts.Num() == 2 && ParseInt(Parts[0], Levels) && Levels > 0 && Levels <= 8000)
+			{
+				FBigInteger Need;
+				const FMoneyInfo& Money = R.PlayerInfo_.Money;
+				for (int64 I = 0; I < Levels; ++I)
+				{
+					Need += UQVPlayerDataManager::GetMaxExpOfLevel(Money.Level + I);
+				}
+				if (Need > Money.Exp + Exp)
+				{
+					return Refuse(TEXT("add_level: levels the experience does not pay for"));
+				}
+			}
+		}
+
+		// Money: only kinds the stages drop, no more than the kills pay.
+		if (Read(TEXT("add_money")))
+		{
+			const TArray<FString> Parts = SplitList(Text, TEXT(","));
+			if (Parts.Num() == 5)
+			{
+				for (int32 I = 0; I < 5; ++I)
+				{
+					if (!IsAmountText(Parts[I]))
+					{
+						continue;
+					}
+					FBigInteger Bound;
+					switch (HuntedMoney[I])
+					{
+					case EMoneyKind::GOLD: Bound = GoldPerKill * FBigInteger(Kills); break;
+					case EMoneyKind::ABRASIVE: Bound = FBigInteger(Range) * FBigInteger(Kills); break;
+					case EMoneyKind::GROWTH_STONE: Bound = FBigInteger(Growth) * FBigInteger(Kills); break;
+					case EMoneyKind::AWAKENING_STONE: Bound = FBigInteger(FMath::Max<int64>(Range / 2, 1)) * FBigInteger(Kills); break;
+					default: break;
+					}
+					if (!DropsMoney(*Tables, HuntedMoney[I]))
+					{
+						Bound = FBigInteger();
+					}
+					if (FBigInteger(Parts[I]) > Bound)
+					{
+						return Refuse(TEXT("add_money: more than the kills pay"));
+					}
+				}
+			}
+		}
+		return AdditionRows(*Tables, KillBound);
+	}
+
+	// Whether a drop of the monster-drop table pays this money kind.
+	static bool DropsMoney(UTableManager& Tables, EMoneyKind Kind)
+	{
+		for (const auto& Pair : Tables.MonsterDrop_All())
+		{
+			const FMonsterDropRow& Drop = Pair.Value;
+			if (Kind == EMoneyKind::GOLD && Drop.Kind == EMonsterDropKind::Gold)
+			{
+				return true;
+			}
+			const FItemRow* Item = Drop.ItemID != 0 ? Tables.ItemTable_Find(Drop.ItemID) : nullptr;
+			if (Item && Item->Category == EItemCategory::MONEY && Item->MoneyKind == Kind)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	// Whether the monster-drop table drops this kind at all (of an item id for the expendables).
+	static bool DropsKind(UTableManager& Tables, EMonsterDropKind Kind, int32 ItemID)
+	{
+		for (const auto& Pair : Tables.MonsterDrop_All())
+		{
+			if (ItemID != 0 ? Pair.Value.ItemID == ItemID : Pair.Value.Kind == Kind)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	// Additions: every id an item of the list's kind; in a played batch only kinds the stages
+	// drop (expendables the drop table names, the events' money), no more than the kills drop.
+	bool AdditionRows(UTableManager& Tables, int64 KillBound)
+	{
+		struct FKind
+		{
+			EItemCategory Category;
+			EMonsterDropKind Drop;
+		};
+		const FKind Kinds[] = {{EItemCategory::EXPENDABLE, EMonsterDropKind::None}, {EItemCategory::BOOTY, EMonsterDropKind::Booty},
+			{EItemCategory::WEAPON, EMonsterDropKind::Weapon}, {EItemCategory::ACCESSORY, EMonsterDropKind::Accessory},
+			{EItemCategory::ARMOR, EMonsterDropKind::Armor}, {EItemCategory::BELT, EMonsterDropKind::Belt},
+			{EItemCategory::GLOVE, EMonsterDropKind::Glove}, {EItemCategory::TREASURE, EMonsterDropKind::None},
+			{EItemCategory::SOUL, EMonsterDropKind::Soul}};
+		for (int32 List = 0; List < int32(std::size(Kinds)); ++List)
+		{
+			const FAddList& Add = AddLists[List];
+			if (!Read(Add.Key))
+			{
+				continue;
+			}
+			TArray<TArray<int64>> Entries;
+			if (!ParseEntries(Text, 2, Entries))
+			{
+				return Refuse(Add.Key);
+			}
+			int64 Total = 0;
+			for (const TArray<int64>& Entry : Entries)
+			{
+				const FItemRow* Item = IsId(Entry[0]) ? Tables.ItemTable_Find(int32(Entry[0])) : nullptr;
+				const bool bEventMoney = Item && Item->Category == EItemCategory::MONEY && Item->MoneyKind >= EMoneyKind::EVENT_PAY_1 &&
+					Item->MoneyKind <= EMoneyKind::EVENT_PAY_10;
+				if (!Item || !IsCount(Entry[1]) || (Item->Category != Kinds[List].Category && !(List == 0 && bEventMoney)))
+				{
+					return Refuse(TEXT("an added item without a row of its kind"));
+				}
+				if (bDeveloper)
+				{
+					continue;
+				}
+				const bool bDropped = List == 0 ? bEventMoney || DropsKind(Tables, EMonsterDropKind::None, Item->ID)
+												: Kinds[List].Drop != EMonsterDropKind::None && DropsKind(Tables, Kinds[List].Drop, 0);
+				if (!bDropped)
+				{
+					return Refuse(TEXT("an added item no stage drops"));
+				}
+				Total += Entry[1];
+			}
+			// One piece of equipment a kill; expendables and event money by the reward factor.
+			const int64 Bound = List == 0 ? KillBound * IdleSyncBounds::RewardFactor : KillBound;
+			if (!bDeveloper && Total > Bound)
+			{
+				return Refuse(TEXT("more added items than the kills drop"));
+			}
+		}
+		return true;
+	}
 
 	// Play time: minutes played and the daily play-time counter.
 	bool PlayTime()
@@ -696,6 +1025,7 @@ private:
 	FGameData& R;
 	FString Text;
 	const TCHAR* Why = TEXT("");
+	bool bDeveloper = false;
 };
 
 void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
@@ -714,6 +1044,10 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 		Code = EOfflineResult::IdleSyncRefused;
 		return;
 	}
+	// The next batch's play time is measured from here.
+	State.IdleSyncTicks = State.ServerTime.GetTicks();
+	State.IdleSyncSession = State.SessionID;
+	State.IdleSyncSlot = State.Slot;
 	// The reward blocks; the dispatcher writes the database once the answer is complete.
 	Write_OfflineReward(Writer);
 	Write_DailyReward(Writer);
