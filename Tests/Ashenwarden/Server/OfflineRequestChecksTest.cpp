@@ -148,7 +148,8 @@ TEST_F(OfflineRequestChecksTest, IdleSyncOfADeveloperBatchOnlyBehindTheSwitchAnd
 	ASSERT_EQ(Send(TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}")).Code, 0);
 	Server->MutableRecord().ContentInfo_.LastPlayStageID = 101;
 	// Ten thousand kills in a second (the developer kill command): taken.
-	EXPECT_EQ(Send(Sync("\"step_seconds\": 1, \"developer\": 1, \"monster_hunt\": \"101:10000\", \"add_money\": \"330000,0,0,0,0\"")).Code, 0);
+	EXPECT_EQ(Send(Sync("\"step_seconds\": 1, \"developer\": 1, \"monster_hunt\": \"101:10000\", \"add_money\": \"330000,0,0,0,0\", "
+						  "\"add_expendable\": \"3001:5\"")).Code, 0);
 	// Ids must still name rows.
 	ExpectRefusedUnchanged(Sync("\"step_seconds\": 1, \"developer\": 1, \"add_weapon\": \"987654:1\""), EOfflineResult::IdleSyncRefused);
 	ExpectRefusedUnchanged(Sync("\"step_seconds\": 1, \"developer\": 1, \"stage_id\": \"999999\""), EOfflineResult::IdleSyncRefused);

@@ -291,7 +291,12 @@ private:
 		{
 			return Refuse(TEXT("step_seconds beyond the time since the last batch"));
 		}
-		const int64 KillBound = bDeveloper ? INT64_MAX / 4 : Step * KillsPerSecond + SlackKills;
+		// Step is below 2^63 / 5; the products below stay within 64 bits for a step of up to a year.
+		if (!bDeveloper && Step > 86400LL * 366)
+		{
+			return Refuse(TEXT("step_seconds"));
+		}
+		const int64 KillBound = bDeveloper ? 0 : Step * KillsPerSecond + SlackKills;
 
 		// Kills: monsters that exist, no more than the time allows.
 		float GoldRate = 1.0f;
@@ -313,7 +318,7 @@ private:
 				GoldRate = FMath::Max(GoldRate, Monster->RewardGold);
 				Kills += Entry[1];
 			}
-			if (Kills > KillBound)
+			if (!bDeveloper && Kills > KillBound)
 			{
 				return Refuse(TEXT("monster_hunt: more kills than the play time allows"));
 			}
@@ -528,8 +533,7 @@ private:
 				Total += Entry[1];
 			}
 			// One piece of equipment a kill; expendables and event money by the reward factor.
-			const int64 Bound = List == 0 ? KillBound * IdleSyncBounds::RewardFactor : KillBound;
-			if (!bDeveloper && Total > Bound)
+			if (!bDeveloper && Total > (List == 0 ? KillBound * IdleSyncBounds::RewardFactor : KillBound))
 			{
 				return Refuse(TEXT("more added items than the kills drop"));
 			}
