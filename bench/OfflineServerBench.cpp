@@ -120,7 +120,7 @@ namespace
 	{
 		FServerFixture Fixture(State.range(0) != 0);
 		Run(State, *Fixture.Server, {FString(TEXT("{\"action\": 2700, \"type\": 3, \"id\": 400000, \"content_setting\": \"0,0,0\"}")),
-			FString(TEXT("{\"action\": 2710, \"type\": 3, \"id\": 400000, \"victory\": 1, \"total_damage\": \"123456789\"}"))});
+			FString(TEXT("{\"action\": 2710, \"type\": 3, \"id\": 400000, \"victory\": 1, \"total_damage\": \"1234567\"}"))});
 	}
 	BENCHMARK(BM_DungeonEnterLeave)->ArgName("file")->Arg(0)->Arg(1);
 
