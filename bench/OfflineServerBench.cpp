@@ -14,7 +14,7 @@
 namespace
 {
 	const TCHAR* const IdleSync180 = TEXT("{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"s\", \"step_seconds\": 180, "
-		"\"monster_hunt\": \"1:45,2:30\", \"stage_id\": \"101\", \"open_offline_stage_id\": \"101\", \"auto_skill_on\": \"1\", "
+		"\"monster_hunt\": \"101:45,102:30\", \"stage_id\": \"101\", \"open_offline_stage_id\": \"101\", \"auto_skill_on\": \"1\", "
 		"\"add_exp\": \"1500\", \"add_money\": \"12000,30,0,2,0\", \"add_expendable\": \"3001:1\", \"buff\": \"120,0,60,0,0\"}");
 
 	struct FServerFixture
@@ -56,11 +56,16 @@ namespace
 		TUniquePtr<FOfflineServer> Server;
 	};
 
-	void Run(benchmark::State& State, FOfflineServer& Server, const TArray<FString>& Requests)
+	// TickSeconds moves the server clock before each round, as play does between idle syncs.
+	void Run(benchmark::State& State, FOfflineServer& Server, const TArray<FString>& Requests, float TickSeconds = 0.0f)
 	{
 		int64 Failed = 0;
 		for (auto _ : State)
 		{
+			if (TickSeconds > 0.0f)
+			{
+				Server.Tick(TickSeconds);
+			}
 			for (const FString& Request : Requests)
 			{
 				const FOfflineServerResult Result = Server.Handle(Request);
@@ -75,7 +80,7 @@ namespace
 	void BM_IdleSync(benchmark::State& State)
 	{
 		FServerFixture Fixture(State.range(0) != 0);
-		Run(State, *Fixture.Server, {FString(IdleSync180)});
+		Run(State, *Fixture.Server, {FString(IdleSync180)}, 180.0f);
 	}
 	BENCHMARK(BM_IdleSync)->ArgName("file")->Arg(0)->Arg(1);
 
@@ -110,12 +115,12 @@ namespace
 	}
 	BENCHMARK(BM_Summon30)->ArgName("file")->Arg(0)->Arg(1);
 
-	// One enter and one leave of the gold dungeon per iteration (two requests).
+	// One enter and one leave of the gold dungeon (stage 400000) per iteration (two requests).
 	void BM_DungeonEnterLeave(benchmark::State& State)
 	{
 		FServerFixture Fixture(State.range(0) != 0);
-		Run(State, *Fixture.Server, {FString(TEXT("{\"action\": 2700, \"type\": 3, \"id\": 1, \"content_setting\": \"0,0,0\"}")),
-			FString(TEXT("{\"action\": 2710, \"type\": 3, \"id\": 1, \"victory\": 1, \"total_damage\": \"123456789\"}"))});
+		Run(State, *Fixture.Server, {FString(TEXT("{\"action\": 2700, \"type\": 3, \"id\": 400000, \"content_setting\": \"0,0,0\"}")),
+			FString(TEXT("{\"action\": 2710, \"type\": 3, \"id\": 400000, \"victory\": 1, \"total_damage\": \"1234567\"}"))});
 	}
 	BENCHMARK(BM_DungeonEnterLeave)->ArgName("file")->Arg(0)->Arg(1);
 

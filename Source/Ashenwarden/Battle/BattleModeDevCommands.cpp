@@ -39,6 +39,10 @@ void AwBattleDevCommands::KillOrderStep(ABattleGameMode& Mode)
 		{
 			PlayerData->Monster_Death(Place, 1.0f, MonsterID, true);
 		}
+		if (FBattleSyncData* Batch = PlayerData->FindIdleSyncBatch())
+		{
+			Batch->bDeveloper = true;
+		}
 		PlayerData->SendIdleSync(FServerResponseDelegate());
 	}
 	Mode.MonsterDeathCheatCount_ -= FMath::Max<int64>(Kills, 0);
@@ -140,6 +144,7 @@ namespace
 		if (FBattleSyncData* Batch = PlayerData->FindIdleSyncBatch())
 		{
 			Batch->AddDropItem(int32(ItemID), Count);
+			Batch->bDeveloper = true;
 		}
 		SendSync(*PlayerData);
 	}

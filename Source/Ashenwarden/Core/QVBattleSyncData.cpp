@@ -58,6 +58,7 @@ void FBattleSyncData::Reset()
 	StepSeconds = 0;
 	CharacterExp = FBigInteger();
 	CharacterAddLevel = 0;
+	bDeveloper = false;
 	StageID = 0;
 	OpenOfflineStageID = 0;
 	AutoSkillOn = Unchanged;
@@ -578,6 +579,7 @@ void FBattleSyncData::FoldNewer(const FBattleSyncData& Newer)
 	StepSeconds = FMath::SaturatingAdd<int64>(StepSeconds, Newer.StepSeconds);
 	CharacterExp += Newer.CharacterExp;
 	CharacterAddLevel = FMath::SaturatingAdd<int32>(CharacterAddLevel, Newer.CharacterAddLevel);
+	bDeveloper = bDeveloper || Newer.bDeveloper;
 	FoldState<int64>(StageID, Newer.StageID, 0);
 	FoldState<int64>(OpenOfflineStageID, Newer.OpenOfflineStageID, 0);
 	FoldState(AutoSkillOn, Newer.AutoSkillOn, Unchanged);

@@ -145,6 +145,9 @@ struct FBattleSyncData
 
 	int32 PacketID = 0;
 	int64 StepSeconds = 0;
+	// Set by the developer commands that grant through the batch: while developer requests are
+	// switched on the server takes such a batch beyond what play could produce.
+	bool bDeveloper = false;
 	FBigInteger CharacterExp;
 	int32 CharacterAddLevel = 0;
 	int64 StageID = 0;

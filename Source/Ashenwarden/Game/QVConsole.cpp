@@ -248,6 +248,11 @@ void UQVConsole::Kill(const TArray<FString>& Args)
 	{
 		++Killed;
 	}
+	if (FBattleSyncData* Held = PlayerData->FindIdleSyncBatch(); Held && Killed > 0)
+	{
+		// Kills beyond what play makes: the server takes them behind the developer switch.
+		Held->bDeveloper = true;
+	}
 	PlayerData->Money_GetCount(GoldAfter, EMoneyKind::GOLD);
 	std::printf("stage %d: %u of %u kills, gold %s -> %s, level %d -> %d, exp %s -> %s, %lld items dropped\n",
 		Stage ? Stage->ID : 0, Killed, Asked, *GoldBefore.ToString(ENumberViewType::None), *GoldAfter.ToString(ENumberViewType::None),

@@ -271,6 +271,10 @@ void UQVSDataConvert::BattleSyncDataToJson(FJsonWriterBase& Writer, const FBattl
 		Writer.WriteValue(TEXT("auto_occupation_on"), Batch.OccupationOn);
 	}
 	Writer.WriteValue(TEXT("step_seconds"), Batch.StepSeconds);
+	if (Batch.bDeveloper)
+	{
+		Writer.WriteValue(TEXT("developer"), 1);
+	}
 	Writer.WriteValue(TEXT("monster_hunt"), CountList(Batch.KillMonsterInfo));
 	const FString Exp = Batch.CharacterExp.ToString();
 	Writer.WriteValue(TEXT("add_exp"), Exp);

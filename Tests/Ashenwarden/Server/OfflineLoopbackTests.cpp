@@ -1,6 +1,7 @@
 // The network proxy end to end against the offline server's core on the loopback interface: the
 // same requests answered in process and over HTTP give the same answers and the same database.
 #include "Support/OfflineLoopbackFront.h"
+#include "ServerContentTables.h"
 #include "ServerTestFixture.h"
 
 #include <atomic>
@@ -177,6 +178,12 @@ TEST_F(OfflineLoopbackTest, ARepeatedSeqGetsTheStoredAnswerInsteadOfASecondAppli
 
 TEST_F(OfflineLoopbackTest, EachUserKeyHasItsOwnSessionRecordAndDatabase)
 {
+	// The server holds the batches to the game's tables.
+	const FScopedGameTables GameTables;
+	if (!GameTables.IsLoaded())
+	{
+		GTEST_SKIP() << "no game content";
+	}
 	const TSharedPtr<FOfflineMemoryStore> Store = MakeShared<FOfflineMemoryStore>();
 	FOfflineLoopbackFront Front(Cipher, Options(Store));
 	ASSERT_TRUE(Front.IsListening());

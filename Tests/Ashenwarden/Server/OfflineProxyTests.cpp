@@ -1,5 +1,6 @@
 // The offline proxy in the server manager's place: requests built and enciphered as for the
 // network come back through the proxy's answer path before the sending call returns.
+#include "ServerContentTables.h"
 #include "ServerTestFixture.h"
 
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -98,6 +99,12 @@ TEST_F(OfflineProxyTest, ShippedDefaultIsTheOfflineProxy)
 
 TEST_F(OfflineProxyTest, AnIdleSyncAnsweredInsideTheSendingCallIsNotSentAgain)
 {
+	// The server holds the batches to the game's tables.
+	const FScopedGameTables GameTables;
+	if (!GameTables.IsLoaded())
+	{
+		GTEST_SKIP() << "no game content";
+	}
 	UClientDataManager* Client = NewObject<UClientDataManager>(nullptr);
 	Client->Initialize(Collection);
 	UProxyOffline* Offline = StartOffline(true);

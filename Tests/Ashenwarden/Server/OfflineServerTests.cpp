@@ -55,7 +55,9 @@ TEST_F(OfflineServerTest, DispatchRefusesWhatIsNotARequestAndAnswersUnknownActio
 		{"{}", -1},
 		{"{\"action\": \"abc\"}", -1},
 		{"{\"action\": -5}", -1},
-		{"{\"action\": 1234}", 0},
+		// A number that names no request is refused; a request of the protocol without an offline
+		// handler is answered empty.
+		{"{\"action\": 1234}", -1},
 		{"{\"action\": 1040}", 0},
 		// Developer actions need the developer setting.
 		{"{\"action\": 10000, \"kind\": 1}", -1},
@@ -195,7 +197,7 @@ TEST_F(OfflineServerTest, MailIsListedReceivedOnceAndItsIdsAreNeverGivenAgain)
 	EXPECT_EQ(None->GetArrayField(TEXT("mail_list")).Num(), 0);
 
 	const int64 HeldBefore = Server->GetRecord().GetItemCount(3001);
-	const FOfflineServerResult Recv = Send(FString::Printf(TEXT("{\"action\": 4010, \"mail_id\": \"%lld,%lld,%lld,%lld,999\"}"),
+	const FOfflineServerResult Recv = Send(FString::Printf(TEXT("{\"action\": 4010, \"mail_id\": \"%lld,%lld,%lld,%lld\"}"),
 		static_cast<long long>(First), static_cast<long long>(First), static_cast<long long>(Second), static_cast<long long>(Expired)));
 	ASSERT_EQ(Recv.Code, 0);
 	const TSharedPtr<FJsonObject> Json = Parse(Recv.Answer);
@@ -356,7 +358,7 @@ TEST_F(OfflineServerTest, DungeonsTakeTicketsBeforeRewardsAndWriteTheOpponentAsT
 
 	// No ticket: code 1 and nothing changes.
 	const FGameData Before = Server->GetRecord();
-	for (const char* Request : {"{\"action\": 2700, \"type\": 3, \"id\": 1}", "{\"action\": 2720, \"type\": 3, \"id\": 1}"})
+	for (const char* Request : {"{\"action\": 2700, \"type\": 3, \"id\": 400000}", "{\"action\": 2720, \"type\": 3, \"id\": 400000}"})
 	{
 		EXPECT_EQ(Send(FString(Request)).Code, EOfflineResult::TicketShort) << Request;
 		EXPECT_TRUE(Server->GetRecord() == Before) << Request;
@@ -370,9 +372,9 @@ TEST_F(OfflineServerTest, DungeonsTakeTicketsBeforeRewardsAndWriteTheOpponentAsT
 	}
 
 	Money.SetMoney(EMoneyKind::TICKET_GOLD_DUNGEON, QVUnitCount(int64(2)));
-	const TSharedPtr<FJsonObject> Enter = Parse(Send(TEXT("{\"action\": 2700, \"type\": 3, \"id\": 1, \"content_setting\": \"1,0,0\"}")).Answer);
+	const TSharedPtr<FJsonObject> Enter = Parse(Send(TEXT("{\"action\": 2700, \"type\": 3, \"id\": 400000, \"content_setting\": \"1,0,0\"}")).Answer);
 	ASSERT_TRUE(Enter);
-	EXPECT_EQ(Enter->GetIntegerField(TEXT("id")), 1);
+	EXPECT_EQ(Enter->GetIntegerField(TEXT("id")), 400000);
 	EXPECT_TRUE(Enter->GetStringField(TEXT("left_money")).EndsWith(TEXT(":1")));
 
 	// A run past the last row's threshold (its TargetHp, as the gold mode shows it) earns the last row, not nothing.
@@ -380,7 +382,9 @@ TEST_F(OfflineServerTest, DungeonsTakeTicketsBeforeRewardsAndWriteTheOpponentAsT
 	if (!GoldRows.IsEmpty())
 	{
 		const FString Huge = (GoldRows.Last()->TargetHp + FBigInteger(TEXT("1"))).ToString();
-		const FOfflineServerResult Leave = Send(FString::Printf(TEXT("{\"action\": 2710, \"type\": 3, \"id\": 1, \"victory\": 1, \"total_damage\": \"%s\"}"), *Huge));
+		// A player whose best run came near it (a run is held to the reach of the best one).
+		Server->MutableRecord().ContentInfo_.GoldDungeonInfo.BestScore = GoldRows.Last()->TargetHp;
+		const FOfflineServerResult Leave = Send(FString::Printf(TEXT("{\"action\": 2710, \"type\": 3, \"id\": 400000, \"victory\": 1, \"total_damage\": \"%s\"}"), *Huge));
 		ASSERT_EQ(Leave.Code, 0);
 		EXPECT_EQ(Parse(Leave.Answer)->GetIntegerField(TEXT("clear_level")), GoldRows.Last()->ID);
 		EXPECT_EQ(Server->GetRecord().ContentInfo_.GoldDungeonInfo.ClearGrade, GoldRows.Last()->ID);
@@ -758,7 +762,7 @@ TEST_F(OfflineServerTest, SummonsPayRollGrantAndCountTheBonusGoals)
 	EXPECT_EQ(Server->GetRecord().ContentInfo_.SummonWeaponEndCoolTime, CoolDown);
 	EXPECT_EQ(Ad->GetStringField(TEXT("ad_summon_end_cool_time")), CoolDown.ToHttpDate());
 
-	// The waiting bonus item is taken once; an index out of range takes nothing.
+	// The waiting bonus item is taken once (an index out of range is refused, see the request checks).
 	struct FTake
 	{
 		const char* Request;
@@ -767,7 +771,6 @@ TEST_F(OfflineServerTest, SummonsPayRollGrantAndCountTheBonusGoals)
 	const FTake Takes[] = {
 		{"{\"action\": 2310, \"kind\": 1, \"index\": 0}", TEXT("1021,1")},
 		{"{\"action\": 2310, \"kind\": 1, \"index\": 0}", TEXT("1021,0")},
-		{"{\"action\": 2310, \"kind\": 1, \"index\": 9}", TEXT("0,0")},
 	};
 	for (const FTake& Take : Takes)
 	{

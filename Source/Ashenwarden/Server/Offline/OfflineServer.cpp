@@ -19,6 +19,30 @@ namespace
 	// Requests longer than this are not read (no client writes anything near it).
 	constexpr int32 MaxRequestBytes = 4 * 1024 * 1024;
 
+	// Requests of the game's protocol that the offline server has no handler for: answered with an
+	// empty object and 0, as the game expects of them. Any other number names no request.
+	bool IsProtocolAction(int32 Action)
+	{
+		switch (Action)
+		{
+		case EServerAction::Register_Coupon:
+		case EServerAction::ResetStat:
+		case EServerAction::MergeTreasure:
+		case EServerAction::SellArtifact:
+		case EServerAction::OpenRewardBox:
+		case EServerAction::TakeAll_ADProduct:
+		case EServerAction::GetEventInfoDetail:
+		case EServerAction::Open_EventBox:
+		case EServerAction::GetOtherPlayerInfo:
+		case EServerAction::CheatFullSet:
+		case EServerAction::CopyCharacter:
+		case EServerAction::UserFeedBack:
+			return true;
+		default:
+			return false;
+		}
+	}
+
 	// The calendar day number (0 = 0001-01-01, a Monday).
 	int64 DayNumber(const FDateTime& Time) { return Time.GetTicks() / TicksPerDay; }
 }
@@ -219,6 +243,11 @@ FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)
 	const FHandler Handler = FindHandler(Result.Action);
 	if (!Handler)
 	{
+		if (!IsProtocolAction(Result.Action))
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: action %d refused: no such request"), Result.Action);
+			Result.Code = EOfflineResult::Refused;
+		}
 		return Result;
 	}
 

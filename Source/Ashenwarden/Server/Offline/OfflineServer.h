@@ -28,6 +28,7 @@
 #include "Engine/Json/JsonWriter.h"
 
 class UQVServerData;
+class UTableManager;
 struct FTestOpponentPlayerRow;
 class UQVPlayerDataManager;
 
@@ -114,6 +115,9 @@ struct FOfflineServerResult
 
 class FOfflineServer
 {
+	// The idle sync's sections (OfflineServer_Actions.cpp).
+	friend class FOfflineIdleSync;
+
 public:
 	explicit FOfflineServer(const FOfflineServerOptions& Options);
 	~FOfflineServer();
@@ -215,6 +219,14 @@ private:
 		// The Apple refresh token of the open account, as its last login or link handed it over;
 		// given back by the leave-account answer for its revocation. Memory only.
 		FString AppleRefreshToken;
+		// The last accepted idle sync: when (server clock), in which session and database; the next
+		// batch's play time is held to the time since.
+		int64 IdleSyncTicks = 0;
+		FString IdleSyncSession;
+		FString IdleSyncSlot;
+		// The dungeon entered and not yet left (type -1: none); a leave must match it.
+		int32 OpenDungeonType = -1;
+		int32 OpenDungeonID = 0;
 	};
 
 	// Opens (loads, migrates or creates) the database of a user key into the state. False when it
@@ -224,6 +236,10 @@ private:
 	// Writes the state to the open database.
 	bool WriteDatabase();
 	FString NewSessionID();
+
+	// A story stage's place on the road (chapter by chapter, 50 stages each); -1 for an id that is no
+	// story stage.
+	static int64 StoryStageOrdinal(UTableManager& Tables, int32 StageID);
 
 	// Handlers.
 	void Update_CreateAccount(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);

@@ -6,6 +6,11 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
+#include "Ashenwarden/Table/CharactersTable.h"
+#include "Ashenwarden/Table/ItemsTable.h"
+#include "Ashenwarden/Table/MonsterDropTable.h"
+#include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Json/JsonValue.h"
 
 namespace
@@ -90,6 +95,43 @@ namespace
 
 	bool IsCount(int64 Value) { return Value >= 0 && Value <= INT32_MAX; }
 	bool IsId(int64 Value) { return Value > 0 && Value <= INT32_MAX; }
+
+	// What one idle-sync batch may claim. The battle reaches about one kill a simulated second;
+	// the bounds leave room for faster fights, the reward buffs and the player's bonus stats, so
+	// that play never meets them, while a claim of what play cannot produce is refused.
+	namespace IdleSyncBounds
+	{
+		constexpr int64 TicksPerSecond = 10000000LL;
+		// Kills a second of play may claim, and kills any batch may claim on top.
+		constexpr int64 KillsPerSecond = 5;
+		constexpr int64 SlackKills = 50;
+		// The reward of a kill over the stage's own rate (buffs times bonus stats).
+		constexpr int64 RewardFactor = 50;
+		// The first batch of a session may cover this much play (the time before the login
+		// included); later ones the time since the last accepted batch, and half again, at least
+		// SlackSeconds more.
+		constexpr int64 FirstSyncSeconds = 1800;
+		constexpr int64 SlackSeconds = 300;
+		// One story stage cleared per this many seconds of play, at the most.
+		constexpr int64 SecondsPerStage = 5;
+	}
+
+}
+
+int64 FOfflineServer::StoryStageOrdinal(UTableManager& Tables, int32 StageID)
+{
+	const int32 Chapter = StageID / 100;
+	const int32 Stage = StageID % 100;
+	if (Chapter < 1 || Stage < 1 || Stage > 50)
+	{
+		return -1;
+	}
+	const FStageRow* Row = Tables.StageTable_FindOrAdd(StageID);
+	if (!Row || Row->StageType != EBattleKind::StoryStage)
+	{
+		return -1;
+	}
+	return int64(Chapter - 1) * 50 + (Stage - 1);
 }
 
 void FOfflineServer::Update_GetMail(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
@@ -142,12 +184,21 @@ void FOfflineServer::Update_RecvMail(const FJsonObject& Request, FOfflineAnswerW
 		int64 Id = 0;
 		if (!ParseInt(Part, Id))
 		{
-			continue;
+			Code = EOfflineResult::Refused;
+			return;
 		}
 		const int32 Index = State.Record.MailInfos_.IndexOfByPredicate([Id](const FMailInfo& Mail) { return Mail.MailID_ == Id; });
 		if (Index == INDEX_NONE)
 		{
-			continue;
+			if (Received.Contains(Id))
+			{
+				// The same id twice: received once.
+				continue;
+			}
+			// A mail that is not in the box (never sent, or received before): nothing is received.
+			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: mail receipt refused: no mail %lld"), static_cast<long long>(Id));
+			Code = EOfflineResult::Refused;
+			return;
 		}
 		const FMailInfo Mail = State.Record.MailInfos_[Index];
 		Received.Add(Id);
@@ -168,6 +219,11 @@ void FOfflineServer::Update_RecvMail(const FJsonObject& Request, FOfflineAnswerW
 		}
 		State.Record.MailInfos_.RemoveAt(Index);
 	}
+	if (Received.IsEmpty())
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
 	for (const FItemCount& Total : Totals)
 	{
 		Manager->Item_AddCount(Total.ItemID, Total.Count, TEXT("mail_recv"));
@@ -176,36 +232,336 @@ void FOfflineServer::Update_RecvMail(const FJsonObject& Request, FOfflineAnswerW
 	Writer.WriteValue(TEXT("reward"), UQVSDataConvert::GetStringByMailAttachmentArray(Totals));
 }
 
-void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+// The idle sync, one section of the batch at a time, in the order the batch is replayed. A section
+// that refuses the batch says why and answers false; the dispatcher then puts the state back.
+class FOfflineIdleSync
 {
-	UQVPlayerDataManager* Manager = GetPlayerDataManager();
-	if (!IsDatabaseUsable() || !Manager || State.SessionID.IsEmpty())
+public:
+	FOfflineIdleSync(FOfflineServer& InServer, UQVPlayerDataManager& InManager, const FJsonObject& InRequest, FOfflineAnswerWriter& InWriter)
+		: Server(InServer)
+		, Manager(InManager)
+		, Request(InRequest)
+		, Writer(InWriter)
+		, R(InServer.State.Record)
 	{
-		Code = EOfflineResult::Refused;
-		return;
 	}
-	// Any refusal below answers 1005; the dispatcher then puts the state back as it was.
-	auto Refuse = [&Code](const TCHAR* Why)
-	{
-		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: idle sync refused: %s"), Why);
-		Code = EOfflineResult::IdleSyncRefused;
-	};
-	FGameData& R = State.Record;
-	FString Text;
 
-	// 1. Play time.
-	int64 StepSeconds = 0;
-	if (ReadText(Request, TEXT("step_seconds"), Text) && (!ParseInt(Text, StepSeconds) || StepSeconds < 0 || StepSeconds > 86400LL * 366))
+	bool Run()
 	{
-		return Refuse(TEXT("step_seconds"));
+		return Bounds() && PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && Pets() && Equipment() &&
+			SkillSlots() && ItemUse() && Buffs() && LimitedTimeProducts() && MissionPassReset();
 	}
-	R.PlayerInfo_.PlayMinute += StepSeconds / 60;
-	R.PlayerInfo_.TodayPlayMinutes += StepSeconds / 60;
-	Manager->Assignment_AddCount(EAssignmentKind::Daily_PlayTime, int32(FMath::Min<int64>(StepSeconds, INT32_MAX)));
 
-	// 2. Hunts.
-	if (ReadText(Request, TEXT("monster_hunt"), Text))
+	// Why the batch was refused ("" while it is not).
+	const TCHAR* RefusedWhy() const { return Why; }
+
+private:
+	bool Refuse(const TCHAR* InWhy)
 	{
+		Why = InWhy;
+		return false;
+	}
+
+	bool Read(const TCHAR* Key) { return FOfflineServer::ReadText(Request, Key, Text); }
+
+	// Bounds: the whole batch against what its play time could produce at the stages it was
+	// played in, before anything is applied. A developer batch, while developer requests are
+	// switched on, is held only to ids that name rows.
+	bool Bounds()
+	{
+		using namespace IdleSyncBounds;
+		UTableManager* Tables = UTableManager::_Instance.Get();
+		if (!Tables)
+		{
+			return Refuse(TEXT("no tables"));
+		}
+		// With developer requests switched off a developer batch is held like any other.
+		bDeveloper = Request.HasField(TEXT("developer")) && Server.AllowsDeveloperActions();
+		const FOfflineServer::FState& S = Server.State;
+
+		// Play time against the server's own clock.
+		int64 Step = 0;
+		if (Read(TEXT("step_seconds")) && (!ParseInt(Text, Step) || Step < 0))
+		{
+			return Refuse(TEXT("step_seconds"));
+		}
+		const bool bFirst = S.IdleSyncSession != S.SessionID || S.IdleSyncSlot != S.Slot;
+		const int64 Elapsed = bFirst ? FirstSyncSeconds : FMath::Max<int64>(0, (S.ServerTime.GetTicks() - S.IdleSyncTicks) / TicksPerSecond);
+		if (!bDeveloper && Step > Elapsed + FMath::Max<int64>(SlackSeconds, Elapsed / 2))
+		{
+			return Refuse(TEXT("step_seconds beyond the time since the last batch"));
+		}
+		// Step is below 2^63 / 5; the products below stay within 64 bits for a step of up to a year.
+		if (!bDeveloper && Step > 86400LL * 366)
+		{
+			return Refuse(TEXT("step_seconds"));
+		}
+		const int64 KillBound = bDeveloper ? 0 : Step * KillsPerSecond + SlackKills;
+
+		// Kills: monsters that exist, no more than the time allows.
+		float GoldRate = 1.0f;
+		if (Read(TEXT("monster_hunt")))
+		{
+			TArray<TArray<int64>> Entries;
+			if (!ParseEntries(Text, 2, Entries))
+			{
+				return Refuse(TEXT("monster_hunt"));
+			}
+			int64 Kills = 0;
+			for (const TArray<int64>& Entry : Entries)
+			{
+				const FCharacterRow* Monster = IsId(Entry[0]) ? Tables->CharacterTable_Find(int32(Entry[0])) : nullptr;
+				if (!Monster || !IsCount(Entry[1]))
+				{
+					return Refuse(TEXT("monster_hunt: a monster without a row"));
+				}
+				GoldRate = FMath::Max(GoldRate, Monster->RewardGold);
+				Kills += Entry[1];
+			}
+			if (!bDeveloper && Kills > KillBound)
+			{
+				return Refuse(TEXT("monster_hunt: more kills than the play time allows"));
+			}
+		}
+
+		// Stages: a story stage reached, or one the play time could have cleared the way to.
+		const int64 Current = FMath::Max<int64>(FMath::Max(FOfflineServer::StoryStageOrdinal(*Tables, R.ContentInfo_.LastPlayStageID),
+													FOfflineServer::StoryStageOrdinal(*Tables, R.ContentInfo_.OccupationStageID)),
+			0);
+		int64 Reached = Current;
+		int32 RateStageID = R.ContentInfo_.LastPlayStageID;
+		if (Read(TEXT("stage_id")))
+		{
+			int32 StageID = 0;
+			const int64 Ordinal = ParseInt32(Text, StageID) ? FOfflineServer::StoryStageOrdinal(*Tables, StageID) : -1;
+			if (Ordinal < 0)
+			{
+				return Refuse(TEXT("stage_id: no story stage"));
+			}
+			if (!bDeveloper && Ordinal > Current + 1 + Step / SecondsPerStage)
+			{
+				return Refuse(TEXT("stage_id: a stage not reached"));
+			}
+			if (Ordinal > Reached)
+			{
+				Reached = Ordinal;
+				RateStageID = StageID;
+			}
+		}
+		if (Read(TEXT("open_offline_stage_id")))
+		{
+			int32 StageID = 0;
+			const int64 Ordinal = ParseInt32(Text, StageID) ? FOfflineServer::StoryStageOrdinal(*Tables, StageID) : -1;
+			if (Ordinal < 0 || Ordinal > Reached)
+			{
+				return Refuse(TEXT("open_offline_stage_id: a stage not reached"));
+			}
+		}
+		if (bDeveloper)
+		{
+			return AdditionRows(*Tables, KillBound);
+		}
+
+		// The stage's rates, the highest of the stages played.
+		const FStageRow* Rates = Tables->StageTable_FindOrAdd(RateStageID);
+		if (!Rates || Rates->StageType != EBattleKind::StoryStage)
+		{
+			Rates = Tables->StageTable_FindOrAdd(101);
+		}
+		const int64 Kills = KillBound * RewardFactor;
+		int64 Range = 1;
+		int64 Growth = 1;
+		FBigInteger GoldPerKill(1);
+		int64 ExpPerKill = 1;
+		if (Rates)
+		{
+			for (const int64 End : Rates->Reward_AbrasivePerMonster)
+			{
+				Range = FMath::Max(Range, End);
+			}
+			Growth = FMath::Max<int64>(FMath::Max<int64>(Rates->Reward_GrowthStonePerMonster, Range / 10), 1);
+			if (Rates->Reward_GoldPerMonster > GoldPerKill)
+			{
+				GoldPerKill = Rates->Reward_GoldPerMonster;
+			}
+			ExpPerKill = FMath::Max<int64>(Rates->Reward_ExpPerMonster, 1);
+		}
+		GoldPerKill *= double(FMath::Max(GoldRate, 1.0f));
+
+		// Experience and levels: no more than the kills pay, and levels paid for by it.
+		FBigInteger Exp;
+		if (Read(TEXT("add_exp")) && IsAmountText(Text))
+		{
+			Exp = FBigInteger(Text);
+			if (Exp > FBigInteger(ExpPerKill) * FBigInteger(Kills))
+			{
+				return Refuse(TEXT("add_exp: more than the kills pay"));
+			}
+		}
+		if (Read(TEXT("add_level")))
+		{
+			const TArray<FString> Parts = SplitList(Text, TEXT(","));
+			int64 Levels = 0;
+			if (Parts.Num() == 2 && ParseInt(Parts[0], Levels) && Levels > 0 && Levels <= 8000)
+			{
+				FBigInteger Need;
+				const FMoneyInfo& Money = R.PlayerInfo_.Money;
+				for (int64 I = 0; I < Levels; ++I)
+				{
+					Need += UQVPlayerDataManager::GetMaxExpOfLevel(Money.Level + I);
+				}
+				if (Need > Money.Exp + Exp)
+				{
+					return Refuse(TEXT("add_level: levels the experience does not pay for"));
+				}
+			}
+		}
+
+		// Money: only kinds the stages drop, no more than the kills pay.
+		if (Read(TEXT("add_money")))
+		{
+			const TArray<FString> Parts = SplitList(Text, TEXT(","));
+			if (Parts.Num() == 5)
+			{
+				for (int32 I = 0; I < 5; ++I)
+				{
+					if (!IsAmountText(Parts[I]))
+					{
+						continue;
+					}
+					FBigInteger Bound;
+					switch (HuntedMoney[I])
+					{
+					case EMoneyKind::GOLD: Bound = GoldPerKill * FBigInteger(Kills); break;
+					case EMoneyKind::ABRASIVE: Bound = FBigInteger(Range) * FBigInteger(Kills); break;
+					case EMoneyKind::GROWTH_STONE: Bound = FBigInteger(Growth) * FBigInteger(Kills); break;
+					case EMoneyKind::AWAKENING_STONE: Bound = FBigInteger(FMath::Max<int64>(Range / 2, 1)) * FBigInteger(Kills); break;
+					default: break;
+					}
+					if (!DropsMoney(*Tables, HuntedMoney[I]))
+					{
+						Bound = FBigInteger();
+					}
+					if (FBigInteger(Parts[I]) > Bound)
+					{
+						return Refuse(TEXT("add_money: more than the kills pay"));
+					}
+				}
+			}
+		}
+		return AdditionRows(*Tables, KillBound);
+	}
+
+	// Whether a drop of the monster-drop table pays this money kind.
+	static bool DropsMoney(UTableManager& Tables, EMoneyKind Kind)
+	{
+		for (const auto& Pair : Tables.MonsterDrop_All())
+		{
+			const FMonsterDropRow& Drop = Pair.Value;
+			if (Kind == EMoneyKind::GOLD && Drop.Kind == EMonsterDropKind::Gold)
+			{
+				return true;
+			}
+			const FItemRow* Item = Drop.ItemID != 0 ? Tables.ItemTable_Find(Drop.ItemID) : nullptr;
+			if (Item && Item->Category == EItemCategory::MONEY && Item->MoneyKind == Kind)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	// Whether the monster-drop table drops this kind at all (of an item id for the expendables).
+	static bool DropsKind(UTableManager& Tables, EMonsterDropKind Kind, int32 ItemID)
+	{
+		for (const auto& Pair : Tables.MonsterDrop_All())
+		{
+			if (ItemID != 0 ? Pair.Value.ItemID == ItemID : Pair.Value.Kind == Kind)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
+
+	// Additions: every id an item of the list's kind; in a played batch only kinds the stages
+	// drop (expendables the drop table names, the events' money), no more than the kills drop.
+	bool AdditionRows(UTableManager& Tables, int64 KillBound)
+	{
+		struct FKind
+		{
+			EItemCategory Category;
+			EMonsterDropKind Drop;
+		};
+		const FKind Kinds[] = {{EItemCategory::EXPENDABLE, EMonsterDropKind::None}, {EItemCategory::BOOTY, EMonsterDropKind::Booty},
+			{EItemCategory::WEAPON, EMonsterDropKind::Weapon}, {EItemCategory::ACCESSORY, EMonsterDropKind::Accessory},
+			{EItemCategory::ARMOR, EMonsterDropKind::Armor}, {EItemCategory::BELT, EMonsterDropKind::Belt},
+			{EItemCategory::GLOVE, EMonsterDropKind::Glove}, {EItemCategory::TREASURE, EMonsterDropKind::None},
+			{EItemCategory::SOUL, EMonsterDropKind::Soul}};
+		for (int32 List = 0; List < int32(std::size(Kinds)); ++List)
+		{
+			const FAddList& Add = AddLists[List];
+			if (!Read(Add.Key))
+			{
+				continue;
+			}
+			TArray<TArray<int64>> Entries;
+			if (!ParseEntries(Text, 2, Entries))
+			{
+				return Refuse(Add.Key);
+			}
+			int64 Total = 0;
+			for (const TArray<int64>& Entry : Entries)
+			{
+				const FItemRow* Item = IsId(Entry[0]) ? Tables.ItemTable_Find(int32(Entry[0])) : nullptr;
+				const bool bEventMoney = Item && Item->Category == EItemCategory::MONEY && Item->MoneyKind >= EMoneyKind::EVENT_PAY_1 &&
+					Item->MoneyKind <= EMoneyKind::EVENT_PAY_10;
+				if (!Item || !IsCount(Entry[1]) || (Item->Category != Kinds[List].Category && !(List == 0 && bEventMoney)))
+				{
+					return Refuse(TEXT("an added item without a row of its kind"));
+				}
+				if (bDeveloper)
+				{
+					continue;
+				}
+				const bool bDropped = List == 0 ? bEventMoney || DropsKind(Tables, EMonsterDropKind::None, Item->ID)
+												: Kinds[List].Drop != EMonsterDropKind::None && DropsKind(Tables, Kinds[List].Drop, 0);
+				if (!bDropped)
+				{
+					return Refuse(TEXT("an added item no stage drops"));
+				}
+				Total += Entry[1];
+			}
+			// One piece of equipment a kill; expendables and event money by the reward factor.
+			if (!bDeveloper && Total > (List == 0 ? KillBound * IdleSyncBounds::RewardFactor : KillBound))
+			{
+				return Refuse(TEXT("more added items than the kills drop"));
+			}
+		}
+		return true;
+	}
+
+	// Play time: minutes played and the daily play-time counter.
+	bool PlayTime()
+	{
+		int64 StepSeconds = 0;
+		if (Read(TEXT("step_seconds")) && (!ParseInt(Text, StepSeconds) || StepSeconds < 0 || StepSeconds > 86400LL * 366))
+		{
+			return Refuse(TEXT("step_seconds"));
+		}
+		R.PlayerInfo_.PlayMinute += StepSeconds / 60;
+		R.PlayerInfo_.TodayPlayMinutes += StepSeconds / 60;
+		Manager.Assignment_AddCount(EAssignmentKind::Daily_PlayTime, int32(FMath::Min<int64>(StepSeconds, INT32_MAX)));
+		return true;
+	}
+
+	// Hunts: the kills of the batch, per monster.
+	bool Hunts()
+	{
+		if (!Read(TEXT("monster_hunt")))
+		{
+			return true;
+		}
 		TArray<TArray<int64>> Entries;
 		if (!ParseEntries(Text, 2, Entries))
 		{
@@ -218,59 +574,70 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 				return Refuse(TEXT("monster_hunt count"));
 			}
 			const int32 Count = int32(Entry[1]);
-			Manager->GuideQuest_AddComplete(EGuideQuestKind::Hunt, Count, 0);
-			Manager->DailyMonsterKill_Add(Count);
-			Manager->Assignment_AddCount(EAssignmentKind::Hunt, Count);
-			Manager->Assignment_AddCount(EAssignmentKind::Daily_Hunt, Count);
+			Manager.GuideQuest_AddComplete(EGuideQuestKind::Hunt, Count, 0);
+			Manager.DailyMonsterKill_Add(Count);
+			Manager.Assignment_AddCount(EAssignmentKind::Hunt, Count);
+			Manager.Assignment_AddCount(EAssignmentKind::Daily_Hunt, Count);
 		}
+		return true;
 	}
 
-	// 3. Progress values.
-	struct FIntField
+	// Progress: the stage played, the offline stage and the auto-skill switch.
+	bool Progress()
 	{
-		const TCHAR* Key;
-		int32* Field;
-	};
-	for (const FIntField& F : {FIntField{TEXT("stage_id"), &R.ContentInfo_.LastPlayStageID},
-			 FIntField{TEXT("open_offline_stage_id"), &R.ContentInfo_.OpenOfflineStageID}, FIntField{TEXT("auto_skill_on"), &R.ContentInfo_.AutoSkillOn}})
-	{
-		if (ReadText(Request, F.Key, Text))
+		struct FIntField
 		{
-			int32 Value = 0;
-			if (!ParseInt32(Text, Value) || Value < 0)
+			const TCHAR* Key;
+			int32* Field;
+		};
+		for (const FIntField& F : {FIntField{TEXT("stage_id"), &R.ContentInfo_.LastPlayStageID},
+				 FIntField{TEXT("open_offline_stage_id"), &R.ContentInfo_.OpenOfflineStageID},
+				 FIntField{TEXT("auto_skill_on"), &R.ContentInfo_.AutoSkillOn}})
+		{
+			if (Read(F.Key))
 			{
-				return Refuse(F.Key);
+				int32 Value = 0;
+				if (!ParseInt32(Text, Value) || Value < 0)
+				{
+					return Refuse(F.Key);
+				}
+				*F.Field = Value;
 			}
-			*F.Field = Value;
 		}
+		return true;
 	}
 
-	// 4. Experience: each reported level is applied (the count is checked, not only the first).
-	if (ReadText(Request, TEXT("add_level"), Text))
+	// Experience: each reported level is applied (the count is checked, not only the first).
+	bool Experience()
 	{
-		const TArray<FString> Parts = SplitList(Text, TEXT(","));
-		int64 Levels = 0;
-		if (Parts.Num() != 2 || !ParseInt(Parts[0], Levels) || Levels < 0 || Levels > 8000 || !IsAmountText(Parts[1]))
+		if (Read(TEXT("add_level")))
 		{
-			return Refuse(TEXT("add_level"));
+			const TArray<FString> Parts = SplitList(Text, TEXT(","));
+			int64 Levels = 0;
+			if (Parts.Num() != 2 || !ParseInt(Parts[0], Levels) || Levels < 0 || Levels > 8000 || !IsAmountText(Parts[1]))
+			{
+				return Refuse(TEXT("add_level"));
+			}
+			for (int64 I = 0; I < Levels; ++I)
+			{
+				Manager.AddLevel(FBigInteger(Parts[1]));
+			}
 		}
-		for (int64 I = 0; I < Levels; ++I)
+		else if (Read(TEXT("add_exp")) && !Text.IsEmpty())
 		{
-			Manager->AddLevel(FBigInteger(Parts[1]));
+			if (!IsAmountText(Text))
+			{
+				return Refuse(TEXT("add_exp"));
+			}
+			Manager.AddExp(FBigInteger(Text), true);
 		}
-	}
-	else if (ReadText(Request, TEXT("add_exp"), Text) && !Text.IsEmpty())
-	{
-		if (!IsAmountText(Text))
-		{
-			return Refuse(TEXT("add_exp"));
-		}
-		Manager->AddExp(FBigInteger(Text), true);
+		return true;
 	}
 
-	// 5. Money.
+	// Money: the five hunted money kinds, always all five.
+	bool Money()
 	{
-		if (!ReadText(Request, TEXT("add_money"), Text))
+		if (!Read(TEXT("add_money")))
 		{
 			Text.Empty();
 		}
@@ -279,147 +646,147 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 		{
 			return Refuse(TEXT("add_money"));
 		}
-		const EMoneyKind Kinds[] = {EMoneyKind::GOLD, EMoneyKind::ABRASIVE, EMoneyKind::SHINING_STONE, EMoneyKind::GROWTH_STONE,
-			EMoneyKind::AWAKENING_STONE};
 		for (int32 I = 0; I < 5; ++I)
 		{
 			if (!IsAmountText(Parts[I]))
 			{
 				return Refuse(TEXT("add_money amount"));
 			}
-			Manager->Money_AddCount(Kinds[I], QVUnitCount(Parts[I]), TEXT("drop"));
+			Manager.Money_AddCount(HuntedMoney[I], QVUnitCount(Parts[I]), TEXT("drop"));
 		}
+		return true;
 	}
 
-	// 6. Additions.
-	struct FAddList
+	// Additions: items and equipment picked up, and stat levels.
+	bool Additions()
 	{
-		const TCHAR* Key;
-		int32 Kind;
-	};
-	const FAddList Adds[] = {{TEXT("add_expendable"), 0}, {TEXT("add_booty"), 1}, {TEXT("add_weapon"), 2}, {TEXT("add_accessory"), 3},
-		{TEXT("add_armor"), 4}, {TEXT("add_belt"), 5}, {TEXT("add_glove"), 6}, {TEXT("add_treasure"), 7}, {TEXT("add_soul"), 8},
-		{TEXT("levelup_stat"), 9}};
-	for (const FAddList& Add : Adds)
-	{
-		if (!ReadText(Request, Add.Key, Text))
+		for (const FAddList& Add : AddLists)
 		{
-			continue;
-		}
-		TArray<TArray<int64>> Entries;
-		if (!ParseEntries(Text, 2, Entries))
-		{
-			return Refuse(Add.Key);
-		}
-		for (const TArray<int64>& Entry : Entries)
-		{
-			if (!IsId(Entry[0]) || !IsCount(Entry[1]))
+			if (!Read(Add.Key))
+			{
+				continue;
+			}
+			TArray<TArray<int64>> Entries;
+			if (!ParseEntries(Text, 2, Entries))
 			{
 				return Refuse(Add.Key);
 			}
-			const int32 Id = int32(Entry[0]);
-			const int32 Count = int32(Entry[1]);
-			switch (Add.Kind)
+			for (const TArray<int64>& Entry : Entries)
 			{
-			case 0: Manager->Item_AddCount(Id, QVUnitCount(int64(Count)), TEXT("add_expendable")); break;
-			case 1: Manager->Item_AddCount(Id, QVUnitCount(int64(Count)), TEXT("add_booty")); break;
-			case 2: Manager->Common_AddCount(EEquipType::Weapon, Id, Count); break;
-			case 3: Manager->Common_AddCount(EEquipType::Accessory, Id, Count); break;
-			case 4: Manager->Common_AddCount(EEquipType::Class, Id, Count); break;
-			case 5: Manager->Common_AddCount(EEquipType::Belt, Id, Count); break;
-			case 6: Manager->Common_AddCount(EEquipType::Glove, Id, Count); break;
-			case 7: Manager->Treasure_AddCount(Id, Count); break;
-			case 8: Manager->Common_AddCount(EEquipType::Soul, Id, Count); break;
-			default:
-				if (Id >= int32(EEnhanceLevel::Max))
+				if (!IsId(Entry[0]) || !IsCount(Entry[1]))
 				{
 					return Refuse(Add.Key);
 				}
-				Manager->Enhance_AddLevel(EEnhanceLevel(Id), Count);
-				break;
-			}
-		}
-	}
-
-	// 7. Level-ups, checked against the server's own rules: a level the server cannot pay for or
-	// that passes a cap refuses the request.
-	struct FLevelList
-	{
-		const TCHAR* Key;
-		EEquipType Type;
-		int32 Fields;
-	};
-	const FLevelList Levels[] = {{TEXT("levelup_weapon"), EEquipType::Weapon, 4}, {TEXT("levelup_accessory"), EEquipType::Accessory, 4},
-		{TEXT("levelup_armor"), EEquipType::Class, 4}, {TEXT("levelup_soul"), EEquipType::Soul, 4}, {TEXT("levelup_skill"), EEquipType::Skill, 3},
-		{TEXT("levelup_rune"), EEquipType::Rune, 3}};
-	for (const FLevelList& List : Levels)
-	{
-		if (!ReadText(Request, List.Key, Text))
-		{
-			continue;
-		}
-		TArray<TArray<int64>> Entries;
-		if (!ParseEntries(Text, List.Fields, Entries))
-		{
-			return Refuse(List.Key);
-		}
-		for (const TArray<int64>& Entry : Entries)
-		{
-			for (int32 I = 1; I < Entry.Num(); ++I)
-			{
-				if (!IsCount(Entry[I]))
+				const int32 Id = int32(Entry[0]);
+				const int32 Count = int32(Entry[1]);
+				switch (Add.Kind)
 				{
-					return Refuse(List.Key);
+				case EAddKind::Expendable: Manager.Item_AddCount(Id, QVUnitCount(int64(Count)), TEXT("add_expendable")); break;
+				case EAddKind::Booty: Manager.Item_AddCount(Id, QVUnitCount(int64(Count)), TEXT("add_booty")); break;
+				case EAddKind::Equipment: Manager.Common_AddCount(Add.Type, Id, Count); break;
+				case EAddKind::Treasure: Manager.Treasure_AddCount(Id, Count); break;
+				case EAddKind::Stat:
+					if (Id >= int32(EEnhanceLevel::Max))
+					{
+						return Refuse(Add.Key);
+					}
+					Manager.Enhance_AddLevel(EEnhanceLevel(Id), Count);
+					break;
 				}
 			}
-			if (!IsId(Entry[0]))
+		}
+		return true;
+	}
+
+	// Level-ups, checked against the server's own rules: a level the server cannot pay for or
+	// that passes a cap refuses the request.
+	bool LevelUps()
+	{
+		struct FLevelList
+		{
+			const TCHAR* Key;
+			EEquipType Type;
+			int32 Fields;
+		};
+		const FLevelList Levels[] = {{TEXT("levelup_weapon"), EEquipType::Weapon, 4}, {TEXT("levelup_accessory"), EEquipType::Accessory, 4},
+			{TEXT("levelup_armor"), EEquipType::Class, 4}, {TEXT("levelup_soul"), EEquipType::Soul, 4},
+			{TEXT("levelup_skill"), EEquipType::Skill, 3}, {TEXT("levelup_rune"), EEquipType::Rune, 3}};
+		for (const FLevelList& List : Levels)
+		{
+			if (!Read(List.Key))
+			{
+				continue;
+			}
+			TArray<TArray<int64>> Entries;
+			if (!ParseEntries(Text, List.Fields, Entries))
 			{
 				return Refuse(List.Key);
 			}
-			const int32 Id = int32(Entry[0]);
-			const EEquipType Type = List.Type == EEquipType::Skill && Id > 1000 ? EEquipType::Passive : List.Type;
-			const bool bAwaken = List.Type == EEquipType::Soul || List.Fields == 3;
-			const int32 Awaken = bAwaken ? int32(Entry[1]) : 0;
-			const int32 Add = int32(Entry[2]);
-			if (Awaken > 0)
+			for (const TArray<int64>& Entry : Entries)
 			{
-				const int32 Before = Manager->Common_GetAwakenLevel(Type, Id);
-				Manager->Common_AddAwakenLevel(Type, Id, Awaken);
-				if (Manager->Common_GetAwakenLevel(Type, Id) != Before + Awaken)
+				for (int32 I = 1; I < Entry.Num(); ++I)
+				{
+					if (!IsCount(Entry[I]))
+					{
+						return Refuse(List.Key);
+					}
+				}
+				if (!IsId(Entry[0]))
 				{
 					return Refuse(List.Key);
 				}
-			}
-			if (Add > 0)
-			{
-				const int32 Before = Manager->Common_GetLevel(Type, Id);
-				Manager->Common_AddLevel(Type, Id, Add);
-				if (Manager->Common_GetLevel(Type, Id) != Before + Add)
+				const int32 Id = int32(Entry[0]);
+				const EEquipType Type = List.Type == EEquipType::Skill && Id > 1000 ? EEquipType::Passive : List.Type;
+				const bool bAwaken = List.Type == EEquipType::Soul || List.Fields == 3;
+				const int32 Awaken = bAwaken ? int32(Entry[1]) : 0;
+				const int32 Add = int32(Entry[2]);
+				if (Awaken > 0)
 				{
-					return Refuse(List.Key);
+					const int32 Before = Manager.Common_GetAwakenLevel(Type, Id);
+					Manager.Common_AddAwakenLevel(Type, Id, Awaken);
+					if (Manager.Common_GetAwakenLevel(Type, Id) != Before + Awaken)
+					{
+						return Refuse(List.Key);
+					}
 				}
-			}
-			const int32 Merges = List.Fields == 4 ? int32(Entry[3]) : 0;
-			if (Merges > 0)
-			{
-				bool bMerged = false;
-				switch (List.Type)
+				if (Add > 0)
 				{
-				case EEquipType::Weapon: bMerged = Manager->Weapon_Upgrade(Id, Merges); break;
-				case EEquipType::Accessory: bMerged = Manager->Accessory_Upgrade(Id, Merges); break;
-				case EEquipType::Class: bMerged = Manager->Class_Upgrade(Id, Merges); break;
-				case EEquipType::Soul: bMerged = Manager->Soul_Upgrade(Id, Merges); break;
-				default: break;
+					const int32 Before = Manager.Common_GetLevel(Type, Id);
+					Manager.Common_AddLevel(Type, Id, Add);
+					if (Manager.Common_GetLevel(Type, Id) != Before + Add)
+					{
+						return Refuse(List.Key);
+					}
 				}
-				if (!bMerged)
+				const int32 Merges = List.Fields == 4 ? int32(Entry[3]) : 0;
+				if (Merges > 0)
 				{
-					return Refuse(List.Key);
+					bool bMerged = false;
+					switch (List.Type)
+					{
+					case EEquipType::Weapon: bMerged = Manager.Weapon_Upgrade(Id, Merges); break;
+					case EEquipType::Accessory: bMerged = Manager.Accessory_Upgrade(Id, Merges); break;
+					case EEquipType::Class: bMerged = Manager.Class_Upgrade(Id, Merges); break;
+					case EEquipType::Soul: bMerged = Manager.Soul_Upgrade(Id, Merges); break;
+					default: break;
+					}
+					if (!bMerged)
+					{
+						return Refuse(List.Key);
+					}
 				}
 			}
 		}
+		return true;
 	}
-	if (ReadText(Request, TEXT("levels_pet"), Text))
+
+	// Pets: awakening and levels.
+	bool Pets()
 	{
+		if (!Read(TEXT("levels_pet")))
+		{
+			return true;
+		}
 		TArray<TArray<int64>> Entries;
 		if (!ParseEntries(Text, 3, Entries))
 		{
@@ -433,50 +800,58 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 			}
 			if (Entry[1] > 0)
 			{
-				Manager->Pet_AddAwakenLevel(int32(Entry[0]), int32(Entry[1]));
+				Manager.Pet_AddAwakenLevel(int32(Entry[0]), int32(Entry[1]));
 			}
 			if (Entry[2] > 0)
 			{
-				Manager->Pet_AddLevel(int32(Entry[0]), int32(Entry[2]), true);
+				Manager.Pet_AddLevel(int32(Entry[0]), int32(Entry[2]), true);
 			}
 		}
+		return true;
 	}
 
-	// 8. Equipment.
-	auto ReadId = [&](const TCHAR* Key, int32& Out) -> int32
+	// An equipment id: 0 when absent, 1 when read, -1 when not an id.
+	int32 ReadId(const TCHAR* Key, int32& Out)
 	{
-		FString Value;
-		if (!ReadText(Request, Key, Value))
+		if (!Read(Key))
 		{
 			return 0;
 		}
-		return ParseInt32(Value, Out) && Out >= 0 ? 1 : -1;
-	};
+		return ParseInt32(Text, Out) && Out >= 0 ? 1 : -1;
+	}
+
+	// Equipment: what is worn.
+	bool Equipment()
 	{
 		int32 Id = 0;
 		int32 Got = 0;
 		if ((Got = ReadId(TEXT("equip_weapon_grade"), Id)) < 0) { return Refuse(TEXT("equip_weapon_grade")); }
-		if (Got > 0) { Manager->Weapon_SetEquipItemID(Id); }
+		if (Got > 0) { Manager.Weapon_SetEquipItemID(Id); }
 		if ((Got = ReadId(TEXT("equip_accessory_grade"), Id)) < 0) { return Refuse(TEXT("equip_accessory_grade")); }
-		if (Got > 0) { Manager->Accessory_SetEquipItemID(Id); }
+		if (Got > 0) { Manager.Accessory_SetEquipItemID(Id); }
 		if ((Got = ReadId(TEXT("equip_armor_grade"), Id)) < 0) { return Refuse(TEXT("equip_armor_grade")); }
-		if (Got > 0) { Manager->Class_SetEquipItemID(Id); }
+		if (Got > 0) { Manager.Class_SetEquipItemID(Id); }
 		if ((Got = ReadId(TEXT("equip_pet_id"), Id)) < 0) { return Refuse(TEXT("equip_pet_id")); }
-		if (Got > 0) { Manager->Pet_SetEquipID(1, Id); }
+		if (Got > 0) { Manager.Pet_SetEquipID(1, Id); }
 		const TCHAR* SoulKeys[] = {TEXT("equip_soul_id1"), TEXT("equip_soul_id2"), TEXT("equip_soul_id3"), TEXT("equip_soul_id4")};
 		for (int32 Slot = 0; Slot < 4; ++Slot)
 		{
 			if ((Got = ReadId(SoulKeys[Slot], Id)) < 0) { return Refuse(SoulKeys[Slot]); }
-			if (Got > 0) { Manager->Soul_SetEquipID(1, Slot + 1, Id); }
+			if (Got > 0) { Manager.Soul_SetEquipID(1, Slot + 1, Id); }
 		}
+		return true;
 	}
 
-	// 9. Skill slots.
-	TSharedPtr<FJsonObject> SkillEquip;
-	if (Request.TryGetObjectField(TEXT("skill_equip"), SkillEquip) && SkillEquip)
+	// Skill slots: the selected slot and the skills in each.
+	bool SkillSlots()
 	{
+		TSharedPtr<FJsonObject> SkillEquip;
+		if (!Request.TryGetObjectField(TEXT("skill_equip"), SkillEquip) || !SkillEquip)
+		{
+			return true;
+		}
 		int32 Slot = 0;
-		if (ReadText(*SkillEquip, TEXT("select_slot"), Text))
+		if (FOfflineServer::ReadText(*SkillEquip, TEXT("select_slot"), Text))
 		{
 			if (!ParseInt32(Text, Slot) || Slot < 0 || Slot > 3)
 			{
@@ -484,7 +859,7 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 			}
 			R.EquipInfo_.Select_ActiveSkillSlot = Slot;
 		}
-		if (ReadText(*SkillEquip, TEXT("skills"), Text))
+		if (FOfflineServer::ReadText(*SkillEquip, TEXT("skills"), Text))
 		{
 			TArray<TArray<int64>> Entries;
 			if (!ParseEntries(Text, 3, Entries))
@@ -500,11 +875,16 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 				R.EquipInfo_.SetActiveSkillSlot(int32(Entry[2]), int32(Entry[1]));
 			}
 		}
+		return true;
 	}
 
-	// 14. Item use.
-	if (ReadText(Request, TEXT("item_use"), Text))
+	// Item use: answered with the uses that went through.
+	bool ItemUse()
 	{
+		if (!Read(TEXT("item_use")))
+		{
+			return true;
+		}
 		TArray<TArray<int64>> Entries;
 		if (!ParseEntries(Text, 2, Entries))
 		{
@@ -517,7 +897,7 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 			{
 				return Refuse(TEXT("item_use"));
 			}
-			if (Manager->Item_Use(int32(Entry[0]), Entry[1], TEXT("item_use")))
+			if (Manager.Item_Use(int32(Entry[0]), Entry[1], TEXT("item_use")))
 			{
 				Used += FString::Printf(TEXT("%d:%d,"), int32(Entry[0]), int32(Entry[1]));
 			}
@@ -529,17 +909,22 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 		Writer.WriteObjectStart(TEXT("item_use"));
 		Writer.WriteValue(TEXT("items"), Used);
 		Writer.WriteObjectEnd();
+		return true;
 	}
 
-	// 20. Buffs: five finite, non-negative second counts.
-	if (ReadText(Request, TEXT("buff"), Text))
+	// Buffs: five finite, non-negative second counts.
+	bool Buffs()
 	{
+		if (!Read(TEXT("buff")))
+		{
+			return true;
+		}
 		const TArray<FString> Parts = SplitList(Text, TEXT(","));
 		if (Parts.Num() != 5)
 		{
 			return Refuse(TEXT("buff"));
 		}
-		const EExpendableType Buffs[] = {EExpendableType::BUFF_WEAPON_DROP_ADD, EExpendableType::BUFF_ACCESSORY_DROP_ADD,
+		const EExpendableType BuffKinds[] = {EExpendableType::BUFF_WEAPON_DROP_ADD, EExpendableType::BUFF_ACCESSORY_DROP_ADD,
 			EExpendableType::BUFF_EXP_ADD, EExpendableType::BUFF_GOLD_ADD, EExpendableType::BUFF_ABRASIVE_ADD};
 		float Seconds[5] = {};
 		for (int32 I = 0; I < 5; ++I)
@@ -555,15 +940,20 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 		}
 		for (int32 I = 0; I < 5; ++I)
 		{
-			R.ExpendableBuffInfo_.SetRemainBuffTime(Buffs[I], Seconds[I]);
+			R.ExpendableBuffInfo_.SetRemainBuffTime(BuffKinds[I], Seconds[I]);
 		}
+		return true;
 	}
 
-	// 22. Limited-time products.
-	TSharedPtr<FJsonObject> Limited;
-	if (Request.TryGetObjectField(TEXT("limited_time_product"), Limited) && Limited)
+	// Limited-time products: the open offers and their order.
+	bool LimitedTimeProducts()
 	{
-		if (ReadText(*Limited, TEXT("open"), Text))
+		TSharedPtr<FJsonObject> Limited;
+		if (!Request.TryGetObjectField(TEXT("limited_time_product"), Limited) || !Limited)
+		{
+			return true;
+		}
+		if (FOfflineServer::ReadText(*Limited, TEXT("open"), Text))
 		{
 			TArray<TArray<int64>> Entries;
 			if (!ParseEntries(Text, 2, Entries))
@@ -582,7 +972,7 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 				R.ContentInfo_.LimitedTimeProductOpen.Add(int32(Entry[0]), Info);
 			}
 		}
-		if (ReadText(*Limited, TEXT("index"), Text))
+		if (FOfflineServer::ReadText(*Limited, TEXT("index"), Text))
 		{
 			TArray<int32> Index;
 			for (const FString& Part : SplitList(Text, TEXT(",")))
@@ -596,15 +986,73 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 			}
 			R.ContentInfo_.LimitedTimeProductIndex = Index;
 		}
+		return true;
 	}
 
-	// 23.
-	if (Request.HasField(TEXT("missionPasses_achievements_reset")))
+	// The achievements' reset of the mission passes.
+	bool MissionPassReset()
 	{
-		Manager->MissionPasses_Achievements_Reset();
+		if (Request.HasField(TEXT("missionPasses_achievements_reset")))
+		{
+			Manager.MissionPasses_Achievements_Reset();
+		}
+		return true;
 	}
 
-	// 24. The reward blocks; the dispatcher writes the database once the answer is complete.
+	enum class EAddKind : uint8
+	{
+		Expendable,
+		Booty,
+		Equipment,
+		Treasure,
+		Stat,
+	};
+	struct FAddList
+	{
+		const TCHAR* Key;
+		EAddKind Kind;
+		EEquipType Type;
+	};
+	static constexpr FAddList AddLists[] = {{TEXT("add_expendable"), EAddKind::Expendable, EEquipType::None},
+		{TEXT("add_booty"), EAddKind::Booty, EEquipType::None}, {TEXT("add_weapon"), EAddKind::Equipment, EEquipType::Weapon},
+		{TEXT("add_accessory"), EAddKind::Equipment, EEquipType::Accessory}, {TEXT("add_armor"), EAddKind::Equipment, EEquipType::Class},
+		{TEXT("add_belt"), EAddKind::Equipment, EEquipType::Belt}, {TEXT("add_glove"), EAddKind::Equipment, EEquipType::Glove},
+		{TEXT("add_treasure"), EAddKind::Treasure, EEquipType::None}, {TEXT("add_soul"), EAddKind::Equipment, EEquipType::Soul},
+		{TEXT("levelup_stat"), EAddKind::Stat, EEquipType::None}};
+	static constexpr EMoneyKind HuntedMoney[] = {EMoneyKind::GOLD, EMoneyKind::ABRASIVE, EMoneyKind::SHINING_STONE, EMoneyKind::GROWTH_STONE,
+		EMoneyKind::AWAKENING_STONE};
+
+	FOfflineServer& Server;
+	UQVPlayerDataManager& Manager;
+	const FJsonObject& Request;
+	FOfflineAnswerWriter& Writer;
+	FGameData& R;
+	FString Text;
+	const TCHAR* Why = TEXT("");
+	bool bDeveloper = false;
+};
+
+void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	if (!IsDatabaseUsable() || !Manager || State.SessionID.IsEmpty())
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	FOfflineIdleSync Sync(*this, *Manager, Request, Writer);
+	if (!Sync.Run())
+	{
+		// Answered 1005; the dispatcher then puts the state back as it was.
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: idle sync refused: %s"), Sync.RefusedWhy());
+		Code = EOfflineResult::IdleSyncRefused;
+		return;
+	}
+	// The next batch's play time is measured from here.
+	State.IdleSyncTicks = State.ServerTime.GetTicks();
+	State.IdleSyncSession = State.SessionID;
+	State.IdleSyncSlot = State.Slot;
+	// The reward blocks; the dispatcher writes the database once the answer is complete.
 	Write_OfflineReward(Writer);
 	Write_DailyReward(Writer);
 	Code = EOfflineResult::Success;

@@ -2,6 +2,7 @@
 #include <charconv>
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
@@ -100,6 +101,20 @@ namespace
 	// paid.
 	const FBigInteger& GoldThreshold(const FGoldStageInfoRow& Row) { return Row.TargetHp; }
 	const FBigInteger& WorldBossThreshold(const FWorldBossStageInfoRow& Row) { return Row.AccHp; }
+
+	// The most damage a run may claim: a thousand times the player's best run, or the first rank's
+	// threshold when that is higher (a first run). The ranks' thresholds grow without end, and so
+	// would their rewards; a hero's damage grows with its growth, far slower than that.
+	template <typename TRow, typename TThreshold>
+	bool IsDamageWithinReach(const TArray<const TRow*>& Rows, const FBigInteger& Best, const FBigInteger& Damage, TThreshold Threshold)
+	{
+		FBigInteger Base = Best;
+		if (!Rows.IsEmpty() && Rows[0] && Threshold(*Rows[0]) > Base)
+		{
+			Base = Threshold(*Rows[0]);
+		}
+		return Damage <= Base * FBigInteger(int64(1000));
+	}
 }
 
 bool FOfflineServer::TakeTicket(EMoneyKind Kind, const TCHAR* Reason, FOfflineAnswerWriter& Writer, int32& Code)
@@ -151,12 +166,21 @@ void FOfflineServer::WriteOpponentPlayer(const FTestOpponentPlayerRow& Row, FOff
 void FOfflineServer::Update_DungeonEnter(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
 {
 	UQVPlayerDataManager* Manager = GetPlayerDataManager();
-	const UTableManager* Tables = UTableManager::_Instance.Get();
+	UTableManager* Tables = UTableManager::_Instance.Get();
 	int64 Type = 0;
 	int64 Id = 0;
-	if (!IsDatabaseUsable() || !Manager || State.SessionID.IsEmpty() || !ReadInt(Request, TEXT("type"), Type) || Type < Story ||
+	if (!IsDatabaseUsable() || !Manager || !Tables || State.SessionID.IsEmpty() || !ReadInt(Request, TEXT("type"), Type) || Type < Story ||
 		Type > Awaken || !ReadInt(Request, TEXT("id"), Id) || Id < 0 || Id > INT32_MAX)
 	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	// The stage must exist and be of the content the request names.
+	const FStageRow* StageRow = Tables->StageTable_FindOrAdd(int32(Id));
+	if (!StageRow || UQVConvertUtil::Convert_BattleKind_To_StageTypeIndex(StageRow->StageType) != Type)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: dungeon enter refused: stage %lld is no stage of type %lld"),
+			static_cast<long long>(Id), static_cast<long long>(Type));
 		Code = EOfflineResult::Refused;
 		return;
 	}
@@ -209,6 +233,9 @@ void FOfflineServer::Update_DungeonEnter(const FJsonObject& Request, FOfflineAns
 	{
 		TakeTicket(Ticket, TEXT(""), Writer, Code);
 	}
+	// The run is open until its leave (a later enter replaces it: the earlier run was given up).
+	State.OpenDungeonType = int32(Type);
+	State.OpenDungeonID = int32(Id);
 }
 
 void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
@@ -225,6 +252,27 @@ void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAns
 	ReadInt(Request, TEXT("victory"), Victory);
 	const bool bWon = Victory == 1;
 	FContentInfo& C = State.Record.ContentInfo_;
+	// A leave closes the run its enter opened, once. The story road has no enter: the leave of a
+	// story stage (the end of a run there) grants nothing, and the occupation war on the road is
+	// taken for the stage reached or the next one.
+	const int64 Ordinal = StoryStageOrdinal(*Tables, int32(Id));
+	const int64 Reached = FMath::Max(StoryStageOrdinal(*Tables, C.LastPlayStageID), StoryStageOrdinal(*Tables, C.OccupationStageID));
+	const bool bRoadLeave = Ordinal >= 0 && (Type == Story || (Type == Occupation && Ordinal <= FMath::Max<int64>(Reached, 0) + 1));
+	if (Type == Occupation && Ordinal >= 0 && !bRoadLeave)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: dungeon leave refused: story stage %lld is not reached"), static_cast<long long>(Id));
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	if (!bRoadLeave && (State.OpenDungeonType != Type || State.OpenDungeonID != Id))
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: dungeon leave refused: stage %lld of type %lld was not entered"),
+			static_cast<long long>(Id), static_cast<long long>(Type));
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	State.OpenDungeonType = -1;
+	State.OpenDungeonID = 0;
 	// A stage the tables do not know is refused (and so its rewards).
 	auto StageRow = [&](int32 StageID) -> const FStageRow* { return Tables->StageTable_FindOrAdd(StageID); };
 
@@ -284,6 +332,15 @@ void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAns
 			return;
 		}
 		const FBigInteger Damage(DamageText);
+		const bool bWithin = Type == Gold
+			? IsDamageWithinReach(Tables->GoldStageInfo_GetList(), C.GoldDungeonInfo.BestScore, Damage, &GoldThreshold)
+			: IsDamageWithinReach(Tables->WorldBossStageInfo_GetList(), C.DragonRaidInfo.BestScore, Damage, &WorldBossThreshold);
+		if (!bWithin)
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: dungeon leave refused: a damage of %d digits is beyond the reach of the player"), DamageText.Len());
+			Code = EOfflineResult::Refused;
+			return;
+		}
 		if (Type == Gold)
 		{
 			Manager->Assignment_AddCount(EAssignmentKind::Daily_Gold_Dungeon, 1);

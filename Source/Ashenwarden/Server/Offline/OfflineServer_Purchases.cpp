@@ -175,7 +175,16 @@ void FOfflineServer::Update_LevelUpArtifact(const FJsonObject& Request, FOffline
 		Code = EOfflineResult::Refused;
 		return;
 	}
+	// Only copies held can be applied: a level-up that changes nothing is refused.
+	const int32 LevelBefore = Manager->Artifact_GetLevel(ID);
+	const int32 CountBefore = Manager->Artifact_GetCount(ID);
 	Manager->Artifact_Enhance(ID);
+	if (Manager->Artifact_GetLevel(ID) == LevelBefore && Manager->Artifact_GetCount(ID) == CountBefore)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: artifact %d level-up refused: no copy of it to apply"), ID);
+		Code = EOfflineResult::Refused;
+		return;
+	}
 	Writer.WriteValue(TEXT("artifacts"), FString::Printf(TEXT("%d:%d"), ID, Manager->Artifact_GetLevel(ID)));
 }
 

@@ -244,6 +244,12 @@ void FOfflineServer::Update_SummonGetBonusItem(const FJsonObject& Request, FOffl
 	}
 	const ESummonItemKind Kind = ESummonItemKind(uint8(KindValue & 0xFF));
 	const bool bInRange = Index >= 0 && Index < 4;
+	// The step must be one of the family's bonus steps.
+	if (!bInRange || Manager->Summon_GetBonusItemID(Kind, Index) == 0)
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
 	const int32 ID = bInRange ? Manager->Summon_GetBonusItemID(Kind, Index) : 0;
 	const int32 N = bInRange ? Manager->Summon_GetBonusItemCount(Kind, Index) : 0;
 	if (bInRange)

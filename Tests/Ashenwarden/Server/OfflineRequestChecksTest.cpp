@@ -1,0 +1,235 @@
+// The offline server refuses what play could not produce: idle-sync claims beyond the play time at
+// the stage's own rates, dungeon leaves without their enter, and requests that would change nothing.
+// Each refused request leaves the record and the database as they were.
+#include <gtest/gtest.h>
+
+#include "Support/SourceTree.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/Offline/OfflineServer.h"
+#include "Ashenwarden/Table/ArtifactsInfoTable.h"
+#include "Ashenwarden/Table/GoldStageInfosTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Config/Paths.h"
+#include "Engine/Framework/Subsystem.h"
+
+namespace
+{
+	const FDateTime StartTime(2027, 1, 4, 10, 0, 0);
+	constexpr int32 GoldStage = 400000;
+
+	class OfflineRequestChecksTest : public ::testing::Test
+	{
+	protected:
+		static void SetUpTestSuite()
+		{
+			if (AwTest::HasGameContent())
+			{
+				FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
+				Tables = NewObject<UTableManager>();
+				Tables->Initialize(*Collection);
+			}
+		}
+		static void TearDownTestSuite()
+		{
+			if (Tables)
+			{
+				Tables->Deinitialize();
+				Tables->MarkAsGarbage();
+				Tables = nullptr;
+				UTableManager::_Instance = nullptr;
+			}
+			FObjectSystem::CollectGarbage();
+		}
+
+		void SetUp() override
+		{
+			if (!Tables)
+			{
+				GTEST_SKIP() << "no game content";
+			}
+			Server = MakeServer(false);
+			ASSERT_NO_FATAL_FAILURE(SignUp());
+		}
+
+		TUniquePtr<FOfflineServer> MakeServer(bool bDeveloper)
+		{
+			FOfflineServerOptions Options;
+			Options.Store = Store;
+			Options.StartTime = StartTime;
+			Options.Seed = 7;
+			Options.bAllowDeveloperActions = bDeveloper;
+			return MakeUnique<FOfflineServer>(Options);
+		}
+
+		FOfflineServerResult Send(const FString& Json) { return Server->Handle(Json); }
+		void SignUp()
+		{
+			ASSERT_EQ(Send(TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}")).Code, EOfflineResult::NoNickName);
+			ASSERT_EQ(Send(TEXT("{\"action\": 1000, \"UserKey\": \"player_1\", \"NickName\": \"Rowan\"}")).Code, 0);
+			ASSERT_EQ(Send(TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}")).Code, 0);
+			Server->MutableRecord().ContentInfo_.LastPlayStageID = 101;
+		}
+		// An idle sync with the given fields (and no money unless they bring it).
+		static FString Sync(const char* Fields)
+		{
+			const FString Extra(Fields);
+			const FString Money = Extra.Contains(TEXT("add_money")) ? FString() : FString(TEXT("\"add_money\": \"0,0,0,0,0\", "));
+			return FString::Printf(TEXT("{\"action\": 2000, %s%s}"), *Money, *Extra);
+		}
+		// A batch as 180 seconds of play at stage 101 make it, with the clock moved as play moves it.
+		FOfflineServerResult PlayedSync()
+		{
+			Server->Tick(180.0f);
+			return Send(Sync("\"step_seconds\": 180, \"monster_hunt\": \"101:120,102:60\", \"stage_id\": \"102\", "
+							 "\"open_offline_stage_id\": \"102\", \"add_exp\": \"2100\", \"add_money\": \"11880,90,0,40,9\", "
+							 "\"add_expendable\": \"3001:2\""));
+		}
+		// Refused with the code, and nothing changed: not the record, not the database.
+		void ExpectRefusedUnchanged(const FString& Request, int32 Code)
+		{
+			const FGameData Before = Server->GetRecord();
+			const FString Stored = Store->GetText(OfflineDatabase::SlotForUserKey(TEXT("player_1")));
+			const FOfflineServerResult Result = Send(Request);
+			EXPECT_EQ(Result.Code, Code) << *Request;
+			EXPECT_EQ(Result.Answer, TEXT("{}")) << *Request;
+			EXPECT_TRUE(Server->GetRecord() == Before) << *Request;
+			EXPECT_EQ(Store->GetText(OfflineDatabase::SlotForUserKey(TEXT("player_1"))), Stored) << *Request;
+		}
+
+		static inline FSubsystemCollection<UGameInstanceSubsystem>* Collection = new FSubsystemCollection<UGameInstanceSubsystem>();
+		static inline UTableManager* Tables = nullptr;
+		TSharedPtr<FOfflineMemoryStore> Store = MakeShared<FOfflineMemoryStore>();
+		TUniquePtr<FOfflineServer> Server;
+	};
+}
+
+TEST_F(OfflineRequestChecksTest, IdleSyncTakesWhatPlayProducesAndRefusesTheRestWhole)
+{
+	const FOfflineServerResult First = PlayedSync();
+	ASSERT_EQ(First.Code, 0) << *First.Answer;
+	EXPECT_EQ(Server->GetRecord().ContentInfo_.LastPlayStageID, 102);
+
+	struct FCase
+	{
+		const char* Why;
+		const char* Fields;
+	};
+	const FCase Cases[] = {
+		{"premium currency as an expendable", "\"step_seconds\": 60, \"add_expendable\": \"6001:1000000\""},
+		{"gold no kill pays", "\"step_seconds\": 60, \"add_money\": \"100000000000000000000000000000000000000000000000000000000000,0,0,0,0\""},
+		{"levels the experience does not pay", "\"step_seconds\": 60, \"add_exp\": \"10\", \"add_level\": \"8000,5\""},
+		{"a stage without a row", "\"step_seconds\": 60, \"stage_id\": \"999999\""},
+		{"a stage far beyond the one reached", "\"step_seconds\": 60, \"stage_id\": \"850\""},
+		{"an offline stage not reached", "\"step_seconds\": 60, \"open_offline_stage_id\": \"850\""},
+		{"more kills than the time allows", "\"step_seconds\": 60, \"monster_hunt\": \"101:2000000000\""},
+		{"a monster without a row", "\"step_seconds\": 60, \"monster_hunt\": \"987654:1\""},
+		{"a weapon without a row", "\"step_seconds\": 60, \"add_weapon\": \"987654:1\""},
+		{"an item of another kind in a list", "\"step_seconds\": 60, \"add_weapon\": \"3001:1\""},
+		{"experience no kill pays", "\"step_seconds\": 60, \"add_exp\": \"99999999999999999999\""},
+		{"a money kind no stage drops", "\"step_seconds\": 60, \"add_money\": \"0,0,5,0,0\""},
+		{"a treasure, which no stage drops", "\"step_seconds\": 60, \"add_treasure\": \"1:1\""},
+		{"play time the clock did not pass", "\"step_seconds\": 86400"},
+		{"a developer batch with developer requests off, beyond play", "\"step_seconds\": 60, \"developer\": 1, \"monster_hunt\": \"101:50000\""},
+	};
+	Server->Tick(60.0f);
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Why);
+		ExpectRefusedUnchanged(Sync(Case.Fields), EOfflineResult::IdleSyncRefused);
+	}
+	// Play goes on as before.
+	EXPECT_EQ(PlayedSync().Code, 0);
+}
+
+TEST_F(OfflineRequestChecksTest, IdleSyncOfADeveloperBatchOnlyBehindTheSwitchAndStillOnRows)
+{
+	Server.reset();
+	Server = MakeServer(true);
+	ASSERT_EQ(Send(TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}")).Code, 0);
+	Server->MutableRecord().ContentInfo_.LastPlayStageID = 101;
+	// Ten thousand kills in a second (the developer kill command): taken.
+	EXPECT_EQ(Send(Sync("\"step_seconds\": 1, \"developer\": 1, \"monster_hunt\": \"101:10000\", \"add_money\": \"330000,0,0,0,0\", "
+						  "\"add_expendable\": \"3001:5\"")).Code, 0);
+	// Ids must still name rows.
+	ExpectRefusedUnchanged(Sync("\"step_seconds\": 1, \"developer\": 1, \"add_weapon\": \"987654:1\""), EOfflineResult::IdleSyncRefused);
+	ExpectRefusedUnchanged(Sync("\"step_seconds\": 1, \"developer\": 1, \"stage_id\": \"999999\""), EOfflineResult::IdleSyncRefused);
+}
+
+TEST_F(OfflineRequestChecksTest, DungeonLeaveNeedsItsEnterOnceAndDamageWithinTheStage)
+{
+	FMoneyInfo& Money = Server->MutableRecord().PlayerInfo_.Money;
+	Money.SetMoney(EMoneyKind::TICKET_GOLD_DUNGEON, QVUnitCount(int64(5)));
+	Money.SetMoney(EMoneyKind::TICKET_PVP, QVUnitCount(int64(5)));
+	const FString Damage80(TEXT("12345678901234567890123456789012345678901234567890123456789012345678901234567890"));
+	struct FCase
+	{
+		const char* Why;
+		FString Request;
+	};
+	const FCase Cases[] = {
+		{"a gold leave without an enter",
+			FString::Printf(TEXT("{\"action\": 2710, \"type\": 3, \"id\": %d, \"victory\": 1, \"total_damage\": \"%s\"}"), GoldStage, *Damage80)},
+		{"a PvP victory without an enter", TEXT("{\"action\": 2710, \"type\": 5, \"id\": 300000, \"victory\": 1}")},
+		{"an advancement victory without an enter", TEXT("{\"action\": 2710, \"type\": 6, \"id\": 600000, \"victory\": 1}")},
+		{"an occupation victory without an enter", TEXT("{\"action\": 2710, \"type\": 7, \"id\": 850, \"victory\": 1}")},
+		{"an awaken leave without an enter", TEXT("{\"action\": 2710, \"type\": 8, \"id\": 800001, \"victory\": 1}")},
+		{"an enter of a stage of another content", TEXT("{\"action\": 2700, \"type\": 7, \"id\": 850}")},
+		{"an enter of a stage without a row", TEXT("{\"action\": 2700, \"type\": 3, \"id\": 1}")},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Why);
+		ExpectRefusedUnchanged(Case.Request, EOfflineResult::Refused);
+	}
+
+	// Entered once: an 80-digit damage is beyond the stage; a damage within it is paid once.
+	ASSERT_EQ(Send(FString::Printf(TEXT("{\"action\": 2700, \"type\": 3, \"id\": %d, \"content_setting\": \"0,0,0\"}"), GoldStage)).Code, 0);
+	ExpectRefusedUnchanged(FString::Printf(TEXT("{\"action\": 2710, \"type\": 3, \"id\": %d, \"victory\": 1, \"total_damage\": \"%s\"}"),
+							   GoldStage, *Damage80),
+		EOfflineResult::Refused);
+	const FString Leave = FString::Printf(TEXT("{\"action\": 2710, \"type\": 3, \"id\": %d, \"victory\": 1, \"total_damage\": \"1000\"}"), GoldStage);
+	// A leave of another stage than the one entered.
+	ExpectRefusedUnchanged(FString(TEXT("{\"action\": 2710, \"type\": 3, \"id\": 401, \"victory\": 1, \"total_damage\": \"1000\"}")),
+		EOfflineResult::Refused);
+	const FBigInteger GoldBefore = Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD).ToBigInteger();
+	const FOfflineServerResult Paid = Send(Leave);
+	ASSERT_EQ(Paid.Code, 0) << *Paid.Answer;
+	EXPECT_TRUE(Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD).ToBigInteger() >= GoldBefore);
+	ExpectRefusedUnchanged(Leave, EOfflineResult::Refused);
+
+	// A story stage's leave (the end of a story run) has no enter and grants nothing.
+	const FOfflineServerResult Story = Send(TEXT("{\"action\": 2710, \"type\": 0, \"id\": 101, \"victory\": 0}"));
+	EXPECT_EQ(Story.Code, 0) << *Story.Answer;
+}
+
+TEST_F(OfflineRequestChecksTest, RequestsThatWouldChangeNothingAreRefused)
+{
+	const int32 Artifact = Tables->ArtifactInfo_All().IsEmpty() ? 1 : Tables->ArtifactInfo_All().begin()->Value.ID;
+	struct FCase
+	{
+		const char* Why;
+		FString Request;
+	};
+	const FCase Cases[] = {
+		{"an action no one knows", TEXT("{\"action\": 2999}")},
+		{"a mail that does not exist", TEXT("{\"action\": 4010, \"mail_id\": \"424242\"}")},
+		{"no mail at all", TEXT("{\"action\": 4010, \"mail_id\": \"\"}")},
+		{"an artifact the player does not own", FString::Printf(TEXT("{\"action\": 2100, \"id\": %d}"), Artifact)},
+		{"a summon bonus step that does not exist", TEXT("{\"action\": 2310, \"kind\": 1, \"index\": 9}")},
+		{"a summon bonus of a family without steps", TEXT("{\"action\": 2310, \"kind\": 0, \"index\": 0}")},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Why);
+		ExpectRefusedUnchanged(Case.Request, EOfflineResult::Refused);
+	}
+	// A request of the protocol the offline server does not serve is still answered empty.
+	EXPECT_EQ(Send(TEXT("{\"action\": 1040}")).Code, 0);
+	// A mail that exists is received.
+	FMailInfo Mail;
+	Mail.MailTitle_ = TEXT("Gift");
+	Mail.send_Date_ = StartTime;
+	Mail.Item_List_.Add(FItemCount(3001, QVUnitCount(int64(1))));
+	const int64 Id = Server->AddMail(Mail);
+	EXPECT_EQ(Send(FString::Printf(TEXT("{\"action\": 4010, \"mail_id\": \"%lld\"}"), static_cast<long long>(Id))).Code, 0);
+}
