@@ -218,13 +218,6 @@ namespace
 			Pool->AddNewClass(ADropItem::StaticClass(), 50);
 		}
 		TArray<APooledActor*> Projectiles;
-		UBattleStageManager::Hooks().ClearProjectiles = [&Projectiles] {
-			for (APooledActor* Projectile : Projectiles)
-			{
-				Projectile->ReturnToPool();
-			}
-			Projectiles.Reset();
-		};
 		const FPoolSpawnOptions Options(EPoolCollisionType::QueryAndPhysics, true, false, true);
 		auto Take = [&](UClass* Class) {
 			const FTransform Spot(FRotator::ZeroRotator, FVector(100.0, 0.0, 0.0), FVector::OneVector);
@@ -261,9 +254,14 @@ namespace
 			State.ResumeTiming();
 
 			Entered += Stages->SetStage(Next, false) ? 1 : 0;
+			// The stage change's projectile clear-up (this world has no projectile manager).
+			for (APooledActor* Projectile : Projectiles)
+			{
+				Projectile->ReturnToPool();
+			}
+			Projectiles.Reset();
 			Next = Next == 121 ? 120 : 121;
 		}
-		UBattleStageManager::Hooks().ClearProjectiles = nullptr;
 		State.counters["entered"] = benchmark::Counter(double(Entered) / double(std::max<int64>(Iteration, 1)));
 		State.counters["drops_left"] = Stages->GetDropItems().Num();
 	}

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../Tests/Support/LoopbackGameServer.h"
+#include "Support/LoopbackGameServer.h"
 #include "Ashenwarden/Server/ServerMessageCodec.h"
 #include "Engine/Crypto/Aes256Cbc.h"
 #include "Engine/Http/HttpModule.h"

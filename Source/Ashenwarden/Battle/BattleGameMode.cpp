@@ -2,6 +2,7 @@
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Battle/BattleGameModeHost.h"
+#include "Ashenwarden/Battle/BattleModeDevCommands.h"
 #include "Ashenwarden/Battle/BattleRiskManager.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
@@ -318,11 +319,7 @@ void ABattleGameMode::Update_InitStageInfo()
 
 void ABattleGameMode::OnUpdate_InitStageInfo()
 {
-	if (IsOccupationWar() && BossSpawnHook)
-	{
-		BossSpawnHook(FTransform::Identity);
-	}
-	else if (const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get(); IsOccupationWar() && Stages)
+	if (const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get(); IsOccupationWar() && Stages)
 	{
 		Stages->BossSpawn(FTransform::Identity);
 	}
@@ -415,9 +412,10 @@ void ABattleGameMode::Tick(float DeltaSeconds)
 	}
 	UpdateGameState(DeltaSeconds);
 	GetBattleModeHost().UIProcess(DeltaSeconds);
-	if (bMonsterDeathCheat_ && MonsterDeathCheatHook)
+	// The developer kill order, last in the frame.
+	if (bMonsterDeathCheat_)
 	{
-		MonsterDeathCheatHook(*this);
+		AwBattleDevCommands::KillOrderStep(*this);
 	}
 }
 

@@ -171,13 +171,6 @@ public:
 	AW_REFLECT(StageID_, SpawnObjectClassPath_, HUDWidgetClassPath_, MonsterSpawnZoneClassPath_, SubMonsterSpawnZoneClassPath_,
 		UseTestingMode, TestStageID)
 
-	// The developer kill order's step, run last in every playing frame (the console commands
-	// install it); without it a pending order waits.
-	static inline TFunction<void(ABattleGameMode&)> MonsterDeathCheatHook;
-	// Stands in for the stage manager's boss spawn (BossSpawn) at a run start of the occupation war;
-	// without it the stage manager's own runs.
-	static inline TFunction<void(const FTransform& Transform)> BossSpawnHook;
-
 protected:
 	// Moves on to the next story stage when auto-advance allows it and no reward popup waits.
 	void AutoOccupation();

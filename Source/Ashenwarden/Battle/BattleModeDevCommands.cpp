@@ -281,12 +281,10 @@ namespace
 		FConsoleCommandWithArgsDelegate::CreateStatic(&OfflineReward));
 }
 
-void AwBattleDevCommands::Install() { ABattleGameMode::MonsterDeathCheatHook = &AwBattleDevCommands::KillOrderStep; }
 bool AwBattleDevCommands::AreAvailable() { return true; }
 
 #else
 
-void AwBattleDevCommands::Install() {}
 bool AwBattleDevCommands::AreAvailable() { return false; }
 
 #endif

@@ -26,12 +26,10 @@ namespace AwBattleDevCommands
 	// The most kills one frame of the kill order simulates.
 	constexpr int64 MaxKillsPerFrame = 10000;
 
-	// The kill order's step at the end of the mode's frame: min(count, 10000) kills of the stage's
-	// first monster at the hero (gold rate 1, silent), then the idle sync. Without a stage row the
-	// order waits.
+	// The kill order's step at the end of the mode's frame (the mode runs it while an order is
+	// pending): min(count, 10000) kills of the stage's first monster at the hero (gold rate 1,
+	// silent), then the idle sync. Without a stage row the order waits.
 	void KillOrderStep(ABattleGameMode& Mode);
-	// Places the kill order in the battle mode's frame (development builds; nothing otherwise).
-	void Install();
 	// Whether the commands are part of this build.
 	bool AreAvailable();
 }

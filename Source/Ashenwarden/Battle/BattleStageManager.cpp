@@ -2,6 +2,8 @@
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Battle/BattleGameMode.h"
+#include "Ashenwarden/Battle/Modes/ContentGameModes.h"
+#include "Ashenwarden/Battle/ProjectileManager.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Core/QVGameData.h"
@@ -39,12 +41,6 @@ namespace
 		PlayerData.Money_GetCount(Held, Kind);
 		return !(Held < QVUnitCount(int64(1)));
 	}
-}
-
-UBattleStageManager::FWorldHooks& UBattleStageManager::Hooks()
-{
-	static FWorldHooks Instance;
-	return Instance;
 }
 
 void UBattleStageManager::Initialize(FSubsystemCollectionBase& Collection)
@@ -207,16 +203,7 @@ bool UBattleStageManager::SetStage(int32 StageID, bool bForce)
 	StageID_ = StageID;
 	SetStageRow(NewRow);
 
-	// The battle of the old stage ends.
-	if (Hooks().ClearProjectiles)
-	{
-		Hooks().ClearProjectiles();
-	}
-	if (UTeamManager* Teams = UTeamManager::Get())
-	{
-		Teams->ResetMonsters();
-	}
-	ClearDropItems();
+	ClearBattle();
 
 	StageRank = NewRow->StageRank;
 	UClientDataManager* ClientData = UClientDataManager::_Instance.Get();
@@ -279,6 +266,20 @@ bool UBattleStageManager::SetStage(int32 StageID, bool bForce)
 	return true;
 }
 
+void UBattleStageManager::ClearBattle()
+{
+	if (UProjectileManager* Projectiles = UProjectileManager::Get())
+	{
+		Projectiles->ClearProjectiles();
+		Projectiles->ClearGimmicks();
+	}
+	if (UTeamManager* Teams = UTeamManager::Get())
+	{
+		Teams->ResetMonsters();
+	}
+	ClearDropItems();
+}
+
 bool UBattleStageManager::RestartInPlace(const FStageRow& NewRow, EBattleKind NewKind, int32 OldID)
 {
 	UWorld* World = FindWorld();
@@ -296,42 +297,24 @@ bool UBattleStageManager::RestartInPlace(const FStageRow& NewRow, EBattleKind Ne
 		return false;
 	}
 	const bool bPre = NewKind != EBattleKind::OccupationWar && NewRow.StageType == EBattleKind::StoryStage && NewRow.ID >= OldID;
-	if (Hooks().TeleportStage)
+	const AQVCharacter* Hero = Cast<AQVCharacter>(Pawn);
+	if (!Hero || Hero->GetCharacterCategory() != ECharacterCategory::Player)
 	{
-		if (!Hooks().TeleportStage(Pawn, bPre))
+		return false;
+	}
+	const FName Tag(bPre ? StartPre : StartNext);
+	for (AActor* Actor : World->GetActors())
+	{
+		const APlayerStart* Start = Cast<APlayerStart>(Actor);
+		if (Start && Start->PlayerStartTag == Tag)
 		{
-			return false;
+			Pawn->SetActorLocationAndRotation(Start->GetActorLocation(), Start->GetActorRotation());
+			break;
 		}
 	}
-	else
+	if (ABattleGameMode* Battle = Cast<ABattleGameMode>(World->GetAuthGameMode()))
 	{
-		const AQVCharacter* Hero = Cast<AQVCharacter>(Pawn);
-		if (!Hero || Hero->GetCharacterCategory() != ECharacterCategory::Player)
-		{
-			return false;
-		}
-		const FName Tag(bPre ? StartPre : StartNext);
-		for (AActor* Actor : World->GetActors())
-		{
-			const APlayerStart* Start = Cast<APlayerStart>(Actor);
-			if (Start && Start->PlayerStartTag == Tag)
-			{
-				Pawn->SetActorLocationAndRotation(Start->GetActorLocation(), Start->GetActorRotation());
-				break;
-			}
-		}
-	}
-	AGameModeBase* Mode = World->GetAuthGameMode();
-	if (ABattleGameMode* Battle = Cast<ABattleGameMode>(Mode))
-	{
-		if (Hooks().RestartGameStage)
-		{
-			Hooks().RestartGameStage(Mode);
-		}
-		else
-		{
-			Battle->RestartGameStage();
-		}
+		Battle->RestartGameStage();
 	}
 	return true;
 }
@@ -521,34 +504,11 @@ bool UBattleStageManager::SetContentAutoNext(EBattleKind Kind)
 	{
 		return false;
 	}
-	if (Hooks().SetContentAutoNext)
-	{
-		return Hooks().SetContentAutoNext(Mode, Kind);
-	}
-	if (!Cast<ABattleGameMode>(Mode))
-	{
-		return false;
-	}
-	// A battle mode that takes no AutoNext state: the content's automation step runs at once.
-	switch (Kind)
-	{
-	case EBattleKind::OccupationWar: return AutoOccupationNext();
-	case EBattleKind::RaidStage:
-	case EBattleKind::Treasure: return AutoSubjugationNext();
-	case EBattleKind::AwakenStage: return AutoAwakenNext();
-	case EBattleKind::Pvp: return AutoPvpNext();
-	case EBattleKind::Advancement: return AutoAdvancementNext();
-	default: return false;
-	}
+	return AwContentMode::SetContentAutoNext(Mode, Kind);
 }
 
 void UBattleStageManager::KillAllMonsters()
 {
-	if (Hooks().KillAllMonsters)
-	{
-		Hooks().KillAllMonsters();
-		return;
-	}
 	UTeamManager* Teams = UTeamManager::Get();
 	if (!Teams)
 	{

@@ -8,10 +8,6 @@
 // items and acquire effects. It builds the stage's spawn list and spawns the monsters, the boss and
 // the defence symbol for the spawn zones and the game modes (BattleStageManager_Spawn.cpp). It serves the model through IQVBattleStageServices while it is up.
 //
-// What it asks of the battle level that is not its own (the projectile manager, the hero's teleport,
-// the battle game mode's restart and automatic next run) goes through the hooks of Hooks(); an unset
-// hook leaves that step out (see FWorldHooks).
-//
 // Game thread only.
 #pragma once
 
@@ -44,27 +40,6 @@ public:
 	// The level options of a stage move: "MoveStage" tells the new level's battle game mode that the
 	// stage is already set.
 	static constexpr const TCHAR* MoveStageOption = TEXT("MoveStage");
-
-	// What the manager asks of the running battle level beyond its own managers. The battle game
-	// mode, the hero and the projectile manager set these when they come up.
-	struct FWorldHooks
-	{
-		// The projectile manager's ClearProjectiles and ClearGimmicks; unset: nothing to clear.
-		TFunction<void()> ClearProjectiles;
-		// The hero's TeleportStage(bPre); false when the pawn is not the player's hero. Unset: the
-		// pawn, when it is a player character, is moved to the player start of the tag.
-		TFunction<bool(APawn* Pawn, bool bPre)> TeleportStage;
-		// Restarts the run of the world's battle mode; unset: ABattleGameMode::RestartGameStage.
-		TFunction<void(AGameModeBase* Mode)> RestartGameStage;
-		// When the running mode is the content mode of Kind (OccupationWar: any battle mode), its state
-		// becomes AutoNext; false when no such mode runs. Unset: in a battle game mode the content's
-		// automation step (AutoOccupationNext, ...) runs at once.
-		TFunction<bool(AGameModeBase* Mode, EBattleKind Kind)> SetContentAutoNext;
-		// Every living monster of the stage goes into the death state. Unset: the team manager's
-		// living monsters are set to CS_Death.
-		TFunction<void()> KillAllMonsters;
-	};
-	static FWorldHooks& Hooks();
 
 	void Initialize(FSubsystemCollectionBase& Collection) override;
 	void Deinitialize() override;
@@ -141,9 +116,6 @@ public:
 	void AddDamageLog(AQVCharacter* Attacker, const FDamageParam& Param, const QVUnitInt& Damage);
 	// Empties the logs; the player's hero gets id 1, every equipped soul an empty entry.
 	void ResetDamageLog();
-	// Hears every resolved hit AddDamageLog receives, before its filters (run traces and replays);
-	// unset: nobody listens.
-	static inline TFunction<void(AQVCharacter* Attacker, const FDamageParam& Param, const QVUnitInt& Damage)> DamageLogTap;
 	const FDamageLogInfo& GetDamageLogInfo_Player() const { return PlayerDamageLog; }
 	const TMap<int32, FDamageLogInfo>& GetDamageLogInfo_Souls() const { return SoulDamageLog; }
 
@@ -151,6 +123,9 @@ public:
 
 	// Every live drop item and acquire effect goes back to its pool; the pet forgets its target item.
 	void ClearDropItems();
+	// The battle of the old stage ends: the projectile manager's projectiles and gimmicks, the team
+	// manager's monsters and the live drops.
+	void ClearBattle();
 	void RemoveDropItem(ADropItem* Item);
 	void RemoveDropEffect(ADropAcquireEffect* Effect);
 	const TArray<ADropItem*>& GetDropItems() const { return DropItemList_; }

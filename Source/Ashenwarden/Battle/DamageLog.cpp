@@ -1,5 +1,6 @@
 // The battle stage manager's damage log of a content run and its live drop lists.
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Battle/DamageLogListener.h"
 
 #include "Ashenwarden/Character/QVAIController.h"
 #include "Ashenwarden/Character/QVCharacter.h"
@@ -27,10 +28,7 @@ namespace
 
 void UBattleStageManager::AddDamageLog(AQVCharacter* Attacker, const FDamageParam& Param, const QVUnitInt& Damage)
 {
-	if (DamageLogTap)
-	{
-		DamageLogTap(Attacker, Param, Damage);
-	}
+	GetDamageLogListener().OnDamageLogged(Attacker, Param, Damage);
 	switch (StageType_)
 	{
 	case EBattleKind::None:

@@ -511,10 +511,7 @@ void ALoginGameMode::Update_LoginComplete()
 		Options->SaveOptionData();
 	}
 	// Until the battle levels build the client's player view themselves, the login's end does.
-	if (FirstBattleLevelHook)
-	{
-		FirstBattleLevelHook();
-	}
+	GetLoginModeHooks().EnterFirstBattleLevel();
 	if (bFirstLogin_)
 	{
 		const ELoginModeState Old = CurModeState_;

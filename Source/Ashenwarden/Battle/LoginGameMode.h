@@ -67,10 +67,6 @@ public:
 	bool bAutoLogin_ = false;
 	FOnLoginModeStateChanged OnLoginModeStateChanged;
 
-	// Where the first battle level would begin: the login's end stands in for it until the battle
-	// levels run their game mode (whose InitGame builds the client's player view). The game installs it.
-	static inline TFunction<void()> FirstBattleLevelHook;
-
 	void InitGame(const FString& MapName, const FString& Options, FString& ErrorMessage) override;
 	void BeginPlay() override;
 	void PostLogin(APlayerController* NewPlayer) override;

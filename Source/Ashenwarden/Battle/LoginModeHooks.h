@@ -51,6 +51,10 @@ public:
 	virtual bool TakeAutoLogin_BattleConnect() { return false; }
 	// The scene type becomes Login.
 	virtual void SetLoginScene() {}
+	// Where the first battle level would begin: until the battle levels run their game mode (whose
+	// InitGame builds the client's player view), the login's end takes the stage to play and builds
+	// the client's player view.
+	virtual void EnterFirstBattleLevel() {}
 };
 
 inline IQVLoginModeHooks& GetLoginModeHooks() { return TQVServices<IQVLoginModeHooks>::Get(); }

@@ -1,6 +1,5 @@
 #include "Ashenwarden/Battle/ProjectileManager.h"
 
-#include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Skill/GimmickBase.h"
 #include "Ashenwarden/Skill/ProjectileBase.h"
@@ -46,11 +45,6 @@ void UProjectileManager::PostCDOContruct()
 
 void UProjectileManager::BeginDestroy()
 {
-	if (bServesClearHook)
-	{
-		UBattleStageManager::Hooks().ClearProjectiles = nullptr;
-		bServesClearHook = false;
-	}
 	if (CurrentInstance().Get() == this)
 	{
 		CurrentInstance().Reset();
@@ -64,15 +58,6 @@ void UProjectileManager::Init()
 {
 	bInitialised = true;
 	SpawnObj_ = AQVSpawnObject::Find(this);
-	TWeakObjectPtr<UProjectileManager> Self(this);
-	UBattleStageManager::Hooks().ClearProjectiles = [Self]() {
-		if (UProjectileManager* Manager = Self.Get())
-		{
-			Manager->ClearProjectiles();
-			Manager->ClearGimmicks();
-		}
-	};
-	bServesClearHook = true;
 }
 
 AQVSpawnObject* UProjectileManager::GetSpawnObject()

@@ -34,7 +34,7 @@ public:
 	// The current instance, or null (outside a battle level).
 	static UProjectileManager* Get();
 
-	// Caches the level's spawn object and serves the stage manager's clear-up.
+	// Caches the level's spawn object.
 	void Init();
 	bool IsInitialised() const { return bInitialised; }
 
@@ -69,5 +69,4 @@ private:
 	TArray<TWeakObjectPtr<AGimmickBase>> Gimmicks_;
 	TWeakObjectPtr<AQVSpawnObject> SpawnObj_;
 	bool bInitialised = false;
-	bool bServesClearHook = false;
 };

@@ -23,6 +23,9 @@ public:
 
 	// The game clock (UTC); before the game instance is up, the device's UTC time.
 	virtual FDateTime GetServerTime() const;
+	// The game clock takes the server's time (a login or refresh answer); without the game instance
+	// there is no clock to set.
+	virtual void SetServerTime(const FDateTime& Time) {}
 	// The game clock when the game started (the game clock itself before the game instance is up).
 	virtual FDateTime GetGameStartTime() const { return GetServerTime(); }
 	virtual void ReStartGame();

@@ -120,6 +120,7 @@ public:
 
 	// ---- What the layers below ask of the game instance (IQVGameServices) --------------------------
 	FDateTime GetServerTime() const override { return ServerTime_; }
+	void SetServerTime(const FDateTime& Time) override { ServerTime_ = Time; }
 	FDateTime GetGameStartTime() const override { return GameStartTime_; }
 	FTimerManager* FindTimerManager() const override { return &GetTimerManager(); }
 	bool IsSound2DMuted() const override { return bMuteSound2D; }

@@ -2,6 +2,7 @@
 
 #include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/UI/Login/LoginHeadlessPlayer.h"
 #include "Ashenwarden/UI/Login/LoginMainUI.h"
 #include "Ashenwarden/UI/MessageBoxWidget.h"
@@ -132,5 +133,15 @@ void FQVLoginModeHooks::SetLoginScene()
 	if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
 	{
 		Game->SetCurSceneType(ESceneType::Login);
+	}
+}
+
+void FQVLoginModeHooks::EnterFirstBattleLevel()
+{
+	// Once per manager: the stage to play and the client's player view.
+	if (UClientDataManager* Client = UClientDataManager::_Instance.Get())
+	{
+		Client->TakeEntryStageID();
+		Client->LoadPlayerInfo();
 	}
 }

@@ -33,6 +33,7 @@ public:
 	void RestartAutoRequest() override;
 	bool TakeAutoLogin_BattleConnect() override;
 	void SetLoginScene() override;
+	void EnterFirstBattleLevel() override;
 
 private:
 	TUniquePtr<FLoginHeadlessPlayer> HeadlessPlayer;

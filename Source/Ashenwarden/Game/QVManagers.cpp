@@ -1,7 +1,6 @@
 #include "Ashenwarden/Game/QVManagers.h"
 
 #include "Ashenwarden/Battle/BattleStageManager.h"
-#include "Ashenwarden/Battle/BattleModeDevCommands.h"
 #include "Ashenwarden/Battle/BattlePortalBox.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/Battle/Modes/ContentGameModes.h"
@@ -109,28 +108,4 @@ void FQVManagers::Register()
 	FSubsystemCollectionBase::SetCreationOrder(GetCreationOrder());
 	// The client data manager's controllers are made by the UI layer.
 	TQVServices<IQVClientDataUI>::Install(&FClientDataControllers::Get());
-
-	// The login sets the game clock, the game start time and the automatic mail request, which the
-	// game instance keeps.
-	UServerMgr::GameClockSetter = [](const FDateTime& Time)
-	{
-		if (UQVGameInstance* Game = UQVGameInstance::_Instance.Get())
-		{
-			Game->ServerTime_ = Time;
-		}
-	};
-	// A leave answer's automatic next run goes to the content mode that runs it.
-	UBattleStageManager::Hooks().SetContentAutoNext = &AwContentMode::SetContentAutoNext;
-	// The developer kill order (development builds only).
-	AwBattleDevCommands::Install();
-	// Until the battle levels have their game mode, the login's end enters the game: the stage to
-	// play and the client's player view (once per manager).
-	ALoginGameMode::FirstBattleLevelHook = []()
-	{
-		if (UClientDataManager* Client = UClientDataManager::_Instance.Get())
-		{
-			Client->TakeEntryStageID();
-			Client->LoadPlayerInfo();
-		}
-	};
 }

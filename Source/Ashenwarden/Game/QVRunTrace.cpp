@@ -2,6 +2,7 @@
 
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Battle/DamageLogListener.h"
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Core/QVHitRecords.h"
@@ -14,7 +15,6 @@ namespace
 {
 	// The monsters' team.
 	constexpr int32 MonsterTeamID = 99;
-	FQVRunTrace* GHitListener = nullptr;
 
 	FString GoldText(const FBigInteger& Gold)
 	{
@@ -38,31 +38,18 @@ namespace
 	}
 }
 
-FQVRunTrace::FQVRunTrace()
-{
-	GHitListener = this;
-	UBattleStageManager::DamageLogTap = [](AQVCharacter* Attacker, const FDamageParam& Param, const QVUnitInt& Damage)
-	{
-		if (!GHitListener)
-		{
-			return;
-		}
-		FHit Hit;
-		Hit.AttackerID = Attacker ? Attacker->GetCharacterID() : 0;
-		Hit.AttackerTeam = Param.AttackerStatus.TeamID;
-		Hit.SkillID = Param.SkillData.SkillID;
-		Hit.Damage = Damage.ToString(ENumberViewType::None);
-		GHitListener->Hits.Add(MoveTemp(Hit));
-	};
-}
+FQVRunTrace::FQVRunTrace() { TQVServices<IQVDamageLogListener>::Install(this); }
 
-FQVRunTrace::~FQVRunTrace()
+FQVRunTrace::~FQVRunTrace() { TQVServices<IQVDamageLogListener>::Uninstall(this); }
+
+void FQVRunTrace::OnDamageLogged(AQVCharacter* Attacker, const FDamageParam& Param, const QVUnitInt& Damage)
 {
-	if (GHitListener == this)
-	{
-		GHitListener = nullptr;
-		UBattleStageManager::DamageLogTap = nullptr;
-	}
+	FHit Hit;
+	Hit.AttackerID = Attacker ? Attacker->GetCharacterID() : 0;
+	Hit.AttackerTeam = Param.AttackerStatus.TeamID;
+	Hit.SkillID = Param.SkillData.SkillID;
+	Hit.Damage = Damage.ToString(ENumberViewType::None);
+	Hits.Add(MoveTemp(Hit));
 }
 
 void FQVRunTrace::Tick(float DeltaTime)

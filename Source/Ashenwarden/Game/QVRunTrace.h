@@ -12,6 +12,7 @@
 // Game thread only. One trace at a time receives the hits (the last one made).
 #pragma once
 
+#include "Ashenwarden/Battle/DamageLogListener.h"
 #include "Ashenwarden/Core/BattleEnums.h"
 #include "Ashenwarden/Core/BigInteger.h"
 #include "Engine/Core/CoreMinimal.h"
@@ -21,7 +22,7 @@
 class ABattleGameMode;
 class AQVCharacter;
 
-class FQVRunTrace : public FTickableGameObject
+class FQVRunTrace : public FTickableGameObject, public IQVDamageLogListener
 {
 public:
 	struct FLeave
@@ -92,6 +93,9 @@ public:
 	FString DescribeTimeless() const;
 	// The resolved hits by attacker, team and skill: how many, and the least and most damage.
 	FString DescribeHits() const;
+
+	// A resolved hit of the battle (the trace listens while it is the last one made).
+	void OnDamageLogged(AQVCharacter* Attacker, const FDamageParam& Param, const QVUnitInt& Damage) override;
 
 private:
 	void Observe();

@@ -1,10 +1,8 @@
 // Money: every kind is one entry of the record's money map; a kind without an entry holds nothing.
-// Adds and sets are mirrored into the server manager's test money, subtractions and spends are not.
 // Experience is not a money entry: it goes to AddExp.
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
 #include "Ashenwarden/Core/QVGameData.h"
-#include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Service/AnalyticsManager.h"
 
 namespace
@@ -12,12 +10,6 @@ namespace
 	FMoneyInfo& RecordMoney(const UQVPlayerDataManager& PlayerData)
 	{
 		return PlayerData.GetGameData().PlayerInfo_.Money;
-	}
-
-	FMoneyInfo* ServerMirror()
-	{
-		UServerMgr* Server = UServerMgr::_Instance.Get();
-		return Server ? &Server->TestServerMoney_ : nullptr;
 	}
 }
 
@@ -51,10 +43,6 @@ bool UQVPlayerDataManager::Money_AddCount(EMoneyKind Kind, const QVUnitCount& Am
 	{
 		Analytics->AddEarnMoneyInMinute(Kind, Reason, Amount);
 	}
-	if (FMoneyInfo* Mirror = ServerMirror())
-	{
-		Mirror->AddMoney(Kind, Amount);
-	}
 	const bool bAdded = RecordMoney(*this).AddMoney(Kind, Amount);
 	OnMoneyChanged.Broadcast(Kind);
 	return bAdded;
@@ -83,10 +71,6 @@ bool UQVPlayerDataManager::Money_SetCount(EMoneyKind Kind, const QVUnitCount& Am
 	if (!Money_IsValidKind(Kind) || Amount.IsNegative())
 	{
 		return false;
-	}
-	if (FMoneyInfo* Mirror = ServerMirror())
-	{
-		Mirror->SetMoney(Kind, Amount);
 	}
 	RecordMoney(*this).SetMoney(Kind, Amount);
 	OnMoneyChanged.Broadcast(Kind);

@@ -52,8 +52,6 @@ public:
 	float FiveSecondDt_ = 0.f;
 	FString SourceURL_;
 	FName ServerIP;
-	// A second money record that the player-data manager keeps in step with the client's.
-	FMoneyInfo TestServerMoney_;
 	// Broadcast when an idle sync answer has been applied.
 	FOnIdleSyncResponded OnIdleSyncResponded;
 	FRequestResult OnTestRequestDelegate;
@@ -175,11 +173,6 @@ public:
 	int32 NoticeTickerInterval_ = 0;
 	// The chat ban flag of the last whole record.
 	int32 ChatBanFlag_ = 0;
-	// Sets the game clock; the game instance installs it (without it the clock is left alone).
-	static inline TFunction<void(const FDateTime&)> GameClockSetter;
-	// Applies the running event of a login answer where the client keeps it (the event converter's
-	// reader hooks in here); the answer's event is also kept in LoginEventInfos_.
-	TFunction<void(const FEventInfo&)> LoginEventReader;
 
 	// ---- Idle sync answer and dungeons ----
 
@@ -196,8 +189,6 @@ public:
 	// any other result folds it back under the changes made since. Then the callback (when bound),
 	// then OnIdleSyncResponded.
 	void resp_IdleSync(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
-	// Writes the idle sync's members in place of the batch writer (tests that look at other things).
-	TFunction<void(FServerJsonWriter&, const FBattleSyncData&)> IdleSyncWriter;
 	// The size of the last idle-sync request queued: its text in bytes and its members.
 	int32 LastIdleSyncBytes = 0;
 	int32 LastIdleSyncKeys = 0;
@@ -206,11 +197,6 @@ public:
 	FString DescribeIdleSyncBody() const;
 	// The rewards and confirmations of an idle-sync answer with result 0, key by key.
 	void OnIdleSyncApply(const FJsonObject& Answer);
-	// 1005: asks for the whole player record again (send_RefreshPlayerData unless a test binds this).
-	TFunction<void()> IdleSyncRefreshRequest;
-	// The running event of an idle-sync answer, for the client's event store (the event code binds
-	// here); called with the empty record when the answer has none.
-	TFunction<void(const FEventInfo&)> IdleSyncEventInfo;
 
 	// 2700: enters a content stage with the content setting's three groups.
 	void send_DungeonEnter(int32 StageID, int32 SkillEquipIndex, int32 SkillAddAbilityIndex, int32 AdvancementAddAbilityIndex,
@@ -353,9 +339,6 @@ public:
 	// 2020: resets the stat points; the answer only reaches the caller.
 	void send_ResetStat(const FServerResponseDelegate& Callback);
 	void resp_ResetStat(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
-
-	// Applies a whole-record answer of the refresh (RespAllPlayerData unless a test binds this).
-	TFunction<void(const TSharedPtr<FJsonObject>&)> RefreshRecordReader;
 
 	// ---- Developer requests ----
 	// Sent only while the developer setting allows them (Check_UsableProtocol); the server decides

@@ -92,6 +92,12 @@ namespace
 		return UQVConvertUtil::Convert_BattleKind_To_StageTypeIndex(GetBattleStageServices().GetBattleKind(StageID));
 	}
 
+	// The content a leave answer's "type" names (the stage-type index); None for any other number.
+	ERewardKind DungeonKindOf(int32 Type)
+	{
+		return Type >= int32(ERewardKind::RaidStage) && Type <= int32(ERewardKind::AwakenStage) ? static_cast<ERewardKind>(Type) : ERewardKind::None;
+	}
+
 	// Back to the story stage the player last played.
 	void ReturnToStory()
 	{
@@ -345,7 +351,7 @@ void UServerMgr::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& 
 		Callback.ExecuteIfBound(Result != 0 || !Answer ? Result : NotApplied, Answer);
 		return;
 	}
-	const int32 Type = Int32Field(*Answer, TEXT("type"));
+	const ERewardKind Kind = DungeonKindOf(Int32Field(*Answer, TEXT("type")));
 	const bool bVictory = Int32Field(*Answer, TEXT("victory")) == 1;
 	const int32 StageID = Int32Field(*Answer, TEXT("id"));
 	const FBigInteger TotalDamage(StringField(*Answer, TEXT("total_damage")));
@@ -372,9 +378,9 @@ void UServerMgr::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& 
 		ShowResult(Reward, false, Kind, MakeReturn());
 	};
 
-	switch (Type)
+	switch (Kind)
 	{
-	case 1: // Raid
+	case ERewardKind::RaidStage:
 		PlayerData->GuideQuest_AddComplete(EGuideQuestKind::Raid_PlayTo, 1, 0);
 		if (!bVictory)
 		{
@@ -385,7 +391,7 @@ void UServerMgr::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& 
 		ShowResult(Reward, true, ERewardKind::RaidStage, MakeAutoNext(&UQVPlayerDataManager::Subjugation_CanAutoNext, EBattleKind::RaidStage));
 		PlayerData->Assignment_AddCount(EAssignmentKind::Daily_Raid_Dungeon, 1);
 		break;
-	case 2: // Defence
+	case ERewardKind::DefenceStage:
 		PlayerData->GuideQuest_AddComplete(EGuideQuestKind::Defence_PlayTo, 1, 0);
 		if (!bVictory)
 		{
@@ -399,7 +405,7 @@ void UServerMgr::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& 
 		ShowResult(Reward, true, ERewardKind::DefenceStage, MakeReturn());
 		GetBattleStageServices().KillAllMonsters();
 		break;
-	case 3: // Gold
+	case ERewardKind::GoldStage:
 		PlayerData->GuideQuest_AddComplete(EGuideQuestKind::Gold_PlayTo, 1, 0);
 		if (!bVictory)
 		{
@@ -413,7 +419,7 @@ void UServerMgr::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& 
 		ShowResult(Reward, true, ERewardKind::GoldStage, MakeReturn());
 		PlayerData->LimitedTimeProduct_CheckAfterEnable(ELimitedTimeProductKind::GoldStage, ClearLevel);
 		break;
-	case 4: // World boss
+	case ERewardKind::WorldBoss:
 		PlayerData->GuideQuest_AddComplete(EGuideQuestKind::WorldBoss_PlayTo, 1, 0);
 		if (!bVictory)
 		{
@@ -427,12 +433,12 @@ void UServerMgr::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& 
 		ShowResult(Reward, true, ERewardKind::WorldBoss, MakeReturn());
 		PlayerData->LimitedTimeProduct_CheckAfterEnable(ELimitedTimeProductKind::WorldBoss, ClearLevel);
 		break;
-	case 5: // Player versus player: the server's verdict is shown; a repeat follows either way.
+	case ERewardKind::Pvp: // The server's verdict is shown; a repeat follows either way.
 		PlayerData->Assignment_AddCount(EAssignmentKind::Daily_PVP_Dungeon, 1);
 		Grant(TEXT("pvp"), 0);
 		ShowResult(Reward, bVictory, ERewardKind::Pvp, MakeAutoNext(&UQVPlayerDataManager::Pvp_CanAutoNext, EBattleKind::Pvp));
 		break;
-	case 6: // Advancement
+	case ERewardKind::Advancement:
 		if (!bVictory)
 		{
 			Defeat(ERewardKind::Advancement, false);
@@ -447,7 +453,7 @@ void UServerMgr::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& 
 			MakeAutoNext(&UQVPlayerDataManager::Advancement_CanAutoNext, EBattleKind::Advancement));
 		PlayerData->LimitedTimeProduct_CheckAfterEnable(ELimitedTimeProductKind::Advancement, ClearLevel);
 		break;
-	case 7: // Occupation war
+	case ERewardKind::OccupationWar:
 		if (!bVictory)
 		{
 			PlayerData->SetAutoOccupation(false);
@@ -463,7 +469,7 @@ void UServerMgr::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& 
 		Grant(TEXT("raid_reward"), 0);
 		ShowResult(Reward, true, ERewardKind::OccupationWar, MakeOccupationNext(StageID));
 		break;
-	case 8: // Awaken stage
+	case ERewardKind::AwakenStage:
 		PlayerData->GuideQuest_AddComplete(EGuideQuestKind::AwakenStage_PalyTo, 1, 0);
 		if (!bVictory)
 		{
@@ -475,7 +481,7 @@ void UServerMgr::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& 
 		Grant(TEXT("awaken_stage_reward"), 0);
 		ShowResult(Reward, true, ERewardKind::AwakenStage, MakeAutoNext(&UQVPlayerDataManager::Awaken_CanAutoNext, EBattleKind::AwakenStage));
 		break;
-	default: // Treasure and the other kinds: only the money.
+	default: // Treasure (type 0) and the other kinds: only the money.
 		break;
 	}
 	Callback.ExecuteIfBound(Result, Answer);

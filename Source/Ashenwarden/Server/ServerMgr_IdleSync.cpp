@@ -80,17 +80,7 @@ bool UServerMgr::send_IdleSync(const FServerResponseDelegate& Callback)
 	static const FBattleSyncData NoBatch;
 	const FBattleSyncData& Batch = Batches ? Batches->Batch() : NoBatch;
 	const FString Text = BuildRequestText(EServerAction::IdleSync,
-		[this, &Batch](FServerJsonWriter& Writer)
-		{
-			if (IdleSyncWriter)
-			{
-				IdleSyncWriter(Writer, Batch);
-			}
-			else
-			{
-				UQVSDataConvert::BattleSyncDataToJson(Writer, Batch);
-			}
-		});
+		[&Batch](FServerJsonWriter& Writer) { UQVSDataConvert::BattleSyncDataToJson(Writer, Batch); });
 	// What the request carries is kept before it goes: an in-process server answers inside the
 	// sending call, and its answer drops (result 0) or folds back (any other) the kept batch.
 	if (Batches)
@@ -163,10 +153,6 @@ void UServerMgr::resp_IdleSync(int32 Errors, const TSharedPtr<FJsonObject>& Payl
 		TSharedPtr<FJsonObject> Event;
 		Payload->TryGetObjectField(TEXT("event_info"), Event);
 		const FEventInfo EventInfo = UQVSDataConvert::EventInfoFromJson(Event ? Event : MakeShared<FJsonObject>());
-		if (IdleSyncEventInfo)
-		{
-			IdleSyncEventInfo(EventInfo);
-		}
 		if (Client)
 		{
 			Client->SetEventInfo(EventInfo);
@@ -176,14 +162,7 @@ void UServerMgr::resp_IdleSync(int32 Errors, const TSharedPtr<FJsonObject>& Payl
 
 	if (Errors == EServerErrorCode::RefreshRequired)
 	{
-		if (IdleSyncRefreshRequest)
-		{
-			IdleSyncRefreshRequest();
-		}
-		else
-		{
-			send_RefreshPlayerData();
-		}
+		send_RefreshPlayerData();
 	}
 	else if (Errors == EServerErrorCode::Success && Payload)
 	{

@@ -92,10 +92,6 @@ void UServerMgr::resp_Login(int32 Errors, const TSharedPtr<FJsonObject>& Payload
 	{
 		LoginEventInfos_.Add(Event.EventID, Event);
 	}
-	if (LoginEventReader)
-	{
-		LoginEventReader(Event);
-	}
 	UClientDataManager* Client = UClientDataManager::_Instance.Get();
 	if (Client)
 	{

@@ -269,14 +269,7 @@ void UServerMgr::resp_RefreshPlayerData(int32 Errors, const TSharedPtr<FJsonObje
 {
 	if ((Errors == EServerErrorCode::Success || Errors == EServerErrorCode::LoginAlreadyDone) && Payload)
 	{
-		if (RefreshRecordReader)
-		{
-			RefreshRecordReader(Payload);
-		}
-		else
-		{
-			RespAllPlayerData(Payload);
-		}
+		RespAllPlayerData(Payload);
 	}
 	Callback.ExecuteIfBound(Errors, Payload);
 }

@@ -273,220 +273,245 @@ namespace
 			Record.InventoryItemInfo_.Add(ID, FInventoryItemInfo{ID, Count});
 		}
 	}
-}
 
-void UServerMgr::ReadWholeRecord(const FJsonObject& Answer, FWholeRecord& Out)
-{
-	Out = FWholeRecord();
-	FGameData& Record = Out.Record;
-	FPlayerInfo& Player = Record.PlayerInfo_;
-	FContentInfo& Content = Record.ContentInfo_;
-	FEquipInfo& Equip = Record.EquipInfo_;
+	// ---- The sections of a whole record, in the order they are read ----
 
-	// Session and clocks.
-	Out.SessionID = Answer.GetStringField(TEXT("session_id"));
-	Answer.TryGetNumberField(TEXT("player_id"), Out.PlayerID);
-	Player.UserID = Out.PlayerID;
-	Player.NickName = Answer.GetStringField(TEXT("player_nick"));
-	Out.ServerTime = UQVConvertUtil::Convert_String_To_DateTime(Answer.GetStringField(TEXT("server_time")));
-	Answer.TryGetNumberField(TEXT("play_minutes"), Player.PlayMinute);
-	Answer.TryGetNumberField(TEXT("sum_offline_reward_minutes"), Player.SumOfflineRewardMinutes);
-	Answer.TryGetNumberField(TEXT("today_offline_reward_minutes"), Player.TodayOfflineRewardMinutes);
-	Answer.TryGetNumberField(TEXT("today_play_minutes"), Player.TodayPlayMinutes);
-
-	TSharedPtr<FJsonObject> InfoPtr;
-	if (!Answer.TryGetObjectField(TEXT("player_info"), InfoPtr) || !InfoPtr)
+	// "session_id" to "today_play_minutes": the session, the player's id and name and the clocks.
+	void ReadSessionAndClocks(const FJsonObject& Answer, UServerMgr::FWholeRecord& Out)
 	{
-		return;
+		FPlayerInfo& Player = Out.Record.PlayerInfo_;
+		Out.SessionID = Answer.GetStringField(TEXT("session_id"));
+		Answer.TryGetNumberField(TEXT("player_id"), Out.PlayerID);
+		Player.UserID = Out.PlayerID;
+		Player.NickName = Answer.GetStringField(TEXT("player_nick"));
+		Out.ServerTime = UQVConvertUtil::Convert_String_To_DateTime(Answer.GetStringField(TEXT("server_time")));
+		Answer.TryGetNumberField(TEXT("play_minutes"), Player.PlayMinute);
+		Answer.TryGetNumberField(TEXT("sum_offline_reward_minutes"), Player.SumOfflineRewardMinutes);
+		Answer.TryGetNumberField(TEXT("today_offline_reward_minutes"), Player.TodayOfflineRewardMinutes);
+		Answer.TryGetNumberField(TEXT("today_play_minutes"), Player.TodayPlayMinutes);
 	}
-	Out.bHasPlayerInfo = true;
-	Out.PlayerInfo = InfoPtr;
-	const FJsonObject* Info = InfoPtr.get();
 
-	// Level, money, tickets and passes.
-	const TArray<FString> Level = Pieces(Text(Info, TEXT("level")));
-	if (Level.Num() >= 7)
+	// "level", "auto_occupation_on", "money", "ticket" and "mission_pass".
+	void ReadLevelAndMoney(const FJsonObject* Info, FGameData& Record)
 	{
-		Player.Money.Level = Int64(Level[0]);
-		Player.Money.Exp = Big(Level[1]);
-		Content.AdvancementLevel = Int(Level[2]);
-		Content.AutoSkillOn = Int(Level[3]);
-		Content.LastPlayStageID = Int(Level[4]);
-		Content.OpenOfflineStageID = Int(Level[5]);
-		Content.OccupationStageID = Int(Level[6]);
-		if (Level.Num() >= 8)
+		FMoneyInfo& Money = Record.PlayerInfo_.Money;
+		FContentInfo& Content = Record.ContentInfo_;
+		const TArray<FString> Level = Pieces(Text(Info, TEXT("level")));
+		if (Level.Num() >= 7)
 		{
-			Content.AwakenLevel = Int(Level[7]);
-		}
-	}
-	Content.AutoOccupationOn = Int(Text(Info, TEXT("auto_occupation_on")));
-
-	const FString MoneyText = Text(Info, TEXT("money"));
-	const int32 MoneyNum = Pieces(MoneyText).Num();
-	if (MoneyNum >= MoneyBaseNum)
-	{
-		// The four monthly and seven-day kinds come together, from 21 entries on.
-		const int32 Taken = MoneyNum >= 21 ? FMath::Min(MoneyNum, int32(std::size(MoneyPositions))) : MoneyBaseNum;
-		ReadMoneyList(MoneyText, MoneyPositions, Taken, Player.Money);
-	}
-	const FString TicketText = Text(Info, TEXT("ticket"));
-	if (Pieces(TicketText).Num() >= 6)
-	{
-		ReadMoneyList(TicketText, TicketPositions, int32(std::size(TicketPositions)), Player.Money);
-	}
-	const FString PassText = Text(Info, TEXT("mission_pass"));
-	if (Pieces(PassText).Num() == int32(std::size(MissionPassPositions)))
-	{
-		ReadMoneyList(PassText, MissionPassPositions, int32(std::size(MissionPassPositions)), Player.Money);
-	}
-	Out.ServerMoney = Player.Money;
-
-	// Equipment, skill sets and buffs.
-	const TArray<int32> Equipped = UQVSDataConvert::GetIntArrayByString(Text(Info, TEXT("equip")), Comma);
-	if (Equipped.Num() >= 9)
-	{
-		Equip.Equip_WeaponItemID = Equipped[0];
-		Equip.Equip_AccessoryItemID = Equipped[1];
-		Equip.Equip_ArmorItemID = Equipped[2];
-		Equip.Equip_CostumeBody_ID = Equipped[3];
-		Equip.Equip_PetID = Equipped[4];
-		Equip.Equip_SoulIDs.SetNum(FMath::Max(Equip.Equip_SoulIDs.Num(), FEquipInfo::SoulSlotNum));
-		for (int32 i = 0; i < FEquipInfo::SoulSlotNum; ++i)
-		{
-			Equip.Equip_SoulIDs[i] = Equipped[5 + i];
-		}
-		if (Equipped.Num() >= 10)
-		{
-			Equip.Equip_GloveItemID = Equipped[9];
-		}
-		if (Equipped.Num() >= 11)
-		{
-			Equip.Equip_BeltItemID = Equipped[10];
-		}
-	}
-	if (Info->HasField(TEXT("equip_treasure")))
-	{
-		Equip.Equip_Treasures.Empty();
-		for (int32 ID : UQVSDataConvert::GetIntArrayByString(Text(Info, TEXT("equip_treasure")), Comma))
-		{
-			if (ID != 0)
+			Money.Level = Int64(Level[0]);
+			Money.Exp = Big(Level[1]);
+			Content.AdvancementLevel = Int(Level[2]);
+			Content.AutoSkillOn = Int(Level[3]);
+			Content.LastPlayStageID = Int(Level[4]);
+			Content.OpenOfflineStageID = Int(Level[5]);
+			Content.OccupationStageID = Int(Level[6]);
+			if (Level.Num() >= 8)
 			{
-				Equip.Equip_Treasures.Add(ID);
+				Content.AwakenLevel = Int(Level[7]);
+			}
+		}
+		Content.AutoOccupationOn = Int(Text(Info, TEXT("auto_occupation_on")));
+
+		const FString MoneyText = Text(Info, TEXT("money"));
+		const int32 MoneyNum = Pieces(MoneyText).Num();
+		if (MoneyNum >= MoneyBaseNum)
+		{
+			// The four monthly and seven-day kinds come together, from 21 entries on.
+			const int32 Taken = MoneyNum >= 21 ? FMath::Min(MoneyNum, int32(std::size(MoneyPositions))) : MoneyBaseNum;
+			ReadMoneyList(MoneyText, MoneyPositions, Taken, Money);
+		}
+		const FString TicketText = Text(Info, TEXT("ticket"));
+		if (Pieces(TicketText).Num() >= 6)
+		{
+			ReadMoneyList(TicketText, TicketPositions, int32(std::size(TicketPositions)), Money);
+		}
+		const FString PassText = Text(Info, TEXT("mission_pass"));
+		if (Pieces(PassText).Num() == int32(std::size(MissionPassPositions)))
+		{
+			ReadMoneyList(PassText, MissionPassPositions, int32(std::size(MissionPassPositions)), Money);
+		}
+	}
+
+	// "equip", "equip_treasure", "skill_equip" and "buff".
+	void ReadEquipmentAndBuffs(const FJsonObject* Info, FGameData& Record)
+	{
+		FEquipInfo& Equip = Record.EquipInfo_;
+		const TArray<int32> Equipped = UQVSDataConvert::GetIntArrayByString(Text(Info, TEXT("equip")), Comma);
+		if (Equipped.Num() >= 9)
+		{
+			Equip.Equip_WeaponItemID = Equipped[0];
+			Equip.Equip_AccessoryItemID = Equipped[1];
+			Equip.Equip_ArmorItemID = Equipped[2];
+			Equip.Equip_CostumeBody_ID = Equipped[3];
+			Equip.Equip_PetID = Equipped[4];
+			Equip.Equip_SoulIDs.SetNum(FMath::Max(Equip.Equip_SoulIDs.Num(), FEquipInfo::SoulSlotNum));
+			for (int32 i = 0; i < FEquipInfo::SoulSlotNum; ++i)
+			{
+				Equip.Equip_SoulIDs[i] = Equipped[5 + i];
+			}
+			if (Equipped.Num() >= 10)
+			{
+				Equip.Equip_GloveItemID = Equipped[9];
+			}
+			if (Equipped.Num() >= 11)
+			{
+				Equip.Equip_BeltItemID = Equipped[10];
+			}
+		}
+		if (Info->HasField(TEXT("equip_treasure")))
+		{
+			Equip.Equip_Treasures.Empty();
+			for (int32 ID : UQVSDataConvert::GetIntArrayByString(Text(Info, TEXT("equip_treasure")), Comma))
+			{
+				if (ID != 0)
+				{
+					Equip.Equip_Treasures.Add(ID);
+				}
+			}
+		}
+		if (const FJsonObject* Skills = Child(Info, TEXT("skill_equip")))
+		{
+			Equip.Select_ActiveSkillSlot = Int(Text(Skills, TEXT("select_slot")));
+			ReplaceIntList(Text(Skills, TEXT("slot1")), Equip.ActiveSkillSlot1_);
+			ReplaceIntList(Text(Skills, TEXT("slot2")), Equip.ActiveSkillSlot2_);
+			ReplaceIntList(Text(Skills, TEXT("slot3")), Equip.ActiveSkillSlot3_);
+			ReplaceIntList(Text(Skills, TEXT("slot4")), Equip.ActiveSkillSlot4_);
+		}
+		Equip.RepairActiveSkillSlots();
+		const TArray<double> Buffs = UQVSDataConvert::GetDoubleArrayByString(Text(Info, TEXT("buff")), Comma);
+		if (Buffs.Num() == int32(std::size(BuffPositions)))
+		{
+			for (int32 i = 0; i < Buffs.Num(); ++i)
+			{
+				Record.ExpendableBuffInfo_.SetRemainBuffTime(BuffPositions[i], BuffSeconds(Buffs[i]));
 			}
 		}
 	}
-	if (const FJsonObject* Skills = Child(Info, TEXT("skill_equip")))
+
+	// "item" (money items from 1000001 set their money) and "stat_enhance_level".
+	void ReadItemsAndStats(const FJsonObject* Info, FGameData& Record)
 	{
-		Equip.Select_ActiveSkillSlot = Int(Text(Skills, TEXT("select_slot")));
-		ReplaceIntList(Text(Skills, TEXT("slot1")), Equip.ActiveSkillSlot1_);
-		ReplaceIntList(Text(Skills, TEXT("slot2")), Equip.ActiveSkillSlot2_);
-		ReplaceIntList(Text(Skills, TEXT("slot3")), Equip.ActiveSkillSlot3_);
-		ReplaceIntList(Text(Skills, TEXT("slot4")), Equip.ActiveSkillSlot4_);
-	}
-	Equip.RepairActiveSkillSlots();
-	const TArray<double> Buffs = UQVSDataConvert::GetDoubleArrayByString(Text(Info, TEXT("buff")), Comma);
-	if (Buffs.Num() == int32(std::size(BuffPositions)))
-	{
-		for (int32 i = 0; i < Buffs.Num(); ++i)
+		ReadItems(Text(Info, TEXT("item")), Record);
+		const TArray<int32> StatLevels = UQVSDataConvert::GetIntArrayByString(Text(Info, TEXT("stat_enhance_level")), Comma);
+		TArray<int32>& Levels = Record.StatLevelInfo_.EnhanceLevel_;
+		if (StatLevels.Num() > Levels.Num())
 		{
-			Record.ExpendableBuffInfo_.SetRemainBuffTime(BuffPositions[i], BuffSeconds(Buffs[i]));
+			Levels.Init(0, StatLevels.Num());
+		}
+		for (int32 i = 0; i < StatLevels.Num() && i < Levels.Num(); ++i)
+		{
+			Levels[i] = StatLevels[i];
 		}
 	}
 
-	// Items (money items from 1000001 set their money) and trained stats.
-	ReadItems(Text(Info, TEXT("item")), Record);
-	const TArray<int32> StatLevels = UQVSDataConvert::GetIntArrayByString(Text(Info, TEXT("stat_enhance_level")), Comma);
-	TArray<int32>& Levels = Record.StatLevelInfo_.EnhanceLevel_;
-	if (StatLevels.Num() > Levels.Num())
+	// The owned-item lists, the two add-ability objects and "booty".
+	void ReadOwnedItems(const FJsonObject* Info, FGameData& Record)
 	{
-		Levels.Init(0, StatLevels.Num());
-	}
-	for (int32 i = 0; i < StatLevels.Num() && i < Levels.Num(); ++i)
-	{
-		Levels[i] = StatLevels[i];
+		Record.WeaponInfos_ = UQVSDataConvert::WeaponInfoFromJson(Text(Info, TEXT("weapon")));
+		Record.AccessoryInfos_ = UQVSDataConvert::AccessoryInfoFromJson(Text(Info, TEXT("accessory")));
+		Record.ClassInfos_ = UQVSDataConvert::ArmorInfoFromJson(Text(Info, TEXT("armor")));
+		Record.SoulInfos_ = UQVSDataConvert::SoulInfoFromJson(Text(Info, TEXT("soul")));
+		Record.PetInfos_ = UQVSDataConvert::PetInfoFromJson(Text(Info, TEXT("pet")));
+		Record.SkillInfos_ = UQVSDataConvert::SkillInfoFromJson(Text(Info, TEXT("skill")));
+		Record.RuneInfos_ = UQVSDataConvert::RuneInfoFromJson(Text(Info, TEXT("rune")));
+		Record.ArtifactInfos_ = UQVSDataConvert::ArtifactInfoFromJson(Text(Info, TEXT("artifact")));
+		Record.BeltInfos_ = UQVSDataConvert::BeltInfoFromJson(Text(Info, TEXT("belt")));
+		Record.GloveInfos_ = UQVSDataConvert::GloveInfoFromJson(Text(Info, TEXT("glove")));
+		Record.ResetTreasureInfos(UQVSDataConvert::TreasureInfoFromJson(Text(Info, TEXT("treasure"))));
+		ReadAddAbilityGroups(Child(Info, TEXT("skill_add_ability")), Record.SkillAddAbilityGroups_);
+		ReadAddAbilityGroups(Child(Info, TEXT("advancement_add_ability")), Record.AdvancementFAddAbilityGroups_);
+		Record.BootyInfos_ = UQVSDataConvert::BootyInfoFromJson(Text(Info, TEXT("booty")));
 	}
 
-	// Owned items.
-	Record.WeaponInfos_ = UQVSDataConvert::WeaponInfoFromJson(Text(Info, TEXT("weapon")));
-	Record.AccessoryInfos_ = UQVSDataConvert::AccessoryInfoFromJson(Text(Info, TEXT("accessory")));
-	Record.ClassInfos_ = UQVSDataConvert::ArmorInfoFromJson(Text(Info, TEXT("armor")));
-	Record.SoulInfos_ = UQVSDataConvert::SoulInfoFromJson(Text(Info, TEXT("soul")));
-	Record.PetInfos_ = UQVSDataConvert::PetInfoFromJson(Text(Info, TEXT("pet")));
-	Record.SkillInfos_ = UQVSDataConvert::SkillInfoFromJson(Text(Info, TEXT("skill")));
-	Record.RuneInfos_ = UQVSDataConvert::RuneInfoFromJson(Text(Info, TEXT("rune")));
-	Record.ArtifactInfos_ = UQVSDataConvert::ArtifactInfoFromJson(Text(Info, TEXT("artifact")));
-	Record.BeltInfos_ = UQVSDataConvert::BeltInfoFromJson(Text(Info, TEXT("belt")));
-	Record.GloveInfos_ = UQVSDataConvert::GloveInfoFromJson(Text(Info, TEXT("glove")));
-	Record.ResetTreasureInfos(UQVSDataConvert::TreasureInfoFromJson(Text(Info, TEXT("treasure"))));
-	ReadAddAbilityGroups(Child(Info, TEXT("skill_add_ability")), Record.SkillAddAbilityGroups_);
-	ReadAddAbilityGroups(Child(Info, TEXT("advancement_add_ability")), Record.AdvancementFAddAbilityGroups_);
-	Record.BootyInfos_ = UQVSDataConvert::BootyInfoFromJson(Text(Info, TEXT("booty")));
-
-	// Content progress.
-	const TArray<FString> ContentParts = Pieces(Text(Info, TEXT("content")));
-	if (ContentParts.Num() >= 9)
+	// "content", "summon_info" and the five count maps.
+	void ReadContentProgress(const FJsonObject* Info, FGameData& Record)
 	{
-		Content.LastVictoryRaidStageID = Int(ContentParts[0]);
-		Content.DefenceDungeonInfo.ClearGrade = Int(ContentParts[1]);
-		Content.GoldDungeonInfo.ClearGrade = Int(ContentParts[2]);
-		Content.GoldDungeonInfo.BestScore = Big(ContentParts[3]);
-		Content.PVPRank2 = Int(ContentParts[4]);
-		Content.DragonRaidInfo.ClearGrade = Int(ContentParts[5]);
-		Content.DragonRaidInfo.BestScore = Big(ContentParts[6]);
-		Content.TodayMonsterKill = Int(ContentParts[7]);
-		Content.AttendanceDate = Int(ContentParts[8]);
-		if (ContentParts.Num() >= 10)
+		FContentInfo& Content = Record.ContentInfo_;
+		const TArray<FString> ContentParts = Pieces(Text(Info, TEXT("content")));
+		if (ContentParts.Num() >= 9)
 		{
-			Content.AwakenStageInfo.ClearGrade = Int(ContentParts[9]);
-		}
-	}
-	ReadSummonInfo(Child(Info, TEXT("summon_info")), Content, Player.Money);
-	ReadCountMap(Text(Info, TEXT("store_day_buy_count")), Content.Store_DayBuyCounts);
-	ReadCountMap(Text(Info, TEXT("store_week_buy_count")), Content.Store_WeekBuyCounts);
-	ReadCountMap(Text(Info, TEXT("store_month_buy_count")), Content.Store_MonthBuyCounts);
-	ReadCountMap(Text(Info, TEXT("store_forever_buy_count")), Content.Store_ForeverBuyCounts);
-	ReadCountMap(Text(Info, TEXT("item_used_today")), Content.Item_UsedToday);
-
-	const TArray<int32> Guide = UQVSDataConvert::GetIntArrayByString(Text(Info, TEXT("guide_quest")), Comma);
-	Record.GuideQuest_.ID = Guide.Num() == 2 ? Guide[0] : 1;
-	Record.GuideQuest_.CompleteCount = Guide.Num() == 2 ? Guide[1] : 0;
-	Record.GuideQuest_.LoopCount = Number(Info, TEXT("guide_quest_loop_count"));
-
-	const FJsonObject* States = Child(Info, TEXT("mission_pass_state"));
-	FMissionPassesInfo& Passes = Record.MissionPasses_;
-	ReadMissionStates(States, TEXT("battle_free_stats"), Passes.Battle_Free_MissionStates);
-	ReadMissionStates(States, TEXT("battle_paid_stats"), Passes.Battle_Paid_MissionStates);
-	ReadMissionStates(States, TEXT("level_free_stats"), Passes.Level_Free_MissionStates);
-	ReadMissionStates(States, TEXT("level_paid_stats"), Passes.Level_Paid_MissionStates);
-	ReadMissionStates(States, TEXT("daily_free_stats"), Passes.Daily_Free_MissionStates);
-	ReadMissionStates(States, TEXT("daily_paid_stats"), Passes.Daily_Paid_MissionStates);
-	ReadMissionStates(States, TEXT("occupation_free_stats"), Passes.Occupation_Free_MissionStates);
-	ReadMissionStates(States, TEXT("occupation_paid_stats"), Passes.Occupation_Paid_MissionStates);
-	ReadMissionStates(States, TEXT("point_weapon_free_stats"), Passes.PointWeapon_Free_MissionStates);
-	ReadMissionStates(States, TEXT("point_weapon_paid_stats"), Passes.PointWeapon_Paid_MissionStates);
-	ReadMissionStates(States, TEXT("point_accessory_free_stats"), Passes.PointAccessory_Free_MissionStates);
-	ReadMissionStates(States, TEXT("point_accessory_paid_stats"), Passes.PointAccessory_Paid_MissionStates);
-	ReadMissionStates(States, TEXT("point_soul_free_stats"), Passes.PointSoul_Free_MissionStates);
-	ReadMissionStates(States, TEXT("point_soul_paid_stats"), Passes.PointSoul_Paid_MissionStates);
-
-	ForEachIntEntry(Text(Info, TEXT("assignments")), 3, [&Record](const TArray<FString>& Parts)
-		{
-			const EAssignmentKind Kind = static_cast<EAssignmentKind>(Int(Parts[0]));
-			Record.Assignments_.Counts.Add(Kind, Int(Parts[1]));
-			if (Int(Parts[2]) == 1)
+			Content.LastVictoryRaidStageID = Int(ContentParts[0]);
+			Content.DefenceDungeonInfo.ClearGrade = Int(ContentParts[1]);
+			Content.GoldDungeonInfo.ClearGrade = Int(ContentParts[2]);
+			Content.GoldDungeonInfo.BestScore = Big(ContentParts[3]);
+			Content.PVPRank2 = Int(ContentParts[4]);
+			Content.DragonRaidInfo.ClearGrade = Int(ContentParts[5]);
+			Content.DragonRaidInfo.BestScore = Big(ContentParts[6]);
+			Content.TodayMonsterKill = Int(ContentParts[7]);
+			Content.AttendanceDate = Int(ContentParts[8]);
+			if (ContentParts.Num() >= 10)
 			{
-				Record.Assignments_.DailyFinish.Add(Kind, true);
+				Content.AwakenStageInfo.ClearGrade = Int(ContentParts[9]);
 			}
-		});
-	Content.ContentSettings.Empty();
-	ForEachIntEntry(Text(Info, TEXT("content_settings")), 4, [&Content](const TArray<FString>& Parts)
-		{
-			Content.ContentSettings.Add(Int(Parts[0]), FContentSetting{Int(Parts[1]), Int(Parts[2]), Int(Parts[3])});
-		});
-	Content.RatingComplete = Number(Info, TEXT("ratings_complete"));
+		}
+		ReadSummonInfo(Child(Info, TEXT("summon_info")), Content, Record.PlayerInfo_.Money);
+		ReadCountMap(Text(Info, TEXT("store_day_buy_count")), Content.Store_DayBuyCounts);
+		ReadCountMap(Text(Info, TEXT("store_week_buy_count")), Content.Store_WeekBuyCounts);
+		ReadCountMap(Text(Info, TEXT("store_month_buy_count")), Content.Store_MonthBuyCounts);
+		ReadCountMap(Text(Info, TEXT("store_forever_buy_count")), Content.Store_ForeverBuyCounts);
+		ReadCountMap(Text(Info, TEXT("item_used_today")), Content.Item_UsedToday);
+	}
 
-	if (const FJsonObject* Limited = Child(Info, TEXT("limited_time_product")))
+	// "guide_quest" and "guide_quest_loop_count".
+	void ReadGuideQuest(const FJsonObject* Info, FGameData& Record)
 	{
+		const TArray<int32> Guide = UQVSDataConvert::GetIntArrayByString(Text(Info, TEXT("guide_quest")), Comma);
+		Record.GuideQuest_.ID = Guide.Num() == 2 ? Guide[0] : 1;
+		Record.GuideQuest_.CompleteCount = Guide.Num() == 2 ? Guide[1] : 0;
+		Record.GuideQuest_.LoopCount = Number(Info, TEXT("guide_quest_loop_count"));
+	}
+
+	// "mission_pass_state": the free and paid states of the seven passes the record keeps.
+	void ReadMissionPassStates(const FJsonObject* Info, FGameData& Record)
+	{
+		const FJsonObject* States = Child(Info, TEXT("mission_pass_state"));
+		FMissionPassesInfo& Passes = Record.MissionPasses_;
+		ReadMissionStates(States, TEXT("battle_free_stats"), Passes.Battle_Free_MissionStates);
+		ReadMissionStates(States, TEXT("battle_paid_stats"), Passes.Battle_Paid_MissionStates);
+		ReadMissionStates(States, TEXT("level_free_stats"), Passes.Level_Free_MissionStates);
+		ReadMissionStates(States, TEXT("level_paid_stats"), Passes.Level_Paid_MissionStates);
+		ReadMissionStates(States, TEXT("daily_free_stats"), Passes.Daily_Free_MissionStates);
+		ReadMissionStates(States, TEXT("daily_paid_stats"), Passes.Daily_Paid_MissionStates);
+		ReadMissionStates(States, TEXT("occupation_free_stats"), Passes.Occupation_Free_MissionStates);
+		ReadMissionStates(States, TEXT("occupation_paid_stats"), Passes.Occupation_Paid_MissionStates);
+		ReadMissionStates(States, TEXT("point_weapon_free_stats"), Passes.PointWeapon_Free_MissionStates);
+		ReadMissionStates(States, TEXT("point_weapon_paid_stats"), Passes.PointWeapon_Paid_MissionStates);
+		ReadMissionStates(States, TEXT("point_accessory_free_stats"), Passes.PointAccessory_Free_MissionStates);
+		ReadMissionStates(States, TEXT("point_accessory_paid_stats"), Passes.PointAccessory_Paid_MissionStates);
+		ReadMissionStates(States, TEXT("point_soul_free_stats"), Passes.PointSoul_Free_MissionStates);
+		ReadMissionStates(States, TEXT("point_soul_paid_stats"), Passes.PointSoul_Paid_MissionStates);
+	}
+
+	// "assignments", "content_settings" and "ratings_complete".
+	void ReadAssignmentsAndSettings(const FJsonObject* Info, FGameData& Record)
+	{
+		FContentInfo& Content = Record.ContentInfo_;
+		ForEachIntEntry(Text(Info, TEXT("assignments")), 3, [&Record](const TArray<FString>& Parts)
+			{
+				const EAssignmentKind Kind = static_cast<EAssignmentKind>(Int(Parts[0]));
+				Record.Assignments_.Counts.Add(Kind, Int(Parts[1]));
+				if (Int(Parts[2]) == 1)
+				{
+					Record.Assignments_.DailyFinish.Add(Kind, true);
+				}
+			});
+		Content.ContentSettings.Empty();
+		ForEachIntEntry(Text(Info, TEXT("content_settings")), 4, [&Content](const TArray<FString>& Parts)
+			{
+				Content.ContentSettings.Add(Int(Parts[0]), FContentSetting{Int(Parts[1]), Int(Parts[2]), Int(Parts[3])});
+			});
+		Content.RatingComplete = Number(Info, TEXT("ratings_complete"));
+	}
+
+	// "limited_time_product": the open offers, the index and reserved lists, the last purchase level.
+	void ReadLimitedTimeProducts(const FJsonObject* Info, FContentInfo& Content)
+	{
+		const FJsonObject* Limited = Child(Info, TEXT("limited_time_product"));
+		if (!Limited)
+		{
+			return;
+		}
 		Content.LimitedTimeProductOpen.Empty();
 		for (const FString& Entry : Pieces(Text(Limited, TEXT("open"))))
 		{
@@ -501,60 +526,104 @@ void UServerMgr::ReadWholeRecord(const FJsonObject& Answer, FWholeRecord& Out)
 		Content.LimitedTimeLastPurchaseLevel = Number(Limited, TEXT("last_purchase_level"));
 	}
 
-	// Rankings: this period's own ranks and last period's with their reward state.
-	for (const FString& Entry : Pieces(Text(Info, TEXT("myRank_info"))))
+	// "myRank_info" (this period's own ranks) and "RankReward_info" (last period's, with their reward
+	// state).
+	void ReadRankings(const FJsonObject* Info, FGameData& Record)
 	{
-		const TArray<FString> Parts = Pieces(Entry, Colon);
-		if (Parts.Num() != 3)
+		const FPlayerInfo& Player = Record.PlayerInfo_;
+		FContentInfo& Content = Record.ContentInfo_;
+		for (const FString& Entry : Pieces(Text(Info, TEXT("myRank_info"))))
 		{
-			continue;
+			const TArray<FString> Parts = Pieces(Entry, Colon);
+			if (Parts.Num() != 3)
+			{
+				continue;
+			}
+			FRankInfo& Rank = Content.Cur_RankInfos.FindOrAdd(UQVSDataConvert::Convert_Int32ToRankType(Int(Parts[0])));
+			Rank.PlayerID = static_cast<int32>(Player.UserID);
+			Rank.NickName = Player.NickName;
+			Rank.Rank = Int(Parts[1]);
+			Rank.Score = UQVSDataConvert::ReadAmount(Parts[2].View());
 		}
-		FRankInfo& Rank = Content.Cur_RankInfos.FindOrAdd(UQVSDataConvert::Convert_Int32ToRankType(Int(Parts[0])));
-		Rank.PlayerID = static_cast<int32>(Player.UserID);
-		Rank.NickName = Player.NickName;
-		Rank.Rank = Int(Parts[1]);
-		Rank.Score = UQVSDataConvert::ReadAmount(Parts[2].View());
-	}
-	for (const FString& Entry : Pieces(Text(Info, TEXT("RankReward_info"))))
-	{
-		const TArray<FString> Parts = Pieces(Entry, Colon);
-		if (Parts.Num() != 4)
+		for (const FString& Entry : Pieces(Text(Info, TEXT("RankReward_info"))))
 		{
-			continue;
+			const TArray<FString> Parts = Pieces(Entry, Colon);
+			if (Parts.Num() != 4)
+			{
+				continue;
+			}
+			FPrev_RankInfo& Rank = Content.Prev_RankInfos.FindOrAdd(UQVSDataConvert::Convert_Int32ToRankType(Int(Parts[0])));
+			Rank.Rank = Int(Parts[1]);
+			Rank.Score = UQVSDataConvert::ReadAmount(Parts[2].View());
+			Rank.RewardState = Int(Parts[3]);
 		}
-		FPrev_RankInfo& Rank = Content.Prev_RankInfos.FindOrAdd(UQVSDataConvert::Convert_Int32ToRankType(Int(Parts[0])));
-		Rank.Rank = Int(Parts[1]);
-		Rank.Score = UQVSDataConvert::ReadAmount(Parts[2].View());
-		Rank.RewardState = Int(Parts[3]);
 	}
 
-	// Chat (read from the top level, only with a record).
-	if (const FJsonObject* Chat = Child(&Answer, TEXT("chat_info")))
+	// "chat_info", "layer_code" and "ban_flag", read from the top level (only with a record).
+	void ReadChat(const FJsonObject& Answer, UServerMgr::FWholeRecord& Out)
 	{
-		Record.ChatInfo_.MainChatIP = Text(Chat, TEXT("Main_IP"));
-		Record.ChatInfo_.MainPort = Number(Chat, TEXT("Main_PORT"));
-		Record.ChatInfo_.ChatToken = Text(Chat, TEXT("Main_TOKEN"));
+		FChatInfo& ChatInfo = Out.Record.ChatInfo_;
+		if (const FJsonObject* Chat = Child(&Answer, TEXT("chat_info")))
+		{
+			ChatInfo.MainChatIP = Text(Chat, TEXT("Main_IP"));
+			ChatInfo.MainPort = Number(Chat, TEXT("Main_PORT"));
+			ChatInfo.ChatToken = Text(Chat, TEXT("Main_TOKEN"));
+		}
+		FString LayerCode;
+		if (Answer.TryGetStringField(TEXT("layer_code"), LayerCode))
+		{
+			ChatInfo.MainChatIP = LayerCode;
+		}
+		Out.BanFlag = Answer.GetIntegerField(TEXT("ban_flag"));
 	}
-	FString LayerCode;
-	if (Answer.TryGetStringField(TEXT("layer_code"), LayerCode))
-	{
-		Record.ChatInfo_.MainChatIP = LayerCode;
-	}
-	Out.BanFlag = Answer.GetIntegerField(TEXT("ban_flag"));
 
 	// Equipped ids the record does not own become the kind's first item (id 1 is no item).
-	if (!Record.WeaponInfos_.Contains(Equip.Equip_WeaponItemID))
+	void RepairEquippedItems(FGameData& Record)
 	{
-		Equip.Equip_WeaponItemID = UQVConvert_IDUtil::FirstWeaponItemID;
+		FEquipInfo& Equip = Record.EquipInfo_;
+		if (!Record.WeaponInfos_.Contains(Equip.Equip_WeaponItemID))
+		{
+			Equip.Equip_WeaponItemID = UQVConvert_IDUtil::FirstWeaponItemID;
+		}
+		if (!Record.AccessoryInfos_.Contains(Equip.Equip_AccessoryItemID))
+		{
+			Equip.Equip_AccessoryItemID = UQVConvert_IDUtil::FirstAccessoryItemID;
+		}
+		if (!Record.ClassInfos_.Contains(Equip.Equip_ArmorItemID))
+		{
+			Equip.Equip_ArmorItemID = UQVConvert_IDUtil::FirstClassItemID;
+		}
 	}
-	if (!Record.AccessoryInfos_.Contains(Equip.Equip_AccessoryItemID))
+}
+
+void UServerMgr::ReadWholeRecord(const FJsonObject& Answer, FWholeRecord& Out)
+{
+	Out = FWholeRecord();
+	ReadSessionAndClocks(Answer, Out);
+	TSharedPtr<FJsonObject> InfoPtr;
+	if (!Answer.TryGetObjectField(TEXT("player_info"), InfoPtr) || !InfoPtr)
 	{
-		Equip.Equip_AccessoryItemID = UQVConvert_IDUtil::FirstAccessoryItemID;
+		return;
 	}
-	if (!Record.ClassInfos_.Contains(Equip.Equip_ArmorItemID))
-	{
-		Equip.Equip_ArmorItemID = UQVConvert_IDUtil::FirstClassItemID;
-	}
+	Out.bHasPlayerInfo = true;
+	Out.PlayerInfo = InfoPtr;
+	const FJsonObject* Info = InfoPtr.get();
+	FGameData& Record = Out.Record;
+
+	ReadLevelAndMoney(Info, Record);
+	// The server manager's own record takes the money as it stands here.
+	Out.ServerMoney = Record.PlayerInfo_.Money;
+	ReadEquipmentAndBuffs(Info, Record);
+	ReadItemsAndStats(Info, Record);
+	ReadOwnedItems(Info, Record);
+	ReadContentProgress(Info, Record);
+	ReadGuideQuest(Info, Record);
+	ReadMissionPassStates(Info, Record);
+	ReadAssignmentsAndSettings(Info, Record);
+	ReadLimitedTimeProducts(Info, Record.ContentInfo_);
+	ReadRankings(Info, Record);
+	ReadChat(Answer, Out);
+	RepairEquippedItems(Record);
 }
 
 void UServerMgr::RespAllPlayerData(const TSharedPtr<FJsonObject>& Answer)
@@ -573,10 +642,7 @@ void UServerMgr::RespAllPlayerData(const TSharedPtr<FJsonObject>& Answer)
 	}
 	if (Read.ServerTime.GetTicks() > 0)
 	{
-		if (GameClockSetter)
-		{
-			GameClockSetter(Read.ServerTime);
-		}
+		GetServerServices().SetServerTime(Read.ServerTime);
 		MakeDailyResetTimer();
 	}
 	if (!Read.bHasPlayerInfo)

@@ -31,6 +31,11 @@ FDateTime IQVServerServices::GetServerTime()
 	return GetGameServices().GetServerTime();
 }
 
+void IQVServerServices::SetServerTime(const FDateTime& Time)
+{
+	GetGameServices().SetServerTime(Time);
+}
+
 void IQVServerServices::ReStartGame()
 {
 	GetGameServices().ReStartGame();

@@ -24,8 +24,9 @@ public:
 	virtual FText GetStringMenu(const FString& Key);
 	// The net-error message table's text of a server error code; empty when it has none.
 	virtual FText FindNetErrorMessage(int32 Code);
-	// The game clock (UTC).
+	// The game clock (UTC), and the server's time put on it.
 	virtual FDateTime GetServerTime();
+	virtual void SetServerTime(const FDateTime& Time);
 	virtual void ReStartGame();
 	virtual void QuitGame();
 	// The game instance's timer manager; null while there is none.

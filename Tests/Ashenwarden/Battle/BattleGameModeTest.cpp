@@ -6,6 +6,7 @@
 
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/BattleRiskManager.h"
+#include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/MonsterSpawnZone.h"
 #include "Ashenwarden/Battle/ProjectileManager.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
@@ -445,11 +446,20 @@ TEST_F(BattleGameModeTest, OnlyAWonOccupationWarReportsTheStageClearWhenTheLeave
 TEST_F(BattleGameModeTest, TheOccupationWarReportsItsGoalOnceAndOneDefeatPerFrame)
 {
 	Stages.OccupationWarID = 102;
-	int32 Bosses = 0;
-	ABattleGameMode::BossSpawnHook = [&Bosses](const FTransform&) { ++Bosses; };
+	// The stage manager spawns the war's boss.
+	UBattleStageManager* Real = UBattleStageManager::_Instance.Get();
+	ASSERT_NE(Real, nullptr);
+	ASSERT_FALSE(Row(102)->StageMonsters.IsEmpty());
+	Real->BossMonsterID_ = Row(102)->StageMonsters[0].MonsterID;
 	ABattleModeProbe* Mode = EnterProbe(102);
-	ABattleGameMode::BossSpawnHook = nullptr;
 	ASSERT_NE(Mode, nullptr);
+	int32 Bosses = 0;
+	for (AActor* Actor : Harness.GetWorld()->GetActors())
+	{
+		const AQVCharacter* Character = Cast<AQVCharacter>(Actor);
+		Bosses += Character && IsValid(Character) && Character->GetCharacterID() == Real->BossMonsterID_ ? 1 : 0;
+	}
+	Real->BossMonsterID_ = 0;
 	EXPECT_EQ(Bosses, 1) << "the war's boss enters as the run starts";
 	EXPECT_EQ(Mode->GetGameMode(), EGameMode::OccupationWar);
 	EXPECT_EQ(Mode->GetOccupationGoalCount(), 9);

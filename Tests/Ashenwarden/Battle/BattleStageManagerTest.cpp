@@ -6,6 +6,7 @@
 
 #include "Support/SourceTree.h"
 #include "Ashenwarden/Battle/BattleGameMode.h"
+#include "Ashenwarden/Battle/BattleGameModeHost.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Character/QVAIController.h"
 #include "Ashenwarden/Character/QVCharacter.h"
@@ -43,6 +44,13 @@ namespace
 		}
 	};
 
+	// Counts the battle mode's run restarts (each restart redraws the chapter label).
+	struct FRestartCounter : IQVBattleModeHost
+	{
+		int32 Restarts = 0;
+		void UpdateChapterLabel() override { ++Restarts; }
+	};
+
 	// The engine on the game's own content with every manager, no level open at first.
 	class BattleStageManagerTest : public ::testing::Test
 	{
@@ -63,7 +71,6 @@ namespace
 
 		void TearDown() override
 		{
-			UBattleStageManager::Hooks() = UBattleStageManager::FWorldHooks();
 			UIScope.reset();
 		}
 
@@ -142,14 +149,24 @@ TEST_F(BattleStageManagerTest, StageMovesOpenALevelOrRestartInPlace)
 	Harness.RunFrames(1);
 	UWorld* World = Harness.GetWorld();
 	ASSERT_TRUE(World && Cast<ABattleGameMode>(World->GetAuthGameMode())) << "the battle game mode's blueprint is found by its path";
-	Hero(World);
-	TArray<bool> Teleports;
-	UBattleStageManager::Hooks().TeleportStage = [&Teleports](APawn*, bool bPre) {
-		Teleports.Add(bPre);
-		return true;
+	AQVCharacter* Player = Hero(World);
+	// Where the hero waits between the cases, and the level's two player starts.
+	const FVector Away(0.0, 0.0, 5000.0);
+	auto StartOf = [World](const TCHAR* Tag)
+	{
+		for (AActor* Actor : World->GetActors())
+		{
+			const APlayerStart* Start = Cast<APlayerStart>(Actor);
+			if (Start && Start->PlayerStartTag == FName(Tag))
+			{
+				return Start->GetActorLocation();
+			}
+		}
+		ADD_FAILURE() << "no player start " << FString(Tag).GetStd();
+		return FVector::ZeroVector;
 	};
-	int32 Restarts = 0;
-	UBattleStageManager::Hooks().RestartGameStage = [&Restarts](AGameModeBase*) { ++Restarts; };
+	FRestartCounter Host;
+	TScopedQVServices<IQVBattleModeHost> HostScope(Host);
 
 	for (const FCase& Case : Cases)
 	{
@@ -157,8 +174,8 @@ TEST_F(BattleStageManagerTest, StageMovesOpenALevelOrRestartInPlace)
 		Content().OccupationStageID = Case.Occupation;
 		Stages->InitStage(Case.From);
 		UI.Opened.Reset();
-		Teleports.Reset();
-		Restarts = 0;
+		Player->SetActorLocation(Away);
+		Host.Restarts = 0;
 		const FString TagBefore = Stages->GetStartPlayerTag();
 
 		EXPECT_EQ(Stages->SetStage(Case.To, Case.bForce), Case.bResult);
@@ -169,15 +186,16 @@ TEST_F(BattleStageManagerTest, StageMovesOpenALevelOrRestartInPlace)
 			EXPECT_EQ(UI.Opened[0].Level, FName(Case.Level));
 			EXPECT_EQ(UI.Opened[0].Options, Case.Options);
 			EXPECT_EQ(Stages->GetStartPlayerTag(), Case.Start);
-			EXPECT_TRUE(Teleports.IsEmpty());
+			EXPECT_EQ(Player->GetActorLocation(), Away) << "the hero waits for the new level";
 			EXPECT_TRUE(Harness.Loop.HasPendingTravel()) << "the travel waits for the end of the frame";
 		}
 		else
 		{
 			EXPECT_TRUE(UI.Opened.IsEmpty());
 			EXPECT_EQ(Stages->GetStartPlayerTag(), TagBefore);
-			EXPECT_EQ(Teleports, Case.Place == Nothing ? TArray<bool>() : TArray<bool>({Case.Place == InPlacePre}));
-			EXPECT_EQ(Restarts, Case.Place == Nothing ? 0 : 1);
+			const FVector Expected = Case.Place == Nothing ? Away : StartOf(Case.Place == InPlacePre ? TEXT("Pre") : TEXT("Next"));
+			EXPECT_EQ(Player->GetActorLocation(), Expected);
+			EXPECT_EQ(Host.Restarts, Case.Place == Nothing ? 0 : 1);
 		}
 	}
 }

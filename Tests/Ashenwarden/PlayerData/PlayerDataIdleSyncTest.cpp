@@ -1,11 +1,12 @@
 // The idle sync: the countdown and its burst rules, the records that ride along or send at once,
 // the refusals while an idle sync is out, and the kept batch through answers, failures, a restart
-// and the daily-reset path. Requests wait in the holding proxy until the test answers them; the
-// batch writer of the test writes the kills and seconds each request carried.
+// and the daily-reset path. Requests wait in the holding proxy until the test answers them; each
+// request's body tells the kills and seconds it carried.
 #include "PlayerDataTestFixture.h"
 
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVGameServices.h"
+#include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Server/ServerServices.h"
 
 namespace
@@ -58,11 +59,6 @@ namespace
 			Client->bInitUIData = true;
 			Held = UseHoldingProxy();
 			ErrorScope = MakeUnique<TScopedQVServices<IQVServerServices>>(ErrorTexts);
-			Server->IdleSyncWriter = [](FServerJsonWriter& Writer, const FBattleSyncData& Batch)
-			{
-				Writer.WriteValue(TEXT("kills"), int32(TotalKills(Batch)));
-				Writer.WriteValue(TEXT("step"), int32(Batch.StepSeconds));
-			};
 		}
 
 		void TearDown() override
@@ -90,16 +86,37 @@ namespace
 				Batch().AddKillMonster(501 + i % 2);
 			}
 		}
-		// A member the request of that index carried (the test writer's), -1 when missing.
-		int32 SentField(int32 Index, const TCHAR* Field)
+		// The body of the request of that index; null when there is none.
+		TSharedPtr<FJsonObject> SentBody(int32 Index)
 		{
 			TSharedPtr<FJsonObject> Json;
-			if (!Held->SentJson.IsValidIndex(Index) || !FJsonSerializer::DeserializeObject(Held->SentJson[Index], Json) || !Json ||
-				!Json->HasField(Field))
+			if (!Held->SentJson.IsValidIndex(Index) || !FJsonSerializer::DeserializeObject(Held->SentJson[Index], Json))
+			{
+				return nullptr;
+			}
+			return Json;
+		}
+		// The kills the idle sync of that index carried (its "monster_hunt" counts), -1 without it.
+		int32 SentKills(int32 Index)
+		{
+			const TSharedPtr<FJsonObject> Json = SentBody(Index);
+			if (!Json || !Json->HasField(TEXT("monster_hunt")))
 			{
 				return -1;
 			}
-			return int32(Json->GetNumberField(Field));
+			int32 Kills = 0;
+			for (const FString& Entry : UQVSDataConvert::GetStringArrayByString(Json->GetStringField(TEXT("monster_hunt")), TEXT(",")))
+			{
+				const TArray<FString> Parts = UQVSDataConvert::GetStringArrayByString(Entry, TEXT(":"));
+				Kills += Parts.Num() == 2 ? UQVSDataConvert::ReadInt32(Parts[1].View()) : 0;
+			}
+			return Kills;
+		}
+		// The seconds played the idle sync of that index carried, -1 without them.
+		int32 SentStep(int32 Index)
+		{
+			const TSharedPtr<FJsonObject> Json = SentBody(Index);
+			return Json && Json->HasField(TEXT("step_seconds")) ? int32(Json->GetNumberField(TEXT("step_seconds"))) : -1;
 		}
 
 		// The managers a restart makes anew (the batches are left where they live).
@@ -127,7 +144,7 @@ namespace
 		PlayerData->Process(1.0f, false);
 		ASSERT_EQ(Held->Sent.Num(), 1);
 		EXPECT_EQ(Held->HeldAction(), 2000);
-		EXPECT_EQ(SentField(0, TEXT("step")), 180);
+		EXPECT_EQ(SentStep(0), 180);
 		EXPECT_FLOAT_EQ(PlayerData->NextIdleSyncTime_, 180.0f);
 		EXPECT_FLOAT_EQ(PlayerData->LastIdleSyncSendTime_, 0.0f);
 		EXPECT_EQ(PlayerData->GetIdleSyncSendCount(), 1);
@@ -147,7 +164,7 @@ namespace
 		PlayerData->Process(0.25f, false);
 		ASSERT_EQ(Held->Sent.Num(), 2);
 		// The seconds of the whole wait, not just one interval.
-		EXPECT_EQ(SentField(1, TEXT("step")), 181);
+		EXPECT_EQ(SentStep(1), 181);
 		ASSERT_NE(Kept(), nullptr);
 		EXPECT_EQ(Kept()->GuideQuestComplete, 4);
 		EXPECT_FLOAT_EQ(PlayerData->NextIdleSyncTime_, 180.0f);
@@ -481,7 +498,7 @@ namespace
 			Kill(3);
 			Batch().LevelUp_Weapon(1001, 1, 0, 0, {});
 			ASSERT_TRUE(PlayerData->SendIdleSync(Callback));
-			EXPECT_EQ(SentField(0, TEXT("kills")), 3);
+			EXPECT_EQ(SentKills(0), 3);
 			EXPECT_EQ(TotalKills(Batch()), 0);
 			// Kills while the request is out go into the new batch.
 			Kill(2);
@@ -522,7 +539,7 @@ namespace
 			}
 			// The next idle sync carries what the server does not have.
 			ASSERT_TRUE(PlayerData->SendIdleSync(FServerResponseDelegate()));
-			EXPECT_EQ(SentField(Held->SentJson.Num() - 1, TEXT("kills")), Case.Outcome == EKept::Dropped ? 2 : 5);
+			EXPECT_EQ(SentKills(Held->SentJson.Num() - 1), Case.Outcome == EKept::Dropped ? 2 : 5);
 		}
 	}
 
@@ -535,7 +552,7 @@ namespace
 		Kill(1);
 		ASSERT_TRUE(Held->Answer(TEXT("{\"errors\": 3001}")));
 		ASSERT_EQ(Held->Sent.Num(), 2);
-		EXPECT_EQ(SentField(1, TEXT("kills")), 4);
+		EXPECT_EQ(SentKills(1), 4);
 		ASSERT_NE(Kept(), nullptr);
 		EXPECT_EQ(TotalKills(*Kept()), 4);
 		EXPECT_EQ(TotalKills(Batch()), 0);
@@ -556,7 +573,7 @@ namespace
 		EXPECT_EQ(TotalKills(Batch()), 2);
 		Kill(1);
 		ASSERT_TRUE(PlayerData->SendIdleSync(FServerResponseDelegate()));
-		EXPECT_EQ(SentField(0, TEXT("kills")), 6);
+		EXPECT_EQ(SentKills(0), 6);
 		ASSERT_TRUE(Held->Answer(TEXT("{\"errors\": 0}")));
 		EXPECT_EQ(Kept(), nullptr);
 		EXPECT_EQ(TotalKills(Batch()), 0);
@@ -568,7 +585,7 @@ namespace
 		Server->DailyResetTime = FDateTime(1);
 		Server->Check_DailyReset();
 		ASSERT_EQ(Held->Sent.Num(), 1);
-		EXPECT_EQ(SentField(0, TEXT("kills")), 3);
+		EXPECT_EQ(SentKills(0), 3);
 		ASSERT_NE(Kept(), nullptr);
 		ASSERT_TRUE(Held->Answer(TEXT("{\"errors\": 701}")));
 		EXPECT_EQ(Kept(), nullptr);

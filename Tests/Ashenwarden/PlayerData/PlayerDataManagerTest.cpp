@@ -113,16 +113,20 @@ namespace
 		}
 	}
 
-	TEST_F(PlayerDataTest, AddsAndSetsAreMirroredForTheServerSubtractionsAreNot)
+	TEST_F(PlayerDataTest, AddsSetsSubtractionsAndSpendsChangeTheClientRecordOnly)
 	{
+		const FMoneyInfo ServerMoney = Server->GameData_.PlayerInfo_.Money;
 		PlayerData->Money_AddCount(EMoneyKind::GOLD, 10, TEXT("a"));
 		PlayerData->Money_SetCount(EMoneyKind::SAPPHIRE, 7, TEXT("b"));
 		PlayerData->Money_SubCount(EMoneyKind::GOLD, 4, TEXT("c"));
 		PlayerData->Money_Spend_IfPossible(EMoneyKind::SAPPHIRE, 2, TEXT("d"));
-		EXPECT_EQ(Server->TestServerMoney_.GetMoney(EMoneyKind::GOLD), QVUnitCount(10));
-		EXPECT_EQ(Server->TestServerMoney_.GetMoney(EMoneyKind::SAPPHIRE), QVUnitCount(7));
 		EXPECT_EQ(Stored(EMoneyKind::GOLD), 6);
 		EXPECT_EQ(Stored(EMoneyKind::SAPPHIRE), 5);
+		// The server manager's own record takes money only from a whole-record answer.
+		for (const EMoneyKind Kind : {EMoneyKind::GOLD, EMoneyKind::SAPPHIRE})
+		{
+			EXPECT_EQ(Server->GameData_.PlayerInfo_.Money.GetMoney(Kind), ServerMoney.GetMoney(Kind));
+		}
 	}
 
 	TEST_F(PlayerDataTest, ExperienceGoesToTheLevelNotToMoney)
@@ -134,7 +138,6 @@ namespace
 		EXPECT_EQ(Stored(EMoneyKind::EXPERIENCE_POINT), NoEntry);
 		EXPECT_EQ(Events, TArray<EMoneyKind>({EMoneyKind::EXPERIENCE_POINT}));
 		EXPECT_TRUE(Analytics->GetEarnedInMinute().IsEmpty());
-		EXPECT_EQ(Server->TestServerMoney_.MoneyKindCount_.Num(), 0);
 		// A negative grant takes nothing away.
 		EXPECT_TRUE(PlayerData->Money_AddCount(EMoneyKind::EXPERIENCE_POINT, -50, TEXT("x")));
 		EXPECT_EQ(Money().Exp, Before + FBigInteger(20));

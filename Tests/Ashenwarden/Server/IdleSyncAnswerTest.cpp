@@ -12,24 +12,30 @@ namespace
 		void SetUp() override
 		{
 			ServerModelTest::SetUp();
-			Server->IdleSyncEventInfo = [this](const FEventInfo& Info)
-			{
-				Log.Add(TEXT("event"));
-				LastEvent = Info;
-			};
-			Server->IdleSyncRefreshRequest = [this] { Log.Add(TEXT("refresh")); };
 			Server->OnIdleSyncResponded.AddLambda([this] { Log.Add(TEXT("broadcast")); });
 		}
-		// Sends an idle sync and answers it with the text.
+		// Sends an idle sync and answers it with the text. The callback notes first whether the whole
+		// record was asked for (the refresh waits behind the idle sync in the queue).
 		void Answer(const FString& Json)
 		{
 			Log.Reset();
-			ASSERT_TRUE(Server->send_IdleSync(Recording()));
+			Held->NetMsgQueue_.Reset();
+			FServerResponseDelegate Callback;
+			Callback.BindLambda([this](int32 Result, const TSharedPtr<FJsonObject>&)
+				{
+					for (const FNetMsgContainer& Queued : Held->NetMsgQueue_)
+					{
+						if (Queued.ProtocolID == EServerAction::RefreshPlayerData)
+						{
+							Log.Add(TEXT("refresh"));
+						}
+					}
+					Log.Add(FString::Printf(TEXT("callback %d"), Result));
+				});
+			ASSERT_TRUE(Server->send_IdleSync(Callback));
 			ASSERT_TRUE(Held->Answer(Json));
 		}
 		const UCtrl_ActionReward::FOpening* LastPopup() const { return Reward && !Reward->Opened.IsEmpty() ? &Reward->Opened.Last() : nullptr; }
-
-		FEventInfo LastEvent;
 	};
 
 	TArray<FString> Strings(std::initializer_list<const char*> Items)
@@ -51,13 +57,13 @@ TEST_F(IdleSyncAnswerTest, StepsInOrderForEachResult)
 		TArray<FString> Steps;
 	};
 	const FCase Cases[] = {
-		{R"({"errors": 0})", Strings({"event", "callback 0", "broadcast"})},
+		{R"({"errors": 0})", Strings({"callback 0", "broadcast"})},
 		{R"({"errors": 0, "notice_info": {"notice_msg": "Maintenance", "notice_interval": 3}, "event_info": {"event_id": 5}})",
-			Strings({"notice", "event", "callback 0", "broadcast"})},
+			Strings({"notice", "callback 0", "broadcast"})},
 		{R"({"errors": 1005, "notice_info": {"notice_msg": "x", "notice_interval": 1}, "guide_quest": {"new_id": 77}})",
-			Strings({"notice", "event", "refresh", "callback 1005", "broadcast"})},
+			Strings({"notice", "refresh", "callback 1005", "broadcast"})},
 		{R"({"errors": 500, "guide_quest": {"new_id": 77}, "craft": {"craft_items": "6001:3"}})",
-			Strings({"event", "callback 500", "broadcast"})},
+			Strings({"callback 500", "broadcast"})},
 	};
 	for (const FCase& C : Cases)
 	{
@@ -69,7 +75,7 @@ TEST_F(IdleSyncAnswerTest, StepsInOrderForEachResult)
 	}
 	EXPECT_EQ(UI.Notice.GetStd(), "x");
 	EXPECT_EQ(UI.NoticeInterval, 1);
-	EXPECT_EQ(LastEvent, FEventInfo()) << "an answer without an event empties the held event";
+	EXPECT_NE(Client->GetEventInfoPtr(5), nullptr) << "the answer's running event is kept by the client";
 }
 
 TEST_F(IdleSyncAnswerTest, AssignmentClaims)
@@ -93,7 +99,7 @@ TEST_F(IdleSyncAnswerTest, AssignmentClaims)
 	EXPECT_EQ(Popup->State, ERewardPopup::RewardAcquisition);
 	ASSERT_EQ(Popup->Items.Num(), 2) << "one entry per item";
 	EXPECT_EQ(Popup->Items[0].Count, QVUnitCount(int64(105)));
-	EXPECT_EQ(Log, Strings({"event", "assignment_screen", "callback 0", "broadcast"}));
+	EXPECT_EQ(Log, Strings({"assignment_screen", "callback 0", "broadcast"}));
 
 	// No entries: the screen still gets its empty list, and no popup opens.
 	const int32 Popups = Reward->Opened.Num();
@@ -116,7 +122,7 @@ TEST_F(IdleSyncAnswerTest, GuideQuestMissionPassAndCraft)
 	EXPECT_EQ(Reward->Opened[0].Items.Num(), 1) << "the guide quest's own popup";
 	EXPECT_EQ(Reward->Opened[1].Items[0].Count, QVUnitCount(int64(5000000000LL)));
 	EXPECT_EQ(Reward->Opened.Num(), 2) << "crafting opens no popup";
-	EXPECT_EQ(Log, Strings({"event", "quest_guide", "making", "rune", "callback 0", "broadcast"}));
+	EXPECT_EQ(Log, Strings({"quest_guide", "making", "rune", "callback 0", "broadcast"}));
 }
 
 TEST_F(IdleSyncAnswerTest, BootyMoneyAndAbilities)
@@ -134,7 +140,7 @@ TEST_F(IdleSyncAnswerTest, BootyMoneyAndAbilities)
 	const QVUnitCount Sapphire = MoneyOf(EMoneyKind::SAPPHIRE);
 	Answer(TEXT(R"({"errors": 0, "booty_reg": {"booty": "6101:2:40,1:2", "sapphire": ""}})"));
 	EXPECT_EQ(MoneyOf(EMoneyKind::SAPPHIRE), Sapphire) << "an empty sapphire text leaves the sapphire";
-	EXPECT_EQ(Log, Strings({"event", "picture", "callback 0", "broadcast"})) << "the closed picture book skips only its effect";
+	EXPECT_EQ(Log, Strings({"picture", "callback 0", "broadcast"})) << "the closed picture book skips only its effect";
 	Answer(TEXT(R"({"errors": 0, "booty_reg": {"sapphire": "900"}})"));
 	EXPECT_EQ(MoneyOf(EMoneyKind::SAPPHIRE), QVUnitCount(int64(900)));
 
@@ -151,5 +157,5 @@ TEST_F(IdleSyncAnswerTest, BootyMoneyAndAbilities)
 
 	// The item detail popup is closed: the use is ignored, nothing else is touched.
 	Answer(TEXT(R"({"errors": 0, "item_use": {"3001": 1}})"));
-	EXPECT_EQ(Log, Strings({"event", "item_detail", "callback 0", "broadcast"}));
+	EXPECT_EQ(Log, Strings({"item_detail", "callback 0", "broadcast"}));
 }

@@ -283,11 +283,12 @@ TEST_F(IdleSyncBodyTest, NoReportedChangeIsLost)
 	EXPECT_EQ(ValueText(SendAndAnswer(0), "monster_hunt"), "");
 
 	// A refresh-required answer drops the batch: the whole record comes back from the server.
-	int32 Refreshes = 0;
-	Server->IdleSyncRefreshRequest = [&Refreshes] { ++Refreshes; };
 	Batch().AddKillMonster(101);
 	SendAndAnswer(1005);
-	EXPECT_EQ(Refreshes, 1);
+	ASSERT_FALSE(Held->Sent.IsEmpty());
+	EXPECT_EQ(Held->Sent.Last(), EServerAction::RefreshPlayerData);
+	// The refresh is left unanswered.
+	Held->NetMsgQueue_.Reset();
 	EXPECT_EQ(ValueText(SendAndAnswer(0), "monster_hunt"), "");
 }
 

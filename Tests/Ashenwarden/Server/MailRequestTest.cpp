@@ -135,13 +135,25 @@ namespace
 
 	TEST_F(MailTest, RefreshReadsTheRecordOnSuccessAndOn1010)
 	{
-		int32 Reads = 0;
-		Server->RefreshRecordReader = [&Reads](const TSharedPtr<FJsonObject>&) { ++Reads; };
-		Server->resp_RefreshPlayerData(0, Json(TEXT("{}")), FServerResponseDelegate());
-		Server->resp_RefreshPlayerData(1010, Json(TEXT("{}")), FServerResponseDelegate());
-		Server->resp_RefreshPlayerData(701, Json(TEXT("{}")), FServerResponseDelegate());
-		Server->resp_RefreshPlayerData(0, nullptr, FServerResponseDelegate());
-		EXPECT_EQ(Reads, 2);
+		// A record read takes the answer's session id.
+		struct FCase
+		{
+			int32 Result;
+			const TCHAR* Answer;
+			const char* Session;
+		};
+		const FCase Cases[] = {
+			{0, TEXT(R"({"session_id": "read-on-0"})"), "read-on-0"},
+			{1010, TEXT(R"({"session_id": "read-on-1010"})"), "read-on-1010"},
+			{701, TEXT(R"({"session_id": "not-read"})"), "read-on-1010"},
+			{0, nullptr, "read-on-1010"},
+		};
+		for (const FCase& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Result);
+			Server->resp_RefreshPlayerData(Case.Result, Case.Answer ? Json(Case.Answer) : nullptr, FServerResponseDelegate());
+			EXPECT_EQ(Proxy->SessionID_.GetStd(), Case.Session);
+		}
 		Server->send_ResetStat(Counting());
 		ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0})")));
 		EXPECT_EQ(Calls, 1);

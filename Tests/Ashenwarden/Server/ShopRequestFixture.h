@@ -6,7 +6,7 @@
 
 #include <optional>
 
-#include "../PlayerData/PlayerDataTestFixture.h"
+#include "Ashenwarden/PlayerData/PlayerDataTestFixture.h"
 
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/Server/ServerNetSettings.h"

@@ -10,6 +10,7 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Server/ProxyServer.h"
 #include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Server/ServerServices.h"
 #include "Engine/Json/JsonSerializer.h"
 
 namespace
@@ -20,6 +21,13 @@ namespace
 		EXPECT_TRUE(FJsonSerializer::DeserializeObject(FString(Text), Object));
 		return Object;
 	}
+
+	// The game clock the answers set.
+	struct FClock : IQVServerServices
+	{
+		FDateTime Time;
+		void SetServerTime(const FDateTime& InTime) override { Time = InTime; }
+	};
 
 	class WholeRecordTest : public FTableTestBase
 	{
@@ -37,12 +45,12 @@ namespace
 			Server->SetServerProxy(NewObject<UProxyServer>(Server));
 			Client = NewObject<UClientDataManager>();
 			Client->Initialize(Collection);
-			Server->GameClockSetter = [this](const FDateTime& Time) { Clock = Time; };
+			ClockScope = MakeUnique<TScopedQVServices<IQVServerServices>>(Clock);
 		}
 
 		void TearDown() override
 		{
-			Server->GameClockSetter = nullptr;
+			ClockScope.reset();
 			Client->Deinitialize();
 			Client->MarkAsGarbage();
 			Server->Deinitialize();
@@ -64,7 +72,8 @@ namespace
 
 		UServerMgr* Server = nullptr;
 		UClientDataManager* Client = nullptr;
-		FDateTime Clock;
+		FClock Clock;
+		TUniquePtr<TScopedQVServices<IQVServerServices>> ClockScope;
 	};
 }
 
@@ -78,7 +87,7 @@ TEST_F(WholeRecordTest, FullAnswerFillsTheClientRecord)
 	// Session, player id (its low 32 bits to the proxy) and the clock.
 	EXPECT_EQ(Server->GetServerProxy()->SessionID_, TEXT("session-7f3a"));
 	EXPECT_EQ(Server->GetServerProxy()->UserID_, 5);
-	EXPECT_EQ(Clock, FDateTime(2024, 3, 5, 7, 8, 9));
+	EXPECT_EQ(Clock.Time, FDateTime(2024, 3, 5, 7, 8, 9));
 	EXPECT_EQ(Record.PlayerInfo_.UserID, 4294967301LL);
 	EXPECT_EQ(Record.PlayerInfo_.NickName, TEXT("Hero"));
 	EXPECT_EQ(Record.PlayerInfo_.PlayMinute, 120);
@@ -200,7 +209,7 @@ TEST_F(WholeRecordTest, AnswerWithoutPlayerInfoChangesOnlyTheSessionAndTheClock)
 	Server->RespAllPlayerData(Parse(R"({"session_id": "s2", "player_id": 77, "player_nick": "Other", "server_time": "2025.01.02-03.04.05", "play_minutes": 9})"));
 	EXPECT_EQ(Server->GetServerProxy()->SessionID_, TEXT("s2"));
 	EXPECT_EQ(Server->GetServerProxy()->UserID_, 77);
-	EXPECT_EQ(Clock, FDateTime(2025, 1, 2, 3, 4, 5));
+	EXPECT_EQ(Clock.Time, FDateTime(2025, 1, 2, 3, 4, 5));
 	EXPECT_TRUE(Record == Before);
 	EXPECT_TRUE(Server->GameData_.PlayerInfo_.Money == ServerMoney);
 
@@ -208,7 +217,7 @@ TEST_F(WholeRecordTest, AnswerWithoutPlayerInfoChangesOnlyTheSessionAndTheClock)
 	Server->RespAllPlayerData(Parse(R"({})"));
 	EXPECT_EQ(Server->GetServerProxy()->UserID_, 1);
 	EXPECT_EQ(Server->GetServerProxy()->SessionID_, TEXT(""));
-	EXPECT_EQ(Clock, FDateTime(2025, 1, 2, 3, 4, 5));
+	EXPECT_EQ(Clock.Time, FDateTime(2025, 1, 2, 3, 4, 5));
 	Server->RespAllPlayerData(nullptr);
 }
 

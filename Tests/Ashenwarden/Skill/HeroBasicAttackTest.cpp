@@ -2,7 +2,7 @@
 // team 99 on its own, plays skill 11's montage, and the montage's skill notify lands the hit through
 // skill 11's object and the character core's hit pipeline (the hit from the script, the rolls, the
 // health subtract, the damage event and the floating text).
-#include "../Character/QVPlayerCharacterTestWorld.h"
+#include "Ashenwarden/Character/QVPlayerCharacterTestWorld.h"
 #include "HeroTargetMonster.h"
 #include "SkillTestWorld.h"
 

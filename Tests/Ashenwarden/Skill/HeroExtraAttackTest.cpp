@@ -2,7 +2,7 @@
 // block after a failed roll, the action it fires, its cool-down, its search range and its repeats)
 // and the extra attack on every outgoing hit, each landing through the skill's own object on a
 // monster of team 99 in a battle level.
-#include "../Character/QVPlayerCharacterTestWorld.h"
+#include "Ashenwarden/Character/QVPlayerCharacterTestWorld.h"
 #include "HeroTargetMonster.h"
 #include "SkillTestWorld.h"
 

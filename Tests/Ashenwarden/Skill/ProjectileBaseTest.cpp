@@ -280,7 +280,7 @@ TEST_F(ProjectileTest, TheManagerListsEachInstanceOnceAndIgnoresStrangers)
 	Stranger->Destroy();
 }
 
-TEST_F(ProjectileTest, AStageChangeClearsEveryProjectileThroughTheStageHook)
+TEST_F(ProjectileTest, AStageChangeClearsEveryProjectile)
 {
 	ASkillTestCharacter* Hero = Spawn(1, FVector(0.0, 0.0, 100.0));
 	RunLoads();
@@ -290,8 +290,10 @@ TEST_F(ProjectileTest, AStageChangeClearsEveryProjectileThroughTheStageHook)
 		Shots.Add(Launch<ALongLivedTestProjectile>(Hero, FVector(0.0, 100.0 * Index, 2000.0), FVector(1000.0, 100.0 * Index, 2000.0)));
 		ASSERT_NE(Shots.Last(), nullptr);
 	}
-	ASSERT_TRUE(bool(UBattleStageManager::Hooks().ClearProjectiles));
-	UBattleStageManager::Hooks().ClearProjectiles();
+	// What a stage change does first.
+	UBattleStageManager* Stages = NewObject<UBattleStageManager>();
+	Stages->ClearBattle();
+	Stages->MarkAsGarbage();
 	RunFor(0.05f);
 	for (AProjectileBase* Shot : Shots)
 	{
