@@ -13,6 +13,20 @@
 
 namespace AwTest
 {
+	// The managers after the tables, in the game's order: server, analytics, client data (and so
+	// the client's player data, returned).
+	inline UQVPlayerDataManager* StartClientManagers(FSubsystemCollection<UGameInstanceSubsystem>& Collection, UServerMgr*& Server,
+		UAnalyticsManager*& Analytics, UClientDataManager*& Client)
+	{
+		Server = NewObject<UServerMgr>();
+		Server->Initialize(Collection);
+		Analytics = NewObject<UAnalyticsManager>();
+		Analytics->Initialize(Collection);
+		Client = NewObject<UClientDataManager>();
+		Client->Initialize(Collection);
+		return UQVPlayerDataManager::Get();
+	}
+
 	struct FClientManagers
 	{
 		FSubsystemCollection<UGameInstanceSubsystem> Collection;
@@ -33,16 +47,15 @@ namespace AwTest
 			if (bSampleTables && AwTest::HasGameContent())
 			{
 				FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
-				Tables = NewObject<UTableManager>();
-				Tables->Initialize(Collection);
+				StartTables();
 			}
-			Server = NewObject<UServerMgr>();
-			Server->Initialize(Collection);
-			Analytics = NewObject<UAnalyticsManager>();
-			Analytics->Initialize(Collection);
-			Client = NewObject<UClientDataManager>();
-			Client->Initialize(Collection);
-			PlayerData = UQVPlayerDataManager::Get();
+			StartManagers();
+		}
+		// The tables of the content folder set already (a test's own content root), then the rest.
+		void StartOnContentDir()
+		{
+			StartTables();
+			StartManagers();
 		}
 		~FClientManagers()
 		{
@@ -63,5 +76,13 @@ namespace AwTest
 		}
 		FClientManagers(const FClientManagers&) = delete;
 		FClientManagers& operator=(const FClientManagers&) = delete;
+
+	private:
+		void StartTables()
+		{
+			Tables = NewObject<UTableManager>();
+			Tables->Initialize(Collection);
+		}
+		void StartManagers() { PlayerData = StartClientManagers(Collection, Server, Analytics, Client); }
 	};
 }

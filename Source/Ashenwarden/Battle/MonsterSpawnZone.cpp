@@ -135,12 +135,9 @@ int32 AMonsterSpawnZone::GetMissingNum()
 	return WantSpawnNum_ - SpawnedMonsterList_.Num();
 }
 
-void AMonsterSpawnZone::OnSpawnTick(float DeltaSeconds)
+template <typename FSpawn>
+void AMonsterSpawnZone::SpawnMissingWhenDue(float DeltaSeconds, const TCHAR* Kind, FSpawn&& Spawn)
 {
-	if (bOccupationWar)
-	{
-		return;
-	}
 	RegenTime_ += DeltaSeconds;
 	if (RegenTime_ < WantRegenDuration_)
 	{
@@ -156,12 +153,22 @@ void AMonsterSpawnZone::OnSpawnTick(float DeltaSeconds)
 	if (Missing >= 1)
 	{
 		const int32 Before = GetSpawnedMonsterNum();
-		Stages->EnemySpawn(Missing, GetZoneTransform(), WantSpawnRange_, this);
+		Spawn(*Stages, Missing);
 		if (GetSpawnedMonsterNum() != Before)
 		{
-			LogWave(*this, TEXT("top-up"), Before);
+			LogWave(*this, Kind, Before);
 		}
 	}
+}
+
+void AMonsterSpawnZone::OnSpawnTick(float DeltaSeconds)
+{
+	if (bOccupationWar)
+	{
+		return;
+	}
+	SpawnMissingWhenDue(DeltaSeconds, TEXT("top-up"),
+		[this](UBattleStageManager& Stages, int32 Missing) { Stages.EnemySpawn(Missing, GetZoneTransform(), WantSpawnRange_, this); });
 }
 
 void AMonsterSpawnZone::CreateMonster(AQVCharacter* Monster)
@@ -236,25 +243,7 @@ void AMonsterSpawnZone_Defence::OnInitStage()
 
 void AMonsterSpawnZone_Defence::OnSpawnTick(float DeltaSeconds)
 {
-	RegenTime_ += DeltaSeconds;
-	if (RegenTime_ < WantRegenDuration_)
-	{
-		return;
-	}
-	RegenTime_ = 0.0f;
-	UBattleStageManager* Stages = StageManager();
-	if (!UTeamManager::Get() || !Stages)
-	{
-		return;
-	}
-	const int32 Missing = GetMissingNum();
-	if (Missing >= 1)
-	{
-		const int32 Before = GetSpawnedMonsterNum();
-		Stages->EnemySpawn_DefenceMode(Missing, GetZoneTransform(), WantSpawnInRange_, WantSpawnRange_, this);
-		if (GetSpawnedMonsterNum() != Before)
-		{
-			LogWave(*this, TEXT("defence wave"), Before);
-		}
-	}
+	SpawnMissingWhenDue(DeltaSeconds, TEXT("defence wave"), [this](UBattleStageManager& Stages, int32 Missing) {
+		Stages.EnemySpawn_DefenceMode(Missing, GetZoneTransform(), WantSpawnInRange_, WantSpawnRange_, this);
+	});
 }

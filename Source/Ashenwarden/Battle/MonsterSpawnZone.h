@@ -66,6 +66,11 @@ protected:
 	virtual void OnSpawnTick(float DeltaSeconds);
 	// The missing count against the wanted one (entries whose monster is gone no longer count).
 	int32 GetMissingNum();
+	// The regeneration of the waves: once WantRegenDuration_ has passed (the clock restarts) and the
+	// battle's managers are up, Spawn(Stages, Missing) tops the zone up by its missing count; a wave
+	// that changed the count is logged as Kind.
+	template <typename FSpawn>
+	void SpawnMissingWhenDue(float DeltaSeconds, const TCHAR* Kind, FSpawn&& Spawn);
 
 	// Weak: a monster destroyed with its level reads as gone.
 	TArray<TWeakObjectPtr<AQVCharacter>> SpawnedMonsterList_;

@@ -373,6 +373,27 @@ public:
 	void DeathEndAddImpulseDelegate();
 	void Dissolve_Tick(float DeltaSeconds);
 
+private:
+	// The entries of SetState, one a state: each changes the state when the request holds and
+	// answers whether the request was taken (SetState then calls OnSetState and OnStateChanged).
+	bool EnterStand();
+	bool EnterAttack();
+	bool EnterDeath();
+	bool EnterMove();
+	bool EnterPatrolMove();
+	bool EnterMesmerized();
+	// The attack's steps: the turn toward the faced character, then the montage of the chosen
+	// skill (or of the default attack) with its next attack time.
+	void FaceAttackTarget(const AQVCharacter* Faced, bool bHasSkillTarget);
+	void PlayChosenAttack();
+	// The death's steps: the death event (its bindings handed over first), the death action of
+	// the table (true when the body explodes), the ragdoll fall.
+	void BroadcastDeathEvent();
+	bool PlayDeathAction(float Now);
+	void StartRagdollDeath();
+
+public:
+
 	// ---- Hits and damage (QVCharacter_Hit.cpp) ------------------------------------------------
 	void AN_HitTarget(FHitParam& HitParam, const FImpulseData& Impulse);
 	void AN_HitRange(FHitParam& HitParam, const FHitCollision& Shape, FImpulseData& Impulse, FTransform* Origin);

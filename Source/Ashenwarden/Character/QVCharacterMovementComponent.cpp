@@ -39,62 +39,47 @@ bool UQVCharacterMovementComponent::TryToLeaveNavWalking()
 	return true;
 }
 
-void UQVCharacterMovementComponent::PhysNavWalking(float DeltaTime, int32 Iterations)
+bool UQVCharacterMovementComponent::HandleNoNavFloor(const FVector& Feet, const FVector& Delta, FNavLocation& NavFloor)
 {
-	UCapsuleComponent* Capsule = GetCapsule();
-	if (!Capsule)
+	// Off the navigation: slide along its edge instead of leaving nav-walking. A dropped move
+	// (false) leaves the character where it is, still nav-walking.
+	if (FMath::Abs(Delta.X) <= 0.0001 && FMath::Abs(Delta.Y) <= 0.0001 && FMath::Abs(Delta.Z) <= 0.0001)
 	{
-		return;
+		return false;
 	}
-	Velocity.Z = 0.0;
-	Acceleration.Z = 0.0;
-	CalcVelocity(DeltaTime, GroundFriction, false, BrakingDecelerationWalking);
-	Velocity.Z = 0.0;
+	UNavigationSystemV1* Navigation = UNavigationSystemV1::GetCurrent(GetWorld());
+	if (!Navigation)
+	{
+		return false;
+	}
+	const FVector Planned = Feet + Delta;
+	FVector WallPoint;
+	const float WallDistance = Navigation->FindDistanceToWall(Planned, 0.0f, &WallPoint);
+	if (WallDistance <= 0.0f)
+	{
+		return false;
+	}
+	const double AgentRadius = NavAgentProps.AgentRadius;
+	FVector Toward = Planned - WallPoint;
+	if (Toward.SizeSquared() > 1e-8)
+	{
+		Toward = Toward / Toward.Size();
+	}
+	const FVector Corrected = WallPoint + Toward * FMath::Min(double(WallDistance), 2.0 * AgentRadius);
+	const FVector Destination = Feet + (Corrected - Feet).GetSafeNormal() * Delta.Size();
+	const FVector Extent(2.0 * AgentRadius, 2.0 * AgentRadius, double(NavAgentProps.AgentHeight) * double(NavAgentProps.NavWalkingSearchHeightScale));
+	FVector Nearest;
+	if (Navigation->FindNearestPoly(Destination, Extent, &Nearest) == INVALID_NAVNODEREF)
+	{
+		return false;
+	}
+	NavFloor.Location = Nearest;
+	return true;
+}
 
-	const FVector Delta = Velocity * double(DeltaTime);
-	const FVector Feet = GetActorFeetLocation();
-	FNavLocation NavFloor;
-	if (!FindNavFloor(Feet + Delta, NavFloor))
-	{
-		// Off the navigation: slide along its edge instead of leaving nav-walking.
-		if (FMath::Abs(Delta.X) <= 0.0001 && FMath::Abs(Delta.Y) <= 0.0001 && FMath::Abs(Delta.Z) <= 0.0001)
-		{
-			return;
-		}
-		UNavigationSystemV1* Navigation = UNavigationSystemV1::GetCurrent(GetWorld());
-		if (!Navigation)
-		{
-			return;
-		}
-		const FVector Planned = Feet + Delta;
-		FVector WallPoint;
-		const float WallDistance = Navigation->FindDistanceToWall(Planned, 0.0f, &WallPoint);
-		if (WallDistance <= 0.0f)
-		{
-			return;
-		}
-		const double AgentRadius = NavAgentProps.AgentRadius;
-		FVector Toward = Planned - WallPoint;
-		if (Toward.SizeSquared() > 1e-8)
-		{
-			Toward = Toward / Toward.Size();
-		}
-		const FVector Corrected = WallPoint + Toward * FMath::Min(double(WallDistance), 2.0 * AgentRadius);
-		const FVector Destination = Feet + (Corrected - Feet).GetSafeNormal() * Delta.Size();
-		const FVector Extent(2.0 * AgentRadius, 2.0 * AgentRadius, double(NavAgentProps.AgentHeight) * double(NavAgentProps.NavWalkingSearchHeightScale));
-		FVector Nearest;
-		if (Navigation->FindNearestPoly(Destination, Extent, &Nearest) == INVALID_NAVNODEREF)
-		{
-			return;
-		}
-		NavFloor.Location = Nearest;
-	}
-	const FVector NewDelta = NavFloor.Location - Feet;
-	if (NewDelta.IsNearlyZero(1e-6))
-	{
-		return;
-	}
-	const FRotator Rotation = Capsule->GetComponentRotation();
+void UQVCharacterMovementComponent::MoveToNavFloor(const FVector& NewDelta, const FRotator& Rotation, float DeltaTime)
+{
+	// A plain move (no depenetration): a block or a start in penetration slides over the whole move.
 	FHitResult Hit(1.0f);
 	MoveUpdatedComponent(NewDelta, Rotation, bSweepWhileNavWalking, &Hit);
 	if (Hit.IsValidBlockingHit() || Hit.bStartPenetrating)

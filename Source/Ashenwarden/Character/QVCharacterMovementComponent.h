@@ -25,7 +25,9 @@ public:
 	static void SetMovementTestID(int32 Code) { MovementTestID = Code; }
 	static int32 GetMovementTestID() { return MovementTestID; }
 
-	void PhysNavWalking(float DeltaTime, int32 Iterations) override;
+	// Nav-walking is the engine's step with these two of its steps.
+	bool HandleNoNavFloor(const FVector& Feet, const FVector& Delta, FNavLocation& NavFloor) override;
+	void MoveToNavFloor(const FVector& NewDelta, const FRotator& Rotation, float DeltaTime) override;
 	bool TryToLeaveNavWalking() override;
 	float SlideAlongSurface(const FVector& Delta, float Time, const FVector& Normal, FHitResult& Hit, bool bHandleImpact = false) override;
 	FVector NewFallVelocity(const FVector& InitialVelocity, const FVector& Gravity, float DeltaTime) const override;

@@ -125,259 +125,304 @@ void AQVCharacter::SetStateAttack()
 void AQVCharacter::SetState(ECharState State, int32 Param)
 {
 	const ECharState Old = State_;
-	auto Tail = [this, State, Param, Old]() {
-		OnSetState(State, Param);
-		if (State_ != Old)
-		{
-			OnStateChanged(Old, State_);
-		}
-	};
-
+	bool bTaken = true;
 	switch (State)
 	{
 	case ECharState::CS_Stand:
-		if (!IsDead() && State_ != ECharState::CS_Stand && State_ != ECharState::CS_Attack && State_ != ECharState::CS_Mesmerized)
-		{
-			State_ = ECharState::CS_Stand;
-			PlayStateSound(ECharState::CS_Stand);
-			StopMovement();
-			Tail();
-		}
-		return;
-
+		bTaken = EnterStand();
+		break;
 	case ECharState::CS_Attack:
+		bTaken = EnterAttack();
+		break;
+	case ECharState::CS_Death:
+		bTaken = EnterDeath();
+		break;
+	case ECharState::CS_Move:
+		bTaken = EnterMove();
+		break;
+	case ECharState::CS_PatrolMove:
+		bTaken = EnterPatrolMove();
+		break;
+	case ECharState::CS_Mesmerized:
+		bTaken = EnterMesmerized();
+		break;
+	default:
+		// Hit, pick-up and the rest: only the hooks (the kinds give them behaviour).
+		break;
+	}
+	if (!bTaken)
 	{
-		if (IsDead() || !IsAttackable())
-		{
-			return;
-		}
-		// A forced skill at the head of the queue: ForceExecuteSkill enters the attack state itself
-		// before it plays the skill's montage (the montage plays only in that state).
-		if (!ForceSkillQueue_.empty())
-		{
-			const int32 Head = ForceSkillQueue_.front();
-			if (IsSkillable(Head) && ForceExecuteSkill(Head))
-			{
-				if (!ForceSkillQueue_.empty() && ForceSkillQueue_.front() == Head)
-				{
-					ForceSkillQueue_.pop_front();
-				}
-				return;
-			}
-		}
-
-		AQVCharacter* Enemy = GetEnemyPresent();
-		if (!Enemy || Enemy->IsDead())
-		{
-			Tail();
-			return;
-		}
-
-		AQVCharacter* Target = nullptr;
-		SkillID_ = GetSelectSkill(Target);
-		AQVCharacter* Faced = Enemy;
-		if (SkillID_ != 0)
-		{
-			if (Target && Target->GetTeamID() != GetTeamID())
-			{
-				SetEnemyPresent(Target);
-				Faced = Target;
-			}
-			SetSkillTarget(Target);
-		}
-		else if (GetEnemyDist2D() > (CharacterStatus ? CharacterStatus->GetAttackRange() : 0.0f))
-		{
-			return;
-		}
-
-		State_ = ECharState::CS_Attack;
-		FRotator Facing = GetActorRotation();
-		const bool bKeepRotation = SkillID_ != 0 && SkillID_ != 11 && !Target;
-		if (!bKeepRotation && Faced)
-		{
-			FVector Direction = Faced->GetActorLocation() - GetActorLocation();
-			Direction.Z = 0.0;
-			if (Direction.SizeSquared() < 1e-8 * 1e-8)
-			{
-				Direction = FVector::ZeroVector;
-			}
-			Facing = Direction.IsNearlyZero(0.0) ? FRotator::ZeroRotator : Direction.Rotation();
-		}
-		SetActorRotation(Facing);
-		TargetLookAtRot_ = Facing;
-
-		FOnMontageEnded EndDelegate = FOnMontageEnded::CreateUObject(this, &AQVCharacter::Default_MontageEnd, SkillID_);
-		SetActiveSkill(SkillID_);
-		const float Now = WorldNow(this);
-		if (SkillID_ == 0 || SkillID_ == 11)
-		{
-			NextAttackTime_ = Calc_NextAttackTime();
-			const float Speed = CharacterStatus ? CharacterStatus->GetAttackSpeed(false) : 1.0f;
-			float Rate = 1.0f;
-			if (Speed > DefaultAttackDPS_)
-			{
-				Rate = Speed * DefaultAttackLength_;
-				if (Rate <= 0.001f)
-				{
-					Rate = 1.0f;
-				}
-			}
-			PlayDefaultAttackMontage(AttackSectionName, EndDelegate, Rate);
-		}
-		else
-		{
-			SetNextSkillTime(SkillID_);
-			UAnimMontage* const* Montage = SkillAnimMontages_.Find(SkillID_);
-			if (Montage && *Montage)
-			{
-				const float RateScale = (*Montage)->RateScale;
-				NextAttackTime_ = Now + (RateScale > 0.0f ? (*Montage)->CalculateSequenceLength() / RateScale : 0.0f);
-				PlayAttackMontage(*Montage, AttackSectionName, EndDelegate, 1.0f);
-			}
-			else
-			{
-				NextAttackTime_ = Now;
-				PlayAttackNoneMontage();
-				Default_MontageEnd(nullptr, false, 0);
-			}
-		}
-		PlayStateSound(ECharState::CS_Attack);
-		OnAttack();
-		Tail();
 		return;
 	}
-
-	case ECharState::CS_Death:
+	OnSetState(State, Param);
+	if (State_ != Old)
 	{
-		if (IsDead())
-		{
-			return;
-		}
-		const float Now = WorldNow(this);
-		State_ = ECharState::CS_Death;
-		StopAllMontages();
-		StopMovement();
-		SetAnimaPlayRate(1.0f);
+		OnStateChanged(Old, State_);
+	}
+}
 
-		auto BroadcastDeath = [this]() {
-			FQVCharacterDeathEvent Event = MoveTemp(OnDeathEvent_);
-			OnDeathEvent_.Clear();
-			Event.Broadcast(this);
-		};
-		bool bRagdoll = true;
-		if (TeamID_ == 1)
+bool AQVCharacter::EnterStand()
+{
+	// An attack or crowd control ends only through SetStateStand.
+	if (IsDead() || State_ == ECharState::CS_Stand || State_ == ECharState::CS_Attack || State_ == ECharState::CS_Mesmerized)
+	{
+		return false;
+	}
+	State_ = ECharState::CS_Stand;
+	PlayStateSound(ECharState::CS_Stand);
+	StopMovement();
+	return true;
+}
+
+bool AQVCharacter::EnterAttack()
+{
+	if (IsDead() || !IsAttackable())
+	{
+		return false;
+	}
+	// A forced skill at the head of the queue: ForceExecuteSkill enters the attack state itself
+	// before it plays the skill's montage (the montage plays only in that state).
+	if (!ForceSkillQueue_.empty())
+	{
+		const int32 Head = ForceSkillQueue_.front();
+		if (IsSkillable(Head) && ForceExecuteSkill(Head))
+		{
+			if (!ForceSkillQueue_.empty() && ForceSkillQueue_.front() == Head)
+			{
+				ForceSkillQueue_.pop_front();
+			}
+			return false;
+		}
+	}
+
+	// No living enemy: the request is only announced.
+	AQVCharacter* Enemy = GetEnemyPresent();
+	if (!Enemy || Enemy->IsDead())
+	{
+		return true;
+	}
+
+	AQVCharacter* Target = nullptr;
+	SkillID_ = GetSelectSkill(Target);
+	AQVCharacter* Faced = Enemy;
+	if (SkillID_ != 0)
+	{
+		if (Target && Target->GetTeamID() != GetTeamID())
+		{
+			SetEnemyPresent(Target);
+			Faced = Target;
+		}
+		SetSkillTarget(Target);
+	}
+	else if (GetEnemyDist2D() > (CharacterStatus ? CharacterStatus->GetAttackRange() : 0.0f))
+	{
+		return false;
+	}
+
+	State_ = ECharState::CS_Attack;
+	FaceAttackTarget(Faced, Target != nullptr);
+	PlayChosenAttack();
+	PlayStateSound(ECharState::CS_Attack);
+	OnAttack();
+	return true;
+}
+
+void AQVCharacter::FaceAttackTarget(const AQVCharacter* Faced, bool bHasSkillTarget)
+{
+	// A skill without a target of its own (other than the default attack's) keeps the rotation.
+	FRotator Facing = GetActorRotation();
+	const bool bKeepRotation = SkillID_ != 0 && SkillID_ != 11 && !bHasSkillTarget;
+	if (!bKeepRotation && Faced)
+	{
+		FVector Direction = Faced->GetActorLocation() - GetActorLocation();
+		Direction.Z = 0.0;
+		if (Direction.SizeSquared() < 1e-8 * 1e-8)
+		{
+			Direction = FVector::ZeroVector;
+		}
+		Facing = Direction.IsNearlyZero(0.0) ? FRotator::ZeroRotator : Direction.Rotation();
+	}
+	SetActorRotation(Facing);
+	TargetLookAtRot_ = Facing;
+}
+
+void AQVCharacter::PlayChosenAttack()
+{
+	FOnMontageEnded EndDelegate = FOnMontageEnded::CreateUObject(this, &AQVCharacter::Default_MontageEnd, SkillID_);
+	SetActiveSkill(SkillID_);
+	const float Now = WorldNow(this);
+	if (SkillID_ == 0 || SkillID_ == 11)
+	{
+		NextAttackTime_ = Calc_NextAttackTime();
+		const float Speed = CharacterStatus ? CharacterStatus->GetAttackSpeed(false) : 1.0f;
+		float Rate = 1.0f;
+		if (Speed > DefaultAttackDPS_)
+		{
+			Rate = Speed * DefaultAttackLength_;
+			if (Rate <= 0.001f)
+			{
+				Rate = 1.0f;
+			}
+		}
+		PlayDefaultAttackMontage(AttackSectionName, EndDelegate, Rate);
+		return;
+	}
+	SetNextSkillTime(SkillID_);
+	UAnimMontage* const* Montage = SkillAnimMontages_.Find(SkillID_);
+	if (Montage && *Montage)
+	{
+		const float RateScale = (*Montage)->RateScale;
+		NextAttackTime_ = Now + (RateScale > 0.0f ? (*Montage)->CalculateSequenceLength() / RateScale : 0.0f);
+		PlayAttackMontage(*Montage, AttackSectionName, EndDelegate, 1.0f);
+		return;
+	}
+	NextAttackTime_ = Now;
+	PlayAttackNoneMontage();
+	Default_MontageEnd(nullptr, false, 0);
+}
+
+bool AQVCharacter::EnterDeath()
+{
+	if (IsDead())
+	{
+		return false;
+	}
+	const float Now = WorldNow(this);
+	State_ = ECharState::CS_Death;
+	StopAllMontages();
+	StopMovement();
+	SetAnimaPlayRate(1.0f);
+
+	bool bRagdoll = true;
+	if (TeamID_ == 1)
+	{
+		EndCharacter_ = true;
+		EndCharacterStartTime_ = Now;
+		PlayStateSound(ECharState::CS_Death);
+		BroadcastDeathEvent();
+	}
+	else
+	{
+		if (BloodFx_)
+		{
+			const FVector Location = GetActorLocation();
+			FEngineEventLog::Get().Add(TEXT("Effect"), GetName(), FString::Printf(TEXT("BloodFx at (%.0f, %.0f, 1)"), Location.X, Location.Y));
+		}
+		BroadcastDeathEvent();
+		// A listener may have destroyed the character: then nothing more, not even the hooks.
+		if (!IsValid(this))
+		{
+			return false;
+		}
+		bRagdoll = !PlayDeathAction(Now);
+		if (bRagdoll)
 		{
 			EndCharacter_ = true;
 			EndCharacterStartTime_ = Now;
-			PlayStateSound(ECharState::CS_Death);
-			BroadcastDeath();
 		}
-		else
-		{
-			if (BloodFx_)
-			{
-				const FVector Location = GetActorLocation();
-				FEngineEventLog::Get().Add(TEXT("Effect"), GetName(),
-					FString::Printf(TEXT("BloodFx at (%.0f, %.0f, 1)"), Location.X, Location.Y));
-			}
-			BroadcastDeath();
-			if (!IsValid(this))
-			{
-				return;
-			}
-			const UTableManager* Tables = UTableManager::_Instance.Get();
-			const FDeathActionDTRow* Row = Tables ? Tables->DeathActionDataTable_Find(DeathActionKey_) : nullptr;
-			if (Row)
-			{
-				PlayStateSound(ECharState::CS_Death);
-				const bool bFrozen = IsMesActive(CharacterMesEffect, EMesmerizedState::Freeze);
-				if (CanBodyExplosion_ && (AlwaysBodyExplosion_ || bFrozen || Row->DeathAction == EDeathActionType::Explosion))
-				{
-					// The body goes back to its pool only after it has exploded: the end delay is counted
-					// from the explosion when the explosion waits longer than that delay.
-					const float Delay = Row->DeathActionDelay;
-					EndCharacter_ = true;
-					EndCharacterStartTime_ = Now;
-					if (Delay <= 0.0f)
-					{
-						BodyExplosion();
-					}
-					else if (UWorld* World = GetWorld())
-					{
-						const FCharacterStaticData* Data = GetCharacterStaticData();
-						const float EndDelay = Data ? Data->EndCharacterDelay : 0.0f;
-						if (Delay >= EndDelay)
-						{
-							EndCharacterStartTime_ = Now + Delay;
-						}
-						FTimerHandle Handle;
-						World->GetTimerManager().SetTimer(Handle, this, &AQVCharacter::BodyExplosion, Delay, false);
-					}
-					if (IsValid(this) && IsSpawned())
-					{
-						OnDeath();
-					}
-					bRagdoll = false;
-				}
-			}
-			if (bRagdoll)
-			{
-				EndCharacter_ = true;
-				EndCharacterStartTime_ = Now;
-			}
-		}
-		if (bRagdoll && IsValid(this) && IsSpawned())
-		{
-			bIsRagdoll_ = true;
-			if (UCapsuleComponent* Capsule = GetCapsuleComponent())
-			{
-				Capsule->SetCollisionEnabled(ECollisionEnabled::NoCollision);
-			}
-			SetRagdoll(true);
-			if (bIsRagdoll_)
-			{
-				DeathEndDelegate_ = FQVCharacterDeathEndDelegate::CreateUObject(this, &AQVCharacter::DeathEndAddImpulseDelegate);
-				Ragdoll_AddImpulse(DeathImpulseVector_);
-			}
-			OnDeath();
-		}
-		if (IsValid(this))
-		{
-			Tail();
-		}
-		return;
 	}
-
-	case ECharState::CS_Move:
-		if (IsMovable() && !IsDead())
-		{
-			State_ = ECharState::CS_Move;
-			PlayStateSound(ECharState::CS_Move);
-			Tail();
-		}
-		return;
-
-	case ECharState::CS_PatrolMove:
-		if (IsMovable() && !IsDead() && State_ != ECharState::CS_PatrolMove)
-		{
-			PatrolMoveStartTime_ = WorldNow(this) + 10.0f + FMath::FRand() * 5.0f;
-			State_ = ECharState::CS_PatrolMove;
-			Tail();
-		}
-		return;
-
-	case ECharState::CS_Mesmerized:
-		if (State_ != ECharState::CS_Mesmerized)
-		{
-			State_ = ECharState::CS_Mesmerized;
-			Tail();
-		}
-		return;
-
-	default:
-		Tail();
-		return;
+	if (bRagdoll && IsValid(this) && IsSpawned())
+	{
+		StartRagdollDeath();
 	}
+	return IsValid(this);
+}
+
+void AQVCharacter::BroadcastDeathEvent()
+{
+	// Handed over first: a listener may bind again for the character's next life.
+	FQVCharacterDeathEvent Event = MoveTemp(OnDeathEvent_);
+	OnDeathEvent_.Clear();
+	Event.Broadcast(this);
+}
+
+bool AQVCharacter::PlayDeathAction(float Now)
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	const FDeathActionDTRow* Row = Tables ? Tables->DeathActionDataTable_Find(DeathActionKey_) : nullptr;
+	if (!Row)
+	{
+		return false;
+	}
+	PlayStateSound(ECharState::CS_Death);
+	const bool bFrozen = IsMesActive(CharacterMesEffect, EMesmerizedState::Freeze);
+	if (!CanBodyExplosion_ || !(AlwaysBodyExplosion_ || bFrozen || Row->DeathAction == EDeathActionType::Explosion))
+	{
+		return false;
+	}
+	// The body goes back to its pool only after it has exploded: the end delay is counted from the
+	// explosion when the explosion waits longer than that delay.
+	const float Delay = Row->DeathActionDelay;
+	EndCharacter_ = true;
+	EndCharacterStartTime_ = Now;
+	if (Delay <= 0.0f)
+	{
+		BodyExplosion();
+	}
+	else if (UWorld* World = GetWorld())
+	{
+		const FCharacterStaticData* Data = GetCharacterStaticData();
+		const float EndDelay = Data ? Data->EndCharacterDelay : 0.0f;
+		if (Delay >= EndDelay)
+		{
+			EndCharacterStartTime_ = Now + Delay;
+		}
+		FTimerHandle Handle;
+		World->GetTimerManager().SetTimer(Handle, this, &AQVCharacter::BodyExplosion, Delay, false);
+	}
+	if (IsValid(this) && IsSpawned())
+	{
+		OnDeath();
+	}
+	return true;
+}
+
+void AQVCharacter::StartRagdollDeath()
+{
+	bIsRagdoll_ = true;
+	if (UCapsuleComponent* Capsule = GetCapsuleComponent())
+	{
+		Capsule->SetCollisionEnabled(ECollisionEnabled::NoCollision);
+	}
+	SetRagdoll(true);
+	if (bIsRagdoll_)
+	{
+		DeathEndDelegate_ = FQVCharacterDeathEndDelegate::CreateUObject(this, &AQVCharacter::DeathEndAddImpulseDelegate);
+		Ragdoll_AddImpulse(DeathImpulseVector_);
+	}
+	OnDeath();
+}
+
+bool AQVCharacter::EnterMove()
+{
+	if (!IsMovable() || IsDead())
+	{
+		return false;
+	}
+	State_ = ECharState::CS_Move;
+	PlayStateSound(ECharState::CS_Move);
+	return true;
+}
+
+bool AQVCharacter::EnterPatrolMove()
+{
+	if (!IsMovable() || IsDead() || State_ == ECharState::CS_PatrolMove)
+	{
+		return false;
+	}
+	PatrolMoveStartTime_ = WorldNow(this) + 10.0f + FMath::FRand() * 5.0f;
+	State_ = ECharState::CS_PatrolMove;
+	return true;
+}
+
+bool AQVCharacter::EnterMesmerized()
+{
+	if (State_ == ECharState::CS_Mesmerized)
+	{
+		return false;
+	}
+	State_ = ECharState::CS_Mesmerized;
+	return true;
 }
 
 // ---- Skill choice -------------------------------------------------------------------------------

@@ -447,6 +447,18 @@ FText UUIManager::GetGradeText(int32 Grade) const
 
 // ---- Messages -----------------------------------------------------------------------------------
 
+UUserWidget* UUIManager::MakeLineMessageWidget(int32 ItemID, const FString& Logged, int32 ZOrder)
+{
+	if (bLineMessageShow_)
+	{
+		return nullptr;
+	}
+	bLineMessageShow_ = true;
+	SetTimeCallback(FSimpleDelegate::CreateUObject(this, &UUIManager::SetViewLineMessageClear), LineMessageGuardTime);
+	UE_LOG(LogAshenwarden, Log, TEXT("Line message (item %d): %s"), ItemID, *Logged);
+	return MakeUserWidget(ItemID < 0 ? MessageLinePath : MessageLineBPath, nullptr, true, ZOrder);
+}
+
 void UUIManager::ViewLineMessage(const FText& Text, int32 ItemID)
 {
 	if (ItemID == 0)
@@ -454,14 +466,7 @@ void UUIManager::ViewLineMessage(const FText& Text, int32 ItemID)
 		OpenPopupMessage(ESimpleMessageBoxType::Message, Text, 0, QVUnitInt::Zero);
 		return;
 	}
-	if (bLineMessageShow_)
-	{
-		return;
-	}
-	bLineMessageShow_ = true;
-	SetTimeCallback(FSimpleDelegate::CreateUObject(this, &UUIManager::SetViewLineMessageClear), LineMessageGuardTime);
-	UE_LOG(LogAshenwarden, Log, TEXT("Line message (item %d): %s"), ItemID, *Text.ToString());
-	UUserWidget* Made = MakeUserWidget(ItemID < 0 ? MessageLinePath : MessageLineBPath, nullptr, true, UILayer::LineMessage);
+	UUserWidget* Made = MakeLineMessageWidget(ItemID, Text.ToString(), UILayer::LineMessage);
 	if (ItemID < 0)
 	{
 		if (UWL_MessageLine* Line = Cast<UWL_MessageLine>(Made))
@@ -482,14 +487,7 @@ void UUIManager::ViewLineMessageByStringID(const FString& Key, int32 ItemID)
 		OpenPopupMessage(ESimpleMessageBoxType::Message, UStringMgr::GetStringShort(Key), 0, QVUnitInt::Zero);
 		return;
 	}
-	if (bLineMessageShow_)
-	{
-		return;
-	}
-	bLineMessageShow_ = true;
-	SetTimeCallback(FSimpleDelegate::CreateUObject(this, &UUIManager::SetViewLineMessageClear), LineMessageGuardTime);
-	UE_LOG(LogAshenwarden, Log, TEXT("Line message (item %d): %s"), ItemID, *Key);
-	UUserWidget* Made = MakeUserWidget(ItemID < 0 ? MessageLinePath : MessageLineBPath, nullptr, true, UILayer::LineMessageByStringID);
+	UUserWidget* Made = MakeLineMessageWidget(ItemID, Key, UILayer::LineMessageByStringID);
 	if (ItemID < 0)
 	{
 		// A plain line shows the key itself; no caller passes a negative item id.
@@ -733,24 +731,34 @@ void UUIManager::ClearRecords()
 	NetMessageBoxOpenCount = 0;
 }
 
-void UUIManager::PressNetMessageBoxFirstButton()
+namespace
+{
+	// The network box's first button (confirm, OK or reconnect) or second (cancel or restart) for
+	// its button set; null where the set has none.
+	UButton* NetMessageBoxButton(const UNet_MessageBoxWidget& Box, bool bFirst)
+	{
+		switch (Box.MessageBoxType)
+		{
+		case EMessageBoxType::ConfirmButton:
+			return bFirst ? Box.Button_Confirm.Get() : nullptr;
+		case EMessageBoxType::OkCancelButton:
+		case EMessageBoxType::GameQuitButton:
+			return bFirst ? Box.Button_Ok.Get() : Box.Button_Cancel.Get();
+		case EMessageBoxType::NetReConnectRestartButton:
+			return bFirst ? Box.Button_ReConnect.Get() : Box.Button_ReStart.Get();
+		default:
+			return nullptr;
+		}
+	}
+}
+
+void UUIManager::PressNetMessageBoxButton(bool bFirst)
 {
 	if (UNet_MessageBoxWidget* Box = UNet_MessageBoxWidget::s_Instance.Get(); Box && Box->IsInViewport())
 	{
-		switch (Box->MessageBoxType)
+		if (UButton* Button = NetMessageBoxButton(*Box, bFirst))
 		{
-		case EMessageBoxType::ConfirmButton:
-			Box->Button_Confirm->Click();
-			break;
-		case EMessageBoxType::OkCancelButton:
-		case EMessageBoxType::GameQuitButton:
-			Box->Button_Ok->Click();
-			break;
-		case EMessageBoxType::NetReConnectRestartButton:
-			Box->Button_ReConnect->Click();
-			break;
-		default:
-			break;
+			Button->Click();
 		}
 		NetMessageBox.bOpen = Box->IsInViewport();
 		return;
@@ -759,37 +767,19 @@ void UUIManager::PressNetMessageBoxFirstButton()
 	{
 		return;
 	}
-	const FSimpleDelegate Action = NetMessageBox.FirstAction;
+	const FSimpleDelegate Action = bFirst ? NetMessageBox.FirstAction : NetMessageBox.SecondAction;
 	NetMessageBox.bOpen = false;
 	Action.ExecuteIfBound();
 }
 
+void UUIManager::PressNetMessageBoxFirstButton()
+{
+	PressNetMessageBoxButton(true);
+}
+
 void UUIManager::PressNetMessageBoxSecondButton()
 {
-	if (UNet_MessageBoxWidget* Box = UNet_MessageBoxWidget::s_Instance.Get(); Box && Box->IsInViewport())
-	{
-		switch (Box->MessageBoxType)
-		{
-		case EMessageBoxType::OkCancelButton:
-		case EMessageBoxType::GameQuitButton:
-			Box->Button_Cancel->Click();
-			break;
-		case EMessageBoxType::NetReConnectRestartButton:
-			Box->Button_ReStart->Click();
-			break;
-		default:
-			break;
-		}
-		NetMessageBox.bOpen = Box->IsInViewport();
-		return;
-	}
-	if (!NetMessageBox.bOpen)
-	{
-		return;
-	}
-	const FSimpleDelegate Action = NetMessageBox.SecondAction;
-	NetMessageBox.bOpen = false;
-	Action.ExecuteIfBound();
+	PressNetMessageBoxButton(false);
 }
 
 // ---- Developer command --------------------------------------------------------------------------

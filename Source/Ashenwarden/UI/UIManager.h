@@ -271,6 +271,11 @@ private:
 	void OpenQuitBox();
 	// Steps 1 to 3 of the back key; true when the key was used up.
 	bool HandleBackKeyCommon();
+	// Both buttons of the network box (PressNetMessageBoxFirstButton and ...SecondButton).
+	void PressNetMessageBoxButton(bool bFirst);
+	// The guard (LineMessageGuardTime) and the widget of a line message, logged; null while the
+	// guard of the one before holds.
+	UUserWidget* MakeLineMessageWidget(int32 ItemID, const FString& Logged, int32 ZOrder);
 
 	TArray<FToast> Toasts;
 	TArray<FString> RequestedPopups;

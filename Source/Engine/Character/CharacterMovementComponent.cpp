@@ -995,18 +995,27 @@ void UCharacterMovementComponent::PhysNavWalking(float DeltaTime, int32 Iteratio
 	const FVector Delta = Velocity * double(DeltaTime);
 	const FVector Feet = GetActorFeetLocation();
 	FNavLocation NavFloor;
-	if (!FindNavFloor(Feet + Delta, NavFloor))
+	if (!FindNavFloor(Feet + Delta, NavFloor) && !HandleNoNavFloor(Feet, Delta, NavFloor))
 	{
-		// Off the navigation: walk on the collision instead.
-		SetMovementMode(MOVE_Walking);
 		return;
 	}
-	FVector NewDelta = NavFloor.Location - Feet;
+	const FVector NewDelta = NavFloor.Location - Feet;
 	if (NewDelta.IsNearlyZero(1e-6))
 	{
 		return;
 	}
-	const FRotator Rotation = Capsule->GetComponentRotation();
+	MoveToNavFloor(NewDelta, Capsule->GetComponentRotation(), DeltaTime);
+}
+
+bool UCharacterMovementComponent::HandleNoNavFloor(const FVector& Feet, const FVector& Delta, FNavLocation& NavFloor)
+{
+	// Off the navigation: walk on the collision instead.
+	SetMovementMode(MOVE_Walking);
+	return false;
+}
+
+void UCharacterMovementComponent::MoveToNavFloor(const FVector& NewDelta, const FRotator& Rotation, float DeltaTime)
+{
 	if (bSweepWhileNavWalking)
 	{
 		FHitResult Hit(1.0f);

@@ -239,6 +239,12 @@ public:
 	virtual void ComputeFloorDist(const FVector& CapsuleLocation, float LineDistance, float SweepDistance, FFindFloorResult& OutFloorResult,
 		float SweepRadius, const FHitResult* DownwardSweepResult = nullptr) const;
 	virtual bool FindNavFloor(const FVector& TestLocation, FNavLocation& NavFloorLocation) const;
+	// Nav-walking's steps. No navigation floor under the planned destination (the feet plus the
+	// move): true with NavFloor set goes on to the move; the engine's switches to walking and drops
+	// the move (false). Then the move of NewDelta onto the floor: swept when
+	// bSweepWhileNavWalking (sliding along what blocks it), else a plain move.
+	virtual bool HandleNoNavFloor(const FVector& Feet, const FVector& Delta, FNavLocation& NavFloor);
+	virtual void MoveToNavFloor(const FVector& NewDelta, const FRotator& Rotation, float DeltaTime);
 	virtual bool TryToLeaveNavWalking();
 	// Falling under an override source: its velocity, straight, no gravity.
 	virtual void PhysFallingRootMotion(float DeltaTime, int32 Iterations);

@@ -26,18 +26,14 @@
 #include <string>
 
 #include "Engine/Framework/EngineTestHarness.h"
+#include "Support/ClientManagers.h"
 #include "Support/SourceTree.h"
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
 #include "Ashenwarden/Character/QVPlayerStatusComponent.h"
 #include "Ashenwarden/Core/QVGameData.h"
-#include "Ashenwarden/Manager/ClientDataManager.h"
-#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
-#include "Ashenwarden/Server/ServerMgr.h"
-#include "Ashenwarden/Service/AnalyticsManager.h"
 #include "Ashenwarden/Skill/SkillBase.h"
 #include "Ashenwarden/Table/TableManager.h"
-#include "Engine/Framework/Subsystem.h"
 #include "Engine/Framework/World.h"
 
 namespace AwHeroTest
@@ -86,16 +82,6 @@ namespace AwHeroTest
 			{
 				Teams->MarkAsGarbage();
 			}
-			for (UManagerBase* Manager : {static_cast<UManagerBase*>(Client), static_cast<UManagerBase*>(Analytics),
-					 static_cast<UManagerBase*>(Server), static_cast<UManagerBase*>(Tables)})
-			{
-				if (Manager)
-				{
-					Manager->Deinitialize();
-					Manager->MarkAsGarbage();
-				}
-			}
-			UTableManager::_Instance = nullptr;
 		}
 
 		bool Start()
@@ -104,15 +90,10 @@ namespace AwHeroTest
 			{
 				return false;
 			}
-			Tables = NewObject<UTableManager>();
-			Tables->Initialize(Collection);
-			Server = NewObject<UServerMgr>();
-			Server->Initialize(Collection);
-			Analytics = NewObject<UAnalyticsManager>();
-			Analytics->Initialize(Collection);
-			Client = NewObject<UClientDataManager>();
-			Client->Initialize(Collection);
-			PlayerData = UQVPlayerDataManager::Get();
+			// The tables of the level's own content root.
+			Managers.StartOnContentDir();
+			Tables = Managers.Tables;
+			PlayerData = Managers.PlayerData;
 			Teams = NewObject<UTeamManager>(GetWorld());
 			Teams->Init();
 			return PlayerData && Data() && UTeamManager::Get() == Teams;
@@ -162,11 +143,9 @@ namespace AwHeroTest
 		void RunLoads() { Harness.RunFrames(12); }
 
 		FEngineTestHarness Harness;
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
+		// After the harness: the managers go before the level does.
+		AwTest::FClientManagers Managers;
 		UTableManager* Tables = nullptr;
-		UServerMgr* Server = nullptr;
-		UAnalyticsManager* Analytics = nullptr;
-		UClientDataManager* Client = nullptr;
 		UQVPlayerDataManager* PlayerData = nullptr;
 		UTeamManager* Teams = nullptr;
 		TArray<TWeakObjectPtr<AQVPlayerCharacter>> Heroes;

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "Support/ClientManagers.h"
 #include "Support/SourceTree.h"
 #include "Support/TableTestFixture.h"
 #include "Ashenwarden/Server/ProxyServer.h"
@@ -125,13 +126,7 @@ namespace AwPlayerDataTest
 
 		void SetUp() override
 		{
-			Server = NewObject<UServerMgr>();
-			Server->Initialize(Collection);
-			Analytics = NewObject<UAnalyticsManager>();
-			Analytics->Initialize(Collection);
-			Client = NewObject<UClientDataManager>();
-			Client->Initialize(Collection);
-			PlayerData = UQVPlayerDataManager::Get();
+			PlayerData = AwTest::StartClientManagers(Collection, Server, Analytics, Client);
 			ASSERT_NE(PlayerData, nullptr);
 			PlayerData->OnMoneyChanged.AddLambda([this](EMoneyKind Kind) { Events.Add(Kind); });
 		}

@@ -7,10 +7,6 @@ using namespace PoolSpawning;
 
 namespace
 {
-	bool IsSpawnedObject(const APooledActor* Object) { return Object->IsSpawnedInPool(); }
-	bool IsSpawnedObject(const APooledPawn* Object) { return Object->IsSpawnedInPool(); }
-	bool IsSpawnedObject(const APooledCharacter* Object) { return Object->IsSpawned(); }
-
 	void LinkToPool(APooledActor* Object, UObjectPool* Pool) { Object->SetPoolLinks(Pool, nullptr); }
 	void LinkToPool(APooledPawn* Object, UPawnPool* Pool) { Object->SetPoolLinks(Pool, Object->GetSharedPool()); }
 	void LinkToPool(APooledCharacter* Object, UCharacterPool* Pool) { Object->SetOwningPool(Pool); }
@@ -28,15 +24,7 @@ struct TPerClassPoolOps
 	static TPooled* SpawnInto(TPool* Pool, UClass* Class, const FTransform& Transform, AActor* SpawnOwner,
 		ESpawnActorCollisionHandlingMethod Collision)
 	{
-		AActor* PoolOwner = Pool->GetOwner();
-		TPooled* Object = Cast<TPooled>(SpawnDeferred(Pool->GetWorld(), Class, Transform, SpawnOwner, PoolOwner ? PoolOwner->GetInstigator() : nullptr, Collision));
-		if (!Object)
-		{
-			return nullptr;
-		}
-		LinkToPool(Object, Pool);
-		Object->FinishSpawning(Transform);
-		return IsLiveActor(Object) ? Object : nullptr;
+		return SpawnLinked<TPooled>(Pool, Class, Transform, SpawnOwner, Collision, [Pool](TPooled* Object) { LinkToPool(Object, Pool); });
 	}
 
 	static void DestroyListed(TPool* Pool, bool bOnlyInactive)
@@ -44,7 +32,7 @@ struct TPerClassPoolOps
 		for (int32 Index = Pool->Pool.Num() - 1; Index >= 0; --Index)
 		{
 			TPooled* Object = Pool->Pool[Index].Get();
-			if (IsLiveActor(Object) && (!bOnlyInactive || !IsSpawnedObject(Object)))
+			if (IsLiveActor(Object) && (!bOnlyInactive || !Object->IsSpawnedInPool()))
 			{
 				Object->Destroy();
 			}
@@ -77,7 +65,7 @@ struct TPerClassPoolOps
 		for (int32 Index = Pool->Pool.Num() - 1; Index >= 0; --Index)
 		{
 			TPooled* Object = Pool->Pool[Index].Get();
-			if (IsLiveActor(Object) && !IsSpawnedObject(Object))
+			if (IsLiveActor(Object) && !Object->IsSpawnedInPool())
 			{
 				return Object;
 			}
@@ -90,7 +78,7 @@ struct TPerClassPoolOps
 		for (int32 Index = Pool->Pool.Num() - 1; Index >= 0; --Index)
 		{
 			TPooled* Object = Pool->Pool[Index].Get();
-			if (IsLiveActor(Object) && IsSpawnedObject(Object))
+			if (IsLiveActor(Object) && Object->IsSpawnedInPool())
 			{
 				return Object;
 			}
@@ -117,73 +105,24 @@ struct TPerClassPoolOps
 		{
 			Pool->InitializeObjectPool();
 		}
-		const UPoolSettings& Settings = UPoolSettings::Get();
 		TPooled* Object = FindInactive(Pool);
 		if (!Object)
 		{
-			if (Settings.InstantiateOnDemand)
-			{
-				Object = SpawnInto(Pool, Pool->TemplateClass, SpawnTransform, Owner, CollisionHandlingOverride);
-			}
-			else if (Settings.NeverFailDeferredSpawn)
-			{
-				Object = FindSpawned(Pool);
-				if (Object)
-				{
-					Object->ReturnToPool();
-				}
-			}
+			Object = SpawnOrRecycle([&] { return SpawnInto(Pool, Pool->TemplateClass, SpawnTransform, Owner, CollisionHandlingOverride); },
+				[Pool] { return FindSpawned(Pool); });
 		}
-		Pool->FlushObjectPool();
-		if (!IsLiveActor(Object))
-		{
-			SpawnSuccessful = false;
-			return FindSpawned(Pool);
-		}
-		ApplyInstigator(Object, WorldContextObject);
-		if (!Owner)
-		{
-			Object->SetOwner(Pool->GetOwner());
-		}
-		Object->Initialize();
-		Object->SpawnFromPool(Reconstruct, SpawnOptions, SpawnTransform);
-		SpawnSuccessful = IsSpawnedObject(Object);
-		return Object;
+		return HandOut(WorldContextObject, Pool, Object, Owner, Reconstruct, SpawnOptions, SpawnTransform, SpawnSuccessful,
+			[Pool] { return FindSpawned(Pool); }, [](TPooled*) {});
 	}
 
 	static TPooled* Finish(TPooled* Object, bool Reconstruct, const FTransform& SpawnTransform)
 	{
-		if (IsLiveActor(Object) && !Object->IsActorInitialized())
-		{
-			Object->FinishSpawning(SpawnTransform);
-		}
-		if (IsLiveActor(Object))
-		{
-			Object->FinishSpawnFromPool(Reconstruct, SpawnTransform);
-		}
-		return Object;
+		return FinishTake(Object, Reconstruct, SpawnTransform);
 	}
 
 	static void Return(TPool* Pool, TPooled* Object)
 	{
-		if (!IsValid(Pool) || !IsLiveActor(Pool->GetOwner()))
-		{
-			if (Object)
-			{
-				Object->Destroy();
-			}
-			return;
-		}
-		if (!IsLiveActor(Object) || !IsValidTemplate(Pool) || !Object->IsA(Pool->TemplateClass))
-		{
-			return;
-		}
-		if (IsListed(Pool, Pool->Pool, static_cast<const TPooled*>(Object)))
-		{
-			return;
-		}
-		MoveToPoolOwner(Object, Pool->GetOwner());
-		List(Pool, Pool->Pool, Object);
+		ReturnToList(Pool, Pool->Pool, Object, [Pool](const TPooled* Returned) { return IsValidTemplate(Pool) && Returned->IsA(Pool->TemplateClass); });
 	}
 
 	static void Flush(TPool* Pool) { FlushList(Pool->Pool, Pool->LastFlushDestroyCount_); }
@@ -213,7 +152,7 @@ struct TPerClassPoolOps
 			{
 				continue;
 			}
-			TArray<TPooled*>* Target = IsSpawnedObject(Object) ? Spawned : Inactive;
+			TArray<TPooled*>* Target = Object->IsSpawnedInPool() ? Spawned : Inactive;
 			if (Target)
 			{
 				Target->Add(Object);
@@ -221,16 +160,7 @@ struct TPerClassPoolOps
 		}
 	}
 
-	static TArray<TPooled*> Copy(const TPool* Pool)
-	{
-		TArray<TPooled*> Result;
-		Result.Reserve(Pool->Pool.Num());
-		for (const TWeakObjectPtr<TPooled>& Entry : Pool->Pool)
-		{
-			Result.Add(Entry.Get());
-		}
-		return Result;
-	}
+	static TArray<TPooled*> Copy(const TPool* Pool) { return CopyList(Pool->Pool); }
 };
 
 #define AW_DEFINE_PER_CLASS_POOL(PoolClass, PooledClass, ObjectParam)                                                                  \

@@ -44,15 +44,7 @@ struct TSharedPoolOps
 	static TPooled* SpawnInto(TPool* Pool, UClass* Class, const FTransform& Transform, AActor* SpawnOwner,
 		ESpawnActorCollisionHandlingMethod Collision)
 	{
-		AActor* PoolOwner = Pool->GetOwner();
-		TPooled* Object = Cast<TPooled>(SpawnDeferred(Pool->GetWorld(), Class, Transform, SpawnOwner, PoolOwner ? PoolOwner->GetInstigator() : nullptr, Collision));
-		if (!Object)
-		{
-			return nullptr;
-		}
-		LinkToSharedPool(Object, Pool);
-		Object->FinishSpawning(Transform);
-		return IsLiveActor(Object) ? Object : nullptr;
+		return SpawnLinked<TPooled>(Pool, Class, Transform, SpawnOwner, Collision, [Pool](TPooled* Object) { LinkToSharedPool(Object, Pool); });
 	}
 
 	static void SpawnCount(TPool* Pool, UClass* Class, int32 Count, ESpawnActorCollisionHandlingMethod Collision)
@@ -136,7 +128,6 @@ struct TSharedPoolOps
 		const FTransform& SpawnTransform, ESpawnActorCollisionHandlingMethod CollisionHandlingOverride, AActor* Owner, bool Reconstruct,
 		bool& SpawnSuccessful)
 	{
-		const UPoolSettings& Settings = UPoolSettings::Get();
 		if (!IsValid(Pool) || !Class || !Pool->GetOwner())
 		{
 			return nullptr;
@@ -166,74 +157,28 @@ struct TSharedPoolOps
 			}
 			if (!Object)
 			{
-				if (Settings.InstantiateOnDemand)
-				{
-					Object = SpawnInto(Pool, Class, SpawnTransform, Owner, CollisionHandlingOverride);
-				}
-				else if (Settings.NeverFailDeferredSpawn)
-				{
-					Object = FindSpawned(Pool, Class);
-					if (Object)
-					{
-						Object->ReturnToPool();
-					}
-				}
+				Object = SpawnOrRecycle([&] { return SpawnInto(Pool, Class, SpawnTransform, Owner, CollisionHandlingOverride); },
+					[Pool, Class] { return FindSpawned(Pool, Class); });
 			}
 		}
-		Pool->FlushObjectPool();
-		if (!IsLiveActor(Object))
-		{
-			SpawnSuccessful = false;
-			return FindSpawned(Pool, Class);
-		}
-		ApplyInstigator(Object, WorldContextObject);
-		if (!Owner)
-		{
-			Object->SetOwner(Pool->GetOwner());
-		}
-		if constexpr (!bActorPool)
-		{
-			LinkToSharedPool(Object, Pool);
-		}
-		Object->Initialize();
-		Object->SpawnFromPool(Reconstruct, SpawnOptions, SpawnTransform);
-		SpawnSuccessful = Object->IsSpawnedInPool();
-		return Object;
+		return HandOut(WorldContextObject, Pool, Object, Owner, Reconstruct, SpawnOptions, SpawnTransform, SpawnSuccessful,
+			[Pool, Class] { return FindSpawned(Pool, Class); },
+			[Pool](TPooled* Taken) {
+				if constexpr (!bActorPool)
+				{
+					LinkToSharedPool(Taken, Pool);
+				}
+			});
 	}
 
 	static TPooled* Finish(TPooled* Object, bool Reconstruct, const FTransform& SpawnTransform)
 	{
-		if (IsLiveActor(Object) && !Object->IsActorInitialized())
-		{
-			Object->FinishSpawning(SpawnTransform);
-		}
-		if (IsLiveActor(Object))
-		{
-			Object->FinishSpawnFromPool(Reconstruct, SpawnTransform);
-		}
-		return Object;
+		return FinishTake(Object, Reconstruct, SpawnTransform);
 	}
 
 	static void Return(TPool* Pool, TPooled* Object)
 	{
-		if (!IsValid(Pool) || !IsLiveActor(Pool->GetOwner()))
-		{
-			if (Object)
-			{
-				Object->Destroy();
-			}
-			return;
-		}
-		if (!IsLiveActor(Object))
-		{
-			return;
-		}
-		if (!IsOfRegisteredClass(Pool, Object) || IsListed(Pool, Pool->Pool, static_cast<const TPooled*>(Object)))
-		{
-			return;
-		}
-		MoveToPoolOwner(Object, Pool->GetOwner());
-		List(Pool, Pool->Pool, Object);
+		ReturnToList(Pool, Pool->Pool, Object, [Pool](const TPooled* Returned) { return IsOfRegisteredClass(Pool, Returned); });
 	}
 
 	// Whether some registered class derives from the pooled base and the object is an instance of
@@ -297,16 +242,7 @@ struct TSharedPoolOps
 		}
 	}
 
-	static TArray<TPooled*> Copy(const TPool* Pool)
-	{
-		TArray<TPooled*> Result;
-		Result.Reserve(Pool->Pool.Num());
-		for (const TWeakObjectPtr<TPooled>& Entry : Pool->Pool)
-		{
-			Result.Add(Entry.Get());
-		}
-		return Result;
-	}
+	static TArray<TPooled*> Copy(const TPool* Pool) { return CopyList(Pool->Pool); }
 
 	static void EndPlay(TPool* Pool)
 	{
