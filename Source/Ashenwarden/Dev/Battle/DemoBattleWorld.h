@@ -64,10 +64,62 @@ public:
 	FStageRow Row;
 };
 
-// A demo's battle: its hero.
+// A demo's battle: its hero, and the health bar over its monsters (none by default).
 class FDemoHeroServices : public IQVMonsterBattleServices
 {
 public:
 	AQVCharacter* GetPlayerCharacter() const override { return Hero.Get(); }
+	UClass* GetHpBarWidgetTemplate() const override { return HpBarClass; }
 	TWeakObjectPtr<AQVCharacter> Hero;
+	UClass* HpBarClass = nullptr;
+};
+
+// FDemoBattle: the test world most demos share. A level of the content in a FDemoBattleWorld with
+// the demo's stage row and hero installed as the battle's services, begun and stepped once; the
+// demo hands out its characters through the team manager and steps frames. The world ends with
+// the object.
+class FDemoBattle
+{
+public:
+	FDemoBattle(UWorld* RunningWorld, const FLevelDesc& Level, const TCHAR* Name, const FStageRow& Row, float Delta = 1.0f / 60.0f);
+	~FDemoBattle() { World.Finish(); }
+	FDemoBattle(const FDemoBattle&) = delete;
+	FDemoBattle& operator=(const FDemoBattle&) = delete;
+
+	// Reads a level of the content; false, with a line to the report, when it cannot be read.
+	static bool LoadLevel(const FString& LevelName, FLevelDesc& Out, const TFunction<void(const FString& Line)>& Report);
+	// A stage row of the demo's own figures: monsters of HP health and AttackDamage attack, speed 1.
+	static FStageRow MakeRow(int32 ID, int64 HP, int64 AttackDamage, EBattleKind Kind = EBattleKind::StoryStage);
+	// "<class> <id> at (x, y, z)", or "none".
+	static FString Place(const AQVCharacter* Character);
+
+	// False when the spawn object could not be spawned.
+	bool IsReady() const { return bReady; }
+	// A character of the team manager at the place; null when none came.
+	AQVCharacter* Spawn(int32 Team, ECharacterCategory Category, int32 CharacterID, const FVector& At, UClass* Class);
+	// The hero (team 1, the player) at the place, the battle's player from then on; null when none came.
+	AQVCharacter* SpawnHero(const FVector& At, UClass* Class, int32 CharacterID = 1);
+	void Step() { World.Step(); }
+	void StepFrames(int32 Frames);
+	// Steps until Done answers true, at most MaxFrames frames; true when it did.
+	bool StepUntil(const TFunction<bool()>& Done, int32 MaxFrames);
+	// The world's simulated seconds.
+	float Now() const;
+	// The player start of the tag, or null.
+	const AActor* FindPlayerStart(FName Tag) const;
+
+	UTeamManager* GetTeams() const { return World.Teams; }
+
+	FDemoStageServices Stage;
+	FDemoHeroServices Heroes;
+
+private:
+	TScopedQVServices<IQVBattleStageServices> StageScope;
+	FScopedMonsterBattleServices HeroScope;
+
+public:
+	FDemoBattleWorld World;
+
+private:
+	bool bReady = false;
 };
