@@ -129,6 +129,11 @@ function(aw_test NAME DIR)
   target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/Tests)
   target_link_libraries(${NAME} PRIVATE ${ARG_LIBS} aw_testsupport GTest::gtest GTest::gmock)
   target_compile_definitions(${NAME} PRIVATE AW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # GCC 12 optimising warns falsely of overlapping copies where a test adds a literal to a temporary
+  # string (its -Wrestrict on the library's inlined insert); the tests build strings that way.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${NAME} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+  endif()
   gtest_discover_tests(${NAME}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "AW_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
