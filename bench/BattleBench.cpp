@@ -18,7 +18,7 @@
 
 #include <unistd.h>
 
-#include "Ashenwarden/Battle/CrowdBattle.h"
+#include "Ashenwarden/Dev/Battle/CrowdBattle.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Character/QVCharacterWorld.h"

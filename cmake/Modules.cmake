@@ -69,12 +69,26 @@ function(aw_header_check TARGET)
   endif()
 endfunction()
 
+# aw_refuse_demos(<layer> <files>...): the console commands that only show a feature (demos) live
+# in the development layer on top (Source/Ashenwarden/Dev); a demo file anywhere else stops the
+# configuration.
+function(aw_refuse_demos LAYER)
+  foreach(FILE ${ARGN})
+    get_filename_component(NAME ${FILE} NAME)
+    if(NAME MATCHES "Demo")
+      message(FATAL_ERROR "${FILE}: a demo in the ${LAYER} layer; demos belong in Source/Ashenwarden/Dev")
+    endif()
+  endforeach()
+endfunction()
+
 # aw_engine_module(<Folder> [DEPS targets...])
 # Builds Source/Engine/<Folder>/*.cpp into the static library aw_engine_<Folder>; it sees its own
 # folder and those of the modules it depends on.
 function(aw_engine_module FOLDER)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE SRCS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Source/Engine/${FOLDER}/*.cpp)
+  file(GLOB_RECURSE HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Source/Engine/${FOLDER}/*.h)
+  aw_refuse_demos(engine ${SRCS} ${HEADERS})
   aw_library(aw_engine_${FOLDER} ROOT engine_${FOLDER} PATHS Engine/${FOLDER} SOURCES ${SRCS} DEPS ${ARG_DEPS})
 endfunction()
 
@@ -88,6 +102,10 @@ function(aw_game_layer LAYER)
   foreach(FOLDER ${ARG_FOLDERS})
     file(GLOB_RECURSE FOLDER_SRCS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Source/Ashenwarden/${FOLDER}/*.cpp)
     list(APPEND SRCS ${FOLDER_SRCS})
+    if(NOT FOLDER STREQUAL "Dev")
+      file(GLOB_RECURSE FOLDER_HEADERS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/Source/Ashenwarden/${FOLDER}/*.h)
+      aw_refuse_demos(${LAYER} ${FOLDER_SRCS} ${FOLDER_HEADERS})
+    endif()
     if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/Source/Ashenwarden/${FOLDER})
       list(APPEND PATHS Ashenwarden/${FOLDER})
     endif()
@@ -111,6 +129,11 @@ function(aw_test NAME DIR)
   target_include_directories(${NAME} PRIVATE ${CMAKE_SOURCE_DIR}/Tests)
   target_link_libraries(${NAME} PRIVATE ${ARG_LIBS} aw_testsupport GTest::gtest GTest::gmock)
   target_compile_definitions(${NAME} PRIVATE AW_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  # GCC 12 optimising warns falsely of overlapping copies where a test adds a literal to a temporary
+  # string (its -Wrestrict on the library's inlined insert); the tests build strings that way.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${NAME} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
+  endif()
   gtest_discover_tests(${NAME}
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
     PROPERTIES ENVIRONMENT "AW_SOURCE_DIR=${CMAKE_SOURCE_DIR}"

@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "Ashenwarden/Battle/Spawn/CombatCoreDemo.h"
+#include "Ashenwarden/Battle/Spawn/CombatCoreDump.h"
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Character/QVAIController.h"
 #include "Ashenwarden/Character/QVCharacter.h"
@@ -638,7 +638,7 @@ namespace
 		}
 		PrintBattle(World);
 		// The battle's shared operations: spawns, pools, range hits, instant damages, refused sounds.
-		AwCombatCoreDemo::DumpCommand(World, [](const FString& Line) { std::printf("  core:    %s\n", *Line); });
+		AwCombatCoreDump::DumpCommand(World, [](const FString& Line) { std::printf("  core:    %s\n", *Line); });
 		// The scene effects of the battle: corpse fragments, see-through fading, collection values.
 		for (const FString& Line : SceneFeedback::Dump(World))
 		{

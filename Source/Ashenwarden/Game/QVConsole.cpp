@@ -11,28 +11,9 @@
 #include <cstdio>
 #include <limits>
 
-#include "Ashenwarden/AI/QVAutoPlayDemo.h"
-#include "Ashenwarden/AI/Task/BTNodesDemo.h"
-#include "Ashenwarden/Battle/BattleGameModeDemo.h"
-#include "Ashenwarden/Battle/CompanionsDemo.h"
-#include "Ashenwarden/Battle/Modes/ContentModesDemo.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
-#include "Ashenwarden/Battle/Spawn/CombatCoreDemo.h"
-#include "Ashenwarden/Battle/CrowdBattle.h"
-#include "Ashenwarden/Battle/ObjectPool/PoolDemo.h"
-#include "Ashenwarden/Character/CharacterCoreDemo.h"
-#include "Ashenwarden/Character/QVCharacterAssetsDemo.h"
-#include "Ashenwarden/Character/QVMonsterDemo.h"
-#include "Ashenwarden/Skill/DropItemDemo.h"
-#include "Ashenwarden/Character/QVAIControllerDemo.h"
+#include "Ashenwarden/Battle/Spawn/CombatCoreDump.h"
 #include "Ashenwarden/Control/Feedback/FloatingFeedback.h"
-#include "Ashenwarden/Skill/SkillObjectDemo.h"
-#include "Ashenwarden/Skill/RangeGuidDrawDemo.h"
-#include "Ashenwarden/Skill/MoveNotifyDemo.h"
-#include "Ashenwarden/Skill/SkillShootDemo.h"
-#include "Ashenwarden/Character/QVSPCharacterDemo.h"
-#include "Ashenwarden/Table/SkillTextDemo.h"
-#include "Ashenwarden/Character/QVPlayerCharacterDemo.h"
 #include "Ashenwarden/Character/QVCharacterMovementComponent.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
@@ -54,8 +35,6 @@
 #include "Ashenwarden/Editor/QVEditBlueprintLibrary.h"
 #include "Ashenwarden/UI/CustomWidget/CW_RichTextBlockImageDecorator.h"
 #include "Engine/Character/CharacterWalkTrial.h"
-#include "Engine/AIModule/AIDemo.h"
-#include "Engine/Animation/AnimDemo.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Framework/GameViewportClient.h"
@@ -295,14 +274,6 @@ namespace
 	FAutoConsoleCommand GWalkStageCommand(TEXT("qv.Dev.WalkStage"),
 		TEXT("Walks a character on a level between two player starts and prints its path (level, from tag, to tag)"),
 		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&FCharacterWalkTrial::ConsoleCommand));
-	FAutoConsoleCommand GAiMoveCommand(TEXT("qv.Dev.AiMove"), AwQVAIDemo::AiMoveHelp,
-		FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([](const TArray<FString>& Args, UWorld* World) { AwQVAIDemo::AiMoveCommand(Args, World); }));
-	FAutoConsoleCommand GPlayMontageCommand(TEXT("qv.Dev.PlayMontage"), AwAnimDemo::PlayMontageHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args) { AwAnimDemo::PlayMontageCommand(Args, [](const FString& L) { std::printf("  montage: %s\n", *L); }); }));
-	FAutoConsoleCommand GRunTreeCommand(TEXT("qv.Dev.RunTree"), AwAIDemo::RunTreeHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args) { AwAIDemo::RunTreeCommand(Args, [](const FString& L) { std::printf("  tree: %s\n", *L); }); }));
-	FAutoConsoleCommand GAiNodesCommand(TEXT("qv.Dev.AiNodes"), AwBTNodesDemo::AiNodesHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args, UWorld* World) { AwBTNodesDemo::AiNodesCommand(Args, World, [](const FString& L) { std::printf("  ai nodes: %s\n", *L); }); }));
 	FAutoConsoleCommand GItemTooltipCommand(TEXT("qv.UI.ItemTooltip"), TEXT("qv.UI.ItemTooltip <item id>: opens the item tooltip and prints ui.dump"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_ItemTooltip::Console_Open));
 	FAutoConsoleCommand GMainScreenCommand(TEXT("qv.UI.MainScreen"),
@@ -334,61 +305,29 @@ namespace
 	FAutoConsoleCommand GPSOToolCommand(TEXT("qv.Dev.PSOTool"), TEXT("qv.Dev.PSOTool [seconds, 120]: runs the shader-cache warm-up walks over the content; prints the progress and what was recorded"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVPSOTool::Console_Run));
 #endif
-	FAutoConsoleCommand GPoolCommand(TEXT("qv.Dev.Pool"), AwPoolDemo::PoolHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args, UWorld* World) { AwPoolDemo::PoolCommand(Args, World, [](const FString& L) { std::printf("  pool: %s\n", *L); }); }));
-	FAutoConsoleCommand GContentCommand(TEXT("qv.Dev.Content"), AwContentModesDemo::ContentHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args) { AwContentModesDemo::ContentCommand(Args, [](const FString& L) { std::printf("  content: %s\n", *L); }); }));
-	FAutoConsoleCommand GBattleModeCommand(TEXT("qv.Dev.BattleMode"), AwBattleModeDemo::BattleModeHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args) { AwBattleModeDemo::BattleModeCommand(Args, [](const FString& L) { std::printf("  battle: %s\n", *L); }); }));
-	FAutoConsoleCommand GBuffCommand(TEXT("qv.Dev.Buff"), AwCharacterCoreDemo::BuffHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args) { AwCharacterCoreDemo::BuffCommand(Args, [](const FString& L) { std::printf("  buff: %s\n", *L); }); }));
-	FAutoConsoleCommand GFightCommand(TEXT("qv.Dev.Fight"), AwCharacterCoreDemo::FightHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args, UWorld* World) {
-			AwCharacterCoreDemo::FightCommand(Args, World, [](const FString& L) { std::printf("  fight: %s\n", *L); });
+	FAutoConsoleCommand GConsoleListCommand(TEXT("console.list"),
+		TEXT("console.list [prefix]: every registered console command and variable, one a line, with the first line of its help"),
+		FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>& Args) {
+			IConsoleManager& Console = IConsoleManager::Get();
+			for (const FString& Name : Console.GetObjectNames(Args.Num() > 0 ? Args[0] : FString()))
+			{
+				IConsoleObject* Object = Console.FindConsoleObject(*Name);
+				FString Help = Object ? FString(Object->GetHelp()) : FString();
+				FString FirstLine;
+				if (!Help.Split(TEXT("\n"), &FirstLine, nullptr))
+				{
+					FirstLine = Help;
+				}
+				std::printf("  console: %s %s: %s\n", Object && Object->AsVariable() ? "variable" : "command", *Name, *FirstLine);
+			}
 		}));
-	FAutoConsoleCommand GSkillObjectCommand(TEXT("qv.Dev.SkillObject"), AwSkillObjectDemo::SkillObjectHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args, UWorld* World) { AwSkillObjectDemo::SkillObjectCommand(Args, World, [](const FString& L) { std::printf("  skill: %s\n", *L); }); }));
-	FAutoConsoleCommand GRangeGuideCommand(TEXT("qv.Dev.RangeGuide"), AwRangeGuidDemo::RangeGuideHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args) { AwRangeGuidDemo::RangeGuideCommand(Args, [](const FString& L) { std::printf("  guide: %s\n", *L); }); }));
-	FAutoConsoleCommand GGimmickCommand(TEXT("qv.Dev.Gimmick"), AwSkillShootDemo::GimmickHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args, UWorld* World) { AwSkillShootDemo::GimmickCommand(Args, World, [](const FString& L) { std::printf("  gimmick: %s\n", *L); }); }));
-	FAutoConsoleCommand GMoveNotifyCommand(TEXT("qv.Dev.MoveNotify"), AwMoveNotifyDemo::MoveNotifyHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args, UWorld* World) { AwMoveNotifyDemo::MoveNotifyCommand(Args, World, [](const FString& L) { std::printf("  move: %s\n", *L); }); }));
-	FAutoConsoleCommand GRangeGuideActorCommand(TEXT("qv.Dev.RangeGuideActor"), AwMoveNotifyDemo::RangeGuideActorHelp,
-		FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([](const TArray<FString>& Args, UWorld* World) {
-			AwMoveNotifyDemo::RangeGuideActorCommand(Args, World, [](const FString& L) { std::printf("  guide: %s\n", *L); });
-		}));
-	FAutoConsoleCommand GShootCommand(TEXT("qv.Dev.Shoot"), AwSkillShootDemo::ShootHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args, UWorld* World) { AwSkillShootDemo::ShootCommand(Args, World, [](const FString& L) { std::printf("  shoot: %s\n", *L); }); }));
-	FAutoConsoleCommand GSkillTextCommand(TEXT("qv.Dev.SkillText"), AwSkillTextDemo::SkillTextHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args) { AwSkillTextDemo::SkillTextCommand(Args, [](const FString& L) { std::printf("  skill text: %s\n", *L); }); }));
-	FAutoConsoleCommand GShadowCommand(TEXT("qv.Dev.Shadow"), AwShadowDemo::ShadowHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args, UWorld* World) { AwShadowDemo::ShadowCommand(Args, World, [](const FString& L) { std::printf("  shadow: %s\n", *L); }); }));
-	FAutoConsoleCommand GBattleBenchCommand(TEXT("qv.Dev.BattleBench"), AwCrowdBattleDemo::BattleBenchHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args, UWorld* World) {
-			AwCrowdBattleDemo::BattleBenchCommand(Args, World, [](const FString& L) { std::printf("  battle: %s\n", *L); });
-		}));
-	FAutoConsoleCommand GHitRangeCommand(TEXT("qv.Dev.HitRange"), AwCombatCoreDemo::HitRangeHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args, UWorld* World) { AwCombatCoreDemo::HitRangeCommand(Args, World, [](const FString& L) { std::printf("  hit: %s\n", *L); }); }));
-	FAutoConsoleCommand GCoreDumpCommand(TEXT("core.dump"), AwCombatCoreDemo::DumpHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
-		[](const TArray<FString>&, UWorld* World) { AwCombatCoreDemo::DumpCommand(World, [](const FString& L) { std::printf("  core: %s\n", *L); }); }));
+	FAutoConsoleCommand GCoreDumpCommand(TEXT("core.dump"), AwCombatCoreDump::DumpHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+		[](const TArray<FString>&, UWorld* World) { AwCombatCoreDump::DumpCommand(World, [](const FString& L) { std::printf("  core: %s\n", *L); }); }));
 	FAutoConsoleCommand GControlDumpCommand(TEXT("control.dump"),
 		TEXT("control.dump: the floating texts live by kind, the health bars, the level-up floaters, corpse fragments, see-through fading and collection values, with their counts since start"),
 		FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([](const TArray<FString>& Args, UWorld* World) { FloatingFeedback::ConsoleDump(Args, World); }));
-	FAutoConsoleCommand GMonsterCommand(TEXT("qv.Dev.Monster"), AwMonsterDemo::MonsterHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args, UWorld* World) { AwMonsterDemo::MonsterCommand(Args, World, [](const FString& L) { std::printf("  monster: %s\n", *L); }); }));
 	FAutoConsoleCommand GSpawnCommand(TEXT("qv.Dev.Spawn"), UBattleStageManager::SpawnConsoleHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args, UWorld* World) { UBattleStageManager::Console_Spawn(Args, World, [](const FString& L) { std::printf("  spawn: %s\n", *L); }); }));
-	FAutoConsoleCommand GDropsCommand(TEXT("qv.Dev.Drops"), AwDropDemo::DropsHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args, UWorld* World) { AwDropDemo::DropsCommand(Args, World, [](const FString& L) { std::printf("  drops: %s\n", *L); }); }));
-	FAutoConsoleCommand GAutoPlayCommand(TEXT("qv.Dev.AutoPlay"), AwAutoPlayDemo::AutoPlayHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args, UWorld* World) { AwAutoPlayDemo::AutoPlayCommand(Args, World, [](const FString& L) { std::printf("  auto-play: %s\n", *L); }); }));
-	FAutoConsoleCommand GCharAssetsCommand(TEXT("qv.Dev.CharAssets"), AwCharacterAssetsDemo::CharAssetsHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args) { AwCharacterAssetsDemo::CharAssetsCommand(Args, [](const FString& L) { std::printf("  char: %s\n", *L); }); }));
-	FAutoConsoleCommand GHeroCommand(TEXT("qv.Dev.Hero"), AwHeroDemo::HeroHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args) { AwHeroDemo::HeroCommand(Args, [](const FString& L) { std::printf("  hero: %s\n", *L); }); }));
-	FAutoConsoleCommand GCompanionsCommand(TEXT("qv.Dev.Companions"), AwCompanionsDemo::CompanionsHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args, UWorld* World) { AwCompanionsDemo::CompanionsCommand(Args, World, [](const FString& L) { std::printf("  companions: %s\n", *L); }); }));
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),
 		TEXT("Sends one ranking, shop, mail, event, refresh or developer request: <action> [values...]; prints the body"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UServerMgr::Console_SendRequest));

@@ -172,6 +172,7 @@ bool FLevelLoader::Parse(const FString& JsonText, FLevelDesc& OutLevel, FString*
 			{
 				Desc.ZOrder = ZOrder >= -1000000.0 && ZOrder <= 1000000.0 ? int32(ZOrder) : 0;
 			}
+			Entry->TryGetStringField(TEXT("RequiresClass"), Desc.RequiredClass);
 			OutLevel.Widgets.Add(MoveTemp(Desc));
 		}
 	}

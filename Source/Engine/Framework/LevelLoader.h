@@ -43,6 +43,9 @@ struct FLevelWidgetDesc
 {
 	FString ClassName;
 	int32 ZOrder = 0;
+	// "RequiresClass": a native class that only some builds have (a developers' panel); a build
+	// without it leaves the widget out without an error.
+	FString RequiredClass;
 };
 
 struct FLevelDesc

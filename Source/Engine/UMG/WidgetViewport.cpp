@@ -401,6 +401,12 @@ namespace
 		int32 Shown = 0;
 		for (const FLevelWidgetDesc& Desc : Widgets)
 		{
+			if (!Desc.RequiredClass.IsEmpty() && !UClass::FindClass(Desc.RequiredClass))
+			{
+				UE_LOG(LogUMG, Log, "Level %s: widget %s needs class %s, which this build does not have; not shown", *World->GetName(),
+					*Desc.ClassName, *Desc.RequiredClass);
+				continue;
+			}
 			UClass* Class = Desc.ClassName.Contains(TEXT("/")) ? FWidgetLayouts::LoadWidgetClass(Desc.ClassName) : UClass::FindClass(Desc.ClassName);
 			UUserWidget* Widget = Class && Class->IsChildOf(UUserWidget::StaticClass()) ? CreateWidget<UUserWidget>(World, Class) : nullptr;
 			if (!Widget)

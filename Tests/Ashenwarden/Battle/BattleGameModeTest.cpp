@@ -187,17 +187,6 @@ TEST_F(BattleGameModeTest, TheForestLevelRunsTheBlueprintModeWithItsManagersAndT
 	EXPECT_EQ(Game->BattleGameMode_.Get(), nullptr);
 }
 
-TEST_F(BattleGameModeTest, TheConsoleCommandEntersTheStageLevelAndSendsALeave)
-{
-	ASSERT_TRUE(IConsoleManager::Get().ProcessUserConsoleInput(TEXT("qv.Dev.BattleMode 0.5 0"), nullptr, Harness.GetWorld()));
-	const ABattleGameMode* Mode = Harness.GetWorld()->GetAuthGameMode<ABattleGameMode>();
-	ASSERT_NE(Mode, nullptr);
-	EXPECT_EQ(Harness.GetWorld()->GetName(), TEXT("stage_Forest"));
-	EXPECT_EQ(Mode->GetLeaveCount(), 1);
-	EXPECT_EQ(Leaves(), 1);
-	EXPECT_GE(Mode->GetStateHistory().Num(), 2);
-}
-
 TEST_F(BattleGameModeTest, TheBattleReadyEventFiresOnceWhenThePlayerJoins)
 {
 	int32 Heard = 0;

@@ -196,11 +196,18 @@ TEST_F(LoginManagerTest, GoogleSheetOutcomesEndEachSignInOnceOnTheGameThread)
 	EXPECT_EQ(UGoogleServicesLibrary::GetLastServerClientID(), TEXT("test-client.apps"));
 }
 
-TEST_F(LoginManagerTest, KeyOnlySignInNeedsAKey)
+TEST_F(LoginManagerTest, KeyOnlySignInNeedsAKeyAndTheDevelopmentTools)
 {
 	EXPECT_EQ(SignIn(ELoginType::None, FString()), 0);
+#if AW_DEVELOPMENT_TOOLS
+	// The developers' key box signs in without a platform user.
 	EXPECT_EQ(SignIn(ELoginType::None, TEXT("developer-key")), 1);
 	EXPECT_EQ(Login->LoginKey, TEXT("developer-key")) << "no platform user: the key stays";
+#else
+	// A typed key would sign in as whichever player owns it: a build without the tools refuses it.
+	EXPECT_EQ(SignIn(ELoginType::None, TEXT("developer-key")), 0);
+	EXPECT_FALSE(Login->IsSign());
+#endif
 }
 
 TEST_F(LoginManagerTest, LinkingAnswersEachOutcomeWithItsCode)

@@ -1,5 +1,8 @@
 #include "UITestFixture.h"
 
+#include <set>
+#include <string>
+
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Engine/Framework/PaperSprite.h"
 #include "Engine/Framework/Texture2D.h"
@@ -161,6 +164,8 @@ TEST_F(FUICommonDefTest, BrushesFromSoftReferences)
 
 TEST_F(FUICommonDefTest, EveryWidgetLayoutOfTheGameReadsIntoItsClass)
 {
+	// The layouts of the panels whose class (of the layout's name) only development builds have.
+	const std::set<std::string> DevelopmentPanels = {"WS_BalanceTest"};
 	int32 Read = 0;
 	for (const char* Folder : {"UI", "Tavik/UI"})
 	{
@@ -179,6 +184,12 @@ TEST_F(FUICommonDefTest, EveryWidgetLayoutOfTheGameReadsIntoItsClass)
 			}
 			const std::string Relative = std::filesystem::relative(Entry.path(), AwTest::GameContentDir()).replace_extension().generic_string();
 			const FString BlueprintPath = FString::Printf("/Game/%s.%s_C", Relative.c_str(), Stem.c_str());
+			// The developers' panels: their classes exist only with the development tools.
+			if (!AW_DEVELOPMENT_TOOLS && DevelopmentPanels.contains(Stem))
+			{
+				EXPECT_EQ(UClass::FindClass(FString(Stem.c_str())), nullptr) << *BlueprintPath << " has its class in this build: list it no more";
+				continue;
+			}
 			std::ifstream In(Entry.path(), std::ios::binary);
 			std::stringstream Text;
 			Text << In.rdbuf();

@@ -162,6 +162,25 @@ TEST_F(FWidgetLayoutTest, DumpCommandPrintsTheViewport)
 	EXPECT_TRUE(Capture.Text.Contains("TextBlock txt_Title SelfHitTestInvisible \"Hello\" [10,20 200x40]")) << *Capture.Text;
 }
 
+TEST_F(FWidgetLayoutTest, ALevelLeavesOutQuietlyAWidgetWhoseRequiredClassThisBuildLacks)
+{
+	// A developers' panel names the class only development builds have: elsewhere it is left out
+	// without an error; where the class exists it is made as any other.
+	Harness.AddMap("WithBuildWidgets", R"({"Actors": [], "Widgets": [
+		{ "Class": "/Game/UI/Test/WL_NotInThisBuild.WL_NotInThisBuild_C", "RequiresClass": "NoSuchPanelClass" },
+		{ "Class": "UMGTestChild", "ZOrder": 7, "RequiresClass": "UMGTestChild" }
+	]})");
+	ASSERT_TRUE(Boot());
+	FUMGErrorCapture Capture;
+	UGameplayStatics::OpenLevel(Harness.GetWorld(), FName("WithBuildWidgets"));
+	Harness.RunFrames(1);
+	const TArray<FWidgetViewport::FEntry>& Entries = FWidgetViewport::Get().GetEntries();
+	ASSERT_EQ(Entries.Num(), 1);
+	EXPECT_EQ(Entries[0].ZOrder, 7);
+	EXPECT_TRUE(Entries[0].Widget->IsA<UUMGTestChild>());
+	EXPECT_TRUE(Capture.Errors.IsEmpty()) << *Capture.Errors.Last();
+}
+
 TEST_F(FWidgetLayoutTest, ALevelMakesItsListedWidgetsInItsWorldAndTravelTakesThemAway)
 {
 	Harness.AddMap("WithWidgets", R"({"Actors": [], "Widgets": [

@@ -1,0 +1,144 @@
+#include "Ashenwarden/Dev/Character/QVPlayerCharacterDemo.h"
+
+#include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
+#include "Ashenwarden/Battle/TeamManager.h"
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
+#include "Ashenwarden/Character/QVPlayerStatusComponent.h"
+#include "Ashenwarden/Core/QVGameServices.h"
+#include "Engine/Character/SkeletalMeshComponent.h"
+#include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/StreamableManager.h"
+#include "Engine/Framework/World.h"
+#include "Engine/Object/Enum.h"
+
+const TCHAR* const AwHeroDemo::HeroHelp =
+	TEXT("qv.Dev.Hero: spawns the player's hero in the running level, prints its skill set, status and looks, teleports it to \"Pre\"");
+
+namespace
+{
+	const TCHAR* HeroClassPath = TEXT("/Game/Tavik/Character/BP_Player.BP_Player_C");
+
+	struct FHeroWatch
+	{
+		TWeakObjectPtr<AQVPlayerCharacter> Hero;
+		// What the demo made for itself and removes again.
+		TWeakObjectPtr<UTeamManager> OwnTeams;
+		TWeakObjectPtr<AQVSpawnObject> OwnSpawner;
+		FTimerHandle Poll;
+		int32 Frames = 0;
+	};
+
+	FString Join(const TArray<int32>& IDs)
+	{
+		FString Text;
+		for (const int32 ID : IDs)
+		{
+			Text += FString::Printf(TEXT("%s%d"), Text.IsEmpty() ? TEXT("") : TEXT(" "), ID);
+		}
+		return Text.IsEmpty() ? FString(TEXT("none")) : Text;
+	}
+
+	void ReportHero(AQVPlayerCharacter& Hero, const TFunction<void(const FString&)>& Report)
+	{
+		TArray<int32> Skills;
+		for (const auto& Entry : Hero.SkillTables_)
+		{
+			Skills.Add(Entry.Key);
+		}
+		Report(FString::Printf(TEXT("skills: slots [%s], usable [%s], %d skill objects, %d montages"), *Join(Hero.SlotBase_SkillIDs_),
+			*Join(Skills), Hero.SkillObjects_.Num(), Hero.SkillAnimMontages_.Num()));
+		const UQVPlayerStatusComponent* Status = Cast<UQVPlayerStatusComponent>(Hero.CharacterStatus);
+		if (Status)
+		{
+			Report(FString::Printf(TEXT("status: HP %s/%s, MP %lld/%lld, attack %s (weight %.2f), dodge %lld, critical %.3f"),
+				*Status->GetCurrentHP().ToString(), *Status->GetMaxHP(false).ToString(), (long long)Status->GetCurrentMP(),
+				(long long)Status->GetMaxMP(), *Status->GetAttackPower().ToString(ENumberViewType::None), Status->Get_SkillBase_DamageWeight(),
+				(long long)Status->GetDodge(false), Status->GetCriticalChance(false)));
+		}
+		const USkeletalMesh* Body = Hero.GetMesh() ? Hero.GetMesh()->GetSkeletalMeshAsset() : nullptr;
+		Report(FString::Printf(TEXT("looks: body %s, weapons [%s] (%d shown), wing %d"), Body ? *Body->GetName() : TEXT("none"),
+			*Join(Hero.GetOverrideWeaponIDs()), Hero.EquipWeapon_.Num(), Hero.GetOverrideWingIDs()));
+	}
+
+	void Finish(FHeroWatch& Watch)
+	{
+		if (AQVPlayerCharacter* Hero = Watch.Hero.Get())
+		{
+			if (UWorld* World = Hero->GetWorld())
+			{
+				World->GetTimerManager().ClearTimer(Watch.Poll);
+			}
+			Hero->PoolEndPlay();
+			Hero->Destroy();
+		}
+		GetGameServices().SetPlayerCharacter(nullptr);
+		if (AQVSpawnObject* Spawner = Watch.OwnSpawner.Get())
+		{
+			Spawner->Destroy();
+		}
+		if (UTeamManager* Teams = Watch.OwnTeams.Get())
+		{
+			Teams->MarkAsGarbage();
+		}
+	}
+}
+
+void AwHeroDemo::HeroCommand(const TArray<FString>& Args, TFunction<void(const FString&)> Report)
+{
+	FEngineLoop* Loop = FEngineLoop::Get();
+	UWorld* World = Loop ? Loop->GetWorld() : nullptr;
+	if (!World)
+	{
+		Report(TEXT("no world"));
+		return;
+	}
+	TSharedPtr<FHeroWatch> Watch = MakeShared<FHeroWatch>();
+	UTeamManager* Teams = UTeamManager::Get();
+	if (!Teams)
+	{
+		Teams = NewObject<UTeamManager>(World);
+		Watch->OwnTeams = Teams;
+	}
+	if (!AQVSpawnObject::Find(World))
+	{
+		FActorSpawnParameters Params;
+		Watch->OwnSpawner = World->SpawnActor<AQVSpawnObject>(nullptr, FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator, Params);
+	}
+	Teams->Init();
+	UClass* HeroClass = StaticLoadClass(AQVPlayerCharacter::StaticClass(), nullptr, HeroClassPath);
+	const FTransform Place(FRotator::ZeroRotator, FVector(300.0, 300.0, 100.0), FVector(1.0, 1.0, 1.0));
+	AQVPlayerCharacter* Hero = Cast<AQVPlayerCharacter>(Teams->CreateCharacter(1, ECharacterCategory::Player, 1, 1.0f, Place, HeroClass));
+	if (!Hero)
+	{
+		Report(FString::Printf(TEXT("no hero: %s"), HeroClass ? TEXT("the team manager made none") : TEXT("its class does not load")));
+		Finish(*Watch);
+		return;
+	}
+	Watch->Hero = Hero;
+	Report(FString::Printf(TEXT("spawned %s (%s) for team %d, registered as the team's hero: %s"), *Hero->GetName(),
+		*Hero->GetClass()->GetName(), Hero->GetTeamID(), Teams->GetPlayerCharacter(1) == Hero ? TEXT("yes") : TEXT("no")));
+	World->GetTimerManager().SetTimer(Watch->Poll, [Watch, Report]() {
+		AQVPlayerCharacter* H = Watch->Hero.Get();
+		if (!H || ++Watch->Frames > 600)
+		{
+			Report(TEXT("the hero's assets did not arrive"));
+			Finish(*Watch);
+			return;
+		}
+		if (!H->IsLoad_Completed_)
+		{
+			return;
+		}
+		ReportHero(*H, Report);
+		UCharacterStatusComponent* Status = H->CharacterStatus;
+		Status->SetCurrentHP(FBigInteger(1));
+		Status->SetCurrentMP(0);
+		const bool bMoved = H->TeleportStage(true);
+		const FVector At = H->GetActorLocation();
+		Report(FString::Printf(TEXT("teleport to Pre: %s at (%.0f, %.0f, %.0f), HP %s/%s, MP %lld, state %s"),
+			bMoved ? TEXT("moved") : TEXT("no such start, stayed"), At.X, At.Y, At.Z, *Status->GetCurrentHP().ToString(),
+			*Status->GetMaxHP(false).ToString(), (long long)Status->GetCurrentMP(),
+			*StaticEnum<ECharState>()->GetNameStringByValue(int64(H->State_))));
+		Finish(*Watch);
+	}, 1.0f / 60.0f, true);
+}

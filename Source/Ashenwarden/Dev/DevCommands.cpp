@@ -1,0 +1,93 @@
+#include "Ashenwarden/Dev/DevCommands.h"
+
+#include <cstdio>
+
+#include "Ashenwarden/Dev/AI/BTNodesDemo.h"
+#include "Ashenwarden/Dev/AI/QVAutoPlayDemo.h"
+#include "Ashenwarden/Dev/Battle/BattleGameModeDemo.h"
+#include "Ashenwarden/Dev/Battle/CombatCoreDemo.h"
+#include "Ashenwarden/Dev/Battle/CompanionsDemo.h"
+#include "Ashenwarden/Dev/Battle/ContentModesDemo.h"
+#include "Ashenwarden/Dev/Battle/CrowdBattle.h"
+#include "Ashenwarden/Dev/Battle/PoolDemo.h"
+#include "Ashenwarden/Dev/Character/CharacterCoreDemo.h"
+#include "Ashenwarden/Dev/Character/QVAIControllerDemo.h"
+#include "Ashenwarden/Dev/Character/QVCharacterAssetsDemo.h"
+#include "Ashenwarden/Dev/Character/QVMonsterDemo.h"
+#include "Ashenwarden/Dev/Character/QVPlayerCharacterDemo.h"
+#include "Ashenwarden/Dev/Character/QVSPCharacterDemo.h"
+#include "Ashenwarden/Dev/Engine/AIDemo.h"
+#include "Ashenwarden/Dev/Engine/AnimDemo.h"
+#include "Ashenwarden/Dev/Skill/DropItemDemo.h"
+#include "Ashenwarden/Dev/Skill/MoveNotifyDemo.h"
+#include "Ashenwarden/Dev/Skill/RangeGuidDrawDemo.h"
+#include "Ashenwarden/Dev/Skill/SkillObjectDemo.h"
+#include "Ashenwarden/Dev/Skill/SkillShootDemo.h"
+#include "Ashenwarden/Dev/Table/SkillTextDemo.h"
+#include "Ashenwarden/Dev/UI/UIDemo.h"
+#include "Engine/Config/ConsoleManager.h"
+
+namespace AwDevCommands
+{
+	void Register()
+	{
+		// Each command registers once, at the first call, for the rest of the program.
+		static FAutoConsoleCommand GAiMoveCommand(TEXT("qv.Dev.AiMove"), AwQVAIDemo::AiMoveHelp,
+			FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([](const TArray<FString>& Args, UWorld* World) { AwQVAIDemo::AiMoveCommand(Args, World); }));
+		static FAutoConsoleCommand GPlayMontageCommand(TEXT("qv.Dev.PlayMontage"), AwAnimDemo::PlayMontageHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args) { AwAnimDemo::PlayMontageCommand(Args, [](const FString& L) { std::printf("  montage: %s\n", *L); }); }));
+		static FAutoConsoleCommand GRunTreeCommand(TEXT("qv.Dev.RunTree"), AwAIDemo::RunTreeHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args) { AwAIDemo::RunTreeCommand(Args, [](const FString& L) { std::printf("  tree: %s\n", *L); }); }));
+		static FAutoConsoleCommand GAiNodesCommand(TEXT("qv.Dev.AiNodes"), AwBTNodesDemo::AiNodesHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args, UWorld* World) { AwBTNodesDemo::AiNodesCommand(Args, World, [](const FString& L) { std::printf("  ai nodes: %s\n", *L); }); }));
+		static FAutoConsoleCommand GPoolCommand(TEXT("qv.Dev.Pool"), AwPoolDemo::PoolHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args, UWorld* World) { AwPoolDemo::PoolCommand(Args, World, [](const FString& L) { std::printf("  pool: %s\n", *L); }); }));
+		static FAutoConsoleCommand GContentCommand(TEXT("qv.Dev.Content"), AwContentModesDemo::ContentHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args) { AwContentModesDemo::ContentCommand(Args, [](const FString& L) { std::printf("  content: %s\n", *L); }); }));
+		static FAutoConsoleCommand GBattleModeCommand(TEXT("qv.Dev.BattleMode"), AwBattleModeDemo::BattleModeHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args) { AwBattleModeDemo::BattleModeCommand(Args, [](const FString& L) { std::printf("  battle: %s\n", *L); }); }));
+		static FAutoConsoleCommand GBuffCommand(TEXT("qv.Dev.Buff"), AwCharacterCoreDemo::BuffHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args) { AwCharacterCoreDemo::BuffCommand(Args, [](const FString& L) { std::printf("  buff: %s\n", *L); }); }));
+		static FAutoConsoleCommand GFightCommand(TEXT("qv.Dev.Fight"), AwCharacterCoreDemo::FightHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args, UWorld* World) {
+				AwCharacterCoreDemo::FightCommand(Args, World, [](const FString& L) { std::printf("  fight: %s\n", *L); });
+			}));
+		static FAutoConsoleCommand GSkillObjectCommand(TEXT("qv.Dev.SkillObject"), AwSkillObjectDemo::SkillObjectHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args, UWorld* World) { AwSkillObjectDemo::SkillObjectCommand(Args, World, [](const FString& L) { std::printf("  skill: %s\n", *L); }); }));
+		static FAutoConsoleCommand GRangeGuideCommand(TEXT("qv.Dev.RangeGuide"), AwRangeGuidDemo::RangeGuideHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args) { AwRangeGuidDemo::RangeGuideCommand(Args, [](const FString& L) { std::printf("  guide: %s\n", *L); }); }));
+		static FAutoConsoleCommand GGimmickCommand(TEXT("qv.Dev.Gimmick"), AwSkillShootDemo::GimmickHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args, UWorld* World) { AwSkillShootDemo::GimmickCommand(Args, World, [](const FString& L) { std::printf("  gimmick: %s\n", *L); }); }));
+		static FAutoConsoleCommand GMoveNotifyCommand(TEXT("qv.Dev.MoveNotify"), AwMoveNotifyDemo::MoveNotifyHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args, UWorld* World) { AwMoveNotifyDemo::MoveNotifyCommand(Args, World, [](const FString& L) { std::printf("  move: %s\n", *L); }); }));
+		static FAutoConsoleCommand GRangeGuideActorCommand(TEXT("qv.Dev.RangeGuideActor"), AwMoveNotifyDemo::RangeGuideActorHelp,
+			FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([](const TArray<FString>& Args, UWorld* World) {
+				AwMoveNotifyDemo::RangeGuideActorCommand(Args, World, [](const FString& L) { std::printf("  guide: %s\n", *L); });
+			}));
+		static FAutoConsoleCommand GShootCommand(TEXT("qv.Dev.Shoot"), AwSkillShootDemo::ShootHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args, UWorld* World) { AwSkillShootDemo::ShootCommand(Args, World, [](const FString& L) { std::printf("  shoot: %s\n", *L); }); }));
+		static FAutoConsoleCommand GSkillTextCommand(TEXT("qv.Dev.SkillText"), AwSkillTextDemo::SkillTextHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args) { AwSkillTextDemo::SkillTextCommand(Args, [](const FString& L) { std::printf("  skill text: %s\n", *L); }); }));
+		static FAutoConsoleCommand GShadowCommand(TEXT("qv.Dev.Shadow"), AwShadowDemo::ShadowHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args, UWorld* World) { AwShadowDemo::ShadowCommand(Args, World, [](const FString& L) { std::printf("  shadow: %s\n", *L); }); }));
+		static FAutoConsoleCommand GBattleBenchCommand(TEXT("qv.Dev.BattleBench"), AwCrowdBattleDemo::BattleBenchHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args, UWorld* World) {
+				AwCrowdBattleDemo::BattleBenchCommand(Args, World, [](const FString& L) { std::printf("  battle: %s\n", *L); });
+			}));
+		static FAutoConsoleCommand GHitRangeCommand(TEXT("qv.Dev.HitRange"), AwCombatCoreDemo::HitRangeHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args, UWorld* World) { AwCombatCoreDemo::HitRangeCommand(Args, World, [](const FString& L) { std::printf("  hit: %s\n", *L); }); }));
+		static FAutoConsoleCommand GMonsterCommand(TEXT("qv.Dev.Monster"), AwMonsterDemo::MonsterHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args, UWorld* World) { AwMonsterDemo::MonsterCommand(Args, World, [](const FString& L) { std::printf("  monster: %s\n", *L); }); }));
+		static FAutoConsoleCommand GDropsCommand(TEXT("qv.Dev.Drops"), AwDropDemo::DropsHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args, UWorld* World) { AwDropDemo::DropsCommand(Args, World, [](const FString& L) { std::printf("  drops: %s\n", *L); }); }));
+		static FAutoConsoleCommand GAutoPlayCommand(TEXT("qv.Dev.AutoPlay"), AwAutoPlayDemo::AutoPlayHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args, UWorld* World) { AwAutoPlayDemo::AutoPlayCommand(Args, World, [](const FString& L) { std::printf("  auto-play: %s\n", *L); }); }));
+		static FAutoConsoleCommand GCharAssetsCommand(TEXT("qv.Dev.CharAssets"), AwCharacterAssetsDemo::CharAssetsHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args) { AwCharacterAssetsDemo::CharAssetsCommand(Args, [](const FString& L) { std::printf("  char: %s\n", *L); }); }));
+		static FAutoConsoleCommand GHeroCommand(TEXT("qv.Dev.Hero"), AwHeroDemo::HeroHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args) { AwHeroDemo::HeroCommand(Args, [](const FString& L) { std::printf("  hero: %s\n", *L); }); }));
+		static FAutoConsoleCommand GCompanionsCommand(TEXT("qv.Dev.Companions"), AwCompanionsDemo::CompanionsHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args, UWorld* World) { AwCompanionsDemo::CompanionsCommand(Args, World, [](const FString& L) { std::printf("  companions: %s\n", *L); }); }));
+		static FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"), AwUIDemo::UIDemoHelp, FConsoleCommandWithArgsDelegate::CreateStatic(&AwUIDemo::RunUIDemo));
+	}
+}

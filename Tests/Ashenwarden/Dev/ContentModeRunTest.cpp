@@ -1,0 +1,216 @@
+// Each content played once as the game plays it, on the embedded offline server: the dungeon enter
+// (2700) and its answer's stage, the content level with its content mode, the boss or the time
+// out, one dungeon leave (2710), its answer and the follow-up. Also the content modes' rules that
+// need a running battle: one leave per tick, and a run whose leave cannot be sent ends instead of
+// waiting.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
+
+#include "Ashenwarden/Battle/BattleModeDevCommands.h"
+#include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Battle/Modes/ContentGameModes.h"
+#include "Ashenwarden/Dev/Battle/ContentModesDemo.h"
+#include "Ashenwarden/Game/QVGameInstance.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Table/GoldStageInfosTable.h"
+#include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Config/ConfigCacheIni.h"
+#include "Engine/Config/ConsoleManager.h"
+#include "Engine/Config/Paths.h"
+#include "Engine/Core/Logging.h"
+#include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/World.h"
+#include "Support/SourceTree.h"
+
+namespace
+{
+	class ContentModeRunTest : public ::testing::Test
+	{
+	protected:
+		void SetUp() override
+		{
+			if (!AwTest::HasGameContent())
+			{
+				GTEST_SKIP() << "no game content";
+			}
+			GLog->SetConsoleVerbosity(ELogVerbosity::Error);
+			Saved = std::filesystem::temp_directory_path() / ("aw_content_mode_test_" + std::to_string(::getpid()));
+			FEngineLoopSettings Settings;
+			Settings.RootDir = FString(AwTest::GameContentDir().parent_path().string());
+			Settings.SavedDir = FString(Saved.string());
+			Settings.GameInstanceClass = UQVGameInstance::StaticClass();
+			Settings.DefaultMap = TEXT("Login");
+			FPaths::SetProjectDir(Settings.RootDir);
+			FPaths::SetProjectSavedDir(Settings.SavedDir);
+			GConfig->Reset();
+			GConfig->AddOverride(FString(), UQVGameInstance::SeedSection, TEXT("Seed"), TEXT("5"));
+			FString Error;
+			ASSERT_TRUE(Loop.Init(Settings, &Error)) << *Error;
+			bBooted = true;
+		}
+		void TearDown() override
+		{
+			if (bBooted)
+			{
+				Loop.Shutdown();
+			}
+			GConfig->ClearOverrides();
+			FPaths::ResetRoots();
+			std::error_code Ignored;
+			std::filesystem::remove_all(Saved, Ignored);
+		}
+
+		AwContentModesDemo::FContentRunResult Run(const TCHAR* Kind, float Seconds = 0.0f)
+		{
+			return AwContentModesDemo::RunContent(Kind, Seconds, [this](const FString& Line) { Lines.Add(Line); });
+		}
+
+		ABattleGameMode* Mode() const { return Loop.GetWorld() ? Loop.GetWorld()->GetAuthGameMode<ABattleGameMode>() : nullptr; }
+
+		FEngineLoop Loop;
+		bool bBooted = false;
+		std::filesystem::path Saved;
+		TArray<FString> Lines;
+	};
+
+	FString Joined(const TArray<FString>& Lines)
+	{
+		FString Text;
+		for (const FString& Line : Lines)
+		{
+			Text += Line + TEXT("\n");
+		}
+		return Text;
+	}
+}
+
+TEST_F(ContentModeRunTest, EveryContentRunsFromItsEnterToItsAnswerAndFollowUp)
+{
+	using EState = EBattleGameState;
+	struct FCase
+	{
+		const TCHAR* Kind;
+		const TCHAR* ModeClass;
+		int32 StageID;
+		EState Answer;
+		// The level the player is in after the answer; empty: the content's own repeat may go on.
+		const TCHAR* FollowUpLevel;
+	};
+	// The hero of a new player cannot beat these bosses in time: the raids, the awaken stage and
+	// the duels end by the time; the damage races report a victory with the time; the defence's
+	// monsters walk around the rocks to the symbol and break it before the time.
+	const FCase Cases[] = {
+		{TEXT("raid"), TEXT("BP_RaidGameMode_C"), 100101, EState::Defeat, TEXT("stage_Forest")},
+		{TEXT("gold"), TEXT("BP_GoldGameMode_C"), 400000, EState::Victory, TEXT("stage_Forest")},
+		{TEXT("worldboss"), TEXT("BP_WorldBossGameMode_C"), 200000, EState::Victory, TEXT("stage_Forest")},
+		{TEXT("defence"), TEXT("BP_DefenceGameMode_C"), 500001, EState::Defeat, TEXT("stage_Forest")},
+		{TEXT("awaken"), TEXT("BP_AwakenGameMode_C"), 800001, EState::Defeat, TEXT("stage_Forest")},
+		{TEXT("treasure"), TEXT("BP_TreasureGameMode_C"), 700000, EState::Defeat, TEXT("")},
+		{TEXT("advancement"), TEXT("BP_AdvancementGameMode_C"), 600000, EState::Defeat, TEXT("stage_Forest")},
+		{TEXT("pvp"), TEXT("BP_PVPGameMode_C"), 300000, EState::Defeat, TEXT("")},
+	};
+	for (const FCase& Case : Cases)
+	{
+		Lines.Reset();
+		const AwContentModesDemo::FContentRunResult Result = Run(Case.Kind);
+		const FString Trace = Joined(Lines);
+		EXPECT_EQ(Result.StageID, Case.StageID) << *Trace;
+		EXPECT_EQ(Result.ModeClass, Case.ModeClass) << *Trace;
+		EXPECT_EQ(Result.Leaves, 1) << *Trace;
+		EXPECT_EQ(Result.Answer, Case.Answer) << *Trace;
+		ASSERT_GE(Result.States.Num(), 3) << *Trace;
+		EXPECT_EQ(Result.States[0], EState::Playing) << *Trace;
+		EXPECT_EQ(Result.States[1], EState::ResWait) << *Trace;
+		EXPECT_EQ(Result.States[2], Case.Answer) << *Trace;
+		if (*Case.FollowUpLevel)
+		{
+			EXPECT_TRUE(Result.FollowUpLevel.Equals(Case.FollowUpLevel, ESearchCase::IgnoreCase)) << *Trace;
+			EXPECT_EQ(Result.FollowUpStage, 101) << *Trace;
+		}
+	}
+}
+
+TEST_F(ContentModeRunTest, ABossKillIsHeardAndReportedOnceAsAClear)
+{
+	ASSERT_EQ(Run(TEXT("raid"), 1.0f).ModeClass, TEXT("BP_RaidGameMode_C")) << *Joined(Lines);
+	TWeakObjectPtr<ARaidGameMode> Raid(Cast<ARaidGameMode>(Mode()));
+	ASSERT_TRUE(Raid.IsValid());
+	ASSERT_NE(Raid->GetBossCharacter(), nullptr);
+	const int32 Before = Raid->GetLeaveCount();
+	// The boss ends at once when it dies; the mode heard the death and reports the clear.
+	Raid->GetBossCharacter()->SetState(ECharState::CS_Death, 0);
+	Loop.RunFrames(1, 1.0f / 60.0f);
+	ASSERT_TRUE(Raid.IsValid());
+	EXPECT_EQ(Raid->GetLeaveCount(), Before + 1);
+	for (int32 Frame = 0; Frame < 120 && Raid.IsValid() && Raid->GetLastLeaveAnswer() == EBattleGameState::Waiting; ++Frame)
+	{
+		Loop.RunFrames(1, 1.0f / 60.0f);
+		EXPECT_EQ(Raid.IsValid() ? Raid->GetLeaveCount() : Before + 1, Before + 1);
+	}
+	ASSERT_TRUE(Raid.IsValid());
+	EXPECT_EQ(Raid->GetLastLeaveAnswer(), EBattleGameState::Victory);
+}
+
+TEST_F(ContentModeRunTest, ARunWhoseLeaveCannotBeSentEndsInsteadOfWaiting)
+{
+	ASSERT_EQ(Run(TEXT("gold"), 1.0f).ModeClass, TEXT("BP_GoldGameMode_C")) << *Joined(Lines);
+	AGoldGameMode* Gold = Cast<AGoldGameMode>(Mode());
+	ASSERT_NE(Gold, nullptr);
+	AwContentMode::Leave(*Gold, 0, 1, FBigInteger(5));
+	EXPECT_EQ(Gold->GetBattleGameState(), EBattleGameState::End);
+	EXPECT_EQ(Gold->GetLeaveCount(), 0);
+}
+
+TEST_F(ContentModeRunTest, GoldDamageMovesThePhaseAndAnnouncesItOnceOnTheNextTick)
+{
+	ASSERT_EQ(Run(TEXT("gold"), 1.0f).ModeClass, TEXT("BP_GoldGameMode_C")) << *Joined(Lines);
+	AGoldGameMode* Gold = Cast<AGoldGameMode>(Mode());
+	ASSERT_NE(Gold, nullptr);
+	TArray<int32> Heard;
+	Gold->OnPhaseChange.AddLambda([&Heard](int32 Phase) { Heard.Add(Phase); });
+	const TArray<const FGoldStageInfoRow*>& Rows = UTableManager::_Instance->GoldStageInfo_GetList();
+	ASSERT_GE(Rows.Num(), 4);
+	// Two steps in one frame: past rows 0 and then past row 2.
+	Gold->OnBossDamage(nullptr, QVUnitInt(Rows[0]->TargetHp + FBigInteger(1)));
+	Gold->OnBossDamage(nullptr, QVUnitInt(Rows[2]->TargetHp - Rows[0]->TargetHp));
+	EXPECT_EQ(Gold->GetCurPhase(), Rows[3]->ID);
+	EXPECT_TRUE(Heard.IsEmpty());
+	Loop.RunFrames(2, 1.0f / 60.0f);
+	EXPECT_EQ(Heard, TArray<int32>({Rows[3]->ID}));
+	EXPECT_EQ(Gold->GetBoss_StartHp(), Rows[2]->TargetHp);
+	EXPECT_EQ(Gold->GetBoss_MaxHp(), Rows[3]->TargetHp);
+
+	// Damage outside Playing changes nothing.
+	Gold->SetBattleGameState(EBattleGameState::ResWait);
+	const FBigInteger Before = Gold->GetAccTotalDamage();
+	Gold->OnBossDamage(nullptr, QVUnitInt(FBigInteger(1000000)));
+	EXPECT_EQ(Gold->GetAccTotalDamage(), Before);
+}
+
+TEST_F(ContentModeRunTest, TheKillOrderRunsAtMostTenThousandAFrame)
+{
+	if (!AwBattleDevCommands::AreAvailable())
+	{
+		GTEST_SKIP() << "no developer commands in this build";
+	}
+	ASSERT_EQ(Run(TEXT("defence"), 1.0f).ModeClass, TEXT("BP_DefenceGameMode_C")) << *Joined(Lines);
+	ABattleGameMode* Defence = Mode();
+	ASSERT_NE(Defence, nullptr);
+	ASSERT_TRUE(IConsoleManager::Get().Exec(TEXT("MonsterDeath 25000"), Loop.GetWorld()));
+	EXPECT_TRUE(Defence->bMonsterDeathCheat_);
+	const int64 Expected[] = {15000, 5000, 0};
+	for (const int64 Left : Expected)
+	{
+		Loop.RunFrames(1, 1.0f / 60.0f);
+		EXPECT_EQ(Defence->MonsterDeathCheatCount_, Left);
+	}
+	EXPECT_FALSE(Defence->bMonsterDeathCheat_);
+	ASSERT_TRUE(IConsoleManager::Get().Exec(TEXT("MonsterDeath 0"), Loop.GetWorld()));
+	Loop.RunFrames(1, 1.0f / 60.0f);
+	EXPECT_FALSE(Defence->bMonsterDeathCheat_);
+}
