@@ -6,6 +6,7 @@
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Core/QVActionRewardServices.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
@@ -13,6 +14,7 @@
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Engine/Config/ConsoleManager.h"
+#include "Engine/Framework/EngineSettings.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Json/JsonObject.h"
 #include "Engine/Json/JsonSerializer.h"
@@ -252,6 +254,26 @@ namespace
 		}
 	}
 
+	void Fps(const TArray<FString>& Args)
+	{
+		int64 Rate = 0;
+		if (ReadInt64(Args, 0, Rate) && Rate >= 0 && Rate <= INT32_MAX)
+		{
+			FEngineSettings::SetMaxFPS(float(Rate));
+			UE_LOG(LogAshenwarden, Display, TEXT("Fps: the frame rate is capped at %lld (0: no cap)"), static_cast<long long>(Rate));
+		}
+	}
+
+	// The content result popup of a won occupation war, as a run shows it; the argument is read by nothing.
+	void TestReward(const TArray<FString>&)
+	{
+		if (IQVActionReward* Reward = FindActionReward())
+		{
+			Reward->Result_Content(true, ERewardKind::OccupationWar, FSimpleDelegate(), FSimpleDelegate());
+			UE_LOG(LogAshenwarden, Display, TEXT("TestReward: the occupation war's result popup was asked for"));
+		}
+	}
+
 	FAutoConsoleCommand GMonsterDeath(TEXT("MonsterDeath"), TEXT("MonsterDeath <count>: simulated monster kills, at most 10000 a frame"),
 		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&MonsterDeath));
 	FAutoConsoleCommand GLevelUp(TEXT("LevelUp"), TEXT("LevelUp <levels>: adds the experience of each next level"),
@@ -274,6 +296,9 @@ namespace
 	FAutoConsoleCommand GRPInfo(TEXT("RPInfo"), TEXT("RPInfo: the server's player refresh"), FConsoleCommandWithArgsDelegate::CreateStatic(&RPInfo));
 	FAutoConsoleCommand GOfflineReward(TEXT("OfflineReward"), TEXT("OfflineReward: a fixed offline-reward answer, as if from the server"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&OfflineReward));
+	FAutoConsoleCommand GFps(TEXT("Fps"), TEXT("Fps <rate>: caps the frame rate (0: no cap)"), FConsoleCommandWithArgsDelegate::CreateStatic(&Fps));
+	FAutoConsoleCommand GTestReward(TEXT("TestReward"), TEXT("TestReward [kind]: the occupation war's result popup, as after a won war"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&TestReward));
 }
 
 void AwBattleDevCommands::Install() { ABattleGameMode::MonsterDeathCheatHook = &AwBattleDevCommands::KillOrderStep; }

@@ -100,19 +100,22 @@ TEST_F(ContentModeRunTest, EveryContentRunsFromItsEnterToItsAnswerAndFollowUp)
 		EState Answer;
 		// The level the player is in after the answer; empty: the content's own repeat may go on.
 		const TCHAR* FollowUpLevel;
+		// What the run's last report says of the fight: the boss or opponent dead, or the damage
+		// the hero dealt (never none: the hero reached its foe and fought).
+		const TCHAR* Fight;
 	};
-	// The hero of a new player cannot beat these bosses in time: the raids, the awaken stage and
-	// the duels end by the time; the damage races report a victory with the time; the defence's
-	// monsters walk around the rocks to the symbol and break it before the time.
+	// A new player's hero fights every content: it walks to the boss or the opponent and the run
+	// ends by the fight. It beats the first raid, treasure, awaken stage and the PvP rookie; the
+	// advancement's trial knight outlasts it; the damage races report their damage.
 	const FCase Cases[] = {
-		{TEXT("raid"), TEXT("BP_RaidGameMode_C"), 100101, EState::Defeat, TEXT("stage_Forest")},
-		{TEXT("gold"), TEXT("BP_GoldGameMode_C"), 400000, EState::Victory, TEXT("stage_Forest")},
-		{TEXT("worldboss"), TEXT("BP_WorldBossGameMode_C"), 200000, EState::Victory, TEXT("stage_Forest")},
-		{TEXT("defence"), TEXT("BP_DefenceGameMode_C"), 500001, EState::Defeat, TEXT("stage_Forest")},
-		{TEXT("awaken"), TEXT("BP_AwakenGameMode_C"), 800001, EState::Defeat, TEXT("stage_Forest")},
-		{TEXT("treasure"), TEXT("BP_TreasureGameMode_C"), 700000, EState::Defeat, TEXT("")},
-		{TEXT("advancement"), TEXT("BP_AdvancementGameMode_C"), 600000, EState::Defeat, TEXT("stage_Forest")},
-		{TEXT("pvp"), TEXT("BP_PVPGameMode_C"), 300000, EState::Defeat, TEXT("")},
+		{TEXT("raid"), TEXT("BP_RaidGameMode_C"), 100101, EState::Victory, TEXT(""), TEXT("251 dead")},
+		{TEXT("gold"), TEXT("BP_GoldGameMode_C"), 400000, EState::Victory, TEXT("stage_Forest"), TEXT("damage ")},
+		{TEXT("worldboss"), TEXT("BP_WorldBossGameMode_C"), 200000, EState::Victory, TEXT("stage_Forest"), TEXT("damage ")},
+		{TEXT("defence"), TEXT("BP_DefenceGameMode_C"), 500001, EState::Victory, TEXT("stage_Forest"), TEXT("symbol ")},
+		{TEXT("awaken"), TEXT("BP_AwakenGameMode_C"), 800001, EState::Victory, TEXT(""), TEXT("208 dead")},
+		{TEXT("treasure"), TEXT("BP_TreasureGameMode_C"), 700000, EState::Victory, TEXT(""), TEXT("201 dead")},
+		{TEXT("advancement"), TEXT("BP_AdvancementGameMode_C"), 600000, EState::Defeat, TEXT("stage_Forest"), TEXT("opponent ")},
+		{TEXT("pvp"), TEXT("BP_PVPGameMode_C"), 300000, EState::Victory, TEXT(""), TEXT(" 1 dead")},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -127,6 +130,11 @@ TEST_F(ContentModeRunTest, EveryContentRunsFromItsEnterToItsAnswerAndFollowUp)
 		EXPECT_EQ(Result.States[0], EState::Playing) << *Trace;
 		EXPECT_EQ(Result.States[1], EState::ResWait) << *Trace;
 		EXPECT_EQ(Result.States[2], Case.Answer) << *Trace;
+		const FString* After = Lines.FindByPredicate([](const FString& Line) { return Line.StartsWith(TEXT("after ")); });
+		ASSERT_NE(After, nullptr) << *Trace;
+		EXPECT_TRUE(After->Contains(Case.Fight)) << *Trace;
+		// The damage races count the hero's hits on their boss.
+		EXPECT_FALSE(After->Contains(TEXT("damage 0,"))) << *Trace;
 		if (*Case.FollowUpLevel)
 		{
 			EXPECT_TRUE(Result.FollowUpLevel.Equals(Case.FollowUpLevel, ESearchCase::IgnoreCase)) << *Trace;
