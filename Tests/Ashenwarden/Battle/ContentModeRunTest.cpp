@@ -106,12 +106,13 @@ TEST_F(ContentModeRunTest, EveryContentRunsFromItsEnterToItsAnswerAndFollowUp)
 	};
 	// A new player's hero fights every content: it walks to the boss or the opponent and the run
 	// ends by the fight. It beats the first raid, treasure, awaken stage and the PvP rookie; the
-	// advancement's trial knight outlasts it; the damage races report their damage.
+	// defence's waves break the symbol and the advancement's trial knight outlasts it; the damage
+	// races report their damage.
 	const FCase Cases[] = {
 		{TEXT("raid"), TEXT("BP_RaidGameMode_C"), 100101, EState::Victory, TEXT(""), TEXT("251 dead")},
 		{TEXT("gold"), TEXT("BP_GoldGameMode_C"), 400000, EState::Victory, TEXT("stage_Forest"), TEXT("damage ")},
 		{TEXT("worldboss"), TEXT("BP_WorldBossGameMode_C"), 200000, EState::Victory, TEXT("stage_Forest"), TEXT("damage ")},
-		{TEXT("defence"), TEXT("BP_DefenceGameMode_C"), 500001, EState::Victory, TEXT("stage_Forest"), TEXT("symbol ")},
+		{TEXT("defence"), TEXT("BP_DefenceGameMode_C"), 500001, EState::Defeat, TEXT("stage_Forest"), TEXT("symbol ")},
 		{TEXT("awaken"), TEXT("BP_AwakenGameMode_C"), 800001, EState::Victory, TEXT(""), TEXT("208 dead")},
 		{TEXT("treasure"), TEXT("BP_TreasureGameMode_C"), 700000, EState::Victory, TEXT(""), TEXT("201 dead")},
 		{TEXT("advancement"), TEXT("BP_AdvancementGameMode_C"), 600000, EState::Defeat, TEXT("stage_Forest"), TEXT("opponent ")},
