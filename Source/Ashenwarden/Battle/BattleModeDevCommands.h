@@ -14,6 +14,7 @@
 //   RPInfo                        the server's player refresh
 //   OfflineReward                 a fixed offline-reward answer, as if the server had sent it
 //   Fps <rate>                    caps the frame rate (0: no cap)
+//   AllSetSkill, AllSetPassive    every skill (attack and active, or passive) to its last awaken level
 //   TestReward [kind]             the occupation war's result popup, as after a won war
 //
 // Game thread only.

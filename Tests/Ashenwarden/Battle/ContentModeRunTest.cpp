@@ -22,6 +22,7 @@
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Config/Paths.h"
+#include "Engine/Framework/EngineSettings.h"
 #include "Engine/Core/Logging.h"
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/World.h"
@@ -222,4 +223,37 @@ TEST_F(ContentModeRunTest, TheKillOrderRunsAtMostTenThousandAFrame)
 	ASSERT_TRUE(IConsoleManager::Get().Exec(TEXT("MonsterDeath 0"), Loop.GetWorld()));
 	Loop.RunFrames(1, 1.0f / 60.0f);
 	EXPECT_FALSE(Defence->bMonsterDeathCheat_);
+}
+
+TEST_F(ContentModeRunTest, TheSkillAndFrameRateCommandsChangeTheRunningGame)
+{
+	if (!AwBattleDevCommands::AreAvailable())
+	{
+		GTEST_SKIP() << "no developer commands in this build";
+	}
+	ASSERT_EQ(Run(TEXT("gold"), 1.0f).ModeClass, TEXT("BP_GoldGameMode_C")) << *Joined(Lines);
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	ASSERT_NE(PlayerData, nullptr);
+	auto AwakenSum = [PlayerData]()
+	{
+		int64 Sum = 0;
+		for (const auto& Entry : UTableManager::_Instance->SKillAwakenGroup_GetAll())
+		{
+			Sum += PlayerData->Common_GetAwakenLevel(EEquipType::Skill, Entry.Key);
+		}
+		return Sum;
+	};
+	const int64 Before = AwakenSum();
+	ASSERT_TRUE(IConsoleManager::Get().Exec(TEXT("AllSetSkill"), Loop.GetWorld()));
+	ASSERT_TRUE(IConsoleManager::Get().Exec(TEXT("AllSetPassive"), Loop.GetWorld()));
+	EXPECT_GE(AwakenSum(), Before);
+	// A second call finds every skill it can raise at its end.
+	const int64 Done = AwakenSum();
+	ASSERT_TRUE(IConsoleManager::Get().Exec(TEXT("AllSetSkill"), Loop.GetWorld()));
+	EXPECT_EQ(AwakenSum(), Done);
+
+	ASSERT_TRUE(IConsoleManager::Get().Exec(TEXT("Fps 30"), Loop.GetWorld()));
+	EXPECT_EQ(FEngineSettings::GetMaxFPS(), 30.0f);
+	ASSERT_TRUE(IConsoleManager::Get().Exec(TEXT("Fps 0"), Loop.GetWorld()));
+	EXPECT_EQ(FEngineSettings::GetMaxFPS(), 0.0f);
 }
