@@ -6,13 +6,17 @@
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Core/QVActionRewardServices.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/ConsoleManager.h"
+#include "Engine/Framework/EngineSettings.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Json/JsonObject.h"
 #include "Engine/Json/JsonSerializer.h"
@@ -257,6 +261,94 @@ namespace
 		}
 	}
 
+	// Every awaken group of the skill table raised to its end: at each awaken level the level's
+	// items are granted and the skill goes to the level's maximum; then, when the next awaken row
+	// is of the wanted kind (passives, or the attack and active skills), its items are granted and
+	// the awaken level rises by one.
+	void AllSetSkillType(bool bPassive)
+	{
+		UQVPlayerDataManager* PlayerData = PlayerDataOrWarn();
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		if (!PlayerData || !Tables)
+		{
+			return;
+		}
+		auto Grant = [PlayerData](const FSkillRow& Row)
+		{
+			for (const FUpgradeNeedItem& Item : Row.AwakenItems)
+			{
+				if (Item.ItemID != 0 && Item.Count > 0)
+				{
+					PlayerData->Item_AddCount(Item.ItemID, QVUnitCount(Item.Count), TEXT("all_set_skill"));
+				}
+			}
+		};
+		auto Fits = [bPassive](ESkillType Type)
+		{
+			return bPassive ? Type == ESkillType::Passive
+							: Type == ESkillType::DefaultAttack || Type == ESkillType::Active || Type == ESkillType::Active_Passive
+					|| Type == ESkillType::Toggle_Active_Passive;
+		};
+		int32 Raised = 0;
+		for (const auto& Entry : Tables->SKillAwakenGroup_GetAll())
+		{
+			const int32 SkillID = Entry.Key;
+			const FSkillAwakenGroup& Group = Entry.Value;
+			for (int32 Step = 0; Step < 100; ++Step)
+			{
+				// A skill not yet awakened reads its first awaken row.
+				const int32 Held = PlayerData->Common_GetAwakenLevel(EEquipType::Skill, SkillID);
+				const int32 Awaken = FMath::Max(Held, 1);
+				const FSkillRow* Row = Group.TableMap.Find(Awaken);
+				if (!Row)
+				{
+					break;
+				}
+				Grant(*Row);
+				const int32 Level = PlayerData->Common_GetLevel(EEquipType::Skill, SkillID);
+				if (Row->MaxLevel > Level)
+				{
+					PlayerData->Common_AddLevel(EEquipType::Skill, SkillID, Row->MaxLevel - Level);
+				}
+				const FSkillRow* Next = Group.TableMap.Find(Awaken + 1);
+				if (!Next || !Fits(Next->SkillType))
+				{
+					break;
+				}
+				Grant(*Next);
+				PlayerData->Common_AddAwakenLevel(EEquipType::Skill, SkillID, 1);
+				if (PlayerData->Common_GetAwakenLevel(EEquipType::Skill, SkillID) == Held)
+				{
+					break;
+				}
+				++Raised;
+			}
+		}
+		PlayerData->SendIdleSync(FServerResponseDelegate());
+		UE_LOG(LogAshenwarden, Display, TEXT("%s: %d awaken steps over %d skill groups"), bPassive ? TEXT("AllSetPassive") : TEXT("AllSetSkill"), Raised,
+			Tables->SKillAwakenGroup_GetAll().Num());
+	}
+
+	void Fps(const TArray<FString>& Args)
+	{
+		int64 Rate = 0;
+		if (ReadInt64(Args, 0, Rate) && Rate >= 0 && Rate <= INT32_MAX)
+		{
+			FEngineSettings::SetMaxFPS(float(Rate));
+			UE_LOG(LogAshenwarden, Display, TEXT("Fps: the frame rate is capped at %lld (0: no cap)"), static_cast<long long>(Rate));
+		}
+	}
+
+	// The content result popup of a won occupation war, as a run shows it; the argument is read by nothing.
+	void TestReward(const TArray<FString>&)
+	{
+		if (IQVActionReward* Reward = FindActionReward())
+		{
+			Reward->Result_Content(true, ERewardKind::OccupationWar, FSimpleDelegate(), FSimpleDelegate());
+			UE_LOG(LogAshenwarden, Display, TEXT("TestReward: the occupation war's result popup was asked for"));
+		}
+	}
+
 	FAutoConsoleCommand GMonsterDeath(TEXT("MonsterDeath"), TEXT("MonsterDeath <count>: simulated monster kills, at most 10000 a frame"),
 		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&MonsterDeath));
 	FAutoConsoleCommand GLevelUp(TEXT("LevelUp"), TEXT("LevelUp <levels>: adds the experience of each next level"),
@@ -279,6 +371,13 @@ namespace
 	FAutoConsoleCommand GRPInfo(TEXT("RPInfo"), TEXT("RPInfo: the server's player refresh"), FConsoleCommandWithArgsDelegate::CreateStatic(&RPInfo));
 	FAutoConsoleCommand GOfflineReward(TEXT("OfflineReward"), TEXT("OfflineReward: a fixed offline-reward answer, as if from the server"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&OfflineReward));
+	FAutoConsoleCommand GAllSetSkill(TEXT("AllSetSkill"), TEXT("AllSetSkill: every attack and active skill to its last awaken level and its maximum level"),
+		FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>&) { AllSetSkillType(false); }));
+	FAutoConsoleCommand GAllSetPassive(TEXT("AllSetPassive"), TEXT("AllSetPassive: every passive skill to its last awaken level and its maximum level"),
+		FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>&) { AllSetSkillType(true); }));
+	FAutoConsoleCommand GFps(TEXT("Fps"), TEXT("Fps <rate>: caps the frame rate (0: no cap)"), FConsoleCommandWithArgsDelegate::CreateStatic(&Fps));
+	FAutoConsoleCommand GTestReward(TEXT("TestReward"), TEXT("TestReward [kind]: the occupation war's result popup, as after a won war"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&TestReward));
 }
 
 bool AwBattleDevCommands::AreAvailable() { return true; }

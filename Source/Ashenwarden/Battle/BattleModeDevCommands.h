@@ -13,6 +13,9 @@
 //   CopyChar <player id>          the server's character copy
 //   RPInfo                        the server's player refresh
 //   OfflineReward                 a fixed offline-reward answer, as if the server had sent it
+//   Fps <rate>                    caps the frame rate (0: no cap)
+//   AllSetSkill, AllSetPassive    every skill (attack and active, or passive) to its last awaken level
+//   TestReward [kind]             the occupation war's result popup, as after a won war
 //
 // Game thread only.
 #pragma once

@@ -1,5 +1,6 @@
 // ABattlePortalBox: a trigger volume a battle level may place at a stage's exit. It tells whether it
 // leads to the next stage and hears actors entering and leaving it; it changes no stage itself.
+// Levels place it: { "Class": "BattlePortalBox", "Extent": [x, y, z], "NextStage": [1] }.
 //
 // Game thread only.
 #pragma once
@@ -14,6 +15,8 @@ public:
 	ABattlePortalBox();
 	void PostInitProperties() override;
 	void BeginPlay() override;
+	// The box's extent and, from "NextStage": [0] or [1], whether it leads on.
+	void ApplyLevelProperties(const FLevelActorProperties& Properties) override;
 
 	void OnOverlapBegin(AActor* OverlappedActor, AActor* OtherActor);
 	void OnOverlapEnd(AActor* OverlappedActor, AActor* OtherActor);

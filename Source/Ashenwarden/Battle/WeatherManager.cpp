@@ -151,6 +151,7 @@ void AWeatherManager::StartFlash()
 	}
 	ThunderOn_ = true;
 	++FlashCount_;
+	UE_LOG(LogAshenwarden, Display, TEXT("Weather %s: lightning flash %d"), *GetName(), FlashCount_);
 }
 
 void AWeatherManager::Tick(float DeltaSeconds)

@@ -828,4 +828,3 @@ void AQVCharacter::SpawnEffectData(const FString& EffectDataAssetPath)
 	FEngineEventLog::Get().Add(TEXT("Effect"), GetName(), EffectDataAssetPath);
 }
 USceneComponent* AQVCharacter::SpawnEffectFromData(const UEffectDataAsset&, USceneComponent*) { return nullptr; }
-void AQVCharacter::ShowMesmerizedMaterial(EMesmerizedState, const FString&) {}

@@ -274,6 +274,18 @@ void AQVPlayerCharacter::ResetCharacter()
 			Anim->StopAllMontages(0.0f);
 		}
 	}
+	// A hero that died comes back: out of the death state and at full health. Standing up alone
+	// refuses a dead character, and a stage restarted around a dead hero would be lost again at
+	// once, over and over.
+	if (IsDead())
+	{
+		State_ = ECharState::CS_Stand;
+		if (UQVPlayerDataManager* Player = UQVPlayerDataManager::Get())
+		{
+			Player->SetFullHP();
+			Player->SetFullMP();
+		}
+	}
 	SetStateStand();
 	UpdateSKillData();
 	if (CharacterMesEffect)

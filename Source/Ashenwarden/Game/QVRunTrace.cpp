@@ -29,6 +29,14 @@ namespace
 	FString StageOutcome(const FQVRunTrace::FStage& Stage)
 	{
 		FString Line = FString::Printf(TEXT("%lld kills, gold %s"), static_cast<long long>(Stage.Kills), *GoldText(Stage.Gold));
+		if (Stage.BossID != 0)
+		{
+			Line += FString::Printf(TEXT(", boss %d %s"), Stage.BossID, Stage.bBossKilled ? TEXT("killed") : TEXT("alive"));
+		}
+		if (Stage.HeroDeaths > 0)
+		{
+			Line += FString::Printf(TEXT(", hero died %d"), Stage.HeroDeaths);
+		}
 		for (const FQVRunTrace::FLeave& Leave : Stage.Leaves)
 		{
 			Line += FString::Printf(TEXT("; leave %lld kills -> %s"), static_cast<long long>(Leave.Kills),
@@ -94,6 +102,7 @@ void FQVRunTrace::Observe()
 	if (bOpen && CurrentMode.Get() == Mode)
 	{
 		CountDeaths();
+		WatchHero(Mode);
 		WatchLeaves(Mode);
 		bCounted = true;
 	}
@@ -116,6 +125,7 @@ void FQVRunTrace::Observe()
 	if (!bCounted)
 	{
 		CountDeaths();
+		WatchHero(Mode);
 		WatchLeaves(Mode);
 	}
 	FStage& Stage = Stages.Last();
@@ -186,6 +196,10 @@ void FQVRunTrace::CountDeaths()
 				if (bOpen && !Stages.IsEmpty())
 				{
 					++Stages.Last().Kills;
+					if (Stages.Last().BossID != 0 && Monster->GetCharacterID() == Stages.Last().BossID)
+					{
+						Stages.Last().bBossKilled = true;
+					}
 				}
 			}
 			It.RemoveCurrent();
@@ -199,6 +213,36 @@ void FQVRunTrace::CountDeaths()
 			Alive.Add(Monster, Monster);
 		}
 	}
+	// The stage's boss, once it stands on the field.
+	const UBattleStageManager* StageManager = UBattleStageManager::_Instance.Get();
+	const int32 BossID = StageManager ? StageManager->BossMonsterID_ : 0;
+	if (bOpen && !Stages.IsEmpty() && BossID != 0 && Stages.Last().BossID == 0 && StageManager->GetCurrentStageID() == Stages.Last().StageID)
+	{
+		for (const TWeakObjectPtr<AQVCharacter>& Entry : Teams->GetMonsterEntries())
+		{
+			const AQVCharacter* Monster = Entry.Get();
+			if (Monster && !Monster->IsDead() && Monster->GetCharacterID() == BossID)
+			{
+				Stages.Last().BossID = BossID;
+				break;
+			}
+		}
+	}
+}
+
+void FQVRunTrace::WatchHero(const ABattleGameMode* Mode)
+{
+	const AQVCharacter* Hero = Mode ? Mode->GetPlayerCharacter() : nullptr;
+	const bool bDead = Hero && Hero->IsDead();
+	if (bDead && !bHeroWasDead && bOpen && !Stages.IsEmpty())
+	{
+		++Stages.Last().HeroDeaths;
+		if (OnLine)
+		{
+			OnLine(FString::Printf(TEXT("%s: the hero died at %.1f s"), *StageCore(Stages.Last()), SimulatedSeconds));
+		}
+	}
+	bHeroWasDead = bDead;
 }
 
 void FQVRunTrace::WatchLeaves(const ABattleGameMode* Mode)

@@ -42,6 +42,11 @@ public:
 		// Gold gained while the stage ran (the player's gold at the end minus at the entry).
 		FBigInteger Gold;
 		TArray<FLeave> Leaves;
+		// The stage's boss (its character id) once seen on the field, 0 when none came; whether it died.
+		int32 BossID = 0;
+		bool bBossKilled = false;
+		// How often the hero died while the stage ran.
+		int32 HeroDeaths = 0;
 	};
 	struct FKill
 	{
@@ -102,6 +107,7 @@ private:
 	void OpenStage(int32 StageID, EBattleKind Kind);
 	void CloseStage();
 	void CountDeaths();
+	void WatchHero(const ABattleGameMode* Mode);
 	void WatchLeaves(const ABattleGameMode* Mode);
 	static FBigInteger ReadGold();
 
@@ -120,6 +126,7 @@ private:
 	FBigInteger TotalGold;
 	int32 SeenLeaves = 0;
 	bool bLeaveAnswered = true;
+	bool bHeroWasDead = false;
 	// The monsters seen alive and not yet counted dead.
 	TMap<const AQVCharacter*, TWeakObjectPtr<AQVCharacter>> Alive;
 };

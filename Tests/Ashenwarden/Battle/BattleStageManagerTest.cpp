@@ -261,7 +261,7 @@ TEST_F(BattleStageManagerTest, AStageMoveTravelsAndTheNextMoveRestartsThere)
 	ASSERT_TRUE(Stages->MoveStage(false));
 	EXPECT_EQ(Stages->GetCurrentStageID(), 104);
 	EXPECT_FALSE(Harness.Loop.HasPendingTravel());
-	EXPECT_EQ(Character->GetActorLocation(), FVector(1200, 0, 100)) << "the \"Next\" start";
+	EXPECT_EQ(Character->GetActorLocation(), FVector(700, 0, 100)) << "the \"Next\" start";
 	ASSERT_TRUE(Stages->MoveStage(true));
 	EXPECT_EQ(Character->GetActorLocation(), FVector(-1200, 0, 100)) << "the \"Pre\" start";
 	// The first stage has no previous one: moving back restarts it at its "Pre" start.

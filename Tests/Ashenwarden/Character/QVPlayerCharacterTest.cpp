@@ -72,6 +72,23 @@ TEST_F(HeroTest, TeleportStageLandsOnTheTaggedStartAtFullHealthAndMana)
 	EXPECT_NEAR(Hero->GetActorRotation().Yaw, 180.0, 1e-3) << "the start's rotation";
 }
 
+TEST_F(HeroTest, ResetCharacterBringsADeadHeroBackStandingAtFullHealth)
+{
+	AQVPlayerCharacter* Hero = World.SpawnHero();
+	UCharacterStatusComponent* Status = Hero->CharacterStatus;
+	Status->SetCurrentHP(FBigInteger(0));
+	Hero->SetState(ECharState::CS_Death, 0);
+	ASSERT_TRUE(Hero->IsDead());
+	Hero->ResetCharacter();
+	EXPECT_FALSE(Hero->IsDead());
+	EXPECT_EQ(Hero->State_, ECharState::CS_Stand);
+	EXPECT_EQ(Status->GetCurrentHP(), Status->GetMaxHP(false));
+	// A living hero keeps its health: only the dead are refilled.
+	Status->SetCurrentHP(FBigInteger(5));
+	Hero->ResetCharacter();
+	EXPECT_EQ(Status->GetCurrentHP(), FBigInteger(5));
+}
+
 TEST_F(HeroTest, TeleportStageWithoutItsStartStaysAndStillRefills)
 {
 	AQVPlayerCharacter* Hero = World.SpawnHero();

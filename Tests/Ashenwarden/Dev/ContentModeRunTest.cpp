@@ -22,6 +22,7 @@
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Config/Paths.h"
+#include "Engine/Framework/EngineSettings.h"
 #include "Engine/Core/Logging.h"
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/World.h"
@@ -100,19 +101,23 @@ TEST_F(ContentModeRunTest, EveryContentRunsFromItsEnterToItsAnswerAndFollowUp)
 		EState Answer;
 		// The level the player is in after the answer; empty: the content's own repeat may go on.
 		const TCHAR* FollowUpLevel;
+		// What the run's last report says of the fight: the boss or opponent dead, or the damage
+		// the hero dealt (never none: the hero reached its foe and fought).
+		const TCHAR* Fight;
 	};
-	// The hero of a new player cannot beat these bosses in time: the raids, the awaken stage and
-	// the duels end by the time; the damage races report a victory with the time; the defence's
-	// monsters walk around the rocks to the symbol and break it before the time.
+	// A new player's hero fights every content: it walks to the boss or the opponent and the run
+	// ends by the fight. It beats the first raid, treasure, awaken stage and the PvP rookie; the
+	// defence's waves break the symbol and the advancement's trial knight outlasts it; the damage
+	// races report their damage.
 	const FCase Cases[] = {
-		{TEXT("raid"), TEXT("BP_RaidGameMode_C"), 100101, EState::Defeat, TEXT("stage_Forest")},
-		{TEXT("gold"), TEXT("BP_GoldGameMode_C"), 400000, EState::Victory, TEXT("stage_Forest")},
-		{TEXT("worldboss"), TEXT("BP_WorldBossGameMode_C"), 200000, EState::Victory, TEXT("stage_Forest")},
-		{TEXT("defence"), TEXT("BP_DefenceGameMode_C"), 500001, EState::Defeat, TEXT("stage_Forest")},
-		{TEXT("awaken"), TEXT("BP_AwakenGameMode_C"), 800001, EState::Defeat, TEXT("stage_Forest")},
-		{TEXT("treasure"), TEXT("BP_TreasureGameMode_C"), 700000, EState::Defeat, TEXT("")},
-		{TEXT("advancement"), TEXT("BP_AdvancementGameMode_C"), 600000, EState::Defeat, TEXT("stage_Forest")},
-		{TEXT("pvp"), TEXT("BP_PVPGameMode_C"), 300000, EState::Defeat, TEXT("")},
+		{TEXT("raid"), TEXT("BP_RaidGameMode_C"), 100101, EState::Victory, TEXT(""), TEXT("251 dead")},
+		{TEXT("gold"), TEXT("BP_GoldGameMode_C"), 400000, EState::Victory, TEXT("stage_Forest"), TEXT("damage ")},
+		{TEXT("worldboss"), TEXT("BP_WorldBossGameMode_C"), 200000, EState::Victory, TEXT("stage_Forest"), TEXT("damage ")},
+		{TEXT("defence"), TEXT("BP_DefenceGameMode_C"), 500001, EState::Defeat, TEXT("stage_Forest"), TEXT("symbol ")},
+		{TEXT("awaken"), TEXT("BP_AwakenGameMode_C"), 800001, EState::Victory, TEXT(""), TEXT("208 dead")},
+		{TEXT("treasure"), TEXT("BP_TreasureGameMode_C"), 700000, EState::Victory, TEXT(""), TEXT("201 dead")},
+		{TEXT("advancement"), TEXT("BP_AdvancementGameMode_C"), 600000, EState::Defeat, TEXT("stage_Forest"), TEXT("opponent ")},
+		{TEXT("pvp"), TEXT("BP_PVPGameMode_C"), 300000, EState::Victory, TEXT(""), TEXT(" 1 dead")},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -127,6 +132,11 @@ TEST_F(ContentModeRunTest, EveryContentRunsFromItsEnterToItsAnswerAndFollowUp)
 		EXPECT_EQ(Result.States[0], EState::Playing) << *Trace;
 		EXPECT_EQ(Result.States[1], EState::ResWait) << *Trace;
 		EXPECT_EQ(Result.States[2], Case.Answer) << *Trace;
+		const FString* After = Lines.FindByPredicate([](const FString& Line) { return Line.StartsWith(TEXT("after ")); });
+		ASSERT_NE(After, nullptr) << *Trace;
+		EXPECT_TRUE(After->Contains(Case.Fight)) << *Trace;
+		// The damage races count the hero's hits on their boss.
+		EXPECT_FALSE(After->Contains(TEXT("damage 0,"))) << *Trace;
 		if (*Case.FollowUpLevel)
 		{
 			EXPECT_TRUE(Result.FollowUpLevel.Equals(Case.FollowUpLevel, ESearchCase::IgnoreCase)) << *Trace;
@@ -213,4 +223,37 @@ TEST_F(ContentModeRunTest, TheKillOrderRunsAtMostTenThousandAFrame)
 	ASSERT_TRUE(IConsoleManager::Get().Exec(TEXT("MonsterDeath 0"), Loop.GetWorld()));
 	Loop.RunFrames(1, 1.0f / 60.0f);
 	EXPECT_FALSE(Defence->bMonsterDeathCheat_);
+}
+
+TEST_F(ContentModeRunTest, TheSkillAndFrameRateCommandsChangeTheRunningGame)
+{
+	if (!AwBattleDevCommands::AreAvailable())
+	{
+		GTEST_SKIP() << "no developer commands in this build";
+	}
+	ASSERT_EQ(Run(TEXT("gold"), 1.0f).ModeClass, TEXT("BP_GoldGameMode_C")) << *Joined(Lines);
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	ASSERT_NE(PlayerData, nullptr);
+	auto AwakenSum = [PlayerData]()
+	{
+		int64 Sum = 0;
+		for (const auto& Entry : UTableManager::_Instance->SKillAwakenGroup_GetAll())
+		{
+			Sum += PlayerData->Common_GetAwakenLevel(EEquipType::Skill, Entry.Key);
+		}
+		return Sum;
+	};
+	const int64 Before = AwakenSum();
+	ASSERT_TRUE(IConsoleManager::Get().Exec(TEXT("AllSetSkill"), Loop.GetWorld()));
+	ASSERT_TRUE(IConsoleManager::Get().Exec(TEXT("AllSetPassive"), Loop.GetWorld()));
+	EXPECT_GE(AwakenSum(), Before);
+	// A second call finds every skill it can raise at its end.
+	const int64 Done = AwakenSum();
+	ASSERT_TRUE(IConsoleManager::Get().Exec(TEXT("AllSetSkill"), Loop.GetWorld()));
+	EXPECT_EQ(AwakenSum(), Done);
+
+	ASSERT_TRUE(IConsoleManager::Get().Exec(TEXT("Fps 30"), Loop.GetWorld()));
+	EXPECT_EQ(FEngineSettings::GetMaxFPS(), 30.0f);
+	ASSERT_TRUE(IConsoleManager::Get().Exec(TEXT("Fps 0"), Loop.GetWorld()));
+	EXPECT_EQ(FEngineSettings::GetMaxFPS(), 0.0f);
 }

@@ -19,6 +19,7 @@
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Core/BigInteger.h"
 #include "Ashenwarden/Core/QVUnitInt.h"
+#include "Ashenwarden/Core/TableDefs.h"
 #include "Ashenwarden/Character/QVMonsterBattleServices.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
 #include "Engine/Object/Delegate.h"
@@ -152,77 +153,106 @@ struct FPhaseLadder
 	bool bAscending_ = true;
 };
 
-class AGoldGameMode : public ABattleGameMode
+// What the two damage races share: the boss (shown beside the HUD), the phase ladder, its one
+// announcement a frame, and the run that ends by a leave reported as a victory with its damage.
+class APhaseGameModeBase : public ABattleGameMode
 {
-	AW_CLASS(AGoldGameMode, ABattleGameMode)
+	AW_CLASS(APhaseGameModeBase, ABattleGameMode)
 
 public:
-	EGameMode GetGameMode() const override { return EGameMode::Gold; }
 	int32 GetCurPhase() const override { return Ladder_.Cur_Phase_; }
 	void OnHUDWidgetCreate(UUserWidget* Widget) override;
-	void OnUpdate_InitStageInfo() override;
-	void OnCharacterCreate(AQVCharacter* Character) override;
-	void OnUpdateGameState() override;
 
 	// The boss's damage event (only while Playing).
 	void OnBossDamage(AQVCharacter* Character, QVUnitInt Damage);
-	// The phase update on the accumulated damage (the table's TargetHp thresholds).
-	void Update_PhaseInfo();
 	void PhaseChange();
 
-	FBigInteger GetBoss_MaxHp() const { return Ladder_.EndHp_; }
 	FBigInteger GetBoss_StartHp() const { return Ladder_.StartHp_; }
-	const FBigInteger& GetAccTotalDamage() const { return AccTotalDamage_; }
-	const FBigInteger& GetLastTargetDmg() const { return LastTargetDmg_; }
 	const FPhaseLadder& GetLadder() const { return Ladder_; }
-	AQVCharacter* GetBossCharacter() const { return BossCharacter_.Get(); }
 	bool IsPhaseChangePending() const { return PhaseTickHandler.IsValid(); }
+	virtual AQVCharacter* GetBossCharacter() const { return nullptr; }
 
 	FOnPhaseChange OnPhaseChange;
 
-private:
-	TWeakObjectPtr<AQVCharacter> BossCharacter_;
-	FBigInteger AccTotalDamage_;
-	FBigInteger LastTargetDmg_;
+protected:
+	// The damage the ladder reads (the accumulated damage, or the phase run's damage).
+	virtual FBigInteger& LadderDamage() = 0;
+	// What goes back by the new phase's start when the phase changes.
+	virtual FBigInteger& RestartedDamage() = 0;
+	// The phase update: once the ladder's damage passes the phase's end the ladder moves on; the
+	// change is announced on the next tick.
+	void AdvanceLadder();
+	// A new run: the table's thresholds and ids, phase 1, the totals at 0.
+	void ResetRun(TArray<FBigInteger> Thresholds, TArray<int32> PhaseIDs);
+	// The stage's boss, with an error when the stage spawns none (the run then ends by its time).
+	void SpawnBoss(const TCHAR* ModeName) const;
+	// The per-tick states: in Playing a run that ends sends its leave as a victory with the damage
+	// and completes the content's guide quest once; Defeat and Victory go to End, AutoNext to Playing.
+	void UpdateRunState(bool bRunEnds, const FBigInteger& Damage, EGuideQuestKind GuideQuest);
+
 	FPhaseLadder Ladder_;
 	FTimerHandle PhaseTickHandler;
 	bool bGuideQuestDone_ = false;
 };
 
-class AWorldBossGameMode : public ABattleGameMode
+class AGoldGameMode : public APhaseGameModeBase
 {
-	AW_CLASS(AWorldBossGameMode, ABattleGameMode)
+	AW_CLASS(AGoldGameMode, APhaseGameModeBase)
 
 public:
-	EGameMode GetGameMode() const override { return EGameMode::WorldBoss; }
-	int32 GetCurPhase() const override { return Ladder_.Cur_Phase_; }
-	void OnHUDWidgetCreate(UUserWidget* Widget) override;
+	EGameMode GetGameMode() const override { return EGameMode::Gold; }
 	void OnUpdate_InitStageInfo() override;
 	void OnCharacterCreate(AQVCharacter* Character) override;
 	void OnUpdateGameState() override;
 
-	void OnBossDamage(AQVCharacter* Character, QVUnitInt Damage);
+	// The phase update on the accumulated damage (the table's TargetHp thresholds).
+	void Update_PhaseInfo() { AdvanceLadder(); }
+
+	FBigInteger GetBoss_MaxHp() const { return Ladder_.EndHp_; }
+	const FBigInteger& GetAccTotalDamage() const { return AccTotalDamage_; }
+	const FBigInteger& GetLastTargetDmg() const { return LastTargetDmg_; }
+	AQVCharacter* GetBossCharacter() const override { return BossCharacter_.Get(); }
+
+protected:
+	FBigInteger& LadderDamage() override { return AccTotalDamage_; }
+	// The shown damage restarts from the phase's start only when the phase changes.
+	FBigInteger& RestartedDamage() override { return TotalDamage_; }
+
+private:
+	TWeakObjectPtr<AQVCharacter> BossCharacter_;
+	FBigInteger AccTotalDamage_;
+	FBigInteger LastTargetDmg_;
+};
+
+class AWorldBossGameMode : public APhaseGameModeBase
+{
+	AW_CLASS(AWorldBossGameMode, APhaseGameModeBase)
+
+public:
+	EGameMode GetGameMode() const override { return EGameMode::WorldBoss; }
+	void OnUpdate_InitStageInfo() override;
+	void OnCharacterCreate(AQVCharacter* Character) override;
+	void OnUpdateGameState() override;
+
 	// The phase update on the damage of the phase run (the table's HP thresholds).
-	void Update_WorldBossPhase();
-	void PhaseChange();
+	void Update_WorldBossPhase() { AdvanceLadder(); }
 
 	const FBigInteger& GetBoss_MaxHp() const { return Ladder_.EndHp_; }
-	FBigInteger GetBoss_StartHp() const { return Ladder_.StartHp_; }
 	FBigInteger GetBoss_CurHpCalc() const { return Ladder_.EndHp_ - StepTotalDamage_; }
 	// The current phase's row, or null.
 	const FWorldBossStageInfoRow* GetCurPhaseRow() const;
-	const FPhaseLadder& GetLadder() const { return Ladder_; }
-	AQVCharacter* GetBossCharacter() const;
+	AQVCharacter* GetBossCharacter() const override;
 
-	FOnPhaseChange OnPhaseChange;
+protected:
+	// The phase run's damage restarts only when the phase changes, so the last phase's bar empties
+	// instead of refilling on every hit.
+	FBigInteger& LadderDamage() override { return StepTotalDamage_; }
+	FBigInteger& RestartedDamage() override { return StepTotalDamage_; }
 
 private:
 	TWeakObjectPtr<AQVRaidWorldBossCharacter> BossCharacter_;
 	FBigInteger StepTotalDamage_;
-	FPhaseLadder Ladder_;
 	TArray<const FWorldBossStageInfoRow*> PhaseRows_;
-	FTimerHandle PhaseTickHandler;
-	bool bGuideQuestDone_ = false;
 };
 
 // ---- Defence ------------------------------------------------------------------------------------

@@ -84,84 +84,108 @@ namespace
 			Value = FBigInteger(0);
 		}
 	}
+}
 
+// ---- What the damage races share -----------------------------------------------------------------
+
+void APhaseGameModeBase::OnHUDWidgetCreate(UUserWidget* Widget)
+{
+	Super::OnHUDWidgetCreate(Widget);
+	AwContentMode::ShowBoss(GetBossCharacter());
+}
+
+void APhaseGameModeBase::OnBossDamage(AQVCharacter* Character, QVUnitInt Damage)
+{
+	if (GetBattleGameState() != EBattleGameState::Playing)
+	{
+		return;
+	}
+	const FBigInteger Amount(Damage);
+	TotalDamage_ += Amount;
+	LadderDamage() += Amount;
+	AdvanceLadder();
+}
+
+void APhaseGameModeBase::AdvanceLadder()
+{
+	const FBigInteger& Damage = LadderDamage();
+	if (!Ladder_.PassesEnd(Damage))
+	{
+		return;
+	}
+	if (Ladder_.Update(Damage))
+	{
+		SubtractClamped(RestartedDamage(), Ladder_.StartHp_);
+	}
 	// One announcement on the next tick, however many steps the frame takes.
-	template <typename TMode>
-	void SchedulePhaseChange(TMode& Mode, FTimerHandle& Handle)
+	if (UWorld* World = GetWorld(); World && !PhaseTickHandler.IsValid())
 	{
-		UWorld* World = Mode.GetWorld();
-		if (!World || Handle.IsValid())
-		{
-			return;
-		}
-		Handle = World->GetTimerManager().SetTimerForNextTick(&Mode, &TMode::PhaseChange);
+		PhaseTickHandler = World->GetTimerManager().SetTimerForNextTick(this, &APhaseGameModeBase::PhaseChange);
 	}
+}
 
-	// A phase mode's boss damage while its run plays: the run's total and the damage its ladder reads
-	// grow by it. False (nothing counted) once the run no longer plays.
-	bool CountBossDamage(const ABattleGameMode& Mode, QVUnitInt Damage, FBigInteger& Total, FBigInteger& LadderDamage)
+void APhaseGameModeBase::PhaseChange()
+{
+	OnPhaseChange.Broadcast(Ladder_.Cur_Phase_);
+	if (UWorld* World = GetWorld(); World && PhaseTickHandler.IsValid())
 	{
-		if (Mode.GetBattleGameState() != EBattleGameState::Playing)
-		{
-			return false;
-		}
-		const FBigInteger Amount(Damage);
-		Total += Amount;
-		LadderDamage += Amount;
-		return true;
+		World->GetTimerManager().ClearTimer(PhaseTickHandler);
 	}
+	PhaseTickHandler.Invalidate();
+}
 
-	// Once the ladder's damage passes the phase's end the ladder moves on; when the phase changed,
-	// Restarted goes back by the new phase's start, and the change is announced on the next tick.
-	template <typename TMode>
-	void AdvanceLadder(TMode& Mode, FPhaseLadder& Ladder, FTimerHandle& Handle, const FBigInteger& LadderDamage, FBigInteger& Restarted)
+void APhaseGameModeBase::ResetRun(TArray<FBigInteger> Thresholds, TArray<int32> PhaseIDs)
+{
+	TotalDamage_ = FBigInteger(0);
+	LadderDamage() = FBigInteger(0);
+	bGuideQuestDone_ = false;
+	Ladder_.Reset(MoveTemp(Thresholds), MoveTemp(PhaseIDs));
+}
+
+void APhaseGameModeBase::SpawnBoss(const TCHAR* ModeName) const
+{
+	if (const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get())
 	{
-		if (!Ladder.PassesEnd(LadderDamage))
-		{
-			return;
-		}
-		if (Ladder.Update(LadderDamage))
-		{
-			SubtractClamped(Restarted, Ladder.StartHp_);
-		}
-		SchedulePhaseChange(Mode, Handle);
+		Stages->BossSpawn(FTransform::Identity);
 	}
-
-	template <typename TMode>
-	void AnnouncePhase(TMode& Mode, FTimerHandle& Handle, FOnPhaseChange& Event, int32 Phase)
+	if (!GetBossCharacter())
 	{
-		Event.Broadcast(Phase);
-		if (UWorld* World = Mode.GetWorld(); World && Handle.IsValid())
-		{
-			World->GetTimerManager().ClearTimer(Handle);
-		}
-		Handle.Invalidate();
+		UE_LOG(LogAshenwarden, Error, TEXT("%s: stage %d spawned no boss; the run ends by its time limit"), ModeName, AwContentMode::CurrentStageID());
 	}
+}
 
-	void CompleteGuideQuest(EGuideQuestKind Kind, bool& bDone)
+void APhaseGameModeBase::UpdateRunState(bool bRunEnds, const FBigInteger& Damage, EGuideQuestKind GuideQuest)
+{
+	switch (GameState_)
 	{
-		UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-		if (!bDone && PlayerData)
+	case EBattleGameState::Playing:
+		if (bRunEnds)
 		{
-			PlayerData->GuideQuest_AddComplete(Kind, 1, 0);
-			bDone = true;
+			AwContentMode::Leave(*this, AwContentMode::CurrentStageID(), 1, Damage);
+			UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			if (!bGuideQuestDone_ && PlayerData)
+			{
+				PlayerData->GuideQuest_AddComplete(GuideQuest, 1, 0);
+				bGuideQuestDone_ = true;
+			}
 		}
+		break;
+	case EBattleGameState::Defeat:
+	case EBattleGameState::Victory:
+		SetBattleGameState(EBattleGameState::End);
+		break;
+	case EBattleGameState::AutoNext:
+		SetBattleGameState(EBattleGameState::Playing);
+		break;
+	default:
+		break;
 	}
 }
 
 // ---- Gold -----------------------------------------------------------------------------------------
 
-void AGoldGameMode::OnHUDWidgetCreate(UUserWidget* Widget)
-{
-	Super::OnHUDWidgetCreate(Widget);
-	AwContentMode::ShowBoss(BossCharacter_.Get());
-}
-
 void AGoldGameMode::OnUpdate_InitStageInfo()
 {
-	AccTotalDamage_ = FBigInteger(0);
-	TotalDamage_ = FBigInteger(0);
-	bGuideQuestDone_ = false;
 	TArray<FBigInteger> Thresholds;
 	TArray<int32> IDs;
 	if (const UTableManager* Tables = UTableManager::_Instance.Get())
@@ -179,61 +203,23 @@ void AGoldGameMode::OnUpdate_InitStageInfo()
 		}
 	}
 	LastTargetDmg_ = Thresholds.IsEmpty() ? FBigInteger(FPhaseLadder::EmptyEndHp) : Thresholds.Last();
-	Ladder_.Reset(MoveTemp(Thresholds), MoveTemp(IDs));
+	ResetRun(MoveTemp(Thresholds), MoveTemp(IDs));
 	BossCharacter_.Reset();
-	if (const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get())
-	{
-		Stages->BossSpawn(FTransform::Identity);
-	}
-	if (!BossCharacter_.IsValid())
-	{
-		UE_LOG(LogAshenwarden, Error, TEXT("Gold mode: stage %d spawned no boss; the run ends by its time limit"), AwContentMode::CurrentStageID());
-	}
+	SpawnBoss(TEXT("Gold mode"));
 }
 
 void AGoldGameMode::OnCharacterCreate(AQVCharacter* Character)
 {
 	if (AwContentMode::RegisterBoss(BossCharacter_, Character))
 	{
-		Character->OnDamageEvent_.AddUObject(this, &AGoldGameMode::OnBossDamage);
+		Character->OnDamageEvent_.AddUObject(static_cast<APhaseGameModeBase*>(this), &APhaseGameModeBase::OnBossDamage);
 	}
 }
 
-void AGoldGameMode::OnBossDamage(AQVCharacter* Character, QVUnitInt Damage)
-{
-	if (CountBossDamage(*this, Damage, TotalDamage_, AccTotalDamage_))
-	{
-		Update_PhaseInfo();
-	}
-}
-
-// The shown damage restarts from the phase's start only when the phase changes.
-void AGoldGameMode::Update_PhaseInfo() { AdvanceLadder(*this, Ladder_, PhaseTickHandler, AccTotalDamage_, TotalDamage_); }
-
-void AGoldGameMode::PhaseChange() { AnnouncePhase(*this, PhaseTickHandler, OnPhaseChange, Ladder_.Cur_Phase_); }
-
+// The hero's death does not end a gold run: the time or the last phase's damage does.
 void AGoldGameMode::OnUpdateGameState()
 {
-	switch (GameState_)
-	{
-	case EBattleGameState::Playing:
-		// The hero's death does not end a gold run: the time or the last phase's damage does.
-		if (PlayTimeLimit_ < PlayTime_ || LastTargetDmg_ < AccTotalDamage_)
-		{
-			AwContentMode::Leave(*this, AwContentMode::CurrentStageID(), 1, AccTotalDamage_);
-			CompleteGuideQuest(EGuideQuestKind::Gold_PlayTo, bGuideQuestDone_);
-		}
-		break;
-	case EBattleGameState::Defeat:
-	case EBattleGameState::Victory:
-		SetBattleGameState(EBattleGameState::End);
-		break;
-	case EBattleGameState::AutoNext:
-		SetBattleGameState(EBattleGameState::Playing);
-		break;
-	default:
-		break;
-	}
+	UpdateRunState(PlayTimeLimit_ < PlayTime_ || LastTargetDmg_ < AccTotalDamage_, AccTotalDamage_, EGuideQuestKind::Gold_PlayTo);
 }
 
 // ---- World boss -----------------------------------------------------------------------------------
@@ -245,18 +231,9 @@ const FWorldBossStageInfoRow* AWorldBossGameMode::GetCurPhaseRow() const
 	return PhaseRows_.IsValidIndex(Ladder_.CurIndex_) ? PhaseRows_[Ladder_.CurIndex_] : nullptr;
 }
 
-void AWorldBossGameMode::OnHUDWidgetCreate(UUserWidget* Widget)
-{
-	Super::OnHUDWidgetCreate(Widget);
-	AwContentMode::ShowBoss(BossCharacter_.Get());
-}
-
 void AWorldBossGameMode::OnUpdate_InitStageInfo()
 {
 	Super::OnUpdate_InitStageInfo();
-	TotalDamage_ = FBigInteger(0);
-	StepTotalDamage_ = FBigInteger(0);
-	bGuideQuestDone_ = false;
 	PhaseRows_.Reset();
 	TArray<FBigInteger> Thresholds;
 	TArray<int32> IDs;
@@ -272,17 +249,9 @@ void AWorldBossGameMode::OnUpdate_InitStageInfo()
 			}
 		}
 	}
-	Ladder_.Reset(MoveTemp(Thresholds), MoveTemp(IDs));
+	ResetRun(MoveTemp(Thresholds), MoveTemp(IDs));
 	BossCharacter_.Reset();
-	if (const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get())
-	{
-		Stages->BossSpawn(FTransform::Identity);
-	}
-	if (!BossCharacter_.IsValid())
-	{
-		UE_LOG(LogAshenwarden, Error, TEXT("World boss mode: stage %d spawned no world boss; the run ends by its time limit"),
-			AwContentMode::CurrentStageID());
-	}
+	SpawnBoss(TEXT("World boss mode"));
 }
 
 void AWorldBossGameMode::OnCharacterCreate(AQVCharacter* Character)
@@ -296,44 +265,12 @@ void AWorldBossGameMode::OnCharacterCreate(AQVCharacter* Character)
 	if (Boss && AwContentMode::RegisterBoss(Slot, Boss))
 	{
 		BossCharacter_ = Boss;
-		Boss->OnDamageEvent_.AddUObject(this, &AWorldBossGameMode::OnBossDamage);
+		Boss->OnDamageEvent_.AddUObject(static_cast<APhaseGameModeBase*>(this), &APhaseGameModeBase::OnBossDamage);
 	}
 }
 
-void AWorldBossGameMode::OnBossDamage(AQVCharacter* Character, QVUnitInt Damage)
-{
-	if (CountBossDamage(*this, Damage, TotalDamage_, StepTotalDamage_))
-	{
-		Update_WorldBossPhase();
-	}
-}
-
-// The phase run's damage restarts only when the phase changes, so the last phase's bar empties
-// instead of refilling on every hit.
-void AWorldBossGameMode::Update_WorldBossPhase() { AdvanceLadder(*this, Ladder_, PhaseTickHandler, StepTotalDamage_, StepTotalDamage_); }
-
-void AWorldBossGameMode::PhaseChange() { AnnouncePhase(*this, PhaseTickHandler, OnPhaseChange, Ladder_.Cur_Phase_); }
-
+// A world boss run always reports a victory with its damage.
 void AWorldBossGameMode::OnUpdateGameState()
 {
-	switch (GameState_)
-	{
-	case EBattleGameState::Playing:
-		// A world boss run always reports a victory with its damage.
-		if (AwContentMode::IsDeadNotEnded(GetPlayerCharacter()) || PlayTimeLimit_ < PlayTime_)
-		{
-			AwContentMode::Leave(*this, AwContentMode::CurrentStageID(), 1, TotalDamage_);
-			CompleteGuideQuest(EGuideQuestKind::WorldBoss_PlayTo, bGuideQuestDone_);
-		}
-		break;
-	case EBattleGameState::Defeat:
-	case EBattleGameState::Victory:
-		SetBattleGameState(EBattleGameState::End);
-		break;
-	case EBattleGameState::AutoNext:
-		SetBattleGameState(EBattleGameState::Playing);
-		break;
-	default:
-		break;
-	}
+	UpdateRunState(AwContentMode::IsDeadNotEnded(GetPlayerCharacter()) || PlayTimeLimit_ < PlayTime_, TotalDamage_, EGuideQuestKind::WorldBoss_PlayTo);
 }

@@ -1,5 +1,7 @@
 #include "Ashenwarden/Control/Scene/SceneFeedback.h"
 
+#include "Ashenwarden/Character/QVCharacterMesLook.h"
+
 #include "Ashenwarden/Control/Feedback/FeedbackView.h"
 #include "Ashenwarden/Control/Scene/CorpseFragment.h"
 #include "Ashenwarden/Control/Scene/CorpseFragmentBurst.h"
@@ -56,6 +58,8 @@ namespace SceneFeedback
 			(long long)UCameraSeeThroughComponent::GetFreshTraceCount(), Faded.IsEmpty() ? TEXT(" none") : *Faded));
 		Lines.Add(FString::Printf(TEXT("see-through fades %d, opacity frames %d, restores %d"), Log.Count(USeeThroughComponent::FadeCategory),
 			Log.Count(USeeThroughComponent::OpacityCategory), Log.Count(USeeThroughComponent::RestoreCategory)));
+		Lines.Add(FString::Printf(TEXT("crowd-control looks: %d swaps to a state's materials, %d returns to the mesh's own"),
+			Log.Count(AwMesLook::SwapCategory), Log.Count(AwMesLook::RestoreCategory)));
 		FString Values;
 		for (const FEngineEvent& Event : Log.GetEvents(TEXT("MaterialCollection.Scalar")))
 		{
