@@ -10,7 +10,9 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVAudio.h"
 #include "Ashenwarden/Character/QVCharacterUID.h"
+#include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
+#include "Ashenwarden/Character/QVServerCharacter.h"
 #include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/Control/Input/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVCommonData.h"
@@ -537,4 +539,41 @@ void UQVGameInstance::OnTablesLoaded()
 void UQVGameInstance::SetPlayerCharacter(UObject* Hero)
 {
 	PlayerCharacter = Cast<AQVPlayerCharacter>(Hero);
+}
+
+bool UQVGameInstance::SetBattleAutoPlay(bool bAutoPlay)
+{
+	const UWorld* World = GetWorld();
+	ABattlePlayerController* Player = World ? Cast<ABattlePlayerController>(World->GetFirstPlayerController()) : nullptr;
+	if (!Player)
+	{
+		return false;
+	}
+	Player->SetIsAutoPlay(bAutoPlay);
+	return true;
+}
+
+UObject* UQVGameInstance::FindServerCharacterStatus()
+{
+	UWorld* World = GetWorld();
+	if (!World)
+	{
+		return nullptr;
+	}
+	AQVServerCharacter* Character = Cast<AQVServerCharacter>(ServerCharacter_.Get());
+	if (!Character || Character->GetWorld() != World)
+	{
+		Character = World->SpawnActor<AQVServerCharacter>();
+		ServerCharacter_ = Character;
+		if (Character)
+		{
+			UE_LOG(LogAshenwarden, Log, TEXT("Server character made in %s"), *World->GetName());
+		}
+	}
+	return Character ? Character->GetCharacterStatus() : nullptr;
+}
+
+void UQVGameInstance::AddBattlePostLoginAction(const FSimpleDelegate& Action)
+{
+	OnBattlePostLogin.Add(Action);
 }
