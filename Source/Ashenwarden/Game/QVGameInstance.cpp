@@ -21,6 +21,7 @@
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Game/QVBattleModeHost.h"
 #include "Ashenwarden/Game/QVLiveMonsterBattleServices.h"
+#include "Ashenwarden/Game/QVLiveAutoGrowUpServices.h"
 #include "Ashenwarden/Game/QVLiveDropServices.h"
 #include "Ashenwarden/Game/QVUIGameHooks.h"
 #include "Ashenwarden/Game/QVManagers.h"
@@ -68,6 +69,7 @@ void UQVGameInstance::Init()
 	TQVServices<IQVRecordServices>::Install(&GetLiveRecordServices());
 	TQVServices<IQVMonsterBattleServices>::Install(&GetLiveMonsterBattleServices());
 	TQVServices<IQVDropServices>::Install(&GetLiveDropServices());
+	TQVServices<IQVAutoGrowUpServices>::Install(&GetLiveAutoGrowUpServices());
 	TQVServices<IQVUIGameHooks>::Install(&FQVUIGameHooks::Get());
 	TQVServices<IQVBattleModeHost>::Install(&FQVBattleModeHost::Get());
 	FQVManagers::Register();
@@ -196,6 +198,7 @@ void UQVGameInstance::Shutdown()
 	TQVServices<IQVRecordServices>::Uninstall(&GetLiveRecordServices());
 	TQVServices<IQVMonsterBattleServices>::Uninstall(&GetLiveMonsterBattleServices());
 	TQVServices<IQVDropServices>::Uninstall(&GetLiveDropServices());
+	TQVServices<IQVAutoGrowUpServices>::Uninstall(&GetLiveAutoGrowUpServices());
 	TQVServices<IQVGameServices>::Uninstall(this);
 }
 
