@@ -15,12 +15,13 @@ namespace AwTest
 {
 	// The managers after the tables, in the game's order: server, analytics, client data (and so
 	// the client's player data, returned).
-	inline UQVPlayerDataManager* StartClientManagers(FSubsystemCollection<UGameInstanceSubsystem>& Collection, UServerMgr*& Server,
-		UAnalyticsManager*& Analytics, UClientDataManager*& Client)
+	template <class TAnalytics = UAnalyticsManager>
+	UQVPlayerDataManager* StartClientManagers(FSubsystemCollection<UGameInstanceSubsystem>& Collection, UServerMgr*& Server,
+		TAnalytics*& Analytics, UClientDataManager*& Client)
 	{
 		Server = NewObject<UServerMgr>();
 		Server->Initialize(Collection);
-		Analytics = NewObject<UAnalyticsManager>();
+		Analytics = NewObject<TAnalytics>();
 		Analytics->Initialize(Collection);
 		Client = NewObject<UClientDataManager>();
 		Client->Initialize(Collection);

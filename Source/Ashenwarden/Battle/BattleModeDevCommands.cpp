@@ -9,6 +9,7 @@
 #include "Ashenwarden/Core/QVActionRewardServices.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVConvertUtil.h"
+#include "Ashenwarden/Manager/QVAutoGrowUp.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
@@ -104,6 +105,19 @@ namespace
 		Mode->bMonsterDeathCheat_ = true;
 		Mode->MonsterDeathCheatCount_ = Count;
 		UE_LOG(LogAshenwarden, Display, TEXT("Developer command: %lld monster kills ordered"), static_cast<long long>(Count));
+	}
+
+	// AutoGrowUp <on>: the growth simulation on (non-zero) or off; off prints what it grew.
+	void AutoGrowUp(const TArray<FString>& Args)
+	{
+		int64 On = 0;
+		UQVAutoGrowUp* GrowUp = UQVAutoGrowUp::_Instance.Get();
+		if (!GrowUp || !ReadInt64(Args, 0, On))
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("AutoGrowUp <0 or 1>"));
+			return;
+		}
+		GrowUp->AutoGrowUp(On != 0 ? 1 : 0);
 	}
 
 	void LevelUp(const TArray<FString>& Args)
@@ -351,6 +365,8 @@ namespace
 
 	FAutoConsoleCommand GMonsterDeath(TEXT("MonsterDeath"), TEXT("MonsterDeath <count>: simulated monster kills, at most 10000 a frame"),
 		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&MonsterDeath));
+	FAutoConsoleCommand GAutoGrowUp(TEXT("AutoGrowUp"), TEXT("AutoGrowUp <0 or 1>: the growth simulation plays and grows the hero by itself"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&AutoGrowUp));
 	FAutoConsoleCommand GLevelUp(TEXT("LevelUp"), TEXT("LevelUp <levels>: adds the experience of each next level"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&LevelUp));
 	FAutoConsoleCommand GAddItemID(TEXT("AddItemID"), TEXT("AddItemID <item id> <count>: adds the item, recorded as a drop"),

@@ -85,11 +85,11 @@ public:
 
 	// ---- Automations ----
 
-	bool AutoOccupationNext();
-	bool AutoSubjugationNext();
-	bool AutoAwakenNext();
-	bool AutoPvpNext();
-	bool AutoAdvancementNext();
+	bool AutoOccupationNext() override;
+	bool AutoSubjugationNext() override;
+	bool AutoAwakenNext() override;
+	bool AutoPvpNext() override;
+	bool AutoAdvancementNext() override;
 	// Asks the server to enter a content stage; nothing for 0 or a stage without a row. The server
 	// manager enters the stage when the server accepts.
 	void SendDungeonEnter(int32 StageID, int32 SkillEquipIndex, int32 SkillAddAbilityIndex, int32 AdvancementAddAbilityIndex);

@@ -122,7 +122,7 @@ public:
 
 	// ---- Life cycle ----
 	void InitCharacterStatus(int32 TeamID, ECharacterCategory Category, int32 CharacterID);
-	void SetCharacterStats();
+	void SetCharacterStats() override;
 	void ClearStatusData();
 	void RefreshStats();
 

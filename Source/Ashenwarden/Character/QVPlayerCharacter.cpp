@@ -186,8 +186,7 @@ void AQVPlayerCharacter::OnInitCharacter(int32 TeamID, ECharacterCategory Catego
 	}
 	if (UQVPlayerDataManager* Player = UQVPlayerDataManager::Get())
 	{
-		Player->PlayerCharacter_ = this;
-		Player->CharacterStatus_ = CharacterStatus;
+		Player->SetPlayerCharacter(this);
 	}
 	GetGameServices().SetPlayerCharacter(this);
 	if (ABattleGameMode* Mode = GetWorld() ? Cast<ABattleGameMode>(GetWorld()->GetAuthGameMode()) : nullptr)

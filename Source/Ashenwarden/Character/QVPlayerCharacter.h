@@ -143,6 +143,8 @@ public:
 	void PlayerDamageEndAddImpulseDelegate();
 	USpringArmComponent* GetSpringArm() const { return SpringArm; }
 	void Floating_LevelUp() override;
+	float Hero_GetSkillCoolTimeGauge(int32 SkillID) const override { return GetSkillCoolTimeGauge(SkillID); }
+	int32 Hero_GetSkillCoolTimeCount(int32 SkillID) const override { return GetSkillCoolTimeCount(SkillID); }
 	bool IsMoveStick() const;
 	void SetOpponentPlayer(bool bOpponent) { Opponent_ = bOpponent; }
 	bool IsOpponent() const { return Opponent_; }

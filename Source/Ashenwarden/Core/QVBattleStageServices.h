@@ -57,6 +57,15 @@ public:
 	virtual bool SetContentAutoNext(EBattleKind Kind) { return false; }
 	// Every living monster of the stage goes into the death state.
 	virtual void KillAllMonsters() {}
+
+	// ---- Automatic content runs ----
+	// Starts the next run of the content when its switch is on and the player may; false when
+	// nothing started.
+	virtual bool AutoOccupationNext() { return false; }
+	virtual bool AutoSubjugationNext() { return false; }
+	virtual bool AutoAwakenNext() { return false; }
+	virtual bool AutoPvpNext() { return false; }
+	virtual bool AutoAdvancementNext() { return false; }
 };
 
 inline IQVBattleStageServices& GetBattleStageServices() { return TQVServices<IQVBattleStageServices>::Get(); }

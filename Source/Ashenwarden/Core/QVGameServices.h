@@ -9,6 +9,7 @@
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Core/QVServices.h"
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Object/Delegate.h"
 
 class FSubsystemCollectionBase;
 class UClass;
@@ -48,6 +49,9 @@ public:
 	virtual bool IsStoryBattle() const { return false; }
 	// The world's first player controller is the battle player controller with auto-play on.
 	virtual bool IsBattleAutoPlay() const { return false; }
+	// Sets the battle player controller's auto-play; false (nothing set) when the world's first
+	// player controller is not the battle player controller.
+	virtual bool SetBattleAutoPlay(bool bAutoPlay) { return false; }
 
 	// The terms-of-use and privacy-policy agreement the account save stores.
 	virtual void GetTermsAgreement(bool& bOutTermsOfUse, bool& bOutPrivacyPolicy) const
@@ -83,6 +87,12 @@ public:
 	virtual void SetPlayerCharacter(UObject* Hero) {}
 	// The widget class of the hero's speech bubble (null: none).
 	virtual UClass* GetSpeechBubbleTemplate() const { return nullptr; }
+	// The status component of the game's server character (the plain actor that computes the
+	// player's figures outside a battle), made in the current world on first ask; null without a
+	// world.
+	virtual UObject* FindServerCharacterStatus() { return nullptr; }
+	// Adds a one-shot action that runs when the player joins the next battle level.
+	virtual void AddBattlePostLoginAction(const FSimpleDelegate& Action) {}
 };
 
 inline IQVGameServices& GetGameServices() { return TQVServices<IQVGameServices>::Get(); }

@@ -58,6 +58,8 @@ public:
 
 	// The character gained a level.
 	virtual void LevelUp() {}
+	// Recomputes the character's stats from the record (after growth changes).
+	virtual void SetCharacterStats() {}
 };
 
 // The hero's status component: the weight of its skills' base damage.
@@ -78,4 +80,8 @@ public:
 
 	// Shows the level-up floater over the hero.
 	virtual void Floating_LevelUp() {}
+	// The cool-down of the hero's skill of that id: the gauge (1 when ready) and the whole seconds
+	// left (0 when ready); 0 for a skill the hero has not started.
+	virtual float Hero_GetSkillCoolTimeGauge(int32 SkillID) const { return 0.0f; }
+	virtual int32 Hero_GetSkillCoolTimeCount(int32 SkillID) const { return 0; }
 };

@@ -1,5 +1,8 @@
 #include "Ashenwarden/Core/QVUtil.h"
 
+#include "Engine/Object/Reflection.h"
+#include "Engine/UMG/UserWidget.h"
+
 namespace
 {
 	TMap<int32, FName>& NameToIntCache()
@@ -36,4 +39,27 @@ FDateTime UQVUtil::Calc_DailyResetTime(const FDateTime& Time)
 	}
 	const FDateTime TodayReset = FDateTime(Time.GetTicks() / TicksPerDay * TicksPerDay) + ResetOffset;
 	return Time <= TodayReset ? TodayReset : TodayReset + FTimespan(TicksPerDay);
+}
+
+namespace
+{
+	void VisitReflectedObject(void* Instance, FReflectedFieldVisitor& Visitor)
+	{
+		static_cast<UObject*>(Instance)->VisitReflectedFields(Visitor);
+	}
+}
+
+UObject* UQVUtil::GetBlueprintVariable(UObject* Object, const FString& Name)
+{
+	if (!Object)
+	{
+		return nullptr;
+	}
+	const AwReflection::FFoundField Field = AwReflection::FindField(Object, &VisitReflectedObject, Name);
+	if (Field.Ptr && Field.Type)
+	{
+		return Field.Type->Kind == EReflectedKind::Object && Field.Type->GetObject ? Field.Type->GetObject(Field.Ptr) : nullptr;
+	}
+	const UUserWidget* Widget = Cast<UUserWidget>(Object);
+	return Widget ? Widget->FindAnimation(FName(Name)) : nullptr;
 }

@@ -8,6 +8,7 @@
 #include "Engine/Core/CoreMinimal.h"
 
 class AActor;
+class UObject;
 
 class UQVUtil
 {
@@ -27,6 +28,10 @@ public:
 	static UFXSystemComponent* SpawnEmitterAttached(UFXSystemAsset* Asset, USceneComponent* Component, FName Socket, FVector Location,
 		FRotator Rotation, FVector Scale, bool bAttach, EAttachLocation::Type AttachRule, bool bAutoDestroy, EPSCPoolMethod PoolMethod,
 		bool bAutoActivate);
+	// The object that the object's reflected object field of that name holds (a widget blueprint's
+	// animations count as fields of its class); null for a null object, a missing field or a field
+	// of another kind. The engine's reflection does not tell weak references apart: those count too.
+	static UObject* GetBlueprintVariable(UObject* Object, const FString& Name);
 	// The next daily reset at or after the time: its own midnight when it is exactly midnight, else
 	// the following midnight (the reset offset is zero). The zero time stays zero.
 	static FDateTime Calc_DailyResetTime(const FDateTime& Time);

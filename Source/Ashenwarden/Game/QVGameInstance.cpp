@@ -10,7 +10,9 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVAudio.h"
 #include "Ashenwarden/Character/QVCharacterUID.h"
+#include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
+#include "Ashenwarden/Character/QVServerCharacter.h"
 #include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/Control/Input/PreInputProcessor.h"
 #include "Ashenwarden/Core/QVCommonData.h"
@@ -19,6 +21,7 @@
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Game/QVBattleModeHost.h"
 #include "Ashenwarden/Game/QVLiveMonsterBattleServices.h"
+#include "Ashenwarden/Game/QVLiveAutoGrowUpServices.h"
 #include "Ashenwarden/Game/QVLiveDropServices.h"
 #include "Ashenwarden/Game/QVUIGameHooks.h"
 #include "Ashenwarden/Game/QVManagers.h"
@@ -66,6 +69,7 @@ void UQVGameInstance::Init()
 	TQVServices<IQVRecordServices>::Install(&GetLiveRecordServices());
 	TQVServices<IQVMonsterBattleServices>::Install(&GetLiveMonsterBattleServices());
 	TQVServices<IQVDropServices>::Install(&GetLiveDropServices());
+	TQVServices<IQVAutoGrowUpServices>::Install(&GetLiveAutoGrowUpServices());
 	TQVServices<IQVUIGameHooks>::Install(&FQVUIGameHooks::Get());
 	TQVServices<IQVBattleModeHost>::Install(&FQVBattleModeHost::Get());
 	FQVManagers::Register();
@@ -194,6 +198,7 @@ void UQVGameInstance::Shutdown()
 	TQVServices<IQVRecordServices>::Uninstall(&GetLiveRecordServices());
 	TQVServices<IQVMonsterBattleServices>::Uninstall(&GetLiveMonsterBattleServices());
 	TQVServices<IQVDropServices>::Uninstall(&GetLiveDropServices());
+	TQVServices<IQVAutoGrowUpServices>::Uninstall(&GetLiveAutoGrowUpServices());
 	TQVServices<IQVGameServices>::Uninstall(this);
 }
 
@@ -537,4 +542,41 @@ void UQVGameInstance::OnTablesLoaded()
 void UQVGameInstance::SetPlayerCharacter(UObject* Hero)
 {
 	PlayerCharacter = Cast<AQVPlayerCharacter>(Hero);
+}
+
+bool UQVGameInstance::SetBattleAutoPlay(bool bAutoPlay)
+{
+	const UWorld* World = GetWorld();
+	ABattlePlayerController* Player = World ? Cast<ABattlePlayerController>(World->GetFirstPlayerController()) : nullptr;
+	if (!Player)
+	{
+		return false;
+	}
+	Player->SetIsAutoPlay(bAutoPlay);
+	return true;
+}
+
+UObject* UQVGameInstance::FindServerCharacterStatus()
+{
+	UWorld* World = GetWorld();
+	if (!World)
+	{
+		return nullptr;
+	}
+	AQVServerCharacter* Character = Cast<AQVServerCharacter>(ServerCharacter_.Get());
+	if (!Character || Character->GetWorld() != World)
+	{
+		Character = World->SpawnActor<AQVServerCharacter>();
+		ServerCharacter_ = Character;
+		if (Character)
+		{
+			UE_LOG(LogAshenwarden, Log, TEXT("Server character made in %s"), *World->GetName());
+		}
+	}
+	return Character ? Character->GetCharacterStatus() : nullptr;
+}
+
+void UQVGameInstance::AddBattlePostLoginAction(const FSimpleDelegate& Action)
+{
+	OnBattlePostLogin.Add(Action);
 }

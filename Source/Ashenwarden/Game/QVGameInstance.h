@@ -21,6 +21,7 @@ class AQVAIController;
 class AQVAudio;
 class AQVCharacter;
 class AQVPetCharacter;
+class AActor;
 class AQVPlayerCharacter;
 class AQVSpawnObject;
 class FPreInputProcessor;
@@ -140,6 +141,9 @@ public:
 	float GetFistSkillDelayFactor() const override { return FistSkillDelayFactor_; }
 	void SetPlayerCharacter(UObject* Hero) override;
 	UClass* GetSpeechBubbleTemplate() const override { return SpeechBubbleTemplate; }
+	bool SetBattleAutoPlay(bool bAutoPlay) override;
+	UObject* FindServerCharacterStatus() override;
+	void AddBattlePostLoginAction(const FSimpleDelegate& Action) override;
 
 	// ---- Fields ----------------------------------------------------------------------------------
 	// Object references read null once their object is destroyed (a level change ends its actors).
@@ -150,6 +154,8 @@ public:
 	TObjectPtr<USoundMix> SM_SFX;
 	bool bMuteSound2D = false;
 	FOnBattlePostLogin OnBattlePostLogin;
+	// The server character of the current world (FindServerCharacterStatus makes it).
+	TWeakObjectPtr<AActor> ServerCharacter_;
 	FName LoginLevelName = FName(TEXT("Login"));
 	FName ScenarioLevelName = FName(TEXT("Scenario"));
 	FName ArenaTestLevelName = FName(TEXT("Test_ArenaMap"));

@@ -1,6 +1,9 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
+#include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Core/QVGameServices.h"
+#include "Ashenwarden/Core/QVStatusSource.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 
@@ -72,7 +75,30 @@ void UQVPlayerDataManager::InitWithRecord(FGameData* Record)
 	AddAbility_Init();
 }
 
-void UQVPlayerDataManager::SetCharacterStats() {}
+void UQVPlayerDataManager::SetCharacterStats()
+{
+	if (!CharacterStatus_.GetObject() && !ServerCharacterStatus_.GetObject())
+	{
+		ServerCharacterStatus_ = GetGameServices().FindServerCharacterStatus();
+	}
+	if (IQVStatusSource* Status = GetStatusSource())
+	{
+		Status->SetCharacterStats();
+	}
+	GetBattleStageServices().RefreshOfflineStage();
+}
+
+float UQVPlayerDataManager::GetSkillCoolTimeGauge(int32 Slot) const
+{
+	const IQVPlayerHeroSource* Hero = Cast<IQVPlayerHeroSource>(PlayerCharacter_.GetObject());
+	return Hero ? Hero->Hero_GetSkillCoolTimeGauge(Slot) : 0.0f;
+}
+
+int32 UQVPlayerDataManager::GetSkillCoolTimeCount(int32 Slot) const
+{
+	const IQVPlayerHeroSource* Hero = Cast<IQVPlayerHeroSource>(PlayerCharacter_.GetObject());
+	return Hero ? Hero->Hero_GetSkillCoolTimeCount(Slot) : 0;
+}
 
 FGameData& UQVPlayerDataManager::GetGameData() const
 {

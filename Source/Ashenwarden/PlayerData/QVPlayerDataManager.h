@@ -54,6 +54,7 @@ struct FRankingRow;
 class FJsonObject;
 struct FProductInfoRow;
 struct FDamageParam;
+struct FStageRow;
 
 class UQVPlayerDataManager : public UObject, public FTickableGameObject
 {
@@ -84,8 +85,38 @@ public:
 	// Whether Init bound a record.
 	bool IsBound() const { return GameData_ != nullptr; }
 	bool IsServer() const { return bServer_; }
-	// Has the hero recompute its stats from the record (nothing while no hero is held).
+	// Has the held status component recompute the player's stats from the record, then has the
+	// battle stage manager refresh its offline stage. Without a hero's status (outside a battle)
+	// the game's server character's status is held instead, when the game can make one.
 	void SetCharacterStats();
+	// The hero of the level (an AQVPlayerCharacter, which calls this when it is set up; null clears
+	// it): stores it and its status component (kept when the hero is cleared), then as
+	// SetCharacterStats. A template so that only the hero's side, which knows its class, builds it.
+	template <typename THero>
+	void SetPlayerCharacter(THero* Hero)
+	{
+		PlayerCharacter_ = Hero;
+		if (Hero)
+		{
+			CharacterStatus_ = Hero->GetCharacterStatus();
+		}
+		SetCharacterStats();
+	}
+	void SetPlayerCharacter(std::nullptr_t)
+	{
+		PlayerCharacter_ = nullptr;
+		SetCharacterStats();
+	}
+	// The stored hero (may be null).
+	template <typename THero = AQVPlayerCharacter>
+	THero* GetPlayerCharacter() const
+	{
+		return Cast<THero>(PlayerCharacter_.GetObject());
+	}
+	// The hero's cool-down of a skill: the gauge (1 when ready) and the whole seconds left; 0
+	// without a hero.
+	float GetSkillCoolTimeGauge(int32 Slot) const;
+	int32 GetSkillCoolTimeCount(int32 Slot) const;
 
 	// ---- Tick (QVPlayerDataManager_Process.cpp) ------------------------------------------------
 
@@ -203,6 +234,17 @@ public:
 	bool Advancement_CanAutoNext() const;
 	// The hero's automatic skill use (the battle controller's; off without one).
 	bool IsAutoSkill() const;
+	// With the battle controller: the record's AutoSkillOn, then the controller's auto-play;
+	// nothing without one.
+	void SetAutoSkill(bool bOn);
+	// One automatic step each: with the content's switch on, the battle stage manager starts its
+	// next run (the occupation war waits while an attendance popup waits or is open); false when
+	// nothing started.
+	bool AutoOccupation();
+	bool AutoSubjugation();
+	bool AutoPvp();
+	bool AutoAdvancement();
+	bool AutoAwaken();
 	static constexpr int32 FirstRaidStageID = 100101;
 	static constexpr int32 AwakenStageBase = 800000;
 	// Skill ids up to this are active skills; passives follow.
@@ -1609,6 +1651,10 @@ public:
 	static constexpr int64 OfflineKillsPerMinute = 100;
 	static constexpr int32 OfflineDiceItemID = 3001;
 	bool GetOfflineRewardItem(int64 Minutes, TArray<FItemCount>& OutItems) const;
+	// The stage the offline reward is reckoned in: on the client the battle stage manager's offline
+	// stage; on the offline server's instance the lower of its own record's last played and open
+	// offline stage. Null without a row.
+	const FStageRow* GetOfflineStageRow() const;
 	bool OfflineRewardItem_GetExp(int64 Minutes, TArray<FItemCount>& OutItems) const;
 	bool OfflineRewardItem_GetAwakeningStone(int64 Minutes, TArray<FItemCount>& OutItems) const;
 	bool OfflineRewardItem_GetGrowthStone(int64 Minutes, TArray<FItemCount>& OutItems) const;
@@ -1675,6 +1721,8 @@ public:
 	// kept when the hero is cleared.
 	TWeakObjectPtr<AQVPlayerCharacter> PlayerCharacter_;
 	TWeakObjectPtr<UCharacterStatusComponent> CharacterStatus_;
+	// The server character's status, held while no hero's status is.
+	TWeakObjectPtr<UObject> ServerCharacterStatus_;
 	bool bServer_ = false;
 	// Limited-time products: the list widget and the product data.
 	TWeakObjectPtr<UWS_LimitedTimeProductList> WS_LimitedTimeProductList_;

@@ -1,6 +1,7 @@
 // Automatic content runs: the switches of each content and the ladders the runs climb.
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
+#include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/OptionManager.h"
@@ -135,3 +136,24 @@ bool UQVPlayerDataManager::Pvp_CanAutoNext() const
 // The battle player controller's auto-play switch, asked through the game instance's seam (the
 // controller is above the player data); off without a battle level.
 bool UQVPlayerDataManager::IsAutoSkill() const { return GetGameServices().IsBattleAutoPlay(); }
+
+void UQVPlayerDataManager::SetAutoSkill(bool bOn)
+{
+	IQVGameServices& Game = GetGameServices();
+	// The record follows the controller's switch only where there is a controller to switch.
+	if (!Game.SetBattleAutoPlay(bOn))
+	{
+		return;
+	}
+	GetGameData().ContentInfo_.AutoSkillOn = bOn ? 1 : 0;
+}
+
+bool UQVPlayerDataManager::AutoOccupation()
+{
+	return IsAutoOccupation() && !HaveRewardPopup() && GetBattleStageServices().AutoOccupationNext();
+}
+
+bool UQVPlayerDataManager::AutoSubjugation() { return IsAutoSubjugation() && GetBattleStageServices().AutoSubjugationNext(); }
+bool UQVPlayerDataManager::AutoPvp() { return IsAutoPvp() && GetBattleStageServices().AutoPvpNext(); }
+bool UQVPlayerDataManager::AutoAdvancement() { return IsAutoAdvancement() && GetBattleStageServices().AutoAdvancementNext(); }
+bool UQVPlayerDataManager::AutoAwaken() { return IsAutoAwaken() && GetBattleStageServices().AutoAwakenNext(); }

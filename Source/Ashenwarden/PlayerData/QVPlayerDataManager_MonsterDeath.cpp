@@ -7,6 +7,8 @@
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVDropServices.h"
 #include "Ashenwarden/Core/QVMathUtil.h"
+#include "Ashenwarden/Manager/QVAutoGrowUp.h"
+#include "Ashenwarden/Service/AnalyticsManager.h"
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/MonsterDropTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
@@ -104,6 +106,14 @@ bool UQVPlayerDataManager::Monster_Death(const FTransform& DeathTransform, float
 	Assignment_AddCount(EAssignmentKind::Hunt, 1);
 	Assignment_AddCount(EAssignmentKind::Daily_Hunt, 1);
 	StageServices.Monster_Death(1);
+	if (UAnalyticsManager* Analytics = UAnalyticsManager::_Instance.Get())
+	{
+		Analytics->AddDeadMonsters(1);
+	}
+	if (UQVAutoGrowUp* GrowUp = UQVAutoGrowUp::_Instance.Get())
+	{
+		GrowUp->MonsterDeath(1);
+	}
 
 	const FVector Location = DeathTransform.GetLocation();
 	auto Grant = [&](int32 ItemID, int64 Amount) {

@@ -2,6 +2,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
 #include "Ashenwarden/Core/QVBattleStageServices.h"
+#include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Table/MonsterDropTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -51,10 +52,10 @@ namespace
 
 	// The offline stage and the kills that Minutes stand for; null without a stage. A negative
 	// Minutes stands for no time away: the caller appends nothing.
-	const FStageRow* OfflineStage(int64 Minutes, int64& OutKills)
+	const FStageRow* OfflineStage(const UQVPlayerDataManager& Self, int64 Minutes, int64& OutKills)
 	{
 		OutKills = SaturatingMul(Minutes, UQVPlayerDataManager::OfflineKillsPerMinute);
-		return GetBattleStageServices().GetOfflineStageRow();
+		return Self.GetOfflineStageRow();
 	}
 
 	// The count raised by a bonus above 1.
@@ -64,10 +65,22 @@ namespace
 	}
 }
 
+const FStageRow* UQVPlayerDataManager::GetOfflineStageRow() const
+{
+	if (!bServer_)
+	{
+		return GetBattleStageServices().GetOfflineStageRow();
+	}
+	// The server reckons from its own record: no battle runs on its side.
+	const FContentInfo& Content = GetGameData().ContentInfo_;
+	UTableManager* Tables = UTableManager::_Instance.Get();
+	return Tables ? Tables->StageTable_FindOrAdd(FMath::Min(Content.LastPlayStageID, Content.OpenOfflineStageID)) : nullptr;
+}
+
 bool UQVPlayerDataManager::GetOfflineRewardItem(int64 Minutes, TArray<FItemCount>& OutItems) const
 {
 	int64 Kills = 0;
-	const FStageRow* Stage = OfflineStage(Minutes, Kills);
+	const FStageRow* Stage = OfflineStage(*this, Minutes, Kills);
 	if (!Stage)
 	{
 		return false;
@@ -106,7 +119,7 @@ bool UQVPlayerDataManager::GetOfflineRewardItem(int64 Minutes, TArray<FItemCount
 bool UQVPlayerDataManager::OfflineRewardItem_GetExp(int64 Minutes, TArray<FItemCount>& OutItems) const
 {
 	int64 Kills = 0;
-	const FStageRow* Stage = OfflineStage(Minutes, Kills);
+	const FStageRow* Stage = OfflineStage(*this, Minutes, Kills);
 	if (!Stage || Minutes < 0)
 	{
 		return Stage != nullptr;
@@ -126,7 +139,7 @@ bool UQVPlayerDataManager::OfflineRewardItem_GetExp(int64 Minutes, TArray<FItemC
 bool UQVPlayerDataManager::OfflineRewardItem_GetAwakeningStone(int64 Minutes, TArray<FItemCount>& OutItems) const
 {
 	int64 Kills = 0;
-	const FStageRow* Stage = OfflineStage(Minutes, Kills);
+	const FStageRow* Stage = OfflineStage(*this, Minutes, Kills);
 	int64 Average = 0;
 	if (!Stage || Minutes < 0 || !RangeAverage(*Stage, Average))
 	{
@@ -143,7 +156,7 @@ bool UQVPlayerDataManager::OfflineRewardItem_GetAwakeningStone(int64 Minutes, TA
 bool UQVPlayerDataManager::OfflineRewardItem_GetGrowthStone(int64 Minutes, TArray<FItemCount>& OutItems) const
 {
 	int64 Kills = 0;
-	const FStageRow* Stage = OfflineStage(Minutes, Kills);
+	const FStageRow* Stage = OfflineStage(*this, Minutes, Kills);
 	if (!Stage || Minutes < 0)
 	{
 		return Stage != nullptr;
@@ -170,7 +183,7 @@ bool UQVPlayerDataManager::OfflineRewardItem_GetGrowthStone(int64 Minutes, TArra
 bool UQVPlayerDataManager::OfflineRewardItem_GetBooty(int64 Minutes, TArray<FItemCount>& OutItems) const
 {
 	int64 Kills = 0;
-	const FStageRow* Stage = OfflineStage(Minutes, Kills);
+	const FStageRow* Stage = OfflineStage(*this, Minutes, Kills);
 	if (!Stage || Minutes < 0)
 	{
 		return Stage != nullptr;
@@ -186,7 +199,7 @@ bool UQVPlayerDataManager::OfflineRewardItem_GetBooty(int64 Minutes, TArray<FIte
 bool UQVPlayerDataManager::OfflineRewardItem_GetGold(int64 Minutes, TArray<FItemCount>& OutItems) const
 {
 	int64 Kills = 0;
-	const FStageRow* Stage = OfflineStage(Minutes, Kills);
+	const FStageRow* Stage = OfflineStage(*this, Minutes, Kills);
 	if (!Stage || Minutes < 0)
 	{
 		return Stage != nullptr;
@@ -209,7 +222,7 @@ bool UQVPlayerDataManager::OfflineRewardItem_GetGold(int64 Minutes, TArray<FItem
 bool UQVPlayerDataManager::OfflineRewardItem_GetAbrasive(int64 Minutes, TArray<FItemCount>& OutItems) const
 {
 	int64 Kills = 0;
-	const FStageRow* Stage = OfflineStage(Minutes, Kills);
+	const FStageRow* Stage = OfflineStage(*this, Minutes, Kills);
 	int64 Average = 0;
 	if (!Stage || Minutes < 0 || !RangeAverage(*Stage, Average))
 	{

@@ -136,6 +136,20 @@ namespace
 		Info.Item.Count = QVUnitCount(ReadInt(Json, TEXT("item_count"), Where));
 	}
 
+	// Today's attendance item goes into the record as the answer arrives. The attendance popups add
+	// it when they are filled; until they are part of the game the client would otherwise hold less
+	// than the server granted. When the popups come, their filling takes this one call over.
+	void GrantAttendance(UQVPlayerDataManager& PlayerData, const FDailyRewardInfo& Info, const TCHAR* Reason)
+	{
+		if (Info.Item.ItemID == 0 || !(Info.Item.Count > QVUnitCount(int64(0))))
+		{
+			return;
+		}
+		PlayerData.Item_AddCount(Info.Item.ItemID, Info.Item.Count, Reason);
+		UE_LOG(LogAshenwarden, Log, TEXT("Attendance reward (%s): item %d x %s added"), Reason, Info.Item.ItemID,
+			*Info.Item.Count.ToJsonString());
+	}
+
 	// The story stage's name, "chapter-step".
 	FText StoryStageName(int32 StageID)
 	{
@@ -306,6 +320,7 @@ void UQVPlayerDataManager::resp_DailyReward(int32 Result, const TSharedPtr<FJson
 	FGameData& Record = GetGameData();
 	Record.ContentInfo_.AttendanceDate = DailyRewardInfo_.AttendanceDate;
 	Record.PlayerInfo_.TodayOfflineRewardMinutes = 0;
+	GrantAttendance(*this, DailyRewardInfo_, TEXT("daily_reward"));
 	QueuePopup(*this, ERewardPopup::Daily, -1);
 }
 
@@ -316,6 +331,7 @@ void UQVPlayerDataManager::resp_NewMember(int32 Result, const TSharedPtr<FJsonOb
 		return;
 	}
 	ReadAttendance(*Json, NewMemberInfo_, TEXT("New-member reward"));
+	GrantAttendance(*this, NewMemberInfo_, TEXT("new_member_rewards"));
 	QueuePopup(*this, ERewardPopup::NewMember, -1);
 }
 

@@ -1,7 +1,9 @@
 // The daily, weekly, monthly and permanent resets.
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
+#include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Server/ServerMgr.h"
 
 namespace
 {
@@ -67,7 +69,16 @@ void UQVPlayerDataManager::ResetDay(bool bRefillTickets)
 			Refill(Rule);
 		}
 	}
-	// The request of the player's own ranking list follows here once the ranking requests exist.
+	// The new day's own ranks. Only the client asks: the offline server's instance runs this
+	// inside the answer it is writing, and the client's own reset of that answer asks anyway.
+	if (!bServer_)
+	{
+		if (UServerMgr* Server = UServerMgr::_Instance.Get())
+		{
+			UE_LOG(LogAshenwarden, Log, TEXT("Day reset: own ranking list asked"));
+			Server->send_MyRankingList();
+		}
+	}
 }
 
 void UQVPlayerDataManager::ResetWeek()

@@ -430,7 +430,8 @@ void UQVPlayerDataManager::Save_CombatPowerCach()
 
 IQVStatusSource* UQVPlayerDataManager::GetStatusSource() const
 {
-	return Cast<IQVStatusSource>(CharacterStatus_.GetObject());
+	UObject* Status = CharacterStatus_.GetObject();
+	return Cast<IQVStatusSource>(Status ? Status : ServerCharacterStatus_.GetObject());
 }
 
 IQVPlayerStatusSource* UQVPlayerDataManager::GetPlayerStatusSource() const

@@ -147,6 +147,12 @@ bool UProxyOffline::OnExecuteRequest(FNetMsgContainer& Container)
 		return false;
 	}
 	const FNetMsgContainer Request = Container;
+	OfflineServerProcess(Request);
+	return true;
+}
+
+void UProxyOffline::OfflineServerProcess(const FNetMsgContainer& Request)
+{
 	FString Json;
 	FOfflineServerResult Result;
 	if (ServerMessageCodec::DecodeRequest(Request.strMsg, Cipher, Json))
@@ -163,23 +169,27 @@ bool UProxyOffline::OnExecuteRequest(FNetMsgContainer& Container)
 		Result.Code = EOfflineResult::Refused;
 		Result.Answer = TEXT("{}");
 	}
+	OfflineServerFinish(Result.Code, Result.Answer, Request.ProtocolID);
+}
+
+void UProxyOffline::OfflineServerFinish(int32 ResultCode, const FString& AnswerText, int32 Action)
+{
 	if (USaveGameManager* Saves = USaveGameManager::_Instance.Get())
 	{
 		Saves->Save_V2_PlayerDBData();
 	}
 	if (Test_IsTimeOut())
 	{
-		RecvRespon(Request.ProtocolID, ENetErrorCode::TimeOut, EOfflineResult::Refused, MakeShared<FJsonObject>(), nullptr);
-		return true;
+		RecvRespon(Action, ENetErrorCode::TimeOut, EOfflineResult::Refused, MakeShared<FJsonObject>(), nullptr);
+		return;
 	}
 	TSharedPtr<FJsonObject> Payload;
-	int32 Code = Result.Code;
-	if (!FJsonSerializer::DeserializeObject(Result.Answer, Payload) || !Payload)
+	int32 Code = ResultCode;
+	if (!FJsonSerializer::DeserializeObject(AnswerText, Payload) || !Payload)
 	{
 		// Never leave the request at the head of the queue.
 		Payload = MakeShared<FJsonObject>();
 		Code = EOfflineResult::Refused;
 	}
-	RecvRespon(Request.ProtocolID, ENetErrorCode::Success, Code, Payload, nullptr);
-	return true;
+	RecvRespon(Action, ENetErrorCode::Success, Code, Payload, nullptr);
 }

@@ -27,7 +27,13 @@ public:
 	// time of this call and then moves only with the frames).
 	void Init() override;
 	void Tick(float DeltaTime) override;
+	// Takes a copy of the queued request, has OfflineServerProcess answer it and reports it taken.
 	bool OnExecuteRequest(FNetMsgContainer& Container) override;
+	// Deciphers one request, has the offline server answer it, then OfflineServerFinish.
+	void OfflineServerProcess(const FNetMsgContainer& Request);
+	// Saves the client's snapshot and delivers the answer of the action (an answer that does not
+	// parse is delivered as refused, so that the request never stays at the head of the queue).
+	void OfflineServerFinish(int32 ResultCode, const FString& AnswerText, int32 Action);
 	bool IsReady() const override { return Sessions != nullptr; }
 	void BeginDestroy() override;
 

@@ -6,6 +6,7 @@
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
+#include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/OptionManager.h"
@@ -125,6 +126,15 @@ void UServerMgr::resp_Login(int32 Errors, const TSharedPtr<FJsonObject>& Payload
 	// The ticker runs at the first battle level after the login.
 	NoticeTickerMessage_ = Notice.NoticeMessage;
 	NoticeTickerInterval_ = Notice.NoticeInterval < 1 ? 3 : Notice.NoticeInterval;
+	if (!Notice.NoticeMessage.IsEmpty())
+	{
+		const FText Ticker = FText::FromString(Notice.NoticeMessage);
+		const int32 Times = NoticeTickerInterval_;
+		GetGameServices().AddBattlePostLoginAction(FSimpleDelegate::CreateLambda([Ticker, Times]() {
+			UE_LOG(LogAshenwarden, Log, TEXT("Notice ticker shown %d times: %s"), Times, *Ticker.ToString());
+			GetUIServices().OpenNoticeMessage(Ticker, Times);
+		}));
+	}
 
 	// A notice template (maintenance, opening) is shown first; the login waits for its OK.
 	const UTableManager* Tables = UTableManager::_Instance.Get();

@@ -5,6 +5,7 @@
 #include "Ashenwarden/UI/UIGameHooks.h"
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/World.h"
+#include "Engine/UMG/RichTextBlock.h"
 #include "Engine/UMG/WidgetLayout.h"
 
 TWeakObjectPtr<USimpleMessageBoxWidget> USimpleMessageBoxWidget::s_Instance;

@@ -9,6 +9,8 @@
 #include "Engine/Runtime/TimerManager.h"
 #include "Engine/UMG/UserWidget.h"
 
+class URichTextBlock;
+
 class USimpleMessageBoxWidget : public UUserWidget
 {
 	AW_CLASS(USimpleMessageBoxWidget, UUserWidget)
@@ -23,7 +25,7 @@ public:
 	TObjectPtr<UTextBlock> txt_ItemDesc;
 	TObjectPtr<UTextBlock> txt_PowerDesc;
 	// The change line of a combat-power toast (rich text in the designed box).
-	TObjectPtr<UTextBlock> Richtxt_PowerChange;
+	TObjectPtr<URichTextBlock> Richtxt_PowerChange;
 	TObjectPtr<UWidgetAnimation> FadeInAnimation;
 	TObjectPtr<UWidgetAnimation> FadeOutAnimation;
 	FText text_Desc_;

@@ -4,6 +4,7 @@
 #include "Ashenwarden/Core/QVGameUtil.h"
 #include "Ashenwarden/Core/QVUtil.h"
 #include "Engine/Framework/Sound.h"
+#include "Engine/UMG/UserWidget.h"
 
 TEST(GameUtilTest, DailyResetIsTheNextMidnight)
 {
@@ -56,4 +57,53 @@ TEST(GameUtilTest, RefusedBattleSoundsAreCountedAndFramesStartAfresh)
 	{
 		Sound->MarkAsGarbage();
 	}
+}
+
+namespace
+{
+	class UBlueprintVariableHolder : public UUserWidget
+	{
+		AW_CLASS(UBlueprintVariableHolder, UUserWidget)
+
+	public:
+		UObject* HeldObject = nullptr;
+		TObjectPtr<UObject> HeldPtr;
+		int32 Count = 3;
+		FString Label;
+		AW_REFLECT(HeldObject, HeldPtr, Count, Label)
+	};
+}
+
+TEST(GameUtilTest, BlueprintVariablesAreTheObjectFieldsAndAnimationsOfTheClass)
+{
+	UBlueprintVariableHolder* Holder = NewObject<UBlueprintVariableHolder>();
+	UWidgetAnimation* Target = NewObject<UWidgetAnimation>();
+	Holder->HeldObject = Target;
+	Holder->HeldPtr = Target;
+	UWidgetAnimation* Fade = NewObject<UWidgetAnimation>(Holder, FName("FadeTranslate"));
+	Holder->AddAnimation(Fade);
+	const struct
+	{
+		const char* Name;
+		UObject* Object;
+		const TCHAR* Field;
+		UObject* Expected;
+	} Cases[] = {
+		{"no object", nullptr, TEXT("HeldObject"), nullptr},
+		{"an object without fields", Target, TEXT("HeldObject"), nullptr},
+		{"a raw object field", Holder, TEXT("HeldObject"), Target},
+		{"an object pointer field, any case", Holder, TEXT("heldptr"), Target},
+		{"a number field", Holder, TEXT("Count"), nullptr},
+		{"a text field", Holder, TEXT("Label"), nullptr},
+		{"no such field", Holder, TEXT("Missing"), nullptr},
+		{"the blueprint's animation", Holder, TEXT("FadeTranslate"), Fade},
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(UQVUtil::GetBlueprintVariable(Case.Object, Case.Field), Case.Expected) << Case.Name;
+	}
+	Holder->HeldObject = nullptr;
+	EXPECT_EQ(UQVUtil::GetBlueprintVariable(Holder, TEXT("HeldObject")), nullptr) << "an empty field";
+	Holder->MarkAsGarbage();
+	Target->MarkAsGarbage();
 }

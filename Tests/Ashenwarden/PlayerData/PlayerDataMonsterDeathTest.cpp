@@ -101,6 +101,7 @@ namespace AwPlayerDataTest
 			EXPECT_EQ(Gold(), NoEntry);
 			EXPECT_EQ(Batch().KillMonsterInfo.Num(), 0);
 			EXPECT_EQ(Stage.Deaths, 0);
+			EXPECT_EQ(Analytics->GetKillsInMinute(), 0);
 			EXPECT_EQ(PlayerData->DailyMonsterKill_Get(), 0);
 			EXPECT_EQ(ServerData->DailyMonsterKill_Get(), 0);
 			ServerData->MarkAsGarbage();
@@ -118,6 +119,7 @@ namespace AwPlayerDataTest
 		EXPECT_EQ(PlayerData->DailyMonsterKill_Get(), 1);
 		EXPECT_EQ(PlayerData->Assignment_GetCount(EAssignmentKind::Daily_Hunt), 1);
 		EXPECT_EQ(Stage.Deaths, 1);
+		EXPECT_EQ(Analytics->GetKillsInMinute(), 1);
 		EXPECT_EQ(Gold(), 100);
 		EXPECT_EQ(Batch().CharacterExp, FBigInteger(100));
 	}

@@ -94,8 +94,8 @@ namespace
 				PlayerData->resp_DailyReward(0, Attendance, true);
 			}
 			AnswerMonthly(ERewardPopup::Monthly_Dungeon, TEXT("{\"remaining_days\": \"3\", \"items\": \"6001:5\"}"));
-			// The attendance item is the server's to grant; the offline items and the delivery are granted here.
-			EXPECT_EQ(Stored(EMoneyKind::SAPPHIRE), 15);
+			// The attendance item, the offline items and the delivery are all granted as they arrive.
+			EXPECT_EQ(Stored(EMoneyKind::SAPPHIRE), 65);
 			EXPECT_EQ(Stored(EMoneyKind::ABRASIVE), 7);
 			EXPECT_EQ(Stored(EMoneyKind::MONTHLY_DUNGEON), 3);
 		}
@@ -259,8 +259,48 @@ namespace
 		// With the ticket refill of the idle-sync answer.
 		EXPECT_EQ(Stored(EMoneyKind::TICKET_PVP), 5);
 		EXPECT_EQ(PlayerData->DailyRewardInfo_.Item, FItemCount(6001, 100));
-		// What it shows is not granted here.
-		EXPECT_EQ(Stored(EMoneyKind::SAPPHIRE), NoEntry);
+		// Today's item is granted where the answer arrives (the server's record holds it already).
+		EXPECT_EQ(Stored(EMoneyKind::SAPPHIRE), 100);
+	}
+
+	TEST_F(ReceiveTest, AttendanceItemsAreGrantedOnceEachWhenThereIsOne)
+	{
+		struct FCase
+		{
+			const TCHAR* Body;
+			bool bNewMember;
+			int64 Sapphire;
+		};
+		const FCase Cases[] = {
+			{TEXT("{\"attendance_date\": 1, \"item_id\": 6001, \"item_count\": 20000}"), false, 20000},
+			{TEXT("{\"attendance_date\": 1, \"item_id\": 6001, \"item_count\": 1000}"), true, 1000},
+			{TEXT("{}"), false, NoEntry},
+			{TEXT("{\"attendance_date\": 2, \"item_id\": 0, \"item_count\": 50}"), false, NoEntry},
+			{TEXT("{\"attendance_date\": 2, \"item_id\": 6001, \"item_count\": 0}"), true, NoEntry},
+			{TEXT("{\"attendance_date\": 2, \"item_id\": 6001, \"item_count\": -5}"), false, NoEntry},
+		};
+		for (const FCase& Case : Cases)
+		{
+			SCOPED_TRACE(testing::Message() << *FString(Case.Body) << (Case.bNewMember ? " new member" : " daily"));
+			Money().MoneyKindCount_.Reset();
+			Analytics->RecordEventInMinute();
+			if (Case.bNewMember)
+			{
+				PlayerData->resp_NewMember(0, Json(Case.Body));
+			}
+			else
+			{
+				PlayerData->resp_DailyReward(0, Json(Case.Body), false);
+			}
+			EXPECT_EQ(Stored(EMoneyKind::SAPPHIRE), Case.Sapphire);
+			bool bReason = false;
+			for (const FAnalyticsMoneyEntry& Entry : Analytics->GetEarnedInMinute())
+			{
+				bReason |= Entry.Kind == EMoneyKind::SAPPHIRE
+					&& Entry.Reason == FString(Case.bNewMember ? TEXT("new_member_rewards") : TEXT("daily_reward"));
+			}
+			EXPECT_EQ(bReason, Case.Sapphire != NoEntry);
+		}
 	}
 
 	TEST_F(ReceiveTest, AFailedOrEmptyAnswerChangesNothing)

@@ -80,6 +80,9 @@ namespace AwPlayerDataTest
 		double GetPenetrationDamage() const override { return F.PenetrationDamage; }
 		double GetMagicPenetrationDamage() const override { return F.MagicPenetrationDamage; }
 		void LevelUp() override { ++LevelUps; }
+		// How often the player data had the stats recomputed.
+		int32 Recomputes = 0;
+		void SetCharacterStats() override { ++Recomputes; }
 
 	private:
 		void Flag(bool bBase) const { const_cast<TFakeStatus*>(this)->BaseFlags.Add(bBase); }

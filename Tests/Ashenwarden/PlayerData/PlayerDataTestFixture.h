@@ -74,6 +74,73 @@ public:
 	}
 };
 
+// One money report of the minute, summed per kind and reason.
+struct FAnalyticsMoneyEntry
+{
+	EMoneyKind Kind = EMoneyKind::None;
+	FString Reason;
+	QVUnitCount Amount;
+	// How many reports the amount sums.
+	int32 Count = 1;
+};
+
+// One named event with its parameters.
+struct FAnalyticsGA4Event
+{
+	FString Name;
+	TMap<FString, FString> Params;
+};
+
+// An analytics manager that keeps what the player data reports: the money of the current minute,
+// the minutes closed and the named events (the game's own records none of it).
+class URecordingAnalytics : public UAnalyticsManager
+{
+	AW_CLASS(URecordingAnalytics, UAnalyticsManager)
+
+public:
+	void AddEarnMoneyInMinute(EMoneyKind Kind, const FString& Reason, const QVUnitCount& Amount) override
+	{
+		AddToMinute(Earned, Kind, Reason, Amount);
+	}
+	void AddSpendMoneyInMinute(EMoneyKind Kind, const FString& Reason, const QVUnitCount& Amount) override
+	{
+		AddToMinute(Spent, Kind, Reason, Amount);
+	}
+	void RecordEventInMinute() override
+	{
+		Earned.Reset();
+		Spent.Reset();
+		++Minutes;
+	}
+	void RecordEventGA4(const FString& Name, TMap<FString, FString> Params) override
+	{
+		Events.Add(FAnalyticsGA4Event{Name, MoveTemp(Params)});
+	}
+	const TArray<FAnalyticsMoneyEntry>& GetEarnedInMinute() const { return Earned; }
+	const TArray<FAnalyticsMoneyEntry>& GetSpentInMinute() const { return Spent; }
+	int32 GetMinutesRecorded() const { return Minutes; }
+	const TArray<FAnalyticsGA4Event>& GetGA4Events() const { return Events; }
+
+private:
+	static void AddToMinute(TArray<FAnalyticsMoneyEntry>& Minute, EMoneyKind Kind, const FString& Reason, const QVUnitCount& Amount)
+	{
+		for (FAnalyticsMoneyEntry& Entry : Minute)
+		{
+			if (Entry.Kind == Kind && Entry.Reason == Reason)
+			{
+				Entry.Amount += Amount;
+				++Entry.Count;
+				return;
+			}
+		}
+		Minute.Add(FAnalyticsMoneyEntry{Kind, Reason, Amount, 1});
+	}
+	TArray<FAnalyticsMoneyEntry> Earned;
+	TArray<FAnalyticsMoneyEntry> Spent;
+	int32 Minutes = 0;
+	TArray<FAnalyticsGA4Event> Events;
+};
+
 namespace AwPlayerDataTest
 {
 	constexpr EMoneyKind BeyondLast = EMoneyKind(72);
@@ -120,13 +187,13 @@ namespace AwPlayerDataTest
 		FSubsystemCollection<UGameInstanceSubsystem> Collection;
 		UClientDataManager* Client = nullptr;
 		UServerMgr* Server = nullptr;
-		UAnalyticsManager* Analytics = nullptr;
+		URecordingAnalytics* Analytics = nullptr;
 		UQVPlayerDataManager* PlayerData = nullptr;
 		TArray<EMoneyKind> Events;
 
 		void SetUp() override
 		{
-			PlayerData = AwTest::StartClientManagers(Collection, Server, Analytics, Client);
+			PlayerData = AwTest::StartClientManagers<URecordingAnalytics>(Collection, Server, Analytics, Client);
 			ASSERT_NE(PlayerData, nullptr);
 			PlayerData->OnMoneyChanged.AddLambda([this](EMoneyKind Kind) { Events.Add(Kind); });
 		}

@@ -140,7 +140,8 @@ TEST_F(IdleSyncAnswerTest, BootyMoneyAndAbilities)
 	const QVUnitCount Sapphire = MoneyOf(EMoneyKind::SAPPHIRE);
 	Answer(TEXT(R"({"errors": 0, "booty_reg": {"booty": "6101:2:40,1:2", "sapphire": ""}})"));
 	EXPECT_EQ(MoneyOf(EMoneyKind::SAPPHIRE), Sapphire) << "an empty sapphire text leaves the sapphire";
-	EXPECT_EQ(Log, Strings({"picture", "callback 0", "broadcast"})) << "the closed picture book skips only its effect";
+	// The registration refreshes the player's stats, and with them the offline stage.
+	EXPECT_EQ(Log, Strings({"picture", "RefreshOfflineStage", "callback 0", "broadcast"})) << "the closed picture book skips only its effect";
 	Answer(TEXT(R"({"errors": 0, "booty_reg": {"sapphire": "900"}})"));
 	EXPECT_EQ(MoneyOf(EMoneyKind::SAPPHIRE), QVUnitCount(int64(900)));
 

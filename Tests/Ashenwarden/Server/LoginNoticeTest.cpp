@@ -4,6 +4,7 @@
 
 #include "Support/TableTestFixture.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
+#include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/Server/ProxyServer.h"
@@ -30,9 +31,26 @@ namespace
 			Ok = OkAction;
 			return bCanOpen;
 		}
+		void OpenNoticeMessage(const FText& Message, int32 Interval) override { Tickers.Add(FString::Printf(TEXT("%s x%d"), *Message.ToString(), Interval)); }
 		bool bCanOpen = true;
 		TArray<FString> Boxes;
+		TArray<FString> Tickers;
 		FSimpleDelegate Ok;
+	};
+
+	// The game instance's list of actions for the next battle level, run by the test.
+	struct FPostLoginActions final : IQVGameServices
+	{
+		void AddBattlePostLoginAction(const FSimpleDelegate& Action) override { Actions.Add(Action); }
+		void RunAll()
+		{
+			for (const FSimpleDelegate& Action : Actions)
+			{
+				Action.ExecuteIfBound();
+			}
+			Actions.Reset();
+		}
+		TArray<FSimpleDelegate> Actions;
 	};
 
 	struct FRecordingServerServices final : IQVServerServices
@@ -81,6 +99,8 @@ namespace
 		FRecordingLoginMode Mode;
 		FRecordingUI UI;
 		FRecordingServerServices Services;
+		FPostLoginActions PostLogin;
+		TScopedQVServices<IQVGameServices> GameScope{PostLogin};
 		TScopedQVServices<IQVBattleStageServices> ModeScope{Mode};
 		TScopedQVServices<IQVUIServices> UIScope{UI};
 		TScopedQVServices<IQVServerServices> ServicesScope{Services};
@@ -107,6 +127,11 @@ TEST_F(LoginNoticeTest, PostsAreKeptNewestFirstUnlessLocked)
 	EXPECT_EQ(Server->NoticeTickerMessage_, TEXT("Double gold tonight"));
 	EXPECT_EQ(Server->NoticeTickerInterval_, 3);
 	EXPECT_TRUE(UI.Boxes.IsEmpty());
+	// The ticker waits for the next battle level and shows there once.
+	EXPECT_TRUE(UI.Tickers.IsEmpty());
+	ASSERT_EQ(PostLogin.Actions.Num(), 1);
+	PostLogin.RunAll();
+	EXPECT_EQ(UI.Tickers, TArray<FString>({TEXT("Double gold tonight x3")}));
 
 	// Locked until tomorrow: no posts and no offer; a missing event replaces the earlier one.
 	Options->ContentsOptionData_.NoticeLockDateTime = FDateTime::UtcNow() + FTimespan::FromDays(1);
@@ -115,6 +140,7 @@ TEST_F(LoginNoticeTest, PostsAreKeptNewestFirstUnlessLocked)
 	EXPECT_FALSE(Server->bWantNoticePost);
 	EXPECT_TRUE(Server->LoginEventInfos_.IsEmpty());
 	EXPECT_TRUE(Server->NoticeTickerMessage_.IsEmpty());
+	EXPECT_TRUE(PostLogin.Actions.IsEmpty()) << "no ticker without a notice text";
 	EXPECT_EQ(Mode.Completed, (TArray<int32>{0, 0}));
 }
 

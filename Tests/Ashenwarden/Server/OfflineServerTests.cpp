@@ -16,6 +16,7 @@
 #include "Ashenwarden/Table/ArtifactsInfoTable.h"
 #include "Ashenwarden/Table/GoldStageInfosTable.h"
 #include "Ashenwarden/Table/ProductInfoTable.h"
+#include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/SummonTables.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/Paths.h"
@@ -605,16 +606,6 @@ TEST_F(OfflineServerTest, ArtifactsAnswerEveryRowAndTheAdBonusIsTakenOnce)
 	}
 
 	// Two hours away: the login reports the reward and the record holds it; the ad bonus adds 0.2x once.
-	struct FStage : IQVBattleStageServices
-	{
-		const FStageRow* GetOfflineStageRow() const override { return UTableManager::_Instance->StageTable_FindOrAdd(101); }
-	} Stage;
-	TQVServices<IQVBattleStageServices>::Install(&Stage);
-	struct FUninstall
-	{
-		IQVBattleStageServices* Services;
-		~FUninstall() { TQVServices<IQVBattleStageServices>::Uninstall(Services); }
-	} Uninstall{&Stage};
 	Server.reset();
 	Server = MakeServer(Store);
 	Server->SetServerTime(StartTime + FTimespan::FromHours(2.0));
@@ -799,5 +790,45 @@ TEST_F(OfflineServerTest, SummonGradesFollowTheTablesPercentages)
 	for (int32 G = 0; G < 2; ++G)
 	{
 		EXPECT_NEAR(100.0 * Grades[G] / Rolls, Row->Level[G], 1.5) << G;
+	}
+}
+
+TEST_F(OfflineServerTest, OfflineRewardIsReckonedInTheStageOfTheServersOwnRecord)
+{
+	if (!Tables || !Tables->StageTable_FindOrAdd(103) || !Tables->StageTable_FindOrAdd(109))
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	// No battle stage runs on the server's side (nothing installed): the record alone decides.
+	struct FCase
+	{
+		int32 LastPlayed;
+		int32 OpenOffline;
+		int32 Expected;
+	};
+	const FCase Cases[] = {{109, 103, 103}, {103, 109, 103}, {109, 109, 109}};
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	const int32 GoldItem = Tables->MoneyTable_GetItemID(EMoneyKind::GOLD);
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(testing::Message() << Case.LastPlayed << " / " << Case.OpenOffline);
+		FContentInfo& Content = Server->MutableRecord().ContentInfo_;
+		Content.LastPlayStageID = Case.LastPlayed;
+		Content.OpenOfflineStageID = Case.OpenOffline;
+		Content.OfflineTicks = (Server->GetServerTime() - FTimespan::FromHours(2.0)).GetTicks();
+		const FOfflineServerResult Back = Login();
+		ASSERT_EQ(Back.Code, 0);
+		const TSharedPtr<FJsonObject> Info = Parse(Back.Answer)->GetObjectField(TEXT("player_info"));
+		ASSERT_TRUE(Info);
+		ASSERT_TRUE(Info->HasField(TEXT("offline_reward")));
+		const TSharedPtr<FJsonObject> Reward = Info->GetObjectField(TEXT("offline_reward"));
+		EXPECT_EQ(int32(Reward->GetNumberField(TEXT("stage_id"))), Case.Expected);
+		EXPECT_EQ(int32(Reward->GetNumberField(TEXT("minutes"))), 120);
+		// The gold of 120 minutes of kills at the stage's own gold per monster.
+		const FStageRow* Row = Tables->StageTable_FindOrAdd(Case.Expected);
+		const FBigInteger Gold = Row->Reward_GoldPerMonster * FBigInteger(int64(120) * UQVPlayerDataManager::OfflineKillsPerMinute);
+		const FString Entry = FString::Printf(TEXT("%d:%s"), GoldItem, *QVUnitCount(Gold).ToJsonString());
+		EXPECT_TRUE(UQVSDataConvert::GetStringArrayByString(Reward->GetStringField(TEXT("offline_reward_items")), TEXT(",")).Contains(Entry))
+			<< *Reward->GetStringField(TEXT("offline_reward_items"));
 	}
 }

@@ -152,6 +152,7 @@ void ASubjugationGameModeBase::OnUpdateGameState()
 			SetBattleGameState(EBattleGameState::End);
 			if (IsAutoGrowUp())
 			{
+				UQVAutoGrowUp::_Instance.Get()->Raid_Defeat();
 				ReturnToLastStoryStage();
 			}
 		}

@@ -637,6 +637,12 @@ void FOfflineServer::Write_OfflineReward(FOfflineAnswerWriter& Writer)
 		return;
 	}
 	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	// The player's figures (the reward's bonuses) are refreshed first; the stage and its drops
+	// come from this server's own record.
+	if (Manager)
+	{
+		Manager->SetCharacterStats();
+	}
 	const int32 StageID = FMath::Min(C.LastPlayStageID, C.OpenOfflineStageID);
 	UTableManager* Tables = UTableManager::_Instance.Get();
 	const FStageRow* Row = Tables ? Tables->StageTable_FindOrAdd(StageID) : nullptr;
@@ -650,8 +656,11 @@ void FOfflineServer::Write_OfflineReward(FOfflineAnswerWriter& Writer)
 	}
 	if (State.WaitOfflineRewardItems.IsEmpty())
 	{
+		UE_LOG(LogAshenwarden, Log, TEXT("Offline reward: %lld minutes in stage %d pay nothing"), static_cast<long long>(Minutes), ReportedStage);
 		return;
 	}
+	UE_LOG(LogAshenwarden, Log, TEXT("Offline reward: %lld minutes in stage %d, %d items"), static_cast<long long>(Minutes), ReportedStage,
+		State.WaitOfflineRewardItems.Num());
 	// The client grants the reward when it reads it: the record holds it from now on too.
 	for (const FItemCount& Item : State.WaitOfflineRewardItems)
 	{

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Ashenwarden/Core/QVUtil.h"
 #include "Engine/Framework/World.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/WidgetLayoutLibrary.h"
@@ -38,7 +39,7 @@ void UJoystickWidget::BindParts()
 	{
 		return;
 	}
-	Fade = FindAnimation(FName(TEXT("FadeTranslate")));
+	Fade = Cast<UWidgetAnimation>(UQVUtil::GetBlueprintVariable(this, TEXT("FadeTranslate")));
 }
 
 void UJoystickWidget::OnJoystickLocationChanged(FVector Location)
