@@ -9,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "ProgramSupport.h"
 #include "Ashenwarden/Battle/Spawn/CombatCoreDump.h"
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Character/QVAIController.h"
@@ -126,54 +127,6 @@ namespace
 		}
 		Out = Value;
 		return true;
-	}
-
-	// "Section:Key=Value" into its parts.
-	bool ParseIniOverride(const FString& Text, FString& Section, FString& Key, FString& Value)
-	{
-		FString Left;
-		if (!Text.Split(TEXT("="), &Left, &Value, ESearchCase::CaseSensitive, ESearchDir::FromStart))
-		{
-			return false;
-		}
-		if (!Left.Split(TEXT(":"), &Section, &Key, ESearchCase::CaseSensitive, ESearchDir::FromEnd))
-		{
-			return false;
-		}
-		Section = Section.TrimStartAndEnd();
-		Key = Key.TrimStartAndEnd();
-		if (Section.StartsWith(TEXT("[")) && Section.EndsWith(TEXT("]")))
-		{
-			Section = Section.Mid(1, Section.Len() - 2);
-		}
-		return !Section.IsEmpty() && !Key.IsEmpty();
-	}
-
-	// A folder with Content/Maps/Login.json: the working directory, else the program's folder and
-	// the folders above it (a build folder lies inside the repository).
-	FString FindGameRoot()
-	{
-		namespace fs = std::filesystem;
-		std::error_code Ignored;
-		auto IsRoot = [&Ignored](const fs::path& Dir) { return fs::exists(Dir / "Content" / "Maps" / "Login.json", Ignored); };
-		const fs::path Cwd = fs::current_path(Ignored);
-		if (IsRoot(Cwd))
-		{
-			return FString(Cwd.string());
-		}
-		fs::path Exe = fs::read_symlink("/proc/self/exe", Ignored);
-		for (fs::path Dir = Exe.parent_path(); !Dir.empty(); Dir = Dir.parent_path())
-		{
-			if (IsRoot(Dir))
-			{
-				return FString(Dir.string());
-			}
-			if (Dir == Dir.root_path())
-			{
-				break;
-			}
-		}
-		return FString(Cwd.string());
 	}
 
 	int32 Fail(const char* Message)
@@ -341,7 +294,7 @@ namespace
 		for (const FString& Override : Options.IniOverrides)
 		{
 			FString Section, Key, Value;
-			if (!ParseIniOverride(Override, Section, Key, Value))
+			if (!AwProgram::ParseIniOverride(Override, Section, Key, Value))
 			{
 				std::fprintf(stderr, "ashenwarden: --ini %s: expected Section:Key=Value\n", *Override);
 				return false;
@@ -359,7 +312,7 @@ namespace
 	FEngineLoopSettings MakeLoopSettings(const FOptions& Options)
 	{
 		FEngineLoopSettings Settings;
-		Settings.RootDir = Options.Root.IsEmpty() ? FindGameRoot() : FPaths::ConvertRelativePathToFull(Options.Root);
+		Settings.RootDir = Options.Root.IsEmpty() ? AwProgram::FindGameRoot() : FPaths::ConvertRelativePathToFull(Options.Root);
 		if (!Options.Content.IsEmpty())
 		{
 			Settings.ContentDir = FPaths::ConvertRelativePathToFull(Options.Content);

@@ -14,6 +14,7 @@
 #include <string>
 #include <thread>
 
+#include "ProgramSupport.h"
 #include "Ashenwarden/Game/QVRunEnd.h"
 #include "Ashenwarden/Server/Offline/AppleSignInSecret.h"
 #include "Ashenwarden/Server/Offline/OfflineDatabase.h"
@@ -92,49 +93,6 @@ namespace
 		}
 		Out = Value;
 		return true;
-	}
-
-	bool ParseIniOverride(const FString& Text, FString& Section, FString& Key, FString& Value)
-	{
-		FString Left;
-		if (!Text.Split(TEXT("="), &Left, &Value, ESearchCase::CaseSensitive, ESearchDir::FromStart) ||
-			!Left.Split(TEXT(":"), &Section, &Key, ESearchCase::CaseSensitive, ESearchDir::FromEnd))
-		{
-			return false;
-		}
-		Section = Section.TrimStartAndEnd();
-		Key = Key.TrimStartAndEnd();
-		if (Section.StartsWith(TEXT("[")) && Section.EndsWith(TEXT("]")))
-		{
-			Section = Section.Mid(1, Section.Len() - 2);
-		}
-		return !Section.IsEmpty() && !Key.IsEmpty();
-	}
-
-	// The folder with Content/Maps/Login.json: the working directory, else the program's folder
-	// and those above it.
-	FString FindGameRoot()
-	{
-		namespace fs = std::filesystem;
-		std::error_code Ignored;
-		auto IsRoot = [&Ignored](const fs::path& Dir) { return fs::exists(Dir / "Content" / "Maps" / "Login.json", Ignored); };
-		const fs::path Cwd = fs::current_path(Ignored);
-		if (IsRoot(Cwd))
-		{
-			return FString(Cwd.string());
-		}
-		for (fs::path Dir = fs::read_symlink("/proc/self/exe", Ignored).parent_path(); !Dir.empty(); Dir = Dir.parent_path())
-		{
-			if (IsRoot(Dir))
-			{
-				return FString(Dir.string());
-			}
-			if (Dir == Dir.root_path())
-			{
-				break;
-			}
-		}
-		return FString(Cwd.string());
 	}
 
 	int Fail(const char* Message)
@@ -251,7 +209,7 @@ int main(int argc, char** argv)
 	for (const FString& Override : Options.IniOverrides)
 	{
 		FString Section, Key, Value;
-		if (!ParseIniOverride(Override, Section, Key, Value))
+		if (!AwProgram::ParseIniOverride(Override, Section, Key, Value))
 		{
 			std::fprintf(stderr, "ashenwarden-server: --ini %s: expected Section:Key=Value\n", *Override);
 			return 2;
@@ -259,7 +217,7 @@ int main(int argc, char** argv)
 		GConfig->AddOverride(FString(), Section, Key, Value);
 	}
 
-	const FString Root = Options.Root.IsEmpty() ? FindGameRoot() : FPaths::ConvertRelativePathToFull(Options.Root);
+	const FString Root = Options.Root.IsEmpty() ? AwProgram::FindGameRoot() : FPaths::ConvertRelativePathToFull(Options.Root);
 	FPaths::SetProjectDir(Root);
 	FPaths::SetProjectSavedDir(Options.Data.IsEmpty() ? FPaths::Combine(Root, TEXT("Saved"), TEXT("Server"))
 		: FPaths::ConvertRelativePathToFull(Options.Data));

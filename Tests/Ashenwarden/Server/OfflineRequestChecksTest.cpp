@@ -3,6 +3,7 @@
 // Each refused request leaves the record and the database as they were.
 #include <gtest/gtest.h>
 
+#include "Support/OfflineServerFixture.h"
 #include "Support/SourceTree.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
@@ -17,30 +18,9 @@ namespace
 	const FDateTime StartTime(2027, 1, 4, 10, 0, 0);
 	constexpr int32 GoldStage = 400000;
 
-	class OfflineRequestChecksTest : public ::testing::Test
+	class OfflineRequestChecksTest : public TSuiteGameTables<>
 	{
 	protected:
-		static void SetUpTestSuite()
-		{
-			if (AwTest::HasGameContent())
-			{
-				FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
-				Tables = NewObject<UTableManager>();
-				Tables->Initialize(*Collection);
-			}
-		}
-		static void TearDownTestSuite()
-		{
-			if (Tables)
-			{
-				Tables->Deinitialize();
-				Tables->MarkAsGarbage();
-				Tables = nullptr;
-				UTableManager::_Instance = nullptr;
-			}
-			FObjectSystem::CollectGarbage();
-		}
-
 		void SetUp() override
 		{
 			if (!Tables)
@@ -96,8 +76,6 @@ namespace
 			EXPECT_EQ(Store->GetText(OfflineDatabase::SlotForUserKey(TEXT("player_1"))), Stored) << *Request;
 		}
 
-		static inline FSubsystemCollection<UGameInstanceSubsystem>* Collection = new FSubsystemCollection<UGameInstanceSubsystem>();
-		static inline UTableManager* Tables = nullptr;
 		TSharedPtr<FOfflineMemoryStore> Store = MakeShared<FOfflineMemoryStore>();
 		TUniquePtr<FOfflineServer> Server;
 	};

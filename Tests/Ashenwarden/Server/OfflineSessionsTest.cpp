@@ -3,6 +3,7 @@
 // takes its open sessions back.
 #include <gtest/gtest.h>
 
+#include "Support/OfflineServerFixture.h"
 #include "Support/SourceTree.h"
 #include "Ashenwarden/Server/Offline/OfflineSessions.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -13,29 +14,9 @@ namespace
 {
 	const FDateTime StartTime(2027, 1, 4, 10, 0, 0);
 
-	class OfflineSessionsTest : public ::testing::Test
+	class OfflineSessionsTest : public TSuiteGameTables<>
 	{
 	protected:
-		static void SetUpTestSuite()
-		{
-			if (AwTest::HasGameContent())
-			{
-				FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
-				Tables = NewObject<UTableManager>();
-				Tables->Initialize(*Collection);
-			}
-		}
-		static void TearDownTestSuite()
-		{
-			if (Tables)
-			{
-				Tables->Deinitialize();
-				Tables->MarkAsGarbage();
-				Tables = nullptr;
-				UTableManager::_Instance = nullptr;
-			}
-			FObjectSystem::CollectGarbage();
-		}
 		void SetUp() override
 		{
 			if (!Tables)
@@ -73,8 +54,6 @@ namespace
 			return Core ? Core->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD).ToJsonString() : FString(TEXT("-"));
 		}
 
-		static inline FSubsystemCollection<UGameInstanceSubsystem>* Collection = new FSubsystemCollection<UGameInstanceSubsystem>();
-		static inline UTableManager* Tables = nullptr;
 		TSharedPtr<FOfflineMemoryStore> Store = MakeShared<FOfflineMemoryStore>();
 		TUniquePtr<FOfflineSessions> Sessions;
 	};
