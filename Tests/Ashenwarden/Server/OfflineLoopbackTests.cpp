@@ -121,7 +121,8 @@ TEST_F(OfflineLoopbackTest, OnlineProxyAgainstTheFrontMatchesTheInProcessCore)
 		for (const auto& Pair : Want->Values)
 		{
 			ASSERT_TRUE(Got->HasField(Pair.Key)) << Step.Action << " " << *Pair.Key;
-			if (Pair.Value->Type == EJson::String)
+			// Session ids come from the system's random source: each server makes its own.
+			if (Pair.Value->Type == EJson::String && Pair.Key != TEXT("session_id"))
 			{
 				EXPECT_EQ(Got->GetStringField(Pair.Key), Pair.Value->AsString()) << Step.Action << " " << *Pair.Key;
 			}
@@ -133,7 +134,7 @@ TEST_F(OfflineLoopbackTest, OnlineProxyAgainstTheFrontMatchesTheInProcessCore)
 	ASSERT_FALSE(LocalStore->GetText(Slot).IsEmpty());
 	EXPECT_EQ(FrontStore->GetText(Slot), LocalStore->GetText(Slot));
 	EXPECT_FALSE(Front.GetCore()->GetSessionID().IsEmpty());
-	EXPECT_EQ(Front.GetCore()->GetSessionID(), Local.GetSessionID());
+	EXPECT_NE(Front.GetCore()->GetSessionID(), Local.GetSessionID()) << "no server can guess another's session";
 }
 
 TEST_F(OfflineLoopbackTest, ARepeatedSeqGetsTheStoredAnswerInsteadOfASecondApplication)

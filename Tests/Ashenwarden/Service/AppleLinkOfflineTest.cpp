@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Support/QVGameTestHarness.h"
+#include "Ashenwarden/Server/Offline/OfflineSessions.h"
 #include "Ashenwarden/Server/ProxyOffline.h"
 #include "Ashenwarden/Service/LoginManager.h"
 #include "Engine/Json/JsonObject.h"
@@ -43,8 +44,16 @@ namespace
 			Proxy = NewObject<UProxyOffline>(UServerMgr::_Instance.Get());
 			UServerMgr::_Instance->SetServerProxy(Proxy);
 			ASSERT_NE(Proxy->GetServer(), nullptr);
-			Core().Handle(FString::Printf(TEXT("{\"action\": 1000, \"UserKey\": \"%s\", \"NickName\": \"Rowan\"}"), *User));
-			ASSERT_EQ(Core().Handle(FString::Printf(TEXT("{\"action\": 1010, \"UserKey\": \"%s\"}"), *User)).Code, 0);
+			ASSERT_NO_FATAL_FAILURE(SignUp());
+		}
+		// The account's login through the server's sessions, whose id the proxy's later requests carry.
+		void SignUp()
+		{
+			FOfflineSessions& Sessions = *Proxy->GetSessions();
+			Sessions.Handle(FString::Printf(TEXT("{\"action\": 1000, \"UserKey\": \"%s\", \"NickName\": \"Rowan\"}"), *User));
+			ASSERT_EQ(Sessions.Handle(FString::Printf(TEXT("{\"action\": 1010, \"UserKey\": \"%s\"}"), *User)).Result.Code, 0);
+			Proxy->SessionID_ = Core().GetSessionID();
+			ASSERT_FALSE(Proxy->SessionID_.IsEmpty());
 		}
 		void TearDown() override { ResetPlatform(); }
 
@@ -134,8 +143,7 @@ TEST_F(AppleLinkOfflineTest, AForgedClientSecretGetsNoRefreshTokenAndNoLink)
 	Options.AppleSignIn = OfflineAppleSignIn::ProcessSettings();
 	Options.AppleSignIn.ClientSecretKey = "a-key-apple-does-not-know";
 	Proxy->ResetServer(Options);
-	Core().Handle(FString::Printf(TEXT("{\"action\": 1000, \"UserKey\": \"%s\", \"NickName\": \"Rowan\"}"), *User));
-	ASSERT_EQ(Core().Handle(FString::Printf(TEXT("{\"action\": 1010, \"UserKey\": \"%s\"}"), *User)).Code, 0);
+	ASSERT_NO_FATAL_FAILURE(SignUp());
 
 	EXPECT_EQ(LinkApple(), -1);
 	EXPECT_FALSE(Login->HasLoginType(ELoginType::Apple));

@@ -7,6 +7,7 @@
 
 #include "Support/QVGameTestHarness.h"
 #include "Support/SourceTree.h"
+#include "Ashenwarden/Server/Offline/OfflineSessions.h"
 #include "Ashenwarden/Server/ProxyOffline.h"
 #include "Ashenwarden/Service/LoginManager.h"
 #include "Ashenwarden/Service/SDKManager.h"
@@ -54,8 +55,12 @@ namespace
 			Proxy = NewObject<UProxyOffline>(UServerMgr::_Instance.Get());
 			UServerMgr::_Instance->SetServerProxy(Proxy);
 			ASSERT_NE(Proxy->GetServer(), nullptr);
-			Core().Handle(FString::Printf(TEXT("{\"action\": 1000, \"UserKey\": \"%s\", \"NickName\": \"Rowan\"}"), *User));
-			ASSERT_EQ(Core().Handle(FString::Printf(TEXT("{\"action\": 1010, \"UserKey\": \"%s\"}"), *User)).Code, 0);
+			// The account's login through the server's sessions, whose id the proxy's later requests carry.
+			FOfflineSessions& Sessions = *Proxy->GetSessions();
+			Sessions.Handle(FString::Printf(TEXT("{\"action\": 1000, \"UserKey\": \"%s\", \"NickName\": \"Rowan\"}"), *User));
+			ASSERT_EQ(Sessions.Handle(FString::Printf(TEXT("{\"action\": 1010, \"UserKey\": \"%s\"}"), *User)).Result.Code, 0);
+			Proxy->SessionID_ = Core().GetSessionID();
+			ASSERT_FALSE(Proxy->SessionID_.IsEmpty());
 		}
 		void TearDown() override
 		{

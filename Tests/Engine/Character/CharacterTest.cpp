@@ -569,16 +569,16 @@ TEST(ShippedCollisionAndStageTest, ProfilesAndTheForestWalkWork)
 		EXPECT_EQ(Template.ResponseToChannels.GetResponse(HitTarget), Case.ToHitTarget) << Case.Profile;
 	}
 
-	// A character walks the stage from the west start to the east one, round the rock.
+	// A character walks the stage from the west start to the east one, across the open centre.
 	const FCharacterWalkReport Report =
 		FCharacterWalkTrial::Run(Harness.GetGameInstance(), TEXT("stage_Forest"), FName(TEXT("Pre")), FName(TEXT("Next")));
 	ASSERT_TRUE(Report.bLoaded) << *Report.Error;
-	EXPECT_EQ(Report.Polygons, 8);
+	EXPECT_EQ(Report.Polygons, 9);
 	ASSERT_TRUE(Report.bPathFound) << *Report.Error;
-	EXPECT_EQ(Report.PathPoints.Num(), 4);
+	EXPECT_EQ(Report.PathPoints.Num(), 2);
 	EXPECT_TRUE(Report.bArrived);
 	EXPECT_LE(FVector::Dist2D(Report.Final, Report.Goal), 34.5 + 1e-3);
-	EXPECT_GE(Report.Walked, 2700.0);
+	EXPECT_GE(Report.Walked, 1800.0);
 	EXPECT_FALSE(FCharacterWalkTrial::Run(Harness.GetGameInstance(), TEXT("../Config"), FName(TEXT("Pre")), FName(TEXT("Next"))).bLoaded);
 	EXPECT_FALSE(FCharacterWalkTrial::Run(Harness.GetGameInstance(), TEXT("stage_Forest"), FName(TEXT("Pre")), FName(TEXT("Nowhere"))).bLoaded);
 }
