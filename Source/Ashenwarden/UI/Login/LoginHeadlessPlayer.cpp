@@ -4,6 +4,7 @@
 #include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/UI/Login/LoginMainUI.h"
 #include "Ashenwarden/UI/Login/WL_TermsOfUse.h"
+#include "Ashenwarden/UI/Net_MessageBoxWidget.h"
 #include "Ashenwarden/UI/Scenario/ScenarioMainUI.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/UMG/WidgetViewport.h"
@@ -46,6 +47,7 @@ void FLoginHeadlessPlayer::Tick(float DeltaTime)
 	UWL_TermsOfUse* Terms = nullptr;
 	ULoginMainUI* Login = nullptr;
 	UScenarioMainUI* Scenario = nullptr;
+	UNet_MessageBoxWidget* NetBox = nullptr;
 	// A gone widget's entry reads null and matches none of the casts, as if it were left out.
 	for (const FWidgetViewport::FEntry& Entry : FWidgetViewport::Get().GetEntriesView())
 	{
@@ -53,6 +55,20 @@ void FLoginHeadlessPlayer::Tick(float DeltaTime)
 		Terms = Terms ? Terms : Cast<UWL_TermsOfUse>(Widget);
 		Login = Login ? Login : Cast<ULoginMainUI>(Widget);
 		Scenario = Scenario ? Scenario : Cast<UScenarioMainUI>(Widget);
+		NetBox = NetBox ? NetBox : Cast<UNet_MessageBoxWidget>(Widget);
+	}
+	// The login's network box: the request again after a while, as a player would press it.
+	UButton* ReConnect = Login && NetBox && NetBox->IsVisible() ? NetBox->Button_ReConnect.Get() : nullptr;
+	if (!ReConnect || !ReConnect->CanTakeInput())
+	{
+		NetBoxShownSeconds = 0.f;
+	}
+	else if ((NetBoxShownSeconds += DeltaTime) >= ReConnectDelaySeconds && ReConnectPresses < MaxReConnectPresses && ReConnect->Click())
+	{
+		NetBoxShownSeconds = 0.f;
+		++ReConnectPresses;
+		Press(TEXT("net:ReConnect"));
+		return;
 	}
 	if (Scenario)
 	{

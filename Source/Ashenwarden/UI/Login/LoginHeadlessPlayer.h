@@ -18,6 +18,10 @@ class FLoginHeadlessPlayer final : public FTickableGameObject
 {
 public:
 	static constexpr int32 MaxStartPresses = 3;
+	// A network box the login meets (no connection, no answer in time) is answered with its
+	// reconnect button after this many seconds, as a player would, at most this many times a run.
+	static constexpr float ReConnectDelaySeconds = 3.0f;
+	static constexpr int32 MaxReConnectPresses = 20;
 	static constexpr const TCHAR* DefaultNickName = TEXT("Guest");
 
 	// Whether the setting asks for the headless player.
@@ -37,6 +41,8 @@ private:
 
 	TArray<FString> Presses;
 	int32 StartPresses = 0;
+	int32 ReConnectPresses = 0;
+	float NetBoxShownSeconds = 0.f;
 	FString NickNameSent;
 	uint8 LastActedState = 0xFF;
 };
