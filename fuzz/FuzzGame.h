@@ -4,6 +4,7 @@
 
 #include "Support/ClientManagers.h"
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
@@ -24,6 +25,15 @@ namespace AwFuzz
 			__builtin_trap();
 		}
 	}
+
+	// The UI of a fuzz run: reward popups are made and forgotten, messages are dropped.
+	class FSilentUI : public IQVUIServices
+	{
+	public:
+		IQVRewardPopup Popup;
+		IQVRewardPopup* CreatePopupByClass(const FString&) override { return &Popup; }
+		void OpenPopupMessage(const FText&, int32) override {}
+	};
 
 	// Only fatal lines reach the console, and the content is the repository's own.
 	inline void QuietOnGameContent()

@@ -24,20 +24,12 @@ namespace
 		FDateTime GetServerTime() const override { return FDateTime(2027, 1, 4, 10, 0, 0); }
 	};
 
-	class FFuzzUI : public IQVUIServices
-	{
-	public:
-		IQVRewardPopup Popup;
-		IQVRewardPopup* CreatePopupByClass(const FString&) override { return &Popup; }
-		void OpenPopupMessage(const FText&, int32) override {}
-	};
-
 	struct FWorld
 	{
 		FSubsystemCollection<UGameInstanceSubsystem> Collection;
 		UTableManager* Tables = nullptr;
 		FFuzzGame Game;
-		FFuzzUI UI;
+		AwFuzz::FSilentUI UI;
 	};
 
 	FWorld* GWorld = nullptr;

@@ -33,20 +33,12 @@ namespace
 		FDateTime GetServerTime() const override { return Now; }
 	};
 
-	class FFuzzUI : public IQVUIServices
-	{
-	public:
-		IQVRewardPopup Popup;
-		IQVRewardPopup* CreatePopupByClass(const FString&) override { return &Popup; }
-		void OpenPopupMessage(const FText&, int32) override {}
-	};
-
 	struct FWorld
 	{
 		FSubsystemCollection<UGameInstanceSubsystem> Collection;
 		UTableManager* Tables = nullptr;
 		FFuzzGame Game;
-		FFuzzUI UI;
+		AwFuzz::FSilentUI UI;
 		TSharedPtr<FOfflineMemoryStore> Store;
 		TUniquePtr<FOfflineServer> Server;
 		std::string Receipt;
