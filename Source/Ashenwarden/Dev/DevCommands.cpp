@@ -24,6 +24,7 @@
 #include "Ashenwarden/Dev/Skill/SkillObjectDemo.h"
 #include "Ashenwarden/Dev/Skill/SkillShootDemo.h"
 #include "Ashenwarden/Dev/Table/SkillTextDemo.h"
+#include "Ashenwarden/Dev/UI/CtrlDump.h"
 #include "Ashenwarden/Dev/UI/UIDemo.h"
 #include "Engine/Config/ConsoleManager.h"
 
@@ -88,6 +89,7 @@ namespace AwDevCommands
 			[](const TArray<FString>& Args) { AwHeroDemo::HeroCommand(Args, [](const FString& L) { std::printf("  hero: %s\n", *L); }); }));
 		static FAutoConsoleCommand GCompanionsCommand(TEXT("qv.Dev.Companions"), AwCompanionsDemo::CompanionsHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args, UWorld* World) { AwCompanionsDemo::CompanionsCommand(Args, World, [](const FString& L) { std::printf("  companions: %s\n", *L); }); }));
+		AwCtrlDump::Register();
 		static FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"), AwUIDemo::UIDemoHelp, FConsoleCommandWithArgsDelegate::CreateStatic(&AwUIDemo::RunUIDemo));
 	}
 }
