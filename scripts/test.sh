@@ -18,12 +18,21 @@ cmake --build "$BUILD"
 
 # The optimised pass: the build the game ships, without the development tools, with mimalloc
 # behind new and delete and the big numbers' x86-64 assembly kernels (the sanitizer pass above runs
-# their portable form). One build serves both: every test program runs over it, and the program
+# their portable form). It builds the two programs and the test programs whose code the optimised
+# build changes (the big numbers, the records, the server and the game's own runs); the program
 # plays the main road (ProgramPlaysTheMainRoadWithoutErrors: a simulated minute that ends with its
-# record line and prints no error) and holds docs/commands.md without the tools' commands.
+# record line and prints no error) and holds docs/commands.md without the tools' commands. Every
+# other test program ran above; AW_TEST_RELEASE_ALL=1 builds and runs all of them here too.
 RELEASE="${AW_TEST_RELEASE_BUILD_DIR:-$ROOT/build/release}"
 cmake -S "$ROOT" -B "$RELEASE" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAW_BUILD_TESTS=ON -DAW_WERROR=ON \
   -DAW_DEVELOPMENT_TOOLS=OFF >/dev/null
-cmake --build "$RELEASE"
 cd "$RELEASE"
-ctest --output-on-failure -j "$(nproc)" "$@"
+if [ "${AW_TEST_RELEASE_ALL:-0}" = 1 ]; then
+  cmake --build "$RELEASE"
+  ctest --output-on-failure -j "$(nproc)" "$@"
+else
+  cmake --build "$RELEASE" --target ashenwarden ashenwarden-server engine_core_tests game_core_tests game_server_tests \
+    game_game_tests
+  # The test programs not built in this pass show up as "<program>_NOT_BUILT".
+  ctest --output-on-failure -j "$(nproc)" -E '_NOT_BUILT$' "$@"
+fi
