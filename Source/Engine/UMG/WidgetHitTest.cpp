@@ -10,10 +10,15 @@
 
 namespace
 {
-	// Whether the widget's own box takes a hit when it is Visible: not for user widgets and the
-	// panels that only lay out (their classes default to self-only hit testing in the engine).
+	// Whether the widget's own box takes a hit when it is Visible: not for user widgets, the panels
+	// that only lay out and text blocks (their classes default to self-only hit testing in the
+	// engine), so that a label never covers the button beside it.
 	bool TakesHitsItself(const UWidget* Widget)
 	{
+		if (Widget->IsA<UTextBlock>())
+		{
+			return false;
+		}
 		if (Widget->IsA<UContentPanelBase>() || Widget->IsA<UScrollBox>() || Widget->IsA<UListView>())
 		{
 			return true;
@@ -184,15 +189,24 @@ FWidgetViewport::FPointerReply FWidgetViewport::PressAt(const FVector2D& Point)
 	return Reply;
 }
 
-FWidgetViewport::FPointerReply FWidgetViewport::ReleaseAt(const FVector2D& Point)
+FWidgetViewport::FPointerReply FWidgetViewport::ReleaseAt(const FVector2D& Point, const UWidget* Only)
 {
 	FPointerReply Reply;
 	const TArray<UWidget*> Path = HitTest(Point);
 	Reply.Hit = Path.IsEmpty() ? nullptr : Path.Last();
-	while (!PointPresses.IsEmpty())
+	for (int32 At = PointPresses.Num() - 1; At >= 0; --At)
 	{
-		const FPointPress Press = PointPresses.Pop();
+		if (At >= PointPresses.Num())
+		{
+			continue;
+		}
+		const FPointPress Press = PointPresses[At];
 		UWidget* Widget = Press.Widget.Get();
+		if (Only && Widget != Only)
+		{
+			continue;
+		}
+		PointPresses.RemoveAt(At);
 		if (!Widget)
 		{
 			continue;

@@ -21,8 +21,8 @@
 // top, a canvas by its slots' z-order), each widget as its render transform moved it. Collapsed,
 // Hidden and HitTestInvisible subtrees and a switcher's other pages take no hit;
 // SelfHitTestInvisible passes the point to the children; a scroll box's children take it only
-// inside the box. User widgets and layout panels (canvas, boxes, overlays, switchers) take no hit
-// themselves, as their classes default to self-only hit testing in the engine; every other shown
+// inside the box. User widgets, layout panels (canvas, boxes, overlays, switchers) and text blocks
+// take no hit themselves, as their classes default to self-only hit testing in the engine; every other shown
 // widget does, enabled or not, so a popup's background covers what lies under it. A press goes to
 // the deepest widget under the point that takes input, else up its chain of parents. A button held
 // through a point press that something comes to cover is released without a click, as one that
@@ -101,9 +101,9 @@ public:
 	// A finger down at Point: a button presses, a check box waits for the release, an image with a
 	// mouse-down binding runs it.
 	FPointerReply PressAt(const FVector2D& Point);
-	// The finger up at Point: the widget the last press went to releases (a click, or a check box's
-	// toggle, when the point is still over it).
-	FPointerReply ReleaseAt(const FVector2D& Point);
+	// The finger up at Point: the widget the last press went to (or Only, when given) releases (a
+	// click, or a check box's toggle, when the point is still over it).
+	FPointerReply ReleaseAt(const FVector2D& Point, const UWidget* Only = nullptr);
 	// The widget that holds a point press now (the latest), or null.
 	UWidget* GetPointCapture() const;
 	// Point presses whose widget something now covers end without a click.
