@@ -262,8 +262,7 @@ FSceneDrawing::FResult FSceneDrawing::PaintPixels(int32 Width, int32 Height, TAr
 		case FShape::EKind::Circle:
 		{
 			const FVector2D P = Px(Shape.Points[0]);
-			// At least a dot of three pixels, so that a small thing far away still shows.
-			cairo_arc(Cr, P.X, P.Y, std::max(Shape.Radius / F.UnitsPerPixel, 3.0), 0.0, 2.0 * std::numbers::pi);
+			cairo_arc(Cr, P.X, P.Y, std::max(Shape.Radius / F.UnitsPerPixel, double(Shape.Style.MinRadiusPixels)), 0.0, 2.0 * std::numbers::pi);
 			FillAndStroke(Cr, Shape.Style);
 			break;
 		}

@@ -18,6 +18,8 @@ public:
 		// In pixels.
 		float LineWidth = 1.5f;
 		bool bDashed = false;
+		// A circle is at least this many pixels across its radius, so that a small thing far away shows.
+		float MinRadiusPixels = 3.f;
 	};
 
 	struct FResult

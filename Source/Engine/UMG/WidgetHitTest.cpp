@@ -15,7 +15,8 @@ namespace
 	// engine), so that a label never covers the button beside it.
 	bool TakesHitsItself(const UWidget* Widget)
 	{
-		if (Widget->IsA<UTextBlock>())
+		// A bare widget (a placeholder of a layout) shows nothing and takes nothing.
+		if (Widget->IsA<UTextBlock>() || Widget->GetClass() == UWidget::StaticClass())
 		{
 			return false;
 		}

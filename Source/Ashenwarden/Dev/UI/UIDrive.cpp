@@ -193,6 +193,9 @@ namespace AwUIDrive
 			World->GetTimerManager().SetTimer(
 				Handle,
 				[Weak, Print, PrintError]() {
+					// The release comes between commands: its line shows whatever the run's verbosity.
+					const ELogVerbosity::Type Was = GLog->GetConsoleVerbosity();
+					GLog->SetConsoleVerbosity(ELogVerbosity::Display);
 					if (UButton* Held = Weak.Get(); Held && Held->IsPressed())
 					{
 						ReleaseButton(Held, TEXT("ui.hold"), Print, PrintError);
@@ -201,6 +204,7 @@ namespace AwUIDrive
 					{
 						Print(TEXT("ui.hold: the held button was released before its time (covered, hidden or gone)"));
 					}
+					GLog->SetConsoleVerbosity(Was);
 				},
 				float(FMath::Max(Seconds, 1e-4)), false);
 			Print(FString::Printf(TEXT("ui.hold: releases in %g simulated seconds"), Seconds));
