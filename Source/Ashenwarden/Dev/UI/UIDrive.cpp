@@ -327,14 +327,17 @@ namespace AwUIDrive
 				{
 					Path = Class->GetAssetPath();
 				}
-				else if (!Class)
+				else
 				{
+					// A class of the game without a path of its own: its layout file, when it has one.
 					Path = FindLayoutPath(What);
 				}
 			}
 			if (!Path.IsEmpty())
 			{
-				Class = FWidgetLayouts::LoadWidgetClass(Path);
+				UClass* Loaded = FWidgetLayouts::LoadWidgetClass(Path);
+				Class = Loaded ? Loaded : Class;
+				Path = Loaded ? Path : FString();
 			}
 			if (!Class || !Class->IsChildOf(UUserWidget::StaticClass()))
 			{
