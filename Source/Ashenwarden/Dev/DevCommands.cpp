@@ -10,6 +10,7 @@
 #include "Ashenwarden/Dev/Battle/ContentModesDemo.h"
 #include "Ashenwarden/Dev/Battle/CrowdBattle.h"
 #include "Ashenwarden/Dev/Battle/PoolDemo.h"
+#include "Ashenwarden/Dev/Battle/SceneSnapshot.h"
 #include "Ashenwarden/Dev/Character/CharacterCoreDemo.h"
 #include "Ashenwarden/Dev/Character/QVAIControllerDemo.h"
 #include "Ashenwarden/Dev/Character/QVCharacterAssetsDemo.h"
@@ -25,6 +26,7 @@
 #include "Ashenwarden/Dev/Skill/SkillShootDemo.h"
 #include "Ashenwarden/Dev/Table/SkillTextDemo.h"
 #include "Ashenwarden/Dev/UI/CtrlDump.h"
+#include "Ashenwarden/Dev/UI/UIDrive.h"
 #include "Ashenwarden/Dev/UI/UIDemo.h"
 #include "Engine/Config/ConsoleManager.h"
 
@@ -90,6 +92,8 @@ namespace AwDevCommands
 		static FAutoConsoleCommand GCompanionsCommand(TEXT("qv.Dev.Companions"), AwCompanionsDemo::CompanionsHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args, UWorld* World) { AwCompanionsDemo::CompanionsCommand(Args, World, [](const FString& L) { std::printf("  companions: %s\n", *L); }); }));
 		AwCtrlDump::Register();
+		AwUIDrive::Register();
+		AwSceneSnapshot::Register();
 		static FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"), AwUIDemo::UIDemoHelp, FConsoleCommandWithArgsDelegate::CreateStatic(&AwUIDemo::RunUIDemo));
 	}
 }
