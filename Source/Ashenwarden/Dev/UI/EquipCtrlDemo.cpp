@@ -13,6 +13,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Belt.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Class.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Glove.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Soul.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonAccessory.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonBelt.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonClass.h"
@@ -39,6 +40,7 @@ namespace AwEquipCtrlDemo
 			{TEXT("accessory"), ESummonItemKind::Accessory},
 			{TEXT("glove"), ESummonItemKind::Glove},
 			{TEXT("belt"), ESummonItemKind::Belt},
+			{TEXT("soul"), ESummonItemKind::Soul},
 		};
 
 		UClientDataManager* Client() { return UClientDataManager::_Instance.Get(); }
@@ -70,6 +72,7 @@ namespace AwEquipCtrlDemo
 			case ESummonItemKind::Accessory: return C->CtrlAccessory.Get();
 			case ESummonItemKind::Glove: return C->CtrlGlove.Get();
 			case ESummonItemKind::Belt: return C->CtrlBelt.Get();
+			case ESummonItemKind::Soul: return C->CtrlSoul.Get();
 			default: return nullptr;
 			}
 		}
@@ -102,6 +105,10 @@ namespace AwEquipCtrlDemo
 			FString Line = FString::Printf(TEXT("%d %-12s grade %-13s Lv.%d x%d need %d mark %d%s"), R->GetID(), *R->GetFTextName().ToString(),
 				*EnumToString(R->GetObjectGrade()), R->GetLevel(), R->GetCount(), R->GetUpgradeNeedCount(), R->IsSelect(),
 				R->IsEquipping() ? TEXT(" [equipped]") : TEXT(""));
+			if (const UData_Soul* Soul = Cast<UData_Soul>(R))
+			{
+				Line += FString::Printf(TEXT(" | kind %d grade %d"), Soul->GetKind(), Soul->GetGrade());
+			}
 			if (R->GetEquipType() == EEquipType::Weapon)
 			{
 				Line += FString::Printf(TEXT(" | %s %.0f"), *R->GetAttrWeaponExp_Text(0).ToString(), R->GetValueWeaponAttr(0, false));
@@ -290,6 +297,26 @@ namespace AwEquipCtrlDemo
 			}
 		}
 
+		void SoulMountCommand(const TArray<FString>& Args)
+		{
+			UClientDataManager* C = Client();
+			UData_Soul* Soul = C && C->CtrlSoul && Args.Num() > 0 ? C->CtrlSoul->GetDataSoul(FCString::Atoi(*Args[0])) : nullptr;
+			if (!Soul)
+			{
+				Say(TEXT("usage: ctrl.soul.mount <soul id> [release]"));
+				return;
+			}
+			if (Args.Num() > 1 && Args[1].Equals(TEXT("release"), ESearchCase::IgnoreCase))
+			{
+				Soul->SetRelease();
+			}
+			else
+			{
+				Say(Soul->SetEquipping() ? TEXT("mounted") : TEXT("refused (not held, or over the equip cost)"));
+			}
+			AwCtrlDump::Run({TEXT("soul"), FString::FromInt(Soul->GetID())}, &Say);
+		}
+
 		void PrizeClaimCommand(const TArray<FString>& Args)
 		{
 			ESummonItemKind Kind = ESummonItemKind::None;
@@ -337,6 +364,8 @@ namespace AwEquipCtrlDemo
 			FConsoleCommandWithArgsDelegate::CreateStatic(&SummonCommand));
 		static FAutoConsoleCommand GAllUpgrade(TEXT("ctrl.allupgrade"), TEXT("ctrl.allupgrade <family> <target id> [merge]: the all-upgrade preview, or the merge and the idle sync"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&AllUpgradeCommand));
+		static FAutoConsoleCommand GSoulMount(TEXT("ctrl.soul.mount"), TEXT("ctrl.soul.mount <soul id> [release]: mounts a soul in its kind's slot, or releases it"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&SoulMountCommand));
 		static FAutoConsoleCommand GPrizeClaim(TEXT("ctrl.prize.claim"), TEXT("ctrl.prize.claim <family> <step>: claims the summon bonus item of a step"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&PrizeClaimCommand));
 	}

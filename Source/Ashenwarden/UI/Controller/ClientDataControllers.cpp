@@ -13,6 +13,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_ConditionData.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Soul.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonAccessory.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonBelt.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonClass.h"
@@ -63,6 +64,7 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlAccessory);
 	AW_CLIENT_FIELD(CtrlGlove);
 	AW_CLIENT_FIELD(CtrlBelt);
+	AW_CLIENT_FIELD(CtrlSoul);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -148,6 +150,25 @@ FClientDataControllers::FClientDataControllers()
 			if (Row)
 			{
 				Controller->AddExpendable(NewObject<UData_Expendable>(&Manager)->SetData(Row));
+			}
+		}
+	});
+	Fill(S::InitUIData, 17, TEXT("CtrlSoul"), [](M& Manager) {
+		UCtrl_Soul* Souls = NewObject<UCtrl_Soul>(&Manager);
+		Manager.CtrlSoul = Souls;
+		const UTableManager* T = Tables();
+		if (!T || T->SoulInfo_All().IsEmpty())
+		{
+			return;
+		}
+		for (int32 Grade = 1; Grade <= 7; ++Grade)
+		{
+			for (int32 Kind = 1; Kind <= 4; ++Kind)
+			{
+				if (const FSoulInfoRow* Row = T->SoulInfo_All().Find(2000 + Kind * 100 + Grade))
+				{
+					Souls->AddSoul(NewObject<UData_Soul>(&Manager)->SetData(Row));
+				}
 			}
 		}
 	});

@@ -25,6 +25,12 @@ void UCtrl_Def_Equip::TryAllUpgrade(UData_EquipBase* Target)
 	TryAllUpgradeOver(GetDataEquips(), Target);
 }
 
+int32 UCtrl_Def_Equip::MergeSize(const UData_EquipBase* Record)
+{
+	const int32 Need = Record ? Record->GetUpgradeNeedCount() : 0;
+	return Need > 0 ? Need : AllUpgradeDivisor;
+}
+
 int32 UCtrl_Def_Equip::CheckAllUpgradeOver(const TArray<UData_EquipBase*>& List, UData_EquipBase* Target) const
 {
 	if (!IsFamilyRecord(Target))
@@ -38,7 +44,7 @@ int32 UCtrl_Def_Equip::CheckAllUpgradeOver(const TArray<UData_EquipBase*>& List,
 		{
 			return Carry;
 		}
-		Carry = (Carry + (Record ? Record->GetCount() : 0)) / AllUpgradeDivisor;
+		Carry = (Carry + (Record ? Record->GetCount() : 0)) / MergeSize(Record);
 	}
 	return 0;
 }
@@ -94,9 +100,9 @@ void UCtrl_Def_Equip::TryAllUpgradeOver(const TArray<UData_EquipBase*>& List, UD
 			return;
 		}
 		const int32 Count = Record ? Record->GetCount() : 0;
-		if (Count >= AllUpgradeDivisor)
+		if (Count >= MergeSize(Record))
 		{
-			MergeFamily(Record->GetID(), Count / AllUpgradeDivisor);
+			MergeFamily(Record->GetID(), Count / MergeSize(Record));
 		}
 	}
 }
