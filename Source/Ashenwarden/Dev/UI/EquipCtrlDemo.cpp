@@ -10,6 +10,8 @@
 #include "Ashenwarden/Table/SummonTables.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Accessory.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Artifact.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Rune.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Belt.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Class.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Glove.h"
@@ -18,7 +20,9 @@
 #include "Ashenwarden/UI/Controller/Ctrl_SummonBelt.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonClass.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonGlove.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonArtifact.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonPrize.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonSoul.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonWeapon.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Weapon.h"
 #include "Engine/Config/ConsoleManager.h"
@@ -41,6 +45,7 @@ namespace AwEquipCtrlDemo
 			{TEXT("glove"), ESummonItemKind::Glove},
 			{TEXT("belt"), ESummonItemKind::Belt},
 			{TEXT("soul"), ESummonItemKind::Soul},
+			{TEXT("artifact"), ESummonItemKind::Artifact},
 		};
 
 		UClientDataManager* Client() { return UClientDataManager::_Instance.Get(); }
@@ -91,6 +96,8 @@ namespace AwEquipCtrlDemo
 			case ESummonItemKind::Accessory: return C->CtrlSummonAccessory.Get();
 			case ESummonItemKind::Glove: return C->CtrlSummonGlove.Get();
 			case ESummonItemKind::Belt: return C->CtrlSummonBelt.Get();
+			case ESummonItemKind::Soul: return C->CtrlSummonSoul.Get();
+			case ESummonItemKind::Artifact: return C->CtrlSummonArtifact.Get();
 			default: return nullptr;
 			}
 		}
@@ -297,6 +304,96 @@ namespace AwEquipCtrlDemo
 			}
 		}
 
+		void DumpArtifacts(const TArray<FString>& Args, const FPrint& Print)
+		{
+			UClientDataManager* C = Client();
+			if (!C || !C->CtrlArtifact)
+			{
+				Print(TEXT("no artifact controller"));
+				return;
+			}
+			const int32 Only = Args.Num() > 0 ? FCString::Atoi(*Args[0]) : 0;
+			Print(FString::Printf(TEXT("%d artifacts, %d can level up"), C->CtrlArtifact->GetData_Artifacts().Num(), C->CtrlArtifact->GetData_EnableArtifacts().Num()));
+			for (const TObjectPtr<UData_Artifact>& A : C->CtrlArtifact->GetData_Artifacts())
+			{
+				if (A && (Only == 0 || A->GetID() == Only))
+				{
+					Print(FString::Printf(TEXT("%d %s x%d |%s| %s%s %s"), A->GetID(), *A->GetFTextName().ToString(), A->GetCount(), *A->GetFTextExp1().ToString(),
+						*A->GetFTextExp2().ToString(), *A->GetFTextExp2_1().ToString(), A->IsCondition() ? TEXT("open") : *A->GetFTextCondition().ToString()));
+				}
+			}
+		}
+
+		void DumpRunes(const TArray<FString>& Args, const FPrint& Print)
+		{
+			UClientDataManager* C = Client();
+			if (!C || !C->CtrlRune)
+			{
+				Print(TEXT("no rune controller"));
+				return;
+			}
+			const int32 Only = Args.Num() > 0 ? FCString::Atoi(*Args[0]) : 0;
+			Print(FString::Printf(TEXT("%d runes, %d held"), C->CtrlRune->DataRunes.Num(), C->CtrlRune->GetHaveRunes().Num()));
+			for (const TObjectPtr<UData_Rune>& R : C->CtrlRune->DataRunes)
+			{
+				if (R && (Only == 0 || R->GetID() == Only))
+				{
+					Print(FString::Printf(TEXT("%d %s Lv.%d (%d..%d)%s %s %s -> %s success %s cost %lld"), R->GetID(), *R->GetFTextName().ToString(), R->GetLevel(),
+						R->GetLevelStart(), R->GetLevelMax(), R->IsHave() ? TEXT(" held") : TEXT(""), *R->GetFTextStatName().ToString(), *R->GetFStringStat(false),
+						*R->GetFStringStat(true), *R->GetFStringSuccessPercent(), (long long)R->GetLevelupCost()));
+				}
+			}
+		}
+
+		void ArtifactLevelUpCommand(const TArray<FString>& Args)
+		{
+			UClientDataManager* C = Client();
+			UData_Artifact* A = C && C->CtrlArtifact && Args.Num() > 0 ? C->CtrlArtifact->FindArtifact(FCString::Atoi(*Args[0])) : nullptr;
+			UServerMgr* Server = UServerMgr::_Instance.Get();
+			if (!A || !Server)
+			{
+				Say(TEXT("usage: ctrl.artifact.levelup <artifact id>"));
+				return;
+			}
+			// The check reads what the player holds now, not a flag of the last listing.
+			if (!A->CanLevelup() || A->GetCount() < A->GetCount_NeedToNextLevelup())
+			{
+				Say(FString::Printf(TEXT("artifact %d: cannot level up (copies %d, %s)"), A->GetID(), A->GetCount(), A->CanLevelup() ? TEXT("open") : TEXT("locked or at its maximum")));
+				return;
+			}
+			const int32 ID = A->GetID();
+			Server->send_LevelUpArtifact(ID, FServerResponseDelegate::CreateLambda([ID](int32 Errors, const TSharedPtr<FJsonObject>&) {
+				Say(FString::Printf(TEXT("artifact level-up answered %d"), Errors));
+				AwCtrlDump::Run({TEXT("artifact"), FString::FromInt(ID)}, &Say);
+			}));
+		}
+
+		void RuneLevelUpCommand(const TArray<FString>& Args)
+		{
+			UClientDataManager* C = Client();
+			UData_Rune* R = C && C->CtrlRune && Args.Num() > 0 ? C->CtrlRune->GetDataRuneByItemID(FCString::Atoi(*Args[0])) : nullptr;
+			UQVPlayerDataManager* Data = UQVPlayerDataManager::Get();
+			if (!R || !Data)
+			{
+				Say(TEXT("usage: ctrl.rune.levelup <rune id> [levels]"));
+				return;
+			}
+			const int32 Times = Args.Num() > 1 ? FMath::Clamp(FCString::Atoi(*Args[1]), 1, 100) : 1;
+			int32 Done = 0;
+			int32 Code = 0;
+			for (int32 i = 0; i < Times && R->CanLevelUp(); ++i)
+			{
+				Code = R->AddLevel();
+				Done += Code == UQVPlayerDataManager::AddLevel_Done ? 1 : 0;
+			}
+			if (Done > 0)
+			{
+				Data->SendLevelUp_Rune();
+			}
+			Say(FString::Printf(TEXT("rune %d: %d of %d levels added (last code %d)"), R->GetID(), Done, Times, Code));
+			AwCtrlDump::Run({TEXT("rune"), FString::FromInt(R->GetID())}, &Say);
+		}
+
 		void SoulMountCommand(const TArray<FString>& Args)
 		{
 			UClientDataManager* C = Client();
@@ -358,6 +455,8 @@ namespace AwEquipCtrlDemo
 				[Kind](const TArray<FString>& Args, const FPrint& Print) { DumpFamily(Kind, Args, Print); });
 		}
 		AwCtrlDump::AddSection(TEXT("summon"), TEXT("[family]: the last summon's cards in reveal order and its bonus items"), &DumpSummon);
+		AwCtrlDump::AddSection(TEXT("artifact"), TEXT("[id]: the artifacts in table order (name with level, copies, description, success chance, condition)"), &DumpArtifacts);
+		AwCtrlDump::AddSection(TEXT("rune"), TEXT("[id]: the runes in table order (name, level band, held, stat now and next, success chance, cost)"), &DumpRunes);
 		AwCtrlDump::AddSection(TEXT("prizes"), TEXT("the store's summon offers: level, thresholds, counter, each button's check"), &DumpPrizes);
 
 		static FAutoConsoleCommand GSummon(TEXT("ctrl.summon"), TEXT("ctrl.summon <family> <summon kind>: checks the offer, summons and reveals the answer"),
@@ -366,6 +465,10 @@ namespace AwEquipCtrlDemo
 			FConsoleCommandWithArgsDelegate::CreateStatic(&AllUpgradeCommand));
 		static FAutoConsoleCommand GSoulMount(TEXT("ctrl.soul.mount"), TEXT("ctrl.soul.mount <soul id> [release]: mounts a soul in its kind's slot, or releases it"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&SoulMountCommand));
+		static FAutoConsoleCommand GArtifactLevelUp(TEXT("ctrl.artifact.levelup"), TEXT("ctrl.artifact.levelup <artifact id>: applies a held copy to the artifact (2100)"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&ArtifactLevelUpCommand));
+		static FAutoConsoleCommand GRuneLevelUp(TEXT("ctrl.rune.levelup"), TEXT("ctrl.rune.levelup <rune id> [levels]: levels a held rune against its cost, sent with the rune level-ups"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&RuneLevelUpCommand));
 		static FAutoConsoleCommand GPrizeClaim(TEXT("ctrl.prize.claim"), TEXT("ctrl.prize.claim <family> <step>: claims the summon bonus item of a step"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&PrizeClaimCommand));
 	}

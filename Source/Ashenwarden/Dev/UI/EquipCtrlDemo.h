@@ -5,6 +5,7 @@
 //   ctrl.allupgrade <family> <target id> [merge]   the all-upgrade preview (marks, yield), or the
 //                                        merge followed by the idle sync
 //   ctrl.prize.claim <family> <step>     the summon bonus item of a step claimed (2310)
+//   ctrl.soul.mount <id> [release], ctrl.artifact.levelup <id>, ctrl.rune.levelup <id> [levels]
 // Families: weapon, class, accessory, glove, belt.
 #pragma once
 

@@ -12,13 +12,17 @@
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ConditionData.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Artifact.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Rune.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Soul.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonAccessory.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonArtifact.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonBelt.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonClass.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonGlove.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonPrize.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonSoul.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonWeapon.h"
 #include "Ashenwarden/UI/Controller/Data_OtherPlayerInfo.h"
 #include "Engine/UMG/UserWidget.h"
@@ -65,6 +69,10 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlGlove);
 	AW_CLIENT_FIELD(CtrlBelt);
 	AW_CLIENT_FIELD(CtrlSoul);
+	AW_CLIENT_FIELD(CtrlArtifact);
+	AW_CLIENT_FIELD(CtrlRune);
+	AW_CLIENT_FIELD(CtrlSummonSoul);
+	AW_CLIENT_FIELD(CtrlSummonArtifact);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -87,11 +95,14 @@ FClientDataControllers::FClientDataControllers()
 		Manager.CtrlExpendable = Controller;
 		UCtrl_Expendable::Register(Controller);
 	});
+	Make(S::CreateUIController, 11, TEXT("CtrlSummonSoul"), [](M& Manager) { Manager.CtrlSummonSoul = NewObject<UCtrl_SummonSoul>(&Manager); });
+	Make(S::CreateUIController, 12, TEXT("CtrlSummonArtifact"), [](M& Manager) { Manager.CtrlSummonArtifact = NewObject<UCtrl_SummonArtifact>(&Manager); });
 	Make(S::CreateUIController, 21, TEXT("CtrlWeapon"), [](M& Manager) { (Manager.CtrlWeapon = NewObject<UCtrl_Weapon>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 22, TEXT("CtrlClass"), [](M& Manager) { (Manager.CtrlClass = NewObject<UCtrl_Class>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 23, TEXT("CtrlAccessory"), [](M& Manager) { (Manager.CtrlAccessory = NewObject<UCtrl_Accessory>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 24, TEXT("CtrlGlove"), [](M& Manager) { (Manager.CtrlGlove = NewObject<UCtrl_Glove>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 25, TEXT("CtrlBelt"), [](M& Manager) { (Manager.CtrlBelt = NewObject<UCtrl_Belt>(&Manager))->InitSetData(); });
+	Make(S::CreateUIController, 27, TEXT("CtrlArtifact"), [](M& Manager) { Manager.CtrlArtifact = NewObject<UCtrl_Artifact>(&Manager); });
 	Make(S::CreateUIController, 33, TEXT("CtrlActionReward"), [](M& Manager) { Manager.CtrlActionReward = UCtrl_ActionReward::Create(&Manager); });
 	Make(S::CreateUIController, 37, TEXT("Ctrl_ItemDropLog"), [](M& Manager) { Manager.Ctrl_ItemDropLog = NewObject<UCtrl_ItemDropLog>(&Manager); });
 
@@ -172,6 +183,30 @@ FClientDataControllers::FClientDataControllers()
 			}
 		}
 	});
+	Fill(S::InitUIData, 22, TEXT("CtrlRune"), [](M& Manager) {
+		UCtrl_Rune* Runes = NewObject<UCtrl_Rune>(&Manager);
+		Manager.CtrlRune = Runes;
+		if (const UTableManager* T = Tables())
+		{
+			for (const auto& Pair : T->RuneInfo_All())
+			{
+				Runes->AddRune(NewObject<UData_Rune>(&Manager)->SetData(&Pair.Value));
+			}
+		}
+	});
+	Fill(S::InitUIData, 24, TEXT("CtrlArtifact"), [](M& Manager) {
+		const UTableManager* T = Tables();
+		if (UCtrl_Artifact* Artifacts = Manager.CtrlArtifact.Get(); Artifacts && T)
+		{
+			for (const auto& Pair : T->ArtifactInfo_All())
+			{
+				if (Pair.Value.Enable != 0)
+				{
+					Artifacts->AddData(NewObject<UData_Artifact>(&Manager)->SetData(&Pair.Value));
+				}
+			}
+		}
+	});
 	Fill(S::InitUIData, 26, TEXT("CtrlActionReward"), [](M& Manager) {
 		if (UCtrl_ActionReward* Controller = Manager.CtrlActionReward.Get())
 		{
@@ -184,6 +219,8 @@ FClientDataControllers::FClientDataControllers()
 	Fill(S::InitUIData, 27, TEXT("CtrlSummonAccessory"), [](M& Manager) { if (Manager.CtrlSummonAccessory) Manager.CtrlSummonAccessory->Init(); });
 	Fill(S::InitUIData, 27, TEXT("CtrlSummonGlove"), [](M& Manager) { if (Manager.CtrlSummonGlove) Manager.CtrlSummonGlove->Init(); });
 	Fill(S::InitUIData, 27, TEXT("CtrlSummonBelt"), [](M& Manager) { if (Manager.CtrlSummonBelt) Manager.CtrlSummonBelt->Init(); });
+	Fill(S::InitUIData, 27, TEXT("CtrlSummonSoul"), [](M& Manager) { if (Manager.CtrlSummonSoul) Manager.CtrlSummonSoul->Init(); });
+	Fill(S::InitUIData, 27, TEXT("CtrlSummonArtifact"), [](M& Manager) { if (Manager.CtrlSummonArtifact) Manager.CtrlSummonArtifact->Init(); });
 	Fill(S::InitUIData, 28, TEXT("Ctrl_ItemDropLog"), [](M& Manager) {
 		if (UCtrl_ItemDropLog* Controller = Manager.Ctrl_ItemDropLog.Get())
 		{

@@ -76,6 +76,44 @@ public:
 	int32 GetSummonGradeMax() const { return SummonGradeMax; }
 
 protected:
+	// One card a piece from ItemIDs_ (at most CollectionThreshold - 1), shuffled; the records are
+	// reused in place when their number repeats. Make(Id) makes a record, Remake(Record, Id)
+	// re-points one, Known(Id) tells the ids the catalogue has.
+	template <typename TRecord, typename FMake, typename FRemake, typename FKnown>
+	void MakeCards(TArray<TObjectPtr<TRecord>>& Results, int32 Count, FMake&& Make, FRemake&& Remake, FKnown&& Known)
+	{
+		TArray<int32> IDs;
+		for (const auto& Pair : ItemIDs_)
+		{
+			for (int32 n = 0; Pair.Key != 0 && n < Pair.Value && IDs.Num() < CollectionThreshold - 1 && Known(Pair.Key); ++n)
+			{
+				IDs.Add(Pair.Key);
+			}
+		}
+		const bool bRecycle = Count > 0 && Count == Results.Num() && IDs.Num() == Results.Num();
+		if (!bRecycle)
+		{
+			Results.Reset();
+		}
+		for (int32 i = 0; i < IDs.Num(); ++i)
+		{
+			TRecord* Record = bRecycle ? Results[i].Get() : Make(IDs[i]);
+			if (bRecycle)
+			{
+				Remake(Record, IDs[i]);
+			}
+			if (Record)
+			{
+				Record->SetSummonCount(1);
+				if (!bRecycle)
+				{
+					Results.Add(Record);
+				}
+			}
+		}
+		Shuffle(Results);
+	}
+
 	TMap<int32, int32> ItemIDs_;
 	TArray<float> LevelPercents;
 	TArray<float> GradePercents_;
