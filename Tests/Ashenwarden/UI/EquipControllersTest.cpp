@@ -14,7 +14,10 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Accessory.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Belt.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Class.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Artifact.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Glove.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Rune.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Treasure.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Soul.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonGlove.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonPrize.h"
@@ -38,6 +41,7 @@ namespace
 		void SetUp() override
 		{
 			AwPlayerDataTest::PlayerDataTest::SetUp();
+			FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string()));
 			if (!UseSampleTables())
 			{
 				GTEST_SKIP();
@@ -52,6 +56,8 @@ namespace
 			Clock.reset();
 			UI.reset();
 			AwPlayerDataTest::PlayerDataTest::TearDown();
+			// The sample content is these tests' content folder; the tests after them use their own.
+			FPaths::ResetRoots();
 		}
 
 		UData_EquipWeapon* Weapon(int32 ID) const
@@ -467,4 +473,111 @@ TEST_F(EquipControllersTest, SoulsAreListedGradeFirstAndMergeOnlyWithinTheirKind
 	{
 		EXPECT_EQ(Soul->IsSelect(), 0);
 	}
+}
+
+TEST_F(EquipControllersTest, AReusedArtifactCardShowsItsOwnArtifactsStat)
+{
+	UCtrl_Artifact* Artifacts = Client->CtrlArtifact.Get();
+	ASSERT_NE(Artifacts, nullptr);
+	EXPECT_EQ(Artifacts->GetData_Artifacts().Num(), 7) << "the disabled row has no record";
+	UData_Artifact* Card = Artifacts->MakeArtifactFromID(45001);
+	ASSERT_NE(Card, nullptr);
+	EXPECT_EQ(Card->GetStat(), EArtifactStat::AttackPower_P);
+	Artifacts->MakeArtifactFromID(Card, 45004);
+	EXPECT_EQ(Card->GetID(), 45004);
+	EXPECT_EQ(Card->GetStat(), EArtifactStat::GoldAdd_P);
+	Artifacts->MakeArtifactFromID(Card, 45999);
+	EXPECT_EQ(Card->GetID(), 45004) << "an unknown id re-points nothing";
+	EXPECT_EQ(Artifacts->MakeArtifactFromID(45999), nullptr);
+	EXPECT_TRUE(Card->GetFTextName().ToString().EndsWith(TEXT(" Lv.0")));
+	EXPECT_TRUE(Card->GetFTextExp1().ToString().StartsWith(TEXT("Raises the gold found by "))) << "the value goes where the description has its sign";
+	EXPECT_TRUE(Card->GetFTextExp1().ToString().EndsWith(TEXT("%.")));
+	UData_Artifact* Unbound = NewObject<UData_Artifact>(Client);
+	EXPECT_EQ(Unbound->GetFTextName().ToString(), TEXT("Noname"));
+	EXPECT_TRUE(Unbound->GetFTextExp1().IsEmpty());
+	EXPECT_FALSE(Unbound->CanLevelup());
+}
+
+TEST_F(EquipControllersTest, RuneStatNamesPercentSignsAndSelection)
+{
+	struct FCase
+	{
+		ERuneStat Stat;
+		const TCHAR* Key;
+		bool bTimes100;
+		bool bSign;
+	};
+	const FCase Cases[] = {
+		{ERuneStat::AttackPower, TEXT("AttackPower"), false, false},
+		{ERuneStat::AttackPower_P, TEXT("AttackPower"), false, true},
+		{ERuneStat::CriticalChance_P, TEXT("CriticalChance_P"), true, true},
+		{ERuneStat::GoldAdd_P, TEXT("GetExtraGold"), false, true},
+		{ERuneStat::MagicPenetrationDamage, TEXT("MagicPenetrationDamage"), false, false},
+		{ERuneStat::SpecialHP_P, TEXT("SpecialHP_P"), true, true},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(*EnumToString(Case.Stat));
+		EXPECT_EQ(UData_Rune::Rune_GetFTextStatName(Case.Stat).ToString(), UStringMgr::GetStringShort(Case.Key).ToString());
+		EXPECT_EQ(UData_Rune::IsPercentStat(Case.Stat), Case.bTimes100);
+		EXPECT_EQ(UData_Rune::IsPercent2Stat(Case.Stat), Case.bSign);
+	}
+	EXPECT_TRUE(UData_Rune::Rune_GetFTextStatName(ERuneStat::None).IsEmpty());
+	EXPECT_TRUE(UData_Rune::Rune_GetFTextStatName(ERuneStat::Max).IsEmpty());
+
+	UCtrl_Rune* Runes = Client->CtrlRune.Get();
+	ASSERT_NE(Runes, nullptr);
+	ASSERT_NE(Runes->SelectRune(40002), nullptr);
+	EXPECT_EQ(Runes->GetEquipRune()->GetID(), 40002);
+	EXPECT_EQ(Runes->SelectRune(49999), nullptr);
+	EXPECT_EQ(Runes->GetEquipRune(), nullptr) << "an unknown id clears the selection";
+	EXPECT_EQ(NewObject<UData_Rune>(Client)->GetFTextName().ToString(), TEXT("Noname"));
+}
+
+TEST_F(EquipControllersTest, TreasureMergeGroupsHoldBackTheWornCopyAndCountsFallOnlyOnAnAcceptedAnswer)
+{
+	UseHoldingProxy();
+	UCtrl_Treasure* Treasures = Client->Ctrl_Treasure.Get();
+	ASSERT_NE(Treasures, nullptr);
+	struct FGradeCase
+	{
+		int32 ID;
+		EObjectGrade Grade;
+	};
+	for (const FGradeCase& Case : {FGradeCase{50101, EObjectGrade::Low1_3}, FGradeCase{50102, EObjectGrade::Normal4_4}, FGradeCase{50305, EObjectGrade::Epic4_16}})
+	{
+		ASSERT_NE(Treasures->FindTreasure(Case.ID), nullptr) << Case.ID;
+		EXPECT_EQ(Treasures->FindTreasure(Case.ID)->GetObjectGrade(), Case.Grade) << Case.ID;
+	}
+	EXPECT_EQ(Treasures->FindTreasure(50999), nullptr);
+	EXPECT_EQ(Treasures->GetNextTreasure(Treasures->FindTreasure(50105)), nullptr);
+	EXPECT_EQ(Treasures->GetBeforeTreasure(Treasures->FindTreasure(50102)), Treasures->FindTreasure(50101));
+
+	UData_Treasure* Ring = Treasures->FindTreasure(50102);
+	PlayerData->Common_AddCount(EEquipType::TreasureRing, 50102, 7);
+	ASSERT_EQ(Ring->GetHeldCount(), 7);
+	Treasures->BagTreasureTabSelect_ = EBagTreasureTab::Ring;
+	Treasures->Merge_AutoRegister();
+	ASSERT_EQ(Treasures->Merge_Get().Num(), 1) << "groups of 4 and 3; only the full one stays";
+	EXPECT_EQ(Ring->GetCount(), 3) << "merge mode: the copies not in the list";
+
+	ASSERT_TRUE(Ring->SetEquipping());
+	PlayerData->Common_AddCount(EEquipType::TreasureRing, 50102, 1);
+	Treasures->Merge_AutoRegister();
+	EXPECT_EQ(Treasures->Merge_Get().Num(), 1) << "8 held, one worn: 4 and 3";
+	EXPECT_EQ(Ring->GetCount(), 3);
+	for (int32 i = 0; i < 3; ++i)
+	{
+		EXPECT_TRUE(Treasures->Merge_AddSource(Ring));
+	}
+	EXPECT_FALSE(Treasures->Merge_AddSource(Ring)) << "the worn copy is never added";
+	EXPECT_EQ(Treasures->Merge_GetFullGroups().Num(), 1);
+
+	Treasures->TakeMergeAnswer(false);
+	EXPECT_EQ(Ring->GetHeldCount(), 8) << "a refused merge takes nothing";
+	EXPECT_TRUE(Treasures->Merge_Get().IsEmpty());
+	Treasures->Merge_AutoRegister();
+	Treasures->TakeMergeAnswer(true);
+	EXPECT_EQ(Ring->GetHeldCount(), 4);
+	EXPECT_TRUE(Ring->IsEquipping());
 }

@@ -12,6 +12,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Accessory.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Artifact.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Rune.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Treasure.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Belt.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Class.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Glove.h"
@@ -349,10 +350,15 @@ namespace AwEquipCtrlDemo
 		{
 			UClientDataManager* C = Client();
 			UData_Artifact* A = C && C->CtrlArtifact && Args.Num() > 0 ? C->CtrlArtifact->FindArtifact(FCString::Atoi(*Args[0])) : nullptr;
+			// Without an id: the first artifact that holds a copy to apply.
+			for (UData_Artifact* Each : C && C->CtrlArtifact && Args.Num() == 0 ? C->CtrlArtifact->GetData_EnableArtifacts() : TArray<UData_Artifact*>())
+			{
+				A = !A && Each->GetCount() >= Each->GetCount_NeedToNextLevelup() ? Each : A;
+			}
 			UServerMgr* Server = UServerMgr::_Instance.Get();
 			if (!A || !Server)
 			{
-				Say(TEXT("usage: ctrl.artifact.levelup <artifact id>"));
+				Say(TEXT("usage: ctrl.artifact.levelup [artifact id] (no artifact holds a copy to apply)"));
 				return;
 			}
 			// The check reads what the player holds now, not a flag of the last listing.
@@ -378,6 +384,11 @@ namespace AwEquipCtrlDemo
 				Say(TEXT("usage: ctrl.rune.levelup <rune id> [levels]"));
 				return;
 			}
+			if (!R->IsHave())
+			{
+				Say(FString::Printf(TEXT("rune %d: not held"), R->GetID()));
+				return;
+			}
 			const int32 Times = Args.Num() > 1 ? FMath::Clamp(FCString::Atoi(*Args[1]), 1, 100) : 1;
 			int32 Done = 0;
 			int32 Code = 0;
@@ -392,6 +403,69 @@ namespace AwEquipCtrlDemo
 			}
 			Say(FString::Printf(TEXT("rune %d: %d of %d levels added (last code %d)"), R->GetID(), Done, Times, Code));
 			AwCtrlDump::Run({TEXT("rune"), FString::FromInt(R->GetID())}, &Say);
+		}
+
+		void DumpTreasures(const TArray<FString>& Args, const FPrint& Print)
+		{
+			UClientDataManager* C = Client();
+			UCtrl_Treasure* T = C ? C->Ctrl_Treasure.Get() : nullptr;
+			if (!T)
+			{
+				Print(TEXT("no treasure controller"));
+				return;
+			}
+			for (const TArray<TObjectPtr<UData_Treasure>>* Kind : {&T->TreasureRings_, &T->TreasureNecklaces_, &T->TreasureEarrings_})
+			{
+				for (const TObjectPtr<UData_Treasure>& R : *Kind)
+				{
+					Print(FString::Printf(TEXT("%d %-12s grade %d Lv.%d held %d free %d%s"), R->GetID(), *R->GetFTextName().ToString(), R->GetGrade(), R->GetLevel(),
+						R->GetHeldCount(), R->GetCount(), R->IsEquipping() ? TEXT(" [equipped]") : TEXT("")));
+				}
+			}
+			int32 Index = 0;
+			for (const FMergeSources& Group : T->Merge_Get())
+			{
+				FString IDs;
+				for (const UData_Treasure* Source : Group.Sources)
+				{
+					IDs += FString::Printf(TEXT(" %d"), Source ? Source->GetID() : 0);
+				}
+				Print(FString::Printf(TEXT("merge group %d: grade %d,%s"), Index++, Group.Grade, *IDs));
+			}
+		}
+
+		void TreasureMergeCommand(const TArray<FString>& Args)
+		{
+			UClientDataManager* C = Client();
+			UCtrl_Treasure* T = C ? C->Ctrl_Treasure.Get() : nullptr;
+			UServerMgr* Server = UServerMgr::_Instance.Get();
+			if (!T || !Server)
+			{
+				Say(TEXT("no treasure controller"));
+				return;
+			}
+			T->BagTreasureTabSelect_ = EBagTreasureTab::All;
+			T->Merge_AutoRegister();
+			TArray<UServerMgr::FMergeTreasureGroup> Groups;
+			for (const TPair<int32, TArray<int32>>& Group : T->Merge_GetFullGroups())
+			{
+				Groups.Add(UServerMgr::FMergeTreasureGroup{Group.Key, Group.Value});
+			}
+			AwCtrlDump::Run({TEXT("treasure")}, &Say);
+			if (Groups.IsEmpty())
+			{
+				Say(TEXT("treasure merge: no full group of four free copies"));
+				return;
+			}
+			Server->send_MergeTreasure(Groups, FServerResponseDelegate::CreateLambda([](int32 Errors, const TSharedPtr<FJsonObject>&) {
+				Say(FString::Printf(TEXT("treasure merge answered %d"), Errors));
+				UClientDataManager* C = Client();
+				if (UCtrl_Treasure* T = C ? C->Ctrl_Treasure.Get() : nullptr)
+				{
+					T->TakeMergeAnswer(Errors == 0);
+				}
+				AwCtrlDump::Run({TEXT("treasure")}, &Say);
+			}));
 		}
 
 		void SoulMountCommand(const TArray<FString>& Args)
@@ -457,6 +531,7 @@ namespace AwEquipCtrlDemo
 		AwCtrlDump::AddSection(TEXT("summon"), TEXT("[family]: the last summon's cards in reveal order and its bonus items"), &DumpSummon);
 		AwCtrlDump::AddSection(TEXT("artifact"), TEXT("[id]: the artifacts in table order (name with level, copies, description, success chance, condition)"), &DumpArtifacts);
 		AwCtrlDump::AddSection(TEXT("rune"), TEXT("[id]: the runes in table order (name, level band, held, stat now and next, success chance, cost)"), &DumpRunes);
+		AwCtrlDump::AddSection(TEXT("treasure"), TEXT("the treasures by kind (grade, level, held, free for merging, equipped) and the merge groups"), &DumpTreasures);
 		AwCtrlDump::AddSection(TEXT("prizes"), TEXT("the store's summon offers: level, thresholds, counter, each button's check"), &DumpPrizes);
 
 		static FAutoConsoleCommand GSummon(TEXT("ctrl.summon"), TEXT("ctrl.summon <family> <summon kind>: checks the offer, summons and reveals the answer"),
@@ -469,6 +544,8 @@ namespace AwEquipCtrlDemo
 			FConsoleCommandWithArgsDelegate::CreateStatic(&ArtifactLevelUpCommand));
 		static FAutoConsoleCommand GRuneLevelUp(TEXT("ctrl.rune.levelup"), TEXT("ctrl.rune.levelup <rune id> [levels]: levels a held rune against its cost, sent with the rune level-ups"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&RuneLevelUpCommand));
+		static FAutoConsoleCommand GTreasureMerge(TEXT("ctrl.treasure.merge"), TEXT("ctrl.treasure.merge: fills the merge groups from the free copies and sends the full ones (2120)"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&TreasureMergeCommand));
 		static FAutoConsoleCommand GPrizeClaim(TEXT("ctrl.prize.claim"), TEXT("ctrl.prize.claim <family> <step>: claims the summon bonus item of a step"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&PrizeClaimCommand));
 	}

@@ -24,6 +24,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_SummonPrize.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonSoul.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonWeapon.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Treasure.h"
 #include "Ashenwarden/UI/Controller/Data_OtherPlayerInfo.h"
 #include "Engine/UMG/UserWidget.h"
 
@@ -71,6 +72,7 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlSoul);
 	AW_CLIENT_FIELD(CtrlArtifact);
 	AW_CLIENT_FIELD(CtrlRune);
+	AW_CLIENT_FIELD(Ctrl_Treasure);
 	AW_CLIENT_FIELD(CtrlSummonSoul);
 	AW_CLIENT_FIELD(CtrlSummonArtifact);
 #undef AW_CLIENT_FIELD
@@ -161,6 +163,17 @@ FClientDataControllers::FClientDataControllers()
 			if (Row)
 			{
 				Controller->AddExpendable(NewObject<UData_Expendable>(&Manager)->SetData(Row));
+			}
+		}
+	});
+	Fill(S::InitUIData, 12, TEXT("Ctrl_Treasure"), [](M& Manager) {
+		UCtrl_Treasure* Treasures = NewObject<UCtrl_Treasure>(&Manager);
+		Manager.Ctrl_Treasure = Treasures;
+		if (const UTableManager* T = Tables())
+		{
+			for (const auto& Pair : T->TreasureInfo_All())
+			{
+				Treasures->AddTreasure(&Pair.Value);
 			}
 		}
 	});
