@@ -27,6 +27,7 @@
 #include "Ashenwarden/Dev/Table/SkillTextDemo.h"
 #include "Ashenwarden/Dev/UI/CtrlDump.h"
 #include "Ashenwarden/Dev/UI/UIDrive.h"
+#include "Ashenwarden/Dev/UI/EquipCtrlDemo.h"
 #include "Ashenwarden/Dev/UI/UIDemo.h"
 #include "Engine/Config/ConsoleManager.h"
 
@@ -94,6 +95,7 @@ namespace AwDevCommands
 		AwCtrlDump::Register();
 		AwUIDrive::Register();
 		AwSceneSnapshot::Register();
+		AwEquipCtrlDemo::Register();
 		static FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"), AwUIDemo::UIDemoHelp, FConsoleCommandWithArgsDelegate::CreateStatic(&AwUIDemo::RunUIDemo));
 	}
 }

@@ -260,9 +260,9 @@ namespace
 		EXPECT_EQ(Batch().LevelUpSouls_Spend.FindRef(2101), FBigInteger(10));
 
 		// The last sample soul of a group has no next soul: its merge is refused, nothing taken.
-		Own(EEquipType::Soul, 2102, 1, 0, 20);
-		EXPECT_FALSE(PlayerData->Soul_Upgrade(2102, 1));
-		EXPECT_EQ(PlayerData->Common_GetCount(EEquipType::Soul, 2102), 20);
+		Own(EEquipType::Soul, 2107, 1, 0, 20);
+		EXPECT_FALSE(PlayerData->Soul_Upgrade(2107, 1));
+		EXPECT_EQ(PlayerData->Common_GetCount(EEquipType::Soul, 2107), 20);
 		EXPECT_FALSE(PlayerData->Soul_Upgrade(2999, 1));
 		EXPECT_EQ(PlayerData->Soul_GetCountUpgradeable(2999), 0);
 

@@ -143,19 +143,19 @@ namespace
 
 	TEST_F(EquipFamilyTest, MergesRefusedWithoutRowsOrBounds)
 	{
-		// 1024 is the last weapon: its merge would make an item without a row.
-		Own(EEquipType::Weapon, 1024, 1, 0, 8);
-		EXPECT_FALSE(PlayerData->Weapon_IsUpgradeable(1024, 1));
-		EXPECT_FALSE(PlayerData->Weapon_Upgrade(1024, 1));
+		// 1031 is the last weapon: its merge would make an item without a row.
+		Own(EEquipType::Weapon, 1031, 1, 0, 8);
+		EXPECT_FALSE(PlayerData->Weapon_IsUpgradeable(1031, 1));
+		EXPECT_FALSE(PlayerData->Weapon_Upgrade(1031, 1));
 		EXPECT_FALSE(PlayerData->Weapon_IsUpgradeable(999, 1));
 		EXPECT_FALSE(PlayerData->Weapon_IsUpgradeable(1001, 0));
 		EXPECT_FALSE(PlayerData->Belt_UpgradeAll(1001));
 		EXPECT_FALSE(PlayerData->Belt_UpgradeAll(13001));
 		EXPECT_FALSE(PlayerData->Accessory_UpgradeAll(11001));
 		EXPECT_FALSE(PlayerData->Weapon_UpgradeAll(1001));
-		EXPECT_EQ(PlayerData->Weapon_GetCountUpgradeable(1024), 9999999);
+		EXPECT_EQ(PlayerData->Weapon_GetCountUpgradeable(1031), 9999999);
 		EXPECT_EQ(PlayerData->Weapon_GetCountUpgradeable(999), 0);
-		EXPECT_EQ(PlayerData->Common_GetCount(EEquipType::Weapon, 1024), 8);
+		EXPECT_EQ(PlayerData->Common_GetCount(EEquipType::Weapon, 1031), 8);
 	}
 
 	TEST_F(EquipFamilyTest, MergeAllWalksUpAndMergesTheNewCopiesAgain)

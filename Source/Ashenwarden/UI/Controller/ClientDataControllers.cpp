@@ -2,6 +2,8 @@
 
 #include "Ashenwarden/UI/MainUI.h"
 
+#include <type_traits>
+
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Table/ItemsTable.h"
@@ -10,7 +12,19 @@
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ConditionData.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Artifact.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Rune.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Soul.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonAccessory.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonArtifact.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonBelt.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonClass.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonGlove.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonPrize.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonSoul.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonWeapon.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Treasure.h"
 #include "Ashenwarden/UI/Controller/Data_OtherPlayerInfo.h"
 #include "Engine/UMG/UserWidget.h"
 
@@ -44,6 +58,23 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlConditionData);
 	AW_CLIENT_FIELD(CtrlActionReward);
 	AW_CLIENT_FIELD(Ctrl_ItemDropLog);
+	AW_CLIENT_FIELD(CtrlSummonPrize);
+	AW_CLIENT_FIELD(CtrlSummonWeapon);
+	AW_CLIENT_FIELD(CtrlSummonArmor);
+	AW_CLIENT_FIELD(CtrlSummonAccessory);
+	AW_CLIENT_FIELD(CtrlSummonGlove);
+	AW_CLIENT_FIELD(CtrlSummonBelt);
+	AW_CLIENT_FIELD(CtrlWeapon);
+	AW_CLIENT_FIELD(CtrlClass);
+	AW_CLIENT_FIELD(CtrlAccessory);
+	AW_CLIENT_FIELD(CtrlGlove);
+	AW_CLIENT_FIELD(CtrlBelt);
+	AW_CLIENT_FIELD(CtrlSoul);
+	AW_CLIENT_FIELD(CtrlArtifact);
+	AW_CLIENT_FIELD(CtrlRune);
+	AW_CLIENT_FIELD(Ctrl_Treasure);
+	AW_CLIENT_FIELD(CtrlSummonSoul);
+	AW_CLIENT_FIELD(CtrlSummonArtifact);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -52,15 +83,74 @@ FClientDataControllers::FClientDataControllers()
 	auto& Fill = Make;
 
 	// ---- CreateUIController, in the table's order ----
+	Make(S::CreateUIController, 5, TEXT("CtrlSummonPrize"), [](M& Manager) {
+		Manager.CtrlSummonPrize = NewObject<UCtrl_SummonPrize>(&Manager);
+		Manager.CtrlSummonPrize->Init();
+	});
+	Make(S::CreateUIController, 6, TEXT("CtrlSummonWeapon"), [](M& Manager) { Manager.CtrlSummonWeapon = NewObject<UCtrl_SummonWeapon>(&Manager); });
+	Make(S::CreateUIController, 7, TEXT("CtrlSummonArmor"), [](M& Manager) { Manager.CtrlSummonArmor = NewObject<UCtrl_SummonClass>(&Manager); });
+	Make(S::CreateUIController, 8, TEXT("CtrlSummonAccessory"), [](M& Manager) { Manager.CtrlSummonAccessory = NewObject<UCtrl_SummonAccessory>(&Manager); });
+	Make(S::CreateUIController, 9, TEXT("CtrlSummonGlove"), [](M& Manager) { Manager.CtrlSummonGlove = NewObject<UCtrl_SummonGlove>(&Manager); });
+	Make(S::CreateUIController, 10, TEXT("CtrlSummonBelt"), [](M& Manager) { Manager.CtrlSummonBelt = NewObject<UCtrl_SummonBelt>(&Manager); });
 	Make(S::CreateUIController, 14, TEXT("CtrlExpendable"), [](M& Manager) {
 		UCtrl_Expendable* Controller = NewObject<UCtrl_Expendable>(&Manager);
 		Manager.CtrlExpendable = Controller;
 		UCtrl_Expendable::Register(Controller);
 	});
+	Make(S::CreateUIController, 11, TEXT("CtrlSummonSoul"), [](M& Manager) { Manager.CtrlSummonSoul = NewObject<UCtrl_SummonSoul>(&Manager); });
+	Make(S::CreateUIController, 12, TEXT("CtrlSummonArtifact"), [](M& Manager) { Manager.CtrlSummonArtifact = NewObject<UCtrl_SummonArtifact>(&Manager); });
+	Make(S::CreateUIController, 21, TEXT("CtrlWeapon"), [](M& Manager) { (Manager.CtrlWeapon = NewObject<UCtrl_Weapon>(&Manager))->InitSetData(); });
+	Make(S::CreateUIController, 22, TEXT("CtrlClass"), [](M& Manager) { (Manager.CtrlClass = NewObject<UCtrl_Class>(&Manager))->InitSetData(); });
+	Make(S::CreateUIController, 23, TEXT("CtrlAccessory"), [](M& Manager) { (Manager.CtrlAccessory = NewObject<UCtrl_Accessory>(&Manager))->InitSetData(); });
+	Make(S::CreateUIController, 24, TEXT("CtrlGlove"), [](M& Manager) { (Manager.CtrlGlove = NewObject<UCtrl_Glove>(&Manager))->InitSetData(); });
+	Make(S::CreateUIController, 25, TEXT("CtrlBelt"), [](M& Manager) { (Manager.CtrlBelt = NewObject<UCtrl_Belt>(&Manager))->InitSetData(); });
+	Make(S::CreateUIController, 27, TEXT("CtrlArtifact"), [](M& Manager) { Manager.CtrlArtifact = NewObject<UCtrl_Artifact>(&Manager); });
 	Make(S::CreateUIController, 33, TEXT("CtrlActionReward"), [](M& Manager) { Manager.CtrlActionReward = UCtrl_ActionReward::Create(&Manager); });
 	Make(S::CreateUIController, 37, TEXT("Ctrl_ItemDropLog"), [](M& Manager) { Manager.Ctrl_ItemDropLog = NewObject<UCtrl_ItemDropLog>(&Manager); });
 
 	// ---- InitUIData, in the table's order ----
+	// One record per row of a family's table, in the table's order, with the manager as outer.
+	auto FillFamily = [](M& Manager, auto* Controller, const auto& Rows, auto Add) {
+		using FRecord = std::remove_pointer_t<decltype(Controller->GetRecords()[0].Get())>;
+		if (!Controller)
+		{
+			return;
+		}
+		for (const auto& Pair : Rows)
+		{
+			(Controller->*Add)(NewObject<FRecord>(&Manager)->SetData(&Pair.Value));
+		}
+	};
+	Fill(S::InitUIData, 7, TEXT("CtrlWeapon"), [FillFamily](M& Manager) {
+		if (const UTableManager* T = Tables())
+		{
+			FillFamily(Manager, Manager.CtrlWeapon.Get(), T->WeaponInfo_All(), &UCtrl_Weapon::AddWeapon);
+		}
+	});
+	Fill(S::InitUIData, 8, TEXT("CtrlAccessory"), [FillFamily](M& Manager) {
+		if (const UTableManager* T = Tables())
+		{
+			FillFamily(Manager, Manager.CtrlAccessory.Get(), T->AccessoriesInfo_All(), &UCtrl_Accessory::AddAccessory);
+		}
+	});
+	Fill(S::InitUIData, 9, TEXT("CtrlClass"), [FillFamily](M& Manager) {
+		if (const UTableManager* T = Tables())
+		{
+			FillFamily(Manager, Manager.CtrlClass.Get(), T->ArmorsInfo_All(), &UCtrl_Class::AddArmor);
+		}
+	});
+	Fill(S::InitUIData, 10, TEXT("CtrlGlove"), [FillFamily](M& Manager) {
+		if (const UTableManager* T = Tables())
+		{
+			FillFamily(Manager, Manager.CtrlGlove.Get(), T->GloveInfo_All(), &UCtrl_Glove::AddGlove);
+		}
+	});
+	Fill(S::InitUIData, 11, TEXT("CtrlBelt"), [FillFamily](M& Manager) {
+		if (const UTableManager* T = Tables())
+		{
+			FillFamily(Manager, Manager.CtrlBelt.Get(), T->BeltInfo_All(), &UCtrl_Belt::AddBelt);
+		}
+	});
 	Fill(S::InitUIData, 16, TEXT("CtrlExpendable"), [](M& Manager) {
 		UCtrl_Expendable* Controller = Manager.CtrlExpendable.Get();
 		const UTableManager* Items = Tables();
@@ -76,12 +166,74 @@ FClientDataControllers::FClientDataControllers()
 			}
 		}
 	});
+	Fill(S::InitUIData, 12, TEXT("Ctrl_Treasure"), [](M& Manager) {
+		UCtrl_Treasure* Treasures = NewObject<UCtrl_Treasure>(&Manager);
+		Manager.Ctrl_Treasure = Treasures;
+		if (const UTableManager* T = Tables())
+		{
+			for (const auto& Pair : T->TreasureInfo_All())
+			{
+				Treasures->AddTreasure(&Pair.Value);
+			}
+		}
+	});
+	Fill(S::InitUIData, 17, TEXT("CtrlSoul"), [](M& Manager) {
+		UCtrl_Soul* Souls = NewObject<UCtrl_Soul>(&Manager);
+		Manager.CtrlSoul = Souls;
+		const UTableManager* T = Tables();
+		if (!T || T->SoulInfo_All().IsEmpty())
+		{
+			return;
+		}
+		for (int32 Grade = 1; Grade <= 7; ++Grade)
+		{
+			for (int32 Kind = 1; Kind <= 4; ++Kind)
+			{
+				if (const FSoulInfoRow* Row = T->SoulInfo_All().Find(2000 + Kind * 100 + Grade))
+				{
+					Souls->AddSoul(NewObject<UData_Soul>(&Manager)->SetData(Row));
+				}
+			}
+		}
+	});
+	Fill(S::InitUIData, 22, TEXT("CtrlRune"), [](M& Manager) {
+		UCtrl_Rune* Runes = NewObject<UCtrl_Rune>(&Manager);
+		Manager.CtrlRune = Runes;
+		if (const UTableManager* T = Tables())
+		{
+			for (const auto& Pair : T->RuneInfo_All())
+			{
+				Runes->AddRune(NewObject<UData_Rune>(&Manager)->SetData(&Pair.Value));
+			}
+		}
+	});
+	Fill(S::InitUIData, 24, TEXT("CtrlArtifact"), [](M& Manager) {
+		const UTableManager* T = Tables();
+		if (UCtrl_Artifact* Artifacts = Manager.CtrlArtifact.Get(); Artifacts && T)
+		{
+			for (const auto& Pair : T->ArtifactInfo_All())
+			{
+				if (Pair.Value.Enable != 0)
+				{
+					Artifacts->AddData(NewObject<UData_Artifact>(&Manager)->SetData(&Pair.Value));
+				}
+			}
+		}
+	});
 	Fill(S::InitUIData, 26, TEXT("CtrlActionReward"), [](M& Manager) {
 		if (UCtrl_ActionReward* Controller = Manager.CtrlActionReward.Get())
 		{
 			Controller->Init();
 		}
 	});
+	// The summons' client-side chance data (only the unused random picks read it).
+	Fill(S::InitUIData, 27, TEXT("CtrlSummonWeapon"), [](M& Manager) { if (Manager.CtrlSummonWeapon) Manager.CtrlSummonWeapon->Init(); });
+	Fill(S::InitUIData, 27, TEXT("CtrlSummonArmor"), [](M& Manager) { if (Manager.CtrlSummonArmor) Manager.CtrlSummonArmor->Init(); });
+	Fill(S::InitUIData, 27, TEXT("CtrlSummonAccessory"), [](M& Manager) { if (Manager.CtrlSummonAccessory) Manager.CtrlSummonAccessory->Init(); });
+	Fill(S::InitUIData, 27, TEXT("CtrlSummonGlove"), [](M& Manager) { if (Manager.CtrlSummonGlove) Manager.CtrlSummonGlove->Init(); });
+	Fill(S::InitUIData, 27, TEXT("CtrlSummonBelt"), [](M& Manager) { if (Manager.CtrlSummonBelt) Manager.CtrlSummonBelt->Init(); });
+	Fill(S::InitUIData, 27, TEXT("CtrlSummonSoul"), [](M& Manager) { if (Manager.CtrlSummonSoul) Manager.CtrlSummonSoul->Init(); });
+	Fill(S::InitUIData, 27, TEXT("CtrlSummonArtifact"), [](M& Manager) { if (Manager.CtrlSummonArtifact) Manager.CtrlSummonArtifact->Init(); });
 	Fill(S::InitUIData, 28, TEXT("Ctrl_ItemDropLog"), [](M& Manager) {
 		if (UCtrl_ItemDropLog* Controller = Manager.Ctrl_ItemDropLog.Get())
 		{

@@ -5,17 +5,9 @@
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Table/ItemEnums.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonPrize.h"
 #include "Engine/Object/Delegate.h"
 #include "Engine/UMG/Components.h"
-
-// The record of one summon family.
-class UData_SummonPrize : public UObject
-{
-	AW_CLASS(UData_SummonPrize, UObject)
-
-public:
-	ESummonItemKind Select_SummonItemKind_ = ESummonItemKind::None;
-};
 
 DECLARE_MULTICAST_DELEGATE(FOnSummonEquipClose);
 
