@@ -26,8 +26,8 @@
 #include "Ashenwarden/Dev/Skill/SkillShootDemo.h"
 #include "Ashenwarden/Dev/Table/SkillTextDemo.h"
 #include "Ashenwarden/Dev/UI/CtrlDump.h"
-#include "Ashenwarden/Dev/UI/UIDrive.h"
 #include "Ashenwarden/Dev/UI/EquipCtrlDemo.h"
+#include "Ashenwarden/Dev/UI/UIDrive.h"
 #include "Ashenwarden/Dev/UI/UIDemo.h"
 #include "Engine/Config/ConsoleManager.h"
 
