@@ -316,7 +316,8 @@ FString UProgressBar::DescribeForDump() const
 FVector2D UContentPanelBase::ComputeDesiredSize() const
 {
 	const UWidget* Child = GetContent();
-	const FVector2D Inner = Takes(Child) ? Child->GetDesiredSize() : FVector2D(0.0, 0.0);
+	// The content with its slot's padding, inside the widget's own.
+	const FVector2D Inner = Takes(Child) ? PaddedDesired(Child) : FVector2D(0.0, 0.0);
 	return Inner + Padding.GetDesiredSize();
 }
 

@@ -8,6 +8,7 @@
 #include "Engine/Framework/EngineTestHarness.h"
 #include "Engine/Paint/WidgetPainter.h"
 #include "Engine/UMG/Components.h"
+#include "Engine/UMG/NiagaraSystemWidget.h"
 #include "Engine/UMG/Panels.h"
 #include "Engine/UMG/ScrollBox.h"
 #include "Engine/UMG/UserWidget.h"
@@ -224,4 +225,31 @@ TEST_F(FWidgetPainterTest, AFillSlotButtonPaintsAsWideAsItsSlot)
 		EXPECT_NE(Drawn[Row * Width + Box.X0], Empty[Row * Width + Box.X0]);
 		EXPECT_NE(Drawn[Row * Width + Box.X1 - 1], Empty[Row * Width + Box.X1 - 1]);
 	}
+}
+
+TEST_F(FWidgetPainterTest, TheScrollBarAndAPlayingEffectArePainted)
+{
+	UScrollBox* Scroll = Place<UScrollBox>(Canvas, FVector2D(40, 10), FVector2D(60, 100));
+	UImage* Long = Place<UImage>(Scroll, FVector2D(0, 0), FVector2D(0, 0));
+	Long->SetBrushSize(FVector2D(60, 400));
+	Long->SetColorAndOpacity(FLinearColor(0.f, 0.5f, 0.f, 1.f));
+	Scroll->SetScrollbarVisibility(ESlateVisibility::Collapsed);
+	const TArray<uint32> Without = Paint();
+	Scroll->SetScrollbarVisibility(ESlateVisibility::Visible);
+	const TArray<uint32> With = Paint();
+	// The bar lies along the box's right edge, inside it; its thumb covers the first quarter.
+	const decltype(BoxOf(Scroll)) Bar{100 - 9, 10, 100, 110};
+	const auto [Inside, Outside] = Differing(Without, With, Bar);
+	EXPECT_EQ(Outside, 0);
+	EXPECT_EQ(Inside, 9 * 100);
+	EXPECT_NE(With[20 * Width + 95], With[100 * Width + 95]) << "the thumb differs from the track";
+
+	UNiagaraSystemWidget* Effect = Place<UNiagaraSystemWidget>(Canvas, FVector2D(140, 20), FVector2D(60, 60));
+	ASSERT_TRUE(Effect->IsActive()) << "it auto-activates in a shown tree";
+	Effect->DeactivateSystem();
+	const TArray<uint32> Idle = Paint();
+	Effect->ActivateSystem(true);
+	const auto [Glow, Beyond] = Differing(Idle, Paint(), BoxOf(Effect));
+	EXPECT_GT(Glow, 1000);
+	EXPECT_EQ(Beyond, 0);
 }

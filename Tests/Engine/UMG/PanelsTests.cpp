@@ -358,3 +358,43 @@ TEST_F(FPanelsTest, BoxSlotsShareWhatAutomaticChildrenLeaveByWeight)
 		Box->RemoveFromParent();
 	}
 }
+
+TEST_F(FPanelsTest, OverlaysBordersAndButtonsPlaceTheirContentByPaddingAndAlignment)
+{
+	for (UClass* Class : {UOverlay::StaticClass(), UBorder::StaticClass(), UButton::StaticClass()})
+	{
+		SCOPED_TRACE(*Class->GetName());
+		UPanelWidget* Panel = NewObject<UPanelWidget>(Owner, Class);
+		UCanvasPanelSlot* CanvasSlot = Canvas->AddChildToCanvas(Panel);
+		CanvasSlot->SetPosition(FVector2D(100, 100));
+		CanvasSlot->SetSize(FVector2D(200, 100));
+		UImage* Content = Image(FVector2D(40, 20));
+		UBoxSlotBase* Slot = Cast<UBoxSlotBase>(Panel->AddChild(Content));
+		ASSERT_NE(Slot, nullptr);
+		// The room inside: a content widget's own padding, or the overlay slot's.
+		if (UContentPanelBase* ContentPanel = Cast<UContentPanelBase>(Panel))
+		{
+			ContentPanel->SetPadding(FMargin(10.f, 5.f, 10.f, 5.f));
+		}
+		else
+		{
+			Slot->SetPadding(FMargin(10.f, 5.f, 10.f, 5.f));
+		}
+		Pass();
+		EXPECT_EQ(Panel->GetDesiredSize(), FVector2D(60, 30));
+		EXPECT_EQ(At(Content), FVector2D(110, 105)) << "fills by default";
+		EXPECT_EQ(Size(Content), FVector2D(180, 90));
+		Slot->SetHorizontalAlignment(EHorizontalAlignment::HAlign_Right);
+		Slot->SetVerticalAlignment(EVerticalAlignment::VAlign_Center);
+		Pass();
+		EXPECT_EQ(At(Content), FVector2D(250, 140));
+		EXPECT_EQ(Size(Content), FVector2D(40, 20));
+		Panel->RemoveFromParent();
+	}
+	// A content widget asks for its content's slot padding too.
+	UButton* Button = NewObject<UButton>(Owner);
+	Canvas->AddChildToCanvas(Button);
+	Cast<UBoxSlotBase>(Button->AddChild(Image(FVector2D(40, 20))))->SetPadding(FMargin(3.f));
+	Pass();
+	EXPECT_EQ(Button->GetDesiredSize(), FVector2D(46, 26));
+}
