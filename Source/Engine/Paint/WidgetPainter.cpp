@@ -16,6 +16,7 @@
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/EditableTextBox.h"
+#include "Engine/UMG/NiagaraSystemWidget.h"
 #include "Engine/UMG/RichTextBlock.h"
 #include "Engine/UMG/ScrollBox.h"
 #include "Engine/UMG/UserWidget.h"
@@ -110,6 +111,10 @@ namespace
 			for (const UWidget* Child : ChildrenInPaintOrder(Widget))
 			{
 				Paint(Child, Opacity);
+			}
+			if (const UScrollBox* Scroll = Cast<UScrollBox>(Widget))
+			{
+				PaintScrollBar(*Scroll, G, Opacity);
 			}
 			cairo_restore(Cr);
 		}
@@ -214,10 +219,26 @@ namespace
 			{
 				PaintSlider(*Slider, G, Opacity);
 			}
-			else if (const UEditableTextBox* Edit = Cast<UEditableTextBox>(Widget))
+			else if (const UNiagaraSystemWidget* Effect = Cast<UNiagaraSystemWidget>(Widget))
 			{
-				Fill(G, FLinearColor(0.02f, 0.02f, 0.03f, 0.85f), Opacity);
-				Outline(G, FLinearColor(0.5f, 0.5f, 0.55f, 1.f), Opacity);
+				// A playing effect as a soft glow over its area.
+				if (Effect->IsActive())
+				{
+					const FVector2D At = G.GetAbsolutePosition();
+					const FVector2D Size = G.GetAbsoluteSize();
+					cairo_arc(Cr, At.X + Size.X / 2, At.Y + Size.Y / 2, std::min(Size.X, Size.Y) / 2, 0, 2 * std::numbers::pi);
+					SetColor(Cr, FLinearColor(1.f, 0.85f, 0.4f, 0.45f), Opacity);
+					cairo_fill(Cr);
+				}
+			}
+			else if (const UTextInputWidget* Edit = Cast<UTextInputWidget>(Widget))
+			{
+				// A bare editable text has no box of its own.
+				if (!Edit->IsA<UEditableText>())
+				{
+					Fill(G, FLinearColor(0.02f, 0.02f, 0.03f, 0.85f), Opacity);
+					Outline(G, FLinearColor(0.5f, 0.5f, 0.55f, 1.f), Opacity);
+				}
 				const bool bHint = Edit->GetText().IsEmpty();
 				PaintText((bHint ? Edit->HintText : Edit->GetText()).ToString(), G, 20,
 					bHint ? FLinearColor(0.4f, 0.4f, 0.4f, 1.f) : FLinearColor::White, Opacity, 6.0);
@@ -337,6 +358,41 @@ namespace
 			Filled.LocalSize.X *= std::clamp(double(Bar.GetPercent()), 0.0, 1.0);
 			Fill(Filled, Times(Bar.FillColorAndOpacity, Times(Bar.WidgetStyle.FillImage.TintColor, FLinearColor(0.9f, 0.3f, 0.2f, 1.f))), Opacity);
 			Outline(G, FLinearColor(0.6f, 0.6f, 0.65f, 1.f), Opacity);
+		}
+
+		// A thin track along the far edge with the thumb over it, above the content.
+		void PaintScrollBar(const UScrollBox& Scroll, const FGeometry& G, float Opacity)
+		{
+			if (!Scroll.IsScrollBarShown())
+			{
+				return;
+			}
+			const bool bVertical = Scroll.Orientation == EOrientation::Orient_Vertical;
+			const FVector2D At = G.GetAbsolutePosition();
+			const FVector2D Size = G.GetAbsoluteSize();
+			const double Thickness = std::clamp(double(Scroll.ScrollbarThickness) * G.Scale, 1.0, bVertical ? Size.X : Size.Y);
+			const TPair<float, float> Thumb = Scroll.GetScrollBarThumb();
+			const double Length = bVertical ? Size.Y : Size.X;
+			SetColor(Cr, FLinearColor(0.f, 0.f, 0.f, 0.35f), Opacity);
+			if (bVertical)
+			{
+				cairo_rectangle(Cr, At.X + Size.X - Thickness, At.Y, Thickness, Size.Y);
+			}
+			else
+			{
+				cairo_rectangle(Cr, At.X, At.Y + Size.Y - Thickness, Size.X, Thickness);
+			}
+			cairo_fill(Cr);
+			SetColor(Cr, FLinearColor(0.75f, 0.75f, 0.8f, 0.9f), Opacity);
+			if (bVertical)
+			{
+				cairo_rectangle(Cr, At.X + Size.X - Thickness, At.Y + Length * Thumb.Key, Thickness, Length * Thumb.Value);
+			}
+			else
+			{
+				cairo_rectangle(Cr, At.X + Length * Thumb.Key, At.Y + Size.Y - Thickness, Length * Thumb.Value, Thickness);
+			}
+			cairo_fill(Cr);
 		}
 
 		void PaintSlider(const USlider& Slider, const FGeometry& G, float Opacity)

@@ -1,6 +1,7 @@
 #include "Engine/UMG/BUITween.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,8 @@ namespace
 		{
 		case EBUIEasingType::InCubic: return T * T * T;
 		case EBUIEasingType::OutCubic: { const float U = 1.f - T; return 1.f - U * U * U; }
+		// A quarter circle: fast at first, settling into the target.
+		case EBUIEasingType::OutCirc: { const float U = T - 1.f; return std::sqrt(std::max(0.f, 1.f - U * U)); }
 		default: return T;
 		}
 	}

@@ -19,7 +19,7 @@
 
 #include "Engine/UMG/Widget.h"
 
-AW_ENUM(EBUIEasingType, uint8, Linear, InCubic, OutCubic)
+AW_ENUM(EBUIEasingType, uint8, Linear, InCubic, OutCubic, OutCirc)
 
 DECLARE_DELEGATE_OneParam(FBUITweenSignature, UWidget* /*Owner*/);
 

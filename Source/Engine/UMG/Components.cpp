@@ -1,6 +1,7 @@
 #include "Engine/UMG/Components.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "Engine/Framework/MaterialInterface.h"
 #include "Engine/Framework/SlateTextureAtlasInterface.h"
@@ -28,40 +29,20 @@ namespace
 
 	FGeometry ChildGeometry(const FGeometry& Parent, const FVector2D& Offset, const FVector2D& Size)
 	{
-		FGeometry G;
-		G.LocalSize = Size;
-		G.Scale = Parent.Scale;
-		G.AbsolutePosition = Parent.LocalToAbsolute(Offset);
-		return G;
+		return AwUMG::MakeChildGeometry(Parent, Offset, Size);
 	}
 
 	// Places a child within the box [Offset, Offset + Room] by the slot's alignment and padding.
 	void ArrangeAligned(UWidget* Child, const FGeometry& Parent, FVector2D Offset, FVector2D Room, const UBoxSlotBase* BoxSlot)
 	{
-		FMargin Pad = BoxSlot ? BoxSlot->Padding : FMargin();
-		Offset += FVector2D(Pad.Left, Pad.Top);
-		Room = FVector2D(std::max(0.0, Room.X - Pad.Left - Pad.Right), std::max(0.0, Room.Y - Pad.Top - Pad.Bottom));
-		const FVector2D Desired = Child->GetDesiredSize();
-		FVector2D Size = Room;
-		FVector2D Pos = Offset;
 		if (BoxSlot)
 		{
-			switch (BoxSlot->HorizontalAlignment)
-			{
-			case EHorizontalAlignment::HAlign_Left: Size.X = std::min(Desired.X, Room.X); break;
-			case EHorizontalAlignment::HAlign_Center: Size.X = std::min(Desired.X, Room.X); Pos.X += (Room.X - Size.X) / 2; break;
-			case EHorizontalAlignment::HAlign_Right: Size.X = std::min(Desired.X, Room.X); Pos.X += Room.X - Size.X; break;
-			default: break;
-			}
-			switch (BoxSlot->VerticalAlignment)
-			{
-			case EVerticalAlignment::VAlign_Top: Size.Y = std::min(Desired.Y, Room.Y); break;
-			case EVerticalAlignment::VAlign_Center: Size.Y = std::min(Desired.Y, Room.Y); Pos.Y += (Room.Y - Size.Y) / 2; break;
-			case EVerticalAlignment::VAlign_Bottom: Size.Y = std::min(Desired.Y, Room.Y); Pos.Y += Room.Y - Size.Y; break;
-			default: break;
-			}
+			AwUMG::ArrangeInRoom(Child, Parent, Offset, Room, BoxSlot->Padding, BoxSlot->HorizontalAlignment, BoxSlot->VerticalAlignment);
 		}
-		Child->SetGeometryResult(ChildGeometry(Parent, Pos, Size));
+		else
+		{
+			AwUMG::ArrangeInRoom(Child, Parent, Offset, Room, FMargin(), EHorizontalAlignment::HAlign_Fill, EVerticalAlignment::VAlign_Fill);
+		}
 	}
 
 	FVector2D PaddedDesired(const UWidget* Child)
@@ -69,6 +50,43 @@ namespace
 		const UBoxSlotBase* S = Cast<UBoxSlotBase>(Child->Slot.Get());
 		const FVector2D Pad = S ? S->Padding.GetDesiredSize() : FVector2D(0.0, 0.0);
 		return Child->GetDesiredSize() + Pad;
+	}
+}
+
+namespace AwUMG
+{
+	FGeometry MakeChildGeometry(const FGeometry& Parent, const FVector2D& Offset, const FVector2D& Size)
+	{
+		FGeometry G;
+		G.LocalSize = Size;
+		G.Scale = Parent.Scale;
+		G.AbsolutePosition = Parent.LocalToAbsolute(Offset);
+		return G;
+	}
+
+	void ArrangeInRoom(UWidget* Child, const FGeometry& Parent, FVector2D Offset, FVector2D Room, const FMargin& Pad, EHorizontalAlignment H,
+		EVerticalAlignment V)
+	{
+		Offset += FVector2D(Pad.Left, Pad.Top);
+		Room = FVector2D(std::max(0.0, Room.X - Pad.Left - Pad.Right), std::max(0.0, Room.Y - Pad.Top - Pad.Bottom));
+		const FVector2D Desired = Child->GetDesiredSize();
+		FVector2D Size = Room;
+		FVector2D Pos = Offset;
+		switch (H)
+		{
+		case EHorizontalAlignment::HAlign_Left: Size.X = std::min(Desired.X, Room.X); break;
+		case EHorizontalAlignment::HAlign_Center: Size.X = std::min(Desired.X, Room.X); Pos.X += (Room.X - Size.X) / 2; break;
+		case EHorizontalAlignment::HAlign_Right: Size.X = std::min(Desired.X, Room.X); Pos.X += Room.X - Size.X; break;
+		default: break;
+		}
+		switch (V)
+		{
+		case EVerticalAlignment::VAlign_Top: Size.Y = std::min(Desired.Y, Room.Y); break;
+		case EVerticalAlignment::VAlign_Center: Size.Y = std::min(Desired.Y, Room.Y); Pos.Y += (Room.Y - Size.Y) / 2; break;
+		case EVerticalAlignment::VAlign_Bottom: Size.Y = std::min(Desired.Y, Room.Y); Pos.Y += Room.Y - Size.Y; break;
+		default: break;
+		}
+		Child->SetGeometryResult(MakeChildGeometry(Parent, Pos, Size));
 	}
 }
 
@@ -130,12 +148,51 @@ namespace
 		return Out;
 	}
 
+	// The weight of a fill slot (zero for an automatic one, or a broken weight).
+	double FillWeight(const UWidget* Child)
+	{
+		const UStackBoxSlot* S = Cast<UStackBoxSlot>(Child->Slot.Get());
+		if (!S || S->Size.SizeRule != ESlateSizeRule::Fill)
+		{
+			return 0.0;
+		}
+		return std::isfinite(S->Size.Value) && S->Size.Value > 0.f ? double(S->Size.Value) : 0.0;
+	}
+
+	// Automatic children take their desired length; fill children share what is left by weight.
+	// Every child's padding comes off first.
 	void StackArrange(const UPanelWidget& Box, const FGeometry& MyGeometry, bool bVertical)
 	{
+		double Fixed = 0.0;
+		double TotalWeight = 0.0;
+		ForEachChild(Box, [&](UWidget* Child) {
+			if (!Takes(Child))
+			{
+				return;
+			}
+			const UBoxSlotBase* S = Cast<UBoxSlotBase>(Child->Slot.Get());
+			const FVector2D Pad = S ? S->Padding.GetDesiredSize() : FVector2D(0.0, 0.0);
+			const double Weight = FillWeight(Child);
+			const FVector2D D = PaddedDesired(Child);
+			Fixed += Weight > 0.0 ? (bVertical ? Pad.Y : Pad.X) : (bVertical ? D.Y : D.X);
+			TotalWeight += Weight;
+		});
+		const double Flex = std::max(0.0, (bVertical ? MyGeometry.LocalSize.Y : MyGeometry.LocalSize.X) - Fixed);
 		double At = 0.0;
 		ForEachChild(Box, [&](UWidget* Child) {
-			const FVector2D D = Takes(Child) ? PaddedDesired(Child) : FVector2D(0.0, 0.0);
-			const double Along = bVertical ? D.Y : D.X;
+			double Along = 0.0;
+			if (Takes(Child))
+			{
+				const double Weight = FillWeight(Child);
+				const FVector2D D = PaddedDesired(Child);
+				Along = bVertical ? D.Y : D.X;
+				if (Weight > 0.0)
+				{
+					const UBoxSlotBase* S = Cast<UBoxSlotBase>(Child->Slot.Get());
+					const FVector2D Pad = S ? S->Padding.GetDesiredSize() : FVector2D(0.0, 0.0);
+					Along = Flex * Weight / TotalWeight + (bVertical ? Pad.Y : Pad.X);
+				}
+			}
 			const FVector2D Offset = bVertical ? FVector2D(0.0, At) : FVector2D(At, 0.0);
 			const FVector2D Room = bVertical ? FVector2D(MyGeometry.LocalSize.X, Along) : FVector2D(Along, MyGeometry.LocalSize.Y);
 			ArrangeAligned(Child, MyGeometry, Offset, Room, Cast<UBoxSlotBase>(Child->Slot.Get()));
@@ -259,7 +316,8 @@ FString UProgressBar::DescribeForDump() const
 FVector2D UContentPanelBase::ComputeDesiredSize() const
 {
 	const UWidget* Child = GetContent();
-	const FVector2D Inner = Takes(Child) ? Child->GetDesiredSize() : FVector2D(0.0, 0.0);
+	// The content with its slot's padding, inside the widget's own.
+	const FVector2D Inner = Takes(Child) ? PaddedDesired(Child) : FVector2D(0.0, 0.0);
 	return Inner + Padding.GetDesiredSize();
 }
 

@@ -37,6 +37,17 @@ struct FSlateBrush
 	UObject* GetResourceObject() const { return ResourceObject.Get(); }
 };
 
+namespace AwUMG
+{
+	// The geometry of a child at Offset (in the parent's units) with Size, at the parent's scale.
+	FGeometry MakeChildGeometry(const FGeometry& Parent, const FVector2D& Offset, const FVector2D& Size);
+	// Places Child in the room [Offset, Offset + Room] of the parent's space, inside Padding: Fill
+	// takes the room along that axis, the other alignments the child's desired size (no more than
+	// the room) at the start, centre or end.
+	void ArrangeInRoom(UWidget* Child, const FGeometry& Parent, FVector2D Offset, FVector2D Room, const FMargin& Padding, EHorizontalAlignment H,
+		EVerticalAlignment V);
+}
+
 // ---- Panels ---------------------------------------------------------------------------------
 
 struct FAnchors
@@ -100,13 +111,40 @@ public:
 	void SetVerticalAlignment(EVerticalAlignment In) { VerticalAlignment = In; }
 };
 
-class UVerticalBoxSlot : public UBoxSlotBase
+// How much of a box's length a child takes: its desired length (Automatic), or a share of what the
+// automatic children leave, by weight (Fill, with Value the weight).
+AW_ENUM(ESlateSizeRule, uint8, Automatic, Fill)
+
+struct FSlateChildSize
 {
-	AW_CLASS(UVerticalBoxSlot, UBoxSlotBase)
+	float Value = 1.f;
+	ESlateSizeRule SizeRule = ESlateSizeRule::Automatic;
+	AW_REFLECT(Value, SizeRule)
+
+	FSlateChildSize() = default;
+	explicit FSlateChildSize(ESlateSizeRule InRule) : SizeRule(InRule) {}
 };
-class UHorizontalBoxSlot : public UBoxSlotBase
+
+// The slot of a vertical or horizontal box: padding, alignment, and its size rule along the box.
+class UStackBoxSlot : public UBoxSlotBase
 {
-	AW_CLASS(UHorizontalBoxSlot, UBoxSlotBase)
+	AW_CLASS(UStackBoxSlot, UBoxSlotBase)
+
+public:
+	FSlateChildSize Size;
+	AW_REFLECT_DERIVED(UBoxSlotBase, Size)
+
+	void SetSize(const FSlateChildSize& InSize) { Size = InSize; }
+	const FSlateChildSize& GetSize() const { return Size; }
+};
+
+class UVerticalBoxSlot : public UStackBoxSlot
+{
+	AW_CLASS(UVerticalBoxSlot, UStackBoxSlot)
+};
+class UHorizontalBoxSlot : public UStackBoxSlot
+{
+	AW_CLASS(UHorizontalBoxSlot, UStackBoxSlot)
 };
 class UOverlaySlot : public UBoxSlotBase
 {

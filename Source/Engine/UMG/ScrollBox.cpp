@@ -272,9 +272,36 @@ void UScrollBox::ArrangeChildren(const FGeometry& MyGeometry)
 	}
 }
 
+bool UScrollBox::IsScrollBarShown() const
+{
+	return ScrollBarVisibility == ESlateVisibility::Visible && MyScrollBox && MyScrollBox->IsScrollBarNeeded();
+}
+
+TPair<float, float> UScrollBox::GetScrollBarThumb() const
+{
+	if (!MyScrollBox || !MyScrollBox->IsScrollBarNeeded())
+	{
+		return TPair<float, float>(0.f, 1.f);
+	}
+	const float End = MyScrollBox->GetScrollOffsetOfEnd();
+	const float Content = MyScrollBox->GetViewportLength() + End;
+	const float Length = Content > 0.f ? FMath::Clamp(MyScrollBox->GetViewportLength() / Content, 0.f, 1.f) : 1.f;
+	const float Along = End > 0.f ? FMath::Clamp(MyScrollBox->GetScrollOffset() / End, 0.f, 1.f) : 0.f;
+	return TPair<float, float>(Along * (1.f - Length), Length);
+}
+
 FString UScrollBox::DescribeForDump() const
 {
-	return MyScrollBox ? FString::Printf(TEXT("offset %.1f / %.1f"), MyScrollBox->GetScrollOffset(), MyScrollBox->GetScrollOffsetOfEnd()) : FString();
+	if (!MyScrollBox)
+	{
+		return FString();
+	}
+	FString Out = FString::Printf(TEXT("offset %.1f / %.1f"), MyScrollBox->GetScrollOffset(), MyScrollBox->GetScrollOffsetOfEnd());
+	if (ScrollBarVisibility != ESlateVisibility::Visible)
+	{
+		Out += FString::Printf(TEXT(", scroll bar %s"), *EnumToString(ScrollBarVisibility));
+	}
+	return Out;
 }
 
 void UScrollBox::Tick(float DeltaTime)

@@ -132,8 +132,20 @@ public:
 	float WheelScrollMultiplier = 1.f;
 	float NavigationScrollPadding = 0.f;
 	bool ScrollWhenFocusChanges = false;
+	// The scroll bar: shown while Visible and the content is longer than the box.
+	ESlateVisibility ScrollBarVisibility = ESlateVisibility::Visible;
+	float ScrollbarThickness = 9.f;
 	AW_REFLECT_DERIVED(UPanelWidget, Orientation, ConsumeMouseWheel, bAnimateWheelScrolling, WheelScrollMultiplier, NavigationScrollPadding,
-		ScrollWhenFocusChanges)
+		ScrollWhenFocusChanges, ScrollBarVisibility, ScrollbarThickness)
+
+	void SetScrollbarVisibility(ESlateVisibility InVisibility) { ScrollBarVisibility = InVisibility; }
+	void SetScrollBarVisibility(ESlateVisibility InVisibility) { ScrollBarVisibility = InVisibility; }
+	ESlateVisibility GetScrollbarVisibility() const { return ScrollBarVisibility; }
+	void SetScrollbarThickness(float InThickness) { ScrollbarThickness = InThickness; }
+	// The bar is drawn: visible, and the content overflows the box (as of the last layout pass).
+	bool IsScrollBarShown() const;
+	// The bar's thumb along the box, as fractions of its length: where it starts and how long it is.
+	TPair<float, float> GetScrollBarThumb() const;
 
 	// Raised with the offset whenever the user, the inertia or an animation scrolls the box.
 	FOnUserScrolledEvent OnUserScrolled;

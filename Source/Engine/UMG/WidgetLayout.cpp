@@ -132,6 +132,13 @@ namespace
 			{
 				return false;
 			}
+			// A value that counts only while its override flag is set (a size box's width) sets
+			// the flag too, as ticking the value in the designer does.
+			const AwReflection::FFoundField Flag = AwReflection::FindField(Object, &VisitUObject, "bOverride_" + F.Name);
+			if (Flag.Type && Flag.Type->Kind == EReflectedKind::Bool && !F.Name.StartsWith("bOverride_"))
+			{
+				*static_cast<bool*>(Flag.Ptr) = true;
+			}
 		}
 		return true;
 	}

@@ -8,6 +8,8 @@
 #include "Engine/Framework/EngineTestHarness.h"
 #include "Engine/Paint/WidgetPainter.h"
 #include "Engine/UMG/Components.h"
+#include "Engine/UMG/NiagaraSystemWidget.h"
+#include "Engine/UMG/Panels.h"
 #include "Engine/UMG/ScrollBox.h"
 #include "Engine/UMG/UserWidget.h"
 #include "Engine/UMG/WidgetViewport.h"
@@ -178,4 +180,76 @@ TEST_F(FWidgetPainterTest, TheSnapshotCommandWritesThePng)
 	EXPECT_GE(Result.Texts, 1);
 	std::filesystem::remove(File);
 	EXPECT_FALSE(FWidgetPainter::PaintViewport(TEXT("/no/such/folder/x.png")).bWritten);
+}
+
+TEST_F(FWidgetPainterTest, AScaleBoxPaintsWhatItHoldsAtItsScale)
+{
+	UScaleBox* Box = Place<UScaleBox>(Canvas, FVector2D(20, 10), FVector2D(200, 100));
+	const TArray<uint32> Empty = Paint();
+	UImage* Picture = NewObject<UImage>(Box);
+	Picture->SetBrushSize(FVector2D(20, 10));
+	Picture->SetColorAndOpacity(FLinearColor(0.f, 0.f, 1.f, 1.f));
+	Box->SetContent(Picture);
+	Box->SetStretch(EStretch::None);
+	const TArray<uint32> Plain = Paint();
+	EXPECT_EQ(BoxOf(Picture).X0, 110);
+	EXPECT_EQ(BoxOf(Picture).Y0, 55);
+	EXPECT_EQ(Differing(Empty, Plain, BoxOf(Picture)), (TPair<int32, int32>(200, 0))) << "unscaled, centred";
+	Box->SetStretch(EStretch::ScaleToFit);
+	const TArray<uint32> Scaled = Paint();
+	EXPECT_EQ(Differing(Empty, Scaled, BoxOf(Box)), (TPair<int32, int32>(200 * 100, 0))) << "scaled up to the whole box";
+}
+
+TEST_F(FWidgetPainterTest, AFillSlotButtonPaintsAsWideAsItsSlot)
+{
+	UHorizontalBox* Bar = Place<UHorizontalBox>(Canvas, FVector2D(0, 60), FVector2D(240, 40));
+	const TArray<uint32> Empty = Paint();
+	TArray<UButton*> Buttons;
+	for (const char* Label : {"Go", "A much longer label"})
+	{
+		UButton* Button = NewObject<UButton>(Bar);
+		UTextBlock* Text = NewObject<UTextBlock>(Button);
+		Text->SetText(FText::FromString(Label));
+		Text->SetFont(FSlateFontInfo{8, FName()});
+		Button->SetContent(Text);
+		Cast<UHorizontalBoxSlot>(Bar->AddChild(Button))->SetSize(FSlateChildSize(ESlateSizeRule::Fill));
+		Buttons.Add(Button);
+	}
+	const TArray<uint32> Drawn = Paint();
+	for (const UButton* Button : Buttons)
+	{
+		const auto Box = BoxOf(Button);
+		EXPECT_EQ(Box.X1 - Box.X0, 120) << "half the bar each, whatever the label";
+		// The button's outline is painted at both ends of its slot.
+		const int32 Row = (Box.Y0 + Box.Y1) / 2;
+		EXPECT_NE(Drawn[Row * Width + Box.X0], Empty[Row * Width + Box.X0]);
+		EXPECT_NE(Drawn[Row * Width + Box.X1 - 1], Empty[Row * Width + Box.X1 - 1]);
+	}
+}
+
+TEST_F(FWidgetPainterTest, TheScrollBarAndAPlayingEffectArePainted)
+{
+	UScrollBox* Scroll = Place<UScrollBox>(Canvas, FVector2D(40, 10), FVector2D(60, 100));
+	UImage* Long = Place<UImage>(Scroll, FVector2D(0, 0), FVector2D(0, 0));
+	Long->SetBrushSize(FVector2D(60, 400));
+	Long->SetColorAndOpacity(FLinearColor(0.f, 0.5f, 0.f, 1.f));
+	Scroll->SetScrollbarVisibility(ESlateVisibility::Collapsed);
+	const TArray<uint32> Without = Paint();
+	Scroll->SetScrollbarVisibility(ESlateVisibility::Visible);
+	const TArray<uint32> With = Paint();
+	// The bar lies along the box's right edge, inside it; its thumb covers the first quarter.
+	const decltype(BoxOf(Scroll)) Bar{100 - 9, 10, 100, 110};
+	const auto [Inside, Outside] = Differing(Without, With, Bar);
+	EXPECT_EQ(Outside, 0);
+	EXPECT_EQ(Inside, 9 * 100);
+	EXPECT_NE(With[20 * Width + 95], With[100 * Width + 95]) << "the thumb differs from the track";
+
+	UNiagaraSystemWidget* Effect = Place<UNiagaraSystemWidget>(Canvas, FVector2D(140, 20), FVector2D(60, 60));
+	ASSERT_TRUE(Effect->IsActive()) << "it auto-activates in a shown tree";
+	Effect->DeactivateSystem();
+	const TArray<uint32> Idle = Paint();
+	Effect->ActivateSystem(true);
+	const auto [Glow, Beyond] = Differing(Idle, Paint(), BoxOf(Effect));
+	EXPECT_GT(Glow, 1000);
+	EXPECT_EQ(Beyond, 0);
 }

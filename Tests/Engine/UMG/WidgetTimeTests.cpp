@@ -37,7 +37,8 @@ TEST_F(FWidgetTimeTest, TweensEaseFromTheCurrentValueAfterTheirDelay)
 	{
 		EBUIEasingType Easing;
 		float AtHalf;
-	} Cases[] = {{EBUIEasingType::Linear, 50.f}, {EBUIEasingType::InCubic, 12.5f}, {EBUIEasingType::OutCubic, 87.5f}};
+	} Cases[] = {{EBUIEasingType::Linear, 50.f}, {EBUIEasingType::InCubic, 12.5f}, {EBUIEasingType::OutCubic, 87.5f},
+		{EBUIEasingType::OutCirc, 86.60254f}};
 	for (const auto& Case : Cases)
 	{
 		Target->SetRenderTranslation(FVector2D(0.0, 0.0));
