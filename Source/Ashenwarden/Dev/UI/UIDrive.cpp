@@ -269,13 +269,17 @@ namespace AwUIDrive
 			{
 				return false;
 			}
-			UEditableTextBox* Box = Cast<UEditableTextBox>(Widget);
+			UTextInputWidget* Box = Cast<UTextInputWidget>(Widget);
 			if (!Box)
 			{
 				PrintError(FString::Printf(TEXT("ui.type: %s is no editable text"), *Where(Widget)));
 				return false;
 			}
-			Box->Type(Text);
+			if (!Box->Type(Text))
+			{
+				PrintError(FString::Printf(TEXT("ui.type: %s takes no typing (read-only)"), *Where(Box)));
+				return false;
+			}
 			Box->Commit(ETextCommit::OnEnter);
 			Print(FString::Printf(TEXT("ui.type: %s: typed \"%s\" and committed it"), *Where(Box), *Box->GetText().ToString()));
 			return true;
