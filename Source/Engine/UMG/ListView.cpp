@@ -247,19 +247,38 @@ void UListView::SetEntrySelected(UUserWidget* Widget, bool bSelected)
 
 // ---- Scrolling ----------------------------------------------------------------------------------
 
-float UListView::LineLength() const
+float UListView::Spacing() const
+{
+	return std::isfinite(EntrySpacing) ? FMath::Clamp(EntrySpacing, 0.f, 10000.f) : 0.f;
+}
+
+float UListView::FixedLength() const
 {
 	const float Along = IsVertical() ? EntryHeight : EntryWidth;
-	if (IsTiled() || Along > 0.f)
+	return std::isfinite(Along) && Along > 0.f ? FMath::Min(Along, 100000.f) : 0.f;
+}
+
+double UListView::TileSize(float Designer)
+{
+	return std::isfinite(Designer) && Designer >= MinTileSize ? double(FMath::Min(Designer, 100000.f)) : double(DefaultTileSize);
+}
+
+float UListView::LineLength() const
+{
+	if (IsTiled())
 	{
-		return FMath::Max(Along, 0.f) + EntrySpacing;
+		return float(TileSize(IsVertical() ? EntryHeight : EntryWidth)) + Spacing();
 	}
-	return MeasuredLength > 0.f ? MeasuredLength + EntrySpacing : 0.f;
+	if (FixedLength() > 0.f)
+	{
+		return FixedLength() + Spacing();
+	}
+	return MeasuredLength > 0.f ? MeasuredLength + Spacing() : 0.f;
 }
 
 void UListView::SetScrollOffset(float InScrollOffset)
 {
-	ScrollOffset = std::isfinite(InScrollOffset) ? FMath::Max(InScrollOffset, 0.f) : 0.f;
+	ScrollOffset = std::isfinite(InScrollOffset) ? FMath::Clamp(InScrollOffset, 0.f, float(MaxItems)) : 0.f;
 	PendingScrollIndex = INDEX_NONE;
 	bPendingScrollToEnd = false;
 }
@@ -411,11 +430,11 @@ FVector2D UListView::ComputeDesiredSize() const
 	int32 PerLine = 1;
 	if (IsTiled())
 	{
-		const double Tile = FMath::Max(double(bVertical ? EntryWidth : EntryHeight), 1.0);
+		const double Tile = TileSize(bVertical ? EntryWidth : EntryHeight);
 		const double Room = bVertical ? CachedGeometry.LocalSize.X : CachedGeometry.LocalSize.Y;
-		PerLine = FMath::Max(1, int32((( Room > 0.0 ? Room : ScreenAcross) + EntrySpacing) / (Tile + EntrySpacing)));
+		PerLine = FMath::Max(1, int32((( Room > 0.0 ? Room : ScreenAcross) + Spacing()) / (Tile + Spacing())));
 		const int32 Shown = FMath::Min(PerLine, ListItems.Num());
-		Across = Shown > 0 ? Shown * (Tile + EntrySpacing) - EntrySpacing : 0.0;
+		Across = Shown > 0 ? Shown * (Tile + Spacing()) - Spacing() : 0.0;
 	}
 	else
 	{
@@ -429,7 +448,7 @@ FVector2D UListView::ComputeDesiredSize() const
 	}
 	const int32 Lines = (ListItems.Num() + PerLine - 1) / PerLine;
 	const double Length = LineLength();
-	const double Along = Lines > 0 ? FMath::Min(Lines * Length - EntrySpacing, ScreenAlong) : 0.0;
+	const double Along = Lines > 0 ? FMath::Min(Lines * Length - Spacing(), ScreenAlong) : 0.0;
 	const double AlongClamped = FMath::Max(Along, 0.0);
 	return bVertical ? FVector2D(Across, AlongClamped) : FVector2D(AlongClamped, Across);
 }
@@ -493,9 +512,9 @@ void UListView::ArrangeChildren(const FGeometry& MyGeometry)
 	const double ViewAlong = bVertical ? MyGeometry.LocalSize.Y : MyGeometry.LocalSize.X;
 	const double ViewAcross = bVertical ? MyGeometry.LocalSize.X : MyGeometry.LocalSize.Y;
 	const bool bTiled = IsTiled();
-	const double TileAlong = FMath::Max(double(bVertical ? EntryHeight : EntryWidth), 0.0);
-	const double TileAcross = FMath::Max(double(bVertical ? EntryWidth : EntryHeight), 1.0);
-	ItemsPerLine = bTiled ? FMath::Max(1, int32((ViewAcross + EntrySpacing) / (TileAcross + EntrySpacing))) : 1;
+	const double TileAlong = TileSize(bVertical ? EntryHeight : EntryWidth);
+	const double TileAcross = TileSize(bVertical ? EntryWidth : EntryHeight);
+	ItemsPerLine = bTiled ? FMath::Max(1, int32((ViewAcross + Spacing()) / (TileAcross + Spacing()))) : 1;
 
 	// A new entry class: the entries of the old one are dropped.
 	UClass* Class = GetEntryWidgetClass();
@@ -549,7 +568,7 @@ void UListView::ArrangeChildren(const FGeometry& MyGeometry)
 	int32 ExtraLeft = ExtraLines;
 	for (int32 Line = FirstLine; Line < Lines; ++Line)
 	{
-		if (Pos >= ViewAlong && ExtraLeft-- <= 0)
+		if ((Pos >= ViewAlong && ExtraLeft-- <= 0) || Shown.Num() >= MaxLiveEntries)
 		{
 			break;
 		}
@@ -580,18 +599,18 @@ void UListView::ArrangeChildren(const FGeometry& MyGeometry)
 			Shown.Add(FLiveEntry{Item, Item, Widget, Index});
 			if (!bTiled)
 			{
-				const double Fixed = bVertical ? EntryHeight : EntryWidth;
+				const double Fixed = FixedLength();
 				const FVector2D Desired = Widget->GetDesiredSize();
 				LineAlong = Fixed > 0.0 ? Fixed : (bVertical ? Desired.Y : Desired.X);
 				MeasuredLength = float(LineAlong);
 			}
 			if (Line == FirstLine)
 			{
-				Shift = Fraction * (LineAlong + EntrySpacing);
+				Shift = Fraction * (LineAlong + Spacing());
 			}
 			FGeometry G;
 			G.Scale = MyGeometry.Scale;
-			const double AcrossAt = bTiled ? Column * (TileAcross + EntrySpacing) : 0.0;
+			const double AcrossAt = bTiled ? Column * (TileAcross + Spacing()) : 0.0;
 			const double AcrossSize = bTiled ? TileAcross : ViewAcross;
 			const double At = Pos - Shift;
 			G.LocalSize = bVertical ? FVector2D(AcrossSize, LineAlong) : FVector2D(LineAlong, AcrossSize);
@@ -599,7 +618,7 @@ void UListView::ArrangeChildren(const FGeometry& MyGeometry)
 			Widget->SetGeometryResult(G);
 		}
 		// At least a unit a line, so that entries of no length cannot make the whole list.
-		Pos += FMath::Max(LineAlong + EntrySpacing, 1.0);
+		Pos += FMath::Max(LineAlong + Spacing(), 1.0);
 	}
 	// Entries whose items left the view go back to the pool.
 	ReleaseAllEntries();

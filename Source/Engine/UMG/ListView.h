@@ -94,6 +94,12 @@ class UListView : public UPanelWidget
 public:
 	// One line more than the view shows is made at its end, so that a short scroll finds it ready.
 	static constexpr int32 ExtraLines = 1;
+	// Bounds against designer values that would fill the screen with entries: at most this many
+	// entries exist; a tile smaller than MinTileSize (or not a number) takes DefaultTileSize.
+	static constexpr int32 MaxLiveEntries = 512;
+	static constexpr float MinTileSize = 4.f;
+	static constexpr float DefaultTileSize = 128.f;
+	static constexpr int32 MaxItems = 1 << 24;
 
 	// The designer's fields (a layout sets them by name).
 	FString EntryWidgetClass;
@@ -230,6 +236,10 @@ private:
 	};
 
 	bool IsVertical() const { return Orientation == EOrientation::Orient_Vertical; }
+	static double TileSize(float Designer);
+	// The designer's spacing and fixed length, as numbers a layout can use (0 when not).
+	float Spacing() const;
+	float FixedLength() const;
 	// The length of one line along the axis, spacing included (0 while unknown).
 	float LineLength() const;
 	int32 NumLines() const { return ItemsPerLine > 0 ? (ListItems.Num() + ItemsPerLine - 1) / ItemsPerLine : 0; }
@@ -279,8 +289,8 @@ class UTileView : public UListView
 public:
 	UTileView()
 	{
-		EntryWidth = 128.f;
-		EntryHeight = 128.f;
+		EntryWidth = DefaultTileSize;
+		EntryHeight = DefaultTileSize;
 	}
 	void SetEntryWidth(float InWidth) { EntryWidth = InWidth; }
 	void SetEntryHeight(float InHeight) { EntryHeight = InHeight; }

@@ -1,4 +1,6 @@
 // The list and tile views: pooled entries, scrolling, selection, clicks, refresh and regeneration.
+#include <limits>
+
 #include "Engine/Framework/EngineTestHarness.h"
 #include "Engine/UMG/ListView.h"
 #include "Engine/UMG/UMGTestTypes.h"
@@ -432,4 +434,24 @@ TEST_F(FListViewTest, ALayoutSetsTheViewsFieldsAndGivesItNoChildren)
 	EXPECT_EQ(FWidgetLayouts::ParseLayoutText("/Game/UI/Test/WL_Bad.WL_Bad_C",
 		R"({"Root": {"Type": "ListView", "Name": "List", "Children": [{"Type": "TextBlock", "Name": "txt"}]}})", false, Error), nullptr);
 	EXPECT_TRUE(Error.Contains("holds no children")) << *Error;
+}
+
+TEST_F(FListViewTest, DesignerValuesThatWouldFloodTheScreenWithEntriesAreBounded)
+{
+	// Tiles of no size take the default tile; spacing that is not a number is none.
+	UTileView* Tiles = MakeView<UTileView>(FVector2D(400.0, 400.0), 100, 0.f);
+	Tiles->EntryWidth = 0.001f;
+	Tiles->EntrySpacing = std::numeric_limits<float>::quiet_NaN();
+	Harness.RunFrames(1);
+	EXPECT_EQ(Tiles->GetNumItemsPerLine(), 3);
+	EXPECT_EQ(EntryOf(Tiles, 4)->GetCachedGeometry().AbsolutePosition, FVector2D(UListView::DefaultTileSize, UListView::DefaultTileSize));
+
+	// Entries of no length: at most MaxLiveEntries exist.
+	Harness.WriteFile("Content/UI/Test/WS_EmptyEntry.json", R"({"Class": "ListTestEntry", "Root": {"Type": "Overlay", "Name": "Root"}})");
+	UListView* View = MakeView<UListView>(FVector2D(400.0, 1000.0), 2000, 0.f);
+	View->EntryWidgetClass = "/Game/UI/Test/WS_EmptyEntry.WS_EmptyEntry_C";
+	View->SetScrollOffset(std::numeric_limits<float>::infinity());
+	Harness.RunFrames(1);
+	EXPECT_EQ(View->GetNumLiveEntries(), UListView::MaxLiveEntries);
+	EXPECT_EQ(View->GetFirstDisplayedIndex(), 0) << "an offset that is not a number is the top";
 }
