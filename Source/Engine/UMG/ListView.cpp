@@ -160,9 +160,34 @@ void UListView::RegenerateAllEntries()
 UUserWidget* UListView::AcquireEntry(UObject* Item)
 {
 	UUserWidget* Entry = nullptr;
+	UPanelSlot* KeptSlot = nullptr;
 	while (!Entry && !Pool.IsEmpty())
 	{
-		Entry = Pool.Pop().Get();
+		const FPooledEntry Pooled = Pool.Pop();
+		Entry = Pooled.Widget.Get();
+		KeptSlot = Pooled.Slot.Get();
+		if (Entry && (Entry->GetLogicalParent() || Entry->IsInViewport()))
+		{
+			// Taken elsewhere while it was pooled: no longer the view's.
+			Entry = nullptr;
+		}
+	}
+	if (Entry && KeptSlot)
+	{
+		// Back into the tree on the slot it had: the pool keeps slots with their entries, so that
+		// scrolling makes no objects.
+		Entry->Slot = KeptSlot;
+		Entry->SetLogicalParent(this);
+		Slots.Add(KeptSlot);
+		if (IsInViewportTree())
+		{
+			AwUMG::NotifyTreeConstructed(Entry);
+		}
+	}
+	else if (Entry && !AddChild(Entry))
+	{
+		Pool.Add(FPooledEntry{Entry, nullptr});
+		return nullptr;
 	}
 	if (!Entry)
 	{
@@ -183,11 +208,11 @@ UUserWidget* UListView::AcquireEntry(UObject* Item)
 		{
 			AsEntry->OwningList = this;
 		}
-	}
-	if (!AddChild(Entry))
-	{
-		Pool.Add(Entry);
-		return nullptr;
+		if (!AddChild(Entry))
+		{
+			Pool.Add(FPooledEntry{Entry, nullptr});
+			return nullptr;
+		}
 	}
 	if (IUserObjectListEntry* AsEntry = dynamic_cast<IUserObjectListEntry*>(Entry))
 	{
@@ -219,11 +244,29 @@ void UListView::ReleaseEntry(int32 LiveIndex)
 	{
 		AsEntry->ListItem.Reset();
 	}
-	RemoveChild(Widget);
+	// Out of the tree, keeping its slot for its next item.
+	const int32 SlotIndex = GetChildIndex(Widget);
+	UPanelSlot* KeptSlot = SlotIndex != INDEX_NONE ? Slots[SlotIndex].Get() : nullptr;
+	if (KeptSlot)
+	{
+		const bool bWasLive = IsInViewportTree();
+		Slots.RemoveAt(SlotIndex);
+		Widget->Slot = nullptr;
+		Widget->SetLogicalParent(nullptr);
+		if (bWasLive)
+		{
+			AwUMG::NotifyTreeDestructed(Widget);
+		}
+		FWidgetViewport::Get().ReleaseLostCaptures();
+	}
 	if (IsValid(Widget))
 	{
 		EntryReleasedEvent.Broadcast(*Widget);
-		Pool.Add(Widget);
+		Pool.Add(FPooledEntry{Widget, KeptSlot});
+	}
+	else if (KeptSlot)
+	{
+		KeptSlot->MarkAsGarbage();
 	}
 }
 
@@ -455,18 +498,22 @@ FVector2D UListView::ComputeDesiredSize() const
 
 void UListView::DropMissingItems()
 {
-	// Items that were destroyed leave the list.
+	// Items that were destroyed leave the list: looked for in the whole list when it changed or
+	// a displayed item is gone (a gone item met while laying out the lines marks it changed).
+	for (const FLiveEntry& E : Live)
+	{
+		bItemsChanged |= !E.Weak.Get();
+	}
+	if (!bItemsChanged)
+	{
+		return;
+	}
 	for (int32 Index = ListItems.Num() - 1; Index >= 0; --Index)
 	{
 		if (!ListItems[Index].Get())
 		{
 			ListItems.RemoveAt(Index);
-			bItemsChanged = true;
 		}
-	}
-	if (!bItemsChanged)
-	{
-		return;
 	}
 	ListedItems.Reset();
 	for (const TObjectPtr<UObject>& Item : ListItems)
@@ -499,6 +546,7 @@ void UListView::DropMissingItems()
 			if (UObject* Item = Live[Index].Weak.Get(); AsEntry && Item)
 			{
 				AsEntry->NativeOnListItemObjectSet(Item);
+				FWidgetViewport::MeasureWidget(Live[Index].Widget.Get());
 			}
 		}
 	}
@@ -521,11 +569,15 @@ void UListView::ArrangeChildren(const FGeometry& MyGeometry)
 	if (Class != ActiveClass)
 	{
 		ReleaseAllEntries();
-		for (const TObjectPtr<UUserWidget>& Pooled : Pool)
+		for (const FPooledEntry& Pooled : Pool)
 		{
-			if (UUserWidget* Widget = Pooled.Get())
+			if (UUserWidget* Widget = Pooled.Widget.Get())
 			{
 				Widget->MarkAsGarbage();
+			}
+			if (UPanelSlot* KeptSlot = Pooled.Slot.Get())
+			{
+				KeptSlot->MarkAsGarbage();
 			}
 		}
 		Pool.Empty();
@@ -581,6 +633,11 @@ void UListView::ArrangeChildren(const FGeometry& MyGeometry)
 				break;
 			}
 			UObject* Item = ListItems[Index].Get();
+			if (!Item)
+			{
+				bItemsChanged = true;
+				continue;
+			}
 			const int32 Found = FindLive(Item);
 			UUserWidget* Widget = nullptr;
 			if (Found != INDEX_NONE)

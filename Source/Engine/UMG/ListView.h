@@ -263,7 +263,13 @@ private:
 	TArray<TObjectPtr<UObject>> ListItems;
 	TSet<const UObject*> ListedItems;
 	TArray<FLiveEntry> Live;
-	TArray<TObjectPtr<UUserWidget>> Pool;
+	struct FPooledEntry
+	{
+		TObjectPtr<UUserWidget> Widget;
+		// The slot it had in the view, used again when it comes back.
+		TObjectPtr<UPanelSlot> Slot;
+	};
+	TArray<FPooledEntry> Pool;
 	TWeakObjectPtr<UObject> SelectedItem;
 	int32 EntriesMade = 0;
 
