@@ -3,12 +3,15 @@
 // The view holds a list of items (any UObject; null and repeated items are skipped) and shows each
 // item through an entry widget made from its entry class (EntryWidgetClass by blueprint path, or a
 // native class set in code), a user widget implementing IUserObjectListEntry. Only the entries of
-// the items that lie in the view's geometry (and one line beyond its end) exist: the layout pass of
-// the UI pass makes them, in item order, as the view's children. Entries whose items leave the view
+// the lines that fill the view's length from its first shown line, and of one line more (which
+// also covers a first line scrolled part way out), exist (at most MaxLiveEntries): the layout pass
+// of the UI pass makes them, in item order, as the view's children. Entries whose items leave the view
 // are released into the view's pool (NativeOnEntryReleased, then OnEntryWidgetReleased) and reused
 // for items that come in; a widget is created only when the pool is empty. Every entry handed an
 // item, new or reused, gets NativeOnListItemObjectSet and then OnEntryWidgetGenerated. An entry keeps
-// no item and no selection across its release.
+// no item and no selection across its release. The pool keeps each released entry with its slot,
+// so that scrolling makes no objects; an entry leaves the tree while pooled (NativeDestruct) and
+// is constructed again when it comes back.
 //
 // Changes take effect in the next layout pass, as the engine does: SetListItems, AddItem,
 // RemoveItem and ClearListItems change the items at once, while the entries follow in the pass
