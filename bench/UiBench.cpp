@@ -308,3 +308,96 @@ namespace
 	}
 	BENCHMARK(BM_TimerBarRedrawWithStyleCopy);
 }
+
+// ---- Pooled list view ---------------------------------------------------------------------------
+// A list view of 1,000 items, 60 units a line, 1,200 units tall on the screen (20 lines and one
+// more), scrolled through once from top to bottom (980 lines; the next run bottom to top), each
+// frame one whole UI pass. The argument is the lines a frame: 10 (half the view, a fling: 98
+// frames) and 1 (980 frames). The entries of the first screenful are reused and no entry is made
+// after it (counter made_after_first_screen, which must read 0); frame_us is one frame's pass.
+// Target: under 2 ms for the fling's whole scroll (Release, one core).
+#include "Engine/UMG/ListView.h"
+
+class UBenchListItem : public UObject
+{
+	AW_CLASS(UBenchListItem, UObject)
+
+public:
+	FText Label;
+};
+
+class UBenchListEntry : public UUserWidget, public IUserObjectListEntry
+{
+	AW_CLASS(UBenchListEntry, UUserWidget)
+
+public:
+	TObjectPtr<UTextBlock> txt_Label;
+	void DeclareBindings(FWidgetBindings& B) override
+	{
+		Super::DeclareBindings(B);
+		B.Bind(txt_Label, "txt_Label");
+	}
+	void NativeOnListItemObjectSet(UObject* Item) override
+	{
+		IUserObjectListEntry::NativeOnListItemObjectSet(Item);
+		if (const UBenchListItem* Record = Cast<UBenchListItem>(Item))
+		{
+			txt_Label->SetText(Record->Label);
+		}
+	}
+};
+
+namespace
+{
+	void BM_ListView1000ItemsScrolledThroughOnce(benchmark::State& State)
+	{
+		FString Error;
+		UClass* EntryClass = FWidgetLayouts::ParseLayoutText("/Game/Bench/WS_ListEntry.WS_ListEntry_C", R"({"Class": "BenchListEntry",
+			"Root": {"Type": "HorizontalBox", "Name": "Root", "Children": [
+				{"Type": "Image", "Name": "img_Icon", "Brush": {"ImageSize": {"X": 48, "Y": 48}}},
+				{"Type": "TextBlock", "Name": "txt_Label", "Font": {"Size": 20}}]}})", true, Error);
+		UClass* ScreenClass = FWidgetLayouts::ParseLayoutText("/Game/Bench/WL_List.WL_List_C", R"({"Root": {"Type": "CanvasPanel", "Name": "Root",
+			"Children": [{"Type": "ListView", "Name": "ListView_Items", "EntryWidgetClass": "/Game/Bench/WS_ListEntry.WS_ListEntry_C",
+				"EntryHeight": 60, "Slot": {"Position": {"X": 40, "Y": 300}, "Size": {"X": 1000, "Y": 1200}}}]}})", true, Error);
+		if (!EntryClass || !ScreenClass)
+		{
+			State.SkipWithError(*Error);
+			return;
+		}
+		UUserWidget* Screen = CreateWidget<UUserWidget>(GetTransientPackage(), ScreenClass);
+		UListView* List = Cast<UListView>(Screen->GetWidgetFromName("ListView_Items"));
+		TArray<UObject*> Items;
+		for (int32 Index = 0; Index < 1000; ++Index)
+		{
+			UBenchListItem* Item = NewObject<UBenchListItem>(Screen);
+			Item->Label = FText::FromString(FString::Printf("Item %d", Index));
+			Items.Add(Item);
+		}
+		List->SetListItems(Items);
+		Screen->AddToViewport(0);
+		FWidgetViewport::Get().TickPhase(1.f / 60.f);
+		const int32 FirstScreenful = List->GetNumEntriesMade();
+		const int32 Step = int32(State.range(0));
+		bool bDown = true;
+		int32 Frames = 0;
+		for (auto _ : State)
+		{
+			// Top to bottom, then bottom to top: each a scroll through the whole list.
+			for (int32 Line = Step; Line <= 980; Line += Step)
+			{
+				List->SetScrollOffset(float(bDown ? Line : 980 - Line));
+				FWidgetViewport::Get().TickPhase(1.f / 60.f);
+				++Frames;
+			}
+			bDown = !bDown;
+		}
+		State.counters["made_after_first_screen"] = double(List->GetNumEntriesMade() - FirstScreenful);
+		State.counters["entries"] = double(List->GetNumLiveEntries() + List->GetNumPooledEntries());
+		State.counters["frame_us"] = benchmark::Counter(double(Frames), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+		Screen->RemoveFromParent();
+		Screen->MarkAsGarbage();
+		FObjectSystem::CollectGarbage();
+		FWidgetViewport::Get().Reset();
+	}
+	BENCHMARK(BM_ListView1000ItemsScrolledThroughOnce)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
+}

@@ -18,6 +18,7 @@
 #include "Engine/UMG/EditableTextBox.h"
 #include "Engine/UMG/NiagaraSystemWidget.h"
 #include "Engine/UMG/RichTextBlock.h"
+#include "Engine/UMG/ListView.h"
 #include "Engine/UMG/ScrollBox.h"
 #include "Engine/UMG/UserWidget.h"
 #include "Engine/UMG/WidgetViewport.h"
@@ -103,7 +104,7 @@ namespace
 			ApplyRenderTransform(Widget, G);
 			++Result.Widgets;
 			PaintSelf(Widget, G, Opacity);
-			if (Widget->IsA<UScrollBox>())
+			if (Widget->IsA<UScrollBox>() || Widget->IsA<UListView>())
 			{
 				Rectangle(G);
 				cairo_clip(Cr);

@@ -1,88 +1,132 @@
 #include "Engine/UMG/ListView.h"
 
+#include <cmath>
+
 #include "Engine/UMG/UserWidget.h"
 #include "Engine/UMG/WidgetLayout.h"
+#include "Engine/UMG/WidgetViewport.h"
+
+UListView* IUserListEntry::GetOwningListView() const
+{
+	return Cast<UListView>(OwningList.Get());
+}
+
+// ---- Entry class --------------------------------------------------------------------------------
+
+void UListView::SetEntryWidgetClass(UClass* InClass)
+{
+	NativeEntryClass = InClass;
+}
 
 UClass* UListView::GetEntryWidgetClass() const
 {
-	if (EntryClass)
+	if (NativeEntryClass)
 	{
-		return EntryClass;
+		return NativeEntryClass;
 	}
-	return EntryWidgetClass.IsEmpty() ? nullptr : FWidgetLayouts::LoadWidgetClass(EntryWidgetClass);
+	if (EntryWidgetClass.IsEmpty())
+	{
+		return nullptr;
+	}
+	if (ResolvedPath != EntryWidgetClass)
+	{
+		ResolvedPath = EntryWidgetClass;
+		ResolvedClass = FWidgetLayouts::LoadWidgetClass(EntryWidgetClass);
+	}
+	return ResolvedClass;
 }
+
+// ---- Items --------------------------------------------------------------------------------------
 
 void UListView::SetListItems(const TArray<UObject*>& InItems)
 {
-	ClearListItems();
+	ListItems.Reset();
+	ListedItems.Reset();
 	for (UObject* Item : InItems)
 	{
 		AddItem(Item);
 	}
+	bItemsChanged = true;
 }
 
 void UListView::AddItem(UObject* Item)
 {
-	if (!Item)
+	if (!IsValid(Item))
 	{
 		return;
 	}
+	if (ListedItems.Contains(Item))
+	{
+		UE_LOG(LogUMG, Warning, "%s: %s is listed already; an item is listed once", *GetName(), *Item->GetName());
+		return;
+	}
 	ListItems.Add(Item);
-	MakeEntry(Item);
+	ListedItems.Add(Item);
+	bItemsChanged = true;
 }
 
 void UListView::RemoveItem(UObject* Item)
 {
-	if (!Item || !ListItems.Contains(Item))
+	const int32 Index = GetIndexForItem(Item);
+	if (Index == INDEX_NONE)
 	{
 		return;
 	}
-	if (UUserWidget* Entry = GetEntryWidgetFromItem(Item))
-	{
-		Entry->RemoveFromParent();
-		Entry->MarkAsGarbage();
-	}
-	ListItems.Remove(Item);
+	ListItems.RemoveAt(Index);
+	ListedItems.Remove(Item);
+	bItemsChanged = true;
 }
 
 void UListView::ClearListItems()
 {
-	for (UWidget* Entry : GetAllChildren())
-	{
-		Entry->RemoveFromParent();
-		Entry->MarkAsGarbage();
-	}
-	ClearChildren();
-	ListItems.Empty();
+	ListItems.Reset();
+	ListedItems.Reset();
+	bItemsChanged = true;
 }
 
-void UListView::MakeEntry(UObject* Item)
+int32 UListView::GetIndexForItem(const UObject* Item) const
 {
-	UClass* Class = GetEntryWidgetClass();
-	if (!Class)
+	if (!Item || !ListedItems.Contains(Item))
 	{
-		return;
+		return INDEX_NONE;
 	}
-	UUserWidget* Entry = CreateWidget<UUserWidget>(this, Class);
-	if (!Entry)
+	for (int32 Index = 0; Index < ListItems.Num(); ++Index)
 	{
-		return;
+		if (ListItems[Index].Get() == Item)
+		{
+			return Index;
+		}
 	}
-	AddChild(Entry);
-	if (IUserObjectListEntry* AsEntry = dynamic_cast<IUserObjectListEntry*>(Entry))
+	return INDEX_NONE;
+}
+
+// ---- Entries ------------------------------------------------------------------------------------
+
+int32 UListView::FindLive(const UObject* Item) const
+{
+	for (int32 Index = 0; Index < Live.Num(); ++Index)
 	{
-		AsEntry->NativeOnListItemObjectSet(Item);
+		if (Live[Index].Item == Item)
+		{
+			return Index;
+		}
 	}
+	return INDEX_NONE;
 }
 
 UUserWidget* UListView::GetEntryWidgetFromItem(const UObject* Item) const
 {
-	for (UWidget* Child : GetAllChildren())
+	const int32 Found = Item ? FindLive(Item) : INDEX_NONE;
+	return Found == INDEX_NONE ? nullptr : Live[Found].Widget.Get();
+}
+
+UObject* UListView::ItemFromEntryWidget(const UUserWidget& Entry) const
+{
+	for (const FLiveEntry& E : Live)
 	{
-		const IUserObjectListEntry* AsEntry = dynamic_cast<const IUserObjectListEntry*>(Child);
-		if (AsEntry && Item && AsEntry->GetListItem() == Item)
+		if (E.Widget.Get() == &Entry)
 		{
-			return Cast<UUserWidget>(Child);
+			return E.Weak.Get();
 		}
 	}
 	return nullptr;
@@ -91,51 +135,584 @@ UUserWidget* UListView::GetEntryWidgetFromItem(const UObject* Item) const
 TArray<UUserWidget*> UListView::GetDisplayedEntryWidgets() const
 {
 	TArray<UUserWidget*> Out;
-	for (UWidget* Child : GetAllChildren())
+	for (const FLiveEntry& E : Live)
 	{
-		if (UUserWidget* Entry = Cast<UUserWidget>(Child))
+		if (UUserWidget* Widget = E.Widget.Get())
 		{
-			Out.Add(Entry);
+			Out.Add(Widget);
 		}
 	}
 	return Out;
 }
 
-FVector2D UListView::ComputeDesiredSize() const
+void UListView::RequestRefresh()
 {
-	FVector2D Out(0.0, 0.0);
-	for (UWidget* Child : GetAllChildren())
+	bItemsChanged = true;
+	bResetKeptEntries = true;
+}
+
+void UListView::RegenerateAllEntries()
+{
+	ReleaseAllEntries();
+	bItemsChanged = true;
+}
+
+UUserWidget* UListView::AcquireEntry(UObject* Item)
+{
+	UUserWidget* Entry = nullptr;
+	UPanelSlot* KeptSlot = nullptr;
+	while (!Entry && !Pool.IsEmpty())
 	{
-		if (Child->GetVisibility() != ESlateVisibility::Collapsed)
+		const FPooledEntry Pooled = Pool.Pop();
+		Entry = Pooled.Widget.Get();
+		KeptSlot = Pooled.Slot.Get();
+		if (Entry && (Entry->GetLogicalParent() || Entry->IsInViewport()))
 		{
-			const FVector2D D = Child->GetDesiredSize();
-			Out.X = FMath::Max(Out.X, D.X);
-			Out.Y += D.Y;
+			// Taken elsewhere while it was pooled: no longer the view's.
+			Entry = nullptr;
 		}
 	}
-	return Out;
+	if (Entry && KeptSlot)
+	{
+		// Back into the tree on the slot it had: the pool keeps slots with their entries, so that
+		// scrolling makes no objects.
+		Entry->Slot = KeptSlot;
+		Entry->SetLogicalParent(this);
+		Slots.Add(KeptSlot);
+		if (IsInViewportTree())
+		{
+			AwUMG::NotifyTreeConstructed(Entry);
+		}
+	}
+	else if (Entry && !AddChild(Entry))
+	{
+		Pool.Add(FPooledEntry{Entry, nullptr});
+		return nullptr;
+	}
+	if (!Entry)
+	{
+		UClass* Class = GetEntryWidgetClass();
+		if (!Class || Class == FailedClass)
+		{
+			return nullptr;
+		}
+		Entry = CreateWidget<UUserWidget>(this, Class);
+		if (!Entry)
+		{
+			// CreateWidget has said why; the view stops asking for this class.
+			FailedClass = Class;
+			return nullptr;
+		}
+		++EntriesMade;
+		if (IUserListEntry* AsEntry = dynamic_cast<IUserListEntry*>(Entry))
+		{
+			AsEntry->OwningList = this;
+		}
+		if (!AddChild(Entry))
+		{
+			Pool.Add(FPooledEntry{Entry, nullptr});
+			return nullptr;
+		}
+	}
+	if (IUserObjectListEntry* AsEntry = dynamic_cast<IUserObjectListEntry*>(Entry))
+	{
+		AsEntry->ListItem = Item;
+		AsEntry->NativeOnListItemObjectSet(Item);
+	}
+	if (IsItemSelected(Item))
+	{
+		SetEntrySelected(Entry, true);
+	}
+	EntryGeneratedEvent.Broadcast(*Entry);
+	return Entry;
+}
+
+void UListView::ReleaseEntry(int32 LiveIndex)
+{
+	UUserWidget* Widget = Live[LiveIndex].Widget.Get();
+	Live.RemoveAt(LiveIndex);
+	if (!Widget)
+	{
+		return;
+	}
+	SetEntrySelected(Widget, false);
+	if (IUserListEntry* AsEntry = dynamic_cast<IUserListEntry*>(Widget))
+	{
+		AsEntry->NativeOnEntryReleased();
+	}
+	if (IUserObjectListEntry* AsEntry = dynamic_cast<IUserObjectListEntry*>(Widget))
+	{
+		AsEntry->ListItem.Reset();
+	}
+	// Out of the tree, keeping its slot for its next item.
+	const int32 SlotIndex = GetChildIndex(Widget);
+	UPanelSlot* KeptSlot = SlotIndex != INDEX_NONE ? Slots[SlotIndex].Get() : nullptr;
+	if (KeptSlot)
+	{
+		const bool bWasLive = IsInViewportTree();
+		Slots.RemoveAt(SlotIndex);
+		Widget->Slot = nullptr;
+		Widget->SetLogicalParent(nullptr);
+		if (bWasLive)
+		{
+			AwUMG::NotifyTreeDestructed(Widget);
+		}
+		FWidgetViewport::Get().ReleaseLostCaptures();
+	}
+	if (IsValid(Widget))
+	{
+		EntryReleasedEvent.Broadcast(*Widget);
+		Pool.Add(FPooledEntry{Widget, KeptSlot});
+	}
+	else if (KeptSlot)
+	{
+		KeptSlot->MarkAsGarbage();
+	}
+}
+
+void UListView::ReleaseAllEntries()
+{
+	while (!Live.IsEmpty())
+	{
+		ReleaseEntry(Live.Num() - 1);
+	}
+}
+
+void UListView::SetEntrySelected(UUserWidget* Widget, bool bSelected)
+{
+	IUserListEntry* AsEntry = dynamic_cast<IUserListEntry*>(Widget);
+	if (AsEntry && AsEntry->bListItemSelected != bSelected)
+	{
+		AsEntry->bListItemSelected = bSelected;
+		AsEntry->NativeOnItemSelectionChanged(bSelected);
+	}
+}
+
+// ---- Scrolling ----------------------------------------------------------------------------------
+
+float UListView::Spacing() const
+{
+	return std::isfinite(EntrySpacing) ? FMath::Clamp(EntrySpacing, 0.f, 10000.f) : 0.f;
+}
+
+float UListView::FixedLength() const
+{
+	const float Along = IsVertical() ? EntryHeight : EntryWidth;
+	return std::isfinite(Along) && Along > 0.f ? FMath::Min(Along, 100000.f) : 0.f;
+}
+
+double UListView::TileSize(float Designer)
+{
+	return std::isfinite(Designer) && Designer >= MinTileSize ? double(FMath::Min(Designer, 100000.f)) : double(DefaultTileSize);
+}
+
+float UListView::LineLength() const
+{
+	if (IsTiled())
+	{
+		return float(TileSize(IsVertical() ? EntryHeight : EntryWidth)) + Spacing();
+	}
+	if (FixedLength() > 0.f)
+	{
+		return FixedLength() + Spacing();
+	}
+	return MeasuredLength > 0.f ? MeasuredLength + Spacing() : 0.f;
+}
+
+void UListView::SetScrollOffset(float InScrollOffset)
+{
+	ScrollOffset = std::isfinite(InScrollOffset) ? FMath::Clamp(InScrollOffset, 0.f, float(MaxItems)) : 0.f;
+	PendingScrollIndex = INDEX_NONE;
+	bPendingScrollToEnd = false;
+}
+
+void UListView::SetScrollOffsetInUnits(float Units)
+{
+	const float Length = LineLength();
+	SetScrollOffset(Length > 0.f ? Units / Length : 0.f);
+}
+
+void UListView::ScrollIndexIntoView(int32 Index)
+{
+	if (ListItems.IsValidIndex(Index))
+	{
+		PendingScrollIndex = Index;
+		bPendingScrollToEnd = false;
+	}
+}
+
+void UListView::ScrollToTop()
+{
+	SetScrollOffset(0.f);
+}
+
+void UListView::ScrollToBottom()
+{
+	PendingScrollIndex = INDEX_NONE;
+	bPendingScrollToEnd = true;
+}
+
+void UListView::ApplyPendingScroll(float ViewLength)
+{
+	const float Length = LineLength();
+	const int32 Lines = NumLines();
+	// The line that, at the top, shows the end of the list.
+	const float MaxOffset = Length > 0.f ? FMath::Max(float(Lines) - ViewLength / Length, 0.f) : float(FMath::Max(Lines - 1, 0));
+	if (bPendingScrollToEnd)
+	{
+		ScrollOffset = MaxOffset;
+	}
+	else if (PendingScrollIndex != INDEX_NONE && PendingScrollIndex < ListItems.Num())
+	{
+		const float Line = float(PendingScrollIndex / FMath::Max(ItemsPerLine, 1));
+		const float Shown = Length > 0.f ? ViewLength / Length : 1.f;
+		if (Line < ScrollOffset)
+		{
+			ScrollOffset = Line;
+		}
+		else if (Line + 1.f > ScrollOffset + Shown)
+		{
+			ScrollOffset = Line + 1.f - Shown;
+		}
+	}
+	bPendingScrollToEnd = false;
+	PendingScrollIndex = INDEX_NONE;
+	ScrollOffset = FMath::Clamp(ScrollOffset, 0.f, MaxOffset);
+}
+
+// ---- Selection ----------------------------------------------------------------------------------
+
+void UListView::SetSelectionMode(ESelectionMode InMode)
+{
+	SelectionMode = InMode;
+	if (InMode == ESelectionMode::None)
+	{
+		ClearSelection();
+	}
+}
+
+void UListView::SetSelectedItem(const UObject* Item)
+{
+	if (!Item)
+	{
+		ClearSelection();
+		return;
+	}
+	const int32 Index = GetIndexForItem(Item);
+	if (SelectionMode == ESelectionMode::None || Index == INDEX_NONE || IsItemSelected(Item))
+	{
+		return;
+	}
+	if (UUserWidget* Old = GetEntryWidgetFromItem(SelectedItem.Get()))
+	{
+		SetEntrySelected(Old, false);
+	}
+	UObject* NewItem = ListItems[Index].Get();
+	SelectedItem = NewItem;
+	if (UUserWidget* New = GetEntryWidgetFromItem(NewItem))
+	{
+		SetEntrySelected(New, true);
+	}
+	SelectionChangedEvent.Broadcast(NewItem);
+}
+
+void UListView::SetItemSelection(const UObject* Item, bool bSelected)
+{
+	if (bSelected)
+	{
+		SetSelectedItem(Item);
+	}
+	else if (IsItemSelected(Item))
+	{
+		ClearSelection();
+	}
+}
+
+void UListView::ClearSelection()
+{
+	const bool bHadSelection = SelectedItem.Get() != nullptr;
+	if (UUserWidget* Old = GetEntryWidgetFromItem(SelectedItem.Get()))
+	{
+		SetEntrySelected(Old, false);
+	}
+	SelectedItem.Reset();
+	if (bHadSelection)
+	{
+		SelectionChangedEvent.Broadcast(nullptr);
+	}
+}
+
+bool UListView::HandleEntryClicked(UUserWidget* Entry)
+{
+	UObject* Item = Entry ? ItemFromEntryWidget(*Entry) : nullptr;
+	if (!Item)
+	{
+		return false;
+	}
+	if (SelectionMode == ESelectionMode::Single)
+	{
+		SetSelectedItem(Item);
+	}
+	else if (SelectionMode == ESelectionMode::SingleToggle)
+	{
+		SetItemSelection(Item, !IsItemSelected(Item));
+	}
+	ItemClickedEvent.Broadcast(Item);
+	return true;
+}
+
+// ---- Layout -------------------------------------------------------------------------------------
+
+FVector2D UListView::ComputeDesiredSize() const
+{
+	const bool bVertical = IsVertical();
+	const FVector2D Screen = FWidgetViewport::Get().GetViewportSize();
+	const double ScreenAlong = bVertical ? Screen.Y : Screen.X;
+	const double ScreenAcross = bVertical ? Screen.X : Screen.Y;
+	double Across = 0.0;
+	int32 PerLine = 1;
+	if (IsTiled())
+	{
+		const double Tile = TileSize(bVertical ? EntryWidth : EntryHeight);
+		const double Room = bVertical ? CachedGeometry.LocalSize.X : CachedGeometry.LocalSize.Y;
+		PerLine = FMath::Max(1, int32((( Room > 0.0 ? Room : ScreenAcross) + Spacing()) / (Tile + Spacing())));
+		const int32 Shown = FMath::Min(PerLine, ListItems.Num());
+		Across = Shown > 0 ? Shown * (Tile + Spacing()) - Spacing() : 0.0;
+	}
+	else
+	{
+		for (const FLiveEntry& E : Live)
+		{
+			if (const UUserWidget* Widget = E.Widget.Get())
+			{
+				Across = FMath::Max(Across, bVertical ? Widget->GetDesiredSize().X : Widget->GetDesiredSize().Y);
+			}
+		}
+	}
+	const int32 Lines = (ListItems.Num() + PerLine - 1) / PerLine;
+	const double Length = LineLength();
+	const double Along = Lines > 0 ? FMath::Min(Lines * Length - Spacing(), ScreenAlong) : 0.0;
+	const double AlongClamped = FMath::Max(Along, 0.0);
+	return bVertical ? FVector2D(Across, AlongClamped) : FVector2D(AlongClamped, Across);
+}
+
+void UListView::DropMissingItems()
+{
+	// Items that were destroyed leave the list: looked for in the whole list when it changed or
+	// a displayed item is gone (a gone item met while laying out the lines marks it changed).
+	for (const FLiveEntry& E : Live)
+	{
+		bItemsChanged |= !E.Weak.Get();
+	}
+	if (!bItemsChanged)
+	{
+		return;
+	}
+	for (int32 Index = ListItems.Num() - 1; Index >= 0; --Index)
+	{
+		if (!ListItems[Index].Get())
+		{
+			ListItems.RemoveAt(Index);
+		}
+	}
+	ListedItems.Reset();
+	for (const TObjectPtr<UObject>& Item : ListItems)
+	{
+		ListedItems.Add(Item.Get());
+	}
+	for (int32 Index = Live.Num() - 1; Index >= 0; --Index)
+	{
+		if (!Live[Index].Weak.Get() || !ListedItems.Contains(Live[Index].Item))
+		{
+			ReleaseEntry(Index);
+		}
+	}
+	for (int32 Index = 0; Index < ListItems.Num(); ++Index)
+	{
+		if (const int32 Found = FindLive(ListItems[Index].Get()); Found != INDEX_NONE)
+		{
+			Live[Found].Index = Index;
+		}
+	}
+	if (SelectedItem.Get() && !ListedItems.Contains(SelectedItem.Get()))
+	{
+		ClearSelection();
+	}
+	if (bResetKeptEntries)
+	{
+		for (int32 Index = 0; Index < Live.Num(); ++Index)
+		{
+			IUserObjectListEntry* AsEntry = dynamic_cast<IUserObjectListEntry*>(Live[Index].Widget.Get());
+			if (UObject* Item = Live[Index].Weak.Get(); AsEntry && Item)
+			{
+				AsEntry->NativeOnListItemObjectSet(Item);
+				FWidgetViewport::MeasureWidget(Live[Index].Widget.Get());
+			}
+		}
+	}
+	bItemsChanged = false;
+	bResetKeptEntries = false;
 }
 
 void UListView::ArrangeChildren(const FGeometry& MyGeometry)
 {
-	double Y = 0.0;
-	for (UWidget* Child : GetAllChildren())
+	const bool bVertical = IsVertical();
+	const double ViewAlong = bVertical ? MyGeometry.LocalSize.Y : MyGeometry.LocalSize.X;
+	const double ViewAcross = bVertical ? MyGeometry.LocalSize.X : MyGeometry.LocalSize.Y;
+	const bool bTiled = IsTiled();
+	const double TileAlong = TileSize(bVertical ? EntryHeight : EntryWidth);
+	const double TileAcross = TileSize(bVertical ? EntryWidth : EntryHeight);
+	ItemsPerLine = bTiled ? FMath::Max(1, int32((ViewAcross + Spacing()) / (TileAcross + Spacing()))) : 1;
+
+	// A new entry class: the entries of the old one are dropped.
+	UClass* Class = GetEntryWidgetClass();
+	if (Class != ActiveClass)
 	{
-		if (Child->GetVisibility() == ESlateVisibility::Collapsed)
+		ReleaseAllEntries();
+		for (const FPooledEntry& Pooled : Pool)
 		{
-			continue;
+			if (UUserWidget* Widget = Pooled.Widget.Get())
+			{
+				Widget->MarkAsGarbage();
+			}
+			if (UPanelSlot* KeptSlot = Pooled.Slot.Get())
+			{
+				KeptSlot->MarkAsGarbage();
+			}
 		}
-		FGeometry G;
-		G.Scale = MyGeometry.Scale;
-		G.LocalSize = FVector2D(MyGeometry.LocalSize.X, Child->GetDesiredSize().Y);
-		G.AbsolutePosition = MyGeometry.LocalToAbsolute(FVector2D(0.0, Y));
-		Child->SetGeometryResult(G);
-		Child->ArrangeChildren(G);
-		Y += G.LocalSize.Y;
+		Pool.Empty();
+		ActiveClass = Class;
+		FailedClass = nullptr;
+	}
+	DropMissingItems();
+	ApplyPendingScroll(float(ViewAlong));
+	if (!Class || Class == FailedClass)
+	{
+		ReleaseAllEntries();
+		return;
+	}
+
+	// The lines from the scroll offset until they fill the view's length, and ExtraLines more,
+	// which also cover the part of the first line scrolled out: the first line is drawn moved back
+	// by the offset's fraction of its length.
+	const int32 Lines = NumLines();
+	const int32 FirstLine = FMath::Min(int32(std::floor(ScrollOffset)), FMath::Max(Lines - 1, 0));
+	const double Fraction = double(ScrollOffset) - FirstLine;
+	// Entries sure to lie outside those lines go back to the pool first, so that the lines coming
+	// in reuse them.
+	const double Length = LineLength();
+	int32 LastIndex = ListItems.Num() - 1;
+	if (Length > 0.0)
+	{
+		const int32 Filling = FMath::Max(int32(std::ceil(ViewAlong / Length - 1e-6)), 0);
+		LastIndex = FMath::Min(LastIndex, (FirstLine + Filling + ExtraLines) * ItemsPerLine - 1);
+	}
+	for (int32 Index = Live.Num() - 1; Index >= 0; --Index)
+	{
+		if (Live[Index].Index < FirstLine * ItemsPerLine || Live[Index].Index > LastIndex)
+		{
+			ReleaseEntry(Index);
+		}
+	}
+	TArray<FLiveEntry> Shown;
+	double Pos = 0.0;
+	double Shift = 0.0;
+	int32 ExtraLeft = ExtraLines;
+	for (int32 Line = FirstLine; Line < Lines; ++Line)
+	{
+		if ((Pos >= ViewAlong && ExtraLeft-- <= 0) || Shown.Num() >= MaxLiveEntries)
+		{
+			break;
+		}
+		double LineAlong = bTiled ? TileAlong : 0.0;
+		for (int32 Column = 0; Column < ItemsPerLine; ++Column)
+		{
+			const int32 Index = Line * ItemsPerLine + Column;
+			if (Index >= ListItems.Num())
+			{
+				break;
+			}
+			UObject* Item = ListItems[Index].Get();
+			if (!Item)
+			{
+				bItemsChanged = true;
+				continue;
+			}
+			const int32 Found = FindLive(Item);
+			UUserWidget* Widget = nullptr;
+			if (Found != INDEX_NONE)
+			{
+				Widget = Live[Found].Widget.Get();
+				Live.RemoveAt(Found);
+			}
+			else if ((Widget = AcquireEntry(Item)) != nullptr)
+			{
+				FWidgetViewport::MeasureWidget(Widget);
+			}
+			if (!Widget)
+			{
+				continue;
+			}
+			Shown.Add(FLiveEntry{Item, Item, Widget, Index});
+			if (!bTiled)
+			{
+				const double Fixed = FixedLength();
+				const FVector2D Desired = Widget->GetDesiredSize();
+				LineAlong = Fixed > 0.0 ? Fixed : (bVertical ? Desired.Y : Desired.X);
+				MeasuredLength = float(LineAlong);
+			}
+			if (Line == FirstLine)
+			{
+				Shift = Fraction * (LineAlong + Spacing());
+			}
+			FGeometry G;
+			G.Scale = MyGeometry.Scale;
+			const double AcrossAt = bTiled ? Column * (TileAcross + Spacing()) : 0.0;
+			const double AcrossSize = bTiled ? TileAcross : ViewAcross;
+			const double At = Pos - Shift;
+			G.LocalSize = bVertical ? FVector2D(AcrossSize, LineAlong) : FVector2D(LineAlong, AcrossSize);
+			G.AbsolutePosition = MyGeometry.LocalToAbsolute(bVertical ? FVector2D(AcrossAt, At) : FVector2D(At, AcrossAt));
+			Widget->SetGeometryResult(G);
+		}
+		// At least a unit a line, so that entries of no length cannot make the whole list.
+		Pos += FMath::Max(LineAlong + Spacing(), 1.0);
+	}
+	// Entries whose items left the view go back to the pool.
+	ReleaseAllEntries();
+	Live = MoveTemp(Shown);
+	// The panel's children in item order, so that the tree, the paint and the dump follow it.
+	bool bOrdered = Slots.Num() == Live.Num();
+	for (int32 Index = 0; bOrdered && Index < Live.Num(); ++Index)
+	{
+		bOrdered = GetChildAt(Index) == Live[Index].Widget.Get();
+	}
+	if (!bOrdered)
+	{
+		TArray<TObjectPtr<UPanelSlot>> Ordered;
+		for (const FLiveEntry& E : Live)
+		{
+			if (UUserWidget* Widget = E.Widget.Get(); Widget && Widget->Slot)
+			{
+				Ordered.Add(Widget->Slot);
+			}
+		}
+		if (Ordered.Num() == Slots.Num())
+		{
+			Slots = MoveTemp(Ordered);
+		}
 	}
 }
 
 FString UListView::DescribeForDump() const
 {
-	return FString::Printf("%d items", ListItems.Num());
+	FString Out = FString::Printf("%d items, first %d, %d entries live, %d pooled", ListItems.Num(), GetFirstDisplayedIndex(), Live.Num(), Pool.Num());
+	if (ScrollOffset != 0.f)
+	{
+		Out += FString::Printf(", offset %.2f", double(ScrollOffset));
+	}
+	if (const UObject* Selected = SelectedItem.Get())
+	{
+		Out += FString::Printf(", selected %d", GetIndexForItem(Selected));
+	}
+	return Out;
 }

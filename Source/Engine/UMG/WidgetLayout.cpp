@@ -5,6 +5,7 @@
 #include "Engine/Json/JsonObject.h"
 #include "Engine/Json/JsonObjectConverter.h"
 #include "Engine/Json/JsonSerializer.h"
+#include "Engine/UMG/ListView.h"
 
 namespace
 {
@@ -174,6 +175,11 @@ namespace
 		if (!Panel)
 		{
 			OutError = FString::Printf("%s: a %s holds no children", *Where, *Node.Type->GetName());
+			return false;
+		}
+		if (Panel->IsA<UListView>())
+		{
+			OutError = FString::Printf("%s: a %s makes its own entries from its entry class; it holds no children", *Where, *Node.Type->GetName());
 			return false;
 		}
 		if (!Panel->CanHaveMultipleChildren() && Children->Num() > 1)

@@ -252,6 +252,14 @@ namespace
 	}
 }
 
+void FWidgetViewport::MeasureWidget(UWidget* Root)
+{
+	if (Root)
+	{
+		MeasureTree(Root);
+	}
+}
+
 void FWidgetViewport::RunLayoutPass()
 {
 	const FGeometry Full = GetViewportGeometry();

@@ -74,6 +74,8 @@ public:
 	const TCHAR* GetPhaseOwnerName() const override { return TEXT("widgets"); }
 	// Step 5 alone, for code and tests that need geometry now.
 	void RunLayoutPass();
+	// The desired sizes of a subtree, bottom up: for a panel that makes children while it arranges.
+	static void MeasureWidget(UWidget* Root);
 
 	// The text dump: the viewport (z, name, class) and each tree; with a filter (a widget name or
 	// blueprint path) only the matching widgets' trees.

@@ -101,7 +101,9 @@ TEST_F(ChattingScreensTest, TheWindowListsTheKeptLinesAndDropsItsOldestBeyondFif
 	ASSERT_NE(Window, nullptr);
 	EXPECT_EQ(Window->GetLayerZOrder(), 3);
 	ASSERT_EQ(Window->ListView_MessageField->GetNumItems(), 2) << "the window takes the manager's list as it is";
-	EXPECT_TRUE(Window->ListView_MessageField->IsScrolledToBottom());
+	Harness.RunFrames(1);
+	ASSERT_EQ(Window->ListView_MessageField->GetDisplayedEntryWidgets().Num(), 2);
+	EXPECT_TRUE(Shown(Window->ListView_MessageField->GetDisplayedEntryWidgets()[0]).EndsWith(TEXT(": first")));
 
 	for (int32 I = 0; I < 60; ++I)
 	{
@@ -109,11 +111,21 @@ TEST_F(ChattingScreensTest, TheWindowListsTheKeptLinesAndDropsItsOldestBeyondFif
 	}
 	Chat()->OnChatMessageRecv(Line(TEXT("D"), 7, FString())) ;
 	ASSERT_EQ(Window->MessagePoolList.Num(), 50);
-	ASSERT_EQ(Window->ListView_MessageField->GetNumItems(), 50);
-	const TArray<UUserWidget*> Entries = Window->ListView_MessageField->GetDisplayedEntryWidgets();
-	ASSERT_EQ(Entries.Num(), 50);
-	EXPECT_TRUE(Shown(Entries[0]).EndsWith(TEXT(": line 10")));
+	UListView* List = Window->ListView_MessageField;
+	ASSERT_EQ(List->GetNumItems(), 50);
+	EXPECT_TRUE(Cast<UData_Chatting>(List->GetItemAt(0))->GetRichTextMessage().ToString().EndsWith(TEXT(": line 10")));
+
+	// The list shows its newest lines, each entry the line at its place.
+	Harness.RunFrames(1);
+	const TArray<UUserWidget*> Entries = List->GetDisplayedEntryWidgets();
+	ASSERT_FALSE(Entries.IsEmpty());
 	EXPECT_TRUE(Shown(Entries.Last()).EndsWith(TEXT(": line 59")));
+	for (int32 Index = 0; Index < Entries.Num(); ++Index)
+	{
+		const UData_Chatting* Record = Cast<UData_Chatting>(List->GetItemAt(List->GetFirstDisplayedIndex() + Index));
+		ASSERT_NE(Record, nullptr);
+		EXPECT_EQ(Shown(Entries[Index]), Record->GetRichTextMessage().ToString());
+	}
 }
 
 TEST_F(ChattingScreensTest, OnlyTheEnterKeySendsAndARefusedLineStaysInTheInput)

@@ -186,7 +186,11 @@ TEST_F(FSmallSharedWidgetsTest, TheBoxTintsByGradeTierAndShowsTheBadgeForEquipme
 
 TEST_F(FSmallSharedWidgetsTest, TheListRowShowsEachRecordAndAnEmptyOneTurnsItsStarsOffForGood)
 {
-	UListView* List = NewObject<UListView>(GI());
+	// The list on a shown widget: it makes its rows in the layout pass.
+	UUserWidget* Host = CreateWidget<UUserWidget>(GI(), UUserWidget::StaticClass());
+	UListView* List = NewObject<UListView>(Host);
+	Host->SetRootWidget(List);
+	Host->AddToViewport(0);
 	List->EntryWidgetClass = FString(UWS_Simple_ObjectBox_ListBar::ResourcePath);
 
 	const auto Record = [this](int32 ItemID, EItemCategory Category, int32 Grade, int32 Level) {
@@ -223,6 +227,7 @@ TEST_F(FSmallSharedWidgetsTest, TheListRowShowsEachRecordAndAnEmptyOneTurnsItsSt
 	for (const auto& Case : Cases)
 	{
 		List->SetListItems(Case.Items);
+		Harness.RunFrames(1);
 		const TArray<UUserWidget*> Entries = List->GetDisplayedEntryWidgets();
 		ASSERT_EQ(Entries.Num(), Case.Rows.Num());
 		for (int32 Index = 0; Index < Entries.Num(); ++Index)
@@ -253,4 +258,5 @@ TEST_F(FSmallSharedWidgetsTest, TheListRowShowsEachRecordAndAnEmptyOneTurnsItsSt
 	EXPECT_FALSE(Row->WS_Simple_ObjectBox->bViewStar);
 	EXPECT_EQ(Row->WS_Simple_ObjectBox->ws_IconStar->GetVisibility(), ESlateVisibility::Collapsed);
 	EXPECT_EQ(Row->WS_Simple_ObjectBox->ws_IconGrade->GetGrade(), EObjectGrade::Magic4_8);
+	Host->RemoveFromParent();
 }

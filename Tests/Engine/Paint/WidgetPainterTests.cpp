@@ -8,6 +8,7 @@
 #include "Engine/Framework/EngineTestHarness.h"
 #include "Engine/Paint/WidgetPainter.h"
 #include "Engine/UMG/Components.h"
+#include "Engine/UMG/ListView.h"
 #include "Engine/UMG/NiagaraSystemWidget.h"
 #include "Engine/UMG/Panels.h"
 #include "Engine/UMG/ScrollBox.h"
@@ -166,6 +167,29 @@ TEST_F(FWidgetPainterTest, AScrollBoxClipsWhatItHolds)
 	ASSERT_GT(BoxOf(Big).Y1 - BoxOf(Big).Y0, 40) << "the content is taller than its box";
 	const auto [Inside, Outside] = Differing(Before, After, BoxOf(Scroll));
 	EXPECT_GT(Inside, 1000);
+	EXPECT_EQ(Outside, 0);
+}
+
+TEST_F(FWidgetPainterTest, AListPaintsItsEntriesInsideItsBox)
+{
+	// 15-unit lines in 40 units: the third line is cut by the box, the fourth lies below it.
+	Harness.WriteFile("Content/UI/Test/WS_Row.json", R"({"Class": "UserWidget", "Root": {"Type": "Image", "Name": "img_Row",
+		"Brush": {"ImageSize": {"X": 400, "Y": 15}}, "ColorAndOpacity": {"R": 0, "G": 1, "B": 0, "A": 1}}})");
+	UListView* List = Place<UListView>(Canvas, FVector2D(40, 30), FVector2D(60, 40));
+	List->EntryWidgetClass = "/Game/UI/Test/WS_Row.WS_Row_C";
+	List->EntryHeight = 15.f;
+	const TArray<uint32> Before = Paint();
+	TArray<UObject*> Items;
+	for (int32 Index = 0; Index < 10; ++Index)
+	{
+		Items.Add(NewObject<UImage>(Root));
+	}
+	List->SetListItems(Items);
+	FWidgetViewport::Get().RunLayoutPass();
+	const TArray<uint32> After = Paint();
+	ASSERT_EQ(List->GetNumLiveEntries(), 4);
+	const auto [Inside, Outside] = Differing(Before, After, BoxOf(List));
+	EXPECT_GT(Inside, 60 * 40 / 2);
 	EXPECT_EQ(Outside, 0);
 }
 

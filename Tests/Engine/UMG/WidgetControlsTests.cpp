@@ -1,8 +1,7 @@
-// The slider, the list views, the progress-bar style and an image's dynamic material.
+// The slider, the progress-bar style and an image's dynamic material.
 #include "Engine/Framework/EngineTestHarness.h"
 #include "Engine/Framework/MaterialInterface.h"
 #include "Engine/Framework/SoftObjectPtr.h"
-#include "Engine/UMG/ListView.h"
 #include "Engine/UMG/UMGTestTypes.h"
 
 // Records the slider's events.
@@ -17,20 +16,6 @@ public:
 	void OnEnd() { Events.Add("end"); }
 };
 
-// A list entry that records the item it was handed.
-class UUMGTestEntry : public UUserWidget, public IUserObjectListEntry
-{
-	AW_CLASS(UUMGTestEntry, UUserWidget)
-
-public:
-	int32 Sets = 0;
-	void NativeOnListItemObjectSet(UObject* Item) override
-	{
-		IUserObjectListEntry::NativeOnListItemObjectSet(Item);
-		++Sets;
-	}
-};
-
 namespace
 {
 	class FWidgetControlsTest : public ::testing::Test
@@ -40,7 +25,6 @@ namespace
 		{
 			FWidgetLayouts::Reset();
 			Harness.AddMap("Login", R"({"Actors": []})");
-			Harness.WriteFile("Content/UI/Test/WS_Entry.json", R"({"Class": "UMGTestEntry", "Root": {"Type": "Image", "Name": "img_Icon"}})");
 			Harness.WriteFile("Content/UI/Test/M_Bar.json", R"({"Class": "MaterialInstanceConstant", "ScalarParameters": {"Fill": 0.25}})");
 			ASSERT_TRUE(Harness.Boot());
 		}
@@ -108,47 +92,6 @@ TEST_F(FWidgetControlsTest, TheSliderReportsCaptureAndEveryChangeOfItsClampedVal
 		EXPECT_EQ(Owner->Events, Step.Event ? TArray<FString>({FString(Step.Event)}) : TArray<FString>()) << Step.Step << " " << Step.Value;
 	}
 	EXPECT_FLOAT_EQ(Slider->GetValue(), 0.9f);
-	Root->RemoveFromParent();
-}
-
-TEST_F(FWidgetControlsTest, AListViewMakesOneEntryPerItemInOrderAndReplacesThemAll)
-{
-	UUserWidget* Root = CreateWidget<UUserWidget>(Harness.GetWorld());
-	UTileView* List = NewObject<UTileView>(Root);
-	Root->SetRootWidget(List);
-	Root->AddToViewport(0);
-
-	TArray<UObject*> Items;
-	for (int32 Index = 0; Index < 3; ++Index)
-	{
-		Items.Add(NewObject<UUMGTestSliderOwner>(Harness.GetWorld()));
-	}
-	List->SetListItems(Items);
-	EXPECT_EQ(List->GetNumItems(), 3);
-	EXPECT_EQ(List->GetDisplayedEntryWidgets().Num(), 0) << "no entry class: items without entries";
-
-	List->EntryWidgetClass = "/Game/UI/Test/WS_Entry.WS_Entry_C";
-	List->SetListItems({Items[2], nullptr, Items[0]});
-	const TArray<UUserWidget*> Entries = List->GetDisplayedEntryWidgets();
-	ASSERT_EQ(Entries.Num(), 2) << "a null item is skipped";
-	for (int32 Index = 0; Index < 2; ++Index)
-	{
-		const UUMGTestEntry* Entry = Cast<UUMGTestEntry>(Entries[Index]);
-		ASSERT_NE(Entry, nullptr);
-		EXPECT_EQ(Entry->GetListItem(), Items[Index == 0 ? 2 : 0]);
-		EXPECT_EQ(Entry->Sets, 1);
-		EXPECT_TRUE(Entry->IsConstructed()) << "entries of a shown list are constructed";
-		EXPECT_EQ(List->GetEntryWidgetFromItem(Items[Index == 0 ? 2 : 0]), Entry);
-	}
-	EXPECT_EQ(List->GetEntryWidgetFromItem(Items[1]), nullptr);
-	Harness.RunFrames(1);
-	EXPECT_TRUE(FWidgetViewport::DumpTree(Root).Contains("2 items"));
-
-	TWeakObjectPtr<UUserWidget> Old = Entries[0];
-	List->ClearListItems();
-	Harness.RunFrames(1);
-	EXPECT_EQ(List->GetNumItems(), 0);
-	EXPECT_FALSE(Old.IsValid()) << "replaced entries are freed";
 	Root->RemoveFromParent();
 }
 

@@ -9,6 +9,7 @@
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/ListView.h"
 #include "Engine/UMG/RichTextBlock.h"
+#include "Engine/UMG/WidgetViewport.h"
 
 UWL_Chatting::UWL_Chatting()
 {
@@ -176,6 +177,8 @@ void UWL_Chatting::Console_Window(const TArray<FString>& Args)
 				}
 			});
 	}
+	// The list makes the entries of the lines in view in the layout pass.
+	FWidgetViewport::Get().RunLayoutPass();
 	for (UUserWidget* Entry : Window->ListView_MessageField->GetDisplayedEntryWidgets())
 	{
 		if (UWS_Chatting_ListBar* Bar = Cast<UWS_Chatting_ListBar>(Entry); Bar && Bar->RichText_Message)
