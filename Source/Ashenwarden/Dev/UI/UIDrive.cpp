@@ -12,6 +12,7 @@
 #include "Engine/Runtime/TimerManager.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/EditableTextBox.h"
+#include "Engine/UMG/ListView.h"
 #include "Engine/UMG/ScrollBox.h"
 #include "Engine/UMG/WidgetLayout.h"
 #include "Engine/UMG/WidgetPath.h"
@@ -150,6 +151,15 @@ namespace AwUIDrive
 			{
 				return false;
 			}
+			// A click on a list entry itself (not on a button inside it) goes to its list: it selects the
+			// item and raises the list's item click.
+			if (UListView* List = Cast<UListView>(Widget->GetParent()); List && Widget->IsA<UUserWidget>())
+			{
+				const bool bTaken = List->HandleEntryClicked(Cast<UUserWidget>(Widget));
+				Print(FString::Printf(TEXT("ui.click: %s: %s"), *Where(Widget),
+					bTaken ? TEXT("the list took the click on its entry") : TEXT("the list shows no item in this entry")));
+				return bTaken;
+			}
 			const bool bImage = Widget->IsA<UImage>() && Cast<UImage>(Widget)->OnMouseButtonDownEvent.IsBound();
 			if (!Widget->IsA<UButton>() && !Widget->IsA<UCheckBox>() && !bImage)
 			{
@@ -240,10 +250,20 @@ namespace AwUIDrive
 			FWidgetViewport& Viewport = FWidgetViewport::Get();
 			Viewport.RunLayoutPass();
 			const AwWidgetPath::FResolved Found = AwWidgetPath::Resolve(Args[0]);
+			// A list or tile view scrolls by lines (its entries are pooled: the dump shows which exist).
+			if (UListView* List = Cast<UListView>(Found.Widget))
+			{
+				const float Before = List->GetScrollOffset();
+				List->SetScrollOffset(float(Offset));
+				Viewport.RunLayoutPass();
+				Print(FString::Printf(TEXT("ui.scroll: %s: offset %g -> %g lines of %d items"), *Where(List), double(Before),
+					double(List->GetScrollOffset()), List->GetNumItems()));
+				return true;
+			}
 			UScrollBox* Box = Cast<UScrollBox>(Found.Widget);
 			if (!Box)
 			{
-				PrintError(FString::Printf(TEXT("ui.scroll: %s"), Found.Widget ? *(Where(Found.Widget) + TEXT(" is no scroll box")) : *Found.Error));
+				PrintError(FString::Printf(TEXT("ui.scroll: %s"), Found.Widget ? *(Where(Found.Widget) + TEXT(" is no scroll box or list")) : *Found.Error));
 				return false;
 			}
 			const float Before = Box->GetScrollOffset();
@@ -397,7 +417,7 @@ namespace AwUIDrive
 			{TEXT("ui.click"), TEXT("ui.click <widget path>: presses and releases a button, a check box or an image")},
 			{TEXT("ui.hold"), TEXT("ui.hold <widget path> <seconds>: presses a button now and releases it after the simulated seconds")},
 			{TEXT("ui.tap"), TEXT("ui.tap <x> <y>: a press and release at a point of the viewport, through the hit test")},
-			{TEXT("ui.scroll"), TEXT("ui.scroll <widget path> <offset>: scrolls a scroll box to the offset")},
+			{TEXT("ui.scroll"), TEXT("ui.scroll <widget path> <offset>: scrolls a scroll box to the offset, or a list or tile view to the line")},
 			{TEXT("ui.type"), TEXT("ui.type <widget path> <text>: types into an editable text and commits it")},
 			{TEXT("ui.open"), TEXT("ui.open <class, layout name or /Game/UI/... path>: makes a screen or popup and shows it")},
 		};
