@@ -8,8 +8,10 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/Table/AdvancementsInfoTable.h"
+#include "Ashenwarden/Table/PlayerSkillsTable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Advancement.h"
+#include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ConditionData.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
@@ -44,6 +46,7 @@ FClientDataControllers::FClientDataControllers()
 #define AW_CLIENT_FIELD(Name) Fields_.Add(TEXT(#Name), [](const M& Manager) -> UObject* { return Manager.Name.Get(); })
 	AW_CLIENT_FIELD(CtrlExpendable);
 	AW_CLIENT_FIELD(CtrlAdvancement);
+	AW_CLIENT_FIELD(CtrlBSkill);
 	AW_CLIENT_FIELD(CtrlConditionData);
 	AW_CLIENT_FIELD(CtrlActionReward);
 	AW_CLIENT_FIELD(Ctrl_ItemDropLog);
@@ -61,10 +64,27 @@ FClientDataControllers::FClientDataControllers()
 		UCtrl_Expendable::Register(Controller);
 	});
 	Make(S::CreateUIController, 16, TEXT("CtrlAdvancement"), [](M& Manager) { Manager.CtrlAdvancement = NewObject<UCtrl_Advancement>(&Manager); });
+	Make(S::CreateUIController, 17, TEXT("CtrlBSkill"), [](M& Manager) { Manager.CtrlBSkill = NewObject<UCtrl_BSkill>(&Manager); });
 	Make(S::CreateUIController, 33, TEXT("CtrlActionReward"), [](M& Manager) { Manager.CtrlActionReward = UCtrl_ActionReward::Create(&Manager); });
 	Make(S::CreateUIController, 37, TEXT("Ctrl_ItemDropLog"), [](M& Manager) { Manager.Ctrl_ItemDropLog = NewObject<UCtrl_ItemDropLog>(&Manager); });
 
 	// ---- InitUIData, in the table's order ----
+	Fill(S::InitUIData, 13, TEXT("CtrlBSkill"), [](M& Manager) {
+		UCtrl_BSkill* Controller = Manager.CtrlBSkill.Get();
+		const UTableManager* Skills = Tables();
+		if (!Controller || !Skills)
+		{
+			return;
+		}
+		for (const FPlayerSkillRow* Row : Skills->PlayerSkillTable_GetBattleSkillList())
+		{
+			const FSkillAwakenGroup* Group = Row ? Skills->SkillTable_FindAwakenGroup(Row->SkillID) : nullptr;
+			if (Group && !Controller->FindBSkill(Row->SkillID))
+			{
+				Controller->AddBSkill(NewObject<UData_BSkill>(&Manager)->SetData(Group));
+			}
+		}
+	});
 	Fill(S::InitUIData, 15, TEXT("CtrlAdvancement"), [](M& Manager) {
 		UCtrl_Advancement* Controller = Manager.CtrlAdvancement.Get();
 		const UTableManager* Steps = Tables();
