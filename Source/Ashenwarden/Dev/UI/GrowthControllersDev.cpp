@@ -4,6 +4,7 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Advancement.h"
 #include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Portal.h"
 
 namespace AwGrowthControllersDev
 {
@@ -85,10 +86,47 @@ namespace AwGrowthControllersDev
 					*EnumToString(Data->GetState())));
 			}
 		}
+
+		void DumpStory(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			UCtrl_Portal* Controller = Manager ? Manager->CtrlPortal.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Controller)
+			{
+				Print(TEXT("  no story portal controller"));
+				return;
+			}
+			// As the story tab: the chapter of the cursor, or the one asked for.
+			if (Args.Num() > 0)
+			{
+				Controller->SetChapter(FCString::Atoi(*Args[0]));
+			}
+			else if (Controller->GetBuiltChapter() == 0)
+			{
+				Controller->InitChapterCursor();
+			}
+			const int32 Chapter = Controller->GetChapterID();
+			const TArray<UData_Portal*> List = Controller->GetDataPortal();
+			Print(FString::Printf(TEXT("  chapter %d (%s), %d stages, cursor at %d, to conquer at %d"), Chapter,
+				*Controller->GetSprite(Chapter).GetAssetName(), List.Num(), Controller->GetCursorIndex(EBattleKind::StoryStage, List),
+				Controller->GetOccupationIndex(EBattleKind::StoryStage, List)));
+			for (const UData_Portal* Data : List)
+			{
+				const bool bOpen = Data->CanGotoStage() && !Data->IsOccupation();
+				Print(FString::Printf(TEXT("  %d \"%s\" booty %d \"%s\" stars %d monsters %d %s%s"), Data->GetStageID(), *Data->GetFTextName().ToString(),
+					Data->GetBootyItemID(), *Data->GetFTextBootyName().ToString(), Data->GetStageRank(), Data->PortalInfo.Monsters.Num(),
+					bOpen ? TEXT("occupied") : TEXT("unoccupied"), Data->IsCursor() ? TEXT(" [current]") : TEXT("")));
+			}
+		}
 	}
 
 	void Register()
 	{
+		AwCtrlDump::AddSection(TEXT("story"), TEXT("the story chapter on display as the story tab lists it [chapter]"), DumpStory);
 		AwCtrlDump::AddSection(TEXT("skills"), TEXT("the active skills as the skills tab lists them [skill id]"), DumpSkills);
 		AwCtrlDump::AddSection(TEXT("advancement"), TEXT("the class advancement ladder with each step's state [step]"), DumpAdvancement);
 	}

@@ -12,6 +12,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Advancement.h"
 #include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Portal.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ConditionData.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
@@ -47,6 +48,7 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlExpendable);
 	AW_CLIENT_FIELD(CtrlAdvancement);
 	AW_CLIENT_FIELD(CtrlBSkill);
+	AW_CLIENT_FIELD(CtrlPortal);
 	AW_CLIENT_FIELD(CtrlConditionData);
 	AW_CLIENT_FIELD(CtrlActionReward);
 	AW_CLIENT_FIELD(Ctrl_ItemDropLog);
@@ -65,6 +67,7 @@ FClientDataControllers::FClientDataControllers()
 	});
 	Make(S::CreateUIController, 16, TEXT("CtrlAdvancement"), [](M& Manager) { Manager.CtrlAdvancement = NewObject<UCtrl_Advancement>(&Manager); });
 	Make(S::CreateUIController, 17, TEXT("CtrlBSkill"), [](M& Manager) { Manager.CtrlBSkill = NewObject<UCtrl_BSkill>(&Manager); });
+	Make(S::CreateUIController, 18, TEXT("CtrlPortal"), [](M& Manager) { Manager.CtrlPortal = NewObject<UCtrl_Portal>(&Manager); });
 	Make(S::CreateUIController, 33, TEXT("CtrlActionReward"), [](M& Manager) { Manager.CtrlActionReward = UCtrl_ActionReward::Create(&Manager); });
 	Make(S::CreateUIController, 37, TEXT("Ctrl_ItemDropLog"), [](M& Manager) { Manager.Ctrl_ItemDropLog = NewObject<UCtrl_ItemDropLog>(&Manager); });
 
