@@ -83,7 +83,7 @@ TEST_F(FClientDataControllersTest, TheRowsWhoseClassesExistAreBuiltOnceWithTheMa
 	{
 		EXPECT_EQ(Made->GetOuter(), Client);
 	}
-	EXPECT_EQ(Client->CountControllers(), 8) << "expendables, advancement, active skills, story portals, rewards, drop log, strings, conditions";
+	EXPECT_EQ(Client->CountControllers(), 9) << "skill hot keys, expendables, advancement, active skills, story portals, rewards, drop log, strings, conditions";
 
 	Client->InitUIData();
 	Client->LoadPlayerInfo();

@@ -13,6 +13,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Advancement.h"
 #include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Portal.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SkillHotKey.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ConditionData.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
@@ -49,6 +50,7 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlAdvancement);
 	AW_CLIENT_FIELD(CtrlBSkill);
 	AW_CLIENT_FIELD(CtrlPortal);
+	AW_CLIENT_FIELD(CtrlSkillHotKey);
 	AW_CLIENT_FIELD(CtrlConditionData);
 	AW_CLIENT_FIELD(CtrlActionReward);
 	AW_CLIENT_FIELD(Ctrl_ItemDropLog);
@@ -60,6 +62,11 @@ FClientDataControllers::FClientDataControllers()
 	auto& Fill = Make;
 
 	// ---- CreateUIController, in the table's order ----
+	Make(S::CreateUIController, 2, TEXT("CtrlSkillHotKey"), [](M& Manager) {
+		UCtrl_SkillHotKey* Controller = NewObject<UCtrl_SkillHotKey>(&Manager);
+		Controller->Init();
+		Manager.CtrlSkillHotKey = Controller;
+	});
 	Make(S::CreateUIController, 14, TEXT("CtrlExpendable"), [](M& Manager) {
 		UCtrl_Expendable* Controller = NewObject<UCtrl_Expendable>(&Manager);
 		Manager.CtrlExpendable = Controller;
@@ -116,6 +123,13 @@ FClientDataControllers::FClientDataControllers()
 			{
 				Controller->AddExpendable(NewObject<UData_Expendable>(&Manager)->SetData(Row));
 			}
+		}
+	});
+	Fill(S::InitUIData, 19, TEXT("CtrlSkillHotKey"), [](M& Manager) {
+		if (UCtrl_SkillHotKey* Controller = Manager.CtrlSkillHotKey.Get())
+		{
+			const FGameData* Record = UClientDataManager::GetGameData();
+			Controller->LoadHotkeyData(Record ? Record->EquipInfo_.Select_ActiveSkillSlot : 0);
 		}
 	});
 	Fill(S::InitUIData, 26, TEXT("CtrlActionReward"), [](M& Manager) {
