@@ -67,7 +67,13 @@ namespace
 		FCommandScript AfterLogin;
 		// The --at and --script commands, by simulated time.
 		FCommandScript Timed;
+		// --snapshot-every: the period (none when not positive) and the folder of the pictures.
+		double SnapshotEvery = 0.0;
+		FString SnapshotFolder;
 	};
+
+	// At most this many pictures of each kind a run.
+	constexpr int64 MaxSnapshots = 10000;
 
 	void PrintUsage(std::FILE* Out)
 	{
@@ -89,6 +95,10 @@ namespace
 			"  --at SECONDS COMMAND    run a console command at that simulated time of the run, before\n"
 			"                          the login if the time comes first (may be repeated)\n"
 			"  --script FILE           run the commands of FILE, lines of \"<seconds> <command>\"\n"
+			"  --snapshot-every SECONDS FOLDER\n"
+			"                          write numbered pictures of the run into FOLDER every SECONDS of\n"
+			"                          simulated time: ui_00001.png (ui.snapshot) and, with the\n"
+			"                          development tools, scene_00001.png (scene.snapshot)\n"
 			"  --verbose               print every log line (by default only warnings and errors;\n"
 			"                          the log file <saved>/Logs/Ashenwarden.log has them all)\n"
 			"  --help                  show this text\n");
@@ -266,6 +276,17 @@ namespace
 					std::fprintf(stderr, "ashenwarden: --script %s: %s (skipped)\n", Next, *Line);
 				}
 			}
+			else if (Arg == "--snapshot-every")
+			{
+				double Seconds = 0.0;
+				if (!Next || Index + 2 >= argc || !FCommandScript::ParseSeconds(FString(Next), Seconds) || !(Seconds > 0.0))
+				{
+					return Fail("--snapshot-every takes a number of simulated seconds above 0 and a folder");
+				}
+				Options.SnapshotEvery = Seconds;
+				Options.SnapshotFolder = FString(argv[Index + 2]);
+				Index += 2;
+			}
 			else if (Arg == "--ini")
 			{
 				if (!NeedsValue())
@@ -284,6 +305,43 @@ namespace
 		if (Options.Frames >= 0 && Options.Minutes >= 0.0)
 		{
 			return Fail("give either --frames or --minutes, not both");
+		}
+		return -1;
+	}
+
+	// --snapshot-every: the pictures become timed commands of the run, numbered from 1. Returns -1 to
+	// go on, else the program's exit code.
+	int32 ScheduleSnapshots(FOptions& Options, double RunSeconds)
+	{
+		const FString& Folder = Options.SnapshotFolder;
+		if (Folder.IsEmpty() || Folder.Contains(TEXT(" ")) || Folder.Contains(TEXT("\t")))
+		{
+			return Fail("--snapshot-every: the folder's path must be given and hold no spaces");
+		}
+		const int64 Count = int64(std::floor(RunSeconds / Options.SnapshotEvery + 1e-9));
+		if (Count > MaxSnapshots)
+		{
+			std::fprintf(stderr, "ashenwarden: --snapshot-every %g: %lld pictures of each kind; at most %lld a run\n", Options.SnapshotEvery,
+				static_cast<long long>(Count), static_cast<long long>(MaxSnapshots));
+			return 2;
+		}
+		std::error_code Error;
+		std::filesystem::create_directories(std::filesystem::path(*Folder), Error);
+		if (Error || !std::filesystem::is_directory(std::filesystem::path(*Folder)))
+		{
+			std::fprintf(stderr, "ashenwarden: --snapshot-every: cannot make the folder %s\n", *Folder);
+			return 2;
+		}
+		// The top view comes with the development tools; without them the run takes the screens only.
+		const bool bScene = IConsoleManager::Get().FindConsoleObject(TEXT("scene.snapshot")) != nullptr;
+		for (int64 Number = 1; Number <= Count; ++Number)
+		{
+			const double Seconds = double(Number) * Options.SnapshotEvery;
+			Options.Timed.Add(Seconds, FString::Printf(TEXT("ui.snapshot %s/ui_%05lld.png"), *Folder, static_cast<long long>(Number)));
+			if (bScene)
+			{
+				Options.Timed.Add(Seconds, FString::Printf(TEXT("scene.snapshot %s/scene_%05lld.png"), *Folder, static_cast<long long>(Number)));
+			}
 		}
 		return -1;
 	}
@@ -631,6 +689,10 @@ int main(int argc, char** argv)
 	const FEngineLoopSettings Settings = MakeLoopSettings(Options);
 	const int64 Frames = Options.Frames >= 0 ? Options.Frames
 		: int64((Options.Minutes >= 0.0 ? Options.Minutes : 1.0) * 60.0 / double(FrameDelta) + 0.5);
+	if (Options.SnapshotEvery > 0.0 && ScheduleSnapshots(Options, double(Frames) * double(FrameDelta)) >= 0)
+	{
+		return 2;
+	}
 
 	std::printf("Ashenwarden (headless)\n");
 	std::printf("  game folder: %s\n", *Settings.RootDir);

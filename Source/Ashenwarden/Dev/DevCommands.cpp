@@ -10,6 +10,7 @@
 #include "Ashenwarden/Dev/Battle/ContentModesDemo.h"
 #include "Ashenwarden/Dev/Battle/CrowdBattle.h"
 #include "Ashenwarden/Dev/Battle/PoolDemo.h"
+#include "Ashenwarden/Dev/Battle/SceneSnapshot.h"
 #include "Ashenwarden/Dev/Character/CharacterCoreDemo.h"
 #include "Ashenwarden/Dev/Character/QVAIControllerDemo.h"
 #include "Ashenwarden/Dev/Character/QVCharacterAssetsDemo.h"
@@ -26,6 +27,7 @@
 #include "Ashenwarden/Dev/Table/SkillTextDemo.h"
 #include "Ashenwarden/Dev/UI/CtrlDump.h"
 #include "Ashenwarden/Dev/UI/GrowthControllersDev.h"
+#include "Ashenwarden/Dev/UI/UIDrive.h"
 #include "Ashenwarden/Dev/UI/UIDemo.h"
 #include "Engine/Config/ConsoleManager.h"
 
@@ -92,6 +94,8 @@ namespace AwDevCommands
 			[](const TArray<FString>& Args, UWorld* World) { AwCompanionsDemo::CompanionsCommand(Args, World, [](const FString& L) { std::printf("  companions: %s\n", *L); }); }));
 		AwCtrlDump::Register();
 		AwGrowthControllersDev::Register();
+		AwUIDrive::Register();
+		AwSceneSnapshot::Register();
 		static FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"), AwUIDemo::UIDemoHelp, FConsoleCommandWithArgsDelegate::CreateStatic(&AwUIDemo::RunUIDemo));
 	}
 }
