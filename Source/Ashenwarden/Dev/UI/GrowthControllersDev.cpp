@@ -5,6 +5,7 @@
 
 #include "Ashenwarden/Dev/UI/CtrlDump.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SkillHotKey.h"
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
@@ -133,7 +134,7 @@ namespace AwGrowthControllersDev
 		}
 	}
 
-	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | train <skill id> | reward <item:count>[,item:count...]");
+	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | train <skill id> | reward <item:count>[,item:count...] | result");
 
 	namespace
 	{
@@ -239,6 +240,37 @@ namespace AwGrowthControllersDev
 			return bDone;
 		}
 
+		// Shows the last content result again, as it was shown (the content runs close theirs before
+		// the command returns), for a look or a picture.
+		bool ReplayResult(UClientDataManager& Manager, const TFunction<void(const FString&)>& Print)
+		{
+			UCtrl_ActionReward* Collector = Manager.CtrlActionReward.Get();
+			const UCtrl_ActionReward::FOpening* Last = nullptr;
+			if (Collector)
+			{
+				for (const UCtrl_ActionReward::FOpening& Opening : Collector->Opened)
+				{
+					Last = Opening.Widget == TEXT("WL_ContentResult") ? &Opening : Last;
+				}
+			}
+			if (!Last)
+			{
+				Print(TEXT("no content result was shown yet"));
+				return false;
+			}
+			const UCtrl_ActionReward::FOpening Shown = *Last;
+			Collector->Reset(ERewardActionType::All);
+			for (const FItemCount& Item : Shown.Items)
+			{
+				Collector->AddItem(Item.ItemID, Item.Count);
+			}
+			Collector->SetGrade(Shown.Grade);
+			Collector->Result_Content(Shown.bVictory, Shown.Kind, FSimpleDelegate(), FSimpleDelegate());
+			Print(FString::Printf(TEXT("content result %s %s again: %d items, grade %d"), *EnumToString(Shown.Kind), Shown.bVictory ? TEXT("victory") : TEXT("defeat"),
+				Shown.Items.Num(), Shown.Grade));
+			return true;
+		}
+
 		bool Reward(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
 		{
 			UCtrl_ActionReward* Collector = Manager.CtrlActionReward.Get();
@@ -259,20 +291,20 @@ namespace AwGrowthControllersDev
 				int64 ItemID = 0;
 				int64 Amount = 0;
 				if (!Part.Split(TEXT(":"), &Id, &Count) || !ParseInt(Id, ItemID) || !ParseInt(Count, Amount) || Amount <= 0 || ItemID <= 0 ||
-					ItemID > std::numeric_limits<int32>::max() || PlayerData->Item_GetName(int32(ItemID)).IsEmpty())
+					ItemID > std::numeric_limits<int32>::max() || !UTableManager::_Instance.Get() || !UTableManager::_Instance->ItemTable_Find(int32(ItemID)))
 				{
 					Print(FString::Printf(TEXT("'%s' is no item:count of a known item; nothing granted"), *Part));
 					return false;
 				}
 				Entries.Add(TPair<int32, int64>(int32(ItemID), Amount));
 			}
+			// What the player gains comes with the server's answers (the content runs, the mail, the
+			// shop); this shows a collection through the collector and its popup without changing the
+			// player data, so that the client and the server records stay the same.
 			Collector->Reset(ERewardActionType::All);
 			for (const TPair<int32, int64>& Entry : Entries)
 			{
-				if (PlayerData->Item_AddCount(Entry.Key, QVUnitCount(Entry.Value), TEXT("dev_reward")))
-				{
-					Collector->AddItem(Entry.Key, QVUnitCount(Entry.Value));
-				}
+				Collector->AddItem(Entry.Key, QVUnitCount(Entry.Value));
 			}
 			Collector->Result_CommonPopup(ERewardPopup::RewardAcquisition, -1);
 			FString Items;
@@ -280,7 +312,8 @@ namespace AwGrowthControllersDev
 			{
 				Items += FString::Printf(TEXT("%s%d x%s"), Items.IsEmpty() ? TEXT("") : TEXT(", "), Item.ItemID, *Item.Count.ToJsonString());
 			}
-			Print(FString::Printf(TEXT("granted %s; popups opened %d"), Items.IsEmpty() ? TEXT("nothing") : *Items, Collector->Opened.Num()));
+			Print(FString::Printf(TEXT("collected %s and shown in WL_CommonReward (the player data is not changed); popups opened %d"),
+				Items.IsEmpty() ? TEXT("nothing") : *Items, Collector->Opened.Num()));
 			return !Items.IsEmpty();
 		}
 	}
@@ -305,6 +338,10 @@ namespace AwGrowthControllersDev
 		if (Action == TEXT("train"))
 		{
 			return Train(*Manager, Args, Print);
+		}
+		if (Action == TEXT("result"))
+		{
+			return ReplayResult(*Manager, Print);
 		}
 		if (Action == TEXT("reward"))
 		{
