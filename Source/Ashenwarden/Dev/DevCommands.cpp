@@ -27,6 +27,7 @@
 #include "Ashenwarden/Dev/Table/SkillTextDemo.h"
 #include "Ashenwarden/Dev/UI/CtrlDump.h"
 #include "Ashenwarden/Dev/UI/EquipCtrlDemo.h"
+#include "Ashenwarden/Dev/UI/GrowthControllersDev.h"
 #include "Ashenwarden/Dev/UI/UIDrive.h"
 #include "Ashenwarden/Dev/UI/UIDemo.h"
 #include "Engine/Config/ConsoleManager.h"
@@ -93,6 +94,7 @@ namespace AwDevCommands
 		static FAutoConsoleCommand GCompanionsCommand(TEXT("qv.Dev.Companions"), AwCompanionsDemo::CompanionsHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args, UWorld* World) { AwCompanionsDemo::CompanionsCommand(Args, World, [](const FString& L) { std::printf("  companions: %s\n", *L); }); }));
 		AwCtrlDump::Register();
+		AwGrowthControllersDev::Register();
 		AwUIDrive::Register();
 		AwSceneSnapshot::Register();
 		AwEquipCtrlDemo::Register();

@@ -369,9 +369,10 @@ void UServerMgr::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& 
 			Reward->SetGrade(Grade);
 		}
 	};
-	auto Defeat = [&](ERewardKind Kind, bool bResetFirst)
+	// A defeat gains nothing: the collection starts empty whatever an earlier reward popup left in it.
+	auto Defeat = [&](ERewardKind Kind, bool /*bResetFirst*/)
 	{
-		if (Reward && bResetFirst)
+		if (Reward)
 		{
 			Reward->Reset(ERewardActionType::All);
 		}

@@ -647,8 +647,26 @@ bool UUIManager::OpenPopup_LevelUp(const FString& ClassPath, int32 OldLevel, int
 IQVRewardPopup* UUIManager::CreatePopupByClass(const FString& ClassPath)
 {
 	RequestedPopups.Add(ClassPath);
-	UE_LOG(LogAshenwarden, Log, TEXT("Popup %s: no widget to make"), *ClassPath);
-	return nullptr;
+	// A popup of the name that is open already is closed first, so the new one reads what it is
+	// built for.
+	if (UBaseUIWidget* Open = GetPopupWidgetByName(FName(AwUI::WidgetNameFromPath(ClassPath))))
+	{
+		Open->Close(true);
+	}
+	UBaseUIWidget* Top = Ctrl_PopupHistory ? Ctrl_PopupHistory->GetWidget(-1) : nullptr;
+	UUserWidget* Made = FWidgetLayouts::LoadLayoutClass(ClassPath) ? MakeDefaultWidget(ClassPath, Top, 0) : nullptr;
+	IQVRewardPopup* Popup = dynamic_cast<IQVRewardPopup*>(Made);
+	if (!Popup)
+	{
+		if (UBaseUIWidget* Screen = Cast<UBaseUIWidget>(Made))
+		{
+			// Not a reward popup: it would wait for data that never comes.
+			Screen->Close(true);
+		}
+		UE_LOG(LogAshenwarden, Log, TEXT("Popup %s: no reward popup to make"), *ClassPath);
+		return nullptr;
+	}
+	return Popup;
 }
 
 // ---- Back key -----------------------------------------------------------------------------------

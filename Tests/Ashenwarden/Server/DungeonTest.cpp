@@ -278,6 +278,16 @@ TEST_F(DungeonTest, LeaveResultsAndFollowUps)
 	RunTimers(1.1f);
 	EXPECT_EQ(Log.Last().GetStd(), "SetStage 105 0");
 
+	// A raid defeat lists nothing gained, even after a reward popup left its items in the collection.
+	Reward->Reset(ERewardActionType::All);
+	Reward->AddItem(6001, QVUnitCount(int64(9)));
+	Reward->Result_Popup(ERewardPopup::RewardAcquisition, -1);
+	Leave(TEXT(R"({"errors": 0, "type": 1, "victory": 0, "id": 100101})"));
+	ASSERT_TRUE(LastPopup());
+	EXPECT_FALSE(LastPopup()->bVictory);
+	EXPECT_TRUE(LastPopup()->Items.IsEmpty());
+	RunTimers(1.1f);
+
 	// Player versus player: the server's verdict is shown.
 	Leave(TEXT(R"({"errors": 0, "type": 5, "victory": 0, "id": 9001, "rewards": "6001:1"})"));
 	ASSERT_TRUE(LastPopup());

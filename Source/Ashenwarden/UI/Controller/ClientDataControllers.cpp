@@ -8,13 +8,19 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/Table/AdvancementsInfoTable.h"
+#include "Ashenwarden/Table/PlayerSkillsTable.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Advancement.h"
+#include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ConditionData.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Artifact.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Portal.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Rune.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SkillHotKey.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Soul.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonAccessory.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonArtifact.h"
@@ -55,6 +61,10 @@ FClientDataControllers::FClientDataControllers()
 	// The fields whose classes exist, by name.
 #define AW_CLIENT_FIELD(Name) Fields_.Add(TEXT(#Name), [](const M& Manager) -> UObject* { return Manager.Name.Get(); })
 	AW_CLIENT_FIELD(CtrlExpendable);
+	AW_CLIENT_FIELD(CtrlAdvancement);
+	AW_CLIENT_FIELD(CtrlBSkill);
+	AW_CLIENT_FIELD(CtrlPortal);
+	AW_CLIENT_FIELD(CtrlSkillHotKey);
 	AW_CLIENT_FIELD(CtrlConditionData);
 	AW_CLIENT_FIELD(CtrlActionReward);
 	AW_CLIENT_FIELD(Ctrl_ItemDropLog);
@@ -83,6 +93,11 @@ FClientDataControllers::FClientDataControllers()
 	auto& Fill = Make;
 
 	// ---- CreateUIController, in the table's order ----
+	Make(S::CreateUIController, 2, TEXT("CtrlSkillHotKey"), [](M& Manager) {
+		UCtrl_SkillHotKey* Controller = NewObject<UCtrl_SkillHotKey>(&Manager);
+		Controller->Init();
+		Manager.CtrlSkillHotKey = Controller;
+	});
 	Make(S::CreateUIController, 5, TEXT("CtrlSummonPrize"), [](M& Manager) {
 		Manager.CtrlSummonPrize = NewObject<UCtrl_SummonPrize>(&Manager);
 		Manager.CtrlSummonPrize->Init();
@@ -99,6 +114,9 @@ FClientDataControllers::FClientDataControllers()
 	});
 	Make(S::CreateUIController, 11, TEXT("CtrlSummonSoul"), [](M& Manager) { Manager.CtrlSummonSoul = NewObject<UCtrl_SummonSoul>(&Manager); });
 	Make(S::CreateUIController, 12, TEXT("CtrlSummonArtifact"), [](M& Manager) { Manager.CtrlSummonArtifact = NewObject<UCtrl_SummonArtifact>(&Manager); });
+	Make(S::CreateUIController, 16, TEXT("CtrlAdvancement"), [](M& Manager) { Manager.CtrlAdvancement = NewObject<UCtrl_Advancement>(&Manager); });
+	Make(S::CreateUIController, 17, TEXT("CtrlBSkill"), [](M& Manager) { Manager.CtrlBSkill = NewObject<UCtrl_BSkill>(&Manager); });
+	Make(S::CreateUIController, 18, TEXT("CtrlPortal"), [](M& Manager) { Manager.CtrlPortal = NewObject<UCtrl_Portal>(&Manager); });
 	Make(S::CreateUIController, 21, TEXT("CtrlWeapon"), [](M& Manager) { (Manager.CtrlWeapon = NewObject<UCtrl_Weapon>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 22, TEXT("CtrlClass"), [](M& Manager) { (Manager.CtrlClass = NewObject<UCtrl_Class>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 23, TEXT("CtrlAccessory"), [](M& Manager) { (Manager.CtrlAccessory = NewObject<UCtrl_Accessory>(&Manager))->InitSetData(); });
@@ -151,6 +169,37 @@ FClientDataControllers::FClientDataControllers()
 			FillFamily(Manager, Manager.CtrlBelt.Get(), T->BeltInfo_All(), &UCtrl_Belt::AddBelt);
 		}
 	});
+	Fill(S::InitUIData, 13, TEXT("CtrlBSkill"), [](M& Manager) {
+		UCtrl_BSkill* Controller = Manager.CtrlBSkill.Get();
+		const UTableManager* Skills = Tables();
+		if (!Controller || !Skills)
+		{
+			return;
+		}
+		for (const FPlayerSkillRow* Row : Skills->PlayerSkillTable_GetBattleSkillList())
+		{
+			const FSkillAwakenGroup* Group = Row ? Skills->SkillTable_FindAwakenGroup(Row->SkillID) : nullptr;
+			if (Group && !Controller->FindBSkill(Row->SkillID))
+			{
+				Controller->AddBSkill(NewObject<UData_BSkill>(&Manager)->SetData(Group));
+			}
+		}
+	});
+	Fill(S::InitUIData, 15, TEXT("CtrlAdvancement"), [](M& Manager) {
+		UCtrl_Advancement* Controller = Manager.CtrlAdvancement.Get();
+		const UTableManager* Steps = Tables();
+		if (!Controller || !Steps)
+		{
+			return;
+		}
+		for (const auto& Pair : Steps->AdvancementsInfo_All())
+		{
+			UData_Advancement* Data = NewObject<UData_Advancement>(&Manager);
+			Data->SetData(&Pair.Value);
+			Controller->AddDataAdvancement(Data);
+		}
+		Controller->GetArrayAdvancement();
+	});
 	Fill(S::InitUIData, 16, TEXT("CtrlExpendable"), [](M& Manager) {
 		UCtrl_Expendable* Controller = Manager.CtrlExpendable.Get();
 		const UTableManager* Items = Tables();
@@ -194,6 +243,13 @@ FClientDataControllers::FClientDataControllers()
 					Souls->AddSoul(NewObject<UData_Soul>(&Manager)->SetData(Row));
 				}
 			}
+		}
+	});
+	Fill(S::InitUIData, 19, TEXT("CtrlSkillHotKey"), [](M& Manager) {
+		if (UCtrl_SkillHotKey* Controller = Manager.CtrlSkillHotKey.Get())
+		{
+			const FGameData* Record = UClientDataManager::GetGameData();
+			Controller->LoadHotkeyData(Record ? Record->EquipInfo_.Select_ActiveSkillSlot : 0);
 		}
 	});
 	Fill(S::InitUIData, 22, TEXT("CtrlRune"), [](M& Manager) {
@@ -314,6 +370,12 @@ void FClientDataControllers::MainUI_UpdateData(UUserWidget* MainUI)
 	{
 		Screen->UpdateData();
 	}
+}
+
+bool FClientDataControllers::Advancement_HasChallenge(const UClientDataManager& Manager) const
+{
+	UCtrl_Advancement* Controller = Manager.CtrlAdvancement.Get();
+	return Controller && Controller->FindFirstChallenge();
 }
 
 void FClientDataControllers::BalanceTest_SetEnable(UObject* Panel, bool bEnable)

@@ -2,6 +2,24 @@
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Server/ServerServices.h"
+#include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Ashenwarden/UI/UIManager.h"
+
+namespace
+{
+	const TCHAR* const RewardAll2Path = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_RewardAll2.WL_RewardAll2_C'");
+	const TCHAR* const CommonRewardPath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_CommonReward.WL_CommonReward_C'");
+	const TCHAR* const ContentResultPath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/ContentReward/WL_ContentResult.WL_ContentResult_C'");
+
+	// The popup of the path, made by the UI manager while the collector holds what it shows; null
+	// without a UI manager or a layout.
+	UBaseUIWidget* OpenPopup(const TCHAR* Path)
+	{
+		UUIManager* UI = UUIManager::_Instance.Get();
+		IQVRewardPopup* Popup = UI ? UI->CreatePopupByClass(FString(Path)) : nullptr;
+		return dynamic_cast<UBaseUIWidget*>(Popup);
+	}
+}
 
 UCtrl_ActionReward* UCtrl_ActionReward::Create(UObject* Outer)
 {
@@ -57,6 +75,7 @@ void UCtrl_ActionReward::Result_Popup(ERewardPopup State, int32 DaysAway)
 	Opening.State = State;
 	Opening.DaysAway = DaysAway >= 0 ? DaysAway : -1;
 	Opened.Add(MoveTemp(Opening));
+	OpenPopup(RewardAll2Path);
 }
 
 void UCtrl_ActionReward::Result_CommonPopup(ERewardPopup State, int32 DaysAway)
@@ -69,6 +88,7 @@ void UCtrl_ActionReward::Result_CommonPopup(ERewardPopup State, int32 DaysAway)
 	Opening.State = State;
 	Opening.DaysAway = DaysAway;
 	Opened.Add(MoveTemp(Opening));
+	OpenPopup(CommonRewardPath);
 }
 
 void UCtrl_ActionReward::Result_ResetAndAction(ERewardActionType Type, int32 ItemID, const QVUnitCount& Amount)
@@ -100,6 +120,7 @@ void UCtrl_ActionReward::OpenContent(bool bVictory, ERewardKind Kind, int32 Laye
 	Opening.bVictory = bVictory;
 	Opening.Kind = Kind;
 	Opened.Add(MoveTemp(Opening));
+	ContentPopup_ = OpenPopup(ContentResultPath);
 	Items_.Reset();
 
 	bContentOpen_ = true;
@@ -129,6 +150,11 @@ void UCtrl_ActionReward::CloseContentResult()
 		ContentTimers_->ClearTimer(ContentTimer_);
 	}
 	ContentTimer_.Invalidate();
+	if (UBaseUIWidget* Popup = ContentPopup_.Get())
+	{
+		ContentPopup_ = nullptr;
+		Popup->Close(true);
+	}
 	// The follow-up may open the next result: take it out first.
 	FSimpleDelegate OnClose = MoveTemp(ContentOnClose_);
 	ContentOnClose_.Unbind();

@@ -1,6 +1,9 @@
 // UCtrl_ActionReward: the client's reward collection and the reward and content result popups it
 // opens.
 //
+// Each opening makes its popup through the UI manager (CreatePopupByClass), which reads the
+// collector while it is built; the content result's popup closes with it.
+//
 // A grant handler starts a collection (Reset), adds items, and shows them: the reward popup
 // "WL_RewardAll2", the common reward popup "WL_CommonReward", or the content result popup
 // "WL_ContentResult". The content result closes by itself one second after it opens (a
@@ -16,6 +19,8 @@
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Runtime/TimerManager.h"
+
+class UBaseUIWidget;
 
 class UCtrl_ActionReward : public UObject, public IQVActionReward
 {
@@ -80,4 +85,6 @@ private:
 	FSimpleDelegate ContentOnClose_;
 	FTimerHandle ContentTimer_;
 	FTimerManager* ContentTimers_ = nullptr;
+	// The content result's popup while it is open (none without a UI manager).
+	TObjectPtr<UBaseUIWidget> ContentPopup_;
 };

@@ -1,0 +1,363 @@
+#include "Ashenwarden/Dev/UI/GrowthControllersDev.h"
+
+#include <cstdio>
+#include <limits>
+
+#include "Ashenwarden/Dev/UI/CtrlDump.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SkillHotKey.h"
+#include "Ashenwarden/UI/HUD/HUDWidgets.h"
+#include "Ashenwarden/UI/MainUI.h"
+#include "Engine/Config/ConsoleManager.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Advancement.h"
+#include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Portal.h"
+
+namespace AwGrowthControllersDev
+{
+	namespace
+	{
+		UClientDataManager* Client(const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = UClientDataManager::_Instance.Get();
+			if (!Manager || !Manager->bInitUIData)
+			{
+				Print(TEXT("  no controllers yet (they are built when the first battle level after login starts)"));
+				return nullptr;
+			}
+			return Manager;
+		}
+
+		// An id filter from the section's words; 0 for none.
+		int32 IdFilter(const TArray<FString>& Args)
+		{
+			return Args.Num() > 0 ? FCString::Atoi(*Args[0]) : 0;
+		}
+
+		void DumpSkills(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			UCtrl_BSkill* Controller = Manager ? Manager->CtrlBSkill.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Controller)
+			{
+				Print(TEXT("  no active-skill controller"));
+				return;
+			}
+			const int32 Only = IdFilter(Args);
+			Print(FString::Printf(TEXT("  total skill level %d"), Controller->GetAllBSkillLevel()));
+			for (UData_BSkill* Data : Controller->GetDataBSkills(true))
+			{
+				if (Only != 0 && Data->GetSkillID() != Only)
+				{
+					continue;
+				}
+				EDamageType Type = EDamageType::None;
+				const FString Damage = Data->GetDamageType_Text(Type).ToString();
+				Print(FString::Printf(TEXT("  %d \"%s\" level %d/%d awaken %d/%d %s%s%s%s"), Data->GetSkillID(), *Data->GetName_Text(true).ToString(),
+					Data->GetSkillLevel(), Data->GetMaxLevel(), Data->GetSkillAwakenLevel(), Data->GetSKillAwakenLevel_Max(), Damage.IsEmpty() ? TEXT("-") : *Damage,
+					Data->IsCanUse() ? TEXT(" learned") : TEXT(""), Data->IsEquip(-1) ? TEXT(" equipped") : TEXT(""),
+					Data->IsMaxLevel() && Data->IsCanUse() ? TEXT(" [MAX]") : TEXT("")));
+			}
+		}
+
+		void DumpAdvancement(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			UCtrl_Advancement* Controller = Manager ? Manager->CtrlAdvancement.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Controller)
+			{
+				Print(TEXT("  no advancement controller"));
+				return;
+			}
+			const UData_Advancement* Current = Controller->GetCurrentAdvancement();
+			Print(FString::Printf(TEXT("  current %s"), Current ? *Current->GetFTextName(false).ToString() : TEXT("none")));
+			const int32 Only = IdFilter(Args);
+			// The whole ladder is long (the import adds steps per chapter): by default the steps up to
+			// ten past the current one.
+			const int32 Last = (Current ? Current->GetID() : 0) + 10;
+			for (UData_Advancement* Data : Controller->GetDataAdvancementAll())
+			{
+				if ((Only != 0 && Data->GetID() != Only) || (Only == 0 && Data->GetID() > Last))
+				{
+					continue;
+				}
+				Print(FString::Printf(TEXT("  %d \"%s\" \"%s\" %s"), Data->GetID(), *Data->GetFTextName(true).ToString(), *Data->GetFTextAttrValue().ToString(),
+					*EnumToString(Data->GetState())));
+			}
+		}
+
+		void DumpStory(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			UCtrl_Portal* Controller = Manager ? Manager->CtrlPortal.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Controller)
+			{
+				Print(TEXT("  no story portal controller"));
+				return;
+			}
+			// As the story tab: the chapter of the cursor, or the one asked for.
+			if (Args.Num() > 0)
+			{
+				Controller->SetChapter(FCString::Atoi(*Args[0]));
+			}
+			else if (Controller->GetBuiltChapter() == 0)
+			{
+				Controller->InitChapterCursor();
+			}
+			const int32 Chapter = Controller->GetChapterID();
+			const TArray<UData_Portal*> List = Controller->GetDataPortal();
+			Print(FString::Printf(TEXT("  chapter %d (%s), %d stages, cursor at %d, to conquer at %d"), Chapter,
+				*Controller->GetSprite(Chapter).GetAssetName(), List.Num(), Controller->GetCursorIndex(EBattleKind::StoryStage, List),
+				Controller->GetOccupationIndex(EBattleKind::StoryStage, List)));
+			for (const UData_Portal* Data : List)
+			{
+				const bool bOpen = Data->CanGotoStage() && !Data->IsOccupation();
+				Print(FString::Printf(TEXT("  %d \"%s\" booty %d \"%s\" stars %d monsters %d %s%s"), Data->GetStageID(), *Data->GetFTextName().ToString(),
+					Data->GetBootyItemID(), *Data->GetFTextBootyName().ToString(), Data->GetStageRank(), Data->PortalInfo.Monsters.Num(),
+					bOpen ? TEXT("occupied") : TEXT("unoccupied"), Data->IsCursor() ? TEXT(" [current]") : TEXT("")));
+			}
+		}
+	}
+
+	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | train <skill id> | reward <item:count>[,item:count...] | result");
+
+	namespace
+	{
+		// "<id> ..." of the nine slots, and what the HUD's skill bar shows.
+		FString SlotsText(const UCtrl_SkillHotKey& HotKeys)
+		{
+			FString Text;
+			for (int32 Slot = 0; Slot < UCtrl_SkillHotKey::SlotNum; ++Slot)
+			{
+				Text += FString::Printf(TEXT("%s%d"), Slot == 0 ? TEXT("") : TEXT(" "), HotKeys.GetSkillID(Slot));
+			}
+			return Text;
+		}
+
+		// A whole number of the word, or false.
+		bool ParseInt(const FString& Word, int64& Out)
+		{
+			if (Word.IsEmpty())
+			{
+				return false;
+			}
+			for (int32 Index = 0; Index < Word.Len(); ++Index)
+			{
+				const TCHAR C = Word[Index];
+				if (!(C >= '0' && C <= '9') && !(Index == 0 && C == '-'))
+				{
+					return false;
+				}
+			}
+			Out = FCString::Atoi64(*Word);
+			return Word.Len() <= 18;
+		}
+
+		bool HotKey(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			UCtrl_SkillHotKey* HotKeys = Manager.CtrlSkillHotKey.Get();
+			UCtrl_BSkill* Skills = Manager.CtrlBSkill.Get();
+			int64 SkillID = 0;
+			int64 Slot = 0;
+			if (!HotKeys || !Skills || Args.Num() < 3 || !ParseInt(Args[1], SkillID) || !ParseInt(Args[2], Slot))
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl hotkey <skill id> <slot 0-8>"));
+				return false;
+			}
+			UMainUI* Main = Cast<UMainUI>(Manager.pMainIU.Get());
+			if (Main && Main->ws_SkillHotKey)
+			{
+				// The HUD's bar registers itself as it would when it is built.
+				HotKeys->SetWS_SkillHotKey(Main->ws_SkillHotKey.Get());
+			}
+			UData_BSkill* Skill = Skills->FindBSkill(int32(SkillID));
+			if (!Skill || !Skill->IsCanUse())
+			{
+				Print(FString::Printf(TEXT("skill %d is no learned active skill"), int32(SkillID)));
+				return false;
+			}
+			if (Slot < 0 || Slot >= UCtrl_SkillHotKey::SlotNum || !HotKeys->SetSkillHotKeyData(Skill, int32(Slot)))
+			{
+				Print(FString::Printf(TEXT("slot %d refused"), int32(Slot)));
+				return false;
+			}
+			const FGameData* Record = UClientDataManager::GetGameData();
+			FString Stored;
+			if (Record)
+			{
+				for (int32 ID : Record->EquipInfo_.GetSelectedActiveSkillSlots())
+				{
+					Stored += FString::Printf(TEXT("%s%d"), Stored.IsEmpty() ? TEXT("") : TEXT(" "), ID);
+				}
+			}
+			Print(FString::Printf(TEXT("skill %d on slot %d; slots %s; stored group %d: %s; HUD bar %s"), int32(SkillID), int32(Slot), *SlotsText(*HotKeys),
+				Record ? Record->EquipInfo_.Select_ActiveSkillSlot : 0, *Stored, Main && Main->ws_SkillHotKey ? TEXT("follows") : TEXT("not shown")));
+			return true;
+		}
+
+		bool Group(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			UCtrl_SkillHotKey* HotKeys = Manager.CtrlSkillHotKey.Get();
+			int64 Group = 0;
+			if (!HotKeys || Args.Num() < 2 || !ParseInt(Args[1], Group) || Group < 0 || Group > UWS_SkillHotKey::MaxGroup)
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl group <0-3>"));
+				return false;
+			}
+			HotKeys->SelectSkillSlotGroup(int32(Group), false);
+			Print(FString::Printf(TEXT("slot group %d; slots %s"), int32(Group), *SlotsText(*HotKeys)));
+			return true;
+		}
+
+		bool Train(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			UCtrl_BSkill* Skills = Manager.CtrlBSkill.Get();
+			int64 SkillID = 0;
+			UData_BSkill* Skill = Skills && Args.Num() >= 2 && ParseInt(Args[1], SkillID) ? Skills->FindBSkill(int32(SkillID)) : nullptr;
+			if (!Skill)
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl train <active skill id>"));
+				return false;
+			}
+			const int32 Before = Skill->GetSkillLevel();
+			const bool bDone = Skill->AddLevelUp();
+			Print(FString::Printf(TEXT("skill %d level %d -> %d%s"), int32(SkillID), Before, Skill->GetSkillLevel(), bDone ? TEXT("") : TEXT(" (refused)")));
+			return bDone;
+		}
+
+		// Shows the last content result again, as it was shown (the content runs close theirs before
+		// the command returns), for a look or a picture.
+		bool ReplayResult(UClientDataManager& Manager, const TFunction<void(const FString&)>& Print)
+		{
+			UCtrl_ActionReward* Collector = Manager.CtrlActionReward.Get();
+			const UCtrl_ActionReward::FOpening* Last = nullptr;
+			if (Collector)
+			{
+				for (const UCtrl_ActionReward::FOpening& Opening : Collector->Opened)
+				{
+					Last = Opening.Widget == TEXT("WL_ContentResult") ? &Opening : Last;
+				}
+			}
+			if (!Last)
+			{
+				Print(TEXT("no content result was shown yet"));
+				return false;
+			}
+			const UCtrl_ActionReward::FOpening Shown = *Last;
+			Collector->Reset(ERewardActionType::All);
+			for (const FItemCount& Item : Shown.Items)
+			{
+				Collector->AddItem(Item.ItemID, Item.Count);
+			}
+			Collector->SetGrade(Shown.Grade);
+			Collector->Result_Content(Shown.bVictory, Shown.Kind, FSimpleDelegate(), FSimpleDelegate());
+			Print(FString::Printf(TEXT("content result %s %s again: %d items, grade %d"), *EnumToString(Shown.Kind), Shown.bVictory ? TEXT("victory") : TEXT("defeat"),
+				Shown.Items.Num(), Shown.Grade));
+			return true;
+		}
+
+		bool Reward(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			UCtrl_ActionReward* Collector = Manager.CtrlActionReward.Get();
+			UQVPlayerDataManager* PlayerData = Manager.GetPlayerDataManager();
+			if (!Collector || !PlayerData || Args.Num() < 2)
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl reward <item:count>[,item:count...]"));
+				return false;
+			}
+			// Every entry must parse and name a known item with a count above 0, or nothing is granted.
+			TArray<TPair<int32, int64>> Entries;
+			TArray<FString> Parts;
+			Args[1].ParseIntoArray(Parts, TEXT(","), true);
+			for (const FString& Part : Parts)
+			{
+				FString Id;
+				FString Count;
+				int64 ItemID = 0;
+				int64 Amount = 0;
+				if (!Part.Split(TEXT(":"), &Id, &Count) || !ParseInt(Id, ItemID) || !ParseInt(Count, Amount) || Amount <= 0 || ItemID <= 0 ||
+					ItemID > std::numeric_limits<int32>::max() || !UTableManager::_Instance.Get() || !UTableManager::_Instance->ItemTable_Find(int32(ItemID)))
+				{
+					Print(FString::Printf(TEXT("'%s' is no item:count of a known item; nothing granted"), *Part));
+					return false;
+				}
+				Entries.Add(TPair<int32, int64>(int32(ItemID), Amount));
+			}
+			// What the player gains comes with the server's answers (the content runs, the mail, the
+			// shop); this shows a collection through the collector and its popup without changing the
+			// player data, so that the client and the server records stay the same.
+			Collector->Reset(ERewardActionType::All);
+			for (const TPair<int32, int64>& Entry : Entries)
+			{
+				Collector->AddItem(Entry.Key, QVUnitCount(Entry.Value));
+			}
+			Collector->Result_CommonPopup(ERewardPopup::RewardAcquisition, -1);
+			FString Items;
+			for (const FItemCount& Item : Collector->GetItems())
+			{
+				Items += FString::Printf(TEXT("%s%d x%s"), Items.IsEmpty() ? TEXT("") : TEXT(", "), Item.ItemID, *Item.Count.ToJsonString());
+			}
+			Print(FString::Printf(TEXT("collected %s and shown in WL_CommonReward (the player data is not changed); popups opened %d"),
+				Items.IsEmpty() ? TEXT("nothing") : *Items, Collector->Opened.Num()));
+			return !Items.IsEmpty();
+		}
+	}
+
+	bool CtrlCommand(const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+	{
+		UClientDataManager* Manager = UClientDataManager::_Instance.Get();
+		if (!Manager || !Manager->bInitUIData)
+		{
+			Print(TEXT("no controllers yet (they are built when the first battle level after login starts)"));
+			return false;
+		}
+		const FString Action = Args.Num() > 0 ? Args[0].ToLower() : FString();
+		if (Action == TEXT("hotkey"))
+		{
+			return HotKey(*Manager, Args, Print);
+		}
+		if (Action == TEXT("group"))
+		{
+			return Group(*Manager, Args, Print);
+		}
+		if (Action == TEXT("train"))
+		{
+			return Train(*Manager, Args, Print);
+		}
+		if (Action == TEXT("result"))
+		{
+			return ReplayResult(*Manager, Print);
+		}
+		if (Action == TEXT("reward"))
+		{
+			return Reward(*Manager, Args, Print);
+		}
+		Print(CtrlHelp);
+		return false;
+	}
+
+	void Register()
+	{
+		static FAutoConsoleCommand GCtrlCommand(TEXT("qv.Dev.Ctrl"), CtrlHelp, FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>& Args) {
+			CtrlCommand(Args, [](const FString& Line) { std::printf("  ctrl: %s\n", *Line); });
+		}));
+		AwCtrlDump::AddSection(TEXT("story"), TEXT("the story chapter on display as the story tab lists it [chapter]"), DumpStory);
+		AwCtrlDump::AddSection(TEXT("skills"), TEXT("the active skills as the skills tab lists them [skill id]"), DumpSkills);
+		AwCtrlDump::AddSection(TEXT("advancement"), TEXT("the class advancement ladder with each step's state [step]"), DumpAdvancement);
+	}
+}
