@@ -11,6 +11,10 @@
 #include "Ashenwarden/UI/Controller/Ctrl_ConditionData.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Mail.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Product.h"
+#include "Ashenwarden/UI/Controller/Data_LimitedTimeProduct.h"
+#include "Ashenwarden/Table/EventShopTables.h"
 #include "Ashenwarden/UI/Controller/Data_OtherPlayerInfo.h"
 #include "Engine/UMG/UserWidget.h"
 
@@ -44,6 +48,8 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlConditionData);
 	AW_CLIENT_FIELD(CtrlActionReward);
 	AW_CLIENT_FIELD(Ctrl_ItemDropLog);
+	AW_CLIENT_FIELD(CtrlBuyGame);
+	AW_CLIENT_FIELD(CtrlMail);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -51,12 +57,40 @@ FClientDataControllers::FClientDataControllers()
 	auto Make = [this](S Step, int32 Number, const TCHAR* Field, FRun Run) { Rows_.Add(RowKey(Step, Number, Field), MoveTemp(Run)); };
 	auto& Fill = Make;
 
+	// ---- CreateUIController_Pre: the shop, before any login ----
+	Make(S::CreateUIController_Pre, 1, TEXT("CtrlBuyGame"), [](M& Manager) {
+		UCtrl_Product* Controller = NewObject<UCtrl_Product>(&Manager);
+		Manager.CtrlBuyGame = Controller;
+		const UTableManager* Products = Tables();
+		if (!Products)
+		{
+			return;
+		}
+		auto Add = [&](const FProductInfoRow* Row) {
+			UData_Product* Product = NewObject<UData_Product>(&Manager);
+			Product->SetTableData(Row);
+			Controller->AddProduct(Product);
+		};
+		for (const auto& Pair : Products->ProductInfo_All())
+		{
+			Add(&Pair.Value);
+		}
+		for (const FEventProductInfoRow* Row : Products->EventProductInfo_OfferProduct_GetList())
+		{
+			if (Row)
+			{
+				Add(Row);
+			}
+		}
+	});
+
 	// ---- CreateUIController, in the table's order ----
 	Make(S::CreateUIController, 14, TEXT("CtrlExpendable"), [](M& Manager) {
 		UCtrl_Expendable* Controller = NewObject<UCtrl_Expendable>(&Manager);
 		Manager.CtrlExpendable = Controller;
 		UCtrl_Expendable::Register(Controller);
 	});
+	Make(S::CreateUIController, 31, TEXT("CtrlMail"), [](M& Manager) { Manager.CtrlMail = NewObject<UCtrl_Mail>(&Manager); });
 	Make(S::CreateUIController, 33, TEXT("CtrlActionReward"), [](M& Manager) { Manager.CtrlActionReward = UCtrl_ActionReward::Create(&Manager); });
 	Make(S::CreateUIController, 37, TEXT("Ctrl_ItemDropLog"), [](M& Manager) { Manager.Ctrl_ItemDropLog = NewObject<UCtrl_ItemDropLog>(&Manager); });
 
@@ -78,6 +112,12 @@ FClientDataControllers::FClientDataControllers()
 	});
 	Fill(S::InitUIData, 26, TEXT("CtrlActionReward"), [](M& Manager) {
 		if (UCtrl_ActionReward* Controller = Manager.CtrlActionReward.Get())
+		{
+			Controller->Init();
+		}
+	});
+	Fill(S::InitUIData, 26, TEXT("CtrlMail"), [](M& Manager) {
+		if (UCtrl_Mail* Controller = Manager.CtrlMail.Get())
 		{
 			Controller->Init();
 		}
@@ -170,4 +210,23 @@ void FClientDataControllers::BalanceTest_SetEnable(UObject* Panel, bool bEnable)
 	{
 		Widget->SetVisibility(bEnable ? ESlateVisibility::Visible : ESlateVisibility::Collapsed);
 	}
+}
+
+bool FClientDataControllers::GetProductPriceText(const UClientDataManager& Manager, int32 ProductID, FText& OutText) const
+{
+	const UCtrl_Product* Shop = Manager.CtrlBuyGame.Get();
+	const UData_Product* Product = Shop ? Shop->FindDataProduct(ProductID) : nullptr;
+	if (!Product)
+	{
+		return false;
+	}
+	OutText = Product->GetPriceCost_Text();
+	return true;
+}
+
+UObject* FClientDataControllers::MakeLimitedTimeProduct(UObject* Outer, int32 OfferID)
+{
+	UData_LimitedTimeProduct* Record = NewObject<UData_LimitedTimeProduct>(Outer);
+	Record->SetData(OfferID);
+	return Record;
 }

@@ -26,6 +26,8 @@ public:
 	bool IsMainUI(const UUserWidget* Widget) const override;
 	void MainUI_UpdateData(UUserWidget* MainUI) override;
 	void BalanceTest_SetEnable(UObject* Panel, bool bEnable) override;
+	bool GetProductPriceText(const UClientDataManager& Manager, int32 ProductID, FText& OutText) const override;
+	UObject* MakeLimitedTimeProduct(UObject* Outer, int32 OfferID) override;
 
 
 private:
