@@ -83,7 +83,7 @@ TEST_F(FClientDataControllersTest, TheRowsWhoseClassesExistAreBuiltOnceWithTheMa
 	{
 		EXPECT_EQ(Made->GetOuter(), Client);
 	}
-	EXPECT_EQ(Client->CountControllers(), 7) << "shop, expendables, mail, rewards, drop log, strings, conditions";
+	EXPECT_EQ(Client->CountControllers(), 8) << "shop, expendables, mail, ranking, rewards, drop log, strings, conditions";
 
 	Client->InitUIData();
 	Client->LoadPlayerInfo();

@@ -5,6 +5,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Mail.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Product.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Ranking.h"
 #include "Ashenwarden/UI/Controller/Data_LimitedTimeProduct.h"
 #include "Engine/Object/Enum.h"
 
@@ -88,12 +89,37 @@ namespace AwCtrlDumpFeatures
 					*Info.MailTitle_, Info.expire_Date_.GetTicks() == 0 ? TEXT("never") : *Info.expire_Date_.ToIso8601(), *Items));
 			}
 		}
+
+		void Ranking(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			const UClientDataManager* Manager = UClientDataManager::_Instance.Get();
+			UCtrl_Ranking* Ranks = Manager ? Manager->CtrlRanking.Get() : nullptr;
+			if (!Ranks)
+			{
+				Print(TEXT("no ranking controller (CtrlRanking)"));
+				return;
+			}
+			ERankContent Content = ERankContent::STAGE_STORY;
+			if (Args.Num() > 0 && !StringToEnum(Args[0], Content))
+			{
+				Print(FString::Printf(TEXT("unknown ranking content '%s'"), *Args[0]));
+				return;
+			}
+			const TArray<UData_Ranking*> List = Ranks->GetRankingList(Content);
+			Print(FString::Printf(TEXT("%s: %d ranks"), *EnumToString(Content), List.Num()));
+			for (const UData_Ranking* Record : List)
+			{
+				Print(FString::Printf(TEXT("%s \"%s\" %s %s"), *Record->GetRaking_Text().ToString(), *Record->GetRankInfo().NickName,
+					*Record->GetScore_Text(ENumberViewType::Unit).ToString(), *EnumToString(Record->GetRankingEnum())));
+			}
+		}
 	}
 
 	void AddSections()
 	{
 		AwCtrlDump::AddSection(TEXT("products"), TEXT("products [store kind]: the shop's product records"), &Products);
 		AwCtrlDump::AddSection(TEXT("offers"), TEXT("offers: the open limited-time offers"), &Offers);
+		AwCtrlDump::AddSection(TEXT("ranking"), TEXT("ranking [content]: the ranking records of a content (STAGE_STORY without one)"), &Ranking);
 		AwCtrlDump::AddSection(TEXT("mail"), TEXT("mail: the mail records, rebuilt as the mail screen does"), &Mail);
 	}
 }

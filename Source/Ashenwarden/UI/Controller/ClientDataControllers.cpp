@@ -13,6 +13,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Mail.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Product.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Ranking.h"
 #include "Ashenwarden/UI/Controller/Data_LimitedTimeProduct.h"
 #include "Ashenwarden/Table/EventShopTables.h"
 #include "Ashenwarden/UI/Controller/Data_OtherPlayerInfo.h"
@@ -50,6 +51,7 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(Ctrl_ItemDropLog);
 	AW_CLIENT_FIELD(CtrlBuyGame);
 	AW_CLIENT_FIELD(CtrlMail);
+	AW_CLIENT_FIELD(CtrlRanking);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -91,6 +93,7 @@ FClientDataControllers::FClientDataControllers()
 		UCtrl_Expendable::Register(Controller);
 	});
 	Make(S::CreateUIController, 31, TEXT("CtrlMail"), [](M& Manager) { Manager.CtrlMail = NewObject<UCtrl_Mail>(&Manager); });
+	Make(S::CreateUIController, 32, TEXT("CtrlRanking"), [](M& Manager) { Manager.CtrlRanking = NewObject<UCtrl_Ranking>(&Manager); });
 	Make(S::CreateUIController, 33, TEXT("CtrlActionReward"), [](M& Manager) { Manager.CtrlActionReward = UCtrl_ActionReward::Create(&Manager); });
 	Make(S::CreateUIController, 37, TEXT("Ctrl_ItemDropLog"), [](M& Manager) { Manager.Ctrl_ItemDropLog = NewObject<UCtrl_ItemDropLog>(&Manager); });
 
@@ -118,6 +121,12 @@ FClientDataControllers::FClientDataControllers()
 	});
 	Fill(S::InitUIData, 26, TEXT("CtrlMail"), [](M& Manager) {
 		if (UCtrl_Mail* Controller = Manager.CtrlMail.Get())
+		{
+			Controller->Init();
+		}
+	});
+	Fill(S::InitUIData, 26, TEXT("CtrlRanking"), [](M& Manager) {
+		if (UCtrl_Ranking* Controller = Manager.CtrlRanking.Get())
 		{
 			Controller->Init();
 		}

@@ -1,6 +1,6 @@
 // The shop's product records and controller on the sample products (made at start, before any
 // login), the open limited-time offers' records, the pass price the player data reads from them,
-// and the mailbox's records.
+// and the ranking and mailbox records.
 #include "UITestFixture.h"
 
 #include "Ashenwarden/Core/QVGameData.h"
@@ -11,6 +11,7 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Mail.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Product.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Ranking.h"
 #include "Ashenwarden/UI/Controller/Data_LimitedTimeProduct.h"
 
 namespace
@@ -328,5 +329,99 @@ namespace
 		Mailbox->Make_MailDatas();
 		EXPECT_EQ(Mailbox->MailData_List.Num(), 0);
 		EXPECT_FALSE(Mailbox->HasMail(22));
+	}
+}
+
+// The ranking page's records follow the player data's kept lists.
+namespace
+{
+	class FRankingControllerTest : public FUITest
+	{
+	protected:
+		void SetUp() override
+		{
+			CopyContent("StringTables_NoLocal/FormatStrings.csv");
+			FUITest::SetUp();
+			PlayerData = UQVPlayerDataManager::Get();
+			ASSERT_NE(PlayerData, nullptr);
+			Ranks = NewObject<UCtrl_Ranking>(UClientDataManager::_Instance.Get());
+		}
+		void Keep(ERankContent Content, int32 Count, int64 FirstScore = 100)
+		{
+			TArray<FRankInfo>& List = PlayerData->GetRankingList_ContainerRef(Content).RankList;
+			List.Reset();
+			for (int32 Index = 0; Index < Count; ++Index)
+			{
+				FRankInfo Info;
+				Info.Rank = Index + 1;
+				Info.Score = QVUnitCount(FirstScore - Index);
+				Info.NickName = FString::Printf(TEXT("p%d"), Index);
+				List.Add(Info);
+			}
+		}
+		UQVPlayerDataManager* PlayerData = nullptr;
+		UCtrl_Ranking* Ranks = nullptr;
+	};
+
+	TEST_F(FRankingControllerTest, RecordsAreReusedAcrossContentsAndANewListShowsOnTheSameTab)
+	{
+		Keep(ERankContent::STAGE_STORY, 3, 12345);
+		const TArray<UData_Ranking*> Story = Ranks->GetRankingList(ERankContent::STAGE_STORY);
+		ASSERT_EQ(Story.Num(), 3);
+		EXPECT_EQ(Story[0]->GetScore_Text(ENumberViewType::Unit).ToString(), FString("123-45"));
+
+		Keep(ERankContent::BATTLE_POWER, 5);
+		const TArray<UData_Ranking*> Power = Ranks->GetRankingList(ERankContent::BATTLE_POWER);
+		ASSERT_EQ(Power.Num(), 5);
+		for (int32 Index = 0; Index < 3; ++Index)
+		{
+			EXPECT_EQ(Power[Index], Story[Index]) << "the same objects, refilled";
+		}
+		EXPECT_EQ(Power[4]->GetRankInfo().NickName, FString("p4"));
+
+		Keep(ERankContent::PVP_Weekly, 2);
+		EXPECT_EQ(Ranks->GetRankingList(ERankContent::PVP_Weekly).Num(), 2);
+
+		// The server's new answer for the same tab shows its ranks at once.
+		Keep(ERankContent::PVP_Weekly, 4, 900);
+		const TArray<UData_Ranking*> Fresh = Ranks->GetRankingList(ERankContent::PVP_Weekly);
+		ASSERT_EQ(Fresh.Num(), 4);
+		EXPECT_EQ(Fresh[0]->GetRankInfo().Score.ToInt32(), 900);
+		// Asked again unchanged, the same records come back.
+		EXPECT_EQ(Ranks->GetRankingList(ERankContent::PVP_Weekly), Fresh);
+
+		EXPECT_EQ(Ranks->GetRankingList(ERankContent::None).Num(), 0);
+	}
+
+	TEST_F(FRankingControllerTest, RankScoreAndPodiumTexts)
+	{
+		UData_Ranking* Record = NewObject<UData_Ranking>(Ranks);
+		struct FCase
+		{
+			int32 Rank;
+			const char* Text;
+			ERankingBase Place;
+		};
+		for (const FCase& Case : {FCase{1, "1", ERankingBase::E1st}, FCase{2, "2", ERankingBase::E2nd}, FCase{3, "3", ERankingBase::E3rd},
+				 FCase{4, "4", ERankingBase::None}, FCase{1234, "1,234", ERankingBase::None}, FCase{0, "Unranked", ERankingBase::None},
+				 FCase{-2, "Unranked", ERankingBase::None}})
+		{
+			FRankInfo Info;
+			Info.Rank = Case.Rank;
+			Record->SetRankInfo(Info, ERankContent::BATTLE_POWER);
+			EXPECT_EQ(Record->GetRaking_Text().ToString(), FString(Case.Text)) << Case.Rank;
+			EXPECT_EQ(Record->GetRankingEnum(), Case.Place) << Case.Rank;
+		}
+		for (const int64 Stage : {int64(0), int64(100000)})
+		{
+			FRankInfo Info;
+			Info.Score = QVUnitCount(Stage);
+			Record->SetRankInfo(Info, ERankContent::STAGE_STORY);
+			EXPECT_TRUE(Record->GetScore_Text(ENumberViewType::Unit).IsEmpty()) << Stage;
+		}
+		FRankInfo Info;
+		Info.Score = QVUnitCount(int64(1500));
+		Record->SetRankInfo(Info, ERankContent::WORLD_BOSS);
+		EXPECT_EQ(Record->GetScore_Text(ENumberViewType::Comma).ToString(), FString("1,500"));
 	}
 }
