@@ -26,6 +26,7 @@
 #include "Ashenwarden/Dev/Skill/SkillShootDemo.h"
 #include "Ashenwarden/Dev/Table/SkillTextDemo.h"
 #include "Ashenwarden/Dev/UI/CtrlDump.h"
+#include "Ashenwarden/Dev/UI/CtrlDumpFeatures.h"
 #include "Ashenwarden/Dev/UI/EquipCtrlDemo.h"
 #include "Ashenwarden/Dev/UI/GrowthControllersDev.h"
 #include "Ashenwarden/Dev/UI/UIDrive.h"
@@ -98,6 +99,7 @@ namespace AwDevCommands
 		AwUIDrive::Register();
 		AwSceneSnapshot::Register();
 		AwEquipCtrlDemo::Register();
+		AwCtrlDumpFeatures::AddSections();
 		static FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"), AwUIDemo::UIDemoHelp, FConsoleCommandWithArgsDelegate::CreateStatic(&AwUIDemo::RunUIDemo));
 	}
 }

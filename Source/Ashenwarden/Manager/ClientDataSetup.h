@@ -15,6 +15,7 @@
 #include "Engine/Object/Enum.h"
 
 class UClientDataManager;
+class FText;
 class UDataTable;
 class UObject;
 class UUserWidget;
@@ -67,6 +68,13 @@ public:
 	// Whether the widget is the in-game main screen, and its refresh.
 	virtual bool IsMainUI(const UUserWidget* Widget) const { return false; }
 	virtual void MainUI_UpdateData(UUserWidget* MainUI) {}
+
+	// The price text of a shop product as its record in CtrlBuyGame shows it; false (OutText left
+	// as it is) without the controller or the product's record.
+	virtual bool GetProductPriceText(const UClientDataManager& Manager, int32 ProductID, FText& OutText) const { return false; }
+	// Makes the view record of an open limited-time offer (a UData_LimitedTimeProduct, outer Outer);
+	// null where the UI has none.
+	virtual UObject* MakeLimitedTimeProduct(UObject* Outer, int32 OfferID) { return nullptr; }
 
 	// The developer balance-test panel shown (true) or collapsed.
 	virtual void BalanceTest_SetEnable(UObject* Panel, bool bEnable) {}

@@ -782,10 +782,16 @@ public:
 	// Closes the bought offer (0: none) and the expired ones, opens what waited for them and makes
 	// the view entries of the open offers. False without a record.
 	bool LimitedTimeProduct_RemoveAfterCheck(int32 BoughtID);
-	// Adds the view entry of an offer when it has none.
+	// Adds the view entry of an offer when it has none: its id, and its view record where the UI
+	// makes one (outer this manager).
 	void LimitedTimeProduct_DataAdd(int32 ProductID);
+	// Drops the view entry of an offer and its record.
+	void LimitedTimeProduct_DataRemove(int32 ProductID);
 	// The offers the list and the popup show, by product id.
 	const TArray<int32>& LimitedTimeProduct_DataGetAll() const { return LimitedTimeProductShown_; }
+	// Their view records (UData_LimitedTimeProduct, a UI class), in the same order; an entry is null
+	// where no UI made one.
+	const TArray<TWeakObjectPtr<UObject>>& LimitedTimeProduct_DataGetRecords() const { return Data_LimitedTimeProducts_; }
 	// The end time of an offer that opens now for the hours: now plus the hours in ticks, rounded.
 	static FDateTime LimitedTimeProduct_EndTime(const FDateTime& Now, int32 Hours);
 
@@ -815,6 +821,9 @@ public:
 	// The subscription popup of a product's money kind; None for any other kind (with the
 	// subscription table, in QVPlayerDataManager_Receive.cpp).
 	static ERewardPopup Payment_DeliveryPopup(EMoneyKind MoneyKind);
+	// The price text of the pass product of a mission kind and pass level, as the shop shows it;
+	// "0" without the pass row or the product's shop record.
+	FText Payment_GetPrice(EMissionKind Kind, int32 Level) const;
 
 private:
 	// Takes the price of N purchases, hands out the contents and counts them; false with nothing
@@ -1726,7 +1735,7 @@ public:
 	bool bServer_ = false;
 	// Limited-time products: the list widget and the product data.
 	TWeakObjectPtr<UWS_LimitedTimeProductList> WS_LimitedTimeProductList_;
-	TArray<TWeakObjectPtr<UData_LimitedTimeProduct>> Data_LimitedTimeProducts_;
+	TArray<TWeakObjectPtr<UObject>> Data_LimitedTimeProducts_;
 	// The stat-training cost cache, by level.
 	TMap<int64, FBigInteger> EnhanceLevel_UpgradeCost_;
 	// The experience needed by level.

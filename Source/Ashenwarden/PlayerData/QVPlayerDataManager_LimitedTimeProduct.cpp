@@ -4,6 +4,8 @@
 // game record; the list of offers shown lives here and is rebuilt from the open offers.
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
+#include "Ashenwarden/Manager/ClientDataSetup.h"
+
 #include <cmath>
 
 #include "Ashenwarden/Core/QVGameData.h"
@@ -153,7 +155,7 @@ bool UQVPlayerDataManager::LimitedTimeProduct_RemoveAfterCheck(int32 BoughtID)
 		// Bought, or its end time has come.
 		bClosed = true;
 		Content.LimitedTimeProductOpen.Remove(Offer.Key);
-		LimitedTimeProductShown_.RemoveSingle(Offer.Key);
+		LimitedTimeProduct_DataRemove(Offer.Key);
 		const ELimitedTimeProductKind Kind = KindOf(Offer.Key);
 		TArray<int32> Waiting;
 		for (const int32 Reserved : Content.LimitedTimeProductReserved)
@@ -188,5 +190,28 @@ bool UQVPlayerDataManager::LimitedTimeProduct_RemoveAfterCheck(int32 BoughtID)
 
 void UQVPlayerDataManager::LimitedTimeProduct_DataAdd(int32 ProductID)
 {
-	LimitedTimeProductShown_.AddUnique(ProductID);
+	if (LimitedTimeProductShown_.Contains(ProductID))
+	{
+		return;
+	}
+	LimitedTimeProductShown_.Add(ProductID);
+	Data_LimitedTimeProducts_.Add(bServer_ ? nullptr : GetClientDataUI().MakeLimitedTimeProduct(this, ProductID));
+}
+
+void UQVPlayerDataManager::LimitedTimeProduct_DataRemove(int32 ProductID)
+{
+	const int32 Index = LimitedTimeProductShown_.Find(ProductID);
+	if (Index == INDEX_NONE)
+	{
+		return;
+	}
+	LimitedTimeProductShown_.RemoveAt(Index);
+	if (Data_LimitedTimeProducts_.IsValidIndex(Index))
+	{
+		if (UObject* Record = Data_LimitedTimeProducts_[Index].GetObject())
+		{
+			Record->MarkAsGarbage();
+		}
+		Data_LimitedTimeProducts_.RemoveAt(Index);
+	}
 }

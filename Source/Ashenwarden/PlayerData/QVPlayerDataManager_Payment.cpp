@@ -8,7 +8,10 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVUIServices.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/Manager/ClientDataSetup.h"
 #include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/Table/BuyMissionPassInfoTable.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Table/ProductInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -114,6 +117,19 @@ bool UQVPlayerDataManager::Payment_BuyIf(int32 ProductID, int32 N)
 		return true;
 	}
 	return Money_Spend_If(Row->NeedCoinKind, PriceOf(*Row, N));
+}
+
+FText UQVPlayerDataManager::Payment_GetPrice(EMissionKind Kind, int32 Level) const
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	const FBuyMissionPassInfoRow* Pass = Tables ? Tables->BuyMissionPass_Find(Kind, Level) : nullptr;
+	const UClientDataManager* Manager = UClientDataManager::_Instance.Get();
+	FText Price;
+	if (Pass && Manager && GetClientDataUI().GetProductPriceText(*Manager, Pass->ProductID, Price))
+	{
+		return Price;
+	}
+	return FText::FromString(TEXT("0"));
 }
 
 bool UQVPlayerDataManager::Payment_BuyIfPossible(int32 ProductID, int32 N)

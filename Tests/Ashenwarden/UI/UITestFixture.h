@@ -22,6 +22,7 @@
 #include "Ashenwarden/UI/WaitLockWidget.h"
 #include "Ashenwarden/UI/WL_LevelUp.h"
 #include "Engine/Platform/AudioRecorder.h"
+#include "Engine/Text/StringTable.h"
 #include "Engine/UMG/BUITween.h"
 #include "Engine/UMG/WidgetLayout.h"
 #include "Engine/UMG/WidgetViewport.h"
@@ -88,6 +89,8 @@ protected:
 			GTEST_SKIP() << "no game content";
 		}
 		FWidgetLayouts::Reset();
+		// Each test reads the string tables of its own content root, not those an earlier test loaded.
+		FStringTableRegistry::Get().Reset();
 		for (const char* Path : {"UI/Common/WL_CommonMsgBox.json", "UI/Common/WL_NetMsgBox.json", "UI/Common/WL_Wait.json",
 				 "UI/Common/WL_SimpleMsgBox.json", "UI/Common/WL_NoticeMsgBox.json", "UI/Common/WL_ResultMessageBox.json",
 				 "UI/MainMenu/Popup/LevelUp/WL_LevelUp.json", "UI/Common/WL_MessageLine.json", "UI/Common/WL_MessageLineB.json",

@@ -6,6 +6,7 @@
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/Table/EventShopTables.h"
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/Table/AdvancementsInfoTable.h"
@@ -31,6 +32,10 @@
 #include "Ashenwarden/UI/Controller/Ctrl_SummonSoul.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonWeapon.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Treasure.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Mail.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Product.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Ranking.h"
+#include "Ashenwarden/UI/Controller/Data_LimitedTimeProduct.h"
 #include "Ashenwarden/UI/Controller/Data_OtherPlayerInfo.h"
 #include "Engine/UMG/UserWidget.h"
 
@@ -85,12 +90,42 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(Ctrl_Treasure);
 	AW_CLIENT_FIELD(CtrlSummonSoul);
 	AW_CLIENT_FIELD(CtrlSummonArtifact);
+	AW_CLIENT_FIELD(CtrlBuyGame);
+	AW_CLIENT_FIELD(CtrlMail);
+	AW_CLIENT_FIELD(CtrlRanking);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
 	// an earlier row made (nothing when that is missing).
 	auto Make = [this](S Step, int32 Number, const TCHAR* Field, FRun Run) { Rows_.Add(RowKey(Step, Number, Field), MoveTemp(Run)); };
 	auto& Fill = Make;
+
+	// ---- CreateUIController_Pre: the shop, before any login ----
+	Make(S::CreateUIController_Pre, 1, TEXT("CtrlBuyGame"), [](M& Manager) {
+		UCtrl_Product* Controller = NewObject<UCtrl_Product>(&Manager);
+		Manager.CtrlBuyGame = Controller;
+		const UTableManager* Products = Tables();
+		if (!Products)
+		{
+			return;
+		}
+		auto Add = [&](const FProductInfoRow* Row) {
+			UData_Product* Product = NewObject<UData_Product>(&Manager);
+			Product->SetTableData(Row);
+			Controller->AddProduct(Product);
+		};
+		for (const auto& Pair : Products->ProductInfo_All())
+		{
+			Add(&Pair.Value);
+		}
+		for (const FEventProductInfoRow* Row : Products->EventProductInfo_OfferProduct_GetList())
+		{
+			if (Row)
+			{
+				Add(Row);
+			}
+		}
+	});
 
 	// ---- CreateUIController, in the table's order ----
 	Make(S::CreateUIController, 2, TEXT("CtrlSkillHotKey"), [](M& Manager) {
@@ -123,6 +158,8 @@ FClientDataControllers::FClientDataControllers()
 	Make(S::CreateUIController, 24, TEXT("CtrlGlove"), [](M& Manager) { (Manager.CtrlGlove = NewObject<UCtrl_Glove>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 25, TEXT("CtrlBelt"), [](M& Manager) { (Manager.CtrlBelt = NewObject<UCtrl_Belt>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 27, TEXT("CtrlArtifact"), [](M& Manager) { Manager.CtrlArtifact = NewObject<UCtrl_Artifact>(&Manager); });
+	Make(S::CreateUIController, 31, TEXT("CtrlMail"), [](M& Manager) { Manager.CtrlMail = NewObject<UCtrl_Mail>(&Manager); });
+	Make(S::CreateUIController, 32, TEXT("CtrlRanking"), [](M& Manager) { Manager.CtrlRanking = NewObject<UCtrl_Ranking>(&Manager); });
 	Make(S::CreateUIController, 33, TEXT("CtrlActionReward"), [](M& Manager) { Manager.CtrlActionReward = UCtrl_ActionReward::Create(&Manager); });
 	Make(S::CreateUIController, 37, TEXT("Ctrl_ItemDropLog"), [](M& Manager) { Manager.Ctrl_ItemDropLog = NewObject<UCtrl_ItemDropLog>(&Manager); });
 
@@ -290,6 +327,18 @@ FClientDataControllers::FClientDataControllers()
 	Fill(S::InitUIData, 27, TEXT("CtrlSummonBelt"), [](M& Manager) { if (Manager.CtrlSummonBelt) Manager.CtrlSummonBelt->Init(); });
 	Fill(S::InitUIData, 27, TEXT("CtrlSummonSoul"), [](M& Manager) { if (Manager.CtrlSummonSoul) Manager.CtrlSummonSoul->Init(); });
 	Fill(S::InitUIData, 27, TEXT("CtrlSummonArtifact"), [](M& Manager) { if (Manager.CtrlSummonArtifact) Manager.CtrlSummonArtifact->Init(); });
+	Fill(S::InitUIData, 26, TEXT("CtrlMail"), [](M& Manager) {
+		if (UCtrl_Mail* Controller = Manager.CtrlMail.Get())
+		{
+			Controller->Init();
+		}
+	});
+	Fill(S::InitUIData, 26, TEXT("CtrlRanking"), [](M& Manager) {
+		if (UCtrl_Ranking* Controller = Manager.CtrlRanking.Get())
+		{
+			Controller->Init();
+		}
+	});
 	Fill(S::InitUIData, 28, TEXT("Ctrl_ItemDropLog"), [](M& Manager) {
 		if (UCtrl_ItemDropLog* Controller = Manager.Ctrl_ItemDropLog.Get())
 		{
@@ -384,4 +433,23 @@ void FClientDataControllers::BalanceTest_SetEnable(UObject* Panel, bool bEnable)
 	{
 		Widget->SetVisibility(bEnable ? ESlateVisibility::Visible : ESlateVisibility::Collapsed);
 	}
+}
+
+bool FClientDataControllers::GetProductPriceText(const UClientDataManager& Manager, int32 ProductID, FText& OutText) const
+{
+	const UCtrl_Product* Shop = Manager.CtrlBuyGame.Get();
+	const UData_Product* Product = Shop ? Shop->FindDataProduct(ProductID) : nullptr;
+	if (!Product)
+	{
+		return false;
+	}
+	OutText = Product->GetPriceCost_Text();
+	return true;
+}
+
+UObject* FClientDataControllers::MakeLimitedTimeProduct(UObject* Outer, int32 OfferID)
+{
+	UData_LimitedTimeProduct* Record = NewObject<UData_LimitedTimeProduct>(Outer);
+	Record->SetData(OfferID);
+	return Record;
 }

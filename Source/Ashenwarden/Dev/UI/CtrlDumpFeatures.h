@@ -1,0 +1,10 @@
+// The sections of ctrl.dump for the shop, the rankings and the mailbox: "products [store kind]" lists the product
+// records as the store reads them (id, name, store tab, price texts, buy count and limit, buy state),
+// "offers" the open limited-time offers (offer id, product sold now, price text, menu key, time
+// left), "ranking [content]" the ranking records of a content and "mail" rebuilds the mail records as the mail screen does and lists them.
+#pragma once
+
+namespace AwCtrlDumpFeatures
+{
+	void AddSections();
+}
