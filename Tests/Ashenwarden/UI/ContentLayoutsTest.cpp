@@ -1,14 +1,21 @@
-// Every widget layout the game ships: each one, made as its class on a copy of the game's content,
-// is created without a warning, and every user widget nested in it whose class has a layout of its
-// own (a file named after the class that names it) holds that layout's tree, wherever it is placed.
+// The game's own widget content on a copy of its content folder: every shipped layout, made as its
+// class, is created without a warning, and every user widget nested in it whose class has a layout
+// of its own (a file named after the class that names it) holds that layout's tree, wherever it is
+// placed; the battle HUD loaded by path as the battle mode loads it is whole; every item of the
+// sample tables shows its picture.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "Ashenwarden/Table/ItemsTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/UI/UICommonDef.h"
 #include "Engine/Config/FileHelper.h"
+#include "Engine/Framework/PaperSprite.h"
 #include "Engine/Framework/StreamableManager.h"
 #include "Engine/Json/JsonObject.h"
 #include "Engine/Json/JsonSerializer.h"
+#include "Engine/UMG/Components.h"
 #include "Engine/UMG/WidgetLayout.h"
 #include "Engine/UMG/WidgetViewport.h"
 #include "Support/QVGameTestHarness.h"
@@ -81,12 +88,15 @@ namespace
 				GTEST_SKIP() << "no game content";
 			}
 			FWidgetLayouts::Reset();
-			for (const char* Folder : {"UI", "Tavik/UI", "StringTables", "Localization"})
+			// The whole content but its levels (the harness's own small levels stay).
+			for (const auto& Entry : std::filesystem::directory_iterator(AwTest::GameContentDir()))
 			{
-				const std::filesystem::path To = std::filesystem::path(Harness.GetRoot().GetStd()) / "Content" / Folder;
-				std::filesystem::create_directories(To);
-				std::filesystem::copy(AwTest::GameContentDir() / Folder, To,
-					std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+				if (Entry.path().filename() == "Maps")
+				{
+					continue;
+				}
+				const std::filesystem::path To = std::filesystem::path(Harness.GetRoot().GetStd()) / "Content" / Entry.path().filename();
+				std::filesystem::copy(Entry.path(), To, std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
 			}
 			ASSERT_TRUE(Harness.BootGame());
 			Harness.RunFrames(1);
@@ -117,6 +127,11 @@ TEST_F(FContentLayoutsTest, EveryShippedLayoutCreatesAndItsNestedWidgetsHoldThei
 	bool bMainScreenSeen = false;
 	for (const FShippedLayout& Layout : Layouts)
 	{
+		// The developers' panels: their classes exist only with the development tools.
+		if (!AW_DEVELOPMENT_TOOLS && Layout.ClassName == "WS_BalanceTest")
+		{
+			continue;
+		}
 		FLayoutLogCapture Log;
 		UClass* Class = FWidgetLayouts::LoadWidgetClass(Layout.BlueprintPath);
 		ASSERT_NE(Class, nullptr) << *Layout.BlueprintPath << "\n" << *Log.All;
@@ -163,4 +178,38 @@ TEST_F(FContentLayoutsTest, TheBattleHUDLoadedByPathAsTheBattleModeLoadsItHoldsI
 	ASSERT_NE(HUD, nullptr);
 	EXPECT_NE(HUD->FindWidgetByPath("WS_BattleTimerBar/TimerBar"), nullptr);
 	EXPECT_NE(HUD->GetWidgetFromName(FName("txt_Timer")), nullptr);
+}
+
+TEST_F(FContentLayoutsTest, EverySampleItemSetsItsPictureOnAnImage)
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	ASSERT_NE(Tables, nullptr);
+	UImage* Image = NewObject<UImage>(Harness.GetGameInstance());
+	int32 Items = 0;
+	for (int32 Category = int32(EItemCategory::WEAPON); Category <= int32(EItemCategory::EVENT_STORE); ++Category)
+	{
+		// Wings and event-store items have no icon row to take a picture from.
+		if (EItemCategory(Category) == EItemCategory::WING || EItemCategory(Category) == EItemCategory::EVENT_STORE)
+		{
+			continue;
+		}
+		for (const FItemRow* Row : Tables->ItemTable_GetListByCategory(EItemCategory(Category)))
+		{
+			// The sample souls table holds the first two steps of each soul only: the later steps
+			// have no row to take an icon from.
+			if (EItemCategory(Category) == EItemCategory::SOUL && !Tables->SoulsInfo_Find(Row->ID))
+			{
+				continue;
+			}
+			++Items;
+			Image->SetBrush(FSlateBrush());
+			EXPECT_TRUE(UUICommonDef::SetItemBrushFromAtlasInterface(Image, Row->ID, true)) << Row->ID;
+			const UPaperSprite* Sprite = Cast<UPaperSprite>(Image->Brush.GetResourceObject());
+			EXPECT_NE(Sprite, nullptr) << Row->ID;
+			EXPECT_GT(Image->Brush.ImageSize.X, 0.0) << Row->ID << ": the picture has the size of its sprite";
+		}
+	}
+	EXPECT_GT(Items, 0);
+	EXPECT_FALSE(UUICommonDef::SetItemBrushFromAtlasInterface(Image, 999999999, true)) << "an unknown item";
+	EXPECT_FALSE(UUICommonDef::SetItemBrushFromAtlasInterface(nullptr, 6001, true));
 }
