@@ -13,9 +13,19 @@
 
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/Table/ArtifactsInfoTable.h"
+#include "Ashenwarden/Table/BootiesTable.h"
+#include "Ashenwarden/Table/EquipmentInfoTables.h"
+#include "Ashenwarden/Table/EventShopTables.h"
+#include "Ashenwarden/Table/ExpendableInfoTable.h"
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/MoniesTable.h"
+#include "Ashenwarden/Table/PetsTable.h"
+#include "Ashenwarden/Table/ProductInfoTable.h"
+#include "Ashenwarden/Table/RunesInfoTable.h"
+#include "Ashenwarden/Table/SoulsInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/Table/TreasuresInfoTable.h"
 
 namespace
 {
@@ -536,12 +546,49 @@ TSoftObjectPtr<UPaperSprite> UQVPlayerDataManager::Item_GetSprite(int32 ItemID) 
 {
 	const UTableManager* Tables = UTableManager::_Instance.Get();
 	const FItemRow* Row = Tables ? Tables->ItemTable_Find(ItemID) : nullptr;
-	if (Row && Row->Category == EItemCategory::MONEY)
+	if (!Row)
 	{
-		if (const FMoneyRow* Money = Tables->MoneyTable_FindCategory(Row->MoneyKind))
-		{
-			return TSoftObjectPtr<UPaperSprite>(Money->Sprite);
-		}
+		return TSoftObjectPtr<UPaperSprite>();
 	}
-	return TSoftObjectPtr<UPaperSprite>();
+	// The icon is the Sprite of the item's row in the table of its category.
+	const auto SpriteOf = [](const auto* Detail) {
+		return Detail ? TSoftObjectPtr<UPaperSprite>(Detail->Sprite) : TSoftObjectPtr<UPaperSprite>();
+	};
+	switch (Row->Category)
+	{
+	case EItemCategory::MONEY:
+		return SpriteOf(Tables->MoneyTable_FindCategory(Row->MoneyKind));
+	case EItemCategory::WEAPON:
+		return SpriteOf(Tables->WeaponsInfo_Find(ItemID));
+	case EItemCategory::SOUL:
+		return SpriteOf(Tables->SoulsInfo_Find(ItemID));
+	case EItemCategory::EXPENDABLE:
+		return SpriteOf(Tables->Expendable_Find(ItemID));
+	case EItemCategory::BOOTY:
+		return SpriteOf(Tables->BootyInfo_Find(ItemID));
+	case EItemCategory::ARMOR:
+		return SpriteOf(Tables->ArmorsInfo_Find(ItemID));
+	case EItemCategory::PET:
+		return SpriteOf(Tables->PetInfo_Find(ItemID));
+	case EItemCategory::ARTIFACT:
+		return SpriteOf(Tables->ArtifactInfo_Find(ItemID));
+	case EItemCategory::STORE:
+		if (const FProductInfoRow* Product = Tables->ProductInfo_Find(ItemID))
+		{
+			return SpriteOf(Product);
+		}
+		return SpriteOf(Tables->EventProductInfo_Find(ItemID));
+	case EItemCategory::ACCESSORY:
+		return SpriteOf(Tables->AccessoriesInfo_Find(ItemID));
+	case EItemCategory::RUNE:
+		return SpriteOf(Tables->RuneInfo_Find(ItemID));
+	case EItemCategory::GLOVE:
+		return SpriteOf(Tables->GlovesInfo_Find(ItemID));
+	case EItemCategory::BELT:
+		return SpriteOf(Tables->BeltsInfo_Find(ItemID));
+	case EItemCategory::TREASURE:
+		return SpriteOf(Tables->TreasureInfo_Find(ItemID));
+	default:
+		return TSoftObjectPtr<UPaperSprite>();
+	}
 }

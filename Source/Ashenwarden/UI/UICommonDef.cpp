@@ -1,5 +1,6 @@
 #include "Ashenwarden/UI/UICommonDef.h"
 
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/MainUI.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"
@@ -262,6 +263,12 @@ bool UUICommonDef::SetBrushFromAtlasInterface(UImage* Image, UObject* AtlasRegio
 {
 	const ISlateTextureAtlasInterface* Atlas = dynamic_cast<const ISlateTextureAtlasInterface*>(AtlasRegion);
 	return Image && IsValid(AtlasRegion) && Atlas && SetAtlasBrush(Image, AtlasRegion, *Atlas, bMatchSize, nullptr);
+}
+
+bool UUICommonDef::SetItemBrushFromAtlasInterface(UImage* Image, int32 ItemID, bool bMatchSize)
+{
+	const UQVPlayerDataManager* PlayerData = Image ? UQVPlayerDataManager::Get() : nullptr;
+	return PlayerData && SetBrushFromAtlasInterface(Image, PlayerData->Item_GetSprite(ItemID), bMatchSize);
 }
 
 // ---- Main screen and main menu bar ----------------------------------------------------------------

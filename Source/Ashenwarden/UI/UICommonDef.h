@@ -87,6 +87,9 @@ public:
 	static bool SetBrushFromAtlasInterface2(UImage* Image, const TSoftObjectPtr<UPaperSprite>& Sprite, FVector2D Size);
 	// An object that is an atlas region (a sprite, for one).
 	static bool SetBrushFromAtlasInterface(UImage* Image, UObject* AtlasRegion, bool bMatchSize);
+	// The item's icon (the player data's sprite of the item) as above; false for an item without
+	// one or whose sprite does not load.
+	static bool SetItemBrushFromAtlasInterface(UImage* Image, int32 ItemID, bool bMatchSize);
 
 	// ---- Settings and intervals ------------------------------------------------------------------
 	static void SetAddStatsLevel(int32 Level);

@@ -1,6 +1,11 @@
 // A 2D sprite: a rectangle of a source texture, drawn by widgets and sprite components. Headless,
 // a sprite is an object asset (see SoftObjectPtr.h) that names its texture and where the rectangle
-// lies in it, in pixels.
+// lies in it, in pixels. Headless textures hold no pixels, so a sprite may tell how it looks when
+// painted: a rounded tile of FillColor with a short Label on it (an alpha of 0 leaves the colour
+// to the painter).
+//     { "Class": "PaperSprite", "SourceTexture": "/Game/Tavik/UI/Icon/Weapon/TX_Atlas.TX_Atlas",
+//       "SourceUV": {"X": 128, "Y": 0}, "SourceDimension": {"X": 128, "Y": 128},
+//       "FillColor": {"R": 0.6, "G": 0.2, "B": 0.2, "A": 1}, "Label": "W2" }
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
@@ -18,6 +23,8 @@ public:
 	// The rectangle's top-left corner and size in the texture.
 	FVector2D SourceUV = FVector2D(0.0, 0.0);
 	FVector2D SourceDimension = FVector2D(0.0, 0.0);
+	FLinearColor FillColor = FLinearColor(0.f, 0.f, 0.f, 0.f);
+	FString Label;
 
 	FVector2D GetSourceSize() const { return SourceDimension; }
 
@@ -25,5 +32,5 @@ public:
 	// load gives a null atlas texture and an empty region.
 	FSlateAtlasData GetSlateAtlasData() const override;
 
-	AW_REFLECT(SourceTexture, SourceUV, SourceDimension)
+	AW_REFLECT(SourceTexture, SourceUV, SourceDimension, FillColor, Label)
 };

@@ -12,8 +12,11 @@
 #include <memory>
 #include <numbers>
 
+#include "Engine/Config/AssetPaths.h"
 #include "Engine/Config/ConsoleManager.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/PaperSprite.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/EditableTextBox.h"
 #include "Engine/UMG/NiagaraSystemWidget.h"
@@ -275,7 +278,19 @@ namespace
 		void PaintBrush(const FSlateBrush& Brush, const FLinearColor& Color, const FGeometry& G, float Opacity)
 		{
 			const FLinearColor Tint = Times(Brush.TintColor, Color);
-			if (const UObject* Resource = Brush.GetResourceObject())
+			const UObject* Resource = Brush.GetResourceObject();
+			if (!Resource && !Brush.ResourcePath.IsEmpty())
+			{
+				// A brush given by path (a layout's): its asset when the content has it.
+				FString File;
+				Resource = FAssetPaths::ResolveFile(Brush.ResourcePath, ".json", File) ? StaticLoadObject(UObject::StaticClass(), Brush.ResourcePath) : nullptr;
+			}
+			if (const UPaperSprite* Sprite = Cast<UPaperSprite>(Resource))
+			{
+				PaintSprite(*Sprite, Tint, G, Opacity);
+				return;
+			}
+			if (Resource)
 			{
 				Fill(G, Times(ColorOfName(Resource->GetName()), Tint), Opacity);
 				return;
@@ -298,6 +313,52 @@ namespace
 			cairo_line_to(Cr, At.X, At.Y + Size.Y);
 			cairo_stroke(Cr);
 			PaintText(ShortName(Brush.ResourcePath), G, 12, FLinearColor::White, Opacity, 2.0);
+		}
+
+		// A sprite as its headless look: a rounded tile of its colour (its name's colour without one)
+		// with its label centred on it, both tinted.
+		void PaintSprite(const UPaperSprite& Sprite, const FLinearColor& Tint, const FGeometry& G, float Opacity)
+		{
+			const FVector2D At = G.GetAbsolutePosition();
+			const FVector2D Size = G.GetAbsoluteSize();
+			if (Size.X <= 0.0 || Size.Y <= 0.0)
+			{
+				return;
+			}
+			const FLinearColor Own = Sprite.FillColor.A > 0.f ? Sprite.FillColor : ColorOfName(Sprite.GetName());
+			const double Radius = std::min(Size.X, Size.Y) * 0.18;
+			cairo_new_sub_path(Cr);
+			cairo_arc(Cr, At.X + Size.X - Radius, At.Y + Radius, Radius, -std::numbers::pi / 2, 0);
+			cairo_arc(Cr, At.X + Size.X - Radius, At.Y + Size.Y - Radius, Radius, 0, std::numbers::pi / 2);
+			cairo_arc(Cr, At.X + Radius, At.Y + Size.Y - Radius, Radius, std::numbers::pi / 2, std::numbers::pi);
+			cairo_arc(Cr, At.X + Radius, At.Y + Radius, Radius, std::numbers::pi, 3 * std::numbers::pi / 2);
+			cairo_close_path(Cr);
+			SetColor(Cr, Times(Own, Tint), Opacity);
+			cairo_fill_preserve(Cr);
+			SetColor(Cr, Times(FLinearColor(1.f, 1.f, 1.f, 0.55f), Tint), Opacity);
+			cairo_set_line_width(Cr, std::max(1.0, std::min(Size.X, Size.Y) * 0.04));
+			cairo_stroke(Cr);
+			if (Sprite.Label.IsEmpty())
+			{
+				return;
+			}
+			PangoLayout* Layout = pango_cairo_create_layout(Cr);
+			PangoFontDescription* Font = pango_font_description_from_string(FontFamilies);
+			pango_font_description_set_weight(Font, PANGO_WEIGHT_BOLD);
+			const double FontSize = std::min(Size.Y * 0.36, Size.X * 0.9 / std::max(1, Sprite.Label.Len()) * 1.6);
+			pango_font_description_set_absolute_size(Font, std::max(FontSize, 4.0) * PANGO_SCALE);
+			pango_layout_set_font_description(Layout, Font);
+			pango_layout_set_text(Layout, *Sprite.Label, -1);
+			int TextWidth = 0;
+			int TextHeight = 0;
+			pango_layout_get_pixel_size(Layout, &TextWidth, &TextHeight);
+			Result.MissingGlyphs += pango_layout_get_unknown_glyphs_count(Layout);
+			++Result.Texts;
+			SetColor(Cr, Times(FLinearColor::White, Tint), Opacity);
+			cairo_move_to(Cr, At.X + (Size.X - TextWidth) / 2, At.Y + (Size.Y - TextHeight) / 2);
+			pango_cairo_show_layout(Cr, Layout);
+			pango_font_description_free(Font);
+			g_object_unref(Layout);
 		}
 
 		void PaintButton(const UButton& Button, const FGeometry& G, float Opacity)

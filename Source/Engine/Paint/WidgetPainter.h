@@ -6,9 +6,10 @@
 // Hidden widgets (and a switcher's other pages) are not drawn; render opacity multiplies down the
 // tree and a render transform turns, scales and moves a widget about its centre. Scroll boxes clip
 // their children to their own bounds.
-//   - a border fills its box with its brush colour; an image with its brush (a loaded resource as
-//     a colour of its own, tinted; a path that names no loaded asset as a crossed placeholder box
-//     with the asset's name; no resource as its tint);
+//   - a border fills its box with its brush colour; an image with its brush, tinted: a sprite as
+//     its tile (its colour, rounded, with its label), another resource as a colour of its own, a
+//     path whose asset the content lacks as a crossed placeholder box with the asset's name, no
+//     resource as its tint (a brush path to an asset that is there draws that asset);
 //   - a button shows its state: normal, hovered (lighter), pressed (darker), disabled (greyed);
 //   - a text block lays its text out with pango (wrapped at its width, in the font size, colour
 //     and opacity), so Korean shows as glyphs with the CJK font; rich texts draw their shown runs;

@@ -1,10 +1,12 @@
 #include "Engine/UMG/WidgetLayout.h"
 
 #include "Engine/Config/AssetPaths.h"
+#include "Engine/Config/Paths.h"
 #include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Json/JsonObject.h"
 #include "Engine/Json/JsonObjectConverter.h"
 #include "Engine/Json/JsonSerializer.h"
+#include "Engine/Text/StringTable.h"
 #include "Engine/UMG/ListView.h"
 
 namespace
@@ -15,10 +17,14 @@ namespace
 	}
 
 	// One designer value: the field's name and its JSON value (checked against the field's type).
+	// A text may name a string-table entry instead: it stays bound to (table, key).
 	struct FFieldValue
 	{
 		FString Name;
 		TSharedPtr<FJsonValue> Value;
+		bool bTableText = false;
+		FName TableId;
+		FString Key;
 	};
 }
 
@@ -64,12 +70,112 @@ namespace
 		// Blueprint classes made so far, by path and native parent: kept across Reset so that a
 		// path read again reuses its class.
 		TMap<FString, UClass*> BlueprintClasses;
+		// The layout files under /Game/UI by asset name (lower case), listed once per content
+		// folder, and the layout found for each native class placed by type ("" for none).
+		FString NamedLayoutsDir;
+		bool bNamedLayoutsListed = false;
+		TMap<FString, TArray<FString>> LayoutFilesByName;
+		TMap<const UClass*, FString> NamedLayoutOfClass;
 	};
 
 	FRegistry& Registry()
 	{
 		static FRegistry R;
 		return R;
+	}
+
+	// Two spellings of one blueprint path ("/Game/UI/A.A_C", "WidgetBlueprint'/Game/UI/A.A_C'", "/Game/UI/A.A").
+	bool SameAsset(const FString& A, const FString& B)
+	{
+		FString KeyA = UClass::NormalizeAssetPath(A);
+		FString KeyB = UClass::NormalizeAssetPath(B);
+		KeyA.RemoveFromEnd("_c");
+		KeyB.RemoveFromEnd("_c");
+		return KeyA == KeyB;
+	}
+
+	// The layout of a native user widget class placed by type: the one layout file under /Game/UI
+	// named after the class (UWS_ChattingA -> .../WS_ChattingA.json) whose "Class" is that class.
+	// Empty when there is none, when several files share the name, or when the file is of another
+	// class (a name alone never gives a widget a stranger's tree).
+	FString NamedLayoutPath(const UClass* Native)
+	{
+		FRegistry& R = Registry();
+		const FString ContentDir = FPaths::ProjectContentDir();
+		if (!R.bNamedLayoutsListed || R.NamedLayoutsDir != ContentDir)
+		{
+			R.LayoutFilesByName.Empty();
+			R.NamedLayoutOfClass.Empty();
+			TArray<FAssetFileInfo> Files;
+			FAssetPaths::ListAssets("/Game/UI", ".json", Files, true, nullptr);
+			for (const FAssetFileInfo& File : Files)
+			{
+				R.LayoutFilesByName.FindOrAdd(File.AssetName.ToString().ToLower()).Add(File.ObjectPath + "_C");
+			}
+			R.NamedLayoutsDir = ContentDir;
+			R.bNamedLayoutsListed = true;
+		}
+		if (const FString* Known = R.NamedLayoutOfClass.Find(Native))
+		{
+			return *Known;
+		}
+		FString Found;
+		const TArray<FString>* Candidates = R.LayoutFilesByName.Find(Native->GetName().ToLower());
+		if (Candidates && Candidates->Num() == 1)
+		{
+			TSharedPtr<FJsonObject> Json;
+			FString Error;
+			FString ClassName;
+			if (AwObjectAssets::ReadAssetJson((*Candidates)[0], Json, Error) && Json->HasField("Root") &&
+				Json->TryGetStringField("Class", ClassName))
+			{
+				const UClass* Named = UClass::FindClass(ClassName);
+				if (!Named && !ClassName.StartsWith("U"))
+				{
+					Named = UClass::FindClass("U" + ClassName);
+				}
+				if (Named == Native)
+				{
+					Found = (*Candidates)[0];
+				}
+			}
+		}
+		R.NamedLayoutOfClass.Add(Native, Found);
+		return Found;
+	}
+
+	// Why a nested layout did not load, for the error of the layout that holds it.
+	FString NestedLoadError(const FString& NestedPath)
+	{
+		const TSharedPtr<FEntry>* Found = Registry().ByPath.Find(UClass::NormalizeAssetPath(NestedPath));
+		if (!Found || !*Found)
+		{
+			return "it did not load";
+		}
+		if ((*Found)->bLoading)
+		{
+			return "it holds the layout that holds it (a cycle)";
+		}
+		return (*Found)->Error.IsEmpty() ? FString("it did not load") : (*Found)->Error;
+	}
+
+	// A text given as a string-table entry: {"Table": "MenuStrings", "Key": "Growth"}. The table is
+	// its id ("/Game/StringTables/MenuStrings.MenuStrings") or, without a '/', the name of a table
+	// under /Game/StringTables. False (with the problem) for any other object.
+	bool ReadTableText(const TSharedPtr<FJsonValue>& Value, FName& OutTableId, FString& OutKey, FString& OutProblem)
+	{
+		const TSharedPtr<FJsonObject>* Object = nullptr;
+		FString Table;
+		if (!Value || !Value->TryGetObject(Object) || !*Object || (*Object)->Values.Num() != 2 ||
+			!(*Object)->HasTypedField<EJson::String>("Table") || !(*Object)->HasTypedField<EJson::String>("Key") ||
+			!(*Object)->TryGetStringField("Table", Table) || !(*Object)->TryGetStringField("Key", OutKey) || Table.IsEmpty() ||
+			OutKey.IsEmpty())
+		{
+			OutProblem = "a text is a string or {\"Table\": name, \"Key\": key}";
+			return false;
+		}
+		OutTableId = FName(Table.Contains("/") ? Table : FString::Printf("/Game/StringTables/%s.%s", *Table, *Table));
+		return true;
 	}
 
 	// Checks a JSON value against a reflected field type without an instance.
@@ -114,6 +220,24 @@ namespace
 				return false;
 			}
 			FString Problem;
+			if (Field.Type == &TTypeInfo<FText>::Get() && Pair.Value && Pair.Value->Type == EJson::Object)
+			{
+				FFieldValue Text{Pair.Key, Pair.Value, true};
+				if (!ReadTableText(Pair.Value, Text.TableId, Text.Key, Problem))
+				{
+					OutError = FString::Printf("%s: property '%s': %s", *Where, *Pair.Key, *Problem);
+					return false;
+				}
+				// A missing entry is the string tables' to fix: the text shows the missing-entry text.
+				if (!FStringTableRegistry::Get().FindOrLoadStringTable(Text.TableId) ||
+					!FStringTableRegistry::Get().HasEntry(Text.TableId, Text.Key))
+				{
+					UE_LOG(LogUMG, Warning, "%s: property '%s': string table %s has no entry '%s'", *Where, *Pair.Key,
+						*Text.TableId.ToString(), *Text.Key);
+				}
+				Out.Add(MoveTemp(Text));
+				continue;
+			}
 			if (!CheckValue(Pair.Value, *Field.Type, Problem))
 			{
 				OutError = FString::Printf("%s: property '%s': %s", *Where, *Pair.Key, *Problem);
@@ -129,6 +253,11 @@ namespace
 		for (const FFieldValue& F : Fields)
 		{
 			const AwReflection::FFoundField Field = AwReflection::FindField(Object, &VisitUObject, F.Name);
+			if (F.bTableText && Field.Type == &TTypeInfo<FText>::Get())
+			{
+				*static_cast<FText*>(Field.Ptr) = FText::FromStringTable(F.TableId, F.Key);
+				continue;
+			}
 			if (!Field.Type || !FJsonObjectConverter::JsonToValue(F.Value, Field.Ptr, *Field.Type))
 			{
 				return false;
@@ -247,12 +376,29 @@ namespace
 			}
 			Out.Type = Type;
 			Out.bNestedUserWidget = Type->IsChildOf(UUserWidget::StaticClass());
+			// A native user widget placed by type gets its own layout, as by its path.
+			const FString LayoutPath = Out.bNestedUserWidget && State.bKeep && !Type->HasAnyClassFlags(CLASS_Blueprint)
+				? NamedLayoutPath(Type) : FString();
+			if (!LayoutPath.IsEmpty())
+			{
+				if (SameAsset(LayoutPath, State.Path))
+				{
+					OutError = FString::Printf("widget '%s': the layout nests itself (as %s)", *Label, *TypeName);
+					return false;
+				}
+				UClass* WithLayout = FWidgetLayouts::LoadWidgetClass(LayoutPath);
+				if (!WithLayout)
+				{
+					OutError = FString::Printf("widget '%s': the layout of %s (%s): %s", *Label, *TypeName, *LayoutPath, *NestedLoadError(LayoutPath));
+					return false;
+				}
+				Out.Type = WithLayout;
+			}
 		}
 		else
 		{
 			FString NestedError;
-			const FString Key = UClass::NormalizeAssetPath(NestedPath);
-			if (Key == UClass::NormalizeAssetPath(State.Path))
+			if (SameAsset(NestedPath, State.Path))
 			{
 				OutError = FString::Printf("widget '%s': the layout nests itself", *Label);
 				return false;
@@ -263,8 +409,7 @@ namespace
 				Nested = FWidgetLayouts::LoadWidgetClass(NestedPath);
 				if (!Nested)
 				{
-					const TSharedPtr<FEntry>* Found = Registry().ByPath.Find(Key);
-					NestedError = Found && *Found ? (*Found)->Error : FString("it did not load");
+					NestedError = NestedLoadError(NestedPath);
 				}
 			}
 			else
@@ -508,7 +653,7 @@ UClass* FWidgetLayouts::LoadWidgetClass(const FString& BlueprintPath)
 		const FEntry& E = **Found;
 		if (E.bLoading)
 		{
-			UE_LOG(LogUMG, Error, "%s: the layout nests itself", *BlueprintPath);
+			// A cycle: the layout that holds this one reports it.
 			return nullptr;
 		}
 		if (!E.Class)
@@ -602,6 +747,9 @@ void FWidgetLayouts::Reset()
 {
 	Registry().ByPath.Empty();
 	Registry().ByClass.Empty();
+	Registry().bNamedLayoutsListed = false;
+	Registry().LayoutFilesByName.Empty();
+	Registry().NamedLayoutOfClass.Empty();
 }
 
 UClass* FWidgetLayouts::ParseLayoutText(const FString& BlueprintPath, const FString& Text, bool bKeep, FString& OutError)

@@ -19,10 +19,23 @@
 // tree: a root overlay holding every required bound child under its name and type, and its
 // required animations (of length 0).
 //
+// A native user widget class placed by "Type" gets its own layout as if placed by path: the one
+// layout file under /Game/UI named after the class ("Type": "WS_ChattingA" takes
+// .../WS_ChattingA.json) whose "Class" is that class. A class without such a file keeps the flat
+// tree of its bindings; a file of that name but of another class is not its layout.
+//
+// A text field holds a literal string or names a string-table entry, which it stays bound to: it
+// shows the entry in the current culture and follows a culture change.
+//     "Text": "Hello"                                         // literal, in every culture
+//     "Text": { "Table": "MenuStrings", "Key": "MainMenu_Bag" }  // /Game/StringTables/MenuStrings
+//     "Text": { "Table": "/Game/StringTables/MenuStrings.MenuStrings", "Key": "MainMenu_Bag" }
+// An entry the tables lack is a warning and shows the missing-entry text; an object of another
+// form is an error.
+//
 // A layout that is not JSON, names an unknown type, class or field, mistypes a value, repeats a
-// name, nests itself, is deeper than MaxDepth or larger than MaxNodes, or lacks or mistypes a
-// required bound child makes the creation fail: null and one error naming the blueprint path and
-// the child or field.
+// name, nests itself (directly, by type, or through other layouts), is deeper than MaxDepth or
+// larger than MaxNodes, or lacks or mistypes a required bound child makes the creation fail: null
+// and an error naming the blueprint path and the child or field.
 #pragma once
 
 #include "Engine/UMG/UserWidget.h"

@@ -398,6 +398,9 @@ namespace
 	void DumpCommand(const TArray<FString>& Args)
 	{
 		const FString Filter = FString::Join(Args, " ");
+		// Geometry as the next frame would give it: a widget added since the last UI pass (or
+		// before the first one) is laid out too, not dumped at zero.
+		FWidgetViewport::Get().RunLayoutPass();
 		TArray<FString> Lines;
 		FWidgetViewport::Get().Dump(Filter).ParseIntoArrayLines(Lines);
 		for (const FString& Line : Lines)
@@ -441,7 +444,7 @@ namespace
 			IConsoleManager& Console = IConsoleManager::Get();
 			if (!Console.FindConsoleObject(TEXT("ui.dump")))
 			{
-				Console.RegisterConsoleCommand(TEXT("ui.dump"), TEXT("ui.dump [name or path]: the viewport (z, name, class) and each widget tree"),
+				Console.RegisterConsoleCommand(TEXT("ui.dump"), TEXT("ui.dump [name or path]: the viewport (z, name, class) and each widget tree, laid out first"),
 					FConsoleCommandWithArgsDelegate::CreateStatic(&DumpCommand));
 			}
 		});

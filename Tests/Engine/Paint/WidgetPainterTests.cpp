@@ -156,6 +156,28 @@ TEST_F(FWidgetPainterTest, AButtonShowsItsStateAndAMissingPictureIsAMarkedBox)
 	EXPECT_EQ(Last.Texts, 1) << "the placeholder names its asset";
 }
 
+TEST_F(FWidgetPainterTest, ASpriteBrushPaintsItsTileAndLabelTinted)
+{
+	Harness.WriteFile("Content/UI/Icon/TX_Atlas.json", R"({"Class": "Texture2D", "SizeX": 256, "SizeY": 256})");
+	Harness.WriteFile("Content/UI/Icon/S_Sword.json", R"({"Class": "PaperSprite", "SourceTexture": "/Game/UI/Icon/TX_Atlas.TX_Atlas",
+		"SourceDimension": {"X": 128, "Y": 128}, "FillColor": {"R": 0.8, "G": 0.05, "B": 0.05, "A": 1}, "Label": "W1"})");
+	UImage* Icon = Place<UImage>(Canvas, FVector2D(20, 20), FVector2D(80, 80));
+	FSlateBrush Brush;
+	Brush.ResourcePath = TEXT("/Game/UI/Icon/S_Sword.S_Sword");
+	Icon->SetBrush(Brush);
+	const auto Red = [](uint32 Pixel) { return int32((Pixel >> 16) & 0xFF); };
+	const auto Green = [](uint32 Pixel) { return int32((Pixel >> 8) & 0xFF); };
+	// Off the label, inside the tile's rounded corners.
+	const int32 At = 30 * Width + 60;
+	const uint32 Plain = Paint()[At];
+	EXPECT_EQ(Last.Placeholders, 0) << "a brush path whose sprite is there draws the sprite";
+	EXPECT_EQ(Last.Texts, 1) << "the sprite's label";
+	EXPECT_GT(Red(Plain), 3 * Green(Plain)) << std::hex << Plain;
+	Icon->SetColorAndOpacity(FLinearColor(0.3f, 0.3f, 0.3f, 1.f));
+	const uint32 Tinted = Paint()[At];
+	EXPECT_LT(Red(Tinted), Red(Plain)) << "the image's tint darkens the tile";
+}
+
 TEST_F(FWidgetPainterTest, AScrollBoxClipsWhatItHolds)
 {
 	UScrollBox* Scroll = Place<UScrollBox>(Canvas, FVector2D(40, 30), FVector2D(60, 40));

@@ -1,6 +1,8 @@
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/EngineTestHarness.h"
 #include "Engine/Framework/GameplayStatics.h"
+#include "Engine/Text/Internationalization.h"
+#include "Engine/Text/StringTable.h"
 #include "Engine/UMG/UMGTestTypes.h"
 
 namespace
@@ -160,6 +162,103 @@ TEST_F(FWidgetLayoutTest, DumpCommandPrintsTheViewport)
 	GLog->RemoveOutputDevice(&Capture);
 	EXPECT_TRUE(Capture.Text.Contains("z=30 WL_Popup WL_Popup_C")) << *Capture.Text;
 	EXPECT_TRUE(Capture.Text.Contains("TextBlock txt_Title SelfHitTestInvisible \"Hello\" [10,20 200x40]")) << *Capture.Text;
+
+	// A widget added since the last frame is laid out by the dump itself, not printed at zero.
+	CreateWidget<UUserWidget>(Harness.GetWorld(), FWidgetLayouts::LoadWidgetClass(PopupPath), FName("WL_Late"))->AddToViewport(31);
+	Capture.Text.Empty();
+	GLog->AddOutputDevice(&Capture);
+	EXPECT_TRUE(IConsoleManager::Get().Exec("ui.dump WL_Late"));
+	GLog->RemoveOutputDevice(&Capture);
+	EXPECT_TRUE(Capture.Text.Contains("TextBlock txt_Title SelfHitTestInvisible \"Hello\" [10,20 200x40]")) << *Capture.Text;
+}
+
+TEST_F(FWidgetLayoutTest, AUserWidgetPlacedByTypeGetsTheLayoutNamedAfterItsClass)
+{
+	// UMGTestChild has a layout of its own; UMGTestSticky's namesake file is another class's, so
+	// Sticky keeps the flat tree of its (no) bindings.
+	Harness.WriteFile("Content/UI/Test/Kit/UMGTestChild.json",
+		R"({"Class": "UMGTestChild", "Root": {"Type": "Overlay", "Name": "Root", "Children": [{"Type": "Image", "Name": "img_Named"}]}})");
+	Harness.WriteFile("Content/UI/Test/UMGTestSticky.json", R"({"Class": "UMGTestChild", "Root": {"Type": "Image", "Name": "img_Stranger"}})");
+	Harness.WriteFile("Content/UI/Test/WL_Host.json", R"({"Class": "UMGTestPopup", "Root": {"Type": "CanvasPanel", "Name": "Root", "Children": [
+		{"Type": "TextBlock", "Name": "txt_Title"}, {"Type": "Button", "Name": "btn_Ok"},
+		{"Type": "UMGTestChild", "Name": "ws_ByType", "Slot": {"Position": {"X": 5, "Y": 6}}},
+		{"Type": "UMGTestSticky", "Name": "ws_Flat"}]}})");
+	ASSERT_TRUE(Boot());
+	FUMGErrorCapture Capture;
+	UUserWidget* Host = CreateWidget<UUserWidget>(Harness.GetWorld(), FWidgetLayouts::LoadWidgetClass("/Game/UI/Test/WL_Host.WL_Host_C"));
+	ASSERT_NE(Host, nullptr) << (Capture.Errors.IsEmpty() ? "" : *Capture.Errors[0]);
+	UUserWidget* ByType = Cast<UUserWidget>(Host->FindWidgetByPath("ws_ByType"));
+	ASSERT_NE(ByType, nullptr);
+	EXPECT_TRUE(ByType->IsA<UUMGTestChild>());
+	EXPECT_NE(Host->FindWidgetByPath("ws_ByType/img_Named"), nullptr);
+	UUserWidget* Flat = Cast<UUserWidget>(Host->FindWidgetByPath("ws_Flat"));
+	ASSERT_NE(Flat, nullptr);
+	EXPECT_EQ(Flat->GetRootWidget(), nullptr);
+	EXPECT_TRUE(Capture.Errors.IsEmpty()) << *Capture.Errors[0];
+}
+
+TEST_F(FWidgetLayoutTest, ALayoutThatHoldsItselfByTypeFailsWithoutRecursing)
+{
+	const struct
+	{
+		const char* Files[2][2];
+		const char* Expected;
+	} Cases[] = {
+		{{{"Content/UI/Test/UMGTestChild.json", R"({"Class": "UMGTestChild", "Root": {"Type": "UMGTestChild", "Name": "me"}})"}, {nullptr, nullptr}},
+			"the layout nests itself"},
+		{{{"Content/UI/Test/UMGTestChild.json", R"({"Class": "UMGTestChild", "Root": {"Type": "UMGTestSticky", "Name": "other"}})"},
+			 {"Content/UI/Test/UMGTestSticky.json", R"({"Class": "UMGTestSticky", "Root": {"Type": "Overlay", "Name": "r", "Children": [
+				{"Path": "/Game/UI/Test/UMGTestChild.UMGTestChild_C", "Name": "back"}]}})"}},
+			"a cycle"},
+	};
+	ASSERT_TRUE(Boot());
+	for (const auto& Case : Cases)
+	{
+		FWidgetLayouts::Reset();
+		for (const auto& File : Case.Files)
+		{
+			if (File[0])
+			{
+				Harness.WriteFile(File[0], File[1]);
+			}
+		}
+		FUMGErrorCapture Capture;
+		EXPECT_EQ(FWidgetLayouts::LoadWidgetClass("/Game/UI/Test/UMGTestChild.UMGTestChild_C"), nullptr) << Case.Expected;
+		ASSERT_FALSE(Capture.Errors.IsEmpty());
+		EXPECT_TRUE(Capture.Errors.Last().Contains("/Game/UI/Test/UMGTestChild")) << *Capture.Errors.Last();
+		EXPECT_TRUE(Capture.Errors.Last().Contains(Case.Expected)) << *Capture.Errors.Last();
+	}
+}
+
+TEST_F(FWidgetLayoutTest, ATextNamesAStringTableEntryAndFollowsTheCulture)
+{
+	Harness.WriteFile("Content/StringTables/LayoutTest.csv", "Key,SourceString\nGreeting,Welcome\n");
+	Harness.WriteFile("Content/Localization/ko/StringTables/LayoutTest.csv", "Key,SourceString\nGreeting,환영합니다\n");
+	Harness.WriteFile("Content/UI/Test/WL_Texts.json", R"({"Class": "UMGTestPopup", "Root": {"Type": "Overlay", "Name": "Root", "Children": [
+		{"Type": "TextBlock", "Name": "txt_Title", "Text": {"Table": "LayoutTest", "Key": "Greeting"}},
+		{"Type": "Button", "Name": "btn_Ok", "Children": [{"Type": "TextBlock", "Name": "txt_Literal", "Text": "OK"}]},
+		{"Type": "TextBlock", "Name": "txt_ById", "Text": {"Table": "/Game/StringTables/LayoutTest.LayoutTest", "Key": "Greeting"}},
+		{"Type": "TextBlock", "Name": "txt_Missing", "Text": {"Table": "LayoutTest", "Key": "NoSuchKey"}}]}})");
+	Harness.WriteFile("Content/UI/Test/WL_BadText.json", R"({"Class": "UMGTestPopup", "Root": {"Type": "TextBlock", "Name": "txt_Title",
+		"Text": {"Table": "LayoutTest"}}})");
+	ASSERT_TRUE(Boot());
+	FUMGErrorCapture Capture;
+	UUMGTestPopup* Popup = CreateWidget<UUMGTestPopup>(Harness.GetWorld(), FWidgetLayouts::LoadWidgetClass("/Game/UI/Test/WL_Texts.WL_Texts_C"));
+	ASSERT_NE(Popup, nullptr) << (Capture.Errors.IsEmpty() ? "" : *Capture.Errors[0]);
+	const auto TextOf = [Popup](const char* Path) { return Cast<UTextBlock>(Popup->FindWidgetByPath(Path))->GetText().ToString(); };
+	EXPECT_EQ(TextOf("txt_Title"), FString("Welcome"));
+	EXPECT_EQ(TextOf("txt_ById"), FString("Welcome"));
+	EXPECT_EQ(TextOf("txt_Missing"), FStringTableRegistry::MissingEntryText()) << "a missing entry shows, it does not fail the screen";
+	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture("ko"));
+	EXPECT_EQ(TextOf("txt_Title"), FString("환영합니다"));
+	EXPECT_EQ(TextOf("txt_Literal"), FString("OK"));
+	FInternationalization::Get().ResetForTests();
+	EXPECT_EQ(TextOf("txt_Title"), FString("Welcome"));
+	EXPECT_TRUE(Capture.Errors.IsEmpty()) << *Capture.Errors[0];
+
+	EXPECT_EQ(FWidgetLayouts::LoadWidgetClass("/Game/UI/Test/WL_BadText.WL_BadText_C"), nullptr);
+	ASSERT_EQ(Capture.Errors.Num(), 1);
+	EXPECT_TRUE(Capture.Errors[0].Contains("property 'Text'")) << *Capture.Errors[0];
 }
 
 TEST_F(FWidgetLayoutTest, ALevelLeavesOutQuietlyAWidgetWhoseRequiredClassThisBuildLacks)
