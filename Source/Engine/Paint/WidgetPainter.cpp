@@ -16,6 +16,7 @@
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/EditableTextBox.h"
+#include "Engine/UMG/Flipbook.h"
 #include "Engine/UMG/RichTextBlock.h"
 #include "Engine/UMG/ScrollBox.h"
 #include "Engine/UMG/UserWidget.h"
@@ -214,6 +215,10 @@ namespace
 			{
 				PaintSlider(*Slider, G, Opacity);
 			}
+			else if (const UFlipbook* Flipbook = Cast<UFlipbook>(Widget))
+			{
+				PaintFlipbook(*Flipbook, G, Opacity);
+			}
 			else if (const UEditableTextBox* Edit = Cast<UEditableTextBox>(Widget))
 			{
 				Fill(G, FLinearColor(0.02f, 0.02f, 0.03f, 0.85f), Opacity);
@@ -276,6 +281,32 @@ namespace
 			cairo_line_to(Cr, At.X, At.Y + Size.Y);
 			cairo_stroke(Cr);
 			PaintText(ShortName(Brush.ResourcePath), G, 12, FLinearColor::White, Opacity, 2.0);
+		}
+
+		// The frame shown now, at its own size from the widget's origin, tinted; greyed when the
+		// widget or a parent is disabled.
+		void PaintFlipbook(const UFlipbook& Flipbook, const FGeometry& G, float Opacity)
+		{
+			const SFlipbook* Slate = Flipbook.GetSlateFlipbook();
+			const UPaperSprite* Sprite = Slate ? Slate->GetCurrentSprite() : nullptr;
+			if (!Sprite)
+			{
+				return;
+			}
+			FGeometry Frame = G;
+			Frame.LocalSize = SFlipbook::SpriteSize(Sprite);
+			FLinearColor Color = Times(ColorOfName(Sprite->GetName()), Slate->GetColorAndOpacity());
+			bool bEnabled = true;
+			for (const UWidget* At = &Flipbook; At; At = At->GetLogicalParent())
+			{
+				bEnabled &= At->GetIsEnabled();
+			}
+			if (!bEnabled)
+			{
+				const float Grey = (Color.R + Color.G + Color.B) / 3.f;
+				Color = FLinearColor(Grey, Grey, Grey, Color.A * 0.6f);
+			}
+			Fill(Frame, Color, Opacity);
 		}
 
 		void PaintButton(const UButton& Button, const FGeometry& G, float Opacity)
