@@ -1,5 +1,7 @@
 #include "Engine/UMG/RichTextBlock.h"
 
+#include "Engine/Framework/SoftObjectPtr.h"
+
 namespace
 {
 	bool IsNameChar(char C)
@@ -150,6 +152,59 @@ TArray<FTextRunParseResults> URichTextBlock::ParseMarkup(const FString& Markup)
 	return Out;
 }
 
+FLinearColor FSlateColor::GetColor() const
+{
+	switch (ColorUseRule)
+	{
+	case ESlateColorStylingMode::UseColor_Specified: return SpecifiedColor;
+	case ESlateColorStylingMode::UseColor_Foreground_Subdued: return FLinearColor(0.5f, 0.5f, 0.5f, 1.f);
+	default: return FLinearColor::White;
+	}
+}
+
+FString FSlateTextRun::GetRunText() const
+{
+	const int32 Begin = std::clamp(Range.BeginIndex, 0, Text->Len());
+	const int32 End = std::clamp(Range.EndIndex, Begin, Text->Len());
+	return FString(Text->GetStd().substr(size_t(Begin), size_t(End - Begin)));
+}
+
+int32 FSlateTextRun::OnPaint(FPaintContext& Context, const FVector2D& Position, int32 LayerId) const
+{
+	UWidgetBlueprintLibrary::DrawText(Context, GetRunText(), Position, Cast<UFont>(Style.Font.FontObject.Get()), Style.Font.Size,
+		Style.Font.TypefaceFontName, Style.ColorAndOpacity.GetColor());
+	Context.MaxLayer = std::max(Context.MaxLayer, LayerId + 1);
+	return LayerId + 1;
+}
+
+TSharedRef<ISlateRun> ITextDecorator::Create(const TSharedRef<FTextLayout>& TextLayout, const FTextRunParseResults& RunParseResult,
+	const FString& OriginalText, const TSharedRef<FString>& InOutModelText, const ISlateStyle* Style)
+{
+	FRunInfo RunInfo(RunParseResult.Name);
+	RunInfo.MetaData = RunParseResult.MetaData;
+	const int32 Begin = InOutModelText->Len();
+	*InOutModelText += CreateRun(RunParseResult);
+	return FSlateTextRun::Create(RunInfo, InOutModelText, TextLayout->GetDefaultTextStyle(), FTextRange(Begin, InOutModelText->Len()));
+}
+
+void URichTextBlock::SetDefaultTextStyle(const FTextBlockStyle& InDefaultTextStyle)
+{
+	DefaultTextStyle = InDefaultTextStyle;
+	bDirty = true;
+}
+
+void URichTextBlock::PaintRuns(FPaintContext& Context)
+{
+	int32 LayerId = 0;
+	for (const FRichTextRun& Run : GetRuns())
+	{
+		if (Run.Run)
+		{
+			LayerId = Run.Run->OnPaint(Context, FVector2D(0.0, 0.0), LayerId);
+		}
+	}
+}
+
 void URichTextBlock::SetText(const FText& InText)
 {
 	Text = InText;
@@ -191,10 +246,11 @@ void URichTextBlock::Rebuild()
 	}
 	Runs.Reset();
 	const FString Markup = Text.ToString();
+	const TSharedRef<FTextLayout> Layout = MakeShared<FTextLayout>(DefaultTextStyle);
+	const TSharedRef<FString> Model = MakeShared<FString>();
 	for (FTextRunParseResults& Parse : ParseMarkup(Markup))
 	{
 		FRichTextRun Run;
-		Run.Shown = Parse.Content;
 		if (!Parse.Name.IsEmpty())
 		{
 			for (const TSharedPtr<ITextDecorator>& Decorator : Decorators)
@@ -202,11 +258,22 @@ void URichTextBlock::Rebuild()
 				if (Decorator->Supports(Parse, Markup))
 				{
 					Run.bDecorated = true;
-					Run.Shown = Decorator->CreateRun(Parse);
+					Run.Run = Decorator->Create(Layout, Parse, Markup, Model, nullptr);
 					break;
 				}
 			}
 		}
+		if (!Run.Run)
+		{
+			// Plain text, or a run no decorator takes: its content in the default style.
+			const int32 Begin = Model->Len();
+			*Model += Parse.Content;
+			FRunInfo Info(Parse.Name);
+			Info.MetaData = Parse.MetaData;
+			Run.Run = FSlateTextRun::Create(Info, Model, DefaultTextStyle, FTextRange(Begin, Model->Len()));
+		}
+		Layout->AddRun(Run.Run);
+		Run.Shown = Run.Run->GetRunText();
 		Run.Parse = MoveTemp(Parse);
 		Runs.Add(MoveTemp(Run));
 	}
@@ -265,4 +332,146 @@ FString FRichInlineImage::CreateRun(const FTextRunParseResults& RunParseResult) 
 		return FString();
 	}
 	return FString::Printf(TEXT("[img %s %gx%g]"), **Id, Brush->ImageSize.X, Brush->ImageSize.Y);
+}
+
+// ---- The inline decorator ---------------------------------------------------------------------------
+
+TSharedPtr<ITextDecorator> URichTextBlockInlineDecorator::CreateDecorator(URichTextBlock* InOwner)
+{
+	FSlateFontInfo Font;
+	FLinearColor Color = FLinearColor::White;
+	if (InOwner)
+	{
+		const FTextBlockStyle& Style = InOwner->GetCurrentDefaultTextStyle();
+		Font = Style.Font;
+		Color = Style.ColorAndOpacity.GetColor();
+	}
+	return MakeShared<FDefaultRichTextDecorator>(Font, Color, this);
+}
+
+bool FDefaultRichTextDecorator::Supports(const FTextRunParseResults& RunParseResult, const FString& Text) const
+{
+	return RunParseResult.Name.Equals(TEXT("span"), ESearchCase::IgnoreCase);
+}
+
+FString FDefaultRichTextDecorator::CreateRun(const FTextRunParseResults& RunParseResult) const
+{
+	return RunParseResult.Content;
+}
+
+TSharedRef<ISlateRun> FDefaultRichTextDecorator::Create(const TSharedRef<FTextLayout>& TextLayout, const FTextRunParseResults& RunParseResult,
+	const FString& OriginalText, const TSharedRef<FString>& InOutModelText, const ISlateStyle* Style)
+{
+	FRunInfo RunInfo(RunParseResult.Name);
+	for (const TPair<FString, FString>& Attribute : RunParseResult.MetaData)
+	{
+		RunInfo.MetaData.Add(Attribute.Key, Attribute.Value);
+	}
+	const int32 Begin = InOutModelText->Len();
+	*InOutModelText += RunParseResult.Content;
+	const FTextRange ModelRange(Begin, InOutModelText->Len());
+	return CreateRun(TextLayout, RunInfo, InOutModelText, CreateTextBlockStyle(RunInfo), ModelRange);
+}
+
+TSharedRef<ISlateRun> FDefaultRichTextDecorator::CreateRun(const TSharedRef<FTextLayout>& TextLayout, const FRunInfo& InRunInfo,
+	const TSharedRef<FString>& InOutModelText, const FTextBlockStyle& Style, const FTextRange& InRange) const
+{
+	TSharedRef<FDefaultRichTextRun> Run = MakeShared<FDefaultRichTextRun>(TextLayout, InRunInfo, InOutModelText, Style, InRange);
+	Run->Decorator = Decorator;
+	return Run;
+}
+
+FTextBlockStyle FDefaultRichTextDecorator::CreateTextBlockStyle(const FRunInfo& InRunInfo) const
+{
+	FSlateFontInfo Font;
+	FLinearColor Color;
+	ExplodeRunInfo(InRunInfo, Font, Color);
+	FTextBlockStyle Style;
+	Style.SetFont(Font);
+	Style.SetColorAndOpacity(FSlateColor(Color));
+	return Style;
+}
+
+UObject* FDefaultRichTextDecorator::LoadSpanFont(const FString& Path)
+{
+	const std::string_view Folder(URichTextBlockInlineDecorator::FontFolder);
+	const std::string_view View = Path.View();
+	// Under the font folder by its text: no step up, no other root, nothing but a plain asset name.
+	if (View.size() <= Folder.size() || !Path.StartsWith(FString(std::string(Folder)), ESearchCase::IgnoreCase) ||
+		View.find("..") != std::string_view::npos || View.find('\\') != std::string_view::npos || View.find("//") != std::string_view::npos)
+	{
+		return nullptr;
+	}
+	for (const char C : View)
+	{
+		if (C < 0x20 || C == 0x7F)
+		{
+			return nullptr;
+		}
+	}
+	return StaticLoadObject(UFont::StaticClass(), Path);
+}
+
+void FDefaultRichTextDecorator::ExplodeRunInfo(const FRunInfo& InRunInfo, FSlateFontInfo& OutFont, FLinearColor& OutFontColor) const
+{
+	auto Find = [&InRunInfo](const char* Key) -> const FString* {
+		for (const TPair<FString, FString>& Attribute : InRunInfo.MetaData)
+		{
+			if (Attribute.Key.Equals(Key, ESearchCase::IgnoreCase))
+			{
+				return &Attribute.Value;
+			}
+		}
+		return nullptr;
+	};
+
+	OutFont = DefaultFont;
+	if (const FString* FontPath = Find("font"))
+	{
+		if (UObject* FontObject = LoadSpanFont(*FontPath))
+		{
+			OutFont.FontObject = FontObject;
+		}
+	}
+	if (const FString* Size = Find("size"))
+	{
+		// Digits up to the first other character; only the low 8 bits count (300 gives 44).
+		const std::string_view Text = Size->View();
+		size_t At = 0;
+		bool bNegative = false;
+		if (At < Text.size() && (Text[At] == '+' || Text[At] == '-'))
+		{
+			bNegative = Text[At] == '-';
+			++At;
+		}
+		uint32 Value = 0;
+		for (; At < Text.size() && Text[At] >= '0' && Text[At] <= '9'; ++At)
+		{
+			Value = (Value * 10u + uint32(Text[At] - '0')) & 0xFFu;
+		}
+		OutFont.Size = int32(uint8(bNegative ? 0u - Value : Value));
+	}
+	if (const FString* Style = Find("style"))
+	{
+		OutFont.TypefaceFontName = FName(**Style);
+	}
+	OutFontColor = DefaultColor;
+	if (const FString* Color = Find("color"))
+	{
+		if (!Color->IsEmpty() && Color->View().front() == '#')
+		{
+			OutFontColor = FLinearColor(FColor::FromHex(*Color));
+		}
+		else
+		{
+			FLinearColor Parsed;
+			OutFontColor = Parsed.InitFromString(*Color) ? Parsed : DefaultColor;
+		}
+	}
+}
+
+int32 FDefaultRichTextRun::OnPaint(FPaintContext& Context, const FVector2D& Position, int32 LayerId) const
+{
+	FSlateTextRun::OnPaint(Context, Position, LayerId);
+	return LayerId;
 }

@@ -1,10 +1,12 @@
-// The flipbook widget in the paint pass: the frame shown, at its own size, tinted, greyed when disabled.
+// The flipbook widget in the paint pass (the frame shown, at its own size, tinted, greyed when
+// disabled) and rich-text spans painted in their own colour.
 #include <gtest/gtest.h>
 
 #include "Engine/Framework/EngineTestHarness.h"
 #include "Engine/Framework/PaperFlipbook.h"
 #include "Engine/Paint/WidgetPainter.h"
 #include "Engine/UMG/Flipbook.h"
+#include "Engine/UMG/RichTextBlock.h"
 #include "Engine/UMG/UserWidget.h"
 
 namespace
@@ -62,4 +64,34 @@ TEST_F(FFlipbookPaintTest, ThePaintPassDrawsTheFrameAtItsSizeAndGreysItWhenDisab
 	Widget->SetAnimation(nullptr);
 	ASSERT_TRUE(Paint(Pixels));
 	EXPECT_EQ(At(10, 10), Background) << "no flipbook draws nothing";
+}
+
+TEST_F(FFlipbookPaintTest, ASpanPaintsInItsColourBesideTheDefaultText)
+{
+	Root = CreateWidget<UUserWidget>(Harness.GetWorld());
+	URichTextBlock* Rich = NewObject<URichTextBlock>(Root);
+	Root->SetRootWidget(Rich);
+	Root->AddToViewport(0);
+	FTextBlockStyle Default;
+	Default.ColorAndOpacity = FSlateColor(FLinearColor(0.f, 0.f, 1.f, 1.f));
+	Rich->SetDefaultTextStyle(Default);
+	Rich->SetDecorators({URichTextBlockInlineDecorator::StaticClass()});
+	Rich->SetCachedGeometry(FGeometry{FVector2D(300.0, 60.0), FVector2D(0.0, 0.0), 1.f});
+	auto Count = [&](const FString& Markup, auto Test) {
+		Rich->SetText(FText::FromString(Markup));
+		TArray<uint32> Pixels;
+		EXPECT_TRUE(FWidgetPainter::PaintTreePixels(Rich, 300, 60, Pixels).bWritten);
+		int32 Found = 0;
+		for (const uint32 P : Pixels)
+		{
+			Found += Test((P >> 16) & 0xFF, (P >> 8) & 0xFF, P & 0xFF) ? 1 : 0;
+		}
+		return Found;
+	};
+	auto Red = [](uint32 R, uint32 G, uint32 B) { return R > 200 && G < 40 && B < 40; };
+	auto Blue = [](uint32 R, uint32 G, uint32 B) { return B > 200 && R < 40 && G < 40; };
+	const FString Markup = TEXT(R"(WWW <span color="#FF0000FF" size="40">WWW</>)");
+	EXPECT_GT(Count(Markup, Red), 0) << "the span in red";
+	EXPECT_GT(Count(Markup, Blue), 0) << "the rest in the default blue";
+	EXPECT_EQ(Count(TEXT(R"(<span size="0">WWW</>)"), Blue), 0) << "a size of 0 shows nothing";
 }
