@@ -2,8 +2,6 @@
 #include "Engine/Core/RandomPoints.h"
 
 #include <atomic>
-#include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -586,65 +584,6 @@ FString FLinearColor::ToString() const
 FLinearColor FLinearColor::FromHex(const FString& Hex)
 {
 	return FLinearColor(FColor::FromHex(Hex));
-}
-
-bool FLinearColor::InitFromString(const FString& InSourceString)
-{
-	std::string_view S = InSourceString.View();
-	float Values[4] = {0.f, 0.f, 0.f, 1.f};
-	bool bSeen[4] = {false, false, false, false};
-	auto IsSeparator = [](char C) { return C == ' ' || C == '\t' || C == ',' || C == '(' || C == ')'; };
-	size_t At = 0;
-	while (At < S.size())
-	{
-		if (IsSeparator(S[At]))
-		{
-			++At;
-			continue;
-		}
-		int32 Key = INDEX_NONE;
-		switch (S[At])
-		{
-		case 'R': case 'r': Key = 0; break;
-		case 'G': case 'g': Key = 1; break;
-		case 'B': case 'b': Key = 2; break;
-		case 'A': case 'a': Key = 3; break;
-		default: return false;
-		}
-		if (At + 1 >= S.size() || S[At + 1] != '=' || bSeen[Key])
-		{
-			return false;
-		}
-		At += 2;
-		size_t End = At;
-		while (End < S.size() && !IsSeparator(S[End]))
-		{
-			++End;
-		}
-		const std::string Number(S.substr(At, End - At));
-		if (Number.empty())
-		{
-			return false;
-		}
-		char* Stop = nullptr;
-		const double Value = std::strtod(Number.c_str(), &Stop);
-		if (Stop != Number.c_str() + Number.size() || !std::isfinite(Value) || std::fabs(Value) > 3.0e38)
-		{
-			return false;
-		}
-		Values[Key] = float(Value);
-		bSeen[Key] = true;
-		At = End;
-	}
-	if (!bSeen[0] || !bSeen[1] || !bSeen[2])
-	{
-		return false;
-	}
-	R = Values[0];
-	G = Values[1];
-	B = Values[2];
-	A = Values[3];
-	return true;
 }
 
 FColor FColor::FromHex(const FString& Hex)

@@ -569,10 +569,6 @@ struct FLinearColor
 	FString ToString() const;
 	// From an sRGB hex text ("#RRGGBB", "RRGGBBAA" ...).
 	static FLinearColor FromHex(const FString& Hex);
-	// Reads the linear form "(R=1,G=0.5,B=0,A=1)" (keys ignoring case, in any order, brackets and
-	// spaces optional; A defaults to 1). False, the colour unchanged, without R, G and B as finite
-	// numbers or with anything else in the text.
-	bool InitFromString(const FString& InSourceString);
 };
 
 struct FColor

@@ -23,8 +23,6 @@ struct FSlateFontInfo
 	int32 Size = 24;
 	FName TypefaceFontName;
 	AW_REFLECT(Size, TypefaceFontName)
-	// The font asset (none: the default face).
-	UPROPERTY() TWeakObjectPtr<UObject> FontObject;
 };
 
 struct FSlateBrush

@@ -2,6 +2,9 @@
 
 #include "Engine/Framework/SoftObjectPtr.h"
 
+#include <cmath>
+#include <cstdlib>
+
 namespace
 {
 	bool IsNameChar(char C)
@@ -152,6 +155,62 @@ TArray<FTextRunParseResults> URichTextBlock::ParseMarkup(const FString& Markup)
 	return Out;
 }
 
+bool AwRichText::InitFromString(FLinearColor& Out, const FString& InSourceString)
+{
+	std::string_view S = InSourceString.View();
+	float Values[4] = {0.f, 0.f, 0.f, 1.f};
+	bool bSeen[4] = {false, false, false, false};
+	auto IsSeparator = [](char C) { return C == ' ' || C == '\t' || C == ',' || C == '(' || C == ')'; };
+	size_t At = 0;
+	while (At < S.size())
+	{
+		if (IsSeparator(S[At]))
+		{
+			++At;
+			continue;
+		}
+		int32 Key = INDEX_NONE;
+		switch (S[At])
+		{
+		case 'R': case 'r': Key = 0; break;
+		case 'G': case 'g': Key = 1; break;
+		case 'B': case 'b': Key = 2; break;
+		case 'A': case 'a': Key = 3; break;
+		default: return false;
+		}
+		if (At + 1 >= S.size() || S[At + 1] != '=' || bSeen[Key])
+		{
+			return false;
+		}
+		At += 2;
+		size_t End = At;
+		while (End < S.size() && !IsSeparator(S[End]))
+		{
+			++End;
+		}
+		const std::string Number(S.substr(At, End - At));
+		if (Number.empty())
+		{
+			return false;
+		}
+		char* Stop = nullptr;
+		const double Value = std::strtod(Number.c_str(), &Stop);
+		if (Stop != Number.c_str() + Number.size() || !std::isfinite(Value) || std::fabs(Value) > 3.0e38)
+		{
+			return false;
+		}
+		Values[Key] = float(Value);
+		bSeen[Key] = true;
+		At = End;
+	}
+	if (!bSeen[0] || !bSeen[1] || !bSeen[2])
+	{
+		return false;
+	}
+	Out = FLinearColor(Values[0], Values[1], Values[2], Values[3]);
+	return true;
+}
+
 FLinearColor FSlateColor::GetColor() const
 {
 	switch (ColorUseRule)
@@ -171,7 +230,7 @@ FString FSlateTextRun::GetRunText() const
 
 int32 FSlateTextRun::OnPaint(FPaintContext& Context, const FVector2D& Position, int32 LayerId) const
 {
-	UWidgetBlueprintLibrary::DrawText(Context, GetRunText(), Position, Cast<UFont>(Style.Font.FontObject.Get()), Style.Font.Size,
+	UWidgetBlueprintLibrary::DrawText(Context, GetRunText(), Position, Cast<UFont>(Style.FontObject.Get()), Style.Font.Size,
 		Style.Font.TypefaceFontName, Style.ColorAndOpacity.GetColor());
 	Context.MaxLayer = std::max(Context.MaxLayer, LayerId + 1);
 	return LayerId + 1;
@@ -339,14 +398,18 @@ FString FRichInlineImage::CreateRun(const FTextRunParseResults& RunParseResult) 
 TSharedPtr<ITextDecorator> URichTextBlockInlineDecorator::CreateDecorator(URichTextBlock* InOwner)
 {
 	FSlateFontInfo Font;
+	UObject* FontObject = nullptr;
 	FLinearColor Color = FLinearColor::White;
 	if (InOwner)
 	{
 		const FTextBlockStyle& Style = InOwner->GetCurrentDefaultTextStyle();
 		Font = Style.Font;
+		FontObject = Style.FontObject.Get();
 		Color = Style.ColorAndOpacity.GetColor();
 	}
-	return MakeShared<FDefaultRichTextDecorator>(Font, Color, this);
+	TSharedRef<FDefaultRichTextDecorator> Decorator = MakeShared<FDefaultRichTextDecorator>(Font, Color, this);
+	Decorator->SetDefaultFontObject(FontObject);
+	return Decorator;
 }
 
 bool FDefaultRichTextDecorator::Supports(const FTextRunParseResults& RunParseResult, const FString& Text) const
@@ -384,10 +447,12 @@ TSharedRef<ISlateRun> FDefaultRichTextDecorator::CreateRun(const TSharedRef<FTex
 FTextBlockStyle FDefaultRichTextDecorator::CreateTextBlockStyle(const FRunInfo& InRunInfo) const
 {
 	FSlateFontInfo Font;
+	UObject* FontObject = nullptr;
 	FLinearColor Color;
-	ExplodeRunInfo(InRunInfo, Font, Color);
+	ExplodeRunInfo(InRunInfo, Font, FontObject, Color);
 	FTextBlockStyle Style;
 	Style.SetFont(Font);
+	Style.FontObject = FontObject;
 	Style.SetColorAndOpacity(FSlateColor(Color));
 	return Style;
 }
@@ -414,6 +479,13 @@ UObject* FDefaultRichTextDecorator::LoadSpanFont(const FString& Path)
 
 void FDefaultRichTextDecorator::ExplodeRunInfo(const FRunInfo& InRunInfo, FSlateFontInfo& OutFont, FLinearColor& OutFontColor) const
 {
+	UObject* FontObject = nullptr;
+	ExplodeRunInfo(InRunInfo, OutFont, FontObject, OutFontColor);
+}
+
+void FDefaultRichTextDecorator::ExplodeRunInfo(const FRunInfo& InRunInfo, FSlateFontInfo& OutFont, UObject*& OutFontObject,
+	FLinearColor& OutFontColor) const
+{
 	auto Find = [&InRunInfo](const char* Key) -> const FString* {
 		for (const TPair<FString, FString>& Attribute : InRunInfo.MetaData)
 		{
@@ -426,11 +498,12 @@ void FDefaultRichTextDecorator::ExplodeRunInfo(const FRunInfo& InRunInfo, FSlate
 	};
 
 	OutFont = DefaultFont;
+	OutFontObject = DefaultFontObject.Get();
 	if (const FString* FontPath = Find("font"))
 	{
 		if (UObject* FontObject = LoadSpanFont(*FontPath))
 		{
-			OutFont.FontObject = FontObject;
+			OutFontObject = FontObject;
 		}
 	}
 	if (const FString* Size = Find("size"))
@@ -453,7 +526,17 @@ void FDefaultRichTextDecorator::ExplodeRunInfo(const FRunInfo& InRunInfo, FSlate
 	}
 	if (const FString* Style = Find("style"))
 	{
-		OutFont.TypefaceFontName = FName(**Style);
+		// A typeface is a short name ("Bold", "Light Italic"); anything else keeps the default.
+		const std::string_view Name = Style->View();
+		bool bPlain = !Name.empty() && Name.size() <= MaxTypefaceLength;
+		for (const char C : Name)
+		{
+			bPlain &= (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == ' ' || C == '_' || C == '-';
+		}
+		if (bPlain)
+		{
+			OutFont.TypefaceFontName = FName(Name);
+		}
 	}
 	OutFontColor = DefaultColor;
 	if (const FString* Color = Find("color"))
@@ -465,7 +548,7 @@ void FDefaultRichTextDecorator::ExplodeRunInfo(const FRunInfo& InRunInfo, FSlate
 		else
 		{
 			FLinearColor Parsed;
-			OutFontColor = Parsed.InitFromString(*Color) ? Parsed : DefaultColor;
+			OutFontColor = AwRichText::InitFromString(Parsed, *Color) ? Parsed : DefaultColor;
 		}
 	}
 }

@@ -55,10 +55,20 @@ struct FSlateColor
 	FLinearColor GetColor() const;
 };
 
+namespace AwRichText
+{
+	// Reads the linear colour form "(R=1,G=0.5,B=0,A=1)" (keys ignoring case, in any order,
+	// brackets and spaces optional; A defaults to 1), as FLinearColor::InitFromString does. False,
+	// Out unchanged, without R, G and B as finite numbers or with anything else in the text.
+	bool InitFromString(FLinearColor& Out, const FString& InSourceString);
+}
+
 // The look of a stretch of text.
 struct FTextBlockStyle
 {
 	FSlateFontInfo Font;
+	// The font asset of Font (none: the default face).
+	UPROPERTY() TWeakObjectPtr<UObject> FontObject;
 	FSlateColor ColorAndOpacity;
 	FVector2D ShadowOffset = FVector2D(0.0, 0.0);
 	FLinearColor ShadowColorAndOpacity = FLinearColor::Black;
@@ -311,6 +321,11 @@ public:
 	// The default style with the span's font and colour.
 	FTextBlockStyle CreateTextBlockStyle(const FRunInfo& InRunInfo) const;
 	void ExplodeRunInfo(const FRunInfo& InRunInfo, FSlateFontInfo& OutFont, FLinearColor& OutFontColor) const;
+	// The same with the font asset a span names (else the default's).
+	void ExplodeRunInfo(const FRunInfo& InRunInfo, FSlateFontInfo& OutFont, UObject*& OutFontObject, FLinearColor& OutFontColor) const;
+	void SetDefaultFontObject(UObject* InFontObject) { DefaultFontObject = InFontObject; }
+	// The longest "style" taken as a typeface name.
+	static constexpr size_t MaxTypefaceLength = 32;
 
 	const FSlateFontInfo& GetDefaultFont() const { return DefaultFont; }
 	const FLinearColor& GetDefaultColor() const { return DefaultColor; }
@@ -324,6 +339,7 @@ protected:
 
 private:
 	FSlateFontInfo DefaultFont;
+	TWeakObjectPtr<UObject> DefaultFontObject;
 	FLinearColor DefaultColor;
 	TWeakObjectPtr<URichTextBlockInlineDecorator> Decorator;
 };

@@ -61,6 +61,7 @@ TEST_F(FRichTextSpanTest, EachAttributeStylesTheSpanAndTheRestKeepsTheBlockDefau
 		{R"(<span size="12px">x</>)", 12, "Regular", Blue},
 		{R"(<span size="99999999999999999999">x</>)", 255, "Regular", Blue},  // no overflow on the way
 		{R"(<span style="Bold">x</>)", 20, "Bold", Blue},
+		{R"(<span style="Bold<b>">x</>)", 20, "Regular", Blue},  // no typeface name
 		{R"(<span color="#FF0000FF">x</>)", 20, "Regular", FLinearColor(1.f, 0.f, 0.f, 1.f)},
 		{R"x(<span color="(R=0.5,G=0.25,B=0,A=0.5)">x</>)x", 20, "Regular", FLinearColor(0.5f, 0.25f, 0.f, 0.5f)},  // linear, as written
 		{R"(<span color="red">x</>)", 20, "Regular", Blue},
@@ -102,7 +103,7 @@ TEST_F(FRichTextSpanTest, AFontLoadsOnlyFromTheGameFontFolder)
 	{
 		const FTextBlockStyle* Style = SpanStyle(FString::Printf(TEXT(R"(<span font="%s">x</>)"), Case.Path));
 		ASSERT_NE(Style, nullptr);
-		EXPECT_EQ(Style->Font.FontObject.Get(), Case.bLoads ? Title : nullptr) << Case.Path;
+		EXPECT_EQ(Style->FontObject.Get(), Case.bLoads ? Title : nullptr) << Case.Path;
 		EXPECT_EQ(Style->Font.Size, 20) << "the rest of the default font stays";
 	}
 }

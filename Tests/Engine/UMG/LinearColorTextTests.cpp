@@ -1,7 +1,7 @@
 // Colours from text: the linear R=/G=/B=/A= form and the sRGB hex form with its conversion.
 #include <gtest/gtest.h>
 
-#include "Engine/Core/CoreMinimal.h"
+#include "Engine/UMG/RichTextBlock.h"
 
 TEST(LinearColorText, TheLinearFormReadsItsFourKeysAndRefusesAnythingElse)
 {
@@ -27,7 +27,7 @@ TEST(LinearColorText, TheLinearFormReadsItsFourKeysAndRefusesAnythingElse)
 	for (const auto& Case : Cases)
 	{
 		FLinearColor Color(0.3f, 0.3f, 0.3f, 0.3f);
-		EXPECT_EQ(Color.InitFromString(FString(Case.Text)), Case.bRead) << Case.Text;
+		EXPECT_EQ(AwRichText::InitFromString(Color, FString(Case.Text)), Case.bRead) << Case.Text;
 		EXPECT_EQ(Color, Case.bRead ? Case.Color : FLinearColor(0.3f, 0.3f, 0.3f, 0.3f)) << Case.Text;
 	}
 }
