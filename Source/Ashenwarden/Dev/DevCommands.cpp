@@ -29,8 +29,9 @@
 #include "Ashenwarden/Dev/UI/CtrlDumpFeatures.h"
 #include "Ashenwarden/Dev/UI/EquipCtrlDemo.h"
 #include "Ashenwarden/Dev/UI/GrowthControllersDev.h"
-#include "Ashenwarden/Dev/UI/UIDrive.h"
 #include "Ashenwarden/Dev/UI/UIDemo.h"
+#include "Ashenwarden/Dev/UI/UIDrive.h"
+#include "Ashenwarden/Dev/UI/WS_KitGalleryIcons.h"
 #include "Engine/Config/ConsoleManager.h"
 
 namespace AwDevCommands
@@ -100,6 +101,8 @@ namespace AwDevCommands
 		AwSceneSnapshot::Register();
 		AwEquipCtrlDemo::Register();
 		AwCtrlDumpFeatures::AddSections();
+		// The kit gallery's icon panel is made from its layout by class name.
+		UWS_KitGalleryIcons::StaticClass();
 		static FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"), AwUIDemo::UIDemoHelp, FConsoleCommandWithArgsDelegate::CreateStatic(&AwUIDemo::RunUIDemo));
 	}
 }
