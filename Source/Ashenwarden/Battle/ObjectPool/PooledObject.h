@@ -75,15 +75,27 @@ public:
 	void ReturnToPool();
 
 	FOwningPool* GetOwningPool() const;
+	// (The constrained members are defined here, in the class: clang does not match an out-of-line
+	// definition whose constraint names a member of the class.)
 	FSharedPool* GetSharedPool() const
-		requires bHasSharedPool;
+		requires bHasSharedPool
+	{
+		return SharedPool.Get();
+	}
 	bool IsSpawnedInPool() const { return Spawned; }
 
 	// Set by the pools only.
 	void SetPoolLinks(FOwningPool* InOwningPool, FSharedPool* InSharedPool)
-		requires bHasSharedPool;
+		requires bHasSharedPool
+	{
+		OwningPool = InOwningPool;
+		SharedPool = InSharedPool;
+	}
 	void SetOwningPool(FOwningPool* InOwningPool)
-		requires(!bHasSharedPool);
+		requires(!bHasSharedPool)
+	{
+		OwningPool = InOwningPool;
+	}
 	// The pool that listed the object last (the pools' own bookkeeping: a live object stays listed).
 	UObject* GetListedInPool() const { return ListedInPool_.Get(); }
 	void SetListedInPool(UObject* Pool) { ListedInPool_ = Pool; }
