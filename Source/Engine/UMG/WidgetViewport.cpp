@@ -121,6 +121,7 @@ void FWidgetViewport::Reset()
 	}
 	Entries.Empty();
 	PressedButtons.Empty();
+	PointPresses.Empty();
 	TickedThisPass.Empty();
 }
 
@@ -174,6 +175,7 @@ void FWidgetViewport::RemovePressedButton(UButton* Button)
 
 void FWidgetViewport::ReleaseLostCaptures()
 {
+	ReleaseCoveredPresses();
 	if (PressedButtons.IsEmpty())
 	{
 		return;
@@ -292,9 +294,10 @@ void FWidgetViewport::TickPhase(float DeltaSeconds)
 			Widget->TickAnimations(DeltaSeconds);
 		}
 	}
-	// 5. Layout.
+	// 5. Layout; a popup that arrived this frame covers what it covers from now on.
 	Prune();
 	RunLayoutPass();
+	ReleaseCoveredPresses();
 }
 
 // ---- Dump ---------------------------------------------------------------------------------------

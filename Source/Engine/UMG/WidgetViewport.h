@@ -15,6 +15,18 @@
 //   5. The layout pass: desired sizes bottom up, then geometry top down from the viewport's size
 //      (the game viewport client's size divided by its DPI scale).
 // The console command "ui.dump [name or path]" prints the viewport and each tree.
+//
+// Input by point (viewport pixels, as ui.snapshot paints them) goes through the hit test, as the
+// engine's does: the entries top first, within a tree the children in paint order (the later on
+// top, a canvas by its slots' z-order), each widget as its render transform moved it. Collapsed,
+// Hidden and HitTestInvisible subtrees and a switcher's other pages take no hit;
+// SelfHitTestInvisible passes the point to the children; a scroll box's children take it only
+// inside the box. User widgets, layout panels (canvas, boxes, overlays, switchers) and text blocks
+// take no hit themselves, as their classes default to self-only hit testing in the engine; every other shown
+// widget does, enabled or not, so a popup's background covers what lies under it. A press goes to
+// the deepest widget under the point that takes input, else up its chain of parents. A button held
+// through a point press that something comes to cover is released without a click, as one that
+// stops taking input is.
 #pragma once
 
 #include "Engine/Framework/EngineLoop.h"
@@ -73,6 +85,30 @@ public:
 	void RemovePressedButton(UButton* Button);
 	void ReleaseLostCaptures();
 
+	// The widgets under Point, from the root of the tree that takes it down to the deepest widget
+	// there; empty when nothing does.
+	TArray<UWidget*> HitTest(const FVector2D& Point) const;
+	// Whether Widget lies on the hit path at Point (it or one of its children takes the point).
+	bool IsHitAt(const UWidget* Widget, const FVector2D& Point) const;
+	struct FPointerReply
+	{
+		// The deepest widget under the point, and the one that reacted (null when none did).
+		UWidget* Hit = nullptr;
+		UWidget* Handler = nullptr;
+		// What happened, for the console ("pressed", "clicked", "toggled to checked", ...).
+		FString What;
+	};
+	// A finger down at Point: a button presses, a check box waits for the release, an image with a
+	// mouse-down binding runs it.
+	FPointerReply PressAt(const FVector2D& Point);
+	// The finger up at Point: the widget the last press went to (or Only, when given) releases (a
+	// click, or a check box's toggle, when the point is still over it).
+	FPointerReply ReleaseAt(const FVector2D& Point, const UWidget* Only = nullptr);
+	// The widget that holds a point press now (the latest), or null.
+	UWidget* GetPointCapture() const;
+	// Point presses whose widget something now covers end without a click.
+	void ReleaseCoveredPresses();
+
 	// Makes this the engine loop's UI pass owner (the start-up callback does it at every Init).
 	void InstallOn(FEngineLoop& Loop);
 
@@ -82,6 +118,12 @@ private:
 
 	TArray<FEntry> Entries;
 	TArray<TWeakObjectPtr<UButton>> PressedButtons;
+	struct FPointPress
+	{
+		TWeakObjectPtr<UWidget> Widget;
+		FVector2D Point = FVector2D(0.0, 0.0);
+	};
+	TArray<FPointPress> PointPresses;
 	TArray<TWeakObjectPtr<UUserWidget>> TickedThisPass;
 	uint64 NextSequence = 1;
 };
