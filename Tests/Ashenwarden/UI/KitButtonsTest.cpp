@@ -9,6 +9,7 @@
 #include "Ashenwarden/UI/Kit/WS_BtnUpDown.h"
 #include "Ashenwarden/UI/Kit/WS_Button.h"
 #include "Ashenwarden/UI/Kit/WS_CheckBar.h"
+#include "Ashenwarden/UI/Kit/WS_CostButton.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 
 namespace
@@ -24,6 +25,7 @@ namespace
 	void BindDef(UUserWidget* W, UKitTestOwner* O) { Cast<UWS_Def_Btn>(W)->OnClickDelegate.BindUObject(O, &UKitTestOwner::OnReport); }
 	void BindA(UUserWidget* W, UKitTestOwner* O) { Cast<UWS_BtnTypeA>(W)->OnClickDelegate.BindUObject(O, &UKitTestOwner::OnReport); }
 	void BindC(UUserWidget* W, UKitTestOwner* O) { Cast<UWS_BtnTypeC>(W)->OnClickDelegate.BindUObject(O, &UKitTestOwner::OnReport); }
+	void BindCost(UUserWidget* W, UKitTestOwner* O) { Cast<UWS_CostButton>(W)->OnClickedDelegate.BindUObject(O, &UKitTestOwner::OnReport); }
 	void BindStepper(UUserWidget* W, UKitTestOwner* O) { Cast<UWS_BtnUpDown>(W)->OnCountChangedDelegate.BindUObject(O, &UKitTestOwner::OnReport); }
 
 	// "At release": the click that follows a release over the button.
@@ -52,6 +54,9 @@ TEST_F(FKitTest, HeldButtonsReportOnTheirOwnRepeatModel)
 		{"button hold released outside", KitPath("WS_Button"), BindButton, ButtonOf<UWS_Button>, true, 0.45, false, {0.2, 0.3, 0.4}},
 		{"button without hold", KitPath("WS_Button"), BindButton, ButtonOf<UWS_Button>, false, 1.0, true, {AtRelease}},
 		{"button without hold outside", KitPath("WS_Button"), BindButton, ButtonOf<UWS_Button>, false, 1.0, false, {}},
+		// The cost button repeats exactly as the plain one: nine repeats and the click.
+		{"cost button", KitPath("WS_CostButton"), BindCost, ButtonOf<UWS_CostButton>, true, 1.05, true,
+			{0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, AtRelease}},
 		{"plain button", KitPath("WS_Def_Btn"), BindDef, ButtonOf<UWS_Def_Btn>, true, 0.45, true, {0.2, 0.3, 0.4, AtRelease}},
 		{"count button", KitPath("WS_BtnTypeC"), BindC, ButtonOf<UWS_BtnTypeC>, true, 0.45, true, {0.2, 0.3, 0.4, AtRelease}},
 		// At the press, 0.5 s, then every 0.05 s; the click after the release adds nothing.

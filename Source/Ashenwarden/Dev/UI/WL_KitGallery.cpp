@@ -4,9 +4,11 @@
 #include "Ashenwarden/UI/Kit/WS_AttrLine.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
+#include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
+#include "Ashenwarden/UI/Kit/WS_CoinCount.h"
 #include "Ashenwarden/UI/Kit/WS_BtnUpDown.h"
 #include "Ashenwarden/UI/Kit/WS_CheckBar.h"
-#include "Ashenwarden/UI/UIManager.h"
+#include "Engine/UMG/WidgetLayout.h"
 
 namespace
 {
@@ -14,11 +16,15 @@ namespace
 	const FLinearColor SelectedText(1.f, 0.85f, 0.3f, 1.f);
 	const FLinearColor UnselectedText(0.6f, 0.6f, 0.6f, 1.f);
 	const FLinearColor TabBack(0.25f, 0.2f, 0.1f, 1.f);
+	const TCHAR* CoinCountPath = TEXT("WidgetBlueprint'/Game/UI/Kit/WS_CoinCount.WS_CoinCount_C'");
 }
 
 void UWL_KitGallery::DeclareBindings(FWidgetBindings& B)
 {
 	Super::DeclareBindings(B);
+	B.Bind(Box_Coins, "Box_Coins");
+	B.Bind(ws_BtnTypeB, "ws_BtnTypeB");
+	B.Bind(txt_StatLevel, "txt_StatLevel");
 	B.Bind(ws_BtnTypeA, "ws_BtnTypeA");
 	B.Bind(txt_ClickCount, "txt_ClickCount");
 	B.Bind(ws_Tab0, "ws_Tab0");
@@ -45,10 +51,30 @@ void UWL_KitGallery::NativeOnInitialized()
 	{
 		Tab(Index)->btn_Button->OnClicked.AddWeakLambda(this, [this, Index]() { SelectTab(Index); });
 	}
-	UUIManager* UI = UUIManager::_Instance.Get();
-	for (int32 Index = 0; UI && Index < RunTimeTabCount; ++Index)
+	// One counter of each money kind the counters know.
+	UClass* CoinClass = FWidgetLayouts::LoadWidgetClass(CoinCountPath);
+	for (uint8 Kind = uint8(EMoneyKind::None) + 1; CoinClass && Kind <= uint8(EMoneyKind::EVENT_PAY_10); ++Kind)
 	{
-		UWS_BtnTabC* TabC = Cast<UWS_BtnTabC>(UI->MakeUserWidget(UWS_BtnTabC::ResourcePath, this, false, -1));
+		UWS_CoinCount* Coin = CreateWidget<UWS_CoinCount>(this, CoinClass);
+		if (!Coin)
+		{
+			break;
+		}
+		Coin->UsePopupOpen = false;
+		Coin->SetMoneyKind(EMoneyKind(Kind), 0);
+		if (Coins.Num() % CoinsPerRow == 0)
+		{
+			Box_Coins->AddChild(NewObject<UHorizontalBox>(this));
+		}
+		Cast<UPanelWidget>(Box_Coins->GetChildAt(Box_Coins->GetChildrenCount() - 1))->AddChild(Coin);
+		Coins.Add(Coin);
+	}
+	ws_BtnTypeB->OnClickDelegate.BindUObject(this, &UWL_KitGallery::OnTrainClicked);
+	ws_BtnTypeB->SetData(int32(GalleryStat), FText::FromString("Train attack"), 0, EMoneyKind::GOLD, 0);
+	UClass* TabClass = FWidgetLayouts::LoadWidgetClass(UWS_BtnTabC::ResourcePath);
+	for (int32 Index = 0; TabClass && Index < RunTimeTabCount; ++Index)
+	{
+		UWS_BtnTabC* TabC = CreateWidget<UWS_BtnTabC>(this, TabClass);
 		if (!TabC)
 		{
 			break;
@@ -84,6 +110,7 @@ void UWL_KitGallery::NativeConstruct()
 
 void UWL_KitGallery::UpdateData()
 {
+	PriceNextLevel();
 	UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
 	const FText Name = FText::FromString("Attack");
 	if (!Player)
@@ -117,6 +144,34 @@ void UWL_KitGallery::OnTypeAClicked(int32 Index)
 {
 	++ClickCount;
 	txt_ClickCount->SetText(FText::FromString(FString::Printf("%d", ClickCount)));
+}
+
+void UWL_KitGallery::OnTrainClicked(int32 Index)
+{
+	UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
+	// Training pays for itself in gold; the price of the level after follows.
+	if (Player && Player->Enhance_AddLevel(EEnhanceLevel(Index), 1) > 0)
+	{
+		++TrainedLevels;
+	}
+	UpdateData();
+}
+
+void UWL_KitGallery::PriceNextLevel()
+{
+	UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
+	FBigInteger Cost;
+	if (!Player || !Player->Enhance_GetUpgradeCost(Cost, GalleryStat, 1))
+	{
+		// No price for the next level (the cap, or no cost table): nothing to pay, nothing to train.
+		ws_BtnTypeB->AbsoluteActivation = false;
+		ws_BtnTypeB->SetNeedCoin(QVUnitCount(0));
+		txt_StatLevel->SetText(FText::FromString("-"));
+		return;
+	}
+	ws_BtnTypeB->AbsoluteActivation = true;
+	ws_BtnTypeB->SetNeedCoin(QVUnitCount(Cost));
+	txt_StatLevel->SetText(FText::FromString(FString::Printf("Lv.%d", Player->Enhance_GetLevel(GalleryStat))));
 }
 
 void UWL_KitGallery::SelectTab(int32 Index)

@@ -1,6 +1,9 @@
 // UWL_KitGallery: a development screen that holds one of each of the kit's buttons, tabs, switches,
 // counters, attribute lines and the stepper, bound to the live player, so that a headless run (the
 // ui.* commands, ui.dump, snapshots) can act on them as a player would:
+//   - a counter of each money kind, following the player's money;
+//   - a cost button priced at the next level of the attack stat whose reports train it (hold it:
+//     it trains while the gold covers the next level, its price following each level);
 //   - a state button that counts its reports into a visible text (hold it: at the press, 0.5 s,
 //     then every 0.05 s);
 //   - a tab row and a run-time tab row that follow the owner's selection rule;
@@ -16,6 +19,8 @@ class UWS_AttrLine_TypeA;
 class UWS_BtnTab;
 class UWS_BtnTabC;
 class UWS_BtnTypeA;
+class UWS_BtnTypeB;
+class UWS_CoinCount;
 class UWS_BtnUpDown;
 class UWS_CheckBar;
 class UWS_CheckBar_TypeB;
@@ -28,7 +33,11 @@ public:
 	static const TCHAR* GetResourcePath() { return TEXT("WidgetBlueprint'/Game/UI/Dev/WL_KitGallery.WL_KitGallery_C'"); }
 	static constexpr int32 TabCount = 3;
 	static constexpr int32 RunTimeTabCount = 3;
+	static constexpr int32 CoinsPerRow = 12;
 
+	TObjectPtr<UVerticalBox> Box_Coins;
+	TObjectPtr<UWS_BtnTypeB> ws_BtnTypeB;
+	TObjectPtr<UTextBlock> txt_StatLevel;
 	TObjectPtr<UWS_BtnTypeA> ws_BtnTypeA;
 	TObjectPtr<UTextBlock> txt_ClickCount;
 	TObjectPtr<UWS_BtnTab> ws_Tab0;
@@ -48,6 +57,9 @@ public:
 	int32 ClickCount = 0;
 	int32 SelectedTab = 0;
 	TArray<TObjectPtr<UWS_BtnTabC>> TabsC;
+	TArray<TObjectPtr<UWS_CoinCount>> Coins;
+	// Levels the cost button trained.
+	int32 TrainedLevels = 0;
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
@@ -57,6 +69,7 @@ public:
 	void UpdateData() override;
 
 	void OnTypeAClicked(int32 Index);
+	void OnTrainClicked(int32 Index);
 	void SelectTab(int32 Index);
 	void SelectTabC(int32 Index);
 	void OnStepCount(int32 Count);
@@ -65,4 +78,5 @@ public:
 private:
 	UWS_BtnTab* Tab(int32 Index) const;
 	void ShowChecks();
+	void PriceNextLevel();
 };
