@@ -6,6 +6,7 @@
 #include "Ashenwarden/UI/Kit/WS_AttrLine.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
+#include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/Kit/WS_BtnUpDown.h"
 #include "Ashenwarden/UI/Kit/WS_Button.h"
 #include "Ashenwarden/UI/Kit/WS_CheckBar.h"
@@ -26,6 +27,7 @@ namespace
 	void BindA(UUserWidget* W, UKitTestOwner* O) { Cast<UWS_BtnTypeA>(W)->OnClickDelegate.BindUObject(O, &UKitTestOwner::OnReport); }
 	void BindC(UUserWidget* W, UKitTestOwner* O) { Cast<UWS_BtnTypeC>(W)->OnClickDelegate.BindUObject(O, &UKitTestOwner::OnReport); }
 	void BindCost(UUserWidget* W, UKitTestOwner* O) { Cast<UWS_CostButton>(W)->OnClickedDelegate.BindUObject(O, &UKitTestOwner::OnReport); }
+	void BindD(UUserWidget* W, UKitTestOwner* O) { Cast<UWS_BtnTypeD>(W)->OnClickDelegate.BindUObject(O, &UKitTestOwner::OnReport); }
 	void BindStepper(UUserWidget* W, UKitTestOwner* O) { Cast<UWS_BtnUpDown>(W)->OnCountChangedDelegate.BindUObject(O, &UKitTestOwner::OnReport); }
 
 	// "At release": the click that follows a release over the button.
@@ -58,6 +60,7 @@ TEST_F(FKitTest, HeldButtonsReportOnTheirOwnRepeatModel)
 		{"cost button", KitPath("WS_CostButton"), BindCost, ButtonOf<UWS_CostButton>, true, 1.05, true,
 			{0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1.0, AtRelease}},
 		{"plain button", KitPath("WS_Def_Btn"), BindDef, ButtonOf<UWS_Def_Btn>, true, 0.45, true, {0.2, 0.3, 0.4, AtRelease}},
+		{"price-icon button", KitPath("WS_BtnTypeD"), BindD, ButtonOf<UWS_BtnTypeD>, true, 0.45, true, {0.2, 0.3, 0.4, AtRelease}},
 		{"count button", KitPath("WS_BtnTypeC"), BindC, ButtonOf<UWS_BtnTypeC>, true, 0.45, true, {0.2, 0.3, 0.4, AtRelease}},
 		// At the press, 0.5 s, then every 0.05 s; the click after the release adds nothing.
 		{"state button hold", KitPath("WS_BtnTypeA"), BindA, ButtonOf<UWS_BtnTypeA>, true, 0.72, true, {0.0, 0.5, 0.55, 0.6, 0.65, 0.7}},

@@ -184,6 +184,11 @@ TEST_F(FUICommonDefTest, EveryWidgetLayoutOfTheGameReadsIntoItsClass)
 			}
 			const std::string Relative = std::filesystem::relative(Entry.path(), AwTest::GameContentDir()).replace_extension().generic_string();
 			const FString BlueprintPath = FString::Printf("/Game/%s.%s_C", Relative.c_str(), Stem.c_str());
+			// The development layer's screens: their classes are in the Dev library, which its own tests read.
+			if (Relative.starts_with("UI/Dev/"))
+			{
+				continue;
+			}
 			// The developers' panels: their classes exist only with the development tools.
 			if (!AW_DEVELOPMENT_TOOLS && DevelopmentPanels.contains(Stem))
 			{
