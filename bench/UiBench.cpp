@@ -352,3 +352,42 @@ namespace
 	BENCHMARK(BM_KitGalleryOpenAndFill)->Unit(benchmark::kMillisecond);
 }
 #endif
+// The kit's polling widgets: 150 red dots of menu keys in the viewport, each asking the player data
+// every half second; one UI pass on a frame where no period elapses (target under 50 us).
+#include "Ashenwarden/UI/Kit/WS_IconIndicate.h"
+
+namespace
+{
+	void BM_UIPass150PollingKitWidgets(benchmark::State& State)
+	{
+		AwBench::FClientManagers Managers{true};
+		UClass* DotClass = FWidgetLayouts::LoadWidgetClass(TEXT("/Game/UI/Kit/WS_IconIndicate"));
+		if (!DotClass)
+		{
+			State.SkipWithError("no red-dot layout");
+			return;
+		}
+		UUserWidget* Root = CreateWidget<UUserWidget>(GetTransientPackage(), UUserWidget::StaticClass());
+		UVerticalBox* Box = NewObject<UVerticalBox>(Root);
+		Root->SetRootWidget(Box);
+		for (int32 Index = 0; Index < 150; ++Index)
+		{
+			UWS_IconIndicate* Dot = CreateWidget<UWS_IconIndicate>(Root, DotClass);
+			Dot->SetIndicateMenuKind(EIndicateMenuKind(uint8(1 + Index % 80)));
+			Box->AddChild(Dot);
+		}
+		Root->AddToViewport(0);
+		// The first tick after construction checks at once; after it no period elapses.
+		FWidgetViewport::Get().TickPhase(1.f / 60.f);
+		for (auto _ : State)
+		{
+			FWidgetViewport::Get().TickPhase(0.f);
+		}
+		State.counters["widgets"] = double(CountWidgets(Root));
+		Root->RemoveFromParent();
+		Root->MarkAsGarbage();
+		FObjectSystem::CollectGarbage();
+		FWidgetViewport::Get().Reset();
+	}
+	BENCHMARK(BM_UIPass150PollingKitWidgets);
+}

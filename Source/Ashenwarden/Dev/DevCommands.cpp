@@ -26,6 +26,7 @@
 #include "Ashenwarden/Dev/Table/SkillTextDemo.h"
 #include "Ashenwarden/Dev/UI/CtrlDump.h"
 #include "Ashenwarden/Dev/UI/UIDrive.h"
+#include "Ashenwarden/Dev/UI/WS_KitGalleryIcons.h"
 #include "Ashenwarden/Dev/UI/UIDemo.h"
 #include "Engine/Config/ConsoleManager.h"
 
@@ -92,6 +93,8 @@ namespace AwDevCommands
 			[](const TArray<FString>& Args, UWorld* World) { AwCompanionsDemo::CompanionsCommand(Args, World, [](const FString& L) { std::printf("  companions: %s\n", *L); }); }));
 		AwCtrlDump::Register();
 		AwUIDrive::Register();
+		// The kit gallery's icon panel is made from its layout by class name.
+		UWS_KitGalleryIcons::StaticClass();
 		static FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"), AwUIDemo::UIDemoHelp, FConsoleCommandWithArgsDelegate::CreateStatic(&AwUIDemo::RunUIDemo));
 	}
 }

@@ -70,6 +70,8 @@ public:
 
 	// The developer balance-test panel shown (true) or collapsed.
 	virtual void BalanceTest_SetEnable(UObject* Panel, bool bEnable) {}
+	// Whether a step of the advancement list can be challenged now (false without the controller).
+	virtual bool Advancement_HasChallenge(const UClientDataManager& Manager) const { return false; }
 };
 
 inline IQVClientDataUI& GetClientDataUI() { return TQVServices<IQVClientDataUI>::Get(); }

@@ -233,8 +233,9 @@ void UQVPlayerDataManager::Indicate_CheckAll()
 bool UQVPlayerDataManager::Advancement_Challenge_CheckIndicate() const
 {
 	// The advancement records and their states belong to the client data manager's advancement
-	// controller. The client data manager holds none yet, so no record can be in the Challenge state.
-	return false;
+	// controller (in the UI layer); without a manager or controller no step can be challenged.
+	const UClientDataManager* Manager = UClientDataManager::_Instance.Get();
+	return Manager && GetClientDataUI().Advancement_HasChallenge(*Manager);
 }
 
 bool UQVPlayerDataManager::Dungeon_CheckIndicate(EOpenContent Content, EMoneyKind Ticket) const

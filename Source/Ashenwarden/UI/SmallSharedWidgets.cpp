@@ -141,7 +141,11 @@ void UWS_Simple_ObjectBox::SetView_Grade(EItemCategory Category)
 
 void UWS_Simple_ObjectBox::SetGrade(EObjectGrade Grade)
 {
+	// The badge shows itself with its grade; the box's category rule (SetView_Grade) still decides
+	// whether this box shows one.
+	const ESlateVisibility BadgeShown = ws_IconGrade->GetVisibility();
 	ws_IconGrade->SetGrade(Grade);
+	ws_IconGrade->SetVisibility(BadgeShown);
 	if (bViewStar)
 	{
 		ws_IconStar->SetGrade(Grade);

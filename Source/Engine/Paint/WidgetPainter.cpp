@@ -16,6 +16,7 @@
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/EditableTextBox.h"
+#include "Engine/UMG/Flipbook.h"
 #include "Engine/UMG/RichTextBlock.h"
 #include "Engine/UMG/ScrollBox.h"
 #include "Engine/UMG/UserWidget.h"
@@ -187,8 +188,8 @@ namespace
 			}
 			else if (const URichTextBlock* Rich = Cast<URichTextBlock>(Widget))
 			{
-				// The shown runs (decorators build once per text).
-				PaintText(const_cast<URichTextBlock*>(Rich)->GetShownText(), G, 24, FLinearColor::White, Opacity);
+				// The shown runs, each in its own size and colour (decorators build once per text).
+				PaintRichText(*const_cast<URichTextBlock*>(Rich), G, Opacity);
 			}
 			else if (const UImage* Image = Cast<UImage>(Widget))
 			{
@@ -213,6 +214,10 @@ namespace
 			else if (const USlider* Slider = Cast<USlider>(Widget))
 			{
 				PaintSlider(*Slider, G, Opacity);
+			}
+			else if (const UFlipbook* Flipbook = Cast<UFlipbook>(Widget))
+			{
+				PaintFlipbook(*Flipbook, G, Opacity);
 			}
 			else if (const UEditableTextBox* Edit = Cast<UEditableTextBox>(Widget))
 			{
@@ -250,6 +255,69 @@ namespace
 			g_object_unref(Layout);
 		}
 
+		// The runs' text draws as one wrapped pango layout, each stretch with its size, colour and
+		// typeface ("Bold", "Italic"); a run of size 0 shows nothing.
+		void PaintRichText(URichTextBlock& Rich, const FGeometry& G, float Opacity)
+		{
+			FPaintContext Runs;
+			Rich.PaintRuns(Runs);
+			std::string Text;
+			PangoAttrList* Attributes = pango_attr_list_new();
+			int32 Largest = 0;
+			for (const FPaintContext::FTextDraw& Draw : Runs.Texts)
+			{
+				if (Draw.Text.IsEmpty() || Draw.Size <= 0)
+				{
+					continue;
+				}
+				const guint Begin = guint(Text.size());
+				Text += Draw.Text.GetStd();
+				const guint End = guint(Text.size());
+				auto Add = [&](PangoAttribute* Attribute) {
+					Attribute->start_index = Begin;
+					Attribute->end_index = End;
+					pango_attr_list_insert(Attributes, Attribute);
+				};
+				Add(pango_attr_size_new_absolute(int(double(Draw.Size) * G.Scale * PANGO_SCALE)));
+				auto Channel = [](float Linear) { return guint16(std::lround(ToDisplay(Linear) * 65535.0)); };
+				Add(pango_attr_foreground_new(Channel(Draw.Tint.R), Channel(Draw.Tint.G), Channel(Draw.Tint.B)));
+				Add(pango_attr_foreground_alpha_new(guint16(std::lround(std::clamp(double(Draw.Tint.A) * Opacity, 0.0, 1.0) * 65535.0))));
+				const FString Typeface = Draw.Typeface.ToString();
+				if (Typeface.Contains(TEXT("Bold")))
+				{
+					Add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+				}
+				if (Typeface.Contains(TEXT("Italic")))
+				{
+					Add(pango_attr_style_new(PANGO_STYLE_ITALIC));
+				}
+				Largest = std::max(Largest, Draw.Size);
+			}
+			if (!Text.empty())
+			{
+				PangoLayout* Layout = pango_cairo_create_layout(Cr);
+				PangoFontDescription* Font = pango_font_description_from_string(FontFamilies);
+				pango_font_description_set_absolute_size(Font, double(Largest) * G.Scale * PANGO_SCALE);
+				pango_layout_set_font_description(Layout, Font);
+				pango_layout_set_text(Layout, Text.c_str(), int(Text.size()));
+				pango_layout_set_attributes(Layout, Attributes);
+				const double Width = G.GetAbsoluteSize().X;
+				if (Width >= double(Largest) * G.Scale)
+				{
+					pango_layout_set_width(Layout, int(Width * PANGO_SCALE));
+					pango_layout_set_wrap(Layout, PANGO_WRAP_WORD_CHAR);
+				}
+				Result.MissingGlyphs += pango_layout_get_unknown_glyphs_count(Layout);
+				++Result.Texts;
+				cairo_set_source_rgba(Cr, 1.0, 1.0, 1.0, 1.0);
+				cairo_move_to(Cr, G.GetAbsolutePosition().X, G.GetAbsolutePosition().Y);
+				pango_cairo_show_layout(Cr, Layout);
+				pango_font_description_free(Font);
+				g_object_unref(Layout);
+			}
+			pango_attr_list_unref(Attributes);
+		}
+
 		void PaintBrush(const FSlateBrush& Brush, const FLinearColor& Color, const FGeometry& G, float Opacity)
 		{
 			const FLinearColor Tint = Times(Brush.TintColor, Color);
@@ -276,6 +344,32 @@ namespace
 			cairo_line_to(Cr, At.X, At.Y + Size.Y);
 			cairo_stroke(Cr);
 			PaintText(ShortName(Brush.ResourcePath), G, 12, FLinearColor::White, Opacity, 2.0);
+		}
+
+		// The frame shown now, at its own size from the widget's origin, tinted; greyed when the
+		// widget or a parent is disabled.
+		void PaintFlipbook(const UFlipbook& Flipbook, const FGeometry& G, float Opacity)
+		{
+			const SFlipbook* Slate = Flipbook.GetSlateFlipbook();
+			const UPaperSprite* Sprite = Slate ? Slate->GetCurrentSprite() : nullptr;
+			if (!Sprite)
+			{
+				return;
+			}
+			FGeometry Frame = G;
+			Frame.LocalSize = SFlipbook::SpriteSize(Sprite);
+			FLinearColor Color = Times(ColorOfName(Sprite->GetName()), Slate->GetColorAndOpacity());
+			bool bEnabled = true;
+			for (const UWidget* At = &Flipbook; At; At = At->GetLogicalParent())
+			{
+				bEnabled &= At->GetIsEnabled();
+			}
+			if (!bEnabled)
+			{
+				const float Grey = (Color.R + Color.G + Color.B) / 3.f;
+				Color = FLinearColor(Grey, Grey, Grey, Color.A * 0.6f);
+			}
+			Fill(Frame, Color, Opacity);
 		}
 
 		void PaintButton(const UButton& Button, const FGeometry& G, float Opacity)

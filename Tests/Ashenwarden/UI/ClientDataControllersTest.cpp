@@ -83,7 +83,7 @@ TEST_F(FClientDataControllersTest, TheRowsWhoseClassesExistAreBuiltOnceWithTheMa
 	{
 		EXPECT_EQ(Made->GetOuter(), Client);
 	}
-	EXPECT_EQ(Client->CountControllers(), 5) << "expendables, rewards, drop log, strings, conditions";
+	EXPECT_EQ(Client->CountControllers(), 6) << "expendables, advancement, rewards, drop log, strings, conditions";
 
 	Client->InitUIData();
 	Client->LoadPlayerInfo();

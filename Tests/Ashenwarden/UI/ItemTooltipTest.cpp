@@ -19,7 +19,7 @@ namespace
 			{
 				GTEST_SKIP() << "no game content";
 			}
-			for (const char* Path : {"UI/Common/WL_ItemTooltip.json", "UI/Common/WS_RewardItem.json", "StringTables/ItemNameStrings.csv",
+			for (const char* Path : {"UI/Common/WL_ItemTooltip.json", "UI/Common/WS_RewardItem.json", "UI/Kit/WS_IconGrade.json", "UI/Kit/WS_IconStar.json", "StringTables/ItemNameStrings.csv",
 					 "StringTables/ItemDescStrings.csv"})
 			{
 				CopyContent(Path);
@@ -74,7 +74,7 @@ TEST_F(FItemTooltipTest, FillsNameHeldCountAndDescriptionByTheDescriptionKey)
 		EXPECT_EQ(Tooltip->txt_HaveNum->GetText().ToString(), Case.HaveNum) << Case.Why;
 		EXPECT_EQ(Tooltip->txt_Desc->GetText().ToString(), Case.Desc) << Case.Why;
 		EXPECT_EQ(Tooltip->WS_RewardItem->GetItemID(), Case.ItemID);
-		EXPECT_EQ(Tooltip->WS_RewardItem->txt_Count->GetVisibility(), ESlateVisibility::Collapsed) << "the icon without a count";
+		EXPECT_EQ(Tooltip->WS_RewardItem->TextCount->GetVisibility(), ESlateVisibility::Collapsed) << "the icon without a count";
 	}
 	UCtrl_Expendable::Register(nullptr);
 }
@@ -121,16 +121,17 @@ TEST_F(FItemTooltipTest, RewardIconOpensTheTooltipOnlyWhenItUsesIt)
 	UWS_RewardItem* Icon = Cast<UWS_RewardItem>(UI()->MakeUserWidget(UWS_RewardItem::ResourcePath, nullptr, true, 5));
 	ASSERT_NE(Icon, nullptr);
 	Icon->SetItemID(FItemCount(3001, QVUnitCount(int64(1500))), 0);
-	EXPECT_EQ(Icon->txt_Count->GetVisibility(), ESlateVisibility::SelfHitTestInvisible);
-	EXPECT_EQ(Icon->txt_Count->GetText().ToString(), QVUnitInt(QVUnitCount(int64(1500))).ToString(ENumberViewType::Unit));
+	EXPECT_EQ(Icon->TextCount->GetVisibility(), ESlateVisibility::HitTestInvisible);
+	EXPECT_EQ(Icon->TextCount->GetText().ToString(), QVUnitInt(QVUnitCount(int64(1500))).ToString(ENumberViewType::Unit));
 	Icon->SetItemID(FItemCount(3001, QVUnitCount(int64(3))), 7);
-	EXPECT_EQ(Icon->txt_Count->GetText().ToString(), FString("3/7"));
+	EXPECT_EQ(Icon->TextCount->GetText().ToString(), FString("3/7"));
 
-	ASSERT_TRUE(Icon->btn_Item->Click());
+	Icon->UseTooltip = false;
+	ASSERT_TRUE(Icon->btn_Button->Click());
 	EXPECT_EQ(History()->GetPopupCount(), 0) << "UseTooltip is off";
 	Icon->UseTooltip = true;
 	FAudioRecorder::Get().Reset();
-	ASSERT_TRUE(Icon->btn_Item->Click());
+	ASSERT_TRUE(Icon->btn_Button->Click());
 	EXPECT_EQ(CountSounds("UI_BtnClick"), 1);
 	ASSERT_EQ(History()->GetPopupCount(), 1);
 	const UWL_ItemTooltip* Tooltip = Cast<UWL_ItemTooltip>(History()->GetWidget(-1));

@@ -22,7 +22,7 @@ namespace
 			{
 				GTEST_SKIP() << "no game content";
 			}
-			for (const char* Path : {"UI/PowerSaving/WL_PowerSaving.json", "UI/Common/WS_RewardItem.json"})
+			for (const char* Path : {"UI/PowerSaving/WL_PowerSaving.json", "UI/Common/WS_RewardItem.json", "UI/Kit/WS_IconGrade.json", "UI/Kit/WS_IconStar.json"})
 			{
 				CopyContent(Path);
 			}

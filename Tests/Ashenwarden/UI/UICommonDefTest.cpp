@@ -184,7 +184,8 @@ TEST_F(FUICommonDefTest, EveryWidgetLayoutOfTheGameReadsIntoItsClass)
 			}
 			const std::string Relative = std::filesystem::relative(Entry.path(), AwTest::GameContentDir()).replace_extension().generic_string();
 			const FString BlueprintPath = FString::Printf("/Game/%s.%s_C", Relative.c_str(), Stem.c_str());
-			// The development layer's screens: their classes are in the Dev library, which its own tests read.
+			// The development layer's panels (UI/Dev): their classes live above the UI layer, and the
+			// development tests read them.
 			if (Relative.starts_with("UI/Dev/"))
 			{
 				continue;

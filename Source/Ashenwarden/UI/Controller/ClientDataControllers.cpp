@@ -7,7 +7,9 @@
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Ashenwarden/Table/AdvancementsInfoTable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Advancement.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ConditionData.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
@@ -41,6 +43,7 @@ FClientDataControllers::FClientDataControllers()
 	// The fields whose classes exist, by name.
 #define AW_CLIENT_FIELD(Name) Fields_.Add(TEXT(#Name), [](const M& Manager) -> UObject* { return Manager.Name.Get(); })
 	AW_CLIENT_FIELD(CtrlExpendable);
+	AW_CLIENT_FIELD(CtrlAdvancement);
 	AW_CLIENT_FIELD(CtrlConditionData);
 	AW_CLIENT_FIELD(CtrlActionReward);
 	AW_CLIENT_FIELD(Ctrl_ItemDropLog);
@@ -57,10 +60,26 @@ FClientDataControllers::FClientDataControllers()
 		Manager.CtrlExpendable = Controller;
 		UCtrl_Expendable::Register(Controller);
 	});
+	Make(S::CreateUIController, 16, TEXT("CtrlAdvancement"), [](M& Manager) { Manager.CtrlAdvancement = NewObject<UCtrl_Advancement>(&Manager); });
 	Make(S::CreateUIController, 33, TEXT("CtrlActionReward"), [](M& Manager) { Manager.CtrlActionReward = UCtrl_ActionReward::Create(&Manager); });
 	Make(S::CreateUIController, 37, TEXT("Ctrl_ItemDropLog"), [](M& Manager) { Manager.Ctrl_ItemDropLog = NewObject<UCtrl_ItemDropLog>(&Manager); });
 
 	// ---- InitUIData, in the table's order ----
+	Fill(S::InitUIData, 15, TEXT("CtrlAdvancement"), [](M& Manager) {
+		UCtrl_Advancement* Controller = Manager.CtrlAdvancement.Get();
+		const UTableManager* Steps = Tables();
+		if (!Controller || !Steps)
+		{
+			return;
+		}
+		for (const auto& Pair : Steps->AdvancementsInfo_All())
+		{
+			UData_Advancement* Data = NewObject<UData_Advancement>(&Manager);
+			Data->SetData(&Pair.Value);
+			Controller->AddDataAdvancement(Data);
+		}
+		Controller->GetArrayAdvancement();
+	});
 	Fill(S::InitUIData, 16, TEXT("CtrlExpendable"), [](M& Manager) {
 		UCtrl_Expendable* Controller = Manager.CtrlExpendable.Get();
 		const UTableManager* Items = Tables();
@@ -162,6 +181,12 @@ void FClientDataControllers::MainUI_UpdateData(UUserWidget* MainUI)
 	{
 		Screen->UpdateData();
 	}
+}
+
+bool FClientDataControllers::Advancement_HasChallenge(const UClientDataManager& Manager) const
+{
+	UCtrl_Advancement* Controller = Manager.CtrlAdvancement.Get();
+	return Controller && Controller->FindFirstChallenge();
 }
 
 void FClientDataControllers::BalanceTest_SetEnable(UObject* Panel, bool bEnable)

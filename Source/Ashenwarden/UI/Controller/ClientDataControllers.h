@@ -26,6 +26,7 @@ public:
 	bool IsMainUI(const UUserWidget* Widget) const override;
 	void MainUI_UpdateData(UUserWidget* MainUI) override;
 	void BalanceTest_SetEnable(UObject* Panel, bool bEnable) override;
+	bool Advancement_HasChallenge(const UClientDataManager& Manager) const override;
 
 
 private:

@@ -1,6 +1,6 @@
-// UWS_IconCoin, least form: the money kind (kinds above EVENT_PAY_10 read as None) and item id the
-// price buttons and counters give it; None and Won collapse it. The icon pictures come with the
-// kit's icons, which grow this class in place.
+// UWS_IconCoin: the icon of a money kind, or of an item, in one image. Price buttons, counters and
+// store buttons set it. A kind above the event payments counts as None; None and Won (real money)
+// collapse the icon; an item id of 1 or more shows the item's sprite and changes nothing else.
 #pragma once
 
 #include "Ashenwarden/Core/QVEnums.h"
@@ -14,30 +14,15 @@ class UWS_IconCoin : public UUserWidget
 public:
 	TObjectPtr<UImage> img_Gold;
 	EMoneyKind CoinKind = EMoneyKind::GOLD;
-	int32 ItemID = 0;
 	AW_REFLECT_DERIVED(UUserWidget, CoinKind)
-	void DeclareBindings(FWidgetBindings& B) override
-	{
-		Super::DeclareBindings(B);
-		B.Bind(img_Gold, "img_Gold");
-	}
-	void NativeOnInitialized() override
-	{
-		Super::NativeOnInitialized();
-		SetCoinKind(CoinKind, 0);
-	}
-	void SetCoinKind(EMoneyKind Kind, int32 InItemID)
-	{
-		CoinKind = uint8(Kind) > uint8(EMoneyKind::EVENT_PAY_10) ? EMoneyKind::None : Kind;
-		ItemID = InItemID;
-		if (ItemID < 1 && (CoinKind == EMoneyKind::None || CoinKind == EMoneyKind::Won))
-		{
-			SetVisibility(ESlateVisibility::Collapsed);
-		}
-		else if (ItemID < 1)
-		{
-			SetVisibility(ESlateVisibility::Visible);
-		}
-	}
+	// When 1 or more, the item shown instead of the money kind.
+	int32 ItemID = 0;
+
+	void DeclareBindings(FWidgetBindings& Bindings) override;
+	// The designer's kind, without an item.
+	void NativeOnInitialized() override;
+
+	void SetCoinKind(EMoneyKind Kind, int32 InItemID);
 	EMoneyKind GetCoinKind() const { return CoinKind; }
+	FString DescribeForDump() const override;
 };

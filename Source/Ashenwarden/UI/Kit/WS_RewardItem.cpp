@@ -1,45 +1,214 @@
 #include "Ashenwarden/UI/Kit/WS_RewardItem.h"
 
-#include "Ashenwarden/Core/QVUnitInt.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/Manager/Ctrl_StringData.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Table/BattleDataTableRows.h"
+#include "Ashenwarden/Table/ExpendableInfoTable.h"
+#include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/UI/Kit/WS_IconGrade.h"
+#include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/WL_ItemTooltip.h"
+
+namespace
+{
+	bool IsTimedExpendable(EExpendableType Type)
+	{
+		switch (Type)
+		{
+		case EExpendableType::BUFF_WEAPON_DROP_ADD:
+		case EExpendableType::BUFF_EXP_ADD:
+		case EExpendableType::BUFF_GOLD_ADD:
+		case EExpendableType::BUFF_ABRASIVE_ADD:
+		case EExpendableType::BUFF_ACCESSORY_DROP_ADD:
+		case EExpendableType::HUNT_REWARD_GOLD:
+		case EExpendableType::HUNT_REWARD_ABRASIVE:
+		case EExpendableType::HUNT_REWARD_AWAKENING_STONE:
+		case EExpendableType::HUNT_REWARD_EXP:
+		case EExpendableType::HUNT_REWARD_GROWTH_STONE:
+		case EExpendableType::HUNT_REWARD_BOOTY:
+			return true;
+		default:
+			return false;
+		}
+	}
+
+	// A grade from a table value: values that fit no grade stay beyond MaxCount.
+	EObjectGrade GradeFromValue(int64 Value)
+	{
+		return Value >= 0 && Value < 256 ? EObjectGrade(uint8(Value)) : EObjectGrade::MaxCount;
+	}
+}
 
 void UWS_RewardItem::DeclareBindings(FWidgetBindings& B)
 {
 	Super::DeclareBindings(B);
-	B.Bind(img_Icon, "img_Icon");
-	B.Bind(txt_Count, "txt_Count");
-	B.Bind(btn_Item, "btn_Item", false);
+	B.Bind(img_Back, "img_Back");
+	B.Bind(ItemIcon, "ItemIcon");
+	B.Bind(TextCount, "TextCount");
+	B.Bind(WS_IconGrade, "WS_IconGrade");
+	B.Bind(WS_IconStar, "WS_IconStar");
+	B.Bind(ScaleBox_TimeEnable, "ScaleBox_TimeEnable");
+	B.Bind(txt_Time, "txt_Time");
+	B.Bind(btn_Button, "btn_Button");
+	B.Bind(Overlay_MainGroup, "Overlay_MainGroup", false);
 }
 
 void UWS_RewardItem::NativeOnInitialized()
 {
 	Super::NativeOnInitialized();
-	if (btn_Item)
+	WS_IconGrade->SetVisibility(ESlateVisibility::Collapsed);
+	WS_IconStar->SetVisibility(ESlateVisibility::Collapsed);
+	if (UseTooltip)
 	{
-		btn_Item->OnClicked.AddUObject(this, &UWS_RewardItem::Button_OnClicked);
+		btn_Button->OnClicked.AddUObject(this, &UWS_RewardItem::Button_OnClicked);
 	}
 }
 
-void UWS_RewardItem::SetItemID(const FItemCount& Item, int64 Second)
+void UWS_RewardItem::NativeConstruct()
 {
-	ItemID_ = Item.ItemID;
-	const UTableManager* Tables = UTableManager::_Instance.Get();
-	const bool bHasRow = Tables && Tables->ItemTable_Find(Item.ItemID) != nullptr;
-	img_Icon->SetVisibility(bHasRow ? ESlateVisibility::SelfHitTestInvisible : ESlateVisibility::Collapsed);
-	if (Item.Count.IsZero())
+	Super::NativeConstruct();
+}
+
+int32 UWS_RewardItem::StandardGradeOf(EObjectGrade Grade)
+{
+	const int32 Value = int32(Grade);
+	if (Value >= int32(EObjectGrade::MaxCount))
 	{
-		txt_Count->SetVisibility(ESlateVisibility::Collapsed);
+		return -1;
+	}
+	return Value <= 4 ? 0 : (Value - 1) / 4;
+}
+
+void UWS_RewardItem::SetItemID(const FItemCount& Item, int64 NeedCount)
+{
+	ItemInfo = Item;
+	UTableManager* Tables = UTableManager::_Instance.Get();
+	const FItemRow* Row = Tables ? Tables->ItemTable_Find(Item.ItemID) : nullptr;
+	if (!Row)
+	{
+		SetVisibility(ESlateVisibility::Collapsed);
 		return;
 	}
-	FString Text = QVUnitInt(Item.Count).ToString(ENumberViewType::Unit);
-	if (Second != 0)
+	SetVisibility(ESlateVisibility::SelfHitTestInvisible);
+	const UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
+	const bool bPicture = Player && UUICommonDef::SetBrushFromAtlasInterface(ItemIcon.Get(), Player->Item_GetSprite(Item.ItemID), true);
+	// No sprite for the item: no picture (nor the last item's), the plate and texts still show.
+	ItemIcon->SetVisibility(bPicture ? ESlateVisibility::SelfHitTestInvisible : ESlateVisibility::Hidden);
+	ShowCount(NeedCount);
+
+	img_Back->SetColorAndOpacity(NeutralPlateColor);
+	WS_IconGrade->SetVisibility(ESlateVisibility::HitTestInvisible);
+	WS_IconStar->SetVisibility(ESlateVisibility::HitTestInvisible);
+	ScaleBox_TimeEnable->SetVisibility(ESlateVisibility::Collapsed);
+
+	switch (Row->Category)
 	{
-		Text += FString::Printf(TEXT("/%lld"), static_cast<long long>(Second));
+	case EItemCategory::WEAPON:
+	case EItemCategory::ARMOR:
+	case EItemCategory::ACCESSORY:
+	case EItemCategory::GLOVE:
+	case EItemCategory::BELT:
+	{
+		const EObjectGrade Grade = GradeFromValue(Row->Grade);
+		WS_IconGrade->SetGrade(Grade);
+		WS_IconStar->SetGrade(Grade);
+		SetGradeColor(Grade);
+		break;
 	}
-	txt_Count->SetText(FText::FromString(Text));
-	txt_Count->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
+	case EItemCategory::SOUL:
+	{
+		const EObjectGrade Grade = GradeFromValue(int64(Row->Grade) * 4);
+		WS_IconGrade->SetGrade(Grade);
+		WS_IconStar->SetVisibility(ESlateVisibility::Collapsed);
+		SetGradeColor(Grade);
+		break;
+	}
+	case EItemCategory::EXPENDABLE:
+		WS_IconGrade->SetVisibility(ESlateVisibility::Collapsed);
+		WS_IconStar->SetVisibility(ESlateVisibility::Collapsed);
+		if (IsTimedExpendable(Row->ExpendableType))
+		{
+			ScaleBox_TimeEnable->SetVisibility(ESlateVisibility::HitTestInvisible);
+			txt_Time->SetText(FText::Format(FText::FromString(TEXT("{0}H")), FText::AsNumber(Row->nValue)));
+		}
+		else if (Row->ExpendableType == EExpendableType::TREASURE_CHEST)
+		{
+			if (const FExpendableInfoRow* Chest = Tables->Expendable_Find(Item.ItemID))
+			{
+				const EObjectGrade Grade = GradeFromValue(int64(Chest->Value) * 4);
+				WS_IconGrade->SetVisibility(ESlateVisibility::HitTestInvisible);
+				WS_IconGrade->SetGrade(Grade);
+				SetGradeColor(Grade);
+			}
+		}
+		break;
+	case EItemCategory::TREASURE:
+	{
+		WS_IconGrade->SetVisibility(ESlateVisibility::Collapsed);
+		WS_IconStar->SetVisibility(ESlateVisibility::Collapsed);
+		const int32 Standard = Row->Grade - 1;
+		if (Standard >= 0 && Standard <= 7)
+		{
+			img_Back->SetColorAndOpacity(Tables->StandardGradeDataTable_Find(Standard)->BaseColor);
+		}
+		break;
+	}
+	default:
+		WS_IconGrade->SetVisibility(ESlateVisibility::Collapsed);
+		WS_IconStar->SetVisibility(ESlateVisibility::Collapsed);
+		break;
+	}
+}
+
+void UWS_RewardItem::ShowCount(int64 NeedCount)
+{
+	if (ItemInfo.Count.IsZero())
+	{
+		TextCount->SetVisibility(ESlateVisibility::Collapsed);
+		return;
+	}
+	TextCount->SetVisibility(ESlateVisibility::HitTestInvisible);
+	FString Text;
+	if (ItemInfo.ItemID == PlainDigitsItemID)
+	{
+		Text = ItemInfo.Count.ToString(ENumberViewType::None);
+		if (NeedCount != 0)
+		{
+			Text += FString::Printf(TEXT("/%lld"), static_cast<long long>(NeedCount));
+		}
+	}
+	else
+	{
+		Text = ItemInfo.Count.ToString(ENumberViewType::Unit);
+		if (NeedCount != 0)
+		{
+			const UClientDataManager* Client = UClientDataManager::_Instance.Get();
+			const UCtrl_StringData* Strings = Client ? Client->CtrlStringData.Get() : nullptr;
+			Text += TEXT("/") + (Strings ? Strings->GetNumber(NeedCount, ENumberViewType::Unit) : FString());
+		}
+	}
+	TextCount->SetText(FText::FromString(Text));
+}
+
+void UWS_RewardItem::SetItemCount(const QVUnitCount& Count)
+{
+	ItemInfo.Count = Count;
+	ShowCount(0);
+}
+
+void UWS_RewardItem::SetGradeColor(EObjectGrade Grade)
+{
+	const int32 Standard = StandardGradeOf(Grade);
+	UTableManager* Tables = UTableManager::_Instance.Get();
+	if (Standard < 0 || !Tables)
+	{
+		img_Back->SetColorAndOpacity(NeutralPlateColor);
+		return;
+	}
+	img_Back->SetColorAndOpacity(Tables->StandardGradeDataTable_Find(Standard)->BaseColor);
 }
 
 void UWS_RewardItem::Button_OnClicked()
@@ -56,18 +225,32 @@ void UWS_RewardItem::Button_OnClicked()
 	UI->PlaySound_BtnClick();
 	if (UWL_ItemTooltip* Tooltip = Cast<UWL_ItemTooltip>(UI->MakeDefaultWidget(UWL_ItemTooltip::GetResourcePath(), nullptr, 0)))
 	{
-		Tooltip->SetTooltipData(ItemID_);
+		Tooltip->SetTooltipData(ItemInfo.ItemID);
+	}
+}
+
+void UWS_RewardItem::Button_Sound_Released()
+{
+	if (UTableManager* Tables = UTableManager::_Instance.Get())
+	{
+		Tables->PlaySound2D(FName(TEXT("UI_BtnClick")));
 	}
 }
 
 void UWS_RewardItem::NativeOnListItemObjectSet(UObject* ListItemObject)
 {
 	IUserObjectListEntry::NativeOnListItemObjectSet(ListItemObject);
+	FItemCount Item;
 	if (const UData_RewardItem* Data = Cast<UData_RewardItem>(ListItemObject))
 	{
-		FItemCount Item;
 		Item.ItemID = Data->ItemID;
 		Item.Count = QVUnitCount(Data->Count);
-		SetItemID(Item, 0);
 	}
+	SetItemID(Item, 0);
+}
+
+FString UWS_RewardItem::DescribeForDump() const
+{
+	const FLinearColor Plate = img_Back ? img_Back->ColorAndOpacity : FLinearColor::White;
+	return FString::Printf(TEXT("reward item %d plate %s"), ItemInfo.ItemID, *Plate.ToFColor(true).ToHex());
 }

@@ -5,6 +5,7 @@
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Table/ItemEnums.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Ashenwarden/UI/Kit/WS_RSlot.h"
 #include "Engine/Object/Delegate.h"
 #include "Engine/UMG/Components.h"
 
@@ -69,12 +70,6 @@ public:
 	ESummonItemKind RunItemKind = ESummonItemKind::None;
 	ESummonKind RunKind = ESummonKind::None;
 	int32 RunCount = 0;
-};
-
-// A row of summon results.
-class UWS_RSlot : public UUserWidget
-{
-	AW_CLASS(UWS_RSlot, UUserWidget)
 };
 
 // One summon result box, reused by every run.
