@@ -402,6 +402,34 @@ namespace
 	BENCHMARK(BM_ListView1000ItemsScrolledThroughOnce)->Arg(10)->Arg(1)->Unit(benchmark::kMillisecond);
 }
 
+// The kit gallery (a development screen): opened from its layouts with the sample player's data,
+// every kit widget in it created, initialised, constructed and given its first check by one UI pass,
+// then closed. Target: under 5 ms.
+#if defined(AW_DEVELOPMENT_TOOLS) && AW_DEVELOPMENT_TOOLS
+#include "Ashenwarden/Dev/UI/WL_KitGallery.h"
+
+	void BM_KitGalleryOpenAndFill(benchmark::State& State)
+		AwBench::FClientManagers Managers{true};
+		if (!Managers.PlayerData || !AwTest::HasGameContent())
+			State.SkipWithError("no sample content");
+		Managers.PlayerData->Money_SetCount(EMoneyKind::GOLD, QVUnitCount(123456), TEXT("bench"));
+		Managers.PlayerData->Money_SetCount(EMoneyKind::SAPPHIRE, QVUnitCount(4321), TEXT("bench"));
+		UClass* Class = FWidgetLayouts::LoadWidgetClass(UWL_KitGallery::GetResourcePath());
+		if (!Class)
+			State.SkipWithError("no gallery layout");
+		int32 Widgets = 0;
+			UWL_KitGallery* Gallery = CreateWidget<UWL_KitGallery>(GetTransientPackage(), Class);
+			Gallery->AddToViewport(5);
+			FWidgetViewport::Get().TickPhase(1.f / 60.f);
+			State.PauseTiming();
+			Widgets = CountWidgets(Gallery);
+			Gallery->RemoveFromParent();
+			Gallery->MarkAsGarbage();
+			FObjectSystem::CollectGarbage();
+			State.ResumeTiming();
+		State.counters["widgets"] = double(Widgets);
+	BENCHMARK(BM_KitGalleryOpenAndFill)->Unit(benchmark::kMillisecond);
+#endif
 // The kit's polling widgets: 150 red dots of menu keys in the viewport, each asking the player data
 // every half second; one UI pass on a frame where no period elapses (target under 50 us).
 #include "Ashenwarden/UI/Kit/WS_IconIndicate.h"
