@@ -75,27 +75,15 @@ public:
 	void ReturnToPool();
 
 	FOwningPool* GetOwningPool() const;
-	// (The constrained members are defined here, in the class: clang does not match an out-of-line
-	// definition whose constraint names a member of the class.)
 	FSharedPool* GetSharedPool() const
-		requires bHasSharedPool
-	{
-		return SharedPool.Get();
-	}
+		requires bHasSharedPool;
 	bool IsSpawnedInPool() const { return Spawned; }
 
 	// Set by the pools only.
 	void SetPoolLinks(FOwningPool* InOwningPool, FSharedPool* InSharedPool)
-		requires bHasSharedPool
-	{
-		OwningPool = InOwningPool;
-		SharedPool = InSharedPool;
-	}
+		requires bHasSharedPool;
 	void SetOwningPool(FOwningPool* InOwningPool)
-		requires(!bHasSharedPool)
-	{
-		OwningPool = InOwningPool;
-	}
+		requires(!bHasSharedPool);
 	// The pool that listed the object last (the pools' own bookkeeping: a live object stays listed).
 	UObject* GetListedInPool() const { return ListedInPool_.Get(); }
 	void SetListedInPool(UObject* Pool) { ListedInPool_ = Pool; }

@@ -20,6 +20,28 @@ typename TTraits::FOwningPool* TPooledObject<TEngineBase, TTraits>::GetOwningPoo
 }
 
 template <typename TEngineBase, typename TTraits>
+typename TTraits::FSharedPool* TPooledObject<TEngineBase, TTraits>::GetSharedPool() const
+	requires bHasSharedPool
+{
+	return SharedPool.Get();
+}
+
+template <typename TEngineBase, typename TTraits>
+void TPooledObject<TEngineBase, TTraits>::SetPoolLinks(FOwningPool* InOwningPool, FSharedPool* InSharedPool)
+	requires bHasSharedPool
+{
+	OwningPool = InOwningPool;
+	SharedPool = InSharedPool;
+}
+
+template <typename TEngineBase, typename TTraits>
+void TPooledObject<TEngineBase, TTraits>::SetOwningPool(FOwningPool* InOwningPool)
+	requires(!bHasSharedPool)
+{
+	OwningPool = InOwningPool;
+}
+
+template <typename TEngineBase, typename TTraits>
 bool TPooledObject<TEngineBase, TTraits>::IsLinkedToPool() const
 {
 	if (OwningPool && OwningPool.Get()->IsValidLowLevelFast())
