@@ -408,16 +408,27 @@ namespace
 #if defined(AW_DEVELOPMENT_TOOLS) && AW_DEVELOPMENT_TOOLS
 #include "Ashenwarden/Dev/UI/WL_KitGallery.h"
 
+namespace
+{
 	void BM_KitGalleryOpenAndFill(benchmark::State& State)
+	{
 		AwBench::FClientManagers Managers{true};
 		if (!Managers.PlayerData || !AwTest::HasGameContent())
+		{
 			State.SkipWithError("no sample content");
+			return;
+		}
 		Managers.PlayerData->Money_SetCount(EMoneyKind::GOLD, QVUnitCount(123456), TEXT("bench"));
 		Managers.PlayerData->Money_SetCount(EMoneyKind::SAPPHIRE, QVUnitCount(4321), TEXT("bench"));
 		UClass* Class = FWidgetLayouts::LoadWidgetClass(UWL_KitGallery::GetResourcePath());
 		if (!Class)
+		{
 			State.SkipWithError("no gallery layout");
+			return;
+		}
 		int32 Widgets = 0;
+		for (auto _ : State)
+		{
 			UWL_KitGallery* Gallery = CreateWidget<UWL_KitGallery>(GetTransientPackage(), Class);
 			Gallery->AddToViewport(5);
 			FWidgetViewport::Get().TickPhase(1.f / 60.f);
@@ -427,8 +438,12 @@ namespace
 			Gallery->MarkAsGarbage();
 			FObjectSystem::CollectGarbage();
 			State.ResumeTiming();
+		}
 		State.counters["widgets"] = double(Widgets);
+		FWidgetViewport::Get().Reset();
+	}
 	BENCHMARK(BM_KitGalleryOpenAndFill)->Unit(benchmark::kMillisecond);
+}
 #endif
 // The kit's polling widgets: 150 red dots of menu keys in the viewport, each asking the player data
 // every half second; one UI pass on a frame where no period elapses (target under 50 us).
