@@ -18,7 +18,15 @@ namespace
 			{
 				GTEST_SKIP() << "no game content";
 			}
-			CopyContent("UI/Dev/WL_KitGallery.json");
+			// The gallery and the icon panel it holds, with the layouts and assets the panel places.
+			for (const char* Path : {"UI/Dev/WL_KitGallery.json", "UI/Dev/WS_KitGalleryIcons.json", "UI/Dev/Fx/FB_KitSpark.json",
+					 "UI/Dev/Fx/TX_KitSpark.json", "UI/Dev/Fx/S_KitSpark0.json", "UI/Dev/Fx/S_KitSpark1.json", "UI/Dev/Fx/S_KitSpark2.json",
+					 "UI/Dev/Fx/S_KitSpark3.json", "UI/Font/F_Title.json", "UI/Common/WS_RewardItem.json", "UI/Kit/WS_IconGrade.json",
+					 "UI/Kit/WS_IconStar.json", "UI/Kit/WS_IconIndicate.json", "UI/Kit/WS_GaugeItem.json",
+					 "UI/Kit/WS_GaugeItem_TypeB.json", "UI/Kit/M_Gauge.json", "UI/Kit/WS_BtnCoinCount.json", "UI/Kit/WS_IconHero.json"})
+			{
+				CopyContent(Path);
+			}
 			FKitTest::SetUp();
 		}
 
@@ -35,7 +43,7 @@ TEST_F(FKitGalleryTest, TheGallerysWidgetsReportToItAsTheyAreDriven)
 {
 	UWL_KitGallery* Gallery = Open();
 	ASSERT_NE(Gallery, nullptr);
-	EXPECT_EQ(Gallery->Slot_Icons->GetChildrenCount(), 0);
+	ASSERT_EQ(Gallery->Slot_Icons->GetChildrenCount(), 1) << "the icon panel";
 
 	// Held two seconds: at the press, at 0.5 s and every 0.05 s after (30 more, one frame either way).
 	ASSERT_TRUE(Gallery->ws_BtnTypeA->btn_Button->Press());
