@@ -127,8 +127,10 @@ TEST_F(FContentLayoutsTest, EveryShippedLayoutCreatesAndItsNestedWidgetsHoldThei
 	bool bMainScreenSeen = false;
 	for (const FShippedLayout& Layout : Layouts)
 	{
-		// The developers' panels: their classes exist only with the development tools.
-		if (!AW_DEVELOPMENT_TOOLS && Layout.ClassName == "WS_BalanceTest")
+		// The developers' panels: their classes exist only with the development tools; those under
+		// UI/Dev live in the development layer, which this program does not link (its own tests
+		// create them).
+		if ((!AW_DEVELOPMENT_TOOLS && Layout.ClassName == "WS_BalanceTest") || Layout.BlueprintPath.StartsWith(TEXT("/Game/UI/Dev/")))
 		{
 			continue;
 		}
