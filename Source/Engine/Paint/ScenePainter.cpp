@@ -1,5 +1,7 @@
 #include "Engine/Paint/ScenePainter.h"
 
+#include "Engine/Paint/CairoImage.h"
+
 #include <cairo.h>
 #include <pango/pangocairo.h>
 
@@ -181,22 +183,6 @@ FVector2D FSceneDrawing::WorldToPixel(const FVector2D& World, int32 Width, int32
 
 namespace
 {
-	struct FSurface
-	{
-		cairo_surface_t* Surface = nullptr;
-		cairo_t* Cr = nullptr;
-		FSurface(int32 Width, int32 Height)
-		{
-			Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Width, Height);
-			Cr = cairo_create(Surface);
-		}
-		~FSurface()
-		{
-			cairo_destroy(Cr);
-			cairo_surface_destroy(Surface);
-		}
-		bool IsValid() const { return cairo_surface_status(Surface) == CAIRO_STATUS_SUCCESS && cairo_status(Cr) == CAIRO_STATUS_SUCCESS; }
-	};
 
 	void FillAndStroke(cairo_t* Cr, const FSceneDrawing::FStyle& Style)
 	{
@@ -228,7 +214,7 @@ FSceneDrawing::FResult FSceneDrawing::PaintPixels(int32 Width, int32 Height, TAr
 		Result.Error = FString::Printf(TEXT("an image of %d x %d pixels cannot be painted (64 to %d a side)"), Width, Height, MaxSide);
 		return Result;
 	}
-	FSurface Image(Width, Height);
+	AwPaint::FCairoImage Image(Width, Height);
 	if (!Image.IsValid())
 	{
 		Result.Error = TEXT("cairo could not make the image");
