@@ -5,6 +5,12 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 BUILD="${AW_TEST_BUILD_DIR:-$ROOT/build/asan}"
 "$ROOT/scripts/setup.sh"
+# As many tests at once as there are cores, but no more than one per 2 GB of memory: a sanitizer
+# test program takes one to two gigabytes, and the kernel kills one when memory runs out.
+MEM_GB=$(awk '/MemTotal/ {print int($2 / 1048576)}' /proc/meminfo)
+JOBS=$(nproc)
+if [ "$MEM_GB" -gt 0 ] && [ $((MEM_GB / 2)) -lt "$JOBS" ]; then JOBS=$((MEM_GB / 2)); fi
+[ "$JOBS" -ge 1 ] || JOBS=1
 cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DAW_SANITIZE=ON -DAW_BUILD_TESTS=ON -DAW_BUILD_BENCH=ON -DAW_WERROR=ON \
   -DAW_DEVELOPMENT_TOOLS=ON >/dev/null
 cmake --build "$BUILD"
@@ -13,7 +19,7 @@ cmake --build "$BUILD"
   export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
   export LSAN_OPTIONS="suppressions=$ROOT/Tests/lsan.supp:print_suppressions=0"
   cd "$BUILD"
-  ctest --output-on-failure -j "$(nproc)" "$@"
+  ctest --output-on-failure -j "$JOBS" "$@"
 )
 
 # The optimised pass: the build the game ships, without the development tools, with mimalloc
@@ -29,10 +35,10 @@ cmake -S "$ROOT" -B "$RELEASE" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAW_BUILD_TE
 cd "$RELEASE"
 if [ "${AW_TEST_RELEASE_ALL:-0}" = 1 ]; then
   cmake --build "$RELEASE"
-  ctest --output-on-failure -j "$(nproc)" "$@"
+  ctest --output-on-failure -j "$JOBS" "$@"
 else
   cmake --build "$RELEASE" --target ashenwarden ashenwarden-server engine_core_tests game_core_tests game_server_tests \
     game_game_tests
   # The test programs not built in this pass show up as "<program>_NOT_BUILT".
-  ctest --output-on-failure -j "$(nproc)" -E '_NOT_BUILT$' "$@"
+  ctest --output-on-failure -j "$JOBS" -E '_NOT_BUILT$' "$@"
 fi

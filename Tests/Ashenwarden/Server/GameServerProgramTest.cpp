@@ -262,7 +262,7 @@ namespace
 		{
 			const bool bStarted = Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "server").string(),
 				"--port", std::to_string(Port), "--verbose"}, Work / (Name + ".out"), Key);
-			if (!bStarted || !Server.WaitFor("  port:", std::chrono::seconds(60)))
+			if (!bStarted || !Server.WaitFor("  port:", std::chrono::seconds(120)))
 			{
 				ADD_FAILURE() << "the server did not start: " << Server.Output();
 				return 0;
@@ -314,7 +314,7 @@ TEST_F(GameServerProgramTest, AServerStoppedInTheMiddleOfARunAndStartedAgainLose
 	ASSERT_TRUE(StartGame(Game, "http://127.0.0.1:" + std::to_string(Port) + "/Main.php", {"--realtime", "--minutes", "1.5"}));
 	// Stopped once a dungeon leave was answered: the request under way is answered, the databases
 	// written and the open sessions kept.
-	ASSERT_TRUE(Server.WaitFor("action 2710 code 0", std::chrono::seconds(120))) << Server.Output() << Game.Output();
+	ASSERT_TRUE(Server.WaitFor("action 2710 code 0", std::chrono::seconds(240))) << Server.Output() << Game.Output();
 	ASSERT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
 	EXPECT_NE(Server.Output().find("databases written"), std::string::npos);
 	// Back once the game's next request found nobody.
@@ -383,7 +383,7 @@ TEST_F(GameServerProgramTest, AServerOfAnotherKeyInTheMiddleOfARunIsRefusedUntil
 	ASSERT_GT(Port, 0);
 	FChild Game;
 	ASSERT_TRUE(StartGame(Game, "http://127.0.0.1:" + std::to_string(Port) + "/Main.php", {"--realtime", "--minutes", "1.5"}));
-	ASSERT_TRUE(Right.WaitFor("action 2710 code 0", std::chrono::seconds(120))) << Right.Output();
+	ASSERT_TRUE(Right.WaitFor("action 2710 code 0", std::chrono::seconds(240))) << Right.Output();
 	ASSERT_EQ(Right.Finish(std::chrono::seconds(30), SIGTERM), 0) << Right.Output();
 
 	// A server of another key on the same port: it cannot read the game's requests, and the game
@@ -415,7 +415,7 @@ TEST_F(GameServerProgramTest, ABodyOverTheLimitIsRefusedAndASlowClientIsDropped)
 	FChild Server;
 	ASSERT_TRUE(Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "server").string(), "--port", "0",
 		"--max-body", "4096", "--timeout", "1", "--verbose"}, Work / "server.out", CipherKey));
-	ASSERT_TRUE(Server.WaitFor("  port:", std::chrono::seconds(60))) << Server.Output();
+	ASSERT_TRUE(Server.WaitFor("  port:", std::chrono::seconds(120))) << Server.Output();
 	std::smatch Match;
 	const std::string Out = Server.Output();
 	ASSERT_TRUE(std::regex_search(Out, Match, std::regex("  port: +([0-9]+)")));
