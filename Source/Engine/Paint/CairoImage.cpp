@@ -1,5 +1,6 @@
 #include "Engine/Paint/CairoImage.h"
 
+#include <cairo.h>
 #include <png.h>
 
 #include <csetjmp>
@@ -8,6 +9,23 @@
 
 namespace AwPaint
 {
+	FCairoImage::FCairoImage(int32 Width, int32 Height)
+	{
+		Surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Width, Height);
+		Cr = cairo_create(Surface);
+	}
+
+	FCairoImage::~FCairoImage()
+	{
+		cairo_destroy(Cr);
+		cairo_surface_destroy(Surface);
+	}
+
+	bool FCairoImage::IsValid() const
+	{
+		return cairo_surface_status(Surface) == CAIRO_STATUS_SUCCESS && cairo_status(Cr) == CAIRO_STATUS_SUCCESS;
+	}
+
 	// The image as an RGB PNG: the screen is painted opaque, so no alpha is lost. libpng at a low
 	// compression level: a snapshot is looked at, not shipped. Kept free of C++ objects between the
 	// setjmp and libpng's error jumps. False when the file cannot be written.
