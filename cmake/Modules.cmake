@@ -119,6 +119,13 @@ function(aw_game_layer LAYER)
 endfunction()
 
 # aw_test(<name> <dir> LIBS ...): one GoogleTest program for every *.cpp under dir.
+# ctest runs the program's tests in runs of about AW_TESTS_PER_PROCESS tests, in the program's own
+# order, one process a run (cmake/TestChunks.cmake lists them after each link). A sanitized test
+# program takes a second or two only to start, longer than most of its tests: one process per test
+# spent most of the test pass starting programs. Suites named in AW_TEST_ONE_PROCESS_EACH (set before
+# the call) get one process per test. Every run is labelled with its program's name; to run one
+# test, run the program with --gtest_filter.
+set(AW_TESTS_PER_PROCESS 15 CACHE STRING "About how many tests of a program one ctest process runs")
 function(aw_test NAME DIR)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
   file(GLOB_RECURSE SRCS CONFIGURE_DEPENDS ${DIR}/*.cpp)
@@ -134,8 +141,18 @@ function(aw_test NAME DIR)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${NAME} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Wno-restrict>)
   endif()
-  gtest_discover_tests(${NAME}
-    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
-    PROPERTIES ENVIRONMENT "AW_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-    DISCOVERY_TIMEOUT 60)
+  set(CHUNKS ${CMAKE_CURRENT_BINARY_DIR}/${NAME}_runs.cmake)
+  string(REPLACE ";" "," ONE_EACH "${AW_TEST_ONE_PROCESS_EACH}")
+  add_custom_command(TARGET ${NAME} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${NAME}> -DNAME=${NAME} -DOUT=${CHUNKS}
+      -DPER=${AW_TESTS_PER_PROCESS} -DONE_EACH=${ONE_EACH} -DWORKDIR=${CMAKE_SOURCE_DIR}
+      -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/TestChunks.cmake
+    VERBATIM)
+  if(NOT EXISTS ${CHUNKS})
+    # Until the program is built: one entry that says so (a pass that builds only some programs
+    # leaves the others out by their label).
+    file(WRITE ${CHUNKS} "add_test(${NAME}_NOT_BUILT ${CMAKE_COMMAND} -E echo \"${NAME} is not built\")\n"
+      "set_tests_properties(${NAME}_NOT_BUILT PROPERTIES LABELS ${NAME} WILL_FAIL TRUE)\n")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CHUNKS})
 endfunction()

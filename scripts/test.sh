@@ -37,8 +37,11 @@ if [ "${AW_TEST_RELEASE_ALL:-0}" = 1 ]; then
   cmake --build "$RELEASE"
   ctest --output-on-failure -j "$JOBS" "$@"
 else
-  cmake --build "$RELEASE" --target ashenwarden ashenwarden-server engine_core_tests game_core_tests game_server_tests \
-    game_game_tests
-  # The test programs not built in this pass show up as "<program>_NOT_BUILT".
-  ctest --output-on-failure -j "$JOBS" -E '_NOT_BUILT$' "$@"
+  BUILT="engine_core_tests game_core_tests game_server_tests game_game_tests"
+  # shellcheck disable=SC2086
+  cmake --build "$RELEASE" --target ashenwarden ashenwarden-server $BUILT
+  # Each test program's shards carry its name as their label: leave out those of the programs not
+  # built in this pass.
+  SKIP=$(ctest --print-labels | sed -n 's/^  *//p' | grep '_tests$' | grep -vxF -f <(tr ' ' '\n' <<<"$BUILT") | paste -sd '|')
+  ctest --output-on-failure -j "$JOBS" ${SKIP:+-LE "^($SKIP)\$"} "$@"
 fi
