@@ -60,6 +60,9 @@ function(aw_header_check TARGET)
     list(APPEND SRCS ${SRC})
   endforeach()
   add_library(${TARGET}_headers OBJECT ${SRCS})
+  # A check only has to compile: no debug information and no sanitizer instrumentation, which
+  # halve its time.
+  target_compile_options(${TARGET}_headers PRIVATE -g0 $<$<BOOL:${AW_SANITIZE}>:-fno-sanitize=all>)
   # The library's include root, those below it and their usage requirements; for a static
   # library its own compile definitions too.
   target_link_libraries(${TARGET}_headers PRIVATE ${TARGET})
