@@ -16,6 +16,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Advancement.h"
 #include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ConditionData.h"
+#include "Ashenwarden/UI/Controller/Ctrl_GuideQuest.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Artifact.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
@@ -93,6 +94,7 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlBuyGame);
 	AW_CLIENT_FIELD(CtrlMail);
 	AW_CLIENT_FIELD(CtrlRanking);
+	AW_CLIENT_FIELD(CtrlGuideQuest);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -161,6 +163,7 @@ FClientDataControllers::FClientDataControllers()
 	Make(S::CreateUIController, 31, TEXT("CtrlMail"), [](M& Manager) { Manager.CtrlMail = NewObject<UCtrl_Mail>(&Manager); });
 	Make(S::CreateUIController, 32, TEXT("CtrlRanking"), [](M& Manager) { Manager.CtrlRanking = NewObject<UCtrl_Ranking>(&Manager); });
 	Make(S::CreateUIController, 33, TEXT("CtrlActionReward"), [](M& Manager) { Manager.CtrlActionReward = UCtrl_ActionReward::Create(&Manager); });
+	Make(S::CreateUIController, 35, TEXT("CtrlGuideQuest"), [](M& Manager) { Manager.CtrlGuideQuest = NewObject<UCtrl_GuideQuest>(&Manager); });
 	Make(S::CreateUIController, 37, TEXT("Ctrl_ItemDropLog"), [](M& Manager) { Manager.Ctrl_ItemDropLog = NewObject<UCtrl_ItemDropLog>(&Manager); });
 
 	// ---- InitUIData, in the table's order ----
@@ -335,6 +338,12 @@ FClientDataControllers::FClientDataControllers()
 	});
 	Fill(S::InitUIData, 26, TEXT("CtrlRanking"), [](M& Manager) {
 		if (UCtrl_Ranking* Controller = Manager.CtrlRanking.Get())
+		{
+			Controller->Init();
+		}
+	});
+	Fill(S::InitUIData, 26, TEXT("CtrlGuideQuest"), [](M& Manager) {
+		if (UCtrl_GuideQuest* Controller = Manager.CtrlGuideQuest.Get())
 		{
 			Controller->Init();
 		}
