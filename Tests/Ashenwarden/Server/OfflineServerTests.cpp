@@ -832,3 +832,42 @@ TEST_F(OfflineServerTest, OfflineRewardIsReckonedInTheStageOfTheServersOwnRecord
 			<< *Reward->GetStringField(TEXT("offline_reward_items"));
 	}
 }
+
+TEST_F(OfflineServerTest, CraftsAreCheckedAgainOnTheServersOwnRecord)
+{
+	if (!Tables || !Tables->MakingInfo_Find(201))
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	Manager->Item_AddCount(6003, QVUnitCount(int64(150)), TEXT("test"));
+	Manager->Item_AddCount(6002, QVUnitCount(int64(10000)), TEXT("test"));
+	auto Held = [&](int32 ItemID) {
+		QVUnitCount Count(int64(0));
+		Manager->Item_GetCount(Count, ItemID);
+		return Count.ToInt64();
+	};
+	const int64 Gold = Held(6002);
+	// 201 is paid for; the second 201 finds too little abrasive left, 203 is locked below level 60,
+	// 202 lacks its materials and 99999 names no recipe: each is skipped and the rest go on.
+	const FOfflineServerResult Done = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"craft_id\": \"201,201,203,202,99999\"}"));
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	const TSharedPtr<FJsonObject> Craft = Parse(Done.Answer)->GetObjectField(TEXT("craft"));
+	ASSERT_TRUE(Craft) << *Done.Answer;
+	EXPECT_EQ(Craft->GetStringField(TEXT("craft_items")), TEXT("3001:5"));
+	EXPECT_EQ(Craft->GetStringField(TEXT("need_items")), TEXT("6003:100,6002:10000"));
+	EXPECT_EQ(Held(3001), 5);
+	EXPECT_EQ(Held(6003), 50);
+	EXPECT_EQ(Held(6002), Gold - 10000);
+	EXPECT_EQ(Held(1002), 0) << "the locked recipe made nothing";
+
+	const FGameData Before = Server->GetRecord();
+	for (const char* Request : {"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"craft_id\": \"201:1\"}",
+			 "{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"craft_id\": \"x\"}"})
+	{
+		const FOfflineServerResult Result = Send(FString(Request));
+		EXPECT_EQ(Result.Code, EOfflineResult::IdleSyncRefused) << Request;
+		EXPECT_TRUE(Server->GetRecord() == Before) << Request;
+	}
+}

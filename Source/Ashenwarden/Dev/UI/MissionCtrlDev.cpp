@@ -6,6 +6,7 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_GuideQuest.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Making.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Object/Enum.h"
 
@@ -18,6 +19,83 @@ namespace AwMissionCtrlDev
 		void Say(const FString& Line) { std::printf("  ctrl: %s\n", *Line); }
 
 		UClientDataManager* Client() { return UClientDataManager::_Instance.Get(); }
+
+		// ---- Crafting -------------------------------------------------------------------------------
+
+		FString HeldText(const UQVPlayerDataManager& PlayerData, int32 ItemID)
+		{
+			QVUnitCount Held(int64(0));
+			PlayerData.Item_GetCount(Held, ItemID);
+			return Held.ToJsonString();
+		}
+
+		void MakingLine(const UData_Making& Recipe, const UQVPlayerDataManager& PlayerData, const FPrint& Print)
+		{
+			FString Needs;
+			for (int32 Index = 0; Index < Recipe.GetNeedItemNum(); ++Index)
+			{
+				Needs += FString::Printf(TEXT(" %d %s/%d"), Recipe.GetNeedItemID(Index), *HeldText(PlayerData, Recipe.GetNeedItemID(Index)),
+					Recipe.GetNeedItem_NeedCount(Index));
+			}
+			Print(FString::Printf(TEXT("recipe %d %s makes %d (held %s) \"%s\" \"%s\" needs%s%s%s"), Recipe.GetID(), *EnumToString(Recipe.GetMakingKind()),
+				Recipe.GetItemID(), *HeldText(PlayerData, Recipe.GetItemID()), *Recipe.GetFTextName().ToString(), *Recipe.GetFTextExp1().ToString(), *Needs,
+				Recipe.IsCondition() ? TEXT("") : *(TEXT(" locked \"") + Recipe.GetFTextCondition().ToString() + TEXT("\"")),
+				Recipe.CanCraft() ? TEXT(" can craft") : TEXT("")));
+		}
+
+		void MakingSection(const TArray<FString>& Args, const FPrint& Print)
+		{
+			UClientDataManager* C = Client();
+			const UCtrl_Making* Recipes = C ? C->CtrlMaking.Get() : nullptr;
+			const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			if (!Recipes || !PlayerData)
+			{
+				Print(TEXT("no crafting controller (CtrlMaking)"));
+				return;
+			}
+			TArray<ECraftKind> Kinds = {ECraftKind::Item, ECraftKind::Rune};
+			if (Args.Num() > 0)
+			{
+				ECraftKind Kind = ECraftKind::None;
+				if (!StringToEnum(Args[0], Kind))
+				{
+					Print(FString::Printf(TEXT("unknown craft kind '%s'"), *Args[0]));
+					return;
+				}
+				Kinds = {Kind};
+			}
+			for (ECraftKind Kind : Kinds)
+			{
+				const TArray<UData_Making*> List = Recipes->GetDataMakings(Kind);
+				Print(FString::Printf(TEXT("%s: %d recipes"), *EnumToString(Kind), List.Num()));
+				for (const UData_Making* Recipe : List)
+				{
+					MakingLine(*Recipe, *PlayerData, Print);
+				}
+			}
+		}
+
+		// What the crafting panel's button does: the check again, then the craft asked of the player data.
+		void CraftCommand(const TArray<FString>& Args)
+		{
+			UClientDataManager* C = Client();
+			const UCtrl_Making* Recipes = C ? C->CtrlMaking.Get() : nullptr;
+			UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			const UData_Making* Recipe = Recipes && Args.Num() > 0 ? Recipes->FindDataMaking(FCString::Atoi(*Args[0])) : nullptr;
+			if (!Recipe || !PlayerData)
+			{
+				Say(TEXT("usage: ctrl.craft <recipe id> (after the login)"));
+				return;
+			}
+			if (!Recipe->IsCondition() || !Recipe->CanCraft())
+			{
+				Say(FString::Printf(TEXT("craft %d refused: %s"), Recipe->GetID(),
+					Recipe->IsCondition() ? TEXT("the materials are not held") : *Recipe->GetFTextCondition().ToString()));
+				return;
+			}
+			PlayerData->SendCraft(Recipe->GetID());
+			Say(FString::Printf(TEXT("craft %d sent with the idle sync"), Recipe->GetID()));
+		}
 
 		// ---- Guide quest ----------------------------------------------------------------------------
 
@@ -82,6 +160,9 @@ namespace AwMissionCtrlDev
 
 	void Register()
 	{
+		AwCtrlDump::AddSection(TEXT("making"), TEXT("making [Item|Rune]: the crafting recipes of a kind as the crafting panel lists them"), &MakingSection);
+		static FAutoConsoleCommand GCraft(TEXT("ctrl.craft"), TEXT("ctrl.craft <recipe id>: crafts a recipe as the crafting panel's button does"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&CraftCommand));
 		AwCtrlDump::AddSection(TEXT("guidequest"), TEXT("guidequest: the HUD's guide quest (id, state, text, step, reward)"), &GuideQuestSection);
 		static FAutoConsoleCommand GGuideQuest(TEXT("ctrl.guidequest"),
 			TEXT("ctrl.guidequest: one HUD step of the guide quest: a met goal becomes Complete, a Complete quest is claimed"),

@@ -8,6 +8,7 @@
 #include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Table/CharactersTable.h"
 #include "Ashenwarden/Table/ItemsTable.h"
+#include "Ashenwarden/Table/MakingsInfoTable.h"
 #include "Ashenwarden/Table/MonsterDropTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -249,7 +250,7 @@ public:
 	bool Run()
 	{
 		return Bounds() && PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && Pets() && Equipment() &&
-			SkillSlots() && ItemUse() && Buffs() && LimitedTimeProducts() && MissionPassReset();
+			SkillSlots() && ItemUse() && Crafts() && Buffs() && LimitedTimeProducts() && MissionPassReset();
 	}
 
 	// Why the batch was refused ("" while it is not).
@@ -908,6 +909,53 @@ private:
 		}
 		Writer.WriteObjectStart(TEXT("item_use"));
 		Writer.WriteValue(TEXT("items"), Used);
+		Writer.WriteObjectEnd();
+		return true;
+	}
+
+	// Crafts: recipe ids, each crafted here again only while it is unlocked and its materials are
+	// held (the client's own check decides nothing); an id that cannot be crafted is skipped. The
+	// answer names what was made and what was spent, for the client to apply.
+	bool Crafts()
+	{
+		if (!Read(TEXT("craft_id")))
+		{
+			return true;
+		}
+		TArray<TArray<int64>> Entries;
+		if (!ParseEntries(Text, 1, Entries))
+		{
+			return Refuse(TEXT("craft_id"));
+		}
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		FString Made;
+		FString Spent;
+		for (const TArray<int64>& Entry : Entries)
+		{
+			const FMakingInfoRow* Recipe = IsId(Entry[0]) && Tables ? Tables->MakingInfo_Find(int32(Entry[0])) : nullptr;
+			if (!Recipe || !Manager.IsOpenContents(EOpenContent::Making, Recipe->ID) || !Manager.CraftItem(Recipe->ID))
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: craft %lld skipped: no such recipe, locked, or its materials are not held"),
+					static_cast<long long>(Entry[0]));
+				continue;
+			}
+			const int64 Count = Recipe->CraftKind == ECraftKind::Rune ? 1 : int64(Recipe->ResultItem.Count);
+			Made += FString::Printf(TEXT("%d:%lld,"), Recipe->ResultItem.ItemID, static_cast<long long>(Count));
+			for (const FUpgradeNeedItem& Material : Recipe->MakingNeedItems)
+			{
+				Spent += FString::Printf(TEXT("%d:%lld,"), Material.ItemID, static_cast<long long>(Material.Count));
+			}
+		}
+		for (FString* List : {&Made, &Spent})
+		{
+			if (List->Len() >= 1)
+			{
+				List->RemoveAt(List->Len() - 1);
+			}
+		}
+		Writer.WriteObjectStart(TEXT("craft"));
+		Writer.WriteValue(TEXT("craft_items"), Made);
+		Writer.WriteValue(TEXT("need_items"), Spent);
 		Writer.WriteObjectEnd();
 		return true;
 	}

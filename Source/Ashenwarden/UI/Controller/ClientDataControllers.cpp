@@ -10,6 +10,7 @@
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/Table/AdvancementsInfoTable.h"
+#include "Ashenwarden/Table/MakingsInfoTable.h"
 #include "Ashenwarden/Table/PlayerSkillsTable.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
@@ -34,6 +35,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_SummonWeapon.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Treasure.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Mail.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Making.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Product.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Ranking.h"
 #include "Ashenwarden/UI/Controller/Data_LimitedTimeProduct.h"
@@ -95,6 +97,7 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlMail);
 	AW_CLIENT_FIELD(CtrlRanking);
 	AW_CLIENT_FIELD(CtrlGuideQuest);
+	AW_CLIENT_FIELD(CtrlMaking);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -159,6 +162,7 @@ FClientDataControllers::FClientDataControllers()
 	Make(S::CreateUIController, 23, TEXT("CtrlAccessory"), [](M& Manager) { (Manager.CtrlAccessory = NewObject<UCtrl_Accessory>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 24, TEXT("CtrlGlove"), [](M& Manager) { (Manager.CtrlGlove = NewObject<UCtrl_Glove>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 25, TEXT("CtrlBelt"), [](M& Manager) { (Manager.CtrlBelt = NewObject<UCtrl_Belt>(&Manager))->InitSetData(); });
+	Make(S::CreateUIController, 26, TEXT("CtrlMaking"), [](M& Manager) { Manager.CtrlMaking = NewObject<UCtrl_Making>(&Manager); });
 	Make(S::CreateUIController, 27, TEXT("CtrlArtifact"), [](M& Manager) { Manager.CtrlArtifact = NewObject<UCtrl_Artifact>(&Manager); });
 	Make(S::CreateUIController, 31, TEXT("CtrlMail"), [](M& Manager) { Manager.CtrlMail = NewObject<UCtrl_Mail>(&Manager); });
 	Make(S::CreateUIController, 32, TEXT("CtrlRanking"), [](M& Manager) { Manager.CtrlRanking = NewObject<UCtrl_Ranking>(&Manager); });
@@ -300,6 +304,16 @@ FClientDataControllers::FClientDataControllers()
 			for (const auto& Pair : T->RuneInfo_All())
 			{
 				Runes->AddRune(NewObject<UData_Rune>(&Manager)->SetData(&Pair.Value));
+			}
+		}
+	});
+	Fill(S::InitUIData, 23, TEXT("CtrlMaking"), [](M& Manager) {
+		const UTableManager* T = Tables();
+		if (UCtrl_Making* Recipes = Manager.CtrlMaking.Get(); Recipes && T)
+		{
+			for (const auto& Pair : T->MakingInfo_All())
+			{
+				Recipes->AddData(NewObject<UData_Making>(&Manager)->SetData(&Pair.Value));
 			}
 		}
 	});
