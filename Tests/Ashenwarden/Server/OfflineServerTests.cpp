@@ -871,3 +871,37 @@ TEST_F(OfflineServerTest, CraftsAreCheckedAgainOnTheServersOwnRecord)
 		EXPECT_TRUE(Server->GetRecord() == Before) << Request;
 	}
 }
+
+TEST_F(OfflineServerTest, AssignmentClaimsArePaidOnlyForTheServersOwnReachedCounters)
+{
+	if (!Tables || Tables->Assignment_FindKind(101) != EAssignmentKind::Daily_Hunt)
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	Manager->Assignment_SetCount(EAssignmentKind::Daily_Hunt, 300, false);
+	Manager->Assignment_SetCount(EAssignmentKind::LevelUp, 25, false);
+	auto Held = [&](int32 ItemID) {
+		QVUnitCount Count(int64(0));
+		Manager->Item_GetCount(Count, ItemID);
+		return Count.ToInt64();
+	};
+	const int64 Sapphire = Held(6001);
+	// 101 (300 of 300 hunts) and 1 (25 levels of 10: two goals, 5 kept) are paid; 101 again is
+	// claimed today, 2 is below its goal, 9 is disabled and 99999 names nothing.
+	const FOfflineServerResult Done = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"assignments_req\": \"101,1,101,2,9,99999\"}"));
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	const TSharedPtr<FJsonObject> Paid = Parse(Done.Answer)->GetObjectField(TEXT("assignments"));
+	ASSERT_TRUE(Paid) << *Done.Answer;
+	EXPECT_EQ(Paid->GetStringField(TEXT("rewards")),
+		FString::Printf(TEXT("%d:300:6001:30:0:0,%d:5:6001:200:0:0"), int32(EAssignmentKind::Daily_Hunt), int32(EAssignmentKind::LevelUp)));
+	EXPECT_EQ(Held(6001) - Sapphire, 230);
+	EXPECT_EQ(Manager->Assignment_GetState(EAssignmentKind::Daily_Hunt), EAssignmentState::DailyFinish);
+
+	const FOfflineServerResult Again = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"assignments_req\": \"101\"}"));
+	ASSERT_EQ(Again.Code, 0);
+	EXPECT_FALSE(Parse(Again.Answer)->HasField(TEXT("assignments"))) << "nothing paid twice";
+	EXPECT_EQ(Held(6001) - Sapphire, 230);
+	EXPECT_EQ(Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"assignments_req\": \"1:2\"}")).Code, EOfflineResult::IdleSyncRefused);
+}

@@ -1,43 +1,37 @@
 // The HUD's guide quest controller over the sample guide quests: the description with its
 // parameters filled in per quest kind, the state steps and the record's quest id, and the reward.
-#include <optional>
+#include "SampleControllersFixture.h"
 
 #include "Ashenwarden/PlayerData/PlayerDataRowOverride.h"
-#include "Ashenwarden/PlayerData/PlayerDataTestFixture.h"
 #include "Ashenwarden/Table/GuideQuestsInfoTable.h"
 #include "Ashenwarden/Table/GuideQuestsTextInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
-#include "Ashenwarden/UI/Controller/ClientDataControllers.h"
 #include "Ashenwarden/UI/Controller/Ctrl_GuideQuest.h"
 
 namespace
 {
-	class GuideQuestControllerTest : public AwPlayerDataTest::PlayerDataTest
+	class GuideQuestControllerTest : public FSampleControllersTest
 	{
 	protected:
-		void SetUp() override
+		void BeforeInitUIData() override
 		{
-			PlayerDataTest::SetUp();
-			Tables = UseSampleTables();
-			ASSERT_NE(Tables, nullptr);
 			Record().GuideQuest_ = FGuideQuestInfo();
 			Record().GuideQuest_.ID = 1;
-			Scope.emplace(FClientDataControllers::Get());
-			Client->InitUIData();
+		}
+		void SetUp() override
+		{
+			FSampleControllersTest::SetUp();
+			if (IsSkipped() || HasFatalFailure())
+			{
+				return;
+			}
 			Quest = Client->CtrlGuideQuest.Get();
 			ASSERT_NE(Quest, nullptr);
-		}
-		void TearDown() override
-		{
-			Scope.reset();
-			PlayerDataTest::TearDown();
 		}
 		FGameData& Record() const { return PlayerData->GetGameData(); }
 		const FGuideQuestInfoRow* FirstQuest() const { return Tables->GuideQuestInfo_Find(1, 0); }
 
-		UTableManager* Tables = nullptr;
 		UCtrl_GuideQuest* Quest = nullptr;
-		std::optional<TScopedQVServices<IQVClientDataUI>> Scope;
 	};
 
 	TEST_F(GuideQuestControllerTest, TheSetUpMakesOneControllerAndStartsTheRecordsQuest)

@@ -1,12 +1,10 @@
 // The crafting recipes' controller and records over the sample recipes: names by result count,
 // descriptions by craft kind, the rune list that drops held runes, material indexes, the lock text
 // and the craft check.
-#include <optional>
+#include "SampleControllersFixture.h"
 
-#include "Ashenwarden/PlayerData/PlayerDataTestFixture.h"
 #include "Ashenwarden/Table/MakingsInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
-#include "Ashenwarden/UI/Controller/ClientDataControllers.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Making.h"
 
 namespace
@@ -16,23 +14,18 @@ namespace
 	constexpr int32 SwordRecipe = 203;  // one weapon 1002 for five 1001, locked below level 60
 	constexpr int32 RuneRecipe = 101;   // rune 40001
 
-	class MakingControllerTest : public AwPlayerDataTest::PlayerDataTest
+	class MakingControllerTest : public FSampleControllersTest
 	{
 	protected:
 		void SetUp() override
 		{
-			PlayerDataTest::SetUp();
-			Tables = UseSampleTables();
-			ASSERT_NE(Tables, nullptr);
-			Scope.emplace(FClientDataControllers::Get());
-			Client->InitUIData();
+			FSampleControllersTest::SetUp();
+			if (IsSkipped() || HasFatalFailure())
+			{
+				return;
+			}
 			Recipes = Client->CtrlMaking.Get();
 			ASSERT_NE(Recipes, nullptr);
-		}
-		void TearDown() override
-		{
-			Scope.reset();
-			PlayerDataTest::TearDown();
 		}
 		UData_Making* Recipe(int32 ID) const
 		{
@@ -63,9 +56,7 @@ namespace
 			}
 		}
 
-		UTableManager* Tables = nullptr;
 		UCtrl_Making* Recipes = nullptr;
-		std::optional<TScopedQVServices<IQVClientDataUI>> Scope;
 	};
 
 	TEST_F(MakingControllerTest, EveryRecipeRowHasOneRecordInTableOrderWithTheManagerAsOuter)

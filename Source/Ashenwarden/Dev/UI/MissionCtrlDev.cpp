@@ -5,6 +5,7 @@
 #include "Ashenwarden/Dev/UI/CtrlDump.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Assignment.h"
 #include "Ashenwarden/UI/Controller/Ctrl_GuideQuest.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Making.h"
 #include "Engine/Config/ConsoleManager.h"
@@ -97,6 +98,62 @@ namespace AwMissionCtrlDev
 			Say(FString::Printf(TEXT("craft %d sent with the idle sync"), Recipe->GetID()));
 		}
 
+		// ---- Assignments ----------------------------------------------------------------------------
+
+		void AssignmentSection(const TArray<FString>& Args, const FPrint& Print)
+		{
+			UClientDataManager* C = Client();
+			const UCtrl_Assignment* Assignments = C ? C->CtrlAssignment.Get() : nullptr;
+			if (!Assignments)
+			{
+				Print(TEXT("no assignment controller (CtrlAssignment)"));
+				return;
+			}
+			const FString Only = Args.Num() > 0 ? Args[0].ToLower() : FString();
+			auto List = [&](const TCHAR* Name, const TArray<TObjectPtr<UData_Assignment>>& Records) {
+				if (!Only.IsEmpty() && Only != Name)
+				{
+					return;
+				}
+				Print(FString::Printf(TEXT("%s: %d assignments"), Name, Records.Num()));
+				for (const TObjectPtr<UData_Assignment>& Record : Records)
+				{
+					Print(FString::Printf(TEXT("assignment %d %s \"%s\" %s (%.2f) %s reward %d x%lld%s"), Record->GetID(), *EnumToString(Record->GetKind()),
+						*Record->GetFTextExp().ToString(), *Record->GetFTextAssignmentPercent().ToString(), Record->GetAssignmentPercent(),
+						*EnumToString(Record->GetState()), Record->GetRewardItemID(), static_cast<long long>(Record->GetRewardCount()),
+						Record->GetAddRewardCount() >= 1 ? *FString::Printf(TEXT(" + %d \"%s\""), Record->GetAddRewardItemID(),
+							*Record->GetFTextAddRewardExp().ToString()) : TEXT("")));
+				}
+			};
+			List(TEXT("loop"), Assignments->GetLoopAssignments());
+			List(TEXT("daily"), Assignments->GetDailyAssignments());
+		}
+
+		// What the assignment row's button does: the claim asked of the server with the idle sync,
+		// only while the player data says the goal is reached (not a flag of an earlier listing).
+		void AssignmentClaimCommand(const TArray<FString>& Args)
+		{
+			UClientDataManager* C = Client();
+			const UCtrl_Assignment* Assignments = C ? C->CtrlAssignment.Get() : nullptr;
+			UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			const UData_Assignment* Record = Assignments && Args.Num() > 0 ? Assignments->FindAssignment(FCString::Atoi(*Args[0])) : nullptr;
+			if (!Record || !PlayerData)
+			{
+				Say(TEXT("usage: ctrl.assignment.claim <assignment id> (after the login)"));
+				return;
+			}
+			const EAssignmentState State = Record->GetState();
+			if (State != EAssignmentState::CanTake)
+			{
+				Say(FString::Printf(TEXT("assignment %d not claimable: %s %s"), Record->GetID(), *EnumToString(State),
+					*Record->GetFTextAssignmentPercent().ToString()));
+				return;
+			}
+			PlayerData->SendAssignmentsReq({Record->GetID()});
+			Say(FString::Printf(TEXT("assignment %d claim sent with the idle sync; now %s %s"), Record->GetID(), *EnumToString(Record->GetState()),
+				*Record->GetFTextAssignmentPercent().ToString()));
+		}
+
 		// ---- Guide quest ----------------------------------------------------------------------------
 
 		void GuideQuestSection(const TArray<FString>&, const FPrint& Print)
@@ -163,6 +220,10 @@ namespace AwMissionCtrlDev
 		AwCtrlDump::AddSection(TEXT("making"), TEXT("making [Item|Rune]: the crafting recipes of a kind as the crafting panel lists them"), &MakingSection);
 		static FAutoConsoleCommand GCraft(TEXT("ctrl.craft"), TEXT("ctrl.craft <recipe id>: crafts a recipe as the crafting panel's button does"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&CraftCommand));
+		AwCtrlDump::AddSection(TEXT("assignment"), TEXT("assignment [loop|daily]: the assignments as the assignment screen lists them"), &AssignmentSection);
+		static FAutoConsoleCommand GAssignmentClaim(TEXT("ctrl.assignment.claim"),
+			TEXT("ctrl.assignment.claim <assignment id>: claims a reached assignment as its row's button does"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&AssignmentClaimCommand));
 		AwCtrlDump::AddSection(TEXT("guidequest"), TEXT("guidequest: the HUD's guide quest (id, state, text, step, reward)"), &GuideQuestSection);
 		static FAutoConsoleCommand GGuideQuest(TEXT("ctrl.guidequest"),
 			TEXT("ctrl.guidequest: one HUD step of the guide quest: a met goal becomes Complete, a Complete quest is claimed"),

@@ -6,6 +6,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
+#include "Ashenwarden/Table/AssignmentsTable.h"
 #include "Ashenwarden/Table/CharactersTable.h"
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/MakingsInfoTable.h"
@@ -250,7 +251,7 @@ public:
 	bool Run()
 	{
 		return Bounds() && PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && Pets() && Equipment() &&
-			SkillSlots() && ItemUse() && Crafts() && Buffs() && LimitedTimeProducts() && MissionPassReset();
+			SkillSlots() && ItemUse() && Crafts() && Assignments() && Buffs() && LimitedTimeProducts() && MissionPassReset();
 	}
 
 	// Why the batch was refused ("" while it is not).
@@ -956,6 +957,48 @@ private:
 		Writer.WriteObjectStart(TEXT("craft"));
 		Writer.WriteValue(TEXT("craft_items"), Made);
 		Writer.WriteValue(TEXT("need_items"), Spent);
+		Writer.WriteObjectEnd();
+		return true;
+	}
+
+	// Assignment claims: assignment ids, each paid here only when the server's own counter has
+	// reached the goal and a daily one was not claimed today; any other id is skipped. The answer
+	// lists, per paid claim, the kind, its counter after the claim and the two rewards paid.
+	bool Assignments()
+	{
+		if (!Read(TEXT("assignments_req")))
+		{
+			return true;
+		}
+		TArray<TArray<int64>> Entries;
+		if (!ParseEntries(Text, 1, Entries))
+		{
+			return Refuse(TEXT("assignments_req"));
+		}
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		auto Clamped = [](int64 Value) { return static_cast<long long>(FMath::Clamp<int64>(Value, 0, INT32_MAX)); };
+		FString Paid;
+		for (const TArray<int64>& Entry : Entries)
+		{
+			const EAssignmentKind Kind = IsId(Entry[0]) && Tables ? Tables->Assignment_FindKind(int32(Entry[0])) : EAssignmentKind::None;
+			const FAssignmentRow* Row = Kind != EAssignmentKind::None ? Tables->Assignments_Find(Kind) : nullptr;
+			const int32 Times = Row ? Manager.Assignment_TakeItem(Kind) : 0;
+			if (Times < 1)
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: assignment %lld not paid: no such assignment, below its goal or claimed today"),
+					static_cast<long long>(Entry[0]));
+				continue;
+			}
+			Paid += FString::Printf(TEXT("%d:%d:%d:%lld:%d:%lld,"), int32(Kind), Manager.Assignment_GetCount(Kind), Row->RewardItem.ItemID,
+				Clamped(int64(Row->RewardItem.Count) * Times), Row->AddRewardItem.ItemID, Clamped(int64(Row->AddRewardItem.Count) * Times));
+		}
+		if (Paid.IsEmpty())
+		{
+			return true;
+		}
+		Paid.RemoveAt(Paid.Len() - 1);
+		Writer.WriteObjectStart(TEXT("assignments"));
+		Writer.WriteValue(TEXT("rewards"), Paid);
 		Writer.WriteObjectEnd();
 		return true;
 	}

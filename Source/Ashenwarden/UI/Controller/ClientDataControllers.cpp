@@ -20,6 +20,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_GuideQuest.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Artifact.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Assignment.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Portal.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Rune.h"
@@ -98,6 +99,7 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlRanking);
 	AW_CLIENT_FIELD(CtrlGuideQuest);
 	AW_CLIENT_FIELD(CtrlMaking);
+	AW_CLIENT_FIELD(CtrlAssignment);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -164,6 +166,7 @@ FClientDataControllers::FClientDataControllers()
 	Make(S::CreateUIController, 25, TEXT("CtrlBelt"), [](M& Manager) { (Manager.CtrlBelt = NewObject<UCtrl_Belt>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 26, TEXT("CtrlMaking"), [](M& Manager) { Manager.CtrlMaking = NewObject<UCtrl_Making>(&Manager); });
 	Make(S::CreateUIController, 27, TEXT("CtrlArtifact"), [](M& Manager) { Manager.CtrlArtifact = NewObject<UCtrl_Artifact>(&Manager); });
+	Make(S::CreateUIController, 30, TEXT("CtrlAssignment"), [](M& Manager) { Manager.CtrlAssignment = NewObject<UCtrl_Assignment>(&Manager); });
 	Make(S::CreateUIController, 31, TEXT("CtrlMail"), [](M& Manager) { Manager.CtrlMail = NewObject<UCtrl_Mail>(&Manager); });
 	Make(S::CreateUIController, 32, TEXT("CtrlRanking"), [](M& Manager) { Manager.CtrlRanking = NewObject<UCtrl_Ranking>(&Manager); });
 	Make(S::CreateUIController, 33, TEXT("CtrlActionReward"), [](M& Manager) { Manager.CtrlActionReward = UCtrl_ActionReward::Create(&Manager); });
@@ -344,6 +347,12 @@ FClientDataControllers::FClientDataControllers()
 	Fill(S::InitUIData, 27, TEXT("CtrlSummonBelt"), [](M& Manager) { if (Manager.CtrlSummonBelt) Manager.CtrlSummonBelt->Init(); });
 	Fill(S::InitUIData, 27, TEXT("CtrlSummonSoul"), [](M& Manager) { if (Manager.CtrlSummonSoul) Manager.CtrlSummonSoul->Init(); });
 	Fill(S::InitUIData, 27, TEXT("CtrlSummonArtifact"), [](M& Manager) { if (Manager.CtrlSummonArtifact) Manager.CtrlSummonArtifact->Init(); });
+	Fill(S::InitUIData, 26, TEXT("CtrlAssignment"), [](M& Manager) {
+		if (UCtrl_Assignment* Controller = Manager.CtrlAssignment.Get())
+		{
+			Controller->Init();
+		}
+	});
 	Fill(S::InitUIData, 26, TEXT("CtrlMail"), [](M& Manager) {
 		if (UCtrl_Mail* Controller = Manager.CtrlMail.Get())
 		{
