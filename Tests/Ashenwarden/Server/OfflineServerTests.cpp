@@ -15,6 +15,7 @@
 #include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Table/ArtifactsInfoTable.h"
 #include "Ashenwarden/Table/GoldStageInfosTable.h"
+#include "Ashenwarden/Table/GuideQuestsInfoTable.h"
 #include "Ashenwarden/Table/ProductInfoTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/SummonTables.h"
@@ -904,4 +905,43 @@ TEST_F(OfflineServerTest, AssignmentClaimsArePaidOnlyForTheServersOwnReachedCoun
 	EXPECT_FALSE(Parse(Again.Answer)->HasField(TEXT("assignments"))) << "nothing paid twice";
 	EXPECT_EQ(Held(6001) - Sapphire, 230);
 	EXPECT_EQ(Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"assignments_req\": \"1:2\"}")).Code, EOfflineResult::IdleSyncRefused);
+}
+
+TEST_F(OfflineServerTest, OnlyTheServersCurrentGuideQuestIsPaidAndTheNextOneStarts)
+{
+	if (!Tables || !Tables->GuideQuestInfo_Find(1, 0) || Tables->GuideQuestInfo_Find(1, 0)->RewardItems.IsEmpty())
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	Server->MutableRecord().GuideQuest_ = FGuideQuestInfo();
+	Server->MutableRecord().GuideQuest_.ID = 1;
+	const FUpgradeNeedItem Reward = Tables->GuideQuestInfo_Find(1, 0)->RewardItems[0];
+	auto Held = [&]() {
+		QVUnitCount Count(int64(0));
+		Manager->Item_GetCount(Count, Reward.ItemID);
+		return Count.ToInt64();
+	};
+	const int64 Before = Held();
+	const FOfflineServerResult Done = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"guide_quest_reward_id\": 1}"));
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	const TSharedPtr<FJsonObject> Quest = Parse(Done.Answer)->GetObjectField(TEXT("guide_quest"));
+	ASSERT_TRUE(Quest) << *Done.Answer;
+	EXPECT_EQ(Quest->GetIntegerField(TEXT("new_id")), 2);
+	EXPECT_EQ(Quest->GetStringField(TEXT("rewards")), FString::Printf(TEXT("%d:%lld"), Reward.ItemID, static_cast<long long>(Reward.Count)));
+	EXPECT_EQ(Held() - Before, Reward.Count);
+	EXPECT_EQ(Server->GetRecord().GuideQuest_.ID, 2);
+	EXPECT_EQ(Manager->GuideQuest_GetState(), EGuideQuestState::Progressing);
+
+	// The same id again, or one further on, pays nothing and moves nothing.
+	for (const TCHAR* Id : {TEXT("1"), TEXT("5")})
+	{
+		const FOfflineServerResult Again = Send(FString::Printf(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"guide_quest_reward_id\": %s}"), Id));
+		ASSERT_EQ(Again.Code, 0);
+		EXPECT_FALSE(Parse(Again.Answer)->HasField(TEXT("guide_quest"))) << Id;
+		EXPECT_EQ(Held() - Before, Reward.Count) << Id;
+		EXPECT_EQ(Server->GetRecord().GuideQuest_.ID, 2) << Id;
+	}
+	EXPECT_EQ(Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"guide_quest_reward_id\": \"x\"}")).Code, EOfflineResult::IdleSyncRefused);
 }

@@ -8,6 +8,7 @@
 #include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Table/AssignmentsTable.h"
 #include "Ashenwarden/Table/CharactersTable.h"
+#include "Ashenwarden/Table/GuideQuestsInfoTable.h"
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/MakingsInfoTable.h"
 #include "Ashenwarden/Table/MonsterDropTable.h"
@@ -251,7 +252,7 @@ public:
 	bool Run()
 	{
 		return Bounds() && PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && Pets() && Equipment() &&
-			SkillSlots() && ItemUse() && Crafts() && Assignments() && Buffs() && LimitedTimeProducts() && MissionPassReset();
+			SkillSlots() && GuideQuest() && Assignments() && ItemUse() && Crafts() && Buffs() && LimitedTimeProducts() && MissionPassReset();
 	}
 
 	// Why the batch was refused ("" while it is not).
@@ -961,6 +962,52 @@ private:
 		return true;
 	}
 
+	// The guide quest's claim: only the quest the server holds as current is paid (a replayed or
+	// skipped id is ignored with a warning); its row's rewards are granted and the next quest starts.
+	bool GuideQuest()
+	{
+		if (!Read(TEXT("guide_quest_reward_id")))
+		{
+			return true;
+		}
+		int64 ID = 0;
+		if (!ParseInt(Text, ID) || !IsId(ID))
+		{
+			return Refuse(TEXT("guide_quest_reward_id"));
+		}
+		if (ID != R.GuideQuest_.ID)
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: guide quest %lld not paid: the current quest is %d"), static_cast<long long>(ID),
+				R.GuideQuest_.ID);
+			return true;
+		}
+		const int32 LoopCount = R.GuideQuest_.LoopCount;
+		Manager.GuideQuest_Set(int32(ID), LoopCount, R.GuideQuest_.CompleteCount);
+		FString Rewards;
+		if (const FGuideQuestInfoRow* Row = Manager.GuideQuest_GetCurrent())
+		{
+			for (const FUpgradeNeedItem& Item : Row->RewardItems)
+			{
+				if (Item.ItemID >= 1 && Item.Count > 0 && Manager.Item_AddCount(Item.ItemID, QVUnitCount(int64(Item.Count)), TEXT("guide_quest")))
+				{
+					Rewards += FString::Printf(TEXT("%d:%lld,"), Item.ItemID, static_cast<long long>(Item.Count));
+				}
+			}
+		}
+		R.GuideQuest_.ID = int32(ID) + 1;
+		Manager.GuideQuest_New(LoopCount);
+		if (!Rewards.IsEmpty())
+		{
+			Rewards.RemoveAt(Rewards.Len() - 1);
+		}
+		Writer.WriteObjectStart(TEXT("guide_quest"));
+		Writer.WriteValue(TEXT("new_id"), R.GuideQuest_.ID);
+		Writer.WriteValue(TEXT("loop_count"), LoopCount);
+		Writer.WriteValue(TEXT("rewards"), Rewards);
+		Writer.WriteObjectEnd();
+		return true;
+	}
+
 	// Assignment claims: assignment ids, each paid here only when the server's own counter has
 	// reached the goal and a daily one was not claimed today; any other id is skipped. The answer
 	// lists, per paid claim, the kind, its counter after the claim and the two rewards paid.
@@ -989,6 +1036,7 @@ private:
 					static_cast<long long>(Entry[0]));
 				continue;
 			}
+			Manager.GuideQuest_AddComplete(EGuideQuestKind::Assignment_Finish, 1, 0);
 			Paid += FString::Printf(TEXT("%d:%d:%d:%lld:%d:%lld,"), int32(Kind), Manager.Assignment_GetCount(Kind), Row->RewardItem.ItemID,
 				Clamped(int64(Row->RewardItem.Count) * Times), Row->AddRewardItem.ItemID, Clamped(int64(Row->AddRewardItem.Count) * Times));
 		}
