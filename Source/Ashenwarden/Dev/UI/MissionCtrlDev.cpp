@@ -8,6 +8,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Assignment.h"
 #include "Ashenwarden/UI/Controller/Ctrl_GuideQuest.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Making.h"
+#include "Ashenwarden/UI/Controller/Ctrl_MissionPass.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Object/Enum.h"
 
@@ -96,6 +97,108 @@ namespace AwMissionCtrlDev
 			}
 			PlayerData->SendCraft(Recipe->GetID());
 			Say(FString::Printf(TEXT("craft %d sent with the idle sync"), Recipe->GetID()));
+		}
+
+		// ---- Mission passes ---------------------------------------------------------------------------
+
+		UCtrl_MissionPass* Passes()
+		{
+			UClientDataManager* C = Client();
+			return C ? C->CtrlMissionPass.Get() : nullptr;
+		}
+
+		// "missionpass [free kind] [page]": a track's free and pass records side by side, as a pass
+		// page shows them; without a kind one line per track.
+		void MissionPassSection(const TArray<FString>& Args, const FPrint& Print)
+		{
+			UCtrl_MissionPass* Controller = Passes();
+			if (!Controller)
+			{
+				Print(TEXT("no mission-pass controller (CtrlMissionPass)"));
+				return;
+			}
+			EMissionKind Free = EMissionKind::None;
+			if (Args.Num() == 0)
+			{
+				for (const auto& Pair : Controller->GetKinds())
+				{
+					Print(FString::Printf(TEXT("%s: %d missions, %d pages, passes held %d"), *EnumToString(Pair.Key), Pair.Value.MissionPasses.Num(),
+						Controller->GetTabCountPerMissionCount(Pair.Key), Controller->GetNeedPassCount(Pair.Key)));
+				}
+				return;
+			}
+			if (!StringToEnum(Args[0], Free) || int32(Free) % 2 != 1)
+			{
+				Print(FString::Printf(TEXT("unknown free mission kind '%s'"), *Args[0]));
+				return;
+			}
+			const EMissionKind Paid = EMissionKind(int32(Free) + 1);
+			const int32 Page = Args.Num() > 1 ? FCString::Atoi(*Args[1]) : 0;
+			TArray<FData_MissionPass*> FreeList;
+			TArray<FData_MissionPass*> PaidList;
+			if (Controller->GetCountPerPage(Free) > 1)
+			{
+				FreeList = Controller->GetMissionsByMissionKind(Free, Page);
+				PaidList = Controller->GetMissionsByMissionKind(Paid, Page);
+			}
+			else
+			{
+				for (auto [Kind, List] : {std::pair{Free, &FreeList}, std::pair{Paid, &PaidList}})
+				{
+					if (TArray<FData_MissionPass>* Track = Controller->GetMissionsByMissionKind(Kind))
+					{
+						for (FData_MissionPass& Record : *Track)
+						{
+							List->Add(&Record);
+						}
+					}
+				}
+			}
+			Print(FString::Printf(TEXT("%s page %d of %d: %d missions, passes held %d"), *EnumToString(Free), Page, Controller->GetTabCountPerMissionCount(Free),
+				FreeList.Num(), Controller->GetNeedPassCount(Paid)));
+			for (int32 Index = 0; Index < FreeList.Num(); ++Index)
+			{
+				const FData_MissionPass& A = *FreeList[Index];
+				const FData_MissionPass* B = PaidList.IsValidIndex(Index) ? PaidList[Index] : nullptr;
+				Print(FString::Printf(TEXT("mission %d goal \"%s\" free %d x%s %s | pass %s"), A.MissionID_, *A.GetTextGoal().ToString(), A.GetRewardItemID(),
+					*A.GetName().ToString(), *EnumToString(A.GetMissionState()),
+					B ? *FString::Printf(TEXT("%d x%s %s needs %s %d%s"), B->GetRewardItemID(), *B->GetName().ToString(), *EnumToString(B->GetMissionState()),
+							*EnumToString(B->GetNeedPass()), B->NeedPassValue_, B->GetPassFree() ? TEXT(" open") : TEXT(" locked"))
+					  : TEXT("none")));
+			}
+		}
+
+		// What a pass reward box does on a tap: the claim (the pass checked against what is held),
+		// then the queued claims sent.
+		void MissionPassClaimCommand(const TArray<FString>& Args)
+		{
+			UCtrl_MissionPass* Controller = Passes();
+			UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			EMissionKind Kind = EMissionKind::None;
+			if (!Controller || !PlayerData || Args.Num() < 2 || !StringToEnum(Args[0], Kind))
+			{
+				Say(TEXT("usage: ctrl.pass.claim <mission kind> <mission id> (after the login)"));
+				return;
+			}
+			const int32 ID = FCString::Atoi(*Args[1]);
+			PlayerData->MissionPasses_Process();
+			TArray<FData_MissionPass>* Track = Controller->GetMissionsByMissionKind(Kind);
+			FData_MissionPass* Record = Track ? Track->FindByPredicate([ID](const FData_MissionPass& R) { return R.MissionID_ == ID; }) : nullptr;
+			if (!Record)
+			{
+				Say(FString::Printf(TEXT("pass claim: no mission %d on %s"), ID, *EnumToString(Kind)));
+				return;
+			}
+			const EMissionState Before = Record->GetMissionState();
+			if (Record->SetFinish(Record->GetNeedPass() != EMoneyKind::None) != 0)
+			{
+				Say(FString::Printf(TEXT("pass claim %s %d refused: %s%s"), *EnumToString(Kind), ID, *EnumToString(Before),
+					Before == EMissionState::Complete ? TEXT(", the pass is not held") : TEXT("")));
+				return;
+			}
+			PlayerData->SendMissionPass();
+			Say(FString::Printf(TEXT("pass claim %s %d: %s -> %s, sent with the idle sync"), *EnumToString(Kind), ID, *EnumToString(Before),
+				*EnumToString(Record->GetMissionState())));
 		}
 
 		// ---- Assignments ----------------------------------------------------------------------------
@@ -220,6 +323,11 @@ namespace AwMissionCtrlDev
 		AwCtrlDump::AddSection(TEXT("making"), TEXT("making [Item|Rune]: the crafting recipes of a kind as the crafting panel lists them"), &MakingSection);
 		static FAutoConsoleCommand GCraft(TEXT("ctrl.craft"), TEXT("ctrl.craft <recipe id>: crafts a recipe as the crafting panel's button does"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&CraftCommand));
+		AwCtrlDump::AddSection(TEXT("missionpass"), TEXT("missionpass [free kind] [page]: the mission-pass tracks, or one track's page with its pass records"),
+			&MissionPassSection);
+		static FAutoConsoleCommand GPassClaim(TEXT("ctrl.pass.claim"),
+			TEXT("ctrl.pass.claim <mission kind> <mission id>: claims a mission-pass step as its reward box does"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&MissionPassClaimCommand));
 		AwCtrlDump::AddSection(TEXT("assignment"), TEXT("assignment [loop|daily]: the assignments as the assignment screen lists them"), &AssignmentSection);
 		static FAutoConsoleCommand GAssignmentClaim(TEXT("ctrl.assignment.claim"),
 			TEXT("ctrl.assignment.claim <assignment id>: claims a reached assignment as its row's button does"),

@@ -11,6 +11,7 @@
 #include "Ashenwarden/Table/GuideQuestsInfoTable.h"
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/MakingsInfoTable.h"
+#include "Ashenwarden/Table/MissionPassesTable.h"
 #include "Ashenwarden/Table/MonsterDropTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -252,7 +253,7 @@ public:
 	bool Run()
 	{
 		return Bounds() && PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && Pets() && Equipment() &&
-			SkillSlots() && GuideQuest() && Assignments() && ItemUse() && Crafts() && Buffs() && LimitedTimeProducts() && MissionPassReset();
+			SkillSlots() && GuideQuest() && Assignments() && MissionPasses() && Crafts() && ItemUse() && Buffs() && LimitedTimeProducts() && MissionPassReset();
 	}
 
 	// Why the batch was refused ("" while it is not).
@@ -911,6 +912,59 @@ private:
 		}
 		Writer.WriteObjectStart(TEXT("item_use"));
 		Writer.WriteValue(TEXT("items"), Used);
+		Writer.WriteObjectEnd();
+		return true;
+	}
+
+	// Mission-pass claims: entries of step id and free flag. A step is paid only when the server's
+	// own progress has reached its goal (its free step is no longer in progress after the server's
+	// progress check), a pass reward only with the pass money the server's record holds, and each
+	// step once; any other entry is skipped.
+	bool MissionPasses()
+	{
+		if (!Read(TEXT("mission_pass_reward")))
+		{
+			return true;
+		}
+		TArray<TArray<int64>> Entries;
+		if (!ParseEntries(Text, 2, Entries))
+		{
+			return Refuse(TEXT("mission_pass_reward"));
+		}
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		Manager.MissionPasses_Process();
+		FString Paid;
+		for (const TArray<int64>& Entry : Entries)
+		{
+			const FMissionPassRow* Row = IsId(Entry[0]) && Tables ? Tables->MissionPass_Find(int32(Entry[0])) : nullptr;
+			if (!Row)
+			{
+				continue;
+			}
+			const bool bFree = Entry[1] != 0;
+			const EMissionKind Kind = bFree ? Row->MissionKind : Row->PaidMissionKind;
+			const bool bReached = Manager.MissionPasses_GetState(Row->MissionKind, Row->ID) != EMissionState::ING;
+			if (!bReached || Manager.MissionPasses_GetState(Kind, Row->ID) == EMissionState::Finish)
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: mission-pass step %d not paid: its goal is not reached or it was claimed"), Row->ID);
+				continue;
+			}
+			Manager.MissionPasses_SetState(Kind, Row->ID, EMissionState::Finish);
+			if (Manager.MissionPasses_GetState(Kind, Row->ID) != EMissionState::Finish)
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: mission-pass step %d not paid: the pass is not held"), Row->ID);
+				continue;
+			}
+			const FUpgradeNeedItem& Reward = bFree ? Row->FreeRewardItem : Row->PaidRewardItem;
+			Paid += FString::Printf(TEXT("%d:%lld,"), Reward.ItemID, static_cast<long long>(Reward.Count));
+		}
+		if (Paid.IsEmpty())
+		{
+			return true;
+		}
+		Paid.RemoveAt(Paid.Len() - 1);
+		Writer.WriteObjectStart(TEXT("mission_pass"));
+		Writer.WriteValue(TEXT("rewards"), Paid);
 		Writer.WriteObjectEnd();
 		return true;
 	}

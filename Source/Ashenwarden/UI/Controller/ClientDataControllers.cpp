@@ -37,6 +37,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Treasure.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Mail.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Making.h"
+#include "Ashenwarden/UI/Controller/Ctrl_MissionPass.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Product.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Ranking.h"
 #include "Ashenwarden/UI/Controller/Data_LimitedTimeProduct.h"
@@ -100,6 +101,7 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlGuideQuest);
 	AW_CLIENT_FIELD(CtrlMaking);
 	AW_CLIENT_FIELD(CtrlAssignment);
+	AW_CLIENT_FIELD(CtrlMissionPass);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -166,6 +168,7 @@ FClientDataControllers::FClientDataControllers()
 	Make(S::CreateUIController, 25, TEXT("CtrlBelt"), [](M& Manager) { (Manager.CtrlBelt = NewObject<UCtrl_Belt>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 26, TEXT("CtrlMaking"), [](M& Manager) { Manager.CtrlMaking = NewObject<UCtrl_Making>(&Manager); });
 	Make(S::CreateUIController, 27, TEXT("CtrlArtifact"), [](M& Manager) { Manager.CtrlArtifact = NewObject<UCtrl_Artifact>(&Manager); });
+	Make(S::CreateUIController, 29, TEXT("CtrlMissionPass"), [](M& Manager) { Manager.CtrlMissionPass = NewObject<UCtrl_MissionPass>(&Manager); });
 	Make(S::CreateUIController, 30, TEXT("CtrlAssignment"), [](M& Manager) { Manager.CtrlAssignment = NewObject<UCtrl_Assignment>(&Manager); });
 	Make(S::CreateUIController, 31, TEXT("CtrlMail"), [](M& Manager) { Manager.CtrlMail = NewObject<UCtrl_Mail>(&Manager); });
 	Make(S::CreateUIController, 32, TEXT("CtrlRanking"), [](M& Manager) { Manager.CtrlRanking = NewObject<UCtrl_Ranking>(&Manager); });
@@ -347,6 +350,12 @@ FClientDataControllers::FClientDataControllers()
 	Fill(S::InitUIData, 27, TEXT("CtrlSummonBelt"), [](M& Manager) { if (Manager.CtrlSummonBelt) Manager.CtrlSummonBelt->Init(); });
 	Fill(S::InitUIData, 27, TEXT("CtrlSummonSoul"), [](M& Manager) { if (Manager.CtrlSummonSoul) Manager.CtrlSummonSoul->Init(); });
 	Fill(S::InitUIData, 27, TEXT("CtrlSummonArtifact"), [](M& Manager) { if (Manager.CtrlSummonArtifact) Manager.CtrlSummonArtifact->Init(); });
+	Fill(S::InitUIData, 26, TEXT("CtrlMissionPass"), [](M& Manager) {
+		if (UCtrl_MissionPass* Controller = Manager.CtrlMissionPass.Get())
+		{
+			Controller->Init();
+		}
+	});
 	Fill(S::InitUIData, 26, TEXT("CtrlAssignment"), [](M& Manager) {
 		if (UCtrl_Assignment* Controller = Manager.CtrlAssignment.Get())
 		{
@@ -477,6 +486,14 @@ bool FClientDataControllers::GetProductPriceText(const UClientDataManager& Manag
 	}
 	OutText = Product->GetPriceCost_Text();
 	return true;
+}
+
+void FClientDataControllers::MissionPass_NewDay(UClientDataManager& Manager)
+{
+	if (UCtrl_MissionPass* Controller = Manager.CtrlMissionPass.Get())
+	{
+		Controller->Init();
+	}
 }
 
 UObject* FClientDataControllers::MakeLimitedTimeProduct(UObject* Outer, int32 OfferID)
