@@ -16,6 +16,7 @@
 #include "Ashenwarden/Table/ArtifactsInfoTable.h"
 #include "Ashenwarden/Table/GoldStageInfosTable.h"
 #include "Ashenwarden/Table/GuideQuestsInfoTable.h"
+#include "Ashenwarden/Table/MissionPassesTable.h"
 #include "Ashenwarden/Table/ProductInfoTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/SummonTables.h"
@@ -944,4 +945,44 @@ TEST_F(OfflineServerTest, OnlyTheServersCurrentGuideQuestIsPaidAndTheNextOneStar
 		EXPECT_EQ(Server->GetRecord().GuideQuest_.ID, 2) << Id;
 	}
 	EXPECT_EQ(Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"guide_quest_reward_id\": \"x\"}")).Code, EOfflineResult::IdleSyncRefused);
+}
+
+TEST_F(OfflineServerTest, PassStepsArePaidOnlyForTheServersReachedGoalsAndHeldPasses)
+{
+	const FMissionPassRow* Step = Tables ? Tables->MissionPass_Find(3001) : nullptr;
+	if (!Step || Step->MissionKind != EMissionKind::Level)
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	auto Held = [&](int32 ItemID) {
+		QVUnitCount Count(int64(0));
+		Manager->Item_GetCount(Count, ItemID);
+		return Count.ToInt64();
+	};
+	auto Claim = [&](const TCHAR* Entries) {
+		return Send(FString::Printf(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"mission_pass_reward\": \"%s\"}"), Entries));
+	};
+	// Below the step's level nothing is paid, free or paid.
+	const FOfflineServerResult Early = Claim(TEXT("3001:1,3001:0"));
+	ASSERT_EQ(Early.Code, 0);
+	EXPECT_FALSE(Parse(Early.Answer)->HasField(TEXT("mission_pass")));
+
+	Server->MutableRecord().PlayerInfo_.Money.Level = Step->Goal;
+	const int64 Free = Held(Step->FreeRewardItem.ItemID);
+	const FOfflineServerResult Done = Claim(TEXT("3001:1,3001:0,99999:1"));
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	const TSharedPtr<FJsonObject> Paid = Parse(Done.Answer)->GetObjectField(TEXT("mission_pass"));
+	ASSERT_TRUE(Paid) << *Done.Answer;
+	EXPECT_EQ(Paid->GetStringField(TEXT("rewards")),
+		FString::Printf(TEXT("%d:%lld"), Step->FreeRewardItem.ItemID, static_cast<long long>(Step->FreeRewardItem.Count))) << "no level pass held";
+	EXPECT_EQ(Held(Step->FreeRewardItem.ItemID) - Free, Step->FreeRewardItem.Count);
+	EXPECT_EQ(Manager->MissionPasses_GetState(EMissionKind::Level, 3001), EMissionState::Finish);
+
+	const FOfflineServerResult Again = Claim(TEXT("3001:1"));
+	ASSERT_EQ(Again.Code, 0);
+	EXPECT_FALSE(Parse(Again.Answer)->HasField(TEXT("mission_pass"))) << "paid once";
+	EXPECT_EQ(Held(Step->FreeRewardItem.ItemID) - Free, Step->FreeRewardItem.Count);
+	EXPECT_EQ(Claim(TEXT("3001")).Code, EOfflineResult::IdleSyncRefused);
 }
