@@ -75,6 +75,8 @@ public:
 	// Makes the view record of an open limited-time offer (a UData_LimitedTimeProduct, outer Outer);
 	// null where the UI has none.
 	virtual UObject* MakeLimitedTimeProduct(UObject* Outer, int32 OfferID) { return nullptr; }
+	// A new day: the mission-pass controller builds its tracks again (nothing without one).
+	virtual void MissionPass_NewDay(UClientDataManager& Manager) {}
 
 	// The developer balance-test panel shown (true) or collapsed.
 	virtual void BalanceTest_SetEnable(UObject* Panel, bool bEnable) {}

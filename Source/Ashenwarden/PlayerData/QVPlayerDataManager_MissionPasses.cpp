@@ -1,6 +1,8 @@
 // Mission passes: the step states of the pass ladders, their progress, claims, red dots and resets.
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
+#include "Ashenwarden/Manager/ClientDataManager.h"
+
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Table/MissionPassesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -201,6 +203,12 @@ void UQVPlayerDataManager::MissionPasses_NewDay()
 	Info.Battle_Paid_MissionStates.Reset();
 	Info.Daily_Free_MissionStates.Reset();
 	Info.Daily_Paid_MissionStates.Reset();
+	// The client's own player data has the mission-pass controller rebuild its tracks.
+	UClientDataManager* Client = UClientDataManager::_Instance.Get();
+	if (Client && Client->GetPlayerDataManager() == this)
+	{
+		GetClientDataUI().MissionPass_NewDay(*Client);
+	}
 }
 
 void UQVPlayerDataManager::MissionPasses_Achievements_Reset()

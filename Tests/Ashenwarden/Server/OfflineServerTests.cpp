@@ -15,6 +15,8 @@
 #include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Table/ArtifactsInfoTable.h"
 #include "Ashenwarden/Table/GoldStageInfosTable.h"
+#include "Ashenwarden/Table/GuideQuestsInfoTable.h"
+#include "Ashenwarden/Table/MissionPassesTable.h"
 #include "Ashenwarden/Table/ProductInfoTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/SummonTables.h"
@@ -831,4 +833,156 @@ TEST_F(OfflineServerTest, OfflineRewardIsReckonedInTheStageOfTheServersOwnRecord
 		EXPECT_TRUE(UQVSDataConvert::GetStringArrayByString(Reward->GetStringField(TEXT("offline_reward_items")), TEXT(",")).Contains(Entry))
 			<< *Reward->GetStringField(TEXT("offline_reward_items"));
 	}
+}
+
+TEST_F(OfflineServerTest, CraftsAreCheckedAgainOnTheServersOwnRecord)
+{
+	if (!Tables || !Tables->MakingInfo_Find(201))
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	Manager->Item_AddCount(6003, QVUnitCount(int64(150)), TEXT("test"));
+	Manager->Item_AddCount(6002, QVUnitCount(int64(10000)), TEXT("test"));
+	auto Held = [&](int32 ItemID) {
+		QVUnitCount Count(int64(0));
+		Manager->Item_GetCount(Count, ItemID);
+		return Count.ToInt64();
+	};
+	const int64 Gold = Held(6002);
+	// 201 is paid for; the second 201 finds too little abrasive left, 203 is locked below level 60,
+	// 202 lacks its materials and 99999 names no recipe: each is skipped and the rest go on.
+	const FOfflineServerResult Done = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"craft_id\": \"201,201,203,202,99999\"}"));
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	const TSharedPtr<FJsonObject> Craft = Parse(Done.Answer)->GetObjectField(TEXT("craft"));
+	ASSERT_TRUE(Craft) << *Done.Answer;
+	EXPECT_EQ(Craft->GetStringField(TEXT("craft_items")), TEXT("3001:5"));
+	EXPECT_EQ(Craft->GetStringField(TEXT("need_items")), TEXT("6003:100,6002:10000"));
+	EXPECT_EQ(Held(3001), 5);
+	EXPECT_EQ(Held(6003), 50);
+	EXPECT_EQ(Held(6002), Gold - 10000);
+	EXPECT_EQ(Held(1002), 0) << "the locked recipe made nothing";
+
+	const FGameData Before = Server->GetRecord();
+	for (const char* Request : {"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"craft_id\": \"201:1\"}",
+			 "{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"craft_id\": \"x\"}"})
+	{
+		const FOfflineServerResult Result = Send(FString(Request));
+		EXPECT_EQ(Result.Code, EOfflineResult::IdleSyncRefused) << Request;
+		EXPECT_TRUE(Server->GetRecord() == Before) << Request;
+	}
+}
+
+TEST_F(OfflineServerTest, AssignmentClaimsArePaidOnlyForTheServersOwnReachedCounters)
+{
+	if (!Tables || Tables->Assignment_FindKind(101) != EAssignmentKind::Daily_Hunt)
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	Manager->Assignment_SetCount(EAssignmentKind::Daily_Hunt, 300, false);
+	Manager->Assignment_SetCount(EAssignmentKind::LevelUp, 25, false);
+	auto Held = [&](int32 ItemID) {
+		QVUnitCount Count(int64(0));
+		Manager->Item_GetCount(Count, ItemID);
+		return Count.ToInt64();
+	};
+	const int64 Sapphire = Held(6001);
+	// 101 (300 of 300 hunts) and 1 (25 levels of 10: two goals, 5 kept) are paid; 101 again is
+	// claimed today, 2 is below its goal, 9 is disabled and 99999 names nothing.
+	const FOfflineServerResult Done = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"assignments_req\": \"101,1,101,2,9,99999\"}"));
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	const TSharedPtr<FJsonObject> Paid = Parse(Done.Answer)->GetObjectField(TEXT("assignments"));
+	ASSERT_TRUE(Paid) << *Done.Answer;
+	EXPECT_EQ(Paid->GetStringField(TEXT("rewards")),
+		FString::Printf(TEXT("%d:300:6001:30:0:0,%d:5:6001:200:0:0"), int32(EAssignmentKind::Daily_Hunt), int32(EAssignmentKind::LevelUp)));
+	EXPECT_EQ(Held(6001) - Sapphire, 230);
+	EXPECT_EQ(Manager->Assignment_GetState(EAssignmentKind::Daily_Hunt), EAssignmentState::DailyFinish);
+
+	const FOfflineServerResult Again = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"assignments_req\": \"101\"}"));
+	ASSERT_EQ(Again.Code, 0);
+	EXPECT_FALSE(Parse(Again.Answer)->HasField(TEXT("assignments"))) << "nothing paid twice";
+	EXPECT_EQ(Held(6001) - Sapphire, 230);
+	EXPECT_EQ(Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"assignments_req\": \"1:2\"}")).Code, EOfflineResult::IdleSyncRefused);
+}
+
+TEST_F(OfflineServerTest, OnlyTheServersCurrentGuideQuestIsPaidAndTheNextOneStarts)
+{
+	if (!Tables || !Tables->GuideQuestInfo_Find(1, 0) || Tables->GuideQuestInfo_Find(1, 0)->RewardItems.IsEmpty())
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	Server->MutableRecord().GuideQuest_ = FGuideQuestInfo();
+	Server->MutableRecord().GuideQuest_.ID = 1;
+	const FUpgradeNeedItem Reward = Tables->GuideQuestInfo_Find(1, 0)->RewardItems[0];
+	auto Held = [&]() {
+		QVUnitCount Count(int64(0));
+		Manager->Item_GetCount(Count, Reward.ItemID);
+		return Count.ToInt64();
+	};
+	const int64 Before = Held();
+	const FOfflineServerResult Done = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"guide_quest_reward_id\": 1}"));
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	const TSharedPtr<FJsonObject> Quest = Parse(Done.Answer)->GetObjectField(TEXT("guide_quest"));
+	ASSERT_TRUE(Quest) << *Done.Answer;
+	EXPECT_EQ(Quest->GetIntegerField(TEXT("new_id")), 2);
+	EXPECT_EQ(Quest->GetStringField(TEXT("rewards")), FString::Printf(TEXT("%d:%lld"), Reward.ItemID, static_cast<long long>(Reward.Count)));
+	EXPECT_EQ(Held() - Before, Reward.Count);
+	EXPECT_EQ(Server->GetRecord().GuideQuest_.ID, 2);
+	EXPECT_EQ(Manager->GuideQuest_GetState(), EGuideQuestState::Progressing);
+
+	// The same id again, or one further on, pays nothing and moves nothing.
+	for (const TCHAR* Id : {TEXT("1"), TEXT("5")})
+	{
+		const FOfflineServerResult Again = Send(FString::Printf(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"guide_quest_reward_id\": %s}"), Id));
+		ASSERT_EQ(Again.Code, 0);
+		EXPECT_FALSE(Parse(Again.Answer)->HasField(TEXT("guide_quest"))) << Id;
+		EXPECT_EQ(Held() - Before, Reward.Count) << Id;
+		EXPECT_EQ(Server->GetRecord().GuideQuest_.ID, 2) << Id;
+	}
+	EXPECT_EQ(Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"guide_quest_reward_id\": \"x\"}")).Code, EOfflineResult::IdleSyncRefused);
+}
+
+TEST_F(OfflineServerTest, PassStepsArePaidOnlyForTheServersReachedGoalsAndHeldPasses)
+{
+	const FMissionPassRow* Step = Tables ? Tables->MissionPass_Find(3001) : nullptr;
+	if (!Step || Step->MissionKind != EMissionKind::Level)
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	auto Held = [&](int32 ItemID) {
+		QVUnitCount Count(int64(0));
+		Manager->Item_GetCount(Count, ItemID);
+		return Count.ToInt64();
+	};
+	auto Claim = [&](const TCHAR* Entries) {
+		return Send(FString::Printf(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"mission_pass_reward\": \"%s\"}"), Entries));
+	};
+	// Below the step's level nothing is paid, free or paid.
+	const FOfflineServerResult Early = Claim(TEXT("3001:1,3001:0"));
+	ASSERT_EQ(Early.Code, 0);
+	EXPECT_FALSE(Parse(Early.Answer)->HasField(TEXT("mission_pass")));
+
+	Server->MutableRecord().PlayerInfo_.Money.Level = Step->Goal;
+	const int64 Free = Held(Step->FreeRewardItem.ItemID);
+	const FOfflineServerResult Done = Claim(TEXT("3001:1,3001:0,99999:1"));
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	const TSharedPtr<FJsonObject> Paid = Parse(Done.Answer)->GetObjectField(TEXT("mission_pass"));
+	ASSERT_TRUE(Paid) << *Done.Answer;
+	EXPECT_EQ(Paid->GetStringField(TEXT("rewards")),
+		FString::Printf(TEXT("%d:%lld"), Step->FreeRewardItem.ItemID, static_cast<long long>(Step->FreeRewardItem.Count))) << "no level pass held";
+	EXPECT_EQ(Held(Step->FreeRewardItem.ItemID) - Free, Step->FreeRewardItem.Count);
+	EXPECT_EQ(Manager->MissionPasses_GetState(EMissionKind::Level, 3001), EMissionState::Finish);
+
+	const FOfflineServerResult Again = Claim(TEXT("3001:1"));
+	ASSERT_EQ(Again.Code, 0);
+	EXPECT_FALSE(Parse(Again.Answer)->HasField(TEXT("mission_pass"))) << "paid once";
+	EXPECT_EQ(Held(Step->FreeRewardItem.ItemID) - Free, Step->FreeRewardItem.Count);
+	EXPECT_EQ(Claim(TEXT("3001")).Code, EOfflineResult::IdleSyncRefused);
 }

@@ -6,8 +6,12 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
+#include "Ashenwarden/Table/AssignmentsTable.h"
 #include "Ashenwarden/Table/CharactersTable.h"
+#include "Ashenwarden/Table/GuideQuestsInfoTable.h"
 #include "Ashenwarden/Table/ItemsTable.h"
+#include "Ashenwarden/Table/MakingsInfoTable.h"
+#include "Ashenwarden/Table/MissionPassesTable.h"
 #include "Ashenwarden/Table/MonsterDropTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -249,7 +253,7 @@ public:
 	bool Run()
 	{
 		return Bounds() && PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && Pets() && Equipment() &&
-			SkillSlots() && ItemUse() && Buffs() && LimitedTimeProducts() && MissionPassReset();
+			SkillSlots() && GuideQuest() && Assignments() && MissionPasses() && Crafts() && ItemUse() && Buffs() && LimitedTimeProducts() && MissionPassReset();
 	}
 
 	// Why the batch was refused ("" while it is not).
@@ -908,6 +912,195 @@ private:
 		}
 		Writer.WriteObjectStart(TEXT("item_use"));
 		Writer.WriteValue(TEXT("items"), Used);
+		Writer.WriteObjectEnd();
+		return true;
+	}
+
+	// Mission-pass claims: entries of step id and free flag. A step is paid only when the server's
+	// own progress has reached its goal (its free step is no longer in progress after the server's
+	// progress check), a pass reward only with the pass money the server's record holds, and each
+	// step once; any other entry is skipped.
+	bool MissionPasses()
+	{
+		if (!Read(TEXT("mission_pass_reward")))
+		{
+			return true;
+		}
+		TArray<TArray<int64>> Entries;
+		if (!ParseEntries(Text, 2, Entries))
+		{
+			return Refuse(TEXT("mission_pass_reward"));
+		}
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		Manager.MissionPasses_Process();
+		FString Paid;
+		for (const TArray<int64>& Entry : Entries)
+		{
+			const FMissionPassRow* Row = IsId(Entry[0]) && Tables ? Tables->MissionPass_Find(int32(Entry[0])) : nullptr;
+			if (!Row)
+			{
+				continue;
+			}
+			const bool bFree = Entry[1] != 0;
+			const EMissionKind Kind = bFree ? Row->MissionKind : Row->PaidMissionKind;
+			const bool bReached = Manager.MissionPasses_GetState(Row->MissionKind, Row->ID) != EMissionState::ING;
+			if (!bReached || Manager.MissionPasses_GetState(Kind, Row->ID) == EMissionState::Finish)
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: mission-pass step %d not paid: its goal is not reached or it was claimed"), Row->ID);
+				continue;
+			}
+			Manager.MissionPasses_SetState(Kind, Row->ID, EMissionState::Finish);
+			if (Manager.MissionPasses_GetState(Kind, Row->ID) != EMissionState::Finish)
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: mission-pass step %d not paid: the pass is not held"), Row->ID);
+				continue;
+			}
+			const FUpgradeNeedItem& Reward = bFree ? Row->FreeRewardItem : Row->PaidRewardItem;
+			Paid += FString::Printf(TEXT("%d:%lld,"), Reward.ItemID, static_cast<long long>(Reward.Count));
+		}
+		if (Paid.IsEmpty())
+		{
+			return true;
+		}
+		Paid.RemoveAt(Paid.Len() - 1);
+		Writer.WriteObjectStart(TEXT("mission_pass"));
+		Writer.WriteValue(TEXT("rewards"), Paid);
+		Writer.WriteObjectEnd();
+		return true;
+	}
+
+	// Crafts: recipe ids, each crafted here again only while it is unlocked and its materials are
+	// held (the client's own check decides nothing); an id that cannot be crafted is skipped. The
+	// answer names what was made and what was spent, for the client to apply.
+	bool Crafts()
+	{
+		if (!Read(TEXT("craft_id")))
+		{
+			return true;
+		}
+		TArray<TArray<int64>> Entries;
+		if (!ParseEntries(Text, 1, Entries))
+		{
+			return Refuse(TEXT("craft_id"));
+		}
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		FString Made;
+		FString Spent;
+		for (const TArray<int64>& Entry : Entries)
+		{
+			const FMakingInfoRow* Recipe = IsId(Entry[0]) && Tables ? Tables->MakingInfo_Find(int32(Entry[0])) : nullptr;
+			if (!Recipe || !Manager.IsOpenContents(EOpenContent::Making, Recipe->ID) || !Manager.CraftItem(Recipe->ID))
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: craft %lld skipped: no such recipe, locked, or its materials are not held"),
+					static_cast<long long>(Entry[0]));
+				continue;
+			}
+			const int64 Count = Recipe->CraftKind == ECraftKind::Rune ? 1 : int64(Recipe->ResultItem.Count);
+			Made += FString::Printf(TEXT("%d:%lld,"), Recipe->ResultItem.ItemID, static_cast<long long>(Count));
+			for (const FUpgradeNeedItem& Material : Recipe->MakingNeedItems)
+			{
+				Spent += FString::Printf(TEXT("%d:%lld,"), Material.ItemID, static_cast<long long>(Material.Count));
+			}
+		}
+		for (FString* List : {&Made, &Spent})
+		{
+			if (List->Len() >= 1)
+			{
+				List->RemoveAt(List->Len() - 1);
+			}
+		}
+		Writer.WriteObjectStart(TEXT("craft"));
+		Writer.WriteValue(TEXT("craft_items"), Made);
+		Writer.WriteValue(TEXT("need_items"), Spent);
+		Writer.WriteObjectEnd();
+		return true;
+	}
+
+	// The guide quest's claim: only the quest the server holds as current is paid (a replayed or
+	// skipped id is ignored with a warning); its row's rewards are granted and the next quest starts.
+	bool GuideQuest()
+	{
+		if (!Read(TEXT("guide_quest_reward_id")))
+		{
+			return true;
+		}
+		int64 ID = 0;
+		if (!ParseInt(Text, ID) || !IsId(ID))
+		{
+			return Refuse(TEXT("guide_quest_reward_id"));
+		}
+		if (ID != R.GuideQuest_.ID)
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: guide quest %lld not paid: the current quest is %d"), static_cast<long long>(ID),
+				R.GuideQuest_.ID);
+			return true;
+		}
+		const int32 LoopCount = R.GuideQuest_.LoopCount;
+		Manager.GuideQuest_Set(int32(ID), LoopCount, R.GuideQuest_.CompleteCount);
+		FString Rewards;
+		if (const FGuideQuestInfoRow* Row = Manager.GuideQuest_GetCurrent())
+		{
+			for (const FUpgradeNeedItem& Item : Row->RewardItems)
+			{
+				if (Item.ItemID >= 1 && Item.Count > 0 && Manager.Item_AddCount(Item.ItemID, QVUnitCount(int64(Item.Count)), TEXT("guide_quest")))
+				{
+					Rewards += FString::Printf(TEXT("%d:%lld,"), Item.ItemID, static_cast<long long>(Item.Count));
+				}
+			}
+		}
+		R.GuideQuest_.ID = int32(ID) + 1;
+		Manager.GuideQuest_New(LoopCount);
+		if (!Rewards.IsEmpty())
+		{
+			Rewards.RemoveAt(Rewards.Len() - 1);
+		}
+		Writer.WriteObjectStart(TEXT("guide_quest"));
+		Writer.WriteValue(TEXT("new_id"), R.GuideQuest_.ID);
+		Writer.WriteValue(TEXT("loop_count"), LoopCount);
+		Writer.WriteValue(TEXT("rewards"), Rewards);
+		Writer.WriteObjectEnd();
+		return true;
+	}
+
+	// Assignment claims: assignment ids, each paid here only when the server's own counter has
+	// reached the goal and a daily one was not claimed today; any other id is skipped. The answer
+	// lists, per paid claim, the kind, its counter after the claim and the two rewards paid.
+	bool Assignments()
+	{
+		if (!Read(TEXT("assignments_req")))
+		{
+			return true;
+		}
+		TArray<TArray<int64>> Entries;
+		if (!ParseEntries(Text, 1, Entries))
+		{
+			return Refuse(TEXT("assignments_req"));
+		}
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		auto Clamped = [](int64 Value) { return static_cast<long long>(FMath::Clamp<int64>(Value, 0, INT32_MAX)); };
+		FString Paid;
+		for (const TArray<int64>& Entry : Entries)
+		{
+			const EAssignmentKind Kind = IsId(Entry[0]) && Tables ? Tables->Assignment_FindKind(int32(Entry[0])) : EAssignmentKind::None;
+			const FAssignmentRow* Row = Kind != EAssignmentKind::None ? Tables->Assignments_Find(Kind) : nullptr;
+			const int32 Times = Row ? Manager.Assignment_TakeItem(Kind) : 0;
+			if (Times < 1)
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: assignment %lld not paid: no such assignment, below its goal or claimed today"),
+					static_cast<long long>(Entry[0]));
+				continue;
+			}
+			Manager.GuideQuest_AddComplete(EGuideQuestKind::Assignment_Finish, 1, 0);
+			Paid += FString::Printf(TEXT("%d:%d:%d:%lld:%d:%lld,"), int32(Kind), Manager.Assignment_GetCount(Kind), Row->RewardItem.ItemID,
+				Clamped(int64(Row->RewardItem.Count) * Times), Row->AddRewardItem.ItemID, Clamped(int64(Row->AddRewardItem.Count) * Times));
+		}
+		if (Paid.IsEmpty())
+		{
+			return true;
+		}
+		Paid.RemoveAt(Paid.Len() - 1);
+		Writer.WriteObjectStart(TEXT("assignments"));
+		Writer.WriteValue(TEXT("rewards"), Paid);
 		Writer.WriteObjectEnd();
 		return true;
 	}

@@ -10,14 +10,17 @@
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/Table/AdvancementsInfoTable.h"
+#include "Ashenwarden/Table/MakingsInfoTable.h"
 #include "Ashenwarden/Table/PlayerSkillsTable.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Advancement.h"
 #include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ConditionData.h"
+#include "Ashenwarden/UI/Controller/Ctrl_GuideQuest.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Artifact.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Assignment.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Portal.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Rune.h"
@@ -33,6 +36,8 @@
 #include "Ashenwarden/UI/Controller/Ctrl_SummonWeapon.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Treasure.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Mail.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Making.h"
+#include "Ashenwarden/UI/Controller/Ctrl_MissionPass.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Product.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Ranking.h"
 #include "Ashenwarden/UI/Controller/Data_LimitedTimeProduct.h"
@@ -93,6 +98,10 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlBuyGame);
 	AW_CLIENT_FIELD(CtrlMail);
 	AW_CLIENT_FIELD(CtrlRanking);
+	AW_CLIENT_FIELD(CtrlGuideQuest);
+	AW_CLIENT_FIELD(CtrlMaking);
+	AW_CLIENT_FIELD(CtrlAssignment);
+	AW_CLIENT_FIELD(CtrlMissionPass);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -157,10 +166,14 @@ FClientDataControllers::FClientDataControllers()
 	Make(S::CreateUIController, 23, TEXT("CtrlAccessory"), [](M& Manager) { (Manager.CtrlAccessory = NewObject<UCtrl_Accessory>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 24, TEXT("CtrlGlove"), [](M& Manager) { (Manager.CtrlGlove = NewObject<UCtrl_Glove>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 25, TEXT("CtrlBelt"), [](M& Manager) { (Manager.CtrlBelt = NewObject<UCtrl_Belt>(&Manager))->InitSetData(); });
+	Make(S::CreateUIController, 26, TEXT("CtrlMaking"), [](M& Manager) { Manager.CtrlMaking = NewObject<UCtrl_Making>(&Manager); });
 	Make(S::CreateUIController, 27, TEXT("CtrlArtifact"), [](M& Manager) { Manager.CtrlArtifact = NewObject<UCtrl_Artifact>(&Manager); });
+	Make(S::CreateUIController, 29, TEXT("CtrlMissionPass"), [](M& Manager) { Manager.CtrlMissionPass = NewObject<UCtrl_MissionPass>(&Manager); });
+	Make(S::CreateUIController, 30, TEXT("CtrlAssignment"), [](M& Manager) { Manager.CtrlAssignment = NewObject<UCtrl_Assignment>(&Manager); });
 	Make(S::CreateUIController, 31, TEXT("CtrlMail"), [](M& Manager) { Manager.CtrlMail = NewObject<UCtrl_Mail>(&Manager); });
 	Make(S::CreateUIController, 32, TEXT("CtrlRanking"), [](M& Manager) { Manager.CtrlRanking = NewObject<UCtrl_Ranking>(&Manager); });
 	Make(S::CreateUIController, 33, TEXT("CtrlActionReward"), [](M& Manager) { Manager.CtrlActionReward = UCtrl_ActionReward::Create(&Manager); });
+	Make(S::CreateUIController, 35, TEXT("CtrlGuideQuest"), [](M& Manager) { Manager.CtrlGuideQuest = NewObject<UCtrl_GuideQuest>(&Manager); });
 	Make(S::CreateUIController, 37, TEXT("Ctrl_ItemDropLog"), [](M& Manager) { Manager.Ctrl_ItemDropLog = NewObject<UCtrl_ItemDropLog>(&Manager); });
 
 	// ---- InitUIData, in the table's order ----
@@ -300,6 +313,16 @@ FClientDataControllers::FClientDataControllers()
 			}
 		}
 	});
+	Fill(S::InitUIData, 23, TEXT("CtrlMaking"), [](M& Manager) {
+		const UTableManager* T = Tables();
+		if (UCtrl_Making* Recipes = Manager.CtrlMaking.Get(); Recipes && T)
+		{
+			for (const auto& Pair : T->MakingInfo_All())
+			{
+				Recipes->AddData(NewObject<UData_Making>(&Manager)->SetData(&Pair.Value));
+			}
+		}
+	});
 	Fill(S::InitUIData, 24, TEXT("CtrlArtifact"), [](M& Manager) {
 		const UTableManager* T = Tables();
 		if (UCtrl_Artifact* Artifacts = Manager.CtrlArtifact.Get(); Artifacts && T)
@@ -327,6 +350,18 @@ FClientDataControllers::FClientDataControllers()
 	Fill(S::InitUIData, 27, TEXT("CtrlSummonBelt"), [](M& Manager) { if (Manager.CtrlSummonBelt) Manager.CtrlSummonBelt->Init(); });
 	Fill(S::InitUIData, 27, TEXT("CtrlSummonSoul"), [](M& Manager) { if (Manager.CtrlSummonSoul) Manager.CtrlSummonSoul->Init(); });
 	Fill(S::InitUIData, 27, TEXT("CtrlSummonArtifact"), [](M& Manager) { if (Manager.CtrlSummonArtifact) Manager.CtrlSummonArtifact->Init(); });
+	Fill(S::InitUIData, 26, TEXT("CtrlMissionPass"), [](M& Manager) {
+		if (UCtrl_MissionPass* Controller = Manager.CtrlMissionPass.Get())
+		{
+			Controller->Init();
+		}
+	});
+	Fill(S::InitUIData, 26, TEXT("CtrlAssignment"), [](M& Manager) {
+		if (UCtrl_Assignment* Controller = Manager.CtrlAssignment.Get())
+		{
+			Controller->Init();
+		}
+	});
 	Fill(S::InitUIData, 26, TEXT("CtrlMail"), [](M& Manager) {
 		if (UCtrl_Mail* Controller = Manager.CtrlMail.Get())
 		{
@@ -335,6 +370,12 @@ FClientDataControllers::FClientDataControllers()
 	});
 	Fill(S::InitUIData, 26, TEXT("CtrlRanking"), [](M& Manager) {
 		if (UCtrl_Ranking* Controller = Manager.CtrlRanking.Get())
+		{
+			Controller->Init();
+		}
+	});
+	Fill(S::InitUIData, 26, TEXT("CtrlGuideQuest"), [](M& Manager) {
+		if (UCtrl_GuideQuest* Controller = Manager.CtrlGuideQuest.Get())
 		{
 			Controller->Init();
 		}
@@ -445,6 +486,14 @@ bool FClientDataControllers::GetProductPriceText(const UClientDataManager& Manag
 	}
 	OutText = Product->GetPriceCost_Text();
 	return true;
+}
+
+void FClientDataControllers::MissionPass_NewDay(UClientDataManager& Manager)
+{
+	if (UCtrl_MissionPass* Controller = Manager.CtrlMissionPass.Get())
+	{
+		Controller->Init();
+	}
 }
 
 UObject* FClientDataControllers::MakeLimitedTimeProduct(UObject* Outer, int32 OfferID)

@@ -29,6 +29,7 @@ public:
 	bool Advancement_HasChallenge(const UClientDataManager& Manager) const override;
 	bool GetProductPriceText(const UClientDataManager& Manager, int32 ProductID, FText& OutText) const override;
 	UObject* MakeLimitedTimeProduct(UObject* Outer, int32 OfferID) override;
+	void MissionPass_NewDay(UClientDataManager& Manager) override;
 
 
 private:
