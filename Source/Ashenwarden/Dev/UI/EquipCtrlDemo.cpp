@@ -53,6 +53,7 @@ namespace AwEquipCtrlDemo
 		};
 
 		UClientDataManager* Client() { return UClientDataManager::_Instance.Get(); }
+		ESummonItemKind GLastSummonKind = ESummonItemKind::Weapon;
 
 		bool FindFamily(const FString& Name, ESummonItemKind& Out)
 		{
@@ -253,6 +254,7 @@ namespace AwEquipCtrlDemo
 				return;
 			}
 			const int32 Count = Row->Count;
+			GLastSummonKind = Kind;
 			Server->send_Summon(Kind, Button, FServerResponseDelegate::CreateLambda([Kind, Count, Button](int32 Errors, const TSharedPtr<FJsonObject>& Payload) {
 				Say(FString::Printf(TEXT("summon answered %d"), Errors));
 				UCtrl_Def_Summon* Ctrl = SummonCtrl(Kind);
@@ -584,6 +586,16 @@ namespace AwEquipCtrlDemo
 					Data ? Data->Summon_GetBonusItemCount(Kind, Step) : 0));
 			}));
 		}
+	}
+
+	ESummonItemKind LastSummonKind()
+	{
+		return GLastSummonKind;
+	}
+
+	UCtrl_Def_Summon* SummonController(ESummonItemKind Kind)
+	{
+		return SummonCtrl(Kind);
 	}
 
 	void Register()
