@@ -4,6 +4,8 @@
 // the worn marks, and the look-ups by id.
 #include "Ashenwarden/PlayerData/PlayerDataTestFixture.h"
 
+#include "Ashenwarden/Game/QVLiveRecordServices.h"
+#include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/UI/Controller/ClientDataControllers.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Costume.h"
@@ -209,6 +211,23 @@ TEST_F(PetCostumeControllersTest, TogglingEquipsOnePetAtATime)
 	EXPECT_EQ(Pets->GetEquipPet(), nullptr);
 	EXPECT_EQ(Pets->ToggleEquipPet(777), nullptr) << "no record";
 	EXPECT_EQ(PlayerData->Pet_GetEquipID(1), 0);
+}
+
+TEST_F(PetCostumeControllersTest, AnEquipChangeRecordedByTheScreenRidesTheNextIdleSync)
+{
+	UQVHoldingProxy* Proxy = UseHoldingProxy();
+	ASSERT_NE(Proxy, nullptr);
+	TScopedQVServices<IQVRecordServices> Records{GetLiveRecordServices()};
+	OwnPets({{401, FPetInfo{1, 0}}, {402, FPetInfo{1, 0}}});
+	UCtrl_Pet* Pets = NewObject<UCtrl_Pet>(Client);
+	Pets->Init();
+	// As the pet page does: the toggle, then the change recorded for the idle sync.
+	UData_Pet* Owl = Pets->ToggleEquipPet(402);
+	ASSERT_NE(Owl, nullptr);
+	PlayerData->SendEquipPet(Owl->GetID());
+	ASSERT_TRUE(Server->send_IdleSync());
+	ASSERT_FALSE(Proxy->SentJson.IsEmpty());
+	EXPECT_TRUE(Proxy->SentJson.Last().Contains(TEXT("\"equip_pet_id\": 402"))) << *Proxy->SentJson.Last();
 }
 
 TEST_F(PetCostumeControllersTest, TheCostumesAreFiledByKindWithTheWornDressMarked)
