@@ -78,6 +78,9 @@ TEST_F(PetCostumeControllersTest, APetWithoutARowIsSkippedAndThePetsAfterItKeepT
 		EXPECT_EQ(Pet->GetOuter(), Pets);
 		EXPECT_NE(Pet->GetRow(), nullptr);
 	}
+	UData_Pet* First = Pets->GetHavePets()[0];
+	Pets->Init();
+	EXPECT_EQ(Pets->GetHavePets()[0], First) << "the pet without a row does not make every Init rebuild";
 }
 
 TEST_F(PetCostumeControllersTest, InitRebuildsOnlyWhenTheNumberOfPetsChanges)

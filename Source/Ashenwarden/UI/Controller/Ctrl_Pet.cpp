@@ -190,13 +190,13 @@ float UData_Pet::GetProbabilityOfSuccess() const
 void UCtrl_Pet::Init()
 {
 	const FGameData* Record = UClientDataManager::GetGameData();
-	if (!Record || Record->PetInfos_.IsEmpty() || DataPet_.Num() == Record->PetInfos_.Num())
+	if (!Record || Record->PetInfos_.IsEmpty())
 	{
 		return;
 	}
 	const TMap<int32, FPetInfo> Pets = Record->PetInfos_;
 	const UTableManager* Tables = UTableManager::_Instance.Get();
-	DataPet_.Reset();
+	TArray<const FPetInfoRow*> Rows;
 	for (const auto& Pair : Pets)
 	{
 		const FPetInfoRow* Row = Tables ? Tables->PetInfo_Find(Pair.Key) : nullptr;
@@ -205,6 +205,16 @@ void UCtrl_Pet::Init()
 			UE_LOG(LogAshenwarden, Warning, TEXT("pets: pet %d has no table row and gets no record"), Pair.Key);
 			continue;
 		}
+		Rows.Add(Row);
+	}
+	// The same number of records as pets with a row: nothing is rebuilt (the count is the only test).
+	if (DataPet_.Num() == Rows.Num())
+	{
+		return;
+	}
+	DataPet_.Reset();
+	for (const FPetInfoRow* Row : Rows)
+	{
 		UData_Pet* Pet = NewObject<UData_Pet>(this);
 		Pet->SetData(Row);
 		DataPet_.Add(Pet->GetID(), Pet);

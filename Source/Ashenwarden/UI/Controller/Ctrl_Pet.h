@@ -74,7 +74,7 @@ class UCtrl_Pet : public UObject
 public:
 	TMap<int32, TObjectPtr<UData_Pet>> DataPet_;
 
-	// Rebuilds the records when the number of owned pets changed. A pet id without a row is skipped
+	// Rebuilds the records when the number of owned pets with a table row changed. A pet id without a row is skipped
 	// with a warning; the pets after it still get their records.
 	void Init();
 	// The equipped pet's record; null when none is equipped or it has no record.
