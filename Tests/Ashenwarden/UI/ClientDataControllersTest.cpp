@@ -83,7 +83,7 @@ TEST_F(FClientDataControllersTest, TheRowsWhoseClassesExistAreBuiltOnceWithTheMa
 	{
 		EXPECT_EQ(Made->GetOuter(), Client);
 	}
-	EXPECT_EQ(Client->CountControllers(), 33) << "shop, skill hot keys, expendables, advancement, active skills, story portals, mail, ranking, guide quest, recipes, assignments, mission passes, rewards, drop log, the summon prizes, seven summons, five equipment families, souls, treasures, artifacts, runes, strings, conditions";
+	EXPECT_EQ(Client->CountControllers(), 35) << "shop, skill hot keys, expendables, advancement, active skills, story portals, mail, ranking, guide quest, recipes, assignments, mission passes, rewards, drop log, the summon prizes, seven summons, five equipment families, souls, pets, costumes, treasures, artifacts, runes, strings, conditions";
 
 	Client->InitUIData();
 	Client->LoadPlayerInfo();

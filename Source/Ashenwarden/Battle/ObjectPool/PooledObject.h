@@ -75,15 +75,14 @@ public:
 	void ReturnToPool();
 
 	FOwningPool* GetOwningPool() const;
-	FSharedPool* GetSharedPool() const
-		requires bHasSharedPool;
+	// Null for a base without a shared pool.
+	FSharedPool* GetSharedPool() const;
 	bool IsSpawnedInPool() const { return Spawned; }
 
-	// Set by the pools only.
-	void SetPoolLinks(FOwningPool* InOwningPool, FSharedPool* InSharedPool)
-		requires bHasSharedPool;
-	void SetOwningPool(FOwningPool* InOwningPool)
-		requires(!bHasSharedPool);
+	// Set by the pools only: both links where the base has a shared pool (the second is ignored
+	// where it has none), or the per-class pool alone.
+	void SetPoolLinks(FOwningPool* InOwningPool, FSharedPool* InSharedPool);
+	void SetOwningPool(FOwningPool* InOwningPool);
 	// The pool that listed the object last (the pools' own bookkeeping: a live object stays listed).
 	UObject* GetListedInPool() const { return ListedInPool_.Get(); }
 	void SetListedInPool(UObject* Pool) { ListedInPool_ = Pool; }

@@ -19,24 +19,33 @@ typename TTraits::FOwningPool* TPooledObject<TEngineBase, TTraits>::GetOwningPoo
 	return OwningPool.Get();
 }
 
+// The shared-pool members take their branch at compile time: a base without a shared pool has
+// no link to read or set (FSharedPool* is then void*, always null).
 template <typename TEngineBase, typename TTraits>
 typename TTraits::FSharedPool* TPooledObject<TEngineBase, TTraits>::GetSharedPool() const
-	requires bHasSharedPool
 {
-	return SharedPool.Get();
+	if constexpr (bHasSharedPool)
+	{
+		return SharedPool.Get();
+	}
+	else
+	{
+		return nullptr;
+	}
 }
 
 template <typename TEngineBase, typename TTraits>
 void TPooledObject<TEngineBase, TTraits>::SetPoolLinks(FOwningPool* InOwningPool, FSharedPool* InSharedPool)
-	requires bHasSharedPool
 {
 	OwningPool = InOwningPool;
-	SharedPool = InSharedPool;
+	if constexpr (bHasSharedPool)
+	{
+		SharedPool = InSharedPool;
+	}
 }
 
 template <typename TEngineBase, typename TTraits>
 void TPooledObject<TEngineBase, TTraits>::SetOwningPool(FOwningPool* InOwningPool)
-	requires(!bHasSharedPool)
 {
 	OwningPool = InOwningPool;
 }

@@ -7,6 +7,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/Table/SummonTables.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Accessory.h"
@@ -15,6 +16,8 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Treasure.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Belt.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Class.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Costume.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Pet.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Glove.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Soul.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonAccessory.h"
@@ -50,6 +53,7 @@ namespace AwEquipCtrlDemo
 		};
 
 		UClientDataManager* Client() { return UClientDataManager::_Instance.Get(); }
+		ESummonItemKind GLastSummonKind = ESummonItemKind::Weapon;
 
 		bool FindFamily(const FString& Name, ESummonItemKind& Out)
 		{
@@ -250,6 +254,7 @@ namespace AwEquipCtrlDemo
 				return;
 			}
 			const int32 Count = Row->Count;
+			GLastSummonKind = Kind;
 			Server->send_Summon(Kind, Button, FServerResponseDelegate::CreateLambda([Kind, Count, Button](int32 Errors, const TSharedPtr<FJsonObject>& Payload) {
 				Say(FString::Printf(TEXT("summon answered %d"), Errors));
 				UCtrl_Def_Summon* Ctrl = SummonCtrl(Kind);
@@ -434,6 +439,69 @@ namespace AwEquipCtrlDemo
 			}
 		}
 
+		void DumpPets(const TArray<FString>& Args, const FPrint& Print)
+		{
+			UClientDataManager* C = Client();
+			UCtrl_Pet* Pets = C ? C->CtrlPet.Get() : nullptr;
+			if (!Pets)
+			{
+				Print(TEXT("no pet controller"));
+				return;
+			}
+			const int32 Only = Args.Num() > 0 ? FCString::Atoi(*Args[0]) : 0;
+			const TArray<UData_Pet*> Have = Pets->GetHavePets();
+			const UData_Pet* Equipped = Pets->GetEquipPet();
+			Print(FString::Printf(TEXT("%d pets, equipped %d"), Have.Num(), Equipped ? Equipped->GetID() : 0));
+			for (const UData_Pet* P : Have)
+			{
+				if (Only != 0 && P->GetID() != Only)
+				{
+					continue;
+				}
+				FString Stats;
+				for (int32 Line = 0; Line < UPetsTable::NumStatSlots; ++Line)
+				{
+					if (P->GetStat(Line) != EPetStat::None)
+					{
+						Stats += FString::Printf(TEXT(" | equip %s %.1f -> %.1f"), *UData_Pet::GetFTextStat(P->GetStat(Line), Line, P->GetID()).ToString(),
+							P->GetEquip(Line, false, true), P->GetEquip(Line, true, true));
+					}
+					if (P->GetPossessStat(Line) != EPetStat::None)
+					{
+						Stats += FString::Printf(TEXT(" | own %s %.1f"), *UData_Pet::GetFTextStat(P->GetPossessStat(Line), Line, P->GetID()).ToString(),
+							P->GetPossess(Line, false, true));
+					}
+				}
+				Print(FString::Printf(TEXT("%d %-14s %s/%d cost %lld awaken cost %lld %s %.0f%% exp %d/%d satiety %d/%d%s%s"), P->GetID(), *P->GetFTextName().ToString(),
+					*P->GetFTextLevel().ToString(), P->GetLevelMax(), (long long)P->GetLevelUpCost(), (long long)P->GetAwakenLevelUpCost(),
+					*P->GetProbabilityOfSuccessName().ToString(), P->GetProbabilityOfSuccess() * 100.0f, P->GetCurrentExperience(), P->GetMaxExperience(),
+					P->GetCurrentSatiety(), P->GetMaxSatiety(), P->IsEquipping() ? TEXT(" [equipped]") : TEXT(""), *Stats));
+			}
+		}
+
+		void DumpCostumes(const TArray<FString>& Args, const FPrint& Print)
+		{
+			UClientDataManager* C = Client();
+			UCtrl_Costume* Costumes = C ? C->CtrlCostume.Get() : nullptr;
+			if (!Costumes)
+			{
+				Print(TEXT("no costume controller"));
+				return;
+			}
+			for (ECostumeKind Kind : {ECostumeKind::Weapon, ECostumeKind::Hair, ECostumeKind::Dress, ECostumeKind::Accessories})
+			{
+				const TArray<TObjectPtr<UData_Costume>>& Records = *Costumes->GetKindArray(Kind);
+				const UData_Costume* Worn = Costumes->equipCostume.IsValidIndex(int32(Kind)) ? Costumes->equipCostume[int32(Kind)].Get() : nullptr;
+				Print(FString::Printf(TEXT("%s: %d costumes, worn %d"), *EnumToString(Kind), Records.Num(), Worn ? Worn->GetID() : 0));
+				for (const TObjectPtr<UData_Costume>& R : Records)
+				{
+					const FCostumeInfoDTRow* Row = R->GetRow();
+					Print(FString::Printf(TEXT("  %d %-18s %s%s"), R->GetID(), Row ? *Row->NameKor : TEXT("NoName"), R->GetHaveState() ? TEXT("held") : TEXT("not held"),
+						R->IsEquip() ? TEXT(" [worn]") : TEXT("")));
+				}
+			}
+		}
+
 		void TreasureMergeCommand(const TArray<FString>& Args)
 		{
 			UClientDataManager* C = Client();
@@ -520,6 +588,16 @@ namespace AwEquipCtrlDemo
 		}
 	}
 
+	ESummonItemKind LastSummonKind()
+	{
+		return GLastSummonKind;
+	}
+
+	UCtrl_Def_Summon* SummonController(ESummonItemKind Kind)
+	{
+		return SummonCtrl(Kind);
+	}
+
 	void Register()
 	{
 		for (const FFamily& Family : Families)
@@ -532,6 +610,8 @@ namespace AwEquipCtrlDemo
 		AwCtrlDump::AddSection(TEXT("artifact"), TEXT("[id]: the artifacts in table order (name with level, copies, description, success chance, condition)"), &DumpArtifacts);
 		AwCtrlDump::AddSection(TEXT("rune"), TEXT("[id]: the runes in table order (name, level band, held, stat now and next, success chance, cost)"), &DumpRunes);
 		AwCtrlDump::AddSection(TEXT("treasure"), TEXT("the treasures by kind (grade, level, held, free for merging, equipped) and the merge groups"), &DumpTreasures);
+		AwCtrlDump::AddSection(TEXT("pet"), TEXT("[id]: the owned pets in the record's order (name, level, costs, chance, experience, satiety, equipped, stat lines)"), &DumpPets);
+		AwCtrlDump::AddSection(TEXT("costume"), TEXT("the costumes by kind in table order (held, worn) and the worn one of each kind"), &DumpCostumes);
 		AwCtrlDump::AddSection(TEXT("prizes"), TEXT("the store's summon offers: level, thresholds, counter, each button's check"), &DumpPrizes);
 
 		static FAutoConsoleCommand GSummon(TEXT("ctrl.summon"), TEXT("ctrl.summon <family> <summon kind>: checks the offer, summons and reveals the answer"),

@@ -9,8 +9,16 @@
 // Families: weapon, class, accessory, glove, belt.
 #pragma once
 
+#include "Ashenwarden/Core/QVEnums.h"
+
+class UCtrl_Def_Summon;
+
 namespace AwEquipCtrlDemo
 {
+	// The family of the last summon ctrl.summon sent (weapon before any), and its summon controller.
+	ESummonItemKind LastSummonKind();
+	UCtrl_Def_Summon* SummonController(ESummonItemKind Kind);
+
 	// Adds the ctrl.dump sections and registers the commands (once).
 	void Register();
 }

@@ -11,6 +11,7 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/Table/AdvancementsInfoTable.h"
 #include "Ashenwarden/Table/MakingsInfoTable.h"
+#include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/Table/PlayerSkillsTable.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
@@ -18,10 +19,12 @@
 #include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ConditionData.h"
 #include "Ashenwarden/UI/Controller/Ctrl_GuideQuest.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Costume.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Artifact.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Assignment.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Pet.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Portal.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Rune.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SkillHotKey.h"
@@ -102,6 +105,8 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlMaking);
 	AW_CLIENT_FIELD(CtrlAssignment);
 	AW_CLIENT_FIELD(CtrlMissionPass);
+	AW_CLIENT_FIELD(CtrlPet);
+	AW_CLIENT_FIELD(CtrlCostume);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -151,6 +156,7 @@ FClientDataControllers::FClientDataControllers()
 	Make(S::CreateUIController, 8, TEXT("CtrlSummonAccessory"), [](M& Manager) { Manager.CtrlSummonAccessory = NewObject<UCtrl_SummonAccessory>(&Manager); });
 	Make(S::CreateUIController, 9, TEXT("CtrlSummonGlove"), [](M& Manager) { Manager.CtrlSummonGlove = NewObject<UCtrl_SummonGlove>(&Manager); });
 	Make(S::CreateUIController, 10, TEXT("CtrlSummonBelt"), [](M& Manager) { Manager.CtrlSummonBelt = NewObject<UCtrl_SummonBelt>(&Manager); });
+	Make(S::CreateUIController, 13, TEXT("CtrlPet"), [](M& Manager) { Manager.CtrlPet = NewObject<UCtrl_Pet>(&Manager); });
 	Make(S::CreateUIController, 14, TEXT("CtrlExpendable"), [](M& Manager) {
 		UCtrl_Expendable* Controller = NewObject<UCtrl_Expendable>(&Manager);
 		Manager.CtrlExpendable = Controller;
@@ -295,11 +301,42 @@ FClientDataControllers::FClientDataControllers()
 			}
 		}
 	});
+	// One record per costume row in table order (up to the first empty row), then the worn marks.
+	Fill(S::InitUIData, 18, TEXT("CtrlCostume"), [](M& Manager) {
+		UCtrl_Costume* Costumes = NewObject<UCtrl_Costume>(&Manager);
+		Manager.CtrlCostume = Costumes;
+		const UTableManager* T = Tables();
+		UDataTable* const* Table = T ? T->GetDataTablesByRowStruct().Find(StaticStruct<FCostumeInfoDTRow>()) : nullptr;
+		if (Table && *Table)
+		{
+			const FGameData* Record = UClientDataManager::GetGameData();
+			const UQVPlayerDataManager* Data = UQVPlayerDataManager::Get();
+			TArray<FCostumeInfoDTRow*> Rows;
+			(*Table)->GetAllRows(TEXT("CostumeInfoDTRow"), Rows);
+			for (const FCostumeInfoDTRow* Row : Rows)
+			{
+				if (!Row)
+				{
+					break;
+				}
+				const bool bHeld = Record && Record->CostumeInfos_.Contains(Row->CostumeID);
+				const int32 Worn = Data ? Data->Costume_GetID(ECostumeKind(uint8(Row->CostumeKind & 0xFF))) : 0;
+				Costumes->AddCostume(NewObject<UData_Costume>(&Manager)->SetData(Row, bHeld ? 1 : 0, Row->CostumeID == Worn));
+			}
+		}
+		Costumes->Init();
+	});
 	Fill(S::InitUIData, 19, TEXT("CtrlSkillHotKey"), [](M& Manager) {
 		if (UCtrl_SkillHotKey* Controller = Manager.CtrlSkillHotKey.Get())
 		{
 			const FGameData* Record = UClientDataManager::GetGameData();
 			Controller->LoadHotkeyData(Record ? Record->EquipInfo_.Select_ActiveSkillSlot : 0);
+		}
+	});
+	Fill(S::InitUIData, 21, TEXT("CtrlPet"), [](M& Manager) {
+		if (UCtrl_Pet* Pets = Manager.CtrlPet.Get())
+		{
+			Pets->Init();
 		}
 	});
 	Fill(S::InitUIData, 22, TEXT("CtrlRune"), [](M& Manager) {

@@ -1,0 +1,51 @@
+// WL_EquipControllerView: the development view of the equipment and summon controllers. Three tabs
+// (the weapons, the last summon's cards in reveal order, the souls), each a pooled list of record
+// boxes (WS_EquipRecordEntry: icon on its grade plate, name, grade, level, count, need, marks and the
+// first stat), so that ui.click on a tab, ui.scroll on a list and ui.snapshot show the records as a
+// person would see them on a screen. Opened with "ui.open WL_EquipControllerView".
+#pragma once
+
+#include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Engine/UMG/Components.h"
+#include "Engine/UMG/ListView.h"
+#include "Engine/UMG/UserWidget.h"
+
+class UWS_EquipRecordEntry : public UUserWidget, public IUserObjectListEntry
+{
+	AW_CLASS(UWS_EquipRecordEntry, UUserWidget)
+
+public:
+	TObjectPtr<UImage> img_Plate;
+	TObjectPtr<UImage> img_Icon;
+	TObjectPtr<UTextBlock> txt_Grade;
+	TObjectPtr<UTextBlock> txt_Name;
+	TObjectPtr<UTextBlock> txt_Info;
+	TObjectPtr<UTextBlock> txt_Stat;
+
+	void DeclareBindings(FWidgetBindings& Bindings) override;
+	void NativeOnListItemObjectSet(UObject* ListItemObject) override;
+};
+
+class UWL_EquipControllerView : public UBaseUIWidget
+{
+	AW_CLASS(UWL_EquipControllerView, UBaseUIWidget)
+
+public:
+	static constexpr int32 TabNum = 3;
+	// The tab names: their buttons are btn_Tab<Name>, their lists List_<Name>.
+	static const TCHAR* const TabNames[TabNum];
+
+	TObjectPtr<UWidgetSwitcher> Switcher_Tabs;
+	TObjectPtr<UTextBlock> txt_Title;
+	TObjectPtr<UButton> TabButtons[TabNum];
+	TObjectPtr<UListView> TabLists[TabNum];
+
+	void DeclareBindings(FWidgetBindings& Bindings) override;
+	void NativeConstruct() override;
+	// Shows the tab and hands its list the controller's records afresh.
+	void SetTab(int32 Tab) override;
+	void UpdateData() override { SetTab(TabSelect_); }
+
+	// The records a tab lists, in list order (empty without the controllers).
+	static TArray<UObject*> TabRecords(int32 Tab, FString& OutTitle);
+};

@@ -1,0 +1,180 @@
+// Fuzzes the server's answers that reach the view records' controllers, through the real answer
+// handlers on a fresh sample player: the first byte picks the answer, the rest is its JSON.
+//   0..6  a summon of a family (weapon, class, accessory, glove, belt, soul, artifact): resp_Summon,
+//         then what the summon screen does with the answer (resp_Reset, resp_SetBonusMoney,
+//         resp_MakeSummonEquip, the cards read until the first null, the bonus records)
+//   7     a treasure merge: resp_MergeTreasure, then the controller takes the answer
+// Every record handed out is one of a catalogue, no count is negative, and the player's counts
+// stay at 0 or more. Later families add their answers as further cases of the same switch.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzGame.h"
+#include "Ashenwarden/Manager/ClientDataSetup.h"
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Server/ServerServices.h"
+#include "Ashenwarden/Core/QVUIServices.h"
+#include "Ashenwarden/UI/Controller/ClientDataControllers.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonAccessory.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonArtifact.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonBelt.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonClass.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonGlove.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonSoul.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonWeapon.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Treasure.h"
+#include "Ashenwarden/UI/Controller/Data_ObjItem.h"
+#include "Engine/Json/JsonSerializer.h"
+#include "Engine/Runtime/TimerManager.h"
+
+namespace
+{
+	using AwFuzz::Check;
+
+	constexpr ESummonItemKind Families[] = {ESummonItemKind::Weapon, ESummonItemKind::Class, ESummonItemKind::Accessory, ESummonItemKind::Glove,
+		ESummonItemKind::Belt, ESummonItemKind::Soul, ESummonItemKind::Artifact};
+
+	UCtrl_Def_Summon* SummonController(UClientDataManager& C, ESummonItemKind Kind)
+	{
+		switch (Kind)
+		{
+		case ESummonItemKind::Weapon: return C.CtrlSummonWeapon.Get();
+		case ESummonItemKind::Class: return C.CtrlSummonArmor.Get();
+		case ESummonItemKind::Accessory: return C.CtrlSummonAccessory.Get();
+		case ESummonItemKind::Glove: return C.CtrlSummonGlove.Get();
+		case ESummonItemKind::Belt: return C.CtrlSummonBelt.Get();
+		case ESummonItemKind::Soul: return C.CtrlSummonSoul.Get();
+		case ESummonItemKind::Artifact: return C.CtrlSummonArtifact.Get();
+		default: return nullptr;
+		}
+	}
+
+	// The summon screen: on the answer it refills the summon controller of the family it sent,
+	// in the order the screen calls it, and reads the cards and bonus records.
+	class FSummonScreen : public IQVUIServices
+	{
+	public:
+		UClientDataManager* Client = nullptr;
+		ESummonItemKind Kind = ESummonItemKind::Weapon;
+		int32 Pieces = 0;
+		int32 Answers = 0;
+
+		void OpenPopupMessage(const FText&, int32) override {}
+		void OpenNet_MessageBox(EMessageBoxType, const FText&, const FSimpleDelegate&, const FSimpleDelegate&) override {}
+		bool SummonEquip_RespSummon2(const TMap<int32, int64>& BonusMoney, const TArray<int32>&, const TArray<int32>&, const TMap<int32, int32>& Results) override
+		{
+			++Answers;
+			UCtrl_Def_Summon* Summon = Client ? SummonController(*Client, Kind) : nullptr;
+			Check(Summon != nullptr);
+			Summon->TakeAnswer(BonusMoney, Results, Pieces);
+			int32 Cards = 0;
+			while (UData_EquipBase* Card = Summon->GetDataEquip(Cards))
+			{
+				Check(Card->GetID() != 0);
+				Check(Card->GetSummonCount() >= 0);
+				Check(Card->GetCount() >= 0);
+				(void)Card->GetFTextName();
+				Check(++Cards <= 100000);
+			}
+			for (UData_ObjItem* Bonus : Summon->GetBonusMoney())
+			{
+				Check(Bonus != nullptr);
+				Check(Bonus->GetCount64() >= 0);
+			}
+			return true;
+		}
+	};
+
+	class FFuzzServer : public IQVServerServices
+	{
+	public:
+		FTimerManager Timers;
+		FTimerManager* GetTimerManager() override { return &Timers; }
+		FDateTime GetServerTime() override { return FDateTime(2024, 5, 1); }
+	};
+
+	struct FWorld : AwTest::FClientManagers
+	{
+		FSummonScreen Screen;
+		FFuzzServer ServerServices;
+		FGameData Fresh;
+	};
+
+	FWorld* GWorld = nullptr;
+
+	void CheckRecord(const FGameData& Record)
+	{
+		for (const auto& Held : Record.PlayerInfo_.Money.MoneyKindCount_)
+		{
+			Check(Held.Value.getSign() >= 0);
+		}
+		for (const auto& Item : Record.InventoryItemInfo_)
+		{
+			Check(Item.Value.ItemCount >= 0);
+		}
+	}
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+	AwFuzz::QuietOnGameContent();
+	GWorld = new FWorld();
+	FWorld& World = *GWorld;
+	TQVServices<IQVUIServices>::Install(&World.Screen);
+	TQVServices<IQVServerServices>::Install(&World.ServerServices);
+	TQVServices<IQVClientDataUI>::Install(&FClientDataControllers::Get());
+	World.Start(true);
+	World.PlayerData = UQVPlayerDataManager::Get();
+	Check(World.PlayerData && World.Client);
+	World.Client->InitUIData();
+	World.Screen.Client = World.Client;
+	Check(World.Client->CtrlSummonWeapon && World.Client->Ctrl_Treasure);
+	World.Fresh = World.PlayerData->GetGameData();
+	return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
+{
+	if (Size < 3)
+	{
+		return 0;
+	}
+	FWorld& World = *GWorld;
+	UQVPlayerDataManager& PD = *World.PlayerData;
+	PD.GetGameData() = World.Fresh;
+
+	const uint8 Answer = Bytes[0] % 8;
+	static constexpr int32 Results[] = {0, 0, 0, 1005, 1};
+	const int32 Result = Results[Bytes[1] % std::size(Results)];
+	TSharedPtr<FJsonObject> Payload;
+	FJsonSerializer::DeserializeObject(FString(std::string(reinterpret_cast<const char*>(Bytes + 3), Size - 3)), Payload);
+
+	int32 Calls = 0;
+	FServerResponseDelegate Callback;
+	Callback.BindLambda([&Calls](int32, const TSharedPtr<FJsonObject>&) { ++Calls; });
+	if (Answer < std::size(Families))
+	{
+		// The pieces the screen asked for: small summons, the 300-piece collection and beyond.
+		static constexpr int32 Pieces[] = {1, 10, 30, 90, 299, 300, 301, 0, -5};
+		World.Screen.Kind = Families[Answer];
+		World.Screen.Pieces = Pieces[Bytes[2] % std::size(Pieces)];
+		if (Payload && Bytes[2] & 0x80)
+		{
+			// Most answers name their kind; one that does not is handled as well.
+			Payload->SetNumberField(TEXT("kind"), int32(World.Screen.Kind));
+		}
+		World.Server->resp_Summon(Result, Payload, Callback);
+	}
+	else
+	{
+		UCtrl_Treasure* Treasures = World.Client->Ctrl_Treasure.Get();
+		Treasures->Merge_AutoRegister();
+		World.Server->resp_MergeTreasure(Result, Payload, Callback);
+		Treasures->TakeMergeAnswer(Result == 0);
+		(void)Treasures->Merge_GetFullGroups();
+	}
+	Check(Calls == 1);
+	CheckRecord(PD.GetGameData());
+	return 0;
+}
