@@ -15,6 +15,12 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Advancement.h"
 #include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Portal.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
+#include "Ashenwarden/UI/Controller/Ctrl_HotKey.h"
+#include "Ashenwarden/UI/Controller/Ctrl_InfoView.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Money.h"
+#include "Ashenwarden/Core/QVUnitInt.h"
+#include "Ashenwarden/Table/MoniesTable.h"
 
 namespace AwGrowthControllersDev
 {
@@ -134,7 +140,109 @@ namespace AwGrowthControllersDev
 		}
 	}
 
-	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | train <skill id> | reward <item:count>[,item:count...] | result");
+	namespace
+	{
+		// "<slot>:<item id>" of the consumable hot keys 1 to 3.
+		FString ConsumableSlotsText(const UCtrl_HotKey& HotKeys)
+		{
+			FString Text;
+			for (int32 Slot = 1; Slot < UCtrl_HotKey::SlotNum; ++Slot)
+			{
+				const UData_Expendable* Data = HotKeys.GetHotKeyData(Slot);
+				Text += FString::Printf(TEXT("%s%d:%d"), Slot == 1 ? TEXT("") : TEXT(" "), Slot, Data ? Data->GetItemID() : 0);
+			}
+			return Text;
+		}
+
+		void DumpConsumables(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			UCtrl_Expendable* Controller = Manager ? Manager->CtrlExpendable.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Controller)
+			{
+				Print(TEXT("  no consumable controller"));
+				return;
+			}
+			const int32 Only = IdFilter(Args);
+			const UCtrl_HotKey* HotKeys = Manager->CtrlHotKey.Get();
+			Print(FString::Printf(TEXT("  hot keys %s; held %d of %d (red dot %s)"), HotKeys ? *ConsumableSlotsText(*HotKeys) : TEXT("none"),
+				Controller->GetHaveExpendables().Num(), Controller->ArrayExpendable.Num(), Controller->GetHaveExpendables().IsEmpty() ? TEXT("off") : TEXT("on")));
+			// As the bag's consumables tab: the held ones; with an id, that record whatever is held.
+			const TArray<UData_Expendable*> List = Only != 0 ? TArray<UData_Expendable*>{Controller->GetDataExpendable_ByItemID(Only)} : Controller->GetHaveExpendables();
+			for (const UData_Expendable* Data : List)
+			{
+				if (!Data)
+				{
+					Print(FString::Printf(TEXT("  %d: no consumable record"), Only));
+					continue;
+				}
+				Print(FString::Printf(TEXT("  %d \"%s\" x%d value %d %s \"%s\""), Data->GetItemID(), *Data->GetFTextName().ToString(), Data->GetCount(), Data->GetValue(),
+					*EnumToString(Data->GetExpendableType()), *Data->GetFTextExp().ToString()));
+			}
+		}
+
+		void DumpMoney(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			UCtrl_Money* Controller = Manager ? Manager->Ctrl_Money.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Controller)
+			{
+				Print(TEXT("  no money controller"));
+				return;
+			}
+			const UQVPlayerDataManager* PlayerData = Manager->GetPlayerDataManager();
+			auto Tab = [&](const TCHAR* Name, const TArray<TObjectPtr<UData_Money>>& Records) {
+				Print(FString::Printf(TEXT("  %s tab, %d kinds"), Name, Records.Num()));
+				for (const UData_Money* Data : Records)
+				{
+					QVUnitCount Held;
+					const int32 ItemID = Data->MoneyRow_ ? Data->MoneyRow_->ID : 0;
+					if (PlayerData)
+					{
+						PlayerData->Item_GetCount(Held, ItemID);
+					}
+					Print(FString::Printf(TEXT("  %d %s \"%s\" held %s \"%s\""), ItemID, *EnumToString(Data->MoneyKind_), *Data->GetItemName().ToString(),
+						*QVUnitInt(Held).ToString(ENumberViewType::Unit), *Data->GetItemDesc().ToString()));
+				}
+			};
+			Tab(TEXT("money"), Controller->Array_MoneyType_Datas_);
+			Tab(TEXT("ticket"), Controller->Array_TicketType_Datas_);
+		}
+
+		void DumpInfoView(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			const UCtrl_InfoView* Controller = Manager ? Manager->CtrlInfoView.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Controller)
+			{
+				Print(TEXT("  no info-view controller"));
+				return;
+			}
+			Print(FString::Printf(TEXT("  HP %s/%s MP %lld/%lld, %d coin slots"), *Controller->GetHP().ToString(), *Controller->GetMaxHP().ToString(),
+				static_cast<long long>(Controller->GetMP()), static_cast<long long>(Controller->GetMaxMP()), Controller->CoinValues.Num()));
+			for (int32 Kind = 0; Kind < Controller->CoinValues.Num(); ++Kind)
+			{
+				if (!Controller->CoinValues[Kind].IsZero())
+				{
+					Print(FString::Printf(TEXT("  coin %d %s: %s"), Kind, *EnumToString(EMoneyKind(Kind)), *Controller->CoinValues[Kind].ToString(ENumberViewType::Unit)));
+				}
+			}
+		}
+	}
+
+	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | train <skill id> | consumable <item id> <slot 1-3> | use <slot 1-3> | reward <item:count>[,item:count...] | result");
 
 	namespace
 	{
@@ -240,6 +348,64 @@ namespace AwGrowthControllersDev
 			return bDone;
 		}
 
+		// A consumable put on a hot-key slot as the bag's slot button does: the client record's
+		// consumable slot list, then the hot keys reloaded from it. 0 empties the slot.
+		bool Consumable(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			UCtrl_HotKey* HotKeys = Manager.CtrlHotKey.Get();
+			const UCtrl_Expendable* Expendables = Manager.CtrlExpendable.Get();
+			FGameData* Record = UClientDataManager::GetGameData();
+			int64 ItemID = 0;
+			int64 Slot = 0;
+			if (!HotKeys || !Expendables || !Record || Args.Num() < 3 || !ParseInt(Args[1], ItemID) || !ParseInt(Args[2], Slot))
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl consumable <item id> <slot 1-3>"));
+				return false;
+			}
+			if (Slot < 1 || Slot >= UCtrl_HotKey::SlotNum)
+			{
+				Print(FString::Printf(TEXT("slot %lld refused: the bar has slots 1 to 3"), static_cast<long long>(Slot)));
+				return false;
+			}
+			if (ItemID != 0 && (ItemID > MAX_int32 || ItemID < 0 || !Expendables->GetDataExpendable_ByItemID(int32(ItemID))))
+			{
+				Print(FString::Printf(TEXT("item %lld is no consumable"), static_cast<long long>(ItemID)));
+				return false;
+			}
+			TArray<int32>& Stored = Record->EquipInfo_.ExpendableSlot_;
+			while (Stored.Num() < UCtrl_HotKey::SlotNum)
+			{
+				Stored.Add(0);
+			}
+			Stored[int32(Slot)] = int32(ItemID);
+			HotKeys->LoadHotkeyData();
+			Print(FString::Printf(TEXT("consumable %d on slot %d; hot keys %s"), int32(ItemID), int32(Slot), *ConsumableSlotsText(*HotKeys)));
+			return true;
+		}
+
+		// A tap on a consumable hot key: one of its item used, the slot's count read again.
+		bool Use(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			UCtrl_HotKey* HotKeys = Manager.CtrlHotKey.Get();
+			int64 Slot = 0;
+			if (!HotKeys || Args.Num() < 2 || !ParseInt(Args[1], Slot))
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl use <slot 1-3>"));
+				return false;
+			}
+			const UData_Expendable* Data = Slot >= 1 && Slot < UCtrl_HotKey::SlotNum ? HotKeys->GetHotKeyData(int32(Slot)) : nullptr;
+			if (!Data)
+			{
+				Print(FString::Printf(TEXT("slot %lld holds no consumable"), static_cast<long long>(Slot)));
+				return false;
+			}
+			const int32 Before = Data->GetCount();
+			const bool bUsed = Data->BeUsed(true, TEXT("expendable"));
+			Print(FString::Printf(TEXT("slot %d: %d \"%s\" %s, held %d -> %d"), int32(Slot), Data->GetItemID(), *Data->GetFTextName().ToString(),
+				bUsed ? TEXT("used") : TEXT("none held"), Before, Data->GetCount()));
+			return bUsed;
+		}
+
 		// Shows the last content result again, as it was shown (the content runs close theirs before
 		// the command returns), for a look or a picture.
 		bool ReplayResult(UClientDataManager& Manager, const TFunction<void(const FString&)>& Print)
@@ -339,6 +505,14 @@ namespace AwGrowthControllersDev
 		{
 			return Train(*Manager, Args, Print);
 		}
+		if (Action == TEXT("consumable"))
+		{
+			return Consumable(*Manager, Args, Print);
+		}
+		if (Action == TEXT("use"))
+		{
+			return Use(*Manager, Args, Print);
+		}
 		if (Action == TEXT("result"))
 		{
 			return ReplayResult(*Manager, Print);
@@ -359,5 +533,8 @@ namespace AwGrowthControllersDev
 		AwCtrlDump::AddSection(TEXT("story"), TEXT("the story chapter on display as the story tab lists it [chapter]"), DumpStory);
 		AwCtrlDump::AddSection(TEXT("skills"), TEXT("the active skills as the skills tab lists them [skill id]"), DumpSkills);
 		AwCtrlDump::AddSection(TEXT("advancement"), TEXT("the class advancement ladder with each step's state [step]"), DumpAdvancement);
+		AwCtrlDump::AddSection(TEXT("consumables"), TEXT("the consumable hot keys and the held consumables as the bag lists them [item id]"), DumpConsumables);
+		AwCtrlDump::AddSection(TEXT("money"), TEXT("the currency popup's money and ticket tabs with the held amounts"), DumpMoney);
+		AwCtrlDump::AddSection(TEXT("infoview"), TEXT("the HUD info view: HP, MP and the coin amounts the views stored"), DumpInfoView);
 	}
 }

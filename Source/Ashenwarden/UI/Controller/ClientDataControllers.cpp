@@ -17,6 +17,9 @@
 #include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ConditionData.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
+#include "Ashenwarden/UI/Controller/Ctrl_HotKey.h"
+#include "Ashenwarden/UI/Controller/Ctrl_InfoView.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Money.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Artifact.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Portal.h"
@@ -93,6 +96,9 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlBuyGame);
 	AW_CLIENT_FIELD(CtrlMail);
 	AW_CLIENT_FIELD(CtrlRanking);
+	AW_CLIENT_FIELD(CtrlHotKey);
+	AW_CLIENT_FIELD(CtrlInfoView);
+	AW_CLIENT_FIELD(Ctrl_Money);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -128,10 +134,21 @@ FClientDataControllers::FClientDataControllers()
 	});
 
 	// ---- CreateUIController, in the table's order ----
+	Make(S::CreateUIController, 1, TEXT("CtrlHotKey"), [](M& Manager) {
+		UCtrl_HotKey* Controller = NewObject<UCtrl_HotKey>(&Manager);
+		// The consumable controller is made later in this step: the hot keys keep what is there now.
+		Controller->Init(Manager.CtrlExpendable.Get());
+		Manager.CtrlHotKey = Controller;
+	});
 	Make(S::CreateUIController, 2, TEXT("CtrlSkillHotKey"), [](M& Manager) {
 		UCtrl_SkillHotKey* Controller = NewObject<UCtrl_SkillHotKey>(&Manager);
 		Controller->Init();
 		Manager.CtrlSkillHotKey = Controller;
+	});
+	Make(S::CreateUIController, 3, TEXT("CtrlInfoView"), [](M& Manager) {
+		UCtrl_InfoView* Controller = NewObject<UCtrl_InfoView>(&Manager);
+		Controller->Init();
+		Manager.CtrlInfoView = Controller;
 	});
 	Make(S::CreateUIController, 5, TEXT("CtrlSummonPrize"), [](M& Manager) {
 		Manager.CtrlSummonPrize = NewObject<UCtrl_SummonPrize>(&Manager);
@@ -143,9 +160,7 @@ FClientDataControllers::FClientDataControllers()
 	Make(S::CreateUIController, 9, TEXT("CtrlSummonGlove"), [](M& Manager) { Manager.CtrlSummonGlove = NewObject<UCtrl_SummonGlove>(&Manager); });
 	Make(S::CreateUIController, 10, TEXT("CtrlSummonBelt"), [](M& Manager) { Manager.CtrlSummonBelt = NewObject<UCtrl_SummonBelt>(&Manager); });
 	Make(S::CreateUIController, 14, TEXT("CtrlExpendable"), [](M& Manager) {
-		UCtrl_Expendable* Controller = NewObject<UCtrl_Expendable>(&Manager);
-		Manager.CtrlExpendable = Controller;
-		UCtrl_Expendable::Register(Controller);
+		Manager.CtrlExpendable = NewObject<UCtrl_Expendable>(&Manager);
 	});
 	Make(S::CreateUIController, 11, TEXT("CtrlSummonSoul"), [](M& Manager) { Manager.CtrlSummonSoul = NewObject<UCtrl_SummonSoul>(&Manager); });
 	Make(S::CreateUIController, 12, TEXT("CtrlSummonArtifact"), [](M& Manager) { Manager.CtrlSummonArtifact = NewObject<UCtrl_SummonArtifact>(&Manager); });
@@ -161,6 +176,7 @@ FClientDataControllers::FClientDataControllers()
 	Make(S::CreateUIController, 31, TEXT("CtrlMail"), [](M& Manager) { Manager.CtrlMail = NewObject<UCtrl_Mail>(&Manager); });
 	Make(S::CreateUIController, 32, TEXT("CtrlRanking"), [](M& Manager) { Manager.CtrlRanking = NewObject<UCtrl_Ranking>(&Manager); });
 	Make(S::CreateUIController, 33, TEXT("CtrlActionReward"), [](M& Manager) { Manager.CtrlActionReward = UCtrl_ActionReward::Create(&Manager); });
+	Make(S::CreateUIController, 34, TEXT("Ctrl_Money"), [](M& Manager) { Manager.Ctrl_Money = NewObject<UCtrl_Money>(&Manager); });
 	Make(S::CreateUIController, 37, TEXT("Ctrl_ItemDropLog"), [](M& Manager) { Manager.Ctrl_ItemDropLog = NewObject<UCtrl_ItemDropLog>(&Manager); });
 
 	// ---- InitUIData, in the table's order ----
@@ -289,6 +305,12 @@ FClientDataControllers::FClientDataControllers()
 			Controller->LoadHotkeyData(Record ? Record->EquipInfo_.Select_ActiveSkillSlot : 0);
 		}
 	});
+	Fill(S::InitUIData, 20, TEXT("CtrlHotKey"), [](M& Manager) {
+		if (UCtrl_HotKey* Controller = Manager.CtrlHotKey.Get(); Controller && UClientDataManager::GetGameData())
+		{
+			Controller->LoadHotkeyData();
+		}
+	});
 	Fill(S::InitUIData, 22, TEXT("CtrlRune"), [](M& Manager) {
 		UCtrl_Rune* Runes = NewObject<UCtrl_Rune>(&Manager);
 		Manager.CtrlRune = Runes;
@@ -335,6 +357,12 @@ FClientDataControllers::FClientDataControllers()
 	});
 	Fill(S::InitUIData, 26, TEXT("CtrlRanking"), [](M& Manager) {
 		if (UCtrl_Ranking* Controller = Manager.CtrlRanking.Get())
+		{
+			Controller->Init();
+		}
+	});
+	Fill(S::InitUIData, 26, TEXT("Ctrl_Money"), [](M& Manager) {
+		if (UCtrl_Money* Controller = Manager.Ctrl_Money.Get())
 		{
 			Controller->Init();
 		}
@@ -425,6 +453,17 @@ bool FClientDataControllers::Advancement_HasChallenge(const UClientDataManager& 
 {
 	UCtrl_Advancement* Controller = Manager.CtrlAdvancement.Get();
 	return Controller && Controller->FindFirstChallenge();
+}
+
+bool FClientDataControllers::Expendable_HasHeld(const UClientDataManager& Manager, bool& bOutHeld) const
+{
+	const UCtrl_Expendable* Controller = Manager.CtrlExpendable.Get();
+	if (!Controller)
+	{
+		return false;
+	}
+	bOutHeld = !Controller->GetHaveExpendables().IsEmpty();
+	return true;
 }
 
 void FClientDataControllers::BalanceTest_SetEnable(UObject* Panel, bool bEnable)
