@@ -19,6 +19,8 @@
 #include "Ashenwarden/UI/Controller/Ctrl_HotKey.h"
 #include "Ashenwarden/UI/Controller/Ctrl_InfoView.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Money.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Passive.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Stats.h"
 #include "Ashenwarden/Core/QVUnitInt.h"
 #include "Ashenwarden/Table/MoniesTable.h"
 
@@ -185,6 +187,64 @@ namespace AwGrowthControllersDev
 			}
 		}
 
+		void DumpStats(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			UCtrl_Stats* Controller = Manager ? Manager->CtrlStats.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Controller)
+			{
+				Print(TEXT("  no stats controller"));
+				return;
+			}
+			const int32 Only = IdFilter(Args);
+			// As the stats tab: name, level, the value now and after one more level, the gold of it.
+			for (const UData_Stats* Data : Controller->GetDataStats())
+			{
+				if (Only != 0 && Data->GetID() != Only)
+				{
+					continue;
+				}
+				FBigInteger Cost;
+				const bool bPriced = Data->GetNeedCoin(Cost, 1);
+				const FString Condition = Data->GetFTextCondition().ToString();
+				Print(FString::Printf(TEXT("  %d %s \"%s\" %s %s -> %s gold %s%s%s"), Data->GetID(), *EnumToString(Data->GetEnhanceLevel()), *Data->GetFTextName().ToString(),
+					*Data->GetFTextLevel().ToString(), *Data->GetFTextAttrValue(0).ToString(), *Data->GetFTextAttrValue(1).ToString(),
+					bPriced ? *QVUnitInt(Cost).ToString(ENumberViewType::Unit) : TEXT("-"), Data->IsMaxLevel() ? TEXT(" [MAX]") : TEXT(""),
+					Condition.IsEmpty() ? TEXT("") : *FString::Printf(TEXT(" locked: %s"), *Condition)));
+			}
+		}
+
+		void DumpPassives(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			UCtrl_Passive* Controller = Manager ? Manager->CtrlPassive.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Controller)
+			{
+				Print(TEXT("  no passive controller"));
+				return;
+			}
+			const int32 Only = IdFilter(Args);
+			for (const UData_Passive* Data : Controller->GetDataPassiveAll(true))
+			{
+				if (Only != 0 && Data->GetSkillID() != Only)
+				{
+					continue;
+				}
+				Print(FString::Printf(TEXT("  %d \"%s\" %s/%d awaken %d/%d %s %s \"%s\"%s%s"), Data->GetSkillID(), *Data->GetName_Text(false).ToString(),
+					*Data->GetFTextLevel().ToString(), Data->GetMaxLevel(), Data->GetSkillAwakenLevel(), Data->GetSKillAwakenLevel_Max(),
+					*EnumToString(Data->GetPassiveSkillType()), *Data->GetFTextAttrValue().ToString(), *Data->GetFTextAttrName().ToString(),
+					Data->IsCanUse() ? TEXT(" learned") : TEXT(""), Data->IsMaxLevel() ? TEXT(" [MAX]") : TEXT("")));
+			}
+		}
+
 		void DumpMoney(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
 		{
 			UClientDataManager* Manager = Client(Print);
@@ -242,7 +302,7 @@ namespace AwGrowthControllersDev
 		}
 	}
 
-	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | train <skill id> | consumable <item id> <slot 1-3> | use <slot 1-3> | reward <item:count>[,item:count...] | result");
+	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | train <skill id> | stat <stat kind> [levels] | passive <skill id> | consumable <item id> <slot 1-3> | use <slot 1-3> | reward <item:count>[,item:count...] | result");
 
 	namespace
 	{
@@ -345,6 +405,62 @@ namespace AwGrowthControllersDev
 			const int32 Before = Skill->GetSkillLevel();
 			const bool bDone = Skill->AddLevelUp();
 			Print(FString::Printf(TEXT("skill %d level %d -> %d%s"), int32(SkillID), Before, Skill->GetSkillLevel(), bDone ? TEXT("") : TEXT(" (refused)")));
+			return bDone;
+		}
+
+		// A stat trained for gold as the stats tab's level-up button does.
+		bool Stat(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			UCtrl_Stats* Controller = Manager.CtrlStats.Get();
+			const UEnum* Kinds = StaticEnum<EEnhanceLevel>();
+			const int64 KindValue = Kinds && Args.Num() >= 2 ? Kinds->GetValueByNameString(Args[1]) : INDEX_NONE;
+			int64 Levels = 1;
+			if (!Controller || KindValue == INDEX_NONE || (Args.Num() >= 3 && (!ParseInt(Args[2], Levels) || Levels < 1 || Levels > 1000)))
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl stat <stat kind, e.g. AttackPower> [levels 1-1000]"));
+				return false;
+			}
+			const UData_Stats* Data = Controller->FindStats(EEnhanceLevel(KindValue));
+			if (!Data)
+			{
+				Print(FString::Printf(TEXT("stat %s is not offered"), *Args[1]));
+				return false;
+			}
+			const UQVPlayerDataManager* PlayerData = Manager.GetPlayerDataManager();
+			QVUnitCount GoldBefore;
+			QVUnitCount GoldAfter;
+			if (PlayerData)
+			{
+				PlayerData->Item_GetCount(GoldBefore, 6002);
+			}
+			const FString Before = Data->GetFTextLevel().ToString();
+			const bool bDone = Data->AddLevel(int32(Levels));
+			if (PlayerData)
+			{
+				PlayerData->Item_GetCount(GoldAfter, 6002);
+			}
+			Print(FString::Printf(TEXT("stat %s %s -> %s, value %s, gold %s -> %s%s"), *Args[1], *Before, *Data->GetFTextLevel().ToString(),
+				*Data->GetFTextAttrValue(0).ToString(), *GoldBefore.ToString(ENumberViewType::None), *GoldAfter.ToString(ENumberViewType::None),
+				bDone ? TEXT("") : TEXT(" (refused)")));
+			return bDone;
+		}
+
+		bool Passive(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			UCtrl_Passive* Controller = Manager.CtrlPassive.Get();
+			int64 SkillID = 0;
+			const UData_Passive* Data = Controller && Args.Num() >= 2 && ParseInt(Args[1], SkillID) && SkillID > 0 && SkillID <= MAX_int32
+				? Controller->FindDataPassive(int32(SkillID))
+				: nullptr;
+			if (!Data)
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl passive <passive skill id>"));
+				return false;
+			}
+			const FString Before = Data->GetFTextLevel().ToString();
+			const bool bDone = Data->IsCanUse() && Data->AddLevelUp(1);
+			Print(FString::Printf(TEXT("passive %d %s -> %s, value %s%s"), Data->GetSkillID(), *Before, *Data->GetFTextLevel().ToString(),
+				*Data->GetFTextAttrValue().ToString(), bDone ? TEXT("") : (Data->IsCanUse() ? TEXT(" (refused)") : TEXT(" (not learned)"))));
 			return bDone;
 		}
 
@@ -505,6 +621,14 @@ namespace AwGrowthControllersDev
 		{
 			return Train(*Manager, Args, Print);
 		}
+		if (Action == TEXT("stat"))
+		{
+			return Stat(*Manager, Args, Print);
+		}
+		if (Action == TEXT("passive"))
+		{
+			return Passive(*Manager, Args, Print);
+		}
 		if (Action == TEXT("consumable"))
 		{
 			return Consumable(*Manager, Args, Print);
@@ -533,6 +657,8 @@ namespace AwGrowthControllersDev
 		AwCtrlDump::AddSection(TEXT("story"), TEXT("the story chapter on display as the story tab lists it [chapter]"), DumpStory);
 		AwCtrlDump::AddSection(TEXT("skills"), TEXT("the active skills as the skills tab lists them [skill id]"), DumpSkills);
 		AwCtrlDump::AddSection(TEXT("advancement"), TEXT("the class advancement ladder with each step's state [step]"), DumpAdvancement);
+		AwCtrlDump::AddSection(TEXT("stats"), TEXT("the stats tab: level, value now and after one level, its gold, the lock [stat id]"), DumpStats);
+		AwCtrlDump::AddSection(TEXT("passives"), TEXT("the passive list in its order with levels and values [skill id]"), DumpPassives);
 		AwCtrlDump::AddSection(TEXT("consumables"), TEXT("the consumable hot keys and the held consumables as the bag lists them [item id]"), DumpConsumables);
 		AwCtrlDump::AddSection(TEXT("money"), TEXT("the currency popup's money and ticket tabs with the held amounts"), DumpMoney);
 		AwCtrlDump::AddSection(TEXT("infoview"), TEXT("the HUD info view: HP, MP and the coin amounts the views stored"), DumpInfoView);

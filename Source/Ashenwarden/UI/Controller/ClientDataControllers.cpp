@@ -20,6 +20,10 @@
 #include "Ashenwarden/UI/Controller/Ctrl_HotKey.h"
 #include "Ashenwarden/UI/Controller/Ctrl_InfoView.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Money.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Passive.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Stats.h"
+#include "Ashenwarden/Table/EnhanceLevelsInfoTable.h"
+#include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Artifact.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Portal.h"
@@ -99,6 +103,8 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlHotKey);
 	AW_CLIENT_FIELD(CtrlInfoView);
 	AW_CLIENT_FIELD(Ctrl_Money);
+	AW_CLIENT_FIELD(CtrlStats);
+	AW_CLIENT_FIELD(CtrlPassive);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -150,6 +156,7 @@ FClientDataControllers::FClientDataControllers()
 		Controller->Init();
 		Manager.CtrlInfoView = Controller;
 	});
+	Make(S::CreateUIController, 4, TEXT("CtrlStats"), [](M& Manager) { Manager.CtrlStats = NewObject<UCtrl_Stats>(&Manager); });
 	Make(S::CreateUIController, 5, TEXT("CtrlSummonPrize"), [](M& Manager) {
 		Manager.CtrlSummonPrize = NewObject<UCtrl_SummonPrize>(&Manager);
 		Manager.CtrlSummonPrize->Init();
@@ -164,6 +171,7 @@ FClientDataControllers::FClientDataControllers()
 	});
 	Make(S::CreateUIController, 11, TEXT("CtrlSummonSoul"), [](M& Manager) { Manager.CtrlSummonSoul = NewObject<UCtrl_SummonSoul>(&Manager); });
 	Make(S::CreateUIController, 12, TEXT("CtrlSummonArtifact"), [](M& Manager) { Manager.CtrlSummonArtifact = NewObject<UCtrl_SummonArtifact>(&Manager); });
+	Make(S::CreateUIController, 15, TEXT("CtrlPassive"), [](M& Manager) { Manager.CtrlPassive = NewObject<UCtrl_Passive>(&Manager); });
 	Make(S::CreateUIController, 16, TEXT("CtrlAdvancement"), [](M& Manager) { Manager.CtrlAdvancement = NewObject<UCtrl_Advancement>(&Manager); });
 	Make(S::CreateUIController, 17, TEXT("CtrlBSkill"), [](M& Manager) { Manager.CtrlBSkill = NewObject<UCtrl_BSkill>(&Manager); });
 	Make(S::CreateUIController, 18, TEXT("CtrlPortal"), [](M& Manager) { Manager.CtrlPortal = NewObject<UCtrl_Portal>(&Manager); });
@@ -192,6 +200,21 @@ FClientDataControllers::FClientDataControllers()
 			(Controller->*Add)(NewObject<FRecord>(&Manager)->SetData(&Pair.Value));
 		}
 	};
+	Fill(S::InitUIData, 6, TEXT("CtrlStats"), [](M& Manager) {
+		UCtrl_Stats* Controller = Manager.CtrlStats.Get();
+		const UTableManager* T = Tables();
+		if (!Controller || !T)
+		{
+			return;
+		}
+		for (const auto& Pair : T->EnhanceLevel_All())
+		{
+			if (Pair.Value.Enable != 0)
+			{
+				Controller->AddStats(NewObject<UData_Stats>(&Manager)->SetData(&Pair.Value));
+			}
+		}
+	});
 	Fill(S::InitUIData, 7, TEXT("CtrlWeapon"), [FillFamily](M& Manager) {
 		if (const UTableManager* T = Tables())
 		{
@@ -235,6 +258,25 @@ FClientDataControllers::FClientDataControllers()
 			if (Group && !Controller->FindBSkill(Row->SkillID))
 			{
 				Controller->AddBSkill(NewObject<UData_BSkill>(&Manager)->SetData(Group));
+			}
+		}
+	});
+	Fill(S::InitUIData, 14, TEXT("CtrlPassive"), [](M& Manager) {
+		UCtrl_Passive* Controller = Manager.CtrlPassive.Get();
+		const UTableManager* Skills = Tables();
+		if (!Controller || !Skills)
+		{
+			return;
+		}
+		for (const FPlayerSkillRow* Row : Skills->PlayerSkillTable_GetPassiveSkillList())
+		{
+			const FSkillAwakenGroup* Group = Row ? Skills->SkillTable_FindAwakenGroup(Row->SkillID) : nullptr;
+			const FSkillRow* First = Group ? Group->TableMap.Find(1) : nullptr;
+			if (First)
+			{
+				UData_Passive* Data = NewObject<UData_Passive>(&Manager);
+				Data->SetData(First, Group);
+				Controller->AddDataPassive(Data);
 			}
 		}
 	});
