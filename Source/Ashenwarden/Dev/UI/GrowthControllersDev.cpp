@@ -245,6 +245,54 @@ namespace AwGrowthControllersDev
 			}
 		}
 
+		// The set a word names: "skill" (the default) or "advancement".
+		bool IsAdvancementSet(const TArray<FString>& Args, int32 Index)
+		{
+			return Args.IsValidIndex(Index) && Args[Index].StartsWith(TEXT("adv"), ESearchCase::IgnoreCase);
+		}
+
+		void PrintLines(const TCHAR* Set, int32 Group, int32 Dice, const TArray<UData_AddAbility*>& Lines, const AwCtrlDump::FPrint& Print)
+		{
+			Print(FString::Printf(TEXT("  %s set, group %d shown, %d lines, a roll costs %d dice"), Set, Group, Lines.Num(), Dice));
+			for (const UData_AddAbility* Data : Lines)
+			{
+				if (!Data->IsAwake())
+				{
+					Print(FString::Printf(TEXT("  %d closed, opens at %s"), Data->GetIndex(), *Data->GetFStringLevel()));
+					break;
+				}
+				const FAddAbility* Line = Data->GetAddAbility();
+				const FString Text = Data->GetFTextAbilityExp().ToString();
+				Print(FString::Printf(TEXT("  %d \"%s\" grade %d progress %.2f%s%s"), Data->GetIndex(), Text.IsEmpty() ? TEXT("not rolled") : *Text,
+					Line ? Line->GradeIndex : 0, double(Data->GetAbilityProgressPercent()), Data->IsLock() ? TEXT(" locked") : TEXT(""),
+					Data->IsMax(false) ? TEXT(" [MAX]") : TEXT("")));
+			}
+		}
+
+		void DumpAddAbility(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			if (!Manager)
+			{
+				return;
+			}
+			const int32 Group = Args.IsValidIndex(1) ? FCString::Atoi(*Args[1]) : -1;
+			if (IsAdvancementSet(Args, 0))
+			{
+				if (UCtrl_Advancement* Steps = Manager->CtrlAdvancement.Get())
+				{
+					const TArray<UData_AddAbility*> Lines = Group >= 0 ? Steps->GetArray_AddAbility(Group) : Steps->GetArray_AddAbility();
+					PrintLines(TEXT("advancement"), Steps->GetTabCursor_AddAbility(), Steps->GetSelectCount_AddAbility(), Lines, Print);
+				}
+				return;
+			}
+			if (UCtrl_BSkill* Skills = Manager->CtrlBSkill.Get())
+			{
+				const TArray<UData_AddAbility*> Lines = Group >= 0 ? Skills->GetArray_AddAbility(Group) : Skills->GetArray_AddAbility();
+				PrintLines(TEXT("skill"), Skills->GetTabCursor_AddAbility(), Skills->GetSelectCount_AddAbility(), Lines, Print);
+			}
+		}
+
 		void DumpMoney(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
 		{
 			UClientDataManager* Manager = Client(Print);
@@ -302,7 +350,7 @@ namespace AwGrowthControllersDev
 		}
 	}
 
-	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | train <skill id> | stat <stat kind> [levels] | passive <skill id> | consumable <item id> <slot 1-3> | use <slot 1-3> | reward <item:count>[,item:count...] | result");
+	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | train <skill id> | stat <stat kind> [levels] | passive <skill id> | roll <skill|advancement> | lock <skill|advancement> <line> | consumable <item id> <slot 1-3> | use <slot 1-3> | reward <item:count>[,item:count...] | result");
 
 	namespace
 	{
@@ -462,6 +510,72 @@ namespace AwGrowthControllersDev
 			Print(FString::Printf(TEXT("passive %d %s -> %s, value %s%s"), Data->GetSkillID(), *Before, *Data->GetFTextLevel().ToString(),
 				*Data->GetFTextAttrValue().ToString(), bDone ? TEXT("") : (Data->IsCanUse() ? TEXT(" (refused)") : TEXT(" (not learned)"))));
 			return bDone;
+		}
+
+		// A roll of the shown group of a set with dice, as the added-ability screen's roll button: the
+		// dice of the roll held, the open free lines rolled, the dice spent and recorded for the sync.
+		bool Roll(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			UQVPlayerDataManager* PlayerData = Manager.GetPlayerDataManager();
+			const bool bAdvancement = IsAdvancementSet(Args, 1);
+			UCtrl_Advancement* Steps = Manager.CtrlAdvancement.Get();
+			UCtrl_BSkill* Skills = Manager.CtrlBSkill.Get();
+			if (!PlayerData || (bAdvancement ? !Steps : !Skills))
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl roll <skill|advancement>"));
+				return false;
+			}
+			const int32 Dice = bAdvancement ? Steps->GetSelectCount_AddAbility() : Skills->GetSelectCount_AddAbility();
+			QVUnitCount Held;
+			PlayerData->Item_GetCount(Held, UQVPlayerDataManager::AddAbilityDiceItemID);
+			if (Dice < 1 || Held < QVUnitCount(int64(Dice)))
+			{
+				Print(FString::Printf(TEXT("%s roll refused: it costs %d dice, %s held"), bAdvancement ? TEXT("advancement") : TEXT("skill"), Dice,
+					*Held.ToString(ENumberViewType::None)));
+				return false;
+			}
+			const bool bRolled = bAdvancement ? Steps->ResetRandom() : Skills->ResetRandom();
+			if (bRolled)
+			{
+				PlayerData->Item_SubCount(UQVPlayerDataManager::AddAbilityDiceItemID, QVUnitCount(int64(Dice)), TEXT("add_ability"));
+				if (bAdvancement)
+				{
+					PlayerData->Advancement_AddAbility_UsedDice(Dice);
+				}
+				else
+				{
+					PlayerData->Skill_AddAbility_UsedDice(Dice);
+				}
+			}
+			QVUnitCount Left;
+			PlayerData->Item_GetCount(Left, UQVPlayerDataManager::AddAbilityDiceItemID);
+			Print(FString::Printf(TEXT("%s group rolled for %d dice (%s left)%s"), bAdvancement ? TEXT("advancement") : TEXT("skill"), Dice,
+				*Left.ToString(ENumberViewType::None), bRolled ? TEXT("") : TEXT(": no line free to roll")));
+			return bRolled;
+		}
+
+		bool Lock(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			const bool bAdvancement = IsAdvancementSet(Args, 1);
+			UCtrl_Advancement* Steps = Manager.CtrlAdvancement.Get();
+			UCtrl_BSkill* Skills = Manager.CtrlBSkill.Get();
+			int64 Line = 0;
+			if ((bAdvancement ? !Steps : !Skills) || Args.Num() < 3 || !ParseInt(Args[2], Line))
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl lock <skill|advancement> <line>"));
+				return false;
+			}
+			const TArray<UData_AddAbility*> Lines = bAdvancement ? Steps->GetArray_AddAbility() : Skills->GetArray_AddAbility();
+			const UData_AddAbility* Data = Line >= 0 && Line < Lines.Num() ? Lines[int32(Line)] : nullptr;
+			if (!Data || !Data->IsAwake())
+			{
+				Print(FString::Printf(TEXT("line %lld is not open"), static_cast<long long>(Line)));
+				return false;
+			}
+			const bool bLocked = Data->ToggleLock();
+			Print(FString::Printf(TEXT("%s line %d %s: \"%s\""), bAdvancement ? TEXT("advancement") : TEXT("skill"), Data->GetIndex(),
+				bLocked ? TEXT("locked") : TEXT("unlocked"), *Data->GetFTextAbilityExp().ToString()));
+			return true;
 		}
 
 		// A consumable put on a hot-key slot as the bag's slot button does: the client record's
@@ -629,6 +743,14 @@ namespace AwGrowthControllersDev
 		{
 			return Passive(*Manager, Args, Print);
 		}
+		if (Action == TEXT("roll"))
+		{
+			return Roll(*Manager, Args, Print);
+		}
+		if (Action == TEXT("lock"))
+		{
+			return Lock(*Manager, Args, Print);
+		}
 		if (Action == TEXT("consumable"))
 		{
 			return Consumable(*Manager, Args, Print);
@@ -659,6 +781,7 @@ namespace AwGrowthControllersDev
 		AwCtrlDump::AddSection(TEXT("advancement"), TEXT("the class advancement ladder with each step's state [step]"), DumpAdvancement);
 		AwCtrlDump::AddSection(TEXT("stats"), TEXT("the stats tab: level, value now and after one level, its gold, the lock [stat id]"), DumpStats);
 		AwCtrlDump::AddSection(TEXT("passives"), TEXT("the passive list in its order with levels and values [skill id]"), DumpPassives);
+		AwCtrlDump::AddSection(TEXT("addability"), TEXT("the added-ability lines of the shown group [skill|advancement] [group]"), DumpAddAbility);
 		AwCtrlDump::AddSection(TEXT("consumables"), TEXT("the consumable hot keys and the held consumables as the bag lists them [item id]"), DumpConsumables);
 		AwCtrlDump::AddSection(TEXT("money"), TEXT("the currency popup's money and ticket tabs with the held amounts"), DumpMoney);
 		AwCtrlDump::AddSection(TEXT("infoview"), TEXT("the HUD info view: HP, MP and the coin amounts the views stored"), DumpInfoView);

@@ -260,6 +260,7 @@ FClientDataControllers::FClientDataControllers()
 				Controller->AddBSkill(NewObject<UData_BSkill>(&Manager)->SetData(Group));
 			}
 		}
+		Controller->Load_AddAbility();
 	});
 	Fill(S::InitUIData, 14, TEXT("CtrlPassive"), [](M& Manager) {
 		UCtrl_Passive* Controller = Manager.CtrlPassive.Get();
@@ -293,7 +294,7 @@ FClientDataControllers::FClientDataControllers()
 			Data->SetData(&Pair.Value);
 			Controller->AddDataAdvancement(Data);
 		}
-		Controller->GetArrayAdvancement();
+		Controller->Load_AddAbility();
 	});
 	Fill(S::InitUIData, 16, TEXT("CtrlExpendable"), [](M& Manager) {
 		UCtrl_Expendable* Controller = Manager.CtrlExpendable.Get();
