@@ -21,6 +21,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Money.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Passive.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Stats.h"
+#include "Ashenwarden/UI/Controller/Ctrl_RaidPortal.h"
 #include "Ashenwarden/Core/QVUnitInt.h"
 #include "Ashenwarden/Table/MoniesTable.h"
 
@@ -290,6 +291,50 @@ namespace AwGrowthControllersDev
 			{
 				const TArray<UData_AddAbility*> Lines = Group >= 0 ? Skills->GetArray_AddAbility(Group) : Skills->GetArray_AddAbility();
 				PrintLines(TEXT("skill"), Skills->GetTabCursor_AddAbility(), Skills->GetSelectCount_AddAbility(), Lines, Print);
+			}
+		}
+
+		void DumpRaid(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			UCtrl_RaidPortal* Controller = Manager ? Manager->CtrlBattleGrow.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Controller)
+			{
+				Print(TEXT("  no raid portal controller"));
+				return;
+			}
+			// As the raid tab: the cursors are put on the player's raid stage when none is set; with a
+			// chapter number that chapter is shown.
+			if (!Controller->GetCursor(true))
+			{
+				Controller->InitChapterCursor();
+			}
+			if (Args.Num() > 0)
+			{
+				for (UData_RaidPortal* Data : Controller->GetDataPortal(EBattleKind::RaidChapter))
+				{
+					if (Data->GetChapter() == FCString::Atoi(*Args[0]))
+					{
+						Controller->SetCursor(Data);
+					}
+				}
+			}
+			const int32 Difficult = Controller->GetSelectDifficult();
+			Print(FString::Printf(TEXT("  chapter of the player %d, difficulty %d, %d records"), Controller->GetChapterID(), Difficult, Controller->ArrayPortal.Num()));
+			for (const UData_RaidPortal* Data : Controller->GetDataPortal(EBattleKind::RaidChapter))
+			{
+				Print(FString::Printf(TEXT("  chapter %d \"%s\" %s%s%s"), Data->GetChapter(), *Data->GetFTextName().ToString(), *Data->GetUPaperSprite().GetAssetName(),
+					Data->IsCursor() ? TEXT(" [shown]") : TEXT(""), Data->IsPlaying() ? TEXT(" [playing]") : TEXT("")));
+			}
+			for (const UData_RaidPortal* Data : Controller->GetDataPortalUtilNotKind(Controller->GetCursor(true), EBattleKind::RaidStage, Difficult))
+			{
+				Print(FString::Printf(TEXT("  stage %d \"%s\" boss \"%s\" reward %d x%lld %s%s%s"), Data->GetStageID(), *Data->GetFTextName().ToString(),
+					*Data->GetFStringBossName().ToString(), Data->GetRewardID(0), static_cast<long long>(Data->GetRewardCount(0)),
+					Data->IsStageLock() ? TEXT("locked") : TEXT("open"), Data->IsCursor() ? TEXT(" [cursor]") : TEXT(""), Data->IsPlaying() ? TEXT(" [playing]") : TEXT("")));
 			}
 		}
 
@@ -782,6 +827,7 @@ namespace AwGrowthControllersDev
 		AwCtrlDump::AddSection(TEXT("stats"), TEXT("the stats tab: level, value now and after one level, its gold, the lock [stat id]"), DumpStats);
 		AwCtrlDump::AddSection(TEXT("passives"), TEXT("the passive list in its order with levels and values [skill id]"), DumpPassives);
 		AwCtrlDump::AddSection(TEXT("addability"), TEXT("the added-ability lines of the shown group [skill|advancement] [group]"), DumpAddAbility);
+		AwCtrlDump::AddSection(TEXT("raid"), TEXT("the raid chapters and the shown chapter's stages of the chosen difficulty [chapter]"), DumpRaid);
 		AwCtrlDump::AddSection(TEXT("consumables"), TEXT("the consumable hot keys and the held consumables as the bag lists them [item id]"), DumpConsumables);
 		AwCtrlDump::AddSection(TEXT("money"), TEXT("the currency popup's money and ticket tabs with the held amounts"), DumpMoney);
 		AwCtrlDump::AddSection(TEXT("infoview"), TEXT("the HUD info view: HP, MP and the coin amounts the views stored"), DumpInfoView);

@@ -21,6 +21,9 @@
 #include "Ashenwarden/UI/Controller/Ctrl_InfoView.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Money.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Passive.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Dungeon.h"
+#include "Ashenwarden/UI/Controller/Ctrl_RaidPortal.h"
+#include "Ashenwarden/Table/RaidPortalsTable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Stats.h"
 #include "Ashenwarden/Table/EnhanceLevelsInfoTable.h"
 #include "Ashenwarden/Table/SkillsTable.h"
@@ -105,6 +108,8 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(Ctrl_Money);
 	AW_CLIENT_FIELD(CtrlStats);
 	AW_CLIENT_FIELD(CtrlPassive);
+	AW_CLIENT_FIELD(CtrlBattleGrow);
+	AW_CLIENT_FIELD(CtrlDungeon);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -175,6 +180,8 @@ FClientDataControllers::FClientDataControllers()
 	Make(S::CreateUIController, 16, TEXT("CtrlAdvancement"), [](M& Manager) { Manager.CtrlAdvancement = NewObject<UCtrl_Advancement>(&Manager); });
 	Make(S::CreateUIController, 17, TEXT("CtrlBSkill"), [](M& Manager) { Manager.CtrlBSkill = NewObject<UCtrl_BSkill>(&Manager); });
 	Make(S::CreateUIController, 18, TEXT("CtrlPortal"), [](M& Manager) { Manager.CtrlPortal = NewObject<UCtrl_Portal>(&Manager); });
+	Make(S::CreateUIController, 19, TEXT("CtrlBattleGrow"), [](M& Manager) { Manager.CtrlBattleGrow = NewObject<UCtrl_RaidPortal>(&Manager); });
+	Make(S::CreateUIController, 20, TEXT("CtrlDungeon"), [](M& Manager) { Manager.CtrlDungeon = NewObject<UCtrl_Dungeon>(&Manager); });
 	Make(S::CreateUIController, 21, TEXT("CtrlWeapon"), [](M& Manager) { (Manager.CtrlWeapon = NewObject<UCtrl_Weapon>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 22, TEXT("CtrlClass"), [](M& Manager) { (Manager.CtrlClass = NewObject<UCtrl_Class>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 23, TEXT("CtrlAccessory"), [](M& Manager) { (Manager.CtrlAccessory = NewObject<UCtrl_Accessory>(&Manager))->InitSetData(); });
@@ -376,6 +383,20 @@ FClientDataControllers::FClientDataControllers()
 					Artifacts->AddData(NewObject<UData_Artifact>(&Manager)->SetData(&Pair.Value));
 				}
 			}
+		}
+	});
+	Fill(S::InitUIData, 25, TEXT("CtrlBattleGrow"), [](M& Manager) {
+		UCtrl_RaidPortal* Controller = Manager.CtrlBattleGrow.Get();
+		const UTableManager* T = Tables();
+		if (!Controller || !T)
+		{
+			return;
+		}
+		for (const auto& Pair : T->BattleRaid_All())
+		{
+			UData_RaidPortal* Data = NewObject<UData_RaidPortal>(&Manager);
+			Data->SetData(&Pair.Value);
+			Controller->AddPortal(Data);
 		}
 	});
 	Fill(S::InitUIData, 26, TEXT("CtrlActionReward"), [](M& Manager) {
