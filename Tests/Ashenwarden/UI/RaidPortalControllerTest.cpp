@@ -152,7 +152,8 @@ namespace
 		EXPECT_TRUE(Chapter(1)->IsStageLock()) << "a chapter is always locked";
 		EXPECT_EQ(First->IsStageLock(), PlayerData->Subjugation_IsLock(100101));
 		EXPECT_FALSE(Chapter(1)->GetFTextName().IsEmpty());
-		EXPECT_FALSE(Chapter(4)->GetUPaperSprite().IsNull()) << "the new chapters have their pictures";
+		ASSERT_NE(Chapter(4)->GetRow(), nullptr);
+		EXPECT_NE(Chapter(4)->GetRow()->Sprite.Find(TEXT("T_RaidChapter04")), INDEX_NONE) << "the new chapters have their pictures";
 
 		UData_RaidPortal* Blank = NewObject<UData_RaidPortal>(Client);
 		Blank->SetData(nullptr);
