@@ -5,7 +5,7 @@
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/PlayerDataTestFixture.h"
-include "Ashenwarden/Table/RaidPortalsTable.h"
+#include "Ashenwarden/Table/RaidPortalsTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Controller/ClientDataControllers.h"
