@@ -171,3 +171,41 @@ FDateTime UQVConvertUtil::Convert_String_To_DateTime(const FString& Text)
 	}
 	return Parsed;
 }
+
+int32 UQVConvertUtil::StringToInt(const FString& Text, bool bCheckNumeric)
+{
+	const int32 Len = Text.Len();
+	int32 Start = 0;
+	const bool bNegative = Len > 0 && Text[0] == TCHAR('-');
+	if (Len > 0 && (Text[0] == TCHAR('-') || Text[0] == TCHAR('+')))
+	{
+		Start = 1;
+	}
+	if (bCheckNumeric)
+	{
+		int32 Stops = 0;
+		for (int32 Index = Start; Index < Len; ++Index)
+		{
+			const TCHAR C = Text[Index];
+			if (C == TCHAR('.'))
+			{
+				if (++Stops > 1)
+				{
+					return 0;
+				}
+			}
+			else if (C < TCHAR('0') || C > TCHAR('9'))
+			{
+				return 0;
+			}
+		}
+	}
+	int64 Value = 0;
+	for (int32 Index = Start; Index < Len && Text[Index] >= TCHAR('0') && Text[Index] <= TCHAR('9'); ++Index)
+	{
+		// Past the int32 range the value stays held at its bound.
+		Value = FMath::Min<int64>(Value * 10 + (Text[Index] - TCHAR('0')), int64(MAX_int32) + 1);
+	}
+	Value = bNegative ? -Value : Value;
+	return int32(FMath::Clamp<int64>(Value, MIN_int32, MAX_int32));
+}

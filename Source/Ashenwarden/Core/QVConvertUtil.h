@@ -46,6 +46,10 @@ public:
 	static int32 Convert_StageID_To_StageTypeIndex(int32 StageID);
 	// The engine's date parser; the empty text and text that does not parse give tick 0.
 	static FDateTime Convert_String_To_DateTime(const FString& Text);
+	// The leading decimal integer of the text (an optional sign, then digits; 0 when there are
+	// none), held to the int32 range. With bCheckNumeric a text that is not a number (an optional
+	// sign, then digits with at most one full stop; the empty text is one) gives 0.
+	static int32 StringToInt(const FString& Text, bool bCheckNumeric);
 
 	// Number of grades cached by Grade_IntToName.
 	static int32 GetGradeNameCacheNum();

@@ -82,6 +82,9 @@ public:
 	virtual void BalanceTest_SetEnable(UObject* Panel, bool bEnable) {}
 	// Whether a step of the advancement list can be challenged now (false without the controller).
 	virtual bool Advancement_HasChallenge(const UClientDataManager& Manager) const { return false; }
+	// Whether the consumable controller lists a held consumable (the dice left out), in bOutHeld;
+	// false (bOutHeld untouched) without the controller.
+	virtual bool Expendable_HasHeld(const UClientDataManager& Manager, bool& bOutHeld) const { return false; }
 };
 
 inline IQVClientDataUI& GetClientDataUI() { return TQVServices<IQVClientDataUI>::Get(); }

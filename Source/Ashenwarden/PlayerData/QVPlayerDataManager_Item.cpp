@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/Table/ArtifactsInfoTable.h"
 #include "Ashenwarden/Table/BootiesTable.h"
@@ -526,6 +527,13 @@ FText UQVPlayerDataManager::Item_GetName(int32 ItemID) const
 // The bag's expendable tab lists the held expendables; the dice (3001) are shown elsewhere.
 bool UQVPlayerDataManager::Item_Expendable_CheckIndicate() const
 {
+	// The client's own manager asks the consumable controller's list, once the client has one.
+	bool bHeld = false;
+	if (const UClientDataManager* Client = UClientDataManager::_Instance.Get();
+		Client && Client->GetPlayerDataManager() == this && GetClientDataUI().Expendable_HasHeld(*Client, bHeld))
+	{
+		return bHeld;
+	}
 	constexpr int32 DiceItemID = 3001;
 	for (const auto& Pair : GetGameData().InventoryItemInfo_)
 	{

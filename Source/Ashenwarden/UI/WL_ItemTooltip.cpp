@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Ashenwarden/Core/QVUnitInt.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/ItemsTable.h"
@@ -13,6 +14,16 @@
 #include "Ashenwarden/UI/Kit/WS_RewardItem.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Engine/Config/ConsoleManager.h"
+
+namespace
+{
+	// The client data manager's consumable controller, or null.
+	const UCtrl_Expendable* ClientExpendables()
+	{
+		const UClientDataManager* Client = UClientDataManager::_Instance.Get();
+		return Client ? Client->CtrlExpendable.Get() : nullptr;
+	}
+}
 
 void UWL_ItemTooltip::DeclareBindings(FWidgetBindings& B)
 {
@@ -63,7 +74,7 @@ void UWL_ItemTooltip::Update_TooltipData(int32 ItemID)
 	{
 		txt_Desc->SetText(UStringMgr::Get_ItemTable_Name(ItemID));
 	}
-	else if (const UCtrl_Expendable* Expendables = UCtrl_Expendable::Get();
+	else if (const UCtrl_Expendable* Expendables = ClientExpendables();
 			 const UData_Expendable* Record = Expendables ? Expendables->GetDataExpendable_ByItemID(Row->ID) : nullptr)
 	{
 		txt_Desc->SetText(Record->GetFTextExp());

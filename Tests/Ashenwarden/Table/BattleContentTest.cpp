@@ -162,8 +162,10 @@ TEST_F(FBattleContentTest, StoryStagesBossesAndRaidsRunOnTheContent)
 	// The other stage kinds and the raid.
 	ASSERT_NE(Manager->StageTable_GetList_ByStageType(EBattleKind::DefenceStage), nullptr);
 	ASSERT_NE(Manager->StageTable_GetList_ByStageType(EBattleKind::AwakenStage), nullptr);
-	EXPECT_EQ(Manager->StageTable_GetList_ByStageType(EBattleKind::RaidStage)->Num(), 7);
-	EXPECT_EQ(Manager->BattleRaid_All().Num(), 2 + 7);
+	// The raid: chapters 1 and 2 with 5 and 2 stages, chapters 3 to 8 with two stages in each
+	// difficulty, and chapter 8's normal difficulty to its tenth stage.
+	EXPECT_EQ(Manager->StageTable_GetList_ByStageType(EBattleKind::RaidStage)->Num(), 7 + 6 * 4 + 8);
+	EXPECT_EQ(Manager->BattleRaid_All().Num(), 8 + 7 + 6 * 4 + 8);
 	const FRaidPortalRow* Raid = Manager->BattleRaid_FindByStageID(110102);
 	ASSERT_NE(Raid, nullptr);
 	EXPECT_EQ(Raid->Difficult, 1);

@@ -67,11 +67,10 @@ TEST_F(FClientDataControllersTest, TheRowsWhoseClassesExistAreBuiltOnceWithTheMa
 	ASSERT_TRUE(Client->bInitUIData);
 	UCtrl_Expendable* Expendables = Client->CtrlExpendable.Get();
 	ASSERT_NE(Expendables, nullptr);
-	EXPECT_EQ(UCtrl_Expendable::Get(), Expendables) << "the tooltip finds it";
 	TArray<int32> Ids;
-	for (const TObjectPtr<UData_Expendable>& Data : Expendables->DataList_)
+	for (const TObjectPtr<UData_Expendable>& Data : Expendables->ArrayExpendable)
 	{
-		Ids.Add(Data->ItemID);
+		Ids.Add(Data->GetItemID());
 		EXPECT_TRUE(Data->GetRow());
 	}
 	EXPECT_EQ(Ids, (TArray<int32>{3002, 3001})) << "the consumables, in the item table's list order";
@@ -83,12 +82,12 @@ TEST_F(FClientDataControllersTest, TheRowsWhoseClassesExistAreBuiltOnceWithTheMa
 	{
 		EXPECT_EQ(Made->GetOuter(), Client);
 	}
-	EXPECT_EQ(Client->CountControllers(), 35) << "shop, skill hot keys, expendables, advancement, active skills, story portals, mail, ranking, guide quest, recipes, assignments, mission passes, rewards, drop log, the summon prizes, seven summons, five equipment families, souls, pets, costumes, treasures, artifacts, runes, strings, conditions";
+	EXPECT_EQ(Client->CountControllers(), 42) << "shop, consumable hot keys, skill hot keys, info view, stats, passives, raid portals, dungeons, expendables, money, advancement, active skills, story portals, mail, ranking, guide quest, recipes, assignments, mission passes, rewards, drop log, the summon prizes, seven summons, five equipment families, souls, pets, costumes, treasures, artifacts, runes, strings, conditions";
 
 	Client->InitUIData();
 	Client->LoadPlayerInfo();
 	EXPECT_EQ(Client->CtrlExpendable.Get(), Expendables);
-	EXPECT_EQ(Expendables->DataList_.Num(), 2) << "a second call builds nothing";
+	EXPECT_EQ(Expendables->ArrayExpendable.Num(), 2) << "a second call builds nothing";
 	EXPECT_EQ(FClientDataControllers::Get().GetSetupField(*Client, TEXT("CtrlChatting")), nullptr) << "never made";
 }
 

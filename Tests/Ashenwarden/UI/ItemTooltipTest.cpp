@@ -2,7 +2,9 @@
 // second request, closed by a press on its background or by an item without a row.
 #include "UITestFixture.h"
 
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 #include "Ashenwarden/UI/Kit/WS_RewardItem.h"
@@ -28,7 +30,8 @@ namespace
 				{"nID": 6002, "szName": "Gold", "szCategory": "MONEY", "szMoneyKind": "GOLD", "szRowName": "GOLD", "szDropItemRowName": "gold", "szType": "", "nValue": 0, "Desc_StringID": "ItemDesc_Money_GOLD", "Desc_Params": ""},
 				{"nID": 3001, "szName": "Dice", "szCategory": "EXPENDABLE", "szMoneyKind": "", "szRowName": "DICE", "szDropItemRowName": "", "szType": "DICE", "nValue": 0, "Desc_StringID": "ItemDesc_DICE", "Desc_Params": ""},
 				{"nID": 3002, "szName": "Tombstone", "szCategory": "EXPENDABLE", "szMoneyKind": "", "szRowName": "TOMBSTONE", "szDropItemRowName": "", "szType": "TOMBSTONE", "nValue": 0, "Desc_StringID": "Name_String_ID", "Desc_Params": ""},
-				{"nID": 3003, "szName": "Name Change", "szCategory": "EXPENDABLE", "szMoneyKind": "", "szRowName": "NAME_CHANGE", "szDropItemRowName": "", "szType": "NAME_CHANGE", "nValue": 0, "Desc_StringID": "", "Desc_Params": ""}
+				{"nID": 3003, "szName": "Name Change", "szCategory": "EXPENDABLE", "szMoneyKind": "", "szRowName": "NAME_CHANGE", "szDropItemRowName": "", "szType": "NAME_CHANGE", "nValue": 0, "Desc_StringID": "", "Desc_Params": ""},
+				{"nID": 3012, "szName": "Buff Exp Add 1H", "szCategory": "EXPENDABLE", "szMoneyKind": "", "szRowName": "BUFF_EXP_ADD_1H", "szDropItemRowName": "", "szType": "BUFF_EXP_ADD", "nValue": 1, "Desc_StringID": "buff_exp", "Desc_Params": "1"}
 			]})");
 			FUITest::SetUp();
 		}
@@ -47,9 +50,16 @@ namespace
 
 TEST_F(FItemTooltipTest, FillsNameHeldCountAndDescriptionByTheDescriptionKey)
 {
-	UCtrl_Expendable* Expendables = NewObject<UCtrl_Expendable>(GI());
-	Expendables->AddData(3001, FText::FromString(TEXT("Rolls one added ability of your choice.")));
-	UCtrl_Expendable::Register(Expendables);
+	// The client's consumable controller with records of the dice and the exp buff.
+	UClientDataManager* Client = UClientDataManager::_Instance.Get();
+	ASSERT_NE(Client, nullptr);
+	const TObjectPtr<UCtrl_Expendable> Before = Client->CtrlExpendable;
+	UCtrl_Expendable* Expendables = NewObject<UCtrl_Expendable>(Client);
+	for (int32 ItemID : {3001, 3012})
+	{
+		Expendables->AddExpendable(NewObject<UData_Expendable>(Expendables)->SetData(UTableManager::_Instance->ItemTable_Find(ItemID)));
+	}
+	Client->CtrlExpendable = Expendables;
 	QVUnitCount Gold;
 	UQVPlayerDataManager::Get()->Item_GetCount(Gold, 6002);
 
@@ -62,7 +72,8 @@ TEST_F(FItemTooltipTest, FillsNameHeldCountAndDescriptionByTheDescriptionKey)
 		const char* Why;
 	} Cases[] = {
 		{6002, "Gold", FString("Owned ") + QVUnitInt(Gold).ToString(ENumberViewType::Unit), "Gold, used across the game.", "the description table"},
-		{3001, "Dice", "Owned 0", "Rolls one added ability of your choice.", "an expendable record wins over the key"},
+		{3012, "Buff Exp Add 1H", "Owned 0", "Raises exp for 1 hour(s).", "an expendable record fills its description's parameters"},
+		{3001, "Dice", "Owned 0", "", "an expendable record wins over the key, and a key of no known kind gives no text"},
 		{3002, "Tombstone", "Owned 0", "Tombstone", "\"name_string_id\" in another case: the name again"},
 		{3003, "Name Change", "Owned 0", UStringMgr::Get_ItemTable_Desc(FString()).ToString(), "an empty key is looked up like any other"},
 	};
@@ -72,11 +83,11 @@ TEST_F(FItemTooltipTest, FillsNameHeldCountAndDescriptionByTheDescriptionKey)
 		ASSERT_NE(Tooltip, nullptr) << Case.ItemID;
 		EXPECT_EQ(Tooltip->txt_ItemName->GetText().ToString(), FString(Case.Name)) << Case.Why;
 		EXPECT_EQ(Tooltip->txt_HaveNum->GetText().ToString(), Case.HaveNum) << Case.Why;
-		EXPECT_EQ(Tooltip->txt_Desc->GetText().ToString(), Case.Desc) << Case.Why;
+		EXPECT_EQ(Tooltip->txt_Desc->GetText().ToString(), Case.Desc) << Case.Why << ": " << *Tooltip->txt_Desc->GetText().ToString();
 		EXPECT_EQ(Tooltip->WS_RewardItem->GetItemID(), Case.ItemID);
 		EXPECT_EQ(Tooltip->WS_RewardItem->TextCount->GetVisibility(), ESlateVisibility::Collapsed) << "the icon without a count";
 	}
-	UCtrl_Expendable::Register(nullptr);
+	Client->CtrlExpendable = Before;
 }
 
 TEST_F(FItemTooltipTest, SecondRequestRefillsTheOpenTooltipAndABackgroundPressClosesIt)

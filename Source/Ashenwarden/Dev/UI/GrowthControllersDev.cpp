@@ -15,6 +15,15 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Advancement.h"
 #include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Portal.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
+#include "Ashenwarden/UI/Controller/Ctrl_HotKey.h"
+#include "Ashenwarden/UI/Controller/Ctrl_InfoView.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Money.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Passive.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Stats.h"
+#include "Ashenwarden/UI/Controller/Ctrl_RaidPortal.h"
+#include "Ashenwarden/Core/QVUnitInt.h"
+#include "Ashenwarden/Table/MoniesTable.h"
 
 namespace AwGrowthControllersDev
 {
@@ -134,7 +143,259 @@ namespace AwGrowthControllersDev
 		}
 	}
 
-	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | train <skill id> | reward <item:count>[,item:count...] | result");
+	namespace
+	{
+		// "<slot>:<item id>" of the consumable hot keys 1 to 3.
+		FString ConsumableSlotsText(const UCtrl_HotKey& HotKeys)
+		{
+			FString Text;
+			for (int32 Slot = 1; Slot < UCtrl_HotKey::SlotNum; ++Slot)
+			{
+				const UData_Expendable* Data = HotKeys.GetHotKeyData(Slot);
+				Text += FString::Printf(TEXT("%s%d:%d"), Slot == 1 ? TEXT("") : TEXT(" "), Slot, Data ? Data->GetItemID() : 0);
+			}
+			return Text;
+		}
+
+		void DumpConsumables(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			UCtrl_Expendable* Controller = Manager ? Manager->CtrlExpendable.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Controller)
+			{
+				Print(TEXT("  no consumable controller"));
+				return;
+			}
+			const int32 Only = IdFilter(Args);
+			const UCtrl_HotKey* HotKeys = Manager->CtrlHotKey.Get();
+			Print(FString::Printf(TEXT("  hot keys %s; held %d of %d (red dot %s)"), HotKeys ? *ConsumableSlotsText(*HotKeys) : TEXT("none"),
+				Controller->GetHaveExpendables().Num(), Controller->ArrayExpendable.Num(), Controller->GetHaveExpendables().IsEmpty() ? TEXT("off") : TEXT("on")));
+			// As the bag's consumables tab: the held ones; with an id, that record whatever is held.
+			const TArray<UData_Expendable*> List = Only != 0 ? TArray<UData_Expendable*>{Controller->GetDataExpendable_ByItemID(Only)} : Controller->GetHaveExpendables();
+			for (const UData_Expendable* Data : List)
+			{
+				if (!Data)
+				{
+					Print(FString::Printf(TEXT("  %d: no consumable record"), Only));
+					continue;
+				}
+				Print(FString::Printf(TEXT("  %d \"%s\" x%d value %d %s \"%s\""), Data->GetItemID(), *Data->GetFTextName().ToString(), Data->GetCount(), Data->GetValue(),
+					*EnumToString(Data->GetExpendableType()), *Data->GetFTextExp().ToString()));
+			}
+		}
+
+		void DumpStats(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			UCtrl_Stats* Controller = Manager ? Manager->CtrlStats.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Controller)
+			{
+				Print(TEXT("  no stats controller"));
+				return;
+			}
+			const int32 Only = IdFilter(Args);
+			// As the stats tab: name, level, the value now and after one more level, the gold of it.
+			for (const UData_Stats* Data : Controller->GetDataStats())
+			{
+				if (Only != 0 && Data->GetID() != Only)
+				{
+					continue;
+				}
+				FBigInteger Cost;
+				const bool bPriced = Data->GetNeedCoin(Cost, 1);
+				const FString Condition = Data->GetFTextCondition().ToString();
+				Print(FString::Printf(TEXT("  %d %s \"%s\" %s %s -> %s gold %s%s%s"), Data->GetID(), *EnumToString(Data->GetEnhanceLevel()), *Data->GetFTextName().ToString(),
+					*Data->GetFTextLevel().ToString(), *Data->GetFTextAttrValue(0).ToString(), *Data->GetFTextAttrValue(1).ToString(),
+					bPriced ? *QVUnitInt(Cost).ToString(ENumberViewType::Unit) : TEXT("-"), Data->IsMaxLevel() ? TEXT(" [MAX]") : TEXT(""),
+					Condition.IsEmpty() ? TEXT("") : *FString::Printf(TEXT(" locked: %s"), *Condition)));
+			}
+		}
+
+		void DumpPassives(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			UCtrl_Passive* Controller = Manager ? Manager->CtrlPassive.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Controller)
+			{
+				Print(TEXT("  no passive controller"));
+				return;
+			}
+			const int32 Only = IdFilter(Args);
+			for (const UData_Passive* Data : Controller->GetDataPassiveAll(true))
+			{
+				if (Only != 0 && Data->GetSkillID() != Only)
+				{
+					continue;
+				}
+				Print(FString::Printf(TEXT("  %d \"%s\" %s/%d awaken %d/%d %s %s \"%s\"%s%s"), Data->GetSkillID(), *Data->GetName_Text(false).ToString(),
+					*Data->GetFTextLevel().ToString(), Data->GetMaxLevel(), Data->GetSkillAwakenLevel(), Data->GetSKillAwakenLevel_Max(),
+					*EnumToString(Data->GetPassiveSkillType()), *Data->GetFTextAttrValue().ToString(), *Data->GetFTextAttrName().ToString(),
+					Data->IsCanUse() ? TEXT(" learned") : TEXT(""), Data->IsMaxLevel() ? TEXT(" [MAX]") : TEXT("")));
+			}
+		}
+
+		// The set a word names: "skill" (the default) or "advancement".
+		bool IsAdvancementSet(const TArray<FString>& Args, int32 Index)
+		{
+			return Args.IsValidIndex(Index) && Args[Index].StartsWith(TEXT("adv"), ESearchCase::IgnoreCase);
+		}
+
+		void PrintLines(const TCHAR* Set, int32 Group, int32 Dice, const TArray<UData_AddAbility*>& Lines, const AwCtrlDump::FPrint& Print)
+		{
+			Print(FString::Printf(TEXT("  %s set, group %d shown, %d lines, a roll costs %d dice"), Set, Group, Lines.Num(), Dice));
+			for (const UData_AddAbility* Data : Lines)
+			{
+				if (!Data->IsAwake())
+				{
+					Print(FString::Printf(TEXT("  %d closed, opens at %s"), Data->GetIndex(), *Data->GetFStringLevel()));
+					break;
+				}
+				const FAddAbility* Line = Data->GetAddAbility();
+				const FString Text = Data->GetFTextAbilityExp().ToString();
+				Print(FString::Printf(TEXT("  %d \"%s\" grade %d progress %.2f%s%s"), Data->GetIndex(), Text.IsEmpty() ? TEXT("not rolled") : *Text,
+					Line ? Line->GradeIndex : 0, double(Data->GetAbilityProgressPercent()), Data->IsLock() ? TEXT(" locked") : TEXT(""),
+					Data->IsMax(false) ? TEXT(" [MAX]") : TEXT("")));
+			}
+		}
+
+		void DumpAddAbility(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			if (!Manager)
+			{
+				return;
+			}
+			const int32 Group = Args.IsValidIndex(1) ? FCString::Atoi(*Args[1]) : -1;
+			if (IsAdvancementSet(Args, 0))
+			{
+				if (UCtrl_Advancement* Steps = Manager->CtrlAdvancement.Get())
+				{
+					const TArray<UData_AddAbility*> Lines = Group >= 0 ? Steps->GetArray_AddAbility(Group) : Steps->GetArray_AddAbility();
+					PrintLines(TEXT("advancement"), Steps->GetTabCursor_AddAbility(), Steps->GetSelectCount_AddAbility(), Lines, Print);
+				}
+				return;
+			}
+			if (UCtrl_BSkill* Skills = Manager->CtrlBSkill.Get())
+			{
+				const TArray<UData_AddAbility*> Lines = Group >= 0 ? Skills->GetArray_AddAbility(Group) : Skills->GetArray_AddAbility();
+				PrintLines(TEXT("skill"), Skills->GetTabCursor_AddAbility(), Skills->GetSelectCount_AddAbility(), Lines, Print);
+			}
+		}
+
+		void DumpRaid(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			UCtrl_RaidPortal* Controller = Manager ? Manager->CtrlBattleGrow.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Controller)
+			{
+				Print(TEXT("  no raid portal controller"));
+				return;
+			}
+			// As the raid tab: the cursors are put on the player's raid stage when none is set; with a
+			// chapter number that chapter is shown.
+			if (!Controller->GetCursor(true))
+			{
+				Controller->InitChapterCursor();
+			}
+			if (Args.Num() > 0)
+			{
+				for (UData_RaidPortal* Data : Controller->GetDataPortal(EBattleKind::RaidChapter))
+				{
+					if (Data->GetChapter() == FCString::Atoi(*Args[0]))
+					{
+						Controller->SetCursor(Data);
+					}
+				}
+			}
+			const int32 Difficult = Controller->GetSelectDifficult();
+			Print(FString::Printf(TEXT("  chapter of the player %d, difficulty %d, %d records"), Controller->GetChapterID(), Difficult, Controller->ArrayPortal.Num()));
+			for (const UData_RaidPortal* Data : Controller->GetDataPortal(EBattleKind::RaidChapter))
+			{
+				Print(FString::Printf(TEXT("  chapter %d \"%s\" %s%s%s"), Data->GetChapter(), *Data->GetFTextName().ToString(), *Data->GetUPaperSprite().GetAssetName(),
+					Data->IsCursor() ? TEXT(" [shown]") : TEXT(""), Data->IsPlaying() ? TEXT(" [playing]") : TEXT("")));
+			}
+			for (const UData_RaidPortal* Data : Controller->GetDataPortalUtilNotKind(Controller->GetCursor(true), EBattleKind::RaidStage, Difficult))
+			{
+				Print(FString::Printf(TEXT("  stage %d \"%s\" boss \"%s\" reward %d x%lld %s%s%s"), Data->GetStageID(), *Data->GetFTextName().ToString(),
+					*Data->GetFStringBossName().ToString(), Data->GetRewardID(0), static_cast<long long>(Data->GetRewardCount(0)),
+					Data->IsStageLock() ? TEXT("locked") : TEXT("open"), Data->IsCursor() ? TEXT(" [cursor]") : TEXT(""), Data->IsPlaying() ? TEXT(" [playing]") : TEXT("")));
+			}
+		}
+
+		void DumpMoney(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			UCtrl_Money* Controller = Manager ? Manager->Ctrl_Money.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Controller)
+			{
+				Print(TEXT("  no money controller"));
+				return;
+			}
+			const UQVPlayerDataManager* PlayerData = Manager->GetPlayerDataManager();
+			auto Tab = [&](const TCHAR* Name, const TArray<TObjectPtr<UData_Money>>& Records) {
+				Print(FString::Printf(TEXT("  %s tab, %d kinds"), Name, Records.Num()));
+				for (const UData_Money* Data : Records)
+				{
+					QVUnitCount Held;
+					const int32 ItemID = Data->MoneyRow_ ? Data->MoneyRow_->ID : 0;
+					if (PlayerData)
+					{
+						PlayerData->Item_GetCount(Held, ItemID);
+					}
+					Print(FString::Printf(TEXT("  %d %s \"%s\" held %s \"%s\""), ItemID, *EnumToString(Data->MoneyKind_), *Data->GetItemName().ToString(),
+						*QVUnitInt(Held).ToString(ENumberViewType::Unit), *Data->GetItemDesc().ToString()));
+				}
+			};
+			Tab(TEXT("money"), Controller->Array_MoneyType_Datas_);
+			Tab(TEXT("ticket"), Controller->Array_TicketType_Datas_);
+		}
+
+		void DumpInfoView(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			const UCtrl_InfoView* Controller = Manager ? Manager->CtrlInfoView.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Controller)
+			{
+				Print(TEXT("  no info-view controller"));
+				return;
+			}
+			Print(FString::Printf(TEXT("  HP %s/%s MP %lld/%lld, %d coin slots"), *Controller->GetHP().ToString(), *Controller->GetMaxHP().ToString(),
+				static_cast<long long>(Controller->GetMP()), static_cast<long long>(Controller->GetMaxMP()), Controller->CoinValues.Num()));
+			for (int32 Kind = 0; Kind < Controller->CoinValues.Num(); ++Kind)
+			{
+				if (!Controller->CoinValues[Kind].IsZero())
+				{
+					Print(FString::Printf(TEXT("  coin %d %s: %s"), Kind, *EnumToString(EMoneyKind(Kind)), *Controller->CoinValues[Kind].ToString(ENumberViewType::Unit)));
+				}
+			}
+		}
+	}
+
+	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | train <skill id> | stat <stat kind> [levels] | passive <skill id> | roll <skill|advancement> | lock <skill|advancement> <line> | consumable <item id> <slot 1-3> | use <slot 1-3> | reward <item:count>[,item:count...] | result");
 
 	namespace
 	{
@@ -240,6 +501,186 @@ namespace AwGrowthControllersDev
 			return bDone;
 		}
 
+		// A stat trained for gold as the stats tab's level-up button does.
+		bool Stat(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			UCtrl_Stats* Controller = Manager.CtrlStats.Get();
+			const UEnum* Kinds = StaticEnum<EEnhanceLevel>();
+			const int64 KindValue = Kinds && Args.Num() >= 2 ? Kinds->GetValueByNameString(Args[1]) : INDEX_NONE;
+			int64 Levels = 1;
+			if (!Controller || KindValue == INDEX_NONE || (Args.Num() >= 3 && (!ParseInt(Args[2], Levels) || Levels < 1 || Levels > 1000)))
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl stat <stat kind, e.g. AttackPower> [levels 1-1000]"));
+				return false;
+			}
+			const UData_Stats* Data = Controller->FindStats(EEnhanceLevel(KindValue));
+			if (!Data)
+			{
+				Print(FString::Printf(TEXT("stat %s is not offered"), *Args[1]));
+				return false;
+			}
+			const UQVPlayerDataManager* PlayerData = Manager.GetPlayerDataManager();
+			QVUnitCount GoldBefore;
+			QVUnitCount GoldAfter;
+			if (PlayerData)
+			{
+				PlayerData->Item_GetCount(GoldBefore, 6002);
+			}
+			const FString Before = Data->GetFTextLevel().ToString();
+			const bool bDone = Data->AddLevel(int32(Levels));
+			if (PlayerData)
+			{
+				PlayerData->Item_GetCount(GoldAfter, 6002);
+			}
+			Print(FString::Printf(TEXT("stat %s %s -> %s, value %s, gold %s -> %s%s"), *Args[1], *Before, *Data->GetFTextLevel().ToString(),
+				*Data->GetFTextAttrValue(0).ToString(), *GoldBefore.ToString(ENumberViewType::None), *GoldAfter.ToString(ENumberViewType::None),
+				bDone ? TEXT("") : TEXT(" (refused)")));
+			return bDone;
+		}
+
+		bool Passive(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			UCtrl_Passive* Controller = Manager.CtrlPassive.Get();
+			int64 SkillID = 0;
+			const UData_Passive* Data = Controller && Args.Num() >= 2 && ParseInt(Args[1], SkillID) && SkillID > 0 && SkillID <= MAX_int32
+				? Controller->FindDataPassive(int32(SkillID))
+				: nullptr;
+			if (!Data)
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl passive <passive skill id>"));
+				return false;
+			}
+			const FString Before = Data->GetFTextLevel().ToString();
+			const bool bDone = Data->IsCanUse() && Data->AddLevelUp(1);
+			Print(FString::Printf(TEXT("passive %d %s -> %s, value %s%s"), Data->GetSkillID(), *Before, *Data->GetFTextLevel().ToString(),
+				*Data->GetFTextAttrValue().ToString(), bDone ? TEXT("") : (Data->IsCanUse() ? TEXT(" (refused)") : TEXT(" (not learned)"))));
+			return bDone;
+		}
+
+		// A roll of the shown group of a set with dice, as the added-ability screen's roll button: the
+		// dice of the roll held, the open free lines rolled, the dice spent and recorded for the sync.
+		bool Roll(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			UQVPlayerDataManager* PlayerData = Manager.GetPlayerDataManager();
+			const bool bAdvancement = IsAdvancementSet(Args, 1);
+			UCtrl_Advancement* Steps = Manager.CtrlAdvancement.Get();
+			UCtrl_BSkill* Skills = Manager.CtrlBSkill.Get();
+			if (!PlayerData || (bAdvancement ? !Steps : !Skills))
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl roll <skill|advancement>"));
+				return false;
+			}
+			const int32 Dice = bAdvancement ? Steps->GetSelectCount_AddAbility() : Skills->GetSelectCount_AddAbility();
+			QVUnitCount Held;
+			PlayerData->Item_GetCount(Held, UQVPlayerDataManager::AddAbilityDiceItemID);
+			if (Dice < 1 || Held < QVUnitCount(int64(Dice)))
+			{
+				Print(FString::Printf(TEXT("%s roll refused: it costs %d dice, %s held"), bAdvancement ? TEXT("advancement") : TEXT("skill"), Dice,
+					*Held.ToString(ENumberViewType::None)));
+				return false;
+			}
+			const bool bRolled = bAdvancement ? Steps->ResetRandom() : Skills->ResetRandom();
+			if (bRolled)
+			{
+				PlayerData->Item_SubCount(UQVPlayerDataManager::AddAbilityDiceItemID, QVUnitCount(int64(Dice)), TEXT("add_ability"));
+				if (bAdvancement)
+				{
+					PlayerData->Advancement_AddAbility_UsedDice(Dice);
+				}
+				else
+				{
+					PlayerData->Skill_AddAbility_UsedDice(Dice);
+				}
+			}
+			QVUnitCount Left;
+			PlayerData->Item_GetCount(Left, UQVPlayerDataManager::AddAbilityDiceItemID);
+			Print(FString::Printf(TEXT("%s group rolled for %d dice (%s left)%s"), bAdvancement ? TEXT("advancement") : TEXT("skill"), Dice,
+				*Left.ToString(ENumberViewType::None), bRolled ? TEXT("") : TEXT(": no line free to roll")));
+			return bRolled;
+		}
+
+		bool Lock(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			const bool bAdvancement = IsAdvancementSet(Args, 1);
+			UCtrl_Advancement* Steps = Manager.CtrlAdvancement.Get();
+			UCtrl_BSkill* Skills = Manager.CtrlBSkill.Get();
+			int64 Line = 0;
+			if ((bAdvancement ? !Steps : !Skills) || Args.Num() < 3 || !ParseInt(Args[2], Line))
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl lock <skill|advancement> <line>"));
+				return false;
+			}
+			const TArray<UData_AddAbility*> Lines = bAdvancement ? Steps->GetArray_AddAbility() : Skills->GetArray_AddAbility();
+			const UData_AddAbility* Data = Line >= 0 && Line < Lines.Num() ? Lines[int32(Line)] : nullptr;
+			if (!Data || !Data->IsAwake())
+			{
+				Print(FString::Printf(TEXT("line %lld is not open"), static_cast<long long>(Line)));
+				return false;
+			}
+			const bool bLocked = Data->ToggleLock();
+			Print(FString::Printf(TEXT("%s line %d %s: \"%s\""), bAdvancement ? TEXT("advancement") : TEXT("skill"), Data->GetIndex(),
+				bLocked ? TEXT("locked") : TEXT("unlocked"), *Data->GetFTextAbilityExp().ToString()));
+			return true;
+		}
+
+		// A consumable put on a hot-key slot as the bag's slot button does: the client record's
+		// consumable slot list, then the hot keys reloaded from it. 0 empties the slot.
+		bool Consumable(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			UCtrl_HotKey* HotKeys = Manager.CtrlHotKey.Get();
+			const UCtrl_Expendable* Expendables = Manager.CtrlExpendable.Get();
+			FGameData* Record = UClientDataManager::GetGameData();
+			int64 ItemID = 0;
+			int64 Slot = 0;
+			if (!HotKeys || !Expendables || !Record || Args.Num() < 3 || !ParseInt(Args[1], ItemID) || !ParseInt(Args[2], Slot))
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl consumable <item id> <slot 1-3>"));
+				return false;
+			}
+			if (Slot < 1 || Slot >= UCtrl_HotKey::SlotNum)
+			{
+				Print(FString::Printf(TEXT("slot %lld refused: the bar has slots 1 to 3"), static_cast<long long>(Slot)));
+				return false;
+			}
+			if (ItemID != 0 && (ItemID > MAX_int32 || ItemID < 0 || !Expendables->GetDataExpendable_ByItemID(int32(ItemID))))
+			{
+				Print(FString::Printf(TEXT("item %lld is no consumable"), static_cast<long long>(ItemID)));
+				return false;
+			}
+			TArray<int32>& Stored = Record->EquipInfo_.ExpendableSlot_;
+			while (Stored.Num() < UCtrl_HotKey::SlotNum)
+			{
+				Stored.Add(0);
+			}
+			Stored[int32(Slot)] = int32(ItemID);
+			HotKeys->LoadHotkeyData();
+			Print(FString::Printf(TEXT("consumable %d on slot %d; hot keys %s"), int32(ItemID), int32(Slot), *ConsumableSlotsText(*HotKeys)));
+			return true;
+		}
+
+		// A tap on a consumable hot key: one of its item used, the slot's count read again.
+		bool Use(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			UCtrl_HotKey* HotKeys = Manager.CtrlHotKey.Get();
+			int64 Slot = 0;
+			if (!HotKeys || Args.Num() < 2 || !ParseInt(Args[1], Slot))
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl use <slot 1-3>"));
+				return false;
+			}
+			const UData_Expendable* Data = Slot >= 1 && Slot < UCtrl_HotKey::SlotNum ? HotKeys->GetHotKeyData(int32(Slot)) : nullptr;
+			if (!Data)
+			{
+				Print(FString::Printf(TEXT("slot %lld holds no consumable"), static_cast<long long>(Slot)));
+				return false;
+			}
+			const int32 Before = Data->GetCount();
+			const bool bUsed = Data->BeUsed(true, TEXT("expendable"));
+			Print(FString::Printf(TEXT("slot %d: %d \"%s\" %s, held %d -> %d"), int32(Slot), Data->GetItemID(), *Data->GetFTextName().ToString(),
+				bUsed ? TEXT("used") : TEXT("none held"), Before, Data->GetCount()));
+			return bUsed;
+		}
+
 		// Shows the last content result again, as it was shown (the content runs close theirs before
 		// the command returns), for a look or a picture.
 		bool ReplayResult(UClientDataManager& Manager, const TFunction<void(const FString&)>& Print)
@@ -339,6 +780,30 @@ namespace AwGrowthControllersDev
 		{
 			return Train(*Manager, Args, Print);
 		}
+		if (Action == TEXT("stat"))
+		{
+			return Stat(*Manager, Args, Print);
+		}
+		if (Action == TEXT("passive"))
+		{
+			return Passive(*Manager, Args, Print);
+		}
+		if (Action == TEXT("roll"))
+		{
+			return Roll(*Manager, Args, Print);
+		}
+		if (Action == TEXT("lock"))
+		{
+			return Lock(*Manager, Args, Print);
+		}
+		if (Action == TEXT("consumable"))
+		{
+			return Consumable(*Manager, Args, Print);
+		}
+		if (Action == TEXT("use"))
+		{
+			return Use(*Manager, Args, Print);
+		}
 		if (Action == TEXT("result"))
 		{
 			return ReplayResult(*Manager, Print);
@@ -359,5 +824,12 @@ namespace AwGrowthControllersDev
 		AwCtrlDump::AddSection(TEXT("story"), TEXT("the story chapter on display as the story tab lists it [chapter]"), DumpStory);
 		AwCtrlDump::AddSection(TEXT("skills"), TEXT("the active skills as the skills tab lists them [skill id]"), DumpSkills);
 		AwCtrlDump::AddSection(TEXT("advancement"), TEXT("the class advancement ladder with each step's state [step]"), DumpAdvancement);
+		AwCtrlDump::AddSection(TEXT("stats"), TEXT("the stats tab: level, value now and after one level, its gold, the lock [stat id]"), DumpStats);
+		AwCtrlDump::AddSection(TEXT("passives"), TEXT("the passive list in its order with levels and values [skill id]"), DumpPassives);
+		AwCtrlDump::AddSection(TEXT("addability"), TEXT("the added-ability lines of the shown group [skill|advancement] [group]"), DumpAddAbility);
+		AwCtrlDump::AddSection(TEXT("raid"), TEXT("the raid chapters and the shown chapter's stages of the chosen difficulty [chapter]"), DumpRaid);
+		AwCtrlDump::AddSection(TEXT("consumables"), TEXT("the consumable hot keys and the held consumables as the bag lists them [item id]"), DumpConsumables);
+		AwCtrlDump::AddSection(TEXT("money"), TEXT("the currency popup's money and ticket tabs with the held amounts"), DumpMoney);
+		AwCtrlDump::AddSection(TEXT("infoview"), TEXT("the HUD info view: HP, MP and the coin amounts the views stored"), DumpInfoView);
 	}
 }

@@ -21,6 +21,16 @@
 #include "Ashenwarden/UI/Controller/Ctrl_GuideQuest.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Costume.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
+#include "Ashenwarden/UI/Controller/Ctrl_HotKey.h"
+#include "Ashenwarden/UI/Controller/Ctrl_InfoView.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Money.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Passive.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Dungeon.h"
+#include "Ashenwarden/UI/Controller/Ctrl_RaidPortal.h"
+#include "Ashenwarden/Table/RaidPortalsTable.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Stats.h"
+#include "Ashenwarden/Table/EnhanceLevelsInfoTable.h"
+#include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Artifact.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Assignment.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ItemDropLog.h"
@@ -107,6 +117,13 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlMissionPass);
 	AW_CLIENT_FIELD(CtrlPet);
 	AW_CLIENT_FIELD(CtrlCostume);
+	AW_CLIENT_FIELD(CtrlHotKey);
+	AW_CLIENT_FIELD(CtrlInfoView);
+	AW_CLIENT_FIELD(Ctrl_Money);
+	AW_CLIENT_FIELD(CtrlStats);
+	AW_CLIENT_FIELD(CtrlPassive);
+	AW_CLIENT_FIELD(CtrlBattleGrow);
+	AW_CLIENT_FIELD(CtrlDungeon);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -142,11 +159,23 @@ FClientDataControllers::FClientDataControllers()
 	});
 
 	// ---- CreateUIController, in the table's order ----
+	Make(S::CreateUIController, 1, TEXT("CtrlHotKey"), [](M& Manager) {
+		UCtrl_HotKey* Controller = NewObject<UCtrl_HotKey>(&Manager);
+		// The consumable controller is made later in this step: the hot keys keep what is there now.
+		Controller->Init(Manager.CtrlExpendable.Get());
+		Manager.CtrlHotKey = Controller;
+	});
 	Make(S::CreateUIController, 2, TEXT("CtrlSkillHotKey"), [](M& Manager) {
 		UCtrl_SkillHotKey* Controller = NewObject<UCtrl_SkillHotKey>(&Manager);
 		Controller->Init();
 		Manager.CtrlSkillHotKey = Controller;
 	});
+	Make(S::CreateUIController, 3, TEXT("CtrlInfoView"), [](M& Manager) {
+		UCtrl_InfoView* Controller = NewObject<UCtrl_InfoView>(&Manager);
+		Controller->Init();
+		Manager.CtrlInfoView = Controller;
+	});
+	Make(S::CreateUIController, 4, TEXT("CtrlStats"), [](M& Manager) { Manager.CtrlStats = NewObject<UCtrl_Stats>(&Manager); });
 	Make(S::CreateUIController, 5, TEXT("CtrlSummonPrize"), [](M& Manager) {
 		Manager.CtrlSummonPrize = NewObject<UCtrl_SummonPrize>(&Manager);
 		Manager.CtrlSummonPrize->Init();
@@ -158,15 +187,16 @@ FClientDataControllers::FClientDataControllers()
 	Make(S::CreateUIController, 10, TEXT("CtrlSummonBelt"), [](M& Manager) { Manager.CtrlSummonBelt = NewObject<UCtrl_SummonBelt>(&Manager); });
 	Make(S::CreateUIController, 13, TEXT("CtrlPet"), [](M& Manager) { Manager.CtrlPet = NewObject<UCtrl_Pet>(&Manager); });
 	Make(S::CreateUIController, 14, TEXT("CtrlExpendable"), [](M& Manager) {
-		UCtrl_Expendable* Controller = NewObject<UCtrl_Expendable>(&Manager);
-		Manager.CtrlExpendable = Controller;
-		UCtrl_Expendable::Register(Controller);
+		Manager.CtrlExpendable = NewObject<UCtrl_Expendable>(&Manager);
 	});
 	Make(S::CreateUIController, 11, TEXT("CtrlSummonSoul"), [](M& Manager) { Manager.CtrlSummonSoul = NewObject<UCtrl_SummonSoul>(&Manager); });
 	Make(S::CreateUIController, 12, TEXT("CtrlSummonArtifact"), [](M& Manager) { Manager.CtrlSummonArtifact = NewObject<UCtrl_SummonArtifact>(&Manager); });
+	Make(S::CreateUIController, 15, TEXT("CtrlPassive"), [](M& Manager) { Manager.CtrlPassive = NewObject<UCtrl_Passive>(&Manager); });
 	Make(S::CreateUIController, 16, TEXT("CtrlAdvancement"), [](M& Manager) { Manager.CtrlAdvancement = NewObject<UCtrl_Advancement>(&Manager); });
 	Make(S::CreateUIController, 17, TEXT("CtrlBSkill"), [](M& Manager) { Manager.CtrlBSkill = NewObject<UCtrl_BSkill>(&Manager); });
 	Make(S::CreateUIController, 18, TEXT("CtrlPortal"), [](M& Manager) { Manager.CtrlPortal = NewObject<UCtrl_Portal>(&Manager); });
+	Make(S::CreateUIController, 19, TEXT("CtrlBattleGrow"), [](M& Manager) { Manager.CtrlBattleGrow = NewObject<UCtrl_RaidPortal>(&Manager); });
+	Make(S::CreateUIController, 20, TEXT("CtrlDungeon"), [](M& Manager) { Manager.CtrlDungeon = NewObject<UCtrl_Dungeon>(&Manager); });
 	Make(S::CreateUIController, 21, TEXT("CtrlWeapon"), [](M& Manager) { (Manager.CtrlWeapon = NewObject<UCtrl_Weapon>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 22, TEXT("CtrlClass"), [](M& Manager) { (Manager.CtrlClass = NewObject<UCtrl_Class>(&Manager))->InitSetData(); });
 	Make(S::CreateUIController, 23, TEXT("CtrlAccessory"), [](M& Manager) { (Manager.CtrlAccessory = NewObject<UCtrl_Accessory>(&Manager))->InitSetData(); });
@@ -179,6 +209,7 @@ FClientDataControllers::FClientDataControllers()
 	Make(S::CreateUIController, 31, TEXT("CtrlMail"), [](M& Manager) { Manager.CtrlMail = NewObject<UCtrl_Mail>(&Manager); });
 	Make(S::CreateUIController, 32, TEXT("CtrlRanking"), [](M& Manager) { Manager.CtrlRanking = NewObject<UCtrl_Ranking>(&Manager); });
 	Make(S::CreateUIController, 33, TEXT("CtrlActionReward"), [](M& Manager) { Manager.CtrlActionReward = UCtrl_ActionReward::Create(&Manager); });
+	Make(S::CreateUIController, 34, TEXT("Ctrl_Money"), [](M& Manager) { Manager.Ctrl_Money = NewObject<UCtrl_Money>(&Manager); });
 	Make(S::CreateUIController, 35, TEXT("CtrlGuideQuest"), [](M& Manager) { Manager.CtrlGuideQuest = NewObject<UCtrl_GuideQuest>(&Manager); });
 	Make(S::CreateUIController, 37, TEXT("Ctrl_ItemDropLog"), [](M& Manager) { Manager.Ctrl_ItemDropLog = NewObject<UCtrl_ItemDropLog>(&Manager); });
 
@@ -195,6 +226,21 @@ FClientDataControllers::FClientDataControllers()
 			(Controller->*Add)(NewObject<FRecord>(&Manager)->SetData(&Pair.Value));
 		}
 	};
+	Fill(S::InitUIData, 6, TEXT("CtrlStats"), [](M& Manager) {
+		UCtrl_Stats* Controller = Manager.CtrlStats.Get();
+		const UTableManager* T = Tables();
+		if (!Controller || !T)
+		{
+			return;
+		}
+		for (const auto& Pair : T->EnhanceLevel_All())
+		{
+			if (Pair.Value.Enable != 0)
+			{
+				Controller->AddStats(NewObject<UData_Stats>(&Manager)->SetData(&Pair.Value));
+			}
+		}
+	});
 	Fill(S::InitUIData, 7, TEXT("CtrlWeapon"), [FillFamily](M& Manager) {
 		if (const UTableManager* T = Tables())
 		{
@@ -240,6 +286,26 @@ FClientDataControllers::FClientDataControllers()
 				Controller->AddBSkill(NewObject<UData_BSkill>(&Manager)->SetData(Group));
 			}
 		}
+		Controller->Load_AddAbility();
+	});
+	Fill(S::InitUIData, 14, TEXT("CtrlPassive"), [](M& Manager) {
+		UCtrl_Passive* Controller = Manager.CtrlPassive.Get();
+		const UTableManager* Skills = Tables();
+		if (!Controller || !Skills)
+		{
+			return;
+		}
+		for (const FPlayerSkillRow* Row : Skills->PlayerSkillTable_GetPassiveSkillList())
+		{
+			const FSkillAwakenGroup* Group = Row ? Skills->SkillTable_FindAwakenGroup(Row->SkillID) : nullptr;
+			const FSkillRow* First = Group ? Group->TableMap.Find(1) : nullptr;
+			if (First)
+			{
+				UData_Passive* Data = NewObject<UData_Passive>(&Manager);
+				Data->SetData(First, Group);
+				Controller->AddDataPassive(Data);
+			}
+		}
 	});
 	Fill(S::InitUIData, 15, TEXT("CtrlAdvancement"), [](M& Manager) {
 		UCtrl_Advancement* Controller = Manager.CtrlAdvancement.Get();
@@ -254,7 +320,7 @@ FClientDataControllers::FClientDataControllers()
 			Data->SetData(&Pair.Value);
 			Controller->AddDataAdvancement(Data);
 		}
-		Controller->GetArrayAdvancement();
+		Controller->Load_AddAbility();
 	});
 	Fill(S::InitUIData, 16, TEXT("CtrlExpendable"), [](M& Manager) {
 		UCtrl_Expendable* Controller = Manager.CtrlExpendable.Get();
@@ -333,6 +399,12 @@ FClientDataControllers::FClientDataControllers()
 			Controller->LoadHotkeyData(Record ? Record->EquipInfo_.Select_ActiveSkillSlot : 0);
 		}
 	});
+	Fill(S::InitUIData, 20, TEXT("CtrlHotKey"), [](M& Manager) {
+		if (UCtrl_HotKey* Controller = Manager.CtrlHotKey.Get(); Controller && UClientDataManager::GetGameData())
+		{
+			Controller->LoadHotkeyData();
+		}
+	});
 	Fill(S::InitUIData, 21, TEXT("CtrlPet"), [](M& Manager) {
 		if (UCtrl_Pet* Pets = Manager.CtrlPet.Get())
 		{
@@ -371,6 +443,20 @@ FClientDataControllers::FClientDataControllers()
 					Artifacts->AddData(NewObject<UData_Artifact>(&Manager)->SetData(&Pair.Value));
 				}
 			}
+		}
+	});
+	Fill(S::InitUIData, 25, TEXT("CtrlBattleGrow"), [](M& Manager) {
+		UCtrl_RaidPortal* Controller = Manager.CtrlBattleGrow.Get();
+		const UTableManager* T = Tables();
+		if (!Controller || !T)
+		{
+			return;
+		}
+		for (const auto& Pair : T->BattleRaid_All())
+		{
+			UData_RaidPortal* Data = NewObject<UData_RaidPortal>(&Manager);
+			Data->SetData(&Pair.Value);
+			Controller->AddPortal(Data);
 		}
 	});
 	Fill(S::InitUIData, 26, TEXT("CtrlActionReward"), [](M& Manager) {
@@ -413,6 +499,12 @@ FClientDataControllers::FClientDataControllers()
 	});
 	Fill(S::InitUIData, 26, TEXT("CtrlGuideQuest"), [](M& Manager) {
 		if (UCtrl_GuideQuest* Controller = Manager.CtrlGuideQuest.Get())
+		{
+			Controller->Init();
+		}
+	});
+	Fill(S::InitUIData, 26, TEXT("Ctrl_Money"), [](M& Manager) {
+		if (UCtrl_Money* Controller = Manager.Ctrl_Money.Get())
 		{
 			Controller->Init();
 		}
@@ -503,6 +595,17 @@ bool FClientDataControllers::Advancement_HasChallenge(const UClientDataManager& 
 {
 	UCtrl_Advancement* Controller = Manager.CtrlAdvancement.Get();
 	return Controller && Controller->FindFirstChallenge();
+}
+
+bool FClientDataControllers::Expendable_HasHeld(const UClientDataManager& Manager, bool& bOutHeld) const
+{
+	const UCtrl_Expendable* Controller = Manager.CtrlExpendable.Get();
+	if (!Controller)
+	{
+		return false;
+	}
+	bOutHeld = !Controller->GetHaveExpendables().IsEmpty();
+	return true;
 }
 
 void FClientDataControllers::BalanceTest_SetEnable(UObject* Panel, bool bEnable)

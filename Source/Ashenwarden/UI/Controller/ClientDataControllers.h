@@ -27,6 +27,7 @@ public:
 	void MainUI_UpdateData(UUserWidget* MainUI) override;
 	void BalanceTest_SetEnable(UObject* Panel, bool bEnable) override;
 	bool Advancement_HasChallenge(const UClientDataManager& Manager) const override;
+	bool Expendable_HasHeld(const UClientDataManager& Manager, bool& bOutHeld) const override;
 	bool GetProductPriceText(const UClientDataManager& Manager, int32 ProductID, FText& OutText) const override;
 	UObject* MakeLimitedTimeProduct(UObject* Outer, int32 OfferID) override;
 	void MissionPass_NewDay(UClientDataManager& Manager) override;

@@ -1,5 +1,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Advancement.h"
 
+#include "Ashenwarden/Core/QVGameData.h"
+
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
 namespace
@@ -69,4 +71,40 @@ UData_Advancement* UCtrl_Advancement::FindFirstChallenge()
 		}
 	}
 	return nullptr;
+}
+
+void UCtrl_Advancement::Load_AddAbility()
+{
+	GetArrayAdvancement();
+	Init_AddAbility();
+}
+
+void UCtrl_Advancement::Init_AddAbility()
+{
+	GetArrayAdvancement();
+	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	AddAbilities_.Build(this, PlayerData ? PlayerData->Advancement_GetAddAbilityNum() : 0);
+	AddAbilities_.TabCursor_ = PlayerData ? PlayerData->GetGameData().AdvancementFAddAbilityGroups_.SelectGroupIndex : 0;
+}
+
+TArray<UData_AddAbility*> UCtrl_Advancement::GetArray_AddAbility()
+{
+	// The lines open with the advancement level: every group grows to the open count.
+	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	if (PlayerData)
+	{
+		AddAbilities_.TopUp(this, PlayerData->Advancement_GetAddAbilityNum());
+	}
+	TArray<UData_AddAbility*> Copy;
+	for (const TObjectPtr<UData_AddAbility>& Data : AddAbilities_.Shown())
+	{
+		Copy.Add(Data.Get());
+	}
+	return Copy;
+}
+
+TArray<UData_AddAbility*> UCtrl_Advancement::GetArray_AddAbility(int32 Group)
+{
+	AddAbilities_.SetCursor(Group);
+	return GetArray_AddAbility();
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Ashenwarden/UI/Controller/Data_Advancement.h"
+#include "Ashenwarden/UI/Controller/AddAbilityLines.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Object.h"
 
@@ -33,7 +34,24 @@ public:
 
 	const TMap<int32, TObjectPtr<UData_Advancement>>& GetMap() const { return AdvancementMap_; }
 
+	// ---- Added-ability lines of the advancement set ----
+	// Rebuilds the line records.
+	void Load_AddAbility();
+	void Init_AddAbility();
+	// The records of the shown group (a copy); with a group, that group shown first (held in 0 to 2).
+	TArray<UData_AddAbility*> GetArray_AddAbility();
+	TArray<UData_AddAbility*> GetArray_AddAbility(int32 Group);
+	int32 GetTabCursor_AddAbility() const { return AddAbilities_.TabCursor_; }
+	int32 GetSelectCount_AddAbility() const { return AddAbilities_.GetSelectCount(); }
+	bool ResetRandom() const { return AddAbilities_.ResetRandom(); }
+	bool IsMaxAddAbility(bool bTopGradeOnly) const { return AddAbilities_.IsMaxAddAbility(bTopGradeOnly); }
+	uint8 CheckAddAbilityAndLock(const TArray<EAddAbilityKind>& Kinds, bool bTopGradeOnly) const
+	{
+		return AddAbilities_.CheckAddAbilityAndLock(Kinds, bTopGradeOnly);
+	}
+
 private:
 	TMap<int32, TObjectPtr<UData_Advancement>> AdvancementMap_;
 	TArray<TObjectPtr<UData_Advancement>> Advancements_;
+	FAddAbilityLines AddAbilities_{EAddAbilityType::Advancement};
 };

@@ -1,5 +1,6 @@
 #include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
 
+#include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
 namespace
@@ -86,4 +87,34 @@ int32 UCtrl_BSkill::GetAllBSkillLevel() const
 {
 	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
 	return PlayerData ? PlayerData->Skill_GetTotalLevel() : 0;
+}
+
+void UCtrl_BSkill::Load_AddAbility()
+{
+	Init_AddAbility();
+}
+
+void UCtrl_BSkill::Init_AddAbility()
+{
+	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	// Every group holds the open lines, the next one to open (with its level) and ten more.
+	const int32 N = (PlayerData ? FMath::Max(PlayerData->Skill_GetTotalLevel(), 0) : 0) / UData_AddAbility::SkillLevelsPerLine + 10;
+	AddAbilities_.Build(this, N + 1);
+	AddAbilities_.TabCursor_ = PlayerData ? PlayerData->GetGameData().SkillAddAbilityGroups_.SelectGroupIndex : 0;
+}
+
+TArray<UData_AddAbility*> UCtrl_BSkill::GetArray_AddAbility()
+{
+	TArray<UData_AddAbility*> Copy;
+	for (const TObjectPtr<UData_AddAbility>& Data : AddAbilities_.Shown())
+	{
+		Copy.Add(Data.Get());
+	}
+	return Copy;
+}
+
+TArray<UData_AddAbility*> UCtrl_BSkill::GetArray_AddAbility(int32 Group)
+{
+	AddAbilities_.SetCursor(Group);
+	return GetArray_AddAbility();
 }

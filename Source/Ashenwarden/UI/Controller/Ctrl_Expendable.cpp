@@ -1,40 +1,169 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 
+#include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/ItemsTable.h"
+#include "Engine/Framework/PaperSprite.h"
+
+namespace
+{
+	// The description keys that take parameters, and what they need.
+	enum class EDescKind : uint8
+	{
+		None,
+		Buff,
+		HuntReward,
+		TreasureChest,
+	};
+
+	EDescKind DescKindOf(const FString& Key)
+	{
+		for (const TCHAR* Buff : {TEXT("buff_weapon"), TEXT("buff_exp"), TEXT("buff_gold"), TEXT("buff_abrasive"), TEXT("buff_accessory")})
+		{
+			if (Key.Equals(Buff, ESearchCase::IgnoreCase))
+			{
+				return EDescKind::Buff;
+			}
+		}
+		if (Key.Equals(TEXT("hunt_reward"), ESearchCase::IgnoreCase))
+		{
+			return EDescKind::HuntReward;
+		}
+		if (Key.Equals(TEXT("treasure_chest_purchase"), ESearchCase::IgnoreCase))
+		{
+			return EDescKind::TreasureChest;
+		}
+		return EDescKind::None;
+	}
+}
 
 UData_Expendable* UData_Expendable::SetData(const FItemRow* InRow)
 {
 	Row_ = InRow;
-	ItemID = InRow ? InRow->ID : 0;
-	Explanation_ = InRow ? UStringMgr::Get_ItemTable_Desc(InRow->Desc_StringID) : FText();
+	ItemID_ = InRow ? InRow->ID : 0;
 	return this;
+}
+
+EExpendableType UData_Expendable::GetExpendableType() const
+{
+	return Row_ ? Row_->ExpendableType : EExpendableType::None;
+}
+
+FText UData_Expendable::GetFTextName() const
+{
+	return Row_ ? UStringMgr::Get_ItemTable_Name(ItemID_) : FText::FromString(TEXT("Noname"));
+}
+
+FText UData_Expendable::GetFTextExp() const
+{
+	if (!Row_ || Row_->Desc_StringID.IsEmpty())
+	{
+		return FText();
+	}
+	const FText Desc = UStringMgr::Get_ItemTable_Desc(Row_->Desc_StringID);
+	const TArray<FString>& Params = Row_->Desc_Params;
+	switch (DescKindOf(Row_->Desc_StringID))
+	{
+	case EDescKind::Buff:
+		if (Params.Num() < 1)
+		{
+			return Desc;
+		}
+		return FText::Format(Desc, FFormatOrderedArguments{UQVConvertUtil::StringToInt(Params[0], true)});
+	case EDescKind::HuntReward:
+		if (Params.Num() < 2)
+		{
+			return Desc;
+		}
+		return FText::Format(Desc, FFormatOrderedArguments{UQVConvertUtil::StringToInt(Params[0], true),
+									   UStringMgr::Get_ItemTable_Name(UQVConvertUtil::StringToInt(Params[1], true)), 100});
+	case EDescKind::TreasureChest:
+		if (Params.Num() < 2)
+		{
+			return Desc;
+		}
+		return FText::Format(Desc, FFormatOrderedArguments{FText::FromString(Params[0]), FText::FromString(Params[1])});
+	case EDescKind::None:
+		break;
+	}
+	return FText();
+}
+
+int32 UData_Expendable::GetValue() const
+{
+	return Row_ ? Row_->nValue : 0;
+}
+
+bool UData_Expendable::BeUsed(bool bUse, const FString& Reason) const
+{
+	if (!Row_)
+	{
+		return false;
+	}
+	const int32 Held = GetCount();
+	if (Held < 1 || !bUse)
+	{
+		return Held > 0;
+	}
+	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+	{
+		PlayerData->Item_Use(ItemID_, 1, Reason);
+	}
+	return true;
+}
+
+int32 UData_Expendable::GetCount() const
+{
+	QVUnitCount Count;
+	if (const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+	{
+		PlayerData->Item_GetCount(Count, ItemID_);
+	}
+	return Count.ToInt32();
+}
+
+TSoftObjectPtr<UPaperSprite> UData_Expendable::GetUPaperSprite() const
+{
+	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	return PlayerData ? PlayerData->Item_GetSprite(ItemID_) : TSoftObjectPtr<UPaperSprite>();
+}
+
+UPaperSprite* UData_Expendable::GetItemSprite() const
+{
+	const TSoftObjectPtr<UPaperSprite> Sprite = GetUPaperSprite();
+	return Sprite.IsNull() ? nullptr : Sprite.LoadSynchronous();
 }
 
 void UCtrl_Expendable::AddExpendable(UData_Expendable* Data)
 {
 	if (Data)
 	{
-		DataList_.Add(Data);
+		ArrayExpendable.Add(Data);
 	}
-}
-
-UData_Expendable* UCtrl_Expendable::AddData(int32 ItemID, const FText& Explanation)
-{
-	UData_Expendable* Data = NewObject<UData_Expendable>(this);
-	Data->SetData(ItemID, Explanation);
-	DataList_.Add(Data);
-	return Data;
 }
 
 UData_Expendable* UCtrl_Expendable::GetDataExpendable_ByItemID(int32 ItemID) const
 {
-	for (const TObjectPtr<UData_Expendable>& Data : DataList_)
+	for (const TObjectPtr<UData_Expendable>& Data : ArrayExpendable)
 	{
-		if (Data && Data->ItemID == ItemID)
+		if (Data && Data->GetItemID() == ItemID)
 		{
 			return Data.Get();
 		}
 	}
 	return nullptr;
+}
+
+TArray<UData_Expendable*> UCtrl_Expendable::GetHaveExpendables() const
+{
+	TArray<UData_Expendable*> Held;
+	for (const TObjectPtr<UData_Expendable>& Data : ArrayExpendable)
+	{
+		if (Data && Data->GetItemID() != UData_Expendable::DiceItemID && Data->GetCount() >= 1)
+		{
+			Held.Add(Data.Get());
+		}
+	}
+	return Held;
 }

@@ -1,37 +1,51 @@
-// UCtrl_Expendable and UData_Expendable: the expendables' controller and view records, in the least
-// form the item tooltip needs: a list of records by item id, each with its explanation text. The
-// client data manager's set-up makes the one controller (CtrlExpendable), registers it (Register)
-// and gives it one record per consumable item row; until then there is none and callers take their
-// own fallback.
+// UCtrl_Expendable and UData_Expendable: the consumables (the Items table's EXPENDABLE rows) as the
+// bag's consumables tab, the consumable detail, the item tooltip, the random-box popup and the
+// consumables red dot read them. The client data manager makes the one controller (CtrlExpendable)
+// and gives it one record per consumable row, in the table's list order. A record keeps its row and
+// reads the held count, the sprite and its texts at each call; nothing is cached. Game thread only.
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Text/Text.h"
 
+#include "Ashenwarden/Core/QVEnums.h"
+
 struct FItemRow;
+class UPaperSprite;
 
 class UData_Expendable : public UObject
 {
 	AW_CLASS(UData_Expendable, UObject)
 
 public:
-	int32 ItemID = 0;
+	// The dice the added-ability rolls spend: never listed among the held consumables.
+	static constexpr int32 DiceItemID = 3001;
 
-	void SetData(int32 InItemID, const FText& Explanation)
-	{
-		ItemID = InItemID;
-		Explanation_ = Explanation;
-	}
-	// Binds the item row and caches its id; the explanation is the row's description entry.
+	// Binds the item row and caches its id (0 for none); returns the record.
 	UData_Expendable* SetData(const FItemRow* InRow);
 	const FItemRow* GetRow() const { return Row_; }
-	// The explanation shown for the expendable, as built for its kind.
-	FText GetFTextExp() const { return Explanation_; }
+
+	EExpendableType GetExpendableType() const;
+	int32 GetItemID() const { return ItemID_; }
+	// The item's name; "Noname" without a row.
+	FText GetFTextName() const;
+	// The description with its parameters filled in by its key; empty for a key of no known kind.
+	FText GetFTextExp() const;
+	// The row's effect amount; 0 without a row.
+	int32 GetValue() const;
+	// Whether one is held; with bUse also spends one (Reason goes with the use).
+	bool BeUsed(bool bUse, const FString& Reason) const;
+	// The held count, as a 32-bit number.
+	int32 GetCount() const;
+	TSoftObjectPtr<UPaperSprite> GetUPaperSprite() const;
+	// The sprite loaded (synchronously when not in memory); null when empty, unloadable or no sprite.
+	UPaperSprite* GetItemSprite() const;
 
 private:
-	FText Explanation_;
 	const FItemRow* Row_ = nullptr;
+	int32 ItemID_ = 0;
 };
 
 class UCtrl_Expendable : public UObject
@@ -39,19 +53,15 @@ class UCtrl_Expendable : public UObject
 	AW_CLASS(UCtrl_Expendable, UObject)
 
 public:
-	// The registered controller, or null.
-	static UCtrl_Expendable* Get() { return Registered_.Get(); }
-	static void Register(UCtrl_Expendable* Controller) { Registered_ = Controller; }
+	// One record per consumable row, in the table's list order.
+	TArray<TObjectPtr<UData_Expendable>> ArrayExpendable;
+	// Stays empty.
+	TArray<TObjectPtr<UData_Expendable>> ArrayBuff;
 
-	TArray<TObjectPtr<UData_Expendable>> DataList_;
-
-	// A new record owned by the controller, appended to the list.
-	UData_Expendable* AddData(int32 ItemID, const FText& Explanation);
 	// Appends the record (null ignored).
 	void AddExpendable(UData_Expendable* Data);
-	// The first record of the item id in the list, or null.
+	// The first record of the item id, or null.
 	UData_Expendable* GetDataExpendable_ByItemID(int32 ItemID) const;
-
-private:
-	static inline TWeakObjectPtr<UCtrl_Expendable> Registered_;
+	// The held consumables in list order, the dice left out.
+	TArray<UData_Expendable*> GetHaveExpendables() const;
 };
