@@ -74,12 +74,14 @@ TEST_F(FHUDMenuButtonsTest, EachButtonOnATap)
 		EXPECT_EQ(Question != nullptr, Case.bExitQuestion) << Case.Name;
 		if (Exit)
 		{
-			// Asked again while it is open: the same question. A tap on the button's place now lands
-			// on the question's background, which cancels it; the button underneath does not react.
+			// Asked again while it is open: the same question. A tap beside its window lands on its
+			// background, which cancels it; the HUD underneath does not react.
 			Exit->Button_Clicked();
 			EXPECT_EQ(InViewport<UWL_ExitMessage>().Num(), 1) << "one question however often asked";
 			const int32 Asked = UI()->GetExitWindowRequestCount();
-			EXPECT_EQ(Tap(Button->btn_Button), "released and clicked");
+			Harness.RunFrames(1);
+			FWidgetViewport::Get().PressAt(FVector2D(40.0, 60.0));
+			EXPECT_EQ(std::string(*FWidgetViewport::Get().ReleaseAt(FVector2D(40.0, 60.0)).What), "released and clicked");
 			EXPECT_EQ(UI()->GetExitWindowRequestCount(), Asked);
 			Harness.AdvanceSeconds(0.3);
 			EXPECT_FALSE(UI()->isPopupOpen());
