@@ -31,6 +31,7 @@
 #include "Ashenwarden/Dev/UI/GrowthControllersDev.h"
 #include "Ashenwarden/Dev/UI/MissionCtrlDev.h"
 #include "Ashenwarden/Dev/UI/UIDemo.h"
+#include "Ashenwarden/Dev/UI/WaitOverlayDemo.h"
 #include "Ashenwarden/Dev/UI/UIDrive.h"
 #include "Ashenwarden/Dev/UI/WS_KitGalleryIcons.h"
 #include "Engine/Config/ConsoleManager.h"
@@ -106,5 +107,6 @@ namespace AwDevCommands
 		// The kit gallery's icon panel is made from its layout by class name.
 		UWS_KitGalleryIcons::StaticClass();
 		static FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"), AwUIDemo::UIDemoHelp, FConsoleCommandWithArgsDelegate::CreateStatic(&AwUIDemo::RunUIDemo));
+		static FAutoConsoleCommand GWaitOverlayCommand(TEXT("qv.UI.WaitOverlay"), AwWaitOverlayDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwWaitOverlayDemo::Run));
 	}
 }

@@ -2,6 +2,7 @@
 
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/UIManager.h"
+#include "Engine/UMG/BUITween.h"
 
 void UBaseUIWidget::UpdateData_Level(EUpdateData_Level Level)
 {
@@ -11,12 +12,65 @@ void UBaseUIWidget::UpdateData_Level(EUpdateData_Level Level)
 	}
 }
 
+void UBaseUIWidget::DeclareBindings(FWidgetBindings& B)
+{
+	Super::DeclareBindings(B);
+	B.Bind(canvas_Window, "canvas_Window", false);
+}
+
 void UBaseUIWidget::Exit()
 {
-	if (!isLock)
+	if (isLock)
 	{
-		Close(true);
+		return;
 	}
+	if (canvas_Window)
+	{
+		Tween_Disappear();
+		return;
+	}
+	Close(true);
+}
+
+void UBaseUIWidget::Tween_Appear()
+{
+	if (!canvas_Window)
+	{
+		return;
+	}
+	UBUITween::Create(canvas_Window.Get(), TweenTime, 0.f, false)
+		.FromScale(FVector2D(0.0, 0.0))
+		.ToScale(FVector2D(1.0, 1.0))
+		.ToOpacity(1.f)
+		.ToTranslation(FVector2D(0.0, 0.0))
+		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
+		.ToRotation(0.f)
+		.Easing(EBUIEasingType::OutCubic)
+		.Begin();
+}
+
+void UBaseUIWidget::Tween_Disappear()
+{
+	if (!canvas_Window)
+	{
+		return;
+	}
+	isLock = true;
+	UBUITween::Create(canvas_Window.Get(), TweenTime, 0.f, false)
+		.ToScale(FVector2D(0.0, 0.0))
+		.ToOpacity(1.f)
+		.ToTranslation(FVector2D(0.0, 0.0))
+		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
+		.ToRotation(0.f)
+		.Easing(EBUIEasingType::Linear)
+		.OnComplete(FBUITweenSignature::CreateUObject(this, &UBaseUIWidget::Tween_DisappearOnComplete))
+		.Begin();
+}
+
+void UBaseUIWidget::Tween_DisappearOnComplete(UWidget* Tweened)
+{
+	BeforeWidget_UpdateData();
+	Close(true);
 }
 
 void UBaseUIWidget::NativeOnInitialized()

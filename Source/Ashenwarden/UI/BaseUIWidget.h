@@ -4,7 +4,10 @@
 // It adds a name the history finds it under, the link to the screen that opened it, a default
 // viewport layer, a close that happens exactly once and may tell the opener how the popup ended, a
 // lock against a second exit while a closing animation runs, refresh and tab hooks, tween hooks and
-// a timed auto-run message. It binds no sub-widgets.
+// a timed auto-run message. Its one optional sub-widget is the window "canvas_Window": a popup that
+// has it appears and leaves by the shared tweens (0.2 s: scale from 0 to 1 with OutCubic; locked,
+// then scale to 0 with Linear, whose end refreshes the opener and closes once). Without a window,
+// Exit closes at once and the tween hooks do nothing.
 //
 // Order of a screen's start (the UI manager's MakeDefaultWidget): created (NativeOnInitialized runs
 // inside the creation, so the auto-run check and any layer change a screen makes there come before
@@ -15,6 +18,7 @@
 #include "Ashenwarden/Core/TableDefs.h"
 #include "Ashenwarden/UI/UITypes.h"
 #include "Engine/Runtime/TimerManager.h"
+#include "Engine/UMG/Components.h"
 #include "Engine/UMG/UserWidget.h"
 
 class UBaseUIWidget : public UUserWidget
@@ -31,6 +35,9 @@ public:
 	bool isLock = false;
 	bool isClose = false;
 	int32 TabSelect_ = 0;
+	TObjectPtr<UCanvasPanel> canvas_Window;
+
+	static constexpr float TweenTime = 0.2f;
 
 	// ---- Hooks of a screen -----------------------------------------------------------------------
 	virtual void SetTab(int32 Tab) {}
@@ -49,11 +56,14 @@ public:
 	virtual void CloseMessageRefresh() { UpdateData(); }
 	virtual void CloseMessageOk() {}
 	virtual void CloseMessageCancel() {}
-	// Close(true) unless locked.
+	// Nothing while locked; else the leaving tween (with a window) or Close(true).
 	virtual void Exit();
-	virtual void Tween_Appear() {}
-	virtual void Tween_Disappear() {}
-	virtual void Tween_DisappearOnComplete(UWidget* Tweened) { Close(true); }
+	// The window grows from nothing (replacing a tween running on it).
+	virtual void Tween_Appear();
+	// Locks the popup; the window shrinks to nothing, then Tween_DisappearOnComplete.
+	virtual void Tween_Disappear();
+	// Refreshes the opener, then Close(true).
+	virtual void Tween_DisappearOnComplete(UWidget* Tweened);
 	// Marks the auto-run message done and lets the popup history move on.
 	virtual void RunWidgetMessage();
 
@@ -61,6 +71,7 @@ public:
 	void RefreshData() { OnRefreshData(); }
 
 	void NativeOnInitialized() override;
+	void DeclareBindings(FWidgetBindings& Bindings) override;
 
 	// ---- Opening and closing ---------------------------------------------------------------------
 	void SetWidgetName(const FName& Name) { WidgetName = Name; }

@@ -3,7 +3,10 @@
 #include <cstdio>
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
 #include "Ashenwarden/Core/QVDefine.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/StringMgr.h"
@@ -728,6 +731,24 @@ void UUIManager::Open_ExitWindow()
 {
 	++ExitWindowRequests;
 	UE_LOG(LogAshenwarden, Log, TEXT("Exit prompt asked for"));
+	const UClientDataManager* ClientData = UClientDataManager::_Instance.Get();
+	UCtrl_ActionReward* Rewards = ClientData ? ClientData->CtrlActionReward.Get() : nullptr;
+	if (!Rewards)
+	{
+		return;
+	}
+	// OK leaves the run through the battle mode in play (none: nothing); no cancel answer.
+	Rewards->Open_ExitWindow(FSimpleDelegate::CreateUObject(this, &UUIManager::ExitGameFromPrompt), FSimpleDelegate());
+}
+
+void UUIManager::ExitGameFromPrompt()
+{
+	UGameInstance* GameInstance = GetGameInstance() ? GetGameInstance() : AwUI::GetGameInstance();
+	UWorld* World = GameInstance ? GameInstance->GetWorld() : nullptr;
+	if (ABattleGameMode* Mode = World ? Cast<ABattleGameMode>(World->GetAuthGameMode()) : nullptr)
+	{
+		Mode->ExitGame();
+	}
 }
 
 // ---- What was asked for -------------------------------------------------------------------------

@@ -19,7 +19,8 @@
 #include "Ashenwarden/Core/QVUnitInt.h"
 #include "Ashenwarden/Core/TableDefs.h"
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
-#include "Ashenwarden/UI/Message/MessageLineWidgets.h"
+#include "Ashenwarden/UI/Popup/MessageLineWidgets.h"
+#include "Ashenwarden/UI/Popup/WL_BossWarning.h"
 #include "Ashenwarden/UI/ResultMessageBoxWidget.h"
 #include "Ashenwarden/UI/Store/SummonWidgets.h"
 #include "Ashenwarden/UI/UITypes.h"
@@ -218,6 +219,7 @@ public:
 	void Call_AndroidBackButton_LoginMode();
 	// The exit prompt; the exit popup comes with the action-reward controller (until then logged and
 	// counted).
+	// The exit question (UCtrl_ActionReward::Open_ExitWindow): OK ends the battle mode's run.
 	void Open_ExitWindow();
 	int32 GetExitWindowRequestCount() const { return ExitWindowRequests; }
 
@@ -282,4 +284,5 @@ private:
 	mutable FNetMessageBox NetMessageBox;
 	int32 NetMessageBoxOpenCount = 0;
 	int32 ExitWindowRequests = 0;
+	void ExitGameFromPrompt();
 };

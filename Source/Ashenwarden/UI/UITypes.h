@@ -44,6 +44,7 @@ namespace UILayer
 	constexpr int32 LineMessage = 6;
 	constexpr int32 HistoryWait = 7;
 	constexpr int32 LineMessageByStringID = 20;
+	constexpr int32 Explanation = 20;
 	constexpr int32 MessageBox = 30;
 	constexpr int32 Toast = 31;
 	constexpr int32 WaitLock = 40;

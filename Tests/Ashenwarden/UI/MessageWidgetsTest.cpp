@@ -193,12 +193,12 @@ TEST_F(FMessageWidgetsTest, LineMessagesAreOnePerHalfSecond)
 	EXPECT_EQ(Item->ItemID, 5001);
 	EXPECT_TRUE(Item->txt_Message->GetText().ToString().StartsWith(TEXT("Found ")));
 	EXPECT_FALSE(Item->txt_Message->GetText().ToString().Contains(TEXT("{0}"))) << "formatted with the item's name";
-	Harness.AdvanceSeconds(1.0);
+	Harness.AdvanceSeconds(1.5);
 	UI()->ViewLineMessageByStringID(TEXT("Quit"), 5001);
-	ASSERT_EQ(Lines().Num(), 2) << "the first line has faded (1.5 s)";
+	ASSERT_EQ(Lines().Num(), 2) << "the first line has faded (about 2.02 s)";
 	EXPECT_EQ(Lines()[1].first, UILayer::LineMessageByStringID);
 	EXPECT_EQ(Lines()[1].second->txt_Message->GetText().ToString(), UStringMgr::GetStringMenu(TEXT("Quit")).ToString());
-	Harness.AdvanceSeconds(1.6);
+	Harness.AdvanceSeconds(2.1);
 	EXPECT_EQ(Lines().Num(), 0);
 }
 

@@ -3,6 +3,8 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Server/ServerServices.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Ashenwarden/UI/Ctrl_PopupHistory.h"
+#include "Ashenwarden/UI/Popup/MessagePopups.h"
 #include "Ashenwarden/UI/UIManager.h"
 
 namespace
@@ -32,6 +34,23 @@ UCtrl_ActionReward::~UCtrl_ActionReward()
 {
 	// The timer is bound weakly to this object: once it is gone the timer fires into nothing.
 	TQVServices<IQVActionReward>::Uninstall(this);
+}
+
+UBaseUIWidget* UCtrl_ActionReward::Open_ExitWindow(const FSimpleDelegate& Ok, const FSimpleDelegate& Cancel)
+{
+	UUIManager* UI = UUIManager::_Instance.Get();
+	if (!UI)
+	{
+		return nullptr;
+	}
+	UBaseUIWidget* Top = UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetWidget(-1) : nullptr;
+	UWL_ExitMessage* Popup = Cast<UWL_ExitMessage>(UI->MakeDefaultWidget(UWL_ExitMessage::ResourcePath, Top, 0));
+	if (Popup)
+	{
+		Popup->SetEvent(Ok, Cancel);
+	}
+	Items_.Reset();
+	return Popup;
 }
 
 void UCtrl_ActionReward::Reset(ERewardActionType Type)

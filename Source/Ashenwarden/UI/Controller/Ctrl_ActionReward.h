@@ -58,6 +58,9 @@ public:
 	void Result_CommonPopup(ERewardPopup State, int32 DaysAway);
 	void Result_Content(bool bVictory, ERewardKind Kind, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second) override;
 	void Result_ContentUp(bool bVictory, ERewardKind Kind, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second) override;
+	// The exit question (over the topmost popup) with the two answers; the collected rewards are
+	// dropped. The open one is reused, its answers replaced. Null without a UI manager or layout.
+	UBaseUIWidget* Open_ExitWindow(const FSimpleDelegate& Ok, const FSimpleDelegate& Cancel);
 	// Resets with the type, adds the one item and shows it at once.
 	void Result_ResetAndAction(ERewardActionType Type, int32 ItemID, const QVUnitCount& Amount);
 

@@ -4,6 +4,7 @@
 // screen only shows and hides. The HUD screens give them their looks and the rest of their behaviour.
 #pragma once
 
+#include "Ashenwarden/UI/HUD/HUDMenuButtons.h"
 #include "Engine/UMG/UserWidget.h"
 
 // The HUD switch between story and automatic occupation play.
@@ -93,15 +94,10 @@ public:
 		AW_CLASS(Name, UUserWidget)         \
 	};
 AW_HUD_PANEL(UWS_InfoUp)
-AW_HUD_PANEL(UWS_BtnAchievement)
-AW_HUD_PANEL(UWS_BtnMissionPass)
-AW_HUD_PANEL(UWS_BtnAchievementPoint)
 AW_HUD_PANEL(UWS_QuestGuide)
 AW_HUD_PANEL(UWS_SpeechBox)
 AW_HUD_PANEL(UWS_InfoViewBoss)
 AW_HUD_PANEL(UWS_GaugeGold)
-AW_HUD_PANEL(UWS_BtnExit)
 AW_HUD_PANEL(UWS_AutoKey)
-AW_HUD_PANEL(UWS_BtnDamageLog)
 AW_HUD_PANEL(UWS_UsingBuffL)
 #undef AW_HUD_PANEL
