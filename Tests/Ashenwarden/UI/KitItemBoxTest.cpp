@@ -8,25 +8,12 @@
 
 #include "Ashenwarden/Table/BattleDataTableRows.h"
 #include "Ashenwarden/Table/TableManager.h"
-#include "Ashenwarden/UI/Controller/Data_EquipBase.h"
 #include "Ashenwarden/UI/Kit/WS_IconGrade.h"
 #include "Ashenwarden/UI/Kit/WS_ItemCheckBar.h"
 #include "Ashenwarden/UI/Kit/WS_ObjectBox.h"
 #include "Ashenwarden/UI/Kit/WS_RSlot.h"
 #include "Ashenwarden/UI/SmallSharedWidgets.h"
 #include "Engine/UMG/NiagaraSystemWidget.h"
-
-// An equipment record with a chosen grade and sprite.
-class UKitTestEquip : public UData_EquipBase
-{
-	AW_CLASS(UKitTestEquip, UData_EquipBase)
-
-public:
-	EObjectGrade Grade = EObjectGrade::None;
-	FString SpritePath;
-	EObjectGrade GetObjectGrade() const override { return Grade; }
-	TSoftObjectPtr<UPaperSprite> GetUPaperSprite() const override { return TSoftObjectPtr<UPaperSprite>(FSoftObjectPath(SpritePath)); }
-};
 
 // Records the check bar's reports.
 class UKitCheckTestOwner : public UObject

@@ -117,7 +117,20 @@ void UWS_IconItemBox::SetItem(int32 ItemID, int64 Count)
 void UWS_IconItemBox::NativeOnListItemObjectSet(UObject* ListItemObject)
 {
 	IUserObjectListEntry::NativeOnListItemObjectSet(ListItemObject);
-	SetData(Cast<UData_Reward>(ListItemObject));
+	UData_Reward* Reward = Cast<UData_Reward>(ListItemObject);
+	if (!Reward || Reward->GetItems().IsEmpty())
+	{
+		// An entry shows its own item or none, never the one it showed before.
+		WS_RewardItem->SetItemID(FItemCount(), 0);
+		return;
+	}
+	SetData(Reward);
+}
+
+void UWS_IconItemBox::NativeOnEntryReleased()
+{
+	IUserObjectListEntry::NativeOnEntryReleased();
+	WS_RewardItem->SetItemID(FItemCount(), 0);
 }
 
 // ---- Money counter ------------------------------------------------------------------------------

@@ -293,6 +293,7 @@ void UWS_ObjectEBox::NativeOnInitialized()
 {
 	Super::NativeOnInitialized();
 	txt_ItemCount->SetVisibility(Gone);
+	LayoutObjectBrush = ws_ObjectBox->img_Object->Brush;
 }
 
 void UWS_ObjectEBox::NativeOnListItemObjectSet(UObject* ListItemObject)
@@ -312,6 +313,8 @@ void UWS_ObjectEBox::NativeOnEntryReleased()
 	pData_Equip = nullptr;
 	UWS_ObjectBox* Box = ws_ObjectBox.Get();
 	Box->Init();
+	// A record whose picture does not load shows the empty picture, not the last record's.
+	Box->img_Object->SetBrush(LayoutObjectBrush);
 	Box->SetGrade(EObjectGrade::None);
 	Box->SetView_Grade(false);
 	Box->ws_IconStar->SetVisibility(Gone);

@@ -126,4 +126,8 @@ public:
 	void NativeOnEntryReleased() override;
 	// The kept record's picture, then its grade (not when the picture does not load).
 	void UpdateData();
+
+private:
+	// The picture's brush as the layout gave it, put back on release.
+	FSlateBrush LayoutObjectBrush;
 };

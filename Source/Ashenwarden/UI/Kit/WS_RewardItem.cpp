@@ -248,6 +248,12 @@ void UWS_RewardItem::NativeOnListItemObjectSet(UObject* ListItemObject)
 	SetItemID(Item, 0);
 }
 
+void UWS_RewardItem::NativeOnEntryReleased()
+{
+	IUserObjectListEntry::NativeOnEntryReleased();
+	SetItemID(FItemCount(), 0);
+}
+
 FString UWS_RewardItem::DescribeForDump() const
 {
 	const FLinearColor Plate = img_Back ? img_Back->ColorAndOpacity : FLinearColor::White;
