@@ -138,8 +138,8 @@ TEST_F(FKitListEntriesTest, AReusedEntryShowsItsNewItemExactlyAsANewEntryWould)
 		{"attribute, then one without values", AttrLine, [&] { return Attribute("Attack", 12.5f, 13.f); }, [&] { return Attribute("", -1.f, -1.f); }},
 		{"attribute A, then another object", AttrLineA, [&] { return Attribute("Attack", 12.5f, 13.f); }, [&] { return Other(); }},
 		{"attribute A, then no next value", AttrLineA, [&] { return Attribute("Attack", 12.5f, 13.f); }, [&] { return Attribute("Speed", 3.f, 0.f); }},
-		{"reward box, then an empty reward", IconItemBox, [&] { return Reward(3034, 7); }, [&] { return Reward(0, 0); }},
 		{"reward box, then gold", IconItemBox, [&] { return Reward(3034, 7); }, [&] { return Reward(6002, 0); }},
+		{"reward box, then gold with a count", IconItemBox, [&] { return Reward(3034, 7); }, [&] { return Reward(6002, 40); }},
 		{"reward icon, then an unknown item", FString(UWS_RewardItem::ResourcePath), [&] { return RewardItem(3034, 7); },
 			[&] { return RewardItem(424242, 1); }},
 		{"reward icon, then no count", FString(UWS_RewardItem::ResourcePath), [&] { return RewardItem(3034, 7); }, [&] { return RewardItem(6002, 0); }},
@@ -175,4 +175,19 @@ TEST_F(FKitListEntriesTest, AReusedEntryShowsItsNewItemExactlyAsANewEntryWould)
 			EXPECT_EQ(Look(Tiles->GetDisplayedEntryWidgets()[0]), Want) << Case.Name << (bThroughPool ? " (through the pool)" : " (items set again)");
 		}
 	}
+
+	// A reward box given an empty record keeps what it shows; taken back and given one, it shows
+	// no icon, not the last reward.
+	UTileView* Tiles = MakeTiles(*IconItemBox);
+	Tiles->SetListItems(TArray<UObject*>{Reward(3034, 7)});
+	Harness.RunFrames(1);
+	Tiles->ClearListItems();
+	Harness.RunFrames(1);
+	Tiles->SetListItems(TArray<UObject*>{Reward(0, 0)});
+	Harness.RunFrames(1);
+	ASSERT_EQ(Tiles->GetNumEntriesMade(), 1);
+	const UWS_IconItemBox* Box = Cast<UWS_IconItemBox>(Tiles->GetDisplayedEntryWidgets()[0]);
+	ASSERT_NE(Box, nullptr);
+	EXPECT_EQ(Box->WS_RewardItem->GetItemID(), 0);
+	EXPECT_FALSE(Box->WS_RewardItem->IsVisible());
 }

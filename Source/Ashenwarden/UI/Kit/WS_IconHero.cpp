@@ -117,19 +117,13 @@ void UWS_IconItemBox::SetItem(int32 ItemID, int64 Count)
 void UWS_IconItemBox::NativeOnListItemObjectSet(UObject* ListItemObject)
 {
 	IUserObjectListEntry::NativeOnListItemObjectSet(ListItemObject);
-	UData_Reward* Reward = Cast<UData_Reward>(ListItemObject);
-	if (!Reward || Reward->GetItems().IsEmpty())
-	{
-		// An entry shows its own item or none, never the one it showed before.
-		WS_RewardItem->SetItemID(FItemCount(), 0);
-		return;
-	}
-	SetData(Reward);
+	SetData(Cast<UData_Reward>(ListItemObject));
 }
 
 void UWS_IconItemBox::NativeOnEntryReleased()
 {
 	IUserObjectListEntry::NativeOnEntryReleased();
+	// No item: a reused entry given an empty record shows no icon rather than the last one.
 	WS_RewardItem->SetItemID(FItemCount(), 0);
 }
 

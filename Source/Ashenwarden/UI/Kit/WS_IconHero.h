@@ -78,8 +78,8 @@ public:
 	// The record's first item; a record without items (or none) changes nothing.
 	void SetData(UData_Reward* Reward);
 	void SetItem(int32 ItemID, int64 Count);
-	// As a list entry a record without items (or another object) shows no icon, as no item.
 	void NativeOnListItemObjectSet(UObject* ListItemObject) override;
+	// Back in the list's pool: the icon shows no item.
 	void NativeOnEntryReleased() override;
 };
 
