@@ -364,6 +364,15 @@ TEST_F(FKitItemBoxTest, ASlotRowTakesOnlySizeBoxesHoldingScaleBoxesInOrderAndRef
 		}
 	}
 
+	// A row whose layout lacks the slot box (the bare rows of before) is refused, the child named.
+	Harness.WriteFile("Content/UI/Test/WS_RowBare.json", R"({"Class": "WS_RSlot", "Root": {"Type": "HorizontalBox", "Name": "box_Cells"}})");
+	UClass* BareClass = FWidgetLayouts::LoadWidgetClass(TEXT("/Game/UI/Test/WS_RowBare"));
+	ASSERT_NE(BareClass, nullptr);
+	UUserWidget* Bare = NewObject<UUserWidget>(GI(), BareClass);
+	FString Error;
+	EXPECT_FALSE(Bare->Initialize(&Error));
+	EXPECT_TRUE(Error.Contains("HorizontalBoxSlot")) << *Error;
+
 	// The game's rows.
 	const struct
 	{
