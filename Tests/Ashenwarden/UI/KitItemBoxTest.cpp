@@ -227,6 +227,9 @@ TEST_F(FKitItemBoxTest, TheEquippedMarkRunsItsEffectAndASpriteShowsThePicture)
 	// A sprite that does not load leaves the picture as it was.
 	EXPECT_FALSE(Box->SetObjectSprite(TSoftObjectPtr<UPaperSprite>(FSoftObjectPath(FString("/Game/Test/S_None.S_None")))));
 	EXPECT_EQ(Box->img_Object->Brush.ImageSize, FVector2D(48.0, 40.0));
+	EXPECT_FALSE(Box->SetObjectSprite(static_cast<UObject*>(nullptr)));
+	ASSERT_TRUE(Box->SetObjectSprite(Sprite(SpriteA)));
+	EXPECT_EQ(Box->img_Object->Brush.ImageSize, FVector2D(64.0, 64.0));
 	EXPECT_EQ(Box->GetButton()->GetVisibility(), ESlateVisibility::Visible);
 }
 

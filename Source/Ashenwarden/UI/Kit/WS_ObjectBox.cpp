@@ -91,6 +91,12 @@ bool UWS_ObjectBox::SetObjectSprite(const TSoftObjectPtr<UPaperSprite>& Sprite)
 	return UUICommonDef::SetBrushFromAtlasInterface(img_Object.Get(), Sprite, true);
 }
 
+bool UWS_ObjectBox::SetObjectSprite(UObject* AtlasRegion)
+{
+	img_Object->SetVisibility(ESlateVisibility::Visible);
+	return UUICommonDef::SetBrushFromAtlasInterface(img_Object.Get(), AtlasRegion, true);
+}
+
 void UWS_ObjectBox::SetView_Star(bool bView)
 {
 	bViewStar = bView;

@@ -68,6 +68,8 @@ public:
 	UButton* GetButton();
 	// Shows the picture with the sprite; false (the brush left as it was) when it does not load.
 	bool SetObjectSprite(const TSoftObjectPtr<UPaperSprite>& Sprite);
+	// The same with a loaded atlas region (a sprite).
+	bool SetObjectSprite(UObject* AtlasRegion);
 	void SetView_Star(bool bView);
 	// The badge for the equipment kinds and souls only.
 	void SetView_Grade(EItemCategory Category);
