@@ -484,3 +484,63 @@ namespace
 	}
 	BENCHMARK(BM_UIPass150PollingKitWidgets);
 }
+// A tile view of 100 reward icons on the sample player (every entry on screen): the items set again
+// with other records (other items, counts and kinds), so that every entry goes back to the view's
+// pool and is refilled for a new item in one UI pass; no entry is made after the first fill.
+// Target: under 1 ms per refresh.
+#include "Ashenwarden/UI/Kit/WS_RewardItem.h"
+
+namespace
+{
+	void BM_RewardTileView100Refresh(benchmark::State& State)
+	{
+		AwBench::FClientManagers Managers{true};
+		if (!Managers.PlayerData || !AwTest::HasGameContent())
+		{
+			State.SkipWithError("no sample content");
+			return;
+		}
+		if (!FWidgetLayouts::LoadWidgetClass(UWS_RewardItem::ResourcePath))
+		{
+			State.SkipWithError("no reward icon layout");
+			return;
+		}
+		UUserWidget* Root = CreateWidget<UUserWidget>(GetTransientPackage(), UUserWidget::StaticClass());
+		UTileView* Tiles = NewObject<UTileView>(Root);
+		Tiles->EntryWidgetClass = FString(UWS_RewardItem::ResourcePath);
+		Tiles->SetEntryWidth(100.f);
+		Tiles->SetEntryHeight(100.f);
+		Root->SetRootWidget(Tiles);
+		// Equipment of every grade, souls, expendables with an hour badge and monies.
+		const int32 ItemIDs[] = {1001, 1005, 1009, 1013, 1017, 1021, 1025, 1029, 1032, 3034, 3001, 6001, 6002, 2101, 2105};
+		TArray<UObject*> Sets[2];
+		for (int32 Set = 0; Set < 2; ++Set)
+		{
+			for (int32 Index = 0; Index < 100; ++Index)
+			{
+				UData_RewardItem* Item = NewObject<UData_RewardItem>(Root);
+				Item->ItemID = ItemIDs[(Index + Set * 7) % int32(UE_ARRAY_COUNT(ItemIDs))];
+				Item->Count = FBigInteger(int64(1 + (Index * 37 + Set * 1000) % 250000));
+				Sets[Set].Add(Item);
+			}
+		}
+		Tiles->SetListItems(Sets[0]);
+		Root->AddToViewport(0);
+		FWidgetViewport::Get().TickPhase(1.f / 60.f);
+		const int32 FirstFill = Tiles->GetNumEntriesMade();
+		int32 Next = 1;
+		for (auto _ : State)
+		{
+			Tiles->SetListItems(Sets[Next]);
+			FWidgetViewport::Get().TickPhase(1.f / 60.f);
+			Next = 1 - Next;
+		}
+		State.counters["entries"] = double(Tiles->GetNumLiveEntries());
+		State.counters["made_after_first_fill"] = double(Tiles->GetNumEntriesMade() - FirstFill);
+		Root->RemoveFromParent();
+		Root->MarkAsGarbage();
+		FObjectSystem::CollectGarbage();
+		FWidgetViewport::Get().Reset();
+	}
+	BENCHMARK(BM_RewardTileView100Refresh)->Unit(benchmark::kMicrosecond);
+}

@@ -7,6 +7,7 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Controller/Data_Item.h"
 #include "Ashenwarden/UI/Kit/WS_IconGrade.h"
+#include "Ashenwarden/UI/Kit/WS_ObjectBox.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Engine/UMG/BUITween.h"
 
@@ -123,20 +124,7 @@ void UWS_Simple_ObjectBox::SetView_Grade(bool bView)
 
 void UWS_Simple_ObjectBox::SetView_Grade(EItemCategory Category)
 {
-	switch (Category)
-	{
-	case EItemCategory::WEAPON:
-	case EItemCategory::SOUL:
-	case EItemCategory::ARMOR:
-	case EItemCategory::ACCESSORY:
-	case EItemCategory::GLOVE:
-	case EItemCategory::BELT:
-		SetView_Grade(true);
-		break;
-	default:
-		SetView_Grade(false);
-		break;
-	}
+	SetView_Grade(UWS_ObjectBox::ShowsGradeBadge(Category));
 }
 
 void UWS_Simple_ObjectBox::SetGrade(EObjectGrade Grade)
@@ -159,12 +147,7 @@ void UWS_Simple_ObjectBox::SetGrade(EObjectGrade Grade)
 
 int32 UWS_Simple_ObjectBox::GradeColorTier(EObjectGrade Grade)
 {
-	const int32 Value = int32(Grade);
-	if (Value < 5 || Value >= int32(EObjectGrade::MaxCount))
-	{
-		return 0;
-	}
-	return 1 + (Value - 5) / 4;
+	return UWS_ObjectBox::GradeTier(Grade);
 }
 
 void UWS_Simple_ObjectBox::SetGradeColor(EObjectGrade Grade)

@@ -82,7 +82,8 @@ public:
 	void SetGradeColor(EObjectGrade Grade);
 	void SetLevel(int32 Level);
 
-	// The tint tier of a grade: 0 below Normal4_4 and from MaxCount on, else 1 + (grade - 5) / 4.
+	// The tint tier of a grade: the kit item box's rule (0 below Normal4_4 and from MaxCount on,
+	// else 1 + (grade - 5) / 4).
 	static int32 GradeColorTier(EObjectGrade Grade);
 };
 

@@ -23,7 +23,8 @@ namespace
 					 "UI/Dev/Fx/TX_KitSpark.json", "UI/Dev/Fx/S_KitSpark0.json", "UI/Dev/Fx/S_KitSpark1.json", "UI/Dev/Fx/S_KitSpark2.json",
 					 "UI/Dev/Fx/S_KitSpark3.json", "UI/Font/F_Title.json", "UI/Common/WS_RewardItem.json", "UI/Kit/WS_IconGrade.json",
 					 "UI/Kit/WS_IconStar.json", "UI/Kit/WS_IconIndicate.json", "UI/Kit/WS_GaugeItem.json",
-					 "UI/Kit/WS_GaugeItem_TypeB.json", "UI/Kit/M_Gauge.json", "UI/Kit/WS_BtnCoinCount.json", "UI/Kit/WS_IconHero.json"})
+					 "UI/Kit/WS_GaugeItem_TypeB.json", "UI/Kit/M_Gauge.json", "UI/Kit/WS_BtnCoinCount.json", "UI/Kit/WS_IconHero.json",
+					 "UI/MainMenu/Common/ContentReward/WS_RSlot4x1.json"})
 			{
 				CopyContent(Path);
 			}

@@ -8,6 +8,8 @@
 
 #include "UITestFixture.h"
 
+#include "Ashenwarden/UI/Controller/Data_EquipBase.h"
+#include "Engine/Framework/PaperSprite.h"
 #include "Engine/Object/Reflection.h"
 #include "Engine/Runtime/TimerManager.h"
 #include "Engine/Text/StringTable.h"
@@ -36,6 +38,18 @@ public:
 			OnReportDo();
 		}
 	}
+};
+
+// An equipment record with a chosen grade and sprite.
+class UKitTestEquip : public UData_EquipBase
+{
+	AW_CLASS(UKitTestEquip, UData_EquipBase)
+
+public:
+	EObjectGrade Grade = EObjectGrade::None;
+	FString SpritePath;
+	EObjectGrade GetObjectGrade() const override { return Grade; }
+	TSoftObjectPtr<UPaperSprite> GetUPaperSprite() const override { return TSoftObjectPtr<UPaperSprite>(FSoftObjectPath(SpritePath)); }
 };
 
 namespace

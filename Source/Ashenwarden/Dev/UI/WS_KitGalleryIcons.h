@@ -2,7 +2,9 @@
 // that a headless run (ui.open, ui.dump, ui.snapshot) shows each by its look: reward icons of
 // several grades and kinds (plates by grade, the hour badge, the gold held), a grade badge with its
 // stars, a coin icon, the weapon summon's bonus gauges, the red dot of the character menu, a playing flipbook and a rich text with
-// spans. It refills what follows the player every time it is shown and once a second.
+// spans; a row of item boxes (grades from low to immortal with a level, counts, a progress bar, a
+// locked one and an equipped one), an item check bar and a reward slot row filled with reward icons.
+// It refills what follows the player every time it is shown and once a second.
 #pragma once
 
 #include "Engine/UMG/Components.h"
@@ -18,6 +20,9 @@ class UWS_IconHero;
 class UWS_IconGrade;
 class UWS_IconIndicate;
 class UWS_IconStar;
+class UWS_ItemCheckBar;
+class UWS_ObjectBox;
+class UWS_RSlot;
 class UWS_RewardItem;
 
 class UWS_KitGalleryIcons : public UUserWidget
@@ -27,6 +32,10 @@ class UWS_KitGalleryIcons : public UUserWidget
 public:
 	static constexpr const TCHAR* ResourcePath = TEXT("WidgetBlueprint'/Game/UI/Dev/WS_KitGalleryIcons.WS_KitGalleryIcons_C'");
 	static constexpr int32 RewardCount = 6;
+	static constexpr int32 BoxCount = 6;
+	// The box shown locked and the one shown equipped.
+	static constexpr int32 LockedBox = 5;
+	static constexpr int32 EquippedBox = 3;
 
 	TObjectPtr<UWS_RewardItem> ws_Reward0;
 	TObjectPtr<UWS_RewardItem> ws_Reward1;
@@ -46,6 +55,16 @@ public:
 	// The weapon summon's first bonus step, in both gauges.
 	TObjectPtr<UWS_GaugeItem> ws_Gauge;
 	TObjectPtr<UWS_GaugeItem_TypeB> ws_GaugeB;
+	TObjectPtr<UWS_ObjectBox> ws_Box0;
+	TObjectPtr<UWS_ObjectBox> ws_Box1;
+	TObjectPtr<UWS_ObjectBox> ws_Box2;
+	TObjectPtr<UWS_ObjectBox> ws_Box3;
+	TObjectPtr<UWS_ObjectBox> ws_Box4;
+	TObjectPtr<UWS_ObjectBox> ws_Box5;
+	TObjectPtr<UWS_ItemCheckBar> ws_ItemCheck;
+	TObjectPtr<UTextBlock> txt_ItemCheck;
+	// Filled once with reward icons (a row is never emptied).
+	TObjectPtr<UWS_RSlot> ws_RewardRow;
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
@@ -55,7 +74,12 @@ public:
 	// Fills the icons from the player now.
 	void Refill();
 	UWS_RewardItem* GetReward(int32 Index) const;
+	UWS_ObjectBox* GetBox(int32 Index) const;
+	// The reward icons of the slot row, in slot order.
+	TArray<UWS_RewardItem*> GetRowRewards() const;
+	void OnItemCheckChanged(bool bChecked);
 
 private:
+	void FillBoxes();
 	float SinceRefill = 0.f;
 };

@@ -36,6 +36,15 @@ void UWS_AttrLine::NativeOnListItemObjectSet(UObject* Item)
 	}
 }
 
+void UWS_AttrLine::NativeOnEntryReleased()
+{
+	IUserObjectListEntry::NativeOnEntryReleased();
+	for (UTextBlock* Part : {txt_Exp.Get(), txt_tValue1.Get(), txt_tValue2.Get()})
+	{
+		Part->SetText(FText::GetEmpty());
+	}
+}
+
 void UWS_AttrLine::SetTextDefault(FText Name, float Value, float NextValue)
 {
 	txt_Exp->SetText(MoveTemp(Name));
@@ -113,6 +122,16 @@ void UWS_AttrLine_TypeA::NativeOnListItemObjectSet(UObject* Item)
 	IUserObjectListEntry::NativeOnListItemObjectSet(Item);
 	pData = Cast<UData_AttributeObject>(Item);
 	UpdateData();
+}
+
+void UWS_AttrLine_TypeA::NativeOnEntryReleased()
+{
+	IUserObjectListEntry::NativeOnEntryReleased();
+	pData = nullptr;
+	for (UTextBlock* Part : {txt_Exp.Get(), txt_tValue1.Get(), txt_tValue2.Get()})
+	{
+		Part->SetText(FText::GetEmpty());
+	}
 }
 
 void UWS_AttrLine_TypeA::UpdateData()

@@ -44,6 +44,9 @@ public:
 	void NativeOnInitialized() override;
 	// Fills the line from an attribute item; any other item or null changes nothing. Keeps nothing.
 	void NativeOnListItemObjectSet(UObject* Item) override;
+	// Back in the list's pool: the three texts emptied, so that a reused line shows nothing of its
+	// last item.
+	void NativeOnEntryReleased() override;
 
 	void SetTextDefault(FText Name, float Value, float NextValue);
 	// Parts 0, 1, 2: the name, the current value, the next value; any other index does nothing.
@@ -77,6 +80,8 @@ public:
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	// An attribute item is kept and shown; anything else forgets the kept one and collapses the line.
 	void NativeOnListItemObjectSet(UObject* Item) override;
+	// Back in the list's pool: the item forgotten and the texts emptied.
+	void NativeOnEntryReleased() override;
 	// Shows the kept item's current fields again (collapsed without one).
 	void UpdateData();
 	void SetTextDefault(FText Name, float Value, float NextValue);

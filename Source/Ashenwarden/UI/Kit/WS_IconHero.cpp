@@ -120,6 +120,13 @@ void UWS_IconItemBox::NativeOnListItemObjectSet(UObject* ListItemObject)
 	SetData(Cast<UData_Reward>(ListItemObject));
 }
 
+void UWS_IconItemBox::NativeOnEntryReleased()
+{
+	IUserObjectListEntry::NativeOnEntryReleased();
+	// No item: a reused entry given an empty record shows no icon rather than the last one.
+	WS_RewardItem->SetItemID(FItemCount(), 0);
+}
+
 // ---- Money counter ------------------------------------------------------------------------------
 
 void UWS_BtnCoinCount::DeclareBindings(FWidgetBindings& B)

@@ -79,6 +79,8 @@ public:
 	void SetData(UData_Reward* Reward);
 	void SetItem(int32 ItemID, int64 Count);
 	void NativeOnListItemObjectSet(UObject* ListItemObject) override;
+	// Back in the list's pool: the icon shows no item.
+	void NativeOnEntryReleased() override;
 };
 
 class UWS_BtnCoinCount : public UUserWidget

@@ -1,11 +1,30 @@
-// UWS_RSlot: a row of fixed slots that reward and summon popups fill one by one with item widgets;
-// the row's layout decides how many slots it has. Still the empty row the summon screen pools: its
-// slots come with the size and scale boxes of the widget layer.
+// UWS_RSlot: a row of fixed slots that reward and summon popups fill one by one with item widgets.
+// The row's layout decides the slots: each child of HorizontalBoxSlot that is a size box holding a
+// scale box is one slot, in the order of the children; anything else is skipped. A full row refuses
+// the next widget, and its caller makes the next row; nothing empties a row.
 #pragma once
 
+#include "Engine/UMG/Components.h"
+#include "Engine/UMG/Panels.h"
 #include "Engine/UMG/UserWidget.h"
 
 class UWS_RSlot : public UUserWidget
 {
 	AW_CLASS(UWS_RSlot, UUserWidget)
+
+public:
+	TObjectPtr<UHorizontalBox> HorizontalBoxSlot;
+	TArray<TObjectPtr<USizeBox>> SlotSizeBoxes;
+	TArray<TObjectPtr<UScaleBox>> SlotScaleBoxes;
+	int32 MaxCount = 0;
+	int32 Count = 0;
+
+	void DeclareBindings(FWidgetBindings& Bindings) override;
+	// Finds the slots.
+	void NativeOnInitialized() override;
+	void NativeConstruct() override;
+	// Puts the widget into the next free slot; false for null or when the row is full.
+	bool AddWidget(UWidget* Widget);
+	bool IsFull() const { return Count >= MaxCount; }
+	FString DescribeForDump() const override;
 };

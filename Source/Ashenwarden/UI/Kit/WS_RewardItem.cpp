@@ -2,12 +2,12 @@
 
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/Ctrl_StringData.h"
-#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/BattleDataTableRows.h"
 #include "Ashenwarden/Table/ExpendableInfoTable.h"
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Kit/WS_IconGrade.h"
+#include "Ashenwarden/UI/Kit/WS_ObjectBox.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/WL_ItemTooltip.h"
@@ -79,7 +79,7 @@ int32 UWS_RewardItem::StandardGradeOf(EObjectGrade Grade)
 	{
 		return -1;
 	}
-	return Value <= 4 ? 0 : (Value - 1) / 4;
+	return UWS_ObjectBox::GradeTier(Grade);
 }
 
 void UWS_RewardItem::SetItemID(const FItemCount& Item, int64 NeedCount)
@@ -93,8 +93,7 @@ void UWS_RewardItem::SetItemID(const FItemCount& Item, int64 NeedCount)
 		return;
 	}
 	SetVisibility(ESlateVisibility::SelfHitTestInvisible);
-	const UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
-	const bool bPicture = Player && UUICommonDef::SetBrushFromAtlasInterface(ItemIcon.Get(), Player->Item_GetSprite(Item.ItemID), true);
+	const bool bPicture = UUICommonDef::SetItemBrushFromAtlasInterface(ItemIcon.Get(), Item.ItemID, true);
 	// No sprite for the item: no picture (nor the last item's), the plate and texts still show.
 	ItemIcon->SetVisibility(bPicture ? ESlateVisibility::SelfHitTestInvisible : ESlateVisibility::Hidden);
 	ShowCount(NeedCount);
@@ -247,6 +246,12 @@ void UWS_RewardItem::NativeOnListItemObjectSet(UObject* ListItemObject)
 		Item.Count = QVUnitCount(Data->Count);
 	}
 	SetItemID(Item, 0);
+}
+
+void UWS_RewardItem::NativeOnEntryReleased()
+{
+	IUserObjectListEntry::NativeOnEntryReleased();
+	SetItemID(FItemCount(), 0);
 }
 
 FString UWS_RewardItem::DescribeForDump() const

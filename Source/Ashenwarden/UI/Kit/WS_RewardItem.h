@@ -71,6 +71,8 @@ public:
 	void Button_OnClicked();
 	void Button_Sound_Released();
 	void NativeOnListItemObjectSet(UObject* ListItemObject) override;
+	// Back in the list's pool: no item (collapsed until the next one).
+	void NativeOnEntryReleased() override;
 	FString DescribeForDump() const override;
 
 	// The standard grade (0 .. 7) of a grade; -1 beyond the grades. The four Immortal grades all
