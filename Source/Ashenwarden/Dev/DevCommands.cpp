@@ -29,6 +29,7 @@
 #include "Ashenwarden/Dev/UI/CtrlDumpFeatures.h"
 #include "Ashenwarden/Dev/UI/EquipCtrlDemo.h"
 #include "Ashenwarden/Dev/UI/GrowthControllersDev.h"
+#include "Ashenwarden/Dev/UI/PictureBookDev.h"
 #include "Ashenwarden/Dev/UI/UIDemo.h"
 #include "Ashenwarden/Dev/UI/UIDrive.h"
 #include "Ashenwarden/Dev/UI/WS_KitGalleryIcons.h"
@@ -101,6 +102,7 @@ namespace AwDevCommands
 		AwSceneSnapshot::Register();
 		AwEquipCtrlDemo::Register();
 		AwCtrlDumpFeatures::AddSections();
+		AwPictureBookDev::Register();
 		// The kit gallery's icon panel is made from its layout by class name.
 		UWS_KitGalleryIcons::StaticClass();
 		static FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"), AwUIDemo::UIDemoHelp, FConsoleCommandWithArgsDelegate::CreateStatic(&AwUIDemo::RunUIDemo));

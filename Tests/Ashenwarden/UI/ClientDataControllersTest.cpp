@@ -83,7 +83,7 @@ TEST_F(FClientDataControllersTest, TheRowsWhoseClassesExistAreBuiltOnceWithTheMa
 	{
 		EXPECT_EQ(Made->GetOuter(), Client);
 	}
-	EXPECT_EQ(Client->CountControllers(), 29) << "shop, skill hot keys, expendables, advancement, active skills, story portals, mail, ranking, rewards, drop log, the summon prizes, seven summons, five equipment families, souls, treasures, artifacts, runes, strings, conditions";
+	EXPECT_EQ(Client->CountControllers(), 31) << "shop, skill hot keys, expendables, advancement, active skills, story portals, mail, ranking, rewards, drop log, monster book, collections, the summon prizes, seven summons, five equipment families, souls, treasures, artifacts, runes, strings, conditions";
 
 	Client->InitUIData();
 	Client->LoadPlayerInfo();

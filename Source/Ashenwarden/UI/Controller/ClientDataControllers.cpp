@@ -37,6 +37,11 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Ranking.h"
 #include "Ashenwarden/UI/Controller/Data_LimitedTimeProduct.h"
 #include "Ashenwarden/UI/Controller/Data_OtherPlayerInfo.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Collection.h"
+#include "Ashenwarden/UI/Controller/Ctrl_MonsterPicture.h"
+#include "Ashenwarden/Table/BattleDataTableRows_Character.h"
+#include "Ashenwarden/Table/BootiesTable.h"
+#include "Engine/Framework/DataTable.h"
 #include "Engine/UMG/UserWidget.h"
 
 namespace
@@ -93,6 +98,8 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlBuyGame);
 	AW_CLIENT_FIELD(CtrlMail);
 	AW_CLIENT_FIELD(CtrlRanking);
+	AW_CLIENT_FIELD(CtrlMonsterPicture);
+	AW_CLIENT_FIELD(CtrlCollection);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -161,6 +168,8 @@ FClientDataControllers::FClientDataControllers()
 	Make(S::CreateUIController, 31, TEXT("CtrlMail"), [](M& Manager) { Manager.CtrlMail = NewObject<UCtrl_Mail>(&Manager); });
 	Make(S::CreateUIController, 32, TEXT("CtrlRanking"), [](M& Manager) { Manager.CtrlRanking = NewObject<UCtrl_Ranking>(&Manager); });
 	Make(S::CreateUIController, 33, TEXT("CtrlActionReward"), [](M& Manager) { Manager.CtrlActionReward = UCtrl_ActionReward::Create(&Manager); });
+	Make(S::CreateUIController, 28, TEXT("CtrlMonsterPicture"), [](M& Manager) { Manager.CtrlMonsterPicture = NewObject<UCtrl_MonsterPicture>(&Manager); });
+	Make(S::CreateUIController, 36, TEXT("CtrlCollection"), [](M& Manager) { Manager.CtrlCollection = NewObject<UCtrl_Collection>(&Manager); });
 	Make(S::CreateUIController, 37, TEXT("Ctrl_ItemDropLog"), [](M& Manager) { Manager.Ctrl_ItemDropLog = NewObject<UCtrl_ItemDropLog>(&Manager); });
 
 	// ---- InitUIData, in the table's order ----
@@ -176,6 +185,55 @@ FClientDataControllers::FClientDataControllers()
 			(Controller->*Add)(NewObject<FRecord>(&Manager)->SetData(&Pair.Value));
 		}
 	};
+	// The picture book: one monster record per DT_MonsterInfo row, one booty record per Booties
+	// row, then the equipment, class and soul sets, each in its table's order.
+	Fill(S::InitUIData, 3, TEXT("CtrlMonsterPicture"), [](M& Manager) {
+		UCtrl_MonsterPicture* Controller = Manager.CtrlMonsterPicture.Get();
+		const UTableManager* T = Tables();
+		const UDataTable* Monsters = T ? T->MonsterInfo_GetAll() : nullptr;
+		if (!Controller || !Monsters)
+		{
+			return;
+		}
+		TArray<FMonsterInfoDTRow*> Rows;
+		Monsters->GetAllRows(TEXT("InitUIData"), Rows);
+		for (const FMonsterInfoDTRow* Row : Rows)
+		{
+			if (!Row)
+			{
+				break;
+			}
+			UData_Monster* Record = NewObject<UData_Monster>(&Manager)->SetData(Row);
+			Manager.MonsterPicture.Add(Record);
+			Controller->AddMonster(Record);
+		}
+	});
+	Fill(S::InitUIData, 4, TEXT("CtrlCollection"), [](M& Manager) {
+		UCtrl_Collection* Controller = Manager.CtrlCollection.Get();
+		if (const UTableManager* T = Tables(); Controller && T)
+		{
+			for (const auto& Pair : T->BootyInfo_All())
+			{
+				Controller->AddCollection_Booty(NewObject<UData_Collection_Booty>(&Manager)->SetData(&Pair.Value));
+			}
+		}
+	});
+	Fill(S::InitUIData, 5, TEXT("CtrlCollection"), [](M& Manager) {
+		UCtrl_Collection* Controller = Manager.CtrlCollection.Get();
+		const UTableManager* T = Tables();
+		if (!Controller || !T)
+		{
+			return;
+		}
+		for (const ECollection_EquipMainCategory Category :
+			 {ECollection_EquipMainCategory::EquipSet, ECollection_EquipMainCategory::ClassSet, ECollection_EquipMainCategory::SoulSet})
+		{
+			for (const FCollection_EquipInfoRow* Row : T->Collection_EquipInfo_GetList_ByMainCategory(Category))
+			{
+				Controller->AddCollection_Equip(Category, NewObject<UData_Collection_Equip>(&Manager)->SetData(Row));
+			}
+		}
+	});
 	Fill(S::InitUIData, 7, TEXT("CtrlWeapon"), [FillFamily](M& Manager) {
 		if (const UTableManager* T = Tables())
 		{
@@ -406,6 +464,12 @@ const FOtherPlayerInfo* FClientDataControllers::GetOtherPlayerInfo_Data(const UC
 {
 	const UData_OtherPlayerInfo* Record = Manager.Cache_OtherPlayerInfo.Get();
 	return Record ? &Record->GetOtherPlayerInfo() : nullptr;
+}
+
+float FClientDataControllers::Collection_Equip_GetStat(UClientDataManager& Manager, ECollection_EquipMainCategory Category, ECollectionEquip_Stat Stat)
+{
+	UCtrl_Collection* Collection = Manager.CtrlCollection.Get();
+	return Collection ? Collection->SumActivatedStat(Category, Stat) : 0.0f;
 }
 
 bool FClientDataControllers::IsMainUI(const UUserWidget* Widget) const
