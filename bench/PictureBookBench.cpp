@@ -7,6 +7,8 @@
 #include "BenchManagers.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Table/BootiesTable.h"
+#include "Ashenwarden/Table/EquipmentInfoTables.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Controller/ClientDataControllers.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Collection.h"
