@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Ashenwarden/Core/QVServices.h"
+#include "Ashenwarden/Core/TableDefs.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Object/Enum.h"
 
@@ -64,6 +65,9 @@ public:
 	virtual void SetOtherPlayerInfo_Data(UClientDataManager& Manager, const FOtherPlayerInfo& Info) {}
 	// The profile the record holds, or null without a record.
 	virtual const FOtherPlayerInfo* GetOtherPlayerInfo_Data(const UClientDataManager& Manager) const { return nullptr; }
+	// The summed stat of the activated sets of one equipment collection category, as the collection
+	// controller (CtrlCollection) holds them; 0 without the controller. Asking may activate a set.
+	virtual float Collection_Equip_GetStat(UClientDataManager& Manager, ECollection_EquipMainCategory Category, ECollectionEquip_Stat Stat) { return 0.0f; }
 
 	// Whether the widget is the in-game main screen, and its refresh.
 	virtual bool IsMainUI(const UUserWidget* Widget) const { return false; }

@@ -1,14 +1,17 @@
 // Equipment collection: the activated sets of the picture book add percent stats, one whole-step
 // factor per category (equipment sets, class sets, soul sets). The sets live in the client's
-// collection controller; until the client data manager holds one, every category sums to 0 and
-// the multiplier is 1 on both instances.
+// collection controller, which both instances read (the offline server's figures follow the
+// client's picture book); without one every category sums to 0 and the multiplier is 1.
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
 #include "Ashenwarden/Core/TableDefs.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/Manager/ClientDataSetup.h"
 
-float UQVPlayerDataManager::Collection_Equip_GetStat(ECollection_EquipMainCategory, ECollectionEquip_Stat) const
+float UQVPlayerDataManager::Collection_Equip_GetStat(ECollection_EquipMainCategory Category, ECollectionEquip_Stat Stat) const
 {
-	return 0.0f;
+	UClientDataManager* Client = UClientDataManager::_Instance.Get();
+	return Client ? GetClientDataUI().Collection_Equip_GetStat(*Client, Category, Stat) : 0.0f;
 }
 
 QVUnitInt UQVPlayerDataManager::Collection_Equip_FactorOf(float Sum)

@@ -82,7 +82,7 @@ TEST_F(FClientDataControllersTest, TheRowsWhoseClassesExistAreBuiltOnceWithTheMa
 	{
 		EXPECT_EQ(Made->GetOuter(), Client);
 	}
-	EXPECT_EQ(Client->CountControllers(), 42) << "shop, consumable hot keys, skill hot keys, info view, stats, passives, raid portals, dungeons, expendables, money, advancement, active skills, story portals, mail, ranking, guide quest, recipes, assignments, mission passes, rewards, drop log, the summon prizes, seven summons, five equipment families, souls, pets, costumes, treasures, artifacts, runes, strings, conditions";
+	EXPECT_EQ(Client->CountControllers(), 44) << "shop, consumable hot keys, skill hot keys, info view, stats, passives, raid portals, dungeons, expendables, money, advancement, active skills, story portals, mail, ranking, guide quest, recipes, assignments, mission passes, rewards, drop log, monster book, collections, the summon prizes, seven summons, five equipment families, souls, pets, costumes, treasures, artifacts, runes, strings, conditions";
 
 	Client->InitUIData();
 	Client->LoadPlayerInfo();

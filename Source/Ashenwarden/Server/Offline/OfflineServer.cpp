@@ -33,7 +33,6 @@ namespace
 		case EServerAction::TakeAll_ADProduct:
 		case EServerAction::GetEventInfoDetail:
 		case EServerAction::Open_EventBox:
-		case EServerAction::GetOtherPlayerInfo:
 		case EServerAction::CheatFullSet:
 		case EServerAction::CopyCharacter:
 		case EServerAction::UserFeedBack:
@@ -194,6 +193,7 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 	case EServerAction::RankingList: return &FOfflineServer::Update_RankingList;
 	case EServerAction::Ranking_Reward_Confirm: return &FOfflineServer::Update_Ranking_Reward_Confirm;
 	case EServerAction::MyRankingList: return &FOfflineServer::Update_MyRankinList;
+	case EServerAction::GetOtherPlayerInfo: return &FOfflineServer::Update_GetOtherPlayerInfo;
 	case EServerAction::PurchaseProduct: return &FOfflineServer::Update_PurchaseProduct;
 	case EOfflineServerAction::ReserveCashProduct: return &FOfflineServer::Update_ReserveCashProduct;
 	case EOfflineServerAction::ConfirmCashProduct: return &FOfflineServer::Update_ConfirmCashProduct;
@@ -214,7 +214,7 @@ bool FOfflineServer::IsReadOnlyAction(int32 Action)
 {
 	return Action == EServerAction::GetMailList || Action == EServerAction::RefreshPlayerData ||
 		Action == EServerAction::RefreshPlayerInfo || Action == EServerAction::RankingList || Action == EServerAction::MyRankingList ||
-		Action == EServerAction::GetIOSJWT;
+		Action == EServerAction::GetIOSJWT || Action == EServerAction::GetOtherPlayerInfo;
 }
 
 FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)

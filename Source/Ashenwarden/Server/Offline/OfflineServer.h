@@ -46,6 +46,8 @@ namespace EOfflineResult
 		BadName = 123,
 		// The idle sync was not applied; the client reloads the record.
 		IdleSyncRefused = 1005,
+		// Another player's profile asked for a name no player has: a message, and nothing opens.
+		NoSuchPlayer = 5031,
 		// The account has no nickname yet.
 		NoNickName = 7004,
 		// A real-money confirmation without a valid store receipt for the product and the player, or
@@ -256,6 +258,11 @@ private:
 	void Update_RankingList(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_Ranking_Reward_Confirm(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_MyRankinList(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// Another player's profile by nickname: the player's own, or a made-up player of a board
+	// (OfflineServer_PictureBook.cpp); NoSuchPlayer for a name no one has.
+	void Update_GetOtherPlayerInfo(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// The booty registrations of an accepted idle sync, and their "booty_reg" answer.
+	void Update_BootyRegs(const FJsonObject& Request, FOfflineAnswerWriter& Writer);
 	// Makes the four boards and the two seeded results where the database lacks them.
 	void Update_RankingDatas();
 	static TArray<FRankInfo> Make_RankingDatas(ERankContent Content);

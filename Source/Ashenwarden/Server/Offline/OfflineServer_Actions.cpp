@@ -1245,6 +1245,7 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 	State.IdleSyncTicks = State.ServerTime.GetTicks();
 	State.IdleSyncSession = State.SessionID;
 	State.IdleSyncSlot = State.Slot;
+	Update_BootyRegs(Request, Writer);
 	// The reward blocks; the dispatcher writes the database once the answer is complete.
 	Write_OfflineReward(Writer);
 	Write_DailyReward(Writer);

@@ -51,6 +51,10 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Mail.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Making.h"
 #include "Ashenwarden/UI/Controller/Ctrl_MissionPass.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Collection.h"
+#include "Ashenwarden/UI/Controller/Ctrl_MonsterPicture.h"
+#include "Ashenwarden/Table/BootiesTable.h"
+#include "Engine/Framework/DataTable.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Product.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Ranking.h"
 #include "Ashenwarden/UI/Controller/Data_LimitedTimeProduct.h"
@@ -124,6 +128,8 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlPassive);
 	AW_CLIENT_FIELD(CtrlBattleGrow);
 	AW_CLIENT_FIELD(CtrlDungeon);
+	AW_CLIENT_FIELD(CtrlMonsterPicture);
+	AW_CLIENT_FIELD(CtrlCollection);
 #undef AW_CLIENT_FIELD
 
 	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
@@ -211,6 +217,8 @@ FClientDataControllers::FClientDataControllers()
 	Make(S::CreateUIController, 33, TEXT("CtrlActionReward"), [](M& Manager) { Manager.CtrlActionReward = UCtrl_ActionReward::Create(&Manager); });
 	Make(S::CreateUIController, 34, TEXT("Ctrl_Money"), [](M& Manager) { Manager.Ctrl_Money = NewObject<UCtrl_Money>(&Manager); });
 	Make(S::CreateUIController, 35, TEXT("CtrlGuideQuest"), [](M& Manager) { Manager.CtrlGuideQuest = NewObject<UCtrl_GuideQuest>(&Manager); });
+	Make(S::CreateUIController, 28, TEXT("CtrlMonsterPicture"), [](M& Manager) { Manager.CtrlMonsterPicture = NewObject<UCtrl_MonsterPicture>(&Manager); });
+	Make(S::CreateUIController, 36, TEXT("CtrlCollection"), [](M& Manager) { Manager.CtrlCollection = NewObject<UCtrl_Collection>(&Manager); });
 	Make(S::CreateUIController, 37, TEXT("Ctrl_ItemDropLog"), [](M& Manager) { Manager.Ctrl_ItemDropLog = NewObject<UCtrl_ItemDropLog>(&Manager); });
 
 	// ---- InitUIData, in the table's order ----
@@ -226,6 +234,55 @@ FClientDataControllers::FClientDataControllers()
 			(Controller->*Add)(NewObject<FRecord>(&Manager)->SetData(&Pair.Value));
 		}
 	};
+	// The picture book: one monster record per DT_MonsterInfo row, one booty record per Booties
+	// row, then the equipment, class and soul sets, each in its table's order.
+	Fill(S::InitUIData, 3, TEXT("CtrlMonsterPicture"), [](M& Manager) {
+		UCtrl_MonsterPicture* Controller = Manager.CtrlMonsterPicture.Get();
+		const UTableManager* T = Tables();
+		const UDataTable* Monsters = T ? T->MonsterInfo_GetAll() : nullptr;
+		if (!Controller || !Monsters)
+		{
+			return;
+		}
+		TArray<FMonsterInfoDTRow*> Rows;
+		Monsters->GetAllRows(TEXT("InitUIData"), Rows);
+		for (const FMonsterInfoDTRow* Row : Rows)
+		{
+			if (!Row)
+			{
+				break;
+			}
+			UData_Monster* Record = NewObject<UData_Monster>(&Manager)->SetData(Row);
+			Manager.MonsterPicture.Add(Record);
+			Controller->AddMonster(Record);
+		}
+	});
+	Fill(S::InitUIData, 4, TEXT("CtrlCollection"), [](M& Manager) {
+		UCtrl_Collection* Controller = Manager.CtrlCollection.Get();
+		if (const UTableManager* T = Tables(); Controller && T)
+		{
+			for (const auto& Pair : T->BootyInfo_All())
+			{
+				Controller->AddCollection_Booty(NewObject<UData_Collection_Booty>(&Manager)->SetData(&Pair.Value));
+			}
+		}
+	});
+	Fill(S::InitUIData, 5, TEXT("CtrlCollection"), [](M& Manager) {
+		UCtrl_Collection* Controller = Manager.CtrlCollection.Get();
+		const UTableManager* T = Tables();
+		if (!Controller || !T)
+		{
+			return;
+		}
+		for (const ECollection_EquipMainCategory Category :
+			 {ECollection_EquipMainCategory::EquipSet, ECollection_EquipMainCategory::ClassSet, ECollection_EquipMainCategory::SoulSet})
+		{
+			for (const FCollection_EquipInfoRow* Row : T->Collection_EquipInfo_GetList_ByMainCategory(Category))
+			{
+				Controller->AddCollection_Equip(Category, NewObject<UData_Collection_Equip>(&Manager)->SetData(Row));
+			}
+		}
+	});
 	Fill(S::InitUIData, 6, TEXT("CtrlStats"), [](M& Manager) {
 		UCtrl_Stats* Controller = Manager.CtrlStats.Get();
 		const UTableManager* T = Tables();

@@ -23,6 +23,7 @@ public:
 	void SetConditionInfoTable(UClientDataManager& Manager, UDataTable* Table) override;
 	void SetOtherPlayerInfo_Data(UClientDataManager& Manager, const FOtherPlayerInfo& Info) override;
 	const FOtherPlayerInfo* GetOtherPlayerInfo_Data(const UClientDataManager& Manager) const override;
+	float Collection_Equip_GetStat(UClientDataManager& Manager, ECollection_EquipMainCategory Category, ECollectionEquip_Stat Stat) override;
 	bool IsMainUI(const UUserWidget* Widget) const override;
 	void MainUI_UpdateData(UUserWidget* MainUI) override;
 	void BalanceTest_SetEnable(UObject* Panel, bool bEnable) override;
