@@ -29,6 +29,7 @@
 #include "Ashenwarden/Dev/UI/CtrlDumpFeatures.h"
 #include "Ashenwarden/Dev/UI/EquipCtrlDemo.h"
 #include "Ashenwarden/Dev/UI/GrowthControllersDev.h"
+#include "Ashenwarden/Dev/UI/LoginScreensDev.h"
 #include "Ashenwarden/Dev/UI/UIDemo.h"
 #include "Ashenwarden/Dev/UI/UIDrive.h"
 #include "Ashenwarden/Dev/UI/WS_KitGalleryIcons.h"
@@ -100,6 +101,7 @@ namespace AwDevCommands
 		AwUIDrive::Register();
 		AwSceneSnapshot::Register();
 		AwEquipCtrlDemo::Register();
+		AwLoginScreensDev::Register();
 		AwCtrlDumpFeatures::AddSections();
 		// The kit gallery's icon panel is made from its layout by class name.
 		UWS_KitGalleryIcons::StaticClass();

@@ -70,7 +70,7 @@ void UWL_ServerSelectPopup::CloseOnNextTick()
 	{
 		return;
 	}
-	Timers->SetTimer(CloseTimer, FTimerDelegate::CreateWeakLambda(this, [this]() { Close(true); }), 0.0f, false);
+	CloseTimer = Timers->SetTimerForNextTick(FTimerDelegate::CreateWeakLambda(this, [this]() { Close(true); }));
 }
 
 void UWL_ServerSelectPopup::FillServerList()
