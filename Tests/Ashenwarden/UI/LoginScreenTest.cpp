@@ -8,6 +8,11 @@
 
 #include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
+#include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/Server/ServerMessageCodec.h"
+#include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/UI/UIManager.h"
+#include "Engine/Json/JsonSerializer.h"
 #include "Ashenwarden/UI/Login/LoginHeadlessPlayer.h"
 #include "Ashenwarden/UI/Login/LoginMainUI.h"
 #include "Ashenwarden/UI/Login/WL_TermsOfUse.h"
@@ -273,4 +278,58 @@ TEST_F(LoginScreenTest, TheAccountSaveIsReadBeforeThePlatformCheckIsAnnounced)
 		});
 	Mode()->SetLoginModeState(EState::PlatformLoginCheck, false);
 	EXPECT_TRUE(bReadAtAnnouncement);
+}
+
+TEST_F(LoginScreenTest, TheNicknamePanelSendsOnlyANameThatPassesAndStaysWhenNothingWasSent)
+{
+	ULoginMainUI* Screen = Shown<ULoginMainUI>();
+	ASSERT_NE(Screen, nullptr);
+	UUIManager* UI = UUIManager::_Instance.Get();
+	struct FCase
+	{
+		const char* Name;
+		const char* Toast;
+	};
+	const FCase Refused[] = {
+		{"E", "NickWarning_Short"},
+		{"Ember Lord", "NickWarning_SpecialCharacter"},
+		{"Ember_Lord", "NickWarning_SpecialCharacter"},
+	};
+	for (const FCase& Case : Refused)
+	{
+		Mode()->SetLoginModeState(EState::CreateNickName, true);
+		UI->ClearRecords();
+		ASSERT_TRUE(Screen->TextBox_NickName->Type(FString(Case.Name)));
+		ASSERT_TRUE(Screen->Btn_OkNickName->Click());
+		EXPECT_EQ(Harness.GetProxy()->CountSent(EServerAction::CreateAccount), 0) << Case.Name;
+		EXPECT_TRUE(Screen->NickName_Group->IsVisible()) << Case.Name;
+		ASSERT_EQ(UI->GetToasts().Num(), 1) << Case.Name;
+		EXPECT_EQ(UI->GetToasts()[0].Text, UStringMgr::GetStringMessageBox(Case.Toast).ToString()) << Case.Name;
+	}
+	// A name that passes goes out as the account creation, with the sign-in and the shard.
+	ASSERT_TRUE(Screen->TextBox_NickName->Type(TEXT("Ember")));
+	ASSERT_TRUE(Screen->Btn_OkNickName->Click());
+	EXPECT_EQ(Harness.GetProxy()->CountSent(EServerAction::CreateAccount), 1);
+	EXPECT_FALSE(Screen->NickName_Group->IsVisible());
+	const UProxyServer* Proxy = UServerMgr::_Instance->GetServerProxy();
+	FString Json;
+	TSharedPtr<FJsonObject> Body;
+	ASSERT_TRUE(ServerMessageCodec::DecodeRequest(Proxy->GetLastQueuedText(), Proxy->GetCipher(), Json));
+	ASSERT_TRUE(FJsonSerializer::DeserializeObject(Json, Body) && Body);
+	FString Field;
+	EXPECT_TRUE(Body->TryGetStringField(TEXT("NickName"), Field) && Field == TEXT("Ember"));
+	for (const TCHAR* Name : {TEXT("LoginType"), TEXT("UserKey"), TEXT("Loc")})
+	{
+		EXPECT_TRUE(Body->HasField(Name)) << Name;
+	}
+	// With no server manager to send it, the panel stays for another try.
+	Mode()->SetLoginModeState(EState::CreateNickName, true);
+	{
+		TWeakObjectPtr<UServerMgr> Server = UServerMgr::_Instance;
+		UServerMgr::_Instance.Reset();
+		ASSERT_TRUE(Screen->Btn_OkNickName->Click());
+		UServerMgr::_Instance = Server;
+	}
+	EXPECT_TRUE(Screen->NickName_Group->IsVisible());
+	EXPECT_EQ(Harness.GetProxy()->CountSent(EServerAction::CreateAccount), 1);
 }
