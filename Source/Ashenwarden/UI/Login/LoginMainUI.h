@@ -21,16 +21,16 @@
 // Layout: /Game/UI/Login/WL_Login (Content/UI/Login/WL_Login.json). Game thread only.
 #pragma once
 
-#include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Core/QVCommonRecords.h"
+#include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
+#include "Ashenwarden/UI/Kit/WS_CheckBar.h"
 #include "Engine/Object/Enum.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/EditableTextBox.h"
 
 class ALoginGameMode;
-#include "Ashenwarden/UI/Kit/WS_CheckBar.h"
-#include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 enum class ELoginModeState : uint8;
 
 AW_ENUM(ELoginStep, uint8, None = 0, Logo = 1, Login = 2)

@@ -10,11 +10,10 @@
 #pragma once
 
 #include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Engine/Json/JsonObject.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/EditableTextBox.h"
-
-#include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 
 // Why OK sent nothing (Sent: the request is queued).
 AW_ENUM(ECouponSend, uint8, Sent = 0, Empty = 1, TooLong = 2, NotSent = 3)

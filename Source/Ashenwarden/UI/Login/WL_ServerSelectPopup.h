@@ -13,10 +13,9 @@
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Table/ServerInfoTable.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/ListView.h"
-
-#include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 
 class UData_ServerInfo : public UObject
 {

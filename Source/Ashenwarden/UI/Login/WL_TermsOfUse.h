@@ -9,9 +9,8 @@
 #pragma once
 
 #include "Ashenwarden/UI/BaseUIWidget.h"
-#include "Engine/UMG/Components.h"
-
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
+#include "Engine/UMG/Components.h"
 
 class UWL_TermsOfUse : public UBaseUIWidget
 {
