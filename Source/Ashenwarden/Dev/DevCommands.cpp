@@ -31,6 +31,7 @@
 #include "Ashenwarden/Dev/UI/GrowthControllersDev.h"
 #include "Ashenwarden/Dev/UI/MissionCtrlDev.h"
 #include "Ashenwarden/Dev/UI/PictureBookDev.h"
+#include "Ashenwarden/Dev/UI/LoginScreensDev.h"
 #include "Ashenwarden/Dev/UI/UIDemo.h"
 #include "Ashenwarden/Dev/UI/WaitOverlayDemo.h"
 #include "Ashenwarden/Dev/UI/UIDrive.h"
@@ -104,6 +105,7 @@ namespace AwDevCommands
 		AwSceneSnapshot::Register();
 		AwEquipCtrlDemo::Register();
 		AwMissionCtrlDev::Register();
+		AwLoginScreensDev::Register();
 		AwCtrlDumpFeatures::AddSections();
 		AwPictureBookDev::Register();
 		// The kit gallery's icon panel is made from its layout by class name.

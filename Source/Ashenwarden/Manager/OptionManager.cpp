@@ -245,18 +245,38 @@ void UOptionManager::ScreenSaverEnable(bool bEnable)
 	}
 }
 
-void UOptionManager::Open_WebPage_TermsOfUse()
+namespace
 {
-	FString Url;
-	GConfig->GetString(TEXT("Options"), TEXT("TermsOfUseURL"), Url, GGameIni);
-	UKismetSystemLibrary::LaunchURL(Url);
+	// The page of the setting [Options] Key in the system browser; false (nothing opened) when the
+	// setting holds no address.
+	bool OpenWebPageSetting(const TCHAR* Key)
+	{
+		FString Url;
+		GConfig->GetString(TEXT("Options"), Key, Url, GGameIni);
+		Url = Url.TrimStartAndEnd();
+		if (Url.IsEmpty())
+		{
+			UE_LOG(LogOptions, Log, TEXT("Options: no address is set for %s; nothing is opened"), Key);
+			return false;
+		}
+		UKismetSystemLibrary::LaunchURL(Url);
+		return true;
+	}
 }
 
-void UOptionManager::Open_WebPage_Pravacy()
+bool UOptionManager::Open_WebPage_TermsOfUse()
 {
-	FString Url;
-	GConfig->GetString(TEXT("Options"), TEXT("PrivacyPolicyURL"), Url, GGameIni);
-	UKismetSystemLibrary::LaunchURL(Url);
+	return OpenWebPageSetting(TEXT("TermsOfUseURL"));
+}
+
+bool UOptionManager::Open_WebPage_Pravacy()
+{
+	return OpenWebPageSetting(TEXT("PrivacyPolicyURL"));
+}
+
+bool UOptionManager::Open_WebPage_Community()
+{
+	return OpenWebPageSetting(TEXT("CommunityURL"));
 }
 
 // ---- Culture topics ----------------------------------------------------------------------------------

@@ -97,8 +97,11 @@ public:
 	FContentsOptions& GetContentsOption() { return ContentsOptionData_; }
 	void ScreenSaverEnable(bool bEnable);
 	void OnLanguageChange();
-	void Open_WebPage_TermsOfUse();
-	void Open_WebPage_Pravacy();
+	// The maker's pages in the system browser, at the settings [Options] TermsOfUseURL,
+	// PrivacyPolicyURL and CommunityURL; false (nothing opened) when the setting holds no address.
+	bool Open_WebPage_TermsOfUse();
+	bool Open_WebPage_Pravacy();
+	bool Open_WebPage_Community();
 
 	void Push_LocalNotification_Register();
 	void Push_LocalNotification_ClearSchedule();

@@ -147,8 +147,9 @@ public:
 	};
 	static void ReadWholeRecord(const FJsonObject& Answer, FWholeRecord& Out);
 
-	// 1000: creates the account with a nickname (nothing is sent for an empty nickname).
-	void send_CreateAccount(const FString& NickName);
+	// 1000: creates the account with a nickname (nothing is sent for an empty nickname). True when
+	// the request was queued.
+	bool send_CreateAccount(const FString& NickName);
 	// Failure: the text of the returned code, and the login game mode back to its nickname step.
 	// Success: the login game mode logs in again, and the account save is written.
 	void resp_CreateAccount(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
@@ -317,8 +318,9 @@ public:
 	void resp_Recv_Mail(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
 	// 1040: registers a coupon code. An empty code, or one holding a special character or white
 	// space, is never sent (the latter shows "Text_NotUse_SpecialCharacter"). The server checks
-	// every code itself: this test only spares it the obvious typing mistakes.
-	void send_Register_Coupon(const FString& Code, const FServerResponseDelegate& Callback);
+	// every code itself: this test only spares it the obvious typing mistakes. True when the
+	// request was queued (only then does the callback come).
+	bool send_Register_Coupon(const FString& Code, const FServerResponseDelegate& Callback);
 	void resp_Register_Coupon(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
 	// Whether the code holds a character coupons never hold.
 	static bool Coupon_HasSpecialCharacter(const FString& Code);

@@ -10,17 +10,17 @@
 #include "Ashenwarden/Service/Service_AnalyticsMgr.h"
 #include "Engine/Platform/PlatformAuth.h"
 
-void UServerMgr::send_CreateAccount(const FString& NickName)
+bool UServerMgr::send_CreateAccount(const FString& NickName)
 {
 	if (NickName.IsEmpty())
 	{
-		return;
+		return false;
 	}
 	const ULoginManager* Login = ULoginManager::_Instance.Get();
 	const ELoginType Type = Login ? Login->GetLoginType() : ELoginType::None;
 	const FString UserKey = Login ? Login->GetToken() : FString();
 	const FString Loc = ServerSettings::Convert_SelectServer_To_String(ServerSettings::SelectServer);
-	SendRequest(EServerAction::CreateAccount,
+	return SendRequest(EServerAction::CreateAccount,
 		[&](FServerJsonWriter& Writer)
 		{
 			Writer.WriteValue(TEXT("NickName"), NickName);

@@ -138,18 +138,18 @@ bool UServerMgr::Coupon_HasSpecialCharacter(const FString& Code)
 	return Matcher.FindNext() || Matcher.HasError();
 }
 
-void UServerMgr::send_Register_Coupon(const FString& Code, const FServerResponseDelegate& Callback)
+bool UServerMgr::send_Register_Coupon(const FString& Code, const FServerResponseDelegate& Callback)
 {
 	if (Code.IsEmpty())
 	{
-		return;
+		return false;
 	}
 	if (Coupon_HasSpecialCharacter(Code))
 	{
 		GetUIServices().OpenPopupMessage(GetServerServices().GetStringMessageBox(TEXT("Text_NotUse_SpecialCharacter")), 0);
-		return;
+		return false;
 	}
-	SendRequest(EServerAction::Register_Coupon, [&Code](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("Code"), Code); },
+	return SendRequest(EServerAction::Register_Coupon, [&Code](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("Code"), Code); },
 		FServerResponseHandler::CreateUObject(this, &UServerMgr::resp_Register_Coupon), Callback);
 }
 

@@ -8,6 +8,11 @@
 
 #include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
+#include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/Server/ServerMessageCodec.h"
+#include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/UI/UIManager.h"
+#include "Engine/Json/JsonSerializer.h"
 #include "Ashenwarden/UI/Login/LoginHeadlessPlayer.h"
 #include "Ashenwarden/UI/Login/LoginMainUI.h"
 #include "Ashenwarden/UI/Login/WL_TermsOfUse.h"
@@ -35,7 +40,7 @@ namespace
 			FWidgetLayouts::Reset();
 			for (const char* Path : {"Maps/Login.json", "Tavik/Scene/Login/BP_LoginGameMode.json", "UI/Login/WL_Login.json",
 					 "UI/MainMenu/Popup/WL_TermsOfUse.json", "UI/Common/WL_CommonMsgBox.json", "UI/Common/WL_SimpleMsgBox.json",
-					 "StringTables/MessageBoxStrings.csv", "StringTables/MenuStrings.csv"})
+					 "UI/Kit/WS_BtnSocial.json", "UI/Kit/WS_BtnTypeA.json", "StringTables/MessageBoxStrings.csv", "StringTables/MenuStrings.csv"})
 			{
 				CopyContent(Path);
 			}
@@ -79,6 +84,15 @@ namespace
 			return Shown<UWL_TermsOfUse>();
 		}
 
+		// A platform user signed in as a guest, as the login manager would leave it.
+		bool SignInAsGuest()
+		{
+			bool bDone = false;
+			FPlatformAuth::Get().SignInAnonymously([&](EFirebaseAuthError, const FPlatformUser*) { bDone = true; });
+			Harness.RunFrames(2);
+			return bDone && FPlatformAuth::Get().CurrentUser();
+		}
+
 		FQVGameTestHarness Harness;
 	};
 }
@@ -89,13 +103,13 @@ TEST_F(LoginScreenTest, TheTitleLevelShowsTheLoginScreenOnItsLogoThenAsksForTheT
 	ASSERT_NE(Screen, nullptr) << "the game-mode asset names the login screen";
 	ASSERT_NE(Mode(), nullptr);
 	EXPECT_EQ(Mode()->MainUI_.Get(), Screen);
-	EXPECT_EQ(Screen->GetStep(), ELoginUIStep::Logo);
+	EXPECT_EQ(Screen->GetStep(), ELoginStep::Logo);
 	EXPECT_EQ(Mode()->GetLoginModeSate(), EState::None);
-	EXPECT_TRUE(Screen->Panel_Logo->IsVisible());
+	EXPECT_TRUE(Screen->Logo_Group->IsVisible());
 	ASSERT_NE(RunToTheTerms(), nullptr);
-	EXPECT_EQ(Screen->GetStep(), ELoginUIStep::Login);
+	EXPECT_EQ(Screen->GetStep(), ELoginStep::Login);
 	EXPECT_EQ(Mode()->GetStatesRun(), (TArray<EState>{EState::GateServerConnect, EState::VersionCheck, EState::CheckTermsOfUse}));
-	EXPECT_FALSE(Screen->Panel_Logo->IsVisible());
+	EXPECT_FALSE(Screen->Logo_Group->IsVisible());
 }
 
 TEST_F(LoginScreenTest, TheTermsOkNeedsBothBoxes)
@@ -110,24 +124,24 @@ TEST_F(LoginScreenTest, TheTermsOkNeedsBothBoxes)
 	};
 	for (const FCase& Case : {FCase{false, false}, FCase{true, false}, FCase{false, true}})
 	{
-		Terms->Check_Terms->SetIsChecked(Case.bTerms);
-		Terms->Check_Privacy->SetIsChecked(Case.bPrivacy);
-		ASSERT_TRUE(Terms->Btn_Ok->Click());
+		Terms->CheckBox_Terms->SetIsChecked(Case.bTerms);
+		Terms->CheckBox_Privacy->SetIsChecked(Case.bPrivacy);
+		ASSERT_TRUE(Terms->WS_BtnTypeA_OK->btn_Button->Click());
 		EXPECT_EQ(Mode()->GetLoginModeSate(), EState::CheckTermsOfUse) << Case.bTerms << Case.bPrivacy;
 		EXPECT_FALSE(Game->bTermsOfUse || Game->bPrivacyPolicy);
 		EXPECT_EQ(Shown<UWL_TermsOfUse>(), Terms);
 	}
-	Terms->Check_Terms->SetIsChecked(false);
-	Terms->Check_Privacy->SetIsChecked(false);
-	ASSERT_TRUE(Terms->Check_Terms->Toggle());
-	ASSERT_TRUE(Terms->Check_Privacy->Toggle());
-	ASSERT_TRUE(Terms->Btn_Ok->Click());
+	Terms->CheckBox_Terms->SetIsChecked(false);
+	Terms->CheckBox_Privacy->SetIsChecked(false);
+	ASSERT_TRUE(Terms->CheckBox_Terms->Toggle());
+	ASSERT_TRUE(Terms->CheckBox_Privacy->Toggle());
+	ASSERT_TRUE(Terms->WS_BtnTypeA_OK->btn_Button->Click());
 	EXPECT_TRUE(Game->bTermsOfUse && Game->bPrivacyPolicy);
 	EXPECT_EQ(Mode()->GetLoginModeSate(), EState::LoginWait);
 	Harness.RunFrames(1);
 	EXPECT_EQ(Shown<UWL_TermsOfUse>(), nullptr);
 	// The login panel waits for the player.
-	EXPECT_TRUE(Shown<ULoginMainUI>()->Panel_Login->IsVisible());
+	EXPECT_TRUE(Shown<ULoginMainUI>()->Btn_Start->IsVisible());
 }
 
 TEST_F(LoginScreenTest, TheScreenShowsWhatBelongsToEachState)
@@ -137,34 +151,55 @@ TEST_F(LoginScreenTest, TheScreenShowsWhatBelongsToEachState)
 	struct FCase
 	{
 		EState State;
-		const char* Panel;
-		const char* Line;
+		bool bSignedIn;
+		const char* Shown;
+		const char* Status;
 	};
 	const FCase Cases[] = {
-		// Still on the logo step: only the line changes.
-		{EState::GateServerConnect, "Panel_Logo", "Server Connect..."},
-		{EState::LoginWait, "Panel_Login", ""},
-		{EState::PlatformLoginCheck, "Panel_Platform", ""},
-		{EState::ServerLogin, "", "Logining..."},
-		{EState::CreateNickName, "Panel_NickName", ""},
-		{EState::UserDataSetting, "", "Enter..."},
+		{EState::GateServerConnect, false, "Txt_Status", "Server Connect..."},
+		{EState::LoginWait, false, "Btn_Start Btn_MenuPopup", nullptr},
+		{EState::PlatformLoginCheck, false, "Social_Group", nullptr},
+		{EState::PlatformLoginCheck, true, "", nullptr},
+		{EState::ServerLogin, false, "Txt_Status", "Logining..."},
+		{EState::CreateNickName, false, "NickName_Group", nullptr},
+		{EState::UserDataSetting, false, "Txt_Status", "Enter..."},
+		// Every other state hides every panel, the graphics panel included.
+		{EState::None, false, "", nullptr},
+		{EState::VersionCheck, false, "", nullptr},
+		{EState::CheckTermsOfUse, false, "", nullptr},
+		{EState::PlatformLogin, false, "", nullptr},
+		{EState::LoginComplete, false, "", nullptr},
+		{EState::Option, false, "", nullptr},
 	};
 	for (const FCase& Case : Cases)
 	{
+		FPlatformAuth::Get().ResetForTests();
+		if (Case.bSignedIn)
+		{
+			ASSERT_TRUE(SignInAsGuest());
+		}
+		// Every panel up first: the state decides alone.
+		for (UWidget* Each : Screen->GroupList)
+		{
+			Each->SetVisibility(ESlateVisibility::Visible);
+		}
 		Screen->UpdateState(Case.State);
 		FString Visible;
-		for (UWidget* Panel : {Screen->Panel_Logo.Get(), Screen->Panel_Login.Get(), Screen->Panel_Platform.Get(), Screen->Panel_GuestKey.Get(),
-				 Screen->Panel_NickName.Get()})
+		for (UWidget* Each : Screen->GroupList)
 		{
-			Visible += Panel->IsVisible() ? Panel->GetName() : FString();
+			Visible += Each->GetVisibility() == ESlateVisibility::Visible ? (Visible.IsEmpty() ? "" : " ") + Each->GetName() : FString();
 		}
-		EXPECT_EQ(Visible, FString(Case.Panel)) << *EnumToString(Case.State);
-		EXPECT_EQ(Screen->txt_State->GetText().ToString(), FString(Case.Line)) << *EnumToString(Case.State);
+		EXPECT_EQ(Visible, FString(Case.Shown)) << *EnumToString(Case.State) << Case.bSignedIn;
+		if (Case.Status)
+		{
+			EXPECT_EQ(Screen->Txt_Status->GetText().ToString(), FString(Case.Status)) << *EnumToString(Case.State);
+		}
 	}
-	// A state without a view of its own changes nothing.
-	Screen->UpdateState(EState::CreateNickName);
-	Screen->UpdateState(EState::VersionCheck);
-	EXPECT_TRUE(Screen->Panel_NickName->IsVisible());
+	// The guest button lies inside the sign-in panel in this layout; the guest-key panel and the
+	// graphics panel have no state of their own.
+	EXPECT_EQ(Screen->Btn_Guest->GetVisibility(), ESlateVisibility::Visible);
+	EXPECT_EQ(Screen->Btn_PSO->GetVisibility(), ESlateVisibility::Collapsed);
+	EXPECT_EQ(Screen->txt_BuildVersion->GetText().ToString(), FString("2.59.0"));
 }
 
 TEST_F(LoginScreenTest, TheButtonsDriveTheMode)
@@ -175,14 +210,14 @@ TEST_F(LoginScreenTest, TheButtonsDriveTheMode)
 	Mode()->SetLoginModeState(EState::LoginWait, false);
 	ASSERT_TRUE(Screen->Btn_Start->Click());
 	EXPECT_EQ(Mode()->GetLoginModeSate(), EState::PlatformLoginCheck);
-	EXPECT_TRUE(Screen->Panel_Platform->IsVisible());
-	// An empty guest key is refused with a box; the state stays.
-	Screen->Panel_GuestKey->SetVisibility(ESlateVisibility::Visible);
-	Screen->SetGuestKeyInput(TEXT("  "));
-	ASSERT_TRUE(Screen->Btn_GuestOk->Click());
+	EXPECT_TRUE(Screen->Social_Group->IsVisible());
+	// An empty guest key is refused with a box; the state stays. Cancel goes back to the wait.
+	Screen->Guest_Group->SetVisibility(ESlateVisibility::Visible);
+	ASSERT_TRUE(Screen->TextBox_Guest->Type(TEXT("")));
+	ASSERT_TRUE(Screen->Btn_OkGuest->Click());
 	EXPECT_TRUE(UMessageBoxWidget::IsOpen());
 	EXPECT_EQ(Mode()->GetLoginModeSate(), EState::PlatformLoginCheck);
-	ASSERT_TRUE(Screen->Btn_GuestCancel->Click());
+	ASSERT_TRUE(Screen->Btn_CancelGuest->Click());
 	EXPECT_EQ(Mode()->GetLoginModeSate(), EState::LoginWait);
 	// The guest button signs in and the server login follows.
 	Mode()->SetLoginModeState(EState::PlatformLoginCheck, false);
@@ -205,7 +240,7 @@ TEST_F(LoginScreenTest, TheHeadlessPlayerPressesAsANewPlayerAndSendsARefusedNick
 	Mode()->resp_ServerLoginComplete(7004);
 	Harness.RunFrames(2);
 	EXPECT_EQ(Harness.GetProxy()->CountSent(EServerAction::CreateAccount), 1);
-	EXPECT_EQ(Shown<ULoginMainUI>()->txt_NickName->GetText().ToString(), FString(FLoginHeadlessPlayer::DefaultNickName));
+	EXPECT_EQ(Shown<ULoginMainUI>()->TextBox_NickName->GetText().ToString(), FString(FLoginHeadlessPlayer::DefaultNickName));
 	// Refused: the panel is shown again, the same name is not sent twice.
 	Mode()->SetLoginModeState(EState::CreateNickName, true);
 	Harness.RunFrames(2);
@@ -243,4 +278,58 @@ TEST_F(LoginScreenTest, TheAccountSaveIsReadBeforeThePlatformCheckIsAnnounced)
 		});
 	Mode()->SetLoginModeState(EState::PlatformLoginCheck, false);
 	EXPECT_TRUE(bReadAtAnnouncement);
+}
+
+TEST_F(LoginScreenTest, TheNicknamePanelSendsOnlyANameThatPassesAndStaysWhenNothingWasSent)
+{
+	ULoginMainUI* Screen = Shown<ULoginMainUI>();
+	ASSERT_NE(Screen, nullptr);
+	UUIManager* UI = UUIManager::_Instance.Get();
+	struct FCase
+	{
+		const char* Name;
+		const char* Toast;
+	};
+	const FCase Refused[] = {
+		{"E", "NickWarning_Short"},
+		{"Ember Lord", "NickWarning_SpecialCharacter"},
+		{"Ember_Lord", "NickWarning_SpecialCharacter"},
+	};
+	for (const FCase& Case : Refused)
+	{
+		Mode()->SetLoginModeState(EState::CreateNickName, true);
+		UI->ClearRecords();
+		ASSERT_TRUE(Screen->TextBox_NickName->Type(FString(Case.Name)));
+		ASSERT_TRUE(Screen->Btn_OkNickName->Click());
+		EXPECT_EQ(Harness.GetProxy()->CountSent(EServerAction::CreateAccount), 0) << Case.Name;
+		EXPECT_TRUE(Screen->NickName_Group->IsVisible()) << Case.Name;
+		ASSERT_EQ(UI->GetToasts().Num(), 1) << Case.Name;
+		EXPECT_EQ(UI->GetToasts()[0].Text, UStringMgr::GetStringMessageBox(Case.Toast).ToString()) << Case.Name;
+	}
+	// A name that passes goes out as the account creation, with the sign-in and the shard.
+	ASSERT_TRUE(Screen->TextBox_NickName->Type(TEXT("Ember")));
+	ASSERT_TRUE(Screen->Btn_OkNickName->Click());
+	EXPECT_EQ(Harness.GetProxy()->CountSent(EServerAction::CreateAccount), 1);
+	EXPECT_FALSE(Screen->NickName_Group->IsVisible());
+	const UProxyServer* Proxy = UServerMgr::_Instance->GetServerProxy();
+	FString Json;
+	TSharedPtr<FJsonObject> Body;
+	ASSERT_TRUE(ServerMessageCodec::DecodeRequest(Proxy->GetLastQueuedText(), Proxy->GetCipher(), Json));
+	ASSERT_TRUE(FJsonSerializer::DeserializeObject(Json, Body) && Body);
+	FString Field;
+	EXPECT_TRUE(Body->TryGetStringField(TEXT("NickName"), Field) && Field == TEXT("Ember"));
+	for (const TCHAR* Name : {TEXT("LoginType"), TEXT("UserKey"), TEXT("Loc")})
+	{
+		EXPECT_TRUE(Body->HasField(Name)) << Name;
+	}
+	// With no server manager to send it, the panel stays for another try.
+	Mode()->SetLoginModeState(EState::CreateNickName, true);
+	{
+		TWeakObjectPtr<UServerMgr> Server = UServerMgr::_Instance;
+		UServerMgr::_Instance.Reset();
+		ASSERT_TRUE(Screen->Btn_OkNickName->Click());
+		UServerMgr::_Instance = Server;
+	}
+	EXPECT_TRUE(Screen->NickName_Group->IsVisible());
+	EXPECT_EQ(Harness.GetProxy()->CountSent(EServerAction::CreateAccount), 1);
 }

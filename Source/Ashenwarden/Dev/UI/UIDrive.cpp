@@ -305,6 +305,37 @@ namespace AwUIDrive
 			return true;
 		}
 
+		// A finger takes the slider's handle, drags it to the value and lets go.
+		bool Slide(const TArray<FString>& Args, const FPrint& Print, const FPrint& PrintError)
+		{
+			if (Args.Num() != 2)
+			{
+				PrintError(TEXT("ui.slide takes a widget path and a value"));
+				return false;
+			}
+			UWidget* Widget = Reachable(TEXT("ui.slide"), Args[0], PrintError);
+			if (!Widget)
+			{
+				return false;
+			}
+			USlider* Slider = Cast<USlider>(Widget);
+			if (!Slider)
+			{
+				PrintError(FString::Printf(TEXT("ui.slide: %s is no slider"), *Where(Widget)));
+				return false;
+			}
+			const float Before = Slider->GetValue();
+			if (!Slider->BeginCapture())
+			{
+				PrintError(FString::Printf(TEXT("ui.slide: %s takes no input now"), *Where(Slider)));
+				return false;
+			}
+			Slider->Drag(FCString::Atof(*Args[1]));
+			Slider->EndCapture();
+			Print(FString::Printf(TEXT("ui.slide: %s: %.2f -> %.2f"), *Where(Slider), Before, Slider->GetValue()));
+			return true;
+		}
+
 		// A layout file of the name under the content's UI folder, as a blueprint path.
 		FString FindLayoutPath(const FString& Name)
 		{
@@ -419,6 +450,7 @@ namespace AwUIDrive
 			{TEXT("ui.tap"), TEXT("ui.tap <x> <y>: a press and release at a point of the viewport, through the hit test")},
 			{TEXT("ui.scroll"), TEXT("ui.scroll <widget path> <offset>: scrolls a scroll box to the offset, or a list or tile view to the line")},
 			{TEXT("ui.type"), TEXT("ui.type <widget path> <text>: types into an editable text and commits it")},
+			{TEXT("ui.slide"), TEXT("ui.slide <widget path> <value>: drags a slider's handle to the value and lets go")},
 			{TEXT("ui.open"), TEXT("ui.open <class, layout name or /Game/UI/... path>: makes a screen or popup and shows it")},
 		};
 		return Commands;
@@ -453,6 +485,10 @@ namespace AwUIDrive
 		if (Command == TEXT("ui.type"))
 		{
 			return Type(Args, Print, PrintError);
+		}
+		if (Command == TEXT("ui.slide"))
+		{
+			return Slide(Args, Print, PrintError);
 		}
 		if (Command == TEXT("ui.open"))
 		{

@@ -2,11 +2,15 @@
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
+#include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/UI/Login/LoginMainUI.h"
+#include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
+#include "Ashenwarden/UI/Login/WL_NoticePost.h"
 #include "Ashenwarden/UI/Login/WL_TermsOfUse.h"
 #include "Ashenwarden/UI/Net_MessageBoxWidget.h"
 #include "Ashenwarden/UI/Scenario/ScenarioMainUI.h"
 #include "Engine/Config/ConfigCacheIni.h"
+#include "Engine/UMG/WidgetPath.h"
 #include "Engine/UMG/WidgetViewport.h"
 
 bool FLoginHeadlessPlayer::IsWanted()
@@ -36,10 +40,24 @@ FString FLoginHeadlessPlayer::DescribePresses() const
 	return Line;
 }
 
-void FLoginHeadlessPlayer::Press(const TCHAR* What)
+void FLoginHeadlessPlayer::Press(const TCHAR* What, const UWidget* Widget)
 {
 	Presses.Add(What);
-	UE_LOG(LogAshenwarden, Log, TEXT("Headless player: %s"), What);
+	const FString Path = Widget ? AwWidgetPath::PathOf(Widget) : FString();
+	UE_LOG(LogAshenwarden, Log, TEXT("Headless player: %s (%s)"), What, Path.IsEmpty() ? TEXT("off screen") : *Path);
+}
+
+bool FLoginHeadlessPlayer::Click(UButton* Button, const TCHAR* What)
+{
+	// The path before the press: a press may take its screen away.
+	const FString Path = Button ? AwWidgetPath::PathOf(Button) : FString();
+	if (!Button || !Button->Click())
+	{
+		return false;
+	}
+	Presses.Add(What);
+	UE_LOG(LogAshenwarden, Log, TEXT("Headless player: %s (%s)"), What, Path.IsEmpty() ? TEXT("off screen") : *Path);
+	return true;
 }
 
 void FLoginHeadlessPlayer::Tick(float DeltaTime)
@@ -48,6 +66,7 @@ void FLoginHeadlessPlayer::Tick(float DeltaTime)
 	ULoginMainUI* Login = nullptr;
 	UScenarioMainUI* Scenario = nullptr;
 	UNet_MessageBoxWidget* NetBox = nullptr;
+	UWL_NoticePost* Notice = nullptr;
 	// A gone widget's entry reads null and matches none of the casts, as if it were left out.
 	for (const FWidgetViewport::FEntry& Entry : FWidgetViewport::Get().GetEntriesView())
 	{
@@ -56,6 +75,12 @@ void FLoginHeadlessPlayer::Tick(float DeltaTime)
 		Login = Login ? Login : Cast<ULoginMainUI>(Widget);
 		Scenario = Scenario ? Scenario : Cast<UScenarioMainUI>(Widget);
 		NetBox = NetBox ? NetBox : Cast<UNet_MessageBoxWidget>(Widget);
+		Notice = Notice ? Notice : Cast<UWL_NoticePost>(Widget);
+	}
+	// The notices of the first battle level: read, then OK.
+	if (Notice && Notice->IsVisible() && Click(Notice->btn_Ok.Get(), TEXT("notice:OK")))
+	{
+		return;
 	}
 	// The login's network box: the request again after a while, as a player would press it.
 	UButton* ReConnect = Login && NetBox && NetBox->IsVisible() ? NetBox->Button_ReConnect.Get() : nullptr;
@@ -63,39 +88,31 @@ void FLoginHeadlessPlayer::Tick(float DeltaTime)
 	{
 		NetBoxShownSeconds = 0.f;
 	}
-	else if ((NetBoxShownSeconds += DeltaTime) >= ReConnectDelaySeconds && ReConnectPresses < MaxReConnectPresses && ReConnect->Click())
+	else if ((NetBoxShownSeconds += DeltaTime) >= ReConnectDelaySeconds && ReConnectPresses < MaxReConnectPresses && Click(ReConnect, TEXT("net:ReConnect")))
 	{
 		NetBoxShownSeconds = 0.f;
 		++ReConnectPresses;
-		Press(TEXT("net:ReConnect"));
 		return;
 	}
 	if (Scenario)
 	{
-		if (Scenario->NextButton->Click())
+		if (!Click(Scenario->NextButton.Get(), TEXT("scenario:Next")))
 		{
-			Press(TEXT("scenario:Next"));
-		}
-		else if (Scenario->ButtonJumpStory->Click())
-		{
-			Press(TEXT("scenario:JumpStory"));
+			Click(Scenario->ButtonJumpStory.Get(), TEXT("scenario:JumpStory"));
 		}
 		return;
 	}
 	if (Terms)
 	{
-		if (!Terms->Check_Terms->IsChecked() && Terms->Check_Terms->Toggle())
+		if (!Terms->CheckBox_Terms->IsChecked() && Terms->CheckBox_Terms->Toggle())
 		{
-			Press(TEXT("terms:Terms"));
+			Press(TEXT("terms:Terms"), Terms->CheckBox_Terms.Get());
 		}
-		if (!Terms->Check_Privacy->IsChecked() && Terms->Check_Privacy->Toggle())
+		if (!Terms->CheckBox_Privacy->IsChecked() && Terms->CheckBox_Privacy->Toggle())
 		{
-			Press(TEXT("terms:Privacy"));
+			Press(TEXT("terms:Privacy"), Terms->CheckBox_Privacy.Get());
 		}
-		if (Terms->Btn_Ok->Click())
-		{
-			Press(TEXT("terms:OK"));
-		}
+		Click(Terms->WS_BtnTypeA_OK->btn_Button.Get(), TEXT("terms:OK"));
 		return;
 	}
 	const UWorld* World = Login ? Login->GetWorld() : nullptr;
@@ -116,18 +133,16 @@ void FLoginHeadlessPlayer::Tick(float DeltaTime)
 	switch (State)
 	{
 	case ELoginModeState::LoginWait:
-		if (Login->Panel_Login->IsVisible() && StartPresses < MaxStartPresses && Login->Btn_Start->Click())
+		if (StartPresses < MaxStartPresses && Click(Login->Btn_Start.Get(), TEXT("login:Start")))
 		{
 			++StartPresses;
 			LastActedState = Key;
-			Press(TEXT("login:Start"));
 		}
 		break;
 	case ELoginModeState::PlatformLoginCheck:
-		if (Login->Panel_Platform->IsVisible() && Login->Btn_Guest->Click())
+		if (Click(Login->Btn_Guest.Get(), TEXT("login:Guest")))
 		{
 			LastActedState = Key;
-			Press(TEXT("login:Guest"));
 		}
 		break;
 	case ELoginModeState::CreateNickName:
@@ -137,19 +152,34 @@ void FLoginHeadlessPlayer::Tick(float DeltaTime)
 		{
 			NickName = DefaultNickName;
 		}
-		NickName = NickName.TrimStartAndEnd();
 		LastActedState = Key;
-		if (NickName.IsEmpty() || NickName == NickNameSent)
+		if (bNickNameRefused || NickName == NickNameSent)
 		{
-			UE_LOG(LogAshenwarden, Warning, TEXT("Headless player: %s; set another nickname (%s HeadlessNickName)"),
-				NickName.IsEmpty() ? TEXT("no nickname is set") : TEXT("the nickname was refused"), ALoginGameMode::ConfigSection);
+			if (!bNickNameRefused)
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Headless player: the server refused the nickname \"%s\"; set another one (%s HeadlessNickName)"),
+					*NickName, ALoginGameMode::ConfigSection);
+			}
 			break;
 		}
-		Login->SetNickNameInput(NickName);
-		if (Login->Panel_NickName->IsVisible() && Login->Btn_NickNameOk->Click())
+		if (Login->TextBox_NickName->IsVisible() && Login->TextBox_NickName->Type(NickName))
 		{
-			NickNameSent = NickName;
-			Press(TEXT("login:NickNameOK"));
+			Press(TEXT("login:TypeNickName"), Login->TextBox_NickName.Get());
+		}
+		if (!Click(Login->Btn_OkNickName.Get(), TEXT("login:NickNameOK")))
+		{
+			break;
+		}
+		NickNameSent = NickName;
+		if (Login->NickName_Group->IsVisible())
+		{
+			// The screen kept its panel: it refused the name (its toast says why). One clear line, and
+			// no more presses on the panel.
+			bNickNameRefused = true;
+			const ENickNameCheck Check = ULoginMainUI::CheckNickName(NickName);
+			UE_LOG(LogAshenwarden, Error, TEXT("Headless player: the login screen refused the nickname \"%s\" of %s HeadlessNickName: rule %s (%s)"),
+				*NickName, ALoginGameMode::ConfigSection, *EnumToString(Check),
+				*UStringMgr::GetStringMessageBox(ULoginMainUI::GetNickNameWarningKey(Check)).ToString());
 		}
 		break;
 	}

@@ -2,10 +2,12 @@
 // headless. Each frame it looks at the screens on the viewport and presses what a new player
 // would: both boxes and OK of the terms popup, start on the login panel, the guest button among
 // the platform sign-ins, the nickname of the setting [/Script/Ashenwarden.LoginGameMode]
-// HeadlessNickName ("Guest" when unset) and OK on the nickname panel, and Next through the intro
-// scenario. Every press goes through the widgets' own input (a hidden or disabled button takes
-// none). A refused nickname is not sent again, and the login panel is started at most
-// MaxStartPresses times, so a failing login ends in the state it failed in.
+// HeadlessNickName ("Guest" when unset) typed into the nickname box and OK on the nickname panel,
+// OK on the notice popup, and Next through the intro scenario. Every press goes through the
+// widgets' own input (a hidden or disabled button takes none) and is logged with its widget path.
+// A nickname the screen's rules refuse is one error naming the rule, and the run presses no more;
+// a refused nickname is not sent again, and the login panel is started at most MaxStartPresses
+// times, so a failing login ends in the state it failed in.
 //
 // On while [/Script/Ashenwarden.LoginGameMode] bHeadlessPlayer is true (the shipped setting).
 // Game thread only.
@@ -37,12 +39,15 @@ public:
 	FString DescribePresses() const;
 
 private:
-	void Press(const TCHAR* What);
+	void Press(const TCHAR* What, const class UWidget* Widget);
+	// Clicks the button and records the press (with the button's path); false when it took no input.
+	bool Click(class UButton* Button, const TCHAR* What);
 
 	TArray<FString> Presses;
 	int32 StartPresses = 0;
 	int32 ReConnectPresses = 0;
 	float NetBoxShownSeconds = 0.f;
 	FString NickNameSent;
+	bool bNickNameRefused = false;
 	uint8 LastActedState = 0xFF;
 };

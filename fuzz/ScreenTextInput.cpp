@@ -1,0 +1,46 @@
+// Fuzzes the texts a player types on the login screens: any bytes as a nickname (length, the
+// letters-marks-numbers pattern, the word filter; the pattern matcher has its time limit) and as a
+// coupon code (the refused characters). A nickname that passes holds 2 to 16 UTF-16 units and no
+// white space; a coupon code with white space or a listed character is always refused.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzGame.h"
+#include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/UI/Login/LoginMainUI.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
+{
+	static const bool bQuiet = (AwFuzz::QuietOnGameContent(), true);
+	(void)bQuiet;
+	if (Size < 1 || Size > 4096)
+	{
+		return 0;
+	}
+	const std::string Bytes(reinterpret_cast<const char*>(Data) + 1, Size - 1);
+	const FString Text(Bytes.c_str());
+	if (Data[0] & 1)
+	{
+		const ENickNameCheck Check = ULoginMainUI::CheckNickName(Text);
+		if (Check == ENickNameCheck::None)
+		{
+			const int32 Length = Text.Utf16Len();
+			AwFuzz::Check(Length >= ULoginMainUI::NickNameMinLength && Length <= ULoginMainUI::NickNameMaxLength);
+			AwFuzz::Check(!Text.Contains(TEXT(" ")) && !Text.Contains(TEXT("\t")) && !Text.Contains(TEXT("_")));
+		}
+		AwFuzz::Check(*ULoginMainUI::GetNickNameWarningKey(Check) != 0 || Check == ENickNameCheck::None);
+	}
+	else
+	{
+		const bool bRefused = UServerMgr::Coupon_HasSpecialCharacter(Text);
+		for (const char* Listed : {" ", "-", "_", "{", "}", "@", "`", "="})
+		{
+			if (Text.Contains(FString(Listed)))
+			{
+				AwFuzz::Check(bRefused);
+			}
+		}
+	}
+	return 0;
+}
