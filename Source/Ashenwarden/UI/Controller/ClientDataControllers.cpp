@@ -635,6 +635,12 @@ const FOtherPlayerInfo* FClientDataControllers::GetOtherPlayerInfo_Data(const UC
 	return Record ? &Record->GetOtherPlayerInfo() : nullptr;
 }
 
+float FClientDataControllers::Collection_Equip_GetStat(UClientDataManager& Manager, ECollection_EquipMainCategory Category, ECollectionEquip_Stat Stat)
+{
+	UCtrl_Collection* Collection = Manager.CtrlCollection.Get();
+	return Collection ? Collection->SumActivatedStat(Category, Stat) : 0.0f;
+}
+
 bool FClientDataControllers::IsMainUI(const UUserWidget* Widget) const
 {
 	return Cast<UMainUI>(Widget) != nullptr;
