@@ -203,7 +203,14 @@ void UServerMgr::resp_Summon(int32 Errors, const TSharedPtr<FJsonObject>& Payloa
 			EMoneyKind::AD_SUMMON_ROULETTE, EMoneyKind::AD_SUMMON_GLOVE, EMoneyKind::AD_SUMMON_BELT};
 		for (int32 i = 0; i < LeftMoney.Num() && i < int32(std::size(LeftMoneyKinds)); ++i)
 		{
-			Record.PlayerInfo_.Money.SetMoney(LeftMoneyKinds[i], UQVSDataConvert::ReadAmount(LeftMoney[i].GetStd()));
+			const auto Amount = UQVSDataConvert::ReadAmount(LeftMoney[i].GetStd());
+			if (Amount.IsNegative())
+			{
+				// No one holds less than nothing: a garbled amount leaves the held one as it is.
+				UE_LOG(LogAshenwarden, Warning, TEXT("Summon answer: a negative \"left_money\" amount is ignored"));
+				continue;
+			}
+			Record.PlayerInfo_.Money.SetMoney(LeftMoneyKinds[i], Amount);
 			PlayerData->OnMoneyChanged.Broadcast(LeftMoneyKinds[i]);
 		}
 	}

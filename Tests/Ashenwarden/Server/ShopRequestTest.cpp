@@ -151,6 +151,11 @@ namespace
 		EXPECT_EQ(Calls, 3);
 		EXPECT_EQ(UI.Log.Num(), 1);
 		EXPECT_EQ(Stored(EMoneyKind::AD_SUMMON_WEAPON), AwPlayerDataTest::NoEntry);
+		// A negative left amount of a garbled answer leaves what is held; the others are still set.
+		Server->resp_Summon(0, Json(TEXT(R"({"kind": 99, "results": "", "left_money": "40,-5,3"})")), Counting());
+		EXPECT_EQ(Stored(EMoneyKind::SAPPHIRE), 40);
+		EXPECT_EQ(Stored(EMoneyKind::AD_SUMMON_WEAPON), AwPlayerDataTest::NoEntry);
+		EXPECT_EQ(Stored(EMoneyKind::AD_SUMMON_ACCESSORY), 3);
 	}
 
 	TEST_F(ShopTest, RouletteShowsTheSapphireWithoutGrantingItTwice)
