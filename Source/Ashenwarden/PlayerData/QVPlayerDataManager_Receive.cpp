@@ -179,7 +179,7 @@ const TCHAR* UQVPlayerDataManager::RewardPopup_ClassPath(ERewardPopup Kind)
 	switch (Kind)
 	{
 	case ERewardPopup::Offline:
-		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/OfflineReward/WL_OfflineReward.WL_OfflineReward_C'");
+		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_OfflineReward.WL_OfflineReward_C'");
 	case ERewardPopup::Daily:
 		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/DailyReward/WL_DailyReward.WL_DailyReward_C'");
 	case ERewardPopup::NewMember:

@@ -4,7 +4,8 @@
 
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
-#include "Ashenwarden/UI/Popup/Reward/WL_RewardPopup.h"
+#include "Ashenwarden/UI/Popup/Reward/WL_ContentResult.h"
+#include "Ashenwarden/UI/Popup/Reward/WL_RewardLists.h"
 
 namespace
 {
@@ -13,7 +14,10 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			for (const char* Path : {"UI/MainMenu/Common/Message/WL_CommonReward.json", "UI/MainMenu/Common/ContentReward/WL_ContentResult.json"})
+			for (const char* Path : {"UI/MainMenu/Common/Message/WL_CommonReward.json", "UI/MainMenu/Common/ContentReward/WL_ContentResult.json",
+					 "UI/MainMenu/Common/ContentReward/WS_ContentRewards.json", "UI/MainMenu/Common/ContentReward/WS_DefeatReward.json",
+					 "UI/MainMenu/Common/ContentReward/WS_PVPRanking.json", "UI/MainMenu/Common/ContentReward/WS_RewardItemBox.json",
+					 "UI/Common/WS_RewardItem.json", "UI/Kit/WS_IconGrade.json", "UI/Kit/WS_IconStar.json"})
 			{
 				CopyContent(Path);
 			}
@@ -26,9 +30,10 @@ namespace
 			Collector = Client->CtrlActionReward.Get();
 			ASSERT_NE(Collector, nullptr);
 		}
-		UWL_RewardPopup* Open(const char* Name) const
+		template <typename T>
+		T* Open(const char* Name) const
 		{
-			return History() ? Cast<UWL_RewardPopup>(History()->GetWidgetByName(FName(Name))) : nullptr;
+			return History() ? Cast<T>(History()->GetWidgetByName(FName(Name))) : nullptr;
 		}
 		UCtrl_ActionReward* Collector = nullptr;
 	};
@@ -39,19 +44,20 @@ namespace
 		Collector->AddItem(6002, QVUnitCount(int64(300)));
 		Collector->AddItem(6002, QVUnitCount(int64(200)));
 		Collector->Result_CommonPopup(ERewardPopup::RewardAcquisition, -1);
-		UWL_RewardPopup* First = Open("WL_CommonReward");
+		UWL_CommonReward* First = Open<UWL_CommonReward>("WL_CommonReward");
 		ASSERT_NE(First, nullptr);
-		ASSERT_EQ(First->GetItemLines().Num(), 1);
-		EXPECT_TRUE(First->GetItemLines()[0].EndsWith(TEXT(" x500"))) << *First->GetItemLines()[0];
+		ASSERT_EQ(First->Records_.Num(), 1);
+		EXPECT_EQ(First->Records_[0]->Count.ToString(), FString("500"));
 
 		Collector->Reset(ERewardActionType::All);
 		Collector->AddItem(6002, QVUnitCount(int64(7)));
 		Collector->Result_CommonPopup(ERewardPopup::RewardAcquisition, -1);
-		UWL_RewardPopup* Second = Open("WL_CommonReward");
+		UWL_CommonReward* Second = Open<UWL_CommonReward>("WL_CommonReward");
 		ASSERT_NE(Second, nullptr);
 		EXPECT_NE(Second, First) << "the open one closed first";
 		EXPECT_FALSE(First->IsInViewport());
-		EXPECT_TRUE(Second->GetItemLines()[0].EndsWith(TEXT(" x7")));
+		ASSERT_EQ(Second->Records_.Num(), 1);
+		EXPECT_EQ(Second->Records_[0]->Count.ToString(), FString("7"));
 	}
 
 	TEST_F(FRewardPopupTest, TheContentResultClosesWithItsTimerAndRunsTheFollowUp)
@@ -59,12 +65,14 @@ namespace
 		int32 FollowUps = 0;
 		Collector->Reset(ERewardActionType::All);
 		Collector->Result_Content(false, ERewardKind::GoldStage, FSimpleDelegate::CreateLambda([&FollowUps] { ++FollowUps; }), FSimpleDelegate());
-		UWL_RewardPopup* Result = Open("WL_ContentResult");
+		UWL_ContentResult* Result = Open<UWL_ContentResult>("WL_ContentResult");
 		ASSERT_NE(Result, nullptr);
-		EXPECT_TRUE(Result->GetItemLines().IsEmpty()) << "a defeat gained nothing";
+		const UWS_ContentRewards* Block = Cast<UWS_ContentRewards>(Result->WidgetSwitcher_Page->GetChildAt(UWL_ContentResult::RewardPage));
+		ASSERT_NE(Block, nullptr);
+		EXPECT_EQ(Block->VerticalBoxSlot->GetChildrenCount(), 0) << "a defeat gained nothing";
 		Harness.RunFrames(90);
 		EXPECT_EQ(FollowUps, 1);
-		EXPECT_EQ(Open("WL_ContentResult"), nullptr);
+		EXPECT_EQ(Open<UWL_ContentResult>("WL_ContentResult"), nullptr);
 		EXPECT_FALSE(Result->IsInViewport());
 	}
 }

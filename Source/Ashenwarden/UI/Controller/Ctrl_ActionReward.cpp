@@ -4,22 +4,26 @@
 #include "Ashenwarden/Server/ServerServices.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
+#include "Ashenwarden/UI/Controller/Data_Reward.h"
 #include "Ashenwarden/UI/Popup/MessagePopups.h"
+#include "Ashenwarden/UI/Popup/Reward/WL_ContentResult.h"
+#include "Ashenwarden/UI/Popup/Reward/WL_RewardLists.h"
 #include "Ashenwarden/UI/UIManager.h"
+#include "Engine/UMG/WidgetLayout.h"
 
 namespace
 {
-	const TCHAR* const RewardAll2Path = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_RewardAll2.WL_RewardAll2_C'");
-	const TCHAR* const CommonRewardPath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_CommonReward.WL_CommonReward_C'");
-	const TCHAR* const ContentResultPath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/ContentReward/WL_ContentResult.WL_ContentResult_C'");
-
-	// The popup of the path, made by the UI manager while the collector holds what it shows; null
-	// without a UI manager or a layout.
-	UBaseUIWidget* OpenPopup(const TCHAR* Path)
+	// The popup of the path over the topmost popup (an open one of its name is handed back), made
+	// while the collector holds what it shows; null without a UI manager or a layout.
+	UUserWidget* OpenPopup(const TCHAR* Path, int32 ZOrder)
 	{
 		UUIManager* UI = UUIManager::_Instance.Get();
-		IQVRewardPopup* Popup = UI ? UI->CreatePopupByClass(FString(Path)) : nullptr;
-		return dynamic_cast<UBaseUIWidget*>(Popup);
+		if (!UI || !FWidgetLayouts::LoadLayoutClass(Path))
+		{
+			return nullptr;
+		}
+		UBaseUIWidget* Top = UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetWidget(-1) : nullptr;
+		return UI->MakeDefaultWidget(Path, Top, ZOrder);
 	}
 }
 
@@ -57,6 +61,41 @@ void UCtrl_ActionReward::Reset(ERewardActionType Type)
 {
 	Type_ = Type;
 	Items_.Reset();
+	ArrayReward_.Reset();
+	CurrentRewardPopup_ = ERewardPopup::None;
+}
+
+void UCtrl_ActionReward::Calc_RewardItems_Organize()
+{
+	TArray<FItemCount> Merged;
+	for (const FItemCount& Item : Items_)
+	{
+		FItemCount* Same = Merged.FindByPredicate([&Item](const FItemCount& Kept) { return Kept.ItemID == Item.ItemID; });
+		if (Same)
+		{
+			Same->Count = Same->Count + Item.Count;
+		}
+		else
+		{
+			Merged.Add(Item);
+		}
+	}
+	Items_ = MoveTemp(Merged);
+}
+
+const TArray<TObjectPtr<UData_Reward>>& UCtrl_ActionReward::GetRewards()
+{
+	if (ArrayReward_.IsEmpty())
+	{
+		for (int32 Index = 0; Index < Items_.Num(); ++Index)
+		{
+			UData_Reward* Record = NewObject<UData_Reward>(this);
+			Record->SetReward(Index, Index, 0, FString());
+			Record->AddRewardItem(Items_[Index].ItemID, Items_[Index].Count, FString());
+			ArrayReward_.Add(Record);
+		}
+	}
+	return ArrayReward_;
 }
 
 void UCtrl_ActionReward::AddItem(int32 ItemID, const QVUnitCount& Count)
@@ -94,11 +133,31 @@ void UCtrl_ActionReward::Result_Popup(ERewardPopup State, int32 DaysAway)
 	Opening.State = State;
 	Opening.DaysAway = DaysAway >= 0 ? DaysAway : -1;
 	Opened.Add(MoveTemp(Opening));
-	OpenPopup(RewardAll2Path);
+	const UUIManager* UI = UUIManager::_Instance.Get();
+	const bool bReused = UI && UI->GetPopupWidgetByName(FName(TEXT("WL_RewardAll2")));
+	if (UWL_RewardAll2* Popup = Cast<UWL_RewardAll2>(OpenPopup(UWL_RewardAll2::ResourcePath, 0)))
+	{
+		// A popup handed back open shows these items, not those it was built with.
+		if (bReused)
+		{
+			Popup->MakeReward();
+		}
+		Popup->SetState(State);
+		if (DaysAway >= 0)
+		{
+			Popup->SetDaysAway(DaysAway);
+		}
+	}
 }
 
 void UCtrl_ActionReward::Result_CommonPopup(ERewardPopup State, int32 DaysAway)
 {
+	UUIManager* UI = UUIManager::_Instance.Get();
+	if (UBaseUIWidget* Open = UI ? UI->GetPopupWidgetByName(FName(TEXT("WL_CommonReward"))) : nullptr)
+	{
+		Open->Close(true);
+	}
+	CurrentRewardPopup_ = State;
 	if (Items_.IsEmpty())
 	{
 		return;
@@ -107,7 +166,14 @@ void UCtrl_ActionReward::Result_CommonPopup(ERewardPopup State, int32 DaysAway)
 	Opening.State = State;
 	Opening.DaysAway = DaysAway;
 	Opened.Add(MoveTemp(Opening));
-	OpenPopup(CommonRewardPath);
+	if (UWL_CommonReward* Popup = Cast<UWL_CommonReward>(OpenPopup(UWL_CommonReward::ResourcePath, 0)))
+	{
+		Popup->SetState(State);
+		if (DaysAway >= 0)
+		{
+			Popup->SetDaysAway(DaysAway);
+		}
+	}
 }
 
 void UCtrl_ActionReward::Result_ResetAndAction(ERewardActionType Type, int32 ItemID, const QVUnitCount& Amount)
@@ -119,18 +185,19 @@ void UCtrl_ActionReward::Result_ResetAndAction(ERewardActionType Type, int32 Ite
 
 void UCtrl_ActionReward::Result_Content(bool bVictory, ERewardKind Kind, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second)
 {
-	OpenContent(bVictory, Kind, 0, OnClose);
+	OpenContent(bVictory, Kind, 0, OnClose, Second);
 }
 
 void UCtrl_ActionReward::Result_ContentUp(bool bVictory, ERewardKind Kind, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second)
 {
-	OpenContent(bVictory, Kind, 3, OnClose);
+	OpenContent(bVictory, Kind, 3, OnClose, Second);
 }
 
-void UCtrl_ActionReward::OpenContent(bool bVictory, ERewardKind Kind, int32 Layer, const FSimpleDelegate& OnClose)
+void UCtrl_ActionReward::OpenContent(bool bVictory, ERewardKind Kind, int32 Layer, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second)
 {
-	// One content result at a time: an open one closes (and runs its follow-up) first.
-	if (bContentOpen_)
+	// One content result at a time: an open one closes (and runs its follow-up) first, so that the
+	// new one is built for its own items rather than handed back with the old rows.
+	if (IsContentResultOpen())
 	{
 		CloseContentResult();
 	}
@@ -139,9 +206,20 @@ void UCtrl_ActionReward::OpenContent(bool bVictory, ERewardKind Kind, int32 Laye
 	Opening.bVictory = bVictory;
 	Opening.Kind = Kind;
 	Opened.Add(MoveTemp(Opening));
-	ContentPopup_ = OpenPopup(ContentResultPath);
-	Items_.Reset();
+	UWL_ContentResult* Popup = Cast<UWL_ContentResult>(OpenPopup(UWL_ContentResult::ResourcePath, Layer));
+	if (Popup)
+	{
+		Popup->SetRewardKind(bVictory, Kind);
+		Popup->SetEvent(OnClose, Second);
+	}
+	ContentPopup_ = Popup;
+	Reset(ERewardActionType::All);
+	if (Popup)
+	{
+		return;
+	}
 
+	// No popup can show: the collector keeps its second.
 	bContentOpen_ = true;
 	ContentOnClose_ = OnClose;
 	ContentTimers_ = TimerManager ? TimerManager : GetServerServices().GetTimerManager();
@@ -154,14 +232,26 @@ void UCtrl_ActionReward::OpenContent(bool bVictory, ERewardKind Kind, int32 Laye
 	ContentTimers_->SetTimer(ContentTimer_, this, &UCtrl_ActionReward::CloseContentResult, ContentResultSeconds, false);
 }
 
+bool UCtrl_ActionReward::IsContentResultOpen() const
+{
+	const UWL_ContentResult* Popup = ContentPopup_.Get();
+	return bContentOpen_ || (Popup && !Popup->isClose);
+}
+
 void UCtrl_ActionReward::CloseContentResult()
 {
+	if (UWL_ContentResult* Popup = ContentPopup_.Get())
+	{
+		ContentPopup_ = nullptr;
+		// Its close runs the follow-up, once.
+		Popup->Close(true);
+	}
 	if (!bContentOpen_)
 	{
 		return;
 	}
 	bContentOpen_ = false;
-	// The timer manager may have gone with its world since the popup opened: clear only on the one
+	// The timer manager may have gone with its world since the result opened: clear only on the one
 	// still in use.
 	FTimerManager* Current = TimerManager ? TimerManager : GetServerServices().GetTimerManager();
 	if (ContentTimers_ && ContentTimers_ == Current && ContentTimer_.IsValid())
@@ -169,11 +259,6 @@ void UCtrl_ActionReward::CloseContentResult()
 		ContentTimers_->ClearTimer(ContentTimer_);
 	}
 	ContentTimer_.Invalidate();
-	if (UBaseUIWidget* Popup = ContentPopup_.Get())
-	{
-		ContentPopup_ = nullptr;
-		Popup->Close(true);
-	}
 	// The follow-up may open the next result: take it out first.
 	FSimpleDelegate OnClose = MoveTemp(ContentOnClose_);
 	ContentOnClose_.Unbind();

@@ -1,15 +1,18 @@
 // UCtrl_ActionReward: the client's reward collection and the reward and content result popups it
 // opens.
 //
-// Each opening makes its popup through the UI manager (CreatePopupByClass), which reads the
-// collector while it is built; the content result's popup closes with it.
+// Each opening makes its popup through the UI manager's MakeDefaultWidget; the popup reads the
+// collected items while it is built.
 //
-// A grant handler starts a collection (Reset), adds items, and shows them: the reward popup
-// "WL_RewardAll2", the common reward popup "WL_CommonReward", or the content result popup
-// "WL_ContentResult". The content result closes by itself one second after it opens (a
-// non-looping timer of the game's timer manager) and then runs its close delegate; without a timer
-// manager it closes at once, so its follow-up never waits on a popup that cannot show. Every
-// opening is recorded (Opened) so that a headless run and its tests see what the player would.
+// A grant handler starts a collection (Reset), adds items, and shows them: the reward list popup
+// "WL_RewardAll2" (an open one is reused), the common reward popup "WL_CommonReward" (an open one
+// closes first), or the content result popup "WL_ContentResult", which closes by itself one second
+// after it opens and then runs the opener's first callback. One content result at a time: a second
+// result closes the open one first (its callback runs), so the new one is built for its own items.
+// Without a popup (no UI manager or no layout) the collector keeps the content result's second on
+// its own timer (at once without a timer manager), so the follow-up never waits on a popup that
+// cannot show. Every opening is recorded (Opened) so that a headless run and its tests see what the
+// player would.
 //
 // While it lives it is the model's reward controller (TQVServices<IQVActionReward>).
 // Game thread only.
@@ -21,6 +24,8 @@
 #include "Engine/Runtime/TimerManager.h"
 
 class UBaseUIWidget;
+class UData_Reward;
+class UWL_ContentResult;
 
 class UCtrl_ActionReward : public UObject, public IQVActionReward
 {
@@ -67,10 +72,21 @@ public:
 	// Closes the open content result now (its OK and back buttons): the timer is cleared and the
 	// close delegate runs.
 	void CloseContentResult();
-	bool IsContentResultOpen() const { return bContentOpen_; }
+	bool IsContentResultOpen() const;
 
 	const TArray<FItemCount>& GetItems() const { return Items_; }
+	const TArray<FItemCount>& GetRewardItems() const { return Items_; }
 	int32 GetGrade() const { return Grade_; }
+	// Entries of one item id merged into the first one's place, counts added.
+	void Calc_RewardItems_Organize();
+	// One reward record per collected item, made when none are held.
+	const TArray<TObjectPtr<UData_Reward>>& GetRewards();
+	// The reward list popup on show (None when none was opened since the last reset).
+	ERewardPopup GetCurrentRewardPopup() const { return CurrentRewardPopup_; }
+
+	// The arena rank before and after the run; nothing in the game writes them yet.
+	int32 PvpOldRank_ = 0;
+	int32 PvpRank_ = 0;
 	// Every popup opened, in order.
 	TArray<FOpening> Opened;
 
@@ -78,7 +94,7 @@ public:
 	FTimerManager* TimerManager = nullptr;
 
 private:
-	void OpenContent(bool bVictory, ERewardKind Kind, int32 Layer, const FSimpleDelegate& OnClose);
+	void OpenContent(bool bVictory, ERewardKind Kind, int32 Layer, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second);
 	FOpening MakeOpening(const TCHAR* Widget) const;
 
 	ERewardActionType Type_ = ERewardActionType::Single;
@@ -89,5 +105,7 @@ private:
 	FTimerHandle ContentTimer_;
 	FTimerManager* ContentTimers_ = nullptr;
 	// The content result's popup while it is open (none without a UI manager).
-	TObjectPtr<UBaseUIWidget> ContentPopup_;
+	TWeakObjectPtr<UWL_ContentResult> ContentPopup_;
+	ERewardPopup CurrentRewardPopup_ = ERewardPopup::None;
+	TArray<TObjectPtr<UData_Reward>> ArrayReward_;
 };
