@@ -354,6 +354,12 @@ namespace
 		{
 			return true;
 		}
+		// The class's name, with or without the blueprint's "_C", as widget paths take it.
+		const FString ClassName = Widget->GetClass()->GetName();
+		if (ClassName.Equals(Filter, ESearchCase::IgnoreCase) || ClassName.Equals(Filter + TEXT("_C"), ESearchCase::IgnoreCase))
+		{
+			return true;
+		}
 		const FString& Path = Widget->GetClass()->GetAssetPath();
 		return !Path.IsEmpty() && UClass::NormalizeAssetPath(Path) == UClass::NormalizeAssetPath(Filter);
 	}
