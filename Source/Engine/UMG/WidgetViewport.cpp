@@ -355,8 +355,10 @@ namespace
 			return true;
 		}
 		// The class's name, with or without the blueprint's "_C", as widget paths take it.
-		const FString ClassName = Widget->GetClass()->GetName();
-		if (ClassName.Equals(Filter, ESearchCase::IgnoreCase) || ClassName.Equals(Filter + TEXT("_C"), ESearchCase::IgnoreCase))
+		const auto WithoutSuffix = [](const FString& Name) {
+			return Name.EndsWith(TEXT("_C"), ESearchCase::IgnoreCase) ? Name.LeftChop(2) : Name;
+		};
+		if (WithoutSuffix(Widget->GetClass()->GetName()).Equals(WithoutSuffix(Filter), ESearchCase::IgnoreCase))
 		{
 			return true;
 		}
