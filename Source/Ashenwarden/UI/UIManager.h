@@ -36,6 +36,7 @@ class UBaseUIWidget;
 class UCtrl_PopupHistory;
 class UMainUI;
 class UWS_MainMenuC;
+class UWL_Battle;
 class UUserWidget;
 
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnMoneyCountChangeEvent, EMoneyKind);
@@ -137,6 +138,8 @@ public:
 	// kept until the next one registers.
 	TWeakObjectPtr<UMainUI> pMainUI_;
 	TWeakObjectPtr<UWS_MainMenuC> pMainMenuC_;
+	// The battle content menu while one exists (it registers and clears itself).
+	TWeakObjectPtr<UWL_Battle> pBattleUI;
 	// The main screen the next main menu bar opens while it initialises (None: nothing).
 	EMainMenuName MainMenu_StartOpen_ = EMainMenuName::None;
 	void SetMainUI(UMainUI* MainUI);
