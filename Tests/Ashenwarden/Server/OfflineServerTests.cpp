@@ -924,6 +924,11 @@ TEST_F(OfflineServerTest, OnlyTheServersCurrentGuideQuestIsPaidAndTheNextOneStar
 		Manager->Item_GetCount(Count, Reward.ItemID);
 		return Count.ToInt64();
 	};
+	// Quest 1 asks for attack training level 5: reached on the server's record.
+	ASSERT_EQ(Tables->GuideQuestInfo_Find(1, 0)->GuideQuestKind, EGuideQuestKind::EnhanceLevel_AttackPower);
+	TArray<int32>& Levels = Server->MutableRecord().StatLevelInfo_.EnhanceLevel_;
+	Levels.SetNum(FMath::Max(Levels.Num(), int32(EEnhanceLevel::AttackPower) + 1));
+	Levels[int32(EEnhanceLevel::AttackPower)] = Tables->GuideQuestInfo_Find(1, 0)->Goal;
 	const int64 Before = Held();
 	const FOfflineServerResult Done = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"guide_quest_reward_id\": 1}"));
 	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
@@ -945,6 +950,73 @@ TEST_F(OfflineServerTest, OnlyTheServersCurrentGuideQuestIsPaidAndTheNextOneStar
 		EXPECT_EQ(Server->GetRecord().GuideQuest_.ID, 2) << Id;
 	}
 	EXPECT_EQ(Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"guide_quest_reward_id\": \"x\"}")).Code, EOfflineResult::IdleSyncRefused);
+}
+
+TEST_F(OfflineServerTest, AGuideQuestClaimIsPaidOnlyOnceTheServersOwnRecordReachesTheGoal)
+{
+	if (!Tables || !Tables->GuideQuestInfo_Find(14, 0) || Tables->GuideQuestInfo_Find(14, 0)->GuideQuestKind != EGuideQuestKind::Soul_Equip)
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	FGameData& R = Server->MutableRecord();
+	Manager->Common_SetCount(EEquipType::Weapon, 1002, 1);
+	Manager->Common_SetCount(EEquipType::Accessory, 11001, 1);
+	Manager->Common_SetCount(EEquipType::Accessory, 11002, 1);
+	// Level 100: the soul slots' cost budget holds both souls.
+	R.PlayerInfo_.Money.Level = 100;
+	for (const int32 Soul : {2101, 2102})
+	{
+		FSoulInfo Info;
+		Info.ID = Soul;
+		Info.Count = 1;
+		R.SoulInfos_.Add(Soul, Info);
+	}
+
+	// Each case: the sample quest, what the batch brings beside the claim when the goal is not met,
+	// then when it is (the server's own record counts; the client's word is only the id).
+	struct FCase
+	{
+		int32 Quest;
+		EGuideQuestKind Kind;
+		const char* Short;
+		const char* Enough;
+		TFunction<void()> Reach;
+	};
+	const FCase Cases[] = {
+		{2, EGuideQuestKind::Stage_MoveTo, "", "", [&R]() { R.ContentInfo_.OccupationStageID = 105; }},
+		{4, EGuideQuestKind::Weapon_Equip, "\"equip_weapon_grade\": \"1001\"", "\"equip_weapon_grade\": \"1002\"", nullptr},
+		{10, EGuideQuestKind::AutoSkillOn, "\"auto_skill_on\": 0", "\"auto_skill_on\": 1", nullptr},
+		{12, EGuideQuestKind::Accessory_Equip, "\"equip_accessory_grade\": \"11001\"", "\"equip_accessory_grade\": \"11002\"", nullptr},
+		{14, EGuideQuestKind::Soul_Equip, "\"equip_soul_id1\": \"2102\"", "\"equip_soul_id2\": \"2101\"", nullptr},
+		{18, EGuideQuestKind::Assignment_Finish, "", "", [Manager]() { Manager->GuideQuest_AddComplete(EGuideQuestKind::Assignment_Finish, 3, 0); }},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Quest);
+		const FGuideQuestInfoRow* Row = Tables->GuideQuestInfo_Find(Case.Quest, 0);
+		ASSERT_NE(Row, nullptr);
+		ASSERT_EQ(Row->GuideQuestKind, Case.Kind);
+		R.GuideQuest_ = FGuideQuestInfo();
+		R.GuideQuest_.ID = Case.Quest;
+		Manager->GuideQuest_Init();
+		auto Claim = [&](const char* Fields) {
+			const FString Extra = FString(Fields).IsEmpty() ? FString() : FString::Printf(TEXT("%s, "), *FString(Fields));
+			const FOfflineServerResult Result = Send(FString::Printf(
+				TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", %s\"guide_quest_reward_id\": %d}"), *Extra, Case.Quest));
+			EXPECT_EQ(Result.Code, 0) << *Result.Answer;
+			return Parse(Result.Answer)->HasField(TEXT("guide_quest"));
+		};
+		EXPECT_FALSE(Claim(Case.Short)) << "the goal is not reached on the server";
+		EXPECT_EQ(Server->GetRecord().GuideQuest_.ID, Case.Quest);
+		if (Case.Reach)
+		{
+			Case.Reach();
+		}
+		EXPECT_TRUE(Claim(Case.Enough));
+		EXPECT_EQ(Server->GetRecord().GuideQuest_.ID, Case.Quest + 1);
+	}
 }
 
 TEST_F(OfflineServerTest, PassStepsArePaidOnlyForTheServersReachedGoalsAndHeldPasses)

@@ -1016,8 +1016,22 @@ private:
 		return true;
 	}
 
+	// Whether the server's own record has reached the current quest's goal: the state kinds read the
+	// record (levels, stages, slots, what is worn), the counted kinds the counter the server's own
+	// operations advanced (kills, summons, equips, merges, dungeon runs, assignments). The auto-skill
+	// switch is the one the batches carry, not the battle's of this process.
+	bool GuideQuestReached(const FGuideQuestInfoRow& Row)
+	{
+		if (Row.GuideQuestKind == EGuideQuestKind::AutoSkillOn)
+		{
+			return (R.ContentInfo_.AutoSkillOn != 0 ? 1 : 0) >= Row.Goal;
+		}
+		return Manager.GuideQuest_IsComplete();
+	}
+
 	// The guide quest's claim: only the quest the server holds as current is paid (a replayed or
-	// skipped id is ignored with a warning); its row's rewards are granted and the next quest starts.
+	// skipped id is ignored with a warning), and only once the server's own record has reached its
+	// goal; its row's rewards are granted and the next quest starts.
 	bool GuideQuest()
 	{
 		if (!Read(TEXT("guide_quest_reward_id")))
@@ -1037,8 +1051,19 @@ private:
 		}
 		const int32 LoopCount = R.GuideQuest_.LoopCount;
 		Manager.GuideQuest_Set(int32(ID), LoopCount, R.GuideQuest_.CompleteCount);
+		const FGuideQuestInfoRow* Row = Manager.GuideQuest_GetCurrent();
+		if (!Row)
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: guide quest %lld not paid: it has no row"), static_cast<long long>(ID));
+			return true;
+		}
+		if (!GuideQuestReached(*Row))
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: guide quest %lld not paid: its goal %d is not reached on the server (%d)"),
+				static_cast<long long>(ID), Row->Goal, Manager.GuideQuest_GetStep());
+			return true;
+		}
 		FString Rewards;
-		if (const FGuideQuestInfoRow* Row = Manager.GuideQuest_GetCurrent())
 		{
 			for (const FUpgradeNeedItem& Item : Row->RewardItems)
 			{
