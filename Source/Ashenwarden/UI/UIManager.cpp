@@ -19,6 +19,7 @@
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"
 #include "Ashenwarden/UI/MessageBoxWidget.h"
+#include "Ashenwarden/UI/HUD/QuestGuideWidgets.h"
 #include "Ashenwarden/UI/Net_MessageBoxWidget.h"
 #include "Ashenwarden/UI/NoticeMsessageBox.h"
 #include "Ashenwarden/UI/ResultMessageBoxWidget.h"
@@ -253,6 +254,19 @@ void UUIManager::SetAutoOccupation(bool bStory)
 	if (UWS_AutoOccupation* Switch = WS_AutoOccupation_.Get())
 	{
 		Switch->OnSelectStory(bStory);
+	}
+}
+
+void UUIManager::QuestGuide_ResSetState()
+{
+	TArray<UObject*> Panels;
+	FObjectSystem::GetObjectsOfClass(UWS_QuestGuide::StaticClass(), Panels);
+	for (UObject* Object : Panels)
+	{
+		if (UWS_QuestGuide* Panel = Cast<UWS_QuestGuide>(Object); IsValid(Panel))
+		{
+			Panel->res_SetState();
+		}
 	}
 }
 

@@ -198,6 +198,8 @@ public:
 	void OpenPopupMessage(ESimpleMessageBoxType Type, const FText& Text, int32 ItemID, const QVUnitInt& Value);
 	// A toast with the text; item id 0 is the plain message kind.
 	void OpenPopupMessage(const FText& Text, int32 ItemID) override;
+	// Every guide quest panel of the game redraws after the idle sync brought the next quest.
+	void QuestGuide_ResSetState() override;
 	// The same with the text of a message-box string key.
 	void OpenPopupMessage(const FString& Key, int32 ItemID);
 	void OpenMessageBox(EMessageBoxType Type, const FText& Text);

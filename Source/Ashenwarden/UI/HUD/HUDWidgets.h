@@ -5,6 +5,10 @@
 #pragma once
 
 #include "Ashenwarden/UI/HUD/HUDMenuButtons.h"
+#include "Ashenwarden/UI/HUD/ChapterWidgets.h"
+#include "Ashenwarden/UI/HUD/InfoViews.h"
+#include "Ashenwarden/UI/HUD/QuestGuideWidgets.h"
+#include "Ashenwarden/UI/HUD/UsingBuffWidgets.h"
 #include "Engine/UMG/UserWidget.h"
 
 // The HUD switch between story and automatic occupation play.
@@ -19,12 +23,6 @@ public:
 
 private:
 	bool bStorySelected = false;
-};
-
-// The HUD chapter label; it starts the boss warning when its boss step shows.
-class UWS_InfoChapter : public UUserWidget
-{
-	AW_CLASS(UWS_InfoChapter, UUserWidget)
 };
 
 // A quest-guide arrow at a depth of the menu tree.
@@ -50,17 +48,6 @@ public:
 class UWS_LimitedTimeProductList : public UUserWidget
 {
 	AW_CLASS(UWS_LimitedTimeProductList, UUserWidget)
-};
-
-// The hero's compact info view. A tap on the hero icon opens the growth screen on its tab 5 through
-// the main menu bar, unless the main screen locked the icon for the battle kind.
-class UWS_InfoViewB : public UUserWidget
-{
-	AW_CLASS(UWS_InfoViewB, UUserWidget)
-
-public:
-	bool bLockIconClick = false;
-	void ButtonIcon_Clicked();
 };
 
 // The skill hot keys. The main screen clears the empty-slot lock and selects the slot group on every
@@ -94,10 +81,7 @@ public:
 		AW_CLASS(Name, UUserWidget)         \
 	};
 AW_HUD_PANEL(UWS_InfoUp)
-AW_HUD_PANEL(UWS_QuestGuide)
-AW_HUD_PANEL(UWS_SpeechBox)
 AW_HUD_PANEL(UWS_InfoViewBoss)
 AW_HUD_PANEL(UWS_GaugeGold)
 AW_HUD_PANEL(UWS_AutoKey)
-AW_HUD_PANEL(UWS_UsingBuffL)
 #undef AW_HUD_PANEL
