@@ -252,5 +252,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 	// The profile answer has no caller callback: it opens the profile popup itself.
 	Check(Calls == (Answer == 12 ? 0 : 1));
 	CheckRecord(PD.GetGameData());
+	// Now and then the end of a frame: records the handlers dropped (a profile's old records, cut
+	// mail records) are freed, as the game frees them.
+	static uint32 Runs = 0;
+	if (++Runs % 256 == 0)
+	{
+		FObjectSystem::CollectGarbage();
+	}
 	return 0;
 }
