@@ -195,7 +195,7 @@ const TCHAR* UQVPlayerDataManager::RewardPopup_ClassPath(ERewardPopup Kind)
 	case ERewardPopup::LimitedTimeProduct:
 		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/LimitedTimeProduct/WL_LimitedTimeProduct.WL_LimitedTimeProduct_C'");
 	case ERewardPopup::Ratings:
-		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/Ratings/WL_Ratings.WL_Ratings_C'");
+		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_Ratings.WL_Ratings_C'");
 	default:
 		return nullptr;
 	}

@@ -28,6 +28,7 @@
 #include "Ashenwarden/UI/WaitLockWidget.h"
 #include "Ashenwarden/UI/WL_LevelUp.h"
 #include "Ashenwarden/UI/WL_PowerSaving.h"
+#include "Ashenwarden/UI/Popup/WL_Ratings.h"
 #include "Ashenwarden/UI/UIGameHooks.h"
 #include "Ashenwarden/UI/UserWidgetManager.h"
 #include "Engine/Framework/SoftObjectPtr.h"
@@ -659,6 +660,11 @@ bool UUIManager::OpenPopup_LevelUp(const FString& ClassPath, int32 OldLevel, int
 	}
 	Popup->SetLevelUpData(OldLevel, NewLevel);
 	return true;
+}
+
+bool UUIManager::OpenPopup_Ratings()
+{
+	return MakeDefaultWidget(UWL_Ratings::GetResourcePath(), nullptr, 0) != nullptr;
 }
 
 IQVRewardPopup* UUIManager::CreatePopupByClass(const FString& ClassPath)

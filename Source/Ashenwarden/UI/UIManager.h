@@ -213,6 +213,8 @@ public:
 	void CloseWaitLock(UObject* Requester) override;
 	// Opens the level-up popup and hands it the levels; false when it could not be made.
 	bool OpenPopup_LevelUp(const FString& ClassPath, int32 OldLevel, int32 NewLevel) override;
+	// The rating prompt, without opener, at its own layer (an open one is reused).
+	bool OpenPopup_Ratings() override;
 	// No popup widgets are made yet: the class path is recorded and the answer is null.
 	IQVRewardPopup* CreatePopupByClass(const FString& ClassPath) override;
 
