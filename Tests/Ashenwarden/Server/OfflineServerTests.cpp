@@ -181,6 +181,94 @@ TEST_F(OfflineServerTest, IdleSyncAppliesTheBatchAndRefusesImpossibleClaimsChang
 	}
 }
 
+// The skill slots of an idle sync land in the group each entry names, whatever group is in use;
+// an entry for a skill not learned, or the basic attack out of its slot, is skipped alone; a group or
+// slot out of range refuses the batch, changing nothing.
+TEST_F(OfflineServerTest, SkillSlotEntriesLandInTheirGroupAndBadEntriesAreRefused)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	FGameData& Record = Server->MutableRecord();
+	for (const int32 Id : {1001, 1002})
+	{
+		Record.SkillInfos_.FindOrAdd(Id).ID = Id;
+		Record.SkillInfos_.FindOrAdd(Id).AwakenLevel = 1;
+	}
+	Record.SkillInfos_.FindOrAdd(1003).ID = 1003; // known, not learned
+	Record.EquipInfo_.Select_ActiveSkillSlot = 0;
+	const auto Sync = [](const char* Skills)
+	{
+		return FString::Printf("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"skill_equip\": {\"skills\": \"%s\"}}", Skills);
+	};
+	const FOfflineServerResult Done = Send(Sync("2:1001:0,2:1002:1,2:0:2,2:11:8,2:1003:3,2:1002:8,2:11:4,1:1001:5"));
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	const FEquipInfo& Equip = Server->GetRecord().EquipInfo_;
+	EXPECT_EQ(Equip.ActiveSkillSlot3_, (TArray<int32>{1001, 1002, 0, 0, 0, 0, 0, 0, 11}));
+	EXPECT_EQ(Equip.ActiveSkillSlot2_, (TArray<int32>{0, 0, 0, 0, 0, 1001, 0, 0, 11}));
+	EXPECT_EQ(Equip.ActiveSkillSlot1_, FEquipInfo::DefaultActiveSkillSlots()) << "the group in use is left";
+
+	const FGameData Before = Server->GetRecord();
+	for (const char* Skills : {"4:1001:0", "-1:1001:0", "0:1001:9", "0:1001:-1", "0:-5:1", "0:1001"})
+	{
+		EXPECT_EQ(Send(Sync(Skills)).Code, EOfflineResult::IdleSyncRefused) << Skills;
+		EXPECT_TRUE(Server->GetRecord() == Before) << Skills;
+	}
+}
+
+// The passive reset: refused, changing nothing, without the sapphires or without a passive level;
+// else the sapphires are spent, the passives go back to level 0 and the answer's "Refund" gives
+// back the skill points their levels cost, which the server's record holds too.
+TEST_F(OfflineServerTest, PassiveResetSpendsTheSapphiresAndRefundsTheLevels)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	ASSERT_NE(Manager, nullptr);
+	const auto SetPassives = [&](int32 Level)
+	{
+		for (const int32 Id : {2001, 2002})
+		{
+			FSkillInfo& Info = Server->MutableRecord().SkillInfos_.FindOrAdd(Id);
+			Info.ID = Id;
+			Info.AwakenLevel = 1;
+			Info.Level = Level;
+		}
+	};
+	const auto Sapphires = [&]() { return Manager->Money_GetSaturated(EMoneyKind::SAPPHIRE); };
+	const FString Reset = TEXT("{\"action\": 2020}");
+	const struct
+	{
+		const char* Name;
+		int32 Level;
+		int64 Held;
+	} Refused[] = {
+		{"too few sapphires", 300, FOfflineServer::ResetStatPrice - 1},
+		{"nothing to reset", 0, FOfflineServer::ResetStatPrice * 2},
+	};
+	for (const auto& C : Refused)
+	{
+		SCOPED_TRACE(C.Name);
+		SetPassives(C.Level);
+		ASSERT_TRUE(Manager->Money_SetCount(EMoneyKind::SAPPHIRE, QVUnitCount(C.Held), TEXT("test")));
+		const FGameData Before = Server->GetRecord();
+		const FOfflineServerResult Result = Send(Reset);
+		EXPECT_EQ(Result.Code, EOfflineResult::Refused);
+		EXPECT_TRUE(Server->GetRecord() == Before);
+	}
+
+	SetPassives(300);
+	ASSERT_TRUE(Manager->Money_SetCount(EMoneyKind::SAPPHIRE, QVUnitCount(FOfflineServer::ResetStatPrice + 5), TEXT("test")));
+	const int64 Cost = 300LL * (Manager->Passive_GetLevelUpCost(2001) + Manager->Passive_GetLevelUpCost(2002));
+	const int64 PointsBefore = Manager->Money_GetSaturated(EMoneyKind::SKILL_POINT);
+	const FOfflineServerResult Done = Send(Reset);
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	const TSharedPtr<FJsonObject> Answer = Parse(Done.Answer);
+	ASSERT_TRUE(Answer);
+	EXPECT_EQ(Answer->GetStringField(TEXT("Refund")), FString::Printf(TEXT("6004:%lld"), static_cast<long long>(Cost)));
+	EXPECT_EQ(Sapphires(), 5);
+	EXPECT_EQ(Manager->Money_GetSaturated(EMoneyKind::SKILL_POINT), PointsBefore + Cost);
+	EXPECT_EQ(Manager->Common_GetSumLevel(EEquipType::Passive), 0);
+	EXPECT_EQ(Send(Reset).Code, EOfflineResult::Refused) << "a second reset has nothing to reset";
+}
+
 TEST_F(OfflineServerTest, MailIsListedReceivedOnceAndItsIdsAreNeverGivenAgain)
 {
 	ASSERT_NO_FATAL_FAILURE(SignUp());

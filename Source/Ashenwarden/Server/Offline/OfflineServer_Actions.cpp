@@ -870,13 +870,29 @@ private:
 			{
 				return Refuse(TEXT("skill_equip skills"));
 			}
+			// An entry is {group, skill, slot}. A group outside 0..3 or a slot outside 0..8 refuses the
+			// batch; the basic attack stands in slot 8 and nowhere else, and only a skill the player
+			// has learned may be put in: an entry that breaks either is skipped with a warning.
 			for (const TArray<int64>& Entry : Entries)
 			{
-				if (Entry[2] < 0 || Entry[2] >= FEquipInfo::ActiveSkillSlotNum || Entry[1] < 0 || Entry[1] > INT32_MAX)
+				if (Entry[0] < 0 || Entry[0] > 3 || Entry[2] < 0 || Entry[2] >= FEquipInfo::ActiveSkillSlotNum || Entry[1] < 0 ||
+					Entry[1] > INT32_MAX)
 				{
 					return Refuse(TEXT("skill_equip skills"));
 				}
-				R.EquipInfo_.SetActiveSkillSlot(int32(Entry[2]), int32(Entry[1]));
+				const int32 Group = int32(Entry[0]);
+				const int32 SkillID = int32(Entry[1]);
+				const int32 Index = int32(Entry[2]);
+				const bool bBasicSlot = Index == FEquipInfo::BasicAttackSlotIndex;
+				const bool bBasicSkill = SkillID == UQVConvert_IDUtil::BasicAttackSkillID;
+				const FSkillInfo* Owned = SkillID != 0 && !bBasicSkill ? R.SkillInfos_.Find(SkillID) : nullptr;
+				if (bBasicSlot != bBasicSkill || (SkillID != 0 && !bBasicSkill && (!Owned || Owned->AwakenLevel < 1)))
+				{
+					UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: skill slot entry skipped (group %d, slot %d): the skill may not stand there"),
+						Group, Index);
+					continue;
+				}
+				R.EquipInfo_.SetActiveSkillSlot(Group, Index, SkillID);
 			}
 		}
 		return true;
