@@ -11,6 +11,7 @@
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/UI/Bag/WL_ExpendableDetail.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/BattleHUD.h"
 #include "Ashenwarden/UI/ColorAssets.h"
@@ -872,4 +873,20 @@ void UUIManager::MainMenu_OpenPowerSavingMode()
 void UUIManager::SetMainUI(UMainUI* MainUI)
 {
 	pMainUI_ = MainUI;
+}
+
+bool UUIManager::ExpendableDetail_RespUseItem(const TSharedPtr<FJsonObject>& ItemUse)
+{
+	if (!ItemUse)
+	{
+		return false;
+	}
+	UWL_ExpendableDetail::ApplyItemUse(*ItemUse);
+	UWL_ExpendableDetail* Detail = Cast<UWL_ExpendableDetail>(GetPopupWidgetByName(FName(TEXT("WL_ExpendableDetail"))));
+	if (!Detail)
+	{
+		return false;
+	}
+	Detail->resp_UseItem();
+	return true;
 }

@@ -222,6 +222,9 @@ public:
 	// In battle levels: the common message box, then power saving or the wait lock (ignored), then
 	// the topmost popup, then the exit prompt outside story stages or the quit box in them.
 	void Call_AndroidBackButton() override;
+	// Applies an idle-sync answer's "item_use" object (also after its popup has closed); the open
+	// item detail popup then redraws. True when the popup was open.
+	bool ExpendableDetail_RespUseItem(const TSharedPtr<FJsonObject>& ItemUse) override;
 	// On the title level: the same, ending always in the quit box.
 	void Call_AndroidBackButton_LoginMode();
 	// The exit prompt; the exit popup comes with the action-reward controller (until then logged and

@@ -4,6 +4,7 @@
 // screen only shows and hides. The HUD screens give them their looks and the rest of their behaviour.
 #pragma once
 
+#include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/UI/HUD/HUDMenuButtons.h"
 #include "Ashenwarden/UI/HUD/ChapterWidgets.h"
 #include "Ashenwarden/UI/HUD/InfoViews.h"
@@ -42,6 +43,22 @@ public:
 	{
 		SetVisibility(Depth >= VisibleDepth ? ESlateVisibility::HitTestInvisible : ESlateVisibility::Collapsed);
 	}
+
+	// The item a guide quest may point at through this arrow: an equipment kind and its id (-1:
+	// none), and the weapon and accessory targets of the bag's buttons.
+	EEquipType EquipType_ = EEquipType::None;
+	int32 EquipID_ = -1;
+	int32 WeaponID_ = -1;
+	int32 AccessoryID_ = -1;
+	// Shows the arrow (not clickable) or collapses it.
+	void SetVisible(bool bVisible) { SetVisibility(bVisible ? ESlateVisibility::HitTestInvisible : ESlateVisibility::Collapsed); }
+	void SetEquipID(EEquipType Type, int32 ID)
+	{
+		EquipType_ = Type;
+		EquipID_ = ID;
+	}
+	void SetWeaponID(int32 ID) { WeaponID_ = ID; }
+	void SetAccessoryID(int32 ID) { AccessoryID_ = ID; }
 };
 
 // The HUD list of limited-time products.
