@@ -5,9 +5,11 @@
 #pragma once
 
 #include "Ashenwarden/UI/HUD/HUDMenuButtons.h"
+#include "Ashenwarden/UI/HUD/HotKeyWidgets.h"
 #include "Ashenwarden/UI/HUD/ChapterWidgets.h"
 #include "Ashenwarden/UI/HUD/InfoViews.h"
 #include "Ashenwarden/UI/HUD/QuestGuideWidgets.h"
+#include "Ashenwarden/UI/HUD/TopBarWidgets.h"
 #include "Ashenwarden/UI/HUD/UsingBuffWidgets.h"
 #include "Engine/UMG/UserWidget.h"
 
@@ -80,7 +82,6 @@ public:
 	{                                       \
 		AW_CLASS(Name, UUserWidget)         \
 	};
-AW_HUD_PANEL(UWS_InfoUp)
 AW_HUD_PANEL(UWS_InfoViewBoss)
 AW_HUD_PANEL(UWS_GaugeGold)
 AW_HUD_PANEL(UWS_AutoKey)
