@@ -6,9 +6,11 @@
 
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/UI/HUD/HUDMenuButtons.h"
+#include "Ashenwarden/UI/HUD/HotKeyWidgets.h"
 #include "Ashenwarden/UI/HUD/ChapterWidgets.h"
 #include "Ashenwarden/UI/HUD/InfoViews.h"
 #include "Ashenwarden/UI/HUD/QuestGuideWidgets.h"
+#include "Ashenwarden/UI/HUD/TopBarWidgets.h"
 #include "Ashenwarden/UI/HUD/UsingBuffWidgets.h"
 #include "Engine/UMG/UserWidget.h"
 
@@ -97,7 +99,6 @@ public:
 	{                                       \
 		AW_CLASS(Name, UUserWidget)         \
 	};
-AW_HUD_PANEL(UWS_InfoUp)
 AW_HUD_PANEL(UWS_InfoViewBoss)
 AW_HUD_PANEL(UWS_GaugeGold)
 AW_HUD_PANEL(UWS_AutoKey)

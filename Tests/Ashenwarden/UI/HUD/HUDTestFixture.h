@@ -19,11 +19,11 @@ protected:
 		}
 		for (const char* Name : {"WS_InfoView", "WS_InfoViewA", "WS_InfoViewB", "WS_InfoViewOpp", "WS_InfoCoin", "WS_InfoChapter", "WS_Chapter",
 				 "WS_UsingBuffBox", "WS_UsingBuffBoxA", "WS_UsingBuff", "WS_UsingBuffL", "WS_UsingBuffA",
-				 "WS_ItemDropLog", "WS_ItemDropLogListBar"})
+				 "WS_ItemDropLog", "WS_ItemDropLogListBar", "WS_InfoUp", "WS_ViewCountDown", "WS_HotKey", "WS_ExpendableHotKey"})
 		{
 			CopyContent(std::string("UI/HUD/") + Name + ".json");
 		}
-		for (const char* Name : {"WS_IconHero", "WS_IconCoin"})
+		for (const char* Name : {"WS_IconHero", "WS_IconCoin", "WS_CoinCount"})
 		{
 			CopyContent(std::string("UI/Kit/") + Name + ".json");
 		}
