@@ -56,6 +56,44 @@ void UGameUserSettings::ApplySettings(bool bCheckForCommandLineOverrides)
 	FEngineEventLog::Get().Add(TEXT("Scalability.Apply"), FString::Printf(TEXT("%d"), AppliedLevel));
 }
 
+void Scalability::FQualityLevels::SetFromSingleQualityLevel(int32 Value)
+{
+	const int32 Level = FMath::Clamp(Value, 0, 3);
+	ViewDistanceQuality = AntiAliasingQuality = ShadowQuality = PostProcessQuality = Level;
+	TextureQuality = EffectsQuality = FoliageQuality = ShadingQuality = Level;
+}
+
+void UGameUserSettings::SetOverallScalabilityLevel(int32 Value)
+{
+	PendingLevel = Value;
+	ScalabilityQuality.SetFromSingleQualityLevel(Value);
+}
+
+void UGameUserSettings::RunHardwareBenchmark(int32 WorkScale, float CPUMultiplier, float GPUMultiplier)
+{
+	ScalabilityQuality.CPUBenchmarkResults = 100.0f * CPUMultiplier;
+	ScalabilityQuality.GPUBenchmarkResults = 100.0f * GPUMultiplier;
+	FEngineEventLog::Get().Add(TEXT("Scalability.Benchmark"), FString::Printf(TEXT("work %d, cpu %g, gpu %g"), WorkScale,
+		ScalabilityQuality.CPUBenchmarkResults, ScalabilityQuality.GPUBenchmarkResults));
+}
+
+void UGameUserSettings::ApplyHardwareBenchmarkResults()
+{
+	if (ScalabilityQuality.CPUBenchmarkResults < 0.0f || ScalabilityQuality.GPUBenchmarkResults < 0.0f)
+	{
+		return;
+	}
+	const float Score = FMath::Min(ScalabilityQuality.CPUBenchmarkResults, ScalabilityQuality.GPUBenchmarkResults);
+	SetOverallScalabilityLevel(Score < 30.0f ? 0 : Score < 60.0f ? 1 : Score < 100.0f ? 2 : 3);
+	ApplySettings(false);
+}
+
+void UGameUserSettings::ResetForTests()
+{
+	PendingLevel = AppliedLevel = 3;
+	ScalabilityQuality = Scalability::FQualityLevels();
+}
+
 void FPlatformScreensaver::ControlScreensaver(bool bEnable)
 {
 	GScreensaverEnabled = bEnable;

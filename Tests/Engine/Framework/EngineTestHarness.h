@@ -82,6 +82,8 @@ public:
 
 	bool Boot(FString* OutError = nullptr)
 	{
+		// The harness's own folder, whatever content folder an earlier test of the process chose.
+		FPaths::ResetRoots();
 		FPaths::SetProjectDir(Settings.RootDir);
 		GConfig->Reset();
 		FString Error;

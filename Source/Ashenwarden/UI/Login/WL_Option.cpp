@@ -130,10 +130,46 @@ void UWS_TabOptionDefault::NativeOnInitialized()
 	// No device profiles headless: txt_DP keeps its designer text.
 }
 
+void UWS_TabOptionDefault::Button_ShowBench_Clicked(int32 Sel)
+{
+	UGameUserSettings* Settings = UGameUserSettings::GetGameUserSettings();
+	UUIManager* UI = UUIManager::_Instance.Get();
+	if (!Settings || !UI)
+	{
+		return;
+	}
+	const Scalability::FQualityLevels& Q = Settings->ScalabilityQuality;
+	const FString Lines = FString::Printf(TEXT("%s\n%s\n%s"),
+		*FString::Printf(TEXT("Resolution : %f, CpuResult : %f, GpuResult : %f"), Q.ResolutionQuality, Q.CPUBenchmarkResults, Q.GPUBenchmarkResults),
+		*FString::Printf(TEXT("Texture : %d, Shading : %d, Effect : %d, PostProcess : %d"), Q.TextureQuality, Q.ShadingQuality, Q.EffectsQuality, Q.PostProcessQuality),
+		*FString::Printf(TEXT("Shadow : %d, Foliage : %d, ViewDistance : %d, AntiAliasing : %d"), Q.ShadowQuality, Q.FoliageQuality, Q.ViewDistanceQuality, Q.AntiAliasingQuality));
+	UI->OpenMessageBox(EMessageBoxType::ConfirmButton, FText::FromString(Lines));
+}
+
+void UWS_TabOptionDefault::Button_PlayBench_Clicked(int32 Sel)
+{
+	if (UGameUserSettings* Settings = UGameUserSettings::GetGameUserSettings())
+	{
+		Settings->RunHardwareBenchmark(10, 1.0f, 1.0f);
+	}
+}
+
+void UWS_TabOptionDefault::Button_ApplyBench_Clicked(int32 Sel)
+{
+	if (UGameUserSettings* Settings = UGameUserSettings::GetGameUserSettings())
+	{
+		Settings->ApplyHardwareBenchmarkResults();
+	}
+}
+
 void UWS_TabOptionDefault::NativeConstruct()
 {
 	Super::NativeConstruct();
-	// No screen resolution headless: txt_CurResolution keeps its designer text.
+	if (UGameUserSettings* Settings = UGameUserSettings::GetGameUserSettings())
+	{
+		const FIntPoint Resolution = Settings->GetScreenResolution();
+		txt_CurResolution->SetText(FText::FromString(FString::Printf(TEXT("%d X %d"), Resolution.X, Resolution.Y)));
+	}
 	UOptionManager* Options = UOptionManager::_Instance.Get();
 	int32 Index = 0;
 	for (UWS_BtnTypeA* Button : {ws_BtnTypeA_Low_Quality.Get(), ws_BtnTypeA_Normal_Quality.Get(), ws_BtnTypeA_High_Quality.Get(), ws_BtnTypeA_Epic_Quality.Get()})

@@ -79,10 +79,11 @@ public:
 	void SFX_OnValueChanged(float Volume);
 	void SUI_OnValueChanged(float Volume);
 	void Open_SelectLanguagePopup(int32 Sel);
-	// The engine has no hardware benchmark headless: the panel's buttons do nothing.
-	void Button_ShowBench_Clicked(int32 Sel) {}
-	void Button_PlayBench_Clicked(int32 Sel) {}
-	void Button_ApplyBench_Clicked(int32 Sel) {}
+	// The benchmark panel (collapsed; its buttons stay bound): the engine's scalability levels and
+	// benchmark scores in a message box, a benchmark run, and its results applied.
+	void Button_ShowBench_Clicked(int32 Sel);
+	void Button_PlayBench_Clicked(int32 Sel);
+	void Button_ApplyBench_Clicked(int32 Sel);
 	void SetEffect(bool bOn);
 	void SetDamageText(bool bOn);
 	void SetAutoPowerSavingMode(bool bOn);

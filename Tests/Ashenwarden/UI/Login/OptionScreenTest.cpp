@@ -8,6 +8,7 @@
 #include "Ashenwarden/UI/Login/WL_Option.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UITestFixture.h"
+#include "Engine/Framework/EngineSettings.h"
 
 namespace
 {
@@ -117,4 +118,36 @@ TEST_F(OptionScreenTest, TheSaveButtonNeverLeavesItsWaitLockUp)
 		UServerMgr::_Instance = Server;
 	}
 	EXPECT_FALSE(UWaitLockWidget::IsOpen());
+}
+
+TEST_F(OptionScreenTest, TheBenchmarkPanelShowsRunsAndAppliesTheEnginesBenchmark)
+{
+	UGameUserSettings* Settings = UGameUserSettings::GetGameUserSettings();
+	Settings->ResetForTests();
+	UUICommonDef::SetTapCursor(int32(EMainMenuName::Option), 0);
+	UWL_Option* Screen = Open();
+	ASSERT_NE(Screen, nullptr);
+	UWS_TabOptionDefault* Tab = General(Screen);
+	ASSERT_NE(Tab, nullptr);
+	EXPECT_EQ(Tab->txt_CurResolution->GetText().ToString(), TEXT("1080 X 1920"));
+	// The panel is collapsed, so no press reaches it: its handlers are called as its buttons would.
+	EXPECT_EQ(Tab->BenchTestBox->GetVisibility(), ESlateVisibility::Collapsed);
+
+	// Before a run there is nothing to apply: the level the screen set stays.
+	const int32 Before = Settings->GetAppliedScalabilityLevel();
+	Tab->Button_ApplyBench_Clicked(0);
+	EXPECT_EQ(Settings->GetAppliedScalabilityLevel(), Before);
+
+	ASSERT_TRUE(Tab->ws_BtnTypeA_Low_Quality->btn_Button->Click());
+	EXPECT_EQ(Settings->ScalabilityQuality.ShadowQuality, 0);
+	Tab->Button_PlayBench_Clicked(0);
+	EXPECT_FLOAT_EQ(Settings->ScalabilityQuality.CPUBenchmarkResults, 100.0f);
+	Tab->Button_ApplyBench_Clicked(0);
+	EXPECT_EQ(Settings->GetAppliedScalabilityLevel(), 3);
+	EXPECT_EQ(Settings->ScalabilityQuality.TextureQuality, 3);
+
+	// Showing the figures changes none of them.
+	Tab->Button_ShowBench_Clicked(0);
+	EXPECT_EQ(Settings->GetAppliedScalabilityLevel(), 3);
+	Settings->ResetForTests();
 }
