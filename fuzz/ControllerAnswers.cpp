@@ -4,6 +4,9 @@
 //         then what the summon screen does with the answer (resp_Reset, resp_SetBonusMoney,
 //         resp_MakeSummonEquip, the cards read until the first null, the bonus records)
 //   7     a treasure merge: resp_MergeTreasure, then the controller takes the answer
+//   8     a dungeon leave (resp_DungeonLeave) into the reward collector and its content result
+//   9     a dungeon sweep (resp_ReqDungeonSweep, the count from the third byte) into the same
+// The collector then holds only known items with amounts above 0, and its records are whole.
 // Every record handed out is one of a catalogue, no count is negative, and the player's counts
 // stay at 0 or more. Later families add their answers as further cases of the same switch.
 #include <cstddef>
@@ -14,8 +17,10 @@
 #include "Ashenwarden/Manager/ClientDataSetup.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Server/ServerServices.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/UI/Controller/ClientDataControllers.h"
+#include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonAccessory.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonArtifact.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonBelt.h"
@@ -144,7 +149,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 	UQVPlayerDataManager& PD = *World.PlayerData;
 	PD.GetGameData() = World.Fresh;
 
-	const uint8 Answer = Bytes[0] % 8;
+	const uint8 Answer = Bytes[0] % 10;
 	static constexpr int32 Results[] = {0, 0, 0, 1005, 1};
 	const int32 Result = Results[Bytes[1] % std::size(Results)];
 	TSharedPtr<FJsonObject> Payload;
@@ -165,6 +170,51 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 			Payload->SetNumberField(TEXT("kind"), int32(World.Screen.Kind));
 		}
 		World.Server->resp_Summon(Result, Payload, Callback);
+	}
+	else if (Answer >= 8)
+	{
+		UCtrl_ActionReward* Collector = World.Client->CtrlActionReward.Get();
+		Check(Collector != nullptr);
+		Collector->Opened.Reset();
+		if (Answer == 8)
+		{
+			World.Server->resp_DungeonLeave(Result, Payload, Callback);
+		}
+		else
+		{
+			static constexpr int32 Counts[] = {1, 3, 10, 0, -1};
+			World.Server->resp_ReqDungeonSweep(Result, Payload, Callback, Counts[Bytes[2] % std::size(Counts)]);
+		}
+		// What a content result listed: known items, amounts above 0, one record each.
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		for (const UCtrl_ActionReward::FOpening& Opening : Collector->Opened)
+		{
+			for (const FItemCount& Item : Opening.Items)
+			{
+				Check(Item.Count > QVUnitCount(int64(0)));
+				Check(!Tables || Tables->ItemTable_Find(Item.ItemID) != nullptr);
+			}
+		}
+		// The collector after a clearing show is empty; refilled, its records are whole.
+		for (const FItemCount& Item : Collector->GetRewardItems())
+		{
+			Check(Item.Count > QVUnitCount(int64(0)));
+		}
+		Collector->Reset(ERewardActionType::Single);
+		if (!Collector->Opened.IsEmpty())
+		{
+			Collector->AddItem(Collector->Opened.Last().Items);
+		}
+		Collector->Calc_RewardItems_Organize();
+		const TArray<TObjectPtr<UData_Reward>> Records = Collector->GetRewards();
+		Check(Records.Num() == Collector->GetRewardItems().Num());
+		for (const TObjectPtr<UData_Reward>& Record : Records)
+		{
+			Check(Record.Get() != nullptr);
+			Check(Record->GetItems().Num() == 1);
+		}
+		Collector->CloseContentResult();
+		Collector->Reset(ERewardActionType::All);
 	}
 	else
 	{

@@ -1,9 +1,12 @@
-// The reward collector's popups on the booted game: the common reward popup lists what was
-// collected, a second one replaces the first, and the content result's popup closes with its timer.
+// The reward collector on the booted game: how it gathers, merges and makes its records, what each
+// show leaves behind, and its popups: the common reward popup lists what was collected and a
+// second one replaces the first, an open reward popup is retitled, and the content result's popup
+// closes with its timer.
 #include "UITestFixture.h"
 
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/Popup/Reward/WL_RewardPopup.h"
 
 namespace
@@ -13,7 +16,9 @@ namespace
 	protected:
 		void SetUp() override
 		{
-			for (const char* Path : {"UI/MainMenu/Common/Message/WL_CommonReward.json", "UI/MainMenu/Common/ContentReward/WL_ContentResult.json"})
+			for (const char* Path : {"UI/MainMenu/Common/Message/WL_CommonReward.json", "UI/MainMenu/Common/Message/WL_RewardAll2.json",
+					 "UI/MainMenu/Common/Message/WL_ExitMessage.json", "UI/Kit/WS_BtnTypeA.json",
+					 "UI/MainMenu/Common/ContentReward/WL_ContentResult.json"})
 			{
 				CopyContent(Path);
 			}
@@ -66,5 +71,245 @@ namespace
 		EXPECT_EQ(FollowUps, 1);
 		EXPECT_EQ(Open("WL_ContentResult"), nullptr);
 		EXPECT_FALSE(Result->IsInViewport());
+	}
+
+	using FItems = TArray<FItemCount>;
+	FItemCount It(int32 ID, int64 Count) { return FItemCount(ID, QVUnitCount(Count)); }
+
+	TEST_F(FRewardPopupTest, ItemsMergeByModeAndOrganizeFoldsLaterEntriesIntoTheFirst)
+	{
+		struct FCase
+		{
+			const char* Name;
+			ERewardActionType Mode;
+			FItems Added;
+			FItems Collected;
+			FItems Organized;
+		};
+		const FCase Cases[] = {
+			{"all merges into the first", ERewardActionType::All, {It(5, 10), It(7, 1), It(5, 2)}, {It(5, 12), It(7, 1)}, {It(5, 12), It(7, 1)}},
+			{"single keeps duplicates", ERewardActionType::Single, {It(5, 10), It(7, 1), It(5, 2)}, {It(5, 10), It(7, 1), It(5, 2)},
+				{It(5, 12), It(7, 1)}},
+			{"first appearance keeps its place", ERewardActionType::Single, {It(9, 1), It(3, 1), It(9, 1), It(1, 1)},
+				{It(9, 1), It(3, 1), It(9, 1), It(1, 1)}, {It(9, 2), It(3, 1), It(1, 1)}},
+			{"no repeats stay as they were", ERewardActionType::Single, {It(8, 3), It(2, 0), It(4, -1)}, {It(8, 3), It(2, 0), It(4, -1)},
+				{It(8, 3), It(2, 0), It(4, -1)}},
+			{"nothing", ERewardActionType::All, {}, {}, {}},
+		};
+		for (const FCase& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Name);
+			// One call with the list, and the same entries one by one, gather alike.
+			for (bool bOneByOne : {false, true})
+			{
+				Collector->Reset(Case.Mode);
+				if (bOneByOne)
+				{
+					for (const FItemCount& Item : Case.Added)
+					{
+						Collector->AddItem(Item.ItemID, Item.Count);
+					}
+				}
+				else
+				{
+					Collector->AddItem(Case.Added);
+				}
+				EXPECT_EQ(Collector->GetRewardItems(), Case.Collected);
+				Collector->Calc_RewardItems_Organize();
+				EXPECT_EQ(Collector->GetRewardItems(), Case.Organized);
+			}
+		}
+	}
+
+	TEST_F(FRewardPopupTest, RecordsHoldOneItemEachAndStayTheSameUntilTheNextCollection)
+	{
+		Collector->Reset(ERewardActionType::Single);
+		Collector->AddItem({It(6002, 40), It(3001, 0), It(6002, 2)});
+		const TArray<TObjectPtr<UData_Reward>> First = Collector->GetRewards();
+		ASSERT_EQ(First.Num(), 3);
+		for (int32 i = 0; i < First.Num(); ++i)
+		{
+			const UData_Reward* Record = First[i].Get();
+			ASSERT_NE(Record, nullptr);
+			EXPECT_EQ(Record->GetOuter(), Collector);
+			EXPECT_EQ(Record->ListIndex, i);
+			EXPECT_EQ(Record->RewardID, i);
+			EXPECT_EQ(Record->RewardLevel, 0);
+			EXPECT_EQ(Record->EventLabel_, TEXT("making"));
+			EXPECT_EQ(Record->GetRewardState(), ERewardState::ING);
+		}
+		EXPECT_EQ(First[0]->GetItems(), (FItems{It(6002, 40)}));
+		EXPECT_TRUE(First[1]->GetItems().IsEmpty()) << "an amount of 0 enters no record";
+		EXPECT_EQ(Collector->GetRewards(), First) << "the same objects until a rebuild";
+
+		Collector->Reset(ERewardActionType::All);
+		Collector->AddItem(6002, QVUnitCount(int64(1)));
+		const TArray<TObjectPtr<UData_Reward>> Second = Collector->GetRewards();
+		ASSERT_EQ(Second.Num(), 1);
+		EXPECT_NE(Second[0].Get(), First[0].Get());
+		// A screen that still lists the dropped records reads them as they were.
+		ASSERT_NE(First[0].Get(), nullptr);
+		EXPECT_EQ(First[0]->GetItems(), (FItems{It(6002, 40)}));
+	}
+
+	TEST_F(FRewardPopupTest, EachShowLeavesTheCollectorAsItsKindSays)
+	{
+		enum class EShow
+		{
+			Popup,
+			Common,
+			Action,
+			Content,
+			ContentUp,
+			Exit
+		};
+		struct FCase
+		{
+			const char* Name;
+			EShow Show;
+			bool bItems;
+			const TCHAR* Opens;	 // null: nothing opens
+			bool bCleared;		 // emptied and in mode All
+		};
+		const FCase Cases[] = {
+			{"reward popup keeps the collection", EShow::Popup, true, TEXT("WL_RewardAll2"), false},
+			{"reward popup of nothing opens nothing", EShow::Popup, false, nullptr, false},
+			{"common popup keeps the collection", EShow::Common, true, TEXT("WL_CommonReward"), false},
+			{"common popup of nothing opens nothing", EShow::Common, false, nullptr, false},
+			{"an action shows and clears", EShow::Action, true, TEXT("WL_RewardAll2"), true},
+			{"an action of nothing changes nothing", EShow::Action, false, nullptr, false},
+			{"content result clears", EShow::Content, true, TEXT("WL_ContentResult"), true},
+			{"a defeat's empty content result still opens", EShow::Content, false, TEXT("WL_ContentResult"), true},
+			{"content result above the popups clears", EShow::ContentUp, true, TEXT("WL_ContentResult"), true},
+			{"the exit question clears", EShow::Exit, true, TEXT("WL_ExitMessage"), true},
+		};
+		for (const FCase& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Name);
+			Collector->SetGrade(7);
+			Collector->Reset(ERewardActionType::Single);
+			EXPECT_EQ(Collector->GetGrade(), 7) << "a reset keeps the grade";
+			if (Case.bItems)
+			{
+				Collector->AddItem({It(6002, 5), It(6002, 6)});
+			}
+			const int32 Openings = Collector->Opened.Num();
+			switch (Case.Show)
+			{
+			case EShow::Popup: Collector->Result_Popup(ERewardPopup::RewardAcquisition, -1); break;
+			case EShow::Common: Collector->Result_CommonPopup(ERewardPopup::Purchase, -1); break;
+			case EShow::Action: Collector->Result_Action(); break;
+			case EShow::Content: Collector->Result_Content(true, ERewardKind::GoldStage, FSimpleDelegate(), FSimpleDelegate()); break;
+			case EShow::ContentUp: Collector->Result_ContentUp(true, ERewardKind::RaidStage, FSimpleDelegate(), FSimpleDelegate()); break;
+			case EShow::Exit: Collector->Open_ExitWindow(FSimpleDelegate(), FSimpleDelegate()); break;
+			}
+			if (Case.Opens)
+			{
+				EXPECT_NE(History()->GetWidgetByName(FName(Case.Opens)), nullptr);
+			}
+			if (Case.Show != EShow::Exit)
+			{
+				EXPECT_EQ(Collector->Opened.Num(), Openings + (Case.Opens ? 1 : 0));
+			}
+			EXPECT_EQ(Collector->GetRewardItems().IsEmpty(), Case.bCleared || !Case.bItems);
+			EXPECT_EQ(Collector->GetReactionType(), Case.bCleared ? ERewardActionType::All : ERewardActionType::Single);
+			EXPECT_EQ(Collector->GetCurRewardPopup(), Case.Show == EShow::Common ? ERewardPopup::Purchase : ERewardPopup::None);
+			Collector->CloseContentResult();
+			for (int32 Guard = 0; Guard < 8 && History()->GetWidget(-1); ++Guard)
+			{
+				History()->GetWidget(-1)->Close(true);
+			}
+			ASSERT_EQ(History()->GetWidget(-1), nullptr);
+		}
+	}
+
+	TEST_F(FRewardPopupTest, AnOpenRewardPopupIsRetitledAndKeepsItsRows)
+	{
+		Collector->Reset(ERewardActionType::All);
+		Collector->AddItem(6002, QVUnitCount(int64(30)));
+		Collector->Result_Popup(ERewardPopup::Monthly_Dungeon, 0);
+		UWL_RewardPopup* Popup = Open("WL_RewardAll2");
+		ASSERT_NE(Popup, nullptr);
+		EXPECT_EQ(Popup->GetState(), ERewardPopup::Monthly_Dungeon);
+		EXPECT_EQ(Popup->GetDaysAway(), 0) << "0 days is a days line";
+		ASSERT_EQ(Popup->GetItemLines().Num(), 1);
+		EXPECT_EQ(Collector->Opened.Last().DaysAway, 0);
+
+		Collector->Reset(ERewardActionType::All);
+		Collector->AddItem(6002, QVUnitCount(int64(99)));
+		Collector->AddItem(3001, QVUnitCount(int64(1)));
+		Collector->Result_Popup(ERewardPopup::Free7_Buff, -1);
+		EXPECT_EQ(Open("WL_RewardAll2"), Popup) << "the open one is reused";
+		EXPECT_EQ(Popup->GetState(), ERewardPopup::Free7_Buff);
+		EXPECT_EQ(Popup->GetDaysAway(), 0) << "-1 sets no days line";
+		ASSERT_EQ(Popup->GetItemLines().Num(), 1) << "its rows stay as they were built";
+		EXPECT_TRUE(Popup->GetItemLines()[0].EndsWith(TEXT(" x30")));
+		EXPECT_EQ(Popup->txt_Title->GetText().ToString(), TEXT("Rewards: Free7_Buff"));
+	}
+
+	TEST_F(FRewardPopupTest, ACommonPopupOfNothingStillClosesTheOpenOne)
+	{
+		Collector->Reset(ERewardActionType::Single);
+		Collector->AddItem({It(6002, 1), It(6002, 2)});
+		Collector->Result_CommonPopup(ERewardPopup::Mail_Receive, -1);
+		UWL_RewardPopup* First = Open("WL_CommonReward");
+		ASSERT_NE(First, nullptr);
+		EXPECT_EQ(First->GetItemLines().Num(), 1) << "one tile per item id, whatever the mode";
+		EXPECT_EQ(Collector->GetRewardItems(), (FItems{It(6002, 3)})) << "the popup folded the collection";
+
+		Collector->Reset(ERewardActionType::All);
+		Collector->Result_CommonPopup(ERewardPopup::Ranking, -1);
+		EXPECT_EQ(Open("WL_CommonReward"), nullptr);
+		EXPECT_FALSE(First->IsInViewport());
+		EXPECT_EQ(Collector->GetCurRewardPopup(), ERewardPopup::Ranking);
+	}
+
+	TEST_F(FRewardPopupTest, TheContentResultReadsTheGradeAndTheRecordsAndItsButtonRunsTheFollowUpOnce)
+	{
+		int32 FollowUps = 0;
+		Collector->Reset(ERewardActionType::All);
+		Collector->SetGrade(12);
+		Collector->AddItem({It(6002, 500), It(3001, 2), It(6002, 1)});
+		Collector->Result_ContentUp(true, ERewardKind::WorldBoss, FSimpleDelegate::CreateLambda([&FollowUps] { ++FollowUps; }), FSimpleDelegate());
+		UWL_RewardPopup* Result = Open("WL_ContentResult");
+		ASSERT_NE(Result, nullptr);
+		EXPECT_EQ(Collector->Opened.Last().Layer, 3);
+		EXPECT_EQ(Result->GetGrade(), 12);
+		ASSERT_EQ(Result->GetItemLines().Num(), 2);
+		EXPECT_TRUE(Result->GetItemLines()[0].EndsWith(TEXT(" x501")));
+		EXPECT_EQ(Result->txt_Result->GetText().ToString(), TEXT("Victory, grade 12"));
+
+		ASSERT_NE(Result->btn_OK, nullptr);
+		Result->btn_OK->OnClicked.Broadcast();
+		EXPECT_EQ(FollowUps, 1);
+		EXPECT_FALSE(Collector->IsContentResultOpen());
+		Harness.RunFrames(90);
+		EXPECT_EQ(FollowUps, 1) << "the timer was cleared with the popup";
+	}
+
+	TEST_F(FRewardPopupTest, ClosingADeliverysRewardPopupLetsTheNextQueuedPopupOpen)
+	{
+		UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+		ASSERT_NE(PlayerData, nullptr);
+		for (bool bRetitled : {false, true})
+		{
+			SCOPED_TRACE(bRetitled ? "retitled by a later reward" : "as opened");
+			PlayerData->RewardOpenPopup_ = ERewardPopup::Monthly_Sapphire;
+			Collector->Reset(ERewardActionType::All);
+			Collector->AddItem(6002, QVUnitCount(int64(100)));
+			ASSERT_TRUE(Collector->Result_Popup(ERewardPopup::Monthly_Sapphire, 12));
+			if (bRetitled)
+			{
+				ASSERT_TRUE(Collector->Result_Popup(ERewardPopup::RewardAcquisition, -1));
+			}
+			UWL_RewardPopup* Popup = Open("WL_RewardAll2");
+			ASSERT_NE(Popup, nullptr);
+			ASSERT_NE(Popup->btn_OK, nullptr);
+			Popup->btn_OK->OnClicked.Broadcast();
+			EXPECT_EQ(Open("WL_RewardAll2"), nullptr);
+			EXPECT_EQ(PlayerData->RewardOpenPopup_, ERewardPopup::None);
+		}
+		Collector->Reset(ERewardActionType::All);
+		EXPECT_FALSE(Collector->Result_Popup(ERewardPopup::Monthly_Sapphire, 1)) << "nothing collected shows nothing";
 	}
 }

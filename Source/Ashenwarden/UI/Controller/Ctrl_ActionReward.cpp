@@ -5,7 +5,9 @@
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/Popup/MessagePopups.h"
+#include "Ashenwarden/UI/Popup/Reward/WL_RewardPopup.h"
 #include "Ashenwarden/UI/UIManager.h"
+#include "Engine/UMG/WidgetLayout.h"
 
 namespace
 {
@@ -13,13 +15,49 @@ namespace
 	const TCHAR* const CommonRewardPath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_CommonReward.WL_CommonReward_C'");
 	const TCHAR* const ContentResultPath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/ContentReward/WL_ContentResult.WL_ContentResult_C'");
 
-	// The popup of the path, made by the UI manager while the collector holds what it shows; null
-	// without a UI manager or a layout.
-	UBaseUIWidget* OpenPopup(const TCHAR* Path)
+	// The popup of the path over the topmost popup (an open one of that name is returned as it
+	// is); null without a UI manager, without a layout or when it is no reward popup.
+	UWL_RewardPopup* OpenPopup(const TCHAR* Path, int32 Layer)
 	{
 		UUIManager* UI = UUIManager::_Instance.Get();
-		IQVRewardPopup* Popup = UI ? UI->CreatePopupByClass(FString(Path)) : nullptr;
-		return dynamic_cast<UBaseUIWidget*>(Popup);
+		if (!UI || !FWidgetLayouts::LoadLayoutClass(FString(Path)))
+		{
+			return nullptr;
+		}
+		UBaseUIWidget* Top = UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetWidget(-1) : nullptr;
+		UUserWidget* Made = UI->MakeDefaultWidget(FString(Path), Top, Layer);
+		UWL_RewardPopup* Popup = Cast<UWL_RewardPopup>(Made);
+		if (!Popup)
+		{
+			if (UBaseUIWidget* Other = Cast<UBaseUIWidget>(Made))
+			{
+				// Not a reward popup: it would wait for data that never comes.
+				Other->Close(true);
+			}
+			UE_LOG(LogAshenwarden, Log, TEXT("Reward popup %s could not be made"), Path);
+		}
+		return Popup;
+	}
+
+	// The entries with later entries of an id folded into the first, in first-appearance order.
+	TArray<FItemCount> Organized(const TArray<FItemCount>& Items)
+	{
+		TArray<FItemCount> Merged;
+		TMap<int32, int32> Places;
+		Merged.Reserve(Items.Num());
+		for (const FItemCount& Item : Items)
+		{
+			if (const int32* Place = Places.Find(Item.ItemID))
+			{
+				Merged[*Place].Count += Item.Count;
+			}
+			else
+			{
+				Places.Add(Item.ItemID, Merged.Num());
+				Merged.Add(Item);
+			}
+		}
+		return Merged;
 	}
 }
 
@@ -36,85 +74,193 @@ UCtrl_ActionReward::~UCtrl_ActionReward()
 	TQVServices<IQVActionReward>::Uninstall(this);
 }
 
-UBaseUIWidget* UCtrl_ActionReward::Open_ExitWindow(const FSimpleDelegate& Ok, const FSimpleDelegate& Cancel)
-{
-	UUIManager* UI = UUIManager::_Instance.Get();
-	if (!UI)
-	{
-		return nullptr;
-	}
-	UBaseUIWidget* Top = UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetWidget(-1) : nullptr;
-	UWL_ExitMessage* Popup = Cast<UWL_ExitMessage>(UI->MakeDefaultWidget(UWL_ExitMessage::ResourcePath, Top, 0));
-	if (Popup)
-	{
-		Popup->SetEvent(Ok, Cancel);
-	}
-	Items_.Reset();
-	return Popup;
-}
+// ---- Collecting -----------------------------------------------------------------------------
 
 void UCtrl_ActionReward::Reset(ERewardActionType Type)
 {
-	Type_ = Type;
-	Items_.Reset();
+	Cur_RewardPopup = ERewardPopup::None;
+	ReactionType = Type;
+	DropRecords();
+	RewardItems.Empty();
+}
+
+void UCtrl_ActionReward::Clear()
+{
+	Reset(ERewardActionType::All);
+}
+
+void UCtrl_ActionReward::AddItem(const TArray<FItemCount>& Items)
+{
+	for (const FItemCount& Item : Items)
+	{
+		AddItem(Item.ItemID, Item.Count);
+	}
 }
 
 void UCtrl_ActionReward::AddItem(int32 ItemID, const QVUnitCount& Count)
 {
-	if (Type_ == ERewardActionType::All)
+	if (ReactionType == ERewardActionType::All)
 	{
-		for (FItemCount& Item : Items_)
+		for (FItemCount& Item : RewardItems)
 		{
 			if (Item.ItemID == ItemID)
 			{
-				Item.Count = Item.Count + Count;
+				Item.Count += Count;
 				return;
 			}
 		}
 	}
-	Items_.Add(FItemCount(ItemID, Count));
+	RewardItems.Add(FItemCount(ItemID, Count));
 }
 
-UCtrl_ActionReward::FOpening UCtrl_ActionReward::MakeOpening(const TCHAR* Widget) const
+void UCtrl_ActionReward::Calc_RewardItems_Organize()
 {
-	FOpening Opening;
-	Opening.Widget = Widget;
-	Opening.Grade = Grade_;
-	Opening.Items = Items_;
-	return Opening;
+	TArray<FItemCount> Merged = Organized(RewardItems);
+	if (Merged.Num() != RewardItems.Num())
+	{
+		RewardItems = MoveTemp(Merged);
+	}
 }
 
-void UCtrl_ActionReward::Result_Popup(ERewardPopup State, int32 DaysAway)
+void UCtrl_ActionReward::DropRecords()
 {
-	if (Items_.IsEmpty())
+	if (ArrayReward.IsEmpty())
 	{
 		return;
 	}
-	FOpening Opening = MakeOpening(TEXT("WL_RewardAll2"));
+	// A popup built on the records two builds ago is long closed: those go now.
+	for (const TObjectPtr<UData_Reward>& Old : RetiredBefore_)
+	{
+		if (UData_Reward* Record = Old.Get())
+		{
+			Record->MarkAsGarbage();
+		}
+	}
+	RetiredBefore_ = MoveTemp(Retired_);
+	Retired_ = MoveTemp(ArrayReward);
+	ArrayReward.Reset();
+}
+
+void UCtrl_ActionReward::MakeRewardData()
+{
+	DropRecords();
+	ArrayReward.Reserve(RewardItems.Num());
+	for (int32 i = 0; i < RewardItems.Num(); ++i)
+	{
+		UData_Reward* Record = NewObject<UData_Reward>(this);
+		Record->SetReward(i, i, 0, MakingLabel);
+		Record->AddRewardItem(RewardItems[i].ItemID, RewardItems[i].Count, MakingLabel);
+		ArrayReward.Add(Record);
+	}
+}
+
+TArray<TObjectPtr<UData_Reward>> UCtrl_ActionReward::GetRewards()
+{
+	if (ArrayReward.IsEmpty())
+	{
+		MakeRewardData();
+	}
+	return ArrayReward;
+}
+
+// ---- Showing --------------------------------------------------------------------------------
+
+UCtrl_ActionReward::FOpening& UCtrl_ActionReward::AddOpening(const TCHAR* Widget)
+{
+	if (Opened.Num() >= MaxOpenings)
+	{
+		Opened.RemoveAt(0, Opened.Num() - MaxOpenings + 1);
+	}
+	FOpening& Opening = Opened.AddDefaulted_GetRef();
+	Opening.Widget = Widget;
+	Opening.Grade = Grade_;
+	Opening.Items = RewardItems;
+	return Opening;
+}
+
+UBaseUIWidget* UCtrl_ActionReward::Open_ExitWindow(const FSimpleDelegate& Ok, const FSimpleDelegate& Cancel)
+{
+	UUIManager* UI = UUIManager::_Instance.Get();
+	UWL_ExitMessage* Popup = nullptr;
+	if (UI)
+	{
+		UBaseUIWidget* Top = UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetWidget(-1) : nullptr;
+		Popup = Cast<UWL_ExitMessage>(UI->MakeDefaultWidget(UWL_ExitMessage::ResourcePath, Top, 0));
+	}
+	if (Popup)
+	{
+		Popup->SetEvent(Ok, Cancel);
+	}
+	Clear();
+	return Popup;
+}
+
+bool UCtrl_ActionReward::Result_Popup(ERewardPopup State, int32 DaysAway)
+{
+	if (RewardItems.IsEmpty())
+	{
+		return false;
+	}
+	FOpening& Opening = AddOpening(TEXT("WL_RewardAll2"));
 	Opening.State = State;
 	Opening.DaysAway = DaysAway >= 0 ? DaysAway : -1;
-	Opened.Add(MoveTemp(Opening));
-	OpenPopup(RewardAll2Path);
+	UWL_RewardPopup* Popup = OpenPopup(RewardAll2Path, 0);
+	if (Popup)
+	{
+		Popup->SetState(State);
+		if (DaysAway >= 0)
+		{
+			Popup->SetDaysAway(DaysAway);
+		}
+	}
+	return Popup != nullptr;
 }
 
 void UCtrl_ActionReward::Result_CommonPopup(ERewardPopup State, int32 DaysAway)
 {
-	if (Items_.IsEmpty())
+	UUIManager* UI = UUIManager::_Instance.Get();
+	if (UBaseUIWidget* Open = UI ? UI->GetPopupWidgetByName(FName(TEXT("WL_CommonReward"))) : nullptr)
+	{
+		if (Cast<UWL_RewardPopup>(Open))
+		{
+			Open->Close(true);
+		}
+	}
+	Cur_RewardPopup = State;
+	if (RewardItems.IsEmpty())
 	{
 		return;
 	}
-	FOpening Opening = MakeOpening(TEXT("WL_CommonReward"));
+	FOpening& Opening = AddOpening(TEXT("WL_CommonReward"));
 	Opening.State = State;
-	Opening.DaysAway = DaysAway;
-	Opened.Add(MoveTemp(Opening));
-	OpenPopup(CommonRewardPath);
+	Opening.DaysAway = DaysAway >= 0 ? DaysAway : -1;
+	// The common popup shows one tile per item id, whatever the mode was.
+	Opening.Items = Organized(RewardItems);
+	if (UWL_RewardPopup* Popup = OpenPopup(CommonRewardPath, 0))
+	{
+		Popup->SetState(State);
+		if (DaysAway >= 0)
+		{
+			Popup->SetDaysAway(DaysAway);
+		}
+	}
+}
+
+void UCtrl_ActionReward::Result_Action()
+{
+	if (RewardItems.IsEmpty())
+	{
+		return;
+	}
+	Result_Popup(ERewardPopup::RewardAcquisition, -1);
+	Clear();
 }
 
 void UCtrl_ActionReward::Result_ResetAndAction(ERewardActionType Type, int32 ItemID, const QVUnitCount& Amount)
 {
 	Reset(Type);
 	AddItem(ItemID, Amount);
-	Result_Popup(ERewardPopup::RewardAcquisition, -1);
+	Result_Action();
 }
 
 void UCtrl_ActionReward::Result_Content(bool bVictory, ERewardKind Kind, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second)
@@ -134,13 +280,24 @@ void UCtrl_ActionReward::OpenContent(bool bVictory, ERewardKind Kind, int32 Laye
 	{
 		CloseContentResult();
 	}
-	FOpening Opening = MakeOpening(TEXT("WL_ContentResult"));
+	// The open one is closed first, so the new one reads what it is built for.
+	UUIManager* UI = UUIManager::_Instance.Get();
+	if (UBaseUIWidget* Open = UI ? UI->GetPopupWidgetByName(FName(TEXT("WL_ContentResult"))) : nullptr)
+	{
+		Open->Close(true);
+	}
+	FOpening& Opening = AddOpening(TEXT("WL_ContentResult"));
 	Opening.Layer = Layer;
 	Opening.bVictory = bVictory;
 	Opening.Kind = Kind;
-	Opened.Add(MoveTemp(Opening));
-	ContentPopup_ = OpenPopup(ContentResultPath);
-	Items_.Reset();
+	UWL_RewardPopup* Popup = OpenPopup(ContentResultPath, Layer);
+	if (Popup)
+	{
+		// Its OK button closes it through CloseContentResult, which runs the follow-up once.
+		Popup->SetRewardKind(bVictory, Kind);
+	}
+	ContentPopup_ = Popup;
+	Clear();
 
 	bContentOpen_ = true;
 	ContentOnClose_ = OnClose;
