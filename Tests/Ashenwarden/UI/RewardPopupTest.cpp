@@ -312,4 +312,33 @@ namespace
 		Collector->Reset(ERewardActionType::All);
 		EXPECT_FALSE(Collector->Result_Popup(ERewardPopup::Monthly_Sapphire, 1)) << "nothing collected shows nothing";
 	}
+
+	TEST_F(FRewardPopupTest, TheModelsGrantsShowThroughTheCollector)
+	{
+		// Taken mail, merging: one line per item in the common popup.
+		UI()->Reward_ShowItems(ERewardPopup::Mail_Receive, {It(6002, 4), It(6002, 6)}, true);
+		UWL_RewardPopup* Mail = Open("WL_CommonReward");
+		ASSERT_NE(Mail, nullptr);
+		EXPECT_EQ(Mail->GetItemLines().Num(), 1);
+		EXPECT_EQ(Collector->GetCurRewardPopup(), ERewardPopup::Mail_Receive);
+		Mail->Close(true);
+
+		// A bought product keeps its entries apart in the collection; the popup still folds them.
+		UI()->Reward_ShowItems(ERewardPopup::Purchase, {It(6002, 1), It(6002, 2)}, false);
+		EXPECT_EQ(Collector->GetReactionType(), ERewardActionType::Single);
+		ASSERT_NE(Open("WL_CommonReward"), nullptr);
+		EXPECT_EQ(Open("WL_CommonReward")->GetItemLines().Num(), 1);
+		Open("WL_CommonReward")->Close(true);
+
+		// Collected for the screen that shows it: nothing opens.
+		UI()->Reward_CollectItems({It(6002, 9)});
+		EXPECT_EQ(Collector->GetRewardItems(), (FItems{It(6002, 9)}));
+		EXPECT_EQ(Open("WL_RewardAll2"), nullptr);
+
+		// One item at once: an acquisition, then the collector is empty.
+		UI()->Reward_ShowItemAtOnce(It(6002, 3));
+		ASSERT_NE(Open("WL_RewardAll2"), nullptr);
+		EXPECT_TRUE(Open("WL_RewardAll2")->GetItemLines()[0].EndsWith(TEXT(" x3")));
+		EXPECT_TRUE(Collector->GetRewardItems().IsEmpty());
+	}
 }
