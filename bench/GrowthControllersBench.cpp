@@ -27,6 +27,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Passive.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
+#include "Ashenwarden/UI/Popup/Reward/WL_RewardLists.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Engine/Framework/Subsystem.h"
 #include "Engine/UMG/WidgetLayout.h"
@@ -149,8 +150,8 @@ namespace
 		State.counters["skills"] = double(Listed);
 	}
 
-	// The game booted on a content root of its own holding the common reward popup's layout and the
-	// sample items (the popup needs the game's world to be made in).
+	// The game booted on a content root of its own holding the common reward popup's layouts (with
+	// its tiles') and the sample items (the popup needs the game's world to be made in).
 	struct FRewardWorld
 	{
 		FQVGameTestHarness Harness;
@@ -163,7 +164,8 @@ namespace
 				return;
 			}
 			FWidgetLayouts::Reset();
-			for (const char* Relative : {"UI/MainMenu/Common/Message/WL_CommonReward.json", "Tavik/Table/jsons/Items.json"})
+			for (const char* Relative : {"UI/MainMenu/Common/Message/WL_CommonReward.json", "UI/MainMenu/Common/ContentReward/WS_RewardItemBox.json",
+					 "UI/Common/WS_RewardItem.json", "UI/Kit/WS_IconGrade.json", "UI/Kit/WS_IconStar.json", "Tavik/Table/jsons/Items.json"})
 			{
 				std::ifstream In(AwTest::GameContentDir() / Relative, std::ios::binary);
 				std::stringstream Text;
@@ -212,6 +214,7 @@ namespace
 			Items.Add(FItemCount(IDs[(i * 7) % IDs.Num()], QVUnitCount(int64(1 + i))));
 		}
 		int32 Lines = 0;
+		int32 Records = 0;
 		for (auto _ : State)
 		{
 			Collector->Reset(ERewardActionType::All);
@@ -233,6 +236,8 @@ namespace
 			State.PauseTiming();
 			UBaseUIWidget* Popup = UI->GetPopupWidgetByName(FName(TEXT("WL_CommonReward")));
 			Lines = Popup ? int32(Popup->IsInViewport()) : 0;
+			const UWL_CommonReward* Common = Cast<UWL_CommonReward>(Popup);
+			Records = Common ? Common->Records_.Num() : 0;
 			if (Popup)
 			{
 				Popup->Close(true);
@@ -242,6 +247,7 @@ namespace
 			State.ResumeTiming();
 		}
 		State.counters["popup opened"] = double(Lines);
+		State.counters["popup records"] = double(Records);
 		State.counters["distinct items"] = double(Collector->GetRewardItems().Num());
 	}
 }

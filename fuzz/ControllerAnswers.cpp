@@ -4,9 +4,16 @@
 //         then what the summon screen does with the answer (resp_Reset, resp_SetBonusMoney,
 //         resp_MakeSummonEquip, the cards read until the first null, the bonus records)
 //   7     a treasure merge: resp_MergeTreasure, then the controller takes the answer
-//   8     a dungeon leave (resp_DungeonLeave) into the reward collector and its content result
-//   9     a dungeon sweep (resp_ReqDungeonSweep, the count from the third byte) into the same
-// The collector then holds only known items with amounts above 0, and its records are whole.
+//   8     a ranking list of a board (the second byte picks it): resp_RankingList, then the ranking
+//         controller's list of that board as its page reads it
+//   9     the mail list: resp_GetMailList, then the mail controller's rebuild
+//   10    a mail taken: resp_Recv_Mail on a list the mail list answer left, then the rebuild
+//   11    a product bought (the third byte picks it): resp_PurchaseProduct, then the product's
+//         buy count, state and price as the store reads them
+//   12    the other player's profile: resp_GetOtherPlayerInfo, then the profile record's lists
+//   13    a dungeon leave (resp_DungeonLeave) into the reward collector and its content result
+//   14    a dungeon sweep (resp_ReqDungeonSweep, the count from the third byte) into the same
+//         The collector then holds only known items with amounts above 0, and its records are whole.
 // Every record handed out is one of a catalogue, no count is negative, and the player's counts
 // stay at 0 or more. Later families add their answers as further cases of the same switch.
 #include <cstddef>
@@ -28,8 +35,12 @@
 #include "Ashenwarden/UI/Controller/Ctrl_SummonGlove.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonSoul.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonWeapon.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Mail.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Product.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Ranking.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Treasure.h"
 #include "Ashenwarden/UI/Controller/Data_ObjItem.h"
+#include "Ashenwarden/UI/Controller/Data_OtherPlayerInfo.h"
 #include "Engine/Json/JsonSerializer.h"
 #include "Engine/Runtime/TimerManager.h"
 
@@ -132,9 +143,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 	World.Start(true);
 	World.PlayerData = UQVPlayerDataManager::Get();
 	Check(World.PlayerData && World.Client);
+	// The shop's products are made before any login, the rest once the first battle level starts.
+	World.Client->CreateUIController_Pre();
 	World.Client->InitUIData();
 	World.Screen.Client = World.Client;
-	Check(World.Client->CtrlSummonWeapon && World.Client->Ctrl_Treasure);
+	Check(World.Client->CtrlSummonWeapon && World.Client->Ctrl_Treasure && World.Client->CtrlBuyGame && World.Client->CtrlRanking && World.Client->CtrlMail);
 	World.Fresh = World.PlayerData->GetGameData();
 	return 0;
 }
@@ -149,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 	UQVPlayerDataManager& PD = *World.PlayerData;
 	PD.GetGameData() = World.Fresh;
 
-	const uint8 Answer = Bytes[0] % 10;
+	const uint8 Answer = Bytes[0] % 15;
 	static constexpr int32 Results[] = {0, 0, 0, 1005, 1};
 	const int32 Result = Results[Bytes[1] % std::size(Results)];
 	TSharedPtr<FJsonObject> Payload;
@@ -171,12 +184,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 		}
 		World.Server->resp_Summon(Result, Payload, Callback);
 	}
-	else if (Answer >= 8)
+	else if (Answer >= 13)
 	{
 		UCtrl_ActionReward* Collector = World.Client->CtrlActionReward.Get();
 		Check(Collector != nullptr);
 		Collector->Opened.Reset();
-		if (Answer == 8)
+		if (Answer == 13)
 		{
 			World.Server->resp_DungeonLeave(Result, Payload, Callback);
 		}
@@ -216,7 +229,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 		Collector->CloseContentResult();
 		Collector->Reset(ERewardActionType::All);
 	}
-	else
+	else if (Answer == 7)
 	{
 		UCtrl_Treasure* Treasures = World.Client->Ctrl_Treasure.Get();
 		Treasures->Merge_AutoRegister();
@@ -224,7 +237,77 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 		Treasures->TakeMergeAnswer(Result == 0);
 		(void)Treasures->Merge_GetFullGroups();
 	}
-	Check(Calls == 1);
+	else if (Answer == 8)
+	{
+		static constexpr ERankContent Boards[] = {ERankContent::PVP_Weekly, ERankContent::PVP_Season, ERankContent::WORLD_BOSS,
+			ERankContent::BATTLE_POWER, ERankContent::STAGE_STORY, ERankContent::None};
+		const ERankContent Board = Boards[Bytes[2] % std::size(Boards)];
+		World.Server->resp_RankingList(Result, Payload, Callback, Board);
+		for (UData_Ranking* Rank : World.Client->CtrlRanking->GetRankingList(Board))
+		{
+			Check(Rank != nullptr);
+			(void)Rank->GetRaking_Text();
+			(void)Rank->GetScore_Text(ENumberViewType::Unit);
+		}
+	}
+	else if (Answer == 9 || Answer == 10)
+	{
+		if (Answer == 10)
+		{
+			// A list to take from first, as the mail page has it when a take is answered.
+			World.Server->resp_GetMailList(0, Payload, FServerResponseDelegate(), FDateTime(2024, 5, 1));
+			World.Server->resp_Recv_Mail(Result, Payload, Callback);
+		}
+		else
+		{
+			World.Server->resp_GetMailList(Result, Payload, Callback, FDateTime(2024, 5, 1));
+		}
+		UCtrl_Mail* Mail = World.Client->CtrlMail.Get();
+		Mail->Make_MailDatas();
+		for (const TObjectPtr<UData_Mail>& Record : Mail->MailData_List)
+		{
+			Check(Record != nullptr);
+			for (const FItemCount& Item : Record->GetMailInfo().Item_List_)
+			{
+				Check(Item.Count.ToInt64Saturated() >= 0);
+			}
+		}
+	}
+	else if (Answer == 11)
+	{
+		const TArray<UData_Product*> Products = World.Client->CtrlBuyGame->GetAll();
+		Check(!Products.IsEmpty());
+		UData_Product* Product = Products[Bytes[2] % Products.Num()];
+		Check(Product != nullptr);
+		World.Server->resp_PurchaseProduct(Result, Payload, Callback, Product->GetItemID(), 1);
+		Check(Product->GetBuyCount() >= 0);
+		(void)Product->GetBuyState();
+		(void)Product->GetPriceCost_Text();
+	}
+	else
+	{
+		World.Server->resp_GetOtherPlayerInfo(Result, Payload, Callback, TEXT("1RankUser"));
+		if (UData_OtherPlayerInfo* Other = World.Client->Cache_OtherPlayerInfo.Get())
+		{
+			for (const auto& Item : Other->Data_ItemList)
+			{
+				Check(Item.Value != nullptr);
+			}
+			for (const auto& Skill : Other->Data_SkillList)
+			{
+				Check(Skill.Value != nullptr);
+			}
+		}
+	}
+	// The profile answer has no caller callback: it opens the profile popup itself.
+	Check(Calls == (Answer == 12 ? 0 : 1));
 	CheckRecord(PD.GetGameData());
+	// Now and then the end of a frame: records the handlers dropped (a profile's old records, cut
+	// mail records) are freed, as the game frees them.
+	static uint32 Runs = 0;
+	if (++Runs % 256 == 0)
+	{
+		FObjectSystem::CollectGarbage();
+	}
 	return 0;
 }

@@ -70,6 +70,8 @@ namespace
 		// --snapshot-every: the period (none when not positive) and the folder of the pictures.
 		double SnapshotEvery = 0.0;
 		FString SnapshotFolder;
+		// --away: minutes the device clock starts ahead of the machine's (time the player was away).
+		int64 AwayMinutes = 0;
 	};
 
 	// At most this many pictures of each kind a run.
@@ -84,6 +86,8 @@ namespace
 			"  --frames N              run N frames of 1/60 s (default: 1 simulated minute)\n"
 			"  --minutes M             run M simulated minutes\n"
 			"  --realtime              pace the frames to the wall clock\n"
+			"  --away M                start the device clock M minutes ahead of the machine's, as if\n"
+			"                          the player came back after M minutes away\n"
 			"  --seed N                seed every random stream with N (a repeatable run; default: the clock)\n"
 			"  --root DIR              the game's folder (Content/, Config/, Saved/ below it)\n"
 			"  --content DIR           the content folder (default DIR/Content)\n"
@@ -194,6 +198,13 @@ namespace
 				if (!NeedsValue() || !ParseCount(Next, Options.Frames))
 				{
 					return Fail("--frames takes a whole number of frames (0 or more)");
+				}
+			}
+			else if (Arg == "--away")
+			{
+				if (!NeedsValue() || !ParseCount(Next, Options.AwayMinutes) || Options.AwayMinutes > 525600)
+				{
+					return Fail("--away takes a whole number of minutes (0 to 525600)");
 				}
 			}
 			else if (Arg == "--minutes")
@@ -383,6 +394,14 @@ namespace
 		Settings.DefaultMap = TEXT("Login");
 		Settings.bRealTimePacing = Options.bRealTime;
 		Settings.LocalOffsetTicks = FPlatformClock::GetMachineLocalOffsetTicks();
+		if (Options.AwayMinutes > 0)
+		{
+			// The machine's UTC time in ticks since 0001-01-01 (the Unix epoch is 621355968000000000).
+			const int64 MachineTicks = int64(std::chrono::duration_cast<std::chrono::microseconds>(
+											   std::chrono::system_clock::now().time_since_epoch())
+											   .count()) * 10 + 621355968000000000LL;
+			Settings.StartUtcTicks = MachineTicks + FPlatformClock::SecondsToTicks(double(Options.AwayMinutes) * 60.0);
+		}
 		return Settings;
 	}
 

@@ -17,10 +17,15 @@ class UQVTestRecordingProxy : public UProxyServer
 
 public:
 	TArray<int32> Sent;
+	// The plain JSON text of each request, in the order of Sent.
+	TArray<FString> SentJson;
 
 	bool OnExecuteRequest(FNetMsgContainer& Container) override
 	{
 		Sent.Add(Container.ProtocolID);
+		FString Json;
+		ServerMessageCodec::DecodeRequest(Container.strMsg, Cipher, Json);
+		SentJson.Add(Json);
 		NetMsgQueue_.Empty();
 		return true;
 	}

@@ -18,8 +18,8 @@
 // How a collection gathers: Single appends every entry, All merges entries of one item id.
 AW_ENUM(ERewardActionType, uint8, Single = 0, All = 1)
 
-// The content a result popup reports; the numbers are the stage-type indexes of the dungeon
-// requests.
+// The content a result popup reports; the numbers up to 8 are the stage-type indexes of the dungeon
+// requests (Mail: a result of received mail).
 AW_ENUM(ERewardKind, uint8,
 	None = 0,
 	RaidStage = 1,
@@ -29,7 +29,8 @@ AW_ENUM(ERewardKind, uint8,
 	Pvp = 5,
 	Advancement = 6,
 	OccupationWar = 7,
-	AwakenStage = 8)
+	AwakenStage = 8,
+	Mail = 9)
 
 class IQVActionReward
 {

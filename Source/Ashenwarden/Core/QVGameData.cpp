@@ -70,9 +70,9 @@ TArray<int32> FEquipInfo::DefaultActiveSkillSlots()
 	return Slots;
 }
 
-TArray<int32>& FEquipInfo::GetSelectedActiveSkillSlots()
+TArray<int32>& FEquipInfo::GetActiveSkillSlots(int32 Group)
 {
-	switch (Select_ActiveSkillSlot)
+	switch (Group)
 	{
 	case 1: return ActiveSkillSlot2_;
 	case 2: return ActiveSkillSlot3_;
@@ -81,28 +81,41 @@ TArray<int32>& FEquipInfo::GetSelectedActiveSkillSlots()
 	}
 }
 
-const TArray<int32>& FEquipInfo::GetSelectedActiveSkillSlots() const
+const TArray<int32>& FEquipInfo::GetActiveSkillSlots(int32 Group) const
 {
-	return const_cast<FEquipInfo*>(this)->GetSelectedActiveSkillSlots();
+	return const_cast<FEquipInfo*>(this)->GetActiveSkillSlots(Group);
 }
 
-void FEquipInfo::SetActiveSkillSlot(int32 Index, int32 SkillID)
+TArray<int32>& FEquipInfo::GetSelectedActiveSkillSlots()
+{
+	return GetActiveSkillSlots(Select_ActiveSkillSlot);
+}
+
+const TArray<int32>& FEquipInfo::GetSelectedActiveSkillSlots() const
+{
+	return GetActiveSkillSlots(Select_ActiveSkillSlot);
+}
+
+void FEquipInfo::SetActiveSkillSlot(int32 Group, int32 Index, int32 SkillID)
 {
 	if (uint32(Index) >= uint32(ActiveSkillSlotNum))
 	{
 		return;
 	}
-	TArray<int32>& Slots = GetSelectedActiveSkillSlots();
+	TArray<int32>& Slots = GetActiveSkillSlots(Group);
 	// A set loaded shorter than nine slots gets its missing slots (empty) before the write.
 	if (Slots.Num() < ActiveSkillSlotNum)
 	{
 		Slots.SetNumZeroed(ActiveSkillSlotNum);
 	}
-	for (int32& Slot : Slots)
+	if (SkillID != 0)
 	{
-		if (Slot == SkillID)
+		for (int32& Slot : Slots)
 		{
-			Slot = 0;
+			if (Slot == SkillID)
+			{
+				Slot = 0;
+			}
 		}
 	}
 	Slots[Index] = SkillID;

@@ -123,9 +123,16 @@ struct FEquipInfo
 	TArray<int32>& GetSelectedActiveSkillSlots();
 	const TArray<int32>& GetSelectedActiveSkillSlots() const;
 
-	// Puts a skill into slot Index (0 to 8) of the set in use, taking it out of every other slot of
-	// that set. Any other index changes nothing.
-	void SetActiveSkillSlot(int32 Index, int32 SkillID);
+	// The active-skill set of a group: 1 to 3 give sets 2 to 4, any other value set 1.
+	TArray<int32>& GetActiveSkillSlots(int32 Group);
+	const TArray<int32>& GetActiveSkillSlots(int32 Group) const;
+
+	// Puts a skill into slot Index (0 to 8) of the group's set (1 to 3 give sets 2 to 4, any other
+	// value set 1), taking it out of every other slot of that set; skill 0 empties the slot. Any
+	// other index changes nothing. A set shorter than nine slots gets its missing (empty) slots first.
+	void SetActiveSkillSlot(int32 Group, int32 Index, int32 SkillID);
+	// The same on the set in use.
+	void SetActiveSkillSlot(int32 Index, int32 SkillID) { SetActiveSkillSlot(Select_ActiveSkillSlot, Index, SkillID); }
 
 	// Every set gets at least nine slots; the basic attack stands in the ninth slot of each set and
 	// nowhere else. Longer sets keep their extra entries.

@@ -34,6 +34,7 @@
 #include "Ashenwarden/Dev/UI/LoginScreensDev.h"
 #include "Ashenwarden/Dev/UI/UIDemo.h"
 #include "Ashenwarden/Dev/UI/WaitOverlayDemo.h"
+#include "Ashenwarden/Dev/UI/RewardPopupsDemo.h"
 #include "Ashenwarden/Dev/UI/UIDrive.h"
 #include "Ashenwarden/Dev/UI/WS_KitGalleryIcons.h"
 #include "Engine/Config/ConsoleManager.h"
@@ -112,5 +113,6 @@ namespace AwDevCommands
 		UWS_KitGalleryIcons::StaticClass();
 		static FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"), AwUIDemo::UIDemoHelp, FConsoleCommandWithArgsDelegate::CreateStatic(&AwUIDemo::RunUIDemo));
 		static FAutoConsoleCommand GWaitOverlayCommand(TEXT("qv.UI.WaitOverlay"), AwWaitOverlayDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwWaitOverlayDemo::Run));
+		static FAutoConsoleCommand GRewardPopupsCommand(TEXT("qv.UI.RewardPopups"), AwRewardPopupsDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwRewardPopupsDemo::Run));
 	}
 }

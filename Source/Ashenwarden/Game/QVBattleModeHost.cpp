@@ -5,6 +5,7 @@
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/UI/BattleHUD.h"
+#include "Ashenwarden/UI/HUD/ChapterWidgets.h"
 #include "Ashenwarden/UI/UIManager.h"
 
 namespace
@@ -103,6 +104,15 @@ void FQVBattleModeHost::UIProcess(float DeltaSeconds)
 	if (UUIManager* Manager = UI())
 	{
 		Manager->Process(DeltaSeconds);
+	}
+}
+
+void FQVBattleModeHost::UpdateChapterLabel()
+{
+	UUIManager* Manager = UI();
+	if (UWS_InfoChapter* Label = Manager ? Manager->GetWS_InfoChapter() : nullptr)
+	{
+		Label->UpdateData();
 	}
 }
 

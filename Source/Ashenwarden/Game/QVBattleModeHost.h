@@ -17,6 +17,7 @@ public:
 	bool BindBattleHUD(UUserWidget* Widget, ABattleGameMode* Mode) override;
 	void SetAutoOccupation(bool bOn) override;
 	void UIProcess(float DeltaSeconds) override;
+	void UpdateChapterLabel() override;
 	void OpenDefaultWidget(const FString& Path) override;
 	void SetForceTargetCharacter(AQVCharacter* Character) override;
 };

@@ -67,10 +67,10 @@ FString FQVRunEnd::DescribeRecord(const FGameData& Record)
 {
 	const FMoneyInfo& Money = Record.PlayerInfo_.Money;
 	const FContentInfo& Content = Record.ContentInfo_;
-	return FString::Printf(TEXT("level %lld, exp %s, gold %s, stages last %d / occupation %d / offline %d, %d kills today, %d item kinds"),
+	return FString::Printf(TEXT("level %lld, exp %s, gold %s, stages last %d / occupation %d / offline %d, %d kills today, %d item kinds, sapphire %s, guide quest %d"),
 		static_cast<long long>(Money.Level), *Money.Exp.ToString(), *Money.GetMoney(EMoneyKind::GOLD).GetBigCount().ToString(),
 		Content.LastPlayStageID, Content.OccupationStageID, Content.OpenOfflineStageID, Content.TodayMonsterKill,
-		Record.InventoryItemInfo_.Num());
+		Record.InventoryItemInfo_.Num(), *Money.GetMoney(EMoneyKind::SAPPHIRE).GetBigCount().ToString(), Record.GuideQuest_.ID);
 }
 
 FString FQVRunEnd::DescribeRecord()

@@ -1542,7 +1542,7 @@ public:
 	// money), and pays only once per step.
 	void MissionPasses_SetState(EMissionKind Kind, int32 Id, EMissionState State);
 	// Completes the free steps of the daily, battle, level, occupation and weapon point passes whose
-	// goal is reached.
+	// goal is reached, and their paid twins while the pass is held (the level pass by its step).
 	void MissionPasses_Process();
 	// The daily reset of the battle and daily passes.
 	void MissionPasses_NewDay();

@@ -234,7 +234,9 @@ bool UQVPlayerDataManager::EquipFamily_SetEquipItemID(EEquipType Type, int32 ID)
 	{
 		return false;
 	}
-	GuideQuest_AddComplete(Family->EquipQuest, 1, 0);
+	// The id is the value: a quest naming one item counts only that item going on, one without an
+	// item every equip.
+	GuideQuest_AddComplete(Family->EquipQuest, 1, ID);
 	GetGameData().EquipInfo_.*(Family->Equipped) = ID;
 	// The hero's stats and meshes follow once the stat and character steps are built.
 	if (FBattleSyncData* Batch = FindIdleSyncBatch())

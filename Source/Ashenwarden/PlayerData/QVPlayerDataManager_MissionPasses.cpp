@@ -167,6 +167,7 @@ void UQVPlayerDataManager::MissionPasses_SetState(EMissionKind Kind, int32 Id, E
 	}
 }
 
+// Advances the reached steps of the free tracks, and of the paid tracks whose pass is held.
 void UQVPlayerDataManager::MissionPasses_Process()
 {
 	const FMissionPassesData& Rows = PassRows();
@@ -175,9 +176,21 @@ void UQVPlayerDataManager::MissionPasses_Process()
 		for (const FMissionPassRow& Row : List)
 		{
 			// The goal first: the red dots run this every frame, and most steps are not reached.
-			if (Value >= Row.Goal && FindRow(Row.ID) && MissionPasses_GetState(Row.MissionKind, Row.ID) == EMissionState::ING)
+			if (Value < Row.Goal || !FindRow(Row.ID))
+			{
+				continue;
+			}
+			if (MissionPasses_GetState(Row.MissionKind, Row.ID) == EMissionState::ING)
 			{
 				MissionPasses_SetState(Row.MissionKind, Row.ID, EMissionState::Complete);
+			}
+			// The paid twin of a reached step completes too while its pass is held (the level pass
+			// by its step), so that its reward can be claimed; without the pass it stays in progress.
+			const bool bLevelPass = Row.PaidMissionKind == EMissionKind::Level_NeedPass;
+			if (Row.PaidMissionKind != EMissionKind::None && HeldInt32(*this, Row.PaidMoneyKind) >= (bLevelPass ? Row.Step : 1)
+				&& MissionPasses_GetState(Row.PaidMissionKind, Row.ID) == EMissionState::ING)
+			{
+				MissionPasses_SetState(Row.PaidMissionKind, Row.ID, EMissionState::Complete);
 			}
 		}
 	};

@@ -180,7 +180,7 @@ const TCHAR* UQVPlayerDataManager::RewardPopup_ClassPath(ERewardPopup Kind)
 	switch (Kind)
 	{
 	case ERewardPopup::Offline:
-		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/OfflineReward/WL_OfflineReward.WL_OfflineReward_C'");
+		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_OfflineReward.WL_OfflineReward_C'");
 	case ERewardPopup::Daily:
 		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/DailyReward/WL_DailyReward.WL_DailyReward_C'");
 	case ERewardPopup::NewMember:
@@ -196,7 +196,7 @@ const TCHAR* UQVPlayerDataManager::RewardPopup_ClassPath(ERewardPopup Kind)
 	case ERewardPopup::LimitedTimeProduct:
 		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/LimitedTimeProduct/WL_LimitedTimeProduct.WL_LimitedTimeProduct_C'");
 	case ERewardPopup::Ratings:
-		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/Ratings/WL_Ratings.WL_Ratings_C'");
+		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_Ratings.WL_Ratings_C'");
 	default:
 		return nullptr;
 	}

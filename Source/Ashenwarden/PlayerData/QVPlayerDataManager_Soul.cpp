@@ -105,7 +105,12 @@ bool UQVPlayerDataManager::Soul_SetEquipID(int32 Side, int32 Slot, int32 ID)
 	(*Slots)[Slot - 1] = ID;
 	OnMoneyChanged.Broadcast(EMoneyKind::SOUL_EQUIPCOST);
 	SetCharacterStats();
-	// Guide quest Soul_Equip by 1 when ID is not 0: counted here once the guide quest is in.
+	// Guide quest Soul_Equip by 1 when a soul goes on; the id is the value, so that a quest naming one
+	// soul counts that soul only (a quest without one counts every soul).
+	if (ID != 0)
+	{
+		GuideQuest_AddComplete(EGuideQuestKind::Soul_Equip, 1, ID);
+	}
 	if (FBattleSyncData* Batch = FindIdleSyncBatch())
 	{
 		Batch->EquipSoulIDs.Add(Slot, ID);

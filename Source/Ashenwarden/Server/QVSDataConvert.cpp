@@ -437,7 +437,16 @@ TArray<FItemCount> UQVSDataConvert::GetAttachmentArrayByString(const FString& Te
 			PendingID = Piece;
 			return;
 		}
-		Items.Add(FItemCount(ReadInt32(PendingID), ReadAmount(Piece)));
+		// A negative amount is no attachment: kept, taking the mail would take the items away.
+		const QVUnitCount Amount = ReadAmount(Piece);
+		if (Amount.ToInt64Saturated() < 0)
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Server list: attachment \"%s\" has a negative amount; skipped"), *FString(PendingID.substr(0, 64)));
+		}
+		else
+		{
+			Items.Add(FItemCount(ReadInt32(PendingID), Amount));
+		}
 		PendingID = std::string_view();
 	});
 	if (!PendingID.empty())

@@ -333,7 +333,8 @@ public:
 	void resp_Open_EventBox(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback,
 		int32 EventID, int32 BoardIndex, int32 CompleteReward, bool bBoardReset);
 	// 20000: the player's feedback. The mail address goes to the server only: it is never logged.
-	void send_UserFeedBack(const FText& MainText, const FText& Email);
+	// False when nothing was queued (no proxy, or the action refused).
+	bool send_UserFeedBack(const FText& MainText, const FText& Email);
 	void resp_UserFeedBack(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback) {}
 	// 1100: the whole record again (no caller callback); result 0 or 1010 applies it.
 	void send_RefreshPlayerData();

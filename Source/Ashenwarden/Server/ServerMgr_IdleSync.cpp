@@ -315,7 +315,7 @@ void UServerMgr::OnIdleSyncApply(const FJsonObject& Answer)
 	}
 	if (Find(TEXT("item_use")))
 	{
-		// Only the open item detail popup knows what the use gave; without it the object is ignored.
+		// The UI applies what the use gave and spent, and redraws the item detail popup when it is open.
 		UI.ExpendableDetail_RespUseItem(*Object);
 	}
 	if (Find(TEXT("booty_change_money")))

@@ -246,11 +246,11 @@ void UServerMgr::resp_Open_EventBox(int32 Errors, const TSharedPtr<FJsonObject>&
 // ---------------------------------------------------------------------------------------------
 // Feedback (20000), refresh (1100), stat reset (2020)
 
-void UServerMgr::send_UserFeedBack(const FText& MainText, const FText& Email)
+bool UServerMgr::send_UserFeedBack(const FText& MainText, const FText& Email)
 {
 	const FString Main = MainText.ToString();
 	const FString Address = Email.ToString();
-	SendRequest(EServerAction::UserFeedBack,
+	return SendRequest(EServerAction::UserFeedBack,
 		[&Main, &Address](FServerJsonWriter& Writer)
 		{
 			Writer.WriteValue(TEXT("main_text"), Main);

@@ -501,7 +501,15 @@ void UServerMgr::resp_PurchaseProduct(int32 Errors, const TSharedPtr<FJsonObject
 		const FProductInfoRow* Row = Tables ? Tables->ProductInfo_Find(OrderID) : nullptr;
 		if (Row && Payload->TryGetNumberField(TEXT("buy_count"), BuyCount))
 		{
-			PlayerData->GetGameData().Store_SetBuyCounts(Row->DateKind, OrderID, BuyCount);
+			// A negative count is no count: the one held stays, so the store never shows fewer than none bought.
+			if (BuyCount < 0)
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Purchase of product %d: the answer's buy count %d is negative; the held count stays"), OrderID, BuyCount);
+			}
+			else
+			{
+				PlayerData->GetGameData().Store_SetBuyCounts(Row->DateKind, OrderID, BuyCount);
+			}
 		}
 	}
 	Callback.ExecuteIfBound(Errors, Payload);

@@ -118,9 +118,17 @@ void USDKManager::AppUpdate_IOS()
 	UKismetSystemLibrary::LaunchURL(StoreSetting(TEXT("AppStorePageURL")));
 }
 
-void USDKManager::AppReview_IOS()
+bool USDKManager::AppReview_IOS()
 {
-	UKismetSystemLibrary::LaunchURL(StoreSetting(TEXT("AppStorePageURL")) + TEXT("?action=write-review"));
+	const FString Page = StoreSetting(TEXT("AppStorePageURL"));
+	if (Page.IsEmpty())
+	{
+		// No store entry yet: a review page of its own would be only "?action=write-review".
+		UE_LOG(LogAshenwarden, Log, TEXT("Store review: no store page is set (AppStorePageURL); nothing opens"));
+		return false;
+	}
+	UKismetSystemLibrary::LaunchURL(Page + TEXT("?action=write-review"));
+	return true;
 }
 
 void USDKManager::Call_OpenStore()
@@ -128,9 +136,9 @@ void USDKManager::Call_OpenStore()
 	AppUpdate_IOS();
 }
 
-void USDKManager::Call_OpenStoreReview()
+bool USDKManager::Call_OpenStoreReview()
 {
-	AppReview_IOS();
+	return AppReview_IOS();
 }
 
 void USDKManager::Init_Android()

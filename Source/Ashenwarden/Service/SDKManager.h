@@ -42,9 +42,10 @@ public:
 	static bool NeedsUpdate(const FString& BuildVersion, const FString& Client);
 	void ApplyAppUpdate();
 	void AppUpdate_IOS();
-	void AppReview_IOS();
+	// The app's review page in the store; false (logged) when no store page is set.
+	bool AppReview_IOS();
 	void Call_OpenStore();
-	void Call_OpenStoreReview();
+	bool Call_OpenStoreReview();
 	void Init_Android();
 	void AppUpdate_Android();
 	void AppUpdateCheck_Android() {}

@@ -151,7 +151,7 @@ void UMainUI::SetViewKind(EBattleKind Kind)
 	}
 	const UClientDataManager* ClientData = UClientDataManager::_Instance.Get();
 	WS_BtnEvent->SetVisibility(ShownIf(ClientData && ClientData->GetEventIDs_ActivityEvents().Num() > 0));
-	ws_InfoViewB->bLockIconClick = !IsAnyOf(Kind, {K::StoryStage, K::RaidStage, K::OccupationWar});
+	ws_InfoViewB->bLockIcon = !IsAnyOf(Kind, {K::StoryStage, K::RaidStage, K::OccupationWar});
 
 	for (UWidget* Widget : {static_cast<UWidget*>(ws_BtnAchievement.Get()), static_cast<UWidget*>(WS_BtnAchievementPoint.Get()),
 			 static_cast<UWidget*>(ws_BtnMissionPass.Get()), static_cast<UWidget*>(ws_InfoChapter.Get()),

@@ -2,6 +2,7 @@
 
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/MainUI.h"
+#include "Ashenwarden/UI/Reinforce/WS_SkillBoxName.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"
 #include "Engine/Framework/PaperSprite.h"
@@ -18,6 +19,8 @@ void UUICommonDef::Initialize(FSubsystemCollectionBase& Collection)
 	_Instance = this;
 	Tab_Cursor.SetNumZeroed(TabCursorCount);
 	Tab_SubCursor.SetNumZeroed(TabCursorCount);
+	// The skill boxes' focused slot group starts on group 0 with every game.
+	UWS_SkillBox_Name::s_nFocus_SkillSlotID_ = 0;
 }
 
 void UUICommonDef::Deinitialize()

@@ -11,6 +11,7 @@
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/UI/Bag/WL_ExpendableDetail.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/BattleHUD.h"
 #include "Ashenwarden/UI/ColorAssets.h"
@@ -19,6 +20,7 @@
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"
 #include "Ashenwarden/UI/MessageBoxWidget.h"
+#include "Ashenwarden/UI/HUD/QuestGuideWidgets.h"
 #include "Ashenwarden/UI/Net_MessageBoxWidget.h"
 #include "Ashenwarden/UI/NoticeMsessageBox.h"
 #include "Ashenwarden/UI/ResultMessageBoxWidget.h"
@@ -27,6 +29,7 @@
 #include "Ashenwarden/UI/WaitLockWidget.h"
 #include "Ashenwarden/UI/WL_LevelUp.h"
 #include "Ashenwarden/UI/WL_PowerSaving.h"
+#include "Ashenwarden/UI/Popup/WL_Ratings.h"
 #include "Ashenwarden/UI/UIGameHooks.h"
 #include "Ashenwarden/UI/UserWidgetManager.h"
 #include "Engine/Framework/SoftObjectPtr.h"
@@ -253,6 +256,19 @@ void UUIManager::SetAutoOccupation(bool bStory)
 	if (UWS_AutoOccupation* Switch = WS_AutoOccupation_.Get())
 	{
 		Switch->OnSelectStory(bStory);
+	}
+}
+
+void UUIManager::QuestGuide_ResSetState()
+{
+	TArray<UObject*> Panels;
+	FObjectSystem::GetObjectsOfClass(UWS_QuestGuide::StaticClass(), Panels);
+	for (UObject* Object : Panels)
+	{
+		if (UWS_QuestGuide* Panel = Cast<UWS_QuestGuide>(Object); IsValid(Panel))
+		{
+			Panel->res_SetState();
+		}
 	}
 }
 
@@ -647,6 +663,11 @@ bool UUIManager::OpenPopup_LevelUp(const FString& ClassPath, int32 OldLevel, int
 	return true;
 }
 
+bool UUIManager::OpenPopup_Ratings()
+{
+	return MakeDefaultWidget(UWL_Ratings::GetResourcePath(), nullptr, 0) != nullptr;
+}
+
 IQVRewardPopup* UUIManager::CreatePopupByClass(const FString& ClassPath)
 {
 	RequestedPopups.Add(ClassPath);
@@ -888,4 +909,20 @@ void UUIManager::MainMenu_OpenPowerSavingMode()
 void UUIManager::SetMainUI(UMainUI* MainUI)
 {
 	pMainUI_ = MainUI;
+}
+
+bool UUIManager::ExpendableDetail_RespUseItem(const TSharedPtr<FJsonObject>& ItemUse)
+{
+	if (!ItemUse)
+	{
+		return false;
+	}
+	UWL_ExpendableDetail::ApplyItemUse(*ItemUse);
+	UWL_ExpendableDetail* Detail = Cast<UWL_ExpendableDetail>(GetPopupWidgetByName(FName(TEXT("WL_ExpendableDetail"))));
+	if (!Detail)
+	{
+		return false;
+	}
+	Detail->resp_UseItem();
+	return true;
 }

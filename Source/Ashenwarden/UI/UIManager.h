@@ -36,6 +36,7 @@ class UBaseUIWidget;
 class UCtrl_PopupHistory;
 class UMainUI;
 class UWS_MainMenuC;
+class UWL_Battle;
 class UUserWidget;
 
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnMoneyCountChangeEvent, EMoneyKind);
@@ -137,6 +138,8 @@ public:
 	// kept until the next one registers.
 	TWeakObjectPtr<UMainUI> pMainUI_;
 	TWeakObjectPtr<UWS_MainMenuC> pMainMenuC_;
+	// The battle content menu while one exists (it registers and clears itself).
+	TWeakObjectPtr<UWL_Battle> pBattleUI;
 	// The main screen the next main menu bar opens while it initialises (None: nothing).
 	EMainMenuName MainMenu_StartOpen_ = EMainMenuName::None;
 	void SetMainUI(UMainUI* MainUI);
@@ -195,6 +198,8 @@ public:
 	void OpenPopupMessage(ESimpleMessageBoxType Type, const FText& Text, int32 ItemID, const QVUnitInt& Value);
 	// A toast with the text; item id 0 is the plain message kind.
 	void OpenPopupMessage(const FText& Text, int32 ItemID) override;
+	// Every guide quest panel of the game redraws after the idle sync brought the next quest.
+	void QuestGuide_ResSetState() override;
 	// The same with the text of a message-box string key.
 	void OpenPopupMessage(const FString& Key, int32 ItemID);
 	void OpenMessageBox(EMessageBoxType Type, const FText& Text);
@@ -208,6 +213,8 @@ public:
 	void CloseWaitLock(UObject* Requester) override;
 	// Opens the level-up popup and hands it the levels; false when it could not be made.
 	bool OpenPopup_LevelUp(const FString& ClassPath, int32 OldLevel, int32 NewLevel) override;
+	// The rating prompt, without opener, at its own layer (an open one is reused).
+	bool OpenPopup_Ratings() override;
 	// No popup widgets are made yet: the class path is recorded and the answer is null.
 	IQVRewardPopup* CreatePopupByClass(const FString& ClassPath) override;
 	// The model's grants shown through the client data manager's reward collector (nothing
@@ -221,6 +228,9 @@ public:
 	// In battle levels: the common message box, then power saving or the wait lock (ignored), then
 	// the topmost popup, then the exit prompt outside story stages or the quit box in them.
 	void Call_AndroidBackButton() override;
+	// Applies an idle-sync answer's "item_use" object (also after its popup has closed); the open
+	// item detail popup then redraws. True when the popup was open.
+	bool ExpendableDetail_RespUseItem(const TSharedPtr<FJsonObject>& ItemUse) override;
 	// On the title level: the same, ending always in the quit box.
 	void Call_AndroidBackButton_LoginMode();
 	// The exit prompt; the exit popup comes with the action-reward controller (until then logged and

@@ -1,7 +1,9 @@
 #include "Engine/UMG/RichTextBlock.h"
 
 #include "Engine/Framework/SoftObjectPtr.h"
+#include "Engine/UMG/PaintContext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -262,6 +264,48 @@ void URichTextBlock::PaintRuns(FPaintContext& Context)
 			LayerId = Run.Run->OnPaint(Context, FVector2D(0.0, 0.0), LayerId);
 		}
 	}
+}
+
+FVector2D URichTextBlock::ComputeDesiredSize() const
+{
+	FPaintContext Runs;
+	const_cast<URichTextBlock*>(this)->PaintRuns(Runs);
+	std::string Shown;
+	int32 Largest = 0;
+	for (const FPaintContext::FTextDraw& Draw : Runs.Texts)
+	{
+		if (!Draw.Text.IsEmpty() && Draw.Size > 0)
+		{
+			Shown += Draw.Text.GetStd();
+			Largest = std::max(Largest, Draw.Size);
+		}
+	}
+	if (Shown.empty())
+	{
+		return FVector2D(0.0, 0.0);
+	}
+	const double Size = double(Largest);
+	const double CharWidth = Size * 0.5;
+	const double Room = GetCachedGeometry().GetLocalSize().X;
+	const double Wrap = Room >= Size ? Room : 0.0;
+	double Widest = 0.0;
+	double Lines = 0.0;
+	size_t Start = 0;
+	while (Start <= Shown.size())
+	{
+		size_t End = Shown.find('\n', Start);
+		if (End == std::string::npos)
+		{
+			End = Shown.size();
+		}
+		const double Width = AwString::Utf16Length(std::string_view(Shown).substr(Start, End - Start)) * CharWidth;
+		Widest = std::max(Widest, Wrap > 0.0 ? std::min(Width, Wrap) : Width);
+		Lines += Wrap > 0.0 && Width > Wrap ? std::ceil(Width / Wrap) : 1.0;
+		Start = End + 1;
+	}
+	// A painted line is taller than its size (the fonts' ascent, descent and gap).
+	constexpr double LineHeight = 1.35;
+	return FVector2D(Widest, Lines * Size * LineHeight);
 }
 
 void URichTextBlock::SetText(const FText& InText)

@@ -277,6 +277,10 @@ public:
 	static TArray<FTextRunParseResults> ParseMarkup(const FString& Markup);
 
 	FString DescribeForDump() const override;
+	// As tall as its shown lines, wrapped at the width the last layout gave it (unwrapped before
+	// the first); characters measured as a text block measures them and lines 1.35 times the largest
+	// run size. Empty text asks for nothing.
+	FVector2D ComputeDesiredSize() const override;
 
 private:
 	void Rebuild();

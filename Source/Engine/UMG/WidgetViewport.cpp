@@ -354,6 +354,14 @@ namespace
 		{
 			return true;
 		}
+		// The class's name, with or without the blueprint's "_C", as widget paths take it.
+		const auto WithoutSuffix = [](const FString& Name) {
+			return Name.EndsWith(TEXT("_C"), ESearchCase::IgnoreCase) ? Name.LeftChop(2) : Name;
+		};
+		if (WithoutSuffix(Widget->GetClass()->GetName()).Equals(WithoutSuffix(Filter), ESearchCase::IgnoreCase))
+		{
+			return true;
+		}
 		const FString& Path = Widget->GetClass()->GetAssetPath();
 		return !Path.IsEmpty() && UClass::NormalizeAssetPath(Path) == UClass::NormalizeAssetPath(Filter);
 	}

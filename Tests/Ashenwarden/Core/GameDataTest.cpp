@@ -485,6 +485,36 @@ namespace
 		}
 	}
 
+	// The group form writes the named group whatever group is in use (any other group number gives
+	// group 0), and a skill put into a second slot of the group moves there.
+	TEST(EquipInfo, TheNamedGroupIsWritten)
+	{
+		const struct
+		{
+			int32 Group;
+			TArray<int32> FEquipInfo::*Set;
+		} Cases[] = {
+			{0, &FEquipInfo::ActiveSkillSlot1_}, {1, &FEquipInfo::ActiveSkillSlot2_}, {2, &FEquipInfo::ActiveSkillSlot3_},
+			{3, &FEquipInfo::ActiveSkillSlot4_}, {4, &FEquipInfo::ActiveSkillSlot1_}, {-1, &FEquipInfo::ActiveSkillSlot1_},
+		};
+		for (const auto& C : Cases)
+		{
+			SCOPED_TRACE(C.Group);
+			FEquipInfo Equip;
+			Equip.Select_ActiveSkillSlot = 1;
+			Equip.SetActiveSkillSlot(C.Group, 7, 42);
+			Equip.SetActiveSkillSlot(C.Group, 3, 42);
+			EXPECT_EQ(Equip.*(C.Set), (TArray<int32>{0, 0, 0, 42, 0, 0, 0, 0, 11}));
+			EXPECT_EQ(&Equip.GetActiveSkillSlots(C.Group), &(Equip.*(C.Set)));
+			if (C.Set != &FEquipInfo::ActiveSkillSlot2_)
+			{
+				EXPECT_EQ(Equip.ActiveSkillSlot2_, FEquipInfo::DefaultActiveSkillSlots()) << "the group in use is left";
+			}
+			Equip.SetActiveSkillSlot(C.Group, 3, 0);
+			EXPECT_EQ(Equip.*(C.Set), FEquipInfo::DefaultActiveSkillSlots()) << "skill 0 empties the slot";
+		}
+	}
+
 	TEST(EquipInfo, RepairActiveSkillSlots)
 	{
 		FEquipInfo Equip;

@@ -109,11 +109,17 @@ TEST_F(SDKManagerTest, TheBuildUnderReviewUsesTheDevelopmentEndpointAndNeverUpda
 
 TEST_F(SDKManagerTest, StorePagesAndTheBridge)
 {
+	// No store page set (as shipped): the review opens nothing, not a bare "?action=write-review".
+	GConfig->SetString(TEXT("/Script/Ashenwarden.SDKManager"), TEXT("AppStorePageURL"), TEXT(""), GGameIni);
+	FPlatformProcess::Reset();
+	EXPECT_FALSE(SDK->Call_OpenStoreReview());
+	EXPECT_TRUE(FPlatformProcess::GetLaunchedURLs().IsEmpty());
+
 	GConfig->SetString(TEXT("/Script/Ashenwarden.SDKManager"), TEXT("AppStorePageURL"), TEXT("store://app/id42"), GGameIni);
 	GConfig->SetString(TEXT("/Script/Ashenwarden.SDKManager"), TEXT("AndroidStorePageURL"), TEXT("market://details?id="), GGameIni);
 	FPlatformProcess::Reset();
 	SDK->Call_OpenStore();
-	SDK->Call_OpenStoreReview();
+	EXPECT_TRUE(SDK->Call_OpenStoreReview());
 	SDK->AppUpdate_Android();
 	EXPECT_EQ(FPlatformProcess::GetLaunchedURLs(),
 		(TArray<FString>{TEXT("store://app/id42"), TEXT("store://app/id42?action=write-review"), TEXT("market://details?id=") + FPlatformMisc::GetBundleIdentifier()}));

@@ -75,6 +75,42 @@ namespace
 		EXPECT_TRUE(Info().PointSoul_Free_MissionStates.IsEmpty());
 	}
 
+	TEST_F(MissionPassTest, AReachedPaidStepCompletesOnlyWhileItsPassIsHeld)
+	{
+		PlayerData->GetGameData().PlayerInfo_.Money.Level = 60;
+		PlayerData->GetGameData().ContentInfo_.TodayMonsterKill = 500;
+		struct FCase
+		{
+			const char* Why;
+			EMoneyKind Pass;
+			int64 Held;
+			EMissionKind Paid;
+			int32 Id;
+			EMissionState Expected;
+		};
+		const FCase Cases[] = {
+			{"battle pass not held", EMoneyKind::BATTLE_PASS, 0, EMissionKind::Battle_NeedPass, 2001, EMissionState::ING},
+			{"battle pass held", EMoneyKind::BATTLE_PASS, 1, EMissionKind::Battle_NeedPass, 2001, EMissionState::Complete},
+			{"level pass below the step", EMoneyKind::LEVEL_PASS, 1, EMissionKind::Level_NeedPass, 3006, EMissionState::ING},
+			{"level pass at the step", EMoneyKind::LEVEL_PASS, 2, EMissionKind::Level_NeedPass, 3006, EMissionState::Complete},
+			{"level pass held, goal not reached", EMoneyKind::LEVEL_PASS, 9, EMissionKind::Level_NeedPass, 3007, EMissionState::ING},
+		};
+		for (const FCase& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Why);
+			Info() = FMissionPassesInfo();
+			Money().MoneyKindCount_.Remove(EMoneyKind::BATTLE_PASS);
+			Money().MoneyKindCount_.Remove(EMoneyKind::LEVEL_PASS);
+			Hold(Case.Pass, Case.Held);
+			PlayerData->MissionPasses_Process();
+			EXPECT_EQ(State(Case.Paid, Case.Id), Case.Expected);
+		}
+		// A paid step claimed already is left as it is.
+		Info().Battle_Paid_MissionStates.Add(2001, EMissionState::Finish);
+		PlayerData->MissionPasses_Process();
+		EXPECT_EQ(State(EMissionKind::Battle_NeedPass, 2001), EMissionState::Finish);
+	}
+
 	TEST_F(MissionPassTest, TheRedDotPassCompletesTheReachedStepsOnceAndShowsWhatTheChecksAnswer)
 	{
 		PlayerData->GetGameData().PlayerInfo_.Money.Level = 60;

@@ -85,6 +85,24 @@ TEST_F(OfflineProxyTest, LoginThroughTheNicknameIsAnsweredInsideTheSendingCall)
 	ASSERT_TRUE(Send(EServerAction::Register_Coupon, [](FServerJsonWriter&) {}, Unknown));
 	ASSERT_EQ(Unknown.HandlerCalls.Num(), 1);
 	EXPECT_EQ(Unknown.HandlerCalls[0].Errors, 0);
+
+	// The player's feedback: the empty success, and nothing stored (neither the database nor the
+	// record changes).
+	const FString Slot = OfflineDatabase::SlotForUserKey(TEXT("guest_42"));
+	const FString Stored = Store->GetText(Slot);
+	const int32 Writes = Store->GetWriteCount();
+	ServerTest::FAnswerLog Feedback;
+	ASSERT_TRUE(Send(EServerAction::UserFeedBack, [](FServerJsonWriter& Writer)
+		{
+			Writer.WriteValue(TEXT("main_text"), TEXT("The \"boss\" hits too hard"));
+			Writer.WriteValue(TEXT("email"), TEXT("someone@example.org"));
+		}, Feedback));
+	ASSERT_EQ(Feedback.HandlerCalls.Num(), 1);
+	EXPECT_EQ(Feedback.HandlerCalls[0].Errors, 0);
+	ASSERT_TRUE(Feedback.HandlerCalls[0].Payload);
+	EXPECT_EQ(Feedback.HandlerCalls[0].Payload->Values.Num(), 0) << "an empty answer";
+	EXPECT_EQ(Store->GetWriteCount(), Writes);
+	EXPECT_EQ(Store->GetText(Slot), Stored);
 }
 
 TEST_F(OfflineProxyTest, ShippedDefaultIsTheOfflineProxy)

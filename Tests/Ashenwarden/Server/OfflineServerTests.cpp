@@ -181,6 +181,94 @@ TEST_F(OfflineServerTest, IdleSyncAppliesTheBatchAndRefusesImpossibleClaimsChang
 	}
 }
 
+// The skill slots of an idle sync land in the group each entry names, whatever group is in use;
+// an entry for a skill not learned, or the basic attack out of its slot, is skipped alone; a group or
+// slot out of range refuses the batch, changing nothing.
+TEST_F(OfflineServerTest, SkillSlotEntriesLandInTheirGroupAndBadEntriesAreRefused)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	FGameData& Record = Server->MutableRecord();
+	for (const int32 Id : {1001, 1002})
+	{
+		Record.SkillInfos_.FindOrAdd(Id).ID = Id;
+		Record.SkillInfos_.FindOrAdd(Id).AwakenLevel = 1;
+	}
+	Record.SkillInfos_.FindOrAdd(1003).ID = 1003; // known, not learned
+	Record.EquipInfo_.Select_ActiveSkillSlot = 0;
+	const auto Sync = [](const char* Skills)
+	{
+		return FString::Printf("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"skill_equip\": {\"skills\": \"%s\"}}", Skills);
+	};
+	const FOfflineServerResult Done = Send(Sync("2:1001:0,2:1002:1,2:0:2,2:11:8,2:1003:3,2:1002:8,2:11:4,1:1001:5"));
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	const FEquipInfo& Equip = Server->GetRecord().EquipInfo_;
+	EXPECT_EQ(Equip.ActiveSkillSlot3_, (TArray<int32>{1001, 1002, 0, 0, 0, 0, 0, 0, 11}));
+	EXPECT_EQ(Equip.ActiveSkillSlot2_, (TArray<int32>{0, 0, 0, 0, 0, 1001, 0, 0, 11}));
+	EXPECT_EQ(Equip.ActiveSkillSlot1_, FEquipInfo::DefaultActiveSkillSlots()) << "the group in use is left";
+
+	const FGameData Before = Server->GetRecord();
+	for (const char* Skills : {"4:1001:0", "-1:1001:0", "0:1001:9", "0:1001:-1", "0:-5:1", "0:1001"})
+	{
+		EXPECT_EQ(Send(Sync(Skills)).Code, EOfflineResult::IdleSyncRefused) << Skills;
+		EXPECT_TRUE(Server->GetRecord() == Before) << Skills;
+	}
+}
+
+// The passive reset: refused, changing nothing, without the sapphires or without a passive level;
+// else the sapphires are spent, the passives go back to level 0 and the answer's "Refund" gives
+// back the skill points their levels cost, which the server's record holds too.
+TEST_F(OfflineServerTest, PassiveResetSpendsTheSapphiresAndRefundsTheLevels)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	ASSERT_NE(Manager, nullptr);
+	const auto SetPassives = [&](int32 Level)
+	{
+		for (const int32 Id : {2001, 2002})
+		{
+			FSkillInfo& Info = Server->MutableRecord().SkillInfos_.FindOrAdd(Id);
+			Info.ID = Id;
+			Info.AwakenLevel = 1;
+			Info.Level = Level;
+		}
+	};
+	const auto Sapphires = [&]() { return Manager->Money_GetSaturated(EMoneyKind::SAPPHIRE); };
+	const FString Reset = TEXT("{\"action\": 2020}");
+	const struct
+	{
+		const char* Name;
+		int32 Level;
+		int64 Held;
+	} Refused[] = {
+		{"too few sapphires", 300, FOfflineServer::ResetStatPrice - 1},
+		{"nothing to reset", 0, FOfflineServer::ResetStatPrice * 2},
+	};
+	for (const auto& C : Refused)
+	{
+		SCOPED_TRACE(C.Name);
+		SetPassives(C.Level);
+		ASSERT_TRUE(Manager->Money_SetCount(EMoneyKind::SAPPHIRE, QVUnitCount(C.Held), TEXT("test")));
+		const FGameData Before = Server->GetRecord();
+		const FOfflineServerResult Result = Send(Reset);
+		EXPECT_EQ(Result.Code, EOfflineResult::Refused);
+		EXPECT_TRUE(Server->GetRecord() == Before);
+	}
+
+	SetPassives(300);
+	ASSERT_TRUE(Manager->Money_SetCount(EMoneyKind::SAPPHIRE, QVUnitCount(FOfflineServer::ResetStatPrice + 5), TEXT("test")));
+	const int64 Cost = 300LL * (Manager->Passive_GetLevelUpCost(2001) + Manager->Passive_GetLevelUpCost(2002));
+	const int64 PointsBefore = Manager->Money_GetSaturated(EMoneyKind::SKILL_POINT);
+	const FOfflineServerResult Done = Send(Reset);
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	const TSharedPtr<FJsonObject> Answer = Parse(Done.Answer);
+	ASSERT_TRUE(Answer);
+	EXPECT_EQ(Answer->GetStringField(TEXT("Refund")), FString::Printf(TEXT("6004:%lld"), static_cast<long long>(Cost)));
+	EXPECT_EQ(Sapphires(), 5);
+	EXPECT_EQ(Manager->Money_GetSaturated(EMoneyKind::SKILL_POINT), PointsBefore + Cost);
+	EXPECT_EQ(Manager->Common_GetSumLevel(EEquipType::Passive), 0);
+	EXPECT_EQ(Send(Reset).Code, EOfflineResult::Refused) << "a second reset has nothing to reset";
+}
+
 TEST_F(OfflineServerTest, MailIsListedReceivedOnceAndItsIdsAreNeverGivenAgain)
 {
 	ASSERT_NO_FATAL_FAILURE(SignUp());
@@ -924,6 +1012,11 @@ TEST_F(OfflineServerTest, OnlyTheServersCurrentGuideQuestIsPaidAndTheNextOneStar
 		Manager->Item_GetCount(Count, Reward.ItemID);
 		return Count.ToInt64();
 	};
+	// Quest 1 asks for attack training level 5: reached on the server's record.
+	ASSERT_EQ(Tables->GuideQuestInfo_Find(1, 0)->GuideQuestKind, EGuideQuestKind::EnhanceLevel_AttackPower);
+	TArray<int32>& Levels = Server->MutableRecord().StatLevelInfo_.EnhanceLevel_;
+	Levels.SetNum(FMath::Max(Levels.Num(), int32(EEnhanceLevel::AttackPower) + 1));
+	Levels[int32(EEnhanceLevel::AttackPower)] = Tables->GuideQuestInfo_Find(1, 0)->Goal;
 	const int64 Before = Held();
 	const FOfflineServerResult Done = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"guide_quest_reward_id\": 1}"));
 	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
@@ -945,6 +1038,73 @@ TEST_F(OfflineServerTest, OnlyTheServersCurrentGuideQuestIsPaidAndTheNextOneStar
 		EXPECT_EQ(Server->GetRecord().GuideQuest_.ID, 2) << Id;
 	}
 	EXPECT_EQ(Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"guide_quest_reward_id\": \"x\"}")).Code, EOfflineResult::IdleSyncRefused);
+}
+
+TEST_F(OfflineServerTest, AGuideQuestClaimIsPaidOnlyOnceTheServersOwnRecordReachesTheGoal)
+{
+	if (!Tables || !Tables->GuideQuestInfo_Find(14, 0) || Tables->GuideQuestInfo_Find(14, 0)->GuideQuestKind != EGuideQuestKind::Soul_Equip)
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	FGameData& R = Server->MutableRecord();
+	Manager->Common_SetCount(EEquipType::Weapon, 1002, 1);
+	Manager->Common_SetCount(EEquipType::Accessory, 11001, 1);
+	Manager->Common_SetCount(EEquipType::Accessory, 11002, 1);
+	// Level 100: the soul slots' cost budget holds both souls.
+	R.PlayerInfo_.Money.Level = 100;
+	for (const int32 Soul : {2101, 2102})
+	{
+		FSoulInfo Info;
+		Info.ID = Soul;
+		Info.Count = 1;
+		R.SoulInfos_.Add(Soul, Info);
+	}
+
+	// Each case: the sample quest, what the batch brings beside the claim when the goal is not met,
+	// then when it is (the server's own record counts; the client's word is only the id).
+	struct FCase
+	{
+		int32 Quest;
+		EGuideQuestKind Kind;
+		const char* Short;
+		const char* Enough;
+		TFunction<void()> Reach;
+	};
+	const FCase Cases[] = {
+		{2, EGuideQuestKind::Stage_MoveTo, "", "", [&R]() { R.ContentInfo_.OccupationStageID = 105; }},
+		{4, EGuideQuestKind::Weapon_Equip, "\"equip_weapon_grade\": \"1001\"", "\"equip_weapon_grade\": \"1002\"", nullptr},
+		{10, EGuideQuestKind::AutoSkillOn, "\"auto_skill_on\": 0", "\"auto_skill_on\": 1", nullptr},
+		{12, EGuideQuestKind::Accessory_Equip, "\"equip_accessory_grade\": \"11001\"", "\"equip_accessory_grade\": \"11002\"", nullptr},
+		{14, EGuideQuestKind::Soul_Equip, "\"equip_soul_id1\": \"2102\"", "\"equip_soul_id2\": \"2101\"", nullptr},
+		{18, EGuideQuestKind::Assignment_Finish, "", "", [Manager]() { Manager->GuideQuest_AddComplete(EGuideQuestKind::Assignment_Finish, 3, 0); }},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Quest);
+		const FGuideQuestInfoRow* Row = Tables->GuideQuestInfo_Find(Case.Quest, 0);
+		ASSERT_NE(Row, nullptr);
+		ASSERT_EQ(Row->GuideQuestKind, Case.Kind);
+		R.GuideQuest_ = FGuideQuestInfo();
+		R.GuideQuest_.ID = Case.Quest;
+		Manager->GuideQuest_Init();
+		auto Claim = [&](const char* Fields) {
+			const FString Extra = FString(Fields).IsEmpty() ? FString() : FString::Printf(TEXT("%s, "), *FString(Fields));
+			const FOfflineServerResult Result = Send(FString::Printf(
+				TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", %s\"guide_quest_reward_id\": %d}"), *Extra, Case.Quest));
+			EXPECT_EQ(Result.Code, 0) << *Result.Answer;
+			return Parse(Result.Answer)->HasField(TEXT("guide_quest"));
+		};
+		EXPECT_FALSE(Claim(Case.Short)) << "the goal is not reached on the server";
+		EXPECT_EQ(Server->GetRecord().GuideQuest_.ID, Case.Quest);
+		if (Case.Reach)
+		{
+			Case.Reach();
+		}
+		EXPECT_TRUE(Claim(Case.Enough));
+		EXPECT_EQ(Server->GetRecord().GuideQuest_.ID, Case.Quest + 1);
+	}
 }
 
 TEST_F(OfflineServerTest, PassStepsArePaidOnlyForTheServersReachedGoalsAndHeldPasses)

@@ -212,6 +212,8 @@ TEST(QVSDataConvertReaders, ItemCountsAndAttachments)
 	// An id without its amount is left out.
 	EXPECT_EQ(Convert::GetAttachmentArrayByString("5001#100#5002", TEXT("#")), (TArray<FItemCount>{FItemCount(5001, 100)}));
 	EXPECT_EQ(Convert::GetAttachmentArrayByString("##", TEXT("#")), TArray<FItemCount>{});
+	// A negative amount is left out (taking the mail or the reward would take the items away).
+	EXPECT_EQ(Convert::GetAttachmentArrayByString("5001#-2#5002#3#5003#-99999999999999999999999", TEXT("#")), (TArray<FItemCount>{FItemCount(5002, 3)}));
 }
 
 TEST(QVSDataConvertReaders, RankKindsOnTheWire)
@@ -429,7 +431,7 @@ TEST(QVSDataConvertRoundTrip, EveryWriterReadsBack)
 	EXPECT_EQ(Convert::GetAddAbilityGroupToString(Convert::GetAddAbilityGroupToString(Group)), Group.AddAbilities);
 
 	const TArray<FItemCount> Items = {FItemCount(5001, 100), FItemCount(6002, QVUnitCount(FString("123456789012345678901234567890"))),
-		FItemCount(-1, 0), FItemCount(7, QVUnitCount(MIN_int64 + 1))};
+		FItemCount(-1, 0), FItemCount(7, QVUnitCount(MAX_int64))};
 	const FString Text = Convert::GetStringByMailAttachmentArray(Items);
 	EXPECT_EQ(Convert::GetAttachmentArrayByString(Text, TEXT("#")), Items);
 	EXPECT_EQ(Convert::GetStringByMailAttachmentArray(Convert::GetAttachmentArrayByString(Text, TEXT("#"))), Text);

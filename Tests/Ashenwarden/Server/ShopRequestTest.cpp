@@ -263,6 +263,14 @@ namespace
 		EXPECT_EQ(Proxy->Sent[0], EServerAction::RefreshPlayerData);
 		EXPECT_EQ(Record().Store_GetBuyCounts(EDateKind::Day, 20201), 2);
 		EXPECT_EQ(Calls, 3);
+
+		// A negative period count leaves the held one (refused or not), and still calls back.
+		for (const int32 Errors : {0, 701})
+		{
+			Server->resp_PurchaseProduct(Errors, Json(TEXT(R"({"order_id": 20201, "count": 0, "buy_count": -3})")), Counting(), 20201, 1);
+			EXPECT_EQ(Record().Store_GetBuyCounts(EDateKind::Day, 20201), 2) << Errors;
+		}
+		EXPECT_EQ(Calls, 5);
 	}
 
 	TEST_F(ShopTest, AdvertProductsAndRandomBoxesGrantWhatTheServerSays)

@@ -295,7 +295,7 @@ TEST_F(FMainScreenTest, LaysTheHudOutForEveryBattleKind)
 		}
 		EXPECT_EQ(Got, FString(Case.Expected)) << *Name << " locked " << Case.bLocked << " removead " << Case.bRemoveAd << " event "
 											 << Case.bEvent << " chat " << Case.bChat;
-		EXPECT_EQ(Screen->ws_InfoViewB->bLockIconClick, Case.bIconLocked) << *Name;
+		EXPECT_EQ(Screen->ws_InfoViewB->bLockIcon, Case.bIconLocked) << *Name;
 		EXPECT_FALSE(Screen->ws_SkillHotKey->bLockEmptySlotClick) << *Name;
 		EXPECT_TRUE(Screen->ws_SkillHotKey->bTabsShown) << *Name;
 		EXPECT_EQ(Screen->ws_SkillHotKey->LastAskedGroup, -1) << *Name;

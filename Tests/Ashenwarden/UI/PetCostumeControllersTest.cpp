@@ -5,6 +5,8 @@
 #include "Ashenwarden/PlayerData/PlayerDataTestFixture.h"
 
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
+#include "Ashenwarden/Server/Offline/OfflineServer.h"
+#include "Ashenwarden/Server/Offline/QVServerData.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/UI/Controller/ClientDataControllers.h"
@@ -231,6 +233,57 @@ TEST_F(PetCostumeControllersTest, AnEquipChangeRecordedByTheScreenRidesTheNextId
 	ASSERT_TRUE(Server->send_IdleSync());
 	ASSERT_FALSE(Proxy->SentJson.IsEmpty());
 	EXPECT_TRUE(Proxy->SentJson.Last().Contains(TEXT("\"equip_pet_id\": 402"))) << *Proxy->SentJson.Last();
+}
+
+TEST_F(PetCostumeControllersTest, TheOfflineServerWearsTheSentPetOnlyWhenItsOwnRecordHoldsIt)
+{
+	UQVHoldingProxy* Proxy = UseHoldingProxy();
+	ASSERT_NE(Proxy, nullptr);
+	TScopedQVServices<IQVRecordServices> Records{GetLiveRecordServices()};
+	OwnPets({{401, FPetInfo{1, 0}}, {402, FPetInfo{1, 0}}});
+	UCtrl_Pet* Pets = NewObject<UCtrl_Pet>(Client);
+	Pets->Init();
+
+	// The offline server of the same player, holding 401 only (402 was never granted there).
+	FOfflineServerOptions Options;
+	Options.Store = MakeShared<FOfflineMemoryStore>();
+	Options.StartTime = FDateTime(2027, 1, 4, 10, 0, 0);
+	FOfflineServer Offline(Options);
+	ASSERT_EQ(Offline.Handle(TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}")).Code, EOfflineResult::NoNickName);
+	ASSERT_EQ(Offline.Handle(TEXT("{\"action\": 1000, \"UserKey\": \"player_1\", \"NickName\": \"Rowan\"}")).Code, 0);
+	ASSERT_EQ(Offline.Handle(TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}")).Code, 0);
+	Offline.MutableRecord().PetInfos_.Empty();
+	Offline.MutableRecord().PetInfos_.Add(401, FPetInfo{1, 0});
+
+	// Each step as the pet page takes it: the toggle, the change recorded, the idle sync's body to the server.
+	struct FStep
+	{
+		const char* Why;
+		int32 Toggle;
+		int32 ClientWorn;
+		int32 ServerWorn;
+	};
+	const FStep Steps[] = {
+		{"a held pet is worn on both sides", 401, 401, 401},
+		{"toggled again: unequipped on both", 401, 0, 0},
+		{"a pet the server's record does not hold stays off there", 402, 402, 0},
+	};
+	for (const FStep& Step : Steps)
+	{
+		SCOPED_TRACE(Step.Why);
+		Pets->ToggleEquipPet(Step.Toggle);
+		PlayerData->SendEquipPet(PlayerData->Pet_GetEquipID(1));
+		const int32 Sent = Proxy->SentJson.Num();
+		ASSERT_TRUE(Server->send_IdleSync());
+		ASSERT_EQ(Proxy->SentJson.Num(), Sent + 1);
+		EXPECT_TRUE(Proxy->SentJson.Last().Contains(FString::Printf(TEXT("\"equip_pet_id\": %d"), Step.ClientWorn))) << *Proxy->SentJson.Last();
+		EXPECT_EQ(PlayerData->Pet_GetEquipID(1), Step.ClientWorn);
+		Offline.Tick(180.0f);
+		const FOfflineServerResult Result = Offline.Handle(Proxy->SentJson.Last());
+		EXPECT_EQ(Result.Code, 0) << *Result.Answer;
+		EXPECT_EQ(Offline.GetRecord().EquipInfo_.Equip_PetID, Step.ServerWorn);
+		ASSERT_TRUE(Proxy->Answer(Result.Answer)) << "the answer reaches the client";
+	}
 }
 
 TEST_F(PetCostumeControllersTest, TheCostumesAreFiledByKindWithTheWornDressMarked)

@@ -1,13 +1,17 @@
 // The reward collector on the booted game: how it gathers, merges and makes its records, what each
 // show leaves behind, and its popups: the common reward popup lists what was collected and a
-// second one replaces the first, an open reward popup is retitled, and the content result's popup
-// closes with its timer.
+// second one replaces the first, an open reward list popup is retitled and lists the new items, a
+// delivery's popup frees the reward-popup queue, and the content result's popup closes with its
+// timer or its button.
 #include "UITestFixture.h"
 
 #include "Ashenwarden/Manager/ClientDataManager.h"
-#include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
+#include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
-#include "Ashenwarden/UI/Popup/Reward/WL_RewardPopup.h"
+#include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
+#include "Ashenwarden/UI/Kit/WS_RSlot.h"
+#include "Ashenwarden/UI/Popup/Reward/WL_ContentResult.h"
+#include "Ashenwarden/UI/Popup/Reward/WL_RewardLists.h"
 
 namespace
 {
@@ -18,7 +22,10 @@ namespace
 		{
 			for (const char* Path : {"UI/MainMenu/Common/Message/WL_CommonReward.json", "UI/MainMenu/Common/Message/WL_RewardAll2.json",
 					 "UI/MainMenu/Common/Message/WL_ExitMessage.json", "UI/Kit/WS_BtnTypeA.json",
-					 "UI/MainMenu/Common/ContentReward/WL_ContentResult.json"})
+					 "UI/MainMenu/Common/ContentReward/WL_ContentResult.json", "UI/MainMenu/Common/ContentReward/WS_ContentRewards.json",
+					 "UI/MainMenu/Common/ContentReward/WS_DefeatReward.json", "UI/MainMenu/Common/ContentReward/WS_PVPRanking.json",
+					 "UI/MainMenu/Common/ContentReward/WS_RewardItemBox.json", "UI/MainMenu/Common/ContentReward/WS_RSlot4x1.json",
+					 "UI/Common/WS_RewardItem.json", "UI/Kit/WS_IconGrade.json", "UI/Kit/WS_IconStar.json"})
 			{
 				CopyContent(Path);
 			}
@@ -31,9 +38,27 @@ namespace
 			Collector = Client->CtrlActionReward.Get();
 			ASSERT_NE(Collector, nullptr);
 		}
-		UWL_RewardPopup* Open(const char* Name) const
+		template <typename T>
+		T* Open(const char* Name) const
 		{
-			return History() ? Cast<UWL_RewardPopup>(History()->GetWidgetByName(FName(Name))) : nullptr;
+			return History() ? Cast<T>(History()->GetWidgetByName(FName(Name))) : nullptr;
+		}
+		// The items of the reward icons in the rows of the box, in order.
+		static TArray<FItemCount> Shown(const UPanelWidget* Box)
+		{
+			TArray<FItemCount> Items;
+			for (int32 Index = 0; Box && Index < Box->GetChildrenCount(); ++Index)
+			{
+				const UWS_RSlot* Row = Cast<UWS_RSlot>(Box->GetChildAt(Index));
+				for (int32 Place = 0; Row && Place < Row->Count; ++Place)
+				{
+					if (const UWS_RewardItem* Icon = Cast<UWS_RewardItem>(Row->SlotScaleBoxes[Place]->GetContent()))
+					{
+						Items.Add(Icon->GetItemInfo());
+					}
+				}
+			}
+			return Items;
 		}
 		UCtrl_ActionReward* Collector = nullptr;
 	};
@@ -44,19 +69,20 @@ namespace
 		Collector->AddItem(6002, QVUnitCount(int64(300)));
 		Collector->AddItem(6002, QVUnitCount(int64(200)));
 		Collector->Result_CommonPopup(ERewardPopup::RewardAcquisition, -1);
-		UWL_RewardPopup* First = Open("WL_CommonReward");
+		UWL_CommonReward* First = Open<UWL_CommonReward>("WL_CommonReward");
 		ASSERT_NE(First, nullptr);
-		ASSERT_EQ(First->GetItemLines().Num(), 1);
-		EXPECT_TRUE(First->GetItemLines()[0].EndsWith(TEXT(" x500"))) << *First->GetItemLines()[0];
+		ASSERT_EQ(First->Records_.Num(), 1);
+		EXPECT_EQ(First->Records_[0]->Count.ToString(), FString("500"));
 
 		Collector->Reset(ERewardActionType::All);
 		Collector->AddItem(6002, QVUnitCount(int64(7)));
 		Collector->Result_CommonPopup(ERewardPopup::RewardAcquisition, -1);
-		UWL_RewardPopup* Second = Open("WL_CommonReward");
+		UWL_CommonReward* Second = Open<UWL_CommonReward>("WL_CommonReward");
 		ASSERT_NE(Second, nullptr);
 		EXPECT_NE(Second, First) << "the open one closed first";
 		EXPECT_FALSE(First->IsInViewport());
-		EXPECT_TRUE(Second->GetItemLines()[0].EndsWith(TEXT(" x7")));
+		ASSERT_EQ(Second->Records_.Num(), 1);
+		EXPECT_EQ(Second->Records_[0]->Count.ToString(), FString("7"));
 	}
 
 	TEST_F(FRewardPopupTest, TheContentResultClosesWithItsTimerAndRunsTheFollowUp)
@@ -64,12 +90,14 @@ namespace
 		int32 FollowUps = 0;
 		Collector->Reset(ERewardActionType::All);
 		Collector->Result_Content(false, ERewardKind::GoldStage, FSimpleDelegate::CreateLambda([&FollowUps] { ++FollowUps; }), FSimpleDelegate());
-		UWL_RewardPopup* Result = Open("WL_ContentResult");
+		UWL_ContentResult* Result = Open<UWL_ContentResult>("WL_ContentResult");
 		ASSERT_NE(Result, nullptr);
-		EXPECT_TRUE(Result->GetItemLines().IsEmpty()) << "a defeat gained nothing";
+		const UWS_ContentRewards* Block = Cast<UWS_ContentRewards>(Result->WidgetSwitcher_Page->GetChildAt(UWL_ContentResult::RewardPage));
+		ASSERT_NE(Block, nullptr);
+		EXPECT_EQ(Block->VerticalBoxSlot->GetChildrenCount(), 0) << "a defeat gained nothing";
 		Harness.RunFrames(90);
 		EXPECT_EQ(FollowUps, 1);
-		EXPECT_EQ(Open("WL_ContentResult"), nullptr);
+		EXPECT_EQ(Open<UWL_ContentResult>("WL_ContentResult"), nullptr);
 		EXPECT_FALSE(Result->IsInViewport());
 	}
 
@@ -223,28 +251,30 @@ namespace
 		}
 	}
 
-	TEST_F(FRewardPopupTest, AnOpenRewardPopupIsRetitledAndKeepsItsRows)
+	TEST_F(FRewardPopupTest, AnOpenRewardPopupIsRetitledAndListsTheNewItems)
 	{
+		const FString DaysLine = "0 " + UStringMgr::GetStringMenu(TEXT("DaysAway")).ToString();
 		Collector->Reset(ERewardActionType::All);
 		Collector->AddItem(6002, QVUnitCount(int64(30)));
 		Collector->Result_Popup(ERewardPopup::Monthly_Dungeon, 0);
-		UWL_RewardPopup* Popup = Open("WL_RewardAll2");
+		UWL_RewardAll2* Popup = Open<UWL_RewardAll2>("WL_RewardAll2");
 		ASSERT_NE(Popup, nullptr);
-		EXPECT_EQ(Popup->GetState(), ERewardPopup::Monthly_Dungeon);
-		EXPECT_EQ(Popup->GetDaysAway(), 0) << "0 days is a days line";
-		ASSERT_EQ(Popup->GetItemLines().Num(), 1);
+		EXPECT_EQ(Popup->RewardPopup_, ERewardPopup::Monthly_Dungeon);
+		EXPECT_EQ(Popup->TextTitle2->GetVisibility(), ESlateVisibility::HitTestInvisible) << "0 days is a days line";
+		EXPECT_EQ(Popup->TextTitle2->GetText().ToString(), DaysLine);
+		EXPECT_EQ(Shown(Popup->VerticalBoxSlot), (FItems{It(6002, 30)}));
 		EXPECT_EQ(Collector->Opened.Last().DaysAway, 0);
 
 		Collector->Reset(ERewardActionType::All);
 		Collector->AddItem(6002, QVUnitCount(int64(99)));
 		Collector->AddItem(3001, QVUnitCount(int64(1)));
 		Collector->Result_Popup(ERewardPopup::Free7_Buff, -1);
-		EXPECT_EQ(Open("WL_RewardAll2"), Popup) << "the open one is reused";
-		EXPECT_EQ(Popup->GetState(), ERewardPopup::Free7_Buff);
-		EXPECT_EQ(Popup->GetDaysAway(), 0) << "-1 sets no days line";
-		ASSERT_EQ(Popup->GetItemLines().Num(), 1) << "its rows stay as they were built";
-		EXPECT_TRUE(Popup->GetItemLines()[0].EndsWith(TEXT(" x30")));
-		EXPECT_EQ(Popup->txt_Title->GetText().ToString(), TEXT("Rewards: Free7_Buff"));
+		EXPECT_EQ(Open<UWL_RewardAll2>("WL_RewardAll2"), Popup) << "the open one is reused";
+		EXPECT_EQ(Popup->RewardPopup_, ERewardPopup::Free7_Buff);
+		EXPECT_EQ(Popup->TextTitle->GetText().ToString(), UStringMgr::GetStringMenu(TEXT("Free7_Buff")).ToString());
+		EXPECT_EQ(Popup->TextTitle2->GetText().ToString(), DaysLine) << "-1 sets no days line";
+		EXPECT_EQ(Shown(Popup->VerticalBoxSlot), (FItems{It(6002, 99), It(3001, 1)})) << "its rows are the new items'";
+		EXPECT_EQ(Collector->Opened.Last().DaysAway, -1);
 	}
 
 	TEST_F(FRewardPopupTest, ACommonPopupOfNothingStillClosesTheOpenOne)
@@ -252,35 +282,37 @@ namespace
 		Collector->Reset(ERewardActionType::Single);
 		Collector->AddItem({It(6002, 1), It(6002, 2)});
 		Collector->Result_CommonPopup(ERewardPopup::Mail_Receive, -1);
-		UWL_RewardPopup* First = Open("WL_CommonReward");
+		UWL_CommonReward* First = Open<UWL_CommonReward>("WL_CommonReward");
 		ASSERT_NE(First, nullptr);
-		EXPECT_EQ(First->GetItemLines().Num(), 1) << "one tile per item id, whatever the mode";
+		ASSERT_EQ(First->Records_.Num(), 1) << "one tile per item id, whatever the mode";
+		EXPECT_EQ(First->Records_[0]->Count.ToString(), FString("3"));
 		EXPECT_EQ(Collector->GetRewardItems(), (FItems{It(6002, 3)})) << "the popup folded the collection";
 
 		Collector->Reset(ERewardActionType::All);
 		Collector->Result_CommonPopup(ERewardPopup::Ranking, -1);
-		EXPECT_EQ(Open("WL_CommonReward"), nullptr);
+		EXPECT_EQ(Open<UWL_CommonReward>("WL_CommonReward"), nullptr);
 		EXPECT_FALSE(First->IsInViewport());
 		EXPECT_EQ(Collector->GetCurRewardPopup(), ERewardPopup::Ranking);
 	}
 
-	TEST_F(FRewardPopupTest, TheContentResultReadsTheGradeAndTheRecordsAndItsButtonRunsTheFollowUpOnce)
+	TEST_F(FRewardPopupTest, TheContentResultListsTheMergedCollectionAndItsButtonRunsTheFollowUpOnce)
 	{
 		int32 FollowUps = 0;
 		Collector->Reset(ERewardActionType::All);
 		Collector->SetGrade(12);
 		Collector->AddItem({It(6002, 500), It(3001, 2), It(6002, 1)});
 		Collector->Result_ContentUp(true, ERewardKind::WorldBoss, FSimpleDelegate::CreateLambda([&FollowUps] { ++FollowUps; }), FSimpleDelegate());
-		UWL_RewardPopup* Result = Open("WL_ContentResult");
+		UWL_ContentResult* Result = Open<UWL_ContentResult>("WL_ContentResult");
 		ASSERT_NE(Result, nullptr);
 		EXPECT_EQ(Collector->Opened.Last().Layer, 3);
-		EXPECT_EQ(Result->GetGrade(), 12);
-		ASSERT_EQ(Result->GetItemLines().Num(), 2);
-		EXPECT_TRUE(Result->GetItemLines()[0].EndsWith(TEXT(" x501")));
-		EXPECT_EQ(Result->txt_Result->GetText().ToString(), TEXT("Victory, grade 12"));
+		EXPECT_EQ(Collector->Opened.Last().Grade, 12);
+		EXPECT_TRUE(Collector->IsContentResultOpen());
+		const UWS_ContentRewards* Block = Cast<UWS_ContentRewards>(Result->WidgetSwitcher_Page->GetChildAt(UWL_ContentResult::RewardPage));
+		ASSERT_NE(Block, nullptr);
+		EXPECT_EQ(Shown(Block->VerticalBoxSlot), (FItems{It(6002, 501), It(3001, 2)}));
+		EXPECT_TRUE(Collector->GetRewardItems().IsEmpty()) << "the result cleared the collection";
 
-		ASSERT_NE(Result->btn_OK, nullptr);
-		Result->btn_OK->OnClicked.Broadcast();
+		Result->ButtonOK->OnClicked.Broadcast();
 		EXPECT_EQ(FollowUps, 1);
 		EXPECT_FALSE(Collector->IsContentResultOpen());
 		Harness.RunFrames(90);
@@ -302,11 +334,10 @@ namespace
 			{
 				ASSERT_TRUE(Collector->Result_Popup(ERewardPopup::RewardAcquisition, -1));
 			}
-			UWL_RewardPopup* Popup = Open("WL_RewardAll2");
+			UWL_RewardAll2* Popup = Open<UWL_RewardAll2>("WL_RewardAll2");
 			ASSERT_NE(Popup, nullptr);
-			ASSERT_NE(Popup->btn_OK, nullptr);
-			Popup->btn_OK->OnClicked.Broadcast();
-			EXPECT_EQ(Open("WL_RewardAll2"), nullptr);
+			Popup->ButtonOK->OnClicked.Broadcast();
+			EXPECT_EQ(Open<UWL_RewardAll2>("WL_RewardAll2"), nullptr);
 			EXPECT_EQ(PlayerData->RewardOpenPopup_, ERewardPopup::None);
 		}
 		Collector->Reset(ERewardActionType::All);
@@ -317,28 +348,31 @@ namespace
 	{
 		// Taken mail, merging: one line per item in the common popup.
 		UI()->Reward_ShowItems(ERewardPopup::Mail_Receive, {It(6002, 4), It(6002, 6)}, true);
-		UWL_RewardPopup* Mail = Open("WL_CommonReward");
+		UWL_CommonReward* Mail = Open<UWL_CommonReward>("WL_CommonReward");
 		ASSERT_NE(Mail, nullptr);
-		EXPECT_EQ(Mail->GetItemLines().Num(), 1);
+		ASSERT_EQ(Mail->Records_.Num(), 1);
+		EXPECT_EQ(Mail->Records_[0]->Count.ToString(), FString("10"));
 		EXPECT_EQ(Collector->GetCurRewardPopup(), ERewardPopup::Mail_Receive);
 		Mail->Close(true);
 
 		// A bought product keeps its entries apart in the collection; the popup still folds them.
 		UI()->Reward_ShowItems(ERewardPopup::Purchase, {It(6002, 1), It(6002, 2)}, false);
 		EXPECT_EQ(Collector->GetReactionType(), ERewardActionType::Single);
-		ASSERT_NE(Open("WL_CommonReward"), nullptr);
-		EXPECT_EQ(Open("WL_CommonReward")->GetItemLines().Num(), 1);
-		Open("WL_CommonReward")->Close(true);
+		UWL_CommonReward* Bought = Open<UWL_CommonReward>("WL_CommonReward");
+		ASSERT_NE(Bought, nullptr);
+		EXPECT_EQ(Bought->Records_.Num(), 1);
+		Bought->Close(true);
 
 		// Collected for the screen that shows it: nothing opens.
 		UI()->Reward_CollectItems({It(6002, 9)});
 		EXPECT_EQ(Collector->GetRewardItems(), (FItems{It(6002, 9)}));
-		EXPECT_EQ(Open("WL_RewardAll2"), nullptr);
+		EXPECT_EQ(Open<UWL_RewardAll2>("WL_RewardAll2"), nullptr);
 
 		// One item at once: an acquisition, then the collector is empty.
 		UI()->Reward_ShowItemAtOnce(It(6002, 3));
-		ASSERT_NE(Open("WL_RewardAll2"), nullptr);
-		EXPECT_TRUE(Open("WL_RewardAll2")->GetItemLines()[0].EndsWith(TEXT(" x3")));
+		UWL_RewardAll2* AtOnce = Open<UWL_RewardAll2>("WL_RewardAll2");
+		ASSERT_NE(AtOnce, nullptr);
+		EXPECT_EQ(Shown(AtOnce->VerticalBoxSlot), (FItems{It(6002, 3)}));
 		EXPECT_TRUE(Collector->GetRewardItems().IsEmpty());
 	}
 }

@@ -108,7 +108,9 @@ protected:
 			"RowStruct": "SoundDTRow",
 			"Rows": [
 				{ "Name": "UI_BtnClick", "SoundName": "UI_BtnClick", "Sound": "/Game/Tavik/Sound/UI/UI_BtnClick.UI_BtnClick" },
-				{ "Name": "UI_Close", "SoundName": "UI_Close", "Sound": "/Game/Tavik/Sound/UI/UI_Close.UI_Close" }
+				{ "Name": "UI_Close", "SoundName": "UI_Close", "Sound": "/Game/Tavik/Sound/UI/UI_Close.UI_Close" },
+				{ "Name": "UI_Reward", "SoundName": "UI_Reward", "Sound": "/Game/Tavik/Sound/UI/UI_Reward.UI_Reward" },
+				{ "Name": "UI_Victory", "SoundName": "UI_Victory", "Sound": "/Game/Tavik/Sound/UI/UI_Victory.UI_Victory" }
 			]
 		})");
 		ASSERT_TRUE(Harness.BootGame());

@@ -252,6 +252,13 @@ TEST_F(FWidgetTreeTest, DumpShowsTheViewportAndTheTrees)
 	const FString One = FWidgetViewport::Get().Dump("popup");
 	EXPECT_TRUE(One.Contains("UMGTestPopup Popup")) << *One;
 	EXPECT_FALSE(One.Contains("UMGTestChild Other")) << *One;
+	// By its class's name, with or without a blueprint's "_C".
+	for (const char* Filter : {"UMGTestChild", "umgtestchild_C"})
+	{
+		const FString ByClass = FWidgetViewport::Get().Dump(Filter);
+		EXPECT_TRUE(ByClass.Contains("UMGTestChild Other")) << *ByClass;
+		EXPECT_FALSE(ByClass.Contains("UMGTestPopup Popup")) << *ByClass;
+	}
 }
 
 TEST_F(FWidgetTreeTest, LayoutsDeeperOrLargerThanTheBoundsAreRefused)

@@ -1,8 +1,10 @@
-// WL_EquipControllerView: the development view of the equipment and summon controllers. Three tabs
-// (the weapons, the last summon's cards in reveal order, the souls), each a pooled list of record
-// boxes (WS_EquipRecordEntry: icon on its grade plate, name, grade, level, count, need, marks and the
-// first stat), so that ui.click on a tab, ui.scroll on a list and ui.snapshot show the records as a
-// person would see them on a screen. Opened with "ui.open WL_EquipControllerView".
+// WL_EquipControllerView: the development view of the equipment and summon controllers. A tab per
+// family (weapons, classes, accessories, gloves, belts, the last summon's cards in reveal order,
+// souls, pets, costumes, treasures, artifacts, runes), each a pooled list of record boxes
+// (WS_EquipRecordEntry: icon on its grade plate, name, grade, level, count, need, marks and the first
+// stat; the pet, costume and rune boxes their own words), so that ui.click on a tab, ui.scroll on a
+// list and ui.snapshot show the records as a person would see them on a screen. Opened with
+// "ui.open WL_EquipControllerView".
 #pragma once
 
 #include "Ashenwarden/UI/BaseUIWidget.h"
@@ -24,6 +26,10 @@ public:
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnListItemObjectSet(UObject* ListItemObject) override;
+
+private:
+	// The pet, costume and rune records, which are no equipment records.
+	void ShowOtherRecord(UObject* Record);
 };
 
 class UWL_EquipControllerView : public UBaseUIWidget
@@ -31,7 +37,22 @@ class UWL_EquipControllerView : public UBaseUIWidget
 	AW_CLASS(UWL_EquipControllerView, UBaseUIWidget)
 
 public:
-	static constexpr int32 TabNum = 3;
+	enum ETab : int32
+	{
+		Weapons,
+		Classes,
+		Accessories,
+		Gloves,
+		Belts,
+		Summon,
+		Souls,
+		Pets,
+		Costumes,
+		Treasures,
+		Artifacts,
+		Runes,
+		TabNum
+	};
 	// The tab names: their buttons are btn_Tab<Name>, their lists List_<Name>.
 	static const TCHAR* const TabNames[TabNum];
 

@@ -143,6 +143,8 @@ public:
 	void SetServerTime(const FDateTime& Time) { State.ServerTime = Time; }
 
 	// The record (read-only outside requests; tests plant values through MutableRecord).
+	// The sapphires a passive reset (2020) costs.
+	static constexpr int64 ResetStatPrice = 100000;
 	const FGameData& GetRecord() const { return State.Record; }
 	FGameData& MutableRecord() { return State.Record; }
 	UQVPlayerDataManager* GetPlayerDataManager() const;
@@ -271,6 +273,11 @@ private:
 	void Update_ConfirmCashProduct(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_LevelUpArtifact(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_LevelUpAllArtifact(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// The passive reset (2020): spends ResetStatPrice sapphires, sets every passive back to level 0
+	// (awaken level and count too) and answers "Refund": the skill points the levels cost, one
+	// "<skill point item>:<count>" entry (none when the levels cost nothing). Refused, changing
+	// nothing, when the sapphires do not cover the price or no passive has a level.
+	void Update_ResetStat(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_OfflineRewardAdView(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_Summon(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_SummonGetBonusItem(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);

@@ -870,13 +870,29 @@ private:
 			{
 				return Refuse(TEXT("skill_equip skills"));
 			}
+			// An entry is {group, skill, slot}. A group outside 0..3 or a slot outside 0..8 refuses the
+			// batch; the basic attack stands in slot 8 and nowhere else, and only a skill the player
+			// has learned may be put in: an entry that breaks either is skipped with a warning.
 			for (const TArray<int64>& Entry : Entries)
 			{
-				if (Entry[2] < 0 || Entry[2] >= FEquipInfo::ActiveSkillSlotNum || Entry[1] < 0 || Entry[1] > INT32_MAX)
+				if (Entry[0] < 0 || Entry[0] > 3 || Entry[2] < 0 || Entry[2] >= FEquipInfo::ActiveSkillSlotNum || Entry[1] < 0 ||
+					Entry[1] > INT32_MAX)
 				{
 					return Refuse(TEXT("skill_equip skills"));
 				}
-				R.EquipInfo_.SetActiveSkillSlot(int32(Entry[2]), int32(Entry[1]));
+				const int32 Group = int32(Entry[0]);
+				const int32 SkillID = int32(Entry[1]);
+				const int32 Index = int32(Entry[2]);
+				const bool bBasicSlot = Index == FEquipInfo::BasicAttackSlotIndex;
+				const bool bBasicSkill = SkillID == UQVConvert_IDUtil::BasicAttackSkillID;
+				const FSkillInfo* Owned = SkillID != 0 && !bBasicSkill ? R.SkillInfos_.Find(SkillID) : nullptr;
+				if (bBasicSlot != bBasicSkill || (SkillID != 0 && !bBasicSkill && (!Owned || Owned->AwakenLevel < 1)))
+				{
+					UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: skill slot entry skipped (group %d, slot %d): the skill may not stand there"),
+						Group, Index);
+					continue;
+				}
+				R.EquipInfo_.SetActiveSkillSlot(Group, Index, SkillID);
 			}
 		}
 		return true;
@@ -1016,8 +1032,22 @@ private:
 		return true;
 	}
 
+	// Whether the server's own record has reached the current quest's goal: the state kinds read the
+	// record (levels, stages, slots, what is worn), the counted kinds the counter the server's own
+	// operations advanced (kills, summons, equips, merges, dungeon runs, assignments). The auto-skill
+	// switch is the one the batches carry, not the battle's of this process.
+	bool GuideQuestReached(const FGuideQuestInfoRow& Row)
+	{
+		if (Row.GuideQuestKind == EGuideQuestKind::AutoSkillOn)
+		{
+			return (R.ContentInfo_.AutoSkillOn != 0 ? 1 : 0) >= Row.Goal;
+		}
+		return Manager.GuideQuest_IsComplete();
+	}
+
 	// The guide quest's claim: only the quest the server holds as current is paid (a replayed or
-	// skipped id is ignored with a warning); its row's rewards are granted and the next quest starts.
+	// skipped id is ignored with a warning), and only once the server's own record has reached its
+	// goal; its row's rewards are granted and the next quest starts.
 	bool GuideQuest()
 	{
 		if (!Read(TEXT("guide_quest_reward_id")))
@@ -1037,8 +1067,19 @@ private:
 		}
 		const int32 LoopCount = R.GuideQuest_.LoopCount;
 		Manager.GuideQuest_Set(int32(ID), LoopCount, R.GuideQuest_.CompleteCount);
+		const FGuideQuestInfoRow* Row = Manager.GuideQuest_GetCurrent();
+		if (!Row)
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: guide quest %lld not paid: it has no row"), static_cast<long long>(ID));
+			return true;
+		}
+		if (!GuideQuestReached(*Row))
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: guide quest %lld not paid: its goal %d is not reached on the server (%d)"),
+				static_cast<long long>(ID), Row->Goal, Manager.GuideQuest_GetStep());
+			return true;
+		}
 		FString Rewards;
-		if (const FGuideQuestInfoRow* Row = Manager.GuideQuest_GetCurrent())
 		{
 			for (const FUpgradeNeedItem& Item : Row->RewardItems)
 			{

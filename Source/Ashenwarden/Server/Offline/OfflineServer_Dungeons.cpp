@@ -290,6 +290,13 @@ void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAns
 			return;
 		}
 	}
+	// The guide quest counts a run of the kind at its leave, won or lost, as the client counts it at the answer.
+	switch (Type)
+	{
+	case Raid: Manager->GuideQuest_AddComplete(EGuideQuestKind::Raid_PlayTo, 1, 0); break;
+	case Defence: Manager->GuideQuest_AddComplete(EGuideQuestKind::Defence_PlayTo, 1, 0); break;
+	default: break;
+	}
 	switch (Type)
 	{
 	case Raid:
@@ -341,6 +348,7 @@ void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAns
 			Code = EOfflineResult::Refused;
 			return;
 		}
+		Manager->GuideQuest_AddComplete(Type == Gold ? EGuideQuestKind::Gold_PlayTo : EGuideQuestKind::WorldBoss_PlayTo, 1, 0);
 		if (Type == Gold)
 		{
 			Manager->Assignment_AddCount(EAssignmentKind::Daily_Gold_Dungeon, 1);

@@ -12,6 +12,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Table/ArtifactsInfoTable.h"
+#include "Ashenwarden/Table/PlayerSkillsTable.h"
 #include "Ashenwarden/Table/ProductInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Platform/SignedRecord.h"
@@ -205,6 +206,55 @@ void FOfflineServer::Update_LevelUpAllArtifact(const FJsonObject& Request, FOffl
 	}
 	TrimList(Levels);
 	Writer.WriteValue(TEXT("artifacts"), Levels);
+}
+
+void FOfflineServer::Update_ResetStat(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!IsDatabaseUsable() || !Manager || !Tables)
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	if (Manager->Common_GetSumLevel(EEquipType::Passive) <= 0)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: passive reset refused: no passive has a level"));
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	if (Manager->Money_GetSaturated(EMoneyKind::SAPPHIRE) < ResetStatPrice)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: passive reset refused: too few sapphires"));
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	// What the levels cost, at each passive's own price per level, before they are cleared.
+	int64 Refund = 0;
+	for (const FPlayerSkillRow* Row : Tables->PlayerSkillTable_GetPassiveSkillList())
+	{
+		const FSkillInfo* Info = Row ? Manager->GetGameData().SkillInfos_.Find(Row->SkillID) : nullptr;
+		if (Info && Info->Level > 0)
+		{
+			Refund += int64(Info->Level) * Manager->Passive_GetLevelUpCost(Row->SkillID);
+		}
+	}
+	if (!Manager->Money_Spend_IfPossible(EMoneyKind::SAPPHIRE, QVUnitCount(ResetStatPrice), TEXT("reset_stat")))
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	Manager->Common_ClearCount(EEquipType::Passive);
+	const int32 PointItem = Tables->MoneyTable_GetItemID(EMoneyKind::SKILL_POINT);
+	if (Refund > 0 && PointItem > 0)
+	{
+		Manager->Item_AddCount(PointItem, QVUnitCount(Refund), TEXT("reset_stat_refund"));
+		Writer.WriteValue(TEXT("Refund"), FString::Printf(TEXT("%d:%lld"), PointItem, static_cast<long long>(Refund)));
+	}
+	else
+	{
+		Writer.WriteValue(TEXT("Refund"), FString());
+	}
 }
 
 void FOfflineServer::Update_OfflineRewardAdView(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)

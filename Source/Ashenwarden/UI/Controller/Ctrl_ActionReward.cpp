@@ -5,36 +5,34 @@
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/Popup/MessagePopups.h"
-#include "Ashenwarden/UI/Popup/Reward/WL_RewardPopup.h"
+#include "Ashenwarden/UI/Popup/Reward/WL_ContentResult.h"
+#include "Ashenwarden/UI/Popup/Reward/WL_RewardLists.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Engine/UMG/WidgetLayout.h"
 
 namespace
 {
-	const TCHAR* const RewardAll2Path = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_RewardAll2.WL_RewardAll2_C'");
-	const TCHAR* const CommonRewardPath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_CommonReward.WL_CommonReward_C'");
-	const TCHAR* const ContentResultPath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/ContentReward/WL_ContentResult.WL_ContentResult_C'");
-
-	// The popup of the path over the topmost popup (an open one of that name is returned as it
-	// is); null without a UI manager, without a layout or when it is no reward popup.
-	UWL_RewardPopup* OpenPopup(const TCHAR* Path, int32 Layer)
+	// The popup of the class's path over the topmost popup (an open one of that name is handed back
+	// as it is); null without a UI manager, without a layout or when the layout makes another class.
+	template <typename TPopup>
+	TPopup* OpenPopup(int32 Layer)
 	{
 		UUIManager* UI = UUIManager::_Instance.Get();
-		if (!UI || !FWidgetLayouts::LoadLayoutClass(FString(Path)))
+		if (!UI || !FWidgetLayouts::LoadLayoutClass(FString(TPopup::ResourcePath)))
 		{
 			return nullptr;
 		}
 		UBaseUIWidget* Top = UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetWidget(-1) : nullptr;
-		UUserWidget* Made = UI->MakeDefaultWidget(FString(Path), Top, Layer);
-		UWL_RewardPopup* Popup = Cast<UWL_RewardPopup>(Made);
+		UUserWidget* Made = UI->MakeDefaultWidget(FString(TPopup::ResourcePath), Top, Layer);
+		TPopup* Popup = Cast<TPopup>(Made);
 		if (!Popup)
 		{
 			if (UBaseUIWidget* Other = Cast<UBaseUIWidget>(Made))
 			{
-				// Not a reward popup: it would wait for data that never comes.
+				// Not the reward popup: it would wait for data that never comes.
 				Other->Close(true);
 			}
-			UE_LOG(LogAshenwarden, Log, TEXT("Reward popup %s could not be made"), Path);
+			UE_LOG(LogAshenwarden, Log, TEXT("Reward popup %s could not be made"), TPopup::ResourcePath);
 		}
 		return Popup;
 	}
@@ -204,9 +202,16 @@ bool UCtrl_ActionReward::Result_Popup(ERewardPopup State, int32 DaysAway)
 	FOpening& Opening = AddOpening(TEXT("WL_RewardAll2"));
 	Opening.State = State;
 	Opening.DaysAway = DaysAway >= 0 ? DaysAway : -1;
-	UWL_RewardPopup* Popup = OpenPopup(RewardAll2Path, 0);
+	const UUIManager* UI = UUIManager::_Instance.Get();
+	const bool bReused = UI && UI->GetPopupWidgetByName(FName(TEXT("WL_RewardAll2")));
+	UWL_RewardAll2* Popup = OpenPopup<UWL_RewardAll2>(0);
 	if (Popup)
 	{
+		// A popup handed back open shows these items, not those it was built with.
+		if (bReused)
+		{
+			Popup->MakeReward();
+		}
 		Popup->SetState(State);
 		if (DaysAway >= 0)
 		{
@@ -221,10 +226,7 @@ void UCtrl_ActionReward::Result_CommonPopup(ERewardPopup State, int32 DaysAway)
 	UUIManager* UI = UUIManager::_Instance.Get();
 	if (UBaseUIWidget* Open = UI ? UI->GetPopupWidgetByName(FName(TEXT("WL_CommonReward"))) : nullptr)
 	{
-		if (Cast<UWL_RewardPopup>(Open))
-		{
-			Open->Close(true);
-		}
+		Open->Close(true);
 	}
 	Cur_RewardPopup = State;
 	if (RewardItems.IsEmpty())
@@ -236,7 +238,7 @@ void UCtrl_ActionReward::Result_CommonPopup(ERewardPopup State, int32 DaysAway)
 	Opening.DaysAway = DaysAway >= 0 ? DaysAway : -1;
 	// The common popup shows one tile per item id, whatever the mode was.
 	Opening.Items = Organized(RewardItems);
-	if (UWL_RewardPopup* Popup = OpenPopup(CommonRewardPath, 0))
+	if (UWL_CommonReward* Popup = OpenPopup<UWL_CommonReward>(0))
 	{
 		Popup->SetState(State);
 		if (DaysAway >= 0)
@@ -265,22 +267,23 @@ void UCtrl_ActionReward::Result_ResetAndAction(ERewardActionType Type, int32 Ite
 
 void UCtrl_ActionReward::Result_Content(bool bVictory, ERewardKind Kind, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second)
 {
-	OpenContent(bVictory, Kind, 0, OnClose);
+	OpenContent(bVictory, Kind, 0, OnClose, Second);
 }
 
 void UCtrl_ActionReward::Result_ContentUp(bool bVictory, ERewardKind Kind, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second)
 {
-	OpenContent(bVictory, Kind, 3, OnClose);
+	OpenContent(bVictory, Kind, 3, OnClose, Second);
 }
 
-void UCtrl_ActionReward::OpenContent(bool bVictory, ERewardKind Kind, int32 Layer, const FSimpleDelegate& OnClose)
+void UCtrl_ActionReward::OpenContent(bool bVictory, ERewardKind Kind, int32 Layer, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second)
 {
-	// One content result at a time: an open one closes (and runs its follow-up) first.
-	if (bContentOpen_)
+	// One content result at a time: an open one closes (and runs its follow-up) first, so that the
+	// new one is built for its own items rather than handed back with the old rows.
+	if (IsContentResultOpen())
 	{
 		CloseContentResult();
 	}
-	// The open one is closed first, so the new one reads what it is built for.
+	// One not opened here (a development command's) goes as well, for the same reason.
 	UUIManager* UI = UUIManager::_Instance.Get();
 	if (UBaseUIWidget* Open = UI ? UI->GetPopupWidgetByName(FName(TEXT("WL_ContentResult"))) : nullptr)
 	{
@@ -290,15 +293,21 @@ void UCtrl_ActionReward::OpenContent(bool bVictory, ERewardKind Kind, int32 Laye
 	Opening.Layer = Layer;
 	Opening.bVictory = bVictory;
 	Opening.Kind = Kind;
-	UWL_RewardPopup* Popup = OpenPopup(ContentResultPath, Layer);
+	UWL_ContentResult* Popup = OpenPopup<UWL_ContentResult>(Layer);
 	if (Popup)
 	{
-		// Its OK button closes it through CloseContentResult, which runs the follow-up once.
+		// The popup closes itself (its timer, OK, a hint or the back key) and runs OnClose once.
 		Popup->SetRewardKind(bVictory, Kind);
+		Popup->SetEvent(OnClose, Second);
 	}
 	ContentPopup_ = Popup;
 	Clear();
+	if (Popup)
+	{
+		return;
+	}
 
+	// No popup can show: the collector keeps its second.
 	bContentOpen_ = true;
 	ContentOnClose_ = OnClose;
 	ContentTimers_ = TimerManager ? TimerManager : GetServerServices().GetTimerManager();
@@ -311,14 +320,26 @@ void UCtrl_ActionReward::OpenContent(bool bVictory, ERewardKind Kind, int32 Laye
 	ContentTimers_->SetTimer(ContentTimer_, this, &UCtrl_ActionReward::CloseContentResult, ContentResultSeconds, false);
 }
 
+bool UCtrl_ActionReward::IsContentResultOpen() const
+{
+	const UWL_ContentResult* Popup = ContentPopup_.Get();
+	return bContentOpen_ || (Popup && !Popup->isClose);
+}
+
 void UCtrl_ActionReward::CloseContentResult()
 {
+	if (UWL_ContentResult* Popup = ContentPopup_.Get())
+	{
+		ContentPopup_ = nullptr;
+		// Its close runs the follow-up, once.
+		Popup->Close(true);
+	}
 	if (!bContentOpen_)
 	{
 		return;
 	}
 	bContentOpen_ = false;
-	// The timer manager may have gone with its world since the popup opened: clear only on the one
+	// The timer manager may have gone with its world since the result opened: clear only on the one
 	// still in use.
 	FTimerManager* Current = TimerManager ? TimerManager : GetServerServices().GetTimerManager();
 	if (ContentTimers_ && ContentTimers_ == Current && ContentTimer_.IsValid())
@@ -326,11 +347,6 @@ void UCtrl_ActionReward::CloseContentResult()
 		ContentTimers_->ClearTimer(ContentTimer_);
 	}
 	ContentTimer_.Invalidate();
-	if (UBaseUIWidget* Popup = ContentPopup_.Get())
-	{
-		ContentPopup_ = nullptr;
-		Popup->Close(true);
-	}
 	// The follow-up may open the next result: take it out first.
 	FSimpleDelegate OnClose = MoveTemp(ContentOnClose_);
 	ContentOnClose_.Unbind();

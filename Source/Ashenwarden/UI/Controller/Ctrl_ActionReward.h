@@ -1,15 +1,18 @@
 // UCtrl_ActionReward: the client's reward collection and the reward and content result popups it
 // opens.
 //
-// Each opening makes its popup through the UI manager (MakeDefaultWidget, over the topmost popup),
-// and the popup reads the collector while it is built; the content result's popup closes with it.
+// Each opening makes its popup through the UI manager's MakeDefaultWidget (over the topmost popup);
+// the popup reads the collected items while it is built.
 //
-// A grant handler starts a collection (Reset), adds items, and shows them: the reward popup
-// "WL_RewardAll2", the common reward popup "WL_CommonReward", or the content result popup
-// "WL_ContentResult". The content result closes by itself one second after it opens (a
-// non-looping timer of the game's timer manager) and then runs its close delegate; without a timer
-// manager it closes at once, so its follow-up never waits on a popup that cannot show. Every
-// opening is recorded (Opened) so that a headless run and its tests see what the player would.
+// A grant handler starts a collection (Reset), adds items, and shows them: the reward list popup
+// "WL_RewardAll2" (an open one is reused and lists the new items), the common reward popup
+// "WL_CommonReward" (an open one closes first), or the content result popup "WL_ContentResult",
+// which closes by itself one second after it opens and then runs the opener's first callback. One
+// content result at a time: a second result closes the open one first (its callback runs), so the
+// new one is built for its own items. Without a popup (no UI manager or no layout) the collector
+// keeps the content result's second on its own timer (at once without a timer manager), so the
+// follow-up never waits on a popup that cannot show. Every opening is recorded (Opened) so that a
+// headless run and its tests see what the player would.
 //
 // While it lives it is the model's reward controller (TQVServices<IQVActionReward>).
 // Game thread only.
@@ -22,6 +25,7 @@
 #include "Engine/Runtime/TimerManager.h"
 
 class UBaseUIWidget;
+class UWL_ContentResult;
 
 class UCtrl_ActionReward : public UObject, public IQVActionReward
 {
@@ -87,8 +91,8 @@ public:
 	// ---- Showing (over the topmost popup) ----
 
 	// When items were collected, shows them in "WL_RewardAll2" with the state, and the days line
-	// when DaysAway is 0 or more; an open one is retitled and keeps its rows. The collection stays.
-	// True when a reward popup shows it.
+	// when DaysAway is 0 or more; an open one is retitled and lists these items. The collection
+	// stays. True when a reward popup shows it.
 	bool Result_Popup(ERewardPopup State, int32 DaysAway) override;
 	// Closes an open common reward popup and records the state; when items were collected, opens
 	// a new "WL_CommonReward" on them. The collection stays.
@@ -99,17 +103,17 @@ public:
 	// Resets with the type, adds the one item and shows it at once (Result_Action).
 	void Result_ResetAndAction(ERewardActionType Type, int32 ItemID, const QVUnitCount& Amount);
 	// The content result over the other popups, then the collection is cleared (also when it is
-	// empty: a defeat). Result_ContentUp opens it at layer 3.
+	// empty: a defeat). Result_ContentUp opens it at layer 3. OnClose runs once when it closes; the
+	// second is handed to the popup, which keeps it.
 	void Result_Content(bool bVictory, ERewardKind Kind, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second) override;
 	void Result_ContentUp(bool bVictory, ERewardKind Kind, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second) override;
 	// The exit question with the two answers, then the collection is cleared. The open one is
 	// reused, its answers replaced. Null without a UI manager or layout.
 	UBaseUIWidget* Open_ExitWindow(const FSimpleDelegate& Ok, const FSimpleDelegate& Cancel);
 
-	// Closes the open content result now (its OK and back buttons): the timer is cleared and the
-	// close delegate runs.
+	// Closes the open content result now: its timer is cleared and the close delegate runs once.
 	void CloseContentResult();
-	bool IsContentResultOpen() const { return bContentOpen_; }
+	bool IsContentResultOpen() const;
 
 	// The popups opened, in order: the last MaxOpenings (older ones are dropped, so that a long
 	// session does not keep every reward it showed).
@@ -122,7 +126,7 @@ public:
 private:
 	// Empties the collection and leaves it in mode All (after a show that clears).
 	void Clear();
-	void OpenContent(bool bVictory, ERewardKind Kind, int32 Layer, const FSimpleDelegate& OnClose);
+	void OpenContent(bool bVictory, ERewardKind Kind, int32 Layer, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second);
 	FOpening& AddOpening(const TCHAR* Widget);
 	// Drops the records; they stay alive through the next build, for a popup that still lists them.
 	void DropRecords();
@@ -141,5 +145,5 @@ private:
 	FTimerHandle ContentTimer_;
 	FTimerManager* ContentTimers_ = nullptr;
 	// The content result's popup while it is open (none without a UI manager).
-	TObjectPtr<UBaseUIWidget> ContentPopup_;
+	TWeakObjectPtr<UWL_ContentResult> ContentPopup_;
 };

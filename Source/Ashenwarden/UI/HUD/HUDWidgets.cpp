@@ -4,19 +4,6 @@
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"
 
-void UWS_InfoViewB::ButtonIcon_Clicked()
-{
-	if (bLockIconClick)
-	{
-		return;
-	}
-	UUICommonDef::SetTapCursor(static_cast<int32>(EMainMenuName::Reinforce), 5);
-	if (UWS_MainMenuC* Menu = UUICommonDef::GetMainMenuC())
-	{
-		Menu->Open_Reinforce();
-	}
-}
-
 void UWS_SkillHotKey::SetTabCursor(int32 Group, bool bShowTabs)
 {
 	bTabsShown = bShowTabs;

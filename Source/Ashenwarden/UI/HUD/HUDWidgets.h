@@ -4,7 +4,12 @@
 // screen only shows and hides. The HUD screens give them their looks and the rest of their behaviour.
 #pragma once
 
+#include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/UI/HUD/HUDMenuButtons.h"
+#include "Ashenwarden/UI/HUD/ChapterWidgets.h"
+#include "Ashenwarden/UI/HUD/InfoViews.h"
+#include "Ashenwarden/UI/HUD/QuestGuideWidgets.h"
+#include "Ashenwarden/UI/HUD/UsingBuffWidgets.h"
 #include "Engine/UMG/UserWidget.h"
 
 // The HUD switch between story and automatic occupation play.
@@ -19,12 +24,6 @@ public:
 
 private:
 	bool bStorySelected = false;
-};
-
-// The HUD chapter label; it starts the boss warning when its boss step shows.
-class UWS_InfoChapter : public UUserWidget
-{
-	AW_CLASS(UWS_InfoChapter, UUserWidget)
 };
 
 // A quest-guide arrow at a depth of the menu tree.
@@ -44,23 +43,28 @@ public:
 	{
 		SetVisibility(Depth >= VisibleDepth ? ESlateVisibility::HitTestInvisible : ESlateVisibility::Collapsed);
 	}
+
+	// The item a guide quest may point at through this arrow: an equipment kind and its id (-1:
+	// none), and the weapon and accessory targets of the bag's buttons.
+	EEquipType EquipType_ = EEquipType::None;
+	int32 EquipID_ = -1;
+	int32 WeaponID_ = -1;
+	int32 AccessoryID_ = -1;
+	// Shows the arrow (not clickable) or collapses it.
+	void SetVisible(bool bVisible) { SetVisibility(bVisible ? ESlateVisibility::HitTestInvisible : ESlateVisibility::Collapsed); }
+	void SetEquipID(EEquipType Type, int32 ID)
+	{
+		EquipType_ = Type;
+		EquipID_ = ID;
+	}
+	void SetWeaponID(int32 ID) { WeaponID_ = ID; }
+	void SetAccessoryID(int32 ID) { AccessoryID_ = ID; }
 };
 
 // The HUD list of limited-time products.
 class UWS_LimitedTimeProductList : public UUserWidget
 {
 	AW_CLASS(UWS_LimitedTimeProductList, UUserWidget)
-};
-
-// The hero's compact info view. A tap on the hero icon opens the growth screen on its tab 5 through
-// the main menu bar, unless the main screen locked the icon for the battle kind.
-class UWS_InfoViewB : public UUserWidget
-{
-	AW_CLASS(UWS_InfoViewB, UUserWidget)
-
-public:
-	bool bLockIconClick = false;
-	void ButtonIcon_Clicked();
 };
 
 // The skill hot keys. The main screen clears the empty-slot lock and selects the slot group on every
@@ -94,10 +98,7 @@ public:
 		AW_CLASS(Name, UUserWidget)         \
 	};
 AW_HUD_PANEL(UWS_InfoUp)
-AW_HUD_PANEL(UWS_QuestGuide)
-AW_HUD_PANEL(UWS_SpeechBox)
 AW_HUD_PANEL(UWS_InfoViewBoss)
 AW_HUD_PANEL(UWS_GaugeGold)
 AW_HUD_PANEL(UWS_AutoKey)
-AW_HUD_PANEL(UWS_UsingBuffL)
 #undef AW_HUD_PANEL

@@ -3,6 +3,8 @@
 // server choice's one frame.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/Server/ServerMessageCodec.h"
@@ -255,6 +257,50 @@ TEST_F(LoginPopupsTest, TheNoticeRowsOpenOneAtATimeAndTheTickLocksThemForADay)
 		}
 		Harness.RunFrames(1);
 	}
+}
+
+// Each notice row is as tall as it shows: the open row holds its text (wrapped at the row's width),
+// the closed rows only their titles; opening another row moves the height with it.
+TEST_F(LoginPopupsTest, TheOpenNoticeRowIsTallerThanTheClosedOnes)
+{
+	UClientDataManager* Client = UClientDataManager::_Instance.Get();
+	ASSERT_NE(Client, nullptr);
+	for (int32 Index = 0; Index < 3; ++Index)
+	{
+		FNoticePostInfo Info;
+		Info.Title = FString::Printf(TEXT("Notice %d"), Index);
+		Info.Desc = TEXT("The ash festival opens at noon.\nEvery stage pays double gold, and the <Bold>festival boss</> waits in the old quarry for those who dare to climb down.");
+		Client->NoticePostInfo_List_.Add(Info);
+	}
+	UWL_NoticePost* Notice = Open<UWL_NoticePost>({"UI/Common/WL_NoticePost.json", "UI/Common/WS_NoticePost_ListBar.json"});
+	ASSERT_NE(Notice, nullptr);
+	Harness.RunFrames(2);
+	auto Heights = [&] {
+		std::vector<double> Out;
+		for (UData_NoticePost* Item : Notice->Items)
+		{
+			const UUserWidget* Row = Notice->ListView_NoticePost->GetEntryWidgetFromItem(Item);
+			Out.push_back(Row ? Row->GetCachedGeometry().GetLocalSize().Y : -1.0);
+		}
+		return Out;
+	};
+	std::vector<double> Rows = Heights();
+	ASSERT_EQ(Rows.size(), 3u);
+	EXPECT_GT(Rows[0], Rows[1] + 60.0) << "the open row shows three lines of text or more under its title";
+	EXPECT_EQ(Rows[1], Rows[2]);
+	const double Closed = Rows[1];
+	Notice->ListView_ItemClicked(Notice->Items[1]);
+	Harness.RunFrames(2);
+	Rows = Heights();
+	EXPECT_EQ(Rows[0], Closed);
+	EXPECT_GT(Rows[1], Closed + 60.0);
+	// The rows follow each other without overlapping.
+	const UUserWidget* First = Notice->ListView_NoticePost->GetEntryWidgetFromItem(Notice->Items[0]);
+	const UUserWidget* Second = Notice->ListView_NoticePost->GetEntryWidgetFromItem(Notice->Items[1]);
+	ASSERT_TRUE(First && Second);
+	EXPECT_GE(Second->GetCachedGeometry().GetAbsolutePosition().Y, First->GetCachedGeometry().GetAbsolutePosition().Y + Closed);
+	ASSERT_TRUE(Notice->btn_Ok->Click());
+	Harness.RunFrames(1);
 }
 
 TEST_F(LoginPopupsTest, TheTitleMenuAsksAGuestBeforeLoggingOutAndTheServerChoiceShowsForOneFrame)

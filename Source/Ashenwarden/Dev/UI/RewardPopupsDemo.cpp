@@ -1,0 +1,133 @@
+#include "Ashenwarden/Dev/UI/RewardPopupsDemo.h"
+
+#include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
+#include "Ashenwarden/UI/Ctrl_PopupHistory.h"
+#include "Ashenwarden/UI/Popup/Reward/WL_ContentResult.h"
+#include "Ashenwarden/UI/Popup/Reward/WL_OfflineReward.h"
+#include "Ashenwarden/UI/Popup/WL_BossResult.h"
+#include "Ashenwarden/UI/Popup/WL_BossSkillSet.h"
+#include "Ashenwarden/UI/UIManager.h"
+#include "Engine/Config/ConsoleManager.h"
+#include "Engine/Object/Enum.h"
+
+namespace AwRewardPopupsDemo
+{
+	const TCHAR* const Help = TEXT(
+		"qv.UI.RewardPopups setup <stage> | result <kind> <won 0|1> <items> | rewards <kind> <items> | common <kind> <items> | "
+		"boss <grade> <items> | offline <items> | default: a popup with sample items (kinds by name, as ERewardKind and ERewardPopup)");
+
+	namespace
+	{
+		int32 Number(const TArray<FString>& Args, int32 Index, int32 Default)
+		{
+			return Args.IsValidIndex(Index) ? FCString::Atoi(*Args[Index]) : Default;
+		}
+
+		TArray<FItemCount> SampleItems(int32 Count)
+		{
+			TArray<FItemCount> Items;
+			for (int32 Index = 0; Index < FMath::Clamp(Count, 0, 100); ++Index)
+			{
+				Items.Add(FItemCount(6001 + Index % 30, QVUnitCount(int64(100 * (Index + 1)))));
+			}
+			return Items;
+		}
+
+		void Collect(UCtrl_ActionReward& Rewards, int32 Count)
+		{
+			Rewards.Reset(ERewardActionType::Single);
+			for (const FItemCount& Item : SampleItems(Count))
+			{
+				Rewards.AddItem(Item.ItemID, Item.Count);
+			}
+		}
+
+		template <typename TEnum>
+		TEnum Kind(const TArray<FString>& Args, int32 Index, TEnum Default)
+		{
+			TEnum Value = Default;
+			if (Args.IsValidIndex(Index) && !StringToEnum(Args[Index], Value))
+			{
+				Value = TEnum(FCString::Atoi(*Args[Index]));
+			}
+			return Value;
+		}
+	}
+
+	void Run(const TArray<FString>& Args)
+	{
+		UUIManager* UI = UUIManager::_Instance.Get();
+		const UClientDataManager* Client = UClientDataManager::_Instance.Get();
+		UCtrl_ActionReward* Rewards = Client ? Client->CtrlActionReward.Get() : nullptr;
+		if (!UI || !Rewards || Args.IsEmpty())
+		{
+			UE_LOG(LogConsoleResponse, Warning, TEXT("%s"), Help);
+			return;
+		}
+		const FString What = Args[0];
+		UBaseUIWidget* Top = UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetWidget(-1) : nullptr;
+		UUserWidget* Shown = nullptr;
+		if (What == TEXT("setup"))
+		{
+			if (UWL_BossSkillSet* Popup = Cast<UWL_BossSkillSet>(UI->MakeDefaultWidget(UWL_BossSkillSet::ResourcePath, Top, 0)))
+			{
+				Popup->SetStageID(Number(Args, 1, 400000));
+				Shown = Popup;
+			}
+		}
+		else if (What == TEXT("result"))
+		{
+			Collect(*Rewards, Number(Args, 3, 6));
+			Rewards->Result_Content(Number(Args, 2, 1) != 0, Kind(Args, 1, ERewardKind::RaidStage),
+				FSimpleDelegate::CreateLambda([] { UE_LOG(LogConsoleResponse, Display, TEXT("qv.UI.RewardPopups: the content result closed")); }),
+				FSimpleDelegate());
+			Shown = UI->GetPopupWidgetByName(FName(TEXT("WL_ContentResult")));
+		}
+		else if (What == TEXT("rewards") || What == TEXT("common"))
+		{
+			Collect(*Rewards, Number(Args, 2, 9));
+			const ERewardPopup PopupKind = Kind(Args, 1, ERewardPopup::RewardAcquisition);
+			if (What == TEXT("rewards"))
+			{
+				Rewards->Result_Popup(PopupKind, 12);
+				Shown = UI->GetPopupWidgetByName(FName(TEXT("WL_RewardAll2")));
+			}
+			else
+			{
+				Rewards->Result_CommonPopup(PopupKind, -1);
+				Shown = UI->GetPopupWidgetByName(FName(TEXT("WL_CommonReward")));
+			}
+		}
+		else if (What == TEXT("boss"))
+		{
+			Collect(*Rewards, Number(Args, 2, 7));
+			Rewards->SetGrade(Number(Args, 1, 3));
+			Shown = UI->MakeDefaultWidget(UWL_BossResult::ResourcePath, Top, 0);
+		}
+		else if (What == TEXT("offline"))
+		{
+			if (UWL_OfflineReward* Popup = Cast<UWL_OfflineReward>(UI->MakeDefaultWidget(UWL_OfflineReward::ResourcePath, nullptr, 0)))
+			{
+				Popup->SetRewardData(FText::FromString(TEXT("2h 15min")), FText::FromString(TEXT("1-5")), SampleItems(Number(Args, 1, 8)));
+				Shown = Popup;
+			}
+		}
+		else if (What == TEXT("default"))
+		{
+			Shown = UI->MakeDefaultWidget(TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_DefRewardPopup.WL_DefRewardPopup_C'"), Top, 0);
+		}
+		else
+		{
+			UE_LOG(LogConsoleResponse, Warning, TEXT("%s"), Help);
+			return;
+		}
+		if (!Shown)
+		{
+			UE_LOG(LogConsoleResponse, Warning, TEXT("qv.UI.RewardPopups %s: the popup could not be made"), *What);
+			return;
+		}
+		UE_LOG(LogConsoleResponse, Display, TEXT("qv.UI.RewardPopups %s: %s %s"), *What, *Shown->GetName(), *Shown->DescribeForDump());
+	}
+}

@@ -1,0 +1,1 @@
+#include "Ashenwarden/UI/Artifact/WS_ArtifactList.h"

@@ -1,0 +1,62 @@
+// What every HUD widget shares: the poll of a fixed period in its tick, and the write of a shown
+// value only when it changed. HUD widgets derive from UUserWidget alone, so these are free helpers
+// rather than a base class; every HUD poll and every compare-before-write goes through them.
+#pragma once
+
+#include "Engine/UMG/Components.h"
+
+namespace AwHUD
+{
+	// What a poll does with the time beyond its period once it fires.
+	enum class ERemainder : uint8
+	{
+		// The period is taken off; the rest brings the next poll forward.
+		Keep,
+		// The sum starts again from 0.
+		Reset,
+	};
+
+	// Adds the frame time to the widget's sum. True (once per call, however long the frame) when the
+	// sum is strictly above the period; the sum then keeps its remainder or starts again.
+	inline bool Poll(float& CheckTime, float DeltaTime, float Period, ERemainder Remainder = ERemainder::Keep)
+	{
+		CheckTime += DeltaTime;
+		if (!(CheckTime > Period))
+		{
+			return false;
+		}
+		CheckTime = Remainder == ERemainder::Keep ? CheckTime - Period : 0.f;
+		return true;
+	}
+
+	// The value last shown takes the new one; true when they differed, that is when the widget must
+	// write it.
+	template <typename T>
+	bool Changed(T& Shown, const T& Value)
+	{
+		if (Shown == Value)
+		{
+			return false;
+		}
+		Shown = Value;
+		return true;
+	}
+
+	// A bar's fill: scaled horizontally to the ratio (the layout's pivot decides from which side).
+	inline void SetBar(UImage* Fill, float Ratio)
+	{
+		if (Fill)
+		{
+			Fill->SetRenderScale(FVector2D(Ratio, 1.0));
+		}
+	}
+
+	// A text block shows the text; nothing for a missing block.
+	inline void SetText(UTextBlock* Block, FText Text)
+	{
+		if (Block)
+		{
+			Block->SetText(MoveTemp(Text));
+		}
+	}
+}

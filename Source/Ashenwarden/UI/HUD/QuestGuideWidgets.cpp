@@ -1,0 +1,341 @@
+#include "Ashenwarden/UI/HUD/QuestGuideWidgets.h"
+
+#include <cmath>
+
+#include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/Manager/Ctrl_StringData.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Table/GuideQuestsInfoTable.h"
+#include "Ashenwarden/UI/Bag/BagTab.h"
+#include "Ashenwarden/UI/Controller/Ctrl_GuideQuest.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Portal.h"
+#include "Ashenwarden/UI/Ctrl_PopupHistory.h"
+#include "Ashenwarden/UI/UICommonDef.h"
+#include "Ashenwarden/UI/UIManager.h"
+#include "Ashenwarden/UI/UITypes.h"
+#include "Ashenwarden/UI/WS_MainMenuC.h"
+
+namespace
+{
+	using K = EGuideQuestKind;
+
+	bool InRange(K Kind, K First, K Last) { return int32(Kind) >= int32(First) && int32(Kind) <= int32(Last); }
+
+	void SetTab(EMainMenuName Page, int32 Tab) { UUICommonDef::SetTapCursor(int32(Page), Tab); }
+
+	// The class screen over the topmost popup.
+	void OpenClassScreen()
+	{
+		if (UUIManager* UI = UUIManager::_Instance.Get())
+		{
+			UI->MakeDefaultWidget(UWS_QuestGuide::ClassScreenPath, UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetWidget(-1) : nullptr, 0);
+		}
+	}
+
+	// The battle menu's stage cursor on the stage being played (the record's last one before any).
+	void SetStageCursor()
+	{
+		const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
+		int32 StageID = Stages ? Stages->GetCurrentStageID() : 0;
+		if (StageID == 0)
+		{
+			const FGameData* Record = UClientDataManager::GetGameData();
+			StageID = Record ? Record->ContentInfo_.LastPlayStageID : 0;
+		}
+		const UClientDataManager* Client = UClientDataManager::_Instance.Get();
+		if (UCtrl_Portal* Portal = Client ? Client->CtrlPortal.Get() : nullptr)
+		{
+			Portal->SetCursorByStageID(StageID);
+		}
+	}
+
+	const FLinearColor NoticeOff(1.f, 1.f, 1.f, 0.f);
+}
+
+// ---- UWS_QuestGuide -------------------------------------------------------------------------------
+
+void UWS_QuestGuide::DeclareBindings(FWidgetBindings& B)
+{
+	Super::DeclareBindings(B);
+	B.Bind(txt_sQuestExp0, "txt_sQuestExp0");
+	B.Bind(txt_vRewardCount, "txt_vRewardCount");
+	B.Bind(img_RewardItem, "img_RewardItem");
+	B.Bind(img_LargeNotice, "img_LargeNotice");
+	B.Bind(btn_Large, "btn_Large");
+	B.Bind(SizeBox_Large, "SizeBox_Large", false);
+	B.Bind(FlipbookHitIt, "FlipbookHitIt");
+}
+
+void UWS_QuestGuide::NativeOnInitialized()
+{
+	Super::NativeOnInitialized();
+	btn_Large->OnClicked.AddUnique(this, &UWS_QuestGuide::ButtonLarge_Clicked);
+	btn_Large->OnReleased.AddUnique(this, &UWS_QuestGuide::Button_Sound_Released);
+	const UClientDataManager* Client = UClientDataManager::_Instance.Get();
+	pCtrlGuideQuest = Client ? Client->CtrlGuideQuest.Get() : nullptr;
+	UpdateData();
+	img_LargeNotice->SetColorAndOpacity(NoticeOff);
+	FlipbookHitIt->SetVisibility(ESlateVisibility::Collapsed);
+}
+
+void UWS_QuestGuide::ButtonLarge_Clicked() { SetState(); }
+
+void UWS_QuestGuide::Button_Sound_Released() { AwUI::PlaySound2D(TEXT("UI_BtnClick")); }
+
+void UWS_QuestGuide::HideNotice() { img_LargeNotice->SetColorAndOpacity(NoticeOff); }
+
+void UWS_QuestGuide::UpdateData()
+{
+	const UCtrl_GuideQuest* Ctrl = pCtrlGuideQuest.Get();
+	if (!Ctrl)
+	{
+		return;
+	}
+	const FString Description = Ctrl->GetFTextQuestExp().ToString();
+	txt_vRewardCount->SetVisibility(ESlateVisibility::Visible);
+	UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
+	const FString Progress = Ctrl->GetQuestState() == EGuideQuestState::Finish || !Player ? FString() : Player->GuideQuest_GetStepString();
+	txt_sQuestExp0->SetText(FText::FromString(FString::Printf("%s %s", *Description, *Progress)));
+	txt_vRewardCount->SetText(FText::FromString(UCtrl_StringData::GetNumberNone(Ctrl->GetRewardItemCount())));
+	UUICommonDef::SetItemBrushFromAtlasInterface(img_RewardItem, Ctrl->GetRewardItemID(), true);
+}
+
+void UWS_QuestGuide::SetState()
+{
+	UCtrl_GuideQuest* Ctrl = pCtrlGuideQuest.Get();
+	const UServerMgr* Server = UServerMgr::_Instance.Get();
+	if (!Ctrl || !Server || !Server->CanSendIdleSync())
+	{
+		return;
+	}
+	switch (Ctrl->GetQuestState())
+	{
+	case EGuideQuestState::ResWait:
+		HideNotice();
+		return;
+	case EGuideQuestState::Complete:
+		if (Ctrl->SetNextQuestState())
+		{
+			FGameData* Record = UClientDataManager::GetGameData();
+			UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
+			if (Record && Player)
+			{
+				Player->SendGuideQuestID(Record->GuideQuest_.ID - 1);
+				Record->GuideQuest_.CompleteCount = 0;
+			}
+			HideNotice();
+		}
+		NoticeTime_ = 0.f;
+		UpdateData();
+		return;
+	case EGuideQuestState::Progressing:
+		HideNotice();
+		GotoContent();
+		UpdateData();
+		return;
+	default:
+		UpdateData();
+		return;
+	}
+}
+
+void UWS_QuestGuide::GotoContent()
+{
+	UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
+	const FGuideQuestInfoRow* Row = Player ? Player->GuideQuest_GetCurrentRow() : nullptr;
+	if (!Row)
+	{
+		return;
+	}
+	const K Kind = Row->GuideQuestKind;
+	if (Kind == K::Stage_MoveTo)
+	{
+		if (!Player->IsAutoOccupation())
+		{
+			if (UUIManager* UI = UUIManager::_Instance.Get())
+			{
+				UI->SetAutoOccupation(true);
+			}
+		}
+		return;
+	}
+	UWS_MainMenuC* Bar = UUICommonDef::GetMainMenuC();
+	// The class screens open without the bar too.
+	if (InRange(Kind, K::Class_Equip, K::Class_Upgrade) || Kind == K::Summon_Class)
+	{
+		if (Bar)
+		{
+			SetTab(EMainMenuName::Reinforce, 3);
+			Bar->Open_Reinforce();
+		}
+		OpenClassScreen();
+		return;
+	}
+	if (!Bar)
+	{
+		return;
+	}
+	auto Inventory = [Bar](EBagTab Tab)
+	{
+		SetTab(EMainMenuName::Inventory, int32(Tab));
+		Bar->Open_Inventory();
+	};
+	auto Reinforce = [Bar](int32 Tab)
+	{
+		SetTab(EMainMenuName::Reinforce, Tab);
+		Bar->Open_Reinforce();
+	};
+	auto Aide = [Bar](int32 Tab)
+	{
+		SetTab(EMainMenuName::Aide, Tab);
+		Bar->Open_Aide();
+	};
+	auto Store = [Bar](int32 Tab)
+	{
+		SetTab(EMainMenuName::Store, Tab);
+		Bar->Open_Store();
+	};
+	if (InRange(Kind, K::EnhanceLevel_AttackPower, K::EnhanceLevel_FatalDamage_P) || Kind == K::EnhanceLevel_Armor || Kind == K::EnhanceLevel_MagicResist)
+	{
+		Reinforce(0);
+	}
+	else if (InRange(Kind, K::Skill_Level, K::Skill_Awake))
+	{
+		Reinforce(1);
+	}
+	else if (InRange(Kind, K::Passive_Level, K::Passive_Learn))
+	{
+		Reinforce(2);
+	}
+	else if (Kind == K::Advancement)
+	{
+		Reinforce(3);
+	}
+	else if (InRange(Kind, K::Weapon_Equip, K::Weapon_Upgrade) || InRange(Kind, K::Accessory_Equip, K::Accessory_Upgrade)
+			 || InRange(Kind, K::Belt_Equip, K::Belt_Upgrade) || InRange(Kind, K::Glove_Equip, K::Glove_Upgrade))
+	{
+		Inventory(EBagTab::Equip);
+	}
+	else if (Kind == K::Artifact_AddLevel)
+	{
+		Inventory(EBagTab::Artifact);
+	}
+	else if (Kind == K::Item_Use)
+	{
+		// Expendables are used from their own tab.
+		Inventory(EBagTab::Expendables);
+	}
+	else if (Kind == K::Make_Item)
+	{
+		Inventory(EBagTab::Craft);
+	}
+	else if (InRange(Kind, K::Rune_AddLevel, K::Rune_AddAwakenLevel))
+	{
+		Inventory(EBagTab::Rune);
+	}
+	else if (InRange(Kind, K::Soul_Equip, K::Soul_Upgrade))
+	{
+		Aide(0);
+	}
+	else if (Kind == K::Pet_Equip)
+	{
+		Aide(1);
+	}
+	else if (Kind == K::Raid_PlayTo || Kind == K::PVPStage_PlayTo || Kind == K::Gold_PlayTo || Kind == K::WorldBoss_PlayTo)
+	{
+		SetStageCursor();
+		Bar->Open_Battle();
+	}
+	else if (Kind == K::Item_Buy)
+	{
+		Store(4);
+	}
+	else if (InRange(Kind, K::Summon_Weapon, K::Summon_Accessory))
+	{
+		Store(0);
+	}
+	else if (Kind == K::Assignment_Finish)
+	{
+		Bar->Open_Assignment();
+	}
+	else if (Kind == K::MissionPass_Battle || Kind == K::MissionPass_Level)
+	{
+		Bar->Open_MissionPass();
+	}
+	else if (Kind == K::Graphic_Option_Check)
+	{
+		SetTab(EMainMenuName::Option, 0);
+		Bar->Open_Option();
+	}
+}
+
+void UWS_QuestGuide::res_SetState()
+{
+	const UCtrl_GuideQuest* Ctrl = pCtrlGuideQuest.Get();
+	if (!Ctrl)
+	{
+		return;
+	}
+	if (Ctrl->GetQuestState() == EGuideQuestState::Progressing)
+	{
+		HideNotice();
+	}
+	UpdateData();
+}
+
+void UWS_QuestGuide::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
+{
+	Super::NativeTick(MyGeometry, InDeltaTime);
+	UCtrl_GuideQuest* Ctrl = pCtrlGuideQuest.Get();
+	if (!Ctrl)
+	{
+		return;
+	}
+	UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
+	switch (Ctrl->GetQuestState())
+	{
+	case EGuideQuestState::Complete:
+		NoticeTime_ += 4.f * InDeltaTime;
+		if (img_LargeNotice->IsVisible())
+		{
+			const float Pulse = float(double(std::sin(NoticeTime_)) * 0.3 + 0.3);
+			img_LargeNotice->SetColorAndOpacity(FLinearColor(1.f, 1.f, 1.f, Pulse + 0.3f));
+		}
+		break;
+	case EGuideQuestState::Progressing:
+		UpdateData();
+		if (Player && Player->GuideQuest_IsComplete())
+		{
+			Ctrl->SetNextQuestState();
+		}
+		break;
+	default:
+		break;
+	}
+	const ESlateVisibility HitIt = Ctrl->GetQuestState() == EGuideQuestState::Complete ? ESlateVisibility::SelfHitTestInvisible : ESlateVisibility::Collapsed;
+	if (FlipbookHitIt->GetVisibility() != HitIt)
+	{
+		FlipbookHitIt->SetVisibility(HitIt);
+	}
+}
+
+// ---- UWS_SpeechBox --------------------------------------------------------------------------------
+
+void UWS_SpeechBox::DeclareBindings(FWidgetBindings& B)
+{
+	Super::DeclareBindings(B);
+	B.Bind(TextDesc, "TextDesc", false);
+}
+
+void UWS_SpeechBox::NativeOnInitialized()
+{
+	Super::NativeOnInitialized();
+	if (UQVPlayerDataManager* Player = UQVPlayerDataManager::Get())
+	{
+		Player->GuideQuest_SpeechBoxSet(this);
+	}
+}
+
+void UWS_SpeechBox::SetSpeechBoxShown(bool bShown) { SetVisibility(bShown ? ESlateVisibility::HitTestInvisible : ESlateVisibility::Collapsed); }

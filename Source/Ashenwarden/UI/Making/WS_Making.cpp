@@ -1,0 +1,1 @@
+#include "Ashenwarden/UI/Making/WS_Making.h"

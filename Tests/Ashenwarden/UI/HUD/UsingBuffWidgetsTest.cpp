@@ -1,0 +1,132 @@
+#include "Ashenwarden/UI/HUD/HUDTestFixture.h"
+
+#include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/UI/HUD/UsingBuffWidgets.h"
+
+namespace
+{
+	class FUsingBuffWidgetsTest : public FHUDTest
+	{
+	protected:
+		void SetKind(EBattleKind Kind)
+		{
+			UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
+			ASSERT_NE(Stages, nullptr);
+			FStageRow Row;
+			Row.ID = 101;
+			Row.StageType = Kind;
+			Stages->SetStageRow(&Row);
+		}
+
+		void TearDown() override
+		{
+			if (UBattleStageManager::_Instance.Get())
+			{
+				SetKind(EBattleKind::None);
+			}
+			FHUDTest::TearDown();
+		}
+
+		static TMap<EExpendableType, double>& Buffs() { return UClientDataManager::GetGameData()->ExpendableBuffInfo_.ActiveBuffs; }
+		static bool Shown(const UWidget* W) { return W->GetVisibility() != ESlateVisibility::Collapsed; }
+	};
+}
+
+// The remaining time: hours (at most 999), minutes, seconds, whole seconds cut towards zero.
+TEST(UsingBuffTime, TextOfTheRemainingSeconds)
+{
+	const struct
+	{
+		double Seconds;
+		const char* Text;
+	} Cases[] = {
+		{90.7, "1m"}, {59.9, "59s"}, {7200.0, "2h"}, {10000000.0, "999h"}, {3599.0, "59m"}, {3600.0, "1h"},
+		{0.0, "0s"}, {-5.0, "0s"}, {1e300, "999h"},
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(std::string(*AwBuffs::TimeText(Case.Seconds)), Case.Text) << Case.Seconds;
+	}
+	for (const auto& [Type, Item] : std::initializer_list<std::pair<EExpendableType, int32>>{{EExpendableType::BUFF_WEAPON_DROP_ADD, 3003},
+			 {EExpendableType::BUFF_EXP_ADD, 3005}, {EExpendableType::BUFF_GOLD_ADD, 3007}, {EExpendableType::BUFF_ABRASIVE_ADD, 3009},
+			 {EExpendableType::BUFF_ACCESSORY_DROP_ADD, 3011}, {EExpendableType::DICE, 0}, {EExpendableType::None, 0}})
+	{
+		EXPECT_EQ(AwBuffs::IconItemOf(Type), Item) << int32(Type);
+	}
+}
+
+// The packed panel lists the running buffs from its first box in kind order and follows a change
+// within a second; the accessory-drop buff is listed too, so the second row shows from four buffs;
+// outside a story stage the panel stays collapsed.
+TEST_F(FUsingBuffWidgetsTest, PackedPanelListsTheRunningBuffs)
+{
+	SetKind(EBattleKind::StoryStage);
+	Buffs().Add(EExpendableType::BUFF_GOLD_ADD, 120.0);
+	Buffs().Add(EExpendableType::BUFF_ABRASIVE_ADD, 4000.0);
+	UWS_UsingBuff* Panel = MakeHUDWidget<UWS_UsingBuff>("WS_UsingBuff");
+	ASSERT_NE(Panel, nullptr);
+	EXPECT_TRUE(Shown(Panel));
+	TickFor(Panel, 1.05f);
+	EXPECT_EQ(Panel->arrayBuffBox[0]->ShowBuffType_, EExpendableType::BUFF_GOLD_ADD);
+	EXPECT_EQ(TextOf(Panel->arrayBuffBox[0]->txt_Time), "2m");
+	EXPECT_EQ(Panel->arrayBuffBox[1]->ShowBuffType_, EExpendableType::BUFF_ABRASIVE_ADD);
+	EXPECT_EQ(TextOf(Panel->arrayBuffBox[1]->txt_Time), "1h");
+	EXPECT_FALSE(Shown(Panel->arrayBuffBox[2]));
+	EXPECT_FALSE(Shown(Panel->SizeBox_m1));
+
+	Buffs().Add(EExpendableType::BUFF_GOLD_ADD, 0.0);
+	Buffs().Add(EExpendableType::BUFF_ABRASIVE_ADD, 3500.0);
+	TickFor(Panel, 1.f);
+	EXPECT_EQ(Panel->arrayBuffBox[0]->ShowBuffType_, EExpendableType::BUFF_ABRASIVE_ADD) << "packed again";
+	EXPECT_EQ(TextOf(Panel->arrayBuffBox[0]->txt_Time), "58m");
+	EXPECT_FALSE(Shown(Panel->arrayBuffBox[1]));
+
+	for (EExpendableType Kind : AwBuffs::Kinds)
+	{
+		Buffs().Add(Kind, 30.0);
+	}
+	TickFor(Panel, 1.f);
+	EXPECT_EQ(Panel->arrayBuffBox[4]->ShowBuffType_, EExpendableType::BUFF_ACCESSORY_DROP_ADD);
+	EXPECT_TRUE(Shown(Panel->SizeBox_m1)) << "a second row from four buffs";
+	EXPECT_FALSE(Shown(Panel->SizeBox_m2));
+
+	SetKind(EBattleKind::GoldStage);
+	UWS_UsingBuff* Elsewhere = MakeHUDWidget<UWS_UsingBuff>("WS_UsingBuff");
+	ASSERT_NE(Elsewhere, nullptr);
+	EXPECT_FALSE(Shown(Elsewhere)) << "only in story stages";
+}
+
+// The fixed panels: the dimmed box of a buff that does not run shows no time; the covered box of a
+// buff that runs out gets its cover and "0s" within a second, also when its time went below 0.
+TEST_F(FUsingBuffWidgetsTest, FixedPanelsDimOrCoverWhatDoesNotRun)
+{
+	Buffs().Add(EExpendableType::BUFF_EXP_ADD, 65.0);
+	Buffs().Add(EExpendableType::BUFF_GOLD_ADD, 65.0);
+	UWS_UsingBuffL* Dimmed = MakeHUDWidget<UWS_UsingBuffL>("WS_UsingBuffL");
+	UWS_UsingBuffA* Covered = MakeHUDWidget<UWS_UsingBuffA>("WS_UsingBuffA");
+	ASSERT_TRUE(Dimmed && Covered);
+	TickFor(Dimmed, 1.05f);
+	TickFor(Covered, 1.05f);
+	for (int32 I = 0; I < AwBuffs::NumKinds; ++I)
+	{
+		const bool bRuns = I == 1 || I == 2;
+		EXPECT_EQ(Dimmed->BuffBoxes[I]->ShowBuffType_, AwBuffs::Kinds[I]);
+		EXPECT_FLOAT_EQ(Dimmed->BuffBoxes[I]->GetRenderOpacity(), bRuns ? 1.f : 0.5f) << I;
+		EXPECT_EQ(Shown(Dimmed->BuffBoxes[I]->txt_Time), bRuns) << I;
+		EXPECT_EQ(Shown(Covered->arrayBuffBox[I]->img_Black), !bRuns) << I;
+		EXPECT_EQ(TextOf(Covered->arrayBuffBox[I]->txt_Time), bRuns ? "1m" : "0s") << I;
+	}
+	Buffs().Add(EExpendableType::BUFF_EXP_ADD, 0.0);
+	TickFor(Covered, 1.f);
+	EXPECT_TRUE(Shown(Covered->arrayBuffBox[1]->img_Black)) << "run out";
+	EXPECT_EQ(TextOf(Covered->arrayBuffBox[1]->txt_Time), "0s");
+
+	// A time below 0 between two checks: covered, not a bare icon.
+	Covered->arrayBuffBox[2]->CheckUsing();
+	Buffs().Add(EExpendableType::BUFF_GOLD_ADD, -1.0);
+	Covered->arrayBuffBox[2]->UpdateData();
+	EXPECT_FALSE(Covered->arrayBuffBox[2]->bBuffOn_);
+	EXPECT_TRUE(Shown(Covered->arrayBuffBox[2]->img_Black));
+	EXPECT_EQ(TextOf(Covered->arrayBuffBox[2]->txt_Time), "0s");
+}

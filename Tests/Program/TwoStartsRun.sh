@@ -1,0 +1,41 @@
+#!/bin/sh
+# Two starts of the program on one fresh save folder: the first a new player (a scripted run of its
+# own), the second the same player again with another script. The second start's output and log are
+# checked for every expected line (each a fixed string); neither start may print an error line.
+# Usage: TwoStartsRun.sh <ashenwarden> <game folder> <work folder> <frames> <first script> <second script> <expected>...
+set -u
+PROGRAM=$1
+GAME=$2
+WORK=$3
+FRAMES=$4
+FIRST=$5
+SECOND=$6
+shift 6
+rm -rf "$WORK"
+mkdir -p "$WORK"
+"$PROGRAM" --seed 3 --frames "$FRAMES" --root "$GAME" --saved "$WORK/Saved" --script "$GAME/$FIRST" > "$WORK/first.txt" 2>&1
+cp "$WORK/Saved/Logs/Ashenwarden.log" "$WORK/first.log" 2>/dev/null
+"$PROGRAM" --seed 3 --frames "$FRAMES" --root "$GAME" --saved "$WORK/Saved" --script "$GAME/$SECOND" > "$WORK/second.txt" 2>&1
+STATUS=0
+if ! grep -F -q "new player: account created" "$WORK/first.txt"; then
+  echo "the first start made no new player"
+  STATUS=1
+fi
+if grep -F -q "new player" "$WORK/second.txt"; then
+  echo "the second start made a new player instead of logging in as the first one"
+  STATUS=1
+fi
+for EXPECTED in "$@"; do
+  if ! cat "$WORK/second.txt" "$WORK/Saved/Logs/Ashenwarden.log" 2>/dev/null | grep -F -q -- "$EXPECTED"; then
+    echo "missing in the second start: $EXPECTED"
+    STATUS=1
+  fi
+done
+for RUN in first second; do
+  if grep -E -q "[A-Za-z]+: Error: " "$WORK/$RUN.txt"; then
+    grep -E "[A-Za-z]+: Error: " "$WORK/$RUN.txt" | head -5
+    STATUS=1
+  fi
+done
+[ $STATUS -eq 0 ] && echo "two starts $FIRST, $SECOND: every expected line found"
+exit $STATUS
