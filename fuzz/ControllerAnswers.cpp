@@ -11,6 +11,9 @@
 //   11    a product bought (the third byte picks it): resp_PurchaseProduct, then the product's
 //         buy count, state and price as the store reads them
 //   12    the other player's profile: resp_GetOtherPlayerInfo, then the profile record's lists
+//   13    a dungeon leave (resp_DungeonLeave) into the reward collector and its content result
+//   14    a dungeon sweep (resp_ReqDungeonSweep, the count from the third byte) into the same
+//         The collector then holds only known items with amounts above 0, and its records are whole.
 // Every record handed out is one of a catalogue, no count is negative, and the player's counts
 // stay at 0 or more. Later families add their answers as further cases of the same switch.
 #include <cstddef>
@@ -21,8 +24,10 @@
 #include "Ashenwarden/Manager/ClientDataSetup.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Server/ServerServices.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/UI/Controller/ClientDataControllers.h"
+#include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonAccessory.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonArtifact.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonBelt.h"
@@ -157,7 +162,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 	UQVPlayerDataManager& PD = *World.PlayerData;
 	PD.GetGameData() = World.Fresh;
 
-	const uint8 Answer = Bytes[0] % 13;
+	const uint8 Answer = Bytes[0] % 15;
 	static constexpr int32 Results[] = {0, 0, 0, 1005, 1};
 	const int32 Result = Results[Bytes[1] % std::size(Results)];
 	TSharedPtr<FJsonObject> Payload;
@@ -178,6 +183,51 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 			Payload->SetNumberField(TEXT("kind"), int32(World.Screen.Kind));
 		}
 		World.Server->resp_Summon(Result, Payload, Callback);
+	}
+	else if (Answer >= 13)
+	{
+		UCtrl_ActionReward* Collector = World.Client->CtrlActionReward.Get();
+		Check(Collector != nullptr);
+		Collector->Opened.Reset();
+		if (Answer == 13)
+		{
+			World.Server->resp_DungeonLeave(Result, Payload, Callback);
+		}
+		else
+		{
+			static constexpr int32 Counts[] = {1, 3, 10, 0, -1};
+			World.Server->resp_ReqDungeonSweep(Result, Payload, Callback, Counts[Bytes[2] % std::size(Counts)]);
+		}
+		// What a content result listed: known items, amounts above 0, one record each.
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		for (const UCtrl_ActionReward::FOpening& Opening : Collector->Opened)
+		{
+			for (const FItemCount& Item : Opening.Items)
+			{
+				Check(Item.Count > QVUnitCount(int64(0)));
+				Check(!Tables || Tables->ItemTable_Find(Item.ItemID) != nullptr);
+			}
+		}
+		// The collector after a clearing show is empty; refilled, its records are whole.
+		for (const FItemCount& Item : Collector->GetRewardItems())
+		{
+			Check(Item.Count > QVUnitCount(int64(0)));
+		}
+		Collector->Reset(ERewardActionType::Single);
+		if (!Collector->Opened.IsEmpty())
+		{
+			Collector->AddItem(Collector->Opened.Last().Items);
+		}
+		Collector->Calc_RewardItems_Organize();
+		const TArray<TObjectPtr<UData_Reward>> Records = Collector->GetRewards();
+		Check(Records.Num() == Collector->GetRewardItems().Num());
+		for (const TObjectPtr<UData_Reward>& Record : Records)
+		{
+			Check(Record.Get() != nullptr);
+			Check(Record->GetItems().Num() == 1);
+		}
+		Collector->CloseContentResult();
+		Collector->Reset(ERewardActionType::All);
 	}
 	else if (Answer == 7)
 	{

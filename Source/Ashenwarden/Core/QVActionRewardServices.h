@@ -43,8 +43,9 @@ public:
 	// The grade the result popups show.
 	virtual void SetGrade(int32 Grade) = 0;
 	// When items were collected, opens the reward popup with the state (and the days away when 0
-	// or more).
-	virtual void Result_Popup(ERewardPopup State, int32 DaysAway) = 0;
+	// or more); true when a reward popup shows them (false: nothing collected, or no popup could
+	// be made).
+	virtual bool Result_Popup(ERewardPopup State, int32 DaysAway) = 0;
 	// Opens the content result popup (Result_ContentUp: above the other popups) with the victory
 	// flag, the kind and the collected items, then clears the collection. The popup closes by
 	// itself one second later (or by its buttons) and then runs OnClose.

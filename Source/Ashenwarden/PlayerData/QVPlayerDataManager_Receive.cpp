@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Core/QVActionRewardServices.h"
 #include "Ashenwarden/Core/QVConvert_IDUtil.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVGameServices.h"
@@ -402,6 +403,32 @@ void UQVPlayerDataManager::RewardPopupProcess(float)
 		RewardWaitDaysAwayPopup_.RemoveAt(0);
 	}
 
+	if (RewardPopup_MoneyKind(Kind) != EMoneyKind::None)
+	{
+		// A delivery of a subscription shows through the reward collector, in the reward popup
+		// with its days line.
+		IQVActionReward* Reward = FindActionReward();
+		bool bShown = false;
+		if (Reward)
+		{
+			Reward->Reset(ERewardActionType::All);
+			for (const FItemCount& Item : MonthlyRewardInfo_.FindOrAdd(Kind).Items)
+			{
+				Reward->AddItem(Item.ItemID, Item.Count);
+			}
+			bShown = Reward->Result_Popup(Kind, Days);
+		}
+		if (!bShown)
+		{
+			// Held open, it would wait for a close that never comes, and every later popup with it.
+			UE_LOG(LogAshenwarden, Warning, TEXT("Reward popup %s could not be shown (%s); dropped"), *EnumToString(Kind),
+				Reward ? TEXT("nothing to list or no popup") : TEXT("no reward collector"));
+			return;
+		}
+		RewardOpenPopup_ = Kind;
+		UE_LOG(LogAshenwarden, Log, TEXT("Reward popup %s opened"), *EnumToString(Kind));
+		return;
+	}
 	const TCHAR* ClassPath = RewardPopup_ClassPath(Kind);
 	if (!ClassPath)
 	{

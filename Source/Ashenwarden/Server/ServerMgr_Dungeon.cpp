@@ -61,27 +61,49 @@ namespace
 		PlayerData.Item_SetCount(UQVSDataConvert::ReadInt32(Parts[0].GetStd()), UQVSDataConvert::ReadAmount(Parts[1].GetStd()), Reason);
 	}
 
-	// Grants the reward list "id:count,..." in order and adds each grant to the collection; an
-	// entry without exactly two parts or with a first part that is not numeric is skipped.
+	// Plain decimal digits, at least one.
+	bool IsDigits(const std::string& Text)
+	{
+		return !Text.empty() && Text.find_first_not_of("0123456789") == std::string::npos;
+	}
+
+	// Grants the reward list "id:count,..." in order and adds each grant to the collection. Every
+	// entry must be a known item id and an amount above 0, both in plain digits; one entry that is
+	// not makes the whole list grant nothing (with a warning), so a garbled answer never pays half.
 	void GrantRewards(UQVPlayerDataManager& PlayerData, IQVActionReward* Reward, const FString& Text, const FString& Reason)
 	{
 		if (Reward)
 		{
 			Reward->Reset(ERewardActionType::All);
 		}
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		TArray<TPair<int32, QVUnitCount>> Grants;
 		for (const FString& Entry : UQVSDataConvert::GetStringArrayByString(Text, TEXT(",")))
 		{
-			const TArray<FString> Parts = UQVSDataConvert::GetStringArrayByString(Entry, TEXT(":"));
-			if (Parts.Num() != 2 || !UQVSDataConvert::IsNumericText(Parts[0].GetStd()))
+			if (Entry.IsEmpty())
 			{
+				// A trailing or doubled separator holds no entry.
 				continue;
 			}
-			const int32 ItemID = UQVSDataConvert::ReadInt32(Parts[0].GetStd());
-			const QVUnitCount Count = UQVSDataConvert::ReadAmount(Parts[1].GetStd());
-			PlayerData.Item_AddCount(ItemID, Count, Reason);
+			const TArray<FString> Parts = UQVSDataConvert::GetStringArrayByString(Entry, TEXT(":"));
+			const bool bWellFormed = Parts.Num() == 2 && IsDigits(Parts[0].GetStd()) && Parts[0].Len() <= 10 && IsDigits(Parts[1].GetStd());
+			const int64 ID = bWellFormed ? UQVSDataConvert::ReadInt64(Parts[0].GetStd()) : 0;
+			const QVUnitCount Count = bWellFormed ? UQVSDataConvert::ReadAmount(Parts[1].GetStd()) : QVUnitCount();
+			const bool bKnown = ID > 0 && ID <= std::numeric_limits<int32>::max() && (!Tables || Tables->ItemTable_Find(int32(ID)));
+			if (!bWellFormed || !bKnown || !(Count > QVUnitCount(int64(0))))
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Reward list \"%s\": entry \"%s\" is no known item and amount above 0; nothing is granted"),
+					*Text, *Entry);
+				return;
+			}
+			Grants.Add(TPair<int32, QVUnitCount>(int32(ID), Count));
+		}
+		for (const TPair<int32, QVUnitCount>& Grant : Grants)
+		{
+			PlayerData.Item_AddCount(Grant.Key, Grant.Value, Reason);
 			if (Reward)
 			{
-				Reward->AddItem(ItemID, Count);
+				Reward->AddItem(Grant.Key, Grant.Value);
 			}
 		}
 	}

@@ -693,6 +693,42 @@ IQVRewardPopup* UUIManager::CreatePopupByClass(const FString& ClassPath)
 	return Popup;
 }
 
+namespace
+{
+	UCtrl_ActionReward* FindCollector()
+	{
+		const UClientDataManager* ClientData = UClientDataManager::_Instance.Get();
+		return ClientData ? ClientData->CtrlActionReward.Get() : nullptr;
+	}
+}
+
+void UUIManager::Reward_ShowItems(ERewardPopup State, const TArray<FItemCount>& Items, bool bMergeSame)
+{
+	if (UCtrl_ActionReward* Collector = FindCollector())
+	{
+		Collector->Reset(bMergeSame ? ERewardActionType::All : ERewardActionType::Single);
+		Collector->AddItem(Items);
+		Collector->Result_CommonPopup(State, -1);
+	}
+}
+
+void UUIManager::Reward_CollectItems(const TArray<FItemCount>& Items)
+{
+	if (UCtrl_ActionReward* Collector = FindCollector())
+	{
+		Collector->Reset(ERewardActionType::All);
+		Collector->AddItem(Items);
+	}
+}
+
+void UUIManager::Reward_ShowItemAtOnce(const FItemCount& Item)
+{
+	if (UCtrl_ActionReward* Collector = FindCollector())
+	{
+		Collector->Result_ResetAndAction(ERewardActionType::All, Item.ItemID, Item.Count);
+	}
+}
+
 // ---- Back key -----------------------------------------------------------------------------------
 
 bool UUIManager::HandleBackKeyCommon()

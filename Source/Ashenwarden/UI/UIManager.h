@@ -217,6 +217,12 @@ public:
 	bool OpenPopup_Ratings() override;
 	// No popup widgets are made yet: the class path is recorded and the answer is null.
 	IQVRewardPopup* CreatePopupByClass(const FString& ClassPath) override;
+	// The model's grants shown through the client data manager's reward collector (nothing
+	// without one): a new collection (merging when bMergeSame) shown in the common reward popup;
+	// a merging collection kept for the screen that shows it; one item shown at once.
+	void Reward_ShowItems(ERewardPopup State, const TArray<FItemCount>& Items, bool bMergeSame) override;
+	void Reward_CollectItems(const TArray<FItemCount>& Items) override;
+	void Reward_ShowItemAtOnce(const FItemCount& Item) override;
 
 	// ---- Back key --------------------------------------------------------------------------------
 	// In battle levels: the common message box, then power saving or the wait lock (ignored), then

@@ -433,11 +433,23 @@ namespace
 		EXPECT_EQ(UI.Popup.Item, FItemCount(6001, 50));
 		PlayerData->CloseRewardPopup(ERewardPopup::Daily);
 
+		// A delivery shows through the reward collector, with its days line.
 		AnswerMonthly(ERewardPopup::Free7_Dungeon, TEXT("{\"remaining_days\": \"6\", \"items\": \"6015:1\"}"));
 		PlayerData->RewardPopupProcess(0.016f);
-		EXPECT_EQ(UI.Popup.ResultKind, ERewardPopup::Free7_Dungeon);
-		EXPECT_EQ(UI.Popup.RemainingDays, 6);
-		EXPECT_EQ(UI.Popup.Items, (TArray<FItemCount>{FItemCount(6015, 1)}));
+		EXPECT_EQ(PlayerData->RewardOpenPopup_, ERewardPopup::Free7_Dungeon);
+		EXPECT_EQ(Collector.State, ERewardPopup::Free7_Dungeon);
+		EXPECT_EQ(Collector.DaysAway, 6);
+		EXPECT_EQ(Collector.Items, (TArray<FItemCount>{FItemCount(6015, 1)}));
+		PlayerData->CloseRewardPopup(ERewardPopup::Free7_Dungeon);
+
+		// One the collector cannot show is dropped, so it holds back no later popup.
+		Collector.bShows = false;
+		AnswerMonthly(ERewardPopup::Monthly_Buff, TEXT("{\"remaining_days\": \"2\", \"items\": \"6015:1\"}"));
+		AnswerOffline(30);
+		PlayerData->RewardPopupProcess(0.016f);
+		EXPECT_EQ(PlayerData->RewardOpenPopup_, ERewardPopup::None);
+		PlayerData->RewardPopupProcess(0.016f);
+		EXPECT_EQ(PlayerData->RewardOpenPopup_, ERewardPopup::Offline);
 	}
 
 	TEST_F(ReceiveTest, HaveRewardPopupMeansAnAttendancePopupWaitsOrIsOpen)

@@ -5,6 +5,7 @@
 
 #include "PlayerDataTestFixture.h"
 
+#include "Ashenwarden/Core/QVActionRewardServices.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/Core/QVUnitCount.h"
@@ -79,6 +80,31 @@ namespace AwPlayerDataTest
 		void OpenPopupMessage(const FText& Text, int32) override { Messages.Add(Text.ToString()); }
 	};
 
+	// The reward collector the deliveries of subscriptions show through: what it was last asked to
+	// show, and whether a popup showed it (false: as without a UI).
+	class FFakeCollector : public IQVActionReward
+	{
+	public:
+		bool bShows = true;
+		TArray<FItemCount> Items;
+		ERewardPopup State = ERewardPopup::None;
+		int32 DaysAway = -2;
+		int32 Shown = 0;
+
+		void Reset(ERewardActionType) override { Items.Reset(); }
+		void AddItem(int32 ItemID, const QVUnitCount& Count) override { Items.Add(FItemCount(ItemID, Count)); }
+		void SetGrade(int32) override {}
+		bool Result_Popup(ERewardPopup InState, int32 InDays) override
+		{
+			State = InState;
+			DaysAway = InDays;
+			Shown += bShows && !Items.IsEmpty() ? 1 : 0;
+			return bShows && !Items.IsEmpty();
+		}
+		void Result_Content(bool, ERewardKind, const FSimpleDelegate&, const FSimpleDelegate&) override {}
+		void Result_ContentUp(bool, ERewardKind, const FSimpleDelegate&, const FSimpleDelegate&) override {}
+	};
+
 	// The player-data test with the fakes installed and the sample tables.
 	class RewardTest : public PlayerDataTest
 	{
@@ -87,6 +113,8 @@ namespace AwPlayerDataTest
 		FFakeUI UI;
 		TScopedQVServices<IQVGameServices> GameScope{Game};
 		TScopedQVServices<IQVUIServices> UIScope{UI};
+		FFakeCollector Collector;
+		TScopedQVServices<IQVActionReward> CollectorScope{Collector};
 
 		void SetUp() override
 		{

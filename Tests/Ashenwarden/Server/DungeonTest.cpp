@@ -259,17 +259,35 @@ TEST_F(DungeonTest, LeaveBookkeepingByContent)
 
 TEST_F(DungeonTest, LeaveResultsAndFollowUps)
 {
-	// A reward list of three entries: only the well-formed one is granted.
+	// A reward list with a malformed entry grants nothing at all; the result still shows.
 	const QVUnitCount Sapphire = MoneyOf(EMoneyKind::SAPPHIRE);
 	PlayerData->SetAutoOccupation(false);
 	Leave(TEXT(R"({"errors": 0, "type": 1, "victory": 1, "id": 100101, "rewards": "x1:3,6001:5,6002"})"));
-	EXPECT_EQ(MoneyOf(EMoneyKind::SAPPHIRE), Sapphire + QVUnitCount(int64(5)));
+	EXPECT_EQ(MoneyOf(EMoneyKind::SAPPHIRE), Sapphire);
 	ASSERT_TRUE(LastPopup());
 	EXPECT_TRUE(LastPopup()->bVictory);
 	EXPECT_EQ(LastPopup()->Layer, 0);
-	EXPECT_EQ(LastPopup()->Items.Num(), 1);
+	EXPECT_TRUE(LastPopup()->Items.IsEmpty());
 	RunTimers(1.1f);
 	EXPECT_EQ(Log.Last().GetStd(), "SetStage 105 0") << "automatic subjugation is off: back to the story stage";
+
+	// Each way an entry can be wrong refuses the whole list; a well-formed list is granted whole.
+	const struct
+	{
+		const TCHAR* Rewards;
+		int64 Granted;
+	} Lists[] = {{TEXT("6001:5,6001:-2"), 0}, {TEXT("6001:5,99999:1"), 0}, {TEXT("6001:5,6001:0"), 0}, {TEXT("6001:5,6001:1.5"), 0},
+		{TEXT("6001:5,:3"), 0}, {TEXT("6001:5,6001:2:1"), 0}, {TEXT("6001:5,-6001:2"), 0}, {TEXT("6001:5,6001:2,"), 7}};
+	for (const auto& List : Lists)
+	{
+		SCOPED_TRACE(List.Rewards);
+		const QVUnitCount Before = MoneyOf(EMoneyKind::SAPPHIRE);
+		Leave(FString::Printf(TEXT(R"({"errors": 0, "type": 1, "victory": 1, "id": 100101, "rewards": "%s"})"), List.Rewards));
+		EXPECT_EQ(MoneyOf(EMoneyKind::SAPPHIRE), Before + QVUnitCount(List.Granted));
+		ASSERT_TRUE(LastPopup());
+		EXPECT_EQ(LastPopup()->Items.Num(), List.Granted ? 1 : 0);
+		RunTimers(1.1f);
+	}
 
 	// A raid victory without rewards still shows its result and runs its follow-up.
 	Leave(TEXT(R"({"errors": 0, "type": 1, "victory": 1, "id": 100101})"));
@@ -307,7 +325,7 @@ TEST_F(DungeonTest, LeaveResultsAndFollowUps)
 	WithoutRewardController();
 	Leave(TEXT(R"({"errors": 0, "type": 7, "victory": 1, "id": 151, "rewards": "6001:2"})"));
 	EXPECT_EQ(Log, Strings({"RefreshOfflineStage", "SetStage 151 1", "callback 0"}));
-	EXPECT_EQ(MoneyOf(EMoneyKind::SAPPHIRE), Sapphire + QVUnitCount(int64(8))) << "the server's grant is applied without a popup";
+	EXPECT_EQ(MoneyOf(EMoneyKind::SAPPHIRE), Sapphire + QVUnitCount(int64(7 + 1 + 2))) << "the server's grant is applied without a popup";
 }
 
 TEST_F(DungeonTest, OpponentRecordFromTheAnswer)

@@ -130,6 +130,24 @@ TEST(ConditionData, NamesWithLeadingZerosOrAnotherRowStructGiveNoRows)
 	Other->MarkAsGarbage();
 }
 
+TEST(ConditionData, AtMostTenThousandRowsAreTakenAndASecondTableIsAppended)
+{
+	UDataTable* Long = NewObject<UDataTable>();
+	Long->SetRowStruct(StaticStruct<FConditionInfoDTRow>());
+	for (int32 i = 0; i <= UCtrl_ConditionData::MaxRows; ++i)
+	{
+		Long->AddRow(FName(*FString::FromInt(i)));
+	}
+	UCtrl_ConditionData* Conditions = NewObject<UCtrl_ConditionData>();
+	Conditions->SetConditionInfoTable(Long);
+	ASSERT_EQ(Conditions->GetRows().Num(), 10000) << "rows 0 to 9999; the row named 10000 is never looked up";
+	EXPECT_EQ(Conditions->GetRows().Last(), Long->FindRow<FConditionInfoDTRow>(FName(TEXT("9999")), TEXT("test"), false));
+	Conditions->SetConditionInfoTable(Long);
+	EXPECT_EQ(Conditions->GetRows().Num(), 20000) << "the list is never emptied";
+	Conditions->MarkAsGarbage();
+	Long->MarkAsGarbage();
+}
+
 TEST_F(FClientDataControllersTest, TheOtherPlayersRecordIsReusedAndKeepsOnlyKnownItems)
 {
 	FOtherPlayerInfo First;

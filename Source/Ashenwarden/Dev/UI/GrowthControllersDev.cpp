@@ -7,6 +7,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
+#include "Ashenwarden/UI/Controller/Ctrl_ConditionData.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SkillHotKey.h"
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
 #include "Ashenwarden/UI/MainUI.h"
@@ -395,7 +396,75 @@ namespace AwGrowthControllersDev
 		}
 	}
 
-	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | train <skill id> | stat <stat kind> [levels] | passive <skill id> | roll <skill|advancement> | lock <skill|advancement> <line> | consumable <item id> <slot 1-3> | use <slot 1-3> | reward <item:count>[,item:count...] | result");
+	namespace
+	{
+		FString ItemsText(const TArray<FItemCount>& Items)
+		{
+			FString Text;
+			for (const FItemCount& Item : Items)
+			{
+				Text += FString::Printf(TEXT("%s%d x%s"), Text.IsEmpty() ? TEXT("") : TEXT(", "), Item.ItemID, *Item.Count.ToJsonString());
+			}
+			return Text.IsEmpty() ? FString(TEXT("nothing")) : Text;
+		}
+
+		// The reward collector: its mode, grade and popup state, what it holds now (items and
+		// records) and the popups it opened, the last few.
+		void DumpReward(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			UCtrl_ActionReward* Collector = Manager ? Manager->CtrlActionReward.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Collector)
+			{
+				Print(TEXT("  no reward collector"));
+				return;
+			}
+			Print(FString::Printf(TEXT("  mode %s, grade %d, popup state %s, pvp rank %d -> %d"), *EnumToString(Collector->GetReactionType()),
+				Collector->GetGrade(), *EnumToString(Collector->GetCurRewardPopup()), Collector->PvpOldRank_, Collector->PvpRank_));
+			Print(FString::Printf(TEXT("  collected: %s"), *ItemsText(Collector->GetRewardItems())));
+			const int32 Shown = Collector->Opened.Num();
+			Print(FString::Printf(TEXT("  popups opened: %d"), Shown));
+			for (int32 i = FMath::Max(0, Shown - 5); i < Shown; ++i)
+			{
+				const UCtrl_ActionReward::FOpening& Opening = Collector->Opened[i];
+				const bool bContent = Opening.Widget == TEXT("WL_ContentResult");
+				Print(FString::Printf(TEXT("  #%d %s layer %d %s grade %d: %s"), i + 1, *Opening.Widget, Opening.Layer,
+					bContent ? *FString::Printf(TEXT("%s %s"), *EnumToString(Opening.Kind), Opening.bVictory ? TEXT("victory") : TEXT("defeat"))
+							 : *FString::Printf(TEXT("%s days %d"), *EnumToString(Opening.State), Opening.DaysAway),
+					Opening.Grade, *ItemsText(Opening.Items)));
+			}
+		}
+
+		// The condition texts in row order ("0", "1", ...): id, English and Korean.
+		void DumpConditions(const TArray<FString>& Args, const AwCtrlDump::FPrint& Print)
+		{
+			UClientDataManager* Manager = Client(Print);
+			const UCtrl_ConditionData* Conditions = Manager ? Manager->CtrlConditionData.Get() : nullptr;
+			if (!Manager)
+			{
+				return;
+			}
+			if (!Conditions)
+			{
+				Print(TEXT("  no condition data"));
+				return;
+			}
+			Print(FString::Printf(TEXT("  %d condition rows%s"), Conditions->GetRows().Num(), Conditions->DT_ConditionInfoTable ? TEXT("") : TEXT(" (no table)")));
+			for (int32 i = 0; i < Conditions->GetRows().Num(); ++i)
+			{
+				if (const FConditionInfoDTRow* Row = Conditions->GetRows()[i])
+				{
+					Print(FString::Printf(TEXT("  %d: id %d \"%s\" / \"%s\""), i, Row->nID, *Row->ExpEng, *Row->ExpKor));
+				}
+			}
+		}
+	}
+
+	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | train <skill id> | stat <stat kind> [levels] | passive <skill id> | roll <skill|advancement> | lock <skill|advancement> <line> | consumable <item id> <slot 1-3> | use <slot 1-3> | reward <item:count>[,item:count...] [common|action|popup [days]] | result");
 
 	namespace
 	{
@@ -741,20 +810,41 @@ namespace AwGrowthControllersDev
 			}
 			// What the player gains comes with the server's answers (the content runs, the mail, the
 			// shop); this shows a collection through the collector and its popup without changing the
-			// player data, so that the client and the server records stay the same.
+			// player data, so that the client and the server records stay the same. The third word
+			// picks the show: common (the common reward popup, the default), action (an acquisition,
+			// cleared after), or popup <days> (the reward popup of a monthly delivery with its days).
+			const FString Show = Args.Num() > 2 ? Args[2].ToLower() : FString(TEXT("common"));
+			int64 Days = -1;
+			if ((Show != TEXT("common") && Show != TEXT("action") && Show != TEXT("popup")) || (Show == TEXT("popup") && Args.Num() > 3 && !ParseInt(Args[3], Days)))
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl reward <item:count>[,item:count...] [common|action|popup [days]]"));
+				return false;
+			}
 			Collector->Reset(ERewardActionType::All);
+			TArray<FItemCount> Items;
 			for (const TPair<int32, int64>& Entry : Entries)
 			{
-				Collector->AddItem(Entry.Key, QVUnitCount(Entry.Value));
+				Items.Add(FItemCount(Entry.Key, QVUnitCount(Entry.Value)));
 			}
-			Collector->Result_CommonPopup(ERewardPopup::RewardAcquisition, -1);
-			FString Items;
-			for (const FItemCount& Item : Collector->GetItems())
+			Collector->AddItem(Items);
+			const FString Collected = ItemsText(Collector->GetRewardItems());
+			const TCHAR* Widget = TEXT("WL_CommonReward");
+			if (Show == TEXT("action"))
 			{
-				Items += FString::Printf(TEXT("%s%d x%s"), Items.IsEmpty() ? TEXT("") : TEXT(", "), Item.ItemID, *Item.Count.ToJsonString());
+				Widget = TEXT("WL_RewardAll2");
+				Collector->Result_Action();
 			}
-			Print(FString::Printf(TEXT("collected %s and shown in WL_CommonReward (the player data is not changed); popups opened %d"),
-				Items.IsEmpty() ? TEXT("nothing") : *Items, Collector->Opened.Num()));
+			else if (Show == TEXT("popup"))
+			{
+				Widget = TEXT("WL_RewardAll2");
+				Collector->Result_Popup(ERewardPopup::Monthly_Dungeon, int32(FMath::Clamp<int64>(Days, -1, 9999)));
+			}
+			else
+			{
+				Collector->Result_CommonPopup(ERewardPopup::RewardAcquisition, -1);
+			}
+			Print(FString::Printf(TEXT("collected %s and shown in %s (the player data is not changed); popups opened %d, left in the collector: %s"),
+				*Collected, Widget, Collector->Opened.Num(), *ItemsText(Collector->GetRewardItems())));
 			return !Items.IsEmpty();
 		}
 	}
@@ -830,6 +920,8 @@ namespace AwGrowthControllersDev
 		AwCtrlDump::AddSection(TEXT("raid"), TEXT("the raid chapters and the shown chapter's stages of the chosen difficulty [chapter]"), DumpRaid);
 		AwCtrlDump::AddSection(TEXT("consumables"), TEXT("the consumable hot keys and the held consumables as the bag lists them [item id]"), DumpConsumables);
 		AwCtrlDump::AddSection(TEXT("money"), TEXT("the currency popup's money and ticket tabs with the held amounts"), DumpMoney);
+		AwCtrlDump::AddSection(TEXT("reward"), TEXT("the reward collector: mode, grade, what it holds and the last popups it opened"), DumpReward);
+		AwCtrlDump::AddSection(TEXT("conditions"), TEXT("the condition texts in row order (id, English, Korean)"), DumpConditions);
 		AwCtrlDump::AddSection(TEXT("infoview"), TEXT("the HUD info view: HP, MP and the coin amounts the views stored"), DumpInfoView);
 	}
 }

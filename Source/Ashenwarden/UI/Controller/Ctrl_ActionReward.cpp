@@ -4,7 +4,6 @@
 #include "Ashenwarden/Server/ServerServices.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
-#include "Ashenwarden/UI/Controller/Data_Reward.h"
 #include "Ashenwarden/UI/Popup/MessagePopups.h"
 #include "Ashenwarden/UI/Popup/Reward/WL_ContentResult.h"
 #include "Ashenwarden/UI/Popup/Reward/WL_RewardLists.h"
@@ -13,17 +12,50 @@
 
 namespace
 {
-	// The popup of the path over the topmost popup (an open one of its name is handed back), made
-	// while the collector holds what it shows; null without a UI manager or a layout.
-	UUserWidget* OpenPopup(const TCHAR* Path, int32 ZOrder)
+	// The popup of the class's path over the topmost popup (an open one of that name is handed back
+	// as it is); null without a UI manager, without a layout or when the layout makes another class.
+	template <typename TPopup>
+	TPopup* OpenPopup(int32 Layer)
 	{
 		UUIManager* UI = UUIManager::_Instance.Get();
-		if (!UI || !FWidgetLayouts::LoadLayoutClass(Path))
+		if (!UI || !FWidgetLayouts::LoadLayoutClass(FString(TPopup::ResourcePath)))
 		{
 			return nullptr;
 		}
 		UBaseUIWidget* Top = UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetWidget(-1) : nullptr;
-		return UI->MakeDefaultWidget(Path, Top, ZOrder);
+		UUserWidget* Made = UI->MakeDefaultWidget(FString(TPopup::ResourcePath), Top, Layer);
+		TPopup* Popup = Cast<TPopup>(Made);
+		if (!Popup)
+		{
+			if (UBaseUIWidget* Other = Cast<UBaseUIWidget>(Made))
+			{
+				// Not the reward popup: it would wait for data that never comes.
+				Other->Close(true);
+			}
+			UE_LOG(LogAshenwarden, Log, TEXT("Reward popup %s could not be made"), TPopup::ResourcePath);
+		}
+		return Popup;
+	}
+
+	// The entries with later entries of an id folded into the first, in first-appearance order.
+	TArray<FItemCount> Organized(const TArray<FItemCount>& Items)
+	{
+		TArray<FItemCount> Merged;
+		TMap<int32, int32> Places;
+		Merged.Reserve(Items.Num());
+		for (const FItemCount& Item : Items)
+		{
+			if (const int32* Place = Places.Find(Item.ItemID))
+			{
+				Merged[*Place].Count += Item.Count;
+			}
+			else
+			{
+				Places.Add(Item.ItemID, Merged.Num());
+				Merged.Add(Item);
+			}
+		}
+		return Merged;
 	}
 }
 
@@ -40,102 +72,140 @@ UCtrl_ActionReward::~UCtrl_ActionReward()
 	TQVServices<IQVActionReward>::Uninstall(this);
 }
 
-UBaseUIWidget* UCtrl_ActionReward::Open_ExitWindow(const FSimpleDelegate& Ok, const FSimpleDelegate& Cancel)
-{
-	UUIManager* UI = UUIManager::_Instance.Get();
-	if (!UI)
-	{
-		return nullptr;
-	}
-	UBaseUIWidget* Top = UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetWidget(-1) : nullptr;
-	UWL_ExitMessage* Popup = Cast<UWL_ExitMessage>(UI->MakeDefaultWidget(UWL_ExitMessage::ResourcePath, Top, 0));
-	if (Popup)
-	{
-		Popup->SetEvent(Ok, Cancel);
-	}
-	Items_.Reset();
-	return Popup;
-}
+// ---- Collecting -----------------------------------------------------------------------------
 
 void UCtrl_ActionReward::Reset(ERewardActionType Type)
 {
-	Type_ = Type;
-	Items_.Reset();
-	ArrayReward_.Reset();
-	CurrentRewardPopup_ = ERewardPopup::None;
+	Cur_RewardPopup = ERewardPopup::None;
+	ReactionType = Type;
+	DropRecords();
+	RewardItems.Empty();
 }
 
-void UCtrl_ActionReward::Calc_RewardItems_Organize()
+void UCtrl_ActionReward::Clear()
 {
-	TArray<FItemCount> Merged;
-	for (const FItemCount& Item : Items_)
-	{
-		FItemCount* Same = Merged.FindByPredicate([&Item](const FItemCount& Kept) { return Kept.ItemID == Item.ItemID; });
-		if (Same)
-		{
-			Same->Count = Same->Count + Item.Count;
-		}
-		else
-		{
-			Merged.Add(Item);
-		}
-	}
-	Items_ = MoveTemp(Merged);
+	Reset(ERewardActionType::All);
 }
 
-const TArray<TObjectPtr<UData_Reward>>& UCtrl_ActionReward::GetRewards()
+void UCtrl_ActionReward::AddItem(const TArray<FItemCount>& Items)
 {
-	if (ArrayReward_.IsEmpty())
+	for (const FItemCount& Item : Items)
 	{
-		for (int32 Index = 0; Index < Items_.Num(); ++Index)
-		{
-			UData_Reward* Record = NewObject<UData_Reward>(this);
-			Record->SetReward(Index, Index, 0, FString());
-			Record->AddRewardItem(Items_[Index].ItemID, Items_[Index].Count, FString());
-			ArrayReward_.Add(Record);
-		}
+		AddItem(Item.ItemID, Item.Count);
 	}
-	return ArrayReward_;
 }
 
 void UCtrl_ActionReward::AddItem(int32 ItemID, const QVUnitCount& Count)
 {
-	if (Type_ == ERewardActionType::All)
+	if (ReactionType == ERewardActionType::All)
 	{
-		for (FItemCount& Item : Items_)
+		for (FItemCount& Item : RewardItems)
 		{
 			if (Item.ItemID == ItemID)
 			{
-				Item.Count = Item.Count + Count;
+				Item.Count += Count;
 				return;
 			}
 		}
 	}
-	Items_.Add(FItemCount(ItemID, Count));
+	RewardItems.Add(FItemCount(ItemID, Count));
 }
 
-UCtrl_ActionReward::FOpening UCtrl_ActionReward::MakeOpening(const TCHAR* Widget) const
+void UCtrl_ActionReward::Calc_RewardItems_Organize()
 {
-	FOpening Opening;
-	Opening.Widget = Widget;
-	Opening.Grade = Grade_;
-	Opening.Items = Items_;
-	return Opening;
+	TArray<FItemCount> Merged = Organized(RewardItems);
+	if (Merged.Num() != RewardItems.Num())
+	{
+		RewardItems = MoveTemp(Merged);
+	}
 }
 
-void UCtrl_ActionReward::Result_Popup(ERewardPopup State, int32 DaysAway)
+void UCtrl_ActionReward::DropRecords()
 {
-	if (Items_.IsEmpty())
+	if (ArrayReward.IsEmpty())
 	{
 		return;
 	}
-	FOpening Opening = MakeOpening(TEXT("WL_RewardAll2"));
+	// A popup built on the records two builds ago is long closed: those go now.
+	for (const TObjectPtr<UData_Reward>& Old : RetiredBefore_)
+	{
+		if (UData_Reward* Record = Old.Get())
+		{
+			Record->MarkAsGarbage();
+		}
+	}
+	RetiredBefore_ = MoveTemp(Retired_);
+	Retired_ = MoveTemp(ArrayReward);
+	ArrayReward.Reset();
+}
+
+void UCtrl_ActionReward::MakeRewardData()
+{
+	DropRecords();
+	ArrayReward.Reserve(RewardItems.Num());
+	for (int32 i = 0; i < RewardItems.Num(); ++i)
+	{
+		UData_Reward* Record = NewObject<UData_Reward>(this);
+		Record->SetReward(i, i, 0, MakingLabel);
+		Record->AddRewardItem(RewardItems[i].ItemID, RewardItems[i].Count, MakingLabel);
+		ArrayReward.Add(Record);
+	}
+}
+
+TArray<TObjectPtr<UData_Reward>> UCtrl_ActionReward::GetRewards()
+{
+	if (ArrayReward.IsEmpty())
+	{
+		MakeRewardData();
+	}
+	return ArrayReward;
+}
+
+// ---- Showing --------------------------------------------------------------------------------
+
+UCtrl_ActionReward::FOpening& UCtrl_ActionReward::AddOpening(const TCHAR* Widget)
+{
+	if (Opened.Num() >= MaxOpenings)
+	{
+		Opened.RemoveAt(0, Opened.Num() - MaxOpenings + 1);
+	}
+	FOpening& Opening = Opened.AddDefaulted_GetRef();
+	Opening.Widget = Widget;
+	Opening.Grade = Grade_;
+	Opening.Items = RewardItems;
+	return Opening;
+}
+
+UBaseUIWidget* UCtrl_ActionReward::Open_ExitWindow(const FSimpleDelegate& Ok, const FSimpleDelegate& Cancel)
+{
+	UUIManager* UI = UUIManager::_Instance.Get();
+	UWL_ExitMessage* Popup = nullptr;
+	if (UI)
+	{
+		UBaseUIWidget* Top = UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetWidget(-1) : nullptr;
+		Popup = Cast<UWL_ExitMessage>(UI->MakeDefaultWidget(UWL_ExitMessage::ResourcePath, Top, 0));
+	}
+	if (Popup)
+	{
+		Popup->SetEvent(Ok, Cancel);
+	}
+	Clear();
+	return Popup;
+}
+
+bool UCtrl_ActionReward::Result_Popup(ERewardPopup State, int32 DaysAway)
+{
+	if (RewardItems.IsEmpty())
+	{
+		return false;
+	}
+	FOpening& Opening = AddOpening(TEXT("WL_RewardAll2"));
 	Opening.State = State;
 	Opening.DaysAway = DaysAway >= 0 ? DaysAway : -1;
-	Opened.Add(MoveTemp(Opening));
 	const UUIManager* UI = UUIManager::_Instance.Get();
 	const bool bReused = UI && UI->GetPopupWidgetByName(FName(TEXT("WL_RewardAll2")));
-	if (UWL_RewardAll2* Popup = Cast<UWL_RewardAll2>(OpenPopup(UWL_RewardAll2::ResourcePath, 0)))
+	UWL_RewardAll2* Popup = OpenPopup<UWL_RewardAll2>(0);
+	if (Popup)
 	{
 		// A popup handed back open shows these items, not those it was built with.
 		if (bReused)
@@ -148,6 +218,7 @@ void UCtrl_ActionReward::Result_Popup(ERewardPopup State, int32 DaysAway)
 			Popup->SetDaysAway(DaysAway);
 		}
 	}
+	return Popup != nullptr;
 }
 
 void UCtrl_ActionReward::Result_CommonPopup(ERewardPopup State, int32 DaysAway)
@@ -157,16 +228,17 @@ void UCtrl_ActionReward::Result_CommonPopup(ERewardPopup State, int32 DaysAway)
 	{
 		Open->Close(true);
 	}
-	CurrentRewardPopup_ = State;
-	if (Items_.IsEmpty())
+	Cur_RewardPopup = State;
+	if (RewardItems.IsEmpty())
 	{
 		return;
 	}
-	FOpening Opening = MakeOpening(TEXT("WL_CommonReward"));
+	FOpening& Opening = AddOpening(TEXT("WL_CommonReward"));
 	Opening.State = State;
-	Opening.DaysAway = DaysAway;
-	Opened.Add(MoveTemp(Opening));
-	if (UWL_CommonReward* Popup = Cast<UWL_CommonReward>(OpenPopup(UWL_CommonReward::ResourcePath, 0)))
+	Opening.DaysAway = DaysAway >= 0 ? DaysAway : -1;
+	// The common popup shows one tile per item id, whatever the mode was.
+	Opening.Items = Organized(RewardItems);
+	if (UWL_CommonReward* Popup = OpenPopup<UWL_CommonReward>(0))
 	{
 		Popup->SetState(State);
 		if (DaysAway >= 0)
@@ -176,11 +248,21 @@ void UCtrl_ActionReward::Result_CommonPopup(ERewardPopup State, int32 DaysAway)
 	}
 }
 
+void UCtrl_ActionReward::Result_Action()
+{
+	if (RewardItems.IsEmpty())
+	{
+		return;
+	}
+	Result_Popup(ERewardPopup::RewardAcquisition, -1);
+	Clear();
+}
+
 void UCtrl_ActionReward::Result_ResetAndAction(ERewardActionType Type, int32 ItemID, const QVUnitCount& Amount)
 {
 	Reset(Type);
 	AddItem(ItemID, Amount);
-	Result_Popup(ERewardPopup::RewardAcquisition, -1);
+	Result_Action();
 }
 
 void UCtrl_ActionReward::Result_Content(bool bVictory, ERewardKind Kind, const FSimpleDelegate& OnClose, const FSimpleDelegate& Second)
@@ -201,19 +283,25 @@ void UCtrl_ActionReward::OpenContent(bool bVictory, ERewardKind Kind, int32 Laye
 	{
 		CloseContentResult();
 	}
-	FOpening Opening = MakeOpening(TEXT("WL_ContentResult"));
+	// One not opened here (a development command's) goes as well, for the same reason.
+	UUIManager* UI = UUIManager::_Instance.Get();
+	if (UBaseUIWidget* Open = UI ? UI->GetPopupWidgetByName(FName(TEXT("WL_ContentResult"))) : nullptr)
+	{
+		Open->Close(true);
+	}
+	FOpening& Opening = AddOpening(TEXT("WL_ContentResult"));
 	Opening.Layer = Layer;
 	Opening.bVictory = bVictory;
 	Opening.Kind = Kind;
-	Opened.Add(MoveTemp(Opening));
-	UWL_ContentResult* Popup = Cast<UWL_ContentResult>(OpenPopup(UWL_ContentResult::ResourcePath, Layer));
+	UWL_ContentResult* Popup = OpenPopup<UWL_ContentResult>(Layer);
 	if (Popup)
 	{
+		// The popup closes itself (its timer, OK, a hint or the back key) and runs OnClose once.
 		Popup->SetRewardKind(bVictory, Kind);
 		Popup->SetEvent(OnClose, Second);
 	}
 	ContentPopup_ = Popup;
-	Reset(ERewardActionType::All);
+	Clear();
 	if (Popup)
 	{
 		return;

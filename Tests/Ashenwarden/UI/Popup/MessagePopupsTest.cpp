@@ -289,7 +289,7 @@ TEST_F(FExitQuestionTest, TheManagersPromptOpensItOnce)
 	EXPECT_EQ(FWidgetViewport::Get().GetZOrder(Open[0]), UILayer::Default);
 	EXPECT_TRUE(Open[0]->OkEvent_.IsBound());
 	EXPECT_FALSE(Open[0]->CancelEvent_.IsBound());
-	EXPECT_TRUE(Rewards()->GetItems().IsEmpty());
+	EXPECT_TRUE(Rewards()->GetRewardItems().IsEmpty());
 
 	// Outside a battle level OK ends nothing and still closes cleanly.
 	EXPECT_EQ(Tap(Open[0]->ws_BtnTypeA_Ok->btn_Button), "released and clicked");

@@ -90,6 +90,7 @@ void UWL_RewardAll2::NativeConstruct()
 	Super::NativeConstruct();
 	TextTitle2->SetVisibility(ESlateVisibility::Collapsed);
 	RewardPopup_ = ERewardPopup::RewardAcquisition;
+	GivenKinds_.Reset();
 	AwUI::PlaySound2D(TEXT("UI_Reward"));
 	MakeReward();
 	UpdateData();
@@ -98,6 +99,7 @@ void UWL_RewardAll2::NativeConstruct()
 void UWL_RewardAll2::SetState(ERewardPopup Kind)
 {
 	RewardPopup_ = Kind;
+	GivenKinds_.AddUnique(Kind);
 	UpdateData();
 }
 
@@ -124,7 +126,16 @@ bool UWL_RewardAll2::MakeReward()
 
 void UWL_RewardAll2::OnClose()
 {
+	// The player data frees only the kind it holds open: the other kinds change nothing.
+	for (ERewardPopup Kind : GivenKinds_)
+	{
+		if (Kind != RewardPopup_)
+		{
+			ReportClosed(Kind);
+		}
+	}
 	ReportClosed(RewardPopup_);
+	GivenKinds_.Reset();
 }
 
 // ---- Tile view ----------------------------------------------------------------------------------

@@ -2,7 +2,9 @@
 // reward (ERewardPopup) and, for the monthly and seven-day passes, a line with the days left.
 //   - UWL_RewardAll2: rows of four item icons, the items as the reward controller holds them. The
 //     controller's Result_Popup opens it (an open one is reused: its title and rows follow the new
-//     call). Its close always reports its kind to the player data's reward-popup queue.
+//     call). Its close always reports its kind to the player data's reward-popup queue, and every
+//     kind it was given before (a delivery's popup retitled by a later reward still frees the
+//     queue it holds).
 //   - UWL_CommonReward: a tile view of records, entries of one item id merged first. The
 //     controller's Result_CommonPopup closes an open one first. Its close reports only the
 //     monthly kinds (4 to 6).
@@ -31,6 +33,8 @@ public:
 	TObjectPtr<UVerticalBox> VerticalBoxSlot;
 	TObjectPtr<UButton> ButtonOK;
 	ERewardPopup RewardPopup_ = ERewardPopup::None;
+	// The kinds given by SetState since it was built, in order, each once.
+	TArray<ERewardPopup> GivenKinds_;
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
