@@ -24,7 +24,7 @@ void UBaseUIWidget::Exit()
 	{
 		return;
 	}
-	if (canvas_Window)
+	if (GetTweenWindow())
 	{
 		Tween_Disappear();
 		return;
@@ -34,11 +34,11 @@ void UBaseUIWidget::Exit()
 
 void UBaseUIWidget::Tween_Appear()
 {
-	if (!canvas_Window)
+	if (!GetTweenWindow())
 	{
 		return;
 	}
-	UBUITween::Create(canvas_Window.Get(), TweenTime, 0.f, false)
+	UBUITween::Create(GetTweenWindow(), TweenTime, 0.f, false)
 		.FromScale(FVector2D(0.0, 0.0))
 		.ToScale(FVector2D(1.0, 1.0))
 		.ToOpacity(1.f)
@@ -51,12 +51,12 @@ void UBaseUIWidget::Tween_Appear()
 
 void UBaseUIWidget::Tween_Disappear()
 {
-	if (!canvas_Window)
+	if (!GetTweenWindow())
 	{
 		return;
 	}
 	isLock = true;
-	UBUITween::Create(canvas_Window.Get(), TweenTime, 0.f, false)
+	UBUITween::Create(GetTweenWindow(), TweenTime, 0.f, false)
 		.ToScale(FVector2D(0.0, 0.0))
 		.ToOpacity(1.f)
 		.ToTranslation(FVector2D(0.0, 0.0))

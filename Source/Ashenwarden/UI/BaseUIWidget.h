@@ -58,6 +58,8 @@ public:
 	virtual void CloseMessageCancel() {}
 	// Nothing while locked; else the leaving tween (with a window) or Close(true).
 	virtual void Exit();
+	// The widget the popup's tweens move: its window "canvas_Window" (none: no tween).
+	virtual UWidget* GetTweenWindow() const { return canvas_Window.Get(); }
 	// The window grows from nothing (replacing a tween running on it).
 	virtual void Tween_Appear();
 	// Locks the popup; the window shrinks to nothing, then Tween_DisappearOnComplete.

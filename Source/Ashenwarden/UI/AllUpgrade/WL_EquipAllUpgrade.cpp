@@ -4,7 +4,6 @@
 #include "Ashenwarden/UI/AllUpgrade/WS_ObjectSBox.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_ObjectBox.h"
-#include "Engine/UMG/BUITween.h"
 
 void UWL_EquipAllUpgrade::DeclareBindings(FWidgetBindings& B)
 {
@@ -119,39 +118,6 @@ void UWL_EquipAllUpgrade::Exit()
 	{
 		Tween_Disappear();
 	}
-}
-
-void UWL_EquipAllUpgrade::Tween_Appear()
-{
-	UBUITween::Create(canvas_Window.Get(), TweenTime, 0.f, false)
-		.FromScale(FVector2D(0.0, 0.0))
-		.ToScale(FVector2D(1.0, 1.0))
-		.ToOpacity(1.f)
-		.ToTranslation(FVector2D(0.0, 0.0))
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::OutCubic)
-		.Begin();
-}
-
-void UWL_EquipAllUpgrade::Tween_Disappear()
-{
-	isLock = true;
-	UBUITween::Create(canvas_Window.Get(), TweenTime, 0.f, false)
-		.ToScale(FVector2D(0.0, 0.0))
-		.ToOpacity(1.f)
-		.ToTranslation(FVector2D(0.0, 0.0))
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::Linear)
-		.OnComplete(FBUITweenSignature::CreateUObject(this, &UWL_EquipAllUpgrade::Tween_DisappearOnComplete))
-		.Begin();
-}
-
-void UWL_EquipAllUpgrade::Tween_DisappearOnComplete(UWidget* Tweened)
-{
-	BeforeWidget_UpdateData();
-	Close(true);
 }
 
 FString UWL_EquipAllUpgrade::DescribeForDump() const

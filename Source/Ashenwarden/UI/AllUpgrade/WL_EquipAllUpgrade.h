@@ -41,9 +41,6 @@ public:
 	void SetCtrlEquipData(UCtrl_Def_Equip* Ctrl);
 	void UpdateData() override;
 	void Exit() override;
-	void Tween_Appear() override;
-	void Tween_Disappear() override;
-	void Tween_DisappearOnComplete(UWidget* Tweened) override;
 	virtual void ListClickedCallback(UObject* Item);
 	void ButtonAllUpgrade_Clicked(int32 Index);
 	void ButtonBack_Clicked() { Tween_Disappear(); }

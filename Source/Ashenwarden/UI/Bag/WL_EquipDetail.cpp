@@ -11,7 +11,6 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
 #include "Ashenwarden/UI/SmallSharedWidgets.h"
 #include "Ashenwarden/UI/UICommonDef.h"
-#include "Engine/UMG/BUITween.h"
 
 namespace
 {
@@ -203,39 +202,6 @@ void UWL_EquipDetail::Exit()
 	{
 		Tween_Disappear();
 	}
-}
-
-void UWL_EquipDetail::Tween_Appear()
-{
-	UBUITween::Create(canvas_Window.Get(), TweenTime, 0.f, false)
-		.FromScale(FVector2D(0.0, 0.0))
-		.ToScale(FVector2D(1.0, 1.0))
-		.ToTranslation(FVector2D(0.0, 0.0))
-		.ToOpacity(1.f)
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::OutCubic)
-		.Begin();
-}
-
-void UWL_EquipDetail::Tween_Disappear()
-{
-	isLock = true;
-	UBUITween::Create(canvas_Window.Get(), TweenTime, 0.f, false)
-		.ToScale(FVector2D(0.0, 0.0))
-		.ToTranslation(FVector2D(0.0, 0.0))
-		.ToOpacity(1.f)
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::Linear)
-		.OnComplete(FBUITweenSignature::CreateUObject(this, &UWL_EquipDetail::Tween_DisappearOnComplete))
-		.Begin();
-}
-
-void UWL_EquipDetail::Tween_DisappearOnComplete(UWidget* Tweened)
-{
-	BeforeWidget_UpdateData();
-	Close(true);
 }
 
 void UWL_EquipDetail::OnClose()

@@ -50,9 +50,6 @@ public:
 	void UpdateData() override;
 	void OnClose() override;
 	void Exit() override;
-	void Tween_Appear() override;
-	void Tween_Disappear() override;
-	void Tween_DisappearOnComplete(UWidget* Tweened) override;
 	void CheckBefoAndNext();
 	void ButtonBack_Clicked();
 	void ButtonBefoOrNext_Clicked(int32 Direction);

@@ -14,7 +14,6 @@
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Engine/Json/JsonObject.h"
-#include "Engine/UMG/BUITween.h"
 
 namespace
 {
@@ -255,33 +254,6 @@ void UWL_ExpendableDetail::resp_UseItem()
 			Bag->UpdateData();
 		}
 	}
-}
-
-void UWL_ExpendableDetail::Tween_Appear()
-{
-	UBUITween::Create(canvas_Window.Get(), TweenTime, 0.f, false)
-		.FromScale(FVector2D(0.0, 0.0))
-		.ToScale(FVector2D(1.0, 1.0))
-		.ToOpacity(1.f)
-		.ToTranslation(FVector2D(0.0, 0.0))
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::OutCubic)
-		.Begin();
-}
-
-void UWL_ExpendableDetail::Tween_Disappear()
-{
-	isLock = true;
-	UBUITween::Create(canvas_Window.Get(), TweenTime, 0.f, false)
-		.ToScale(FVector2D(0.0, 0.0))
-		.ToOpacity(1.f)
-		.ToTranslation(FVector2D(0.0, 0.0))
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::Linear)
-		.OnComplete(FBUITweenSignature::CreateUObject(this, &UBaseUIWidget::Tween_DisappearOnComplete))
-		.Begin();
 }
 
 FString UWL_ExpendableDetail::DescribeForDump() const

@@ -46,8 +46,6 @@ public:
 	void BtnUse_Clicked(int32 Index);
 	void BtnUseAll_Clicked(int32 Index);
 	void ButtonBack_Clicked() { Tween_Disappear(); }
-	void Tween_Appear() override;
-	void Tween_Disappear() override;
 	// Redraws after an applied "item_use" answer: the count, the buttons, the opener and the bag;
 	// closes at once when none of the item is left.
 	void resp_UseItem();

@@ -8,7 +8,6 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
-#include "Engine/UMG/BUITween.h"
 
 namespace
 {
@@ -272,6 +271,11 @@ void UWL_DamageLog::ButtonBack_Click()
 }
 
 // Both timers stop with the meter: a closed meter is not re-sorted behind the player's back.
+UWidget* UWL_DamageLog::GetTweenWindow() const
+{
+	return MainWidget.Get();
+}
+
 void UWL_DamageLog::OnClose()
 {
 	if (FTimerManager* Timers = AwUI::GetTimerManager())
@@ -279,33 +283,6 @@ void UWL_DamageLog::OnClose()
 		Timers->ClearTimer(UpdateTimerHandle);
 		Timers->ClearTimer(SortTimerHandle);
 	}
-}
-
-void UWL_DamageLog::Tween_Appear()
-{
-	UBUITween::Create(MainWidget.Get(), TweenTime, 0.f, false)
-		.FromScale(FVector2D(0.0, 0.0))
-		.ToScale(FVector2D(1.0, 1.0))
-		.ToTranslation(FVector2D(0.0, 0.0))
-		.ToOpacity(1.f)
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::OutCubic)
-		.Begin();
-}
-
-void UWL_DamageLog::Tween_Disappear()
-{
-	isLock = true;
-	UBUITween::Create(MainWidget.Get(), TweenTime, 0.f, false)
-		.ToScale(FVector2D(0.0, 0.0))
-		.ToTranslation(FVector2D(0.0, 0.0))
-		.ToOpacity(1.f)
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::Linear)
-		.OnComplete(FBUITweenSignature::CreateUObject(this, &UWL_DamageLog::Tween_DisappearOnComplete))
-		.Begin();
 }
 
 void UWL_DamageLog::Update_DamageLogData()

@@ -111,8 +111,8 @@ public:
 	void ButtonBack_Click();
 	void Update_DamageLogData();
 	void OnClose() override;
-	void Tween_Appear() override;
-	void Tween_Disappear() override;
+	// The meter grows and shrinks its main panel.
+	UWidget* GetTweenWindow() const override;
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
