@@ -84,7 +84,7 @@ namespace
 
 		void Paint(const UWidget* Widget, float ParentOpacity)
 		{
-			if (!Widget || !Widget->IsVisible())
+			if (!Widget || !Widget->IsVisible() || !IsDrawable(Widget->RenderTransform))
 			{
 				return;
 			}
@@ -134,6 +134,20 @@ namespace
 		}
 
 		// Turns, scales and moves about the widget's centre, as the engine's default pivot does.
+		// A widget scaled to nothing (a bar at 0 %, a popup's window before it grows) shows nothing.
+		// It must not reach cairo either: a singular or non-finite matrix puts the context into an
+		// error state, and every widget painted after it would be dropped.
+		static bool IsDrawable(const FWidgetTransform& T)
+		{
+			if (T.IsIdentity())
+			{
+				return true;
+			}
+			const double Determinant = double(T.Scale.X) * double(T.Scale.Y) * (1.0 - double(T.Shear.X) * double(T.Shear.Y));
+			return std::isfinite(Determinant) && std::abs(Determinant) > 1e-12 && std::isfinite(double(T.Translation.X))
+				&& std::isfinite(double(T.Translation.Y)) && std::isfinite(double(T.Angle));
+		}
+
 		void ApplyRenderTransform(const UWidget* Widget, const FGeometry& G)
 		{
 			const FWidgetTransform& T = Widget->RenderTransform;
@@ -497,7 +511,8 @@ namespace
 		{
 			Fill(G, Times(Bar.WidgetStyle.BackgroundImage.TintColor, FLinearColor(0.08f, 0.08f, 0.1f, 0.9f)), Opacity);
 			FGeometry Filled = G;
-			Filled.LocalSize.X *= std::clamp(double(Bar.GetPercent()), 0.0, 1.0);
+			const double Percent = double(Bar.GetPercent());
+			Filled.LocalSize.X *= std::isfinite(Percent) ? std::clamp(Percent, 0.0, 1.0) : 0.0;
 			Fill(Filled, Times(Bar.FillColorAndOpacity, Times(Bar.WidgetStyle.FillImage.TintColor, FLinearColor(0.9f, 0.3f, 0.2f, 1.f))), Opacity);
 			Outline(G, FLinearColor(0.6f, 0.6f, 0.65f, 1.f), Opacity);
 		}

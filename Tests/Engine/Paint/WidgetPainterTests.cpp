@@ -2,6 +2,7 @@
 // widget in question, so that no golden image is needed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "Engine/Config/ConsoleManager.h"
@@ -298,4 +299,23 @@ TEST_F(FWidgetPainterTest, TheScrollBarAndAPlayingEffectArePainted)
 	const auto [Glow, Beyond] = Differing(Idle, Paint(), BoxOf(Effect));
 	EXPECT_GT(Glow, 1000);
 	EXPECT_EQ(Beyond, 0);
+}
+
+TEST_F(FWidgetPainterTest, AWidgetScaledToNothingPaintsNothingAndTheWidgetsAfterItStillPaint)
+{
+	// A bar shown by its render scale at 0 % (or a window before its grow tween): cairo refuses such a
+	// matrix, and the context would drop every widget painted after it.
+	UImage* Bar = Place<UImage>(Canvas, FVector2D(10, 10), FVector2D(50, 20));
+	UImage* After = Place<UImage>(Canvas, FVector2D(100, 40), FVector2D(50, 50));
+	After->SetColorAndOpacity(FLinearColor(0.f, 0.f, 1.f, 1.f));
+	const TArray<uint32> Reference = Paint();
+	for (const FVector2D Scale : {FVector2D(0.0, 1.0), FVector2D(1.0, 0.0), FVector2D(std::nan(""), 1.0)})
+	{
+		FWidgetTransform T;
+		T.Scale = Scale;
+		Bar->SetRenderTransform(T);
+		const TArray<uint32> Pixels = Paint();
+		EXPECT_EQ(Pixels[65 * Width + 125], Reference[65 * Width + 125]) << "the widget after the bar, at scale " << Scale.X << "," << Scale.Y;
+		EXPECT_EQ(Differing(Reference, Pixels, BoxOf(Bar)).Value, 0) << "nothing changes outside the bar";
+	}
 }
