@@ -142,6 +142,27 @@ namespace
 			ShowMPBar(Bars, Fill);
 		}
 	}
+
+	// The player views' HP and MP setters (both views hold the same bars and texts).
+	template <class TView>
+	void FullSetHP(TView& View, const FBigInteger& Value, bool bMax)
+	{
+		if (bMax ? AwHUD::Changed(View.Bars.MaxHP, Value) : StoreHP(View.Bars, Value))
+		{
+			AwHUD::SetText(View.txt_pro0, FText::FromString(View.Bars.HP.ToString()));
+			ShowHPBar(View.Bars, View.img_proFront0);
+		}
+	}
+
+	template <class TView>
+	void FullSetMP(TView& View, int64 Value, bool bMax)
+	{
+		if (bMax ? AwHUD::Changed(View.Bars.MaxMP, Value) : StoreMP(View.Bars, Value))
+		{
+			AwHUD::SetText(View.txt_pro1, FText::AsNumber(View.Bars.MP));
+			ShowMPBar(View.Bars, View.img_proFront1);
+		}
+	}
 }
 
 // ---- UWS_InfoCoin ---------------------------------------------------------------------------------
@@ -280,38 +301,22 @@ void UWS_InfoView::CheckInfoView()
 
 void UWS_InfoView::SetHP(const FBigInteger& Value)
 {
-	if (StoreHP(Bars, Value))
-	{
-		AwHUD::SetText(txt_pro0, FText::FromString(Bars.HP.ToString()));
-		ShowHPBar(Bars, img_proFront0);
-	}
+	FullSetHP(*this, Value, false);
 }
 
 void UWS_InfoView::SetMaxHP(const FBigInteger& Value)
 {
-	if (AwHUD::Changed(Bars.MaxHP, Value))
-	{
-		AwHUD::SetText(txt_pro0, FText::FromString(Bars.HP.ToString()));
-		ShowHPBar(Bars, img_proFront0);
-	}
+	FullSetHP(*this, Value, true);
 }
 
 void UWS_InfoView::SetMP(int64 Value)
 {
-	if (StoreMP(Bars, Value))
-	{
-		AwHUD::SetText(txt_pro1, FText::AsNumber(Bars.MP));
-		ShowMPBar(Bars, img_proFront1);
-	}
+	FullSetMP(*this, Value, false);
 }
 
 void UWS_InfoView::SetMaxMP(int64 Value)
 {
-	if (AwHUD::Changed(Bars.MaxMP, Value))
-	{
-		AwHUD::SetText(txt_pro1, FText::AsNumber(Bars.MP));
-		ShowMPBar(Bars, img_proFront1);
-	}
+	FullSetMP(*this, Value, true);
 }
 
 void UWS_InfoView::SetCoin(int32 Index, const QVUnitCount& Amount)
@@ -418,38 +423,22 @@ void UWS_InfoViewA::CheckInfoView()
 
 void UWS_InfoViewA::SetHP(const FBigInteger& Value)
 {
-	if (StoreHP(Bars, Value))
-	{
-		AwHUD::SetText(txt_pro0, FText::FromString(Bars.HP.ToString()));
-		ShowHPBar(Bars, img_proFront0);
-	}
+	FullSetHP(*this, Value, false);
 }
 
 void UWS_InfoViewA::SetMaxHP(const FBigInteger& Value)
 {
-	if (AwHUD::Changed(Bars.MaxHP, Value))
-	{
-		AwHUD::SetText(txt_pro0, FText::FromString(Bars.HP.ToString()));
-		ShowHPBar(Bars, img_proFront0);
-	}
+	FullSetHP(*this, Value, true);
 }
 
 void UWS_InfoViewA::SetMP(int64 Value)
 {
-	if (StoreMP(Bars, Value))
-	{
-		AwHUD::SetText(txt_pro1, FText::AsNumber(Bars.MP));
-		ShowMPBar(Bars, img_proFront1);
-	}
+	FullSetMP(*this, Value, false);
 }
 
 void UWS_InfoViewA::SetMaxMP(int64 Value)
 {
-	if (AwHUD::Changed(Bars.MaxMP, Value))
-	{
-		AwHUD::SetText(txt_pro1, FText::AsNumber(Bars.MP));
-		ShowMPBar(Bars, img_proFront1);
-	}
+	FullSetMP(*this, Value, true);
 }
 
 void UWS_InfoViewA::SetCoin(int32 Index, int64 Amount)
