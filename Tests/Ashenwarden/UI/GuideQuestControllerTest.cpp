@@ -68,6 +68,10 @@ namespace
 			{EGuideQuestKind::Make_Item, 1001, 6001, TEXT("Rusty Sword"), TEXT("Sapphire"), TEXT("Craft Rusty Sword from Sapphire")},
 			{EGuideQuestKind::Make_Item, 0, 6001, TEXT(""), TEXT("Sapphire"), TEXT("Craft an item")},
 			{EGuideQuestKind::Item_Use, 6002, 0, TEXT("Gold"), TEXT(""), TEXT("")},
+			// A passive skill's name from the passives' controller; one it does not list names nothing.
+			{EGuideQuestKind::Passive_Level, 2001, 0, TEXT("Power"), TEXT(""), TEXT("")},
+			{EGuideQuestKind::Passive_AddLevel, 2002, 6001, TEXT("Vitality"), TEXT(""), TEXT("")},
+			{EGuideQuestKind::Passive_Level, 1001, 0, TEXT(""), TEXT(""), TEXT("")},
 		};
 		for (const FCase& Case : Cases)
 		{

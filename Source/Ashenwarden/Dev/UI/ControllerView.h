@@ -4,13 +4,11 @@
 // "ui.open WL_ControllerView".
 #pragma once
 
-#include "Ashenwarden/UI/BaseUIWidget.h"
-#include "Engine/UMG/Components.h"
-#include "Engine/UMG/ScrollBox.h"
+#include "Ashenwarden/Dev/UI/DevTabView.h"
 
-class UWL_ControllerView : public UBaseUIWidget
+class UWL_ControllerView : public UWL_DevDumpTabView
 {
-	AW_CLASS(UWL_ControllerView, UBaseUIWidget)
+	AW_CLASS(UWL_ControllerView, UWL_DevDumpTabView)
 
 public:
 	static constexpr int32 TabNum = 8;
@@ -18,17 +16,9 @@ public:
 	static const TCHAR* const TabNames[TabNum];
 	static const TCHAR* const TabSections[TabNum];
 
-	TObjectPtr<UWidgetSwitcher> Switcher_Tabs;
-	TObjectPtr<UTextBlock> txt_Title;
-	TObjectPtr<UButton> TabButtons[TabNum];
-	TObjectPtr<UVerticalBox> TabRows[TabNum];
-
-	void DeclareBindings(FWidgetBindings& Bindings) override;
-	void NativeConstruct() override;
-	// Shows the tab and fills its rows afresh from the controllers.
-	void SetTab(int32 Tab) override;
-	void UpdateData() override { SetTab(TabSelect_); }
-
-private:
-	void FillRows(int32 Tab);
+protected:
+	std::span<const TCHAR* const> GetTabNames() const override { return TabNames; }
+	std::span<const TCHAR* const> GetTabSections() const override { return TabSections; }
+	// A page shows 60 rows at most (a last row says how many more there are).
+	FRowLook GetRowLook() const override { return {60, 0, 22}; }
 };

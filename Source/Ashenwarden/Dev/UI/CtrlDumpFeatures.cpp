@@ -6,8 +6,12 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Mail.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Product.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Ranking.h"
+#include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/UI/Controller/Data_LimitedTimeProduct.h"
+#include "Engine/Config/ConsoleManager.h"
 #include "Engine/Object/Enum.h"
+
+#include <cstdio>
 
 namespace AwCtrlDumpFeatures
 {
@@ -115,11 +119,102 @@ namespace AwCtrlDumpFeatures
 		}
 	}
 
+	namespace
+	{
+		void Say(const FString& Line) { std::printf("  ctrl: %s\n", *Line); }
+
+		void SayProduct(int32 ProductID)
+		{
+			AwCtrlDump::Run({TEXT("products")}, [ProductID](const FString& Line) {
+				if (Line.StartsWith(FString::Printf(TEXT("%d "), ProductID)))
+				{
+					Say(Line);
+				}
+			});
+		}
+
+		// What the store's buy button does for a product sold for game money: the controller's buy
+		// state and the record's money check first, then the purchase sent with the product's period.
+		void BuyCommand(const TArray<FString>& Args)
+		{
+			const UClientDataManager* Manager = UClientDataManager::_Instance.Get();
+			const UCtrl_Product* Shop = Manager ? Manager->CtrlBuyGame.Get() : nullptr;
+			const int32 ProductID = Args.Num() > 0 ? FCString::Atoi(*Args[0]) : 0;
+			const int32 Count = Args.Num() > 1 ? FCString::Atoi(*Args[1]) : 1;
+			UServerMgr* Server = UServerMgr::_Instance.Get();
+			if (!Shop || !Server || ProductID <= 0 || Count < 1)
+			{
+				Say(TEXT("usage: ctrl.buy <product id> [count]"));
+				return;
+			}
+			const UData_Product* Product = Shop->FindDataProduct(ProductID);
+			if (!Shop->BuyIfPossible(ProductID) || !Product)
+			{
+				Say(FString::Printf(TEXT("buy %d: refused, buy state %s"), ProductID, Product ? *EnumToString(Product->GetBuyState()) : TEXT("(no product)")));
+				return;
+			}
+			if (!Product->BuyIfPossible(Count))
+			{
+				Say(FString::Printf(TEXT("buy %d x%d: refused, not enough to pay \"%s\""), ProductID, Count, *Product->GetPriceCost_Text().ToString()));
+				return;
+			}
+			Say(FString::Printf(TEXT("buy %d x%d for \"%s\": sent"), ProductID, Count, *Product->GetPriceCost_Text().ToString()));
+			Server->send_PurchaseProduct(ProductID, Count, Product->GetDateKind(), FServerResponseDelegate::CreateLambda([ProductID](int32 Errors, const TSharedPtr<FJsonObject>&) {
+				Say(FString::Printf(TEXT("buy %d answered %d"), ProductID, Errors));
+				SayProduct(ProductID);
+			}));
+		}
+
+		// What the mail screen's buttons do: one mail taken when a record of the last listing holds
+		// it, or every listed mail at once ("all"), each id once, in list order.
+		void MailTakeCommand(const TArray<FString>& Args)
+		{
+			const UClientDataManager* Manager = UClientDataManager::_Instance.Get();
+			UCtrl_Mail* Mailbox = Manager ? Manager->CtrlMail.Get() : nullptr;
+			UServerMgr* Server = UServerMgr::_Instance.Get();
+			if (!Mailbox || !Server || Args.Num() < 1)
+			{
+				Say(TEXT("usage: ctrl.mail.take <mail id|all>"));
+				return;
+			}
+			Mailbox->Make_MailDatas();
+			TArray<int64> Ids;
+			if (Args[0].Equals(TEXT("all"), ESearchCase::IgnoreCase))
+			{
+				for (const TObjectPtr<UData_Mail>& Record : Mailbox->MailData_List)
+				{
+					if (Record && Record->GetMailInfo().MailID_ != 0)
+					{
+						Ids.AddUnique(Record->GetMailInfo().MailID_);
+					}
+				}
+			}
+			else if (const int64 MailID = FCString::Atoi64(*Args[0]); Mailbox->HasMail(MailID))
+			{
+				Ids.Add(MailID);
+			}
+			if (Ids.IsEmpty())
+			{
+				Say(FString::Printf(TEXT("mail take %s: no such mail held, nothing sent"), *Args[0]));
+				return;
+			}
+			Say(FString::Printf(TEXT("mail take: %d mail(s) sent"), Ids.Num()));
+			Server->send_Recv_Mail(Ids, FServerResponseDelegate::CreateLambda([](int32 Errors, const TSharedPtr<FJsonObject>&) {
+				Say(FString::Printf(TEXT("mail take answered %d"), Errors));
+				AwCtrlDump::Run({TEXT("mail")}, &Say);
+			}));
+		}
+	}
+
 	void AddSections()
 	{
 		AwCtrlDump::AddSection(TEXT("products"), TEXT("products [store kind]: the shop's product records"), &Products);
 		AwCtrlDump::AddSection(TEXT("offers"), TEXT("offers: the open limited-time offers"), &Offers);
 		AwCtrlDump::AddSection(TEXT("ranking"), TEXT("ranking [content]: the ranking records of a content (STAGE_STORY without one)"), &Ranking);
 		AwCtrlDump::AddSection(TEXT("mail"), TEXT("mail: the mail records, rebuilt as the mail screen does"), &Mail);
+		static FAutoConsoleCommand GBuy(TEXT("ctrl.buy"), TEXT("ctrl.buy <product id> [count]: buys a product for game money as the store's button does"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&BuyCommand));
+		static FAutoConsoleCommand GMailTake(TEXT("ctrl.mail.take"), TEXT("ctrl.mail.take <mail id|all>: takes a listed mail, or all of them, as the mail screen does"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&MailTakeCommand));
 	}
 }

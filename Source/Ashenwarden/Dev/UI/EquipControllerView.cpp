@@ -47,17 +47,6 @@ namespace
 		default: return TEXT("");
 		}
 	}
-
-	const std::string& BindName(const TCHAR* Prefix, int32 Tab)
-	{
-		static std::string Names[2][UWL_EquipControllerView::TabNum];
-		std::string& Name = Names[FString(Prefix) == TEXT("btn_Tab") ? 0 : 1][Tab];
-		if (Name.empty())
-		{
-			Name = std::string(*FString(Prefix)) + std::string(*FString(UWL_EquipControllerView::TabNames[Tab]));
-		}
-		return Name;
-	}
 }
 
 // ---- The record box ------------------------------------------------------------------------------
@@ -186,29 +175,9 @@ void UWS_EquipRecordEntry::ShowOtherRecord(UObject* Record)
 
 // ---- The view ------------------------------------------------------------------------------------
 
-void UWL_EquipControllerView::DeclareBindings(FWidgetBindings& B)
+void UWL_EquipControllerView::DeclareTabContent(FWidgetBindings& B, int32 Tab, const std::string& Name)
 {
-	Super::DeclareBindings(B);
-	B.Bind(Switcher_Tabs, "Switcher_Tabs");
-	B.Bind(txt_Title, "txt_Title");
-	for (int32 Tab = 0; Tab < TabNum; ++Tab)
-	{
-		B.Bind(TabButtons[Tab], BindName(TEXT("btn_Tab"), Tab).c_str());
-		B.Bind(TabLists[Tab], BindName(TEXT("List_"), Tab).c_str());
-	}
-}
-
-void UWL_EquipControllerView::NativeConstruct()
-{
-	Super::NativeConstruct();
-	for (int32 Tab = 0; Tab < TabNum; ++Tab)
-	{
-		if (UButton* Button = TabButtons[Tab].Get())
-		{
-			Button->OnClicked.AddLambda([this, Tab]() { SetTab(Tab); });
-		}
-	}
-	SetTab(0);
+	B.Bind(TabLists[Tab], ("List_" + Name).c_str());
 }
 
 namespace
@@ -326,23 +295,11 @@ TArray<UObject*> UWL_EquipControllerView::TabRecords(int32 Tab, FString& OutTitl
 	return Items;
 }
 
-void UWL_EquipControllerView::SetTab(int32 Tab)
+void UWL_EquipControllerView::ShowTab(int32 Tab)
 {
-	if (Tab < 0 || Tab >= TabNum)
-	{
-		return;
-	}
-	TabSelect_ = Tab;
-	if (Switcher_Tabs)
-	{
-		Switcher_Tabs->SetActiveWidgetIndex(Tab);
-	}
 	FString Title;
 	const TArray<UObject*> Items = TabRecords(Tab, Title);
-	if (txt_Title)
-	{
-		txt_Title->SetText(FText::FromString(Title));
-	}
+	SetTitle(Title);
 	if (UListView* List = TabLists[Tab].Get())
 	{
 		List->SetListItems(Items);

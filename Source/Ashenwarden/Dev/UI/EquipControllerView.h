@@ -7,7 +7,7 @@
 // "ui.open WL_EquipControllerView".
 #pragma once
 
-#include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Ashenwarden/Dev/UI/DevTabView.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/ListView.h"
 #include "Engine/UMG/UserWidget.h"
@@ -32,9 +32,9 @@ private:
 	void ShowOtherRecord(UObject* Record);
 };
 
-class UWL_EquipControllerView : public UBaseUIWidget
+class UWL_EquipControllerView : public UWL_DevTabView
 {
-	AW_CLASS(UWL_EquipControllerView, UBaseUIWidget)
+	AW_CLASS(UWL_EquipControllerView, UWL_DevTabView)
 
 public:
 	enum ETab : int32
@@ -56,17 +56,14 @@ public:
 	// The tab names: their buttons are btn_Tab<Name>, their lists List_<Name>.
 	static const TCHAR* const TabNames[TabNum];
 
-	TObjectPtr<UWidgetSwitcher> Switcher_Tabs;
-	TObjectPtr<UTextBlock> txt_Title;
-	TObjectPtr<UButton> TabButtons[TabNum];
 	TObjectPtr<UListView> TabLists[TabNum];
-
-	void DeclareBindings(FWidgetBindings& Bindings) override;
-	void NativeConstruct() override;
-	// Shows the tab and hands its list the controller's records afresh.
-	void SetTab(int32 Tab) override;
-	void UpdateData() override { SetTab(TabSelect_); }
 
 	// The records a tab lists, in list order (empty without the controllers).
 	static TArray<UObject*> TabRecords(int32 Tab, FString& OutTitle);
+
+protected:
+	std::span<const TCHAR* const> GetTabNames() const override { return TabNames; }
+	void DeclareTabContent(FWidgetBindings& Bindings, int32 Tab, const std::string& Name) override;
+	// Hands the tab's list the controller's records afresh.
+	void ShowTab(int32 Tab) override;
 };

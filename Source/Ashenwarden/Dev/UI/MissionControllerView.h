@@ -6,13 +6,11 @@
 // as a person would see them. Opened with "ui.open WL_MissionControllerView".
 #pragma once
 
-#include "Ashenwarden/UI/BaseUIWidget.h"
-#include "Engine/UMG/Components.h"
-#include "Engine/UMG/ScrollBox.h"
+#include "Ashenwarden/Dev/UI/DevTabView.h"
 
-class UWL_MissionControllerView : public UBaseUIWidget
+class UWL_MissionControllerView : public UWL_DevDumpTabView
 {
-	AW_CLASS(UWL_MissionControllerView, UBaseUIWidget)
+	AW_CLASS(UWL_MissionControllerView, UWL_DevDumpTabView)
 
 public:
 	static constexpr int32 TabNum = 11;
@@ -25,18 +23,9 @@ public:
 	// The characters a row shows at most.
 	static constexpr int32 MaxLineChars = 96;
 
-	TObjectPtr<UWidgetSwitcher> Switcher_Tabs;
-	TObjectPtr<UTextBlock> txt_Title;
-	TObjectPtr<UButton> TabButtons[TabNum];
-	TObjectPtr<UVerticalBox> TabRows[TabNum];
-
-	void DeclareBindings(FWidgetBindings& Bindings) override;
-	void NativeConstruct() override;
-	// Shows the tab and fills its rows afresh from the controllers.
-	void SetTab(int32 Tab) override;
-	void UpdateData() override { SetTab(TabSelect_); }
-
-	// The rows a tab shows, in order: the section's lines without its heading (a note when the
-	// build has no such section), cut at MaxRows.
-	static TArray<FString> TabLines(int32 Tab);
+protected:
+	std::span<const TCHAR* const> GetTabNames() const override { return TabNames; }
+	std::span<const TCHAR* const> GetTabSections() const override { return TabSections; }
+	FString TabTitle(int32 Tab) const override;
+	FRowLook GetRowLook() const override { return {MaxRows, MaxLineChars, 18}; }
 };

@@ -154,8 +154,11 @@ namespace AwMissionCtrlDev
 					}
 				}
 			}
-			Print(FString::Printf(TEXT("%s page %d of %d: %d missions, passes held %d"), *EnumToString(Free), Page, Controller->GetTabCountPerMissionCount(Free),
-				FreeList.Num(), Controller->GetNeedPassCount(Paid)));
+			// The pass's price text as the pass tab's buy button shows it (its first level).
+			const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			const FString Price = PlayerData ? PlayerData->Payment_GetPrice(Free, 1).ToString() : FString(TEXT("0"));
+			Print(FString::Printf(TEXT("%s page %d of %d: %d missions, passes held %d, pass price \"%s\""), *EnumToString(Free), Page,
+				Controller->GetTabCountPerMissionCount(Free), FreeList.Num(), Controller->GetNeedPassCount(Paid), *Price));
 			for (int32 Index = 0; Index < FreeList.Num(); ++Index)
 			{
 				const FData_MissionPass& A = *FreeList[Index];

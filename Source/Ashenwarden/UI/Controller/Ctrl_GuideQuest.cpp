@@ -6,7 +6,9 @@
 #include "Ashenwarden/Table/GuideQuestsTextInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
+#include "Ashenwarden/UI/Controller/Ctrl_Passive.h"
 #include "Ashenwarden/UI/Controller/Data_BSkill.h"
+#include "Ashenwarden/UI/Controller/Data_Passive.h"
 
 namespace
 {
@@ -24,10 +26,12 @@ namespace
 		return Skill ? Skill->GetName_Text(false).ToString() : FString();
 	}
 
-	// The passive skills have no controller of their own yet, so their names read as empty.
-	FString PassiveSkillName(int32 /*SkillID*/)
+	FString PassiveSkillName(int32 SkillID)
 	{
-		return FString();
+		const UClientDataManager* Client = UClientDataManager::_Instance.Get();
+		const UCtrl_Passive* Passives = Client ? Client->CtrlPassive.Get() : nullptr;
+		const UData_Passive* Passive = Passives ? Passives->FindDataPassive(SkillID) : nullptr;
+		return Passive ? Passive->GetName_Text(false).ToString() : FString();
 	}
 
 	FString ItemName(int32 ItemID)
