@@ -160,3 +160,48 @@ TEST_F(OfflineProxyTest, AnIdleSyncAnsweredInsideTheSendingCallIsNotSentAgain)
 	Client->Deinitialize();
 	Client->MarkAsGarbage();
 }
+
+TEST_F(OfflineProxyTest, ARefreshSendsTheGatheredBatchFirstSoTheRecordItBringsHoldsIt)
+{
+	const FScopedGameTables GameTables;
+	if (!GameTables.IsLoaded())
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	UClientDataManager* Client = NewObject<UClientDataManager>(nullptr);
+	Client->Initialize(Collection);
+	UProxyOffline* Offline = StartOffline(true);
+	ASSERT_TRUE(Offline);
+	ServerTest::FAnswerLog Created;
+	ASSERT_TRUE(Send(EServerAction::CreateAccount, [](FServerJsonWriter& Writer)
+		{
+			Writer.WriteValue(TEXT("NickName"), TEXT("Wren"));
+			Writer.WriteValue(TEXT("UserKey"), TEXT("guest_44"));
+		}, Created));
+	ServerTest::FAnswerLog Login;
+	ASSERT_TRUE(Send(EServerAction::Login, [](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("UserKey"), TEXT("guest_44")); }, Login));
+	ASSERT_EQ(Login.HandlerCalls.Num(), 1);
+	ASSERT_EQ(Login.HandlerCalls[0].Errors, 0);
+	Offline->SessionID_ = Login.HandlerCalls[0].Payload->GetStringField(TEXT("session_id"));
+	Offline->UserID_ = 111;
+
+	// Two kills gathered (and counted on the client) since the last idle sync; then a purchase's
+	// refresh brings the whole record back.
+	const FGameData& ServerRecord = Offline->GetServer()->GetRecord();
+	const int32 KillsBefore = ServerRecord.ContentInfo_.TodayMonsterKill;
+	Client->GetBattleSyncData().AddKillMonster(101);
+	Client->GetBattleSyncData().AddKillMonster(101);
+	ServerMgr->send_RefreshPlayerData();
+	const FGameData* ClientRecord = UClientDataManager::GetGameData();
+	ASSERT_NE(ClientRecord, nullptr);
+	EXPECT_EQ(ServerRecord.ContentInfo_.TodayMonsterKill, KillsBefore + 2);
+	EXPECT_EQ(ClientRecord->ContentInfo_.TodayMonsterKill, KillsBefore + 2) << "the record brought back holds the kills";
+	EXPECT_EQ(Client->GetKeptBattleSyncData(), nullptr);
+
+	// The next idle sync carries nothing of them again.
+	ASSERT_TRUE(ServerMgr->send_IdleSync(FServerResponseDelegate()));
+	EXPECT_EQ(ServerRecord.ContentInfo_.TodayMonsterKill, KillsBefore + 2);
+	EXPECT_EQ(ClientRecord->ContentInfo_.TodayMonsterKill, ServerRecord.ContentInfo_.TodayMonsterKill);
+	Client->Deinitialize();
+	Client->MarkAsGarbage();
+}
