@@ -45,6 +45,8 @@ namespace
 				GTEST_SKIP();
 			}
 			UI.emplace(FClientDataControllers::Get());
+			// The shop at start-up, the rest at the first battle level.
+			Client->CreateUIController_Pre();
 			Client->InitUIData();
 			// The sections the view's tabs show, as the development commands add them at start.
 			AwCtrlDumpFeatures::AddSections();
@@ -95,7 +97,13 @@ TEST_F(MissionControllerViewTest, EachTabsButtonShowsThatTabWithItsSectionsLines
 	ASSERT_NE(Class, nullptr);
 	V* View = CreateWidget<V>(Client, Class);
 	ASSERT_NE(View, nullptr);
-	View->NativeConstruct();
+	// Shown as ui.open shows it: constructed in the viewport, where its buttons take presses.
+	View->AddToViewport(5);
+	struct FLeaveViewport
+	{
+		V* View;
+		~FLeaveViewport() { View->RemoveFromParent(); }
+	} Leave{View};
 	ASSERT_EQ(View->TabButtons.Num(), V::TabNum);
 	ASSERT_EQ(View->TabRows.Num(), V::TabNum);
 	EXPECT_EQ(View->GetTabCursor(), 0) << "the products show first";
