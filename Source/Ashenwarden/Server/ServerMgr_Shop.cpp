@@ -3,6 +3,7 @@
 #include "Ashenwarden/Server/ServerMgr.h"
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Core/QVActionRewardServices.h"
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
@@ -121,6 +122,23 @@ namespace
 		{
 			PlayerData.Artifact_SetLevel(Parts[0], 0, Parts[1]);
 		}
+	}
+
+	// What an artifact sale or a treasure merge gave, shown as an acquisition in the reward list
+	// popup (a merging collection of the items; nothing without a reward controller).
+	void ShowAcquisition(const TArray<FItemCount>& Items)
+	{
+		IQVActionReward* Reward = FindActionReward();
+		if (!Reward || Items.IsEmpty())
+		{
+			return;
+		}
+		Reward->Reset(ERewardActionType::All);
+		for (const FItemCount& Item : Items)
+		{
+			Reward->AddItem(Item.ItemID, Item.Count);
+		}
+		Reward->Result_Popup(ERewardPopup::RewardAcquisition, -1);
 	}
 
 	void GrantAll(UQVPlayerDataManager& PlayerData, const TArray<FItemCount>& Items, const TCHAR* Reason)
@@ -394,14 +412,24 @@ void UServerMgr::resp_SellArtifact(int32 Errors, const TSharedPtr<FJsonObject>& 
 	if (Errors == EServerErrorCode::Success && Payload && PlayerData)
 	{
 		const int64 Sapphires = UQVSDataConvert::ReadInt64(StringField(*Payload, TEXT("count")).GetStd());
-		PlayerData->Money_AddCount(EMoneyKind::SAPPHIRE, QVUnitCount(Sapphires), TEXT("sell_artifact"));
+		if (Sapphires > 0)
+		{
+			PlayerData->Money_AddCount(EMoneyKind::SAPPHIRE, QVUnitCount(Sapphires), TEXT("sell_artifact"));
+		}
+		else if (Sapphires < 0)
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Artifact sale answer: a negative sapphire count is ignored"));
+		}
 		// The server took the sold copy: so does the client record, instead of keeping it until the
 		// next whole record.
 		if (PlayerData->Artifact_GetCount(ArtifactID) > 0)
 		{
 			PlayerData->Artifact_AddCount(ArtifactID, -1);
 		}
-		GetUIServices().Reward_ShowItems(ERewardPopup::RewardAcquisition, {FItemCount(SapphireItemID, QVUnitCount(Sapphires))}, true);
+		if (Sapphires > 0)
+		{
+			ShowAcquisition({FItemCount(SapphireItemID, QVUnitCount(Sapphires))});
+		}
 	}
 	Callback.ExecuteIfBound(Errors, Payload);
 }
@@ -447,7 +475,7 @@ void UServerMgr::resp_MergeTreasure(int32 Errors, const TSharedPtr<FJsonObject>&
 			PlayerData->Treasure_AddCount(Pair.Key, Pair.Value);
 			Merged.Add(FItemCount(Pair.Key, QVUnitCount(Pair.Value)));
 		}
-		GetUIServices().Reward_ShowItems(ERewardPopup::RewardAcquisition, Merged, true);
+		ShowAcquisition(Merged);
 	}
 	Callback.ExecuteIfBound(Errors, Payload);
 }

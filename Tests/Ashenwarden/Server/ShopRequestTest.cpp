@@ -2,6 +2,8 @@
 // treasure, product and random-box answers.
 #include "ShopRequestFixture.h"
 
+#include "Ashenwarden/PlayerData/PlayerDataRewardFakes.h"
+
 namespace
 {
 	using namespace AwShopTest;
@@ -215,27 +217,52 @@ namespace
 			EXPECT_EQ(PlayerData->Artifact_GetCount(Case.ID), Case.Copies) << Case.Answer;
 		}
 
-		PlayerData->Artifact_SetCount(45001, 2);
+		// The sale's sapphires show as an acquisition in the reward list popup, through the collector.
+		AwPlayerDataTest::FFakeCollector Collector;
+		TScopedQVServices<IQVActionReward> CollectorScope(Collector);
+		PlayerData->Artifact_SetCount(45001, 3);
 		const int64 Before = Sapphires();
 		Server->resp_SellArtifact(0, Json(TEXT(R"({"count": "150"})")), Counting(), 45001);
 		EXPECT_EQ(Sapphires() - Before, 150);
-		EXPECT_EQ(PlayerData->Artifact_GetCount(45001), 1);
+		EXPECT_EQ(PlayerData->Artifact_GetCount(45001), 2);
+		EXPECT_EQ(ItemsText(Collector.Items).GetStd(), "6001 x150");
+		EXPECT_EQ(Collector.State, ERewardPopup::RewardAcquisition);
+		EXPECT_EQ(Collector.DaysAway, -1);
 		// Nothing held: nothing taken, no entry made.
 		Server->resp_SellArtifact(0, Json(TEXT(R"({"count": "150"})")), Counting(), 45007);
 		EXPECT_FALSE(Record().ArtifactInfos_.Contains(45007));
-		EXPECT_EQ(UI.Log.Last().GetStd(), "ShowItems RewardAcquisition All 6001 x150");
+		EXPECT_EQ(Collector.Shown, 2);
+		// A garbled count grants and shows nothing; the server took the copy all the same.
+		Server->resp_SellArtifact(0, Json(TEXT(R"({"count": "-40"})")), Counting(), 45001);
+		Server->resp_SellArtifact(0, Json(TEXT(R"({})")), Counting(), 45001);
+		EXPECT_EQ(Sapphires() - Before, 300);
+		EXPECT_EQ(PlayerData->Artifact_GetCount(45001), 0);
+		EXPECT_EQ(Collector.Shown, 2);
+		PlayerData->Artifact_SetCount(45001, 1);
 		Server->resp_SellArtifact(701, Json(TEXT(R"({"count": "150"})")), Counting(), 45001);
 		EXPECT_EQ(PlayerData->Artifact_GetCount(45001), 1);
-		EXPECT_EQ(Calls, int32(std::size(Cases)) + 3);
+		EXPECT_EQ(Collector.Shown, 2);
+		// Not the common reward popup.
+		EXPECT_TRUE(UI.Log.IsEmpty()) << *FString::Join(UI.Log, TEXT("; "));
+		EXPECT_EQ(Calls, int32(std::size(Cases)) + 5);
 	}
 
 	TEST_F(ShopTest, MergedTreasuresAreAddedAndShown)
 	{
+		AwPlayerDataTest::FFakeCollector Collector;
+		TScopedQVServices<IQVActionReward> CollectorScope(Collector);
 		Server->resp_MergeTreasure(0, Json(TEXT(R"({"treasures": "50102:2,50103:1:5,50104:1"})")), Counting());
 		EXPECT_EQ(PlayerData->Treasure_GetCount(50102), 2);
 		EXPECT_EQ(PlayerData->Treasure_GetCount(50104), 1);
-		ASSERT_EQ(UI.Log.Num(), 1);
-		EXPECT_EQ(UI.Log[0].GetStd(), "ShowItems RewardAcquisition All 50102 x2,50104 x1");
+		// Shown as an acquisition in the reward list popup, not the common one.
+		EXPECT_EQ(ItemsText(Collector.Items).GetStd(), "50102 x2,50104 x1");
+		EXPECT_EQ(Collector.State, ERewardPopup::RewardAcquisition);
+		EXPECT_EQ(Collector.DaysAway, -1);
+		EXPECT_EQ(Collector.Shown, 1);
+		EXPECT_TRUE(UI.Log.IsEmpty()) << *FString::Join(UI.Log, TEXT("; "));
+		// A merge that gave nothing opens no popup.
+		Server->resp_MergeTreasure(0, Json(TEXT(R"({"treasures": ""})")), Counting());
+		EXPECT_EQ(Collector.Shown, 1);
 	}
 
 	TEST_F(ShopTest, PurchaseAppliesTheServersGrantAndFollowsItsPeriodCount)

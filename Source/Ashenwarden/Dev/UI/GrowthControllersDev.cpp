@@ -25,6 +25,11 @@
 #include "Ashenwarden/UI/Controller/Ctrl_RaidPortal.h"
 #include "Ashenwarden/Core/QVUnitInt.h"
 #include "Ashenwarden/Table/MoniesTable.h"
+#include "Ashenwarden/Server/Offline/OfflineServer.h"
+#include "Ashenwarden/Server/ProxyOffline.h"
+#include "Ashenwarden/Server/ServerMgr.h"
+#include "Engine/Json/JsonObjectConverter.h"
+#include "Engine/Json/JsonSerializer.h"
 
 namespace AwGrowthControllersDev
 {
@@ -464,7 +469,7 @@ namespace AwGrowthControllersDev
 		}
 	}
 
-	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | train <skill id> | stat <stat kind> [levels] | passive <skill id> | roll <skill|advancement> | lock <skill|advancement> <line> | consumable <item id> <slot 1-3> | use <slot 1-3> | reward <item:count>[,item:count...] [common|action|popup [days]] | result");
+	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | train <skill id> | stat <stat kind> [levels] | passive <skill id> | roll <skill|advancement> | lock <skill|advancement> <line> | consumable <item id> <slot 1-3> | use <slot 1-3> | reward <item:count>[,item:count...] [common|action|popup [days]] | result | records");
 
 	namespace
 	{
@@ -849,8 +854,101 @@ namespace AwGrowthControllersDev
 		}
 	}
 
+	namespace
+	{
+		// The growth fields of a record as text, one entry a field, so that the client's record and
+		// the offline server's can be set side by side.
+		TArray<TPair<FString, FString>> GrowthFields(const FGameData& Record)
+		{
+			TArray<TPair<FString, FString>> Fields;
+			const FEquipInfo& Equip = Record.EquipInfo_;
+			FString Loadout = FString::Printf(TEXT("set %d:"), Equip.Select_ActiveSkillSlot);
+			for (int32 Group = 0; Group < 4; ++Group)
+			{
+				TArray<FString> Slots;
+				for (int32 SkillID : Equip.GetActiveSkillSlots(Group))
+				{
+					Slots.Add(FString::FromInt(SkillID));
+				}
+				Loadout += FString::Printf(TEXT(" [%s]"), *FString::Join(Slots, TEXT(",")));
+			}
+			Fields.Add({TEXT("loadout"), Loadout});
+			TArray<int32> SkillIDs;
+			for (const auto& Pair : Record.SkillInfos_)
+			{
+				SkillIDs.Add(Pair.Key);
+			}
+			SkillIDs.Sort();
+			TArray<FString> Skills;
+			for (int32 SkillID : SkillIDs)
+			{
+				const FSkillInfo& Skill = Record.SkillInfos_[SkillID];
+				Skills.Add(FString::Printf(TEXT("%d Lv.%d/A%d"), SkillID, Skill.Level, Skill.AwakenLevel));
+			}
+			Fields.Add({TEXT("skills"), FString::Join(Skills, TEXT(", "))});
+			TArray<FString> Stats;
+			for (int32 i = 0; i < Record.StatLevelInfo_.EnhanceLevel_.Num(); ++i)
+			{
+				if (Record.StatLevelInfo_.EnhanceLevel_[i] != 0)
+				{
+					Stats.Add(FString::Printf(TEXT("%d:%d"), i, Record.StatLevelInfo_.EnhanceLevel_[i]));
+				}
+			}
+			Fields.Add({TEXT("stat levels"), FString::Join(Stats, TEXT(", "))});
+			Fields.Add({TEXT("skill lines"), FJsonSerializer::ToCondensedString(FJsonObjectConverter::StructToJsonObject(Record.SkillAddAbilityGroups_))});
+			Fields.Add({TEXT("advancement lines"),
+				FJsonSerializer::ToCondensedString(FJsonObjectConverter::StructToJsonObject(Record.AdvancementFAddAbilityGroups_))});
+			Fields.Add({TEXT("advancement level"), FString::FromInt(Record.ContentInfo_.AdvancementLevel)});
+			for (const int32 ItemID : {3001, 3012})
+			{
+				const FInventoryItemInfo* Item = Record.InventoryItemInfo_.Find(ItemID);
+				Fields.Add({FString::Printf(TEXT("item %d"), ItemID), FString::Printf(TEXT("%lld"), static_cast<long long>(Item ? Item->ItemCount : 0))});
+			}
+			Fields.Add({TEXT("gold"), Record.PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD).GetBigCount().ToString()});
+			return Fields;
+		}
+
+		// The client's growth fields beside the in-process offline server's: "same" or both texts.
+		bool CompareRecords(const TFunction<void(const FString&)>& Print)
+		{
+			const FGameData* Client = UClientDataManager::GetGameData();
+			const UServerMgr* Server = UServerMgr::_Instance.Get();
+			const UProxyOffline* Offline = Server ? Cast<UProxyOffline>(Server->GetServerProxy()) : nullptr;
+			const FOfflineServer* InProcess = Offline ? Offline->GetServer() : nullptr;
+			if (!Client || !InProcess || InProcess->GetDatabaseSlot().IsEmpty())
+			{
+				Print(TEXT("records: the client's record and an offline server in process are needed"));
+				return false;
+			}
+			const TArray<TPair<FString, FString>> Mine = GrowthFields(*Client);
+			const TArray<TPair<FString, FString>> Theirs = GrowthFields(InProcess->GetRecord());
+			int32 Differ = 0;
+			constexpr int32 MaxChars = 160;
+			const auto Cut = [](const FString& Text) { return Text.Len() > MaxChars ? Text.Left(MaxChars - 3) + TEXT("...") : Text; };
+			for (int32 i = 0; i < Mine.Num(); ++i)
+			{
+				if (Mine[i].Value == Theirs[i].Value)
+				{
+					Print(FString::Printf(TEXT("records: %s same: %s"), *Mine[i].Key, *Cut(Mine[i].Value)));
+					continue;
+				}
+				++Differ;
+				Print(FString::Printf(TEXT("records: %s differ: client %s / server %s"), *Mine[i].Key, *Cut(Mine[i].Value), *Cut(Theirs[i].Value)));
+			}
+			Print(Differ == 0 ? FString(TEXT("records: client and server agree on every growth field"))
+							  : FString::Printf(TEXT("records: %d growth fields differ"), Differ));
+			return Differ == 0;
+		}
+	}
+
 	bool CtrlCommand(const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
 	{
+		const FString First = Args.Num() > 0 ? Args[0].ToLower() : FString();
+		if (First == TEXT("records"))
+		{
+			// Needs no controllers: the two records only.
+			return CompareRecords(Print);
+		}
 		UClientDataManager* Manager = UClientDataManager::_Instance.Get();
 		if (!Manager || !Manager->bInitUIData)
 		{
