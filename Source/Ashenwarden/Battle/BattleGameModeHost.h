@@ -51,6 +51,8 @@ public:
 	virtual void BossInfo_OccupationWarEnemyDeath(int64 KillCount) {}
 	// The content modes: the boss view follows their boss or symbol.
 	virtual void BossInfo_SetViewTargetCharacter(AQVCharacter* Character) {}
+	// The raid and treasure modes: their boss died.
+	virtual void BossInfo_SetDeath() {}
 	// The game instance's forced target of every monster (the defence symbol; null clears it).
 	virtual void SetForceTargetCharacter(AQVCharacter* Character) {}
 };

@@ -34,6 +34,7 @@
 #include "Ashenwarden/Dev/UI/LoginScreensDev.h"
 #include "Ashenwarden/Dev/UI/UIDemo.h"
 #include "Ashenwarden/Dev/UI/WaitOverlayDemo.h"
+#include "Ashenwarden/Dev/UI/HUDDemo.h"
 #include "Ashenwarden/Dev/UI/RewardPopupsDemo.h"
 #include "Ashenwarden/Dev/UI/UIDrive.h"
 #include "Ashenwarden/Dev/UI/WS_KitGalleryIcons.h"
@@ -114,5 +115,6 @@ namespace AwDevCommands
 		static FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"), AwUIDemo::UIDemoHelp, FConsoleCommandWithArgsDelegate::CreateStatic(&AwUIDemo::RunUIDemo));
 		static FAutoConsoleCommand GWaitOverlayCommand(TEXT("qv.UI.WaitOverlay"), AwWaitOverlayDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwWaitOverlayDemo::Run));
 		static FAutoConsoleCommand GRewardPopupsCommand(TEXT("qv.UI.RewardPopups"), AwRewardPopupsDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwRewardPopupsDemo::Run));
+		static FAutoConsoleCommand GHUDCommand(TEXT("qv.UI.HUD"), AwHUDDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwHUDDemo::Run));
 	}
 }

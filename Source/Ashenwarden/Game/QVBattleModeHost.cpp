@@ -5,13 +5,25 @@
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/UI/BattleHUD.h"
+#include "Ashenwarden/UI/HUD/BossViewWidgets.h"
 #include "Ashenwarden/UI/HUD/ChapterWidgets.h"
+#include "Ashenwarden/UI/MainUI.h"
 #include "Ashenwarden/UI/UIManager.h"
 
 namespace
 {
 	UQVGameInstance* Game() { return UQVGameInstance::_Instance.Get(); }
 	UUIManager* UI() { return UUIManager::_Instance.Get(); }
+
+	// The main screen's boss view, when there is a main screen.
+	UWS_InfoViewBoss* BossView()
+	{
+		const UUIManager* Manager = UI();
+		const UMainUI* Main = Manager ? Manager->pMainUI_.Get() : nullptr;
+		return Main ? Main->GetInfoViewBoss() : nullptr;
+	}
+
+	int32 ClampToInt32(int64 Value) { return int32(FMath::Clamp<int64>(Value, 0, MAX_int32)); }
 }
 
 FQVBattleModeHost& FQVBattleModeHost::Get()
@@ -101,6 +113,7 @@ void FQVBattleModeHost::SetAutoOccupation(bool bOn)
 
 void FQVBattleModeHost::UIProcess(float DeltaSeconds)
 {
+	ShowPendingBoss();
 	if (UUIManager* Manager = UI())
 	{
 		Manager->Process(DeltaSeconds);
@@ -121,5 +134,57 @@ void FQVBattleModeHost::OpenDefaultWidget(const FString& Path)
 	if (UUIManager* Manager = UI())
 	{
 		Manager->MakeDefaultWidget(Path, nullptr, 0);
+	}
+}
+
+void FQVBattleModeHost::BossInfo_SetViewTarget(int64 GoalCount)
+{
+	if (UWS_InfoViewBoss* View = BossView())
+	{
+		View->SetViewTarget(ClampToInt32(GoalCount));
+	}
+}
+
+void FQVBattleModeHost::BossInfo_OccupationWarEnemyDeath(int64 KillCount)
+{
+	if (UWS_InfoViewBoss* View = BossView())
+	{
+		View->OccupationWar_EnemyDeath(ClampToInt32(KillCount));
+	}
+}
+
+void FQVBattleModeHost::BossInfo_SetViewTargetCharacter(AQVCharacter* Character)
+{
+	UWS_InfoViewBoss* View = BossView();
+	// The content modes meet their boss while their level loads, often before its main screen is
+	// made (the one still registered is the leaving level's).
+	if (Character && (!View || View->GetWorld() != Character->GetWorld()))
+	{
+		PendingBoss_ = Character;
+		return;
+	}
+	PendingBoss_.Reset();
+	if (View)
+	{
+		View->SetViewTargetCharacter(Character);
+	}
+}
+
+void FQVBattleModeHost::ShowPendingBoss()
+{
+	AQVCharacter* Boss = PendingBoss_.Get();
+	UWS_InfoViewBoss* View = Boss ? BossView() : nullptr;
+	if (View && View->GetWorld() == Boss->GetWorld())
+	{
+		PendingBoss_.Reset();
+		View->SetViewTargetCharacter(Boss);
+	}
+}
+
+void FQVBattleModeHost::BossInfo_SetDeath()
+{
+	if (UWS_InfoViewBoss* View = BossView())
+	{
+		View->SetDeath();
 	}
 }

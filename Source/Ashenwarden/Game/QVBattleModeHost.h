@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Ashenwarden/Battle/BattleGameModeHost.h"
+#include "Engine/Object/Object.h"
 
 class FQVBattleModeHost : public IQVBattleModeHost
 {
@@ -20,4 +21,13 @@ public:
 	void UpdateChapterLabel() override;
 	void OpenDefaultWidget(const FString& Path) override;
 	void SetForceTargetCharacter(AQVCharacter* Character) override;
+	void BossInfo_SetViewTarget(int64 GoalCount) override;
+	void BossInfo_OccupationWarEnemyDeath(int64 KillCount) override;
+	void BossInfo_SetViewTargetCharacter(AQVCharacter* Character) override;
+	void BossInfo_SetDeath() override;
+
+private:
+	// A boss made before its level's main screen: the boss view takes it over on the next UI pass.
+	TWeakObjectPtr<AQVCharacter> PendingBoss_;
+	void ShowPendingBoss();
 };

@@ -14,6 +14,7 @@
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
 #include "Ashenwarden/UI/Kit/WS_IconIndicate.h"
 #include "Ashenwarden/UI/MainUI.h"
+#include "Ashenwarden/UI/Reinforce/WS_SkillHotKeySlot.h"
 #include "Ashenwarden/UI/Store/StoreButtons.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"
@@ -91,6 +92,8 @@ namespace
 			}
 			CopyContent("UI/MainMenu/WL_MainUI.json");
 			CopyContent("UI/MainMenu/WS_MainMenuC.json");
+			CopyContent("UI/HUD/WS_SkillHotKey.json");
+			CopyContent("UI/MainMenu/Reinforce/WS_SkillHotKeySlot.json");
 			for (const char* File : MenuScreenFiles)
 			{
 				CopyContent(std::string("UI/") + File + ".json");
@@ -297,8 +300,9 @@ TEST_F(FMainScreenTest, LaysTheHudOutForEveryBattleKind)
 											 << Case.bEvent << " chat " << Case.bChat;
 		EXPECT_EQ(Screen->ws_InfoViewB->bLockIcon, Case.bIconLocked) << *Name;
 		EXPECT_FALSE(Screen->ws_SkillHotKey->bLockEmptySlotClick) << *Name;
-		EXPECT_TRUE(Screen->ws_SkillHotKey->bTabsShown) << *Name;
-		EXPECT_EQ(Screen->ws_SkillHotKey->LastAskedGroup, -1) << *Name;
+		ASSERT_NE(Screen->ws_SkillHotKey->CanvasPanel_Tab, nullptr);
+		EXPECT_EQ(Screen->ws_SkillHotKey->CanvasPanel_Tab->GetVisibility(), ESlateVisibility::Visible) << *Name;
+		EXPECT_EQ(Screen->ws_SkillHotKey->TabCursor_, Record().EquipInfo_.Select_ActiveSkillSlot) << *Name << ": the record's group";
 		EXPECT_EQ(UI()->GetWS_LimitedTimeProductList(), Screen->WS_LimitedTimeProductList.Get()) << *Name;
 	}
 	EXPECT_EQ(Screen->ws_InfoUp->GetVisibility(), ESlateVisibility::SelfHitTestInvisible) << "left as the layout has it";
@@ -325,9 +329,11 @@ TEST_F(FMainScreenTest, RegistersAndConnectsChatOnlyWhenNotConnected)
 	UUICommonDef::SetMainUI_ViewKind(EBattleKind::StoryStage);
 	EXPECT_EQ(Join(Chat->Connects), FString("10.0.0.5 10.0.0.5"));
 
-	const int32 Redraws = Screen->ws_SkillHotKey->UpdateDataCount;
+	// A redraw fills the slots again (from no hot-key controller here: empty).
+	ASSERT_EQ(Screen->ws_SkillHotKey->HotKeys.Num(), 8);
+	Screen->ws_SkillHotKey->HotKeys[0]->EquipSkill(1001);
 	UClientDataManager::_Instance->MainMenuUpdateData();
-	EXPECT_EQ(Screen->ws_SkillHotKey->UpdateDataCount, Redraws + 1);
+	EXPECT_EQ(Screen->ws_SkillHotKey->HotKeys[0]->GetSkillID(), 0);
 	// Another widget is no main screen for the client data.
 	UClientDataManager::_Instance->SetMainUI(Screen->ws_InfoUp.Get());
 	EXPECT_EQ(UClientDataManager::_Instance->pMainIU.Get(), nullptr);
@@ -611,11 +617,11 @@ TEST_F(FMainScreenTest, HeroIconAndSkillHotKeysFollowTheLayout)
 	for (const auto& Case : Cases)
 	{
 		Record().EquipInfo_.Select_ActiveSkillSlot = Case.Stored;
-		const int32 Before = Keys->SelectedGroup;
-		const int32 Redraws = Keys->UpdateDataCount;
+		const int32 Before = Keys->TabCursor_;
 		Keys->SetTabCursor(Case.Asked, false);
-		EXPECT_EQ(Keys->SelectedGroup, Case.Selected) << Case.Asked;
-		EXPECT_EQ(Keys->UpdateDataCount, Redraws + (Before != Case.Selected ? 1 : 0)) << Case.Asked;
-		EXPECT_FALSE(Keys->bTabsShown);
+		EXPECT_EQ(Keys->TabCursor_, Case.Selected) << Case.Asked;
+		// Without a hot-key controller nothing stores the group.
+		EXPECT_EQ(Record().EquipInfo_.Select_ActiveSkillSlot, Case.Stored) << Case.Asked << " from " << Before;
+		EXPECT_EQ(Keys->CanvasPanel_Tab->GetVisibility(), ESlateVisibility::Collapsed);
 	}
 }

@@ -135,14 +135,14 @@ namespace
 		Stored(2) = {1003, 1002, 0, 0, 0, 0, 0, 0, 11};
 		PlayerData->GetGameData().EquipInfo_.Select_ActiveSkillSlot = 2;
 		HotKeys->SelectSkillSlotGroup(2, false);
-		EXPECT_EQ(Bar->UpdateDataCount, 0);
+		EXPECT_EQ(Bar->TabCursor_, -1) << "no redraw";
 		EXPECT_EQ(Client->GetBattleSyncData().SelectSkillSlot, FBattleSyncData::Unchanged);
 		HotKeys->SelectSkillSlotGroup(2, true);
-		EXPECT_EQ(Bar->UpdateDataCount, 1);
+		EXPECT_EQ(Bar->TabCursor_, 2) << "redrawn with the record's group";
 		EXPECT_EQ(Client->GetBattleSyncData().SelectSkillSlot, 2);
 		EXPECT_EQ(HotKeys->GetSkillID(0), 1003);
 		HotKeys->SelectSkillSlotGroup(0, false);
 		EXPECT_EQ(Client->GetBattleSyncData().SelectSkillSlot, 0);
-		EXPECT_EQ(Bar->UpdateDataCount, 2);
+		EXPECT_EQ(Bar->TabCursor_, 0);
 	}
 }

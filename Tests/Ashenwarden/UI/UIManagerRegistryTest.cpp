@@ -1,6 +1,8 @@
 #include "UITestFixture.h"
 #include "Ashenwarden/UI/ColorAssets.h"
 
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Table/GuideQuestsInfoTable.h"
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Framework/GameViewportClient.h"
 
@@ -9,6 +11,16 @@ namespace
 	class FUIManagerRegistryTest : public FUITest
 	{
 	protected:
+		void SetUp() override
+		{
+			if (AwTest::HasGameContent())
+			{
+				CopyContent("Tavik/Table/jsons/GuideQuestInfo.json");
+				CopyContent("Tavik/Table/jsons/GuideQuestLoop.json");
+			}
+			FUITest::SetUp();
+		}
+
 		template <typename T>
 		T* Make()
 		{
@@ -19,42 +31,58 @@ namespace
 
 TEST_F(FUIManagerRegistryTest, QuestGuidePassRunsAfterHalfASecondAndShowsTheDeepestCandidates)
 {
-	UWS_QuestGuideDepth* Shallow = Make<UWS_QuestGuideDepth>();
-	UWS_QuestGuideDepth* Deep = Make<UWS_QuestGuideDepth>();
-	UWS_QuestGuideDepth* Other = Make<UWS_QuestGuideDepth>();
-	Shallow->Depth = 1;
-	Shallow->bGuideCandidate = true;
-	Deep->Depth = 3;
-	Deep->bGuideCandidate = true;
-	Other->Depth = 0;
-	for (UWS_QuestGuideDepth* Arrow : {Shallow, Deep, Other, Shallow})
+	// The current guide quest is quest 1 (a stat to train, with a pointer); two pointers answer to
+	// it, one does not.
+	CopyContent("UI/Common/WS_QuestGuideDepth.json");
+	UClass* Class = FWidgetLayouts::LoadWidgetClass(TEXT("/Game/UI/Common/WS_QuestGuideDepth.WS_QuestGuideDepth_C"));
+	ASSERT_NE(Class, nullptr);
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	ASSERT_NE(PlayerData, nullptr);
+	PlayerData->GuideQuest_Set(1, 0, 0);
+	ASSERT_NE(PlayerData->GuideQuest_GetCurrent(), nullptr);
+	auto Make = [&](int32 Depth, bool bAnswers) {
+		UWS_QuestGuideDepth* Pointer = CreateWidget<UWS_QuestGuideDepth>(GI()->GetWorld(), Class);
+		Pointer->Depth = Depth;
+		if (bAnswers)
+		{
+			Pointer->AddKind(PlayerData->GuideQuest_GetCurrent()->GuideQuestKind);
+		}
+		return Pointer;
+	};
+	UWS_QuestGuideDepth* Shallow = Make(1, true);
+	UWS_QuestGuideDepth* Deep = Make(3, true);
+	UWS_QuestGuideDepth* Other = Make(0, false);
+	ASSERT_TRUE(Shallow && Deep && Other);
+	for (UWS_QuestGuideDepth* Pointer : {Shallow, Deep, Other, Shallow})
 	{
-		UI()->AddWS_QuestGuideDepth(Arrow);
+		UI()->AddWS_QuestGuideDepth(Pointer);
 	}
-	ASSERT_EQ(UI()->GetWS_QuestGuideDepths().Num(), 3) << "each arrow once";
+	ASSERT_EQ(UI()->GetWS_QuestGuideDepths().Num(), 3) << "each pointer once (they registered themselves at their making)";
 
 	// Frames of 0.2 s: the pass runs on every third frame (0.6 s > 0.5 s) and counts from 0 again.
 	const ESlateVisibility Untouched = ESlateVisibility::SelfHitTestInvisible;
-	for (UWS_QuestGuideDepth* Arrow : {Shallow, Deep, Other})
+	for (UWS_QuestGuideDepth* Pointer : {Shallow, Deep, Other})
 	{
-		Arrow->SetVisibility(Untouched);
+		Pointer->Arrow->SetVisibility(Untouched);
 	}
 	for (int32 Frame = 1; Frame <= 6; ++Frame)
 	{
 		UI()->Process(0.2f);
 		const bool bPassed = Frame % 3 == 0;
-		EXPECT_EQ(Deep->GetVisibility() != Untouched, bPassed) << Frame;
+		EXPECT_EQ(Deep->Arrow->GetVisibility() != Untouched, bPassed) << Frame;
 		if (bPassed)
 		{
-			EXPECT_EQ(Deep->GetVisibility(), ESlateVisibility::HitTestInvisible) << Frame;
-			EXPECT_EQ(Shallow->GetVisibility(), ESlateVisibility::Collapsed) << "shallower than the deepest candidate";
-			EXPECT_EQ(Other->GetVisibility(), Untouched) << "not a candidate: left alone";
-			Deep->SetVisibility(Untouched);
-			Shallow->SetVisibility(Untouched);
+			EXPECT_EQ(Deep->Arrow->GetVisibility(), ESlateVisibility::HitTestInvisible) << Frame;
+			EXPECT_EQ(Shallow->Arrow->GetVisibility(), ESlateVisibility::Collapsed) << "shallower than the deepest match";
+			EXPECT_EQ(Other->Arrow->GetVisibility(), ESlateVisibility::Collapsed) << "not answering to the quest";
+			for (UWS_QuestGuideDepth* Pointer : {Shallow, Deep, Other})
+			{
+				Pointer->Arrow->SetVisibility(Untouched);
+			}
 		}
 	}
 
-	// Removal keeps the order of the rest; a registry without arrows passes without effect.
+	// Removal keeps the order of the rest; a registry without pointers passes without effect.
 	UI()->RemoveWS_QuestGuideDepth(Shallow);
 	ASSERT_EQ(UI()->GetWS_QuestGuideDepths().Num(), 2);
 	EXPECT_EQ(UI()->GetWS_QuestGuideDepths()[0].Get(), Deep);
@@ -68,10 +96,11 @@ TEST_F(FUIManagerRegistryTest, HudSettersForwardOnlyToARegisteredWidget)
 	EXPECT_EQ(UI()->GetWS_LimitedTimeProductList(), nullptr);
 	UWS_AutoOccupation* Switch = Make<UWS_AutoOccupation>();
 	UI()->SetWS_AutoOccupation(Switch);
-	UI()->SetAutoOccupation(true);
-	EXPECT_TRUE(Switch->IsStorySelected());
-	UI()->SetAutoOccupation(false);
-	EXPECT_FALSE(Switch->IsStorySelected());
+	for (const bool bOn : {false, true, false})
+	{
+		UI()->SetAutoOccupation(bOn);
+		EXPECT_EQ(Switch->bAuto, bOn);
+	}
 	UWS_InfoChapter* Chapter = Make<UWS_InfoChapter>();
 	UI()->SetWS_InfoChapter(Chapter);
 	EXPECT_EQ(UI()->GetWS_InfoChapter(), Chapter);

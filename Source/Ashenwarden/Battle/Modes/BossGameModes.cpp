@@ -1,5 +1,6 @@
 // The raid, treasure and awaken modes: one boss to kill before the time runs out.
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Battle/BattleGameModeHost.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/Modes/ContentGameModes.h"
 #include "Ashenwarden/Character/QVCharacter.h"
@@ -129,6 +130,8 @@ void ASubjugationGameModeBase::OnUpdateGameState()
 		}
 		else if (!Boss || AwContentMode::IsDeadNotEnded(Boss))
 		{
+			// The boss view's bar shows the boss dead.
+			GetBattleModeHost().BossInfo_SetDeath();
 			AwContentMode::Leave(*this, StageID, 1, FBigInteger(0));
 		}
 		else if (PlayTimeLimit_ < PlayTime_)

@@ -63,6 +63,11 @@ void UWL_BossSkillSet::NativeOnInitialized()
 	SkillHotKeySlots = {ws_SkillHotKeySlot_0, ws_SkillHotKeySlot_1, ws_SkillHotKeySlot_2, ws_SkillHotKeySlot_3,
 		ws_SkillHotKeySlot_4, ws_SkillHotKeySlot_5, ws_SkillHotKeySlot_6, ws_SkillHotKeySlot_7};
 	ShownSkills_.Init(0, SlotCount);
+	// The slots only show the group's skills: a press on them does nothing.
+	for (int32 Slot = 0; Slot < SlotCount; ++Slot)
+	{
+		SkillHotKeySlots[Slot]->SetSlotNum(Slot);
+	}
 
 	img_Tab0->OnMouseButtonDownEvent.BindUObject(this, &UWL_BossSkillSet::OnImageClick0);
 	img_Tab1->OnMouseButtonDownEvent.BindUObject(this, &UWL_BossSkillSet::OnImageClick1);
@@ -168,6 +173,7 @@ void UWL_BossSkillSet::UpdateSkillTab()
 	for (int32 Slot = 0; Slot < SlotCount; ++Slot)
 	{
 		ShownSkills_[Slot] = Group->IsValidIndex(Slot) ? (*Group)[Slot] : 0;
+		SkillHotKeySlots[Slot]->EquipSkill(ShownSkills_[Slot]);
 	}
 }
 

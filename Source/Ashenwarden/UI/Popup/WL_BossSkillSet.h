@@ -18,6 +18,7 @@
 #include "Ashenwarden/Core/QVSharedRecords.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
+#include "Ashenwarden/UI/Reinforce/WS_SkillHotKeySlot.h"
 #include "Engine/Object/Delegate.h"
 #include "Engine/UMG/Components.h"
 
@@ -47,14 +48,14 @@ public:
 	TObjectPtr<UTextBlock> TextExp;
 	TObjectPtr<UTextBlock> TextMagicPower;
 	// The eight skill slots; they only display (the slot widget is the growth screens' skill slot).
-	TObjectPtr<UWidget> ws_SkillHotKeySlot_0;
-	TObjectPtr<UWidget> ws_SkillHotKeySlot_1;
-	TObjectPtr<UWidget> ws_SkillHotKeySlot_2;
-	TObjectPtr<UWidget> ws_SkillHotKeySlot_3;
-	TObjectPtr<UWidget> ws_SkillHotKeySlot_4;
-	TObjectPtr<UWidget> ws_SkillHotKeySlot_5;
-	TObjectPtr<UWidget> ws_SkillHotKeySlot_6;
-	TObjectPtr<UWidget> ws_SkillHotKeySlot_7;
+	TObjectPtr<UWS_SkillHotKeySlot> ws_SkillHotKeySlot_0;
+	TObjectPtr<UWS_SkillHotKeySlot> ws_SkillHotKeySlot_1;
+	TObjectPtr<UWS_SkillHotKeySlot> ws_SkillHotKeySlot_2;
+	TObjectPtr<UWS_SkillHotKeySlot> ws_SkillHotKeySlot_3;
+	TObjectPtr<UWS_SkillHotKeySlot> ws_SkillHotKeySlot_4;
+	TObjectPtr<UWS_SkillHotKeySlot> ws_SkillHotKeySlot_5;
+	TObjectPtr<UWS_SkillHotKeySlot> ws_SkillHotKeySlot_6;
+	TObjectPtr<UWS_SkillHotKeySlot> ws_SkillHotKeySlot_7;
 	TObjectPtr<UImage> img_Tab0;
 	TObjectPtr<UImage> img_Tab1;
 	TObjectPtr<UImage> img_Tab2;
@@ -70,7 +71,7 @@ public:
 	TObjectPtr<UButton> btn_Back;
 	TObjectPtr<UButton> Button_Back;
 
-	TArray<TObjectPtr<UWidget>> SkillHotKeySlots;
+	TArray<TObjectPtr<UWS_SkillHotKeySlot>> SkillHotKeySlots;
 	FContentSetting ContentSetting_;
 
 	bool bOk_ = false;

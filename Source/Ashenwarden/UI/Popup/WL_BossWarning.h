@@ -1,6 +1,6 @@
-// The boss warning of an occupation-war stage: a popup on layer 2 (with the level-up popup) that
-// the UI manager opens when the stage's boss comes (BossWarning_Start). Its look and its length are
-// its layout's, which closes it through CloseUI.
+// UWL_BossWarning: the warning overlay (below the ordinary popups) that the UI manager opens when
+// the stage's boss comes (BossWarning_Start). It plays its layout's warning animation once and
+// closes itself when that ends; a layout without the animation stays until CloseUI.
 #pragma once
 
 #include "Ashenwarden/UI/BaseUIWidget.h"
@@ -11,5 +11,13 @@ class UWL_BossWarning : public UBaseUIWidget
 
 public:
 	UWL_BossWarning() { layerZOrder = UILayer::BossWarning; }
+
+	TObjectPtr<UWidgetAnimation> WarningAnimation;
+
+	void DeclareBindings(FWidgetBindings& Bindings) override;
+	void NativeConstruct() override;
 	void CloseUI() { Close(true); }
+
+protected:
+	void OnAnimationFinished(const UWidgetAnimation* Animation) override;
 };

@@ -37,7 +37,7 @@ void UWS_SkillBox_Name::SetEquipSlot(bool bSlot)
 	// A slot box points at no skill for the guide quests.
 	if (bSlot && WS_QuestGuideDepth)
 	{
-		WS_QuestGuideDepth->bGuideCandidate = false;
+		WS_QuestGuideDepth->SetEnable(false);
 		WS_QuestGuideDepth->SetVisibility(ESlateVisibility::Collapsed);
 	}
 }

@@ -242,7 +242,7 @@ TEST_F(FBagTest, EquipBoxCountsByItsViewType)
 		EXPECT_EQ(Item->txt_Count->GetText().ToString(), FString(Case.Count)) << *EnumToString(Case.View) << " " << Case.Held;
 		EXPECT_FLOAT_EQ(Item->ProgressBar_0->Percent, Case.Bar) << *EnumToString(Case.View) << " " << Case.Held;
 		EXPECT_EQ(Shown(Item->Overlay_Lock), Case.bLocked) << *EnumToString(Case.View) << " " << Case.Held;
-		EXPECT_EQ(Box->WS_QuestGuideDepth->EquipID_, Case.bLocked ? -1 : Weapon->GetID());
+		EXPECT_EQ(Box->WS_QuestGuideDepth->WeaponID_, Case.bLocked ? -1 : Weapon->GetID());
 	}
 	// A need of 0 counts as met instead of dividing by it.
 	EXPECT_FLOAT_EQ(UWS_EquipBox::CountRatio(2, 0), 1.f);

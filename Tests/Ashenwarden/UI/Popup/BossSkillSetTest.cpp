@@ -19,6 +19,7 @@ namespace
 				GTEST_SKIP() << "no game content";
 			}
 			CopyContent("UI/MainMenu/Common/Message/WL_BossSkillSet.json");
+			CopyContent("UI/MainMenu/Reinforce/WS_SkillHotKeySlot.json");
 			CopyContent("Tavik/Table/jsons/Stages.json");
 			FPopupTest::SetUp();
 		}
@@ -181,4 +182,43 @@ TEST(BossSkillSetStatLine, OneDecimalAndAPercentSign)
 	{
 		EXPECT_EQ(UWL_BossSkillSet::FormatStat(Case.Value), FString(Case.Shown)) << Case.Value;
 	}
+}
+
+// The eight slots are skill hot-key slots showing the chosen group's first eight skills (the ninth
+// is not shown); a press on them does nothing.
+TEST_F(FBossSkillSetTest, TheSlotsShowTheChosenGroup)
+{
+	FEquipInfo& Equip = PlayerData()->GetGameData().EquipInfo_;
+	Equip.ActiveSkillSlot1_ = {1001, 0, 0, 0, 0, 0, 0, 1002, 11};
+	Equip.ActiveSkillSlot3_ = {1003, 1002, 0, 0, 0, 0, 0, 0, 11};
+	UWL_BossSkillSet* Popup = Open(100101);
+	ASSERT_NE(Popup, nullptr);
+	ASSERT_EQ(Popup->SkillHotKeySlots.Num(), UWL_BossSkillSet::SlotCount);
+	auto Shown = [Popup] {
+		TArray<int32> Ids;
+		for (const UWS_SkillHotKeySlot* Slot : Popup->SkillHotKeySlots)
+		{
+			Ids.Add(Slot->GetSkillID());
+		}
+		return Ids;
+	};
+	const struct
+	{
+		int32 Tab;
+		TArray<int32> Ids;
+	} Cases[] = {{0, {1001, 0, 0, 0, 0, 0, 0, 1002}}, {2, {1003, 1002, 0, 0, 0, 0, 0, 0}}};
+	for (const auto& C : Cases)
+	{
+		Popup->ContentSetting_.SkillEquipIndex = C.Tab;
+		Popup->UpdateSkillTab();
+		EXPECT_EQ(Shown(), C.Ids) << C.Tab;
+		EXPECT_EQ(Popup->GetShownSkills(), C.Ids) << C.Tab;
+	}
+	for (int32 Slot = 0; Slot < UWL_BossSkillSet::SlotCount; ++Slot)
+	{
+		EXPECT_EQ(Popup->SkillHotKeySlots[Slot]->SlotNum, Slot);
+		EXPECT_FALSE(Popup->SkillHotKeySlots[Slot]->OnSlotClicked.IsBound());
+	}
+	Popup->SkillHotKeySlots[0]->Button_Clicked();
+	EXPECT_EQ(Popup->ContentSetting_.SkillEquipIndex, 2) << "nothing changed";
 }

@@ -7,6 +7,7 @@
 #include "Ashenwarden/UI/Popup/Reward/WL_OfflineReward.h"
 #include "Ashenwarden/UI/Popup/Reward/WL_RewardLists.h"
 #include "Ashenwarden/UI/Popup/WL_BossResult.h"
+#include "Ashenwarden/UI/Popup/WL_BossWarning.h"
 
 namespace
 {
@@ -236,4 +237,20 @@ TEST_F(FRewardListsTest, TheBossResultShowsRowsOfFiveAndClosesAfterTenSeconds)
 		EXPECT_EQ(Opener->UpdateCount, 1) << PressAt;
 		Opener->Close(true);
 	}
+}
+
+// The boss warning plays its 2-second warning and closes itself at the end of it, once.
+TEST_F(FRewardListsTest, TheBossWarningClosesAtTheEndOfItsWarning)
+{
+	FAudioRecorder::Get().Reset();
+	UWL_BossWarning* Warning = Cast<UWL_BossWarning>(UI()->MakeDefaultWidget(TEXT("/Game/UI/Common/WL_BossWarning.WL_BossWarning_C"), nullptr, 0));
+	ASSERT_NE(Warning, nullptr);
+	ASSERT_NE(Warning->WarningAnimation, nullptr);
+	Harness.AdvanceSeconds(1.9);
+	EXPECT_FALSE(Warning->isClose);
+	EXPECT_NE(History()->GetWidgetByName(FName("WL_BossWarning")), nullptr);
+	Harness.AdvanceSeconds(0.2);
+	EXPECT_TRUE(Warning->isClose);
+	EXPECT_EQ(History()->GetWidgetByName(FName("WL_BossWarning")), nullptr);
+	EXPECT_EQ(CountSounds("UI_Close"), 1);
 }
