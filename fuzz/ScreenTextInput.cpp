@@ -1,13 +1,15 @@
 // Fuzzes the texts a player types on the login screens: any bytes as a nickname (length, the
 // letters-marks-numbers pattern, the word filter; the pattern matcher has its time limit) and as a
 // coupon code (the refused characters). A nickname that passes holds 2 to 16 UTF-16 units and no
-// white space; a coupon code with white space or a listed character is always refused.
+// white space; a coupon code with white space or a listed character is always refused. Every text is
+// also typed as a sweep count: the count it gives lies between 0 and the tickets held.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "FuzzGame.h"
 #include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/UI/Battle/WL_DungeonSweepPopup.h"
 #include "Ashenwarden/UI/Login/LoginMainUI.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
@@ -42,5 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 			}
 		}
 	}
+	const int64 Held = int64(Data[0] >> 1) * 1000;
+	const int32 Count = UWL_DungeonSweepPopup::ClampCount(UWL_DungeonSweepPopup::ParseTypedCount(Text), QVUnitCount(Held));
+	AwFuzz::Check(Count >= 0 && int64(Count) <= Held);
 	return 0;
 }

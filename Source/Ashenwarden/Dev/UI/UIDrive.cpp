@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Ashenwarden/UI/Battle/WS_WorldMapBase.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Engine/Config/ConsoleManager.h"
@@ -336,6 +337,58 @@ namespace AwUIDrive
 			return true;
 		}
 
+		// The left mouse button put down on a map (a draggable map, or a widget inside one), moved by
+		// dx, dy in even steps (a layout pass after each, as frames would run) and lifted: the map's
+		// press, move and release handlers in that order.
+		bool Drag(const TArray<FString>& Args, const FPrint& Print, const FPrint& PrintError)
+		{
+			double DX = 0.0;
+			double DY = 0.0;
+			double StepsValue = 4.0;
+			if ((Args.Num() != 3 && Args.Num() != 4) || !ParseNumber(Args[1], DX) || !ParseNumber(Args[2], DY) ||
+				(Args.Num() == 4 && (!ParseNumber(Args[3], StepsValue) || StepsValue < 1.0 || StepsValue > 100.0)))
+			{
+				PrintError(TEXT("ui.drag takes a widget path, the distance dx dy in pixels and optionally 1 to 100 steps"));
+				return false;
+			}
+			FWidgetViewport& Viewport = FWidgetViewport::Get();
+			Viewport.RunLayoutPass();
+			const AwWidgetPath::FResolved Found = AwWidgetPath::Resolve(Args[0]);
+			UWS_WorldMapBase* Map = Cast<UWS_WorldMapBase>(Found.Widget);
+			if (!Map && Found.Widget)
+			{
+				Map = Cast<UWS_WorldMapBase>(Found.Widget->GetOwningUserWidget());
+			}
+			if (!Map)
+			{
+				PrintError(FString::Printf(TEXT("ui.drag: %s"), Found.Widget ? *(Where(Found.Widget) + TEXT(" is in no map")) : *Found.Error));
+				return false;
+			}
+			if (!Map->IsShownInViewport())
+			{
+				PrintError(FString::Printf(TEXT("ui.drag: %s is not shown"), *Where(Map)));
+				return false;
+			}
+			const FVector2D Before = Map->GetMapOffset();
+			const int32 Steps = int32(StepsValue);
+			const FGeometry Geometry = Map->GetCachedGeometry();
+			FVector2D At = CentreOf(Map);
+			Map->OnMapMouseDownEvent(Geometry, FPointerEvent(0, At, false));
+			const FVector2D Step(DX / Steps, DY / Steps);
+			for (int32 Index = 0; Index < Steps; ++Index)
+			{
+				At += Step;
+				Map->OnMapMouseMoveEvent(Geometry, FPointerEvent(0, At, Step, false));
+				Viewport.RunLayoutPass();
+			}
+			Map->OnMapMouseUpEvent(Geometry, FPointerEvent(0, At, false));
+			Viewport.RunLayoutPass();
+			const FVector2D After = Map->GetMapOffset();
+			Print(FString::Printf(TEXT("ui.drag: %s: %g,%g in %d steps: offset %g,%g -> %g,%g"), *Where(Map), DX, DY, Steps, Before.X, Before.Y, After.X,
+				After.Y));
+			return true;
+		}
+
 		// A layout file of the name under the content's UI folder, as a blueprint path.
 		FString FindLayoutPath(const FString& Name)
 		{
@@ -451,6 +504,7 @@ namespace AwUIDrive
 			{TEXT("ui.scroll"), TEXT("ui.scroll <widget path> <offset>: scrolls a scroll box to the offset, or a list or tile view to the line")},
 			{TEXT("ui.type"), TEXT("ui.type <widget path> <text>: types into an editable text and commits it")},
 			{TEXT("ui.slide"), TEXT("ui.slide <widget path> <value>: drags a slider's handle to the value and lets go")},
+			{TEXT("ui.drag"), TEXT("ui.drag <widget path> <dx> <dy> [steps]: drags a map of the battle menu with the mouse (its press, moves and release)")},
 			{TEXT("ui.open"), TEXT("ui.open <class, layout name or /Game/UI/... path>: makes a screen or popup and shows it")},
 		};
 		return Commands;
@@ -489,6 +543,10 @@ namespace AwUIDrive
 		if (Command == TEXT("ui.slide"))
 		{
 			return Slide(Args, Print, PrintError);
+		}
+		if (Command == TEXT("ui.drag"))
+		{
+			return Drag(Args, Print, PrintError);
 		}
 		if (Command == TEXT("ui.open"))
 		{

@@ -12,6 +12,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/Battle/WL_Battle.h"
 #include "Ashenwarden/UI/Battle/WS_BattleDungeon.h"
+#include "Ashenwarden/UI/Battle/WL_DungeonSweepPopup.h"
 #include "Ashenwarden/UI/Battle/WS_BattleRaid.h"
 #include "Ashenwarden/UI/Battle/WS_BattleStory.h"
 #include "Ashenwarden/UI/UICommonDef.h"
@@ -47,7 +48,12 @@ protected:
 				 "StringTables/ItemNameStrings.csv", "UI/Kit/WS_BtnTab.json", "UI/Kit/WS_CoinCount.json", "UI/Kit/WS_IconCoin.json",
 				 "UI/MainMenu/Common/Message/WS_BtnExplanation.json", "UI/MainMenu/Battle/WL_Battle.json",
 				 "UI/MainMenu/Battle/WS_BattleTitle.json", "UI/MainMenu/Battle/WS_BattleStory.json", "UI/MainMenu/Battle/WS_StoryStage.json",
-				 "UI/MainMenu/Battle/WS_StoryChapter.json", "UI/MainMenu/Battle/WS_BattleRaid.json", "UI/MainMenu/Battle/WS_BattleDungeon.json"})
+				 "UI/MainMenu/Battle/WS_StoryChapter.json", "UI/MainMenu/Battle/WS_BattleRaid.json", "UI/MainMenu/Battle/WS_BattleDungeon.json",
+				 "UI/MainMenu/Battle/WS_WorldMap.json", "UI/MainMenu/Battle/WS_RaidChapter.json", "UI/MainMenu/Battle/WS_RaidStage.json",
+				 "UI/MainMenu/Battle/WS_RewardBox.json", "UI/Kit/WS_BtnTypeA.json", "UI/Kit/WS_BtnTypeB.json", "UI/Common/WS_RewardItem.json",
+				 "UI/MainMenu/Common/Message/WL_BossSkillSet.json", "UI/MainMenu/Popup/WL_DungeonSweepPopup.json",
+				 "UI/MainMenu/Battle/WS_WorldMapDungeon.json", "UI/MainMenu/Battle/WS_DungeonBtn.json", "UI/MainMenu/Battle/WS_BattleGold.json",
+				 "UI/Kit/WS_IconIndicate.json", "UI/Kit/WS_IconGrade.json", "UI/Kit/WS_IconStar.json", "StringTables_NoLocal/FormatStrings.csv", "UI/MainMenu/Battle/WS_BattleDefence.json", "UI/MainMenu/Battle/WS_BattleWorld.json"})
 		{
 			CopyContent(Path);
 		}
@@ -69,6 +75,10 @@ protected:
 	}
 
 	static FGameData& Record() { return *UClientDataManager::GetGameData(); }
+	static void SetTickets(EMoneyKind Kind, int64 Count)
+	{
+		ASSERT_TRUE(UQVPlayerDataManager::Get()->Money_SetCount(Kind, QVUnitCount(Count), TEXT("test")));
+	}
 	static void Progress(int32 LastPlayed, int32 Occupied)
 	{
 		Record().ContentInfo_.LastPlayStageID = LastPlayed;
