@@ -60,6 +60,9 @@ public:
 		EquipID_ = ID;
 	}
 	void SetWeaponID(int32 ID) { WeaponID_ = ID; }
+	// The skill a guide quest may point at through this arrow (-1: none).
+	int32 SkillID_ = -1;
+	void SetSkillID(int32 ID) { SkillID_ = ID; }
 	void SetAccessoryID(int32 ID) { AccessoryID_ = ID; }
 };
 
