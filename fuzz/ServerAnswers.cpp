@@ -25,6 +25,7 @@
 #include "Ashenwarden/Table/QVTableBase.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
+#include "Ashenwarden/UI/Reinforce/WS_PassiveList.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Core/Logging.h"
 #include "Engine/Framework/Subsystem.h"
@@ -63,6 +64,20 @@ namespace
 		{"dungeon enter", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_ReqDungeonEnter(R, P, C); }},
 		{"dungeon sweep", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32 N) { S.resp_ReqDungeonSweep(R, P, C, N); }},
 		{"dungeon leave", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_DungeonLeave(R, P, C); }},
+		// The passive reset's "Refund" as the passives tab reads it: only known items, counts above 0.
+		{"passive reset refund", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) {
+			FString Refund;
+			if (P)
+			{
+				P->TryGetStringField(TEXT("Refund"), Refund);
+			}
+			const UTableManager* Tables = UTableManager::_Instance.Get();
+			for (const FItemCount& Entry : UWS_PassiveList::ReadRefund(Refund))
+			{
+				Check(Entry.Count > QVUnitCount(0) && Tables && Tables->ItemTable_Find(Entry.ItemID));
+			}
+			S.resp_ResetStat(R, P, C);
+		}},
 	};
 
 	struct FWorld : AwTest::FClientManagers

@@ -5,6 +5,9 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_CoinCount.h"
 #include "Ashenwarden/UI/Popup/WL_Explanation.h"
+#include "Ashenwarden/UI/Reinforce/WS_Awaken.h"
+#include "Ashenwarden/UI/Reinforce/WS_PassiveList.h"
+#include "Ashenwarden/UI/Reinforce/WS_Skill.h"
 #include "Ashenwarden/UI/Reinforce/WS_StatsList.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"
@@ -72,6 +75,9 @@ void UWL_Reinforce::DeclareBindings(FWidgetBindings& B)
 	B.Bind(ws_IconIndicate_4, "ws_IconIndicate_4");
 	B.Bind(WidgetSwitcher_0, "WidgetSwitcher_0");
 	B.Bind(WS_StatsList, "WS_StatsList");
+	B.Bind(WS_Skill, "WS_Skill");
+	B.Bind(WS_PassiveList, "WS_PassiveList");
+	B.Bind(WS_Awaken, "WS_Awaken");
 }
 
 UWS_BtnTab* UWL_Reinforce::GetTabButton(int32 Tab) const

@@ -15,6 +15,9 @@ class UWS_BtnExplanation;
 class UWS_BtnTab;
 class UWS_BtnTypeA;
 class UWS_CoinCount;
+class UWS_Awaken;
+class UWS_PassiveList;
+class UWS_Skill;
 class UWS_StatsList;
 
 class UWL_Reinforce : public UBaseUIWidget
@@ -47,6 +50,9 @@ public:
 	TObjectPtr<UWidget> ws_IconIndicate_4;
 	TObjectPtr<UWidgetSwitcher> WidgetSwitcher_0;
 	TObjectPtr<UWS_StatsList> WS_StatsList;
+	TObjectPtr<UWS_Skill> WS_Skill;
+	TObjectPtr<UWS_PassiveList> WS_PassiveList;
+	TObjectPtr<UWS_Awaken> WS_Awaken;
 
 	float TweenAnimHeightRatio_ = 0.5f;
 	AW_REFLECT_DERIVED(UBaseUIWidget, TweenAnimHeightRatio_)

@@ -35,8 +35,12 @@ protected:
 		{
 			CopyContent(Path);
 		}
+		BeforeBoot();
 		FPopupTest::SetUp();
 	}
+
+	// Content a fixture adds or changes before the game boots on it.
+	virtual void BeforeBoot() {}
 
 	static UQVPlayerDataManager* Player() { return UQVPlayerDataManager::Get(); }
 	static FGameData& Record() { return *UClientDataManager::GetGameData(); }
