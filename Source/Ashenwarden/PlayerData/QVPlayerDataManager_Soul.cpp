@@ -238,6 +238,17 @@ bool UQVPlayerDataManager::Soul_BestAddLevel(int32 ID) const
 
 // ---- Merging -----------------------------------------------------------------------------------
 
+namespace
+{
+	// What one merge of a soul takes: its row's list, or, for a row that lists nothing, the four
+	// copies of the soul itself that its tile shows as the need (a merge is never free).
+	TArray<FUpgradeNeedItem> SoulUpgradeNeeds(const FSoulInfoRow& Row, int32 ID)
+	{
+		constexpr int64 DefaultCopies = 4;
+		return Row.UpgradeNeedItems.IsEmpty() ? TArray<FUpgradeNeedItem>{FUpgradeNeedItem(ID, DefaultCopies)} : Row.UpgradeNeedItems;
+	}
+}
+
 bool UQVPlayerDataManager::Soul_IsUpgradeable(int32 ID, int32 N) const
 {
 	const FSoulInfoRow* Row = FindSoulRow(ID);
@@ -245,12 +256,8 @@ bool UQVPlayerDataManager::Soul_IsUpgradeable(int32 ID, int32 N) const
 	{
 		return false;
 	}
-	if (Row->UpgradeNeedItems.IsEmpty())
-	{
-		return true;
-	}
 	TMap<int32, int64> Needs;
-	return SumNeeds(Row->UpgradeNeedItems, N, Needs) && HoldsAll(Needs);
+	return SumNeeds(SoulUpgradeNeeds(*Row, ID), N, Needs) && HoldsAll(Needs);
 }
 
 bool UQVPlayerDataManager::Soul_Upgrade(int32 ID, int32 N)
@@ -265,10 +272,10 @@ bool UQVPlayerDataManager::Soul_Merge(int32 ID, int32 N, bool bSound)
 		return false;
 	}
 	// The list is copied before the item rules run; materials first, then the grant.
-	const TArray<FUpgradeNeedItem> Items = FindSoulRow(ID)->UpgradeNeedItems;
+	const TArray<FUpgradeNeedItem> Items = SoulUpgradeNeeds(*FindSoulRow(ID), ID);
 	TMap<int32, int64> Needs;
 	TMap<int32, FBigInteger> Spent;
-	if (!Items.IsEmpty() && (!SumNeeds(Items, N, Needs) || !TakeAll(Needs, TEXT("soul_upgrade"), Spent)))
+	if (!SumNeeds(Items, N, Needs) || !TakeAll(Needs, TEXT("soul_upgrade"), Spent))
 	{
 		return false;
 	}
@@ -314,7 +321,7 @@ int32 UQVPlayerDataManager::Soul_GetCountUpgradeable(int32 ID) const
 		return 0;
 	}
 	int64 Best = 9999999;
-	for (const FUpgradeNeedItem& Need : Row->UpgradeNeedItems)
+	for (const FUpgradeNeedItem& Need : SoulUpgradeNeeds(*Row, ID))
 	{
 		if (Need.Count == 0)
 		{
