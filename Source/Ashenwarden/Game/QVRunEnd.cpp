@@ -70,7 +70,12 @@ FString FQVRunEnd::DescribeRecord(const FGameData& Record)
 	return FString::Printf(TEXT("level %lld, exp %s, gold %s, stages last %d / occupation %d / offline %d, %d kills today, %d item kinds, sapphire %s, guide quest %d"),
 		static_cast<long long>(Money.Level), *Money.Exp.ToString(), *Money.GetMoney(EMoneyKind::GOLD).GetBigCount().ToString(),
 		Content.LastPlayStageID, Content.OccupationStageID, Content.OpenOfflineStageID, Content.TodayMonsterKill,
-		Record.InventoryItemInfo_.Num(), *Money.GetMoney(EMoneyKind::SAPPHIRE).GetBigCount().ToString(), Record.GuideQuest_.ID);
+		Record.InventoryItemInfo_.Num(), *Money.GetMoney(EMoneyKind::SAPPHIRE).GetBigCount().ToString(), Record.GuideQuest_.ID) +
+		FString::Printf(TEXT(", summons weapon %lld accessory %lld armor %lld soul %lld artifact %lld glove %lld belt %lld"),
+			static_cast<long long>(Content.WeaponSummonCount), static_cast<long long>(Content.AccessorySummonCount),
+			static_cast<long long>(Content.ArmorSummonCount), static_cast<long long>(Content.SoulSummonCount),
+			static_cast<long long>(Content.ArtifactSummonCount), static_cast<long long>(Content.GloveSummonCount),
+			static_cast<long long>(Content.BeltSummonCount));
 }
 
 FString FQVRunEnd::DescribeRecord()

@@ -251,7 +251,8 @@ public:
 	// ---- Summons, artifacts, treasures and products ----
 
 	// 2300: a summon of a family and size ("kind" and "summon_kind" as decimal texts).
-	void send_Summon(ESummonItemKind Kind, ESummonKind SummonKind, const FServerResponseDelegate& Callback);
+	// False when nothing was sent (no proxy, or a summon still queued): the callback is then never called.
+	bool send_Summon(ESummonItemKind Kind, ESummonKind SummonKind, const FServerResponseDelegate& Callback);
 	void resp_Summon(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
 	// 2310: collects a summon bonus item; sent only while one is collectable there.
 	void send_SummonGetBonusItem(ESummonItemKind Kind, int32 Index, const FServerResponseDelegate& Callback);

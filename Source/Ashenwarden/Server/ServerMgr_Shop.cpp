@@ -153,13 +153,13 @@ namespace
 // ---------------------------------------------------------------------------------------------
 // Summon (2300)
 
-void UServerMgr::send_Summon(ESummonItemKind Kind, ESummonKind SummonKind, const FServerResponseDelegate& Callback)
+bool UServerMgr::send_Summon(ESummonItemKind Kind, ESummonKind SummonKind, const FServerResponseDelegate& Callback)
 {
 	// An ad summon carries the proof of the ad just watched.
 	const bool bAdOffer = SummonKind == ESummonKind::WEAPON_AD || SummonKind == ESummonKind::ACCESSORY_AD ||
 		SummonKind == ESummonKind::GLOVE_AD || SummonKind == ESummonKind::BELT_AD;
 	const FString AdProof = bAdOffer ? TakeAdProof() : FString();
-	SendRequest(EServerAction::Summon,
+	return SendRequest(EServerAction::Summon,
 		[Kind, SummonKind, AdProof](FServerJsonWriter& Writer)
 		{
 			Writer.WriteValue(TEXT("kind"), FString::FromInt(int32(Kind)));

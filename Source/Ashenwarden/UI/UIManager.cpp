@@ -7,6 +7,7 @@
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonPrize.h"
 #include "Ashenwarden/Core/QVDefine.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/StringMgr.h"
@@ -364,10 +365,10 @@ void UUIManager::Summon_SetEquipRun()
 		return;
 	}
 	Screen->SetSummonData(Data);
-	// A reused screen already holds this callback: it is taken off first so that it runs once when
-	// the screen closes, not once per summon run on it.
-	Screen->OnSummonClose.Remove(SummonEndDelegate_.GetHandle());
-	Screen->OnSummonClose.Add(SummonEndDelegate_);
+	// A reused screen already holds this callback: it is taken off first so that it runs once per
+	// switch click, not once per summon run on the screen.
+	Screen->OnDataUpdate.Remove(SummonEndDelegate_.GetHandle());
+	Screen->OnDataUpdate.Add(SummonEndDelegate_);
 	Screen->Start_Summon(Data->Select_SummonItemKind_, SummonKind_);
 	RefreshButton_SummonKind_ = SummonKind_;
 	SummonKind_ = ESummonKind::None;
@@ -379,13 +380,48 @@ UWS_RSlot* UUIManager::Summon_RSlot_FindOrAdd(int32 Type, int32 Index)
 	{
 		return nullptr;
 	}
+	const int32 Key = Type * 1000 + Index;
+	if (const TObjectPtr<UWS_RSlot>* Kept = PoolRSlot_.Find(Key); Kept && Kept->Get())
+	{
+		(*Kept)->RemoveFromParent();
+		(*Kept)->ClearSlots();
+		return Kept->Get();
+	}
 	UUserWidget* Made = MakeUserWidget(RSlotPaths[Type - 1], nullptr, false, -1);
 	UWS_RSlot* Row = Cast<UWS_RSlot>(Made);
-	if (!Row && Made)
+	if (!Row)
 	{
-		Made->MarkAsGarbage();
+		if (Made)
+		{
+			Made->MarkAsGarbage();
+		}
+		return nullptr;
 	}
+	PoolRSlot_.Add(Key, Row);
 	return Row;
+}
+
+bool UUIManager::SummonEquip_RespSummonFail()
+{
+	UWL_SummonEquip* Screen = Cast<UWL_SummonEquip>(GetPopupWidgetByName(FName(TEXT("WL_SummonEquip"))));
+	if (!Screen)
+	{
+		return false;
+	}
+	Screen->resp_SummonFail();
+	return true;
+}
+
+bool UUIManager::SummonEquip_RespSummon2(const TMap<int32, int64>& BonusMoney, const TArray<int32>& BonusItemCounts,
+	const TArray<int32>& BonusSummonCounts, const TMap<int32, int32>& Results)
+{
+	UWL_SummonEquip* Screen = Cast<UWL_SummonEquip>(GetPopupWidgetByName(FName(TEXT("WL_SummonEquip"))));
+	if (!Screen)
+	{
+		return false;
+	}
+	Screen->resp_Summon2(BonusMoney, BonusItemCounts, BonusSummonCounts, Results);
+	return true;
 }
 
 UWS_ObjectRBox* UUIManager::Summon_ObjectRBox_FindOrAdd(int32 Index)
@@ -575,7 +611,8 @@ void UUIManager::ResultMessageBox(ECommonErrCode Code)
 void UUIManager::OpenPopupMessage(ECommonErrCode Code)
 {
 	const FString Key = EnumToString(Code);
-	const FText Text = FindTableText(StringTable_ErrorMsg, Key);
+	// Loaded on first use: a refusal before anything read the table still shows its message.
+	const FText Text = FindTableText(StringTable_ErrorMsg, Key, true);
 	if (Text.IsEmpty())
 	{
 		return;

@@ -19,10 +19,12 @@
 #include "Ashenwarden/Core/QVUnitInt.h"
 #include "Ashenwarden/Core/TableDefs.h"
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
+#include "Ashenwarden/UI/Kit/WS_RSlot.h"
 #include "Ashenwarden/UI/Popup/MessageLineWidgets.h"
 #include "Ashenwarden/UI/Popup/WL_BossWarning.h"
 #include "Ashenwarden/UI/ResultMessageBoxWidget.h"
-#include "Ashenwarden/UI/Store/SummonWidgets.h"
+#include "Ashenwarden/UI/Summon/WL_SummonEquip.h"
+#include "Ashenwarden/UI/Summon/WS_ObjectRBox.h"
 #include "Ashenwarden/UI/UITypes.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/DataTable.h"
@@ -159,12 +161,18 @@ public:
 	// Stores the pending summon (a second call before the run replaces it).
 	void Summon_SetEquip(int32 BtnIndex, ESummonKind Kind, UData_SummonPrize* Data, const FSimpleDelegate& EndDelegate);
 	// Opens the summon screen (or takes the open one) and starts the pending summon there; the
-	// callback is on the screen's close event once, however often a summon is run on it.
+	// callback is on the screen's switch event once, however often a summon is run on it.
 	void Summon_SetEquipRun();
+	// The open summon screen told of a failed summon, or handed a summon's answer; false when no
+	// summon screen is open.
+	bool SummonEquip_RespSummonFail() override;
+	bool SummonEquip_RespSummon2(const TMap<int32, int64>& BonusMoney, const TArray<int32>& BonusItemCounts,
+		const TArray<int32>& BonusSummonCounts, const TMap<int32, int32>& Results) override;
 	ESummonKind Summon_GetKind_RefreshButton() const { return RefreshButton_SummonKind_; }
 	void Summon_ResetKind_RefreshButton() { RefreshButton_SummonKind_ = ESummonKind::None; }
 	ESummonKind GetPendingSummonKind() const { return SummonKind_; }
-	// A new row of the type (1 to 3) on every call; the index is not used. Null for another type.
+	// The kept row of the type (1 to 3) and index, emptied, or a new one kept under them; null for
+	// another type.
 	UWS_RSlot* Summon_RSlot_FindOrAdd(int32 Type, int32 Index);
 	// The kept box of the cell, re-initialised, or a new one kept under it; null (and not kept)
 	// when none can be made.
@@ -284,6 +292,8 @@ private:
 	TObjectPtr<UData_SummonPrize> Data_SummonPrize_;
 	FSimpleDelegate SummonEndDelegate_;
 	TMap<int32, TObjectPtr<UWS_ObjectRBox>> PoolObjectRBox_;
+	// Result rows by type x 1000 + index.
+	TMap<int32, TObjectPtr<UWS_RSlot>> PoolRSlot_;
 
 	void QuitFromBackKey();
 	void OpenQuitBox();

@@ -110,7 +110,9 @@ protected:
 				{ "Name": "UI_BtnClick", "SoundName": "UI_BtnClick", "Sound": "/Game/Tavik/Sound/UI/UI_BtnClick.UI_BtnClick" },
 				{ "Name": "UI_Close", "SoundName": "UI_Close", "Sound": "/Game/Tavik/Sound/UI/UI_Close.UI_Close" },
 				{ "Name": "UI_Reward", "SoundName": "UI_Reward", "Sound": "/Game/Tavik/Sound/UI/UI_Reward.UI_Reward" },
-				{ "Name": "UI_Victory", "SoundName": "UI_Victory", "Sound": "/Game/Tavik/Sound/UI/UI_Victory.UI_Victory" }
+				{ "Name": "UI_Victory", "SoundName": "UI_Victory", "Sound": "/Game/Tavik/Sound/UI/UI_Victory.UI_Victory" },
+				{ "Name": "UI_Summon", "SoundName": "UI_Summon", "Sound": "/Game/Tavik/Sound/UI/UI_Summon.UI_Summon" },
+				{ "Name": "UI_Summon_Special", "SoundName": "UI_Summon_Special", "Sound": "/Game/Tavik/Sound/UI/UI_Summon_Special.UI_Summon_Special" }
 			]
 		})");
 		ASSERT_TRUE(Harness.BootGame());

@@ -238,6 +238,7 @@ void UWS_ObjectBox::Tween_Appear()
 void UWS_ObjectBox::Tween_AppearOnComplete(UWidget* /*Owner*/)
 {
 	Tween_Disappear();
+	OnAppearFinished.Broadcast();
 }
 
 void UWS_ObjectBox::Tween_Disappear()

@@ -13,6 +13,7 @@
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Engine/Framework/PaperSprite.h"
 #include "Engine/Framework/SoftObjectPtr.h"
+#include "Engine/Object/Delegate.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/ListView.h"
 #include "Engine/UMG/RichTextBlock.h"
@@ -22,6 +23,8 @@ class UData_EquipBase;
 class UNiagaraSystemWidget;
 class UWS_IconGrade;
 class UWS_IconStar;
+
+DECLARE_MULTICAST_DELEGATE(FOnObjectBoxAppearFinished);
 
 class UWS_ObjectBox : public UUserWidget
 {
@@ -53,6 +56,8 @@ public:
 	// Whether SetGrade also shows the stars.
 	bool bViewStar = true;
 	AW_REFLECT_DERIVED(UUserWidget, bViewStar)
+	// Raised when the appear zoom has ended (before its white flash).
+	FOnObjectBoxAppearFinished OnAppearFinished;
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;

@@ -41,6 +41,18 @@ bool UWS_RSlot::AddWidget(UWidget* Widget)
 	return true;
 }
 
+void UWS_RSlot::ClearSlots()
+{
+	for (UScaleBox* Scale : SlotScaleBoxes)
+	{
+		if (Scale)
+		{
+			Scale->ClearChildren();
+		}
+	}
+	Count = 0;
+}
+
 FString UWS_RSlot::DescribeForDump() const
 {
 	return FString::Printf(TEXT("slot row %d/%d"), Count, MaxCount);

@@ -1,7 +1,7 @@
 // UWS_RSlot: a row of fixed slots that reward and summon popups fill one by one with item widgets.
 // The row's layout decides the slots: each child of HorizontalBoxSlot that is a size box holding a
 // scale box is one slot, in the order of the children; anything else is skipped. A full row refuses
-// the next widget, and its caller makes the next row; nothing empties a row.
+// the next widget, and its caller makes the next row; ClearSlots empties a row for reuse.
 #pragma once
 
 #include "Engine/UMG/Components.h"
@@ -26,5 +26,7 @@ public:
 	// Puts the widget into the next free slot; false for null or when the row is full.
 	bool AddWidget(UWidget* Widget);
 	bool IsFull() const { return Count >= MaxCount; }
+	// Takes every placed widget out of its slot, so that a kept row can be filled again.
+	void ClearSlots();
 	FString DescribeForDump() const override;
 };

@@ -1,1 +1,0 @@
-#include "Ashenwarden/UI/Store/SummonWidgets.h"

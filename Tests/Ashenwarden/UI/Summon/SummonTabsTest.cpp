@@ -1,0 +1,133 @@
+// The summon tabs on the summon fixture: each family's buttons priced in the money its summon row
+// names, a count button starting the run on the run screen with the family's record, the switches
+// kept in the record, the armor tab's content lock, the ad button's label, cool time and ad, and
+// the level bar's top.
+#include "SummonTestFixture.h"
+
+#include "Ashenwarden/Core/QVGameServices.h"
+#include "Ashenwarden/Table/SummonTables.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
+#include "Ashenwarden/UI/Kit/WS_CheckBar.h"
+#include "Ashenwarden/UI/Kit/WS_IconCoin.h"
+#include "Ashenwarden/UI/Summon/WS_TabSummon.h"
+
+namespace
+{
+	class FSummonTabTest : public FSummonTest
+	{
+	protected:
+		void SetUp() override
+		{
+			if (!AwTest::HasGameContent())
+			{
+				GTEST_SKIP() << "no game content";
+			}
+			for (const char* Name : {"Weapon", "Accessory", "Glove", "Belt", "Armor", "Soul", "Artifact"})
+			{
+				CopyContent(std::string("UI/MainMenu/Store/Summon/WS_TabSummon") + Name + ".json");
+			}
+			// Armor summons open at stage 601.
+			Harness.WriteFile("Content/Tavik/Table/jsons/OpenContents.json", R"({"Class": "ContentsControlTable", "Rows": [
+				{"nID": 1, "szOpenContentType": "SummonClass", "szSubCategoryName": "", "szOpenContent_LimitType": "OccupationStageID", "szLimitType_Sub": "", "nLimitValue": 601, "szOverrideStringKey": "", "Contents_NotOpen": ""}]})");
+			FSummonTest::SetUp();
+			Record().ContentInfo_.OccupationStageID = 601;
+		}
+
+		UWS_TabSummonEquip* MakeTab(const char* Name)
+		{
+			const FString Path = FString::Printf(TEXT("WidgetBlueprint'/Game/UI/MainMenu/Store/Summon/WS_TabSummon%s.WS_TabSummon%s_C'"), Name, Name);
+			return Cast<UWS_TabSummonEquip>(MakeKit(*Path));
+		}
+	};
+}
+
+TEST_F(FSummonTabTest, EveryTabStartsItsFamilysRunAtTheRowsPrice)
+{
+	struct FCase
+	{
+		const char* Tab;
+		ESummonItemKind Family;
+		ESummonKind First;
+		bool bAdButton;
+	};
+	const FCase Cases[] = {
+		{"Weapon", ESummonItemKind::Weapon, ESummonKind::WEAPON_30, true},
+		{"Accessory", ESummonItemKind::Accessory, ESummonKind::ACCESSORY_30, true},
+		{"Glove", ESummonItemKind::Glove, ESummonKind::GLOVE_30, true},
+		{"Belt", ESummonItemKind::Belt, ESummonKind::BELT_30, true},
+		{"Armor", ESummonItemKind::Class, ESummonKind::ARMOR_1, false},
+		{"Soul", ESummonItemKind::Soul, ESummonKind::SOUL_1, false},
+		{"Artifact", ESummonItemKind::Artifact, ESummonKind::ARTIFACT_5, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		UWS_TabSummonEquip* Tab = MakeTab(Case.Tab);
+		ASSERT_NE(Tab, nullptr) << Case.Tab;
+		EXPECT_EQ(Tab->GetFamily().Kind, Case.Family) << Case.Tab;
+		const FSummonInfoRow* Row = UTableManager::_Instance->Summon_Find(Case.First);
+		ASSERT_NE(Row, nullptr);
+		EXPECT_EQ(Tab->ws_BtnTypeB_0->NeedCoinCount, QVUnitCount(int64(Row->Price))) << Case.Tab;
+		EXPECT_EQ(Tab->ws_BtnTypeB_0->ws_IconCoin->GetCoinKind(), Row->MoneyKind) << Case.Tab << ": shown in the money the row is paid in";
+		EXPECT_EQ(Tab->ws_BtnTypeB_Ad != nullptr, Case.bAdButton) << Case.Tab;
+		if (Case.bAdButton)
+		{
+			EXPECT_EQ(Tab->ws_BtnTypeB_Ad->txt_tName->GetText().ToString(), FString("Summon x15")) << Case.Tab;
+		}
+		// The switches go into the family's record; the run screen starts with it.
+		Tab->ws_Check_0->Button_Clicked();
+		EXPECT_TRUE(Family(Case.Family)->GetFlag_FastSummon()) << Case.Tab;
+		const int32 Sent = Proxy->Sent.Num();
+		Tab->SummonButton_Clicked(0);
+		UWL_SummonEquip* Screen = Cast<UWL_SummonEquip>(UI()->GetPopupWidgetByName(FName(TEXT("WL_SummonEquip"))));
+		ASSERT_NE(Screen, nullptr) << Case.Tab;
+		EXPECT_EQ(Screen->Data_SummPrize_.Get(), Family(Case.Family)) << Case.Tab;
+		EXPECT_EQ(Screen->SummonKind_, Case.First) << Case.Tab;
+		EXPECT_TRUE(Screen->SummonFast_) << Case.Tab;
+		EXPECT_EQ(Proxy->Sent.Num(), Sent + 1) << Case.Tab << ": the summon was sent";
+		Proxy->Answer(TEXT(R"({"errors": 7102})"));
+		Screen->CloseButton_Clicked(0);
+		Harness.RunFrames(1);
+		Family(Case.Family)->SetFlag_FastSummon(false);
+	}
+}
+
+TEST_F(FSummonTabTest, TheArmorTabNeedsItsContentOpenAndAShortPurseStartsNothing)
+{
+	Record().ContentInfo_.OccupationStageID = 600;
+	UWS_TabSummonEquip* Armor = MakeTab("Armor");
+	const int32 Sent = Proxy->Sent.Num();
+	Armor->SummonButton_Clicked(0);
+	EXPECT_FALSE(UI()->GetPopupWidgetByName(FName(TEXT("WL_SummonEquip"))));
+	UWS_TabSummonEquip* Weapon = MakeTab("Weapon");
+	SetSapphires(1);
+	Weapon->SummonButton_Clicked(0);
+	EXPECT_FALSE(UI()->GetPopupWidgetByName(FName(TEXT("WL_SummonEquip"))));
+	EXPECT_EQ(Proxy->Sent.Num(), Sent);
+	EXPECT_EQ(Weapon->TrySummon(7), ESummonKind::None);
+	EXPECT_TRUE(Weapon->CheckButtonAvailable(7)) << "an index without a button";
+}
+
+TEST_F(FSummonTabTest, TheAdButtonWaitsOutTheStoredEndAndTheBarTopsOutAtMax)
+{
+	Record().PlayerInfo_.Money.SetMoney(EMoneyKind::AD_SUMMON_WEAPON, QVUnitCount(int64(2)));
+	UWS_TabSummonEquip* Tab = MakeTab("Weapon");
+	ASSERT_NE(Tab, nullptr);
+	const FDateTime Now = TQVServices<IQVGameServices>::Get().GetServerTime();
+	Record().ContentInfo_.SummonWeaponEndCoolTime = Now;
+	EXPECT_EQ(Tab->TrySummon(UWS_TabSummonEquip::AdButtonIndex), ESummonKind::None) << "an end equal to now still waits";
+	Record().ContentInfo_.SummonWeaponEndCoolTime = Now - FTimespan::FromSeconds(1.0);
+	EXPECT_EQ(Tab->TrySummon(UWS_TabSummonEquip::AdButtonIndex), ESummonKind::WEAPON_AD);
+
+	// With the ad removal the ad summon runs at once.
+	Record().PlayerInfo_.Money.SetMoney(EMoneyKind::REMOVE_AD, QVUnitCount(int64(1)));
+	Tab->SummonButton_Clicked(UWS_TabSummonEquip::AdButtonIndex);
+	UWL_SummonEquip* Screen = Cast<UWL_SummonEquip>(UI()->GetPopupWidgetByName(FName(TEXT("WL_SummonEquip"))));
+	ASSERT_NE(Screen, nullptr);
+	EXPECT_EQ(Screen->SummonKind_, ESummonKind::WEAPON_AD);
+
+	Record().ContentInfo_.WeaponSummonCount = 2000000000;
+	Tab->SetSummonPercent();
+	EXPECT_EQ(Tab->txt_SummonLevel->GetText().ToString(), FString("Summon Lv.Max"));
+	EXPECT_DOUBLE_EQ(Tab->img_proFront->RenderTransform.Scale.X, 1.0);
+}
