@@ -329,7 +329,7 @@ TEST_F(FAideTest, ATileShowsItsSoulsGrowth)
 		EXPECT_FLOAT_EQ(Box->ProgressBar_0->GetPercent(), C.Bar);
 		EXPECT_EQ(Box->Overlay_Lock->IsVisible(), C.bLocked);
 		EXPECT_EQ(Box->img_EquipOn->IsVisible(), C.bMounted);
-		EXPECT_EQ(Tile->WS_QuestGuideDepth->EquipID_, C.Guide);
+		EXPECT_EQ(Tile->WS_QuestGuideDepth->SoulID_, C.Guide);
 		EXPECT_EQ(Box->ws_IconGrade->GetGrade(), Soul(C.SoulID)->GetObjectGrade());
 		EXPECT_EQ(Tile->WS_IconIndicate->GetID(), C.SoulID);
 	}
