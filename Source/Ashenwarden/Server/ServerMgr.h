@@ -337,8 +337,10 @@ public:
 	// False when nothing was queued (no proxy, or the action refused).
 	bool send_UserFeedBack(const FText& MainText, const FText& Email);
 	void resp_UserFeedBack(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback) {}
-	// 1100: the whole record again (no caller callback); result 0 or 1010 applies it.
-	void send_RefreshPlayerData();
+	// 1100: the whole record again (no caller callback); result 0 or 1010 applies it. With
+	// bSendGatheredFirst the idle-sync batch gathered so far goes out before it, so the record that
+	// comes back holds it; a refresh the server asked for instead (1005) drops the batch.
+	void send_RefreshPlayerData(bool bSendGatheredFirst = false);
 	void resp_RefreshPlayerData(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
 	// 2020: resets the stat points; the answer only reaches the caller.
 	void send_ResetStat(const FServerResponseDelegate& Callback);

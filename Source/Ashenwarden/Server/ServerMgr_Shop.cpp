@@ -522,7 +522,7 @@ void UServerMgr::resp_PurchaseProduct(int32 Errors, const TSharedPtr<FJsonObject
 			// The server made the purchase, but the record here no longer allows it (the money or the
 			// period moved since it was sent): take the server's record instead of losing the grant.
 			UE_LOG(LogAshenwarden, Warning, TEXT("Purchase of product %d x%d confirmed but not applicable here: refreshing the record"), OrderID, Bought);
-			send_RefreshPlayerData();
+			send_RefreshPlayerData(true);
 		}
 		int32 BuyCount = 0;
 		const UTableManager* Tables = UTableManager::_Instance.Get();
@@ -625,7 +625,7 @@ void UServerMgr::resp_ConfirmCashProduct(int32 Errors, const TSharedPtr<FJsonObj
 	if (Errors == EServerErrorCode::Success && Payload && Payload->TryGetNumberField(TEXT("Delivered"), Delivered) && Delivered == 1)
 	{
 		// What the server granted (items, mails, subscriptions) comes with the whole record.
-		send_RefreshPlayerData();
+		send_RefreshPlayerData(true);
 	}
 	Callback.ExecuteIfBound(Errors, Payload);
 }

@@ -191,7 +191,7 @@ TEST_F(OfflineProxyTest, ARefreshSendsTheGatheredBatchFirstSoTheRecordItBringsHo
 	const int32 KillsBefore = ServerRecord.ContentInfo_.TodayMonsterKill;
 	Client->GetBattleSyncData().AddKillMonster(101);
 	Client->GetBattleSyncData().AddKillMonster(101);
-	ServerMgr->send_RefreshPlayerData();
+	ServerMgr->send_RefreshPlayerData(true);
 	const FGameData* ClientRecord = UClientDataManager::GetGameData();
 	ASSERT_NE(ClientRecord, nullptr);
 	EXPECT_EQ(ServerRecord.ContentInfo_.TodayMonsterKill, KillsBefore + 2);

@@ -286,8 +286,13 @@ namespace
 		PlayerData->Money_SetCount(EMoneyKind::SAPPHIRE, QVUnitCount(10), TEXT("test"));
 		Server->resp_PurchaseProduct(0, Json(TEXT(R"({"order_id": 20201, "count": 1, "buy_count": 2})")), Counting(), 20201, 1);
 		EXPECT_EQ(Sapphires(), 10);
+		// What was gathered here since the last idle sync goes first, so the record brought back
+		// holds it; the refresh follows once that is answered.
 		ASSERT_EQ(Proxy->Sent.Num(), 1);
-		EXPECT_EQ(Proxy->Sent[0], EServerAction::RefreshPlayerData);
+		EXPECT_EQ(Proxy->Sent[0], EServerAction::IdleSync);
+		ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0})")));
+		ASSERT_EQ(Proxy->Sent.Num(), 2);
+		EXPECT_EQ(Proxy->Sent[1], EServerAction::RefreshPlayerData);
 		EXPECT_EQ(Record().Store_GetBuyCounts(EDateKind::Day, 20201), 2);
 		EXPECT_EQ(Calls, 3);
 
