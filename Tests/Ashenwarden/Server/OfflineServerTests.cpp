@@ -779,7 +779,7 @@ TEST_F(OfflineServerTest, SummonsPayRollGrantAndCountTheBonusGoals)
 
 	// Refused before anything is spent: unknown offer, families without a roll, money short.
 	const FGameData Before = Server->GetRecord();
-	for (const char* Request : {"{\"action\": 2300, \"kind\": \"1\", \"summon_kind\": \"0\"}", "{\"action\": 2300, \"kind\": \"7\", \"summon_kind\": \"18\"}",
+	for (const char* Request : {"{\"action\": 2300, \"kind\": \"1\", \"summon_kind\": \"0\"}", "{\"action\": 2300, \"kind\": \"7\", \"summon_kind\": \"0\"}",
 			 "{\"action\": 2300, \"kind\": \"0\", \"summon_kind\": \"1\"}", "{\"action\": 2300, \"kind\": \"6\", \"summon_kind\": \"26\"}",
 			 "{\"action\": 2300, \"kind\": \"2\", \"summon_kind\": \"8\"}"})
 	{
@@ -801,7 +801,7 @@ TEST_F(OfflineServerTest, SummonsPayRollGrantAndCountTheBonusGoals)
 	EXPECT_EQ(Answer->GetIntegerField(TEXT("total_summon_count")), 620);
 	EXPECT_EQ(Answer->GetStringField(TEXT("bonus_item_counts")), TEXT("1,0,0,0"));
 	EXPECT_EQ(Answer->GetStringField(TEXT("bonus_summon_counts")), TEXT("20,3020,3020,3020"));
-	EXPECT_EQ(Answer->GetStringField(TEXT("left_money")), TEXT("99500,1,0"));
+	EXPECT_EQ(Answer->GetStringField(TEXT("left_money")), FString("99500,1,0,0,10,10")) << "sapphires, then the ad tickets of weapons, accessories, the roulette, gloves and belts";
 	EXPECT_FALSE(Answer->HasField(TEXT("ad_summon_end_cool_time")));
 	int32 Rolled = 0;
 	int64 Stones = 0;
@@ -833,6 +833,36 @@ TEST_F(OfflineServerTest, SummonsPayRollGrantAndCountTheBonusGoals)
 	{
 		const int32 ID = UQVSDataConvert::ReadInt32(UQVSDataConvert::GetStringArrayByString(Entry, TEXT(":"))[0].View());
 		EXPECT_TRUE(ID % 100 >= 1 && ID % 100 <= 6 && ID / 100 >= 21 && ID / 100 <= 24) << ID;
+	}
+
+	// Gloves and belts roll from their own ids, with their counters, bonus lists and stones.
+	struct FEquipRoll
+	{
+		const char* Request;
+		int32 FirstID;
+		int64 FContentInfo::*Total;
+	};
+	const FEquipRoll Rolls[] = {
+		{"{\"action\": 2300, \"kind\": \"7\", \"summon_kind\": \"18\"}", 12001, &FContentInfo::GloveSummonCount},
+		{"{\"action\": 2300, \"kind\": \"8\", \"summon_kind\": \"22\"}", 13001, &FContentInfo::BeltSummonCount},
+	};
+	for (const FEquipRoll& Roll : Rolls)
+	{
+		const FOfflineServerResult Result = Send(FString(Roll.Request));
+		ASSERT_EQ(Result.Code, 0) << Roll.Request;
+		const TSharedPtr<FJsonObject> Equip = Parse(Result.Answer);
+		int32 N = 0;
+		for (const FString& Entry : UQVSDataConvert::GetStringArrayByString(Equip->GetStringField(TEXT("results")), TEXT(",")))
+		{
+			const TArray<FString> Parts = UQVSDataConvert::GetStringArrayByString(Entry, TEXT(":"));
+			const int32 ID = UQVSDataConvert::ReadInt32(Parts[0].View());
+			EXPECT_TRUE(ID >= Roll.FirstID && ID < Roll.FirstID + 24) << Roll.Request << " " << ID;
+			N += UQVSDataConvert::ReadInt32(Parts[1].View());
+		}
+		EXPECT_EQ(N, 30) << Roll.Request;
+		EXPECT_EQ(Server->GetRecord().ContentInfo_.*Roll.Total, 30) << Roll.Request;
+		EXPECT_EQ(Equip->GetStringField(TEXT("bonus_summon_counts")), TEXT("30,30,30,30")) << Roll.Request;
+		EXPECT_TRUE(Equip->GetStringField(TEXT("bonus_money")).StartsWith(FString::Printf(TEXT("%d:1500,"), Abrasive))) << Roll.Request;
 	}
 
 	// The ad offer of the weapon family starts its cool-down on the server's clock.

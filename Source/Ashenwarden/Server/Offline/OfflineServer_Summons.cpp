@@ -1,8 +1,9 @@
 // The offline server's summons: one summon offer bought and rolled, and the bonus items taken.
 //
 // The offer row is checked and the family must have a roll before anything is spent: a row
-// without items, or a glove, belt or roulette summon (no offline roll), is refused and costs
-// nothing. The family is the one the request names ("kind"), as the client sends it.
+// without items, or a roulette summon (no offline roll), is refused and costs nothing. Gloves and
+// belts roll like the other equipment, from their own chance rows on the server's stream. The
+// family is the one the request names ("kind"), as the client sends it.
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
@@ -26,12 +27,27 @@ namespace
 	bool HasRoll(ESummonItemKind Kind)
 	{
 		return Kind == ESummonItemKind::Weapon || Kind == ESummonItemKind::Accessory || Kind == ESummonItemKind::Class ||
-			Kind == ESummonItemKind::Soul || Kind == ESummonItemKind::Artifact;
+			Kind == ESummonItemKind::Soul || Kind == ESummonItemKind::Artifact || Kind == ESummonItemKind::Glove ||
+			Kind == ESummonItemKind::Belt;
 	}
 
 	bool HasBonusLists(ESummonItemKind Kind)
 	{
-		return Kind == ESummonItemKind::Weapon || Kind == ESummonItemKind::Accessory || Kind == ESummonItemKind::Class;
+		return Kind == ESummonItemKind::Weapon || Kind == ESummonItemKind::Accessory || Kind == ESummonItemKind::Class ||
+			Kind == ESummonItemKind::Glove || Kind == ESummonItemKind::Belt;
+	}
+
+	// The first item id of an equipment family's summon results.
+	int32 FirstResultID(ESummonItemKind Kind)
+	{
+		switch (Kind)
+		{
+		case ESummonItemKind::Weapon: return 1001;
+		case ESummonItemKind::Accessory: return 11001;
+		case ESummonItemKind::Glove: return 12001;
+		case ESummonItemKind::Belt: return 13001;
+		default: return 7001;
+		}
 	}
 
 	// The low 8 bits of a whole number read from decimal text (0 when it is none).
@@ -91,8 +107,11 @@ void FOfflineServer::Update_Summon(const FJsonObject& Request, FOfflineAnswerWri
 		Offer == ESummonKind::BELT_AD || Row->MoneyKind == EMoneyKind::AD_VIDEO30;
 	if (bAdOffer)
 	{
-		const FDateTime* EndCoolTime = Kind == ESummonItemKind::Weapon ? &State.Record.ContentInfo_.SummonWeaponEndCoolTime
-			: Kind == ESummonItemKind::Accessory                      ? &State.Record.ContentInfo_.SummonAccessoryEndCoolTime
+		const FContentInfo& Info = State.Record.ContentInfo_;
+		const FDateTime* EndCoolTime = Kind == ESummonItemKind::Weapon ? &Info.SummonWeaponEndCoolTime
+			: Kind == ESummonItemKind::Accessory                      ? &Info.SummonAccessoryEndCoolTime
+			: Kind == ESummonItemKind::Glove                          ? &Info.SummonGloveEndCoolTime
+			: Kind == ESummonItemKind::Belt                           ? &Info.SummonBeltEndCoolTime
 																	  : nullptr;
 		if (EndCoolTime && *EndCoolTime > State.ServerTime)
 		{
@@ -139,6 +158,20 @@ void FOfflineServer::Update_Summon(const FJsonObject& Request, FOfflineAnswerWri
 		Total = &C.ArmorSummonCount;
 		Equip = EEquipType::Class;
 		break;
+	case ESummonItemKind::Glove:
+		Manager->Assignment_AddCount(EAssignmentKind::Daily_Summon, Count);
+		Manager->GuideQuest_AddComplete(EGuideQuestKind::Summon_Glove, Count, 0);
+		Total = &C.GloveSummonCount;
+		Equip = EEquipType::Glove;
+		CoolDown = Offer == ESummonKind::GLOVE_AD ? &C.SummonGloveEndCoolTime : nullptr;
+		break;
+	case ESummonItemKind::Belt:
+		Manager->Assignment_AddCount(EAssignmentKind::Daily_Summon, Count);
+		Manager->GuideQuest_AddComplete(EGuideQuestKind::Summon_Belt, Count, 0);
+		Total = &C.BeltSummonCount;
+		Equip = EEquipType::Belt;
+		CoolDown = Offer == ESummonKind::BELT_AD ? &C.SummonBeltEndCoolTime : nullptr;
+		break;
 	case ESummonItemKind::Soul:
 		Manager->Assignment_AddCount(EAssignmentKind::Daily_Summon, Count);
 		Manager->GuideQuest_AddComplete(EGuideQuestKind::Summon_Soul, Count, 0);
@@ -175,7 +208,7 @@ void FOfflineServer::Update_Summon(const FJsonObject& Request, FOfflineAnswerWri
 		const float Factor = Kind == ESummonItemKind::Class ? 600.0f : 100.0f;
 		const float PerLevel = float(Level + 1) * 0.5f * float(Count);
 		Bonus.Add({Tables->MoneyTable_GetItemID(EMoneyKind::ABRASIVE), FMath::TruncToInt64(double(Factor * PerLevel))});
-		const int32 First = (Kind == ESummonItemKind::Weapon ? 1000 : Kind == ESummonItemKind::Accessory ? 11000 : 7000) + 1;
+		const int32 First = FirstResultID(Kind);
 		int64 Stones = 0;
 		for (const auto& Pair : Batch)
 		{
@@ -223,8 +256,12 @@ void FOfflineServer::Update_Summon(const FJsonObject& Request, FOfflineAnswerWri
 		Writer.WriteValue(TEXT("ad_summon_end_cool_time"), CoolDown->ToHttpDate());
 	}
 	const FMoneyInfo& Money = Record.PlayerInfo_.Money;
-	Writer.WriteValue(TEXT("left_money"), FString::Printf(TEXT("%s,%s,%s"), *Money.GetMoney(EMoneyKind::SAPPHIRE).ToJsonString(),
-		*Money.GetMoney(EMoneyKind::AD_SUMMON_WEAPON).ToJsonString(), *Money.GetMoney(EMoneyKind::AD_SUMMON_ACCESSORY).ToJsonString()));
+	// In the client's order: sapphires, then the ad tickets of weapons, accessories, the roulette,
+	// gloves and belts.
+	Writer.WriteValue(TEXT("left_money"), FString::Printf(TEXT("%s,%s,%s,%s,%s,%s"), *Money.GetMoney(EMoneyKind::SAPPHIRE).ToJsonString(),
+		*Money.GetMoney(EMoneyKind::AD_SUMMON_WEAPON).ToJsonString(), *Money.GetMoney(EMoneyKind::AD_SUMMON_ACCESSORY).ToJsonString(),
+		*Money.GetMoney(EMoneyKind::AD_SUMMON_ROULETTE).ToJsonString(), *Money.GetMoney(EMoneyKind::AD_SUMMON_GLOVE).ToJsonString(),
+		*Money.GetMoney(EMoneyKind::AD_SUMMON_BELT).ToJsonString()));
 	if (!Results.IsEmpty())
 	{
 		Writer.WriteValue(TEXT("results"), Results);

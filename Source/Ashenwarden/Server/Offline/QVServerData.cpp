@@ -16,6 +16,8 @@ namespace
 		case ESummonItemKind::Weapon: return Tables.SummonChance_FindWeapon(Key);
 		case ESummonItemKind::Accessory: return Tables.SummonChance_FindAccessory(Key);
 		case ESummonItemKind::Class: return Tables.SummonChance_FindClass(Key);
+		case ESummonItemKind::Glove: return Tables.SummonChance_FindGlove(Key);
+		case ESummonItemKind::Belt: return Tables.SummonChance_FindBelt(Key);
 		default: return nullptr;
 		}
 	}
@@ -27,6 +29,8 @@ namespace
 		case ESummonItemKind::Weapon: return 1000;
 		case ESummonItemKind::Accessory: return 11000;
 		case ESummonItemKind::Class: return 7000;
+		case ESummonItemKind::Glove: return 12000;
+		case ESummonItemKind::Belt: return 13000;
 		default: return 0;
 		}
 	}
@@ -85,7 +89,11 @@ void UQVServerData::InitSummon()
 	Init_LevelPercent(ESummonItemKind::Accessory, 40.0f, 30.0f, 20.0f, 10.0f);
 	Init_LevelPercent(ESummonItemKind::Class, 40.0f, 30.0f, 20.0f, 10.0f);
 	Init_LevelPercent(ESummonItemKind::Soul, 25.0f, 25.0f, 25.0f, 25.0f);
+	Init_LevelPercent(ESummonItemKind::Glove, 40.0f, 30.0f, 20.0f, 10.0f);
+	Init_LevelPercent(ESummonItemKind::Belt, 40.0f, 30.0f, 20.0f, 10.0f);
 	Init_GradePercent(ESummonItemKind::Weapon);
+	Init_GradePercent(ESummonItemKind::Glove);
+	Init_GradePercent(ESummonItemKind::Belt);
 	Init_GradePercent(ESummonItemKind::Class);
 	Init_GradePercent(ESummonItemKind::Accessory);
 	Init_GradePercent(ESummonItemKind::Soul);
@@ -139,7 +147,8 @@ void UQVServerData::Init_GradePercent(ESummonItemKind Kind)
 void UQVServerData::Read_BonusItems()
 {
 	UQVPlayerDataManager* Manager = PlayerDataManager_.Get();
-	for (const ESummonItemKind Kind : {ESummonItemKind::Weapon, ESummonItemKind::Accessory, ESummonItemKind::Class})
+	for (const ESummonItemKind Kind : {ESummonItemKind::Weapon, ESummonItemKind::Accessory, ESummonItemKind::Class, ESummonItemKind::Glove,
+			 ESummonItemKind::Belt})
 	{
 		TArray<FSummonBonusItem> List;
 		for (int32 I = 0; I < NumBonus; ++I)
@@ -163,6 +172,8 @@ int32 UQVServerData::GetCurrentSummonLevel(const FGameData& Record, ESummonItemK
 	case ESummonItemKind::Weapon: Total = Record.ContentInfo_.WeaponSummonCount; break;
 	case ESummonItemKind::Accessory: Total = Record.ContentInfo_.AccessorySummonCount; break;
 	case ESummonItemKind::Class: Total = Record.ContentInfo_.ArmorSummonCount; break;
+	case ESummonItemKind::Glove: Total = Record.ContentInfo_.GloveSummonCount; break;
+	case ESummonItemKind::Belt: Total = Record.ContentInfo_.BeltSummonCount; break;
 	default: return 0;
 	}
 	const uint64 T = uint64(Total);
@@ -203,6 +214,8 @@ int32 UQVServerData::GetRandomID(ESummonItemKind Kind)
 	case ESummonItemKind::Weapon:
 	case ESummonItemKind::Accessory:
 	case ESummonItemKind::Class:
+	case ESummonItemKind::Glove:
+	case ESummonItemKind::Belt:
 	{
 		const int32 Grade = PickCumulative(GradePercents, DrawPercent(), 0);
 		const int32 Step = PickCumulative(LevelPercent[int32(Kind)], DrawPercent(), 0, true);

@@ -69,7 +69,8 @@ private:
 	float DrawPercent();
 	bool HasBonus(ESummonItemKind Kind) const
 	{
-		return Kind == ESummonItemKind::Weapon || Kind == ESummonItemKind::Accessory || Kind == ESummonItemKind::Class;
+		return Kind == ESummonItemKind::Weapon || Kind == ESummonItemKind::Accessory || Kind == ESummonItemKind::Class ||
+			Kind == ESummonItemKind::Glove || Kind == ESummonItemKind::Belt;
 	}
 
 	TObjectPtr<UQVPlayerDataManager> PlayerDataManager_;
