@@ -153,6 +153,7 @@ void UWS_BattleDungeon::DeclareBindings(FWidgetBindings& B)
 	B.Bind(ws_BattleGold, "ws_BattleGold", false);
 	B.Bind(ws_BattleDefence, "ws_BattleDefence", false);
 	B.Bind(ws_BattleWorld, "ws_BattleWorld", false);
+	B.Bind(ws_BattleTreasure, "ws_BattleTreasure", false);
 }
 
 void UWS_BattleDungeon::NativeOnInitialized()

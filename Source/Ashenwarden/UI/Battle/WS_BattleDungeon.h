@@ -10,6 +10,7 @@
 #include "Ashenwarden/UI/Battle/WS_BattleDefence.h"
 #include "Ashenwarden/UI/Battle/WS_BattleGold.h"
 #include "Ashenwarden/UI/Battle/WS_BattleTitle.h"
+#include "Ashenwarden/UI/Battle/WS_BattleTreasure.h"
 #include "Ashenwarden/UI/Battle/WS_BattleWorld.h"
 #include "Ashenwarden/UI/Battle/WS_WorldMapBase.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Dungeon.h"
@@ -75,6 +76,8 @@ public:
 	TObjectPtr<UWS_BattleGold> ws_BattleGold;
 	TObjectPtr<UWS_BattleDefence> ws_BattleDefence;
 	TObjectPtr<UWS_BattleWorld> ws_BattleWorld;
+	// Placed by the layout as page 4; the tab itself selects it by index only.
+	TObjectPtr<UWS_BattleTreasure> ws_BattleTreasure;
 
 	TObjectPtr<UCtrl_Dungeon> Ctrl_Dungeon_;
 

@@ -266,3 +266,32 @@ TEST_F(FDungeonTabTest, TheWorldBossPageShowsTheRankTheRewardsAndOpensTheSetUpOr
 	EXPECT_EQ(Sweep->StageID, UWS_BattleWorld::WorldBossStageID);
 	EXPECT_TRUE(Sweep->OnSweepComplete.IsBound());
 }
+
+TEST_F(FDungeonTabTest, TheTreasurePageShowsOnlyItsOwnRewardsAndHasNoSweep)
+{
+	Dungeon()->SelectBattleType_ = EBattleKind::Treasure;
+	Record().ContentInfo_.DragonRaidInfo.ClearGrade = 3;
+	Record().ContentInfo_.DragonRaidInfo.BestScore = FBigInteger(TEXT("123456"));
+	UWS_BattleDungeon* Tab = OpenDungeonTab();
+	ASSERT_NE(Tab, nullptr);
+	UWS_BattleTreasure* Page = Tab->ws_BattleTreasure.Get();
+	ASSERT_NE(Page, nullptr);
+	EXPECT_EQ(Tab->WidgetSwitcher_0->GetActiveWidgetIndex(), 4);
+	// A box left on show by an earlier refill is emptied; the world boss's score and sweep are not
+	// the treasure's.
+	Page->ws_RewardBox_2->SetVisibility(ESlateVisibility::Visible);
+	Page->UpdateData();
+	EXPECT_EQ(Page->ws_RewardBox_0->GetItemID(), 6002);
+	EXPECT_EQ(Page->ws_RewardBox_1->GetItemID(), 6001);
+	EXPECT_EQ(Page->ws_RewardBox_2->GetVisibility(), ESlateVisibility::Collapsed);
+	EXPECT_TRUE(Page->txt_Score->GetText().IsEmpty());
+	EXPECT_EQ(Page->ws_BtnSweep->GetVisibility(), ESlateVisibility::Collapsed);
+
+	SetTickets(EMoneyKind::TICKET_TREASURE_DUNGEON, 1);
+	Page->ButtonClicked(0);
+	EXPECT_EQ(UI()->GetPopupWidgetByName(FName(TEXT("WL_DungeonSweepPopup"))), nullptr);
+	Page->ButtonClicked(1);
+	UWL_BossSkillSet* Setup = Cast<UWL_BossSkillSet>(UI()->GetPopupWidgetByName(FName(TEXT("WL_BossSkillSet"))));
+	ASSERT_NE(Setup, nullptr);
+	EXPECT_EQ(Setup->StageID_, UWS_BattleTreasure::TreasureStageID);
+}
