@@ -176,6 +176,20 @@ FWidgetViewport::FPointerReply FWidgetViewport::PressAt(const FVector2D& Point)
 			Reply.What = TEXT("pressed (toggles on release)");
 			return Reply;
 		}
+		// A list or tile view takes a press on one of its displayed entries (whose own parts take
+		// no hits) as a click on that entry's item.
+		if (UListView* List = Cast<UListView>(Widget))
+		{
+			for (UUserWidget* Entry : List->GetDisplayedEntryWidgets())
+			{
+				if (Entry && ::Contains(Entry->GetCachedGeometry(), Point) && List->HandleEntryClicked(Entry))
+				{
+					Reply.Handler = List;
+					Reply.What = TEXT("entry clicked");
+					return Reply;
+				}
+			}
+		}
 		if (UImage* Image = Cast<UImage>(Widget); Image && Image->OnMouseButtonDownEvent.IsBound())
 		{
 			if (Image->MouseButtonDown().IsEventHandled())

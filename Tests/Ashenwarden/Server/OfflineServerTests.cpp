@@ -269,6 +269,40 @@ TEST_F(OfflineServerTest, PassiveResetSpendsTheSapphiresAndRefundsTheLevels)
 	EXPECT_EQ(Send(Reset).Code, EOfflineResult::Refused) << "a second reset has nothing to reset";
 }
 
+// Skill level-ups of an idle sync: an active skill (its id above 1000 like a passive's) is levelled
+// against awakening stones, a passive against skill points, each by the kind its skill row names.
+TEST_F(OfflineServerTest, SkillLevelUpsAreTakenByTheSkillsOwnKind)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	ASSERT_NE(Manager, nullptr);
+	for (const int32 Id : {1002, 2001})
+	{
+		FSkillInfo& Info = Server->MutableRecord().SkillInfos_.FindOrAdd(Id);
+		Info.ID = Id;
+		Info.AwakenLevel = 1;
+		Info.Level = 1;
+	}
+	ASSERT_TRUE(Manager->Money_SetCount(EMoneyKind::AWAKENING_STONE, QVUnitCount(int64(100000)), TEXT("test")));
+	ASSERT_TRUE(Manager->Money_SetCount(EMoneyKind::SKILL_POINT, QVUnitCount(int64(100000)), TEXT("test")));
+	const struct
+	{
+		const char* Entry;
+		int32 Id;
+		EMoneyKind Paid;
+	} Cases[] = {{"1002:0:2", 1002, EMoneyKind::AWAKENING_STONE}, {"2001:0:2", 2001, EMoneyKind::SKILL_POINT}};
+	for (const auto& C : Cases)
+	{
+		SCOPED_TRACE(C.Entry);
+		const int64 Held = Manager->Money_GetSaturated(C.Paid);
+		const FOfflineServerResult Result =
+			Send(FString::Printf("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"levelup_skill\": \"%s\"}", C.Entry));
+		ASSERT_EQ(Result.Code, 0) << *Result.Answer;
+		EXPECT_EQ(Server->GetRecord().SkillInfos_.Find(C.Id)->Level, 3);
+		EXPECT_LT(Manager->Money_GetSaturated(C.Paid), Held);
+	}
+}
+
 TEST_F(OfflineServerTest, MailIsListedReceivedOnceAndItsIdsAreNeverGivenAgain)
 {
 	ASSERT_NO_FATAL_FAILURE(SignUp());

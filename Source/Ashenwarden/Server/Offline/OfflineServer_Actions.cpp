@@ -13,6 +13,7 @@
 #include "Ashenwarden/Table/MakingsInfoTable.h"
 #include "Ashenwarden/Table/MissionPassesTable.h"
 #include "Ashenwarden/Table/MonsterDropTable.h"
+#include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Json/JsonValue.h"
@@ -740,7 +741,11 @@ private:
 					return Refuse(List.Key);
 				}
 				const int32 Id = int32(Entry[0]);
-				const EEquipType Type = List.Type == EEquipType::Skill && Id > 1000 ? EEquipType::Passive : List.Type;
+				// A skill entry is a passive's when its skill row says so (active skills have ids above
+				// 1000 too).
+				const UTableManager* Tables = UTableManager::_Instance.Get();
+				const FSkillRow* SkillRow = List.Type == EEquipType::Skill && Tables ? Tables->SkillTable_Find_BySkillID(Id, 1) : nullptr;
+				const EEquipType Type = SkillRow && SkillRow->SkillType == ESkillType::Passive ? EEquipType::Passive : List.Type;
 				const bool bAwaken = List.Type == EEquipType::Soul || List.Fields == 3;
 				const int32 Awaken = bAwaken ? int32(Entry[1]) : 0;
 				const int32 Add = int32(Entry[2]);

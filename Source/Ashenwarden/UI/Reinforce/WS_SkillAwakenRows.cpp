@@ -336,6 +336,11 @@ bool UWS_SkillAwaken_Require_ListBar::UpdateData()
 		btn_UpgradeAll->SetVisibility(ESlateVisibility::Collapsed);
 		PointGuide(-1);
 	}
+	else
+	{
+		// At the maximum the notice no longer applies (a row refreshed after the last level-up).
+		rtxt_Notify->SetVisibility(ESlateVisibility::Collapsed);
+	}
 	return true;
 }
 
