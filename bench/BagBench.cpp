@@ -108,7 +108,7 @@ namespace
 
 	void BM_BagOpenOnEquipmentTab(benchmark::State& State)
 	{
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Bag), 0);
+		UUICommonDef::SetTapCursor(int32(EMainMenuName::Inventory), 0);
 		FBagScreens Screens;
 		if (!Screens.bBooted)
 		{

@@ -104,6 +104,8 @@ void UWL_TreasureMerge::ButtonMerge()
 	// The copies are taken when the server has merged them, whether or not this popup is still open;
 	// a refusal or a failed answer takes none.
 	const TWeakObjectPtr<UWL_TreasureMerge> Self(this);
+	// Waiting from before the send: a server in the same process answers inside it.
+	bMergeWaiting_ = true;
 	const bool bSent = Server->send_MergeTreasure(Groups,
 		FServerResponseDelegate::CreateLambda([Self, Full](int32 Result, const TSharedPtr<FJsonObject>& Payload)
 			{
@@ -125,11 +127,14 @@ void UWL_TreasureMerge::ButtonMerge()
 			}));
 	if (!bSent)
 	{
+		bMergeWaiting_ = false;
 		UE_LOG(LogAshenwarden, Warning, TEXT("Treasure merge not sent: the server manager refused the request"));
 		return;
 	}
-	bMergeWaiting_ = true;
-	UpdateData();
+	if (bMergeWaiting_)
+	{
+		UpdateData();
+	}
 }
 
 void UWL_TreasureMerge::resp_MergeTreasure(int32 Result, const TSharedPtr<FJsonObject>& Payload)
