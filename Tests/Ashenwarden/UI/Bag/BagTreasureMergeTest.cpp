@@ -16,12 +16,18 @@ class UMergeTestProxy : public UQVTestRecordingProxy
 
 public:
 	FNetMsgContainer Last;
-	bool bRefuse = false;
+	// Answers inside the send, as a server in the same process does.
+	const char* AnswerAtOnce = nullptr;
 
 	bool OnExecuteRequest(FNetMsgContainer& Container) override
 	{
 		Last = Container;
-		return UQVTestRecordingProxy::OnExecuteRequest(Container);
+		const bool bTaken = UQVTestRecordingProxy::OnExecuteRequest(Container);
+		if (AnswerAtOnce)
+		{
+			Answer(0, AnswerAtOnce);
+		}
+		return bTaken;
 	}
 	void Answer(int32 Result, const char* Treasures)
 	{
@@ -274,4 +280,21 @@ TEST_F(FTreasureMergeTest, ARowStopsAtTheFirstIdWithoutARecord)
 		EXPECT_EQ(Shown, Case.Shown);
 	}
 	Row->NativeOnListItemObjectSet(nullptr);
+}
+
+TEST_F(FTreasureMergeTest, AnAnswerInsideTheSendLeavesThePopupReady)
+{
+	PlayerData().Treasure_SetCount(50101, 4);
+	UWL_TreasureMerge* Merge = OpenMerge();
+	ASSERT_NE(Merge, nullptr);
+	Merge->ButtonAutoRegister();
+	ASSERT_EQ(Groups(), 1);
+	Proxy->AnswerAtOnce = "50102:1";
+	Merge->ButtonMerge();
+	Proxy->AnswerAtOnce = nullptr;
+	EXPECT_EQ(Held(50101), 0);
+	EXPECT_EQ(Held(50102), 1);
+	EXPECT_EQ(Groups(), 0);
+	EXPECT_FALSE(Merge->bMergeWaiting_) << "answered already: nothing to wait for";
+	EXPECT_TRUE(Merge->btn_ButtonMerge->GetIsEnabled());
 }
