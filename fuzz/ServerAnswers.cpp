@@ -24,6 +24,7 @@
 #include "Ashenwarden/Service/AnalyticsManager.h"
 #include "Ashenwarden/Table/QVTableBase.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/UI/Bag/WL_ExpendableDetail.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
 #include "Ashenwarden/UI/Reinforce/WS_PassiveList.h"
 #include "Engine/Config/Paths.h"
@@ -42,6 +43,15 @@ namespace
 	public:
 		void OpenPopupMessage(const FText&, int32) override {}
 		void OpenNet_MessageBox(EMessageBoxType, const FText&, const FSimpleDelegate&, const FSimpleDelegate&) override {}
+		// The idle sync's "item_use" object reaches the bag's reader, as in the game.
+		bool ExpendableDetail_RespUseItem(const TSharedPtr<FJsonObject>& ItemUse) override
+		{
+			if (ItemUse)
+			{
+				UWL_ExpendableDetail::ApplyItemUse(*ItemUse);
+			}
+			return true;
+		}
 	};
 
 	class FFuzzServer : public IQVServerServices

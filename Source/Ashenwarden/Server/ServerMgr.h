@@ -273,8 +273,8 @@ public:
 		TArray<int32> TreasureIDs;
 	};
 	// 2120: merges the groups that hold four treasures ("grade:id:id:id:id" per group); nothing is
-	// sent when no group holds four.
-	void send_MergeTreasure(const TArray<FMergeTreasureGroup>& Groups, const FServerResponseDelegate& Callback);
+	// sent when no group holds four. True when the request was queued.
+	bool send_MergeTreasure(const TArray<FMergeTreasureGroup>& Groups, const FServerResponseDelegate& Callback);
 	void resp_MergeTreasure(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
 	// The "treasures" text of a merge request; empty when no group holds four.
 	static FString MergeTreasureText(const TArray<FMergeTreasureGroup>& Groups);

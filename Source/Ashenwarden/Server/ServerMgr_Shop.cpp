@@ -2,6 +2,8 @@
 // what the server decides (2300, 2310, 2100, 2110, 2140, 2120, 2600, 2602, 2320).
 #include "Ashenwarden/Server/ServerMgr.h"
 
+#include <charconv>
+
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVActionRewardServices.h"
 #include "Ashenwarden/Core/QVUIServices.h"
@@ -28,6 +30,17 @@ namespace
 		FString Value;
 		Object.TryGetStringField(Name, Value);
 		return Value;
+	}
+
+	// A whole decimal token within int32 (no sign but "-", no spaces, no tail).
+	bool ReadWholeInt32(std::string_view Text, int32& Out)
+	{
+		if (Text.empty())
+		{
+			return false;
+		}
+		const auto [End, Error] = std::from_chars(Text.data(), Text.data() + Text.size(), Out);
+		return Error == std::errc() && End == Text.data() + Text.size();
 	}
 
 	// Entries "id:value" joined by ","; an entry of any other number of parts is skipped.
@@ -452,14 +465,14 @@ FString UServerMgr::MergeTreasureText(const TArray<FMergeTreasureGroup>& Groups)
 	return FString::Join(Entries, TEXT(","));
 }
 
-void UServerMgr::send_MergeTreasure(const TArray<FMergeTreasureGroup>& Groups, const FServerResponseDelegate& Callback)
+bool UServerMgr::send_MergeTreasure(const TArray<FMergeTreasureGroup>& Groups, const FServerResponseDelegate& Callback)
 {
 	const FString Text = MergeTreasureText(Groups);
 	if (Text.IsEmpty())
 	{
-		return;
+		return false;
 	}
-	SendRequest(EServerAction::MergeTreasure, [&Text](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("treasures"), Text); },
+	return SendRequest(EServerAction::MergeTreasure, [&Text](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("treasures"), Text); },
 		FServerResponseHandler::CreateUObject(this, &UServerMgr::resp_MergeTreasure), Callback);
 }
 
@@ -468,12 +481,28 @@ void UServerMgr::resp_MergeTreasure(int32 Errors, const TSharedPtr<FJsonObject>&
 	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
 	if (Errors == EServerErrorCode::Success && Payload && PlayerData)
 	{
+		// Entries "id:count" joined by ","; an entry that is not two whole numbers, names no treasure
+		// or grants fewer than one is skipped (counted in one warning, the text not logged).
+		const UTableManager* Tables = UTableManager::_Instance.Get();
 		TArray<FItemCount> Merged;
-		for (const auto& Pair : ReadPairs<int32>(StringField(*Payload, TEXT("treasures")),
-				 [](std::string_view Text) { return UQVSDataConvert::ReadInt32(Text); }))
+		int32 Skipped = 0;
+		for (const FString& Entry : UQVSDataConvert::GetStringArrayByString(StringField(*Payload, TEXT("treasures")), TEXT(",")))
 		{
-			PlayerData->Treasure_AddCount(Pair.Key, Pair.Value);
-			Merged.Add(FItemCount(Pair.Key, QVUnitCount(Pair.Value)));
+			const TArray<FString> Parts = UQVSDataConvert::GetStringArrayByString(Entry, TEXT(":"));
+			int32 ID = 0;
+			int32 Count = 0;
+			if (Parts.Num() != 2 || !ReadWholeInt32(Parts[0].GetStd(), ID) || !ReadWholeInt32(Parts[1].GetStd(), Count) || Count < 1 || !Tables ||
+				!Tables->TreasureInfo_Find(ID))
+			{
+				++Skipped;
+				continue;
+			}
+			PlayerData->Treasure_AddCount(ID, Count);
+			Merged.Add(FItemCount(ID, QVUnitCount(Count)));
+		}
+		if (Skipped > 0)
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Treasure merge answer: %d malformed or refused entries skipped"), Skipped);
 		}
 		ShowAcquisition(Merged);
 	}

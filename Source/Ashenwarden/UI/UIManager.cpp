@@ -12,7 +12,9 @@
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/UI/Bag/WL_Bag.h"
 #include "Ashenwarden/UI/Bag/WL_ExpendableDetail.h"
+#include "Ashenwarden/UI/Bag/WS_Rune.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/BattleHUD.h"
 #include "Ashenwarden/UI/ColorAssets.h"
@@ -962,4 +964,14 @@ bool UUIManager::ExpendableDetail_RespUseItem(const TSharedPtr<FJsonObject>& Ite
 	}
 	Detail->resp_UseItem();
 	return true;
+}
+
+void UUIManager::Rune_UpdateAndCheckSelected()
+{
+	UWL_Bag* Bag = Cast<UWL_Bag>(GetPopupWidgetByName(FName(TEXT("WL_Bag"))));
+	if (Bag && Bag->WS_Rune)
+	{
+		Bag->WS_Rune->UpdateData();
+		Bag->WS_Rune->CheckSelectedRune();
+	}
 }

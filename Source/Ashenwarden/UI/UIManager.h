@@ -239,6 +239,8 @@ public:
 	// Applies an idle-sync answer's "item_use" object (also after its popup has closed); the open
 	// item detail popup then redraws. True when the popup was open.
 	bool ExpendableDetail_RespUseItem(const TSharedPtr<FJsonObject>& ItemUse) override;
+	// A craft answered: the open bag's rune page reads its runes and its selected rune again.
+	void Rune_UpdateAndCheckSelected() override;
 	// On the title level: the same, ending always in the quit box.
 	void Call_AndroidBackButton_LoginMode();
 	// The exit prompt; the exit popup comes with the action-reward controller (until then logged and

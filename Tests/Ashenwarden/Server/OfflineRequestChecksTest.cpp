@@ -211,3 +211,67 @@ TEST_F(OfflineRequestChecksTest, RequestsThatWouldChangeNothingAreRefused)
 	const int64 Id = Server->AddMail(Mail);
 	EXPECT_EQ(Send(FString::Printf(TEXT("{\"action\": 4010, \"mail_id\": \"%lld\"}"), static_cast<long long>(Id))).Code, 0);
 }
+
+TEST_F(OfflineRequestChecksTest, TreasureMergeTurnsFourOfAGradeIntoTheNextAndRefusesImpossibleGroupsWhole)
+{
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	ASSERT_NE(Manager, nullptr);
+	if (!Tables->TreasureInfo_Find(50101) || !Tables->TreasureInfo_Find(50102) || !Tables->TreasureInfo_Find(50105))
+	{
+		GTEST_SKIP() << "no treasure rows";
+	}
+	// Five grade-1 rings (one of them worn), two grade-1 necklaces, four top-grade rings.
+	Manager->Treasure_SetCount(50101, 5);
+	ASSERT_TRUE(Manager->Treasure_SetEquipItemIDs(50101, EEquipType::TreasureRing));
+	Manager->Treasure_SetCount(50201, 2);
+	Manager->Treasure_SetCount(50105, 4);
+	Manager->Treasure_SetCount(50102, 1);
+
+	auto Merge = [](const char* Groups) { return FString::Printf(TEXT("{\"action\": 2120, \"treasures\": \"%s\"}"), Groups); };
+	struct FCase
+	{
+		const char* Why;
+		FString Request;
+	};
+	const FCase Cases[] = {
+		{"no groups", TEXT("{\"action\": 2120}")},
+		{"an empty list", Merge("")},
+		{"three copies", Merge("1:50101:50101:50101")},
+		{"five copies", Merge("1:50101:50101:50101:50101:50101")},
+		{"a text in place of an id", Merge("1:50101:50101:ring:50101")},
+		{"a number with a tail", Merge("1:50101:50101:50101:50101x")},
+		{"an id out of range", Merge("1:50101:50101:50101:99999999999")},
+		{"an id that is no treasure", Merge("1:50101:50101:50101:3001")},
+		{"a copy of another grade", Merge("1:50101:50101:50101:50102")},
+		{"a grade the copies do not have", Merge("2:50101:50101:50101:50101")},
+		{"the top grade", Merge("5:50105:50105:50105:50105")},
+		{"the worn copy", Merge("1:50101:50101:50101:50101,1:50201:50201:50101:50101")},
+		{"copies not held", Merge("1:50201:50201:50201:50201")},
+		{"a good group beside a bad one", Merge("1:50101:50101:50101:50101,1:50101")},
+		{"an empty group after a good one", Merge("1:50101:50101:50101:50101,")},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Why);
+		ExpectRefusedUnchanged(Case.Request, EOfflineResult::Refused);
+	}
+
+	// Four of the five rings go (the worn one stays); after that no ring is free for another group.
+	const FOfflineServerResult Rings = Send(Merge("1:50101:50101:50101:50101"));
+	ASSERT_EQ(Rings.Code, 0) << *Rings.Answer;
+	EXPECT_NE(Rings.Answer.Find(TEXT("\"treasures\": \"50102:1\"")), INDEX_NONE) << *Rings.Answer;
+	EXPECT_EQ(Manager->Treasure_GetCount(50101), 1) << "the worn ring stays";
+	EXPECT_EQ(Manager->Treasure_GetCount(50102), 2);
+	ExpectRefusedUnchanged(Merge("1:50201:50201:50101:50101"), EOfflineResult::Refused);
+
+	// A group mixing kinds yields the kind of its first copy; two groups to one id are one entry.
+	Manager->Treasure_SetCount(50101, 11);
+	Manager->Treasure_SetCount(50201, 2);
+	const FOfflineServerResult Mixed = Send(Merge("1:50201:50101:50201:50101,1:50101:50101:50101:50101,1:50101:50101:50101:50101"));
+	ASSERT_EQ(Mixed.Code, 0) << *Mixed.Answer;
+	EXPECT_NE(Mixed.Answer.Find(TEXT("\"treasures\": \"50202:1,50102:2\"")), INDEX_NONE) << *Mixed.Answer;
+	EXPECT_EQ(Manager->Treasure_GetCount(50101), 1) << "ten taken, the worn copy left";
+	EXPECT_EQ(Manager->Treasure_GetCount(50201), 0);
+	EXPECT_EQ(Manager->Treasure_GetCount(50202), 1);
+	EXPECT_EQ(Manager->Treasure_GetCount(50102), 4);
+}

@@ -265,6 +265,37 @@ namespace
 		EXPECT_EQ(Collector.Shown, 1);
 	}
 
+	TEST_F(ShopTest, MergedTreasureEntriesAreWholeTreasureIdsWithPositiveCounts)
+	{
+		const struct
+		{
+			const char* Treasures;
+			int32 Granted;
+		} Cases[] = {
+			{"50102:1", 1},
+			{"50102:0", 0},
+			{"50102:-2", 0},
+			{"50102:1x", 0},
+			{" 50102:1", 0},
+			{"50102:+1", 0},
+			{"50102:99999999999", 0},
+			{"3001:1", 0},
+			{"999999:1", 0},
+			{"50102", 0},
+			{":", 0},
+			{",,50102:1,,", 1},
+		};
+		for (const auto& Case : Cases)
+		{
+			const int32 Before = PlayerData->Treasure_GetCount(50102);
+			Server->resp_MergeTreasure(0, Json(FString::Printf(TEXT(R"({"treasures": "%s"})"), Case.Treasures)), Counting());
+			EXPECT_EQ(PlayerData->Treasure_GetCount(50102) - Before, Case.Granted) << Case.Treasures;
+			QVUnitCount Dice;
+			PlayerData->Item_GetCount(Dice, 3001);
+			EXPECT_EQ(Dice.ToInt64(), 0) << "an item that is no treasure is never granted: " << Case.Treasures;
+		}
+	}
+
 	TEST_F(ShopTest, PurchaseAppliesTheServersGrantAndFollowsItsPeriodCount)
 	{
 		// Product 20201: Day, 3 a day, 300 sapphires.

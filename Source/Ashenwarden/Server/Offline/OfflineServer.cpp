@@ -26,7 +26,6 @@ namespace
 		switch (Action)
 		{
 		case EServerAction::Register_Coupon:
-		case EServerAction::MergeTreasure:
 		case EServerAction::SellArtifact:
 		case EServerAction::OpenRewardBox:
 		case EServerAction::TakeAll_ADProduct:
@@ -199,6 +198,7 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 	case EServerAction::LevelUpArtifact: return &FOfflineServer::Update_LevelUpArtifact;
 	case EServerAction::LevelUpAllArtifact: return &FOfflineServer::Update_LevelUpAllArtifact;
 	case EServerAction::ResetStat: return &FOfflineServer::Update_ResetStat;
+	case EServerAction::MergeTreasure: return &FOfflineServer::Update_MergeTreasure;
 	case EOfflineServerAction::OfflineRewardAdView: return &FOfflineServer::Update_OfflineRewardAdView;
 	case EServerAction::Summon: return &FOfflineServer::Update_Summon;
 	case EServerAction::SummonGetBonusItem: return &FOfflineServer::Update_SummonGetBonusItem;

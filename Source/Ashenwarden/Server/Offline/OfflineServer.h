@@ -279,6 +279,12 @@ private:
 	// nothing, when the sapphires do not cover the price or no passive has a level.
 	void Update_ResetStat(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_OfflineRewardAdView(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// The treasure merge (2120, OfflineServer_Treasures.cpp): each group "grade:id:id:id:id" of
+	// "treasures" becomes one treasure of the next grade of its first copy's kind; answers
+	// "treasures" ("id:count" entries). Refused, changing nothing, when any group is malformed,
+	// names no treasure of its grade, is of the top grade, or the groups take more copies than are
+	// held (a worn treasure keeps one).
+	void Update_MergeTreasure(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_Summon(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_SummonGetBonusItem(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_CheatResetDay(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);

@@ -9,6 +9,7 @@
 #include "Ashenwarden/UI/Bag/BagMenuPages.h"
 #include "Ashenwarden/UI/Bag/WL_EquipDetail.h"
 #include "Ashenwarden/UI/Bag/WL_TreasureMerge.h"
+#include "Ashenwarden/UI/Bag/WS_Rune.h"
 #include "Ashenwarden/UI/Bag/WS_BagEquip.h"
 #include "Ashenwarden/UI/Bag/WS_BagTreasure.h"
 #include "Ashenwarden/UI/Bag/WS_EquipBox.h"
@@ -106,6 +107,7 @@ void UWL_Bag::DeclareBindings(FWidgetBindings& B)
 	B.Bind(WS_BagTreasure, "WS_BagTreasure");
 	B.Bind(TileView_Expendable, "TileView_Expendable");
 	B.Bind(ws_ArtifactList, "ws_ArtifactList");
+	B.Bind(WS_Rune, "WS_Rune");
 	B.Bind(WidgetSwitcher_0, "WidgetSwitcher_0");
 	B.Bind(VerticalBox_0, "VerticalBox_0");
 	B.Bind(CanvasPanel_Up, "CanvasPanel_Up", false);

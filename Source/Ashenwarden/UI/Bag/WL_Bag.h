@@ -35,6 +35,7 @@ class UWS_BtnTypeA;
 class UWS_CoinCount;
 class UWS_EquipBox;
 class UWS_QuestGuideDepth;
+class UWS_Rune;
 class UWS_TreasureBox;
 
 class UWL_Bag : public UBaseUIWidget
@@ -64,6 +65,7 @@ public:
 	TObjectPtr<UWS_BagTreasure> WS_BagTreasure;
 	TObjectPtr<UTileView> TileView_Expendable;
 	TObjectPtr<UWS_ArtifactList> ws_ArtifactList;
+	TObjectPtr<UWS_Rune> WS_Rune;
 	TObjectPtr<UWidgetSwitcher> WidgetSwitcher_0;
 	TObjectPtr<UWidget> VerticalBox_0;
 	TObjectPtr<UWidget> CanvasPanel_Up;

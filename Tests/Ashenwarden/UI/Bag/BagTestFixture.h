@@ -29,7 +29,7 @@ protected:
 				CopyContent(std::string(Folder) + "/" + Entry.path().filename().string());
 			}
 		}
-		for (const char* Path : {"UI/MainMenu/Common/Message/WS_BtnExplanation.json", "UI/Common/WS_BefoNextButton.json", "Tavik/Table/jsons/UpgradeCost.json", "Tavik/Table/jsons/TreasuresInfo.json",
+		for (const char* Path : {"UI/MainMenu/Common/Message/WS_BtnExplanation.json", "UI/Common/WS_BefoNextButton.json", "Tavik/Table/jsons/UpgradeCost.json", "Tavik/Table/jsons/TreasuresInfo.json", "Tavik/Table/jsons/RunesInfo.json",
 				 "Tavik/Table/DataTable/DT_StandardGrade.json",
 				 "StringTables/LongStrings.csv", 
 				 "Tavik/Table/jsons/WeaponsInfo.json", "Tavik/Table/jsons/AccessoriesInfo.json", "Tavik/Table/jsons/GlovesInfo.json",
