@@ -261,22 +261,6 @@ bool UServerMgr::send_UserFeedBack(const FText& MainText, const FText& Email)
 
 void UServerMgr::send_RefreshPlayerData()
 {
-	// The whole record that comes back replaces the client's. What the client gathered since the
-	// last idle sync is counted here already but not yet on the server: it goes first, so that the
-	// record brought back holds it (else the refresh would drop it here while the server still
-	// adds it with the next idle sync).
-	if (CanSendIdleSync())
-	{
-		UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-		if (PlayerData)
-		{
-			PlayerData->SendIdleSync(FServerResponseDelegate());
-		}
-		else
-		{
-			send_IdleSync(FServerResponseDelegate());
-		}
-	}
 	SendRequest(EServerAction::RefreshPlayerData, nullptr,
 		FServerResponseHandler::CreateUObject(this, &UServerMgr::resp_RefreshPlayerData), FServerResponseDelegate());
 }

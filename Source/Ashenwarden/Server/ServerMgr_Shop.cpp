@@ -596,7 +596,21 @@ void UServerMgr::resp_ConfirmCashProduct(int32 Errors, const TSharedPtr<FJsonObj
 	int32 Delivered = 0;
 	if (Errors == EServerErrorCode::Success && Payload && Payload->TryGetNumberField(TEXT("Delivered"), Delivered) && Delivered == 1)
 	{
-		// What the server granted (items, mails, subscriptions) comes with the whole record.
+		// What the server granted (items, mails, subscriptions) comes with the whole record, which
+		// replaces the client's. What the client gathered since the last idle sync is counted here
+		// already but not yet on the server: it goes first, so that the record brought back holds
+		// it (else the refresh would drop it here while the server still adds it later).
+		if (CanSendIdleSync())
+		{
+			if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+			{
+				PlayerData->SendIdleSync(FServerResponseDelegate());
+			}
+			else
+			{
+				send_IdleSync(FServerResponseDelegate());
+			}
+		}
 		send_RefreshPlayerData();
 	}
 	Callback.ExecuteIfBound(Errors, Payload);
