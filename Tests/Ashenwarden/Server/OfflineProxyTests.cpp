@@ -161,7 +161,7 @@ TEST_F(OfflineProxyTest, AnIdleSyncAnsweredInsideTheSendingCallIsNotSentAgain)
 	Client->MarkAsGarbage();
 }
 
-TEST_F(OfflineProxyTest, ARefreshSendsTheGatheredBatchFirstSoTheRecordItBringsHoldsIt)
+TEST_F(OfflineProxyTest, ADeliveredPurchaseSendsTheGatheredBatchBeforeItsRefresh)
 {
 	const FScopedGameTables GameTables;
 	if (!GameTables.IsLoaded())
@@ -185,13 +185,15 @@ TEST_F(OfflineProxyTest, ARefreshSendsTheGatheredBatchFirstSoTheRecordItBringsHo
 	Offline->SessionID_ = Login.HandlerCalls[0].Payload->GetStringField(TEXT("session_id"));
 	Offline->UserID_ = 111;
 
-	// Two kills gathered (and counted on the client) since the last idle sync; then a purchase's
-	// refresh brings the whole record back.
+	// Two kills gathered (and counted on the client) since the last idle sync; then a real-money
+	// purchase is delivered, and the refresh that follows brings the whole record back.
 	const FGameData& ServerRecord = Offline->GetServer()->GetRecord();
 	const int32 KillsBefore = ServerRecord.ContentInfo_.TodayMonsterKill;
 	Client->GetBattleSyncData().AddKillMonster(101);
 	Client->GetBattleSyncData().AddKillMonster(101);
-	ServerMgr->send_RefreshPlayerData(true);
+	TSharedPtr<FJsonObject> Delivered;
+	ASSERT_TRUE(FJsonSerializer::DeserializeObject(TEXT(R"({"Delivered": 1})"), Delivered));
+	ServerMgr->resp_ConfirmCashProduct(0, Delivered, FServerResponseDelegate());
 	const FGameData* ClientRecord = UClientDataManager::GetGameData();
 	ASSERT_NE(ClientRecord, nullptr);
 	EXPECT_EQ(ServerRecord.ContentInfo_.TodayMonsterKill, KillsBefore + 2);
