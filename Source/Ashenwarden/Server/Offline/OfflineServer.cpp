@@ -27,7 +27,6 @@ namespace
 		{
 		case EServerAction::Register_Coupon:
 		case EServerAction::MergeTreasure:
-		case EServerAction::SellArtifact:
 		case EServerAction::OpenRewardBox:
 		case EServerAction::TakeAll_ADProduct:
 		case EServerAction::GetEventInfoDetail:
@@ -198,6 +197,7 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 	case EOfflineServerAction::ConfirmCashProduct: return &FOfflineServer::Update_ConfirmCashProduct;
 	case EServerAction::LevelUpArtifact: return &FOfflineServer::Update_LevelUpArtifact;
 	case EServerAction::LevelUpAllArtifact: return &FOfflineServer::Update_LevelUpAllArtifact;
+	case EServerAction::SellArtifact: return &FOfflineServer::Update_SellArtifact;
 	case EServerAction::ResetStat: return &FOfflineServer::Update_ResetStat;
 	case EOfflineServerAction::OfflineRewardAdView: return &FOfflineServer::Update_OfflineRewardAdView;
 	case EServerAction::Summon: return &FOfflineServer::Update_Summon;
