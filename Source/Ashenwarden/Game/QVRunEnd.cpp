@@ -67,10 +67,20 @@ FString FQVRunEnd::DescribeRecord(const FGameData& Record)
 {
 	const FMoneyInfo& Money = Record.PlayerInfo_.Money;
 	const FContentInfo& Content = Record.ContentInfo_;
-	return FString::Printf(TEXT("level %lld, exp %s, gold %s, stages last %d / occupation %d / offline %d, %d kills today, %d item kinds, sapphire %s, guide quest %d"),
+	// The mounted souls by slot with their levels ("-" for an empty slot).
+	FString Souls;
+	for (int32 Slot = 0; Slot < Record.EquipInfo_.Equip_SoulIDs.Num(); ++Slot)
+	{
+		const int32 ID = Record.EquipInfo_.Equip_SoulIDs[Slot];
+		const FSoulInfo* Soul = ID != 0 ? Record.SoulInfos_.Find(ID) : nullptr;
+		Souls += Slot > 0 ? TEXT("/") : TEXT("");
+		Souls += ID != 0 ? FString::Printf(TEXT("%d Lv.%d"), ID, Soul ? Soul->Level : 0) : FString(TEXT("-"));
+	}
+	return FString::Printf(TEXT("level %lld, exp %s, gold %s, stages last %d / occupation %d / offline %d, %d kills today, %d item kinds, sapphire %s, guide quest %d, growth stone %s, souls %s, pet %d"),
 		static_cast<long long>(Money.Level), *Money.Exp.ToString(), *Money.GetMoney(EMoneyKind::GOLD).GetBigCount().ToString(),
 		Content.LastPlayStageID, Content.OccupationStageID, Content.OpenOfflineStageID, Content.TodayMonsterKill,
-		Record.InventoryItemInfo_.Num(), *Money.GetMoney(EMoneyKind::SAPPHIRE).GetBigCount().ToString(), Record.GuideQuest_.ID) +
+		Record.InventoryItemInfo_.Num(), *Money.GetMoney(EMoneyKind::SAPPHIRE).GetBigCount().ToString(), Record.GuideQuest_.ID,
+		*Money.GetMoney(EMoneyKind::GROWTH_STONE).GetBigCount().ToString(), *Souls, Record.EquipInfo_.Equip_PetID) +
 		FString::Printf(TEXT(", summons weapon %lld accessory %lld armor %lld soul %lld artifact %lld glove %lld belt %lld"),
 			static_cast<long long>(Content.WeaponSummonCount), static_cast<long long>(Content.AccessorySummonCount),
 			static_cast<long long>(Content.ArmorSummonCount), static_cast<long long>(Content.SoulSummonCount),

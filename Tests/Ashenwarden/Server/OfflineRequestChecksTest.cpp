@@ -12,6 +12,8 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/Subsystem.h"
+#include "Engine/Json/JsonObject.h"
+#include "Engine/Json/JsonSerializer.h"
 
 namespace
 {
@@ -274,4 +276,55 @@ TEST_F(OfflineRequestChecksTest, TreasureMergeTurnsFourOfAGradeIntoTheNextAndRef
 	EXPECT_EQ(Manager->Treasure_GetCount(50201), 0);
 	EXPECT_EQ(Manager->Treasure_GetCount(50202), 1);
 	EXPECT_EQ(Manager->Treasure_GetCount(50102), 4);
+}
+
+// An artifact at its top level sells every copy for 500 sapphires each ("count" names the
+// sapphires) and keeps its level; an artifact below its top level, without copies, not owned or
+// unknown, or a request without an id, is refused and changes nothing, and so is a second sale.
+TEST_F(OfflineRequestChecksTest, ArtifactCopiesSellOnlyAtTheTopLevel)
+{
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	ASSERT_NE(Manager, nullptr);
+	const int32 Capped = 45001;
+	const int32 Below = 45002;
+	const int32 Empty = 45003;
+	if (!Tables->ArtifactInfo_Find(Capped) || !Tables->ArtifactInfo_Find(Empty))
+	{
+		GTEST_SKIP() << "no artifact rows";
+	}
+	Manager->Artifact_SetLevel(Capped, 3, UQVPlayerDataManager::Artifact_GetMaxLevel(Capped));
+	Manager->Artifact_SetLevel(Below, 4, 1);
+	Manager->Artifact_SetLevel(Empty, 0, UQVPlayerDataManager::Artifact_GetMaxLevel(Empty));
+	ASSERT_EQ(Manager->Artifact_GetCount(Capped), 3);
+	ASSERT_TRUE(Manager->Artifact_IsMaxLevel(Capped));
+	const struct
+	{
+		const char* Why;
+		FString Request;
+	} Refused[] = {
+		{"below its top level", FString::Printf(TEXT("{\"action\": 2140, \"id\": %d}"), Below)},
+		{"no copy at its top level", FString::Printf(TEXT("{\"action\": 2140, \"id\": %d}"), Empty)},
+		{"never owned", TEXT("{\"action\": 2140, \"id\": 45008}")},
+		{"unknown id", TEXT("{\"action\": 2140, \"id\": 987654}")},
+		{"a negative id", TEXT("{\"action\": 2140, \"id\": -45001}")},
+		{"an id as text", TEXT("{\"action\": 2140, \"id\": \"45001x\"}")},
+		{"no id", TEXT("{\"action\": 2140}")},
+	};
+	for (const auto& Case : Refused)
+	{
+		SCOPED_TRACE(Case.Why);
+		ExpectRefusedUnchanged(Case.Request, EOfflineResult::Refused);
+	}
+
+	const int64 Before = Manager->Money_GetSaturated(EMoneyKind::SAPPHIRE);
+	const int32 Level = Manager->Artifact_GetLevel(Capped);
+	const FOfflineServerResult Sold = Send(FString::Printf(TEXT("{\"action\": 2140, \"id\": %d}"), Capped));
+	ASSERT_EQ(Sold.Code, 0) << *Sold.Answer;
+	TSharedPtr<FJsonObject> Answer;
+	ASSERT_TRUE(FJsonSerializer::DeserializeObject(Sold.Answer, Answer) && Answer);
+	EXPECT_EQ(Answer->GetStringField(TEXT("count")), TEXT("1500"));
+	EXPECT_EQ(Manager->Money_GetSaturated(EMoneyKind::SAPPHIRE) - Before, 1500);
+	EXPECT_EQ(Manager->Artifact_GetCount(Capped), 0);
+	EXPECT_EQ(Manager->Artifact_GetLevel(Capped), Level);
+	ExpectRefusedUnchanged(FString::Printf(TEXT("{\"action\": 2140, \"id\": %d}"), Capped), EOfflineResult::Refused);
 }

@@ -26,7 +26,6 @@ namespace
 		switch (Action)
 		{
 		case EServerAction::Register_Coupon:
-		case EServerAction::SellArtifact:
 		case EServerAction::OpenRewardBox:
 		case EServerAction::TakeAll_ADProduct:
 		case EServerAction::GetEventInfoDetail:
@@ -197,6 +196,7 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 	case EOfflineServerAction::ConfirmCashProduct: return &FOfflineServer::Update_ConfirmCashProduct;
 	case EServerAction::LevelUpArtifact: return &FOfflineServer::Update_LevelUpArtifact;
 	case EServerAction::LevelUpAllArtifact: return &FOfflineServer::Update_LevelUpAllArtifact;
+	case EServerAction::SellArtifact: return &FOfflineServer::Update_SellArtifact;
 	case EServerAction::ResetStat: return &FOfflineServer::Update_ResetStat;
 	case EServerAction::MergeTreasure: return &FOfflineServer::Update_MergeTreasure;
 	case EOfflineServerAction::OfflineRewardAdView: return &FOfflineServer::Update_OfflineRewardAdView;

@@ -142,6 +142,8 @@ public:
 	const FDateTime& GetServerTime() const { return State.ServerTime; }
 	void SetServerTime(const FDateTime& Time) { State.ServerTime = Time; }
 
+	// What one copy of an artifact at its top level sells for (2140), in sapphires.
+	static constexpr int64 ArtifactCopyPrice = 500;
 	// The record (read-only outside requests; tests plant values through MutableRecord).
 	// The sapphires a passive reset (2020) costs.
 	static constexpr int64 ResetStatPrice = 100000;
@@ -273,6 +275,8 @@ private:
 	void Update_ConfirmCashProduct(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_LevelUpArtifact(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_LevelUpAllArtifact(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// 2140: every copy of an artifact at its top level sold for ArtifactCopyPrice sapphires each.
+	void Update_SellArtifact(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	// The passive reset (2020): spends ResetStatPrice sapphires, sets every passive back to level 0
 	// (awaken level and count too) and answers "Refund": the skill points the levels cost, one
 	// "<skill point item>:<count>" entry (none when the levels cost nothing). Refused, changing

@@ -208,6 +208,36 @@ void FOfflineServer::Update_LevelUpAllArtifact(const FJsonObject& Request, FOffl
 	Writer.WriteValue(TEXT("artifacts"), Levels);
 }
 
+void FOfflineServer::Update_SellArtifact(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	int32 ID = 0;
+	if (!IsDatabaseUsable() || !Manager || !Tables || !ReadInt32(Request, TEXT("id"), ID) || !Tables->ArtifactInfo_Find(ID))
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	// Only the copies of an artifact at its top level are for sale; everything is checked before
+	// anything changes, so a refusal leaves the record as it was.
+	const int32 Copies = Manager->Artifact_GetCount(ID);
+	if (!Manager->Artifact_IsMaxLevel(ID) || Copies < 1)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: artifact %d sale refused: %s"), ID,
+			Copies < 1 ? TEXT("no copy held") : TEXT("not at its top level"));
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	const int64 Sapphires = int64(Copies) * ArtifactCopyPrice;
+	if (!Manager->Money_AddCount(EMoneyKind::SAPPHIRE, QVUnitCount(Sapphires), TEXT("sell_artifact")))
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	Manager->Artifact_SetCount(ID, 0);
+	Writer.WriteValue(TEXT("count"), FString::Printf(TEXT("%lld"), static_cast<long long>(Sapphires)));
+}
+
 void FOfflineServer::Update_ResetStat(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
 {
 	UQVPlayerDataManager* Manager = GetPlayerDataManager();
