@@ -1026,6 +1026,70 @@ TEST_F(OfflineServerTest, CraftsAreCheckedAgainOnTheServersOwnRecord)
 	}
 }
 
+TEST_F(OfflineServerTest, AddedAbilityLinesAreAppliedWhenTheServersDicePayForThem)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	Manager->Item_AddCount(UQVPlayerDataManager::AddAbilityDiceItemID, QVUnitCount(int64(10)), TEXT("test"));
+	auto Dice = [&] {
+		QVUnitCount Count(int64(0));
+		Manager->Item_GetCount(Count, UQVPlayerDataManager::AddAbilityDiceItemID);
+		return Count.ToInt64();
+	};
+	// Both sides in one batch; the answer's blocks carry the server's groups.
+	const FOfflineServerResult Done = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", "
+												"\"skill_add_ability\": {\"select_group\": 1, \"add_ability\": \"1:0:1:12.50:2:1,1:1:3:4.00:0:0\", \"used_dice\": 4}, "
+												"\"advancement_add_ability\": {\"add_ability\": \"0:0:7:3.25:1:0\", \"used_dice\": 2}}"));
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	EXPECT_EQ(Dice(), 4);
+	const FGameData& R = Server->GetRecord();
+	EXPECT_EQ(R.SkillAddAbilityGroups_.SelectGroupIndex, 1);
+	// Read from the record itself: the lines are stored as reported, open or not.
+	auto StoredLine = [](const FAddAbilityGroups& Groups, int32 Group, int32 Index) -> const FAddAbility* {
+		return Groups.AddAbilityGroups.IsValidIndex(Group) && Groups.AddAbilityGroups[Group].AddAbilities.IsValidIndex(Index)
+			? &Groups.AddAbilityGroups[Group].AddAbilities[Index]
+			: nullptr;
+	};
+	const FAddAbility* Line = StoredLine(R.SkillAddAbilityGroups_, 1, 0);
+	ASSERT_TRUE(Line);
+	EXPECT_EQ(Line->Kind, EAddAbilityKind::AttackPower);
+	EXPECT_FLOAT_EQ(Line->Value, 12.5f);
+	EXPECT_EQ(Line->GradeIndex, 2);
+	EXPECT_TRUE(Line->Lock);
+	ASSERT_TRUE(StoredLine(R.AdvancementFAddAbilityGroups_, 0, 0));
+	EXPECT_EQ(StoredLine(R.AdvancementFAddAbilityGroups_, 0, 0)->Kind, EAddAbilityKind::AddGold);
+	const TSharedPtr<FJsonObject> Answer = Parse(Done.Answer);
+	const TSharedPtr<FJsonObject> Skill = Answer->GetObjectField(TEXT("skill_add_ability"));
+	ASSERT_TRUE(Skill) << *Done.Answer;
+	EXPECT_EQ(int32(Skill->GetNumberField(TEXT("select_group"))), 1);
+	EXPECT_EQ(Skill->GetStringField(TEXT("add_ability2")), UQVSDataConvert::GetAddAbilityGroupToString(R.SkillAddAbilityGroups_.AddAbilityGroups[1]));
+	ASSERT_TRUE(Answer->GetObjectField(TEXT("advancement_add_ability"))) << *Done.Answer;
+
+	// More dice than held: the lines and the dice stay as they were, and the batch goes through.
+	const FGameData Kept = Server->GetRecord();
+	const FOfflineServerResult Short = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", "
+												 "\"skill_add_ability\": {\"add_ability\": \"1:0:3:1.00:0:0\", \"used_dice\": 5}}"));
+	ASSERT_EQ(Short.Code, 0) << *Short.Answer;
+	EXPECT_EQ(Dice(), 4);
+	EXPECT_EQ(StoredLine(Server->GetRecord().SkillAddAbilityGroups_, 1, 0)->Kind, EAddAbilityKind::AttackPower);
+	EXPECT_TRUE(Server->GetRecord().SkillAddAbilityGroups_ == Kept.SkillAddAbilityGroups_);
+
+	// Broken lines, ids outside the lists and bad dice counts refuse the batch and change nothing.
+	const FGameData Before = Server->GetRecord();
+	for (const char* Block : {R"({"add_ability": "3:0:1:1.0:0:0", "used_dice": 1})", R"({"add_ability": "0:1000:1:1.0:0:0", "used_dice": 1})",
+			 R"({"add_ability": "0:0:11:1.0:0:0", "used_dice": 1})", R"({"add_ability": "0:0:1:1.0:6:0", "used_dice": 1})",
+			 R"({"add_ability": "0:0:1:1.0:0:2", "used_dice": 1})", R"({"add_ability": "0:0:1:nan:0:0", "used_dice": 1})",
+			 R"({"add_ability": "0:0:1:1.0:0", "used_dice": 1})", R"({"add_ability": "0:x:1:1.0:0:0", "used_dice": 1})",
+			 R"({"add_ability": "0:0:1:1.0:0:0", "used_dice": -1})", R"({"add_ability": "0:0:1:1.0:0:0", "used_dice": 1.5})",
+			 R"({"select_group": 3})", R"({"select_group": -1})"})
+	{
+		const FString Request = FString::Printf(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"skill_add_ability\": %s}"), *FString(Block));
+		const FOfflineServerResult Result = Send(Request);
+		EXPECT_EQ(Result.Code, EOfflineResult::IdleSyncRefused) << Block;
+		EXPECT_TRUE(Server->GetRecord() == Before) << Block;
+	}
+}
+
 TEST_F(OfflineServerTest, AssignmentClaimsArePaidOnlyForTheServersOwnReachedCounters)
 {
 	if (!Tables || Tables->Assignment_FindKind(101) != EAssignmentKind::Daily_Hunt)

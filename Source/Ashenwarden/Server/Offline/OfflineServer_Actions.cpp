@@ -254,7 +254,9 @@ public:
 	bool Run()
 	{
 		return Bounds() && PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && Pets() && Equipment() &&
-			SkillSlots() && GuideQuest() && Assignments() && MissionPasses() && Crafts() && ItemUse() && Buffs() && LimitedTimeProducts() && MissionPassReset();
+			SkillSlots() && GuideQuest() && Assignments() && MissionPasses() && Crafts() && ItemUse() &&
+			AddAbilities(TEXT("skill_add_ability"), EAddAbilitySide::Skill) &&
+			AddAbilities(TEXT("advancement_add_ability"), EAddAbilitySide::Advancement) && Buffs() && LimitedTimeProducts() && MissionPassReset();
 	}
 
 	// Why the batch was refused ("" while it is not).
@@ -933,6 +935,147 @@ private:
 		}
 		Writer.WriteObjectStart(TEXT("item_use"));
 		Writer.WriteValue(TEXT("items"), Used);
+		Writer.WriteObjectEnd();
+		return true;
+	}
+
+	enum class EAddAbilitySide : uint8
+	{
+		Skill,
+		Advancement,
+	};
+
+	// A whole number of dice from a JSON number or text, within 0..INT32_MAX.
+	static bool ReadDice(const FJsonObject& Object, int32& Out)
+	{
+		const TSharedPtr<FJsonValue> Value = Object.TryGetField(TEXT("used_dice"));
+		if (!Value)
+		{
+			Out = 0;
+			return true;
+		}
+		int64 Whole = 0;
+		if (Value->Type == EJson::Number)
+		{
+			const double Number = Value->AsNumber();
+			if (!(Number >= 0.0 && Number <= double(INT32_MAX)) || Number != double(int64(Number)))
+			{
+				return false;
+			}
+			Whole = int64(Number);
+		}
+		else
+		{
+			FString DiceText;
+			if (!FOfflineServer::ReadText(Object, TEXT("used_dice"), DiceText) || !ParseInt(DiceText, Whole) || !IsCount(Whole))
+			{
+				return false;
+			}
+		}
+		Out = int32(Whole);
+		return true;
+	}
+
+	// A finite decimal number, as the client writes a line's value.
+	static bool ParseValue(const FString& ValueText, float& Out)
+	{
+		const std::string_view View = ValueText.View();
+		double Number = 0.0;
+		const auto [Ptr, Error] = std::from_chars(View.data(), View.data() + View.size(), Number);
+		if (View.empty() || Error != std::errc() || Ptr != View.data() + View.size() || !std::isfinite(Number) ||
+			std::fabs(Number) > 1.0e9)
+		{
+			return false;
+		}
+		Out = float(Number);
+		return true;
+	}
+
+	// Added-ability lines rolled on the device, paid with dice: every line is checked before any is
+	// written; a line outside the groups, the stored slots, the kinds or the grades refuses the
+	// batch. Lines the held dice do not pay for change nothing (the dice stay too). Either way the
+	// answer carries the server's groups, which the client takes as they are.
+	bool AddAbilities(const TCHAR* Key, EAddAbilitySide Side)
+	{
+		TSharedPtr<FJsonObject> Object;
+		if (!Request.TryGetObjectField(Key, Object) || !Object)
+		{
+			return true;
+		}
+		const bool bSkill = Side == EAddAbilitySide::Skill;
+		if (Object->HasField(TEXT("select_group")))
+		{
+			int32 Group = 0;
+			if (!FOfflineServer::ReadInt32(*Object, TEXT("select_group"), Group) || Group < 0 ||
+				Group >= UQVPlayerDataManager::AddAbilityGroupNum)
+			{
+				return Refuse(Key);
+			}
+			bSkill ? Manager.Skill_SelectGroup(Group) : Manager.Advancement_SelectGroup(Group);
+		}
+		if (FOfflineServer::ReadText(*Object, TEXT("add_ability"), Text))
+		{
+			struct FLine
+			{
+				int32 Group, Index, Grade;
+				EAddAbilityKind Kind;
+				float Value;
+				bool bLock;
+			};
+			TArray<FLine> Lines;
+			for (const FString& Entry : SplitList(Text, TEXT(",")))
+			{
+				const TArray<FString> Parts = SplitList(Entry, TEXT(":"));
+				int64 Whole[6] = {};
+				float Value = 0.f;
+				if (Parts.Num() != 6 || !ParseValue(Parts[3], Value))
+				{
+					return Refuse(Key);
+				}
+				for (const int32 I : {0, 1, 2, 4, 5})
+				{
+					if (!ParseInt(Parts[I], Whole[I]))
+					{
+						return Refuse(Key);
+					}
+				}
+				if (Whole[0] < 0 || Whole[0] >= UQVPlayerDataManager::AddAbilityGroupNum || Whole[1] < 0 ||
+					Whole[1] >= UQVPlayerDataManager::AddAbilityMaxStoredSlots || Whole[2] < 0 ||
+					Whole[2] >= int64(EAddAbilityKind::MaxCount) || Whole[4] < 0 || Whole[4] >= UQVPlayerDataManager::AddAbilityGradeNum ||
+					(Whole[5] != 0 && Whole[5] != 1))
+				{
+					return Refuse(Key);
+				}
+				Lines.Add({int32(Whole[0]), int32(Whole[1]), int32(Whole[4]), static_cast<EAddAbilityKind>(Whole[2]), Value, Whole[5] != 0});
+			}
+			int32 Dice = 0;
+			if (!ReadDice(*Object, Dice))
+			{
+				return Refuse(Key);
+			}
+			QVUnitCount Held(int64(0));
+			Manager.Item_GetCount(Held, UQVPlayerDataManager::AddAbilityDiceItemID);
+			if (Held < QVUnitCount(int64(Dice)))
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: %s not applied: %d dice used, fewer held"), Key, Dice);
+			}
+			else if (Manager.Item_Use(UQVPlayerDataManager::AddAbilityDiceItemID, Dice, Key))
+			{
+				for (const FLine& Line : Lines)
+				{
+					bSkill ? Manager.Skill_SetAddAbility(Line.Group, Line.Index, Line.Kind, Line.Value, Line.Grade, Line.bLock)
+						   : Manager.Advancement_SetAddAbility(Line.Group, Line.Index, Line.Kind, Line.Value, Line.Grade, Line.bLock);
+				}
+			}
+		}
+		const FAddAbilityGroups& Groups = bSkill ? R.SkillAddAbilityGroups_ : R.AdvancementFAddAbilityGroups_;
+		Writer.WriteObjectStart(Key);
+		Writer.WriteValue(TEXT("select_group"), Groups.SelectGroupIndex);
+		for (int32 I = 0; I < UQVPlayerDataManager::AddAbilityGroupNum; ++I)
+		{
+			Writer.WriteValue(FString::Printf(TEXT("add_ability%d"), I + 1),
+				Groups.AddAbilityGroups.IsValidIndex(I) ? UQVSDataConvert::GetAddAbilityGroupToString(Groups.AddAbilityGroups[I]) : FString());
+		}
 		Writer.WriteObjectEnd();
 		return true;
 	}
