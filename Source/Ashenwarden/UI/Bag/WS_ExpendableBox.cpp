@@ -57,7 +57,7 @@ void UWS_ExpendableBox::NativeOnListItemObjectSet(UObject* Item)
 	UUICommonDef::SetBrushFromAtlasInterface(img_Expendable.Get(), Record->GetUPaperSprite(), true);
 	img_Expendable->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
 	txt_Count->SetText(FText::AsNumber(Record->GetCount()));
-	WS_QuestGuideDepth->SetEquipID(EEquipType::None, Record->GetItemID());
+	WS_QuestGuideDepth->SetItemID(Record->GetItemID());
 	WS_IconGrade->SetVisibility(ESlateVisibility::Collapsed);
 	img_Back->SetColorAndOpacity(FLinearColor(1.f, 1.f, 1.f, 1.f));
 	const EExpendableType Type = Record->GetExpendableType();

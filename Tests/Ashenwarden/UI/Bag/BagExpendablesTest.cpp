@@ -6,6 +6,7 @@
 #include "Ashenwarden/UI/Bag/WL_ExpendableDetail.h"
 #include "Ashenwarden/UI/Bag/WS_ExpendableBox.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
+#include "Ashenwarden/UI/HUD/QuestGuideDepth.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Engine/Json/JsonObject.h"
 
@@ -69,6 +70,28 @@ TEST_F(FBagExpendablesTest, BadgesAndChestTintsFollowTheType)
 	{
 		EXPECT_EQ(UWS_ExpendableBox::ShowsHours(Case.Type), Case.bHours) << *EnumToString(Case.Type);
 		EXPECT_EQ(UWL_ExpendableDetail::ShowsUseButtons(Case.Type), Case.bUse) << *EnumToString(Case.Type);
+	}
+}
+
+// Each tile points the guide arrow at its own item, so an item-use guide quest marks only the tile
+// of the item it asks for (an id of 0 would make every tile answer).
+TEST_F(FBagExpendablesTest, EachTilesGuidePointerNamesItsItem)
+{
+	const int32 Items[] = {ExpBuff, 3003};
+	for (const int32 ItemID : Items)
+	{
+		PlayerData().Item_AddCount(ItemID, QVUnitCount(int64(1)), TEXT("test"));
+	}
+	UWL_Bag* Bag = OpenBag();
+	ASSERT_NE(Bag, nullptr);
+	Bag->ButtonTabExplanation_Clicked();
+	Bag->UpdateData();
+	Harness.RunFrames(1);
+	for (const int32 ItemID : Items)
+	{
+		UWS_ExpendableBox* Tile = Bag->TileView_Expendable->GetEntryWidgetFromItem<UWS_ExpendableBox>(Record(ItemID));
+		ASSERT_NE(Tile, nullptr) << ItemID;
+		EXPECT_EQ(Tile->WS_QuestGuideDepth->UseItemID_, ItemID);
 	}
 }
 
