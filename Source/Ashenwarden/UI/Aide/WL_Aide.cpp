@@ -15,6 +15,7 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_CoinCount.h"
+#include "Ashenwarden/UI/MenuSlideTween.h"
 #include "Ashenwarden/UI/Popup/WL_Explanation.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
@@ -284,37 +285,14 @@ void UWL_Aide::SoulSlot_EquipClick(int32 Slot)
 	WS_SoulSelectLayer->SelectLayerIndex(Slot - 1);
 }
 
-FVector2D UWL_Aide::HiddenTranslation() const
-{
-	const double Height = UWidgetLayoutLibrary::GetViewportSize(this).Y;
-	return UUICommonDef::FromTranslation(this, 0.f, float(Height * TweenAnimHeightRatio_));
-}
-
 void UWL_Aide::Tween_Appear()
 {
-	UBUITween::Create(VerticalBox_1.Get(), TweenTime, 0.f, false)
-		.FromTranslation(HiddenTranslation())
-		.ToTranslation(FVector2D(0.0, 0.0))
-		.ToScale(FVector2D(1.0, 1.0))
-		.ToOpacity(1.f)
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::OutCubic)
-		.Begin();
+	AwMenuSlide::Appear(this, VerticalBox_1.Get(), TweenAnimHeightRatio_);
 }
 
 void UWL_Aide::Tween_Disappear()
 {
-	isLock = true;
-	UBUITween::Create(VerticalBox_1.Get(), TweenTime, 0.f, false)
-		.ToTranslation(HiddenTranslation())
-		.ToScale(FVector2D(1.0, 1.0))
-		.ToOpacity(1.f)
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::OutCubic)
-		.OnComplete(FBUITweenSignature::CreateUObject(this, &UWL_Aide::Tween_DisappearOnComplete))
-		.Begin();
+	AwMenuSlide::Disappear(this, VerticalBox_1.Get(), TweenAnimHeightRatio_);
 }
 
 bool UWL_Aide::MountSoul(const UData_Soul* Soul)

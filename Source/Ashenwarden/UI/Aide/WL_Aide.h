@@ -80,5 +80,4 @@ public:
 private:
 	void ViewTabData(int32 Tab);
 	void RedrawDisplayedTiles();
-	FVector2D HiddenTranslation() const;
 };

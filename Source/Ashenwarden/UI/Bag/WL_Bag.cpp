@@ -23,6 +23,7 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_CoinCount.h"
+#include "Ashenwarden/UI/MenuSlideTween.h"
 #include "Ashenwarden/UI/Popup/WL_Explanation.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
@@ -399,31 +400,12 @@ void UWL_Bag::OnClose()
 
 void UWL_Bag::Tween_Appear()
 {
-	const float H = float(UWidgetLayoutLibrary::GetViewportSize(this).Y) * TweenAnimHeightRatio_;
-	UBUITween::Create(VerticalBox_0.Get(), TweenTime, 0.f, false)
-		.FromTranslation(UUICommonDef::FromTranslation(this, 0.f, H))
-		.ToTranslation(FVector2D(0.0, 0.0))
-		.ToScale(FVector2D(1.0, 1.0))
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToOpacity(1.f)
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::OutCubic)
-		.Begin();
+	AwMenuSlide::Appear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_);
 }
 
 void UWL_Bag::Tween_Disappear()
 {
-	isLock = true;
-	const float H = float(UWidgetLayoutLibrary::GetViewportSize(this).Y) * TweenAnimHeightRatio_;
-	UBUITween::Create(VerticalBox_0.Get(), TweenTime, 0.f, false)
-		.ToTranslation(UUICommonDef::FromTranslation(this, 0.f, H))
-		.ToScale(FVector2D(1.0, 1.0))
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToOpacity(1.f)
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::OutCubic)
-		.OnComplete(FBUITweenSignature::CreateUObject(this, &UBaseUIWidget::Tween_DisappearOnComplete))
-		.Begin();
+	AwMenuSlide::Disappear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_);
 }
 
 // ---- The selected-item panel -----------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_CoinCount.h"
+#include "Ashenwarden/UI/MenuSlideTween.h"
 #include "Ashenwarden/UI/Popup/WL_Explanation.h"
 #include "Ashenwarden/UI/Reinforce/WS_Awaken.h"
 #include "Ashenwarden/UI/Reinforce/WS_PassiveList.h"
@@ -205,37 +206,14 @@ void UWL_Reinforce::PowerSavingMode_Clicked(int32 ButtonIndex)
 	Close(true);
 }
 
-FVector2D UWL_Reinforce::HiddenTranslation() const
-{
-	const double Height = UWidgetLayoutLibrary::GetViewportSize(this).Y;
-	return UUICommonDef::FromTranslation(this, 0.f, float(Height * TweenAnimHeightRatio_));
-}
-
 void UWL_Reinforce::Tween_Appear()
 {
-	UBUITween::Create(VerticalBox_0.Get(), TweenTime, 0.f, false)
-		.FromTranslation(HiddenTranslation())
-		.ToTranslation(FVector2D(0.0, 0.0))
-		.ToScale(FVector2D(1.0, 1.0))
-		.ToOpacity(1.f)
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::OutCubic)
-		.Begin();
+	AwMenuSlide::Appear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_);
 }
 
 void UWL_Reinforce::Tween_Disappear()
 {
-	isLock = true;
-	UBUITween::Create(VerticalBox_0.Get(), TweenTime, 0.f, false)
-		.ToTranslation(HiddenTranslation())
-		.ToScale(FVector2D(1.0, 1.0))
-		.ToOpacity(1.f)
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::OutCubic)
-		.OnComplete(FBUITweenSignature::CreateUObject(this, &UWL_Reinforce::Tween_DisappearOnComplete))
-		.Begin();
+	AwMenuSlide::Disappear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_);
 }
 
 void UWL_Reinforce::OnClose()

@@ -88,5 +88,4 @@ private:
 	void ButtonTab3_Clicked() { ButtonTab_Clicked(3); }
 	void ButtonTab4_Clicked() { ButtonTab_Clicked(4); }
 	void ButtonTab5_Clicked() { ButtonTab_Clicked(5); }
-	FVector2D HiddenTranslation() const;
 };

@@ -12,6 +12,7 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_CoinCount.h"
+#include "Ashenwarden/UI/MenuSlideTween.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UITypes.h"
 #include "Engine/UMG/BUITween.h"
@@ -272,37 +273,14 @@ void UWL_Store::Button_Sound_Released()
 	AwUI::PlaySound2D(TEXT("UI_BtnClick"));
 }
 
-FVector2D UWL_Store::HiddenTranslation() const
-{
-	const double Height = UWidgetLayoutLibrary::GetViewportSize(this).Y;
-	return UUICommonDef::FromTranslation(this, 0.f, float(Height * TweenAnimHeightRatio_));
-}
-
 void UWL_Store::Tween_Appear()
 {
-	UBUITween::Create(VerticalBox_0.Get(), TweenTime, 0.f, false)
-		.FromTranslation(HiddenTranslation())
-		.ToTranslation(FVector2D(0.0, 0.0))
-		.ToScale(FVector2D(1.0, 1.0))
-		.ToOpacity(1.f)
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::OutCubic)
-		.Begin();
+	AwMenuSlide::Appear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_);
 }
 
 void UWL_Store::Tween_Disappear()
 {
-	isLock = true;
-	UBUITween::Create(VerticalBox_0.Get(), TweenTime, 0.f, false)
-		.ToTranslation(HiddenTranslation())
-		.ToScale(FVector2D(1.0, 1.0))
-		.ToOpacity(1.f)
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::OutCubic)
-		.OnComplete(FBUITweenSignature::CreateUObject(this, &UWL_Store::Tween_DisappearOnComplete))
-		.Begin();
+	AwMenuSlide::Disappear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_);
 }
 
 FString UWL_Store::DescribeForDump() const

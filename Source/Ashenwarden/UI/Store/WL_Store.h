@@ -79,6 +79,5 @@ public:
 private:
 	void ButtonTab_Clicked(int32 Tab);
 	void MakeSummonList();
-	FVector2D HiddenTranslation() const;
 	int32 LastTab_ = -1;
 };
