@@ -4,6 +4,8 @@
 // out on its pooled entries (target under 1 ms). Release, one core.
 #include <benchmark/benchmark.h>
 
+#include "BenchBootedGame.h"
+
 #include <cstdio>
 
 #include "Ashenwarden/Game/QVGameInstance.h"
@@ -21,39 +23,9 @@
 namespace
 {
 	// The game booted once for the program, a few frames into its title level.
-	struct FBootedGame
+	struct FBootedGame : FBenchBootedGame
 	{
-		std::filesystem::path Saved = AwTest::MakeTempDir("aw_rewardpopups_bench");
-		FEngineLoop Loop;
-		bool bUp = false;
-
-		FBootedGame()
-		{
-			FEngineLoopSettings Settings;
-			Settings.RootDir = AW_SOURCE_DIR;
-			Settings.SavedDir = FString(Saved.string());
-			Settings.GameInstanceClass = UQVGameInstance::StaticClass();
-			Settings.DefaultMap = TEXT("Login");
-			FPaths::SetProjectDir(Settings.RootDir);
-			GConfig->Reset();
-			FString Error;
-			bUp = Loop.Init(Settings, &Error);
-			if (!bUp)
-			{
-				std::fprintf(stderr, "the game did not start: %s\n", *Error);
-			}
-			for (int32 Frame = 0; bUp && Frame < 10; ++Frame)
-			{
-				Loop.Tick(1.f / 60.f);
-			}
-			// The controllers come with the player's record.
-			if (UClientDataManager* Client = UClientDataManager::_Instance.Get())
-			{
-				Client->LoadPlayerInfo();
-			}
-		}
-
-		~FBootedGame() { AwTest::RemoveTempDir(Saved); }
+		FBootedGame() : FBenchBootedGame("aw_rewardpopups_bench") {}
 
 		static FBootedGame& Get()
 		{

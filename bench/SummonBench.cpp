@@ -4,6 +4,8 @@
 // Release, one core.
 #include <benchmark/benchmark.h>
 
+#include "BenchBootedGame.h"
+
 #include <cstdio>
 
 #include "Ashenwarden/Game/QVGameInstance.h"
@@ -25,38 +27,9 @@
 namespace
 {
 	// The game booted once for the program, a few frames into its title level.
-	struct FBootedGame
+	struct FBootedGame : FBenchBootedGame
 	{
-		std::filesystem::path Saved = AwTest::MakeTempDir("aw_summon_bench");
-		FEngineLoop Loop;
-		bool bUp = false;
-
-		FBootedGame()
-		{
-			FEngineLoopSettings Settings;
-			Settings.RootDir = AW_SOURCE_DIR;
-			Settings.SavedDir = FString(Saved.string());
-			Settings.GameInstanceClass = UQVGameInstance::StaticClass();
-			Settings.DefaultMap = TEXT("Login");
-			FPaths::SetProjectDir(Settings.RootDir);
-			GConfig->Reset();
-			FString Error;
-			bUp = Loop.Init(Settings, &Error);
-			if (!bUp)
-			{
-				std::fprintf(stderr, "the game did not start: %s\n", *Error);
-			}
-			for (int32 Frame = 0; bUp && Frame < 10; ++Frame)
-			{
-				Loop.Tick(1.f / 60.f);
-			}
-			if (UClientDataManager* Client = UClientDataManager::_Instance.Get())
-			{
-				Client->LoadPlayerInfo();
-			}
-		}
-
-		~FBootedGame() { AwTest::RemoveTempDir(Saved); }
+		FBootedGame() : FBenchBootedGame("aw_summon_bench") {}
 
 		static FBootedGame& Get()
 		{

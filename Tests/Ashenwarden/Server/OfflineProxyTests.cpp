@@ -37,6 +37,39 @@ namespace
 			return ServerMgr->SendRequest(Action, Members, RecordingHandler(Log), RecordingCallback(Log), Action != EServerAction::Login);
 		}
 
+		// The keyed offline server with a new guest signed up and logged in (the session and user the
+		// record reader takes from the login answer); null when a step failed.
+		UProxyOffline* StartLoggedIn(const TCHAR* UserKey)
+		{
+			UProxyOffline* Offline = StartOffline(true);
+			EXPECT_TRUE(Offline);
+			if (!Offline)
+			{
+				return nullptr;
+			}
+			ServerTest::FAnswerLog Created;
+			EXPECT_TRUE(Send(EServerAction::CreateAccount, [UserKey](FServerJsonWriter& Writer)
+				{
+					Writer.WriteValue(TEXT("NickName"), TEXT("Wren"));
+					Writer.WriteValue(TEXT("UserKey"), UserKey);
+				}, Created));
+			ServerTest::FAnswerLog Login;
+			EXPECT_TRUE(Send(EServerAction::Login, [UserKey](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("UserKey"), UserKey); }, Login));
+			EXPECT_EQ(Login.HandlerCalls.Num(), 1);
+			if (Login.HandlerCalls.Num() != 1)
+			{
+				return nullptr;
+			}
+			EXPECT_EQ(Login.HandlerCalls[0].Errors, 0);
+			if (Login.HandlerCalls[0].Errors != 0)
+			{
+				return nullptr;
+			}
+			Offline->SessionID_ = Login.HandlerCalls[0].Payload->GetStringField(TEXT("session_id"));
+			Offline->UserID_ = 111;
+			return Offline;
+		}
+
 		TSharedPtr<FOfflineMemoryStore> Store = MakeShared<FOfflineMemoryStore>();
 	};
 }
@@ -125,21 +158,8 @@ TEST_F(OfflineProxyTest, AnIdleSyncAnsweredInsideTheSendingCallIsNotSentAgain)
 	}
 	UClientDataManager* Client = NewObject<UClientDataManager>(nullptr);
 	Client->Initialize(Collection);
-	UProxyOffline* Offline = StartOffline(true);
+	UProxyOffline* Offline = StartLoggedIn(TEXT("guest_43"));
 	ASSERT_TRUE(Offline);
-	ServerTest::FAnswerLog Created;
-	ASSERT_TRUE(Send(EServerAction::CreateAccount, [](FServerJsonWriter& Writer)
-		{
-			Writer.WriteValue(TEXT("NickName"), TEXT("Wren"));
-			Writer.WriteValue(TEXT("UserKey"), TEXT("guest_43"));
-		}, Created));
-	ServerTest::FAnswerLog Login;
-	ASSERT_TRUE(Send(EServerAction::Login, [](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("UserKey"), TEXT("guest_43")); }, Login));
-	ASSERT_EQ(Login.HandlerCalls.Num(), 1);
-	ASSERT_EQ(Login.HandlerCalls[0].Errors, 0);
-	// What the record reader takes from the login answer.
-	Offline->SessionID_ = Login.HandlerCalls[0].Payload->GetStringField(TEXT("session_id"));
-	Offline->UserID_ = 111;
 
 	const int64 KillsBefore = Offline->GetServer()->GetRecord().ContentInfo_.TodayMonsterKill;
 	for (const int32 Kills : {3, 0, 2})
@@ -170,20 +190,8 @@ TEST_F(OfflineProxyTest, ADeliveredPurchaseSendsTheGatheredBatchBeforeItsRefresh
 	}
 	UClientDataManager* Client = NewObject<UClientDataManager>(nullptr);
 	Client->Initialize(Collection);
-	UProxyOffline* Offline = StartOffline(true);
+	UProxyOffline* Offline = StartLoggedIn(TEXT("guest_44"));
 	ASSERT_TRUE(Offline);
-	ServerTest::FAnswerLog Created;
-	ASSERT_TRUE(Send(EServerAction::CreateAccount, [](FServerJsonWriter& Writer)
-		{
-			Writer.WriteValue(TEXT("NickName"), TEXT("Wren"));
-			Writer.WriteValue(TEXT("UserKey"), TEXT("guest_44"));
-		}, Created));
-	ServerTest::FAnswerLog Login;
-	ASSERT_TRUE(Send(EServerAction::Login, [](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("UserKey"), TEXT("guest_44")); }, Login));
-	ASSERT_EQ(Login.HandlerCalls.Num(), 1);
-	ASSERT_EQ(Login.HandlerCalls[0].Errors, 0);
-	Offline->SessionID_ = Login.HandlerCalls[0].Payload->GetStringField(TEXT("session_id"));
-	Offline->UserID_ = 111;
 
 	// Two kills gathered (and counted on the client) since the last idle sync; then a real-money
 	// purchase is delivered, and the refresh that follows brings the whole record back.
