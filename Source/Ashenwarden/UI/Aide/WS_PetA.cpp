@@ -58,24 +58,9 @@ void UWS_PetA::ReflashListView()
 
 void UWS_PetA::SetPetData()
 {
-	txt_NoPet->SetVisibility(ESlateVisibility::Collapsed);
-	txt_ChoosePet->SetVisibility(ESlateVisibility::Collapsed);
-	HorizontalBox_0->SetVisibility(ESlateVisibility::Visible);
-	VerticalBox_0->SetVisibility(ESlateVisibility::Visible);
 	const UData_Pet* Pet = SelectedPet.Get();
-	if (!Pet)
+	if (!UWS_PetB::ShowSelection(Pet, txt_NoPet.Get(), txt_ChoosePet.Get(), HorizontalBox_0.Get(), VerticalBox_0.Get()))
 	{
-		const UCtrl_Pet* Pets = UWS_PetB::PetController();
-		if (!Pets || Pets->GetHavePets().IsEmpty())
-		{
-			HorizontalBox_0->SetVisibility(ESlateVisibility::Hidden);
-			txt_NoPet->SetVisibility(ESlateVisibility::Visible);
-		}
-		else
-		{
-			VerticalBox_0->SetVisibility(ESlateVisibility::Hidden);
-			txt_ChoosePet->SetVisibility(ESlateVisibility::Visible);
-		}
 		return;
 	}
 	UUICommonDef::SetBrushFromAtlasInterface(Img_SelectedPet.Get(), Pet->GetPetSprite(), false);

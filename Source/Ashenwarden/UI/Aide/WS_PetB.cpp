@@ -32,6 +32,30 @@ UCtrl_Pet* UWS_PetB::PetController()
 	return Client ? Client->CtrlPet.Get() : nullptr;
 }
 
+bool UWS_PetB::ShowSelection(const UData_Pet* Pet, UTextBlock* NoPet, UTextBlock* ChoosePet, UWidget* PetRow, UWidget* Details)
+{
+	NoPet->SetVisibility(ESlateVisibility::Collapsed);
+	ChoosePet->SetVisibility(ESlateVisibility::Collapsed);
+	PetRow->SetVisibility(ESlateVisibility::Visible);
+	Details->SetVisibility(ESlateVisibility::Visible);
+	if (Pet)
+	{
+		return true;
+	}
+	const UCtrl_Pet* Pets = PetController();
+	if (!Pets || Pets->GetHavePets().IsEmpty())
+	{
+		PetRow->SetVisibility(ESlateVisibility::Hidden);
+		NoPet->SetVisibility(ESlateVisibility::Visible);
+	}
+	else
+	{
+		Details->SetVisibility(ESlateVisibility::Hidden);
+		ChoosePet->SetVisibility(ESlateVisibility::Visible);
+	}
+	return false;
+}
+
 UData_Pet* UWS_PetB::ToggleEquipAndSync(int32 PetID)
 {
 	UCtrl_Pet* Pets = PetController();
