@@ -10,6 +10,7 @@
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
 #include "Ashenwarden/UI/Kit/WS_IconIndicate.h"
 #include "Ashenwarden/UI/Kit/WS_ObjectBox.h"
+#include "Ashenwarden/UI/Reinforce/SkillRowLock.h"
 #include "Ashenwarden/UI/Reinforce/WL_BSkillDetail.h"
 #include "Ashenwarden/UI/Reinforce/WS_SkillAwakenRows.h"
 #include "Ashenwarden/UI/UICommonDef.h"
@@ -206,25 +207,8 @@ void UWS_BSkillListBar::UseStateCheckView()
 	{
 		WS_QuestGuideDepth->SetSkillID(SkillID);
 	}
-	const ECommonErrCode Code = PlayerData->Skill_IsAbleToAwakeLevelUp2(SkillID);
-	if (Skill->IsCanUse())
-	{
-		SizeBox_Lock->SetVisibility(ESlateVisibility::Collapsed);
-		WS_IconIndicate->SetView(Code == ECommonErrCode::Success);
-		return;
-	}
-	WS_IconIndicate->SetView(false);
-	SizeBox_Lock->SetVisibility(ESlateVisibility::HitTestInvisible);
-	if (Code == ECommonErrCode::Success)
-	{
-		txt_LockCanLearn->SetVisibility(ESlateVisibility::HitTestInvisible);
-		txt_LockExp->SetVisibility(ESlateVisibility::Collapsed);
-		return;
-	}
-	txt_LockExp->SetText(Code == ECommonErrCode::Lock_OpenContent ? PlayerData->OpenContents_GetText(EOpenContent::SkillEnable, SkillID)
-																   : UStringMgr::GetStringShort(TEXT("Skill_NotLearned")));
-	txt_LockCanLearn->SetVisibility(ESlateVisibility::Collapsed);
-	txt_LockExp->SetVisibility(ESlateVisibility::HitTestInvisible);
+	AwSkillRowLock::Show(*PlayerData, SkillID, Skill->IsCanUse(), TEXT("Skill_NotLearned"), SizeBox_Lock.Get(), WS_IconIndicate.Get(),
+		txt_LockCanLearn.Get(), txt_LockExp.Get());
 }
 
 void UWS_BSkillListBar::Button_Clicked()

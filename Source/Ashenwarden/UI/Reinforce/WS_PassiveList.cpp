@@ -16,6 +16,7 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/Kit/WS_IconIndicate.h"
+#include "Ashenwarden/UI/Reinforce/SkillRowLock.h"
 #include "Ashenwarden/UI/Reinforce/WL_BSkillDetail.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
@@ -298,25 +299,8 @@ void UWS_PassiveListBar::UpdateData()
 	ws_BtnTypeB_LevelUp->SetNeedCoin(QVUnitCount(int64(PlayerData->Passive_GetLevelUpCost(SkillID)) * Levels));
 	ws_BtnTypeB_LevelUp->SetVisibility(Passive->IsCanUse() && !Passive->IsMaxLevel() ? ESlateVisibility::Visible : ESlateVisibility::Hidden);
 
-	const ECommonErrCode Code = PlayerData->Skill_IsAbleToAwakeLevelUp2(SkillID);
-	if (Passive->IsCanUse())
-	{
-		SizeBox_Lock->SetVisibility(ESlateVisibility::Collapsed);
-		WS_IconIndicate->SetView(Code == ECommonErrCode::Success);
-		return;
-	}
-	WS_IconIndicate->SetView(false);
-	SizeBox_Lock->SetVisibility(ESlateVisibility::HitTestInvisible);
-	if (Code == ECommonErrCode::Success)
-	{
-		txt_LockExp->SetVisibility(ESlateVisibility::Collapsed);
-		txt_LockCanLearn->SetVisibility(ESlateVisibility::HitTestInvisible);
-		return;
-	}
-	txt_LockExp->SetText(Code == ECommonErrCode::Lock_OpenContent ? PlayerData->OpenContents_GetText(EOpenContent::SkillEnable, SkillID)
-																   : UStringMgr::GetStringShort(TEXT("Passive_NotLearned")));
-	txt_LockExp->SetVisibility(ESlateVisibility::HitTestInvisible);
-	txt_LockCanLearn->SetVisibility(ESlateVisibility::Collapsed);
+	AwSkillRowLock::Show(*PlayerData, SkillID, Passive->IsCanUse(), TEXT("Passive_NotLearned"), SizeBox_Lock.Get(), WS_IconIndicate.Get(),
+		txt_LockCanLearn.Get(), txt_LockExp.Get());
 }
 
 void UWS_PassiveListBar::Button_Clicked()
