@@ -72,6 +72,8 @@ namespace
 		FString SnapshotFolder;
 		// --away: minutes the device clock starts ahead of the machine's (time the player was away).
 		int64 AwayMinutes = 0;
+		// --clock: where the device clock starts (UTC ticks; 0: the machine's time).
+		int64 ClockTicks = 0;
 	};
 
 	// At most this many pictures of each kind a run.
@@ -88,6 +90,8 @@ namespace
 			"  --realtime              pace the frames to the wall clock\n"
 			"  --away M                start the device clock M minutes ahead of the machine's, as if\n"
 			"                          the player came back after M minutes away\n"
+			"  --clock TIME            start the device clock at TIME (UTC, YYYY-MM-DDTHH:MM:SS)\n"
+			"                          instead of the machine's time (--away counts from it)\n"
 			"  --seed N                seed every random stream with N (a repeatable run; default: the clock)\n"
 			"  --root DIR              the game's folder (Content/, Config/, Saved/ below it)\n"
 			"  --content DIR           the content folder (default DIR/Content)\n"
@@ -206,6 +210,15 @@ namespace
 				{
 					return Fail("--away takes a whole number of minutes (0 to 525600)");
 				}
+			}
+			else if (Arg == "--clock")
+			{
+				FDateTime Start;
+				if (!NeedsValue() || !FDateTime::ParseIso8601(*FString(Next), Start) || Start.GetTicks() <= 0)
+				{
+					return Fail("--clock takes a UTC time as YYYY-MM-DDTHH:MM:SS");
+				}
+				Options.ClockTicks = Start.GetTicks();
 			}
 			else if (Arg == "--minutes")
 			{
@@ -394,12 +407,12 @@ namespace
 		Settings.DefaultMap = TEXT("Login");
 		Settings.bRealTimePacing = Options.bRealTime;
 		Settings.LocalOffsetTicks = FPlatformClock::GetMachineLocalOffsetTicks();
-		if (Options.AwayMinutes > 0)
+		if (Options.AwayMinutes > 0 || Options.ClockTicks > 0)
 		{
 			// The machine's UTC time in ticks since 0001-01-01 (the Unix epoch is 621355968000000000).
-			const int64 MachineTicks = int64(std::chrono::duration_cast<std::chrono::microseconds>(
-											   std::chrono::system_clock::now().time_since_epoch())
-											   .count()) * 10 + 621355968000000000LL;
+			const int64 MachineTicks = Options.ClockTicks > 0 ? Options.ClockTicks
+				: int64(std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch()).count()) * 10
+					+ 621355968000000000LL;
 			Settings.StartUtcTicks = MachineTicks + FPlatformClock::SecondsToTicks(double(Options.AwayMinutes) * 60.0);
 		}
 		return Settings;

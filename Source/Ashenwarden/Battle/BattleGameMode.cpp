@@ -293,7 +293,9 @@ void ABattleGameMode::Update_InitStageInfo()
 {
 	OccupationKillCount_ = 0;
 	SetBattleGameState(EBattleGameState::Playing);
-	if (const FStageRow* Row = CurrentRow())
+	const FStageRow* StartRow = CurrentRow();
+	RunStageID_ = StartRow ? StartRow->ID : 0;
+	if (const FStageRow* Row = StartRow)
 	{
 		PlayTimeLimit_ = Row->TimeLimit;
 		PlayTime_ = 0.0f;

@@ -96,6 +96,8 @@ public:
 	int32 GetLeaveCount() const { return LeaveCount_; }
 	// The state the last leave's answer set (Victory or Defeat); Waiting before any answer.
 	EBattleGameState GetLastLeaveAnswer() const { return LastLeaveAnswer_; }
+	// The stage the running run started on (0 before the first start).
+	int32 GetRunStageID() const { return RunStageID_; }
 
 	// ---- Stage runs ----
 	// A stage change inside the same level.
@@ -211,5 +213,6 @@ protected:
 	int64 OccupationGoalCount_ = 0;
 	TArray<EBattleGameState> StateHistory_;
 	int32 LeaveCount_ = 0;
+	int32 RunStageID_ = 0;
 	EBattleGameState LastLeaveAnswer_ = EBattleGameState::Waiting;
 };

@@ -46,6 +46,9 @@ namespace
 			Settings.SavedDir = FString(Saved.string());
 			Settings.GameInstanceClass = UQVGameInstance::StaticClass();
 			Settings.DefaultMap = TEXT("Login");
+			// Noon of today, UTC: the runs' simulated minutes never cross a day's reset, which would
+			// move the follow-ups (the attendance reward, the ranking list, the content repeats).
+			Settings.StartUtcTicks = (FDateTime::RealUtcNow().GetDate() + FTimespan::FromHours(12.0)).GetTicks();
 			FPaths::SetProjectDir(Settings.RootDir);
 			FPaths::SetProjectSavedDir(Settings.SavedDir);
 			GConfig->Reset();
@@ -174,6 +177,30 @@ TEST_F(ContentModeRunTest, ARunWhoseLeaveCannotBeSentEndsInsteadOfWaiting)
 	AwContentMode::Leave(*Gold, 0, 1, FBigInteger(5));
 	EXPECT_EQ(Gold->GetBattleGameState(), EBattleGameState::End);
 	EXPECT_EQ(Gold->GetLeaveCount(), 0);
+}
+
+TEST_F(ContentModeRunTest, AnotherContentsEnterGivesUpTheRunningRunWithoutALeave)
+{
+	// The awaken run goes on while the treasure's enter is answered: the stage becomes the
+	// treasure's and the awaken boss goes with the old stage. The awaken mode sends nothing for the
+	// treasure stage; the treasure run is fought and answered as its own.
+	ASSERT_EQ(Run(TEXT("awaken"), 1.0f).ModeClass, TEXT("BP_AwakenGameMode_C")) << *Joined(Lines);
+	TWeakObjectPtr<ABattleGameMode> Awaken(Mode());
+	ASSERT_TRUE(Awaken.IsValid());
+	EXPECT_EQ(Awaken->GetRunStageID(), 800001);
+	Lines.Reset();
+	const AwContentModesDemo::FContentRunResult Treasure = Run(TEXT("treasure"));
+	EXPECT_EQ(Treasure.ModeClass, TEXT("BP_TreasureGameMode_C")) << *Joined(Lines);
+	EXPECT_EQ(Treasure.Leaves, 1) << *Joined(Lines);
+	EXPECT_EQ(Treasure.Answer, EBattleGameState::Victory) << *Joined(Lines);
+
+	// Directly: a leave for a stage the run did not start on is not sent and ends the run.
+	ASSERT_EQ(Run(TEXT("gold"), 1.0f).ModeClass, TEXT("BP_GoldGameMode_C")) << *Joined(Lines);
+	AGoldGameMode* Gold = Cast<AGoldGameMode>(Mode());
+	ASSERT_NE(Gold, nullptr);
+	EXPECT_FALSE(AwContentMode::Leave(*Gold, 700000, 1, FBigInteger(5)));
+	EXPECT_EQ(Gold->GetLeaveCount(), 0);
+	EXPECT_EQ(Gold->GetBattleGameState(), EBattleGameState::End);
 }
 
 TEST_F(ContentModeRunTest, GoldDamageMovesThePhaseAndAnnouncesItOnceOnTheNextTick)

@@ -222,8 +222,13 @@ namespace
 
 	TEST_F(MainRoadTest, OfflineThenOnlineGiveTheSameTraceAndRecord)
 	{
-		const FProgramRun OfflineFirst = Run(OfflineSaved, {}, nullptr);
-		const FProgramRun OfflineSecond = Run(OfflineSaved, {}, nullptr);
+		// Every start's clocks, the game's and the server's, begin at the same moments on both roads:
+		// noon of today (UTC), then three minutes later, never across a day's reset.
+		const FDateTime FirstStart = FDateTime::RealUtcNow().GetDate() + FTimespan::FromHours(12.0);
+		const FDateTime SecondStart = FirstStart + FTimespan::FromMinutes(3.0);
+		const auto Clock = [](const FDateTime& Start) { return std::vector<std::string>{"--clock", Start.ToIso8601().GetStd()}; };
+		const FProgramRun OfflineFirst = Run(OfflineSaved, Clock(FirstStart), nullptr);
+		const FProgramRun OfflineSecond = Run(OfflineSaved, Clock(SecondStart), nullptr);
 		ASSERT_NO_FATAL_FAILURE(ExpectRoad(OfflineFirst, OfflineSecond));
 
 		// The network road: the offline server's core behind HTTP on 127.0.0.1, the game's proxy
@@ -234,23 +239,27 @@ namespace
 		Cipher.IV = TEXT("2718281828459045");
 		FOfflineServerOptions Options;
 		Options.Store = MakeShared<FOfflineMemoryStore>();
-		Options.StartTime = FDateTime::UtcNow();
-		auto Online = [&Cipher](const FOfflineLoopbackFront& Front) {
-			return std::vector<std::string>{"--ini", "Server:ServerProxy=Online", "--ini", "Server:Server_Korea=" + Front.GetUrl(),
+		Options.StartTime = FirstStart;
+		auto Online = [&Cipher, &Clock](const FOfflineLoopbackFront& Front, const FDateTime& Start) {
+			std::vector<std::string> Args = Clock(Start);
+			const std::vector<std::string> Net = {"--ini", "Server:ServerProxy=Online", "--ini", "Server:Server_Korea=" + Front.GetUrl(),
 				"--ini", "Server:CipherKey=" + Cipher.Key.GetStd(), "--ini", "Server:CipherIV=" + Cipher.IV.GetStd(),
 				// Each answer in the frame that sent its request, as the in-process server answers.
 				"--ini", "Server:bAnswerInSendingFrame=True"};
+			Args.insert(Args.end(), Net.begin(), Net.end());
+			return Args;
 		};
 		FProgramRun OnlineFirst;
 		{
 			FOfflineLoopbackFront Front(Cipher, Options);
 			ASSERT_TRUE(Front.IsListening());
-			OnlineFirst = Run(OnlineSaved, Online(Front), &Front);
+			OnlineFirst = Run(OnlineSaved, Online(Front, FirstStart), &Front);
 			EXPECT_EQ(Front.GetNumUsers(), 1);
 		}
+		Options.StartTime = SecondStart;
 		FOfflineLoopbackFront Front(Cipher, Options);
 		ASSERT_TRUE(Front.IsListening());
-		const FProgramRun OnlineSecond = Run(OnlineSaved, Online(Front), &Front);
+		const FProgramRun OnlineSecond = Run(OnlineSaved, Online(Front, SecondStart), &Front);
 		ASSERT_NO_FATAL_FAILURE(ExpectRoad(OnlineFirst, OnlineSecond));
 		EXPECT_TRUE(OnlineFirst.Has("online proxy")) << OnlineFirst.Line("server:  ");
 		EXPECT_EQ(Front.GetNumUsers(), 1) << "the second start logs in as the same guest";

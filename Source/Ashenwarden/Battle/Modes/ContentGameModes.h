@@ -53,7 +53,9 @@ namespace AwContentMode
 	// Every living monster of team 99 goes into the death state.
 	void KillRemainingMonsters(ABattleGameMode& Mode);
 	// Sends the leave; when it cannot be sent (no stage row) the run ends here (End) with an error,
-	// so that it never waits in ResWait for nothing. True when a leave went out.
+	// so that it never waits in ResWait for nothing. A stage other than the one the run started on
+	// (another content's enter replaced it) ends the run quietly without a leave. True when a leave
+	// went out.
 	bool Leave(ABattleGameMode& Mode, int32 StageID, int32 Victory, const FBigInteger& Damage);
 	// The content's boss (or symbol) the UI's boss view shows.
 	void ShowBoss(AQVCharacter* Character);

@@ -76,6 +76,16 @@ void AwContentMode::KillRemainingMonsters(ABattleGameMode& Mode)
 
 bool AwContentMode::Leave(ABattleGameMode& Mode, int32 StageID, int32 Victory, const FBigInteger& Damage)
 {
+	// Another content's enter answered while this run went on: the stage is now that content's, and
+	// this run's boss and monsters went with the old one. The run was given up (the server takes the
+	// later enter for it); a leave now would report the new run before it is fought.
+	if (Mode.GetRunStageID() != 0 && StageID != 0 && StageID != Mode.GetRunStageID())
+	{
+		UE_LOG(LogAshenwarden, Display, TEXT("%s: the run of stage %d was given up for stage %d; no leave is sent"), *Mode.GetClass()->GetName(),
+			Mode.GetRunStageID(), StageID);
+		Mode.SetBattleGameState(EBattleGameState::End);
+		return false;
+	}
 	const int32 Before = Mode.GetLeaveCount();
 	Mode.SendDungeonLeave(StageID, Victory, Damage);
 	if (Mode.GetLeaveCount() != Before)
