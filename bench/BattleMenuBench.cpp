@@ -36,7 +36,8 @@ namespace
 					 "UI/MainMenu/Battle/WS_StoryChapter.json", "UI/MainMenu/Battle/WS_BattleRaid.json", "UI/MainMenu/Battle/WS_BattleDungeon.json",
 					 "UI/MainMenu/Battle/WS_WorldMap.json", "UI/MainMenu/Battle/WS_RaidChapter.json", "UI/MainMenu/Battle/WS_RaidStage.json",
 					 "UI/MainMenu/Battle/WS_RewardBox.json", "UI/MainMenu/Battle/WS_WorldMapDungeon.json", "UI/MainMenu/Battle/WS_DungeonBtn.json",
-					 "UI/MainMenu/Battle/WS_BattleGold.json", "UI/MainMenu/Battle/WS_BattleDefence.json", "UI/MainMenu/Battle/WS_BattleWorld.json", "UI/MainMenu/Battle/WS_BattleTreasure.json"})
+					 "UI/MainMenu/Battle/WS_BattleGold.json", "UI/MainMenu/Battle/WS_BattleDefence.json", "UI/MainMenu/Battle/WS_BattleWorld.json", "UI/MainMenu/Battle/WS_BattleTreasure.json",
+					 "UI/MainMenu/Battle/WS_BattleAwaken.json", "UI/MainMenu/Battle/WS_BattlePVP.json", "UI/MainMenu/Battle/WS_ContinuousPvp.json"})
 			{
 				std::ifstream In(std::filesystem::path(AW_SOURCE_DIR) / "Content" / Each, std::ios::binary);
 				std::stringstream Text;

@@ -8,57 +8,36 @@
 // Game thread only.
 #pragma once
 
-#include "Ashenwarden/UI/BaseUIWidget.h"
-#include "Ashenwarden/UI/Battle/WS_RewardBox.h"
-#include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
-#include "Engine/UMG/Components.h"
-#include "Engine/UMG/Panels.h"
-#include "Engine/UMG/UserWidget.h"
+#include "Ashenwarden/UI/Battle/WS_BattleDungeonPage.h"
 
-struct FStageRow;
-
-class UWS_BattleDefence : public UUserWidget
+class UWS_BattleDefence : public UWS_BattleStageLadder
 {
-	AW_CLASS(UWS_BattleDefence, UUserWidget)
+	AW_CLASS(UWS_BattleDefence, UWS_BattleStageLadder)
 
 public:
 	static constexpr int32 FirstStageID = 500001;
-	static constexpr int32 GoldItemID = 6002;
 	static constexpr int32 SweepButton = 0;
 
 	TObjectPtr<UWS_RewardBox> ws_RewardBox_0;
 	TObjectPtr<UWS_RewardBox> ws_RewardBox_1;
 	TObjectPtr<UWS_RewardBox> ws_RewardBox_2;
 	TObjectPtr<UWS_RewardBox> ws_RewardBox_3;
-	TObjectPtr<UTextBlock> txt_StageName;
-	TObjectPtr<UButton> btn_Prev;
-	TObjectPtr<UButton> btn_Next;
-	TObjectPtr<UWidget> Overlay_Lock;
 	TObjectPtr<UTextBlock> TextBlock_AfterLevel;
 	TObjectPtr<UWS_BtnTypeB> ws_BtnTypeB_0;
 	TObjectPtr<UWS_BtnTypeB> ws_BtnTypeB_1;
 	TObjectPtr<UHorizontalBox> HorizontalBox_NeedPower;
 	TObjectPtr<UTextBlock> txt_NeedPower;
-	TArray<TObjectPtr<UWS_RewardBox>> RewardList_;
-	TObjectPtr<USizeBox> SizeBox_OpenLevel;
-	TObjectPtr<UTextBlock> txt_OpenLevel;
 	TObjectPtr<UHorizontalBox> HorizontalBox_Rank;
-	TArray<FStageRow*> StageRowList_;
-	int32 CurSelectIndex_ = 0;
-	TWeakObjectPtr<UBaseUIWidget> pParentWidget;
 
-	void UpdateData();
-	void NextBtn_Click();
-	void PrevBtn_Click();
-	void ButtonClicked(int32 Index);
-	void Button_Sound_Released();
-	void GotoBossStage() {}
+	void UpdateData() override;
+	void ButtonClicked(int32 Index) override;
+	int32 ClearGrade() const override;
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
 	void NativeConstruct() override;
 	FString DescribeForDump() const override;
 
-private:
-	void Remember(int32 Index);
+protected:
+	int32* RememberedIndex() const override;
 };

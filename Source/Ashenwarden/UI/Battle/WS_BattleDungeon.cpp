@@ -153,7 +153,9 @@ void UWS_BattleDungeon::DeclareBindings(FWidgetBindings& B)
 	B.Bind(ws_BattleGold, "ws_BattleGold", false);
 	B.Bind(ws_BattleDefence, "ws_BattleDefence", false);
 	B.Bind(ws_BattleWorld, "ws_BattleWorld", false);
+	B.Bind(ws_BattlePvp, "ws_BattlePvp", false);
 	B.Bind(ws_BattleTreasure, "ws_BattleTreasure", false);
+	B.Bind(ws_BattleAwaken, "ws_BattleAwaken", false);
 }
 
 void UWS_BattleDungeon::NativeOnInitialized()

@@ -7,8 +7,10 @@
 // content is open (decided once per map). Game thread only.
 #pragma once
 
+#include "Ashenwarden/UI/Battle/WS_BattleAwaken.h"
 #include "Ashenwarden/UI/Battle/WS_BattleDefence.h"
 #include "Ashenwarden/UI/Battle/WS_BattleGold.h"
+#include "Ashenwarden/UI/Battle/WS_BattlePVP.h"
 #include "Ashenwarden/UI/Battle/WS_BattleTitle.h"
 #include "Ashenwarden/UI/Battle/WS_BattleTreasure.h"
 #include "Ashenwarden/UI/Battle/WS_BattleWorld.h"
@@ -76,8 +78,10 @@ public:
 	TObjectPtr<UWS_BattleGold> ws_BattleGold;
 	TObjectPtr<UWS_BattleDefence> ws_BattleDefence;
 	TObjectPtr<UWS_BattleWorld> ws_BattleWorld;
-	// Placed by the layout as page 4; the tab itself selects it by index only.
+	TObjectPtr<UWS_BattlePVP> ws_BattlePvp;
+	// Placed by the layout as pages 4 and 5; the tab itself selects them by index only.
 	TObjectPtr<UWS_BattleTreasure> ws_BattleTreasure;
+	TObjectPtr<UWS_BattleAwaken> ws_BattleAwaken;
 
 	TObjectPtr<UCtrl_Dungeon> Ctrl_Dungeon_;
 

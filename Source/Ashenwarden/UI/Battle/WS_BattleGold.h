@@ -5,20 +5,14 @@
 // open nothing. Game thread only.
 #pragma once
 
-#include "Ashenwarden/UI/BaseUIWidget.h"
-#include "Ashenwarden/UI/Battle/WS_RewardBox.h"
-#include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
-#include "Engine/UMG/Components.h"
-#include "Engine/UMG/Panels.h"
-#include "Engine/UMG/UserWidget.h"
+#include "Ashenwarden/UI/Battle/WS_BattleDungeonPage.h"
 
-class UWS_BattleGold : public UUserWidget
+class UWS_BattleGold : public UWS_BattleDungeonPage
 {
-	AW_CLASS(UWS_BattleGold, UUserWidget)
+	AW_CLASS(UWS_BattleGold, UWS_BattleDungeonPage)
 
 public:
 	static constexpr int32 GoldStageID = 400000;
-	static constexpr int32 GoldItemID = 6002;
 	static constexpr int32 SweepButton = 0;
 
 	TObjectPtr<UTextBlock> txt_Score;
@@ -26,17 +20,11 @@ public:
 	TObjectPtr<UWS_RewardBox> ws_RewardBox_0;
 	TObjectPtr<UWS_RewardBox> ws_RewardBox_1;
 	TObjectPtr<UWS_RewardBox> ws_RewardBox_2;
-	TObjectPtr<UWidget> Overlay_Lock;
 	TObjectPtr<UWS_BtnTypeB> ws_BtnTypeB_0;
 	TObjectPtr<UWS_BtnTypeB> ws_BtnTypeB_1;
-	TArray<TObjectPtr<UWS_RewardBox>> RewardList_;
-	TObjectPtr<USizeBox> SizeBox_OpenLevel;
-	TObjectPtr<UTextBlock> txt_OpenLevel;
-	TWeakObjectPtr<UBaseUIWidget> pParentWidget;
 
-	void UpdateData();
-	void ButtonClicked(int32 Index);
-	void GotoBossStage() {}
+	void UpdateData() override;
+	void ButtonClicked(int32 Index) override;
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;

@@ -5,36 +5,24 @@
 // unlock condition (decided once) and the buttons do nothing. Game thread only.
 #pragma once
 
-#include "Ashenwarden/UI/BaseUIWidget.h"
-#include "Ashenwarden/UI/Battle/WS_RewardBox.h"
-#include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
-#include "Engine/UMG/Components.h"
-#include "Engine/UMG/Panels.h"
-#include "Engine/UMG/UserWidget.h"
+#include "Ashenwarden/UI/Battle/WS_BattleDungeonPage.h"
 
-class UWS_BattleTreasure : public UUserWidget
+class UWS_BattleTreasure : public UWS_BattleDungeonPage
 {
-	AW_CLASS(UWS_BattleTreasure, UUserWidget)
+	AW_CLASS(UWS_BattleTreasure, UWS_BattleDungeonPage)
 
 public:
 	static constexpr int32 TreasureStageID = 700000;
-	static constexpr int32 GoldItemID = 6002;
 
 	TObjectPtr<UTextBlock> txt_Score;
 	TObjectPtr<UWS_RewardBox> ws_RewardBox_0;
 	TObjectPtr<UWS_RewardBox> ws_RewardBox_1;
 	TObjectPtr<UWS_RewardBox> ws_RewardBox_2;
-	TObjectPtr<UWidget> Overlay_Lock;
 	TObjectPtr<UWS_BtnTypeB> ws_BtnSweep;
 	TObjectPtr<UWS_BtnTypeB> ws_BtnStart;
-	TArray<TObjectPtr<UWS_RewardBox>> RewardList_;
-	TObjectPtr<USizeBox> SizeBox_OpenLevel;
-	TObjectPtr<UTextBlock> txt_OpenLevel;
-	TWeakObjectPtr<UBaseUIWidget> pParentWidget;
 
-	void UpdateData();
-	void ButtonClicked(int32 Index);
-	void GotoBossStage() {}
+	void UpdateData() override;
+	void ButtonClicked(int32 Index) override;
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;

@@ -7,11 +7,8 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
-#include "Ashenwarden/UI/Battle/WL_DungeonSweepPopup.h"
-#include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/Popup/WL_BossSkillSet.h"
 #include "Ashenwarden/UI/UICommonDef.h"
-#include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"
 
 namespace
@@ -20,19 +17,6 @@ namespace
 	{
 		const FGameData* Record = UClientDataManager::GetGameData();
 		return Record ? &Record->ContentInfo_.DragonRaidInfo : nullptr;
-	}
-
-	bool IsWorldOpen()
-	{
-		const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-		return !PlayerData || PlayerData->IsOpenContents(EOpenContent::Content_DragonRaid, FString());
-	}
-
-	bool HoldsTicket()
-	{
-		const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-		QVUnitCount Held;
-		return PlayerData && PlayerData->Money_GetCount(Held, EMoneyKind::TICKET_DRAGON_RAID) && Held >= QVUnitCount(1);
 	}
 }
 
@@ -44,41 +28,21 @@ void UWS_BattleWorld::DeclareBindings(FWidgetBindings& B)
 	B.Bind(ws_RewardBox_0, "ws_RewardBox_0");
 	B.Bind(ws_RewardBox_1, "ws_RewardBox_1");
 	B.Bind(ws_RewardBox_2, "ws_RewardBox_2");
-	B.Bind(Overlay_Lock, "Overlay_Lock");
 	B.Bind(ws_BtnSweep, "ws_BtnSweep");
 	B.Bind(ws_BtnStart, "ws_BtnStart");
 	B.Bind(ws_BtnRankInfo, "ws_BtnRankInfo");
 	B.Bind(ws_BtnShop, "ws_BtnShop");
-	B.Bind(SizeBox_OpenLevel, "SizeBox_OpenLevel");
-	B.Bind(txt_OpenLevel, "txt_OpenLevel");
 }
 
 void UWS_BattleWorld::NativeOnInitialized()
 {
 	Super::NativeOnInitialized();
-	UWS_BtnTypeB* Costs[] = {ws_BtnSweep.Get(), ws_BtnStart.Get()};
-	for (int32 Index = 0; Index < 2; ++Index)
-	{
-		Costs[Index]->SetCoinKind(EMoneyKind::TICKET_DRAGON_RAID, 0);
-		Costs[Index]->SetButtonIndex(Index);
-		Costs[Index]->SetNeedCoin(QVUnitCount(1));
-		Costs[Index]->CheckByCoinCount(QVUnitCount(-1));
-		Costs[Index]->OnClickDelegate.BindUObject(this, &UWS_BattleWorld::ButtonClicked);
-	}
-	ws_BtnRankInfo->ButtonIndex = 2;
-	ws_BtnShop->ButtonIndex = 3;
-	ws_BtnRankInfo->OnClickDelegate.BindUObject(this, &UWS_BattleWorld::ButtonClicked);
-	ws_BtnShop->OnClickDelegate.BindUObject(this, &UWS_BattleWorld::ButtonClicked);
+	SetUpCostButton(ws_BtnSweep.Get(), 0, EMoneyKind::TICKET_DRAGON_RAID);
+	SetUpCostButton(ws_BtnStart.Get(), 1, EMoneyKind::TICKET_DRAGON_RAID);
+	SetUpButton(ws_BtnRankInfo.Get(), 2);
+	SetUpButton(ws_BtnShop.Get(), 3);
 	RewardList_ = {ws_RewardBox_0, ws_RewardBox_1, ws_RewardBox_2};
-	if (IsWorldOpen())
-	{
-		SizeBox_OpenLevel->SetVisibility(ESlateVisibility::Collapsed);
-	}
-	else
-	{
-		SizeBox_OpenLevel->SetVisibility(ESlateVisibility::Visible);
-		txt_OpenLevel->SetText(UQVPlayerDataManager::Get()->OpenContents_GetText(EOpenContent::Content_DragonRaid, FString()));
-	}
+	ShowOpenLevel(EOpenContent::Content_DragonRaid);
 }
 
 void UWS_BattleWorld::NativeConstruct()
@@ -107,69 +71,38 @@ void UWS_BattleWorld::UpdateData()
 	{
 		txt_Rank->SetText(UStringMgr::GetStringShort(TEXT("OutSideRanking")));
 	}
-	for (const TObjectPtr<UWS_RewardBox>& Box : RewardList_)
-	{
-		Box->SetVisibility(ESlateVisibility::Collapsed);
-	}
-	int32 Next = 0;
-	if (!(Row->Reward_GoldPerMonster == FBigInteger()))
-	{
-		ws_RewardBox_0->SetItem(GoldItemID);
-		ws_RewardBox_0->SetVisibility(ESlateVisibility::Visible);
-		Next = 1;
-	}
-	for (const FInventoryItemInfo& Item : Row->Clear_RewardItems)
-	{
-		if (Next >= RewardList_.Num())
-		{
-			break;
-		}
-		RewardList_[Next]->SetItem(Item.ItemID);
-		RewardList_[Next]->SetVisibility(ESlateVisibility::Visible);
-		++Next;
-	}
+	FRewardLook Look;
+	Look.bCounts = false;
+	FillRewards(RewardList_, Row->Reward_GoldPerMonster, Row->Clear_RewardItems, Look);
 	ws_BtnSweep->SetVisibility(World && World->ClearGrade >= 1 ? ESlateVisibility::Visible : ESlateVisibility::Hidden);
 	Overlay_Lock->SetVisibility(ESlateVisibility::Collapsed);
 }
 
 void UWS_BattleWorld::ButtonClicked(int32 Index)
 {
-	if (!IsWorldOpen())
+	if (!IsContentOpen(EOpenContent::Content_DragonRaid))
 	{
 		return;
 	}
-	UUIManager* UI = UUIManager::_Instance.Get();
-	if (!UI)
-	{
-		return;
-	}
-	UBaseUIWidget* Opener = UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetWidget(-1) : nullptr;
 	UTableManager* Tables = UTableManager::_Instance.Get();
 	switch (Index)
 	{
 	case 0:
 	{
 		const FDragonRaidInfo* World = WorldRecord();
-		if (!HoldsTicket() || !World || World->ClearGrade < 1 || !Tables || !Tables->StageTable_FindOrAdd(WorldBossStageID))
+		if (HoldsTicket(EMoneyKind::TICKET_DRAGON_RAID) && World && World->ClearGrade >= 1 && Tables && Tables->StageTable_FindOrAdd(WorldBossStageID))
 		{
-			return;
-		}
-		if (UWL_DungeonSweepPopup* Sweep = Cast<UWL_DungeonSweepPopup>(UI->MakeDefaultWidget(UWL_DungeonSweepPopup::GetResourcePath(), Opener, 0)))
-		{
-			Sweep->OnSweepComplete.BindUObject(this, &UWS_BattleWorld::UpdateData);
-			Sweep->SetData(EBattleKind::WorldBoss, 0);
+			OpenSweep(EBattleKind::WorldBoss, 0);
 		}
 		return;
 	}
 	case 1:
-		if (!HoldsTicket())
+		if (HoldsTicket(EMoneyKind::TICKET_DRAGON_RAID))
 		{
-			return;
-		}
-		if (UWL_BossSkillSet* Setup = Cast<UWL_BossSkillSet>(UI->MakeDefaultWidget(UWL_BossSkillSet::GetResourcePath(), Opener, 0)))
-		{
-			Setup->SetStageID(WorldBossStageID);
-			Setup->SetEvent(FSimpleDelegate::CreateUObject(this, &UWS_BattleWorld::GotoBossStage), FSimpleDelegate());
+			if (UWL_BossSkillSet* Setup = OpenSetUp(WorldBossStageID))
+			{
+				Setup->SetEvent(FSimpleDelegate::CreateUObject(this, &UWS_BattleWorld::GotoBossStage), FSimpleDelegate());
+			}
 		}
 		return;
 	case 2:
@@ -179,12 +112,7 @@ void UWS_BattleWorld::ButtonClicked(int32 Index)
 		}
 		return;
 	case 3:
-		if (UWS_MainMenuC* MenuBar = UUICommonDef::GetMainMenuC())
-		{
-			UUICommonDef::SetTapCursor(int32(EMainMenuName::Store), StoreTab);
-			UUICommonDef::SetTapSubCursor(int32(EMainMenuName::Store), StoreSubTab);
-			MenuBar->Open_Store();
-		}
+		OpenStore(StoreTab, StoreSubTab);
 		return;
 	default:
 		return;

@@ -5,21 +5,14 @@
 // shows its unlock condition (decided once) and no button acts. Game thread only.
 #pragma once
 
-#include "Ashenwarden/UI/BaseUIWidget.h"
-#include "Ashenwarden/UI/Battle/WS_RewardBox.h"
-#include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
-#include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
-#include "Engine/UMG/Components.h"
-#include "Engine/UMG/Panels.h"
-#include "Engine/UMG/UserWidget.h"
+#include "Ashenwarden/UI/Battle/WS_BattleDungeonPage.h"
 
-class UWS_BattleWorld : public UUserWidget
+class UWS_BattleWorld : public UWS_BattleDungeonPage
 {
-	AW_CLASS(UWS_BattleWorld, UUserWidget)
+	AW_CLASS(UWS_BattleWorld, UWS_BattleDungeonPage)
 
 public:
 	static constexpr int32 WorldBossStageID = 200000;
-	static constexpr int32 GoldItemID = 6002;
 	static constexpr int32 StoreTab = 1;
 	static constexpr int32 StoreSubTab = 2;
 
@@ -28,19 +21,13 @@ public:
 	TObjectPtr<UWS_RewardBox> ws_RewardBox_0;
 	TObjectPtr<UWS_RewardBox> ws_RewardBox_1;
 	TObjectPtr<UWS_RewardBox> ws_RewardBox_2;
-	TObjectPtr<UWidget> Overlay_Lock;
 	TObjectPtr<UWS_BtnTypeB> ws_BtnSweep;
 	TObjectPtr<UWS_BtnTypeB> ws_BtnStart;
 	TObjectPtr<UWS_BtnTypeA> ws_BtnRankInfo;
 	TObjectPtr<UWS_BtnTypeA> ws_BtnShop;
-	TArray<TObjectPtr<UWS_RewardBox>> RewardList_;
-	TObjectPtr<USizeBox> SizeBox_OpenLevel;
-	TObjectPtr<UTextBlock> txt_OpenLevel;
-	TWeakObjectPtr<UBaseUIWidget> pParentWidget;
 
-	void UpdateData();
-	void ButtonClicked(int32 Index);
-	void GotoBossStage() {}
+	void UpdateData() override;
+	void ButtonClicked(int32 Index) override;
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;

@@ -53,7 +53,8 @@ protected:
 				 "UI/MainMenu/Battle/WS_RewardBox.json", "UI/Kit/WS_BtnTypeA.json", "UI/Kit/WS_BtnTypeB.json", "UI/Common/WS_RewardItem.json",
 				 "UI/MainMenu/Common/Message/WL_BossSkillSet.json", "UI/MainMenu/Popup/WL_DungeonSweepPopup.json",
 				 "UI/MainMenu/Battle/WS_WorldMapDungeon.json", "UI/MainMenu/Battle/WS_DungeonBtn.json", "UI/MainMenu/Battle/WS_BattleGold.json",
-				 "UI/Kit/WS_IconIndicate.json", "UI/Kit/WS_IconGrade.json", "UI/Kit/WS_IconStar.json", "StringTables_NoLocal/FormatStrings.csv", "UI/MainMenu/Battle/WS_BattleDefence.json", "UI/MainMenu/Battle/WS_BattleWorld.json", "UI/MainMenu/Battle/WS_BattleTreasure.json"})
+				 "UI/Kit/WS_IconIndicate.json", "UI/Kit/WS_IconGrade.json", "UI/Kit/WS_IconStar.json", "StringTables_NoLocal/FormatStrings.csv", "UI/MainMenu/Battle/WS_BattleDefence.json", "UI/MainMenu/Battle/WS_BattleWorld.json", "UI/MainMenu/Battle/WS_BattleTreasure.json",
+				 "UI/MainMenu/Battle/WS_BattleAwaken.json", "UI/MainMenu/Battle/WS_BattlePVP.json", "UI/MainMenu/Battle/WS_ContinuousPvp.json"})
 		{
 			CopyContent(Path);
 		}
