@@ -27,6 +27,7 @@
 #include "Ashenwarden/Dev/Skill/SkillShootDemo.h"
 #include "Ashenwarden/Dev/Table/SkillTextDemo.h"
 #include "Ashenwarden/Dev/UI/CtrlDump.h"
+#include "Ashenwarden/Dev/UI/CtrlDumpDungeons.h"
 #include "Ashenwarden/Dev/UI/CtrlDumpFeatures.h"
 #include "Ashenwarden/Dev/UI/EquipCtrlDemo.h"
 #include "Ashenwarden/Dev/UI/GrowthControllersDev.h"
@@ -58,6 +59,8 @@ namespace AwDevCommands
 			[](const TArray<FString>& Args, UWorld* World) { AwPoolDemo::PoolCommand(Args, World, [](const FString& L) { std::printf("  pool: %s\n", *L); }); }));
 		static FAutoConsoleCommand GSweepCommand(TEXT("qv.Dev.Sweep"), AwBattleMenuDev::SweepHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args) { AwBattleMenuDev::SweepCommand(Args, [](const FString& L) { std::printf("  sweep: %s\n", *L); }); }));
+		static FAutoConsoleCommand GDungeonCommand(TEXT("qv.Dev.Dungeon"), AwBattleMenuDev::DungeonHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args) { AwBattleMenuDev::DungeonCommand(Args, [](const FString& L) { std::printf("  dungeon: %s\n", *L); }); }));
 		static FAutoConsoleCommand GContentCommand(TEXT("qv.Dev.Content"), AwContentModesDemo::ContentHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args) { AwContentModesDemo::ContentCommand(Args, [](const FString& L) { std::printf("  content: %s\n", *L); }); }));
 		static FAutoConsoleCommand GBattleModeCommand(TEXT("qv.Dev.BattleMode"), AwBattleModeDemo::BattleModeHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
@@ -112,6 +115,7 @@ namespace AwDevCommands
 		AwMissionCtrlDev::Register();
 		AwLoginScreensDev::Register();
 		AwCtrlDumpFeatures::AddSections();
+		AwCtrlDumpDungeons::AddSection();
 		AwPictureBookDev::Register();
 		// The kit gallery's icon panel is made from its layout by class name.
 		UWS_KitGalleryIcons::StaticClass();

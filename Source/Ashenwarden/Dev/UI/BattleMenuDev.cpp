@@ -1,6 +1,9 @@
 #include "Ashenwarden/Dev/UI/BattleMenuDev.h"
 
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/UI/Battle/WL_Battle.h"
 #include "Ashenwarden/UI/Battle/WL_DungeonSweepPopup.h"
+#include "Ashenwarden/UI/Battle/WS_BattleDungeon.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/UIManager.h"
 
@@ -45,4 +48,48 @@ void AwBattleMenuDev::SweepCommand(const TArray<FString>& Args, const TFunction<
 		return;
 	}
 	Print(FString::Printf(TEXT("opened: %s"), *Popup->DescribeForDump()));
+}
+
+const TCHAR* const AwBattleMenuDev::DungeonHelp = TEXT(
+	"qv.Dev.Dungeon <gold|defence|worldboss|pvp|treasure|awaken>: selects the dungeon of the battle menu's dungeon tab, as the screens that "
+	"send the player to a dungeon do; an open dungeon tab shows its page at once");
+
+void AwBattleMenuDev::DungeonCommand(const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+{
+	struct FKind
+	{
+		const TCHAR* Name;
+		EBattleKind Kind;
+	};
+	static const FKind Kinds[] = {{TEXT("gold"), EBattleKind::GoldStage}, {TEXT("defence"), EBattleKind::DefenceStage},
+		{TEXT("worldboss"), EBattleKind::WorldBoss}, {TEXT("pvp"), EBattleKind::Pvp}, {TEXT("treasure"), EBattleKind::Treasure},
+		{TEXT("awaken"), EBattleKind::AwakenStage}};
+	const FKind* Found = nullptr;
+	for (const FKind& Each : Kinds)
+	{
+		Found = Args.Num() == 1 && Args[0].Equals(Each.Name, ESearchCase::IgnoreCase) ? &Each : Found;
+	}
+	const UClientDataManager* Client = UClientDataManager::_Instance.Get();
+	UCtrl_Dungeon* Dungeon = Client ? Client->CtrlDungeon.Get() : nullptr;
+	if (!Found || !Dungeon)
+	{
+		Print(DungeonHelp);
+		return;
+	}
+	Dungeon->SelectBattleType_ = Found->Kind;
+	UUIManager* UI = UUIManager::_Instance.Get();
+	UWL_Battle* Menu = UI ? Cast<UWL_Battle>(UI->GetPopupWidgetByName(FName(TEXT("WL_Battle")))) : nullptr;
+	UWS_BattleDungeon* Tab = Menu ? Menu->ws_BattleDungeon.Get() : nullptr;
+	if (!Tab || !Tab->IsConstructed())
+	{
+		Print(FString::Printf(TEXT("%s selected; the dungeon tab shows it when it opens"), *EnumToString(Found->Kind)));
+		return;
+	}
+	// The map's marks follow, as after a tap on its button.
+	if (Tab->ws_WorldMap)
+	{
+		Tab->ws_WorldMap->UpdateData();
+	}
+	Tab->UpdateData();
+	Print(FString::Printf(TEXT("%s selected; the dungeon tab shows page %d"), *EnumToString(Found->Kind), Tab->WidgetSwitcher_0->GetActiveWidgetIndex()));
 }

@@ -1,5 +1,7 @@
-// Development view of the battle menu's sweep popup: opens it over the topmost screen for a content
-// kind as that content's page does, so that its count, hold-to-repeat and checks can be driven.
+// Development views of the battle menu: the sweep popup opened over the topmost screen for a content
+// kind as that content's page does, so that its count, hold-to-repeat and checks can be driven; and
+// the dungeon tab's selection written as the screens that send the player to a dungeon write it
+// (a page whose map button a locked content hides can then be shown).
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
@@ -9,4 +11,6 @@ namespace AwBattleMenuDev
 {
 	extern const TCHAR* const SweepHelp;
 	void SweepCommand(const TArray<FString>& Args, const TFunction<void(const FString&)>& Print);
+	extern const TCHAR* const DungeonHelp;
+	void DungeonCommand(const TArray<FString>& Args, const TFunction<void(const FString&)>& Print);
 }
