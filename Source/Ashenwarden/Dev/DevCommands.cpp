@@ -5,6 +5,7 @@
 #include "Ashenwarden/Dev/AI/BTNodesDemo.h"
 #include "Ashenwarden/Dev/AI/QVAutoPlayDemo.h"
 #include "Ashenwarden/Dev/Battle/BattleGameModeDemo.h"
+#include "Ashenwarden/Dev/UI/AddAbilityDev.h"
 #include "Ashenwarden/Dev/UI/BattleMenuDev.h"
 #include "Ashenwarden/Dev/Battle/CombatCoreDemo.h"
 #include "Ashenwarden/Dev/Battle/CompanionsDemo.h"
@@ -58,6 +59,10 @@ namespace AwDevCommands
 			[](const TArray<FString>& Args, UWorld* World) { AwPoolDemo::PoolCommand(Args, World, [](const FString& L) { std::printf("  pool: %s\n", *L); }); }));
 		static FAutoConsoleCommand GSweepCommand(TEXT("qv.Dev.Sweep"), AwBattleMenuDev::SweepHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args) { AwBattleMenuDev::SweepCommand(Args, [](const FString& L) { std::printf("  sweep: %s\n", *L); }); }));
+		static FAutoConsoleCommand GAddAbilityCommand(TEXT("qv.Dev.AddAbility"), AwAddAbilityDev::AddAbilityHelp,
+			FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([](const TArray<FString>& Args, UWorld* World) {
+				AwAddAbilityDev::AddAbilityCommand(Args, World, [](const FString& L) { std::printf("  add ability: %s\n", *L); });
+			}));
 		static FAutoConsoleCommand GContentCommand(TEXT("qv.Dev.Content"), AwContentModesDemo::ContentHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args) { AwContentModesDemo::ContentCommand(Args, [](const FString& L) { std::printf("  content: %s\n", *L); }); }));
 		static FAutoConsoleCommand GBattleModeCommand(TEXT("qv.Dev.BattleMode"), AwBattleModeDemo::BattleModeHelp, FConsoleCommandWithArgsDelegate::CreateLambda(

@@ -631,3 +631,5 @@ FString UWL_AddAbility::DescribeForDump() const
 	return FString::Printf(TEXT("set %s group %d cost %lld dice %lld%s"), Set, SelectTab_, static_cast<long long>(DiceUseCount_),
 		static_cast<long long>(AwAddAbility::DiceHeld()), bAuto_ ? TEXT(" auto") : TEXT(""));
 }
+
+TArray<UWS_BtnTypeA*> UWL_AddAbility::Tabs() const { return {ws_BtnTypeA_Tab_0, ws_BtnTypeA_Tab_1, ws_BtnTypeA_Tab_2}; }

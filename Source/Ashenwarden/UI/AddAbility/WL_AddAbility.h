@@ -168,7 +168,7 @@ public:
 	FString DescribeForDump() const override;
 
 private:
-	TArray<UWS_BtnTypeA*> Tabs() const { return {ws_BtnTypeA_Tab_0, ws_BtnTypeA_Tab_1, ws_BtnTypeA_Tab_2}; }
+	TArray<UWS_BtnTypeA*> Tabs() const;
 
 	TObjectPtr<UCtrl_Advancement> pCtrl_Advancement_;
 	TObjectPtr<UCtrl_BSkill> pCtrl_BSkill_;

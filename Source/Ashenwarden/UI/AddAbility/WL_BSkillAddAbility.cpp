@@ -308,3 +308,5 @@ FString UWL_BSkillAddAbility::DescribeForDump() const
 	return FString::Printf(TEXT("group %d cost %d dice %lld%s"), SelectTab_, AwAddAbility::RollCost(EAddAbilityType::Skill),
 		static_cast<long long>(AwAddAbility::DiceHeld()), bAuto_ ? TEXT(" auto") : TEXT(""));
 }
+
+TArray<UWS_BtnTypeA*> UWL_BSkillAddAbility::Tabs() const { return {ws_BtnTypeA_Tab_0, ws_BtnTypeA_Tab_1, ws_BtnTypeA_Tab_2}; }

@@ -91,7 +91,7 @@ public:
 private:
 	bool PaidRoll();
 	void RedrawRows(bool bFreeOnly);
-	TArray<UWS_BtnTypeA*> Tabs() const { return {ws_BtnTypeA_Tab_0, ws_BtnTypeA_Tab_1, ws_BtnTypeA_Tab_2}; }
+	TArray<UWS_BtnTypeA*> Tabs() const;
 
 	TObjectPtr<UCtrl_BSkill> pCtrl_BSkill_;
 	TArray<UData_AddAbility*> ArrayAbility_;

@@ -175,3 +175,5 @@ void UWS_BSkillAddAbilityList::DeclareBindings(FWidgetBindings& B)
 void UWS_BSkillAddAbilityList::AfterPaidRoll() { AwAddAbility::SendChanges(EAddAbilityType::Skill); }
 
 void UWS_BSkillAddAbilityList::OnCostShown(int32 Cost) { ws_BtnTypeB->SetButtonName(FString::Printf(TEXT("Change x %d"), Cost)); }
+
+TArray<UWS_BtnTypeA*> UWS_AddAbilityListBase::Tabs() const { return {ws_BtnTypeA_Tab_0, ws_BtnTypeA_Tab_1, ws_BtnTypeA_Tab_2}; }

@@ -45,7 +45,7 @@ protected:
 	int32 SelectTab_ = 0;
 
 private:
-	TArray<UWS_BtnTypeA*> Tabs() const { return {ws_BtnTypeA_Tab_0, ws_BtnTypeA_Tab_1, ws_BtnTypeA_Tab_2}; }
+	TArray<UWS_BtnTypeA*> Tabs() const;
 };
 
 class UWS_AddAbilityList : public UWS_AddAbilityListBase
