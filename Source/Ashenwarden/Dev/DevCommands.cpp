@@ -5,6 +5,7 @@
 #include "Ashenwarden/Dev/AI/BTNodesDemo.h"
 #include "Ashenwarden/Dev/AI/QVAutoPlayDemo.h"
 #include "Ashenwarden/Dev/Battle/BattleGameModeDemo.h"
+#include "Ashenwarden/Dev/UI/AddAbilityDev.h"
 #include "Ashenwarden/Dev/UI/BattleMenuDev.h"
 #include "Ashenwarden/Dev/Battle/CombatCoreDemo.h"
 #include "Ashenwarden/Dev/Battle/CompanionsDemo.h"
@@ -61,6 +62,10 @@ namespace AwDevCommands
 			[](const TArray<FString>& Args) { AwBattleMenuDev::SweepCommand(Args, [](const FString& L) { std::printf("  sweep: %s\n", *L); }); }));
 		static FAutoConsoleCommand GDungeonCommand(TEXT("qv.Dev.Dungeon"), AwBattleMenuDev::DungeonHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args) { AwBattleMenuDev::DungeonCommand(Args, [](const FString& L) { std::printf("  dungeon: %s\n", *L); }); }));
+		static FAutoConsoleCommand GAddAbilityCommand(TEXT("qv.Dev.AddAbility"), AwAddAbilityDev::AddAbilityHelp,
+			FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([](const TArray<FString>& Args, UWorld* World) {
+				AwAddAbilityDev::AddAbilityCommand(Args, World, [](const FString& L) { std::printf("  add ability: %s\n", *L); });
+			}));
 		static FAutoConsoleCommand GContentCommand(TEXT("qv.Dev.Content"), AwContentModesDemo::ContentHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args) { AwContentModesDemo::ContentCommand(Args, [](const FString& L) { std::printf("  content: %s\n", *L); }); }));
 		static FAutoConsoleCommand GBattleModeCommand(TEXT("qv.Dev.BattleMode"), AwBattleModeDemo::BattleModeHelp, FConsoleCommandWithArgsDelegate::CreateLambda(

@@ -1,6 +1,7 @@
 #include "Ashenwarden/UI/Reinforce/WL_Reinforce.h"
 
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/UI/AddAbility/WL_AddAbility.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_CoinCount.h"
@@ -192,9 +193,11 @@ void UWL_Reinforce::Button_Sound_Released()
 
 void UWL_Reinforce::BtnBSkillAddAbility_Clicked(int32 ButtonIndex)
 {
-	// The add-ability screen sets itself up for the skills when it is made (its own screen); a path
-	// that does not load makes nothing.
-	UUICommonDef::MakeUserWidget(GetWorld(), AddAbilityPath, UILayer::Default);
+	// The added-ability screen on the skill set; a path that does not load makes nothing.
+	if (UWL_AddAbility* Screen = Cast<UWL_AddAbility>(UUICommonDef::MakeUserWidget(GetWorld(), AddAbilityPath, UILayer::Default)))
+	{
+		Screen->SetAddAbilityType(EAddAbilityType::Skill);
+	}
 }
 
 void UWL_Reinforce::PowerSavingMode_Clicked(int32 ButtonIndex)
