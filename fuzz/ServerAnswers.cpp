@@ -88,6 +88,11 @@ namespace
 			}
 			S.resp_ResetStat(R, P, C);
 		}},
+		// The artifact answers: "artifacts" entries of one (2100) or every (2110) artifact, and the
+		// sale's "count" of sapphires (2140) for the sample's first artifact.
+		{"artifact level up", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_LevelUpArtifact(R, P, C); }},
+		{"artifact level up all", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_LevelUpAllArtifact(R, P, C); }},
+		{"artifact sale", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_SellArtifact(R, P, C, 45001); }},
 	};
 
 	struct FWorld : AwTest::FClientManagers

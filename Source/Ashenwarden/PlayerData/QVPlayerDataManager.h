@@ -513,7 +513,7 @@ public:
 	void SendAdvancement_AddAbility();
 	void SendLimitedTimeProductOpen();
 	void SendRatingComplete();
-	// The amount bought replaces an earlier one of the booty; a negative amount is refused.
+	// The amount bought adds to an earlier one of the booty; a negative amount is refused.
 	void BootyWithSapphire_Buy(int32 BootyID, int64 Amount);
 
 	// The client's batch, or null on the server instance or without a client data manager.

@@ -612,7 +612,8 @@ void UQVPlayerDataManager::BootyWithSapphire_Buy(int32 BootyID, int64 Amount)
 	}
 	if (FBattleSyncData* Batch = FindIdleSyncBatch())
 	{
-		Batch->BoughtBootyWithSapphire.FindOrAdd(BootyID) = Amount;
+		// Two purchases before the batch goes out are both paid for: both are reported.
+		Batch->BoughtBootyWithSapphire.FindOrAdd(BootyID) += Amount;
 		SendIdleSync(FServerResponseDelegate());
 	}
 }

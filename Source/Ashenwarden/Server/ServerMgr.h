@@ -262,7 +262,7 @@ public:
 	void resp_LevelUpArtifact(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
 	void send_LevelUpAllArtifact(const FServerResponseDelegate& Callback);
 	void resp_LevelUpAllArtifact(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
-	// 2140: sells one copy of an artifact for sapphires; the answer pays them and takes the copy.
+	// 2140: sells an artifact's copies for sapphires; the answer pays them and clears the copies.
 	void send_SellArtifact(int32 ID, const FServerResponseDelegate& Callback);
 	void resp_SellArtifact(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback, int32 ArtifactID);
 	// One treasure merge group as the merge screen gives it: the grade and the ids of its treasures

@@ -1,5 +1,7 @@
 // The idle sync (2000): the client's batch of local changes goes to the server, and the answer
 // brings what the server decided meanwhile and confirms the claims the batch carried.
+#include <charconv>
+
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVActionRewardServices.h"
 #include "Ashenwarden/Core/QVUIServices.h"
@@ -8,6 +10,7 @@
 #include "Ashenwarden/Server/ProxyServer.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Json/JsonObject.h"
 #include "Engine/Json/JsonSerializer.h"
 
@@ -48,6 +51,15 @@ namespace
 
 	int32 ReadInt32(const FString& Text) { return UQVSDataConvert::ReadInt32(Text.GetStd()); }
 	int64 ReadInt64(const FString& Text) { return UQVSDataConvert::ReadInt64(Text.GetStd()); }
+
+	// A whole decimal token within the width of T (an optional "-", digits, nothing else).
+	template <typename T>
+	bool ReadWholeNumber(const FString& Text, T& Out)
+	{
+		const std::string& View = Text.GetStd();
+		const auto [End, Error] = std::from_chars(View.data(), View.data() + View.size(), Out);
+		return !View.empty() && Error == std::errc() && End == View.data() + View.size();
+	}
 
 	// The members of a request text.
 	int32 CountMembers(const FString& Text)
@@ -306,10 +318,32 @@ void UServerMgr::OnIdleSyncApply(const FJsonObject& Answer)
 	if (Find(TEXT("craft")))
 	{
 		const FJsonObject& Craft = **Object;
-		ForEachEntry(StringField(Craft, TEXT("craft_items")), 2, [&](const TArray<FString>& Parts)
-			{ PlayerData->Item_AddCount(ReadInt32(Parts[0]), QVUnitCount(int64(ReadInt32(Parts[1]))), TEXT("craft_item")); });
-		ForEachEntry(StringField(Craft, TEXT("need_items")), 2, [&](const TArray<FString>& Parts)
-			{ PlayerData->Item_SubCount(ReadInt32(Parts[0]), QVUnitCount(int64(ReadInt32(Parts[1]))), TEXT("craft_need_items")); });
+		// Each entry is "item:count": whole numbers, an item of the item table and a count of at
+		// least 1 (64-bit, as the recipes count). Anything else is skipped, counted in one warning.
+		int32 Skipped = 0;
+		const auto ReadCraftEntries = [&](const TCHAR* Key, auto&& Apply)
+		{
+			for (const FString& Entry : UQVSDataConvert::GetStringArrayByString(StringField(Craft, Key), TEXT(",")))
+			{
+				const TArray<FString> Parts = UQVSDataConvert::GetStringArrayByString(Entry, TEXT(":"));
+				int32 ItemID = 0;
+				int64 Count = 0;
+				const UTableManager* Tables = UTableManager::_Instance.Get();
+				if (Parts.Num() != 2 || !ReadWholeNumber(Parts[0], ItemID) || !ReadWholeNumber(Parts[1], Count) || Count < 1 || !Tables ||
+					!Tables->ItemTable_Find(ItemID))
+				{
+					++Skipped;
+					continue;
+				}
+				Apply(ItemID, QVUnitCount(Count));
+			}
+		};
+		ReadCraftEntries(TEXT("craft_items"), [&](int32 ItemID, const QVUnitCount& Count) { PlayerData->Item_AddCount(ItemID, Count, TEXT("craft_item")); });
+		ReadCraftEntries(TEXT("need_items"), [&](int32 ItemID, const QVUnitCount& Count) { PlayerData->Item_SubCount(ItemID, Count, TEXT("craft_need_items")); });
+		if (Skipped > 0)
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Idle sync answer: %d malformed or unknown craft entries skipped"), Skipped);
+		}
 		UI.Making_UpdateData();
 		UI.Rune_UpdateAndCheckSelected();
 	}

@@ -123,17 +123,44 @@ namespace
 		}
 	}
 
-	// "id:copies:level" sets both, "id:level" the level with no copies; anything else nothing.
-	void ApplyArtifactEntry(UQVPlayerDataManager& PlayerData, const FString& Entry)
+	// "id:copies:level" sets both, "id:level" the level with no copies. Each part must be a whole
+	// number, the id an artifact of the table, copies and level not negative; anything else changes
+	// nothing and answers false (the caller warns once, without the text).
+	bool ApplyArtifactEntry(UQVPlayerDataManager& PlayerData, const FString& Entry)
 	{
-		const TArray<int32> Parts = UQVSDataConvert::GetIntArrayByString(Entry, TEXT(":"));
+		const TArray<FString> Parts = UQVSDataConvert::GetStringArrayByString(Entry, TEXT(":"));
+		int32 Values[3] = {0, 0, 0};
+		if (Parts.Num() != 2 && Parts.Num() != 3)
+		{
+			return false;
+		}
+		for (int32 Index = 0; Index < Parts.Num(); ++Index)
+		{
+			if (!ReadWholeInt32(Parts[Index].GetStd(), Values[Index]) || Values[Index] < 0)
+			{
+				return false;
+			}
+		}
+		if (UQVPlayerDataManager::Artifact_GetMaxLevel(Values[0]) <= 0)
+		{
+			return false;
+		}
 		if (Parts.Num() == 3)
 		{
-			PlayerData.Artifact_SetLevel(Parts[0], Parts[1], Parts[2]);
+			PlayerData.Artifact_SetLevel(Values[0], Values[1], Values[2]);
 		}
-		else if (Parts.Num() == 2)
+		else
 		{
-			PlayerData.Artifact_SetLevel(Parts[0], 0, Parts[1]);
+			PlayerData.Artifact_SetLevel(Values[0], 0, Values[1]);
+		}
+		return true;
+	}
+
+	void WarnArtifactEntries(const TCHAR* What, int32 Skipped)
+	{
+		if (Skipped > 0)
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("%s answer: %d malformed or unknown artifact entries skipped"), What, Skipped);
 		}
 	}
 
@@ -389,7 +416,7 @@ void UServerMgr::resp_LevelUpArtifact(int32 Errors, const TSharedPtr<FJsonObject
 	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
 	if (Errors == EServerErrorCode::Success && Payload && PlayerData)
 	{
-		ApplyArtifactEntry(*PlayerData, StringField(*Payload, TEXT("artifacts")));
+		WarnArtifactEntries(TEXT("Artifact level-up"), ApplyArtifactEntry(*PlayerData, StringField(*Payload, TEXT("artifacts"))) ? 0 : 1);
 	}
 	Callback.ExecuteIfBound(Errors, Payload);
 }
@@ -405,10 +432,12 @@ void UServerMgr::resp_LevelUpAllArtifact(int32 Errors, const TSharedPtr<FJsonObj
 	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
 	if (Errors == EServerErrorCode::Success && Payload && PlayerData)
 	{
+		int32 Skipped = 0;
 		for (const FString& Entry : UQVSDataConvert::GetStringArrayByString(StringField(*Payload, TEXT("artifacts")), TEXT(",")))
 		{
-			ApplyArtifactEntry(*PlayerData, Entry);
+			Skipped += ApplyArtifactEntry(*PlayerData, Entry) ? 0 : 1;
 		}
+		WarnArtifactEntries(TEXT("Artifact level-up-all"), Skipped);
 	}
 	Callback.ExecuteIfBound(Errors, Payload);
 }
@@ -424,24 +453,26 @@ void UServerMgr::resp_SellArtifact(int32 Errors, const TSharedPtr<FJsonObject>& 
 	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
 	if (Errors == EServerErrorCode::Success && Payload && PlayerData)
 	{
-		const int64 Sapphires = UQVSDataConvert::ReadInt64(StringField(*Payload, TEXT("count")).GetStd());
-		if (Sapphires > 0)
+		// "count" is the sapphires paid, a whole number not below 0. The server sold every copy, so
+		// the client's record holds none either; a garbled answer pays nothing and keeps the copies.
+		const std::string CountText(StringField(*Payload, TEXT("count")).GetStd());
+		int64 Sapphires = 0;
+		const auto [End, Error] = std::from_chars(CountText.data(), CountText.data() + CountText.size(), Sapphires);
+		if (CountText.empty() || Error != std::errc() || End != CountText.data() + CountText.size() || Sapphires < 0)
 		{
-			PlayerData->Money_AddCount(EMoneyKind::SAPPHIRE, QVUnitCount(Sapphires), TEXT("sell_artifact"));
+			UE_LOG(LogAshenwarden, Warning, TEXT("Artifact sale answer: the sapphire count is not a whole number of at least 0; nothing applied"));
 		}
-		else if (Sapphires < 0)
+		else
 		{
-			UE_LOG(LogAshenwarden, Warning, TEXT("Artifact sale answer: a negative sapphire count is ignored"));
-		}
-		// The server took the sold copy: so does the client record, instead of keeping it until the
-		// next whole record.
-		if (PlayerData->Artifact_GetCount(ArtifactID) > 0)
-		{
-			PlayerData->Artifact_AddCount(ArtifactID, -1);
-		}
-		if (Sapphires > 0)
-		{
-			ShowAcquisition({FItemCount(SapphireItemID, QVUnitCount(Sapphires))});
+			if (Sapphires > 0)
+			{
+				PlayerData->Money_AddCount(EMoneyKind::SAPPHIRE, QVUnitCount(Sapphires), TEXT("sell_artifact"));
+			}
+			PlayerData->Artifact_SetCount(ArtifactID, 0);
+			if (Sapphires > 0)
+			{
+				ShowAcquisition({FItemCount(SapphireItemID, QVUnitCount(Sapphires))});
+			}
 		}
 	}
 	Callback.ExecuteIfBound(Errors, Payload);

@@ -15,6 +15,7 @@
 #include "Ashenwarden/UI/Bag/WL_Bag.h"
 #include "Ashenwarden/UI/Bag/WL_ExpendableDetail.h"
 #include "Ashenwarden/UI/Bag/WS_Rune.h"
+#include "Ashenwarden/UI/Making/WS_Making.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/BattleHUD.h"
 #include "Ashenwarden/UI/ColorAssets.h"
@@ -964,6 +965,15 @@ bool UUIManager::ExpendableDetail_RespUseItem(const TSharedPtr<FJsonObject>& Ite
 	}
 	Detail->resp_UseItem();
 	return true;
+}
+
+void UUIManager::Making_UpdateData()
+{
+	UWL_Bag* Bag = Cast<UWL_Bag>(GetPopupWidgetByName(FName(TEXT("WL_Bag"))));
+	if (Bag && Bag->WS_Making)
+	{
+		Bag->WS_Making->UpdateData();
+	}
 }
 
 void UUIManager::Rune_UpdateAndCheckSelected()

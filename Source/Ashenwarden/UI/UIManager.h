@@ -241,6 +241,8 @@ public:
 	bool ExpendableDetail_RespUseItem(const TSharedPtr<FJsonObject>& ItemUse) override;
 	// A craft answered: the open bag's rune page reads its runes and its selected rune again.
 	void Rune_UpdateAndCheckSelected() override;
+	// Redraws the open bag's crafting page (after a craft answer).
+	void Making_UpdateData() override;
 	// On the title level: the same, ending always in the quit box.
 	void Call_AndroidBackButton_LoginMode();
 	// The exit prompt; the exit popup comes with the action-reward controller (until then logged and

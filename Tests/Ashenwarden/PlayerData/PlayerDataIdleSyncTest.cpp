@@ -373,8 +373,8 @@ namespace
 				}},
 			{"rating", [](UQVPlayerDataManager& P, FBattleSyncData&) { P.SendRatingComplete(); }, true,
 				[](const FBattleSyncData& B) { EXPECT_EQ(B.RatingComplete, 1); }},
-			{"sapphire purchase replaces", [](UQVPlayerDataManager& P, FBattleSyncData& B) { B.BoughtBootyWithSapphire.Add(6001, 9); P.BootyWithSapphire_Buy(6001, 5); }, true,
-				[](const FBattleSyncData& B) { EXPECT_EQ(B.BoughtBootyWithSapphire.FindRef(6001), 5); }},
+			{"a second sapphire purchase adds to the first", [](UQVPlayerDataManager& P, FBattleSyncData& B) { B.BoughtBootyWithSapphire.Add(6001, 9); P.BootyWithSapphire_Buy(6001, 5); }, true,
+				[](const FBattleSyncData& B) { EXPECT_EQ(B.BoughtBootyWithSapphire.FindRef(6001), 14); }},
 			{"negative sapphire purchase refused", [](UQVPlayerDataManager& P, FBattleSyncData&) { P.BootyWithSapphire_Buy(6001, -1); }, false,
 				[](const FBattleSyncData& B) { EXPECT_EQ(B.BoughtBootyWithSapphire.Num(), 0); }},
 		};

@@ -36,8 +36,8 @@ namespace AwMissionCtrlDev
 			FString Needs;
 			for (int32 Index = 0; Index < Recipe.GetNeedItemNum(); ++Index)
 			{
-				Needs += FString::Printf(TEXT(" %d %s/%d"), Recipe.GetNeedItemID(Index), *HeldText(PlayerData, Recipe.GetNeedItemID(Index)),
-					Recipe.GetNeedItem_NeedCount(Index));
+				Needs += FString::Printf(TEXT(" %d %s/%lld"), Recipe.GetNeedItemID(Index), *HeldText(PlayerData, Recipe.GetNeedItemID(Index)),
+					(long long)Recipe.GetNeedItem_NeedCount(Index));
 			}
 			Print(FString::Printf(TEXT("recipe %d %s makes %d (held %s) \"%s\" \"%s\" needs%s%s%s"), Recipe.GetID(), *EnumToString(Recipe.GetMakingKind()),
 				Recipe.GetItemID(), *HeldText(PlayerData, Recipe.GetItemID()), *Recipe.GetFTextName().ToString(), *Recipe.GetFTextExp1().ToString(), *Needs,

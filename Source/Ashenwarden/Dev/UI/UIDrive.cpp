@@ -410,9 +410,14 @@ namespace AwUIDrive
 
 		bool Open(const TArray<FString>& Args, UWorld* World, const FPrint& Print, const FPrint& PrintError)
 		{
-			if (Args.Num() != 1)
+			int32 ZOrder = OpenZOrder;
+			if (Args.Num() == 2 && Args[1].IsNumeric())
 			{
-				PrintError(TEXT("ui.open takes a widget class name, a layout's name or a /Game/UI/... path"));
+				ZOrder = FCString::Atoi(*Args[1]);
+			}
+			else if (Args.Num() != 1)
+			{
+				PrintError(TEXT("ui.open takes a widget class name, a layout's name or a /Game/UI/... path, and for a widget that is no screen a z-order"));
 				return false;
 			}
 			const FString& What = Args[0];
@@ -465,7 +470,7 @@ namespace AwUIDrive
 				Made = CreateWidget<UUserWidget>(World, Class);
 				if (Made)
 				{
-					Made->AddToViewport(OpenZOrder);
+					Made->AddToViewport(ZOrder);
 				}
 			}
 			if (!Made)

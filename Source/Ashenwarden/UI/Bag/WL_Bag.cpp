@@ -3,9 +3,11 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Aide/WS_AttrLineViewC.h"
 #include "Ashenwarden/UI/Artifact/WS_ArtifactList.h"
+#include "Ashenwarden/UI/Making/WS_Making.h"
 #include "Ashenwarden/UI/Bag/BagMenuPages.h"
 #include "Ashenwarden/UI/Bag/WL_EquipDetail.h"
 #include "Ashenwarden/UI/Bag/WL_TreasureMerge.h"
@@ -109,6 +111,7 @@ void UWL_Bag::DeclareBindings(FWidgetBindings& B)
 	B.Bind(TileView_Expendable, "TileView_Expendable");
 	B.Bind(ws_ArtifactList, "ws_ArtifactList");
 	B.Bind(WS_Rune, "WS_Rune");
+	B.Bind(WS_Making, "WS_Making");
 	B.Bind(WidgetSwitcher_0, "WidgetSwitcher_0");
 	B.Bind(VerticalBox_0, "VerticalBox_0");
 	B.Bind(CanvasPanel_Up, "CanvasPanel_Up", false);
@@ -368,7 +371,15 @@ void UWL_Bag::ButtonAll_Clicked(int32 Index)
 	{
 		WS_BagEquip->OpenEquipAllUpgrade();
 	}
-	// The artifacts' level-up-all request comes with the artifact page.
+	else if (BagTabSelect_ == EBagTab::Artifact)
+	{
+		const UQVPlayerDataManager* Data = UQVPlayerDataManager::Get();
+		UServerMgr* Server = UServerMgr::_Instance.Get();
+		if (Data && Server && Data->Artifact_CheckIndicate())
+		{
+			Server->send_LevelUpAllArtifact(FServerResponseDelegate::CreateUObject(this, &UWL_Bag::resp_LevelUpAll));
+		}
+	}
 }
 
 void UWL_Bag::ButtonBack_Clicked()

@@ -14,6 +14,8 @@
 // equip step is not counted twice). Game thread only.
 #pragma once
 
+#include "Engine/Json/JsonObject.h"
+
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/Bag/BagTab.h"
 #include "Ashenwarden/UI/Controller/Data_Belt.h"
@@ -36,6 +38,7 @@ class UWS_CoinCount;
 class UWS_EquipBox;
 class UWS_QuestGuideDepth;
 class UWS_Rune;
+class UWS_Making;
 class UWS_TreasureBox;
 
 class UWL_Bag : public UBaseUIWidget
@@ -66,6 +69,7 @@ public:
 	TObjectPtr<UTileView> TileView_Expendable;
 	TObjectPtr<UWS_ArtifactList> ws_ArtifactList;
 	TObjectPtr<UWS_Rune> WS_Rune;
+	TObjectPtr<UWS_Making> WS_Making;
 	TObjectPtr<UWidgetSwitcher> WidgetSwitcher_0;
 	TObjectPtr<UWidget> VerticalBox_0;
 	TObjectPtr<UWidget> CanvasPanel_Up;
@@ -140,6 +144,8 @@ public:
 	void ViewTabData(EBagTab Tab);
 	void Button_Sound_Released();
 	void ButtonAll_Clicked(int32 Index);
+	// The artifacts' level-up-all answer: the page redrawn whatever the result.
+	void resp_LevelUpAll(int32 Result, const TSharedPtr<FJsonObject>& Answer) { UpdateData(); }
 	void ButtonBack_Clicked();
 	void ButtonTabEquip_Clicked() { ClickTab(EBagTab::Equip); }
 	void ButtonTabRune_Clicked() { ClickTab(EBagTab::Rune); }

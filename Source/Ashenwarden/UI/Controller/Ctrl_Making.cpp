@@ -49,10 +49,10 @@ int32 UData_Making::GetNeedItemID(int32 Index) const
 	return Need ? Need->ItemID : 0;
 }
 
-int32 UData_Making::GetNeedItem_NeedCount(int32 Index) const
+int64 UData_Making::GetNeedItem_NeedCount(int32 Index) const
 {
 	const FUpgradeNeedItem* Need = Material(MakingRow_, Index);
-	return Need ? int32(Need->Count) : 0;
+	return Need ? Need->Count : 0;
 }
 
 int32 UData_Making::GetNeedItemNum() const

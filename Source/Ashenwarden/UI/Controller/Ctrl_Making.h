@@ -29,7 +29,7 @@ public:
 	ECraftKind GetMakingKind() const;
 	// Material Index's item id and count; 0 for an index out of range.
 	int32 GetNeedItemID(int32 Index) const;
-	int32 GetNeedItem_NeedCount(int32 Index) const;
+	int64 GetNeedItem_NeedCount(int32 Index) const;
 	// The number of materials.
 	int32 GetNeedItemNum() const;
 	// The result's name; with a result count of 2 or more "Making_AttrLvFormat" of the name, the
