@@ -181,6 +181,7 @@ void UWL_Purchase_PrizePopup::OnAdShown(int32 Result, int32 Count)
 {
 	if (Result < 0 || !pData_)
 	{
+		UE_LOG(LogAshenwarden, Display, TEXT("Purchase popup: the ad gave no reward (%d); nothing is bought"), Result);
 		Close(true);
 		return;
 	}
@@ -199,10 +200,12 @@ void UWL_Purchase_PrizePopup::OnRealMoneyPurchase(int32 Result, int32 ItemID)
 	if (Result != USDKManager::PurchaseDelivered)
 	{
 		// Cancelled, refused or failed: nothing was granted.
+		UE_LOG(LogAshenwarden, Display, TEXT("Purchase popup: product %d was not bought through the store (%d)"), ItemID, Result);
 		ServerState_ = EServerState::ResultError;
 		Close(true);
 		return;
 	}
+	UE_LOG(LogAshenwarden, Display, TEXT("Purchase popup: product %d delivered through the store, its receipt confirmed by the server"), ItemID);
 	ServerState_ = EServerState::ResultSuccess;
 	ResultDelegate_.ExecuteIfBound(0, TSharedPtr<FJsonObject>());
 	ShowReward(ItemID, 1);
@@ -214,6 +217,7 @@ void UWL_Purchase_PrizePopup::resp_PurchaseProduct(int32 Result, const TSharedPt
 	ServerState_ = EServerState::ResultError;
 	if (Result != 0)
 	{
+		UE_LOG(LogAshenwarden, Display, TEXT("Purchase popup: product %d x%d refused by the server (%d)"), ItemID, Count, Result);
 		Close(true);
 		return;
 	}
@@ -225,6 +229,7 @@ void UWL_Purchase_PrizePopup::resp_PurchaseProduct(int32 Result, const TSharedPt
 	{
 		Answer->TryGetNumberField(TEXT("count"), Bought);
 	}
+	UE_LOG(LogAshenwarden, Display, TEXT("Purchase popup: product %d x%d bought"), ItemID, Bought);
 	ShowReward(ItemID, Bought);
 	Close(true);
 }
