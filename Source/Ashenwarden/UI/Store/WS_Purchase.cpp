@@ -108,13 +108,12 @@ bool UWS_Purchase_SinglePrize::ApplyCount(int64 Candidate)
 	{
 		return false;
 	}
-	int64 Clamped = FMath::Min<int64>(Candidate, MaxCount);
-	Clamped = Clamped < 1 ? 0 : Clamped;
+	const int32 Clamped = ClampCount(Candidate, MaxCount);
 	if (Clamped == WantCount)
 	{
 		return false;
 	}
-	WantCount = int32(Clamped);
+	WantCount = Clamped;
 	UpdateData();
 	return true;
 }
@@ -142,6 +141,12 @@ void UWS_Purchase_SinglePrize::BtnSub_Clicked(int32 Phase)
 void UWS_Purchase_SinglePrize::BtnMax_Clicked(int32)
 {
 	ApplyCount(MaxCount);
+}
+
+int32 UWS_Purchase_SinglePrize::ClampCount(int64 Candidate, int32 Max)
+{
+	const int64 Clamped = FMath::Min<int64>(Candidate, Max);
+	return Clamped < 1 ? 0 : int32(Clamped);
 }
 
 int32 UWS_Purchase_SinglePrize::CountOfText(const FString& Text)

@@ -94,6 +94,8 @@ public:
 	void BtnSub_Clicked(int32 Phase);
 	// The count a typed text stands for: its digits, saturated to 32 bits.
 	static int32 CountOfText(const FString& Text);
+	// A candidate count held to 0..Max (the minimum with Max first, then below 1 is 0).
+	static int32 ClampCount(int64 Candidate, int32 Max);
 
 	FString DescribeForDump() const override;
 
