@@ -39,6 +39,7 @@
 #include "Ashenwarden/Dev/UI/WaitOverlayDemo.h"
 #include "Ashenwarden/Dev/UI/HUDDemo.h"
 #include "Ashenwarden/Dev/UI/RewardPopupsDemo.h"
+#include "Ashenwarden/Dev/UI/StorePurchaseDemo.h"
 #include "Ashenwarden/Dev/UI/UIDrive.h"
 #include "Ashenwarden/Dev/UI/WS_KitGalleryIcons.h"
 #include "Engine/Config/ConsoleManager.h"
@@ -127,6 +128,7 @@ namespace AwDevCommands
 		static FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"), AwUIDemo::UIDemoHelp, FConsoleCommandWithArgsDelegate::CreateStatic(&AwUIDemo::RunUIDemo));
 		static FAutoConsoleCommand GWaitOverlayCommand(TEXT("qv.UI.WaitOverlay"), AwWaitOverlayDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwWaitOverlayDemo::Run));
 		static FAutoConsoleCommand GRewardPopupsCommand(TEXT("qv.UI.RewardPopups"), AwRewardPopupsDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwRewardPopupsDemo::Run));
+		static FAutoConsoleCommand GStorePurchaseCommand(TEXT("qv.UI.Purchase"), AwStorePurchaseDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwStorePurchaseDemo::Run));
 		static FAutoConsoleCommand GHUDCommand(TEXT("qv.UI.HUD"), AwHUDDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwHUDDemo::Run));
 	}
 }

@@ -63,6 +63,38 @@ FString FQVRunEnd::SaveRecord(FEngineLoop& Loop, float FrameDelta)
 	return Done;
 }
 
+namespace
+{
+	// The store purchases counted in the record, by product id: ", buys 20201x3 20301x1" (nothing
+	// when none was bought).
+	FString DescribeBuyCounts(const FGameData& Record)
+	{
+		TMap<int32, int32> Counts;
+		for (const TMap<int32, int32>* Period : {&Record.ContentInfo_.Store_DayBuyCounts, &Record.ContentInfo_.Store_WeekBuyCounts,
+				 &Record.ContentInfo_.Store_MonthBuyCounts, &Record.ContentInfo_.Store_ForeverBuyCounts})
+		{
+			for (const auto& Entry : *Period)
+			{
+				if (Entry.Value > 0)
+				{
+					Counts.FindOrAdd(Entry.Key) += Entry.Value;
+				}
+			}
+		}
+		if (Counts.IsEmpty())
+		{
+			return FString();
+		}
+		Counts.KeySort([](int32 A, int32 B) { return A < B; });
+		FString Text = TEXT(", buys");
+		for (const auto& Entry : Counts)
+		{
+			Text += FString::Printf(TEXT(" %dx%d"), Entry.Key, Entry.Value);
+		}
+		return Text;
+	}
+}
+
 FString FQVRunEnd::DescribeRecord(const FGameData& Record)
 {
 	const FMoneyInfo& Money = Record.PlayerInfo_.Money;
@@ -85,7 +117,8 @@ FString FQVRunEnd::DescribeRecord(const FGameData& Record)
 			static_cast<long long>(Content.WeaponSummonCount), static_cast<long long>(Content.AccessorySummonCount),
 			static_cast<long long>(Content.ArmorSummonCount), static_cast<long long>(Content.SoulSummonCount),
 			static_cast<long long>(Content.ArtifactSummonCount), static_cast<long long>(Content.GloveSummonCount),
-			static_cast<long long>(Content.BeltSummonCount));
+			static_cast<long long>(Content.BeltSummonCount)) +
+		DescribeBuyCounts(Record);
 }
 
 FString FQVRunEnd::DescribeRecord()

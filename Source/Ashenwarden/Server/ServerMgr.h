@@ -278,8 +278,9 @@ public:
 	void resp_MergeTreasure(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
 	// The "treasures" text of a merge request; empty when no group holds four.
 	static FString MergeTreasureText(const TArray<FMergeTreasureGroup>& Groups);
-	// 2600: buys a product; sent only when the player data allows the purchase.
-	void send_PurchaseProduct(int32 ProductID, int32 Count, EDateKind DateKind, const FServerResponseDelegate& Callback);
+	// 2600: buys a product; sent only when the player data allows the purchase. True when the request
+	// was queued (false: not allowed, no proxy, or a purchase still on its way).
+	bool send_PurchaseProduct(int32 ProductID, int32 Count, EDateKind DateKind, const FServerResponseDelegate& Callback);
 	// Success: the purchase the server made ("order_id", "count") is applied as a confirmed one;
 	// when the client record can no longer apply it (its money or period moved meanwhile) the
 	// whole record is asked for again, so the client ends with what the server granted. Success or

@@ -543,18 +543,24 @@ void UServerMgr::resp_MergeTreasure(int32 Errors, const TSharedPtr<FJsonObject>&
 // ---------------------------------------------------------------------------------------------
 // Products (2600, 2602)
 
-void UServerMgr::send_PurchaseProduct(int32 ProductID, int32 Count, EDateKind DateKind, const FServerResponseDelegate& Callback)
+bool UServerMgr::send_PurchaseProduct(int32 ProductID, int32 Count, EDateKind DateKind, const FServerResponseDelegate& Callback)
 {
 	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
 	if (!PlayerData || !PlayerData->Payment_BuyIf(ProductID, Count))
 	{
-		return;
+		return false;
 	}
 	// A product paid by watching an ad carries the proof of the ad just watched.
 	const UTableManager* Tables = UTableManager::_Instance.Get();
 	const FProductInfoRow* Row = Tables ? Tables->ProductInfo_Find(ProductID) : nullptr;
+	if (Row && (Row->NeedCoinKind == EMoneyKind::Won || Row->NeedCoinKind == EMoneyKind::Dollar))
+	{
+		// Real money is paid in the platform store and confirmed with its receipt, never by this request.
+		UE_LOG(LogAshenwarden, Warning, TEXT("Product %d is paid in real money: it is bought through the store, not with 2600"), ProductID);
+		return false;
+	}
 	const FString AdProof = Row && Row->NeedCoinKind == EMoneyKind::AD_VIDEO30 ? TakeAdProof() : FString();
-	SendRequest(EServerAction::PurchaseProduct,
+	return SendRequest(EServerAction::PurchaseProduct,
 		[ProductID, Count, DateKind, AdProof](FServerJsonWriter& Writer)
 		{
 			Writer.WriteValue(TEXT("order_id"), ProductID);

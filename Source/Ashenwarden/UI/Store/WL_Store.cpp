@@ -12,7 +12,9 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_CoinCount.h"
+#include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/UI/MenuSlideTween.h"
+#include "Ashenwarden/UI/Store/WS_BtnTab_SubCategory.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UITypes.h"
 #include "Engine/UMG/BUITween.h"
@@ -49,6 +51,7 @@ void UWL_Store::DeclareBindings(FWidgetBindings& B)
 	B.Bind(ws_BtnTabA_2, "ws_BtnTabA_2");
 	B.Bind(ws_BtnTabA_3, "ws_BtnTabA_3");
 	B.Bind(ws_BtnTabA_4, "ws_BtnTabA_4");
+	B.Bind(ListView_SubCategory, "ListView_SubCategory");
 	B.Bind(ListView_Summon, "ListView_Summon");
 	B.Bind(TileView_Tab02, "TileView_Tab02");
 	B.Bind(TileView_Tab03, "TileView_Tab03");
@@ -83,6 +86,7 @@ void UWL_Store::NativeOnInitialized()
 		GetTabButton(Tab)->btn_Button->OnClicked.AddUnique(this, Handlers[Tab]);
 	}
 	ws_CoinCount->SetCoinCount();
+	ListView_SubCategory->OnEntryWidgetGenerated().AddUObject(this, &UWL_Store::SubCategoryListView_EntryWidgetGenerated);
 	MakeSubCategoryData();
 }
 
@@ -133,13 +137,7 @@ void UWL_Store::SetTab(int32 Tab)
 	TabSelect_ = Tab;
 	if (Tab != Previous)
 	{
-		// The first listed sub-category of the new tab is selected.
-		const TArray<const FShopInfoRow*>* Rows = SubCategoryMap.Find(StoreKindOfTab(Tab));
-		if (Rows && Rows->Num() > 0)
-		{
-			Select_SubCategory = (*Rows)[0]->nSubCategory;
-			UUICommonDef::SetTapSubCursor(StoreMenu, Select_SubCategory);
-		}
+		MakeSubCategory();
 	}
 	for (int32 i = 0; i < TabCount; ++i)
 	{
@@ -160,7 +158,46 @@ void UWL_Store::SetSubCategory(int32 SubCategory)
 		return;
 	}
 	Select_SubCategory = SubCategory;
+	for (UUserWidget* Entry : ListView_SubCategory->GetDisplayedEntryWidgets())
+	{
+		if (UWS_BtnTab_SubCategory* Button = Cast<UWS_BtnTab_SubCategory>(Entry))
+		{
+			Button->UpdateButtonState();
+		}
+	}
 	UpdateData();
+}
+
+void UWL_Store::MakeSubCategory()
+{
+	const TArray<const FShopInfoRow*>* Found = SubCategoryMap.Find(StoreKindOfTab(TabSelect_));
+	const TArray<const FShopInfoRow*> Rows = Found ? *Found : TArray<const FShopInfoRow*>();
+	CurSubCategoryDatas_.Reset();
+	for (const FShopInfoRow* Row : Rows)
+	{
+		UData_SubCategory* Data = NewObject<UData_SubCategory>(this);
+		Data->ButtonIndex = Row->nSubCategory;
+		Data->ButtonName = FText::FromStringTable(FName(TEXT("/Game/StringTables/ShopInfoStrings.ShopInfoStrings")), Row->CategoryNameKey);
+		Data->StoreKind = Row->StoreKind;
+		Data->pSelectIndex = &Select_SubCategory;
+		CurSubCategoryDatas_.Add(Data);
+	}
+	if (!Rows.IsEmpty())
+	{
+		Select_SubCategory = Rows[0]->nSubCategory;
+		UUICommonDef::SetTapSubCursor(StoreMenu, Select_SubCategory);
+	}
+	ListView_SubCategory->SetListItems(CurSubCategoryDatas_);
+	// Entries kept from the tab before show the new items' selection.
+	ListView_SubCategory->RegenerateAllEntries();
+}
+
+void UWL_Store::SubCategoryListView_EntryWidgetGenerated(UUserWidget& Widget)
+{
+	if (UWS_BtnTab_SubCategory* Button = Cast<UWS_BtnTab_SubCategory>(&Widget))
+	{
+		Button->OnSubCategoryClicked.BindUObject(this, &UWL_Store::SetSubCategory);
+	}
 }
 
 void UWL_Store::MakeSummonList()
@@ -255,7 +292,11 @@ void UWL_Store::UpdateData()
 	}
 	UCtrl_Product* Ctrl = Products();
 	const TArray<UData_Product*> Shown = FilterProducts(Ctrl ? Ctrl->GetDataProducts(Kind, true) : TArray<UData_Product*>(), SubCategory, TabSelect_ == CoinTab);
-	GetTabView(TabSelect_)->SetListItems(Shown);
+	UListView* View = GetTabView(TabSelect_);
+	View->SetListItems(Shown);
+	// The tiles kept for products still listed show the records as they are now (a purchase made
+	// elsewhere, a period that ended), not as they were when the tile was last handed its product.
+	View->RegenerateAllEntries();
 	if (TabSelect_ == AdTab)
 	{
 		const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
@@ -286,6 +327,12 @@ void UWL_Store::Tween_Disappear()
 FString UWL_Store::DescribeForDump() const
 {
 	const UListView* View = GetTabView(TabSelect_);
-	return FString::Printf(TEXT("store tab %d (%s) sub-category %d, %d entries"), TabSelect_, *EnumToString(StoreKindOfTab(TabSelect_)),
-		Select_SubCategory, View ? View->GetNumItems() : 0);
+	FString SubCategories;
+	for (const UData_SubCategory* Data : CurSubCategoryDatas_)
+	{
+		SubCategories += FString::Printf(TEXT("%s%d \"%s\"%s"), SubCategories.IsEmpty() ? TEXT("") : TEXT(", "), Data->ButtonIndex,
+			*Data->ButtonName.ToString(), Data->ButtonIndex == Select_SubCategory ? TEXT(" (selected)") : TEXT(""));
+	}
+	return FString::Printf(TEXT("store tab %d (%s) sub-category %d [%s], %d entries"), TabSelect_, *EnumToString(StoreKindOfTab(TabSelect_)),
+		Select_SubCategory, *SubCategories, View ? View->GetNumItems() : 0);
 }

@@ -8,6 +8,7 @@
 
 #include "Ashenwarden/Core/TableDefs.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Ashenwarden/UI/Store/WS_BtnTab_SubCategory.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/ListView.h"
 
@@ -34,6 +35,7 @@ public:
 	TObjectPtr<UWS_BtnTab> ws_BtnTabA_2;
 	TObjectPtr<UWS_BtnTab> ws_BtnTabA_3;
 	TObjectPtr<UWS_BtnTab> ws_BtnTabA_4;
+	TObjectPtr<UListView> ListView_SubCategory;
 	TObjectPtr<UListView> ListView_Summon;
 	TObjectPtr<UTileView> TileView_Tab02;
 	TObjectPtr<UTileView> TileView_Tab03;
@@ -42,11 +44,13 @@ public:
 	TObjectPtr<UWidgetSwitcher> WidgetSwitcher_0;
 	TObjectPtr<UWS_BtnTypeA> ws_BtnTypeA_ADTakeAll;
 	float TweenAnimHeightRatio_ = 0.5f;
-	AW_REFLECT_DERIVED(UBaseUIWidget, TweenAnimHeightRatio_)
 
 	// The shop rows of each store kind that have at least one enabled product (the table's rows).
 	TMap<EStoreKind, TArray<const FShopInfoRow*>> SubCategoryMap;
 	int32 Select_SubCategory = -1;
+	// The sub-category buttons' items of the shown tab (each points at Select_SubCategory).
+	TArray<TObjectPtr<UData_SubCategory>> CurSubCategoryDatas_;
+	AW_REFLECT_DERIVED(UBaseUIWidget, TweenAnimHeightRatio_, CurSubCategoryDatas_)
 
 	UWL_Store() { layerZOrder = 3; }
 	void DeclareBindings(FWidgetBindings& Bindings) override;
@@ -61,6 +65,10 @@ public:
 	static EStoreKind StoreKindOfTab(int32 Tab);
 	void SetSubCategory(int32 SubCategory);
 	void MakeSubCategoryData();
+	// The sub-category buttons of the shown tab; the first becomes the selection.
+	void MakeSubCategory();
+	void SubCategoryListView_EntryWidgetGenerated(UUserWidget& Widget);
+	void ListClickedCallback(UObject* Item) {}
 	void ButtonTab0_Clicked() { ButtonTab_Clicked(0); }
 	void ButtonTab1_Clicked() { ButtonTab_Clicked(1); }
 	void ButtonTab2_Clicked() { ButtonTab_Clicked(2); }
