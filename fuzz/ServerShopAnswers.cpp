@@ -116,7 +116,7 @@ namespace
 		case EHandler::SellArtifact: return {TEXT("count")};
 		case EHandler::MergeTreasure: return {TEXT("treasures")};
 		case EHandler::PurchaseProduct: return {TEXT("order_id"), TEXT("count"), TEXT("buy_count")};
-		case EHandler::TakeAllADProduct: return {TEXT("Total_Reward")};
+		case EHandler::TakeAllADProduct: return {TEXT("Total_Reward"), TEXT("buy_count")};
 		case EHandler::OpenRewardBox: return {TEXT("results")};
 		case EHandler::EventDetail: return {TEXT("progress"), TEXT("complete_count")};
 		case EHandler::OpenEventBox: return {TEXT("Reward"), TEXT("OpenIndex")};

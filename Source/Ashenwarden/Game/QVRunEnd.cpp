@@ -10,6 +10,8 @@
 #include "Ashenwarden/Server/ProxyOffline.h"
 #include "Ashenwarden/Server/ProxyServer.h"
 #include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Table/ExpendableInfoTable.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Framework/EngineLoop.h"
 
 namespace
@@ -108,10 +110,18 @@ FString FQVRunEnd::DescribeRecord(const FGameData& Record)
 		Souls += Slot > 0 ? TEXT("/") : TEXT("");
 		Souls += ID != 0 ? FString::Printf(TEXT("%d Lv.%d"), ID, Soul ? Soul->Level : 0) : FString(TEXT("-"));
 	}
-	return FString::Printf(TEXT("level %lld, exp %s, gold %s, stages last %d / occupation %d / offline %d, %d kills today, %d item kinds, sapphire %s, guide quest %d, growth stone %s, souls %s, pet %d"),
+	// The treasure chests held, every kind together.
+	int64 Chests = 0;
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	for (const auto& Pair : Record.InventoryItemInfo_)
+	{
+		const FExpendableInfoRow* Row = Tables ? Tables->Expendable_Find(Pair.Key) : nullptr;
+		Chests += Row && Row->ExpendableType == EExpendableType::TREASURE_CHEST ? Pair.Value.ItemCount : 0;
+	}
+	return FString::Printf(TEXT("level %lld, exp %s, gold %s, stages last %d / occupation %d / offline %d, %d kills today, %d item kinds (%lld treasure chests), sapphire %s, guide quest %d, growth stone %s, souls %s, pet %d"),
 		static_cast<long long>(Money.Level), *Money.Exp.ToString(), *Money.GetMoney(EMoneyKind::GOLD).GetBigCount().ToString(),
 		Content.LastPlayStageID, Content.OccupationStageID, Content.OpenOfflineStageID, Content.TodayMonsterKill,
-		Record.InventoryItemInfo_.Num(), *Money.GetMoney(EMoneyKind::SAPPHIRE).GetBigCount().ToString(), Record.GuideQuest_.ID,
+		Record.InventoryItemInfo_.Num(), static_cast<long long>(Chests), *Money.GetMoney(EMoneyKind::SAPPHIRE).GetBigCount().ToString(), Record.GuideQuest_.ID,
 		*Money.GetMoney(EMoneyKind::GROWTH_STONE).GetBigCount().ToString(), *Souls, Record.EquipInfo_.Equip_PetID) +
 		FString::Printf(TEXT(", summons weapon %lld accessory %lld armor %lld soul %lld artifact %lld glove %lld belt %lld"),
 			static_cast<long long>(Content.WeaponSummonCount), static_cast<long long>(Content.AccessorySummonCount),

@@ -3,6 +3,7 @@
 #include "Ashenwarden/Server/ServerMgr.h"
 
 #include <charconv>
+#include <limits>
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVActionRewardServices.h"
@@ -625,6 +626,20 @@ void UServerMgr::resp_TakeAll_ADProduct(int32 Errors, const TSharedPtr<FJsonObje
 		{
 			GrantAll(*PlayerData, Rewards, TEXT("adProduct_recv"));
 			GetUIServices().Reward_ShowItems(ERewardPopup::Purchase, Rewards, true);
+		}
+		// The buy counts are the server's ("id:count" entries): products it names and counts that
+		// are no count are skipped, the others replace the held ones.
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		for (const FItemCount& Bought : UQVSDataConvert::GetItemCountArrayByString(StringField(*Payload, TEXT("buy_count")), TEXT(",")))
+		{
+			const FProductInfoRow* Row = Tables ? Tables->ProductInfo_Find(Bought.ItemID) : nullptr;
+			const int64 Count = Bought.Count.ToInt64Saturated();
+			if (!Row || Count < 0 || Count > std::numeric_limits<int32>::max())
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Take-all answer: buy count of product %d skipped"), Bought.ItemID);
+				continue;
+			}
+			PlayerData->GetGameData().Store_SetBuyCounts(Row->DateKind, Bought.ItemID, int32(Count));
 		}
 	}
 	Callback.ExecuteIfBound(Errors, Payload);

@@ -354,4 +354,20 @@ namespace
 		EXPECT_EQ(Held(3001), 2);
 		EXPECT_EQ(Calls, 3);
 	}
+	TEST_F(ShopTest, TakeAllSetsTheBuyCountsTheServerNamesAndSkipsTheRest)
+	{
+		// 20101: Day, 5 a day; 20102: Day, 3 a day. The other ad products are not named.
+		Record().Store_SetBuyCounts(EDateKind::Day, 20101, 1);
+		Record().Store_SetBuyCounts(EDateKind::Day, 20103, 1);
+		Server->resp_TakeAll_ADProduct(0,
+			Json(TEXT(R"({"Total_Reward": "6001#200", "buy_count": "20101:5,20102:3,987654:2,20103:-1,bad,20201:99999999999"})")), Counting());
+		EXPECT_EQ(Record().Store_GetBuyCounts(EDateKind::Day, 20101), 5);
+		EXPECT_EQ(Record().Store_GetBuyCounts(EDateKind::Day, 20102), 3);
+		EXPECT_EQ(Record().Store_GetBuyCounts(EDateKind::Day, 20103), 1) << "a negative count is no count";
+		EXPECT_EQ(Record().Store_GetBuyCounts(EDateKind::Day, 20201), 0) << "a count beyond 32 bits is no count";
+		// A refused take-all changes no count.
+		Server->resp_TakeAll_ADProduct(7101, Json(TEXT(R"({"buy_count": "20101:0"})")), Counting());
+		EXPECT_EQ(Record().Store_GetBuyCounts(EDateKind::Day, 20101), 5);
+		EXPECT_EQ(Calls, 2);
+	}
 }

@@ -26,8 +26,6 @@ namespace
 		switch (Action)
 		{
 		case EServerAction::Register_Coupon:
-		case EServerAction::OpenRewardBox:
-		case EServerAction::TakeAll_ADProduct:
 		case EServerAction::GetEventInfoDetail:
 		case EServerAction::Open_EventBox:
 		case EServerAction::CheatFullSet:
@@ -201,6 +199,8 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 	case EServerAction::MergeTreasure: return &FOfflineServer::Update_MergeTreasure;
 	case EOfflineServerAction::OfflineRewardAdView: return &FOfflineServer::Update_OfflineRewardAdView;
 	case EServerAction::Summon: return &FOfflineServer::Update_Summon;
+	case EServerAction::OpenRewardBox: return &FOfflineServer::Update_OpenRewardBox;
+	case EServerAction::TakeAll_ADProduct: return &FOfflineServer::Update_TakeAllADProduct;
 	case EServerAction::SummonGetBonusItem: return &FOfflineServer::Update_SummonGetBonusItem;
 	case EServerAction::CheatResetDay: return &FOfflineServer::Update_CheatResetDay;
 	case EServerAction::Link_Account: return &FOfflineServer::Update_LinkAccount;

@@ -55,6 +55,9 @@ namespace EOfflineResult
 		ProofRefused = EServerErrorCode::ProofRefused,
 		// An ad summon of a family whose ad cool-down has not ended.
 		AdSummonCoolDown = EServerErrorCode::AdSummonCoolDown,
+		// Fewer of an item held than the request spends (random boxes): the client's "not enough
+		// items" message.
+		BoxShort = 201,
 	};
 }
 
@@ -142,6 +145,8 @@ public:
 	const FDateTime& GetServerTime() const { return State.ServerTime; }
 	void SetServerTime(const FDateTime& Time) { State.ServerTime = Time; }
 
+	// The most random boxes one request (2320) opens.
+	static constexpr int32 MaxBoxesPerRequest = 50;
 	// What one copy of an artifact at its top level sells for (2140), in sapphires.
 	static constexpr int64 ArtifactCopyPrice = 500;
 	// The record (read-only outside requests; tests plant values through MutableRecord).
@@ -290,6 +295,9 @@ private:
 	// held (a worn treasure keeps one).
 	void Update_MergeTreasure(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_Summon(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// Random boxes (2320) and the ad products taken all at once (2602), OfflineServer_Boxes.cpp.
+	void Update_OpenRewardBox(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_TakeAllADProduct(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_SummonGetBonusItem(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_CheatResetDay(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	// The account actions: the link of a platform account (1020), the account's deletion (1030)

@@ -1,6 +1,7 @@
 #include "Ashenwarden/UI/Bag/WS_ExpendableBox.h"
 
 #include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/BattleDataTableRows.h"
 #include "Ashenwarden/Table/ExpendableInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -8,6 +9,7 @@
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
 #include "Ashenwarden/UI/Kit/WS_IconGrade.h"
+#include "Ashenwarden/UI/Store/WL_Randombox_Popup.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
 
@@ -105,8 +107,16 @@ void UWS_ExpendableBox::Button_Clicked()
 	}
 	if (Record->GetExpendableType() == EExpendableType::TREASURE_CHEST)
 	{
-		// The random box popup takes the chest with the random box screens.
-		UI->MakeDefaultWidget(RandomBoxPath, nullptr, 0);
+		if (UWL_Randombox_Popup* Popup = Cast<UWL_Randombox_Popup>(UI->MakeDefaultWidget(RandomBoxPath, nullptr, 0)))
+		{
+			QVUnitCount Held;
+			const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			if (!PlayerData || !PlayerData->Item_GetCount(Held, Record->GetItemID()))
+			{
+				Held = QVUnitCount(int64(0));
+			}
+			Popup->SetData(FItemCount(Record->GetItemID(), Held));
+		}
 		return;
 	}
 	if (Record->GetValue() < 1)
