@@ -36,6 +36,7 @@
 #include "Ashenwarden/Dev/UI/UIDemo.h"
 #include "Ashenwarden/Dev/UI/WaitOverlayDemo.h"
 #include "Ashenwarden/Dev/UI/HUDDemo.h"
+#include "Ashenwarden/Dev/UI/OccupationStageDev.h"
 #include "Ashenwarden/Dev/UI/RewardPopupsDemo.h"
 #include "Ashenwarden/Dev/UI/UIDrive.h"
 #include "Ashenwarden/Dev/UI/WS_KitGalleryIcons.h"
@@ -119,5 +120,7 @@ namespace AwDevCommands
 		static FAutoConsoleCommand GWaitOverlayCommand(TEXT("qv.UI.WaitOverlay"), AwWaitOverlayDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwWaitOverlayDemo::Run));
 		static FAutoConsoleCommand GRewardPopupsCommand(TEXT("qv.UI.RewardPopups"), AwRewardPopupsDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwRewardPopupsDemo::Run));
 		static FAutoConsoleCommand GHUDCommand(TEXT("qv.UI.HUD"), AwHUDDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwHUDDemo::Run));
+		static FAutoConsoleCommand GOccupationStageCommand(TEXT("qv.Dev.OccupationStage"), AwOccupationStageDev::Help,
+			FConsoleCommandWithArgsDelegate::CreateStatic(&AwOccupationStageDev::Run));
 	}
 }
