@@ -38,6 +38,7 @@
 #include "Ashenwarden/Dev/UI/UIDemo.h"
 #include "Ashenwarden/Dev/UI/WaitOverlayDemo.h"
 #include "Ashenwarden/Dev/UI/HUDDemo.h"
+#include "Ashenwarden/Dev/UI/OccupationStageDev.h"
 #include "Ashenwarden/Dev/UI/RewardPopupsDemo.h"
 #include "Ashenwarden/Dev/UI/StorePurchaseDemo.h"
 #include "Ashenwarden/Dev/UI/UIDrive.h"
@@ -130,5 +131,7 @@ namespace AwDevCommands
 		static FAutoConsoleCommand GRewardPopupsCommand(TEXT("qv.UI.RewardPopups"), AwRewardPopupsDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwRewardPopupsDemo::Run));
 		static FAutoConsoleCommand GStorePurchaseCommand(TEXT("qv.UI.Purchase"), AwStorePurchaseDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwStorePurchaseDemo::Run));
 		static FAutoConsoleCommand GHUDCommand(TEXT("qv.UI.HUD"), AwHUDDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwHUDDemo::Run));
+		static FAutoConsoleCommand GOccupationStageCommand(TEXT("qv.Dev.OccupationStage"), AwOccupationStageDev::Help,
+			FConsoleCommandWithArgsDelegate::CreateStatic(&AwOccupationStageDev::Run));
 	}
 }

@@ -26,3 +26,16 @@ void UExpendableInfoTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPt
 	Tables_.Add(NewRow.ItemID, NewRow);
 	TablesByName_.Add(NewRow.ExpendableName, NewRow);
 }
+
+const FExpendableInfoRow* UExpendableInfoTable::FindFirstOfType(EExpendableType Type) const
+{
+	const FExpendableInfoRow* First = nullptr;
+	for (const auto& [ID, Row] : Tables_)
+	{
+		if (Row.ExpendableType == Type && (!First || ID < First->ItemID))
+		{
+			First = &Row;
+		}
+	}
+	return First;
+}

@@ -10,6 +10,9 @@
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/Table/SummonTables.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/UI/AllUpgrade/WL_EquipAllUpgrade.h"
+#include "Ashenwarden/UI/Ctrl_PopupHistory.h"
+#include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Accessory.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Artifact.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Rune.h"
@@ -298,7 +301,7 @@ namespace AwEquipCtrlDemo
 			ESummonItemKind Kind = ESummonItemKind::None;
 			if (Args.Num() < 2 || !FindFamily(Args[0], Kind))
 			{
-				Say(TEXT("usage: ctrl.allupgrade <weapon|class|accessory|glove|belt> <target id> [merge]"));
+				Say(TEXT("usage: ctrl.allupgrade <weapon|class|accessory|glove|belt> <target id> [merge|popup]"));
 				return;
 			}
 			UCtrl_Def_Equip* Ctrl = EquipCtrl(Kind);
@@ -317,6 +320,20 @@ namespace AwEquipCtrlDemo
 			const int32 Yield = Ctrl->CheckAllUpgrade(Target, false);
 			Ctrl->SetSelect(Target, true);
 			Say(FString::Printf(TEXT("allupgrade %s to %d: preview +%d (holds %d)"), *Args[0], TargetID, Yield, Target->GetCount()));
+			if (Args.Num() > 2 && Args[2].Equals(TEXT("popup"), ESearchCase::IgnoreCase))
+			{
+				// The all-upgrade popup over the family, as the bag's and the aide's all-buttons open it
+				// (both screens keep those buttons collapsed).
+				UUIManager* UI = UUIManager::_Instance.Get();
+				UBaseUIWidget* Top = UI && UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetWidget(-1) : nullptr;
+				UWL_EquipAllUpgrade* Popup = UI ? Cast<UWL_EquipAllUpgrade>(UI->MakeDefaultWidget(UWL_EquipAllUpgrade::GetResourcePath(), Top, 0)) : nullptr;
+				if (Popup)
+				{
+					Popup->SetCtrlEquipData(Ctrl);
+				}
+				Say(Popup ? FString::Printf(TEXT("allupgrade popup: %s"), *Popup->GetName()) : FString(TEXT("allupgrade popup: could not be made")));
+				return;
+			}
 			if (!bMerge)
 			{
 				return;
@@ -636,7 +653,7 @@ namespace AwEquipCtrlDemo
 
 		static FAutoConsoleCommand GSummon(TEXT("ctrl.summon"), TEXT("ctrl.summon <family> <summon kind>: checks the offer, summons and reveals the answer"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&SummonCommand));
-		static FAutoConsoleCommand GAllUpgrade(TEXT("ctrl.allupgrade"), TEXT("ctrl.allupgrade <family> <target id> [merge]: the all-upgrade preview, or the merge and the idle sync"),
+		static FAutoConsoleCommand GAllUpgrade(TEXT("ctrl.allupgrade"), TEXT("ctrl.allupgrade <family> <target id> [merge|popup]: the all-upgrade preview, or the merge and the idle sync, or the all-upgrade popup over the family"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&AllUpgradeCommand));
 		static FAutoConsoleCommand GSoulMount(TEXT("ctrl.soul.mount"), TEXT("ctrl.soul.mount <soul id> [release]: mounts a soul in its kind's slot, or releases it"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&SoulMountCommand));

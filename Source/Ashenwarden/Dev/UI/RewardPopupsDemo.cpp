@@ -3,9 +3,11 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
+#include "Ashenwarden/UI/Kit/WS_RewardItem.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/Popup/Reward/WL_ContentResult.h"
 #include "Ashenwarden/UI/Popup/Reward/WL_OfflineReward.h"
+#include "Ashenwarden/UI/Popup/Reward/WL_RewardLists.h"
 #include "Ashenwarden/UI/Popup/WL_BossResult.h"
 #include "Ashenwarden/UI/Popup/WL_BossSkillSet.h"
 #include "Ashenwarden/UI/UIManager.h"
@@ -16,7 +18,8 @@ namespace AwRewardPopupsDemo
 {
 	const TCHAR* const Help = TEXT(
 		"qv.UI.RewardPopups setup <stage> | result <kind> <won 0|1> <items> | rewards <kind> <items> | common <kind> <items> | "
-		"boss <grade> <items> | offline <items> | default: a popup with sample items (kinds by name, as ERewardKind and ERewardPopup)");
+		"boss <grade> <items> | offline <items> | default: a popup with sample items (kinds by name, as ERewardKind and ERewardPopup); "
+		"action <item> <count>: the reward-action icon over the screen with that item (action 0 takes it away)");
 
 	namespace
 	{
@@ -42,6 +45,37 @@ namespace AwRewardPopupsDemo
 			{
 				Rewards.AddItem(Item.ItemID, Item.Count);
 			}
+		}
+
+		// The reward-action icon is a plain widget no game code makes (its look and motion are its
+		// layout's): shown here with an item so that it can be pictured. One at a time.
+		TWeakObjectPtr<UWL_RewardAction> ShownAction;
+		constexpr int32 RewardActionZOrder = 19;
+		constexpr const TCHAR* RewardActionPath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_RewardAction.WL_RewardAction_C'");
+
+		UUserWidget* ShowRewardAction(UUIManager& UI, int32 ItemID, int64 Count)
+		{
+			if (UWL_RewardAction* Earlier = ShownAction.Get())
+			{
+				Earlier->RemoveFromParent();
+			}
+			ShownAction.Reset();
+			if (ItemID <= 0)
+			{
+				UE_LOG(LogConsoleResponse, Display, TEXT("qv.UI.RewardPopups action: the reward-action icon is gone"));
+				return nullptr;
+			}
+			UWL_RewardAction* Action = Cast<UWL_RewardAction>(UI.MakeUserWidget(RewardActionPath, nullptr, true, RewardActionZOrder));
+			if (!Action)
+			{
+				return nullptr;
+			}
+			if (UWS_RewardItem* Icon = Cast<UWS_RewardItem>(Action->ws_IconItemA.Get()))
+			{
+				Icon->SetItemID(FItemCount(ItemID, QVUnitCount(FMath::Max<int64>(Count, 1))), 0);
+			}
+			ShownAction = Action;
+			return Action;
 		}
 
 		template <typename TEnum>
@@ -112,6 +146,14 @@ namespace AwRewardPopupsDemo
 			{
 				Popup->SetRewardData(FText::FromString(TEXT("2h 15min")), FText::FromString(TEXT("1-5")), SampleItems(Number(Args, 1, 8)));
 				Shown = Popup;
+			}
+		}
+		else if (What == TEXT("action"))
+		{
+			Shown = ShowRewardAction(*UI, Number(Args, 1, 6001), Number(Args, 2, 100));
+			if (!Shown && Number(Args, 1, 6001) <= 0)
+			{
+				return;
 			}
 		}
 		else if (What == TEXT("default"))

@@ -2,6 +2,8 @@
 
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Table/ExpendableInfoTable.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Bag/BagTab.h"
 #include "Ashenwarden/UI/HUD/HUDPoll.h"
 #include "Ashenwarden/UI/UICommonDef.h"
@@ -36,7 +38,24 @@ namespace AwBuffs
 
 	int32 IconItemOf(EExpendableType Type)
 	{
-		return IsBuffKind(Type) ? 3001 + 2 * (int32(Type) - 2) : 0;
+		if (!IsBuffKind(Type))
+		{
+			return 0;
+		}
+		const int32 Item = 3001 + 2 * (int32(Type) - 2);
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		const UExpendableInfoTable* Expendables = Tables ? Tables->GetTableContainer().ExpendableInfoTable.Get() : nullptr;
+		if (!Expendables)
+		{
+			return Item;
+		}
+		const FExpendableInfoRow* Row = Expendables->FindRow(Item);
+		if (Row && Row->ExpendableType == Type)
+		{
+			return Item;
+		}
+		const FExpendableInfoRow* OfType = Expendables->FindFirstOfType(Type);
+		return OfType ? OfType->ItemID : Item;
 	}
 
 	double RemainingSeconds(EExpendableType Type)

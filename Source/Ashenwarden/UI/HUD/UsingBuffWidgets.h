@@ -21,7 +21,9 @@ namespace AwBuffs
 	inline constexpr int32 NumKinds = 5;
 
 	bool IsBuffKind(EExpendableType Type);
-	// The item whose sprite is the buff's icon (3003, 3005 .. 3011); 0 for no buff.
+	// The item whose sprite is the buff's icon (3003, 3005 .. 3011); 0 for no buff. When the
+	// expendable table gives that item another type, the table's first item of the buff's own type
+	// (else the buff would show another item's picture, or none).
 	int32 IconItemOf(EExpendableType Type);
 	// The record's remaining seconds of the buff; 0 without an entry.
 	double RemainingSeconds(EExpendableType Type);

@@ -1,7 +1,9 @@
 #include "Ashenwarden/UI/HUD/HUDTestFixture.h"
 
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Table/ExpendableInfoTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/HUD/UsingBuffWidgets.h"
 
 namespace
@@ -53,6 +55,43 @@ TEST(UsingBuffTime, TextOfTheRemainingSeconds)
 			 {EExpendableType::BUFF_ACCESSORY_DROP_ADD, 3011}, {EExpendableType::DICE, 0}, {EExpendableType::None, 0}})
 	{
 		EXPECT_EQ(AwBuffs::IconItemOf(Type), Item) << int32(Type);
+	}
+}
+
+// With the game's tables, each buff's icon is an item of that buff's own type: the game's item
+// 3003 is the name-change ticket and 3005 .. 3009 are no items, so the fixed numbers showed the
+// ticket for the weapon-drop buff and an empty icon for the others.
+namespace
+{
+	// The HUD fixture with the game's item and expendable tables.
+	class FBuffIconsTest : public FUsingBuffWidgetsTest
+	{
+	protected:
+		void SetUp() override
+		{
+			if (!AwTest::HasGameContent())
+			{
+				GTEST_SKIP() << "no game content";
+			}
+			CopyContent("Tavik/Table/jsons/Items.json");
+			CopyContent("Tavik/Table/jsons/Expendable.json");
+			FUsingBuffWidgetsTest::SetUp();
+		}
+	};
+}
+
+TEST_F(FBuffIconsTest, EachBuffShowsAnIconOfItsOwnType)
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	ASSERT_NE(Tables, nullptr);
+	for (int32 Index = 0; Index < 5; ++Index)
+	{
+		const EExpendableType Type = EExpendableType(3 + Index);
+		const int32 Item = AwBuffs::IconItemOf(Type);
+		const FExpendableInfoRow* Row = Tables->Expendable_Find(Item);
+		ASSERT_NE(Row, nullptr) << int32(Type) << ": item " << Item;
+		EXPECT_EQ(Row->ExpendableType, Type) << "item " << Item;
+		EXPECT_FALSE(UQVPlayerDataManager::Get()->Item_GetSprite(Item).IsNull()) << "item " << Item;
 	}
 }
 

@@ -1,6 +1,7 @@
 #include "Ashenwarden/UI/Popup/PopupTestFixture.h"
 
 #include "Ashenwarden/Manager/StringMgr.h"
+#include "Engine/Paint/WidgetPainter.h"
 
 namespace
 {
@@ -98,6 +99,49 @@ TEST_F(FToastLineTest, ItemLineFormatsOnlyWithAnItem)
 	Line->SetMassage(-4, FText::FromString("Minus {0}"));
 	EXPECT_EQ(Line->txt_Message->GetText().ToString(), FString("Minus {0}"));
 	EXPECT_EQ(Line->img_Item->Brush.GetResourceObject(), LaidOut.GetResourceObject());
+}
+
+// As laid out, an item line is a dark band with an icon of its own size, not a layer over the whole
+// screen (its icon was drawn as a strip down the left edge), and its back stays dark while it fades:
+// the fade writes a white tint with the falling alpha, so the band's darkness must come from the
+// brush it multiplies (a plain white tint turned the band into a white sheet half-way through).
+TEST_F(FToastLineTest, ItemLineIsADarkBandWhileItFades)
+{
+	UWL_MessageLineB* Line = NewItemLine();
+	ASSERT_NE(Line, nullptr);
+	FWidgetViewport::Get().RunLayoutPass();
+	const FVector2D Screen = FWidgetViewport::Get().GetViewportGeometry().GetAbsoluteSize();
+	const FGeometry& Band = Line->img_LineBack->GetCachedGeometry();
+	const FGeometry& Icon = Line->img_Item->GetCachedGeometry();
+	EXPECT_LE(Band.GetAbsoluteSize().X, Screen.X * 0.9);
+	EXPECT_LE(Band.GetAbsoluteSize().Y, Screen.Y * 0.1);
+	EXPECT_LE(Icon.GetAbsoluteSize().Y, Band.GetAbsoluteSize().Y);
+	EXPECT_GT(Icon.GetAbsoluteSize().Y, 0.0);
+
+	const int32 Width = int32(Screen.X);
+	const int32 Height = int32(Screen.Y);
+	// A point of the band beside its icon and text, and one of the screen above it.
+	const FVector2D InBand = Band.GetAbsolutePosition() + FVector2D(8.0, Band.GetAbsoluteSize().Y * 0.5);
+	const FVector2D Above(InBand.X, std::max(0.0, Band.GetAbsolutePosition().Y - 40.0));
+	auto Red = [&](const FVector2D& At)
+	{
+		TArray<uint32> Pixels;
+		const FWidgetPainter::FResult Painted = FWidgetPainter::PaintTreePixels(Line, Width, Height, Pixels);
+		EXPECT_TRUE(Painted.bWritten) << *Painted.Error;
+		return Pixels.IsEmpty() ? 0u : (Pixels[int32(At.Y) * Width + int32(At.X)] >> 16) & 0xFFu;
+	};
+	const uint32 Background = Red(Above);
+	for (const int32 Steps : {0, 75})
+	{
+		for (int32 Step = 0; Step < Steps; ++Step)
+		{
+			Line->RunFadeOut();
+		}
+		// Only the render translation moves the band; the points follow it up.
+		const double Risen = Line->RenderTransform.Translation.Y;
+		EXPECT_EQ(Red(Above + FVector2D(0.0, Risen)), Background) << "the line leaves the screen above it alone, step " << Steps;
+		EXPECT_LT(Red(InBand + FVector2D(0.0, Risen)), 0x50u) << "the band is dark, step " << Steps;
+	}
 }
 
 // ---- Confirm popup ------------------------------------------------------------------------------
