@@ -99,6 +99,7 @@ void FBattleSyncData::Reset()
 	EquipSkills.Reset();
 	MissionPassInfos.Reset();
 	ItemUse.Reset();
+	UsedItems.Reset();
 
 	Awaken_AddLevelUp = 0;
 	EquipWeaponItemID = 0;
@@ -650,6 +651,7 @@ void FBattleSyncData::FoldNewer(const FBattleSyncData& Newer)
 		[](const FMissionPassInfo& A, const FMissionPassInfo& B) { return A.ID == B.ID && A.bFree == B.bFree; });
 	FoldAppend(CraftIDs, Newer.CraftIDs);
 	FoldAppend(ItemUse, Newer.ItemUse);
+	FoldAppend(UsedItems, Newer.UsedItems);
 	FoldAppend(BootyRegs, Newer.BootyRegs);
 	FoldAppend(BootyChangeMoney, Newer.BootyChangeMoney);
 	BootyChangeMoneyAll = BootyChangeMoneyAll || Newer.BootyChangeMoneyAll;

@@ -220,8 +220,11 @@ struct FBattleSyncData
 	TArray<FMissionPassInfo> MissionPassInfos;
 	// One entry per craft.
 	TArray<int32> CraftIDs;
-	// One entry per use.
+	// One entry per use the server is asked to make (the bag's use: spent when its answer comes).
 	TArray<FItemCount> ItemUse;
+	// One entry per use already made on the device (a consumable's hot key): spent here at once,
+	// so the server only follows and nothing is spent again when the answer comes.
+	TArray<FItemCount> UsedItems;
 	TArray<int32> BootyRegs;
 	TArray<int32> BootyChangeMoney;
 	bool BootyChangeMoneyAll = false;
@@ -257,7 +260,7 @@ struct FBattleSyncData
 		LevelUpPets, LevelUpPets_Spend, LevelUpPetsInfo, Awaken_LevelUp_Spend, Awaken_AddLevelUp,
 		EquipWeaponItemID, EquipAccessoryItemID, EquipBeltItemID, EquipGloveItemID, EquipClassGrade,
 		EquipCostumeBodyID, EquipPetID, EquipSoulIDs, EquipTreasureItemIDs, SelectSkillSlot, EquipSkills,
-		GuideQuestID, GuideQuestComplete, AssignmentsReq, MissionPassInfos, CraftIDs, ItemUse, BootyRegs,
+		GuideQuestID, GuideQuestComplete, AssignmentsReq, MissionPassInfos, CraftIDs, ItemUse, UsedItems, BootyRegs,
 		BootyChangeMoney, BootyChangeMoneyAll, BootyRegAll, SkillAddAbility, AdvancementAddAbility,
 		PlayerStatus, LimitedTimeProductOpen, LimitedTimeProductIndex, LimitedTimeProductReserved,
 		LimitedTimeLastPurchaseLevel, LimitedTimeProduct_Change, Achievements_TakeAll, RatingComplete,

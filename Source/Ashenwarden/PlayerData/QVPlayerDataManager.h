@@ -503,6 +503,11 @@ public:
 	void SendCraft(int32 RecipeID);
 	// Refused while an idle sync is out, and for an amount below 1.
 	void SendUseItem(int32 ItemID, const QVUnitCount& Amount);
+	// A use already made on the device (Item_Use spent it there, as a consumable's hot key does):
+	// recorded for the server to follow, never spent again. Taken while an idle sync is out too
+	// (the next one carries it), and brings the next idle sync within a few seconds. A count below
+	// 1 records nothing.
+	void RecordUsedItem(int32 ItemID, int64 Count);
 	void SendBooty_ChangeMoney(int32 BootyID);
 	void SendBooty_Reg(int32 BootyID);
 	// The send's result; false when refused.
@@ -1382,8 +1387,9 @@ public:
 	// Whether a skill of the selected set deals other than physical damage.
 	bool IsUseMagicDamageInSkillSlot() const;
 
-	// The skill points of Levels more levels: trunc(Sqrt2(d) x d) + 1 with d = the grade's cost
-	// factor x Levels, in single precision; 0 without an owned skill, its row or for Levels < 1.
+	// The awakening stones of the level after Levels: trunc(Sqrt2(d) x d) + 1 with d = the grade's
+	// cost factor x Levels, in single precision (1 at level 0); 0 without an owned skill, its row or
+	// for Levels < 0.
 	int64 Skill_GetLevelUpCost(int32 SkillID, int32 Levels) const;
 
 	TMap<EBSkillStat, float> SkillStats_;

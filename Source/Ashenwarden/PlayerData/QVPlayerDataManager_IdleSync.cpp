@@ -544,6 +544,18 @@ void UQVPlayerDataManager::SendUseItem(int32 ItemID, const QVUnitCount& Amount)
 	RecordAndSend([ItemID, &Amount](FBattleSyncData& Batch) { Batch.ItemUse.Add(FItemCount(ItemID, Amount)); });
 }
 
+void UQVPlayerDataManager::RecordUsedItem(int32 ItemID, int64 Count)
+{
+	FBattleSyncData* Batch = FindIdleSyncBatch();
+	if (!Batch || Count < 1)
+	{
+		return;
+	}
+	Batch->UsedItems.Add(FItemCount(ItemID, QVUnitCount(Count)));
+	// Uses tapped in a row go out together, and soon: the item is already spent here.
+	NextIdleSyncTime_ = FMath::Min(NextIdleSyncTime_, EquipReleaseCountdown);
+}
+
 void UQVPlayerDataManager::SendBooty_ChangeMoney(int32 BootyID)
 {
 	RecordAndSend([BootyID](FBattleSyncData& Batch) { Batch.BootyChangeMoney.Add(BootyID); });

@@ -237,9 +237,12 @@ bool UQVPlayerDataManager::IsUseMagicDamageInSkillSlot() const
 
 int64 UQVPlayerDataManager::Skill_GetLevelUpCost(int32 SkillID, int32 Levels) const
 {
+	// The price of the level after Levels: a skill learnt at level 0 (a new player's first skill)
+	// pays the bare 1 for its first level. No price without an owned record and its row, nor for
+	// a negative level.
 	const FSkillInfo* Info = GetGameData().SkillInfos_.Find(SkillID);
 	const FSkillRow* Row = Info ? FindSkillRow(SkillID, Info->AwakenLevel) : nullptr;
-	if (!Row || Levels < 1)
+	if (!Row || Levels < 0)
 	{
 		return 0;
 	}

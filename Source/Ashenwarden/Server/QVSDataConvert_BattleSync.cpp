@@ -460,6 +460,16 @@ namespace
 			}
 			Writer.WriteValue(TEXT("item_use"), Uses.Take());
 		}
+		// Uses the device has already made (spent there): the server follows without answering them.
+		if (!Batch.UsedItems.IsEmpty())
+		{
+			FListText Used;
+			for (const FItemCount& Use : Batch.UsedItems)
+			{
+				Used.Int(Use.ItemID).Part().Int(Use.Count.ToInt32()).Next();
+			}
+			Writer.WriteValue(TEXT("used_item"), Used.Take());
+		}
 		if (!Batch.BootyChangeMoney.IsEmpty())
 		{
 			Writer.WriteValue(TEXT("booty_change_money"), IdList(Batch.BootyChangeMoney));

@@ -108,13 +108,14 @@ namespace
 				EXPECT_EQ(B.BoughtBootyWithSapphire.FindRef(6001), 1);
 			}});
 		Cases.Add({"assignments each once, acts appended",
-			[](FBattleSyncData& B) { B.AssignmentsReq = {5, 7}; B.CraftIDs = {3}; B.ItemUse.Add(FItemCount(3001, QVUnitCount(2))); B.BootyRegs = {6001}; },
-			[](FBattleSyncData& B) { B.AssignmentsReq = {7, 9}; B.CraftIDs = {3}; B.ItemUse.Add(FItemCount(3001, QVUnitCount(1))); B.BootyRegs = {6001}; },
+			[](FBattleSyncData& B) { B.AssignmentsReq = {5, 7}; B.CraftIDs = {3}; B.ItemUse.Add(FItemCount(3001, QVUnitCount(2))); B.UsedItems.Add(FItemCount(3012, QVUnitCount(1))); B.BootyRegs = {6001}; },
+			[](FBattleSyncData& B) { B.AssignmentsReq = {7, 9}; B.CraftIDs = {3}; B.ItemUse.Add(FItemCount(3001, QVUnitCount(1))); B.UsedItems.Add(FItemCount(3012, QVUnitCount(1))); B.BootyRegs = {6001}; },
 			[](const FBattleSyncData& B)
 			{
 				EXPECT_EQ(B.AssignmentsReq, (TArray<int32>{5, 7, 9}));
 				EXPECT_EQ(B.CraftIDs, (TArray<int32>{3, 3}));
 				EXPECT_EQ(B.ItemUse.Num(), 2);
+				EXPECT_EQ(B.UsedItems.Num(), 2) << "a use made on the device is never lost in a fold";
 				EXPECT_EQ(B.BootyRegs, (TArray<int32>{6001, 6001}));
 			}});
 		Cases.Add({"mission-pass takes and rerolled slots: one entry per key, newer state",

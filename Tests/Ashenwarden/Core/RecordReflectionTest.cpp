@@ -71,12 +71,13 @@ namespace
 	{
 		FBattleSyncData Batch;
 		const TArray<FString> Fields = FRecordFiller::FieldNames(Batch);
-		ASSERT_EQ(Fields.Num(), 87);
+		ASSERT_EQ(Fields.Num(), 88);
 		const TPair<int32, const char*> Spots[] = {
 			{0, "PacketID"}, {6, "AutoSkillOn"}, {8, "AddExpendableItems"}, {17, "LevelUpStats"},
 			{26, "LevelUpClasses"}, {27, "LevelUpArmors_Spend"}, {49, "LevelUpPetsInfo"}, {50, "Awaken_LevelUp_Spend"},
-			{56, "EquipClassGrade"}, {58, "EquipPetID"}, {62, "EquipSkills"}, {73, "SkillAddAbility"},
-			{75, "PlayerStatus"}, {80, "LimitedTimeProduct_Change"}, {83, "PvpSkillSlot"}, {86, "MoneyInfo"},
+			{56, "EquipClassGrade"}, {58, "EquipPetID"}, {62, "EquipSkills"}, {68, "ItemUse"}, {69, "UsedItems"},
+			{74, "SkillAddAbility"}, {76, "PlayerStatus"}, {81, "LimitedTimeProduct_Change"}, {84, "PvpSkillSlot"},
+			{87, "MoneyInfo"},
 		};
 		for (const auto& Spot : Spots)
 		{

@@ -51,6 +51,9 @@ namespace
 		{"treasure money short refuses", EEquipType::TreasureRing, 50101, true, 100, 0, 1, EMoneyKind::ABRASIVE, 0, 1, 1, 100, 0},
 		{"wing has no map", EEquipType::Wing, 1, false, 0, 0, 0, EMoneyKind::ABRASIVE, 100, 1, 1, 0, 100},
 		{"skill without a row", EEquipType::Skill, 999999, true, 1, 0, 1, EMoneyKind::AWAKENING_STONE, 100, 1, 1, 1, 100},
+		// A new player's first skill is learnt at level 0: its first level costs one stone.
+		{"learnt skill's first level", EEquipType::Skill, 1001, true, 0, 1, 0, EMoneyKind::AWAKENING_STONE, 5, 1, 0, 1, 4},
+		{"learnt skill's first level, no stone", EEquipType::Skill, 1001, true, 0, 1, 0, EMoneyKind::AWAKENING_STONE, 0, 1, 5, 0, 0},
 	};
 
 	TEST_F(CommonGrowthTest, AddLevelResultsCostsAndLevels)

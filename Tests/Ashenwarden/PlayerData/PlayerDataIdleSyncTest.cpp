@@ -352,6 +352,21 @@ namespace
 				[](const FBattleSyncData& B) { EXPECT_EQ(B.CraftIDs, (TArray<int32>{3})); }},
 			{"use", [](UQVPlayerDataManager& P, FBattleSyncData&) { P.SendUseItem(3001, QVUnitCount(2)); }, true,
 				[](const FBattleSyncData& B) { EXPECT_EQ(B.ItemUse, (TArray<FItemCount>{FItemCount(3001, QVUnitCount(2))})); }},
+			{"uses made on the device ride along, soon",
+				[](UQVPlayerDataManager& P, FBattleSyncData&)
+				{
+					P.NextIdleSyncTime_ = 180.0f;
+					P.RecordUsedItem(3012, 1);
+					P.RecordUsedItem(3012, 1);
+					P.RecordUsedItem(3012, 0);
+					EXPECT_FLOAT_EQ(P.NextIdleSyncTime_, 3.0f);
+				},
+				false,
+				[](const FBattleSyncData& B)
+				{
+					EXPECT_EQ(B.UsedItems, (TArray<FItemCount>{FItemCount(3012, QVUnitCount(1)), FItemCount(3012, QVUnitCount(1))}));
+					EXPECT_TRUE(B.ItemUse.IsEmpty()) << "no use the server would answer and the device spend again";
+				}},
 			{"use of nothing refused", [](UQVPlayerDataManager& P, FBattleSyncData&) { P.SendUseItem(3001, QVUnitCount(0)); P.SendUseItem(3001, QVUnitCount(-4)); }, false,
 				[](const FBattleSyncData& B) { EXPECT_EQ(B.ItemUse.Num(), 0); }},
 			{"booty requests", [](UQVPlayerDataManager& P, FBattleSyncData&) { P.SendBooty_Reg(6001); }, true,
@@ -440,11 +455,14 @@ namespace
 		EXPECT_EQ(Result, -1);
 		EXPECT_TRUE(bNullObject);
 
-		// The untested records still record; their send waits.
+		// The untested records still record; their send waits. So does a use already made on the
+		// device, which no refusal may lose.
 		PlayerData->SendGuideQuestID(22);
 		PlayerData->SendRatingComplete();
+		PlayerData->RecordUsedItem(3012, 1);
 		EXPECT_EQ(Batch().GuideQuestID, 22);
 		EXPECT_EQ(Batch().RatingComplete, 1);
+		EXPECT_EQ(Batch().UsedItems.Num(), 1);
 		EXPECT_EQ(Held->Sent.Num(), 1);
 	}
 
@@ -455,6 +473,7 @@ namespace
 		PlayerData->LevelUp_Equip(EEquipType::Weapon, 1001, 1, 0, 0, {});
 		PlayerData->LevelUp_Stat(EEnhanceLevel(1), 1, {});
 		PlayerData->SendStageID(1005);
+		PlayerData->RecordUsedItem(3012, 1);
 		EXPECT_FALSE(PlayerData->SendIdleSync(FServerResponseDelegate()));
 		EXPECT_TRUE(Batch() == FBattleSyncData());
 		EXPECT_FLOAT_EQ(PlayerData->NextIdleSyncTime_, 2.0f);

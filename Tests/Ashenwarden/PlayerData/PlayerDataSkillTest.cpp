@@ -195,7 +195,10 @@ namespace
 		const int64 F = PlayerData->EquipCostFacts_[2];
 		const int64 D = F * 4;
 		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(1001, 4), int64(USkillsTable::Sqrt2Wide(D) * float(D)) + 1);
-		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(1001, 0), 0);
+		// A learnt skill at level 0 (the new player's first skill) pays 0 x 0 + 1 for its first level;
+		// a negative level has no price.
+		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(1001, 0), 1);
+		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(1001, -1), 0);
 		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(1003, 1), 0);   // not owned
 		// A product of 100 costs 10 x 100 + 1.
 		EXPECT_EQ(int64(USkillsTable::Sqrt2Wide(100) * 100.0f) + 1, 1001);

@@ -56,7 +56,7 @@ namespace
 		"levelup_glove_info", "levelup_treasure", "levelup_treasure_spend", "levelup_treasure_info", "equip_weapon_grade",
 		"equip_accessory_grade", "equip_armor_grade", "equip_pet_id", "equip_soul_id1", "equip_soul_id2", "equip_soul_id3",
 		"equip_soul_id4", "equip_glove_grade", "equip_belt_grade", "equip_treasure", "skill_equip", "guide_quest_reward_id",
-		"assignments_req", "mission_pass_reward", "craft_id", "item_use", "booty_change_money", "booty_reg",
+		"assignments_req", "mission_pass_reward", "craft_id", "item_use", "used_item", "booty_change_money", "booty_reg",
 		"booty_change_money_all", "booty_reg_all", "skill_add_ability", "advancement_add_ability", "buff", "stats", "stats2",
 		"stats3", "stats4", "mm", "limited_time_product", "missionPasses_achievements_reset", "ratings_complete",
 		"pvp_skill_slot", "bought_booty_with_sapphire"};
@@ -88,7 +88,7 @@ TEST_F(IdleSyncBodyTest, EveryMemberInItsPlace)
 	{
 		EXPECT_EQ(Got[i].GetStd(), EveryMemberInOrder[i]) << "member " << i;
 	}
-	EXPECT_EQ(std::size(EveryMemberInOrder), 87u + 3u) << "the envelope and the 87 members";
+	EXPECT_EQ(std::size(EveryMemberInOrder), 88u + 3u) << "the envelope and the 88 members";
 	// The inner objects.
 	const TSharedPtr<FJsonObject> Skills = Body->GetObjectField(TEXT("skill_equip"));
 	EXPECT_EQ(Names(Skills), (TArray<FString>{TEXT("select_slot"), TEXT("skills")}));
@@ -154,12 +154,14 @@ TEST_F(IdleSyncBodyTest, BatchesAndTheBodiesTheyGive)
 				B.EquipTreasureItemIDs = {50101, 50102};
 				B.MissionPassInfos.Add(FMissionPassInfo{7, false, EMissionState::Finish});
 				B.ItemUse.Add(FItemCount(3001, QVUnitCount(int64(5))));
+				B.UsedItems.Add(FItemCount(3012, QVUnitCount(int64(1))));
+				B.UsedItems.Add(FItemCount(3012, QVUnitCount(int64(1))));
 				B.BootyChangeMoneyAll = true;
 				B.BootyRegAll = true;
 				B.AssignmentsReq = {3, 4};
 			},
 			{{"equip_soul_id3", "2305"}, {"equip_soul_id1", "<absent>"}, {"equip_pet_id", "0"}, {"skill_equip", "{...}"},
-				{"equip_treasure", "50101,50102"}, {"mission_pass_reward", "7:0"}, {"item_use", "3001:5"},
+				{"equip_treasure", "50101,50102"}, {"mission_pass_reward", "7:0"}, {"item_use", "3001:5"}, {"used_item", "3012:1,3012:1"},
 				{"booty_change_money_all", "true"}, {"booty_reg_all", "1"}, {"assignments_req", "3,4"},
 				{"skill_add_ability", "{...}"}}},
 		{"the experience buff alone",

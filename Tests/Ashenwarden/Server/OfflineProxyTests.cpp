@@ -215,3 +215,45 @@ TEST_F(OfflineProxyTest, ADeliveredPurchaseSendsTheGatheredBatchBeforeItsRefresh
 	Client->Deinitialize();
 	Client->MarkAsGarbage();
 }
+
+TEST_F(OfflineProxyTest, AUseMadeOnTheDeviceReachesTheServerAndIsSpentOnceOnEachSide)
+{
+	const FScopedGameTables GameTables;
+	if (!GameTables.IsLoaded())
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	UClientDataManager* Client = NewObject<UClientDataManager>(nullptr);
+	Client->Initialize(Collection);
+	UProxyOffline* Offline = StartLoggedIn(TEXT("guest_45"));
+	ASSERT_TRUE(Offline);
+	UQVPlayerDataManager* Device = Client->GetPlayerDataManager();
+	UQVPlayerDataManager* Remote = Offline->GetServer()->GetPlayerDataManager();
+	ASSERT_TRUE(Device && Remote);
+	auto Held = [](const UQVPlayerDataManager* Side) {
+		QVUnitCount Count(int64(0));
+		Side->Item_GetCount(Count, 3012);
+		return Count.ToInt64();
+	};
+	// Both sides hold three experience buffs; the hot key spends one on the device at once.
+	ASSERT_TRUE(Device->Item_AddCount(3012, QVUnitCount(int64(3)), TEXT("test")));
+	ASSERT_TRUE(Remote->Item_AddCount(3012, QVUnitCount(int64(3)), TEXT("test")));
+	ASSERT_TRUE(Device->Item_Use(3012, 1, TEXT("expendable")));
+	Device->RecordUsedItem(3012, 1);
+
+	int32 Answered = -100;
+	FServerResponseDelegate Callback;
+	Callback.BindLambda([&Answered](int32 Errors, const TSharedPtr<FJsonObject>&) { Answered = Errors; });
+	ASSERT_TRUE(ServerMgr->send_IdleSync(Callback));
+	EXPECT_EQ(Answered, 0);
+	EXPECT_EQ(Held(Remote), 2) << "the server follows the use";
+	EXPECT_EQ(Held(Device), 2) << "the answer spends nothing again";
+	EXPECT_EQ(Client->GetKeptBattleSyncData(), nullptr);
+
+	// The next idle sync carries it no more.
+	ASSERT_TRUE(ServerMgr->send_IdleSync(FServerResponseDelegate()));
+	EXPECT_EQ(Held(Remote), 2);
+	EXPECT_EQ(Held(Device), 2);
+	Client->Deinitialize();
+	Client->MarkAsGarbage();
+}

@@ -2,6 +2,7 @@
 // content: the held list without the dice, the hot-key slots from the stored list, the description
 // kinds, using one, the number reading of the description parameters, the coin slots and the two
 // tabs of the currency popup.
+#include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/PlayerDataTestFixture.h"
@@ -195,9 +196,16 @@ namespace
 		Give(ExpBuff1H, 2);
 		EXPECT_TRUE(Buff->BeUsed(false, TEXT("expendable")));
 		EXPECT_EQ(Buff->GetCount(), 2) << "the flag cleared never spends";
+		const FBattleSyncData& Batch = Client->GetBattleSyncData();
+		EXPECT_TRUE(Batch.UsedItems.IsEmpty()) << "neither a look nor a refused use is recorded";
 		EXPECT_TRUE(Buff->BeUsed(true, TEXT("expendable")));
 		EXPECT_EQ(Buff->GetCount(), 1);
 		EXPECT_TRUE(PlayerData->GetGameData().ExpendableBuffInfo_.ActiveBuffs.Contains(EExpendableType::BUFF_EXP_ADD)) << "its buff runs";
+		// The use rides the next idle sync (within a few seconds) as one already made: not as a use
+		// the server is asked for, whose answer would spend it a second time.
+		EXPECT_EQ(Batch.UsedItems, (TArray<FItemCount>{FItemCount(ExpBuff1H, QVUnitCount(1))}));
+		EXPECT_TRUE(Batch.ItemUse.IsEmpty());
+		EXPECT_LE(PlayerData->NextIdleSyncTime_, 3.0f);
 
 		UData_Expendable* Blank = NewObject<UData_Expendable>(Client)->SetData(nullptr);
 		EXPECT_EQ(Blank->GetItemID(), 0);

@@ -905,6 +905,7 @@ namespace AwGrowthControllersDev
 				Fields.Add({FString::Printf(TEXT("item %d"), ItemID), FString::Printf(TEXT("%lld"), static_cast<long long>(Item ? Item->ItemCount : 0))});
 			}
 			Fields.Add({TEXT("gold"), Record.PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD).GetBigCount().ToString()});
+			Fields.Add({TEXT("awakening stones"), Record.PlayerInfo_.Money.GetMoney(EMoneyKind::AWAKENING_STONE).GetBigCount().ToString()});
 			return Fields;
 		}
 

@@ -254,7 +254,7 @@ public:
 	bool Run()
 	{
 		return Bounds() && PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && Pets() && Equipment() &&
-			SkillSlots() && GuideQuest() && Assignments() && MissionPasses() && Crafts() && ItemUse() &&
+			SkillSlots() && GuideQuest() && Assignments() && MissionPasses() && Crafts() && ItemUse() && UsedItems() &&
 			AddAbilities(TEXT("skill_add_ability"), EAddAbilitySide::Skill) &&
 			AddAbilities(TEXT("advancement_add_ability"), EAddAbilitySide::Advancement) && Buffs() && LimitedTimeProducts() && MissionPassReset();
 	}
@@ -936,6 +936,51 @@ private:
 		Writer.WriteObjectStart(TEXT("item_use"));
 		Writer.WriteValue(TEXT("items"), Used);
 		Writer.WriteObjectEnd();
+		return true;
+	}
+
+	// Uses the device has already made (a consumable's hot key spends on the device at once): the
+	// server spends the same and answers nothing, as the device has nothing left to apply. Every
+	// entry must be a whole use of a consumable the items table knows, or the batch is refused. When
+	// the server holds fewer of an item than the uses add up to, none of the uses is made (the
+	// record keeps its counts) and the rest of the batch goes on.
+	bool UsedItems()
+	{
+		if (!Read(TEXT("used_item")))
+		{
+			return true;
+		}
+		TArray<TArray<int64>> Entries;
+		if (!ParseEntries(Text, 2, Entries))
+		{
+			return Refuse(TEXT("used_item"));
+		}
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		TMap<int32, int64> Totals;
+		for (const TArray<int64>& Entry : Entries)
+		{
+			const FItemRow* Item = Tables && IsId(Entry[0]) ? Tables->ItemTable_Find(int32(Entry[0])) : nullptr;
+			if (!Item || Item->Category != EItemCategory::EXPENDABLE || Entry[1] < 1 || !IsCount(Entry[1]))
+			{
+				return Refuse(TEXT("used_item: not a use of a known consumable"));
+			}
+			Totals.FindOrAdd(int32(Entry[0])) += Entry[1];
+		}
+		for (const auto& Pair : Totals)
+		{
+			QVUnitCount Held;
+			Manager.Item_GetCount(Held, Pair.Key);
+			if (Held < QVUnitCount(Pair.Value))
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: the device's uses of item %d (%lld) are more than the %s held; none is made"),
+					Pair.Key, static_cast<long long>(Pair.Value), *Held.ToString(ENumberViewType::None));
+				return true;
+			}
+		}
+		for (const TArray<int64>& Entry : Entries)
+		{
+			Manager.Item_Use(int32(Entry[0]), Entry[1], TEXT("expendable"));
+		}
 		return true;
 	}
 

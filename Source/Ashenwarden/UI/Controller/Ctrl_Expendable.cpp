@@ -106,9 +106,12 @@ bool UData_Expendable::BeUsed(bool bUse, const FString& Reason) const
 	{
 		return Held > 0;
 	}
-	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+	// Spent here at once; the idle sync tells the server of the use, which it follows without
+	// answering it, so nothing is spent twice.
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	if (PlayerData && PlayerData->Item_Use(ItemID_, 1, Reason))
 	{
-		PlayerData->Item_Use(ItemID_, 1, Reason);
+		PlayerData->RecordUsedItem(ItemID_, 1);
 	}
 	return true;
 }

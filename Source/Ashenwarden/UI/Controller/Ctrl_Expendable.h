@@ -35,7 +35,8 @@ public:
 	FText GetFTextExp() const;
 	// The row's effect amount; 0 without a row.
 	int32 GetValue() const;
-	// Whether one is held; with bUse also spends one (Reason goes with the use).
+	// Whether one is held; with bUse also spends one (Reason goes with the use) and records the use
+	// for the next idle sync.
 	bool BeUsed(bool bUse, const FString& Reason) const;
 	// The held count, as a 32-bit number.
 	int32 GetCount() const;
