@@ -11,67 +11,6 @@
 
 namespace
 {
-	struct FNameTable
-	{
-		std::mutex Mutex;
-		// Entries never move (deque), so their text pointers stay valid.
-		std::deque<std::string> Entries{std::string("None")};
-		// Looked up by a folded view, so that finding a name copies nothing to the heap.
-		struct FFoldedHash
-		{
-			using is_transparent = void;
-			size_t operator()(std::string_view Text) const { return std::hash<std::string_view>()(Text); }
-		};
-		std::unordered_map<std::string, uint32, FFoldedHash, std::equal_to<>> ByFolded{{std::string("none"), 0u}};
-	};
-
-	FNameTable& GetTable()
-	{
-		static FNameTable* Table = new FNameTable();
-		return *Table;
-	}
-
-	// The entry of a whole text (first-seen spelling, found ignoring case).
-	uint32 Intern(std::string_view Text)
-	{
-		if (Text.empty())
-		{
-			return 0;
-		}
-		// Short names (nearly all) fold on the stack.
-		char Stack[128];
-		std::string Long;
-		char* Folded = Stack;
-		if (Text.size() > sizeof(Stack))
-		{
-			Long.resize(Text.size());
-			Folded = Long.data();
-		}
-		for (size_t I = 0; I < Text.size(); ++I)
-		{
-			Folded[I] = AwString::ToLowerAscii(Text[I]);
-		}
-		const std::string_view FoldedView(Folded, Text.size());
-		FNameTable& Table = GetTable();
-		std::lock_guard<std::mutex> Lock(Table.Mutex);
-		auto It = Table.ByFolded.find(FoldedView);
-		if (It != Table.ByFolded.end())
-		{
-			return It->second;
-		}
-		const uint32 Index = uint32(Table.Entries.size());
-		Table.Entries.emplace_back(Text);
-		Table.ByFolded.emplace(std::string(FoldedView), Index);
-		return Index;
-	}
-
-	const char* EntryText(uint32 Index)
-	{
-		FNameTable& Table = GetTable();
-		std::lock_guard<std::mutex> Lock(Table.Mutex);
-		return Table.Entries[Index].c_str();
-	}
-
 	// The largest number a name carries (stored plus one).
 	constexpr int32 MaxNumber = std::numeric_limits<int32>::max() - 1;
 
@@ -106,6 +45,97 @@ namespace
 		return true;
 	}
 
+	struct FNameTable
+	{
+		// A whole text in its first-seen spelling, with the base entry and number it splits into
+		// (itself and 0 when it ends in no number).
+		struct FEntry
+		{
+			std::string Text;
+			uint32 Base = 0;
+			int32 Number = 0;
+		};
+
+		std::mutex Mutex;
+		// Entries never move (deque), so their text pointers stay valid.
+		std::deque<FEntry> Entries{FEntry{std::string("None"), 0, 0}};
+		// Looked up by a folded view, so that finding a name copies nothing to the heap.
+		struct FFoldedHash
+		{
+			using is_transparent = void;
+			size_t operator()(std::string_view Text) const { return std::hash<std::string_view>()(Text); }
+		};
+		std::unordered_map<std::string, uint32, FFoldedHash, std::equal_to<>> ByFolded{{std::string("none"), 0u}};
+
+		// Under the lock: the entry of Text (Folded its folded form), added with its split.
+		uint32 FindOrAdd(std::string_view Text, std::string_view Folded)
+		{
+			auto It = ByFolded.find(Folded);
+			if (It != ByFolded.end())
+			{
+				return It->second;
+			}
+			const uint32 Index = uint32(Entries.size());
+			Entries.push_back(FEntry{std::string(Text), Index, 0});
+			ByFolded.emplace(std::string(Folded), Index);
+			std::string_view Base;
+			int32 Number = 0;
+			if (SplitNumber(Text, Base, Number))
+			{
+				const uint32 BaseIndex = FindOrAdd(Base, Folded.substr(0, Base.size()));
+				Entries[Index].Base = BaseIndex;
+				Entries[Index].Number = Number + 1;
+			}
+			return Index;
+		}
+	};
+
+	FNameTable& GetTable()
+	{
+		static FNameTable* Table = new FNameTable();
+		return *Table;
+	}
+
+	struct FInterned
+	{
+		uint32 Entry = 0;
+		uint32 Base = 0;
+		int32 Number = 0;
+	};
+
+	// The entry of a whole text (first-seen spelling, found ignoring case) and its split.
+	FInterned Intern(std::string_view Text)
+	{
+		if (Text.empty())
+		{
+			return FInterned{};
+		}
+		// Short names (nearly all) fold on the stack.
+		char Stack[128];
+		std::string Long;
+		char* Folded = Stack;
+		if (Text.size() > sizeof(Stack))
+		{
+			Long.resize(Text.size());
+			Folded = Long.data();
+		}
+		for (size_t I = 0; I < Text.size(); ++I)
+		{
+			Folded[I] = AwString::ToLowerAscii(Text[I]);
+		}
+		FNameTable& Table = GetTable();
+		std::lock_guard<std::mutex> Lock(Table.Mutex);
+		const uint32 Entry = Table.FindOrAdd(Text, std::string_view(Folded, Text.size()));
+		return FInterned{Entry, Table.Entries[Entry].Base, Table.Entries[Entry].Number};
+	}
+
+	const char* EntryText(uint32 Index)
+	{
+		FNameTable& Table = GetTable();
+		std::lock_guard<std::mutex> Lock(Table.Mutex);
+		return Table.Entries[Index].Text.c_str();
+	}
+
 	// "_N" for a number of 0 or more; the length written.
 	size_t WriteSuffix(int32 Number, char (&Out)[16])
 	{
@@ -128,18 +158,10 @@ FName::FName(const char* Text) : FName(Text ? std::string_view(Text) : std::stri
 
 FName::FName(std::string_view Text)
 {
-	std::string_view Base;
-	int32 Value = 0;
-	Display = Intern(Text);
-	if (SplitNumber(Text, Base, Value))
-	{
-		Index = Intern(Base);
-		Number = Value + 1;
-	}
-	else
-	{
-		Index = Display;
-	}
+	const FInterned Interned = Intern(Text);
+	Index = Interned.Base;
+	Number = Interned.Number;
+	Display = Interned.Entry;
 }
 
 FName::FName(const FName& Base, int32 InNumber)
