@@ -72,7 +72,7 @@ void FOutputDeviceRedirector::Log(const FName& Category, ELogVerbosity::Type Ver
 	}
 	if (Verbosity <= ConsoleVerbosity)
 	{
-		std::fprintf(stderr, "%s: %s%s%s\n", Category.GetPlainText(),
+		std::fprintf(stderr, "%s: %s%s%s\n", *Category.ToString(),
 			Verbosity <= ELogVerbosity::Warning ? ELogVerbosity::ToString(Verbosity) : "",
 			Verbosity <= ELogVerbosity::Warning ? ": " : "", *Message);
 	}

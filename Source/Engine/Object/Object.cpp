@@ -101,16 +101,8 @@ namespace
 	FName MakeUniqueName(UClass* Class)
 	{
 		int32& Counter = GetRegistry().NameCounters.FindOrAdd(Class, 0);
-		const int32 Number = Counter++;
-		// "Class_N", made on the stack (objects are made every frame); a class name too long for
-		// it takes the heap.
-		char Buffer[192];
-		const int Length = std::snprintf(Buffer, sizeof(Buffer), "%s_%d", Class->GetFName().GetPlainText(), Number);
-		if (Length >= 0 && size_t(Length) < sizeof(Buffer))
-		{
-			return FName(std::string_view(Buffer, size_t(Length)));
-		}
-		return FName(*FString::Printf("%s_%d", *Class->GetName(), Number));
+		// "Class_N": the class's name and a count, nothing interned (objects are made every frame).
+		return FName(Class->GetFName(), Counter++);
 	}
 }
 

@@ -15,16 +15,22 @@ namespace AwReflection
 
 	FFoundField FindField(void* Instance, void (*Visit)(void*, FReflectedFieldVisitor&), const FString& Name)
 	{
-		FCollect Collect;
-		Visit(Instance, Collect);
-		for (const auto& F : Collect.Fields)
+		// Compared where they are visited: widgets are built from their layouts' fields every frame.
+		struct FFind final : FReflectedFieldVisitor
 		{
-			if (FString(F.first) == Name)
+			std::string_view Wanted;
+			FFoundField Found;
+			void Visit(const char* FieldName, void* Field, const FTypeInfo& Type) override
 			{
-				return FFoundField{F.second.first, F.second.second};
+				if (!Found.Type && AwString::EqualsIgnoreCase(FieldName, Wanted))
+				{
+					Found = FFoundField{Field, &Type};
+				}
 			}
-		}
-		return FFoundField{};
+		} Find;
+		Find.Wanted = Name.View();
+		Visit(Instance, Find);
+		return Find.Found;
 	}
 
 	void CopyFields(void* Dst, const void* Src, void (*Visit)(void*, FReflectedFieldVisitor&))

@@ -167,6 +167,25 @@ TEST_F(ObjectTest, EnumsHaveNamesAndValues)
 	EXPECT_TRUE(Enum->GetNameByValue(10).ToString().Equals("ETestKind::Jump"));
 }
 
+TEST_F(ObjectTest, MadeNamesAreTheClassAndACountAndEqualTheirText)
+{
+	UTestThing* First = NewObject<UTestThing>();
+	UTestThing* Second = NewObject<UTestThing>(First);
+	UTestChild* Child = NewObject<UTestChild>(First);
+	for (const UObject* Object : {static_cast<UObject*>(First), static_cast<UObject*>(Second), static_cast<UObject*>(Child)})
+	{
+		const FString Text = Object->GetName();
+		const FString Prefix = Object->GetClass()->GetName() + "_";
+		ASSERT_TRUE(Text.StartsWith(Prefix, ESearchCase::CaseSensitive)) << *Text;
+		const FString Count = Text.RightChop(Prefix.Len());
+		EXPECT_FALSE(Count.IsEmpty()) << *Text;
+		EXPECT_EQ(Count.View().find_first_not_of("0123456789"), std::string_view::npos) << *Text;
+		EXPECT_EQ(FName(Text), Object->GetFName()) << *Text;
+		EXPECT_EQ(FName(Text.ToUpper()), Object->GetFName()) << *Text;
+	}
+	EXPECT_NE(First->GetFName(), Second->GetFName());
+}
+
 TEST_F(ObjectTest, ARenameToANewOuterMovesOwnershipAndRefusesCycles)
 {
 	UTestThing* World = NewObject<UTestThing>();
