@@ -469,7 +469,10 @@ void UServerMgr::resp_SellArtifact(int32 Errors, const TSharedPtr<FJsonObject>& 
 			{
 				PlayerData->Money_AddCount(EMoneyKind::SAPPHIRE, QVUnitCount(Sapphires), TEXT("sell_artifact"));
 			}
-			PlayerData->Artifact_SetCount(ArtifactID, 0);
+			if (PlayerData->Artifact_GetCount(ArtifactID) > 0)
+			{
+				PlayerData->Artifact_SetCount(ArtifactID, 0);
+			}
 			if (Sapphires > 0)
 			{
 				ShowAcquisition({FItemCount(SapphireItemID, QVUnitCount(Sapphires))});

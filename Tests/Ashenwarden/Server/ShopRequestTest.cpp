@@ -186,7 +186,7 @@ namespace
 		EXPECT_EQ(Calls, 1);
 	}
 
-	TEST_F(ShopTest, ArtifactAnswersSetLevelsAndASaleTakesTheSoldCopy)
+	TEST_F(ShopTest, ArtifactAnswersSetLevelsAndASaleTakesTheSoldCopies)
 	{
 		struct FCase
 		{
@@ -217,14 +217,15 @@ namespace
 			EXPECT_EQ(PlayerData->Artifact_GetCount(Case.ID), Case.Copies) << Case.Answer;
 		}
 
-		// The sale's sapphires show as an acquisition in the reward list popup, through the collector.
+		// The sale's sapphires show as an acquisition in the reward list popup, through the collector;
+		// the server sold every copy, so the record keeps none.
 		AwPlayerDataTest::FFakeCollector Collector;
 		TScopedQVServices<IQVActionReward> CollectorScope(Collector);
 		PlayerData->Artifact_SetCount(45001, 3);
 		const int64 Before = Sapphires();
 		Server->resp_SellArtifact(0, Json(TEXT(R"({"count": "150"})")), Counting(), 45001);
 		EXPECT_EQ(Sapphires() - Before, 150);
-		EXPECT_EQ(PlayerData->Artifact_GetCount(45001), 2);
+		EXPECT_EQ(PlayerData->Artifact_GetCount(45001), 0);
 		EXPECT_EQ(ItemsText(Collector.Items).GetStd(), "6001 x150");
 		EXPECT_EQ(Collector.State, ERewardPopup::RewardAcquisition);
 		EXPECT_EQ(Collector.DaysAway, -1);
@@ -232,11 +233,12 @@ namespace
 		Server->resp_SellArtifact(0, Json(TEXT(R"({"count": "150"})")), Counting(), 45007);
 		EXPECT_FALSE(Record().ArtifactInfos_.Contains(45007));
 		EXPECT_EQ(Collector.Shown, 2);
-		// A garbled count grants and shows nothing; the server took the copy all the same.
+		// A garbled count is a failed answer: nothing granted, shown or taken.
+		PlayerData->Artifact_SetCount(45001, 2);
 		Server->resp_SellArtifact(0, Json(TEXT(R"({"count": "-40"})")), Counting(), 45001);
 		Server->resp_SellArtifact(0, Json(TEXT(R"({})")), Counting(), 45001);
 		EXPECT_EQ(Sapphires() - Before, 300);
-		EXPECT_EQ(PlayerData->Artifact_GetCount(45001), 0);
+		EXPECT_EQ(PlayerData->Artifact_GetCount(45001), 2);
 		EXPECT_EQ(Collector.Shown, 2);
 		PlayerData->Artifact_SetCount(45001, 1);
 		Server->resp_SellArtifact(701, Json(TEXT(R"({"count": "150"})")), Counting(), 45001);
