@@ -1,4 +1,5 @@
 #include "Ashenwarden/UI/Advancement/WS_Advancement.h"
+#include "Ashenwarden/UI/AddAbility/WL_AddAbility.h"
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -117,12 +118,15 @@ void UWS_AdvancementList::UpdateData()
 
 void UWS_AdvancementList::BtnAddAbility_Clicked(int32 ButtonIndex)
 {
-	// The added-ability screen is made outside the popup history, at its own z-order; while its
-	// class is not built the press shows nothing.
-	if (!UUICommonDef::MakeUserWidget(GetWorld(), AddAbilityPath, AddAbilityZOrder))
+	// The added-ability screen on the advancement set, made outside the popup history at its own
+	// z-order; a path that does not load shows nothing.
+	UWL_AddAbility* Screen = Cast<UWL_AddAbility>(UUICommonDef::MakeUserWidget(GetWorld(), AddAbilityPath, AddAbilityZOrder));
+	if (!Screen)
 	{
 		UE_LOG(LogAshenwarden, Log, TEXT("Advancement: the added-ability screen is not available"));
+		return;
 	}
+	Screen->SetAddAbilityType(EAddAbilityType::Advancement);
 }
 
 void UWS_AdvancementList::BtnClass_Clicked(int32 ButtonIndex)

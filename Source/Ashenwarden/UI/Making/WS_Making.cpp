@@ -3,7 +3,7 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Making.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
-#include "Ashenwarden/UI/Making/MakingTabKeys.h"
+#include "Ashenwarden/UI/MainMenuTabKeys.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 
 namespace

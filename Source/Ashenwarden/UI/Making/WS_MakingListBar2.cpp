@@ -2,7 +2,7 @@
 
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/Kit/WS_RewardItem.h"
-#include "Ashenwarden/UI/Making/MakingTabKeys.h"
+#include "Ashenwarden/UI/MainMenuTabKeys.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"

@@ -6,6 +6,7 @@
 // change. Game thread only.
 #pragma once
 
+#include "Ashenwarden/UI/MainMenuTabKeys.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/ListView.h"
 #include "Engine/UMG/UserWidget.h"
@@ -19,7 +20,7 @@ class UWS_Class : public UUserWidget
 public:
 	// The class page's entry in the remembered tabs (the menu names have no class page yet; the
 	// class screen stores its tab under the same number).
-	static constexpr int32 ClassPage = 8;
+	static constexpr int32 ClassPage = AwMainMenuTab::Class;
 
 	TObjectPtr<UWS_BtnTab> ws_BtnTabB_0;
 	TObjectPtr<UWS_BtnTab> ws_BtnTabB_1;

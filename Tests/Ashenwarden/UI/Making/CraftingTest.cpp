@@ -11,7 +11,7 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/Kit/WS_RewardItem.h"
-#include "Ashenwarden/UI/Making/MakingTabKeys.h"
+#include "Ashenwarden/UI/MainMenuTabKeys.h"
 #include "Ashenwarden/UI/Making/WL_CraftItemDetail.h"
 #include "Ashenwarden/UI/Making/WS_ItemViewBox.h"
 #include "Ashenwarden/UI/Making/WS_Making.h"

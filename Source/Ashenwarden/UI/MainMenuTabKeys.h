@@ -1,0 +1,13 @@
+// The tab-cursor keys of the main-menu pages that the menu-name enumeration does not name yet (the
+// crafting sub-tab, the summon tab, the class screen and the growth menu's class page). Their numbers
+// are free places of that enumeration.
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+
+namespace AwMainMenuTab
+{
+	constexpr int32 Summon = 5;
+	constexpr int32 Class = 8;
+	constexpr int32 Making = 9;
+}
