@@ -51,7 +51,8 @@ void UWS_BattleGold::UpdateData()
 	{
 		return;
 	}
-	// The gold dungeon's reward is its gold, whose amount depends on the damage dealt: no amount.
+	// The gold dungeon's reward is its gold, whose amount depends on the damage dealt: the gold box
+	// shows (any amount but zero does), without an amount.
 	FRewardLook Look;
 	Look.bCounts = false;
 	FillRewards(RewardList_, FBigInteger(1), {}, Look);
