@@ -151,6 +151,33 @@ TEST_F(ObjectTest, ReflectedFieldsAreVisitedByName)
 	EXPECT_EQ(Record.Small, 127);
 }
 
+TEST_F(ObjectTest, FieldsAreFoundByNameIgnoringCase)
+{
+	UTestChild* Child = NewObject<UTestChild>();
+	const auto Visit = [](void* Instance, FReflectedFieldVisitor& Visitor) { static_cast<UObject*>(Instance)->VisitReflectedFields(Visitor); };
+	struct FCase
+	{
+		const char* Name;
+		void* Expected;
+	};
+	// The child's own field, its parent's, another spelling, and names that are no field.
+	const FCase Cases[] = {
+		{"Title", &Child->Title},
+		{"health", &Child->Health},
+		{"HEALTH", &Child->Health},
+		{"Healt", nullptr},
+		{"Health ", nullptr},
+		{"", nullptr},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const AwReflection::FFoundField Found = AwReflection::FindField(Child, Visit, FString(Case.Name));
+		EXPECT_EQ(Found.Ptr, Case.Expected) << Case.Name;
+		EXPECT_EQ(Found.Type != nullptr, Case.Expected != nullptr) << Case.Name;
+	}
+	EXPECT_EQ(AwReflection::FindField(Child, Visit, FString("Title")).Type, &TTypeInfo<FString>::Get());
+}
+
 TEST_F(ObjectTest, EnumsHaveNamesAndValues)
 {
 	const UEnum* Enum = StaticEnum<ETestKind>();
