@@ -14,6 +14,7 @@
 #include "Ashenwarden/UI/Aide/WL_Aide.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Engine/UMG/WidgetLayout.h"
+#include "BenchScreenContent.h"
 #include "Support/QVGameTestHarness.h"
 #include "Support/SourceTree.h"
 
@@ -32,24 +33,9 @@ namespace
 			{
 				return;
 			}
-			namespace fs = std::filesystem;
 			FWidgetLayouts::Reset();
-			const fs::path Root = AwTest::GameContentDir();
-			for (const char* Folder : {"Tavik/Table/jsons", "Tavik/Table/DataTable", "StringTables", "StringTables_NoLocal", "UI/Kit",
-					 "UI/MainMenu/Aide", "Tavik/UI/Soul", "Tavik/UI/Pet"})
-			{
-				for (const fs::directory_entry& Entry : fs::directory_iterator(Root / Folder))
-				{
-					if (!Entry.is_regular_file())
-					{
-						continue;
-					}
-					std::ifstream In(Entry.path(), std::ios::binary);
-					std::stringstream Text;
-					Text << In.rdbuf();
-					Harness.WriteFile("Content/" + fs::relative(Entry.path(), Root).generic_string(), Text.str());
-				}
-			}
+			AwBench::CopyGameContent(Harness, {"Tavik/Table/jsons", "Tavik/Table/DataTable", "StringTables", "StringTables_NoLocal", "UI/Kit",
+					 "UI/MainMenu/Aide", "Tavik/UI/Soul", "Tavik/UI/Pet"});
 			bUp = Harness.BootGame();
 			UClientDataManager* Client = bUp ? UClientDataManager::_Instance.Get() : nullptr;
 			if (!Client)

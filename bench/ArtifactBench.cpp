@@ -20,6 +20,7 @@
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Engine/UMG/WidgetLayout.h"
+#include "BenchScreenContent.h"
 #include "Support/QVGameTestHarness.h"
 #include "Support/SourceTree.h"
 
@@ -39,25 +40,10 @@ namespace
 			{
 				return;
 			}
-			namespace fs = std::filesystem;
 			FWidgetLayouts::Reset();
-			const fs::path Root = AwTest::GameContentDir();
-			for (const char* Folder : {"Tavik/Table/jsons", "Tavik/Table/DataTable", "StringTables", "StringTables_NoLocal", "UI/Kit", "UI/Common",
+			AwBench::CopyGameContent(Harness, {"Tavik/Table/jsons", "Tavik/Table/DataTable", "StringTables", "StringTables_NoLocal", "UI/Kit", "UI/Common",
 					 "UI/MainMenu/Bag", "UI/MainMenu/Making", "UI/MainMenu/Artifact", "UI/MainMenu/Common/AllUpgrade", "UI/MainMenu/Common/Message",
-					 "Tavik/UI/Icon/Artifact"})
-			{
-				for (const fs::directory_entry& Entry : fs::directory_iterator(Root / Folder))
-				{
-					if (!Entry.is_regular_file())
-					{
-						continue;
-					}
-					std::ifstream In(Entry.path(), std::ios::binary);
-					std::stringstream Text;
-					Text << In.rdbuf();
-					Harness.WriteFile("Content/" + fs::relative(Entry.path(), Root).generic_string(), Text.str());
-				}
-			}
+					 "Tavik/UI/Icon/Artifact"});
 			bUp = Harness.BootGame();
 			UClientDataManager* Client = bUp ? UClientDataManager::_Instance.Get() : nullptr;
 			if (!Client)

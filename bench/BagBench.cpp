@@ -24,6 +24,7 @@
 #include "Engine/Object/Object.h"
 #include "Engine/UMG/WidgetLayout.h"
 #include "Engine/UMG/WidgetViewport.h"
+#include "BenchScreenContent.h"
 #include "Support/QVGameTestHarness.h"
 #include "Support/SourceTree.h"
 
@@ -34,29 +35,9 @@ namespace
 	public:
 		FBagScreens()
 		{
-			const std::filesystem::path Content = std::filesystem::path(AW_SOURCE_DIR) / "Content";
-			auto Copy = [this, &Content](const std::string& Rel)
-			{
-				std::ifstream In(Content / Rel, std::ios::binary);
-				std::stringstream Text;
-				Text << In.rdbuf();
-				Harness.WriteFile("Content/" + Rel, Text.str());
-			};
-			for (const char* Folder : {"UI/Kit", "UI/MainMenu/Bag", "UI/MainMenu/Common/AllUpgrade", "StringTables", "Tavik/Table/jsons"})
-			{
-				for (const auto& Entry : std::filesystem::directory_iterator(Content / Folder))
-				{
-					if (Entry.is_regular_file())
-					{
-						Copy(std::string(Folder) + "/" + Entry.path().filename().string());
-					}
-				}
-			}
-			for (const char* Each : {"UI/MainMenu/Common/Message/WS_BtnExplanation.json", "UI/Common/WS_BefoNextButton.json",
-					 "Tavik/Table/DataTable/DT_StandardGrade.json", "StringTables_NoLocal/FormatStrings.csv"})
-			{
-				Copy(Each);
-			}
+			AwBench::CopyGameContent(Harness, {"UI/Kit", "UI/MainMenu/Bag", "UI/MainMenu/Common/AllUpgrade", "StringTables", "Tavik/Table/jsons"},
+				{"UI/MainMenu/Common/Message/WS_BtnExplanation.json", "UI/Common/WS_BefoNextButton.json",
+					 "Tavik/Table/DataTable/DT_StandardGrade.json", "StringTables_NoLocal/FormatStrings.csv"});
 			FWidgetLayouts::Reset();
 			bBooted = Harness.BootGame();
 			Harness.RunFrames(1);
@@ -68,19 +49,7 @@ namespace
 				return;
 			}
 			Client->LoadPlayerInfo();
-			const struct
-			{
-				EEquipType Type;
-				int32 First;
-			} Families[] = {{EEquipType::Weapon, 1001}, {EEquipType::Accessory, 11001}, {EEquipType::Glove, 12001}, {EEquipType::Belt, 13001},
-				{EEquipType::Class, 7001}};
-			for (const auto& Family : Families)
-			{
-				for (int32 i = 0; i < 31; ++i)
-				{
-					Data->Common_SetCount(Family.Type, Family.First + i, 3);
-				}
-			}
+			AwBench::HoldEveryEquipment(*Data);
 			if (const UTableManager* Tables = UTableManager::_Instance.Get())
 			{
 				for (const auto& Pair : Tables->TreasureInfo_All())

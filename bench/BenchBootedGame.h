@@ -44,4 +44,11 @@ struct FBenchBootedGame
 	}
 
 	~FBenchBootedGame() { AwTest::RemoveTempDir(Saved); }
+
+	// The one game of a benchmark program, booted at its first use.
+	static FBenchBootedGame& Once(const char* SavedPrefix)
+	{
+		static FBenchBootedGame Game(SavedPrefix);
+		return Game;
+	}
 };

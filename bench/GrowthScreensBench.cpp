@@ -27,6 +27,7 @@
 #include "Engine/Object/Object.h"
 #include "Engine/UMG/WidgetLayout.h"
 #include "Engine/UMG/WidgetViewport.h"
+#include "BenchScreenContent.h"
 #include "Support/QVGameTestHarness.h"
 
 namespace
@@ -36,30 +37,10 @@ namespace
 	public:
 		FGrowthScreens()
 		{
-			const std::filesystem::path Content = std::filesystem::path(AW_SOURCE_DIR) / "Content";
-			auto Copy = [this, &Content](const std::string& Rel)
-			{
-				std::ifstream In(Content / Rel, std::ios::binary);
-				std::stringstream Text;
-				Text << In.rdbuf();
-				Harness.WriteFile("Content/" + Rel, Text.str());
-			};
-			for (const char* Folder : {"UI/Kit", "UI/MainMenu/Reinforce", "UI/MainMenu/AddAbility", "StringTables", "Tavik/Table/jsons",
-					 "Tavik/Table/DataTable"})
-			{
-				for (const auto& Entry : std::filesystem::directory_iterator(Content / Folder))
-				{
-					if (Entry.is_regular_file())
-					{
-						Copy(std::string(Folder) + "/" + Entry.path().filename().string());
-					}
-				}
-			}
-			for (const char* Each : {"UI/MainMenu/Common/Message/WS_BtnExplanation.json", "UI/MainMenu/Common/Message/WL_Explanation.json",
-					 "UI/Common/WS_QuestGuideDepth.json", "StringTables_NoLocal/FormatStrings.csv"})
-			{
-				Copy(Each);
-			}
+			AwBench::CopyGameContent(Harness, {"UI/Kit", "UI/MainMenu/Reinforce", "UI/MainMenu/AddAbility", "StringTables", "Tavik/Table/jsons",
+					 "Tavik/Table/DataTable"},
+				{"UI/MainMenu/Common/Message/WS_BtnExplanation.json", "UI/MainMenu/Common/Message/WL_Explanation.json",
+					 "UI/Common/WS_QuestGuideDepth.json", "StringTables_NoLocal/FormatStrings.csv"});
 			FWidgetLayouts::Reset();
 			bBooted = Harness.BootGame();
 			Harness.RunFrames(1);
@@ -71,19 +52,7 @@ namespace
 				return;
 			}
 			Client->LoadPlayerInfo();
-			const struct
-			{
-				EEquipType Type;
-				int32 First;
-			} Families[] = {{EEquipType::Weapon, 1001}, {EEquipType::Accessory, 11001}, {EEquipType::Glove, 12001}, {EEquipType::Belt, 13001},
-				{EEquipType::Class, 7001}};
-			for (const auto& Family : Families)
-			{
-				for (int32 i = 0; i < 31; ++i)
-				{
-					Data->Common_SetCount(Family.Type, Family.First + i, 3);
-				}
-			}
+			AwBench::HoldEveryEquipment(*Data);
 			FGameData& Record = Data->GetGameData();
 			Record.PlayerInfo_.Money.Level = 100;
 			for (const int32 Id : {1001, 1002, 1003})

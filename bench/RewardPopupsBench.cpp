@@ -22,23 +22,12 @@
 
 namespace
 {
-	// The game booted once for the program, a few frames into its title level.
-	struct FBootedGame : FBenchBootedGame
+	// The reward collector of the booted game.
+	UCtrl_ActionReward* ActionRewards()
 	{
-		FBootedGame() : FBenchBootedGame("aw_rewardpopups_bench") {}
-
-		static FBootedGame& Get()
-		{
-			static FBootedGame Game;
-			return Game;
-		}
-
-		UCtrl_ActionReward* Rewards() const
-		{
-			const UClientDataManager* Client = UClientDataManager::_Instance.Get();
-			return Client ? Client->CtrlActionReward.Get() : nullptr;
-		}
-	};
+		const UClientDataManager* Client = UClientDataManager::_Instance.Get();
+		return Client ? Client->CtrlActionReward.Get() : nullptr;
+	}
 
 	void Collect(UCtrl_ActionReward& Rewards, int32 Count)
 	{
@@ -51,8 +40,8 @@ namespace
 
 	void BM_ContentResultWith31Rewards(benchmark::State& State)
 	{
-		FBootedGame& Game = FBootedGame::Get();
-		UCtrl_ActionReward* Rewards = Game.Rewards();
+		FBenchBootedGame& Game = FBenchBootedGame::Once("aw_rewardpopups_bench");
+		UCtrl_ActionReward* Rewards = ActionRewards();
 		if (!Game.bUp || !Rewards || !UUIManager::_Instance.Get())
 		{
 			State.SkipWithError("the game did not boot");
@@ -85,8 +74,8 @@ namespace
 
 	void BM_CommonRewardRefresh100(benchmark::State& State)
 	{
-		FBootedGame& Game = FBootedGame::Get();
-		UCtrl_ActionReward* Rewards = Game.Rewards();
+		FBenchBootedGame& Game = FBenchBootedGame::Once("aw_rewardpopups_bench");
+		UCtrl_ActionReward* Rewards = ActionRewards();
 		if (!Game.bUp || !Rewards || !UUIManager::_Instance.Get())
 		{
 			State.SkipWithError("the game did not boot");

@@ -16,20 +16,9 @@
 
 namespace
 {
-	struct FBootedGame : FBenchBootedGame
-	{
-		FBootedGame() : FBenchBootedGame("aw_store_bench") {}
-
-		static FBootedGame& Get()
-		{
-			static FBootedGame Game;
-			return Game;
-		}
-	};
-
 	void BM_StoreOpenedOnTheGameTab(benchmark::State& State)
 	{
-		FBootedGame& Game = FBootedGame::Get();
+		FBenchBootedGame& Game = FBenchBootedGame::Once("aw_store_bench");
 		UUIManager* UI = UUIManager::_Instance.Get();
 		if (!Game.bUp || !UI)
 		{
@@ -61,7 +50,7 @@ namespace
 
 	void BM_ProductTileViewOf100EntriesSetAgain(benchmark::State& State)
 	{
-		FBootedGame& Game = FBootedGame::Get();
+		FBenchBootedGame& Game = FBenchBootedGame::Once("aw_store_bench");
 		UUIManager* UI = UUIManager::_Instance.Get();
 		UClientDataManager* Client = UClientDataManager::_Instance.Get();
 		UUICommonDef::SetTapCursor(int32(EMainMenuName::Store), 1);

@@ -26,21 +26,9 @@
 
 namespace
 {
-	// The game booted once for the program, a few frames into its title level.
-	struct FBootedGame : FBenchBootedGame
-	{
-		FBootedGame() : FBenchBootedGame("aw_summon_bench") {}
-
-		static FBootedGame& Get()
-		{
-			static FBootedGame Game;
-			return Game;
-		}
-	};
-
 	void BM_StoreOpenedOnTheSummonTab(benchmark::State& State)
 	{
-		FBootedGame& Game = FBootedGame::Get();
+		FBenchBootedGame& Game = FBenchBootedGame::Once("aw_summon_bench");
 		UUIManager* UI = UUIManager::_Instance.Get();
 		if (!Game.bUp || !UI)
 		{
@@ -71,7 +59,7 @@ namespace
 
 	void BM_Summon300GridBuiltAndRevealed(benchmark::State& State)
 	{
-		FBootedGame& Game = FBootedGame::Get();
+		FBenchBootedGame& Game = FBenchBootedGame::Once("aw_summon_bench");
 		UUIManager* UI = UUIManager::_Instance.Get();
 		UClientDataManager* Client = UClientDataManager::_Instance.Get();
 		const UTableManager* Tables = UTableManager::_Instance.Get();

@@ -14,7 +14,6 @@
 #include "Ashenwarden/UI/Kit/WS_CoinCount.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
-#include "Engine/UMG/BUITween.h"
 #include "Engine/UMG/NiagaraSystemWidget.h"
 
 namespace
@@ -368,33 +367,6 @@ void UWL_SoulDetail::EquipBtn_Click(int32 Unused)
 	}
 	BattlePowerToast();
 	UpdateData_Dynamic();
-}
-
-void UWL_SoulDetail::Tween_Appear()
-{
-	UBUITween::Create(this, TweenTime, 0.f, false)
-		.FromScale(FVector2D(0.0, 0.0))
-		.ToScale(FVector2D(1.0, 1.0))
-		.ToOpacity(1.f)
-		.ToTranslation(FVector2D(0.0, 0.0))
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::OutCubic)
-		.Begin();
-}
-
-void UWL_SoulDetail::Tween_Disappear()
-{
-	isLock = true;
-	UBUITween::Create(this, TweenTime, 0.f, false)
-		.ToScale(FVector2D(0.0, 0.0))
-		.ToOpacity(1.f)
-		.ToTranslation(FVector2D(0.0, 0.0))
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::Linear)
-		.OnComplete(FBUITweenSignature::CreateUObject(this, &UWL_SoulDetail::Tween_DisappearOnComplete))
-		.Begin();
 }
 
 void UWL_SoulDetail::Tween_DisappearOnComplete(UWidget* Tweened)

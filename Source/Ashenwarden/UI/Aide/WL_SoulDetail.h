@@ -64,8 +64,8 @@ public:
 	void SetData(UData_Soul* Soul);
 	void UpdateData() override;
 	void OnClose() override;
-	void Tween_Appear() override;
-	void Tween_Disappear() override;
+	// The whole popup grows in and shrinks away (the base tweens its window).
+	UWidget* GetTweenWindow() const override { return const_cast<UWL_SoulDetail*>(this); }
 	// Closes the popup; the opener is refreshed by OnClose alone (its slots and tiles redrawn in
 	// place, its list kept where the player scrolled it).
 	void Tween_DisappearOnComplete(UWidget* Tweened) override;

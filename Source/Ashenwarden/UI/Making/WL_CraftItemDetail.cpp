@@ -11,7 +11,6 @@
 #include "Ashenwarden/UI/Kit/WS_RewardItem.h"
 #include "Ashenwarden/UI/Popup/WL_BossSkillSet.h"
 #include "Ashenwarden/UI/UIManager.h"
-#include "Engine/UMG/BUITween.h"
 
 void UWL_CraftItemDetail::DeclareBindings(FWidgetBindings& B)
 {
@@ -165,33 +164,6 @@ void UWL_CraftItemDetail::ButtonBack_Clicked()
 	{
 		Tween_Disappear();
 	}
-}
-
-void UWL_CraftItemDetail::Tween_Appear()
-{
-	UBUITween::Create(this, TweenTime, 0.f, false)
-		.FromScale(FVector2D(0.0, 0.0))
-		.ToScale(FVector2D(1.0, 1.0))
-		.ToOpacity(1.f)
-		.ToTranslation(FVector2D(0.0, 0.0))
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::OutCubic)
-		.Begin();
-}
-
-void UWL_CraftItemDetail::Tween_Disappear()
-{
-	isLock = true;
-	UBUITween::Create(this, TweenTime, 0.f, false)
-		.ToScale(FVector2D(0.0, 0.0))
-		.ToOpacity(1.f)
-		.ToTranslation(FVector2D(0.0, 0.0))
-		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
-		.ToRotation(0.f)
-		.Easing(EBUIEasingType::Linear)
-		.OnComplete(FBUITweenSignature::CreateUObject(this, &UWL_CraftItemDetail::Tween_DisappearOnComplete))
-		.Begin();
 }
 
 FString UWL_CraftItemDetail::DescribeForDump() const

@@ -46,7 +46,7 @@ public:
 	void PortalStageClicked(int32 StageID);
 	void ButtonBuyBooty_Clicked(int32 ButtonIndex);
 	void ButtonBack_Clicked();
-	void Tween_Appear() override;
-	void Tween_Disappear() override;
+	// The whole popup grows in and shrinks away (the base tweens its window).
+	UWidget* GetTweenWindow() const override { return const_cast<UWL_CraftItemDetail*>(this); }
 	FString DescribeForDump() const override;
 };
