@@ -139,20 +139,7 @@ void UWS_Pet::SetCursor2(int32 Index)
 	SelectInRow(Rows[2].First, Rows[2].Count, Index);
 }
 
-void UWS_Pet::ReflashListView()
-{
-	const UCtrl_Pet* Pets = UWS_PetB::PetController();
-	const TArray<UData_Pet*> Have = Pets ? Pets->GetHavePets() : TArray<UData_Pet*>();
-	if (Have.IsEmpty())
-	{
-		ListView_Pet->SetVisibility(ESlateVisibility::Hidden);
-		return;
-	}
-	ListView_Pet->SetVisibility(ESlateVisibility::Visible);
-	ListView_Pet->ClearListItems();
-	ListView_Pet->RegenerateAllEntries();
-	ListView_Pet->SetListItems(Have);
-}
+void UWS_Pet::ReflashListView() { UWS_PetB::ShowHavePets(ListView_Pet.Get()); }
 
 void UWS_Pet::SetPetData()
 {

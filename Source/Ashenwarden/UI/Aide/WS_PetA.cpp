@@ -41,20 +41,7 @@ void UWS_PetA::NativeOnInitialized()
 	SetPetData();
 }
 
-void UWS_PetA::ReflashListView()
-{
-	const UCtrl_Pet* Pets = UWS_PetB::PetController();
-	const TArray<UData_Pet*> Have = Pets ? Pets->GetHavePets() : TArray<UData_Pet*>();
-	if (Have.IsEmpty())
-	{
-		ListView_Pet->SetVisibility(ESlateVisibility::Hidden);
-		return;
-	}
-	ListView_Pet->SetVisibility(ESlateVisibility::Visible);
-	ListView_Pet->ClearListItems();
-	ListView_Pet->RegenerateAllEntries();
-	ListView_Pet->SetListItems(Have);
-}
+void UWS_PetA::ReflashListView() { UWS_PetB::ShowHavePets(ListView_Pet.Get()); }
 
 void UWS_PetA::SetPetData()
 {

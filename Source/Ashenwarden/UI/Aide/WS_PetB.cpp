@@ -32,6 +32,21 @@ UCtrl_Pet* UWS_PetB::PetController()
 	return Client ? Client->CtrlPet.Get() : nullptr;
 }
 
+void UWS_PetB::ShowHavePets(UListView* List)
+{
+	const UCtrl_Pet* Pets = PetController();
+	const TArray<UData_Pet*> Have = Pets ? Pets->GetHavePets() : TArray<UData_Pet*>();
+	if (Have.IsEmpty())
+	{
+		List->SetVisibility(ESlateVisibility::Hidden);
+		return;
+	}
+	List->SetVisibility(ESlateVisibility::Visible);
+	List->ClearListItems();
+	List->RegenerateAllEntries();
+	List->SetListItems(Have);
+}
+
 bool UWS_PetB::ShowSelection(const UData_Pet* Pet, UTextBlock* NoPet, UTextBlock* ChoosePet, UWidget* PetRow, UWidget* Details)
 {
 	NoPet->SetVisibility(ESlateVisibility::Collapsed);

@@ -58,6 +58,8 @@ public:
 	// recomputed and the combat-power toast. The pet now equipped, or null.
 	static UData_Pet* ToggleEquipAndSync(int32 PetID);
 	static UCtrl_Pet* PetController();
+	// A pet page's list shows the pets held (hidden when none is held), its entries made again.
+	static void ShowHavePets(UListView* List);
 	// The selected-pet panel of the other pet pages: with a pet, its row and details shown (true);
 	// without one, "no pet" when none is held, else "choose a pet" (false).
 	static bool ShowSelection(const UData_Pet* Pet, UTextBlock* NoPet, UTextBlock* ChoosePet, UWidget* PetRow, UWidget* Details);

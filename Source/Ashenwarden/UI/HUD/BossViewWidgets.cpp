@@ -393,24 +393,7 @@ void UWS_InfoViewBoss::GoldBossPhaseChange(int32 Phase)
 
 // ---- Drawing --------------------------------------------------------------------------------------
 
-void UWS_InfoViewBoss::CheckInfoView()
-{
-	UWorld* World = GetWorld();
-	const ABattleGameMode* Mode = World ? Cast<ABattleGameMode>(World->GetAuthGameMode()) : nullptr;
-	if (!Mode)
-	{
-		return;
-	}
-	const float Limit = Mode->GetPlayTimeLimit();
-	float Remaining = 0.f;
-	if (Limit > 0.f)
-	{
-		Remaining = FMath::Max(0.f, Limit - Mode->GetPlayTime());
-		// Past the limit the bar stays empty (never mirrored).
-		AwHUD::SetBar(img_proFrontTime, FMath::Clamp(Remaining / Limit, 0.f, 1.f));
-	}
-	txt_proTime->SetText(UCtrl_StringData::GetTimeText(Remaining));
-}
+void UWS_InfoViewBoss::CheckInfoView() { AwHUD::ShowPlayTimeLeft(GetWorld(), img_proFrontTime.Get(), txt_proTime.Get()); }
 
 void UWS_InfoViewBoss::RunDamageHP_Bar(float DeltaTime)
 {

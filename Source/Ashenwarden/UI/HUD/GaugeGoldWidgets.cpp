@@ -233,20 +233,4 @@ void UWS_GaugeGold::RunDamageTxt_Front(float DeltaTime)
 	}
 }
 
-void UWS_GaugeGold::CheckInfoView()
-{
-	UWorld* World = GetWorld();
-	const ABattleGameMode* Mode = World ? Cast<ABattleGameMode>(World->GetAuthGameMode()) : nullptr;
-	if (!Mode)
-	{
-		return;
-	}
-	const float Limit = Mode->GetPlayTimeLimit();
-	float Remaining = 0.f;
-	if (Limit > 0.f)
-	{
-		Remaining = FMath::Max(0.f, Limit - Mode->GetPlayTime());
-		AwHUD::SetBar(img_proFrontTime, FMath::Clamp(Remaining / Limit, 0.f, 1.f));
-	}
-	txt_proTime->SetText(UCtrl_StringData::GetTimeText(Remaining));
-}
+void UWS_GaugeGold::CheckInfoView() { AwHUD::ShowPlayTimeLeft(GetWorld(), img_proFrontTime.Get(), txt_proTime.Get()); }

@@ -5,8 +5,14 @@
 
 #include "Engine/UMG/Components.h"
 
+class UWorld;
+
 namespace AwHUD
 {
+	// The battle mode's time left: the bar's fill (empty past the limit, never mirrored) and the
+	// text; nothing outside a battle mode, the bar untouched for a run without a limit.
+	void ShowPlayTimeLeft(UWorld* World, UImage* Bar, UTextBlock* Text);
+
 	// What a poll does with the time beyond its period once it fires.
 	enum class ERemainder : uint8
 	{
