@@ -1,5 +1,6 @@
 #include "Ashenwarden/Server/QVSDataConvert.h"
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -407,6 +408,12 @@ TArray<FAddAbility> UQVSDataConvert::GetAddAbilityGroupToString(const FString& T
 			UE_LOG(LogAshenwarden, Warning, TEXT("Server list: unknown added-ability kind %d read as None"), Kind);
 		}
 		Ability.Value = ReadFloat(F[1]);
+		// A value no roll gives (infinite or not a number) would be saved as nothing and come back 0.
+		if (!std::isfinite(Ability.Value))
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Server list: added ability of kind %d has no finite value; skipped"), Kind);
+			return;
+		}
 		Ability.GradeIndex = ReadInt32(F[2]);
 		Ability.Lock = ReadInt32(F[3]) != 0;
 		Abilities.Add(Ability);

@@ -197,6 +197,9 @@ TEST(QVSDataConvertReaders, AddAbilityEntries)
 	EXPECT_EQ(Read[0], (FAddAbility{EAddAbilityKind::AttackPower, 12.5f, 3, true}));
 	EXPECT_EQ(Read[1], (FAddAbility{EAddAbilityKind::None, 4.0f, 1, true}));
 	EXPECT_EQ(Read[2], (FAddAbility{EAddAbilityKind::HP, 2.25f, 1, false}));
+	// Values no roll gives are skipped: the record would save them as nothing and read 0 back.
+	const TArray<FAddAbility> Finite = Convert::GetAddAbilityGroupToString(FString("2:inf:4:0,1:nan:1:0,3:1e50:1:0,1:3.5:2:1"));
+	EXPECT_EQ(Finite, (TArray<FAddAbility>{FAddAbility{EAddAbilityKind::AttackPower, 3.5f, 2, true}}));
 }
 
 TEST(QVSDataConvertReaders, ItemCountsAndAttachments)
