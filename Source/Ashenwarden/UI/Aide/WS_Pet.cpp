@@ -180,17 +180,11 @@ void UWS_Pet::ViewSatiety(int32 Max, int32 Current)
 
 void UWS_Pet::ListClickedCallback(UObject* Item)
 {
-	const UData_Pet* Pet = Cast<UData_Pet>(Item);
-	if (!Pet)
+	if (UWS_PetB::ToggleFromListClick(Item, SelectedPet))
 	{
-		return;
+		ReflashListView();
+		SetPetData();
 	}
-	// Recorded for the idle sync like the growth page's toggle, so the server keeps the choice.
-	UWS_PetB::ToggleEquipAndSync(Pet->GetID());
-	const UCtrl_Pet* Pets = UWS_PetB::PetController();
-	SelectedPet = Pets ? Pets->GetEquipPet() : nullptr;
-	ReflashListView();
-	SetPetData();
 }
 
 FString UWS_Pet::DescribeForDump() const

@@ -71,6 +71,20 @@ bool UWS_PetB::ShowSelection(const UData_Pet* Pet, UTextBlock* NoPet, UTextBlock
 	return false;
 }
 
+bool UWS_PetB::ToggleFromListClick(UObject* Item, TObjectPtr<UData_Pet>& Selected)
+{
+	const UData_Pet* Pet = Cast<UData_Pet>(Item);
+	if (!Pet)
+	{
+		return false;
+	}
+	// Recorded for the idle sync like the growth page's toggle, so the server keeps the choice.
+	ToggleEquipAndSync(Pet->GetID());
+	const UCtrl_Pet* Pets = PetController();
+	Selected = Pets ? Pets->GetEquipPet() : nullptr;
+	return true;
+}
+
 UData_Pet* UWS_PetB::ToggleEquipAndSync(int32 PetID)
 {
 	UCtrl_Pet* Pets = PetController();

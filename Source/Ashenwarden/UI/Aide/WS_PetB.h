@@ -58,6 +58,9 @@ public:
 	// recomputed and the combat-power toast. The pet now equipped, or null.
 	static UData_Pet* ToggleEquipAndSync(int32 PetID);
 	static UCtrl_Pet* PetController();
+	// A pet list's click on the other pet pages: the clicked pet's equip toggled and recorded, and
+	// Selected set to the pet equipped now. False (nothing changed) for an item that is no pet.
+	static bool ToggleFromListClick(UObject* Item, TObjectPtr<UData_Pet>& Selected);
 	// A pet page's list shows the pets held (hidden when none is held), its entries made again.
 	static void ShowHavePets(UListView* List);
 	// The selected-pet panel of the other pet pages: with a pet, its row and details shown (true);
