@@ -517,8 +517,15 @@ void UQVPlayerDataManager::SendMissionPass()
 
 void UQVPlayerDataManager::Send_AchievementsMissionPass_Reset(const FServerResponseDelegate& Callback)
 {
-	if (!FindIdleSyncBatch() || !CanSendIdleSync())
+	FBattleSyncData* Batch = FindIdleSyncBatch();
+	if (!Batch || !CanSendIdleSync())
 	{
+		// Answered "not sent": the reset mark comes out of the batch again, or it would reach the
+		// server with a later sync while the client never resets.
+		if (Batch)
+		{
+			Batch->Achievements_TakeAll = false;
+		}
 		Callback.ExecuteIfBound(-1, TSharedPtr<FJsonObject>());
 		return;
 	}

@@ -14,6 +14,7 @@
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/Table/PlayerSkillsTable.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Advancement.h"
 #include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
@@ -696,6 +697,12 @@ void FClientDataControllers::MissionPass_NewDay(UClientDataManager& Manager)
 	if (UCtrl_MissionPass* Controller = Manager.CtrlMissionPass.Get())
 	{
 		Controller->Init();
+	}
+	// The open mission pass screen fits its shown page to the rebuilt tracks.
+	UUIManager* UI = UUIManager::_Instance.Get();
+	if (UBaseUIWidget* Screen = UI ? UI->GetPopupWidgetByName(FName(TEXT("WL_MissionPass"))) : nullptr)
+	{
+		Screen->UpdateData();
 	}
 }
 

@@ -151,7 +151,9 @@ TArray<FData_MissionPass*> UCtrl_MissionPass::GetMissionsByMissionKind(EMissionK
 	const int32 Per = GetCountPerPage(Kind);
 	const int64 Start = int64(Per) * Page;
 	const int64 End = FMath::Min<int64>(Start + Per, Track->MissionPasses.Num());
-	const bool bFlag = Held == -1 || Held > Page;
+	// A free track is always open; a pass track only with more passes than the page's number. A pass
+	// without a money row (-1) is not held.
+	const bool bFlag = !IsPassKind(Kind) || Held > Page;
 	for (int64 Index = Start; Index < End; ++Index)
 	{
 		FData_MissionPass& Record = Track->MissionPasses[int32(Index)];
