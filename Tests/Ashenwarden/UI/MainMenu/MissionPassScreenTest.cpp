@@ -9,9 +9,32 @@
 #include "Ashenwarden/Server/ServerTypes.h"
 #include "Ashenwarden/UI/Controller/Ctrl_MissionPass.h"
 #include "Ashenwarden/UI/Controller/Data_MissionPass.h"
+#include "Ashenwarden/Core/QVBattleSyncData.h"
+#include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
+#include "Ashenwarden/UI/MainMenu/MissionPass/AchievementsPoint/WL_AchievementsPointPass.h"
 #include "Ashenwarden/UI/MainMenu/MissionPass/WL_MissionPass.h"
 #include "Ashenwarden/UI/MainMenu/MissionPass/WS_TabMissionPasses.h"
 #include "Ashenwarden/UI/UICommonDef.h"
+
+// With bHoldQueue an idle sync stays queued (no answer), so that no other can be sent.
+class UPassTestProxy : public UQVTestRecordingProxy
+{
+	AW_CLASS(UPassTestProxy, UQVTestRecordingProxy)
+
+public:
+	bool bHoldQueue = false;
+
+	bool OnExecuteRequest(FNetMsgContainer& Container) override
+	{
+		if (!bHoldQueue)
+		{
+			return UQVTestRecordingProxy::OnExecuteRequest(Container);
+		}
+		Sent.Add(Container.ProtocolID);
+		SentJson.Add(FString());
+		return true;
+	}
+};
 
 namespace
 {
@@ -25,14 +48,17 @@ namespace
 				GTEST_SKIP() << "no game content";
 			}
 			for (const char* Path : {"Tavik/Table/jsons/missionpasses.json", "Tavik/Table/jsons/Items.json", "UI/Kit/WS_BtnTab.json",
-					 "UI/MainMenu/Common/WS_BtnTabC.json", "UI/Common/WS_RewardItem.json", "UI/Kit/WS_IconGrade.json", "UI/Kit/WS_IconStar.json",
+					 "UI/MainMenu/Common/WS_BtnTabC.json", "UI/Kit/WS_BtnTypeA.json", "UI/Common/WS_RewardItem.json", "UI/Kit/WS_IconGrade.json", "UI/Kit/WS_IconStar.json",
 					 "StringTables/LongStrings.csv", "StringTables/ItemNameStrings.csv"})
 			{
 				CopyContent(Path);
 			}
 			for (const char* Name : {"WL_MissionPass", "WS_TabDailyPass", "WS_TabBattlePass", "WS_TabLevelPass", "WS_TabOccupationPass",
 					 "WS_PassRewardBoxNormal", "WS_PassRewardBoxPaid", "WS_PassRewardSlot_Daily", "WS_PassRewardSlot_Battle",
-					 "WS_PassRewardSlot_Level", "WS_PassRewardSlot_Occupation"})
+					 "WS_PassRewardSlot_Level", "WS_PassRewardSlot_Occupation", "WS_PassRewardSlot_PointWeapon",
+					 "WS_PassRewardSlot_PointAccessory", "WS_PassRewardSlot_PointSoul", "AchievementsPoint/WL_AchievementsPointPass",
+					 "AchievementsPoint/WS_TabAchievementsPointWeaponPass", "AchievementsPoint/WS_TabAchievementsPointAccessoryPass",
+					 "AchievementsPoint/WS_TabAchievementsPointSoulPass"})
 			{
 				CopyContent(std::string("UI/MainMenu/MissionPass/") + Name + ".json");
 			}
@@ -45,15 +71,25 @@ namespace
 			UClientDataManager::_Instance->LoadPlayerInfo();
 			ASSERT_NE(Passes(), nullptr);
 			Passes()->Init();
+			UServerMgr* Server = UServerMgr::_Instance.Get();
+			ASSERT_NE(Server, nullptr);
+			Proxy = NewObject<UPassTestProxy>(Server);
+			Server->SetServerProxy(Proxy);
+			FServerCipherKey Key;
+			Key.Key = TEXT("12345678901234567890123456789012");
+			Key.IV = TEXT("1234567890123456");
+			Proxy->SetCipher(Key);
 			// Logged in, so that the idle sync goes out.
-			Harness.GetProxy()->SessionID_ = TEXT("session");
-			Harness.GetProxy()->UserID_ = 1;
+			Proxy->SessionID_ = TEXT("session");
+			Proxy->UserID_ = 1;
 			UUICommonDef::SetTapCursor(UWL_MissionPass::TabCursorKey, 0);
+			UUICommonDef::SetTapCursor(UWL_AchievementsPointPass::TabCursorKey, 0);
 		}
 
 		void TearDown() override
 		{
 			UUICommonDef::SetTapCursor(UWL_MissionPass::TabCursorKey, 0);
+			UUICommonDef::SetTapCursor(UWL_AchievementsPointPass::TabCursorKey, 0);
 			FUITest::TearDown();
 		}
 
@@ -63,7 +99,7 @@ namespace
 		static UQVPlayerDataManager& PlayerData() { return *UQVPlayerDataManager::Get(); }
 		static FGameData& Record() { return *UClientDataManager::GetGameData(); }
 		static void Hold(EMoneyKind Pass, int64 Count) { ASSERT_TRUE(PlayerData().Money_SetCount(Pass, QVUnitCount(Count), TEXT("test"))); }
-		int32 IdleSyncsSent() const { return Harness.GetProxy()->CountSent(int32(EServerAction::IdleSync)); }
+		int32 IdleSyncsSent() const { return Proxy->CountSent(int32(EServerAction::IdleSync)); }
 
 		UWL_MissionPass* Open()
 		{
@@ -87,6 +123,7 @@ namespace
 			}
 			return Out;
 		}
+		UPassTestProxy* Proxy = nullptr;
 		static bool Shown(const UWidget* Widget) { return Widget && Widget->GetVisibility() != ESlateVisibility::Collapsed; }
 	};
 
@@ -289,7 +326,7 @@ TEST_F(FMissionPassScreenTest, PaidRewardsWaitForTheirPassAndTakeAllSendsOnce)
 	EXPECT_EQ(States(*Daily, false), AllTaken);
 	EXPECT_EQ(States(*Daily, true), AllReady) << "the paid rewards wait for the pass";
 	ASSERT_EQ(IdleSyncsSent(), SentBefore + 1);
-	EXPECT_NE(Harness.GetProxy()->SentJson.Last().Find(TEXT("1005")), INDEX_NONE) << *Harness.GetProxy()->SentJson.Last();
+	EXPECT_NE(Proxy->SentJson.Last().Find(TEXT("1005")), INDEX_NONE) << *Proxy->SentJson.Last();
 
 	// Nothing ready: take-all sends no new claim.
 	ASSERT_TRUE(Daily->BtnGetAll->Click());
@@ -351,4 +388,84 @@ TEST_F(FMissionPassScreenTest, ANewDayRefitsTheOpenScreenOnTheRebuiltTracks)
 		EXPECT_EQ(State, EMissionState::Complete) << "a new day's claims, ready again at once";
 	}
 	EXPECT_TRUE(Shown(After[0]->WS_PassRewardBoxNormal->Image_RewardOn));
+}
+
+TEST_F(FMissionPassScreenTest, TheAchievementResetWaitsForEveryRewardAndStartsTheThreePassesOver)
+{
+	Hold(EMoneyKind::ACHIEVEMENT_POINT, 600);
+	UWL_AchievementsPointPass* Screen = Cast<UWL_AchievementsPointPass>(
+		UI()->MakeDefaultWidget(UWL_AchievementsPointPass::GetResourcePath(), nullptr, 0));
+	ASSERT_NE(Screen, nullptr);
+	Harness.RunFrames(1);
+	EXPECT_EQ(Screen->TabSelect_, 0) << "the weapon pass first";
+	UWS_TabAchievementsPointPass* Weapon = Cast<UWS_TabAchievementsPointPass>(Screen->WidgetSwitcherPass->GetChildAt(0));
+	ASSERT_NE(Weapon, nullptr);
+	// Goals 100, 300 and 600 span 0..200, 200..450 and 450 onward.
+	const TArray<UWS_PassRewardSlot*> Slots = Weapon->GetSlots();
+	ASSERT_EQ(Slots.Num(), 3);
+	const float Ranges[3][2] = {{0, 200}, {200, 450}, {450, 0}};
+	for (int32 Index = 0; Index < 3; ++Index)
+	{
+		EXPECT_FLOAT_EQ(Slots[Index]->Goal_Start, Ranges[Index][0]);
+		EXPECT_FLOAT_EQ(Slots[Index]->Goal_End, Ranges[Index][1]);
+	}
+	EXPECT_TRUE(Weapon->BtnPass->GetIsEnabled()) << "no pass held: it is for sale";
+	Harness.AdvanceSeconds(1.1);
+	EXPECT_FALSE(Weapon->WS_BtnTypeA_Reset->bEnabled) << "nothing taken yet";
+
+	// A click on the reset before every reward is taken sends nothing.
+	const int32 SentBefore = IdleSyncsSent();
+	ASSERT_TRUE(Weapon->WS_BtnTypeA_Reset->btn_Button->Click());
+	EXPECT_EQ(IdleSyncsSent(), SentBefore);
+
+	// Every free reward of the weapon and accessory passes, and all but the soul pass's last.
+	for (int32 Tab = 0; Tab < 3; ++Tab)
+	{
+		Screen->SetTab(Tab);
+		UWS_TabPass* Page = Cast<UWS_TabPass>(Screen->WidgetSwitcherPass->GetActiveWidget());
+		ASSERT_NE(Page, nullptr);
+		Page->UpdateData();
+		if (Tab < 2)
+		{
+			ASSERT_TRUE(Page->BtnGetAll->Click());
+		}
+		else
+		{
+			ASSERT_TRUE(Page->GetSlots()[0]->WS_PassRewardBoxNormal->btn_Button->Click());
+			ASSERT_TRUE(Page->GetSlots()[1]->WS_PassRewardBoxNormal->btn_Button->Click());
+		}
+	}
+	Weapon->UpdateData();
+	EXPECT_FALSE(Weapon->WS_BtnTypeA_Reset->bEnabled) << "one soul reward left";
+	UWS_TabAchievementsPointPass* Soul = Cast<UWS_TabAchievementsPointPass>(Screen->WidgetSwitcherPass->GetActiveWidget());
+	ASSERT_TRUE(Soul->GetSlots()[2]->WS_PassRewardBoxNormal->btn_Button->Click());
+	Soul->UpdateData();
+	ASSERT_TRUE(Soul->WS_BtnTypeA_Reset->bEnabled);
+
+	// While another idle sync is on its way the reset is answered "not sent": nothing changes, and
+	// its mark does not wait in the batch for the next sync.
+	Proxy->bHoldQueue = true;
+	ASSERT_TRUE(PlayerData().SendIdleSync(FServerResponseDelegate()));
+	ASSERT_TRUE(Soul->WS_BtnTypeA_Reset->btn_Button->Click());
+	QVUnitCount Points;
+	PlayerData().Money_GetCount(Points, EMoneyKind::ACHIEVEMENT_POINT);
+	EXPECT_EQ(Points.ToInt64Saturated(), 600);
+	const FBattleSyncData* Batch = PlayerData().FindIdleSyncBatch();
+	ASSERT_NE(Batch, nullptr);
+	EXPECT_FALSE(Batch->Achievements_TakeAll);
+
+	// Confirmed: points 0 and the three passes start over.
+	Soul->resp_Reset(0, nullptr);
+	PlayerData().Money_GetCount(Points, EMoneyKind::ACHIEVEMENT_POINT);
+	EXPECT_EQ(Points.ToInt64Saturated(), 0);
+	const std::pair<EMissionKind, int32> FirstSteps[] = {
+		{EMissionKind::PointWeapon, 5001}, {EMissionKind::PointAccessory, 6001}, {EMissionKind::PointSoul, 7001}};
+	for (const auto& [Kind, Step] : FirstSteps)
+	{
+		EXPECT_EQ(PlayerData().MissionPasses_GetState(Kind, Step), EMissionState::ING) << Step;
+	}
+	EXPECT_FALSE(Soul->WS_BtnTypeA_Reset->bEnabled);
+	QVUnitCount Passes;
+	PlayerData().Money_GetCount(Passes, EMoneyKind::ACHIEVEMENT_POINT_SOUL_PASS);
+	EXPECT_EQ(Passes.ToInt64Saturated(), 0) << "a pass not held is not taken below zero";
 }
