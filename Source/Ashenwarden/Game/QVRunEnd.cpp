@@ -95,6 +95,33 @@ namespace
 		}
 		return Text;
 	}
+
+	// The pass rewards taken and the assignments rewarded today: ", pass claims daily 1 battle 2
+	// level 0 occupation 0 points 0, assignments done today 1".
+	FString DescribePassesAndAssignments(const FGameData& Record)
+	{
+		const FMissionPassesInfo& Passes = Record.MissionPasses_;
+		const auto Taken = [](std::initializer_list<const TMap<int32, EMissionState>*> Maps)
+		{
+			int32 Count = 0;
+			for (const TMap<int32, EMissionState>* Map : Maps)
+			{
+				for (const auto& Entry : *Map)
+				{
+					Count += Entry.Value == EMissionState::Finish ? 1 : 0;
+				}
+			}
+			return Count;
+		};
+		return FString::Printf(TEXT(", pass claims daily %d battle %d level %d occupation %d points %d, assignments done today %d"),
+			Taken({&Passes.Daily_Free_MissionStates, &Passes.Daily_Paid_MissionStates}),
+			Taken({&Passes.Battle_Free_MissionStates, &Passes.Battle_Paid_MissionStates}),
+			Taken({&Passes.Level_Free_MissionStates, &Passes.Level_Paid_MissionStates}),
+			Taken({&Passes.Occupation_Free_MissionStates, &Passes.Occupation_Paid_MissionStates}),
+			Taken({&Passes.PointWeapon_Free_MissionStates, &Passes.PointWeapon_Paid_MissionStates, &Passes.PointAccessory_Free_MissionStates,
+				&Passes.PointAccessory_Paid_MissionStates, &Passes.PointSoul_Free_MissionStates, &Passes.PointSoul_Paid_MissionStates}),
+			Record.Assignments_.DailyFinish.Num());
+	}
 }
 
 FString FQVRunEnd::DescribeRecord(const FGameData& Record)
@@ -128,7 +155,7 @@ FString FQVRunEnd::DescribeRecord(const FGameData& Record)
 			static_cast<long long>(Content.ArmorSummonCount), static_cast<long long>(Content.SoulSummonCount),
 			static_cast<long long>(Content.ArtifactSummonCount), static_cast<long long>(Content.GloveSummonCount),
 			static_cast<long long>(Content.BeltSummonCount)) +
-		DescribeBuyCounts(Record);
+		DescribeBuyCounts(Record) + DescribePassesAndAssignments(Record);
 }
 
 FString FQVRunEnd::DescribeRecord()
