@@ -1317,3 +1317,35 @@ TEST_F(OfflineServerTest, PassStepsArePaidOnlyForTheServersReachedGoalsAndHeldPa
 	EXPECT_EQ(Held(Step->FreeRewardItem.ItemID) - Free, Step->FreeRewardItem.Count);
 	EXPECT_EQ(Claim(TEXT("3001")).Code, EOfflineResult::IdleSyncRefused);
 }
+
+TEST_F(OfflineServerTest, TheAchievementPassResetWaitsForEveryRewardTakenOnTheServer)
+{
+	if (!Tables || !Tables->MissionPass_Find(5001))
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	ASSERT_TRUE(Manager->Money_SetCount(EMoneyKind::ACHIEVEMENT_POINT, QVUnitCount(int64(600)), TEXT("test")));
+	auto Points = [&] {
+		QVUnitCount Count(int64(0));
+		Manager->Money_GetCount(Count, EMoneyKind::ACHIEVEMENT_POINT);
+		return Count.ToInt64();
+	};
+	auto Reset = [&] {
+		return Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"missionPasses_achievements_reset\": 1}")).Code;
+	};
+	EXPECT_EQ(Reset(), EOfflineResult::IdleSyncRefused) << "nothing taken yet";
+	EXPECT_EQ(Points(), 600);
+	const std::pair<EMissionKind, int32> Passes[] = {{EMissionKind::PointWeapon, 5001}, {EMissionKind::PointAccessory, 6001}, {EMissionKind::PointSoul, 7001}};
+	for (const auto& [Kind, First] : Passes)
+	{
+		for (int32 Step = First; Step < First + 3; ++Step)
+		{
+			Manager->MissionPasses_SetState(Kind, Step, EMissionState::Finish);
+		}
+	}
+	EXPECT_EQ(Reset(), 0);
+	EXPECT_EQ(Points(), 0);
+	EXPECT_EQ(Manager->MissionPasses_GetState(EMissionKind::PointSoul, 7001), EMissionState::ING);
+}

@@ -1421,6 +1421,12 @@ private:
 	{
 		if (Request.HasField(TEXT("missionPasses_achievements_reset")))
 		{
+			// The three passes start over only once every reward the record holds is taken, as the
+			// screen's button allows: a client's word is not enough.
+			if (!Manager.MissionPasses_Achievements_IsTakeAll())
+			{
+				return Refuse(TEXT("missionPasses_achievements_reset"));
+			}
 			Manager.MissionPasses_Achievements_Reset();
 		}
 		return true;
