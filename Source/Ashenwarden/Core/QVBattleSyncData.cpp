@@ -674,7 +674,8 @@ void FBattleSyncData::FoldNewer(const FBattleSyncData& Newer)
 		LimitedTimeProduct_Change = true;
 	}
 	PvpSkillSlot = Newer.PvpSkillSlot;
-	FoldLatest(BoughtBootyWithSapphire, Newer.BoughtBootyWithSapphire);
+	// Each purchase was paid for on the device: two of the same booty are both reported.
+	FoldSums(BoughtBootyWithSapphire, Newer.BoughtBootyWithSapphire);
 
 	MoneyInfo.Level = FMath::SaturatingAdd<int64>(MoneyInfo.Level, Newer.MoneyInfo.Level);
 	MoneyInfo.Exp += Newer.MoneyInfo.Exp;

@@ -122,6 +122,29 @@ namespace
 				&Passes.PointAccessory_Paid_MissionStates, &Passes.PointSoul_Free_MissionStates, &Passes.PointSoul_Paid_MissionStates}),
 			Record.Assignments_.DailyFinish.Num());
 	}
+
+	// The runes and artifacts held, by id: ", runes 40031 Lv.1, artifacts 45002 Lv.1 x3" (none: "-").
+	FString DescribeRunesAndArtifacts(const FGameData& Record)
+	{
+		TArray<int32> Runes;
+		Record.RuneInfos_.GetKeys(Runes);
+		Runes.Sort();
+		FString Text = TEXT(", runes");
+		for (const int32 ID : Runes)
+		{
+			Text += FString::Printf(TEXT(" %d Lv.%d"), ID, Record.RuneInfos_.FindChecked(ID).Level);
+		}
+		Text += Runes.IsEmpty() ? TEXT(" -, artifacts") : TEXT(", artifacts");
+		TArray<int32> Artifacts;
+		Record.ArtifactInfos_.GetKeys(Artifacts);
+		Artifacts.Sort();
+		for (const int32 ID : Artifacts)
+		{
+			const FArtifactInfo& Info = Record.ArtifactInfos_.FindChecked(ID);
+			Text += FString::Printf(TEXT(" %d Lv.%d x%d"), ID, Info.Level, Info.Count);
+		}
+		return Artifacts.IsEmpty() ? Text + TEXT(" -") : Text;
+	}
 }
 
 FString FQVRunEnd::DescribeRecord(const FGameData& Record)
@@ -155,7 +178,7 @@ FString FQVRunEnd::DescribeRecord(const FGameData& Record)
 			static_cast<long long>(Content.ArmorSummonCount), static_cast<long long>(Content.SoulSummonCount),
 			static_cast<long long>(Content.ArtifactSummonCount), static_cast<long long>(Content.GloveSummonCount),
 			static_cast<long long>(Content.BeltSummonCount)) +
-		DescribeBuyCounts(Record) + DescribePassesAndAssignments(Record);
+		DescribeBuyCounts(Record) + DescribePassesAndAssignments(Record) + DescribeRunesAndArtifacts(Record);
 }
 
 FString FQVRunEnd::DescribeRecord()

@@ -9,6 +9,7 @@
 #include "Engine/Framework/LevelLoader.h"
 #include "Engine/Framework/StreamableManager.h"
 #include "Engine/Framework/World.h"
+#include "Engine/UMG/Components.h"
 #include "Engine/UMG/WidgetLayout.h"
 #include "Engine/UMG/BUITween.h"
 
@@ -245,10 +246,19 @@ namespace
 		Widget->SetLayoutResult(Widget->GetVisibility() == ESlateVisibility::Collapsed ? FVector2D(0.0, 0.0) : Widget->ComputeDesiredSize());
 	}
 
+	// A switcher's inactive pages are not arranged (as it places only its active page): their lists
+	// make no entries until their page is shown, and keep what they last had.
 	void ArrangeTree(UWidget* Widget)
 	{
 		Widget->ArrangeChildren(Widget->GetCachedGeometry());
-		ForEachLayoutChild(Widget, [](UWidget* Child) { ArrangeTree(Child); });
+		const UWidgetSwitcher* Switcher = Cast<UWidgetSwitcher>(Widget);
+		const UWidget* Active = Switcher ? Switcher->GetActiveWidget() : nullptr;
+		ForEachLayoutChild(Widget, [Switcher, Active](UWidget* Child) {
+			if (!Switcher || Child == Active)
+			{
+				ArrangeTree(Child);
+			}
+		});
 	}
 }
 

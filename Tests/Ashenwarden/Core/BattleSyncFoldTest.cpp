@@ -98,14 +98,15 @@ namespace
 				EXPECT_EQ(B.RatingComplete, 1);
 				EXPECT_EQ(B.SkillAddAbility.SelectGroup, 2);
 			}});
-		Cases.Add({"worn souls and sapphire purchases: the newer entry per key",
-			[](FBattleSyncData& B) { B.EquipSoulIDs.Add(1, 2305); B.EquipSoulIDs.Add(2, 2306); B.BoughtBootyWithSapphire.Add(6001, 3); },
-			[](FBattleSyncData& B) { B.EquipSoulIDs.Add(2, 0); B.BoughtBootyWithSapphire.Add(6001, 1); },
+		Cases.Add({"worn souls: the newer entry per key; sapphire purchases: summed per booty",
+			[](FBattleSyncData& B) { B.EquipSoulIDs.Add(1, 2305); B.EquipSoulIDs.Add(2, 2306); B.BoughtBootyWithSapphire.Add(60001, 3); },
+			[](FBattleSyncData& B) { B.EquipSoulIDs.Add(2, 0); B.BoughtBootyWithSapphire.Add(60001, 1); B.BoughtBootyWithSapphire.Add(60002, 2); },
 			[](const FBattleSyncData& B)
 			{
 				EXPECT_EQ(B.EquipSoulIDs.FindRef(1), 2305);
 				EXPECT_EQ(B.EquipSoulIDs.FindRef(2), 0);
-				EXPECT_EQ(B.BoughtBootyWithSapphire.FindRef(6001), 1);
+				EXPECT_EQ(B.BoughtBootyWithSapphire.FindRef(60001), 4) << "both purchases were paid for on the device";
+				EXPECT_EQ(B.BoughtBootyWithSapphire.FindRef(60002), 2);
 			}});
 		Cases.Add({"assignments each once, acts appended",
 			[](FBattleSyncData& B) { B.AssignmentsReq = {5, 7}; B.CraftIDs = {3}; B.ItemUse.Add(FItemCount(3001, QVUnitCount(2))); B.UsedItems.Add(FItemCount(3012, QVUnitCount(1))); B.BootyRegs = {6001}; },

@@ -1133,6 +1133,52 @@ TEST_F(OfflineServerTest, UsesMadeOnTheDeviceAreSpentOnceAndAnsweredWithNothing)
 	}
 }
 
+// Booties bought with sapphires on the device: bought again from the server's own record (a
+// sapphire a booty) and answered with nothing; more than the sapphires held buys none and lets the
+// batch through; a malformed list or anything but a whole count of a known booty refuses the batch.
+TEST_F(OfflineServerTest, SapphireBootyPurchasesAreMadeOnTheServersRecord)
+{
+	if (!Tables || !Tables->ItemTable_Find(60001) || Tables->ItemTable_Find(60001)->Category != EItemCategory::BOOTY)
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	ASSERT_TRUE(Manager->Money_SetCount(EMoneyKind::SAPPHIRE, QVUnitCount(int64(10)), TEXT("test")));
+	auto Held = [&](int32 ItemID) {
+		QVUnitCount Count(int64(0));
+		Manager->Item_GetCount(Count, ItemID);
+		return Count.ToInt64();
+	};
+	const int64 Booty1 = Held(60001);
+	const int64 Booty2 = Held(60002);
+	const FOfflineServerResult Done =
+		Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"bought_booty_with_sapphire\": \"60001:5,60002:3\"}"));
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	EXPECT_EQ(Held(60001), Booty1 + 5);
+	EXPECT_EQ(Held(60002), Booty2 + 3);
+	EXPECT_EQ(Held(6001), 2);
+	EXPECT_FALSE(Parse(Done.Answer)->HasField(TEXT("bought_booty_with_sapphire")));
+
+	// The two sapphires left cannot pay for three booties: none is bought, the batch goes through.
+	const FOfflineServerResult Short =
+		Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"bought_booty_with_sapphire\": \"60001:2,60002:1\"}"));
+	ASSERT_EQ(Short.Code, 0) << *Short.Answer;
+	EXPECT_EQ(Held(60001), Booty1 + 5);
+	EXPECT_EQ(Held(6001), 2);
+
+	const FGameData Before = Server->GetRecord();
+	for (const char* List : {"60001", "60001:1:1", "60001:x", "60001:0", "60001:-1", "60001:2147483648", "0:1", "99999:1", "6001:1", "3012:1",
+			 "60001:1,3012:1"})
+	{
+		const FString Request =
+			FString::Printf(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"bought_booty_with_sapphire\": \"%s\"}"), *FString(List));
+		const FOfflineServerResult Result = Send(Request);
+		EXPECT_EQ(Result.Code, EOfflineResult::IdleSyncRefused) << List;
+		EXPECT_TRUE(Server->GetRecord() == Before) << List;
+	}
+}
+
 TEST_F(OfflineServerTest, AssignmentClaimsArePaidOnlyForTheServersOwnReachedCounters)
 {
 	if (!Tables || Tables->Assignment_FindKind(101) != EAssignmentKind::Daily_Hunt)

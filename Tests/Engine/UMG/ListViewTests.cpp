@@ -455,3 +455,34 @@ TEST_F(FListViewTest, DesignerValuesThatWouldFloodTheScreenWithEntriesAreBounded
 	EXPECT_EQ(View->GetNumLiveEntries(), UListView::MaxLiveEntries);
 	EXPECT_EQ(View->GetFirstDisplayedIndex(), 0) << "an offset that is not a number is the top";
 }
+
+// A list on a switcher's inactive page makes no entry until its page is shown; the page left keeps
+// the entries it had.
+TEST_F(FListViewTest, AListOnAnInactiveSwitcherPageMakesNoEntries)
+{
+	Host = CreateWidget<UUserWidget>(Harness.GetWorld());
+	UWidgetSwitcher* Switcher = NewObject<UWidgetSwitcher>(Host);
+	Host->SetRootWidget(Switcher);
+	UListView* Pages[2] = {};
+	for (UListView*& View : Pages)
+	{
+		View = NewObject<UListView>(Host);
+		Switcher->AddChild(View);
+		View->EntryWidgetClass = EntryPath;
+		View->EntryHeight = 50.f;
+		TArray<UListTestItem*> PageItems;
+		for (int32 Index = 0; Index < 5; ++Index)
+		{
+			PageItems.Add(NewObject<UListTestItem>(Harness.GetWorld()));
+		}
+		View->SetListItems(PageItems);
+	}
+	Host->AddToViewport(0);
+	Harness.RunFrames(1);
+	EXPECT_EQ(Pages[0]->GetNumLiveEntries(), 5);
+	EXPECT_EQ(Pages[1]->GetNumEntriesMade(), 0);
+	Switcher->SetActiveWidgetIndex(1);
+	Harness.RunFrames(1);
+	EXPECT_EQ(Pages[1]->GetNumLiveEntries(), 5);
+	EXPECT_EQ(Pages[0]->GetNumLiveEntries(), 5);
+}

@@ -254,7 +254,7 @@ public:
 	bool Run()
 	{
 		return Bounds() && PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && Pets() && Equipment() &&
-			SkillSlots() && GuideQuest() && Assignments() && MissionPasses() && Crafts() && ItemUse() && UsedItems() &&
+			SkillSlots() && GuideQuest() && Assignments() && MissionPasses() && BootyPurchases() && Crafts() && ItemUse() && UsedItems() &&
 			AddAbilities(TEXT("skill_add_ability"), EAddAbilitySide::Skill) &&
 			AddAbilities(TEXT("advancement_add_ability"), EAddAbilitySide::Advancement) && Buffs() && LimitedTimeProducts() && MissionPassReset();
 	}
@@ -1175,6 +1175,49 @@ private:
 		Writer.WriteObjectStart(TEXT("mission_pass"));
 		Writer.WriteValue(TEXT("rewards"), Paid);
 		Writer.WriteObjectEnd();
+		return true;
+	}
+
+	// Booties the device bought with sapphires (one sapphire a booty, spent and credited on the
+	// device at once): the server makes the same purchases from its own record and answers nothing,
+	// as the device has nothing left to apply. Every entry must be a whole count of a booty the items
+	// table knows, or the batch is refused. When the server holds fewer sapphires than the purchases
+	// add up to, none is made (the record keeps its counts) and the rest of the batch goes on.
+	bool BootyPurchases()
+	{
+		if (!Read(TEXT("bought_booty_with_sapphire")))
+		{
+			return true;
+		}
+		TArray<TArray<int64>> Entries;
+		if (!ParseEntries(Text, 2, Entries))
+		{
+			return Refuse(TEXT("bought_booty_with_sapphire"));
+		}
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		int64 Price = 0;
+		for (const TArray<int64>& Entry : Entries)
+		{
+			const FItemRow* Item = Tables && IsId(Entry[0]) ? Tables->ItemTable_Find(int32(Entry[0])) : nullptr;
+			if (!Item || Item->Category != EItemCategory::BOOTY || Entry[1] < 1 || !IsCount(Entry[1]))
+			{
+				return Refuse(TEXT("bought_booty_with_sapphire: not a purchase of a known booty"));
+			}
+			Price += Entry[1];
+		}
+		QVUnitCount Held;
+		Manager.Money_GetCount(Held, EMoneyKind::SAPPHIRE);
+		if (Held < QVUnitCount(Price))
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: the device's booty purchases (%lld sapphires) are more than the %s held; none is made"),
+				static_cast<long long>(Price), *Held.ToString(ENumberViewType::None));
+			return true;
+		}
+		for (const TArray<int64>& Entry : Entries)
+		{
+			Manager.Money_Spend_IfPossible(EMoneyKind::SAPPHIRE, QVUnitCount(Entry[1]), TEXT("buy_booty"));
+			Manager.Item_AddCount(int32(Entry[0]), QVUnitCount(Entry[1]), TEXT("buy_booty"));
+		}
 		return true;
 	}
 
