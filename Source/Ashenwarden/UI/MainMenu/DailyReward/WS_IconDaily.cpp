@@ -127,6 +127,9 @@ void UWS_IconDaily::Tween_Appear()
 {
 	Overlay_Select->SetVisibility(ESlateVisibility::Collapsed);
 	Overlay_Complete->SetVisibility(ESlateVisibility::Visible);
+	// The check shows at its start size through the delay too.
+	wg_Complete_Check->SetRenderScale(FVector2D(StampScale, StampScale));
+	wg_Complete_Check->SetRenderOpacity(1.f);
 	UBUITween::Create(wg_Complete_Check.Get(), StampTime, StampDelay, false)
 		.FromScale(FVector2D(StampScale, StampScale))
 		.ToScale(FVector2D(1.0, 1.0))
