@@ -4,6 +4,8 @@
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Server/ProxyOffline.h"
 #include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/UI/MainMenu/DailyReward/WL_DailyReward.h"
+#include "Ashenwarden/UI/UIManager.h"
 #include "Engine/Config/ConsoleManager.h"
 
 #include <cstdio>
@@ -81,8 +83,34 @@ namespace AwMailDev
 		return true;
 	}
 
+	const TCHAR* NewMemberHelp = TEXT("qv.Dev.NewMember [day]: the new-member attendance popup marked for that day (2 unless told); nothing is granted");
+
+	bool NewMemberCommand(const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+	{
+		int64 Day = 0;
+		UUIManager* UI = UUIManager::_Instance.Get();
+		if (!ReadNumber(Args, 0, 2, 1, 99, Day) || !UI)
+		{
+			Print(NewMemberHelp);
+			return false;
+		}
+		UWL_NewMemberRewards* Popup = Cast<UWL_NewMemberRewards>(UI->MakeDefaultWidget(UWL_NewMemberRewards::GetResourcePath(), nullptr, 0));
+		if (!Popup)
+		{
+			Print(TEXT("new member: the popup could not be made"));
+			return false;
+		}
+		Popup->SetDailyAction(int32(Day));
+		Print(FString::Printf(TEXT("new-member popup on day %lld of %d"), static_cast<long long>(Day), Popup->RewardList_.Num()));
+		return true;
+	}
+
 	void Register()
 	{
+		static FAutoConsoleCommand GNewMember(TEXT("qv.Dev.NewMember"), NewMemberHelp,
+			FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>& Args) {
+				NewMemberCommand(Args, [](const FString& Line) { std::printf("  new member: %s\n", *Line); });
+			}));
 		static FAutoConsoleCommand GMail(TEXT("qv.Dev.Mail"), Help, FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>& Args) {
 			MailCommand(Args, [](const FString& Line) { std::printf("  mail: %s\n", *Line); });
 		}));
