@@ -178,7 +178,8 @@ FString FQVRunEnd::DescribeRecord(const FGameData& Record)
 			static_cast<long long>(Content.ArmorSummonCount), static_cast<long long>(Content.SoulSummonCount),
 			static_cast<long long>(Content.ArtifactSummonCount), static_cast<long long>(Content.GloveSummonCount),
 			static_cast<long long>(Content.BeltSummonCount)) +
-		DescribeBuyCounts(Record) + DescribePassesAndAssignments(Record) + DescribeRunesAndArtifacts(Record);
+		DescribeBuyCounts(Record) + DescribePassesAndAssignments(Record) + DescribeRunesAndArtifacts(Record) +
+		FString::Printf(TEXT(", attendance day %d, mails %d"), Content.AttendanceDate, Record.MailInfos_.Num());
 }
 
 FString FQVRunEnd::DescribeRecord()

@@ -137,9 +137,9 @@ namespace
 		Info.Item.Count = QVUnitCount(ReadInt(Json, TEXT("item_count"), Where));
 	}
 
-	// Today's attendance item goes into the record as the answer arrives. The attendance popups add
-	// it when they are filled; until they are part of the game the client would otherwise hold less
-	// than the server granted. When the popups come, their filling takes this one call over.
+	// Today's attendance item goes into the record as the answer arrives, once per answer: it is what
+	// the server granted. The attendance popups only show it (a popup that is never made, or filled
+	// twice, changes nothing of the record).
 	void GrantAttendance(UQVPlayerDataManager& PlayerData, const FDailyRewardInfo& Info, const TCHAR* Reason)
 	{
 		if (Info.Item.ItemID == 0 || !(Info.Item.Count > QVUnitCount(int64(0))))
@@ -182,9 +182,9 @@ const TCHAR* UQVPlayerDataManager::RewardPopup_ClassPath(ERewardPopup Kind)
 	case ERewardPopup::Offline:
 		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_OfflineReward.WL_OfflineReward_C'");
 	case ERewardPopup::Daily:
-		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/DailyReward/WL_DailyReward.WL_DailyReward_C'");
+		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/DailyReward/WL_DailyReward.WL_DailyReward_C'");
 	case ERewardPopup::NewMember:
-		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/DailyReward/WL_NewMemberRewards.WL_NewMemberRewards_C'");
+		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/DailyReward/WL_NewMemberRewards.WL_NewMemberRewards_C'");
 	case ERewardPopup::Monthly_Dungeon:
 	case ERewardPopup::Monthly_Sapphire:
 	case ERewardPopup::Monthly_RemoveAd:

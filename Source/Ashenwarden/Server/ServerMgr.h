@@ -316,7 +316,9 @@ public:
 	// "mail_list" (an array or one object) with an id is added to the player's mail list.
 	void resp_GetMailList(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback, FDateTime SendTime);
 	// 4010: receives mails ("mail_id" "id,id", "mail_all" 1 for more than one).
-	void send_Recv_Mail(const TArray<int64>& MailIDs, const FServerResponseDelegate& Callback);
+	// False when the request was not queued (one of the same action is on its way): the callback
+	// then never runs.
+	bool send_Recv_Mail(const TArray<int64>& MailIDs, const FServerResponseDelegate& Callback);
 	void resp_Recv_Mail(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
 	// 1040: registers a coupon code. An empty code, or one holding a special character or white
 	// space, is never sent (the latter shows "Text_NotUse_SpecialCharacter"). The server checks

@@ -92,11 +92,11 @@ void UServerMgr::resp_GetMailList(int32 Errors, const TSharedPtr<FJsonObject>& P
 // ---------------------------------------------------------------------------------------------
 // Receiving mails (4010)
 
-void UServerMgr::send_Recv_Mail(const TArray<int64>& MailIDs, const FServerResponseDelegate& Callback)
+bool UServerMgr::send_Recv_Mail(const TArray<int64>& MailIDs, const FServerResponseDelegate& Callback)
 {
 	const FString Ids = UQVSDataConvert::GetStringByInt64Array(MailIDs, 0);
 	const int32 All = MailIDs.Num() > 1 ? 1 : 0;
-	SendRequest(EServerAction::Recv_Mail,
+	return SendRequest(EServerAction::Recv_Mail,
 		[&Ids, All](FServerJsonWriter& Writer)
 		{
 			Writer.WriteValue(TEXT("mail_id"), Ids);

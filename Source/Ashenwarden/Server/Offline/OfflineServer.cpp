@@ -542,6 +542,22 @@ int64 FOfflineServer::AddMail(FMailInfo Mail)
 	return Mail.MailID_;
 }
 
+int64 FOfflineServer::DeliverMail(FMailInfo Mail)
+{
+	if (!IsDatabaseUsable())
+	{
+		return 0;
+	}
+	const FState Before = State;
+	const int64 MailID = AddMail(MoveTemp(Mail));
+	if (!WriteDatabase())
+	{
+		State = Before;
+		return 0;
+	}
+	return MailID;
+}
+
 bool FOfflineServer::IsNewDay() const
 {
 	return DayNumber(State.ServerTime) > DayNumber(State.Record.ContentInfo_.LastDay);

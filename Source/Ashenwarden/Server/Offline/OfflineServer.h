@@ -168,6 +168,9 @@ public:
 
 	// Puts a mail into the record with the next mail id (ids only grow); returns the id.
 	int64 AddMail(FMailInfo Mail);
+	// The same outside any request (development tools): the mail is added and the database written
+	// at once; 0, and nothing added, when the database is not usable or could not be written.
+	int64 DeliverMail(FMailInfo Mail);
 
 	// Calendar tests against the record's last day.
 	bool IsNewDay() const;

@@ -159,6 +159,7 @@ void FOfflineServer::Update_GetMail(const FJsonObject& Request, FOfflineAnswerWr
 		}
 		Writer.WriteObjectStart();
 		Writer.WriteValue(TEXT("mail_id"), Mail.MailID_);
+		Writer.WriteValue(TEXT("table_id"), Mail.MailTableID_);
 		Writer.WriteValue(TEXT("mail_title"), Mail.MailTitle_);
 		Writer.WriteValue(TEXT("mail_desc"), Mail.Desc_);
 		Writer.WriteValue(TEXT("send_date"), Mail.send_Date_.ToString());
