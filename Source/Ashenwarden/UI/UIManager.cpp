@@ -20,6 +20,7 @@
 #include "Ashenwarden/UI/BattleHUD.h"
 #include "Ashenwarden/UI/ColorAssets.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
+#include "Ashenwarden/UI/MainMenu/Ranking/WL_RankingReward.h"
 #include "Ashenwarden/UI/MainUI.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"
@@ -208,6 +209,12 @@ UUserWidget* UUIManager::MakeDefaultWidget(const FString& Path, UBaseUIWidget* B
 	}
 	Popup->SetWidgetName(Name);
 	Popup->AddToViewport(ZOrder == 0 ? Popup->GetLayerZOrder() : ZOrder);
+	if (Popup->isClose)
+	{
+		// It closed itself while it was constructed (nothing to show): it joins no history, where it
+		// would be handed back for every later opening of its name.
+		return nullptr;
+	}
 	if (BeforeWidget)
 	{
 		Popup->SetBeforeWidget(BeforeWidget);
@@ -949,6 +956,19 @@ void UUIManager::MainMenu_OpenPowerSavingMode()
 void UUIManager::SetMainUI(UMainUI* MainUI)
 {
 	pMainUI_ = MainUI;
+}
+
+void UUIManager::RankingPVPReward_UpdateData()
+{
+	if (UBaseUIWidget* Popup = Cast<UWL_RankingPVPReward>(GetPopupWidgetByName(FName(TEXT("WL_RankingPVPReward")))))
+	{
+		Popup->UpdateData();
+	}
+}
+
+bool UUIManager::OpenOtherPlayerInfo(const FString& ClassPath)
+{
+	return MakeDefaultWidget(ClassPath, nullptr, 0) != nullptr;
 }
 
 bool UUIManager::ExpendableDetail_RespUseItem(const TSharedPtr<FJsonObject>& ItemUse)

@@ -243,6 +243,10 @@ public:
 	void Rune_UpdateAndCheckSelected() override;
 	// Redraws the open bag's crafting page (after a craft answer).
 	void Making_UpdateData() override;
+	// The open PvP ranking reward popup redraws its line (after the player's own ranks came).
+	void RankingPVPReward_UpdateData() override;
+	// Opens the other player's popup over the screens; false when it could not be made.
+	bool OpenOtherPlayerInfo(const FString& ClassPath) override;
 	// On the title level: the same, ending always in the quit box.
 	void Call_AndroidBackButton_LoginMode();
 	// The exit prompt; the exit popup comes with the action-reward controller (until then logged and
