@@ -9,10 +9,12 @@
 #include "Ashenwarden/Core/QVActionRewardServices.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVConvertUtil.h"
+#include "Ashenwarden/Core/QVRecordServices.h"
 #include "Ashenwarden/Manager/QVAutoGrowUp.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Server/ServerNetSettings.h"
 #include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -120,6 +122,40 @@ namespace
 		GrowUp->AutoGrowUp(On != 0 ? 1 : 0);
 	}
 
+	// The grants below reach the server's record as a developer batch, which it takes only while
+	// developer requests are switched on: without the setting the client changes nothing either,
+	// so that both records stay the same.
+	bool DeveloperRequestsAllowed(const TCHAR* Command)
+	{
+		if (FServerNetSettings::Get().bAllowDeveloperRequests)
+		{
+			return true;
+		}
+		UE_LOG(LogAshenwarden, Warning, TEXT("%s refused: developer requests are switched off"), Command);
+		return false;
+	}
+
+	// Pets, artifacts, runes and the money kinds play never gains (sapphire, tickets, skill points)
+	// have no list of their own in the batch: it carries them in the developer's list.
+	bool CarriedAsDeveloperItem(const FQVItemRowInfo& Row)
+	{
+		switch (Row.Category)
+		{
+		case EItemCategory::PET:
+		case EItemCategory::ARTIFACT:
+		case EItemCategory::RUNE: return true;
+		case EItemCategory::MONEY:
+		{
+			const bool bHunted = Row.MoneyKind == EMoneyKind::GOLD || Row.MoneyKind == EMoneyKind::ABRASIVE
+				|| Row.MoneyKind == EMoneyKind::SHINING_STONE || Row.MoneyKind == EMoneyKind::GROWTH_STONE
+				|| Row.MoneyKind == EMoneyKind::AWAKENING_STONE;
+			const bool bEvent = Row.MoneyKind >= EMoneyKind::EVENT_PAY_1 && Row.MoneyKind <= EMoneyKind::EVENT_PAY_10;
+			return !bHunted && !bEvent;
+		}
+		default: return false;
+		}
+	}
+
 	void LevelUp(const TArray<FString>& Args)
 	{
 		int64 AddLevel = 0;
@@ -128,7 +164,13 @@ namespace
 		{
 			return;
 		}
-		const int64 Target = int64(PlayerData->GetLevel()) + FMath::Min<int64>(AddLevel, 100000);
+		FBattleSyncData* Batch = PlayerData->FindIdleSyncBatch();
+		if (!Batch || !DeveloperRequestsAllowed(TEXT("LevelUp")))
+		{
+			return;
+		}
+		const int32 From = PlayerData->GetLevel();
+		const int64 Target = int64(From) + FMath::Min<int64>(AddLevel, 100000);
 		while (PlayerData->GetLevel() < Target)
 		{
 			const FBigInteger Need = PlayerData->GetMaxExp();
@@ -142,7 +184,11 @@ namespace
 			{
 				break;
 			}
+			// The server levels from the same experience by the same table.
+			Batch->CharacterExp += Need;
 		}
+		Batch->bDeveloper = true;
+		UE_LOG(LogAshenwarden, Display, TEXT("LevelUp: level %d -> %d, sent with the idle sync"), From, PlayerData->GetLevel());
 		SendSync(*PlayerData);
 	}
 
@@ -158,12 +204,29 @@ namespace
 			UE_LOG(LogAshenwarden, Warning, TEXT("AddItemID <item id> <decimal count>"));
 			return;
 		}
-		PlayerData->Item_AddCount(int32(ItemID), Count, TEXT("cheat"));
-		if (FBattleSyncData* Batch = PlayerData->FindIdleSyncBatch())
+		FBattleSyncData* Batch = PlayerData->FindIdleSyncBatch();
+		FQVItemRowInfo Row;
+		if (!Batch || !DeveloperRequestsAllowed(TEXT("AddItemID")))
 		{
-			Batch->AddDropItem(int32(ItemID), Count);
-			Batch->bDeveloper = true;
+			return;
 		}
+		if (!GetRecordServices().FindItem(int32(ItemID), Row) || Count.IsNegative() || Count.IsZero()
+			|| !PlayerData->Item_AddCount(int32(ItemID), Count, TEXT("cheat")))
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("AddItemID: item %lld x%s not given"), static_cast<long long>(ItemID),
+				*Count.ToString(ENumberViewType::None));
+			return;
+		}
+		if (CarriedAsDeveloperItem(Row))
+		{
+			int64& Held = Batch->DeveloperItems.FindOrAdd(int32(ItemID));
+			Held = FMath::SaturatingAdd<int64>(Held, Count.ToInt64Saturated());
+		}
+		else
+		{
+			Batch->AddDropItem(Row, Count);
+		}
+		Batch->bDeveloper = true;
 		SendSync(*PlayerData);
 	}
 

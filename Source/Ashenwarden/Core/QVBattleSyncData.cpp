@@ -59,6 +59,7 @@ void FBattleSyncData::Reset()
 	CharacterExp = FBigInteger();
 	CharacterAddLevel = 0;
 	bDeveloper = false;
+	DeveloperItems.Reset();
 	StageID = 0;
 	OpenOfflineStageID = 0;
 	AutoSkillOn = Unchanged;
@@ -581,6 +582,7 @@ void FBattleSyncData::FoldNewer(const FBattleSyncData& Newer)
 	CharacterExp += Newer.CharacterExp;
 	CharacterAddLevel = FMath::SaturatingAdd<int32>(CharacterAddLevel, Newer.CharacterAddLevel);
 	bDeveloper = bDeveloper || Newer.bDeveloper;
+	FoldSums(DeveloperItems, Newer.DeveloperItems);
 	FoldState<int64>(StageID, Newer.StageID, 0);
 	FoldState<int64>(OpenOfflineStageID, Newer.OpenOfflineStageID, 0);
 	FoldState(AutoSkillOn, Newer.AutoSkillOn, Unchanged);

@@ -148,6 +148,9 @@ struct FBattleSyncData
 	// Set by the developer commands that grant through the batch: while developer requests are
 	// switched on the server takes such a batch beyond what play could produce.
 	bool bDeveloper = false;
+	// What the developer commands give that no list above or below carries (pets, artifacts,
+	// runes), item id to count: sent only with a developer batch.
+	TMap<int32, int64> DeveloperItems;
 	FBigInteger CharacterExp;
 	int32 CharacterAddLevel = 0;
 	int64 StageID = 0;

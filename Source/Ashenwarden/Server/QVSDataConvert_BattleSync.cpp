@@ -272,6 +272,10 @@ namespace
 	if (Batch.bDeveloper)
 	{
 		Writer.WriteValue(TEXT("developer"), 1);
+		if (!Batch.DeveloperItems.IsEmpty())
+		{
+			Writer.WriteValue(TEXT("developer_items"), CountList(Batch.DeveloperItems));
+		}
 	}
 		Writer.WriteValue(TEXT("monster_hunt"), CountList(Batch.KillMonsterInfo));
 		const FString Exp = Batch.CharacterExp.ToString();

@@ -164,6 +164,17 @@ TEST_F(IdleSyncBodyTest, BatchesAndTheBodiesTheyGive)
 				{"equip_treasure", "50101,50102"}, {"mission_pass_reward", "7:0"}, {"item_use", "3001:5"}, {"used_item", "3012:1,3012:1"},
 				{"booty_change_money_all", "true"}, {"booty_reg_all", "1"}, {"assignments_req", "3,4"},
 				{"skill_add_ability", "{...}"}}},
+		{"a developer batch carries the developer's own grants",
+			[](FBattleSyncData& B, FGameData&)
+			{
+				B.bDeveloper = true;
+				B.DeveloperItems.Add(45001, 3);
+				B.DeveloperItems.Add(401, 1);
+			},
+			{{"developer", "1"}, {"developer_items", "45001:3,401:1"}}},
+		{"the developer's grants never go with a played batch",
+			[](FBattleSyncData& B, FGameData&) { B.DeveloperItems.Add(45001, 3); },
+			{{"developer", "<absent>"}, {"developer_items", "<absent>"}}},
 		{"the experience buff alone",
 			[](FBattleSyncData&, FGameData& R) { R.ExpendableBuffInfo_.ActiveBuffs.Add(EExpendableType::BUFF_EXP_ADD, 12.5); },
 			{{"buff", "0.000000,0.000000,12.500000,0.000000,0.000000"}}},

@@ -3,6 +3,8 @@
 // Each refused request leaves the record and the database as they were.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Support/OfflineServerFixture.h"
 #include "Support/SourceTree.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
@@ -133,6 +135,42 @@ TEST_F(OfflineRequestChecksTest, IdleSyncOfADeveloperBatchOnlyBehindTheSwitchAnd
 	// Ids must still name rows.
 	ExpectRefusedUnchanged(Sync("\"step_seconds\": 1, \"developer\": 1, \"add_weapon\": \"987654:1\""), EOfflineResult::IdleSyncRefused);
 	ExpectRefusedUnchanged(Sync("\"step_seconds\": 1, \"developer\": 1, \"stage_id\": \"999999\""), EOfflineResult::IdleSyncRefused);
+	// The developer commands' levels (the experience of each next level) and their pets, artifacts
+	// and runes, which no drop list carries.
+	const int64 Level = Server->GetRecord().PlayerInfo_.Money.Level;
+	FBigInteger Exp;
+	for (int64 I = 0; I < 49; ++I)
+	{
+		Exp += UQVPlayerDataManager::GetMaxExpOfLevel(Level + I);
+	}
+	const FString Grant = FString::Printf(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"step_seconds\": 1, \"developer\": 1, "
+											   "\"add_exp\": \"%s\", \"developer_items\": \"401:1,45001:3,40001:1\"}"),
+		*Exp.ToString());
+	ASSERT_EQ(Send(Grant).Code, 0);
+	const FGameData& Record = Server->GetRecord();
+	EXPECT_EQ(Record.PlayerInfo_.Money.Level, Level + 49);
+	EXPECT_TRUE(Record.Pet_Has(401));
+	ASSERT_TRUE(Record.ArtifactInfos_.Contains(45001));
+	EXPECT_EQ(Record.ArtifactInfos_[45001].Count, 3);
+	EXPECT_TRUE(Record.RuneInfos_.Contains(40001));
+	for (const char* Items : {"\"developer_items\": \"987654:1\"", "\"developer_items\": \"45002:0\"", "\"developer_items\": \"45002\""})
+	{
+		SCOPED_TRACE(Items);
+		ExpectRefusedUnchanged(Sync((std::string("\"step_seconds\": 1, \"developer\": 1, ") + Items).c_str()), EOfflineResult::IdleSyncRefused);
+	}
+	// Outside a developer batch they are refused whole, even behind the switch.
+	ExpectRefusedUnchanged(Sync("\"step_seconds\": 1, \"developer_items\": \"45002:1\""), EOfflineResult::IdleSyncRefused);
+}
+
+TEST_F(OfflineRequestChecksTest, DeveloperGrantsAreRefusedWholeWithDeveloperRequestsOff)
+{
+	Server->Tick(60.0f);
+	for (const char* Fields : {"\"step_seconds\": 1, \"developer\": 1, \"developer_items\": \"45001:1\"",
+			 "\"step_seconds\": 1, \"developer\": 1, \"add_exp\": \"100000000\""})
+	{
+		SCOPED_TRACE(Fields);
+		ExpectRefusedUnchanged(Sync(Fields), EOfflineResult::IdleSyncRefused);
+	}
 }
 
 TEST_F(OfflineRequestChecksTest, DungeonLeaveNeedsItsEnterOnceAndDamageWithinTheStage)

@@ -459,6 +459,33 @@ private:
 		return AdditionRows(*Tables, KillBound);
 	}
 
+	// The developer commands' own grants (pets, artifacts, runes): only in a developer batch while
+	// developer requests are switched on, each id an item row and each count above zero.
+	bool DeveloperItemRows(UTableManager& Tables)
+	{
+		if (!Read(TEXT("developer_items")))
+		{
+			return true;
+		}
+		if (!bDeveloper)
+		{
+			return Refuse(TEXT("developer_items outside a developer batch"));
+		}
+		TArray<TArray<int64>> Entries;
+		if (!ParseEntries(Text, 2, Entries))
+		{
+			return Refuse(TEXT("developer_items"));
+		}
+		for (const TArray<int64>& Entry : Entries)
+		{
+			if (!IsId(Entry[0]) || !Tables.ItemTable_Find(int32(Entry[0])) || !IsCount(Entry[1]) || Entry[1] == 0)
+			{
+				return Refuse(TEXT("developer_items: an item without a row or a count"));
+			}
+		}
+		return true;
+	}
+
 	// Whether a drop of the monster-drop table pays this money kind.
 	static bool DropsMoney(UTableManager& Tables, EMoneyKind Kind)
 	{
@@ -495,6 +522,10 @@ private:
 	// drop (expendables the drop table names, the events' money), no more than the kills drop.
 	bool AdditionRows(UTableManager& Tables, int64 KillBound)
 	{
+		if (!DeveloperItemRows(Tables))
+		{
+			return false;
+		}
 		struct FKind
 		{
 			EItemCategory Category;
@@ -700,6 +731,19 @@ private:
 					Manager.Enhance_AddLevel(EEnhanceLevel(Id), Count);
 					break;
 				}
+			}
+		}
+		// Checked by the bounds: only a developer batch gets here with them.
+		if (bDeveloper && Read(TEXT("developer_items")))
+		{
+			TArray<TArray<int64>> Entries;
+			if (!ParseEntries(Text, 2, Entries))
+			{
+				return Refuse(TEXT("developer_items"));
+			}
+			for (const TArray<int64>& Entry : Entries)
+			{
+				Manager.Item_AddCount(int32(Entry[0]), QVUnitCount(Entry[1]), TEXT("developer"));
 			}
 		}
 		return true;

@@ -1,0 +1,161 @@
+// The developer grant commands on the recording proxy: with developer requests allowed, the levels'
+// experience and the items given go with an idle sync marked as a developer batch (pets,
+// artifacts, runes and the money play never gains in its developer list, equipment as drops);
+// without the setting they change nothing and send nothing, so the two records stay the same.
+#include "Ashenwarden/Battle/BattleModeDevCommands.h"
+
+#include <filesystem>
+
+#include "Ashenwarden/UI/UITestFixture.h"
+
+#include "Ashenwarden/Core/QVBattleSyncData.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/ServerNetSettings.h"
+#include "Ashenwarden/Server/ServerTypes.h"
+#include "Engine/Config/ConsoleManager.h"
+#include "Engine/Json/JsonObject.h"
+#include "Engine/Json/JsonSerializer.h"
+
+namespace
+{
+	class FBattleModeDevCommandsTest : public FUITest
+	{
+	protected:
+		void SetUp() override
+		{
+			if (!AwBattleDevCommands::AreAvailable())
+			{
+				GTEST_SKIP() << "no developer commands in this build";
+			}
+			if (!AwTest::HasGameContent())
+			{
+				GTEST_SKIP() << "no game content";
+			}
+			// The game's tables: the items given are looked up in them.
+			namespace fs = std::filesystem;
+			const fs::path Root = AwTest::GameContentDir();
+			for (const fs::directory_entry& Entry : fs::directory_iterator(Root / "Tavik/Table/jsons"))
+			{
+				if (Entry.is_regular_file())
+				{
+					CopyContent(fs::relative(Entry.path(), Root).generic_string());
+				}
+			}
+			FUITest::SetUp();
+			if (IsSkipped() || HasFatalFailure())
+			{
+				return;
+			}
+			Saved = FServerNetSettings::Get();
+			// A logged-in player: the idle sync leaves only with a session.
+			Harness.GetProxy()->SessionID_ = TEXT("session");
+			Harness.GetProxy()->UserID_ = 7;
+		}
+
+		void TearDown() override
+		{
+			FServerNetSettings::Set(Saved);
+			FUITest::TearDown();
+		}
+
+		void AllowDeveloperRequests(bool bAllow)
+		{
+			FServerNetSettings Settings = Saved;
+			Settings.bAllowDeveloperRequests = bAllow;
+			FServerNetSettings::Set(Settings);
+		}
+
+		static void Exec(const TCHAR* Command) { IConsoleManager::Get().Exec(Command); }
+		static UQVPlayerDataManager* Player() { return UQVPlayerDataManager::Get(); }
+		int32 SyncsSent() const { return Harness.GetProxy()->CountSent(int32(EServerAction::IdleSync)); }
+		// A member of the last request sent, as text ("" when absent).
+		FString SentField(const TCHAR* Key) const
+		{
+			TSharedPtr<FJsonObject> Body;
+			const TArray<FString>& Sent = Harness.GetProxy()->SentJson;
+			if (Sent.IsEmpty() || !FJsonSerializer::DeserializeObject(Sent.Last(), Body) || !Body || !Body->HasField(Key))
+			{
+				return FString();
+			}
+			FString Text;
+			if (Body->TryGetStringField(Key, Text))
+			{
+				return Text;
+			}
+			return FString::Printf(TEXT("%lld"), static_cast<long long>(Body->GetNumberField(Key)));
+		}
+
+		FServerNetSettings Saved;
+	};
+}
+
+TEST_F(FBattleModeDevCommandsTest, WithoutTheSettingTheGrantsChangeNothingAndSendNothing)
+{
+	AllowDeveloperRequests(false);
+	ASSERT_NE(Player(), nullptr);
+	const FGameData Before = Player()->GetGameData();
+	for (const TCHAR* Command : {TEXT("LevelUp 5"), TEXT("AddItemID 45001 3"), TEXT("AddItemID 401 1"), TEXT("AddItemID 1001 2")})
+	{
+		SCOPED_TRACE(*FString(Command));
+		Exec(Command);
+		EXPECT_TRUE(Player()->GetGameData() == Before);
+		EXPECT_EQ(SyncsSent(), 0);
+		const FBattleSyncData* Batch = Player()->FindIdleSyncBatch();
+		ASSERT_NE(Batch, nullptr);
+		EXPECT_FALSE(Batch->bDeveloper);
+		EXPECT_TRUE(Batch->DeveloperItems.IsEmpty());
+	}
+}
+
+TEST_F(FBattleModeDevCommandsTest, TheGrantsGoWithADeveloperBatchWhileTheSettingAllowsThem)
+{
+	AllowDeveloperRequests(true);
+	UQVPlayerDataManager* PlayerData = Player();
+	ASSERT_NE(PlayerData, nullptr);
+	const int32 Level = PlayerData->GetLevel();
+	const FBigInteger Exp = UQVPlayerDataManager::GetMaxExpOfLevel(Level) + UQVPlayerDataManager::GetMaxExpOfLevel(Level + 1);
+
+	// The levels: the client's, and the experience the server levels from by the same table.
+	Exec(TEXT("LevelUp 2"));
+	EXPECT_EQ(PlayerData->GetLevel(), Level + 2);
+	ASSERT_EQ(SyncsSent(), 1);
+	EXPECT_EQ(SentField(TEXT("developer")), TEXT("1"));
+	EXPECT_EQ(SentField(TEXT("add_exp")), Exp.ToString());
+
+	// The items: each in the list the server takes it from (the recording proxy answers nothing).
+	struct FCase
+	{
+		const TCHAR* Command;
+		const TCHAR* Key;
+		const TCHAR* Sent;
+	};
+	const FCase Cases[] = {
+		{TEXT("AddItemID 45001 3"), TEXT("developer_items"), TEXT("45001:3")},  // an artifact
+		{TEXT("AddItemID 401 1"), TEXT("developer_items"), TEXT("401:1")},      // a pet
+		{TEXT("AddItemID 40001 1"), TEXT("developer_items"), TEXT("40001:1")},  // a rune
+		{TEXT("AddItemID 6001 500"), TEXT("developer_items"), TEXT("6001:500")},  // sapphire
+		{TEXT("AddItemID 1001 2"), TEXT("add_weapon"), TEXT("1001:2")},         // a weapon, as a drop
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(*FString(Case.Command));
+		const int32 Before = SyncsSent();
+		Exec(Case.Command);
+		ASSERT_EQ(SyncsSent(), Before + 1);
+		EXPECT_EQ(SentField(TEXT("developer")), TEXT("1"));
+		// Unanswered, the batch goes again whole with what was added since.
+		TArray<FString> Entries;
+		SentField(Case.Key).ParseIntoArray(Entries, TEXT(","));
+		EXPECT_TRUE(Entries.Contains(FString(Case.Sent))) << *SentField(Case.Key);
+	}
+	const FGameData& Record = PlayerData->GetGameData();
+	EXPECT_TRUE(Record.Pet_Has(401));
+	EXPECT_TRUE(Record.RuneInfos_.Contains(40001));
+	ASSERT_TRUE(Record.ArtifactInfos_.Contains(45001));
+	EXPECT_EQ(Record.ArtifactInfos_[45001].Count, 3);
+
+	// A rune already held is not given again, so nothing of it is sent twice.
+	const int32 Before = SyncsSent();
+	Exec(TEXT("AddItemID 40001 1"));
+	EXPECT_EQ(SyncsSent(), Before);
+}
