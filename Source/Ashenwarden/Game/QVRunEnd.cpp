@@ -147,6 +147,49 @@ namespace
 	}
 }
 
+namespace
+{
+	// The bag's growth: the worn weapon once it has grown, the runes and the treasures held
+	// (", weapon 1004 Lv.101/A0, runes 40001 Lv.3/A0, treasures 50101x1 50102x2"; nothing for a
+	// part that has not changed from a new player's).
+	FString DescribeBag(const FGameData& Record)
+	{
+		FString Text;
+		const int32 WeaponID = Record.EquipInfo_.Equip_WeaponItemID;
+		if (const FWeaponInfo* Weapon = Record.WeaponInfos_.Find(WeaponID); Weapon && (Weapon->Level > 1 || Weapon->AwakenLevel > 0))
+		{
+			Text += FString::Printf(TEXT(", weapon %d Lv.%d/A%d"), WeaponID, Weapon->Level, Weapon->AwakenLevel);
+		}
+		TArray<int32> Runes;
+		Record.RuneInfos_.GetKeys(Runes);
+		Runes.Sort();
+		for (int32 I = 0; I < Runes.Num(); ++I)
+		{
+			const FRuneInfo& Rune = Record.RuneInfos_[Runes[I]];
+			Text += FString::Printf(TEXT("%s %d Lv.%d/A%d"), I == 0 ? TEXT(", runes") : TEXT(""), Runes[I], Rune.Level, Rune.AwakenLevel);
+		}
+		TMap<int32, int32> Treasures;
+		for (const TMap<int32, FTreasureInfo>* Kind : {&Record.TreasureRingInfos_, &Record.TreasureNecklaceInfos_, &Record.TreasureEarringInfos_})
+		{
+			for (const auto& Pair : *Kind)
+			{
+				if (Pair.Value.Count > 0)
+				{
+					Treasures.Add(Pair.Key, Pair.Value.Count);
+				}
+			}
+		}
+		Treasures.KeySort([](int32 A, int32 B) { return A < B; });
+		bool bFirst = true;
+		for (const auto& Pair : Treasures)
+		{
+			Text += FString::Printf(TEXT("%s %dx%d"), bFirst ? TEXT(", treasures") : TEXT(""), Pair.Key, Pair.Value);
+			bFirst = false;
+		}
+		return Text;
+	}
+}
+
 FString FQVRunEnd::DescribeRecord(const FGameData& Record)
 {
 	const FMoneyInfo& Money = Record.PlayerInfo_.Money;
@@ -178,7 +221,7 @@ FString FQVRunEnd::DescribeRecord(const FGameData& Record)
 			static_cast<long long>(Content.ArmorSummonCount), static_cast<long long>(Content.SoulSummonCount),
 			static_cast<long long>(Content.ArtifactSummonCount), static_cast<long long>(Content.GloveSummonCount),
 			static_cast<long long>(Content.BeltSummonCount)) +
-		DescribeBuyCounts(Record) + DescribePassesAndAssignments(Record) + DescribeRunesAndArtifacts(Record) +
+		DescribeBuyCounts(Record) + DescribeBag(Record) + DescribePassesAndAssignments(Record) + DescribeRunesAndArtifacts(Record) +
 		FString::Printf(TEXT(", attendance day %d, mails %d"), Content.AttendanceDate, Record.MailInfos_.Num());
 }
 
