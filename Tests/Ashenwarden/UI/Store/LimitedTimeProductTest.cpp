@@ -229,7 +229,7 @@ TEST_F(LimitedTimeProductTest, AFreeOfferIsBoughtOnceThroughThePurchaseRequestAn
 	// Bought: the offer closes, the list drops it, the reward popup opens and the popup closes.
 	Popup->ButtonPurchase_Clicked();
 	ASSERT_EQ(Proxy->Sent.Num(), 2);
-	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0, "order_id": 20403, "count": 1, "buy_count": 1})")));
+	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0, "order_id": 26201, "count": 1, "buy_count": 1})")));
 	Harness.RunFrames(1);
 	EXPECT_FALSE(Content().LimitedTimeProductOpen.Contains(71001));
 	EXPECT_TRUE(Listed(List).IsEmpty());
