@@ -194,7 +194,7 @@ const TCHAR* UQVPlayerDataManager::RewardPopup_ClassPath(ERewardPopup Kind)
 	case ERewardPopup::Free7_Buff:
 		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/ActionReward/WL_ActionRewardResult.WL_ActionRewardResult_C'");
 	case ERewardPopup::LimitedTimeProduct:
-		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/LimitedTimeProduct/WL_LimitedTimeProduct.WL_LimitedTimeProduct_C'");
+		return TEXT("WidgetBlueprint'/Game/UI/UIComponent/LimitedTimeProduct/WL_LimitedTimeProduct.WL_LimitedTimeProduct_C'");
 	case ERewardPopup::Ratings:
 		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_Ratings.WL_Ratings_C'");
 	default:

@@ -13,6 +13,7 @@
 #include "Ashenwarden/UI/Event/EventButtons.h"
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
 #include "Ashenwarden/UI/Store/StoreButtons.h"
+#include "Ashenwarden/UI/Store/WS_LimitedTimeProductList.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"
@@ -101,6 +102,7 @@ void UMainUI::NativeOnInitialized()
 	SetViewKind(Kind);
 	Package_Event->SetVisibility(Gone);
 	UUICommonDef::SetMainUI(this);
+	AwLimitedTime::InitList(WS_LimitedTimeProductList.Get());
 }
 
 void UMainUI::NativeConstruct()

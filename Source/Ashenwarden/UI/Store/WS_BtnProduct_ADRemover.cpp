@@ -4,6 +4,7 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Product.h"
+#include "Ashenwarden/UI/Store/WL_Purchase_PrizePopup.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/UITypes.h"
 
@@ -43,12 +44,16 @@ void UWS_BtnProduct_ADRemover::Button_Clicked()
 	{
 		return;
 	}
-	// The purchase popup takes the product as a package purchase; until the store's purchase popup
-	// class is there, the path opens what its layout names.
-	if (!UI->MakeDefaultWidget(PurchasePopupPath, nullptr, 0))
+	UWL_Purchase_PrizePopup* Popup = Cast<UWL_Purchase_PrizePopup>(UI->MakeDefaultWidget(UWL_Purchase_PrizePopup::GetResourcePath(), nullptr, 0));
+	if (!Popup)
 	{
 		UE_LOG(LogAshenwarden, Warning, TEXT("Ad remover: the purchase popup could not be opened"));
+		return;
 	}
+	// A package purchase, whatever purchase type the product's row names; the popup buys it through
+	// the store's verified real-money flow.
+	Popup->SetPrizeData(Product, FServerResponseDelegate::CreateUObject(this, &UWS_BtnProduct_ADRemover::OnPurchaseCompleted),
+		EPurchaseType::Package);
 }
 
 void UWS_BtnProduct_ADRemover::OnPurchaseCompleted(int32 Result, const TSharedPtr<FJsonObject>& Answer)

@@ -1,5 +1,6 @@
 // UWS_BtnProduct_ADRemover: the main screen's button that sells the ad removal (product
-// AdRemoverProductID) as a package. The main screen shows it on the story and occupation views
+// AdRemoverProductID, the content's one package granting REMOVE_AD, whose monthly deliveries the
+// player data also names) as a package purchase through the purchase popup. The main screen shows it on the story and occupation views
 // while ads are not removed. A click, while ads are not removed and the shop controller holds the
 // product, opens the purchase popup; a successful purchase collapses the button, a failed one keeps
 // it. Game thread only.
@@ -16,9 +17,7 @@ class UWS_BtnProduct_ADRemover : public UUserWidget
 	AW_CLASS(UWS_BtnProduct_ADRemover, UUserWidget)
 
 public:
-	static constexpr int32 AdRemoverProductID = 25009;
-	static constexpr const TCHAR* PurchasePopupPath =
-		TEXT("WidgetBlueprint'/Game/UI/MainMenu/Store/Purchase/WL_Purchase_Popup.WL_Purchase_Popup_C'");
+	static constexpr int32 AdRemoverProductID = 25012;
 
 	TObjectPtr<UButton> btn_Button;
 

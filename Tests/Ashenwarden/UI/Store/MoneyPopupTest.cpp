@@ -144,17 +144,21 @@ TEST_F(MoneyPopupTest, AdRemoverDoesNothingWithoutItsProductOrWhileAdsAreRemoved
 	ASSERT_TRUE(Button);
 	UCtrl_Product* Shop = UClientDataManager::_Instance.Get()->CtrlBuyGame.Get();
 	ASSERT_TRUE(Shop);
-	// The sample sells no ad remover: nothing to sell, the click opens nothing.
-	ASSERT_FALSE(Shop->FindDataProduct(UWS_BtnProduct_ADRemover::AdRemoverProductID));
+	// The sample's ad-removal package is on sale.
+	UData_Product* Product = Shop->FindDataProduct(UWS_BtnProduct_ADRemover::AdRemoverProductID);
+	ASSERT_TRUE(Product);
+	EXPECT_EQ(Product->GetRow()->MoneyKind, EMoneyKind::REMOVE_AD);
+	EXPECT_EQ(UWS_BtnProduct_ADRemover::FindSellableProduct(), Product);
+
+	// Without the product nothing is on sale and the click opens nothing.
+	TObjectPtr<UData_Product> Held = Shop->Products.FindChecked(UWS_BtnProduct_ADRemover::AdRemoverProductID);
+	Shop->Products.Remove(UWS_BtnProduct_ADRemover::AdRemoverProductID);
 	EXPECT_FALSE(UWS_BtnProduct_ADRemover::FindSellableProduct());
 	Button->Button_Clicked();
 	EXPECT_FALSE(UI()->GetPopupWidgetByName(FName(TEXT("WL_Purchase_Popup"))));
+	Shop->Products.Add(UWS_BtnProduct_ADRemover::AdRemoverProductID, Held);
 
-	// With the product: on sale, unless either ad removal is held (the day's one counts too).
-	UData_Product* Product = NewObject<UData_Product>(Shop);
-	Product->SetTableData(UTableManager::_Instance.Get()->ProductInfo_Find(25012));
-	Shop->Products.Add(UWS_BtnProduct_ADRemover::AdRemoverProductID, Product);
-	EXPECT_EQ(UWS_BtnProduct_ADRemover::FindSellableProduct(), Product);
+	// On sale, unless either ad removal is held (the day's one counts too).
 	for (const EMoneyKind Kind : {EMoneyKind::REMOVE_AD_DAY, EMoneyKind::REMOVE_AD})
 	{
 		SCOPED_TRACE(*EnumToString(Kind));

@@ -10,6 +10,7 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/Store/WL_PrizeDetail.h"
+#include "Ashenwarden/UI/Store/WS_BtnProduct_ADRemover.h"
 #include "Ashenwarden/UI/Store/WS_Purchase.h"
 
 namespace
@@ -311,4 +312,25 @@ TEST_F(FPurchasePopupTest, ThePrizeDetailStepsHoldsAndTotalsWithoutWrapping)
 	EXPECT_EQ(Count(Proxy->Sent, 2600), 2);
 	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0, "order_id": 20203, "count": 4, "buy_count": 4})")));
 	EXPECT_TRUE(Detail->isClose);
+}
+
+TEST_F(FPurchasePopupTest, TheAdRemoverSellsItsPackageThroughThePurchasePopupsRealMoneyFlow)
+{
+	CopyContent("UI/HUD/WS_BtnProduct_ADRemover.json");
+	UWS_BtnProduct_ADRemover* Button =
+		Cast<UWS_BtnProduct_ADRemover>(MakeKit(TEXT("/Game/UI/HUD/WS_BtnProduct_ADRemover.WS_BtnProduct_ADRemover_C")));
+	ASSERT_TRUE(Button);
+	Button->Button_Clicked();
+	UWL_Purchase_PrizePopup* Popup = OpenPurchasePopupOnScreen();
+	ASSERT_NE(Popup, nullptr);
+	EXPECT_EQ(Popup->pData_, Product(UWS_BtnProduct_ADRemover::AdRemoverProductID));
+	// A package page, although the product's row names a single purchase.
+	EXPECT_EQ(Popup->pData_->GetRow()->PurchaseType, EPurchaseType::Single);
+	EXPECT_EQ(Popup->WidgetSwitcher_0->GetActiveWidgetIndex(), UWL_Purchase_PrizePopup::PageOf(EPurchaseType::Package));
+	EXPECT_TRUE(Proxy->Sent.IsEmpty()) << "nothing is bought before the press";
+	// The popup tells the button: a success collapses it.
+	Button->SetVisibility(ESlateVisibility::Visible);
+	Popup->ResultDelegate_.ExecuteIfBound(0, TSharedPtr<FJsonObject>());
+	EXPECT_EQ(Button->GetVisibility(), ESlateVisibility::Collapsed);
+	Popup->Close(true);
 }
