@@ -93,6 +93,13 @@ namespace
 		{"artifact level up", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_LevelUpArtifact(R, P, C); }},
 		{"artifact level up all", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_LevelUpAllArtifact(R, P, C); }},
 		{"artifact sale", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_SellArtifact(R, P, C, 45001); }},
+		// The sample bingo's board (2800: "progress", "complete_count") and its box answers (2810:
+		// "Reward", "OpenIndex"); the count picks the card (-1 to 25), the line target and the reset.
+		{"event board", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_GetEventInfoDetail(R, P, C, 1001); }},
+		{"event box", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32 N) {
+			const int32 Pick = int32(uint16(N));
+			S.resp_Open_EventBox(R, P, C, 1001, Pick % 27 - 1, Pick / 27 % 6, Pick / 162 % 2 == 1);
+		}},
 	};
 
 	struct FWorld : AwTest::FClientManagers

@@ -298,7 +298,9 @@ TArray<int32> UClientDataManager::GetEventIDs_ActivityEvents() const
 	TArray<int32> Active;
 	for (const auto& Pair : EventInfos_)
 	{
-		if (Pair.Value.EndDate >= Now)
+		// An event runs from its start (none given: already begun) to its end.
+		const bool bBegun = Pair.Value.StartDate.GetTicks() < 1 || Pair.Value.StartDate <= Now;
+		if (bBegun && Pair.Value.EndDate >= Now)
 		{
 			Active.AddUnique(Pair.Value.EventID);
 		}

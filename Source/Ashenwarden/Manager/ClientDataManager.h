@@ -237,8 +237,9 @@ public:
 	// Keeps the schedule under its id (replacing one held); an id below 1 changes nothing.
 	void SetEventInfo(FEventInfo Info);
 	FEventInfo* GetEventInfoPtr(int32 EventID) { return EventInfos_.Find(EventID); }
-	// The ids of the held events whose end is not before the game clock, in storage order, each once.
-	// The start is not looked at: an event that has not begun counts as running.
+	// The ids of the held events running by the game clock (begun, or without a start, and not
+	// ended), in storage order, each once. An event that has not begun does not run: its button,
+	// screens and drops wait for its start.
 	TArray<int32> GetEventIDs_ActivityEvents() const;
 	// Keeps the player data's event monster drops in step with the running events.
 	void Update_EventInfo_State();

@@ -212,7 +212,9 @@ void UServerMgr::resp_Open_EventBox(int32 Errors, const TSharedPtr<FJsonObject>&
 		{
 			Payload->TryGetNumberField(TEXT("OpenIndex"), Index);
 		}
-		if (Detail && CompleteReward != 0 && Rewards.Num() > 0)
+		// A line reward taken is recorded whatever it paid: one that pays nothing would else be
+		// claimable for ever and keep the board from its reset.
+		if (Detail && CompleteReward != 0 && !Detail->Complete_Count.Contains(CompleteReward))
 		{
 			Detail->Complete_Count.Add(CompleteReward);
 		}

@@ -37,6 +37,8 @@ public:
 	static FName GetTableName() { return FName(TEXT("eventinfos")); }
 
 	const FEventInfoRow* FindRow(int32 ID) const { return Tables_.Find(ID); }
+	// Every row, in table order.
+	const TMap<int32, FEventInfoRow>& GetTables() const { return Tables_; }
 
 	void InitLoad() override;
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;

@@ -192,7 +192,7 @@ namespace
 		EXPECT_FALSE(Client->bInitUIData);
 	}
 
-	TEST_F(ClientDataManagerTest, EventsRunUntilTheirEndByTheGameClockWhateverTheirStart)
+	TEST_F(ClientDataManagerTest, EventsRunFromTheirStartUntilTheirEndByTheGameClock)
 	{
 		const FDateTime Now = Clock.Now;
 		const FTimespan Second = FTimespan::FromSeconds(1);
@@ -205,7 +205,9 @@ namespace
 		const FCase Cases[] = {
 			{"ends now", Event(1, Now - FTimespan::FromDays(1), Now), true},
 			{"ended a second ago", Event(2, Now - FTimespan::FromDays(1), Now - Second), false},
-			{"not begun yet", Event(3, Now + FTimespan::FromDays(1), Now + FTimespan::FromDays(2)), true},
+			{"not begun yet", Event(3, Now + FTimespan::FromDays(1), Now + FTimespan::FromDays(2)), false},
+			{"begins now", Event(5, Now, Now + FTimespan::FromDays(2)), true},
+			{"no start given", Event(6, FDateTime(), Now + FTimespan::FromDays(2)), true},
 			{"id 0", Event(0, Now, Now + FTimespan::FromDays(1)), false},
 			{"negative id", Event(-4, Now, Now + FTimespan::FromDays(1)), false},
 		};
@@ -213,18 +215,21 @@ namespace
 		{
 			Client->SetEventInfo(Case.Info);
 		}
-		EXPECT_EQ(Client->GetEventIDs_ActivityEvents(), (TArray<int32>{1, 3}));
-		EXPECT_EQ(Client->EventInfos_.Num(), 3) << "ids below 1 are not kept";
+		EXPECT_EQ(Client->GetEventIDs_ActivityEvents(), (TArray<int32>{1, 5, 6}));
+		EXPECT_EQ(Client->EventInfos_.Num(), 5) << "ids below 1 are not kept";
 		for (const FCase& Case : Cases)
 		{
 			EXPECT_EQ(Client->GetEventIDs_ActivityEvents().Contains(Case.Info.EventID), Case.bRunning) << Case.Name;
 		}
 
-		// A stored id is replaced in its place; a second later the event that ended now has ended.
+		// A stored id is replaced in its place; a second later the event that ended now has ended,
+		// and a day later the one that had not begun runs.
 		Client->SetEventInfo(Event(2, Now, Now + FTimespan::FromDays(3)));
 		EXPECT_EQ(Client->GetEventInfoPtr(2)->EndDate, Now + FTimespan::FromDays(3));
 		Clock.Now = Now + Second;
-		EXPECT_EQ(Client->GetEventIDs_ActivityEvents(), (TArray<int32>{2, 3}));
+		EXPECT_EQ(Client->GetEventIDs_ActivityEvents(), (TArray<int32>{2, 5, 6}));
+		Clock.Now = Now + FTimespan::FromDays(1);
+		EXPECT_EQ(Client->GetEventIDs_ActivityEvents(), (TArray<int32>{2, 3, 5, 6}));
 		EXPECT_EQ(Client->GetEventInfoPtr(9), nullptr);
 	}
 

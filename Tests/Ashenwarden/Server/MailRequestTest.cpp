@@ -120,6 +120,11 @@ namespace
 		EXPECT_EQ(Detail->Complete_Count, (TArray<int32>{1, 3}));
 		EXPECT_EQ(Stored(EMoneyKind::SAPPHIRE), 20);
 		EXPECT_EQ(UI.Log.Last().GetStd(), "ShowItems RewardAcquisition All 6001 x20");
+		// A line reward that paid nothing is still taken, once.
+		Server->resp_Open_EventBox(0, Json(TEXT(R"({"Reward": ""})")), Counting(), 4, -1, 5, false);
+		Server->resp_Open_EventBox(0, Json(TEXT(R"({"Reward": ""})")), Counting(), 4, -1, 5, false);
+		EXPECT_EQ(Detail->Complete_Count, (TArray<int32>{1, 3, 5}));
+		EXPECT_EQ(Detail->EventProgress[2], FItemCount(6001, QVUnitCount(20)));
 
 		Server->resp_Open_EventBox(0, Json(TEXT(R"({"Reward": "6001:5"})")), Counting(), 4, 0, 0, true);
 		for (const FItemCount& Cell : Detail->EventProgress)
@@ -130,7 +135,7 @@ namespace
 		// An event without a board still grants.
 		Server->resp_Open_EventBox(0, Json(TEXT(R"({"Reward": "6001:5"})")), Counting(), 9, 0, 0, true);
 		EXPECT_EQ(Stored(EMoneyKind::SAPPHIRE), 30);
-		EXPECT_EQ(Calls, 5);
+		EXPECT_EQ(Calls, 7);
 	}
 
 	TEST_F(MailTest, RefreshReadsTheRecordOnSuccessAndOn1010)

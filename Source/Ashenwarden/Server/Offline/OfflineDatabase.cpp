@@ -146,6 +146,13 @@ bool UOfflineServerDatabase::RestoreRecord(FGameData& Record, TArray<FString>* O
 	{
 		Check.Amount(FString::Printf(TEXT("the waiting offline reward of item %d"), Item.ItemID), Item.Count);
 	}
+	for (const auto& Board : EventBoards_)
+	{
+		for (const FItemCount& Card : Board.Value.EventProgress)
+		{
+			Check.Amount(FString::Printf(TEXT("a card of the board of event %d"), Board.Key), Card.Count);
+		}
+	}
 	if (OutRefused)
 	{
 		*OutRefused = Refused;

@@ -56,13 +56,15 @@ public:
 	TArray<FString> DeliveredTransactions_;
 	TMap<FString, int64> TakenAdRewards_;
 	int64 NextOrderSerial_ = 1;
+	// The bingo boards by event id.
+	TMap<int32, FEventInfo_Detail> EventBoards_;
 	// The stored text's seal (see above); empty in memory, filled by the stores as they write. It
 	// stays the last field.
 	FString Seal_;
 
 	AW_REFLECT_DERIVED(UServerPlayerDBSaveData, DatabaseVersion_, BeltInfos_, GloveInfos_, TreasureRingInfos_,
 		TreasureNecklaceInfos_, TreasureEarringInfos_, ChatInfo_, NextMailID_, PendingOfflineMinute_,
-		PendingOfflineRewardItems_, DeliveredTransactions_, TakenAdRewards_, NextOrderSerial_, Seal_)
+		PendingOfflineRewardItems_, DeliveredTransactions_, TakenAdRewards_, NextOrderSerial_, EventBoards_, Seal_)
 
 	// The whole record in and out (the parts of the older object plus the ones added here).
 	void StoreRecord(const FGameData& Record);

@@ -26,8 +26,6 @@ namespace
 		switch (Action)
 		{
 		case EServerAction::Register_Coupon:
-		case EServerAction::GetEventInfoDetail:
-		case EServerAction::Open_EventBox:
 		case EServerAction::CheatFullSet:
 		case EServerAction::CopyCharacter:
 		case EServerAction::UserFeedBack:
@@ -203,6 +201,8 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 	case EServerAction::TakeAll_ADProduct: return &FOfflineServer::Update_TakeAllADProduct;
 	case EServerAction::SummonGetBonusItem: return &FOfflineServer::Update_SummonGetBonusItem;
 	case EServerAction::CheatResetDay: return &FOfflineServer::Update_CheatResetDay;
+	case EServerAction::GetEventInfoDetail: return &FOfflineServer::Update_GetEventInfoDetail;
+	case EServerAction::Open_EventBox: return &FOfflineServer::Update_OpenEventBox;
 	case EServerAction::Link_Account: return &FOfflineServer::Update_LinkAccount;
 	case EServerAction::Leave_Account_Native: return &FOfflineServer::Update_LeaveAccount;
 	case EServerAction::GetIOSJWT: return &FOfflineServer::Update_GetAppleClientSecret;
@@ -214,7 +214,8 @@ bool FOfflineServer::IsReadOnlyAction(int32 Action)
 {
 	return Action == EServerAction::GetMailList || Action == EServerAction::RefreshPlayerData ||
 		Action == EServerAction::RefreshPlayerInfo || Action == EServerAction::RankingList || Action == EServerAction::MyRankingList ||
-		Action == EServerAction::GetIOSJWT || Action == EServerAction::GetOtherPlayerInfo;
+		Action == EServerAction::GetIOSJWT || Action == EServerAction::GetOtherPlayerInfo ||
+		Action == EServerAction::GetEventInfoDetail;
 }
 
 FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)
@@ -436,6 +437,7 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 			}
 			State.TakenAdRewards = Database->TakenAdRewards_;
 			State.NextOrderSerial = FMath::Max<int64>(Database->NextOrderSerial_, 1);
+			State.EventBoards = Database->EventBoards_;
 			State.DatabaseState = EOfflineDatabaseState::Loaded;
 		}
 	}
@@ -515,6 +517,7 @@ bool FOfflineServer::WriteDatabase()
 	}
 	Database->TakenAdRewards_ = State.TakenAdRewards;
 	Database->NextOrderSerial_ = State.NextOrderSerial;
+	Database->EventBoards_ = State.EventBoards;
 	return Store->SaveAndRelease(Database, State.Slot);
 }
 

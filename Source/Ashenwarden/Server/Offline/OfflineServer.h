@@ -58,6 +58,12 @@ namespace EOfflineResult
 		// Fewer of an item held than the request spends (random boxes): the client's "not enough
 		// items" message.
 		BoxShort = 201,
+		// A bingo request the board does not allow (an event not running, a card already open or
+		// off the board, a line reward not reached or taken, a reset before its time): nothing
+		// changes.
+		BingoRefused = 2811,
+		// Less event money held than a card's price: nothing changes (the client's "LackMoney").
+		BingoMoneyShort = int32(ECommonErrCode::LackMoney),
 	};
 }
 
@@ -166,6 +172,18 @@ public:
 	IOfflineDatabaseStore& GetStore() const { return *Store; }
 	bool AllowsDeveloperActions() const { return bAllowDeveloperActions; }
 
+	// The events this server runs: every bingo event of the event table, each through the week of
+	// the server clock (Monday 00:00 to Sunday 23:59:59, UTC); the login's "event_info" names the
+	// first. False for any other id, or outside that week.
+	bool IsRunningEvent(int32 EventID) const;
+	FEventInfo GetEventSchedule(int32 EventID) const;
+	// The first running event's schedule (event id 0 without one).
+	FEventInfo GetAnnouncedEvent() const;
+	// The board of a bingo event as the record holds it (every card closed before the first
+	// opening; null for an event without a bingo row).
+	const FEventInfo_Detail* FindEventBoard(int32 EventID) const { return State.EventBoards.Find(EventID); }
+	const TMap<int32, FEventInfo_Detail>& GetEventBoards() const { return State.EventBoards; }
+
 	// Puts a mail into the record with the next mail id (ids only grow); returns the id.
 	int64 AddMail(FMailInfo Mail);
 	// The same outside any request (development tools): the mail is added and the database written
@@ -241,6 +259,9 @@ private:
 		// The dungeon entered and not yet left (type -1: none); a leave must match it.
 		int32 OpenDungeonType = -1;
 		int32 OpenDungeonID = 0;
+		// The bingo boards by event id (cards in key order, the line rewards taken), in the order
+		// first played.
+		TMap<int32, FEventInfo_Detail> EventBoards;
 	};
 
 	// Opens (loads, migrates or creates) the database of a user key into the state. False when it
@@ -302,6 +323,10 @@ private:
 	void Update_OpenRewardBox(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_TakeAllADProduct(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_SummonGetBonusItem(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// The bingo boards (OfflineServer_Events.cpp): 2800 answers a running event's board; 2810
+	// opens a card, takes a line reward or resets the board.
+	void Update_GetEventInfoDetail(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_OpenEventBox(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_CheatResetDay(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	// The account actions: the link of a platform account (1020), the account's deletion (1030)
 	// and Sign in with Apple's client secret (1060).

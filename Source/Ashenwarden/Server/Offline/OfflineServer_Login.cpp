@@ -469,6 +469,19 @@ void FOfflineServer::WriteRecord(FOfflineAnswerWriter& Writer, bool bLogin)
 	const FMoneyInfo& M = R.PlayerInfo_.Money;
 
 	WritePlayer(Writer, R.PlayerInfo_, State.SessionID, State.ServerTime);
+	if (bLogin)
+	{
+		// The running event (its board comes with 2800).
+		const FEventInfo Event = GetAnnouncedEvent();
+		if (Event.EventID > 0)
+		{
+			Writer.WriteObjectStart(TEXT("event_info"));
+			Writer.WriteValue(TEXT("event_id"), Event.EventID);
+			Writer.WriteValue(TEXT("start_date"), Event.StartDate.ToString(TEXT("%Y.%m.%d-%H.%M.%S")));
+			Writer.WriteValue(TEXT("end_date"), Event.EndDate.ToString(TEXT("%Y.%m.%d-%H.%M.%S")));
+			Writer.WriteObjectEnd();
+		}
+	}
 	Writer.WriteObjectStart(TEXT("player_info"));
 	WriteLevel(Writer, M, C);
 	WriteMoney(Writer, M);
