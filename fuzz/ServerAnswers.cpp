@@ -93,6 +93,11 @@ namespace
 		{"artifact level up", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_LevelUpArtifact(R, P, C); }},
 		{"artifact level up all", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_LevelUpAllArtifact(R, P, C); }},
 		{"artifact sale", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_SellArtifact(R, P, C, 45001); }},
+		// The mail answers: the list (4000, "mail_list") and the receipt (4010, "mail_id", "reward").
+		{"mail list", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) {
+			S.resp_GetMailList(R, P, C, FDateTime(2027, 1, 3, 12, 0, 0));
+		}},
+		{"mail receipt", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_Recv_Mail(R, P, C); }},
 	};
 
 	struct FWorld : AwTest::FClientManagers
