@@ -100,6 +100,11 @@ namespace
 			const int32 Pick = int32(uint16(N));
 			S.resp_Open_EventBox(R, P, C, 1001, Pick % 27 - 1, Pick / 27 % 6, Pick / 162 % 2 == 1);
 		}},
+		// The mail answers: the list (4000, "mail_list") and the receipt (4010, "mail_id", "reward").
+		{"mail list", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) {
+			S.resp_GetMailList(R, P, C, FDateTime(2027, 1, 3, 12, 0, 0));
+		}},
+		{"mail receipt", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_Recv_Mail(R, P, C); }},
 	};
 
 	struct FWorld : AwTest::FClientManagers
