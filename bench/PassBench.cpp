@@ -33,7 +33,12 @@ namespace
 		{
 			if (Line.find("\"nID\"") != std::string::npos && Line.find("\"Level\"") == std::string::npos)
 			{
-				Rows += Line + "\n";
+				// Every row is written with its own comma (the sample's last row has none).
+				while (!Line.empty() && (Line.back() == ',' || Line.back() == '\r' || Line.back() == ' '))
+				{
+					Line.pop_back();
+				}
+				Rows += Line + ",\n";
 			}
 		}
 		int32 ID = 3001;

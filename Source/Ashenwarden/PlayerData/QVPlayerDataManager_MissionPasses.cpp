@@ -232,11 +232,7 @@ void UQVPlayerDataManager::MissionPasses_Achievements_Reset()
 	{
 		FindStates(GetGameData().MissionPasses_, Pass.FreeKind)->Reset();
 		FindStates(GetGameData().MissionPasses_, Pass.PaidKind)->Reset();
-		// A pass that is not held is not taken below zero.
-		if (HeldInt32(*this, Pass.PassMoney) > 0)
-		{
-			Money_SubCount(Pass.PassMoney, QVUnitCount(1), FString(Pass.Reason));
-		}
+		Money_SubCount(Pass.PassMoney, QVUnitCount(1), FString(Pass.Reason));
 	}
 }
 
