@@ -225,10 +225,41 @@ FString FQVRunEnd::DescribeRecord(const FGameData& Record)
 		FString::Printf(TEXT(", attendance day %d, mails %d"), Content.AttendanceDate, Record.MailInfos_.Num());
 }
 
+FString FQVRunEnd::DescribeBoards(const TMap<int32, FEventInfo_Detail>& Boards)
+{
+	FString Text;
+	for (const auto& Pair : Boards)
+	{
+		TArray<FString> Open;
+		for (int32 Key = 0; Key < Pair.Value.EventProgress.Num(); ++Key)
+		{
+			if (Pair.Value.EventProgress[Key].ItemID != 0)
+			{
+				Open.Add(FString::Printf(TEXT("%d"), Key));
+			}
+		}
+		TArray<FString> Taken;
+		for (const int32 Target : Pair.Value.Complete_Count)
+		{
+			Taken.Add(FString::Printf(TEXT("%d"), Target));
+		}
+		if (Open.IsEmpty() && Taken.IsEmpty())
+		{
+			// An untouched board says nothing (the record lines of runs without bingo stay as they were).
+			continue;
+		}
+		Text += FString::Printf(TEXT(", bingo %d cards [%s] lines taken [%s]"), Pair.Key, *FString::Join(Open, TEXT(" ")), *FString::Join(Taken, TEXT(" ")));
+	}
+	return Text;
+}
+
 FString FQVRunEnd::DescribeRecord()
 {
 	const FGameData* Client = UClientDataManager::GetGameData();
 	const FOfflineServer* Server = InProcessServer();
-	return FString::Printf(TEXT("client %s; server %s"), Client ? *DescribeRecord(*Client) : TEXT("no record"),
-		Server && !Server->GetDatabaseSlot().IsEmpty() ? *DescribeRecord(Server->GetRecord()) : TEXT("not in process"));
+	const UClientDataManager* ClientData = UClientDataManager::_Instance.Get();
+	const FString ClientBoards = ClientData ? DescribeBoards(ClientData->EventInfo_Details_) : FString();
+	return FString::Printf(TEXT("client %s%s; server %s"), Client ? *DescribeRecord(*Client) : TEXT("no record"), Client ? *ClientBoards : TEXT(""),
+		Server && !Server->GetDatabaseSlot().IsEmpty() ? *(DescribeRecord(Server->GetRecord()) + DescribeBoards(Server->GetEventBoards()))
+													   : TEXT("not in process"));
 }

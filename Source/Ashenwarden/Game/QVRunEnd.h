@@ -9,6 +9,7 @@
 #include "Engine/Core/CoreMinimal.h"
 
 class FEngineLoop;
+struct FEventInfo_Detail;
 struct FGameData;
 
 class FQVRunEnd
@@ -30,4 +31,7 @@ public:
 	// The client's record, and the offline server's when it answers in process:
 	// "client <record>; server <record>" ("no record" where there is none).
 	static FString DescribeRecord();
+	// The bingo boards played, each ", bingo <event> cards [<open keys>] lines taken [<targets>]"
+	// (nothing for a board with no card open and no line reward taken).
+	static FString DescribeBoards(const TMap<int32, FEventInfo_Detail>& Boards);
 };

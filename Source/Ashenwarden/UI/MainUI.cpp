@@ -11,6 +11,7 @@
 #include "Ashenwarden/UI/Chatting/WS_ChattingA.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/Event/EventButtons.h"
+#include "Ashenwarden/UI/MainMenu/Events/WS_BtnEvent.h"
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
 #include "Ashenwarden/UI/Store/StoreButtons.h"
 #include "Ashenwarden/UI/Store/WS_LimitedTimeProductList.h"

@@ -11,6 +11,7 @@
 #include "Ashenwarden/Service/ChattingMgr.h"
 #include "Ashenwarden/UI/Chatting/WS_ChattingA.h"
 #include "Ashenwarden/UI/Event/EventButtons.h"
+#include "Ashenwarden/UI/MainMenu/Events/WS_BtnEvent.h"
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
 #include "Ashenwarden/UI/Kit/WS_IconIndicate.h"
 #include "Ashenwarden/UI/MainUI.h"
@@ -382,8 +383,9 @@ TEST_F(FMainScreenTest, TheEventButtonLaysTheScreenOutAgainWhenNoEventRuns)
 	UMainUI* Screen = MakeMainScreen();
 	ASSERT_NE(Screen, nullptr);
 	EXPECT_EQ(Screen->WS_BtnEvent->GetVisibility(), ESlateVisibility::Visible);
+	// Event 7 has no table row: the tap opens nothing and the button stays.
 	Screen->WS_BtnEvent->Button_Clicked();
-	EXPECT_EQ(Screen->WS_BtnEvent->LastOpenedEventID, 7);
+	EXPECT_EQ(Screen->WS_BtnEvent->GetVisibility(), ESlateVisibility::Visible);
 
 	SetEvent(false);
 	Screen->WS_BtnEvent->Button_Clicked();

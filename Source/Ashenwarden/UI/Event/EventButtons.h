@@ -1,20 +1,7 @@
-// The event buttons of the main screen: the button to the first running event and the roulette
-// button. The main screen shows and hides them; a tap is theirs.
+// The roulette button of the main screen. The main screen shows and hides it; a tap is its own.
 #pragma once
 
 #include "Engine/UMG/UserWidget.h"
-
-class UWS_BtnEvent : public UUserWidget
-{
-	AW_CLASS(UWS_BtnEvent, UUserWidget)
-
-public:
-	// With a running event, its screen opens (the event screens come with the events: until then
-	// the event id is noted and logged). Without one, the main screen lays itself out again for the
-	// stage being played, which hides this button.
-	void Button_Clicked();
-	int32 LastOpenedEventID = 0;
-};
 
 class UWS_BtnRoulette : public UUserWidget
 {
