@@ -188,6 +188,22 @@ namespace
 		}
 		return Text;
 	}
+
+	// The booty held or registered, by id: ", booty 60001 Lv.2 x40 60002 Lv.0 x7" (nothing when none).
+	FString DescribeBooty(const FGameData& Record)
+	{
+		TMap<int32, FBootyInfo> Booties = Record.BootyInfos_;
+		Booties.KeySort([](int32 A, int32 B) { return A < B; });
+		FString Text;
+		for (const auto& Entry : Booties)
+		{
+			if (Entry.Value.Level > 0 || !Entry.Value.Count.isZero())
+			{
+				Text += FString::Printf(TEXT("%s%d Lv.%d x%s"), Text.IsEmpty() ? TEXT("") : TEXT(" "), Entry.Key, Entry.Value.Level, *Entry.Value.Count.ToString());
+			}
+		}
+		return Text.IsEmpty() ? Text : FString(TEXT(", booty ")) + Text;
+	}
 }
 
 FString FQVRunEnd::DescribeRecord(const FGameData& Record)
@@ -221,7 +237,7 @@ FString FQVRunEnd::DescribeRecord(const FGameData& Record)
 			static_cast<long long>(Content.ArmorSummonCount), static_cast<long long>(Content.SoulSummonCount),
 			static_cast<long long>(Content.ArtifactSummonCount), static_cast<long long>(Content.GloveSummonCount),
 			static_cast<long long>(Content.BeltSummonCount)) +
-		DescribeBuyCounts(Record) + DescribeBag(Record) + DescribePassesAndAssignments(Record) + DescribeRunesAndArtifacts(Record) +
+		DescribeBuyCounts(Record) + DescribeBag(Record) + DescribeBooty(Record) + DescribePassesAndAssignments(Record) + DescribeRunesAndArtifacts(Record) +
 		FString::Printf(TEXT(", attendance day %d, mails %d"), Content.AttendanceDate, Record.MailInfos_.Num());
 }
 

@@ -512,7 +512,8 @@ public:
 	void SendBooty_Reg(int32 BootyID);
 	// The send's result; false when refused.
 	bool SendBooty_AllReg(const FServerResponseDelegate& Callback);
-	void SendBooty_ChangeMoneyAll();
+	// False when refused (nothing held back, nothing sent), so a screen shows no success then.
+	bool SendBooty_ChangeMoneyAll();
 	// Send only when that side's batch holds a group choice or rerolled slots.
 	void SendSkill_AddAbility();
 	void SendAdvancement_AddAbility();

@@ -578,9 +578,9 @@ bool UQVPlayerDataManager::SendBooty_AllReg(const FServerResponseDelegate& Callb
 	return RecordAndSend([](FBattleSyncData& Batch) { Batch.BootyRegAll = true; }, Callback);
 }
 
-void UQVPlayerDataManager::SendBooty_ChangeMoneyAll()
+bool UQVPlayerDataManager::SendBooty_ChangeMoneyAll()
 {
-	RecordAndSend([](FBattleSyncData& Batch) { Batch.BootyChangeMoneyAll = true; });
+	return RecordAndSend([](FBattleSyncData& Batch) { Batch.BootyChangeMoneyAll = true; });
 }
 
 void UQVPlayerDataManager::SendSkill_AddAbility()

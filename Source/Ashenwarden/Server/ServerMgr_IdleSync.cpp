@@ -366,15 +366,30 @@ void UServerMgr::OnIdleSyncApply(const FJsonObject& Answer)
 	if (Find(TEXT("booty_reg")))
 	{
 		const FJsonObject& Reg = **Object;
+		// Whole numbers only: a booty of the table, a level from 0 to the top, a count of 0 or more;
+		// any other entry is skipped and changes nothing.
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		int32 SkippedBooty = 0;
 		ForEachEntry(StringField(Reg, TEXT("booty")), 3,
 			[&](const TArray<FString>& Parts)
 			{
-				if (FBootyInfo* Booty = Record->GetBootyInfo(ReadInt32(Parts[0])))
+				int32 ID = 0;
+				int32 Level = 0;
+				int64 Count = 0;
+				if (!ReadWholeNumber(Parts[0], ID) || !ReadWholeNumber(Parts[1], Level) || !ReadWholeNumber(Parts[2], Count) || !Tables ||
+					!Tables->BootyInfo_Find(ID) || Level < 0 || Level > PlayerData->Booty_GetMaxLevel(ID) || Count < 0)
 				{
-					Booty->Level = ReadInt32(Parts[1]);
-					Booty->Count = ReadInt64(Parts[2]);
+					++SkippedBooty;
+					return;
 				}
+				FBootyInfo* Booty = Record->GetBootyInfo(ID);
+				Booty->Level = Level;
+				Booty->Count = Count;
 			});
+		if (SkippedBooty > 0)
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Idle sync answer: %d malformed or unknown booty entries skipped"), SkippedBooty);
+		}
 		const FString Sapphire = StringField(Reg, TEXT("sapphire"));
 		if (!Sapphire.IsEmpty())
 		{

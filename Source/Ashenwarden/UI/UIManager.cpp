@@ -16,6 +16,7 @@
 #include "Ashenwarden/UI/Bag/WL_ExpendableDetail.h"
 #include "Ashenwarden/UI/Bag/WS_Rune.h"
 #include "Ashenwarden/UI/Making/WS_Making.h"
+#include "Ashenwarden/UI/MainMenu/Picture/WL_Picture.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/BattleHUD.h"
 #include "Ashenwarden/UI/ColorAssets.h"
@@ -984,6 +985,17 @@ bool UUIManager::ExpendableDetail_RespUseItem(const TSharedPtr<FJsonObject>& Ite
 		return false;
 	}
 	Detail->resp_UseItem();
+	return true;
+}
+
+bool UUIManager::Picture_FxBootyReg()
+{
+	UWL_Picture* Picture = Cast<UWL_Picture>(GetPopupWidgetByName(FName(UWL_Picture::PopupName)));
+	if (!Picture)
+	{
+		return false;
+	}
+	Picture->Fx_BootyReg();
 	return true;
 }
 

@@ -239,6 +239,8 @@ public:
 	// Applies an idle-sync answer's "item_use" object (also after its popup has closed); the open
 	// item detail popup then redraws. True when the popup was open.
 	bool ExpendableDetail_RespUseItem(const TSharedPtr<FJsonObject>& ItemUse) override;
+	// The open picture book plays its bonus effects after a booty registration's answer.
+	bool Picture_FxBootyReg() override;
 	// A craft answered: the open bag's rune page reads its runes and its selected rune again.
 	void Rune_UpdateAndCheckSelected() override;
 	// Redraws the open bag's crafting page (after a craft answer).

@@ -110,3 +110,44 @@ TEST_F(OfflinePictureBookTest, BootyRegistrationsArePaidOnTheServersRecordAndAns
 	ASSERT_EQ(Plain.Code, 0);
 	EXPECT_FALSE(Parse(Plain.Answer)->HasField(TEXT("booty_reg")));
 }
+
+TEST_F(OfflinePictureBookTest, RegisterAllRaisesEveryPayableBootyOnceAndExchangesAnswerTheServersGrowthStones)
+{
+	constexpr int32 Attack = 60001; // 100 a level
+	constexpr int32 Magic = 60002;  // 1000 a level
+	constexpr int32 Third = 60003;  // 10000 a level
+	FGameData& R = Server->MutableRecord();
+	R.GetBootyInfo(Attack)->Count = FBigInteger(250);
+	R.GetBootyInfo(Magic)->Count = FBigInteger(1000);
+	R.GetBootyInfo(Third)->Count = FBigInteger(5);
+	R.PlayerInfo_.Money.SetMoney(EMoneyKind::SAPPHIRE, QVUnitCount(int64(0)));
+	R.PlayerInfo_.Money.SetMoney(EMoneyKind::GROWTH_STONE, QVUnitCount(int64(0)));
+
+	// One level for each booty the held count pays, in the table's order; the third cannot be paid.
+	const FOfflineServerResult All = Send(TEXT("{\"action\": 2000, \"step_seconds\": 10, \"add_money\": \"0,0,0,0,0\", \"booty_reg_all\": 1}"));
+	ASSERT_EQ(All.Code, 0) << *All.Answer;
+	EXPECT_EQ(R.BootyInfos_.Find(Attack)->Level, 1);
+	EXPECT_EQ(R.BootyInfos_.Find(Magic)->Level, 1);
+	EXPECT_EQ(R.BootyInfos_.Find(Third)->Level, 0);
+	const TSharedPtr<FJsonObject> Reg = Parse(All.Answer)->GetObjectField(TEXT("booty_reg"));
+	ASSERT_TRUE(Reg);
+	EXPECT_EQ(Reg->GetStringField(TEXT("booty")), TEXT("60001:1:150,60002:1:0"));
+
+	// One exchange: only the listed booty the player holds, unknown and empty ones skipped.
+	const FOfflineServerResult One = Send(TEXT("{\"action\": 2000, \"step_seconds\": 10, \"add_money\": \"0,0,0,0,0\", \"booty_change_money\": \"60001,60002,424242,x\"}"));
+	ASSERT_EQ(One.Code, 0) << *One.Answer;
+	const TSharedPtr<FJsonObject> Change = Parse(One.Answer)->GetObjectField(TEXT("booty_change_money"));
+	ASSERT_TRUE(Change);
+	EXPECT_EQ(Change->GetStringField(TEXT("booty_ids")), TEXT("60001"));
+	EXPECT_EQ(Change->GetStringField(TEXT("all_growth_stone")), TEXT("150"));
+	EXPECT_TRUE(R.BootyInfos_.Find(Attack)->Count.isZero());
+	EXPECT_EQ(R.BootyInfos_.Find(424242), nullptr);
+
+	// Every held booty at once.
+	const FOfflineServerResult Every = Send(TEXT("{\"action\": 2000, \"step_seconds\": 10, \"add_money\": \"0,0,0,0,0\", \"booty_change_money_all\": true}"));
+	ASSERT_EQ(Every.Code, 0) << *Every.Answer;
+	const TSharedPtr<FJsonObject> ChangeAll = Parse(Every.Answer)->GetObjectField(TEXT("booty_change_money_all"));
+	ASSERT_TRUE(ChangeAll);
+	EXPECT_EQ(ChangeAll->GetStringField(TEXT("all_growth_stone")), TEXT("155"));
+	EXPECT_TRUE(R.BootyInfos_.Find(Third)->Count.isZero());
+}

@@ -11,6 +11,8 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Collection.h"
 #include "Ashenwarden/UI/Controller/Ctrl_MonsterPicture.h"
 #include "Ashenwarden/UI/Controller/Data_OtherPlayerInfo.h"
+#include "Ashenwarden/UI/MainMenu/Picture/WL_Picture.h"
+#include "Ashenwarden/UI/UIManager.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Object/Enum.h"
 
@@ -234,6 +236,31 @@ namespace AwPictureBookDev
 			Say(FString::Printf(TEXT("booty %d registered: level %d, sent with the idle sync"), ID, Booty->GetLevel()));
 			AwCtrlDump::Run({TEXT("collection"), FString::FromInt(ID)}, &Say);
 		}
+
+		// Opens the booty list or the monster book above the picture book (or alone), as the picture
+		// book's title bar does.
+		void OpenCommand(const TArray<FString>& Args)
+		{
+			const FString What = Args.Num() > 0 ? Args[0] : FString();
+			UUIManager* UI = UUIManager::_Instance.Get();
+			UBaseUIWidget* Opener = UI ? UI->GetPopupWidgetByName(FName(UWL_Picture::PopupName)) : nullptr;
+			UBaseUIWidget* Opened = nullptr;
+			if (What.Equals(TEXT("booty"), ESearchCase::IgnoreCase))
+			{
+				Opened = UWL_Picture::OpenBootyList(Opener);
+			}
+			else if (What.Equals(TEXT("monsters"), ESearchCase::IgnoreCase))
+			{
+				Opened = UWL_Picture::OpenMonsterBook(Opener);
+			}
+			else
+			{
+				Say(TEXT("usage: ui.picture <booty|monsters>"));
+				return;
+			}
+			Say(Opened ? FString::Printf(TEXT("%s opened: %s"), *Opened->GetClass()->GetName(), *Opened->DescribeForDump())
+					   : FString::Printf(TEXT("%s: the screen could not be made"), *What));
+		}
 	}
 
 	void Register()
@@ -247,5 +274,8 @@ namespace AwPictureBookDev
 		static FAutoConsoleCommand GCollectionReg(TEXT("ctrl.collection.reg"),
 			TEXT("ctrl.collection.reg <booty id> [sapphire]: registers a booty (one collection level) and sends it with the idle sync"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&RegisterCommand));
+		static FAutoConsoleCommand GPictureOpen(TEXT("ui.picture"),
+			TEXT("ui.picture <booty|monsters>: opens the booty list or the monster book, as the picture book's title bar does"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&OpenCommand));
 	}
 }

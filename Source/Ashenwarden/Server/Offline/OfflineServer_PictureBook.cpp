@@ -8,8 +8,11 @@
 //
 // Booty registrations of an idle sync ("booty_reg"): each id is one level-up on the server's own
 // record, paid from the held booties and, for the shortfall, sapphire; one that cannot be paid is
-// skipped with a warning. The answer's "booty_reg" object gives the client the server's levels,
-// counts and sapphire, so a registration the server refused is undone on the client too.
+// skipped with a warning. Register-all ("booty_reg_all") raises every held booty that can be paid by
+// one level, in the table's order. The answer's "booty_reg" object gives the client the server's
+// levels, counts and sapphire, so a registration the server refused is undone on the client too.
+// Exchanges ("booty_change_money" for listed booties, "booty_change_money_all" for every one) turn
+// the held booties into growth stones and answer the server's growth stone total.
 #include <string>
 
 #include "Ashenwarden/Ashenwarden.h"
@@ -104,33 +107,93 @@ void FOfflineServer::Update_GetOtherPlayerInfo(const FJsonObject& Request, FOffl
 
 void FOfflineServer::Update_BootyRegs(const FJsonObject& Request, FOfflineAnswerWriter& Writer)
 {
-	FString Text;
 	UQVPlayerDataManager* Manager = GetPlayerDataManager();
 	const UTableManager* Tables = UTableManager::_Instance.Get();
-	if (!ReadText(Request, TEXT("booty_reg"), Text) || !Manager || !Tables)
+	if (!Manager || !Tables)
 	{
 		return;
 	}
-	FString Entries;
-	for (const FString& Part : UQVSDataConvert::GetStringArrayByString(Text, TEXT(",")))
+	const auto HeldGrowthStones = [Manager]() {
+		QVUnitCount Stones;
+		Manager->Money_GetCount(Stones, EMoneyKind::GROWTH_STONE);
+		return Stones.ToJsonString();
+	};
+	FString Text;
+	if (ReadText(Request, TEXT("booty_change_money"), Text))
 	{
-		const int32 ID = FCString::Atoi(*Part);
-		if (!Tables->BootyInfo_Find(ID))
+		// Each listed booty the player holds turns into growth stones; the answer names the ones
+		// that changed.
+		FString Changed;
+		for (const FString& Part : UQVSDataConvert::GetStringArrayByString(Text, TEXT(",")))
 		{
-			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: booty registration of '%s' skipped: no such booty"), *Part);
-			continue;
+			const int32 ID = FCString::Atoi(*Part);
+			if (!Tables->BootyInfo_Find(ID) || !State.Record.BootyInfos_.Contains(ID))
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: booty exchange of '%s' skipped: no such booty held"), *Part);
+				continue;
+			}
+			if (!Manager->Booty_ChangeGrowthStone(ID).isZero())
+			{
+				Changed += FString::Printf(TEXT("%s%d"), Changed.IsEmpty() ? TEXT("") : TEXT(","), ID);
+			}
 		}
-		if (!Manager->Booty_LevelUp(ID, true))
-		{
-			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: booty %d registration skipped: not enough booties and sapphire, or at the top level"), ID);
-		}
-		const FBootyInfo* Booty = State.Record.GetBootyInfo(ID);
-		Entries += FString::Printf(TEXT("%s%d:%d:%s"), Entries.IsEmpty() ? TEXT("") : TEXT(","), ID, Booty->Level, *Booty->Count.ToString());
+		Writer.WriteObjectStart(TEXT("booty_change_money"));
+		Writer.WriteValue(TEXT("booty_ids"), Changed);
+		Writer.WriteValue(TEXT("all_growth_stone"), HeldGrowthStones());
+		Writer.WriteObjectEnd();
 	}
-	QVUnitCount Sapphire;
-	Manager->Money_GetCount(Sapphire, EMoneyKind::SAPPHIRE);
-	Writer.WriteObjectStart(TEXT("booty_reg"));
-	Writer.WriteValue(TEXT("booty"), Entries);
-	Writer.WriteValue(TEXT("sapphire"), Sapphire.ToJsonString());
-	Writer.WriteObjectEnd();
+
+	const bool bListed = ReadText(Request, TEXT("booty_reg"), Text);
+	const bool bAll = Request.HasField(TEXT("booty_reg_all"));
+	if (bListed || bAll)
+	{
+		FString Entries;
+		const auto Add = [&Entries, this](int32 ID) {
+			const FBootyInfo* Booty = State.Record.BootyInfos_.Find(ID);
+			if (Booty)
+			{
+				Entries += FString::Printf(TEXT("%s%d:%d:%s"), Entries.IsEmpty() ? TEXT("") : TEXT(","), ID, Booty->Level, *Booty->Count.ToString());
+			}
+		};
+		for (const FString& Part : bListed ? UQVSDataConvert::GetStringArrayByString(Text, TEXT(",")) : TArray<FString>())
+		{
+			const int32 ID = FCString::Atoi(*Part);
+			if (!Tables->BootyInfo_Find(ID))
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: booty registration of '%s' skipped: no such booty"), *Part);
+				continue;
+			}
+			if (!Manager->Booty_LevelUp(ID, true))
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: booty %d registration skipped: not enough booties and sapphire, or at the top level"), ID);
+			}
+			Add(ID);
+		}
+		if (bAll)
+		{
+			// Register all: one level for every booty of the table that the held booties and
+			// sapphire can pay, in the table's order.
+			for (const auto& Pair : Tables->BootyInfo_All())
+			{
+				if (State.Record.BootyInfos_.Contains(Pair.Key) && Manager->Booty_LevelUp(Pair.Key, true))
+				{
+					Add(Pair.Key);
+				}
+			}
+		}
+		QVUnitCount Sapphire;
+		Manager->Money_GetCount(Sapphire, EMoneyKind::SAPPHIRE);
+		Writer.WriteObjectStart(TEXT("booty_reg"));
+		Writer.WriteValue(TEXT("booty"), Entries);
+		Writer.WriteValue(TEXT("sapphire"), Sapphire.ToJsonString());
+		Writer.WriteObjectEnd();
+	}
+
+	if (Request.HasField(TEXT("booty_change_money_all")))
+	{
+		Manager->Booty_ChangeGrowthStoneAll();
+		Writer.WriteObjectStart(TEXT("booty_change_money_all"));
+		Writer.WriteValue(TEXT("all_growth_stone"), HeldGrowthStones());
+		Writer.WriteObjectEnd();
+	}
 }
