@@ -123,27 +123,20 @@ namespace
 			Record.Assignments_.DailyFinish.Num());
 	}
 
-	// The runes and artifacts held, by id: ", runes 40031 Lv.1, artifacts 45002 Lv.1 x3" (none: "-").
-	FString DescribeRunesAndArtifacts(const FGameData& Record)
+	// The artifacts held, by id: ", artifacts 45002 Lv.1 x3" (nothing when none; the runes are the
+	// bag's).
+	FString DescribeArtifacts(const FGameData& Record)
 	{
-		TArray<int32> Runes;
-		Record.RuneInfos_.GetKeys(Runes);
-		Runes.Sort();
-		FString Text = TEXT(", runes");
-		for (const int32 ID : Runes)
-		{
-			Text += FString::Printf(TEXT(" %d Lv.%d"), ID, Record.RuneInfos_.FindChecked(ID).Level);
-		}
-		Text += Runes.IsEmpty() ? TEXT(" -, artifacts") : TEXT(", artifacts");
 		TArray<int32> Artifacts;
 		Record.ArtifactInfos_.GetKeys(Artifacts);
 		Artifacts.Sort();
+		FString Text;
 		for (const int32 ID : Artifacts)
 		{
 			const FArtifactInfo& Info = Record.ArtifactInfos_.FindChecked(ID);
-			Text += FString::Printf(TEXT(" %d Lv.%d x%d"), ID, Info.Level, Info.Count);
+			Text += FString::Printf(TEXT("%s %d Lv.%d x%d"), Text.IsEmpty() ? TEXT(", artifacts") : TEXT(""), ID, Info.Level, Info.Count);
 		}
-		return Artifacts.IsEmpty() ? Text + TEXT(" -") : Text;
+		return Text;
 	}
 }
 
@@ -237,7 +230,7 @@ FString FQVRunEnd::DescribeRecord(const FGameData& Record)
 			static_cast<long long>(Content.ArmorSummonCount), static_cast<long long>(Content.SoulSummonCount),
 			static_cast<long long>(Content.ArtifactSummonCount), static_cast<long long>(Content.GloveSummonCount),
 			static_cast<long long>(Content.BeltSummonCount)) +
-		DescribeBuyCounts(Record) + DescribeBag(Record) + DescribeBooty(Record) + DescribePassesAndAssignments(Record) + DescribeRunesAndArtifacts(Record) +
+		DescribeBuyCounts(Record) + DescribeBag(Record) + DescribeArtifacts(Record) + DescribeBooty(Record) + DescribePassesAndAssignments(Record) +
 		FString::Printf(TEXT(", attendance day %d, mails %d"), Content.AttendanceDate, Record.MailInfos_.Num());
 }
 
