@@ -236,8 +236,9 @@ void UWL_Aide::SoulListItem_Clicked(UObject* Item)
 		RedrawDisplayedTiles();
 		return;
 	}
+	// The detail refreshes this screen when it closes (the top of the history may be another popup).
 	UUIManager* UI = UUIManager::_Instance.Get();
-	if (UWL_SoulDetail* Detail = UI ? Cast<UWL_SoulDetail>(UI->MakeDefaultWidget(UWL_SoulDetail::GetResourcePath(), TopPopup(), 0)) : nullptr)
+	if (UWL_SoulDetail* Detail = UI ? Cast<UWL_SoulDetail>(UI->MakeDefaultWidget(UWL_SoulDetail::GetResourcePath(), this, 0)) : nullptr)
 	{
 		Detail->SetData(Soul);
 	}

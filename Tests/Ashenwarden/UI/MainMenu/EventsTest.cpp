@@ -301,7 +301,7 @@ TEST_F(EventsTest, TheCountdownEndsInExpirationWithTheButtonsDisabledAndStopsWit
 	EXPECT_TRUE(Before.EndsWith(TEXT("left"))) << *Before;
 	EXPECT_TRUE(Screen->WS_BtnTypeA_Reset->GetIsEnabled());
 	Harness.AdvanceSeconds(4.5);
-	EXPECT_EQ(Screen->txt_EventDate->GetText().ToString(), TEXT("Ended"));
+	EXPECT_EQ(Screen->txt_EventDate->GetText().ToString(), TEXT("Expired"));
 	EXPECT_FALSE(Screen->WS_BtnTypeA_Reset->GetIsEnabled()) << "even with every card open";
 	EXPECT_FALSE(Screen->EventTimeHandler.IsValid());
 
