@@ -185,14 +185,16 @@ namespace
 	// The booty held or registered, by id: ", booty 60001 Lv.2 x40 60002 Lv.0 x7" (nothing when none).
 	FString DescribeBooty(const FGameData& Record)
 	{
-		TMap<int32, FBootyInfo> Booties = Record.BootyInfos_;
-		Booties.KeySort([](int32 A, int32 B) { return A < B; });
+		TArray<int32> IDs;
+		Record.BootyInfos_.GetKeys(IDs);
+		IDs.Sort();
 		FString Text;
-		for (const auto& Entry : Booties)
+		for (const int32 ID : IDs)
 		{
-			if (Entry.Value.Level > 0 || !Entry.Value.Count.isZero())
+			const FBootyInfo& Booty = Record.BootyInfos_.FindChecked(ID);
+			if (Booty.Level > 0 || !Booty.Count.isZero())
 			{
-				Text += FString::Printf(TEXT("%s%d Lv.%d x%s"), Text.IsEmpty() ? TEXT("") : TEXT(" "), Entry.Key, Entry.Value.Level, *Entry.Value.Count.ToString());
+				Text += FString::Printf(TEXT("%s%d Lv.%d x%s"), Text.IsEmpty() ? TEXT("") : TEXT(" "), ID, Booty.Level, *Booty.Count.ToString());
 			}
 		}
 		return Text.IsEmpty() ? Text : FString(TEXT(", booty ")) + Text;

@@ -1,10 +1,9 @@
 #include "Ashenwarden/UI/Class/WL_Class.h"
 
-#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
-#include "Ashenwarden/UI/Controller/Ctrl_Class.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
 #include "Ashenwarden/UI/Kit/WS_CoinCount.h"
+#include "Ashenwarden/UI/Reinforce/WS_Class.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 
 void UWL_Class::DeclareBindings(FWidgetBindings& B)
@@ -82,20 +81,7 @@ void UWL_Class::SetTab(int32 Tab)
 
 void UWL_Class::UpdateData()
 {
-	TArray<UObject*> Items;
-	if (const UClientDataManager* Client = UClientDataManager::_Instance.Get(); Client && Client->CtrlClass)
-	{
-		for (const TObjectPtr<UData_EquipClass>& Record : Client->CtrlClass->GetDataArmor())
-		{
-			Items.Add(Record.Get());
-		}
-	}
-	TileView_Armor->ClearListItems();
-	TileView_Armor->RegenerateAllEntries();
-	if (!Items.IsEmpty())
-	{
-		TileView_Armor->SetListItems(Items);
-	}
+	UWS_Class::FillClassTiles(TileView_Armor.Get());
 	Overlay_Summon->SetVisibility(TabCursor == 1 ? ESlateVisibility::Visible : ESlateVisibility::Collapsed);
 	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 	{

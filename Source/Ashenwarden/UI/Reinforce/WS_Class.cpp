@@ -50,8 +50,12 @@ void UWS_Class::SelectSubTab(int32 Tab)
 	UpdateData();
 }
 
-void UWS_Class::UpdateData()
+void UWS_Class::FillClassTiles(UTileView* Tiles)
 {
+	if (!Tiles)
+	{
+		return;
+	}
 	TArray<UObject*> Items;
 	if (const UClientDataManager* Client = UClientDataManager::_Instance.Get(); Client && Client->CtrlClass)
 	{
@@ -60,12 +64,17 @@ void UWS_Class::UpdateData()
 			Items.Add(Record.Get());
 		}
 	}
-	TileView_Armor->ClearListItems();
-	TileView_Armor->RegenerateAllEntries();
+	Tiles->ClearListItems();
+	Tiles->RegenerateAllEntries();
 	if (!Items.IsEmpty())
 	{
-		TileView_Armor->SetListItems(Items);
+		Tiles->SetListItems(Items);
 	}
+}
+
+void UWS_Class::UpdateData()
+{
+	FillClassTiles(TileView_Armor.Get());
 	Overlay_Summon->SetVisibility(SubTab_ == 1 ? ESlateVisibility::Visible : ESlateVisibility::Collapsed);
 }
 

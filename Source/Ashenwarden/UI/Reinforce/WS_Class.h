@@ -30,6 +30,9 @@ public:
 	void ButtonTab0_Clicked();
 	void ButtonTab1_Clicked();
 	void UpdateData();
+	// Fills Tiles with the class records of the class controller, emptied first (the class screen
+	// shows the same tiles).
+	static void FillClassTiles(UTileView* Tiles);
 	int32 GetSubTab() const { return SubTab_; }
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
