@@ -7,6 +7,7 @@
 #include "Ashenwarden/Server/ProxyServer.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Server/ServerMessageCodec.h"
+#include "Engine/Json/Json.h"
 #include "Engine/Framework/EngineTestHarness.h"
 
 // Records every request the game sends and answers none; the queue is emptied at once so that
@@ -38,6 +39,57 @@ public:
 			Count += Id == ProtocolID ? 1 : 0;
 		}
 		return Count;
+	}
+};
+
+// Holds each request until the test answers it (the queue rule of one request per action holds).
+class UQVTestHoldingProxy : public UProxyServer
+{
+	AW_CLASS(UQVTestHoldingProxy, UProxyServer)
+
+public:
+	TArray<int32> Sent;
+	TArray<FString> SentJson;
+
+	bool OnExecuteRequest(FNetMsgContainer& Container) override
+	{
+		Sent.Add(Container.ProtocolID);
+		FString Json;
+		ServerMessageCodec::DecodeRequest(Container.strMsg, Cipher, Json);
+		SentJson.Add(Json);
+		return true;
+	}
+	int32 Held() const { return NetMsgQueue_.Num(); }
+	int32 Count(int32 ProtocolID) const
+	{
+		int32 N = 0;
+		for (int32 Id : Sent)
+		{
+			N += Id == ProtocolID ? 1 : 0;
+		}
+		return N;
+	}
+	// The body of the last request sent (null before the first).
+	TSharedPtr<FJsonObject> LastBody() const
+	{
+		TSharedPtr<FJsonObject> Body;
+		if (!SentJson.IsEmpty())
+		{
+			FJsonSerializer::DeserializeObject(SentJson.Last(), Body);
+		}
+		return Body;
+	}
+	// Answers the request in flight with the JSON text (its "errors" member the result).
+	bool Answer(const FString& Json)
+	{
+		TSharedPtr<FJsonObject> Payload;
+		if (NetMsgQueue_.Num() == 0 || !(FJsonSerializer::DeserializeObject(Json, Payload) && Payload))
+		{
+			return false;
+		}
+		const int32 Errors = Payload->HasField(TEXT("errors")) ? int32(Payload->GetNumberField(TEXT("errors"))) : 0;
+		RecvRespon(NetMsgQueue_[0].ProtocolID, ENetErrorCode::Success, Errors, Payload, nullptr);
+		return true;
 	}
 };
 

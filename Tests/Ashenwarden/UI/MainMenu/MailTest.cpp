@@ -21,54 +21,6 @@ namespace
 	constexpr int64 TicksPerHour = 36000000000LL;
 }
 
-// Holds each request until the test answers it (one request per action is queued at a time).
-class UMailHoldingProxy : public UProxyServer
-{
-	AW_CLASS(UMailHoldingProxy, UProxyServer)
-
-public:
-	TArray<int32> Sent;
-	TArray<FString> SentJson;
-
-	bool OnExecuteRequest(FNetMsgContainer& Container) override
-	{
-		Sent.Add(Container.ProtocolID);
-		FString Json;
-		ServerMessageCodec::DecodeRequest(Container.strMsg, Cipher, Json);
-		SentJson.Add(Json);
-		return true;
-	}
-	int32 Count(int32 ProtocolID) const
-	{
-		int32 N = 0;
-		for (int32 Id : Sent)
-		{
-			N += Id == ProtocolID ? 1 : 0;
-		}
-		return N;
-	}
-	TSharedPtr<FJsonObject> LastBody() const
-	{
-		TSharedPtr<FJsonObject> Body;
-		if (!SentJson.IsEmpty())
-		{
-			FJsonSerializer::DeserializeObject(SentJson.Last(), Body);
-		}
-		return Body;
-	}
-	bool Answer(const FString& Json)
-	{
-		TSharedPtr<FJsonObject> Payload;
-		if (NetMsgQueue_.Num() == 0 || !(FJsonSerializer::DeserializeObject(Json, Payload) && Payload))
-		{
-			return false;
-		}
-		const int32 Errors = Payload->HasField(TEXT("errors")) ? int32(Payload->GetNumberField(TEXT("errors"))) : 0;
-		RecvRespon(NetMsgQueue_[0].ProtocolID, ENetErrorCode::Success, Errors, Payload, nullptr);
-		return true;
-	}
-};
-
 class FMailTest : public FPopupTest
 {
 protected:
@@ -89,7 +41,7 @@ protected:
 		FPopupTest::SetUp();
 		UServerMgr* Server = UServerMgr::_Instance.Get();
 		ASSERT_NE(Server, nullptr);
-		Proxy = NewObject<UMailHoldingProxy>(Server);
+		Proxy = NewObject<UQVTestHoldingProxy>(Server);
 		Server->SetServerProxy(Proxy);
 		FServerCipherKey Key;
 		Key.Key = TEXT("12345678901234567890123456789012");
@@ -168,7 +120,7 @@ protected:
 	}
 
 	const FDateTime Now = FDateTime(2027, 1, 3, 12, 0, 0);
-	UMailHoldingProxy* Proxy = nullptr;
+	UQVTestHoldingProxy* Proxy = nullptr;
 };
 
 TEST_F(FMailTest, RowsShowTheirTimesAttachmentsAndBodies)

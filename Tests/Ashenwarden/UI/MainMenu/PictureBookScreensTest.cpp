@@ -64,7 +64,7 @@ namespace
 			FPopupTest::SetUp();
 			UServerMgr* Server = UServerMgr::_Instance.Get();
 			ASSERT_NE(Server, nullptr);
-			Proxy = NewObject<USummonHoldingProxy>(Server);
+			Proxy = NewObject<UQVTestHoldingProxy>(Server);
 			Server->SetServerProxy(Proxy);
 			FServerCipherKey Key;
 			Key.Key = TEXT("12345678901234567890123456789012");
@@ -145,7 +145,7 @@ namespace
 			return Count;
 		}
 
-		USummonHoldingProxy* Proxy = nullptr;
+		UQVTestHoldingProxy* Proxy = nullptr;
 	};
 }
 

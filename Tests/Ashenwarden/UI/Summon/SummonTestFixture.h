@@ -15,37 +15,6 @@
 #include "Ashenwarden/UI/Summon/WS_ObjectRBox.h"
 #include "Engine/Json/Json.h"
 
-class USummonHoldingProxy : public UProxyServer
-{
-	AW_CLASS(USummonHoldingProxy, UProxyServer)
-
-public:
-	TArray<int32> Sent;
-	TArray<FString> SentJson;
-
-	bool OnExecuteRequest(FNetMsgContainer& Container) override
-	{
-		Sent.Add(Container.ProtocolID);
-		FString Json;
-		ServerMessageCodec::DecodeRequest(Container.strMsg, Cipher, Json);
-		SentJson.Add(Json);
-		return true;
-	}
-	int32 Held() const { return NetMsgQueue_.Num(); }
-	// Answers the request in flight with the JSON text (its "errors" member the result).
-	bool Answer(const FString& Json)
-	{
-		TSharedPtr<FJsonObject> Payload;
-		if (NetMsgQueue_.Num() == 0 || !(FJsonSerializer::DeserializeObject(Json, Payload) && Payload))
-		{
-			return false;
-		}
-		const int32 Errors = Payload->HasField(TEXT("errors")) ? int32(Payload->GetNumberField(TEXT("errors"))) : 0;
-		RecvRespon(NetMsgQueue_[0].ProtocolID, ENetErrorCode::Success, Errors, Payload, nullptr);
-		return true;
-	}
-};
-
 class FSummonTest : public FKitTest
 {
 protected:
@@ -69,7 +38,7 @@ protected:
 		}
 		UServerMgr* Server = UServerMgr::_Instance.Get();
 		ASSERT_NE(Server, nullptr);
-		Proxy = NewObject<USummonHoldingProxy>(Server);
+		Proxy = NewObject<UQVTestHoldingProxy>(Server);
 		Server->SetServerProxy(Proxy);
 		FServerCipherKey Key;
 		Key.Key = TEXT("12345678901234567890123456789012");
@@ -123,5 +92,5 @@ protected:
 		}
 	}
 
-	USummonHoldingProxy* Proxy = nullptr;
+	UQVTestHoldingProxy* Proxy = nullptr;
 };
