@@ -8,6 +8,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/UI/Class/WS_SkillBox_R_ListBar.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Ranking.h"
 #include "Ashenwarden/UI/Controller/Data_OtherPlayerInfo.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
@@ -68,7 +69,7 @@ namespace
 					 "UI/MainMenu/Ranking/WS_RankingRewardListBar.json", "UI/MainMenu/Battle/PVP/WL_RankingPVPReward.json",
 					 "UI/MainMenu/Battle/World/WL_RankingWorldBossReward.json", "UI/MainMenu/Popup/WL_OtherPlayerInfo.json",
 					 "UI/MainMenu/Popup/WS_SimplePlayerInfo.json", "UI/MainMenu/Popup/WS_OtherPlayerItemSlot.json",
-					 "UI/MainMenu/Popup/WS_OtherPlayerSkillSlot.json", "UI/Kit/WS_BtnTab.json", "UI/Kit/WS_BtnTypeA.json",
+					 "UI/MainMenu/Class/WS_SkillBox_R_ListBar.json", "UI/Kit/WS_BtnTab.json", "UI/Kit/WS_BtnTypeA.json",
 					 "UI/Common/WS_RewardItem.json", "UI/Kit/WS_IconGrade.json", "UI/Kit/WS_IconStar.json",
 					 "Tavik/Table/jsons/RankingPVP_Season.json", "Tavik/Table/jsons/RankingPVP_Week.json", "Tavik/Table/jsons/RankingStage.json",
 					 "Tavik/Table/jsons/RankingWorldBoss.json", "Tavik/Table/jsons/Items.json", "Tavik/Table/jsons/Monies.json",
@@ -350,7 +351,8 @@ TEST_F(FRankingScreenTest, ALineOpensItsPlayersProfileOnlyWhenTheAnswerSucceeds)
 }
 
 // The profile's lists: six equipment slots always, skill 11 first and once, the selected slot list
-// (the first for a value outside 0 to 3), slot ids without a record left out.
+// (the first for a value outside 0 to 3), slot ids without a record left out; the skills in the class
+// screen's read-only rows.
 TEST_F(FRankingScreenTest, ProfileListsEquipmentAndSkillsWithSkillElevenFirst)
 {
 	const struct
@@ -376,7 +378,7 @@ TEST_F(FRankingScreenTest, ProfileListsEquipmentAndSkillsWithSkillElevenFirst)
 		{
 			FSkillInfo Skill;
 			Skill.ID = ID;
-			Skill.Level = 1;
+			Skill.Level = ID;
 			Skill.AwakenLevel = 1;
 			Info.SkillInfos.Add(ID, Skill);
 		}
@@ -395,6 +397,19 @@ TEST_F(FRankingScreenTest, ProfileListsEquipmentAndSkillsWithSkillElevenFirst)
 			Shown.Add(Cast<UData_BSkill_View>(Item.Get())->SkillInfo.ID);
 		}
 		EXPECT_EQ(Shown, Case.Expected);
+		// Each skill shows in the class screen's read-only row: its level, or an empty row for the
+		// blank record of skill 11.
+		Harness.RunFrames(1);
+		TArray<int32> Rows;
+		for (UUserWidget* Entry : Popup->ListView_Skill->GetDisplayedEntryWidgets())
+		{
+			const UWS_SkillBox_R_ListBar* Row = Cast<UWS_SkillBox_R_ListBar>(Entry);
+			ASSERT_NE(Row, nullptr) << "entry " << Entry->GetName().GetStd();
+			const int32 ID = Row->pData ? Row->pData->SkillInfo.ID : 0;
+			Rows.Add(ID);
+			EXPECT_EQ(Row->txt_Level->GetText().ToString(), ID ? FString::Printf(TEXT("Lv.%d"), ID) : FString()) << "skill " << ID;
+		}
+		EXPECT_EQ(Rows, Case.Expected);
 		Popup->Button_Close_Clicked();
 		Harness.RunFrames(2);
 	}

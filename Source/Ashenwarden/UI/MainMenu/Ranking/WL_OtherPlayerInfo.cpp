@@ -41,28 +41,6 @@ FString UWS_OtherPlayerItemSlot::DescribeForDump() const
 		*txt_Level->GetText().ToString()) : FString(TEXT("empty slot"));
 }
 
-void UWS_OtherPlayerSkillSlot::DeclareBindings(FWidgetBindings& B)
-{
-	Super::DeclareBindings(B);
-	B.Bind(txt_Name, "txt_Name");
-	B.Bind(txt_Level, "txt_Level");
-}
-
-void UWS_OtherPlayerSkillSlot::NativeOnListItemObjectSet(UObject* Item)
-{
-	pData_Skill = Cast<UData_BSkill_View>(Item);
-	const bool bOwned = pData_Skill && pData_Skill->SkillInfo.ID != 0;
-	txt_Name->SetText(bOwned ? UStringMgr::GetSkillName(pData_Skill->SkillInfo.ID) : FText());
-	txt_Level->SetText(bOwned ? LevelText(pData_Skill->SkillInfo.Level) : FText());
-}
-
-FString UWS_OtherPlayerSkillSlot::DescribeForDump() const
-{
-	return pData_Skill && pData_Skill->SkillInfo.ID != 0
-		? FString::Printf("skill %d %s %s", pData_Skill->SkillInfo.ID, *txt_Name->GetText().ToString(), *txt_Level->GetText().ToString())
-		: FString(TEXT("no skill"));
-}
-
 // ---- UWS_SimplePlayerInfo -----------------------------------------------------------------------
 
 void UWS_SimplePlayerInfo::DeclareBindings(FWidgetBindings& B)

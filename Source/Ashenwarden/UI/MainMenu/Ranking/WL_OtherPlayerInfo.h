@@ -5,15 +5,15 @@
 // answer that comes while it is open only replaces the cache. Without a cached profile it closes
 // itself. It sits above the screens (layer 20).
 //
-// UWS_OtherPlayerItemSlot and UWS_OtherPlayerSkillSlot are the lists' entries: an item's icon with
-// its level, a skill's name with its level. Game thread only.
+// UWS_OtherPlayerItemSlot is the item lists' entry (an item's icon with its level); the skill list's
+// entry is the class screen's read-only skill row, UWS_SkillBox_R_ListBar (icon, level, awaken
+// level), set in the layout. Game thread only.
 #pragma once
 
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/ListView.h"
 
-class UData_BSkill_View;
 class UData_Item;
 class UData_OtherPlayerInfo;
 class UWS_RewardItem;
@@ -30,21 +30,6 @@ public:
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnListItemObjectSet(UObject* Item) override;
 	void NativeOnEntryReleased() override { pData_Item = nullptr; }
-	FString DescribeForDump() const override;
-};
-
-class UWS_OtherPlayerSkillSlot : public UUserWidget, public IUserObjectListEntry
-{
-	AW_CLASS(UWS_OtherPlayerSkillSlot, UUserWidget)
-
-public:
-	TObjectPtr<UTextBlock> txt_Name;
-	TObjectPtr<UTextBlock> txt_Level;
-	UData_BSkill_View* pData_Skill = nullptr;
-
-	void DeclareBindings(FWidgetBindings& Bindings) override;
-	void NativeOnListItemObjectSet(UObject* Item) override;
-	void NativeOnEntryReleased() override { pData_Skill = nullptr; }
 	FString DescribeForDump() const override;
 };
 
