@@ -166,6 +166,13 @@ void FOfflineServer::Update_ConfirmCashProduct(const FJsonObject& Request, FOffl
 	}
 }
 
+// One artifact as "id:copies:level". The copies are named too: at the top level the copies not
+// used stay held, and the level-only form would tell the client that none are left.
+static FString ArtifactEntry(const UQVPlayerDataManager& Manager, int32 ID)
+{
+	return FString::Printf(TEXT("%d:%d:%d"), ID, FMath::Max(Manager.Artifact_GetCount(ID), 0), Manager.Artifact_GetLevel(ID));
+}
+
 void FOfflineServer::Update_LevelUpArtifact(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
 {
 	UQVPlayerDataManager* Manager = GetPlayerDataManager();
@@ -186,7 +193,7 @@ void FOfflineServer::Update_LevelUpArtifact(const FJsonObject& Request, FOffline
 		Code = EOfflineResult::Refused;
 		return;
 	}
-	Writer.WriteValue(TEXT("artifacts"), FString::Printf(TEXT("%d:%d"), ID, Manager->Artifact_GetLevel(ID)));
+	Writer.WriteValue(TEXT("artifacts"), ArtifactEntry(*Manager, ID));
 }
 
 void FOfflineServer::Update_LevelUpAllArtifact(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
@@ -202,7 +209,7 @@ void FOfflineServer::Update_LevelUpAllArtifact(const FJsonObject& Request, FOffl
 	FString Levels;
 	for (const auto& Pair : Tables->ArtifactInfo_All())
 	{
-		Levels += FString::Printf(TEXT("%d:%d,"), Pair.Value.ID, Manager->Artifact_GetLevel(Pair.Value.ID));
+		Levels += ArtifactEntry(*Manager, Pair.Value.ID) + TEXT(",");
 	}
 	TrimList(Levels);
 	Writer.WriteValue(TEXT("artifacts"), Levels);
