@@ -1,6 +1,7 @@
 // The class screen, the hero's stat sheet and the skill boxes on the game's layouts: the class
 // screen's tabs (counter, summon area, lock notice, guide-quest page, the remembered tab), its
-// scroll target and its one close; the sheet's lines as the player data gives them, shown once;
+// scroll target and its one close; the sheet's lines as the player data gives them, shown once,
+// and as a hero's figures give them (cut regenerations, rounded chances);
 // the skill boxes' icons, names and read-only rows, also when reused.
 #include "Ashenwarden/UI/Reinforce/ReinforceTestFixture.h"
 
@@ -11,6 +12,7 @@
 #include <sstream>
 
 #include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/PlayerData/PlayerDataStatusFakes.h"
 #include "Ashenwarden/UI/Class/WL_Class.h"
 #include "Ashenwarden/UI/Class/WS_HeroInfo.h"
 #include "Ashenwarden/UI/Class/WS_SkillBox.h"
@@ -58,6 +60,18 @@ namespace
 			ASSERT_NE(Name, std::string::npos);
 			Skills.replace(Name, std::string("SK_Hero_Whirlwind").size(), "SK_Hero_Rally");
 			Harness.WriteFile("Content/Tavik/Table/jsons/Skills.json", Skills);
+			// A soul drop chance that needs the sheet's four decimals.
+			std::ifstream DropsIn(AwTest::GameContentDir() / "Tavik/Table/jsons/MonsterDrop.json");
+			std::stringstream DropsText;
+			DropsText << DropsIn.rdbuf();
+			std::string Drops = DropsText.str();
+			const size_t SoulRow = Drops.find("\"Name\": \"Soul\"");
+			ASSERT_NE(SoulRow, std::string::npos);
+			const std::string SoulChance = "\"Chance\": 0.01,";
+			const size_t Chance = Drops.find(SoulChance, SoulRow);
+			ASSERT_NE(Chance, std::string::npos);
+			Drops.replace(Chance, SoulChance.size(), "\"Chance\": 0.000123,");
+			Harness.WriteFile("Content/Tavik/Table/jsons/MonsterDrop.json", Drops);
 		}
 
 		static UClientDataManager* Client() { return UClientDataManager::_Instance.Get(); }
@@ -247,6 +261,73 @@ TEST_F(FClassScreensTest, TheHeroSheetShowsEveryStatOnce)
 	Record().PlayerInfo_.NickName = TEXT("Other");
 	Harness.AdvanceSeconds(1.f);
 	EXPECT_EQ(Sheet->txt_Name->GetText().ToString(), Before);
+}
+
+// The least hero the sheet needs: a status component whose figures the test sets, held by the
+// player data as the hero's; each sheet made while it is held reads them. Cleared on leaving.
+namespace
+{
+	class FHeroSheetFiguresTest : public FClassScreensTest
+	{
+	protected:
+		void TearDown() override
+		{
+			if (UQVPlayerDataManager* Data = Player())
+			{
+				Data->CharacterStatus_ = nullptr;
+			}
+			FClassScreensTest::TearDown();
+		}
+		UWS_HeroInfo* SheetOf(const AwPlayerDataTest::FStatusFigures& Figures)
+		{
+			Hero = NewObject<AwPlayerDataTest::UFakeCharacterStatus>(Player());
+			Hero->F = Figures;
+			Player()->CharacterStatus_ = Hero.Get();
+			return Place<UWS_HeroInfo>(TEXT("/Game/UI/MainMenu/Class/WS_HeroInfo"));
+		}
+		TObjectPtr<AwPlayerDataTest::UFakeCharacterStatus> Hero;
+	};
+}
+
+// The chances show two decimals of the percent, the soul drop four; the regenerations lose their
+// fraction before they are shown (HP in the unit form, MP as a whole number), also just below the
+// next whole number; the battle power heads the sheet in the unit form.
+TEST_F(FHeroSheetFiguresTest, TheSheetCutsRegenerationsAndRoundsChancesAsTheLinesSay)
+{
+	AwPlayerDataTest::FStatusFigures Figures;
+	Figures.CriticalChance = 0.1234;
+	Figures.CriticalDamage = 1.5;
+	Figures.HPRegen = 12.9;
+	Figures.MPRegen = 7.99;
+	Figures.MaxMP = 250;
+	Figures.Armor = 31;
+	Figures.AttackPower = QVUnitInt::FromInt64(1500);
+	Figures.CombatPower = QVUnitInt::FromInt64(98765);
+	UWS_HeroInfo* Sheet = SheetOf(Figures);
+	ASSERT_NE(Sheet, nullptr);
+	ASSERT_EQ(Sheet->AttrLines.Num(), UWS_HeroInfo::LineCount);
+	const struct
+	{
+		int32 Line;
+		FString Shown;
+	} Cases[] = {
+		{0, UUICommonDef::GetFTextValue_UnitInt_Eng(QVUnitInt::FromInt64(1500)).ToString()},
+		{3, UUICommonDef::GetFTextValue_UnitInt_Eng(QVUnitInt::FromInt64(12)).ToString()},
+		{4, TEXT("12.34%")},
+		{5, TEXT("150.00%")},
+		{7, TEXT("250")},
+		{8, TEXT("7")},
+		{16, TEXT("0.0123%")},
+		{25, TEXT("31")},
+	};
+	for (const auto& C : Cases)
+	{
+		EXPECT_EQ(Sheet->AttrLines[C.Line]->txt_tValue2->GetText().ToString(), C.Shown) << "line " << C.Line << " " << UWS_HeroInfo::LineKeys[C.Line];
+	}
+	EXPECT_NE(UUICommonDef::GetFTextValue_UnitInt_Eng(QVUnitInt::FromInt64(12)).ToString(),
+		UUICommonDef::GetFTextValue_UnitInt_Eng(QVUnitInt::FromInt64(13)).ToString());
+	EXPECT_EQ(Sheet->txt_TotalPower->GetText().ToString(),
+		FString(TEXT("Total Power ")) + QVUnitInt::FromInt64(98765).ToString(ENumberViewType::Unit));
 }
 
 // The icon box: the icon of the row of the player's awaken level (level 1 when not awakened), the
