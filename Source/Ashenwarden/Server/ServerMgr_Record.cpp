@@ -42,6 +42,12 @@ namespace
 		EMoneyKind::TICKET_AWAKEN_DUNGEON,
 	};
 
+	// The "event_money" list: EVENT_PAY_1 to EVENT_PAY_10.
+	constexpr EMoneyKind EventMoneyPositions[] = {
+		EMoneyKind::EVENT_PAY_1, EMoneyKind::EVENT_PAY_2, EMoneyKind::EVENT_PAY_3, EMoneyKind::EVENT_PAY_4, EMoneyKind::EVENT_PAY_5,
+		EMoneyKind::EVENT_PAY_6, EMoneyKind::EVENT_PAY_7, EMoneyKind::EVENT_PAY_8, EMoneyKind::EVENT_PAY_9, EMoneyKind::EVENT_PAY_10,
+	};
+
 	constexpr EMoneyKind MissionPassPositions[] = {
 		EMoneyKind::BATTLE_PASS, EMoneyKind::LEVEL_PASS, EMoneyKind::DAILY_PASS, EMoneyKind::OCCUPATION_PASS,
 		EMoneyKind::SUBJUGATE_PASS, EMoneyKind::GOLD_PASS, EMoneyKind::WORLD_BOSS_PASS, EMoneyKind::DEFENCE_PASS,
@@ -291,7 +297,7 @@ namespace
 		Answer.TryGetNumberField(TEXT("today_play_minutes"), Player.TodayPlayMinutes);
 	}
 
-	// "level", "auto_occupation_on", "money", "ticket" and "mission_pass".
+	// "level", "auto_occupation_on", "money", "ticket", "event_money" and "mission_pass".
 	void ReadLevelAndMoney(const FJsonObject* Info, FGameData& Record)
 	{
 		FMoneyInfo& Money = Record.PlayerInfo_.Money;
@@ -325,6 +331,12 @@ namespace
 		if (Pieces(TicketText).Num() >= 6)
 		{
 			ReadMoneyList(TicketText, TicketPositions, int32(std::size(TicketPositions)), Money);
+		}
+		// The event moneys held (a list of another length sets none).
+		const FString EventMoneyText = Text(Info, TEXT("event_money"));
+		if (Pieces(EventMoneyText).Num() == int32(std::size(EventMoneyPositions)))
+		{
+			ReadMoneyList(EventMoneyText, EventMoneyPositions, int32(std::size(EventMoneyPositions)), Money);
 		}
 		const FString PassText = Text(Info, TEXT("mission_pass"));
 		if (Pieces(PassText).Num() == int32(std::size(MissionPassPositions)))

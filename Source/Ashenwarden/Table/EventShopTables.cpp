@@ -1,5 +1,8 @@
 #include "Ashenwarden/Table/EventShopTables.h"
 
+#include "Ashenwarden/Table/EventInfoTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+
 void UEvent_ProductInfoTable::InitLoad()
 {
 	Tables_.Empty();
@@ -50,4 +53,39 @@ void UEvent_ShopInfoTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPt
 		ReportDuplicateKey(TEXT("nID"), NewRow.ID);
 	}
 	Tables_.Add(NewRow.ID, NewRow);
+}
+
+TArray<const FEventShopInfoRow*> AwEventShop::ShopsOfEvent(UTableManager& Tables, const FEventInfoRow& Event)
+{
+	TArray<const FEventShopInfoRow*> Shops;
+	const FEventShopInfoRow* Main = Tables.EventShopInfo_Find(Event.Main_EventVal);
+	if (!Main)
+	{
+		return Shops;
+	}
+	Shops.Add(Main);
+	for (int32 i = 0; i < Event.Sub_EventType_List.Num(); ++i)
+	{
+		if (Event.Sub_EventType_List[i] != EEventType::Store || !Event.Sub_EventVal_List.IsValidIndex(i))
+		{
+			continue;
+		}
+		if (const FEventShopInfoRow* Sub = Tables.EventShopInfo_Find(Event.Sub_EventVal_List[i]))
+		{
+			Shops.Add(Sub);
+		}
+	}
+	return Shops;
+}
+
+bool AwEventShop::SellsProduct(UTableManager& Tables, const FEventInfoRow& Event, int32 ProductID)
+{
+	for (const FEventShopInfoRow* Shop : ShopsOfEvent(Tables, Event))
+	{
+		if (Shop->EventProductIDs.Contains(ProductID))
+		{
+			return true;
+		}
+	}
+	return false;
 }

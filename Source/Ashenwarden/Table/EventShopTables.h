@@ -4,6 +4,9 @@
 
 #include "Ashenwarden/Table/ProductInfoTable.h"
 
+struct FEventInfoRow;
+class UTableManager;
+
 struct FEventProductInfoRow : public FProductInfoRow
 {
 };
@@ -61,3 +64,13 @@ public:
 private:
 	TMap<int32, FEventShopInfoRow> Tables_;
 };
+
+namespace AwEventShop
+{
+	// The shops of an event in tab order: the shop of its main value (whatever its main kind; none
+	// at all without that shop's row), then each shop sub entry whose value names a shop row.
+	// Entries of other kinds, entries beyond the value list and missing shops are skipped.
+	TArray<const FEventShopInfoRow*> ShopsOfEvent(UTableManager& Tables, const FEventInfoRow& Event);
+	// Whether one of those shops lists the product.
+	bool SellsProduct(UTableManager& Tables, const FEventInfoRow& Event, int32 ProductID);
+}

@@ -254,3 +254,37 @@ TEST_F(OfflineEventsTest, RequestsTheBoardDoesNotAllowAreRefusedAndChangeNothing
 	EXPECT_EQ(Send(Box(LineBingo, 0, -1, 0)).Code, EOfflineResult::BingoRefused);
 	EXPECT_EQ(Send(TEXT("{\"action\": 2800, \"Event_ID\": 1001}")).Code, EOfflineResult::BingoRefused);
 }
+
+TEST_F(OfflineEventsTest, TheShopEventSellsItsProductsForItsMoneyThroughThePurchaseRequest)
+{
+	constexpr int32 ShopMoney = 9002;
+	constexpr int32 ShopEvent = 1002;
+	EXPECT_TRUE(Server->IsRunningEvent(ShopEvent)) << "the shop runs through the week as the bingo events do";
+	EXPECT_EQ(Server->GetEventSchedule(ShopEvent).EndDate, Server->GetEventSchedule(LineBingo).EndDate);
+	Server->GetPlayerDataManager()->Item_AddCount(ShopMoney, QVUnitCount(25), TEXT("test"));
+	const int64 Sapphires = Held(6001);
+
+	const FOfflineServerResult Bought = Send(TEXT(R"({"action": 2600, "order_id": 70001, "count": 1, "date_kind": 4})"));
+	ASSERT_EQ(Bought.Code, 0) << *Bought.Answer;
+	EXPECT_EQ(Held(ShopMoney), 15);
+	EXPECT_EQ(Held(6001), Sapphires + 100);
+	EXPECT_EQ(Parse(Bought.Answer)->GetNumberField(TEXT("buy_count")), 1);
+
+	// Each refusal changes nothing.
+	struct FCase
+	{
+		const char* What;
+		const TCHAR* Request;
+	};
+	const FCase Cases[] = {
+		{"too little of the event's money (20 for 15)", TEXT(R"({"action": 2600, "order_id": 70002, "count": 1, "date_kind": 4})")},
+		{"more than the money pays for", TEXT(R"({"action": 2600, "order_id": 70001, "count": 2, "date_kind": 4})")},
+		{"a line reward of the bingo (no shop sells it, free)", TEXT(R"({"action": 2600, "order_id": 70101, "count": 1, "date_kind": 0})")},
+		{"a real-money event product", TEXT(R"({"action": 2600, "order_id": 70006, "count": 1, "date_kind": 4})")},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.What);
+		ExpectRefusedUnchanged(Case.Request, EOfflineResult::Refused);
+	}
+}

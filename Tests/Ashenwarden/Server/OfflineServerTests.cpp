@@ -113,6 +113,7 @@ TEST_F(OfflineServerTest, NewAccountGoesThroughTheNicknameAndLogsInWithTheWholeR
 	// The equipped glove and belt follow the nine entries the older answer had.
 	EXPECT_EQ(CountParts(Info->GetStringField(TEXT("equip"))), 11);
 	EXPECT_EQ(Info->GetStringField(TEXT("money")).View().find(",,"), std::string_view::npos);
+	EXPECT_EQ(CountParts(Info->GetStringField(TEXT("event_money"))), 10) << "EVENT_PAY_1 to EVENT_PAY_10";
 	EXPECT_EQ(CountParts(Info->GetStringField(TEXT("equip_treasure"))), FEquipInfo::TreasureSlotNum);
 	// A first login of the day: the attendance reward object is there.
 	EXPECT_TRUE(Info->HasField(TEXT("daily_reward")));

@@ -245,6 +245,12 @@ TEST_F(WholeRecordTest, ListsBelowTheirMinimumSetNothing)
 				EXPECT_EQ(R.PlayerInfo_.Money.GetMoney(EMoneyKind::FREE7_BUFF), QVUnitCount(21));
 			}},
 		{TEXT("ticket"), TEXT("1,2,3,4,5"), [](const FGameData& R) { EXPECT_EQ(R.PlayerInfo_.Money.MoneyKindCount_.Num(), 0); }},
+		{TEXT("event_money"), TEXT("1,2,3,4,5,6,7,8,9"), [](const FGameData& R) { EXPECT_EQ(R.PlayerInfo_.Money.MoneyKindCount_.Num(), 0); }},
+		{TEXT("event_money"), TEXT("0,20,0,0,0,0,0,0,0,7"), [](const FGameData& R)
+			{
+				EXPECT_EQ(R.PlayerInfo_.Money.GetMoney(EMoneyKind::EVENT_PAY_2), QVUnitCount(20));
+				EXPECT_EQ(R.PlayerInfo_.Money.GetMoney(EMoneyKind::EVENT_PAY_10), QVUnitCount(7));
+			}},
 		{TEXT("mission_pass"), TEXT("1,2,3,4,5,6,7,8,9,10,11,12,13"), [](const FGameData& R) { EXPECT_EQ(R.PlayerInfo_.Money.MoneyKindCount_.Num(), 0); }},
 		{TEXT("buff"), TEXT("1,2,3,4"), [](const FGameData& R) { EXPECT_EQ(R.ExpendableBuffInfo_.ActiveBuffs.Num(), 0); }},
 		{TEXT("buff"), TEXT("1,2,3,4,5,6"), [](const FGameData& R) { EXPECT_EQ(R.ExpendableBuffInfo_.ActiveBuffs.Num(), 0); }},

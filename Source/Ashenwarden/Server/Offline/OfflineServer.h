@@ -172,10 +172,13 @@ public:
 	IOfflineDatabaseStore& GetStore() const { return *Store; }
 	bool AllowsDeveloperActions() const { return bAllowDeveloperActions; }
 
-	// The events this server runs: every bingo event of the event table, each through the week of
-	// the server clock (Monday 00:00 to Sunday 23:59:59, UTC); the login's "event_info" names the
-	// first. False for any other id, or outside that week.
+	// The events this server runs: every bingo and shop event of the event table, each through the
+	// week of the server clock (Monday 00:00 to Sunday 23:59:59, UTC); the login's "event_info"
+	// names the first. False for any other id, or outside that week.
 	bool IsRunningEvent(int32 EventID) const;
+	// Whether a running shop event lists the event product in one of its shops: the only time an
+	// event product is sold.
+	bool IsEventProductOnSale(int32 ProductID) const;
 	FEventInfo GetEventSchedule(int32 EventID) const;
 	// The first running event's schedule (event id 0 without one).
 	FEventInfo GetAnnouncedEvent() const;

@@ -1,7 +1,7 @@
 // The offline server's bingo boards: the board of an event (2800) and its cards, line rewards and
 // reset (2810).
 //
-// The server runs every bingo event of the event table through the week of its clock. A board has
+// The server runs every bingo and shop event of the event table through the week of its clock. A board has
 // one card per entry of the bingo row's item list (keys row by row), each closed (item 0) until
 // opened; opening a card grants one of the list's item at its key. The record keeps the board and
 // the line rewards taken ("complete_count").
@@ -37,6 +37,13 @@ namespace
 	{
 		const FEventInfoRow* Row = Tables ? Tables->EventInfo_Find(EventID) : nullptr;
 		return Row && Row->Main_EventType == EEventType::Binggo ? Row : nullptr;
+	}
+
+	// The events the server runs: the bingo events and the shops.
+	const FEventInfoRow* FindScheduledEvent(const UTableManager* Tables, int32 EventID)
+	{
+		const FEventInfoRow* Row = Tables ? Tables->EventInfo_Find(EventID) : nullptr;
+		return Row && (Row->Main_EventType == EEventType::Binggo || Row->Main_EventType == EEventType::Store) ? Row : nullptr;
 	}
 
 	FString JoinItems(const TArray<FItemCount>& Items)
@@ -103,7 +110,7 @@ namespace
 FEventInfo FOfflineServer::GetEventSchedule(int32 EventID) const
 {
 	FEventInfo Info;
-	if (!FindBingoEvent(UTableManager::_Instance.Get(), EventID))
+	if (!FindScheduledEvent(UTableManager::_Instance.Get(), EventID))
 	{
 		return Info;
 	}
@@ -137,6 +144,24 @@ FEventInfo FOfflineServer::GetAnnouncedEvent() const
 		}
 	}
 	return FEventInfo();
+}
+
+bool FOfflineServer::IsEventProductOnSale(int32 ProductID) const
+{
+	UTableManager* Tables = UTableManager::_Instance.Get();
+	const UEventInfoTable* Events = Tables ? Tables->GetTableContainer().EventInfoTable.Get() : nullptr;
+	if (!Events)
+	{
+		return false;
+	}
+	for (const auto& Pair : Events->GetTables())
+	{
+		if (Pair.Value.Main_EventType == EEventType::Store && IsRunningEvent(Pair.Key) && AwEventShop::SellsProduct(*Tables, Pair.Value, ProductID))
+		{
+			return true;
+		}
+	}
+	return false;
 }
 
 void FOfflineServer::Update_GetEventInfoDetail(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)

@@ -107,6 +107,15 @@ namespace
 		}
 		Text.RemoveAt(Text.Len() - 1);
 		Writer.WriteValue(TEXT("money"), Text);
+		// The event moneys, EVENT_PAY_1 to EVENT_PAY_10: without them a new start would show none of
+		// the coins the server holds, and the event screens would refuse to spend them.
+		FString Events;
+		for (int32 Kind = int32(EMoneyKind::EVENT_PAY_1); Kind <= int32(EMoneyKind::EVENT_PAY_10); ++Kind)
+		{
+			Events += Amount(M, EMoneyKind(Kind)) + TEXT(",");
+		}
+		Events.RemoveAt(Events.Len() - 1);
+		Writer.WriteValue(TEXT("event_money"), Events);
 	}
 
 	void WriteTicket(FOfflineAnswerWriter& Writer, const FMoneyInfo& M)

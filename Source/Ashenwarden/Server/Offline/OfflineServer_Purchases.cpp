@@ -6,12 +6,14 @@
 // for the store's signed receipt of the product's offer and the player, once per store
 // transaction: a transaction delivered before is answered 0 again and grants nothing. Reserving
 // gives each order its own id. A mail-delivered product arrives as a mail with the next mail id; a
-// subscription starts on the server's day.
+// subscription starts on the server's day. An event product is sold for game money only while a
+// running shop event lists it in one of its shops.
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVDefine.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Table/ArtifactsInfoTable.h"
+#include "Ashenwarden/Table/EventShopTables.h"
 #include "Ashenwarden/Table/PlayerSkillsTable.h"
 #include "Ashenwarden/Table/ProductInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -52,6 +54,14 @@ void FOfflineServer::Update_PurchaseProduct(const FJsonObject& Request, FOffline
 	// Real-money products are refused here: they are bought through the confirmation only.
 	const UTableManager* Tables = UTableManager::_Instance.Get();
 	const FProductInfoRow* Row = Tables ? Tables->ProductInfo_Find(ProductID) : nullptr;
+	// An event product is sold only by a shop of an event running now (the line rewards of the
+	// bingo, event products too, are no shop's and never sold).
+	if (Row && Row == Tables->EventProductInfo_Find(ProductID) && !IsEventProductOnSale(ProductID))
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: event product %d is not on sale in a running event's shop; purchase refused"), ProductID);
+		Code = EOfflineResult::Refused;
+		return;
+	}
 	// One watched ad pays for one unit.
 	if (Row && Row->NeedCoinKind == EMoneyKind::AD_VIDEO30 && (Count != 1 || !TakeAdProof(Request, Code)))
 	{

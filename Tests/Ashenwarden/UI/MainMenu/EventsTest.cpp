@@ -1,8 +1,8 @@
 // The event screens: the event base, the bingo board, both bingo screens and the main screen's
 // event button, on the sample events (1004: the first bingo, price 2 of event money 1; 1001: the
-// second bingo, price 1, line rewards at 1, 3 and 5 lines; 1002: a shop; 1003: an achievement
-// event). Requests are held by the proxy until the test answers them; the server layer applies the
-// answers to the event's progress as in play.
+// second bingo, price 1, line rewards at 1, 3 and 5 lines; 1002: a shop, its screen tested in
+// EventShopTest; 1003: an achievement event). Requests are held by the proxy until the test
+// answers them; the server layer applies the answers to the event's progress as in play.
 #include <gtest/gtest.h>
 
 #include "Ashenwarden/UI/Summon/SummonTestFixture.h"
@@ -33,7 +33,9 @@ namespace
 			}
 			for (const char* Path : {"Tavik/Table/jsons/eventinfos.json", "Tavik/Table/jsons/Event_BinggoInfo.json",
 					 "Tavik/Table/jsons/Event_ProductInfo.json", "StringTables/EventStrings.csv", "StringTables/UnitStrings.csv",
-					 "UI/HUD/WS_BtnEvent.json"})
+					 "UI/HUD/WS_BtnEvent.json", "Tavik/Table/jsons/Event_ShopInfo.json", "UI/MainMenu/Events/Store/WL_EventShop.json",
+					 "UI/MainMenu/Events/Store/WS_EventShop_ProductView.json", "UI/MainMenu/Store/WS_btnPrize.json",
+					 "UI/MainMenu/Store/WS_BtnTab_SubCategory.json"})
 			{
 				CopyContent(Path);
 			}
@@ -388,6 +390,7 @@ TEST_F(EventsTest, TheEventButtonOpensTheScreenOfTheFirstRunningEvent)
 	const FCase Cases[] = {
 		{"the second bingo", LineBingo, FTimespan::FromDays(-1), "WL_BinggoEvent_V2"},
 		{"the first bingo", FirstBingo, FTimespan::FromDays(-1), "WL_BinggoEvent"},
+		{"a shop event", 1002, FTimespan::FromDays(-1), "WL_EventShop"},
 		{"an achievement event", 1003, FTimespan::FromDays(-1), ""},
 		{"a bingo that has not begun", LineBingo, FTimespan::FromDays(1), ""},
 	};
@@ -412,7 +415,7 @@ TEST_F(EventsTest, TheEventButtonOpensTheScreenOfTheFirstRunningEvent)
 		Button->RemoveFromParent();
 		Button->AddToViewport(0);
 		Button->btn_Button->OnClicked.Broadcast();
-		for (const char* Name : {"WL_BinggoEvent", "WL_BinggoEvent_V2"})
+		for (const char* Name : {"WL_BinggoEvent", "WL_BinggoEvent_V2", "WL_EventShop"})
 		{
 			UWL_EventBase* Open = Cast<UWL_EventBase>(UI()->GetPopupWidgetByName(FName(Name)));
 			EXPECT_EQ(Open != nullptr, FString(Name) == FString(Case.Screen)) << Name;

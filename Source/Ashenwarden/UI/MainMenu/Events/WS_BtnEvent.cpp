@@ -5,16 +5,11 @@
 #include "Ashenwarden/Table/EventInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/MainMenu/Events/Binggo/WL_BinggoEvent.h"
+#include "Ashenwarden/UI/MainMenu/Events/Store/WL_EventShop.h"
 #include "Ashenwarden/UI/MainMenu/Events/WL_EventBase.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/UITypes.h"
-
-namespace
-{
-	// The event shop's screen.
-	const TCHAR* EventShopPath = TEXT("/Script/UMGEditor.WidgetBlueprint'/Game/UI/MainMenu/Events/Store/WL_EventShop.WL_EventShop_C'");
-}
 
 void UWS_BtnEvent::DeclareBindings(FWidgetBindings& B)
 {
@@ -39,7 +34,7 @@ FString UWS_BtnEvent::GetEventScreenPath(int32 EventID)
 	}
 	switch (Row->Main_EventType)
 	{
-	case EEventType::Store: return EventShopPath;
+	case EEventType::Store: return UWL_EventShop::GetResourcePath();
 	case EEventType::Binggo: return Row->UIType == 2 ? UWL_BinggoEvent_V2::GetResourcePath() : UWL_BinggoEvent::GetResourcePath();
 	default: return FString();
 	}
