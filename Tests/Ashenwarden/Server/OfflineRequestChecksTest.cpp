@@ -10,6 +10,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Table/ArtifactsInfoTable.h"
+#include "Ashenwarden/Table/AwakenInfosTable.h"
 #include "Ashenwarden/Table/GoldStageInfosTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/Paths.h"
@@ -365,4 +366,61 @@ TEST_F(OfflineRequestChecksTest, ArtifactCopiesSellOnlyAtTheTopLevel)
 	EXPECT_EQ(Manager->Artifact_GetCount(Capped), 0);
 	EXPECT_EQ(Manager->Artifact_GetLevel(Capped), Level);
 	ExpectRefusedUnchanged(FString::Printf(TEXT("{\"action\": 2140, \"id\": %d}"), Capped), EOfflineResult::Refused);
+}
+
+// The hero's awaken steps in an idle sync: the levels gained must be rows of the awaken table and
+// each paid at least its step's price in awaken stones the server holds (failed tries pay without
+// a level); anything else refuses the whole batch. The login answer then carries the level.
+TEST_F(OfflineRequestChecksTest, TheHerosAwakenStepsArePaidWithHeldStonesAndKept)
+{
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	ASSERT_NE(Manager, nullptr);
+	const int32 Stone = Tables->MoneyTable_GetItemID(EMoneyKind::AWAKEN_STONE);
+	const int32 From = Manager->Awaken_GetLevel();
+	const FAwakenInfoRow* Next = Tables->AwakenInfo_Find(From + 1);
+	if (Stone <= 0 || !Next || Next->NeedCount < 2)
+	{
+		GTEST_SKIP() << "no awaken rows";
+	}
+	const int64 Price = Next->NeedCount;
+	Server->MutableRecord().PlayerInfo_.Money.SetMoney(EMoneyKind::AWAKEN_STONE, QVUnitCount(Price * 3));
+	const auto Steps = [](int32 Levels, const FString& Spend) {
+		return FString::Printf(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"step_seconds\": 1, \"levelup_player_awaken\": %d, ")
+							   TEXT("\"levelup_player_awaken_spend\": \"%s\"}"),
+			Levels, *Spend);
+	};
+	const struct
+	{
+		const char* Why;
+		FString Request;
+	} Refused[] = {
+		{"a level paid less than its step", Steps(1, FString::Printf(TEXT("%d:%lld,"), Stone, static_cast<long long>(Price - 1)))},
+		{"another item spent", Steps(1, FString::Printf(TEXT("6001:%lld,"), static_cast<long long>(Price)))},
+		{"more stones than held", Steps(1, FString::Printf(TEXT("%d:%lld,"), Stone, static_cast<long long>(Price * 4)))},
+		{"levels beyond the table", Steps(100000, FString::Printf(TEXT("%d:%lld,"), Stone, static_cast<long long>(Price)))},
+		{"a negative level count", Steps(-1, FString::Printf(TEXT("%d:%lld,"), Stone, static_cast<long long>(Price)))},
+		{"a spend without its count", Steps(1, FString::Printf(TEXT("%d,"), Stone))},
+	};
+	Server->Tick(60.0f);
+	for (const auto& Case : Refused)
+	{
+		SCOPED_TRACE(Case.Why);
+		ExpectRefusedUnchanged(Case.Request, EOfflineResult::IdleSyncRefused);
+	}
+
+	// A failed try and a successful one: both paid, one level.
+	const FOfflineServerResult Taken = Send(Steps(1, FString::Printf(TEXT("%d:%lld,"), Stone, static_cast<long long>(Price * 2))));
+	ASSERT_EQ(Taken.Code, 0) << *Taken.Answer;
+	EXPECT_EQ(Manager->Awaken_GetLevel(), From + 1);
+	EXPECT_EQ(Manager->Money_GetSaturated(EMoneyKind::AWAKEN_STONE), Price);
+
+	const FOfflineServerResult Login = Send(TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}"));
+	ASSERT_EQ(Login.Code, 0);
+	TSharedPtr<FJsonObject> Answer;
+	ASSERT_TRUE(FJsonSerializer::DeserializeObject(Login.Answer, Answer) && Answer);
+	FString Level;
+	const TSharedPtr<FJsonObject>* Info = nullptr;
+	ASSERT_TRUE(Answer->TryGetObjectField(TEXT("player_info"), Info) && Info);
+	(*Info)->TryGetStringField(TEXT("level"), Level);
+	EXPECT_TRUE(Level.EndsWith(FString::Printf(TEXT(",%d"), From + 1))) << *Level;
 }

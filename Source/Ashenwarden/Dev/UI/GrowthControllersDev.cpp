@@ -873,10 +873,15 @@ namespace AwGrowthControllersDev
 				Loadout += FString::Printf(TEXT(" [%s]"), *FString::Join(Slots, TEXT(",")));
 			}
 			Fields.Add({TEXT("loadout"), Loadout});
+			// An entry at level 0 and awaken level 0 is a skill not held: the client makes such entries
+			// when a screen asks about a skill (and a passive reset leaves them), the server need not.
 			TArray<int32> SkillIDs;
 			for (const auto& Pair : Record.SkillInfos_)
 			{
-				SkillIDs.Add(Pair.Key);
+				if (Pair.Value.Level != 0 || Pair.Value.AwakenLevel != 0)
+				{
+					SkillIDs.Add(Pair.Key);
+				}
 			}
 			SkillIDs.Sort();
 			TArray<FString> Skills;

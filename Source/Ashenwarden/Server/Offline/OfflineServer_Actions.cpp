@@ -7,6 +7,7 @@
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Table/AssignmentsTable.h"
+#include "Ashenwarden/Table/AwakenInfosTable.h"
 #include "Ashenwarden/Table/CharactersTable.h"
 #include "Ashenwarden/Table/GuideQuestsInfoTable.h"
 #include "Ashenwarden/Table/ItemsTable.h"
@@ -254,7 +255,7 @@ public:
 
 	bool Run()
 	{
-		return Bounds() && PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && Pets() && Equipment() &&
+		return Bounds() && PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && PlayerAwaken() && Pets() && Equipment() &&
 			SkillSlots() && GuideQuest() && Assignments() && MissionPasses() && BootyPurchases() && Crafts() && ItemUse() && UsedItems() &&
 			AddAbilities(TEXT("skill_add_ability"), EAddAbilitySide::Skill) &&
 			AddAbilities(TEXT("advancement_add_ability"), EAddAbilitySide::Advancement) && Buffs() && LimitedTimeProducts() && MissionPassReset();
@@ -833,6 +834,64 @@ private:
 				}
 			}
 		}
+		return true;
+	}
+
+	// The hero's awaken steps: the levels gained and the awaken stones the tries cost (a failed try
+	// costs its price and gains nothing, so the spending may be more than the levels' prices). The
+	// levels must be rows of the awaken table, the stones no other item, every level gained paid
+	// at least its own step's price, and the stones held; then they are spent and the level rises.
+	bool PlayerAwaken()
+	{
+		const bool bLevels = Request.HasField(TEXT("levelup_player_awaken"));
+		const bool bSpend = Read(TEXT("levelup_player_awaken_spend")) && !Text.IsEmpty();
+		if (!bLevels && !bSpend)
+		{
+			return true;
+		}
+		int32 Levels = 0;
+		if (bLevels && (!FOfflineServer::ReadInt32(Request, TEXT("levelup_player_awaken"), Levels) || Levels < 0))
+		{
+			return Refuse(TEXT("levelup_player_awaken"));
+		}
+		UTableManager* Tables = UTableManager::_Instance.Get();
+		const int32 StoneItem = Tables ? Tables->MoneyTable_GetItemID(EMoneyKind::AWAKEN_STONE) : 0;
+		int64 Spent = 0;
+		if (bSpend)
+		{
+			TArray<TArray<int64>> Entries;
+			if (!ParseEntries(Text, 2, Entries))
+			{
+				return Refuse(TEXT("levelup_player_awaken_spend"));
+			}
+			for (const TArray<int64>& Entry : Entries)
+			{
+				if (StoneItem <= 0 || Entry[0] != StoneItem || Entry[1] <= 0 || !IsCount(Entry[1]) || __builtin_add_overflow(Spent, Entry[1], &Spent))
+				{
+					return Refuse(TEXT("levelup_player_awaken_spend"));
+				}
+			}
+		}
+		const int32 From = Manager.Awaken_GetLevel();
+		if (!Tables || Levels > Tables->AwakenInfo_GetMaxLevel() - From)
+		{
+			return Refuse(TEXT("levelup_player_awaken beyond the awaken table"));
+		}
+		int64 Least = 0;
+		for (int32 Step = 1; Step <= Levels; ++Step)
+		{
+			const FAwakenInfoRow* Row = Tables->AwakenInfo_Find(From + Step);
+			Least += Row ? FMath::Max<int64>(Row->NeedCount, 0) : 0;
+		}
+		if (Spent < Least)
+		{
+			return Refuse(TEXT("levelup_player_awaken paid less than its steps cost"));
+		}
+		if (Spent > 0 && !Manager.Money_Spend_IfPossible(EMoneyKind::AWAKEN_STONE, QVUnitCount(Spent), TEXT("add_player_awaken")))
+		{
+			return Refuse(TEXT("levelup_player_awaken_spend beyond the stones held"));
+		}
+		R.ContentInfo_.AwakenLevel = From + Levels;
 		return true;
 	}
 

@@ -89,8 +89,9 @@ namespace
 
 	void WriteLevel(FOfflineAnswerWriter& Writer, const FMoneyInfo& M, const FContentInfo& C)
 	{
-		Writer.WriteValue(TEXT("level"), FString::Printf(TEXT("%lld,%s,%d,%d,%d,%d,%d"), static_cast<long long>(M.Level), *M.Exp.ToString(),
-			C.AdvancementLevel, C.AutoSkillOn, C.LastPlayStageID, C.OpenOfflineStageID, C.OccupationStageID));
+		// The hero's awaken level rides last (the client reads it from the eighth part on).
+		Writer.WriteValue(TEXT("level"), FString::Printf(TEXT("%lld,%s,%d,%d,%d,%d,%d,%d"), static_cast<long long>(M.Level), *M.Exp.ToString(),
+			C.AdvancementLevel, C.AutoSkillOn, C.LastPlayStageID, C.OpenOfflineStageID, C.OccupationStageID, C.AwakenLevel));
 	}
 
 	void WriteMoney(FOfflineAnswerWriter& Writer, const FMoneyInfo& M)

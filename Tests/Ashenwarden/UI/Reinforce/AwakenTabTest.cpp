@@ -80,6 +80,25 @@ TEST_F(FAwakenTabTest, AStepIsPaidThenRolled)
 	EXPECT_EQ(Player()->GetIdleSyncSendCount(), Sends + 1) << "the spending goes at once";
 }
 
+// A tap of the awaken button as the layout sets it up takes one step and, at the finger's release,
+// sends it to the server at once (without the release the step waited for the regular sync and was
+// lost when the game closed first).
+TEST_F(FAwakenTabTest, ATapOfTheButtonSendsTheStepAtOnce)
+{
+	UWS_Awaken* Page = OpenAwakenTab(0);
+	ASSERT_NE(Page, nullptr);
+	const int64 Price = Page->GetAwakenInfo()->NeedCount;
+	SetMoney(EMoneyKind::AWAKEN_STONE, Price * 3);
+	Page->UpdateData();  // the button finds the price affordable
+	const int32 Sends = Player()->GetIdleSyncSendCount();
+	ASSERT_TRUE(Page->WS_BtnTypeB->btn_Button->Press());
+	Page->WS_BtnTypeB->btn_Button->Release();
+	Harness.RunFrames(1);
+	EXPECT_EQ(Money(EMoneyKind::AWAKEN_STONE), Price * 2) << "one step paid";
+	EXPECT_EQ(Page->GetAwakenLevel(), Record().ContentInfo_.AwakenLevel);
+	EXPECT_EQ(Player()->GetIdleSyncSendCount(), Sends + 1) << "sent at the release";
+}
+
 // At the last level (the table holds no step after it) a press changes nothing.
 TEST_F(FAwakenTabTest, AtTheLastLevelAPressChangesNothing)
 {

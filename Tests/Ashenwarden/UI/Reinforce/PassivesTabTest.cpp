@@ -10,6 +10,7 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/Reinforce/WS_PassiveList.h"
+#include "Ashenwarden/UI/Reinforce/WS_SkillLearn.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Engine/Json/JsonObject.h"
 
@@ -258,6 +259,49 @@ TEST_F(FPassivesTabTest, TheDetailPricesAPassiveByTheLevelsLeft)
 		EXPECT_EQ(Detail->txt_MpInfo->GetVisibility(), ESlateVisibility::Collapsed);
 		EXPECT_EQ(Detail->txt_CoolTimeInfo->GetVisibility(), ESlateVisibility::Collapsed);
 		EXPECT_EQ(Detail->btn_Equip->GetVisibility(), ESlateVisibility::Collapsed);
+		Detail->Close(true);
+		Harness.RunFrames(1);
+	}
+}
+
+// A passive is learned in the detail popup for the awakening stones of its first awaken row: with
+// them held the learn button is enabled and a press learns it (the awaken page follows); short of
+// them the button shows disabled and a press changes nothing.
+TEST_F(FPassivesTabTest, APassiveIsLearnedInTheDetailForItsStones)
+{
+	Record().PlayerInfo_.Money.Level = 31;
+	UData_Passive* Shown = Client()->CtrlPassive->GetDataPassiveAll(true)[0];
+	const int32 Id = Shown->GetSkillID();
+	const FSkillRow* First = Shown->GetSkillTable(1);
+	ASSERT_NE(First, nullptr);
+	int64 Price = 0;
+	for (const FUpgradeNeedItem& Need : First->AwakenItems)
+	{
+		ASSERT_EQ(Need.ItemID, Stone) << "the first row asks only for stones";
+		Price += Need.Count;
+	}
+	const struct
+	{
+		const char* Name;
+		int64 Stones;
+		bool bEnabled;
+		int32 AwakenLevel;  // after a press
+	} Cases[] = {{"stones short", Price - 1, false, 0}, {"stones held", Price, true, 1}};
+	for (const auto& C : Cases)
+	{
+		SCOPED_TRACE(C.Name);
+		Record().SkillInfos_.Remove(Id);
+		SetMoney(EMoneyKind::AWAKENING_STONE, C.Stones);
+		UWL_BSkillDetail* Detail = Cast<UWL_BSkillDetail>(UI()->MakeDefaultWidget(UWL_BSkillDetail::GetResourcePath(), nullptr, 0));
+		ASSERT_NE(Detail, nullptr);
+		Detail->SetPassiveInfo(Shown, nullptr);
+		EXPECT_EQ(Detail->WidgetSwitcher_0->GetActiveWidgetIndex(), 1);
+		EXPECT_EQ(Detail->WS_SkillLearn->btn_Learn->GetVisibility(), ESlateVisibility::Visible);
+		EXPECT_EQ(Detail->WS_SkillLearn->btn_Learn->bEnabled, C.bEnabled);
+		Detail->WS_SkillLearn->btn_Learn->Button_OnClicked();
+		EXPECT_EQ(Shown->GetSkillAwakenLevel(), C.AwakenLevel);
+		EXPECT_EQ(Money(EMoneyKind::AWAKENING_STONE), C.AwakenLevel == 1 ? 0 : C.Stones);
+		EXPECT_EQ(Detail->WidgetSwitcher_0->GetActiveWidgetIndex(), C.AwakenLevel == 1 ? 0 : 1);
 		Detail->Close(true);
 		Harness.RunFrames(1);
 	}
