@@ -33,6 +33,7 @@
 #include "Ashenwarden/Dev/UI/EquipCtrlDemo.h"
 #include "Ashenwarden/Dev/UI/GrowthControllersDev.h"
 #include "Ashenwarden/Dev/UI/MissionCtrlDev.h"
+#include "Ashenwarden/Dev/UI/DayResetDev.h"
 #include "Ashenwarden/Dev/UI/MailDev.h"
 #include "Ashenwarden/Dev/UI/PictureBookDev.h"
 #include "Ashenwarden/Dev/UI/LoginScreensDev.h"
@@ -126,6 +127,7 @@ namespace AwDevCommands
 		AwCtrlDumpDungeons::AddSection();
 		AwPictureBookDev::Register();
 		AwMailDev::Register();
+		AwDayResetDev::Register();
 		// The kit gallery's icon panel is made from its layout by class name.
 		UWS_KitGalleryIcons::StaticClass();
 		static FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"), AwUIDemo::UIDemoHelp, FConsoleCommandWithArgsDelegate::CreateStatic(&AwUIDemo::RunUIDemo));
