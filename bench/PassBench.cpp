@@ -18,6 +18,7 @@
 #include "Engine/UMG/WidgetLayout.h"
 #include "Engine/UMG/WidgetViewport.h"
 #include "Support/QVGameTestHarness.h"
+#include "BenchScreenContent.h"
 
 namespace
 {
@@ -81,6 +82,8 @@ namespace
 			{
 				Harness.WriteFile(std::string("Content/") + Each, Read(Each));
 			}
+			// The money icons the reward tiles show (without them every tile retries a failing load).
+			AwBench::CopyGameContent(Harness, {"Tavik/UI/Icon/Money"});
 			Harness.WriteFile("Content/Tavik/Table/jsons/missionpasses.json", PassTableWithTwentyLevelGoals(Read("Tavik/Table/jsons/missionpasses.json")));
 			FWidgetLayouts::Reset();
 			bBooted = Harness.BootGame();

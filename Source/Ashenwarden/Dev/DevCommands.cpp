@@ -34,6 +34,7 @@
 #include "Ashenwarden/Dev/UI/GrowthControllersDev.h"
 #include "Ashenwarden/Dev/UI/MissionCtrlDev.h"
 #include "Ashenwarden/Dev/UI/EventDev.h"
+#include "Ashenwarden/Dev/UI/DayResetDev.h"
 #include "Ashenwarden/Dev/UI/MailDev.h"
 #include "Ashenwarden/Dev/UI/PictureBookDev.h"
 #include "Ashenwarden/Dev/UI/LoginScreensDev.h"
@@ -128,6 +129,7 @@ namespace AwDevCommands
 		AwPictureBookDev::Register();
 		AwMailDev::Register();
 		AwEventDev::Register();
+		AwDayResetDev::Register();
 		// The kit gallery's icon panel is made from its layout by class name.
 		UWS_KitGalleryIcons::StaticClass();
 		static FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"), AwUIDemo::UIDemoHelp, FConsoleCommandWithArgsDelegate::CreateStatic(&AwUIDemo::RunUIDemo));

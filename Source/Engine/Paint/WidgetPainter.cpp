@@ -155,7 +155,7 @@ namespace
 			{
 				return;
 			}
-			const FVector2D Centre = G.GetAbsolutePosition() + G.GetAbsoluteSize() * 0.5;
+			const FVector2D Centre = G.GetAbsolutePosition() + G.GetAbsoluteSize() * Widget->RenderTransformPivot;
 			cairo_translate(Cr, Centre.X + T.Translation.X * G.Scale, Centre.Y + T.Translation.Y * G.Scale);
 			cairo_rotate(Cr, double(T.Angle) * std::numbers::pi / 180.0);
 			cairo_matrix_t Shear;

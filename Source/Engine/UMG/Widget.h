@@ -88,9 +88,12 @@ public:
 	ESlateVisibility Visibility = ESlateVisibility::Visible;
 	bool bIsEnabled = true;
 	FWidgetTransform RenderTransform;
+	// The point of the widget's box (0 to 1 on each axis) that its render transform scales and
+	// turns about: the centre unless set (0, 0.5 makes a bar scaled in X grow from its left end).
+	FVector2D RenderTransformPivot = FVector2D(0.5, 0.5);
 	float RenderOpacity = 1.f;
 	// The designer's fields that a layout may set on any widget.
-	AW_REFLECT(Visibility, bIsEnabled, RenderTransform, RenderOpacity)
+	AW_REFLECT(Visibility, bIsEnabled, RenderTransform, RenderTransformPivot, RenderOpacity)
 
 	virtual void SetVisibility(ESlateVisibility InVisibility);
 	ESlateVisibility GetVisibility() const { return Visibility; }
@@ -104,6 +107,8 @@ public:
 	void SetRenderScale(FVector2D Scale) { RenderTransform.Scale = Scale; }
 	void SetRenderShear(FVector2D Shear) { RenderTransform.Shear = Shear; }
 	void SetRenderTransformAngle(float Angle) { RenderTransform.Angle = Angle; }
+	void SetRenderTransformPivot(FVector2D Pivot) { RenderTransformPivot = Pivot; }
+	FVector2D GetRenderTransformPivot() const { return RenderTransformPivot; }
 	float GetRenderTransformAngle() const { return RenderTransform.Angle; }
 	void SetRenderOpacity(float InOpacity) { RenderOpacity = InOpacity; }
 	float GetRenderOpacity() const { return RenderOpacity; }

@@ -28,7 +28,7 @@ namespace
 	}
 
 	// The point in the widget's own (untransformed) space: the inverse of the paint pass's render
-	// transform about the widget's centre. False when the transform flattens the widget.
+	// transform about the widget's pivot. False when the transform flattens the widget.
 	bool UndoRenderTransform(const UWidget* Widget, const FGeometry& G, FVector2D& Point)
 	{
 		const FWidgetTransform& T = Widget->RenderTransform;
@@ -36,7 +36,7 @@ namespace
 		{
 			return true;
 		}
-		const FVector2D Centre = G.GetAbsolutePosition() + G.GetAbsoluteSize() * 0.5;
+		const FVector2D Centre = G.GetAbsolutePosition() + G.GetAbsoluteSize() * Widget->RenderTransformPivot;
 		double X = Point.X - (Centre.X + T.Translation.X * G.Scale);
 		double Y = Point.Y - (Centre.Y + T.Translation.Y * G.Scale);
 		const double Angle = -double(T.Angle) * std::numbers::pi / 180.0;

@@ -1,5 +1,8 @@
 #include "Engine/UMG/WidgetLayout.h"
 
+#include <cstddef>
+#include <memory>
+
 #include "Engine/Config/AssetPaths.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/SoftObjectPtr.h"
@@ -25,6 +28,23 @@ namespace
 		bool bTableText = false;
 		FName TableId;
 		FString Key;
+		// Found once when the layout is read: where the field (and its override flag) sits in an
+		// object of Class, and, when the JSON value sets every part of the field, that value
+		// converted once (copied into each new widget instead of converted again).
+		UClass* Class = nullptr;
+		const FTypeInfo* Type = nullptr;
+		std::ptrdiff_t Offset = -1;
+		std::ptrdiff_t FlagOffset = -1;
+		// How the value is written into the field: parts of the field (by their place in it),
+		// each either copied from its value converted once or read from its JSON.
+		struct FPart
+		{
+			std::ptrdiff_t Offset = 0;
+			const FTypeInfo* Type = nullptr;
+			std::shared_ptr<void> Converted;
+			TSharedPtr<FJsonValue> Json;
+		};
+		TArray<FPart> Parts;
 	};
 }
 
@@ -197,6 +217,115 @@ namespace
 		return bOk;
 	}
 
+	// Whether a JSON value sets every part of a field of Type, so that the field's value after
+	// reading it does not depend on what the field held before.
+	bool SetsWholeValue(const TSharedPtr<FJsonValue>& Value, const FTypeInfo& Type)
+	{
+		switch (Type.Kind)
+		{
+		case EReflectedKind::Bool:
+		case EReflectedKind::Int:
+		case EReflectedKind::UInt:
+		case EReflectedKind::Float:
+		case EReflectedKind::Double:
+		case EReflectedKind::String:
+		case EReflectedKind::Name:
+		case EReflectedKind::Enum:
+		// An array is emptied before its elements are read.
+		case EReflectedKind::Array:
+			return true;
+		case EReflectedKind::Struct:
+		{
+			const TSharedPtr<FJsonObject>* Object = nullptr;
+			if (!Type.VisitStruct || !Type.New || !Value || !Value->TryGetObject(Object) || !*Object)
+			{
+				return false;
+			}
+			struct FEvery final : FReflectedFieldVisitor
+			{
+				const FJsonObject* Json = nullptr;
+				bool bWhole = true;
+				void Visit(const char* Name, void*, const FTypeInfo& Member) override
+				{
+					const TSharedPtr<FJsonValue>* Found = bWhole ? Json->Values.Find(FString(Name)) : nullptr;
+					bWhole = Found && SetsWholeValue(*Found, Member);
+				}
+			} Every;
+			Every.Json = Object->get();
+			void* Scratch = Type.New();
+			Type.VisitStruct(Scratch, Every);
+			Type.Delete(Scratch);
+			return Every.bWhole;
+		}
+		default:
+			return false;
+		}
+	}
+
+	// The parts of a field of Type that Value sets, at Offset within the object: a value that sets
+	// the whole of a part is converted once; a record's members are planned one by one (members
+	// the JSON does not name keep what they hold, as reading the JSON would leave them).
+	void PlanParts(const TSharedPtr<FJsonValue>& Value, const FTypeInfo& Type, std::ptrdiff_t Offset, TArray<FFieldValue::FPart>& Out)
+	{
+		if (Type.New && Type.Delete && Type.Copy && SetsWholeValue(Value, Type))
+		{
+			void* Converted = Type.New();
+			if (FJsonObjectConverter::JsonToValue(Value, Converted, Type))
+			{
+				Out.Add({Offset, &Type, std::shared_ptr<void>(Converted, Type.Delete), nullptr});
+				return;
+			}
+			Type.Delete(Converted);
+		}
+		const TSharedPtr<FJsonObject>* Object = nullptr;
+		if (Type.Kind == EReflectedKind::Struct && Type.VisitStruct && Type.New && Type.Delete && Value && Value->TryGetObject(Object) && *Object)
+		{
+			struct FMembers final : FReflectedFieldVisitor
+			{
+				const FJsonObject* Json = nullptr;
+				char* Start = nullptr;
+				std::ptrdiff_t Offset = 0;
+				TArray<FFieldValue::FPart>* Out = nullptr;
+				void Visit(const char* Name, void* Field, const FTypeInfo& Member) override
+				{
+					if (const TSharedPtr<FJsonValue>* Found = Json->Values.Find(FString(Name)))
+					{
+						PlanParts(*Found, Member, Offset + (static_cast<char*>(Field) - Start), *Out);
+					}
+				}
+			} Members;
+			void* Scratch = Type.New();
+			Members.Json = Object->get();
+			Members.Start = static_cast<char*>(Scratch);
+			Members.Offset = Offset;
+			Members.Out = &Out;
+			Type.VisitStruct(Scratch, Members);
+			Type.Delete(Scratch);
+			return;
+		}
+		Out.Add({Offset, &Type, nullptr, Value});
+	}
+
+	// Where Field lies in Object, and the place and type of its override flag, kept in Out.
+	void RememberPlace(UObject* Defaults, const AwReflection::FFoundField& Field, FFieldValue& Out)
+	{
+		Out.Class = Defaults->GetClass();
+		Out.Type = Field.Type;
+		Out.Offset = static_cast<char*>(Field.Ptr) - reinterpret_cast<char*>(Defaults);
+		if (!Out.Name.StartsWith("bOverride_"))
+		{
+			const AwReflection::FFoundField Flag = AwReflection::FindField(Defaults, &VisitUObject, "bOverride_" + Out.Name);
+			if (Flag.Type && Flag.Type->Kind == EReflectedKind::Bool)
+			{
+				Out.FlagOffset = static_cast<char*>(Flag.Ptr) - reinterpret_cast<char*>(Defaults);
+			}
+		}
+		if (!Out.bTableText)
+		{
+			PlanParts(Out.Value, *Field.Type, 0, Out.Parts);
+		}
+	}
+
 	// Reads designer values of Fields (skipping the reserved keys) checked against Class.
 	bool ReadFields(const FJsonObject& Json, UClass* Class, const TArray<const char*>& Reserved, TArray<FFieldValue>& Out,
 		const FString& Where, FString& OutError)
@@ -235,6 +364,7 @@ namespace
 					UE_LOG(LogUMG, Warning, "%s: property '%s': string table %s has no entry '%s'", *Where, *Pair.Key,
 						*Text.TableId.ToString(), *Text.Key);
 				}
+				RememberPlace(Defaults, Field, Text);
 				Out.Add(MoveTemp(Text));
 				continue;
 			}
@@ -243,7 +373,9 @@ namespace
 				OutError = FString::Printf("%s: property '%s': %s", *Where, *Pair.Key, *Problem);
 				return false;
 			}
-			Out.Add({Pair.Key, Pair.Value});
+			FFieldValue Value{Pair.Key, Pair.Value};
+			RememberPlace(Defaults, Field, Value);
+			Out.Add(MoveTemp(Value));
 		}
 		return true;
 	}
@@ -252,6 +384,35 @@ namespace
 	{
 		for (const FFieldValue& F : Fields)
 		{
+			// An object of the class the layout was read against has the field where it was found.
+			if (F.Class && F.Offset >= 0 && Object->IsA(F.Class))
+			{
+				char* Base = reinterpret_cast<char*>(Object);
+				void* Ptr = Base + F.Offset;
+				if (F.bTableText && F.Type == &TTypeInfo<FText>::Get())
+				{
+					*static_cast<FText*>(Ptr) = FText::FromStringTable(F.TableId, F.Key);
+					continue;
+				}
+				for (const FFieldValue::FPart& Part : F.Parts)
+				{
+					void* Into = static_cast<char*>(Ptr) + Part.Offset;
+					if (Part.Converted)
+					{
+						Part.Type->Copy(Into, Part.Converted.get());
+					}
+					// A member that does not read is left as it is (as reading the record would).
+					else if (!FJsonObjectConverter::JsonToValue(Part.Json, Into, *Part.Type) && Part.Type == F.Type)
+					{
+						return false;
+					}
+				}
+				if (F.FlagOffset >= 0)
+				{
+					*reinterpret_cast<bool*>(Base + F.FlagOffset) = true;
+				}
+				continue;
+			}
 			const AwReflection::FFoundField Field = AwReflection::FindField(Object, &VisitUObject, F.Name);
 			if (F.bTableText && Field.Type == &TTypeInfo<FText>::Get())
 			{

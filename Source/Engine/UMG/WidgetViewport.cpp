@@ -343,6 +343,10 @@ namespace
 		if (!T.IsIdentity())
 		{
 			Line += FString::Printf(" transform(t=%g,%g s=%g,%g a=%g)", T.Translation.X, T.Translation.Y, T.Scale.X, T.Scale.Y, double(T.Angle));
+			if (Widget->RenderTransformPivot != FVector2D(0.5, 0.5))
+			{
+				Line += FString::Printf(" pivot=%g,%g", Widget->RenderTransformPivot.X, Widget->RenderTransformPivot.Y);
+			}
 		}
 		if (Widget->GetRenderOpacity() != 1.f)
 		{

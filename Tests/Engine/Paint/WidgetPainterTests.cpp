@@ -319,3 +319,40 @@ TEST_F(FWidgetPainterTest, AWidgetScaledToNothingPaintsNothingAndTheWidgetsAfter
 		EXPECT_EQ(Differing(Reference, Pixels, BoxOf(Bar)).Value, 0) << "nothing changes outside the bar";
 	}
 }
+
+TEST_F(FWidgetPainterTest, ARenderScaleShrinksAWidgetTowardsItsPivot)
+{
+	// A bar of 100 at half its width: about its centre it covers 25..75, pivoted at its left end
+	// 0..50 (a progress bar filling from the left), at its right end 50..100.
+	UImage* Bar = Place<UImage>(Canvas, FVector2D(100, 100), FVector2D(100, 20));
+	Bar->SetVisibility(ESlateVisibility::Collapsed);
+	const TArray<uint32> Empty = Paint();
+	Bar->SetVisibility(ESlateVisibility::Visible);
+	Bar->SetRenderScale(FVector2D(0.5, 1.0));
+	const struct
+	{
+		FVector2D Pivot;
+		int32 FirstPainted;
+		int32 LastPainted;
+	} Cases[] = {{FVector2D(0.5, 0.5), 125, 174}, {FVector2D(0.0, 0.5), 100, 149}, {FVector2D(1.0, 0.5), 150, 199}};
+	for (const auto& Case : Cases)
+	{
+		Bar->SetRenderTransformPivot(Case.Pivot);
+		const TArray<uint32> Pixels = Paint();
+		for (int32 X = 95; X < 205; X += 1)
+		{
+			const bool bPainted = Pixels[110 * Width + X] != Empty[110 * Width + X];
+			// The edges may be blended: only whole pixels inside and outside are checked.
+			if (X < Case.FirstPainted - 1 || X > Case.LastPainted + 1)
+			{
+				EXPECT_FALSE(bPainted) << "pivot " << Case.Pivot.X << ", x " << X;
+			}
+			else if (X > Case.FirstPainted && X < Case.LastPainted)
+			{
+				EXPECT_TRUE(bPainted) << "pivot " << Case.Pivot.X << ", x " << X;
+			}
+		}
+		const TArray<UWidget*> Path = FWidgetViewport::Get().HitTest(FVector2D(Case.FirstPainted + 5, 110));
+		EXPECT_TRUE(!Path.IsEmpty() && Path.Last() == Bar) << "a press where it is drawn reaches it (pivot " << Case.Pivot.X << ")";
+	}
+}

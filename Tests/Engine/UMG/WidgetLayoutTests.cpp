@@ -3,6 +3,7 @@
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Text/Internationalization.h"
 #include "Engine/Text/StringTable.h"
+#include "Engine/UMG/Panels.h"
 #include "Engine/UMG/UMGTestTypes.h"
 
 namespace
@@ -307,4 +308,40 @@ TEST_F(FWidgetLayoutTest, ALevelMakesItsListedWidgetsInItsWorldAndTravelTakesThe
 	Harness.RunFrames(2);
 	EXPECT_FALSE(Popup.IsValid());
 	EXPECT_EQ(FWidgetViewport::Get().Num(), 0);
+}
+
+// Each widget made from a layout gets the layout's values as reading them into a new widget would:
+// a record named in part keeps its other members' defaults, a value with an override flag sets the
+// flag, and widgets of one layout hold their own copies (one widget changed leaves the next as read).
+TEST_F(FWidgetLayoutTest, EveryWidgetOfALayoutGetsItsOwnCopyOfTheDesignerValues)
+{
+	Harness.WriteFile("Content/UI/Test/WS_Values.json", R"({"Class": "UMGTestChild", "Root": {"Type": "SizeBox", "Name": "box",
+		"WidthOverride": 120, "Children": [ {"Type": "Overlay", "Name": "Stack", "Children": [
+			{"Type": "Image", "Name": "img_Icon", "Brush": {"TintColor": {"R": 1, "G": 0, "B": 0, "A": 1}}},
+			{"Type": "Image", "Name": "img_Whole", "Brush": {"ImageSize": {"X": 8, "Y": 4}, "TintColor": {"R": 0, "G": 1, "B": 0, "A": 1},
+				"ResourcePath": "/Game/UI/Test/T_Whole.T_Whole"}} ] } ] }})");
+	ASSERT_TRUE(Boot());
+	UClass* Class = FWidgetLayouts::LoadWidgetClass("/Game/UI/Test/WS_Values.WS_Values_C");
+	ASSERT_NE(Class, nullptr);
+	for (int32 Made = 0; Made < 2; ++Made)
+	{
+		UUserWidget* Widget = CreateWidget<UUserWidget>(Harness.GetWorld(), Class);
+		ASSERT_NE(Widget, nullptr);
+		USizeBox* Box = Cast<USizeBox>(Widget->FindWidgetByPath("box"));
+		UImage* Icon = Cast<UImage>(Widget->FindWidgetByPath("img_Icon"));
+		UImage* Whole = Cast<UImage>(Widget->FindWidgetByPath("img_Whole"));
+		ASSERT_TRUE(Box && Icon && Whole);
+		EXPECT_EQ(Box->WidthOverride, 120.f) << "widget " << Made;
+		EXPECT_TRUE(Box->bOverride_WidthOverride) << "widget " << Made;
+		EXPECT_EQ(Icon->Brush.TintColor, FLinearColor(1, 0, 0, 1)) << "widget " << Made;
+		EXPECT_EQ(Icon->Brush.ImageSize, FVector2D(32.0, 32.0)) << "a member the layout does not name keeps its default (widget " << Made << ")";
+		EXPECT_EQ(Whole->Brush.ImageSize, FVector2D(8.0, 4.0)) << "widget " << Made;
+		EXPECT_EQ(Whole->Brush.TintColor, FLinearColor(0, 1, 0, 1)) << "widget " << Made;
+		EXPECT_EQ(Whole->Brush.ResourcePath, FString("/Game/UI/Test/T_Whole.T_Whole")) << "widget " << Made;
+		// Changed here, read again by the next widget.
+		Icon->Brush.TintColor = FLinearColor(0, 0, 1, 1);
+		Whole->Brush.ImageSize = FVector2D(1.0, 1.0);
+		Whole->Brush.ResourcePath = FString("changed");
+		Box->WidthOverride = 5.f;
+	}
 }

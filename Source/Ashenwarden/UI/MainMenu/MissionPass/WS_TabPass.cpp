@@ -137,6 +137,68 @@ float PassProgressSegmentHeight(float Start, float End, float Goal, float Progre
 	return SegmentHalf + (Span > 0.f ? FMath::Min((Progress - Goal) / Span, 1.f) : 1.f) * SegmentHalf;
 }
 
+// ---- Both boxes ---------------------------------------------------------------------------------
+
+void UWS_PassRewardBox::DeclareBindings(FWidgetBindings& B)
+{
+	Super::DeclareBindings(B);
+	B.Bind(img_Item, "img_Item");
+	B.Bind(txt_Name, "txt_Name");
+	B.Bind(btn_Button, "btn_Button");
+	B.Bind(NormalItem, "NormalItem");
+	B.Bind(EquipItem, "EquipItem");
+	B.Bind(WS_RewardItem, "WS_RewardItem");
+	B.Bind(Overlay_Check, "Overlay_Check");
+	B.Bind(Image_RewardOn, "Image_RewardOn");
+}
+
+void UWS_PassRewardBox::NativeOnInitialized()
+{
+	Super::NativeOnInitialized();
+	btn_Button->OnClicked.AddUObject(this, &UWS_PassRewardBox::Button_Clicked);
+	LastMissionState = EMissionState::None;
+}
+
+void UWS_PassRewardBox::NativeConstruct()
+{
+	Super::NativeConstruct();
+	UpdateData();
+}
+
+void UWS_PassRewardBox::SetData_MissionPass(FData_MissionPass* Data)
+{
+	MissionPassData = Data;
+	UpdateData();
+}
+
+void UWS_PassRewardBox::CheckAchieveGoal(int32 Progress)
+{
+	if (!MissionPassData)
+	{
+		return;
+	}
+	MissionPassData->CheckAchieveGoal(Progress);
+	UpdateData();
+}
+
+bool UWS_PassRewardBox::TakeItem()
+{
+	if (!TakeMission(MissionPassData))
+	{
+		return false;
+	}
+	UpdateData();
+	return true;
+}
+
+void UWS_PassRewardBox::Button_Clicked()
+{
+	if (TakeItem())
+	{
+		SendClaims();
+	}
+}
+
 // ---- Free box -----------------------------------------------------------------------------------
 
 void UWS_PassRewardBoxNormal::DeclareBindings(FWidgetBindings& B)
@@ -144,36 +206,14 @@ void UWS_PassRewardBoxNormal::DeclareBindings(FWidgetBindings& B)
 	Super::DeclareBindings(B);
 	B.Bind(txt_Goal, "txt_Goal");
 	B.Bind(img_AchieveGoal, "img_AchieveGoal");
-	B.Bind(img_Item, "img_Item");
-	B.Bind(txt_Name, "txt_Name");
-	B.Bind(btn_Button, "btn_Button");
-	B.Bind(Overlay_Check, "Overlay_Check");
 	B.Bind(img_Progress, "img_Progress");
-	B.Bind(Image_RewardOn, "Image_RewardOn");
-	B.Bind(NormalItem, "NormalItem");
-	B.Bind(EquipItem, "EquipItem");
-	B.Bind(WS_RewardItem, "WS_RewardItem");
 }
 
 void UWS_PassRewardBoxNormal::NativeOnInitialized()
 {
 	Super::NativeOnInitialized();
-	btn_Button->OnClicked.AddUObject(this, &UWS_PassRewardBoxNormal::Button_Clicked);
-	LastMissionState = EMissionState::None;
 	img_AchieveGoal->SetVisibility(ESlateVisibility::Collapsed);
 	Image_RewardOn->SetVisibility(ESlateVisibility::Collapsed);
-}
-
-void UWS_PassRewardBoxNormal::NativeConstruct()
-{
-	Super::NativeConstruct();
-	UpdateData();
-}
-
-void UWS_PassRewardBoxNormal::SetData_MissionPass(FData_MissionPass* Data)
-{
-	MissionPassData = Data;
-	UpdateData();
 }
 
 void UWS_PassRewardBoxNormal::UpdateData()
@@ -213,24 +253,6 @@ void UWS_PassRewardBoxNormal::CheckAchieveGoal(int32 Progress)
 	UpdateData();
 }
 
-bool UWS_PassRewardBoxNormal::TakeItem()
-{
-	if (!TakeMission(MissionPassData))
-	{
-		return false;
-	}
-	UpdateData();
-	return true;
-}
-
-void UWS_PassRewardBoxNormal::Button_Clicked()
-{
-	if (TakeItem())
-	{
-		SendClaims();
-	}
-}
-
 void UWS_PassRewardBoxNormal::SetProgressBar(float Start, float End, float Progress) const
 {
 	if (!MissionPassData || !img_Progress)
@@ -257,34 +279,7 @@ FString UWS_PassRewardBoxNormal::DescribeForDump() const
 void UWS_PassRewardBoxPaid::DeclareBindings(FWidgetBindings& B)
 {
 	Super::DeclareBindings(B);
-	B.Bind(img_Item, "img_Item");
-	B.Bind(txt_Name, "txt_Name");
-	B.Bind(btn_Button, "btn_Button");
-	B.Bind(NormalItem, "NormalItem");
-	B.Bind(EquipItem, "EquipItem");
-	B.Bind(WS_RewardItem, "WS_RewardItem");
-	B.Bind(Overlay_Check, "Overlay_Check");
 	B.Bind(img_Lock, "img_Lock");
-	B.Bind(Image_RewardOn, "Image_RewardOn");
-}
-
-void UWS_PassRewardBoxPaid::NativeOnInitialized()
-{
-	Super::NativeOnInitialized();
-	btn_Button->OnClicked.AddUObject(this, &UWS_PassRewardBoxPaid::Button_Clicked);
-	LastMissionState = EMissionState::None;
-}
-
-void UWS_PassRewardBoxPaid::NativeConstruct()
-{
-	Super::NativeConstruct();
-	UpdateData();
-}
-
-void UWS_PassRewardBoxPaid::SetData_MissionPass(FData_MissionPass* Data)
-{
-	MissionPassData = Data;
-	UpdateData();
 }
 
 void UWS_PassRewardBoxPaid::UpdateData()
@@ -319,34 +314,6 @@ void UWS_PassRewardBoxPaid::UpdateData()
 	{
 		img_Lock->SetVisibility(ESlateVisibility::HitTestInvisible);
 		Image_RewardOn->SetVisibility(ESlateVisibility::Collapsed);
-	}
-}
-
-void UWS_PassRewardBoxPaid::CheckAchieveGoal(int32 Progress)
-{
-	if (!MissionPassData)
-	{
-		return;
-	}
-	MissionPassData->CheckAchieveGoal(Progress);
-	UpdateData();
-}
-
-bool UWS_PassRewardBoxPaid::TakeItem()
-{
-	if (!TakeMission(MissionPassData))
-	{
-		return false;
-	}
-	UpdateData();
-	return true;
-}
-
-void UWS_PassRewardBoxPaid::Button_Clicked()
-{
-	if (TakeItem())
-	{
-		SendClaims();
 	}
 }
 

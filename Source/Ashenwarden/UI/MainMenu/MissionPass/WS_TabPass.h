@@ -5,7 +5,8 @@
 //     building with its two boundary rules, the buy-button look, the auto scroll and the 1 s refresh.
 //   - UWS_PassRewardSlot: one goal: its free box, its paid box and the range of progress values its
 //     segment of the bar spans.
-//   - UWS_PassRewardBoxNormal / UWS_PassRewardBoxPaid: the free and the paid reward of a goal.
+//   - UWS_PassRewardBoxNormal / UWS_PassRewardBoxPaid: the free and the paid reward of a goal, on
+//     their shared base UWS_PassRewardBox.
 // Boxes hold plain pointers to missions the mission-pass controller owns (it rebuilds its tracks in
 // place, so they stay valid); pages rebuild their slots whenever a screen shows them.
 // Game thread only.
@@ -27,69 +28,67 @@ class UCtrl_MissionPass;
 // 175 at the goal. A goal at or below the start fills the first half at once (no division by 0).
 float PassProgressSegmentHeight(float Start, float End, float Goal, float Progress);
 
-class UWS_PassRewardBoxNormal : public UUserWidget
+// What the free and the paid box share: the reward's tile, its name and button, the taken cover
+// and the ready mark, and the mission shown.
+class UWS_PassRewardBox : public UUserWidget
 {
-	AW_CLASS(UWS_PassRewardBoxNormal, UUserWidget)
+	AW_CLASS(UWS_PassRewardBox, UUserWidget)
+
+public:
+	TObjectPtr<UImage> img_Item;
+	TObjectPtr<UTextBlock> txt_Name;
+	TObjectPtr<UButton> btn_Button;
+	TObjectPtr<UOverlay> NormalItem;
+	TObjectPtr<UWidget> EquipItem;
+	TObjectPtr<UWS_RewardItem> WS_RewardItem;
+	TObjectPtr<UOverlay> Overlay_Check;
+	TObjectPtr<UImage> Image_RewardOn;
+
+	FData_MissionPass* MissionPassData = nullptr;
+	EMissionState LastMissionState = EMissionState::None;
+
+	void DeclareBindings(FWidgetBindings& Bindings) override;
+	void NativeOnInitialized() override;
+	void NativeConstruct() override;
+
+	void SetData_MissionPass(FData_MissionPass* Data);
+	virtual void UpdateData() {}
+	virtual void CheckAchieveGoal(int32 Progress);
+	void Button_Clicked();
+	bool TakeItem();
+};
+
+class UWS_PassRewardBoxNormal : public UWS_PassRewardBox
+{
+	AW_CLASS(UWS_PassRewardBoxNormal, UWS_PassRewardBox)
 
 public:
 	static constexpr float SegmentWidth = 32.f;
 
 	TObjectPtr<URichTextBlock> txt_Goal;
 	TObjectPtr<UImage> img_AchieveGoal;
-	TObjectPtr<UImage> img_Item;
-	TObjectPtr<UTextBlock> txt_Name;
-	TObjectPtr<UButton> btn_Button;
-	TObjectPtr<UOverlay> Overlay_Check;
 	TObjectPtr<UImage> img_Progress;
-	TObjectPtr<UImage> Image_RewardOn;
-	TObjectPtr<UOverlay> NormalItem;
-	TObjectPtr<UWidget> EquipItem;
-	TObjectPtr<UWS_RewardItem> WS_RewardItem;
-
-	FData_MissionPass* MissionPassData = nullptr;
-	EMissionState LastMissionState = EMissionState::None;
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
-	void NativeConstruct() override;
 	FString DescribeForDump() const override;
 
-	void SetData_MissionPass(FData_MissionPass* Data);
-	void UpdateData();
-	void CheckAchieveGoal(int32 Progress);
-	void Button_Clicked();
-	bool TakeItem();
+	void UpdateData() override;
+	void CheckAchieveGoal(int32 Progress) override;
 	void SetProgressBar(float Start, float End, float Progress) const;
 };
 
-class UWS_PassRewardBoxPaid : public UUserWidget
+class UWS_PassRewardBoxPaid : public UWS_PassRewardBox
 {
-	AW_CLASS(UWS_PassRewardBoxPaid, UUserWidget)
+	AW_CLASS(UWS_PassRewardBoxPaid, UWS_PassRewardBox)
 
 public:
-	TObjectPtr<UImage> img_Item;
-	TObjectPtr<UTextBlock> txt_Name;
-	TObjectPtr<UButton> btn_Button;
-	TObjectPtr<UOverlay> NormalItem;
-	TObjectPtr<UWidget> EquipItem;
-	TObjectPtr<UWS_RewardItem> WS_RewardItem;
-	TObjectPtr<UOverlay> Overlay_Check;
 	TObjectPtr<UImage> img_Lock;
-	TObjectPtr<UImage> Image_RewardOn;
-
-	FData_MissionPass* MissionPassData = nullptr;
-	EMissionState LastMissionState = EMissionState::None;
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
-	void NativeOnInitialized() override;
-	void NativeConstruct() override;
 	FString DescribeForDump() const override;
 
-	void SetData_MissionPass(FData_MissionPass* Data);
-	void UpdateData();
-	void CheckAchieveGoal(int32 Progress);
-	void Button_Clicked();
-	bool TakeItem();
+	void UpdateData() override;
 };
 
 class UWS_PassRewardSlot : public UUserWidget
