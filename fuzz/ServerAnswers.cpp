@@ -26,6 +26,7 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Bag/WL_ExpendableDetail.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
+#include "Ashenwarden/UI/MainMenu/Roulette/WL_Roulette.h"
 #include "Ashenwarden/UI/Reinforce/WS_PassiveList.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Core/Logging.h"
@@ -105,6 +106,17 @@ namespace
 			S.resp_GetMailList(R, P, C, FDateTime(2027, 1, 3, 12, 0, 0));
 		}},
 		{"mail receipt", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) { S.resp_Recv_Mail(R, P, C); }},
+		// The roulette spin (2300, kind 6): the server layer grants "results", the screen finds the
+		// slot won in the same text (none, or one of the eight).
+		{"roulette spin", [](UServerMgr& S, int32 R, const TSharedPtr<FJsonObject>& P, const FServerResponseDelegate& C, int32) {
+			FString Results;
+			if (P && P->TryGetStringField(TEXT("results"), Results))
+			{
+				const int32 Slot = UWL_Roulette::FindWonSlot(Results);
+				Check(Slot >= 0 && Slot <= UWL_Roulette::SlotCount);
+			}
+			S.resp_Summon(R, P, C);
+		}},
 	};
 
 	struct FWorld : AwTest::FClientManagers

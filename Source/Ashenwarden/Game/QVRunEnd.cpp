@@ -11,6 +11,8 @@
 #include "Ashenwarden/Server/ProxyServer.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Table/ExpendableInfoTable.h"
+#include "Ashenwarden/Table/ItemsTable.h"
+#include "Ashenwarden/Table/SummonRouletteTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Framework/EngineLoop.h"
 
@@ -264,13 +266,64 @@ FString FQVRunEnd::DescribeBoards(const TMap<int32, FEventInfo_Detail>& Boards)
 	return Text;
 }
 
+FString FQVRunEnd::DescribeRoulette(const FGameData& Record)
+{
+	// A player who never spun says nothing (the record lines of other runs stay as they were).
+	const FDateTime End = Record.ContentInfo_.SummonRouletteEndCoolTime;
+	if (End.GetTicks() == 0)
+	{
+		return FString();
+	}
+	FString Text = FString::Printf(TEXT(", roulette cool-down until %s"), *End.ToString());
+	// What is held of each prize the rest of the line does not name (sapphire, gold and growth
+	// stones are there already), in the table's order, each once.
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	TArray<int32> Named;
+	bool bFirst = true;
+	for (int32 Slot = 1; Tables && Slot <= 8; ++Slot)
+	{
+		const FSummonRouletteRow* Row = Tables->SummonRoulette_Find(Slot);
+		const FItemRow* Item = Row ? Tables->ItemTable_Find(Row->Result.ItemID) : nullptr;
+		if (!Item || Named.Contains(Item->ID))
+		{
+			continue;
+		}
+		Named.Add(Item->ID);
+		FString Held;
+		if (Item->Category == EItemCategory::MONEY)
+		{
+			if (Item->MoneyKind == EMoneyKind::SAPPHIRE || Item->MoneyKind == EMoneyKind::GOLD || Item->MoneyKind == EMoneyKind::GROWTH_STONE)
+			{
+				continue;
+			}
+			Held = Record.PlayerInfo_.Money.GetMoney(Item->MoneyKind).GetBigCount().ToString();
+		}
+		else if (Item->Category == EItemCategory::WEAPON)
+		{
+			const FWeaponInfo* Weapon = Record.WeaponInfos_.Find(Item->ID);
+			Held = FString::Printf(TEXT("%d"), Weapon ? Weapon->Count : 0);
+		}
+		else
+		{
+			const FInventoryItemInfo* Kept = Record.InventoryItemInfo_.Find(Item->ID);
+			Held = FString::Printf(TEXT("%lld"), static_cast<long long>(Kept ? Kept->ItemCount : 0));
+		}
+		Text += FString::Printf(TEXT("%s %d x%s"), bFirst ? TEXT(", prizes held") : TEXT(""), Item->ID, *Held);
+		bFirst = false;
+	}
+	return Text;
+}
+
 FString FQVRunEnd::DescribeRecord()
 {
 	const FGameData* Client = UClientDataManager::GetGameData();
 	const FOfflineServer* Server = InProcessServer();
 	const UClientDataManager* ClientData = UClientDataManager::_Instance.Get();
 	const FString ClientBoards = ClientData ? DescribeBoards(ClientData->EventInfo_Details_) : FString();
-	return FString::Printf(TEXT("client %s%s; server %s"), Client ? *DescribeRecord(*Client) : TEXT("no record"), Client ? *ClientBoards : TEXT(""),
-		Server && !Server->GetDatabaseSlot().IsEmpty() ? *(DescribeRecord(Server->GetRecord()) + DescribeBoards(Server->GetEventBoards()))
-													   : TEXT("not in process"));
+	const FString ClientRoulette = Client ? DescribeRoulette(*Client) : FString();
+	return FString::Printf(TEXT("client %s%s%s; server %s"), Client ? *DescribeRecord(*Client) : TEXT("no record"), Client ? *ClientBoards : TEXT(""),
+		*ClientRoulette,
+		Server && !Server->GetDatabaseSlot().IsEmpty()
+			? *(DescribeRecord(Server->GetRecord()) + DescribeBoards(Server->GetEventBoards()) + DescribeRoulette(Server->GetRecord()))
+			: TEXT("not in process"));
 }

@@ -34,4 +34,7 @@ public:
 	// The bingo boards played, each ", bingo <event> cards [<open keys>] lines taken [<targets>]"
 	// (nothing for a board with no card open and no line reward taken).
 	static FString DescribeBoards(const TMap<int32, FEventInfo_Detail>& Boards);
+	// Once the player has spun: ", roulette cool-down until <time>, prizes held <id> x<count> ..."
+	// (the prizes of the roulette the rest of the line does not name).
+	static FString DescribeRoulette(const FGameData& Record);
 };

@@ -196,9 +196,9 @@ namespace
 
 bool UServerMgr::send_Summon(ESummonItemKind Kind, ESummonKind SummonKind, const FServerResponseDelegate& Callback)
 {
-	// An ad summon carries the proof of the ad just watched.
+	// An ad summon, and a roulette spin, carry the proof of the ad just watched.
 	const bool bAdOffer = SummonKind == ESummonKind::WEAPON_AD || SummonKind == ESummonKind::ACCESSORY_AD ||
-		SummonKind == ESummonKind::GLOVE_AD || SummonKind == ESummonKind::BELT_AD;
+		SummonKind == ESummonKind::GLOVE_AD || SummonKind == ESummonKind::BELT_AD || SummonKind == ESummonKind::ROULETTE;
 	const FString AdProof = bAdOffer ? TakeAdProof() : FString();
 	return SendRequest(EServerAction::Summon,
 		[Kind, SummonKind, AdProof](FServerJsonWriter& Writer)

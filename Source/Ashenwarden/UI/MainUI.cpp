@@ -10,8 +10,8 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Chatting/WS_ChattingA.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
-#include "Ashenwarden/UI/Event/EventButtons.h"
 #include "Ashenwarden/UI/MainMenu/Events/WS_BtnEvent.h"
+#include "Ashenwarden/UI/MainMenu/Roulette/WS_BtnRoulette.h"
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
 #include "Ashenwarden/UI/Store/StoreButtons.h"
 #include "Ashenwarden/UI/Store/WS_LimitedTimeProductList.h"
@@ -131,6 +131,8 @@ void UMainUI::NativeConstruct()
 	if (PlayerData && Lock_OpenContents.Num() > 0)
 	{
 		PlayerData->OnOccupationStageChanged.AddUObject(this, &UMainUI::Update_OpenContentsInfo);
+		// The roulette opens with the summons, at a player level.
+		PlayerData->OnLevelChanged.AddUObject(this, &UMainUI::Update_OpenContentsInfo);
 	}
 }
 
@@ -139,6 +141,7 @@ void UMainUI::NativeDestruct()
 	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 	{
 		PlayerData->OnOccupationStageChanged.RemoveAll(this);
+		PlayerData->OnLevelChanged.RemoveAll(this);
 	}
 	Super::NativeDestruct();
 }

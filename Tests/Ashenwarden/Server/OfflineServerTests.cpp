@@ -938,6 +938,87 @@ TEST_F(OfflineServerTest, SummonsPayRollGrantAndCountTheBonusGoals)
 	}
 }
 
+TEST_F(OfflineServerTest, TheRouletteSpinsOncePerCoolDownForATicketAndAProvenAd)
+{
+	if (!Tables || !Tables->SummonRoulette_Find(1) || !Tables->Summon_Find(ESummonKind::ROULETTE))
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	FGameData& Record = Server->MutableRecord();
+	Record.PlayerInfo_.Money.SetMoney(EMoneyKind::AD_SUMMON_ROULETTE, QVUnitCount(int64(0)));
+	const FString Spin = TEXT("{\"action\": 2300, \"kind\": \"6\", \"summon_kind\": \"26\", ");
+
+	// Refused, nothing changed: no ticket, a family or offer that is not the roulette's (also by
+	// the low byte of a larger number), no number at all.
+	const struct
+	{
+		const char* Request;
+		int32 Code;
+	} Refusals[] = {
+		{"{\"action\": 2300, \"kind\": \"6\", \"summon_kind\": \"26\"}", EOfflineResult::Refused},
+		{"{\"action\": 2300, \"kind\": \"6\", \"summon_kind\": \"4\"}", EOfflineResult::Refused},
+		{"{\"action\": 2300, \"kind\": \"1\", \"summon_kind\": \"26\"}", EOfflineResult::Refused},
+		{"{\"action\": 2300, \"kind\": \"262\", \"summon_kind\": \"26\"}", EOfflineResult::Refused},
+		{"{\"action\": 2300, \"kind\": \"6\", \"summon_kind\": \"282\"}", EOfflineResult::Refused},
+		{"{\"action\": 2300, \"kind\": \"6\"}", EOfflineResult::Refused},
+	};
+	for (const auto& Case : Refusals)
+	{
+		const FGameData Before = Server->GetRecord();
+		EXPECT_EQ(Send(FString(Case.Request)).Code, Case.Code) << Case.Request;
+		EXPECT_TRUE(Server->GetRecord() == Before) << Case.Request;
+	}
+
+	// A ticket without the ad's proof: refused, the ticket kept.
+	Record.PlayerInfo_.Money.SetMoney(EMoneyKind::AD_SUMMON_ROULETTE, QVUnitCount(int64(2)));
+	{
+		const FGameData Before = Server->GetRecord();
+		EXPECT_EQ(Send(TEXT("{\"action\": 2300, \"kind\": \"6\", \"summon_kind\": \"26\"}")).Code, EOfflineResult::ProofRefused);
+		EXPECT_TRUE(Server->GetRecord() == Before);
+	}
+
+	// A spin: one ticket spent, one prize of the table granted and named, the cool-down five minutes.
+	const QVUnitCount SapphiresBefore = Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::SAPPHIRE);
+	const FOfflineServerResult First = Send(Spin + AdProof(TEXT("rw-1")) + TEXT("}"));
+	ASSERT_EQ(First.Code, 0);
+	const TSharedPtr<FJsonObject> Answer = Parse(First.Answer);
+	ASSERT_TRUE(Answer);
+	const FDateTime End = StartTime + FTimespan::FromSeconds(300.0);
+	EXPECT_EQ(Server->GetRecord().ContentInfo_.SummonRouletteEndCoolTime, End);
+	EXPECT_EQ(Answer->GetStringField(TEXT("ad_summon_end_cool_time")), End.ToHttpDate());
+	EXPECT_EQ(Answer->GetIntegerField(TEXT("kind")), 6);
+	EXPECT_EQ(Answer->GetIntegerField(TEXT("total_summon_count")), 1);
+	EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::AD_SUMMON_ROULETTE).ToInt64(), 1);
+	const TArray<FString> Prize = UQVSDataConvert::GetStringArrayByString(Answer->GetStringField(TEXT("results")), TEXT(":"));
+	ASSERT_EQ(Prize.Num(), 2);
+	const int32 PrizeID = UQVSDataConvert::ReadInt32(Prize[0].View());
+	const int32 PrizeCount = UQVSDataConvert::ReadInt32(Prize[1].View());
+	EXPECT_NE(Tables->SummonRoulette_FindID(PrizeID, PrizeCount), 0) << *Answer->GetStringField(TEXT("results"));
+	if (PrizeID == 6001)
+	{
+		EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::SAPPHIRE).ToInt64(), SapphiresBefore.ToInt64() + PrizeCount);
+	}
+	EXPECT_TRUE(Answer->GetStringField(TEXT("left_money")).StartsWith(
+		FString::Printf(TEXT("%lld,"), static_cast<long long>(Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::SAPPHIRE).ToInt64()))));
+
+	// Inside the cool-down, even a second before its end: refused with its code, nothing spent,
+	// the proof not used up.
+	Server->SetServerTime(End - FTimespan::FromSeconds(1.0));
+	{
+		const FGameData Before = Server->GetRecord();
+		EXPECT_EQ(Send(Spin + AdProof(TEXT("rw-2")) + TEXT("}")).Code, EOfflineResult::AdSummonCoolDown);
+		EXPECT_TRUE(Server->GetRecord() == Before);
+	}
+	// At its end the next spin runs; the ad remover needs no proof. The last ticket is then spent.
+	Server->SetServerTime(End);
+	Server->MutableRecord().PlayerInfo_.Money.SetMoney(EMoneyKind::REMOVE_AD, QVUnitCount(int64(1)));
+	EXPECT_EQ(Send(TEXT("{\"action\": 2300, \"kind\": \"6\", \"summon_kind\": \"26\"}")).Code, 0);
+	EXPECT_EQ(Server->GetRecord().ContentInfo_.RouletteSummonCount, 2);
+	Server->SetServerTime(End + FTimespan::FromSeconds(301.0));
+	EXPECT_EQ(Send(TEXT("{\"action\": 2300, \"kind\": \"6\", \"summon_kind\": \"26\"}")).Code, EOfflineResult::Refused) << "no ticket left";
+}
+
 TEST_F(OfflineServerTest, SummonGradesFollowTheTablesPercentages)
 {
 	const FSummonChanceRow* Row = Tables ? Tables->SummonChance_FindWeapon(1) : nullptr;

@@ -10,8 +10,8 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Service/ChattingMgr.h"
 #include "Ashenwarden/UI/Chatting/WS_ChattingA.h"
-#include "Ashenwarden/UI/Event/EventButtons.h"
 #include "Ashenwarden/UI/MainMenu/Events/WS_BtnEvent.h"
+#include "Ashenwarden/UI/MainMenu/Roulette/WS_BtnRoulette.h"
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
 #include "Ashenwarden/UI/Kit/WS_IconIndicate.h"
 #include "Ashenwarden/UI/MainUI.h"
@@ -375,6 +375,20 @@ TEST_F(FMainScreenTest, ContentsOpenedByAnOccupationVictoryShowAtOnce)
 	Screen->RemoveFromParent();
 	EXPECT_FALSE(PlayerData().OnOccupationStageChanged.IsBoundToObject(Screen));
 	EXPECT_FALSE(PlayerData().OnOccupationStageChanged.IsBoundToObject(Menu));
+}
+
+TEST_F(FMainScreenTest, AContentOpenedByALevelUpShowsItsButtonAtOnce)
+{
+	SetUnlocked(false);
+	UMainUI* Screen = MakeMainScreen();
+	ASSERT_NE(Screen, nullptr);
+	UUICommonDef::SetMainUI_ViewKind(EBattleKind::StoryStage);
+	ASSERT_EQ(Screen->WS_BtnRoulette->GetVisibility(), ESlateVisibility::Collapsed);
+	// The roulette opens with the summons, which a player level opens: the level's change shows it.
+	SetUnlocked(true);
+	PlayerData().OnLevelChanged.Broadcast();
+	EXPECT_EQ(Screen->WS_BtnRoulette->GetVisibility(), ESlateVisibility::Visible);
+	EXPECT_EQ(Screen->ws_BtnMissionPass->GetVisibility(), ESlateVisibility::Visible);
 }
 
 TEST_F(FMainScreenTest, TheEventButtonLaysTheScreenOutAgainWhenNoEventRuns)

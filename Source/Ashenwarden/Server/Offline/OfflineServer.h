@@ -322,6 +322,11 @@ private:
 	// held (a worn treasure keeps one).
 	void Update_MergeTreasure(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_Summon(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// The roulette spin (2300 with kind Roulette and the ROULETTE offer): refused with
+	// AdSummonCoolDown, nothing spent, while the spin's cool-down of this server's record runs; else
+	// one roulette ticket and the ad's proof are taken, a prize of the roulette table is drawn on
+	// the server's stream and granted, and the answer names it in "results" with the new cool-down.
+	void Update_RouletteSpin(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	// Random boxes (2320) and the ad products taken all at once (2602), OfflineServer_Boxes.cpp.
 	void Update_OpenRewardBox(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_TakeAllADProduct(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);

@@ -317,6 +317,7 @@ namespace
 		Writer.WriteValue(TEXT("ad_summon_weapon_end_cool_time"), C.SummonWeaponEndCoolTime.ToString());
 		Writer.WriteValue(TEXT("ad_summon_accessory_end_cool_time"), C.SummonAccessoryEndCoolTime.ToString());
 		Writer.WriteValue(TEXT("ad_summon_soul_end_cool_time"), C.SummonSoulEndCoolTime.ToString());
+		Writer.WriteValue(TEXT("ad_summon_roulette_end_cool_time"), C.SummonRouletteEndCoolTime.ToString());
 		Writer.WriteObjectEnd();
 	}
 

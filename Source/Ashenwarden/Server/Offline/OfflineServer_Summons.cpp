@@ -1,13 +1,16 @@
 // The offline server's summons: one summon offer bought and rolled, and the bonus items taken.
 //
 // The offer row is checked and the family must have a roll before anything is spent: a row
-// without items, or a roulette summon (no offline roll), is refused and costs nothing. Gloves and
-// belts roll like the other equipment, from their own chance rows on the server's stream. The
-// family is the one the request names ("kind"), as the client sends it.
+// without items is refused and costs nothing. Gloves and belts roll like the other equipment, from
+// their own chance rows on the server's stream. The family is the one the request names ("kind"),
+// as the client sends it. The roulette spin has its own roll: one prize of the roulette table, at
+// most one spin per cool-down of this server's record.
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Server/Offline/QVServerData.h"
+#include "Ashenwarden/Table/ItemsTable.h"
+#include "Ashenwarden/Table/SummonRouletteTable.h"
 #include "Ashenwarden/Table/SummonTables.h"
 #include "Ashenwarden/Table/TableManager.h"
 
@@ -15,6 +18,10 @@ namespace
 {
 	constexpr int32 NoRollCode = 112;
 	constexpr int64 CoolDownTicks = 600LL * 10000000LL;
+	// A roulette spin waits five minutes for the next.
+	constexpr int64 RouletteCoolDownTicks = 300LL * 10000000LL;
+	// The roulette table's slots.
+	constexpr int32 RouletteSlots = 8;
 
 	void TrimList(FString& Text)
 	{
@@ -90,6 +97,11 @@ void FOfflineServer::Update_Summon(const FJsonObject& Request, FOfflineAnswerWri
 	}
 	const ESummonItemKind Kind = ESummonItemKind(ReadByteText(Request, TEXT("kind")));
 	const ESummonKind Offer = ESummonKind(ReadByteText(Request, TEXT("summon_kind")));
+	if (Kind == ESummonItemKind::Roulette || Offer == ESummonKind::ROULETTE)
+	{
+		Update_RouletteSpin(Request, Writer, Code);
+		return;
+	}
 	const FSummonInfoRow* Row = Tables->Summon_Find(Offer);
 	if (!Row || Row->Price < 0 || !HasRoll(Kind))
 	{
@@ -266,6 +278,76 @@ void FOfflineServer::Update_Summon(const FJsonObject& Request, FOfflineAnswerWri
 	{
 		Writer.WriteValue(TEXT("results"), Results);
 	}
+	Code = EOfflineResult::Success;
+}
+
+void FOfflineServer::Update_RouletteSpin(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	Code = EOfflineResult::Refused;
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	int32 KindValue = 0;
+	int32 OfferValue = 0;
+	// Only the roulette family with the roulette offer, each named exactly.
+	if (!IsDatabaseUsable() || !Manager || !Tables || !ReadInt32(Request, TEXT("kind"), KindValue) ||
+		!ReadInt32(Request, TEXT("summon_kind"), OfferValue) || KindValue != int32(ESummonItemKind::Roulette) ||
+		OfferValue != int32(ESummonKind::ROULETTE))
+	{
+		return;
+	}
+	const FSummonInfoRow* Offer = Tables->Summon_Find(ESummonKind::ROULETTE);
+	if (!Offer || Offer->Price < 1 || Offer->MoneyKind == EMoneyKind::None)
+	{
+		return;
+	}
+	// The prizes a spin can land on: the slots whose row names an item of the item table.
+	TArray<const FSummonRouletteRow*> Prizes;
+	for (int32 Slot = 1; Slot <= RouletteSlots; ++Slot)
+	{
+		const FSummonRouletteRow* Row = Tables->SummonRoulette_Find(Slot);
+		if (Row && Row->Result.Count >= 1 && Row->Result.Count <= MAX_int32 && Tables->ItemTable_Find(Row->Result.ItemID))
+		{
+			Prizes.Add(Row);
+		}
+	}
+	if (Prizes.IsEmpty())
+	{
+		Code = NoRollCode;
+		return;
+	}
+	FContentInfo& Content = State.Record.ContentInfo_;
+	if (Content.SummonRouletteEndCoolTime > State.ServerTime)
+	{
+		Code = EOfflineResult::AdSummonCoolDown;
+		return;
+	}
+	// No ticket: refused before the ad's proof is used up.
+	const QVUnitCount Price(int64(Offer->Price));
+	if (!Manager->Money_Spend_If(Offer->MoneyKind, Price) || !TakeAdProof(Request, Code))
+	{
+		return;
+	}
+	if (!Manager->Money_Spend_IfPossible(Offer->MoneyKind, Price, TEXT("summon_roulette")))
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	// By the stream's fraction: the low bits of its words repeat after a few draws.
+	const int32 Drawn = FMath::Clamp(Random.RandHelper(Prizes.Num()), 0, Prizes.Num() - 1);
+	const FSummonRouletteRow& Prize = *Prizes[Drawn];
+	Manager->Item_AddCount(Prize.Result.ItemID, QVUnitCount(Prize.Result.Count), TEXT("summon_roulette"));
+	Content.SummonRouletteEndCoolTime = FDateTime(State.ServerTime.GetTicks() + RouletteCoolDownTicks);
+	Content.RouletteSummonCount += 1;
+
+	const FMoneyInfo& Money = State.Record.PlayerInfo_.Money;
+	Writer.WriteValue(TEXT("kind"), int32(ESummonItemKind::Roulette));
+	Writer.WriteValue(TEXT("total_summon_count"), int32(uint32(uint64(Content.RouletteSummonCount))));
+	Writer.WriteValue(TEXT("ad_summon_end_cool_time"), Content.SummonRouletteEndCoolTime.ToHttpDate());
+	Writer.WriteValue(TEXT("left_money"), FString::Printf(TEXT("%s,%s,%s,%s,%s,%s"), *Money.GetMoney(EMoneyKind::SAPPHIRE).ToJsonString(),
+		*Money.GetMoney(EMoneyKind::AD_SUMMON_WEAPON).ToJsonString(), *Money.GetMoney(EMoneyKind::AD_SUMMON_ACCESSORY).ToJsonString(),
+		*Money.GetMoney(EMoneyKind::AD_SUMMON_ROULETTE).ToJsonString(), *Money.GetMoney(EMoneyKind::AD_SUMMON_GLOVE).ToJsonString(),
+		*Money.GetMoney(EMoneyKind::AD_SUMMON_BELT).ToJsonString()));
+	Writer.WriteValue(TEXT("results"), FString::Printf(TEXT("%d:%lld"), Prize.Result.ItemID, static_cast<long long>(Prize.Result.Count)));
 	Code = EOfflineResult::Success;
 }
 
