@@ -46,7 +46,6 @@ struct FBattleSyncData;
 struct FUpgradeNeedItem;
 class AQVPlayerCharacter;
 class UCharacterStatusComponent;
-class UWS_LimitedTimeProductList;
 class UData_LimitedTimeProduct;
 struct FContentsControlRow;
 struct FGuideQuestInfoRow;
@@ -1740,8 +1739,7 @@ public:
 	// The server character's status, held while no hero's status is.
 	TWeakObjectPtr<UObject> ServerCharacterStatus_;
 	bool bServer_ = false;
-	// Limited-time products: the list widget and the product data.
-	TWeakObjectPtr<UWS_LimitedTimeProductList> WS_LimitedTimeProductList_;
+	// Limited-time products: the product data (an open list follows OnLimitedTimeProductOpened).
 	TArray<TWeakObjectPtr<UObject>> Data_LimitedTimeProducts_;
 	// The stat-training cost cache, by level.
 	TMap<int64, FBigInteger> EnhanceLevel_UpgradeCost_;

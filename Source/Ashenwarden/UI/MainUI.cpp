@@ -103,7 +103,6 @@ void UMainUI::NativeOnInitialized()
 	SetViewKind(Kind);
 	Package_Event->SetVisibility(Gone);
 	UUICommonDef::SetMainUI(this);
-	AwLimitedTime::InitList(WS_LimitedTimeProductList.Get());
 }
 
 void UMainUI::NativeConstruct()

@@ -23,6 +23,7 @@
 #include "Ashenwarden/UI/Popup/MessageLineWidgets.h"
 #include "Ashenwarden/UI/Popup/WL_BossWarning.h"
 #include "Ashenwarden/UI/ResultMessageBoxWidget.h"
+#include "Ashenwarden/UI/Store/WS_LimitedTimeProductList.h"
 #include "Ashenwarden/UI/Summon/WL_SummonEquip.h"
 #include "Ashenwarden/UI/Summon/WS_ObjectRBox.h"
 #include "Ashenwarden/UI/UITypes.h"

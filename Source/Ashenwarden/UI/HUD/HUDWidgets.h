@@ -1,7 +1,7 @@
 // Every HUD widget the UI manager and the main screen reach, in one include: the info views, the
 // top bar, the boss view, the gold gauge, the acquire effects, the chapter label, the skill bar and
 // auto switches, the expendable keys, the buffs, the drop log, the guide quest panel, the menu
-// buttons, the guide pointer; and here the limited-time product list.
+// buttons, the guide pointer.
 #pragma once
 
 #include "Ashenwarden/Core/QVEnums.h"
@@ -17,10 +17,3 @@
 #include "Ashenwarden/UI/HUD/SkillHotKeyWidgets.h"
 #include "Ashenwarden/UI/HUD/TopBarWidgets.h"
 #include "Ashenwarden/UI/HUD/UsingBuffWidgets.h"
-#include "Engine/UMG/UserWidget.h"
-
-// The HUD list of limited-time products.
-class UWS_LimitedTimeProductList : public UUserWidget
-{
-	AW_CLASS(UWS_LimitedTimeProductList, UUserWidget)
-};

@@ -6,7 +6,7 @@
 #include "Ashenwarden/UI/Store/StoreTestFixture.h"
 #include "Ashenwarden/UI/Controller/Data_LimitedTimeProduct.h"
 #include "Ashenwarden/UI/Store/WL_LimitedTimeProduct.h"
-#include "Ashenwarden/UI/HUD/HUDWidgets.h"
+#include "Ashenwarden/UI/Store/WS_BtnLimitedTimeProduct.h"
 #include "Ashenwarden/UI/Store/WS_LimitedTimeProductList.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"
 #include "Ashenwarden/Core/QVGameServices.h"
@@ -24,7 +24,8 @@ namespace
 				GTEST_SKIP() << "no game content";
 			}
 			for (const char* Path : {"Tavik/Table/jsons/LimitedTimeProduct.json", "Tavik/Table/jsons/RaidPortals.json", "Tavik/Table/jsons/Stages.json",
-					 "UI/HUD/WS_LimitedTimeProductList.json", "UI/UIComponent/LimitedTimeProduct/WL_LimitedTimeProduct.json",
+					 "UI/UIComponent/LimitedTimeProduct/WS_LimitedTimeProductList.json",
+					 "UI/UIComponent/LimitedTimeProduct/WL_LimitedTimeProduct.json",
 					 "UI/UIComponent/LimitedTimeProduct/WS_BtnLimitedTimeProduct.json",
 					 "UI/UIComponent/LimitedTimeProduct/WS_LimitedTimeProductItem.json"})
 			{
@@ -71,12 +72,11 @@ namespace
 		UWS_LimitedTimeProductList* MakeList()
 		{
 			UWS_LimitedTimeProductList* List = CreateWidget<UWS_LimitedTimeProductList>(
-				GI(), FWidgetLayouts::LoadWidgetClass(TEXT("/Game/UI/HUD/WS_LimitedTimeProductList.WS_LimitedTimeProductList_C")));
+				GI(), FWidgetLayouts::LoadWidgetClass(TEXT("/Game/UI/UIComponent/LimitedTimeProduct/WS_LimitedTimeProductList.WS_LimitedTimeProductList_C")));
 			if (List)
 			{
 				List->AddToViewport(0);
 				// As the main screen does with its own.
-				AwLimitedTime::InitList(List);
 				UI()->SetWS_LimitedTimeProductList(List);
 				Harness.RunFrames(1);
 			}
@@ -85,7 +85,7 @@ namespace
 		static TArray<int32> Listed(const UWS_LimitedTimeProductList* List)
 		{
 			TArray<int32> IDs;
-			for (UObject* Item : AwLimitedTime::GetButtons(List)->GetListItems())
+			for (UObject* Item : List->ListViewButtons->GetListItems())
 			{
 				const UData_LimitedTimeProduct* Offer = Cast<UData_LimitedTimeProduct>(Item);
 				IDs.Add(Offer ? Offer->GetID() : 0);
@@ -94,7 +94,7 @@ namespace
 		}
 		static UWS_BtnLimitedTimeProduct* ButtonOf(const UWS_LimitedTimeProductList* List, int32 ID)
 		{
-			for (UUserWidget* Entry : AwLimitedTime::GetButtons(List)->GetDisplayedEntryWidgets())
+			for (UUserWidget* Entry : List->ListViewButtons->GetDisplayedEntryWidgets())
 			{
 				UWS_BtnLimitedTimeProduct* Button = Cast<UWS_BtnLimitedTimeProduct>(Entry);
 				if (Button && Button->Data_LimitedTimeProduct && Button->Data_LimitedTimeProduct->GetID() == ID)
@@ -212,7 +212,7 @@ TEST_F(LimitedTimeProductTest, AFreeOfferIsBoughtOnceThroughThePurchaseRequestAn
 	UWS_LimitedTimeProductList* List = MakeList();
 	ASSERT_NE(List, nullptr);
 	UData_LimitedTimeProduct* Offer = OpenOffer(71001);
-	AwLimitedTime::UpdateList(List);
+	List->UpdateData();
 	ASSERT_EQ(Listed(List), (TArray<int32>{71001}));
 
 	// Refused: nothing changes and the popup stays.
@@ -242,7 +242,7 @@ TEST_F(LimitedTimeProductTest, APaidOfferGoesToThePurchasePopupAndIsRemovedOnlyW
 	UWS_LimitedTimeProductList* List = MakeList();
 	ASSERT_NE(List, nullptr);
 	UData_LimitedTimeProduct* Offer = OpenOffer(61001);
-	AwLimitedTime::UpdateList(List);
+	List->UpdateData();
 	UWL_LimitedTimeProduct* Popup = OpenPopup(Offer);
 	ASSERT_NE(Popup, nullptr);
 	Popup->ButtonPurchase_Clicked();
@@ -274,7 +274,7 @@ TEST_F(LimitedTimeProductTest, ButtonsCountTheirOfferDownAndAnExpiryRefreshesThe
 	EXPECT_EQ(Listed(List), (TArray<int32>{21001}));
 
 	OpenOffer(61001, FTimespan::FromSeconds(3.0));
-	AwLimitedTime::UpdateList(List);
+	List->UpdateData();
 	ASSERT_EQ(Listed(List), (TArray<int32>{21001, 61001}));
 	Harness.RunFrames(1);
 	UWS_BtnLimitedTimeProduct* Button = ButtonOf(List, 61001);
@@ -298,7 +298,7 @@ TEST_F(LimitedTimeProductTest, AReusedButtonCountsItsNewOfferDown)
 	UWS_LimitedTimeProductList* List = MakeList();
 	ASSERT_NE(List, nullptr);
 	OpenOffer(21001, FTimespan::FromSeconds(100.0));
-	AwLimitedTime::UpdateList(List);
+	List->UpdateData();
 	Harness.RunFrames(1);
 	UWS_BtnLimitedTimeProduct* First = ButtonOf(List, 21001);
 	ASSERT_NE(First, nullptr);
@@ -306,11 +306,11 @@ TEST_F(LimitedTimeProductTest, AReusedButtonCountsItsNewOfferDown)
 	// The offer is bought elsewhere and another opens: the pooled entry takes the new offer.
 	PlayerData()->LimitedTimeProduct_RemoveAfterCheck(21001);
 	OpenOffer(31001, FTimespan::FromSeconds(50.0));
-	AwLimitedTime::UpdateList(List);
+	List->UpdateData();
 	Harness.RunFrames(1);
 	UWS_BtnLimitedTimeProduct* Second = ButtonOf(List, 31001);
 	ASSERT_NE(Second, nullptr);
-	EXPECT_EQ(AwLimitedTime::GetButtons(List)->GetNumEntriesMade(), 1) << "the entry is reused";
+	EXPECT_EQ(List->ListViewButtons->GetNumEntriesMade(), 1) << "the entry is reused";
 	Harness.AdvanceSeconds(1.0);
 	EXPECT_EQ(Second->TextTimeRemaining->GetText().ToString(), FString("00 00:00:50"));
 	Harness.AdvanceSeconds(1.0);
@@ -326,7 +326,7 @@ TEST_F(LimitedTimeProductTest, AnExpiryThatOpensAWaitingOfferIsListedInOneRefres
 	EXPECT_TRUE(PlayerData()->LimitedTimeProduct_CheckOrAddReserved(61002));
 	Content().LimitedTimeProductOpen.FindChecked(61001).EndTime = Now() - FTimespan::FromSeconds(1.0);
 	// The refresh drops 61001, which opens 61002, whose enabling asks the same list to refresh.
-	AwLimitedTime::UpdateList(List);
+	List->UpdateData();
 	EXPECT_EQ(Listed(List), (TArray<int32>{61002}));
 	EXPECT_TRUE(Content().LimitedTimeProductReserved.IsEmpty());
 }
@@ -338,7 +338,7 @@ TEST_F(LimitedTimeProductTest, AButtonOpensItsOffersPopupAndASecondClickClosesIt
 	UWS_LimitedTimeProductList* List = MakeList();
 	ASSERT_NE(List, nullptr);
 	OpenOffer(61001, FTimespan::FromSeconds(100.0));
-	AwLimitedTime::UpdateList(List);
+	List->UpdateData();
 	Harness.RunFrames(1);
 	UWS_BtnLimitedTimeProduct* Button = ButtonOf(List, 61001);
 	ASSERT_NE(Button, nullptr);

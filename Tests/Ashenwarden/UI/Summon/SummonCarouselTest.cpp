@@ -1,7 +1,9 @@
 // The summon tab carousel on its layout in the viewport: the remembered tab, taps, previous and
-// next, the look of the selected tab, and the snap after a drag (slow, fast, fast backward).
+// next, the look of the selected tab, the snap after a drag (slow, fast, fast backward), and the
+// strip in its place on the store's summon page.
 #include "SummonTestFixture.h"
 #include "Ashenwarden/UI/CustomWidget/CW_CustomScrollBox.h"
+#include "Ashenwarden/UI/Store/WL_Store.h"
 #include "Ashenwarden/UI/Summon/WS_Summon.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 
@@ -159,4 +161,39 @@ TEST_F(FSummonCarouselTest, ASlowReleaseSnapsAtOnceAndAFastOneOnTheNextScroll)
 			Strip->ArrayTabBox[Strip->SelectIndex_]);
 		Strip->RemoveFromParent();
 	}
+}
+
+// The store's summon page holds the strip above its summon rows: it opens on the tab remembered
+// under the summon key (the crafting list and the guide quest write 0 there before opening the
+// store), a tap there moves the cursor, and the store opened again shows that tab.
+TEST_F(FSummonCarouselTest, TheStoresSummonPageHoldsTheStripOnItsRememberedTab)
+{
+	UUICommonDef::SetTapCursor(int32(EMainMenuName::Store), 0);
+	UUICommonDef::SetTapCursor(UWS_Summon::SummonMenuKey, 2);
+	UWL_Store* Store = Cast<UWL_Store>(UI()->MakeDefaultWidget(UWL_Store::ResourcePath, nullptr, 0));
+	ASSERT_NE(Store, nullptr);
+	Harness.RunFrames(2);
+	UWS_Summon* Strip = Cast<UWS_Summon>(Store->GetWidgetFromName(FName(TEXT("ws_Summon"))));
+	ASSERT_NE(Strip, nullptr);
+	EXPECT_EQ(Strip->TabCount_, 4);
+	EXPECT_EQ(Strip->SelectIndex_, 2);
+	EXPECT_EQ(Strip->WidgetSwitcher_0->GetActiveWidgetIndex(), 2);
+	EXPECT_TRUE(Strip->IsVisible()) << "shown on the store's summon page";
+	EXPECT_GT(Store->ListView_Summon->GetNumItems(), 0) << "the rows stay below the strip";
+
+	Strip->btn_1->OnClicked.Broadcast();
+	EXPECT_EQ(Cursor(), 1);
+	Store->Close(true);
+	Harness.RunFrames(30);
+
+	Store = Cast<UWL_Store>(UI()->MakeDefaultWidget(UWL_Store::ResourcePath, nullptr, 0));
+	ASSERT_NE(Store, nullptr);
+	Harness.RunFrames(2);
+	Strip = Cast<UWS_Summon>(Store->GetWidgetFromName(FName(TEXT("ws_Summon"))));
+	ASSERT_NE(Strip, nullptr);
+	EXPECT_EQ(Strip->SelectIndex_, 1);
+	EXPECT_EQ(Strip->WidgetSwitcher_0->GetActiveWidgetIndex(), 1);
+	Store->Close(true);
+	Harness.RunFrames(30);
+	UUICommonDef::SetTapCursor(int32(EMainMenuName::Store), 0);
 }
