@@ -4,7 +4,8 @@
 The tables (Content/Tavik/Table) name their icons in "Sprite", "SpritePath", "szSprite" and
 "szSpritePath" fields. Each missing sprite becomes a small JSON asset: a 128 x 128 cell of one atlas
 texture per folder (TX_GeneratedAtlas, which holds only its size), a colour of its folder's hue and
-a short label from its name, so that the paint pass draws a tile a person can tell apart. No pixels
+a short label from its name, so that the paint pass draws a tile a person can tell apart (money
+icons are drawn 48 x 48 in their cell: they stand beside prices and counts). No pixels
 are made or copied. Sprites that exist already are left alone; running it again changes nothing.
 
     scripts/make_sprites.py [content folder]     (default: the repository's Content)
@@ -19,6 +20,8 @@ import sys
 
 FIELDS = ("Sprite", "SpritePath", "szSprite", "szSpritePath")
 CELL = 128
+# Money icons stand beside prices and counts at their own size: a smaller sprite than the cell.
+SIZES = {"Money": 48}
 COLUMNS = 16
 ATLAS = "TX_GeneratedAtlas"
 PATH = re.compile(r"^/Game/([A-Za-z0-9_/]+)/([A-Za-z0-9_]+)\.([A-Za-z0-9_]+)$")
@@ -95,7 +98,7 @@ def main():
                 "Class": "PaperSprite",
                 "SourceTexture": f"/Game/{folder}/{ATLAS}.{ATLAS}",
                 "SourceUV": {"X": CELL * (index % COLUMNS), "Y": CELL * (index // COLUMNS)},
-                "SourceDimension": {"X": CELL, "Y": CELL},
+                "SourceDimension": {"X": SIZES.get(folder.split("/")[-1], CELL), "Y": SIZES.get(folder.split("/")[-1], CELL)},
                 "FillColor": colour_of(folder.split("/")[-1], name),
                 "Label": label_of(name, folder.split("/")[-1]),
             }

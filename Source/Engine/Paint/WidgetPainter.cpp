@@ -10,6 +10,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -254,6 +255,27 @@ namespace
 			}
 		}
 
+		// The layout pass sizes a text by an estimate (half its size a character); the drawn glyphs run
+		// a little wider. A text that overflows its box by no more than that estimate's error, or one
+		// word not much wider than its box, stays on one line instead of breaking a number apart.
+		static void WrapToBox(PangoLayout* Layout, double Width, double Em)
+		{
+			if (Width < Em)
+			{
+				return;
+			}
+			int Natural = 0;
+			pango_layout_get_pixel_size(Layout, &Natural, nullptr);
+			const char* Text = pango_layout_get_text(Layout);
+			const bool bOneWord = Text && !std::strpbrk(Text, " \t\n");
+			if (double(Natural) <= Width * 1.25 || (bOneWord && double(Natural) <= Width * 2.0))
+			{
+				return;
+			}
+			pango_layout_set_width(Layout, int(Width * PANGO_SCALE));
+			pango_layout_set_wrap(Layout, PANGO_WRAP_WORD_CHAR);
+		}
+
 		void PaintText(const FString& Text, const FGeometry& G, int32 Size, const FLinearColor& Color, float Opacity, double Inset = 0.0)
 		{
 			if (Text.IsEmpty() || Size <= 0)
@@ -265,12 +287,7 @@ namespace
 			pango_font_description_set_absolute_size(Font, double(Size) * G.Scale * PANGO_SCALE);
 			pango_layout_set_font_description(Layout, Font);
 			pango_layout_set_text(Layout, *Text, -1);
-			const double Width = G.GetAbsoluteSize().X - 2 * Inset;
-			if (Width >= double(Size) * G.Scale)
-			{
-				pango_layout_set_width(Layout, int(Width * PANGO_SCALE));
-				pango_layout_set_wrap(Layout, PANGO_WRAP_WORD_CHAR);
-			}
+			WrapToBox(Layout, G.GetAbsoluteSize().X - 2 * Inset, double(Size) * G.Scale);
 			Result.MissingGlyphs += pango_layout_get_unknown_glyphs_count(Layout);
 			++Result.Texts;
 			SetColor(Cr, Color, Opacity);
@@ -326,12 +343,7 @@ namespace
 				pango_layout_set_font_description(Layout, Font);
 				pango_layout_set_text(Layout, Text.c_str(), int(Text.size()));
 				pango_layout_set_attributes(Layout, Attributes);
-				const double Width = G.GetAbsoluteSize().X;
-				if (Width >= double(Largest) * G.Scale)
-				{
-					pango_layout_set_width(Layout, int(Width * PANGO_SCALE));
-					pango_layout_set_wrap(Layout, PANGO_WRAP_WORD_CHAR);
-				}
+				WrapToBox(Layout, G.GetAbsoluteSize().X, double(Largest) * G.Scale);
 				Result.MissingGlyphs += pango_layout_get_unknown_glyphs_count(Layout);
 				++Result.Texts;
 				cairo_set_source_rgba(Cr, 1.0, 1.0, 1.0, 1.0);
