@@ -936,6 +936,20 @@ TEST_F(OfflineServerTest, SummonsPayRollGrantAndCountTheBonusGoals)
 		ASSERT_EQ(Result.Code, 0) << Take.Request;
 		EXPECT_EQ(Parse(Result.Answer)->GetStringField(TEXT("reward_item")), Take.Reward) << Take.Request;
 	}
+
+	// The next login names every family's count, the gloves' and belts' with their bonus lists.
+	const TSharedPtr<FJsonObject> Again = Parse(Login().Answer);
+	ASSERT_TRUE(Again);
+	const TSharedPtr<FJsonObject> Info = Again->GetObjectField(TEXT("player_info"));
+	ASSERT_TRUE(Info);
+	const TSharedPtr<FJsonObject> Summon = Info->GetObjectField(TEXT("summon_info"));
+	ASSERT_TRUE(Summon);
+	const TArray<FString> Counts = UQVSDataConvert::GetStringArrayByString(Summon->GetStringField(TEXT("summon_count")), TEXT(","));
+	ASSERT_EQ(Counts.Num(), 9) << "weapon, accessory, armor, soul, artifact, roulette, glove, belt, wings";
+	EXPECT_EQ(Counts[6], TEXT("30"));
+	EXPECT_EQ(Counts[7], TEXT("30"));
+	EXPECT_EQ(Summon->GetStringField(TEXT("glove_bonus")), TEXT("30,30,30,30"));
+	EXPECT_EQ(Summon->GetStringField(TEXT("belt_bonus")), TEXT("30,30,30,30"));
 }
 
 TEST_F(OfflineServerTest, TheRouletteSpinsOncePerCoolDownForATicketAndAProvenAd)

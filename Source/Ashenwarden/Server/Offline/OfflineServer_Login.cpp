@@ -303,13 +303,22 @@ namespace
 	void WriteSummonInfo(FOfflineAnswerWriter& Writer, const FContentInfo& C, const FMoneyInfo& M)
 	{
 		Writer.WriteObjectStart(TEXT("summon_info"));
-		Writer.WriteValue(TEXT("summon_count"), FString::Printf(TEXT("%lld,%lld,%lld,%lld,%lld"), static_cast<long long>(C.WeaponSummonCount),
-			static_cast<long long>(C.AccessorySummonCount), static_cast<long long>(C.ArmorSummonCount), static_cast<long long>(C.SoulSummonCount),
-			static_cast<long long>(C.ArtifactSummonCount)));
+		// Every family's count in the order the client reads them: without the last four a second start
+		// showed no glove or belt summons (and their summon levels from zero) while the server held them.
+		Writer.WriteValue(TEXT("summon_count"), FString::Printf(TEXT("%lld,%lld,%lld,%lld,%lld,%lld,%lld,%lld,%lld"),
+			static_cast<long long>(C.WeaponSummonCount), static_cast<long long>(C.AccessorySummonCount),
+			static_cast<long long>(C.ArmorSummonCount), static_cast<long long>(C.SoulSummonCount),
+			static_cast<long long>(C.ArtifactSummonCount), static_cast<long long>(C.RouletteSummonCount),
+			static_cast<long long>(C.GloveSummonCount), static_cast<long long>(C.BeltSummonCount),
+			static_cast<long long>(C.WingsSummonCount)));
 		Writer.WriteValue(TEXT("weapon_item"), UQVSDataConvert::GetStringByIntArray(C.WeaponBonusItemCount, C.WeaponBonusItemCount.Num()));
 		Writer.WriteValue(TEXT("weapon_bonus"), UQVSDataConvert::GetStringByIntArray(C.WeaponBonusSummonCount, C.WeaponBonusSummonCount.Num()));
 		Writer.WriteValue(TEXT("accessory_item"), UQVSDataConvert::GetStringByIntArray(C.AccessoryBonusItemCount, C.AccessoryBonusItemCount.Num()));
 		Writer.WriteValue(TEXT("accessory_bonus"), UQVSDataConvert::GetStringByIntArray(C.AccessoryBonusSummonCount, C.AccessoryBonusSummonCount.Num()));
+		Writer.WriteValue(TEXT("glove_item"), UQVSDataConvert::GetStringByIntArray(C.GloveBonusItemCount, C.GloveBonusItemCount.Num()));
+		Writer.WriteValue(TEXT("glove_bonus"), UQVSDataConvert::GetStringByIntArray(C.GloveBonusSummonCount, C.GloveBonusSummonCount.Num()));
+		Writer.WriteValue(TEXT("belt_item"), UQVSDataConvert::GetStringByIntArray(C.BeltBonusItemCount, C.BeltBonusItemCount.Num()));
+		Writer.WriteValue(TEXT("belt_bonus"), UQVSDataConvert::GetStringByIntArray(C.BeltBonusSummonCount, C.BeltBonusSummonCount.Num()));
 		Writer.WriteValue(TEXT("armor_item"), UQVSDataConvert::GetStringByIntArray(C.ArmorBonusItemCount, C.ArmorBonusItemCount.Num()));
 		Writer.WriteValue(TEXT("armor_bonus"), UQVSDataConvert::GetStringByIntArray(C.ArmorBonusSummonCount, C.ArmorBonusSummonCount.Num()));
 		Writer.WriteValue(TEXT("ad_summon_count"), FString::Printf(TEXT("%d,%d,%d"), int32(M.GetMoney(EMoneyKind::AD_SUMMON_WEAPON).ToInt64()),
@@ -318,6 +327,8 @@ namespace
 		Writer.WriteValue(TEXT("ad_summon_accessory_end_cool_time"), C.SummonAccessoryEndCoolTime.ToString());
 		Writer.WriteValue(TEXT("ad_summon_soul_end_cool_time"), C.SummonSoulEndCoolTime.ToString());
 		Writer.WriteValue(TEXT("ad_summon_roulette_end_cool_time"), C.SummonRouletteEndCoolTime.ToString());
+		Writer.WriteValue(TEXT("ad_summon_belt_end_cool_time"), C.SummonBeltEndCoolTime.ToString());
+		Writer.WriteValue(TEXT("ad_summon_glove_end_cool_time"), C.SummonGloveEndCoolTime.ToString());
 		Writer.WriteObjectEnd();
 	}
 
