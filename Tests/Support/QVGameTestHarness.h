@@ -93,6 +93,36 @@ public:
 	}
 };
 
+// A key of the game's shape (32 and 16 digits) for the tests' proxies.
+inline FServerCipherKey TestCipherKey()
+{
+	FServerCipherKey Key;
+	Key.Key = TEXT("12345678901234567890123456789012");
+	Key.IV = TEXT("1234567890123456");
+	return Key;
+}
+
+// Puts a new proxy of the class in the server manager with the test key (null without a server
+// manager). With a user id it holds that user's session: the idle sync leaves only with one.
+template <typename TProxy>
+TProxy* InstallTestProxy(int32 SessionUserID = 0)
+{
+	UServerMgr* Server = UServerMgr::_Instance.Get();
+	if (!Server)
+	{
+		return nullptr;
+	}
+	TProxy* Proxy = NewObject<TProxy>(Server);
+	Server->SetServerProxy(Proxy);
+	Proxy->SetCipher(TestCipherKey());
+	if (SessionUserID > 0)
+	{
+		Proxy->SessionID_ = TEXT("session");
+		Proxy->UserID_ = SessionUserID;
+	}
+	return Proxy;
+}
+
 class FQVGameTestHarness : public FEngineTestHarness
 {
 public:
@@ -131,10 +161,7 @@ public:
 		}
 		UQVTestRecordingProxy* Proxy = NewObject<UQVTestRecordingProxy>(Server);
 		Server->SetServerProxy(Proxy);
-		FServerCipherKey Key;
-		Key.Key = TEXT("12345678901234567890123456789012");
-		Key.IV = TEXT("1234567890123456");
-		Proxy->SetCipher(Key);
+		Proxy->SetCipher(TestCipherKey());
 		return Proxy;
 	}
 

@@ -32,17 +32,9 @@ protected:
 			return;
 		}
 		Saved = FServerNetSettings::Get();
-		UServerMgr* Server = UServerMgr::_Instance.Get();
-		ASSERT_NE(Server, nullptr);
-		Proxy = NewObject<UQVTestHoldingProxy>(Server);
-		Server->SetServerProxy(Proxy);
-		FServerCipherKey Key;
-		Key.Key = TEXT("12345678901234567890123456789012");
-		Key.IV = TEXT("1234567890123456");
-		Proxy->SetCipher(Key);
-		// A logged-in player: the idle sync leaves only with a session.
-		Proxy->SessionID_ = TEXT("session");
-		Proxy->UserID_ = 7;
+		// A logged-in player's session: the idle sync goes out.
+		Proxy = InstallTestProxy<UQVTestHoldingProxy>(7);
+		ASSERT_NE(Proxy, nullptr);
 	}
 	void TearDown() override
 	{

@@ -65,12 +65,8 @@ namespace
 			ASSERT_TRUE(Harness.BootGame());
 			Login = ULoginManager::_Instance.Get();
 			ASSERT_NE(Login, nullptr);
-			Proxy = NewObject<UAnsweringProxy>(UServerMgr::_Instance.Get());
-			UServerMgr::_Instance->SetServerProxy(Proxy);
-			FServerCipherKey Key;
-			Key.Key = TEXT("12345678901234567890123456789012");
-			Key.IV = TEXT("1234567890123456");
-			Proxy->SetCipher(Key);
+			Proxy = InstallTestProxy<UAnsweringProxy>();
+			ASSERT_NE(Proxy, nullptr);
 			Proxy->Codes.Add(EServerAction::Link_Account, 0);
 			Proxy->Codes.Add(EServerAction::GetIOSJWT, 0);
 			Proxy->Jwt = TEXT("server.issued.jwt");

@@ -64,14 +64,8 @@ namespace
 			{
 				return;
 			}
-			UServerMgr* Server = UServerMgr::_Instance.Get();
-			ASSERT_NE(Server, nullptr);
-			Proxy = NewObject<UArtifactTestProxy>(Server);
-			Server->SetServerProxy(Proxy);
-			FServerCipherKey Key;
-			Key.Key = TEXT("12345678901234567890123456789012");
-			Key.IV = TEXT("1234567890123456");
-			Proxy->SetCipher(Key);
+			Proxy = InstallTestProxy<UArtifactTestProxy>();
+			ASSERT_NE(Proxy, nullptr);
 			SetStage(1001);
 		}
 

@@ -39,14 +39,8 @@ protected:
 		Harness.WriteFile("Content/StringTables/MailStrings.csv",
 			"Key,SourceString\nMail_Welcome_Title,Welcome\nMail_Welcome_Desc,\"A <span color=\"\"#FF0000\"\">red</> gift\"\n");
 		FPopupTest::SetUp();
-		UServerMgr* Server = UServerMgr::_Instance.Get();
-		ASSERT_NE(Server, nullptr);
-		Proxy = NewObject<UQVTestHoldingProxy>(Server);
-		Server->SetServerProxy(Proxy);
-		FServerCipherKey Key;
-		Key.Key = TEXT("12345678901234567890123456789012");
-		Key.IV = TEXT("1234567890123456");
-		Proxy->SetCipher(Key);
+		Proxy = InstallTestProxy<UQVTestHoldingProxy>();
+		ASSERT_NE(Proxy, nullptr);
 		GI()->SetServerTime(Now);
 	}
 

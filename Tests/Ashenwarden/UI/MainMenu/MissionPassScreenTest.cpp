@@ -71,17 +71,9 @@ namespace
 			UClientDataManager::_Instance->LoadPlayerInfo();
 			ASSERT_NE(Passes(), nullptr);
 			Passes()->Init();
-			UServerMgr* Server = UServerMgr::_Instance.Get();
-			ASSERT_NE(Server, nullptr);
-			Proxy = NewObject<UPassTestProxy>(Server);
-			Server->SetServerProxy(Proxy);
-			FServerCipherKey Key;
-			Key.Key = TEXT("12345678901234567890123456789012");
-			Key.IV = TEXT("1234567890123456");
-			Proxy->SetCipher(Key);
-			// Logged in, so that the idle sync goes out.
-			Proxy->SessionID_ = TEXT("session");
-			Proxy->UserID_ = 1;
+			// A logged-in player's session: the idle sync goes out.
+			Proxy = InstallTestProxy<UPassTestProxy>(1);
+			ASSERT_NE(Proxy, nullptr);
 			UUICommonDef::SetTapCursor(UWL_MissionPass::TabCursorKey, 0);
 			UUICommonDef::SetTapCursor(UWL_AchievementsPointPass::TabCursorKey, 0);
 		}

@@ -62,17 +62,9 @@ namespace
 				CopyContent(Path);
 			}
 			FPopupTest::SetUp();
-			UServerMgr* Server = UServerMgr::_Instance.Get();
-			ASSERT_NE(Server, nullptr);
-			Proxy = NewObject<UQVTestHoldingProxy>(Server);
-			Server->SetServerProxy(Proxy);
-			FServerCipherKey Key;
-			Key.Key = TEXT("12345678901234567890123456789012");
-			Key.IV = TEXT("1234567890123456");
-			Proxy->SetCipher(Key);
-			// A logged-in session, so that the idle sync goes out.
-			Proxy->SessionID_ = TEXT("session");
-			Proxy->UserID_ = 1;
+			// A logged-in player's session: the idle sync goes out.
+			Proxy = InstallTestProxy<UQVTestHoldingProxy>(1);
+			ASSERT_NE(Proxy, nullptr);
 			ASSERT_NE(Collection(), nullptr);
 			// Nothing held to begin with, so each test says what the player has.
 			Record().BootyInfos_.Empty();

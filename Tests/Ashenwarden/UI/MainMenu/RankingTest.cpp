@@ -89,14 +89,8 @@ namespace
 				return;
 			}
 			UClientDataManager::_Instance->LoadPlayerInfo();
-			UServerMgr* Server = UServerMgr::_Instance.Get();
-			ASSERT_NE(Server, nullptr);
-			Proxy = NewObject<URankingTestProxy>(Server);
-			Server->SetServerProxy(Proxy);
-			FServerCipherKey Key;
-			Key.Key = TEXT("12345678901234567890123456789012");
-			Key.IV = TEXT("1234567890123456");
-			Proxy->SetCipher(Key);
+			Proxy = InstallTestProxy<URankingTestProxy>();
+			ASSERT_NE(Proxy, nullptr);
 			UUICommonDef::SetTapCursor(RankingKey, 0);
 		}
 

@@ -69,17 +69,9 @@ namespace
 			{
 				return;
 			}
-			UServerMgr* Server = UServerMgr::_Instance.Get();
-			ASSERT_NE(Server, nullptr);
-			Proxy = NewObject<UCraftTestProxy>(Server);
-			Server->SetServerProxy(Proxy);
-			FServerCipherKey Key;
-			Key.Key = TEXT("12345678901234567890123456789012");
-			Key.IV = TEXT("1234567890123456");
-			Proxy->SetCipher(Key);
-			// Logged in, so that the idle sync goes out.
-			Proxy->SessionID_ = TEXT("session");
-			Proxy->UserID_ = 1;
+			// A logged-in player's session: the idle sync goes out.
+			Proxy = InstallTestProxy<UCraftTestProxy>(1);
+			ASSERT_NE(Proxy, nullptr);
 			SetLevel(50);
 			SetStage(501);
 		}

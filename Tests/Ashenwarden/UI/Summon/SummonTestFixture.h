@@ -36,14 +36,8 @@ protected:
 		{
 			Client->LoadPlayerInfo();
 		}
-		UServerMgr* Server = UServerMgr::_Instance.Get();
-		ASSERT_NE(Server, nullptr);
-		Proxy = NewObject<UQVTestHoldingProxy>(Server);
-		Server->SetServerProxy(Proxy);
-		FServerCipherKey Key;
-		Key.Key = TEXT("12345678901234567890123456789012");
-		Key.IV = TEXT("1234567890123456");
-		Proxy->SetCipher(Key);
+		Proxy = InstallTestProxy<UQVTestHoldingProxy>();
+		ASSERT_NE(Proxy, nullptr);
 		SetSapphires(100000);
 	}
 
