@@ -586,6 +586,9 @@ TSoftObjectPtr<UPaperSprite> UQVPlayerDataManager::Item_GetSprite(int32 ItemID) 
 			return SpriteOf(Product);
 		}
 		return SpriteOf(Tables->EventProductInfo_Find(ItemID));
+	case EItemCategory::EVENT_STORE:
+		// An event shop's product is an item of its own category, pictured by its product row.
+		return SpriteOf(Tables->EventProductInfo_Find(ItemID));
 	case EItemCategory::ACCESSORY:
 		return SpriteOf(Tables->AccessoriesInfo_Find(ItemID));
 	case EItemCategory::RUNE:

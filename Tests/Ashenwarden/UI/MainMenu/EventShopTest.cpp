@@ -144,6 +144,7 @@ TEST_F(FEventShopTest, EveryShopOfTheEventIsATabWithItsOwnPageAndARepeatedFillBu
 		EXPECT_TRUE(PageProducts(Screen, 2).IsEmpty()) << "an empty shop has its tab and an empty page";
 		EXPECT_EQ(Screen->GetPage(0)->ProductList[0], Screen->GetPage(1)->ProductList[1]) << "one record on both pages";
 		EXPECT_EQ(Screen->GetPage(0)->ProductList[0].Get(), Product(70001)) << "the controller's record";
+		EXPECT_FALSE(Product(70001)->GetSpriteImage().IsNull()) << "an event product is pictured by its own row";
 		EXPECT_EQ(TabEntries(Screen).Num(), 3);
 		EXPECT_NE(Tile(Screen, 0, 70002), nullptr) << "the shown page's products are tiles";
 		Screen->SetEventInfo(ShopEvent);
