@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Ashenwarden/UI/Store/StoreTestFixture.h"
+#include "Ashenwarden/UI/MainMenu/EventTestSupport.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/Table/EventInfoTable.h"
@@ -43,20 +44,9 @@ namespace
 
 		static UClientDataManager* Client() { return UClientDataManager::_Instance.Get(); }
 		static FDateTime Now() { return GetGameServices().GetServerTime(); }
-		static void RunEvent(int32 EventID, FTimespan Ends = FTimespan::FromDays(7))
-		{
-			FEventInfo Info;
-			Info.EventID = EventID;
-			Info.StartDate = Now() - FTimespan::FromDays(1);
-			Info.EndDate = Now() + Ends;
-			Client()->SetEventInfo(Info);
-		}
-		static void SetCoins(int64 Count) { Record().PlayerInfo_.Money.SetMoney(EMoneyKind::EVENT_PAY_2, QVUnitCount(Count)); }
-		static int64 Coins()
-		{
-			QVUnitCount Held;
-			return UQVPlayerDataManager::Get()->Money_GetCount(Held, EMoneyKind::EVENT_PAY_2) ? Held.ToInt64Saturated() : -1;
-		}
+		static void RunEvent(int32 EventID, FTimespan Ends = FTimespan::FromDays(7)) { AwEventTest::RunEvent(EventID, Ends); }
+		static void SetCoins(int64 Count) { AwEventTest::SetEventMoney(EMoneyKind::EVENT_PAY_2, Count); }
+		static int64 Coins() { return AwEventTest::EventMoney(EMoneyKind::EVENT_PAY_2); }
 
 		UWL_EventShop* Open(int32 EventID)
 		{

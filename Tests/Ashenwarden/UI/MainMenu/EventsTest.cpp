@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Ashenwarden/UI/Summon/SummonTestFixture.h"
+#include "Ashenwarden/UI/MainMenu/EventTestSupport.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Table/Event_BinggoInfoTable.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
@@ -51,23 +52,15 @@ namespace
 		// The event running from yesterday for a week, with a board of 25 closed cards.
 		static void RunEvent(int32 EventID, FTimespan Ends = FTimespan::FromDays(7))
 		{
-			FEventInfo Info;
-			Info.EventID = EventID;
-			Info.StartDate = Now() - FTimespan::FromDays(1);
-			Info.EndDate = Now() + Ends;
-			Client()->SetEventInfo(Info);
+			AwEventTest::RunEvent(EventID, Ends);
 			FEventInfo_Detail Detail;
 			Detail.EventID = EventID;
 			Detail.EventProgress.Init(FItemCount(0, QVUnitCount(0)), 25);
 			Client()->SetEventInfo_Detail(Detail);
 		}
 		static FEventInfo_Detail& Progress(int32 EventID) { return *Client()->GetEventInfo_DetailPtr(EventID); }
-		static void SetCoins(int64 Count) { Record().PlayerInfo_.Money.SetMoney(EMoneyKind::EVENT_PAY_1, QVUnitCount(Count)); }
-		static int64 Coins()
-		{
-			QVUnitCount Held;
-			return UQVPlayerDataManager::Get()->Money_GetCount(Held, EMoneyKind::EVENT_PAY_1) ? Held.ToInt64Saturated() : -1;
-		}
+		static void SetCoins(int64 Count) { AwEventTest::SetEventMoney(EMoneyKind::EVENT_PAY_1, Count); }
+		static int64 Coins() { return AwEventTest::EventMoney(EMoneyKind::EVENT_PAY_1); }
 
 		template <class T>
 		T* Open(int32 EventID)
