@@ -10,56 +10,16 @@
 #include "Engine/Json/Json.h"
 #include "Engine/Framework/EngineTestHarness.h"
 
-// Records every request the game sends and answers none; the queue is emptied at once so that
-// the next request of the same action is accepted.
-class UQVTestRecordingProxy : public UProxyServer
+// What the test proxies keep of each request: its action and its plain JSON text, in the order sent.
+class UQVTestSendingProxy : public UProxyServer
 {
-	AW_CLASS(UQVTestRecordingProxy, UProxyServer)
+	AW_CLASS(UQVTestSendingProxy, UProxyServer)
 
 public:
 	TArray<int32> Sent;
 	// The plain JSON text of each request, in the order of Sent.
 	TArray<FString> SentJson;
 
-	bool OnExecuteRequest(FNetMsgContainer& Container) override
-	{
-		Sent.Add(Container.ProtocolID);
-		FString Json;
-		ServerMessageCodec::DecodeRequest(Container.strMsg, Cipher, Json);
-		SentJson.Add(Json);
-		NetMsgQueue_.Empty();
-		return true;
-	}
-
-	int32 CountSent(int32 ProtocolID) const
-	{
-		int32 Count = 0;
-		for (int32 Id : Sent)
-		{
-			Count += Id == ProtocolID ? 1 : 0;
-		}
-		return Count;
-	}
-};
-
-// Holds each request until the test answers it (the queue rule of one request per action holds).
-class UQVTestHoldingProxy : public UProxyServer
-{
-	AW_CLASS(UQVTestHoldingProxy, UProxyServer)
-
-public:
-	TArray<int32> Sent;
-	TArray<FString> SentJson;
-
-	bool OnExecuteRequest(FNetMsgContainer& Container) override
-	{
-		Sent.Add(Container.ProtocolID);
-		FString Json;
-		ServerMessageCodec::DecodeRequest(Container.strMsg, Cipher, Json);
-		SentJson.Add(Json);
-		return true;
-	}
-	int32 Held() const { return NetMsgQueue_.Num(); }
 	int32 Count(int32 ProtocolID) const
 	{
 		int32 N = 0;
@@ -69,6 +29,46 @@ public:
 		}
 		return N;
 	}
+
+protected:
+	void Keep(const FNetMsgContainer& Container)
+	{
+		Sent.Add(Container.ProtocolID);
+		FString Json;
+		ServerMessageCodec::DecodeRequest(Container.strMsg, Cipher, Json);
+		SentJson.Add(Json);
+	}
+};
+
+// Records every request the game sends and answers none; the queue is emptied at once so that
+// the next request of the same action is accepted.
+class UQVTestRecordingProxy : public UQVTestSendingProxy
+{
+	AW_CLASS(UQVTestRecordingProxy, UQVTestSendingProxy)
+
+public:
+	bool OnExecuteRequest(FNetMsgContainer& Container) override
+	{
+		Keep(Container);
+		NetMsgQueue_.Empty();
+		return true;
+	}
+
+	int32 CountSent(int32 ProtocolID) const { return Count(ProtocolID); }
+};
+
+// Holds each request until the test answers it (the queue rule of one request per action holds).
+class UQVTestHoldingProxy : public UQVTestSendingProxy
+{
+	AW_CLASS(UQVTestHoldingProxy, UQVTestSendingProxy)
+
+public:
+	bool OnExecuteRequest(FNetMsgContainer& Container) override
+	{
+		Keep(Container);
+		return true;
+	}
+	int32 Held() const { return NetMsgQueue_.Num(); }
 	// The body of the last request sent (null before the first).
 	TSharedPtr<FJsonObject> LastBody() const
 	{
