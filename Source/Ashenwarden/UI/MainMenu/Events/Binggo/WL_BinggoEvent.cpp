@@ -98,6 +98,20 @@ FEventInfo_Detail* UWL_BinggoEvent::GetProgress() const
 	return Client ? Client->GetEventInfo_DetailPtr(CurEventID) : nullptr;
 }
 
+bool UWL_BinggoEvent::CanPayCard() const
+{
+	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	if (PlayerData && PlayerData->Money_Spend_If(Payment_MoneyKind, QVUnitCount(int64(CardOpenCost))))
+	{
+		return true;
+	}
+	if (UUIManager* UI = UUIManager::_Instance.Get())
+	{
+		UI->OpenPopupMessage(ECommonErrCode::LackMoney);
+	}
+	return false;
+}
+
 bool UWL_BinggoEvent::IsBoardFull() const
 {
 	const FEventInfo_Detail* Detail = GetProgress();
@@ -233,13 +247,8 @@ void UWL_BinggoEvent::OnCardItem_Clicked(int32 CardNumber)
 	{
 		return;
 	}
-	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-	if (!PlayerData || !PlayerData->Money_Spend_If(Payment_MoneyKind, QVUnitCount(int64(CardOpenCost))))
+	if (!CanPayCard())
 	{
-		if (UUIManager* UI = UUIManager::_Instance.Get())
-		{
-			UI->OpenPopupMessage(ECommonErrCode::LackMoney);
-		}
 		return;
 	}
 	if (UServerMgr* Server = UServerMgr::_Instance.Get())
@@ -498,13 +507,8 @@ void UWL_BinggoEvent_V2::ButtonPlay_Click(int32 ButtonIndex)
 	{
 		return;
 	}
-	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-	if (!PlayerData || !PlayerData->Money_Spend_If(Payment_MoneyKind, QVUnitCount(int64(CardOpenCost))))
+	if (!CanPayCard())
 	{
-		if (UUIManager* UI = UUIManager::_Instance.Get())
-		{
-			UI->OpenPopupMessage(ECommonErrCode::LackMoney);
-		}
 		return;
 	}
 	if (UServerMgr* Server = UServerMgr::_Instance.Get())

@@ -72,6 +72,8 @@ protected:
 	FEventInfo_Detail* GetProgress() const;
 	// Every card holds an item (or the board has none).
 	bool IsBoardFull() const;
+	// Whether the player holds a card's price in the event money; tells the player when not.
+	bool CanPayCard() const;
 	void WriteRemainTime();
 	bool IsExpired() const;
 };
