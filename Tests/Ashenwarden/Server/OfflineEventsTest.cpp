@@ -125,16 +125,29 @@ TEST_F(OfflineEventsTest, TheSecondBingoPicksClosedCardsOnTheSeededStreamUntilTh
 	GiveMoney(30);
 	TSet<int32> Opened;
 	TArray<int32> Order;
+	TSet<int32> EvenCountPlaces;
 	for (int32 I = 0; I < 25; ++I)
 	{
 		const FOfflineServerResult Result = Play(LineBingo, -1);
 		ASSERT_EQ(Result.Code, 0) << *Result.Answer;
 		const int32 Key = int32(Parse(Result.Answer)->GetNumberField(TEXT("OpenIndex")));
 		EXPECT_FALSE(Opened.Contains(Key)) << Key;
+		if ((25 - I) % 2 == 0)
+		{
+			int32 Place = 0;
+			for (int32 Card = 0; Card < Key; ++Card)
+			{
+				Place += Opened.Contains(Card) ? 0 : 1;
+			}
+			EvenCountPlaces.Add(Place % 2);
+		}
 		Opened.Add(Key);
 		Order.Add(Key);
 	}
 	EXPECT_EQ(Opened.Num(), 25);
+	// From an even count of closed cards the pick falls on even and odd places among them (a
+	// remainder of the stream's word took one parity only: its low bit alternates draw by draw).
+	EXPECT_EQ(EvenCountPlaces.Num(), 2);
 	EXPECT_EQ(Held(EventMoney), 5);
 	EXPECT_EQ(OpenCards(Board(LineBingo)), 25);
 	ExpectRefusedUnchanged(Box(LineBingo, 0, -1, 0), EOfflineResult::BingoRefused);

@@ -307,7 +307,9 @@ void FOfflineServer::Update_OpenEventBox(const FJsonObject& Request, FOfflineAns
 			Refuse(TEXT("not enough event money"), EOfflineResult::BingoMoneyShort);
 			return;
 		}
-		const int32 Key = bLineRewards ? Closed[int32(Random.GetUnsignedInt() % uint32(Closed.Num()))] : Index;
+		// By the stream's fraction, as the roulette draws: the low bits of its words alternate, so a
+		// remainder of an even count of closed cards alternated the parity of the pick.
+		const int32 Key = bLineRewards ? Closed[FMath::Clamp(Random.RandHelper(Closed.Num()), 0, Closed.Num() - 1)] : Index;
 		const int32 ItemID = Bingo->BinggoItemList[Key];
 		if (!Tables->ItemTable_Find(ItemID))
 		{
