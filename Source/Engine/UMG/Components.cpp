@@ -279,7 +279,8 @@ FVector2D UTextBlock::ComputeDesiredSize() const
 		return FVector2D(0.0, 0.0);
 	}
 	const double Size = std::max(0, Font.Size);
-	return FVector2D(Units * Size * 0.5, Size);
+	// A line of text stands taller than its size: the drawn glyphs take about a quarter more.
+	return FVector2D(Units * Size * 0.5, Size * 1.25);
 }
 
 FString UTextBlock::DescribeForDump() const

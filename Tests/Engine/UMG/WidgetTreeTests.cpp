@@ -228,10 +228,10 @@ TEST_F(FWidgetTreeTest, LayoutPassGivesDeterministicSizesAndGeometry)
 	EXPECT_EQ(Text->GetCachedGeometry().GetLocalSize(), FVector2D(0.0, 0.0)) << "zero before the first pass";
 	Owner->AddToViewport(0);
 	Pass();
-	EXPECT_EQ(Text->GetDesiredSize(), FVector2D(50.0, 20.0));
+	EXPECT_EQ(Text->GetDesiredSize(), FVector2D(50.0, 25.0)) << "half the size a unit wide, a line a quarter taller than the size";
 	EXPECT_EQ(Empty->GetDesiredSize(), FVector2D(0.0, 0.0));
-	EXPECT_EQ(Box->GetDesiredSize(), FVector2D(68.0, 40.0));
-	EXPECT_EQ(Image->GetCachedGeometry().GetAbsolutePosition(), FVector2D(2.0, 22.0));
+	EXPECT_EQ(Box->GetDesiredSize(), FVector2D(68.0, 45.0));
+	EXPECT_EQ(Image->GetCachedGeometry().GetAbsolutePosition(), FVector2D(2.0, 27.0));
 	Text->SetVisibility(ESlateVisibility::Collapsed);
 	Pass();
 	EXPECT_EQ(Box->GetDesiredSize(), FVector2D(68.0, 20.0));
