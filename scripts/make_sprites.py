@@ -93,12 +93,13 @@ def main():
         rows = math.ceil((used + len(names)) / COLUMNS)
         atlas.write_text(json.dumps({"Class": "Texture2D", "SizeX": CELL * COLUMNS, "SizeY": CELL * rows}) + "\n",
                          encoding="utf-8")
+        size = SIZES.get(folder.split("/")[-1], CELL)
         for index, name in enumerate(names, start=used):
             asset = {
                 "Class": "PaperSprite",
                 "SourceTexture": f"/Game/{folder}/{ATLAS}.{ATLAS}",
                 "SourceUV": {"X": CELL * (index % COLUMNS), "Y": CELL * (index // COLUMNS)},
-                "SourceDimension": {"X": SIZES.get(folder.split("/")[-1], CELL), "Y": SIZES.get(folder.split("/")[-1], CELL)},
+                "SourceDimension": {"X": size, "Y": size},
                 "FillColor": colour_of(folder.split("/")[-1], name),
                 "Label": label_of(name, folder.split("/")[-1]),
             }

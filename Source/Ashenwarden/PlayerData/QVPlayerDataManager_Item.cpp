@@ -585,9 +585,9 @@ TSoftObjectPtr<UPaperSprite> UQVPlayerDataManager::Item_GetSprite(int32 ItemID) 
 		{
 			return SpriteOf(Product);
 		}
-		return SpriteOf(Tables->EventProductInfo_Find(ItemID));
+		[[fallthrough]];
 	case EItemCategory::EVENT_STORE:
-		// An event shop's product is an item of its own category, pictured by its product row.
+		// An event shop's product (an item of its own category) is pictured by its product row.
 		return SpriteOf(Tables->EventProductInfo_Find(ItemID));
 	case EItemCategory::ACCESSORY:
 		return SpriteOf(Tables->AccessoriesInfo_Find(ItemID));

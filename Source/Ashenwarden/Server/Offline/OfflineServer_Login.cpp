@@ -311,16 +311,25 @@ namespace
 			static_cast<long long>(C.ArtifactSummonCount), static_cast<long long>(C.RouletteSummonCount),
 			static_cast<long long>(C.GloveSummonCount), static_cast<long long>(C.BeltSummonCount),
 			static_cast<long long>(C.WingsSummonCount)));
-		Writer.WriteValue(TEXT("weapon_item"), UQVSDataConvert::GetStringByIntArray(C.WeaponBonusItemCount, C.WeaponBonusItemCount.Num()));
-		Writer.WriteValue(TEXT("weapon_bonus"), UQVSDataConvert::GetStringByIntArray(C.WeaponBonusSummonCount, C.WeaponBonusSummonCount.Num()));
-		Writer.WriteValue(TEXT("accessory_item"), UQVSDataConvert::GetStringByIntArray(C.AccessoryBonusItemCount, C.AccessoryBonusItemCount.Num()));
-		Writer.WriteValue(TEXT("accessory_bonus"), UQVSDataConvert::GetStringByIntArray(C.AccessoryBonusSummonCount, C.AccessoryBonusSummonCount.Num()));
-		Writer.WriteValue(TEXT("glove_item"), UQVSDataConvert::GetStringByIntArray(C.GloveBonusItemCount, C.GloveBonusItemCount.Num()));
-		Writer.WriteValue(TEXT("glove_bonus"), UQVSDataConvert::GetStringByIntArray(C.GloveBonusSummonCount, C.GloveBonusSummonCount.Num()));
-		Writer.WriteValue(TEXT("belt_item"), UQVSDataConvert::GetStringByIntArray(C.BeltBonusItemCount, C.BeltBonusItemCount.Num()));
-		Writer.WriteValue(TEXT("belt_bonus"), UQVSDataConvert::GetStringByIntArray(C.BeltBonusSummonCount, C.BeltBonusSummonCount.Num()));
-		Writer.WriteValue(TEXT("armor_item"), UQVSDataConvert::GetStringByIntArray(C.ArmorBonusItemCount, C.ArmorBonusItemCount.Num()));
-		Writer.WriteValue(TEXT("armor_bonus"), UQVSDataConvert::GetStringByIntArray(C.ArmorBonusSummonCount, C.ArmorBonusSummonCount.Num()));
+		// Each family's bonus items and bonus goals.
+		const struct
+		{
+			const TCHAR* Items;
+			const TCHAR* Goals;
+			const TArray<int32>& ItemCounts;
+			const TArray<int32>& GoalCounts;
+		} Bonuses[] = {
+			{TEXT("weapon_item"), TEXT("weapon_bonus"), C.WeaponBonusItemCount, C.WeaponBonusSummonCount},
+			{TEXT("accessory_item"), TEXT("accessory_bonus"), C.AccessoryBonusItemCount, C.AccessoryBonusSummonCount},
+			{TEXT("glove_item"), TEXT("glove_bonus"), C.GloveBonusItemCount, C.GloveBonusSummonCount},
+			{TEXT("belt_item"), TEXT("belt_bonus"), C.BeltBonusItemCount, C.BeltBonusSummonCount},
+			{TEXT("armor_item"), TEXT("armor_bonus"), C.ArmorBonusItemCount, C.ArmorBonusSummonCount},
+		};
+		for (const auto& Bonus : Bonuses)
+		{
+			Writer.WriteValue(Bonus.Items, UQVSDataConvert::GetStringByIntArray(Bonus.ItemCounts, Bonus.ItemCounts.Num()));
+			Writer.WriteValue(Bonus.Goals, UQVSDataConvert::GetStringByIntArray(Bonus.GoalCounts, Bonus.GoalCounts.Num()));
+		}
 		Writer.WriteValue(TEXT("ad_summon_count"), FString::Printf(TEXT("%d,%d,%d"), int32(M.GetMoney(EMoneyKind::AD_SUMMON_WEAPON).ToInt64()),
 			int32(M.GetMoney(EMoneyKind::AD_SUMMON_ACCESSORY).ToInt64()), int32(M.GetMoney(EMoneyKind::AD_SUMMON_SOUL).ToInt64())));
 		Writer.WriteValue(TEXT("ad_summon_weapon_end_cool_time"), C.SummonWeaponEndCoolTime.ToString());

@@ -5,6 +5,9 @@
 
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
+#include "Engine/Runtime/TimerManager.h"
+
+struct FEventInfo;
 
 class UWL_EventBase : public UBaseUIWidget
 {
@@ -22,4 +25,14 @@ public:
 	virtual void SetEventInfo(int32 EventID);
 	// Fills the screen from CurEventID and Payment_MoneyKind (nothing in the base).
 	virtual void Update_EventData() {}
+
+	// The one-second countdown of the event's time left.
+	FTimerHandle EventTimeHandler;
+	// The event's schedule on the client (null when it has none).
+	const FEventInfo* GetSchedule() const;
+	// Starts the countdown (Update_Timer once a second) unless it runs.
+	void StartCountdown();
+	// Ends the countdown: a closed screen, or an ended event, keeps none running.
+	void StopCountdown();
+	virtual void Update_Timer() {}
 };

@@ -78,11 +78,7 @@ void UWL_BinggoEvent::NativeConstruct()
 void UWL_BinggoEvent::OnClose()
 {
 	// A closed screen keeps no countdown running; the next fill starts it again.
-	if (FTimerManager* Timers = AwUI::GetTimerManager())
-	{
-		Timers->ClearTimer(EventTimeHandler);
-	}
-	EventTimeHandler.Invalidate();
+	StopCountdown();
 	Super::OnClose();
 }
 
@@ -141,9 +137,7 @@ void UWL_BinggoEvent::Update_EventData()
 
 void UWL_BinggoEvent::WriteRemainTime()
 {
-	UClientDataManager* Client = UClientDataManager::_Instance.Get();
-	const FEventInfo* Schedule = Client ? Client->GetEventInfoPtr(CurEventID) : nullptr;
-	if (Schedule)
+	if (const FEventInfo* Schedule = GetSchedule())
 	{
 		txt_EventDate->SetText(UStringMgr::GetString_TimeSpan_Remain(Schedule->EndDate - GetGameServices().GetServerTime()));
 	}
@@ -151,35 +145,25 @@ void UWL_BinggoEvent::WriteRemainTime()
 
 void UWL_BinggoEvent::Update_StaticData()
 {
-	UClientDataManager* Client = UClientDataManager::_Instance.Get();
-	if (!Client || !Client->GetEventInfoPtr(CurEventID) || !pEventInfoRow)
+	if (!GetSchedule() || !pEventInfoRow)
 	{
 		return;
 	}
 	WS_CoinCount->SetMoneyKind(Payment_MoneyKind, 0);
 	WriteRemainTime();
-	FTimerManager* Timers = AwUI::GetTimerManager();
-	if (!EventTimeHandler.IsValid() && Timers)
-	{
-		Timers->SetTimer(EventTimeHandler, this, &UWL_BinggoEvent::Update_Timer, 1.0f, true);
-	}
+	StartCountdown();
 }
 
 void UWL_BinggoEvent::Update_Timer()
 {
-	UClientDataManager* Client = UClientDataManager::_Instance.Get();
-	const FEventInfo* Schedule = Client ? Client->GetEventInfoPtr(CurEventID) : nullptr;
+	const FEventInfo* Schedule = GetSchedule();
 	if (!Schedule)
 	{
 		return;
 	}
 	if ((Schedule->EndDate - GetGameServices().GetServerTime()).GetTicks() < 0)
 	{
-		if (FTimerManager* Timers = AwUI::GetTimerManager())
-		{
-			Timers->ClearTimer(EventTimeHandler);
-		}
-		EventTimeHandler.Invalidate();
+		StopCountdown();
 		Update_ButtonState();
 		txt_EventDate->SetText(UStringMgr::GetStringShort(TEXT("Expiration")));
 		return;

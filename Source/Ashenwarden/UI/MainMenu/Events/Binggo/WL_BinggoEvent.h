@@ -47,7 +47,6 @@ public:
 	TObjectPtr<UWS_CoinCount> WS_CoinCount;
 	TObjectPtr<UWS_Binggo> WS_Bingo;
 	TObjectPtr<UWS_BtnTypeA> WS_BtnTypeA_Reset;
-	FTimerHandle EventTimeHandler;
 	const FEventInfoRow* pEventInfoRow = nullptr;
 	const FEventBingoInfoRow* pBingoInfoRow = nullptr;
 	int32 CardOpenCost = 0;
@@ -62,7 +61,7 @@ public:
 	virtual void Update_StaticData();
 	void Update_CardState();
 	virtual void Update_ButtonState();
-	void Update_Timer();
+	void Update_Timer() override;
 	void OnCardItem_Clicked(int32 CardNumber);
 	virtual void ButtonReset_Click(int32 ButtonIndex);
 	void recv_OpenCard(int32 Errors, const TSharedPtr<FJsonObject>& Payload, int32 CardNumber, bool bReset);

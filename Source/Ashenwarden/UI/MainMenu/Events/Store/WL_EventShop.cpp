@@ -104,17 +104,8 @@ void UWL_EventShop::NativeOnInitialized()
 
 void UWL_EventShop::OnClose()
 {
-	StopTimer();
+	StopCountdown();
 	Super::OnClose();
-}
-
-void UWL_EventShop::StopTimer()
-{
-	if (FTimerManager* Timers = AwUI::GetTimerManager())
-	{
-		Timers->ClearTimer(EventTimeHandler);
-	}
-	EventTimeHandler.Invalidate();
 }
 
 void UWL_EventShop::ButtonBack_Click()
@@ -174,7 +165,7 @@ void UWL_EventShop::ClearShops()
 	WS_EventShop_ProductView->SetData(0);
 	WidgetSwitcher_0->SetActiveWidgetIndex(0);
 	// Nothing of the last event stays shown or counting.
-	StopTimer();
+	StopCountdown();
 	txt_EventName->SetText(FText::GetEmpty());
 	txt_RemainTime->SetText(FText::GetEmpty());
 }
@@ -226,8 +217,7 @@ void UWL_EventShop::Update_EventData()
 
 void UWL_EventShop::Update_StaticData()
 {
-	UClientDataManager* Client = UClientDataManager::_Instance.Get();
-	const FEventInfo* Schedule = Client ? Client->GetEventInfoPtr(CurEventID) : nullptr;
+	const FEventInfo* Schedule = GetSchedule();
 	if (!Schedule)
 	{
 		return;
@@ -235,17 +225,12 @@ void UWL_EventShop::Update_StaticData()
 	txt_EventName->SetText(pEventInfoRow ? UStringMgr::GetEventString(pEventInfoRow->TitleKey) : FText::GetEmpty());
 	WS_CoinCount->SetMoneyKind(Payment_MoneyKind, 0);
 	txt_RemainTime->SetText(UStringMgr::GetString_TimeSpan_Remain(Schedule->EndDate - GetGameServices().GetServerTime()));
-	FTimerManager* Timers = AwUI::GetTimerManager();
-	if (!EventTimeHandler.IsValid() && Timers)
-	{
-		Timers->SetTimer(EventTimeHandler, this, &UWL_EventShop::Update_Timer, 1.0f, true);
-	}
+	StartCountdown();
 }
 
 void UWL_EventShop::Update_Timer()
 {
-	UClientDataManager* Client = UClientDataManager::_Instance.Get();
-	const FEventInfo* Schedule = Client ? Client->GetEventInfoPtr(CurEventID) : nullptr;
+	const FEventInfo* Schedule = GetSchedule();
 	if (!Schedule)
 	{
 		return;
@@ -253,7 +238,7 @@ void UWL_EventShop::Update_Timer()
 	const FTimespan Left = Schedule->EndDate - GetGameServices().GetServerTime();
 	if (Left.GetTicks() < 0)
 	{
-		StopTimer();
+		StopCountdown();
 		txt_RemainTime->SetText(UStringMgr::GetStringShort(TEXT("Expiration")));
 		return;
 	}

@@ -59,7 +59,6 @@ public:
 	TObjectPtr<UListView> ListView_SubCategory;
 	TObjectPtr<UWidgetSwitcher> WidgetSwitcher_0;
 	TObjectPtr<UWS_EventShop_ProductView> WS_EventShop_ProductView;
-	FTimerHandle EventTimeHandler;
 	int32 Select_CategoryIndex = 0;
 	AW_REFLECT_DERIVED(UWL_EventBase, Select_CategoryIndex)
 	const FEventInfoRow* pEventInfoRow = nullptr;
@@ -77,7 +76,7 @@ public:
 	// Builds the tabs and pages of the event's shops, then shows its name, money and time left.
 	void Update_EventData() override;
 	void Update_StaticData();
-	void Update_Timer();
+	void Update_Timer() override;
 
 	UWS_EventShop_ProductView* GetPage(int32 Index) const;
 	FString DescribeForDump() const override;
@@ -86,5 +85,4 @@ private:
 	// Back to the designed look before a fill: no tabs, the designed page alone and empty, no name,
 	// no time left and no countdown.
 	void ClearShops();
-	void StopTimer();
 };
