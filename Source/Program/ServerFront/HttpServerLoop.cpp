@@ -1,8 +1,339 @@
 #include "Program/ServerFront/HttpServerLoop.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <chrono>
-#include <memory>
+#include <cstring>
+#include <mutex>
+#include <unordered_map>
+
+namespace
+{
+	using FClock = std::chrono::steady_clock;
+
+	// A connection's socket as the library reads and writes it, with the whole-request deadline.
+	class FDeadlineStream final : public httplib::Stream
+	{
+	public:
+		FDeadlineStream(socket_t InSock, const std::string& InPeer, int InPeerPort, int InReadTimeoutMs, int InWriteTimeoutMs)
+			: Sock(InSock), Peer(InPeer), PeerPort(InPeerPort), ReadTimeoutMs(InReadTimeoutMs), WriteTimeoutMs(InWriteTimeoutMs)
+		{
+		}
+
+		// The next request's reads must all be done by the deadline (none: only the read time-out).
+		void StartRequest(int DeadlineMs)
+		{
+			bHasDeadline = DeadlineMs > 0;
+			Deadline = FClock::now() + std::chrono::milliseconds(DeadlineMs);
+			bPassedDeadline = false;
+		}
+		bool PassedDeadline() const { return bPassedDeadline; }
+		bool HasBuffered() const { return Offset < Filled; }
+
+		bool is_readable() const override
+		{
+			if (HasBuffered())
+			{
+				return true;
+			}
+			auto Limit = FClock::now() + std::chrono::milliseconds(ReadTimeoutMs);
+			const bool bDeadlineFirst = bHasDeadline && Deadline < Limit;
+			if (bDeadlineFirst)
+			{
+				Limit = Deadline;
+			}
+			if (WaitFor(POLLIN, Limit))
+			{
+				return true;
+			}
+			bPassedDeadline = bDeadlineFirst;
+			return false;
+		}
+		bool is_writable() const override { return WaitFor(POLLOUT, FClock::now() + std::chrono::milliseconds(WriteTimeoutMs)); }
+
+		ssize_t read(char* Ptr, size_t Size) override
+		{
+			if (HasBuffered())
+			{
+				const size_t Taken = std::min(Size, Filled - Offset);
+				std::memcpy(Ptr, Buffer.data() + Offset, Taken);
+				Offset += Taken;
+				return ssize_t(Taken);
+			}
+			if (!is_readable())
+			{
+				return -1;
+			}
+			Offset = Filled = 0;
+			if (Size >= Buffer.size())
+			{
+				return Receive(Ptr, Size);
+			}
+			// The library reads its lines a byte at a time: take what is there at once.
+			const ssize_t Got = Receive(Buffer.data(), Buffer.size());
+			if (Got <= 0)
+			{
+				return Got;
+			}
+			const size_t Taken = std::min(Size, size_t(Got));
+			std::memcpy(Ptr, Buffer.data(), Taken);
+			Offset = Taken;
+			Filled = size_t(Got);
+			return ssize_t(Taken);
+		}
+		ssize_t write(const char* Ptr, size_t Size) override
+		{
+			if (!is_writable())
+			{
+				return -1;
+			}
+			ssize_t Sent = 0;
+			do
+			{
+				Sent = ::send(Sock, Ptr, Size, MSG_NOSIGNAL);
+			} while (Sent < 0 && errno == EINTR);
+			return Sent;
+		}
+		void get_remote_ip_and_port(std::string& Ip, int& Port) const override
+		{
+			Ip = Peer;
+			Port = PeerPort;
+		}
+		void get_local_ip_and_port(std::string& Ip, int& Port) const override
+		{
+			sockaddr_storage Local{};
+			socklen_t Len = sizeof(Local);
+			Ip.clear();
+			Port = 0;
+			if (getsockname(Sock, reinterpret_cast<sockaddr*>(&Local), &Len) == 0)
+			{
+				Describe(Local, Ip, Port);
+			}
+		}
+		socket_t socket() const override { return Sock; }
+
+		static void Describe(const sockaddr_storage& Address, std::string& Ip, int& Port)
+		{
+			char Text[INET6_ADDRSTRLEN] = {};
+			if (Address.ss_family == AF_INET)
+			{
+				const auto& V4 = reinterpret_cast<const sockaddr_in&>(Address);
+				inet_ntop(AF_INET, &V4.sin_addr, Text, sizeof(Text));
+				Port = ntohs(V4.sin_port);
+			}
+			else if (Address.ss_family == AF_INET6)
+			{
+				const auto& V6 = reinterpret_cast<const sockaddr_in6&>(Address);
+				inet_ntop(AF_INET6, &V6.sin6_addr, Text, sizeof(Text));
+				Port = ntohs(V6.sin6_port);
+			}
+			Ip = Text;
+		}
+
+	private:
+		// Whether the socket is ready for Events before Limit.
+		bool WaitFor(short Events, FClock::time_point Limit) const
+		{
+			for (;;)
+			{
+				const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(Limit - FClock::now()).count();
+				if (Left <= 0)
+				{
+					return false;
+				}
+				pollfd Poll{Sock, Events, 0};
+				const int Ready = ::poll(&Poll, 1, int(std::min<long long>(Left, 1000 * 60)));
+				if (Ready > 0)
+				{
+					return true;
+				}
+				if (Ready < 0 && errno != EINTR)
+				{
+					return false;
+				}
+			}
+		}
+		ssize_t Receive(char* Ptr, size_t Size)
+		{
+			ssize_t Got = 0;
+			do
+			{
+				Got = ::recv(Sock, Ptr, Size, 0);
+			} while (Got < 0 && errno == EINTR);
+			return Got;
+		}
+
+		socket_t Sock;
+		std::string Peer;
+		int PeerPort = 0;
+		int ReadTimeoutMs;
+		int WriteTimeoutMs;
+		bool bHasDeadline = false;
+		FClock::time_point Deadline;
+		mutable bool bPassedDeadline = false;
+		std::array<char, 4096> Buffer{};
+		size_t Offset = 0;
+		size_t Filled = 0;
+	};
+}
+
+// The library's server with the connections' loop of its own: the library still reads, routes and
+// answers each request (process_request); the loop decides which connections are served and for how long.
+class FHttpServerLoop::FGuardedServer final : public httplib::Server
+{
+public:
+	FOptions Options;
+	std::atomic<int64_t> Refused = 0;
+	std::atomic<int64_t> Dropped = 0;
+
+private:
+	bool process_and_close_socket(socket_t Sock) override
+	{
+		sockaddr_storage Remote{};
+		socklen_t Len = sizeof(Remote);
+		std::string Peer;
+		int PeerPort = 0;
+		if (getpeername(Sock, reinterpret_cast<sockaddr*>(&Remote), &Len) == 0)
+		{
+			FDeadlineStream::Describe(Remote, Peer, PeerPort);
+		}
+		bool bServed = false;
+		if (!Admit(Peer))
+		{
+			++Refused;
+			static constexpr char Busy[] = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+			// Never waits: a client that reads nothing gets nothing.
+			[[maybe_unused]] const ssize_t Sent = ::send(Sock, Busy, sizeof(Busy) - 1, MSG_NOSIGNAL | MSG_DONTWAIT);
+			Tell(Peer, "connections");
+		}
+		else
+		{
+			bServed = Serve(Sock, Peer, PeerPort);
+			Release(Peer);
+		}
+		::shutdown(Sock, SHUT_RDWR);
+		::close(Sock);
+		return bServed;
+	}
+
+	// The kept-alive requests of one connection, each read by its deadline.
+	bool Serve(socket_t Sock, const std::string& Peer, int PeerPort)
+	{
+		FDeadlineStream Stream(Sock, Peer, PeerPort, std::max(1, Options.ReadTimeoutMs), std::max(1, Options.WriteTimeoutMs));
+		bool bServed = false;
+		for (size_t Left = std::max<size_t>(1, keep_alive_max_count_); Left > 0 && WaitForRequest(Stream); --Left)
+		{
+			Stream.StartRequest(Options.RequestDeadlineMs);
+			bool bClosed = false;
+			bServed = process_request(Stream, Left == 1, bClosed, nullptr);
+			if (Stream.PassedDeadline())
+			{
+				++Dropped;
+				Tell(Peer, "deadline");
+				return false;
+			}
+			if (!bServed || bClosed)
+			{
+				break;
+			}
+		}
+		return bServed;
+	}
+
+	// Waits (the keep-alive time-out) for a request's first byte; false at the stop.
+	bool WaitForRequest(FDeadlineStream& Stream) const
+	{
+		if (Stream.HasBuffered())
+		{
+			return svr_sock_ != INVALID_SOCKET;
+		}
+		const auto Limit = FClock::now() + std::chrono::milliseconds(std::max(1, Options.KeepAliveTimeoutMs));
+		while (svr_sock_ != INVALID_SOCKET && FClock::now() < Limit)
+		{
+			pollfd Poll{Stream.socket(), POLLIN, 0};
+			const int Ready = ::poll(&Poll, 1, 50);
+			if (Ready > 0)
+			{
+				return true;
+			}
+			if (Ready < 0 && errno != EINTR)
+			{
+				return false;
+			}
+		}
+		return false;
+	}
+
+	bool Admit(const std::string& Peer)
+	{
+		if (Options.MaxConnectionsPerAddress <= 0)
+		{
+			return true;
+		}
+		std::lock_guard<std::mutex> Lock(HeldMutex);
+		int& Count = Held[Peer];
+		if (Count >= Options.MaxConnectionsPerAddress)
+		{
+			return false;
+		}
+		++Count;
+		return true;
+	}
+	void Release(const std::string& Peer)
+	{
+		if (Options.MaxConnectionsPerAddress <= 0)
+		{
+			return;
+		}
+		std::lock_guard<std::mutex> Lock(HeldMutex);
+		if (const auto Found = Held.find(Peer); Found != Held.end() && --Found->second <= 0)
+		{
+			Held.erase(Found);
+		}
+	}
+	void Tell(const std::string& Peer, const char* Why) const
+	{
+		if (Options.OnDropped)
+		{
+			Options.OnDropped(Peer, Why);
+		}
+	}
+
+	std::mutex HeldMutex;
+	// Connections held, by client address.
+	std::unordered_map<std::string, int> Held;
+};
+
+FHttpServerLoop::FHttpServerLoop() : Server(std::make_unique<FGuardedServer>())
+{
+}
+
+FHttpServerLoop::~FHttpServerLoop()
+{
+	Stop();
+}
+
+httplib::Server& FHttpServerLoop::Routes()
+{
+	return *Server;
+}
+
+int64_t FHttpServerLoop::GetRefusedConnections() const
+{
+	return Server->Refused;
+}
+
+int64_t FHttpServerLoop::GetDroppedRequests() const
+{
+	return Server->Dropped;
+}
 
 bool FHttpServerLoop::Start(const FOptions& Options)
 {
@@ -11,20 +342,21 @@ bool FHttpServerLoop::Start(const FOptions& Options)
 		return IsListening();
 	}
 	Address = Options.Address;
-	Server.set_tcp_nodelay(true);
-	Server.set_read_timeout(Options.ReadTimeoutMs / 1000, (Options.ReadTimeoutMs % 1000) * 1000);
-	Server.set_write_timeout(Options.WriteTimeoutMs / 1000, (Options.WriteTimeoutMs % 1000) * 1000);
-	Server.set_keep_alive_timeout(std::max(1, Options.KeepAliveTimeoutMs / 1000));
+	Server->Options = Options;
+	Server->set_tcp_nodelay(true);
+	Server->set_read_timeout(Options.ReadTimeoutMs / 1000, (Options.ReadTimeoutMs % 1000) * 1000);
+	Server->set_write_timeout(Options.WriteTimeoutMs / 1000, (Options.WriteTimeoutMs % 1000) * 1000);
+	Server->set_keep_alive_timeout(std::max(1, Options.KeepAliveTimeoutMs / 1000));
 	if (Options.MaxBodyBytes > 0)
 	{
-		Server.set_payload_max_length(Options.MaxBodyBytes);
+		Server->set_payload_max_length(Options.MaxBodyBytes);
 	}
 	if (Options.Threads > 0)
 	{
 		const size_t Threads = size_t(Options.Threads);
-		Server.new_task_queue = [Threads] { return new httplib::ThreadPool(Threads); };
+		Server->new_task_queue = [Threads] { return new httplib::ThreadPool(Threads); };
 	}
-	Port = Options.Port == 0 ? Server.bind_to_any_port(Address) : (Server.bind_to_port(Address, Options.Port) ? Options.Port : -1);
+	Port = Options.Port == 0 ? Server->bind_to_any_port(Address) : (Server->bind_to_port(Address, Options.Port) ? Options.Port : -1);
 	if (Port <= 0)
 	{
 		Port = -1;
@@ -33,10 +365,10 @@ bool FHttpServerLoop::Start(const FOptions& Options)
 	}
 	bEnded = false;
 	Thread = std::thread([this] {
-		Server.listen_after_bind();
+		Server->listen_after_bind();
 		bEnded = true;
 	});
-	for (int Waited = 0; Waited < 2000 && !Server.is_running() && !bEnded; ++Waited)
+	for (int Waited = 0; Waited < 2000 && !Server->is_running() && !bEnded; ++Waited)
 	{
 		std::this_thread::sleep_for(std::chrono::milliseconds(1));
 	}
@@ -51,7 +383,7 @@ void FHttpServerLoop::Stop()
 	}
 	// The library closes the listening socket, lets its workers finish what they took, and then
 	// its listen call returns.
-	Server.stop();
+	Server->stop();
 	Thread.join();
 	bEnded = true;
 }

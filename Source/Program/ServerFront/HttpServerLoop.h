@@ -4,12 +4,21 @@
 // Routes are added to Routes() before Start. Start binds the address and port (a port of 0 takes
 // one the system picks) and serves until Stop, which stops taking connections and returns once
 // the requests under way have been answered. The destructor stops it. Every wait is bounded.
+//
+// The library parses and answers; the loop owns each connection's socket: a request's headers and
+// body must arrive whole within RequestDeadlineMs (a client that trickles a byte now and then is
+// dropped all the same), and one address holds at most MaxConnectionsPerAddress connections (the
+// next ones are answered 503 and closed at once), so that a stalled client costs the connections
+// it holds and the other players keep the rest of the workers.
 #pragma once
 
 #include <httplib.h>
 
 #include <atomic>
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -26,18 +35,25 @@ public:
 		int WriteTimeoutMs = 3000;
 		// How long an idle kept-alive connection stays open.
 		int KeepAliveTimeoutMs = 5000;
+		// The whole time a request's headers and body may take from its first byte (0: no bound
+		// but the read time-out).
+		int RequestDeadlineMs = 0;
+		// Connections one client address may hold at once (0: no bound).
+		int MaxConnectionsPerAddress = 0;
 		// Bodies longer than this are refused with 413 before they are read (0: no limit).
 		size_t MaxBodyBytes = 0;
 		// Connections served at once (0: the library's default).
 		int Threads = 0;
+		// Told of each connection refused or dropped ("connections" or "deadline"), on a worker.
+		std::function<void(const std::string& Address, const char* Why)> OnDropped;
 	};
 
-	FHttpServerLoop() = default;
-	~FHttpServerLoop() { Stop(); }
+	FHttpServerLoop();
+	~FHttpServerLoop();
 	FHttpServerLoop(const FHttpServerLoop&) = delete;
 	FHttpServerLoop& operator=(const FHttpServerLoop&) = delete;
 
-	httplib::Server& Routes() { return Server; }
+	httplib::Server& Routes();
 
 	// Binds and starts serving; false (with nothing running) when the address cannot be bound.
 	bool Start(const FOptions& Options);
@@ -50,9 +66,14 @@ public:
 	std::string GetBaseUrl() const { return "http://" + Address + ":" + std::to_string(Port); }
 	// Whether the serving thread has returned (after Stop, or when the server failed).
 	bool HasEnded() const { return bEnded; }
+	// Connections refused for their address's bound, and requests dropped past their deadline.
+	int64_t GetRefusedConnections() const;
+	int64_t GetDroppedRequests() const;
+
+	class FGuardedServer;
 
 private:
-	httplib::Server Server;
+	std::unique_ptr<FGuardedServer> Server;
 	std::thread Thread;
 	std::string Address;
 	int Port = -1;
