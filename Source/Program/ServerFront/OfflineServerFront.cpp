@@ -1,6 +1,8 @@
 #include "Program/ServerFront/OfflineServerFront.h"
 
+#include <algorithm>
 #include <chrono>
+#include <unordered_map>
 
 #include "Engine/Runtime/Async.h"
 
@@ -8,6 +10,8 @@ namespace
 {
 	// Resends remembered (a client has one request in flight, so a few per player).
 	constexpr size_t MaxRemembered = 4096;
+	// Addresses whose new-account allowance is kept before the whole ones are forgotten.
+	constexpr size_t MaxAllowances = 4096;
 
 	// A game that has had no answer yet sends "seq" 0: its first login after a start or a restart
 	// looks like the last one of the same guest byte for byte, and is a new request all the same.
@@ -20,11 +24,50 @@ namespace
 		std::condition_variable Done;
 		bool bDone = false;
 		FOfflineSessions::FRouted Routed;
+		// Refused for the address's bound of new accounts (set by the thread that ran it).
+		bool bTooManyAccounts = false;
 	};
 }
 
+struct FOfflineServerFront::FNewAccounts
+{
+	struct FAllowance
+	{
+		double Left = 0.0;
+		std::chrono::steady_clock::time_point Counted;
+	};
+
+	// Takes one of the address's new accounts (Most at once, Most a window); false when none is left.
+	bool Take(const std::string& Address, int Most, double WindowSeconds)
+	{
+		const auto Now = std::chrono::steady_clock::now();
+		const double Whole = double(Most);
+		const double PerSecond = Whole / std::max(1.0, WindowSeconds);
+		const auto Grown = [&](const FAllowance& Allowance)
+			{ return std::min(Whole, Allowance.Left + std::chrono::duration<double>(Now - Allowance.Counted).count() * PerSecond); };
+		std::lock_guard<std::mutex> Lock(Mutex);
+		if (Allowances.size() > MaxAllowances)
+		{
+			// Addresses whose allowance has grown back whole are the same as addresses never seen.
+			std::erase_if(Allowances, [&](const auto& Pair) { return Grown(Pair.second) >= Whole; });
+		}
+		FAllowance& Allowance = Allowances.try_emplace(Address, FAllowance{Whole, Now}).first->second;
+		Allowance.Left = Grown(Allowance);
+		Allowance.Counted = Now;
+		if (Allowance.Left < 1.0)
+		{
+			return false;
+		}
+		Allowance.Left -= 1.0;
+		return true;
+	}
+
+	std::mutex Mutex;
+	std::unordered_map<std::string, FAllowance> Allowances;
+};
+
 FOfflineServerFront::FOfflineServerFront(const FServerCipherKey& InCipher, const FOfflineServerOptions& InOptions)
-	: Cipher(InCipher), Sessions(std::make_shared<FOfflineSessions>(InOptions))
+	: Cipher(InCipher), Sessions(std::make_shared<FOfflineSessions>(InOptions)), NewAccounts(std::make_shared<FNewAccounts>())
 {
 }
 
@@ -57,7 +100,7 @@ bool FOfflineServerFront::IsRepeat(const std::string& FormBody) const
 	return Answered.count(Seq + '\n' + FormField(FormBody, "Msg")) > 0;
 }
 
-FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormBody)
+FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormBody, const std::string& Address)
 {
 	FReply Reply;
 	const std::string Seq = FormField(FormBody, "seq");
@@ -87,12 +130,21 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 
 	auto Slot = std::make_shared<FSlot>();
 	const std::weak_ptr<FOfflineSessions> Weak = Sessions;
-	auto Work = [Slot, Weak, Json]()
+	TFunction<bool()> MayAddAccount;
+	if (NewAccountsPerAddress > 0)
+	{
+		MayAddAccount = [Slot, Limit = NewAccounts, Address, Most = NewAccountsPerAddress, Window = NewAccountsWindowSeconds]
+			{
+				Slot->bTooManyAccounts = !Limit->Take(Address, Most, Window);
+				return !Slot->bTooManyAccounts;
+			};
+	}
+	auto Work = [Slot, Weak, Json, MayAddAccount = MoveTemp(MayAddAccount)]()
 		{
 			FOfflineSessions::FRouted Routed;
 			if (const std::shared_ptr<FOfflineSessions> Locked = Weak.lock())
 			{
-				Routed = Locked->Handle(Json);
+				Routed = Locked->Handle(Json, MayAddAccount);
 			}
 			std::lock_guard<std::mutex> Lock(Slot->Mutex);
 			Slot->Routed = std::move(Routed);
@@ -109,6 +161,7 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 		FGameThreadTaskQueue::Get().Enqueue(MoveTemp(Work));
 	}
 	FOfflineSessions::FRouted Routed;
+	bool bTooManyAccounts = false;
 	{
 		std::unique_lock<std::mutex> Wait(Slot->Mutex);
 		if (!Slot->Done.wait_for(Wait, std::chrono::milliseconds(AnswerWaitMs), [&] { return Slot->bDone; }))
@@ -120,6 +173,7 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 			return Reply;
 		}
 		Routed = std::move(Slot->Routed);
+		bTooManyAccounts = Slot->bTooManyAccounts;
 	}
 	Reply.Action = Routed.Result.Action;
 	Reply.Code = Routed.Result.Code;
@@ -139,7 +193,7 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 	else
 	{
 		++Unrouted;
-		Reply.Refusal = "no open session";
+		Reply.Refusal = bTooManyAccounts ? "too many new accounts from this address" : "no open session";
 	}
 	FString Out;
 	if (!ServerMessageCodec::EncodeAnswer(Routed.Result.Code, SessionSeq, Routed.Result.Answer, Cipher, Out))

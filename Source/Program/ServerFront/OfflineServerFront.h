@@ -11,6 +11,11 @@
 // The accounts run on the game thread (each request a task of its queue, run by the frames) or,
 // with bCoreOnServerThread, on the HTTP thread that took the request, one request at a time. An
 // HTTP thread waits a bounded time for its answer.
+//
+// New accounts are bounded per client address: each address has NewAccountsPerAddress of them at
+// once, and takes one back every NewAccountsWindowSeconds / NewAccountsPerAddress; past that a
+// request that would make one is refused (-1) and nothing is made. A player coming back (a key with
+// a database) never counts.
 #pragma once
 
 #include <condition_variable>
@@ -48,8 +53,8 @@ public:
 		// Why no account answered ("" when one did).
 		const char* Refusal = "";
 	};
-	// One POST body (any thread).
-	FReply Answer(const std::string& FormBody);
+	// One POST body from a client address (any thread).
+	FReply Answer(const std::string& FormBody, const std::string& Address = std::string());
 	// Whether a body is the resend of a request already answered (any thread).
 	bool IsRepeat(const std::string& FormBody) const;
 
@@ -57,6 +62,9 @@ public:
 	bool bCoreOnServerThread = false;
 	// How long an HTTP thread waits for the game thread's answer.
 	int AnswerWaitMs = 3000;
+	// The bound of new accounts per address (0: none; see above). Set before the first request.
+	int NewAccountsPerAddress = 0;
+	double NewAccountsWindowSeconds = 3600.0;
 
 	// The core of a user key (null before the key was seen); without a key, the first account's
 	// (null before any login). Game thread, or with the cores held.
@@ -95,4 +103,7 @@ private:
 	std::deque<std::string> AnsweredOrder;
 	int Applied = 0;
 	int Unrouted = 0;
+	// The new accounts each address has left (shared with the answers waiting in the queue).
+	struct FNewAccounts;
+	std::shared_ptr<FNewAccounts> NewAccounts;
 };

@@ -5,7 +5,9 @@
 
 #include "Support/OfflineServerFixture.h"
 #include "Support/SourceTree.h"
+#include "Ashenwarden/Game/QVRunEnd.h"
 #include "Ashenwarden/Server/Offline/OfflineSessions.h"
+#include "Ashenwarden/Server/ServerTypes.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/Subsystem.h"
@@ -141,4 +143,68 @@ TEST_F(OfflineSessionsTest, AServerStartedAgainTakesItsOpenSessionsBackAsDigests
 	EXPECT_EQ(Sessions->GetPrimary().GetSessionID(), Session);
 	// The batch lands on the record the first start left: nothing lost, nothing twice.
 	EXPECT_EQ(Gold(&Sessions->GetPrimary()), FString::Printf(TEXT("%lld"), std::stoll(GoldBefore.GetStd()) + 200));
+}
+
+TEST_F(OfflineSessionsTest, AnIdleAccountLeavesMemoryAndItsNextRequestFindsTheSameRecord)
+{
+	const FString First = SignUp(TEXT("player_a"));
+	const FString Second = SignUp(TEXT("player_b"));
+	ASSERT_FALSE(Second.IsEmpty());
+	ASSERT_EQ(Send(Sync(Second, 300)).Result.Code, 0);
+	const FString Before = FQVRunEnd::DescribeRecord(Sessions->FindAccount(TEXT("player_b"))->GetRecord());
+	const FString GoldBefore = Gold(Sessions->FindAccount(TEXT("player_b")));
+	const FDateTime TimeBefore = Sessions->FindAccount(TEXT("player_b"))->GetServerTime();
+
+	// Not idle long enough: nothing leaves. Then only the second player, idle past the bound,
+	// leaves (the first account's core always stays).
+	Sessions->Tick(30.0f);
+	EXPECT_EQ(Sessions->UnloadIdle(60.0f), 0);
+	Sessions->Tick(40.0f);
+	EXPECT_EQ(Sessions->UnloadIdle(60.0f), 1);
+	EXPECT_EQ(Sessions->FindAccount(TEXT("player_b")), nullptr);
+	EXPECT_EQ(Sessions->NumLoaded(), 1);
+	EXPECT_EQ(Sessions->NumAccounts(), 2);
+	EXPECT_EQ(Sessions->DescribeOpenSessions().Num(), 2) << "its session stays open";
+	Sessions->Tick(5.0f);
+
+	// Its next request loads it again: the same record, its clock moved on with the others', and
+	// the request applied once.
+	const FOfflineSessions::FRouted Routed = Send(Sync(Second, 0));
+	EXPECT_EQ(Routed.Result.Code, 0);
+	EXPECT_EQ(Routed.Account, 1);
+	const FOfflineServer* Again = Sessions->FindAccount(TEXT("player_b"));
+	ASSERT_NE(Again, nullptr);
+	EXPECT_EQ(Gold(Again), GoldBefore);
+	EXPECT_EQ(FQVRunEnd::DescribeRecord(Again->GetRecord()), Before);
+	EXPECT_EQ(Again->GetServerTime(), TimeBefore + FTimespan::FromSeconds(75.0));
+	EXPECT_EQ(Send(Sync(First, 0)).Result.Code, 0) << "the first player was not moved";
+
+	// A login of an unloaded account loads it too, and opens a new session.
+	Sessions->Tick(100.0f);
+	EXPECT_EQ(Sessions->UnloadIdle(60.0f), 1);
+	EXPECT_EQ(Send(TEXT("{\"action\": 1010, \"UserKey\": \"player_b\"}")).Result.Code, 0);
+	ASSERT_NE(Sessions->FindAccount(TEXT("player_b")), nullptr);
+	EXPECT_EQ(Gold(Sessions->FindAccount(TEXT("player_b"))), GoldBefore);
+	EXPECT_EQ(Send(Sync(Second, 0)).Result.Code, EServerErrorCode::DuplicateAccess);
+}
+
+TEST_F(OfflineSessionsTest, ANewAccountIsMadeOnlyWhenTheFrontAllowsItAndAPlayerComingBackNeverAsks)
+{
+	int32 Asked = 0;
+	bool bAllow = true;
+	const auto MayAdd = [&] { ++Asked; return bAllow; };
+	EXPECT_EQ(Sessions->Handle(TEXT("{\"action\": 1000, \"UserKey\": \"player_a\", \"NickName\": \"Na\"}"), MayAdd).Result.Code, 0);
+	EXPECT_EQ(Asked, 1);
+	bAllow = false;
+	const FOfflineSessions::FRouted Refused = Sessions->Handle(TEXT("{\"action\": 1000, \"UserKey\": \"player_b\", \"NickName\": \"Nb\"}"), MayAdd);
+	EXPECT_EQ(Refused.Result.Code, EOfflineResult::Refused);
+	EXPECT_EQ(Refused.Account, -1);
+	EXPECT_EQ(Sessions->NumAccounts(), 1);
+	EXPECT_FALSE(Store->Exists(OfflineDatabase::SlotForUserKey(TEXT("player_b"))));
+	// A known key, and after a restart a key with a database, are no new accounts.
+	EXPECT_EQ(Sessions->Handle(TEXT("{\"action\": 1010, \"UserKey\": \"player_a\"}"), MayAdd).Result.Code, 0);
+	Sessions = MakeUnique<FOfflineSessions>(Options());
+	Sessions->Handle(TEXT("{\"action\": 1010, \"UserKey\": \"someone\"}"));
+	EXPECT_EQ(Sessions->Handle(TEXT("{\"action\": 1010, \"UserKey\": \"player_a\"}"), MayAdd).Result.Code, 0);
+	EXPECT_EQ(Asked, 2);
 }

@@ -28,11 +28,17 @@ FOfflineServer* FOfflineSessions::GetAccount(int32 Index) const
 
 FOfflineServer* FOfflineSessions::FindAccount(const FString& UserKey) const
 {
+	const FAccount* Entry = FindEntry(UserKey);
+	return Entry ? Entry->Core.get() : nullptr;
+}
+
+const FOfflineSessions::FAccount* FOfflineSessions::FindEntry(const FString& UserKey) const
+{
 	for (const FAccount& Account : Accounts)
 	{
 		if (!UserKey.IsEmpty() && Account.UserKey == UserKey)
 		{
-			return Account.Core.get();
+			return &Account;
 		}
 	}
 	return nullptr;
@@ -43,7 +49,25 @@ int32 FOfflineSessions::NumAccounts() const
 	return Accounts[0].UserKey.IsEmpty() ? Accounts.Num() - 1 : Accounts.Num();
 }
 
-int32 FOfflineSessions::AccountOfKey(const FString& UserKey)
+int32 FOfflineSessions::NumLoaded() const
+{
+	int32 Loaded = 0;
+	for (const FAccount& Account : Accounts)
+	{
+		Loaded += Account.Core ? 1 : 0;
+	}
+	return Loaded;
+}
+
+FOfflineServerOptions FOfflineSessions::OptionsOf(int32 Index) const
+{
+	// Another player: a core of its own, drawing another stream.
+	FOfflineServerOptions Own = Options;
+	Own.Seed = Options.Seed + Index;
+	return Own;
+}
+
+int32 FOfflineSessions::AccountOfKey(const FString& UserKey, const TFunction<bool()>& MayAddAccount)
 {
 	for (int32 Index = 0; Index < Accounts.Num(); ++Index)
 	{
@@ -52,18 +76,39 @@ int32 FOfflineSessions::AccountOfKey(const FString& UserKey)
 			return Index;
 		}
 	}
+	// A key with a database is a player coming back (after a restart), not a new account.
+	if (MayAddAccount && !GetPrimary().GetStore().Exists(OfflineDatabase::SlotForUserKey(UserKey)) && !MayAddAccount())
+	{
+		return -1;
+	}
 	if (Accounts[0].UserKey.IsEmpty())
 	{
 		Accounts[0].UserKey = UserKey;
 		return 0;
 	}
-	// Another player: a core of its own, drawing another stream.
-	FOfflineServerOptions Own = Options;
-	Own.Seed = Options.Seed + Accounts.Num();
 	FAccount& Added = Accounts.AddDefaulted_GetRef();
 	Added.UserKey = UserKey;
-	Added.Core = MakeUnique<FOfflineServer>(Own);
+	Added.Core = MakeUnique<FOfflineServer>(OptionsOf(Accounts.Num() - 1));
 	return Accounts.Num() - 1;
+}
+
+bool FOfflineSessions::EnsureLoaded(int32 Index)
+{
+	FAccount& Account = Accounts[Index];
+	if (Account.Core)
+	{
+		return true;
+	}
+	Account.Core = MakeUnique<FOfflineServer>(OptionsOf(Index));
+	Account.Core->SetServerTime(Account.UnloadedTime + FTimespan::FromSeconds(Account.IdleSeconds));
+	if (Account.Session.IsEmpty() || Account.Core->ResumeSession(Account.UserKey, Account.Session))
+	{
+		return true;
+	}
+	UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: an account loaded again could not resume its session"));
+	BySession.Remove(Account.Session);
+	Account.Session.Empty();
+	return false;
 }
 
 void FOfflineSessions::SyncSession(int32 Index)
@@ -103,7 +148,7 @@ FOfflineSessions::FRouted FOfflineSessions::Refuse(int32 Action, int32 Code) con
 	return Routed;
 }
 
-FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText)
+FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText, const TFunction<bool()>& MayAddAccount)
 {
 	TSharedPtr<FJsonObject> Request;
 	if (RequestText.View().size() > MaxRequestBytes || !FJsonSerializer::DeserializeObject(RequestText, Request) || !Request)
@@ -117,7 +162,13 @@ FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText)
 		FString UserKey;
 		FOfflineServer::ReadText(*Request, TEXT("UserKey"), UserKey);
 		// A key that cannot name a database is refused by the core before it touches anything.
-		Index = OfflineDatabase::IsSafeUserKey(UserKey) ? AccountOfKey(UserKey) : 0;
+		Index = OfflineDatabase::IsSafeUserKey(UserKey) ? AccountOfKey(UserKey, MayAddAccount) : 0;
+		if (Index < 0)
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: a request of action %d for a new account is refused: too many new accounts"), Action);
+			return Refuse(Action, EOfflineResult::Refused);
+		}
+		EnsureLoaded(Index);
 	}
 	else
 	{
@@ -126,6 +177,10 @@ FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText)
 		if (const int32* Found = Session.IsEmpty() ? nullptr : BySession.Find(Session))
 		{
 			Index = *Found;
+			if (!EnsureLoaded(Index))
+			{
+				return Refuse(Action, EOfflineResult::Refused);
+			}
 		}
 		else if (Session.IsEmpty() && Action == EServerAction::GetIOSJWT)
 		{
@@ -140,6 +195,7 @@ FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText)
 				const FString UserKey = *Key;
 				Dormant.Remove(SessionDigest(Session));
 				const int32 Revived = AccountOfKey(UserKey);
+				EnsureLoaded(Revived);
 				if (Accounts[Revived].Session.IsEmpty() && Accounts[Revived].Core->ResumeSession(UserKey, Session))
 				{
 					SyncSession(Revived);
@@ -163,6 +219,7 @@ FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText)
 	}
 	FRouted Routed;
 	Routed.Account = Index;
+	Accounts[Index].IdleSeconds = 0.0;
 	Routed.Result = Accounts[Index].Core->Handle(RequestText);
 	SyncSession(Index);
 	return Routed;
@@ -172,8 +229,34 @@ void FOfflineSessions::Tick(float DeltaTime)
 {
 	for (FAccount& Account : Accounts)
 	{
-		Account.Core->Tick(DeltaTime);
+		if (Account.Core)
+		{
+			Account.Core->Tick(DeltaTime);
+		}
+		Account.IdleSeconds += DeltaTime;
 	}
+}
+
+int32 FOfflineSessions::UnloadIdle(float IdleSeconds)
+{
+	int32 Unloaded = 0;
+	for (int32 Index = 1; Index < Accounts.Num(); ++Index)
+	{
+		FAccount& Account = Accounts[Index];
+		if (!Account.Core || Account.IdleSeconds < IdleSeconds)
+		{
+			continue;
+		}
+		if (!Account.Core->Flush())
+		{
+			continue;
+		}
+		Account.UnloadedTime = Account.Core->GetServerTime();
+		Account.IdleSeconds = 0.0;
+		Account.Core.reset();
+		++Unloaded;
+	}
+	return Unloaded;
 }
 
 bool FOfflineSessions::Flush()
@@ -181,7 +264,7 @@ bool FOfflineSessions::Flush()
 	bool bAll = true;
 	for (FAccount& Account : Accounts)
 	{
-		bAll &= Account.Core->Flush();
+		bAll &= !Account.Core || Account.Core->Flush();
 	}
 	return bAll;
 }
@@ -204,7 +287,7 @@ TArray<FString> FOfflineSessions::DescribeOpenSessions() const
 	// Sessions that have not come back since the last start stay open too.
 	for (const auto& Pair : Dormant)
 	{
-		if (!FindAccount(Pair.Value) || FindAccount(Pair.Value)->GetSessionID().IsEmpty())
+		if (const FAccount* Entry = FindEntry(Pair.Value); !Entry || Entry->Session.IsEmpty())
 		{
 			Lines.Add(Pair.Key + TEXT(" ") + Pair.Value);
 		}

@@ -13,7 +13,8 @@
 //
 // A server that is stopped and started again can take its open sessions back (TakeBackSessions):
 // they are kept only as digests, and a session comes back to life with the first request that
-// names it.
+// names it. In the same way an account idle for a while can be unloaded (UnloadIdle): its record
+// is on disk, its session stays open, and its next request loads it again.
 #pragma once
 
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
@@ -33,18 +34,25 @@ public:
 		// The account that answered (-1: none).
 		int32 Account = -1;
 	};
-	FRouted Handle(const FString& RequestText);
+	// MayAddAccount, when given, is asked before a key that has no account yet (in memory or on
+	// disk) makes one: a false refuses the request (-1) and adds nothing.
+	FRouted Handle(const FString& RequestText, const TFunction<bool()>& MayAddAccount = nullptr);
 
 	// Moves every account's clock.
 	void Tick(float DeltaTime);
+	// Writes and unloads every account (but the first) that no request has reached for IdleSeconds
+	// of the clock; the number unloaded. An account whose record cannot be written stays.
+	int32 UnloadIdle(float IdleSeconds);
+	// Accounts whose core is in memory.
+	int32 NumLoaded() const;
 	// Writes every account with an open session to its database; false when one could not be.
 	bool Flush();
 
 	// The first account's core (made at once; it has no user key before the first login).
 	FOfflineServer& GetPrimary() const { return *Accounts[0].Core; }
-	// An account's core (null for an index out of range).
+	// An account's core (null for an index out of range or an account unloaded).
 	FOfflineServer* GetAccount(int32 Index) const;
-	// The core of a user key (null before the key was seen).
+	// The core of a user key (null before the key was seen, or while it is unloaded).
 	FOfflineServer* FindAccount(const FString& UserKey) const;
 	// Accounts that a key has taken.
 	int32 NumAccounts() const;
@@ -65,9 +73,18 @@ private:
 		FString Session;
 		// Sessions a later login replaced (the newest last; a few are remembered).
 		TArray<FString> Replaced;
+		// The clock's seconds since its last request, and its server time when it was unloaded.
+		double IdleSeconds = 0.0;
+		FDateTime UnloadedTime;
 	};
 
-	int32 AccountOfKey(const FString& UserKey);
+	// The account of a key, made when new (-1 when MayAddAccount refuses a new one).
+	int32 AccountOfKey(const FString& UserKey, const TFunction<bool()>& MayAddAccount = nullptr);
+	const FAccount* FindEntry(const FString& UserKey) const;
+	// Loads an unloaded account again, its open session resumed; false (the session closed) when
+	// the session cannot be resumed.
+	bool EnsureLoaded(int32 Index);
+	FOfflineServerOptions OptionsOf(int32 Index) const;
 	// Brings the session map up to date after a request of the account.
 	void SyncSession(int32 Index);
 	FRouted Refuse(int32 Action, int32 Code) const;
