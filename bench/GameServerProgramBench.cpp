@@ -73,7 +73,7 @@ namespace
 			Work = AwTest::MakeTempDir("aw_server_bench");
 			const std::filesystem::path Out = Work / "server.out";
 			std::vector<std::string> Args = {AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "data").string(),
-				"--port", "0", "--threads", "16"};
+				"--port", "0", "--threads", "16", "--connections-per-address", "0", "--new-accounts-per-address", "0"};
 			std::vector<char*> Argv;
 			for (std::string& Arg : Args)
 			{

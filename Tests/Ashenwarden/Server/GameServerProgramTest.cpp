@@ -9,12 +9,14 @@
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -25,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "Ashenwarden/Server/ServerMessageCodec.h"
 #include "Program/ServerFront/HttpServerLoop.h"
 #include "Support/SourceTree.h"
 #include "Support/TempDir.h"
@@ -237,6 +240,52 @@ namespace
 	}
 	// The record's fields but gold ("level 7, exp 147, stages ..., 70 kills today, 0 item kinds").
 	std::string WithoutGold(const std::string& Record) { return std::regex_replace(Record, std::regex(", gold [0-9]+"), ""); }
+
+	// One request as the game sends it (form body with "Msg", "seq" and "sendTime"); its code, or
+	// a negative HTTP failure (-1000: no answer, -1000 - status: not 200, -2000: unreadable).
+	int PostRequest(httplib::Client& Http, const std::string& Json, int Seq)
+	{
+		FServerCipherKey Cipher;
+		Cipher.Key = CipherKey;
+		Cipher.IV = CipherIV;
+		FString Msg;
+		ServerMessageCodec::EncodeRequest(FString(Json), Cipher, Msg);
+		const httplib::Result Res = Http.Post("/Main.php", ServerMessageCodec::MakeFormBody(Msg, Seq, FDateTime(2027, 1, 4)).GetStd(),
+			"application/x-www-form-urlencoded; charset=UTF-8");
+		if (!Res)
+		{
+			return -1000;
+		}
+		if (Res->status != 200)
+		{
+			return -1000 - Res->status;
+		}
+		FServerAnswer Answer;
+		return ServerMessageCodec::DecodeAnswer(FString(Res->body), Cipher, Answer) ? Answer.Errors : -2000;
+	}
+
+	// A connection to the port from a loopback address of its own (127.0.0.2 ...); -1 when none.
+	int ConnectFrom(const char* From, int Port)
+	{
+		const int Socket = socket(AF_INET, SOCK_STREAM, 0);
+		sockaddr_in Local{};
+		Local.sin_family = AF_INET;
+		inet_pton(AF_INET, From, &Local.sin_addr);
+		sockaddr_in Address{};
+		Address.sin_family = AF_INET;
+		Address.sin_port = htons(uint16_t(Port));
+		Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+		if (Socket < 0 || bind(Socket, reinterpret_cast<sockaddr*>(&Local), sizeof(Local)) != 0 ||
+			connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof(Address)) != 0)
+		{
+			if (Socket >= 0)
+			{
+				close(Socket);
+			}
+			return -1;
+		}
+		return Socket;
+	}
 
 	class GameServerProgramTest : public ::testing::Test
 	{
@@ -453,4 +502,104 @@ TEST_F(GameServerProgramTest, ABodyOverTheLimitIsRefusedAndASlowClientIsDropped)
 	EXPECT_LT(Seconds, 6.0) << "the slow client was not dropped";
 	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
 	EXPECT_NE(Server.Output().find("stopped after"), std::string::npos) << Server.Output();
+}
+
+TEST_F(GameServerProgramTest, StalledClientsHoldOnlyTheirOwnConnectionsAndAreDroppedByTheirDeadline)
+{
+	FChild Server;
+	ASSERT_TRUE(Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "server").string(), "--port", "0",
+		"--timeout", "2", "--verbose"}, Work / "server.out", CipherKey));
+	ASSERT_TRUE(Server.WaitFor("  port:", std::chrono::seconds(120))) << Server.Output();
+	std::smatch Match;
+	const std::string Out = Server.Output();
+	ASSERT_TRUE(std::regex_search(Out, Match, std::regex("  port: +([0-9]+)")));
+	const int Port = std::stoi(Match[1]);
+
+	// 64 clients of one address begin a request and then trickle a byte of it now and then.
+	constexpr int NumStalled = 64;
+	std::vector<int> Stalled;
+	for (int Index = 0; Index < NumStalled; ++Index)
+	{
+		const int Socket = ConnectFrom("127.0.0.2", Port);
+		ASSERT_GE(Socket, 0) << "no connection from 127.0.0.2";
+		const char Start[] = "POST /Main.php HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Slow: ";
+		ASSERT_GT(send(Socket, Start, sizeof(Start) - 1, MSG_NOSIGNAL), 0);
+		Stalled.push_back(Socket);
+	}
+	std::vector<double> ClosedAfter(NumStalled, -1.0);
+	const auto Began = FClock::now();
+	std::thread Trickle([&]
+		{
+			while (FClock::now() - Began < std::chrono::seconds(8) &&
+				std::count(ClosedAfter.begin(), ClosedAfter.end(), -1.0) > 0)
+			{
+				for (int Index = 0; Index < NumStalled; ++Index)
+				{
+					if (ClosedAfter[size_t(Index)] >= 0.0)
+					{
+						continue;
+					}
+					pollfd Poll{Stalled[size_t(Index)], POLLIN, 0};
+					char Byte = 'a';
+					// A refusal's answer or the end: the server let go of it.
+					if ((poll(&Poll, 1, 0) > 0 && recv(Stalled[size_t(Index)], &Byte, 1, MSG_DONTWAIT) >= 0) ||
+						send(Stalled[size_t(Index)], "a", 1, MSG_NOSIGNAL) < 0)
+					{
+						ClosedAfter[size_t(Index)] = std::chrono::duration<double>(FClock::now() - Began).count();
+					}
+				}
+				std::this_thread::sleep_for(std::chrono::milliseconds(250));
+			}
+		});
+	std::this_thread::sleep_for(std::chrono::milliseconds(300));
+
+	// Another player's login is answered at once all the same.
+	httplib::Client Http("127.0.0.1", Port);
+	Http.set_read_timeout(1, 0);
+	Http.set_connection_timeout(1, 0);
+	const auto LoginAt = FClock::now();
+	const int Code = PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"guest_fresh\", \"NickName\": \"Fresh\"}", 1);
+	const double LoginSeconds = std::chrono::duration<double>(FClock::now() - LoginAt).count();
+	EXPECT_EQ(Code, 0);
+	EXPECT_LT(LoginSeconds, 1.0);
+
+	// Each stalled client is let go: those past the address's bound at once, the others once their
+	// request has not arrived whole by its deadline, however often they send a byte.
+	Trickle.join();
+	int NumLetGo = 0;
+	for (int Index = 0; Index < NumStalled; ++Index)
+	{
+		NumLetGo += ClosedAfter[size_t(Index)] >= 0.0 && ClosedAfter[size_t(Index)] < 6.0 ? 1 : 0;
+		close(Stalled[size_t(Index)]);
+	}
+	EXPECT_EQ(NumLetGo, NumStalled);
+	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
+	const std::string Log = Server.Output();
+	EXPECT_NE(Log.find("127.0.0.2 dropped: too many connections from this address"), std::string::npos) << Log;
+	EXPECT_NE(Log.find("127.0.0.2 dropped: the request did not arrive whole in time"), std::string::npos) << Log;
+	std::printf("the login answered in %.3f s beside %d stalled clients\n", LoginSeconds, NumStalled);
+}
+
+TEST_F(GameServerProgramTest, NewAccountsFromOneAddressAreBoundedAndItsPlayersStillLogIn)
+{
+	FChild Server;
+	const int Port = StartServer(Server, 0, CipherKey, "server");
+	ASSERT_GT(Port, 0);
+	httplib::Client Http("127.0.0.1", Port);
+	Http.set_read_timeout(20, 0);
+	// The default bound: 20 new accounts an hour from one address.
+	for (int Index = 1; Index <= 20; ++Index)
+	{
+		const std::string Key = "guest_" + std::to_string(Index);
+		ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"" + Key + "\", \"NickName\": \"N" + std::to_string(Index) + "\"}", Index), 0)
+			<< Index;
+	}
+	EXPECT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"guest_21\", \"NickName\": \"N21\"}", 21), -1);
+	EXPECT_EQ(PostRequest(Http, "{\"action\": 1010, \"UserKey\": \"guest_22\"}", 22), -1);
+	// The players it has log in as ever.
+	EXPECT_EQ(PostRequest(Http, "{\"action\": 1010, \"UserKey\": \"guest_3\"}", 23), 0);
+	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
+	EXPECT_EQ(Count(Server.Output(), "too many new accounts from this address"), 2) << Server.Output();
+	ASSERT_TRUE(fs::exists(Work / "server" / "SaveGames" / "guest_20_DBServerV2.sav"));
+	EXPECT_FALSE(fs::exists(Work / "server" / "SaveGames" / "guest_21_DBServerV2.sav"));
 }
