@@ -14,8 +14,8 @@ namespace
 		void SetUp() override
 		{
 			FServerTestBase::SetUp();
-			Settings.GameServerTimeout = 0.4f;
-			FServerNetSettings::Set(Settings);
+			// The fixture's time-out (seconds) is long enough that no answer of the loopback server is
+			// late on a loaded machine; the case that must be late shortens it for its own request.
 			Server = std::make_unique<FLoopbackGameServer>(Cipher.Key.GetStd(), Cipher.IV.GetStd());
 			ASSERT_TRUE(Server->IsListening());
 			Online = StartOnline(FString(Server->GetUrl()));
@@ -108,6 +108,8 @@ TEST_F(ServerLoopbackTest, MisbehavingServerNeverLosesOrDoublesTheRequest)
 		FLoopbackGameServer::FAnswer Bad;
 		const char* Text;
 		bool bResend;
+		// The game's time-out for the failing request (the resend's is the fixture's).
+		float TimeOut = 5.f;
 	};
 	FLoopbackGameServer::FAnswer Slow;
 	Slow.DelayMs = 900;
@@ -122,7 +124,7 @@ TEST_F(ServerLoopbackTest, MisbehavingServerNeverLosesOrDoublesTheRequest)
 	FLoopbackGameServer::FAnswer Code;
 	Code.Errors = 4321;
 	const FCase Cases[] = {
-		{"delay past the time-out", Slow, "MB:NetErrorMsg_TimeOut", true},
+		{"delay past the time-out", Slow, "MB:NetErrorMsg_TimeOut", true, 0.4f},
 		{"dropped connection", Drop, "MB:NetErrorMsg_DontKnow", true},
 		{"error code without text", Code, "MB:NetErrorMsg_Fail", true},
 		{"garbled body", Garbled, "MB:NetErrorMsg_DecodeFail", false},
@@ -134,6 +136,7 @@ TEST_F(ServerLoopbackTest, MisbehavingServerNeverLosesOrDoublesTheRequest)
 		SCOPED_TRACE(Case.Name);
 		UI->ClearRecords();
 		Online->Init();
+		Online->TimeOut_ = Case.TimeOut;
 		RestartCount = 0;
 		const size_t Before = Server->GetNumReceived();
 		Server->PushAnswer(Case.Bad);
@@ -148,6 +151,7 @@ TEST_F(ServerLoopbackTest, MisbehavingServerNeverLosesOrDoublesTheRequest)
 		PumpFor(0.05);
 		EXPECT_EQ(Server->GetNumReceived(), Before + 1) << "nothing goes out behind a failed head";
 
+		Online->TimeOut_ = Settings.GameServerTimeout;
 		UI->PressNetMessageBoxFirstButton();
 		if (!Case.bResend)
 		{
