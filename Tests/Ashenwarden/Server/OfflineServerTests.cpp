@@ -123,6 +123,15 @@ TEST_F(OfflineServerTest, NewAccountGoesThroughTheNicknameAndLogsInWithTheWholeR
 	EXPECT_FALSE(Again->GetObjectField(TEXT("player_info"))->HasField(TEXT("daily_reward")));
 }
 
+
+	// A creation for a key that has an account is refused and renames nothing, on this server and
+	// on one started again over the same database.
+	const FString Stored = Store->GetText(Slot());
+	EXPECT_EQ(Create(TEXT("player_1"), TEXT("thief")).Code, EOfflineResult::Refused);
+	Server = MakeServer(Store);
+	EXPECT_EQ(Create(TEXT("player_1"), TEXT("thief")).Code, EOfflineResult::Refused);
+	EXPECT_EQ(Store->GetText(Slot()), Stored);
+	EXPECT_EQ(Parse(Login().Answer)->GetStringField(TEXT("player_nick")), TEXT("Rowan"));
 TEST_F(OfflineServerTest, UnsafeUserKeysAreRefusedAndNameNoFile)
 {
 	const FString Long(std::string(129, 'a'));
