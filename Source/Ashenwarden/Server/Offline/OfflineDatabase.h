@@ -10,8 +10,9 @@
 // The database is the only copy of the player's progress, and its file is outside input: a load
 // never moves, repairs or replaces it. Since version 3 each stored text carries a seal (a SHA-256
 // MAC of the text, under a key that is no secret: it tells damage, not tampering), so that a
-// truncated or changed file is told from a good one; a version 2 text (no seal) must hold every
-// field it always held and nothing else. After the struct reader, RestoreRecord checks the values
+// truncated or changed file is told from a good one; a text of either version must hold every
+// field it always held and nothing else (a field it does not know is refused, as one of the wrong
+// kind is). After the struct reader, RestoreRecord checks the values
 // (levels within the tables, counts not negative, ids with rows, big numbers of a sane length):
 // a record it cannot trust is refused whole, with what it refused.
 //
