@@ -12,6 +12,7 @@
 #include "Ashenwarden/Table/ArtifactsInfoTable.h"
 #include "Ashenwarden/Table/AwakenInfosTable.h"
 #include "Ashenwarden/Table/GoldStageInfosTable.h"
+#include "Ashenwarden/Table/SummonTables.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/Subsystem.h"
@@ -361,8 +362,8 @@ TEST_F(OfflineRequestChecksTest, ArtifactCopiesSellOnlyAtTheTopLevel)
 	ASSERT_EQ(Sold.Code, 0) << *Sold.Answer;
 	TSharedPtr<FJsonObject> Answer;
 	ASSERT_TRUE(FJsonSerializer::DeserializeObject(Sold.Answer, Answer) && Answer);
-	EXPECT_EQ(Answer->GetStringField(TEXT("count")), TEXT("1500"));
-	EXPECT_EQ(Manager->Money_GetSaturated(EMoneyKind::SAPPHIRE) - Before, 1500);
+	EXPECT_EQ(Answer->GetStringField(TEXT("count")), FString::Printf(TEXT("%lld"), static_cast<long long>(3 * FOfflineServer::ArtifactCopyPrice)));
+	EXPECT_EQ(Manager->Money_GetSaturated(EMoneyKind::SAPPHIRE) - Before, 3 * FOfflineServer::ArtifactCopyPrice);
 	EXPECT_EQ(Manager->Artifact_GetCount(Capped), 0);
 	EXPECT_EQ(Manager->Artifact_GetLevel(Capped), Level);
 	ExpectRefusedUnchanged(FString::Printf(TEXT("{\"action\": 2140, \"id\": %d}"), Capped), EOfflineResult::Refused);
@@ -408,6 +409,15 @@ TEST_F(OfflineRequestChecksTest, TheHerosAwakenStepsArePaidWithHeldStonesAndKept
 		ExpectRefusedUnchanged(Case.Request, EOfflineResult::IdleSyncRefused);
 	}
 
+
+	// A copy sells for less than any artifact summon costs a copy: summoning to sell never pays.
+	for (const ESummonKind Offer : {ESummonKind::ARTIFACT_5, ESummonKind::ARTIFACT_30, ESummonKind::ARTIFACT_90})
+	{
+		const FSummonInfoRow* Row = Tables->Summon_Find(Offer);
+		ASSERT_NE(Row, nullptr);
+		ASSERT_EQ(Row->MoneyKind, EMoneyKind::SAPPHIRE);
+		EXPECT_LT(FOfflineServer::ArtifactCopyPrice * Row->Count, int64(Row->Price)) << Row->Count << " copies for " << Row->Price;
+	}
 	// A failed try and a successful one: both paid, one level.
 	const FOfflineServerResult Taken = Send(Steps(1, FString::Printf(TEXT("%d:%lld,"), Stone, static_cast<long long>(Price * 2))));
 	ASSERT_EQ(Taken.Code, 0) << *Taken.Answer;

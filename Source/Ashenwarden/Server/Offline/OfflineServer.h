@@ -154,7 +154,7 @@ public:
 	// The most random boxes one request (2320) opens.
 	static constexpr int32 MaxBoxesPerRequest = 50;
 	// What one copy of an artifact at its top level sells for (2140), in sapphires.
-	static constexpr int64 ArtifactCopyPrice = 500;
+	static constexpr int64 ArtifactCopyPrice = ArtifactCopySalePrice;
 	// The record (read-only outside requests; tests plant values through MutableRecord).
 	// The sapphires a passive reset (2020) costs.
 	static constexpr int64 ResetStatPrice = 100000;
