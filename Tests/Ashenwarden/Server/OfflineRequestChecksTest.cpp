@@ -273,12 +273,18 @@ TEST_F(OfflineRequestChecksTest, TreasureMergeTurnsFourOfAGradeIntoTheNextAndRef
 	struct FCase
 	{
 		const char* Why;
+		{"a summon bonus with nothing earned", TEXT("{\"action\": 2310, \"kind\": 1, \"index\": 0}")},
 		FString Request;
 	};
 	const FCase Cases[] = {
 		{"no groups", TEXT("{\"action\": 2120}")},
 		{"an empty list", Merge("")},
 		{"three copies", Merge("1:50101:50101:50101")},
+	// A coupon that does not exist, and a thousand stat levels in one batch (beyond what the gold
+	// held pays): refused with their codes.
+	ExpectRefusedUnchanged(TEXT("{\"action\": 1040, \"Code\": \"NOSUCHCODE\"}"), EOfflineResult::CouponInvalid);
+	Server->Tick(60.0f);
+	ExpectRefusedUnchanged(Sync("\"step_seconds\": 60, \"levelup_stat\": \"1:1000\""), EOfflineResult::IdleSyncRefused);
 		{"five copies", Merge("1:50101:50101:50101:50101:50101")},
 		{"a text in place of an id", Merge("1:50101:50101:ring:50101")},
 		{"a number with a tail", Merge("1:50101:50101:50101:50101x")},

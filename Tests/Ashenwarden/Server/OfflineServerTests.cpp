@@ -62,7 +62,9 @@ TEST_F(OfflineServerTest, DispatchRefusesWhatIsNotARequestAndAnswersUnknownActio
 		// A number that names no request is refused; a request of the protocol without an offline
 		// handler is answered empty.
 		{"{\"action\": 1234}", -1},
-		{"{\"action\": 1040}", 0},
+		{"{\"action\": 20000}", 0},
+		// A coupon this server does not know (it knows none).
+		{"{\"action\": 1040, \"Code\": \"ASHEN2027\"}", EOfflineResult::CouponInvalid},
 		// Developer actions need the developer setting.
 		{"{\"action\": 10000, \"kind\": 1}", -1},
 		// The action as text reaches the same handler as the number (an empty key: 123).
@@ -944,6 +946,8 @@ TEST_F(OfflineServerTest, SummonsPayRollGrantAndCountTheBonusGoals)
 		const FOfflineServerResult Result = Send(FString(Take.Request));
 		ASSERT_EQ(Result.Code, 0) << Take.Request;
 		EXPECT_EQ(Parse(Result.Answer)->GetStringField(TEXT("reward_item")), Take.Reward) << Take.Request;
+	// Taken: a second claim finds nothing waiting and is refused.
+	EXPECT_EQ(Send(TEXT("{\"action\": 2310, \"kind\": 1, \"index\": 0}")).Code, EOfflineResult::Refused);
 	}
 
 	// The next login names every family's count, the gloves' and belts' with their bonus lists.

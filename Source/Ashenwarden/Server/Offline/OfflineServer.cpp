@@ -25,7 +25,6 @@ namespace
 	{
 		switch (Action)
 		{
-		case EServerAction::Register_Coupon:
 		case EServerAction::CheatFullSet:
 		case EServerAction::CopyCharacter:
 		case EServerAction::UserFeedBack:
@@ -206,6 +205,7 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 	case EServerAction::Link_Account: return &FOfflineServer::Update_LinkAccount;
 	case EServerAction::Leave_Account_Native: return &FOfflineServer::Update_LeaveAccount;
 	case EServerAction::GetIOSJWT: return &FOfflineServer::Update_GetAppleClientSecret;
+	case EServerAction::Register_Coupon: return &FOfflineServer::Update_RegisterCoupon;
 	default: return nullptr;
 	}
 }
@@ -216,6 +216,12 @@ bool FOfflineServer::IsReadOnlyAction(int32 Action)
 		Action == EServerAction::RefreshPlayerInfo || Action == EServerAction::RankingList || Action == EServerAction::MyRankingList ||
 		Action == EServerAction::GetIOSJWT || Action == EServerAction::GetOtherPlayerInfo ||
 		Action == EServerAction::GetEventInfoDetail;
+}
+
+void FOfflineServer::Update_RegisterCoupon(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	// This server issues no coupons: every code is one it does not know.
+	Code = EOfflineResult::CouponInvalid;
 }
 
 FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)

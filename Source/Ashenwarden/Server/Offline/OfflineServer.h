@@ -45,6 +45,8 @@ namespace EOfflineResult
 		// A name or user key that cannot be used.
 		BadName = 123,
 		// The idle sync was not applied; the client reloads the record.
+		// A coupon code the server does not know (the client's "This coupon is not valid").
+		CouponInvalid = 400,
 		IdleSyncRefused = 1005,
 		// Another player's profile asked for a name no player has: a message, and nothing opens.
 		NoSuchPlayer = 5031,
@@ -354,6 +356,8 @@ private:
 	void Write_OfflineReward(FOfflineAnswerWriter& Writer);
 
 	FState State;
+	// 1040: answers CouponInvalid for every code.
+	void Update_RegisterCoupon(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	// A database refused during the request in hand (kept when the request is undone).
 	bool bRefusedInRequest = false;
 	TSharedPtr<IOfflineDatabaseStore> Store;

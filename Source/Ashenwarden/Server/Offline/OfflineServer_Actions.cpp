@@ -730,7 +730,12 @@ private:
 					{
 						return Refuse(Add.Key);
 					}
-					Manager.Enhance_AddLevel(EEnhanceLevel(Id), Count);
+					// Every level the batch names is paid on the server's record within the stat's cap,
+					// as the level lists below are: a batch the server cannot apply is refused whole.
+					if (Manager.Enhance_AddLevel(EEnhanceLevel(Id), Count) != Count)
+					{
+						return Refuse(TEXT("levelup_stat: levels beyond the cap or the gold held"));
+					}
 					break;
 				}
 			}
