@@ -1,5 +1,6 @@
 #include "Program/ServerFront/OfflineServerFront.h"
 
+#include <charconv>
 #include <chrono>
 
 #include "Engine/Runtime/Async.h"
@@ -85,14 +86,22 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 		return Reply;
 	}
 
+	// The account checks the number against the last one it accepted (a "seq" that is no number
+	// passes as -1, which no request of a session is taken with).
+	int64 SeqNumber = -1;
+	if (const auto [End, Error] = std::from_chars(Seq.data(), Seq.data() + Seq.size(), SeqNumber);
+		Seq.empty() || Error != std::errc() || End != Seq.data() + Seq.size())
+	{
+		SeqNumber = -1;
+	}
 	auto Slot = std::make_shared<FSlot>();
 	const std::weak_ptr<FOfflineSessions> Weak = Sessions;
-	auto Work = [Slot, Weak, Json]()
+	auto Work = [Slot, Weak, Json, SeqNumber]()
 		{
 			FOfflineSessions::FRouted Routed;
 			if (const std::shared_ptr<FOfflineSessions> Locked = Weak.lock())
 			{
-				Routed = Locked->Handle(Json);
+				Routed = Locked->Handle(Json, SeqNumber);
 			}
 			std::lock_guard<std::mutex> Lock(Slot->Mutex);
 			Slot->Routed = std::move(Routed);
@@ -129,11 +138,7 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 	int32 SessionSeq = 0;
 	if (Routed.Account >= 0)
 	{
-		if (NextSeq.size() <= size_t(Routed.Account))
-		{
-			NextSeq.resize(size_t(Routed.Account) + 1, 1);
-		}
-		SessionSeq = NextSeq[size_t(Routed.Account)]++;
+		SessionSeq = Routed.Result.SessionSeq;
 		++Applied;
 	}
 	else

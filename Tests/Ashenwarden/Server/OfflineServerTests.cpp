@@ -123,8 +123,6 @@ TEST_F(OfflineServerTest, NewAccountGoesThroughTheNicknameAndLogsInWithTheWholeR
 	// A second login the same day: no second daily reward.
 	const TSharedPtr<FJsonObject> Again = Parse(Login().Answer);
 	EXPECT_FALSE(Again->GetObjectField(TEXT("player_info"))->HasField(TEXT("daily_reward")));
-}
-
 
 	// A creation for a key that has an account is refused and renames nothing, on this server and
 	// on one started again over the same database.
@@ -134,6 +132,8 @@ TEST_F(OfflineServerTest, NewAccountGoesThroughTheNicknameAndLogsInWithTheWholeR
 	EXPECT_EQ(Create(TEXT("player_1"), TEXT("thief")).Code, EOfflineResult::Refused);
 	EXPECT_EQ(Store->GetText(Slot()), Stored);
 	EXPECT_EQ(Parse(Login().Answer)->GetStringField(TEXT("player_nick")), TEXT("Rowan"));
+}
+
 TEST_F(OfflineServerTest, UnsafeUserKeysAreRefusedAndNameNoFile)
 {
 	const FString Long(std::string(129, 'a'));
@@ -939,16 +939,15 @@ TEST_F(OfflineServerTest, SummonsPayRollGrantAndCountTheBonusGoals)
 	};
 	const FTake Takes[] = {
 		{"{\"action\": 2310, \"kind\": 1, \"index\": 0}", TEXT("1021,1")},
-		{"{\"action\": 2310, \"kind\": 1, \"index\": 0}", TEXT("1021,0")},
 	};
 	for (const FTake& Take : Takes)
 	{
 		const FOfflineServerResult Result = Send(FString(Take.Request));
 		ASSERT_EQ(Result.Code, 0) << Take.Request;
 		EXPECT_EQ(Parse(Result.Answer)->GetStringField(TEXT("reward_item")), Take.Reward) << Take.Request;
+	}
 	// Taken: a second claim finds nothing waiting and is refused.
 	EXPECT_EQ(Send(TEXT("{\"action\": 2310, \"kind\": 1, \"index\": 0}")).Code, EOfflineResult::Refused);
-	}
 
 	// The next login names every family's count, the gloves' and belts' with their bonus lists.
 	const TSharedPtr<FJsonObject> Again = Parse(Login().Answer);

@@ -59,13 +59,17 @@ public:
 	int64 NextOrderSerial_ = 1;
 	// The bingo boards by event id.
 	TMap<int32, FEventInfo_Detail> EventBoards_;
+	// Where the play the accepted idle syncs claimed ends on the server clock (ticks; 0: none yet).
+	int64 IdleSyncPlayedTicks_ = 0;
+	// The "seq" of the last request of a session the account accepted (0: none yet).
+	int64 LastSessionSeq_ = 0;
 	// The stored text's seal (see above); empty in memory, filled by the stores as they write. It
 	// stays the last field.
 	FString Seal_;
 
 	AW_REFLECT_DERIVED(UServerPlayerDBSaveData, DatabaseVersion_, BeltInfos_, GloveInfos_, TreasureRingInfos_,
 		TreasureNecklaceInfos_, TreasureEarringInfos_, ChatInfo_, NextMailID_, PendingOfflineMinute_,
-		PendingOfflineRewardItems_, DeliveredTransactions_, TakenAdRewards_, NextOrderSerial_, EventBoards_, Seal_)
+		PendingOfflineRewardItems_, DeliveredTransactions_, TakenAdRewards_, NextOrderSerial_, EventBoards_, IdleSyncPlayedTicks_, LastSessionSeq_, Seal_)
 
 	// The whole record in and out (the parts of the older object plus the ones added here).
 	void StoreRecord(const FGameData& Record);

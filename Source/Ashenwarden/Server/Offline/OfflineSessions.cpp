@@ -103,7 +103,7 @@ FOfflineSessions::FRouted FOfflineSessions::Refuse(int32 Action, int32 Code) con
 	return Routed;
 }
 
-FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText)
+FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText, std::optional<int64> Seq)
 {
 	TSharedPtr<FJsonObject> Request;
 	if (RequestText.View().size() > MaxRequestBytes || !FJsonSerializer::DeserializeObject(RequestText, Request) || !Request)
@@ -163,7 +163,7 @@ FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText)
 	}
 	FRouted Routed;
 	Routed.Account = Index;
-	Routed.Result = Accounts[Index].Core->Handle(RequestText);
+	Routed.Result = Accounts[Index].Core->Handle(RequestText, Seq);
 	SyncSession(Index);
 	return Routed;
 }

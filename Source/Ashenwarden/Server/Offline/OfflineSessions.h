@@ -33,7 +33,8 @@ public:
 		// The account that answered (-1: none).
 		int32 Account = -1;
 	};
-	FRouted Handle(const FString& RequestText);
+	// Seq: the request's "seq" where its transport carries one (see FOfflineServer::Handle).
+	FRouted Handle(const FString& RequestText, std::optional<int64> Seq = std::nullopt);
 
 	// Moves every account's clock.
 	void Tick(float DeltaTime);
