@@ -67,4 +67,7 @@ awk '/^  at [0-9.]* s: / { command = $0; sub(/^  at [0-9.]* s: /, "", command) }
 	/\(no such command\)/ { print "unknown: " command; bad = 1 }
 	/^[A-Za-z]+: Error: / { print "error after " (command == "" ? "start-up" : command) ": " $0; bad = 1 }
 	END { exit bad }' "$WORK/run.txt" >"$WORK/problems.txt" || fail "$(cat "$WORK/problems.txt")"
+# The offline server's request command goes in the game's session: its row's request is answered.
+grep -q '^offline server: action 5020 answered 0 ' "$WORK/run.txt" ||
+	fail "qv.Dev.OfflineRequest's row was not answered 0: $(grep '^offline server: ' "$WORK/run.txt")"
 echo "$count commands ran; $(wc -l <"$WORK/registered.txt") registered, every one listed"

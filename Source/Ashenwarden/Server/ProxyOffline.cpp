@@ -112,6 +112,18 @@ void UProxyOffline::Developer_Request(const TArray<FString>& Args)
 	{
 		Text += (Text.IsEmpty() ? TEXT("") : TEXT(" ")) + Word;
 	}
+	// A request without a session of its own goes as the game's requests do: in the game's session
+	// and as its player.
+	TSharedPtr<FJsonObject> Request;
+	if (FJsonSerializer::DeserializeObject(Text, Request) && Request && !Request->HasField(TEXT("SessionID")) && !Proxy->SessionID_.IsEmpty())
+	{
+		Request->SetStringField(TEXT("SessionID"), Proxy->SessionID_);
+		if (!Request->HasField(TEXT("PlayerID")))
+		{
+			Request->SetStringField(TEXT("PlayerID"), FString::FromInt(Proxy->UserID_));
+		}
+		Text = FJsonSerializer::ToPrettyString(Request);
+	}
 	// Checked against its session as every request is: it reaches only the account it names.
 	const FOfflineSessions::FRouted Routed = Sessions->Handle(Text);
 	const FOfflineServerResult& Result = Routed.Result;

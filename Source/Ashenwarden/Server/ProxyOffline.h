@@ -58,7 +58,9 @@ public:
 	static FAppleAuthEndpoints* FindAppleEndpoints(bool bStart = true);
 
 	// Developer console: hands the words of Args, joined by spaces, to the offline server of the
-	// server manager as one request text and prints its action, code, answer size and database.
+	// server manager as one request text and prints its action, code, answer size and database. A
+	// JSON object without a "SessionID" goes in the game's session (and as its player, without a
+	// "PlayerID"), as the game's own requests do.
 	static void Developer_Request(const TArray<FString>& Args);
 
 private:

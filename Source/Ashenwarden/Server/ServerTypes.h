@@ -77,6 +77,11 @@ namespace EServerAction
 	const TCHAR* GetName(int32 Action);
 }
 
+// What one copy of an artifact at its top level sells for (2140), in sapphires: the server pays it
+// and the artifact row shows it. It stays below the cheapest artifact summon's price per copy (8,000
+// sapphires for 90 copies, about 89 a copy), so that summoning copies to sell them never pays.
+constexpr int64 ArtifactCopySalePrice = 50;
+
 // Server error codes that the client treats specially.
 namespace EServerErrorCode
 {

@@ -1,6 +1,7 @@
 #include "Program/ServerFront/OfflineServerFront.h"
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <unordered_map>
 
@@ -128,6 +129,14 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 		return Reply;
 	}
 
+	// The account checks the number against the last one it accepted (a "seq" that is no number
+	// passes as -1, which no request of a session is taken with).
+	int64 SeqNumber = -1;
+	if (const auto [End, Error] = std::from_chars(Seq.data(), Seq.data() + Seq.size(), SeqNumber);
+		Seq.empty() || Error != std::errc() || End != Seq.data() + Seq.size())
+	{
+		SeqNumber = -1;
+	}
 	auto Slot = std::make_shared<FSlot>();
 	const std::weak_ptr<FOfflineSessions> Weak = Sessions;
 	TFunction<bool()> MayAddAccount;
@@ -139,12 +148,12 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 				return !Slot->bTooManyAccounts;
 			};
 	}
-	auto Work = [Slot, Weak, Json, MayAddAccount = MoveTemp(MayAddAccount)]()
+	auto Work = [Slot, Weak, Json, SeqNumber, MayAddAccount = MoveTemp(MayAddAccount)]()
 		{
 			FOfflineSessions::FRouted Routed;
 			if (const std::shared_ptr<FOfflineSessions> Locked = Weak.lock())
 			{
-				Routed = Locked->Handle(Json, MayAddAccount);
+				Routed = Locked->Handle(Json, SeqNumber, MayAddAccount);
 			}
 			std::lock_guard<std::mutex> Lock(Slot->Mutex);
 			Slot->Routed = std::move(Routed);
@@ -183,11 +192,7 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 	int32 SessionSeq = 0;
 	if (Routed.Account >= 0)
 	{
-		if (NextSeq.size() <= size_t(Routed.Account))
-		{
-			NextSeq.resize(size_t(Routed.Account) + 1, 1);
-		}
-		SessionSeq = NextSeq[size_t(Routed.Account)]++;
+		SessionSeq = Routed.Result.SessionSeq;
 		++Applied;
 	}
 	else

@@ -4,9 +4,10 @@
 // is deciphered with the game's codec and handed to the accounts (FOfflineSessions: an account
 // per user key, every request checked against its session), and the answer goes back in the
 // enciphered envelope with that account's next "SessionSeq" (an answer that reached no account
-// carries 0). A repeated "seq" with the same message gets the stored answer again instead of
-// being applied twice (the last answers are remembered); "seq" 0, which a game sends before its
-// first answer, is never taken for a resend.
+// carries 0); the account refuses an old or repeated "seq" (FOfflineServer::Handle). A repeated
+// "seq" with the same message gets the stored answer again instead of being applied twice (the
+// last answers are remembered); "seq" 0, which a game sends before its first answer, is never
+// taken for a resend.
 //
 // The accounts run on the game thread (each request a task of its queue, run by the frames) or,
 // with bCoreOnServerThread, on the HTTP thread that took the request, one request at a time. An
@@ -96,8 +97,6 @@ private:
 	// Held while an account answers or ticks.
 	std::mutex CoreMutex;
 	mutable std::mutex Mutex;
-	// Each account's next "SessionSeq".
-	std::vector<int32> NextSeq;
 	// The last answers, by "seq" and message, oldest first.
 	std::map<std::string, std::string> Answered;
 	std::deque<std::string> AnsweredOrder;

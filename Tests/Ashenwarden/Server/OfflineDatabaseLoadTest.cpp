@@ -165,6 +165,10 @@ TEST_F(OfflineDatabaseLoadTest, ADamagedDatabaseIsRefusedAndKept)
 		{"the seal's name changed", Flipped(Seal - 5, 'X')},
 		{"unsealed in the sealed version", FString(Good.Replace(*FString(std::string(View.substr(Seal, 64))), TEXT("")))},
 		{"unsealed version 2 with an unknown field", DatabaseText(PlayerRecord(), UserKey, 2).Replace(TEXT("\"PlayerInfo_\""), TEXT("\"PlayerInfX_\""))},
+		// Sealed again over the change: the nickname would read as "None", and the nickname step
+		// would write a new account over the file.
+		{"sealed with an unknown field in place of the nickname",
+			OfflineDatabase::SealText(DatabaseText(PlayerRecord()).Replace(TEXT("\"NickName\""), TEXT("\"NickNamX\"")))},
 	};
 	for (const auto& Case : Cases)
 	{

@@ -103,9 +103,11 @@ TEST_F(OfflineLoopbackTest, OnlineProxyAgainstTheFrontMatchesTheInProcessCore)
 	for (const FStep& Step : Steps)
 	{
 		const int32 Calls = Log.HandlerCalls.Num();
+		// The in-process core takes the same sequence numbers as the front (the database keeps the last).
+		const int32 SentSeq = Online->SessionKey_;
 		ASSERT_TRUE(ServerMgr->SendRequest(Step.Action, Step.Members, RecordingHandler(Log), RecordingCallback(Log)));
 		ASSERT_TRUE(PumpUntil([&] { return Log.HandlerCalls.Num() > Calls; })) << Step.Action;
-		const FOfflineServerResult Expected = Local.Handle(ServerMgr->BuildRequestText(Step.Action, Step.Members));
+		const FOfflineServerResult Expected = Local.Handle(ServerMgr->BuildRequestText(Step.Action, Step.Members), SentSeq);
 		ASSERT_EQ(Expected.Code, 0) << Step.Action;
 		EXPECT_EQ(Log.HandlerCalls.Last().Errors, Expected.Code) << Step.Action;
 		TSharedPtr<FJsonObject> Want;
@@ -260,4 +262,64 @@ TEST_F(OfflineLoopbackTest, ScriptedFaultsApplyOnlyWhatTheyAnnounce)
 	EXPECT_EQ(Decode(PostToFront(Front, FormBody(TEXT("{\"action\": 1010, \"UserKey\": \"loop_f\"}"), Cipher, 2)), Cipher).Errors, 0);
 	EXPECT_GE(std::chrono::steady_clock::now() - Start, std::chrono::milliseconds(50));
 	EXPECT_EQ(Front.GetApplied(), 2);
+}
+
+// Each account keeps the last sequence number it accepted with its database: an old or repeated
+// one is refused and changes nothing, also after the server started again, and so is 0 outside a
+// login; the game's own resend of a request gets its stored answer, and a game started again logs
+// in with 0 and plays on with the numbers the answers hand out.
+TEST_F(OfflineLoopbackTest, AnOldOrRepeatedSeqIsRefusedAlsoAfterARestartAndAFreshGameStillLogsIn)
+{
+	const FScopedGameTables GameTables;
+	if (!GameTables.IsLoaded())
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	const TSharedPtr<FOfflineMemoryStore> Store = MakeShared<FOfflineMemoryStore>();
+	auto Front = MakeUnique<FOfflineLoopbackFront>(Cipher, Options(Store));
+	ASSERT_TRUE(Front->IsListening());
+	auto Gold = [&Front] { return Front->GetCore(TEXT("loop_r"))->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD); };
+
+	// A fresh game: its first requests carry 0, then the numbers its answers hand out.
+	const FServerAnswer Created = Decode(PostToFront(*Front, FormBody(TEXT("{\"action\": 1000, \"UserKey\": \"loop_r\", \"NickName\": \"R\"}"), Cipher, 0)), Cipher);
+	ASSERT_EQ(Created.Errors, 0);
+	const FServerAnswer Login = Decode(PostToFront(*Front, FormBody(TEXT("{\"action\": 1010, \"UserKey\": \"loop_r\"}"), Cipher, Created.SessionSeq)), Cipher);
+	ASSERT_EQ(Login.Errors, 0);
+	ASSERT_TRUE(Login.Payload);
+	const FString Session = Login.Payload->GetStringField(TEXT("session_id"));
+	const std::string Recorded = FormBody(IdleSyncOf(Session, 1000), Cipher, Login.SessionSeq);
+	const FPosted First = PostToFront(*Front, Recorded);
+	const FServerAnswer Synced = Decode(First, Cipher);
+	ASSERT_EQ(Synced.Errors, 0);
+	EXPECT_GT(Synced.SessionSeq, Login.SessionSeq);
+	const QVUnitCount After = Gold();
+
+	// The resend gets the stored answer; another request under a used number, or under 0, is refused.
+	EXPECT_EQ(PostToFront(*Front, Recorded).Body, First.Body);
+	EXPECT_EQ(Decode(PostToFront(*Front, FormBody(IdleSyncOf(Session, 5), Cipher, Login.SessionSeq)), Cipher).Errors, EOfflineResult::Refused);
+	EXPECT_EQ(Decode(PostToFront(*Front, FormBody(IdleSyncOf(Session, 5), Cipher, 0)), Cipher).Errors, EOfflineResult::Refused);
+	EXPECT_EQ(Gold(), After);
+
+	// Started again over the same databases, with the open session taken back: the recorded request
+	// is refused, the next number is taken.
+	const TArray<FString> Open = Front->GetSessions().DescribeOpenSessions();
+	ASSERT_TRUE(Front->GetSessions().Flush());
+	Front.reset();
+	Front = MakeUnique<FOfflineLoopbackFront>(Cipher, Options(Store));
+	ASSERT_TRUE(Front->IsListening());
+	ASSERT_EQ(Front->GetSessions().TakeBackSessions(Open), 1);
+	EXPECT_EQ(Decode(PostToFront(*Front, Recorded), Cipher).Errors, EOfflineResult::Refused);
+	EXPECT_EQ(Gold(), After);
+	const FServerAnswer Next = Decode(PostToFront(*Front, FormBody(IdleSyncOf(Session, 7), Cipher, Synced.SessionSeq)), Cipher);
+	EXPECT_EQ(Next.Errors, 0);
+	EXPECT_EQ(Gold(), After + QVUnitCount(int64(7)));
+
+	// A game started again: its login with 0, then the number its answer hands out.
+	const FServerAnswer Again = Decode(PostToFront(*Front, FormBody(TEXT("{\"action\": 1010, \"UserKey\": \"loop_r\"}"), Cipher, 0)), Cipher);
+	ASSERT_EQ(Again.Errors, 0);
+	ASSERT_TRUE(Again.Payload);
+	EXPECT_GE(Again.SessionSeq, Next.SessionSeq);
+	const FString Renewed = Again.Payload->GetStringField(TEXT("session_id"));
+	EXPECT_EQ(Decode(PostToFront(*Front, FormBody(IdleSyncOf(Renewed, 3), Cipher, Again.SessionSeq)), Cipher).Errors, 0);
+	EXPECT_EQ(Gold(), After + QVUnitCount(int64(10)));
 }

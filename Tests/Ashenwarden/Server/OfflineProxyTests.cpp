@@ -111,16 +111,10 @@ TEST_F(OfflineProxyTest, LoginThroughTheNicknameIsAnsweredInsideTheSendingCall)
 	EXPECT_EQ(Offline->SessionKey_, 0);
 	EXPECT_EQ(Offline->NetMsgQueue_.Num(), 0);
 
-	// An action without a handler: an empty answer, delivered as success. It carries the session
-	// the login answered, as the client's record reader keeps it.
+	// The player's feedback, an action without a handler: the empty success, and nothing stored
+	// (neither the database nor the record changes). It carries the session the login answered, as
+	// the client's record reader keeps it.
 	Offline->SessionID_ = Login.HandlerCalls[0].Payload->GetStringField(TEXT("session_id"));
-	ServerTest::FAnswerLog Unknown;
-	ASSERT_TRUE(Send(EServerAction::Register_Coupon, [](FServerJsonWriter&) {}, Unknown));
-	ASSERT_EQ(Unknown.HandlerCalls.Num(), 1);
-	EXPECT_EQ(Unknown.HandlerCalls[0].Errors, 0);
-
-	// The player's feedback: the empty success, and nothing stored (neither the database nor the
-	// record changes).
 	const FString Slot = OfflineDatabase::SlotForUserKey(TEXT("guest_42"));
 	const FString Stored = Store->GetText(Slot);
 	const int32 Writes = Store->GetWriteCount();

@@ -12,6 +12,7 @@
 #include "Ashenwarden/Table/ArtifactsInfoTable.h"
 #include "Ashenwarden/Table/AwakenInfosTable.h"
 #include "Ashenwarden/Table/GoldStageInfosTable.h"
+#include "Ashenwarden/Table/SummonTables.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/Subsystem.h"
@@ -122,6 +123,42 @@ TEST_F(OfflineRequestChecksTest, IdleSyncTakesWhatPlayProducesAndRefusesTheRestW
 	}
 	// Play goes on as before.
 	EXPECT_EQ(PlayedSync().Code, 0);
+}
+
+// The play time of an account's batches is a budget of the server clock: their seconds laid end to
+// end may run ahead of the clock by the margin, however often they come, across logins and a server
+// started again over the same database; play at the clock's pace never meets it.
+TEST_F(OfflineRequestChecksTest, IdleSyncPlayTimeIsABudgetOfTheServerClockAcrossBatchesAndLogins)
+{
+	constexpr int64 Margin = FOfflineServer::IdleSyncPlayMarginSeconds;
+	const FString Batch = Sync("\"step_seconds\": 300");
+	auto Accepted = [this, &Batch](int32 Tries)
+	{
+		int32 Taken = 0;
+		for (int32 I = 0; I < Tries; ++I)
+		{
+			Taken += Send(Batch).Code == 0 ? 1 : 0;
+		}
+		return Taken;
+	};
+	// Two hundred batches of 300 s at once: the margin's worth is taken.
+	EXPECT_EQ(Accepted(200), Margin / 300);
+	ExpectRefusedUnchanged(Batch, EOfflineResult::IdleSyncRefused);
+	// A new login, and a server started again over the database, bring no new budget.
+	ASSERT_EQ(Send(TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}")).Code, 0);
+	EXPECT_EQ(Accepted(10), 0);
+	Server = MakeServer(false);
+	ASSERT_EQ(Send(TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}")).Code, 0);
+	EXPECT_EQ(Accepted(10), 0);
+	// The clock gives it back as it passes.
+	Server->Tick(600.0f);
+	EXPECT_EQ(Accepted(10), 2);
+	// A batch a minute of a minute's play, for two hours: always taken.
+	for (int32 Minute = 0; Minute < 120; ++Minute)
+	{
+		Server->Tick(60.0f);
+		ASSERT_EQ(Send(Sync("\"step_seconds\": 60")).Code, 0) << Minute;
+	}
 }
 
 TEST_F(OfflineRequestChecksTest, IdleSyncOfADeveloperBatchOnlyBehindTheSwitchAndStillOnRows)
@@ -236,14 +273,20 @@ TEST_F(OfflineRequestChecksTest, RequestsThatWouldChangeNothingAreRefused)
 		{"an artifact the player does not own", FString::Printf(TEXT("{\"action\": 2100, \"id\": %d}"), Artifact)},
 		{"a summon bonus step that does not exist", TEXT("{\"action\": 2310, \"kind\": 1, \"index\": 9}")},
 		{"a summon bonus of a family without steps", TEXT("{\"action\": 2310, \"kind\": 0, \"index\": 0}")},
+		{"a summon bonus with nothing earned", TEXT("{\"action\": 2310, \"kind\": 1, \"index\": 0}")},
 	};
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Why);
 		ExpectRefusedUnchanged(Case.Request, EOfflineResult::Refused);
 	}
+	// A coupon that does not exist, and a thousand stat levels in one batch (beyond what the gold
+	// held pays): refused with their codes.
+	ExpectRefusedUnchanged(TEXT("{\"action\": 1040, \"Code\": \"NOSUCHCODE\"}"), EOfflineResult::CouponInvalid);
+	Server->Tick(60.0f);
+	ExpectRefusedUnchanged(Sync("\"step_seconds\": 60, \"levelup_stat\": \"1:1000\""), EOfflineResult::IdleSyncRefused);
 	// A request of the protocol the offline server does not serve is still answered empty.
-	EXPECT_EQ(Send(TEXT("{\"action\": 1040}")).Code, 0);
+	EXPECT_EQ(Send(TEXT("{\"action\": 20000}")).Code, 0);
 	// A mail that exists is received.
 	FMailInfo Mail;
 	Mail.MailTitle_ = TEXT("Gift");
@@ -361,11 +404,20 @@ TEST_F(OfflineRequestChecksTest, ArtifactCopiesSellOnlyAtTheTopLevel)
 	ASSERT_EQ(Sold.Code, 0) << *Sold.Answer;
 	TSharedPtr<FJsonObject> Answer;
 	ASSERT_TRUE(FJsonSerializer::DeserializeObject(Sold.Answer, Answer) && Answer);
-	EXPECT_EQ(Answer->GetStringField(TEXT("count")), TEXT("1500"));
-	EXPECT_EQ(Manager->Money_GetSaturated(EMoneyKind::SAPPHIRE) - Before, 1500);
+	EXPECT_EQ(Answer->GetStringField(TEXT("count")), FString::Printf(TEXT("%lld"), static_cast<long long>(3 * FOfflineServer::ArtifactCopyPrice)));
+	EXPECT_EQ(Manager->Money_GetSaturated(EMoneyKind::SAPPHIRE) - Before, 3 * FOfflineServer::ArtifactCopyPrice);
 	EXPECT_EQ(Manager->Artifact_GetCount(Capped), 0);
 	EXPECT_EQ(Manager->Artifact_GetLevel(Capped), Level);
 	ExpectRefusedUnchanged(FString::Printf(TEXT("{\"action\": 2140, \"id\": %d}"), Capped), EOfflineResult::Refused);
+
+	// A copy sells for less than any artifact summon costs a copy: summoning to sell never pays.
+	for (const ESummonKind Offer : {ESummonKind::ARTIFACT_5, ESummonKind::ARTIFACT_30, ESummonKind::ARTIFACT_90})
+	{
+		const FSummonInfoRow* Row = Tables->Summon_Find(Offer);
+		ASSERT_NE(Row, nullptr);
+		ASSERT_EQ(Row->MoneyKind, EMoneyKind::SAPPHIRE);
+		EXPECT_LT(FOfflineServer::ArtifactCopyPrice * Row->Count, int64(Row->Price)) << Row->Count << " copies for " << Row->Price;
+	}
 }
 
 // The hero's awaken steps in an idle sync: the levels gained must be rows of the awaken table and

@@ -62,7 +62,9 @@ TEST_F(OfflineServerTest, DispatchRefusesWhatIsNotARequestAndAnswersUnknownActio
 		// A number that names no request is refused; a request of the protocol without an offline
 		// handler is answered empty.
 		{"{\"action\": 1234}", -1},
-		{"{\"action\": 1040}", 0},
+		{"{\"action\": 20000}", 0},
+		// A coupon this server does not know (it knows none).
+		{"{\"action\": 1040, \"Code\": \"ASHEN2027\"}", EOfflineResult::CouponInvalid},
 		// Developer actions need the developer setting.
 		{"{\"action\": 10000, \"kind\": 1}", -1},
 		// The action as text reaches the same handler as the number (an empty key: 123).
@@ -121,6 +123,15 @@ TEST_F(OfflineServerTest, NewAccountGoesThroughTheNicknameAndLogsInWithTheWholeR
 	// A second login the same day: no second daily reward.
 	const TSharedPtr<FJsonObject> Again = Parse(Login().Answer);
 	EXPECT_FALSE(Again->GetObjectField(TEXT("player_info"))->HasField(TEXT("daily_reward")));
+
+	// A creation for a key that has an account is refused and renames nothing, on this server and
+	// on one started again over the same database.
+	const FString Stored = Store->GetText(Slot());
+	EXPECT_EQ(Create(TEXT("player_1"), TEXT("thief")).Code, EOfflineResult::Refused);
+	Server = MakeServer(Store);
+	EXPECT_EQ(Create(TEXT("player_1"), TEXT("thief")).Code, EOfflineResult::Refused);
+	EXPECT_EQ(Store->GetText(Slot()), Stored);
+	EXPECT_EQ(Parse(Login().Answer)->GetStringField(TEXT("player_nick")), TEXT("Rowan"));
 }
 
 TEST_F(OfflineServerTest, UnsafeUserKeysAreRefusedAndNameNoFile)
@@ -928,7 +939,6 @@ TEST_F(OfflineServerTest, SummonsPayRollGrantAndCountTheBonusGoals)
 	};
 	const FTake Takes[] = {
 		{"{\"action\": 2310, \"kind\": 1, \"index\": 0}", TEXT("1021,1")},
-		{"{\"action\": 2310, \"kind\": 1, \"index\": 0}", TEXT("1021,0")},
 	};
 	for (const FTake& Take : Takes)
 	{
@@ -936,6 +946,8 @@ TEST_F(OfflineServerTest, SummonsPayRollGrantAndCountTheBonusGoals)
 		ASSERT_EQ(Result.Code, 0) << Take.Request;
 		EXPECT_EQ(Parse(Result.Answer)->GetStringField(TEXT("reward_item")), Take.Reward) << Take.Request;
 	}
+	// Taken: a second claim finds nothing waiting and is refused.
+	EXPECT_EQ(Send(TEXT("{\"action\": 2310, \"kind\": 1, \"index\": 0}")).Code, EOfflineResult::Refused);
 
 	// The next login names every family's count, the gloves' and belts' with their bonus lists.
 	const TSharedPtr<FJsonObject> Again = Parse(Login().Answer);

@@ -193,18 +193,18 @@ TEST_F(OfflineSessionsTest, ANewAccountIsMadeOnlyWhenTheFrontAllowsItAndAPlayerC
 	int32 Asked = 0;
 	bool bAllow = true;
 	const auto MayAdd = [&] { ++Asked; return bAllow; };
-	EXPECT_EQ(Sessions->Handle(TEXT("{\"action\": 1000, \"UserKey\": \"player_a\", \"NickName\": \"Na\"}"), MayAdd).Result.Code, 0);
+	EXPECT_EQ(Sessions->Handle(TEXT("{\"action\": 1000, \"UserKey\": \"player_a\", \"NickName\": \"Na\"}"), std::nullopt, MayAdd).Result.Code, 0);
 	EXPECT_EQ(Asked, 1);
 	bAllow = false;
-	const FOfflineSessions::FRouted Refused = Sessions->Handle(TEXT("{\"action\": 1000, \"UserKey\": \"player_b\", \"NickName\": \"Nb\"}"), MayAdd);
+	const FOfflineSessions::FRouted Refused = Sessions->Handle(TEXT("{\"action\": 1000, \"UserKey\": \"player_b\", \"NickName\": \"Nb\"}"), std::nullopt, MayAdd);
 	EXPECT_EQ(Refused.Result.Code, EOfflineResult::Refused);
 	EXPECT_EQ(Refused.Account, -1);
 	EXPECT_EQ(Sessions->NumAccounts(), 1);
 	EXPECT_FALSE(Store->Exists(OfflineDatabase::SlotForUserKey(TEXT("player_b"))));
 	// A known key, and after a restart a key with a database, are no new accounts.
-	EXPECT_EQ(Sessions->Handle(TEXT("{\"action\": 1010, \"UserKey\": \"player_a\"}"), MayAdd).Result.Code, 0);
+	EXPECT_EQ(Sessions->Handle(TEXT("{\"action\": 1010, \"UserKey\": \"player_a\"}"), std::nullopt, MayAdd).Result.Code, 0);
 	Sessions = MakeUnique<FOfflineSessions>(Options());
 	Sessions->Handle(TEXT("{\"action\": 1010, \"UserKey\": \"someone\"}"));
-	EXPECT_EQ(Sessions->Handle(TEXT("{\"action\": 1010, \"UserKey\": \"player_a\"}"), MayAdd).Result.Code, 0);
+	EXPECT_EQ(Sessions->Handle(TEXT("{\"action\": 1010, \"UserKey\": \"player_a\"}"), std::nullopt, MayAdd).Result.Code, 0);
 	EXPECT_EQ(Asked, 2);
 }

@@ -281,14 +281,11 @@ FSaveGameLoadResult OfflineDatabase::ReadText(const FString& Text)
 			{
 				return Damaged(TEXT("its seal does not match its contents: the file was damaged or changed after it was written"));
 			}
-			// A sealed text was written whole by the game; a field a later version no longer has
-			// may be dropped, but none may be of the wrong kind.
-			if (!Report.Problems.IsEmpty())
-			{
-				return Damaged(TEXT("fields of the wrong kind: ") + JoinProblems(Report.Problems));
-			}
 		}
-		else if (!Report.IsClean())
+		// Every text this version reads was written whole by a version that had exactly these
+		// fields: a field of the wrong kind, or one it does not know (a name changed in place of
+		// the nickname, which would read as a new player's), refuses the whole record.
+		if (Database->DatabaseVersion_ <= UOfflineServerDatabase::CurrentVersion && !Report.IsClean())
 		{
 			TArray<FString> Problems = Report.Problems;
 			for (const FString& Unknown : Report.UnknownFields)

@@ -10,8 +10,9 @@
 // The database is the only copy of the player's progress, and its file is outside input: a load
 // never moves, repairs or replaces it. Since version 3 each stored text carries a seal (a SHA-256
 // MAC of the text, under a key that is no secret: it tells damage, not tampering), so that a
-// truncated or changed file is told from a good one; a version 2 text (no seal) must hold every
-// field it always held and nothing else. After the struct reader, RestoreRecord checks the values
+// truncated or changed file is told from a good one; a text of either version must hold every
+// field it always held and nothing else (a field it does not know is refused, as one of the wrong
+// kind is). After the struct reader, RestoreRecord checks the values
 // (levels within the tables, counts not negative, ids with rows, big numbers of a sane length):
 // a record it cannot trust is refused whole, with what it refused.
 //
@@ -58,13 +59,17 @@ public:
 	int64 NextOrderSerial_ = 1;
 	// The bingo boards by event id.
 	TMap<int32, FEventInfo_Detail> EventBoards_;
+	// Where the play the accepted idle syncs claimed ends on the server clock (ticks; 0: none yet).
+	int64 IdleSyncPlayedTicks_ = 0;
+	// The "seq" of the last request of a session the account accepted (0: none yet).
+	int64 LastSessionSeq_ = 0;
 	// The stored text's seal (see above); empty in memory, filled by the stores as they write. It
 	// stays the last field.
 	FString Seal_;
 
 	AW_REFLECT_DERIVED(UServerPlayerDBSaveData, DatabaseVersion_, BeltInfos_, GloveInfos_, TreasureRingInfos_,
 		TreasureNecklaceInfos_, TreasureEarringInfos_, ChatInfo_, NextMailID_, PendingOfflineMinute_,
-		PendingOfflineRewardItems_, DeliveredTransactions_, TakenAdRewards_, NextOrderSerial_, EventBoards_, Seal_)
+		PendingOfflineRewardItems_, DeliveredTransactions_, TakenAdRewards_, NextOrderSerial_, EventBoards_, IdleSyncPlayedTicks_, LastSessionSeq_, Seal_)
 
 	// The whole record in and out (the parts of the older object plus the ones added here).
 	void StoreRecord(const FGameData& Record);

@@ -25,7 +25,6 @@ namespace
 	{
 		switch (Action)
 		{
-		case EServerAction::Register_Coupon:
 		case EServerAction::CheatFullSet:
 		case EServerAction::CopyCharacter:
 		case EServerAction::UserFeedBack:
@@ -206,6 +205,7 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 	case EServerAction::Link_Account: return &FOfflineServer::Update_LinkAccount;
 	case EServerAction::Leave_Account_Native: return &FOfflineServer::Update_LeaveAccount;
 	case EServerAction::GetIOSJWT: return &FOfflineServer::Update_GetAppleClientSecret;
+	case EServerAction::Register_Coupon: return &FOfflineServer::Update_RegisterCoupon;
 	default: return nullptr;
 	}
 }
@@ -218,7 +218,13 @@ bool FOfflineServer::IsReadOnlyAction(int32 Action)
 		Action == EServerAction::GetEventInfoDetail;
 }
 
-FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)
+void FOfflineServer::Update_RegisterCoupon(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	// This server issues no coupons: every code is one it does not know.
+	Code = EOfflineResult::CouponInvalid;
+}
+
+FOfflineServerResult FOfflineServer::Handle(const FString& RequestText, std::optional<int64> Seq)
 {
 	FOfflineServerResult Result;
 	Result.Answer = TEXT("{}");
@@ -235,11 +241,36 @@ FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)
 		Result.Code = EOfflineResult::Refused;
 		return Result;
 	}
+	// Sequence numbers: a request of a session must come after the last one accepted.
+	const bool bOpensSession = Result.Action == EServerAction::CreateAccount || Result.Action == EServerAction::Login ||
+		Result.Action == EServerAction::GetIOSJWT;
+	const bool bSequenced = Seq.has_value() && !bOpensSession;
+	if (bSequenced && !(*Seq > State.LastSessionSeq && *Seq < MAX_int32))
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: action %d refused: its sequence number %lld is not after the last accepted one (%lld)"),
+			Result.Action, static_cast<long long>(*Seq), static_cast<long long>(State.LastSessionSeq));
+		Result.Code = EOfflineResult::Refused;
+	}
+	else
+	{
+		Dispatch(*Request, bSequenced ? Seq : std::nullopt, Result);
+	}
+	// What the client sends next: past the request's number and the last accepted one.
+	if (Seq.has_value())
+	{
+		const int64 Sent = *Seq > 0 && *Seq < MAX_int32 ? *Seq : 0;
+		Result.SessionSeq = int32(FMath::Min<int64>(FMath::Max(Sent, State.LastSessionSeq) + 1, MAX_int32));
+	}
+	return Result;
+}
+
+void FOfflineServer::Dispatch(const FJsonObject& Request, std::optional<int64> RecordSeq, FOfflineServerResult& Result)
+{
 	if (EServerAction::IsDeveloperAction(Result.Action) && !bAllowDeveloperActions)
 	{
 		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: developer action %d refused (developer requests are switched off)"), Result.Action);
 		Result.Code = EOfflineResult::Refused;
-		return Result;
+		return;
 	}
 	const FHandler Handler = FindHandler(Result.Action);
 	if (!Handler)
@@ -249,7 +280,7 @@ FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)
 			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: action %d refused: no such request"), Result.Action);
 			Result.Code = EOfflineResult::Refused;
 		}
-		return Result;
+		return;
 	}
 
 	// The handler works on the live state; the copy puts it back when the request is refused.
@@ -266,10 +297,15 @@ FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)
 		Writer->WriteObjectStart();
 		int32 Code = EOfflineResult::Success;
 		const UQVMathUtil::FScopedGenerator OwnDraws(Chance);
-		(this->*Handler)(*Request, *Writer, Code);
+		(this->*Handler)(Request, *Writer, Code);
 		Writer->WriteObjectEnd();
 		const bool bBalanced = Writer->Close();
 		Result.Code = bBalanced ? Code : EOfflineResult::Refused;
+	}
+	// Kept with the write of what the request changed (a refusal puts it back with the rest).
+	if (Result.Code == EOfflineResult::Success && RecordSeq.has_value() && !bReadOnly)
+	{
+		State.LastSessionSeq = *RecordSeq;
 	}
 	if (Result.Code == EOfflineResult::Success && !bReadOnly && IsDatabaseUsable() && !WriteDatabase())
 	{
@@ -303,10 +339,9 @@ FOfflineServerResult FOfflineServer::Handle(const FString& RequestText)
 			}
 		}
 		Result.Answer = TEXT("{}");
-		return Result;
+		return;
 	}
 	Result.Answer = MoveTemp(Answer);
-	return Result;
 }
 
 bool FOfflineServer::ResumeSession(const FString& UserKey, const FString& SessionID)
@@ -367,6 +402,8 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 	State.TakenAdRewards.Empty();
 	State.AppleRefreshToken.Empty();
 	State.NextOrderSerial = 1;
+	State.IdleSyncPlayedTicks = 0;
+	State.LastSessionSeq = 0;
 
 	FSaveGameLoadResult Loaded = Store->Load(Slot);
 	// The database is the only copy of the player's progress: whatever keeps it from being used,
@@ -438,6 +475,8 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 			State.TakenAdRewards = Database->TakenAdRewards_;
 			State.NextOrderSerial = FMath::Max<int64>(Database->NextOrderSerial_, 1);
 			State.EventBoards = Database->EventBoards_;
+			State.IdleSyncPlayedTicks = FMath::Max<int64>(Database->IdleSyncPlayedTicks_, 0);
+			State.LastSessionSeq = FMath::Clamp<int64>(Database->LastSessionSeq_, 0, MAX_int32);
 			State.DatabaseState = EOfflineDatabaseState::Loaded;
 		}
 	}
@@ -518,6 +557,8 @@ bool FOfflineServer::WriteDatabase()
 	Database->TakenAdRewards_ = State.TakenAdRewards;
 	Database->NextOrderSerial_ = State.NextOrderSerial;
 	Database->EventBoards_ = State.EventBoards;
+	Database->IdleSyncPlayedTicks_ = State.IdleSyncPlayedTicks;
+	Database->LastSessionSeq_ = State.LastSessionSeq;
 	return Store->SaveAndRelease(Database, State.Slot);
 }
 

@@ -15,6 +15,7 @@
 // client, and several servers can live in one process.
 #pragma once
 
+#include <optional>
 #include <random>
 
 #include "Ashenwarden/Core/QVGameData.h"
@@ -44,6 +45,8 @@ namespace EOfflineResult
 		Refused = -1,
 		// A name or user key that cannot be used.
 		BadName = 123,
+		// A coupon code the server does not know (the client's "This coupon is not valid").
+		CouponInvalid = 400,
 		// The idle sync was not applied; the client reloads the record.
 		IdleSyncRefused = 1005,
 		// Another player's profile asked for a name no player has: a message, and nothing opens.
@@ -122,6 +125,9 @@ struct FOfflineServerResult
 	int32 Action = 0;
 	int32 Code = 0;
 	FString Answer;
+	// The "seq" the client sends with its next request (the answer's "SessionSeq"); 0 for a request
+	// handed over without one.
+	int32 SessionSeq = 0;
 };
 
 class FOfflineServer
@@ -135,7 +141,14 @@ public:
 	FOfflineServer(const FOfflineServer&) = delete;
 	FOfflineServer& operator=(const FOfflineServer&) = delete;
 
-	FOfflineServerResult Handle(const FString& RequestText);
+	// Seq is the request's "seq" where its transport carries one (the HTTP front; the in-process
+	// proxy has none). A request of an open session must then carry a sequence number above the last
+	// one the account accepted (kept with its database): an old or repeated one is refused with -1
+	// and changes nothing, and so is 0, which a game sends only before its first answer, with its
+	// login. The account creation, the login and Sign in with Apple's client secret start a session
+	// and are taken with any number. Every answer of the account hands out the number that follows
+	// (Result.SessionSeq).
+	FOfflineServerResult Handle(const FString& RequestText, std::optional<int64> Seq = std::nullopt);
 
 	// Opens a user key's account again with a session this server handed out before it was
 	// stopped, as the account's login left it (no login answer, no rewards). False when the
@@ -151,10 +164,13 @@ public:
 	const FDateTime& GetServerTime() const { return State.ServerTime; }
 	void SetServerTime(const FDateTime& Time) { State.ServerTime = Time; }
 
+	// How far the play all accepted idle syncs of an account claim may run ahead of the server
+	// clock, in seconds (see OfflineServer_Actions.cpp).
+	static constexpr int64 IdleSyncPlayMarginSeconds = 900;
 	// The most random boxes one request (2320) opens.
 	static constexpr int32 MaxBoxesPerRequest = 50;
 	// What one copy of an artifact at its top level sells for (2140), in sapphires.
-	static constexpr int64 ArtifactCopyPrice = 500;
+	static constexpr int64 ArtifactCopyPrice = ArtifactCopySalePrice;
 	// The record (read-only outside requests; tests plant values through MutableRecord).
 	// The sapphires a passive reset (2020) costs.
 	static constexpr int64 ResetStatPrice = 100000;
@@ -254,11 +270,12 @@ private:
 		// The Apple refresh token of the open account, as its last login or link handed it over;
 		// given back by the leave-account answer for its revocation. Memory only.
 		FString AppleRefreshToken;
-		// The last accepted idle sync: when (server clock), in which session and database; the next
-		// batch's play time is held to the time since.
-		int64 IdleSyncTicks = 0;
-		FString IdleSyncSession;
-		FString IdleSyncSlot;
+		// Where the play the account's accepted idle syncs claimed ends on the server clock (kept with
+		// the database); the next batch's play is laid after it.
+		int64 IdleSyncPlayedTicks = 0;
+		// The sequence number of the last request of a session the account accepted and wrote (kept
+		// with the database; 0: none yet).
+		int64 LastSessionSeq = 0;
 		// The dungeon entered and not yet left (type -1: none); a leave must match it.
 		int32 OpenDungeonType = -1;
 		int32 OpenDungeonID = 0;
@@ -267,6 +284,9 @@ private:
 		TMap<int32, FEventInfo_Detail> EventBoards;
 	};
 
+	// Runs a parsed request's handler on the state and writes what it changed (or puts the state
+	// back); RecordSeq is kept as the last accepted sequence number with an accepted change.
+	void Dispatch(const FJsonObject& Request, std::optional<int64> RecordSeq, FOfflineServerResult& Result);
 	// Opens (loads, migrates or creates) the database of a user key into the state. False when it
 	// is refused (the state then says why).
 	bool OpenDatabase(const FString& UserKey);
@@ -336,6 +356,8 @@ private:
 	void Update_GetEventInfoDetail(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_OpenEventBox(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_CheatResetDay(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// 1040: answers CouponInvalid for every code.
+	void Update_RegisterCoupon(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	// The account actions: the link of a platform account (1020), the account's deletion (1030)
 	// and Sign in with Apple's client secret (1060).
 	void Update_LinkAccount(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);

@@ -113,11 +113,12 @@ namespace
 		constexpr int64 SlackKills = 50;
 		// The reward of a kill over the stage's own rate (buffs times bonus stats).
 		constexpr int64 RewardFactor = 50;
-		// The first batch of a session may cover this much play (the time before the login
-		// included); later ones the time since the last accepted batch, and half again, at least
-		// SlackSeconds more.
-		constexpr int64 FirstSyncSeconds = 1800;
-		constexpr int64 SlackSeconds = 300;
+		// The play the batches of an account claim is laid end to end on the server clock, from
+		// where the last accepted claim ended (or from now, when that lies in the past): the end may
+		// not pass the clock by more than this margin, across sessions, logins and restarts. The
+		// margin covers the play a first batch brings from before its login and the client's clock
+		// running a little ahead of the server's.
+		constexpr int64 PlayMarginSeconds = FOfflineServer::IdleSyncPlayMarginSeconds;
 		// One story stage cleared per this many seconds of play, at the most.
 		constexpr int64 SecondsPerStage = 5;
 	}
@@ -263,6 +264,8 @@ public:
 
 	// Why the batch was refused ("" while it is not).
 	const TCHAR* RefusedWhy() const { return Why; }
+	// Where the accepted batch's play ends on the server clock (-1: it claims none).
+	int64 GetPlayedUntil() const { return PlayedUntil; }
 
 private:
 	bool Refuse(const TCHAR* InWhy)
@@ -294,16 +297,23 @@ private:
 		{
 			return Refuse(TEXT("step_seconds"));
 		}
-		const bool bFirst = S.IdleSyncSession != S.SessionID || S.IdleSyncSlot != S.Slot;
-		const int64 Elapsed = bFirst ? FirstSyncSeconds : FMath::Max<int64>(0, (S.ServerTime.GetTicks() - S.IdleSyncTicks) / TicksPerSecond);
-		if (!bDeveloper && Step > Elapsed + FMath::Max<int64>(SlackSeconds, Elapsed / 2))
-		{
-			return Refuse(TEXT("step_seconds beyond the time since the last batch"));
-		}
 		// Step is below 2^63 / 5; the products below stay within 64 bits for a step of up to a year.
 		if (!bDeveloper && Step > 86400LL * 366)
 		{
 			return Refuse(TEXT("step_seconds"));
+		}
+		if (!bDeveloper)
+		{
+			const int64 Now = S.ServerTime.GetTicks();
+			const int64 Margin = PlayMarginSeconds * TicksPerSecond;
+			// A claim that ends past what the clock allows only comes from a clock set back (a server
+			// started again at an earlier time): the claims start afresh from now.
+			const int64 From = S.IdleSyncPlayedTicks > Now + Margin ? Now : FMath::Max(S.IdleSyncPlayedTicks, Now);
+			PlayedUntil = From + Step * TicksPerSecond;
+			if (PlayedUntil > Now + Margin)
+			{
+				return Refuse(TEXT("step_seconds beyond the play time the server clock has passed"));
+			}
 		}
 		const int64 KillBound = bDeveloper ? 0 : Step * KillsPerSecond + SlackKills;
 
@@ -730,7 +740,12 @@ private:
 					{
 						return Refuse(Add.Key);
 					}
-					Manager.Enhance_AddLevel(EEnhanceLevel(Id), Count);
+					// Every level the batch names is paid on the server's record within the stat's cap,
+					// as the level lists below are: a batch the server cannot apply is refused whole.
+					if (Manager.Enhance_AddLevel(EEnhanceLevel(Id), Count) != Count)
+					{
+						return Refuse(TEXT("levelup_stat: levels beyond the cap or the gold held"));
+					}
 					break;
 				}
 			}
@@ -1610,6 +1625,9 @@ private:
 	FString Text;
 	const TCHAR* Why = TEXT("");
 	bool bDeveloper = false;
+	// Where the batch's play ends on the server clock once it is accepted (a developer batch
+	// claims none).
+	int64 PlayedUntil = -1;
 };
 
 void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
@@ -1628,10 +1646,11 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 		Code = EOfflineResult::IdleSyncRefused;
 		return;
 	}
-	// The next batch's play time is measured from here.
-	State.IdleSyncTicks = State.ServerTime.GetTicks();
-	State.IdleSyncSession = State.SessionID;
-	State.IdleSyncSlot = State.Slot;
+	// The next batch's play is laid after this one's.
+	if (Sync.GetPlayedUntil() >= 0)
+	{
+		State.IdleSyncPlayedTicks = Sync.GetPlayedUntil();
+	}
 	Update_BootyRegs(Request, Writer);
 	// The reward blocks; the dispatcher writes the database once the answer is complete.
 	Write_OfflineReward(Writer);

@@ -238,6 +238,180 @@ void FOfflineServer::Update_DungeonEnter(const FJsonObject& Request, FOfflineAns
 	State.OpenDungeonID = int32(Id);
 }
 
+namespace
+{
+	// The rewards of one dungeon leave by the kind of its run, once the leave matched its enter and
+	// the ticket was taken: each step grants on the server's record and writes its answer keys, or
+	// refuses (false) with nothing granted.
+	struct FDungeonLeave
+	{
+		UQVPlayerDataManager& Manager;
+		UTableManager& Tables;
+		FContentInfo& C;
+		FOfflineAnswerWriter& Writer;
+		int64 Id = 0;
+		bool bWon = false;
+
+		// A stage the tables do not know is refused (and so its rewards).
+		const FStageRow* StageRow(int32 StageID) const { return Tables.StageTable_FindOrAdd(StageID); }
+
+		bool Raid()
+		{
+			if (bWon)
+			{
+				Manager.Assignment_AddCount(EAssignmentKind::Daily_Raid_Dungeon, 1);
+				const FStageRow* Row = StageRow(int32(Id));
+				C.LastVictoryRaidStageID = int32(Id);
+				Grant(Manager, Row->Clear_RewardItems, TEXT("raid_reward"));
+				Writer.WriteValue(TEXT("rewards"), RewardList(Row->Clear_RewardItems));
+			}
+			return true;
+		}
+
+		bool Defence()
+		{
+			if (bWon)
+			{
+				Manager.Assignment_AddCount(EAssignmentKind::Daily_Defense_Dungeon, 1);
+				if (const TArray<FStageRow*>* List = Tables.StageTable_GetList_ByStageType(EBattleKind::DefenceStage))
+				{
+					const int64 StageID = Id;
+					const int32 Index = List->IndexOfByPredicate([StageID](const FStageRow* Row) { return Row && Row->ID == StageID; });
+					if (Index != INDEX_NONE)
+					{
+						C.DefenceDungeonInfo.ClearGrade = Index + 1;
+						Writer.WriteValue(TEXT("clear_level"), Index + 1);
+					}
+				}
+				const FStageRow* Row = StageRow(int32(Id));
+				Grant(Manager, Row->Clear_RewardItems, TEXT("raid_reward"));
+				Writer.WriteValue(TEXT("rewards"), RewardList(Row->Clear_RewardItems));
+			}
+			return true;
+		}
+
+		// The gold dungeon and the world boss pay by the run's damage, within the player's reach.
+		bool DamageRun(int64 Type, const FJsonObject& Request)
+		{
+			FString SentDamage;
+			FOfflineServer::ReadText(Request, TEXT("total_damage"), SentDamage);
+			const FString DamageText = SentDamage.IsEmpty() ? FString(TEXT("0")) : SentDamage;
+			if (!IsDigits(DamageText))
+			{
+				return false;
+			}
+			const FBigInteger Damage(DamageText);
+			const bool bWithin = Type == Gold
+				? IsDamageWithinReach(Tables.GoldStageInfo_GetList(), C.GoldDungeonInfo.BestScore, Damage, &GoldThreshold)
+				: IsDamageWithinReach(Tables.WorldBossStageInfo_GetList(), C.DragonRaidInfo.BestScore, Damage, &WorldBossThreshold);
+			if (!bWithin)
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: dungeon leave refused: a damage of %d digits is beyond the reach of the player"), DamageText.Len());
+				return false;
+			}
+			Manager.GuideQuest_AddComplete(Type == Gold ? EGuideQuestKind::Gold_PlayTo : EGuideQuestKind::WorldBoss_PlayTo, 1, 0);
+			if (Type == Gold)
+			{
+				GoldRun(Damage);
+			}
+			else
+			{
+				WorldBossRun(Damage);
+			}
+			return true;
+		}
+
+		void GoldRun(const FBigInteger& Damage)
+		{
+			Manager.Assignment_AddCount(EAssignmentKind::Daily_Gold_Dungeon, 1);
+			const FGoldStageInfoRow* Row = RowForDamage(Tables.GoldStageInfo_GetList(), Damage, &GoldThreshold);
+			Writer.WriteValue(TEXT("total_damage"), Damage.ToString());
+			const int32 Level = Row ? Row->ID : 0;
+			const FBigInteger Reward = Row ? Row->RewardGold : FBigInteger();
+			C.GoldDungeonInfo.ClearGrade = FMath::Max(C.GoldDungeonInfo.ClearGrade, Level);
+			if (Damage > C.GoldDungeonInfo.BestScore)
+			{
+				C.GoldDungeonInfo.BestScore = Damage;
+			}
+			const int32 GoldItem = Tables.MoneyTable_GetItemID(EMoneyKind::GOLD);
+			Manager.Item_AddCount(GoldItem, QVUnitCount(Reward), TEXT("raid_reward"));
+			Writer.WriteValue(TEXT("rewards"), FString::Printf(TEXT("%d:%s"), GoldItem, *Reward.ToString()));
+			Writer.WriteValue(TEXT("clear_level"), Level);
+		}
+
+		void WorldBossRun(const FBigInteger& Damage)
+		{
+			Manager.Assignment_AddCount(EAssignmentKind::Daily_WorldBoss_Dungeon, 1);
+			const FWorldBossStageInfoRow* Row = RowForDamage(Tables.WorldBossStageInfo_GetList(), Damage, &WorldBossThreshold);
+			const TArray<FInventoryItemInfo> Items = Row ? Row->RewardItems : TArray<FInventoryItemInfo>();
+			Grant(Manager, Items, TEXT("dragon_raid_reward"));
+			Writer.WriteValue(TEXT("rewards"), RewardList(Items));
+			const int32 Level = Row ? Row->ID : 0;
+			Writer.WriteValue(TEXT("clear_level"), Level);
+			C.DragonRaidInfo.ClearGrade = FMath::Max(C.DragonRaidInfo.ClearGrade, Level);
+			if (Damage > C.DragonRaidInfo.BestScore)
+			{
+				C.DragonRaidInfo.BestScore = Damage;
+			}
+		}
+
+		bool Pvp()
+		{
+			const FStageRow* Row = StageRow(PvpStageID);
+			if (!Row)
+			{
+				return false;
+			}
+			Manager.Assignment_AddCount(EAssignmentKind::Daily_PVP_Dungeon, 1);
+			if (bWon)
+			{
+				if (const FTestOpponentPlayerRow* Opponent = Tables.TestOpponentPlayer_GetNextRank(C.PVPRank2))
+				{
+					C.PVPRank2 = FMath::Max(Opponent->ID - 1, 1);
+					Writer.WriteValue(TEXT("clear_level"), C.PVPRank2);
+				}
+			}
+			const TArray<FInventoryItemInfo>& Items = bWon ? Row->Clear_RewardItems : Row->Defeat_RewardItems;
+			Grant(Manager, Items, TEXT("pvp"));
+			Writer.WriteValue(TEXT("rewards"), RewardList(Items));
+			return true;
+		}
+
+		bool Advancement()
+		{
+			if (bWon)
+			{
+				const int32 Level = Manager.Advancement_AdLevel(1);
+				const FAdvancementInfoRow* Row = Tables.AdvancementsInfo_Find(Level);
+				const TArray<FInventoryItemInfo> Items = Row ? Row->RewardItems : TArray<FInventoryItemInfo>();
+				Grant(Manager, Items, TEXT("advancement"));
+				Writer.WriteValue(TEXT("rewards"), RewardList(Items));
+				Writer.WriteValue(TEXT("clear_level"), Level);
+			}
+			return true;
+		}
+
+		bool Occupation()
+		{
+			if (bWon)
+			{
+				const FStageRow* Row = StageRow(int32(Id));
+				if (!Row)
+				{
+					return false;
+				}
+				C.LastPlayStageID = int32(Id);
+				C.OccupationStageID = int32(Id);
+				C.OpenOfflineStageID = int32(Id);
+				Grant(Manager, Row->Clear_RewardItems, TEXT("occupation_war"));
+				Writer.WriteValue(TEXT("rewards"), RewardList(Row->Clear_RewardItems));
+				Writer.WriteValue(TEXT("clear_level"), int32(Id));
+			}
+			return true;
+		}
+	};
+}
+
 void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
 {
 	UQVPlayerDataManager* Manager = GetPlayerDataManager();
@@ -273,13 +447,12 @@ void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAns
 	}
 	State.OpenDungeonType = -1;
 	State.OpenDungeonID = 0;
-	// A stage the tables do not know is refused (and so its rewards).
-	auto StageRow = [&](int32 StageID) -> const FStageRow* { return Tables->StageTable_FindOrAdd(StageID); };
+	FDungeonLeave Leave{*Manager, *Tables, C, Writer, Id, bWon};
 
 	// The ticket comes first, so that a missing ticket grants nothing.
 	if (bWon && (Type == Raid || Type == Defence))
 	{
-		if (!StageRow(int32(Id)))
+		if (!Leave.StageRow(int32(Id)))
 		{
 			Code = EOfflineResult::Refused;
 			return;
@@ -297,144 +470,22 @@ void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAns
 	case Defence: Manager->GuideQuest_AddComplete(EGuideQuestKind::Defence_PlayTo, 1, 0); break;
 	default: break;
 	}
+	bool bGranted = true;
 	switch (Type)
 	{
-	case Raid:
-		if (bWon)
-		{
-			Manager->Assignment_AddCount(EAssignmentKind::Daily_Raid_Dungeon, 1);
-			const FStageRow* Row = StageRow(int32(Id));
-			C.LastVictoryRaidStageID = int32(Id);
-			Grant(*Manager, Row->Clear_RewardItems, TEXT("raid_reward"));
-			Writer.WriteValue(TEXT("rewards"), RewardList(Row->Clear_RewardItems));
-		}
-		break;
-	case Defence:
-		if (bWon)
-		{
-			Manager->Assignment_AddCount(EAssignmentKind::Daily_Defense_Dungeon, 1);
-			if (const TArray<FStageRow*>* List = Tables->StageTable_GetList_ByStageType(EBattleKind::DefenceStage))
-			{
-				const int32 Index = List->IndexOfByPredicate([Id](const FStageRow* Row) { return Row && Row->ID == Id; });
-				if (Index != INDEX_NONE)
-				{
-					C.DefenceDungeonInfo.ClearGrade = Index + 1;
-					Writer.WriteValue(TEXT("clear_level"), Index + 1);
-				}
-			}
-			const FStageRow* Row = StageRow(int32(Id));
-			Grant(*Manager, Row->Clear_RewardItems, TEXT("raid_reward"));
-			Writer.WriteValue(TEXT("rewards"), RewardList(Row->Clear_RewardItems));
-		}
-		break;
+	case Raid: bGranted = Leave.Raid(); break;
+	case Defence: bGranted = Leave.Defence(); break;
 	case Gold:
-	case WorldBoss:
-	{
-		FString SentDamage;
-		ReadText(Request, TEXT("total_damage"), SentDamage);
-		const FString DamageText = SentDamage.IsEmpty() ? FString(TEXT("0")) : SentDamage;
-		if (!IsDigits(DamageText))
-		{
-			Code = EOfflineResult::Refused;
-			return;
-		}
-		const FBigInteger Damage(DamageText);
-		const bool bWithin = Type == Gold
-			? IsDamageWithinReach(Tables->GoldStageInfo_GetList(), C.GoldDungeonInfo.BestScore, Damage, &GoldThreshold)
-			: IsDamageWithinReach(Tables->WorldBossStageInfo_GetList(), C.DragonRaidInfo.BestScore, Damage, &WorldBossThreshold);
-		if (!bWithin)
-		{
-			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: dungeon leave refused: a damage of %d digits is beyond the reach of the player"), DamageText.Len());
-			Code = EOfflineResult::Refused;
-			return;
-		}
-		Manager->GuideQuest_AddComplete(Type == Gold ? EGuideQuestKind::Gold_PlayTo : EGuideQuestKind::WorldBoss_PlayTo, 1, 0);
-		if (Type == Gold)
-		{
-			Manager->Assignment_AddCount(EAssignmentKind::Daily_Gold_Dungeon, 1);
-			const FGoldStageInfoRow* Row = RowForDamage(Tables->GoldStageInfo_GetList(), Damage, &GoldThreshold);
-			Writer.WriteValue(TEXT("total_damage"), Damage.ToString());
-			const int32 Level = Row ? Row->ID : 0;
-			const FBigInteger Reward = Row ? Row->RewardGold : FBigInteger();
-			C.GoldDungeonInfo.ClearGrade = FMath::Max(C.GoldDungeonInfo.ClearGrade, Level);
-			if (Damage > C.GoldDungeonInfo.BestScore)
-			{
-				C.GoldDungeonInfo.BestScore = Damage;
-			}
-			const int32 GoldItem = Tables->MoneyTable_GetItemID(EMoneyKind::GOLD);
-			Manager->Item_AddCount(GoldItem, QVUnitCount(Reward), TEXT("raid_reward"));
-			Writer.WriteValue(TEXT("rewards"), FString::Printf(TEXT("%d:%s"), GoldItem, *Reward.ToString()));
-			Writer.WriteValue(TEXT("clear_level"), Level);
-		}
-		else
-		{
-			Manager->Assignment_AddCount(EAssignmentKind::Daily_WorldBoss_Dungeon, 1);
-			const FWorldBossStageInfoRow* Row = RowForDamage(Tables->WorldBossStageInfo_GetList(), Damage, &WorldBossThreshold);
-			const TArray<FInventoryItemInfo> Items = Row ? Row->RewardItems : TArray<FInventoryItemInfo>();
-			Grant(*Manager, Items, TEXT("dragon_raid_reward"));
-			Writer.WriteValue(TEXT("rewards"), RewardList(Items));
-			const int32 Level = Row ? Row->ID : 0;
-			Writer.WriteValue(TEXT("clear_level"), Level);
-			C.DragonRaidInfo.ClearGrade = FMath::Max(C.DragonRaidInfo.ClearGrade, Level);
-			if (Damage > C.DragonRaidInfo.BestScore)
-			{
-				C.DragonRaidInfo.BestScore = Damage;
-			}
-		}
-		break;
+	case WorldBoss: bGranted = Leave.DamageRun(Type, Request); break;
+	case Pvp: bGranted = Leave.Pvp(); break;
+	case Advancement: bGranted = Leave.Advancement(); break;
+	case Occupation: bGranted = Leave.Occupation(); break;
+	default: break;
 	}
-	case Pvp:
+	if (!bGranted)
 	{
-		const FStageRow* Row = StageRow(PvpStageID);
-		if (!Row)
-		{
-			Code = EOfflineResult::Refused;
-			return;
-		}
-		Manager->Assignment_AddCount(EAssignmentKind::Daily_PVP_Dungeon, 1);
-		if (bWon)
-		{
-			if (const FTestOpponentPlayerRow* Opponent = Tables->TestOpponentPlayer_GetNextRank(C.PVPRank2))
-			{
-				C.PVPRank2 = FMath::Max(Opponent->ID - 1, 1);
-				Writer.WriteValue(TEXT("clear_level"), C.PVPRank2);
-			}
-		}
-		const TArray<FInventoryItemInfo>& Items = bWon ? Row->Clear_RewardItems : Row->Defeat_RewardItems;
-		Grant(*Manager, Items, TEXT("pvp"));
-		Writer.WriteValue(TEXT("rewards"), RewardList(Items));
-		break;
-	}
-	case Advancement:
-		if (bWon)
-		{
-			const int32 Level = Manager->Advancement_AdLevel(1);
-			const FAdvancementInfoRow* Row = Tables->AdvancementsInfo_Find(Level);
-			const TArray<FInventoryItemInfo> Items = Row ? Row->RewardItems : TArray<FInventoryItemInfo>();
-			Grant(*Manager, Items, TEXT("advancement"));
-			Writer.WriteValue(TEXT("rewards"), RewardList(Items));
-			Writer.WriteValue(TEXT("clear_level"), Level);
-		}
-		break;
-	case Occupation:
-		if (bWon)
-		{
-			const FStageRow* Row = StageRow(int32(Id));
-			if (!Row)
-			{
-				Code = EOfflineResult::Refused;
-				return;
-			}
-			C.LastPlayStageID = int32(Id);
-			C.OccupationStageID = int32(Id);
-			C.OpenOfflineStageID = int32(Id);
-			Grant(*Manager, Row->Clear_RewardItems, TEXT("occupation_war"));
-			Writer.WriteValue(TEXT("rewards"), RewardList(Row->Clear_RewardItems));
-			Writer.WriteValue(TEXT("clear_level"), int32(Id));
-		}
-		break;
-	default:
-		break;
+		Code = EOfflineResult::Refused;
+		return;
 	}
 	Writer.WriteValue(TEXT("type"), int32(Type));
 	Writer.WriteValue(TEXT("id"), int32(Id));

@@ -448,6 +448,13 @@ void FOfflineServer::Update_CreateAccount(const FJsonObject& Request, FOfflineAn
 		Code = EOfflineResult::Refused;
 		return;
 	}
+	// A key whose account has its nickname already is that player's: a creation would rename it.
+	if (!IsNoneName(State.Record.PlayerInfo_.NickName))
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: account creation refused: the key has an account already"));
+		Code = EOfflineResult::Refused;
+		return;
+	}
 	Writer.WriteValue(TEXT("GuestKey"), UserKey);
 	State.Record.PlayerInfo_.NickName = Name;
 	State.Record.PlayerInfo_.UserID = 111;

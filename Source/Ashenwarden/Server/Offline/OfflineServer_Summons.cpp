@@ -363,8 +363,9 @@ void FOfflineServer::Update_SummonGetBonusItem(const FJsonObject& Request, FOffl
 	}
 	const ESummonItemKind Kind = ESummonItemKind(uint8(KindValue & 0xFF));
 	const bool bInRange = Index >= 0 && Index < 4;
-	// The step must be one of the family's bonus steps.
-	if (!bInRange || Manager->Summon_GetBonusItemID(Kind, Index) == 0)
+	// The step must be one of the family's bonus steps, with a bonus item waiting: a claim of
+	// nothing is refused rather than answered as a grant.
+	if (!bInRange || Manager->Summon_GetBonusItemID(Kind, Index) == 0 || Manager->Summon_GetBonusItemCount(Kind, Index) <= 0)
 	{
 		Code = EOfflineResult::Refused;
 		return;

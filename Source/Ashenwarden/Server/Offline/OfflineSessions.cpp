@@ -148,7 +148,7 @@ FOfflineSessions::FRouted FOfflineSessions::Refuse(int32 Action, int32 Code) con
 	return Routed;
 }
 
-FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText, const TFunction<bool()>& MayAddAccount)
+FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText, std::optional<int64> Seq, const TFunction<bool()>& MayAddAccount)
 {
 	TSharedPtr<FJsonObject> Request;
 	if (RequestText.View().size() > MaxRequestBytes || !FJsonSerializer::DeserializeObject(RequestText, Request) || !Request)
@@ -220,7 +220,7 @@ FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText, c
 	FRouted Routed;
 	Routed.Account = Index;
 	Accounts[Index].IdleSeconds = 0.0;
-	Routed.Result = Accounts[Index].Core->Handle(RequestText);
+	Routed.Result = Accounts[Index].Core->Handle(RequestText, Seq);
 	SyncSession(Index);
 	return Routed;
 }

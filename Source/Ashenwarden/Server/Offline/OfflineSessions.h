@@ -34,9 +34,10 @@ public:
 		// The account that answered (-1: none).
 		int32 Account = -1;
 	};
+	// Seq: the request's "seq" where its transport carries one (see FOfflineServer::Handle).
 	// MayAddAccount, when given, is asked before a key that has no account yet (in memory or on
 	// disk) makes one: a false refuses the request (-1) and adds nothing.
-	FRouted Handle(const FString& RequestText, const TFunction<bool()>& MayAddAccount = nullptr);
+	FRouted Handle(const FString& RequestText, std::optional<int64> Seq = std::nullopt, const TFunction<bool()>& MayAddAccount = nullptr);
 
 	// Moves every account's clock.
 	void Tick(float DeltaTime);

@@ -11,6 +11,7 @@
 // thread only.
 #pragma once
 
+#include "Ashenwarden/Server/ServerTypes.h"
 #include "Ashenwarden/UI/Controller/Data_Artifact.h"
 #include "Engine/Json/JsonObject.h"
 #include "Engine/UMG/Components.h"
@@ -28,7 +29,7 @@ class UWS_ArtifactListBar : public UUserWidget, public IUserObjectListEntry
 
 public:
 	static constexpr int32 CopiesPerLevelup = 1;
-	static constexpr int64 SellPricePerCopy = 500;
+	static constexpr int64 SellPricePerCopy = ArtifactCopySalePrice;
 
 	TObjectPtr<UImage> img_Artifact;
 	TObjectPtr<UTextBlock> txt_Name;
