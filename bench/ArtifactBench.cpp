@@ -82,7 +82,7 @@ namespace
 		int32 Rows = 0;
 		for (auto _ : State)
 		{
-			UUICommonDef::SetTapCursor(int32(EMainMenuName::Inventory), int32(EBagTab::Artifact));
+			UUICommonDef::SetTapCursor(EMainMenuName::Inventory, int32(EBagTab::Artifact));
 			UWL_Bag* Bag = Cast<UWL_Bag>(UI->MakeDefaultWidget(UWL_Bag::GetResourcePath(), nullptr, 0));
 			World.Harness.RunFrames(1);
 			State.PauseTiming();
@@ -103,7 +103,7 @@ namespace
 		FArtifactWorld World;
 		UUIManager* UI = World.bUp ? UUIManager::_Instance.Get() : nullptr;
 		const UTableManager* Tables = UTableManager::_Instance.Get();
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Inventory), int32(EBagTab::Artifact));
+		UUICommonDef::SetTapCursor(EMainMenuName::Inventory, int32(EBagTab::Artifact));
 		UWL_Bag* Bag = UI ? Cast<UWL_Bag>(UI->MakeDefaultWidget(UWL_Bag::GetResourcePath(), nullptr, 0)) : nullptr;
 		UClientDataManager* Client = UClientDataManager::_Instance.Get();
 		if (!Bag || !Bag->ws_ArtifactList || !Tables || !Client || !Client->CtrlArtifact || Client->CtrlArtifact->GetData_Artifacts().IsEmpty())

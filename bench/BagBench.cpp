@@ -77,7 +77,7 @@ namespace
 
 	void BM_BagOpenOnEquipmentTab(benchmark::State& State)
 	{
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Inventory), 0);
+		UUICommonDef::SetTapCursor(EMainMenuName::Inventory, 0);
 		FBagScreens Screens;
 		if (!Screens.bBooted)
 		{

@@ -66,7 +66,7 @@ namespace
 			State.SkipWithError("the game did not boot");
 			return;
 		}
-		UUICommonDef::SetTapCursor(UWL_Battle::TabCursorKey, UWL_Battle::StoryTab);
+		UUICommonDef::SetTapCursor(EMainMenuName::Battle, UWL_Battle::StoryTab);
 		int32 Stages = 0;
 		for (auto _ : State)
 		{
@@ -93,7 +93,7 @@ namespace
 			State.SkipWithError("the game did not boot");
 			return;
 		}
-		UUICommonDef::SetTapCursor(UWL_Battle::TabCursorKey, UWL_Battle::DungeonTab);
+		UUICommonDef::SetTapCursor(EMainMenuName::Battle, UWL_Battle::DungeonTab);
 		UWL_Battle* Screen = Cast<UWL_Battle>(UUIManager::_Instance->MakeDefaultWidget(UWL_Battle::GetResourcePath(), nullptr, 0));
 		if (!Screen)
 		{

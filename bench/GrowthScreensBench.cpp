@@ -69,7 +69,7 @@ namespace
 
 		UWL_Reinforce* Open(int32 Tab)
 		{
-			UUICommonDef::SetTapCursor(int32(EMainMenuName::Reinforce), Tab);
+			UUICommonDef::SetTapCursor(EMainMenuName::Reinforce, Tab);
 			return Cast<UWL_Reinforce>(UUIManager::_Instance->MakeDefaultWidget(UWL_Reinforce::ResourcePath, nullptr, 0));
 		}
 		void CloseAndFree(UBaseUIWidget* Screen)

@@ -109,7 +109,7 @@ namespace
 			State.SkipWithError("the game did not boot");
 			return;
 		}
-		UUICommonDef::SetTapCursor(UWL_MissionPass::TabCursorKey, LevelTab);
+		UUICommonDef::SetTapCursor(EMainMenuName::MissionPass, LevelTab);
 		int32 Slots = 0;
 		for (auto _ : State)
 		{
@@ -125,7 +125,7 @@ namespace
 			FObjectSystem::CollectGarbage();
 			State.ResumeTiming();
 		}
-		UUICommonDef::SetTapCursor(UWL_MissionPass::TabCursorKey, 0);
+		UUICommonDef::SetTapCursor(EMainMenuName::MissionPass, 0);
 		State.counters["slots"] = Slots;
 		if (Slots != MissionsPerPass)
 		{

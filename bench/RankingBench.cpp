@@ -18,8 +18,6 @@
 
 namespace
 {
-	constexpr int32 RankingMenuKey = 17;
-
 	// The game booted on the sample tables, string tables, the kit's and the ranking screen's
 	// layouts; the story board holds a hundred players and its minute of requests has begun, so the
 	// screen draws the kept board at once.
@@ -86,7 +84,7 @@ namespace
 		int32 Lines = 0;
 		for (auto _ : State)
 		{
-			UUICommonDef::SetTapCursor(RankingMenuKey, 0);
+			UUICommonDef::SetTapCursor(EMainMenuName::Ranking, 0);
 			UWL_Ranking* Screen = Cast<UWL_Ranking>(UI->MakeDefaultWidget(UWL_Ranking::GetResourcePath(), nullptr, 0));
 			World.Harness.RunFrames(1);
 			State.PauseTiming();
@@ -111,7 +109,7 @@ namespace
 	{
 		FRankingWorld World;
 		UUIManager* UI = World.bUp ? UUIManager::_Instance.Get() : nullptr;
-		UUICommonDef::SetTapCursor(RankingMenuKey, 0);
+		UUICommonDef::SetTapCursor(EMainMenuName::Ranking, 0);
 		UWL_Ranking* Screen = UI ? Cast<UWL_Ranking>(UI->MakeDefaultWidget(UWL_Ranking::GetResourcePath(), nullptr, 0)) : nullptr;
 		World.Harness.RunFrames(2);
 		UWS_TabRankingTier* Page = ShownPage(Screen);

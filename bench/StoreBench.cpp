@@ -25,8 +25,8 @@ namespace
 			State.SkipWithError("the game did not boot");
 			return;
 		}
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Store), 1);
-		UUICommonDef::SetTapSubCursor(int32(EMainMenuName::Store), 10);
+		UUICommonDef::SetTapCursor(EMainMenuName::Store, 1);
+		UUICommonDef::SetTapSubCursor(EMainMenuName::Store, 10);
 		int32 Tiles = 0;
 		for (auto _ : State)
 		{
@@ -53,7 +53,7 @@ namespace
 		FBenchBootedGame& Game = FBenchBootedGame::Once("aw_store_bench");
 		UUIManager* UI = UUIManager::_Instance.Get();
 		UClientDataManager* Client = UClientDataManager::_Instance.Get();
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Store), 1);
+		UUICommonDef::SetTapCursor(EMainMenuName::Store, 1);
 		UWL_Store* Store = Game.bUp && UI ? Cast<UWL_Store>(UI->MakeDefaultWidget(UWL_Store::ResourcePath, nullptr, 0)) : nullptr;
 		if (!Store || !Client || !Client->CtrlBuyGame)
 		{

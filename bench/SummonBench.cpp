@@ -35,7 +35,7 @@ namespace
 			State.SkipWithError("the game did not boot");
 			return;
 		}
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Store), 0);
+		UUICommonDef::SetTapCursor(EMainMenuName::Store, 0);
 		int32 Rows = 0;
 		for (auto _ : State)
 		{

@@ -154,10 +154,21 @@ public:
 	bool SpawnComplete() const;
 	// Swaps each position i, first to last, with min(int(U * n), n - 1) for a uniform U.
 	static void ShuffleSpawnList(TArray<FSpawnEnemyInfo>& List);
-	// qv.Dev.Spawn <stage id> [seconds]: the stage's level in a world of its own with its spawn
-	// zones; each zone's monsters (id, position) and the live count, one report line each.
-	static const TCHAR* const SpawnConsoleHelp;
-	static void Console_Spawn(const TArray<FString>& Args, UWorld* RunningWorld, const TFunction<void(const FString& Line)>& Report);
+	// What the manager serves of its current stage to the spawn zones and screens: kept before work
+	// that serves another stage for a while (InitStage) and given back after it.
+	struct FServedStage
+	{
+		int32 StageID = 0;
+		FString StageName;
+		EBattleKind StageType = EBattleKind::None;
+		const FBattleStageDTRow* DTRow = nullptr;
+		FString StartTag;
+		int32 Rank = 0, SpawnRange = 0, PatrolRange = 0, StepIndex = 0, BossID = 0;
+		float RegenTime = 0.0f;
+		TArray<FSpawnEnemyInfo> List;
+	};
+	FServedStage GetServedStage() const;
+	void RestoreServedStage(const FServedStage& Served);
 
 	// ---- Developer console ----
 

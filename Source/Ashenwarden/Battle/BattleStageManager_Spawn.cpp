@@ -399,141 +399,31 @@ AQVCharacter* UBattleStageManager::DefenceSymbolSpawn(const FTransform& Transfor
 	return SpawnStageCharacter(PlayerTeamID, ECharacterCategory::DefenceSymbol, Transform);
 }
 
-// ---- Developer console ---------------------------------------------------------------------------
+// ---- The served stage ----------------------------------------------------------------------------
 
-const TCHAR* const UBattleStageManager::SpawnConsoleHelp =
-	TEXT("qv.Dev.Spawn <stage id> [seconds]: the stage's level in a world of its own; each spawn zone's monsters (id, position) and the live count");
-
-void UBattleStageManager::Console_Spawn(const TArray<FString>& Args, UWorld* RunningWorld, const TFunction<void(const FString& Line)>& Report)
+UBattleStageManager::FServedStage UBattleStageManager::GetServedStage() const
 {
-	UBattleStageManager* Stages = _Instance.Get();
-	UClientDataManager* Client = UClientDataManager::_Instance.Get();
-	if (!Stages || !UTableManager::_Instance.Get())
-	{
-		Report(TEXT("no stage manager or tables"));
-		return;
-	}
-	const int32 StageID = Args.Num() >= 1 ? FCString::Atoi(*Args[0]) : 101;
-	const float Seconds = Args.Num() >= 2 ? FMath::Clamp(float(FCString::Atof(*Args[1])), 0.0f, 60.0f) : 0.0f;
-	const FStageRow* Row = FindRow(StageID);
-	if (!Row)
-	{
-		Report(FString::Printf(TEXT("stage %d has no stage row"), StageID));
-		return;
-	}
-	FString Text;
-	FLevelDesc Level;
-	FString Error;
-	const FString LevelName = Row->LevelName.ToString();
-	const FString File = FLevelLoader::FindLevelFile(FPaths::ProjectContentDir(), LevelName);
-	if (File.IsEmpty() || !FFileHelper::LoadFileToString(Text, File) || !FLevelLoader::Parse(Text, Level, &Error))
-	{
-		Report(FString::Printf(TEXT("stage %d: no level %s %s"), StageID, *LevelName, *Error));
-		return;
-	}
+	return FServedStage{StageID_, StageName_, StageType_, BattleStageDTRow_, StartPlayerTag_, StageRank, MONSTER_SPAWN_RANGE,
+		MONSTER_PATROL_RANGE, StepByStepSpawnIndex_, BossMonsterID_, RegenTime_, SpawnEnemyList_};
+}
 
-	// The stage manager serves this stage for the command's own world and gets its own stage back.
-	struct FSaved
-	{
-		int32 StageID;
-		FString StageName;
-		EBattleKind StageType;
-		const FBattleStageDTRow* DTRow;
-		FString StartTag;
-		int32 Rank, SpawnRange, PatrolRange, StepIndex, BossID, ClientStage;
-		float RegenTime;
-		TArray<FSpawnEnemyInfo> List;
-	} Saved{Stages->StageID_, Stages->StageName_, Stages->StageType_, Stages->BattleStageDTRow_, Stages->StartPlayerTag_, Stages->StageRank,
-		Stages->MONSTER_SPAWN_RANGE, Stages->MONSTER_PATROL_RANGE, Stages->StepByStepSpawnIndex_, Stages->BossMonsterID_,
-		Client ? Client->CurStageID_ : 0, Stages->RegenTime_, Stages->SpawnEnemyList_};
-	if (Client)
-	{
-		Client->CurStageID_ = StageID;
-	}
-	Stages->InitStage(StageID);
-	Report(FString::Printf(TEXT("stage %d (%s, level %s): %d entries in the spawn list, boss %d, spawn range %d"), StageID,
-		*EnumToString(Stages->GetStageType()), *LevelName, Stages->SpawnEnemyList_.Num(), Stages->BossMonsterID_, Stages->MONSTER_SPAWN_RANGE));
-
-	UObject* Outer = RunningWorld && RunningWorld->GetGameInstance() ? static_cast<UObject*>(RunningWorld->GetGameInstance())
-																   : static_cast<UObject*>(Stages->GetGameInstance());
-	UGameInstance* Instance = NewObject<UGameInstance>(Outer);
-	UWorld* World = NewObject<UWorld>(Instance, UWorld::StaticClass(), FName(TEXT("SpawnDemo")));
-	World->SetGameInstance(Instance);
-	FLevelLoader::SpawnActors(World, Level);
-	World->BeginPlayOfActors();
-	World->SpawnActor<AQVSpawnObject>(AQVSpawnObject::StaticClass(), FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator);
-	UTeamManager* Teams = NewObject<UTeamManager>(World, UTeamManager::StaticClass(), FName(TEXT("SpawnDemoTeams")));
-	Teams->Init();
-	TArray<AMonsterSpawnZone*> Zones;
-	for (TActorIterator<AMonsterSpawnZone> It(World); It; ++It)
-	{
-		Zones.Add(*It);
-	}
-	if (Zones.IsEmpty())
-	{
-		// The battle game mode's main zone, where the level places none.
-		UClass* ZoneClass = StaticLoadClass(AMonsterSpawnZone::StaticClass(), nullptr,
-			TEXT("/Game/Tavik/Scene/Battle/BP_MonsterSpawnZone.BP_MonsterSpawnZone_C"));
-		if (AMonsterSpawnZone* Zone = World->SpawnActor<AMonsterSpawnZone>(ZoneClass ? ZoneClass : AMonsterSpawnZone::StaticClass(),
-				FVector::ZeroVector, FRotator::ZeroRotator))
-		{
-			Zones.Add(Zone);
-		}
-	}
-	const float Delta = 1.0f / 60.0f;
-	const FEngineLoop* Loop = FEngineLoop::Get();
-	uint64 LoadFrame = Loop ? Loop->GetFrameCounter() : 0;
-	auto Step = [&]() {
-		UAssetManager::GetStreamableManager().TickAsyncLoads(++LoadFrame);
-		World->Tick(LEVELTICK_All, Delta);
-		Instance->GetTimerManager().Tick(Delta);
-	};
-	for (AMonsterSpawnZone* Zone : Zones)
-	{
-		Zone->InitStage();
-	}
-	const int32 Frames = FMath::Max(1, int32(Seconds / Delta));
-	for (int32 Frame = 0; Frame < Frames; ++Frame)
-	{
-		Step();
-	}
-	for (AMonsterSpawnZone* Zone : Zones)
-	{
-		const FVector At = Zone->GetZoneTransform().GetLocation();
-		const TArray<AQVCharacter*> Monsters = Zone->GetSpawnedMonsters();
-		Report(FString::Printf(TEXT("zone %s (%s) at (%.0f, %.0f, %.0f), radius %.0f: %d monsters"), *Zone->GetName(), *Zone->GetClass()->GetName(),
-			At.X, At.Y, At.Z, Zone->WantSpawnRange_, Monsters.Num()));
-		for (const AQVCharacter* Monster : Monsters)
-		{
-			const FVector P = Monster->GetActorLocation();
-			Report(FString::Printf(TEXT("  %d at (%.0f, %.0f, %.0f)%s"), Monster->GetCharacterID(), P.X, P.Y, P.Z, Monster->IsDead() ? TEXT(" dead") : TEXT("")));
-		}
-	}
-	Report(FString::Printf(TEXT("%.2f s simulated; %d monsters alive in the team lists"), float(World->GetTimeSeconds()), Teams->GetMonsterNum()));
-
-	Teams->MarkAsGarbage();
-	World->EndPlayOfActors(EEndPlayReason::Quit);
-	World->MarkAsGarbage();
-	Instance->MarkAsGarbage();
+void UBattleStageManager::RestoreServedStage(const FServedStage& Served)
+{
 	// The screens hear the kind of the stage that was current again.
-	if (const FStageRow* SavedRow = FindRow(Saved.StageID))
+	if (const FStageRow* Row = FindRow(Served.StageID))
 	{
-		Stages->SetStageRow(SavedRow);
+		SetStageRow(Row);
 	}
-	Stages->StageID_ = Saved.StageID;
-	Stages->StageName_ = Saved.StageName;
-	Stages->StageType_ = Saved.StageType;
-	Stages->BattleStageDTRow_ = Saved.DTRow;
-	Stages->StartPlayerTag_ = Saved.StartTag;
-	Stages->StageRank = Saved.Rank;
-	Stages->MONSTER_SPAWN_RANGE = Saved.SpawnRange;
-	Stages->MONSTER_PATROL_RANGE = Saved.PatrolRange;
-	Stages->StepByStepSpawnIndex_ = Saved.StepIndex;
-	Stages->BossMonsterID_ = Saved.BossID;
-	Stages->RegenTime_ = Saved.RegenTime;
-	Stages->SpawnEnemyList_ = Saved.List;
-	if (Client)
-	{
-		Client->CurStageID_ = Saved.ClientStage;
-	}
+	StageID_ = Served.StageID;
+	StageName_ = Served.StageName;
+	StageType_ = Served.StageType;
+	BattleStageDTRow_ = Served.DTRow;
+	StartPlayerTag_ = Served.StartTag;
+	StageRank = Served.Rank;
+	MONSTER_SPAWN_RANGE = Served.SpawnRange;
+	MONSTER_PATROL_RANGE = Served.PatrolRange;
+	StepByStepSpawnIndex_ = Served.StepIndex;
+	BossMonsterID_ = Served.BossID;
+	RegenTime_ = Served.RegenTime;
+	SpawnEnemyList_ = Served.List;
 }

@@ -578,16 +578,39 @@ AW_ENUM(EIndicateMenuKind, uint8,
 	Roulette = 88,
 	MaxCount = 89)
 
-// The main-menu keys: the pages whose remembered tab the UI definitions keep, and the start-open
-// request of the main menu bar. The keys of pages that have no screen yet join with their screens.
+// The main-menu keys: the pages whose remembered tab and sub-tab the UI definitions keep (one
+// entry of the tab cursor lists per key, all inside their 50 entries), and the start-open request
+// of the main menu bar. Every page that remembers a tab has a key of its own; the places between
+// the named keys are unused.
 AW_ENUM(EMainMenuName, uint8,
 	None = 0,
+	ViewMore = 1,
 	Inventory = 2,
 	Reinforce = 3,
 	Store = 4,
+	Battle = 5,
+	Summon = 6,
 	Aide = 7,
+	Class = 8,
+	Making = 9,
+	Equip = 10,
 	Option = 11,
+	MissionPass = 12,
+	WeaponDetail = 13,
+	AccessoryDetail = 14,
+	GloveDetail = 15,
+	BeltDetail = 16,
+	Ranking = 17,
+	TreasureRingDetail = 18,
+	TreasureNecklaceDetail = 19,
+	TreasureEarringDetail = 20,
+	ArmorDetail = 21,
+	Treasure = 22,
+	Collection_Equip = 23,
+	Picture = 28,
 	Skill = 39,
+	AchievementsPoint = 41,
+	MXX_Close = 43,
 	MaxCount = 44)
 
 // How an AI search picks among the candidates it found.

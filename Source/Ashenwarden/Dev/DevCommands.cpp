@@ -13,6 +13,7 @@
 #include "Ashenwarden/Dev/Battle/CrowdBattle.h"
 #include "Ashenwarden/Dev/Battle/PoolDemo.h"
 #include "Ashenwarden/Dev/Battle/SceneSnapshot.h"
+#include "Ashenwarden/Dev/Battle/SpawnDemo.h"
 #include "Ashenwarden/Dev/Character/CharacterCoreDemo.h"
 #include "Ashenwarden/Dev/Character/QVAIControllerDemo.h"
 #include "Ashenwarden/Dev/Character/QVCharacterAssetsDemo.h"
@@ -21,6 +22,7 @@
 #include "Ashenwarden/Dev/Character/QVSPCharacterDemo.h"
 #include "Ashenwarden/Dev/Engine/AIDemo.h"
 #include "Ashenwarden/Dev/Engine/AnimDemo.h"
+#include "Ashenwarden/Dev/Engine/WalkStageDemo.h"
 #include "Ashenwarden/Dev/Skill/DropItemDemo.h"
 #include "Ashenwarden/Dev/Skill/MoveNotifyDemo.h"
 #include "Ashenwarden/Dev/Skill/RangeGuidDrawDemo.h"
@@ -43,6 +45,7 @@
 #include "Ashenwarden/Dev/UI/HUDDemo.h"
 #include "Ashenwarden/Dev/UI/OccupationStageDev.h"
 #include "Ashenwarden/Dev/UI/RewardPopupsDemo.h"
+#include "Ashenwarden/Dev/UI/ScreenShowDev.h"
 #include "Ashenwarden/Dev/UI/StorePurchaseDemo.h"
 #include "Ashenwarden/Dev/UI/UIDrive.h"
 #include "Ashenwarden/Dev/UI/WS_KitGalleryIcons.h"
@@ -139,5 +142,28 @@ namespace AwDevCommands
 		static FAutoConsoleCommand GHUDCommand(TEXT("qv.UI.HUD"), AwHUDDemo::Help, FConsoleCommandWithArgsDelegate::CreateStatic(&AwHUDDemo::Run));
 		static FAutoConsoleCommand GOccupationStageCommand(TEXT("qv.Dev.OccupationStage"), AwOccupationStageDev::Help,
 			FConsoleCommandWithArgsDelegate::CreateStatic(&AwOccupationStageDev::Run));
+		static FAutoConsoleCommand GSpawnCommand(TEXT("qv.Dev.Spawn"), AwSpawnDemo::SpawnHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args, UWorld* World) { AwSpawnDemo::SpawnCommand(Args, World, [](const FString& L) { std::printf("  spawn: %s\n", *L); }); }));
+		static FAutoConsoleCommand GWalkStageCommand(TEXT("qv.Dev.WalkStage"), AwWalkStageDemo::WalkStageHelp,
+			FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&AwWalkStageDemo::WalkStageCommand));
+		// The screens' show commands.
+		static FAutoConsoleCommand GItemTooltipCommand(TEXT("qv.UI.ItemTooltip"), TEXT("qv.UI.ItemTooltip <item id>: opens the item tooltip and prints ui.dump"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&AwScreenShowDev::ItemTooltip));
+		static FAutoConsoleCommand GMainScreenCommand(TEXT("qv.UI.MainScreen"),
+			TEXT("qv.UI.MainScreen [battle kind] [menu button 0-5]: shows the main screen laid out for the kind, presses a menu button, prints ui.dump"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&AwScreenShowDev::MainScreen));
+		static FAutoConsoleCommand GPowerSavingCommand(TEXT("qv.UI.PowerSaving"),
+			TEXT("qv.UI.PowerSaving [unlock value]: opens power saving (then drags the slider to the value and lets go) and prints ui.dump"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&AwScreenShowDev::PowerSaving));
+		static FAutoConsoleCommand GBattleHUDCommand(TEXT("qv.UI.BattleHUD"),
+			TEXT("qv.UI.BattleHUD [time cur] [time max] [play cur] [play max]: shows the battle HUD with its timer bar and prints ui.dump"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&AwScreenShowDev::BattleHUD));
+		static FAutoConsoleCommand GScenarioCommand(TEXT("qv.UI.Scenario"),
+			TEXT("qv.UI.Scenario [presses, 13]: opens the Scenario level and presses Next; prints each panel and the travel"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&AwScreenShowDev::Scenario));
+		static FAutoConsoleCommand GRichTextCommand(TEXT("qv.UI.RichText"), TEXT("qv.UI.RichText [markup]: shows rich-text markup through the game's image decorator"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&AwScreenShowDev::RichText));
+		static FAutoConsoleCommand GChatWindowCommand(TEXT("chat.window"), TEXT("chat.window: opens the chat window and prints its rich-text lines"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&AwScreenShowDev::ChatWindow));
 	}
 }

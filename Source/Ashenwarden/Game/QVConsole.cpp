@@ -24,17 +24,9 @@
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
-#include "Ashenwarden/UI/MainUI.h"
-#include "Ashenwarden/UI/Chatting/WL_Chatting.h"
-#include "Ashenwarden/UI/BattleHUD.h"
-#include "Ashenwarden/UI/WL_ItemTooltip.h"
-#include "Ashenwarden/UI/WL_PowerSaving.h"
-#include "Ashenwarden/UI/Scenario/ScenarioMainUI.h"
 #include "Ashenwarden/UI/QVPSOTool.h"
 #include "Ashenwarden/UI/BalanceTest/WS_BalanceTest.h"
 #include "Ashenwarden/Editor/QVEditBlueprintLibrary.h"
-#include "Ashenwarden/UI/CustomWidget/CW_RichTextBlockImageDecorator.h"
-#include "Engine/Character/CharacterWalkTrial.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Framework/GameViewportClient.h"
@@ -271,28 +263,10 @@ namespace
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UQVConsole::Kill));
 	FAutoConsoleCommand GStageCommand(TEXT("qv.Dev.Stage"), UBattleStageManager::ConsoleHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 		[](const TArray<FString>& Args) { UBattleStageManager::Console_Stage(Args, [](const FString& L) { std::printf("  stage: %s\n", *L); }); }));
-	FAutoConsoleCommand GWalkStageCommand(TEXT("qv.Dev.WalkStage"),
-		TEXT("Walks a character on a level between two player starts and prints its path (level, from tag, to tag)"),
-		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&FCharacterWalkTrial::ConsoleCommand));
-	FAutoConsoleCommand GItemTooltipCommand(TEXT("qv.UI.ItemTooltip"), TEXT("qv.UI.ItemTooltip <item id>: opens the item tooltip and prints ui.dump"),
-		FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_ItemTooltip::Console_Open));
-	FAutoConsoleCommand GMainScreenCommand(TEXT("qv.UI.MainScreen"),
-		TEXT("qv.UI.MainScreen [battle kind] [menu button 0-5]: shows the main screen laid out for the kind, presses a menu button, prints ui.dump"),
-		FConsoleCommandWithArgsDelegate::CreateStatic(&UMainUI::Console_MainScreen));
-	FAutoConsoleCommand GPowerSavingCommand(TEXT("qv.UI.PowerSaving"),
-		TEXT("qv.UI.PowerSaving [unlock value]: opens power saving (then drags the slider to the value and lets go) and prints ui.dump"),
-		FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_PowerSaving::Console_Open));
-	FAutoConsoleCommand GBattleHUDCommand(TEXT("qv.UI.BattleHUD"),
-		TEXT("qv.UI.BattleHUD [time cur] [time max] [play cur] [play max]: shows the battle HUD with its timer bar and prints ui.dump"),
-		FConsoleCommandWithArgsDelegate::CreateStatic(&UBattleHUD::Console_Show));
-	FAutoConsoleCommand GScenarioCommand(TEXT("qv.UI.Scenario"), TEXT("qv.UI.Scenario [presses, 13]: opens the Scenario level and presses Next; prints each panel and the travel"),
-		FConsoleCommandWithArgsDelegate::CreateStatic(&UScenarioMainUI::Console_Run));
 	FAutoConsoleCommand GLoginBackCommand(TEXT("AndroidBack"), TEXT("AndroidBack: the back key on the title level"),
 		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&ALoginGameMode::Console_AndroidBack));
 	FAutoConsoleCommand GLoginDescribeCommand(TEXT("qv.Login.Describe"), TEXT("qv.Login.Describe: the login's states so far and the server login's answer"),
 		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&ALoginGameMode::Console_Describe));
-	FAutoConsoleCommand GRichTextCommand(TEXT("qv.UI.RichText"), TEXT("qv.UI.RichText [markup]: shows rich-text markup through the game's image decorator"),
-		FConsoleCommandWithArgsDelegate::CreateStatic(&UCW_RichTextBlockImageDecorator::Console_Show));
 #if AW_DEVELOPMENT_TOOLS
 	FAutoConsoleCommand GCheatCommand(TEXT("qv.Dev.Cheat"),
 		TEXT("qv.Dev.Cheat <function> [arguments]: calls one of the developers' cheat and editor functions and prints the settings"),
@@ -326,8 +300,6 @@ namespace
 	FAutoConsoleCommand GControlDumpCommand(TEXT("control.dump"),
 		TEXT("control.dump: the floating texts live by kind, the health bars, the level-up floaters, corpse fragments, see-through fading and collection values, with their counts since start"),
 		FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([](const TArray<FString>& Args, UWorld* World) { FloatingFeedback::ConsoleDump(Args, World); }));
-	FAutoConsoleCommand GSpawnCommand(TEXT("qv.Dev.Spawn"), UBattleStageManager::SpawnConsoleHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
-		[](const TArray<FString>& Args, UWorld* World) { UBattleStageManager::Console_Spawn(Args, World, [](const FString& L) { std::printf("  spawn: %s\n", *L); }); }));
 	FAutoConsoleCommand GServerSendCommand(TEXT("qv.Server.Send"),
 		TEXT("Sends one ranking, shop, mail, event, refresh or developer request: <action> [values...]; prints the body"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&UServerMgr::Console_SendRequest));
@@ -357,7 +329,6 @@ namespace
 	FAutoConsoleCommand GChatSocketCommand(TEXT("chat.socket"), TEXT("chat.socket <text...>: one line through the unused socket back-end (recorded, reaches nobody)"), FConsoleCommandWithArgsDelegate::CreateStatic(&UChatObject_Socket::Console_Socket));
 	FAutoConsoleCommand GChatDumpCommand(TEXT("chat.dump"), TEXT("chat.dump: the received lines"), FConsoleCommandWithArgsDelegate::CreateStatic(&UChattingMgr::Console_Dump));
 	FAutoConsoleCommand GChatConnectCommand(TEXT("chat.connect"), TEXT("chat.connect [channel]: joins the channel (the record's by default)"), FConsoleCommandWithArgsDelegate::CreateStatic(&UChattingMgr::Console_Connect));
-	FAutoConsoleCommand GChatWindowCommand(TEXT("chat.window"), TEXT("chat.window: opens the chat window and prints its rich-text lines"), FConsoleCommandWithArgsDelegate::CreateStatic(&UWL_Chatting::Console_Window));
 	FAutoConsoleCommand GLoginLinkCommand(TEXT("login.link"), TEXT("login.link <google|apple>: links the provider to the signed-in user"), FConsoleCommandWithArgsDelegate::CreateStatic(&ULoginManager::Console_Link));
 	FAutoConsoleCommand GLoginLogOutCommand(TEXT("login.logout"), TEXT("login.logout: signs out of the providers and the platform"), FConsoleCommandWithArgsDelegate::CreateStatic(&ULoginManager::Console_LogOut));
 	FAutoConsoleCommand GLoginDeleteCommand(TEXT("login.delete"), TEXT("login.delete: deletes the account on the game server, then the platform user"), FConsoleCommandWithArgsDelegate::CreateStatic(&ULoginManager::Console_Delete));

@@ -1714,6 +1714,14 @@ public:
 
 private:
 	bool Dungeon_CheckIndicate(EOpenContent Content, EMoneyKind Ticket) const;
+	// One working-out of the red dots (QVPlayerDataManager_Indicate.cpp), a group of checks at a time.
+	struct FIndicatePass;
+	void Indicate_Compute(FIndicatePass& Pass);
+	void Indicate_CheckPasses(FIndicatePass& Pass);
+	void Indicate_CheckCharacter(FIndicatePass& Pass);
+	void Indicate_CheckBagAndAides(FIndicatePass& Pass);
+	void Indicate_CheckBattles(FIndicatePass& Pass);
+	void Indicate_CheckStore(FIndicatePass& Pass);
 
 public:
 	// ---- Events --------------------------------------------------------------------------------

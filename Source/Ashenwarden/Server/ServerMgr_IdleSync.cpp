@@ -67,6 +67,173 @@ namespace
 		TSharedPtr<FJsonObject> Object;
 		return FJsonSerializer::DeserializeObject(Text, Object) && Object ? Object->Values.Num() : 0;
 	}
+
+	// The assignments claimed: their rewards, counts and progress.
+	void ApplyAssignments(const TSharedPtr<FJsonObject>* Object, UQVPlayerDataManager* PlayerData, IQVUIServices& UI, IQVActionReward* Reward)
+	{
+		if (Reward)
+		{
+			Reward->Reset(ERewardActionType::All);
+		}
+		const FString Text = StringField(**Object, TEXT("rewards"));
+		TArray<FAssignmentRewardInfo> Rewards;
+		ForEachEntry(Text, 6,
+			[&](const TArray<FString>& Parts)
+			{
+				FAssignmentRewardInfo Info;
+				const int32 Kind = ReadInt32(Parts[0]);
+				Info.Kind = Kind >= 0 && Kind <= 255 ? static_cast<EAssignmentKind>(Kind) : EAssignmentKind::None;
+				Info.Count = ReadInt32(Parts[1]);
+				Info.Item = FItemCount(ReadInt32(Parts[2]), QVUnitCount(int64(ReadInt32(Parts[3]))));
+				Info.AddItem = FItemCount(ReadInt32(Parts[4]), QVUnitCount(int64(ReadInt32(Parts[5]))));
+				Rewards.Add(Info);
+				for (const FItemCount& Item : {Info.Item, Info.AddItem})
+				{
+					if (Item.ItemID >= 1 && Item.Count > QVUnitCount(int64(0)))
+					{
+						PlayerData->Item_AddCount(Item.ItemID, Item.Count, TEXT("assignments_reward"));
+						if (Reward)
+						{
+							Reward->AddItem(Item.ItemID, Item.Count);
+						}
+					}
+				}
+				PlayerData->Assignment_SetCount(Info.Kind, Info.Count, true);
+			});
+		// The progress counts every entry the list held, well-formed or not.
+		PlayerData->GuideQuest_AddComplete(EGuideQuestKind::Assignment_Finish,
+			UQVSDataConvert::GetStringArrayByString(Text, TEXT(",")).Num(), 0);
+		if (Reward)
+		{
+			Reward->Result_Popup(ERewardPopup::RewardAcquisition, -1);
+		}
+		UI.Assignment_RespReward(Rewards);
+	}
+
+	// The guide quest claimed: the next quest and its rewards.
+	void ApplyGuideQuest(const TSharedPtr<FJsonObject>* Object, UQVPlayerDataManager* PlayerData, FGameData* Record, IQVUIServices& UI, IQVActionReward* Reward)
+	{
+		const FJsonObject& Quest = **Object;
+		Record->GuideQuest_.ID = Int32Field(Quest, TEXT("new_id"), Record->GuideQuest_.ID);
+		PlayerData->GuideQuest_New(Int32Field(Quest, TEXT("loop_count")));
+		if (Reward)
+		{
+			Reward->Reset(ERewardActionType::All);
+		}
+		ForEachEntry(StringField(Quest, TEXT("rewards")), 2,
+			[&](const TArray<FString>& Parts)
+			{
+				const int32 ItemID = ReadInt32(Parts[0]);
+				const QVUnitCount Count(int64(ReadInt32(Parts[1])));
+				PlayerData->Item_AddCount(ItemID, Count, TEXT("guide_quest"));
+				if (Reward)
+				{
+					Reward->AddItem(ItemID, Count);
+				}
+			});
+		if (Reward)
+		{
+			Reward->Result_Popup(ERewardPopup::RewardAcquisition, -1);
+		}
+		PlayerData->GuideQuest_SetServerState(EServerState::ResultSuccess);
+		UI.QuestGuide_ResSetState();
+	}
+
+	// The mission pass rewards claimed.
+	void ApplyMissionPass(const TSharedPtr<FJsonObject>* Object, UQVPlayerDataManager* PlayerData, IQVActionReward* Reward)
+	{
+		if (Reward)
+		{
+			Reward->Reset(ERewardActionType::All);
+		}
+		ForEachEntry(StringField(**Object, TEXT("rewards")), 2,
+			[&](const TArray<FString>& Parts)
+			{
+				// The id travels as a 64-bit number; its low 32 bits are the item.
+				const int32 ItemID = static_cast<int32>(static_cast<uint32>(static_cast<uint64>(ReadInt64(Parts[0]))));
+				const QVUnitCount Count(ReadInt64(Parts[1]));
+				PlayerData->Item_AddCount(ItemID, Count, TEXT("mission_pass"));
+				if (Reward)
+				{
+					Reward->AddItem(ItemID, Count);
+				}
+			});
+		if (Reward)
+		{
+			Reward->Result_Popup(ERewardPopup::RewardAcquisition, -1);
+		}
+	}
+
+	// A craft: what it made and what it used.
+	void ApplyCraft(const TSharedPtr<FJsonObject>* Object, UQVPlayerDataManager* PlayerData, IQVUIServices& UI)
+	{
+		const FJsonObject& Craft = **Object;
+		// Each entry is "item:count": whole numbers, an item of the item table and a count of at
+		// least 1 (64-bit, as the recipes count). Anything else is skipped, counted in one warning.
+		int32 Skipped = 0;
+		const auto ReadCraftEntries = [&](const TCHAR* Key, auto&& Apply)
+		{
+			for (const FString& Entry : UQVSDataConvert::GetStringArrayByString(StringField(Craft, Key), TEXT(",")))
+			{
+				const TArray<FString> Parts = UQVSDataConvert::GetStringArrayByString(Entry, TEXT(":"));
+				int32 ItemID = 0;
+				int64 Count = 0;
+				const UTableManager* Tables = UTableManager::_Instance.Get();
+				if (Parts.Num() != 2 || !ReadWholeNumber(Parts[0], ItemID) || !ReadWholeNumber(Parts[1], Count) || Count < 1 || !Tables ||
+					!Tables->ItemTable_Find(ItemID))
+				{
+					++Skipped;
+					continue;
+				}
+				Apply(ItemID, QVUnitCount(Count));
+			}
+		};
+		ReadCraftEntries(TEXT("craft_items"), [&](int32 ItemID, const QVUnitCount& Count) { PlayerData->Item_AddCount(ItemID, Count, TEXT("craft_item")); });
+		ReadCraftEntries(TEXT("need_items"), [&](int32 ItemID, const QVUnitCount& Count) { PlayerData->Item_SubCount(ItemID, Count, TEXT("craft_need_items")); });
+		if (Skipped > 0)
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Idle sync answer: %d malformed or unknown craft entries skipped"), Skipped);
+		}
+		UI.Making_UpdateData();
+		UI.Rune_UpdateAndCheckSelected();
+	}
+
+	// A booty registration: the booty levels and counts, and the sapphires.
+	void ApplyBootyReg(const TSharedPtr<FJsonObject>* Object, UQVPlayerDataManager* PlayerData, FGameData* Record, IQVUIServices& UI)
+	{
+		const FJsonObject& Reg = **Object;
+		// Whole numbers only: a booty of the table, a level from 0 to the top, a count of 0 or more;
+		// any other entry is skipped and changes nothing.
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		int32 SkippedBooty = 0;
+		ForEachEntry(StringField(Reg, TEXT("booty")), 3,
+			[&](const TArray<FString>& Parts)
+			{
+				int32 ID = 0;
+				int32 Level = 0;
+				int64 Count = 0;
+				if (!ReadWholeNumber(Parts[0], ID) || !ReadWholeNumber(Parts[1], Level) || !ReadWholeNumber(Parts[2], Count) || !Tables ||
+					!Tables->BootyInfo_Find(ID) || Level < 0 || Level > PlayerData->Booty_GetMaxLevel(ID) || Count < 0)
+				{
+					++SkippedBooty;
+					return;
+				}
+				FBootyInfo* Booty = Record->GetBootyInfo(ID);
+				Booty->Level = Level;
+				Booty->Count = Count;
+			});
+		if (SkippedBooty > 0)
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Idle sync answer: %d malformed or unknown booty entries skipped"), SkippedBooty);
+		}
+		const FString Sapphire = StringField(Reg, TEXT("sapphire"));
+		if (!Sapphire.IsEmpty())
+		{
+			PlayerData->Money_SetCount(EMoneyKind::SAPPHIRE, UQVSDataConvert::ReadAmount(Sapphire.GetStd()), TEXT("booty_reg"));
+		}
+		UI.Picture_FxBootyReg();
+		PlayerData->SetCharacterStats();
+	}
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -227,125 +394,19 @@ void UServerMgr::OnIdleSyncApply(const FJsonObject& Answer)
 	// The claims the batch carried.
 	if (Find(TEXT("assignments")))
 	{
-		if (Reward)
-		{
-			Reward->Reset(ERewardActionType::All);
-		}
-		const FString Text = StringField(**Object, TEXT("rewards"));
-		TArray<FAssignmentRewardInfo> Rewards;
-		ForEachEntry(Text, 6,
-			[&](const TArray<FString>& Parts)
-			{
-				FAssignmentRewardInfo Info;
-				const int32 Kind = ReadInt32(Parts[0]);
-				Info.Kind = Kind >= 0 && Kind <= 255 ? static_cast<EAssignmentKind>(Kind) : EAssignmentKind::None;
-				Info.Count = ReadInt32(Parts[1]);
-				Info.Item = FItemCount(ReadInt32(Parts[2]), QVUnitCount(int64(ReadInt32(Parts[3]))));
-				Info.AddItem = FItemCount(ReadInt32(Parts[4]), QVUnitCount(int64(ReadInt32(Parts[5]))));
-				Rewards.Add(Info);
-				for (const FItemCount& Item : {Info.Item, Info.AddItem})
-				{
-					if (Item.ItemID >= 1 && Item.Count > QVUnitCount(int64(0)))
-					{
-						PlayerData->Item_AddCount(Item.ItemID, Item.Count, TEXT("assignments_reward"));
-						if (Reward)
-						{
-							Reward->AddItem(Item.ItemID, Item.Count);
-						}
-					}
-				}
-				PlayerData->Assignment_SetCount(Info.Kind, Info.Count, true);
-			});
-		// The progress counts every entry the list held, well-formed or not.
-		PlayerData->GuideQuest_AddComplete(EGuideQuestKind::Assignment_Finish,
-			UQVSDataConvert::GetStringArrayByString(Text, TEXT(",")).Num(), 0);
-		if (Reward)
-		{
-			Reward->Result_Popup(ERewardPopup::RewardAcquisition, -1);
-		}
-		UI.Assignment_RespReward(Rewards);
+		ApplyAssignments(Object, PlayerData, UI, Reward);
 	}
 	if (Find(TEXT("guide_quest")))
 	{
-		const FJsonObject& Quest = **Object;
-		Record->GuideQuest_.ID = Int32Field(Quest, TEXT("new_id"), Record->GuideQuest_.ID);
-		PlayerData->GuideQuest_New(Int32Field(Quest, TEXT("loop_count")));
-		if (Reward)
-		{
-			Reward->Reset(ERewardActionType::All);
-		}
-		ForEachEntry(StringField(Quest, TEXT("rewards")), 2,
-			[&](const TArray<FString>& Parts)
-			{
-				const int32 ItemID = ReadInt32(Parts[0]);
-				const QVUnitCount Count(int64(ReadInt32(Parts[1])));
-				PlayerData->Item_AddCount(ItemID, Count, TEXT("guide_quest"));
-				if (Reward)
-				{
-					Reward->AddItem(ItemID, Count);
-				}
-			});
-		if (Reward)
-		{
-			Reward->Result_Popup(ERewardPopup::RewardAcquisition, -1);
-		}
-		PlayerData->GuideQuest_SetServerState(EServerState::ResultSuccess);
-		UI.QuestGuide_ResSetState();
+		ApplyGuideQuest(Object, PlayerData, Record, UI, Reward);
 	}
 	if (Find(TEXT("mission_pass")))
 	{
-		if (Reward)
-		{
-			Reward->Reset(ERewardActionType::All);
-		}
-		ForEachEntry(StringField(**Object, TEXT("rewards")), 2,
-			[&](const TArray<FString>& Parts)
-			{
-				// The id travels as a 64-bit number; its low 32 bits are the item.
-				const int32 ItemID = static_cast<int32>(static_cast<uint32>(static_cast<uint64>(ReadInt64(Parts[0]))));
-				const QVUnitCount Count(ReadInt64(Parts[1]));
-				PlayerData->Item_AddCount(ItemID, Count, TEXT("mission_pass"));
-				if (Reward)
-				{
-					Reward->AddItem(ItemID, Count);
-				}
-			});
-		if (Reward)
-		{
-			Reward->Result_Popup(ERewardPopup::RewardAcquisition, -1);
-		}
+		ApplyMissionPass(Object, PlayerData, Reward);
 	}
 	if (Find(TEXT("craft")))
 	{
-		const FJsonObject& Craft = **Object;
-		// Each entry is "item:count": whole numbers, an item of the item table and a count of at
-		// least 1 (64-bit, as the recipes count). Anything else is skipped, counted in one warning.
-		int32 Skipped = 0;
-		const auto ReadCraftEntries = [&](const TCHAR* Key, auto&& Apply)
-		{
-			for (const FString& Entry : UQVSDataConvert::GetStringArrayByString(StringField(Craft, Key), TEXT(",")))
-			{
-				const TArray<FString> Parts = UQVSDataConvert::GetStringArrayByString(Entry, TEXT(":"));
-				int32 ItemID = 0;
-				int64 Count = 0;
-				const UTableManager* Tables = UTableManager::_Instance.Get();
-				if (Parts.Num() != 2 || !ReadWholeNumber(Parts[0], ItemID) || !ReadWholeNumber(Parts[1], Count) || Count < 1 || !Tables ||
-					!Tables->ItemTable_Find(ItemID))
-				{
-					++Skipped;
-					continue;
-				}
-				Apply(ItemID, QVUnitCount(Count));
-			}
-		};
-		ReadCraftEntries(TEXT("craft_items"), [&](int32 ItemID, const QVUnitCount& Count) { PlayerData->Item_AddCount(ItemID, Count, TEXT("craft_item")); });
-		ReadCraftEntries(TEXT("need_items"), [&](int32 ItemID, const QVUnitCount& Count) { PlayerData->Item_SubCount(ItemID, Count, TEXT("craft_need_items")); });
-		if (Skipped > 0)
-		{
-			UE_LOG(LogAshenwarden, Warning, TEXT("Idle sync answer: %d malformed or unknown craft entries skipped"), Skipped);
-		}
-		UI.Making_UpdateData();
-		UI.Rune_UpdateAndCheckSelected();
+		ApplyCraft(Object, PlayerData, UI);
 	}
 	if (Find(TEXT("item_use")))
 	{
@@ -365,38 +426,7 @@ void UServerMgr::OnIdleSyncApply(const FJsonObject& Answer)
 	}
 	if (Find(TEXT("booty_reg")))
 	{
-		const FJsonObject& Reg = **Object;
-		// Whole numbers only: a booty of the table, a level from 0 to the top, a count of 0 or more;
-		// any other entry is skipped and changes nothing.
-		const UTableManager* Tables = UTableManager::_Instance.Get();
-		int32 SkippedBooty = 0;
-		ForEachEntry(StringField(Reg, TEXT("booty")), 3,
-			[&](const TArray<FString>& Parts)
-			{
-				int32 ID = 0;
-				int32 Level = 0;
-				int64 Count = 0;
-				if (!ReadWholeNumber(Parts[0], ID) || !ReadWholeNumber(Parts[1], Level) || !ReadWholeNumber(Parts[2], Count) || !Tables ||
-					!Tables->BootyInfo_Find(ID) || Level < 0 || Level > PlayerData->Booty_GetMaxLevel(ID) || Count < 0)
-				{
-					++SkippedBooty;
-					return;
-				}
-				FBootyInfo* Booty = Record->GetBootyInfo(ID);
-				Booty->Level = Level;
-				Booty->Count = Count;
-			});
-		if (SkippedBooty > 0)
-		{
-			UE_LOG(LogAshenwarden, Warning, TEXT("Idle sync answer: %d malformed or unknown booty entries skipped"), SkippedBooty);
-		}
-		const FString Sapphire = StringField(Reg, TEXT("sapphire"));
-		if (!Sapphire.IsEmpty())
-		{
-			PlayerData->Money_SetCount(EMoneyKind::SAPPHIRE, UQVSDataConvert::ReadAmount(Sapphire.GetStd()), TEXT("booty_reg"));
-		}
-		UI.Picture_FxBootyReg();
-		PlayerData->SetCharacterStats();
+		ApplyBootyReg(Object, PlayerData, Record, UI);
 	}
 	if (Find(TEXT("booty_change_money_all")))
 	{

@@ -1,14 +1,10 @@
 #include "Ashenwarden/UI/BattleHUD.h"
 
-#include <cstdio>
-
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/UITypes.h"
-#include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/World.h"
-#include "Engine/UMG/WidgetViewport.h"
 
 // ---- Timer bar ------------------------------------------------------------------------------------
 
@@ -125,33 +121,6 @@ void UBattleHUD::BindGameMode(AGameModeBase* Mode)
 void UBattleHUD::SetPlayAutoState(ECheckBoxState CheckBoxState)
 {
 	cb_Auto->SetCheckedState(CheckBoxState);
-}
-
-void UBattleHUD::Console_Show(const TArray<FString>& Args)
-{
-	const auto Arg = [&Args](int32 Index, double Default) { return Args.IsValidIndex(Index) ? FCString::Atod(*Args[Index]) : Default; };
-	UUIManager* UI = UUIManager::_Instance.Get();
-	UBattleHUD* HUD = UI ? Cast<UBattleHUD>(UI->MakeUserWidget(ResourcePath, nullptr, true, UILayer::BattleHUD)) : nullptr;
-	if (!HUD)
-	{
-		std::printf("battle hud: it cannot be shown here\n");
-		return;
-	}
-	// Laid out now, so that the bar has its width before the first redraw.
-	FWidgetViewport::Get().RunLayoutPass();
-	HUD->SetPlayAutoState(ECheckBoxState::Checked);
-	HUD->SetTimeValues(float(Arg(0, 30.0)), float(Arg(1, 100.0)));
-	HUD->SetPlayValues(int32(Arg(2, 70.0)), int32(Arg(3, 100.0)));
-	HUD->OnUpdateTimerBar();
-	const UBattleTimerBar* Bar = HUD->GetTimerBar();
-	std::printf("battle hud: play %.3g time %.3g", double(HUD->GetPlayRatio()), double(HUD->GetTimeRatio()));
-	if (Bar)
-	{
-		std::printf(", fill %.3g, markers at %g and %g of %g", double(Bar->TimerBar->GetPercent()), Bar->GetPlayPointPosition().X,
-			Bar->GetTimePointPosition().X, Bar->GetPanelSize().X);
-	}
-	std::printf("\n");
-	IConsoleManager::Get().Exec(TEXT("ui.dump"));
 }
 
 // ---- Cool time ------------------------------------------------------------------------------------

@@ -85,10 +85,6 @@ public:
 	UButton* GetPauseButton() const { return btn_Pause.Get(); }
 	UTextBlock* GetTimerText() const { return txt_Timer.Get(); }
 
-	// Developer command: shows a battle HUD at layer 1 with the time and play values of the
-	// arguments (time current, time max, play current, play max), redraws it and prints it.
-	static void Console_Show(const TArray<FString>& Args);
-
 private:
 	TObjectPtr<UTextBlock> txt_ScoreValue;
 	TObjectPtr<UBattleTimerBar> WS_BattleTimerBar;

@@ -1,7 +1,5 @@
 #include "Ashenwarden/UI/MainUI.h"
 
-#include <cstdio>
-
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
@@ -18,9 +16,7 @@
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"
-#include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/GameInstance.h"
-#include "Engine/UMG/WidgetViewport.h"
 
 namespace
 {
@@ -246,57 +242,6 @@ void UMainUI::UpdateData()
 void UMainUI::ViewChattingWindow(int32 Value)
 {
 	canvas_Middle->SetVisibility(Value == 0 ? Gone : Shown);
-}
-
-void UMainUI::Console_MainScreen(const TArray<FString>& Args)
-{
-	UUIManager* UI = UUIManager::_Instance.Get();
-	UMainUI* Screen = UI ? UI->pMainUI_.Get() : nullptr;
-	if (UI && !Screen)
-	{
-		Screen = Cast<UMainUI>(UI->MakeUserWidget(GetResourcePath(), nullptr, true, UILayer::Main));
-	}
-	if (!Screen)
-	{
-		std::printf("main screen: it cannot be made here\n");
-		return;
-	}
-	if (!Screen->IsInViewport())
-	{
-		Screen->AddToViewport(Screen->GetLayerZOrder());
-	}
-	if (Args.Num() >= 1)
-	{
-		const UEnum* Kinds = StaticEnum<EBattleKind>();
-		int64 Value = Args[0].IsNumeric() ? FCString::Atoi(*Args[0]) : INDEX_NONE;
-		if (!Args[0].IsNumeric() && !Kinds->FindValueByName(Args[0], Value))
-		{
-			Value = INDEX_NONE;
-		}
-		if (!Kinds->IsValidEnumValue(Value))
-		{
-			std::printf("main screen: no battle kind '%s'\n", *Args[0]);
-			return;
-		}
-		UUICommonDef::SetMainUI_ViewKind(static_cast<EBattleKind>(Value));
-		std::printf("main screen: laid out for %s\n", *Kinds->GetNameStringByValue(Value));
-	}
-	if (Args.Num() >= 2)
-	{
-		const int32 Button = Args[1].IsNumeric() ? FCString::Atoi(*Args[1]) : INDEX_NONE;
-		if (Button < 0 || Button >= UWS_MainMenuC::NumButtons)
-		{
-			std::printf("main screen: no menu button '%s' (0 to 5)\n", *Args[1]);
-			return;
-		}
-		// Pressed as a finger would: a bar that is not shown takes no press.
-		const bool bPressed = Screen->ws_MainMenuC->btn_Buttons[Button]->Click();
-		const UCtrl_PopupHistory* Popups = UI->Ctrl_PopupHistory.Get();
-		const UBaseUIWidget* Top = Popups ? Popups->GetWidget(-1) : nullptr;
-		std::printf("main screen: menu button %d %s; on top: %s\n", Button, bPressed ? "pressed" : "takes no press",
-			Top ? *Top->WidgetName.ToString() : "nothing");
-	}
-	IConsoleManager::Get().Exec(TEXT("ui.dump"));
 }
 
 UWS_InfoViewBoss* UMainUI::GetInfoViewBoss() const

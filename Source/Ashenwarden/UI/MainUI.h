@@ -95,11 +95,6 @@ public:
 
 	const TArray<EOpenContent>& GetLockOpenContents() const { return Lock_OpenContents; }
 
-	// Developer command: adds a main screen to the viewport when none is registered, lays it out
-	// for the battle kind in the first argument (a name or a number), presses the menu bar's button
-	// in the second (0 to 5) and prints "ui.dump".
-	static void Console_MainScreen(const TArray<FString>& Args);
-
 private:
 	// The contents whose buttons are hidden while locked: at most AchievementPass, MissionPass and
 	// Roulette.

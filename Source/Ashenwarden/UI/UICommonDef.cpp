@@ -87,9 +87,10 @@ FLinearColor UUICommonDef::GetMenuColor(EMenuColor Color)
 
 namespace
 {
-	int32* FindCursor(TArray<int32> UUICommonDef::*Member, int32 Page)
+	int32* FindCursor(TArray<int32> UUICommonDef::*Member, EMainMenuName Menu)
 	{
 		UUICommonDef* Def = UUICommonDef::_Instance.Get();
+		const int32 Page = int32(Menu);
 		if (!Def || !(Def->*Member).IsValidIndex(Page))
 		{
 			return nullptr;
@@ -98,7 +99,7 @@ namespace
 	}
 }
 
-void UUICommonDef::SetTapCursor(int32 Page, int32 Index)
+void UUICommonDef::SetTapCursor(EMainMenuName Page, int32 Index)
 {
 	if (int32* Cursor = FindCursor(&UUICommonDef::Tab_Cursor, Page))
 	{
@@ -106,13 +107,13 @@ void UUICommonDef::SetTapCursor(int32 Page, int32 Index)
 	}
 }
 
-int32 UUICommonDef::GetTapCursor(int32 Page)
+int32 UUICommonDef::GetTapCursor(EMainMenuName Page)
 {
 	const int32* Cursor = FindCursor(&UUICommonDef::Tab_Cursor, Page);
 	return Cursor ? *Cursor : 0;
 }
 
-void UUICommonDef::SetTapSubCursor(int32 Page, int32 Index)
+void UUICommonDef::SetTapSubCursor(EMainMenuName Page, int32 Index)
 {
 	if (int32* Cursor = FindCursor(&UUICommonDef::Tab_SubCursor, Page))
 	{
@@ -120,7 +121,7 @@ void UUICommonDef::SetTapSubCursor(int32 Page, int32 Index)
 	}
 }
 
-int32 UUICommonDef::GetTapSubCursor(int32 Page)
+int32 UUICommonDef::GetTapSubCursor(EMainMenuName Page)
 {
 	const int32* Cursor = FindCursor(&UUICommonDef::Tab_SubCursor, Page);
 	return Cursor ? *Cursor : 0;

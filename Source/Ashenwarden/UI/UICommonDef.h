@@ -55,10 +55,10 @@ public:
 
 	// ---- Remembered tabs (page: the main-menu page key) --------------------------------------------
 	// A page outside the entries reads 0 and is not written.
-	static void SetTapCursor(int32 Page, int32 Index);
-	static int32 GetTapCursor(int32 Page);
-	static void SetTapSubCursor(int32 Page, int32 Index);
-	static int32 GetTapSubCursor(int32 Page);
+	static void SetTapCursor(EMainMenuName Page, int32 Index);
+	static int32 GetTapCursor(EMainMenuName Page);
+	static void SetTapSubCursor(EMainMenuName Page, int32 Index);
+	static int32 GetTapSubCursor(EMainMenuName Page);
 
 	// ---- Main screen and main menu bar (kept by the UI manager) -----------------------------------
 	static void SetMainUI(UMainUI* MainUI);

@@ -1,7 +1,5 @@
 #include "Ashenwarden/UI/WL_ItemTooltip.h"
 
-#include <cstdio>
-
 #include "Ashenwarden/Core/QVUnitInt.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/StringMgr.h"
@@ -13,7 +11,6 @@
 #include "Ashenwarden/UI/CustomWidget/CW_CustomScrollBox.h"
 #include "Ashenwarden/UI/Kit/WS_RewardItem.h"
 #include "Ashenwarden/UI/UIManager.h"
-#include "Engine/Config/ConsoleManager.h"
 
 namespace
 {
@@ -89,24 +86,4 @@ FEventReply UWL_ItemTooltip::OnBackGroundClciked(FGeometry MyGeometry, const FPo
 {
 	Close(true);
 	return FEventReply::Handled();
-}
-
-void UWL_ItemTooltip::Console_Open(const TArray<FString>& Args)
-{
-	if (Args.Num() < 1)
-	{
-		std::printf("item tooltip: give an item id\n");
-		return;
-	}
-	const int32 ItemID = FCString::Atoi(*Args[0]);
-	UUIManager* UI = UUIManager::_Instance.Get();
-	UWL_ItemTooltip* Tooltip = UI ? Cast<UWL_ItemTooltip>(UI->MakeDefaultWidget(GetResourcePath(), nullptr, 0)) : nullptr;
-	if (!Tooltip)
-	{
-		std::printf("item tooltip: it cannot be opened here\n");
-		return;
-	}
-	Tooltip->SetTooltipData(ItemID);
-	std::printf("item tooltip: item %d %s\n", ItemID, Tooltip->IsInViewport() ? "shown" : "has no row: closed");
-	IConsoleManager::Get().Exec(TEXT("ui.dump"));
 }

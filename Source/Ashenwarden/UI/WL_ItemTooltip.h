@@ -33,10 +33,6 @@ public:
 	void SetTooltipData(int32 ItemID);
 	int32 GetShownItemID() const { return ItemID_; }
 
-	// Developer command: opens (or refills) the tooltip for the item id in the first argument and
-	// prints the viewport and the tooltip's tree ("ui.dump").
-	static void Console_Open(const TArray<FString>& Args);
-
 	// The background's press: closes the tooltip; handled.
 	FEventReply OnBackGroundClciked(FGeometry MyGeometry, const FPointerEvent& MouseEvent);
 

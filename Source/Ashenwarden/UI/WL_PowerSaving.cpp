@@ -1,17 +1,13 @@
 #include "Ashenwarden/UI/WL_PowerSaving.h"
 
-#include <cstdio>
-
 #include "Ashenwarden/Core/QVConvert_IDUtil.h"
 #include "Ashenwarden/Core/QVUnitInt.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/Kit/WS_RewardItem.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/UITypes.h"
-#include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Platform/PlatformMisc.h"
-#include "Engine/UMG/WidgetViewport.h"
 
 namespace
 {
@@ -253,27 +249,4 @@ void UWL_PowerSaving::OnClose()
 	{
 		Data->SetPowerSavingMode(false);
 	}
-}
-
-void UWL_PowerSaving::Console_Open(const TArray<FString>& Args)
-{
-	UWL_PowerSaving* Screen = OpenInViewport();
-	if (!Screen)
-	{
-		std::printf("power saving: it cannot be opened here\n");
-		return;
-	}
-	const UQVPlayerDataManager* Data = PlayerData();
-	std::printf("power saving: shown at layer %d, mode %s\n", Screen->GetLayerZOrder(), Data && Data->IsPowerSavingMode() ? "on" : "off");
-	if (Args.Num() > 0)
-	{
-		const float Value = FCString::Atof(*Args[0]);
-		Screen->Slider_Lock->BeginCapture();
-		Screen->Slider_Lock->Drag(Value);
-		Screen->Slider_Lock->EndCapture();
-		std::printf("power saving: let go at %g: %s, mode %s\n", double(Value), Screen->IsInViewport() ? "locked" : "closed",
-			Data && Data->IsPowerSavingMode() ? "on" : "off");
-	}
-	FWidgetViewport::Get().RunLayoutPass();
-	IConsoleManager::Get().Exec(TEXT("ui.dump"));
 }

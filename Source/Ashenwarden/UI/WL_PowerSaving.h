@@ -77,10 +77,6 @@ public:
 	int64 GetDurationMinutes() const { return DurationMinutes; }
 	bool IsRemoveFromParentLocked() const { return Lock_RemoveFromParent; }
 
-	// Developer command: opens power saving and prints the screen ("ui.dump"); with a value, the
-	// slider is then dragged to it and let go.
-	static void Console_Open(const TArray<FString>& Args);
-
 private:
 	// Shows the counters at zero and starts the minute count again.
 	void ResetCounters();

@@ -249,7 +249,7 @@ bool UWS_MainMenuC::CheckLock(EOpenContent Content)
 
 void UWS_MainMenuC::Open_Reinforce()
 {
-	OpenMainScreen(ReinforceIndex, UUICommonDef::GetTapCursor(static_cast<int32>(EMainMenuName::Reinforce)), true);
+	OpenMainScreen(ReinforceIndex, UUICommonDef::GetTapCursor(EMainMenuName::Reinforce), true);
 }
 
 void UWS_MainMenuC::Open_Inventory() { OpenMainScreen(InventoryIndex, INDEX_NONE, true); }

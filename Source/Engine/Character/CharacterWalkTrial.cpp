@@ -1,7 +1,5 @@
 #include "Engine/Character/CharacterWalkTrial.h"
 
-#include <cstdio>
-
 #include "Engine/Character/AIController.h"
 #include "Engine/Character/Character.h"
 #include "Engine/Config/FileHelper.h"
@@ -140,17 +138,4 @@ FCharacterWalkReport FCharacterWalkTrial::Run(UObject* Outer, const FString& Lev
 	World->EndPlayOfActors(EEndPlayReason::Quit);
 	World->MarkAsGarbage();
 	return Report;
-}
-
-void FCharacterWalkTrial::ConsoleCommand(const TArray<FString>& Args, UWorld* World)
-{
-	const FString LevelName = Args.Num() >= 1 ? Args[0] : FString(TEXT("stage_Forest"));
-	const FName From(Args.Num() >= 2 ? *Args[1] : TEXT("Pre"));
-	const FName To(Args.Num() >= 3 ? *Args[2] : TEXT("Next"));
-	UObject* Outer = World && World->GetGameInstance() ? static_cast<UObject*>(World->GetGameInstance()) : static_cast<UObject*>(World);
-	const FCharacterWalkReport Report = Run(Outer, LevelName, From, To);
-	for (const FString& Line : Report.Describe(LevelName))
-	{
-		std::printf("%s\n", *Line);
-	}
 }

@@ -35,7 +35,4 @@ struct FCharacterWalkTrial
 	// Outer: what the trial world belongs to while it lives (the game instance). The level name
 	// follows the level loader's rules; the tags name player starts.
 	static FCharacterWalkReport Run(UObject* Outer, const FString& LevelName, FName FromStartTag, FName ToStartTag, double MaxSeconds = 30.0);
-	// The console form: [level [from-tag [to-tag]]], by default stage_Forest from "Pre" to "Next";
-	// prints the report to standard output.
-	static void ConsoleCommand(const TArray<FString>& Args, UWorld* World);
 };

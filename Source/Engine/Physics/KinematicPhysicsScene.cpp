@@ -1618,63 +1618,10 @@ void FKinematicPhysicsScene::DispatchOverlapEvents(FOverlapScratch& Scratch, uin
 	}
 }
 
-void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
+void FKinematicPhysicsScene::GatherOverlapCandidates(FOverlapScratch& Scratch)
 {
-	FlushMoved();
-	if (OverlapScratch.Num() <= OverlapDepth)
-	{
-		OverlapScratch.Add(MakeUnique<FOverlapScratch>());
-	}
-	FOverlapScratch& Scratch = *OverlapScratch[OverlapDepth];
-	struct FDepthGuard
-	{
-		int32& Depth;
-		explicit FDepthGuard(int32& InDepth) : Depth(InDepth) { ++Depth; }
-		~FDepthGuard() { --Depth; }
-	} Guard(OverlapDepth);
-	// Handlers may move, destroy or re-register components: work on a copy, checked weakly.
-	using FPair = FOverlapPair;
-	TArray<FPair>& Ends = Scratch.Ends;
-	TArray<FPair>& Begins = Scratch.Begins;
-	Ends.Reset();
-	Begins.Reset();
-	NumWholeUpdates += Only ? 0 : 1;
-	// The snapshots this update takes carry its number; its events are followed by the snapshots
-	// only of bodies whose snapshots are no later (an update run by a handler meanwhile may have
-	// taken new ones, of what it saw then).
-	const uint64 Update = Only ? 0 : ++UpdateCounter;
-	// A body going away while still registered: its partners' lists may hold it without having
-	// changed, so this update compares every pair. An update run from inside another's events
-	// compares every pair too: the outer update may still have begins and ends to send for bodies
-	// that look unchanged since it.
-	NumSingleUpdates += Only ? 1 : 0;
-	if (Only && bBroadphase && bIncrementalOverlaps && CollectPairsWithOne(Only, Scratch))
-	{
-		++NumSingleFromMarks;
-		DispatchOverlapEvents(Scratch, 0);
-		return;
-	}
-	const bool bGoingSeen = !Only && CheckBodiesForOverlapUpdate();
-	if (!Only && bBroadphase && bIncrementalOverlaps)
-	{
-		bool bManyChanged = false;
-		if (!bGoingSeen && OverlapDepth == 1 && CollectChangedOverlapPairs(Scratch, bManyChanged))
-		{
-			++NumChangedPairUpdates;
-			DispatchOverlapEvents(Scratch, Update);
-			return;
-		}
-		NumFullForGoing += bGoingSeen || (OverlapDepth == 1 && !bManyChanged) ? 1 : 0;
-		NumFullNested += !bGoingSeen && OverlapDepth > 1 ? 1 : 0;
-		NumFullManyChanged += bManyChanged ? 1 : 0;
-	}
 	TArray<int32>& CandidateSlots = Scratch.CandidateSlots;
-	TArray<TWeakObjectPtr<UPrimitiveComponent>>& Candidates = Scratch.Candidates;
-	CandidateSlots.Reset();
-	Candidates.Reset();
-	// The position of each slot among the candidates (INDEX_NONE for the others).
 	TArray<int32>& Position = Scratch.Position;
-	Position.Init(INDEX_NONE, Slots.Num());
 	TArray<uint8>& Wants = Scratch.Wants;
 	Wants.Reset();
 	for (const int32 Slot : Order)
@@ -1693,76 +1640,76 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 			DropSnapshot(Slot);
 		}
 	}
-	// Few candidates: the pairs of wanting candidates whose bounds touch, found at once by sorting
-	// the candidates along X and sweeping (only those can begin an overlap; the grid would find the
-	// same ones at a higher price). Each pair is kept as (earlier, later) in candidate order.
-	const bool bDirectPairs = bBroadphase && CandidateSlots.Num() <= DirectPairLimit;
-	// The full update: every pair compared; a whole one leaves every candidate's snapshot (and
-	// the hands on the lists from here on mark their bodies for the next update).
-	const bool bSnapshots = !Only && bBroadphase;
-	if (bSnapshots)
-	{
-		ClearOverlapDirty();
-	}
-	for (const int32 Slot : CandidateSlots)
-	{
-		Candidates.Add(TWeakObjectPtr<UPrimitiveComponent>(Slots[Slot].Body));
-	}
-	const int32 OnlyPosition = Only && IsRegistered(Only) ? Position[SlotOf(Only)] : INDEX_NONE;
+}
+
+void FKinematicPhysicsScene::FindTouchingPairsAlongX(FOverlapScratch& Scratch) const
+{
+	const TArray<int32>& CandidateSlots = Scratch.CandidateSlots;
+	const TArray<TWeakObjectPtr<UPrimitiveComponent>>& Candidates = Scratch.Candidates;
+	const TArray<uint8>& Wants = Scratch.Wants;
 	TArray<FIndexPair>& TouchingPairs = Scratch.TouchingPairs;
 	TArray<int32>& PairStart = Scratch.PairStart;
 	TArray<int32>& PairSeconds = Scratch.PairSeconds;
 	TArray<int32>& PairFill = Scratch.PairFill;
-	TArray<const UPrimitiveComponent*>& Partners = Scratch.Partners;
-	TouchingPairs.Reset();
-	if (bDirectPairs && !Only)
+	TArray<FAxisEntry>& Axis = Scratch.Axis;
+	Axis.Reset();
+	for (int32 I = 0; I < Candidates.Num(); ++I)
 	{
-		TArray<FAxisEntry>& Axis = Scratch.Axis;
-		Axis.Reset();
-		for (int32 I = 0; I < Candidates.Num(); ++I)
+		const FBox& Bounds = Slots.GetData()[CandidateSlots[I]].Bounds;
+		// Bounds that are not valid or not numbers along X touch nothing.
+		if (Wants[I] && Bounds.IsValid && !std::isnan(Bounds.Min.X) && !std::isnan(Bounds.Max.X))
 		{
-			const FBox& Bounds = Slots.GetData()[CandidateSlots[I]].Bounds;
-			// Bounds that are not valid or not numbers along X touch nothing.
-			if (Wants[I] && Bounds.IsValid && !std::isnan(Bounds.Min.X) && !std::isnan(Bounds.Max.X))
-			{
-				Axis.Add({Bounds.Min.X, Bounds.Max.X, Bounds.Min.Y, Bounds.Max.Y, Bounds.Min.Z, Bounds.Max.Z, I});
-			}
-		}
-		std::sort(Axis.begin(), Axis.end(), [](const FAxisEntry& A, const FAxisEntry& B) { return A.MinX < B.MinX || (A.MinX == B.MinX && A.Index < B.Index); });
-		const FAxisEntry* const AxisData = Axis.GetData();
-		const int32 AxisNum = Axis.Num();
-		for (int32 P = 0; P < AxisNum; ++P)
-		{
-			const FAxisEntry& E = AxisData[P];
-			for (int32 F = P + 1; F < AxisNum && AxisData[F].MinX <= E.MaxX; ++F)
-			{
-				// BoundsTouch of the two (both valid), from the entries' copies.
-				const FAxisEntry& O = AxisData[F];
-				const int32 Other = O.Index;
-				if (E.MinX <= O.MaxX && O.MinX <= E.MaxX && E.MinY <= O.MaxY && O.MinY <= E.MaxY && E.MinZ <= O.MaxZ && O.MinZ <= E.MaxZ)
-				{
-					TouchingPairs.Add(E.Index < Other ? FIndexPair{E.Index, Other} : FIndexPair{Other, E.Index});
-				}
-			}
-		}
-		// Grouped by their earlier candidate (each candidate's list is sorted below with the rest).
-		PairStart.Init(0, Candidates.Num() + 1);
-		for (const FIndexPair& Pair : TouchingPairs)
-		{
-			++PairStart[Pair.First + 1];
-		}
-		for (int32 I = 0; I < Candidates.Num(); ++I)
-		{
-			PairStart[I + 1] += PairStart[I];
-		}
-		PairSeconds.SetNum(TouchingPairs.Num());
-		PairFill.Reset();
-		PairFill.Append(PairStart.GetData(), Candidates.Num());
-		for (const FIndexPair& Pair : TouchingPairs)
-		{
-			PairSeconds[PairFill[Pair.First]++] = Pair.Second;
+			Axis.Add({Bounds.Min.X, Bounds.Max.X, Bounds.Min.Y, Bounds.Max.Y, Bounds.Min.Z, Bounds.Max.Z, I});
 		}
 	}
+	std::sort(Axis.begin(), Axis.end(), [](const FAxisEntry& A, const FAxisEntry& B) { return A.MinX < B.MinX || (A.MinX == B.MinX && A.Index < B.Index); });
+	const FAxisEntry* const AxisData = Axis.GetData();
+	const int32 AxisNum = Axis.Num();
+	for (int32 P = 0; P < AxisNum; ++P)
+	{
+		const FAxisEntry& E = AxisData[P];
+		for (int32 F = P + 1; F < AxisNum && AxisData[F].MinX <= E.MaxX; ++F)
+		{
+			// BoundsTouch of the two (both valid), from the entries' copies.
+			const FAxisEntry& O = AxisData[F];
+			const int32 Other = O.Index;
+			if (E.MinX <= O.MaxX && O.MinX <= E.MaxX && E.MinY <= O.MaxY && O.MinY <= E.MaxY && E.MinZ <= O.MaxZ && O.MinZ <= E.MaxZ)
+			{
+				TouchingPairs.Add(E.Index < Other ? FIndexPair{E.Index, Other} : FIndexPair{Other, E.Index});
+			}
+		}
+	}
+	// Grouped by their earlier candidate (each candidate's list is sorted below with the rest).
+	PairStart.Init(0, Candidates.Num() + 1);
+	for (const FIndexPair& Pair : TouchingPairs)
+	{
+		++PairStart[Pair.First + 1];
+	}
+	for (int32 I = 0; I < Candidates.Num(); ++I)
+	{
+		PairStart[I + 1] += PairStart[I];
+	}
+	PairSeconds.SetNum(TouchingPairs.Num());
+	PairFill.Reset();
+	PairFill.Append(PairStart.GetData(), Candidates.Num());
+	for (const FIndexPair& Pair : TouchingPairs)
+	{
+		PairSeconds[PairFill[Pair.First]++] = Pair.Second;
+	}
+}
+
+void FKinematicPhysicsScene::CompareCandidatePairs(
+	FOverlapScratch& Scratch, const UPrimitiveComponent* Only, int32 OnlyPosition, bool bDirectPairs, bool bSnapshots)
+{
+	const TArray<int32>& CandidateSlots = Scratch.CandidateSlots;
+	const TArray<TWeakObjectPtr<UPrimitiveComponent>>& Candidates = Scratch.Candidates;
+	const TArray<int32>& Position = Scratch.Position;
+	const TArray<uint8>& Wants = Scratch.Wants;
+	const TArray<int32>& PairStart = Scratch.PairStart;
+	const TArray<int32>& PairSeconds = Scratch.PairSeconds;
+	TArray<const UPrimitiveComponent*>& Partners = Scratch.Partners;
+	TArray<FOverlapPair>& Ends = Scratch.Ends;
+	TArray<FOverlapPair>& Begins = Scratch.Begins;
 	// No handler runs while the pairs are compared. Each candidate is compared with the later
 	// candidates it overlapped or whose bounds its own touch, in candidate order.
 	TArray<int32>& Others = Scratch.Others;
@@ -1864,6 +1811,88 @@ void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
 			}
 		}
 	}
+}
+
+void FKinematicPhysicsScene::UpdateOverlaps(UPrimitiveComponent* Only)
+{
+	FlushMoved();
+	if (OverlapScratch.Num() <= OverlapDepth)
+	{
+		OverlapScratch.Add(MakeUnique<FOverlapScratch>());
+	}
+	FOverlapScratch& Scratch = *OverlapScratch[OverlapDepth];
+	struct FDepthGuard
+	{
+		int32& Depth;
+		explicit FDepthGuard(int32& InDepth) : Depth(InDepth) { ++Depth; }
+		~FDepthGuard() { --Depth; }
+	} Guard(OverlapDepth);
+	// Handlers may move, destroy or re-register components: work on a copy, checked weakly.
+	using FPair = FOverlapPair;
+	TArray<FPair>& Ends = Scratch.Ends;
+	TArray<FPair>& Begins = Scratch.Begins;
+	Ends.Reset();
+	Begins.Reset();
+	NumWholeUpdates += Only ? 0 : 1;
+	// The snapshots this update takes carry its number; its events are followed by the snapshots
+	// only of bodies whose snapshots are no later (an update run by a handler meanwhile may have
+	// taken new ones, of what it saw then).
+	const uint64 Update = Only ? 0 : ++UpdateCounter;
+	// A body going away while still registered: its partners' lists may hold it without having
+	// changed, so this update compares every pair. An update run from inside another's events
+	// compares every pair too: the outer update may still have begins and ends to send for bodies
+	// that look unchanged since it.
+	NumSingleUpdates += Only ? 1 : 0;
+	if (Only && bBroadphase && bIncrementalOverlaps && CollectPairsWithOne(Only, Scratch))
+	{
+		++NumSingleFromMarks;
+		DispatchOverlapEvents(Scratch, 0);
+		return;
+	}
+	const bool bGoingSeen = !Only && CheckBodiesForOverlapUpdate();
+	if (!Only && bBroadphase && bIncrementalOverlaps)
+	{
+		bool bManyChanged = false;
+		if (!bGoingSeen && OverlapDepth == 1 && CollectChangedOverlapPairs(Scratch, bManyChanged))
+		{
+			++NumChangedPairUpdates;
+			DispatchOverlapEvents(Scratch, Update);
+			return;
+		}
+		NumFullForGoing += bGoingSeen || (OverlapDepth == 1 && !bManyChanged) ? 1 : 0;
+		NumFullNested += !bGoingSeen && OverlapDepth > 1 ? 1 : 0;
+		NumFullManyChanged += bManyChanged ? 1 : 0;
+	}
+	TArray<int32>& CandidateSlots = Scratch.CandidateSlots;
+	TArray<TWeakObjectPtr<UPrimitiveComponent>>& Candidates = Scratch.Candidates;
+	CandidateSlots.Reset();
+	Candidates.Reset();
+	// The position of each slot among the candidates (INDEX_NONE for the others).
+	TArray<int32>& Position = Scratch.Position;
+	Position.Init(INDEX_NONE, Slots.Num());
+	GatherOverlapCandidates(Scratch);
+	// Few candidates: the pairs of wanting candidates whose bounds touch, found at once by sorting
+	// the candidates along X and sweeping (only those can begin an overlap; the grid would find the
+	// same ones at a higher price). Each pair is kept as (earlier, later) in candidate order.
+	const bool bDirectPairs = bBroadphase && CandidateSlots.Num() <= DirectPairLimit;
+	// The full update: every pair compared; a whole one leaves every candidate's snapshot (and
+	// the hands on the lists from here on mark their bodies for the next update).
+	const bool bSnapshots = !Only && bBroadphase;
+	if (bSnapshots)
+	{
+		ClearOverlapDirty();
+	}
+	for (const int32 Slot : CandidateSlots)
+	{
+		Candidates.Add(TWeakObjectPtr<UPrimitiveComponent>(Slots[Slot].Body));
+	}
+	const int32 OnlyPosition = Only && IsRegistered(Only) ? Position[SlotOf(Only)] : INDEX_NONE;
+	Scratch.TouchingPairs.Reset();
+	if (bDirectPairs && !Only)
+	{
+		FindTouchingPairsAlongX(Scratch);
+	}
+	CompareCandidatePairs(Scratch, Only, OnlyPosition, bDirectPairs, bSnapshots);
 	// Overlaps with bodies no longer in the scene go silently.
 	for (const TWeakObjectPtr<UPrimitiveComponent>& Weak : Candidates)
 	{

@@ -378,6 +378,12 @@ private:
 	// 0 not a candidate, 1 a candidate without events, 2 one that wants them).
 	bool CollectPairsWithOne(UPrimitiveComponent* Only, FOverlapScratch& Scratch);
 	void EmitSlotPairsInOrder(FOverlapScratch& Scratch) const;
+	// The steps of the full update: the candidates in registration order (with their places and
+	// whether each wants events), the pairs of wanting candidates whose bounds touch (swept along
+	// X), and each candidate compared with the later ones it may pair with (ends and begins found).
+	void GatherOverlapCandidates(FOverlapScratch& Scratch);
+	void FindTouchingPairsAlongX(FOverlapScratch& Scratch) const;
+	void CompareCandidatePairs(FOverlapScratch& Scratch, const UPrimitiveComponent* Only, int32 OnlyPosition, bool bDirectPairs, bool bSnapshots);
 	TArray<uint8> DirtyState;
 	// Beside the slots, each one's snapshot as the same state (0 when not valid; kept wherever
 	// the snapshot is taken or dropped).

@@ -6,6 +6,7 @@
 #include "Ashenwarden/Character/CharacterDataAssets.h"
 #include "Ashenwarden/Character/Notifies/QVHitNotifies.h"
 #include "Ashenwarden/Character/Notifies/QVSkillNotifies.h"
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
 #include "Engine/Animation/AnimMontage.h"
 #include "Engine/Character/SkeletalMeshComponent.h"
 
@@ -186,11 +187,25 @@ TEST_F(FSkillNotifyTest, StopIfCantFindEnemyStopsOnlyPlayerCharacters)
 	Stop->Notify(Hero->GetMesh(), nullptr, Event(nullptr));
 	EXPECT_TRUE(Anim->Montage_IsPlaying(Montage)) << "a plain battle character is left alone";
 
-	const auto Previous = UAN_StopIfCantFindEnemy::IsPlayerCharacter;
-	UAN_StopIfCantFindEnemy::IsPlayerCharacter = [this](const AQVCharacter& C) { return &C == Hero; };
-	Stop->Notify(Hero->GetMesh(), nullptr, Event(nullptr));
-	UAN_StopIfCantFindEnemy::IsPlayerCharacter = Previous;
-	EXPECT_FALSE(Anim->Montage_IsPlaying(Montage)) << "stopped even with an enemy present";
+	// The game's player character, mid-attack with an enemy present: stopped.
+	AQVPlayerCharacter* Player =
+		World->SpawnActor<AQVPlayerCharacter>(AQVPlayerCharacter::StaticClass(), FVector(0.0, 300.0, 100.0), FRotator::ZeroRotator);
+	ASSERT_NE(Player, nullptr);
+	Player->PoolBeginPlay();
+	Player->InitCharacter(1, ECharacterCategory::Player, 1, 1.0f);
+	RunLoads();
+	if (!Player->GetMesh()->GetAnimInstance<UAnimInstance>())
+	{
+		Player->GetMesh()->SetAnimInstanceClass(UAnimInstance::StaticClass());
+	}
+	UAnimInstance* PlayerAnim = Player->GetMesh()->GetAnimInstance<UAnimInstance>();
+	ASSERT_NE(PlayerAnim, nullptr);
+	Player->SetEnemyPresent(Foe);
+	Player->State_ = ECharState::CS_Attack;
+	ASSERT_GT(Player->PlayAnimMontage(Montage), 0.0f);
+	Stop->Notify(Player->GetMesh(), nullptr, Event(nullptr));
+	EXPECT_FALSE(PlayerAnim->Montage_IsPlaying(Montage)) << "stopped even with an enemy present";
+	Player->Destroy();
 }
 
 TEST_F(FSkillNotifyTest, DataAssetNotifyHitsAndSkipsEmptyEffects)

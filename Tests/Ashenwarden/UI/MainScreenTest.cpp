@@ -453,7 +453,7 @@ TEST_F(FMainScreenTest, MenuBarChainsCloseAndOpenTheScreens)
 			ASSERT_NE(Screen, nullptr) << Entry;
 			Screen->Tab = Case.TopTab;
 		}
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Reinforce), Case.ReinforceCursor);
+		UUICommonDef::SetTapCursor(EMainMenuName::Reinforce, Case.ReinforceCursor);
 		UMenuTestScreen::Log().Empty();
 		// A cursor shown before: a toggle that closes collapses it, a tab switch leaves it.
 		Menu->GetTabCursors()[1]->SetVisibility(ESlateVisibility::Visible);
@@ -620,7 +620,7 @@ TEST_F(FMainScreenTest, HeroIconAndSkillHotKeysFollowTheLayout)
 	UUICommonDef::SetMainUI_ViewKind(EBattleKind::RaidStage);
 	Screen->ws_InfoViewB->ButtonIcon_Clicked();
 	EXPECT_EQ(Join(HistoryNames()), FString("WL_Reinforce"));
-	EXPECT_EQ(UUICommonDef::GetTapCursor(int32(EMainMenuName::Reinforce)), 5);
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Reinforce), 5);
 
 	// The group asked for: -1 and -2 the record's, outside 0..3 the first; a change redraws.
 	UWS_SkillHotKey* Keys = Screen->ws_SkillHotKey.Get();

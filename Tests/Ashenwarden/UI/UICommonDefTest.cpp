@@ -79,16 +79,16 @@ TEST_F(FUICommonDefTest, MenuColoursValueTextsAndSettings)
 	ASSERT_TRUE(UUICommonDef::_Instance.IsValid());
 	EXPECT_EQ(UUICommonDef::_Instance->Tab_Cursor.Num(), 50);
 	EXPECT_EQ(UUICommonDef::_Instance->Tab_SubCursor.Num(), 50);
-	for (int32 Page : {0, 7, 44})
+	for (EMainMenuName Page : {EMainMenuName::None, EMainMenuName::Aide, EMainMenuName::MaxCount})
 	{
 		EXPECT_EQ(UUICommonDef::GetTapCursor(Page), 0);
 		EXPECT_EQ(UUICommonDef::GetTapSubCursor(Page), 0);
 	}
-	UUICommonDef::SetTapCursor(7, 3);
-	UUICommonDef::SetTapSubCursor(7, 2);
-	EXPECT_EQ(UUICommonDef::GetTapCursor(7), 3);
-	EXPECT_EQ(UUICommonDef::GetTapSubCursor(7), 2);
-	EXPECT_EQ(UUICommonDef::GetTapCursor(8), 0);
+	UUICommonDef::SetTapCursor(EMainMenuName::Aide, 3);
+	UUICommonDef::SetTapSubCursor(EMainMenuName::Aide, 2);
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Aide), 3);
+	EXPECT_EQ(UUICommonDef::GetTapSubCursor(EMainMenuName::Aide), 2);
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Class), 0);
 
 	EXPECT_EQ(UUICommonDef::GetAddStatsLevel(), 1);
 	UUICommonDef::SetAddPassiveLevel(10);
@@ -96,6 +96,27 @@ TEST_F(FUICommonDefTest, MenuColoursValueTextsAndSettings)
 	EXPECT_EQ(UUICommonDef::GetMoneyKind_ExchangedForBooty(), EMoneyKind::SAPPHIRE);
 	EXPECT_FLOAT_EQ(UUICommonDef::GetTickCheckTime_CoinCheck(), 1.0f);
 	EXPECT_FLOAT_EQ(UUICommonDef::GetTickCheckTime_NetworkMax(), 5.0f);
+}
+
+// Every page that remembers a tab has an entry of its own inside the lists: two pages on one
+// entry would open on each other's tabs (the mission pass on the bag's equipment tab, the summon
+// carousel on the battle menu's).
+TEST_F(FUICommonDefTest, EveryMenuPageRemembersItsTabApart)
+{
+	const UEnum* Pages = StaticEnum<EMainMenuName>();
+	std::set<int64> Seen;
+	for (int32 Index = 0; Index < Pages->NumEnums(); ++Index)
+	{
+		const int64 Value = Pages->GetValueByIndex(Index);
+		EXPECT_TRUE(Seen.insert(Value).second) << *Pages->GetNameStringByIndex(Index) << " shares entry " << Value;
+		EXPECT_LT(Value, 50) << *Pages->GetNameStringByIndex(Index);
+	}
+	UUICommonDef::SetTapCursor(EMainMenuName::MissionPass, 3);
+	UUICommonDef::SetTapCursor(EMainMenuName::Battle, 2);
+	UUICommonDef::SetTapCursor(EMainMenuName::Ranking, 1);
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Equip), 0);
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Summon), 0);
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Treasure), 0);
 }
 
 TEST_F(FUICommonDefTest, MakeUserWidgetShowsOnlyAtAZOrderOfZeroOrMore)

@@ -96,15 +96,13 @@ void UANS_PlaySkill::NotifyEnd(USkeletalMeshComponent* MeshComp, UAnimSequenceBa
 
 // ---- Montage control ---------------------------------------------------------------------------
 
-TFunction<bool(const AQVCharacter&)> UAN_StopIfCantFindEnemy::IsPlayerCharacter = [](const AQVCharacter& Character) {
-	return Character.IsA<AQVPlayerCharacter>();
-};
-
 void UAN_StopIfCantFindEnemy::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference)
 {
 	Super::Notify(MeshComp, Animation, EventReference);
 	AQVCharacter* Character = CharacterOf(MeshComp);
-	if (Character && IsPlayerCharacter && IsPlayerCharacter(*Character))
+	// Only a player character (the hero or an opponent hero): its class is or derives from the
+	// player character class.
+	if (Character && Character->IsA<AQVPlayerCharacter>())
 	{
 		Character->StopAnimMontage(nullptr);
 	}

@@ -97,10 +97,6 @@ class UAN_StopIfCantFindEnemy : public UAnimNotify
 public:
 	UAN_StopIfCantFindEnemy() { bIsNativeBranchingPoint = true; }
 
-	// Whether a character is a player character (the hero or an opponent hero): by default, whether
-	// its class is or derives from the player character class.
-	static TFunction<bool(const AQVCharacter&)> IsPlayerCharacter;
-
 	void Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference) override;
 };
 

@@ -24,8 +24,6 @@
 
 namespace
 {
-	constexpr int32 AidePage = int32(EMainMenuName::Aide);
-
 	UCtrl_Soul* SoulController()
 	{
 		const UClientDataManager* Client = UClientDataManager::_Instance.Get();
@@ -96,12 +94,12 @@ void UWL_Aide::NativeConstruct()
 	Super::NativeConstruct();
 	TileView_Soul->SetScrollbarVisibility(ESlateVisibility::Collapsed);
 	Tween_Appear();
-	SetTab(UUICommonDef::GetTapCursor(AidePage));
+	SetTab(UUICommonDef::GetTapCursor(EMainMenuName::Aide));
 }
 
 void UWL_Aide::SetTab(int32 Tab)
 {
-	UUICommonDef::SetTapCursor(AidePage, Tab);
+	UUICommonDef::SetTapCursor(EMainMenuName::Aide, Tab);
 	TabSelect_ = Tab;
 	ws_BtnTabA_0->SetSelect(Tab == SoulTab);
 	ws_BtnTabA_1->SetSelect(Tab == PetTab);

@@ -8,7 +8,6 @@
 #include "Ashenwarden/UI/Aide/WS_AttrLineViewC.h"
 #include "Ashenwarden/UI/Artifact/WS_ArtifactList.h"
 #include "Ashenwarden/UI/Making/WS_Making.h"
-#include "Ashenwarden/UI/Bag/BagMenuPages.h"
 #include "Ashenwarden/UI/Bag/WL_EquipDetail.h"
 #include "Ashenwarden/UI/Bag/WL_TreasureMerge.h"
 #include "Ashenwarden/UI/Bag/WS_Rune.h"
@@ -49,13 +48,13 @@ namespace
 	{
 		switch (Type)
 		{
-		case EEquipType::Weapon: return AwBagPage::WeaponDetail;
-		case EEquipType::Accessory: return AwBagPage::AccessoryDetail;
-		case EEquipType::Glove: return AwBagPage::GloveDetail;
-		case EEquipType::Belt: return AwBagPage::BeltDetail;
-		case EEquipType::TreasureRing: return AwBagPage::TreasureRingDetail;
-		case EEquipType::TreasureNecklace: return AwBagPage::TreasureNecklaceDetail;
-		case EEquipType::TreasureEarring: return AwBagPage::TreasureEarringDetail;
+		case EEquipType::Weapon: return EMainMenuName::WeaponDetail;
+		case EEquipType::Accessory: return EMainMenuName::AccessoryDetail;
+		case EEquipType::Glove: return EMainMenuName::GloveDetail;
+		case EEquipType::Belt: return EMainMenuName::BeltDetail;
+		case EEquipType::TreasureRing: return EMainMenuName::TreasureRingDetail;
+		case EEquipType::TreasureNecklace: return EMainMenuName::TreasureNecklaceDetail;
+		case EEquipType::TreasureEarring: return EMainMenuName::TreasureEarringDetail;
 		default: return EMainMenuName::None;
 		}
 	}
@@ -243,14 +242,14 @@ void UWL_Bag::NativeConstruct()
 	TileView_Expendable->SetScrollbarVisibility(Gone);
 	Tween_Appear();
 
-	int32 Tab = UUICommonDef::GetTapCursor(int32(EMainMenuName::Inventory));
+	int32 Tab = UUICommonDef::GetTapCursor(EMainMenuName::Inventory);
 	// A remembered tab outside the six, or one whose content is now closed, opens the first tab.
 	const UWidget* TabBoxes[] = {nullptr, SizeBox_Rune.Get(), SizeBox_Craft.Get(), nullptr, SizeBox_Artifact.Get(), SizeBox_Treasure.Get()};
 	if (Tab < 0 || Tab > int32(EBagTab::Treasure) || (TabBoxes[Tab] && !TabBoxes[Tab]->IsVisible()))
 	{
 		Tab = int32(EBagTab::Equip);
 	}
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Inventory), Tab);
+	UUICommonDef::SetTapCursor(EMainMenuName::Inventory, Tab);
 	BagTabSelect_ = EBagTab(uint8(Tab));
 
 	Overlay_EquipInfo->SetVisibility(Gone);
@@ -265,7 +264,7 @@ void UWL_Bag::ClickTab(EBagTab Tab)
 	{
 		return;
 	}
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Inventory), int32(Tab));
+	UUICommonDef::SetTapCursor(EMainMenuName::Inventory, int32(Tab));
 	BagTabSelect_ = Tab;
 	Overlay_EquipInfo->SetVisibility(Gone);
 	ForgetSelectedEquip();
@@ -736,7 +735,7 @@ void UWL_Bag::ButtonUpgradeAll_Clicked()
 	ShowToast();
 }
 
-void UWL_Bag::OpenEquipDetail(UData_EquipBase* Item, int32 DetailPage, int32 Tab)
+void UWL_Bag::OpenEquipDetail(UData_EquipBase* Item, EMainMenuName DetailPage, int32 Tab)
 {
 	UUIManager* UI = UUIManager::_Instance.Get();
 	if (!Item || !UI)
@@ -763,7 +762,7 @@ void UWL_Bag::ButtonUpgrade_Clicked()
 	}
 	if (UData_EquipBase* Item = GetSelectedEquip())
 	{
-		OpenEquipDetail(Item, int32(DetailPageOf(Item->GetEquipType())), 1);
+		OpenEquipDetail(Item, DetailPageOf(Item->GetEquipType()), 1);
 	}
 }
 
@@ -772,7 +771,7 @@ void UWL_Bag::ButtonEnhance_Clicked()
 	UData_EquipBase* Item = SelectItemType_ == EBagTab::Treasure ? static_cast<UData_EquipBase*>(GetSelectedTreasure()) : GetSelectedEquip();
 	if (Item)
 	{
-		OpenEquipDetail(Item, int32(DetailPageOf(Item->GetEquipType())), bAwakeButton_ ? 2 : 0);
+		OpenEquipDetail(Item, DetailPageOf(Item->GetEquipType()), bAwakeButton_ ? 2 : 0);
 	}
 }
 

@@ -183,6 +183,6 @@ private:
 	void CheckAwaken();
 	// Shows line Index with the label and value (nothing past the last line).
 	void ShowLine(int32 Index, const FText& Label, double Value);
-	void OpenEquipDetail(UData_EquipBase* Item, int32 DetailPage, int32 Tab);
+	void OpenEquipDetail(UData_EquipBase* Item, EMainMenuName DetailPage, int32 Tab);
 	static void PlayClick();
 };

@@ -2,7 +2,6 @@
 
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
-#include "Ashenwarden/UI/Bag/BagMenuPages.h"
 #include "Ashenwarden/UI/Bag/EquipFamilies.h"
 #include "Ashenwarden/UI/Bag/WS_EquipGradeView.h"
 #include "Ashenwarden/UI/Bag/WS_EquipTabAwake.h"
@@ -41,14 +40,14 @@ EMainMenuName UWL_EquipDetail::DetailPageOf(EEquipType Type)
 {
 	switch (Type)
 	{
-	case EEquipType::Weapon: return AwBagPage::WeaponDetail;
-	case EEquipType::Accessory: return AwBagPage::AccessoryDetail;
-	case EEquipType::Class: return AwBagPage::ArmorDetail;
-	case EEquipType::Belt: return AwBagPage::BeltDetail;
-	case EEquipType::Glove: return AwBagPage::GloveDetail;
-	case EEquipType::TreasureRing: return AwBagPage::TreasureRingDetail;
-	case EEquipType::TreasureNecklace: return AwBagPage::TreasureNecklaceDetail;
-	case EEquipType::TreasureEarring: return AwBagPage::TreasureEarringDetail;
+	case EEquipType::Weapon: return EMainMenuName::WeaponDetail;
+	case EEquipType::Accessory: return EMainMenuName::AccessoryDetail;
+	case EEquipType::Class: return EMainMenuName::ArmorDetail;
+	case EEquipType::Belt: return EMainMenuName::BeltDetail;
+	case EEquipType::Glove: return EMainMenuName::GloveDetail;
+	case EEquipType::TreasureRing: return EMainMenuName::TreasureRingDetail;
+	case EEquipType::TreasureNecklace: return EMainMenuName::TreasureNecklaceDetail;
+	case EEquipType::TreasureEarring: return EMainMenuName::TreasureEarringDetail;
 	default: return EMainMenuName::None;
 	}
 }
@@ -98,7 +97,7 @@ void UWL_EquipDetail::SetEquipData(UData_EquipBase* Item)
 		return;
 	}
 	const EMainMenuName Page = DetailPageOf(Item->GetEquipType());
-	const int32 Tab = Page == EMainMenuName::None ? 0 : UUICommonDef::GetTapCursor(int32(Page));
+	const int32 Tab = Page == EMainMenuName::None ? 0 : UUICommonDef::GetTapCursor(Page);
 	DataEquip_ = Item;
 	ws_EquipGradeView->SetEquipData(Item);
 	WS_EquipTabLevelup2->SetEquipData(Item, ws_EquipGradeView);
@@ -118,7 +117,7 @@ void UWL_EquipDetail::SetTab(int32 Tab)
 		const EMainMenuName Page = DetailPageOf(DataEquip_->GetEquipType());
 		if (Page != EMainMenuName::None)
 		{
-			UUICommonDef::SetTapCursor(int32(Page), Tab);
+			UUICommonDef::SetTapCursor(Page, Tab);
 		}
 	}
 	ws_BtnTabA_Enhance->SetSelect(Tab == 0);

@@ -3,7 +3,6 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/AllUpgrade/WL_EquipAllUpgrade.h"
-#include "Ashenwarden/UI/Bag/BagMenuPages.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Accessory.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Belt.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Glove.h"
@@ -120,7 +119,7 @@ void UWS_BagEquip::NativeConstruct()
 	{
 		View->SetScrollbarVisibility(ESlateVisibility::Collapsed);
 	}
-	EBagEquipTab Tab = EBagEquipTab(uint8(FMath::Clamp(UUICommonDef::GetTapCursor(int32(AwBagPage::Equip)), 0, 4)));
+	EBagEquipTab Tab = EBagEquipTab(uint8(FMath::Clamp(UUICommonDef::GetTapCursor(EMainMenuName::Equip), 0, 4)));
 	const bool bGlove = IsEquipOpen(TEXT("Glove"));
 	Overlay_Glove->SetVisibility(bGlove ? ESlateVisibility::SelfHitTestInvisible : ESlateVisibility::Collapsed);
 	if (!bGlove && Tab == EBagEquipTab::Glove)
@@ -152,7 +151,7 @@ void UWS_BagEquip::ClickTab(EBagEquipTab Tab)
 void UWS_BagEquip::SetCursor(EBagEquipTab Tab)
 {
 	BagEquipTabSelect_ = Tab;
-	UUICommonDef::SetTapCursor(int32(AwBagPage::Equip), int32(Tab));
+	UUICommonDef::SetTapCursor(EMainMenuName::Equip, int32(Tab));
 	ws_BtnTabB_Weapon->SetSelect(Tab == EBagEquipTab::Weapon);
 	ws_BtnTabB_Accessory->SetSelect(Tab == EBagEquipTab::Accessory);
 	ws_BtnTabB_Glove->SetSelect(Tab == EBagEquipTab::Glove);

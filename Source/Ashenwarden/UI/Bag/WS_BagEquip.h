@@ -1,7 +1,7 @@
 // UWS_BagEquip: the bag's equipment page: one tab per family (weapons, accessories, gloves, belts
 // and the never-shown wings), each a tile view of every record of its family, owned or not, drawn
 // by equipment boxes. The glove and belt tabs show only while their content is open; the shown tab
-// is remembered (tab cursor of AwBagPage::Equip) and a remembered tab that is hidden opens the
+// is remembered (tab cursor of EMainMenuName::Equip) and a remembered tab that is hidden opens the
 // weapon tab. Each switch refills the tab's list with the selection marks and scrolls it to the
 // player's highest owned item. The page owns no record: the lists are the controllers'.
 // Game thread only.

@@ -2,7 +2,6 @@
 
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
-#include "Ashenwarden/UI/Bag/BagMenuPages.h"
 #include "Ashenwarden/UI/Bag/WS_TreasureObjectBox.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
 #include "Ashenwarden/UI/Kit/WS_IconIndicate.h"
@@ -94,7 +93,7 @@ void UWS_BagTreasure::NativeConstruct()
 	{
 		View->SetScrollbarVisibility(ESlateVisibility::Collapsed);
 	}
-	SetCursor(EBagTreasureTab(uint8(FMath::Clamp(UUICommonDef::GetTapCursor(int32(AwBagPage::Treasure)), 0, 3))));
+	SetCursor(EBagTreasureTab(uint8(FMath::Clamp(UUICommonDef::GetTapCursor(EMainMenuName::Treasure), 0, 3))));
 }
 
 void UWS_BagTreasure::InitMode(EBagTreasureMode Mode)
@@ -137,7 +136,7 @@ UTileView* UWS_BagTreasure::GetTileView(EBagTreasureTab Tab) const
 void UWS_BagTreasure::SetCursor(EBagTreasureTab Tab)
 {
 	BagTreasureTabSelect_ = Tab;
-	UUICommonDef::SetTapCursor(int32(AwBagPage::Treasure), int32(Tab));
+	UUICommonDef::SetTapCursor(EMainMenuName::Treasure, int32(Tab));
 	ws_BtnTabB_All->SetSelect(Tab == EBagTreasureTab::All);
 	ws_BtnTabB_Ring->SetSelect(Tab == EBagTreasureTab::Ring);
 	ws_BtnTabB_Necklace->SetSelect(Tab == EBagTreasureTab::Necklace);

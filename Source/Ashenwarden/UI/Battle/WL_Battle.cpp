@@ -44,7 +44,7 @@ void UWL_Battle::NativeConstruct()
 	ws_BattleStory->ParentWidget_ = this;
 	ws_BattleGrow->pParentWidget = this;
 	Tween_Appear();
-	SetTab(UUICommonDef::GetTapCursor(TabCursorKey));
+	SetTab(UUICommonDef::GetTapCursor(EMainMenuName::Battle));
 }
 
 void UWL_Battle::NativeDestruct()
@@ -74,7 +74,7 @@ void UWL_Battle::SetTab(int32 Tab)
 	{
 		Tab = StoryTab;
 	}
-	UUICommonDef::SetTapCursor(TabCursorKey, Tab);
+	UUICommonDef::SetTapCursor(EMainMenuName::Battle, Tab);
 	TabSelect_ = Tab;
 	ws_BtnTabA_0->SetSelect(Tab == StoryTab);
 	ws_BtnTabA_1->SetSelect(Tab == RaidTab);

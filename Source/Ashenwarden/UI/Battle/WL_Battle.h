@@ -29,8 +29,6 @@ public:
 	static constexpr int32 RaidTab = 1;
 	static constexpr int32 DungeonTab = 2;
 	static constexpr int32 NumTabs = 3;
-	// The battle menu's key in the remembered tabs (the main-menu page number of the battle screen).
-	static constexpr int32 TabCursorKey = 5;
 
 	UWL_Battle() { layerZOrder = UILayer::MenuScreen; }
 

@@ -135,8 +135,8 @@ bool UWS_BattleDungeonPage::OpenStore(int32 Tab, int32 SubTab)
 	{
 		return false;
 	}
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Store), Tab);
-	UUICommonDef::SetTapSubCursor(int32(EMainMenuName::Store), SubTab);
+	UUICommonDef::SetTapCursor(EMainMenuName::Store, Tab);
+	UUICommonDef::SetTapSubCursor(EMainMenuName::Store, SubTab);
 	MenuBar->Open_Store();
 	return true;
 }

@@ -1,7 +1,5 @@
 #include "Ashenwarden/UI/Chatting/WL_Chatting.h"
 
-#include <cstdio>
-
 #include "Ashenwarden/Service/ChattingMgr.h"
 #include "Ashenwarden/UI/Chatting/Data_Chatting.h"
 #include "Ashenwarden/UI/Chatting/WS_Chatting_ListBar.h"
@@ -9,7 +7,6 @@
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/ListView.h"
 #include "Engine/UMG/RichTextBlock.h"
-#include "Engine/UMG/WidgetViewport.h"
 
 UWL_Chatting::UWL_Chatting()
 {
@@ -153,37 +150,5 @@ void UWL_Chatting::Button_ClickSound()
 	if (UUIManager* UI = UUIManager::_Instance.Get())
 	{
 		UI->PlaySound_BtnClick();
-	}
-}
-
-void UWL_Chatting::Console_Window(const TArray<FString>& Args)
-{
-	UUIManager* UI = UUIManager::_Instance.Get();
-	UWL_Chatting* Window = UI ? Cast<UWL_Chatting>(UI->MakeDefaultWidget(GetResourcePath(), nullptr, 0)) : nullptr;
-	if (!Window)
-	{
-		std::printf("  chat window: could not be opened\n");
-		return;
-	}
-	std::printf("  chat window: %d lines\n", Window->ListView_MessageField->GetNumItems());
-	// The console's window prints each line it adds, in its rich-text form.
-	if (UChattingMgr* Chat = UChattingMgr::_Instance.Get())
-	{
-		Chat->OnChatMessage.AddWeakLambda(Window, [Window](const FChattingMsg& Message)
-			{
-				if (!Message.Message.IsEmpty() && Window->MessagePoolList.Num() > 0)
-				{
-					std::printf("  chat window: + %s\n", *Window->MessagePoolList.Last()->GetRichTextMessage().ToString());
-				}
-			});
-	}
-	// The list makes the entries of the lines in view in the layout pass.
-	FWidgetViewport::Get().RunLayoutPass();
-	for (UUserWidget* Entry : Window->ListView_MessageField->GetDisplayedEntryWidgets())
-	{
-		if (UWS_Chatting_ListBar* Bar = Cast<UWS_Chatting_ListBar>(Entry); Bar && Bar->RichText_Message)
-		{
-			std::printf("  chat window:   %s\n", *Bar->RichText_Message->GetText().ToString());
-		}
 	}
 }

@@ -50,9 +50,6 @@ public:
 	void EditableTextBox_OnTextCommitted(const FText& Text, ETextCommit::Type Method);
 	void Button_ClickSound();
 
-	// Developer console: chat.window (opens it and prints its lines).
-	static void Console_Window(const TArray<FString>& Args);
-
 private:
 	void SendText(const FString& Text);
 };

@@ -31,7 +31,7 @@ void UWL_Class::NativeConstruct()
 {
 	Super::NativeConstruct();
 	TileView_Armor->SetScrollbarVisibility(ESlateVisibility::Collapsed);
-	SetTab(UUICommonDef::GetTapCursor(ClassPage));
+	SetTab(UUICommonDef::GetTapCursor(EMainMenuName::Class));
 	Tween_Appear();
 }
 
@@ -43,7 +43,7 @@ int32 UWL_Class::ScrollTarget(int32 Count, int32 HighestHeld)
 
 void UWL_Class::SetTab(int32 Tab)
 {
-	UUICommonDef::SetTapCursor(ClassPage, Tab);
+	UUICommonDef::SetTapCursor(EMainMenuName::Class, Tab);
 	TabCursor = Tab;
 	TabSelect_ = Tab;
 	ws_BtnTabB_0->SetSelect(Tab == 0);

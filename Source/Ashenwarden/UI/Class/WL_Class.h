@@ -9,7 +9,6 @@
 #pragma once
 
 #include "Ashenwarden/UI/BaseUIWidget.h"
-#include "Ashenwarden/UI/MainMenuTabKeys.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/ListView.h"
 #include "Engine/UMG/Panels.h"
@@ -23,7 +22,6 @@ class UWL_Class : public UBaseUIWidget
 
 public:
 	static constexpr const TCHAR* ResourcePath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Class/WL_Class.WL_Class_C'");
-	static constexpr int32 ClassPage = AwMainMenuTab::Class;
 	static constexpr int32 FirstClassID = 7001;
 
 	TObjectPtr<UButton> btn_Back;

@@ -86,6 +86,28 @@ FString FClientDataControllers::RowKey(EClientDataStep Step, int32 Number, const
 
 FClientDataControllers::FClientDataControllers()
 {
+	AddFields();
+	AddShopRows();
+	AddCreateRows();
+	AddPictureBookRows();
+	AddGrowthRows();
+	AddAideAndBagRows();
+	AddInitRows();
+	CheckRowsInTable();
+}
+
+void FClientDataControllers::Make(EClientDataStep Step, int32 Number, const TCHAR* Field, FRun Run)
+{
+	Rows_.Add(RowKey(Step, Number, Field), MoveTemp(Run));
+}
+
+void FClientDataControllers::Fill(EClientDataStep Step, int32 Number, const TCHAR* Field, FRun Run)
+{
+	Make(Step, Number, Field, MoveTemp(Run));
+}
+
+void FClientDataControllers::AddFields()
+{
 	// The fields whose classes exist, by name.
 #define AW_CLIENT_FIELD(Name) Fields_.Add(TEXT(#Name), [](const M& Manager) -> UObject* { return Manager.Name.Get(); })
 	AW_CLIENT_FIELD(CtrlExpendable);
@@ -132,12 +154,10 @@ FClientDataControllers::FClientDataControllers()
 	AW_CLIENT_FIELD(CtrlMonsterPicture);
 	AW_CLIENT_FIELD(CtrlCollection);
 #undef AW_CLIENT_FIELD
+}
 
-	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
-	// an earlier row made (nothing when that is missing).
-	auto Make = [this](S Step, int32 Number, const TCHAR* Field, FRun Run) { Rows_.Add(RowKey(Step, Number, Field), MoveTemp(Run)); };
-	auto& Fill = Make;
-
+void FClientDataControllers::AddShopRows()
+{
 	// ---- CreateUIController_Pre: the shop, before any login ----
 	Make(S::CreateUIController_Pre, 1, TEXT("CtrlBuyGame"), [](M& Manager) {
 		UCtrl_Product* Controller = NewObject<UCtrl_Product>(&Manager);
@@ -164,7 +184,10 @@ FClientDataControllers::FClientDataControllers()
 			}
 		}
 	});
+}
 
+void FClientDataControllers::AddCreateRows()
+{
 	// ---- CreateUIController, in the table's order ----
 	Make(S::CreateUIController, 1, TEXT("CtrlHotKey"), [](M& Manager) {
 		UCtrl_HotKey* Controller = NewObject<UCtrl_HotKey>(&Manager);
@@ -221,20 +244,11 @@ FClientDataControllers::FClientDataControllers()
 	Make(S::CreateUIController, 28, TEXT("CtrlMonsterPicture"), [](M& Manager) { Manager.CtrlMonsterPicture = NewObject<UCtrl_MonsterPicture>(&Manager); });
 	Make(S::CreateUIController, 36, TEXT("CtrlCollection"), [](M& Manager) { Manager.CtrlCollection = NewObject<UCtrl_Collection>(&Manager); });
 	Make(S::CreateUIController, 37, TEXT("Ctrl_ItemDropLog"), [](M& Manager) { Manager.Ctrl_ItemDropLog = NewObject<UCtrl_ItemDropLog>(&Manager); });
+}
 
+void FClientDataControllers::AddPictureBookRows()
+{
 	// ---- InitUIData, in the table's order ----
-	// One record per row of a family's table, in the table's order, with the manager as outer.
-	auto FillFamily = [](M& Manager, auto* Controller, const auto& Rows, auto Add) {
-		using FRecord = std::remove_pointer_t<decltype(Controller->GetRecords()[0].Get())>;
-		if (!Controller)
-		{
-			return;
-		}
-		for (const auto& Pair : Rows)
-		{
-			(Controller->*Add)(NewObject<FRecord>(&Manager)->SetData(&Pair.Value));
-		}
-	};
 	// The picture book: one monster record per DT_MonsterInfo row, one booty record per Booties
 	// row, then the equipment, class and soul sets, each in its table's order.
 	Fill(S::InitUIData, 3, TEXT("CtrlMonsterPicture"), [](M& Manager) {
@@ -284,6 +298,22 @@ FClientDataControllers::FClientDataControllers()
 			}
 		}
 	});
+}
+
+void FClientDataControllers::AddGrowthRows()
+{
+	// One record per row of a family's table, in the table's order, with the manager as outer.
+	auto FillFamily = [](M& Manager, auto* Controller, const auto& Rows, auto Add) {
+		using FRecord = std::remove_pointer_t<decltype(Controller->GetRecords()[0].Get())>;
+		if (!Controller)
+		{
+			return;
+		}
+		for (const auto& Pair : Rows)
+		{
+			(Controller->*Add)(NewObject<FRecord>(&Manager)->SetData(&Pair.Value));
+		}
+	};
 	Fill(S::InitUIData, 6, TEXT("CtrlStats"), [](M& Manager) {
 		UCtrl_Stats* Controller = Manager.CtrlStats.Get();
 		const UTableManager* T = Tables();
@@ -395,6 +425,10 @@ FClientDataControllers::FClientDataControllers()
 			}
 		}
 	});
+}
+
+void FClientDataControllers::AddAideAndBagRows()
+{
 	Fill(S::InitUIData, 12, TEXT("Ctrl_Treasure"), [](M& Manager) {
 		UCtrl_Treasure* Treasures = NewObject<UCtrl_Treasure>(&Manager);
 		Manager.Ctrl_Treasure = Treasures;
@@ -517,6 +551,10 @@ FClientDataControllers::FClientDataControllers()
 			Controller->AddPortal(Data);
 		}
 	});
+}
+
+void FClientDataControllers::AddInitRows()
+{
 	Fill(S::InitUIData, 26, TEXT("CtrlActionReward"), [](M& Manager) {
 		if (UCtrl_ActionReward* Controller = Manager.CtrlActionReward.Get())
 		{
@@ -573,7 +611,10 @@ FClientDataControllers::FClientDataControllers()
 			Controller->Init();
 		}
 	});
+}
 
+void FClientDataControllers::CheckRowsInTable() const
+{
 	// Every key must name a row of the table: a mistyped key would never run.
 	for (const auto& Pair : Rows_)
 	{

@@ -39,6 +39,20 @@ private:
 	using FGet = TFunction<UObject*(const UClientDataManager&)>;
 	static FString RowKey(EClientDataStep Step, int32 Number, const TCHAR* Field);
 
+	// A row of CreateUIController makes its field's object; a row of InitUIData works on the object
+	// an earlier row made (nothing when that is missing).
+	void Make(EClientDataStep Step, int32 Number, const TCHAR* Field, FRun Run);
+	void Fill(EClientDataStep Step, int32 Number, const TCHAR* Field, FRun Run);
+	// The rows, a group at a time, in the order they are added.
+	void AddFields();
+	void AddShopRows();
+	void AddCreateRows();
+	void AddPictureBookRows();
+	void AddGrowthRows();
+	void AddAideAndBagRows();
+	void AddInitRows();
+	void CheckRowsInTable() const;
+
 	TMap<FString, FRun> Rows_;
 	TMap<FString, FGet> Fields_;
 };

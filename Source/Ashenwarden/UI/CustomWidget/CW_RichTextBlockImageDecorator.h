@@ -13,8 +13,4 @@ class UCW_RichTextBlockImageDecorator : public URichTextBlockImageDecorator
 public:
 	// A new inline-image decorator for the owner, asking this object for its brushes.
 	TSharedPtr<ITextDecorator> CreateDecorator(URichTextBlock* InOwner) override;
-
-	// qv.UI.RichText [markup]: shows the markup in a rich text block whose decorator class (a
-	// designer subclass of this one) holds the sample image set; prints each run as shown.
-	static void Console_Show(const TArray<FString>& Args);
 };

@@ -111,7 +111,7 @@ void UWS_InfoViewBoss::ButtonIcon_Clicked()
 {
 	if (UWS_MainMenuC* Bar = UUICommonDef::GetMainMenuC())
 	{
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Reinforce), 3);
+		UUICommonDef::SetTapCursor(EMainMenuName::Reinforce, 3);
 		Bar->Open_Reinforce();
 	}
 }

@@ -54,7 +54,7 @@ void UWS_GaugeGold::ButtonIcon_Clicked()
 {
 	if (UWS_MainMenuC* Bar = UUICommonDef::GetMainMenuC())
 	{
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Reinforce), 3);
+		UUICommonDef::SetTapCursor(EMainMenuName::Reinforce, 3);
 		Bar->Open_Reinforce();
 	}
 }

@@ -559,7 +559,7 @@ void UWS_InfoViewB::ButtonIcon_Clicked()
 	}
 	if (UWS_MainMenuC* Menu = UUICommonDef::GetMainMenuC())
 	{
-		UUICommonDef::SetTapCursor(static_cast<int32>(EMainMenuName::Reinforce), 5);
+		UUICommonDef::SetTapCursor(EMainMenuName::Reinforce, 5);
 		Menu->Open_Reinforce();
 	}
 }

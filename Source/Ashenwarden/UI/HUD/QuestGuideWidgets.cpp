@@ -23,7 +23,7 @@ namespace
 
 	bool InRange(K Kind, K First, K Last) { return int32(Kind) >= int32(First) && int32(Kind) <= int32(Last); }
 
-	void SetTab(EMainMenuName Page, int32 Tab) { UUICommonDef::SetTapCursor(int32(Page), Tab); }
+	void SetTab(EMainMenuName Page, int32 Tab) { UUICommonDef::SetTapCursor(Page, Tab); }
 
 	// The class screen over the topmost popup.
 	void OpenClassScreen()

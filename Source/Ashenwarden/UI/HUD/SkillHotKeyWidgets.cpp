@@ -211,8 +211,8 @@ void UWS_SkillHotKey::SlotClicked(int32 SlotNum)
 	if (UWS_MainMenuC* Bar = UUICommonDef::GetMainMenuC())
 	{
 		// The growth menu opens on its skill page.
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Reinforce), 1);
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Skill), 0);
+		UUICommonDef::SetTapCursor(EMainMenuName::Reinforce, 1);
+		UUICommonDef::SetTapCursor(EMainMenuName::Skill, 0);
 		Bar->Open_Reinforce();
 	}
 }

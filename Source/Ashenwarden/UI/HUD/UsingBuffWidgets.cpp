@@ -90,7 +90,7 @@ namespace AwBuffs
 	{
 		if (UWS_MainMenuC* Bar = UUICommonDef::GetMainMenuC())
 		{
-			UUICommonDef::SetTapCursor(int32(EMainMenuName::Inventory), int32(EBagTab::Expendables));
+			UUICommonDef::SetTapCursor(EMainMenuName::Inventory, int32(EBagTab::Expendables));
 			Bar->Open_Inventory();
 		}
 	}

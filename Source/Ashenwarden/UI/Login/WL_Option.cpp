@@ -568,12 +568,12 @@ void UWL_Option::NativeOnInitialized()
 void UWL_Option::NativeConstruct()
 {
 	Super::NativeConstruct();
-	SetTab(UUICommonDef::GetTapCursor(int32(EMainMenuName::Option)));
+	SetTab(UUICommonDef::GetTapCursor(EMainMenuName::Option));
 }
 
 void UWL_Option::SetTab(int32 Tab)
 {
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Option), Tab);
+	UUICommonDef::SetTapCursor(EMainMenuName::Option, Tab);
 	TabSelect_ = Tab;
 	ws_BtnTabA_0->SetSelect(Tab == 0);
 	ws_BtnTabA_1->SetSelect(Tab == 1);

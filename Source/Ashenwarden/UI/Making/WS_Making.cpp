@@ -3,13 +3,7 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Making.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
-#include "Ashenwarden/UI/MainMenuTabKeys.h"
 #include "Ashenwarden/UI/UICommonDef.h"
-
-namespace
-{
-	constexpr int32 MakingMenu = AwMainMenuTab::Making;
-}
 
 void UWS_Making::DeclareBindings(FWidgetBindings& B)
 {
@@ -35,8 +29,8 @@ void UWS_Making::NativeConstruct()
 	Super::NativeConstruct();
 	ListView_Item->SetScrollbarVisibility(ESlateVisibility::Collapsed);
 	ListView_Rune->SetScrollbarVisibility(ESlateVisibility::Collapsed);
-	const int32 Tab = UUICommonDef::GetTapCursor(MakingMenu);
-	UUICommonDef::SetTapCursor(MakingMenu, Tab);
+	const int32 Tab = UUICommonDef::GetTapCursor(EMainMenuName::Making);
+	UUICommonDef::SetTapCursor(EMainMenuName::Making, Tab);
 	TabIndex_ = Tab;
 	MarkTabs(Tab);
 	UpdateData();
@@ -71,7 +65,7 @@ void UWS_Making::ButtonTab0_Clicked()
 	{
 		return;
 	}
-	UUICommonDef::SetTapCursor(MakingMenu, 0);
+	UUICommonDef::SetTapCursor(EMainMenuName::Making, 0);
 	TabIndex_ = 0;
 	MarkTabs(0);
 	UpdateData();
@@ -83,7 +77,7 @@ void UWS_Making::ButtonTab1_Clicked()
 	{
 		return;
 	}
-	UUICommonDef::SetTapCursor(MakingMenu, 1);
+	UUICommonDef::SetTapCursor(EMainMenuName::Making, 1);
 	TabIndex_ = 1;
 	MarkTabs(1);
 	UpdateData();

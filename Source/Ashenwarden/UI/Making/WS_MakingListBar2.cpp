@@ -2,7 +2,6 @@
 
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/Kit/WS_RewardItem.h"
-#include "Ashenwarden/UI/MainMenuTabKeys.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"
@@ -55,8 +54,8 @@ bool UWS_MakingListBar2::RouteOtherMaterial(EItemCategory Category)
 	case EItemCategory::BELT:
 		if (UWS_MainMenuC* Menu = UUICommonDef::GetMainMenuC())
 		{
-			UUICommonDef::SetTapCursor(int32(EMainMenuName::Store), 0);
-			UUICommonDef::SetTapCursor(AwMainMenuTab::Summon, 0);
+			UUICommonDef::SetTapCursor(EMainMenuName::Store, 0);
+			UUICommonDef::SetTapCursor(EMainMenuName::Summon, 0);
 			Menu->Open_Store();
 		}
 		return true;
@@ -64,10 +63,10 @@ bool UWS_MakingListBar2::RouteOtherMaterial(EItemCategory Category)
 	{
 		if (UWS_MainMenuC* Menu = UUICommonDef::GetMainMenuC())
 		{
-			UUICommonDef::SetTapCursor(int32(EMainMenuName::Reinforce), 3);
+			UUICommonDef::SetTapCursor(EMainMenuName::Reinforce, 3);
 			Menu->Open_Reinforce();
 		}
-		UUICommonDef::SetTapCursor(AwMainMenuTab::Class, 1);
+		UUICommonDef::SetTapCursor(EMainMenuName::Class, 1);
 		if (UUIManager* UI = UUIManager::_Instance.Get())
 		{
 			UI->MakeDefaultWidget(ClassScreenPath, UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetWidget(-1) : nullptr, 0);

@@ -36,7 +36,7 @@ namespace
 	constexpr int32 HeroInfoTab = 5;
 	constexpr int32 SkillsTab = 1;
 
-	int32 StoredTab() { return UUICommonDef::GetTapCursor(int32(EMainMenuName::Reinforce)); }
+	int32 StoredTab() { return UUICommonDef::GetTapCursor(EMainMenuName::Reinforce); }
 }
 
 bool UWL_Reinforce::IsTabOpen(int32 Tab)
@@ -133,7 +133,7 @@ void UWL_Reinforce::NativeConstruct()
 
 void UWL_Reinforce::SetTab(int32 Tab)
 {
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Reinforce), Tab);
+	UUICommonDef::SetTapCursor(EMainMenuName::Reinforce, Tab);
 	TabSelect_ = Tab;
 	Overlay_SkillAdd->SetVisibility(Tab == SkillsTab ? ESlateVisibility::Visible : ESlateVisibility::Collapsed);
 	for (int32 Index = 0; Index < TabCount; ++Index)

@@ -189,7 +189,7 @@ void UWS_Awaken::ButtonGotoDungeon_Clicked(int32 ButtonIndex)
 	{
 		return;
 	}
-	UUICommonDef::SetTapCursor(UWL_Battle::TabCursorKey, DungeonTab);
+	UUICommonDef::SetTapCursor(EMainMenuName::Battle, DungeonTab);
 	UClientDataManager* Client = UClientDataManager::_Instance.Get();
 	if (UCtrl_Dungeon* Dungeons = Client ? Client->CtrlDungeon.Get() : nullptr)
 	{

@@ -25,7 +25,7 @@ void UWS_Class::NativeConstruct()
 {
 	Super::NativeConstruct();
 	TileView_Armor->SetScrollbarVisibility(ESlateVisibility::Collapsed);
-	const int32 Page = ClassPage;
+	const EMainMenuName Page = EMainMenuName::Class;
 	SubTab_ = UUICommonDef::GetTapCursor(Page);
 	UUICommonDef::SetTapCursor(Page, SubTab_);
 	ws_BtnTabB_0->SetSelect(SubTab_ == 0);
@@ -43,7 +43,7 @@ void UWS_Class::SelectSubTab(int32 Tab)
 	{
 		return;
 	}
-	UUICommonDef::SetTapCursor(ClassPage, Tab);
+	UUICommonDef::SetTapCursor(EMainMenuName::Class, Tab);
 	SubTab_ = Tab;
 	ws_BtnTabB_0->SetSelect(Tab == 0);
 	ws_BtnTabB_1->SetSelect(Tab == 1);

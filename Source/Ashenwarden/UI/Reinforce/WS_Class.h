@@ -1,12 +1,11 @@
 // UWS_Class: the class list panel, the embeddable twin of the class screen: every class record as a
 // tile (the bag's equipment box) under two sub-tabs; the second also shows the summon overlay. Its
-// sub-tab is the class page's remembered tab (UUICommonDef, the class page ClassPage), shared with the
+// sub-tab is the class page's remembered tab (UUICommonDef, EMainMenuName::Class), shared with the
 // class screen: it opens on the sub-tab either showed last. A remembered value other than 0 or 1
 // selects neither sub-tab and hides the overlay. The grid is rebuilt at each showing and sub-tab
 // change. Game thread only.
 #pragma once
 
-#include "Ashenwarden/UI/MainMenuTabKeys.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/ListView.h"
 #include "Engine/UMG/UserWidget.h"
@@ -20,7 +19,6 @@ class UWS_Class : public UUserWidget
 public:
 	// The class page's entry in the remembered tabs (the menu names have no class page yet; the
 	// class screen stores its tab under the same number).
-	static constexpr int32 ClassPage = AwMainMenuTab::Class;
 
 	TObjectPtr<UWS_BtnTab> ws_BtnTabB_0;
 	TObjectPtr<UWS_BtnTab> ws_BtnTabB_1;

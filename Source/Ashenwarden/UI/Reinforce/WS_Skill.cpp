@@ -23,7 +23,7 @@ void UWS_Skill::NativeOnInitialized()
 void UWS_Skill::NativeConstruct()
 {
 	Super::NativeConstruct();
-	const int32 Cursor = int32(EMainMenuName::Skill);
+	const EMainMenuName Cursor = EMainMenuName::Skill;
 	UUICommonDef::SetTapCursor(Cursor, UUICommonDef::GetTapCursor(Cursor));
 	SubTab_ = 0;
 	WidgetSwitcher_0->SetActiveWidgetIndex(0);
@@ -35,7 +35,7 @@ void UWS_Skill::ButtonTab0_Clicked()
 	{
 		return;
 	}
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Skill), 0);
+	UUICommonDef::SetTapCursor(EMainMenuName::Skill, 0);
 	SubTab_ = 0;
 	WidgetSwitcher_0->SetActiveWidgetIndex(0);
 }

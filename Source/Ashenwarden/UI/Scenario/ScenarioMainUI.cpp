@@ -1,7 +1,5 @@
 #include "Ashenwarden/UI/Scenario/ScenarioMainUI.h"
 
-#include <cstdio>
-
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -9,10 +7,7 @@
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/UIGameHooks.h"
-#include "Engine/Config/ConsoleManager.h"
-#include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/World.h"
-#include "Engine/UMG/WidgetViewport.h"
 
 void UScenarioMainUI::DeclareBindings(FWidgetBindings& B)
 {
@@ -158,63 +153,4 @@ void UScenarioMainUI::SkipButton_OnClicked()
 {
 	CurModeState_ = EScenarioModeState::Talk5;
 	NextStep();
-}
-
-// ---- Console ------------------------------------------------------------------------------------
-
-namespace
-{
-	UScenarioMainUI* FindShownScenario()
-	{
-		for (const FWidgetViewport::FEntry& Entry : FWidgetViewport::Get().GetEntries())
-		{
-			if (UScenarioMainUI* Scenario = Cast<UScenarioMainUI>(Entry.Widget.Get()))
-			{
-				return Scenario;
-			}
-		}
-		return nullptr;
-	}
-}
-
-void UScenarioMainUI::Console_Run(const TArray<FString>& Args)
-{
-	FEngineLoop* Loop = FEngineLoop::Get();
-	if (!Loop)
-	{
-		std::printf("scenario: no engine is running\n");
-		return;
-	}
-	const int32 Presses = Args.Num() >= 1 && Args[0].IsNumeric() ? FMath::Clamp(FCString::Atoi(*Args[0]), 0, 1000) : 13;
-	constexpr float FrameSeconds = 1.0f / 60.0f;
-	TQVServices<IQVUIGameHooks>::Get().OpenLevel(FName(TEXT("Scenario")), true, FString());
-	Loop->RunFrames(1, FrameSeconds);
-	UScenarioMainUI* Scenario = FindShownScenario();
-	if (!Scenario)
-	{
-		std::printf("scenario: the Scenario level shows no scenario screen (%s)\n", *Loop->GetLastTravelError());
-		return;
-	}
-	TWeakObjectPtr<UScenarioMainUI> Weak(Scenario);
-	std::printf("scenario: level %s, panel %s\n", Loop->GetWorld() ? *Loop->GetWorld()->GetName() : "none",
-		*EnumToString(Scenario->GetScenarioModeSate()));
-	IConsoleManager::Get().Exec(FString(TEXT("ui.dump ")) + GetResourcePath());
-	for (int32 Press = 1; Press <= Presses && Weak.IsValid(); ++Press)
-	{
-		Weak->NextButton->Click();
-		if (Loop->HasPendingTravel())
-		{
-			const UClientDataManager* Client = UClientDataManager::_Instance.Get();
-			std::printf("scenario: press %d leaves for stage %d\n", Press, Client ? Client->CurStageID_ : 0);
-			Loop->RunFrames(1, FrameSeconds);
-			std::printf("scenario: travelled to %s (options \"%s\")\n", Loop->GetWorld() ? *Loop->GetWorld()->GetName() : "none",
-				*Loop->GetCurrentOptions());
-			return;
-		}
-		std::printf("scenario: press %d shows %s\n", Press, *EnumToString(Weak->GetScenarioModeSate()));
-	}
-	if (Weak.IsValid() && Weak->GetScenarioModeSate() == EScenarioModeState::Talk5)
-	{
-		std::printf("scenario: still on its last panel (no stage to enter)\n");
-	}
 }

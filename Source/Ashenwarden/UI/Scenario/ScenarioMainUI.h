@@ -65,9 +65,6 @@ public:
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
 
-	// qv.UI.Scenario [presses]: opens the scenario level, presses Next and prints each panel and the travel.
-	static void Console_Run(const TArray<FString>& Args);
-
 private:
 	// Into the stage the record names (101 when it names none with a row); false when even 101 has
 	// no row and the scenario stays.

@@ -22,7 +22,6 @@
 
 namespace
 {
-	constexpr int32 StoreMenu = int32(EMainMenuName::Store);
 	constexpr int32 SummonTab = 0;
 	constexpr int32 CoinTab = 3;
 	constexpr int32 AdTab = 4;
@@ -95,8 +94,8 @@ void UWL_Store::NativeConstruct()
 	UUserWidget::NativeConstruct();
 	WidgetSwitcher_0->SetActiveWidgetIndex(0);
 	TabSelect_ = -1;
-	const int32 Tab = UUICommonDef::GetTapCursor(StoreMenu);
-	const int32 Sub = UUICommonDef::GetTapSubCursor(StoreMenu);
+	const int32 Tab = UUICommonDef::GetTapCursor(EMainMenuName::Store);
+	const int32 Sub = UUICommonDef::GetTapSubCursor(EMainMenuName::Store);
 	SetTab(Tab);
 	SetSubCategory(Sub);
 	Tween_Appear();
@@ -126,13 +125,13 @@ void UWL_Store::ButtonTab_Clicked(int32 Tab)
 	{
 		return;
 	}
-	UUICommonDef::SetTapSubCursor(StoreMenu, 0);
+	UUICommonDef::SetTapSubCursor(EMainMenuName::Store, 0);
 	SetTab(Tab);
 }
 
 void UWL_Store::SetTab(int32 Tab)
 {
-	UUICommonDef::SetTapCursor(StoreMenu, Tab);
+	UUICommonDef::SetTapCursor(EMainMenuName::Store, Tab);
 	const int32 Previous = TabSelect_;
 	TabSelect_ = Tab;
 	if (Tab != Previous)
@@ -152,7 +151,7 @@ void UWL_Store::SetTab(int32 Tab)
 
 void UWL_Store::SetSubCategory(int32 SubCategory)
 {
-	UUICommonDef::SetTapSubCursor(StoreMenu, SubCategory);
+	UUICommonDef::SetTapSubCursor(EMainMenuName::Store, SubCategory);
 	if (Select_SubCategory == SubCategory)
 	{
 		return;
@@ -185,7 +184,7 @@ void UWL_Store::MakeSubCategory()
 	if (!Rows.IsEmpty())
 	{
 		Select_SubCategory = Rows[0]->nSubCategory;
-		UUICommonDef::SetTapSubCursor(StoreMenu, Select_SubCategory);
+		UUICommonDef::SetTapSubCursor(EMainMenuName::Store, Select_SubCategory);
 	}
 	ListView_SubCategory->SetListItems(CurSubCategoryDatas_);
 	// Entries kept from the tab before show the new items' selection.

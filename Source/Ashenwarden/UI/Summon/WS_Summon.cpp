@@ -54,7 +54,7 @@ void UWS_Summon::NativeConstruct()
 {
 	Super::NativeConstruct();
 	bAutoSelectMode = false;
-	SelectIndex_ = UUICommonDef::GetTapCursor(SummonMenuKey);
+	SelectIndex_ = UUICommonDef::GetTapCursor(EMainMenuName::Summon);
 	CentreSelected();
 	SetCursor(SelectIndex_);
 	UpdateData();
@@ -85,7 +85,7 @@ void UWS_Summon::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
 	}
 }
 
-void UWS_Summon::SetCursor(int32 Index) { UUICommonDef::SetTapCursor(SummonMenuKey, Index); }
+void UWS_Summon::SetCursor(int32 Index) { UUICommonDef::SetTapCursor(EMainMenuName::Summon, Index); }
 
 void UWS_Summon::SelectTab(int32 Index)
 {

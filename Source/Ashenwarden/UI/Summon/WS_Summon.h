@@ -12,7 +12,6 @@
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/Panels.h"
 #include "Engine/UMG/UserWidget.h"
-#include "Ashenwarden/UI/MainMenuTabKeys.h"
 
 class UCW_CustomScrollBox;
 struct FPointerEvent;
@@ -23,9 +22,6 @@ class UWS_Summon : public UUserWidget
 
 public:
 	static constexpr const TCHAR* ResourcePath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Store/Summon/WS_Summon.WS_Summon_C'");
-	// The summon menu's entry among the menu pages' tab cursors (UUICommonDef): 5, a key the other
-	// menu pages leave free.
-	static constexpr int32 SummonMenuKey = AwMainMenuTab::Summon;
 	static constexpr float SelectedScale = 1.0f;
 	static constexpr float OtherScale = 0.7f;
 	static constexpr float SelectedOpacity = 1.0f;

@@ -21,8 +21,6 @@
 
 namespace
 {
-	constexpr int32 AidePage = int32(EMainMenuName::Aide);
-
 	UWS_SoulBox* TileOf(const UWL_Aide* Aide, int32 SoulID)
 	{
 		for (UUserWidget* Entry : Aide->TileView_Soul->GetDisplayedEntryWidgets())
@@ -81,7 +79,7 @@ TEST_F(FAideTest, EachTabShowsItsFrameAndIsRemembered)
 		SCOPED_TRACE(C.Tab);
 		Aide->SoulSlot_EquipClick(2);
 		C.Tab == 0 ? Aide->ButtonTabL_Clicked() : Aide->ButtonTabR_Clicked();
-		EXPECT_EQ(UUICommonDef::GetTapCursor(AidePage), C.Tab);
+		EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Aide), C.Tab);
 		EXPECT_EQ(Aide->WidgetSwitcher_0->GetActiveWidgetIndex(), C.Tab);
 		EXPECT_EQ(Aide->ws_CoinCount_0->CoinKind, C.Money);
 		EXPECT_EQ(Aide->WS_BtnExplanation->ExplanationKind, C.Help);

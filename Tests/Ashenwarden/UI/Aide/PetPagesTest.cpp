@@ -33,7 +33,7 @@ protected:
 
 	UWS_PetB* OpenGrowthPage()
 	{
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Aide), UWL_Aide::PetTab);
+		UUICommonDef::SetTapCursor(EMainMenuName::Aide, UWL_Aide::PetTab);
 		UWL_Aide* Aide = OpenAide();
 		return Aide ? Cast<UWS_PetB>(Aide->GetWidgetFromName(FName(TEXT("WS_PetB")))) : nullptr;
 	}

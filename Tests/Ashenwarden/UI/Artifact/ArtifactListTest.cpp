@@ -247,7 +247,7 @@ TEST_F(FArtifactListTest, TheLevelUpAnswerAppliesOnlyWellFormedEntries)
 // up all only while some artifact holds a copy to apply, and its answer redraws the page.
 TEST_F(FArtifactListTest, TheBagListsEveryArtifactAndLevelsThemAllUp)
 {
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Inventory), int32(EBagTab::Artifact));
+	UUICommonDef::SetTapCursor(EMainMenuName::Inventory, int32(EBagTab::Artifact));
 	UWL_Bag* Bag = OpenBag();
 	ASSERT_NE(Bag, nullptr);
 	ASSERT_NE(Bag->ws_ArtifactList, nullptr);
@@ -260,5 +260,5 @@ TEST_F(FArtifactListTest, TheBagListsEveryArtifactAndLevelsThemAllUp)
 	ASSERT_EQ(Sent(EServerAction::LevelUpAllArtifact), 1);
 	Proxy->Answer(0, TEXT("artifacts"), TEXT("45002:0:7,junk"));
 	EXPECT_EQ(PlayerData().Artifact_GetLevel(Second), 7);
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Inventory), 0);
+	UUICommonDef::SetTapCursor(EMainMenuName::Inventory, 0);
 }

@@ -90,7 +90,7 @@ TEST_F(FBagDetailTest, TheOpenTabIsRememberedForTheKindAndTheCloseRedrawsTheOpen
 	Detail->ButtonBack_Clicked();
 	Harness.AdvanceSeconds(0.3);
 	EXPECT_EQ(UI()->GetPopupWidgetByName(FName(TEXT("WL_EquipDetail"))), nullptr) << "closed once the tween ends";
-	EXPECT_EQ(UUICommonDef::GetTapCursor(int32(AwBagPage::WeaponDetail)), 2);
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::WeaponDetail), 2);
 
 	Detail = OpenDetail(Weapon(5), Bag);
 	EXPECT_EQ(Detail->TabSelect_, 2) << "another weapon: the weapons' remembered tab";
@@ -130,7 +130,7 @@ TEST_F(FBagDetailTest, UpgradeCountsFollowTheStepper)
 	UData_EquipWeapon* Item = Weapon(0);
 	PlayerData().Common_SetCount(EEquipType::Weapon, Item->GetID(), 9);
 	PlayerData().Common_SetCount(EEquipType::Weapon, Weapon(1)->GetID(), 0);
-	UUICommonDef::SetTapCursor(int32(AwBagPage::WeaponDetail), 1);
+	UUICommonDef::SetTapCursor(EMainMenuName::WeaponDetail, 1);
 	UWL_EquipDetail* Detail = OpenDetail(Item);
 	ASSERT_NE(Detail, nullptr);
 	UWS_EquipTabUpgrade* Page = Detail->WS_EquipTabUpgrade2;
@@ -167,7 +167,7 @@ TEST_F(FBagDetailTest, TheAwakenPageShowsTheStepAndTheLevelCap)
 {
 	UData_EquipWeapon* Item = Weapon(1);
 	PlayerData().Common_SetCount(EEquipType::Weapon, Item->GetID(), 1);
-	UUICommonDef::SetTapCursor(int32(AwBagPage::WeaponDetail), 2);
+	UUICommonDef::SetTapCursor(EMainMenuName::WeaponDetail, 2);
 	UWL_EquipDetail* Detail = OpenDetail(Item);
 	ASSERT_NE(Detail, nullptr);
 	UWS_EquipTabAwake* Page = Detail->WS_EquipTabAwake2;

@@ -101,7 +101,7 @@ TEST_F(FBagTest, TheBagOpensOnItsRememberedTabAndALockedOneOpensTheFirst)
 	Tap(Bag->ws_BtnTabA_Treasure->btn_Button);
 	EXPECT_EQ(Bag->BagTabSelect_, EBagTab::Treasure);
 	EXPECT_EQ(Bag->WidgetSwitcher_0->GetActiveWidgetIndex(), 5);
-	EXPECT_EQ(UUICommonDef::GetTapCursor(int32(EMainMenuName::Inventory)), 5);
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Inventory), 5);
 	Bag->Close(true);
 	Harness.RunFrames(1);
 
@@ -115,7 +115,7 @@ TEST_F(FBagTest, TheBagOpensOnItsRememberedTabAndALockedOneOpensTheFirst)
 	Bag = OpenBag();
 	EXPECT_EQ(Bag->BagTabSelect_, EBagTab::Equip) << "the treasure tab is hidden now";
 	EXPECT_EQ(Bag->WidgetSwitcher_0->GetActiveWidgetIndex(), 0);
-	EXPECT_EQ(UUICommonDef::GetTapCursor(int32(EMainMenuName::Inventory)), 0);
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Inventory), 0);
 }
 
 TEST_F(FBagTest, MoneyStripAndAllButtonFollowTheTab)
@@ -204,7 +204,7 @@ TEST_F(FBagTest, ARememberedEquipmentTabThatIsLockedOpensTheWeapons)
 	SetStage(3001);
 	Bag = OpenBag();
 	EXPECT_EQ(Bag->WS_BagEquip->BagEquipTabSelect_, EBagEquipTab::Weapon) << "belts are locked now";
-	EXPECT_EQ(UUICommonDef::GetTapCursor(int32(AwBagPage::Equip)), 0);
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Equip), 0);
 	EXPECT_TRUE(Shown(Bag->WS_BagEquip->Overlay_Glove));
 	EXPECT_FALSE(Shown(Bag->WS_BagEquip->Overlay_Belt));
 }
@@ -363,12 +363,12 @@ TEST_F(FBagTest, EquipWritesTheChoiceOnceAndTheDetailOpensOnTheFittingTab)
 		Bag->UpdateData();
 		EXPECT_EQ(Bag->txt_ButtonEnhance->GetText().ToString(), FString(Case.Label)) << Case.Name;
 		Bag->ButtonEnhance_Clicked();
-		EXPECT_EQ(UUICommonDef::GetTapCursor(int32(AwBagPage::WeaponDetail)), Case.EnhanceTab) << Case.Name;
+		EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::WeaponDetail), Case.EnhanceTab) << Case.Name;
 		UWL_EquipDetail* Detail = Cast<UWL_EquipDetail>(UI()->GetPopupWidgetByName(FName(TEXT("WL_EquipDetail"))));
 		ASSERT_NE(Detail, nullptr) << Case.Name;
 		EXPECT_EQ(Detail->DataEquip_.Get(), Weapon);
 		Bag->ButtonUpgrade_Clicked();
-		EXPECT_EQ(UUICommonDef::GetTapCursor(int32(AwBagPage::WeaponDetail)), 1) << "upgrade: always the upgrade tab";
+		EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::WeaponDetail), 1) << "upgrade: always the upgrade tab";
 		EXPECT_EQ(UI()->GetPopupWidgetByName(FName(TEXT("WL_EquipDetail"))), Detail) << "the open detail is reused";
 	}
 }

@@ -9,7 +9,6 @@
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
-#include "Ashenwarden/UI/Bag/BagMenuPages.h"
 #include "Ashenwarden/UI/Bag/WL_Bag.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 

@@ -49,7 +49,7 @@ TEST_F(FBattleMenuTest, TheMenuRemembersItsTabAcrossClosingAndSetsTheCountersOfE
 	{
 		ASSERT_TRUE(Buttons[Case.Tab]->btn_Button->Click());
 		EXPECT_EQ(Menu->WidgetSwitcher_0->GetActiveWidgetIndex(), Case.Tab);
-		EXPECT_EQ(UUICommonDef::GetTapCursor(UWL_Battle::TabCursorKey), Case.Tab);
+		EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Battle), Case.Tab);
 		EXPECT_EQ(Menu->ws_CoinCount_0->GetVisibility(), Case.Counter0) << Case.Tab;
 		EXPECT_EQ(Menu->ws_CoinCount_1->GetVisibility(), Case.Counter1) << Case.Tab;
 		EXPECT_EQ(UQVPlayerDataManager::Get()->GuideQuest_GetGroup(0), Case.GuideGroup) << Case.Tab;
@@ -87,8 +87,8 @@ TEST_F(FBattleMenuTest, TheMenuRemembersItsTabAcrossClosingAndSetsTheCountersOfE
 	EXPECT_EQ(Again->GetTabCursor(), UWL_Battle::RaidTab) << "the tab shown last";
 	EXPECT_EQ(Again->WidgetSwitcher_0->GetActiveWidgetIndex(), UWL_Battle::RaidTab);
 	// A remembered tab outside the three shows the story.
-	UUICommonDef::SetTapCursor(UWL_Battle::TabCursorKey, 7);
-	Again->SetTab(UUICommonDef::GetTapCursor(UWL_Battle::TabCursorKey));
+	UUICommonDef::SetTapCursor(EMainMenuName::Battle, 7);
+	Again->SetTab(UUICommonDef::GetTapCursor(EMainMenuName::Battle));
 	EXPECT_EQ(Again->WidgetSwitcher_0->GetActiveWidgetIndex(), UWL_Battle::StoryTab);
 }
 

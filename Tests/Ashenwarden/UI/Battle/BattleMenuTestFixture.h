@@ -65,12 +65,12 @@ protected:
 		}
 		UClientDataManager::_Instance->LoadPlayerInfo();
 		StageScope.emplace(Stages);
-		UUICommonDef::SetTapCursor(UWL_Battle::TabCursorKey, 0);
+		UUICommonDef::SetTapCursor(EMainMenuName::Battle, 0);
 	}
 
 	void TearDown() override
 	{
-		UUICommonDef::SetTapCursor(UWL_Battle::TabCursorKey, 0);
+		UUICommonDef::SetTapCursor(EMainMenuName::Battle, 0);
 		StageScope.reset();
 		FUITest::TearDown();
 	}

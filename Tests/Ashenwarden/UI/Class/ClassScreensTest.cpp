@@ -130,7 +130,7 @@ TEST_F(FClassScreensTest, TheClassScreenOpensOnTheRememberedTab)
 	for (const auto& C : Cases)
 	{
 		SCOPED_TRACE(testing::Message() << "tab " << C.Stored << " at stage " << C.Stage);
-		UUICommonDef::SetTapCursor(UWL_Class::ClassPage, C.Stored);
+		UUICommonDef::SetTapCursor(EMainMenuName::Class, C.Stored);
 		Record().ContentInfo_.OccupationStageID = C.Stage;
 		UWL_Class* Screen = OpenClassScreen();
 		ASSERT_NE(Screen, nullptr);
@@ -159,7 +159,7 @@ TEST_F(FClassScreensTest, TheClassScreenOpensOnTheRememberedTab)
 TEST_F(FClassScreensTest, TheClassScreenSwitchesOnlyToTheOtherTab)
 {
 	Record().ContentInfo_.OccupationStageID = 101;
-	UUICommonDef::SetTapCursor(UWL_Class::ClassPage, 1);
+	UUICommonDef::SetTapCursor(EMainMenuName::Class, 1);
 	UWL_Class* Screen = OpenClassScreen();
 	ASSERT_NE(Screen, nullptr);
 	Player()->GuideQuest_SetGroup(1, 99);
@@ -171,7 +171,7 @@ TEST_F(FClassScreensTest, TheClassScreenSwitchesOnlyToTheOtherTab)
 	EXPECT_EQ(Screen->SizeBox_OpenLevel->GetVisibility(), ESlateVisibility::Visible);
 	EXPECT_FALSE(Screen->Overlay_Summon->IsVisible());
 	EXPECT_EQ(Screen->WS_CoinCount->CoinKind, EMoneyKind::ABRASIVE);
-	EXPECT_EQ(UUICommonDef::GetTapCursor(UWL_Class::ClassPage), 0);
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Class), 0);
 	Screen->Close(true);
 }
 
@@ -192,7 +192,7 @@ TEST_F(FClassScreensTest, TabZeroScrollsToTheHighestClassHeld)
 	ASSERT_GT(Classes.Num(), 0);
 	const int32 Last = Classes.Last()->GetID();
 	HoldClasses({7001, Last});
-	UUICommonDef::SetTapCursor(UWL_Class::ClassPage, 0);
+	UUICommonDef::SetTapCursor(EMainMenuName::Class, 0);
 	UWL_Class* Screen = OpenClassScreen();
 	ASSERT_NE(Screen, nullptr);
 	Harness.RunFrames(2);

@@ -257,11 +257,11 @@ TEST_F(FSkillBarTest, SlotPressesByKindAndEmptySlotsByGameMode)
 		ASSERT_NE(Mode(), nullptr);
 		Mode()->Kind = C.Kind;
 		Bar->bLockEmptySlotClick = C.bLocked;
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Reinforce), 4);
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Skill), 2);
+		UUICommonDef::SetTapCursor(EMainMenuName::Reinforce, 4);
+		UUICommonDef::SetTapCursor(EMainMenuName::Skill, 2);
 		Bar->HotKeys[5]->Button_Clicked();
-		EXPECT_EQ(UUICommonDef::GetTapCursor(int32(EMainMenuName::Reinforce)), C.bOpens ? 1 : 4);
-		EXPECT_EQ(UUICommonDef::GetTapCursor(int32(EMainMenuName::Skill)), C.bOpens ? 0 : 2);
+		EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Reinforce), C.bOpens ? 1 : 4);
+		EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Skill), C.bOpens ? 0 : 2);
 	}
 	UI()->pMainMenuC_ = nullptr;
 }

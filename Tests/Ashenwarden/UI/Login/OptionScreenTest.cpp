@@ -37,7 +37,7 @@ namespace
 
 TEST_F(OptionScreenTest, TheScreenOpensOnTheLastTabAndAnUnchangedCloseStillSavesOnce)
 {
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Option), 0);
+	UUICommonDef::SetTapCursor(EMainMenuName::Option, 0);
 	UWL_Option* Screen = Open();
 	ASSERT_NE(Screen, nullptr);
 	EXPECT_EQ(Screen->GetTabCursor(), 0);
@@ -53,14 +53,14 @@ TEST_F(OptionScreenTest, TheScreenOpensOnTheLastTabAndAnUnchangedCloseStillSaves
 	EXPECT_EQ(Screen->GetTabCursor(), 1);
 	// The third tab (no button of its own): no tab shown selected, the switcher asked for page 2.
 	Screen->ButtonTab2_Clicked();
-	EXPECT_EQ(UUICommonDef::GetTapCursor(int32(EMainMenuName::Option)), 2);
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Option), 0);
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Option), 2);
+	UUICommonDef::SetTapCursor(EMainMenuName::Option, 0);
 }
 
 TEST_F(OptionScreenTest, ChoicesApplyAtOnceAndSwitchesOnlyWhenTheScreenCloses)
 {
 	UOptionManager* Options = UOptionManager::_Instance.Get();
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Option), 0);
+	UUICommonDef::SetTapCursor(EMainMenuName::Option, 0);
 	UWL_Option* Screen = Open();
 	ASSERT_NE(Screen, nullptr);
 	UWS_TabOptionDefault* Tab = General(Screen);
@@ -124,7 +124,7 @@ TEST_F(OptionScreenTest, TheBenchmarkPanelShowsRunsAndAppliesTheEnginesBenchmark
 {
 	UGameUserSettings* Settings = UGameUserSettings::GetGameUserSettings();
 	Settings->ResetForTests();
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Option), 0);
+	UUICommonDef::SetTapCursor(EMainMenuName::Option, 0);
 	UWL_Option* Screen = Open();
 	ASSERT_NE(Screen, nullptr);
 	UWS_TabOptionDefault* Tab = General(Screen);

@@ -74,14 +74,14 @@ namespace
 			// A logged-in player's session: the idle sync goes out.
 			Proxy = InstallTestProxy<UPassTestProxy>(1);
 			ASSERT_NE(Proxy, nullptr);
-			UUICommonDef::SetTapCursor(UWL_MissionPass::TabCursorKey, 0);
-			UUICommonDef::SetTapCursor(UWL_AchievementsPointPass::TabCursorKey, 0);
+			UUICommonDef::SetTapCursor(EMainMenuName::MissionPass, 0);
+			UUICommonDef::SetTapCursor(EMainMenuName::AchievementsPoint, 0);
 		}
 
 		void TearDown() override
 		{
-			UUICommonDef::SetTapCursor(UWL_MissionPass::TabCursorKey, 0);
-			UUICommonDef::SetTapCursor(UWL_AchievementsPointPass::TabCursorKey, 0);
+			UUICommonDef::SetTapCursor(EMainMenuName::MissionPass, 0);
+			UUICommonDef::SetTapCursor(EMainMenuName::AchievementsPoint, 0);
 			FUITest::TearDown();
 		}
 
@@ -342,7 +342,7 @@ TEST_F(FMissionPassScreenTest, PaidRewardsWaitForTheirPassAndTakeAllSendsOnce)
 TEST_F(FMissionPassWithoutLevelPassMoneyTest, APassWithoutItsMoneyRowIsNotHeld)
 {
 	Record().PlayerInfo_.Money.Level = 100;
-	UUICommonDef::SetTapCursor(UWL_MissionPass::TabCursorKey, 2);
+	UUICommonDef::SetTapCursor(EMainMenuName::MissionPass, 2);
 	UWL_MissionPass* Screen = Open();
 	ASSERT_NE(Screen, nullptr);
 	UWS_TabLevelPass* Level = Page<UWS_TabLevelPass>(Screen, 2);

@@ -27,7 +27,6 @@
 #include "Ashenwarden/UI/MainMenu/Picture/WL_Picture.h"
 #include "Ashenwarden/UI/MainMenu/Picture/WS_Collection_Equip.h"
 #include "Ashenwarden/UI/MainMenu/Picture/WS_btnCollection.h"
-#include "Ashenwarden/UI/MainMenuTabKeys.h"
 #include "Ashenwarden/UI/SmallSharedWidgets.h"
 #include "Engine/UMG/NiagaraSystemWidget.h"
 
@@ -459,7 +458,7 @@ TEST_F(FPictureBookTest, EquipmentPageListsTheSetsOfEachTabWithTheirTotalsAndSta
 		EXPECT_EQ(CountSounds("UI_BtnClick"), 2) << "the page's click and the tab's release";
 		EXPECT_EQ(Page->WidgetSwitcher_Equip->GetActiveWidgetIndex(), Case.Index);
 		EXPECT_EQ(Page->CurrentCategory, Case.Category);
-		EXPECT_EQ(UUICommonDef::GetTapCursor(AwMainMenuTab::Collection_Equip), Case.Index);
+		EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Collection_Equip), Case.Index);
 		EXPECT_EQ(Case.List->GetNumItems(), Collection()->GetDataCollection_EquipList(Case.Category).Num());
 		const FString Name = UStringMgr::GetStringMenu(AwCollectionEquip::CategoryNameKey(Case.Category)).ToString();
 		EXPECT_TRUE(Page->txt_Title->GetText().ToString().Contains(*Name)) << *Page->txt_Title->GetText().ToString();

@@ -53,7 +53,7 @@ public:
 
 namespace
 {
-	constexpr int32 RankingKey = 17;
+	constexpr EMainMenuName RankingKey = EMainMenuName::Ranking;
 
 	class FRankingScreenTest : public FUITest
 	{

@@ -11,7 +11,6 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/Kit/WS_RewardItem.h"
-#include "Ashenwarden/UI/MainMenuTabKeys.h"
 #include "Ashenwarden/UI/Making/WL_CraftItemDetail.h"
 #include "Ashenwarden/UI/Making/WS_ItemViewBox.h"
 #include "Ashenwarden/UI/Making/WS_Making.h"
@@ -87,7 +86,7 @@ namespace
 
 		UWS_Making* OpenCraftPage()
 		{
-			UUICommonDef::SetTapCursor(int32(EMainMenuName::Inventory), int32(EBagTab::Craft));
+			UUICommonDef::SetTapCursor(EMainMenuName::Inventory, int32(EBagTab::Craft));
 			UWL_Bag* Bag = OpenBag();
 			return Bag ? Bag->WS_Making.Get() : nullptr;
 		}
@@ -147,7 +146,7 @@ TEST_F(FCraftingTest, TheMaterialBoxShowsHeldOverNeededAndTheMissingShare)
 // remembered item tab still shows the rune page, with the rune tab marked (the page it shows).
 TEST_F(FCraftingTest, ThePageListsTheRunesNotHeldOnTheRunePage)
 {
-	UUICommonDef::SetTapCursor(AwMainMenuTab::Making, 1);
+	UUICommonDef::SetTapCursor(EMainMenuName::Making, 1);
 	FRuneInfo& Held = Record().RuneInfos_.FindOrAdd(40002);
 	Held.ID = 40002;
 	Held.Count = 1;
@@ -165,7 +164,7 @@ TEST_F(FCraftingTest, ThePageListsTheRunesNotHeldOnTheRunePage)
 	EXPECT_EQ(Page->Overlay_Item->GetVisibility(), ESlateVisibility::Collapsed);
 	EXPECT_EQ(Page->ws_BtnTabB_Rune->DescribeForDump().GetStd(), "selected");
 	EXPECT_EQ(Page->ws_BtnTabB_Item->DescribeForDump().GetStd(), "unselected");
-	EXPECT_EQ(UUICommonDef::GetTapCursor(AwMainMenuTab::Making), 1);
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Making), 1);
 	Page->ButtonTab0_Clicked();
 	EXPECT_EQ(Page->ListView_Rune->GetNumItems(), 6);
 
@@ -179,7 +178,7 @@ TEST_F(FCraftingTest, ThePageListsTheRunesNotHeldOnTheRunePage)
 	}
 	Page->UpdateData();
 	EXPECT_EQ(Page->ListView_Rune->GetNumItems(), 0);
-	UUICommonDef::SetTapCursor(AwMainMenuTab::Making, 0);
+	UUICommonDef::SetTapCursor(EMainMenuName::Making, 0);
 }
 
 // A recipe's materials in both row variants: three shown, the other two collapsed; the first

@@ -86,14 +86,14 @@ namespace
 		for (const FCase Case : {FCase{0, true, false, ESlateVisibility::Collapsed}, FCase{1, false, true, ESlateVisibility::Visible},
 				 FCase{5, false, false, ESlateVisibility::Collapsed}})
 		{
-			UUICommonDef::SetTapCursor(UWS_Class::ClassPage, Case.Stored);
+			UUICommonDef::SetTapCursor(EMainMenuName::Class, Case.Stored);
 			UWS_Class* Panel = PlaceClassPanel();
 			ASSERT_NE(Panel, nullptr);
 			EXPECT_EQ(Selected(Panel->ws_BtnTabB_0), Case.bTab0) << Case.Stored;
 			EXPECT_EQ(Selected(Panel->ws_BtnTabB_1), Case.bTab1) << Case.Stored;
 			EXPECT_EQ(Panel->Overlay_Summon->GetVisibility(), Case.Overlay) << Case.Stored;
 			EXPECT_EQ(Panel->TileView_Armor->GetNumItems(), Classes) << "every class, sub-tab " << Case.Stored;
-			EXPECT_EQ(UUICommonDef::GetTapCursor(UWS_Class::ClassPage), Case.Stored) << "stored back unchanged";
+			EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Class), Case.Stored) << "stored back unchanged";
 			Panel->RemoveFromParent();
 			Harness.RunFrames(1);
 		}
@@ -102,7 +102,7 @@ namespace
 	// A tap on the shown sub-tab changes nothing; the other one is stored for the class screen too.
 	TEST_F(FClassAndHotKeyPanelsTest, TheClassPanelsSubTabsSwitchAndAreRemembered)
 	{
-		UUICommonDef::SetTapCursor(UWS_Class::ClassPage, 0);
+		UUICommonDef::SetTapCursor(EMainMenuName::Class, 0);
 		UWS_Class* Panel = PlaceClassPanel();
 		ASSERT_NE(Panel, nullptr);
 		Panel->ButtonTab0_Clicked();
@@ -110,14 +110,14 @@ namespace
 		EXPECT_TRUE(Selected(Panel->ws_BtnTabB_0));
 		Panel->ButtonTab1_Clicked();
 		EXPECT_EQ(Panel->GetSubTab(), 1);
-		EXPECT_EQ(UUICommonDef::GetTapCursor(UWS_Class::ClassPage), 1);
+		EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Class), 1);
 		EXPECT_FALSE(Selected(Panel->ws_BtnTabB_0));
 		EXPECT_TRUE(Selected(Panel->ws_BtnTabB_1));
 		EXPECT_EQ(Panel->Overlay_Summon->GetVisibility(), ESlateVisibility::Visible);
 		EXPECT_EQ(Panel->TileView_Armor->GetNumItems(), Client()->CtrlClass->GetDataArmor().Num()) << "the same grid";
 		Panel->ButtonTab0_Clicked();
 		EXPECT_EQ(Panel->Overlay_Summon->GetVisibility(), ESlateVisibility::Collapsed);
-		EXPECT_EQ(UUICommonDef::GetTapCursor(UWS_Class::ClassPage), 0);
+		EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Class), 0);
 	}
 
 	// The group in use is lit and shown; a tap on another tab makes it the group in use at once.

@@ -13,8 +13,6 @@
 
 namespace
 {
-	constexpr int32 ReinforcePage = int32(EMainMenuName::Reinforce);
-
 	// Opens the Passive (player level 30), Advancement (level 100) and Awaken (skill 11 at level 20)
 	// contents, or closes them.
 	void SetContents(FGameData& Record, bool bPassive, bool bAdvancement, bool bAwaken)
@@ -65,7 +63,7 @@ TEST_F(FReinforceTest, EachTabShowsItsFrameAndIsRemembered)
 		SCOPED_TRACE(C.Tab);
 		Menu->ButtonTab_Clicked(C.Tab);
 		EXPECT_EQ(Menu->GetTabCursor(), C.Tab);
-		EXPECT_EQ(UUICommonDef::GetTapCursor(ReinforcePage), C.Tab);
+		EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Reinforce), C.Tab);
 		EXPECT_EQ(Menu->WidgetSwitcher_0->GetActiveWidgetIndex(), C.Tab);
 		const bool bFrame = C.Money != EMoneyKind::None;
 		EXPECT_EQ(Menu->ws_CoinCount->GetVisibility(), bFrame ? ESlateVisibility::Visible : ESlateVisibility::Collapsed);
@@ -117,7 +115,7 @@ TEST_F(FReinforceTest, LockedTabsFollowTheirContents)
 	{
 		SCOPED_TRACE(C.Name);
 		SetContents(Record(), C.bPassive, C.bAdvancement, C.bAwaken);
-		UUICommonDef::SetTapCursor(ReinforcePage, 3);
+		UUICommonDef::SetTapCursor(EMainMenuName::Reinforce, 3);
 		UWL_Reinforce* Menu = OpenMenu();
 		ASSERT_NE(Menu, nullptr);
 		const bool bOpen[] = {C.bPassive, C.bAdvancement, C.bAwaken};
@@ -134,7 +132,7 @@ TEST_F(FReinforceTest, LockedTabsFollowTheirContents)
 			}
 		}
 		EXPECT_EQ(Menu->GetTabCursor(), C.bAdvancement ? 3 : 0);
-		EXPECT_EQ(UUICommonDef::GetTapCursor(ReinforcePage), C.bAdvancement ? 3 : 0);
+		EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Reinforce), C.bAdvancement ? 3 : 0);
 		Menu->Close(true);
 		Harness.RunFrames(1);
 	}

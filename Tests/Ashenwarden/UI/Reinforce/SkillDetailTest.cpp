@@ -54,16 +54,16 @@ namespace
 TEST_F(FSkillDetailTest, TheTabOpensOnTheListOfActiveSkills)
 {
 	Own(1002, 1, 3);
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Skill), 1);
+	UUICommonDef::SetTapCursor(EMainMenuName::Skill, 1);
 	UWS_Skill* Tab = OpenSkillsTab();
 	ASSERT_NE(Tab, nullptr);
 	EXPECT_EQ(Tab->SubTab_, 0);
 	EXPECT_EQ(Tab->WidgetSwitcher_0->GetActiveWidgetIndex(), 0);
-	EXPECT_EQ(UUICommonDef::GetTapCursor(int32(EMainMenuName::Skill)), 1) << "stored back unchanged";
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Skill), 1) << "stored back unchanged";
 	Tab->ButtonTab1_Clicked();
 	Tab->ButtonTab0_Clicked();
 	EXPECT_EQ(Tab->WidgetSwitcher_0->GetActiveWidgetIndex(), 0);
-	EXPECT_EQ(UUICommonDef::GetTapCursor(int32(EMainMenuName::Skill)), 1) << "sub-tab 0 was already shown";
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Skill), 1) << "sub-tab 0 was already shown";
 
 	const TArray<TObjectPtr<UObject>>& Items = Tab->ws_BSkillList->ListView_BSkill->GetListItems();
 	ASSERT_FALSE(Items.IsEmpty());

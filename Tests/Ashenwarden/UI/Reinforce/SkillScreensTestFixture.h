@@ -99,7 +99,7 @@ protected:
 	// Opens the growth menu on the tab (remembered as the last menu opened).
 	UWL_Reinforce* OpenMenuOn(int32 Tab)
 	{
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Reinforce), Tab);
+		UUICommonDef::SetTapCursor(EMainMenuName::Reinforce, Tab);
 		LastMenu = OpenMenu();
 		return LastMenu;
 	}

@@ -63,7 +63,7 @@ TEST_F(FStoreProductsTest, TheStoreOpensOnItsCursorsAndTheSubCategoryRowFollowsT
 	// A click on the first button moves the selection, the look of both buttons and the goods.
 	Buttons[0]->btn_Button->OnClicked.Broadcast();
 	EXPECT_EQ(Store->Select_SubCategory, 10);
-	EXPECT_EQ(UUICommonDef::GetTapSubCursor(int32(EMainMenuName::Store)), 10);
+	EXPECT_EQ(UUICommonDef::GetTapSubCursor(EMainMenuName::Store), 10);
 	EXPECT_TRUE(Buttons[0]->IsSelected());
 	EXPECT_FALSE(Buttons[1]->IsSelected());
 	EXPECT_EQ(Store->ws_CoinCount->CoinKind, EMoneyKind::SAPPHIRE);

@@ -46,8 +46,8 @@ protected:
 
 	void TearDown() override
 	{
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Store), 0);
-		UUICommonDef::SetTapSubCursor(int32(EMainMenuName::Store), 0);
+		UUICommonDef::SetTapCursor(EMainMenuName::Store, 0);
+		UUICommonDef::SetTapSubCursor(EMainMenuName::Store, 0);
 		FSummonTest::TearDown();
 	}
 
@@ -67,8 +67,8 @@ protected:
 	// The store as the menu bar opens it, on the tab and sub-category of its cursors, laid out.
 	UWL_Store* OpenStore(int32 Tab, int32 Sub)
 	{
-		UUICommonDef::SetTapCursor(int32(EMainMenuName::Store), Tab);
-		UUICommonDef::SetTapSubCursor(int32(EMainMenuName::Store), Sub);
+		UUICommonDef::SetTapCursor(EMainMenuName::Store, Tab);
+		UUICommonDef::SetTapSubCursor(EMainMenuName::Store, Sub);
 		UWL_Store* Store = Cast<UWL_Store>(UI()->MakeDefaultWidget(UWL_Store::ResourcePath, nullptr, 0));
 		Harness.RunFrames(2);
 		return Store;

@@ -27,7 +27,7 @@ namespace
 		}
 		void TearDown() override
 		{
-			UUICommonDef::SetTapCursor(UWS_Summon::SummonMenuKey, 0);
+			UUICommonDef::SetTapCursor(EMainMenuName::Summon, 0);
 			FSummonTest::TearDown();
 		}
 
@@ -41,7 +41,7 @@ namespace
 			}
 			return Strip;
 		}
-		static int32 Cursor() { return UUICommonDef::GetTapCursor(UWS_Summon::SummonMenuKey); }
+		static int32 Cursor() { return UUICommonDef::GetTapCursor(EMainMenuName::Summon); }
 
 		// A touch drag of the strip: press, one move of Delta pixels along it, release. A finger
 		// moving towards the start scrolls forward (positive velocity).
@@ -60,7 +60,7 @@ namespace
 
 TEST_F(FSummonCarouselTest, TheStripReopensOnTheLastTabAndDrawsTheSelectedOneWhole)
 {
-	UUICommonDef::SetTapCursor(UWS_Summon::SummonMenuKey, 2);
+	UUICommonDef::SetTapCursor(EMainMenuName::Summon, 2);
 	UWS_Summon* Strip = Open();
 	ASSERT_NE(Strip, nullptr);
 	EXPECT_EQ(Strip->TabCount_, 4);
@@ -90,7 +90,7 @@ TEST_F(FSummonCarouselTest, TheStripReopensOnTheLastTabAndDrawsTheSelectedOneWho
 
 	// A cursor outside the four selects nothing and changes nothing.
 	Again->RemoveFromParent();
-	UUICommonDef::SetTapCursor(UWS_Summon::SummonMenuKey, 7);
+	UUICommonDef::SetTapCursor(EMainMenuName::Summon, 7);
 	UWS_Summon* Outside = Open();
 	ASSERT_NE(Outside, nullptr);
 	EXPECT_EQ(Outside->SelectIndex_, 7);
@@ -108,7 +108,7 @@ TEST_F(FSummonCarouselTest, PreviousAndNextStopAtTheEndsWithoutScrolling)
 	for (const auto& C : Cases)
 	{
 		SCOPED_TRACE(C.Start * 10 + int32(C.bNext));
-		UUICommonDef::SetTapCursor(UWS_Summon::SummonMenuKey, C.Start);
+		UUICommonDef::SetTapCursor(EMainMenuName::Summon, C.Start);
 		UWS_Summon* Strip = Open();
 		ASSERT_NE(Strip, nullptr);
 		const float Offset = Strip->cw_ScrollBox->GetScrollOffset();
@@ -137,7 +137,7 @@ TEST_F(FSummonCarouselTest, ASlowReleaseSnapsAtOnceAndAFastOneOnTheNextScroll)
 	for (const auto& C : Cases)
 	{
 		SCOPED_TRACE(C.Why);
-		UUICommonDef::SetTapCursor(UWS_Summon::SummonMenuKey, 1);
+		UUICommonDef::SetTapCursor(EMainMenuName::Summon, 1);
 		UWS_Summon* Strip = Open();
 		ASSERT_NE(Strip, nullptr);
 		Drag(Strip, C.Delta);
@@ -168,8 +168,8 @@ TEST_F(FSummonCarouselTest, ASlowReleaseSnapsAtOnceAndAFastOneOnTheNextScroll)
 // store), a tap there moves the cursor, and the store opened again shows that tab.
 TEST_F(FSummonCarouselTest, TheStoresSummonPageHoldsTheStripOnItsRememberedTab)
 {
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Store), 0);
-	UUICommonDef::SetTapCursor(UWS_Summon::SummonMenuKey, 2);
+	UUICommonDef::SetTapCursor(EMainMenuName::Store, 0);
+	UUICommonDef::SetTapCursor(EMainMenuName::Summon, 2);
 	UWL_Store* Store = Cast<UWL_Store>(UI()->MakeDefaultWidget(UWL_Store::ResourcePath, nullptr, 0));
 	ASSERT_NE(Store, nullptr);
 	Harness.RunFrames(2);
@@ -195,5 +195,5 @@ TEST_F(FSummonCarouselTest, TheStoresSummonPageHoldsTheStripOnItsRememberedTab)
 	EXPECT_EQ(Strip->WidgetSwitcher_0->GetActiveWidgetIndex(), 1);
 	Store->Close(true);
 	Harness.RunFrames(30);
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Store), 0);
+	UUICommonDef::SetTapCursor(EMainMenuName::Store, 0);
 }

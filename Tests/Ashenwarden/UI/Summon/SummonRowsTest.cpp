@@ -171,7 +171,7 @@ TEST_F(FSummonRowTest, APaidButtonOpensTheRunScreenAndTheSwitchesStayInStep)
 
 TEST_F(FSummonRowTest, TheStoresSummonTabListsTheOpenFamiliesInOrder)
 {
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Store), 0);
+	UUICommonDef::SetTapCursor(EMainMenuName::Store, 0);
 	UWL_Store* Store = Cast<UWL_Store>(UI()->MakeDefaultWidget(UWL_Store::ResourcePath, nullptr, 0));
 	ASSERT_NE(Store, nullptr);
 	Harness.RunFrames(2);
@@ -187,11 +187,11 @@ TEST_F(FSummonRowTest, TheStoresSummonTabListsTheOpenFamiliesInOrder)
 	// The tab already shown is not set again; another one moves the cursor.
 	Store->ButtonTab1_Clicked();
 	EXPECT_EQ(Store->TabSelect_, 1);
-	EXPECT_EQ(UUICommonDef::GetTapCursor(int32(EMainMenuName::Store)), 1);
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Store), 1);
 	Store->ButtonTab0_Clicked();
 	EXPECT_EQ(Store->WidgetSwitcher_0->GetActiveWidgetIndex(), 0);
 	Store->Close(true);
-	UUICommonDef::SetTapCursor(int32(EMainMenuName::Store), 0);
+	UUICommonDef::SetTapCursor(EMainMenuName::Store, 0);
 }
 
 TEST_F(FSummonRowTest, TheChancePopupStepsThroughTheLevelsOfItsFamily)

@@ -30,7 +30,7 @@ void UWL_MissionPass::NativeOnInitialized()
 void UWL_MissionPass::NativeConstruct()
 {
 	Super::NativeConstruct();
-	SetTab(UUICommonDef::GetTapCursor(TabCursorKey));
+	SetTab(UUICommonDef::GetTapCursor(EMainMenuName::MissionPass));
 	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 	{
 		PlayerData->Indicate_CheckAll();
@@ -53,7 +53,7 @@ void UWL_MissionPass::SetTab(int32 Tab)
 	{
 		Tab = 0;
 	}
-	UUICommonDef::SetTapCursor(TabCursorKey, Tab);
+	UUICommonDef::SetTapCursor(EMainMenuName::MissionPass, Tab);
 	TabSelect_ = Tab;
 	ws_BtnTabA_Daily->SetSelect(Tab == 0);
 	ws_BtnTabA_Battle->SetSelect(Tab == 1);

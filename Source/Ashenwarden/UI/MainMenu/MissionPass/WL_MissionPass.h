@@ -17,8 +17,6 @@ class UWL_MissionPass : public UBaseUIWidget
 public:
 	static const TCHAR* GetResourcePath() { return TEXT("WidgetBlueprint'/Game/UI/MainMenu/MissionPass/WL_MissionPass.WL_MissionPass_C'"); }
 	static constexpr const TCHAR* PopupName = TEXT("WL_MissionPass");
-	// The screen's key in the remembered tabs (the main-menu page number of the mission pass).
-	static constexpr int32 TabCursorKey = 12;
 	static constexpr int32 NumTabs = 4;
 
 	TObjectPtr<UButton> btn_Back;

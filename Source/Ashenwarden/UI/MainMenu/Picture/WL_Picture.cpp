@@ -14,7 +14,6 @@
 #include "Ashenwarden/UI/MainMenu/Picture/WL_MonsterPicture.h"
 #include "Ashenwarden/UI/MainMenu/Picture/WS_Collection_Equip.h"
 #include "Ashenwarden/UI/MainMenu/Picture/WS_btnCollection.h"
-#include "Ashenwarden/UI/MainMenuTabKeys.h"
 #include "Ashenwarden/UI/MenuSlideTween.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
@@ -80,7 +79,7 @@ void UWL_Picture::NativeConstruct()
 	TileView_Collections->SetScrollbarVisibility(ESlateVisibility::Collapsed);
 	UClientDataManager* Client = UClientDataManager::_Instance.Get();
 	CtrlCollection = Client ? Client->CtrlCollection.Get() : nullptr;
-	SetTab(UUICommonDef::GetTapCursor(AwMainMenuTab::Picture));
+	SetTab(UUICommonDef::GetTapCursor(EMainMenuName::Picture));
 	UpdateData();
 	Tween_Appear();
 }
@@ -98,7 +97,7 @@ void UWL_Picture::NativeTick(const FGeometry& MyGeometry, float DeltaSeconds)
 
 void UWL_Picture::SetTab(int32 Tab)
 {
-	UUICommonDef::SetTapCursor(AwMainMenuTab::Picture, Tab);
+	UUICommonDef::SetTapCursor(EMainMenuName::Picture, Tab);
 	TabSelect_ = Tab;
 	ws_BtnTabA_0->SetSelect(Tab == 0);
 	ws_BtnTabA_1->SetSelect(Tab == 1);

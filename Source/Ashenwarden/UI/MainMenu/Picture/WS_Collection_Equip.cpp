@@ -14,7 +14,6 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_RewardItem.h"
 #include "Ashenwarden/UI/MainMenu/Picture/WL_Collection_Equip_DetailStatPopup.h"
-#include "Ashenwarden/UI/MainMenuTabKeys.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
 
@@ -96,7 +95,7 @@ void UWS_Collection_Equip::DeclareBindings(FWidgetBindings& B)
 void UWS_Collection_Equip::NativeOnInitialized()
 {
 	Super::NativeOnInitialized();
-	CurrentTab = UUICommonDef::GetTapCursor(AwMainMenuTab::Collection_Equip);
+	CurrentTab = UUICommonDef::GetTapCursor(EMainMenuName::Collection_Equip);
 	ws_BtnTabB_Equip->btn_Button->OnClicked.AddUObject(this, &UWS_Collection_Equip::ButtonTab_Equip_Click);
 	ws_BtnTabB_Class->btn_Button->OnClicked.AddUObject(this, &UWS_Collection_Equip::ButtonTab_Class_Click);
 	ws_BtnTabB_Soul->btn_Button->OnClicked.AddUObject(this, &UWS_Collection_Equip::ButtonTab_Soul_Click);
@@ -108,7 +107,7 @@ void UWS_Collection_Equip::NativeConstruct()
 	Super::NativeConstruct();
 	UClientDataManager* Client = UClientDataManager::_Instance.Get();
 	Ctrl_Collection = Client ? Client->CtrlCollection.Get() : nullptr;
-	UUICommonDef::SetTapCursor(AwMainMenuTab::Collection_Equip, CurrentTab);
+	UUICommonDef::SetTapCursor(EMainMenuName::Collection_Equip, CurrentTab);
 	MarkTabs();
 	Update_Data();
 }
@@ -124,7 +123,7 @@ void UWS_Collection_Equip::SelectTab(int32 Tab)
 		UI->PlaySound_BtnClick();
 	}
 	CurrentTab = Tab;
-	UUICommonDef::SetTapCursor(AwMainMenuTab::Collection_Equip, Tab);
+	UUICommonDef::SetTapCursor(EMainMenuName::Collection_Equip, Tab);
 	MarkTabs();
 	Update_Data();
 }

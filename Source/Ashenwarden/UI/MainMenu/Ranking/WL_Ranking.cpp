@@ -12,12 +12,6 @@
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/UITypes.h"
 
-namespace
-{
-	// The ranking menu's remembered tab.
-	constexpr int32 RankingMenuKey = 17;
-}
-
 // ---- UWS_RankingListBar -------------------------------------------------------------------------
 
 void UWS_RankingListBar::DeclareBindings(FWidgetBindings& B)
@@ -260,7 +254,7 @@ void UWL_Ranking::NativeOnInitialized()
 void UWL_Ranking::NativeConstruct()
 {
 	Super::NativeConstruct();
-	SetTab(UUICommonDef::GetTapCursor(RankingMenuKey));
+	SetTab(UUICommonDef::GetTapCursor(EMainMenuName::Ranking));
 	Tween_Appear();
 }
 
@@ -292,7 +286,7 @@ void UWL_Ranking::ButtonBack_Clicked() { Tween_Disappear(); }
 
 void UWL_Ranking::SetTab(int32 Tab)
 {
-	UUICommonDef::SetTapCursor(RankingMenuKey, Tab);
+	UUICommonDef::SetTapCursor(EMainMenuName::Ranking, Tab);
 	TabSelect_ = Tab;
 	for (int32 Index = 0; Index < NumTabs; ++Index)
 	{

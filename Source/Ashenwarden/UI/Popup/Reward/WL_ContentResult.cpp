@@ -234,7 +234,7 @@ void UWS_DefeatReward::OpenMenu(EMainMenuName Menu)
 	{
 		return;
 	}
-	UUICommonDef::SetTapCursor(int32(Menu), 0);
+	UUICommonDef::SetTapCursor(Menu, 0);
 	if (UUIManager* UI = UUIManager::_Instance.Get())
 	{
 		UI->SetMainMenu_StartOpen(Menu);

@@ -117,7 +117,7 @@ void UWL_AchievementsPointPass::NativeOnInitialized()
 void UWL_AchievementsPointPass::NativeConstruct()
 {
 	Super::NativeConstruct();
-	SetTab(UUICommonDef::GetTapCursor(TabCursorKey));
+	SetTab(UUICommonDef::GetTapCursor(EMainMenuName::AchievementsPoint));
 	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 	{
 		PlayerData->Indicate_CheckAll();
@@ -153,7 +153,7 @@ void UWL_AchievementsPointPass::SetTab(int32 Tab)
 	{
 		Tab = 0;
 	}
-	UUICommonDef::SetTapCursor(TabCursorKey, Tab);
+	UUICommonDef::SetTapCursor(EMainMenuName::AchievementsPoint, Tab);
 	TabSelect_ = Tab;
 	ws_BtnTabA_Weapon->SetSelect(Tab == 0);
 	ws_BtnTabA_Accessory->SetSelect(Tab == 1);

@@ -65,8 +65,6 @@ public:
 		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/MissionPass/AchievementsPoint/WL_AchievementsPointPass.WL_AchievementsPointPass_C'");
 	}
 	static constexpr const TCHAR* PopupName = TEXT("WL_AchievementsPointPass");
-	// The screen's key in the remembered tabs (the main-menu page number of the achievement points).
-	static constexpr int32 TabCursorKey = 41;
 	static constexpr int32 NumTabs = 3;
 
 	TObjectPtr<UButton> btn_Back;
