@@ -10,6 +10,8 @@ PROGRAM=$1
 GAME=$2
 WORK=$3
 TOOLS=$4
+# The device clock of every start: a run of this test never meets a day's reset.
+CLOCK=2027-01-03T12:00:00
 DOC=$GAME/docs/commands.md
 rm -rf "$WORK"
 mkdir -p "$WORK"
@@ -38,7 +40,7 @@ dup=$(cut -f1 "$WORK/rows.tsv" | sort | uniq -d)
 [ -z "$dup" ] || fail "commands listed twice: $dup"
 
 # What this build registers.
-"$PROGRAM" --frames 1 --root "$GAME" --saved "$WORK/ListSaved" --exec console.list >"$WORK/list.txt" 2>&1 ||
+"$PROGRAM" --clock "$CLOCK" --frames 1 --root "$GAME" --saved "$WORK/ListSaved" --exec console.list >"$WORK/list.txt" 2>&1 ||
 	fail "the listing run stopped: $(tail -n 5 "$WORK/list.txt")"
 sed -n 's/^  console: command \([^ ]*\): .*/\1/p' "$WORK/list.txt" | sort >"$WORK/registered.txt"
 [ -s "$WORK/registered.txt" ] || fail "console.list printed no command"
@@ -56,15 +58,18 @@ absent=$(comm -13 "$WORK/registered.txt" "$WORK/expected.txt")
 awk -F'\t' -v tools="$TOOLS" '$2 == "all" || tools == 1 { printf "%.2f %s\n", 3 + 0.25 * n++, $3 }' "$WORK/rows.tsv" >"$WORK/script.txt"
 count=$(wc -l <"$WORK/script.txt")
 frames=$(awk -v n="$count" 'BEGIN { printf "%d", (3 + 0.25 * n + 2) * 60 }')
-"$PROGRAM" --seed 1 --frames "$frames" --root "$GAME" --saved "$WORK/RunSaved" --script "$WORK/script.txt" >"$WORK/run.txt" 2>&1
+"$PROGRAM" --clock "$CLOCK" --seed 1 --frames "$frames" --root "$GAME" --saved "$WORK/RunSaved" --script "$WORK/script.txt" >"$WORK/run.txt" 2>&1
 STATUS=$?
 [ $STATUS -eq 0 ] || fail "the run ended with status $STATUS: $(tail -n 20 "$WORK/run.txt")"
 grep -q '^  record: ' "$WORK/run.txt" || fail "the run printed no record line: $(tail -n 20 "$WORK/run.txt")"
 ran=$(grep -c '^  at [0-9.]* s: ' "$WORK/run.txt")
 [ "$ran" -eq "$count" ] || fail "$ran of $count commands ran"
-# An unknown command or an error line, with the command that was running.
+# An unknown command or an error line, with the command that was running. The rows run one after
+# another on whatever screen the one before left: a driving command that the screens refuse there
+# (a covered or absent widget, an error line in a scripted run) still ran.
 awk '/^  at [0-9.]* s: / { command = $0; sub(/^  at [0-9.]* s: /, "", command) }
 	/\(no such command\)/ { print "unknown: " command; bad = 1 }
+	/^LogConsoleResponse: Error: ui\.(press|release|click|hold|tap|scroll|type|slide|drag|open): / { next }
 	/^[A-Za-z]+: Error: / { print "error after " (command == "" ? "start-up" : command) ": " $0; bad = 1 }
 	END { exit bad }' "$WORK/run.txt" >"$WORK/problems.txt" || fail "$(cat "$WORK/problems.txt")"
 # The offline server's request command goes in the game's session: its row's request is answered.

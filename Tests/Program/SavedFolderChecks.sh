@@ -12,6 +12,8 @@ PROGRAM=$1
 GAME=$2
 WORK=$3
 CASE=$4
+# The device clock of every start: a run of this test never meets a day's reset.
+CLOCK=2027-01-03T12:00:00
 SAVED=$WORK/Saved
 SLOT=$SAVED/SaveGames/AccountSaveData.sav
 rm -rf "$WORK"
@@ -26,7 +28,7 @@ case $CASE in
 in-use)
 	echo "the running game's log" > "$SAVED/Logs/Ashenwarden.log"
 	# flock(1) holds the same lock a running game holds while the second program starts.
-	OUT=$(flock "$SAVED/.lock" "$PROGRAM" --frames 1 --root "$GAME" --saved "$SAVED" 2>&1)
+	OUT=$(flock "$SAVED/.lock" "$PROGRAM" --clock "$CLOCK" --frames 1 --root "$GAME" --saved "$SAVED" 2>&1)
 	STATUS=$?
 	echo "$OUT"
 	[ "$STATUS" -ne 0 ] || fail "the second program started"
@@ -36,7 +38,7 @@ in-use)
 newer-slot)
 	printf '{"format": 2, "class": "AccountSaveData", "fields": {"TermsOfUse_": true}}\n' > "$SLOT"
 	cp "$SLOT" "$WORK/expected"
-	OUT=$("$PROGRAM" --frames 30 --root "$GAME" --saved "$SAVED" 2>&1)
+	OUT=$("$PROGRAM" --clock "$CLOCK" --frames 30 --root "$GAME" --saved "$SAVED" 2>&1)
 	STATUS=$?
 	echo "$OUT"
 	[ "$STATUS" -eq 0 ] || fail "the program did not run"
@@ -45,7 +47,7 @@ newer-slot)
 	;;
 unreadable)
 	mkdir -p "$SLOT/kept"
-	OUT=$("$PROGRAM" --frames 30 --root "$GAME" --saved "$SAVED" 2>&1)
+	OUT=$("$PROGRAM" --clock "$CLOCK" --frames 30 --root "$GAME" --saved "$SAVED" 2>&1)
 	STATUS=$?
 	echo "$OUT"
 	[ "$STATUS" -eq 0 ] || fail "the program did not run"

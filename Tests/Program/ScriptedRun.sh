@@ -1,56 +1,64 @@
 #!/bin/sh
-# A scripted run of the program on a fresh save folder, its output and its log file checked for
-# every expected line (each a fixed string), and its output for no error line.
-# Usage: ScriptedRun.sh <ashenwarden> <game folder> <work folder> <script> <frames> "<program flags>" <expected>...
-# With AW_SECOND_SCRIPT set (a script; AW_SECOND_FRAMES its frames), the program then starts a second
-# time on the same save folder with the same flags: it must log in as the same player and print no
-# error line, and an expected line written "second: <line>" is looked for in that start's output.
+# A scripted run of the program on a fresh save folder with the command line its script's header
+# gives (Program/RunLine.sh), its output and its log file checked for every expected line (each a
+# fixed string). The run must end with status 0 and print no error line: a press the screens refuse
+# and a snapshot whose screen is covered or not open are error lines.
+# A header line "# then: ..." starts the program a second time on the same save folder: the first
+# start must have made a new player and the second log in as that player, with no error line
+# either; an expected line written "second: <line>" is looked for in that start's output and log.
+# Usage: ScriptedRun.sh <ashenwarden> <game folder> <work folder> <script> <expected>...
 set -u
 PROGRAM=$1
 GAME=$2
 WORK=$3
 SCRIPT=$4
-FRAMES=$5
-FLAGS=$6
-shift 6
+shift 4
+. "$(dirname "$0")/RunLine.sh"
 rm -rf "$WORK"
 mkdir -p "$WORK"
-# shellcheck disable=SC2086
-"$PROGRAM" --seed 3 --frames "$FRAMES" --root "$GAME" --saved "$WORK/Saved" $FLAGS --script "$GAME/$SCRIPT" > "$WORK/out.txt" 2>&1
 STATUS=0
-for EXPECTED in "$@"; do
-  case "$EXPECTED" in "second: "*) continue ;; esac
-  if ! cat "$WORK/out.txt" "$WORK/Saved/Logs/Ashenwarden.log" 2>/dev/null | grep -F -q -- "$EXPECTED"; then
-    echo "missing: $EXPECTED"
-    STATUS=1
-  fi
-done
+fail() { echo "$1"; STATUS=1; }
+
+RUN=$(header_line "$SCRIPT" run)
+THEN=$(header_line "$SCRIPT" then)
+[ -n "$RUN" ] || { echo "$SCRIPT has no \"# run:\" line"; exit 1; }
+case "$RUN" in *" --script $SCRIPT"|*" --script $SCRIPT "*) ;; *) fail "the \"# run:\" line of $SCRIPT runs another script: $RUN" ;; esac
+
+start_run "$RUN" "$WORK/out.txt"
+FIRST_STATUS=$?
+cp "$WORK/Saved/Logs/Ashenwarden.log" "$WORK/first.log" 2>/dev/null
+[ $FIRST_STATUS -eq 0 ] || fail "the run ended with status $FIRST_STATUS: $(tail -n 5 "$WORK/out.txt")"
 if grep -E -q "[A-Za-z]+: Error: " "$WORK/out.txt"; then
-  grep -E "[A-Za-z]+: Error: " "$WORK/out.txt" | head -5
-  STATUS=1
+	grep -E "[A-Za-z]+: Error: " "$WORK/out.txt" | head -5
+	STATUS=1
 fi
-if [ -n "${AW_SECOND_SCRIPT:-}" ]; then
-  # shellcheck disable=SC2086
-  "$PROGRAM" --seed 3 --frames "${AW_SECOND_FRAMES:-300}" --root "$GAME" --saved "$WORK/Saved" $FLAGS \
-    --script "$GAME/$AW_SECOND_SCRIPT" > "$WORK/second.txt" 2>&1
-  if grep -F -q "new player" "$WORK/second.txt"; then
-    echo "the second start made a new player instead of logging in as the first one"
-    STATUS=1
-  fi
-  for EXPECTED in "$@"; do
-    case "$EXPECTED" in
-      "second: "*)
-        if ! grep -F -q -- "${EXPECTED#second: }" "$WORK/second.txt"; then
-          echo "missing in the second start: ${EXPECTED#second: }"
-          STATUS=1
-        fi
-        ;;
-    esac
-  done
-  if grep -E -q "[A-Za-z]+: Error: " "$WORK/second.txt"; then
-    grep -E "[A-Za-z]+: Error: " "$WORK/second.txt" | head -5
-    STATUS=1
-  fi
+for EXPECTED in "$@"; do
+	case "$EXPECTED" in "second: "*) continue ;; esac
+	cat "$WORK/out.txt" "$WORK/first.log" 2>/dev/null | grep -F -q -- "$EXPECTED" || fail "missing: $EXPECTED"
+done
+
+if [ -n "$THEN" ]; then
+	grep -F -q "new player: account created" "$WORK/out.txt" || fail "the first start made no new player"
+	start_run "$THEN" "$WORK/second.txt"
+	SECOND_STATUS=$?
+	[ $SECOND_STATUS -eq 0 ] || fail "the second start ended with status $SECOND_STATUS: $(tail -n 5 "$WORK/second.txt")"
+	grep -F -q "new player" "$WORK/second.txt" && fail "the second start made a new player instead of logging in as the first one"
+	for EXPECTED in "$@"; do
+		case "$EXPECTED" in
+		"second: "*)
+			cat "$WORK/second.txt" "$WORK/Saved/Logs/Ashenwarden.log" 2>/dev/null | grep -F -q -- "${EXPECTED#second: }" ||
+				fail "missing in the second start: ${EXPECTED#second: }"
+			;;
+		esac
+	done
+	if grep -E -q "[A-Za-z]+: Error: " "$WORK/second.txt"; then
+		grep -E "[A-Za-z]+: Error: " "$WORK/second.txt" | head -5
+		STATUS=1
+	fi
+else
+	for EXPECTED in "$@"; do
+		case "$EXPECTED" in "second: "*) fail "an expected line of a second start, but $SCRIPT has no \"# then:\" line: $EXPECTED" ;; esac
+	done
 fi
 [ $STATUS -eq 0 ] && echo "scripted run $SCRIPT: every expected line found"
 exit $STATUS

@@ -28,6 +28,7 @@
 #include "Engine/UMG/ListView.h"
 #include "Engine/UMG/ScrollBox.h"
 #include "Engine/UMG/UserWidget.h"
+#include "Engine/UMG/WidgetPath.h"
 #include "Engine/UMG/WidgetViewport.h"
 
 namespace
@@ -633,21 +634,88 @@ namespace
 		return Result;
 	}
 
+	// Why the screen a snapshot names is not the one a player sees, or empty when it is: the path
+	// (as ui.click takes it: a viewport entry, or a widget inside one) must be shown with an area,
+	// and the point at its centre must not go to another widget of its tree or to an entry above it.
+	FString ScreenNotOnTop(const FString& Screen)
+	{
+		FWidgetViewport& Viewport = FWidgetViewport::Get();
+		const AwWidgetPath::FResolved Found = AwWidgetPath::Resolve(Screen);
+		if (!Found.Widget)
+		{
+			return FString::Printf(TEXT("%s is not open (%s)"), *Screen, *Found.Error);
+		}
+		const UWidget* Widget = Found.Widget;
+		if (!Widget->IsShownInViewport())
+		{
+			return FString::Printf(TEXT("%s is not shown (%s, or under a hidden parent or another page)"), *AwWidgetPath::PathOf(Widget),
+				*EnumToString(Widget->GetVisibility()));
+		}
+		const FGeometry& Geometry = Widget->GetCachedGeometry();
+		const FVector2D Size = Geometry.GetAbsoluteSize();
+		if (Size.X <= 0.0 || Size.Y <= 0.0)
+		{
+			return FString::Printf(TEXT("%s has no area"), *AwWidgetPath::PathOf(Widget));
+		}
+		const FVector2D Centre = Geometry.GetAbsolutePosition() + Size * 0.5;
+		const TArray<UWidget*> Hit = Viewport.HitTest(Centre);
+		if (Hit.IsEmpty() || Hit.Contains(Widget))
+		{
+			return FString();
+		}
+		// A tree below the screen's own that takes the point lies under it; nothing covers it.
+		const UWidget* ScreenRoot = Widget->GetRootWidgetOfTree();
+		const UWidget* HitRoot = Hit[0];
+		int32 ScreenAt = INDEX_NONE;
+		int32 HitAt = INDEX_NONE;
+		const TArray<FWidgetViewport::FEntry> Entries = Viewport.GetEntries();
+		for (int32 Index = 0; Index < Entries.Num(); ++Index)
+		{
+			ScreenAt = Entries[Index].Widget.Get() == ScreenRoot ? Index : ScreenAt;
+			HitAt = Entries[Index].Widget.Get() == HitRoot ? Index : HitAt;
+		}
+		if (HitAt != INDEX_NONE && ScreenAt != INDEX_NONE && HitAt < ScreenAt)
+		{
+			return FString();
+		}
+		return FString::Printf(TEXT("%s is covered at %g,%g by %s"), *AwWidgetPath::PathOf(Widget), Centre.X, Centre.Y,
+			*AwWidgetPath::PathOf(Hit.Last()));
+	}
+
+	// ui.snapshot <file.png> [screen]: with a screen, the picture is still written, and a screen
+	// that is not open or lies under another is an error line (a scripted run fails on it).
 	void SnapshotCommand(const TArray<FString>& Args)
 	{
-		if (Args.Num() != 1)
+		if (Args.Num() != 1 && Args.Num() != 2)
 		{
-			UE_LOG(LogConsoleResponse, Display, "usage: ui.snapshot <file.png>");
+			UE_LOG(LogConsoleResponse, Error, "usage: ui.snapshot <file.png> [the screen it shows: WL_X or a widget path]");
 			return;
 		}
 		const FWidgetPainter::FResult Result = FWidgetPainter::PaintViewport(Args[0]);
 		if (!Result.bWritten)
 		{
-			UE_LOG(LogConsoleResponse, Display, "ui.snapshot: %s", *Result.Error);
+			UE_LOG(LogConsoleResponse, Error, "ui.snapshot: %s", *Result.Error);
 			return;
 		}
-		UE_LOG(LogConsoleResponse, Display, "ui.snapshot: %s (%d x %d): %d widgets, %d texts, %d missing pictures, %d missing glyphs",
-			*Args[0], Result.Width, Result.Height, Result.Widgets, Result.Texts, Result.Placeholders, Result.MissingGlyphs);
+		// The tree that takes the viewport's centre: the screen a player sees on top.
+		FWidgetViewport& Viewport = FWidgetViewport::Get();
+		const TArray<UWidget*> AtCentre = Viewport.HitTest(Viewport.GetViewportGeometry().GetAbsoluteSize() * 0.5);
+		UE_LOG(LogConsoleResponse, Display,
+			"ui.snapshot: %s (%d x %d): %d widgets, %d texts, %d missing pictures, %d missing glyphs; at the centre %s", *Args[0], Result.Width,
+			Result.Height, Result.Widgets, Result.Texts, Result.Placeholders, Result.MissingGlyphs,
+			AtCentre.IsEmpty() ? TEXT("nothing") : *AwWidgetPath::PathOf(AtCentre[0]));
+		if (Args.Num() == 2)
+		{
+			const FString Why = ScreenNotOnTop(Args[1]);
+			if (Why.IsEmpty())
+			{
+				UE_LOG(LogConsoleResponse, Display, "ui.snapshot: %s shows %s on top", *Args[0], *Args[1]);
+			}
+			else
+			{
+				UE_LOG(LogConsoleResponse, Error, "ui.snapshot: %s does not show %s: %s", *Args[0], *Args[1], *Why);
+			}
+		}
 	}
 }
 
@@ -700,7 +768,7 @@ void FWidgetPainter::RegisterConsoleCommands()
 			IConsoleManager& Console = IConsoleManager::Get();
 			if (!Console.FindConsoleObject(TEXT("ui.snapshot")))
 			{
-				Console.RegisterConsoleCommand(TEXT("ui.snapshot"), TEXT("ui.snapshot <file.png>: paints the viewport's widgets into a PNG"),
+				Console.RegisterConsoleCommand(TEXT("ui.snapshot"), TEXT("ui.snapshot <file.png> [screen]: paints the viewport's widgets into a PNG; a screen named (WL_X or a widget path) must be open and on top"),
 					FConsoleCommandWithArgsDelegate::CreateStatic(&SnapshotCommand));
 			}
 		});

@@ -92,6 +92,14 @@ namespace AwUIDrive
 			return Reply.Handler ? FString::Printf(TEXT("%s %s"), *AwWidgetPath::PathOf(Reply.Handler), *Reply.What) : Reply.What;
 		}
 
+		// Whether a release was not refused: the viewport's reply says "(no click)" or "(no toggle)"
+		// when something came over the widget or it stopped taking input. A button the game let go
+		// of while it was down (it acts on the press) has nothing left to release, which is no refusal.
+		bool Landed(const FWidgetViewport::FPointerReply& Reply)
+		{
+			return !Reply.What.Contains(TEXT("(no "));
+		}
+
 		bool Press(const FString& Path, const FPrint& Print, const FPrint& PrintError, const TCHAR* Command = TEXT("ui.press"))
 		{
 			UWidget* Widget = Reachable(Command, Path, PrintError);
@@ -105,8 +113,13 @@ namespace AwUIDrive
 				return false;
 			}
 			const FWidgetViewport::FPointerReply Reply = FWidgetViewport::Get().PressAt(CentreOf(Widget));
+			if (Reply.Handler != Widget || Reply.What != TEXT("pressed"))
+			{
+				PrintError(FString::Printf(TEXT("%s: %s: the press did not take: %s"), Command, *Where(Widget), *Reacted(Reply)));
+				return false;
+			}
 			Print(FString::Printf(TEXT("%s: %s: %s"), Command, *Where(Widget), *Reacted(Reply)));
-			return Reply.Handler == Widget;
+			return true;
 		}
 
 		bool ReleaseButton(UButton* Button, const TCHAR* Command, const FPrint& Print, const FPrint& PrintError)
@@ -127,6 +140,11 @@ namespace AwUIDrive
 				Button->Release(bOver);
 				Reply.Handler = Button;
 				Reply.What = bOver ? TEXT("released and clicked") : TEXT("released (covered: no click)");
+			}
+			if (!Landed(Reply))
+			{
+				PrintError(FString::Printf(TEXT("%s: %s: %s"), Command, *Where(Button), *Reacted(Reply)));
+				return false;
 			}
 			Print(FString::Printf(TEXT("%s: %s: %s"), Command, *Where(Button), *Reacted(Reply)));
 			return true;
@@ -156,10 +174,13 @@ namespace AwUIDrive
 			// item and raises the list's item click.
 			if (UListView* List = Cast<UListView>(Widget->GetParent()); List && Widget->IsA<UUserWidget>())
 			{
-				const bool bTaken = List->HandleEntryClicked(Cast<UUserWidget>(Widget));
-				Print(FString::Printf(TEXT("ui.click: %s: %s"), *Where(Widget),
-					bTaken ? TEXT("the list took the click on its entry") : TEXT("the list shows no item in this entry")));
-				return bTaken;
+				if (!List->HandleEntryClicked(Cast<UUserWidget>(Widget)))
+				{
+					PrintError(FString::Printf(TEXT("ui.click: %s: the list shows no item in this entry"), *Where(Widget)));
+					return false;
+				}
+				Print(FString::Printf(TEXT("ui.click: %s: the list took the click on its entry"), *Where(Widget)));
+				return true;
 			}
 			const bool bImage = Widget->IsA<UImage>() && Cast<UImage>(Widget)->OnMouseButtonDownEvent.IsBound();
 			if (!Widget->IsA<UButton>() && !Widget->IsA<UCheckBox>() && !bImage)
@@ -171,12 +192,24 @@ namespace AwUIDrive
 			FWidgetViewport& Viewport = FWidgetViewport::Get();
 			const FVector2D Centre = CentreOf(Widget);
 			const FWidgetViewport::FPointerReply Down = Viewport.PressAt(Centre);
+			// An image on the hit path that takes input has run its mouse-down binding even when the
+			// binding leaves the event unhandled (a close image that only starts its closing tween).
+			if (bImage && !Down.Handler)
+			{
+				Print(FString::Printf(TEXT("ui.click: %s: its mouse-down binding ran (left unhandled)"), *Where(Widget)));
+				return true;
+			}
 			if (Down.Handler != Widget)
 			{
 				PrintError(FString::Printf(TEXT("ui.click: %s: the press went elsewhere: %s"), *Where(Widget), *Reacted(Down)));
 				return false;
 			}
 			const FWidgetViewport::FPointerReply Up = bImage ? Down : Viewport.ReleaseAt(Centre, Widget);
+			if (!bImage && !Landed(Up))
+			{
+				PrintError(FString::Printf(TEXT("ui.click: %s: %s"), *Where(Widget), *Reacted(Up)));
+				return false;
+			}
 			Print(FString::Printf(TEXT("ui.click: %s: %s"), *Where(Widget), *Reacted(Up)));
 			return true;
 		}
@@ -211,9 +244,15 @@ namespace AwUIDrive
 					{
 						ReleaseButton(Held, TEXT("ui.hold"), Print, PrintError);
 					}
+					else if (Held)
+					{
+						// The game let go of it: a level-up button at its maximum turns disabled.
+						Print(FString::Printf(TEXT("ui.hold: %s was released before its time (%s)"), *Where(Held),
+							Held->CanTakeInput() ? TEXT("the game let go of it") : TEXT("it takes no input now")));
+					}
 					else
 					{
-						Print(TEXT("ui.hold: the held button was released before its time (covered, hidden or gone)"));
+						PrintError(TEXT("ui.hold: the held button is gone before its time"));
 					}
 					GLog->SetConsoleVerbosity(Was);
 				},
@@ -236,7 +275,15 @@ namespace AwUIDrive
 			const TArray<UWidget*> Hit = Viewport.HitTest(Point);
 			const FWidgetViewport::FPointerReply Down = Viewport.PressAt(Point);
 			const FWidgetViewport::FPointerReply Up = Down.Handler && !Down.Handler->IsA<UImage>() ? Viewport.ReleaseAt(Point, Down.Handler) : Down;
-			Print(FString::Printf(TEXT("ui.tap: %g,%g hits %s: %s"), X, Y, Hit.IsEmpty() ? TEXT("nothing") : *Where(Hit.Last()), *Reacted(Up)));
+			const FString Line = FString::Printf(TEXT("ui.tap: %g,%g hits %s: %s"), X, Y, Hit.IsEmpty() ? TEXT("nothing") : *Where(Hit.Last()), *Reacted(Up));
+			// A tap that nothing takes, or whose release the widget no longer takes, is refused.
+			const bool bTaken = Down.Handler && Landed(Up);
+			if (!bTaken)
+			{
+				PrintError(Line);
+				return false;
+			}
+			Print(Line);
 			return true;
 		}
 
@@ -572,7 +619,9 @@ namespace AwUIDrive
 					FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([Name](const TArray<FString>& Args, UWorld* World) {
 						Run(
 							Name, Args, World, [](const FString& Line) { UE_LOG(LogConsoleResponse, Display, "%s", *Line); },
-							[](const FString& Line) { UE_LOG(LogConsoleResponse, Warning, "%s", *Line); });
+							// A press the screens refuse (covered, hidden, disabled or missing widget) is an
+							// error line, on which a scripted run fails; the game itself goes on.
+							[](const FString& Line) { UE_LOG(LogConsoleResponse, Error, "%s", *Line); });
 					}));
 			}
 			return true;

@@ -11,8 +11,10 @@
 //   ui.type <path> <text>      types into an editable text and commits it with the enter key
 //   ui.open <class or path>    makes a screen or popup (a widget class name, a layout's name or a
 //                              /Game/UI/... path) and adds it to the viewport
-// Each runs a layout pass first and prints the widget, its geometry and what reacted; an unknown
-// path or a widget of the wrong kind is a warning line and changes nothing.
+// Each runs a layout pass first and prints the widget, its geometry and what reacted. A press the
+// screens refuse (a covered, hidden, disabled or missing widget, a release away from it, a tap that
+// nothing takes), an unknown path or a widget of the wrong kind is an error line: the game goes on
+// as after a finger that missed, and a scripted run fails on it.
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"

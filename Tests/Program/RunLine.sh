@@ -1,0 +1,42 @@
+# Sourced by the program tests that start a scripted run: the command line in the script's header,
+# "# run: build/asan/ashenwarden <flags> --saved DIR --script FILE" (and "# then: ..." for a second
+# start on the same save folder), run with the test's own save folder in place of DIR.
+# Needs PROGRAM, GAME (the game folder) and WORK (the test's folder).
+
+# header_line <script> <run|then>: that header line's command line, empty when the script has none.
+header_line() {
+	sed -n "s/^# $2: //p" "$GAME/$1"
+}
+
+# start_run "<command line>" <output file>: runs it on $WORK/Saved; its status is the program's.
+# The script is the line's own (a path from the game folder); word splitting keeps no quoting, so
+# a header's flags hold no blanks.
+start_run() {
+	_line=$1
+	_out=$2
+	set -f
+	# shellcheck disable=SC2086
+	set -- $_line
+	set +f
+	shift
+	_flags=""
+	_script=""
+	while [ $# -gt 0 ]; do
+		case $1 in
+		--saved) shift ;;
+		--script) _script=$2; shift ;;
+		*) _flags="$_flags $1" ;;
+		esac
+		shift
+	done
+	if [ -z "$_script" ]; then
+		echo "the command line names no script: $_line" >"$_out"
+		return 2
+	fi
+	set -f
+	# shellcheck disable=SC2086
+	"$PROGRAM" --root "$GAME" --saved "$WORK/Saved" $_flags --script "$GAME/$_script" >"$_out" 2>&1
+	_status=$?
+	set +f
+	return $_status
+}
