@@ -18,7 +18,8 @@ rm -rf "$WORK"
 mkdir -p "$WORK"
 # shellcheck disable=SC2086
 "$PROGRAM" --seed 3 --frames "$FRAMES" --root "$GAME" --saved "$WORK/Saved" $FLAGS --script "$GAME/$FIRST" > "$WORK/first.txt" 2>&1
-cp "$WORK/Saved/Logs/Ashenwarden.log" "$WORK/first.log" 2>/dev/null
+# Moved, not copied: the second start's checks read only the log the second start wrote.
+mv "$WORK/Saved/Logs/Ashenwarden.log" "$WORK/first.log" 2>/dev/null
 # shellcheck disable=SC2086
 "$PROGRAM" --seed 3 --frames "$FRAMES" --root "$GAME" --saved "$WORK/Saved" $FLAGS --script "$GAME/$SECOND" > "$WORK/second.txt" 2>&1
 STATUS=0
