@@ -571,7 +571,8 @@ TEST_F(OfflineServerTest, RankingBoardsAreMadeOnceAndEachSeededRewardIsClaimedOn
 		{5, TEXT("1RankUser-PW"), TEXT("10000"), TEXT("100RankUser-PW"), TEXT("100")},
 		{6, TEXT("1RankUser-PS"), TEXT("111345"), TEXT("100RankUser-PS"), TEXT("12345")},
 		{4, TEXT("1RankUser-W"), TEXT("14452"), TEXT("100RankUser-W"), TEXT("9997")},
-		{10, TEXT("1RankUser"), TEXT("10000"), TEXT("100RankUser"), TEXT("100")},
+		// The story board's scores are the stages reached: 8-47 down to 1-1.
+		{10, TEXT("1RankUser"), TEXT("847"), TEXT("100RankUser"), TEXT("101")},
 	};
 	for (const FBoardCase& Case : Boards)
 	{
