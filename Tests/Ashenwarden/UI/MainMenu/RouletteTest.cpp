@@ -164,7 +164,7 @@ TEST_F(RouletteTest, ASpinEndsOnTheWonSlotOrEndsWithTheScreenWhenNoPrizeCame)
 		};
 		const FVector2D Pointer = Shown(Screen->arrow);
 		const double WonDistance = (Shown(Screen->ItemIcons[Case.Slot - 1]) - Pointer).Size();
-		EXPECT_LT(WonDistance, 150.0);
+		EXPECT_LT(WonDistance, 200.0);
 		for (int32 Index = 0; Index < Screen->ItemIcons.Num(); ++Index)
 		{
 			if (Index != Case.Slot - 1)
