@@ -26,7 +26,8 @@ case "$RUN" in *" --script $SCRIPT"|*" --script $SCRIPT "*) ;; *) fail "the \"# 
 
 start_run "$RUN" "$WORK/out.txt"
 FIRST_STATUS=$?
-cp "$WORK/Saved/Logs/Ashenwarden.log" "$WORK/first.log" 2>/dev/null
+# Moved, not copied: the second start's checks read only the log the second start wrote.
+mv "$WORK/Saved/Logs/Ashenwarden.log" "$WORK/first.log" 2>/dev/null
 [ $FIRST_STATUS -eq 0 ] || fail "the run ended with status $FIRST_STATUS: $(tail -n 5 "$WORK/out.txt")"
 if grep -E -q "[A-Za-z]+: Error: " "$WORK/out.txt"; then
 	grep -E "[A-Za-z]+: Error: " "$WORK/out.txt" | head -5

@@ -1,6 +1,6 @@
 // Payments: whether a store product may be bought, its price, its contents and its buy count.
 //
-// Real money (Won) is never checked here: the platform store and the server verify the receipt. So
+// Real money (won or dollars) is never checked here: the platform store and the server verify the receipt. So
 // the one way to grant a real-money product is Payment_BuyConfirmed, which the purchase answer and
 // the offline server call; the store's own path, Payment_BuyIfPossible, refuses such products.
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
@@ -167,8 +167,8 @@ bool UQVPlayerDataManager::Payment(const FProductInfoRow* Row, int32 N)
 	const QVUnitCount Price = PriceOf(*Row, N);
 	if (Row->IsRealMoney())
 	{
-		// The record's running total of real money spent.
-		Money_AddCount(EMoneyKind::Won, Price, TEXT("store"));
+		// The record's running total of real money spent, in the product's currency.
+		Money_AddCount(Row->NeedCoinKind, Price, TEXT("store"));
 	}
 	else if (!Money_Spend_IfPossible(Row->NeedCoinKind, Price, TEXT("store")))
 	{

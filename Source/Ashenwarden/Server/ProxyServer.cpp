@@ -160,7 +160,13 @@ void UProxyServer::RecvRespon(int32 ProtocolID, ENetErrorCode Code, int32 Errors
 		GetUIServices().Net_MessageBoxButtonTextOverwrite(GetServerServices().GetStringMenu(TEXT("Quit")));
 		return;
 	}
-	OpenReconnectBox(TEXT("NetErrorMsg_Fail"), true, Request);
+	// A refusal the table has no words for (an unknown or server-specific code) is still the
+	// server's answer: a resend would be refused the same way. The player reads that the request
+	// failed, the screen that sent it hears the code (and lets go of its wait lock), and the queue
+	// moves on.
+	UE_LOG(LogAshenwarden, Warning, TEXT("Request %d refused with code %d"), ProtocolID, Errors);
+	GetUIServices().OpenPopupMessage(GetServerServices().GetStringMessageBox(TEXT("NetErrorMsg_Fail")), 0);
+	Call_MsgQueue(Code, Errors, Payload);
 }
 
 void UProxyServer::Call_MsgQueue(ENetErrorCode Code, int32 Errors, const TSharedPtr<FJsonObject>& Payload)

@@ -71,7 +71,10 @@ public:
 	// The form body for a queued entry's text.
 	FString Make_FinalMsg(const FString& strMsg) const;
 	// The single entry for every outcome of the request in flight. Request is the transport's
-	// request object (null for a transport without one); a resend runs it again.
+	// request object (null for a transport without one); a resend runs it again. A transport
+	// failure keeps the request at the head behind the reconnect box; every server answer but a
+	// duplicate access reaches the handler (a code the net-error table has no text for with the
+	// "request failed" toast), so the queue moves on.
 	void RecvRespon(int32 ProtocolID, ENetErrorCode Code, int32 Errors, const TSharedPtr<FJsonObject>& Payload, const FHttpRequestPtr& Request);
 	// Delivers to the head's handler, removes the head and sends the next one.
 	void Call_MsgQueue(ENetErrorCode Code, int32 Errors, const TSharedPtr<FJsonObject>& Payload);
@@ -110,7 +113,7 @@ public:
 	void SetCipher(const FServerCipherKey& InCipher) { Cipher = InCipher; }
 
 protected:
-	// Opens the network message box for a transport failure or an unhandled server code.
+	// Opens the network message box for a transport failure (the request stays at the head).
 	void OpenReconnectBox(const FString& MessageKey, bool bOfferResend, const FHttpRequestPtr& Request);
 
 	FServerCipherKey Cipher;

@@ -710,7 +710,10 @@ void UServerMgr::RespAllPlayerData(const TSharedPtr<FJsonObject>& Answer)
 	};
 	if (TSharedPtr<FJsonObject> Daily = Reward(TEXT("daily_reward")))
 	{
-		PlayerData->resp_DailyReward(0, Daily, false);
+		// The server writes the record before its day reset and reward, and runs them after: the
+		// client replays them on the record it was sent, the ticket refill included, so that it
+		// holds the tickets the server does.
+		PlayerData->resp_DailyReward(0, Daily, true);
 	}
 	if (TSharedPtr<FJsonObject> NewMember = Reward(TEXT("new_member")))
 	{

@@ -557,7 +557,7 @@ bool UServerMgr::send_PurchaseProduct(int32 ProductID, int32 Count, EDateKind Da
 	// A product paid by watching an ad carries the proof of the ad just watched.
 	const UTableManager* Tables = UTableManager::_Instance.Get();
 	const FProductInfoRow* Row = Tables ? Tables->ProductInfo_Find(ProductID) : nullptr;
-	if (Row && (Row->NeedCoinKind == EMoneyKind::Won || Row->NeedCoinKind == EMoneyKind::Dollar))
+	if (Row && Row->IsRealMoney())
 	{
 		// Real money is paid in the platform store and confirmed with its receipt, never by this request.
 		UE_LOG(LogAshenwarden, Warning, TEXT("Product %d is paid in real money: it is bought through the store, not with 2600"), ProductID);

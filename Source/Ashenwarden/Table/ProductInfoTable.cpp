@@ -100,7 +100,7 @@ void UProductInfoTable::Common_LoadTableElement(const FJsonObject* Json, FProduc
 	{
 		ReportCellError(TEXT("NeedCoinCount"), TEXT("a price cannot be negative"));
 	}
-	if (Row->Enable != 0 && Row->NeedCoinKind == EMoneyKind::Won && Row->NeedCoinCount > 0 && Row->OfferID.IsEmpty())
+	if (Row->Enable != 0 && Row->IsRealMoney() && Row->NeedCoinCount > 0 && Row->OfferID.IsEmpty())
 	{
 		ReportCellWarning(TEXT("OfferID"), TEXT("a real-money product without a store offer id is never put on sale"));
 	}

@@ -64,8 +64,8 @@ struct FProductInfoRow : public FRowBase
 	int32 FxLevel = 0;
 	FString TableExplanation;
 
-	// Priced in real money through the platform store.
-	bool IsRealMoney() const { return NeedCoinKind == EMoneyKind::Won; }
+	// Priced in real money (won or dollars) through the platform store.
+	bool IsRealMoney() const { return NeedCoinKind == EMoneyKind::Won || NeedCoinKind == EMoneyKind::Dollar; }
 };
 
 class UProductInfoTable : public UQVTableBase

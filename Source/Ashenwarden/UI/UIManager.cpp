@@ -196,7 +196,14 @@ UUserWidget* UUIManager::MakeDefaultWidget(const FString& Path, UBaseUIWidget* B
 	const FName Name(AwUI::WidgetNameFromPath(Path));
 	if (UBaseUIWidget* Open = GetPopupWidgetByName(Name))
 	{
-		return Open;
+		if (!Open->isLock)
+		{
+			return Open;
+		}
+		// It is on its way out and no longer takes a press: it goes now, and the request gets a
+		// popup of its own.
+		Open->BeforeWidget_UpdateData();
+		Open->Close(true);
 	}
 	UUserWidget* Made = MakeUserWidget(Path, nullptr, false, -1);
 	UBaseUIWidget* Popup = Cast<UBaseUIWidget>(Made);

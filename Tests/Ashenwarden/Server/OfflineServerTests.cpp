@@ -549,10 +549,22 @@ TEST_F(OfflineServerTest, DungeonsTakeTicketsBeforeRewardsAndWriteTheOpponentAsT
 		EXPECT_EQ(Pvp.Code, EOfflineResult::Refused);
 	}
 
-	// A sweep of a content without tickets answers the type and id only.
-	const TSharedPtr<FJsonObject> Sweep = Parse(Send(TEXT("{\"action\": 2720, \"type\": 8, \"id\": 5}")).Answer);
+	// Every dungeon's sweep takes its ticket, one a sweep; a count that no play could send is refused.
+	Money.SetMoney(EMoneyKind::TICKET_AWAKEN_DUNGEON, QVUnitCount(int64(2)));
+	const FGameData BeforeSweeps = Server->GetRecord();
+	for (const char* Request : {"{\"action\": 2720, \"type\": 8, \"id\": 5, \"count\": 3}", "{\"action\": 2720, \"type\": 1, \"id\": 987654321}"})
+	{
+		EXPECT_NE(Send(FString(Request)).Code, 0) << Request;
+		EXPECT_TRUE(Server->GetRecord() == BeforeSweeps) << Request;
+	}
+	for (const char* Count : {"0", "-2", "10001", "\"two\""})
+	{
+		EXPECT_EQ(Send(FString::Printf(TEXT("{\"action\": 2720, \"type\": 8, \"id\": 5, \"count\": %s}"), Count)).Code, EOfflineResult::Refused) << Count;
+	}
+	const TSharedPtr<FJsonObject> Sweep = Parse(Send(TEXT("{\"action\": 2720, \"type\": 8, \"id\": 5, \"count\": 2}")).Answer);
 	ASSERT_TRUE(Sweep);
-	EXPECT_EQ(Sweep->Values.Num(), 2);
+	EXPECT_TRUE(Sweep->GetStringField(TEXT("left_money")).EndsWith(TEXT(":0")));
+	EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::TICKET_AWAKEN_DUNGEON), QVUnitCount(int64(0)));
 }
 
 TEST_F(OfflineServerTest, RankingBoardsAreMadeOnceAndEachSeededRewardIsClaimedOnce)
@@ -570,7 +582,8 @@ TEST_F(OfflineServerTest, RankingBoardsAreMadeOnceAndEachSeededRewardIsClaimedOn
 		{5, TEXT("1RankUser-PW"), TEXT("10000"), TEXT("100RankUser-PW"), TEXT("100")},
 		{6, TEXT("1RankUser-PS"), TEXT("111345"), TEXT("100RankUser-PS"), TEXT("12345")},
 		{4, TEXT("1RankUser-W"), TEXT("14452"), TEXT("100RankUser-W"), TEXT("9997")},
-		{10, TEXT("1RankUser"), TEXT("10000"), TEXT("100RankUser"), TEXT("100")},
+		// The story board's scores are the stages reached: 8-47 down to 1-1.
+		{10, TEXT("1RankUser"), TEXT("847"), TEXT("100RankUser"), TEXT("101")},
 	};
 	for (const FBoardCase& Case : Boards)
 	{

@@ -212,23 +212,24 @@ TEST_F(ProxyRoutingTest, ServerErrorCodesAreRoutedCodeByCode)
 	// 1005 and 1010 mean something to their handlers: delivered silently whatever the table holds.
 	NetErrorTexts.Add(1005, TEXT("Refresh"));
 	NetErrorTexts.Add(1010, TEXT("Logged in"));
+	// Every answer reaches its handler and lets the queue move on; a code the table has no text
+	// for says that the request failed.
 	struct FCase
 	{
 		int32 Errors;
-		bool bDelivered;
-		bool bToast;
-		bool bBox;
+		const char* Toast;
 	};
 	const FCase Cases[] = {
-		{0, true, false, false},
-		{1234, true, true, false},
-		{701, true, false, false},
-		{1000, true, false, false},
-		{7004, true, false, false},
-		{1005, true, false, false},
-		{1010, true, false, false},
-		{9999, false, false, true},
-		{-5, false, false, true},
+		{0, nullptr},
+		{1234, "Not enough gold"},
+		{701, nullptr},
+		{1000, nullptr},
+		{7004, nullptr},
+		{1005, nullptr},
+		{1010, nullptr},
+		{9999, "MB:NetErrorMsg_Fail"},
+		{-5, "MB:NetErrorMsg_Fail"},
+		{-1, "MB:NetErrorMsg_Fail"},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -236,33 +237,27 @@ TEST_F(ProxyRoutingTest, ServerErrorCodesAreRoutedCodeByCode)
 		UI->ClearRecords();
 		Proxy()->Init();
 		ServerTest::FAnswerLog Log;
+		ServerTest::FAnswerLog Behind;
 		ASSERT_TRUE(Send(EServerAction::Summon, Log));
+		ASSERT_TRUE(Send(EServerAction::GetMailList, Behind));
 		RespondToHead(Answer(Case.Errors, 8));
 		EXPECT_EQ(Proxy()->SessionKey_, 8) << "every parsed answer moves the sequence number";
-		EXPECT_EQ(Log.HandlerCalls.Num(), Case.bDelivered ? 1 : 0);
-		if (Case.bDelivered)
+		ASSERT_EQ(Log.HandlerCalls.Num(), 1);
+		EXPECT_EQ(Log.HandlerCalls[0].Errors, Case.Errors);
+		EXPECT_EQ(Log.CallbackCalls[0].Errors, Case.Errors);
+		EXPECT_FALSE(UI->GetNetMessageBox().bOpen);
+		ASSERT_EQ(UI->GetToasts().Num(), Case.Toast ? 1 : 0);
+		if (Case.Toast)
 		{
-			EXPECT_EQ(Log.HandlerCalls[0].Errors, Case.Errors);
-			EXPECT_EQ(Log.CallbackCalls[0].Errors, Case.Errors);
-		}
-		EXPECT_EQ(Proxy()->NetMsgQueue_.Num(), Case.bDelivered ? 0 : 1);
-		EXPECT_EQ(UI->GetToasts().Num(), Case.bToast ? 1 : 0);
-		if (Case.bToast)
-		{
-			EXPECT_EQ(UI->GetToasts()[0].Text.GetStd(), "Not enough gold");
+			EXPECT_EQ(UI->GetToasts()[0].Text.GetStd(), Case.Toast);
 			EXPECT_EQ(UI->GetToasts()[0].ItemID, 0);
 		}
-		EXPECT_EQ(UI->GetNetMessageBox().bOpen, Case.bBox);
-		if (Case.bBox)
-		{
-			EXPECT_EQ(UI->GetNetMessageBox().Type, EMessageBoxType::NetReConnectRestartButton);
-			EXPECT_EQ(UI->GetNetMessageBox().Text.GetStd(), "MB:NetErrorMsg_Fail");
-			// Resend, and this time the server agrees.
-			UI->PressNetMessageBoxFirstButton();
-			RespondToHead(Answer(0, 9));
-			EXPECT_EQ(Log.HandlerCalls.Num(), 1);
-			EXPECT_EQ(Proxy()->NetMsgQueue_.Num(), 0);
-		}
+		// The request behind went out and is answered in its turn.
+		ASSERT_EQ(Proxy()->NetMsgQueue_.Num(), 1);
+		EXPECT_EQ(Proxy()->NetMsgQueue_[0].ProtocolID, EServerAction::GetMailList);
+		RespondToHead(Answer(0, 9));
+		EXPECT_EQ(Behind.CallbackCalls.Num(), 1);
+		EXPECT_EQ(Proxy()->NetMsgQueue_.Num(), 0);
 	}
 }
 

@@ -121,12 +121,9 @@ TEST_F(ServerLoopbackTest, MisbehavingServerNeverLosesOrDoublesTheRequest)
 	BadCipher.Kind = EKind::BadCipher;
 	FLoopbackGameServer::FAnswer Plain;
 	Plain.Kind = EKind::PlainText;
-	FLoopbackGameServer::FAnswer Code;
-	Code.Errors = 4321;
 	const FCase Cases[] = {
 		{"delay past the time-out", Slow, "MB:NetErrorMsg_TimeOut", true, 0.4f},
 		{"dropped connection", Drop, "MB:NetErrorMsg_DontKnow", true},
-		{"error code without text", Code, "MB:NetErrorMsg_Fail", true},
 		{"garbled body", Garbled, "MB:NetErrorMsg_DecodeFail", false},
 		{"bad cipher", BadCipher, "MB:NetErrorMsg_DecodeFail", false},
 		{"plain JSON body", Plain, "MB:NetErrorMsg_DecodeFail", false},
@@ -173,16 +170,25 @@ TEST_F(ServerLoopbackTest, MisbehavingServerNeverLosesOrDoublesTheRequest)
 TEST_F(ServerLoopbackTest, ErrorCodeWithATextIsShownAndDelivered)
 {
 	NetErrorTexts.Add(1500, TEXT("Coupon already used"));
-	FLoopbackGameServer::FAnswer Reply;
-	Reply.Errors = 1500;
-	Server->PushAnswer(Reply);
-	ServerTest::FAnswerLog Log;
-	SendAndWait(Log, EServerAction::Register_Coupon);
-	ASSERT_EQ(Log.CallbackCalls.Num(), 1);
-	EXPECT_EQ(Log.CallbackCalls[0].Errors, 1500);
-	ASSERT_EQ(UI->GetToasts().Num(), 1);
-	EXPECT_EQ(UI->GetToasts()[0].Text.GetStd(), "Coupon already used");
-	EXPECT_EQ(Online->NetMsgQueue_.Num(), 0);
+	// A code without a text is a refusal all the same: the request failed, and it is not sent again.
+	for (const auto& [Errors, Toast] : {std::pair{1500, "Coupon already used"}, std::pair{4321, "MB:NetErrorMsg_Fail"}})
+	{
+		SCOPED_TRACE(Errors);
+		UI->ClearRecords();
+		const size_t Before = Server->GetNumReceived();
+		FLoopbackGameServer::FAnswer Reply;
+		Reply.Errors = Errors;
+		Server->PushAnswer(Reply);
+		ServerTest::FAnswerLog Log;
+		SendAndWait(Log, EServerAction::Register_Coupon);
+		ASSERT_EQ(Log.CallbackCalls.Num(), 1);
+		EXPECT_EQ(Log.CallbackCalls[0].Errors, Errors);
+		EXPECT_FALSE(UI->GetNetMessageBox().bOpen);
+		ASSERT_EQ(UI->GetToasts().Num(), 1);
+		EXPECT_EQ(UI->GetToasts()[0].Text.GetStd(), Toast);
+		EXPECT_EQ(Online->NetMsgQueue_.Num(), 0);
+		EXPECT_EQ(Server->GetNumReceived(), Before + 1);
+	}
 }
 
 TEST_F(ServerLoopbackTest, RefusedConnectionCanBeResentOnceTheServerIsUp)

@@ -114,7 +114,8 @@ TEST_F(WholeRecordTest, FullAnswerFillsTheClientRecord)
 	EXPECT_EQ(Money.GetMoney(EMoneyKind::MONTHLY_BUFF), QVUnitCount(18000));
 	EXPECT_EQ(Money.GetMoney(EMoneyKind::FREE7_BUFF), QVUnitCount(21000));
 	EXPECT_EQ(Money.GetMoney(EMoneyKind::AWAKEN_POINT), QVUnitCount(24000));
-	EXPECT_EQ(Money.GetMoney(EMoneyKind::TICKET_AWAKEN_DUNGEON), QVUnitCount(7));
+	// The answer's daily reward replays the day's refill on the record it came with: 7 and 3.
+	EXPECT_EQ(Money.GetMoney(EMoneyKind::TICKET_AWAKEN_DUNGEON), QVUnitCount(10));
 	EXPECT_EQ(Money.GetMoney(EMoneyKind::ACHIEVEMENT_POINT_SOUL_PASS), QVUnitCount(112));
 	EXPECT_EQ(Money.GetMoney(EMoneyKind::AD_SUMMON_WINGS), QVUnitCount(7));
 	// A MONEY item from 1000001 sets its money; 1000000 is an item whatever its row says.

@@ -11,6 +11,7 @@
 #include "Ashenwarden/Server/ProxyOffline.h"
 #include "Ashenwarden/Service/LoginManager.h"
 #include "Ashenwarden/Service/SDKManager.h"
+#include "Ashenwarden/Table/ProductInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/Subsystem.h"
@@ -187,4 +188,17 @@ TEST_F(SDKManagerPurchaseTest, ProductsThatAreNotSoldForRealMoneyAreRefusedAtOnc
 		EXPECT_EQ(Result, USDKManager::PurchaseRefused) << Product;
 	}
 	EXPECT_TRUE(FPlatformStore::Get().GetCalls().IsEmpty() || FPlatformStore::Get().GetCalls().Last() != TEXT("Purchase"));
+}
+
+TEST_F(SDKManagerPurchaseTest, AProductPricedInDollarsIsDeliveredLikeOneInWon)
+{
+	// The same pack priced in dollars: the store charges it and the server delivers it.
+	FProductInfoRow* Row = const_cast<FProductInfoRow*>(Tables->ProductInfo_Find(SapphirePack));
+	ASSERT_NE(Row, nullptr);
+	Row->NeedCoinKind = EMoneyKind::Dollar;
+	const int64 Before = ServerSapphires();
+	EXPECT_EQ(Buy(), USDKManager::PurchaseDelivered);
+	EXPECT_EQ(ServerSapphires() - Before, 100);
+	EXPECT_TRUE(FPlatformStore::Get().GetUnfinishedTransactions().IsEmpty());
+	EXPECT_GT(Core().GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::Dollar), QVUnitCount(int64(0))) << "the dollars spent are counted";
 }

@@ -388,8 +388,15 @@ TEST_F(FContentTablesTest, WorldBossRankingTiersAreKeyedByRank)
 	ASSERT_EQ(Table->GetDataRankingRewards().Num(), 3);
 	EXPECT_EQ(Table->GetDataRankingRewards()[2]->Rank_, 2);
 	EXPECT_EQ(Table->GetDataRankingRewards()[2]->RankContent_, ERankContent::WORLD_BOSS);
-	EXPECT_EQ(Table->GetDataRankingRewards()[0]->RankLevel_, 9);
-	EXPECT_EQ(Table->GetDataRankingRewards()[0]->Sprite_, FString(TEXT("/Game/T1.T1")));
+	const UData_RankingReward* Tier = Table->GetDataRankingRewards()[0];
+	EXPECT_EQ(Tier->GetTextLevel().ToString(), FString("9"));
+	EXPECT_EQ(Tier->GetPaperSprite().ToSoftObjectPath().ToString(), FString(TEXT("/Game/T1.T1")));
+	ASSERT_EQ(Tier->GetRewardItems().Num(), 1);
+	// Below level 1 the level reads as nothing.
+	UData_RankingReward* Unranked = NewObject<UData_RankingReward>();
+	Unranked->SetRanking(ERankContent::WORLD_BOSS, 3, nullptr);
+	EXPECT_TRUE(Unranked->GetTextLevel().IsEmpty());
+	Unranked->MarkAsGarbage();
 	// The tier's key is Rank: an nID that is no Rank finds nothing, and the mismatch is reported.
 	EXPECT_EQ(Table->FindRow(9), nullptr);
 	EXPECT_TRUE(Report.Mentions(TEXT("nID 9 differs from Rank 2")));

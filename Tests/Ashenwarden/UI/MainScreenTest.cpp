@@ -386,9 +386,12 @@ TEST_F(FMainScreenTest, AContentOpenedByALevelUpShowsItsButtonAtOnce)
 	ASSERT_EQ(Screen->WS_BtnRoulette->GetVisibility(), ESlateVisibility::Collapsed);
 	// The roulette opens with the summons, which a player level opens: the level's change shows it.
 	SetUnlocked(true);
-	PlayerData().OnLevelChanged.Broadcast();
+	const int32 Level = PlayerData().GetLevel();
+	PlayerData().AddExp(PlayerData().GetMaxExpOfLevel(Level), false);
+	ASSERT_EQ(PlayerData().GetLevel(), Level + 1);
 	EXPECT_EQ(Screen->WS_BtnRoulette->GetVisibility(), ESlateVisibility::Visible);
 	EXPECT_EQ(Screen->ws_BtnMissionPass->GetVisibility(), ESlateVisibility::Visible);
+	EXPECT_EQ(Screen->WS_BtnAchievementPoint->GetVisibility(), ESlateVisibility::Visible);
 }
 
 TEST_F(FMainScreenTest, TheEventButtonLaysTheScreenOutAgainWhenNoEventRuns)

@@ -952,7 +952,19 @@ namespace AwGrowthControllersDev
 		const FString First = Args.Num() > 0 ? Args[0].ToLower() : FString();
 		if (First == TEXT("records"))
 		{
-			// Needs no controllers: the two records only.
+			// Needs no controllers: the two records only. What the client holds and has not sent yet
+			// (the kills since the last idle sync) would read as a difference: the records are
+			// compared once an idle sync has brought the server up to date.
+			UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			if (PlayerData && PlayerData->CanSendIdleSync())
+			{
+				const TFunction<void(const FString&)> Later = Print;
+				if (PlayerData->SendIdleSync(FServerResponseDelegate::CreateLambda(
+						[Later](int32, const TSharedPtr<FJsonObject>&) { CompareRecords(Later); })))
+				{
+					return true;
+				}
+			}
 			return CompareRecords(Print);
 		}
 		UClientDataManager* Manager = UClientDataManager::_Instance.Get();

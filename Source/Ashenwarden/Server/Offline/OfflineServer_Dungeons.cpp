@@ -28,6 +28,8 @@ namespace
 		Awaken = 8,
 	};
 	constexpr int32 PvpStageID = 300000;
+	// The most sweeps one request may ask for.
+	constexpr int64 MaxSweepCount = 10000;
 
 	// A field read as a whole number (numbers and their text alike); false when absent or not one.
 	bool ReadInt(const FJsonObject& Request, const TCHAR* Key, int64& Out)
@@ -503,62 +505,103 @@ void FOfflineServer::Update_DungeonSweep(const FJsonObject& Request, FOfflineAns
 		Code = EOfflineResult::Refused;
 		return;
 	}
+	// The number of sweeps: one when the request names none. Each takes a ticket, so the count
+	// can never pass the tickets held; the cap only keeps the reward sums small.
+	int64 Count = 1;
+	if (Request.HasField(TEXT("count")) && (!ReadInt(Request, TEXT("count"), Count) || Count < 1 || Count > MaxSweepCount))
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
 	FContentInfo& C = State.Record.ContentInfo_;
 	EMoneyKind Ticket = EMoneyKind::None;
+	EAssignmentKind Assignment = EAssignmentKind::None;
 	TArray<FInventoryItemInfo> Items;
 	FString Rewards;
 	bool bRewards = false;
+	const TCHAR* Reason = TEXT("");
 	switch (Type)
 	{
-	case Defence:
-		Ticket = EMoneyKind::TICKET_DEFENSE_DUNGEON;
+	case Raid:
+		// A raid stage is swept once won, and pays what its won run pays.
+		if (Id > C.LastVictoryRaidStageID)
+		{
+			Code = EOfflineResult::Refused;
+			return;
+		}
+		Ticket = EMoneyKind::TICKET_RAID_DUNGEON;
+		Assignment = EAssignmentKind::Daily_Raid_Dungeon;
+		Reason = TEXT("raid_reward");
 		if (const FStageRow* Row = Tables->StageTable_FindOrAdd(int32(Id)))
 		{
 			Items = Row->Clear_RewardItems;
-			Rewards = RewardList(Items);
+			bRewards = true;
+		}
+		break;
+	case Defence:
+		Ticket = EMoneyKind::TICKET_DEFENSE_DUNGEON;
+		Assignment = EAssignmentKind::Daily_Defense_Dungeon;
+		Reason = TEXT("defense_reward");
+		if (const FStageRow* Row = Tables->StageTable_FindOrAdd(int32(Id)))
+		{
+			Items = Row->Clear_RewardItems;
 			bRewards = true;
 		}
 		break;
 	case Gold:
 		Ticket = EMoneyKind::TICKET_GOLD_DUNGEON;
+		Assignment = EAssignmentKind::Daily_Gold_Dungeon;
 		bRewards = true;
 		break;
 	case WorldBoss:
 		Ticket = EMoneyKind::TICKET_DRAGON_RAID;
+		Assignment = EAssignmentKind::Daily_WorldBoss_Dungeon;
+		Reason = TEXT("dragon_raid_reward");
 		if (const FWorldBossStageInfoRow* Row = Tables->WorldBossStageInfo_Find(C.DragonRaidInfo.ClearGrade))
 		{
 			Items = Row->RewardItems;
-			Rewards = RewardList(Items);
 			bRewards = true;
 		}
+		break;
+	case Awaken:
+		// Its runs pay at the stage; a sweep counts the day's runs.
+		Ticket = EMoneyKind::TICKET_AWAKEN_DUNGEON;
+		Assignment = EAssignmentKind::Daily_Awaken_Dungeon;
 		break;
 	default:
 		break;
 	}
-	// The ticket is checked before anything is granted; "left_money" goes last, as before.
-	if (Ticket != EMoneyKind::None && !Manager->Money_Spend_If(Ticket, QVUnitCount(int64(1))))
+	// Every ticket is checked before anything is granted; "left_money" goes last, as before.
+	if (Ticket != EMoneyKind::None && !Manager->Money_Spend_If(Ticket, QVUnitCount(Count)))
 	{
 		Code = EOfflineResult::TicketShort;
 		return;
 	}
-	if (Type == Defence)
+	if (Assignment != EAssignmentKind::None)
 	{
-		Manager->Assignment_AddCount(EAssignmentKind::Daily_Defense_Dungeon, 1);
-		Grant(*Manager, Items, TEXT("defense_reward"));
+		Manager->Assignment_AddCount(Assignment, int32(Count));
 	}
-	else if (Type == Gold)
+	if (Type == Raid)
 	{
-		Manager->Assignment_AddCount(EAssignmentKind::Daily_Gold_Dungeon, 1);
+		Manager->GuideQuest_AddComplete(EGuideQuestKind::Raid_PlayTo, int32(Count), 0);
+	}
+	if (Type == Gold)
+	{
 		const FGoldStageInfoRow* Row = Tables->GoldStageInfo_Find(C.GoldDungeonInfo.ClearGrade);
-		const FBigInteger Reward = Row ? Row->RewardGold : FBigInteger();
+		const FBigInteger Reward = (Row ? Row->RewardGold : FBigInteger()) * FBigInteger(Count);
 		const int32 GoldItem = Tables->MoneyTable_GetItemID(EMoneyKind::GOLD);
 		Manager->Item_AddCount(GoldItem, QVUnitCount(Reward), TEXT("gold_dungeon_reward"));
 		Rewards = FString::Printf(TEXT("%d:%s"), GoldItem, *Reward.ToString());
 	}
-	else if (Type == WorldBoss)
+	else if (bRewards)
 	{
-		Manager->Assignment_AddCount(EAssignmentKind::Daily_WorldBoss_Dungeon, 1);
-		Grant(*Manager, Items, TEXT("dragon_raid_reward"));
+		// Each sweep pays the row once.
+		for (FInventoryItemInfo& Item : Items)
+		{
+			Item.ItemCount = Item.ItemCount > MAX_int64 / Count ? MAX_int64 : Item.ItemCount * Count;
+		}
+		Grant(*Manager, Items, Reason);
+		Rewards = RewardList(Items);
 	}
 	if (bRewards)
 	{
@@ -568,6 +611,12 @@ void FOfflineServer::Update_DungeonSweep(const FJsonObject& Request, FOfflineAns
 	Writer.WriteValue(TEXT("id"), int32(Id));
 	if (Ticket != EMoneyKind::None)
 	{
-		TakeTicket(Ticket, TEXT(""), Writer, Code);
+		if (!Manager->Money_Spend_IfPossible(Ticket, QVUnitCount(Count), TEXT("")))
+		{
+			Code = EOfflineResult::TicketShort;
+			return;
+		}
+		Writer.WriteValue(TEXT("left_money"), FString::Printf(TEXT("%d:%d"), Tables->MoneyTable_GetItemID(Ticket),
+			int32(State.Record.PlayerInfo_.Money.GetMoney(Ticket).ToInt64Saturated())));
 	}
 }

@@ -102,7 +102,7 @@ void FOfflineServer::Update_ConfirmCashProduct(const FJsonObject& Request, FOffl
 	const FProductInfoRow* Row = IsDatabaseUsable() && Manager && Tables && ReadInt32(Request, TEXT("ProductID"), ProductID)
 		? Tables->ProductInfo_Find(ProductID)
 		: nullptr;
-	if (!Row || !(Row->NeedCoinKind == EMoneyKind::Won || Row->NeedCoinKind == EMoneyKind::Dollar) || Row->OfferID.IsEmpty())
+	if (!Row || !Row->IsRealMoney() || Row->OfferID.IsEmpty())
 	{
 		Code = EOfflineResult::Refused;
 		return;

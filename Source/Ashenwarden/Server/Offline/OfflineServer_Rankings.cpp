@@ -24,6 +24,15 @@ namespace
 		{ERankContent::BATTLE_POWER, TEXT("-Power"), 499990, 500},
 	};
 
+	// The story board ranks by the stage reached: its scores are story stage ids (chapter x 100 +
+	// step, fifty steps a chapter), rank 100 on the first stage and each rank above four stages on.
+	QVUnitCount StoryStageScore(int32 Rank)
+	{
+		constexpr int32 StepsPerChapter = 50;
+		const int32 Ordinal = (100 - Rank) * 4;
+		return QVUnitCount(int64((1 + Ordinal / StepsPerChapter) * 100 + 1 + Ordinal % StepsPerChapter));
+	}
+
 	void TrimList(FString& Text)
 	{
 		if (Text.Len() >= 2)
@@ -51,7 +60,7 @@ TArray<FRankInfo> FOfflineServer::Make_RankingDatas(ERankContent Content)
 	{
 		FRankInfo& Row = Rows[Rank - 1];
 		Row.Rank = Rank;
-		Row.Score = Score;
+		Row.Score = Content == ERankContent::STAGE_STORY ? StoryStageScore(Rank) : Score;
 		Row.NickName = FString::Printf(TEXT("%dRankUser%s"), Rank, Board.Suffix);
 		Score = Score + QVUnitCount(Board.Step);
 	}

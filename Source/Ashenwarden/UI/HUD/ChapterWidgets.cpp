@@ -53,13 +53,19 @@ void UWS_InfoChapter::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
 
 int32 UWS_InfoChapter::GetCurrentStageID()
 {
-	const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
-	if (const int32 Playing = Stages ? Stages->GetCurrentStageID() : 0; Playing != 0)
+	// The stage being played, as the stage manager last set it; before any is set, the story stage
+	// last played, which becomes the current one.
+	UClientDataManager* Client = UClientDataManager::_Instance.Get();
+	if (!Client)
 	{
-		return Playing;
+		return 0;
 	}
-	const FGameData* Record = UClientDataManager::GetGameData();
-	return Record ? Record->ContentInfo_.LastPlayStageID : 0;
+	if (Client->CurStageID_ == 0)
+	{
+		const FGameData* Record = UClientDataManager::GetGameData();
+		Client->CurStageID_ = Record ? Record->ContentInfo_.LastPlayStageID : 0;
+	}
+	return Client->CurStageID_;
 }
 
 void UWS_InfoChapter::UpdateData()

@@ -285,6 +285,12 @@ void UWS_BtnTypeB::Button_OnClicked()
 		}
 		return;
 	}
+	if (CoolTimeState_ && bCoolTimeTapReachesOwner)
+	{
+		// Cooling, not short of money: the owner of the cool time says when it ends.
+		OnClickDelegate.ExecuteIfBound(ButtonIndex_);
+		return;
+	}
 	if (UUIManager* UI = UUIManager::_Instance.Get())
 	{
 		int32 ItemID = ItemID_;

@@ -60,6 +60,9 @@ public:
 	QVUnitCount CustomCount_;
 	bool UseCurrentCoin_ = false;
 	bool CoolTimeState_ = false;
+	// A tap while cooling goes to the click report (the owner says when the cool time ends)
+	// instead of the short-of-money line.
+	bool bCoolTimeTapReachesOwner = false;
 	FOnKitButtonEvent OnClickDelegate;
 	FOnKitButtonEvent OnPressDelegate;
 	FOnKitButtonEvent OnReleaseDelegate;

@@ -1,6 +1,7 @@
 #include "Ashenwarden/UI/Login/WL_Option.h"
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/Manager/StringMgr.h"
@@ -638,6 +639,14 @@ void UWL_Option::resp_IdleSync(int32 Result, const TSharedPtr<FJsonObject>& Answ
 	if (Result == 0 && Answer)
 	{
 		UI->ViewLineMessageByStringID(TEXT("SaveSuccess"), 0);
+	}
+}
+
+void UWL_Option::MapMoveTest()
+{
+	if (UBattleStageManager* Stages = UBattleStageManager::_Instance.Get())
+	{
+		Stages->SetStage(301, false);
 	}
 }
 

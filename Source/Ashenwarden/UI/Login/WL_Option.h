@@ -158,6 +158,8 @@ public:
 	void ButtonTab2_Clicked();
 	void ButtonSave_Clicked(int32 Sel);
 	void PowerSavingMode_Clicked(int32 Sel);
+	// A developer's hook, bound to no button: moves the battle to stage 301.
+	void MapMoveTest();
 	void resp_IdleSync(int32 Result, const TSharedPtr<FJsonObject>& Answer);
 
 	void SetTab(int32 Tab) override;

@@ -191,7 +191,8 @@ void UWL_LimitedTimeProduct::UpdateData()
 		Arguments.Add(TEXT("0"), FText::AsNumber(Row->Target));
 		break;
 	case ELimitedTimeProductKind::DefenceStage:
-		Arguments.Add(TEXT("0"), FText::AsNumber(Row->Target - 50000));
+		// The defence stage's number: its ids run from 500001.
+		Arguments.Add(TEXT("0"), FText::AsNumber(Row->Target - 500000));
 		break;
 	case ELimitedTimeProductKind::Advancement:
 	case ELimitedTimeProductKind::Free:

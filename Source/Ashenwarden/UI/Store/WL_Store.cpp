@@ -4,6 +4,7 @@
 
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Table/ProductInfoTable.h"
 #include "Ashenwarden/Table/ShopInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -84,9 +85,47 @@ void UWL_Store::NativeOnInitialized()
 	{
 		GetTabButton(Tab)->btn_Button->OnClicked.AddUnique(this, Handlers[Tab]);
 	}
+	ws_BtnTypeA_ADTakeAll->OnClickDelegate.BindUObject(this, &UWL_Store::Button_ADTakeAll_Clicked);
 	ws_CoinCount->SetCoinCount();
 	ListView_SubCategory->OnEntryWidgetGenerated().AddUObject(this, &UWL_Store::SubCategoryListView_EntryWidgetGenerated);
 	MakeSubCategoryData();
+}
+
+void UWL_Store::Button_ADTakeAll_Clicked(int32 /*Index*/)
+{
+	UServerMgr* Server = UServerMgr::_Instance.Get();
+	if (!Server)
+	{
+		return;
+	}
+	const TArray<TObjectPtr<UObject>> Items = TileView_Tab05->GetListItems();
+	for (const TObjectPtr<UObject>& Item : Items)
+	{
+		const UData_Product* Product = Cast<UData_Product>(Item.Get());
+		if (Product && Product->GetBuyState() == EBuyState::Can)
+		{
+			Server->send_TakeAll_ADProduct(FServerResponseDelegate::CreateUObject(this, &UWL_Store::resp_ADTakeAll));
+			return;
+		}
+	}
+}
+
+void UWL_Store::resp_ADTakeAll(int32 Result, const TSharedPtr<FJsonObject>& Answer)
+{
+	FGameData* Record = UClientDataManager::GetGameData();
+	if (Result != 0 || !Record)
+	{
+		return;
+	}
+	// Every ad product is taken up to its limit for its period.
+	for (const TObjectPtr<UObject>& Item : TileView_Tab05->GetListItems())
+	{
+		if (const UData_Product* Product = Cast<UData_Product>(Item.Get()))
+		{
+			Record->Store_SetBuyCounts(Product->GetDateKind(), Product->GetItemID(), Product->GetBuyMaxCount());
+		}
+	}
+	TileView_Tab05->RegenerateAllEntries();
 }
 
 void UWL_Store::NativeConstruct()

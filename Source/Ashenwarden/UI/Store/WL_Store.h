@@ -12,6 +12,8 @@
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/ListView.h"
 
+class FJsonObject;
+
 class UData_Product;
 class UWS_BtnTab;
 class UWS_BtnTypeA;
@@ -76,6 +78,9 @@ public:
 	void ButtonTab4_Clicked() { ButtonTab_Clicked(4); }
 	void ButtonBack_Clicked() { Close(true); }
 	void Button_Sound_Released();
+	// The ad tab's take-all: one request for every ad product still to be taken today.
+	void Button_ADTakeAll_Clicked(int32 Index);
+	void resp_ADTakeAll(int32 Result, const TSharedPtr<FJsonObject>& Answer);
 	UWS_BtnTab* GetTabButton(int32 Tab) const;
 	UListView* GetTabView(int32 Tab) const;
 

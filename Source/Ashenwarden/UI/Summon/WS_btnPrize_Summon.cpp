@@ -197,6 +197,8 @@ void UWS_btnPrize_Summon::Update_FixedData()
 			Button->SelectColor = EMenuColor::Yellow;
 			Button->SetDefaultColor(true);
 			Button->OnRemainCoolTimeDelegate.BindUObject(this, &UWS_btnPrize_Summon::GetRemainCoolTime);
+			// A tap while it cools says that the next ad summon is not ready yet.
+			Button->bCoolTimeTapReachesOwner = true;
 			Button->SetCurrentCoin(true);
 			Button->SetEndCoolTime(Data->GetADSummonEndTime());
 		}
@@ -205,6 +207,7 @@ void UWS_btnPrize_Summon::Update_FixedData()
 			Button->SelectColor = EMenuColor::SkyBlue;
 			Button->SetDefaultColor(true);
 			Button->OnRemainCoolTimeDelegate.Unbind();
+			Button->bCoolTimeTapReachesOwner = false;
 			Button->SetCurrentCoin(false);
 		}
 	}

@@ -7,6 +7,8 @@
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Server/ProxyOffline.h"
 #include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Table/GoldStageInfosTable.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Popup/WL_BossSkillSet.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Json/JsonObject.h"
@@ -157,4 +159,61 @@ TEST_F(FOfflineSweepTest, TheGoldPageEntersAndSweepsOnTheOfflineServer)
 	EXPECT_EQ(UI()->GetPopupWidgetByName(FName(TEXT("WL_DungeonSweepPopup"))), nullptr);
 	EXPECT_EQ(ClientTickets(EMoneyKind::GOLD), ServerTickets(EMoneyKind::GOLD)) << "the gold the sweep gave, once, on both sides";
 	EXPECT_GT(ClientTickets(EMoneyKind::GOLD), GoldBefore.ToInt64Saturated());
+}
+
+TEST_F(FOfflineSweepTest, ASweepOfSeveralTakesAsManyTicketsAndPaysAsManyTimesOnBothSides)
+{
+	ServerSide().MutableRecord().ContentInfo_.GoldDungeonInfo.ClearGrade = 1;
+	Record().ContentInfo_.GoldDungeonInfo.ClearGrade = 1;
+	ASSERT_TRUE(ServerSide().GetPlayerDataManager()->Money_SetCount(EMoneyKind::TICKET_GOLD_DUNGEON, QVUnitCount(int64(3)), TEXT("test")));
+	SetTickets(EMoneyKind::TICKET_GOLD_DUNGEON, 3);
+	const int64 ServerGold = ServerTickets(EMoneyKind::GOLD);
+	const int64 ClientGold = ClientTickets(EMoneyKind::GOLD);
+
+	UWL_Battle* Menu = OpenMenu();
+	ASSERT_NE(Menu, nullptr);
+	Menu->SetTab(UWL_Battle::DungeonTab);
+	Harness.RunFrames(2);
+	UWS_BattleGold* Gold = Menu->ws_BattleDungeon->ws_BattleGold.Get();
+	ASSERT_NE(Gold, nullptr);
+	Gold->ButtonClicked(UWS_BattleGold::SweepButton);
+	UWL_DungeonSweepPopup* Sweep = Cast<UWL_DungeonSweepPopup>(UI()->GetPopupWidgetByName(FName(TEXT("WL_DungeonSweepPopup"))));
+	ASSERT_NE(Sweep, nullptr);
+	Harness.AdvanceSeconds(0.3);
+	ASSERT_TRUE(Sweep->WS_BtnTypeA_Max->btn_Button->Click());
+	ASSERT_EQ(Sweep->WantCount, 3);
+	ASSERT_TRUE(Sweep->btn_Sweep->btn_Button->Click());
+	Harness.AdvanceSeconds(0.5);
+
+	EXPECT_EQ(ServerTickets(EMoneyKind::TICKET_GOLD_DUNGEON), 0);
+	EXPECT_EQ(ClientTickets(EMoneyKind::TICKET_GOLD_DUNGEON), 0);
+	const int64 Paid = ServerTickets(EMoneyKind::GOLD) - ServerGold;
+	const FGoldStageInfoRow* Row = UTableManager::_Instance->GoldStageInfo_Find(1);
+	ASSERT_NE(Row, nullptr);
+	EXPECT_EQ(Paid, (Row->RewardGold * FBigInteger(3)).ToInt64Saturated()) << "three sweeps pay three times";
+	EXPECT_EQ(ClientTickets(EMoneyKind::GOLD) - ClientGold, Paid);
+}
+
+TEST_F(FOfflineSweepTest, ALoginOnANewDayShowsTheTicketsTheServerRefilled)
+{
+	const EMoneyKind Kinds[] = {EMoneyKind::TICKET_DRAGON_RAID, EMoneyKind::TICKET_RAID_DUNGEON, EMoneyKind::TICKET_PVP,
+		EMoneyKind::TICKET_GOLD_DUNGEON, EMoneyKind::TICKET_DEFENSE_DUNGEON, EMoneyKind::TICKET_AWAKEN_DUNGEON};
+	// Yesterday's tickets all spent; the player comes back the next day.
+	for (const EMoneyKind Kind : Kinds)
+	{
+		ASSERT_TRUE(ServerSide().GetPlayerDataManager()->Money_SetCount(Kind, QVUnitCount(int64(0)), TEXT("test")));
+	}
+	ServerSide().SetServerTime(ServerSide().GetServerTime() + FTimespan::FromDays(1));
+
+	UServerMgr* Server = UServerMgr::_Instance.Get();
+	ASSERT_TRUE(Server->SendRequest(EServerAction::Login,
+		[](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("UserKey"), TEXT("guest_sweep")); },
+		FServerResponseHandler::CreateUObject(Server, &UServerMgr::resp_Login), FServerResponseDelegate(), false));
+	Harness.RunFrames(2);
+	for (const EMoneyKind Kind : Kinds)
+	{
+		SCOPED_TRACE(int32(Kind));
+		EXPECT_GT(ServerTickets(Kind), 0) << "the server refilled it";
+		EXPECT_EQ(ClientTickets(Kind), ServerTickets(Kind));
+	}
 }

@@ -17,6 +17,8 @@ namespace
 			Row.ID = ID;
 			Row.StageType = Kind;
 			Stages->SetStageRow(&Row);
+			// As the stage manager's SetStage writes it.
+			UClientDataManager::_Instance->CurStageID_ = ID;
 		}
 
 		void TearDown() override
@@ -76,6 +78,8 @@ TEST_F(FChapterWidgetsTest, LabelByStageID)
 		EXPECT_EQ(TextOf(Label->txt_StageID), Case.Text) << Case.Playing << "/" << Case.LastPlayed;
 		EXPECT_EQ(LitMarker(*Label), Case.Marker) << Case.Playing << "/" << Case.LastPlayed;
 		EXPECT_EQ(Label->BossSignals, Case.BossSignals) << Case.Playing << "/" << Case.LastPlayed;
+		// The stage taken from the record becomes the current one.
+		EXPECT_EQ(UClientDataManager::_Instance->CurStageID_, Case.Playing != 0 ? Case.Playing : Case.LastPlayed);
 	}
 }
 

@@ -311,6 +311,29 @@ TEST_F(FMailTest, ARefusedAnswerKeepsTheListAndReleasesTheLock)
 	EXPECT_EQ(Proxy->Count(EServerAction::Recv_Mail), 2) << "the box takes again after a refusal";
 }
 
+TEST_F(FMailTest, ARefusalWithoutAMessageOfItsOwnIsToldAndLetsTheScreenGoOn)
+{
+	// The offline server refuses with -1; other servers with codes the net-error table lacks.
+	SetMails({Mail(1, 0, Sapphires(10))});
+	UWL_Mail* Screen = Open();
+	ASSERT_NE(Screen, nullptr);
+	for (const int32 Code : {-1, 9, 5})
+	{
+		SCOPED_TRACE(Code);
+		UI()->ClearRecords();
+		Screen->BtnTakeAll_Clicked(0);
+		ASSERT_TRUE(Proxy->Answer(FString::Printf(TEXT(R"({"errors": %d})"), Code)));
+		EXPECT_FALSE(UI()->GetNetMessageBox().bOpen) << "a resend would be refused the same way";
+		ASSERT_FALSE(UI()->GetToasts().IsEmpty());
+		EXPECT_EQ(UI()->GetToasts().Last().Text, FString("The request failed."));
+		EXPECT_FALSE(Screen->IsTakeInFlight());
+		EXPECT_FALSE(UWaitLockWidget::IsOpen());
+		EXPECT_EQ(Proxy->Held(), 0) << "the queue moves on";
+		EXPECT_EQ(RecordMails().Num(), 1);
+	}
+	EXPECT_EQ(Proxy->Count(EServerAction::Recv_Mail), 3) << "each press after a refusal is sent";
+}
+
 TEST_F(FMailTest, ATakeNotQueuedByTheServerManagerLeavesNoLockBehind)
 {
 	SetMails({Mail(1, 0, Sapphires(10)), Mail(2, 0, Sapphires(20))});

@@ -155,6 +155,23 @@ TEST_F(RouletteTest, ASpinEndsOnTheWonSlotOrEndsWithTheScreenWhenNoPrizeCame)
 		EXPECT_EQ(Screen->RouletteState, ERouletteState::Stop);
 		EXPECT_FALSE(Screen->bPlaySpin);
 		EXPECT_FLOAT_EQ(Screen->spin->GetRenderTransformAngle(), UWL_Roulette::RestAngle(Case.Slot - 1));
+		// The pictures turned with the wheel: the won prize's stands under the pointer, nearer to it
+		// than any other.
+		const auto Shown = [](const UWidget* Widget)
+		{
+			const UCanvasPanelSlot* Slot = Cast<UCanvasPanelSlot>(Widget->Slot.Get());
+			return Slot->GetPosition() + Slot->GetSize() * 0.5 + Widget->RenderTransform.Translation;
+		};
+		const FVector2D Pointer = Shown(Screen->arrow);
+		const double WonDistance = (Shown(Screen->ItemIcons[Case.Slot - 1]) - Pointer).Size();
+		EXPECT_LT(WonDistance, 200.0);
+		for (int32 Index = 0; Index < Screen->ItemIcons.Num(); ++Index)
+		{
+			if (Index != Case.Slot - 1)
+			{
+				EXPECT_GT((Shown(Screen->ItemIcons[Index]) - Pointer).Size(), WonDistance + 50.0) << Index;
+			}
+		}
 		EXPECT_TRUE(RewardPopupOpen());
 		UI()->GetPopupWidgetByName(FName(TEXT("WL_RewardAll2")))->Close(true);
 		Screen->Close(true);

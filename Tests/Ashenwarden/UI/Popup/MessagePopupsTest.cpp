@@ -228,6 +228,32 @@ TEST_F(FConfirmPopupTest, EachWayOutRunsItsAnswerOnce)
 	}
 }
 
+// A question asked while the last one shrinks away is a popup of its own, and its OK answers it.
+TEST_F(FConfirmPopupTest, AQuestionAskedWhileTheLastOneLeavesIsAnswered)
+{
+	UWL_DefMessagePopup* First = Open(false);
+	ASSERT_NE(First, nullptr);
+	EXPECT_EQ(Tap(First->ws_BtnTypeA_Ok->btn_Button), "released and clicked");
+	ASSERT_EQ(Oks, 1);
+	ASSERT_TRUE(First->isLock) << "it shrinks away";
+
+	int32 SecondOks = 0;
+	auto* Second = Cast<UWL_DefMessagePopup>(UI()->MakeDefaultWidget(UWL_DefMessagePopup::ResourcePath, nullptr, 0));
+	ASSERT_NE(Second, nullptr);
+	EXPECT_NE(Second, First);
+	EXPECT_FALSE(First->IsInViewport());
+	Second->SetText(UStringMgr::GetStringShort(TEXT("Notice")), FText::FromString("Buy it?"));
+	Second->SetEvent(FSimpleDelegate::CreateLambda([&SecondOks] { ++SecondOks; }), FSimpleDelegate());
+	Harness.AdvanceSeconds(0.25);
+	EXPECT_TRUE(Second->IsInViewport()) << "the first one's end does not take the second along";
+	EXPECT_EQ(History()->GetWidgetByName(FName("WL_DefMessagePopup")), Second);
+	EXPECT_EQ(Tap(Second->ws_BtnTypeA_Ok->btn_Button), "released and clicked");
+	Harness.AdvanceSeconds(0.3);
+	EXPECT_EQ(SecondOks, 1);
+	EXPECT_EQ(Oks, 1);
+	EXPECT_FALSE(Second->IsInViewport());
+}
+
 // The window grows from nothing as the texts are set; a second request while it is open reuses it.
 TEST_F(FConfirmPopupTest, AppearsGrowingAndIsReusedByName)
 {

@@ -10,6 +10,7 @@
 #include "Ashenwarden/UI/Store/WS_LimitedTimeProductList.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"
 #include "Ashenwarden/Core/QVGameServices.h"
+#include "Ashenwarden/Table/LimitedTimeProductTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 
 namespace
@@ -150,7 +151,8 @@ TEST_F(LimitedTimeProductTest, ThePopupShowsEachKindsPageAndTarget)
 		{1001, 0, "Stage 10-5 cleared"},        // story 1005: chapter 10, step 5
 		{21001, 3, "World boss level 4,990"},
 		{31001, 4, "Gold dungeon level 4,990"},
-		{41001, 2, "Defense wave -49,990"},     // the target less 50000
+		{11001, 1, "cleared: a raid offer"},    // raid stage 100102
+		{41001, 2, "Defense wave 2"},           // defence stage 500002
 		{51001, 6, "Advancement"},
 		{61001, 5, "Level 50 reached"},
 		{71001, 7, "Free Gift"},
@@ -170,14 +172,15 @@ TEST_F(LimitedTimeProductTest, ThePopupShowsEachKindsPageAndTarget)
 		EXPECT_EQ(Popup->TileView_Item->GetNumItems(), Items.Num());
 		Popup->ButtonClose_Clicked();
 	}
-	// The sample's raid offers name stages beyond its raid stages: without the raid row the page and
-	// the text stay as they were.
+	// The sample's raid offers name raid stages it has.
+	for (const int32 Offer : {11001, 11002})
+	{
+		const FLimitedTimeProductRow* Row = UTableManager::_Instance->LimitedTimeProduct_Find(Offer);
+		ASSERT_NE(Row, nullptr);
+		EXPECT_NE(UTableManager::_Instance->BattleRaid_FindByStageID(Row->Target), nullptr) << Offer;
+	}
 	UWL_LimitedTimeProduct* Popup = OpenPopup(OpenOffer(61001));
 	ASSERT_NE(Popup, nullptr);
-	ASSERT_EQ(UTableManager::_Instance->BattleRaid_FindByStageID(100105), nullptr);
-	Popup->SetData(OpenOffer(11001));
-	EXPECT_EQ(Popup->WidgetSwitcher_Image->GetActiveWidgetIndex(), 5);
-	EXPECT_NE(Popup->TextDesc->GetText().ToString().Find("Level 50 reached"), INDEX_NONE);
 	// Null and an offer without a row change nothing.
 	const FString Before = Popup->TextDesc->GetText().ToString();
 	Popup->SetData(nullptr);

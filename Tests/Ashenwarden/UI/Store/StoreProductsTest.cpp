@@ -4,6 +4,8 @@
 // contents, topaz, period and overlay, and a click that opens the purchase popup.
 #include "Ashenwarden/UI/Store/StoreTestFixture.h"
 
+#include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
+
 #include "Ashenwarden/UI/Kit/WS_CoinCount.h"
 #include "Ashenwarden/UI/Kit/WS_IconIndicate.h"
 #include "Ashenwarden/UI/Store/WS_BtnTab_SubCategory.h"
@@ -330,4 +332,28 @@ TEST_F(FStoreProductsTest, AnEmbeddedPackageTileRunsItsClickDelegateInsteadOfASe
 	SetSapphires(0);
 	Tile->Button_Clicked();
 	EXPECT_EQ(Clicks, 1);
+}
+
+// With ads removed the ad tab's take-all button sends one take-all request; its answer counts every
+// ad product as taken for the day, and the tiles show it.
+TEST_F(FStoreProductsTest, TheAdTabsTakeAllTakesEveryAdProductForTheDay)
+{
+	Record().PlayerInfo_.Money.SetMoney(EMoneyKind::REMOVE_AD, QVUnitCount(int64(1)));
+	UWL_Store* Store = OpenStore(4, 0);
+	ASSERT_NE(Store, nullptr);
+	ASSERT_EQ(Store->ws_BtnTypeA_ADTakeAll->GetVisibility(), ESlateVisibility::Visible);
+	ASSERT_FALSE(Store->TileView_Tab05->GetListItems().IsEmpty());
+	ASSERT_TRUE(Store->ws_BtnTypeA_ADTakeAll->btn_Button->Click());
+	ASSERT_EQ(Proxy->Count(EServerAction::TakeAll_ADProduct), 1);
+	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0, "Total_Reward": "6001#30"})")));
+	for (UObject* Item : Store->TileView_Tab05->GetListItems())
+	{
+		const UData_Product* P = Cast<UData_Product>(Item);
+		ASSERT_NE(P, nullptr);
+		EXPECT_EQ(Record().Store_GetBuyCounts(P->GetDateKind(), P->GetItemID()), P->GetBuyMaxCount()) << P->GetItemID();
+		EXPECT_NE(P->GetBuyState(), EBuyState::Can) << P->GetItemID();
+	}
+	// Nothing left to take: the next press sends nothing.
+	ASSERT_TRUE(Store->ws_BtnTypeA_ADTakeAll->btn_Button->Click());
+	EXPECT_EQ(Proxy->Count(EServerAction::TakeAll_ADProduct), 1);
 }

@@ -138,10 +138,13 @@ TEST_F(FSummonRowTest, AnAdSummonWaitsForTheAdAndTheRowShowsTheServersCoolTime)
 	Row->GetRemainCoolTime(Remain);
 	EXPECT_GT(Remain.GetTotalSeconds(), 590.0);
 
-	// Pressed again inside the cool time: refused with its message, nothing sent.
+	// Pressed again inside the cool time, with 3 ad summons held: refused with its own message (not
+	// a shortage of ad summons), nothing sent.
 	const int32 Sent = Proxy->Sent.Num();
-	Row->SummonButton_Clicked(0, ESummonKind::WEAPON_AD);
+	const int32 Toasts = UI()->GetToasts().Num();
+	ASSERT_TRUE(Row->SummonBtn_List[0]->btn_Button->Click());
 	EXPECT_EQ(Proxy->Sent.Num(), Sent);
+	ASSERT_EQ(UI()->GetToasts().Num(), Toasts + 1);
 	EXPECT_EQ(UI()->GetToasts().Last().Text, FString("The next ad summon is not ready yet."));
 }
 

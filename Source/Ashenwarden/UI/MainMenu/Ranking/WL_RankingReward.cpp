@@ -70,14 +70,14 @@ void UWS_RankingRewardListBar::UpdateData()
 	{
 		return;
 	}
-	TextTitle->SetText(Record->TextName_);
-	TextTitleLevel->SetText(Record->RankLevel_ >= 1 ? FText::AsNumber(Record->RankLevel_) : FText());
-	TextRankingCut->SetText(Record->RankedWithin_);
+	TextTitle->SetText(Record->GetTextName());
+	TextTitleLevel->SetText(Record->GetTextLevel());
+	TextRankingCut->SetText(Record->GetTextRankedWithin());
 	switch (Record->RankContent_)
 	{
 	case ERankContent::PVP_Season:
 		HorizontalBox_BattlePoint->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
-		TextRequiredScore->SetText(Record->RequiredBattlePoint_);
+		TextRequiredScore->SetText(Record->GetTextRequiredBattlePoint());
 		break;
 	case ERankContent::PVP_Weekly:
 	case ERankContent::WORLD_BOSS:
@@ -87,11 +87,11 @@ void UWS_RankingRewardListBar::UpdateData()
 	default:
 		break;
 	}
-	UUICommonDef::SetBrushFromAtlasInterface(ImageRanking, TSoftObjectPtr<UPaperSprite>(FSoftObjectPath(Record->Sprite_)), true);
-	if (Record->RewardItems_.Num() > 0)
+	UUICommonDef::SetBrushFromAtlasInterface(ImageRanking, Record->GetPaperSprite(), true);
+	if (Record->GetRewardItems().Num() > 0)
 	{
 		WS_RewardItem->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
-		WS_RewardItem->SetItemID(Record->RewardItems_[0], 0);
+		WS_RewardItem->SetItemID(Record->GetRewardItems()[0], 0);
 	}
 	else
 	{

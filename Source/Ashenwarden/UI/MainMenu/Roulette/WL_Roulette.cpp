@@ -106,6 +106,7 @@ void UWL_Roulette::NativeConstruct()
 	BtnSpin->SetData(1, FText::GetEmpty(), 1, EMoneyKind::AD_SUMMON_ROULETTE, 0);
 	const FGameData* Record = UClientDataManager::GetGameData();
 	BtnSpin->SetEndCoolTime(Record ? Record->ContentInfo_.SummonRouletteEndCoolTime : FDateTime(0));
+	TurnWheel();
 }
 
 void UWL_Roulette::OnClose()
@@ -271,7 +272,7 @@ void UWL_Roulette::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
 		{
 			WheelAngle = RestAngle(TargetIndex);
 			RouletteState = ERouletteState::Stop;
-			spin->SetRenderTransformAngle(WheelAngle);
+			TurnWheel();
 			EndSpin();
 			return;
 		}
@@ -279,7 +280,47 @@ void UWL_Roulette::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
 	}
 	default: return;
 	}
+	TurnWheel();
+}
+
+void UWL_Roulette::TurnWheel()
+{
 	spin->SetRenderTransformAngle(WheelAngle);
+	const auto Centre = [](const UWidget* Widget, FVector2D& Out)
+	{
+		const UCanvasPanelSlot* Slot = Widget ? Cast<UCanvasPanelSlot>(Widget->Slot.Get()) : nullptr;
+		if (!Slot)
+		{
+			return false;
+		}
+		Out = Slot->GetPosition() + Slot->GetSize() * 0.5;
+		return true;
+	};
+	FVector2D Hub;
+	if (!Centre(spin.Get(), Hub))
+	{
+		return;
+	}
+	const double Radians = double(WheelAngle) * 3.14159265358979323846 / 180.0;
+	const double Cos = std::cos(Radians);
+	const double Sin = std::sin(Radians);
+	for (int32 Index = 0; Index < SlotCount; ++Index)
+	{
+		const FString Number = FString::Printf(TEXT("%02d"), Index + 1);
+		for (const TCHAR* Prefix : {TEXT("img_SlotBack"), TEXT("IconItem"), TEXT("TextItem")})
+		{
+			UWidget* Part = GetWidgetFromName(FName(FString(Prefix) + Number));
+			FVector2D At;
+			if (!Centre(Part, At))
+			{
+				continue;
+			}
+			// Screen coordinates run downwards, so this turns clockwise as the wheel image does.
+			const FVector2D From = At - Hub;
+			const FVector2D To(From.X * Cos - From.Y * Sin, From.X * Sin + From.Y * Cos);
+			Part->SetRenderTranslation(To - From);
+		}
+	}
 }
 
 void UWL_Roulette::EndSpin()

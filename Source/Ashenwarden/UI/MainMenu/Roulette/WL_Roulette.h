@@ -114,6 +114,9 @@ public:
 
 private:
 	void FillSlots();
+	// Turns the wheel to WheelAngle: the wheel image and, around its centre, each slot's back,
+	// picture and caption (kept upright), so the slot under the pointer is the one the wheel shows.
+	void TurnWheel();
 	// Ends a spin that brought no prize: the wheel stands still where it is.
 	void StopSpin();
 };
