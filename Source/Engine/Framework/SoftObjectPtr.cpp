@@ -1,4 +1,5 @@
 #include "Engine/Framework/SoftObjectPtr.h"
+#include "Engine/Framework/AssetLoadStats.h"
 
 #include "Engine/Config/AssetPaths.h"
 #include "Engine/Config/FileHelper.h"
@@ -115,6 +116,13 @@ UObject* StaticFindObject(UClass* Class, const FString& ObjectPath)
 	return Object && (!Class || Object->IsA(Class)) ? Object : nullptr;
 }
 
+namespace
+{
+	int32 FailedLoads = 0;
+}
+
+int32 AwObjectAssets::GetFailedLoadCount() { return FailedLoads; }
+
 UObject* StaticLoadObject(UClass* Class, const FString& ObjectPath)
 {
 	FAssetPathParts Parts;
@@ -136,12 +144,14 @@ UObject* StaticLoadObject(UClass* Class, const FString& ObjectPath)
 	}
 	if (!Object)
 	{
+		++FailedLoads;
 		UE_LOG(LogUObjectGlobals, Warning, TEXT("Failed to load %s \"%s\": %s"), Class ? *Class->GetName() : TEXT("object"),
 			*ObjectPath, *Error);
 		return nullptr;
 	}
 	if (Class && !Object->IsA(Class))
 	{
+		++FailedLoads;
 		UE_LOG(LogUObjectGlobals, Warning, TEXT("Failed to load %s \"%s\": the asset is a %s"), *Class->GetName(), *ObjectPath,
 			*Object->GetClass()->GetName());
 		return nullptr;

@@ -18,6 +18,7 @@
 #include "Engine/Config/AssetPaths.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/SoftObjectPtr.h"
+#include "Engine/Framework/AssetLoadStats.h"
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/PaperSprite.h"
 #include "Engine/UMG/Components.h"
@@ -468,21 +469,33 @@ namespace
 			Fill(Frame, Color, Opacity);
 		}
 
+		// A button's face: its background colour at a mid shade that a white or a dark caption both
+		// stand out on (lighter when hovered, darker when pressed), grey and faded when disabled. A
+		// button with a clear background only takes presses over what lies under it (a kit button's
+		// own picture): it draws nothing but its frame while it is held, and a veil when disabled.
 		void PaintButton(const UButton& Button, const FGeometry& G, float Opacity)
 		{
 			const bool bEnabled = Button.CanTakeInput() || Button.GetIsEnabled();
-			float Shade = 0.55f;
-			if (!bEnabled)
+			if (Button.BackgroundColor.A <= 0.f)
 			{
-				Shade = 0.3f;
+				if (!bEnabled)
+				{
+					Fill(G, FLinearColor(0.f, 0.f, 0.f, 0.5f), Opacity);
+				}
+				else if (Button.IsPressed())
+				{
+					Outline(G, FLinearColor(1.f, 0.85f, 0.3f, 1.f), Opacity, 2.0);
+				}
+				return;
 			}
-			else if (Button.IsPressed())
+			float Shade = 0.25f;
+			if (!bEnabled || Button.IsPressed())
 			{
-				Shade = 0.3f;
+				Shade = 0.12f;
 			}
 			else if (Button.IsHovered())
 			{
-				Shade = 0.75f;
+				Shade = 0.35f;
 			}
 			FLinearColor Base = Times(Button.BackgroundColor, FLinearColor(Shade, Shade, Shade * 1.1f, 1.f));
 			if (!bEnabled)
@@ -491,7 +504,7 @@ namespace
 				Base = FLinearColor(Grey, Grey, Grey, Base.A * 0.6f);
 			}
 			Fill(G, Base, Opacity);
-			Outline(G, Button.IsPressed() ? FLinearColor(1.f, 0.85f, 0.3f, 1.f) : FLinearColor(0.8f, 0.8f, 0.85f, 1.f), Opacity, 2.0);
+			Outline(G, Button.IsPressed() ? FLinearColor(1.f, 0.85f, 0.3f, 1.f) : FLinearColor(0.6f, 0.6f, 0.65f, 1.f), Opacity, 2.0);
 		}
 
 		void PaintCheckBox(const UCheckBox& Check, const FGeometry& G, float Opacity)
@@ -697,13 +710,19 @@ namespace
 			UE_LOG(LogConsoleResponse, Error, "ui.snapshot: %s", *Result.Error);
 			return;
 		}
+		// A picture whose asset failed to load draws as a plain tile, not as a marked box: the loads
+		// that failed since the last picture count as missing pictures too (each is in the log).
+		static int32 FailedLoadsSeen = 0;
+		const int32 FailedLoads = AwObjectAssets::GetFailedLoadCount() - FailedLoadsSeen;
+		FailedLoadsSeen = AwObjectAssets::GetFailedLoadCount();
 		// The tree that takes the viewport's centre: the screen a player sees on top.
 		FWidgetViewport& Viewport = FWidgetViewport::Get();
 		const TArray<UWidget*> AtCentre = Viewport.HitTest(Viewport.GetViewportGeometry().GetAbsoluteSize() * 0.5);
 		UE_LOG(LogConsoleResponse, Display,
-			"ui.snapshot: %s (%d x %d): %d widgets, %d texts, %d missing pictures, %d missing glyphs; at the centre %s", *Args[0], Result.Width,
-			Result.Height, Result.Widgets, Result.Texts, Result.Placeholders, Result.MissingGlyphs,
-			AtCentre.IsEmpty() ? TEXT("nothing") : *AwWidgetPath::PathOf(AtCentre[0]));
+			"ui.snapshot: %s (%d x %d): %d widgets, %d texts, %d missing pictures (%d drawn marked, %d loads failed since the last picture), "
+			"%d missing glyphs; at the centre %s",
+			*Args[0], Result.Width, Result.Height, Result.Widgets, Result.Texts, Result.Placeholders + FailedLoads, Result.Placeholders, FailedLoads,
+			Result.MissingGlyphs, AtCentre.IsEmpty() ? TEXT("nothing") : *AwWidgetPath::PathOf(AtCentre[0]));
 		if (Args.Num() == 2)
 		{
 			const FString Why = ScreenNotOnTop(Args[1]);

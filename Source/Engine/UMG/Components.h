@@ -158,6 +158,18 @@ class UContentSlot : public UBoxSlotBase
 {
 	AW_CLASS(UContentSlot, UBoxSlotBase)
 };
+// A button's content sits in its middle at its own size unless its slot says otherwise.
+class UButtonSlot : public UBoxSlotBase
+{
+	AW_CLASS(UButtonSlot, UBoxSlotBase)
+
+public:
+	UButtonSlot()
+	{
+		HorizontalAlignment = EHorizontalAlignment::HAlign_Center;
+		VerticalAlignment = EVerticalAlignment::VAlign_Center;
+	}
+};
 
 class UVerticalBox : public UPanelWidget
 {
@@ -377,6 +389,7 @@ public:
 	FOnButtonHoverEvent OnHovered;
 	FOnButtonHoverEvent OnUnhovered;
 
+	UClass* GetSlotClass() const override { return UButtonSlot::StaticClass(); }
 	void SetBackgroundColor(FLinearColor InColor) { BackgroundColor = InColor; }
 	bool IsPressed() const { return bPressed; }
 	bool IsHovered() const { return bHovered; }

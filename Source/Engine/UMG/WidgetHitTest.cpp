@@ -95,7 +95,9 @@ namespace
 			return false;
 		}
 		const bool bInside = Contains(G, Point);
-		if (!bInside && Widget->IsA<UScrollBox>())
+		// A scrolling panel shows its content only inside its own box (the paint pass clips it
+		// there): a part scrolled out of it takes no hit either.
+		if (!bInside && (Widget->IsA<UScrollBox>() || Widget->IsA<UListView>()))
 		{
 			return false;
 		}

@@ -147,6 +147,19 @@ TEST_F(FWidgetPainterTest, AButtonShowsItsStateAndAMissingPictureIsAMarkedBox)
 	const uint32 Disabled = Paint()[Centre];
 	EXPECT_NE(Normal, Pressed);
 	EXPECT_NE(Normal, Disabled);
+	Button->RemoveFromParent();
+
+	// A button with a clear background shows the picture under it, veiled while disabled.
+	UImage* Face = Place<UImage>(Canvas, FVector2D(20, 20), FVector2D(80, 40));
+	Face->SetColorAndOpacity(FLinearColor(0.f, 0.4f, 0.f, 1.f));
+	const uint32 FaceOnly = Paint()[Centre];
+	UButton* Clear = Place<UButton>(Canvas, FVector2D(20, 20), FVector2D(80, 40));
+	Clear->SetBackgroundColor(FLinearColor(0.f, 0.f, 0.f, 0.f));
+	EXPECT_EQ(Paint()[Centre], FaceOnly);
+	Clear->SetIsEnabled(false);
+	EXPECT_NE(Paint()[Centre], FaceOnly);
+	Clear->RemoveFromParent();
+	Face->RemoveFromParent();
 
 	UImage* Icon = Place<UImage>(Canvas, FVector2D(140, 20), FVector2D(60, 60));
 	FSlateBrush Brush;

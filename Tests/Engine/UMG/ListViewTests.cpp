@@ -185,6 +185,23 @@ TEST_F(FListViewTest, AThousandItemsMakeAScreenfulOfEntriesThatScrollingReuses)
 	EXPECT_FLOAT_EQ(View->GetScrollOffset(), 2.f);
 }
 
+TEST_F(FListViewTest, AnEntryScrolledPartlyOutOfTheViewTakesPressesOnlyInsideIt)
+{
+	UListView* View = MakeView<UListView>(FVector2D(400.0, 500.0), 100);
+	Cast<UCanvasPanelSlot>(View->Slot.Get())->SetPosition(FVector2D(0.0, 200.0));
+	View->SetScrollOffset(3.5f);
+	Harness.RunFrames(1);
+	ASSERT_DOUBLE_EQ(EntryOf(View, 3)->GetCachedGeometry().AbsolutePosition.Y, 175.0) << "half of entry 3 lies above the view";
+	FWidgetViewport& Viewport = FWidgetViewport::Get();
+	// Its half above the view's top edge is not drawn: nothing there takes the press.
+	EXPECT_TRUE(Viewport.HitTest(FVector2D(10.0, 190.0)).IsEmpty());
+	EXPECT_NE(Viewport.PressAt(FVector2D(10.0, 190.0)).What, FString("entry clicked"));
+	EXPECT_TRUE(Listener->Clicked.IsEmpty());
+	EXPECT_EQ(Viewport.PressAt(FVector2D(10.0, 210.0)).What, FString("entry clicked"));
+	ASSERT_EQ(Listener->Clicked.Num(), 1);
+	EXPECT_EQ(Listener->Clicked[0], Items[3]);
+}
+
 TEST_F(FListViewTest, AReleasedEntryKeepsNoItemOrSelectionIntoItsNextItem)
 {
 	UListView* View = MakeView<UListView>(FVector2D(400.0, 500.0), 100);

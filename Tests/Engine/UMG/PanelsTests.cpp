@@ -382,7 +382,16 @@ TEST_F(FPanelsTest, OverlaysBordersAndButtonsPlaceTheirContentByPaddingAndAlignm
 		}
 		Pass();
 		EXPECT_EQ(Panel->GetDesiredSize(), FVector2D(60, 30));
-		EXPECT_EQ(At(Content), FVector2D(110, 105)) << "fills by default";
+		if (Panel->IsA<UButton>())
+		{
+			// A button's caption sits in its middle at its own size unless its slot says otherwise.
+			EXPECT_EQ(At(Content), FVector2D(180, 140)) << "centred by default";
+			EXPECT_EQ(Size(Content), FVector2D(40, 20));
+			Slot->SetHorizontalAlignment(EHorizontalAlignment::HAlign_Fill);
+			Slot->SetVerticalAlignment(EVerticalAlignment::VAlign_Fill);
+			Pass();
+		}
+		EXPECT_EQ(At(Content), FVector2D(110, 105)) << "fills by default, or when the slot says so";
 		EXPECT_EQ(Size(Content), FVector2D(180, 90));
 		Slot->SetHorizontalAlignment(EHorizontalAlignment::HAlign_Right);
 		Slot->SetVerticalAlignment(EVerticalAlignment::VAlign_Center);

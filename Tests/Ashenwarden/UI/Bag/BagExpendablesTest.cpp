@@ -112,14 +112,14 @@ TEST_F(FBagExpendablesTest, TheDetailUsesThroughTheIdleSyncAndTheAnswerSpends)
 	Harness.AdvanceSeconds(0.25);
 	UWL_ExpendableDetail* Detail = Cast<UWL_ExpendableDetail>(UI()->GetPopupWidgetByName(FName(TEXT("WL_ExpendableDetail"))));
 	ASSERT_NE(Detail, nullptr);
-	EXPECT_EQ(Detail->txt_Count->GetText().ToString(), FString(TEXT("Held: 2")));
+	EXPECT_EQ(Detail->txt_Count->GetText().ToString(), FString(TEXT("Total: 2")));
 	EXPECT_TRUE(Shown(Detail->ws_BtnTypeA_Use));
 
 	Detail->BtnUse_Clicked(0);
 	EXPECT_EQ(HeldCount(ExpBuff), 2) << "the use waits for the answer";
 	UI()->ExpendableDetail_RespUseItem(Answer(nullptr, "3012:1"));
 	EXPECT_EQ(HeldCount(ExpBuff), 1);
-	EXPECT_EQ(Detail->txt_Count->GetText().ToString(), FString(TEXT("Held: 1")));
+	EXPECT_EQ(Detail->txt_Count->GetText().ToString(), FString(TEXT("Total: 1")));
 	EXPECT_EQ(UI()->GetPopupWidgetByName(FName(TEXT("WL_ExpendableDetail"))), Detail) << "one left: the popup stays";
 
 	UI()->ExpendableDetail_RespUseItem(Answer(nullptr, "3012:1"));
