@@ -315,61 +315,54 @@ namespace
 			}
 		}
 
+		// Measured on the picture: the glyphs' strongest pixels (the quarter that differs the most
+		// from the picture without texts) against the same pixels without the text. A text that
+		// changes no pixel at all is the colour of what lies under it.
 		void CheckContrast(const FPaintLog::FTextEntry& Text, const FPaintRect& Ink, const UWidget* Widget, const FString& Quoted)
 		{
-			// The pixels under the glyphs: where the picture differs from the one without texts (all
-			// of the text's ink box when none does: a text the colour of what lies under it).
-			double Sum = 0.0;
-			int32 Count = 0;
-			double SumAll = 0.0;
-			int32 CountAll = 0;
+			(void)Text;
 			const int32 X0 = std::max(0, int32(std::floor(Ink.X0)));
 			const int32 Y0 = std::max(0, int32(std::floor(Ink.Y0)));
 			const int32 X1 = std::min(Width, int32(std::ceil(Ink.X1)));
 			const int32 Y1 = std::min(Height, int32(std::ceil(Ink.Y1)));
-			FPixel Mean;
-			FPixel MeanAll;
+			if (X1 <= X0 || Y1 <= Y0)
+			{
+				return;
+			}
+			auto LuminanceOf = [](uint32 Argb) {
+				const FPixel P = Unpack(Argb);
+				return Luminance(ToLinear(P.R), ToLinear(P.G), ToLinear(P.B));
+			};
+			TArray<TPair<double, double>> Glyphs;
 			for (int32 Y = Y0; Y < Y1; ++Y)
 			{
 				for (int32 X = X0; X < X1; ++X)
 				{
 					const int32 At = Y * Width + X;
-					const FPixel Below = Unpack(Under[At]);
-					const double L = Luminance(ToLinear(Below.R), ToLinear(Below.G), ToLinear(Below.B));
-					SumAll += L;
-					++CountAll;
-					MeanAll.R += Below.R;
-					MeanAll.G += Below.G;
-					MeanAll.B += Below.B;
 					if (Pixels[At] != Under[At])
 					{
-						Sum += L;
-						++Count;
-						Mean.R += Below.R;
-						Mean.G += Below.G;
-						Mean.B += Below.B;
+						Glyphs.Add(TPair<double, double>(LuminanceOf(Pixels[At]), LuminanceOf(Under[At])));
 					}
 				}
 			}
-			if (CountAll == 0)
+			double Ratio = 1.0;
+			if (!Glyphs.IsEmpty())
 			{
-				return;
+				std::sort(Glyphs.begin(), Glyphs.end(), [](const TPair<double, double>& A, const TPair<double, double>& B) {
+					return std::abs(A.Key - A.Value) > std::abs(B.Key - B.Value);
+				});
+				const int32 Strongest = std::max(1, Glyphs.Num() / 4);
+				double Drawn = 0.0;
+				double Below = 0.0;
+				for (int32 Index = 0; Index < Strongest; ++Index)
+				{
+					Drawn += Glyphs[Index].Key;
+					Below += Glyphs[Index].Value;
+				}
+				Drawn /= Strongest;
+				Below /= Strongest;
+				Ratio = (std::max(Drawn, Below) + 0.05) / (std::min(Drawn, Below) + 0.05);
 			}
-			if (Count == 0)
-			{
-				Sum = SumAll;
-				Count = CountAll;
-				Mean = MeanAll;
-			}
-			Mean.R /= Count;
-			Mean.G /= Count;
-			Mean.B /= Count;
-			const double Background = Sum / Count;
-			// The text's colour as it shows over that background (its alpha blends it in).
-			const double Alpha = std::clamp(double(Text.Color.A) * Text.Opacity, 0.0, 1.0);
-			auto Blend = [&](float Linear, double Below) { return Alpha * std::clamp(double(Linear), 0.0, 1.0) + (1.0 - Alpha) * ToLinear(Below); };
-			const double Foreground = Luminance(Blend(Text.Color.R, Mean.R), Blend(Text.Color.G, Mean.G), Blend(Text.Color.B, Mean.B));
-			const double Ratio = (std::max(Foreground, Background) + 0.05) / (std::min(Foreground, Background) + 0.05);
 			if (Ratio < MinContrast)
 			{
 				Add("contrast", Widget, FString::Printf(TEXT("%s: %.2f:1 against what lies under it"), *Quoted, Ratio));
