@@ -7,7 +7,7 @@ PACKAGES=(
   nlohmann-json3-dev libsimdjson-dev libssl-dev libcurl4-openssl-dev libcpp-httplib-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev libgmp-dev
   libmimalloc-dev
-  libcairo2-dev libpango1.0-dev libpng-dev fonts-noto-cjk fonts-dejavu-core
+  libcairo2-dev libpango1.0-dev libpng-dev fonts-noto-cjk fonts-dejavu-core fonts-tlwg-loma-otf
 )
 if [[ "${AW_WITH_FUZZ:-0}" == "1" ]]; then
   PACKAGES+=(clang libclang-rt-14-dev)

@@ -1,6 +1,9 @@
 #include "Engine/Paint/WidgetPainter.h"
 
 #include "Engine/Paint/CairoImage.h"
+#include "Engine/Paint/FontText.h"
+#include "Engine/Paint/PaintLog.h"
+#include "Engine/Paint/WidgetCheck.h"
 
 #include <cairo.h>
 #include <png.h>
@@ -34,8 +37,8 @@
 
 namespace
 {
-	// The fonts, in order of preference: the CJK face covers Korean and Latin; DejaVu is the fallback.
-	constexpr const char* FontFamilies = "Noto Sans CJK KR, DejaVu Sans";
+	// The fonts of the sprites' labels, in order of preference (the texts' are FontText's).
+	constexpr const char* FontFamilies = "Noto Sans CJK KR, DejaVu Sans, Loma";
 
 	// A linear colour component as the sRGB value a screen shows.
 	double ToDisplay(float Linear)
@@ -83,9 +86,13 @@ namespace
 	class FPainter
 	{
 	public:
-		FPainter(cairo_t* InCr, FWidgetPainter::FResult& InResult) : Cr(InCr), Result(InResult) {}
+		FPainter(cairo_t* InCr, FWidgetPainter::FResult& InResult, FPaintLog* InLog, bool bInTexts, int32 Width, int32 Height)
+			: Cr(InCr), Result(InResult), Log(InLog), bTexts(bInTexts)
+		{
+			Clips.Add(FPaintRect{0.0, 0.0, double(Width), double(Height)});
+		}
 
-		void Paint(const UWidget* Widget, float ParentOpacity)
+		void Paint(const UWidget* Widget, float ParentOpacity, int32 Root = 0)
 		{
 			if (!Widget || !Widget->IsVisible() || !IsDrawable(Widget->RenderTransform))
 			{
@@ -96,15 +103,32 @@ namespace
 			cairo_save(Cr);
 			ApplyRenderTransform(Widget, G);
 			++Result.Widgets;
+			const FPaintRect Box = DeviceBox(G);
+			if (Log)
+			{
+				FPaintLog::FWidgetEntry& Entry = Log->Widgets.AddDefaulted_GetRef();
+				Entry.Widget = Widget;
+				Entry.Root = Root;
+				Entry.Box = Box;
+				Entry.Clip = Clips.Last();
+				Entry.bClipped = Clips.Num() > 1;
+				Current = Log->Widgets.Num() - 1;
+			}
 			PaintSelf(Widget, G, Opacity);
-			if (Widget->IsA<UScrollBox>() || Widget->IsA<UListView>())
+			const bool bClips = Widget->IsA<UScrollBox>() || Widget->IsA<UListView>();
+			if (bClips)
 			{
 				Rectangle(G);
 				cairo_clip(Cr);
+				Clips.Add(Clips.Last().Intersect(Box));
 			}
 			for (const UWidget* Child : ChildrenInPaintOrder(Widget))
 			{
-				Paint(Child, Opacity);
+				Paint(Child, Opacity, Root);
+			}
+			if (bClips)
+			{
+				Clips.Pop();
 			}
 			if (const UScrollBox* Scroll = Cast<UScrollBox>(Widget))
 			{
@@ -114,6 +138,33 @@ namespace
 		}
 
 	private:
+		// The box on the picture (the bounds of its corners under the current transform).
+		FPaintRect DeviceBox(const FGeometry& G) const
+		{
+			const FVector2D At = G.GetAbsolutePosition();
+			const FVector2D Size = G.GetAbsoluteSize();
+			FPaintRect Box{1e300, 1e300, -1e300, -1e300};
+			for (int32 Corner = 0; Corner < 4; ++Corner)
+			{
+				double X = At.X + ((Corner & 1) ? Size.X : 0.0);
+				double Y = At.Y + ((Corner & 2) ? Size.Y : 0.0);
+				cairo_user_to_device(Cr, &X, &Y);
+				Box.X0 = std::min(Box.X0, X);
+				Box.Y0 = std::min(Box.Y0, Y);
+				Box.X1 = std::max(Box.X1, X);
+				Box.Y1 = std::max(Box.Y1, Y);
+			}
+			return Box;
+		}
+		FPaintLog::FWidgetEntry* CurrentEntry() { return Log && Current >= 0 ? &Log->Widgets[Current] : nullptr; }
+		void MarkOpaque(float Alpha)
+		{
+			if (FPaintLog::FWidgetEntry* Entry = CurrentEntry())
+			{
+				Entry->bOpaque = Alpha >= 0.9f;
+			}
+		}
+
 		void Rectangle(const FGeometry& G)
 		{
 			const FVector2D At = G.GetAbsolutePosition();
@@ -196,7 +247,11 @@ namespace
 		{
 			if (const UTextBlock* Text = Cast<UTextBlock>(Widget))
 			{
-				PaintText(Text->GetText().ToString(), G, Text->GetFont().Size, Text->ColorAndOpacity, Opacity);
+				FTextMeasureRun Run;
+				Run.Text = Text->GetText().ToString();
+				Run.Size = Text->GetFont().Size;
+				Run.Typeface = Text->GetFont().TypefaceFontName;
+				PaintText(TArray<FTextMeasureRun>({Run}), nullptr, G, Text->ColorAndOpacity, Opacity, 0.0, Text->GetWrapWidth(), true);
 			}
 			else if (const URichTextBlock* Rich = Cast<URichTextBlock>(Widget))
 			{
@@ -206,6 +261,8 @@ namespace
 			else if (const UImage* Image = Cast<UImage>(Widget))
 			{
 				PaintBrush(Image->Brush, Image->ColorAndOpacity, G, Opacity);
+				const bool bPlaceholder = CurrentEntry() && CurrentEntry()->bPlaceholder;
+				MarkOpaque(bPlaceholder ? 0.f : Times(Image->Brush.TintColor, Image->ColorAndOpacity).A * Opacity);
 			}
 			else if (const UButton* Button = Cast<UButton>(Widget))
 			{
@@ -218,6 +275,7 @@ namespace
 			else if (const UBorder* Border = Cast<UBorder>(Widget))
 			{
 				Fill(G, Border->BrushColor, Opacity);
+				MarkOpaque(Border->BrushColor.A * Opacity);
 			}
 			else if (const UProgressBar* Bar = Cast<UProgressBar>(Widget))
 			{
@@ -252,109 +310,94 @@ namespace
 					Outline(G, FLinearColor(0.5f, 0.5f, 0.55f, 1.f), Opacity);
 				}
 				const bool bHint = Edit->GetText().IsEmpty();
-				PaintText((bHint ? Edit->HintText : Edit->GetText()).ToString(), G, 20,
-					bHint ? FLinearColor(0.4f, 0.4f, 0.4f, 1.f) : FLinearColor::White, Opacity, 6.0);
+				FTextMeasureRun Run;
+				Run.Text = (bHint ? Edit->HintText : Edit->GetText()).ToString();
+				Run.Size = 20;
+				PaintText(TArray<FTextMeasureRun>({Run}), nullptr, G, bHint ? FLinearColor(0.4f, 0.4f, 0.4f, 1.f) : FLinearColor::White,
+					Opacity, 6.0, 0.0, true);
 			}
 		}
 
-		// The layout pass sizes a text by an estimate (half its size a character); the drawn glyphs run
-		// a little wider. A text that overflows its box by no more than that estimate's error, or one
-		// word not much wider than its box, stays on one line instead of breaking a number apart.
-		static void WrapToBox(PangoLayout* Layout, double Width, double Em)
+		// A text laid out as the layout pass measured it (FontText), drawn from its box's top left
+		// (inset on every side); logged for the screen check when bRecord. Without Colors the runs
+		// take Color.
+		void PaintText(const TArray<FTextMeasureRun>& Runs, const TArray<FLinearColor>* Colors, const FGeometry& G, const FLinearColor& Color,
+			float Opacity, double Inset, double WrapWidth, bool bRecord)
 		{
-			if (Width < Em)
+			bool bAny = false;
+			for (const FTextMeasureRun& Run : Runs)
+			{
+				bAny |= !Run.Text.IsEmpty() && Run.Size > 0;
+			}
+			if (!bAny)
 			{
 				return;
 			}
-			int Natural = 0;
-			pango_layout_get_pixel_size(Layout, &Natural, nullptr);
-			const char* Text = pango_layout_get_text(Layout);
-			const bool bOneWord = Text && !std::strpbrk(Text, " \t\n");
-			if (double(Natural) <= Width * 1.25 || (bOneWord && double(Natural) <= Width * 2.0))
-			{
-				return;
-			}
-			pango_layout_set_width(Layout, int(Width * PANGO_SCALE));
-			pango_layout_set_wrap(Layout, PANGO_WRAP_WORD_CHAR);
-		}
-
-		void PaintText(const FString& Text, const FGeometry& G, int32 Size, const FLinearColor& Color, float Opacity, double Inset = 0.0)
-		{
-			if (Text.IsEmpty() || Size <= 0)
-			{
-				return;
-			}
+			const double Scale = G.Scale;
 			PangoLayout* Layout = pango_cairo_create_layout(Cr);
-			PangoFontDescription* Font = pango_font_description_from_string(FontFamilies);
-			pango_font_description_set_absolute_size(Font, double(Size) * G.Scale * PANGO_SCALE);
-			pango_layout_set_font_description(Layout, Font);
-			pango_layout_set_text(Layout, *Text, -1);
-			WrapToBox(Layout, G.GetAbsoluteSize().X - 2 * Inset, double(Size) * G.Scale);
-			Result.MissingGlyphs += pango_layout_get_unknown_glyphs_count(Layout);
+			AwPaint::LayOutText(Layout, Runs, WrapWidth > 0.0 ? std::max(WrapWidth - 2 * Inset, 1.0) : 0.0, Scale, Colors, Opacity);
+			const int32 Missing = pango_layout_get_unknown_glyphs_count(Layout);
+			Result.MissingGlyphs += Missing;
 			++Result.Texts;
-			SetColor(Cr, Color, Opacity);
-			cairo_move_to(Cr, G.GetAbsolutePosition().X + Inset, G.GetAbsolutePosition().Y + Inset);
-			pango_cairo_show_layout(Cr, Layout);
-			pango_font_description_free(Font);
+			const double X = G.GetAbsolutePosition().X + Inset;
+			const double Y = G.GetAbsolutePosition().Y + Inset;
+			if (bRecord && Log && Current >= 0)
+			{
+				PangoRectangle Ink;
+				PangoRectangle Logical;
+				pango_layout_get_pixel_extents(Layout, &Ink, &Logical);
+				auto OnPicture = [&](const PangoRectangle& R) {
+					FGeometry Part;
+					Part.AbsolutePosition = FVector2D(X + R.x, Y + R.y);
+					Part.LocalSize = FVector2D(R.width, R.height);
+					Part.Scale = 1.f;
+					return DeviceBox(Part);
+				};
+				FPaintLog::FTextEntry& Entry = Log->Texts.AddDefaulted_GetRef();
+				Entry.Entry = Current;
+				Entry.Logical = OnPicture(Logical);
+				Entry.Ink = OnPicture(Ink);
+				Entry.Lines = pango_layout_get_line_count(Layout);
+				Entry.MissingGlyphs = Missing;
+				Entry.Opacity = Opacity;
+				Entry.Color = Color;
+				int32 Most = -1;
+				for (int32 Index = 0; Index < Runs.Num(); ++Index)
+				{
+					Entry.Text += Runs[Index].Text;
+					if (Colors && Index < Colors->Num() && (Most < 0 || Runs[Index].Text.Len() > Runs[Most].Text.Len()))
+					{
+						Most = Index;
+					}
+				}
+				if (Most >= 0)
+				{
+					Entry.Color = (*Colors)[Most];
+				}
+			}
+			if (bTexts)
+			{
+				if (Colors)
+				{
+					cairo_set_source_rgba(Cr, 1.0, 1.0, 1.0, 1.0);
+				}
+				else
+				{
+					SetColor(Cr, Color, Opacity);
+				}
+				cairo_move_to(Cr, X, Y);
+				pango_cairo_show_layout(Cr, Layout);
+			}
 			g_object_unref(Layout);
 		}
 
-		// The runs' text draws as one wrapped pango layout, each stretch with its size, colour and
-		// typeface ("Bold", "Italic"); a run of size 0 shows nothing.
+		// The runs' text draws as one layout, each stretch with its size, colour and typeface
+		// ("Bold", "Italic"); a run of size 0 shows nothing.
 		void PaintRichText(URichTextBlock& Rich, const FGeometry& G, float Opacity)
 		{
-			FPaintContext Runs;
-			Rich.PaintRuns(Runs);
-			std::string Text;
-			PangoAttrList* Attributes = pango_attr_list_new();
-			int32 Largest = 0;
-			for (const FPaintContext::FTextDraw& Draw : Runs.Texts)
-			{
-				if (Draw.Text.IsEmpty() || Draw.Size <= 0)
-				{
-					continue;
-				}
-				const guint Begin = guint(Text.size());
-				Text += Draw.Text.GetStd();
-				const guint End = guint(Text.size());
-				auto Add = [&](PangoAttribute* Attribute) {
-					Attribute->start_index = Begin;
-					Attribute->end_index = End;
-					pango_attr_list_insert(Attributes, Attribute);
-				};
-				Add(pango_attr_size_new_absolute(int(double(Draw.Size) * G.Scale * PANGO_SCALE)));
-				auto Channel = [](float Linear) { return guint16(std::lround(ToDisplay(Linear) * 65535.0)); };
-				Add(pango_attr_foreground_new(Channel(Draw.Tint.R), Channel(Draw.Tint.G), Channel(Draw.Tint.B)));
-				Add(pango_attr_foreground_alpha_new(guint16(std::lround(std::clamp(double(Draw.Tint.A) * Opacity, 0.0, 1.0) * 65535.0))));
-				const FString Typeface = Draw.Typeface.ToString();
-				if (Typeface.Contains(TEXT("Bold")))
-				{
-					Add(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
-				}
-				if (Typeface.Contains(TEXT("Italic")))
-				{
-					Add(pango_attr_style_new(PANGO_STYLE_ITALIC));
-				}
-				Largest = std::max(Largest, Draw.Size);
-			}
-			if (!Text.empty())
-			{
-				PangoLayout* Layout = pango_cairo_create_layout(Cr);
-				PangoFontDescription* Font = pango_font_description_from_string(FontFamilies);
-				pango_font_description_set_absolute_size(Font, double(Largest) * G.Scale * PANGO_SCALE);
-				pango_layout_set_font_description(Layout, Font);
-				pango_layout_set_text(Layout, Text.c_str(), int(Text.size()));
-				pango_layout_set_attributes(Layout, Attributes);
-				WrapToBox(Layout, G.GetAbsoluteSize().X, double(Largest) * G.Scale);
-				Result.MissingGlyphs += pango_layout_get_unknown_glyphs_count(Layout);
-				++Result.Texts;
-				cairo_set_source_rgba(Cr, 1.0, 1.0, 1.0, 1.0);
-				cairo_move_to(Cr, G.GetAbsolutePosition().X, G.GetAbsolutePosition().Y);
-				pango_cairo_show_layout(Cr, Layout);
-				pango_font_description_free(Font);
-				g_object_unref(Layout);
-			}
-			pango_attr_list_unref(Attributes);
+			TArray<FLinearColor> Colors;
+			const TArray<FTextMeasureRun> Runs = Rich.GetMeasureRuns(&Colors);
+			PaintText(Runs, &Colors, G, FLinearColor::White, Opacity, 0.0, Rich.GetWrapWidth(), true);
 		}
 
 		void PaintBrush(const FSlateBrush& Brush, const FLinearColor& Color, const FGeometry& G, float Opacity)
@@ -384,6 +427,11 @@ namespace
 			}
 			// A picture that is not there: a crossed box with its name.
 			++Result.Placeholders;
+			if (FPaintLog::FWidgetEntry* Entry = CurrentEntry())
+			{
+				Entry->bPlaceholder = true;
+				Entry->Missing = Brush.ResourcePath;
+			}
 			const FLinearColor Mark(1.f, 0.f, 1.f, 1.f);
 			Fill(G, FLinearColor(0.2f, 0.f, 0.2f, 0.6f), Opacity);
 			Outline(G, Mark, Opacity, 2.0);
@@ -394,7 +442,13 @@ namespace
 			cairo_move_to(Cr, At.X + Size.X, At.Y);
 			cairo_line_to(Cr, At.X, At.Y + Size.Y);
 			cairo_stroke(Cr);
-			PaintText(ShortName(Brush.ResourcePath), G, 12, FLinearColor::White, Opacity, 2.0);
+			FTextMeasureRun Name;
+			Name.Text = ShortName(Brush.ResourcePath);
+			Name.Size = 12;
+			const bool bTextsBefore = bTexts;
+			bTexts = true;
+			PaintText(TArray<FTextMeasureRun>({Name}), nullptr, G, FLinearColor::White, Opacity, 2.0, G.LocalSize.X, false);
+			bTexts = bTextsBefore;
 		}
 
 		// A sprite as its headless look: a rounded tile of its colour (its name's colour without one)
@@ -504,6 +558,7 @@ namespace
 				Base = FLinearColor(Grey, Grey, Grey, Base.A * 0.6f);
 			}
 			Fill(G, Base, Opacity);
+			MarkOpaque(Base.A * Opacity);
 			Outline(G, Button.IsPressed() ? FLinearColor(1.f, 0.85f, 0.3f, 1.f) : FLinearColor(0.6f, 0.6f, 0.65f, 1.f), Opacity, 2.0);
 		}
 
@@ -594,11 +649,17 @@ namespace
 
 		cairo_t* Cr;
 		FWidgetPainter::FResult& Result;
+		FPaintLog* Log = nullptr;
+		// Texts are drawn (off: the picture under them, for the screen check).
+		bool bTexts = true;
+		int32 Current = -1;
+		TArray<FPaintRect> Clips;
 	};
 
 
 	// Paints the trees into a new image; the result says what was drawn. Null when no image can be made.
-	std::unique_ptr<AwPaint::FCairoImage> Paint(const TArray<const UWidget*>& Roots, int32 Width, int32 Height, FWidgetPainter::FResult& Result)
+	std::unique_ptr<AwPaint::FCairoImage> Paint(const TArray<const UWidget*>& Roots, int32 Width, int32 Height, FWidgetPainter::FResult& Result,
+		FPaintLog* Log = nullptr, bool bTexts = true)
 	{
 		Result.Width = Width;
 		Result.Height = Height;
@@ -616,10 +677,10 @@ namespace
 		// The screen behind every widget.
 		cairo_set_source_rgb(Image->Cr, 0.07, 0.08, 0.1);
 		cairo_paint(Image->Cr);
-		FPainter Painter(Image->Cr, Result);
-		for (const UWidget* Root : Roots)
+		FPainter Painter(Image->Cr, Result, Log, bTexts, Width, Height);
+		for (int32 Index = 0; Index < Roots.Num(); ++Index)
 		{
-			Painter.Paint(Root, 1.f);
+			Painter.Paint(Roots[Index], 1.f, Index);
 		}
 		cairo_surface_flush(Image->Surface);
 		return Image;
@@ -756,6 +817,48 @@ FWidgetPainter::FResult FWidgetPainter::PaintTree(const UWidget* Root, int32 Wid
 	return PaintToPng(TArray<const UWidget*>({Root}), Width, Height, PngPath);
 }
 
+namespace
+{
+	void CopyPixels(const AwPaint::FCairoImage& Image, int32 Width, int32 Height, TArray<uint32>& OutPixels)
+	{
+		const unsigned char* Data = cairo_image_surface_get_data(Image.Surface);
+		const int32 Stride = cairo_image_surface_get_stride(Image.Surface);
+		OutPixels.Reset();
+		OutPixels.Reserve(Width * Height);
+		for (int32 Y = 0; Y < Height; ++Y)
+		{
+			const uint32* Row = reinterpret_cast<const uint32*>(Data + size_t(Y) * size_t(Stride));
+			for (int32 X = 0; X < Width; ++X)
+			{
+				OutPixels.Add(Row[X]);
+			}
+		}
+	}
+}
+
+FWidgetPainter::FResult FWidgetPainter::PaintForCheck(const TArray<const UWidget*>& Roots, int32 Width, int32 Height, FPaintLog& OutLog,
+	TArray<uint32>& OutPixels, TArray<uint32>& OutUnderTexts)
+{
+	FResult Result;
+	OutLog = FPaintLog();
+	std::unique_ptr<AwPaint::FCairoImage> Image = Paint(Roots, Width, Height, Result, &OutLog, true);
+	if (!Image)
+	{
+		return Result;
+	}
+	CopyPixels(*Image, Width, Height, OutPixels);
+	FResult Under;
+	Image = Paint(Roots, Width, Height, Under, nullptr, false);
+	if (!Image)
+	{
+		Result.Error = Under.Error;
+		return Result;
+	}
+	CopyPixels(*Image, Width, Height, OutUnderTexts);
+	Result.bWritten = true;
+	return Result;
+}
+
 FWidgetPainter::FResult FWidgetPainter::PaintTreePixels(const UWidget* Root, int32 Width, int32 Height, TArray<uint32>& OutPixels)
 {
 	FResult Result;
@@ -765,17 +868,7 @@ FWidgetPainter::FResult FWidgetPainter::PaintTreePixels(const UWidget* Root, int
 	{
 		return Result;
 	}
-	const unsigned char* Data = cairo_image_surface_get_data(Image->Surface);
-	const int32 Stride = cairo_image_surface_get_stride(Image->Surface);
-	OutPixels.Reserve(Width * Height);
-	for (int32 Y = 0; Y < Height; ++Y)
-	{
-		const uint32* Row = reinterpret_cast<const uint32*>(Data + size_t(Y) * size_t(Stride));
-		for (int32 X = 0; X < Width; ++X)
-		{
-			OutPixels.Add(Row[X]);
-		}
-	}
+	CopyPixels(*Image, Width, Height, OutPixels);
 	Result.bWritten = true;
 	return Result;
 }
@@ -783,6 +876,9 @@ FWidgetPainter::FResult FWidgetPainter::PaintTreePixels(const UWidget* Root, int
 void FWidgetPainter::RegisterConsoleCommands()
 {
 	static const bool bRegistered = []() {
+		// The layout pass measures texts in the fonts that paint them.
+		ITextMeasure::Install(&AwPaint::FFontTextMeasure::Shared());
+		FWidgetCheck::RegisterConsoleCommands();
 		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop&) {
 			IConsoleManager& Console = IConsoleManager::Get();
 			if (!Console.FindConsoleObject(TEXT("ui.snapshot")))

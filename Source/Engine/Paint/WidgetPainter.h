@@ -22,6 +22,7 @@
 #include "Engine/Core/CoreMinimal.h"
 
 class UWidget;
+struct FPaintLog;
 
 class FWidgetPainter
 {
@@ -49,6 +50,12 @@ public:
 	// says the pixels are there.
 	static FResult PaintTreePixels(const UWidget* Root, int32 Width, int32 Height, TArray<uint32>& OutPixels);
 
-	// Registers "ui.snapshot" at every engine start (the program calls this once).
+	// Paints the trees twice for the screen check: the picture with what each widget drew logged,
+	// and the picture under the texts (everything but the texts' glyphs).
+	static FResult PaintForCheck(const TArray<const UWidget*>& Roots, int32 Width, int32 Height, FPaintLog& OutLog,
+		TArray<uint32>& OutPixels, TArray<uint32>& OutUnderTexts);
+
+	// Installs the fonts' text measure for the layout pass and registers "ui.snapshot" and
+	// "ui.check" at every engine start (the program calls this once).
 	static void RegisterConsoleCommands();
 };

@@ -1,5 +1,7 @@
 #include "Engine/UMG/Components.h"
 
+#include "Engine/UMG/TextMeasure.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -271,16 +273,22 @@ FString UWidgetSwitcher::DescribeForDump() const
 
 // ---- Leaves -------------------------------------------------------------------------------------
 
+double UTextBlock::GetWrapWidth() const
+{
+	return AutoWrapText ? GetCachedGeometry().GetLocalSize().X : 0.0;
+}
+
 FVector2D UTextBlock::ComputeDesiredSize() const
 {
-	const int32 Units = Text.ToString().Utf16Len();
-	if (Units == 0)
+	FTextMeasureRun Run;
+	Run.Text = Text.ToString();
+	if (Run.Text.IsEmpty())
 	{
 		return FVector2D(0.0, 0.0);
 	}
-	const double Size = std::max(0, Font.Size);
-	// A line of text stands taller than its size: the drawn glyphs take about a quarter more.
-	return FVector2D(Units * Size * 0.5, Size * 1.25);
+	Run.Size = std::max(0, Font.Size);
+	Run.Typeface = Font.TypefaceFontName;
+	return ITextMeasure::Get().Measure(TArray<FTextMeasureRun>({Run}), GetWrapWidth()).Size;
 }
 
 FString UTextBlock::DescribeForDump() const

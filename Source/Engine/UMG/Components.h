@@ -244,9 +244,16 @@ public:
 	FText Text;
 	FLinearColor ColorAndOpacity = FLinearColor::White;
 	FSlateFontInfo Font;
-	AW_REFLECT_DERIVED(UWidget, Text, ColorAndOpacity, Font)
+	// Wraps at its box's width when the line does not fit (at word boundaries, numbers held
+	// together); off: one line, whatever its box.
+	bool AutoWrapText = true;
+	AW_REFLECT_DERIVED(UWidget, Text, ColorAndOpacity, Font, AutoWrapText)
 
 	virtual void SetText(FText InText) { Text = MoveTemp(InText); }
+	void SetAutoWrapText(bool bInAutoWrapText) { AutoWrapText = bInAutoWrapText; }
+	// The width the text wraps at: its box's as the last layout gave it (none before the first, or
+	// when it does not wrap).
+	double GetWrapWidth() const;
 	FText GetText() const { return Text; }
 	void SetColorAndOpacity(FLinearColor InColor) { ColorAndOpacity = InColor; }
 	void SetFont(const FSlateFontInfo& InFont) { Font = InFont; }
@@ -254,6 +261,7 @@ public:
 
 	FLinearColor GetTweenColor() const override { return ColorAndOpacity; }
 	void SetTweenColor(const FLinearColor& Color) override { ColorAndOpacity = Color; }
+	// Its extent in the fonts that paint it (see ITextMeasure).
 	FVector2D ComputeDesiredSize() const override;
 	FString DescribeForDump() const override;
 };

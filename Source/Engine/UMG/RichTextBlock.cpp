@@ -266,46 +266,33 @@ void URichTextBlock::PaintRuns(FPaintContext& Context)
 	}
 }
 
+TArray<FTextMeasureRun> URichTextBlock::GetMeasureRuns(TArray<FLinearColor>* OutColors) const
+{
+	FPaintContext Draws;
+	const_cast<URichTextBlock*>(this)->PaintRuns(Draws);
+	TArray<FTextMeasureRun> Runs;
+	for (const FPaintContext::FTextDraw& Draw : Draws.Texts)
+	{
+		if (Draw.Text.IsEmpty() || Draw.Size <= 0)
+		{
+			continue;
+		}
+		FTextMeasureRun& Run = Runs.AddDefaulted_GetRef();
+		Run.Text = Draw.Text;
+		Run.Size = Draw.Size;
+		Run.Typeface = Draw.Typeface;
+		if (OutColors)
+		{
+			OutColors->Add(Draw.Tint);
+		}
+	}
+	return Runs;
+}
+
 FVector2D URichTextBlock::ComputeDesiredSize() const
 {
-	FPaintContext Runs;
-	const_cast<URichTextBlock*>(this)->PaintRuns(Runs);
-	std::string Shown;
-	int32 Largest = 0;
-	for (const FPaintContext::FTextDraw& Draw : Runs.Texts)
-	{
-		if (!Draw.Text.IsEmpty() && Draw.Size > 0)
-		{
-			Shown += Draw.Text.GetStd();
-			Largest = std::max(Largest, Draw.Size);
-		}
-	}
-	if (Shown.empty())
-	{
-		return FVector2D(0.0, 0.0);
-	}
-	const double Size = double(Largest);
-	const double CharWidth = Size * 0.5;
-	const double Room = GetCachedGeometry().GetLocalSize().X;
-	const double Wrap = Room >= Size ? Room : 0.0;
-	double Widest = 0.0;
-	double Lines = 0.0;
-	size_t Start = 0;
-	while (Start <= Shown.size())
-	{
-		size_t End = Shown.find('\n', Start);
-		if (End == std::string::npos)
-		{
-			End = Shown.size();
-		}
-		const double Width = AwString::Utf16Length(std::string_view(Shown).substr(Start, End - Start)) * CharWidth;
-		Widest = std::max(Widest, Wrap > 0.0 ? std::min(Width, Wrap) : Width);
-		Lines += Wrap > 0.0 && Width > Wrap ? std::ceil(Width / Wrap) : 1.0;
-		Start = End + 1;
-	}
-	// A painted line is taller than its size (the fonts' ascent, descent and gap).
-	constexpr double LineHeight = 1.35;
-	return FVector2D(Widest, Lines * Size * LineHeight);
+	const TArray<FTextMeasureRun> Runs = GetMeasureRuns();
+	return Runs.IsEmpty() ? FVector2D(0.0, 0.0) : ITextMeasure::Get().Measure(Runs, GetWrapWidth()).Size;
 }
 
 void URichTextBlock::SetText(const FText& InText)

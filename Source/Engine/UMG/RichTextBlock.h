@@ -23,6 +23,7 @@
 #include "Engine/Framework/DataTable.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/PaintContext.h"
+#include "Engine/UMG/TextMeasure.h"
 
 class URichTextBlock;
 class ISlateStyle;
@@ -253,7 +254,9 @@ public:
 	FText Text;
 	// The style of plain text and of what runs do not set themselves.
 	FTextBlockStyle DefaultTextStyle;
-	AW_REFLECT_DERIVED(UWidget, Text, DefaultTextStyle)
+	// Wraps at its box's width when a line does not fit; off: its lines as they stand.
+	bool AutoWrapText = true;
+	AW_REFLECT_DERIVED(UWidget, Text, DefaultTextStyle, AutoWrapText)
 
 	void SetText(const FText& InText);
 	void SetDefaultTextStyle(const FTextBlockStyle& InDefaultTextStyle);
@@ -276,10 +279,15 @@ public:
 	// and run contents the escapes &lt; &gt; &quot; &amp; stand for the characters themselves.
 	static TArray<FTextRunParseResults> ParseMarkup(const FString& Markup);
 
+	// The shown runs as they are measured and painted (the runs' colours into OutColors).
+	TArray<FTextMeasureRun> GetMeasureRuns(TArray<FLinearColor>* OutColors = nullptr) const;
+	// The width the text wraps at: its box's as the last layout gave it (none before the first, or
+	// when it does not wrap).
+	double GetWrapWidth() const { return AutoWrapText ? GetCachedGeometry().GetLocalSize().X : 0.0; }
+
 	FString DescribeForDump() const override;
-	// As tall as its shown lines, wrapped at the width the last layout gave it (unwrapped before
-	// the first); characters measured as a text block measures them and lines 1.35 times the largest
-	// run size. Empty text asks for nothing.
+	// The shown runs measured in the fonts that paint them (see ITextMeasure), wrapped at the width
+	// the last layout gave the block. Empty text asks for nothing.
 	FVector2D ComputeDesiredSize() const override;
 
 private:

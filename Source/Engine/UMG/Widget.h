@@ -79,6 +79,15 @@ struct FWidgetTransform
 	}
 };
 
+// A screen-check finding that a layout accepts on a widget (and on what lies inside it), with why:
+// "CheckWaivers": [{"Kind": "clipped", "Reason": "..."}] (the kinds are ui.check's).
+struct FWidgetCheckWaiver
+{
+	FString Kind;
+	FString Reason;
+	AW_REFLECT(Kind, Reason)
+};
+
 class UWidget : public UObject
 {
 	AW_CLASS(UWidget, UObject)
@@ -92,8 +101,10 @@ public:
 	// turns about: the centre unless set (0, 0.5 makes a bar scaled in X grow from its left end).
 	FVector2D RenderTransformPivot = FVector2D(0.5, 0.5);
 	float RenderOpacity = 1.f;
+	// Screen-check findings accepted here by design.
+	TArray<FWidgetCheckWaiver> CheckWaivers;
 	// The designer's fields that a layout may set on any widget.
-	AW_REFLECT(Visibility, bIsEnabled, RenderTransform, RenderTransformPivot, RenderOpacity)
+	AW_REFLECT(Visibility, bIsEnabled, RenderTransform, RenderTransformPivot, RenderOpacity, CheckWaivers)
 
 	virtual void SetVisibility(ESlateVisibility InVisibility);
 	ESlateVisibility GetVisibility() const { return Visibility; }

@@ -1,0 +1,59 @@
+// FWidgetCheck: the screen check behind "ui.check [path]". It lays out and paints the viewport
+// and judges the painted picture, widget by widget (one tree when a widget path is given; the
+// other trees are still painted, as they cover it):
+//   clipped            a text's glyphs run outside its box
+//   wrapped            a text broke into lines where its box holds one
+//   text-over-text     a text drawn over another text that shows under it
+//   covered            a text hidden by an opaque widget painted above it (of its own tree, or of
+//                      a tree above it that is no modal layer: one without a full-screen backdrop)
+//   picture-over-text  a picture larger than its slot painted over a text
+//   contrast           a text's colour against the pixels painted under it below 3:1
+//   no-area            a pressable widget (button, check box, image taking a press) of no area
+//   unreachable        a pressable widget whose centre the hit test gives to another widget
+//   outside            a widget partly outside the viewport (outside any scroll box)
+//   backdrop           a screen-sized backdrop that leaves part of the viewport uncovered
+//   missing-picture    a picture whose asset the content lacks
+//   missing-string     a text that reads "<MISSING STRING TABLE ENTRY>"
+//   missing-glyph      characters no font has a glyph for
+//   load-failed        a texture, sprite or other asset that failed to load while the screen
+//                      opened (from its creation until the next screen opened over it)
+//   waiver             a waiver of an unknown kind or without a reason
+// A layout waives a finding that is by design on the widget (it covers what lies inside it too):
+//   "CheckWaivers": [{"Kind": "clipped", "Reason": "the name scrolls as a marquee"}]
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+
+class FWidgetCheck
+{
+public:
+	struct FFinding
+	{
+		FString Kind;
+		FString Path;
+		FString What;
+		// The reason of the layout's waiver that accepts it (empty: a finding).
+		FString Waived;
+
+		FString ToString() const;
+	};
+	struct FReport
+	{
+		// Why nothing was checked (an unknown path, no viewport).
+		FString Error;
+		TArray<FFinding> Findings;
+		int32 Waived = 0;
+		int32 Widgets = 0;
+		int32 Texts = 0;
+
+		int32 Count() const { return Findings.Num() - Waived; }
+		// One line a finding, then "ui.check: N findings" (with the waived count when there are some).
+		TArray<FString> Lines() const;
+	};
+
+	// Checks the viewport, or the tree at Path (a widget path, see AwWidgetPath).
+	static FReport Run(const FString& Path = FString());
+
+	// Registers "ui.check" at every engine start and starts noting the log's failed loads.
+	static void RegisterConsoleCommands();
+};

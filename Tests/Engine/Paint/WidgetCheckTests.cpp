@@ -1,0 +1,274 @@
+// The screen check: each kind of finding on a small screen that shows it, and on the same screen
+// mended (where the check must find nothing at all: a check that cries wolf is no check). Texts are
+// measured by the fonts that paint them, as in the program.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <tuple>
+
+#include "Engine/Framework/EngineTestHarness.h"
+#include "Engine/Framework/SoftObjectPtr.h"
+#include "Engine/Framework/Texture2D.h"
+#include "Engine/Paint/FontText.h"
+#include "Engine/Paint/WidgetCheck.h"
+#include "Engine/UMG/Components.h"
+#include "Engine/UMG/RichTextBlock.h"
+#include "Engine/UMG/UserWidget.h"
+#include "Engine/UMG/WidgetViewport.h"
+
+namespace
+{
+	class FWidgetCheckTest : public ::testing::Test
+	{
+	public:
+		void SetUp() override
+		{
+			FWidgetCheck::RegisterConsoleCommands();
+			Harness.AddMap("Login", R"({"Actors": []})");
+			ASSERT_TRUE(Harness.Boot());
+			Screen = FWidgetViewport::Get().GetViewportSize();
+			Root = NewScreen(0);
+			Canvas = Cast<UCanvasPanel>(Root->GetRootWidget());
+		}
+
+		UUserWidget* NewScreen(int32 ZOrder)
+		{
+			UUserWidget* Widget = CreateWidget<UUserWidget>(Harness.GetWorld(), UUserWidget::StaticClass());
+			Widget->SetRootWidget(NewObject<UCanvasPanel>(Widget));
+			Widget->AddToViewport(ZOrder);
+			return Widget;
+		}
+
+		template <class T>
+		T* Place(UPanelWidget* Panel, FVector2D Position, FVector2D Size)
+		{
+			T* Widget = NewObject<T>(Panel);
+			if (UCanvasPanelSlot* Slot = Cast<UCanvasPanelSlot>(Panel->AddChild(Widget)))
+			{
+				Slot->SetPosition(Position);
+				Slot->SetSize(Size);
+			}
+			return Widget;
+		}
+		UTextBlock* Text(UPanelWidget* Panel, const char* Shown, FVector2D Position, FVector2D Size, int32 FontSize = 24)
+		{
+			UTextBlock* Widget = Place<UTextBlock>(Panel, Position, Size);
+			Widget->SetText(FText::FromString(Shown));
+			FSlateFontInfo Font;
+			Font.Size = FontSize;
+			Widget->SetFont(Font);
+			return Widget;
+		}
+		UBorder* Fill(UPanelWidget* Panel, FVector2D Position, FVector2D Size, FLinearColor Color)
+		{
+			UBorder* Widget = Place<UBorder>(Panel, Position, Size);
+			Widget->BrushColor = Color;
+			return Widget;
+		}
+
+		FWidgetCheck::FReport Check(const FString& Path = FString()) { return FWidgetCheck::Run(Path); }
+
+		static int32 CountOf(const FWidgetCheck::FReport& Report, const FString& Kind)
+		{
+			int32 Count = 0;
+			for (const FWidgetCheck::FFinding& Finding : Report.Findings)
+			{
+				Count += Finding.Kind == Kind && Finding.Waived.IsEmpty() ? 1 : 0;
+			}
+			return Count;
+		}
+		static FString Describe(const FWidgetCheck::FReport& Report) { return FString::Join(Report.Lines(), TEXT("\n")); }
+
+		FEngineTestHarness Harness;
+		AwPaint::FFontTextMeasure Fonts;
+		FScopedTextMeasure MeasureScope{Fonts};
+		FVector2D Screen;
+		UUserWidget* Root = nullptr;
+		UCanvasPanel* Canvas = nullptr;
+	};
+
+	const FLinearColor Dark(0.02f, 0.02f, 0.03f, 1.f);
+
+	struct FCase
+	{
+		const char* Kind;
+		// Builds the screen with the fault (true) or mended (false).
+		std::function<void(FWidgetCheckTest&, bool)> Build;
+	};
+
+	const FCase Cases[] = {
+		{"clipped",
+			[](FWidgetCheckTest& T, bool bFault) {
+				UTextBlock* Caption = T.Text(T.Canvas, "Guest Login", FVector2D(100, 100), FVector2D(bFault ? 60 : 300, 40));
+				Caption->SetAutoWrapText(false);
+			}},
+		{"wrapped",
+			[](FWidgetCheckTest& T, bool bFault) { T.Text(T.Canvas, "Daily reward ready", FVector2D(100, 100), FVector2D(bFault ? 120 : 400, 40)); }},
+		{"text-over-text",
+			[](FWidgetCheckTest& T, bool bFault) {
+				T.Text(T.Canvas, "Gold 1500", FVector2D(100, 100), FVector2D(300, 40));
+				T.Text(T.Canvas, "00:00", FVector2D(bFault ? 120 : 500, 100), FVector2D(200, 40));
+			}},
+		{"covered",
+			[](FWidgetCheckTest& T, bool bFault) {
+				T.Text(T.Canvas, "Can be learned now", FVector2D(100, 100), FVector2D(400, 40));
+				T.Fill(T.Canvas, FVector2D(bFault ? 100 : 100, bFault ? 100 : 300), FVector2D(300, 40), FLinearColor(0.3f, 0.3f, 0.3f, 1.f));
+			}},
+		{"picture-over-text",
+			[](FWidgetCheckTest& T, bool bFault) {
+				T.Text(T.Canvas, "x 12", FVector2D(170, 100), FVector2D(100, 40));
+				UCanvasPanel* Cell = T.Place<UCanvasPanel>(T.Canvas, FVector2D(100, 100), FVector2D(64, 64));
+				UImage* Icon = T.Place<UImage>(Cell, FVector2D(0, 0), FVector2D(bFault ? 128 : 64, 64));
+				Icon->SetColorAndOpacity(FLinearColor(0.4f, 0.2f, 0.1f, 1.f));
+			}},
+		{"contrast",
+			[](FWidgetCheckTest& T, bool bFault) {
+				T.Fill(T.Canvas, FVector2D(80, 80), FVector2D(400, 80), bFault ? FLinearColor::White : Dark);
+				T.Text(T.Canvas, "75 / 0", FVector2D(100, 100), FVector2D(300, 40));
+			}},
+		{"no-area",
+			[](FWidgetCheckTest& T, bool bFault) { T.Place<UButton>(T.Canvas, FVector2D(100, 100), FVector2D(bFault ? 0 : 120, 80)); }},
+		{"unreachable",
+			[](FWidgetCheckTest& T, bool bFault) {
+				T.Place<UButton>(T.Canvas, FVector2D(100, 100), FVector2D(120, 80));
+				T.Fill(T.Canvas, FVector2D(bFault ? 90 : 300, 90), FVector2D(140, 100), FLinearColor(0.2f, 0.2f, 0.2f, 0.5f));
+			}},
+		{"outside",
+			[](FWidgetCheckTest& T, bool bFault) { T.Fill(T.Canvas, FVector2D(T.Screen.X - (bFault ? 50 : 200), 100), FVector2D(100, 100), Dark); }},
+		{"backdrop",
+			[](FWidgetCheckTest& T, bool bFault) {
+				UImage* Dim = T.Place<UImage>(T.Canvas, FVector2D(0, 0), bFault ? FVector2D(T.Screen.X, T.Screen.Y * 0.6) : T.Screen);
+				Dim->SetColorAndOpacity(FLinearColor(0.f, 0.f, 0.f, 0.6f));
+			}},
+		{"missing-picture",
+			[](FWidgetCheckTest& T, bool bFault) {
+				UImage* Icon = T.Place<UImage>(T.Canvas, FVector2D(100, 100), FVector2D(64, 64));
+				FSlateBrush Brush;
+				Brush.ResourcePath = bFault ? TEXT("/Game/UI/Icon/T_NotThere") : TEXT("");
+				Icon->SetBrush(Brush);
+			}},
+		{"missing-string",
+			[](FWidgetCheckTest& T, bool bFault) {
+				T.Text(T.Canvas, bFault ? "<MISSING STRING TABLE ENTRY>" : "Rune +3", FVector2D(100, 100), FVector2D(700, 40));
+			}},
+		{"missing-glyph",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// Thai and Korean have their fonts; a character of a private plane has none.
+				T.Text(T.Canvas, bFault ? "\xF4\x8F\xBF\xBD\xF4\x8F\xBF\xBC" : "\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2 \xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4",
+					FVector2D(100, 100), FVector2D(400, 40));
+			}},
+		{"load-failed",
+			[](FWidgetCheckTest& T, bool bFault) {
+				if (bFault)
+				{
+					EXPECT_EQ(TSoftObjectPtr<UTexture2D>(FString(TEXT("/Game/UI/Portrait/TX_NotThere"))).LoadSynchronous(), nullptr);
+				}
+				T.NewScreen(5);
+			}},
+	};
+}
+
+// Each case twice: the screen with the fault shows its kind; mended, the check finds nothing at all.
+class FWidgetCheckKindTest : public FWidgetCheckTest, public ::testing::WithParamInterface<std::tuple<int32, bool>>
+{
+};
+
+TEST_P(FWidgetCheckKindTest, FindsTheKindOnTheScreenThatShowsItAndNothingOnTheMendedOne)
+{
+	const FCase& Case = Cases[std::get<0>(GetParam())];
+	const bool bFault = std::get<1>(GetParam());
+	Case.Build(*this, bFault);
+	const FWidgetCheck::FReport Report = Check();
+	ASSERT_TRUE(Report.Error.IsEmpty()) << *Report.Error;
+	if (bFault)
+	{
+		EXPECT_GE(CountOf(Report, Case.Kind), 1) << *Describe(Report);
+	}
+	else
+	{
+		EXPECT_EQ(Report.Count(), 0) << *Describe(Report);
+	}
+	EXPECT_EQ(Report.Lines().Last(), FString::Printf(TEXT("ui.check: %d finding%s in %d widgets, %d texts"), Report.Count(),
+		Report.Count() == 1 ? "" : "s", Report.Widgets, Report.Texts));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FWidgetCheckKindTest, ::testing::Combine(::testing::Range(0, int32(std::size(Cases))), ::testing::Bool()),
+	[](const ::testing::TestParamInfo<std::tuple<int32, bool>>& Info) {
+		std::string Name = Cases[std::get<0>(Info.param)].Kind;
+		std::replace(Name.begin(), Name.end(), '-', '_');
+		return Name + (std::get<1>(Info.param) ? "_Shown" : "_Mended");
+	});
+
+TEST_F(FWidgetCheckTest, ALayoutWaiverWithAReasonAcceptsAFindingAndOneWithoutIsItselfAFinding)
+{
+	UTextBlock* Caption = Text(Canvas, "Guest Login", FVector2D(100, 100), FVector2D(60, 40));
+	Caption->SetAutoWrapText(false);
+	Canvas->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("clipped"), TEXT("the caption scrolls as a marquee")});
+	FWidgetCheck::FReport Report = Check();
+	EXPECT_EQ(Report.Count(), 0) << *Describe(Report);
+	EXPECT_EQ(Report.Waived, 1);
+	EXPECT_TRUE(Report.Lines().Last().StartsWith(TEXT("ui.check: 0 findings (1 waived)"))) << *Report.Lines().Last();
+
+	Canvas->CheckWaivers[0].Reason = TEXT(" ");
+	Caption->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("clipping"), TEXT("a typo of a kind")});
+	Report = Check();
+	EXPECT_EQ(CountOf(Report, TEXT("clipped")), 1) << *Describe(Report);
+	EXPECT_EQ(CountOf(Report, TEXT("waiver")), 2) << *Describe(Report);
+}
+
+TEST_F(FWidgetCheckTest, APathChecksOneTreeAndAnUnknownPathSaysWhy)
+{
+	Root->Rename(TEXT("WL_Lower"));
+	Text(Canvas, "<MISSING STRING TABLE ENTRY>", FVector2D(100, 100), FVector2D(700, 40));
+	UUserWidget* Upper = NewScreen(3);
+	Upper->Rename(TEXT("WL_Upper"));
+	Text(Cast<UCanvasPanel>(Upper->GetRootWidget()), "Fine", FVector2D(100, 600), FVector2D(300, 40));
+	EXPECT_EQ(Check(TEXT("WL_Upper")).Count(), 0);
+	EXPECT_EQ(CountOf(Check(TEXT("WL_Lower")), TEXT("missing-string")), 1);
+	const FWidgetCheck::FReport Unknown = Check(TEXT("WL_Nowhere"));
+	EXPECT_FALSE(Unknown.Error.IsEmpty());
+}
+
+TEST_F(FWidgetCheckTest, TextsAreMeasuredByTheirFontsAndCountsNeverBreakBetweenDigits)
+{
+	UHorizontalBox* Row = NewObject<UHorizontalBox>(Canvas);
+	UCanvasPanelSlot* RowSlot = Canvas->AddChildToCanvas(Row);
+	RowSlot->SetPosition(FVector2D(10, 10));
+	RowSlot->SetAutoSize(true);
+	UTextBlock* Narrow = NewObject<UTextBlock>(Row);
+	Narrow->SetText(FText::FromString("iiii"));
+	UTextBlock* Wide = NewObject<UTextBlock>(Row);
+	Wide->SetText(FText::FromString("WWWW"));
+	Row->AddChild(Narrow);
+	Row->AddChild(Wide);
+	FWidgetViewport::Get().RunLayoutPass();
+	// The guess gave every character half the size; the fonts do not.
+	EXPECT_LT(Narrow->GetDesiredSize().X, 0.5 * Wide->GetDesiredSize().X);
+	EXPECT_GT(Narrow->GetDesiredSize().X, 0.0);
+
+	// A count in a box too narrow for it keeps its line (and so is clipped, not broken).
+	const FTextExtent Count = Fonts.Measure(TArray<FTextMeasureRun>({FTextMeasureRun{TEXT("75 / 0"), 24, NAME_None}}), 30.0);
+	EXPECT_EQ(Count.Lines, 1);
+	const FTextExtent Price = Fonts.Measure(TArray<FTextMeasureRun>({FTextMeasureRun{TEXT("GOLD 0"), 24, NAME_None}}), 40.0);
+	EXPECT_EQ(Price.Lines, 1);
+	const FTextExtent Words = Fonts.Measure(TArray<FTextMeasureRun>({FTextMeasureRun{TEXT("Daily reward ready"), 24, NAME_None}}), 120.0);
+	EXPECT_GE(Words.Lines, 2);
+	EXPECT_LE(Words.Size.X, 120.0);
+	const FTextExtent Thai = Fonts.Measure(TArray<FTextMeasureRun>({FTextMeasureRun{TEXT("\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2"), 24, NAME_None}}), 0.0);
+	EXPECT_EQ(Thai.MissingGlyphs, 0);
+
+	// A rich text measures its runs as they are drawn: a larger span makes a larger text.
+	URichTextBlock* Plain = Place<URichTextBlock>(Canvas, FVector2D(10, 300), FVector2D(0, 0));
+	Cast<UCanvasPanelSlot>(Plain->Slot.Get())->SetAutoSize(true);
+	Plain->SetText(FText::FromString("Held 12"));
+	URichTextBlock* Spanned = Place<URichTextBlock>(Canvas, FVector2D(10, 400), FVector2D(0, 0));
+	Cast<UCanvasPanelSlot>(Spanned->Slot.Get())->SetAutoSize(true);
+	Spanned->SetDecorators(TArray<UClass*>({URichTextBlockInlineDecorator::StaticClass()}));
+	Spanned->SetText(FText::FromString("Held <span size=\"48\">12</>"));
+	FWidgetViewport::Get().RunLayoutPass();
+	EXPECT_GT(Plain->GetDesiredSize().X, 0.0);
+	EXPECT_GT(Spanned->GetDesiredSize().X, Plain->GetDesiredSize().X);
+	EXPECT_GT(Spanned->GetDesiredSize().Y, Plain->GetDesiredSize().Y);
+}
