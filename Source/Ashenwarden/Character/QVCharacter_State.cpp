@@ -332,7 +332,8 @@ void AQVCharacter::BroadcastDeathEvent()
 bool AQVCharacter::PlayDeathAction(float Now)
 {
 	const UTableManager* Tables = UTableManager::_Instance.Get();
-	const FDeathActionDTRow* Row = Tables ? Tables->DeathActionDataTable_Find(DeathActionKey_) : nullptr;
+	// A death that no hit caused (a mode's clean-up kill) has no key: no row to look for.
+	const FDeathActionDTRow* Row = Tables && !DeathActionKey_.IsNone() ? Tables->DeathActionDataTable_Find(DeathActionKey_) : nullptr;
 	if (!Row)
 	{
 		return false;
