@@ -28,6 +28,11 @@ void ABattlePlayerAIController::OnPossess(APawn* InPawn)
 	if (PlayerCharacter_)
 	{
 		PlayerCharacter_->SetBattlePlayerAIController(this);
+		// The other side's hero fights by itself.
+		if (PlayerCharacter_->IsOpponent())
+		{
+			SetIsAutoPlay(true);
+		}
 	}
 }
 

@@ -193,7 +193,9 @@ void AQVCharacter::AN_HitRange(FHitParam& HitParam, const FHitCollision& Shape, 
 	FTransform Frame = Origin ? *Origin : ActorTransform(this);
 	if (const USkeletalMeshComponent* MeshComp = GetMesh())
 	{
-		Frame.SetTranslation(Frame.GetTranslation() + MeshComp->GetRelativeLocation());
+		// The mesh's offset lies in the actor's frame: a scaled boss's mesh sits scale times lower
+		// than its own offset says, and the blow with it (unscaled it floated above the hero).
+		Frame.SetTranslation(Frame.GetTranslation() + ActorTransform(this).TransformVector(MeshComp->GetRelativeLocation()));
 	}
 
 	TArray<AQVCharacter*> Candidates;

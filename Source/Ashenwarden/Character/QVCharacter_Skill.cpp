@@ -98,17 +98,18 @@ bool AQVCharacter::TryForceSkillQueue()
 
 bool AQVCharacter::ForceExecuteSkill(int32 SkillID)
 {
+	// A skill the character does not have, or one without a montage, can never be used this way:
+	// nothing is spent on it, and at the head of the queue it is dropped so that it blocks nobody
+	// (a skill it does not have has no cool-down entry either, so this comes first).
+	if (!CanForceSkillEverRun(SkillID))
+	{
+		DropForcedSkillThatNeverRuns(SkillID);
+		return false;
+	}
 	const float Now = WorldNow(this);
 	const float* Next = NextSkillTime_.Find(SkillID);
 	if (IsDead() || !Next || *Next > Now)
 	{
-		return false;
-	}
-	// A skill without a montage can never be used this way: nothing is spent on it, and at the
-	// head of the queue it is dropped so that it blocks nobody.
-	if (!CanForceSkillEverRun(SkillID))
-	{
-		DropForcedSkillThatNeverRuns(SkillID);
 		return false;
 	}
 	UAnimMontage* const* Found = SkillAnimMontages_.Find(SkillID);

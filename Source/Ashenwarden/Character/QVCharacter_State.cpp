@@ -181,18 +181,11 @@ bool AQVCharacter::EnterAttack()
 		return false;
 	}
 	// A forced skill at the head of the queue: ForceExecuteSkill enters the attack state itself
-	// before it plays the skill's montage (the montage plays only in that state).
-	if (!ForceSkillQueue_.empty())
+	// before it plays the skill's montage (the montage plays only in that state). Heads that can
+	// never run are dropped on the way, so that they block no later one.
+	if (TryForceSkillQueue())
 	{
-		const int32 Head = ForceSkillQueue_.front();
-		if (IsSkillable(Head) && ForceExecuteSkill(Head))
-		{
-			if (!ForceSkillQueue_.empty() && ForceSkillQueue_.front() == Head)
-			{
-				ForceSkillQueue_.pop_front();
-			}
-			return false;
-		}
+		return false;
 	}
 
 	// No living enemy: the request is only announced.
@@ -339,7 +332,8 @@ void AQVCharacter::BroadcastDeathEvent()
 bool AQVCharacter::PlayDeathAction(float Now)
 {
 	const UTableManager* Tables = UTableManager::_Instance.Get();
-	const FDeathActionDTRow* Row = Tables ? Tables->DeathActionDataTable_Find(DeathActionKey_) : nullptr;
+	// A death that no hit caused (a mode's clean-up kill) has no key: no row to look for.
+	const FDeathActionDTRow* Row = Tables && !DeathActionKey_.IsNone() ? Tables->DeathActionDataTable_Find(DeathActionKey_) : nullptr;
 	if (!Row)
 	{
 		return false;

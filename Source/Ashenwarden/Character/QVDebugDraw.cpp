@@ -25,7 +25,10 @@ FTransform UQVDebugDraw::GetPlacement(const AActor* Actor, const FTransform& Bas
 		}
 		if (const USkeletalMeshComponent* Mesh = Character->GetMesh())
 		{
-			Frame.SetTranslation(Frame.GetTranslation() + Mesh->GetRelativeLocation());
+			// Placed as the blow is: the mesh's offset in the actor's (scaled) frame.
+			const USceneComponent* Root = Character->GetRootComponent();
+			const FVector Offset = Root ? Root->GetComponentTransform().TransformVector(Mesh->GetRelativeLocation()) : Mesh->GetRelativeLocation();
+			Frame.SetTranslation(Frame.GetTranslation() + Offset);
 		}
 	}
 	return FTransform(HitCollision.Rotation, HitCollision.Location) * Frame;

@@ -70,6 +70,15 @@ AQVPlayerCharacter::AQVPlayerCharacter()
 	CharacterCategory_ = ECharacterCategory::Player;
 }
 
+void AQVPlayerCharacter::SetOpponentPlayer(bool bOpponent)
+{
+	Opponent_ = bOpponent;
+	if (bOpponent && BattlePlayerAIController_)
+	{
+		BattlePlayerAIController_->SetIsAutoPlay(true);
+	}
+}
+
 void AQVPlayerCharacter::PostInitProperties()
 {
 	Super::PostInitProperties();
@@ -170,6 +179,8 @@ void AQVPlayerCharacter::PoolEndPlay()
 	bActiveReturnPosition = false;
 	SetActorTickEnabled(false);
 	SlotBase_SkillIDs_.Empty();
+	// The pool may hand this actor out next as the own hero.
+	Opponent_ = false;
 	Super::PoolEndPlay();
 }
 

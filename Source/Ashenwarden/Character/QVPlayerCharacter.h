@@ -146,7 +146,8 @@ public:
 	float Hero_GetSkillCoolTimeGauge(int32 SkillID) const override { return GetSkillCoolTimeGauge(SkillID); }
 	int32 Hero_GetSkillCoolTimeCount(int32 SkillID) const override { return GetSkillCoolTimeCount(SkillID); }
 	bool IsMoveStick() const;
-	void SetOpponentPlayer(bool bOpponent) { Opponent_ = bOpponent; }
+	// The other side's hero has no player's hand on it: it fights by itself, as with auto-play on.
+	void SetOpponentPlayer(bool bOpponent);
 	bool IsOpponent() const { return Opponent_; }
 	// Switches a toggle skill on or off as the player's skill info says.
 	void Update_ToggleSkillState(int32 SkillID);

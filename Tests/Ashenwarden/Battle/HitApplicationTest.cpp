@@ -279,3 +279,22 @@ TEST_F(HitApplicationTest, InstantDamageAroundAPlaceNeedsItsEffect)
 		EXPECT_EQ(Got.Attacker, nullptr);
 	}
 }
+
+TEST_F(HitApplicationTest, AScaledCharactersRangeHitStandsAtItsFeet)
+{
+	// A big boss: four times the size, its mesh's offset down to the floor scaled with it.
+	AHitRecordingCharacter* Boss = Place(1, FVector(0.0, 0.0, 0.0), 20.0f);
+	Boss->SetActorScale3D(FVector(4.0, 4.0, 4.0));
+	Boss->SetActorLocation(FVector(0.0, 0.0, 280.0));
+	Boss->GetMesh()->SetRelativeLocation(FVector(0.0, 0.0, -70.0));
+	AHitRecordingCharacter* Hero = Place(99, FVector(200.0, 0.0, 0.0));
+	Boss->SetEnemyPresent(Hero);
+
+	// A small blow 50 units ahead in the boss's own frame: 200 units ahead on the floor, at the hero.
+	FHitCollision Shape = Sphere(30.0f);
+	Shape.Location = FVector(50.0, 0.0, 0.0);
+	FImpulseData Impulse;
+	FHitParam Hit = HitOf();
+	Boss->AN_HitRange(Hit, Shape, Impulse, nullptr);
+	EXPECT_EQ(Hero->Hits.Num(), 1) << "the blow lands on the floor, not 210 units above it";
+}

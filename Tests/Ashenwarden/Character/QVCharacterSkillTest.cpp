@@ -239,6 +239,26 @@ TEST_F(QVCharacterSkillTest, ForcedSkillsPlayBlockWhileTheyCouldRunAndNeverRunOn
 	EXPECT_EQ(Caster->NextSkillTime_[12], 0.0f);
 }
 
+TEST_F(QVCharacterSkillTest, TheAttackStateDropsForcedSkillsTheCharacterDoesNotHave)
+{
+	FLogLines Errors;
+	AQVCharacter* Enemy = Other(1, FVector(0.0, 300.0, 70.0));
+	Caster->SetEnemyPresent(Enemy);
+	Caster->AddForceSkillList(99);
+	Caster->AddForceSkillList(16);
+	// The attack state drops the head it does not have and uses the next one at once.
+	Caster->SetState(ECharState::CS_Attack, 0);
+	EXPECT_TRUE(Caster->ForceSkillQueue_.empty());
+	EXPECT_EQ(Caster->State_, ECharState::CS_Attack);
+	EXPECT_EQ(Caster->SkillID_, 16);
+	EXPECT_EQ(Errors.Count("forced skill 99 is not one of its skills"), 1);
+
+	// Asked directly, such a head goes before the cool-down is looked at (it has none).
+	Caster->AddForceSkillList(98);
+	EXPECT_FALSE(Caster->ForceExecuteSkill(98));
+	EXPECT_TRUE(Caster->ForceSkillQueue_.empty());
+}
+
 TEST_F(QVCharacterSkillTest, AreaSkillsAimWhereTheirRangeHitCatchesTheMost)
 {
 	// Skill 20's range hit: a sphere of 150, 300 ahead; turned in eight steps around the caster.

@@ -14,6 +14,7 @@
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/Modes/ContentGameModes.h"
 #include "Ashenwarden/Dev/Battle/ContentModesDemo.h"
+#include "Ashenwarden/Game/QVRunTrace.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/GoldStageInfosTable.h"
@@ -107,24 +108,28 @@ TEST_F(ContentModeRunTest, EveryContentRunsFromItsEnterToItsAnswerAndFollowUp)
 		// What the run's last report says of the fight: the boss or opponent dead, or the damage
 		// the hero dealt (never none: the hero reached its foe and fought).
 		const TCHAR* Fight;
+		// The foe whose blows land on the hero: its character id and team (0: any of the team).
+		int32 FoeID;
+		int32 FoeTeam;
 	};
 	// A new player's hero fights every content: it walks to the boss or the opponent and the run
 	// ends by the fight. It beats the first raid, treasure, awaken stage and the PvP rookie; the
 	// defence's waves break the symbol and the advancement's trial knight outlasts it; the damage
 	// races report their damage.
 	const FCase Cases[] = {
-		{TEXT("raid"), TEXT("BP_RaidGameMode_C"), 100101, EState::Victory, TEXT(""), TEXT("251 dead")},
-		{TEXT("gold"), TEXT("BP_GoldGameMode_C"), 400000, EState::Victory, TEXT("stage_Forest"), TEXT("damage ")},
-		{TEXT("worldboss"), TEXT("BP_WorldBossGameMode_C"), 200000, EState::Victory, TEXT("stage_Forest"), TEXT("damage ")},
-		{TEXT("defence"), TEXT("BP_DefenceGameMode_C"), 500001, EState::Defeat, TEXT("stage_Forest"), TEXT("symbol ")},
-		{TEXT("awaken"), TEXT("BP_AwakenGameMode_C"), 800001, EState::Victory, TEXT(""), TEXT("208 dead")},
-		{TEXT("treasure"), TEXT("BP_TreasureGameMode_C"), 700000, EState::Victory, TEXT(""), TEXT("201 dead")},
-		{TEXT("advancement"), TEXT("BP_AdvancementGameMode_C"), 600000, EState::Defeat, TEXT("stage_Forest"), TEXT("opponent ")},
-		{TEXT("pvp"), TEXT("BP_PVPGameMode_C"), 300000, EState::Victory, TEXT(""), TEXT(" 1 dead")},
+		{TEXT("raid"), TEXT("BP_RaidGameMode_C"), 100101, EState::Victory, TEXT(""), TEXT("251 dead"), 251, 99},
+		{TEXT("gold"), TEXT("BP_GoldGameMode_C"), 400000, EState::Victory, TEXT("stage_Forest"), TEXT("damage "), 211, 99},
+		{TEXT("worldboss"), TEXT("BP_WorldBossGameMode_C"), 200000, EState::Victory, TEXT("stage_Forest"), TEXT("damage "), 210, 99},
+		{TEXT("defence"), TEXT("BP_DefenceGameMode_C"), 500001, EState::Defeat, TEXT("stage_Forest"), TEXT("symbol "), 0, 99},
+		{TEXT("awaken"), TEXT("BP_AwakenGameMode_C"), 800001, EState::Victory, TEXT(""), TEXT("208 dead"), 208, 99},
+		{TEXT("treasure"), TEXT("BP_TreasureGameMode_C"), 700000, EState::Victory, TEXT(""), TEXT("201 dead"), 201, 99},
+		{TEXT("advancement"), TEXT("BP_AdvancementGameMode_C"), 600000, EState::Defeat, TEXT("stage_Forest"), TEXT("opponent "), 1, 2},
+		{TEXT("pvp"), TEXT("BP_PVPGameMode_C"), 300000, EState::Victory, TEXT(""), TEXT(" 1 dead"), 1, 2},
 	};
 	for (const FCase& Case : Cases)
 	{
 		Lines.Reset();
+		FQVRunTrace Hits;
 		const AwContentModesDemo::FContentRunResult Result = Run(Case.Kind);
 		const FString Trace = Joined(Lines);
 		EXPECT_EQ(Result.StageID, Case.StageID) << *Trace;
@@ -140,6 +145,10 @@ TEST_F(ContentModeRunTest, EveryContentRunsFromItsEnterToItsAnswerAndFollowUp)
 		EXPECT_TRUE(After->Contains(Case.Fight)) << *Trace;
 		// The damage races count the hero's hits on their boss.
 		EXPECT_FALSE(After->Contains(TEXT("damage 0,"))) << *Trace;
+		// And the foe strikes back: the boss's or the opponent's blows land on the hero.
+		const bool bFoeHit = Hits.GetHits().ContainsByPredicate([&](const FQVRunTrace::FHit& Hit)
+			{ return Hit.AttackerTeam == Case.FoeTeam && (Case.FoeID == 0 || Hit.AttackerID == Case.FoeID); });
+		EXPECT_TRUE(bFoeHit) << *Hits.DescribeHits() << "\n" << *Trace;
 		if (*Case.FollowUpLevel)
 		{
 			EXPECT_TRUE(Result.FollowUpLevel.Equals(Case.FollowUpLevel, ESearchCase::IgnoreCase)) << *Trace;

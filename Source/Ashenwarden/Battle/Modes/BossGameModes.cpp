@@ -166,6 +166,10 @@ void ASubjugationGameModeBase::OnUpdateGameState()
 			if (IsTreasure())
 			{
 				Record->ContentInfo_.LastVictoryTreasureGrade = StageID;
+				if (UAnalyticsManager* Analytics = UAnalyticsManager::_Instance.Get())
+				{
+					Analytics->RecordRaidVictory(StageID);
+				}
 			}
 			else if (StageID > Record->ContentInfo_.LastVictoryRaidStageID)
 			{

@@ -9,7 +9,8 @@ void UCtrl_ConditionData::SetConditionInfoTable(UDataTable* Table)
 	}
 	for (int32 i = 0; i < MaxRows; ++i)
 	{
-		const FConditionInfoDTRow* Row = Table->FindRow<FConditionInfoDTRow>(FName(*FString::FromInt(i)), TEXT("ConditionTable"), true);
+		// The first missing name ends the list: that miss is no fault of the table.
+		const FConditionInfoDTRow* Row = Table->FindRow<FConditionInfoDTRow>(FName(*FString::FromInt(i)), TEXT("ConditionTable"), false);
 		if (!Row)
 		{
 			break;
