@@ -336,6 +336,7 @@ private:
 	void Update_GetEventInfoDetail(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_OpenEventBox(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_CheatResetDay(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_CheatFullSet(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	// The account actions: the link of a platform account (1020), the account's deletion (1030)
 	// and Sign in with Apple's client secret (1060).
 	void Update_LinkAccount(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
