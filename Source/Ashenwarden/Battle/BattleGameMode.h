@@ -170,8 +170,19 @@ public:
 	FString SubMonsterSpawnZoneClassPath_;
 	bool bMonsterDeathCheat_ = false;
 	int64 MonsterDeathCheatCount_ = 0;
+	// The developer's widget stress test (STest) alternates these two classes; their paths are
+	// designer defaults, loaded when the test first runs.
+	UClass* StartingWidgetClass = nullptr;
+	UClass* StartingWidgetClass2 = nullptr;
+	FString StartingWidgetClassPath_;
+	FString StartingWidgetClass2Path_;
+	TObjectPtr<UUserWidget> CurrentWidget;
 	AW_REFLECT(StageID_, SpawnObjectClassPath_, HUDWidgetClassPath_, MonsterSpawnZoneClassPath_, SubMonsterSpawnZoneClassPath_,
-		UseTestingMode, TestStageID)
+		UseTestingMode, TestStageID, StartingWidgetClassPath_, StartingWidgetClass2Path_)
+
+	// Removes CurrentWidget from its parent and clears it; for a user-widget class, makes a widget of
+	// it and adds it to the viewport at z-order 0 as the new CurrentWidget.
+	void ChangeMenuWidget(UClass* WidgetClass);
 
 protected:
 	// Moves on to the next story stage when auto-advance allows it and no reward popup waits.

@@ -1,6 +1,5 @@
 #include "Ashenwarden/Battle/BattleModeDevCommands.h"
 
-#include <limits>
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Battle/BattleGameMode.h"
@@ -12,6 +11,7 @@
 #include "Ashenwarden/Core/QVRecordServices.h"
 #include "Ashenwarden/Manager/QVAutoGrowUp.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
+#include "Ashenwarden/PlayerData/QVDeveloperGrants.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Server/ServerNetSettings.h"
@@ -23,6 +23,8 @@
 #include "Engine/Framework/World.h"
 #include "Engine/Json/JsonObject.h"
 #include "Engine/Json/JsonSerializer.h"
+#include "Engine/Platform/CrashReporter.h"
+#include "Engine/UMG/UserWidget.h"
 
 void AwBattleDevCommands::KillOrderStep(ABattleGameMode& Mode)
 {
@@ -57,6 +59,23 @@ void AwBattleDevCommands::KillOrderStep(ABattleGameMode& Mode)
 	{
 		Mode.bMonsterDeathCheat_ = false;
 		Mode.MonsterDeathCheatCount_ = 0;
+	}
+}
+
+void ABattleGameMode::ChangeMenuWidget(UClass* WidgetClass)
+{
+	if (CurrentWidget)
+	{
+		CurrentWidget->RemoveFromParent();
+		CurrentWidget = nullptr;
+	}
+	if (WidgetClass && WidgetClass->IsChildOf(UUserWidget::StaticClass()))
+	{
+		CurrentWidget = CreateWidget<UUserWidget>(GetWorld(), WidgetClass);
+		if (CurrentWidget)
+		{
+			CurrentWidget->AddToViewport(0);
+		}
 	}
 }
 
@@ -252,37 +271,19 @@ namespace
 		}
 	}
 
+	// The client's grants, then the server's full set, which makes the same grants on its record
+	// (a developer request: refused, and nothing granted here either, without developer requests).
 	void FullSet(const TArray<FString>&)
 	{
 		UQVPlayerDataManager* PlayerData = PlayerDataOrWarn();
-		if (!PlayerData)
+		UServerMgr* Server = UServerMgr::_Instance.Get();
+		if (!PlayerData || !Server || !DeveloperRequestsAllowed(TEXT("FullSet")))
 		{
 			return;
 		}
-		const QVUnitCount Most(std::numeric_limits<int64>::max());
-		auto GrantRange = [&](int32 First, int32 Last)
-		{
-			for (int32 ItemID = First; ItemID <= Last; ++ItemID)
-			{
-				PlayerData->Item_AddCount(ItemID, Most, TEXT("cheat"));
-			}
-		};
-		GrantRange(1001, 1028);
-		GrantRange(7001, 7028);
-		GrantRange(11001, 11028);
-		for (int32 Group = 1; Group <= 4; ++Group)
-		{
-			GrantRange(2001 + Group * 100, 2007 + Group * 100);
-		}
-		const QVUnitCount Big(FBigInteger("1999999999999999999999999"));
-		for (const int32 ItemID : {6002, 6003, 6020, 6028})
-		{
-			PlayerData->Item_AddCount(ItemID, Big, TEXT("cheat"));
-		}
-		if (UServerMgr* Server = UServerMgr::_Instance.Get())
-		{
-			Server->send_CheatFullSet(FServerResponseDelegate());
-		}
+		AwDeveloperGrants::FullSet(*PlayerData);
+		Server->send_CheatFullSet(FServerResponseDelegate());
+		UE_LOG(LogAshenwarden, Display, TEXT("FullSet: granted here and asked of the server"));
 	}
 
 	void AddLtp(const TArray<FString>& Args)
@@ -338,72 +339,93 @@ namespace
 		}
 	}
 
-	// Every awaken group of the skill table raised to its end: at each awaken level the level's
-	// items are granted and the skill goes to the level's maximum; then, when the next awaken row
-	// is of the wanted kind (passives, or the attack and active skills), its items are granted and
-	// the awaken level rises by one.
-	void AllSetSkillType(bool bPassive)
+	// A developer grant: made on the client's record here and named in the batch, which the server
+	// makes again on its record after the rest of the batch. What the grant's own operations put in
+	// the batch (their level-ups, spends and equips) is taken out again, so that nothing is applied
+	// twice on the server.
+	template <typename FGrant>
+	bool MakeDeveloperGrant(const TCHAR* Command, EDeveloperGrant Grant, FGrant&& Make)
 	{
 		UQVPlayerDataManager* PlayerData = PlayerDataOrWarn();
-		const UTableManager* Tables = UTableManager::_Instance.Get();
-		if (!PlayerData || !Tables)
+		FBattleSyncData* Batch = PlayerData ? PlayerData->FindIdleSyncBatch() : nullptr;
+		if (!Batch || !DeveloperRequestsAllowed(Command))
+		{
+			return false;
+		}
+		const FBattleSyncData Before = *Batch;
+		Make(*PlayerData);
+		if (FBattleSyncData* After = PlayerData->FindIdleSyncBatch())
+		{
+			*After = Before;
+			After->DeveloperGrants.Add(Grant);
+			After->bDeveloper = true;
+		}
+		SendSync(*PlayerData);
+		return true;
+	}
+
+	void AllSetSkillType(bool bPassive)
+	{
+		const TCHAR* Command = bPassive ? TEXT("AllSetPassive") : TEXT("AllSetSkill");
+		int32 Raised = 0;
+		if (MakeDeveloperGrant(Command, bPassive ? EDeveloperGrant::AllSetPassive : EDeveloperGrant::AllSetSkill,
+				[&](UQVPlayerDataManager& PlayerData) { Raised = AwDeveloperGrants::AllSetSkillType(PlayerData, bPassive); }))
+		{
+			UE_LOG(LogAshenwarden, Display, TEXT("%s: %d awaken steps, on both records"), Command, Raised);
+		}
+	}
+
+	void AllSetEquip(const TArray<FString>&)
+	{
+		int32 Raised = 0;
+		if (MakeDeveloperGrant(TEXT("AllSetEquip"), EDeveloperGrant::AllSetEquip,
+				[&](UQVPlayerDataManager& PlayerData) { Raised = AwDeveloperGrants::AllSetEquip(PlayerData); }))
+		{
+			UE_LOG(LogAshenwarden, Display, TEXT("AllSetEquip: %d levels raised, on both records"), Raised);
+		}
+	}
+
+	// The widget stress test: 500 changes of the menu widget between the mode's two starting
+	// classes, then none.
+	void STest(const TArray<FString>&, UWorld* World)
+	{
+		ABattleGameMode* Mode = RunningMode(World);
+		if (!Mode)
 		{
 			return;
 		}
-		auto Grant = [PlayerData](const FSkillRow& Row)
+		if (!Mode->StartingWidgetClass && !Mode->StartingWidgetClassPath_.IsEmpty())
 		{
-			for (const FUpgradeNeedItem& Item : Row.AwakenItems)
-			{
-				if (Item.ItemID != 0 && Item.Count > 0)
-				{
-					PlayerData->Item_AddCount(Item.ItemID, QVUnitCount(Item.Count), TEXT("all_set_skill"));
-				}
-			}
-		};
-		auto Fits = [bPassive](ESkillType Type)
-		{
-			return bPassive ? Type == ESkillType::Passive
-							: Type == ESkillType::DefaultAttack || Type == ESkillType::Active || Type == ESkillType::Active_Passive
-					|| Type == ESkillType::Toggle_Active_Passive;
-		};
-		int32 Raised = 0;
-		for (const auto& Entry : Tables->SKillAwakenGroup_GetAll())
-		{
-			const int32 SkillID = Entry.Key;
-			const FSkillAwakenGroup& Group = Entry.Value;
-			for (int32 Step = 0; Step < 100; ++Step)
-			{
-				// A skill not yet awakened reads its first awaken row.
-				const int32 Held = PlayerData->Common_GetAwakenLevel(EEquipType::Skill, SkillID);
-				const int32 Awaken = FMath::Max(Held, 1);
-				const FSkillRow* Row = Group.TableMap.Find(Awaken);
-				if (!Row)
-				{
-					break;
-				}
-				Grant(*Row);
-				const int32 Level = PlayerData->Common_GetLevel(EEquipType::Skill, SkillID);
-				if (Row->MaxLevel > Level)
-				{
-					PlayerData->Common_AddLevel(EEquipType::Skill, SkillID, Row->MaxLevel - Level);
-				}
-				const FSkillRow* Next = Group.TableMap.Find(Awaken + 1);
-				if (!Next || !Fits(Next->SkillType))
-				{
-					break;
-				}
-				Grant(*Next);
-				PlayerData->Common_AddAwakenLevel(EEquipType::Skill, SkillID, 1);
-				if (PlayerData->Common_GetAwakenLevel(EEquipType::Skill, SkillID) == Held)
-				{
-					break;
-				}
-				++Raised;
-			}
+			Mode->StartingWidgetClass = StaticLoadClass(UUserWidget::StaticClass(), nullptr, Mode->StartingWidgetClassPath_);
 		}
-		PlayerData->SendIdleSync(FServerResponseDelegate());
-		UE_LOG(LogAshenwarden, Display, TEXT("%s: %d awaken steps over %d skill groups"), bPassive ? TEXT("AllSetPassive") : TEXT("AllSetSkill"), Raised,
-			Tables->SKillAwakenGroup_GetAll().Num());
+		if (!Mode->StartingWidgetClass2 && !Mode->StartingWidgetClass2Path_.IsEmpty())
+		{
+			Mode->StartingWidgetClass2 = StaticLoadClass(UUserWidget::StaticClass(), nullptr, Mode->StartingWidgetClass2Path_);
+		}
+		constexpr int32 Changes = 500;
+		for (int32 Change = 0; Change < Changes; ++Change)
+		{
+			Mode->ChangeMenuWidget(Change % 2 == 0 ? Mode->StartingWidgetClass : Mode->StartingWidgetClass2);
+		}
+		if (Mode->CurrentWidget)
+		{
+			Mode->CurrentWidget->RemoveFromParent();
+			Mode->CurrentWidget = nullptr;
+		}
+		UE_LOG(LogAshenwarden, Display, TEXT("STest: %d menu widget changes (%s, %s)"), Changes,
+			Mode->StartingWidgetClass ? *Mode->StartingWidgetClass->GetName() : TEXT("none"),
+			Mode->StartingWidgetClass2 ? *Mode->StartingWidgetClass2->GetName() : TEXT("none"));
+	}
+
+	// CrashAW dry: says what it would do and does not crash (the catalogue's check runs that form).
+	void CrashAW(const TArray<FString>& Args)
+	{
+		if (Args.IsValidIndex(0) && Args[0] == TEXT("dry"))
+		{
+			UE_LOG(LogAshenwarden, Display, TEXT("CrashAW: a dry run; without \"dry\" the crash reporter's test crash ends the app"));
+			return;
+		}
+		FCrashReporter::TestCrash();
 	}
 
 	void Fps(const TArray<FString>& Args)
@@ -455,6 +477,17 @@ namespace
 	FAutoConsoleCommand GAllSetPassive(TEXT("AllSetPassive"), TEXT("AllSetPassive: every passive skill to its last awaken level and its maximum level"),
 		FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>&) { AllSetSkillType(true); }));
 	FAutoConsoleCommand GFps(TEXT("Fps"), TEXT("Fps <rate>: caps the frame rate (0: no cap)"), FConsoleCommandWithArgsDelegate::CreateStatic(&Fps));
+	FAutoConsoleCommand GAllSetEquip(TEXT("AllSetEquip"),
+		TEXT("AllSetEquip: the first 31 weapons, accessories and class armours and the four soul groups, four each, at their maximum level and the best worn"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&AllSetEquip));
+	FAutoConsoleCommand GSTest(TEXT("STest"), TEXT("STest: the widget stress test, 500 menu widget changes"),
+		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&STest));
+	FAutoConsoleCommand GCrashAW(TEXT("CrashAW"), TEXT("CrashAW [dry]: ends the app through the crash reporter's test crash (dry: only says so)"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&CrashAW));
+	FAutoConsoleCommand GFileBackup(TEXT("FileBackup"), TEXT("FileBackup: does nothing"),
+		FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>&) {}));
+	FAutoConsoleCommand GLocTest(TEXT("LocTest"), TEXT("LocTest <level>: does nothing"),
+		FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>&) {}));
 	FAutoConsoleCommand GTestReward(TEXT("TestReward"), TEXT("TestReward [kind]: the occupation war's result popup, as after a won war"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&TestReward));
 }

@@ -60,6 +60,7 @@ void FBattleSyncData::Reset()
 	CharacterAddLevel = 0;
 	bDeveloper = false;
 	DeveloperItems.Reset();
+	DeveloperGrants.Reset();
 	StageID = 0;
 	OpenOfflineStageID = 0;
 	AutoSkillOn = Unchanged;
@@ -583,6 +584,7 @@ void FBattleSyncData::FoldNewer(const FBattleSyncData& Newer)
 	CharacterAddLevel = FMath::SaturatingAdd<int32>(CharacterAddLevel, Newer.CharacterAddLevel);
 	bDeveloper = bDeveloper || Newer.bDeveloper;
 	FoldSums(DeveloperItems, Newer.DeveloperItems);
+	DeveloperGrants.Append(Newer.DeveloperGrants);
 	FoldState<int64>(StageID, Newer.StageID, 0);
 	FoldState<int64>(OpenOfflineStageID, Newer.OpenOfflineStageID, 0);
 	FoldState(AutoSkillOn, Newer.AutoSkillOn, Unchanged);

@@ -139,6 +139,16 @@ struct FPlayerStatus
 	bool operator==(const FPlayerStatus& Other) const = default;
 };
 
+// A grant of the developer commands that the offline server makes again on its own record, by the
+// same steps the client took (AllSetSkill, AllSetPassive, AllSetEquip): sent only with a developer
+// batch, and made after everything else the batch carries.
+enum class EDeveloperGrant : uint8
+{
+	AllSetSkill = 1,
+	AllSetPassive = 2,
+	AllSetEquip = 3,
+};
+
 struct FBattleSyncData
 {
 	static constexpr int32 Unchanged = -1;
@@ -151,6 +161,8 @@ struct FBattleSyncData
 	// What the developer commands give that no list above or below carries (pets, artifacts,
 	// runes), item id to count: sent only with a developer batch.
 	TMap<int32, int64> DeveloperItems;
+	// The developer grants made since the last batch, in their order: sent only with a developer batch.
+	TArray<EDeveloperGrant> DeveloperGrants;
 	FBigInteger CharacterExp;
 	int32 CharacterAddLevel = 0;
 	int64 StageID = 0;

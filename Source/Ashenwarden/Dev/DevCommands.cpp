@@ -37,6 +37,7 @@
 #include "Ashenwarden/Dev/UI/MissionCtrlDev.h"
 #include "Ashenwarden/Dev/UI/EventDev.h"
 #include "Ashenwarden/Dev/UI/DayResetDev.h"
+#include "Ashenwarden/Dev/UI/GradeDev.h"
 #include "Ashenwarden/Dev/UI/MailDev.h"
 #include "Ashenwarden/Dev/UI/PictureBookDev.h"
 #include "Ashenwarden/Dev/UI/LoginScreensDev.h"
@@ -133,6 +134,7 @@ namespace AwDevCommands
 		AwMailDev::Register();
 		AwEventDev::Register();
 		AwDayResetDev::Register();
+		AwGradeDev::Register();
 		// The kit gallery's icon panel is made from its layout by class name.
 		UWS_KitGalleryIcons::StaticClass();
 		static FAutoConsoleCommand GUIDemoCommand(TEXT("qv.UI.Demo"), AwUIDemo::UIDemoHelp, FConsoleCommandWithArgsDelegate::CreateStatic(&AwUIDemo::RunUIDemo));

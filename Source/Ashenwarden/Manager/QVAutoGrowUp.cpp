@@ -4,14 +4,18 @@
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
+#include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Server/ServerNetSettings.h"
 #include "Ashenwarden/Service/AnalyticsManager.h"
 #include "Ashenwarden/Table/AdvancementsInfoTable.h"
+#include "Ashenwarden/Table/AutoGrowTable.h"
 #include "Ashenwarden/Table/MakingsInfoTable.h"
+#include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 
@@ -33,6 +37,18 @@ namespace
 	{
 		return PlayerData.Money_Compare(Kind, QVUnitCount(Amount)) >= 0;
 	}
+
+	// A skill id's growth kind: passives grow as passives.
+	EEquipType SkillKind(int32 SkillID)
+	{
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		const FSkillRow* Row = Tables ? Tables->SkillTable_Find_BySkillID(SkillID, 1) : nullptr;
+		return Row && Row->SkillType == ESkillType::Passive ? EEquipType::Passive : EEquipType::Skill;
+	}
+
+	constexpr int32 BasicAttackSkill = 11;
+	// The kill step waits for the stage's booty at most a simulated day.
+	constexpr int32 MaxBootyWaitHours = 24;
 }
 
 void UQVAutoGrowUp::Initialize(FSubsystemCollectionBase& Collection)
@@ -54,6 +70,13 @@ void UQVAutoGrowUp::Deinitialize()
 void UQVAutoGrowUp::AutoGrowUp(int32 Value)
 {
 #if AW_DEVELOPMENT_TOOLS
+	// Its batches claim hours of play in seconds: the server takes them as a developer's, only
+	// with developer requests switched on, and without them the two records would part.
+	if (Value != 0 && !FServerNetSettings::Get().bAllowDeveloperRequests)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("AutoGrowUp refused: developer requests are switched off (Server:bAllowDeveloperRequests)"));
+		return;
+	}
 	bAutoGrowUp = Value != 0;
 	UE_LOG(LogAshenwarden, Display, TEXT("Growth simulation %s"), bAutoGrowUp ? TEXT("on") : TEXT("off"));
 	if (bAutoGrowUp)
@@ -148,12 +171,21 @@ void UQVAutoGrowUp::Raid_Defeat()
 FString UQVAutoGrowUp::DescribeTotals() const
 {
 	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	int32 Souls = 0;
+	for (int32 Kind = 1; PlayerData && Kind <= 4; ++Kind)
+	{
+		Souls += PlayerData->Soul_GetEquipID(1, Kind) != 0 ? 1 : 0;
+	}
 	return FString::Printf(TEXT("%lld cycles, %lld simulated hours, %lld days, %lld kills, %lld stages on, %lld summons, "
-								"%lld crafts, %lld stat levels, %lld equipment levels, %lld upgrades; level %d, occupation stage %d"),
+								"%lld crafts, %lld stat levels, %lld equipment levels, %lld upgrades, %lld skill levels, %lld skill awakens, "
+								"%lld guide quests; level %d, stage %d, occupation stage %d, weapon %d, %d souls worn"),
 		static_cast<long long>(Totals.Cycles), static_cast<long long>(Totals.SimulatedHours), static_cast<long long>(Totals.Days),
 		static_cast<long long>(Totals.Kills), static_cast<long long>(Totals.StagesAdvanced), static_cast<long long>(Totals.Summons),
 		static_cast<long long>(Totals.Crafts), static_cast<long long>(Totals.StatLevels), static_cast<long long>(Totals.EquipLevels),
-		static_cast<long long>(Totals.Upgrades), PlayerData ? PlayerData->GetLevel() : 0, PlayerData ? PlayerData->GetOccupationStageID() : 0);
+		static_cast<long long>(Totals.Upgrades), static_cast<long long>(Totals.SkillLevels), static_cast<long long>(Totals.SkillAwakens),
+		static_cast<long long>(Totals.GuideQuests), PlayerData ? PlayerData->GetLevel() : 0,
+		PlayerData ? PlayerData->GetGameData().ContentInfo_.LastPlayStageID : 0, PlayerData ? PlayerData->GetOccupationStageID() : 0,
+		PlayerData ? PlayerData->GetGameData().EquipInfo_.Equip_WeaponItemID : 0, Souls);
 }
 
 // ---- The cycle ----------------------------------------------------------------------------------
@@ -179,8 +211,19 @@ void UQVAutoGrowUp::Tick(float DeltaSeconds)
 	{
 		return;
 	}
-	// The guide quest's advance belongs to its controller, which the screens bring; without it
-	// the quest waits.
+	// Everything the simulation batches goes as a developer's batch.
+	if (FBattleSyncData* Batch = PlayerData->FindIdleSyncBatch())
+	{
+		Batch->bDeveloper = true;
+	}
+	// The guide quest: a Complete quest is claimed as the HUD's tap claims it.
+	if (World().AdvanceGuideQuest())
+	{
+		FGameData& Record = PlayerData->GetGameData();
+		PlayerData->SendGuideQuestID(Record.GuideQuest_.ID - 1);
+		Record.GuideQuest_.CompleteCount = 0;
+		++Totals.GuideQuests;
+	}
 	switch (State)
 	{
 	case EAutoGrowUpState::CS_GET_DEAD_MONSTERS_COUNT:
@@ -237,11 +280,20 @@ void UQVAutoGrowUp::KillMonsters()
 	{
 		QVUnitCount Booty;
 		PlayerData->Item_GetCount(Booty, Row->Reward_BootyItemID);
-		if (Booty < QVUnitCount(int64(100000)))
+		// The step repeats while the stage's booty grows toward its 100000; a stage whose hour
+		// brought none, or a simulated day of waiting, goes on with the cycle.
+		const bool bSameWait = BootyWaitStage == Row->ID;
+		const bool bGrew = !bSameWait || BootyWaitCount < Booty;
+		BootyWaitHours = bSameWait ? BootyWaitHours + 1 : 0;
+		BootyWaitStage = Row->ID;
+		BootyWaitCount = Booty;
+		if (Booty < QVUnitCount(int64(100000)) && bGrew && BootyWaitHours < MaxBootyWaitHours)
 		{
 			return;
 		}
 	}
+	BootyWaitStage = 0;
+	BootyWaitHours = 0;
 	if (DeadMonsterCount >= 51 && PlayerData->GetMaxHP() > Row->AttackDamage * FBigInteger(40))
 	{
 		DeadMonsterCount = 0;
@@ -273,8 +325,8 @@ void UQVAutoGrowUp::Raid()
 
 void UQVAutoGrowUp::GetPass()
 {
-	// The mission-pass controller's check of its open conditions comes with the pass screens.
 	UQVPlayerDataManager::Get()->Assignment_TakeItemAll();
+	World().CheckMissionPasses();
 	State = EAutoGrowUpState::CS_GUIDE_QUEST;
 }
 
@@ -296,7 +348,10 @@ void UQVAutoGrowUp::Summon()
 	// spends nothing from repeating for ever.
 	for (int32 Round = 0; Round < 1000; ++Round)
 	{
-		SummonFamily();
+		if (!SummonFamily())
+		{
+			return;
+		}
 		if (!Holds(*PlayerData, EMoneyKind::SAPPHIRE, 2000))
 		{
 			break;
@@ -305,20 +360,31 @@ void UQVAutoGrowUp::Summon()
 	State = EAutoGrowUpState::CS_MAKING;
 }
 
-void UQVAutoGrowUp::SummonFamily()
+bool UQVAutoGrowUp::SummonFamily()
 {
 	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
 	UServerMgr* Server = UServerMgr::_Instance.Get();
+	// One summon is on its way at a time (the server manager refuses a second): a summon that
+	// cannot be sent is skipped as a failed spend is, its spend given back so that the client pays
+	// only for what the server summons, and the step goes on at the next tick.
+	bool bBusy = Server && !Server->Check_UsableProtocol(EServerAction::Summon);
+	if (bBusy)
+	{
+		return false;
+	}
 	auto Spend = [&](EMoneyKind Kind, int64 Amount, const TCHAR* Reason, ESummonItemKind Family, ESummonKind Size) -> bool
 	{
-		if (!PlayerData->Money_Spend_IfPossible(Kind, QVUnitCount(Amount), Reason))
+		if (bBusy || !PlayerData->Money_Spend_IfPossible(Kind, QVUnitCount(Amount), Reason))
 		{
 			return false;
 		}
-		if (Server)
+		if (Server && !Server->send_Summon(Family, Size, FServerResponseDelegate()))
 		{
-			Server->send_Summon(Family, Size, FServerResponseDelegate());
+			PlayerData->Money_AddCount(Kind, QVUnitCount(Amount), Reason);
+			bBusy = true;
+			return false;
 		}
+		bBusy = Server && !Server->Check_UsableProtocol(EServerAction::Summon);
 		++Totals.Summons;
 		return true;
 	};
@@ -380,21 +446,30 @@ void UQVAutoGrowUp::SummonFamily()
 		SummonStep = 0;
 		break;
 	}
+	return !bBusy;
 }
 
 void UQVAutoGrowUp::GiveBonusItems(bool bAccessory)
 {
+	// The bonus items are the server's to give: the first earned entry is claimed as the summon
+	// screen claims it (the answer adds the items and clears the entry on both records); the next
+	// ones at the family's next turn.
 	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-	FContentInfo& Content = PlayerData->GetGameData().ContentInfo_;
-	TArray<int32>& Counts = bAccessory ? Content.AccessoryBonusItemCount : Content.WeaponBonusItemCount;
-	const int32 FirstItem = bAccessory ? 11021 : 1021;
+	UServerMgr* Server = UServerMgr::_Instance.Get();
+	const ESummonItemKind Family = bAccessory ? ESummonItemKind::Accessory : ESummonItemKind::Weapon;
+	if (!Server || !Server->Check_UsableProtocol(EServerAction::SummonGetBonusItem))
+	{
+		return;
+	}
+	const FContentInfo& Content = PlayerData->GetGameData().ContentInfo_;
+	const TArray<int32>& Counts = bAccessory ? Content.AccessoryBonusItemCount : Content.WeaponBonusItemCount;
 	for (int32 Index = 0; Index < Counts.Num(); ++Index)
 	{
 		if (Counts[Index] > 0)
 		{
-			PlayerData->Item_AddCount(FirstItem + Index, QVUnitCount(int64(Counts[Index])), bAccessory ? TEXT("summon_accessory") : TEXT("summon_weapon"));
+			Server->send_SummonGetBonusItem(Family, Index, FServerResponseDelegate());
+			return;
 		}
-		Counts[Index] = 0;
 	}
 }
 
@@ -507,13 +582,97 @@ void UQVAutoGrowUp::Soul_LevelupAll()
 	}
 }
 
+void UQVAutoGrowUp::GrowSkills()
+{
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!Tables)
+	{
+		return;
+	}
+	const TArray<FAutoGrowRow>& Rows = Tables->AutoGrowUp_GetSortedTables();
+	for (const FAutoGrowRow& Row : Rows)
+	{
+		const EEquipType Kind = SkillKind(Row.SkillID);
+		const int32 Before = PlayerData->Common_GetAwakenLevel(Kind, Row.SkillID);
+		PlayerData->Common_AddAwakenLevel(Kind, Row.SkillID, 1);
+		Totals.SkillAwakens += PlayerData->Common_GetAwakenLevel(Kind, Row.SkillID) - Before;
+	}
+	for (const FAutoGrowRow& Row : Rows)
+	{
+		const EEquipType Kind = SkillKind(Row.SkillID);
+		for (int32 Level = 0; Level < 20 && PlayerData->Common_AddLevel(Kind, Row.SkillID, 1) == UQVPlayerDataManager::AddLevel_Done; ++Level)
+		{
+			++Totals.SkillLevels;
+		}
+	}
+}
+
+void UQVAutoGrowUp::FillSkillSlots()
+{
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!Tables)
+	{
+		return;
+	}
+	FEquipInfo& Equip = PlayerData->GetGameData().EquipInfo_;
+	for (int32 Slot = 0; Slot < 8; ++Slot)
+	{
+		Equip.SetActiveSkillSlot(Slot, 0);
+	}
+	TSet<int32> Groups;
+	int32 Slot = 0;
+	for (const FAutoGrowRow& Row : Tables->AutoGrowUp_GetSortedTables())
+	{
+		if (Slot >= 8)
+		{
+			break;
+		}
+		if (Row.SkillID == BasicAttackSkill || Row.SkillID >= 1000 || PlayerData->Common_GetAwakenLevel(EEquipType::Skill, Row.SkillID) < 1
+			|| (Row.Group != 0 && Groups.Contains(Row.Group)))
+		{
+			continue;
+		}
+		if (Row.Group != 0)
+		{
+			Groups.Add(Row.Group);
+		}
+		Equip.SetActiveSkillSlot(Slot++, Row.SkillID);
+		World().ReloadSkillHotKeys();
+	}
+	Equip.SetActiveSkillSlot(6, BasicAttackSkill);
+	World().ReloadSkillHotKeys();
+	PlayerData->SendEquipSkill(Equip.Select_ActiveSkillSlot, Equip.GetSelectedActiveSkillSlots());
+	PlayerData->SetCharacterStats();
+	World().RefreshHeroSkills();
+}
+
+int64 UQVAutoGrowUp::SlotsManaCost() const
+{
+	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	int64 Cost = 0;
+	for (const int32 SkillID : PlayerData->GetGameData().EquipInfo_.GetSelectedActiveSkillSlots())
+	{
+		const int32 Awaken = SkillID > 0 ? FMath::Max(PlayerData->Common_GetAwakenLevel(EEquipType::Skill, SkillID), 1) : 0;
+		if (const FSkillRow* Row = SkillID > 0 && Tables ? Tables->SkillTable_Find_BySkillID(SkillID, Awaken) : nullptr)
+		{
+			Cost += Row->UseMP;
+		}
+	}
+	return Cost;
+}
+
 void UQVAutoGrowUp::GrowUp()
 {
 	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
 	const UTableManager* Tables = UTableManager::_Instance.Get();
 
-	// Runes: a level each; artifacts: one enhancement each. (Skills and their slots grow through
-	// the skill screens' controllers.)
+	GrowSkills();
+	FillSkillSlots();
+
+	// Runes: an awaken level and a level each; artifacts: one enhancement each.
 	TArray<int32> Runes;
 	for (const auto& Pair : PlayerData->GetGameData().RuneInfos_)
 	{
@@ -521,6 +680,7 @@ void UQVAutoGrowUp::GrowUp()
 	}
 	for (const int32 Rune : Runes)
 	{
+		PlayerData->Common_AddAwakenLevel(EEquipType::Rune, Rune, 1);
 		if (PlayerData->Common_AddLevel(EEquipType::Rune, Rune, 1) == UQVPlayerDataManager::AddLevel_Done)
 		{
 			++Totals.EquipLevels;
@@ -546,6 +706,10 @@ void UQVAutoGrowUp::GrowUp()
 		if (PlayerData->Enhance_GetLevel(EEnhanceLevel::HPRegen) < PlayerData->Enhance_GetLevel(EEnhanceLevel::HP))
 		{
 			Enhance(EEnhanceLevel::HPRegen, 100);
+		}
+		if (PlayerData->GetMaxMP() < 3 * SlotsManaCost())
+		{
+			Enhance(EEnhanceLevel::MP, 100);
 		}
 		if (PlayerData->Enhance_GetLevel(EEnhanceLevel::MPRegen) < PlayerData->Enhance_GetLevel(EEnhanceLevel::MP))
 		{

@@ -9,6 +9,7 @@
 
 #include "Ashenwarden/Core/ManagerBase.h"
 #include "Ashenwarden/Core/QVServices.h"
+#include "Ashenwarden/Core/QVUnitCount.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Framework/DataAsset.h"
@@ -37,6 +38,12 @@ public:
 	virtual bool GetHeroTransform(FTransform& Out) const { return false; }
 	// The hero reloads its skill data after the skill slots changed.
 	virtual void RefreshHeroSkills() {}
+	// The guide-quest controller: a Complete quest moves on; true when that finished the quest.
+	virtual bool AdvanceGuideQuest() { return false; }
+	// The mission-pass controller checks its passes' open conditions.
+	virtual void CheckMissionPasses() {}
+	// The skill hot-key controller reloads its slots from the record.
+	virtual void ReloadSkillHotKeys() {}
 };
 
 // What the simulation grew, for the developer's summary.
@@ -52,6 +59,9 @@ struct FAutoGrowUpTotals
 	int64 StatLevels = 0;
 	int64 EquipLevels = 0;
 	int64 Upgrades = 0;
+	int64 SkillLevels = 0;
+	int64 SkillAwakens = 0;
+	int64 GuideQuests = 0;
 };
 
 class UQVAutoGrowUp : public UManagerBase
@@ -107,8 +117,15 @@ private:
 	void Summon();
 	void Making();
 	void GrowUp();
-	// The summon families; each returns after its spends.
-	void SummonFamily();
+	// The summon families; each returns after its spends, false when a summon could not be sent
+	// (one is still on its way): the step then waits for the next tick.
+	bool SummonFamily();
+	// The growth pass's skill steps: the auto-grow table's skills awakened and levelled, then the
+	// skill slots of the selected preset filled from them.
+	void GrowSkills();
+	void FillSkillSlots();
+	// The nine active slots' mana cost at the skills' awaken levels.
+	int64 SlotsManaCost() const;
 	void GiveBonusItems(bool bAccessory);
 	void LevelUpRange(int32 Type, int32 First, int32 Last);
 	void EquipBest(int32 Type, int32 First, int32 Last);
@@ -123,6 +140,11 @@ private:
 	int32 LastShownDay = 0;
 	float TimeDilation = 5.0f;
 	float DaySeconds = 0.0f;
+	// The booty wait of the kill step: the stage it waits at, the count last seen, and the hours
+	// waited; a wait that brings no booty, or a simulated day of it, goes on with the cycle.
+	int32 BootyWaitStage = 0;
+	QVUnitCount BootyWaitCount;
+	int32 BootyWaitHours = 0;
 	FAutoGrowUpTotals Totals;
 };
 

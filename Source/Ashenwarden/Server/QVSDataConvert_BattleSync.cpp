@@ -276,6 +276,15 @@ namespace
 		{
 			Writer.WriteValue(TEXT("developer_items"), CountList(Batch.DeveloperItems));
 		}
+		if (!Batch.DeveloperGrants.IsEmpty())
+		{
+			FListText Grants;
+			for (const EDeveloperGrant Grant : Batch.DeveloperGrants)
+			{
+				Grants.Int(int32(Grant)).Next();
+			}
+			Writer.WriteValue(TEXT("developer_grants"), Grants.Take());
+		}
 	}
 		Writer.WriteValue(TEXT("monster_hunt"), CountList(Batch.KillMonsterInfo));
 		const FString Exp = Batch.CharacterExp.ToString();

@@ -94,12 +94,14 @@ TEST_F(FBattleModeDevCommandsTest, WithoutTheSettingTheGrantsChangeNothingAndSen
 	AllowDeveloperRequests(false);
 	ASSERT_NE(Player(), nullptr);
 	const FGameData Before = Player()->GetGameData();
-	for (const TCHAR* Command : {TEXT("LevelUp 5"), TEXT("AddItemID 45001 3"), TEXT("AddItemID 401 1"), TEXT("AddItemID 1001 2")})
+	for (const TCHAR* Command : {TEXT("LevelUp 5"), TEXT("AddItemID 45001 3"), TEXT("AddItemID 401 1"), TEXT("AddItemID 1001 2"), TEXT("AllSetSkill"),
+			 TEXT("AllSetPassive"), TEXT("AllSetEquip"), TEXT("FullSet")})
 	{
 		SCOPED_TRACE(*FString(Command));
 		Exec(Command);
 		EXPECT_TRUE(Player()->GetGameData() == Before);
 		EXPECT_EQ(SyncsSent(), 0);
+		EXPECT_EQ(Harness.GetProxy()->CountSent(int32(EServerAction::CheatFullSet)), 0);
 		const FBattleSyncData* Batch = Player()->FindIdleSyncBatch();
 		ASSERT_NE(Batch, nullptr);
 		EXPECT_FALSE(Batch->bDeveloper);
@@ -158,4 +160,32 @@ TEST_F(FBattleModeDevCommandsTest, TheGrantsGoWithADeveloperBatchWhileTheSetting
 	const int32 Before = SyncsSent();
 	Exec(TEXT("AddItemID 40001 1"));
 	EXPECT_EQ(SyncsSent(), Before);
+}
+
+// The grants the server makes again by the same steps: the batch names them, and carries none of
+// the level-ups, spends or equips they made here, which would otherwise be applied twice.
+TEST_F(FBattleModeDevCommandsTest, TheAllSetGrantsAreNamedInTheBatchAndNotRepeatedInIt)
+{
+	AllowDeveloperRequests(true);
+	UQVPlayerDataManager* PlayerData = Player();
+	ASSERT_NE(PlayerData, nullptr);
+	Exec(TEXT("AllSetEquip"));
+	ASSERT_EQ(SyncsSent(), 1);
+	EXPECT_EQ(SentField(TEXT("developer")), TEXT("1"));
+	EXPECT_EQ(SentField(TEXT("developer_grants")), TEXT("3"));
+	for (const TCHAR* Key : {TEXT("levelup_weapon"), TEXT("levelup_accessory"), TEXT("levelup_armor"), TEXT("levelup_soul")})
+	{
+		EXPECT_TRUE(SentField(Key).IsEmpty()) << *FString(Key) << ": " << *SentField(Key);
+	}
+	EXPECT_EQ(PlayerData->Common_GetLevel(EEquipType::Weapon, 1001), PlayerData->Common_GetMaxLevel(EEquipType::Weapon, 1001));
+	EXPECT_GT(PlayerData->GetGameData().EquipInfo_.Equip_WeaponItemID, 1001);
+
+	Exec(TEXT("AllSetSkill"));
+	Exec(TEXT("AllSetPassive"));
+	// Unanswered, the batch goes again whole with the grants in their order.
+	EXPECT_EQ(SentField(TEXT("developer_grants")), TEXT("3,1,2"));
+	EXPECT_TRUE(SentField(TEXT("levelup_skill")).IsEmpty()) << *SentField(TEXT("levelup_skill"));
+
+	Exec(TEXT("FullSet"));
+	EXPECT_EQ(Harness.GetProxy()->CountSent(int32(EServerAction::CheatFullSet)), 1);
 }

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "Support/ClientManagers.h"
+#include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/QVAutoGrowUp.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
+#include "Ashenwarden/Server/ServerNetSettings.h"
 
 namespace
 {
@@ -72,8 +74,34 @@ TEST_F(AutoGrowUpTest, OffItChangesNothing)
 }
 
 #if AW_DEVELOPMENT_TOOLS
+// Its batches claim hours of play in seconds, which a server takes only from a developer.
+TEST_F(AutoGrowUpTest, ItStartsOnlyWithDeveloperRequestsAndBatchesAsADeveloper)
+{
+	const FServerNetSettings Saved = FServerNetSettings::Get();
+	FServerNetSettings Settings = Saved;
+	Settings.bAllowDeveloperRequests = false;
+	FServerNetSettings::Set(Settings);
+	GrowUp->AutoGrowUp(1);
+	EXPECT_FALSE(GrowUp->IsAutoGrowUp());
+	EXPECT_TRUE(World.Dilations.IsEmpty());
+
+	Settings.bAllowDeveloperRequests = true;
+	FServerNetSettings::Set(Settings);
+	GrowUp->AutoGrowUp(1);
+	EXPECT_TRUE(GrowUp->IsAutoGrowUp());
+	GrowUp->Tick(0.016f);
+	const FBattleSyncData* Batch = Managers.PlayerData->FindIdleSyncBatch();
+	ASSERT_NE(Batch, nullptr);
+	EXPECT_TRUE(Batch->bDeveloper);
+	FServerNetSettings::Set(Saved);
+}
+
 TEST_F(AutoGrowUpTest, OnItDilatesTimeCountsKillsAndResetsEachSimulatedDay)
 {
+	const FServerNetSettings Saved = FServerNetSettings::Get();
+	FServerNetSettings Settings = Saved;
+	Settings.bAllowDeveloperRequests = true;
+	FServerNetSettings::Set(Settings);
 	GrowUp->AutoGrowUp(1);
 	ASSERT_TRUE(GrowUp->IsAutoGrowUp());
 	EXPECT_EQ(World.Dilations, TArray<float>({5.0f})) << "the cycle starts with the dilation";
@@ -101,5 +129,6 @@ TEST_F(AutoGrowUpTest, OnItDilatesTimeCountsKillsAndResetsEachSimulatedDay)
 	GrowUp->AutoGrowUp(0);
 	EXPECT_FALSE(GrowUp->IsAutoGrowUp());
 	EXPECT_EQ(World.Dilations.Last(), 1.0f) << "off puts the world back to real time";
+	FServerNetSettings::Set(Saved);
 }
 #endif

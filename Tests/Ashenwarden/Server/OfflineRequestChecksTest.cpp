@@ -13,6 +13,7 @@
 #include "Ashenwarden/Table/AwakenInfosTable.h"
 #include "Ashenwarden/Table/GoldStageInfosTable.h"
 #include "Ashenwarden/Table/SummonTables.h"
+#include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/Subsystem.h"
@@ -475,4 +476,51 @@ TEST_F(OfflineRequestChecksTest, TheHerosAwakenStepsArePaidWithHeldStonesAndKept
 	ASSERT_TRUE(Answer->TryGetObjectField(TEXT("player_info"), Info) && Info);
 	(*Info)->TryGetStringField(TEXT("level"), Level);
 	EXPECT_TRUE(Level.EndsWith(FString::Printf(TEXT(",%d"), From + 1))) << *Level;
+}
+
+// A developer grant named by the batch is made again on the server's record, by the client's own
+// steps; outside a developer batch, behind the switch or unknown, it is refused whole.
+TEST_F(OfflineRequestChecksTest, DeveloperGrantsAreMadeAgainOnTheServersRecord)
+{
+	ExpectRefusedUnchanged(Sync("\"step_seconds\": 1, \"developer\": 1, \"developer_grants\": \"3\""), EOfflineResult::IdleSyncRefused);
+	Server.reset();
+	Server = MakeServer(true);
+	ASSERT_EQ(Send(TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}")).Code, 0);
+	for (const char* Fields : {"\"step_seconds\": 1, \"developer_grants\": \"3\"", "\"step_seconds\": 1, \"developer\": 1, \"developer_grants\": \"9\"",
+			 "\"step_seconds\": 1, \"developer\": 1, \"developer_grants\": \"3:1\""})
+	{
+		SCOPED_TRACE(Fields);
+		ExpectRefusedUnchanged(Sync(Fields), EOfflineResult::IdleSyncRefused);
+	}
+
+	ASSERT_EQ(Send(Sync("\"step_seconds\": 1, \"developer\": 1, \"developer_grants\": \"3,1\"")).Code, 0);
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	ASSERT_NE(Manager, nullptr);
+	// Every weapon the sample has among the first 31 is held and at its maximum level, and the
+	// highest is worn; each soul group's seventh soul sits in its slot.
+	int32 Weapons = 0;
+	for (int32 ID = 1001; ID <= 1031; ++ID)
+	{
+		if (Manager->Common_GetInfo(EEquipType::Weapon, ID) && Manager->Common_GetInfo(EEquipType::Weapon, ID)->Count > 0)
+		{
+			++Weapons;
+			EXPECT_EQ(Manager->Common_GetLevel(EEquipType::Weapon, ID), Manager->Common_GetMaxLevel(EEquipType::Weapon, ID)) << ID;
+		}
+	}
+	EXPECT_GT(Weapons, 0);
+	const FEquipInfo& Equip = Server->GetRecord().EquipInfo_;
+	EXPECT_GT(Equip.Equip_WeaponItemID, 1001);
+	ASSERT_EQ(Equip.Equip_SoulIDs.Num(), 4);
+	for (int32 Group = 1; Group <= 4; ++Group)
+	{
+		EXPECT_EQ(Equip.Equip_SoulIDs[Group - 1], Manager->Soul_IsOwned(2007 + 100 * Group) ? 2007 + 100 * Group : 0) << Group;
+	}
+	// The attack and active skills were awakened past their first level.
+	const UTableManager* T = UTableManager::_Instance.Get();
+	int32 Awakened = 0;
+	for (const auto& Entry : T->SKillAwakenGroup_GetAll())
+	{
+		Awakened += Manager->Common_GetAwakenLevel(EEquipType::Skill, Entry.Key) > 1 ? 1 : 0;
+	}
+	EXPECT_GT(Awakened, 0);
 }

@@ -25,7 +25,6 @@ namespace
 	{
 		switch (Action)
 		{
-		case EServerAction::CheatFullSet:
 		case EServerAction::CopyCharacter:
 		case EServerAction::UserFeedBack:
 			return true;
@@ -200,6 +199,7 @@ FOfflineServer::FHandler FOfflineServer::FindHandler(int32 Action)
 	case EServerAction::TakeAll_ADProduct: return &FOfflineServer::Update_TakeAllADProduct;
 	case EServerAction::SummonGetBonusItem: return &FOfflineServer::Update_SummonGetBonusItem;
 	case EServerAction::CheatResetDay: return &FOfflineServer::Update_CheatResetDay;
+	case EServerAction::CheatFullSet: return &FOfflineServer::Update_CheatFullSet;
 	case EServerAction::GetEventInfoDetail: return &FOfflineServer::Update_GetEventInfoDetail;
 	case EServerAction::Open_EventBox: return &FOfflineServer::Update_OpenEventBox;
 	case EServerAction::Link_Account: return &FOfflineServer::Update_LinkAccount;

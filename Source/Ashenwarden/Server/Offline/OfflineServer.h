@@ -358,6 +358,7 @@ private:
 	void Update_CheatResetDay(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	// 1040: answers CouponInvalid for every code.
 	void Update_RegisterCoupon(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	void Update_CheatFullSet(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	// The account actions: the link of a platform account (1020), the account's deletion (1030)
 	// and Sign in with Apple's client secret (1060).
 	void Update_LinkAccount(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Core/QVBattleSyncData.h"
+#include "Ashenwarden/PlayerData/QVDeveloperGrants.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
@@ -259,7 +261,8 @@ public:
 		return Bounds() && PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && PlayerAwaken() && Pets() && Equipment() &&
 			SkillSlots() && GuideQuest() && Assignments() && MissionPasses() && BootyPurchases() && Crafts() && ItemUse() && UsedItems() &&
 			AddAbilities(TEXT("skill_add_ability"), EAddAbilitySide::Skill) &&
-			AddAbilities(TEXT("advancement_add_ability"), EAddAbilitySide::Advancement) && Buffs() && LimitedTimeProducts() && MissionPassReset();
+			AddAbilities(TEXT("advancement_add_ability"), EAddAbilitySide::Advancement) && Buffs() && LimitedTimeProducts() && MissionPassReset() &&
+			DeveloperGrants();
 	}
 
 	// Why the batch was refused ("" while it is not).
@@ -498,6 +501,56 @@ private:
 		return true;
 	}
 
+	// The developer grants the client made (AllSetSkill, AllSetPassive, AllSetEquip): each known
+	// grant, only in a developer batch while developer requests are switched on.
+	bool DeveloperGrantRows()
+	{
+		if (!Read(TEXT("developer_grants")))
+		{
+			return true;
+		}
+		if (!bDeveloper)
+		{
+			return Refuse(TEXT("developer_grants outside a developer batch"));
+		}
+		TArray<TArray<int64>> Entries;
+		if (!ParseEntries(Text, 1, Entries))
+		{
+			return Refuse(TEXT("developer_grants"));
+		}
+		for (const TArray<int64>& Entry : Entries)
+		{
+			if (Entry[0] < int64(EDeveloperGrant::AllSetSkill) || Entry[0] > int64(EDeveloperGrant::AllSetEquip))
+			{
+				return Refuse(TEXT("developer_grants: an unknown grant"));
+			}
+		}
+		return true;
+	}
+
+	// The grants again on the server's record, by the client's own steps and after everything
+	// else of the batch, as the client made them after what it had batched before.
+	bool DeveloperGrants()
+	{
+		if (!bDeveloper || !Read(TEXT("developer_grants")))
+		{
+			return true;
+		}
+		TArray<TArray<int64>> Entries;
+		if (!ParseEntries(Text, 1, Entries))
+		{
+			return Refuse(TEXT("developer_grants"));
+		}
+		for (const TArray<int64>& Entry : Entries)
+		{
+			if (!AwDeveloperGrants::Run(Manager, EDeveloperGrant(Entry[0])))
+			{
+				return Refuse(TEXT("developer_grants: an unknown grant"));
+			}
+		}
+		return true;
+	}
+
 	// Whether a drop of the monster-drop table pays this money kind.
 	static bool DropsMoney(UTableManager& Tables, EMoneyKind Kind)
 	{
@@ -534,7 +587,7 @@ private:
 	// drop (expendables the drop table names, the events' money), no more than the kills drop.
 	bool AdditionRows(UTableManager& Tables, int64 KillBound)
 	{
-		if (!DeveloperItemRows(Tables))
+		if (!DeveloperItemRows(Tables) || !DeveloperGrantRows())
 		{
 			return false;
 		}
@@ -1656,6 +1709,18 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 	Write_OfflineReward(Writer);
 	Write_DailyReward(Writer);
 	Code = EOfflineResult::Success;
+}
+
+// The developer's full set (10010): the same grants the client made before it asked.
+void FOfflineServer::Update_CheatFullSet(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
+{
+	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	if (!IsDatabaseUsable() || !Manager)
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	AwDeveloperGrants::FullSet(*Manager);
 }
 
 void FOfflineServer::Update_CheatResetDay(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)

@@ -1,0 +1,10 @@
+// The battle mode's Grade command for development runs: opens the rating popup.
+#pragma once
+
+#include "Engine/Core/CoreMinimal.h"
+
+namespace AwGradeDev
+{
+	// Registers Grade (once).
+	void Register();
+}
