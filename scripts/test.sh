@@ -24,24 +24,10 @@ cmake --build "$BUILD"
 
 # The optimised pass: the build the game ships, without the development tools, with mimalloc
 # behind new and delete and the big numbers' x86-64 assembly kernels (the sanitizer pass above runs
-# their portable form). It builds the two programs and the test programs whose code the optimised
-# build changes (the big numbers, the records, the server and the game's own runs); the program
-# plays the main road (ProgramPlaysTheMainRoadWithoutErrors: a simulated minute that ends with its
-# record line and prints no error) and holds docs/commands.md without the tools' commands. Every
-# other test program ran above; AW_TEST_RELEASE_ALL=1 builds and runs all of them here too.
+# their portable form), statically linked: every test program again, on the code as it ships.
 RELEASE="${AW_TEST_RELEASE_BUILD_DIR:-$ROOT/build/release}"
 cmake -S "$ROOT" -B "$RELEASE" -G Ninja -DCMAKE_BUILD_TYPE=Release -DAW_BUILD_TESTS=ON -DAW_WERROR=ON \
   -DAW_DEVELOPMENT_TOOLS=OFF >/dev/null
+cmake --build "$RELEASE"
 cd "$RELEASE"
-if [ "${AW_TEST_RELEASE_ALL:-0}" = 1 ]; then
-  cmake --build "$RELEASE"
-  ctest --output-on-failure -j "$JOBS" "$@"
-else
-  BUILT="engine_core_tests game_core_tests game_server_tests game_game_tests"
-  # shellcheck disable=SC2086
-  cmake --build "$RELEASE" --target ashenwarden ashenwarden-server $BUILT
-  # Each test program's shards carry its name as their label: leave out those of the programs not
-  # built in this pass.
-  SKIP=$(ctest --print-labels | sed -n 's/^  *//p' | grep '_tests$' | grep -vxF -f <(tr ' ' '\n' <<<"$BUILT") | paste -sd '|')
-  ctest --output-on-failure -j "$JOBS" ${SKIP:+-LE "^($SKIP)\$"} "$@"
-fi
+ctest --output-on-failure -j "$JOBS" "$@"
