@@ -104,8 +104,9 @@ TEST_F(FUIDriveTest, EachCommandDoesWhatAPlayerWouldAndSaysWhatReacted)
 	Events.Reset();
 	ASSERT_TRUE(Run("ui.tap 150 150")) << *Warned;
 	EXPECT_EQ(FString::Join(Events, ", "), FString("Ok released, Ok clicked"));
-	ASSERT_TRUE(Run("ui.tap 900 1500")) << *Warned;
-	EXPECT_TRUE(Printed.Contains("hits nothing")) << *Printed;
+	// A tap that nothing takes is refused, as a press on a covered widget is.
+	EXPECT_FALSE(Run("ui.tap 900 1500")) << *Printed;
+	EXPECT_TRUE(Warned.Contains("hits nothing")) << *Warned;
 
 	ASSERT_TRUE(Run("ui.open UIDriveTestPanel")) << *Warned;
 	EXPECT_TRUE(Printed.Contains("(UIDriveTestPanel) at z=100")) << *Printed;

@@ -503,7 +503,7 @@ namespace
 			{"refresh required: the refresh replaces the record", TEXT("{\"errors\": 1005}"), EKept::Dropped},
 			{"a delivered error with a text", TEXT("{\"errors\": 3001}"), EKept::FoldedBack},
 			{"a silently delivered error", TEXT("{\"errors\": 701}"), EKept::FoldedBack},
-			{"an error waiting for a resend", TEXT("{\"errors\": 4444}"), EKept::StillKept},
+			{"an error without a text of its own: told and delivered", TEXT("{\"errors\": 4444}"), EKept::FoldedBack},
 			{"no answer (transport failure)", TEXT(""), EKept::StillKept},
 		};
 		for (const FAnswerCase& Case : Cases)

@@ -251,7 +251,7 @@ namespace
 			bool bResult;
 			TArray<int32> Opened;
 		};
-		// Level rows 61001 (50) and 61002 (100); raid rows 11001 (100105) and 11002 (100110).
+		// Level rows 61001 (50) and 61002 (100); raid rows 11001 (100102) and 11002 (100103).
 		const FCase Cases[] = {
 			{ELimitedTimeProductKind::Level, 49, false, {}},
 			{ELimitedTimeProductKind::Level, 50, true, {61001}},
@@ -259,7 +259,8 @@ namespace
 			// The last row only bounds the one before it: nothing opens, yet the answer is true.
 			{ELimitedTimeProductKind::Level, 100, true, {}},
 			{ELimitedTimeProductKind::Level, MAX_int32, true, {}},
-			{ELimitedTimeProductKind::RaidStage, 100107, true, {11001}},
+			{ELimitedTimeProductKind::RaidStage, 100102, true, {11001}},
+			{ELimitedTimeProductKind::RaidStage, 100103, true, {}},
 			{ELimitedTimeProductKind::Free, 5, true, {}},
 			{ELimitedTimeProductKind::None, 5, false, {}},
 			{ELimitedTimeProductKind(200), 5, false, {}},

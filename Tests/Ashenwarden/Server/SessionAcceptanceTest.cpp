@@ -354,6 +354,12 @@ TEST_F(SessionAcceptanceTest, OfflineAndOnlineRunsKeepTheSameRecordAndASecondSta
 		for (const std::string& Path : Differ)
 		{
 			const nlohmann::json::json_pointer Pointer(Path);
+			// The last accepted sequence number comes with the HTTP form's "seq": the in-process
+			// proxy has no form, so its database keeps none.
+			if (Path == "/fields/LastSessionSeq_" && B.contains(Pointer) && B[Pointer].is_number_integer() && B[Pointer].get<int64>() > 0)
+			{
+				continue;
+			}
 			if (const FClockBoundField* Clock = FindClockBound(Path);
 				Clock && A.contains(Pointer) && B.contains(Pointer) && A[Pointer].is_number_integer() && B[Pointer].is_number_integer())
 			{
