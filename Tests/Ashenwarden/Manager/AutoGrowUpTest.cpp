@@ -36,7 +36,15 @@ namespace
 		{
 			GrowUp->Deinitialize();
 			GrowUp->MarkAsGarbage();
+			FServerNetSettings::Set(SavedSettings);
 		}
+		void AllowDeveloperRequests(bool bAllow)
+		{
+			FServerNetSettings Settings = SavedSettings;
+			Settings.bAllowDeveloperRequests = bAllow;
+			FServerNetSettings::Set(Settings);
+		}
+		const FServerNetSettings SavedSettings = FServerNetSettings::Get();
 		FContentInfo& Content() { return Managers.PlayerData->GetGameData().ContentInfo_; }
 	};
 }
@@ -77,31 +85,23 @@ TEST_F(AutoGrowUpTest, OffItChangesNothing)
 // Its batches claim hours of play in seconds, which a server takes only from a developer.
 TEST_F(AutoGrowUpTest, ItStartsOnlyWithDeveloperRequestsAndBatchesAsADeveloper)
 {
-	const FServerNetSettings Saved = FServerNetSettings::Get();
-	FServerNetSettings Settings = Saved;
-	Settings.bAllowDeveloperRequests = false;
-	FServerNetSettings::Set(Settings);
+	AllowDeveloperRequests(false);
 	GrowUp->AutoGrowUp(1);
 	EXPECT_FALSE(GrowUp->IsAutoGrowUp());
 	EXPECT_TRUE(World.Dilations.IsEmpty());
 
-	Settings.bAllowDeveloperRequests = true;
-	FServerNetSettings::Set(Settings);
+	AllowDeveloperRequests(true);
 	GrowUp->AutoGrowUp(1);
 	EXPECT_TRUE(GrowUp->IsAutoGrowUp());
 	GrowUp->Tick(0.016f);
 	const FBattleSyncData* Batch = Managers.PlayerData->FindIdleSyncBatch();
 	ASSERT_NE(Batch, nullptr);
 	EXPECT_TRUE(Batch->bDeveloper);
-	FServerNetSettings::Set(Saved);
 }
 
 TEST_F(AutoGrowUpTest, OnItDilatesTimeCountsKillsAndResetsEachSimulatedDay)
 {
-	const FServerNetSettings Saved = FServerNetSettings::Get();
-	FServerNetSettings Settings = Saved;
-	Settings.bAllowDeveloperRequests = true;
-	FServerNetSettings::Set(Settings);
+	AllowDeveloperRequests(true);
 	GrowUp->AutoGrowUp(1);
 	ASSERT_TRUE(GrowUp->IsAutoGrowUp());
 	EXPECT_EQ(World.Dilations, TArray<float>({5.0f})) << "the cycle starts with the dilation";
@@ -129,6 +129,5 @@ TEST_F(AutoGrowUpTest, OnItDilatesTimeCountsKillsAndResetsEachSimulatedDay)
 	GrowUp->AutoGrowUp(0);
 	EXPECT_FALSE(GrowUp->IsAutoGrowUp());
 	EXPECT_EQ(World.Dilations.Last(), 1.0f) << "off puts the world back to real time";
-	FServerNetSettings::Set(Saved);
 }
 #endif

@@ -474,22 +474,29 @@ private:
 		return AdditionRows(*Tables, KillBound);
 	}
 
-	// The developer commands' own grants (pets, artifacts, runes): only in a developer batch while
-	// developer requests are switched on, each id an item row and each count above zero.
-	bool DeveloperItemRows(UTableManager& Tables)
+	// A developer list of the batch: absent (no entries), or only in a developer batch while
+	// developer requests are switched on, of entries of Fields numbers each; refused otherwise.
+	bool ReadDeveloperList(const TCHAR* Key, int32 Fields, const TCHAR* OutsideWhy, TArray<TArray<int64>>& Entries)
 	{
-		if (!Read(TEXT("developer_items")))
+		if (!Read(Key))
 		{
 			return true;
 		}
 		if (!bDeveloper)
 		{
-			return Refuse(TEXT("developer_items outside a developer batch"));
+			return Refuse(OutsideWhy);
 		}
+		return ParseEntries(Text, Fields, Entries) || Refuse(Key);
+	}
+
+	// The developer commands' own grants (pets, artifacts, runes): each id an item row and each
+	// count above zero.
+	bool DeveloperItemRows(UTableManager& Tables)
+	{
 		TArray<TArray<int64>> Entries;
-		if (!ParseEntries(Text, 2, Entries))
+		if (!ReadDeveloperList(TEXT("developer_items"), 2, TEXT("developer_items outside a developer batch"), Entries))
 		{
-			return Refuse(TEXT("developer_items"));
+			return false;
 		}
 		for (const TArray<int64>& Entry : Entries)
 		{
@@ -501,22 +508,13 @@ private:
 		return true;
 	}
 
-	// The developer grants the client made (AllSetSkill, AllSetPassive, AllSetEquip): each known
-	// grant, only in a developer batch while developer requests are switched on.
+	// The developer grants the client made (AllSetSkill, AllSetPassive, AllSetEquip): each a known grant.
 	bool DeveloperGrantRows()
 	{
-		if (!Read(TEXT("developer_grants")))
-		{
-			return true;
-		}
-		if (!bDeveloper)
-		{
-			return Refuse(TEXT("developer_grants outside a developer batch"));
-		}
 		TArray<TArray<int64>> Entries;
-		if (!ParseEntries(Text, 1, Entries))
+		if (!ReadDeveloperList(TEXT("developer_grants"), 1, TEXT("developer_grants outside a developer batch"), Entries))
 		{
-			return Refuse(TEXT("developer_grants"));
+			return false;
 		}
 		for (const TArray<int64>& Entry : Entries)
 		{
@@ -529,17 +527,14 @@ private:
 	}
 
 	// The grants again on the server's record, by the client's own steps and after everything
-	// else of the batch, as the client made them after what it had batched before.
+	// else of the batch, as the client made them after what it had batched before (the rows are
+	// checked by the bounds).
 	bool DeveloperGrants()
 	{
-		if (!bDeveloper || !Read(TEXT("developer_grants")))
-		{
-			return true;
-		}
 		TArray<TArray<int64>> Entries;
-		if (!ParseEntries(Text, 1, Entries))
+		if (!ReadDeveloperList(TEXT("developer_grants"), 1, TEXT("developer_grants outside a developer batch"), Entries))
 		{
-			return Refuse(TEXT("developer_grants"));
+			return false;
 		}
 		for (const TArray<int64>& Entry : Entries)
 		{
