@@ -799,17 +799,14 @@ private:
 			}
 		}
 		// Checked by the bounds: only a developer batch gets here with them.
-		if (bDeveloper && Read(TEXT("developer_items")))
+		TArray<TArray<int64>> Entries;
+		if (!ReadDeveloperList(TEXT("developer_items"), 2, TEXT("developer_items outside a developer batch"), Entries))
 		{
-			TArray<TArray<int64>> Entries;
-			if (!ParseEntries(Text, 2, Entries))
-			{
-				return Refuse(TEXT("developer_items"));
-			}
-			for (const TArray<int64>& Entry : Entries)
-			{
-				Manager.Item_AddCount(int32(Entry[0]), QVUnitCount(Entry[1]), TEXT("developer"));
-			}
+			return false;
+		}
+		for (const TArray<int64>& Entry : Entries)
+		{
+			Manager.Item_AddCount(int32(Entry[0]), QVUnitCount(Entry[1]), TEXT("developer"));
 		}
 		return true;
 	}
