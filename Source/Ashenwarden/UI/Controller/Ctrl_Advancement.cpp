@@ -88,7 +88,7 @@ UData_Advancement* UCtrl_Advancement::FindFirstChallenge()
 		Inputs.ListRevision = ListRevision_;
 		return Inputs;
 	};
-	FChallengeInputs Inputs = InputsNow();
+	const FChallengeInputs Inputs = InputsNow();
 	if (bChallengeKept_ && Inputs == ChallengeInputs_)
 	{
 		if (ChallengeIndex_ == INDEX_NONE)
