@@ -1,17 +1,31 @@
 // The red-dot sweep of every client tick on the game's sample content for a grown player, whole and
-// check by check (to see which checks cost most).
+// check by check (to see which checks cost most); and the sweep as the game runs it, in the booted
+// game with the main screen and the HUD open over the first story stage.
+// Goal: the sweep with the main screen open at most 5 microseconds a tick (Release).
 #include <benchmark/benchmark.h>
 
 #include "BenchManagers.h"
 
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <system_error>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
 #include "BenchRecords.h"
 #include "Support/SourceTree.h"
 
+#include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Game/QVGameInstance.h"
+#include "Ashenwarden/UI/MainUI.h"
+#include "Ashenwarden/UI/UIManager.h"
+#include "Engine/Config/ConfigCacheIni.h"
+#include "Engine/Core/Logging.h"
+#include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/World.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
@@ -47,6 +61,69 @@ namespace
 		State.counters["lit"] = PlayerData.Indicate_NumOn();
 	}
 	BENCHMARK(BM_IndicateCheckAll)->Unit(benchmark::kMicrosecond);
+
+	// The whole game on the sample content with a fixed seed: a new guest logs in and plays until the
+	// story stage runs with the main screen open; then each iteration is one tick's sweep.
+	void BM_IndicateCheckAll_MainScreenOpen(benchmark::State& State)
+	{
+		GLog->SetConsoleVerbosity(ELogVerbosity::Error);
+		if (!AwTest::HasGameContent())
+		{
+			State.SkipWithError("no game content");
+			return;
+		}
+		const std::filesystem::path Saved = std::filesystem::temp_directory_path() / ("aw_indicate_" + std::to_string(::getpid()));
+		GConfig->AddOverride(FString(), UQVGameInstance::SeedSection, TEXT("Seed"), TEXT("1"));
+		FEngineLoopSettings Settings;
+		Settings.RootDir = FString(AwTest::GameContentDir().parent_path().string());
+		Settings.SavedDir = FString(Saved.string());
+		Settings.GameInstanceClass = UQVGameInstance::StaticClass();
+		Settings.DefaultMap = TEXT("Login");
+		FPaths::SetProjectDir(Settings.RootDir);
+		FPaths::SetProjectSavedDir(Settings.SavedDir);
+		{
+			FEngineLoop Loop;
+			FString Error;
+			if (!Loop.Init(Settings, &Error))
+			{
+				State.SkipWithError(*Error);
+				return;
+			}
+			const auto MainScreenOpen = []
+			{
+				const UUIManager* UI = UUIManager::_Instance.Get();
+				return UI && UI->pMainUI_.IsValid();
+			};
+			// The login and the first stage's set-up, then a few seconds of play: at most two simulated minutes.
+			int32 Playing = 0;
+			for (int32 Frame = 0; Frame < 7200 && Playing < 300; ++Frame)
+			{
+				const UWorld* World = Loop.GetWorld();
+				const ABattleGameMode* Mode = World ? World->GetAuthGameMode<ABattleGameMode>() : nullptr;
+				Playing += Mode && Mode->GetBattleGameState() == EBattleGameState::Playing && MainScreenOpen() ? 1 : 0;
+				Loop.RunFrames(1, 1.0f / 60.0f);
+			}
+			UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			if (!PlayerData || !MainScreenOpen())
+			{
+				State.SkipWithError("the story stage did not start with the main screen open");
+			}
+			else
+			{
+				for (auto _ : State)
+				{
+					PlayerData->Indicate_CheckAll();
+				}
+				State.counters["lit"] = PlayerData->Indicate_NumOn();
+			}
+			Loop.Shutdown();
+		}
+		FPaths::ResetRoots();
+		GConfig->AddOverride(FString(), UQVGameInstance::SeedSection, TEXT("Seed"), FString());
+		std::error_code Ignored;
+		std::filesystem::remove_all(Saved, Ignored);
+	}
+	BENCHMARK(BM_IndicateCheckAll_MainScreenOpen)->Unit(benchmark::kMicrosecond);
 
 	using FCheck = std::function<bool(UQVPlayerDataManager&)>;
 	const std::vector<std::pair<const char*, FCheck>>& Checks()

@@ -1,8 +1,14 @@
 // The class advancement controller over the sample ladder: the states by level and occupied stage,
-// the list built once, the texts, and the red dot that asks the controller.
+// the list built once, the texts, and the red dot that asks the controller (the kept answer against
+// one worked out afresh).
 #include "Ashenwarden/PlayerData/PlayerDataTestFixture.h"
+
+#include <functional>
+
+#include "Ashenwarden/Core/BigInteger.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/Table/AdvancementsInfoTable.h"
+#include "Ashenwarden/Table/QVTableBase.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Controller/ClientDataControllers.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Advancement.h"
@@ -162,5 +168,86 @@ namespace
 		const TArray<UData_Advancement*> List = Controller->GetDataAdvancementAll();
 		SetLevel(List.Last()->GetID(), 1000000);
 		EXPECT_FALSE(PlayerData->Advancement_Challenge_CheckIndicate()) << "the ladder's top: nothing above it in the list";
+	}
+
+	// Every red-dot flag after a sweep, in key order.
+	TArray<uint8> Sweep(UQVPlayerDataManager& PlayerData)
+	{
+		PlayerData.Indicate_CheckAll();
+		TArray<uint8> Flags;
+		for (int32 Key = 0; Key < int32(EIndicateMenuKind::MaxCount); ++Key)
+		{
+			Flags.Add(PlayerData.Indicate_On(EIndicateMenuKind(Key)) ? 1 : 0);
+		}
+		return Flags;
+	}
+
+	// The controller keeps its challenge between sweeps; after every kind of change a run makes, the
+	// sweep gives the dots of a sweep with a controller that never answered before (the same records
+	// registered anew).
+	TEST_F(AdvancementControllerTest, TheKeptChallengeGivesTheDotsOfAFreshSweepAfterEveryChange)
+	{
+		UCtrl_Advancement* Live = Build();
+		ASSERT_NE(Live, nullptr);
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		const auto OpensAt = [&](int32 Step) { return Live->FindDataAdvancement(Step)->GetAdvancementInfoRow()->OpenStage; };
+		FAdvancementInfoRow* Step3 = const_cast<FAdvancementInfoRow*>(Tables->AdvancementsInfo_Find(3));
+		ASSERT_NE(Step3, nullptr);
+		const int32 Step3Opens = Step3->OpenStage;
+		FContentInfo& Content = PlayerData->GetGameData().ContentInfo_;
+		SetLevel(1, OpensAt(2) - 1);
+		struct FChange
+		{
+			const char* What;
+			std::function<void()> Make;
+		};
+		const FChange Changes[] = {
+			{"a new player", [] {}},
+			{"play: the occupied stage reaches step 2", [&] { Content.OccupationStageID = OpensAt(2); }},
+			{"a level up", [&] { PlayerData->AddExp(FBigInteger(int64(1) << 40), false); }},
+			{"items: a dungeon ticket", [&] { PlayerData->Item_AddCount(6015, QVUnitCount(int64(1)), TEXT("test")); }},
+			{"step 2 cleared", [&] { PlayerData->Advancement_AdLevel(1); }},
+			{"play on to step 3", [&] { Content.OccupationStageID = Step3Opens; }},
+			{"step 3's row edited in place", [&] {
+				 Step3->OpenStage = Step3Opens + 1;
+				 UQVTableBase::NoteRowsChanged();
+			 }},
+			{"the row back", [&] {
+				 Step3->OpenStage = Step3Opens;
+				 UQVTableBase::NoteRowsChanged();
+			 }},
+			{"the record replaced by the server's, three steps on", [&] {
+				 FGameData Record = PlayerData->GetGameData();
+				 Record.ContentInfo_.AdvancementLevel = 5;
+				 Record.ContentInfo_.OccupationStageID = 1000000;
+				 PlayerData->GetGameData() = Record;
+			 }},
+			{"a level below the first step", [&] { SetLevel(0, 1000000); }},
+			{"the top of the ladder", [&] { SetLevel(Live->GetDataAdvancementAll().Last()->GetID(), 1000000); }},
+		};
+		int32 Lit = 0;
+		for (const FChange& Change : Changes)
+		{
+			Change.Make();
+			const TArray<uint8> Kept = Sweep(*PlayerData);
+			UCtrl_Advancement* Fresh = NewObject<UCtrl_Advancement>(Client);
+			for (const auto& Pair : Live->GetMap())
+			{
+				Fresh->AddDataAdvancement(Pair.Value.Get());
+			}
+			EXPECT_EQ(Live->FindFirstChallenge(), Fresh->FindFirstChallenge()) << Change.What;
+			Client->CtrlAdvancement = Fresh;
+			const TArray<uint8> Afresh = Sweep(*PlayerData);
+			Client->CtrlAdvancement = Live;
+			for (int32 Key = 0; Key < Kept.Num(); ++Key)
+			{
+				EXPECT_EQ(Kept[Key], Afresh[Key]) << Change.What << ": key " << *EnumToString(EIndicateMenuKind(Key));
+			}
+			Lit += Kept[int32(EIndicateMenuKind::Character_Advancement_Challenge)];
+		}
+		Step3->OpenStage = Step3Opens;
+		UQVTableBase::NoteRowsChanged();
+		EXPECT_GT(Lit, 0) << "the challenge dot came on along the way";
+		EXPECT_LT(Lit, int32(std::size(Changes))) << "and went off";
 	}
 }

@@ -3,6 +3,7 @@
 #include "Ashenwarden/Core/QVGameData.h"
 
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Table/QVTableBase.h"
 
 namespace
 {
@@ -24,22 +25,33 @@ void UCtrl_Advancement::AddDataAdvancement(UData_Advancement* Data)
 	if (Data)
 	{
 		AdvancementMap_.Add(Data->GetID(), Data);
+		++ListRevision_;
+	}
+}
+
+void UCtrl_Advancement::BuildArrayAdvancement()
+{
+	if (Advancements_.Num() != 0)
+	{
+		return;
+	}
+	const int32 Level = PlayerAdvancementLevel();
+	for (const auto& Pair : AdvancementMap_)
+	{
+		if (Pair.Value && Pair.Value->GetID() >= Level)
+		{
+			Advancements_.Add(Pair.Value);
+		}
+	}
+	if (Advancements_.Num() != 0)
+	{
+		++ListRevision_;
 	}
 }
 
 TArray<UData_Advancement*> UCtrl_Advancement::GetArrayAdvancement()
 {
-	if (Advancements_.Num() == 0)
-	{
-		const int32 Level = PlayerAdvancementLevel();
-		for (const auto& Pair : AdvancementMap_)
-		{
-			if (Pair.Value && Pair.Value->GetID() >= Level)
-			{
-				Advancements_.Add(Pair.Value);
-			}
-		}
-	}
+	BuildArrayAdvancement();
 	TArray<UData_Advancement*> Copy;
 	for (const TObjectPtr<UData_Advancement>& Data : Advancements_)
 	{
@@ -63,11 +75,43 @@ UData_Advancement* UCtrl_Advancement::GetCurrentAdvancement() const
 
 UData_Advancement* UCtrl_Advancement::FindFirstChallenge()
 {
-	for (UData_Advancement* Data : GetDataAdvancementAll())
+	// A step's state is made of its row, the advancement level and the occupied stage; the list
+	// of the level at its build. A record that is gone is skipped, as the list's copy skips it.
+	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	const auto InputsNow = [&]
 	{
-		if (Data->GetState() == EAdvancementStat::Challenge)
+		FChallengeInputs Inputs;
+		Inputs.bPlayerData = PlayerData != nullptr;
+		Inputs.Level = PlayerData ? PlayerData->Advancement_GetLevel() : 0;
+		Inputs.OccupiedStage = PlayerData ? PlayerData->GetOccupationStageID() : 0;
+		Inputs.RowsSerial = UQVTableBase::GetRowsSerial();
+		Inputs.ListRevision = ListRevision_;
+		return Inputs;
+	};
+	const FChallengeInputs Inputs = InputsNow();
+	if (bChallengeKept_ && Inputs == ChallengeInputs_)
+	{
+		if (ChallengeIndex_ == INDEX_NONE)
 		{
-			return Data;
+			return nullptr;
+		}
+		// Records only ever go away, and no other step can be the challenge while this one is.
+		if (UData_Advancement* Kept = Advancements_[ChallengeIndex_].Get())
+		{
+			return Kept;
+		}
+	}
+	BuildArrayAdvancement();
+	ChallengeInputs_ = InputsNow();
+	bChallengeKept_ = true;
+	ChallengeIndex_ = INDEX_NONE;
+	for (int32 Index = 0; Index < Advancements_.Num(); ++Index)
+	{
+		const UData_Advancement* Data = Advancements_[Index].Get();
+		if (Data && Data->GetState() == EAdvancementStat::Challenge)
+		{
+			ChallengeIndex_ = Index;
+			return Advancements_[Index].Get();
 		}
 	}
 	return nullptr;

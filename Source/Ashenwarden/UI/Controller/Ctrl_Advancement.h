@@ -29,7 +29,9 @@ public:
 	// The record of the player's advancement level, or null.
 	UData_Advancement* GetCurrentAdvancement() const;
 
-	// The first record of the list whose state is Challenge, or null.
+	// The first record of the list whose state is Challenge, or null. The red dot asks every tick:
+	// the answer is kept with what a step's state is made of (the player's advancement level, the
+	// occupied stage, the rows and the list) and worked out again only when one of them changed.
 	UData_Advancement* FindFirstChallenge();
 
 	const TMap<int32, TObjectPtr<UData_Advancement>>& GetMap() const { return AdvancementMap_; }
@@ -51,7 +53,27 @@ public:
 	}
 
 private:
+	// Fills the ordered list at its first non-empty use.
+	void BuildArrayAdvancement();
+
+	// What the kept challenge was worked out from.
+	struct FChallengeInputs
+	{
+		bool bPlayerData = false;
+		int32 Level = 0;
+		int32 OccupiedStage = 0;
+		uint64 RowsSerial = 0;
+		uint64 ListRevision = 0;
+		bool operator==(const FChallengeInputs&) const = default;
+	};
+
 	TMap<int32, TObjectPtr<UData_Advancement>> AdvancementMap_;
 	TArray<TObjectPtr<UData_Advancement>> Advancements_;
+	// Moves on with every registration and with the list's build.
+	uint64 ListRevision_ = 0;
+	bool bChallengeKept_ = false;
+	FChallengeInputs ChallengeInputs_;
+	// The kept challenge's place in the list, INDEX_NONE for none.
+	int32 ChallengeIndex_ = INDEX_NONE;
 	FAddAbilityLines AddAbilities_{EAddAbilityType::Advancement};
 };

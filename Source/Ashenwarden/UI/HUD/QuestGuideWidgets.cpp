@@ -8,6 +8,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Table/GuideQuestsInfoTable.h"
+#include "Ashenwarden/Table/QVTableBase.h"
 #include "Ashenwarden/UI/Bag/BagTab.h"
 #include "Ashenwarden/UI/Controller/Ctrl_GuideQuest.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Portal.h"
@@ -16,6 +17,7 @@
 #include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/UITypes.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"
+#include "Engine/Text/Internationalization.h"
 
 namespace
 {
@@ -86,6 +88,28 @@ void UWS_QuestGuide::Button_Sound_Released() { AwUI::PlaySound2D(TEXT("UI_BtnCli
 
 void UWS_QuestGuide::HideNotice() { img_LargeNotice->SetColorAndOpacity(NoticeOff); }
 
+UWS_QuestGuide::FShownInputs UWS_QuestGuide::ShownInputsNow(const UCtrl_GuideQuest& Ctrl) const
+{
+	FShownInputs Inputs;
+	UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
+	Inputs.bPlayerData = Player != nullptr;
+	Inputs.State = Ctrl.GetQuestState();
+	Inputs.RowsSerial = UQVTableBase::GetRowsSerial();
+	Inputs.CultureRevision = FInternationalization::Get().GetCultureRevision();
+	if (Player)
+	{
+		Inputs.Row = Player->GuideQuest_GetCurrentRow();
+		Inputs.Current = Player->GuideQuest_GetCurrent();
+		// The progress is shown unless the quest is finished.
+		if (Inputs.Current && Inputs.State != EGuideQuestState::Finish)
+		{
+			Inputs.Step = Player->GuideQuest_GetStep();
+			Inputs.Goal = Inputs.Current->Goal;
+		}
+	}
+	return Inputs;
+}
+
 void UWS_QuestGuide::UpdateData()
 {
 	const UCtrl_GuideQuest* Ctrl = pCtrlGuideQuest.Get();
@@ -93,6 +117,8 @@ void UWS_QuestGuide::UpdateData()
 	{
 		return;
 	}
+	Shown_ = ShownInputsNow(*Ctrl);
+	bShown_ = true;
 	const FString Description = Ctrl->GetFTextQuestExp().ToString();
 	txt_vRewardCount->SetVisibility(ESlateVisibility::Visible);
 	UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
@@ -305,7 +331,10 @@ void UWS_QuestGuide::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
 		}
 		break;
 	case EGuideQuestState::Progressing:
-		UpdateData();
+		if (!bShown_ || ShownInputsNow(*Ctrl) != Shown_)
+		{
+			UpdateData();
+		}
 		if (Player && Player->GuideQuest_IsComplete())
 		{
 			Ctrl->SetNextQuestState();

@@ -8,6 +8,7 @@
 //   - UWS_SpeechBox: the guide quest's speech bubble; the player data shows and hides it.
 #pragma once
 
+#include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Core/QVPlayerDataViews.h"
 #include "Ashenwarden/Core/TableDefs.h"
 #include "Engine/UMG/Components.h"
@@ -15,6 +16,7 @@
 #include "Engine/UMG/UserWidget.h"
 
 class UCtrl_GuideQuest;
+struct FGuideQuestInfoRow;
 
 class UWS_QuestGuide : public UUserWidget
 {
@@ -49,6 +51,25 @@ public:
 
 private:
 	void HideNotice();
+
+	// What a redraw shows is made of these: the quest's state, its row (description, reward) and
+	// the player data's current row with its progress, the rows' contents and the language. While
+	// the quest runs the panel looks every frame and redraws only when one of them moved.
+	struct FShownInputs
+	{
+		bool bPlayerData = false;
+		EGuideQuestState State = EGuideQuestState::None;
+		const FGuideQuestInfoRow* Row = nullptr;
+		const FGuideQuestInfoRow* Current = nullptr;
+		int32 Step = 0;
+		int32 Goal = 0;
+		uint64 RowsSerial = 0;
+		uint32 CultureRevision = 0;
+		bool operator==(const FShownInputs&) const = default;
+	};
+	FShownInputs ShownInputsNow(const UCtrl_GuideQuest& Ctrl) const;
+	bool bShown_ = false;
+	FShownInputs Shown_;
 };
 
 class UWS_SpeechBox : public UUserWidget, public IQVSpeechBoxView

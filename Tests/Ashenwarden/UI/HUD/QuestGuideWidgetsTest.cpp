@@ -110,3 +110,27 @@ TEST_F(FQuestGuideWidgetsTest, TapOnARunningQuestLeadsToItsContent)
 	EXPECT_EQ(Player()->GuideQuest_GetState(), EGuideQuestState::Complete);
 	EXPECT_EQ(Panel->FlipbookHitIt->GetVisibility(), ESlateVisibility::SelfHitTestInvisible) << "on the same frame";
 }
+
+// While a quest runs the panel follows it frame by frame: its progress, and another quest made
+// current without the answer's redraw. A frame in which nothing moved draws nothing.
+TEST_F(FQuestGuideWidgetsTest, ARunningQuestIsRedrawnWhenItsProgressOrQuestMoves)
+{
+	StartQuest(5, EGuideQuestState::Progressing);
+	UWS_QuestGuide* Panel = MakeHUDWidget<UWS_QuestGuide>("WS_QuestGuide");
+	ASSERT_NE(Panel, nullptr);
+	TickFor(Panel, Frame);
+	EXPECT_NE(TextOf(Panel->txt_sQuestExp0).find("(0 / 10)"), std::string::npos) << TextOf(Panel->txt_sQuestExp0);
+
+	Panel->txt_sQuestExp0->SetText(FText::FromString(TEXT("as drawn")));
+	TickFor(Panel, 3 * Frame);
+	EXPECT_EQ(TextOf(Panel->txt_sQuestExp0), "as drawn") << "nothing moved, nothing redrawn";
+
+	UClientDataManager::GetGameData()->GuideQuest_.CompleteCount = 3;
+	TickFor(Panel, Frame);
+	EXPECT_NE(TextOf(Panel->txt_sQuestExp0).find("(3 / 10)"), std::string::npos) << TextOf(Panel->txt_sQuestExp0);
+
+	StartQuest(9, EGuideQuestState::Progressing);
+	TickFor(Panel, Frame);
+	EXPECT_NE(TextOf(Panel->txt_sQuestExp0).find("(0 / 100)"), std::string::npos) << TextOf(Panel->txt_sQuestExp0);
+	EXPECT_NE(TextOf(Panel->txt_vRewardCount).find("300"), std::string::npos) << TextOf(Panel->txt_vRewardCount);
+}
