@@ -8,7 +8,7 @@
 // Anchors measured in the same run with the same clients and a record of the same size: the same
 // durable write alone (each client its own file: written, flushed, renamed, folder flushed), the
 // group-commit anchor (every client appends to one log and one flush covers all waiting) and no
-// write (an HTTP answer of the same size from a server that does nothing).
+// write (the program answering a request that changes nothing, the mail list, from memory).
 #include <benchmark/benchmark.h>
 
 #include <httplib.h>
@@ -141,6 +141,8 @@ namespace
 		FServerCipherKey Codec = Cipher();
 		int32 Seq = 0;
 		FString Sync;
+		// A request the server answers from memory, writing nothing.
+		FString MailList;
 
 		explicit FClient(int Port) : Http("127.0.0.1", Port)
 		{
@@ -159,6 +161,8 @@ namespace
 				"\"step_seconds\": 0, \"monster_hunt\": \"1:3\", \"stage_id\": \"101\", \"add_exp\": \"10\", \"add_money\": \"20,0,0,0,0\"}"),
 				*Session), Codec, Msg);
 			Sync = Msg;
+			ServerMessageCodec::EncodeRequest(FString::Printf(TEXT("{\"action\": 4000, \"SessionID\": \"%s\"}"), *Session), Codec, Msg);
+			MailList = Msg;
 		}
 		bool Post(const FString& Json, FServerAnswer* Out = nullptr)
 		{
@@ -194,7 +198,7 @@ namespace
 		double Seconds = 0.0;
 		for (auto _ : State)
 		{
-			std::vector<std::vector<double>> Each{size_t(Clients)};
+			std::vector<std::vector<double>> Each(static_cast<size_t>(Clients));
 			std::vector<int64> Good(static_cast<size_t>(Clients), 0);
 			std::vector<std::thread> Threads;
 			const auto Start = std::chrono::steady_clock::now();
@@ -227,7 +231,9 @@ namespace
 		std::sort(Times.begin(), Times.end());
 		State.counters["accepted_per_s"] = Seconds > 0.0 ? double(Accepted) / Seconds : 0.0;
 		State.counters["failed"] = double(Failed);
-		State.counters["p99_ms"] = Times.empty() ? 0.0 : 1000.0 * Times[std::min(Times.size() - 1, Times.size() * 99 / 100)];
+		const auto Percentile = [&](size_t Part) { return Times.empty() ? 0.0 : 1000.0 * Times[std::min(Times.size() - 1, Times.size() * Part / 100)]; };
+		State.counters["p50_ms"] = Percentile(50);
+		State.counters["p99_ms"] = Percentile(99);
 		State.SetItemsProcessed(Accepted);
 	}
 
@@ -340,35 +346,19 @@ namespace
 
 	void BM_Anchor_NoWrite(benchmark::State& State)
 	{
-		// The program's answer to an idle sync is about this size.
-		const std::string Answer(2048, 'x');
-		httplib::Server Server;
-		Server.new_task_queue = [] { return new httplib::ThreadPool(48); };
-		Server.set_tcp_nodelay(true);
-		Server.Post("/Main.php", [&](const httplib::Request&, httplib::Response& Res) { Res.set_content(Answer, "text/html; charset=UTF-8"); });
-		const int Port = Server.bind_to_any_port("127.0.0.1");
-		std::thread Listening([&] { Server.listen_after_bind(); });
-		while (!Server.is_running())
+		const int Port = FServerProgram::Get().GetPort();
+		if (Port <= 0)
 		{
-			std::this_thread::sleep_for(std::chrono::milliseconds(1));
+			State.SkipWithError("ashenwarden-server did not start");
+			return;
 		}
 		const int Clients = int(State.range(0));
-		std::vector<std::unique_ptr<httplib::Client>> Each;
-		const std::string Body = ServerMessageCodec::MakeFormBody(FString(std::string(1024, 'A')), 1, FDateTime(2027, 1, 4)).GetStd();
+		std::vector<std::unique_ptr<FClient>> Each;
 		for (int C = 0; C < Clients; ++C)
 		{
-			Each.push_back(std::make_unique<httplib::Client>("127.0.0.1", Port));
-			Each.back()->set_tcp_nodelay(true);
-			Each.back()->set_keep_alive(true);
+			Each.push_back(std::make_unique<FClient>(Port));
 		}
-		RunRounds(State, Clients, [&](int C)
-			{
-				const httplib::Result Res = Each[size_t(C)]->Post("/Main.php", Body, "application/x-www-form-urlencoded; charset=UTF-8");
-				return Res && Res->status == 200;
-			});
-		Each.clear();
-		Server.stop();
-		Listening.join();
+		RunRounds(State, Clients, [&](int C) { return Each[size_t(C)]->PostMsg(Each[size_t(C)]->MailList); });
 	}
 
 	void Clients(benchmark::internal::Benchmark* Bench)

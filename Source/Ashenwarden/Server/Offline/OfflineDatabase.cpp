@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <mutex>
+#include <vector>
 
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/AdvancementsInfoTable.h"
@@ -471,6 +472,8 @@ struct FOfflineFileStore::FOrders
 	std::map<std::string, std::shared_ptr<FSlotOrder>> Slots;
 	std::map<std::string, std::unique_ptr<FGroupFlush>> Folders;
 	uint64 NextVersion = 0;
+	// Objects whose writes were committed, to be destroyed where objects may be.
+	std::vector<USaveGame*> Committed;
 
 	std::shared_ptr<FSlotOrder> Of(const FString& Slot)
 	{
@@ -503,7 +506,43 @@ FOfflineFileStore::FOfflineFileStore() : Orders(std::make_unique<FOrders>())
 {
 }
 
-FOfflineFileStore::~FOfflineFileStore() = default;
+FOfflineFileStore::~FOfflineFileStore()
+{
+	ReleaseCommitted();
+}
+
+void FOfflineFileStore::ReleaseCommitted()
+{
+	std::vector<USaveGame*> Objects;
+	{
+		std::lock_guard<std::mutex> Lock(Orders->Mutex);
+		Objects.swap(Orders->Committed);
+	}
+	for (USaveGame* Object : Objects)
+	{
+		Object->MarkAsGarbage();
+	}
+}
+
+bool FOfflineFileStore::SaveAndRelease(USaveGame* Object, const FString& Slot)
+{
+	if (!bDeferring || !IsValid(Object))
+	{
+		return IOfflineDatabaseStore::SaveAndRelease(Object, Slot);
+	}
+	// Its text is made as it is committed, outside the caller's lock.
+	FOfflineDeferredWrite Write;
+	Write.Slot = Slot;
+	if (UOfflineServerDatabase* Database = Cast<UOfflineServerDatabase>(Object))
+	{
+		Database->Seal_.Empty();
+		Write.bSeal = true;
+	}
+	Write.Object = Object;
+	Write.Version = Orders->Next();
+	Deferred.Add(MoveTemp(Write));
+	return true;
+}
 
 bool FOfflineFileStore::Save(USaveGame* Object, const FString& Slot)
 {
@@ -531,6 +570,7 @@ bool FOfflineFileStore::Save(USaveGame* Object, const FString& Slot)
 
 void FOfflineFileStore::BeginDeferred()
 {
+	ReleaseCommitted();
 	bDeferring = true;
 	Deferred.Empty();
 }
@@ -544,9 +584,19 @@ TArray<FOfflineDeferredWrite> FOfflineFileStore::TakeDeferred()
 bool FOfflineFileStore::Commit(TArray<FOfflineDeferredWrite>& Writes)
 {
 	bool bAll = true;
-	for (const FOfflineDeferredWrite& Write : Writes)
+	for (FOfflineDeferredWrite& Write : Writes)
 	{
+		if (Write.Object)
+		{
+			Write.Text = FSaveGameSystem::SaveGameToText(Write.Object);
+		}
 		bAll &= WriteInOrder(Write);
+		if (Write.Object)
+		{
+			std::lock_guard<std::mutex> Lock(Orders->Mutex);
+			Orders->Committed.push_back(Write.Object);
+			Write.Object = nullptr;
+		}
 	}
 	return bAll;
 }

@@ -86,8 +86,11 @@ public:
 struct FOfflineDeferredWrite
 {
 	FString Slot;
-	// The database's text (without its seal when bSeal: the seal is filled in as it is written).
+	// The database's text, or the object handed over that it is made from as it is written (the
+	// store destroys the object later, while its owner's lock is held again). Without its seal when
+	// bSeal: the seal is filled in as it is written.
 	FString Text;
+	USaveGame* Object = nullptr;
 	bool bSeal = false;
 	// The order of the store's writes.
 	uint64 Version = 0;
@@ -119,8 +122,10 @@ public:
 	virtual FString Describe(const FString& Slot) const = 0;
 
 	// From BeginDeferred to TakeDeferred (one caller, while no other thread writes through the
-	// store) a write makes its text and reports success, and reaches the disk only when the caller
-	// commits it, outside whatever lock it held. Commit may run on many threads at once: the
+	// store or makes or destroys objects) a write reports success at once and reaches the disk only
+	// when the caller commits it, outside whatever lock it held: the text of an object handed over
+	// is made then too, and the object is destroyed with the next BeginDeferred. Every write taken
+	// must be committed. Commit may run on many threads at once: the
 	// writes of one slot land in the order they were made, and Commit returns when each is durable
 	// (or a later write of its slot, which holds its change, is); false when one could not be
 	// written. A store that keeps nothing on a disk writes at once and keeps nothing back.
@@ -144,6 +149,7 @@ public:
 
 	FSaveGameLoadResult Load(const FString& Slot) override;
 	bool Save(USaveGame* Object, const FString& Slot) override;
+	bool SaveAndRelease(USaveGame* Object, const FString& Slot) override;
 	bool Exists(const FString& Slot) const override;
 	bool Remove(const FString& Slot) override;
 	FString Describe(const FString& Slot) const override;
@@ -153,6 +159,8 @@ public:
 
 private:
 	bool WriteInOrder(const FOfflineDeferredWrite& Write);
+	// Destroys the objects whose writes were committed.
+	void ReleaseCommitted();
 
 	struct FOrders;
 	std::unique_ptr<FOrders> Orders;
