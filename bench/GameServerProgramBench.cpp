@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
@@ -83,7 +84,9 @@ namespace
 		{
 			Work = AwTest::MakeTempDir("aw_server_bench");
 			const std::filesystem::path Out = Work / "server.out";
-			std::vector<std::string> Args = {AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "data").string(),
+			// AW_BENCH_SERVER_PROGRAM: another build of the program, measured side by side with this one's anchors.
+			const char* const Other = std::getenv("AW_BENCH_SERVER_PROGRAM");
+			std::vector<std::string> Args = {Other && *Other ? Other : AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "data").string(),
 				"--port", "0", "--threads", "48", "--connections-per-address", "0", "--new-accounts-per-address", "0"};
 			std::vector<char*> Argv;
 			for (std::string& Arg : Args)
