@@ -1,8 +1,14 @@
-// Requests per second through ashenwarden-server itself on the loopback interface: the program is
-// started once on a free port with a scratch database folder, every client thread signs up an
-// account of its own and then posts idle syncs one after another over a kept-alive connection
-// (the real codec both ways). One client and eight; the rate is the requests answered per second
-// by all clients together.
+// Accepted idle syncs per second through ashenwarden-server itself on the loopback interface: the
+// program is started once on a free port with a scratch database folder; every repetition signs up
+// new accounts (one per client, fresh keys, so every request is new work and none is answered from
+// the resend store), and each client then posts idle syncs one after another over a kept-alive
+// connection (the real codec both ways). 1, 8 and 32 clients, with the 99th percentile of a
+// request's time over all clients.
+//
+// Anchors measured in the same run with the same clients and a record of the same size: the same
+// durable write alone (each client its own file: written, flushed, renamed, folder flushed), the
+// group-commit anchor (every client appends to one log and one flush covers all waiting) and no
+// write (the program answering a request that changes nothing, the mail list, from memory).
 #include <benchmark/benchmark.h>
 
 #include <httplib.h>
@@ -13,7 +19,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <condition_variable>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -24,6 +34,7 @@
 #include <vector>
 
 #include "Ashenwarden/Server/ServerMessageCodec.h"
+#include "Engine/Config/FileHelper.h"
 #include "Engine/Json/JsonObject.h"
 #include "Support/SourceTree.h"
 #include "Support/TempDir.h"
@@ -53,6 +64,7 @@ namespace
 			return Program;
 		}
 		int GetPort() const { return Port; }
+		const std::filesystem::path& GetWork() const { return Work; }
 
 		~FServerProgram()
 		{
@@ -72,8 +84,10 @@ namespace
 		{
 			Work = AwTest::MakeTempDir("aw_server_bench");
 			const std::filesystem::path Out = Work / "server.out";
-			std::vector<std::string> Args = {AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "data").string(),
-				"--port", "0", "--threads", "16", "--connections-per-address", "0", "--new-accounts-per-address", "0"};
+			// AW_BENCH_SERVER_PROGRAM: another build of the program, measured side by side with this one's anchors.
+			const char* const Other = std::getenv("AW_BENCH_SERVER_PROGRAM");
+			std::vector<std::string> Args = {Other && *Other ? Other : AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "data").string(),
+				"--port", "0", "--threads", "48", "--connections-per-address", "0", "--new-accounts-per-address", "0"};
 			std::vector<char*> Argv;
 			for (std::string& Arg : Args)
 			{
@@ -120,6 +134,9 @@ namespace
 		int Port = 0;
 	};
 
+	// Keys and sequence numbers are never reused across repetitions.
+	std::atomic<int> NextClient{0};
+
 	// One client: its own account, session and connection.
 	struct FClient
 	{
@@ -127,9 +144,12 @@ namespace
 		FServerCipherKey Codec = Cipher();
 		int32 Seq = 0;
 		FString Sync;
+		// A request the server answers from memory, writing nothing.
+		FString MailList;
 
-		explicit FClient(int Port, int Number) : Http("127.0.0.1", Port)
+		explicit FClient(int Port) : Http("127.0.0.1", Port)
 		{
+			const int Number = NextClient++;
 			Http.set_tcp_nodelay(true);
 			Http.set_keep_alive(true);
 			const FString UserKey = FString::Printf(TEXT("bench_%d_%d"), Number, int(getpid()));
@@ -137,11 +157,15 @@ namespace
 			FServerAnswer Login;
 			Post(FString::Printf(TEXT("{\"action\": 1010, \"UserKey\": \"%s\"}"), *UserKey), &Login);
 			const FString Session = Login.Payload ? Login.Payload->GetStringField(TEXT("session_id")) : FString();
+			// No play time is claimed (the server clock's budget would refuse a run this fast); the
+			// experience and gold still change the record, so each sync is written.
 			FString Msg;
 			ServerMessageCodec::EncodeRequest(FString::Printf(TEXT("{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"%s\", "
-				"\"step_seconds\": 180, \"monster_hunt\": \"1:3\", \"stage_id\": \"101\", \"add_exp\": \"10\", \"add_money\": \"20,0,0,0,0\"}"),
+				"\"step_seconds\": 0, \"monster_hunt\": \"1:3\", \"stage_id\": \"101\", \"add_exp\": \"10\", \"add_money\": \"20,0,0,0,0\"}"),
 				*Session), Codec, Msg);
 			Sync = Msg;
+			ServerMessageCodec::EncodeRequest(FString::Printf(TEXT("{\"action\": 4000, \"SessionID\": \"%s\"}"), *Session), Codec, Msg);
+			MailList = Msg;
 		}
 		bool Post(const FString& Json, FServerAnswer* Out = nullptr)
 		{
@@ -163,6 +187,59 @@ namespace
 		}
 	};
 
+	// Requests each client sends in one timed round.
+	constexpr int PerRound = 16;
+
+	// Runs Clients threads of PerRound calls of Call(client) per iteration; the rate of calls that
+	// returned true, and the 99th percentile of a call's time over all of them.
+	template <typename F>
+	void RunRounds(benchmark::State& State, int Clients, F&& Call)
+	{
+		std::vector<double> Times;
+		int64 Accepted = 0;
+		int64 Failed = 0;
+		double Seconds = 0.0;
+		for (auto _ : State)
+		{
+			std::vector<std::vector<double>> Each(static_cast<size_t>(Clients));
+			std::vector<int64> Good(static_cast<size_t>(Clients), 0);
+			std::vector<std::thread> Threads;
+			const auto Start = std::chrono::steady_clock::now();
+			for (int C = 0; C < Clients; ++C)
+			{
+				Threads.emplace_back([&, C]
+					{
+						for (int I = 0; I < PerRound; ++I)
+						{
+							const auto Before = std::chrono::steady_clock::now();
+							Good[size_t(C)] += Call(C) ? 1 : 0;
+							Each[size_t(C)].push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - Before).count());
+						}
+					});
+			}
+			for (std::thread& Thread : Threads)
+			{
+				Thread.join();
+			}
+			const double Elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - Start).count();
+			State.SetIterationTime(Elapsed);
+			Seconds += Elapsed;
+			for (int C = 0; C < Clients; ++C)
+			{
+				Times.insert(Times.end(), Each[size_t(C)].begin(), Each[size_t(C)].end());
+				Accepted += Good[size_t(C)];
+				Failed += PerRound - Good[size_t(C)];
+			}
+		}
+		std::sort(Times.begin(), Times.end());
+		State.counters["accepted_per_s"] = Seconds > 0.0 ? double(Accepted) / Seconds : 0.0;
+		State.counters["failed"] = double(Failed);
+		const auto Percentile = [&](size_t Part) { return Times.empty() ? 0.0 : 1000.0 * Times[std::min(Times.size() - 1, Times.size() * Part / 100)]; };
+		State.counters["p50_ms"] = Percentile(50);
+		State.counters["p99_ms"] = Percentile(99);
+		State.SetItemsProcessed(Accepted);
+	}
+
 	void BM_ServerProgram_IdleSync(benchmark::State& State)
 	{
 		const int Port = FServerProgram::Get().GetPort();
@@ -171,14 +248,128 @@ namespace
 			State.SkipWithError("ashenwarden-server did not start");
 			return;
 		}
-		FClient Client(Port, State.thread_index());
-		int64 Failed = 0;
-		for (auto _ : State)
+		const int Clients = int(State.range(0));
+		std::vector<std::unique_ptr<FClient>> Each;
+		for (int C = 0; C < Clients; ++C)
 		{
-			Failed += Client.PostMsg(Client.Sync) ? 0 : 1;
+			Each.push_back(std::make_unique<FClient>(Port));
 		}
-		State.counters["failed"] = double(Failed);
-		State.SetItemsProcessed(State.iterations());
+		RunRounds(State, Clients, [&](int C) { return Each[size_t(C)]->PostMsg(Each[size_t(C)]->Sync); });
 	}
-	BENCHMARK(BM_ServerProgram_IdleSync)->UseRealTime()->Threads(1)->Threads(8);
+
+	// The size of an account's record as the program writes it (a fresh account's, at least).
+	size_t RecordBytes()
+	{
+		std::error_code Ignored;
+		for (const auto& Entry : std::filesystem::recursive_directory_iterator(FServerProgram::Get().GetWork() / "data", Ignored))
+		{
+			if (Entry.path().extension() == ".sav" && Entry.is_regular_file(Ignored))
+			{
+				return size_t(Entry.file_size(Ignored));
+			}
+		}
+		return 61 * 1024;
+	}
+
+	// A scratch folder beside the program's databases (the same disk).
+	std::filesystem::path AnchorFolder(const char* Name)
+	{
+		const std::filesystem::path Folder = FServerProgram::Get().GetWork() / Name;
+		std::filesystem::create_directories(Folder);
+		return Folder;
+	}
+
+	void BM_Anchor_DurableWriteAlone(benchmark::State& State)
+	{
+		const std::string Record(RecordBytes(), 'x');
+		const std::filesystem::path Folder = AnchorFolder("alone");
+		RunRounds(State, int(State.range(0)), [&](int C)
+			{ return FFileHelper::WriteFileAtomically(Record, FString((Folder / ("client" + std::to_string(C) + ".sav")).string())); });
+	}
+
+	// Appends to one log; a writer waits for a flush begun after its append, and one runs at a time.
+	class FGroupLog
+	{
+	public:
+		explicit FGroupLog(const std::filesystem::path& File)
+		{
+			Descriptor = ::open(File.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+		}
+		~FGroupLog()
+		{
+			if (Descriptor >= 0)
+			{
+				::close(Descriptor);
+			}
+		}
+		bool Append(const std::string& Record)
+		{
+			const off_t At = Offset.fetch_add(off_t(Record.size()));
+			if (Descriptor < 0 || ::pwrite(Descriptor, Record.data(), Record.size(), At) != ssize_t(Record.size()))
+			{
+				return false;
+			}
+			std::unique_lock<std::mutex> Lock(Mutex);
+			const uint64_t Ticket = ++Asked;
+			while (Flushed < Ticket)
+			{
+				if (bRunning)
+				{
+					Done.wait(Lock);
+					continue;
+				}
+				bRunning = true;
+				const uint64_t Covers = Asked;
+				Lock.unlock();
+				::fdatasync(Descriptor);
+				Lock.lock();
+				bRunning = false;
+				Flushed = Covers;
+				Done.notify_all();
+			}
+			return true;
+		}
+
+	private:
+		int Descriptor = -1;
+		std::atomic<off_t> Offset{0};
+		std::mutex Mutex;
+		std::condition_variable Done;
+		uint64_t Asked = 0;
+		uint64_t Flushed = 0;
+		bool bRunning = false;
+	};
+
+	void BM_Anchor_GroupCommit(benchmark::State& State)
+	{
+		const std::string Record(RecordBytes(), 'x');
+		FGroupLog Log(AnchorFolder("group") / "log");
+		RunRounds(State, int(State.range(0)), [&](int) { return Log.Append(Record); });
+	}
+
+	void BM_Anchor_NoWrite(benchmark::State& State)
+	{
+		const int Port = FServerProgram::Get().GetPort();
+		if (Port <= 0)
+		{
+			State.SkipWithError("ashenwarden-server did not start");
+			return;
+		}
+		const int Clients = int(State.range(0));
+		std::vector<std::unique_ptr<FClient>> Each;
+		for (int C = 0; C < Clients; ++C)
+		{
+			Each.push_back(std::make_unique<FClient>(Port));
+		}
+		RunRounds(State, Clients, [&](int C) { return Each[size_t(C)]->PostMsg(Each[size_t(C)]->MailList); });
+	}
+
+	void Clients(benchmark::internal::Benchmark* Bench)
+	{
+		Bench->ArgName("clients")->Arg(1)->Arg(8)->Arg(32)->UseManualTime();
+	}
+	BENCHMARK(BM_ServerProgram_IdleSync)->Apply(Clients);
+	BENCHMARK(BM_Anchor_DurableWriteAlone)->Apply(Clients);
+	BENCHMARK(BM_Anchor_GroupCommit)->Apply(Clients);
+	BENCHMARK(BM_Anchor_NoWrite)->Apply(Clients);
 }

@@ -568,7 +568,8 @@ bool FFileHelper::WriteFileAtomically(std::string_view Bytes, const FString& Fil
 		return Fail(RenameError);
 	}
 	FString DirectoryError;
-	if (!SyncDirectory(FString(Directory.string()), &DirectoryError))
+	const FString DirectoryName(Directory.string());
+	if (!(Options.SyncDirectory ? Options.SyncDirectory(DirectoryName, &DirectoryError) : SyncDirectory(DirectoryName, &DirectoryError)))
 	{
 		return Fail(FString::Printf(TEXT("%s was replaced but may not survive a power loss: %s"), *Filename, *DirectoryError));
 	}

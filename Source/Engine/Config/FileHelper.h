@@ -50,6 +50,9 @@ struct FAtomicWriteOptions
 	uint32 Mode = 0644;
 	// Tests: the temporary file's name instead of a fresh unique one (it must not exist yet).
 	FString TemporaryFilenameForTesting;
+	// Flushes the folder after the rename in place of a flush of its own (a writer that shares one
+	// flush among concurrent writes); false, with the reason, when the folder could not be flushed.
+	TFunction<bool(const FString& Directory, FString* OutError)> SyncDirectory;
 };
 
 struct FFileHelper

@@ -343,15 +343,21 @@ bool FSaveGameSystem::SaveGameToSlot(USaveGame* SaveGameObject, const FString& S
 		UE_LOG(LogSaveGame, Error, TEXT("Nothing to save in slot \"%s\""), *SlotName);
 		return false;
 	}
+	return SaveTextToSlot(SaveGameToText(SaveGameObject), SlotName);
+}
+
+bool FSaveGameSystem::SaveTextToSlot(const FString& Text, const FString& SlotName,
+	TFunction<bool(const FString& Directory, FString* OutError)> SyncDirectory)
+{
 	const FString Filename = GetSlotFilename(SlotName);
 	if (Filename.IsEmpty())
 	{
 		UE_LOG(LogSaveGame, Error, TEXT("Refused to save: \"%s\" is not a valid slot name"), *SlotName);
 		return false;
 	}
-	const FString Text = SaveGameToText(SaveGameObject);
 	FAtomicWriteOptions Options;
 	Options.Mode = 0600;
+	Options.SyncDirectory = MoveTemp(SyncDirectory);
 	{
 		std::lock_guard<std::mutex> Lock(HookMutex());
 		Options.BeforeRename = BeforeRenameHook();

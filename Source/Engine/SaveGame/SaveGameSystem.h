@@ -109,6 +109,10 @@ public:
 	// save game (or is abstract).
 	static USaveGame* CreateSaveGameObject(UClass* SaveGameClass);
 	static bool SaveGameToSlot(USaveGame* SaveGameObject, const FString& SlotName, int32 UserIndex);
+	// Writes a text SaveGameToText made (a caller that has the text already); SyncDirectory as in
+	// FAtomicWriteOptions.
+	static bool SaveTextToSlot(const FString& Text, const FString& SlotName,
+		TFunction<bool(const FString& Directory, FString* OutError)> SyncDirectory = nullptr);
 	// The loaded object, or null for every other outcome (see TryLoadGameFromSlot).
 	static USaveGame* LoadGameFromSlot(const FString& SlotName, int32 UserIndex);
 	// The load with its outcome; a refused slot name reads as ReadFailed.

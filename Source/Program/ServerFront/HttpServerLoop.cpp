@@ -347,6 +347,7 @@ bool FHttpServerLoop::Start(const FOptions& Options)
 	Server->set_read_timeout(Options.ReadTimeoutMs / 1000, (Options.ReadTimeoutMs % 1000) * 1000);
 	Server->set_write_timeout(Options.WriteTimeoutMs / 1000, (Options.WriteTimeoutMs % 1000) * 1000);
 	Server->set_keep_alive_timeout(std::max(1, Options.KeepAliveTimeoutMs / 1000));
+	Server->set_keep_alive_max_count(size_t(std::max(1, Options.KeepAliveMaxRequests)));
 	if (Options.MaxBodyBytes > 0)
 	{
 		Server->set_payload_max_length(Options.MaxBodyBytes);

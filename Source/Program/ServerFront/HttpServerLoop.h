@@ -35,6 +35,11 @@ public:
 		int WriteTimeoutMs = 3000;
 		// How long an idle kept-alive connection stays open.
 		int KeepAliveTimeoutMs = 5000;
+		// Requests one kept-alive connection carries before it is closed. A game sends one after
+		// another on its connection: closing it every few requests makes every client connect
+		// again and again, and under load the listening queue (5 deep) drops connections, which the
+		// client's system sends again only a second later.
+		int KeepAliveMaxRequests = 1000;
 		// The whole time a request's headers and body may take from its first byte (0: no bound
 		// but the read time-out).
 		int RequestDeadlineMs = 0;

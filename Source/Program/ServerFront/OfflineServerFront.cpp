@@ -67,9 +67,23 @@ struct FOfflineServerFront::FNewAccounts
 	std::unordered_map<std::string, FAllowance> Allowances;
 };
 
-FOfflineServerFront::FOfflineServerFront(const FServerCipherKey& InCipher, const FOfflineServerOptions& InOptions)
-	: Cipher(InCipher), Sessions(std::make_shared<FOfflineSessions>(InOptions)), NewAccounts(std::make_shared<FNewAccounts>())
+namespace
 {
+	// Every account writes through one store, so that the writes of concurrent requests share it.
+	FOfflineServerOptions WithStore(FOfflineServerOptions Options)
+	{
+		if (!Options.Store)
+		{
+			Options.Store = MakeShared<FOfflineFileStore>();
+		}
+		return Options;
+	}
+}
+
+FOfflineServerFront::FOfflineServerFront(const FServerCipherKey& InCipher, const FOfflineServerOptions& InOptions)
+	: Cipher(InCipher), Sessions(std::make_shared<FOfflineSessions>(WithStore(InOptions))), NewAccounts(std::make_shared<FNewAccounts>())
+{
+	Store = WithStore(InOptions).Store;
 }
 
 FOfflineServerFront::~FOfflineServerFront() = default;
@@ -160,10 +174,20 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 			Slot->bDone = true;
 			Slot->Done.notify_all();
 		};
+	bool bNotWritten = false;
 	if (bCoreOnServerThread)
 	{
-		std::lock_guard<std::mutex> CoreLock(CoreMutex);
-		Work();
+		// The change is made in memory and its text prepared while no other account answers; it
+		// reaches the disk after the lock is given back, beside the writes of other requests, and
+		// the answer leaves only once it is durable.
+		TArray<FOfflineDeferredWrite> Writes;
+		{
+			std::lock_guard<std::mutex> CoreLock(CoreMutex);
+			Store->BeginDeferred();
+			Work();
+			Writes = Store->TakeDeferred();
+		}
+		bNotWritten = !Store->Commit(Writes);
 	}
 	else
 	{
@@ -187,6 +211,15 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 	Reply.Action = Routed.Result.Action;
 	Reply.Code = Routed.Result.Code;
 	Reply.Account = Routed.Account;
+	if (bNotWritten)
+	{
+		// The account holds the change in memory; its next write that succeeds keeps it.
+		Reply.Status = 500;
+		Reply.Body = "server error";
+		Reply.ContentType = "text/plain";
+		Reply.Refusal = "the change could not be written";
+		return Reply;
+	}
 
 	std::lock_guard<std::mutex> Lock(Mutex);
 	int32 SessionSeq = 0;

@@ -10,8 +10,11 @@
 // taken for a resend.
 //
 // The accounts run on the game thread (each request a task of its queue, run by the frames) or,
-// with bCoreOnServerThread, on the HTTP thread that took the request, one request at a time. An
-// HTTP thread waits a bounded time for its answer.
+// with bCoreOnServerThread, on the HTTP thread that took the request: one request at a time
+// changes the accounts in memory and makes its record's text, and the durable writes of concurrent
+// requests then run side by side outside that lock, ordered per account and sharing the flushes of
+// the folder; an answer leaves only once its change is on disk. An HTTP thread waits a bounded time
+// for its answer.
 //
 // New accounts are bounded per client address: each address has NewAccountsPerAddress of them at
 // once, and takes one back every NewAccountsWindowSeconds / NewAccountsPerAddress; past that a
@@ -94,6 +97,8 @@ private:
 	FServerCipherKey Cipher;
 	// Shared with the answers waiting in the game thread's queue, which hold it weakly.
 	std::shared_ptr<FOfflineSessions> Sessions;
+	// Where every account writes.
+	TSharedPtr<IOfflineDatabaseStore> Store;
 	// Held while an account answers or ticks.
 	std::mutex CoreMutex;
 	mutable std::mutex Mutex;

@@ -603,3 +603,138 @@ TEST_F(GameServerProgramTest, NewAccountsFromOneAddressAreBoundedAndItsPlayersSt
 	ASSERT_TRUE(fs::exists(Work / "server" / "SaveGames" / "guest_20_DBServerV2.sav"));
 	EXPECT_FALSE(fs::exists(Work / "server" / "SaveGames" / "guest_21_DBServerV2.sav"));
 }
+
+namespace
+{
+	// One request's answer as the game reads it: its code (or PostRequest's HTTP failures) and payload.
+	int PostForAnswer(httplib::Client& Http, const std::string& Json, int Seq, FServerAnswer& Answer)
+	{
+		FServerCipherKey Cipher;
+		Cipher.Key = CipherKey;
+		Cipher.IV = CipherIV;
+		FString Msg;
+		ServerMessageCodec::EncodeRequest(FString(Json), Cipher, Msg);
+		const httplib::Result Res = Http.Post("/Main.php", ServerMessageCodec::MakeFormBody(Msg, Seq, FDateTime(2027, 1, 4)).GetStd(),
+			"application/x-www-form-urlencoded; charset=UTF-8");
+		if (!Res)
+		{
+			return -1000;
+		}
+		if (Res->status != 200)
+		{
+			return -1000 - Res->status;
+		}
+		return ServerMessageCodec::DecodeAnswer(FString(Res->body), Cipher, Answer) ? Answer.Errors : -2000;
+	}
+
+	// A login's session and gold (the first of its player's "money"); false when it was refused.
+	bool LogIn(httplib::Client& Http, const std::string& Key, int Seq, std::string& Session, long long& Gold)
+	{
+		FServerAnswer Answer;
+		if (PostForAnswer(Http, "{\"action\": 1010, \"UserKey\": \"" + Key + "\"}", Seq, Answer) != 0 || !Answer.Payload)
+		{
+			return false;
+		}
+		Session = Answer.Payload->GetStringField(TEXT("session_id")).GetStd();
+		const TSharedPtr<FJsonObject>* Info = nullptr;
+		if (!Answer.Payload->TryGetObjectField(TEXT("player_info"), Info))
+		{
+			return false;
+		}
+		const std::string Money = (*Info)->GetStringField(TEXT("money")).GetStd();
+		Gold = std::atoll(Money.substr(0, Money.find(',')).c_str());
+		return !Session.empty();
+	}
+}
+
+TEST_F(GameServerProgramTest, AServerKilledUnderTheLoadOfManyClientsLosesNoAnsweredRequest)
+{
+	// Within one address's bounds of connections and new accounts.
+	constexpr int Clients = 12;
+	constexpr long long GoldEach = 20;
+	FChild Server;
+	const int Port = StartServer(Server, 0, CipherKey, "server");
+	ASSERT_GT(Port, 0);
+	struct FPlayer
+	{
+		std::string Key;
+		std::string Session;
+		long long GoldBefore = 0;
+		int Seq = 0;
+		std::atomic<int> Answered{0};
+	};
+	std::vector<FPlayer> Players(Clients);
+	{
+		httplib::Client Http("127.0.0.1", Port);
+		Http.set_read_timeout(20, 0);
+		for (int Index = 0; Index < Clients; ++Index)
+		{
+			FPlayer& Player = Players[size_t(Index)];
+			Player.Key = "load_" + std::to_string(Index);
+			ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"" + Player.Key + "\", \"NickName\": \"L" + std::to_string(Index) + "\"}", ++Player.Seq), 0);
+			ASSERT_TRUE(LogIn(Http, Player.Key, ++Player.Seq, Player.Session, Player.GoldBefore)) << Index;
+		}
+	}
+	// Every client posts idle syncs, each granting a little gold, one after another; the server is
+	// killed while they run.
+	std::atomic<bool> bStop{false};
+	std::vector<std::thread> Threads;
+	for (FPlayer& Player : Players)
+	{
+		Threads.emplace_back([&Player, &bStop, Port]
+			{
+				httplib::Client Http("127.0.0.1", Port);
+				Http.set_read_timeout(5, 0);
+				Http.set_keep_alive(true);
+				const std::string Sync = "{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"" + Player.Session +
+					"\", \"step_seconds\": 0, \"monster_hunt\": \"1:3\", \"stage_id\": \"101\", \"add_money\": \"20,0,0,0,0\"}";
+				while (!bStop)
+				{
+					const int Code = PostRequest(Http, Sync, ++Player.Seq);
+					if (Code != 0)
+					{
+						break;
+					}
+					++Player.Answered;
+				}
+			});
+	}
+	const auto Began = std::chrono::steady_clock::now();
+	while (std::chrono::steady_clock::now() - Began < std::chrono::seconds(20))
+	{
+		int Total = 0;
+		for (const FPlayer& Player : Players)
+		{
+			Total += Player.Answered;
+		}
+		if (Total >= Clients * 8)
+		{
+			break;
+		}
+		std::this_thread::sleep_for(std::chrono::milliseconds(10));
+	}
+	Server.Finish(std::chrono::seconds(10), SIGKILL);
+	bStop = true;
+	for (std::thread& Thread : Threads)
+	{
+		Thread.join();
+	}
+
+	FChild Again;
+	const int PortAgain = StartServer(Again, 0, CipherKey, "again");
+	ASSERT_GT(PortAgain, 0);
+	httplib::Client Http("127.0.0.1", PortAgain);
+	Http.set_read_timeout(20, 0);
+	int Answered = 0;
+	for (FPlayer& Player : Players)
+	{
+		std::string Session;
+		long long Gold = 0;
+		ASSERT_TRUE(LogIn(Http, Player.Key, ++Player.Seq, Session, Gold)) << Player.Key << Again.Output();
+		// Every answered sync is in the record (the login back may grant gold of its own beside it).
+		EXPECT_GE(Gold - Player.GoldBefore, GoldEach * Player.Answered) << Player.Key << " from " << Player.GoldBefore;
+		Answered += Player.Answered;
+	}
+	EXPECT_GT(Answered, 0);
+	EXPECT_EQ(Again.Finish(std::chrono::seconds(30), SIGTERM), 0) << Again.Output();
+}

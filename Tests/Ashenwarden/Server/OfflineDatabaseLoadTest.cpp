@@ -5,7 +5,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <atomic>
 #include <iterator>
+#include <thread>
+#include <vector>
 
 #include "Support/OfflineServerFixture.h"
 #include "Support/TempDir.h"
@@ -286,6 +289,72 @@ TEST_F(OfflineDatabaseLoadTest, OnDiskADamagedOrUnreadableDatabaseStaysWhereItIs
 	ASSERT_EQ(Login().Code, 0) << *Server->GetDatabaseError();
 	EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.Level, 24);
 	Server.reset();
+	FPaths::ResetRoots();
+	AwTest::RemoveTempDir(Dir);
+}
+
+TEST_F(OfflineDatabaseLoadTest, WritesCommittedOutOfOrderOnManyThreadsLeaveEachSlotsLatestRecord)
+{
+	const std::filesystem::path Dir = AwTest::MakeTempDir("aw_offline_commit");
+	FPaths::SetProjectSavedDir(FString(Dir.string()));
+	FOfflineFileStore Files;
+	// Gold by slot and write: the later write of a slot holds more.
+	constexpr int32 Slots = 8;
+	const auto Made = [](int32 Gold)
+		{
+			FGameData Record = PlayerRecord();
+			Record.PlayerInfo_.Money.Level = Gold;
+			UOfflineServerDatabase* Database = NewObject<UOfflineServerDatabase>();
+			Database->StoreRecord(Record);
+			return Database;
+		};
+	Files.BeginDeferred();
+	for (int32 Round = 1; Round <= 2; ++Round)
+	{
+		for (int32 Index = 0; Index < Slots; ++Index)
+		{
+			UOfflineServerDatabase* Database = Made(Round * 100 + Index);
+			Database->SetSaveSlotName(FString::Printf(TEXT("slot_%d"), Index));
+			ASSERT_TRUE(Files.SaveAndRelease(Database, FString::Printf(TEXT("slot_%d"), Index)));
+		}
+	}
+	TArray<FOfflineDeferredWrite> Writes = Files.TakeDeferred();
+	ASSERT_EQ(Writes.Num(), 2 * Slots);
+	EXPECT_FALSE(Files.Exists(TEXT("slot_0"))) << "nothing reaches the disk before its commit";
+	// The later writes first, then the earlier ones, each on a thread of its own.
+	std::vector<std::thread> Threads;
+	std::atomic<int32> Committed{0};
+	for (int32 At = Writes.Num() - 1; At >= 0; --At)
+	{
+		Threads.emplace_back([&, At]
+			{
+				TArray<FOfflineDeferredWrite> One;
+				One.Add(Writes[At]);
+				Committed += Files.Commit(One) ? 1 : 0;
+			});
+		if (At == Slots)
+		{
+			for (std::thread& Thread : Threads)
+			{
+				Thread.join();
+			}
+			Threads.clear();
+		}
+	}
+	for (std::thread& Thread : Threads)
+	{
+		Thread.join();
+	}
+	EXPECT_EQ(Committed.load(), 2 * Slots);
+	for (int32 Index = 0; Index < Slots; ++Index)
+	{
+		const FSaveGameLoadResult Loaded = Files.Load(FString::Printf(TEXT("slot_%d"), Index));
+		const UOfflineServerDatabase* Database = Cast<UOfflineServerDatabase>(Loaded.Object);
+		ASSERT_NE(Database, nullptr) << Index << " " << *Loaded.Error;
+		FGameData Record;
+		ASSERT_TRUE(Database->RestoreRecord(Record));
+		EXPECT_EQ(Record.PlayerInfo_.Money.Level, 200 + Index) << "an earlier write never lands over a later one";
+	}
 	FPaths::ResetRoots();
 	AwTest::RemoveTempDir(Dir);
 }

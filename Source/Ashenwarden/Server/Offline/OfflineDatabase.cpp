@@ -1,7 +1,12 @@
 #include "Ashenwarden/Server/Offline/OfflineDatabase.h"
 
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <vector>
 
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/AdvancementsInfoTable.h"
@@ -357,12 +362,6 @@ FString OfflineDatabase::SealText(const FString& Text)
 	return FString(MoveTemp(Unsealed));
 }
 
-void OfflineDatabase::SealObject(UOfflineServerDatabase& Database)
-{
-	Database.Seal_.Empty();
-	Database.Seal_ = FString(FHmacSha256::ComputeHex(SealKey, FSaveGameSystem::SaveGameToText(&Database).View()));
-}
-
 FSaveGameLoadResult FOfflineFileStore::Load(const FString& Slot)
 {
 	// Read here rather than through the save layer's load, which moves a slot it cannot parse aside:
@@ -389,13 +388,236 @@ FSaveGameLoadResult FOfflineFileStore::Load(const FString& Slot)
 	return OfflineDatabase::ReadText(Text);
 }
 
-bool FOfflineFileStore::Save(USaveGame* Object, const FString& Slot)
+namespace
 {
+	// One flush of a folder for every write waiting on it: a writer takes a ticket after its rename;
+	// a flush begun after that covers it. One flush runs at a time; the writers that arrive while it
+	// runs are covered together by the next.
+	class FGroupFlush
+	{
+	public:
+		bool Flush(const FString& Directory, FString* OutError)
+		{
+			std::unique_lock<std::mutex> Lock(Mutex);
+			const uint64 Ticket = ++Asked;
+			while (Flushed < Ticket)
+			{
+				if (bRunning)
+				{
+					Done.wait(Lock);
+					continue;
+				}
+				bRunning = true;
+				const uint64 From = Flushed + 1;
+				const uint64 Covers = Asked;
+				Lock.unlock();
+				FString Why;
+				const bool bFlushed = FFileHelper::SyncDirectory(Directory, &Why);
+				Lock.lock();
+				bRunning = false;
+				Flushed = Covers;
+				if (!bFlushed)
+				{
+					Failed.push_back(FFailed{From, Covers, Why});
+					while (Failed.size() > MaxFailedKept)
+					{
+						Failed.pop_front();
+					}
+				}
+				Done.notify_all();
+			}
+			for (const FFailed& Round : Failed)
+			{
+				if (Ticket >= Round.From && Ticket <= Round.To)
+				{
+					if (OutError)
+					{
+						*OutError = Round.Why;
+					}
+					return false;
+				}
+			}
+			return true;
+		}
+
+	private:
+		// A waiter reads its round's outcome as soon as it wakes; a few failed rounds are enough.
+		static constexpr size_t MaxFailedKept = 64;
+		struct FFailed
+		{
+			uint64 From = 0;
+			uint64 To = 0;
+			FString Why;
+		};
+		std::mutex Mutex;
+		std::condition_variable Done;
+		uint64 Asked = 0;
+		uint64 Flushed = 0;
+		bool bRunning = false;
+		std::deque<FFailed> Failed;
+	};
+
+	// The writes of one slot, one at a time.
+	struct FSlotOrder
+	{
+		std::mutex Mutex;
+		// The last version on disk, durably.
+		uint64 Written = 0;
+	};
+}
+
+struct FOfflineFileStore::FOrders
+{
+	std::mutex Mutex;
+	std::map<std::string, std::shared_ptr<FSlotOrder>> Slots;
+	std::map<std::string, std::unique_ptr<FGroupFlush>> Folders;
+	uint64 NextVersion = 0;
+	// Objects whose writes were committed, to be destroyed where objects may be.
+	std::vector<USaveGame*> Committed;
+
+	std::shared_ptr<FSlotOrder> Of(const FString& Slot)
+	{
+		std::lock_guard<std::mutex> Lock(Mutex);
+		std::shared_ptr<FSlotOrder>& Order = Slots[Slot.GetStd()];
+		if (!Order)
+		{
+			Order = std::make_shared<FSlotOrder>();
+		}
+		return Order;
+	}
+	FGroupFlush& FolderFlush(const FString& Directory)
+	{
+		std::lock_guard<std::mutex> Lock(Mutex);
+		std::unique_ptr<FGroupFlush>& Flush = Folders[Directory.GetStd()];
+		if (!Flush)
+		{
+			Flush = std::make_unique<FGroupFlush>();
+		}
+		return *Flush;
+	}
+	uint64 Next()
+	{
+		std::lock_guard<std::mutex> Lock(Mutex);
+		return ++NextVersion;
+	}
+};
+
+FOfflineFileStore::FOfflineFileStore() : Orders(std::make_unique<FOrders>())
+{
+}
+
+FOfflineFileStore::~FOfflineFileStore()
+{
+	ReleaseCommitted();
+}
+
+void FOfflineFileStore::ReleaseCommitted()
+{
+	std::vector<USaveGame*> Objects;
+	{
+		std::lock_guard<std::mutex> Lock(Orders->Mutex);
+		Objects.swap(Orders->Committed);
+	}
+	for (USaveGame* Object : Objects)
+	{
+		Object->MarkAsGarbage();
+	}
+}
+
+bool FOfflineFileStore::SaveAndRelease(USaveGame* Object, const FString& Slot)
+{
+	if (!bDeferring || !IsValid(Object))
+	{
+		return IOfflineDatabaseStore::SaveAndRelease(Object, Slot);
+	}
+	// Its text is made as it is committed, outside the caller's lock.
+	FOfflineDeferredWrite Write;
+	Write.Slot = Slot;
 	if (UOfflineServerDatabase* Database = Cast<UOfflineServerDatabase>(Object))
 	{
-		OfflineDatabase::SealObject(*Database);
+		Database->Seal_.Empty();
+		Write.bSeal = true;
 	}
-	return FSaveGameSystem::SaveGameToSlot(Object, Slot, 0);
+	Write.Object = Object;
+	Write.Version = Orders->Next();
+	Deferred.Add(MoveTemp(Write));
+	return true;
+}
+
+bool FOfflineFileStore::Save(USaveGame* Object, const FString& Slot)
+{
+	if (!IsValid(Object))
+	{
+		return FSaveGameSystem::SaveGameToSlot(Object, Slot, 0);
+	}
+	FOfflineDeferredWrite Write;
+	Write.Slot = Slot;
+	if (UOfflineServerDatabase* Database = Cast<UOfflineServerDatabase>(Object))
+	{
+		// The seal is computed over the text itself, with its own value left empty.
+		Database->Seal_.Empty();
+		Write.bSeal = true;
+	}
+	Write.Text = FSaveGameSystem::SaveGameToText(Object);
+	Write.Version = Orders->Next();
+	if (bDeferring)
+	{
+		Deferred.Add(MoveTemp(Write));
+		return true;
+	}
+	return WriteInOrder(Write);
+}
+
+void FOfflineFileStore::BeginDeferred()
+{
+	ReleaseCommitted();
+	bDeferring = true;
+	Deferred.Empty();
+}
+
+TArray<FOfflineDeferredWrite> FOfflineFileStore::TakeDeferred()
+{
+	bDeferring = false;
+	return MoveTemp(Deferred);
+}
+
+bool FOfflineFileStore::Commit(TArray<FOfflineDeferredWrite>& Writes)
+{
+	bool bAll = true;
+	for (FOfflineDeferredWrite& Write : Writes)
+	{
+		if (Write.Object)
+		{
+			Write.Text = FSaveGameSystem::SaveGameToText(Write.Object);
+		}
+		bAll &= WriteInOrder(Write);
+		if (Write.Object)
+		{
+			std::lock_guard<std::mutex> Lock(Orders->Mutex);
+			Orders->Committed.push_back(Write.Object);
+			Write.Object = nullptr;
+		}
+	}
+	return bAll;
+}
+
+bool FOfflineFileStore::WriteInOrder(const FOfflineDeferredWrite& Write)
+{
+	const std::shared_ptr<FSlotOrder> Order = Orders->Of(Write.Slot);
+	std::lock_guard<std::mutex> Lock(Order->Mutex);
+	if (Order->Written >= Write.Version)
+	{
+		// A later text of the slot, made after this one and holding its change, is on disk.
+		return true;
+	}
+	const FString Text = Write.bSeal ? OfflineDatabase::SealText(Write.Text) : Write.Text;
+	const bool bSaved = FSaveGameSystem::SaveTextToSlot(Text, Write.Slot,
+		[this](const FString& Directory, FString* OutError) { return Orders->FolderFlush(Directory).Flush(Directory, OutError); });
+	if (bSaved)
+	{
+		Order->Written = Write.Version;
+	}
+	return bSaved;
 }
 
 bool FOfflineFileStore::Exists(const FString& Slot) const

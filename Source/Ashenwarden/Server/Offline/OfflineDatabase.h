@@ -21,6 +21,8 @@
 // tests, the fuzzer).
 #pragma once
 
+#include <memory>
+
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/PlayerDBSaveData.h"
 #include "Engine/Core/CoreMinimal.h"
@@ -80,6 +82,20 @@ public:
 	static void CheckRecord(const FGameData& Record, TArray<FString>& OutRefused);
 };
 
+// A write a store made ready and keeps back until it is committed (IOfflineDatabaseStore::BeginDeferred).
+struct FOfflineDeferredWrite
+{
+	FString Slot;
+	// The database's text, or the object handed over that it is made from as it is written (the
+	// store destroys the object later, while its owner's lock is held again). Without its seal when
+	// bSeal: the seal is filled in as it is written.
+	FString Text;
+	USaveGame* Object = nullptr;
+	bool bSeal = false;
+	// The order of the store's writes.
+	uint64 Version = 0;
+};
+
 // Where database slots are kept.
 class IOfflineDatabaseStore
 {
@@ -104,17 +120,52 @@ public:
 	virtual bool Remove(const FString& Slot) = 0;
 	// What describes where the slot is ("<file>" or "memory:<slot>").
 	virtual FString Describe(const FString& Slot) const = 0;
+
+	// From BeginDeferred to TakeDeferred (one caller, while no other thread writes through the
+	// store or makes or destroys objects) a write reports success at once and reaches the disk only
+	// when the caller commits it, outside whatever lock it held: the text of an object handed over
+	// is made then too, and the object is destroyed with the next BeginDeferred. Every write taken
+	// must be committed. Commit may run on many threads at once: the
+	// writes of one slot land in the order they were made, and Commit returns when each is durable
+	// (or a later write of its slot, which holds its change, is); false when one could not be
+	// written. A store that keeps nothing on a disk writes at once and keeps nothing back.
+	virtual void BeginDeferred() {}
+	virtual TArray<FOfflineDeferredWrite> TakeDeferred() { return {}; }
+	virtual bool Commit(TArray<FOfflineDeferredWrite>& Writes) { return Writes.IsEmpty(); }
 };
 
-// The device's save folder, through the engine's atomic save layer.
+// The device's save folder, through the engine's atomic save layer. A record's text is made once
+// (its seal is computed over that same text). Concurrent writes share the flushes of the folder
+// after their renames (one flush covers every rename made before it began), and each slot's writes
+// are ordered by a lock of its own: a write that finds a later one of its slot already durable is
+// done.
 class FOfflineFileStore final : public IOfflineDatabaseStore
 {
 public:
+	FOfflineFileStore();
+	~FOfflineFileStore() override;
+	FOfflineFileStore(const FOfflineFileStore&) = delete;
+	FOfflineFileStore& operator=(const FOfflineFileStore&) = delete;
+
 	FSaveGameLoadResult Load(const FString& Slot) override;
 	bool Save(USaveGame* Object, const FString& Slot) override;
+	bool SaveAndRelease(USaveGame* Object, const FString& Slot) override;
 	bool Exists(const FString& Slot) const override;
 	bool Remove(const FString& Slot) override;
 	FString Describe(const FString& Slot) const override;
+	void BeginDeferred() override;
+	TArray<FOfflineDeferredWrite> TakeDeferred() override;
+	bool Commit(TArray<FOfflineDeferredWrite>& Writes) override;
+
+private:
+	bool WriteInOrder(const FOfflineDeferredWrite& Write);
+	// Destroys the objects whose writes were committed.
+	void ReleaseCommitted();
+
+	struct FOrders;
+	std::unique_ptr<FOrders> Orders;
+	bool bDeferring = false;
+	TArray<FOfflineDeferredWrite> Deferred;
 };
 
 // Slots kept in memory: as their stored text, or as the object handed over last (its text is
@@ -156,8 +207,6 @@ namespace OfflineDatabase
 	FSaveGameLoadResult ReadText(const FString& Text);
 	// The text with its seal filled in (a text without a seal field is returned as it is).
 	FString SealText(const FString& Text);
-	// Fills the object's seal for the text it is written as.
-	void SealObject(UOfflineServerDatabase& Database);
 	// The first few refused values joined for a message ("a; b; and 3 more").
 	FString JoinProblems(const TArray<FString>& Problems);
 	// Whether a user key can name a database: [A-Za-z0-9_-]{1,128}.
