@@ -20,12 +20,12 @@ namespace
 {
 	// Contrast below this ratio is hard to read on a phone.
 	constexpr double MinContrast = 3.0;
-	// An overlap smaller than this share of a text's glyphs (or than a few pixels) is a touch.
-	constexpr double OverlapShare = 0.25;
+	// An overlap smaller than this share of a text's glyphs (or than a few pixels) is a touch: a
+	// text or a widget painted over one hides a letter or a digit long before it hides a quarter
+	// of the glyphs (a count's last digit is a tenth of "1,250").
+	constexpr double OverlapShare = 0.1;
 	constexpr double OverlapPixels = 16.0;
-	// A widget painted over a text hides a letter or a digit long before it hides a quarter of the
-	// glyphs (a count's last digit is a tenth of "1,250").
-	constexpr double CoverShare = 0.1;
+	constexpr double CoverShare = OverlapShare;
 	// A pressable this share of the viewport is a backdrop (a tap beside the window closes it): it
 	// is reachable where its window leaves it free, looked for on a grid of this many points a side.
 	constexpr double BackdropShare = 0.9;
