@@ -25,7 +25,6 @@ namespace
 	// of the glyphs (a count's last digit is a tenth of "1,250").
 	constexpr double OverlapShare = 0.1;
 	constexpr double OverlapPixels = 16.0;
-	constexpr double CoverShare = OverlapShare;
 	// A pressable this share of the viewport is a backdrop (a tap beside the window closes it): it
 	// is reachable where its window leaves it free, looked for on a grid of this many points a side.
 	constexpr double BackdropShare = 0.9;
@@ -211,8 +210,8 @@ namespace
 			return Area >= OverlapPixels && Area >= OverlapShare * std::min(A.Area(), B.Area());
 		}
 
-		// An opaque widget painted after the text (between the indices) covering most of Region.
-		int32 CoverBetween(int32 From, int32 To, int32 TextRoot, const FPaintRect& Region, bool bAnyTree, double Share) const
+		// An opaque widget painted after the text (between the indices) covering more than a touch of Region.
+		int32 CoverBetween(int32 From, int32 To, int32 TextRoot, const FPaintRect& Region, bool bAnyTree) const
 		{
 			for (int32 Index = From + 1; Index < To; ++Index)
 			{
@@ -226,7 +225,7 @@ namespace
 					continue;
 				}
 				const FPaintRect Covered = Shown(Entry.Box, Entry).Intersect(Region);
-				if (Covered.Area() >= OverlapPixels && Covered.Area() >= Share * Region.Area())
+				if (Covered.Area() >= OverlapPixels && Covered.Area() >= OverlapShare * Region.Area())
 				{
 					return Index;
 				}
@@ -293,7 +292,7 @@ namespace
 						Entry.Box.Width(), Entry.Box.Height()));
 				}
 				// Covered by an opaque widget painted later.
-				const int32 Cover = CoverBetween(Text.Entry, Log.Widgets.Num(), Entry.Root, Ink, false, CoverShare);
+				const int32 Cover = CoverBetween(Text.Entry, Log.Widgets.Num(), Entry.Root, Ink, false);
 				if (Cover != INDEX_NONE)
 				{
 					const FPaintLog::FWidgetEntry& By = Log.Widgets[Cover];
@@ -311,7 +310,7 @@ namespace
 					{
 						continue;
 					}
-					if (CoverBetween(Text.Entry, Over.Entry, Entry.Root, Ink.Intersect(OverInk), true, OverlapShare) != INDEX_NONE)
+					if (CoverBetween(Text.Entry, Over.Entry, Entry.Root, Ink.Intersect(OverInk), true) != INDEX_NONE)
 					{
 						continue;
 					}
