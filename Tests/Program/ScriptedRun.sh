@@ -2,7 +2,8 @@
 # A scripted run of the program on a fresh save folder with the command line its script's header
 # gives (Program/RunLine.sh), its output and its log file checked for every expected line (each a
 # fixed string). The run must end with status 0 and print no error line: a press the screens refuse
-# and a snapshot whose screen is covered or not open are error lines.
+# and a snapshot whose screen is covered or not open are error lines. A screen check ("ui.check")
+# that reports findings fails the run too, its findings printed.
 # A header line "# then: ..." starts the program a second time on the same save folder: the first
 # start must have made a new player and the second log in as that player, with no error line
 # either; an expected line written "second: <line>" is looked for in that start's output and log.
@@ -18,6 +19,15 @@ rm -rf "$WORK"
 mkdir -p "$WORK"
 STATUS=0
 fail() { echo "$1"; STATUS=1; }
+# The screen checks of a run's output: each "ui.check: N findings" line with N > 0 fails the run,
+# and the findings (the "ui.check: <kind>: ..." lines, waived ones left out) are printed.
+check_findings() {
+	if grep -E -q "ui\.check: [1-9][0-9]* findings?" "$1"; then
+		grep -E "ui\.check: [a-z-]+: " "$1" | grep -v "(waived: " | head -200
+		grep -E "ui\.check: [1-9][0-9]* findings?" "$1"
+		fail "$2: the screen check reported findings"
+	fi
+}
 
 RUN=$(header_line "$SCRIPT" run)
 THEN=$(header_line "$SCRIPT" then)
@@ -33,6 +43,7 @@ if grep -E -q "[A-Za-z]+: Error: " "$WORK/out.txt"; then
 	grep -E "[A-Za-z]+: Error: " "$WORK/out.txt" | head -5
 	STATUS=1
 fi
+check_findings "$WORK/out.txt" "$SCRIPT"
 for EXPECTED in "$@"; do
 	case "$EXPECTED" in "second: "*) continue ;; esac
 	cat "$WORK/out.txt" "$WORK/first.log" 2>/dev/null | grep -F -q -- "$EXPECTED" || fail "missing: $EXPECTED"
@@ -56,6 +67,7 @@ if [ -n "$THEN" ]; then
 		grep -E "[A-Za-z]+: Error: " "$WORK/second.txt" | head -5
 		STATUS=1
 	fi
+	check_findings "$WORK/second.txt" "$SCRIPT (second start)"
 else
 	for EXPECTED in "$@"; do
 		case "$EXPECTED" in "second: "*) fail "an expected line of a second start, but $SCRIPT has no \"# then:\" line: $EXPECTED" ;; esac

@@ -20,9 +20,15 @@ namespace
 {
 	// Contrast below this ratio is hard to read on a phone.
 	constexpr double MinContrast = 3.0;
-	// An overlap smaller than this share of a text's glyphs (or than a few pixels) is a touch.
-	constexpr double OverlapShare = 0.25;
+	// An overlap smaller than this share of a text's glyphs (or than a few pixels) is a touch: a
+	// text or a widget painted over one hides a letter or a digit long before it hides a quarter
+	// of the glyphs (a count's last digit is a tenth of "1,250").
+	constexpr double OverlapShare = 0.1;
 	constexpr double OverlapPixels = 16.0;
+	// A pressable this share of the viewport is a backdrop (a tap beside the window closes it): it
+	// is reachable where its window leaves it free, looked for on a grid of this many points a side.
+	constexpr double BackdropShare = 0.9;
+	constexpr int32 BackdropGrid = 12;
 
 	const char* const Kinds[] = {"clipped", "wrapped", "text-over-text", "covered", "picture-over-text", "contrast", "no-area",
 		"unreachable", "outside", "backdrop", "missing-picture", "missing-string", "missing-glyph", "load-failed", "waiver"};
@@ -204,7 +210,7 @@ namespace
 			return Area >= OverlapPixels && Area >= OverlapShare * std::min(A.Area(), B.Area());
 		}
 
-		// An opaque widget painted after the text (between the indices) covering most of Region.
+		// An opaque widget painted after the text (between the indices) covering more than a touch of Region.
 		int32 CoverBetween(int32 From, int32 To, int32 TextRoot, const FPaintRect& Region, bool bAnyTree) const
 		{
 			for (int32 Index = From + 1; Index < To; ++Index)
@@ -413,7 +419,7 @@ namespace
 				}
 				const FVector2D Centre((Visible.X0 + Visible.X1) / 2, (Visible.Y0 + Visible.Y1) / 2);
 				const TArray<UWidget*> Hit = Viewport.HitTest(Centre);
-				if (Hit.IsEmpty() || Hit.Contains(const_cast<UWidget*>(Entry.Widget)))
+				if (Hit.IsEmpty() || Hit.Contains(const_cast<UWidget*>(Entry.Widget)) || IsReachableBackdrop(Entry.Widget, Visible))
 				{
 					continue;
 				}
@@ -425,6 +431,28 @@ namespace
 				}
 				Add("unreachable", Entry.Widget, FString::Printf(TEXT("its centre (%.0f, %.0f) goes to %s"), Centre.X, Centre.Y, *PathOf(By)));
 			}
+		}
+
+		bool IsReachableBackdrop(const UWidget* Widget, const FPaintRect& Visible) const
+		{
+			if (Visible.Area() < BackdropShare * Screen.Area())
+			{
+				return false;
+			}
+			FWidgetViewport& Viewport = FWidgetViewport::Get();
+			for (int32 Row = 0; Row < BackdropGrid; ++Row)
+			{
+				for (int32 Column = 0; Column < BackdropGrid; ++Column)
+				{
+					const FVector2D At(Visible.X0 + (Column + 0.5) * Visible.Width() / BackdropGrid,
+						Visible.Y0 + (Row + 0.5) * Visible.Height() / BackdropGrid);
+					if (Viewport.HitTest(At).Contains(const_cast<UWidget*>(Widget)))
+					{
+						return true;
+					}
+				}
+			}
+			return false;
 		}
 
 		int32 RootOf(const UWidget* Widget) const
@@ -447,7 +475,9 @@ namespace
 				const bool bBackdrop = (Entry.Widget->IsA<UImage>() || Entry.Widget->IsA<UBorder>())
 					&& (Entry.Box.Width() >= Screen.Width() - 1.0 || Entry.Box.Height() >= Screen.Height() - 1.0)
 					&& Entry.Box.Intersect(Screen).Area() >= 0.5 * Screen.Area();
-				if (bBackdrop && !Screen.IsInside(Entry.Box, 1.0))
+				// A panel inside the viewport is no backdrop; one that runs past it (laid out for
+				// another orientation) and leaves part of it uncovered is.
+				if (bBackdrop && !Screen.IsInside(Entry.Box, 1.0) && !Entry.Box.IsInside(Screen, 1.0))
 				{
 					Add("backdrop", Entry.Widget, FString::Printf(TEXT("%.0f x %.0f at (%.0f, %.0f) on a %.0f x %.0f viewport"), Entry.Box.Width(),
 						Entry.Box.Height(), Entry.Box.X0, Entry.Box.Y0, Screen.Width(), Screen.Height()));

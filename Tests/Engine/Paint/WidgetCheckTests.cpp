@@ -113,8 +113,10 @@ namespace
 			}},
 		{"covered",
 			[](FWidgetCheckTest& T, bool bFault) {
-				T.Text(T.Canvas, "Can be learned now", FVector2D(100, 100), FVector2D(400, 40));
-				T.Fill(T.Canvas, FVector2D(bFault ? 100 : 100, bFault ? 100 : 300), FVector2D(300, 40), FLinearColor(0.3f, 0.3f, 0.3f, 1.f));
+				// A reward icon over a count's last digits hides far less than a quarter of the text.
+				const double Width = T.Fonts.Measure(TArray<FTextMeasureRun>({FTextMeasureRun{TEXT("Raise Attack Power (0 / 5) 50"), 24, NAME_None}}), 0.0).Size.X;
+				T.Text(T.Canvas, "Raise Attack Power (0 / 5) 50", FVector2D(100, 100), FVector2D(Width + 40, 40));
+				T.Fill(T.Canvas, FVector2D(bFault ? 100 + 0.82 * Width : 100, bFault ? 100 : 300), FVector2D(0.15 * Width, 40), FLinearColor(0.3f, 0.3f, 0.3f, 1.f));
 			}},
 		{"picture-over-text",
 			[](FWidgetCheckTest& T, bool bFault) {
@@ -132,6 +134,9 @@ namespace
 			[](FWidgetCheckTest& T, bool bFault) { T.Place<UButton>(T.Canvas, FVector2D(100, 100), FVector2D(bFault ? 0 : 120, 80)); }},
 		{"unreachable",
 			[](FWidgetCheckTest& T, bool bFault) {
+				// A popup's backdrop that closes it takes the presses beside its window.
+				T.Place<UButton>(T.Canvas, FVector2D(0, 0), T.Screen);
+				T.Fill(T.Canvas, FVector2D(100, T.Screen.Y / 3), FVector2D(T.Screen.X - 200, T.Screen.Y / 3), Dark);
 				T.Place<UButton>(T.Canvas, FVector2D(100, 100), FVector2D(120, 80));
 				T.Fill(T.Canvas, FVector2D(bFault ? 90 : 300, 90), FVector2D(140, 100), FLinearColor(0.2f, 0.2f, 0.2f, 0.5f));
 			}},
@@ -139,8 +144,12 @@ namespace
 			[](FWidgetCheckTest& T, bool bFault) { T.Fill(T.Canvas, FVector2D(T.Screen.X - (bFault ? 50 : 200), 100), FVector2D(100, 100), Dark); }},
 		{"backdrop",
 			[](FWidgetCheckTest& T, bool bFault) {
-				UImage* Dim = T.Place<UImage>(T.Canvas, FVector2D(0, 0), bFault ? FVector2D(T.Screen.X, T.Screen.Y * 0.6) : T.Screen);
+				// Laid out for a landscape screen, it dims only the top of a portrait one; a panel as
+				// wide as the viewport below its top bar is no backdrop.
+				UImage* Dim = T.Place<UImage>(T.Canvas, FVector2D(0, 0), bFault ? FVector2D(T.Screen.Y, T.Screen.X) : T.Screen);
 				Dim->SetColorAndOpacity(FLinearColor(0.f, 0.f, 0.f, 0.6f));
+				UImage* Panel = T.Place<UImage>(T.Canvas, FVector2D(0, 200), FVector2D(T.Screen.X, T.Screen.Y * 0.6));
+				Panel->SetColorAndOpacity(Dark);
 			}},
 		{"missing-picture",
 			[](FWidgetCheckTest& T, bool bFault) {

@@ -15,7 +15,7 @@ namespace
 	constexpr EEnhanceLevel GalleryStat = EEnhanceLevel::AttackPower;
 	const FLinearColor SelectedText(1.f, 0.85f, 0.3f, 1.f);
 	const FLinearColor UnselectedText(0.6f, 0.6f, 0.6f, 1.f);
-	const FLinearColor TabBack(0.25f, 0.2f, 0.1f, 1.f);
+	const FLinearColor TabBack(0.08f, 0.06f, 0.03f, 1.f);
 	const TCHAR* CoinCountPath = TEXT("WidgetBlueprint'/Game/UI/Kit/WS_CoinCount.WS_CoinCount_C'");
 }
 
