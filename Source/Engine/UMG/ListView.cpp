@@ -380,6 +380,102 @@ void UListView::ApplyPendingScroll(float ViewLength)
 	ScrollOffset = FMath::Clamp(ScrollOffset, 0.f, MaxOffset);
 }
 
+// ---- Drag and fling -----------------------------------------------------------------------------
+
+bool UListView::SyncScroller()
+{
+	const float Length = LineLength();
+	if (Length <= 0.f)
+	{
+		return false;
+	}
+	SScrollBox::FArguments Args;
+	Args.Orientation = Orientation;
+	if (Scroller.GetOrientation() != Orientation)
+	{
+		Scroller.Construct(Args);
+	}
+	const FVector2D Size = GetCachedGeometry().GetLocalSize();
+	Scroller.SetExtents(float(IsVertical() ? Size.Y : Size.X), float(NumLines()) * Length);
+	const float Target = ScrollOffset * Length;
+	if (std::fabs(Scroller.GetScrollOffset() - Target) > 0.5f)
+	{
+		// Scrolled from elsewhere since the last frame (a scroll into view, new items).
+		Scroller.SetScrollOffset(Target);
+	}
+	return true;
+}
+
+void UListView::TakeScrollerOffset()
+{
+	const float Length = LineLength();
+	if (Length > 0.f)
+	{
+		SetScrollOffset(Scroller.GetScrollOffset() / Length);
+	}
+}
+
+void UListView::DragStart(const FVector2D& Point)
+{
+	DragFrom = Point;
+	DragLast = Point;
+	bDragged = false;
+	SinceDragMove = 0.f;
+	if (SyncScroller())
+	{
+		Scroller.OnMouseButtonDown(GetCachedGeometry(), FPointerEvent(0, Point, true));
+	}
+}
+
+void UListView::DragMove(const FVector2D& Point)
+{
+	if (!Scroller.IsDragging())
+	{
+		return;
+	}
+	const FVector2D Delta = (Point - DragLast) / FMath::Max(GetCachedGeometry().Scale, 1e-6f);
+	DragLast = Point;
+	SinceDragMove = 0.f;
+	if ((Point - DragFrom).Size() >= DragSlop)
+	{
+		bDragged = true;
+	}
+	if (SyncScroller())
+	{
+		Scroller.OnMouseMove(GetCachedGeometry(), FPointerEvent(0, Point, Delta, true));
+		TakeScrollerOffset();
+	}
+}
+
+void UListView::DragEnd()
+{
+	Scroller.OnTouchEnded(GetCachedGeometry(), FPointerEvent(0, DragLast, true));
+	if (!bDragged || SinceDragMove >= FlingHoldSeconds)
+	{
+		// A tap, or a finger that stopped before it lifted, leaves the lines where they are.
+		Scroller.EndInertialScrolling();
+	}
+}
+
+void UListView::Tick(float DeltaTime)
+{
+	if (Scroller.IsDragging())
+	{
+		SinceDragMove += DeltaTime;
+	}
+	if (!SyncScroller())
+	{
+		Scroller.EndInertialScrolling();
+		return;
+	}
+	const float Before = Scroller.GetScrollOffset();
+	Scroller.Tick(DeltaTime);
+	if (Scroller.GetScrollOffset() != Before)
+	{
+		TakeScrollerOffset();
+	}
+}
+
 // ---- Selection ----------------------------------------------------------------------------------
 
 void UListView::SetSelectionMode(ESelectionMode InMode)
@@ -709,6 +805,14 @@ FString UListView::DescribeForDump() const
 	if (ScrollOffset != 0.f)
 	{
 		Out += FString::Printf(", offset %.2f", double(ScrollOffset));
+	}
+	if (Scroller.IsDragging())
+	{
+		Out += TEXT(", dragged");
+	}
+	else if (Scroller.GetInertialVelocity() != 0.f)
+	{
+		Out += FString::Printf(", flung at %.0f px/s", double(Scroller.GetInertialVelocity()));
 	}
 	if (const UObject* Selected = SelectedItem.Get())
 	{

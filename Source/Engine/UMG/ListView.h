@@ -33,8 +33,16 @@
 // OnItemSelectionChanged (null when cleared) and tells the affected displayed entries. A click that
 // lands on a displayed entry comes through HandleEntryClicked: it selects the item (Single) or
 // toggles it (SingleToggle), then raises OnItemClicked.
+//
+// Drag and fling: a finger put down on the view (DragStart), moved (DragMove) and lifted (DragEnd)
+// scrolls it as the scroll box does, on the scroll box's own drag and inertia: the lines follow the
+// finger, and after the release they keep its speed, which decays, until it dies out or an end is
+// reached. A finger that moved less than DragSlop pixels is a tap (HasDragged is false), which the
+// viewport turns into a click on the entry under it. The inertia runs once a frame while the view
+// is in the viewport.
 #pragma once
 
+#include "Engine/Runtime/Tickable.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/ScrollBox.h"
 
@@ -90,7 +98,7 @@ class UListViewSlot : public UBoxSlotBase
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnListItemEvent, UObject*);
 DECLARE_MULTICAST_DELEGATE_OneParam(FOnListEntryEvent, UUserWidget&);
 
-class UListView : public UPanelWidget
+class UListView : public UPanelWidget, public FTickableGameObject
 {
 	AW_CLASS(UListView, UPanelWidget)
 
@@ -203,6 +211,26 @@ public:
 	// displayed entries.
 	bool HandleEntryClicked(UUserWidget* Entry);
 
+	// ---- Drag and fling (points in the viewport's space) ---------------------------------------
+	// How far a finger moves before its press is a drag rather than a tap.
+	static constexpr float DragSlop = 10.f;
+	// A finger held still this long before it lifts leaves the lines still.
+	static constexpr float FlingHoldSeconds = 0.1f;
+	void DragStart(const FVector2D& Point);
+	void DragMove(const FVector2D& Point);
+	// The release: the inertia takes the speed of the last moves.
+	void DragEnd();
+	bool IsDragging() const { return Scroller.IsDragging(); }
+	// Whether the finger of the current (or last) drag moved DragSlop pixels or more.
+	bool HasDragged() const { return bDragged; }
+	// The speed of the lines, in pixels a second (positive towards the end of the list).
+	float GetScrollVelocity() const { return Scroller.GetInertialVelocity(); }
+	void EndInertialScrolling() { Scroller.EndInertialScrolling(); }
+
+	void Tick(float DeltaTime) override;
+	bool IsTickable() const override { return (Scroller.IsDragging() || Scroller.GetInertialVelocity() != 0.f) && IsInViewportTree(); }
+	TStatId GetStatId() const override { return TStatId(); }
+
 	// ---- Events -------------------------------------------------------------------------------
 	FOnListItemEvent& OnItemClicked() { return ItemClickedEvent; }
 	FOnListItemEvent& OnItemSelectionChanged() { return SelectionChangedEvent; }
@@ -254,6 +282,11 @@ private:
 	void SetEntrySelected(UUserWidget* Widget, bool bSelected);
 	void DropMissingItems();
 	void ApplyPendingScroll(float ViewLength);
+	// Hands the scroller the view's length and its lines' in pixels and the offset; false while the
+	// line length is unknown (nothing to drag yet).
+	bool SyncScroller();
+	// The scroller's offset back into lines.
+	void TakeScrollerOffset();
 
 	UClass* NativeEntryClass = nullptr;
 	mutable FString ResolvedPath;
@@ -277,6 +310,12 @@ private:
 	int32 EntriesMade = 0;
 
 	float ScrollOffset = 0.f;
+	// The drag and its inertia, in pixels along the axis.
+	SScrollBox Scroller;
+	FVector2D DragFrom = FVector2D(0.0, 0.0);
+	FVector2D DragLast = FVector2D(0.0, 0.0);
+	bool bDragged = false;
+	float SinceDragMove = 0.f;
 	int32 PendingScrollIndex = INDEX_NONE;
 	bool bPendingScrollToEnd = false;
 	bool bItemsChanged = false;

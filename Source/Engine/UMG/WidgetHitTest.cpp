@@ -82,6 +82,19 @@ namespace
 		return Children;
 	}
 
+	// The nearest list or tile view above the widget at Path[Index] (the path runs root first).
+	UListView* ListAbove(const TArray<UWidget*>& Path, int32 Index)
+	{
+		for (int32 Up = Index - 1; Up >= 0; --Up)
+		{
+			if (UListView* List = Cast<UListView>(Path[Up]))
+			{
+				return List;
+			}
+		}
+		return nullptr;
+	}
+
 	// Fills Path (deepest first) when the widget or one of its children takes the point.
 	bool HitWidget(UWidget* Widget, FVector2D Point, TArray<UWidget*>& Path)
 	{
@@ -160,7 +173,7 @@ FWidgetViewport::FPointerReply FWidgetViewport::PressAt(const FVector2D& Point)
 		{
 			if (Button->Press())
 			{
-				PointPresses.Add(FPointPress{Button, Point});
+				PointPresses.Add(FPointPress{Button, Point, Point, ListAbove(Path, Index)});
 				Reply.Handler = Button;
 				Reply.What = TEXT("pressed");
 			}
@@ -173,24 +186,20 @@ FWidgetViewport::FPointerReply FWidgetViewport::PressAt(const FVector2D& Point)
 		}
 		if (UCheckBox* Box = Cast<UCheckBox>(Widget))
 		{
-			PointPresses.Add(FPointPress{Box, Point});
+			PointPresses.Add(FPointPress{Box, Point, Point});
 			Reply.Handler = Box;
 			Reply.What = TEXT("pressed (toggles on release)");
 			return Reply;
 		}
-		// A list or tile view takes a press on one of its displayed entries (whose own parts take
-		// no hits) as a click on that entry's item.
+		// A list or tile view takes the press as the start of a drag; released before the finger
+		// moved, it is a click on the entry under it (whose own parts take no hits).
 		if (UListView* List = Cast<UListView>(Widget))
 		{
-			for (UUserWidget* Entry : List->GetDisplayedEntryWidgets())
-			{
-				if (Entry && ::Contains(Entry->GetCachedGeometry(), Point) && List->HandleEntryClicked(Entry))
-				{
-					Reply.Handler = List;
-					Reply.What = TEXT("entry clicked");
-					return Reply;
-				}
-			}
+			List->DragStart(Point);
+			PointPresses.Add(FPointPress{List, Point, Point});
+			Reply.Handler = List;
+			Reply.What = TEXT("pressed (a drag, or a click on its entry at the release)");
+			return Reply;
 		}
 		if (UImage* Image = Cast<UImage>(Widget); Image && Image->OnMouseButtonDownEvent.IsBound())
 		{
@@ -203,6 +212,39 @@ FWidgetViewport::FPointerReply FWidgetViewport::PressAt(const FVector2D& Point)
 		}
 	}
 	Reply.What = TEXT("no widget under the point takes the press");
+	return Reply;
+}
+
+FWidgetViewport::FPointerReply FWidgetViewport::MoveTo(const FVector2D& Point)
+{
+	FPointerReply Reply;
+	if (PointPresses.IsEmpty())
+	{
+		Reply.What = TEXT("nothing was pressed");
+		return Reply;
+	}
+	FPointPress& Press = PointPresses.Last();
+	UWidget* Widget = Press.Widget.Get();
+	UListView* List = Press.List.Get();
+	// A button in a list row gives its press up to the list once the finger has clearly moved: the
+	// row scrolls instead of being clicked.
+	if (UButton* Button = Cast<UButton>(Widget); Button && List && (Point - Press.Point).Size() >= UListView::DragSlop)
+	{
+		Button->Release(false);
+		List->DragStart(Press.Point);
+		Press.Widget = List;
+		Widget = List;
+	}
+	Press.Last = Point;
+	if (UListView* Dragged = Cast<UListView>(Widget))
+	{
+		Dragged->DragMove(Point);
+		Reply.Handler = Dragged;
+		Reply.What = Dragged->HasDragged() ? TEXT("dragged") : TEXT("moved (not yet a drag)");
+		return Reply;
+	}
+	Reply.Handler = Widget;
+	Reply.What = TEXT("moved");
 	return Reply;
 }
 
@@ -229,6 +271,26 @@ FWidgetViewport::FPointerReply FWidgetViewport::ReleaseAt(const FVector2D& Point
 			continue;
 		}
 		const bool bOver = Path.Contains(Widget);
+		if (UListView* List = Cast<UListView>(Widget))
+		{
+			Reply.Handler = List;
+			const bool bTap = !List->HasDragged();
+			List->DragEnd();
+			Reply.What = TEXT("released after a drag (no click)");
+			if (bTap)
+			{
+				Reply.What = TEXT("released (no entry under it)");
+				for (UUserWidget* Entry : List->GetDisplayedEntryWidgets())
+				{
+					if (Entry && ::Contains(Entry->GetCachedGeometry(), Press.Point) && List->HandleEntryClicked(Entry))
+					{
+						Reply.What = TEXT("entry clicked");
+						break;
+					}
+				}
+			}
+			return Reply;
+		}
 		if (UButton* Button = Cast<UButton>(Widget))
 		{
 			if (!Button->IsPressed())
@@ -294,6 +356,12 @@ void FWidgetViewport::ReleaseCoveredPresses()
 		if (bLive && Button)
 		{
 			Button->Release(false);
+		}
+		else if (UListView* List = Cast<UListView>(Widget))
+		{
+			// Covered mid-drag: the lines stop where they are.
+			List->DragEnd();
+			List->EndInertialScrolling();
 		}
 	}
 }

@@ -33,6 +33,7 @@
 #include "Engine/UMG/UserWidget.h"
 
 class UButton;
+class UListView;
 
 class FWidgetViewport final : public IEngineLoopPhaseOwner
 {
@@ -103,8 +104,12 @@ public:
 	// A finger down at Point: a button presses, a check box waits for the release, an image with a
 	// mouse-down binding runs it.
 	FPointerReply PressAt(const FVector2D& Point);
+	// The finger of the latest press moved to Point: a list or tile view drags; a button in a list
+	// row hands its press to the list once the finger has moved UListView::DragSlop pixels.
+	FPointerReply MoveTo(const FVector2D& Point);
 	// The finger up at Point: the widget the last press went to (or Only, when given) releases (a
-	// click, or a check box's toggle, when the point is still over it).
+	// click, or a check box's toggle, when the point is still over it; a list view not dragged
+	// clicks the entry under the press).
 	FPointerReply ReleaseAt(const FVector2D& Point, const UWidget* Only = nullptr);
 	// The widget that holds a point press now (the latest), or null.
 	UWidget* GetPointCapture() const;
@@ -124,6 +129,9 @@ private:
 	{
 		TWeakObjectPtr<UWidget> Widget;
 		FVector2D Point = FVector2D(0.0, 0.0);
+		// The finger's latest point, and the list view whose row holds a pressed button.
+		FVector2D Last = FVector2D(0.0, 0.0);
+		TWeakObjectPtr<UListView> List;
 	};
 	TArray<FPointPress> PointPresses;
 	TArray<TWeakObjectPtr<UUserWidget>> TickedThisPass;

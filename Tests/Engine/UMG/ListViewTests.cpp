@@ -57,6 +57,8 @@ public:
 	void OnSelected(UObject* Item) { Selected.Add(Item); }
 	void OnGenerated(UUserWidget&) { ++Generated; }
 	void OnReleased(UUserWidget&) { ++Released; }
+	int32 ButtonClicks = 0;
+	void OnButtonClicked() { ++ButtonClicks; }
 };
 
 namespace
@@ -195,11 +197,111 @@ TEST_F(FListViewTest, AnEntryScrolledPartlyOutOfTheViewTakesPressesOnlyInsideIt)
 	FWidgetViewport& Viewport = FWidgetViewport::Get();
 	// Its half above the view's top edge is not drawn: nothing there takes the press.
 	EXPECT_TRUE(Viewport.HitTest(FVector2D(10.0, 190.0)).IsEmpty());
-	EXPECT_NE(Viewport.PressAt(FVector2D(10.0, 190.0)).What, FString("entry clicked"));
+	Viewport.PressAt(FVector2D(10.0, 190.0));
+	EXPECT_NE(Viewport.ReleaseAt(FVector2D(10.0, 190.0)).What, FString("entry clicked"));
 	EXPECT_TRUE(Listener->Clicked.IsEmpty());
-	EXPECT_EQ(Viewport.PressAt(FVector2D(10.0, 210.0)).What, FString("entry clicked"));
+	Viewport.PressAt(FVector2D(10.0, 210.0));
+	EXPECT_TRUE(Listener->Clicked.IsEmpty()) << "a press may still become a drag";
+	EXPECT_EQ(Viewport.ReleaseAt(FVector2D(10.0, 210.0)).What, FString("entry clicked"));
 	ASSERT_EQ(Listener->Clicked.Num(), 1);
 	EXPECT_EQ(Listener->Clicked[0], Items[3]);
+}
+
+// A finger dragged over a list or tile view moves its lines with it and clicks nothing; let go
+// while moving, the lines run on and slow down to a stop (or stop at the end); a finger that moved
+// less than the slop is a tap on its entry.
+TEST_F(FListViewTest, AFingerDragsTheLinesAndAFlingRunsOnAndDiesOut)
+{
+	FWidgetViewport& Viewport = FWidgetViewport::Get();
+	const struct
+	{
+		bool bTiles;
+		int32 Count;
+	} Cases[] = {{false, 100}, {true, 400}};
+	for (const auto& C : Cases)
+	{
+		SCOPED_TRACE(C.bTiles ? "tile view" : "list view");
+		UListView* View = C.bTiles ? MakeView<UTileView>(FVector2D(400.0, 500.0), C.Count) : MakeView<UListView>(FVector2D(400.0, 500.0), C.Count);
+		if (C.bTiles)
+		{
+			View->EntryWidth = 100.f;
+		}
+		Harness.RunFrames(1);
+		// Slowly up by 100 units in ten steps a frame apart: two lines, no fling.
+		Viewport.PressAt(FVector2D(50.0, 400.0));
+		for (int32 Step = 1; Step <= 10; ++Step)
+		{
+			Harness.RunFrames(1);
+			Viewport.MoveTo(FVector2D(50.0, 400.0 - 10.0 * Step));
+		}
+		EXPECT_NEAR(View->GetScrollOffset(), 2.f, 0.01f);
+		Harness.RunFrames(30);
+		EXPECT_EQ(Viewport.ReleaseAt(FVector2D(50.0, 300.0)).What, FString("released after a drag (no click)"));
+		EXPECT_TRUE(Listener->Clicked.IsEmpty());
+		EXPECT_NEAR(View->GetScrollOffset(), 2.f, 0.01f) << "a finger held still leaves no speed";
+
+		// A quick flick of 60 units in one frame: it runs on after the release, slowing down.
+		Viewport.PressAt(FVector2D(50.0, 400.0));
+		Harness.RunFrames(1);
+		Viewport.MoveTo(FVector2D(50.0, 340.0));
+		Viewport.ReleaseAt(FVector2D(50.0, 340.0));
+		const float Released = View->GetScrollOffset();
+		const float Speed = View->GetScrollVelocity();
+		EXPECT_GT(Speed, 0.f);
+		Harness.RunFrames(2);
+		EXPECT_GT(View->GetScrollOffset(), Released) << "the fling carries the lines on";
+		EXPECT_LT(View->GetScrollVelocity(), Speed) << "and slows down";
+		Harness.AdvanceSeconds(5.0);
+		EXPECT_EQ(View->GetScrollVelocity(), 0.f) << "it dies out";
+		Harness.RunFrames(1);
+		EXPECT_GE(View->GetFirstDisplayedIndex(), int32(View->GetScrollOffset()) * View->GetNumItemsPerLine()) << "the entries follow";
+
+		// A drag past the start stops at the first line.
+		Viewport.PressAt(FVector2D(50.0, 100.0));
+		Harness.RunFrames(1);
+		Viewport.MoveTo(FVector2D(50.0, 490.0));
+		Viewport.ReleaseAt(FVector2D(50.0, 490.0));
+		Harness.AdvanceSeconds(1.0);
+		EXPECT_EQ(View->GetScrollOffset(), 0.f);
+
+		// A finger that wavers less than the slop taps its entry.
+		Viewport.PressAt(FVector2D(10.0, 10.0));
+		Viewport.MoveTo(FVector2D(13.0, 14.0));
+		EXPECT_EQ(Viewport.ReleaseAt(FVector2D(13.0, 14.0)).What, FString("entry clicked"));
+		ASSERT_EQ(Listener->Clicked.Num(), 1);
+		EXPECT_EQ(Listener->Clicked[0], Items[0]);
+		EXPECT_EQ(View->GetScrollOffset(), 0.f);
+		Listener->Clicked.Reset();
+	}
+}
+
+// A row's own button pressed and released in place clicks; pressed and moved, it lets go without a
+// click and the list scrolls under the finger instead.
+TEST_F(FListViewTest, AButtonInARowGivesItsPressToTheListOnceTheFingerMoves)
+{
+	Harness.WriteFile("Content/UI/Test/WS_ListButtonEntry.json", R"({"Class": "ListTestEntry", "Root": {"Type": "Button", "Name": "btn_Row"}})");
+	UListView* View = MakeView<UListView>(FVector2D(400.0, 500.0), 100);
+	View->EntryWidgetClass = "/Game/UI/Test/WS_ListButtonEntry.WS_ListButtonEntry_C";
+	Harness.RunFrames(2);
+	UListTestEntry* First = EntryOf(View, 0);
+	ASSERT_NE(First, nullptr);
+	UButton* Button = Cast<UButton>(First->GetWidgetFromName(FName(TEXT("btn_Row"))));
+	ASSERT_NE(Button, nullptr);
+	Button->OnClicked.AddUObject(Listener, &UListTestListener::OnButtonClicked);
+	FWidgetViewport& Viewport = FWidgetViewport::Get();
+	ASSERT_EQ(Viewport.PressAt(FVector2D(50.0, 25.0)).Handler, Button);
+	Viewport.ReleaseAt(FVector2D(50.0, 25.0));
+	EXPECT_EQ(Listener->ButtonClicks, 1);
+
+	ASSERT_EQ(Viewport.PressAt(FVector2D(50.0, 25.0)).Handler, Button);
+	Harness.RunFrames(1);
+	EXPECT_EQ(Viewport.MoveTo(FVector2D(50.0, 20.0)).Handler, Button) << "within the slop the button keeps it";
+	EXPECT_EQ(Viewport.MoveTo(FVector2D(50.0, -25.0)).Handler, View);
+	EXPECT_FALSE(Button->IsPressed());
+	EXPECT_GT(View->GetScrollOffset(), 0.f);
+	Viewport.ReleaseAt(FVector2D(50.0, -25.0));
+	EXPECT_EQ(Listener->ButtonClicks, 1) << "no click after the drag";
+	EXPECT_TRUE(Listener->Clicked.IsEmpty());
 }
 
 TEST_F(FListViewTest, AReleasedEntryKeepsNoItemOrSelectionIntoItsNextItem)

@@ -384,6 +384,37 @@ namespace AwUIDrive
 			return true;
 		}
 
+		// A finger put down on a list or tile view's centre, moved by Delta in even steps within the
+		// frame and lifted: a fling at the speed of the steps, which the view runs on in the frames
+		// that follow (ui.dump shows where it is).
+		bool DragList(UListView* List, const FVector2D& Delta, int32 Steps, const FPrint& Print, const FPrint& PrintError)
+		{
+			if (!List->IsShownInViewport())
+			{
+				PrintError(FString::Printf(TEXT("ui.drag: %s is not shown"), *Where(List)));
+				return false;
+			}
+			FWidgetViewport& Viewport = FWidgetViewport::Get();
+			const float Before = List->GetScrollOffset();
+			FVector2D At = CentreOf(List);
+			const FWidgetViewport::FPointerReply Down = Viewport.PressAt(At);
+			if (Down.Handler != List)
+			{
+				PrintError(FString::Printf(TEXT("ui.drag: %s is covered (%s)"), *Where(List), *Down.What));
+				return false;
+			}
+			for (int32 Index = 0; Index < Steps; ++Index)
+			{
+				At += Delta / double(Steps);
+				Viewport.MoveTo(At);
+			}
+			const FString What = Viewport.ReleaseAt(At, List).What;
+			Viewport.RunLayoutPass();
+			Print(FString::Printf(TEXT("ui.drag: %s: %g,%g in %d steps: %s, offset %g -> %g, flung at %g px/s"), *Where(List), Delta.X, Delta.Y, Steps,
+				*What, double(Before), double(List->GetScrollOffset()), double(List->GetScrollVelocity())));
+			return true;
+		}
+
 		// The left mouse button put down on a map (a draggable map, or a widget inside one), moved by
 		// dx, dy in even steps (a layout pass after each, as frames would run) and lifted: the map's
 		// press, move and release handlers in that order.
@@ -401,6 +432,10 @@ namespace AwUIDrive
 			FWidgetViewport& Viewport = FWidgetViewport::Get();
 			Viewport.RunLayoutPass();
 			const AwWidgetPath::FResolved Found = AwWidgetPath::Resolve(Args[0]);
+			if (UListView* List = Cast<UListView>(Found.Widget))
+			{
+				return DragList(List, FVector2D(DX, DY), int32(StepsValue), Print, PrintError);
+			}
 			UWS_WorldMapBase* Map = Cast<UWS_WorldMapBase>(Found.Widget);
 			if (!Map && Found.Widget)
 			{
@@ -556,7 +591,7 @@ namespace AwUIDrive
 			{TEXT("ui.scroll"), TEXT("ui.scroll <widget path> <offset>: scrolls a scroll box to the offset, or a list or tile view to the line")},
 			{TEXT("ui.type"), TEXT("ui.type <widget path> <text>: types into an editable text and commits it")},
 			{TEXT("ui.slide"), TEXT("ui.slide <widget path> <value>: drags a slider's handle to the value and lets go")},
-			{TEXT("ui.drag"), TEXT("ui.drag <widget path> <dx> <dy> [steps]: drags a map of the battle menu with the mouse (its press, moves and release)")},
+			{TEXT("ui.drag"), TEXT("ui.drag <widget path> <dx> <dy> [steps]: drags a map of the battle menu with the mouse (its press, moves and release), or flings a list or tile view with a finger")},
 			{TEXT("ui.open"), TEXT("ui.open <class, layout name or /Game/UI/... path>: makes a screen or popup and shows it")},
 		};
 		return Commands;

@@ -6,6 +6,9 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/AllUpgrade/WL_EquipAllUpgrade.h"
 #include "Ashenwarden/UI/Aide/WL_SoulDetail.h"
+#include "Ashenwarden/UI/Aide/WS_Pet.h"
+#include "Ashenwarden/UI/Aide/WS_PetA.h"
+#include "Ashenwarden/UI/Aide/WS_PetB.h"
 #include "Ashenwarden/UI/Aide/WS_SoulBox.h"
 #include "Ashenwarden/UI/Aide/WS_SoulMounting.h"
 #include "Ashenwarden/UI/Aide/WS_SoulSelectLayer.h"
@@ -63,6 +66,11 @@ void UWL_Aide::DeclareBindings(FWidgetBindings& B)
 	B.Bind(TileView_Soul, "TileView_Soul");
 	B.Bind(WidgetSwitcher_0, "WidgetSwitcher_0");
 	B.Bind(WS_QuestGuideDepth_Soul, "WS_QuestGuideDepth_Soul");
+	B.Bind(HorizontalBox_PetPage, "HorizontalBox_PetPage");
+	B.Bind(btn_PetPage_0, "btn_PetPage_0");
+	B.Bind(btn_PetPage_1, "btn_PetPage_1");
+	B.Bind(btn_PetPage_2, "btn_PetPage_2");
+	B.Bind(WidgetSwitcher_Pet, "WidgetSwitcher_Pet");
 }
 
 void UWL_Aide::NativeOnInitialized()
@@ -75,6 +83,13 @@ void UWL_Aide::NativeOnInitialized()
 	ws_BtnTabA_0->btn_Button->OnClicked.AddUnique(this, &UWL_Aide::ButtonTabL_Clicked);
 	ws_BtnTabA_1->btn_Button->OnClicked.AddUnique(this, &UWL_Aide::ButtonTabR_Clicked);
 	ws_BtnTypeA_All->SetVisibility(ESlateVisibility::Collapsed);
+	btn_PetPage_0->OnClicked.AddUnique(this, &UWL_Aide::ButtonPetPage0_Clicked);
+	btn_PetPage_1->OnClicked.AddUnique(this, &UWL_Aide::ButtonPetPage1_Clicked);
+	btn_PetPage_2->OnClicked.AddUnique(this, &UWL_Aide::ButtonPetPage2_Clicked);
+	for (UButton* Button : {btn_PetPage_0.Get(), btn_PetPage_1.Get(), btn_PetPage_2.Get()})
+	{
+		Button->OnReleased.AddUnique(this, &UWL_Aide::Button_Sound_Released);
+	}
 	for (int32 Slot = 1; Slot <= 4; ++Slot)
 	{
 		if (UWS_SoulMounting* Mounting = WS_SoulSlot->GetSoulMounting(Slot))
@@ -128,6 +143,45 @@ void UWL_Aide::UpdateData()
 	}
 	ViewTabData(TabSelect_);
 	WidgetSwitcher_0->SetActiveWidgetIndex(TabSelect_);
+	HorizontalBox_PetPage->SetVisibility(TabSelect_ == PetTab ? ESlateVisibility::Visible : ESlateVisibility::Collapsed);
+	SetPetPage(PetPage_);
+}
+
+void UWL_Aide::SetPetPage(int32 Page)
+{
+	if (Page < 0 || Page >= PetPageNum)
+	{
+		return;
+	}
+	PetPage_ = Page;
+	WidgetSwitcher_Pet->SetActiveWidgetIndex(Page);
+	// The care and list pages draw themselves when built and on their own taps: shown again, they
+	// show the pet taken along on another page since.
+	UWidget* Shown = WidgetSwitcher_Pet->GetActiveWidget();
+	UCtrl_Pet* Pets = UWS_PetB::PetController();
+	if (Pets)
+	{
+		Pets->Init();
+	}
+	if (UWS_Pet* Care = Cast<UWS_Pet>(Shown))
+	{
+		Care->SelectedPet = Pets ? Pets->GetEquipPet() : nullptr;
+		Care->ReflashListView();
+		Care->SetPetData();
+	}
+	else if (UWS_PetA* List = Cast<UWS_PetA>(Shown))
+	{
+		List->SelectedPet = Pets ? Pets->GetEquipPet() : nullptr;
+		List->ReflashListView();
+		List->SetPetData();
+	}
+	const FLinearColor Selected(0.55f, 0.45f, 0.2f, 1.f);
+	const FLinearColor Other(0.25f, 0.3f, 0.4f, 1.f);
+	UButton* Buttons[] = {btn_PetPage_0.Get(), btn_PetPage_1.Get(), btn_PetPage_2.Get()};
+	for (int32 I = 0; I < PetPageNum; ++I)
+	{
+		Buttons[I]->SetBackgroundColor(I == Page ? Selected : Other);
+	}
 }
 
 void UWL_Aide::ViewTabData(int32 Tab)
@@ -327,5 +381,10 @@ FString UWL_Aide::DescribeForDump() const
 		Out += FString::Printf(TEXT(", equip cost left %lld"), (long long)FMath::Max<int64>(PlayerData->Soul_GetEquipCost_Remain(0), 0));
 	}
 	Out += FString::Printf(TEXT(", %d soul tiles"), TileView_Soul->GetListItems().Num());
+	if (TabSelect_ == PetTab)
+	{
+		static const TCHAR* const PetPages[] = {TEXT("pets"), TEXT("care"), TEXT("list")};
+		Out += FString::Printf(TEXT(", pet page %s"), PetPages[PetPage_]);
+	}
 	return Out;
 }

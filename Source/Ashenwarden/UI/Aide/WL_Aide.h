@@ -1,7 +1,8 @@
 // UWL_Aide: the main-menu screen of the player's aides. The souls tab shows the four soul slots and
 // a tile of every soul of the game (grade by grade, four kinds a row); there the player mounts
 // souls through the select layer, takes them off and opens a soul's detail. The pets tab switches
-// to the pet pages, which run by themselves.
+// to the pet pages, which run by themselves: the pets with their bonuses, the pet care page and the
+// pet list page, chosen by the three page buttons of the top bar (shown on the pets tab only).
 //
 // Mounting and taking off change the player's record at once and go out with the next idle sync.
 // The tab shown is remembered under EMainMenuName::Aide in UUICommonDef. Game thread only.
@@ -29,6 +30,7 @@ public:
 	static constexpr const TCHAR* ResourcePath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Aide/WL_Aide.WL_Aide_C'");
 	static constexpr int32 SoulTab = 0;
 	static constexpr int32 PetTab = 1;
+	static constexpr int32 PetPageNum = 3;
 
 	TObjectPtr<UWidget> VerticalBox_1;
 	TObjectPtr<UWS_CoinCount> ws_CoinCount_0;
@@ -45,6 +47,11 @@ public:
 	TObjectPtr<UTileView> TileView_Soul;
 	TObjectPtr<UWidgetSwitcher> WidgetSwitcher_0;
 	TObjectPtr<UWS_QuestGuideDepth> WS_QuestGuideDepth_Soul;
+	TObjectPtr<UHorizontalBox> HorizontalBox_PetPage;
+	TObjectPtr<UButton> btn_PetPage_0;
+	TObjectPtr<UButton> btn_PetPage_1;
+	TObjectPtr<UButton> btn_PetPage_2;
+	TObjectPtr<UWidgetSwitcher> WidgetSwitcher_Pet;
 	float TweenAnimHeightRatio_ = 0.7f;
 	AW_REFLECT_DERIVED(UBaseUIWidget, TweenAnimHeightRatio_)
 
@@ -70,6 +77,12 @@ public:
 	void SoulListItem_Clicked(UObject* Item);
 	void SoulSlot_Click(int32 Slot);
 	void SoulSlot_EquipClick(int32 Slot);
+	// Shows pet page Page (0 the pets, 1 care, 2 list); other values change nothing.
+	void SetPetPage(int32 Page);
+	void ButtonPetPage0_Clicked() { SetPetPage(0); }
+	void ButtonPetPage1_Clicked() { SetPetPage(1); }
+	void ButtonPetPage2_Clicked() { SetPetPage(2); }
+	int32 GetPetPage() const { return PetPage_; }
 
 	FString DescribeForDump() const override;
 
@@ -78,6 +91,8 @@ public:
 	static bool MountSoul(const UData_Soul* Soul);
 
 private:
+	// The pet page shown, kept while the screen lives.
+	int32 PetPage_ = 0;
 	void ViewTabData(int32 Tab);
 	void RedrawDisplayedTiles();
 };

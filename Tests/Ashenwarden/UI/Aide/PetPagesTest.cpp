@@ -251,6 +251,48 @@ TEST_F(FPetPagesTest, TheListPageShowsThePetAndAFixedFeedPrice)
 	EXPECT_EQ(Page->txt_progPercent->GetText().ToString().GetStd(), "0");
 }
 
+// The pets tab's page buttons show the growth, care and list pages in the screen's switcher; they
+// stand on the pets tab only, and the page chosen stays across a tab switch.
+TEST_F(FPetPagesTest, ThePetTabsPageButtonsShowEachPage)
+{
+	GivePet(SurePet, 1);
+	UUICommonDef::SetTapCursor(EMainMenuName::Aide, UWL_Aide::PetTab);
+	UWL_Aide* Aide = OpenAide();
+	ASSERT_NE(Aide, nullptr);
+	EXPECT_TRUE(Aide->HorizontalBox_PetPage->IsVisible());
+	auto Page = [Aide](const TCHAR* Name) { return Aide->GetWidgetFromName(FName(Name)); };
+	EXPECT_EQ(Aide->WidgetSwitcher_Pet->GetActiveWidget(), Page(TEXT("WS_PetB")));
+	const struct
+	{
+		UButton* Button;
+		const TCHAR* Page;
+	} Cases[] = {{Aide->btn_PetPage_1, TEXT("WS_Pet")}, {Aide->btn_PetPage_2, TEXT("WS_PetA")}, {Aide->btn_PetPage_0, TEXT("WS_PetB")}};
+	for (const auto& C : Cases)
+	{
+		SCOPED_TRACE(FString(C.Page).GetStd());
+		C.Button->OnClicked.Broadcast();
+		Harness.RunFrames(1);
+		ASSERT_NE(Page(C.Page), nullptr);
+		EXPECT_EQ(Aide->WidgetSwitcher_Pet->GetActiveWidget(), Page(C.Page));
+	}
+	UWS_Pet* Care = Cast<UWS_Pet>(Page(TEXT("WS_Pet")));
+	ASSERT_NE(Care, nullptr);
+	EXPECT_EQ(Care->ListView_Pet->GetNumItems(), 1) << "the care page lists the pet held";
+	// A pet taken along on the growth page shows on the care page opened after.
+	Cast<UWS_PetB>(Page(TEXT("WS_PetB")))->ListClickedCallback(Pets()->DataPet_[SurePet]);
+	ASSERT_EQ(Equipped(), SurePet);
+	Aide->btn_PetPage_1->OnClicked.Broadcast();
+	EXPECT_NE(Care->SelectedPet, nullptr);
+	EXPECT_EQ(Care->txt_ChoosePet->GetVisibility(), ESlateVisibility::Collapsed);
+
+	Aide->btn_PetPage_2->OnClicked.Broadcast();
+	Aide->ButtonTabL_Clicked();
+	EXPECT_EQ(Aide->HorizontalBox_PetPage->GetVisibility(), ESlateVisibility::Collapsed);
+	Aide->ButtonTabR_Clicked();
+	EXPECT_EQ(Aide->GetPetPage(), 2);
+	EXPECT_EQ(Aide->WidgetSwitcher_Pet->GetActiveWidget(), Page(TEXT("WS_PetA")));
+}
+
 // The option box: a locked box ignores clicks and hides its cursor even when selected; a click on
 // an unbound box marks it and reports nothing; a state setter after SetSelect shows the back again.
 TEST_F(FPetPagesTest, AnOptionBoxKeepsItsStateRules)

@@ -1,10 +1,11 @@
 // The summon tab carousel on its layout in the viewport: the remembered tab, taps, previous and
-// next, the look of the selected tab, the snap after a drag (slow, fast, fast backward), and the
+// next, each tab's page, the look of the selected tab, the snap after a drag (slow, fast, fast backward), and the
 // strip in its place on the store's summon page.
 #include "SummonTestFixture.h"
 #include "Ashenwarden/UI/CustomWidget/CW_CustomScrollBox.h"
 #include "Ashenwarden/UI/Store/WL_Store.h"
 #include "Ashenwarden/UI/Summon/WS_Summon.h"
+#include "Ashenwarden/UI/Summon/WS_TabSummon.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 
 namespace
@@ -18,7 +19,7 @@ namespace
 			{
 				GTEST_SKIP() << "no game content";
 			}
-			for (const char* Name : {"Weapon", "Accessory", "Soul", "Artifact"})
+			for (const char* Name : {"Weapon", "Accessory", "Soul", "Artifact", "Armor", "Glove", "Belt"})
 			{
 				CopyContent(std::string("UI/MainMenu/Store/Summon/WS_TabSummon") + Name + ".json");
 			}
@@ -63,7 +64,7 @@ TEST_F(FSummonCarouselTest, TheStripReopensOnTheLastTabAndDrawsTheSelectedOneWho
 	UUICommonDef::SetTapCursor(EMainMenuName::Summon, 2);
 	UWS_Summon* Strip = Open();
 	ASSERT_NE(Strip, nullptr);
-	EXPECT_EQ(Strip->TabCount_, 4);
+	EXPECT_EQ(Strip->TabCount_, 7);
 	EXPECT_EQ(Strip->SelectIndex_, 2);
 	EXPECT_EQ(Strip->WidgetSwitcher_0->GetActiveWidgetIndex(), 2);
 	EXPECT_EQ(Strip->btn_Befo->GetVisibility(), ESlateVisibility::Collapsed);
@@ -71,7 +72,7 @@ TEST_F(FSummonCarouselTest, TheStripReopensOnTheLastTabAndDrawsTheSelectedOneWho
 
 	Strip->btn_3->OnClicked.Broadcast();
 	EXPECT_EQ(Cursor(), 3);
-	for (int32 I = 0; I < 4; ++I)
+	for (int32 I = 0; I < 7; ++I)
 	{
 		SCOPED_TRACE(I);
 		const bool bSelected = I == 3;
@@ -88,13 +89,37 @@ TEST_F(FSummonCarouselTest, TheStripReopensOnTheLastTabAndDrawsTheSelectedOneWho
 	EXPECT_EQ(Again->SelectIndex_, 3);
 	EXPECT_GT(Again->cw_ScrollBox->GetScrollOffset(), 0.f);
 
-	// A cursor outside the four selects nothing and changes nothing.
+	// A cursor outside the seven selects nothing and changes nothing.
 	Again->RemoveFromParent();
-	UUICommonDef::SetTapCursor(EMainMenuName::Summon, 7);
+	UUICommonDef::SetTapCursor(EMainMenuName::Summon, 9);
 	UWS_Summon* Outside = Open();
 	ASSERT_NE(Outside, nullptr);
-	EXPECT_EQ(Outside->SelectIndex_, 7);
+	EXPECT_EQ(Outside->SelectIndex_, 9);
 	EXPECT_EQ(Outside->Overlay_Light->GetVisibility(), ESlateVisibility::Collapsed);
+}
+
+// Every tab's box, pressed, shows its family's page: the armor, glove and belt tabs follow the four.
+TEST_F(FSummonCarouselTest, EachTabsPressShowsItsFamilysPage)
+{
+	UWS_Summon* Strip = Open();
+	ASSERT_NE(Strip, nullptr);
+	const struct
+	{
+		UButton* Button;
+		UClass* Class;
+	} Cases[] = {{Strip->btn_0, UWS_TabSummonWeapon::StaticClass()}, {Strip->btn_1, UWS_TabSummonAccessory::StaticClass()}, {Strip->btn_2, UWS_TabSummonSoul::StaticClass()},
+		{Strip->btn_3, UWS_TabSummonArtifact::StaticClass()}, {Strip->btn_4, UWS_TabSummonArmor::StaticClass()}, {Strip->btn_5, UWS_TabSummonGlove::StaticClass()},
+		{Strip->btn_6, UWS_TabSummonBelt::StaticClass()}};
+	for (int32 I = 0; I < int32(std::size(Cases)); ++I)
+	{
+		SCOPED_TRACE(I);
+		Cases[I].Button->OnClicked.Broadcast();
+		Harness.RunFrames(2);
+		EXPECT_EQ(Cursor(), I);
+		UWidget* Page = Strip->WidgetSwitcher_0->GetActiveWidget();
+		ASSERT_NE(Page, nullptr);
+		EXPECT_TRUE(Page->IsA(Cases[I].Class)) << Page->GetClass()->GetName().GetStd();
+	}
 }
 
 TEST_F(FSummonCarouselTest, PreviousAndNextStopAtTheEndsWithoutScrolling)
@@ -104,7 +129,7 @@ TEST_F(FSummonCarouselTest, PreviousAndNextStopAtTheEndsWithoutScrolling)
 		int32 Start;
 		bool bNext;
 		int32 Expected;
-	} Cases[] = {{0, false, 0}, {0, true, 1}, {3, true, 3}, {3, false, 2}, {1, false, 0}};
+	} Cases[] = {{0, false, 0}, {0, true, 1}, {6, true, 6}, {6, false, 5}, {1, false, 0}};
 	for (const auto& C : Cases)
 	{
 		SCOPED_TRACE(C.Start * 10 + int32(C.bNext));
@@ -175,7 +200,7 @@ TEST_F(FSummonCarouselTest, TheStoresSummonPageHoldsTheStripOnItsRememberedTab)
 	Harness.RunFrames(2);
 	UWS_Summon* Strip = Cast<UWS_Summon>(Store->GetWidgetFromName(FName(TEXT("ws_Summon"))));
 	ASSERT_NE(Strip, nullptr);
-	EXPECT_EQ(Strip->TabCount_, 4);
+	EXPECT_EQ(Strip->TabCount_, 7);
 	EXPECT_EQ(Strip->SelectIndex_, 2);
 	EXPECT_EQ(Strip->WidgetSwitcher_0->GetActiveWidgetIndex(), 2);
 	EXPECT_TRUE(Strip->IsVisible()) << "shown on the store's summon page";
