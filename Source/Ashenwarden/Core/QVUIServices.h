@@ -80,6 +80,9 @@ public:
 	virtual void Rune_UpdateAndCheckSelected() {}
 	// The combat-power change message.
 	virtual void OpenBattlePowerMessage() {}
+	// The HUD's auto switch shows the state and stores it (UUIManager::SetAutoOccupation); nothing
+	// without a registered switch.
+	virtual void SetAutoOccupation(bool bStory) {}
 
 	// ---- Rankings, shop and summons ----
 

@@ -404,7 +404,10 @@ bool UQVAutoGrowUp::SummonFamily()
 		{
 			SummonCount += 30;
 		}
-		if (Spend(bAccessory ? EMoneyKind::AD_SUMMON_ACCESSORY : EMoneyKind::AD_SUMMON_WEAPON, 1, Reason, Family,
+		// The ad summon is paid with a watched ad, whose proof the server asks for; the simulation
+		// watches none, so it summons by ad only with the ad remover (the server then takes none).
+		if (PlayerData->Money_IsRemoveAd()
+			&& Spend(bAccessory ? EMoneyKind::AD_SUMMON_ACCESSORY : EMoneyKind::AD_SUMMON_WEAPON, 1, Reason, Family,
 				bAccessory ? ESummonKind::ACCESSORY_AD : ESummonKind::WEAPON_AD))
 		{
 			SummonCount += 15;

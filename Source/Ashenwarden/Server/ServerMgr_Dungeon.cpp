@@ -479,7 +479,9 @@ void UServerMgr::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& 
 	case ERewardKind::OccupationWar:
 		if (!bVictory)
 		{
+			// The switch is off whether or not a HUD shows it; the HUD's box shows it off too.
 			PlayerData->SetAutoOccupation(false);
+			GetUIServices().SetAutoOccupation(false);
 			Defeat(ERewardKind::OccupationWar, false);
 			break;
 		}

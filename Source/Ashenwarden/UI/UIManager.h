@@ -115,8 +115,9 @@ public:
 	FVector2D InfoView_GoldPosition2D = FVector2D(0.0, 0.0);
 
 	void SetWS_AutoOccupation(UWS_AutoOccupation* Widget) { WS_AutoOccupation_ = Widget; }
+	UWS_AutoOccupation* GetWS_AutoOccupation() const { return WS_AutoOccupation_.Get(); }
 	// The registered switch's OnSelectStory; nothing without one.
-	void SetAutoOccupation(bool bStory);
+	void SetAutoOccupation(bool bStory) override;
 	void SetWS_InfoChapter(UWS_InfoChapter* Widget) { WS_InfoChapter_ = Widget; }
 	UWS_InfoChapter* GetWS_InfoChapter() const { return WS_InfoChapter_.Get(); }
 	// Appends unless present; the removal drops every entry of it.

@@ -1,14 +1,18 @@
 #include "Ashenwarden/UI/Login/LoginHeadlessPlayer.h"
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/UI/Login/LoginMainUI.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Login/WL_NoticePost.h"
 #include "Ashenwarden/UI/Login/WL_TermsOfUse.h"
 #include "Ashenwarden/UI/Net_MessageBoxWidget.h"
+#include "Ashenwarden/UI/HUD/SkillHotKeyWidgets.h"
 #include "Ashenwarden/UI/Scenario/ScenarioMainUI.h"
+#include "Ashenwarden/UI/UIManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/UMG/WidgetPath.h"
 #include "Engine/UMG/WidgetViewport.h"
@@ -58,6 +62,49 @@ bool FLoginHeadlessPlayer::Click(UButton* Button, const TCHAR* What)
 	Presses.Add(What);
 	UE_LOG(LogAshenwarden, Log, TEXT("Headless player: %s (%s)"), What, Path.IsEmpty() ? TEXT("off screen") : *Path);
 	return true;
+}
+
+void FLoginHeadlessPlayer::RetryLostWar(float DeltaTime)
+{
+	const UUIManager* UI = UUIManager::_Instance.Get();
+	UWS_AutoOccupation* Switch = UI ? UI->GetWS_AutoOccupation() : nullptr;
+	UCheckBox* Box = Switch ? Switch->CheckBox_AutoOccupation.Get() : nullptr;
+	const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
+	if (!Box || !Stages)
+	{
+		return;
+	}
+	const EBattleKind Kind = Stages->GetCurrentBattleKind();
+	if (Box->IsChecked())
+	{
+		bWarLost = false;
+		return;
+	}
+	if (Kind == EBattleKind::OccupationWar)
+	{
+		// Only the war's defeat turns the switch off in a war.
+		bWarLost = true;
+		StoryPlaySeconds = 0.f;
+		return;
+	}
+	if (!bWarLost || Kind != EBattleKind::StoryStage)
+	{
+		return;
+	}
+	float RetrySeconds = DefaultWarRetrySeconds;
+	GConfig->GetFloat(ALoginGameMode::ConfigSection, TEXT("HeadlessWarRetrySeconds"), RetrySeconds, GGameIni);
+	if ((StoryPlaySeconds += DeltaTime) < RetrySeconds)
+	{
+		return;
+	}
+	const FString Path = AwWidgetPath::PathOf(Box);
+	if (Box->Toggle())
+	{
+		bWarLost = false;
+		Presses.Add(TEXT("battle:AutoOccupation"));
+		UE_LOG(LogAshenwarden, Log, TEXT("Headless player: battle:AutoOccupation after %.0f s in stage %d (%s)"), StoryPlaySeconds,
+			Stages->GetStageRow() ? Stages->GetStageRow()->ID : 0, *Path);
+	}
 }
 
 void FLoginHeadlessPlayer::Tick(float DeltaTime)
@@ -114,6 +161,10 @@ void FLoginHeadlessPlayer::Tick(float DeltaTime)
 		}
 		Click(Terms->WS_BtnTypeA_OK->btn_Button.Get(), TEXT("terms:OK"));
 		return;
+	}
+	if (!Login)
+	{
+		RetryLostWar(DeltaTime);
 	}
 	const UWorld* World = Login ? Login->GetWorld() : nullptr;
 	const ALoginGameMode* Mode = World ? Cast<ALoginGameMode>(World->GetAuthGameMode()) : nullptr;

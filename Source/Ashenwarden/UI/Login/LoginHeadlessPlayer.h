@@ -3,7 +3,10 @@
 // would: both boxes and OK of the terms popup, start on the login panel, the guest button among
 // the platform sign-ins, the nickname of the setting [/Script/Ashenwarden.LoginGameMode]
 // HeadlessNickName ("Guest" when unset) typed into the nickname box and OK on the nickname panel,
-// OK on the notice popup, and Next through the intro scenario. Every press goes through the
+// OK on the notice popup, and Next through the intro scenario. In the battle, after a lost
+// occupation war (the answer turns the HUD's auto switch off), it farms the story stage it was sent
+// back to for HeadlessWarRetrySeconds of play and then taps the switch on again, so that the story
+// enters the war anew; a war lost again waits as long again. Every press goes through the
 // widgets' own input (a hidden or disabled button takes none) and is logged with its widget path.
 // A nickname the screen's rules refuse is one error naming the rule, and the run presses no more;
 // a refused nickname is not sent again, and the login panel is started at most MaxStartPresses
@@ -25,6 +28,9 @@ public:
 	static constexpr float ReConnectDelaySeconds = 3.0f;
 	static constexpr int32 MaxReConnectPresses = 20;
 	static constexpr const TCHAR* DefaultNickName = TEXT("Guest");
+	// Seconds of story play after a lost war before the auto switch is tapped on again, unless the
+	// setting HeadlessWarRetrySeconds gives others.
+	static constexpr float DefaultWarRetrySeconds = 120.0f;
 
 	// Whether the setting asks for the headless player.
 	static bool IsWanted();
@@ -42,6 +48,8 @@ private:
 	void Press(const TCHAR* What, const class UWidget* Widget);
 	// Clicks the button and records the press (with the button's path); false when it took no input.
 	bool Click(class UButton* Button, const TCHAR* What);
+	// The battle HUD's auto switch after a lost war (see above).
+	void RetryLostWar(float DeltaTime);
 
 	TArray<FString> Presses;
 	int32 StartPresses = 0;
@@ -49,5 +57,8 @@ private:
 	float NetBoxShownSeconds = 0.f;
 	FString NickNameSent;
 	bool bNickNameRefused = false;
+	// A war was seen lost (its switch off) and not yet retried; the story play counted since.
+	bool bWarLost = false;
+	float StoryPlaySeconds = 0.f;
 	uint8 LastActedState = 0xFF;
 };
