@@ -1,9 +1,11 @@
 // What the game's fuzz targets share: a check that stops the run, a quiet log on the repository's
-// own content folder; the client's managers are those of Tests/Support.
+// own content folder, and the world the server's targets stand on (the tables, a clock that stands
+// still, a silent UI); the client's managers are those of Tests/Support.
 #pragma once
 
 #include "Support/ClientManagers.h"
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
@@ -43,4 +45,33 @@ namespace AwFuzz
 		LogTable.SetVerbosity(ELogVerbosity::NoLogging);
 		FPaths::SetProjectContentDir(FString(AwTest::GameContentDir().string().c_str()));
 	}
+
+	// The moment every server-side run is at.
+	inline const FDateTime FuzzNow(2027, 1, 4, 10, 0, 0);
+
+	// A game clock that stands still at FuzzNow.
+	class FStillClock : public IQVGameServices
+	{
+	public:
+		FDateTime GetServerTime() const override { return FuzzNow; }
+	};
+
+	// The offline server's surroundings, made once per run: the quiet log, the clock and the UI
+	// installed, the tables loaded from the repository's content. A target's world adds its own.
+	struct FServerWorld
+	{
+		FSubsystemCollection<UGameInstanceSubsystem> Collection;
+		UTableManager* Tables = nullptr;
+		FStillClock Game;
+		FSilentUI UI;
+
+		void Start()
+		{
+			QuietOnGameContent();
+			TQVServices<IQVGameServices>::Install(&Game);
+			TQVServices<IQVUIServices>::Install(&UI);
+			Tables = NewObject<UTableManager>();
+			Tables->Initialize(Collection);
+		}
+	};
 }

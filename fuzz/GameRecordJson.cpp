@@ -85,7 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 	FJsonObjectConverter::JsonObjectToStruct(*Json, Batch);
 	ExpectStableForm(Batch);
 	Batch.Reset();
-	if (!(Batch == FBattleSyncData()) && Batch.PvpSkillSlot == 0 && Batch.PlayerStatus.CombatPower.isZero())
+	// A reset batch is a fresh one but for what it keeps: the worn belt and glove, the PvP skill
+	// slot and the combat power.
+	FBattleSyncData Fresh;
+	Fresh.EquipBeltItemID = Batch.EquipBeltItemID;
+	Fresh.EquipGloveItemID = Batch.EquipGloveItemID;
+	Fresh.PvpSkillSlot = Batch.PvpSkillSlot;
+	Fresh.PlayerStatus.CombatPower = Batch.PlayerStatus.CombatPower;
+	if (!(Batch == Fresh))
 	{
 		std::abort();
 	}

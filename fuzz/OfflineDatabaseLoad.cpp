@@ -9,7 +9,6 @@
 #include <string>
 
 #include "FuzzGame.h"
-#include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Engine/SaveGame/SaveGameSystem.h"
@@ -18,21 +17,7 @@ namespace
 {
 	using AwFuzz::Check;
 
-	class FFuzzGame : public IQVGameServices
-	{
-	public:
-		FDateTime GetServerTime() const override { return FDateTime(2027, 1, 4, 10, 0, 0); }
-	};
-
-	struct FWorld
-	{
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		UTableManager* Tables = nullptr;
-		FFuzzGame Game;
-		AwFuzz::FSilentUI UI;
-	};
-
-	FWorld* GWorld = nullptr;
+	AwFuzz::FServerWorld* GWorld = nullptr;
 
 	bool IsUsable(const FOfflineServer& Server)
 	{
@@ -93,7 +78,7 @@ namespace
 		Store->SetText(Slot, Text);
 		FOfflineServerOptions Options;
 		Options.Store = Store;
-		Options.StartTime = FDateTime(2027, 1, 4, 10, 0, 0);
+		Options.StartTime = AwFuzz::FuzzNow;
 		FOfflineServer Server(Options);
 		Server.Handle(TEXT("{\"action\": 1010, \"UserKey\": \"fuzz_player\"}"));
 		if (IsUsable(Server))
@@ -111,12 +96,8 @@ namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-	AwFuzz::QuietOnGameContent();
-	GWorld = new FWorld();
-	TQVServices<IQVGameServices>::Install(&GWorld->Game);
-	TQVServices<IQVUIServices>::Install(&GWorld->UI);
-	GWorld->Tables = NewObject<UTableManager>();
-	GWorld->Tables->Initialize(GWorld->Collection);
+	GWorld = new AwFuzz::FServerWorld();
+	GWorld->Start();
 	return 0;
 }
 

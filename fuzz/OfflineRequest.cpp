@@ -10,7 +10,6 @@
 
 #include "FuzzGame.h"
 #include "Ashenwarden/Ashenwarden.h"
-#include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Table/QVTableBase.h"
@@ -24,18 +23,8 @@ namespace
 {
 	using AwFuzz::Check;
 
-	class FFuzzGame : public IQVGameServices
+	struct FWorld : AwFuzz::FServerWorld
 	{
-	public:
-		FDateTime GetServerTime() const override { return FDateTime(2027, 1, 4, 10, 0, 0); }
-	};
-
-	struct FWorld
-	{
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		UTableManager* Tables = nullptr;
-		FFuzzGame Game;
-		AwFuzz::FSilentUI UI;
 		TSharedPtr<FOfflineMemoryStore> Store;
 		TUniquePtr<FOfflineServer> Server;
 		int64 Runs = 0;
@@ -50,7 +39,7 @@ namespace
 		World.Store = MakeShared<FOfflineMemoryStore>();
 		FOfflineServerOptions Options;
 		Options.Store = World.Store;
-		Options.StartTime = FDateTime(2027, 1, 4, 10, 0, 0);
+		Options.StartTime = AwFuzz::FuzzNow;
 		Options.bAllowDeveloperActions = true;
 		World.Server = MakeUnique<FOfflineServer>(Options);
 		Check(World.Server->Handle(TEXT("{\"action\": 1000, \"UserKey\": \"fuzz_player\", \"NickName\": \"Fuzz\"}")).Code == 0);
@@ -60,13 +49,8 @@ namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-	AwFuzz::QuietOnGameContent();
-
 	GWorld = new FWorld();
-	TQVServices<IQVGameServices>::Install(&GWorld->Game);
-	TQVServices<IQVUIServices>::Install(&GWorld->UI);
-	GWorld->Tables = NewObject<UTableManager>();
-	GWorld->Tables->Initialize(GWorld->Collection);
+	GWorld->Start();
 	StartServer(*GWorld);
 	return 0;
 }

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "FuzzGame.h"
-#include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Core/QVUIServices.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Service/SDKManager.h"
@@ -22,23 +21,13 @@ namespace
 {
 	using AwFuzz::Check;
 
-	const FDateTime Now(2027, 1, 4, 10, 0, 0);
+	const FDateTime Now = AwFuzz::FuzzNow;
 	const FPurchaseVerifyKeys Keys{"fuzz-store-key", "fuzz-ad-key"};
 	const std::string AppleKey = "fuzz-apple-key";
 	const std::string AppleClient = "com.ashenwarden.fuzz";
 
-	class FFuzzGame : public IQVGameServices
+	struct FWorld : AwFuzz::FServerWorld
 	{
-	public:
-		FDateTime GetServerTime() const override { return Now; }
-	};
-
-	struct FWorld
-	{
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		UTableManager* Tables = nullptr;
-		FFuzzGame Game;
-		AwFuzz::FSilentUI UI;
 		TSharedPtr<FOfflineMemoryStore> Store;
 		TUniquePtr<FOfflineServer> Server;
 		std::string Receipt;
@@ -73,12 +62,8 @@ namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-	AwFuzz::QuietOnGameContent();
 	GWorld = new FWorld();
-	TQVServices<IQVGameServices>::Install(&GWorld->Game);
-	TQVServices<IQVUIServices>::Install(&GWorld->UI);
-	GWorld->Tables = NewObject<UTableManager>();
-	GWorld->Tables->Initialize(GWorld->Collection);
+	GWorld->Start();
 	GWorld->Store = MakeShared<FOfflineMemoryStore>();
 	FOfflineServerOptions Options;
 	Options.Store = GWorld->Store;

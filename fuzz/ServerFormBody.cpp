@@ -10,7 +10,6 @@
 #include <string>
 
 #include "FuzzGame.h"
-#include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Server/Offline/OfflineDatabase.h"
 #include "Ashenwarden/Server/ServerMessageCodec.h"
 #include "Program/ServerFront/OfflineServerFront.h"
@@ -18,12 +17,6 @@
 namespace
 {
 	using AwFuzz::Check;
-
-	class FFuzzGame : public IQVGameServices
-	{
-	public:
-		FDateTime GetServerTime() const override { return FDateTime(2027, 1, 4, 10, 0, 0); }
-	};
 
 	FServerCipherKey Cipher()
 	{
@@ -33,12 +26,8 @@ namespace
 		return Made;
 	}
 
-	struct FWorld
+	struct FWorld : AwFuzz::FServerWorld
 	{
-		FSubsystemCollection<UGameInstanceSubsystem> Collection;
-		UTableManager* Tables = nullptr;
-		FFuzzGame Game;
-		AwFuzz::FSilentUI UI;
 		TUniquePtr<FOfflineServerFront> Front;
 		int64 Runs = 0;
 	};
@@ -51,7 +40,7 @@ namespace
 		World.Front.reset();
 		FOfflineServerOptions Options;
 		Options.Store = MakeShared<FOfflineMemoryStore>();
-		Options.StartTime = FDateTime(2027, 1, 4, 10, 0, 0);
+		Options.StartTime = AwFuzz::FuzzNow;
 		World.Front = MakeUnique<FOfflineServerFront>(Cipher(), Options);
 		World.Front->bCoreOnServerThread = true;
 		World.Front->NewAccountsPerAddress = 20;
@@ -68,12 +57,8 @@ namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-	AwFuzz::QuietOnGameContent();
 	GWorld = new FWorld();
-	TQVServices<IQVGameServices>::Install(&GWorld->Game);
-	TQVServices<IQVUIServices>::Install(&GWorld->UI);
-	GWorld->Tables = NewObject<UTableManager>();
-	GWorld->Tables->Initialize(GWorld->Collection);
+	GWorld->Start();
 	StartFront(*GWorld);
 	return 0;
 }

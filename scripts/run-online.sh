@@ -4,15 +4,18 @@
 # stops the server (SIGTERM: it answers what is under way and writes its databases) and ends with
 # the run's record line, the client's half from the game and the server's from the server.
 #   scripts/run-online.sh <ashenwarden> <ashenwarden-server> <game folder> [game arguments...]
-# The game's --saved DIR puts the server's folder at DIR/Server (default <game folder>/Saved/Server).
+# The game's --saved DIR puts the server's folder at DIR/Server (default <game folder>/Saved/Server);
+# its --clock TIME starts the server's clock there too.
 # The message key and IV are the settings both programs read (Config/LocalGame.ini or
 # AW_GAME_SERVER_CIPHERKEY / AW_GAME_SERVER_CIPHERIV); without them a pair is made for this run.
 set -euo pipefail
 GAME="$1"; SERVER="$2"; ROOT="$3"; shift 3
 SAVED="$ROOT/Saved"
+CLOCK=()
 ARGS=("$@")
 for ((I = 0; I < ${#ARGS[@]}; ++I)); do
   if [[ "${ARGS[$I]}" == "--saved" && $((I + 1)) -lt ${#ARGS[@]} ]]; then SAVED="${ARGS[$((I + 1))]}"; fi
+  if [[ "${ARGS[$I]}" == "--clock" && $((I + 1)) -lt ${#ARGS[@]} ]]; then CLOCK=(--clock "${ARGS[$((I + 1))]}"); fi
 done
 DATA="$SAVED/Server"
 mkdir -p "$DATA"
@@ -23,7 +26,7 @@ if [[ -z "${AW_GAME_SERVER_CIPHERKEY:-}" || -z "${AW_GAME_SERVER_CIPHERIV:-}" ]]
 fi
 OUT="$(mktemp -d)"
 trap 'rm -rf "$OUT"' EXIT
-"$SERVER" --root "$ROOT" --data "$DATA" --address 127.0.0.1 --port 0 >"$OUT/server.out" 2>&1 &
+"$SERVER" --root "$ROOT" --data "$DATA" --address 127.0.0.1 --port 0 "${CLOCK[@]}" >"$OUT/server.out" 2>&1 &
 SERVER_PID=$!
 stop_server() {
   kill -TERM "$SERVER_PID" 2>/dev/null || return 0

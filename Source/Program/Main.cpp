@@ -213,12 +213,10 @@ namespace
 			}
 			else if (Arg == "--clock")
 			{
-				FDateTime Start;
-				if (!NeedsValue() || !FDateTime::ParseIso8601(*FString(Next), Start) || Start.GetTicks() <= 0)
+				if (!NeedsValue() || !AwProgram::ParseClock(Next, Options.ClockTicks))
 				{
-					return Fail("--clock takes a UTC time as YYYY-MM-DDTHH:MM:SS");
+					return Fail(AwProgram::ClockUsage);
 				}
-				Options.ClockTicks = Start.GetTicks();
 			}
 			else if (Arg == "--minutes")
 			{

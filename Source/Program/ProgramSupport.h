@@ -1,4 +1,5 @@
-// What the two programs share on their command lines: setting overrides and the game's folder.
+// What the two programs share on their command lines: setting overrides, the clock's start and the
+// game's folder.
 #pragma once
 
 #include <filesystem>
@@ -24,6 +25,22 @@ namespace AwProgram
 			Section = Section.Mid(1, Section.Len() - 2);
 		}
 		return !Section.IsEmpty() && !Key.IsEmpty();
+	}
+
+	// The message for a --clock value that is not a time.
+	inline constexpr const char* ClockUsage = "--clock takes a UTC time as YYYY-MM-DDTHH:MM:SS";
+
+	// A --clock value, a UTC time as YYYY-MM-DDTHH:MM:SS, as ticks since 0001-01-01; false for a
+	// missing value or anything that is not such a time.
+	inline bool ParseClock(const char* Text, int64& Ticks)
+	{
+		FDateTime Start;
+		if (!Text || !FDateTime::ParseIso8601(*FString(Text), Start) || Start.GetTicks() <= 0)
+		{
+			return false;
+		}
+		Ticks = Start.GetTicks();
+		return true;
 	}
 
 	// A folder with Content/Maps/Login.json: the working directory, else the program's folder and

@@ -55,6 +55,8 @@ namespace
 		// New accounts per address and hour: a player makes one, a household or a school a few.
 		int NewAccountsPerAddress = 20;
 		int UnloadAfterSeconds = 600;
+		// --clock: where the server's clock starts (UTC ticks; 0: the machine's time).
+		int64 ClockTicks = 0;
 		bool bVerbose = false;
 		TArray<FString> IniOverrides;
 	};
@@ -73,6 +75,8 @@ namespace
 			"  --root DIR              the game's folder (Content/ and Config/ below it)\n"
 			"  --data DIR              the server's own folder: databases in DIR/SaveGames, the log in\n"
 			"                          DIR/Logs/GameServer.log (default DIR/Saved/Server of the root)\n"
+			"  --clock TIME            start the server's clock at TIME (UTC, YYYY-MM-DDTHH:MM:SS; it then\n"
+			"                          runs with the wall clock; default: the machine's time)\n"
 			"  --seed N                the seed of the first account's random stream (default: the\n"
 			"                          game's [Server] OfflineServerSeed)\n"
 			"  --max-body BYTES        refuse request bodies longer than this (default 1048576)\n"
@@ -169,6 +173,14 @@ namespace
 					return false;
 				}
 				Options.Port = int(Number);
+			}
+			else if (Arg == "--clock")
+			{
+				if (!AwProgram::ParseClock(Take(), Options.ClockTicks))
+				{
+					Fail(AwProgram::ClockUsage);
+					return false;
+				}
 			}
 			else if (Arg == "--seed")
 			{
@@ -303,7 +315,7 @@ namespace
 		{
 			GConfig->GetInt(FServerNetSettings::ConfigSection, TEXT("OfflineServerSeed"), ServerOptions.Seed, GGameIni);
 		}
-		ServerOptions.StartTime = FDateTime::UtcNow();
+		ServerOptions.StartTime = Options.ClockTicks > 0 ? FDateTime(Options.ClockTicks) : FDateTime::UtcNow();
 		ServerOptions.VerifyKeys = PurchaseVerification::ProcessKeys();
 		ServerOptions.AppleSignIn = OfflineAppleSignIn::ProcessSettings();
 		return ServerOptions;
@@ -418,7 +430,8 @@ namespace
 	// Serves until a stop signal with the tables loaded and the folder held; the exit status.
 	int Serve(const FOptions& Options, const FString& LogFileName)
 	{
-		FOfflineServerFront Front(FServerNetSettings::Get().Cipher, MakeServerOptions(Options));
+		const FOfflineServerOptions ServerOptions = MakeServerOptions(Options);
+		FOfflineServerFront Front(FServerNetSettings::Get().Cipher, ServerOptions);
 		// No frame loop here: each request is answered on the thread that took it, one at a time.
 		Front.bCoreOnServerThread = true;
 		Front.NewAccountsPerAddress = Options.NewAccountsPerAddress;
@@ -440,7 +453,8 @@ namespace
 		UE_LOG(LogGameServer, Display, TEXT("Listening on %s/Main.php; databases in %s; %d sessions taken back"), Loop.GetBaseUrl().c_str(),
 			*FPaths::Combine(FPaths::ProjectSavedDir(), TEXT("SaveGames")), TakenBack);
 		std::printf("ashenwarden-server: listening on %s/Main.php\n", Loop.GetBaseUrl().c_str());
-		std::printf("  port:    %d\n  data:    %s\n  log:     %s\n", Loop.GetPort(), *FPaths::ProjectSavedDir(), *LogFileName);
+		std::printf("  port:    %d\n  data:    %s\n  log:     %s\n  clock:   %s UTC%s\n", Loop.GetPort(), *FPaths::ProjectSavedDir(), *LogFileName,
+			*ServerOptions.StartTime.ToString(TEXT("%Y-%m-%dT%H:%M:%S")), Options.ClockTicks > 0 ? " (set)" : "");
 
 		RunUntilStopped(Loop, Front, Options);
 

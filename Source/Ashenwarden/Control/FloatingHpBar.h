@@ -15,7 +15,7 @@
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/UserWidget.h"
 
-class QVUnitInt;
+struct QVUnitInt;
 
 class UFloatingHpBar : public UUserWidget
 {

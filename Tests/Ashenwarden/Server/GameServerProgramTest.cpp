@@ -40,6 +40,8 @@ namespace
 	using FClock = std::chrono::steady_clock;
 
 	const char* const CipherKey = "69399375105820974944592307816406";
+	// Both programs' clocks start here, whatever the machine's date: no day turns during a run.
+	const char* const RunClock = AW_TEST_CLOCK;
 	const char* const CipherIV = "2862089986280348";
 	const char* const OtherKey = "11111111112222222222333333333344";
 
@@ -310,7 +312,7 @@ namespace
 		int StartServer(FChild& Server, int Port, const std::string& Key, const std::string& Name)
 		{
 			const bool bStarted = Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "server").string(),
-				"--port", std::to_string(Port), "--verbose"}, Work / (Name + ".out"), Key);
+				"--port", std::to_string(Port), "--clock", RunClock, "--verbose"}, Work / (Name + ".out"), Key);
 			if (!bStarted || !Server.WaitFor("  port:", std::chrono::seconds(120)))
 			{
 				ADD_FAILURE() << "the server did not start: " << Server.Output();
@@ -323,7 +325,7 @@ namespace
 		bool StartGame(FChild& Game, const std::string& Url, const std::vector<std::string>& Extra)
 		{
 			std::vector<std::string> Args = {AW_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--saved", (Work / "game").string(),
-				"--seed", "424242", "--verbose", "--ini", "Server:ServerProxy=Online", "--ini", "Server:Server_Korea=" + Url,
+				"--seed", "424242", "--clock", RunClock, "--verbose", "--ini", "Server:ServerProxy=Online", "--ini", "Server:Server_Korea=" + Url,
 				"--ini", "Server:bAnswerInSendingFrame=True", "--ini", "Server:GameServerTimeout=2"};
 			Args.insert(Args.end(), Extra.begin(), Extra.end());
 			return Game.Start(Args, Work / "game.out", CipherKey);
@@ -463,7 +465,7 @@ TEST_F(GameServerProgramTest, ABodyOverTheLimitIsRefusedAndASlowClientIsDropped)
 {
 	FChild Server;
 	ASSERT_TRUE(Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "server").string(), "--port", "0",
-		"--max-body", "4096", "--timeout", "1", "--verbose"}, Work / "server.out", CipherKey));
+		"--clock", RunClock, "--max-body", "4096", "--timeout", "1", "--verbose"}, Work / "server.out", CipherKey));
 	ASSERT_TRUE(Server.WaitFor("  port:", std::chrono::seconds(120))) << Server.Output();
 	std::smatch Match;
 	const std::string Out = Server.Output();
@@ -508,7 +510,7 @@ TEST_F(GameServerProgramTest, StalledClientsHoldOnlyTheirOwnConnectionsAndAreDro
 {
 	FChild Server;
 	ASSERT_TRUE(Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "server").string(), "--port", "0",
-		"--timeout", "2", "--verbose"}, Work / "server.out", CipherKey));
+		"--clock", RunClock, "--timeout", "2", "--verbose"}, Work / "server.out", CipherKey));
 	ASSERT_TRUE(Server.WaitFor("  port:", std::chrono::seconds(120))) << Server.Output();
 	std::smatch Match;
 	const std::string Out = Server.Output();

@@ -1,8 +1,8 @@
 // The equipment and summon controllers over the sample content: the set-up's catalogues, the records'
 // grades, need counts and neutral answers, the all-upgrade's preview, marks and merges on the player
 // data, neighbours and records made from an identifier, the summon results (cards, collection,
-// reuse, repeat under a seed, answers naming what no catalogue has), the bonus records and the
-// store's summon offers with their pre-check.
+// reuse, repeat under a seed, replaced results freed, answers naming what no catalogue has), the
+// bonus records and the store's summon offers with their pre-check.
 #include "Ashenwarden/PlayerData/PlayerDataTestFixture.h"
 
 #include <algorithm>
@@ -19,8 +19,10 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Rune.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Treasure.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Soul.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonArtifact.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonGlove.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonPrize.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonSoul.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonWeapon.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Weapon.h"
 #include "Ashenwarden/UI/Controller/Data_EquipWing.h"
@@ -303,10 +305,50 @@ TEST_F(EquipControllersTest, LargeSummonsShowTheWholeCollectionInOrder)
 		EXPECT_EQ(Summon->GetDataEquip(i)->GetID(), 1001 + i);
 		EXPECT_EQ(Summon->GetDataEquip(i)->GetSummonCount(), i == 0 ? 250 : i == 1 ? 50 : 0);
 	}
-	UData_EquipBase* Held = Summon->GetDataEquip(0);
+	TObjectPtr<UData_EquipBase> Held = Summon->GetDataEquip(0);
 	Summon->resp_MakeSummonEquip({{1003, 2}}, 2);
 	EXPECT_EQ(CardIDs(), (TArray<int32>{1003, 1003}));
-	EXPECT_EQ(Held->GetID(), 1001) << "a record the screen still holds stays valid";
+	EXPECT_EQ(Held.Get(), nullptr) << "a cell still pointing at the replaced result reads nothing";
+}
+
+// Every answer of a new size makes new records under the family's controller: the replaced ones
+// must go, or a long session (or auto summon) keeps every card it ever showed.
+TEST_F(EquipControllersTest, AReplacedResultLeavesNoRecordsBehind)
+{
+	struct FCase
+	{
+		const char* Family;
+		UCtrl_Def_Summon* Summon;
+		TMap<int32, int32> Results;
+	};
+	const FCase Cases[] = {
+		{"weapons", Client->CtrlSummonWeapon.Get(), {{1003, 2}, {1010, 8}}},
+		{"souls", Client->CtrlSummonSoul.Get(), {{2101, 3}, {2201, 7}}},
+		{"artifacts", Client->CtrlSummonArtifact.Get(), {{45001, 4}, {45004, 6}}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Family);
+		ASSERT_NE(Case.Summon, nullptr);
+		// Cards, then the collection, then cards again, each with its bonus of another size.
+		auto Answer = [&Case](int32 Pieces, int32 Bonuses)
+		{
+			TMap<int32, int64> Bonus;
+			for (int32 i = 0; i < Bonuses; ++i)
+			{
+				Bonus.Add(6003 + i, 100);
+			}
+			Case.Summon->TakeAnswer(Bonus, Case.Results, Pieces);
+			EXPECT_NE(Case.Summon->GetDataEquip(0), nullptr);
+			EXPECT_EQ(Case.Summon->GetBonusMoney().Num(), Bonuses);
+			FObjectSystem::CollectGarbage();
+			return FObjectSystem::GetNumObjects();
+		};
+		const int32 First = Answer(10, 1);
+		Answer(300, 3);
+		Answer(30, 2);
+		EXPECT_LE(Answer(10, 1), First);
+	}
 }
 
 TEST_F(EquipControllersTest, AnswersNamingNoCatalogueItemOrNoCountAreSkipped)

@@ -393,6 +393,27 @@ namespace
 		EXPECT_EQ(Ranks->GetRankingList(ERankContent::None).Num(), 0);
 	}
 
+	// Records past a shorter list, or of a list that is gone, are the controller's own: they must go,
+	// or every long answer seen stays in memory.
+	TEST_F(FRankingControllerTest, AShorterOrEmptyListLeavesNoRecordsBehind)
+	{
+		auto Shown = [this](ERankContent Content, int32 Count)
+		{
+			Keep(Content, Count);
+			EXPECT_EQ(Ranks->GetRankingList(Content).Num(), Count);
+			FObjectSystem::CollectGarbage();
+			return FObjectSystem::GetNumObjects();
+		};
+		const int32 Short = Shown(ERankContent::PVP_Weekly, 2);
+		Shown(ERankContent::PVP_Season, 40);
+		TObjectPtr<UData_Ranking> Past = Ranks->DataRankingList.Last();
+		EXPECT_LE(Shown(ERankContent::PVP_Weekly, 2), Short);
+		EXPECT_EQ(Past.Get(), nullptr) << "a record past the shorter list is destroyed";
+		Shown(ERankContent::WORLD_BOSS, 40);
+		Shown(ERankContent::STAGE_STORY, 0);
+		EXPECT_LE(Shown(ERankContent::PVP_Weekly, 2), Short);
+	}
+
 	TEST_F(FRankingControllerTest, RankScoreAndPodiumTexts)
 	{
 		UData_Ranking* Record = NewObject<UData_Ranking>(Ranks);

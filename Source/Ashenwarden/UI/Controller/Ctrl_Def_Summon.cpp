@@ -81,7 +81,7 @@ TArray<UData_ObjItem*> UCtrl_Def_Summon::GetBonusMoney()
 	const int32 Num = BonusMoney_.Num();
 	if (BonusMoneyItems.Num() != Num)
 	{
-		BonusMoneyItems.Reset();
+		ReleaseRecords(BonusMoneyItems);
 		for (int32 i = 0; i < Num; ++i)
 		{
 			BonusMoneyItems.Add(NewObject<UData_ObjItem>(this));

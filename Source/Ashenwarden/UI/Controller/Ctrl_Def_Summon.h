@@ -8,7 +8,9 @@
 // The summon screen drives it on every answer: resp_Reset, resp_SetBonusMoney (when the answer
 // lists bonus money), resp_MakeSummonEquip (when it lists results), then GetDataEquip(0), (1), ...
 // until null, and GetBonusMoney. TakeAnswer runs that order, skipping entries no catalogue can
-// show. Records handed out stay valid while the controller lives. Game thread only.
+// show. Records handed out stay valid until a later answer replaces them: a replaced result's
+// records are destroyed then (they belong to the family's controllers, which would otherwise keep
+// every one made). Game thread only.
 #pragma once
 
 #include "Ashenwarden/Core/QVEnums.h"
@@ -93,7 +95,7 @@ protected:
 		const bool bRecycle = Count > 0 && Count == Results.Num() && IDs.Num() == Results.Num();
 		if (!bRecycle)
 		{
-			Results.Reset();
+			ReleaseRecords(Results);
 		}
 		for (int32 i = 0; i < IDs.Num(); ++i)
 		{
@@ -112,6 +114,20 @@ protected:
 			}
 		}
 		Shuffle(Results);
+	}
+
+	// Destroys the records of a replaced result and empties the list.
+	template <typename TRecord>
+	static void ReleaseRecords(TArray<TObjectPtr<TRecord>>& Records)
+	{
+		for (const TObjectPtr<TRecord>& Record : Records)
+		{
+			if (TRecord* Live = Record.Get())
+			{
+				Live->MarkAsGarbage();
+			}
+		}
+		Records.Reset();
 	}
 
 	TMap<int32, int32> ItemIDs_;

@@ -73,6 +73,23 @@ bool UCtrl_Ranking::Matches(const TArray<FRankInfo>& List) const
 	return true;
 }
 
+void UCtrl_Ranking::DropRecordsFrom(int32 Kept)
+{
+	// The records past a shorter list are destroyed, not only forgotten: they belong to this
+	// controller, which would otherwise keep every one it ever made.
+	for (int32 Index = FMath::Max(Kept, 0); Index < DataRankingList.Num(); ++Index)
+	{
+		if (UData_Ranking* Record = DataRankingList[Index].Get())
+		{
+			Record->MarkAsGarbage();
+		}
+	}
+	if (DataRankingList.Num() > Kept)
+	{
+		DataRankingList.SetNum(FMath::Max(Kept, 0));
+	}
+}
+
 TArray<UData_Ranking*> UCtrl_Ranking::GetRankingList(ERankContent Content)
 {
 	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
@@ -90,7 +107,7 @@ TArray<UData_Ranking*> UCtrl_Ranking::GetRankingList(ERankContent Content)
 	LastSelectRankContent = Content;
 	if (!List || List->Num() == 0)
 	{
-		DataRankingList.Reset();
+		DropRecordsFrom(0);
 		return TArray<UData_Ranking*>();
 	}
 	for (TObjectPtr<UData_Ranking>& Record : DataRankingList)
@@ -104,10 +121,7 @@ TArray<UData_Ranking*> UCtrl_Ranking::GetRankingList(ERankContent Content)
 	{
 		DataRankingList.Add(NewObject<UData_Ranking>(this));
 	}
-	if (DataRankingList.Num() > List->Num())
-	{
-		DataRankingList.SetNum(List->Num());
-	}
+	DropRecordsFrom(List->Num());
 	for (int32 Index = 0; Index < List->Num(); ++Index)
 	{
 		DataRankingList[Index]->SetRankInfo((*List)[Index], Content);

@@ -1,7 +1,8 @@
 // UCtrl_Ranking and UData_Ranking: the ranking page's view records. The controller turns the
 // player data's kept list of one ranking content into records, reusing the objects it made before
-// (the same records serve every content); a record answers its row's rank text, score text (a
-// story stage's "chapter-step" for the stage ranking) and podium place. Game thread only.
+// (the same records serve every content; those past a shorter list are destroyed); a record
+// answers its row's rank text, score text (a story stage's "chapter-step" for the stage ranking)
+// and podium place. Game thread only.
 #pragma once
 
 #include "Ashenwarden/Core/QVSharedRecords.h"
@@ -54,4 +55,6 @@ public:
 private:
 	TArray<UData_Ranking*> Copy() const;
 	bool Matches(const TArray<FRankInfo>& List) const;
+	// Destroys the records from the index on and cuts the list there.
+	void DropRecordsFrom(int32 Kept);
 };

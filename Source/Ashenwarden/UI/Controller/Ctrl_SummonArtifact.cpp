@@ -62,7 +62,7 @@ void UCtrl_SummonArtifact::MakeArtifact(int32 Count)
 	UCtrl_Artifact* Ctrl = Artifacts();
 	if (!Ctrl)
 	{
-		DataArtifacts_.Reset();
+		ReleaseRecords(DataArtifacts_);
 		return;
 	}
 	MakeCards(DataArtifacts_, Count, [Ctrl](int32 ID) { return Ctrl->MakeArtifactFromID(ID); },

@@ -2,7 +2,7 @@
 // pieces becomes one record per piece, each with summon count 1, shuffled; one of 300 or more
 // becomes the family's whole collection in identifier order, each record carrying how many of it
 // were obtained (0 for the rest). The records are made by the family's equipment controller and
-// reused in place when the next summon has as many as before.
+// reused in place when the next summon has as many as before, and destroyed when it has not.
 //
 // The player's summon level of the family and the summons each level needs come from the family's
 // own chance rows (the rows the server rolls from), so that the level and its gauge always agree;
@@ -101,7 +101,7 @@ public:
 		const bool bRecycle = Count > 0 && Count == Results_.Num() && IDs.Num() == Results_.Num();
 		if (!bRecycle)
 		{
-			Results_.Reset();
+			ReleaseRecords(Results_);
 		}
 		for (int32 i = 0; Equip && i < IDs.Num(); ++i)
 		{

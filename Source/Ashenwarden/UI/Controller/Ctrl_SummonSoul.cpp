@@ -72,7 +72,7 @@ void UCtrl_SummonSoul::MakeSoul(int32 Count)
 	UCtrl_Soul* Ctrl = Souls();
 	if (!Ctrl)
 	{
-		DataSouls_.Reset();
+		ReleaseRecords(DataSouls_);
 		return;
 	}
 	MakeCards(DataSouls_, Count, [Ctrl](int32 ID) { return Ctrl->MakeSoulFromID(ID); },
