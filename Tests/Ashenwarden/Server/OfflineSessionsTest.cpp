@@ -145,6 +145,17 @@ TEST_F(OfflineSessionsTest, AServerStartedAgainTakesItsOpenSessionsBackAsDigests
 	EXPECT_EQ(Gold(&Sessions->GetPrimary()), FString::Printf(TEXT("%lld"), std::stoll(GoldBefore.GetStd()) + 200));
 }
 
+TEST_F(OfflineSessionsTest, AnAccountMadeLaterStartsAtTheServersTimeOfNow)
+{
+	SignUp(TEXT("player_a"));
+	Sessions->Tick(3600.0f);
+	SignUp(TEXT("player_b"));
+	const FOfflineServer* Later = Sessions->FindAccount(TEXT("player_b"));
+	ASSERT_NE(Later, nullptr);
+	EXPECT_EQ(Later->GetServerTime(), Sessions->GetPrimary().GetServerTime());
+	EXPECT_EQ(Later->GetServerTime(), StartTime + FTimespan::FromSeconds(3600.0));
+}
+
 TEST_F(OfflineSessionsTest, AnIdleAccountLeavesMemoryAndItsNextRequestFindsTheSameRecord)
 {
 	const FString First = SignUp(TEXT("player_a"));

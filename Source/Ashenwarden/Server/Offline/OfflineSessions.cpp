@@ -89,6 +89,8 @@ int32 FOfflineSessions::AccountOfKey(const FString& UserKey, const TFunction<boo
 	FAccount& Added = Accounts.AddDefaulted_GetRef();
 	Added.UserKey = UserKey;
 	Added.Core = MakeUnique<FOfflineServer>(OptionsOf(Accounts.Num() - 1));
+	// A player who comes later starts at the server's time of now, not at the program's start.
+	Added.Core->SetServerTime(GetPrimary().GetServerTime());
 	return Accounts.Num() - 1;
 }
 
