@@ -556,6 +556,9 @@ void UListView::DropMissingItems()
 
 void UListView::ArrangeChildren(const FGeometry& MyGeometry)
 {
+	// Its entries follow its items, its scrolling and its entries' own changes, which it tracks
+	// itself: it is arranged in every layout pass.
+	InvalidateLayout();
 	const bool bVertical = IsVertical();
 	const double ViewAlong = bVertical ? MyGeometry.LocalSize.Y : MyGeometry.LocalSize.X;
 	const double ViewAcross = bVertical ? MyGeometry.LocalSize.X : MyGeometry.LocalSize.Y;

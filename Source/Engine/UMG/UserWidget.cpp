@@ -143,6 +143,7 @@ void UUserWidget::SetRootWidget(UWidget* InRoot)
 	{
 		InRoot->SetLogicalParent(this);
 	}
+	InvalidateLayout();
 }
 
 void UUserWidget::RegisterNamedWidget(UWidget* Widget)

@@ -72,8 +72,18 @@ public:
 	// IEngineLoopPhaseOwner: the UI pass.
 	void TickPhase(float DeltaSeconds) override;
 	const TCHAR* GetPhaseOwnerName() const override { return TEXT("widgets"); }
-	// Step 5 alone, for code and tests that need geometry now.
+	// Step 5 alone, for code and tests that need geometry now: only what changed since the last
+	// pass is measured and arranged (see UWidget::InvalidateLayout); the result is the full pass's.
 	void RunLayoutPass();
+	// Every tree measured and arranged whole.
+	void RunFullLayoutPass();
+	// The layout pass checked: the incremental pass, then from the same start (the widgets' layout
+	// put back) a full one, whose results stay; an Error line for each widget whose geometry differs,
+	// and their number. With ui.VerifyLayout 1 every layout pass does this.
+	int32 VerifyAgainstFullPass();
+	// Differences found since start (ui.VerifyLayout).
+	int32 GetLayoutDifferences() const { return LayoutDifferences; }
+	void SetVerifyLayout(bool bVerify) { VerifyLayout = bVerify ? 1 : 0; }
 	// The desired sizes of a subtree, bottom up: for a panel that makes children while it arranges.
 	static void MeasureWidget(UWidget* Root);
 
@@ -117,6 +127,7 @@ public:
 private:
 	FWidgetViewport() = default;
 	void Prune();
+	void LayOut(bool bOnlyChanged);
 
 	TArray<FEntry> Entries;
 	TArray<TWeakObjectPtr<UButton>> PressedButtons;
@@ -128,4 +139,10 @@ private:
 	TArray<FPointPress> PointPresses;
 	TArray<TWeakObjectPtr<UUserWidget>> TickedThisPass;
 	uint64 NextSequence = 1;
+	// ui.VerifyLayout.
+	int32 VerifyLayout = 0;
+	int32 LayoutDifferences = 0;
+	// What the last pass measured texts with.
+	uint32 LastCultureRevision = 0;
+	const class ITextMeasure* LastTextMeasure = nullptr;
 };
