@@ -375,7 +375,7 @@ void FWidgetViewport::RunLayoutPass()
 		VerifyAgainstFullPass();
 		return;
 	}
-	LayOut(true);
+	LayOut(IncrementalLayout != 0);
 }
 
 void FWidgetViewport::RunFullLayoutPass()
@@ -426,9 +426,20 @@ int32 FWidgetViewport::VerifyAgainstFullPass()
 	{
 		FullByWidget.emplace(After.Widget, &After.State);
 	}
+	// The widgets there were at the start: an entry a list made during the first pass is already
+	// made, measured and placed when the second begins, so the two passes do not start alike there.
+	std::unordered_map<const UWidget*, bool> AtStart;
+	for (const FLaidOut& Before : Start)
+	{
+		AtStart.emplace(Before.Widget, true);
+	}
 	int32 Differences = 0;
 	for (const FLaidOut& Mine : Incremental)
 	{
+		if (!AtStart.contains(Mine.Widget))
+		{
+			continue;
+		}
 		const auto Found = FullByWidget.find(Mine.Widget);
 		if (Found == FullByWidget.end() || !SameLayout(Mine.State, *Found->second))
 		{
@@ -576,6 +587,11 @@ void FWidgetViewport::InstallOn(FEngineLoop& Loop)
 	{
 		Console.RegisterConsoleVariableRef(TEXT("ui.VerifyLayout"), VerifyLayout,
 			TEXT("ui.VerifyLayout 1: after every layout pass a full pass too; an Error line names each widget whose layout differs"));
+	}
+	if (!Console.FindConsoleObject(TEXT("ui.IncrementalLayout")))
+	{
+		Console.RegisterConsoleVariableRef(TEXT("ui.IncrementalLayout"), IncrementalLayout,
+			TEXT("ui.IncrementalLayout 0: every layout pass measures and arranges every tree whole (1, the default: only what changed)"));
 	}
 }
 

@@ -139,8 +139,9 @@ private:
 	TArray<FPointPress> PointPresses;
 	TArray<TWeakObjectPtr<UUserWidget>> TickedThisPass;
 	uint64 NextSequence = 1;
-	// ui.VerifyLayout.
+	// ui.VerifyLayout, ui.IncrementalLayout.
 	int32 VerifyLayout = 0;
+	int32 IncrementalLayout = 1;
 	int32 LayoutDifferences = 0;
 	// What the last pass measured texts with.
 	uint32 LastCultureRevision = 0;
