@@ -92,7 +92,11 @@ namespace
 		for (auto _ : State)
 		{
 			FWidgetViewport::Get().TickPhase(1.f / 60.f);
-			++Frame;
+			// Tweens of 1000 s end after 60,000 frames: the next twenty begin.
+			if (++Frame % 60000 == 0)
+			{
+				StartTweens();
+			}
 		}
 		State.counters["tweens"] = double(UBUITween::GetNumTweens());
 		UBUITween::Reset();

@@ -236,6 +236,7 @@ void UWidgetSwitcher::SetActiveWidgetIndex(int32 Index)
 	if (AwUMG::AssignLayoutValue(ActiveWidgetIndex, Index))
 	{
 		InvalidateLayout();
+		FWidgetViewport::Get().NoteTreeChanged();
 	}
 	FWidgetViewport::Get().ReleaseLostCaptures();
 }

@@ -179,6 +179,7 @@ UUserWidget* UListView::AcquireEntry(UObject* Item)
 		Entry->Slot = KeptSlot;
 		Entry->SetLogicalParent(this);
 		Slots.Add(KeptSlot);
+		FWidgetViewport::Get().NoteTreeChanged();
 		if (IsInViewportTree())
 		{
 			AwUMG::NotifyTreeConstructed(Entry);
@@ -251,6 +252,7 @@ void UListView::ReleaseEntry(int32 LiveIndex)
 	{
 		const bool bWasLive = IsInViewportTree();
 		Slots.RemoveAt(SlotIndex);
+		FWidgetViewport::Get().NoteTreeChanged();
 		Widget->Slot = nullptr;
 		Widget->SetLogicalParent(nullptr);
 		if (bWasLive)
@@ -702,6 +704,7 @@ void UListView::ArrangeChildren(const FGeometry& MyGeometry)
 		if (Ordered.Num() == Slots.Num())
 		{
 			Slots = MoveTemp(Ordered);
+			FWidgetViewport::Get().NoteTreeChanged();
 		}
 	}
 }

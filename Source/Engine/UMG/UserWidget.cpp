@@ -144,6 +144,7 @@ void UUserWidget::SetRootWidget(UWidget* InRoot)
 		InRoot->SetLogicalParent(this);
 	}
 	InvalidateLayout();
+	FWidgetViewport::Get().NoteTreeChanged();
 }
 
 void UUserWidget::RegisterNamedWidget(UWidget* Widget)

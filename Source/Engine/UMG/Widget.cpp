@@ -15,6 +15,7 @@ void UWidget::SetVisibility(ESlateVisibility InVisibility)
 	}
 	Visibility = InVisibility;
 	InvalidateLayout();
+	FWidgetViewport::Get().NoteTreeChanged();
 	FWidgetViewport::Get().ReleaseLostCaptures();
 }
 
@@ -205,6 +206,7 @@ UPanelSlot* UPanelWidget::AddChild(UWidget* Content)
 	Slots.Add(NewSlot);
 	OnSlotAdded(NewSlot);
 	Content->InvalidateLayout();
+	FWidgetViewport::Get().NoteTreeChanged();
 	if (IsInViewportTree())
 	{
 		AwUMG::NotifyTreeConstructed(Content);
@@ -223,6 +225,7 @@ bool UPanelWidget::RemoveChildAt(int32 Index)
 	const bool bWasLive = IsInViewportTree();
 	Slots.RemoveAt(Index);
 	InvalidateLayout();
+	FWidgetViewport::Get().NoteTreeChanged();
 	if (OldSlot)
 	{
 		OnSlotRemoved(OldSlot);

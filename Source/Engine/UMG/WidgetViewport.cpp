@@ -40,6 +40,7 @@ bool FWidgetViewport::Add(UUserWidget* Widget, int32 ZOrder)
 	}
 	Entries.Insert(Entry, At);
 	Widget->InvalidateLayout();
+	NoteTreeChanged();
 	return true;
 }
 
@@ -50,6 +51,7 @@ bool FWidgetViewport::Remove(UUserWidget* Widget)
 		if (Entries[Index].Widget.Get(true) == Widget)
 		{
 			Entries.RemoveAt(Index);
+			NoteTreeChanged();
 			return true;
 		}
 	}
@@ -80,6 +82,7 @@ void FWidgetViewport::Prune()
 		if (!Entries[Index].Widget.Get())
 		{
 			Entries.RemoveAt(Index);
+			NoteTreeChanged();
 		}
 	}
 }
@@ -128,6 +131,7 @@ void FWidgetViewport::Reset()
 	PressedButtons.Empty();
 	PointPresses.Empty();
 	TickedThisPass.Empty();
+	NoteTreeChanged();
 	LayoutDifferences = 0;
 }
 
@@ -458,11 +462,15 @@ void FWidgetViewport::TickPhase(float DeltaSeconds)
 	Prune();
 	// 1. Lost captures.
 	ReleaseLostCaptures();
-	// 2. Widget ticks.
-	TickedThisPass.Reset();
-	for (const FEntry& Entry : Entries)
+	// 2. Widget ticks: the user widgets shown, collected again when the trees changed.
+	if (TickedRevision != TreeRevision)
 	{
-		CollectTicks(Entry.Widget.Get(), TickedThisPass);
+		TickedRevision = TreeRevision;
+		TickedThisPass.Reset();
+		for (const FEntry& Entry : Entries)
+		{
+			CollectTicks(Entry.Widget.Get(), TickedThisPass);
+		}
 	}
 	for (const TWeakObjectPtr<UUserWidget>& Weak : TickedThisPass)
 	{

@@ -72,6 +72,11 @@ public:
 	// IEngineLoopPhaseOwner: the UI pass.
 	void TickPhase(float DeltaSeconds) override;
 	const TCHAR* GetPhaseOwnerName() const override { return TEXT("widgets"); }
+	// What the widget ticks walk changed: a child added or removed, a root set, a visibility or a
+	// switcher's page changed, an entry added or removed. The list of user widgets to tick is
+	// collected again only then.
+	void NoteTreeChanged() { ++TreeRevision; }
+
 	// Step 5 alone, for code and tests that need geometry now: only what changed since the last
 	// pass is measured and arranged (see UWidget::InvalidateLayout); the result is the full pass's.
 	void RunLayoutPass();
@@ -138,6 +143,8 @@ private:
 	};
 	TArray<FPointPress> PointPresses;
 	TArray<TWeakObjectPtr<UUserWidget>> TickedThisPass;
+	uint64 TreeRevision = 1;
+	uint64 TickedRevision = 0;
 	uint64 NextSequence = 1;
 	// ui.VerifyLayout, ui.IncrementalLayout.
 	int32 VerifyLayout = 0;
