@@ -2,8 +2,8 @@
 //
 // Nothing is drawn. A widget keeps what the game sets on it (visibility, enabled, render transform
 // and opacity) and what the UI pass works out for it (desired size, cached geometry; both zero until
-// the first layout pass). Parents are panels (through a slot) or, for the root of a user widget's
-// tree, that user widget.
+// the first layout pass, then kept until a change marks the widget: see InvalidateLayout). Parents
+// are panels (through a slot) or, for the root of a user widget's tree, that user widget.
 //
 // Input goes by widget, not by coordinates: a widget takes input when it and every ancestor are
 // enabled, its own visibility is Visible, no ancestor is Collapsed, Hidden or HitTestInvisible

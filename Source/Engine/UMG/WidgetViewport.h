@@ -9,11 +9,16 @@
 //   1. Pressed buttons that no longer take input get OnReleased.
 //   2. Widget ticks: NativeTick of every user widget shown in the viewport, the roots by (z-order,
 //      insertion), each tree depth first, parents before children, skipping Collapsed and Hidden
-//      subtrees (and a switcher's inactive pages).
+//      subtrees (and a switcher's inactive pages); the list is collected again when a tree
+//      changed (NoteTreeChanged).
 //   3. Tweens (UBUITween), in creation order; completions run in their frame after the target.
 //   4. Widget animations of the widgets ticked in step 2, in the same order.
 //   5. The layout pass: desired sizes bottom up, then geometry top down from the viewport's size
-//      (the game viewport client's size divided by its DPI scale).
+//      (the game viewport client's size divided by its DPI scale). Only what changed since the
+//      last pass is measured and arranged (UWidget::InvalidateLayout): the marked widgets, and
+//      the children whose geometry that moves; a change of culture or of the text measure lays
+//      everything out again. The result is the full pass's, widget by widget (ui.VerifyLayout 1
+//      checks it every pass; ui.IncrementalLayout 0 lays every tree out whole).
 // The console command "ui.dump [name or path]" prints the viewport and each tree.
 //
 // Input by point (viewport pixels, as ui.snapshot paints them) goes through the hit test, as the
