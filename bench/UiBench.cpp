@@ -92,7 +92,11 @@ namespace
 		for (auto _ : State)
 		{
 			FWidgetViewport::Get().TickPhase(1.f / 60.f);
-			++Frame;
+			// Tweens of 1000 s end after 60,000 frames: the next twenty begin.
+			if (++Frame % 60000 == 0)
+			{
+				StartTweens();
+			}
 		}
 		State.counters["tweens"] = double(UBUITween::GetNumTweens());
 		UBUITween::Reset();
@@ -196,6 +200,48 @@ namespace
 		State.counters["widgets"] = double(CountWidgets(Bench.Screen));
 	}
 	BENCHMARK(BM_UIPassMainScreenAndMenuBar);
+
+	// The layout pass alone with the main screen open and nothing changed since the last one
+	// (target under 5 us), and beside it the same screen laid out whole, as every pass did before
+	// layout followed changes; and a pass after one text of the screen changed.
+	void BM_LayoutPassMainScreen(benchmark::State& State)
+	{
+		FMainScreenBench Bench;
+		if (!Bench.Screen)
+		{
+			State.SkipWithError("no main screen layout");
+			return;
+		}
+		Bench.Screen->SetViewKind(EBattleKind::StoryStage);
+		const int64 Mode = State.range(0);
+		FWidgetViewport& Viewport = FWidgetViewport::Get();
+		UTextBlock* Text = nullptr;
+		AwUMG::ForEachWidget(Bench.Screen, [&Text](UWidget* W) {
+			Text = Text ? Text : Cast<UTextBlock>(W);
+			return W->IsVisible();
+		});
+		for (int32 Settle = 0; Settle < 3; ++Settle)
+		{
+			Viewport.TickPhase(1.f / 60.f);
+		}
+		int64 Count = 0;
+		for (auto _ : State)
+		{
+			if (Mode == 1)
+			{
+				Viewport.RunFullLayoutPass();
+				continue;
+			}
+			if (Mode == 2 && Text)
+			{
+				Text->SetText(FText::AsNumber(Count++ % 1000));
+			}
+			Viewport.RunLayoutPass();
+		}
+		State.SetLabel(Mode == 0 ? "unchanged" : Mode == 1 ? "whole" : "one text changed");
+		State.counters["widgets"] = double(CountWidgets(Bench.Screen));
+	}
+	BENCHMARK(BM_LayoutPassMainScreen)->Arg(0)->Arg(1)->Arg(2);
 
 	// A snapshot of the main screen in the story layout: the layout pass and the paint into a PNG
 	// file (target under 30 ms).

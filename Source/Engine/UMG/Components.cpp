@@ -233,7 +233,11 @@ void UOverlay::ArrangeChildren(const FGeometry& MyGeometry)
 
 void UWidgetSwitcher::SetActiveWidgetIndex(int32 Index)
 {
-	ActiveWidgetIndex = Index;
+	if (AwUMG::AssignLayoutValue(ActiveWidgetIndex, Index))
+	{
+		InvalidateLayout();
+		FWidgetViewport::Get().NoteTreeChanged();
+	}
 	FWidgetViewport::Get().ReleaseLostCaptures();
 }
 
@@ -460,7 +464,7 @@ void UImage::SetBrushFromTexture(UTexture2D* Texture, bool bMatchSize)
 	Brush.SetResourceObject(Texture);
 	if (Texture && bMatchSize)
 	{
-		Brush.ImageSize = FVector2D(Texture->GetSizeX(), Texture->GetSizeY());
+		SetBrushSize(FVector2D(Texture->GetSizeX(), Texture->GetSizeY()));
 	}
 }
 
@@ -475,7 +479,7 @@ void UImage::SetBrushFromAtlasInterface(UObject* AtlasRegion, bool bMatchSize)
 	const FSlateAtlasData Data = Atlas->GetSlateAtlasData();
 	if (Data.AtlasTexture)
 	{
-		Brush.ImageSize = FVector2D(Data.SizeUV.X * Data.AtlasTexture->GetSurfaceWidth(), Data.SizeUV.Y * Data.AtlasTexture->GetSurfaceHeight());
+		SetBrushSize(FVector2D(Data.SizeUV.X * Data.AtlasTexture->GetSurfaceWidth(), Data.SizeUV.Y * Data.AtlasTexture->GetSurfaceHeight()));
 	}
 }
 

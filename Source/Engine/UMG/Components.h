@@ -69,17 +69,17 @@ public:
 	AW_REFLECT(Position, Size, Alignment, bAutoSize, ZOrder)
 	// The anchors: the fractions of the canvas the slot's corners hold to.
 	FAnchors Anchors;
-	void SetAnchors(const FAnchors& InAnchors) { Anchors = InAnchors; }
+	void SetAnchors(const FAnchors& InAnchors) { if (AwUMG::AssignLayoutValue(Anchors, InAnchors)) { InvalidateLayout(); } }
 	const FAnchors& GetAnchors() const { return Anchors; }
 
-	void SetPosition(FVector2D InPosition) { Position = InPosition; }
+	void SetPosition(FVector2D InPosition) { if (AwUMG::AssignLayoutValue(Position, InPosition)) { InvalidateLayout(); } }
 	FVector2D GetPosition() const { return Position; }
-	void SetSize(FVector2D InSize) { Size = InSize; }
+	void SetSize(FVector2D InSize) { if (AwUMG::AssignLayoutValue(Size, InSize)) { InvalidateLayout(); } }
 	FVector2D GetSize() const { return Size; }
-	void SetAlignment(FVector2D InAlignment) { Alignment = InAlignment; }
-	void SetAutoSize(bool bInAutoSize) { bAutoSize = bInAutoSize; }
+	void SetAlignment(FVector2D InAlignment) { if (AwUMG::AssignLayoutValue(Alignment, InAlignment)) { InvalidateLayout(); } }
+	void SetAutoSize(bool bInAutoSize) { if (AwUMG::AssignLayoutValue(bAutoSize, bInAutoSize)) { InvalidateLayout(); } }
 	bool GetAutoSize() const { return bAutoSize; }
-	void SetZOrder(int32 InZOrder) { ZOrder = InZOrder; }
+	void SetZOrder(int32 InZOrder) { if (AwUMG::AssignLayoutValue(ZOrder, InZOrder)) { InvalidateLayout(); } }
 	int32 GetZOrder() const { return ZOrder; }
 };
 
@@ -106,9 +106,9 @@ public:
 	EVerticalAlignment VerticalAlignment = EVerticalAlignment::VAlign_Fill;
 	AW_REFLECT(Padding, HorizontalAlignment, VerticalAlignment)
 
-	void SetPadding(const FMargin& InPadding) { Padding = InPadding; }
-	void SetHorizontalAlignment(EHorizontalAlignment In) { HorizontalAlignment = In; }
-	void SetVerticalAlignment(EVerticalAlignment In) { VerticalAlignment = In; }
+	void SetPadding(const FMargin& InPadding) { if (AwUMG::AssignLayoutValue(Padding, InPadding)) { InvalidateLayout(); } }
+	void SetHorizontalAlignment(EHorizontalAlignment In) { if (AwUMG::AssignLayoutValue(HorizontalAlignment, In)) { InvalidateLayout(); } }
+	void SetVerticalAlignment(EVerticalAlignment In) { if (AwUMG::AssignLayoutValue(VerticalAlignment, In)) { InvalidateLayout(); } }
 };
 
 // How much of a box's length a child takes: its desired length (Automatic), or a share of what the
@@ -134,7 +134,7 @@ public:
 	FSlateChildSize Size;
 	AW_REFLECT_DERIVED(UBoxSlotBase, Size)
 
-	void SetSize(const FSlateChildSize& InSize) { Size = InSize; }
+	void SetSize(const FSlateChildSize& InSize) { if (AwUMG::AssignLayoutValue(Size, InSize)) { InvalidateLayout(); } }
 	const FSlateChildSize& GetSize() const { return Size; }
 };
 
@@ -249,20 +249,28 @@ public:
 	bool AutoWrapText = true;
 	AW_REFLECT_DERIVED(UWidget, Text, ColorAndOpacity, Font, AutoWrapText)
 
-	virtual void SetText(FText InText) { Text = MoveTemp(InText); }
-	void SetAutoWrapText(bool bInAutoWrapText) { AutoWrapText = bInAutoWrapText; }
+	virtual void SetText(FText InText)
+	{
+		if (!Text.IdenticalTo(InText) && !Text.EqualTo(InText))
+		{
+			InvalidateLayout();
+		}
+		Text = MoveTemp(InText);
+	}
+	void SetAutoWrapText(bool bInAutoWrapText) { if (AwUMG::AssignLayoutValue(AutoWrapText, bInAutoWrapText)) { InvalidateLayout(); } }
 	// The width the text wraps at: its box's as the last layout gave it (none before the first, or
 	// when it does not wrap).
 	double GetWrapWidth() const;
 	FText GetText() const { return Text; }
 	void SetColorAndOpacity(FLinearColor InColor) { ColorAndOpacity = InColor; }
-	void SetFont(const FSlateFontInfo& InFont) { Font = InFont; }
+	void SetFont(const FSlateFontInfo& InFont) { if (AwUMG::AssignLayoutValue(Font, InFont)) { InvalidateLayout(); } }
 	const FSlateFontInfo& GetFont() const { return Font; }
 
 	FLinearColor GetTweenColor() const override { return ColorAndOpacity; }
 	void SetTweenColor(const FLinearColor& Color) override { ColorAndOpacity = Color; }
 	// Its extent in the fonts that paint it (see ITextMeasure).
 	FVector2D ComputeDesiredSize() const override;
+	bool DesiredSizeDependsOnGeometry() const override { return AutoWrapText; }
 	FString DescribeForDump() const override;
 };
 
@@ -288,7 +296,15 @@ public:
 	FLinearColor ColorAndOpacity = FLinearColor::White;
 	AW_REFLECT_DERIVED(UWidget, Brush, ColorAndOpacity)
 
-	void SetBrush(const FSlateBrush& InBrush) { Brush = InBrush; }
+	void SetBrush(const FSlateBrush& InBrush)
+	{
+		const FVector2D Old = Brush.ImageSize;
+		Brush = InBrush;
+		if (Brush.ImageSize != Old)
+		{
+			InvalidateLayout();
+		}
+	}
 	// A mouse button pressed on the image: its handler's reply; unhandled without a handler or
 	// when the image takes no input (disabled, or under a hidden or hit-test-invisible ancestor).
 	FOnPointerEvent OnMouseButtonDownEvent;
@@ -300,12 +316,12 @@ public:
 	// An atlas region (a sprite) as the brush's resource; bMatchSize takes the region's size in
 	// pixels of its atlas texture as the image size.
 	void SetBrushFromAtlasInterface(UObject* AtlasRegion, bool bMatchSize = false);
-	void SetBrushSize(FVector2D Size) { Brush.ImageSize = Size; }
+	void SetBrushSize(FVector2D Size) { if (AwUMG::AssignLayoutValue(Brush.ImageSize, Size)) { InvalidateLayout(); } }
 	// The brush's dynamic material: the one it holds, else a new instance over the brush's material
 	// (resolved from its path when needed), which becomes the brush's resource. Null when the brush
 	// holds no material.
 	UMaterialInstanceDynamic* GetDynamicMaterial();
-	void SetDesiredSizeOverride(FVector2D Size) { Brush.ImageSize = Size; }
+	void SetDesiredSizeOverride(FVector2D Size) { if (AwUMG::AssignLayoutValue(Brush.ImageSize, Size)) { InvalidateLayout(); } }
 	void SetColorAndOpacity(FLinearColor InColor) { ColorAndOpacity = InColor; }
 	void SetOpacity(float Opacity) { ColorAndOpacity.A = Opacity; }
 
@@ -352,7 +368,7 @@ public:
 	FMargin Padding;
 	AW_REFLECT_DERIVED(UWidget, Padding)
 
-	void SetPadding(const FMargin& InPadding) { Padding = InPadding; }
+	void SetPadding(const FMargin& InPadding) { if (AwUMG::AssignLayoutValue(Padding, InPadding)) { InvalidateLayout(); } }
 	FVector2D ComputeDesiredSize() const override;
 	void ArrangeChildren(const FGeometry& MyGeometry) override;
 

@@ -35,7 +35,12 @@ public:
 	FOnEditableTextChangedEvent OnTextChanged;
 	FOnEditableTextBoxCommittedEvent OnTextCommitted;
 
-	void SetText(FText InText) { Text = MoveTemp(InText); }
+	// A multi-line box is as tall as its lines.
+	void SetText(FText InText)
+	{
+		Text = MoveTemp(InText);
+		InvalidateLayout();
+	}
 	FText GetText() const { return Text; }
 	void SetHintText(FText InHint) { HintText = MoveTemp(InHint); }
 	FText GetHintText() const { return HintText; }
@@ -56,6 +61,7 @@ public:
 		Text = FText::FromString(Typed);
 		if (bChanged)
 		{
+			InvalidateLayout();
 			OnTextChanged.Broadcast(Text);
 		}
 		return true;

@@ -144,12 +144,14 @@ void UFlipbook::OnTreeShown()
 	{
 		RebuildWidget();
 		SynchronizeProperties();
+		InvalidateLayout();
 	}
 }
 
 void UFlipbook::OnTreeHidden()
 {
 	ReleaseSlateResources();
+	InvalidateLayout();
 }
 
 void UFlipbook::Play()
@@ -179,6 +181,7 @@ void UFlipbook::SetAnimation(UPaperFlipbook* InAnimation)
 	{
 		MyFlipbook->SetAnimation(InAnimation);
 	}
+	InvalidateLayout();
 }
 
 void UFlipbook::SetLooping(bool InLoop)

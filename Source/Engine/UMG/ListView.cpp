@@ -179,6 +179,7 @@ UUserWidget* UListView::AcquireEntry(UObject* Item)
 		Entry->Slot = KeptSlot;
 		Entry->SetLogicalParent(this);
 		Slots.Add(KeptSlot);
+		FWidgetViewport::Get().NoteTreeChanged();
 		if (IsInViewportTree())
 		{
 			AwUMG::NotifyTreeConstructed(Entry);
@@ -251,6 +252,7 @@ void UListView::ReleaseEntry(int32 LiveIndex)
 	{
 		const bool bWasLive = IsInViewportTree();
 		Slots.RemoveAt(SlotIndex);
+		FWidgetViewport::Get().NoteTreeChanged();
 		Widget->Slot = nullptr;
 		Widget->SetLogicalParent(nullptr);
 		if (bWasLive)
@@ -652,6 +654,9 @@ void UListView::DropMissingItems()
 
 void UListView::ArrangeChildren(const FGeometry& MyGeometry)
 {
+	// Its entries follow its items, its scrolling and its entries' own changes, which it tracks
+	// itself: it is arranged in every layout pass.
+	InvalidateLayout();
 	const bool bVertical = IsVertical();
 	const double ViewAlong = bVertical ? MyGeometry.LocalSize.Y : MyGeometry.LocalSize.X;
 	const double ViewAcross = bVertical ? MyGeometry.LocalSize.X : MyGeometry.LocalSize.Y;
@@ -795,6 +800,7 @@ void UListView::ArrangeChildren(const FGeometry& MyGeometry)
 		if (Ordered.Num() == Slots.Num())
 		{
 			Slots = MoveTemp(Ordered);
+			FWidgetViewport::Get().NoteTreeChanged();
 		}
 	}
 }

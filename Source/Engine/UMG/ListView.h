@@ -249,6 +249,7 @@ public:
 
 	// ---- Layout -------------------------------------------------------------------------------
 	FVector2D ComputeDesiredSize() const override;
+	bool DesiredSizeDependsOnGeometry() const override { return true; }
 	void ArrangeChildren(const FGeometry& MyGeometry) override;
 	FString DescribeForDump() const override;
 	UClass* GetSlotClass() const override { return UListViewSlot::StaticClass(); }

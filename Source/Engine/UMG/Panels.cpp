@@ -356,8 +356,17 @@ UGridSlot* UGridPanel::AddChildToGrid(UWidget* Content, int32 InRow, int32 InCol
 	return NewSlot;
 }
 
-void UGridPanel::SetColumnFill(int32 ColumnIndex, float Coefficient) { SetFill(ColumnFill, ColumnIndex, Coefficient); }
-void UGridPanel::SetRowFill(int32 RowIndex, float Coefficient) { SetFill(RowFill, RowIndex, Coefficient); }
+void UGridPanel::SetColumnFill(int32 ColumnIndex, float Coefficient)
+{
+	SetFill(ColumnFill, ColumnIndex, Coefficient);
+	InvalidateLayout();
+}
+
+void UGridPanel::SetRowFill(int32 RowIndex, float Coefficient)
+{
+	SetFill(RowFill, RowIndex, Coefficient);
+	InvalidateLayout();
+}
 
 FVector2D UGridPanel::ComputeDesiredSize() const
 {

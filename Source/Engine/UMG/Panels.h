@@ -44,18 +44,18 @@ public:
 		bOverride_WidthOverride, bOverride_HeightOverride, bOverride_MinDesiredWidth, bOverride_MinDesiredHeight, bOverride_MaxDesiredWidth,
 		bOverride_MaxDesiredHeight)
 
-	void SetWidthOverride(float In) { WidthOverride = In; bOverride_WidthOverride = true; }
-	void ClearWidthOverride() { bOverride_WidthOverride = false; }
-	void SetHeightOverride(float In) { HeightOverride = In; bOverride_HeightOverride = true; }
-	void ClearHeightOverride() { bOverride_HeightOverride = false; }
-	void SetMinDesiredWidth(float In) { MinDesiredWidth = In; bOverride_MinDesiredWidth = true; }
-	void ClearMinDesiredWidth() { bOverride_MinDesiredWidth = false; }
-	void SetMinDesiredHeight(float In) { MinDesiredHeight = In; bOverride_MinDesiredHeight = true; }
-	void ClearMinDesiredHeight() { bOverride_MinDesiredHeight = false; }
-	void SetMaxDesiredWidth(float In) { MaxDesiredWidth = In; bOverride_MaxDesiredWidth = true; }
-	void ClearMaxDesiredWidth() { bOverride_MaxDesiredWidth = false; }
-	void SetMaxDesiredHeight(float In) { MaxDesiredHeight = In; bOverride_MaxDesiredHeight = true; }
-	void ClearMaxDesiredHeight() { bOverride_MaxDesiredHeight = false; }
+	void SetWidthOverride(float In) { if (AwUMG::AssignLayoutValue(WidthOverride, In) | AwUMG::AssignLayoutValue(bOverride_WidthOverride, true)) { InvalidateLayout(); } }
+	void ClearWidthOverride() { if (AwUMG::AssignLayoutValue(bOverride_WidthOverride, false)) { InvalidateLayout(); } }
+	void SetHeightOverride(float In) { if (AwUMG::AssignLayoutValue(HeightOverride, In) | AwUMG::AssignLayoutValue(bOverride_HeightOverride, true)) { InvalidateLayout(); } }
+	void ClearHeightOverride() { if (AwUMG::AssignLayoutValue(bOverride_HeightOverride, false)) { InvalidateLayout(); } }
+	void SetMinDesiredWidth(float In) { if (AwUMG::AssignLayoutValue(MinDesiredWidth, In) | AwUMG::AssignLayoutValue(bOverride_MinDesiredWidth, true)) { InvalidateLayout(); } }
+	void ClearMinDesiredWidth() { if (AwUMG::AssignLayoutValue(bOverride_MinDesiredWidth, false)) { InvalidateLayout(); } }
+	void SetMinDesiredHeight(float In) { if (AwUMG::AssignLayoutValue(MinDesiredHeight, In) | AwUMG::AssignLayoutValue(bOverride_MinDesiredHeight, true)) { InvalidateLayout(); } }
+	void ClearMinDesiredHeight() { if (AwUMG::AssignLayoutValue(bOverride_MinDesiredHeight, false)) { InvalidateLayout(); } }
+	void SetMaxDesiredWidth(float In) { if (AwUMG::AssignLayoutValue(MaxDesiredWidth, In) | AwUMG::AssignLayoutValue(bOverride_MaxDesiredWidth, true)) { InvalidateLayout(); } }
+	void ClearMaxDesiredWidth() { if (AwUMG::AssignLayoutValue(bOverride_MaxDesiredWidth, false)) { InvalidateLayout(); } }
+	void SetMaxDesiredHeight(float In) { if (AwUMG::AssignLayoutValue(MaxDesiredHeight, In) | AwUMG::AssignLayoutValue(bOverride_MaxDesiredHeight, true)) { InvalidateLayout(); } }
+	void ClearMaxDesiredHeight() { if (AwUMG::AssignLayoutValue(bOverride_MaxDesiredHeight, false)) { InvalidateLayout(); } }
 
 	FVector2D ComputeDesiredSize() const override;
 	void ArrangeChildren(const FGeometry& MyGeometry) override;
@@ -92,9 +92,9 @@ public:
 	float UserSpecifiedScale = 1.f;
 	AW_REFLECT_DERIVED(UWidget, Stretch, StretchDirection, UserSpecifiedScale)
 
-	void SetStretch(EStretch In) { Stretch = In; }
-	void SetStretchDirection(EStretchDirection In) { StretchDirection = In; }
-	void SetUserSpecifiedScale(float In) { UserSpecifiedScale = In; }
+	void SetStretch(EStretch In) { if (AwUMG::AssignLayoutValue(Stretch, In)) { InvalidateLayout(); } }
+	void SetStretchDirection(EStretchDirection In) { if (AwUMG::AssignLayoutValue(StretchDirection, In)) { InvalidateLayout(); } }
+	void SetUserSpecifiedScale(float In) { if (AwUMG::AssignLayoutValue(UserSpecifiedScale, In)) { InvalidateLayout(); } }
 
 	// The scale the child gets in an area of Area units (1 for a child without size).
 	float ComputeContentScale(const FVector2D& Area) const;
@@ -123,10 +123,10 @@ public:
 	EVerticalAlignment VerticalAlignment = EVerticalAlignment::VAlign_Top;
 	AW_REFLECT(Row, Column, HorizontalAlignment, VerticalAlignment)
 
-	void SetRow(int32 In) { Row = In; }
-	void SetColumn(int32 In) { Column = In; }
-	void SetHorizontalAlignment(EHorizontalAlignment In) { HorizontalAlignment = In; }
-	void SetVerticalAlignment(EVerticalAlignment In) { VerticalAlignment = In; }
+	void SetRow(int32 In) { if (AwUMG::AssignLayoutValue(Row, In)) { InvalidateLayout(); } }
+	void SetColumn(int32 In) { if (AwUMG::AssignLayoutValue(Column, In)) { InvalidateLayout(); } }
+	void SetHorizontalAlignment(EHorizontalAlignment In) { if (AwUMG::AssignLayoutValue(HorizontalAlignment, In)) { InvalidateLayout(); } }
+	void SetVerticalAlignment(EVerticalAlignment In) { if (AwUMG::AssignLayoutValue(VerticalAlignment, In)) { InvalidateLayout(); } }
 };
 
 // A grid of equal cells: as many rows and columns as its children's slots reach; every cell is as
@@ -142,9 +142,9 @@ public:
 	AW_REFLECT_DERIVED(UWidget, SlotPadding, MinDesiredSlotWidth, MinDesiredSlotHeight)
 
 	UUniformGridSlot* AddChildToUniformGrid(UWidget* Content, int32 InRow = 0, int32 InColumn = 0);
-	void SetSlotPadding(const FMargin& In) { SlotPadding = In; }
-	void SetMinDesiredSlotWidth(float In) { MinDesiredSlotWidth = In; }
-	void SetMinDesiredSlotHeight(float In) { MinDesiredSlotHeight = In; }
+	void SetSlotPadding(const FMargin& In) { if (AwUMG::AssignLayoutValue(SlotPadding, In)) { InvalidateLayout(); } }
+	void SetMinDesiredSlotWidth(float In) { if (AwUMG::AssignLayoutValue(MinDesiredSlotWidth, In)) { InvalidateLayout(); } }
+	void SetMinDesiredSlotHeight(float In) { if (AwUMG::AssignLayoutValue(MinDesiredSlotHeight, In)) { InvalidateLayout(); } }
 
 	// Rows and columns of the shown children.
 	FIntPoint GetGridSize() const;
@@ -171,13 +171,13 @@ public:
 	int32 ColumnSpan = 1;
 	AW_REFLECT(Padding, HorizontalAlignment, VerticalAlignment, Row, RowSpan, Column, ColumnSpan)
 
-	void SetPadding(const FMargin& In) { Padding = In; }
-	void SetHorizontalAlignment(EHorizontalAlignment In) { HorizontalAlignment = In; }
-	void SetVerticalAlignment(EVerticalAlignment In) { VerticalAlignment = In; }
-	void SetRow(int32 In) { Row = In; }
-	void SetRowSpan(int32 In) { RowSpan = In; }
-	void SetColumn(int32 In) { Column = In; }
-	void SetColumnSpan(int32 In) { ColumnSpan = In; }
+	void SetPadding(const FMargin& In) { if (AwUMG::AssignLayoutValue(Padding, In)) { InvalidateLayout(); } }
+	void SetHorizontalAlignment(EHorizontalAlignment In) { if (AwUMG::AssignLayoutValue(HorizontalAlignment, In)) { InvalidateLayout(); } }
+	void SetVerticalAlignment(EVerticalAlignment In) { if (AwUMG::AssignLayoutValue(VerticalAlignment, In)) { InvalidateLayout(); } }
+	void SetRow(int32 In) { if (AwUMG::AssignLayoutValue(Row, In)) { InvalidateLayout(); } }
+	void SetRowSpan(int32 In) { if (AwUMG::AssignLayoutValue(RowSpan, In)) { InvalidateLayout(); } }
+	void SetColumn(int32 In) { if (AwUMG::AssignLayoutValue(Column, In)) { InvalidateLayout(); } }
+	void SetColumnSpan(int32 In) { if (AwUMG::AssignLayoutValue(ColumnSpan, In)) { InvalidateLayout(); } }
 };
 
 // A grid of rows and columns sized by their children: a column is as wide as its widest child (a
@@ -217,8 +217,8 @@ public:
 	bool bForceNewLine = false;
 	AW_REFLECT_DERIVED(UBoxSlotBase, bFillEmptySpace, bForceNewLine)
 
-	void SetFillEmptySpace(bool In) { bFillEmptySpace = In; }
-	void SetNewLine(bool In) { bForceNewLine = In; }
+	void SetFillEmptySpace(bool In) { if (AwUMG::AssignLayoutValue(bFillEmptySpace, In)) { InvalidateLayout(); } }
+	void SetNewLine(bool In) { if (AwUMG::AssignLayoutValue(bForceNewLine, In)) { InvalidateLayout(); } }
 };
 
 // Lays its children out left to right and starts a new line when the next would pass the wrap
@@ -235,9 +235,9 @@ public:
 	AW_REFLECT_DERIVED(UWidget, InnerSlotPadding, WrapSize, bExplicitWrapSize)
 
 	UWrapBoxSlot* AddChildToWrapBox(UWidget* Content) { return Cast<UWrapBoxSlot>(AddChild(Content)); }
-	void SetInnerSlotPadding(FVector2D In) { InnerSlotPadding = In; }
-	void SetWrapSize(float In) { WrapSize = In; }
-	void SetExplicitWrapSize(bool In) { bExplicitWrapSize = In; }
+	void SetInnerSlotPadding(FVector2D In) { if (AwUMG::AssignLayoutValue(InnerSlotPadding, In)) { InvalidateLayout(); } }
+	void SetWrapSize(float In) { if (AwUMG::AssignLayoutValue(WrapSize, In)) { InvalidateLayout(); } }
+	void SetExplicitWrapSize(bool In) { if (AwUMG::AssignLayoutValue(bExplicitWrapSize, In)) { InvalidateLayout(); } }
 
 	FVector2D ComputeDesiredSize() const override;
 	void ArrangeChildren(const FGeometry& MyGeometry) override;
@@ -247,6 +247,10 @@ private:
 	// The width wrapped at: the explicit size, else the width of the last arrangement (0: none yet).
 	double WrapWidth(double Allotted) const;
 	double LastArrangedWidth = 0.0;
+
+public:
+	// It breaks its lines at its last arranged width.
+	bool DesiredSizeDependsOnGeometry() const override { return true; }
 };
 
 // ---- Spacer ---------------------------------------------------------------------------------
@@ -260,7 +264,7 @@ public:
 	FVector2D Size = FVector2D(1.0, 1.0);
 	AW_REFLECT_DERIVED(UWidget, Size)
 
-	void SetSize(FVector2D In) { Size = In; }
+	void SetSize(FVector2D In) { if (AwUMG::AssignLayoutValue(Size, In)) { InvalidateLayout(); } }
 	FVector2D GetSize() const { return Size; }
 	FVector2D ComputeDesiredSize() const override { return Size; }
 };

@@ -252,6 +252,7 @@ void URichTextBlock::SetDefaultTextStyle(const FTextBlockStyle& InDefaultTextSty
 {
 	DefaultTextStyle = InDefaultTextStyle;
 	bDirty = true;
+	InvalidateLayout();
 }
 
 void URichTextBlock::PaintRuns(FPaintContext& Context)
@@ -299,12 +300,14 @@ void URichTextBlock::SetText(const FText& InText)
 {
 	Text = InText;
 	bDirty = true;
+	InvalidateLayout();
 }
 
 void URichTextBlock::SetDecorators(const TArray<UClass*>& InDecoratorClasses)
 {
 	DecoratorClasses = InDecoratorClasses;
 	bDirty = true;
+	InvalidateLayout();
 }
 
 void URichTextBlock::Rebuild()

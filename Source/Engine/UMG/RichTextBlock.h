@@ -289,6 +289,7 @@ public:
 	// The shown runs measured in the fonts that paint them (see ITextMeasure), wrapped at the width
 	// the last layout gave the block. Empty text asks for nothing.
 	FVector2D ComputeDesiredSize() const override;
+	bool DesiredSizeDependsOnGeometry() const override { return AutoWrapText; }
 
 private:
 	void Rebuild();

@@ -237,6 +237,9 @@ FVector2D UScrollBox::ComputeDesiredSize() const
 
 void UScrollBox::ArrangeChildren(const FGeometry& MyGeometry)
 {
+	// Its offset moves as it scrolls on its own (inertia, animated scrolls): arranged in every
+	// layout pass.
+	InvalidateLayout();
 	SScrollBox* Box = TakeWidget();
 	const bool bVertical = Orientation == EOrientation::Orient_Vertical;
 	const FVector2D Content = ComputeDesiredSize();

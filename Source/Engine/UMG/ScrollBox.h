@@ -168,6 +168,7 @@ public:
 		EDescendantScrollDestination Destination = EDescendantScrollDestination::IntoView, float Padding = 0.f);
 
 	FVector2D ComputeDesiredSize() const override;
+	bool DesiredSizeDependsOnGeometry() const override { return true; }
 	void ArrangeChildren(const FGeometry& MyGeometry) override;
 	FString DescribeForDump() const override;
 

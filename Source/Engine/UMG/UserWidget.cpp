@@ -143,6 +143,8 @@ void UUserWidget::SetRootWidget(UWidget* InRoot)
 	{
 		InRoot->SetLogicalParent(this);
 	}
+	InvalidateLayout();
+	FWidgetViewport::Get().NoteTreeChanged();
 }
 
 void UUserWidget::RegisterNamedWidget(UWidget* Widget)

@@ -14,7 +14,30 @@ void UWidget::SetVisibility(ESlateVisibility InVisibility)
 		return;
 	}
 	Visibility = InVisibility;
+	InvalidateLayout();
+	FWidgetViewport::Get().NoteTreeChanged();
 	FWidgetViewport::Get().ReleaseLostCaptures();
+}
+
+void UWidget::InvalidateLayout()
+{
+	for (UWidget* W = this; W; W = W->LogicalParent.Get())
+	{
+		W->bNeedsMeasure = true;
+		W->bNeedsArrange = true;
+	}
+}
+
+void UPanelSlot::InvalidateLayout()
+{
+	if (UWidget* C = Content.Get())
+	{
+		C->InvalidateLayout();
+	}
+	else if (UPanelWidget* P = Parent.Get())
+	{
+		P->InvalidateLayout();
+	}
 }
 
 void UWidget::SetIsEnabled(bool bInIsEnabled)
@@ -182,6 +205,8 @@ UPanelSlot* UPanelWidget::AddChild(UWidget* Content)
 	Content->SetLogicalParent(this);
 	Slots.Add(NewSlot);
 	OnSlotAdded(NewSlot);
+	Content->InvalidateLayout();
+	FWidgetViewport::Get().NoteTreeChanged();
 	if (IsInViewportTree())
 	{
 		AwUMG::NotifyTreeConstructed(Content);
@@ -199,6 +224,8 @@ bool UPanelWidget::RemoveChildAt(int32 Index)
 	UWidget* Content = OldSlot ? OldSlot->Content.Get() : nullptr;
 	const bool bWasLive = IsInViewportTree();
 	Slots.RemoveAt(Index);
+	InvalidateLayout();
+	FWidgetViewport::Get().NoteTreeChanged();
 	if (OldSlot)
 	{
 		OnSlotRemoved(OldSlot);
@@ -228,16 +255,6 @@ void UPanelWidget::ClearChildren()
 	{
 		RemoveChildAt(Slots.Num() - 1);
 	}
-}
-
-UWidget* UPanelWidget::GetChildAt(int32 Index) const
-{
-	if (!Slots.IsValidIndex(Index))
-	{
-		return nullptr;
-	}
-	UPanelSlot* S = Slots[Index].Get();
-	return S ? S->Content.Get() : nullptr;
 }
 
 TArray<UWidget*> UPanelWidget::GetAllChildren() const

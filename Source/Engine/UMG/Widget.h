@@ -2,8 +2,8 @@
 //
 // Nothing is drawn. A widget keeps what the game sets on it (visibility, enabled, render transform
 // and opacity) and what the UI pass works out for it (desired size, cached geometry; both zero until
-// the first layout pass). Parents are panels (through a slot) or, for the root of a user widget's
-// tree, that user widget.
+// the first layout pass, then kept until a change marks the widget: see InvalidateLayout). Parents
+// are panels (through a slot) or, for the root of a user widget's tree, that user widget.
 //
 // Input goes by widget, not by coordinates: a widget takes input when it and every ancestor are
 // enabled, its own visibility is Visible, no ancestor is Collapsed, Hidden or HitTestInvisible
@@ -27,6 +27,24 @@ AW_ENUM(ESlateVisibility, uint8,
 	SelfHitTestInvisible)
 
 DECLARE_LOG_CATEGORY_EXTERN(LogUMG, Log, All);
+
+namespace AwUMG
+{
+	// Sets a value that layout reads: true when it changed (a type without == counts as changed).
+	template <typename T, typename V>
+	bool AssignLayoutValue(T& Field, V&& Value)
+	{
+		if constexpr (requires { bool(Field == Value); })
+		{
+			if (Field == Value)
+			{
+				return false;
+			}
+		}
+		Field = std::forward<V>(Value);
+		return true;
+	}
+}
 
 // Space around a widget in its slot.
 struct FMargin
@@ -151,7 +169,23 @@ public:
 	const FGeometry& GetPaintSpaceGeometry() const { return CachedGeometry; }
 	FVector2D GetDesiredSize() const { return DesiredSize; }
 	// For tests and the geometry-dependent widgets: the next layout pass replaces it.
-	void SetCachedGeometry(const FGeometry& InGeometry) { CachedGeometry = InGeometry; }
+	void SetCachedGeometry(const FGeometry& InGeometry)
+	{
+		CachedGeometry = InGeometry;
+		InvalidateLayout();
+	}
+
+	// Layout is kept until something changes it: a change of what a widget's desired size or its
+	// children's places come from (text, font, brush size, visibility, slot, children) marks the
+	// widget and every widget above it, and the next layout pass measures and arranges only the
+	// marked widgets (and the children whose geometry that moves). Every setter of such a value
+	// calls this; code that writes one of the layout fields directly calls it too.
+	void InvalidateLayout();
+	bool NeedsMeasure() const { return bNeedsMeasure; }
+	bool NeedsArrange() const { return bNeedsArrange; }
+	// Whether ComputeDesiredSize reads the widget's own last geometry (a wrapping text measures at
+	// its last width): such a widget is measured again in the pass after its geometry changes.
+	virtual bool DesiredSizeDependsOnGeometry() const { return false; }
 
 	APlayerController* GetOwningPlayer() const;
 	UWorld* GetWorld() const override;
@@ -175,12 +209,53 @@ public:
 	// Layer internals.
 	void SetLogicalParent(UWidget* InParent) { LogicalParent = InParent; }
 	void SetLayoutResult(const FVector2D& InDesired) { DesiredSize = InDesired; }
-	void SetGeometryResult(const FGeometry& InGeometry) { CachedGeometry = InGeometry; }
+	void SetGeometryResult(const FGeometry& InGeometry)
+	{
+		if (InGeometry.LocalSize != CachedGeometry.LocalSize || InGeometry.AbsolutePosition != CachedGeometry.AbsolutePosition ||
+			InGeometry.Scale != CachedGeometry.Scale)
+		{
+			CachedGeometry = InGeometry;
+			bGeometryChanged = true;
+		}
+	}
+	// The layout pass's own marks: cleared as it measures and arranges the widget; whether its
+	// geometry moved since the pass last arranged what lies inside it.
+	void ClearMeasureMark() { bNeedsMeasure = false; }
+	void ClearArrangeMarks()
+	{
+		bNeedsArrange = false;
+		bGeometryChanged = false;
+	}
+	bool HasGeometryChanged() const { return bGeometryChanged; }
+	// Everything a layout pass writes on the widget, to run a second pass from the same start.
+	struct FLayoutState
+	{
+		FVector2D Desired = FVector2D(0.0, 0.0);
+		FGeometry Geometry;
+		bool bNeedsMeasure = false;
+		bool bNeedsArrange = false;
+		bool bGeometryChanged = false;
+	};
+	FLayoutState GetLayoutState() const { return {DesiredSize, CachedGeometry, bNeedsMeasure, bNeedsArrange, bGeometryChanged}; }
+	void RestoreLayoutState(const FLayoutState& State)
+	{
+		DesiredSize = State.Desired;
+		CachedGeometry = State.Geometry;
+		bNeedsMeasure = State.bNeedsMeasure;
+		bNeedsArrange = State.bNeedsArrange;
+		bGeometryChanged = State.bGeometryChanged;
+	}
 
 protected:
 	TWeakObjectPtr<UWidget> LogicalParent;
 	FVector2D DesiredSize = FVector2D(0.0, 0.0);
 	FGeometry CachedGeometry;
+
+private:
+	// A new widget has never been laid out.
+	bool bNeedsMeasure = true;
+	bool bNeedsArrange = true;
+	bool bGeometryChanged = false;
 };
 
 class UPanelSlot : public UObject
@@ -190,6 +265,9 @@ class UPanelSlot : public UObject
 public:
 	UPROPERTY() TObjectPtr<UPanelWidget> Parent;
 	UPROPERTY() TObjectPtr<UWidget> Content;
+
+	// A slot value changed: the panel places its content anew in the next layout pass.
+	void InvalidateLayout();
 };
 
 class UPanelWidget : public UWidget
@@ -204,7 +282,16 @@ public:
 	bool RemoveChildAt(int32 Index);
 	void ClearChildren();
 	int32 GetChildrenCount() const { return Slots.Num(); }
-	UWidget* GetChildAt(int32 Index) const;
+	// Inline: the layout pass and every walk of the tree visit children through it.
+	UWidget* GetChildAt(int32 Index) const
+	{
+		if (Index < 0 || Index >= Slots.Num())
+		{
+			return nullptr;
+		}
+		const UPanelSlot* S = Slots.GetData()[Index].Get();
+		return S ? S->Content.Get() : nullptr;
+	}
 	TArray<UWidget*> GetAllChildren() const;
 	int32 GetChildIndex(const UWidget* Content) const;
 	bool HasChild(const UWidget* Content) const { return GetChildIndex(Content) != INDEX_NONE; }

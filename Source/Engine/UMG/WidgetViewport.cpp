@@ -1,6 +1,7 @@
 #include "Engine/UMG/WidgetViewport.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/CoreUObjectDelegates.h"
@@ -12,6 +13,8 @@
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/WidgetLayout.h"
 #include "Engine/UMG/BUITween.h"
+#include "Engine/UMG/TextMeasure.h"
+#include "Engine/Text/Internationalization.h"
 
 FWidgetViewport& FWidgetViewport::Get()
 {
@@ -36,6 +39,8 @@ bool FWidgetViewport::Add(UUserWidget* Widget, int32 ZOrder)
 		--At;
 	}
 	Entries.Insert(Entry, At);
+	Widget->InvalidateLayout();
+	NoteTreeChanged();
 	return true;
 }
 
@@ -46,6 +51,7 @@ bool FWidgetViewport::Remove(UUserWidget* Widget)
 		if (Entries[Index].Widget.Get(true) == Widget)
 		{
 			Entries.RemoveAt(Index);
+			NoteTreeChanged();
 			return true;
 		}
 	}
@@ -76,6 +82,7 @@ void FWidgetViewport::Prune()
 		if (!Entries[Index].Widget.Get())
 		{
 			Entries.RemoveAt(Index);
+			NoteTreeChanged();
 		}
 	}
 }
@@ -124,6 +131,8 @@ void FWidgetViewport::Reset()
 	PressedButtons.Empty();
 	PointPresses.Empty();
 	TickedThisPass.Empty();
+	NoteTreeChanged();
+	LayoutDifferences = 0;
 }
 
 FVector2D FWidgetViewport::GetViewportSize() const
@@ -240,25 +249,83 @@ namespace
 		}
 	}
 
-	void MeasureTree(UWidget* Widget)
+	void MeasureSelf(UWidget* Widget)
 	{
-		ForEachLayoutChild(Widget, [](UWidget* Child) { MeasureTree(Child); });
+		Widget->ClearMeasureMark();
 		Widget->SetLayoutResult(Widget->GetVisibility() == ESlateVisibility::Collapsed ? FVector2D(0.0, 0.0) : Widget->ComputeDesiredSize());
 	}
 
-	// A switcher's inactive pages are not arranged (as it places only its active page): their lists
-	// make no entries until their page is shown, and keep what they last had.
-	void ArrangeTree(UWidget* Widget)
+	void MeasureTree(UWidget* Widget)
 	{
+		ForEachLayoutChild(Widget, [](UWidget* Child) { MeasureTree(Child); });
+		MeasureSelf(Widget);
+	}
+
+	// Only the marked widgets: every other one keeps the desired size it has, as nothing it is
+	// measured from changed (a mark goes up to the root of the tree).
+	void MeasureMarked(UWidget* Widget)
+	{
+		if (!Widget->NeedsMeasure())
+		{
+			return;
+		}
+		ForEachLayoutChild(Widget, [](UWidget* Child) { MeasureMarked(Child); });
+		MeasureSelf(Widget);
+	}
+
+	// A switcher's inactive pages are not arranged (as it places only its active page): their lists
+	// make no entries until their page is shown, and keep what they last had. With bOnlyChanged only
+	// the marked widgets and those whose geometry moved place their children again. A widget whose
+	// desired size comes from its own geometry is measured again in the next pass once it moved.
+	void ArrangeTree(UWidget* Widget, bool bOnlyChanged, TArray<UWidget*>& Remeasure)
+	{
+		if (bOnlyChanged && !Widget->NeedsArrange() && !Widget->HasGeometryChanged())
+		{
+			return;
+		}
+		if (Widget->HasGeometryChanged() && Widget->DesiredSizeDependsOnGeometry())
+		{
+			Remeasure.Add(Widget);
+		}
+		Widget->ClearArrangeMarks();
 		Widget->ArrangeChildren(Widget->GetCachedGeometry());
 		const UWidgetSwitcher* Switcher = Cast<UWidgetSwitcher>(Widget);
 		const UWidget* Active = Switcher ? Switcher->GetActiveWidget() : nullptr;
-		ForEachLayoutChild(Widget, [Switcher, Active](UWidget* Child) {
+		ForEachLayoutChild(Widget, [Switcher, Active, bOnlyChanged, &Remeasure](UWidget* Child) {
 			if (!Switcher || Child == Active)
 			{
-				ArrangeTree(Child);
+				ArrangeTree(Child, bOnlyChanged, Remeasure);
 			}
 		});
+	}
+
+	// What the layout gave a widget, to compare two passes.
+	struct FLaidOut
+	{
+		UWidget* Widget = nullptr;
+		UWidget::FLayoutState State;
+	};
+
+	void CollectLaidOut(UWidget* Widget, TArray<FLaidOut>& Out)
+	{
+		Out.Add({Widget, Widget->GetLayoutState()});
+		ForEachLayoutChild(Widget, [&Out](UWidget* Child) { CollectLaidOut(Child, Out); });
+	}
+
+	FString LayoutPathOf(const UWidget* Widget)
+	{
+		FString Path = Widget->GetName();
+		for (const UWidget* Up = Widget->GetLogicalParent(); Up; Up = Up->GetLogicalParent())
+		{
+			Path = Up->GetName() + "/" + Path;
+		}
+		return Path;
+	}
+
+	FString DescribeLaidOut(const FVector2D& Desired, const FGeometry& G)
+	{
+		return FString::Printf("[%g,%g %gx%g scale %g] desired %gx%g", G.AbsolutePosition.X, G.AbsolutePosition.Y, G.LocalSize.X, G.LocalSize.Y,
+			double(G.Scale), Desired.X, Desired.Y);
 	}
 }
 
@@ -270,18 +337,124 @@ void FWidgetViewport::MeasureWidget(UWidget* Root)
 	}
 }
 
-void FWidgetViewport::RunLayoutPass()
+void FWidgetViewport::LayOut(bool bOnlyChanged)
 {
+	// A text's extent also follows the culture (texts resolve in it) and the measure installed.
+	const uint32 CultureRevision = FInternationalization::Get().GetCultureRevision();
+	const ITextMeasure* Measure = ITextMeasure::GetInstalled();
+	if (CultureRevision != LastCultureRevision || Measure != LastTextMeasure)
+	{
+		bOnlyChanged = false;
+		LastCultureRevision = CultureRevision;
+		LastTextMeasure = Measure;
+	}
 	const FGeometry Full = GetViewportGeometry();
+	TArray<UWidget*> Remeasure;
 	for (const FEntry& Entry : Entries)
 	{
 		if (UUserWidget* Widget = Entry.Widget.Get())
 		{
-			MeasureTree(Widget);
+			if (bOnlyChanged)
+			{
+				MeasureMarked(Widget);
+			}
+			else
+			{
+				MeasureTree(Widget);
+			}
 			Widget->SetGeometryResult(Full);
-			ArrangeTree(Widget);
+			ArrangeTree(Widget, bOnlyChanged, Remeasure);
 		}
 	}
+	for (UWidget* Widget : Remeasure)
+	{
+		Widget->InvalidateLayout();
+	}
+}
+
+void FWidgetViewport::RunLayoutPass()
+{
+	if (VerifyLayout != 0)
+	{
+		VerifyAgainstFullPass();
+		return;
+	}
+	LayOut(IncrementalLayout != 0);
+}
+
+void FWidgetViewport::RunFullLayoutPass()
+{
+	LayOut(false);
+}
+
+namespace
+{
+	TArray<FLaidOut> CollectEntries(const TArray<FWidgetViewport::FEntry>& Entries)
+	{
+		TArray<FLaidOut> Out;
+		for (const FWidgetViewport::FEntry& Entry : Entries)
+		{
+			if (UUserWidget* Widget = Entry.Widget.Get())
+			{
+				CollectLaidOut(Widget, Out);
+			}
+		}
+		return Out;
+	}
+
+	bool SameLayout(const UWidget::FLayoutState& A, const UWidget::FLayoutState& B)
+	{
+		// Geometry is what everything reads (paint, hit tests, the dump); a desired size is a step
+		// towards it (a list's also follows the entries its last arrangement made, which a second
+		// pass from the same start does not undo).
+		return A.Geometry.LocalSize == B.Geometry.LocalSize && A.Geometry.AbsolutePosition == B.Geometry.AbsolutePosition &&
+			A.Geometry.Scale == B.Geometry.Scale;
+	}
+}
+
+int32 FWidgetViewport::VerifyAgainstFullPass()
+{
+	// Both passes start from what the widgets hold now: the incremental one, then (the widgets put
+	// back) the full one, whose results stay.
+	const TArray<FLaidOut> Start = CollectEntries(Entries);
+	LayOut(true);
+	const TArray<FLaidOut> Incremental = CollectEntries(Entries);
+	for (const FLaidOut& Before : Start)
+	{
+		Before.Widget->RestoreLayoutState(Before.State);
+	}
+	LayOut(false);
+	const TArray<FLaidOut> Full = CollectEntries(Entries);
+	std::unordered_map<const UWidget*, const UWidget::FLayoutState*> FullByWidget;
+	for (const FLaidOut& After : Full)
+	{
+		FullByWidget.emplace(After.Widget, &After.State);
+	}
+	// The widgets there were at the start: an entry a list made during the first pass is already
+	// made, measured and placed when the second begins, so the two passes do not start alike there.
+	std::unordered_map<const UWidget*, bool> AtStart;
+	for (const FLaidOut& Before : Start)
+	{
+		AtStart.emplace(Before.Widget, true);
+	}
+	int32 Differences = 0;
+	for (const FLaidOut& Mine : Incremental)
+	{
+		if (!AtStart.contains(Mine.Widget))
+		{
+			continue;
+		}
+		const auto Found = FullByWidget.find(Mine.Widget);
+		if (Found == FullByWidget.end() || !SameLayout(Mine.State, *Found->second))
+		{
+			++Differences;
+			UE_LOG(LogUMG, Error, "ui.VerifyLayout: %s (%s) laid out %s, a full pass gives %s", *LayoutPathOf(Mine.Widget),
+				*Mine.Widget->GetClass()->GetName(), *DescribeLaidOut(Mine.State.Desired, Mine.State.Geometry),
+				Found == FullByWidget.end() ? TEXT("no such widget") : *DescribeLaidOut(Found->second->Desired, Found->second->Geometry));
+		}
+	}
+	LayoutDifferences += Differences;
+	return Differences;
 }
 
 void FWidgetViewport::TickPhase(float DeltaSeconds)
@@ -289,11 +462,15 @@ void FWidgetViewport::TickPhase(float DeltaSeconds)
 	Prune();
 	// 1. Lost captures.
 	ReleaseLostCaptures();
-	// 2. Widget ticks.
-	TickedThisPass.Reset();
-	for (const FEntry& Entry : Entries)
+	// 2. Widget ticks: the user widgets shown, collected again when the trees changed.
+	if (TickedRevision != TreeRevision)
 	{
-		CollectTicks(Entry.Widget.Get(), TickedThisPass);
+		TickedRevision = TreeRevision;
+		TickedThisPass.Reset();
+		for (const FEntry& Entry : Entries)
+		{
+			CollectTicks(Entry.Widget.Get(), TickedThisPass);
+		}
 	}
 	for (const TWeakObjectPtr<UUserWidget>& Weak : TickedThisPass)
 	{
@@ -413,6 +590,17 @@ FString FWidgetViewport::Dump(const FString& Filter) const
 void FWidgetViewport::InstallOn(FEngineLoop& Loop)
 {
 	Loop.SetPhaseOwner(EEngineLoopPhase::UIPass, this);
+	IConsoleManager& Console = IConsoleManager::Get();
+	if (!Console.FindConsoleObject(TEXT("ui.VerifyLayout")))
+	{
+		Console.RegisterConsoleVariableRef(TEXT("ui.VerifyLayout"), VerifyLayout,
+			TEXT("ui.VerifyLayout 1: after every layout pass a full pass too; an Error line names each widget whose layout differs"));
+	}
+	if (!Console.FindConsoleObject(TEXT("ui.IncrementalLayout")))
+	{
+		Console.RegisterConsoleVariableRef(TEXT("ui.IncrementalLayout"), IncrementalLayout,
+			TEXT("ui.IncrementalLayout 0: every layout pass measures and arranges every tree whole (1, the default: only what changed)"));
+	}
 }
 
 namespace

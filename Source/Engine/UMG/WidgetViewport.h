@@ -9,11 +9,16 @@
 //   1. Pressed buttons that no longer take input get OnReleased.
 //   2. Widget ticks: NativeTick of every user widget shown in the viewport, the roots by (z-order,
 //      insertion), each tree depth first, parents before children, skipping Collapsed and Hidden
-//      subtrees (and a switcher's inactive pages).
+//      subtrees (and a switcher's inactive pages); the list is collected again when a tree
+//      changed (NoteTreeChanged).
 //   3. Tweens (UBUITween), in creation order; completions run in their frame after the target.
 //   4. Widget animations of the widgets ticked in step 2, in the same order.
 //   5. The layout pass: desired sizes bottom up, then geometry top down from the viewport's size
-//      (the game viewport client's size divided by its DPI scale).
+//      (the game viewport client's size divided by its DPI scale). Only what changed since the
+//      last pass is measured and arranged (UWidget::InvalidateLayout): the marked widgets, and
+//      the children whose geometry that moves; a change of culture or of the text measure lays
+//      everything out again. The result is the full pass's, widget by widget (ui.VerifyLayout 1
+//      checks it every pass; ui.IncrementalLayout 0 lays every tree out whole).
 // The console command "ui.dump [name or path]" prints the viewport and each tree.
 //
 // Input by point (viewport pixels, as ui.snapshot paints them) goes through the hit test, as the
@@ -73,8 +78,23 @@ public:
 	// IEngineLoopPhaseOwner: the UI pass.
 	void TickPhase(float DeltaSeconds) override;
 	const TCHAR* GetPhaseOwnerName() const override { return TEXT("widgets"); }
-	// Step 5 alone, for code and tests that need geometry now.
+	// What the widget ticks walk changed: a child added or removed, a root set, a visibility or a
+	// switcher's page changed, an entry added or removed. The list of user widgets to tick is
+	// collected again only then.
+	void NoteTreeChanged() { ++TreeRevision; }
+
+	// Step 5 alone, for code and tests that need geometry now: only what changed since the last
+	// pass is measured and arranged (see UWidget::InvalidateLayout); the result is the full pass's.
 	void RunLayoutPass();
+	// Every tree measured and arranged whole.
+	void RunFullLayoutPass();
+	// The layout pass checked: the incremental pass, then from the same start (the widgets' layout
+	// put back) a full one, whose results stay; an Error line for each widget whose geometry differs,
+	// and their number. With ui.VerifyLayout 1 every layout pass does this.
+	int32 VerifyAgainstFullPass();
+	// Differences found since start (ui.VerifyLayout).
+	int32 GetLayoutDifferences() const { return LayoutDifferences; }
+	void SetVerifyLayout(bool bVerify) { VerifyLayout = bVerify ? 1 : 0; }
 	// The desired sizes of a subtree, bottom up: for a panel that makes children while it arranges.
 	static void MeasureWidget(UWidget* Root);
 
@@ -122,6 +142,7 @@ public:
 private:
 	FWidgetViewport() = default;
 	void Prune();
+	void LayOut(bool bOnlyChanged);
 
 	TArray<FEntry> Entries;
 	TArray<TWeakObjectPtr<UButton>> PressedButtons;
@@ -135,5 +156,14 @@ private:
 	};
 	TArray<FPointPress> PointPresses;
 	TArray<TWeakObjectPtr<UUserWidget>> TickedThisPass;
+	uint64 TreeRevision = 1;
+	uint64 TickedRevision = 0;
 	uint64 NextSequence = 1;
+	// ui.VerifyLayout, ui.IncrementalLayout.
+	int32 VerifyLayout = 0;
+	int32 IncrementalLayout = 1;
+	int32 LayoutDifferences = 0;
+	// What the last pass measured texts with.
+	uint32 LastCultureRevision = 0;
+	const class ITextMeasure* LastTextMeasure = nullptr;
 };

@@ -12,6 +12,8 @@ class UListTestItem : public UObject
 
 public:
 	int32 Value = 0;
+	// The size its entry's icon takes (none: the entry keeps its own).
+	FVector2D IconSize = FVector2D(0.0, 0.0);
 };
 
 // An entry that counts what the view tells it.
@@ -34,6 +36,10 @@ public:
 		++Sets;
 		const UListTestItem* AsItem = Cast<UListTestItem>(Item);
 		ShownValue = AsItem ? AsItem->Value : -1;
+		if (UImage* Icon = Cast<UImage>(GetRootWidget()); Icon && AsItem && AsItem->IconSize.X > 0.0)
+		{
+			Icon->SetBrushSize(AsItem->IconSize);
+		}
 	}
 	void NativeOnEntryReleased() override
 	{
@@ -185,6 +191,31 @@ TEST_F(FListViewTest, AThousandItemsMakeAScreenfulOfEntriesThatScrollingReuses)
 	View->SetScrollOffsetInUnits(100.f);
 	Harness.RunFrames(1);
 	EXPECT_FLOAT_EQ(View->GetScrollOffset(), 2.f);
+}
+
+TEST_F(FListViewTest, AReusedEntryTakesItsNewItemsSizeAsAFullPassWould)
+{
+	// Entries of their own length, 30 and 60 units by turns.
+	UListView* View = MakeView<UListView>(FVector2D(400.0, 500.0), 200, 0.f);
+	for (int32 Index = 0; Index < Items.Num(); ++Index)
+	{
+		Items[Index]->IconSize = FVector2D(40.0, Index % 2 == 0 ? 30.0 : 60.0);
+	}
+	const FScopedVerifyLayout Verify;
+	Harness.RunFrames(2);
+	for (float Offset = 0.f; Offset <= 3000.f; Offset += 37.f)
+	{
+		View->SetScrollOffset(Offset);
+		Harness.RunFrames(1);
+		const TArray<UUserWidget*> Entries = View->GetDisplayedEntryWidgets();
+		for (int32 Index = 1; Index < Entries.Num(); ++Index)
+		{
+			const FGeometry& Above = Entries[Index - 1]->GetCachedGeometry();
+			ASSERT_DOUBLE_EQ(Entries[Index]->GetCachedGeometry().AbsolutePosition.Y, Above.AbsolutePosition.Y + Above.LocalSize.Y) << Offset;
+		}
+	}
+	EXPECT_LT(View->GetNumEntriesMade(), 30) << "entries were reused";
+	EXPECT_EQ(FWidgetViewport::Get().GetLayoutDifferences(), 0);
 }
 
 TEST_F(FListViewTest, AnEntryScrolledPartlyOutOfTheViewTakesPressesOnlyInsideIt)

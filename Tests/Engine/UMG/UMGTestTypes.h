@@ -91,6 +91,15 @@ public:
 	TArray<FString> Errors;
 };
 
+// Every layout pass checked against a full one (ui.VerifyLayout) while it lives.
+struct FScopedVerifyLayout
+{
+	FScopedVerifyLayout() { FWidgetViewport::Get().SetVerifyLayout(true); }
+	~FScopedVerifyLayout() { FWidgetViewport::Get().SetVerifyLayout(false); }
+	FScopedVerifyLayout(const FScopedVerifyLayout&) = delete;
+	FScopedVerifyLayout& operator=(const FScopedVerifyLayout&) = delete;
+};
+
 // A world to own widgets, a clean viewport and tween list, and everything freed afterwards.
 class FUMGTest : public ::testing::Test
 {
