@@ -39,10 +39,12 @@ bad=$(awk -F'\t' '($2 != "all" && $2 != "tools") || $3 == "" || index($3, $1) !=
 dup=$(cut -f1 "$WORK/rows.tsv" | sort | uniq -d)
 [ -z "$dup" ] || fail "commands listed twice: $dup"
 
-# What this build registers.
+# What this build registers: every command has a row; a variable may have one (the engine's
+# rendering variables have none), and a variable with a row must be registered.
 "$PROGRAM" --clock "$CLOCK" --frames 1 --root "$GAME" --saved "$WORK/ListSaved" --exec console.list >"$WORK/list.txt" 2>&1 ||
 	fail "the listing run stopped: $(tail -n 5 "$WORK/list.txt")"
 sed -n 's/^  console: command \([^ ]*\): .*/\1/p' "$WORK/list.txt" | sort >"$WORK/registered.txt"
+sed -n 's/^  console: \(command\|variable\) \([^ ]*\): .*/\2/p' "$WORK/list.txt" | sort >"$WORK/known.txt"
 [ -s "$WORK/registered.txt" ] || fail "console.list printed no command"
 if [ "$TOOLS" = 1 ]; then
 	cut -f1 "$WORK/rows.tsv" | sort >"$WORK/expected.txt"
@@ -51,7 +53,7 @@ else
 fi
 missing=$(comm -23 "$WORK/registered.txt" "$WORK/expected.txt")
 [ -z "$missing" ] || fail "registered but not in docs/commands.md (or listed as tools only): $(echo $missing)"
-absent=$(comm -13 "$WORK/registered.txt" "$WORK/expected.txt")
+absent=$(comm -13 "$WORK/known.txt" "$WORK/expected.txt")
 [ -z "$absent" ] || fail "in docs/commands.md but not registered in this build: $(echo $absent)"
 
 # Every row of this build once, from 3 s (the login is done) on, a quarter second apart.
