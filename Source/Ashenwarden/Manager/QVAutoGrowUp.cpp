@@ -325,7 +325,9 @@ void UQVAutoGrowUp::Raid()
 
 void UQVAutoGrowUp::GetPass()
 {
-	UQVPlayerDataManager::Get()->Assignment_TakeItemAll();
+	// Claimed through the server as the screen claims them: taken on this record alone, the
+	// rewards would be spent in the growth pass on stones and gold the server never paid.
+	UQVPlayerDataManager::Get()->Assignment_SendTakeAll();
 	World().CheckMissionPasses();
 	State = EAutoGrowUpState::CS_GUIDE_QUEST;
 }

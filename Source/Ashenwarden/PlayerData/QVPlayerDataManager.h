@@ -1530,6 +1530,10 @@ public:
 	int32 Assignment_TakeItem(EAssignmentKind Kind);
 	// Assignment_TakeItem for every kind from None to TreasureEarring_Merge.
 	bool Assignment_TakeItemAll();
+	// Claims every assignment the record can take from the server, as the screen's claim-all does:
+	// the claims go in the idle sync at once and the answer pays them on this record, so the
+	// server pays them before whatever the rewards are spent on. The ids claimed (none: nothing sent).
+	TArray<int32> Assignment_SendTakeAll();
 	// The daily reset: no daily claims, the daily counters at 0.
 	void Assignment_NewDay();
 	// Whether some daily (loop) assignment can be claimed.

@@ -177,6 +177,22 @@ bool UQVPlayerDataManager::Assignment_TakeItemAll()
 	return true;
 }
 
+TArray<int32> UQVPlayerDataManager::Assignment_SendTakeAll()
+{
+	TArray<int32> IDs;
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	for (uint8 Kind = 0; Tables && Kind <= LastClaimableKind; ++Kind)
+	{
+		const int32 ID = Assignment_GetState(EAssignmentKind(Kind)) == EAssignmentState::CanTake ? Tables->Assignment_FindID(EAssignmentKind(Kind)) : 0;
+		if (ID > 0)
+		{
+			IDs.Add(ID);
+		}
+	}
+	SendAssignmentsReq(IDs);
+	return IDs;
+}
+
 void UQVPlayerDataManager::Assignment_NewDay()
 {
 	FAssignmentInfo& Info = GetGameData().Assignments_;
