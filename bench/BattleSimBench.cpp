@@ -10,15 +10,11 @@
 // own cost is measured by the offline server's benchmark).
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-#include <string>
-#include <system_error>
-#include <unistd.h>
-
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/Game/QVRunTrace.h"
+#include "BenchSeededGame.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Core/Logging.h"
@@ -32,59 +28,33 @@ namespace
 
 	void BM_BattleSim(benchmark::State& State)
 	{
-		GLog->SetConsoleVerbosity(ELogVerbosity::Error);
-		if (!AwTest::HasGameContent())
-		{
-			State.SkipWithError("no game content");
-			return;
-		}
-		const std::filesystem::path Saved = std::filesystem::temp_directory_path() / ("aw_battlesim_" + std::to_string(::getpid()));
-		GConfig->AddOverride(FString(), UQVGameInstance::SeedSection, TEXT("Seed"), TEXT("1"));
-		FEngineLoopSettings Settings;
-		Settings.RootDir = FString(AwTest::GameContentDir().parent_path().string());
-		Settings.SavedDir = FString(Saved.string());
-		Settings.GameInstanceClass = UQVGameInstance::StaticClass();
-		Settings.DefaultMap = TEXT("Login");
-		FPaths::SetProjectDir(Settings.RootDir);
-		FPaths::SetProjectSavedDir(Settings.SavedDir);
-		{
-			FEngineLoop Loop;
-			FString Error;
-			if (!Loop.Init(Settings, &Error))
+		AwBench::PlaySeededGame(State, "aw_battlesim_", [&State](FEngineLoop& Loop)
 			{
-				State.SkipWithError(*Error);
-				return;
-			}
-			FQVRunTrace Trace;
-			// The login and the first stage's set-up: at most two simulated minutes.
-			for (int32 Frame = 0; Frame < 7200; ++Frame)
-			{
-				const UWorld* World = Loop.GetWorld();
-				const ABattleGameMode* Mode = World ? World->GetAuthGameMode<ABattleGameMode>() : nullptr;
-				if (Mode && Mode->GetBattleGameState() == EBattleGameState::Playing && Trace.GetStages().Num() > 0)
+				FQVRunTrace Trace;
+				// The login and the first stage's set-up: at most two simulated minutes.
+				for (int32 Frame = 0; Frame < 7200; ++Frame)
 				{
-					break;
+					const UWorld* World = Loop.GetWorld();
+					const ABattleGameMode* Mode = World ? World->GetAuthGameMode<ABattleGameMode>() : nullptr;
+					if (Mode && Mode->GetBattleGameState() == EBattleGameState::Playing && Trace.GetStages().Num() > 0)
+					{
+						break;
+					}
+					Loop.RunFrames(1, FrameDelta);
 				}
-				Loop.RunFrames(1, FrameDelta);
-			}
-			const int64 KillsBefore = Trace.GetTotalKills();
-			int64 Seconds = 0;
-			for (auto _ : State)
-			{
-				Loop.RunFrames(60, FrameDelta);
-				++Seconds;
-			}
-			const UTeamManager* Teams = UTeamManager::Get();
-			State.counters["SimSecondsPerSecond"] = benchmark::Counter(double(Seconds), benchmark::Counter::kIsRate);
-			State.counters["Monsters"] = double(Teams ? Teams->GetMonsterNum() : 0);
-			State.counters["Kills"] = double(Trace.GetTotalKills() - KillsBefore);
-			Trace.Finish();
-			Loop.Shutdown();
-		}
-		FPaths::ResetRoots();
-		GConfig->AddOverride(FString(), UQVGameInstance::SeedSection, TEXT("Seed"), FString());
-		std::error_code Ignored;
-		std::filesystem::remove_all(Saved, Ignored);
+				const int64 KillsBefore = Trace.GetTotalKills();
+				int64 Seconds = 0;
+				for (auto _ : State)
+				{
+					Loop.RunFrames(60, FrameDelta);
+					++Seconds;
+				}
+				const UTeamManager* Teams = UTeamManager::Get();
+				State.counters["SimSecondsPerSecond"] = benchmark::Counter(double(Seconds), benchmark::Counter::kIsRate);
+				State.counters["Monsters"] = double(Teams ? Teams->GetMonsterNum() : 0);
+				State.counters["Kills"] = double(Trace.GetTotalKills() - KillsBefore);
+				Trace.Finish();
+			});
 	}
 	BENCHMARK(BM_BattleSim)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }

@@ -240,7 +240,10 @@ namespace
 		State.SetItemsProcessed(Accepted);
 	}
 
-	void BM_ServerProgram_IdleSync(benchmark::State& State)
+	// Each of the range's clients, one connection each, posts its own message of the kind Pick names
+	// to the program in rounds.
+	template <typename FPick>
+	void PostFromClients(benchmark::State& State, FPick Pick)
 	{
 		const int Port = FServerProgram::Get().GetPort();
 		if (Port <= 0)
@@ -254,7 +257,12 @@ namespace
 		{
 			Each.push_back(std::make_unique<FClient>(Port));
 		}
-		RunRounds(State, Clients, [&](int C) { return Each[size_t(C)]->PostMsg(Each[size_t(C)]->Sync); });
+		RunRounds(State, Clients, [&](int C) { return Each[size_t(C)]->PostMsg(Pick(*Each[size_t(C)])); });
+	}
+
+	void BM_ServerProgram_IdleSync(benchmark::State& State)
+	{
+		PostFromClients(State, [](FClient& Client) -> const FString& { return Client.Sync; });
 	}
 
 	// The size of an account's record as the program writes it (a fresh account's, at least).
@@ -349,19 +357,7 @@ namespace
 
 	void BM_Anchor_NoWrite(benchmark::State& State)
 	{
-		const int Port = FServerProgram::Get().GetPort();
-		if (Port <= 0)
-		{
-			State.SkipWithError("ashenwarden-server did not start");
-			return;
-		}
-		const int Clients = int(State.range(0));
-		std::vector<std::unique_ptr<FClient>> Each;
-		for (int C = 0; C < Clients; ++C)
-		{
-			Each.push_back(std::make_unique<FClient>(Port));
-		}
-		RunRounds(State, Clients, [&](int C) { return Each[size_t(C)]->PostMsg(Each[size_t(C)]->MailList); });
+		PostFromClients(State, [](FClient& Client) -> const FString& { return Client.MailList; });
 	}
 
 	void Clients(benchmark::internal::Benchmark* Bench)

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BenchRecords.h"
+#include "BenchSeededGame.h"
 #include "Support/SourceTree.h"
 
 #include "Ashenwarden/Battle/BattleGameMode.h"
@@ -66,62 +67,36 @@ namespace
 	// story stage runs with the main screen open; then each iteration is one tick's sweep.
 	void BM_IndicateCheckAll_MainScreenOpen(benchmark::State& State)
 	{
-		GLog->SetConsoleVerbosity(ELogVerbosity::Error);
-		if (!AwTest::HasGameContent())
-		{
-			State.SkipWithError("no game content");
-			return;
-		}
-		const std::filesystem::path Saved = std::filesystem::temp_directory_path() / ("aw_indicate_" + std::to_string(::getpid()));
-		GConfig->AddOverride(FString(), UQVGameInstance::SeedSection, TEXT("Seed"), TEXT("1"));
-		FEngineLoopSettings Settings;
-		Settings.RootDir = FString(AwTest::GameContentDir().parent_path().string());
-		Settings.SavedDir = FString(Saved.string());
-		Settings.GameInstanceClass = UQVGameInstance::StaticClass();
-		Settings.DefaultMap = TEXT("Login");
-		FPaths::SetProjectDir(Settings.RootDir);
-		FPaths::SetProjectSavedDir(Settings.SavedDir);
-		{
-			FEngineLoop Loop;
-			FString Error;
-			if (!Loop.Init(Settings, &Error))
+		AwBench::PlaySeededGame(State, "aw_indicate_", [&State](FEngineLoop& Loop)
 			{
-				State.SkipWithError(*Error);
-				return;
-			}
-			const auto MainScreenOpen = []
-			{
-				const UUIManager* UI = UUIManager::_Instance.Get();
-				return UI && UI->pMainUI_.IsValid();
-			};
-			// The login and the first stage's set-up, then a few seconds of play: at most two simulated minutes.
-			int32 Playing = 0;
-			for (int32 Frame = 0; Frame < 7200 && Playing < 300; ++Frame)
-			{
-				const UWorld* World = Loop.GetWorld();
-				const ABattleGameMode* Mode = World ? World->GetAuthGameMode<ABattleGameMode>() : nullptr;
-				Playing += Mode && Mode->GetBattleGameState() == EBattleGameState::Playing && MainScreenOpen() ? 1 : 0;
-				Loop.RunFrames(1, 1.0f / 60.0f);
-			}
-			UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-			if (!PlayerData || !MainScreenOpen())
-			{
-				State.SkipWithError("the story stage did not start with the main screen open");
-			}
-			else
-			{
-				for (auto _ : State)
+				const auto MainScreenOpen = []
 				{
-					PlayerData->Indicate_CheckAll();
+					const UUIManager* UI = UUIManager::_Instance.Get();
+					return UI && UI->pMainUI_.IsValid();
+				};
+				// The login and the first stage's set-up, then a few seconds of play: at most two simulated minutes.
+				int32 Playing = 0;
+				for (int32 Frame = 0; Frame < 7200 && Playing < 300; ++Frame)
+				{
+					const UWorld* World = Loop.GetWorld();
+					const ABattleGameMode* Mode = World ? World->GetAuthGameMode<ABattleGameMode>() : nullptr;
+					Playing += Mode && Mode->GetBattleGameState() == EBattleGameState::Playing && MainScreenOpen() ? 1 : 0;
+					Loop.RunFrames(1, 1.0f / 60.0f);
 				}
-				State.counters["lit"] = PlayerData->Indicate_NumOn();
-			}
-			Loop.Shutdown();
-		}
-		FPaths::ResetRoots();
-		GConfig->AddOverride(FString(), UQVGameInstance::SeedSection, TEXT("Seed"), FString());
-		std::error_code Ignored;
-		std::filesystem::remove_all(Saved, Ignored);
+				UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+				if (!PlayerData || !MainScreenOpen())
+				{
+					State.SkipWithError("the story stage did not start with the main screen open");
+				}
+				else
+				{
+					for (auto _ : State)
+					{
+						PlayerData->Indicate_CheckAll();
+					}
+					State.counters["lit"] = PlayerData->Indicate_NumOn();
+				}
+			});
 	}
 	BENCHMARK(BM_IndicateCheckAll_MainScreenOpen)->Unit(benchmark::kMicrosecond);
 

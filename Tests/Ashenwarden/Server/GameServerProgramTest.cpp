@@ -243,9 +243,10 @@ namespace
 	// The record's fields but gold ("level 7, exp 147, stages ..., 70 kills today, 0 item kinds").
 	std::string WithoutGold(const std::string& Record) { return std::regex_replace(Record, std::regex(", gold [0-9]+"), ""); }
 
-	// One request as the game sends it (form body with "Msg", "seq" and "sendTime"); its code, or
-	// a negative HTTP failure (-1000: no answer, -1000 - status: not 200, -2000: unreadable).
-	int PostRequest(httplib::Client& Http, const std::string& Json, int Seq)
+	// One request as the game sends it (form body with "Msg", "seq" and "sendTime"), and its answer
+	// as the game reads it: its code and payload, or a negative HTTP failure (-1000: no answer,
+	// -1000 - status: not 200, -2000: unreadable).
+	int PostForAnswer(httplib::Client& Http, const std::string& Json, int Seq, FServerAnswer& Answer)
 	{
 		FServerCipherKey Cipher;
 		Cipher.Key = CipherKey;
@@ -262,8 +263,14 @@ namespace
 		{
 			return -1000 - Res->status;
 		}
-		FServerAnswer Answer;
 		return ServerMessageCodec::DecodeAnswer(FString(Res->body), Cipher, Answer) ? Answer.Errors : -2000;
+	}
+
+	// One request's code (or PostForAnswer's HTTP failures).
+	int PostRequest(httplib::Client& Http, const std::string& Json, int Seq)
+	{
+		FServerAnswer Answer;
+		return PostForAnswer(Http, Json, Seq, Answer);
 	}
 
 	// A connection to the port from a loopback address of its own (127.0.0.2 ...); -1 when none.
@@ -608,26 +615,6 @@ TEST_F(GameServerProgramTest, NewAccountsFromOneAddressAreBoundedAndItsPlayersSt
 
 namespace
 {
-	// One request's answer as the game reads it: its code (or PostRequest's HTTP failures) and payload.
-	int PostForAnswer(httplib::Client& Http, const std::string& Json, int Seq, FServerAnswer& Answer)
-	{
-		FServerCipherKey Cipher;
-		Cipher.Key = CipherKey;
-		Cipher.IV = CipherIV;
-		FString Msg;
-		ServerMessageCodec::EncodeRequest(FString(Json), Cipher, Msg);
-		const httplib::Result Res = Http.Post("/Main.php", ServerMessageCodec::MakeFormBody(Msg, Seq, FDateTime(2027, 1, 4)).GetStd(),
-			"application/x-www-form-urlencoded; charset=UTF-8");
-		if (!Res)
-		{
-			return -1000;
-		}
-		if (Res->status != 200)
-		{
-			return -1000 - Res->status;
-		}
-		return ServerMessageCodec::DecodeAnswer(FString(Res->body), Cipher, Answer) ? Answer.Errors : -2000;
-	}
 
 	// A login's session and gold (the first of its player's "money"); false when it was refused.
 	bool LogIn(httplib::Client& Http, const std::string& Key, int Seq, std::string& Session, long long& Gold)
