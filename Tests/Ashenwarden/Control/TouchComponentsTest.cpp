@@ -271,15 +271,20 @@ TEST_F(TouchComponentsTest, TheJoystickWidgetCentresAndSizesItsImagesAndGuardsAZ
 	Widget->BackgroundImg_->Brush.ImageSize = FVector2D(0.0, 0.0);
 	Widget->SetMaxSize(150.0f);
 	EXPECT_EQ(Background->GetSize(), FVector2D(100.0, 100.0)) << "an empty brush sizes nothing";
-	// The fade: forwards on a press, backwards three seconds after setup unless pressed before.
+	// The fade: forwards on a press, backwards three seconds after setup unless pressed before; the
+	// stick at rest is out of sight until the next press.
 	Widget->SetDelayFadeAnimation(3.0f);
 	Harness.RunFrames(64 * 3 + 2);
 	EXPECT_EQ(Widget->NumFadeReverse, 1);
+	Harness.RunFrames(64);
+	EXPECT_EQ(Widget->GetRenderOpacity(), 0.0f) << "faded out at rest";
 	Widget->SetDelayFadeAnimation(3.0f);
 	Widget->OnJoystickPressed(FVector::ZeroVector);
+	EXPECT_EQ(Widget->GetRenderOpacity(), 1.0f) << "shown again by the press";
 	Harness.RunFrames(64 * 4);
 	EXPECT_EQ(Widget->NumFadeForward, 1);
 	EXPECT_EQ(Widget->NumFadeReverse, 1) << "the press cancelled the delayed fade";
+	EXPECT_EQ(Widget->GetRenderOpacity(), 1.0f);
 }
 
 TEST_F(TouchComponentsTest, DebugOverlaysPaintTheirMarksThenTheOutline)

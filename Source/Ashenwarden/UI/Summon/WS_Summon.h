@@ -6,8 +6,8 @@
 // fling back counts as slow) on the next scroll event, to the nearest box ahead in the direction
 // of the motion. The selected tab is drawn at full scale and opacity, the others at 0.7 and half
 // opacity, and it is remembered under the summon menu's tab cursor, so the strip reopens on it
-// (openers that want a tab write it there first). The store's summon page embeds it above its
-// summon rows. Game thread only.
+// (openers that want a tab write it there first). A screen's layout embeds it; the store's summon
+// page shows its summon rows instead. Game thread only.
 #pragma once
 
 #include "Engine/UMG/Components.h"

@@ -188,37 +188,17 @@ TEST_F(FSummonCarouselTest, ASlowReleaseSnapsAtOnceAndAFastOneOnTheNextScroll)
 	}
 }
 
-// The store's summon page holds the strip above its summon rows: it opens on the tab remembered
-// under the summon key (the crafting list and the guide quest write 0 there before opening the
-// store), a tap there moves the cursor, and the store opened again shows that tab.
-TEST_F(FSummonCarouselTest, TheStoresSummonPageHoldsTheStripOnItsRememberedTab)
+// The store's summon page shows each family once: its summon rows fill the page, with no strip
+// and its own family pages stacked over them.
+TEST_F(FSummonCarouselTest, TheStoresSummonPageShowsItsRowsOnce)
 {
 	UUICommonDef::SetTapCursor(EMainMenuName::Store, 0);
-	UUICommonDef::SetTapCursor(EMainMenuName::Summon, 2);
 	UWL_Store* Store = Cast<UWL_Store>(UI()->MakeDefaultWidget(UWL_Store::ResourcePath, nullptr, 0));
 	ASSERT_NE(Store, nullptr);
 	Harness.RunFrames(2);
-	UWS_Summon* Strip = Cast<UWS_Summon>(Store->GetWidgetFromName(FName(TEXT("ws_Summon"))));
-	ASSERT_NE(Strip, nullptr);
-	EXPECT_EQ(Strip->TabCount_, 7);
-	EXPECT_EQ(Strip->SelectIndex_, 2);
-	EXPECT_EQ(Strip->WidgetSwitcher_0->GetActiveWidgetIndex(), 2);
-	EXPECT_TRUE(Strip->IsVisible()) << "shown on the store's summon page";
-	EXPECT_GT(Store->ListView_Summon->GetNumItems(), 0) << "the rows stay below the strip";
-
-	Strip->btn_1->OnClicked.Broadcast();
-	EXPECT_EQ(Cursor(), 1);
+	EXPECT_EQ(Store->GetWidgetFromName(FName(TEXT("ws_Summon"))), nullptr);
+	EXPECT_GT(Store->ListView_Summon->GetNumItems(), 0);
+	EXPECT_TRUE(Store->ListView_Summon->IsVisible());
 	Store->Close(true);
 	Harness.RunFrames(30);
-
-	Store = Cast<UWL_Store>(UI()->MakeDefaultWidget(UWL_Store::ResourcePath, nullptr, 0));
-	ASSERT_NE(Store, nullptr);
-	Harness.RunFrames(2);
-	Strip = Cast<UWS_Summon>(Store->GetWidgetFromName(FName(TEXT("ws_Summon"))));
-	ASSERT_NE(Strip, nullptr);
-	EXPECT_EQ(Strip->SelectIndex_, 1);
-	EXPECT_EQ(Strip->WidgetSwitcher_0->GetActiveWidgetIndex(), 1);
-	Store->Close(true);
-	Harness.RunFrames(30);
-	UUICommonDef::SetTapCursor(EMainMenuName::Store, 0);
 }

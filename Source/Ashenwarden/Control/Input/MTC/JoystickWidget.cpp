@@ -141,7 +141,21 @@ void UJoystickWidget::PlayFadeAnimation(float PlaySpeed, EUMGSequencePlayMode Pl
 		return;
 	}
 	(PlayMode == EUMGSequencePlayMode::Reverse ? NumFadeReverse : NumFadeForward) += 1;
+	bFadingOut = PlayMode == EUMGSequencePlayMode::Reverse;
+	if (!bFadingOut)
+	{
+		SetRenderOpacity(1.0f);
+	}
 	PlayAnimation(Fade, 0.0f, 1, PlayMode, PlaySpeed, false);
+}
+
+void UJoystickWidget::OnAnimationFinished(const UWidgetAnimation* Animation)
+{
+	// The stick at rest fades out of sight; a press shows it again.
+	if (Animation == Fade && bFadingOut)
+	{
+		SetRenderOpacity(0.0f);
+	}
 }
 
 void UJoystickWidget::SetOpacity(float Opacity)

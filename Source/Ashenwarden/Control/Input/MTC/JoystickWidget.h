@@ -2,7 +2,8 @@
 // and a picker image (the knob), both in canvas panel slots of the widget's layout, and the fade
 // animation "FadeTranslate". The joystick component drives it through the touch-widget interface:
 // it centres the images on viewport pixels, sizes them, and plays the fade forwards on a press and
-// backwards when the stick comes to rest or three seconds after it was set up.
+// backwards when the stick comes to rest or three seconds after it was set up. A stick at rest is
+// out of sight (the backwards fade ends at no opacity) until the next press.
 //
 // Positions divide by the viewport's DPI scale; a scale of magnitude 1e-8 or less counts as 1, and
 // an empty background brush sizes nothing, so that no slot gets an infinite or undefined value.
@@ -51,7 +52,13 @@ public:
 	int32 NumFadeForward = 0;
 	int32 NumFadeReverse = 0;
 
+protected:
+	void OnAnimationFinished(const UWidgetAnimation* Animation) override;
+
 private:
 	void ClearDelayedFade();
 	void BindParts();
+
+	// The fade played last runs backwards: when it ends the stick is out of sight.
+	bool bFadingOut = false;
 };
