@@ -23,10 +23,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
-#include <condition_variable>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -35,6 +33,7 @@
 
 #include "Ashenwarden/Server/ServerMessageCodec.h"
 #include "Engine/Config/FileHelper.h"
+#include "Engine/Config/GroupFlush.h"
 #include "Engine/Json/JsonObject.h"
 #include "Support/SourceTree.h"
 #include "Support/TempDir.h"
@@ -295,7 +294,8 @@ namespace
 			{ return FFileHelper::WriteFileAtomically(Record, FString((Folder / ("client" + std::to_string(C) + ".sav")).string())); });
 	}
 
-	// Appends to one log; a writer waits for a flush begun after its append, and one runs at a time.
+	// Appends to one log; a writer waits for a flush begun after its append (the server's own group
+	// flush over the log's fdatasync).
 	class FGroupLog
 	{
 	public:
@@ -317,35 +317,13 @@ namespace
 			{
 				return false;
 			}
-			std::unique_lock<std::mutex> Lock(Mutex);
-			const uint64_t Ticket = ++Asked;
-			while (Flushed < Ticket)
-			{
-				if (bRunning)
-				{
-					Done.wait(Lock);
-					continue;
-				}
-				bRunning = true;
-				const uint64_t Covers = Asked;
-				Lock.unlock();
-				::fdatasync(Descriptor);
-				Lock.lock();
-				bRunning = false;
-				Flushed = Covers;
-				Done.notify_all();
-			}
-			return true;
+			return Flushes.Flush([this](FString*) { return ::fdatasync(Descriptor) == 0; }, nullptr);
 		}
 
 	private:
 		int Descriptor = -1;
 		std::atomic<off_t> Offset{0};
-		std::mutex Mutex;
-		std::condition_variable Done;
-		uint64_t Asked = 0;
-		uint64_t Flushed = 0;
-		bool bRunning = false;
+		FGroupFlush Flushes;
 	};
 
 	void BM_Anchor_GroupCommit(benchmark::State& State)

@@ -96,6 +96,9 @@ namespace
 		bool bNamedLayoutsListed = false;
 		TMap<FString, TArray<FString>> LayoutFilesByName;
 		TMap<const UClass*, FString> NamedLayoutOfClass;
+		// Class assets read once and found to be no layout (a character's anim instance and the
+		// like): the asynchronous loads ask for them again and again.
+		TSet<FString> NotLayouts;
 	};
 
 	FRegistry& Registry()
@@ -869,9 +872,14 @@ UClass* FWidgetLayouts::LoadWidgetClass(const FString& BlueprintPath)
 
 UClass* FWidgetLayouts::LoadLayoutClass(const FString& BlueprintPath)
 {
-	if (const TSharedPtr<FEntry>* Found = Registry().ByPath.Find(UClass::NormalizeAssetPath(BlueprintPath)))
+	const FString Normalized = UClass::NormalizeAssetPath(BlueprintPath);
+	if (const TSharedPtr<FEntry>* Found = Registry().ByPath.Find(Normalized))
 	{
 		return (*Found)->Layout ? (*Found)->Class : nullptr;
+	}
+	if (Registry().NotLayouts.Contains(Normalized))
+	{
+		return nullptr;
 	}
 	FString Filename;
 	if (!FAssetPaths::ResolveFile(BlueprintPath, ".json", Filename, nullptr))
@@ -881,8 +889,13 @@ UClass* FWidgetLayouts::LoadLayoutClass(const FString& BlueprintPath)
 	// A layout has a root; a class asset names its parent class instead.
 	TSharedPtr<FJsonObject> Json;
 	FString Error;
-	if (!AwObjectAssets::ReadAssetJson(BlueprintPath, Json, Error) || !Json->HasField("Root"))
+	if (!AwObjectAssets::ReadAssetJson(BlueprintPath, Json, Error))
 	{
+		return nullptr;
+	}
+	if (!Json->HasField("Root"))
+	{
+		Registry().NotLayouts.Add(Normalized);
 		return nullptr;
 	}
 	return LoadWidgetClass(BlueprintPath);
@@ -911,6 +924,7 @@ void FWidgetLayouts::Reset()
 	Registry().bNamedLayoutsListed = false;
 	Registry().LayoutFilesByName.Empty();
 	Registry().NamedLayoutOfClass.Empty();
+	Registry().NotLayouts.Empty();
 }
 
 UClass* FWidgetLayouts::ParseLayoutText(const FString& BlueprintPath, const FString& Text, bool bKeep, FString& OutError)

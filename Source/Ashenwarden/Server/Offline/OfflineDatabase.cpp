@@ -1,9 +1,7 @@
 #include "Ashenwarden/Server/Offline/OfflineDatabase.h"
 
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -12,6 +10,7 @@
 #include "Ashenwarden/Table/AdvancementsInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/FileHelper.h"
+#include "Engine/Config/GroupFlush.h"
 #include "Engine/Crypto/HmacSha256.h"
 #include "Engine/Json/JsonObjectConverter.h"
 #include "Engine/Json/JsonSerializer.h"
@@ -390,73 +389,6 @@ FSaveGameLoadResult FOfflineFileStore::Load(const FString& Slot)
 
 namespace
 {
-	// One flush of a folder for every write waiting on it: a writer takes a ticket after its rename;
-	// a flush begun after that covers it. One flush runs at a time; the writers that arrive while it
-	// runs are covered together by the next.
-	class FGroupFlush
-	{
-	public:
-		bool Flush(const FString& Directory, FString* OutError)
-		{
-			std::unique_lock<std::mutex> Lock(Mutex);
-			const uint64 Ticket = ++Asked;
-			while (Flushed < Ticket)
-			{
-				if (bRunning)
-				{
-					Done.wait(Lock);
-					continue;
-				}
-				bRunning = true;
-				const uint64 From = Flushed + 1;
-				const uint64 Covers = Asked;
-				Lock.unlock();
-				FString Why;
-				const bool bFlushed = FFileHelper::SyncDirectory(Directory, &Why);
-				Lock.lock();
-				bRunning = false;
-				Flushed = Covers;
-				if (!bFlushed)
-				{
-					Failed.push_back(FFailed{From, Covers, Why});
-					while (Failed.size() > MaxFailedKept)
-					{
-						Failed.pop_front();
-					}
-				}
-				Done.notify_all();
-			}
-			for (const FFailed& Round : Failed)
-			{
-				if (Ticket >= Round.From && Ticket <= Round.To)
-				{
-					if (OutError)
-					{
-						*OutError = Round.Why;
-					}
-					return false;
-				}
-			}
-			return true;
-		}
-
-	private:
-		// A waiter reads its round's outcome as soon as it wakes; a few failed rounds are enough.
-		static constexpr size_t MaxFailedKept = 64;
-		struct FFailed
-		{
-			uint64 From = 0;
-			uint64 To = 0;
-			FString Why;
-		};
-		std::mutex Mutex;
-		std::condition_variable Done;
-		uint64 Asked = 0;
-		uint64 Flushed = 0;
-		bool bRunning = false;
-		std::deque<FFailed> Failed;
-	};
-
 	// The writes of one slot, one at a time.
 	struct FSlotOrder
 	{
@@ -612,7 +544,8 @@ bool FOfflineFileStore::WriteInOrder(const FOfflineDeferredWrite& Write)
 	}
 	const FString Text = Write.bSeal ? OfflineDatabase::SealText(Write.Text) : Write.Text;
 	const bool bSaved = FSaveGameSystem::SaveTextToSlot(Text, Write.Slot,
-		[this](const FString& Directory, FString* OutError) { return Orders->FolderFlush(Directory).Flush(Directory, OutError); });
+		[this](const FString& Directory, FString* OutError)
+		{ return Orders->FolderFlush(Directory).Flush([&Directory](FString* Why) { return FFileHelper::SyncDirectory(Directory, Why); }, OutError); });
 	if (bSaved)
 	{
 		Order->Written = Write.Version;
