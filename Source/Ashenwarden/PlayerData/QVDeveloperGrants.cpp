@@ -85,6 +85,16 @@ int32 AwDeveloperGrants::AllSetSkillType(UQVPlayerDataManager& PlayerData, bool 
 			const int32 Level = PlayerData.Common_GetLevel(EEquipType::Skill, SkillID);
 			if (Row->MaxLevel > Level)
 			{
+				// The climb's price in awakening stones first, as the equipment grant pays its levels.
+				int64 Cost = 0;
+				for (int32 From = Level; From < Row->MaxLevel; ++From)
+				{
+					Cost += FMath::Max<int64>(PlayerData.Skill_GetLevelUpCost(SkillID, From), 0);
+				}
+				if (Cost > 0)
+				{
+					PlayerData.Money_AddCount(EMoneyKind::AWAKENING_STONE, QVUnitCount(Cost), TEXT("all_set_skill"));
+				}
 				PlayerData.Common_AddLevel(EEquipType::Skill, SkillID, Row->MaxLevel - Level);
 			}
 			const FSkillRow* Next = Group.TableMap.Find(Awaken + 1);

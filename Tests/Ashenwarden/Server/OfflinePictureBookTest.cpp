@@ -70,7 +70,7 @@ TEST_F(OfflinePictureBookTest, ABoardPlayersProfileIsTheSameOnEveryAskAndReadsIn
 		EXPECT_EQ(Info.EquipInfo_.Equip_ArmorItemID, 7001);
 		EXPECT_EQ(Info.EquipInfo_.Equip_SoulIDs[0], 2101);
 		EXPECT_TRUE(Info.SkillInfos.Contains(11));
-		EXPECT_TRUE(Info.SkillInfos.Contains(1001));
+		EXPECT_TRUE(Info.SkillInfos.Contains(107)) << "a new player's first skill";
 		EXPECT_TRUE(Info.BootyInfos.Contains(60001));
 		EXPECT_TRUE(Info.ArtifactInfos.Contains(45001));
 		EXPECT_EQ(Info.EquipInfo_.ActiveSkillSlot1_[8], 11) << "the basic attack in the ninth slot";

@@ -134,6 +134,45 @@ TEST_F(OfflineServerTest, NewAccountGoesThroughTheNicknameAndLogsInWithTheWholeR
 	EXPECT_EQ(Parse(Login().Answer)->GetStringField(TEXT("player_nick")), TEXT("Rowan"));
 }
 
+// A new account starts with a new player's record: the starting item, the soul equip cost, the
+// tickets and ad summons, the four skills with the first one in the first slot set, the souls of
+// every kind and grade, the equipment grades 1 to 31; the basic attack stands in the ninth slot.
+TEST_F(OfflineServerTest, ANewAccountStartsWithTheNewPlayersRecord)
+{
+	ASSERT_EQ(Create().Code, 0);
+	const FGameData& R = Server->GetRecord();
+	EXPECT_EQ(R.PlayerInfo_.UserID, 111);
+	EXPECT_EQ(R.PlayerInfo_.NickName, TEXT("Rowan"));
+	ASSERT_TRUE(R.InventoryItemInfo_.Contains(3001));
+	EXPECT_EQ(R.InventoryItemInfo_[3001].ItemCount, 400);
+	const struct
+	{
+		EMoneyKind Kind;
+		int64 Amount;
+	} Money[] = {{EMoneyKind::SOUL_EQUIPCOST, 100}, {EMoneyKind::TICKET_PVP, 3}, {EMoneyKind::AD_SUMMON_WEAPON, 10}};
+	for (const auto& M : Money)
+	{
+		EXPECT_EQ(R.PlayerInfo_.Money.GetMoney(M.Kind).ToInt64(), M.Amount) << int32(M.Kind);
+	}
+	for (const int32 Skill : {11, 107, 1001, 1003})
+	{
+		EXPECT_TRUE(R.SkillInfos_.Contains(Skill)) << Skill;
+	}
+	ASSERT_GE(R.EquipInfo_.ActiveSkillSlot1_.Num(), FEquipInfo::ActiveSkillSlotNum);
+	EXPECT_EQ(R.EquipInfo_.ActiveSkillSlot1_[0], 107);
+	EXPECT_EQ(R.EquipInfo_.ActiveSkillSlot1_[FEquipInfo::BasicAttackSlotIndex], 11);
+	EXPECT_EQ(R.SoulInfos_.Num(), 28);
+	EXPECT_EQ(R.ContentInfo_.AutoSkillOn, 1);
+	EXPECT_EQ(R.WeaponInfos_.Num(), UPlayerDBSaveData::EquipGradeNum) << "grades, not item ids";
+	EXPECT_EQ(R.WeaponInfos_[1].Count, 1);
+	EXPECT_EQ(R.ContentInfo_.OfflineTicks, Server->GetServerTime().GetTicks()) << "no offline reward at the first login";
+
+	// Stored so: a server started again over the database reads the same record.
+	Server = MakeServer(Store);
+	ASSERT_EQ(Login().Code, 0);
+	EXPECT_EQ(Server->GetRecord().InventoryItemInfo_[3001].ItemCount, 400);
+}
+
 TEST_F(OfflineServerTest, UnsafeUserKeysAreRefusedAndNameNoFile)
 {
 	const FString Long(std::string(129, 'a'));
@@ -207,6 +246,7 @@ TEST_F(OfflineServerTest, SkillSlotEntriesLandInTheirGroupAndBadEntriesAreRefuse
 		Record.SkillInfos_.FindOrAdd(Id).AwakenLevel = 1;
 	}
 	Record.SkillInfos_.FindOrAdd(1003).ID = 1003; // known, not learned
+	Record.SkillInfos_.FindOrAdd(1003).AwakenLevel = 0;
 	Record.EquipInfo_.Select_ActiveSkillSlot = 0;
 	const auto Sync = [](const char* Skills)
 	{
@@ -217,7 +257,7 @@ TEST_F(OfflineServerTest, SkillSlotEntriesLandInTheirGroupAndBadEntriesAreRefuse
 	const FEquipInfo& Equip = Server->GetRecord().EquipInfo_;
 	EXPECT_EQ(Equip.ActiveSkillSlot3_, (TArray<int32>{1001, 1002, 0, 0, 0, 0, 0, 0, 11}));
 	EXPECT_EQ(Equip.ActiveSkillSlot2_, (TArray<int32>{0, 0, 0, 0, 0, 1001, 0, 0, 11}));
-	EXPECT_EQ(Equip.ActiveSkillSlot1_, FEquipInfo::DefaultActiveSkillSlots()) << "the group in use is left";
+	EXPECT_EQ(Equip.ActiveSkillSlot1_, (TArray<int32>{107, 0, 0, 0, 0, 0, 0, 0, 11})) << "the group in use is left as a new player has it";
 
 	const FGameData Before = Server->GetRecord();
 	for (const char* Skills : {"4:1001:0", "-1:1001:0", "0:1001:9", "0:1001:-1", "0:-5:1", "0:1001"})
@@ -1136,6 +1176,7 @@ TEST_F(OfflineServerTest, CraftsAreCheckedAgainOnTheServersOwnRecord)
 		return Count.ToInt64();
 	};
 	const int64 Gold = Held(6002);
+	const int64 Dice = Held(3001);
 	// 201 is paid for; the second 201 finds too little abrasive left, 203 is locked below level 60,
 	// 202 lacks its materials and 99999 names no recipe: each is skipped and the rest go on.
 	const FOfflineServerResult Done = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"craft_id\": \"201,201,203,202,99999\"}"));
@@ -1144,7 +1185,7 @@ TEST_F(OfflineServerTest, CraftsAreCheckedAgainOnTheServersOwnRecord)
 	ASSERT_TRUE(Craft) << *Done.Answer;
 	EXPECT_EQ(Craft->GetStringField(TEXT("craft_items")), TEXT("3001:5"));
 	EXPECT_EQ(Craft->GetStringField(TEXT("need_items")), TEXT("6003:100,6002:10000"));
-	EXPECT_EQ(Held(3001), 5);
+	EXPECT_EQ(Held(3001), Dice + 5);
 	EXPECT_EQ(Held(6003), 50);
 	EXPECT_EQ(Held(6002), Gold - 10000);
 	EXPECT_EQ(Held(1002), 0) << "the locked recipe made nothing";
@@ -1163,7 +1204,10 @@ TEST_F(OfflineServerTest, AddedAbilityLinesAreAppliedWhenTheServersDicePayForThe
 {
 	ASSERT_NO_FATAL_FAILURE(SignUp());
 	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
-	Manager->Item_AddCount(UQVPlayerDataManager::AddAbilityDiceItemID, QVUnitCount(int64(10)), TEXT("test"));
+	// Ten dice (a new player starts with more).
+	FInventoryItemInfo& Held = Server->MutableRecord().InventoryItemInfo_.FindOrAdd(UQVPlayerDataManager::AddAbilityDiceItemID);
+	Held.ItemID = UQVPlayerDataManager::AddAbilityDiceItemID;
+	Held.ItemCount = 10;
 	auto Dice = [&] {
 		QVUnitCount Count(int64(0));
 		Manager->Item_GetCount(Count, UQVPlayerDataManager::AddAbilityDiceItemID);

@@ -10,6 +10,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/QVServerData.h"
 #include "Ashenwarden/Server/ServerTypes.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Json/JsonSerializer.h"
 #include "Engine/Json/JsonValue.h"
 
@@ -379,6 +380,41 @@ bool FOfflineServer::IsDatabaseUsable() const
 		State.DatabaseState == EOfflineDatabaseState::Migrated;
 }
 
+void FOfflineServer::StartNewPlayerRecord()
+{
+	UPlayerDBSaveData* NewPlayer = NewObject<UPlayerDBSaveData>();
+	NewPlayer->CreateData();
+	NewPlayer->Check_Data();
+	// The weapon, armour and accessory grades stay those of the record (1 to 31, the first owned):
+	// the starter entries of the stored record are keyed by item id, which these maps do not use.
+	const TMap<int32, FWeaponInfo> Weapons = State.Record.WeaponInfos_;
+	const TMap<int32, FArmorInfo> Armors = State.Record.ClassInfos_;
+	const TMap<int32, FAccessoryInfo> Accessories = State.Record.AccessoryInfos_;
+	NewPlayer->CopyToGameData(State.Record);
+	NewPlayer->MarkAsGarbage();
+	State.Record.WeaponInfos_ = Weapons;
+	State.Record.ClassInfos_ = Armors;
+	State.Record.AccessoryInfos_ = Accessories;
+	// A starting item the loaded tables have no row for is left out, so the new account's record
+	// stays one the database takes (a tool or test may run with a table set of its own).
+	if (const UTableManager* Tables = UTableManager::_Instance.Get())
+	{
+		for (auto It = State.Record.InventoryItemInfo_.CreateIterator(); It; ++It)
+		{
+			if (!Tables->ItemTable_Find(It->Key))
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: the new account's starting item %d has no row in the tables; it is left out"), It->Key);
+				It.RemoveCurrent();
+			}
+		}
+	}
+	// The basic attack in the ninth slot of every set, as the record's sets start.
+	State.Record.EquipInfo_.RepairActiveSkillSlots();
+	// The player is present from the server's own now on (no offline reward at the first login).
+	State.Record.ContentInfo_.OfflineTicks = State.ServerTime.GetTicks();
+	State.Record.Update_DataCheck();
+}
+
 bool FOfflineServer::OpenDatabase(const FString& UserKey)
 {
 	if (State.UserKey == UserKey && State.DatabaseState != EOfflineDatabaseState::NotOpen)
@@ -424,6 +460,7 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 	{
 	case ESaveGameLoadStatus::Missing:
 		State.DatabaseState = EOfflineDatabaseState::New;
+		StartNewPlayerRecord();
 		Update_RankingDatas();
 		return true;
 	case ESaveGameLoadStatus::Invalid:

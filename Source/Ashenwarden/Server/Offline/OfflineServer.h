@@ -290,6 +290,9 @@ private:
 	// Opens (loads, migrates or creates) the database of a user key into the state. False when it
 	// is refused (the state then says why).
 	bool OpenDatabase(const FString& UserKey);
+	// The record of a key with no database yet: a new player's stored record, repaired as every
+	// loaded record is, as the state's game record.
+	void StartNewPlayerRecord();
 	bool IsDatabaseUsable() const;
 	// Writes the state to the open database.
 	bool WriteDatabase();
