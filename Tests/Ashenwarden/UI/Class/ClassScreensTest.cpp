@@ -23,7 +23,10 @@
 #include "Ashenwarden/UI/Controller/Data_BSkill_View.h"
 #include "Ashenwarden/UI/Kit/WS_AttrLine.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
+#include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/Kit/WS_CoinCount.h"
+#include "Ashenwarden/UI/Summon/WL_SummonEquip.h"
+#include "Ashenwarden/UI/Summon/WS_TabSummon.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 
 namespace
@@ -44,7 +47,8 @@ namespace
 					}
 				}
 			}
-			for (const char* Path : {"UI/MainMenu/Bag/WS_EquipBox.json", "UI/Common/WS_QuestGuideDepth.json"})
+			for (const char* Path : {"UI/MainMenu/Bag/WS_EquipBox.json", "UI/Common/WS_QuestGuideDepth.json",
+					 "UI/MainMenu/Store/Summon/WS_TabSummonArmor.json", "UI/MainMenu/Store/WL_SummonEquip.json"})
 			{
 				CopyContent(Path);
 			}
@@ -152,6 +156,42 @@ TEST_F(FClassScreensTest, TheClassScreenOpensOnTheRememberedTab)
 		Screen->Close(true);
 		Harness.RunFrames(1);
 	}
+}
+
+// The summon tab's summon area holds the class summon: once the class summon is open, a finger on
+// its one-summon button (through the viewport's hit test, the grid shortened above it) opens the
+// summon run screen for one class summon.
+TEST_F(FClassScreensTest, TheSummonTabsAreaSummonsClassesOnAPress)
+{
+	Record().ContentInfo_.OccupationStageID = 601;
+	Player()->Money_AddCount(EMoneyKind::SAPPHIRE, QVUnitCount(int64(5000)), TEXT("test"));
+	UUICommonDef::SetTapCursor(EMainMenuName::Class, 1);
+	UWL_Class* Screen = OpenClassScreen();
+	ASSERT_NE(Screen, nullptr);
+	UWS_TabSummonArmor* Tab = Cast<UWS_TabSummonArmor>(Screen->GetWidgetFromName(FName(TEXT("WS_TabSummonArmor"))));
+	ASSERT_NE(Tab, nullptr) << "the summon area places the class summon tab";
+	Harness.AdvanceSeconds(1.0f);
+	const FGeometry Area = Screen->Overlay_Summon->GetCachedGeometry();
+	const FGeometry Grid = Screen->TileView_Armor->GetCachedGeometry();
+	EXPECT_LE(Grid.LocalToAbsolute(Grid.GetLocalSize()).Y, Area.LocalToAbsolute(FVector2D(0.0, 0.0)).Y) << "no tile under the summon area";
+	const FGeometry& Button = Tab->ws_BtnTypeB_0->btn_Button->GetCachedGeometry();
+	const FVector2D Centre = Button.LocalToAbsolute(Button.GetLocalSize() * 0.5);
+	FWidgetViewport::Get().PressAt(Centre);
+	Harness.RunFrames(1);
+	FWidgetViewport::Get().ReleaseAt(Centre);
+	Harness.RunFrames(1);
+	UWL_SummonEquip* Run = Cast<UWL_SummonEquip>(UI()->GetPopupWidgetByName(FName(TEXT("WL_SummonEquip"))));
+	ASSERT_NE(Run, nullptr);
+	EXPECT_EQ(Run->SummonKind_, ESummonKind::ARMOR_1);
+
+	// Back on the class list the area is gone and the grid has the panel's height again.
+	Run->Close(true);
+	Harness.RunFrames(1);
+	Screen->ws_BtnTabB_0->btn_Button->OnClicked.Broadcast();
+	Harness.RunFrames(1);
+	EXPECT_FALSE(Screen->Overlay_Summon->IsVisible());
+	EXPECT_GT(Screen->TileView_Armor->GetCachedGeometry().GetLocalSize().Y, Grid.GetLocalSize().Y);
+	Screen->Close(true);
 }
 
 // A click on the selected tab changes nothing (no redraw, no guide-quest report); tab 1 to tab 0
