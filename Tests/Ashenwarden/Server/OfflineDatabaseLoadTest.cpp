@@ -399,7 +399,8 @@ namespace
 
 TEST_F(OfflineDatabaseLoadTest, ALogLeftByAKilledServerIsReplayedAndItsCutOrDamagedTailDropped)
 {
-	// The log as a server killed while it appended its last record leaves it: two records of
+	// Slot files of player_1 and player_2 at level 1, and the log as a server killed while it
+	// appended its last record leaves it: two records of
 	// player_1 (levels 10, then 20), one of player_2 (level 5), then the last one of player_1
 	// (level 30) as each case leaves it.
 	const auto Record = [](const FString& Key, int32 Level, uint64 Version)
@@ -416,6 +417,10 @@ TEST_F(OfflineDatabaseLoadTest, ALogLeftByAKilledServerIsReplayedAndItsCutOrDama
 	const std::string Last = Record(UserKey, 30, 4);
 	std::string Flipped = Last;
 	Flipped[Flipped.size() / 2] ^= 0x20;
+	OfflineDatabase::FLogRecord Removal;
+	Removal.Slot = Slot(TEXT("player_2"));
+	Removal.bRemoved = true;
+	Removal.Version = 5;
 	OfflineDatabase::FLogRecord Outside;
 	Outside.Slot = TEXT("../../outside");
 	Outside.Text = TEXT("{}");
@@ -424,17 +429,20 @@ TEST_F(OfflineDatabaseLoadTest, ALogLeftByAKilledServerIsReplayedAndItsCutOrDama
 	{
 		const char* Name;
 		std::string Tail;
-		// player_1's level after the replay, and whether the log is kept aside as damaged.
+		// player_1's and player_2's levels after the replay (-1: no database), and whether the log
+		// is kept aside as damaged.
 		int32 Level;
+		int32 Level2;
 		bool bDamaged;
 	};
 	const FCase Cases[] = {
-		{"whole", Last, 30, false},
-		{"cut in its header", Last.substr(0, 20), 20, true},
-		{"cut in its text", Last.substr(0, Last.size() - 100), 20, true},
-		{"a byte changed", Flipped, 20, true},
-		{"followed by zeros", Last + std::string(4096, '\0'), 30, true},
-		{"a record of a slot outside the folder", OfflineDatabase::MakeLogRecord(Outside), 20, false},
+		{"whole", Last, 30, 5, false},
+		{"cut in its header", Last.substr(0, 20), 20, 5, true},
+		{"cut in its text", Last.substr(0, Last.size() - 100), 20, 5, true},
+		{"a byte changed", Flipped, 20, 5, true},
+		{"followed by zeros", Last + std::string(4096, '\0'), 30, 5, true},
+		{"then player_2's removal", Last + OfflineDatabase::MakeLogRecord(Removal), 30, -1, false},
+		{"a record of a slot outside the folder", OfflineDatabase::MakeLogRecord(Outside), 20, 5, false},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -447,6 +455,7 @@ TEST_F(OfflineDatabaseLoadTest, ALogLeftByAKilledServerIsReplayedAndItsCutOrDama
 		FGameData Before = PlayerRecord();
 		Before.PlayerInfo_.Money.Level = 1;
 		std::ofstream(Folder / (Slot().GetStd() + ".sav"), std::ios::binary) << DatabaseText(Before).GetStd();
+		std::ofstream(Folder / (Slot(TEXT("player_2")).GetStd() + ".sav"), std::ios::binary) << DatabaseText(Before, TEXT("player_2")).GetStd();
 		const std::filesystem::path LogFile = Folder / "DBServerV2-00000003.log";
 		std::ofstream(LogFile, std::ios::binary) << Head + Case.Tail;
 
@@ -467,7 +476,8 @@ TEST_F(OfflineDatabaseLoadTest, ALogLeftByAKilledServerIsReplayedAndItsCutOrDama
 		{
 			FOfflineFileStore Files;
 			EXPECT_EQ(LevelOf(Files, UserKey), Case.Level) << "the latest whole record, before any checkpoint";
-			EXPECT_EQ(LevelOf(Files, TEXT("player_2")), 5);
+			EXPECT_EQ(LevelOf(Files, TEXT("player_2")), Case.Level2);
+			EXPECT_EQ(Files.Exists(Slot(TEXT("player_2"))), Case.Level2 > 0);
 			ASSERT_TRUE(Files.Checkpoint());
 			EXPECT_EQ(Files.NumLogs(), 0);
 		}
@@ -483,7 +493,7 @@ TEST_F(OfflineDatabaseLoadTest, ALogLeftByAKilledServerIsReplayedAndItsCutOrDama
 		// The slot files alone now hold what the log held.
 		FOfflineFileStore Again;
 		EXPECT_EQ(LevelOf(Again, UserKey), Case.Level);
-		EXPECT_EQ(LevelOf(Again, TEXT("player_2")), 5);
+		EXPECT_EQ(LevelOf(Again, TEXT("player_2")), Case.Level2);
 		FPaths::ResetRoots();
 		AwTest::RemoveTempDir(Dir);
 	}
