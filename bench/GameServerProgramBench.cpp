@@ -7,8 +7,11 @@
 //
 // Anchors measured in the same run with the same clients and a record of the same size: the same
 // durable write alone (each client its own file: written, flushed, renamed, folder flushed), the
-// group-commit anchor (every client appends to one log and one flush covers all waiting) and no
-// write (the program answering a request that changes nothing, the mail list, from memory).
+// group-commit anchor (every client appends to one log and one flush covers all waiting: the
+// program's own way of writing, without its work on the record) and no write (the program
+// answering a request that changes nothing, the mail list, from memory).
+// AW_BENCH_SERVER_PROGRAM runs another build of the program (an earlier commit's) against this
+// run's anchors, for figures side by side.
 #include <benchmark/benchmark.h>
 
 #include <httplib.h>

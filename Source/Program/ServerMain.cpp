@@ -406,6 +406,8 @@ namespace
 		Front.WithCoresHeld([&](FOfflineSessions& Sessions)
 			{
 				bFlushed = Sessions.Flush();
+				// The database files themselves, not only the log beside them.
+				bFlushed = Front.Checkpoint() && bFlushed;
 				// Each account's record in the form the game's run report gives it.
 				for (int32 Index = 0; Index < Sessions.NumAccounts(); ++Index)
 				{

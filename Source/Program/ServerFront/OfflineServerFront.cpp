@@ -188,6 +188,14 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 			Writes = Store->TakeDeferred();
 		}
 		bNotWritten = !Store->Commit(Writes);
+		if (bNotWritten)
+		{
+			// The change is in memory only: the account is forgotten, and its next request loads its
+			// last durable record again.
+			std::lock_guard<std::mutex> CoreLock(CoreMutex);
+			std::lock_guard<std::mutex> Lock(Slot->Mutex);
+			Sessions->Drop(Slot->Routed.Account);
+		}
 	}
 	else
 	{
@@ -213,7 +221,6 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 	Reply.Account = Routed.Account;
 	if (bNotWritten)
 	{
-		// The account holds the change in memory; its next write that succeeds keeps it.
 		Reply.Status = 500;
 		Reply.Body = "server error";
 		Reply.ContentType = "text/plain";

@@ -12,9 +12,11 @@
 // The accounts run on the game thread (each request a task of its queue, run by the frames) or,
 // with bCoreOnServerThread, on the HTTP thread that took the request: one request at a time
 // changes the accounts in memory and makes its record's text, and the durable writes of concurrent
-// requests then run side by side outside that lock, ordered per account and sharing the flushes of
-// the folder; an answer leaves only once its change is on disk. An HTTP thread waits a bounded time
-// for its answer.
+// requests then run side by side outside that lock: each is appended to the store's log, and the
+// appends of concurrent requests share one flush; an answer leaves only once its change is on disk.
+// A change that could not be written is answered 500 and its account's core is forgotten, so that
+// its next request loads the last durable record again (no answer ever reflects a change that was
+// lost). An HTTP thread waits a bounded time for its answer.
 //
 // New accounts are bounded per client address: each address has NewAccountsPerAddress of them at
 // once, and takes one back every NewAccountsWindowSeconds / NewAccountsPerAddress; past that a
@@ -80,6 +82,8 @@ public:
 	// Requests answered -1 or 7001 because no open session of theirs was known.
 	int GetUnrouted() const;
 
+	// Brings the database files up to every durable write (a stop, a test reading the files).
+	bool Checkpoint() { return Store->Checkpoint(); }
 	// Moves every account's clock (game thread, or with the cores held).
 	void Tick(float DeltaTime);
 	// Runs Work while no account answers (the program's clock, garbage pass and stop).

@@ -708,6 +708,18 @@ TEST_F(GameServerProgramTest, AServerKilledUnderTheLoadOfManyClientsLosesNoAnswe
 	{
 		Thread.join();
 	}
+	// The last answered changes are in the server's log, the account files are written from it later.
+	const auto LogsLeft = [this]
+		{
+			int Logs = 0;
+			for (const auto& Entry : fs::directory_iterator(Work / "server" / "SaveGames"))
+			{
+				const std::string Name = Entry.path().filename().string();
+				Logs += Name.starts_with("DBServerV2-") && Name.ends_with(".log") ? 1 : 0;
+			}
+			return Logs;
+		};
+	EXPECT_GE(LogsLeft(), 1);
 
 	FChild Again;
 	const int PortAgain = StartServer(Again, 0, CipherKey, "again");
@@ -726,4 +738,6 @@ TEST_F(GameServerProgramTest, AServerKilledUnderTheLoadOfManyClientsLosesNoAnswe
 	}
 	EXPECT_GT(Answered, 0);
 	EXPECT_EQ(Again.Finish(std::chrono::seconds(30), SIGTERM), 0) << Again.Output();
+	EXPECT_NE(Again.Output().find("replayed"), std::string::npos) << Again.Output();
+	EXPECT_EQ(LogsLeft(), 0) << "a stop leaves every change in the account files";
 }

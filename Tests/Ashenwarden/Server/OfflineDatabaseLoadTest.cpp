@@ -3,6 +3,7 @@
 // older unsealed version) loads as it was written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <atomic>
@@ -354,7 +355,180 @@ TEST_F(OfflineDatabaseLoadTest, WritesCommittedOutOfOrderOnManyThreadsLeaveEachS
 		FGameData Record;
 		ASSERT_TRUE(Database->RestoreRecord(Record));
 		EXPECT_EQ(Record.PlayerInfo_.Money.Level, 200 + Index) << "an earlier write never lands over a later one";
+		Loaded.Object->MarkAsGarbage();
 	}
+	// The checkpoint writes each slot's latest record to its file, and the log is done with.
+	ASSERT_TRUE(Files.Checkpoint());
+	EXPECT_EQ(Files.NumLogs(), 0);
+	FOfflineFileStore Again;
+	for (int32 Index = 0; Index < Slots; ++Index)
+	{
+		const FSaveGameLoadResult Loaded = Again.Load(FString::Printf(TEXT("slot_%d"), Index));
+		const UOfflineServerDatabase* Database = Cast<UOfflineServerDatabase>(Loaded.Object);
+		ASSERT_NE(Database, nullptr) << Index << " " << *Loaded.Error;
+		EXPECT_EQ(Database->PlayerInfo_.Money.Level, 200 + Index);
+		Loaded.Object->MarkAsGarbage();
+	}
+	FPaths::ResetRoots();
+	AwTest::RemoveTempDir(Dir);
+}
+
+namespace
+{
+	// A folder's whole file, or "" when missing.
+	std::string ReadAll(const std::filesystem::path& File)
+	{
+		std::ifstream In(File, std::ios::binary);
+		return std::string(std::istreambuf_iterator<char>(In), {});
+	}
+
+	// The warnings and errors the log gives.
+	class FWarningLines : public FOutputDevice
+	{
+	public:
+		void Serialize(const char* Message, ELogVerbosity::Type Verbosity, const FName&) override
+		{
+			if (Verbosity <= ELogVerbosity::Warning)
+			{
+				Lines.Add(FString(Message));
+			}
+		}
+		TArray<FString> Lines;
+	};
+}
+
+TEST_F(OfflineDatabaseLoadTest, ALogLeftByAKilledServerIsReplayedAndItsCutOrDamagedTailDropped)
+{
+	// Slot files of player_1 and player_2 at level 1, and the log as a server killed while it
+	// appended its last record leaves it: two records of
+	// player_1 (levels 10, then 20), one of player_2 (level 5), then the last one of player_1
+	// (level 30) as each case leaves it.
+	const auto Record = [](const FString& Key, int32 Level, uint64 Version)
+		{
+			FGameData Played = PlayerRecord();
+			Played.PlayerInfo_.Money.Level = Level;
+			OfflineDatabase::FLogRecord Made;
+			Made.Slot = Slot(Key);
+			Made.Text = DatabaseText(Played, Key);
+			Made.Version = Version;
+			return OfflineDatabase::MakeLogRecord(Made);
+		};
+	const std::string Head = Record(UserKey, 10, 1) + Record(UserKey, 20, 2) + Record(TEXT("player_2"), 5, 3);
+	const std::string Last = Record(UserKey, 30, 4);
+	std::string Flipped = Last;
+	Flipped[Flipped.size() / 2] ^= 0x20;
+	OfflineDatabase::FLogRecord Removal;
+	Removal.Slot = Slot(TEXT("player_2"));
+	Removal.bRemoved = true;
+	Removal.Version = 5;
+	OfflineDatabase::FLogRecord Outside;
+	Outside.Slot = TEXT("../../outside");
+	Outside.Text = TEXT("{}");
+	Outside.Version = 5;
+	struct FCase
+	{
+		const char* Name;
+		std::string Tail;
+		// player_1's and player_2's levels after the replay (-1: no database), and whether the log
+		// is kept aside as damaged.
+		int32 Level;
+		int32 Level2;
+		bool bDamaged;
+	};
+	const FCase Cases[] = {
+		{"whole", Last, 30, 5, false},
+		{"cut in its header", Last.substr(0, 20), 20, 5, true},
+		{"cut in its text", Last.substr(0, Last.size() - 100), 20, 5, true},
+		{"a byte changed", Flipped, 20, 5, true},
+		{"followed by zeros", Last + std::string(4096, '\0'), 30, 5, true},
+		{"then player_2's removal", Last + OfflineDatabase::MakeLogRecord(Removal), 30, -1, false},
+		{"a record of a slot outside the folder", OfflineDatabase::MakeLogRecord(Outside), 20, 5, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		const std::filesystem::path Dir = AwTest::MakeTempDir("aw_offline_log");
+		FPaths::SetProjectSavedDir(FString(Dir.string()));
+		const std::filesystem::path Folder = std::filesystem::path(FSaveGameSystem::GetSlotFilename(Slot()).GetStd()).parent_path();
+		std::filesystem::create_directories(Folder);
+		// The slot file from before the log, at level 1.
+		FGameData Before = PlayerRecord();
+		Before.PlayerInfo_.Money.Level = 1;
+		std::ofstream(Folder / (Slot().GetStd() + ".sav"), std::ios::binary) << DatabaseText(Before).GetStd();
+		std::ofstream(Folder / (Slot(TEXT("player_2")).GetStd() + ".sav"), std::ios::binary) << DatabaseText(Before, TEXT("player_2")).GetStd();
+		const std::filesystem::path LogFile = Folder / "DBServerV2-00000003.log";
+		std::ofstream(LogFile, std::ios::binary) << Head + Case.Tail;
+
+		FWarningLines Warnings;
+		GLog->AddOutputDevice(&Warnings);
+		const auto LevelOf = [](IOfflineDatabaseStore& Files, const FString& Key)
+			{
+				FSaveGameLoadResult Loaded = Files.Load(Slot(Key));
+				const UOfflineServerDatabase* Database = Cast<UOfflineServerDatabase>(Loaded.Object);
+				FGameData Read;
+				const bool bRead = Database && Database->RestoreRecord(Read);
+				if (Loaded.Object)
+				{
+					Loaded.Object->MarkAsGarbage();
+				}
+				return bRead ? Read.PlayerInfo_.Money.Level : -1;
+			};
+		{
+			FOfflineFileStore Files;
+			EXPECT_EQ(LevelOf(Files, UserKey), Case.Level) << "the latest whole record, before any checkpoint";
+			EXPECT_EQ(LevelOf(Files, TEXT("player_2")), Case.Level2);
+			EXPECT_EQ(Files.Exists(Slot(TEXT("player_2"))), Case.Level2 > 0);
+			ASSERT_TRUE(Files.Checkpoint());
+			EXPECT_EQ(Files.NumLogs(), 0);
+		}
+		GLog->RemoveOutputDevice(&Warnings);
+		const bool bWarned = std::any_of(Warnings.Lines.begin(), Warnings.Lines.end(),
+			[](const FString& Line) { return Line.View().find("cut or damaged record") != std::string_view::npos; });
+		EXPECT_EQ(bWarned, Case.bDamaged) << "a clear line for a dropped tail, and only then";
+		EXPECT_EQ(std::filesystem::exists(LogFile.string() + ".damaged"), Case.bDamaged) << "a damaged log is kept aside";
+		EXPECT_FALSE(std::filesystem::exists(LogFile));
+		EXPECT_FALSE(std::filesystem::exists(Dir / "outside.sav"));
+		EXPECT_FALSE(std::filesystem::exists(Dir.parent_path() / "outside.sav"));
+
+		// The slot files alone now hold what the log held.
+		FOfflineFileStore Again;
+		EXPECT_EQ(LevelOf(Again, UserKey), Case.Level);
+		EXPECT_EQ(LevelOf(Again, TEXT("player_2")), Case.Level2);
+		FPaths::ResetRoots();
+		AwTest::RemoveTempDir(Dir);
+	}
+}
+
+TEST_F(OfflineDatabaseLoadTest, ACommitThatCannotReachTheLogFailsAndLeavesTheLastDurableRecord)
+{
+	const std::filesystem::path Dir = AwTest::MakeTempDir("aw_offline_logfail");
+	FPaths::SetProjectSavedDir(FString(Dir.string()));
+	const std::filesystem::path Folder = std::filesystem::path(FSaveGameSystem::GetSlotFilename(Slot()).GetStd()).parent_path();
+	std::filesystem::create_directories(Folder);
+	const std::string Durable = DatabaseText(PlayerRecord()).GetStd();
+	std::ofstream(Folder / (Slot().GetStd() + ".sav"), std::ios::binary) << Durable;
+	// The log cannot be begun: a folder stands where its file would be.
+	std::filesystem::create_directories(Folder / "DBServerV2-00000001.log");
+	{
+		FOfflineFileStore Files;
+		FGameData Changed = PlayerRecord();
+		Changed.PlayerInfo_.Money.Level = 60;
+		UOfflineServerDatabase* Database = NewObject<UOfflineServerDatabase>();
+		Database->SetSaveSlotName(UserKey);
+		Database->StoreRecord(Changed);
+		Files.BeginDeferred();
+		ASSERT_TRUE(Files.SaveAndRelease(Database, Slot()));
+		TArray<FOfflineDeferredWrite> Writes = Files.TakeDeferred();
+		EXPECT_FALSE(Files.Commit(Writes)) << "a write that is not durable is not reported as done";
+		FSaveGameLoadResult Loaded = Files.Load(Slot());
+		const UOfflineServerDatabase* Read = Cast<UOfflineServerDatabase>(Loaded.Object);
+		ASSERT_NE(Read, nullptr) << *Loaded.Error;
+		EXPECT_EQ(Read->PlayerInfo_.Money.Level, 24) << "the last durable record";
+		Loaded.Object->MarkAsGarbage();
+		Files.BeginDeferred();
+		Files.TakeDeferred();
+	}
+	EXPECT_EQ(ReadAll(Folder / (Slot().GetStd() + ".sav")), Durable);
 	FPaths::ResetRoots();
 	AwTest::RemoveTempDir(Dir);
 }

@@ -251,7 +251,11 @@ namespace
 			FString Uid;
 			FPlatformSecureStore::Get(FPlatformAuth::UserSecretName, Uid);
 			Result.UserKey = Uid;
-			// The database the server keeps in this run's save folder.
+			// The database the server keeps in this run's save folder (its file brought up to its log).
+			if (Front)
+			{
+				EXPECT_TRUE(Front->Checkpoint());
+			}
 			FOfflineFileStore Files;
 			Result.Database = ParseOrNull(ReadWhole(Files.Describe(OfflineDatabase::SlotForUserKey(Uid))));
 			// The seal follows from the other fields, which are compared one by one.

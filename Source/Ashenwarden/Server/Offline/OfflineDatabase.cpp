@@ -1,16 +1,32 @@
 #include "Ashenwarden/Server/Offline/OfflineDatabase.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
 #include <map>
 #include <mutex>
+#include <thread>
 #include <vector>
 
+#include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/AdvancementsInfoTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/FileHelper.h"
 #include "Engine/Config/GroupFlush.h"
+#include "Engine/Config/Paths.h"
 #include "Engine/Crypto/HmacSha256.h"
 #include "Engine/Json/JsonObjectConverter.h"
 #include "Engine/Json/JsonSerializer.h"
@@ -361,41 +377,138 @@ FString OfflineDatabase::SealText(const FString& Text)
 	return FString(MoveTemp(Unsealed));
 }
 
-FSaveGameLoadResult FOfflineFileStore::Load(const FString& Slot)
-{
-	// Read here rather than through the save layer's load, which moves a slot it cannot parse aside:
-	// the database stays exactly where it is, whatever it holds.
-	FSaveGameLoadResult Result;
-	const FString File = FSaveGameSystem::GetSlotFilename(Slot);
-	if (File.IsEmpty())
-	{
-		Result.Status = ESaveGameLoadStatus::ReadFailed;
-		Result.Error = TEXT("not a valid slot name");
-		return Result;
-	}
-	FString Text;
-	int32 Errno = 0;
-	if (!FFileHelper::LoadFileToString(Text, File, Errno))
-	{
-		if (Errno != ENOENT)
-		{
-			Result.Status = ESaveGameLoadStatus::ReadFailed;
-			Result.Error = FString::Printf(TEXT("it could not be read (%s)"), std::strerror(Errno));
-		}
-		return Result;
-	}
-	return OfflineDatabase::ReadText(Text);
-}
-
 namespace
 {
-	// The writes of one slot, one at a time.
+	// The writes of one slot file, one at a time.
 	struct FSlotOrder
 	{
 		std::mutex Mutex;
-		// The last version on disk, durably.
+		// The last version in the slot file, durably.
 		uint64 Written = 0;
 	};
+
+	// A log record: "AWDL", the slot's length, the text's length (RemovedMark: the slot's removal),
+	// the version, the seal (HMAC-SHA256 of the record with these 32 bytes zero), the slot, the text.
+	// Numbers are little-endian.
+	constexpr std::string_view LogMagic = "AWDL";
+	constexpr size_t LogSealAt = 4 + 4 + 4 + 8;
+	constexpr size_t LogHeaderBytes = LogSealAt + 32;
+	constexpr uint32 RemovedMark = 0xFFFFFFFFu;
+	// Past these a length is damage (a slot name is short; a record is far below this).
+	constexpr uint32 MaxLogSlotBytes = 1024;
+	constexpr uint32 MaxLogTextBytes = 256u << 20;
+	constexpr std::string_view LogKey = "Ashenwarden offline server database log";
+	constexpr std::string_view LogPrefix = "DBServerV2-";
+	constexpr std::string_view LogSuffix = ".log";
+	// The checkpoint runs this often while there is work, and begins a new log each time.
+	constexpr auto CheckpointEvery = std::chrono::seconds(2);
+
+	void PutLittle(std::string& Out, uint64 Value, int32 Bytes)
+	{
+		for (int32 I = 0; I < Bytes; ++I)
+		{
+			Out.push_back(char(uint8(Value >> (8 * I))));
+		}
+	}
+	uint64 GetLittle(std::string_view In, size_t At, int32 Bytes)
+	{
+		uint64 Value = 0;
+		for (int32 I = 0; I < Bytes; ++I)
+		{
+			Value |= uint64(uint8(In[At + size_t(I)])) << (8 * I);
+		}
+		return Value;
+	}
+
+	// The log's generation from its file name (0: not a log of the store).
+	uint64 LogGeneration(std::string_view Name)
+	{
+		if (Name.size() <= LogPrefix.size() + LogSuffix.size() || !Name.starts_with(LogPrefix) || !Name.ends_with(LogSuffix))
+		{
+			return 0;
+		}
+		const std::string_view Digits = Name.substr(LogPrefix.size(), Name.size() - LogPrefix.size() - LogSuffix.size());
+		uint64 Generation = 0;
+		const auto [End, Error] = std::from_chars(Digits.data(), Digits.data() + Digits.size(), Generation);
+		return Error == std::errc() && End == Digits.data() + Digits.size() ? Generation : 0;
+	}
+
+	FString ErrnoText(const char* What, const std::string& Path)
+	{
+		return FString::Printf(TEXT("%s %s: %s"), What, Path.c_str(), std::strerror(errno));
+	}
+}
+
+std::string OfflineDatabase::MakeLogRecord(const FLogRecord& Record)
+{
+	const std::string_view Slot = Record.Slot.View();
+	const std::string_view Text = Record.bRemoved ? std::string_view() : Record.Text.View();
+	std::string Out;
+	Out.reserve(LogHeaderBytes + Slot.size() + Text.size());
+	Out.append(LogMagic);
+	PutLittle(Out, Slot.size(), 4);
+	PutLittle(Out, Record.bRemoved ? RemovedMark : uint32(Text.size()), 4);
+	PutLittle(Out, Record.Version, 8);
+	Out.append(32, '\0');
+	Out.append(Slot);
+	Out.append(Text);
+	const FHmacSha256::FDigest Seal = FHmacSha256::Compute(LogKey, Out);
+	std::memcpy(Out.data() + LogSealAt, Seal.data(), Seal.size());
+	return Out;
+}
+
+TArray<OfflineDatabase::FLogRecord> OfflineDatabase::ReadLog(std::string_view Bytes, size_t& OutGoodBytes, FString& OutWhy)
+{
+	TArray<FLogRecord> Records;
+	OutWhy.Empty();
+	size_t At = 0;
+	std::string Scratch;
+	while (At < Bytes.size())
+	{
+		const std::string_view Rest = Bytes.substr(At);
+		if (Rest.size() < LogHeaderBytes)
+		{
+			OutWhy = TEXT("the record's header is cut");
+			break;
+		}
+		if (Rest.substr(0, LogMagic.size()) != LogMagic)
+		{
+			OutWhy = TEXT("no record begins there");
+			break;
+		}
+		const uint64 SlotBytes = GetLittle(Rest, 4, 4);
+		const uint64 TextMark = GetLittle(Rest, 8, 4);
+		const bool bRemoved = TextMark == RemovedMark;
+		const uint64 TextBytes = bRemoved ? 0 : TextMark;
+		if (SlotBytes == 0 || SlotBytes > MaxLogSlotBytes || TextBytes > MaxLogTextBytes)
+		{
+			OutWhy = TEXT("its lengths are not a record's");
+			break;
+		}
+		const size_t Whole = LogHeaderBytes + size_t(SlotBytes) + size_t(TextBytes);
+		if (Rest.size() < Whole)
+		{
+			OutWhy = TEXT("the record is cut");
+			break;
+		}
+		Scratch.assign(Rest.substr(0, Whole));
+		std::memset(Scratch.data() + LogSealAt, 0, 32);
+		const FHmacSha256::FDigest Seal = FHmacSha256::Compute(LogKey, Scratch);
+		if (!FHmacSha256::ConstantTimeEquals(std::string_view(reinterpret_cast<const char*>(Seal.data()), Seal.size()), Rest.substr(LogSealAt, 32)))
+		{
+			OutWhy = TEXT("its seal does not match its contents");
+			break;
+		}
+		FLogRecord Record;
+		Record.Slot = FString(std::string(Rest.substr(LogHeaderBytes, size_t(SlotBytes))));
+		Record.Text = FString(std::string(Rest.substr(LogHeaderBytes + size_t(SlotBytes), size_t(TextBytes))));
+		Record.bRemoved = bRemoved;
+		Record.Version = GetLittle(Rest, 12, 8);
+		Records.Add(MoveTemp(Record));
+		At += Whole;
+	}
+	OutGoodBytes = At;
+	return Records;
 }
 
 struct FOfflineFileStore::FOrders
@@ -427,20 +540,460 @@ struct FOfflineFileStore::FOrders
 		}
 		return *Flush;
 	}
+	bool SyncFolder(const FString& Directory, FString* OutError)
+	{
+		return FolderFlush(Directory).Flush([&Directory](FString* Why) { return FFileHelper::SyncDirectory(Directory, Why); }, OutError);
+	}
 	uint64 Next()
 	{
 		std::lock_guard<std::mutex> Lock(Mutex);
 		return ++NextVersion;
 	}
+	void ContinueAfter(uint64 Version)
+	{
+		std::lock_guard<std::mutex> Lock(Mutex);
+		NextVersion = std::max(NextVersion, Version);
+	}
 };
 
-FOfflineFileStore::FOfflineFileStore() : Orders(std::make_unique<FOrders>())
+struct FOfflineFileStore::FLog
+{
+	// One log file.
+	struct FFile
+	{
+		~FFile()
+		{
+			if (Descriptor >= 0)
+			{
+				::close(Descriptor);
+			}
+		}
+		std::string Path;
+		int Descriptor = -1;
+		uint64 Bytes = 0;
+		// The highest version appended to it.
+		uint64 MaxVersion = 0;
+		// Appended and not settled yet (durable or failed).
+		int32 InFlight = 0;
+		// Replayed with a cut or damaged record: kept aside when done with.
+		bool bDamaged = false;
+		FGroupFlush Flushes;
+	};
+	// A slot's latest durable record that its slot file does not hold yet.
+	struct FPending
+	{
+		FString Text;
+		bool bRemoved = false;
+		uint64 Version = 0;
+	};
+
+	mutable std::mutex Mutex;
+	std::condition_variable Wake;
+	bool bOpened = false;
+	FString Directory;
+	// Where appends go (null until the next append opens one).
+	std::shared_ptr<FFile> Current;
+	// Logs begun before it, oldest first; each is removed once it is done with.
+	std::deque<std::shared_ptr<FFile>> Older;
+	std::map<std::string, FPending> Pending;
+	uint64 NextGeneration = 1;
+	// Whether writes go through the log (after a commit, or logs found at the start).
+	bool bActive = false;
+	std::thread Checkpointer;
+	bool bStopping = false;
+	// One checkpoint at a time.
+	std::mutex CheckpointMutex;
+
+	std::string FileOf(uint64 Generation) const
+	{
+		char Name[64];
+		std::snprintf(Name, sizeof(Name), "%.*s%08llu%.*s", int(LogPrefix.size()), LogPrefix.data(), static_cast<unsigned long long>(Generation),
+			int(LogSuffix.size()), LogSuffix.data());
+		return Directory.GetStd() + Name;
+	}
+	bool HasWork() const { return !Pending.empty() || !Older.empty(); }
+};
+
+FOfflineFileStore::FOfflineFileStore() : Orders(std::make_unique<FOrders>()), Log(std::make_unique<FLog>())
 {
 }
 
 FOfflineFileStore::~FOfflineFileStore()
 {
+	{
+		std::lock_guard<std::mutex> Lock(Log->Mutex);
+		Log->bStopping = true;
+	}
+	Log->Wake.notify_all();
+	if (Log->Checkpointer.joinable())
+	{
+		Log->Checkpointer.join();
+	}
+	if (Log->bActive && !Checkpoint())
+	{
+		UE_LOG(LogAshenwarden, Error, TEXT("Offline server: some databases are only in the log in %s; they are written at the next start"),
+			*Log->Directory);
+	}
 	ReleaseCommitted();
+}
+
+namespace
+{
+	// The logs of a folder, by generation.
+	std::map<uint64, std::string> FindLogs(const FString& Directory)
+	{
+		std::map<uint64, std::string> Logs;
+		std::error_code Error;
+		for (std::filesystem::directory_iterator It(Directory.GetStd(), Error), End; !Error && It != End; It.increment(Error))
+		{
+			std::error_code StatusError;
+			if (const uint64 Generation = LogGeneration(It->path().filename().string()); Generation && It->is_regular_file(StatusError))
+			{
+				Logs[Generation] = It->path().string();
+			}
+		}
+		return Logs;
+	}
+}
+
+void FOfflineFileStore::OpenLog() const
+{
+	FLog& Log = *this->Log;
+	if (Log.bOpened)
+	{
+		return;
+	}
+	Log.bOpened = true;
+	Log.Directory = FPaths::GetPath(FSaveGameSystem::GetSlotFilename(TEXT("x")));
+	if (!Log.Directory.IsEmpty() && !Log.Directory.EndsWith(TEXT("/")))
+	{
+		Log.Directory += TEXT("/");
+	}
+	uint64 MaxVersion = 0;
+	int32 Records = 0;
+	for (const auto& [Generation, Path] : FindLogs(Log.Directory))
+	{
+		Log.NextGeneration = std::max(Log.NextGeneration, Generation + 1);
+		std::string Bytes;
+		{
+			std::ifstream In(Path, std::ios::binary);
+			Bytes.assign(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+			if (!In.good() && !In.eof())
+			{
+				UE_LOG(LogAshenwarden, Error, TEXT("Offline server: the database log %s could not be read; it is left as it is"), Path.c_str());
+				continue;
+			}
+		}
+		auto File = std::make_shared<FLog::FFile>();
+		File->Path = Path;
+		File->Bytes = Bytes.size();
+		size_t Good = 0;
+		FString Why;
+		for (OfflineDatabase::FLogRecord& Record : OfflineDatabase::ReadLog(Bytes, Good, Why))
+		{
+			if (!FSaveGameSystem::IsValidSlotName(Record.Slot))
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: the database log %s names no valid slot; that record is dropped"), Path.c_str());
+				continue;
+			}
+			File->MaxVersion = std::max(File->MaxVersion, Record.Version);
+			FLog::FPending& Pending = Log.Pending[Record.Slot.GetStd()];
+			if (Record.Version >= Pending.Version)
+			{
+				Pending.Text = MoveTemp(Record.Text);
+				Pending.bRemoved = Record.bRemoved;
+				Pending.Version = Record.Version;
+			}
+			++Records;
+		}
+		if (!Why.IsEmpty())
+		{
+			File->bDamaged = true;
+			UE_LOG(LogAshenwarden, Warning,
+				TEXT("Offline server: the database log %s ends in a cut or damaged record at byte %zu (%s); it and the %zu bytes after "
+					 "it are dropped (no answer waited on them), and the log is kept as %s.damaged"),
+				Path.c_str(), Good, *Why, Bytes.size() - Good, Path.c_str());
+		}
+		MaxVersion = std::max(MaxVersion, File->MaxVersion);
+		Log.Older.push_back(MoveTemp(File));
+	}
+	if (!Log.Older.empty())
+	{
+		UE_LOG(LogAshenwarden, Display, TEXT("Offline server: replayed %d records of %zu database logs in %s (%zu databases)"), Records,
+			Log.Older.size(), *Log.Directory, Log.Pending.size());
+		Orders->ContinueAfter(MaxVersion);
+		Log.bActive = true;
+		StartCheckpointer();
+	}
+}
+
+void FOfflineFileStore::StartCheckpointer() const
+{
+	FLog& Log = *this->Log;
+	if (Log.Checkpointer.joinable() || Log.bStopping)
+	{
+		return;
+	}
+	FOfflineFileStore* Self = const_cast<FOfflineFileStore*>(this);
+	Log.Checkpointer = std::thread([Self, &Log]
+		{
+			std::unique_lock<std::mutex> Lock(Log.Mutex);
+			while (!Log.bStopping)
+			{
+				Log.Wake.wait_for(Lock, CheckpointEvery, [&Log] { return Log.bStopping; });
+				if (Log.bStopping || !Log.HasWork())
+				{
+					continue;
+				}
+				Lock.unlock();
+				Self->Checkpoint();
+				Lock.lock();
+			}
+		});
+}
+
+bool FOfflineFileStore::Append(OfflineDatabase::FLogRecord Record, FString* OutError)
+{
+	const std::string Bytes = OfflineDatabase::MakeLogRecord(Record);
+	std::shared_ptr<FLog::FFile> File;
+	{
+		std::lock_guard<std::mutex> Lock(Log->Mutex);
+		OpenLog();
+		if (!Log->Current)
+		{
+			auto Made = std::make_shared<FLog::FFile>();
+			Made->Path = Log->FileOf(Log->NextGeneration);
+			// A fresh folder has no save folder yet (the slot files' writes make it as they need it).
+			std::error_code Ignored;
+			std::filesystem::create_directories(Log->Directory.GetStd(), Ignored);
+			Made->Descriptor = ::open(Made->Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+			FString Why;
+			if (Made->Descriptor < 0)
+			{
+				*OutError = ErrnoText("Cannot begin the database log", Made->Path);
+				return false;
+			}
+			++Log->NextGeneration;
+			// The new file's name must last before anything in it counts as durable.
+			if (!FFileHelper::SyncDirectory(Log->Directory, &Why))
+			{
+				::unlink(Made->Path.c_str());
+				*OutError = Why;
+				return false;
+			}
+			Log->Current = MoveTemp(Made);
+			Log->bActive = true;
+			StartCheckpointer();
+		}
+		File = Log->Current;
+		size_t Done = 0;
+		while (Done < Bytes.size())
+		{
+			const ssize_t Wrote = ::write(File->Descriptor, Bytes.data() + Done, Bytes.size() - Done);
+			if (Wrote < 0 && errno == EINTR)
+			{
+				continue;
+			}
+			if (Wrote <= 0)
+			{
+				*OutError = ErrnoText("Cannot append to the database log", File->Path);
+				// What follows a half-written record could not be read back: later records go to a new log.
+				File->Bytes += Done;
+				Log->Older.push_back(File);
+				Log->Current.reset();
+				return false;
+			}
+			Done += size_t(Wrote);
+		}
+		File->Bytes += Bytes.size();
+		File->MaxVersion = std::max(File->MaxVersion, Record.Version);
+		++File->InFlight;
+	}
+	FString Why;
+	const bool bFlushed = File->Flushes.Flush([&File](FString* OutWhy)
+		{
+			if (::fdatasync(File->Descriptor) == 0)
+			{
+				return true;
+			}
+			*OutWhy = ErrnoText("Cannot flush the database log", File->Path);
+			return false;
+		}, &Why);
+	{
+		std::lock_guard<std::mutex> Lock(Log->Mutex);
+		--File->InFlight;
+		if (!bFlushed)
+		{
+			*OutError = Why;
+			if (Log->Current == File)
+			{
+				// After a failed flush the file's state is unknown: later records go to a new log.
+				Log->Older.push_back(File);
+				Log->Current.reset();
+			}
+			return false;
+		}
+		FLog::FPending& Pending = Log->Pending[Record.Slot.GetStd()];
+		if (Record.Version > Pending.Version)
+		{
+			Pending.Text = MoveTemp(Record.Text);
+			Pending.bRemoved = Record.bRemoved;
+			Pending.Version = Record.Version;
+		}
+	}
+	return true;
+}
+
+bool FOfflineFileStore::Checkpoint()
+{
+	std::lock_guard<std::mutex> One(Log->CheckpointMutex);
+	std::map<std::string, FLog::FPending> Snapshot;
+	FString Directory;
+	{
+		std::lock_guard<std::mutex> Lock(Log->Mutex);
+		OpenLog();
+		// Appends go to a new log from here, so that this one is done with once its records are in
+		// their slot files.
+		if (Log->Current && Log->Current->Bytes > 0)
+		{
+			Log->Older.push_back(Log->Current);
+			Log->Current.reset();
+		}
+		Snapshot = Log->Pending;
+		Directory = Log->Directory;
+	}
+	bool bAll = true;
+	std::vector<std::pair<std::string, uint64>> Written;
+	for (const auto& [Slot, Pending] : Snapshot)
+	{
+		const std::shared_ptr<FSlotOrder> Order = Orders->Of(FString(Slot));
+		std::lock_guard<std::mutex> SlotLock(Order->Mutex);
+		if (Order->Written >= Pending.Version)
+		{
+			Written.emplace_back(Slot, Pending.Version);
+			continue;
+		}
+		const std::string File = Directory.GetStd() + Slot + ".sav";
+		FString Why;
+		bool bWritten = false;
+		if (Pending.bRemoved)
+		{
+			bWritten = (::unlink(File.c_str()) == 0 || errno == ENOENT) && Orders->SyncFolder(Directory, &Why);
+		}
+		else
+		{
+			FAtomicWriteOptions Options;
+			Options.Mode = 0600;
+			Options.SyncDirectory = [this](const FString& Folder, FString* OutError) { return Orders->SyncFolder(Folder, OutError); };
+			bWritten = FFileHelper::WriteFileAtomically(Pending.Text.View(), FString(File), &Why, Options);
+		}
+		if (!bWritten)
+		{
+			UE_LOG(LogAshenwarden, Error, TEXT("Offline server: the database %s could not be written from its log (%s); it is tried again"),
+				File.c_str(), *Why);
+			bAll = false;
+			continue;
+		}
+		Order->Written = Pending.Version;
+		Written.emplace_back(Slot, Pending.Version);
+	}
+	std::vector<std::shared_ptr<FLog::FFile>> Done;
+	{
+		std::lock_guard<std::mutex> Lock(Log->Mutex);
+		for (const auto& [Slot, Version] : Written)
+		{
+			if (const auto Found = Log->Pending.find(Slot); Found != Log->Pending.end() && Found->second.Version <= Version)
+			{
+				Log->Pending.erase(Found);
+			}
+		}
+		// A log is done with once nothing of it waits: no append to it unsettled, and no slot's
+		// latest durable record as old as its newest one still outside its slot file.
+		uint64 OldestPending = std::numeric_limits<uint64>::max();
+		for (const auto& [Slot, Pending] : Log->Pending)
+		{
+			OldestPending = std::min(OldestPending, Pending.Version);
+		}
+		while (!Log->Older.empty() && Log->Older.front()->InFlight == 0 && Log->Older.front()->MaxVersion < OldestPending)
+		{
+			Done.push_back(Log->Older.front());
+			Log->Older.pop_front();
+		}
+	}
+	for (const std::shared_ptr<FLog::FFile>& File : Done)
+	{
+		const std::string Aside = File->Path + ".damaged";
+		if (File->bDamaged ? ::rename(File->Path.c_str(), Aside.c_str()) != 0 : (::unlink(File->Path.c_str()) != 0 && errno != ENOENT))
+		{
+			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: %s"), *ErrnoText("Cannot remove the database log", File->Path));
+		}
+	}
+	if (!Done.empty())
+	{
+		FString Why;
+		Orders->SyncFolder(Directory, &Why);
+	}
+	return bAll;
+}
+
+int32 FOfflineFileStore::NumLogs() const
+{
+	std::lock_guard<std::mutex> Lock(Log->Mutex);
+	OpenLog();
+	return int32(FindLogs(Log->Directory).size());
+}
+
+bool FOfflineFileStore::LogActive() const
+{
+	std::lock_guard<std::mutex> Lock(Log->Mutex);
+	OpenLog();
+	return Log->bActive;
+}
+
+bool FOfflineFileStore::FindPending(const FString& Slot, FString& OutText, bool& bOutRemoved) const
+{
+	std::lock_guard<std::mutex> Lock(Log->Mutex);
+	OpenLog();
+	const auto Found = Log->Pending.find(Slot.GetStd());
+	if (Found == Log->Pending.end())
+	{
+		return false;
+	}
+	OutText = Found->second.Text;
+	bOutRemoved = Found->second.bRemoved;
+	return true;
+}
+
+FSaveGameLoadResult FOfflineFileStore::Load(const FString& Slot)
+{
+	FString Held;
+	bool bRemoved = false;
+	if (FindPending(Slot, Held, bRemoved))
+	{
+		return bRemoved ? FSaveGameLoadResult() : OfflineDatabase::ReadText(Held);
+	}
+	// Read here rather than through the save layer's load, which moves a slot it cannot parse aside:
+	// the database stays exactly where it is, whatever it holds.
+	FSaveGameLoadResult Result;
+	const FString File = FSaveGameSystem::GetSlotFilename(Slot);
+	if (File.IsEmpty())
+	{
+		Result.Status = ESaveGameLoadStatus::ReadFailed;
+		Result.Error = TEXT("not a valid slot name");
+		return Result;
+	}
+	FString Text;
+	int32 Errno = 0;
+	if (!FFileHelper::LoadFileToString(Text, File, Errno))
+	{
+		if (Errno != ENOENT)
+		{
+			Result.Status = ESaveGameLoadStatus::ReadFailed;
+			Result.Error = FString::Printf(TEXT("it could not be read (%s)"), std::strerror(Errno));
+		}
+		return Result;
+	}
+	return OfflineDatabase::ReadText(Text);
 }
 
 void FOfflineFileStore::ReleaseCommitted()
@@ -478,7 +1031,7 @@ bool FOfflineFileStore::SaveAndRelease(USaveGame* Object, const FString& Slot)
 
 bool FOfflineFileStore::Save(USaveGame* Object, const FString& Slot)
 {
-	if (!IsValid(Object))
+	if (!IsValid(Object) || !FSaveGameSystem::IsValidSlotName(Slot))
 	{
 		return FSaveGameSystem::SaveGameToSlot(Object, Slot, 0);
 	}
@@ -495,6 +1048,21 @@ bool FOfflineFileStore::Save(USaveGame* Object, const FString& Slot)
 	if (bDeferring)
 	{
 		Deferred.Add(MoveTemp(Write));
+		return true;
+	}
+	if (LogActive())
+	{
+		// A slot file written beside the log would be overwritten by an older record of it at a replay.
+		OfflineDatabase::FLogRecord Record;
+		Record.Slot = Slot;
+		Record.Text = Write.bSeal ? OfflineDatabase::SealText(Write.Text) : Write.Text;
+		Record.Version = Write.Version;
+		FString Why;
+		if (!Append(MoveTemp(Record), &Why))
+		{
+			UE_LOG(LogAshenwarden, Error, TEXT("Offline server: the database %s could not be written: %s"), *Slot, *Why);
+			return false;
+		}
 		return true;
 	}
 	return WriteInOrder(Write);
@@ -521,13 +1089,25 @@ bool FOfflineFileStore::Commit(TArray<FOfflineDeferredWrite>& Writes)
 		if (Write.Object)
 		{
 			Write.Text = FSaveGameSystem::SaveGameToText(Write.Object);
-		}
-		bAll &= WriteInOrder(Write);
-		if (Write.Object)
-		{
 			std::lock_guard<std::mutex> Lock(Orders->Mutex);
 			Orders->Committed.push_back(Write.Object);
 			Write.Object = nullptr;
+		}
+		if (!FSaveGameSystem::IsValidSlotName(Write.Slot))
+		{
+			UE_LOG(LogAshenwarden, Error, TEXT("Offline server: refused to write \"%s\", which is no valid slot name"), *Write.Slot);
+			bAll = false;
+			continue;
+		}
+		OfflineDatabase::FLogRecord Record;
+		Record.Slot = Write.Slot;
+		Record.Text = Write.bSeal ? OfflineDatabase::SealText(Write.Text) : MoveTemp(Write.Text);
+		Record.Version = Write.Version;
+		FString Why;
+		if (!Append(MoveTemp(Record), &Why))
+		{
+			UE_LOG(LogAshenwarden, Error, TEXT("Offline server: the database %s could not be written: %s"), *Write.Slot, *Why);
+			bAll = false;
 		}
 	}
 	return bAll;
@@ -544,8 +1124,7 @@ bool FOfflineFileStore::WriteInOrder(const FOfflineDeferredWrite& Write)
 	}
 	const FString Text = Write.bSeal ? OfflineDatabase::SealText(Write.Text) : Write.Text;
 	const bool bSaved = FSaveGameSystem::SaveTextToSlot(Text, Write.Slot,
-		[this](const FString& Directory, FString* OutError)
-		{ return Orders->FolderFlush(Directory).Flush([&Directory](FString* Why) { return FFileHelper::SyncDirectory(Directory, Why); }, OutError); });
+		[this](const FString& Directory, FString* OutError) { return Orders->SyncFolder(Directory, OutError); });
 	if (bSaved)
 	{
 		Order->Written = Write.Version;
@@ -555,11 +1134,31 @@ bool FOfflineFileStore::WriteInOrder(const FOfflineDeferredWrite& Write)
 
 bool FOfflineFileStore::Exists(const FString& Slot) const
 {
+	FString Held;
+	bool bRemoved = false;
+	if (FindPending(Slot, Held, bRemoved))
+	{
+		return !bRemoved;
+	}
 	return FSaveGameSystem::DoesSaveGameExist(Slot, 0);
 }
 
 bool FOfflineFileStore::Remove(const FString& Slot)
 {
+	if (LogActive() && FSaveGameSystem::IsValidSlotName(Slot))
+	{
+		// The removal goes through the log first, so that no older record of the slot brings it back at a replay.
+		OfflineDatabase::FLogRecord Record;
+		Record.Slot = Slot;
+		Record.bRemoved = true;
+		Record.Version = Orders->Next();
+		FString Why;
+		if (!Append(MoveTemp(Record), &Why))
+		{
+			UE_LOG(LogAshenwarden, Error, TEXT("Offline server: the database %s could not be removed: %s"), *Slot, *Why);
+			return false;
+		}
+	}
 	return FSaveGameSystem::DeleteGameInSlot(Slot, 0) || !FSaveGameSystem::DoesSaveGameExist(Slot, 0);
 }
 

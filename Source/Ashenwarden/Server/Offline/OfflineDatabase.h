@@ -16,12 +16,14 @@
 // (levels within the tables, counts not negative, ids with rows, big numbers of a sane length):
 // a record it cannot trust is refused whole, with what it refused.
 //
-// Where the slots live is the store's business: the file store writes through the engine's atomic
-// save layer (temporary file, flush, rename), the memory store keeps the stored text (benchmarks,
-// tests, the fuzzer).
+// Where the slots live is the store's business: the file store keeps slot files written through
+// the engine's atomic save layer (temporary file, flush, rename) and a log of the writes not in
+// them yet, the memory store keeps the stored text (benchmarks, tests, the fuzzer).
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/PlayerDBSaveData.h"
@@ -132,13 +134,47 @@ public:
 	virtual void BeginDeferred() {}
 	virtual TArray<FOfflineDeferredWrite> TakeDeferred() { return {}; }
 	virtual bool Commit(TArray<FOfflineDeferredWrite>& Writes) { return Writes.IsEmpty(); }
+	// Brings every slot's file up to its latest durable write (a store that keeps a log of writes
+	// beside its slots); false when one could not be written (the write stays durable where it is).
+	virtual bool Checkpoint() { return true; }
 };
 
-// The device's save folder, through the engine's atomic save layer. A record's text is made once
-// (its seal is computed over that same text). Concurrent writes share the flushes of the folder
-// after their renames (one flush covers every rename made before it began), and each slot's writes
-// are ordered by a lock of its own: a write that finds a later one of its slot already durable is
-// done.
+namespace OfflineDatabase
+{
+	// One record of a database log: a slot's text (bRemoved: the slot's removal) and the order of
+	// the store's writes.
+	struct FLogRecord
+	{
+		FString Slot;
+		FString Text;
+		bool bRemoved = false;
+		uint64 Version = 0;
+	};
+	// A record as it is appended (sealed over its header, slot and text).
+	std::string MakeLogRecord(const FLogRecord& Record);
+	// The whole records of a log's bytes, in order. A record that is cut or fails its seal ends the
+	// log: OutGoodBytes is where it begins and OutWhy says what was wrong (empty when every byte
+	// was read).
+	TArray<FLogRecord> ReadLog(std::string_view Bytes, size_t& OutGoodBytes, FString& OutWhy);
+}
+
+// The device's save folder: a slot file per database ("<slot>.sav", through the engine's atomic
+// save layer) and, once a store has committed deferred writes, a log beside them
+// ("DBServerV2-<generation>.log"). A committed write is appended to the log as one sealed record
+// and is durable once the log's flush that covers it returns: the appends of concurrent requests
+// share one fdatasync (FGroupFlush), so a group of them costs one durable write. The slot files
+// are written later by the store's checkpoint thread, off the answers' path, from the latest
+// record of each slot; a log whose every record is in its slot files (or is outdated by a later
+// one) is removed; each checkpoint begins a new log. Until its slot file is written a record is
+// what Load and Exists see.
+//
+// A store replays the logs it finds in the folder at its first use (a server killed under load):
+// every slot takes its latest whole record, and the checkpoint writes them. A record that is cut
+// (the process stopped while it was written) or fails its seal ends its log: it and what follows
+// are dropped with a log line, and that log is kept aside ("<log>.damaged") instead of removed. A
+// folder of slot files with no log loads as it always did; a store that never commits writes the
+// slot files at once, as it always did. The record's text is made once (its seal is computed over
+// that same text).
 class FOfflineFileStore final : public IOfflineDatabaseStore
 {
 public:
@@ -157,13 +193,32 @@ public:
 	TArray<FOfflineDeferredWrite> TakeDeferred() override;
 	bool Commit(TArray<FOfflineDeferredWrite>& Writes) override;
 
+	// Writes every slot whose latest record is only in a log and removes the logs that are then
+	// done with (the checkpoint thread does this now and then; a stop does it last). False when a
+	// slot could not be written (its log stays).
+	bool Checkpoint() override;
+	// Logs in the folder (tests and the program's report).
+	int32 NumLogs() const;
+
+	struct FLog;
+
 private:
 	bool WriteInOrder(const FOfflineDeferredWrite& Write);
 	// Destroys the objects whose writes were committed.
 	void ReleaseCommitted();
+	// Finds and replays the folder's logs at the first use (with the log's lock held).
+	void OpenLog() const;
+	void StartCheckpointer() const;
+	// Whether writes go through the log.
+	bool LogActive() const;
+	// A slot's latest record that is only in a log.
+	bool FindPending(const FString& Slot, FString& OutText, bool& bOutRemoved) const;
+	// Appends a record and waits for the flush that covers it; false (and why) when it is not durable.
+	bool Append(OfflineDatabase::FLogRecord Record, FString* OutError);
 
 	struct FOrders;
 	std::unique_ptr<FOrders> Orders;
+	std::unique_ptr<FLog> Log;
 	bool bDeferring = false;
 	TArray<FOfflineDeferredWrite> Deferred;
 };

@@ -261,6 +261,22 @@ int32 FOfflineSessions::UnloadIdle(float IdleSeconds)
 	return Unloaded;
 }
 
+void FOfflineSessions::Drop(int32 Index)
+{
+	if (Index < 0 || Index >= Accounts.Num() || !Accounts[Index].Core)
+	{
+		return;
+	}
+	FAccount& Account = Accounts[Index];
+	Account.UnloadedTime = Account.Core->GetServerTime();
+	Account.IdleSeconds = 0.0;
+	Account.Core.reset();
+	if (Index == 0)
+	{
+		EnsureLoaded(0);
+	}
+}
+
 bool FOfflineSessions::Flush()
 {
 	bool bAll = true;

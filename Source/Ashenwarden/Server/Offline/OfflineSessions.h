@@ -44,6 +44,9 @@ public:
 	// Writes and unloads every account (but the first) that no request has reached for IdleSeconds
 	// of the clock; the number unloaded. An account whose record cannot be written stays.
 	int32 UnloadIdle(float IdleSeconds);
+	// Forgets an account's core without writing it (a change whose write failed): its next request
+	// loads its last durable record again. The first account's core is made again at once.
+	void Drop(int32 Index);
 	// Accounts whose core is in memory.
 	int32 NumLoaded() const;
 	// Writes every account with an open session to its database; false when one could not be.
