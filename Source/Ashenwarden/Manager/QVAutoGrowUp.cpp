@@ -5,6 +5,7 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVBattleSyncData.h"
+#include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
@@ -340,12 +341,32 @@ void UQVAutoGrowUp::Raid()
 	{
 		return;
 	}
-	if (PlayerData->GetLevel() >= 300 && Holds(*PlayerData, EMoneyKind::TICKET_RAID_DUNGEON, 1))
+	if (!bRaidRefused && PlayerData->GetLevel() >= 300 && Holds(*PlayerData, EMoneyKind::TICKET_RAID_DUNGEON, 1))
 	{
-		Stages.SetStage(PlayerData->Subjugation_GetNextStageID(), false);
+		// Entered as the raid screen enters it: the server's answer makes the stage current (a
+		// stage only set here would have its leave refused as never entered). A refused enter goes
+		// on with the cycle.
+		const int32 Next = PlayerData->Subjugation_GetNextStageID();
+		UServerMgr* Server = UServerMgr::_Instance.Get();
+		if (!Server)
+		{
+			Stages.SetStage(Next, false);
+		}
+		else if (Server->Check_UsableProtocol(EServerAction::DungeonEnter))
+		{
+			const FContentSetting Setting = PlayerData->GetContentSetting(UQVConvertUtil::Convert_StageID_To_StageTypeIndex(Next));
+			Server->send_DungeonEnter(Next, Setting.SkillEquipIndex, Setting.SkillAddAbilityIndex, Setting.AdvancementAddAbilityIndex,
+				FServerResponseDelegate::CreateUObject(this, &UQVAutoGrowUp::OnRaidEntered));
+		}
 		return;
 	}
+	bRaidRefused = false;
 	State = EAutoGrowUpState::CS_GET_PASS;
+}
+
+void UQVAutoGrowUp::OnRaidEntered(int32 Result, const TSharedPtr<FJsonObject>& Answer)
+{
+	bRaidRefused = Result != 0;
 }
 
 void UQVAutoGrowUp::GetPass()
