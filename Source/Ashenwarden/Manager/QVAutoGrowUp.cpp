@@ -341,12 +341,14 @@ void UQVAutoGrowUp::Raid()
 	{
 		return;
 	}
-	if (!bRaidRefused && PlayerData->GetLevel() >= 300 && Holds(*PlayerData, EMoneyKind::TICKET_RAID_DUNGEON, 1))
+	// Past the ladder's last raid (or before its next one opens) the cycle goes on.
+	const int32 Next = PlayerData->Subjugation_GetNextStageID();
+	const bool bRaidOpen = Next != 0 && Stages.GetBattleKind(Next) == EBattleKind::RaidStage && !PlayerData->Subjugation_IsLock(Next);
+	if (!bRaidRefused && bRaidOpen && PlayerData->GetLevel() >= 300 && Holds(*PlayerData, EMoneyKind::TICKET_RAID_DUNGEON, 1))
 	{
 		// Entered as the raid screen enters it: the server's answer makes the stage current (a
 		// stage only set here would have its leave refused as never entered). A refused enter goes
 		// on with the cycle.
-		const int32 Next = PlayerData->Subjugation_GetNextStageID();
 		UServerMgr* Server = UServerMgr::_Instance.Get();
 		if (!Server)
 		{
