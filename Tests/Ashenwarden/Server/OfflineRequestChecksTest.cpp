@@ -545,7 +545,7 @@ TEST_F(OfflineRequestChecksTest, StatLevelsCostTheServerWhatTheClientPaid)
 	}
 	FBigInteger Quoted;
 	ASSERT_TRUE(Manager->Enhance_GetUpgradeCost(Quoted, EEnhanceLevel::CriticalDamage_P, 11));
-	EXPECT_EQ(Quoted, Price);
+	EXPECT_EQ(Quoted.ToString(), Price.ToString());
 	Manager->Money_SetCount(EMoneyKind::GOLD, QVUnitCount(Price), TEXT("test"));
 	Server->Tick(60.0f);
 	const std::string Levels = "\"step_seconds\": 60, \"levelup_stat\": \"" + std::to_string(int(EEnhanceLevel::CriticalDamage_P)) + ":11\"";
