@@ -140,13 +140,16 @@ struct FPlayerStatus
 };
 
 // A grant of the developer commands that the offline server makes again on its own record, by the
-// same steps the client took (AllSetSkill, AllSetPassive, AllSetEquip): sent only with a developer
-// batch, and made after everything else the batch carries.
+// same steps the client took (AllSetSkill, AllSetPassive, AllSetEquip, and the growth simulation's
+// advancement step): sent only with a developer batch, and made after everything else the batch
+// carries.
 enum class EDeveloperGrant : uint8
 {
 	AllSetSkill = 1,
 	AllSetPassive = 2,
 	AllSetEquip = 3,
+	Advancement = 4,
+	Last = Advancement,
 };
 
 struct FBattleSyncData

@@ -5,14 +5,16 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVBattleSyncData.h"
+#include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
+#include "Ashenwarden/PlayerData/QVDeveloperGrants.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/ProxyOffline.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Server/ServerNetSettings.h"
 #include "Ashenwarden/Service/AnalyticsManager.h"
-#include "Ashenwarden/Table/AdvancementsInfoTable.h"
 #include "Ashenwarden/Table/AutoGrowTable.h"
 #include "Ashenwarden/Table/MakingsInfoTable.h"
 #include "Ashenwarden/Table/SkillsTable.h"
@@ -44,6 +46,15 @@ namespace
 		const UTableManager* Tables = UTableManager::_Instance.Get();
 		const FSkillRow* Row = Tables ? Tables->SkillTable_Find_BySkillID(SkillID, 1) : nullptr;
 		return Row && Row->SkillType == ESkillType::Passive ? EEquipType::Passive : EEquipType::Skill;
+	}
+
+	// The offline server that answers inside this process (null while an online server answers).
+	FOfflineServer* InProcessServer()
+	{
+		const UServerMgr* Server = UServerMgr::_Instance.Get();
+		const UProxyOffline* Offline = Server ? Cast<UProxyOffline>(Server->GetServerProxy()) : nullptr;
+		FOfflineServer* InProcess = Offline ? Offline->GetServer() : nullptr;
+		return InProcess && !InProcess->GetDatabaseSlot().IsEmpty() ? InProcess : nullptr;
 	}
 
 	constexpr int32 BasicAttackSkill = 11;
@@ -122,11 +133,26 @@ void UQVAutoGrowUp::Process(float Seconds)
 	{
 		return;
 	}
-	if (UQVPlayerDataManager* Server = UQVPlayerDataManager::GetServer())
+	// What was gathered before the reset belongs to the day that ends: the server has it first, so
+	// that both records count the new day's kills and assignments from nothing.
+	UQVPlayerDataManager* Client = UQVPlayerDataManager::Get();
+	if (Client)
+	{
+		Client->SendIdleSync(FServerResponseDelegate());
+	}
+	// The offline server's player data, when it runs in this process, resets on its own record,
+	// which is then written as an answered request's is.
+	FOfflineServer* InProcess = InProcessServer();
+	UQVPlayerDataManager* Server = InProcess ? InProcess->GetPlayerDataManager() : UQVPlayerDataManager::GetServer();
+	if (Server)
 	{
 		Server->ResetDay(true);
 	}
-	if (UQVPlayerDataManager* Client = UQVPlayerDataManager::Get())
+	if (InProcess)
+	{
+		InProcess->Flush();
+	}
+	if (Client)
 	{
 		Client->ResetDay(true);
 	}
@@ -315,12 +341,34 @@ void UQVAutoGrowUp::Raid()
 	{
 		return;
 	}
-	if (PlayerData->GetLevel() >= 300 && Holds(*PlayerData, EMoneyKind::TICKET_RAID_DUNGEON, 1))
+	// Past the ladder's last raid (or before its next one opens) the cycle goes on.
+	const int32 Next = PlayerData->Subjugation_GetNextStageID();
+	const bool bRaidOpen = Next != 0 && Stages.GetBattleKind(Next) == EBattleKind::RaidStage && !PlayerData->Subjugation_IsLock(Next);
+	if (!bRaidRefused && bRaidOpen && PlayerData->GetLevel() >= 300 && Holds(*PlayerData, EMoneyKind::TICKET_RAID_DUNGEON, 1))
 	{
-		Stages.SetStage(PlayerData->Subjugation_GetNextStageID(), false);
+		// Entered as the raid screen enters it: the server's answer makes the stage current (a
+		// stage only set here would have its leave refused as never entered). A refused enter goes
+		// on with the cycle.
+		UServerMgr* Server = UServerMgr::_Instance.Get();
+		if (!Server)
+		{
+			Stages.SetStage(Next, false);
+		}
+		else if (Server->Check_UsableProtocol(EServerAction::DungeonEnter))
+		{
+			const FContentSetting Setting = PlayerData->GetContentSetting(UQVConvertUtil::Convert_StageID_To_StageTypeIndex(Next));
+			Server->send_DungeonEnter(Next, Setting.SkillEquipIndex, Setting.SkillAddAbilityIndex, Setting.AdvancementAddAbilityIndex,
+				FServerResponseDelegate::CreateUObject(this, &UQVAutoGrowUp::OnRaidEntered));
+		}
 		return;
 	}
+	bRaidRefused = false;
 	State = EAutoGrowUpState::CS_GET_PASS;
+}
+
+void UQVAutoGrowUp::OnRaidEntered(int32 Result, const TSharedPtr<FJsonObject>& Answer)
+{
+	bRaidRefused = Result != 0;
 }
 
 void UQVAutoGrowUp::GetPass()
@@ -485,7 +533,10 @@ void UQVAutoGrowUp::Making()
 	{
 		for (const auto& Pair : Tables->MakingInfo_All())
 		{
-			if (Pair.Value.CraftKind == ECraftKind::Rune)
+			// As the making screen's button does: only a recipe that is open and whose materials
+			// are held (the server would skip any other, and say so).
+			if (Pair.Value.CraftKind == ECraftKind::Rune && PlayerData->IsOpenContents(EOpenContent::Making, Pair.Value.ID) &&
+				PlayerData->CanCraftItem(Pair.Value.ID))
 			{
 				PlayerData->SendCraft(Pair.Value.ID);
 				++Totals.Crafts;
@@ -646,7 +697,8 @@ void UQVAutoGrowUp::FillSkillSlots()
 		Equip.SetActiveSkillSlot(Slot++, Row.SkillID);
 		World().ReloadSkillHotKeys();
 	}
-	Equip.SetActiveSkillSlot(6, BasicAttackSkill);
+	// The basic attack stands in its own slot, the last one (where the server keeps it).
+	Equip.SetActiveSkillSlot(FEquipInfo::BasicAttackSlotIndex, BasicAttackSkill);
 	World().ReloadSkillHotKeys();
 	PlayerData->SendEquipSkill(Equip.Select_ActiveSkillSlot, Equip.GetSelectedActiveSkillSlots());
 	PlayerData->SetCharacterStats();
@@ -672,7 +724,6 @@ int64 UQVAutoGrowUp::SlotsManaCost() const
 void UQVAutoGrowUp::GrowUp()
 {
 	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-	const UTableManager* Tables = UTableManager::_Instance.Get();
 
 	GrowSkills();
 	FillSkillSlots();
@@ -691,7 +742,20 @@ void UQVAutoGrowUp::GrowUp()
 			++Totals.EquipLevels;
 		}
 	}
-	PlayerData->Artifact_EnhanceAll();
+	// The artifacts' copies are applied by the server as the bag's button has them applied: each
+	// try may fail, and the answer brings the server's levels and copies to this record.
+	if (PlayerData->Artifact_CheckIndicate())
+	{
+		UServerMgr* Server = UServerMgr::_Instance.Get();
+		if (!Server)
+		{
+			PlayerData->Artifact_EnhanceAll();
+		}
+		else if (Server->Check_UsableProtocol(EServerAction::LevelUpAllArtifact))
+		{
+			Server->send_LevelUpAllArtifact(FServerResponseDelegate());
+		}
+	}
 
 	// Stats against the stage's monsters.
 	auto Enhance = [&](EEnhanceLevel Kind, int32 Levels) { Totals.StatLevels += FMath::Max(PlayerData->Enhance_AddLevel(Kind, Levels), 0); };
@@ -749,13 +813,16 @@ void UQVAutoGrowUp::GrowUp()
 	Soul_AutoEquip();
 	Soul_LevelupAll();
 
-	// Advancement once the player's level opens the next one.
-	if (const FAdvancementInfoRow* Next = Tables ? Tables->AdvancementsInfo_Find(PlayerData->Advancement_GetLevel() + 1) : nullptr)
+	// Advancement once the player's level opens the next one. No request raises it outside the
+	// advancement trial: the batch names the step, and the server takes it again by the same rule
+	// after the rest of the batch, which goes at once so that the rerolls below follow it there too.
+	if (AwDeveloperGrants::AdvanceOnce(*PlayerData))
 	{
-		if (PlayerData->GetLevel() >= Next->OpenLevel)
+		if (FBattleSyncData* Batch = PlayerData->FindIdleSyncBatch())
 		{
-			PlayerData->Advancement_SetLevel(Next->nID);
-			PlayerData->SetCharacterStats();
+			Batch->DeveloperGrants.Add(EDeveloperGrant::Advancement);
+			Batch->bDeveloper = true;
+			PlayerData->SendIdleSync(FServerResponseDelegate());
 		}
 	}
 	PlayerData->Skill_AllResetRandomAddAbility(false);

@@ -28,6 +28,8 @@ AW_ENUM(EAutoGrowUpState, uint8,
 
 // What the simulation asks of the world (above the model): the game installs it while it is up;
 // without it the neutral answers stand (no world to dilate, no hero).
+class FJsonObject;
+
 class IQVAutoGrowUpServices
 {
 public:
@@ -112,6 +114,8 @@ public:
 private:
 	void KillMonsters();
 	void Raid();
+	// The raid enter's answer: a refusal lets the cycle go on instead of asking again.
+	void OnRaidEntered(int32 Result, const TSharedPtr<FJsonObject>& Answer);
 	void GetPass();
 	void GuideQuest();
 	void Summon();
@@ -145,6 +149,7 @@ private:
 	int32 BootyWaitStage = 0;
 	QVUnitCount BootyWaitCount;
 	int32 BootyWaitHours = 0;
+	bool bRaidRefused = false;
 	FAutoGrowUpTotals Totals;
 };
 

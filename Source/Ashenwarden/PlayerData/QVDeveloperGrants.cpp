@@ -4,6 +4,7 @@
 
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Table/AdvancementsInfoTable.h"
 #include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 
@@ -169,6 +170,19 @@ void AwDeveloperGrants::FullSet(UQVPlayerDataManager& PlayerData)
 	}
 }
 
+bool AwDeveloperGrants::AdvanceOnce(UQVPlayerDataManager& PlayerData)
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	const FAdvancementInfoRow* Next = Tables ? Tables->AdvancementsInfo_Find(PlayerData.Advancement_GetLevel() + 1) : nullptr;
+	if (!Next || PlayerData.GetLevel() < Next->OpenLevel)
+	{
+		return false;
+	}
+	PlayerData.Advancement_SetLevel(Next->nID);
+	PlayerData.SetCharacterStats();
+	return true;
+}
+
 bool AwDeveloperGrants::Run(UQVPlayerDataManager& PlayerData, EDeveloperGrant Grant)
 {
 	switch (Grant)
@@ -176,6 +190,7 @@ bool AwDeveloperGrants::Run(UQVPlayerDataManager& PlayerData, EDeveloperGrant Gr
 	case EDeveloperGrant::AllSetSkill: AllSetSkillType(PlayerData, false); return true;
 	case EDeveloperGrant::AllSetPassive: AllSetSkillType(PlayerData, true); return true;
 	case EDeveloperGrant::AllSetEquip: AllSetEquip(PlayerData); return true;
+	case EDeveloperGrant::Advancement: AdvanceOnce(PlayerData); return true;
 	}
 	return false;
 }

@@ -28,6 +28,11 @@ namespace AwDeveloperGrants
 	// 1999999999999999999999999.
 	void FullSet(UQVPlayerDataManager& PlayerData);
 
+	// The growth simulation's advancement step: when the advancement table has a row for the next
+	// advancement level and the player's level reaches its open level, the advancement level
+	// becomes that row's and the stats are computed again. True when it rose.
+	bool AdvanceOnce(UQVPlayerDataManager& PlayerData);
+
 	// Runs the grant a developer batch names; false for a value that names none.
 	bool Run(UQVPlayerDataManager& PlayerData, EDeveloperGrant Grant);
 }

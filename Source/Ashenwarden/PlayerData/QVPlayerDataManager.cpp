@@ -60,6 +60,13 @@ void UQVPlayerDataManager::Init(bool bServer)
 	{
 		InstallOpenContentsQuery();
 	}
+	else
+	{
+		// The server prices the first 500 stat levels from their own rows as the client does: the
+		// block rule alone prices level 500 from the next block, and a batch of level-ups the
+		// client paid would cost the server more.
+		InitEnhanceLevel_UpgradeCost();
+	}
 	AddAbility_Init();
 }
 
@@ -70,6 +77,8 @@ void UQVPlayerDataManager::InitWithRecord(FGameData* Record)
 	PlayerCharacter_ = nullptr;
 	bServer_ = true;
 	InitCostFacts();
+	// Priced as the client prices them (see Init).
+	InitEnhanceLevel_UpgradeCost();
 	MinuteDt_ = 60.0f;
 	NextIdleSyncTime_ = IdleSyncInterval;
 	AddAbility_Init();

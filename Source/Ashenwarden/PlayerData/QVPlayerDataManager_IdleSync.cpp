@@ -8,6 +8,7 @@
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/Manager/QVAutoGrowUp.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 
 namespace
@@ -54,6 +55,10 @@ bool UQVPlayerDataManager::SendIdleSync(const FServerResponseDelegate& Callback)
 		Batch->PlayerStatus_Change(HeldStatusComponent());
 		Batch->GuideQuestComplete = GetGameData().GuideQuest_.CompleteCount;
 		Batch->StepSeconds = int64(std::trunc(double(LastIdleSyncSendTime_)));
+		// While the growth simulation runs, everything it gathered (its hours of kills among it)
+		// goes as a developer's batch, whichever step or screen sends it.
+		const UQVAutoGrowUp* GrowUp = UQVAutoGrowUp::_Instance.Get();
+		Batch->bDeveloper = Batch->bDeveloper || (GrowUp && GrowUp->IsAutoGrowUp());
 	}
 	const bool bSent = Server->send_IdleSync(Callback);
 	IdleSyncSendCount += bSent ? 1 : 0;

@@ -1,6 +1,8 @@
 // The daily, weekly, monthly and permanent resets.
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
+#include <cmath>
+
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Server/ServerMgr.h"
@@ -38,6 +40,15 @@ namespace
 
 void UQVPlayerDataManager::ResetDay(bool bRefillTickets)
 {
+	// The whole play seconds gathered toward the next minute count for the day that ends, as the
+	// server counted them with the batch that carried them; else they would open the new day's
+	// play-time assignment on the client alone, and its claim would not be paid.
+	if (!bServer_ && PlayTimeDt_ >= 1.0f)
+	{
+		const float Seconds = std::trunc(PlayTimeDt_);
+		Assignment_AddCount(EAssignmentKind::Daily_PlayTime, int32(Seconds));
+		PlayTimeDt_ -= Seconds;
+	}
 	MissionPasses_NewDay();
 	Assignment_NewDay();
 	FGameData& Record = GetGameData();

@@ -162,6 +162,16 @@ namespace
 		EXPECT_EQ(PlayerData->Assignment_GetCount(EAssignmentKind::Daily_Hunt), 0);
 	}
 
+	// The play seconds gathered toward the next minute belong to the day that ends (the server
+	// counted them with their batch): the new day's play-time count starts without them.
+	TEST_F(AssignmentTest, ResetDayLeavesThePendingPlaySecondsToTheDayThatEnds)
+	{
+		PlayerData->PlayTimeDt_ = 42.5f;
+		PlayerData->ResetDay(false);
+		EXPECT_EQ(PlayerData->Assignment_GetCount(EAssignmentKind::Daily_PlayTime), 0);
+		EXPECT_FLOAT_EQ(PlayerData->PlayTimeDt_, 0.5f);
+	}
+
 	TEST_F(AssignmentTest, BoughtStatLevelsCountOnTheirStat)
 	{
 		PlayerData->Assignment_EnhanceLevel_AddCount(EEnhanceLevel::HP, 3);

@@ -9,12 +9,14 @@
 #include "Support/SourceTree.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
+#include "Ashenwarden/Table/AdvancementsInfoTable.h"
 #include "Ashenwarden/Table/ArtifactsInfoTable.h"
 #include "Ashenwarden/Table/AwakenInfosTable.h"
 #include "Ashenwarden/Table/GoldStageInfosTable.h"
 #include "Ashenwarden/Table/SummonTables.h"
 #include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/Table/UpgradeCostTable.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/Subsystem.h"
 #include "Engine/Json/JsonObject.h"
@@ -523,4 +525,57 @@ TEST_F(OfflineRequestChecksTest, DeveloperGrantsAreMadeAgainOnTheServersRecord)
 		Awakened += Manager->Common_GetAwakenLevel(EEquipType::Skill, Entry.Key) > 1 ? 1 : 0;
 	}
 	EXPECT_GT(Awakened, 0);
+}
+
+// The stat levels the client paid for cost the server the same, the 500th step of the curve
+// among them: the server prices the first 500 from their own rows as the client does (priced from
+// the next block's row, the critical-damage levels up to 10 came to 1,860 gold more than the client
+// paid, and the batch was refused).
+TEST_F(OfflineRequestChecksTest, StatLevelsCostTheServerWhatTheClientPaid)
+{
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	ASSERT_NE(Manager, nullptr);
+	// Critical damage prices level B at the curve's step 50 x B: levels 0 to 10 reach step 500.
+	FBigInteger Price;
+	for (int32 Level = 1; Level <= 10; ++Level)
+	{
+		const FUpgradeCostRow* Row = Tables->UpgradeCost_Find(50 * Level);
+		ASSERT_TRUE(Row && Row->ID == 50 * Level) << Level;
+		Price += Row->Cost;
+	}
+	FBigInteger Quoted;
+	ASSERT_TRUE(Manager->Enhance_GetUpgradeCost(Quoted, EEnhanceLevel::CriticalDamage_P, 11));
+	EXPECT_EQ(Quoted.ToString(), Price.ToString());
+	Manager->Money_SetCount(EMoneyKind::GOLD, QVUnitCount(Price), TEXT("test"));
+	Server->Tick(60.0f);
+	const std::string Levels = "\"step_seconds\": 60, \"levelup_stat\": \"" + std::to_string(int(EEnhanceLevel::CriticalDamage_P)) + ":11\"";
+	ASSERT_EQ(Send(Sync(Levels.c_str())).Code, 0);
+	EXPECT_EQ(Manager->Enhance_GetLevel(EEnhanceLevel::CriticalDamage_P), 11);
+	EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD).GetBigCount(), FBigInteger());
+}
+
+// The growth simulation's advancement step, named in a developer batch, is taken again on the
+// server's record by the same rule: the next row's level once the player's level opens it.
+TEST_F(OfflineRequestChecksTest, TheAdvancementStepOfADeveloperBatchRisesOnlyWhereTheLevelOpensIt)
+{
+	Server.reset();
+	Server = MakeServer(true);
+	ASSERT_EQ(Send(TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}")).Code, 0);
+	const FAdvancementInfoRow* Next = Tables->AdvancementsInfo_Find(Server->GetRecord().ContentInfo_.AdvancementLevel + 1);
+	ASSERT_NE(Next, nullptr);
+	FMoneyInfo& Money = Server->MutableRecord().PlayerInfo_.Money;
+	const struct
+	{
+		const char* Why;
+		int64 Level;
+		int32 Expected;
+	} Cases[] = {{"below the open level", Next->OpenLevel - 1, Next->nID - 1}, {"at the open level", Next->OpenLevel, Next->nID}};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Why);
+		Money.Level = Case.Level;
+		Server->MutableRecord().ContentInfo_.AdvancementLevel = Next->nID - 1;
+		ASSERT_EQ(Send(Sync("\"step_seconds\": 1, \"developer\": 1, \"developer_grants\": \"4\"")).Code, 0);
+		EXPECT_EQ(Server->GetRecord().ContentInfo_.AdvancementLevel, Case.Expected);
+	}
 }

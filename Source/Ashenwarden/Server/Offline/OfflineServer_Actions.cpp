@@ -508,7 +508,7 @@ private:
 		return true;
 	}
 
-	// The developer grants the client made (AllSetSkill, AllSetPassive, AllSetEquip): each a known grant.
+	// The developer grants the client made (AllSetSkill, AllSetPassive, AllSetEquip, Advancement): each a known grant.
 	bool DeveloperGrantRows()
 	{
 		TArray<TArray<int64>> Entries;
@@ -518,7 +518,7 @@ private:
 		}
 		for (const TArray<int64>& Entry : Entries)
 		{
-			if (Entry[0] < int64(EDeveloperGrant::AllSetSkill) || Entry[0] > int64(EDeveloperGrant::AllSetEquip))
+			if (Entry[0] < int64(EDeveloperGrant::AllSetSkill) || Entry[0] > int64(EDeveloperGrant::Last))
 			{
 				return Refuse(TEXT("developer_grants: an unknown grant"));
 			}
