@@ -1,5 +1,7 @@
 #include "Engine/Platform/EngineEventLog.h"
 
+#include <algorithm>
+
 FEngineEventLog& FEngineEventLog::Get()
 {
 	static FEngineEventLog Instance;
@@ -18,6 +20,10 @@ FEngineEventLog::FStoredEvent& FEngineEventLog::Append()
 	if (NumStored == Ring.size())
 	{
 		// Still growing (nothing dropped yet, so the oldest entry is in slot 0).
+		if (Ring.size() == Ring.capacity())
+		{
+			Ring.reserve(std::min(std::max(Ring.capacity() * 2, size_t(64)), size_t(MaxEntries)));
+		}
 		Event = &Ring.emplace_back();
 	}
 	else
@@ -36,9 +42,13 @@ void FEngineEventLog::Add(FString Category, FString Subject, FString Detail)
 {
 	std::lock_guard<std::mutex> Lock(Mutex);
 	FStoredEvent& Event = Append();
-	Event.Category = MoveTemp(Category);
-	Event.Subject = MoveTemp(Subject);
-	Event.Detail = MoveTemp(Detail);
+	if (!Event.Texts)
+	{
+		Event.Texts = std::make_unique<FStoredTexts>();
+	}
+	Event.Texts->Category = MoveTemp(Category);
+	Event.Texts->Subject = MoveTemp(Subject);
+	Event.Texts->Detail = MoveTemp(Detail);
 }
 
 void FEngineEventLog::AddDeferred(const TCHAR* Category, FName Subject, FEngineEventFormat Format, const FEngineEventArgs& Args)
@@ -62,9 +72,9 @@ FEngineEvent FEngineEventLog::Materialize(const FStoredEvent& Stored)
 	}
 	else
 	{
-		Event.Category = Stored.Category;
-		Event.Subject = Stored.Subject;
-		Event.Detail = Stored.Detail;
+		Event.Category = Stored.Texts->Category;
+		Event.Subject = Stored.Texts->Subject;
+		Event.Detail = Stored.Texts->Detail;
 	}
 	Event.Frame = Stored.Frame;
 	return Event;
@@ -84,7 +94,7 @@ TArray<FEngineEvent> FEngineEventLog::GetEvents(const FString& Category) const
 	std::lock_guard<std::mutex> Lock(Mutex);
 	TArray<FEngineEvent> Result;
 	ForEachStored([&](const FStoredEvent& Stored) {
-		if ((Stored.Format ? FString(Stored.DeferredCategory) : Stored.Category) == Category)
+		if ((Stored.Format ? FString(Stored.DeferredCategory) : Stored.Texts->Category) == Category)
 		{
 			Result.Add(Materialize(Stored));
 		}
@@ -103,7 +113,7 @@ int32 FEngineEventLog::Count(const FString& Category) const
 	std::lock_guard<std::mutex> Lock(Mutex);
 	int32 Result = 0;
 	ForEachStored([&](const FStoredEvent& Stored) {
-		if ((Stored.Format ? FString(Stored.DeferredCategory) : Stored.Category) == Category)
+		if ((Stored.Format ? FString(Stored.DeferredCategory) : Stored.Texts->Category) == Category)
 		{
 			++Result;
 		}

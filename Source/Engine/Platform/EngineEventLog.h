@@ -9,6 +9,7 @@
 #pragma once
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -65,16 +66,22 @@ public:
 	static constexpr int32 MaxEntries = 100000;
 
 private:
-	// One entry as stored: either texts (Add) or a literal category, a name and raw values
-	// (AddDeferred, when Format is set).
-	struct FStoredEvent
+	// The texts of an entry written by Add.
+	struct FStoredTexts
 	{
 		FString Category;
 		FString Subject;
 		FString Detail;
+	};
+	// One entry as stored: either texts (Add, when Format is null) or a literal category, a name
+	// and raw values (AddDeferred). The texts live apart, so that the every-frame deferred entries,
+	// which fill most of a long run's ring, take a small slot each.
+	struct FStoredEvent
+	{
+		std::unique_ptr<FStoredTexts> Texts;
 		const TCHAR* DeferredCategory = nullptr;
-		FName DeferredSubject;
 		FEngineEventFormat Format = nullptr;
+		FName DeferredSubject;
 		FEngineEventArgs Args;
 		uint64 Frame = 0;
 	};
@@ -94,7 +101,8 @@ private:
 
 	mutable std::mutex Mutex;
 	// A ring of slots, reused once the cap is first reached: dropping the oldest half moves no
-	// entry, and a reused slot keeps the room its texts had. Head is the oldest entry's slot.
+	// entry, and a reused slot keeps the room its texts had. Head is the oldest entry's slot. It
+	// grows by doubling up to exactly MaxEntries slots, never past them.
 	std::vector<FStoredEvent> Ring;
 	size_t Head = 0;
 	size_t NumStored = 0;

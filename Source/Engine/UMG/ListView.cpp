@@ -1,6 +1,7 @@
 #include "Engine/UMG/ListView.h"
 
 #include <cmath>
+#include <utility>
 
 #include "Engine/UMG/UserWidget.h"
 #include "Engine/UMG/WidgetLayout.h"
@@ -715,7 +716,9 @@ void UListView::ArrangeChildren(const FGeometry& MyGeometry)
 			ReleaseEntry(Index);
 		}
 	}
-	TArray<FLiveEntry> Shown;
+	// The entries shown this pass, in the room the last pass's list had.
+	TArray<FLiveEntry>& Shown = ShownScratch;
+	Shown.Reset();
 	double Pos = 0.0;
 	double Shift = 0.0;
 	int32 ExtraLeft = ExtraLines;
@@ -780,7 +783,7 @@ void UListView::ArrangeChildren(const FGeometry& MyGeometry)
 	}
 	// Entries whose items left the view go back to the pool.
 	ReleaseAllEntries();
-	Live = MoveTemp(Shown);
+	std::swap(Live, Shown);
 	// The panel's children in item order, so that the tree, the paint and the dump follow it.
 	bool bOrdered = Slots.Num() == Live.Num();
 	for (int32 Index = 0; bOrdered && Index < Live.Num(); ++Index)

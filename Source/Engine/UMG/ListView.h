@@ -300,6 +300,8 @@ private:
 	TArray<TObjectPtr<UObject>> ListItems;
 	TSet<const UObject*> ListedItems;
 	TArray<FLiveEntry> Live;
+	// Room for the next arrangement's entries (empty between passes).
+	TArray<FLiveEntry> ShownScratch;
 	struct FPooledEntry
 	{
 		TObjectPtr<UUserWidget> Widget;

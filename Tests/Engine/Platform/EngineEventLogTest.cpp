@@ -54,7 +54,8 @@ TEST_F(FEventLogTest, DeferredEntriesReadBackAsTheirTextWouldBe)
 }
 
 // At the cap the oldest half goes, deferred or not, and the rest keep their order: checked
-// against a plain list through two drops (the second one wraps the log's storage round).
+// against a plain list through two drops (the second one wraps the log's storage round, and its
+// slots are taken again by entries of the other kind).
 TEST_F(FEventLogTest, TheCapDropsTheOldestHalf)
 {
 	FEngineEventLog& Log = FEngineEventLog::Get();
@@ -70,7 +71,7 @@ TEST_F(FEventLogTest, TheCapDropsTheOldestHalf)
 			}
 			Expected.push_back(Next);
 			Args.Numbers[0] = double(Next);
-			if (Next % 2 == 0)
+			if (Next % 3 == 0)
 			{
 				Log.AddDeferred(TEXT("N"), NAME_None, &DescribePair, Args);
 			}

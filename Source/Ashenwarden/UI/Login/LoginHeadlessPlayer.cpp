@@ -82,7 +82,12 @@ void FLoginHeadlessPlayer::RetryLostWar(float DeltaTime)
 	}
 	if (Kind == EBattleKind::OccupationWar)
 	{
-		// Only the war's defeat turns the switch off in a war.
+		// Only the war's defeat turns the switch off in a war. The wait is read once a loss.
+		if (!bWarLost)
+		{
+			WarRetrySeconds = DefaultWarRetrySeconds;
+			GConfig->GetFloat(ALoginGameMode::ConfigSection, TEXT("HeadlessWarRetrySeconds"), WarRetrySeconds, GGameIni);
+		}
 		bWarLost = true;
 		StoryPlaySeconds = 0.f;
 		return;
@@ -91,9 +96,7 @@ void FLoginHeadlessPlayer::RetryLostWar(float DeltaTime)
 	{
 		return;
 	}
-	float RetrySeconds = DefaultWarRetrySeconds;
-	GConfig->GetFloat(ALoginGameMode::ConfigSection, TEXT("HeadlessWarRetrySeconds"), RetrySeconds, GGameIni);
-	if ((StoryPlaySeconds += DeltaTime) < RetrySeconds)
+	if ((StoryPlaySeconds += DeltaTime) < WarRetrySeconds)
 	{
 		return;
 	}

@@ -57,8 +57,10 @@ private:
 	float NetBoxShownSeconds = 0.f;
 	FString NickNameSent;
 	bool bNickNameRefused = false;
-	// A war was seen lost (its switch off) and not yet retried; the story play counted since.
+	// A war was seen lost (its switch off) and not yet retried; the story play counted since, and
+	// the play it waits for (the setting when the loss was seen).
 	bool bWarLost = false;
 	float StoryPlaySeconds = 0.f;
+	float WarRetrySeconds = DefaultWarRetrySeconds;
 	uint8 LastActedState = 0xFF;
 };
