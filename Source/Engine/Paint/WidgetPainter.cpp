@@ -422,7 +422,15 @@ namespace
 			}
 			if (Brush.ResourcePath.IsEmpty())
 			{
+				// No picture: the brush's tint alone. Untinted, that is a white square where a picture
+				// was meant to be (its texture never set, or lost).
 				Fill(G, Tint, Opacity);
+				FPaintLog::FWidgetEntry* Entry = CurrentEntry();
+				if (Entry && std::min({Tint.R, Tint.G, Tint.B}) >= 0.9f && Tint.A * Opacity >= 0.5f && G.GetAbsoluteSize().X >= 2.0
+					&& G.GetAbsoluteSize().Y >= 2.0)
+				{
+					Entry->bBlank = true;
+				}
 				return;
 			}
 			// A picture that is not there: a crossed box with its name.
