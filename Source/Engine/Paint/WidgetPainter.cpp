@@ -423,11 +423,12 @@ namespace
 			if (Brush.ResourcePath.IsEmpty())
 			{
 				// No picture: the brush's tint alone. Untinted, that is a white square where a picture
-				// was meant to be (its texture never set, or lost).
+				// was meant to be (its texture never set, or lost); a thin white line (a tab's
+				// underline, a rule) is drawn so on purpose.
 				Fill(G, Tint, Opacity);
 				FPaintLog::FWidgetEntry* Entry = CurrentEntry();
-				if (Entry && std::min({Tint.R, Tint.G, Tint.B}) >= 0.9f && Tint.A * Opacity >= 0.5f && G.GetAbsoluteSize().X >= 2.0
-					&& G.GetAbsoluteSize().Y >= 2.0)
+				if (Entry && std::min({Tint.R, Tint.G, Tint.B}) >= 0.9f && Tint.A * Opacity >= 0.5f && G.GetAbsoluteSize().X >= 8.0
+					&& G.GetAbsoluteSize().Y >= 8.0)
 				{
 					Entry->bBlank = true;
 				}
