@@ -46,6 +46,9 @@ struct FPaintLog
 		bool bOpaque = false;
 		// A picture whose asset is missing (drawn as a crossed box).
 		bool bPlaceholder = false;
+		// An image with no picture at all (none set, or one that failed to load) and no tint: the
+		// plain white square the engine draws for it.
+		bool bBlank = false;
 		FString Missing;
 	};
 	struct FTextEntry

@@ -509,6 +509,12 @@ namespace
 				{
 					Add("missing-picture", Entry.Widget, Entry.Missing);
 				}
+				else if (Entry.bBlank && !Shown(Entry.Box, Entry).IsEmpty())
+				{
+					Add("missing-picture", Entry.Widget,
+						FString::Printf(TEXT("a plain white %.0f x %.0f square: the image has no picture and no tint"), Entry.Box.Width(),
+							Entry.Box.Height()));
+				}
 			}
 		}
 

@@ -422,7 +422,16 @@ namespace
 			}
 			if (Brush.ResourcePath.IsEmpty())
 			{
+				// No picture: the brush's tint alone. Untinted, that is a white square where a picture
+				// was meant to be (its texture never set, or lost); a thin white line (a tab's
+				// underline, a rule) is drawn so on purpose.
 				Fill(G, Tint, Opacity);
+				FPaintLog::FWidgetEntry* Entry = CurrentEntry();
+				if (Entry && std::min({Tint.R, Tint.G, Tint.B}) >= 0.9f && Tint.A * Opacity >= 0.5f && G.GetAbsoluteSize().X >= 8.0
+					&& G.GetAbsoluteSize().Y >= 8.0)
+				{
+					Entry->bBlank = true;
+				}
 				return;
 			}
 			// A picture that is not there: a crossed box with its name.
@@ -523,10 +532,11 @@ namespace
 			Fill(Frame, Color, Opacity);
 		}
 
-		// A button's face: its background colour at a mid shade that a white or a dark caption both
-		// stand out on (lighter when hovered, darker when pressed), grey and faded when disabled. A
-		// button with a clear background only takes presses over what lies under it (a kit button's
-		// own picture): it draws nothing but its frame while it is held, and a veil when disabled.
+		// A button's face as the engine draws it: its style's brush for the state (the default
+		// style's grey box: light, lighter when hovered, darker when pressed) tinted by its
+		// background colour; disabled, the disabled effect greys and fades it. A button with a
+		// clear background only takes presses over what lies under it (a kit button's own
+		// picture): it draws nothing but its frame while it is held, and a veil when disabled.
 		void PaintButton(const UButton& Button, const FGeometry& G, float Opacity)
 		{
 			const bool bEnabled = Button.CanTakeInput() || Button.GetIsEnabled();
@@ -542,20 +552,21 @@ namespace
 				}
 				return;
 			}
-			float Shade = 0.25f;
-			if (!bEnabled || Button.IsPressed())
+			// The default style's boxes (linear grey).
+			float Face = 0.7f;
+			if (bEnabled && Button.IsPressed())
 			{
-				Shade = 0.12f;
+				Face = 0.35f;
 			}
-			else if (Button.IsHovered())
+			else if (bEnabled && Button.IsHovered())
 			{
-				Shade = 0.35f;
+				Face = 0.9f;
 			}
-			FLinearColor Base = Times(Button.BackgroundColor, FLinearColor(Shade, Shade, Shade * 1.1f, 1.f));
+			FLinearColor Base = Times(Button.BackgroundColor, FLinearColor(Face, Face, Face, 1.f));
 			if (!bEnabled)
 			{
-				const float Grey = (Base.R + Base.G + Base.B) / 3.f;
-				Base = FLinearColor(Grey, Grey, Grey, Base.A * 0.6f);
+				const float Grey = 0.2126f * Base.R + 0.7152f * Base.G + 0.0722f * Base.B;
+				Base = FLinearColor(Grey, Grey, Grey, Base.A * 0.45f);
 			}
 			Fill(G, Base, Opacity);
 			MarkOpaque(Base.A * Opacity);

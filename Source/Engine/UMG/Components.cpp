@@ -292,7 +292,7 @@ FVector2D UTextBlock::ComputeDesiredSize() const
 	}
 	Run.Size = std::max(0, Font.Size);
 	Run.Typeface = Font.TypefaceFontName;
-	return ITextMeasure::Get().Measure(TArray<FTextMeasureRun>({Run}), GetWrapWidth()).Size;
+	return ITextMeasure::Get().Measure(TArray<FTextMeasureRun>({Run}), AutoWrapText ? GetMeasureWidth() : 0.0).Size;
 }
 
 FString UTextBlock::DescribeForDump() const

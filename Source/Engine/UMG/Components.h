@@ -254,16 +254,17 @@ public:
 		if (!Text.IdenticalTo(InText) && !Text.EqualTo(InText))
 		{
 			InvalidateLayout();
+			MeasureContentAnew();
 		}
 		Text = MoveTemp(InText);
 	}
 	void SetAutoWrapText(bool bInAutoWrapText) { if (AwUMG::AssignLayoutValue(AutoWrapText, bInAutoWrapText)) { InvalidateLayout(); } }
-	// The width the text wraps at: its box's as the last layout gave it (none before the first, or
-	// when it does not wrap).
+	// The width the text wraps at when drawn: its box's as the last layout gave it (none before
+	// the first, or when it does not wrap). It is measured at GetMeasureWidth.
 	double GetWrapWidth() const;
 	FText GetText() const { return Text; }
 	void SetColorAndOpacity(FLinearColor InColor) { ColorAndOpacity = InColor; }
-	void SetFont(const FSlateFontInfo& InFont) { if (AwUMG::AssignLayoutValue(Font, InFont)) { InvalidateLayout(); } }
+	void SetFont(const FSlateFontInfo& InFont) { if (AwUMG::AssignLayoutValue(Font, InFont)) { InvalidateLayout(); MeasureContentAnew(); } }
 	const FSlateFontInfo& GetFont() const { return Font; }
 
 	FLinearColor GetTweenColor() const override { return ColorAndOpacity; }

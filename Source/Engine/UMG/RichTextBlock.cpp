@@ -293,11 +293,15 @@ TArray<FTextMeasureRun> URichTextBlock::GetMeasureRuns(TArray<FLinearColor>* Out
 FVector2D URichTextBlock::ComputeDesiredSize() const
 {
 	const TArray<FTextMeasureRun> Runs = GetMeasureRuns();
-	return Runs.IsEmpty() ? FVector2D(0.0, 0.0) : ITextMeasure::Get().Measure(Runs, GetWrapWidth()).Size;
+	return Runs.IsEmpty() ? FVector2D(0.0, 0.0) : ITextMeasure::Get().Measure(Runs, AutoWrapText ? GetMeasureWidth() : 0.0).Size;
 }
 
 void URichTextBlock::SetText(const FText& InText)
 {
+	if (!Text.IdenticalTo(InText) && !Text.EqualTo(InText))
+	{
+		MeasureContentAnew();
+	}
 	Text = InText;
 	bDirty = true;
 	InvalidateLayout();

@@ -11,6 +11,9 @@
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
+
+#include <cmath>
+
 #include "Engine/Object/Delegate.h"
 #include "Engine/Object/Object.h"
 
@@ -186,6 +189,21 @@ public:
 	// Whether ComputeDesiredSize reads the widget's own last geometry (a wrapping text measures at
 	// its last width): such a widget is measured again in the pass after its geometry changes.
 	virtual bool DesiredSizeDependsOnGeometry() const { return false; }
+	// The width such a widget is measured at: the width its last arrangement gave it, none (its
+	// own extent) before the first. Measured at none and arranged at another width, it is
+	// measured again at that width in the next pass.
+	double GetMeasureWidth() const { return MeasureWidth; }
+	// What it shows changed: when its box followed it (the last arrangement gave it just the width
+	// it asked for), it is measured at none again, as a fresh layout measures it, so that a longer
+	// text in a size-to-content slot takes the width it needs instead of wrapping at the old
+	// text's. A box its slot sets keeps its width.
+	void MeasureContentAnew()
+	{
+		if (std::abs(CachedGeometry.GetLocalSize().X - DesiredSize.X) < 0.5)
+		{
+			MeasureWidth = 0.0;
+		}
+	}
 
 	APlayerController* GetOwningPlayer() const;
 	UWorld* GetWorld() const override;
@@ -226,6 +244,7 @@ public:
 		bNeedsArrange = false;
 		bGeometryChanged = false;
 	}
+	void SetMeasureWidth(double Width) { MeasureWidth = Width; }
 	bool HasGeometryChanged() const { return bGeometryChanged; }
 	// Everything a layout pass writes on the widget, to run a second pass from the same start.
 	struct FLayoutState
@@ -235,8 +254,9 @@ public:
 		bool bNeedsMeasure = false;
 		bool bNeedsArrange = false;
 		bool bGeometryChanged = false;
+		double MeasureWidth = 0.0;
 	};
-	FLayoutState GetLayoutState() const { return {DesiredSize, CachedGeometry, bNeedsMeasure, bNeedsArrange, bGeometryChanged}; }
+	FLayoutState GetLayoutState() const { return {DesiredSize, CachedGeometry, bNeedsMeasure, bNeedsArrange, bGeometryChanged, MeasureWidth}; }
 	void RestoreLayoutState(const FLayoutState& State)
 	{
 		DesiredSize = State.Desired;
@@ -244,6 +264,7 @@ public:
 		bNeedsMeasure = State.bNeedsMeasure;
 		bNeedsArrange = State.bNeedsArrange;
 		bGeometryChanged = State.bGeometryChanged;
+		MeasureWidth = State.MeasureWidth;
 	}
 
 protected:
@@ -256,6 +277,7 @@ private:
 	bool bNeedsMeasure = true;
 	bool bNeedsArrange = true;
 	bool bGeometryChanged = false;
+	double MeasureWidth = 0.0;
 };
 
 class UPanelSlot : public UObject

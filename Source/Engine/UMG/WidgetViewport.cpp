@@ -283,9 +283,11 @@ namespace
 		{
 			return;
 		}
-		if (Widget->HasGeometryChanged() && Widget->DesiredSizeDependsOnGeometry())
+		if (Widget->DesiredSizeDependsOnGeometry()
+			&& (Widget->HasGeometryChanged() || Widget->GetMeasureWidth() != Widget->GetCachedGeometry().GetLocalSize().X))
 		{
 			Remeasure.Add(Widget);
+			Widget->SetMeasureWidth(Widget->GetCachedGeometry().GetLocalSize().X);
 		}
 		Widget->ClearArrangeMarks();
 		Widget->ArrangeChildren(Widget->GetCachedGeometry());

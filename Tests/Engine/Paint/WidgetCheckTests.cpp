@@ -96,6 +96,8 @@ namespace
 		const char* Kind;
 		// Builds the screen with the fault (true) or mended (false).
 		std::function<void(FWidgetCheckTest&, bool)> Build;
+		// Tells apart two cases of one kind.
+		const char* Variant = "";
 	};
 
 	const FCase Cases[] = {
@@ -157,7 +159,22 @@ namespace
 				FSlateBrush Brush;
 				Brush.ResourcePath = bFault ? TEXT("/Game/UI/Icon/T_NotThere") : TEXT("");
 				Icon->SetBrush(Brush);
+				Icon->SetColorAndOpacity(FLinearColor(0.4f, 0.2f, 0.1f, 1.f));
 			}},
+		{"missing-picture",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// An item icon whose texture never came paints the engine's plain white square; a
+				// tinted image with no picture is a coloured panel, and a faint white one a highlight.
+				UImage* Icon = T.Place<UImage>(T.Canvas, FVector2D(100, 100), FVector2D(64, 64));
+				Icon->SetBrushFromTexture(nullptr);
+				UImage* Highlight = T.Place<UImage>(T.Canvas, FVector2D(300, 100), FVector2D(64, 64));
+				Highlight->SetColorAndOpacity(FLinearColor(1.f, 1.f, 1.f, 0.2f));
+				if (!bFault)
+				{
+					Icon->SetColorAndOpacity(FLinearColor(0.4f, 0.2f, 0.1f, 1.f));
+				}
+			},
+			"blank"},
 		{"missing-string",
 			[](FWidgetCheckTest& T, bool bFault) {
 				T.Text(T.Canvas, bFault ? "<MISSING STRING TABLE ENTRY>" : "Rune +3", FVector2D(100, 100), FVector2D(700, 40));
@@ -205,7 +222,8 @@ TEST_P(FWidgetCheckKindTest, FindsTheKindOnTheScreenThatShowsItAndNothingOnTheMe
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FWidgetCheckKindTest, ::testing::Combine(::testing::Range(0, int32(std::size(Cases))), ::testing::Bool()),
 	[](const ::testing::TestParamInfo<std::tuple<int32, bool>>& Info) {
-		std::string Name = Cases[std::get<0>(Info.param)].Kind;
+		const FCase& Case = Cases[std::get<0>(Info.param)];
+		std::string Name = std::string(Case.Kind) + (*Case.Variant ? std::string("_") + Case.Variant : std::string());
 		std::replace(Name.begin(), Name.end(), '-', '_');
 		return Name + (std::get<1>(Info.param) ? "_Shown" : "_Mended");
 	});

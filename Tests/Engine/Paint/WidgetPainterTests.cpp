@@ -147,6 +147,30 @@ TEST_F(FWidgetPainterTest, AButtonShowsItsStateAndAMissingPictureIsAMarkedBox)
 	const uint32 Disabled = Paint()[Centre];
 	EXPECT_NE(Normal, Pressed);
 	EXPECT_NE(Normal, Disabled);
+	// Its background colour tints the style's light grey box, as the engine's button does: each
+	// colour shows at the box's shade, not darkened to a quarter; pressed, the box is darker.
+	const auto Channels = [](uint32 Pixel) { return FIntVector(int32((Pixel >> 16) & 0xFF), int32((Pixel >> 8) & 0xFF), int32(Pixel & 0xFF)); };
+	const struct
+	{
+		FLinearColor Background;
+		FIntVector Shown;
+	} Tints[] = {
+		{FLinearColor::White, FIntVector(218, 218, 218)},
+		{FLinearColor(1.f, 0.1f, 0.1f, 1.f), FIntVector(218, 75, 75)},
+		{FLinearColor(0.36f, 0.36f, 0.4f, 1.f), FIntVector(137, 137, 144)},
+	};
+	for (const auto& Tint : Tints)
+	{
+		Button->SetIsEnabled(true);
+		Button->SetBackgroundColor(Tint.Background);
+		const FIntVector Shown = Channels(Paint()[Centre]);
+		EXPECT_NEAR(Shown.X, Tint.Shown.X, 3);
+		EXPECT_NEAR(Shown.Y, Tint.Shown.Y, 3);
+		EXPECT_NEAR(Shown.Z, Tint.Shown.Z, 3);
+		ASSERT_TRUE(Button->Press());
+		EXPECT_LT(Channels(Paint()[Centre]).X, Shown.X);
+		ASSERT_TRUE(Button->Release());
+	}
 	Button->RemoveFromParent();
 
 	// A button with a clear background shows the picture under it, veiled while disabled.

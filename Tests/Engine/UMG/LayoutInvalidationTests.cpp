@@ -1,6 +1,7 @@
 // The layout pass lays out only what changed: which widgets a change marks, what an unchanged
 // frame measures, and that the incremental pass gives what a full pass gives.
 #include "Engine/UMG/Components.h"
+#include "Engine/UMG/TextMeasure.h"
 #include "Engine/UMG/UMGTestTypes.h"
 
 // An image that counts how often it is measured.
@@ -224,4 +225,61 @@ TEST_F(FLayoutInvalidationTest, TheCheckNamesAWidgetChangedBehindTheLayoutsBack)
 	}
 	EXPECT_TRUE(bNamesIcon) << *Capture.Errors[0];
 	EXPECT_EQ(Icon->GetDesiredSize(), FVector2D(100.0, 70.0)) << "the full pass's result stays";
+}
+
+TEST_F(FLayoutInvalidationTest, AWrappingTextWhoseTextChangesLaysOutAsAFreshTreeWithThatText)
+{
+	FScopedVerifyLayout Verify;
+	FUMGErrorCapture Capture;
+	// A caption in a slot that follows its text (the kit's level label), and one in a box its slot
+	// sets, each given a longer text after a few passes; each must end as a tree made with the
+	// longer text from the start.
+	struct FCaption
+	{
+		UUMGTestChild* Owner = nullptr;
+		UTextBlock* Text = nullptr;
+	};
+	auto Make = [this](bool bFollowsText, const char* Shown, int32 ZOrder) {
+		FCaption Caption;
+		Caption.Owner = CreateWidget<UUMGTestChild>(World, UUMGTestChild::StaticClass());
+		UCanvasPanel* Canvas = NewObject<UCanvasPanel>(Caption.Owner);
+		Caption.Owner->SetRootWidget(Canvas);
+		Caption.Text = NewObject<UTextBlock>(Caption.Owner);
+		Caption.Text->SetText(FText::FromString(Shown));
+		UCanvasPanelSlot* Slot = Canvas->AddChildToCanvas(Caption.Text);
+		Slot->SetAutoSize(bFollowsText);
+		Slot->SetSize(FVector2D(90.0, 30.0));
+		Caption.Owner->AddToViewport(ZOrder);
+		return Caption;
+	};
+	for (const bool bFollowsText : {true, false})
+	{
+		SCOPED_TRACE(bFollowsText ? "size to content" : "a box of its slot");
+		const FCaption Changed = Make(bFollowsText, "Lv. 4", 10);
+		Pass();
+		Pass();
+		Changed.Text->SetText(FText::FromString("Lv. 41 Warden"));
+		Pass();
+		Pass();
+		const FCaption Fresh = Make(bFollowsText, "Lv. 41 Warden", 11);
+		Pass();
+		Pass();
+		EXPECT_EQ(Changed.Text->GetCachedGeometry().GetLocalSize(), Fresh.Text->GetCachedGeometry().GetLocalSize());
+		EXPECT_EQ(Changed.Text->GetDesiredSize(), Fresh.Text->GetDesiredSize());
+		const FTextExtent OneLine = ITextMeasure::Get().Measure(
+			TArray<FTextMeasureRun>({FTextMeasureRun{TEXT("Lv. 41 Warden"), Changed.Text->GetFont().Size, NAME_None}}), 0.0);
+		if (bFollowsText)
+		{
+			EXPECT_EQ(Changed.Text->GetCachedGeometry().GetLocalSize(), OneLine.Size) << "one line, as wide as the text";
+		}
+		else
+		{
+			EXPECT_EQ(Changed.Text->GetCachedGeometry().GetLocalSize().X, 90.0);
+			EXPECT_GT(Changed.Text->GetDesiredSize().Y, OneLine.Size.Y) << "wrapped in its box";
+		}
+		Changed.Owner->RemoveFromParent();
+		Fresh.Owner->RemoveFromParent();
+	}
+	EXPECT_EQ(FWidgetViewport::Get().GetLayoutDifferences(), 0);
+	EXPECT_TRUE(Capture.Errors.IsEmpty()) << *Capture.Errors[0];
 }

@@ -175,8 +175,8 @@ void UWL_Aide::SetPetPage(int32 Page)
 		List->ReflashListView();
 		List->SetPetData();
 	}
-	const FLinearColor Selected(0.55f, 0.45f, 0.2f, 1.f);
-	const FLinearColor Other(0.25f, 0.3f, 0.4f, 1.f);
+	const FLinearColor Selected(0.2f, 0.16f, 0.07f, 1.f);
+	const FLinearColor Other(0.09f, 0.11f, 0.14f, 1.f);
 	UButton* Buttons[] = {btn_PetPage_0.Get(), btn_PetPage_1.Get(), btn_PetPage_2.Get()};
 	for (int32 I = 0; I < PetPageNum; ++I)
 	{

@@ -7,6 +7,7 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/Store/WS_btnPrize.h"
+#include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UITypes.h"
 
 void UWL_PrizeDetail::DeclareBindings(FWidgetBindings& B)
@@ -84,6 +85,8 @@ void UWL_PrizeDetail::SetPrize(UData_Product* Product, UWS_btnPrize* Tile, int32
 	if (Product)
 	{
 		txt_Name->SetText(Product->GetFTextName());
+		// The product's picture, in the popup's own box.
+		UUICommonDef::SetBrushFromAtlasInterface(img_Item.Get(), Product->GetSprite(), false);
 		ws_BtnTypeB_Ok->SetData(0, FText::GetEmpty(), int64(UnitPrice), Product->GetNeedCoinKind(), 0);
 	}
 	UpdateData();

@@ -68,6 +68,7 @@ UWS_btnPrize_Summon::UWS_btnPrize_Summon()
 	MainIcon.Add(ESummonItemKind::Weapon, Icon(TEXT("/Game/Tavik/UI/Icon/Weapon/Icon_Weapon_01.Icon_Weapon_01")));
 	MainIcon.Add(ESummonItemKind::Accessory, Icon(TEXT("/Game/Tavik/UI/Icon/Accessory/Icon_Accessory_01.Icon_Accessory_01")));
 	MainIcon.Add(ESummonItemKind::Class, Icon(TEXT("/Game/Tavik/UI/Icon/Class/Icon_Class_01.Icon_Class_01")));
+	MainIcon.Add(ESummonItemKind::Soul, Icon(TEXT("/Game/Tavik/UI/Icon/Soul/Icon_Soul_01.Icon_Soul_01")));
 	MainIcon.Add(ESummonItemKind::Artifact, Icon(TEXT("/Game/Tavik/UI/Icon/Artifact/Icon_Artifact_01.Icon_Artifact_01")));
 	MainIcon.Add(ESummonItemKind::Glove, Icon(TEXT("/Game/Tavik/UI/Icon/Glove/Icon_Glove_01.Icon_Glove_01")));
 	MainIcon.Add(ESummonItemKind::Belt, Icon(TEXT("/Game/Tavik/UI/Icon/Belt/Icon_Belt_01.Icon_Belt_01")));
