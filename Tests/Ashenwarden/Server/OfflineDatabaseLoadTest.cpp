@@ -22,17 +22,22 @@ namespace
 {
 	const FString UserKey = TEXT("player_1");
 
-	class FErrorLines : public FOutputDevice
+	// The log's lines of a verbosity or worse (errors, or warnings and errors).
+	class FLogLines : public FOutputDevice
 	{
 	public:
+		explicit FLogLines(ELogVerbosity::Type InWorst) : Worst(InWorst) {}
 		void Serialize(const char* Message, ELogVerbosity::Type Verbosity, const FName&) override
 		{
-			if (Verbosity <= ELogVerbosity::Error)
+			if (Verbosity <= Worst)
 			{
 				Lines.Add(FString(Message));
 			}
 		}
 		TArray<FString> Lines;
+
+	private:
+		ELogVerbosity::Type Worst;
 	};
 
 	class OfflineDatabaseLoadTest : public FOfflineServerFixture
@@ -113,7 +118,7 @@ namespace
 			EXPECT_EQ(Store->GetText(Slot()), Text);
 		}
 
-		FErrorLines Errors;
+		FLogLines Errors{ELogVerbosity::Error};
 	};
 }
 
@@ -381,20 +386,6 @@ namespace
 		std::ifstream In(File, std::ios::binary);
 		return std::string(std::istreambuf_iterator<char>(In), {});
 	}
-
-	// The warnings and errors the log gives.
-	class FWarningLines : public FOutputDevice
-	{
-	public:
-		void Serialize(const char* Message, ELogVerbosity::Type Verbosity, const FName&) override
-		{
-			if (Verbosity <= ELogVerbosity::Warning)
-			{
-				Lines.Add(FString(Message));
-			}
-		}
-		TArray<FString> Lines;
-	};
 }
 
 TEST_F(OfflineDatabaseLoadTest, ALogLeftByAKilledServerIsReplayedAndItsCutOrDamagedTailDropped)
@@ -459,7 +450,7 @@ TEST_F(OfflineDatabaseLoadTest, ALogLeftByAKilledServerIsReplayedAndItsCutOrDama
 		const std::filesystem::path LogFile = Folder / "DBServerV2-00000003.log";
 		std::ofstream(LogFile, std::ios::binary) << Head + Case.Tail;
 
-		FWarningLines Warnings;
+		FLogLines Warnings{ELogVerbosity::Warning};
 		GLog->AddOutputDevice(&Warnings);
 		const auto LevelOf = [](IOfflineDatabaseStore& Files, const FString& Key)
 			{
