@@ -253,12 +253,17 @@ int32 FOfflineSessions::UnloadIdle(float IdleSeconds)
 		{
 			continue;
 		}
-		Account.UnloadedTime = Account.Core->GetServerTime();
-		Account.IdleSeconds = 0.0;
-		Account.Core.reset();
+		ForgetCore(Account);
 		++Unloaded;
 	}
 	return Unloaded;
+}
+
+void FOfflineSessions::ForgetCore(FAccount& Account)
+{
+	Account.UnloadedTime = Account.Core->GetServerTime();
+	Account.IdleSeconds = 0.0;
+	Account.Core.reset();
 }
 
 void FOfflineSessions::Drop(int32 Index)
@@ -267,10 +272,7 @@ void FOfflineSessions::Drop(int32 Index)
 	{
 		return;
 	}
-	FAccount& Account = Accounts[Index];
-	Account.UnloadedTime = Account.Core->GetServerTime();
-	Account.IdleSeconds = 0.0;
-	Account.Core.reset();
+	ForgetCore(Accounts[Index]);
 	if (Index == 0)
 	{
 		EnsureLoaded(0);

@@ -88,6 +88,8 @@ private:
 	// Loads an unloaded account again, its open session resumed; false (the session closed) when
 	// the session cannot be resumed.
 	bool EnsureLoaded(int32 Index);
+	// Lets an account's core go (unloaded or dropped); its next request loads it again.
+	static void ForgetCore(FAccount& Account);
 	FOfflineServerOptions OptionsOf(int32 Index) const;
 	// Brings the session map up to date after a request of the account.
 	void SyncSession(int32 Index);
