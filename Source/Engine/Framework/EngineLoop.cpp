@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "Engine/Config/ConsoleManager.h"
 #include "Engine/Config/FileHelper.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/CoreUObjectDelegates.h"
@@ -88,6 +89,70 @@ FEngineLoop::~FEngineLoop()
 	{
 		GRunningLoop = nullptr;
 	}
+}
+
+namespace
+{
+	// "obj.list": the live objects by class, the most numerous first; "obj.list <class>": the live
+	// objects of that class and its subclasses, by class and by the class of their outer (which
+	// shows who keeps them).
+	void ObjectListCommand(const TArray<FString>& Args)
+	{
+		constexpr int32 MaxLines = 30;
+		const auto Print = [](const TCHAR* Title, const TMap<FString, int32>& Counts)
+		{
+			TArray<TPair<FString, int32>> Sorted;
+			for (const TPair<FString, int32>& Entry : Counts)
+			{
+				Sorted.Add(Entry);
+			}
+			Sorted.StableSort([](const TPair<FString, int32>& A, const TPair<FString, int32>& B) { return A.Value > B.Value; });
+			UE_LOG(LogConsoleResponse, Display, "  %s (%d kinds):", Title, Sorted.Num());
+			for (int32 Index = 0; Index < Sorted.Num() && Index < MaxLines; ++Index)
+			{
+				UE_LOG(LogConsoleResponse, Display, "  %6d %s", Sorted[Index].Value, *Sorted[Index].Key);
+			}
+		};
+		UClass* Filter = UObject::StaticClass();
+		if (Args.Num() > 0)
+		{
+			Filter = UClass::FindClass(Args[0]);
+			if (!Filter)
+			{
+				UE_LOG(LogConsoleResponse, Warning, "obj.list: no class %s", *Args[0]);
+				return;
+			}
+		}
+		TArray<UObject*> Objects;
+		FObjectSystem::GetObjectsOfClass(Filter, Objects, true);
+		TMap<FString, int32> ByClass;
+		TMap<FString, int32> ByOuter;
+		for (const UObject* Object : Objects)
+		{
+			ByClass.FindOrAdd(Object->GetClass()->GetName(), 0) += 1;
+			const UObject* Outer = Object->GetOuter();
+			ByOuter.FindOrAdd(Outer ? Outer->GetClass()->GetName() : FString(TEXT("(no outer)")), 0) += 1;
+		}
+		UE_LOG(LogConsoleResponse, Display, "obj.list %s: %d live (%d of all objects waiting to be freed)", *Filter->GetName(), Objects.Num(),
+			FObjectSystem::GetNumPendingFree());
+		Print(TEXT("by class"), ByClass);
+		if (Args.Num() > 0)
+		{
+			Print(TEXT("by the class of their outer"), ByOuter);
+		}
+	}
+
+	const bool GObjectListCommandRegistered = []() {
+		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop&) {
+			IConsoleManager& Console = IConsoleManager::Get();
+			if (!Console.FindConsoleObject(TEXT("obj.list")))
+			{
+				Console.RegisterConsoleCommand(TEXT("obj.list"), TEXT("obj.list [class]: the live objects by class, or one class's by the class of their outer"),
+					FConsoleCommandWithArgsDelegate::CreateStatic(&ObjectListCommand));
+			}
+		});
+		return true;
+	}();
 }
 
 FEngineLoop* FEngineLoop::Get()
