@@ -659,7 +659,8 @@ void AQVCharacter::UnloadAsyncLoad()
 	{
 		MeshComp->SetAnimInstanceClass(nullptr);
 		MeshComp->SetSkeletalMesh(nullptr, true);
-		MeshComp->EmptyOverrideMaterials();
+		// The dynamic materials this use made on the mesh go with it: the next use makes its own.
+		MeshComp->EmptyOverrideMaterialsAndDestroyOwnDynamics();
 	}
 	OnUnloadAsyncLoad();
 	IsLoad_AnimInstance = false;

@@ -67,6 +67,19 @@ public:
 		}
 		if (!bSame)
 		{
+			// The stale looks go (none is on the mesh: a look is captured afresh only once the
+			// mesh wears its own materials again); kept, every reused character would add more.
+			for (const FStateMaterials& Look : StateMaterials)
+			{
+				for (const TWeakObjectPtr<UMaterialInstanceDynamic>& Weak : Look.Materials)
+				{
+					UMaterialInstanceDynamic* Material = Weak.Get();
+					if (Material && !Materials.Contains(TWeakObjectPtr<UMaterialInterface>(Material)))
+					{
+						Material->MarkAsGarbage();
+					}
+				}
+			}
 			StateMaterials.Reset();
 		}
 		OrigMaterials = MoveTemp(Materials);

@@ -639,6 +639,20 @@ void UPrimitiveComponent::EmptyOverrideMaterials()
 	OverrideMaterials.Reset();
 }
 
+void UPrimitiveComponent::EmptyOverrideMaterialsAndDestroyOwnDynamics()
+{
+	OverrideMaterials.Reset();
+	TArray<UObject*> Inners;
+	GetInnerObjects(Inners);
+	for (UObject* Inner : Inners)
+	{
+		if (Inner && Inner->IsA(UMaterialInstanceDynamic::StaticClass()) && !Inner->IsGarbage())
+		{
+			Inner->MarkAsGarbage();
+		}
+	}
+}
+
 void UPrimitiveComponent::SetMaterialSlots(const TArray<FName>& SlotNames, const TArray<UMaterialInterface*>& Materials)
 {
 	MaterialSlotNames = SlotNames;

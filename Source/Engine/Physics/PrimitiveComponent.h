@@ -172,6 +172,10 @@ public:
 	// material but no instance yet (empty slots stay empty).
 	void SetScalarParameterValueOnMaterials(FName ParameterName, float ParameterValue);
 	void EmptyOverrideMaterials();
+	// Drops every slot override and destroys the dynamic instances this component owns (those it
+	// made for its slots): a pooled component's next use makes its own, and without this each use
+	// would leave its instances behind until the component goes.
+	void EmptyOverrideMaterialsAndDestroyOwnDynamics();
 	// The asset's slots (a mesh sets them when its asset is assigned).
 	void SetMaterialSlots(const TArray<FName>& SlotNames, const TArray<UMaterialInterface*>& Materials);
 

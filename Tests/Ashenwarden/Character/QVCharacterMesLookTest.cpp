@@ -97,3 +97,45 @@ TEST_F(QVCharacterMesLookTest, AStateWhoseMaterialDoesNotLoadLeavesTheMeshAsItIs
 	Fighter->ShowMesmerizedMaterial(EMesmerizedState::None, FString());
 	EXPECT_EQ(Fighter->GetMesh()->GetMaterial(1), Bare);
 }
+
+// A pooled character is used again and again: each use puts the mesh's materials on, makes its
+// dynamic material and shows a look; the instances of a finished use go with it, so the number
+// alive stays that of one use.
+TEST_F(QVCharacterMesLookTest, AReusedCharacterLeavesNoDynamicMaterialsBehind)
+{
+	UMaterialInstanceConstant* Skin = NewObject<UMaterialInstanceConstant>(World, FName(TEXT("MI_Skin")));
+	UMaterialInstanceConstant* Cloth = NewObject<UMaterialInstanceConstant>(World, FName(TEXT("MI_Cloth")));
+	const auto LiveDynamics = []()
+	{
+		TArray<UObject*> Found;
+		FObjectSystem::GetObjectsOfClass(UMaterialInstanceDynamic::StaticClass(), Found);
+		return Found.Num();
+	};
+	int32 AfterFirstUse = -1;
+	for (int32 Use = 0; Use < 6; ++Use)
+	{
+		ATestFighter* Fighter = Take(99, FVector(0.0, 0.0, 100.0));
+		ASSERT_NE(Fighter, nullptr);
+		USkeletalMeshComponent* Mesh = Fighter->GetMesh();
+		Mesh->SetMaterialSlots({FName(TEXT("Skin")), FName(TEXT("Cloth"))}, {Skin, Cloth});
+		Fighter->CreateDynamicMaterial();
+		UMaterialInstanceDynamic* Own = Cast<UMaterialInstanceDynamic>(Mesh->GetMaterial(0));
+		ASSERT_NE(Own, nullptr);
+		// A look is shown and taken off again, as a crowd control does.
+		Fighter->ShowMesmerizedMaterial(Use % 2 == 0 ? EMesmerizedState::Flame : EMesmerizedState::Freeze, Use % 2 == 0 ? FlamePath : FreezePath);
+		EXPECT_NE(Mesh->GetMaterial(0), Own);
+		Fighter->ShowMesmerizedMaterial(EMesmerizedState::None, FString());
+		EXPECT_EQ(Mesh->GetMaterial(0), Own);
+		EXPECT_EQ(Mesh->GetMaterial(1), Cloth);
+
+		const TWeakObjectPtr<UMaterialInstanceDynamic> Made(Own);
+		Fighter->ReturnToPool();
+		Harness.RunFrames(1);
+		EXPECT_FALSE(Made.IsValid());
+		if (AfterFirstUse < 0)
+		{
+			AfterFirstUse = LiveDynamics();
+		}
+		EXPECT_EQ(LiveDynamics(), AfterFirstUse) << "after use " << Use;
+	}
+}

@@ -174,7 +174,8 @@ void ACorpseFragment::UnloadAsyncLoad()
 	}
 	Mesh->SetRelativeScale3D(FVector(1.0, 1.0, 1.0));
 	Mesh->SetStaticMesh(nullptr);
-	Mesh->EmptyOverrideMaterials();
+	// The dissolve's dynamic materials belong to this throw; the next one makes its own.
+	Mesh->EmptyOverrideMaterialsAndDestroyOwnDynamics();
 }
 
 void ACorpseFragment::BeginPlay()
