@@ -1,6 +1,10 @@
 #include "Engine/Platform/EngineEventLog.h"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <new>
 
 FEngineEventLog& FEngineEventLog::Get()
 {
@@ -38,17 +42,37 @@ FEngineEventLog::FStoredEvent& FEngineEventLog::Append()
 	return *Event;
 }
 
+void FEngineEventLog::FStoredTextsDeleter::operator()(FStoredTexts* Texts) const
+{
+	Texts->~FStoredTexts();
+	::operator delete(static_cast<void*>(Texts));
+}
+
 void FEngineEventLog::Add(FString Category, FString Subject, FString Detail)
 {
+	const std::string_view Parts[3] = {Category.View(), Subject.View(), Detail.View()};
+	const size_t Needed = Parts[0].size() + Parts[1].size() + Parts[2].size();
 	std::lock_guard<std::mutex> Lock(Mutex);
 	FStoredEvent& Event = Append();
-	if (!Event.Texts)
+	if (!Event.Texts || Event.Texts->Capacity < Needed)
 	{
-		Event.Texts = std::make_unique<FStoredTexts>();
+		// Rounded up, so that the slot's later entries of about the same length fit in it.
+		const size_t Capacity = std::min((Needed + 15) & ~size_t(15), size_t(std::numeric_limits<uint32>::max()));
+		check(Capacity >= Needed);
+		void* Memory = ::operator new(sizeof(FStoredTexts) + Capacity);
+		Event.Texts.reset(new (Memory) FStoredTexts());
+		Event.Texts->Capacity = uint32(Capacity);
 	}
-	Event.Texts->Category = MoveTemp(Category);
-	Event.Texts->Subject = MoveTemp(Subject);
-	Event.Texts->Detail = MoveTemp(Detail);
+	FStoredTexts& Texts = *Event.Texts;
+	Texts.CategoryLen = uint32(Parts[0].size());
+	Texts.SubjectLen = uint32(Parts[1].size());
+	Texts.DetailLen = uint32(Parts[2].size());
+	char* Out = Texts.Chars();
+	for (const std::string_view& Part : Parts)
+	{
+		std::memcpy(Out, Part.data(), Part.size());
+		Out += Part.size();
+	}
 }
 
 void FEngineEventLog::AddDeferred(const TCHAR* Category, FName Subject, FEngineEventFormat Format, const FEngineEventArgs& Args)
@@ -58,7 +82,13 @@ void FEngineEventLog::AddDeferred(const TCHAR* Category, FName Subject, FEngineE
 	Event.DeferredCategory = Category;
 	Event.DeferredSubject = Subject;
 	Event.Format = Format;
-	Event.Args = Args;
+	Event.ArgsName = Args.Name;
+	std::copy(std::begin(Args.Numbers), std::end(Args.Numbers), std::begin(Event.Numbers));
+}
+
+std::string_view FEngineEventLog::StoredCategory(const FStoredEvent& Stored)
+{
+	return Stored.Format ? std::string_view(Stored.DeferredCategory) : Stored.Texts->Category();
 }
 
 FEngineEvent FEngineEventLog::Materialize(const FStoredEvent& Stored)
@@ -66,15 +96,18 @@ FEngineEvent FEngineEventLog::Materialize(const FStoredEvent& Stored)
 	FEngineEvent Event;
 	if (Stored.Format)
 	{
+		FEngineEventArgs Args;
+		Args.Name = Stored.ArgsName;
+		std::copy(std::begin(Stored.Numbers), std::end(Stored.Numbers), std::begin(Args.Numbers));
 		Event.Category = FString(Stored.DeferredCategory);
 		Event.Subject = Stored.DeferredSubject.ToString();
-		Event.Detail = Stored.Format(Stored.Args);
+		Event.Detail = Stored.Format(Args);
 	}
 	else
 	{
-		Event.Category = Stored.Texts->Category;
-		Event.Subject = Stored.Texts->Subject;
-		Event.Detail = Stored.Texts->Detail;
+		Event.Category = FString(Stored.Texts->Category());
+		Event.Subject = FString(Stored.Texts->Subject());
+		Event.Detail = FString(Stored.Texts->Detail());
 	}
 	Event.Frame = Stored.Frame;
 	return Event;
@@ -94,7 +127,7 @@ TArray<FEngineEvent> FEngineEventLog::GetEvents(const FString& Category) const
 	std::lock_guard<std::mutex> Lock(Mutex);
 	TArray<FEngineEvent> Result;
 	ForEachStored([&](const FStoredEvent& Stored) {
-		if ((Stored.Format ? FString(Stored.DeferredCategory) : Stored.Texts->Category) == Category)
+		if (AwString::EqualsIgnoreCase(StoredCategory(Stored), Category.View()))
 		{
 			Result.Add(Materialize(Stored));
 		}
@@ -113,7 +146,7 @@ int32 FEngineEventLog::Count(const FString& Category) const
 	std::lock_guard<std::mutex> Lock(Mutex);
 	int32 Result = 0;
 	ForEachStored([&](const FStoredEvent& Stored) {
-		if ((Stored.Format ? FString(Stored.DeferredCategory) : Stored.Texts->Category) == Category)
+		if (AwString::EqualsIgnoreCase(StoredCategory(Stored), Category.View()))
 		{
 			++Result;
 		}

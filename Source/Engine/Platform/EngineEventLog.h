@@ -11,6 +11,7 @@
 #include <atomic>
 #include <memory>
 #include <mutex>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Core/CoreMinimal.h"
@@ -66,25 +67,43 @@ public:
 	static constexpr int32 MaxEntries = 100000;
 
 private:
-	// The texts of an entry written by Add.
+	// The texts of an entry written by Add, in one block: its lengths, then the category, the
+	// subject and the detail one after another. A long run's log holds a hundred thousand entries,
+	// so an entry's texts take one allocation and no room beyond their bytes.
 	struct FStoredTexts
 	{
-		FString Category;
-		FString Subject;
-		FString Detail;
+		// The bytes the block has room for after this header.
+		uint32 Capacity = 0;
+		uint32 CategoryLen = 0;
+		uint32 SubjectLen = 0;
+		uint32 DetailLen = 0;
+
+		char* Chars() { return reinterpret_cast<char*>(this + 1); }
+		const char* Chars() const { return reinterpret_cast<const char*>(this + 1); }
+		std::string_view Category() const { return std::string_view(Chars(), CategoryLen); }
+		std::string_view Subject() const { return std::string_view(Chars() + CategoryLen, SubjectLen); }
+		std::string_view Detail() const { return std::string_view(Chars() + CategoryLen + SubjectLen, DetailLen); }
+	};
+	struct FStoredTextsDeleter
+	{
+		void operator()(FStoredTexts* Texts) const;
 	};
 	// One entry as stored: either texts (Add, when Format is null) or a literal category, a name
 	// and raw values (AddDeferred). The texts live apart, so that the every-frame deferred entries,
-	// which fill most of a long run's ring, take a small slot each.
+	// which fill most of a long run's ring, take a small slot each; a slot keeps its texts' block
+	// when a deferred entry takes it, for the next text entry that fits.
 	struct FStoredEvent
 	{
-		std::unique_ptr<FStoredTexts> Texts;
+		std::unique_ptr<FStoredTexts, FStoredTextsDeleter> Texts;
 		const TCHAR* DeferredCategory = nullptr;
 		FEngineEventFormat Format = nullptr;
-		FName DeferredSubject;
-		FEngineEventArgs Args;
 		uint64 Frame = 0;
+		// The deferred entry's arguments, kept field by field (no padding between them).
+		double Numbers[4] = {0.0, 0.0, 0.0, 0.0};
+		FName ArgsName;
+		FName DeferredSubject;
 	};
+	static std::string_view StoredCategory(const FStoredEvent& Stored);
 	static FEngineEvent Materialize(const FStoredEvent& Stored);
 	// Makes room for one more entry (the caller holds the lock).
 	FStoredEvent& Append();
