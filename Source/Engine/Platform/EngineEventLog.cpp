@@ -4,7 +4,69 @@
 #include <cstring>
 #include <iterator>
 #include <limits>
-#include <new>
+#include <type_traits>
+
+namespace
+{
+	// Every entry starts with this header; its size (a multiple of eight) covers the whole entry.
+	struct FEntryHeader
+	{
+		uint64 Frame = 0;
+		uint32 Size = 0;
+		// 0: texts (Add), 1: deferred (AddDeferred).
+		uint8 Kind = 0;
+		// Deferred: how many of the numbers are kept (those after the last one set read back as 0).
+		uint8 NumNumbers = 0;
+		uint16 Unused = 0;
+	};
+	static_assert(sizeof(FEntryHeader) == 16);
+
+	// What follows the header of a text entry: the texts' lengths, then their bytes.
+	struct FTextLengths
+	{
+		uint32 Category = 0;
+		uint32 Subject = 0;
+		uint32 Detail = 0;
+	};
+
+	// What follows the header of a deferred entry, then its numbers.
+	struct FDeferredPart
+	{
+		const TCHAR* Category = nullptr;
+		FEngineEventFormat Format = nullptr;
+		FName Subject;
+		FName ArgsName;
+	};
+	static_assert(std::is_trivially_copyable_v<FDeferredPart>, "deferred entries are copied as bytes");
+
+	constexpr uint8 TextKind = 0;
+	constexpr uint8 DeferredKind = 1;
+	// Emptied chunks kept for the entries that follow a drop; the rest go back to the allocator.
+	constexpr size_t MaxSpareChunks = 8;
+
+	constexpr size_t AlignUp(size_t Size) { return (Size + 7) & ~size_t(7); }
+
+	template <typename T>
+	T ReadAt(const std::byte* At)
+	{
+		T Value;
+		std::memcpy(&Value, At, sizeof(T));
+		return Value;
+	}
+}
+
+struct FEngineEventLog::FStoredView
+{
+	uint64 Frame = 0;
+	size_t Size = 0;
+	bool bDeferred = false;
+	std::string_view Category;
+	std::string_view Subject;
+	std::string_view Detail;
+	FEngineEventFormat Format = nullptr;
+	FName DeferredSubject;
+	FEngineEventArgs Args;
+};
 
 FEngineEventLog& FEngineEventLog::Get()
 {
@@ -12,102 +74,178 @@ FEngineEventLog& FEngineEventLog::Get()
 	return Instance;
 }
 
-FEngineEventLog::FStoredEvent& FEngineEventLog::Append()
+std::byte* FEngineEventLog::Append(size_t Size)
 {
 	if (NumStored >= size_t(MaxEntries))
 	{
-		// The dropped slots are taken again, texts and all, by the entries that follow.
-		Head = (Head + size_t(MaxEntries / 2)) % Ring.size();
-		NumStored -= size_t(MaxEntries / 2);
+		DropOldest(size_t(MaxEntries / 2));
 	}
-	FStoredEvent* Event = nullptr;
-	if (NumStored == Ring.size())
+	if (Chunks.empty() || Chunks.back().Capacity - Chunks.back().Used < Size)
 	{
-		// Still growing (nothing dropped yet, so the oldest entry is in slot 0).
-		if (Ring.size() == Ring.capacity())
+		FChunk Chunk;
+		if (Size <= ChunkBytes && !SpareChunks.empty())
 		{
-			Ring.reserve(std::min(std::max(Ring.capacity() * 2, size_t(64)), size_t(MaxEntries)));
+			Chunk = MoveTemp(SpareChunks.back());
+			SpareChunks.pop_back();
 		}
-		Event = &Ring.emplace_back();
+		else
+		{
+			Chunk.Capacity = std::max(Size, ChunkBytes);
+			// Left uninitialised: every byte is written before it is read.
+			Chunk.Bytes.reset(new std::byte[Chunk.Capacity]);
+		}
+		Chunk.Used = 0;
+		Chunks.push_back(MoveTemp(Chunk));
 	}
-	else
-	{
-		size_t Slot = Head + NumStored;
-		Slot -= Slot >= Ring.size() ? Ring.size() : 0;
-		Event = &Ring[Slot];
-	}
+	FChunk& Back = Chunks.back();
+	std::byte* Out = Back.Bytes.get() + Back.Used;
+	Back.Used += Size;
 	++NumStored;
-	Event->Format = nullptr;
-	Event->Frame = Frame.load(std::memory_order_relaxed);
-	return *Event;
+	return Out;
 }
 
-void FEngineEventLog::FStoredTextsDeleter::operator()(FStoredTexts* Texts) const
+void FEngineEventLog::DropOldest(size_t Count)
 {
-	Texts->~FStoredTexts();
-	::operator delete(static_cast<void*>(Texts));
+	while (Count > 0 && !Chunks.empty())
+	{
+		FChunk& Front = Chunks.front();
+		while (Count > 0 && HeadOffset < Front.Used)
+		{
+			HeadOffset += ReadAt<FEntryHeader>(Front.Bytes.get() + HeadOffset).Size;
+			--Count;
+			--NumStored;
+		}
+		if (HeadOffset < Front.Used)
+		{
+			break;
+		}
+		if (Front.Capacity == ChunkBytes && SpareChunks.size() < MaxSpareChunks)
+		{
+			SpareChunks.push_back(MoveTemp(Front));
+		}
+		Chunks.pop_front();
+		HeadOffset = 0;
+	}
 }
 
 void FEngineEventLog::Add(FString Category, FString Subject, FString Detail)
 {
 	const std::string_view Parts[3] = {Category.View(), Subject.View(), Detail.View()};
 	const size_t Needed = Parts[0].size() + Parts[1].size() + Parts[2].size();
+	const size_t Size = AlignUp(sizeof(FEntryHeader) + sizeof(FTextLengths) + Needed);
+	check(Size <= size_t(std::numeric_limits<uint32>::max()));
 	std::lock_guard<std::mutex> Lock(Mutex);
-	FStoredEvent& Event = Append();
-	if (!Event.Texts || Event.Texts->Capacity < Needed)
-	{
-		// Rounded up, so that the slot's later entries of about the same length fit in it.
-		const size_t Capacity = std::min((Needed + 15) & ~size_t(15), size_t(std::numeric_limits<uint32>::max()));
-		check(Capacity >= Needed);
-		void* Memory = ::operator new(sizeof(FStoredTexts) + Capacity);
-		Event.Texts.reset(new (Memory) FStoredTexts());
-		Event.Texts->Capacity = uint32(Capacity);
-	}
-	FStoredTexts& Texts = *Event.Texts;
-	Texts.CategoryLen = uint32(Parts[0].size());
-	Texts.SubjectLen = uint32(Parts[1].size());
-	Texts.DetailLen = uint32(Parts[2].size());
-	char* Out = Texts.Chars();
+	std::byte* Out = Append(Size);
+	FEntryHeader Header;
+	Header.Frame = Frame.load(std::memory_order_relaxed);
+	Header.Size = uint32(Size);
+	Header.Kind = TextKind;
+	std::memcpy(Out, &Header, sizeof(Header));
+	FTextLengths Lengths;
+	Lengths.Category = uint32(Parts[0].size());
+	Lengths.Subject = uint32(Parts[1].size());
+	Lengths.Detail = uint32(Parts[2].size());
+	std::memcpy(Out + sizeof(Header), &Lengths, sizeof(Lengths));
+	std::byte* Chars = Out + sizeof(Header) + sizeof(Lengths);
 	for (const std::string_view& Part : Parts)
 	{
-		std::memcpy(Out, Part.data(), Part.size());
-		Out += Part.size();
+		if (!Part.empty())
+		{
+			std::memcpy(Chars, Part.data(), Part.size());
+		}
+		Chars += Part.size();
 	}
 }
 
 void FEngineEventLog::AddDeferred(const TCHAR* Category, FName Subject, FEngineEventFormat Format, const FEngineEventArgs& Args)
 {
+	// The numbers after the last one set are not kept (compared by their bits, so that -0 is kept).
+	uint8 NumNumbers = uint8(std::size(Args.Numbers));
+	while (NumNumbers > 0)
+	{
+		uint64 Bits = 0;
+		std::memcpy(&Bits, &Args.Numbers[NumNumbers - 1], sizeof(Bits));
+		if (Bits != 0)
+		{
+			break;
+		}
+		--NumNumbers;
+	}
+	const size_t Size = sizeof(FEntryHeader) + AlignUp(sizeof(FDeferredPart)) + NumNumbers * sizeof(double);
 	std::lock_guard<std::mutex> Lock(Mutex);
-	FStoredEvent& Event = Append();
-	Event.DeferredCategory = Category;
-	Event.DeferredSubject = Subject;
-	Event.Format = Format;
-	Event.ArgsName = Args.Name;
-	std::copy(std::begin(Args.Numbers), std::end(Args.Numbers), std::begin(Event.Numbers));
+	std::byte* Out = Append(Size);
+	FEntryHeader Header;
+	Header.Frame = Frame.load(std::memory_order_relaxed);
+	Header.Size = uint32(Size);
+	Header.Kind = DeferredKind;
+	Header.NumNumbers = NumNumbers;
+	std::memcpy(Out, &Header, sizeof(Header));
+	FDeferredPart Part;
+	Part.Category = Category;
+	Part.Format = Format;
+	Part.Subject = Subject;
+	Part.ArgsName = Args.Name;
+	std::memcpy(Out + sizeof(Header), &Part, sizeof(Part));
+	if (NumNumbers > 0)
+	{
+		std::memcpy(Out + sizeof(Header) + AlignUp(sizeof(FDeferredPart)), Args.Numbers, NumNumbers * sizeof(double));
+	}
 }
 
-std::string_view FEngineEventLog::StoredCategory(const FStoredEvent& Stored)
+FEngineEventLog::FStoredView FEngineEventLog::ReadStored(const std::byte* Entry)
 {
-	return Stored.Format ? std::string_view(Stored.DeferredCategory) : Stored.Texts->Category();
+	const FEntryHeader Header = ReadAt<FEntryHeader>(Entry);
+	FStoredView View;
+	View.Frame = Header.Frame;
+	View.Size = Header.Size;
+	if (Header.Kind == DeferredKind)
+	{
+		const FDeferredPart Part = ReadAt<FDeferredPart>(Entry + sizeof(Header));
+		View.bDeferred = true;
+		View.Category = Part.Category ? std::string_view(Part.Category) : std::string_view();
+		View.Format = Part.Format;
+		View.DeferredSubject = Part.Subject;
+		View.Args.Name = Part.ArgsName;
+		std::memcpy(View.Args.Numbers, Entry + sizeof(Header) + AlignUp(sizeof(FDeferredPart)), Header.NumNumbers * sizeof(double));
+		return View;
+	}
+	const FTextLengths Lengths = ReadAt<FTextLengths>(Entry + sizeof(Header));
+	const char* Chars = reinterpret_cast<const char*>(Entry + sizeof(Header) + sizeof(FTextLengths));
+	View.Category = std::string_view(Chars, Lengths.Category);
+	View.Subject = std::string_view(Chars + Lengths.Category, Lengths.Subject);
+	View.Detail = std::string_view(Chars + Lengths.Category + Lengths.Subject, Lengths.Detail);
+	return View;
 }
 
-FEngineEvent FEngineEventLog::Materialize(const FStoredEvent& Stored)
+template <typename FunctionType>
+void FEngineEventLog::ForEachStored(FunctionType&& Visit) const
+{
+	size_t Offset = HeadOffset;
+	for (const FChunk& Chunk : Chunks)
+	{
+		for (size_t At = Offset; At < Chunk.Used;)
+		{
+			const FStoredView Stored = ReadStored(Chunk.Bytes.get() + At);
+			Visit(Stored);
+			At += Stored.Size;
+		}
+		Offset = 0;
+	}
+}
+
+FEngineEvent FEngineEventLog::Materialize(const FStoredView& Stored)
 {
 	FEngineEvent Event;
-	if (Stored.Format)
+	Event.Category = FString(Stored.Category);
+	if (Stored.bDeferred)
 	{
-		FEngineEventArgs Args;
-		Args.Name = Stored.ArgsName;
-		std::copy(std::begin(Stored.Numbers), std::end(Stored.Numbers), std::begin(Args.Numbers));
-		Event.Category = FString(Stored.DeferredCategory);
 		Event.Subject = Stored.DeferredSubject.ToString();
-		Event.Detail = Stored.Format(Args);
+		Event.Detail = Stored.Format(Stored.Args);
 	}
 	else
 	{
-		Event.Category = FString(Stored.Texts->Category());
-		Event.Subject = FString(Stored.Texts->Subject());
-		Event.Detail = FString(Stored.Texts->Detail());
+		Event.Subject = FString(Stored.Subject);
+		Event.Detail = FString(Stored.Detail);
 	}
 	Event.Frame = Stored.Frame;
 	return Event;
@@ -118,7 +256,7 @@ TArray<FEngineEvent> FEngineEventLog::GetEvents() const
 	std::lock_guard<std::mutex> Lock(Mutex);
 	TArray<FEngineEvent> Result;
 	Result.Reserve(int32(NumStored));
-	ForEachStored([&Result](const FStoredEvent& Stored) { Result.Add(Materialize(Stored)); });
+	ForEachStored([&Result](const FStoredView& Stored) { Result.Add(Materialize(Stored)); });
 	return Result;
 }
 
@@ -126,8 +264,8 @@ TArray<FEngineEvent> FEngineEventLog::GetEvents(const FString& Category) const
 {
 	std::lock_guard<std::mutex> Lock(Mutex);
 	TArray<FEngineEvent> Result;
-	ForEachStored([&](const FStoredEvent& Stored) {
-		if (AwString::EqualsIgnoreCase(StoredCategory(Stored), Category.View()))
+	ForEachStored([&](const FStoredView& Stored) {
+		if (AwString::EqualsIgnoreCase(Stored.Category, Category.View()))
 		{
 			Result.Add(Materialize(Stored));
 		}
@@ -145,8 +283,8 @@ int32 FEngineEventLog::Count(const FString& Category) const
 {
 	std::lock_guard<std::mutex> Lock(Mutex);
 	int32 Result = 0;
-	ForEachStored([&](const FStoredEvent& Stored) {
-		if (AwString::EqualsIgnoreCase(StoredCategory(Stored), Category.View()))
+	ForEachStored([&](const FStoredView& Stored) {
+		if (AwString::EqualsIgnoreCase(Stored.Category, Category.View()))
 		{
 			++Result;
 		}
@@ -157,7 +295,8 @@ int32 FEngineEventLog::Count(const FString& Category) const
 void FEngineEventLog::Clear()
 {
 	std::lock_guard<std::mutex> Lock(Mutex);
-	Ring.clear();
-	Head = 0;
+	Chunks.clear();
+	SpareChunks.clear();
+	HeadOffset = 0;
 	NumStored = 0;
 }

@@ -9,6 +9,8 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string_view>
@@ -67,63 +69,38 @@ public:
 	static constexpr int32 MaxEntries = 100000;
 
 private:
-	// The texts of an entry written by Add, in one block: its lengths, then the category, the
-	// subject and the detail one after another. A long run's log holds a hundred thousand entries,
-	// so an entry's texts take one allocation and no room beyond their bytes.
-	struct FStoredTexts
+	// The entries are packed one after another, oldest first, into chunks of memory: an entry
+	// takes a small header and its own bytes (Add: the three texts; AddDeferred: the literal
+	// category, the format, the two names and the numbers up to the last one set), so that the
+	// hundred thousand entries of a long run take little more than what they say. An entry never
+	// spans two chunks; one longer than a chunk gets a chunk of its own.
+	struct FChunk
 	{
-		// The bytes the block has room for after this header.
-		uint32 Capacity = 0;
-		uint32 CategoryLen = 0;
-		uint32 SubjectLen = 0;
-		uint32 DetailLen = 0;
+		std::unique_ptr<std::byte[]> Bytes;
+		size_t Capacity = 0;
+		size_t Used = 0;
+	};
+	// One entry as read back from its bytes.
+	struct FStoredView;
+	static constexpr size_t ChunkBytes = 64 * 1024;
 
-		char* Chars() { return reinterpret_cast<char*>(this + 1); }
-		const char* Chars() const { return reinterpret_cast<const char*>(this + 1); }
-		std::string_view Category() const { return std::string_view(Chars(), CategoryLen); }
-		std::string_view Subject() const { return std::string_view(Chars() + CategoryLen, SubjectLen); }
-		std::string_view Detail() const { return std::string_view(Chars() + CategoryLen + SubjectLen, DetailLen); }
-	};
-	struct FStoredTextsDeleter
-	{
-		void operator()(FStoredTexts* Texts) const;
-	};
-	// One entry as stored: either texts (Add, when Format is null) or a literal category, a name
-	// and raw values (AddDeferred). The texts live apart, so that the every-frame deferred entries,
-	// which fill most of a long run's ring, take a small slot each; a slot keeps its texts' block
-	// when a deferred entry takes it, for the next text entry that fits.
-	struct FStoredEvent
-	{
-		std::unique_ptr<FStoredTexts, FStoredTextsDeleter> Texts;
-		const TCHAR* DeferredCategory = nullptr;
-		FEngineEventFormat Format = nullptr;
-		uint64 Frame = 0;
-		// The deferred entry's arguments, kept field by field (no padding between them).
-		double Numbers[4] = {0.0, 0.0, 0.0, 0.0};
-		FName ArgsName;
-		FName DeferredSubject;
-	};
-	static std::string_view StoredCategory(const FStoredEvent& Stored);
-	static FEngineEvent Materialize(const FStoredEvent& Stored);
-	// Makes room for one more entry (the caller holds the lock).
-	FStoredEvent& Append();
+	// The room for an entry of Size bytes at the end of the newest chunk (the caller holds the lock);
+	// drops the oldest half first when the log is full.
+	std::byte* Append(size_t Size);
+	void DropOldest(size_t Count);
+	static FStoredView ReadStored(const std::byte* Entry);
+	static FEngineEvent Materialize(const FStoredView& Stored);
 
 	// Calls Visit(Stored) for every entry, oldest first (the caller holds the lock).
 	template <typename FunctionType>
-	void ForEachStored(FunctionType&& Visit) const
-	{
-		for (size_t Index = 0; Index < NumStored; ++Index)
-		{
-			Visit(Ring[(Head + Index) % Ring.size()]);
-		}
-	}
+	void ForEachStored(FunctionType&& Visit) const;
 
 	mutable std::mutex Mutex;
-	// A ring of slots, reused once the cap is first reached: dropping the oldest half moves no
-	// entry, and a reused slot keeps the room its texts had. Head is the oldest entry's slot. It
-	// grows by doubling up to exactly MaxEntries slots, never past them.
-	std::vector<FStoredEvent> Ring;
-	size_t Head = 0;
+	// The chunks in use, oldest first; the oldest entry starts at HeadOffset of the first one.
+	std::deque<FChunk> Chunks;
+	// Emptied chunks kept for the entries after a drop (a few; the others go back to the allocator).
+	std::vector<FChunk> SpareChunks;
+	size_t HeadOffset = 0;
 	size_t NumStored = 0;
 	std::atomic<uint64> Frame{0};
 };

@@ -107,3 +107,62 @@ TEST_F(FEventLogTest, TheCapDropsTheOldestHalf)
 	AddUpTo(Next + 3);
 	Check();
 }
+
+// Entries of every shape read back as they were written: empty and long texts (one longer than
+// the log's blocks of storage among short ones), and deferred values whose last numbers are 0, -0
+// or set, with a 0 between set ones.
+TEST_F(FEventLogTest, EveryShapeOfEntryReadsBackAsWritten)
+{
+	FEngineEventLog& Log = FEngineEventLog::Get();
+	const auto DescribeAll = [](const FEngineEventArgs& Args)
+	{
+		return FString::Printf(TEXT("%s %g %g %g %g"), *Args.Name.ToString(), Args.Numbers[0], Args.Numbers[1], Args.Numbers[2], Args.Numbers[3]);
+	};
+	struct FCase
+	{
+		const char* Category;
+		FString Subject;
+		FString Detail;
+		double Numbers[4];
+		bool bDeferred;
+	};
+	const FString Long = FString::ChrN(200 * 1024, 'x') + TEXT("end");
+	const FCase Cases[] = {
+		{"Sound2D", TEXT("UI_BtnClick"), TEXT("Volume=1 Pitch=1 Start=0"), {}, false},
+		{"Empty", FString(), FString(), {}, false},
+		{"Long", TEXT("Subject"), Long, {}, false},
+		{"Short", TEXT("After"), TEXT("the long one"), {}, false},
+		{"Deferred.None", TEXT("MID_A"), TEXT("Opacity 0 0 0 0"), {0.0, 0.0, 0.0, 0.0}, true},
+		{"Deferred.One", TEXT("MID_B"), TEXT("Opacity 0.5 0 0 0"), {0.5, 0.0, 0.0, 0.0}, true},
+		{"Deferred.Gap", TEXT("MID_C"), TEXT("Opacity 1 0 0 2"), {1.0, 0.0, 0.0, 2.0}, true},
+		{"Deferred.NegativeZero", TEXT("MID_D"), TEXT("Opacity 3 -0 0 -0"), {3.0, -0.0, 0.0, -0.0}, true},
+	};
+	Log.SetFrame(41);
+	for (const FCase& Case : Cases)
+	{
+		if (Case.bDeferred)
+		{
+			FEngineEventArgs Args;
+			Args.Name = FName(TEXT("Opacity"));
+			std::copy(std::begin(Case.Numbers), std::end(Case.Numbers), std::begin(Args.Numbers));
+			Log.AddDeferred(Case.Category, FName(*Case.Subject), +DescribeAll, Args);
+		}
+		else
+		{
+			Log.Add(Case.Category, Case.Subject, Case.Detail);
+		}
+	}
+	const TArray<FEngineEvent> Events = Log.GetEvents();
+	ASSERT_EQ(Events.Num(), int32(std::size(Cases)));
+	for (int32 Index = 0; Index < Events.Num(); ++Index)
+	{
+		const FCase& Case = Cases[Index];
+		EXPECT_EQ(Events[Index].Category.View(), std::string_view(Case.Category)) << Index;
+		EXPECT_EQ(Events[Index].Subject.View(), Case.Subject.View()) << Index;
+		EXPECT_EQ(Events[Index].Detail.View(), Case.Detail.View()) << Index;
+		EXPECT_EQ(Events[Index].Frame, 41u) << Index;
+	}
+	EXPECT_EQ(Log.Count(TEXT("long")), 1);
+	ASSERT_EQ(Log.GetEvents(TEXT("Short")).Num(), 1);
+	EXPECT_EQ(Log.GetEvents(TEXT("Short"))[0].Detail, FString(TEXT("the long one")));
+}
