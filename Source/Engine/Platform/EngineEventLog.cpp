@@ -295,8 +295,16 @@ int32 FEngineEventLog::Count(const FString& Category) const
 void FEngineEventLog::Clear()
 {
 	std::lock_guard<std::mutex> Lock(Mutex);
-	Chunks.clear();
-	SpareChunks.clear();
+	// A few chunks stay for the entries that follow, so that a cleared log takes them without
+	// allocating.
+	while (!Chunks.empty())
+	{
+		if (Chunks.front().Capacity == ChunkBytes && SpareChunks.size() < MaxSpareChunks)
+		{
+			SpareChunks.push_back(MoveTemp(Chunks.front()));
+		}
+		Chunks.pop_front();
+	}
 	HeadOffset = 0;
 	NumStored = 0;
 }
