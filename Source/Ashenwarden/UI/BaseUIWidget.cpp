@@ -104,6 +104,10 @@ void UBaseUIWidget::Close(bool bRemoveHistory)
 	}
 	OnClose();
 	RemoveFromParent();
+	if (bDestroyWhenClosed)
+	{
+		MarkAsGarbage();
+	}
 }
 
 void UBaseUIWidget::CloseWidget(ECloseWidgetMessage Message)
@@ -119,24 +123,26 @@ void UBaseUIWidget::CloseWidget(ECloseWidgetMessage Message)
 	}
 	OnClose();
 	RemoveFromParent();
-	UBaseUIWidget* Before = pBeforeWidget.Get();
-	if (!Before)
+	if (UBaseUIWidget* Before = pBeforeWidget.Get())
 	{
-		return;
+		switch (Message)
+		{
+		case ECloseWidgetMessage::Cancel:
+			Before->CloseMessageCancel();
+			break;
+		case ECloseWidgetMessage::OK:
+			Before->CloseMessageOk();
+			break;
+		case ECloseWidgetMessage::Refresh:
+			Before->CloseMessageRefresh();
+			break;
+		default:
+			break;
+		}
 	}
-	switch (Message)
+	if (bDestroyWhenClosed)
 	{
-	case ECloseWidgetMessage::Cancel:
-		Before->CloseMessageCancel();
-		break;
-	case ECloseWidgetMessage::OK:
-		Before->CloseMessageOk();
-		break;
-	case ECloseWidgetMessage::Refresh:
-		Before->CloseMessageRefresh();
-		break;
-	default:
-		break;
+		MarkAsGarbage();
 	}
 }
 

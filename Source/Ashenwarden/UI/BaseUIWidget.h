@@ -34,6 +34,10 @@ public:
 	int32 layerZOrder = UILayer::Default;
 	bool isLock = false;
 	bool isClose = false;
+	// Set by a popup made anew for every showing that nothing holds once it is closed (a level-up
+	// notice, a content result): its close destroys it with its tree (the memory goes at the end
+	// of the frame), so that a long run does not keep every one it showed.
+	bool bDestroyWhenClosed = false;
 	int32 TabSelect_ = 0;
 	TObjectPtr<UCanvasPanel> canvas_Window;
 

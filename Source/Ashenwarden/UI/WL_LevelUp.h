@@ -20,7 +20,11 @@ public:
 	AW_REFLECT_DERIVED(UBaseUIWidget, CloseTime_)
 	FTimerHandle CloseHandler_;
 
-	UWL_LevelUp() { layerZOrder = UILayer::LevelUp; }
+	UWL_LevelUp()
+	{
+		layerZOrder = UILayer::LevelUp;
+		bDestroyWhenClosed = true;
+	}
 
 	static const TCHAR* GetResourcePath() { return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/LevelUp/WL_LevelUp.WL_LevelUp_C'"); }
 

@@ -336,8 +336,12 @@ TEST_F(FMessageWidgetsTest, LevelUpPopupShowsTheGrantsAndClosesAfterTheLastFill)
 	EXPECT_EQ(UI()->GetPopupWidgetByName(FName("WL_LevelUp")), Popup);
 	Harness.AdvanceSeconds(1.9);
 	EXPECT_TRUE(Popup->IsInViewport());
+	// A closed notice is destroyed with its tree: a long run keeps none of those it showed.
+	const TWeakObjectPtr<UWL_LevelUp> First(Popup);
+	const TWeakObjectPtr<UTextBlock> FirstText(Popup->txt_SkillPoint.Get());
 	Harness.AdvanceSeconds(0.2);
-	EXPECT_FALSE(Popup->IsInViewport()) << "2.0 s after the second fill";
+	EXPECT_FALSE(First.IsValid()) << "closed 2.0 s after the second fill";
+	EXPECT_FALSE(FirstText.IsValid());
 	EXPECT_EQ(History()->GetPopupCount(), 0);
 	EXPECT_EQ(CountSounds("UI_Close"), 1);
 
@@ -345,9 +349,11 @@ TEST_F(FMessageWidgetsTest, LevelUpPopupShowsTheGrantsAndClosesAfterTheLastFill)
 	ASSERT_TRUE(UI()->OpenPopup_LevelUp(UWL_LevelUp::GetResourcePath(), 8, 9));
 	UWL_LevelUp* Second = Cast<UWL_LevelUp>(UI()->GetPopupWidgetByName(FName("WL_LevelUp")));
 	ASSERT_NE(Second, nullptr);
-	EXPECT_NE(Second, Popup) << "a closed popup is not reopened";
+	const TWeakObjectPtr<UWL_LevelUp> SecondWeak(Second);
+	EXPECT_TRUE(SecondWeak.IsValid()) << "a closed popup is not reopened: this one is new";
 	Second->Close(true);
 	Harness.AdvanceSeconds(2.5);
+	EXPECT_FALSE(SecondWeak.IsValid());
 	EXPECT_EQ(CountSounds("UI_Close"), 2);
 }
 

@@ -95,10 +95,11 @@ namespace
 		const UWS_ContentRewards* Block = Cast<UWS_ContentRewards>(Result->WidgetSwitcher_Page->GetChildAt(UWL_ContentResult::RewardPage));
 		ASSERT_NE(Block, nullptr);
 		EXPECT_EQ(Block->VerticalBoxSlot->GetChildrenCount(), 0) << "a defeat gained nothing";
+		const TWeakObjectPtr<UWL_ContentResult> Made(Result);
 		Harness.RunFrames(90);
 		EXPECT_EQ(FollowUps, 1);
 		EXPECT_EQ(Open<UWL_ContentResult>("WL_ContentResult"), nullptr);
-		EXPECT_FALSE(Result->IsInViewport());
+		EXPECT_FALSE(Made.IsValid()) << "closed, it went with its tree";
 	}
 
 	using FItems = TArray<FItemCount>;

@@ -114,6 +114,7 @@ TEST_F(FContentResultTest, ItClosesOnceAndRunsTheFirstCallback)
 		UWL_ContentResult* Popup = Result(false, ERewardKind::DefenceStage, &Closes, &Seconds);
 		ASSERT_NE(Popup, nullptr);
 		EXPECT_EQ(FWidgetViewport::Get().GetZOrder(Popup), UWL_ContentResult::ContentResultLayer);
+		const TWeakObjectPtr<UWL_ContentResult> Shown(Popup);
 		Harness.AdvanceSeconds(Case.SecondsBefore);
 		const FString Way(Case.Way);
 		if (Way == "ok")
@@ -132,7 +133,8 @@ TEST_F(FContentResultTest, ItClosesOnceAndRunsTheFirstCallback)
 		EXPECT_EQ(Closes, 1) << Case.Way;
 		EXPECT_EQ(Seconds, 0) << Case.Way;
 		EXPECT_EQ(CountSounds("UI_Close"), Way == "back key" ? 0 : 1) << Case.Way << ": the back key closes without a sound";
-		EXPECT_FALSE(Popup->IsInViewport()) << Case.Way;
+		// Closed, it is destroyed with its tree: nothing holds a result once it is gone.
+		EXPECT_FALSE(Shown.IsValid()) << Case.Way;
 		EXPECT_FALSE(Rewards()->IsContentResultOpen()) << Case.Way;
 	}
 }

@@ -44,6 +44,8 @@ void UWL_ContentResult::NativeOnInitialized()
 {
 	Super::NativeOnInitialized();
 	layerZOrder = ContentResultLayer;
+	// Each result is a popup of its own, held by nothing once it has closed.
+	bDestroyWhenClosed = true;
 	for (UWidget* Panel : {(UWidget*)Title_Defeat, (UWidget*)Title_Victory, (UWidget*)Victory, (UWidget*)Stage_Clear, (UWidget*)Defeat,
 			 (UWidget*)TimeOver, (UWidget*)Stage_Clear_Fail, (UWidget*)GetReward})
 	{
