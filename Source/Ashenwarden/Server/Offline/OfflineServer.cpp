@@ -89,12 +89,22 @@ UQVPlayerDataManager* FOfflineServer::GetPlayerDataManager() const
 
 void FOfflineServer::Tick(float DeltaTime)
 {
+	AdvanceClock(ClockTicksOf(DeltaTime));
+}
+
+int64 FOfflineServer::ClockTicksOf(float DeltaTime)
+{
 	const double Ticks = std::floor(double(DeltaTime) * 10000000.0 + 0.5);
-	if (!std::isfinite(Ticks) || Ticks <= 0.0 || Ticks > 1e15)
+	return !std::isfinite(Ticks) || Ticks <= 0.0 || Ticks > 1e15 ? 0 : int64(Ticks);
+}
+
+void FOfflineServer::AdvanceClock(int64 Ticks)
+{
+	if (Ticks <= 0)
 	{
 		return;
 	}
-	State.ServerTime = FDateTime(State.ServerTime.GetTicks() + int64(Ticks));
+	State.ServerTime = FDateTime(State.ServerTime.GetTicks() + Ticks);
 	if (State.bSendLoginData)
 	{
 		State.Record.ContentInfo_.OfflineTicks = State.ServerTime.GetTicks();
