@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -614,8 +615,108 @@ struct FOfflineFileStore::FLog
 	bool HasWork() const { return !Pending.empty() || !Older.empty(); }
 };
 
-FOfflineFileStore::FOfflineFileStore() : Orders(std::make_unique<FOrders>()), Log(std::make_unique<FLog>())
+namespace
 {
+	// The reflected fields of an object, in order.
+	class FFieldList final : public FReflectedFieldVisitor
+	{
+	public:
+		void Visit(const char*, void* Field, const FTypeInfo& Type) override { Fields.emplace_back(Field, &Type); }
+		std::vector<std::pair<void*, const FTypeInfo*>> Fields;
+	};
+
+	// Database objects kept for the next writes; past this many the rest are destroyed.
+	constexpr size_t MaxSpares = 256;
+}
+
+struct FOfflineFileStore::FSpares
+{
+	~FSpares()
+	{
+		for (const auto& [Value, Type] : Defaults)
+		{
+			Type->Delete(Value);
+		}
+	}
+
+	// A new object's field values, taken once (where objects are made) before any is set back.
+	void TakeDefaults(UOfflineServerDatabase& Fresh)
+	{
+		FFieldList List;
+		Fresh.VisitReflectedFields(List);
+		for (const auto& [Field, Type] : List.Fields)
+		{
+			if (!Type->New || !Type->Copy || !Type->Delete)
+			{
+				return;
+			}
+		}
+		for (const auto& [Field, Type] : List.Fields)
+		{
+			void* Value = Type->New();
+			Type->Copy(Value, Field);
+			Defaults.emplace_back(Value, Type);
+		}
+		bHasDefaults.store(true, std::memory_order_release);
+	}
+
+	// Sets an object done with back to a new one's values (any thread); false when it cannot be.
+	bool SetBack(UOfflineServerDatabase& Object) const
+	{
+		if (!bHasDefaults.load(std::memory_order_acquire))
+		{
+			return false;
+		}
+		FFieldList List;
+		Object.VisitReflectedFields(List);
+		if (List.Fields.size() != Defaults.size())
+		{
+			return false;
+		}
+		for (size_t Index = 0; Index < Defaults.size(); ++Index)
+		{
+			if (List.Fields[Index].second != Defaults[Index].second)
+			{
+				return false;
+			}
+		}
+		for (size_t Index = 0; Index < Defaults.size(); ++Index)
+		{
+			Defaults[Index].second->Copy(List.Fields[Index].first, Defaults[Index].first);
+		}
+		return true;
+	}
+
+	std::vector<std::pair<void*, const FTypeInfo*>> Defaults;
+	std::atomic<bool> bHasDefaults{false};
+	// Set back by the threads that committed them, waiting to be kept (where objects may be).
+	std::mutex Mutex;
+	std::vector<UOfflineServerDatabase*> Done;
+	std::vector<TWeakObjectPtr<UOfflineServerDatabase>> Kept;
+};
+
+FOfflineFileStore::FOfflineFileStore() : Orders(std::make_unique<FOrders>()), Spares(std::make_unique<FSpares>()), Log(std::make_unique<FLog>())
+{
+}
+
+UOfflineServerDatabase* FOfflineFileStore::NewDatabase()
+{
+	ReleaseCommitted();
+	while (!Spares->Kept.empty())
+	{
+		UOfflineServerDatabase* Spare = Spares->Kept.back().Get();
+		Spares->Kept.pop_back();
+		if (IsValid(Spare))
+		{
+			return Spare;
+		}
+	}
+	UOfflineServerDatabase* Made = NewObject<UOfflineServerDatabase>();
+	if (!Spares->bHasDefaults.load(std::memory_order_relaxed))
+	{
+		Spares->TakeDefaults(*Made);
+	}
+	return Made;
 }
 
 FOfflineFileStore::~FOfflineFileStore()
@@ -1003,6 +1104,22 @@ void FOfflineFileStore::ReleaseCommitted()
 		std::lock_guard<std::mutex> Lock(Orders->Mutex);
 		Objects.swap(Orders->Committed);
 	}
+	std::vector<UOfflineServerDatabase*> Done;
+	{
+		std::lock_guard<std::mutex> Lock(Spares->Mutex);
+		Done.swap(Spares->Done);
+	}
+	for (UOfflineServerDatabase* Object : Done)
+	{
+		if (Spares->Kept.size() < MaxSpares)
+		{
+			Spares->Kept.emplace_back(Object);
+		}
+		else
+		{
+			Objects.push_back(Object);
+		}
+	}
 	for (USaveGame* Object : Objects)
 	{
 		Object->MarkAsGarbage();
@@ -1089,8 +1206,18 @@ bool FOfflineFileStore::Commit(TArray<FOfflineDeferredWrite>& Writes)
 		if (Write.Object)
 		{
 			Write.Text = FSaveGameSystem::SaveGameToText(Write.Object);
-			std::lock_guard<std::mutex> Lock(Orders->Mutex);
-			Orders->Committed.push_back(Write.Object);
+			// Kept for the next write when it can be set back to a new one's values, else destroyed.
+			UOfflineServerDatabase* Database = Cast<UOfflineServerDatabase>(Write.Object);
+			if (Database && Spares->SetBack(*Database))
+			{
+				std::lock_guard<std::mutex> Lock(Spares->Mutex);
+				Spares->Done.push_back(Database);
+			}
+			else
+			{
+				std::lock_guard<std::mutex> Lock(Orders->Mutex);
+				Orders->Committed.push_back(Write.Object);
+			}
 			Write.Object = nullptr;
 		}
 		if (!FSaveGameSystem::IsValidSlotName(Write.Slot))

@@ -117,6 +117,9 @@ public:
 		}
 		return bSaved;
 	}
+	// A database object to fill and hand over with SaveAndRelease (where objects may be made): a
+	// new one, or one the store is done with, set back to a new one's values.
+	virtual UOfflineServerDatabase* NewDatabase() { return NewObject<UOfflineServerDatabase>(); }
 	virtual bool Exists(const FString& Slot) const = 0;
 	// Removes the slot (an account's deletion); true when nothing is left at it.
 	virtual bool Remove(const FString& Slot) = 0;
@@ -175,6 +178,10 @@ namespace OfflineDatabase
 // folder of slot files with no log loads as it always did; a store that never commits writes the
 // slot files at once, as it always did. The record's text is made once (its seal is computed over
 // that same text).
+//
+// The database objects handed over are kept once their text is made: set back to a new one's
+// values on the committing thread, they are what NewDatabase gives next, so that the writes of a
+// busy server leave the collector nothing to free (past a few hundred kept, the rest are destroyed).
 class FOfflineFileStore final : public IOfflineDatabaseStore
 {
 public:
@@ -186,6 +193,7 @@ public:
 	FSaveGameLoadResult Load(const FString& Slot) override;
 	bool Save(USaveGame* Object, const FString& Slot) override;
 	bool SaveAndRelease(USaveGame* Object, const FString& Slot) override;
+	UOfflineServerDatabase* NewDatabase() override;
 	bool Exists(const FString& Slot) const override;
 	bool Remove(const FString& Slot) override;
 	FString Describe(const FString& Slot) const override;
@@ -218,6 +226,8 @@ private:
 
 	struct FOrders;
 	std::unique_ptr<FOrders> Orders;
+	struct FSpares;
+	std::unique_ptr<FSpares> Spares;
 	std::unique_ptr<FLog> Log;
 	bool bDeferring = false;
 	TArray<FOfflineDeferredWrite> Deferred;

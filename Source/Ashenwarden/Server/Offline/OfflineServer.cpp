@@ -589,7 +589,7 @@ bool FOfflineServer::WriteDatabase()
 			*OfflineDatabase::JoinProblems(Refused));
 		return false;
 	}
-	UOfflineServerDatabase* Database = NewObject<UOfflineServerDatabase>();
+	UOfflineServerDatabase* Database = Store->NewDatabase();
 	Database->SetSaveSlotName(State.UserKey);
 	Database->StoreRecord(State.Record);
 	Database->NextMailID_ = State.NextMailID;
