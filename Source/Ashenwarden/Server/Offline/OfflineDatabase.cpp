@@ -19,6 +19,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "Ashenwarden/Ashenwarden.h"
@@ -71,10 +72,26 @@ namespace
 	}
 
 	// The checks of one record, collecting what they refuse.
+	// The checks name what they refuse; a name is put together only for a value refused (a
+	// record of thousands of entries is checked at every write).
 	class FRecordCheck
 	{
 	public:
 		explicit FRecordCheck(TArray<FString>& InOut) : Out(InOut) {}
+
+		// A name as it stands, or made by a callable when it is needed.
+		template <typename TName>
+		static FString NameOf(const TName& What)
+		{
+			if constexpr (std::is_invocable_v<const TName&>)
+			{
+				return What();
+			}
+			else
+			{
+				return FString(What);
+			}
+		}
 
 		void Range(const TCHAR* What, int64 Value, int64 Min, int64 Max)
 		{
@@ -84,25 +101,28 @@ namespace
 					static_cast<long long>(Min), static_cast<long long>(Max)));
 			}
 		}
-		void NotNegative(const FString& What, int64 Value)
+		template <typename TName>
+		void NotNegative(const TName& What, int64 Value)
 		{
 			if (Value < 0)
 			{
-				Out.Add(FString::Printf(TEXT("%s is %lld"), *What, static_cast<long long>(Value)));
+				Out.Add(FString::Printf(TEXT("%s is %lld"), *NameOf(What), static_cast<long long>(Value)));
 			}
 		}
-		void Amount(const FString& What, const FBigInteger& Value)
+		template <typename TName>
+		void Amount(const TName& What, const FBigInteger& Value)
 		{
 			if (Value.getSign() < 0)
 			{
-				Out.Add(FString::Printf(TEXT("%s is negative"), *What));
+				Out.Add(FString::Printf(TEXT("%s is negative"), *NameOf(What)));
 			}
 			else if (Value.compareTo(AmountLimit()) >= 0)
 			{
-				Out.Add(FString::Printf(TEXT("%s has %d digits (at most %d)"), *What, Value.ToStringAbs().Len(), UOfflineServerDatabase::MaxAmountDigits));
+				Out.Add(FString::Printf(TEXT("%s has %d digits (at most %d)"), *NameOf(What), Value.ToStringAbs().Len(), UOfflineServerDatabase::MaxAmountDigits));
 			}
 		}
-		void Amount(const FString& What, const QVUnitCount& Value)
+		template <typename TName>
+		void Amount(const TName& What, const QVUnitCount& Value)
 		{
 			if (Value.IsUnit())
 			{
@@ -117,13 +137,13 @@ namespace
 		template <typename TFind>
 		void Entry(const TCHAR* Kind, int32 ID, int32 Level, int32 AwakenLevel, int64 Count, TFind HasRow)
 		{
-			const FString What = FString::Printf(TEXT("%s %d"), Kind, ID);
-			NotNegative(What + TEXT("'s level"), Level);
-			NotNegative(What + TEXT("'s awakening level"), AwakenLevel);
-			NotNegative(What + TEXT("'s count"), Count);
+			const auto What = [Kind, ID] { return FString::Printf(TEXT("%s %d"), Kind, ID); };
+			NotNegative([&] { return What() + TEXT("'s level"); }, Level);
+			NotNegative([&] { return What() + TEXT("'s awakening level"); }, AwakenLevel);
+			NotNegative([&] { return What() + TEXT("'s count"); }, Count);
 			if (!HasRow(ID))
 			{
-				Out.Add(FString::Printf(TEXT("%s has no row in the tables"), *What));
+				Out.Add(FString::Printf(TEXT("%s has no row in the tables"), *What()));
 			}
 		}
 
@@ -165,13 +185,13 @@ bool UOfflineServerDatabase::RestoreRecord(FGameData& Record, TArray<FString>* O
 	Check.NotNegative(TEXT("the waiting offline minutes"), PendingOfflineMinute_);
 	for (const FItemCount& Item : PendingOfflineRewardItems_)
 	{
-		Check.Amount(FString::Printf(TEXT("the waiting offline reward of item %d"), Item.ItemID), Item.Count);
+		Check.Amount([&] { return FString::Printf(TEXT("the waiting offline reward of item %d"), Item.ItemID); }, Item.Count);
 	}
 	for (const auto& Board : EventBoards_)
 	{
 		for (const FItemCount& Card : Board.Value.EventProgress)
 		{
-			Check.Amount(FString::Printf(TEXT("a card of the board of event %d"), Board.Key), Card.Count);
+			Check.Amount([&] { return FString::Printf(TEXT("a card of the board of event %d"), Board.Key); }, Card.Count);
 		}
 	}
 	if (OutRefused)
@@ -195,7 +215,7 @@ void UOfflineServerDatabase::CheckRecord(const FGameData& Record, TArray<FString
 	Check.Amount(TEXT("the experience"), Money.Exp);
 	for (const auto& Pair : Money.MoneyKindCount_)
 	{
-		Check.Amount(FString::Printf(TEXT("the amount of %s"), *EnumToString(Pair.Key)), Pair.Value);
+		Check.Amount([&] { return FString::Printf(TEXT("the amount of %s"), *EnumToString(Pair.Key)); }, Pair.Value);
 	}
 	Check.NotNegative(TEXT("the play minutes"), Player.PlayMinute);
 	Check.NotNegative(TEXT("today's play minutes"), Player.TodayPlayMinutes);
@@ -220,7 +240,7 @@ void UOfflineServerDatabase::CheckRecord(const FGameData& Record, TArray<FString
 
 	for (int32 I = 0; I < Record.StatLevelInfo_.EnhanceLevel_.Num(); ++I)
 	{
-		Check.NotNegative(FString::Printf(TEXT("stat level %d"), I), Record.StatLevelInfo_.EnhanceLevel_[I]);
+		Check.NotNegative([&] { return FString::Printf(TEXT("stat level %d"), I); }, Record.StatLevelInfo_.EnhanceLevel_[I]);
 	}
 
 	// Ids are held against the tables only when they are loaded (tools and tests may run without).
@@ -242,7 +262,7 @@ void UOfflineServerDatabase::CheckRecord(const FGameData& Record, TArray<FString
 	for (const auto& Pair : Record.BootyInfos_)
 	{
 		Check.Entry(TEXT("booty"), Pair.Key, Pair.Value.Level, 0, 0, Rows(&UTableManager::BootyInfo_Find));
-		Check.Amount(FString::Printf(TEXT("booty %d's count"), Pair.Key), Pair.Value.Count);
+		Check.Amount([&] { return FString::Printf(TEXT("booty %d's count"), Pair.Key); }, Pair.Value.Count);
 	}
 	auto Owned = [&Check, &AnyRow](const TCHAR* Kind, const auto& Map)
 	{
