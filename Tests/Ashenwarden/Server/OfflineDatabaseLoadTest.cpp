@@ -315,7 +315,7 @@ TEST_F(OfflineDatabaseLoadTest, ADatabaseObjectTheFileStoreKeepsWritesWhatANewOn
 	UOfflineServerDatabase* First = Files.NewDatabase();
 	FGameData Rich = PlayerRecord();
 	Rich.PlayerInfo_.Money.MoneyKindCount_.Add(EMoneyKind::SAPPHIRE, FBigInteger(123456789));
-	Rich.InventoryItemInfos_.Add(Item(3001, 400));
+	Rich.InventoryItemInfo_.Add(3001, Item(3001, 400));
 	First->SetSaveSlotName(TEXT("rich"));
 	First->StoreRecord(Rich);
 	First->BeltInfos_.Add(7, FBeltInfo());
@@ -332,13 +332,14 @@ TEST_F(OfflineDatabaseLoadTest, ADatabaseObjectTheFileStoreKeepsWritesWhatANewOn
 	// Then a plain one, from the object the store kept: its text is a new object's, byte for byte.
 	UOfflineServerDatabase* Kept = Files.NewDatabase();
 	EXPECT_EQ(Kept, First) << "the object written is kept for the next write";
+	const FGameData Plain = PlayerRecord();
 	Kept->SetSaveSlotName(TEXT("plain"));
-	Kept->StoreRecord(PlayerRecord());
+	Kept->StoreRecord(Plain);
 	Write(Kept, TEXT("plain_DBServerV2"));
 	ASSERT_TRUE(Files.Checkpoint());
 	std::ifstream In(FSaveGameSystem::GetSlotFilename(TEXT("plain_DBServerV2")).GetStd(), std::ios::binary);
 	const std::string OnDisk((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
-	EXPECT_EQ(OnDisk, DatabaseText(PlayerRecord(), TEXT("plain")).GetStd());
+	EXPECT_EQ(OnDisk, DatabaseText(Plain, TEXT("plain")).GetStd());
 	FPaths::ResetRoots();
 	AwTest::RemoveTempDir(Dir);
 }
