@@ -600,10 +600,11 @@ struct FOfflineFileStore::FLog
 		bool bDamaged = false;
 		FGroupFlush Flushes;
 	};
-	// A slot's latest durable record that its slot file does not hold yet.
+	// A slot's latest durable record that its slot file does not hold yet (shared, so that a
+	// checkpoint takes the texts without copying them while appends wait).
 	struct FPending
 	{
-		FString Text;
+		std::shared_ptr<const FString> Text;
 		bool bRemoved = false;
 		uint64 Version = 0;
 	};
@@ -821,7 +822,7 @@ void FOfflineFileStore::OpenLog() const
 			FLog::FPending& Pending = Log.Pending[Record.Slot.GetStd()];
 			if (Record.Version >= Pending.Version)
 			{
-				Pending.Text = MoveTemp(Record.Text);
+				Pending.Text = std::make_shared<const FString>(MoveTemp(Record.Text));
 				Pending.bRemoved = Record.bRemoved;
 				Pending.Version = Record.Version;
 			}
@@ -867,7 +868,7 @@ void FOfflineFileStore::StartCheckpointer() const
 					continue;
 				}
 				Lock.unlock();
-				Self->Checkpoint();
+				Self->CheckpointLogs(true);
 				Lock.lock();
 			}
 		});
@@ -957,7 +958,7 @@ bool FOfflineFileStore::Append(OfflineDatabase::FLogRecord Record, FString* OutE
 		FLog::FPending& Pending = Log->Pending[Record.Slot.GetStd()];
 		if (Record.Version > Pending.Version)
 		{
-			Pending.Text = MoveTemp(Record.Text);
+			Pending.Text = std::make_shared<const FString>(MoveTemp(Record.Text));
 			Pending.bRemoved = Record.bRemoved;
 			Pending.Version = Record.Version;
 		}
@@ -967,21 +968,64 @@ bool FOfflineFileStore::Append(OfflineDatabase::FLogRecord Record, FString* OutE
 
 bool FOfflineFileStore::Checkpoint()
 {
+	return CheckpointLogs(false);
+}
+
+bool FOfflineFileStore::CheckpointLogs(bool bBeginNext)
+{
 	std::lock_guard<std::mutex> One(Log->CheckpointMutex);
 	std::map<std::string, FLog::FPending> Snapshot;
 	FString Directory;
+	// Appends go to a new log from here, so that this one is done with once its records are in
+	// their slot files. The checkpoint thread begins the new log (made and its name made durable)
+	// before the appends' lock is taken, so that they do not wait on the folder's flush; a
+	// checkpoint of its own (a stop, a test) leaves no log behind that holds nothing.
+	std::shared_ptr<FLog::FFile> Next;
+	{
+		std::string NextPath;
+		{
+			std::lock_guard<std::mutex> Lock(Log->Mutex);
+			OpenLog();
+			if (bBeginNext && Log->Current && Log->Current->Bytes > 0)
+			{
+				NextPath = Log->FileOf(Log->NextGeneration++);
+			}
+			Directory = Log->Directory;
+		}
+		if (!NextPath.empty())
+		{
+			auto Made = std::make_shared<FLog::FFile>();
+			Made->Path = NextPath;
+			Made->Descriptor = ::open(Made->Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+			FString Why;
+			if (Made->Descriptor >= 0 && FFileHelper::SyncDirectory(Directory, &Why))
+			{
+				Next = MoveTemp(Made);
+			}
+			else if (Made->Descriptor >= 0)
+			{
+				// Appends begin a log of their own as they do at the first one.
+				::unlink(Made->Path.c_str());
+			}
+		}
+	}
 	{
 		std::lock_guard<std::mutex> Lock(Log->Mutex);
-		OpenLog();
-		// Appends go to a new log from here, so that this one is done with once its records are in
-		// their slot files.
-		if (Log->Current && Log->Current->Bytes > 0)
+		if (Log->Current && (Log->Current->Bytes > 0 || (!bBeginNext && Log->Current->InFlight == 0)))
 		{
 			Log->Older.push_back(Log->Current);
-			Log->Current.reset();
+			Log->Current = MoveTemp(Next);
+		}
+		else if (Next && !Log->Current)
+		{
+			Log->Current = MoveTemp(Next);
+		}
+		else if (Next)
+		{
+			// An append began another log meanwhile; this one holds nothing.
+			::unlink(Next->Path.c_str());
 		}
 		Snapshot = Log->Pending;
-		Directory = Log->Directory;
 	}
 	bool bAll = true;
 	std::vector<std::pair<std::string, uint64>> Written;
@@ -1006,7 +1050,7 @@ bool FOfflineFileStore::Checkpoint()
 			FAtomicWriteOptions Options;
 			Options.Mode = 0600;
 			Options.SyncDirectory = [this](const FString& Folder, FString* OutError) { return Orders->SyncFolder(Folder, OutError); };
-			bWritten = FFileHelper::WriteFileAtomically(Pending.Text.View(), FString(File), &Why, Options);
+			bWritten = FFileHelper::WriteFileAtomically(Pending.Text ? Pending.Text->View() : std::string_view(), FString(File), &Why, Options);
 		}
 		if (!bWritten)
 		{
@@ -1080,7 +1124,7 @@ bool FOfflineFileStore::FindPending(const FString& Slot, FString& OutText, bool&
 	{
 		return false;
 	}
-	OutText = Found->second.Text;
+	OutText = Found->second.Text ? *Found->second.Text : FString();
 	bOutRemoved = Found->second.bRemoved;
 	return true;
 }

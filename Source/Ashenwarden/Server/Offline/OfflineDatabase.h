@@ -212,6 +212,8 @@ public:
 
 private:
 	bool WriteInOrder(const FOfflineDeferredWrite& Write);
+	// Checkpoint; bBeginNext: begins the next log before the current one is set aside.
+	bool CheckpointLogs(bool bBeginNext);
 	// Destroys the objects whose writes were committed.
 	void ReleaseCommitted();
 	// Finds and replays the folder's logs at the first use (with the log's lock held).
