@@ -163,10 +163,25 @@ FOfflineSessions::FRouted FOfflineSessions::Refuse(int32 Action, int32 Code) con
 	return Routed;
 }
 
-FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText, std::optional<int64> Seq, const TFunction<bool()>& MayAddAccount)
+TSharedPtr<FJsonObject> FOfflineSessions::ReadRequest(const FString& RequestText)
 {
 	TSharedPtr<FJsonObject> Request;
-	if (RequestText.View().size() > MaxRequestBytes || !FJsonSerializer::DeserializeObject(RequestText, Request) || !Request)
+	if (RequestText.View().size() > MaxRequestBytes || !FJsonSerializer::DeserializeObject(RequestText, Request))
+	{
+		return nullptr;
+	}
+	return Request;
+}
+
+FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText, std::optional<int64> Seq, const TFunction<bool()>& MayAddAccount)
+{
+	return HandleRead(RequestText, ReadRequest(RequestText), Seq, MayAddAccount);
+}
+
+FOfflineSessions::FRouted FOfflineSessions::HandleRead(const FString& RequestText, const TSharedPtr<FJsonObject>& Request, std::optional<int64> Seq,
+	const TFunction<bool()>& MayAddAccount)
+{
+	if (!Request)
 	{
 		return Refuse(0, EOfflineResult::Refused);
 	}

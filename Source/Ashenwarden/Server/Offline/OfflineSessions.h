@@ -38,6 +38,12 @@ public:
 	// MayAddAccount, when given, is asked before a key that has no account yet (in memory or on
 	// disk) makes one: a false refuses the request (-1) and adds nothing.
 	FRouted Handle(const FString& RequestText, std::optional<int64> Seq = std::nullopt, const TFunction<bool()>& MayAddAccount = nullptr);
+	// The same with the request already read by ReadRequest (which may run on any thread, outside
+	// whatever lock the accounts are held by).
+	FRouted HandleRead(const FString& RequestText, const TSharedPtr<FJsonObject>& Request, std::optional<int64> Seq = std::nullopt,
+		const TFunction<bool()>& MayAddAccount = nullptr);
+	// A request's text read (null for one that is too long or no JSON object).
+	static TSharedPtr<FJsonObject> ReadRequest(const FString& RequestText);
 
 	// Moves every account's clock. The step is counted once here, and an account's core takes the
 	// steps it missed when it is next reached (a request, a write, a look at it): a tick costs the
