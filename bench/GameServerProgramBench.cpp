@@ -12,6 +12,10 @@
 // answering a request that changes nothing, the mail list, from memory).
 // AW_BENCH_SERVER_PROGRAM runs another build of the program (an earlier commit's) against this
 // run's anchors, for figures side by side.
+//
+// The text of an account's record as the program writes it (a database the program wrote, read
+// back): straight from the object's fields, as the store makes it, and through a JSON object, the
+// way it was made before (the same bytes).
 #include <benchmark/benchmark.h>
 
 #include <httplib.h>
@@ -38,6 +42,9 @@
 #include "Engine/Config/FileHelper.h"
 #include "Engine/Config/GroupFlush.h"
 #include "Engine/Json/JsonObject.h"
+#include "Engine/Json/JsonObjectConverter.h"
+#include "Engine/Json/JsonSerializer.h"
+#include "Engine/SaveGame/SaveGameSystem.h"
 #include "Support/SourceTree.h"
 #include "Support/TempDir.h"
 
@@ -341,6 +348,80 @@ namespace
 		PostFromClients(State, [](FClient& Client) -> const FString& { return Client.MailList; });
 	}
 
+	// A database the program wrote, read back (null before its first checkpoint wrote one).
+	USaveGame* WrittenDatabase()
+	{
+		std::error_code Ignored;
+		for (const auto& Entry : std::filesystem::recursive_directory_iterator(FServerProgram::Get().GetWork() / "data", Ignored))
+		{
+			if (Entry.path().extension() == ".sav" && Entry.is_regular_file(Ignored))
+			{
+				FString Text;
+				if (FFileHelper::LoadFileToString(Text, *FString(Entry.path().string())))
+				{
+					return FSaveGameSystem::SaveGameFromText(Text);
+				}
+			}
+		}
+		return nullptr;
+	}
+
+	template <typename FMake>
+	void RecordText(benchmark::State& State, FMake Make)
+	{
+		// The program's own syncs leave databases behind.
+		FServerProgram::Get();
+		USaveGame* Database = nullptr;
+		for (int Try = 0; Try < 100 && !Database; ++Try)
+		{
+			if (Try == 1)
+			{
+				FClient Client(FServerProgram::Get().GetPort());
+				Client.PostMsg(Client.Sync);
+			}
+			Database = WrittenDatabase();
+			if (!Database)
+			{
+				std::this_thread::sleep_for(std::chrono::milliseconds(100));
+			}
+		}
+		if (!Database)
+		{
+			State.SkipWithError("no database of the program's to read");
+			return;
+		}
+		size_t Bytes = 0;
+		for (auto _ : State)
+		{
+			const FString Text = Make(Database);
+			Bytes = Text.GetStd().size();
+			benchmark::DoNotOptimize(Text.GetStd().data());
+		}
+		State.SetBytesProcessed(int64(State.iterations()) * int64(Bytes));
+		State.counters["record_bytes"] = double(Bytes);
+		Database->MarkAsGarbage();
+		FObjectSystem::CollectGarbage();
+	}
+
+	void BM_RecordText_Straight(benchmark::State& State)
+	{
+		RecordText(State, [](const USaveGame* Database) { return FSaveGameSystem::SaveGameToText(Database); });
+	}
+
+	void BM_RecordText_ThroughJsonObject(benchmark::State& State)
+	{
+		RecordText(State, [](const USaveGame* Database)
+			{
+				TSharedPtr<FJsonObject> Document = MakeShared<FJsonObject>();
+				Document->SetNumberField(TEXT("format"), FSaveGameSystem::FormatVersion);
+				Document->SetStringField(TEXT("class"), Database->GetClass()->GetName());
+				Document->SetObjectField(TEXT("fields"), FJsonObjectConverter::ObjectToJsonObject(Database));
+				FString Text = FJsonSerializer::ToPrettyString(Document);
+				Text.AppendChar('\n');
+				return Text;
+			});
+	}
+
 	void Clients(benchmark::internal::Benchmark* Bench)
 	{
 		Bench->ArgName("clients")->Arg(1)->Arg(8)->Arg(32)->UseManualTime();
@@ -349,4 +430,6 @@ namespace
 	BENCHMARK(BM_Anchor_DurableWriteAlone)->Apply(Clients);
 	BENCHMARK(BM_Anchor_GroupCommit)->Apply(Clients);
 	BENCHMARK(BM_Anchor_NoWrite)->Apply(Clients);
+	BENCHMARK(BM_RecordText_Straight)->Unit(benchmark::kMicrosecond);
+	BENCHMARK(BM_RecordText_ThroughJsonObject)->Unit(benchmark::kMicrosecond);
 }

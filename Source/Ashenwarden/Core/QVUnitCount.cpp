@@ -1,6 +1,7 @@
 #include "Ashenwarden/Core/QVUnitCount.h"
 
 #include <bit>
+#include <charconv>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -310,8 +311,7 @@ void QVUnitCount::AppendString(std::string& Out) const
 		return;
 	}
 	char Buf[24];
-	const int N = std::snprintf(Buf, sizeof(Buf), "%" PRId64, Count);
-	Out.append(Buf, size_t(N > 0 ? N : 0));
+	Out.append(Buf, std::to_chars(Buf, Buf + sizeof(Buf), Count).ptr);
 }
 
 FString QVUnitCount::ToString(ENumberViewType View) const

@@ -1,7 +1,17 @@
 #include "Engine/Json/JsonObjectConverter.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "Engine/Json/JsonSerializer.h"
+#include "Engine/Json/JsonWriter.h"
 
 namespace
 {
@@ -564,4 +574,299 @@ void FJsonObjectConverter::JsonObjectToObject(const FJsonObject& Json, UObject* 
 	FReadVisitor Reader(Json, Report, FString());
 	Object->VisitReflectedFields(Reader);
 	Reader.ReportUnknown();
+}
+
+namespace
+{
+	std::string Lowered(std::string_view Text)
+	{
+		std::string Out(Text);
+		for (char& C : Out)
+		{
+			C = (C >= 'A' && C <= 'Z') ? char(C - 'A' + 'a') : C;
+		}
+		return Out;
+	}
+
+	// Whether texts are all different ignoring case, as a JSON object's member names are kept: a
+	// record or map whose names are not is written through the object (where a later member takes
+	// an earlier one's place), so that the text stays what the object gives.
+	bool AreDistinct(std::vector<std::string>& Lower)
+	{
+		std::sort(Lower.begin(), Lower.end());
+		return std::adjacent_find(Lower.begin(), Lower.end()) == Lower.end();
+	}
+
+	class FNameCollector final : public FReflectedFieldVisitor
+	{
+	public:
+		void Visit(const char* Name, void*, const FTypeInfo&) override { Names.push_back(Lowered(Name)); }
+		std::vector<std::string> Names;
+	};
+
+	// A record kind's field names are the same for every instance: checked once per kind and thread.
+	template <typename FVisitAll>
+	bool HasDistinctFieldNames(uintptr_t Kind, FVisitAll&& VisitAll)
+	{
+		thread_local std::unordered_map<uintptr_t, bool> Known;
+		if (const auto Found = Known.find(Kind); Found != Known.end())
+		{
+			return Found->second;
+		}
+		FNameCollector Collector;
+		VisitAll(Collector);
+		return Known.emplace(Kind, AreDistinct(Collector.Names)).first->second;
+	}
+
+	class FTextWriteVisitor final : public FReflectedFieldVisitor
+	{
+	public:
+		explicit FTextWriteVisitor(FJsonWriterBase& InWriter) : Writer(InWriter) {}
+		void Visit(const char* Name, void* Field, const FTypeInfo& Type) override
+		{
+			const std::string_view Identifier(Name);
+			FJsonObjectConverter::WriteJsonValue(Field, Type, Writer, &Identifier);
+		}
+
+	private:
+		FJsonWriterBase& Writer;
+	};
+
+	void WriteThroughObject(const TSharedPtr<FJsonValue>& Value, FJsonWriterBase& Writer, const std::string_view* Identifier)
+	{
+		if (Identifier)
+		{
+			const FString Name{std::string(*Identifier)};
+			FJsonSerializer::WriteJsonValue(Value, &Name, Writer);
+		}
+		else
+		{
+			FJsonSerializer::WriteJsonValue(Value, nullptr, Writer);
+		}
+	}
+
+	void WriteInteger(int64 Value, bool bUnsigned64, FJsonWriterBase& Writer)
+	{
+		if (bUnsigned64 && Value < 0)
+		{
+			Writer.WriteValue(uint64(Value));
+		}
+		else
+		{
+			Writer.WriteValue(Value);
+		}
+	}
+}
+
+void FJsonObjectConverter::WriteJsonValue(const void* Value, const FTypeInfo& Type, FJsonWriterBase& Writer, const std::string_view* Identifier)
+{
+	void* Mutable = const_cast<void*>(Value);
+	// A scalar or an array follows its name's colon as it would follow a named member's.
+	const auto Name = [&]
+		{
+			if (Identifier)
+			{
+				Writer.WriteIdentifierPrefix(*Identifier);
+			}
+		};
+	const auto ObjectStart = [&]
+		{
+			if (Identifier)
+			{
+				Writer.WriteNamedObjectStart(*Identifier);
+			}
+			else
+			{
+				Writer.WriteObjectStart();
+			}
+		};
+	switch (Type.Kind)
+	{
+	case EReflectedKind::Bool:
+		Name();
+		Writer.WriteValue(Type.GetInt(Value) != 0);
+		return;
+	case EReflectedKind::Int:
+		Name();
+		WriteInteger(Type.GetInt(Value), false, Writer);
+		return;
+	case EReflectedKind::UInt:
+		Name();
+		WriteInteger(Type.GetInt(Value), Type.Size == 8, Writer);
+		return;
+	case EReflectedKind::Float:
+	case EReflectedKind::Double:
+	{
+		Name();
+		const double Number = Type.GetDouble(Value);
+		if (std::isfinite(Number))
+		{
+			Writer.WriteValue(Number);
+		}
+		else
+		{
+			Writer.WriteNull();
+		}
+		return;
+	}
+	case EReflectedKind::Enum:
+	{
+		Name();
+		const int64 Number = Type.GetInt(Value);
+		const FString EnumName = Type.Enum ? Type.Enum->GetNameStringByValue(Number) : FString();
+		if (EnumName.IsEmpty())
+		{
+			WriteInteger(Number, false, Writer);
+		}
+		else
+		{
+			Writer.WriteValue(EnumName);
+		}
+		return;
+	}
+	case EReflectedKind::String:
+		Name();
+		Writer.WriteValue(*static_cast<const FString*>(Value));
+		return;
+	case EReflectedKind::Name:
+	case EReflectedKind::Text:
+		Name();
+		Writer.WriteValue(Type.GetText(Value));
+		return;
+	case EReflectedKind::Struct:
+	{
+		if (!Type.VisitStruct)
+		{
+			ObjectStart();
+			Writer.WriteObjectEnd();
+			return;
+		}
+		if (!HasDistinctFieldNames(reinterpret_cast<uintptr_t>(Type.VisitStruct), [&](FReflectedFieldVisitor& Collector) { Type.VisitStruct(Mutable, Collector); }))
+		{
+			WriteThroughObject(ValueToJson(Value, Type), Writer, Identifier);
+			return;
+		}
+		ObjectStart();
+		FTextWriteVisitor Fields(Writer);
+		Type.VisitStruct(Mutable, Fields);
+		Writer.WriteObjectEnd();
+		return;
+	}
+	case EReflectedKind::Array:
+	{
+		Name();
+		Writer.WriteArrayStart();
+		const FTypeInfo& Element = Type.ElementType();
+		const int32 Count = Type.Num(Value);
+		for (int32 Index = 0; Index < Count; ++Index)
+		{
+			WriteJsonValue(Type.GetElement(Mutable, Index), Element, Writer, nullptr);
+		}
+		Writer.WriteArrayEnd();
+		return;
+	}
+	case EReflectedKind::Set:
+	{
+		Name();
+		Writer.WriteArrayStart();
+		const FTypeInfo& Element = Type.ElementType();
+		Type.ForEach(Mutable, [&](void* Item, void*) { WriteJsonValue(Item, Element, Writer, nullptr); });
+		Writer.WriteArrayEnd();
+		return;
+	}
+	case EReflectedKind::Map:
+	{
+		const FTypeInfo& Key = Type.KeyType();
+		const FTypeInfo& Element = Type.ElementType();
+		if (!IsKeyTextKind(Key.Kind))
+		{
+			Name();
+			Writer.WriteArrayStart();
+			static const std::string_view KeyName("Key");
+			static const std::string_view ValueName("Value");
+			Type.ForEach(Mutable, [&](void* K, void* V)
+				{
+					Writer.WriteObjectStart();
+					WriteJsonValue(K, Key, Writer, &KeyName);
+					WriteJsonValue(V, Element, Writer, &ValueName);
+					Writer.WriteObjectEnd();
+				});
+			Writer.WriteArrayEnd();
+			return;
+		}
+		std::vector<std::pair<std::string, void*>> Members;
+		Members.reserve(size_t(Type.Num(Value)));
+		Type.ForEach(Mutable, [&](void* K, void* V)
+			{
+				if (Key.Kind == EReflectedKind::Int)
+				{
+					char Buffer[32];
+					Members.emplace_back(std::string(Buffer, std::to_chars(Buffer, Buffer + sizeof(Buffer), Key.GetInt(K)).ptr), V);
+				}
+				else
+				{
+					Members.emplace_back(std::move(KeyToText(K, Key).GetStd()), V);
+				}
+			});
+		// Numbers and the keys of a string map (which tells keys apart ignoring case) never meet.
+		if (Key.Kind == EReflectedKind::Enum || Key.Kind == EReflectedKind::Name || Key.Kind == EReflectedKind::Text)
+		{
+			std::vector<std::string> Lower;
+			Lower.reserve(Members.size());
+			for (const auto& Member : Members)
+			{
+				Lower.push_back(Lowered(Member.first));
+			}
+			if (!AreDistinct(Lower))
+			{
+				WriteThroughObject(ValueToJson(Value, Type), Writer, Identifier);
+				return;
+			}
+		}
+		ObjectStart();
+		for (const auto& Member : Members)
+		{
+			const std::string_view MemberName(Member.first);
+			WriteJsonValue(Member.second, Element, Writer, &MemberName);
+		}
+		Writer.WriteObjectEnd();
+		return;
+	}
+	case EReflectedKind::Object:
+	{
+		Name();
+		const UObject* Object = Type.GetObject(Value);
+		if (IsValid(Object))
+		{
+			Writer.WriteValue(Object->GetPathName());
+		}
+		else
+		{
+			Writer.WriteNull();
+		}
+		return;
+	}
+	}
+	Name();
+	Writer.WriteNull();
+}
+
+void FJsonObjectConverter::WriteObjectFields(const UObject* Object, FJsonWriterBase& Writer)
+{
+	if (!Object)
+	{
+		return;
+	}
+	UObject* Mutable = const_cast<UObject*>(Object);
+	if (!HasDistinctFieldNames(reinterpret_cast<uintptr_t>(Object->GetClass()), [&](FReflectedFieldVisitor& Collector) { Mutable->VisitReflectedFields(Collector); }))
+	{
+		const TSharedPtr<FJsonObject> Json = ObjectToJsonObject(Object);
+		for (const auto& Pair : Json->Values)
+		{
+			FJsonSerializer::WriteJsonValue(Pair.Value, &Pair.Key, Writer);
+		}
+		return;
+	}
+	FTextWriteVisitor Fields(Writer);
+	Mutable->VisitReflectedFields(Fields);
 }

@@ -15,11 +15,18 @@
 // number as its text, enums by name ignoring case or by number). A value that cannot fill its
 // field leaves the field as it was; containers that are present replace the field's contents.
 // The report, when asked for, lists what was dropped or could not be read.
+//
+// The Write forms give the same text as writing the converted object with FJsonSerializer, byte
+// for byte, straight into a writer (no object is built on the way).
 #pragma once
+
+#include <string_view>
 
 #include "Engine/Json/JsonObject.h"
 #include "Engine/Object/Object.h"
 #include "Engine/Object/Reflection.h"
+
+class FJsonWriterBase;
 
 struct FJsonReadReport
 {
@@ -51,6 +58,17 @@ public:
 	// The reflected fields of an object (most-derived class's list, bases first).
 	static TSharedPtr<FJsonObject> ObjectToJsonObject(const UObject* Object);
 	static void JsonObjectToObject(const FJsonObject& Json, UObject* Object, FJsonReadReport* Report = nullptr);
+
+	// The members ObjectToJsonObject gives, written into the object the writer has open.
+	static void WriteObjectFields(const UObject* Object, FJsonWriterBase& Writer);
+	template <typename T>
+	static void WriteStruct(const T& Struct, FJsonWriterBase& Writer)
+	{
+		WriteJsonValue(&Struct, TTypeInfo<T>::Get(), Writer, nullptr);
+	}
+	// One value as ValueToJson gives it: the member named *Identifier of the open object, or an
+	// element without a name when Identifier is null.
+	static void WriteJsonValue(const void* Value, const FTypeInfo& Type, FJsonWriterBase& Writer, const std::string_view* Identifier);
 
 	// The generic forms, over a record described by its visit function.
 	static TSharedPtr<FJsonObject> FieldsToJsonObject(void* Instance, FVisitFn Visit);

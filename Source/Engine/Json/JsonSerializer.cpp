@@ -150,6 +150,11 @@ bool FJsonSerializer::Serialize(const TSharedPtr<FJsonValue>& Value, const FStri
 	return bCloseWriter ? Writer->Close() : true;
 }
 
+void FJsonSerializer::WriteJsonValue(const TSharedPtr<FJsonValue>& Value, const FString* Identifier, FJsonWriterBase& Writer)
+{
+	::WriteValue(Value, Identifier, Writer, 0);
+}
+
 FString FJsonSerializer::ToPrettyString(const TSharedPtr<FJsonObject>& Object)
 {
 	FString Out;

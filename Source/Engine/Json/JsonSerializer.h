@@ -40,6 +40,8 @@ public:
 	static bool Serialize(const TArray<TSharedPtr<FJsonValue>>& Array, const TSharedPtr<FJsonWriterBase>& Writer, bool bCloseWriter = true);
 	// An empty identifier writes the value without a name (document or array element).
 	static bool Serialize(const TSharedPtr<FJsonValue>& Value, const FString& Identifier, const TSharedPtr<FJsonWriterBase>& Writer, bool bCloseWriter = true);
+	// One value into a writer the caller holds: a member named Identifier, or an element without one.
+	static void WriteJsonValue(const TSharedPtr<FJsonValue>& Value, const FString* Identifier, FJsonWriterBase& Writer);
 
 	// Text-level helpers for callers that have no reader or writer at hand.
 	static bool DeserializeObject(const FString& Text, TSharedPtr<FJsonObject>& OutObject, FString* OutError = nullptr);

@@ -1,8 +1,7 @@
 #include "Engine/Json/JsonWriter.h"
 
-#include <cinttypes>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace
 {
@@ -49,12 +48,21 @@ bool FJsonWriterBase::CanWriteValueWithoutIdentifier() const
 		: (Stack.Last() == EJson::Array || PreviousTokenWritten == EJsonToken::Identifier);
 }
 
-void FJsonWriterBase::AppendEscaped(const FString& Text)
+void FJsonWriterBase::AppendEscaped(std::string_view Text)
 {
 	std::string& Out = Stream->GetStd();
 	Out += '"';
-	for (const char C : Text.GetStd())
+	// Runs of characters that need no escape are copied whole.
+	size_t Run = 0;
+	for (size_t At = 0; At < Text.size(); ++At)
 	{
+		const unsigned char C = static_cast<unsigned char>(Text[At]);
+		if (C >= 0x20 && C != '"' && C != '\\')
+		{
+			continue;
+		}
+		Out.append(Text.data() + Run, At - Run);
+		Run = At + 1;
 		switch (C)
 		{
 		case '\\': Out += "\\\\"; break;
@@ -65,22 +73,18 @@ void FJsonWriterBase::AppendEscaped(const FString& Text)
 		case '\f': Out += "\\f"; break;
 		case '\r': Out += "\\r"; break;
 		default:
-			if (static_cast<unsigned char>(C) < 0x20)
-			{
-				char Buffer[8];
-				std::snprintf(Buffer, sizeof(Buffer), "\\u%04x", unsigned(static_cast<unsigned char>(C)));
-				Out += Buffer;
-			}
-			else
-			{
-				Out += C;
-			}
+		{
+			constexpr char Hex[] = "0123456789abcdef";
+			const char Escape[] = {'\\', 'u', '0', '0', Hex[C >> 4], Hex[C & 15]};
+			Out.append(Escape, sizeof(Escape));
+		}
 		}
 	}
+	Out.append(Text.data() + Run, Text.size() - Run);
 	Out += '"';
 }
 
-bool FJsonWriterBase::BeginMember(const FString& Identifier)
+bool FJsonWriterBase::BeginMember(std::string_view Identifier)
 {
 	if (Stack.IsEmpty() || Stack.Last() != EJson::Object || PreviousTokenWritten == EJsonToken::Identifier)
 	{
@@ -137,9 +141,10 @@ EJsonToken FJsonWriterBase::AppendNumberText(double Value, bool bSingle)
 		Stream->Append(TEXT("null"));
 		return EJsonToken::Null;
 	}
+	// As "%.9g" / "%.17g" write them.
 	char Buffer[64];
-	std::snprintf(Buffer, sizeof(Buffer), bSingle ? "%.9g" : "%.17g", Value);
-	Stream->Append(Buffer);
+	const std::to_chars_result Made = std::to_chars(Buffer, Buffer + sizeof(Buffer), Value, std::chars_format::general, bSingle ? 9 : 17);
+	Stream->GetStd().append(Buffer, Made.ptr);
 	return EJsonToken::Number;
 }
 
@@ -156,6 +161,11 @@ void FJsonWriterBase::WriteObjectStart()
 }
 
 void FJsonWriterBase::WriteObjectStart(const FString& Identifier)
+{
+	WriteNamedObjectStart(Identifier.View());
+}
+
+void FJsonWriterBase::WriteNamedObjectStart(std::string_view Identifier)
 {
 	if (!BeginMember(Identifier))
 	{
@@ -196,7 +206,7 @@ void FJsonWriterBase::WriteArrayStart()
 
 void FJsonWriterBase::WriteArrayStart(const FString& Identifier)
 {
-	if (!BeginMember(Identifier))
+	if (!BeginMember(Identifier.View()))
 	{
 		return;
 	}
@@ -238,7 +248,7 @@ void FJsonWriterBase::WriteArrayEnd()
 
 void FJsonWriterBase::WriteValue(const FString& Identifier, bool Value)
 {
-	if (BeginMember(Identifier))
+	if (BeginMember(Identifier.View()))
 	{
 		WriteValue(Value);
 	}
@@ -246,7 +256,7 @@ void FJsonWriterBase::WriteValue(const FString& Identifier, bool Value)
 
 void FJsonWriterBase::WriteValue(const FString& Identifier, float Value)
 {
-	if (BeginMember(Identifier))
+	if (BeginMember(Identifier.View()))
 	{
 		WriteValue(Value);
 	}
@@ -254,7 +264,7 @@ void FJsonWriterBase::WriteValue(const FString& Identifier, float Value)
 
 void FJsonWriterBase::WriteValue(const FString& Identifier, double Value)
 {
-	if (BeginMember(Identifier))
+	if (BeginMember(Identifier.View()))
 	{
 		WriteValue(Value);
 	}
@@ -262,7 +272,7 @@ void FJsonWriterBase::WriteValue(const FString& Identifier, double Value)
 
 void FJsonWriterBase::WriteValue(const FString& Identifier, const FString& Value)
 {
-	if (BeginMember(Identifier))
+	if (BeginMember(Identifier.View()))
 	{
 		WriteValue(Value);
 	}
@@ -285,7 +295,7 @@ void FJsonWriterBase::WriteValue(const FString& Identifier, const TArray<FString
 
 void FJsonWriterBase::WriteNull(const FString& Identifier)
 {
-	if (BeginMember(Identifier))
+	if (BeginMember(Identifier.View()))
 	{
 		WriteNull();
 	}
@@ -293,7 +303,7 @@ void FJsonWriterBase::WriteNull(const FString& Identifier)
 
 void FJsonWriterBase::WriteRawJSONValue(const FString& Identifier, const FString& Value)
 {
-	if (BeginMember(Identifier))
+	if (BeginMember(Identifier.View()))
 	{
 		WriteRawJSONValue(Value);
 	}
@@ -301,12 +311,17 @@ void FJsonWriterBase::WriteRawJSONValue(const FString& Identifier, const FString
 
 void FJsonWriterBase::WriteIdentifierPrefix(const FString& Identifier)
 {
+	BeginMember(Identifier.View());
+}
+
+void FJsonWriterBase::WriteIdentifierPrefix(std::string_view Identifier)
+{
 	BeginMember(Identifier);
 }
 
 void FJsonWriterBase::WriteSignedMember(const FString& Identifier, int64 Value)
 {
-	if (BeginMember(Identifier))
+	if (BeginMember(Identifier.View()))
 	{
 		WriteSignedElement(Value);
 	}
@@ -314,7 +329,7 @@ void FJsonWriterBase::WriteSignedMember(const FString& Identifier, int64 Value)
 
 void FJsonWriterBase::WriteUnsignedMember(const FString& Identifier, uint64 Value)
 {
-	if (BeginMember(Identifier))
+	if (BeginMember(Identifier.View()))
 	{
 		WriteUnsignedElement(Value);
 	}
@@ -352,7 +367,7 @@ void FJsonWriterBase::WriteValue(const FString& Value)
 {
 	if (BeginElement(EJsonToken::String))
 	{
-		AppendEscaped(Value);
+		AppendEscaped(Value.View());
 		PreviousTokenWritten = EJsonToken::String;
 	}
 }
@@ -383,7 +398,7 @@ void FJsonWriterBase::WriteRawJSONValue(const FString& Value)
 
 void FJsonWriterBase::WriteRawNumberValue(const FString& Identifier, const FString& NumberText)
 {
-	if (BeginMember(Identifier))
+	if (BeginMember(Identifier.View()))
 	{
 		WriteRawNumberValue(NumberText);
 	}
@@ -403,8 +418,7 @@ void FJsonWriterBase::WriteSignedElement(int64 Value)
 	if (BeginElement(EJsonToken::Number))
 	{
 		char Buffer[32];
-		std::snprintf(Buffer, sizeof(Buffer), "%" PRId64, Value);
-		Stream->Append(Buffer);
+		Stream->GetStd().append(Buffer, std::to_chars(Buffer, Buffer + sizeof(Buffer), Value).ptr);
 		PreviousTokenWritten = EJsonToken::Number;
 	}
 }
@@ -414,8 +428,7 @@ void FJsonWriterBase::WriteUnsignedElement(uint64 Value)
 	if (BeginElement(EJsonToken::Number))
 	{
 		char Buffer[32];
-		std::snprintf(Buffer, sizeof(Buffer), "%" PRIu64, Value);
-		Stream->Append(Buffer);
+		Stream->GetStd().append(Buffer, std::to_chars(Buffer, Buffer + sizeof(Buffer), Value).ptr);
 		PreviousTokenWritten = EJsonToken::Number;
 	}
 }

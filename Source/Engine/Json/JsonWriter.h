@@ -25,6 +25,7 @@
 // the control characters (\b \f \n \r \t, others as \u00XX) and nothing else.
 #pragma once
 
+#include <string_view>
 #include <type_traits>
 
 #include "Engine/Json/JsonValue.h"
@@ -103,6 +104,9 @@ public:
 	void WriteRawNumberValue(const FString& Identifier, const FString& NumberText);
 	// Writes the member name and colon; the next value written without a name is its value.
 	void WriteIdentifierPrefix(const FString& Identifier);
+	void WriteIdentifierPrefix(std::string_view Identifier);
+	// WriteObjectStart(Identifier) for a name that is no FString (a reflected field's, say).
+	void WriteNamedObjectStart(std::string_view Identifier);
 
 	// Elements of an array (or the document's single value)
 	void WriteValue(bool Value);
@@ -140,13 +144,13 @@ private:
 	void WriteUnsignedElement(uint64 Value);
 
 	// Member: ",\n<tabs>"key":" then a blank; returns false (and writes nothing) outside an object.
-	bool BeginMember(const FString& Identifier);
+	bool BeginMember(std::string_view Identifier);
 	// Element: the separator and placement that the value's kind asks for.
 	bool BeginElement(EJsonToken ValueToken);
 	EJsonToken AppendNumberText(double Value, bool bSingle);
 	void WriteCommaIfNeeded();
 	void NewLine();
-	void AppendEscaped(const FString& Text);
+	void AppendEscaped(std::string_view Text);
 	bool CanWriteValueWithoutIdentifier() const;
 
 	FString* Stream;

@@ -250,12 +250,23 @@ USaveGame* FSaveGameSystem::CreateSaveGameObject(UClass* SaveGameClass)
 
 FString FSaveGameSystem::SaveGameToText(const USaveGame* SaveGameObject)
 {
-	TSharedPtr<FJsonObject> Document = MakeShared<FJsonObject>();
-	Document->SetNumberField(TEXT("format"), FormatVersion);
-	Document->SetStringField(TEXT("class"), SaveGameObject ? SaveGameObject->GetClass()->GetName() : FString());
-	Document->SetObjectField(TEXT("fields"), FJsonObjectConverter::ObjectToJsonObject(SaveGameObject));
-	FString Text = FJsonSerializer::ToPrettyString(Document);
+	// The document {"format", "class", "fields"} written straight from the object's fields. A
+	// thread's saves are alike in size: its last one's is kept ready.
+	thread_local size_t LastBytes = 0;
+	FString Text;
+	Text.GetStd().reserve(LastBytes + LastBytes / 8);
+	{
+		TJsonWriter<> Writer(&Text);
+		Writer.WriteObjectStart();
+		Writer.WriteValue(TEXT("format"), double(FormatVersion));
+		Writer.WriteValue(TEXT("class"), SaveGameObject ? SaveGameObject->GetClass()->GetName() : FString());
+		Writer.WriteNamedObjectStart("fields");
+		FJsonObjectConverter::WriteObjectFields(SaveGameObject, Writer);
+		Writer.WriteObjectEnd();
+		Writer.WriteObjectEnd();
+	}
 	Text.AppendChar('\n');
+	LastBytes = Text.GetStd().size();
 	return Text;
 }
 

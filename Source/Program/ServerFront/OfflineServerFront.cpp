@@ -162,12 +162,14 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 				return !Slot->bTooManyAccounts;
 			};
 	}
-	auto Work = [Slot, Weak, Json, SeqNumber, MayAddAccount = MoveTemp(MayAddAccount)]()
+	// Read here, before the accounts are held.
+	TSharedPtr<FJsonObject> Request = FOfflineSessions::ReadRequest(Json);
+	auto Work = [Slot, Weak, Json, Request = MoveTemp(Request), SeqNumber, MayAddAccount = MoveTemp(MayAddAccount)]()
 		{
 			FOfflineSessions::FRouted Routed;
 			if (const std::shared_ptr<FOfflineSessions> Locked = Weak.lock())
 			{
-				Routed = Locked->Handle(Json, SeqNumber, MayAddAccount);
+				Routed = Locked->HandleRead(Json, Request, SeqNumber, MayAddAccount);
 			}
 			std::lock_guard<std::mutex> Lock(Slot->Mutex);
 			Slot->Routed = std::move(Routed);

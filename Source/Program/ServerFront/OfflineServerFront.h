@@ -11,9 +11,10 @@
 //
 // The accounts run on the game thread (each request a task of its queue, run by the frames) or,
 // with bCoreOnServerThread, on the HTTP thread that took the request: one request at a time
-// changes the accounts in memory and makes its record's text, and the durable writes of concurrent
-// requests then run side by side outside that lock: each is appended to the store's log, and the
-// appends of concurrent requests share one flush; an answer leaves only once its change is on disk.
+// changes the accounts in memory (its JSON read before), and the text of its record is made and
+// written outside that lock, beside those of concurrent requests: each is appended to the store's
+// log, and the appends of concurrent requests share one flush; an answer leaves only once its
+// change is on disk.
 // A change that could not be written is answered 500 and its account's core is forgotten, so that
 // its next request loads the last durable record again (no answer ever reflects a change that was
 // lost). An HTTP thread waits a bounded time for its answer.

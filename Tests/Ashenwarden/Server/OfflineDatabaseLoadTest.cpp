@@ -299,6 +299,60 @@ TEST_F(OfflineDatabaseLoadTest, OnDiskADamagedOrUnreadableDatabaseStaysWhereItIs
 	AwTest::RemoveTempDir(Dir);
 }
 
+TEST_F(OfflineDatabaseLoadTest, ADatabaseObjectTheFileStoreKeepsWritesWhatANewOneWrites)
+{
+	const std::filesystem::path Dir = AwTest::MakeTempDir("aw_offline_spare");
+	FPaths::SetProjectSavedDir(FString(Dir.string()));
+	FOfflineFileStore Files;
+	const auto Write = [&Files](UOfflineServerDatabase* Database, const FString& Slot)
+		{
+			Files.BeginDeferred();
+			EXPECT_TRUE(Files.SaveAndRelease(Database, Slot));
+			TArray<FOfflineDeferredWrite> Writes = Files.TakeDeferred();
+			EXPECT_TRUE(Files.Commit(Writes));
+		};
+	// A rich record first: every part the server keeps beside the player's progress.
+	UOfflineServerDatabase* First = Files.NewDatabase();
+	FGameData Rich = PlayerRecord();
+	Rich.PlayerInfo_.Money.MoneyKindCount_.Add(EMoneyKind::SAPPHIRE, FBigInteger(123456789));
+	Rich.InventoryItemInfo_.Add(3001, Item(3001, 400));
+	First->SetSaveSlotName(TEXT("rich"));
+	First->StoreRecord(Rich);
+	First->BeltInfos_.Add(7, FBeltInfo());
+	First->NextMailID_ = 77;
+	First->PendingOfflineMinute_ = 30;
+	First->PendingOfflineRewardItems_.Add(FItemCount(3001, QVUnitCount(5)));
+	First->DeliveredTransactions_.Add(TEXT("order-1"));
+	First->TakenAdRewards_.Add(TEXT("ad"), 5);
+	First->NextOrderSerial_ = 9;
+	First->IdleSyncPlayedTicks_ = 1234567;
+	First->LastSessionSeq_ = 41;
+	FRankInfo Ranked;
+	Ranked.PlayerID = 5;
+	Ranked.Rank = 1;
+	Ranked.NickName = TEXT("A rather long nickname of the first");
+	First->RankingList_DataMap_.FindOrAdd(ERankContent::PVP_Season).RankList.Add(Ranked);
+	First->RankingReward_DataMap_.FindOrAdd(ERankContent::PVP_Weekly).Rank = 3;
+	Write(First, TEXT("rich_DBServerV2"));
+
+	// Then a plain one, from the object the store kept: its text is a new object's, byte for byte.
+	UOfflineServerDatabase* Kept = Files.NewDatabase();
+	EXPECT_EQ(Kept, First) << "the object written is kept for the next write";
+	const FGameData Plain = PlayerRecord();
+	Kept->SetSaveSlotName(TEXT("plain"));
+	Kept->StoreRecord(Plain);
+	// The ranking maps are the writer's to assign whole (the plain player's are empty).
+	Kept->RankingList_DataMap_.Empty();
+	Kept->RankingReward_DataMap_.Empty();
+	Write(Kept, TEXT("plain_DBServerV2"));
+	ASSERT_TRUE(Files.Checkpoint());
+	std::ifstream In(FSaveGameSystem::GetSlotFilename(TEXT("plain_DBServerV2")).GetStd(), std::ios::binary);
+	const std::string OnDisk((std::istreambuf_iterator<char>(In)), std::istreambuf_iterator<char>());
+	EXPECT_EQ(OnDisk, DatabaseText(Plain, TEXT("plain")).GetStd());
+	FPaths::ResetRoots();
+	AwTest::RemoveTempDir(Dir);
+}
+
 TEST_F(OfflineDatabaseLoadTest, WritesCommittedOutOfOrderOnManyThreadsLeaveEachSlotsLatestRecord)
 {
 	const std::filesystem::path Dir = AwTest::MakeTempDir("aw_offline_commit");

@@ -3,6 +3,8 @@
 // takes its open sessions back.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Support/OfflineServerFixture.h"
 #include "Support/SourceTree.h"
 #include "Ashenwarden/Game/QVRunEnd.h"
@@ -218,4 +220,36 @@ TEST_F(OfflineSessionsTest, ANewAccountIsMadeOnlyWhenTheFrontAllowsItAndAPlayerC
 	Sessions->Handle(TEXT("{\"action\": 1010, \"UserKey\": \"someone\"}"));
 	EXPECT_EQ(Sessions->Handle(TEXT("{\"action\": 1010, \"UserKey\": \"player_a\"}"), std::nullopt, MayAdd).Result.Code, 0);
 	EXPECT_EQ(Asked, 2);
+}
+
+TEST_F(OfflineSessionsTest, EveryAccountsClockReadsAsIfEveryTickHadReachedIt)
+{
+	SignUp(TEXT("player_a"));
+	const FString Second = SignUp(TEXT("player_b"));
+	// A lone core ticked step by step beside the sessions: frames, a long pause, and steps that are
+	// no time at all.
+	FOfflineServer Alone(Options());
+	Alone.SetServerTime(Sessions->FindAccount(TEXT("player_a"))->GetServerTime());
+	const FTimespan Apart = Sessions->FindAccount(TEXT("player_b"))->GetServerTime() - Alone.GetServerTime();
+	TArray<float> Steps;
+	for (int32 Frame = 0; Frame < 240; ++Frame)
+	{
+		Steps.Add(1.0f / 60.0f);
+	}
+	Steps.Append({0.3f, 1e-9f, 0.0f, -2.0f, std::numeric_limits<float>::quiet_NaN(), 125.5f});
+	for (int32 Index = 0; Index < Steps.Num(); ++Index)
+	{
+		Sessions->Tick(Steps[Index]);
+		Alone.Tick(Steps[Index]);
+		if (Index % 50 == 0)
+		{
+			// A look between ticks takes the steps so far, once.
+			EXPECT_EQ(Sessions->FindAccount(TEXT("player_a"))->GetServerTime(), Alone.GetServerTime()) << Index;
+			EXPECT_EQ(Sessions->FindAccount(TEXT("player_a"))->GetServerTime(), Alone.GetServerTime()) << Index;
+		}
+	}
+	EXPECT_EQ(Sessions->FindAccount(TEXT("player_a"))->GetServerTime(), Alone.GetServerTime());
+	// The account no one looked at takes them all with its next request.
+	ASSERT_EQ(Send(Sync(Second, 0)).Result.Code, 0);
+	EXPECT_EQ(Sessions->FindAccount(TEXT("player_b"))->GetServerTime(), Alone.GetServerTime() + Apart);
 }

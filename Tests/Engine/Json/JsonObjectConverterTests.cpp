@@ -226,3 +226,113 @@ TEST(JsonObjectConverter, ObjectsUseTheirReflectedFieldsBasesFirst)
 	EXPECT_EQ(Loaded->Owner.Get(), nullptr);
 	FObjectSystem::Shutdown();
 }
+
+namespace
+{
+	// Field names alike but for case: a JSON object keeps one member of the two.
+	struct FTestCaseTwins
+	{
+		int32 Value = 1;
+		FString value = TEXT("second");
+		AW_REFLECT(Value, value)
+	};
+
+	struct FTestEverything
+	{
+		FTestRecord Record;
+		TArray<FTestAccount> Accounts;
+		TArray<TArray<double>> Grid;
+		TArray<FString> Texts;
+		TArray<uint8> Flags;
+		TMap<FString, int64> ByText;
+		TMap<FName, int32> ByName;
+		TMap<uint64, FTestPoint> ByBig;
+		TSet<int32> Seen;
+		FTestCaseTwins Twins;
+		float Single = 0.1f;
+		AW_REFLECT(Record, Accounts, Grid, Texts, Flags, ByText, ByName, ByBig, Seen, Twins, Single)
+	};
+
+	// The document's text as the converted object gives it and as the writer gives it straight.
+	template <typename FPolicy, typename T>
+	void ExpectSameText(const T& Record, const char* Case)
+	{
+		FString FromObject;
+		FJsonSerializer::Serialize(FJsonObjectConverter::StructToJsonObject(Record), TJsonWriterFactory<TCHAR, FPolicy>::Create(&FromObject));
+		FString Straight;
+		TJsonWriter<TCHAR, FPolicy> Writer(&Straight);
+		FJsonObjectConverter::WriteStruct(Record, Writer);
+		EXPECT_TRUE(Writer.Close()) << Case;
+		EXPECT_EQ(Straight.GetStd(), FromObject.GetStd()) << Case;
+	}
+}
+
+TEST(JsonObjectConverter, WritingStraightGivesTheObjectsTextByteForByte)
+{
+	struct FCase
+	{
+		const char* Name;
+		std::function<void(FTestEverything&)> Fill;
+	};
+	const double Inf = std::numeric_limits<double>::infinity();
+	const FCase Cases[] = {
+		{"defaults", [](FTestEverything&) {}},
+		{"numbers at their edges", [&](FTestEverything& E)
+			{
+				E.Record.Level = std::numeric_limits<int32>::min();
+				E.Record.Count = (int64(1) << 53) + 1;
+				E.Record.Mask = std::numeric_limits<uint64>::max();
+				E.Record.Rate = -0.0f;
+				E.Record.Precise = 1.0 / 3.0;
+				E.Single = 3.4e38f;
+				E.Grid = {{}, {0.1, -2.5e-300, 1e300, Inf, -Inf, std::nan("")}, {-0.0, 123456789012345678.0, 5e-324}};
+				E.ByBig.Add(std::numeric_limits<uint64>::max(), FTestPoint{-1, 2});
+				E.ByBig.Add(0, FTestPoint{});
+				E.Seen = {3, -7, 1 << 30};
+			}},
+		{"text to escape", [](FTestEverything& E)
+			{
+				E.Texts = {FString(), TEXT("quote \" and \\ back"), TEXT("lines\n\r\ttabs\b\f"), FString(std::string("\x01\x1f\x7f", 3)),
+					TEXT("utf-8 \xc3\xa9\xe2\x82\xac")};
+				E.Record.Tag = FName(TEXT("Tag \"x\""));
+				E.Record.Account.GuestKey = TEXT("k\\\"");
+				E.ByText.Add(TEXT("key \"1\"\n"), -1);
+				E.ByText.Add(FString(), 9007199254740993LL);
+			}},
+		{"containers inside containers", [](FTestEverything& E)
+			{
+				E.Accounts = {FTestAccount{ETestLogin::Apple, TEXT("a")}, FTestAccount{ETestLogin(200), TEXT("b")}};
+				E.Flags = {1, 0, 255};
+				E.Record.Names = {TEXT("n1"), TEXT("n2")};
+				E.Record.ByID.Add(-4, FTestAccount{});
+				E.Record.ByLogin.Add(ETestLogin::Apple, 0.5);
+				E.Record.ByLogin.Add(ETestLogin(99), -1.0);
+				E.Record.ByPoint.Add(FTestPoint{3, 4}, TEXT("q"));
+				E.ByName.Add(FName(TEXT("Alpha")), 1);
+				E.ByName.Add(FName(TEXT("Beta")), 2);
+				// A name alike but for case: one member of the two is kept.
+				E.ByName.Add(FName(TEXT("ALPHA")), 3);
+			}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FTestEverything Record;
+		Case.Fill(Record);
+		ExpectSameText<TPrettyJsonPrintPolicy<TCHAR>>(Record, Case.Name);
+		ExpectSameText<TCondensedJsonPrintPolicy<TCHAR>>(Record, Case.Name);
+	}
+
+	// An object's fields, its bases' first, as a save writes them.
+	UTestAccountSave* Save = NewObject<UTestAccountSave>();
+	Save->AccountInfo_ = FTestAccount{ETestLogin::Google, TEXT("guest\t1")};
+	Save->Owner = Save;
+	FString FromObject;
+	FJsonSerializer::Serialize(FJsonObjectConverter::ObjectToJsonObject(Save), TJsonWriterFactory<>::Create(&FromObject));
+	FString Straight;
+	TJsonWriter<> Writer(&Straight);
+	Writer.WriteObjectStart();
+	FJsonObjectConverter::WriteObjectFields(Save, Writer);
+	Writer.WriteObjectEnd();
+	EXPECT_EQ(Straight.GetStd(), FromObject.GetStd());
+	FObjectSystem::Shutdown();
+}

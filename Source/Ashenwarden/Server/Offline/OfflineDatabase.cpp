@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -18,6 +19,7 @@
 #include <map>
 #include <mutex>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "Ashenwarden/Ashenwarden.h"
@@ -70,10 +72,26 @@ namespace
 	}
 
 	// The checks of one record, collecting what they refuse.
+	// The checks name what they refuse; a name is put together only for a value refused (a
+	// record of thousands of entries is checked at every write).
 	class FRecordCheck
 	{
 	public:
 		explicit FRecordCheck(TArray<FString>& InOut) : Out(InOut) {}
+
+		// A name as it stands, or made by a callable when it is needed.
+		template <typename TName>
+		static FString NameOf(const TName& What)
+		{
+			if constexpr (std::is_invocable_v<const TName&>)
+			{
+				return What();
+			}
+			else
+			{
+				return FString(What);
+			}
+		}
 
 		void Range(const TCHAR* What, int64 Value, int64 Min, int64 Max)
 		{
@@ -83,25 +101,28 @@ namespace
 					static_cast<long long>(Min), static_cast<long long>(Max)));
 			}
 		}
-		void NotNegative(const FString& What, int64 Value)
+		template <typename TName>
+		void NotNegative(const TName& What, int64 Value)
 		{
 			if (Value < 0)
 			{
-				Out.Add(FString::Printf(TEXT("%s is %lld"), *What, static_cast<long long>(Value)));
+				Out.Add(FString::Printf(TEXT("%s is %lld"), *NameOf(What), static_cast<long long>(Value)));
 			}
 		}
-		void Amount(const FString& What, const FBigInteger& Value)
+		template <typename TName>
+		void Amount(const TName& What, const FBigInteger& Value)
 		{
 			if (Value.getSign() < 0)
 			{
-				Out.Add(FString::Printf(TEXT("%s is negative"), *What));
+				Out.Add(FString::Printf(TEXT("%s is negative"), *NameOf(What)));
 			}
 			else if (Value.compareTo(AmountLimit()) >= 0)
 			{
-				Out.Add(FString::Printf(TEXT("%s has %d digits (at most %d)"), *What, Value.ToStringAbs().Len(), UOfflineServerDatabase::MaxAmountDigits));
+				Out.Add(FString::Printf(TEXT("%s has %d digits (at most %d)"), *NameOf(What), Value.ToStringAbs().Len(), UOfflineServerDatabase::MaxAmountDigits));
 			}
 		}
-		void Amount(const FString& What, const QVUnitCount& Value)
+		template <typename TName>
+		void Amount(const TName& What, const QVUnitCount& Value)
 		{
 			if (Value.IsUnit())
 			{
@@ -116,13 +137,13 @@ namespace
 		template <typename TFind>
 		void Entry(const TCHAR* Kind, int32 ID, int32 Level, int32 AwakenLevel, int64 Count, TFind HasRow)
 		{
-			const FString What = FString::Printf(TEXT("%s %d"), Kind, ID);
-			NotNegative(What + TEXT("'s level"), Level);
-			NotNegative(What + TEXT("'s awakening level"), AwakenLevel);
-			NotNegative(What + TEXT("'s count"), Count);
+			const auto What = [Kind, ID] { return FString::Printf(TEXT("%s %d"), Kind, ID); };
+			NotNegative([&] { return What() + TEXT("'s level"); }, Level);
+			NotNegative([&] { return What() + TEXT("'s awakening level"); }, AwakenLevel);
+			NotNegative([&] { return What() + TEXT("'s count"); }, Count);
 			if (!HasRow(ID))
 			{
-				Out.Add(FString::Printf(TEXT("%s has no row in the tables"), *What));
+				Out.Add(FString::Printf(TEXT("%s has no row in the tables"), *What()));
 			}
 		}
 
@@ -164,13 +185,13 @@ bool UOfflineServerDatabase::RestoreRecord(FGameData& Record, TArray<FString>* O
 	Check.NotNegative(TEXT("the waiting offline minutes"), PendingOfflineMinute_);
 	for (const FItemCount& Item : PendingOfflineRewardItems_)
 	{
-		Check.Amount(FString::Printf(TEXT("the waiting offline reward of item %d"), Item.ItemID), Item.Count);
+		Check.Amount([&] { return FString::Printf(TEXT("the waiting offline reward of item %d"), Item.ItemID); }, Item.Count);
 	}
 	for (const auto& Board : EventBoards_)
 	{
 		for (const FItemCount& Card : Board.Value.EventProgress)
 		{
-			Check.Amount(FString::Printf(TEXT("a card of the board of event %d"), Board.Key), Card.Count);
+			Check.Amount([&] { return FString::Printf(TEXT("a card of the board of event %d"), Board.Key); }, Card.Count);
 		}
 	}
 	if (OutRefused)
@@ -194,7 +215,7 @@ void UOfflineServerDatabase::CheckRecord(const FGameData& Record, TArray<FString
 	Check.Amount(TEXT("the experience"), Money.Exp);
 	for (const auto& Pair : Money.MoneyKindCount_)
 	{
-		Check.Amount(FString::Printf(TEXT("the amount of %s"), *EnumToString(Pair.Key)), Pair.Value);
+		Check.Amount([&] { return FString::Printf(TEXT("the amount of %s"), *EnumToString(Pair.Key)); }, Pair.Value);
 	}
 	Check.NotNegative(TEXT("the play minutes"), Player.PlayMinute);
 	Check.NotNegative(TEXT("today's play minutes"), Player.TodayPlayMinutes);
@@ -219,7 +240,7 @@ void UOfflineServerDatabase::CheckRecord(const FGameData& Record, TArray<FString
 
 	for (int32 I = 0; I < Record.StatLevelInfo_.EnhanceLevel_.Num(); ++I)
 	{
-		Check.NotNegative(FString::Printf(TEXT("stat level %d"), I), Record.StatLevelInfo_.EnhanceLevel_[I]);
+		Check.NotNegative([&] { return FString::Printf(TEXT("stat level %d"), I); }, Record.StatLevelInfo_.EnhanceLevel_[I]);
 	}
 
 	// Ids are held against the tables only when they are loaded (tools and tests may run without).
@@ -241,7 +262,7 @@ void UOfflineServerDatabase::CheckRecord(const FGameData& Record, TArray<FString
 	for (const auto& Pair : Record.BootyInfos_)
 	{
 		Check.Entry(TEXT("booty"), Pair.Key, Pair.Value.Level, 0, 0, Rows(&UTableManager::BootyInfo_Find));
-		Check.Amount(FString::Printf(TEXT("booty %d's count"), Pair.Key), Pair.Value.Count);
+		Check.Amount([&] { return FString::Printf(TEXT("booty %d's count"), Pair.Key); }, Pair.Value.Count);
 	}
 	auto Owned = [&Check, &AnyRow](const TCHAR* Kind, const auto& Map)
 	{
@@ -579,10 +600,11 @@ struct FOfflineFileStore::FLog
 		bool bDamaged = false;
 		FGroupFlush Flushes;
 	};
-	// A slot's latest durable record that its slot file does not hold yet.
+	// A slot's latest durable record that its slot file does not hold yet (shared, so that a
+	// checkpoint takes the texts without copying them while appends wait).
 	struct FPending
 	{
-		FString Text;
+		std::shared_ptr<const FString> Text;
 		bool bRemoved = false;
 		uint64 Version = 0;
 	};
@@ -614,8 +636,117 @@ struct FOfflineFileStore::FLog
 	bool HasWork() const { return !Pending.empty() || !Older.empty(); }
 };
 
-FOfflineFileStore::FOfflineFileStore() : Orders(std::make_unique<FOrders>()), Log(std::make_unique<FLog>())
+namespace
 {
+	// The reflected fields of an object, in order, but those a database's writer assigns whole
+	// (IOfflineDatabaseStore::NewDatabase): a kept object's ranking maps keep the last write's
+	// entries, and the next write's copy over them reuses their storage.
+	class FFieldList final : public FReflectedFieldVisitor
+	{
+	public:
+		void Visit(const char* Name, void* Field, const FTypeInfo& Type) override
+		{
+			const std::string_view View(Name);
+			if (View != "RankingList_DataMap_" && View != "RankingReward_DataMap_")
+			{
+				Fields.emplace_back(Field, &Type);
+			}
+		}
+		std::vector<std::pair<void*, const FTypeInfo*>> Fields;
+	};
+
+	// Database objects kept for the next writes; past this many the rest are destroyed.
+	constexpr size_t MaxSpares = 256;
+}
+
+struct FOfflineFileStore::FSpares
+{
+	~FSpares()
+	{
+		for (const auto& [Value, Type] : Defaults)
+		{
+			Type->Delete(Value);
+		}
+	}
+
+	// A new object's field values, taken once (where objects are made) before any is set back.
+	void TakeDefaults(UOfflineServerDatabase& Fresh)
+	{
+		FFieldList List;
+		Fresh.VisitReflectedFields(List);
+		for (const auto& [Field, Type] : List.Fields)
+		{
+			if (!Type->New || !Type->Copy || !Type->Delete)
+			{
+				return;
+			}
+		}
+		for (const auto& [Field, Type] : List.Fields)
+		{
+			void* Value = Type->New();
+			Type->Copy(Value, Field);
+			Defaults.emplace_back(Value, Type);
+		}
+		bHasDefaults.store(true, std::memory_order_release);
+	}
+
+	// Sets an object done with back to a new one's values (any thread); false when it cannot be.
+	bool SetBack(UOfflineServerDatabase& Object) const
+	{
+		if (!bHasDefaults.load(std::memory_order_acquire))
+		{
+			return false;
+		}
+		FFieldList List;
+		Object.VisitReflectedFields(List);
+		if (List.Fields.size() != Defaults.size())
+		{
+			return false;
+		}
+		for (size_t Index = 0; Index < Defaults.size(); ++Index)
+		{
+			if (List.Fields[Index].second != Defaults[Index].second)
+			{
+				return false;
+			}
+		}
+		for (size_t Index = 0; Index < Defaults.size(); ++Index)
+		{
+			Defaults[Index].second->Copy(List.Fields[Index].first, Defaults[Index].first);
+		}
+		return true;
+	}
+
+	std::vector<std::pair<void*, const FTypeInfo*>> Defaults;
+	std::atomic<bool> bHasDefaults{false};
+	// Set back by the threads that committed them, waiting to be kept (where objects may be).
+	std::mutex Mutex;
+	std::vector<UOfflineServerDatabase*> Done;
+	std::vector<TWeakObjectPtr<UOfflineServerDatabase>> Kept;
+};
+
+FOfflineFileStore::FOfflineFileStore() : Orders(std::make_unique<FOrders>()), Spares(std::make_unique<FSpares>()), Log(std::make_unique<FLog>())
+{
+}
+
+UOfflineServerDatabase* FOfflineFileStore::NewDatabase()
+{
+	ReleaseCommitted();
+	while (!Spares->Kept.empty())
+	{
+		UOfflineServerDatabase* Spare = Spares->Kept.back().Get();
+		Spares->Kept.pop_back();
+		if (IsValid(Spare))
+		{
+			return Spare;
+		}
+	}
+	UOfflineServerDatabase* Made = NewObject<UOfflineServerDatabase>();
+	if (!Spares->bHasDefaults.load(std::memory_order_relaxed))
+	{
+		Spares->TakeDefaults(*Made);
+	}
+	return Made;
 }
 
 FOfflineFileStore::~FOfflineFileStore()
@@ -700,7 +831,7 @@ void FOfflineFileStore::OpenLog() const
 			FLog::FPending& Pending = Log.Pending[Record.Slot.GetStd()];
 			if (Record.Version >= Pending.Version)
 			{
-				Pending.Text = MoveTemp(Record.Text);
+				Pending.Text = std::make_shared<const FString>(MoveTemp(Record.Text));
 				Pending.bRemoved = Record.bRemoved;
 				Pending.Version = Record.Version;
 			}
@@ -746,7 +877,7 @@ void FOfflineFileStore::StartCheckpointer() const
 					continue;
 				}
 				Lock.unlock();
-				Self->Checkpoint();
+				Self->CheckpointLogs(true);
 				Lock.lock();
 			}
 		});
@@ -836,7 +967,7 @@ bool FOfflineFileStore::Append(OfflineDatabase::FLogRecord Record, FString* OutE
 		FLog::FPending& Pending = Log->Pending[Record.Slot.GetStd()];
 		if (Record.Version > Pending.Version)
 		{
-			Pending.Text = MoveTemp(Record.Text);
+			Pending.Text = std::make_shared<const FString>(MoveTemp(Record.Text));
 			Pending.bRemoved = Record.bRemoved;
 			Pending.Version = Record.Version;
 		}
@@ -846,21 +977,64 @@ bool FOfflineFileStore::Append(OfflineDatabase::FLogRecord Record, FString* OutE
 
 bool FOfflineFileStore::Checkpoint()
 {
+	return CheckpointLogs(false);
+}
+
+bool FOfflineFileStore::CheckpointLogs(bool bBeginNext)
+{
 	std::lock_guard<std::mutex> One(Log->CheckpointMutex);
 	std::map<std::string, FLog::FPending> Snapshot;
 	FString Directory;
+	// Appends go to a new log from here, so that this one is done with once its records are in
+	// their slot files. The checkpoint thread begins the new log (made and its name made durable)
+	// before the appends' lock is taken, so that they do not wait on the folder's flush; a
+	// checkpoint of its own (a stop, a test) leaves no log behind that holds nothing.
+	std::shared_ptr<FLog::FFile> Next;
+	{
+		std::string NextPath;
+		{
+			std::lock_guard<std::mutex> Lock(Log->Mutex);
+			OpenLog();
+			if (bBeginNext && Log->Current && Log->Current->Bytes > 0)
+			{
+				NextPath = Log->FileOf(Log->NextGeneration++);
+			}
+			Directory = Log->Directory;
+		}
+		if (!NextPath.empty())
+		{
+			auto Made = std::make_shared<FLog::FFile>();
+			Made->Path = NextPath;
+			Made->Descriptor = ::open(Made->Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+			FString Why;
+			if (Made->Descriptor >= 0 && FFileHelper::SyncDirectory(Directory, &Why))
+			{
+				Next = MoveTemp(Made);
+			}
+			else if (Made->Descriptor >= 0)
+			{
+				// Appends begin a log of their own as they do at the first one.
+				::unlink(Made->Path.c_str());
+			}
+		}
+	}
 	{
 		std::lock_guard<std::mutex> Lock(Log->Mutex);
-		OpenLog();
-		// Appends go to a new log from here, so that this one is done with once its records are in
-		// their slot files.
-		if (Log->Current && Log->Current->Bytes > 0)
+		if (Log->Current && (Log->Current->Bytes > 0 || (!bBeginNext && Log->Current->InFlight == 0)))
 		{
 			Log->Older.push_back(Log->Current);
-			Log->Current.reset();
+			Log->Current = MoveTemp(Next);
+		}
+		else if (Next && !Log->Current)
+		{
+			Log->Current = MoveTemp(Next);
+		}
+		else if (Next)
+		{
+			// An append began another log meanwhile; this one holds nothing.
+			::unlink(Next->Path.c_str());
 		}
 		Snapshot = Log->Pending;
-		Directory = Log->Directory;
 	}
 	bool bAll = true;
 	std::vector<std::pair<std::string, uint64>> Written;
@@ -885,7 +1059,7 @@ bool FOfflineFileStore::Checkpoint()
 			FAtomicWriteOptions Options;
 			Options.Mode = 0600;
 			Options.SyncDirectory = [this](const FString& Folder, FString* OutError) { return Orders->SyncFolder(Folder, OutError); };
-			bWritten = FFileHelper::WriteFileAtomically(Pending.Text.View(), FString(File), &Why, Options);
+			bWritten = FFileHelper::WriteFileAtomically(Pending.Text ? Pending.Text->View() : std::string_view(), FString(File), &Why, Options);
 		}
 		if (!bWritten)
 		{
@@ -959,7 +1133,7 @@ bool FOfflineFileStore::FindPending(const FString& Slot, FString& OutText, bool&
 	{
 		return false;
 	}
-	OutText = Found->second.Text;
+	OutText = Found->second.Text ? *Found->second.Text : FString();
 	bOutRemoved = Found->second.bRemoved;
 	return true;
 }
@@ -1002,6 +1176,22 @@ void FOfflineFileStore::ReleaseCommitted()
 	{
 		std::lock_guard<std::mutex> Lock(Orders->Mutex);
 		Objects.swap(Orders->Committed);
+	}
+	std::vector<UOfflineServerDatabase*> Done;
+	{
+		std::lock_guard<std::mutex> Lock(Spares->Mutex);
+		Done.swap(Spares->Done);
+	}
+	for (UOfflineServerDatabase* Object : Done)
+	{
+		if (Spares->Kept.size() < MaxSpares)
+		{
+			Spares->Kept.emplace_back(Object);
+		}
+		else
+		{
+			Objects.push_back(Object);
+		}
 	}
 	for (USaveGame* Object : Objects)
 	{
@@ -1089,8 +1279,18 @@ bool FOfflineFileStore::Commit(TArray<FOfflineDeferredWrite>& Writes)
 		if (Write.Object)
 		{
 			Write.Text = FSaveGameSystem::SaveGameToText(Write.Object);
-			std::lock_guard<std::mutex> Lock(Orders->Mutex);
-			Orders->Committed.push_back(Write.Object);
+			// Kept for the next write when it can be set back to a new one's values, else destroyed.
+			UOfflineServerDatabase* Database = Cast<UOfflineServerDatabase>(Write.Object);
+			if (Database && Spares->SetBack(*Database))
+			{
+				std::lock_guard<std::mutex> Lock(Spares->Mutex);
+				Spares->Done.push_back(Database);
+			}
+			else
+			{
+				std::lock_guard<std::mutex> Lock(Orders->Mutex);
+				Orders->Committed.push_back(Write.Object);
+			}
 			Write.Object = nullptr;
 		}
 		if (!FSaveGameSystem::IsValidSlotName(Write.Slot))

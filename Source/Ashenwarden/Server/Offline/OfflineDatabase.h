@@ -117,6 +117,11 @@ public:
 		}
 		return bSaved;
 	}
+	// A database object to fill and hand over with SaveAndRelease (where objects may be made): a
+	// new one, or one the store is done with, set back to a new one's values but for its two
+	// ranking maps (RankingList_DataMap_, RankingReward_DataMap_), which hold another write's
+	// entries: the caller assigns them whole.
+	virtual UOfflineServerDatabase* NewDatabase() { return NewObject<UOfflineServerDatabase>(); }
 	virtual bool Exists(const FString& Slot) const = 0;
 	// Removes the slot (an account's deletion); true when nothing is left at it.
 	virtual bool Remove(const FString& Slot) = 0;
@@ -175,6 +180,10 @@ namespace OfflineDatabase
 // folder of slot files with no log loads as it always did; a store that never commits writes the
 // slot files at once, as it always did. The record's text is made once (its seal is computed over
 // that same text).
+//
+// The database objects handed over are kept once their text is made: set back to a new one's
+// values on the committing thread, they are what NewDatabase gives next, so that the writes of a
+// busy server leave the collector nothing to free (past a few hundred kept, the rest are destroyed).
 class FOfflineFileStore final : public IOfflineDatabaseStore
 {
 public:
@@ -186,6 +195,7 @@ public:
 	FSaveGameLoadResult Load(const FString& Slot) override;
 	bool Save(USaveGame* Object, const FString& Slot) override;
 	bool SaveAndRelease(USaveGame* Object, const FString& Slot) override;
+	UOfflineServerDatabase* NewDatabase() override;
 	bool Exists(const FString& Slot) const override;
 	bool Remove(const FString& Slot) override;
 	FString Describe(const FString& Slot) const override;
@@ -204,6 +214,8 @@ public:
 
 private:
 	bool WriteInOrder(const FOfflineDeferredWrite& Write);
+	// Checkpoint; bBeginNext: begins the next log before the current one is set aside.
+	bool CheckpointLogs(bool bBeginNext);
 	// Destroys the objects whose writes were committed.
 	void ReleaseCommitted();
 	// Finds and replays the folder's logs at the first use (with the log's lock held).
@@ -218,6 +230,8 @@ private:
 
 	struct FOrders;
 	std::unique_ptr<FOrders> Orders;
+	struct FSpares;
+	std::unique_ptr<FSpares> Spares;
 	std::unique_ptr<FLog> Log;
 	bool bDeferring = false;
 	TArray<FOfflineDeferredWrite> Deferred;

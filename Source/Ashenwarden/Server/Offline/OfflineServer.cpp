@@ -89,12 +89,22 @@ UQVPlayerDataManager* FOfflineServer::GetPlayerDataManager() const
 
 void FOfflineServer::Tick(float DeltaTime)
 {
+	AdvanceClock(ClockTicksOf(DeltaTime));
+}
+
+int64 FOfflineServer::ClockTicksOf(float DeltaTime)
+{
 	const double Ticks = std::floor(double(DeltaTime) * 10000000.0 + 0.5);
-	if (!std::isfinite(Ticks) || Ticks <= 0.0 || Ticks > 1e15)
+	return !std::isfinite(Ticks) || Ticks <= 0.0 || Ticks > 1e15 ? 0 : int64(Ticks);
+}
+
+void FOfflineServer::AdvanceClock(int64 Ticks)
+{
+	if (Ticks <= 0)
 	{
 		return;
 	}
-	State.ServerTime = FDateTime(State.ServerTime.GetTicks() + int64(Ticks));
+	State.ServerTime = FDateTime(State.ServerTime.GetTicks() + Ticks);
 	if (State.bSendLoginData)
 	{
 		State.Record.ContentInfo_.OfflineTicks = State.ServerTime.GetTicks();
@@ -284,13 +294,43 @@ void FOfflineServer::Dispatch(const FJsonObject& Request, std::optional<int64> R
 		return;
 	}
 
-	// The handler works on the live state; the copy puts it back when the request is refused.
+	// The handler works on the live state; the copy puts it back when the request is refused. The
+	// copy goes into storage the thread keeps from its last request: a copy over a state of much the
+	// same shape reuses its strings and arrays instead of making them all anew.
 	const bool bReadOnly = IsReadOnlyAction(Result.Action);
-	std::optional<FState> Before;
-	if (!bReadOnly)
+	thread_local std::optional<FState> KeptCopy;
+	thread_local bool bKeptCopyInUse = false;
+	std::optional<FState> OwnCopy;
+	FState* Before = nullptr;
+	const bool bUseKept = !bReadOnly && !bKeptCopyInUse;
+	if (bUseKept)
 	{
-		Before.emplace(State);
+		bKeptCopyInUse = true;
+		if (KeptCopy)
+		{
+			*KeptCopy = State;
+		}
+		else
+		{
+			KeptCopy.emplace(State);
+		}
+		Before = &*KeptCopy;
 	}
+	else if (!bReadOnly)
+	{
+		Before = &OwnCopy.emplace(State);
+	}
+	struct FKeptCopyScope
+	{
+		bool bHeld;
+		~FKeptCopyScope()
+		{
+			if (bHeld)
+			{
+				bKeptCopyInUse = false;
+			}
+		}
+	} KeptCopyScope{bUseKept};
 	FString Answer;
 	bRefusedInRequest = false;
 	{
@@ -315,7 +355,7 @@ void FOfflineServer::Dispatch(const FJsonObject& Request, std::optional<int64> R
 	}
 	if (Result.Code != EOfflineResult::Success)
 	{
-		if (Before.has_value())
+		if (Before)
 		{
 			// A refused database stays refused: nothing may be written over it later.
 			FState Refused;
@@ -579,7 +619,7 @@ bool FOfflineServer::WriteDatabase()
 			*OfflineDatabase::JoinProblems(Refused));
 		return false;
 	}
-	UOfflineServerDatabase* Database = NewObject<UOfflineServerDatabase>();
+	UOfflineServerDatabase* Database = Store->NewDatabase();
 	Database->SetSaveSlotName(State.UserKey);
 	Database->StoreRecord(State.Record);
 	Database->NextMailID_ = State.NextMailID;

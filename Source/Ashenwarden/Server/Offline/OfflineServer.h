@@ -161,6 +161,10 @@ public:
 	// Advances the clock by the frame (rounded to the nearest tick); after the first login answer
 	// the record's last-presence time follows it.
 	void Tick(float DeltaTime);
+	// The clock's ticks (100 ns) one Tick of DeltaTime moves it (0: a step that is no time).
+	static int64 ClockTicksOf(float DeltaTime);
+	// Moves the clock as the Ticks whose steps add up to Ticks would.
+	void AdvanceClock(int64 Ticks);
 	const FDateTime& GetServerTime() const { return State.ServerTime; }
 	void SetServerTime(const FDateTime& Time) { State.ServerTime = Time; }
 

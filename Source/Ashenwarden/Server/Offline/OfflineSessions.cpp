@@ -23,13 +23,23 @@ FOfflineSessions::~FOfflineSessions() = default;
 
 FOfflineServer* FOfflineSessions::GetAccount(int32 Index) const
 {
-	return Accounts.IsValidIndex(Index) ? Accounts[Index].Core.get() : nullptr;
+	return Accounts.IsValidIndex(Index) ? CaughtUp(Accounts[Index]) : nullptr;
 }
 
 FOfflineServer* FOfflineSessions::FindAccount(const FString& UserKey) const
 {
 	const FAccount* Entry = FindEntry(UserKey);
-	return Entry ? Entry->Core.get() : nullptr;
+	return Entry ? CaughtUp(*Entry) : nullptr;
+}
+
+FOfflineServer* FOfflineSessions::CaughtUp(const FAccount& Account) const
+{
+	if (Account.Core && Account.ClockTaken != ClockTicks)
+	{
+		Account.Core->AdvanceClock(ClockTicks - Account.ClockTaken);
+		Account.ClockTaken = ClockTicks;
+	}
+	return Account.Core.get();
 }
 
 const FOfflineSessions::FAccount* FOfflineSessions::FindEntry(const FString& UserKey) const
@@ -89,6 +99,8 @@ int32 FOfflineSessions::AccountOfKey(const FString& UserKey, const TFunction<boo
 	FAccount& Added = Accounts.AddDefaulted_GetRef();
 	Added.UserKey = UserKey;
 	Added.Core = MakeUnique<FOfflineServer>(OptionsOf(Accounts.Num() - 1));
+	MadeNow(Added);
+	Added.IdleSince = ClockSeconds;
 	// A player who comes later starts at the server's time of now, not at the program's start.
 	Added.Core->SetServerTime(GetPrimary().GetServerTime());
 	return Accounts.Num() - 1;
@@ -97,12 +109,13 @@ int32 FOfflineSessions::AccountOfKey(const FString& UserKey, const TFunction<boo
 bool FOfflineSessions::EnsureLoaded(int32 Index)
 {
 	FAccount& Account = Accounts[Index];
-	if (Account.Core)
+	if (CaughtUp(Account))
 	{
 		return true;
 	}
 	Account.Core = MakeUnique<FOfflineServer>(OptionsOf(Index));
-	Account.Core->SetServerTime(Account.UnloadedTime + FTimespan::FromSeconds(Account.IdleSeconds));
+	MadeNow(Account);
+	Account.Core->SetServerTime(Account.UnloadedTime + FTimespan::FromSeconds(IdleSecondsOf(Account)));
 	if (Account.Session.IsEmpty() || Account.Core->ResumeSession(Account.UserKey, Account.Session))
 	{
 		return true;
@@ -150,10 +163,25 @@ FOfflineSessions::FRouted FOfflineSessions::Refuse(int32 Action, int32 Code) con
 	return Routed;
 }
 
-FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText, std::optional<int64> Seq, const TFunction<bool()>& MayAddAccount)
+TSharedPtr<FJsonObject> FOfflineSessions::ReadRequest(const FString& RequestText)
 {
 	TSharedPtr<FJsonObject> Request;
-	if (RequestText.View().size() > MaxRequestBytes || !FJsonSerializer::DeserializeObject(RequestText, Request) || !Request)
+	if (RequestText.View().size() > MaxRequestBytes || !FJsonSerializer::DeserializeObject(RequestText, Request))
+	{
+		return nullptr;
+	}
+	return Request;
+}
+
+FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText, std::optional<int64> Seq, const TFunction<bool()>& MayAddAccount)
+{
+	return HandleRead(RequestText, ReadRequest(RequestText), Seq, MayAddAccount);
+}
+
+FOfflineSessions::FRouted FOfflineSessions::HandleRead(const FString& RequestText, const TSharedPtr<FJsonObject>& Request, std::optional<int64> Seq,
+	const TFunction<bool()>& MayAddAccount)
+{
+	if (!Request)
 	{
 		return Refuse(0, EOfflineResult::Refused);
 	}
@@ -221,22 +249,16 @@ FOfflineSessions::FRouted FOfflineSessions::Handle(const FString& RequestText, s
 	}
 	FRouted Routed;
 	Routed.Account = Index;
-	Accounts[Index].IdleSeconds = 0.0;
-	Routed.Result = Accounts[Index].Core->Handle(RequestText, Seq);
+	Accounts[Index].IdleSince = ClockSeconds;
+	Routed.Result = CaughtUp(Accounts[Index])->Handle(RequestText, Seq);
 	SyncSession(Index);
 	return Routed;
 }
 
 void FOfflineSessions::Tick(float DeltaTime)
 {
-	for (FAccount& Account : Accounts)
-	{
-		if (Account.Core)
-		{
-			Account.Core->Tick(DeltaTime);
-		}
-		Account.IdleSeconds += DeltaTime;
-	}
+	ClockTicks += FOfflineServer::ClockTicksOf(DeltaTime);
+	ClockSeconds += DeltaTime;
 }
 
 int32 FOfflineSessions::UnloadIdle(float IdleSeconds)
@@ -245,11 +267,11 @@ int32 FOfflineSessions::UnloadIdle(float IdleSeconds)
 	for (int32 Index = 1; Index < Accounts.Num(); ++Index)
 	{
 		FAccount& Account = Accounts[Index];
-		if (!Account.Core || Account.IdleSeconds < IdleSeconds)
+		if (!Account.Core || IdleSecondsOf(Account) < IdleSeconds)
 		{
 			continue;
 		}
-		if (!Account.Core->Flush())
+		if (!CaughtUp(Account)->Flush())
 		{
 			continue;
 		}
@@ -261,8 +283,8 @@ int32 FOfflineSessions::UnloadIdle(float IdleSeconds)
 
 void FOfflineSessions::ForgetCore(FAccount& Account)
 {
-	Account.UnloadedTime = Account.Core->GetServerTime();
-	Account.IdleSeconds = 0.0;
+	Account.UnloadedTime = CaughtUp(Account)->GetServerTime();
+	Account.IdleSince = ClockSeconds;
 	Account.Core.reset();
 }
 
@@ -284,7 +306,7 @@ bool FOfflineSessions::Flush()
 	bool bAll = true;
 	for (FAccount& Account : Accounts)
 	{
-		bAll &= !Account.Core || Account.Core->Flush();
+		bAll &= !Account.Core || CaughtUp(Account)->Flush();
 	}
 	return bAll;
 }

@@ -38,8 +38,17 @@ public:
 	// MayAddAccount, when given, is asked before a key that has no account yet (in memory or on
 	// disk) makes one: a false refuses the request (-1) and adds nothing.
 	FRouted Handle(const FString& RequestText, std::optional<int64> Seq = std::nullopt, const TFunction<bool()>& MayAddAccount = nullptr);
+	// The same with the request already read by ReadRequest (which may run on any thread, outside
+	// whatever lock the accounts are held by).
+	FRouted HandleRead(const FString& RequestText, const TSharedPtr<FJsonObject>& Request, std::optional<int64> Seq = std::nullopt,
+		const TFunction<bool()>& MayAddAccount = nullptr);
+	// A request's text read (null for one that is too long or no JSON object).
+	static TSharedPtr<FJsonObject> ReadRequest(const FString& RequestText);
 
-	// Moves every account's clock.
+	// Moves every account's clock. The step is counted once here, and an account's core takes the
+	// steps it missed when it is next reached (a request, a write, a look at it): a tick costs the
+	// same with ten accounts as with ten thousand, and each clock reads as if every step had
+	// reached it.
 	void Tick(float DeltaTime);
 	// Writes and unloads every account (but the first) that no request has reached for IdleSeconds
 	// of the clock; the number unloaded. An account whose record cannot be written stays.
@@ -53,7 +62,7 @@ public:
 	bool Flush();
 
 	// The first account's core (made at once; it has no user key before the first login).
-	FOfflineServer& GetPrimary() const { return *Accounts[0].Core; }
+	FOfflineServer& GetPrimary() const { return *CaughtUp(Accounts[0]); }
 	// An account's core (null for an index out of range or an account unloaded).
 	FOfflineServer* GetAccount(int32 Index) const;
 	// The core of a user key (null before the key was seen, or while it is unloaded).
@@ -77,9 +86,12 @@ private:
 		FString Session;
 		// Sessions a later login replaced (the newest last; a few are remembered).
 		TArray<FString> Replaced;
-		// The clock's seconds since its last request, and its server time when it was unloaded.
-		double IdleSeconds = 0.0;
+		// The sessions' clock (seconds) at its last request or its unload, and its server time when
+		// it was unloaded.
+		double IdleSince = 0.0;
 		FDateTime UnloadedTime;
+		// The sessions' clock (ticks) its core has taken.
+		mutable int64 ClockTaken = 0;
 	};
 
 	// The account of a key, made when new (-1 when MayAddAccount refuses a new one).
@@ -89,13 +101,21 @@ private:
 	// the session cannot be resumed.
 	bool EnsureLoaded(int32 Index);
 	// Lets an account's core go (unloaded or dropped); its next request loads it again.
-	static void ForgetCore(FAccount& Account);
+	void ForgetCore(FAccount& Account);
+	// The account's core with the clock's steps it missed taken (null while it is unloaded).
+	FOfflineServer* CaughtUp(const FAccount& Account) const;
+	// A core made now has missed nothing.
+	void MadeNow(FAccount& Account) const { Account.ClockTaken = ClockTicks; }
+	double IdleSecondsOf(const FAccount& Account) const { return ClockSeconds - Account.IdleSince; }
 	FOfflineServerOptions OptionsOf(int32 Index) const;
 	// Brings the session map up to date after a request of the account.
 	void SyncSession(int32 Index);
 	FRouted Refuse(int32 Action, int32 Code) const;
 
 	FOfflineServerOptions Options;
+	// Every step of the clock so far, in the cores' ticks and in seconds.
+	int64 ClockTicks = 0;
+	double ClockSeconds = 0.0;
 	TArray<FAccount> Accounts;
 	TMap<FString, int32> BySession;
 	// Sessions taken back from before a stop: digest to user key.
