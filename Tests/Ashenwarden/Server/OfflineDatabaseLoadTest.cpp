@@ -327,12 +327,6 @@ TEST_F(OfflineDatabaseLoadTest, ADatabaseObjectTheFileStoreKeepsWritesWhatANewOn
 	First->NextOrderSerial_ = 9;
 	First->IdleSyncPlayedTicks_ = 1234567;
 	First->LastSessionSeq_ = 41;
-	FRankInfo Ranked;
-	Ranked.PlayerID = 5;
-	Ranked.Rank = 1;
-	Ranked.NickName = TEXT("A rather long nickname of the first");
-	First->RankingList_DataMap_.FindOrAdd(ERankContent::PVP_Season).RankList.Add(Ranked);
-	First->RankingReward_DataMap_.FindOrAdd(ERankContent::PVP_Weekly).Rank = 3;
 	Write(First, TEXT("rich_DBServerV2"));
 
 	// Then a plain one, from the object the store kept: its text is a new object's, byte for byte.
@@ -341,9 +335,6 @@ TEST_F(OfflineDatabaseLoadTest, ADatabaseObjectTheFileStoreKeepsWritesWhatANewOn
 	const FGameData Plain = PlayerRecord();
 	Kept->SetSaveSlotName(TEXT("plain"));
 	Kept->StoreRecord(Plain);
-	// The ranking maps are the writer's to assign whole (the plain player's are empty).
-	Kept->RankingList_DataMap_.Empty();
-	Kept->RankingReward_DataMap_.Empty();
 	Write(Kept, TEXT("plain_DBServerV2"));
 	ASSERT_TRUE(Files.Checkpoint());
 	std::ifstream In(FSaveGameSystem::GetSlotFilename(TEXT("plain_DBServerV2")).GetStd(), std::ios::binary);

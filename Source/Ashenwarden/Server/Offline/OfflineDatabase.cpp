@@ -638,20 +638,11 @@ struct FOfflineFileStore::FLog
 
 namespace
 {
-	// The reflected fields of an object, in order, but those a database's writer assigns whole
-	// (IOfflineDatabaseStore::NewDatabase): a kept object's ranking maps keep the last write's
-	// entries, and the next write's copy over them reuses their storage.
+	// The reflected fields of an object, in order.
 	class FFieldList final : public FReflectedFieldVisitor
 	{
 	public:
-		void Visit(const char* Name, void* Field, const FTypeInfo& Type) override
-		{
-			const std::string_view View(Name);
-			if (View != "RankingList_DataMap_" && View != "RankingReward_DataMap_")
-			{
-				Fields.emplace_back(Field, &Type);
-			}
-		}
+		void Visit(const char*, void* Field, const FTypeInfo& Type) override { Fields.emplace_back(Field, &Type); }
 		std::vector<std::pair<void*, const FTypeInfo*>> Fields;
 	};
 

@@ -118,9 +118,7 @@ public:
 		return bSaved;
 	}
 	// A database object to fill and hand over with SaveAndRelease (where objects may be made): a
-	// new one, or one the store is done with, set back to a new one's values but for its two
-	// ranking maps (RankingList_DataMap_, RankingReward_DataMap_), which hold another write's
-	// entries: the caller assigns them whole.
+	// new one, or one the store is done with, set back to a new one's values.
 	virtual UOfflineServerDatabase* NewDatabase() { return NewObject<UOfflineServerDatabase>(); }
 	virtual bool Exists(const FString& Slot) const = 0;
 	// Removes the slot (an account's deletion); true when nothing is left at it.
