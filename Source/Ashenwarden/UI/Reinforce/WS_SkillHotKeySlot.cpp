@@ -8,6 +8,7 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Engine/Framework/MaterialInterface.h"
+#include "Engine/Text/Internationalization.h"
 
 void UWS_SkillHotKeySlot::DeclareBindings(FWidgetBindings& B)
 {
@@ -149,6 +150,15 @@ void UWS_SkillHotKeySlot::NativeTick(const FGeometry& MyGeometry, float DeltaTim
 	{
 		Material->SetScalarParameterValue(FName("GaugePercent"), PlayerData->GetSkillCoolTimeGauge(SkillID_));
 	}
-	const int32 Seconds = PlayerData->GetSkillCoolTimeCount(SkillID_);
-	txt_Time->SetText(Seconds >= 1 ? FText::AsNumber(Seconds) : FText::GetEmpty());
+	// The count is written again only when the whole seconds shown (or the culture they are
+	// written in) changed: a text made and compared each frame for the same figure costs more than
+	// the rest of the slot's tick.
+	const int32 Seconds = FMath::Max(PlayerData->GetSkillCoolTimeCount(SkillID_), 0);
+	const uint32 Culture = FInternationalization::Get().GetCultureRevision();
+	if (Seconds != ShownSeconds || Culture != ShownCulture)
+	{
+		ShownSeconds = Seconds;
+		ShownCulture = Culture;
+		txt_Time->SetText(Seconds >= 1 ? FText::AsNumber(Seconds) : FText::GetEmpty());
+	}
 }
