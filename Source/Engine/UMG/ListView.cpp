@@ -703,7 +703,8 @@ void UListView::CheckLayoutInputs()
 		return;
 	}
 	bool bChanged = bItemsChanged || bResetKeptEntries || PendingScrollIndex != INDEX_NONE || bPendingScrollToEnd || ScrollOffset != Arranged.ScrollOffset
-		|| ListItems.Num() != Arranged.NumItems || EntryWidgetClass != Arranged.EntryWidgetClass || GetEntryWidgetClass() != Arranged.Class
+		|| ListItems.Num() != Arranged.NumItems || !EntryWidgetClass.Equals(Arranged.EntryWidgetClass, ESearchCase::CaseSensitive)
+		|| GetEntryWidgetClass() != Arranged.Class
 		|| Orientation != Arranged.Orientation || EntrySpacing != Arranged.EntrySpacing || EntryHeight != Arranged.EntryHeight
 		|| EntryWidth != Arranged.EntryWidth || Pool.Num() != Arranged.NumPooled;
 	if (!bChanged && CheckedDestroyCount != AwObject::ReadDestroyCount())
