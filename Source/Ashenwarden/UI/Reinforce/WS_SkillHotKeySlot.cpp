@@ -146,14 +146,17 @@ void UWS_SkillHotKeySlot::NativeTick(const FGeometry& MyGeometry, float DeltaTim
 	{
 		return;
 	}
+	// The hero asked directly (as the player data's questions do, without their look-up of its
+	// interface each time); no hero: an empty gauge and no count.
+	const AQVPlayerCharacter* Hero = PlayerData->GetPlayerCharacter<AQVPlayerCharacter>();
 	if (UMaterialInstanceDynamic* Material = img_Gauge->GetDynamicMaterial())
 	{
-		Material->SetScalarParameterValue(FName("GaugePercent"), PlayerData->GetSkillCoolTimeGauge(SkillID_));
+		Material->SetScalarParameterValue(FName("GaugePercent"), Hero ? Hero->Hero_GetSkillCoolTimeGauge(SkillID_) : 0.0f);
 	}
 	// The count is written again only when the whole seconds shown (or the culture they are
 	// written in) changed: a text made and compared each frame for the same figure costs more than
 	// the rest of the slot's tick.
-	const int32 Seconds = FMath::Max(PlayerData->GetSkillCoolTimeCount(SkillID_), 0);
+	const int32 Seconds = FMath::Max(Hero ? Hero->Hero_GetSkillCoolTimeCount(SkillID_) : 0, 0);
 	const uint32 Culture = FInternationalization::Get().GetCultureRevision();
 	if (Seconds != ShownSeconds || Culture != ShownCulture)
 	{
