@@ -24,12 +24,9 @@ namespace
 		return Assets;
 	}
 
-	bool ParseObjectPath(const FString& ObjectPath, FAssetPathParts& OutParts, FString& OutKey, FString& OutError)
+	// What ParseObjectPath asks of a parsed path.
+	bool CheckObjectParts(const FString& ObjectPath, const FAssetPathParts& OutParts, FString& OutKey, FString& OutError)
 	{
-		if (!FAssetPaths::Parse(ObjectPath, OutParts, &OutError))
-		{
-			return false;
-		}
 		if (OutParts.bIsClass)
 		{
 			OutError = FString::Printf(TEXT("\"%s\" names a class, not an object asset"), *ObjectPath);
@@ -44,6 +41,11 @@ namespace
 		}
 		OutKey = FPaths::ProjectContentDir() + TEXT("|") + OutParts.PackagePath.ToLower();
 		return true;
+	}
+
+	bool ParseObjectPath(const FString& ObjectPath, FAssetPathParts& OutParts, FString& OutKey, FString& OutError)
+	{
+		return FAssetPaths::Parse(ObjectPath, OutParts, &OutError) && CheckObjectParts(ObjectPath, OutParts, OutKey, OutError);
 	}
 
 	// The path each loaded asset was first asked for, by the same keys.
@@ -123,40 +125,56 @@ namespace
 
 int32 AwObjectAssets::GetFailedLoadCount() { return FailedLoads; }
 
+namespace
+{
+	// StaticLoadObject once the path is parsed (Parts null: it did not parse, Error says why).
+	UObject* LoadObjectOfParts(UClass* Class, const FString& ObjectPath, const FAssetPathParts* Parts, FString& Error)
+	{
+		FString Key;
+		UObject* Object = nullptr;
+		if (Parts && CheckObjectParts(ObjectPath, *Parts, Key, Error))
+		{
+			Object = FindLoaded(Key);
+			if (!Object)
+			{
+				Object = LoadAsset(ObjectPath, *Parts, Error);
+				if (Object)
+				{
+					LoadedAssets().Add(Key, Object);
+					LoadedPaths().Add(Key, ObjectPath);
+				}
+			}
+		}
+		if (!Object)
+		{
+			++FailedLoads;
+			UE_LOG(LogUObjectGlobals, Warning, TEXT("Failed to load %s \"%s\": %s"), Class ? *Class->GetName() : TEXT("object"),
+				*ObjectPath, *Error);
+			return nullptr;
+		}
+		if (Class && !Object->IsA(Class))
+		{
+			++FailedLoads;
+			UE_LOG(LogUObjectGlobals, Warning, TEXT("Failed to load %s \"%s\": the asset is a %s"), *Class->GetName(), *ObjectPath,
+				*Object->GetClass()->GetName());
+			return nullptr;
+		}
+		return Object;
+	}
+}
+
 UObject* StaticLoadObject(UClass* Class, const FString& ObjectPath)
 {
 	FAssetPathParts Parts;
-	FString Key;
 	FString Error;
-	UObject* Object = nullptr;
-	if (ParseObjectPath(ObjectPath, Parts, Key, Error))
-	{
-		Object = FindLoaded(Key);
-		if (!Object)
-		{
-			Object = LoadAsset(ObjectPath, Parts, Error);
-			if (Object)
-			{
-				LoadedAssets().Add(Key, Object);
-				LoadedPaths().Add(Key, ObjectPath);
-			}
-		}
-	}
-	if (!Object)
-	{
-		++FailedLoads;
-		UE_LOG(LogUObjectGlobals, Warning, TEXT("Failed to load %s \"%s\": %s"), Class ? *Class->GetName() : TEXT("object"),
-			*ObjectPath, *Error);
-		return nullptr;
-	}
-	if (Class && !Object->IsA(Class))
-	{
-		++FailedLoads;
-		UE_LOG(LogUObjectGlobals, Warning, TEXT("Failed to load %s \"%s\": the asset is a %s"), *Class->GetName(), *ObjectPath,
-			*Object->GetClass()->GetName());
-		return nullptr;
-	}
-	return Object;
+	const bool bParsed = FAssetPaths::Parse(ObjectPath, Parts, &Error);
+	return LoadObjectOfParts(Class, ObjectPath, bParsed ? &Parts : nullptr, Error);
+}
+
+UObject* AwObjectAssets::LoadParsedObject(UClass* Class, const FString& ObjectPath, const FAssetPathParts& Parts)
+{
+	FString Error;
+	return LoadObjectOfParts(Class, ObjectPath, &Parts, Error);
 }
 
 bool AwObjectAssets::ReadAssetJson(const FString& AssetPath, TSharedPtr<FJsonObject>& OutJson, FString& OutError)

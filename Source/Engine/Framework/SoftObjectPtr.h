@@ -55,6 +55,8 @@ public:
 	virtual void ReadAssetJson(const FJsonObject& Json, const FString& AssetPath, TArray<FString>& OutProblems) = 0;
 };
 
+struct FAssetPathParts;
+
 namespace AwObjectAssets
 {
 	// Forgets every loaded object asset and destroys those still alive (tests that change the
@@ -66,6 +68,9 @@ namespace AwObjectAssets
 	bool ReadAssetJson(const FString& AssetPath, TSharedPtr<FJsonObject>& OutJson, FString& OutError);
 	// The path a loaded object asset was loaded by; empty for an object that is no loaded asset.
 	FString FindObjectPath(const UObject* Object);
+	// StaticLoadObject for a path its caller has parsed already: Parts is what FAssetPaths::Parse
+	// gave for ObjectPath.
+	UObject* LoadParsedObject(UClass* Class, const FString& ObjectPath, const FAssetPathParts& Parts);
 }
 
 // The path of an object asset, as written.

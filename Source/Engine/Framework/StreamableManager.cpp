@@ -2,6 +2,7 @@
 
 #include "Engine/Config/AssetPaths.h"
 #include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Json/JsonObjectConverter.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogStreamableManager, Log, All);
@@ -118,13 +119,16 @@ void FStreamableManager::TickAsyncLoads(uint64 FrameNumber)
 				continue;
 			}
 			// A class asset loads as its class (a class is no object: it is not listed as loaded).
+			// The path is parsed once, for both questions.
+			const FString& Text = Path.ToString();
 			FAssetPathParts Parts;
-			if (FAssetPaths::Parse(Path.ToString(), Parts) && Parts.bIsClass)
+			const bool bParsed = FAssetPaths::Parse(Text, Parts);
+			if (bParsed && Parts.bIsClass)
 			{
-				StaticLoadClass(nullptr, nullptr, Path.ToString());
+				StaticLoadClass(nullptr, nullptr, Text);
 				continue;
 			}
-			if (UObject* Object = Path.TryLoad())
+			if (UObject* Object = bParsed ? AwObjectAssets::LoadParsedObject(nullptr, Text, Parts) : Path.TryLoad())
 			{
 				Handle->Loaded.Add(Object);
 			}

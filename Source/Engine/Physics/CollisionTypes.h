@@ -145,17 +145,9 @@ struct FCollisionResponseContainer
 		}
 		return Channels;
 	}
-	bool operator==(const FCollisionResponseContainer& O) const
-	{
-		for (int32 I = 0; I < ECC_MAX; ++I)
-		{
-			if (EnumArray[I] != O.EnumArray[I])
-			{
-				return false;
-			}
-		}
-		return true;
-	}
+	// All the responses at once (the floor memo compares a capsule's against its last probe's every
+	// frame).
+	bool operator==(const FCollisionResponseContainer& O) const { return std::memcmp(EnumArray, O.EnumArray, sizeof(EnumArray)) == 0; }
 };
 
 struct FCollisionResponseParams

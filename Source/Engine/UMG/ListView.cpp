@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "Engine/Object/ObjectChangeCounts.h"
 #include "Engine/UMG/UserWidget.h"
 #include "Engine/UMG/WidgetLayout.h"
 #include "Engine/UMG/WidgetViewport.h"
@@ -656,8 +657,77 @@ void UListView::DropMissingItems()
 void UListView::ArrangeChildren(const FGeometry& MyGeometry)
 {
 	// Its entries follow its items, its scrolling and its entries' own changes, which it tracks
-	// itself: it is arranged in every layout pass.
-	InvalidateLayout();
+	// itself: it is arranged again in the next pass until an arrangement gives what the one before
+	// it gave, and then once CheckLayoutInputs (before each pass) or an entry marks it.
+	ArrangeEntries(MyGeometry);
+	NoteArranged(MyGeometry);
+}
+
+void UListView::NoteArranged(const FGeometry& MyGeometry)
+{
+	FArranged& Now = ArrangedScratch;
+	Now.bValid = true;
+	Now.Size = MyGeometry.LocalSize;
+	Now.Position = MyGeometry.AbsolutePosition;
+	Now.Scale = MyGeometry.Scale;
+	Now.ScrollOffset = ScrollOffset;
+	Now.MeasuredLength = MeasuredLength;
+	Now.ItemsPerLine = ItemsPerLine;
+	Now.NumItems = ListItems.Num();
+	Now.NumPooled = Pool.Num();
+	Now.Class = GetEntryWidgetClass();
+	Now.EntryWidgetClass = EntryWidgetClass;
+	Now.Orientation = Orientation;
+	Now.EntrySpacing = EntrySpacing;
+	Now.EntryHeight = EntryHeight;
+	Now.EntryWidth = EntryWidth;
+	Now.Entries.clear();
+	for (const FLiveEntry& E : Live)
+	{
+		Now.Entries.push_back(FArrangedEntry{E.Item, E.Widget.Get(), E.Index});
+	}
+	const bool bSettled = Now == Arranged && !bItemsChanged && !bResetKeptEntries && PendingScrollIndex == INDEX_NONE && !bPendingScrollToEnd;
+	std::swap(Arranged, Now);
+	CheckedDestroyCount = AwObject::ReadDestroyCount();
+	if (!bSettled)
+	{
+		InvalidateLayout();
+	}
+	FWidgetViewport::Get().WatchLayoutInputs(*this);
+}
+
+void UListView::CheckLayoutInputs()
+{
+	if (!Arranged.bValid)
+	{
+		return;
+	}
+	bool bChanged = bItemsChanged || bResetKeptEntries || PendingScrollIndex != INDEX_NONE || bPendingScrollToEnd || ScrollOffset != Arranged.ScrollOffset
+		|| ListItems.Num() != Arranged.NumItems || !EntryWidgetClass.Equals(Arranged.EntryWidgetClass, ESearchCase::CaseSensitive)
+		|| GetEntryWidgetClass() != Arranged.Class
+		|| Orientation != Arranged.Orientation || EntrySpacing != Arranged.EntrySpacing || EntryHeight != Arranged.EntryHeight
+		|| EntryWidth != Arranged.EntryWidth || Pool.Num() != Arranged.NumPooled;
+	if (!bChanged && CheckedDestroyCount != AwObject::ReadDestroyCount())
+	{
+		// Something was destroyed somewhere: an item or an entry shown here is what matters.
+		CheckedDestroyCount = AwObject::ReadDestroyCount();
+		for (const FLiveEntry& E : Live)
+		{
+			if (!E.Weak.Get() || !E.Widget.Get())
+			{
+				bChanged = true;
+				break;
+			}
+		}
+	}
+	if (bChanged)
+	{
+		InvalidateLayout();
+	}
+}
+
+void UListView::ArrangeEntries(const FGeometry& MyGeometry)
+{
 	const bool bVertical = IsVertical();
 	const double ViewAlong = bVertical ? MyGeometry.LocalSize.Y : MyGeometry.LocalSize.X;
 	const double ViewAcross = bVertical ? MyGeometry.LocalSize.X : MyGeometry.LocalSize.Y;

@@ -42,6 +42,8 @@
 // is in the viewport.
 #pragma once
 
+#include <vector>
+
 #include "Engine/Runtime/Tickable.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/ScrollBox.h"
@@ -251,6 +253,10 @@ public:
 	FVector2D ComputeDesiredSize() const override;
 	bool DesiredSizeDependsOnGeometry() const override { return true; }
 	void ArrangeChildren(const FGeometry& MyGeometry) override;
+	// The viewport's check before each layout pass: marks the view when something its arrangement
+	// reads changed since its last one without passing through a widget below it (its items,
+	// entry class, designer fields or scroll, an item or entry destroyed).
+	void CheckLayoutInputs();
 	FString DescribeForDump() const override;
 	UClass* GetSlotClass() const override { return UListViewSlot::StaticClass(); }
 
@@ -326,6 +332,42 @@ private:
 	int32 ItemsPerLine = 1;
 	// A list view without EntryHeight/EntryWidth: the last measured entry's length.
 	float MeasuredLength = 0.f;
+	// What the last arrangement was made from and gave. One that gives what the one before it gave
+	// is settled: the view is arranged again only once CheckLayoutInputs or a widget below it marks
+	// it (until then it marks itself, so that the measure and arrangement that follow it see it).
+	struct FArrangedEntry
+	{
+		const UObject* Item = nullptr;
+		const UUserWidget* Widget = nullptr;
+		int32 Index = INDEX_NONE;
+		bool operator==(const FArrangedEntry&) const = default;
+	};
+	struct FArranged
+	{
+		bool bValid = false;
+		FVector2D Size = FVector2D(0.0, 0.0);
+		FVector2D Position = FVector2D(0.0, 0.0);
+		float Scale = 0.f;
+		float ScrollOffset = 0.f;
+		float MeasuredLength = 0.f;
+		int32 ItemsPerLine = 0;
+		int32 NumItems = 0;
+		int32 NumPooled = 0;
+		UClass* Class = nullptr;
+		FString EntryWidgetClass;
+		EOrientation Orientation = EOrientation::Orient_Vertical;
+		float EntrySpacing = 0.f;
+		float EntryHeight = 0.f;
+		float EntryWidth = 0.f;
+		std::vector<FArrangedEntry> Entries;
+		bool operator==(const FArranged&) const = default;
+	};
+	FArranged Arranged;
+	FArranged ArrangedScratch;
+	// FObjectSystem's destroy count when CheckLayoutInputs last looked at the entries.
+	uint64 CheckedDestroyCount = 0;
+	void ArrangeEntries(const FGeometry& MyGeometry);
+	void NoteArranged(const FGeometry& MyGeometry);
 
 	FOnListItemEvent ItemClickedEvent;
 	FOnListItemEvent SelectionChangedEvent;

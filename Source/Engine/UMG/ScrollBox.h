@@ -90,6 +90,9 @@ public:
 
 	// One frame of inertia and animation.
 	void Tick(float DeltaTime);
+	// Whether a tick has anything to do: a drag (its moves' timing), an animated scroll or inertia.
+	// A box at rest skips its ticks (a press starts the move timing afresh).
+	bool NeedsTick() const { return bPressed || bAnimating || Velocity != 0.f; }
 
 private:
 	void MoveBy(float Delta);
@@ -173,7 +176,7 @@ public:
 	FString DescribeForDump() const override;
 
 	void Tick(float DeltaTime) override;
-	bool IsTickable() const override { return MyScrollBox && IsInViewportTree(); }
+	bool IsTickable() const override { return MyScrollBox && MyScrollBox->NeedsTick() && IsInViewportTree(); }
 	TStatId GetStatId() const override { return TStatId(); }
 
 	// The UMG event, raised from the Slate box.

@@ -11,6 +11,7 @@
 #include "Engine/Framework/StreamableManager.h"
 #include "Engine/Framework/World.h"
 #include "Engine/UMG/Components.h"
+#include "Engine/UMG/ListView.h"
 #include "Engine/UMG/WidgetLayout.h"
 #include "Engine/UMG/BUITween.h"
 #include "Engine/UMG/TextMeasure.h"
@@ -350,6 +351,17 @@ void FWidgetViewport::LayOut(bool bOnlyChanged)
 		LastCultureRevision = CultureRevision;
 		LastTextMeasure = Measure;
 	}
+	for (int32 Index = WatchedLists.Num() - 1; Index >= 0; --Index)
+	{
+		if (UListView* List = WatchedLists[Index].Get())
+		{
+			List->CheckLayoutInputs();
+		}
+		else
+		{
+			WatchedLists.RemoveAtSwap(Index);
+		}
+	}
 	const FGeometry Full = GetViewportGeometry();
 	TArray<UWidget*> Remeasure;
 	for (const FEntry& Entry : Entries)
@@ -372,6 +384,18 @@ void FWidgetViewport::LayOut(bool bOnlyChanged)
 	{
 		Widget->InvalidateLayout();
 	}
+}
+
+void FWidgetViewport::WatchLayoutInputs(UListView& List)
+{
+	for (const TWeakObjectPtr<UListView>& Watched : WatchedLists)
+	{
+		if (Watched.Get() == &List)
+		{
+			return;
+		}
+	}
+	WatchedLists.Add(&List);
 }
 
 void FWidgetViewport::RunLayoutPass()

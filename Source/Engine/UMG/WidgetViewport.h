@@ -97,6 +97,9 @@ public:
 	void SetVerifyLayout(bool bVerify) { VerifyLayout = bVerify ? 1 : 0; }
 	// The desired sizes of a subtree, bottom up: for a panel that makes children while it arranges.
 	static void MeasureWidget(UWidget* Root);
+	// A list view once arranged: asked before each layout pass whether what its arrangement reads
+	// changed (UListView::CheckLayoutInputs), as it is not arranged again otherwise.
+	void WatchLayoutInputs(UListView& List);
 
 	// The text dump: the viewport (z, name, class) and each tree; with a filter (a widget name or
 	// blueprint path) only the matching widgets' trees.
@@ -156,6 +159,7 @@ private:
 	};
 	TArray<FPointPress> PointPresses;
 	TArray<TWeakObjectPtr<UUserWidget>> TickedThisPass;
+	TArray<TWeakObjectPtr<UListView>> WatchedLists;
 	uint64 TreeRevision = 1;
 	uint64 TickedRevision = 0;
 	uint64 NextSequence = 1;

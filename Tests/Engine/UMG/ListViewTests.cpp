@@ -636,3 +636,57 @@ TEST_F(FListViewTest, AListOnAnInactiveSwitcherPageMakesNoEntries)
 	EXPECT_EQ(Pages[1]->GetNumLiveEntries(), 5);
 	EXPECT_EQ(Pages[0]->GetNumLiveEntries(), 5);
 }
+
+TEST_F(FListViewTest, ASettledListMarksNothingAndStillFollowsEveryChangeItReads)
+{
+	UListView* View = MakeView<UListView>(FVector2D(400.0, 500.0), 40);
+	const FScopedVerifyLayout Verify;
+	Harness.RunFrames(3);
+	const auto ExpectSettled = [&](const char* Name) {
+		// Nothing above or in the list waits for the next pass: an unchanged frame lays out nothing.
+		for (const UWidget* W = View; W; W = W->GetLogicalParent())
+		{
+			EXPECT_FALSE(W->NeedsMeasure() || W->NeedsArrange()) << Name << ": " << *W->GetName();
+		}
+	};
+	ExpectSettled("start");
+	const struct
+	{
+		const char* Name;
+		void (*Change)(UListView&, TArray<UListTestItem*>&);
+		// The first displayed item and an entry's height once the change took effect.
+		int32 First;
+		double Height;
+	} Cases[] = {
+		{"scrolled", [](UListView& V, TArray<UListTestItem*>&) { V.SetScrollOffset(3.f); }, 3, 50.0},
+		{"scrolled to the end", [](UListView& V, TArray<UListTestItem*>&) { V.ScrollToBottom(); }, 30, 50.0},
+		{"item removed", [](UListView& V, TArray<UListTestItem*>& I) { V.RemoveItem(I[35]); }, 29, 50.0},
+		// Written without a setter, as a layout or a host does.
+		{"entry height field", [](UListView& V, TArray<UListTestItem*>&) { V.EntryHeight = 100.f; }, 29, 100.0},
+		{"spacing field", [](UListView& V, TArray<UListTestItem*>&) { V.EntrySpacing = 10.f; }, 29, 100.0},
+		{"shown item destroyed", [](UListView& V, TArray<UListTestItem*>& I) { I[31]->MarkAsGarbage(); }, 29, 100.0},
+		{"back to the top", [](UListView& V, TArray<UListTestItem*>&) { V.ScrollToTop(); }, 0, 100.0},
+		{"item destroyed out of view", [](UListView& V, TArray<UListTestItem*>& I) { I[20]->MarkAsGarbage(); }, 0, 100.0},
+		{"entry class field", [](UListView& V, TArray<UListTestItem*>&) { V.EntryWidgetClass = FString(); }, INDEX_NONE, 0.0},
+		{"entry class field back", [](UListView& V, TArray<UListTestItem*>&) { V.EntryWidgetClass = EntryPath; }, 0, 100.0},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Case.Change(*View, Items);
+		Harness.RunFrames(2);
+		EXPECT_EQ(View->GetFirstDisplayedIndex(), Case.First);
+		ExpectEntriesMatchItems(View);
+		const TArray<UUserWidget*> Entries = View->GetDisplayedEntryWidgets();
+		if (!Entries.IsEmpty())
+		{
+			EXPECT_DOUBLE_EQ(Entries[0]->GetCachedGeometry().LocalSize.Y, Case.Height);
+		}
+		for (const UUserWidget* Entry : Entries)
+		{
+			EXPECT_NE(Cast<UListTestEntry>(Entry)->GetListItem(), nullptr) << "no entry shows a destroyed item";
+		}
+		EXPECT_EQ(FWidgetViewport::Get().GetLayoutDifferences(), 0);
+		ExpectSettled(Case.Name);
+	}
+}

@@ -393,7 +393,7 @@ void UWS_InfoViewBoss::GoldBossPhaseChange(int32 Phase)
 
 // ---- Drawing --------------------------------------------------------------------------------------
 
-void UWS_InfoViewBoss::CheckInfoView() { AwHUD::ShowPlayTimeLeft(GetWorld(), img_proFrontTime.Get(), txt_proTime.Get()); }
+void UWS_InfoViewBoss::CheckInfoView() { AwHUD::ShowPlayTimeLeft(GetWorld(), img_proFrontTime.Get(), txt_proTime.Get(), ShownTimeLeft); }
 
 void UWS_InfoViewBoss::RunDamageHP_Bar(float DeltaTime)
 {

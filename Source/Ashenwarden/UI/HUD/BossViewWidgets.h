@@ -8,6 +8,7 @@
 #include "Ashenwarden/Core/BigInteger.h"
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Core/QVUnitInt.h"
+#include "Ashenwarden/UI/HUD/HUDPoll.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/UserWidget.h"
 
@@ -111,4 +112,5 @@ private:
 
 	TWeakObjectPtr<AQVCharacter> Target_;
 	TWeakObjectPtr<UObject> PhaseSource_;
+	AwHUD::FShownTimeLeft ShownTimeLeft;
 };

@@ -233,4 +233,4 @@ void UWS_GaugeGold::RunDamageTxt_Front(float DeltaTime)
 	}
 }
 
-void UWS_GaugeGold::CheckInfoView() { AwHUD::ShowPlayTimeLeft(GetWorld(), img_proFrontTime.Get(), txt_proTime.Get()); }
+void UWS_GaugeGold::CheckInfoView() { AwHUD::ShowPlayTimeLeft(GetWorld(), img_proFrontTime.Get(), txt_proTime.Get(), ShownTimeLeft); }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "Ashenwarden/Core/QVUnitInt.h"
+#include "Ashenwarden/UI/HUD/HUDPoll.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/UserWidget.h"
 
@@ -71,4 +72,7 @@ public:
 
 	// The colour of a level index: grey outside the five.
 	static FLinearColor LevelColor(int32 Index);
+
+private:
+	AwHUD::FShownTimeLeft ShownTimeLeft;
 };

@@ -2,8 +2,9 @@
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Manager/Ctrl_StringData.h"
 #include "Engine/Framework/World.h"
+#include "Engine/Text/Internationalization.h"
 
-void AwHUD::ShowPlayTimeLeft(UWorld* World, UImage* Bar, UTextBlock* Text)
+void AwHUD::ShowPlayTimeLeft(UWorld* World, UImage* Bar, UTextBlock* Text, FShownTimeLeft& Shown)
 {
 	const ABattleGameMode* Mode = World ? Cast<ABattleGameMode>(World->GetAuthGameMode()) : nullptr;
 	if (!Mode)
@@ -17,5 +18,13 @@ void AwHUD::ShowPlayTimeLeft(UWorld* World, UImage* Bar, UTextBlock* Text)
 		Remaining = FMath::Max(0.f, Limit - Mode->GetPlayTime());
 		SetBar(Bar, FMath::Clamp(Remaining / Limit, 0.f, 1.f));
 	}
+	// The text follows the whole seconds left (as GetTimeText cuts them) and the culture.
+	const int32 Seconds = Remaining > 0.f ? (Remaining >= 2147483647.0f ? 2147483647 : int32(Remaining)) : -2;
+	const uint32 Culture = FInternationalization::Get().GetCultureRevision();
+	if (Text == Shown.Block && Seconds == Shown.Seconds && Culture == Shown.Culture)
+	{
+		return;
+	}
+	Shown = FShownTimeLeft{Text, Seconds, Culture};
 	SetText(Text, UCtrl_StringData::GetTimeText(Remaining));
 }

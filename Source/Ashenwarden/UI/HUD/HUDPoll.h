@@ -9,9 +9,19 @@ class UWorld;
 
 namespace AwHUD
 {
+	// What a time-left text shows: its block, the whole seconds it was written from (-1 before the
+	// first write, -2 for a time that ran out) and the culture revision it was written in.
+	struct FShownTimeLeft
+	{
+		const UTextBlock* Block = nullptr;
+		int32 Seconds = -1;
+		uint32 Culture = 0;
+	};
+
 	// The battle mode's time left: the bar's fill (empty past the limit, never mirrored) and the
-	// text; nothing outside a battle mode, the bar untouched for a run without a limit.
-	void ShowPlayTimeLeft(UWorld* World, UImage* Bar, UTextBlock* Text);
+	// text; nothing outside a battle mode, the bar untouched for a run without a limit. The text is
+	// made and written only when what Shown says it shows changed.
+	void ShowPlayTimeLeft(UWorld* World, UImage* Bar, UTextBlock* Text, FShownTimeLeft& Shown);
 
 	// What a poll does with the time beyond its period once it fires.
 	enum class ERemainder : uint8

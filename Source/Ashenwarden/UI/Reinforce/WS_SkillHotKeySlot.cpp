@@ -8,6 +8,7 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Engine/Framework/MaterialInterface.h"
+#include "Engine/Text/Internationalization.h"
 
 void UWS_SkillHotKeySlot::DeclareBindings(FWidgetBindings& B)
 {
@@ -145,10 +146,22 @@ void UWS_SkillHotKeySlot::NativeTick(const FGeometry& MyGeometry, float DeltaTim
 	{
 		return;
 	}
+	// The hero asked directly (as the player data's questions do, without their look-up of its
+	// interface each time); no hero: an empty gauge and no count.
+	const AQVPlayerCharacter* Hero = PlayerData->GetPlayerCharacter<AQVPlayerCharacter>();
 	if (UMaterialInstanceDynamic* Material = img_Gauge->GetDynamicMaterial())
 	{
-		Material->SetScalarParameterValue(FName("GaugePercent"), PlayerData->GetSkillCoolTimeGauge(SkillID_));
+		Material->SetScalarParameterValue(FName("GaugePercent"), Hero ? Hero->Hero_GetSkillCoolTimeGauge(SkillID_) : 0.0f);
 	}
-	const int32 Seconds = PlayerData->GetSkillCoolTimeCount(SkillID_);
-	txt_Time->SetText(Seconds >= 1 ? FText::AsNumber(Seconds) : FText::GetEmpty());
+	// The count is written again only when the whole seconds shown (or the culture they are
+	// written in) changed: a text made and compared each frame for the same figure costs more than
+	// the rest of the slot's tick.
+	const int32 Seconds = FMath::Max(Hero ? Hero->Hero_GetSkillCoolTimeCount(SkillID_) : 0, 0);
+	const uint32 Culture = FInternationalization::Get().GetCultureRevision();
+	if (Seconds != ShownSeconds || Culture != ShownCulture)
+	{
+		ShownSeconds = Seconds;
+		ShownCulture = Culture;
+		txt_Time->SetText(Seconds >= 1 ? FText::AsNumber(Seconds) : FText::GetEmpty());
+	}
 }

@@ -59,4 +59,8 @@ private:
 	bool bUseGaugeTime = false;
 	const FSkillRow* pSkillRow = nullptr;
 	const FSkillDTRow* pSkillDTRow = nullptr;
+	// What txt_Time shows: the cool-down's whole seconds (0: empty) and the culture revision it
+	// was written in; -1 before the first tick.
+	int32 ShownSeconds = -1;
+	uint32 ShownCulture = 0;
 };
