@@ -736,6 +736,9 @@ public:
 	// Writes the held count into Out (big form for money and booties as their operations give it,
 	// 64-bit otherwise); false, Out untouched, for kinds that hold none.
 	bool Item_GetCount(QVUnitCount& Out, int32 ItemID) const;
+	// The held count of an item whose row is already known to be an expendable: what Item_GetCount
+	// gives for it, without looking the row up again.
+	int64 Item_GetExpendableCount(int32 ItemID) const;
 	// The item's icon: a money item's from the Monies table; empty for an id without a row and for
 	// the kinds whose detailed tables do not give one yet.
 	TSoftObjectPtr<UPaperSprite> Item_GetSprite(int32 ItemID) const;

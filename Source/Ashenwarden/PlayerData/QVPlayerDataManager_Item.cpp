@@ -92,6 +92,11 @@ bool UQVPlayerDataManager::EquipTypeOf(EItemCategory Category, EEquipType& Out)
 
 // ---- Counts ------------------------------------------------------------------------------------
 
+int64 UQVPlayerDataManager::Item_GetExpendableCount(int32 ItemID) const
+{
+	return GetGameData().GetItemCount(ItemID);
+}
+
 bool UQVPlayerDataManager::Item_GetCount(QVUnitCount& Out, int32 ItemID) const
 {
 	const FItemRow* Row = FindItemRow(ItemID);

@@ -288,6 +288,9 @@ TEST_F(FeedbackTest, TheCameraLessViewAndTheTextFacingFollowEveryMoveAsAFreshCom
 		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 60.0, 0.0), FVector(-79.0, 20.0, 0.0)},    // only X
 		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 61.0, 5.0), FVector(-79.0, 20.0, 0.0)},    // Y and Z
 		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 61.0, 5.0), FVector(-79.0, 20.0, 0.0)},
+		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, -0.0, 5.0), FVector(-80.0, 0.0, 0.0)},     // a ground Y of -0
+		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, -0.0, 5.0), FVector(-80.0, 0.0, 2.5)},     // then only rises
+		{FRotator(-10.0, 35.0, 0.0), FVector(40.0, 0.0, 5.0), FVector(-80.0, 0.0, 2.5)},      // the ground zero's sign alone
 	};
 	for (int32 Index = 0; Index < int32(std::size(Steps)); ++Index)
 	{

@@ -95,6 +95,13 @@ namespace
 		EXPECT_TRUE(PlayerData->Item_Expendable_CheckIndicate());
 		ASSERT_TRUE(PlayerData->Item_SubCount(Tombstone, QVUnitCount(2), TEXT("test")));
 		EXPECT_EQ(HeldIds(), (TArray<int32>{HuntGold1H})) << "a count of 0 is not held";
+		EXPECT_TRUE(PlayerData->Item_Expendable_CheckIndicate()) << "a held one after the first record still counts";
+		EXPECT_EQ(Expendables->GetDataExpendable_ByItemID(Tombstone)->GetCount(), 0);
+		EXPECT_EQ(Expendables->GetDataExpendable_ByItemID(HuntGold1H)->GetCount(), 1);
+		EXPECT_EQ(Expendables->GetDataExpendable_ByItemID(Dice)->GetCount(), 5) << "the record still reads the dice it leaves out";
+		ASSERT_TRUE(PlayerData->Item_SubCount(HuntGold1H, QVUnitCount(1), TEXT("test")));
+		EXPECT_TRUE(HeldIds().IsEmpty());
+		EXPECT_FALSE(PlayerData->Item_Expendable_CheckIndicate()) << "the last held one spent";
 	}
 
 	TEST_F(ConsumableControllersTest, HotKeySlotsComeFromTheStoredListFromSlotOneOn)

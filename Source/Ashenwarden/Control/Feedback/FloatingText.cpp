@@ -96,8 +96,20 @@ void AFloatingTextBase::Tick(float DeltaSeconds)
 		// offset equal bit for bit to the last one gives the rotation computed for it.
 		if (!bFacingKnown_ || std::memcmp(&ToCamera, &FacingOffset_, sizeof(FVector)) != 0)
 		{
+			// A text that only rises keeps its ground offset bit for bit: the yaw and the ground
+			// length stay, and only the pitch is computed again, by the same expression.
+			const bool bSameGround = bFacingKnown_ && std::memcmp(&ToCamera.X, &FacingOffset_.X, sizeof(double)) == 0
+				&& std::memcmp(&ToCamera.Y, &FacingOffset_.Y, sizeof(double)) == 0;
+			if (bSameGround)
+			{
+				Facing_.Pitch = FMath::RadiansToDegrees(std::atan2(ToCamera.Z, FacingGroundLength_));
+			}
+			else
+			{
+				Facing_ = ToCamera.Rotation();
+				FacingGroundLength_ = std::sqrt(ToCamera.X * ToCamera.X + ToCamera.Y * ToCamera.Y);
+			}
 			FacingOffset_ = ToCamera;
-			Facing_ = ToCamera.Rotation();
 			bFacingKnown_ = true;
 		}
 		SetActorRotation(Facing_);

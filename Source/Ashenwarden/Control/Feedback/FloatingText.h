@@ -159,6 +159,8 @@ protected:
 	// The offset to the camera the facing was last computed from, and that facing.
 	FVector FacingOffset_ = FVector::ZeroVector;
 	FRotator Facing_ = FRotator::ZeroRotator;
+	// The offset's length in the ground plane, as the facing's pitch was computed from it.
+	double FacingGroundLength_ = 0.0;
 	bool bFacingKnown_ = false;
 	// The string the text render shows, kept for the records.
 	FString ShownText_;

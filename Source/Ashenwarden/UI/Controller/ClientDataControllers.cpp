@@ -709,7 +709,7 @@ bool FClientDataControllers::Expendable_HasHeld(const UClientDataManager& Manage
 	{
 		return false;
 	}
-	bOutHeld = !Controller->GetHaveExpendables().IsEmpty();
+	bOutHeld = Controller->HasHeldExpendable();
 	return true;
 }
 

@@ -121,6 +121,11 @@ int32 UData_Expendable::GetCount() const
 	QVUnitCount Count;
 	if (const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 	{
+		// A record bound to its consumable row reads the count without a second row lookup.
+		if (Row_ && Row_->Category == EItemCategory::EXPENDABLE)
+		{
+			return QVUnitCount(PlayerData->Item_GetExpendableCount(ItemID_)).ToInt32();
+		}
 		PlayerData->Item_GetCount(Count, ItemID_);
 	}
 	return Count.ToInt32();
@@ -169,4 +174,16 @@ TArray<UData_Expendable*> UCtrl_Expendable::GetHaveExpendables() const
 		}
 	}
 	return Held;
+}
+
+bool UCtrl_Expendable::HasHeldExpendable() const
+{
+	for (const TObjectPtr<UData_Expendable>& Data : ArrayExpendable)
+	{
+		if (Data && Data->GetItemID() != UData_Expendable::DiceItemID && Data->GetCount() >= 1)
+		{
+			return true;
+		}
+	}
+	return false;
 }

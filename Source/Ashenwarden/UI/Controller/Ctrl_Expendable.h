@@ -65,4 +65,7 @@ public:
 	UData_Expendable* GetDataExpendable_ByItemID(int32 ItemID) const;
 	// The held consumables in list order, the dice left out.
 	TArray<UData_Expendable*> GetHaveExpendables() const;
+	// Whether GetHaveExpendables would list any: stops at the first held one and builds no list
+	// (the red-dot sweep asks this every tick).
+	bool HasHeldExpendable() const;
 };
