@@ -3,6 +3,7 @@
 #include "Engine/Character/Character.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/StartupConsoleCommand.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Physics/PhysicsScene.h"
 #include "Engine/Physics/PrimitiveComponent.h"
@@ -48,17 +49,8 @@ namespace
 			static_cast<unsigned long long>(C.ProbedChanged));
 	}
 
-	const bool GCharacterFloorsCommandRegistered = []() {
-		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop&) {
-			IConsoleManager& Console = IConsoleManager::Get();
-			if (!Console.FindConsoleObject(TEXT("character.floors")))
-			{
-				Console.RegisterConsoleCommand(TEXT("character.floors"), TEXT("character.floors: what the characters' floor questions were answered from"),
-					FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&CharacterFloorsCommand));
-			}
-		});
-		return true;
-	}();
+	const bool GCharacterFloorsCommandRegistered = AwConsole::RegisterAtStartup(TEXT("character.floors"), TEXT("character.floors: what the characters' floor questions were answered from"),
+		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&CharacterFloorsCommand));
 }
 
 void FFindFloorResult::SetFromSweep(const FHitResult& InHit, float InSweepFloorDist, bool bIsWalkableFloor)

@@ -1,4 +1,5 @@
 #include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/StartupConsoleCommand.h"
 
 #include <chrono>
 #include <thread>
@@ -142,17 +143,8 @@ namespace
 		}
 	}
 
-	const bool GObjectListCommandRegistered = []() {
-		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop&) {
-			IConsoleManager& Console = IConsoleManager::Get();
-			if (!Console.FindConsoleObject(TEXT("obj.list")))
-			{
-				Console.RegisterConsoleCommand(TEXT("obj.list"), TEXT("obj.list [class]: the live objects by class, or one class's by the class of their outer"),
-					FConsoleCommandWithArgsDelegate::CreateStatic(&ObjectListCommand));
-			}
-		});
-		return true;
-	}();
+	const bool GObjectListCommandRegistered = AwConsole::RegisterAtStartup(TEXT("obj.list"), TEXT("obj.list [class]: the live objects by class, or one class's by the class of their outer"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&ObjectListCommand));
 }
 
 FEngineLoop* FEngineLoop::Get()

@@ -4,6 +4,7 @@
 #include "Engine/Framework/GameInstance.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/StartupConsoleCommand.h"
 #include "Engine/Framework/WorldTickLists.h"
 
 #include <algorithm>
@@ -886,15 +887,6 @@ namespace
 			Entries(EWorldTickPhase::Animation), Entries(EWorldTickPhase::Late));
 	}
 
-	const bool GTickListsCommandRegistered = []() {
-		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop&) {
-			IConsoleManager& Console = IConsoleManager::Get();
-			if (!Console.FindConsoleObject(TEXT("tick.lists")))
-			{
-				Console.RegisterConsoleCommand(TEXT("tick.lists"), TEXT("tick.lists: the actors each phase of the world's tick calls"),
-					FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&TickListsCommand));
-			}
-		});
-		return true;
-	}();
+	const bool GTickListsCommandRegistered = AwConsole::RegisterAtStartup(TEXT("tick.lists"), TEXT("tick.lists: the actors each phase of the world's tick calls"),
+		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&TickListsCommand));
 }

@@ -8,6 +8,7 @@
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Core/Logging.h"
 #include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/StartupConsoleCommand.h"
 #include "Engine/Paint/PaintLog.h"
 #include "Engine/Paint/WidgetPainter.h"
 #include "Engine/UMG/Components.h"
@@ -689,20 +690,13 @@ void FWidgetCheck::RegisterConsoleCommands()
 {
 	static const bool bRegistered = []() {
 		FLoadFailures::Get();
-		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop&) {
-			IConsoleManager& Console = IConsoleManager::Get();
-			if (!Console.FindConsoleObject(TEXT("ui.check")))
-			{
-				Console.RegisterConsoleCommand(TEXT("ui.check"),
-					TEXT("ui.check [widget path]: lays out and paints the viewport (or checks one tree) and prints each finding with its "
-						 "widget path: clipped, wrapped, text-over-text, covered, picture-over-text, contrast, no-area, unreachable, "
-						 "outside, backdrop, missing-picture, missing-string, missing-glyph, load-failed, waiver; then \"ui.check: N "
-						 "findings\". A layout waives a finding by design on the widget: \"CheckWaivers\": [{\"Kind\": \"clipped\", "
-						 "\"Reason\": \"...\"}]"),
-					FConsoleCommandWithArgsDelegate::CreateStatic(&CheckCommand));
-			}
-		});
-		return true;
+		return AwConsole::RegisterAtStartup(TEXT("ui.check"),
+			TEXT("ui.check [widget path]: lays out and paints the viewport (or checks one tree) and prints each finding with its "
+				 "widget path: clipped, wrapped, text-over-text, covered, picture-over-text, contrast, no-area, unreachable, "
+				 "outside, backdrop, missing-picture, missing-string, missing-glyph, load-failed, waiver; then \"ui.check: N "
+				 "findings\". A layout waives a finding by design on the widget: \"CheckWaivers\": [{\"Kind\": \"clipped\", "
+				 "\"Reason\": \"...\"}]"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&CheckCommand));
 	}();
 	(void)bRegistered;
 }

@@ -23,6 +23,7 @@
 #include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Framework/AssetLoadStats.h"
 #include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/StartupConsoleCommand.h"
 #include "Engine/Framework/PaperSprite.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/EditableTextBox.h"
@@ -890,15 +891,8 @@ void FWidgetPainter::RegisterConsoleCommands()
 		// The layout pass measures texts in the fonts that paint them.
 		ITextMeasure::Install(&AwPaint::FFontTextMeasure::Shared());
 		FWidgetCheck::RegisterConsoleCommands();
-		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop&) {
-			IConsoleManager& Console = IConsoleManager::Get();
-			if (!Console.FindConsoleObject(TEXT("ui.snapshot")))
-			{
-				Console.RegisterConsoleCommand(TEXT("ui.snapshot"), TEXT("ui.snapshot <file.png> [screen]: paints the viewport's widgets into a PNG; a screen named (WL_X or a widget path) must be open and on top"),
-					FConsoleCommandWithArgsDelegate::CreateStatic(&SnapshotCommand));
-			}
-		});
-		return true;
+		return AwConsole::RegisterAtStartup(TEXT("ui.snapshot"), TEXT("ui.snapshot <file.png> [screen]: paints the viewport's widgets into a PNG; a screen named (WL_X or a widget path) must be open and on top"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&SnapshotCommand));
 	}();
 	(void)bRegistered;
 }

@@ -7,6 +7,7 @@
 
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/EngineLoop.h"
+#include "Engine/Framework/StartupConsoleCommand.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Object/ObjectChangeCounts.h"
 #include "Engine/Physics/CollisionProfile.h"
@@ -1956,17 +1957,8 @@ namespace
 		UE_LOG(LogConsoleResponse, Display, "Collision scene of %s at %.2f s: %s", *World->GetMapName(), World->GetTimeSeconds(), *Scene->Describe());
 	}
 
-	const bool GCollisionSceneCommandRegistered = []() {
-		FEngineLoop::GetStartupCallbacks().Add([](FEngineLoop&) {
-			IConsoleManager& Console = IConsoleManager::Get();
-			if (!Console.FindConsoleObject(TEXT("collision.scene")))
-			{
-				Console.RegisterConsoleCommand(TEXT("collision.scene"), TEXT("collision.scene: the bodies of the world's collision scene"),
-					FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&CollisionSceneCommand));
-			}
-		});
-		return true;
-	}();
+	const bool GCollisionSceneCommandRegistered = AwConsole::RegisterAtStartup(TEXT("collision.scene"), TEXT("collision.scene: the bodies of the world's collision scene"),
+		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&CollisionSceneCommand));
 }
 
 bool FKinematicPhysicsScene::GetChangeStamp(uint32 ObjectTypes, uint64& OutStamp)
