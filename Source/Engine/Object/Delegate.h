@@ -524,9 +524,9 @@ public:
 		{
 			return;
 		}
-		// Our own reference: a handler may clear, reassign or destroy this delegate.
-		const std::shared_ptr<FList> Keep = List;
-		FList& L = *Keep;
+		// A handler may clear, reassign or destroy this delegate: the list lets go of itself
+		// (FListRelease) only once its last broadcast has ended, so L stays valid to the end.
+		FList& L = *List;
 		const size_t Count = L.Entries.size();
 		++L.BroadcastDepth;
 		for (size_t Index = 0; Index < Count; ++Index)
@@ -547,6 +547,15 @@ public:
 			Inst->Execute(InArgs...);
 		}
 		--L.BroadcastDepth;
+		if (L.bReleased)
+		{
+			// The delegate let go of this list meanwhile; the outermost broadcast frees it.
+			if (L.BroadcastDepth == 0)
+			{
+				delete &L;
+			}
+			return;
+		}
 		if (L.BroadcastDepth == 0 && L.bNeedsCompaction)
 		{
 			L.bNeedsCompaction = false;
@@ -567,13 +576,32 @@ private:
 		size_t CompactionThreshold = 4;
 		int32 BroadcastDepth = 0;
 		bool bNeedsCompaction = false;
+		// Set when the delegate let go of the list while a broadcast over it was running.
+		bool bReleased = false;
+	};
+
+	// A list is owned by one delegate alone (a copy makes its own), so a running broadcast needs
+	// no counted reference of its own: a list let go of mid-broadcast is freed by that broadcast.
+	struct FListRelease
+	{
+		void operator()(FList* L) const
+		{
+			if (L->BroadcastDepth > 0)
+			{
+				L->bReleased = true;
+			}
+			else
+			{
+				delete L;
+			}
+		}
 	};
 
 	FList& GetOrCreateList()
 	{
 		if (List == nullptr)
 		{
-			List = std::make_shared<FList>();
+			List.reset(new FList());
 		}
 		return *List;
 	}
@@ -630,7 +658,7 @@ private:
 		return nullptr;
 	}
 
-	std::shared_ptr<FList> List;
+	std::unique_ptr<FList, FListRelease> List;
 };
 
 #include "Engine/Object/DelegateMacros.h"

@@ -104,6 +104,44 @@ namespace
 		EXPECT_FALSE(PlayerData->Item_Expendable_CheckIndicate()) << "the last held one spent";
 	}
 
+	TEST_F(ConsumableControllersTest, TheRedDotReadsWhatTheHeldListReadsWhateverTheInventory)
+	{
+		// The red dot reads the inventory's held ids instead of asking each record; it must agree
+		// with the records' own counts in every shape of inventory.
+		TMap<int32, FInventoryItemInfo>& Inventory = PlayerData->GetGameData().InventoryItemInfo_;
+		const auto Agrees = [&](const char* Why) {
+			EXPECT_EQ(Expendables->HasHeldExpendable(), !Expendables->GetHaveExpendables().IsEmpty()) << Why;
+			return Expendables->HasHeldExpendable();
+		};
+		const auto Set = [&](int32 ItemID, int64 Count) { Inventory.Add(ItemID, FInventoryItemInfo{ItemID, Count}); };
+
+		Set(Tombstone, int64(1) << 32);
+		EXPECT_FALSE(Agrees("a count read as 0 in 32 bits is not held"));
+		Set(Tombstone, (int64(1) << 32) + 1);
+		EXPECT_TRUE(Agrees("nor is one read as 1 left out"));
+		Inventory.Reset();
+		for (int32 Unknown = 0; Unknown < 40; ++Unknown)
+		{
+			Set(900000 + Unknown, 3);
+		}
+		EXPECT_FALSE(Agrees("many kinds, none a consumable record"));
+		Set(HuntGold1H, 2);
+		EXPECT_TRUE(Agrees("many kinds with one consumable among them"));
+		Inventory.Reset();
+		Set(Dice, 9);
+		EXPECT_FALSE(Agrees("the dice alone"));
+
+		// A record bound to another kind of row reads that row's count.
+		UData_Expendable* Other = NewObject<UData_Expendable>(Client)->SetData(UTableManager::_Instance.Get()->ItemTable_Find(6002));
+		ASSERT_NE(Other->GetRow(), nullptr);
+		Expendables->AddExpendable(Other);
+		Expendables->AddExpendable(NewObject<UData_Expendable>(Client)->SetData(nullptr));
+		ASSERT_TRUE(PlayerData->Money_SetCount(EMoneyKind::GOLD, QVUnitCount(0), TEXT("test")));
+		EXPECT_FALSE(Agrees("no gold"));
+		ASSERT_TRUE(PlayerData->Money_SetCount(EMoneyKind::GOLD, QVUnitCount(5), TEXT("test")));
+		EXPECT_TRUE(Agrees("gold through a record bound to its row"));
+	}
+
 	TEST_F(ConsumableControllersTest, HotKeySlotsComeFromTheStoredListFromSlotOneOn)
 	{
 		FEquipInfo& Equip = PlayerData->GetGameData().EquipInfo_;

@@ -243,6 +243,9 @@ namespace
 		RemoveAllOfLaterObject,
 		DestroyLaterObject,
 		BroadcastAgain,
+		ReplaceByCopy,
+		ReplaceByMove,
+		ReplaceInNestedBroadcast,
 	};
 
 	struct FMidBroadcastCase
@@ -263,6 +266,8 @@ namespace
 	{
 		const FMidBroadcastCase& Case = GetParam();
 		FSimpleMulticastDelegate M;
+		FSimpleMulticastDelegate Replacement;
+		Replacement.AddLambda([this]() { Log.push_back("d:ping"); });
 		UDelegateTestListener* A = MakeListener("a");
 		UDelegateTestListener* C = MakeListener("c");
 		const FDelegateHandle HandleA = M.AddUObject(A, &UDelegateTestListener::OnPing);
@@ -288,6 +293,19 @@ namespace
 						M.Broadcast();
 					}
 					break;
+				case EMidBroadcastAction::ReplaceByCopy: M = Replacement; break;
+				case EMidBroadcastAction::ReplaceByMove: M = std::move(Replacement); break;
+				case EMidBroadcastAction::ReplaceInNestedBroadcast:
+					if (!bAgain)
+					{
+						bAgain = true;
+						M.Broadcast();
+					}
+					else
+					{
+						M = Replacement;
+					}
+					break;
 				}
 			});
 		HandleC = M.AddUObject(C, &UDelegateTestListener::OnPing);
@@ -309,7 +327,11 @@ namespace
 			FMidBroadcastCase{"add a new one", EMidBroadcastAction::AddNew, {"a:ping", "b:ping", "c:ping"}, {"a:ping", "b:ping", "c:ping", "d:ping"}},
 			FMidBroadcastCase{"remove all of an object", EMidBroadcastAction::RemoveAllOfLaterObject, {"a:ping", "b:ping"}, {"a:ping", "b:ping"}},
 			FMidBroadcastCase{"destroy a later owner", EMidBroadcastAction::DestroyLaterObject, {"a:ping", "b:ping"}, {"a:ping", "b:ping"}},
-			FMidBroadcastCase{"nested broadcast", EMidBroadcastAction::BroadcastAgain, {"a:ping", "b:ping", "a:ping", "b:ping", "c:ping", "c:ping"}, {"a:ping", "b:ping", "c:ping"}}),
+			FMidBroadcastCase{"nested broadcast", EMidBroadcastAction::BroadcastAgain, {"a:ping", "b:ping", "a:ping", "b:ping", "c:ping", "c:ping"}, {"a:ping", "b:ping", "c:ping"}},
+			// The running broadcast finishes over the list it started with; the next one reads the new list.
+			FMidBroadcastCase{"replace by copy", EMidBroadcastAction::ReplaceByCopy, {"a:ping", "b:ping", "c:ping"}, {"d:ping"}},
+			FMidBroadcastCase{"replace by move", EMidBroadcastAction::ReplaceByMove, {"a:ping", "b:ping", "c:ping"}, {"d:ping"}},
+			FMidBroadcastCase{"replace in a nested broadcast", EMidBroadcastAction::ReplaceInNestedBroadcast, {"a:ping", "b:ping", "a:ping", "b:ping", "c:ping", "c:ping"}, {"d:ping"}}),
 		[](const ::testing::TestParamInfo<FMidBroadcastCase>& Info) { return AwTest::CaseName(Info.param.Name); });
 
 	TEST_F(DelegateTest, BroadcastThenClearInsideAHandlerIsSafe)

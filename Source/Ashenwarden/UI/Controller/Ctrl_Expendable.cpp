@@ -1,5 +1,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 
+#include <algorithm>
+
 #include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
@@ -122,13 +124,23 @@ int32 UData_Expendable::GetCount() const
 	if (const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 	{
 		// A record bound to its consumable row reads the count without a second row lookup.
-		if (Row_ && Row_->Category == EItemCategory::EXPENDABLE)
+		if (ReadsInventoryCount())
 		{
-			return QVUnitCount(PlayerData->Item_GetExpendableCount(ItemID_)).ToInt32();
+			return CountOfInventory(PlayerData->Item_GetExpendableCount(ItemID_));
 		}
 		PlayerData->Item_GetCount(Count, ItemID_);
 	}
 	return Count.ToInt32();
+}
+
+bool UData_Expendable::ReadsInventoryCount() const
+{
+	return Row_ && Row_->Category == EItemCategory::EXPENDABLE;
+}
+
+int32 UData_Expendable::CountOfInventory(int64 ItemCount)
+{
+	return QVUnitCount(ItemCount).ToInt32();
 }
 
 TSoftObjectPtr<UPaperSprite> UData_Expendable::GetUPaperSprite() const
@@ -178,6 +190,48 @@ TArray<UData_Expendable*> UCtrl_Expendable::GetHaveExpendables() const
 
 bool UCtrl_Expendable::HasHeldExpendable() const
 {
+	// The red dot asks every tick. A record bound to its row is held when the inventory holds its
+	// item, and the inventory holds a few kinds where there are dozens of records: the held ids are
+	// read once and each such record is looked for among them.
+	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	if (!PlayerData)
+	{
+		return false;
+	}
+	const auto& Inventory = PlayerData->GetGameData().InventoryItemInfo_;
+	constexpr int32 MaxHeldKinds = 16;
+	if (Inventory.Num() <= MaxHeldKinds)
+	{
+		int32 HeldIDs[MaxHeldKinds];
+		int32 NumHeld = 0;
+		for (const auto& Pair : Inventory)
+		{
+			if (UData_Expendable::CountOfInventory(Pair.Value.ItemCount) >= 1)
+			{
+				HeldIDs[NumHeld++] = Pair.Key;
+			}
+		}
+		for (const TObjectPtr<UData_Expendable>& Data : ArrayExpendable)
+		{
+			if (!Data || Data->GetItemID() == UData_Expendable::DiceItemID)
+			{
+				continue;
+			}
+			if (!Data->ReadsInventoryCount())
+			{
+				if (Data->GetCount() >= 1)
+				{
+					return true;
+				}
+				continue;
+			}
+			if (std::find(HeldIDs, HeldIDs + NumHeld, Data->GetItemID()) != HeldIDs + NumHeld)
+			{
+				return true;
+			}
+		}
+		return false;
+	}
 	for (const TObjectPtr<UData_Expendable>& Data : ArrayExpendable)
 	{
 		if (Data && Data->GetItemID() != UData_Expendable::DiceItemID && Data->GetCount() >= 1)

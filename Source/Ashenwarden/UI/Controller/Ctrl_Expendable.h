@@ -40,6 +40,10 @@ public:
 	bool BeUsed(bool bUse, const FString& Reason) const;
 	// The held count, as a 32-bit number.
 	int32 GetCount() const;
+	// Whether GetCount reads the player's inventory count of the item (the record is bound to a
+	// consumable row), and that count as GetCount gives it.
+	bool ReadsInventoryCount() const;
+	static int32 CountOfInventory(int64 ItemCount);
 	TSoftObjectPtr<UPaperSprite> GetUPaperSprite() const;
 	// The sprite loaded (synchronously when not in memory); null when empty, unloadable or no sprite.
 	UPaperSprite* GetItemSprite() const;
