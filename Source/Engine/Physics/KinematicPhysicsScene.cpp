@@ -2092,11 +2092,23 @@ void FKinematicPhysicsScene::RecordEvent(const FRecordedPhysicsEvent& Event)
 {
 	FRecordedPhysicsEvent Copy = Event;
 	Copy.WorldTime = World ? World->GetTimeSeconds() : 0.0;
-	Events.Add(Copy);
-	// Bounded: a long run keeps the latest records.
+	// Bounded: a long run keeps the latest records, the newest taking the oldest one's place.
 	constexpr int32 MaxEvents = 4096;
-	if (Events.Num() > MaxEvents)
+	if (Events.Num() < MaxEvents)
 	{
-		Events.RemoveAt(0, Events.Num() - MaxEvents);
+		Events.Add(MoveTemp(Copy));
+		return;
 	}
+	Events[OldestEvent] = MoveTemp(Copy);
+	OldestEvent = (OldestEvent + 1) % Events.Num();
+}
+
+const TArray<FRecordedPhysicsEvent>& FKinematicPhysicsScene::GetRecordedEvents() const
+{
+	if (OldestEvent != 0)
+	{
+		std::rotate(Events.GetData(), Events.GetData() + OldestEvent, Events.GetData() + Events.Num());
+		OldestEvent = 0;
+	}
+	return Events;
 }

@@ -53,8 +53,12 @@ public:
 	// changed body a bounds test.
 	static constexpr int32 MaxRegionWatches = 2;
 	void RecordEvent(const FRecordedPhysicsEvent& Event) override;
-	const TArray<FRecordedPhysicsEvent>& GetRecordedEvents() const override { return Events; }
-	void ClearRecordedEvents() override { Events.Reset(); }
+	const TArray<FRecordedPhysicsEvent>& GetRecordedEvents() const override;
+	void ClearRecordedEvents() override
+	{
+		Events.Reset();
+		OldestEvent = 0;
+	}
 
 	// Grid cell size (units) and the widest body or query, in cells per axis, that uses the grid.
 	// A cell about a character's width keeps a crowd's queries to the few bodies beside them.
@@ -418,5 +422,8 @@ private:
 
 	TArray<TUniquePtr<FOverlapScratch>> OverlapScratch;
 	int32 OverlapDepth = 0;
-	TArray<FRecordedPhysicsEvent> Events;
+	// The latest records, oldest first; once full a ring whose oldest record is at OldestEvent,
+	// put back in order when they are read.
+	mutable TArray<FRecordedPhysicsEvent> Events;
+	mutable int32 OldestEvent = 0;
 };

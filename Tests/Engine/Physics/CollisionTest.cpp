@@ -384,6 +384,33 @@ TEST_F(CollisionWorldTest, SimulationIsRecordedNotRun)
 	EXPECT_TRUE(Events[2].bVelChange);
 	Body->GetOwner()->SetActorLocation(FVector(0, 0, 0), false, nullptr, ETeleportType::ResetPhysics);
 	EXPECT_TRUE(Body->GetPhysicsLinearVelocity().IsZero());
+
+	// A long run keeps the latest 4,096 records, oldest first, read in the middle and at the end.
+	IPhysicsScene* Scene = FPhysicsScenes::Get(World);
+	Scene->ClearRecordedEvents();
+	const auto Record = [&](int32 Number) {
+		FRecordedPhysicsEvent Event;
+		Event.Vector = FVector(double(Number), 0, 0);
+		Scene->RecordEvent(Event);
+	};
+	const auto ExpectLatest = [&](int32 Last) {
+		const TArray<FRecordedPhysicsEvent>& Kept = Scene->GetRecordedEvents();
+		ASSERT_EQ(Kept.Num(), 4096);
+		for (int32 Index = 0; Index < Kept.Num(); ++Index)
+		{
+			ASSERT_EQ(Kept[Index].Vector.X, double(Last - 4095 + Index)) << "record " << Index;
+		}
+	};
+	for (int32 Number = 0; Number < 5000; ++Number)
+	{
+		Record(Number);
+	}
+	ExpectLatest(4999);
+	for (int32 Number = 5000; Number < 9001; ++Number)
+	{
+		Record(Number);
+	}
+	ExpectLatest(9000);
 }
 
 // The change stamps (of the whole scene and of a region) stand through a refresh that leaves all a
