@@ -169,12 +169,21 @@ bool UQVPlayerDataManager::Skill_CheckIndicate() const
 		{
 			continue;
 		}
+		// The rows of a group are the awakening levels of one skill: its answer is asked once.
+		int32 AskedSkillID = 0;
+		bool bAsked = false;
 		for (const auto& Row : Pair.Value.TableMap)
 		{
-			if (IsActiveType(Row.Value.SkillType) && Skill_IsAbleToAwakeLevelUp2(Row.Value.SkillID) == ECommonErrCode::Success)
+			if (!IsActiveType(Row.Value.SkillType) || (bAsked && Row.Value.SkillID == AskedSkillID))
+			{
+				continue;
+			}
+			if (Skill_IsAbleToAwakeLevelUp2(Row.Value.SkillID) == ECommonErrCode::Success)
 			{
 				return true;
 			}
+			AskedSkillID = Row.Value.SkillID;
+			bAsked = true;
 		}
 	}
 	return false;
