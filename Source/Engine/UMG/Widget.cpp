@@ -15,7 +15,12 @@ void UWidget::SetVisibility(ESlateVisibility InVisibility)
 	}
 	Visibility = InVisibility;
 	InvalidateLayout();
-	FWidgetViewport::Get().NoteTreeChanged();
+	// Only the viewport's trees are ticked by what they show: a tree elsewhere (a widget component's,
+	// one not added yet) changes the ticked list only when it joins one, which notes that itself.
+	if (IsInViewportTree())
+	{
+		FWidgetViewport::Get().NoteTreeChanged();
+	}
 	FWidgetViewport::Get().ReleaseLostCaptures();
 }
 

@@ -1,5 +1,7 @@
 #include "Engine/UMG/UMGTestTypes.h"
 
+#include <vector>
+
 namespace
 {
 	using FWidgetTreeTest = FUMGTest;
@@ -104,6 +106,38 @@ TEST_F(FWidgetTreeTest, TickOnlyWhenShownWithEveryAncestor)
 		EXPECT_EQ(Popup->Ticks, Case.PopupTicks) << *EnumToString(Case.Root) << " " << *EnumToString(Case.Own);
 		EXPECT_EQ(Child->Ticks, Case.ChildTicks) << *EnumToString(Case.Root) << " " << *EnumToString(Case.Own);
 	}
+}
+
+// A tree outside the viewport changes the ticked list only when it joins a shown tree: what it
+// showed or hid meanwhile is ticked as it stands then.
+TEST_F(FWidgetTreeTest, ATreeChangedOutsideTheViewportTicksAsItStandsOnceItJoins)
+{
+	UUMGTestPopup* Popup = CreateWidget<UUMGTestPopup>(World, UUMGTestPopup::StaticClass(), FName("Popup"));
+	UUMGTestChild* Child = CreateWidget<UUMGTestChild>(Popup, UUMGTestChild::StaticClass(), FName("Child"));
+	UUMGTestChild* Loose = CreateWidget<UUMGTestChild>(World, UUMGTestChild::StaticClass(), FName("Loose"));
+	Cast<UPanelWidget>(Popup->GetRootWidget())->AddChild(Child);
+	Popup->AddToViewport(0);
+	Pass();
+	const auto Ticks = [&] {
+		Popup->Ticks = Child->Ticks = Loose->Ticks = 0;
+		Pass();
+		return std::vector<int32>{Popup->Ticks, Child->Ticks, Loose->Ticks};
+	};
+	// Out of the viewport: hidden there, shown again there, then added back.
+	Popup->RemoveFromParent();
+	Child->SetVisibility(ESlateVisibility::Collapsed);
+	EXPECT_EQ(Ticks(), (std::vector<int32>{0, 0, 0}));
+	Child->SetVisibility(ESlateVisibility::Visible);
+	Loose->SetVisibility(ESlateVisibility::Collapsed);
+	Popup->AddToViewport(0);
+	EXPECT_EQ(Ticks(), (std::vector<int32>{1, 1, 0}));
+	// A loose widget hidden and shown again outside, then added into the shown tree.
+	Loose->SetVisibility(ESlateVisibility::Visible);
+	EXPECT_EQ(Ticks(), (std::vector<int32>{1, 1, 0}));
+	Cast<UPanelWidget>(Popup->GetRootWidget())->AddChild(Loose);
+	EXPECT_EQ(Ticks(), (std::vector<int32>{1, 1, 1}));
+	Loose->SetVisibility(ESlateVisibility::Collapsed);
+	EXPECT_EQ(Ticks(), (std::vector<int32>{1, 1, 0}));
 }
 
 TEST_F(FWidgetTreeTest, ButtonClicksOnlyWhenReleasedOverItAndLosesItsPress)
