@@ -82,6 +82,8 @@ public:
 	// switcher's page changed, an entry added or removed. The list of user widgets to tick is
 	// collected again only then.
 	void NoteTreeChanged() { ++TreeRevision; }
+	// Moves on whenever the entries or what their trees show may have changed.
+	uint64 GetTreeRevision() const { return TreeRevision; }
 
 	// Step 5 alone, for code and tests that need geometry now: only what changed since the last
 	// pass is measured and arranged (see UWidget::InvalidateLayout); the result is the full pass's.

@@ -14,6 +14,7 @@
 #include "Ashenwarden/UI/Scenario/ScenarioMainUI.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Engine/Config/ConfigCacheIni.h"
+#include "Engine/Object/ObjectChangeCounts.h"
 #include "Engine/UMG/WidgetPath.h"
 #include "Engine/UMG/WidgetViewport.h"
 
@@ -110,15 +111,20 @@ void FLoginHeadlessPlayer::RetryLostWar(float DeltaTime)
 	}
 }
 
-void FLoginHeadlessPlayer::Tick(float DeltaTime)
+void FLoginHeadlessPlayer::FindScreens()
 {
+	const FWidgetViewport& Viewport = FWidgetViewport::Get();
+	if (Screens.bFound && Screens.TreeRevision == Viewport.GetTreeRevision() && Screens.DestroyCount == AwObject::ReadDestroyCount())
+	{
+		return;
+	}
 	UWL_TermsOfUse* Terms = nullptr;
 	ULoginMainUI* Login = nullptr;
 	UScenarioMainUI* Scenario = nullptr;
 	UNet_MessageBoxWidget* NetBox = nullptr;
 	UWL_NoticePost* Notice = nullptr;
 	// A gone widget's entry reads null and matches none of the casts, as if it were left out.
-	for (const FWidgetViewport::FEntry& Entry : FWidgetViewport::Get().GetEntriesView())
+	for (const FWidgetViewport::FEntry& Entry : Viewport.GetEntriesView())
 	{
 		UUserWidget* Widget = Entry.Widget.Get();
 		Terms = Terms ? Terms : Cast<UWL_TermsOfUse>(Widget);
@@ -127,6 +133,24 @@ void FLoginHeadlessPlayer::Tick(float DeltaTime)
 		NetBox = NetBox ? NetBox : Cast<UNet_MessageBoxWidget>(Widget);
 		Notice = Notice ? Notice : Cast<UWL_NoticePost>(Widget);
 	}
+	Screens.Terms = Terms;
+	Screens.Login = Login;
+	Screens.Scenario = Scenario;
+	Screens.NetBox = NetBox;
+	Screens.Notice = Notice;
+	Screens.TreeRevision = Viewport.GetTreeRevision();
+	Screens.DestroyCount = AwObject::ReadDestroyCount();
+	Screens.bFound = true;
+}
+
+void FLoginHeadlessPlayer::Tick(float DeltaTime)
+{
+	FindScreens();
+	UWL_TermsOfUse* Terms = Screens.Terms.Get();
+	ULoginMainUI* Login = Screens.Login.Get();
+	UScenarioMainUI* Scenario = Screens.Scenario.Get();
+	UNet_MessageBoxWidget* NetBox = Screens.NetBox.Get();
+	UWL_NoticePost* Notice = Screens.Notice.Get();
 	// The notices of the first battle level: read, then OK.
 	if (Notice && Notice->IsVisible() && Click(Notice->btn_Ok.Get(), TEXT("notice:OK")))
 	{

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Object/Object.h"
 #include "Engine/Runtime/Tickable.h"
 
 class FLoginHeadlessPlayer final : public FTickableGameObject
@@ -50,6 +51,22 @@ private:
 	bool Click(class UButton* Button, const TCHAR* What);
 	// The battle HUD's auto switch after a lost war (see above).
 	void RetryLostWar(float DeltaTime);
+
+	// The screens found on the viewport, looked for again when its trees or any object's life
+	// changed (until then the walk would find the same ones).
+	struct FScreens
+	{
+		TWeakObjectPtr<class UWL_TermsOfUse> Terms;
+		TWeakObjectPtr<class ULoginMainUI> Login;
+		TWeakObjectPtr<class UScenarioMainUI> Scenario;
+		TWeakObjectPtr<class UNet_MessageBoxWidget> NetBox;
+		TWeakObjectPtr<class UWL_NoticePost> Notice;
+		uint64 TreeRevision = 0;
+		uint64 DestroyCount = 0;
+		bool bFound = false;
+	};
+	void FindScreens();
+	FScreens Screens;
 
 	TArray<FString> Presses;
 	int32 StartPresses = 0;
