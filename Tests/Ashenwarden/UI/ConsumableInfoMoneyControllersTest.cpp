@@ -119,14 +119,17 @@ namespace
 		EXPECT_FALSE(Agrees("a count read as 0 in 32 bits is not held"));
 		Set(Tombstone, (int64(1) << 32) + 1);
 		EXPECT_TRUE(Agrees("nor is one read as 1 left out"));
-		Inventory.Reset();
-		for (int32 Unknown = 0; Unknown < 40; ++Unknown)
+		for (const int32 Kinds : {20, 200})
 		{
-			Set(900000 + Unknown, 3);
+			Inventory.Reset();
+			for (int32 Unknown = 0; Unknown < Kinds; ++Unknown)
+			{
+				Set(900000 + Unknown, 3);
+			}
+			EXPECT_FALSE(Agrees("many kinds, none a consumable record"));
+			Set(HuntGold1H, 2);
+			EXPECT_TRUE(Agrees("many kinds with one consumable among them"));
 		}
-		EXPECT_FALSE(Agrees("many kinds, none a consumable record"));
-		Set(HuntGold1H, 2);
-		EXPECT_TRUE(Agrees("many kinds with one consumable among them"));
 		Inventory.Reset();
 		Set(Dice, 9);
 		EXPECT_FALSE(Agrees("the dice alone"));
@@ -140,6 +143,25 @@ namespace
 		EXPECT_FALSE(Agrees("no gold"));
 		ASSERT_TRUE(PlayerData->Money_SetCount(EMoneyKind::GOLD, QVUnitCount(5), TEXT("test")));
 		EXPECT_TRUE(Agrees("gold through a record bound to its row"));
+
+		// The records themselves changing between two asks: bound anew, replaced, destroyed.
+		ASSERT_TRUE(PlayerData->Money_SetCount(EMoneyKind::GOLD, QVUnitCount(0), TEXT("test")));
+		Inventory.Reset();
+		Set(Tombstone, 1);
+		EXPECT_TRUE(Agrees("the tombstone held"));
+		UData_Expendable* TombstoneRecord = Expendables->GetDataExpendable_ByItemID(Tombstone);
+		TombstoneRecord->SetData(nullptr);
+		EXPECT_FALSE(Agrees("its record bound to no row"));
+		TombstoneRecord->SetData(UTableManager::_Instance.Get()->ItemTable_Find(Tombstone));
+		EXPECT_TRUE(Agrees("bound to its row again"));
+		const int32 At = Expendables->ArrayExpendable.IndexOfByPredicate([&](const TObjectPtr<UData_Expendable>& Data) { return Data.Get() == TombstoneRecord; });
+		ASSERT_NE(At, INDEX_NONE);
+		Expendables->ArrayExpendable[At] = Other;
+		EXPECT_FALSE(Agrees("its place taken by another record"));
+		Expendables->ArrayExpendable[At] = TombstoneRecord;
+		EXPECT_TRUE(Agrees("put back"));
+		TombstoneRecord->MarkAsGarbage();
+		EXPECT_FALSE(Agrees("destroyed"));
 	}
 
 	TEST_F(ConsumableControllersTest, HotKeySlotsComeFromTheStoredListFromSlotOneOn)

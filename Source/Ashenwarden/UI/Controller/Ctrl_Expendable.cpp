@@ -6,6 +6,7 @@
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/ItemsTable.h"
+#include "Ashenwarden/Table/QVTableBase.h"
 #include "Engine/Framework/PaperSprite.h"
 
 namespace
@@ -42,6 +43,7 @@ namespace
 
 UData_Expendable* UData_Expendable::SetData(const FItemRow* InRow)
 {
+	++BindSerial;
 	Row_ = InRow;
 	ItemID_ = InRow ? InRow->ID : 0;
 	return this;
@@ -188,53 +190,79 @@ TArray<UData_Expendable*> UCtrl_Expendable::GetHaveExpendables() const
 	return Held;
 }
 
+const UCtrl_Expendable::FHeldLookup& UCtrl_Expendable::GetHeldLookup() const
+{
+	FHeldLookup& Lookup = HeldLookup;
+	const uint64 RowsSerial = UQVTableBase::GetRowsSerial();
+	bool bSame = Lookup.bValid && Lookup.BindSerial == UData_Expendable::GetBindSerial() && Lookup.RowsSerial == RowsSerial
+		&& Lookup.Records.Num() == ArrayExpendable.Num();
+	for (int32 Index = 0; bSame && Index < ArrayExpendable.Num(); ++Index)
+	{
+		bSame = ArrayExpendable[Index].Get() == Lookup.Records[Index];
+	}
+	if (bSame)
+	{
+		return Lookup;
+	}
+	Lookup = FHeldLookup();
+	for (const TObjectPtr<UData_Expendable>& Entry : ArrayExpendable)
+	{
+		const UData_Expendable* Data = Entry.Get();
+		Lookup.Records.Add(Data);
+		if (!Data || Data->GetItemID() == UData_Expendable::DiceItemID)
+		{
+			continue;
+		}
+		if (Data->ReadsInventoryCount())
+		{
+			Lookup.InventoryIDs.Add(Data->GetItemID());
+		}
+		else
+		{
+			Lookup.Others.Add(Data);
+		}
+	}
+	Lookup.InventoryIDs.Sort();
+	Lookup.BindSerial = UData_Expendable::GetBindSerial();
+	Lookup.RowsSerial = RowsSerial;
+	Lookup.bValid = true;
+	return Lookup;
+}
+
 bool UCtrl_Expendable::HasHeldExpendable() const
 {
 	// The red dot asks every tick. A record bound to its row is held when the inventory holds its
-	// item, and the inventory holds a few kinds where there are dozens of records: the held ids are
-	// read once and each such record is looked for among them.
+	// item, and the inventory holds a few kinds where there are dozens of records: the side with
+	// fewer ids is walked and looked up in the other.
 	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
 	if (!PlayerData)
 	{
 		return false;
 	}
-	const auto& Inventory = PlayerData->GetGameData().InventoryItemInfo_;
-	constexpr int32 MaxHeldKinds = 16;
-	if (Inventory.Num() <= MaxHeldKinds)
+	const FHeldLookup& Lookup = GetHeldLookup();
+	for (const UData_Expendable* Data : Lookup.Others)
 	{
-		int32 HeldIDs[MaxHeldKinds];
-		int32 NumHeld = 0;
+		if (Data->GetCount() >= 1)
+		{
+			return true;
+		}
+	}
+	const auto& Inventory = PlayerData->GetGameData().InventoryItemInfo_;
+	if (Inventory.Num() <= Lookup.InventoryIDs.Num())
+	{
 		for (const auto& Pair : Inventory)
 		{
-			if (UData_Expendable::CountOfInventory(Pair.Value.ItemCount) >= 1)
-			{
-				HeldIDs[NumHeld++] = Pair.Key;
-			}
-		}
-		for (const TObjectPtr<UData_Expendable>& Data : ArrayExpendable)
-		{
-			if (!Data || Data->GetItemID() == UData_Expendable::DiceItemID)
-			{
-				continue;
-			}
-			if (!Data->ReadsInventoryCount())
-			{
-				if (Data->GetCount() >= 1)
-				{
-					return true;
-				}
-				continue;
-			}
-			if (std::find(HeldIDs, HeldIDs + NumHeld, Data->GetItemID()) != HeldIDs + NumHeld)
+			if (UData_Expendable::CountOfInventory(Pair.Value.ItemCount) >= 1
+				&& std::binary_search(Lookup.InventoryIDs.GetData(), Lookup.InventoryIDs.GetData() + Lookup.InventoryIDs.Num(), Pair.Key))
 			{
 				return true;
 			}
 		}
 		return false;
 	}
-	for (const TObjectPtr<UData_Expendable>& Data : ArrayExpendable)
+	for (const int32 ItemID : Lookup.InventoryIDs)
 	{
-		if (Data && Data->GetItemID() != UData_Expendable::DiceItemID && Data->GetCount() >= 1)
+		if (const FInventoryItemInfo* Info = Inventory.Find(ItemID); Info && UData_Expendable::CountOfInventory(Info->ItemCount) >= 1)
 		{
 			return true;
 		}

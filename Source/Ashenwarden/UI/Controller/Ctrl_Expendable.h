@@ -2,7 +2,7 @@
 // bag's consumables tab, the consumable detail, the item tooltip, the random-box popup and the
 // consumables red dot read them. The client data manager makes the one controller (CtrlExpendable)
 // and gives it one record per consumable row, in the table's list order. A record keeps its row and
-// reads the held count, the sprite and its texts at each call; nothing is cached. Game thread only.
+// reads the held count, the sprite and its texts at each call; no count is cached. Game thread only.
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
@@ -44,6 +44,8 @@ public:
 	// consumable row), and that count as GetCount gives it.
 	bool ReadsInventoryCount() const;
 	static int32 CountOfInventory(int64 ItemCount);
+	// Moves on with every SetData of any record.
+	static uint64 GetBindSerial() { return BindSerial; }
 	TSoftObjectPtr<UPaperSprite> GetUPaperSprite() const;
 	// The sprite loaded (synchronously when not in memory); null when empty, unloadable or no sprite.
 	UPaperSprite* GetItemSprite() const;
@@ -51,6 +53,7 @@ public:
 private:
 	const FItemRow* Row_ = nullptr;
 	int32 ItemID_ = 0;
+	static inline uint64 BindSerial = 0;
 };
 
 class UCtrl_Expendable : public UObject
@@ -72,4 +75,22 @@ public:
 	// Whether GetHaveExpendables would list any: stops at the first held one and builds no list
 	// (the red-dot sweep asks this every tick).
 	bool HasHeldExpendable() const;
+
+private:
+	// What the red dot needs of the records, kept while the same records stand bound as they were
+	// (none added, replaced, destroyed or bound anew, no table read again).
+	struct FHeldLookup
+	{
+		// The records as they resolved, to tell that they still do.
+		TArray<const UData_Expendable*> Records;
+		// The item ids of the records that read the inventory's count, sorted; the dice left out.
+		TArray<int32> InventoryIDs;
+		// The records that count otherwise; the dice left out.
+		TArray<const UData_Expendable*> Others;
+		uint64 BindSerial = 0;
+		uint64 RowsSerial = 0;
+		bool bValid = false;
+	};
+	const FHeldLookup& GetHeldLookup() const;
+	mutable FHeldLookup HeldLookup;
 };
