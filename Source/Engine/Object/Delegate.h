@@ -552,7 +552,7 @@ public:
 			// The delegate let go of this list meanwhile; the outermost broadcast frees it.
 			if (L.BroadcastDepth == 0)
 			{
-				delete &L;
+				FreeList(&L);
 			}
 			return;
 		}
@@ -592,10 +592,14 @@ private:
 			}
 			else
 			{
-				delete L;
+				FreeList(L);
 			}
 		}
 	};
+	// Out of line: where a broadcast is inlined into its caller, the compiler cannot tell that a
+	// list freed at the broadcast's end is no longer the delegate's own, and warns of a use after
+	// free on a path that cannot run.
+	[[gnu::noinline]] static void FreeList(FList* L) { delete L; }
 
 	FList& GetOrCreateList()
 	{
