@@ -78,9 +78,9 @@ public:
 	// IEngineLoopPhaseOwner: the UI pass.
 	void TickPhase(float DeltaSeconds) override;
 	const TCHAR* GetPhaseOwnerName() const override { return TEXT("widgets"); }
-	// What the widget ticks walk changed: a child added or removed, a root set, a visibility or a
-	// switcher's page changed, an entry added or removed. The list of user widgets to tick is
-	// collected again only then.
+	// What the widget ticks walk changed: a child added or removed, a root set, a visibility within
+	// a viewport tree or a switcher's page changed, an entry added or removed. The list of user
+	// widgets to tick is collected again only then.
 	void NoteTreeChanged() { ++TreeRevision; }
 	// Moves on whenever the entries or what their trees show may have changed.
 	uint64 GetTreeRevision() const { return TreeRevision; }
