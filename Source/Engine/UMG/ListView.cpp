@@ -670,23 +670,16 @@ void UListView::NoteArranged(const FGeometry& MyGeometry)
 	Now.Size = MyGeometry.LocalSize;
 	Now.Position = MyGeometry.AbsolutePosition;
 	Now.Scale = MyGeometry.Scale;
-	Now.ScrollOffset = ScrollOffset;
 	Now.MeasuredLength = MeasuredLength;
 	Now.ItemsPerLine = ItemsPerLine;
-	Now.NumItems = ListItems.Num();
-	Now.NumPooled = Pool.Num();
+	ReadLayoutInputs(Now.Inputs);
 	Now.Class = GetEntryWidgetClass();
-	Now.EntryWidgetClass = EntryWidgetClass;
-	Now.Orientation = Orientation;
-	Now.EntrySpacing = EntrySpacing;
-	Now.EntryHeight = EntryHeight;
-	Now.EntryWidth = EntryWidth;
 	Now.Entries.clear();
 	for (const FLiveEntry& E : Live)
 	{
 		Now.Entries.push_back(FArrangedEntry{E.Item, E.Widget.Get(), E.Index});
 	}
-	const bool bSettled = Now == Arranged && !bItemsChanged && !bResetKeptEntries && PendingScrollIndex == INDEX_NONE && !bPendingScrollToEnd;
+	const bool bSettled = Now == Arranged && !HasPendingArrangement();
 	std::swap(Arranged, Now);
 	CheckedDestroyCount = AwObject::ReadDestroyCount();
 	if (!bSettled)
@@ -702,11 +695,9 @@ void UListView::CheckLayoutInputs()
 	{
 		return;
 	}
-	bool bChanged = bItemsChanged || bResetKeptEntries || PendingScrollIndex != INDEX_NONE || bPendingScrollToEnd || ScrollOffset != Arranged.ScrollOffset
-		|| ListItems.Num() != Arranged.NumItems || !EntryWidgetClass.Equals(Arranged.EntryWidgetClass, ESearchCase::CaseSensitive)
-		|| GetEntryWidgetClass() != Arranged.Class
-		|| Orientation != Arranged.Orientation || EntrySpacing != Arranged.EntrySpacing || EntryHeight != Arranged.EntryHeight
-		|| EntryWidth != Arranged.EntryWidth || Pool.Num() != Arranged.NumPooled;
+	// The class last: with its path unchanged it is the one resolved already (nothing is loaded here).
+	ReadLayoutInputs(InputsScratch);
+	bool bChanged = HasPendingArrangement() || !(InputsScratch == Arranged.Inputs) || GetEntryWidgetClass() != Arranged.Class;
 	if (!bChanged && CheckedDestroyCount != AwObject::ReadDestroyCount())
 	{
 		// Something was destroyed somewhere: an item or an entry shown here is what matters.
@@ -724,6 +715,23 @@ void UListView::CheckLayoutInputs()
 	{
 		InvalidateLayout();
 	}
+}
+
+void UListView::ReadLayoutInputs(FLayoutInputs& Out) const
+{
+	Out.ScrollOffset = ScrollOffset;
+	Out.NumItems = ListItems.Num();
+	Out.NumPooled = Pool.Num();
+	Out.EntryWidgetClass = EntryWidgetClass.GetStd();
+	Out.Orientation = Orientation;
+	Out.EntrySpacing = EntrySpacing;
+	Out.EntryHeight = EntryHeight;
+	Out.EntryWidth = EntryWidth;
+}
+
+bool UListView::HasPendingArrangement() const
+{
+	return bItemsChanged || bResetKeptEntries || PendingScrollIndex != INDEX_NONE || bPendingScrollToEnd;
 }
 
 void UListView::ArrangeEntries(const FGeometry& MyGeometry)

@@ -42,6 +42,7 @@
 // is in the viewport.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Engine/Runtime/Tickable.h"
@@ -342,28 +343,39 @@ private:
 		int32 Index = INDEX_NONE;
 		bool operator==(const FArrangedEntry&) const = default;
 	};
+	// What an arrangement reads of the view's own fields (the entry class path exactly, as
+	// written), read the same way for the snapshot and for the check before each pass.
+	struct FLayoutInputs
+	{
+		float ScrollOffset = 0.f;
+		int32 NumItems = 0;
+		int32 NumPooled = 0;
+		std::string EntryWidgetClass;
+		EOrientation Orientation = EOrientation::Orient_Vertical;
+		float EntrySpacing = 0.f;
+		float EntryHeight = 0.f;
+		float EntryWidth = 0.f;
+		bool operator==(const FLayoutInputs&) const = default;
+	};
+	void ReadLayoutInputs(FLayoutInputs& Out) const;
+	// A change asked for that the next arrangement carries out (items, kept entries, a scroll).
+	bool HasPendingArrangement() const;
 	struct FArranged
 	{
 		bool bValid = false;
 		FVector2D Size = FVector2D(0.0, 0.0);
 		FVector2D Position = FVector2D(0.0, 0.0);
 		float Scale = 0.f;
-		float ScrollOffset = 0.f;
 		float MeasuredLength = 0.f;
 		int32 ItemsPerLine = 0;
-		int32 NumItems = 0;
-		int32 NumPooled = 0;
+		FLayoutInputs Inputs;
 		UClass* Class = nullptr;
-		FString EntryWidgetClass;
-		EOrientation Orientation = EOrientation::Orient_Vertical;
-		float EntrySpacing = 0.f;
-		float EntryHeight = 0.f;
-		float EntryWidth = 0.f;
 		std::vector<FArrangedEntry> Entries;
 		bool operator==(const FArranged&) const = default;
 	};
 	FArranged Arranged;
 	FArranged ArrangedScratch;
+	FLayoutInputs InputsScratch;
 	// FObjectSystem's destroy count when CheckLayoutInputs last looked at the entries.
 	uint64 CheckedDestroyCount = 0;
 	void ArrangeEntries(const FGeometry& MyGeometry);

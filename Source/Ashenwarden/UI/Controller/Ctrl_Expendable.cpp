@@ -262,7 +262,7 @@ bool UCtrl_Expendable::HasHeldExpendable() const
 	}
 	for (const int32 ItemID : Lookup.InventoryIDs)
 	{
-		if (const FInventoryItemInfo* Info = Inventory.Find(ItemID); Info && UData_Expendable::CountOfInventory(Info->ItemCount) >= 1)
+		if (UData_Expendable::CountOfInventory(PlayerData->Item_GetExpendableCount(ItemID)) >= 1)
 		{
 			return true;
 		}

@@ -112,5 +112,5 @@ private:
 
 	TWeakObjectPtr<AQVCharacter> Target_;
 	TWeakObjectPtr<UObject> PhaseSource_;
-	AwHUD::FShownTimeLeft ShownTimeLeft;
+	AwHUD::FShownSeconds ShownTimeLeft;
 };

@@ -74,5 +74,5 @@ public:
 	static FLinearColor LevelColor(int32 Index);
 
 private:
-	AwHUD::FShownTimeLeft ShownTimeLeft;
+	AwHUD::FShownSeconds ShownTimeLeft;
 };

@@ -4,7 +4,18 @@
 #include "Engine/Framework/World.h"
 #include "Engine/Text/Internationalization.h"
 
-void AwHUD::ShowPlayTimeLeft(UWorld* World, UImage* Bar, UTextBlock* Text, FShownTimeLeft& Shown)
+bool AwHUD::FShownSeconds::NeedsWrite(const UTextBlock* Text, int32 InSeconds)
+{
+	const uint32 Revision = FInternationalization::Get().GetCultureRevision();
+	if (Text == Block && InSeconds == Seconds && Revision == Culture)
+	{
+		return false;
+	}
+	*this = FShownSeconds{Text, InSeconds, Revision};
+	return true;
+}
+
+void AwHUD::ShowPlayTimeLeft(UWorld* World, UImage* Bar, UTextBlock* Text, FShownSeconds& Shown)
 {
 	const ABattleGameMode* Mode = World ? Cast<ABattleGameMode>(World->GetAuthGameMode()) : nullptr;
 	if (!Mode)
@@ -18,13 +29,10 @@ void AwHUD::ShowPlayTimeLeft(UWorld* World, UImage* Bar, UTextBlock* Text, FShow
 		Remaining = FMath::Max(0.f, Limit - Mode->GetPlayTime());
 		SetBar(Bar, FMath::Clamp(Remaining / Limit, 0.f, 1.f));
 	}
-	// The text follows the whole seconds left (as GetTimeText cuts them) and the culture.
+	// The text follows the whole seconds left (as GetTimeText cuts them; -2 for a time run out).
 	const int32 Seconds = Remaining > 0.f ? (Remaining >= 2147483647.0f ? 2147483647 : int32(Remaining)) : -2;
-	const uint32 Culture = FInternationalization::Get().GetCultureRevision();
-	if (Text == Shown.Block && Seconds == Shown.Seconds && Culture == Shown.Culture)
+	if (Shown.NeedsWrite(Text, Seconds))
 	{
-		return;
+		SetText(Text, UCtrl_StringData::GetTimeText(Remaining));
 	}
-	Shown = FShownTimeLeft{Text, Seconds, Culture};
-	SetText(Text, UCtrl_StringData::GetTimeText(Remaining));
 }

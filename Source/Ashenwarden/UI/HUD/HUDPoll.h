@@ -9,19 +9,22 @@ class UWorld;
 
 namespace AwHUD
 {
-	// What a time-left text shows: its block, the whole seconds it was written from (-1 before the
-	// first write, -2 for a time that ran out) and the culture revision it was written in.
-	struct FShownTimeLeft
+	// What a text written from a count of whole seconds shows: its block, the seconds it was
+	// written from (-1 before the first write) and the culture revision it was written in.
+	struct FShownSeconds
 	{
 		const UTextBlock* Block = nullptr;
 		int32 Seconds = -1;
 		uint32 Culture = 0;
+		// Whether Text must be written for InSeconds: its block, the seconds or the culture changed
+		// since the last write. When it must, they are noted as shown.
+		bool NeedsWrite(const UTextBlock* Text, int32 InSeconds);
 	};
 
 	// The battle mode's time left: the bar's fill (empty past the limit, never mirrored) and the
 	// text; nothing outside a battle mode, the bar untouched for a run without a limit. The text is
 	// made and written only when what Shown says it shows changed.
-	void ShowPlayTimeLeft(UWorld* World, UImage* Bar, UTextBlock* Text, FShownTimeLeft& Shown);
+	void ShowPlayTimeLeft(UWorld* World, UImage* Bar, UTextBlock* Text, FShownSeconds& Shown);
 
 	// What a poll does with the time beyond its period once it fires.
 	enum class ERemainder : uint8

@@ -114,7 +114,7 @@ void FLoginHeadlessPlayer::RetryLostWar(float DeltaTime)
 void FLoginHeadlessPlayer::FindScreens()
 {
 	const FWidgetViewport& Viewport = FWidgetViewport::Get();
-	if (Screens.bFound && Screens.TreeRevision == Viewport.GetTreeRevision() && Screens.DestroyCount == AwObject::ReadDestroyCount())
+	if (Screens.TreeRevision == Viewport.GetTreeRevision() && Screens.DestroyCount == AwObject::ReadDestroyCount())
 	{
 		return;
 	}
@@ -140,7 +140,6 @@ void FLoginHeadlessPlayer::FindScreens()
 	Screens.Notice = Notice;
 	Screens.TreeRevision = Viewport.GetTreeRevision();
 	Screens.DestroyCount = AwObject::ReadDestroyCount();
-	Screens.bFound = true;
 }
 
 void FLoginHeadlessPlayer::Tick(float DeltaTime)

@@ -61,9 +61,9 @@ private:
 		TWeakObjectPtr<class UScenarioMainUI> Scenario;
 		TWeakObjectPtr<class UNet_MessageBoxWidget> NetBox;
 		TWeakObjectPtr<class UWL_NoticePost> Notice;
+		// 0 until the first look: the viewport's revision starts at 1.
 		uint64 TreeRevision = 0;
 		uint64 DestroyCount = 0;
-		bool bFound = false;
 	};
 	void FindScreens();
 	FScreens Screens;

@@ -8,7 +8,6 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Engine/Framework/MaterialInterface.h"
-#include "Engine/Text/Internationalization.h"
 
 void UWS_SkillHotKeySlot::DeclareBindings(FWidgetBindings& B)
 {
@@ -157,11 +156,8 @@ void UWS_SkillHotKeySlot::NativeTick(const FGeometry& MyGeometry, float DeltaTim
 	// written in) changed: a text made and compared each frame for the same figure costs more than
 	// the rest of the slot's tick.
 	const int32 Seconds = FMath::Max(Hero ? Hero->Hero_GetSkillCoolTimeCount(SkillID_) : 0, 0);
-	const uint32 Culture = FInternationalization::Get().GetCultureRevision();
-	if (Seconds != ShownSeconds || Culture != ShownCulture)
+	if (ShownTime.NeedsWrite(txt_Time.Get(), Seconds))
 	{
-		ShownSeconds = Seconds;
-		ShownCulture = Culture;
 		txt_Time->SetText(Seconds >= 1 ? FText::AsNumber(Seconds) : FText::GetEmpty());
 	}
 }

@@ -5,6 +5,7 @@
 // toggle skill follow its switch.
 #pragma once
 
+#include "Ashenwarden/UI/HUD/HUDPoll.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/UserWidget.h"
 
@@ -59,8 +60,6 @@ private:
 	bool bUseGaugeTime = false;
 	const FSkillRow* pSkillRow = nullptr;
 	const FSkillDTRow* pSkillDTRow = nullptr;
-	// What txt_Time shows: the cool-down's whole seconds (0: empty) and the culture revision it
-	// was written in; -1 before the first tick.
-	int32 ShownSeconds = -1;
-	uint32 ShownCulture = 0;
+	// What txt_Time shows: the cool-down's whole seconds (0: empty).
+	AwHUD::FShownSeconds ShownTime;
 };
