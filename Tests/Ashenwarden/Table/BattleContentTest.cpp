@@ -1,6 +1,8 @@
 // The game's own battle content: the tables load without a problem, and they carry what a story
 // stage, a boss and the raid need (monsters with their looks, AI and skills, the hero's basic
-// attack, drops).
+// attack, drops); the story and the PvP ladder climb step by step, and each soul looks like its kind.
+#include <tuple>
+
 #include "Support/ContentFixture.h"
 
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
@@ -9,8 +11,11 @@
 #include "Ashenwarden/Table/MonsterDropTable.h"
 #include "Ashenwarden/Table/RaidPortalsTable.h"
 #include "Ashenwarden/Table/SkillsTable.h"
+#include "Ashenwarden/Table/SoulsInfoTable.h"
 #include "Ashenwarden/Table/StagesMonsterTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/TableContainer.h"
+#include "Ashenwarden/Table/TestOpponentPlayersTable.h"
 #include "Ashenwarden/Table/WeaponsTable.h"
 
 namespace
@@ -18,6 +23,13 @@ namespace
 	class FBattleContentTest : public FGameContentTest
 	{
 	};
+
+	// A step of a climb: no lower than the one before and at most a tenth higher (one more unit for
+	// the rounding of small values), so that no stage stands as a wall and none falls back.
+	bool IsGradualStep(const FBigInteger& Before, const FBigInteger& After)
+	{
+		return After >= Before && After * FBigInteger(10) <= Before * FBigInteger(11) + FBigInteger(10);
+	}
 
 	const TCHAR* const BattleAssets[] = {TEXT("Characters"), TEXT("Weapons"), TEXT("Avatars"), TEXT("Skills"), TEXT("CharacterBuff"),
 		TEXT("Mesmerized"), TEXT("Stages"), TEXT("StagesHP"), TEXT("StageMonster"), TEXT("RaidPortals"), TEXT("MonsterDrop")};
@@ -178,4 +190,76 @@ TEST_F(FBattleContentTest, StoryStagesBossesAndRaidsRunOnTheContent)
 		EXPECT_NE(Manager->MonsterDrop_Find(Kind), nullptr) << *EnumToString(Kind);
 	}
 	EXPECT_EQ(Manager->MonsterDrop_Find(EMonsterDropKind::Weapon)->UseBuffChanceUP_Value, 2.0f);
+}
+
+TEST_F(FBattleContentTest, TheStoryClimbsStepByStepIntoTheGeneratedChapters)
+{
+	// Along the story's own order, from the first stage through the eight authored chapters into the
+	// first generated one: the monsters' health and their blows grow a little at every stage.
+	const FStageRow* Row = Manager->StageTable_FindOrAdd(101);
+	ASSERT_NE(Row, nullptr);
+	int32 Stages = 1;
+	while (Row->ID < 905)
+	{
+		const FStageRow* Next = Manager->StageTable_FindOrAdd(Row->NextStageID);
+		ASSERT_NE(Next, nullptr) << Row->ID;
+		EXPECT_TRUE(IsGradualStep(Row->HP, Next->HP)) << Row->ID << " -> " << Next->ID << ": health " << *Row->HP.ToString() << " -> "
+													  << *Next->HP.ToString();
+		EXPECT_TRUE(IsGradualStep(Row->MagicDamage, Next->MagicDamage))
+			<< Row->ID << " -> " << Next->ID << ": magic " << *Row->MagicDamage.ToString() << " -> " << *Next->MagicDamage.ToString();
+		Row = Next;
+		++Stages;
+	}
+	EXPECT_EQ(Stages, 8 * 50 + 5);
+}
+
+TEST_F(FBattleContentTest, ThePvpLadderRisesOneStepAtATime)
+{
+	// The player meets the bottom rank first and climbs one rank a victory up to rank 1: every rank
+	// is stronger than the one below it, by less than double.
+	const UTestOpponentPlayersTable* Ladder = Manager->GetTableContainer().TestOpponentPlayersTable.Get();
+	ASSERT_NE(Ladder, nullptr);
+	const int32 Ranks = Ladder->GetRankMap().Num();
+	ASSERT_GE(Ranks, 10);
+	const FTestOpponentPlayerRow* First = Manager->TestOpponentPlayer_GetNextRank(100000000);
+	ASSERT_NE(First, nullptr);
+	EXPECT_EQ(First->ID, Ranks);
+	for (int32 Rank = Ranks - 1; Rank >= 1; --Rank)
+	{
+		const FTestOpponentPlayerRow* Below = Ladder->GetRankMap().Find(Rank + 1);
+		const FTestOpponentPlayerRow* Above = Ladder->GetRankMap().Find(Rank);
+		ASSERT_TRUE(Below && Above) << Rank;
+		for (const auto& [Name, Low, High] : {std::tuple{"health", Below->HP, Above->HP}, std::tuple{"attack", Below->AttackPower, Above->AttackPower},
+				 std::tuple{"magic", Below->MagicPower, Above->MagicPower}})
+		{
+			EXPECT_GT(High, Low) << "rank " << Rank << " " << Name;
+			EXPECT_LT(High, Low * FBigInteger(2)) << "rank " << Rank << " " << Name << ": " << *Low.ToString() << " -> " << *High.ToString();
+		}
+		EXPECT_GE(Above->Level, Below->Level) << Rank;
+	}
+}
+
+TEST_F(FBattleContentTest, EverySoulLooksAndIsNamedLikeItsKind)
+{
+	// The souls of one kind (each grade of it) are one spirit; two kinds are two spirits.
+	TMap<int32, FName> NameOfKind;
+	for (const TPair<int32, FSoulInfoRow>& Soul : Manager->SoulInfo_All())
+	{
+		const FCharacterRow* Character = Manager->CharacterTable_Find(Soul.Value.CharacterID);
+		ASSERT_NE(Character, nullptr) << Soul.Key;
+		const FName* Known = NameOfKind.Find(Soul.Value.Kind);
+		if (!Known)
+		{
+			for (const TPair<int32, FName>& Other : NameOfKind)
+			{
+				EXPECT_NE(Other.Value, Character->Name) << "soul " << Soul.Key << " of kind " << Soul.Value.Kind << " is the spirit of kind " << Other.Key;
+			}
+			NameOfKind.Add(Soul.Value.Kind, Character->Name);
+		}
+		else
+		{
+			EXPECT_EQ(*Known, Character->Name) << "soul " << Soul.Key << " of kind " << Soul.Value.Kind;
+		}
+	}
+	EXPECT_EQ(NameOfKind.Num(), 4);
 }
