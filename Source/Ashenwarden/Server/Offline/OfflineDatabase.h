@@ -67,13 +67,24 @@ public:
 	int64 IdleSyncPlayedTicks_ = 0;
 	// The "seq" of the last request of a session the account accepted (0: none yet).
 	int64 LastSessionSeq_ = 0;
+	// The digest of the session the account's last login opened ("" when none is open), so that
+	// the session outlives a server that is killed.
+	FString SessionDigest_;
+	// The last accepted change of the session: its "seq", its request's digest and its answer, so
+	// that its resend gets that answer also from a server started again.
+	int64 LastAnswerSeq_ = 0;
+	FString LastAnswerRequest_;
+	FString LastAnswer_;
+	// The digests of the session's last idle syncs: a copy of one is not applied again.
+	TArray<FString> RecentIdleSyncs_;
 	// The stored text's seal (see above); empty in memory, filled by the stores as they write. It
 	// stays the last field.
 	FString Seal_;
 
 	AW_REFLECT_DERIVED(UServerPlayerDBSaveData, DatabaseVersion_, BeltInfos_, GloveInfos_, TreasureRingInfos_,
 		TreasureNecklaceInfos_, TreasureEarringInfos_, ChatInfo_, NextMailID_, PendingOfflineMinute_,
-		PendingOfflineRewardItems_, DeliveredTransactions_, TakenAdRewards_, NextOrderSerial_, EventBoards_, IdleSyncPlayedTicks_, LastSessionSeq_, Seal_)
+		PendingOfflineRewardItems_, DeliveredTransactions_, TakenAdRewards_, NextOrderSerial_, EventBoards_, IdleSyncPlayedTicks_, LastSessionSeq_, SessionDigest_, LastAnswerSeq_, LastAnswerRequest_, LastAnswer_,
+		RecentIdleSyncs_, Seal_)
 
 	// The whole record in and out (the parts of the older object plus the ones added here).
 	void StoreRecord(const FGameData& Record);
