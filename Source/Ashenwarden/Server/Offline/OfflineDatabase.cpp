@@ -580,9 +580,8 @@ TArray<OfflineDatabase::FLogRecord> OfflineDatabase::ReadLog(std::string_view By
 			At += Read.Whole;
 			continue;
 		}
-		// Each record is sealed on its own: the whole records after a damaged one still count.
-		// The next one begins right after the damaged record when its header can be read, or
-		// at the next place a record's seal holds.
+		// Each record is sealed on its own: the whole records after a damaged one still count,
+		// from the next place where a record's seal holds.
 		FLogDamage Damage;
 		Damage.At = At;
 		Damage.Why = Read.Why;
@@ -601,31 +600,27 @@ TArray<OfflineDatabase::FLogRecord> OfflineDatabase::ReadLog(std::string_view By
 				}
 				return ReadLogAt(Rest, Scratch);
 			};
-		if (Read.bHeader && !Read.bPastEnd && At + Read.Whole < Bytes.size() && Whole(At + Read.Whole).bOk)
+		// The first place after it where a whole record stands. A record's text is the JSON text of a
+		// database, which holds no raw zero bytes, and every record's header does, so no record is found
+		// inside another's text: the earliest whole record is the next one written.
+		for (size_t From = At + 1; From < Bytes.size() && SearchBudget > 0; ++From)
 		{
-			Next = At + Read.Whole;
-		}
-		else
-		{
-			for (size_t From = At + 1; From < Bytes.size() && SearchBudget > 0; ++From)
+			From = Bytes.find(LogMagic, From);
+			if (From == std::string_view::npos)
 			{
-				From = Bytes.find(LogMagic, From);
-				if (From == std::string_view::npos)
-				{
-					break;
-				}
-				const FLogRead Candidate = Whole(From);
-				if (Candidate.bOk)
-				{
-					Next = From;
-					break;
-				}
-				if (Candidate.bHeader && !(Read.bHeader && From < At + Read.Whole))
-				{
-					// Another record's header inside the damage (not one that stands in the damaged record's text).
-					++Damage.Records;
-					Damage.Slots.Add(HeaderSlot(Bytes.substr(From)));
-				}
+				break;
+			}
+			const FLogRead Candidate = Whole(From);
+			if (Candidate.bOk)
+			{
+				Next = From;
+				break;
+			}
+			if (Candidate.bHeader && !(Read.bHeader && From < At + Read.Whole))
+			{
+				// Another record's header inside the damage (not one that stands in the damaged record's text).
+				++Damage.Records;
+				Damage.Slots.Add(HeaderSlot(Bytes.substr(From)));
 			}
 		}
 		Damage.Bytes = Next - At;

@@ -186,8 +186,7 @@ namespace OfflineDatabase
 	std::string MakeLogRecord(const FLogRecord& Record);
 	// The whole records of a log's bytes, in order. Each record is sealed on its own: a record that
 	// is cut or fails its seal is a damaged stretch (OutDamage, in order), and the reader goes on at
-	// the next whole record after it (right after the damaged record when its header can be read,
-	// else the next place where a record's seal holds).
+	// the next place after it where a record's seal holds.
 	TArray<FLogRecord> ReadLog(std::string_view Bytes, TArray<FLogDamage>& OutDamage);
 }
 
