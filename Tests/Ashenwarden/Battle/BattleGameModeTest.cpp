@@ -248,7 +248,8 @@ TEST_F(BattleGameModeTest, OnlyAMoveStagePieceOfTheOptionsSkipsTheStageSetUp)
 		ASSERT_NE(Mode, nullptr) << Case.Options;
 		EXPECT_EQ(Stages.Moves.Num() == 1, Case.bSetsUp) << Case.Options;
 		EXPECT_EQ(Stages.Row->ID, Case.bSetsUp ? 101 : 102) << Case.Options;
-		EXPECT_EQ(Mode->GetPlayTimeLimit(), 25.0f) << Case.Options;
+		// The time limit is the row's, whether the mode set the stage up or kept the one it moved to.
+		EXPECT_EQ(Mode->GetPlayTimeLimit(), float(Stages.Row->TimeLimit)) << Case.Options;
 	}
 }
 
