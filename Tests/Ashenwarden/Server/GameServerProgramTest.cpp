@@ -676,7 +676,7 @@ TEST_F(GameServerProgramTest, AServerKilledUnderTheLoadOfManyClientsLosesNoAnswe
 				Http.set_read_timeout(5, 0);
 				Http.set_keep_alive(true);
 				const std::string Sync = "{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"" + Player.Session +
-					"\", \"step_seconds\": 0, \"monster_hunt\": \"1:3\", \"stage_id\": \"101\", \"add_money\": \"20,0,0,0,0\"}";
+					"\", \"step_seconds\": 1, \"monster_hunt\": \"1:3\", \"stage_id\": \"101\", \"add_money\": \"20,0,0,0,0\"}";
 				while (!bStop)
 				{
 					const int Code = PostRequest(Http, Sync, ++Player.Seq);
@@ -741,3 +741,74 @@ TEST_F(GameServerProgramTest, AServerKilledUnderTheLoadOfManyClientsLosesNoAnswe
 	EXPECT_NE(Again.Output().find("replayed"), std::string::npos) << Again.Output();
 	EXPECT_EQ(LogsLeft(), 0) << "a stop leaves every change in the account files";
 }
+
+namespace
+{
+	// An idle sync of a session with the given fields (JSON members without braces).
+	std::string IdleSync(const std::string& Session, const std::string& Fields)
+	{
+		return "{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"" + Session + "\", " + Fields + "}";
+	}
+}
+
+TEST_F(GameServerProgramTest, AnIdleSyncClaimsOnlyWhatThePlayTimeOfItAndTheBatchesBeforeItAllows)
+{
+	FChild Server;
+	const int Port = StartServer(Server, 0, CipherKey, "server");
+	ASSERT_GT(Port, 0);
+	httplib::Client Http("127.0.0.1", Port);
+	Http.set_read_timeout(20, 0);
+	int Seq = 0;
+	ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"guest_idle\", \"NickName\": \"Idle\"}", ++Seq), 0);
+	std::string Session;
+	long long Gold = 0;
+	ASSERT_TRUE(LogIn(Http, "guest_idle", ++Seq, Session, Gold));
+
+	// A batch that claims no time carries no kill, nothing a kill pays and no new stage.
+	const char* const NoTime[] = {
+		"\"monster_hunt\": \"1:1\", \"add_money\": \"0,0,0,0,0\"",
+		"\"add_money\": \"10,0,0,0,0\"",
+		"\"add_exp\": \"5\", \"add_money\": \"0,0,0,0,0\"",
+		"\"stage_id\": \"102\", \"add_money\": \"0,0,0,0,0\"",
+	};
+	for (const char* Fields : NoTime)
+	{
+		EXPECT_EQ(PostRequest(Http, IdleSync(Session, std::string("\"step_seconds\": \"0\", ") + Fields), ++Seq), 1005) << Fields;
+	}
+	// 20 s of play pay up to 100 kills and clear the way to 4 stages: what a batch leaves is kept
+	// for the next ones, and no more.
+	struct FStep
+	{
+		const char* Fields;
+		int Code;
+	};
+	const FStep Steps[] = {
+		{"\"step_seconds\": \"20\", \"monster_hunt\": \"1:40\", \"stage_id\": \"103\", \"add_money\": \"0,0,0,0,0\"", 0},
+		{"\"step_seconds\": \"0\", \"monster_hunt\": \"1:61\", \"add_money\": \"0,0,0,0,0\"", 1005},
+		{"\"step_seconds\": \"0\", \"monster_hunt\": \"1:60\", \"stage_id\": \"105\", \"add_money\": \"0,0,0,0,0\"", 0},
+		{"\"step_seconds\": \"0\", \"monster_hunt\": \"1:1\", \"add_money\": \"0,0,0,0,0\"", 1005},
+		{"\"step_seconds\": \"0\", \"stage_id\": \"106\", \"add_money\": \"0,0,0,0,0\"", 1005},
+		{"\"step_seconds\": \"0\", \"add_money\": \"1,0,0,0,0\"", 1005},
+		{"\"step_seconds\": \"4\", \"monster_hunt\": \"1:20\", \"add_money\": \"0,0,0,0,0\"", 0},
+		{"\"step_seconds\": \"1\", \"monster_hunt\": \"1:5\", \"stage_id\": \"106\", \"add_money\": \"0,0,0,0,0\"", 0},
+	};
+	for (const FStep& Step : Steps)
+	{
+		EXPECT_EQ(PostRequest(Http, IdleSync(Session, Step.Fields), ++Seq), Step.Code) << Step.Fields;
+	}
+	// Neither a new login nor a server started again gives any back.
+	ASSERT_TRUE(LogIn(Http, "guest_idle", ++Seq, Session, Gold));
+	EXPECT_EQ(PostRequest(Http, IdleSync(Session, "\"step_seconds\": \"0\", \"monster_hunt\": \"1:1\", \"add_money\": \"0,0,0,0,0\""), ++Seq), 1005);
+	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
+	FChild Again;
+	const int PortAgain = StartServer(Again, 0, CipherKey, "again");
+	ASSERT_GT(PortAgain, 0);
+	httplib::Client HttpAgain("127.0.0.1", PortAgain);
+	HttpAgain.set_read_timeout(20, 0);
+	ASSERT_TRUE(LogIn(HttpAgain, "guest_idle", ++Seq, Session, Gold));
+	EXPECT_EQ(PostRequest(HttpAgain, IdleSync(Session, "\"step_seconds\": \"0\", \"stage_id\": \"107\", \"add_money\": \"0,0,0,0,0\""), ++Seq), 1005);
+	EXPECT_EQ(PostRequest(HttpAgain, IdleSync(Session, "\"step_seconds\": \"5\", \"stage_id\": \"107\", \"add_money\": \"0,0,0,0,0\""), ++Seq), 0);
+	EXPECT_EQ(Again.Finish(std::chrono::seconds(30), SIGTERM), 0) << Again.Output();
+	EXPECT_NE(Again.Output().find("a stage the play time has not cleared the way to"), std::string::npos) << Again.Output();
+}
+
