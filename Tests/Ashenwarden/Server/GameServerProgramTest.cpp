@@ -812,3 +812,50 @@ TEST_F(GameServerProgramTest, AnIdleSyncClaimsOnlyWhatThePlayTimeOfItAndTheBatch
 	EXPECT_NE(Again.Output().find("a stage the play time has not cleared the way to"), std::string::npos) << Again.Output();
 }
 
+TEST_F(GameServerProgramTest, AFolderTheServerCannotWriteStopsItsStart)
+{
+	struct FCase
+	{
+		const char* Name;
+		// Makes the data folder unwritable; false when this user cannot be kept from writing.
+		bool (*Make)(const fs::path& Data);
+	};
+	const FCase Cases[] = {
+		{"a file where the databases' folder goes",
+			[](const fs::path& Data)
+			{
+				fs::create_directories(Data);
+				std::ofstream(Data / "SaveGames") << "not a folder";
+				return true;
+			}},
+		{"a read-only folder",
+			[](const fs::path& Data)
+			{
+				fs::create_directories(Data / "SaveGames");
+				fs::create_directories(Data / "Logs");
+				for (const fs::path& Folder : {Data / "SaveGames", Data / "Logs", Data})
+				{
+					fs::permissions(Folder, fs::perms::owner_read | fs::perms::owner_exec);
+				}
+				// The superuser writes through the permissions.
+				return geteuid() != 0;
+			}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const fs::path Data = Work / (std::string("data-") + std::to_string(&Case - Cases));
+		if (!Case.Make(Data))
+		{
+			continue;
+		}
+		FChild Server;
+		ASSERT_TRUE(Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", Data.string(), "--port", "0",
+			"--clock", RunClock}, Work / "server.out", CipherKey));
+		EXPECT_EQ(Server.Finish(std::chrono::seconds(60)), 1) << Case.Name;
+		const std::string Out = Server.Output();
+		EXPECT_NE(Out.find("cannot start: the folder"), std::string::npos) << Case.Name << Out;
+		EXPECT_EQ(Out.find("listening on"), std::string::npos) << Case.Name << Out;
+		fs::permissions(Data, fs::perms::owner_all, fs::perm_options::add);
+	}
+}
+
