@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "Ashenwarden/Server/Offline/OfflineDatabase.h"
 #include "Ashenwarden/Server/ServerMessageCodec.h"
 #include "Program/ServerFront/HttpServerLoop.h"
 #include "Support/SourceTree.h"
@@ -856,6 +857,59 @@ TEST_F(GameServerProgramTest, AFolderTheServerCannotWriteStopsItsStart)
 		EXPECT_NE(Out.find("cannot start: the folder"), std::string::npos) << Case.Name << Out;
 		EXPECT_EQ(Out.find("listening on"), std::string::npos) << Case.Name << Out;
 		fs::permissions(Data, fs::perms::owner_all, fs::perm_options::add);
+	}
+}
+
+TEST_F(GameServerProgramTest, ARecordLackingAFieldTheGameNeedsIsRefusedAndKeptAsItIs)
+{
+	FChild Server;
+	const int Port = StartServer(Server, 0, CipherKey, "server");
+	ASSERT_GT(Port, 0);
+	{
+		httplib::Client Http("127.0.0.1", Port);
+		Http.set_read_timeout(20, 0);
+		ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"guest_kept\", \"NickName\": \"Kept\"}", 1), 0);
+		std::string Session;
+		long long Gold = 0;
+		ASSERT_TRUE(LogIn(Http, "guest_kept", 2, Session, Gold));
+		ASSERT_EQ(PostRequest(Http, IdleSync(Session, "\"step_seconds\": \"30\", \"monster_hunt\": \"1:20\", \"stage_id\": \"102\", \"add_money\": \"0,0,0,0,0\""), 3), 0);
+	}
+	ASSERT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
+	const fs::path File = Work / "server" / "SaveGames" / "guest_kept_DBServerV2.sav";
+	const std::string Whole = ReadAll(File);
+
+	// Each field left out of a record sealed as it was written (its line, after the part it is in).
+	struct FLeftOut
+	{
+		const char* Part;
+		const char* Field;
+	};
+	const FLeftOut LeftOut[] = {{"\"PlayerInfo_\"", "\"NickName\": \"Kept\","}, {"\"Money\"", "\"Level\": "},
+		{"\"ContentInfo_\"", "\"LastPlayStageID\": 102,"}};
+	for (const FLeftOut& Left : LeftOut)
+	{
+		const char* const Field = Left.Field;
+		std::string Text = Whole;
+		const size_t At = Text.find(Field, Text.find(Left.Part));
+		ASSERT_NE(At, std::string::npos) << Field << " in " << Whole.substr(0, 3000);
+		const size_t LineStart = Text.rfind('\n', At);
+		Text.erase(LineStart, Text.find('\n', At) - LineStart);
+		const std::string Sealed = OfflineDatabase::SealText(FString(Text)).GetStd();
+		std::ofstream(File, std::ios::binary | std::ios::trunc) << Sealed;
+
+		FChild Again;
+		const int PortAgain = StartServer(Again, 0, CipherKey, "again");
+		ASSERT_GT(PortAgain, 0);
+		httplib::Client Http("127.0.0.1", PortAgain);
+		Http.set_read_timeout(20, 0);
+		// Neither the login nor a creation over it (the nickname flow) is answered, and the file stays.
+		std::string Session;
+		long long Gold = 0;
+		EXPECT_FALSE(LogIn(Http, "guest_kept", 10, Session, Gold)) << Field;
+		EXPECT_NE(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"guest_kept\", \"NickName\": \"Other\"}", 11), 0) << Field;
+		EXPECT_EQ(Again.Finish(std::chrono::seconds(30), SIGTERM), 0) << Again.Output();
+		EXPECT_EQ(ReadAll(File), Sealed) << Field;
+		EXPECT_NE(Again.Output().find("fields are missing"), std::string::npos) << Field << Again.Output();
 	}
 }
 
