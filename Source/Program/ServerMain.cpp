@@ -87,7 +87,10 @@ namespace
 			"                          idle kept-alive connection after at most 5)\n"
 			"  --threads N             connections served at once (default 128)\n"
 			"  --connections-per-address N\n"
-			"                          connections one client address may hold (default 16; 0: no bound)\n"
+			"                          connections one client address may keep open idle or slow (default\n"
+			"                          16; 0: no bound); each further one is served one request, which\n"
+			"                          must arrive whole within 2 s, and one address is served at most\n"
+			"                          half the threads at once\n"
 			"  --new-accounts-per-address N\n"
 			"                          new accounts one client address may make an hour (default 20;\n"
 			"                          0: no bound; a player coming back never counts)\n"
@@ -415,7 +418,10 @@ namespace
 		LoopOptions.KeepAliveTimeoutMs = std::min(5, Options.TimeoutSeconds) * 1000;
 		LoopOptions.MaxBodyBytes = Options.MaxBodyBytes;
 		LoopOptions.Threads = Options.Threads;
-		LoopOptions.MaxConnectionsPerAddress = Options.ConnectionsPerAddress;
+		// An address's connections past its bound are served one whole request each; the workers
+		// one address has at once stay below half of them, so the others always keep the rest.
+		LoopOptions.HeldConnectionsPerAddress = Options.ConnectionsPerAddress;
+		LoopOptions.MaxConnectionsPerAddress = Options.ConnectionsPerAddress > 0 ? std::max(Options.ConnectionsPerAddress, Options.Threads / 2) : 0;
 		LoopOptions.OnDropped = [](const std::string& Address, const char* Why)
 			{
 				UE_LOG(LogGameServer, Display, TEXT("%s dropped: %s"), Address.c_str(),

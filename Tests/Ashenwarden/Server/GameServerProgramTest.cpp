@@ -573,8 +573,8 @@ TEST_F(GameServerProgramTest, StalledClientsHoldOnlyTheirOwnConnectionsAndAreDro
 	EXPECT_EQ(Code, 0);
 	EXPECT_LT(LoginSeconds, 1.0);
 
-	// Each stalled client is let go: those past the address's bound at once, the others once their
-	// request has not arrived whole by its deadline, however often they send a byte.
+	// Each stalled client is let go once its request has not arrived whole by its deadline (the
+	// brief one past the address's bound), however often it sends a byte.
 	Trickle.join();
 	int NumLetGo = 0;
 	for (int Index = 0; Index < NumStalled; ++Index)
@@ -585,7 +585,6 @@ TEST_F(GameServerProgramTest, StalledClientsHoldOnlyTheirOwnConnectionsAndAreDro
 	EXPECT_EQ(NumLetGo, NumStalled);
 	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
 	const std::string Log = Server.Output();
-	EXPECT_NE(Log.find("127.0.0.2 dropped: too many connections from this address"), std::string::npos) << Log;
 	EXPECT_NE(Log.find("127.0.0.2 dropped: the request did not arrive whole in time"), std::string::npos) << Log;
 	std::printf("the login answered in %.3f s beside %d stalled clients\n", LoginSeconds, NumStalled);
 }
@@ -913,3 +912,58 @@ TEST_F(GameServerProgramTest, ARecordLackingAFieldTheGameNeedsIsRefusedAndKeptAs
 	}
 }
 
+TEST_F(GameServerProgramTest, ManyPlayersBehindOneAddressAllLogInBesideItsIdleConnections)
+{
+	constexpr int NumPlayers = 40;
+	// A connection the server refuses and closes is a failed login here, not the end of the tests.
+	signal(SIGPIPE, SIG_IGN);
+	FChild Server;
+	ASSERT_TRUE(Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "server").string(), "--port", "0",
+		"--clock", RunClock, "--new-accounts-per-address", "0", "--verbose"}, Work / "server.out", CipherKey));
+	ASSERT_TRUE(Server.WaitFor("  port:", std::chrono::seconds(120))) << Server.Output();
+	std::smatch Match;
+	const std::string Out = Server.Output();
+	ASSERT_TRUE(std::regex_search(Out, Match, std::regex("  port: +([0-9]+)")));
+	const int Port = std::stoi(Match[1]);
+	{
+		httplib::Client Http("127.0.0.1", Port);
+		Http.set_read_timeout(20, 0);
+		for (int Index = 0; Index < NumPlayers; ++Index)
+		{
+			ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"crowd_" + std::to_string(Index) + "\", \"NickName\": \"C" +
+				std::to_string(Index) + "\"}", 1), 0) << Index;
+		}
+	}
+	// The address holds the connections of its bound open and idle, and then its players all log
+	// in at once, each on a connection of its own.
+	std::vector<int> Idle;
+	for (int Index = 0; Index < 16; ++Index)
+	{
+		const int Socket = ConnectFrom("127.0.0.1", Port);
+		ASSERT_GE(Socket, 0);
+		Idle.push_back(Socket);
+	}
+	std::this_thread::sleep_for(std::chrono::milliseconds(200));
+	std::vector<int> Codes(NumPlayers, 1);
+	std::vector<std::thread> Threads;
+	for (int Index = 0; Index < NumPlayers; ++Index)
+	{
+		Threads.emplace_back([&Codes, Index, Port]
+			{
+				httplib::Client Http("127.0.0.1", Port);
+				Http.set_read_timeout(20, 0);
+				Codes[size_t(Index)] = PostRequest(Http, "{\"action\": 1010, \"UserKey\": \"crowd_" + std::to_string(Index) + "\"}", 2);
+			});
+	}
+	for (std::thread& Thread : Threads)
+	{
+		Thread.join();
+	}
+	for (const int Socket : Idle)
+	{
+		close(Socket);
+	}
+	EXPECT_EQ(std::count(Codes.begin(), Codes.end(), 0), NumPlayers) << "a login answered " << *std::min_element(Codes.begin(), Codes.end());
+	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
+	EXPECT_EQ(Server.Output().find("too many connections from this address"), std::string::npos) << Server.Output();
+}
