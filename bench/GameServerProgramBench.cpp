@@ -153,7 +153,7 @@ namespace
 		httplib::Client Http;
 		FServerCipherKey Codec = Cipher();
 		int32 Seq = 0;
-		FString Sync;
+		FString Session;
 		// A request the server answers from memory, writing nothing.
 		FString MailList;
 
@@ -166,16 +166,22 @@ namespace
 			Post(FString::Printf(TEXT("{\"action\": 1000, \"UserKey\": \"%s\", \"NickName\": \"Bench%d\"}"), *UserKey, Number));
 			FServerAnswer Login;
 			Post(FString::Printf(TEXT("{\"action\": 1010, \"UserKey\": \"%s\"}"), *UserKey), &Login);
-			const FString Session = Login.Payload ? Login.Payload->GetStringField(TEXT("session_id")) : FString();
-			// A developer's batch, which claims no play time (the server clock's budget pays no kill to
-			// a run this fast); its experience and gold still change the record, so each sync is written.
+			Session = Login.Payload ? Login.Payload->GetStringField(TEXT("session_id")) : FString();
 			FString Msg;
-			ServerMessageCodec::EncodeRequest(FString::Printf(TEXT("{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"%s\", \"developer\": 1, "
-				"\"step_seconds\": 0, \"monster_hunt\": \"1:3\", \"stage_id\": \"101\", \"add_exp\": \"10\", \"add_money\": \"20,0,0,0,0\"}"),
-				*Session), Codec, Msg);
-			Sync = Msg;
 			ServerMessageCodec::EncodeRequest(FString::Printf(TEXT("{\"action\": 4000, \"SessionID\": \"%s\"}"), *Session), Codec, Msg);
 			MailList = Msg;
+		}
+		// The next idle sync: a developer's batch, which claims no play time (the server clock's
+		// budget pays no kill to a run this fast); the experience and gold still change the record,
+		// so each sync is written, and each says something of its own (the time left on a buff), as
+		// the game's do: the server applies one message once.
+		FString NextSync() const
+		{
+			FString Msg;
+			ServerMessageCodec::EncodeRequest(FString::Printf(TEXT("{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"%s\", \"developer\": 1, "
+				"\"step_seconds\": 0, \"monster_hunt\": \"1:3\", \"stage_id\": \"101\", \"add_exp\": \"10\", \"add_money\": \"20,0,0,0,0\", "
+				"\"buff\": \"0,0,0,0,%d\"}"), *Session, Seq), Codec, Msg);
+			return Msg;
 		}
 		bool Post(const FString& Json, FServerAnswer* Out = nullptr)
 		{
@@ -272,7 +278,7 @@ namespace
 
 	void BM_ServerProgram_IdleSync(benchmark::State& State)
 	{
-		PostFromClients(State, [](FClient& Client) -> const FString& { return Client.Sync; });
+		PostFromClients(State, [](FClient& Client) { return Client.NextSync(); });
 	}
 
 	// The size of an account's record as the program writes it (a fresh account's, at least).
@@ -378,7 +384,7 @@ namespace
 			if (Try == 1)
 			{
 				FClient Client(FServerProgram::Get().GetPort());
-				Client.PostMsg(Client.Sync);
+				Client.PostMsg(Client.NextSync());
 			}
 			Database = WrittenDatabase();
 			if (!Database)

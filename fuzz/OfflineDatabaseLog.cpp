@@ -1,9 +1,9 @@
 // Fuzzes the reader of the offline server's database log: any bytes as a log left in the folder.
-// The reader never reads past the bytes, stops at the first record that is cut or fails its seal
-// (saying why), and every record it returns is written back byte for byte by the record writer, so
-// that the good part of a log is exactly the records before the damage. The input is also tried
-// with a whole record of its own bytes in front (so that the reader passes a good record and meets
-// the damage after it).
+// The reader never reads past the bytes, and it accounts for every byte: the whole records it
+// returns and the damaged stretches it reports lie end to end, in order, from the first byte to the
+// last; every record it returns is written back byte for byte by the record writer at the place it
+// was read from. The input is also tried between whole records of its own bytes (so that the
+// reader passes a good record, meets the damage, and must find the good record after it).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,21 +15,36 @@ namespace
 {
 	using AwFuzz::Check;
 
-	void CheckLog(const std::string& Bytes)
+	TArray<OfflineDatabase::FLogRecord> CheckLog(const std::string& Bytes)
 	{
-		size_t Good = 0;
-		FString Why;
-		const TArray<OfflineDatabase::FLogRecord> Records = OfflineDatabase::ReadLog(Bytes, Good, Why);
-		Check(Good <= Bytes.size());
-		Check(Why.IsEmpty() == (Good == Bytes.size()));
-		std::string Again;
-		for (const OfflineDatabase::FLogRecord& Record : Records)
+		TArray<OfflineDatabase::FLogDamage> Damage;
+		const TArray<OfflineDatabase::FLogRecord> Records = OfflineDatabase::ReadLog(Bytes, Damage);
+		size_t At = 0;
+		int32 NextRecord = 0;
+		int32 NextDamage = 0;
+		while (NextRecord < Records.Num() || NextDamage < Damage.Num())
 		{
-			Check(!Record.Slot.IsEmpty());
-			Check(!Record.bRemoved || Record.Text.IsEmpty());
-			Again += OfflineDatabase::MakeLogRecord(Record);
+			if (NextRecord < Records.Num() && Records[NextRecord].At == At)
+			{
+				const OfflineDatabase::FLogRecord& Record = Records[NextRecord++];
+				Check(!Record.Slot.IsEmpty());
+				Check(!Record.bRemoved || Record.Text.IsEmpty());
+				const std::string Again = OfflineDatabase::MakeLogRecord(Record);
+				Check(Bytes.compare(At, Again.size(), Again) == 0);
+				At += Again.size();
+				continue;
+			}
+			Check(NextDamage < Damage.Num() && Damage[NextDamage].At == At);
+			const OfflineDatabase::FLogDamage& Stretch = Damage[NextDamage++];
+			Check(Stretch.Bytes > 0 && Stretch.Bytes <= Bytes.size() - At);
+			Check(Stretch.Records >= 1 && Stretch.Slots.Num() == Stretch.Records);
+			Check(!Stretch.Why.IsEmpty());
+			// A cut stretch is the end of the log.
+			Check(!Stretch.bCut || At + Stretch.Bytes == Bytes.size());
+			At += Stretch.Bytes;
 		}
-		Check(Again == Bytes.substr(0, Good));
+		Check(At == Bytes.size());
+		return Records;
 	}
 }
 
@@ -41,6 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size)
 	Front.Slot = TEXT("fuzz_player_DBServerV2");
 	Front.Text = FString(Bytes.substr(0, Size / 2));
 	Front.Version = Size;
-	CheckLog(OfflineDatabase::MakeLogRecord(Front) + Bytes);
+	OfflineDatabase::FLogRecord Back = Front;
+	Back.Slot = TEXT("fuzz_other_DBServerV2");
+	Back.Version = Size + 1;
+	const std::string Good = OfflineDatabase::MakeLogRecord(Back);
+	const TArray<OfflineDatabase::FLogRecord> Read = CheckLog(OfflineDatabase::MakeLogRecord(Front) + Bytes + Good);
+	// The whole record after the damage is found again, whatever the damage was (inputs this short
+	// stay inside the search's budget, however many record headers they hold).
+	if (Size <= 8192)
+	{
+		Check(Read.Num() >= 2 && Read.Last().Slot == Back.Slot && Read.Last().Version == Back.Version);
+	}
 	return 0;
 }

@@ -252,7 +252,9 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 		return Reply;
 	}
 	Reply.Body = Out.GetStd();
-	if (Routed.Account >= 0 && IsResendable(Seq))
+	// A login is never taken for a resend: its message is the same at every login of the player,
+	// and each login starts its session's count afresh, so an earlier one's "seq" comes again.
+	if (Routed.Account >= 0 && IsResendable(Seq) && Routed.Result.Action != EServerAction::Login)
 	{
 		if (Answered.emplace(Repeat, Reply.Body).second)
 		{

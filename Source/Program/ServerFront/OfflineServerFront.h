@@ -6,8 +6,9 @@
 // enciphered envelope with that account's next "SessionSeq" (an answer that reached no account
 // carries 0); the account refuses an old or repeated "seq" (FOfflineServer::Handle). A repeated
 // "seq" with the same message gets the stored answer again instead of being applied twice (the
-// last answers are remembered); "seq" 0, which a game sends before its first answer, is never
-// taken for a resend.
+// last answers are remembered here; the account keeps its last change's answer with its database
+// too, for a resend that reaches a server started again); "seq" 0, which a game sends before its
+// first answer, and a login are never taken for a resend.
 //
 // The accounts run on the game thread (each request a task of its queue, run by the frames) or,
 // with bCoreOnServerThread, on the HTTP thread that took the request: one request at a time

@@ -394,6 +394,33 @@ TEST_F(GameServerProgramTest, AServerStoppedInTheMiddleOfARunAndStartedAgainLose
 	EXPECT_NE(Again.Output().find("action 2000 code 0 account 1"), std::string::npos) << Again.Output();
 }
 
+TEST_F(GameServerProgramTest, AServerKilledInTheMiddleOfARunAndStartedAgainLetsTheGameGoOnToTheSameRecord)
+{
+	FChild Server;
+	const int Port = StartServer(Server, 0, CipherKey, "server1");
+	ASSERT_GT(Port, 0);
+	FChild Game;
+	ASSERT_TRUE(StartGame(Game, "http://127.0.0.1:" + std::to_string(Port) + "/Main.php", {"--realtime", "--minutes", "1.5"}));
+	// Killed under the running game once a dungeon leave was answered: no stop, no list of open
+	// sessions, only the log and the account files.
+	ASSERT_TRUE(Server.WaitFor("action 2710 code 0", std::chrono::seconds(240))) << Server.Output() << Game.Output();
+	Server.Finish(std::chrono::seconds(10), SIGKILL);
+	const auto Deadline = FClock::now() + std::chrono::seconds(90);
+	while (FClock::now() < Deadline && GameLog().find("Network message box") == std::string::npos)
+	{
+		std::this_thread::sleep_for(std::chrono::milliseconds(100));
+	}
+
+	FChild Again;
+	ASSERT_EQ(StartServer(Again, Port, CipherKey, "server2"), Port);
+	ASSERT_NO_FATAL_FAILURE(ExpectRecovered(Game, Again));
+	// The game's session came back with its account's database, and its play after the kill was synced.
+	const std::string AgainOut = Again.Output();
+	EXPECT_NE(AgainOut.find("comes back with its database's word for it"), std::string::npos) << AgainOut;
+	EXPECT_NE(AgainOut.find("action 2000 code 0 account 1"), std::string::npos) << AgainOut;
+	EXPECT_EQ(AgainOut.find("no open session"), std::string::npos) << AgainOut;
+}
+
 TEST_F(GameServerProgramTest, AnAnswerPastTheTimeOutIsResentAndCountedOnce)
 {
 	FChild Server;
@@ -651,6 +678,9 @@ TEST_F(GameServerProgramTest, AServerKilledUnderTheLoadOfManyClientsLosesNoAnswe
 		long long GoldBefore = 0;
 		int Seq = 0;
 		std::atomic<int> Answered{0};
+		// The request the kill cut (its message and number), when one was under way.
+		std::string Cut;
+		int CutSeq = 0;
 	};
 	std::vector<FPlayer> Players(Clients);
 	{
@@ -675,13 +705,17 @@ TEST_F(GameServerProgramTest, AServerKilledUnderTheLoadOfManyClientsLosesNoAnswe
 				httplib::Client Http("127.0.0.1", Port);
 				Http.set_read_timeout(5, 0);
 				Http.set_keep_alive(true);
-				const std::string Sync = "{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"" + Player.Session +
-					"\", \"step_seconds\": 1, \"monster_hunt\": \"1:3\", \"stage_id\": \"101\", \"add_money\": \"20,0,0,0,0\"}";
 				while (!bStop)
 				{
+					// Each sync says something of its own (the time left on a buff), as the game's do.
+					const std::string Sync = "{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"" + Player.Session +
+						"\", \"step_seconds\": 1, \"monster_hunt\": \"1:3\", \"stage_id\": \"101\", \"add_money\": \"20,0,0,0,0\", \"buff\": \"0,0,0,0," +
+						std::to_string(Player.Seq) + "\"}";
 					const int Code = PostRequest(Http, Sync, ++Player.Seq);
 					if (Code != 0)
 					{
+						Player.Cut = Code == -1000 ? Sync : std::string();
+						Player.CutSeq = Player.Seq;
 						break;
 					}
 					++Player.Answered;
@@ -727,8 +761,17 @@ TEST_F(GameServerProgramTest, AServerKilledUnderTheLoadOfManyClientsLosesNoAnswe
 	httplib::Client Http("127.0.0.1", PortAgain);
 	Http.set_read_timeout(20, 0);
 	int Answered = 0;
+	int Resent = 0;
 	for (FPlayer& Player : Players)
 	{
+		// The game's resend of the request the kill cut, in the session it had: kept or not, its
+		// change is made once and it is answered as it would have been.
+		if (!Player.Cut.empty())
+		{
+			EXPECT_EQ(PostRequest(Http, Player.Cut, Player.CutSeq), 0) << Player.Key << Again.Output();
+			++Player.Answered;
+			++Resent;
+		}
 		std::string Session;
 		long long Gold = 0;
 		ASSERT_TRUE(LogIn(Http, Player.Key, ++Player.Seq, Session, Gold)) << Player.Key << Again.Output();
@@ -736,6 +779,7 @@ TEST_F(GameServerProgramTest, AServerKilledUnderTheLoadOfManyClientsLosesNoAnswe
 		EXPECT_GE(Gold - Player.GoldBefore, GoldEach * Player.Answered) << Player.Key << " from " << Player.GoldBefore;
 		Answered += Player.Answered;
 	}
+	EXPECT_GT(Resent, 0);
 	EXPECT_GT(Answered, 0);
 	EXPECT_EQ(Again.Finish(std::chrono::seconds(30), SIGTERM), 0) << Again.Output();
 	EXPECT_NE(Again.Output().find("replayed"), std::string::npos) << Again.Output();
@@ -798,7 +842,7 @@ TEST_F(GameServerProgramTest, AnIdleSyncClaimsOnlyWhatThePlayTimeOfItAndTheBatch
 	}
 	// Neither a new login nor a server started again gives any back.
 	ASSERT_TRUE(LogIn(Http, "guest_idle", ++Seq, Session, Gold));
-	EXPECT_EQ(PostRequest(Http, IdleSync(Session, "\"step_seconds\": \"0\", \"monster_hunt\": \"1:1\", \"add_money\": \"0,0,0,0,0\""), ++Seq), 1005);
+	EXPECT_EQ(PostRequest(Http, IdleSync(Session, "\"step_seconds\": \"0\", \"monster_hunt\": \"1:2\", \"add_money\": \"0,0,0,0,0\""), ++Seq), 1005);
 	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
 	FChild Again;
 	const int PortAgain = StartServer(Again, 0, CipherKey, "again");
@@ -966,4 +1010,102 @@ TEST_F(GameServerProgramTest, ManyPlayersBehindOneAddressAllLogInBesideItsIdleCo
 	EXPECT_EQ(std::count(Codes.begin(), Codes.end(), 0), NumPlayers) << "a login answered " << *std::min_element(Codes.begin(), Codes.end());
 	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
 	EXPECT_EQ(Server.Output().find("too many connections from this address"), std::string::npos) << Server.Output();
+}
+
+namespace
+{
+	// The gold of the record a refresh (1100) answers; -1 when it is refused.
+	long long RefreshedGold(httplib::Client& Http, const std::string& Session, int Seq)
+	{
+		FServerAnswer Answer;
+		const TSharedPtr<FJsonObject>* Info = nullptr;
+		if (PostForAnswer(Http, "{\"action\": 1100, \"PlayerID\": \"111\", \"SessionID\": \"" + Session + "\"}", Seq, Answer) != 0 || !Answer.Payload ||
+			!Answer.Payload->TryGetObjectField(TEXT("player_info"), Info))
+		{
+			return -1;
+		}
+		const std::string Money = (*Info)->GetStringField(TEXT("money")).GetStd();
+		return std::atoll(Money.substr(0, Money.find(',')).c_str());
+	}
+}
+
+TEST_F(GameServerProgramTest, OneMessageIsAppliedOnceUnderAnySeqAndNoNumberLocksTheAccountOut)
+{
+	FChild Server;
+	const int Port = StartServer(Server, 0, CipherKey, "server1");
+	ASSERT_GT(Port, 0);
+	std::string Session;
+	long long Gold = 0;
+	int Seq = 0;
+	std::string Sync;
+	int Applied = 0;
+	{
+		httplib::Client Http("127.0.0.1", Port);
+		Http.set_read_timeout(20, 0);
+		ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"seq_player\", \"NickName\": \"Seq\"}", ++Seq), 0);
+		FServerAnswer Login;
+		ASSERT_EQ(PostForAnswer(Http, "{\"action\": 1010, \"UserKey\": \"seq_player\"}", ++Seq, Login), 0);
+		EXPECT_EQ(Login.SessionSeq, 1) << "a login starts the count afresh";
+		ASSERT_TRUE(Login.Payload);
+		Session = Login.Payload->GetStringField(TEXT("session_id")).GetStd();
+		Seq = 0;
+		Gold = RefreshedGold(Http, Session, ++Seq);
+		ASSERT_GE(Gold, 0);
+		// One idle sync, then the very same message under each of the next fifty numbers: a copy
+		// is told by what it says, not by the number outside it.
+		Sync = "{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"" + Session +
+			"\", \"step_seconds\": 60, \"monster_hunt\": \"101:3\", \"stage_id\": \"101\", \"add_money\": \"20,0,0,0,0\"}";
+		ASSERT_EQ(PostRequest(Http, Sync, ++Seq), 0);
+		Applied = Seq;
+		for (int Copy = 1; Copy <= 50; ++Copy)
+		{
+			EXPECT_EQ(PostRequest(Http, Sync, ++Seq), 1005) << Copy;
+		}
+		EXPECT_EQ(RefreshedGold(Http, Session, ++Seq), Gold + 20);
+		// A number far ahead of the session's count is refused, and the count goes on from where it was.
+		EXPECT_EQ(PostRequest(Http, Sync, 2147483646), -1);
+		EXPECT_EQ(PostRequest(Http, "{\"action\": 1100, \"PlayerID\": \"111\", \"SessionID\": \"" + Session + "\"}", Seq + 1 + 10000), -1);
+		EXPECT_EQ(RefreshedGold(Http, Session, ++Seq), Gold + 20) << "the account is not locked out";
+		// The copies changed nothing: the idle sync is still the last change, and its resend (its
+		// number and message) is answered again, and applied once.
+		FServerAnswer Resend;
+		EXPECT_EQ(PostForAnswer(Http, Sync, Applied, Resend), 0);
+		EXPECT_EQ(Resend.SessionSeq, Applied + 1);
+		EXPECT_EQ(RefreshedGold(Http, Session, ++Seq), Gold + 20);
+	}
+	// Killed: nothing but the log and the account files are left of the session.
+	Server.Finish(std::chrono::seconds(10), SIGKILL);
+	FChild Again;
+	ASSERT_EQ(StartServer(Again, Port, CipherKey, "server2"), Port);
+	{
+		httplib::Client Http("127.0.0.1", Port);
+		Http.set_read_timeout(20, 0);
+		const std::string Other = "{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"" + Session +
+			"\", \"step_seconds\": 60, \"monster_hunt\": \"101:3\", \"stage_id\": \"101\", \"add_money\": \"30,0,0,0,0\"}";
+		// The session goes on after the kill (the game's next number is a little past the last
+		// change's, which is all the server kept), and its copies stay copies.
+		const int Next0 = Applied + 60;
+		int Next = Next0;
+		ASSERT_EQ(PostRequest(Http, Other, Next), 0) << Again.Output();
+		EXPECT_EQ(PostRequest(Http, Sync, ++Next), 1005);
+		// Killed again before the answer of the last change could leave, as far as the game knows:
+		// its resend to the server started again gets the answer it would have had.
+		Again.Finish(std::chrono::seconds(10), SIGKILL);
+		FChild Third;
+		ASSERT_EQ(StartServer(Third, Port, CipherKey, "server3"), Port);
+		httplib::Client Back("127.0.0.1", Port);
+		Back.set_read_timeout(20, 0);
+		// A session of the key that the account's database does not name is no session.
+		const std::string Forged = "0123456789abcdef0123456789abcdef-seq_player";
+		EXPECT_EQ(PostRequest(Back, "{\"action\": 1100, \"PlayerID\": \"111\", \"SessionID\": \"" + Forged + "\"}", Next0 + 5), -1);
+		FServerAnswer Resend;
+		EXPECT_EQ(PostForAnswer(Back, Other, Next0, Resend), 0) << Third.Output();
+		EXPECT_EQ(Resend.SessionSeq, Next0 + 1);
+		EXPECT_EQ(RefreshedGold(Back, Session, Resend.SessionSeq), Gold + 50) << "each change counted once";
+		// A login starts a fresh count, however far the last one went.
+		FServerAnswer Login;
+		ASSERT_EQ(PostForAnswer(Back, "{\"action\": 1010, \"UserKey\": \"seq_player\"}", 2000000000, Login), 0);
+		EXPECT_EQ(Login.SessionSeq, 1);
+		EXPECT_EQ(Third.Finish(std::chrono::seconds(30), SIGTERM), 0) << Third.Output();
+	}
 }

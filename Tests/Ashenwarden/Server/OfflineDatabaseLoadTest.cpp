@@ -433,12 +433,12 @@ namespace
 	}
 }
 
-TEST_F(OfflineDatabaseLoadTest, ALogLeftByAKilledServerIsReplayedAndItsCutOrDamagedTailDropped)
+TEST_F(OfflineDatabaseLoadTest, ALogLeftByAKilledServerIsReplayedWithOnlyItsCutOrDamagedRecordsDropped)
 {
 	// Slot files of player_1 and player_2 at level 1, and the log as a server killed while it
-	// appended its last record leaves it: two records of
+	// appended its last record leaves it, or as a damaged disk gives it back: two records of
 	// player_1 (levels 10, then 20), one of player_2 (level 5), then the last one of player_1
-	// (level 30) as each case leaves it.
+	// (level 30) as each case leaves it, and in some cases whole records after it.
 	const auto Record = [](const FString& Key, int32 Level, uint64 Version)
 		{
 			FGameData Played = PlayerRecord();
@@ -453,6 +453,15 @@ TEST_F(OfflineDatabaseLoadTest, ALogLeftByAKilledServerIsReplayedAndItsCutOrDama
 	const std::string Last = Record(UserKey, 30, 4);
 	std::string Flipped = Last;
 	Flipped[Flipped.size() / 2] ^= 0x20;
+	// The text's length one byte bigger (the record seems to run into the next), and the magic changed.
+	std::string LongerText = Last;
+	LongerText[9] ^= 0x01;
+	std::string NoMagic = Last;
+	NoMagic[0] ^= 0x01;
+	std::string SlotLength = Last;
+	SlotLength[5] ^= 0x40;
+	const std::string Later2 = Record(TEXT("player_2"), 7, 5);
+	const std::string Later1 = Record(UserKey, 40, 6);
 	OfflineDatabase::FLogRecord Removal;
 	Removal.Slot = Slot(TEXT("player_2"));
 	Removal.bRemoved = true;
@@ -470,15 +479,23 @@ TEST_F(OfflineDatabaseLoadTest, ALogLeftByAKilledServerIsReplayedAndItsCutOrDama
 		int32 Level;
 		int32 Level2;
 		bool bDamaged;
+		// What the warning says of the dropped records ("" with no warning).
+		const char* Says;
 	};
 	const FCase Cases[] = {
-		{"whole", Last, 30, 5, false},
-		{"cut in its header", Last.substr(0, 20), 20, 5, true},
-		{"cut in its text", Last.substr(0, Last.size() - 100), 20, 5, true},
-		{"a byte changed", Flipped, 20, 5, true},
-		{"followed by zeros", Last + std::string(4096, '\0'), 30, 5, true},
-		{"then player_2's removal", Last + OfflineDatabase::MakeLogRecord(Removal), 30, -1, false},
-		{"a record of a slot outside the folder", OfflineDatabase::MakeLogRecord(Outside), 20, 5, false},
+		{"whole", Last, 30, 5, false, ""},
+		{"cut in its header", Last.substr(0, 20), 20, 5, true, "ends in a cut record at byte"},
+		{"cut in its text", Last.substr(0, Last.size() - 100), 20, 5, true, "no answer waited on them"},
+		{"a byte changed", Flipped, 20, 5, true, "1 record dropped, of player_1_DBServerV2 (it goes back to its last whole record"},
+		{"followed by zeros", Last + std::string(4096, '\0'), 30, 5, true, "ends in a cut record"},
+		{"then player_2's removal", Last + OfflineDatabase::MakeLogRecord(Removal), 30, -1, false, ""},
+		{"a record of a slot outside the folder", OfflineDatabase::MakeLogRecord(Outside), 20, 5, false, ""},
+		// Each record is sealed on its own: the whole records after a damaged one are replayed.
+		{"a byte changed, then whole records", Flipped + Later2 + Later1, 40, 7, true,
+			"1 record dropped, of player_1_DBServerV2 (a later whole record of it is taken); the whole records after it are replayed"},
+		{"its length changed, then a whole record", LongerText + Later2, 20, 7, true, "1 record dropped, of player_1_DBServerV2 (it goes back"},
+		{"its magic changed, then a whole record", NoMagic + Later2, 20, 7, true, "1 record dropped, of player_1_DBServerV2 (it goes back"},
+		{"its slot's length changed, then a whole record", SlotLength + Later2, 20, 7, true, "1 record dropped, of 1 whose header is damaged too"},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -518,9 +535,18 @@ TEST_F(OfflineDatabaseLoadTest, ALogLeftByAKilledServerIsReplayedAndItsCutOrDama
 			EXPECT_EQ(Files.NumLogs(), 0);
 		}
 		GLog->RemoveOutputDevice(&Warnings);
-		const bool bWarned = std::any_of(Warnings.Lines.begin(), Warnings.Lines.end(),
-			[](const FString& Line) { return Line.View().find("cut or damaged record") != std::string_view::npos; });
-		EXPECT_EQ(bWarned, Case.bDamaged) << "a clear line for a dropped tail, and only then";
+		const auto Warned = [&Warnings](std::string_view Text)
+			{
+				return std::any_of(Warnings.Lines.begin(), Warnings.Lines.end(),
+					[Text](const FString& Line) { return Line.View().find(Text) != std::string_view::npos; });
+			};
+		EXPECT_EQ(Warned("is kept as"), Case.bDamaged) << "a clear line for dropped records, and only then";
+		if (*Case.Says)
+		{
+			EXPECT_TRUE(Warned(Case.Says)) << Case.Says;
+		}
+		// Only the cut end of a log is known to hold nothing answered.
+		EXPECT_EQ(Warned("no answer waited"), Warned("ends in a cut record"));
 		EXPECT_EQ(std::filesystem::exists(LogFile.string() + ".damaged"), Case.bDamaged) << "a damaged log is kept aside";
 		EXPECT_FALSE(std::filesystem::exists(LogFile));
 		EXPECT_FALSE(std::filesystem::exists(Dir / "outside.sav"));

@@ -5,6 +5,7 @@
 #include "ServerTestFixture.h"
 
 #include <atomic>
+#include <regex>
 
 namespace
 {
@@ -134,7 +135,14 @@ TEST_F(OfflineLoopbackTest, OnlineProxyAgainstTheFrontMatchesTheInProcessCore)
 	EXPECT_EQ(Front.GetApplied(), int32(std::size(Steps)));
 	const FString Slot = OfflineDatabase::SlotForUserKey(TEXT("loop_1"));
 	ASSERT_FALSE(LocalStore->GetText(Slot).IsEmpty());
-	EXPECT_EQ(FrontStore->GetText(Slot), LocalStore->GetText(Slot));
+	// But the digest of each server's own session (and so the seal over it).
+	const auto WithoutSession = [](const FString& Text)
+		{
+			return std::regex_replace(Text.GetStd(), std::regex("\"(SessionDigest_|Seal_)\": \"[0-9a-f]*\""), "\"$1\": \"\"");
+		};
+	EXPECT_EQ(WithoutSession(FrontStore->GetText(Slot)), WithoutSession(LocalStore->GetText(Slot)));
+	EXPECT_NE(FrontStore->GetText(Slot).View().find("\"SessionDigest_\": \"" + FOfflineServer::SessionDigest(Front.GetCore()->GetSessionID()).GetStd()),
+		std::string_view::npos);
 	EXPECT_FALSE(Front.GetCore()->GetSessionID().IsEmpty());
 	EXPECT_NE(Front.GetCore()->GetSessionID(), Local.GetSessionID()) << "no server can guess another's session";
 }
@@ -300,25 +308,28 @@ TEST_F(OfflineLoopbackTest, AnOldOrRepeatedSeqIsRefusedAlsoAfterARestartAndAFres
 	EXPECT_EQ(Decode(PostToFront(*Front, FormBody(IdleSyncOf(Session, 5), Cipher, 0)), Cipher).Errors, EOfflineResult::Refused);
 	EXPECT_EQ(Gold(), After);
 
-	// Started again over the same databases, with the open session taken back: the recorded request
-	// is refused, the next number is taken.
+	// Started again over the same databases, with the open session taken back: the recorded request,
+	// still the last change, is the resend of it and gets the answer kept with it (nothing applied
+	// again); an older number is refused, the next number is taken.
 	const TArray<FString> Open = Front->GetSessions().DescribeOpenSessions();
 	ASSERT_TRUE(Front->GetSessions().Flush());
 	Front.reset();
 	Front = MakeUnique<FOfflineLoopbackFront>(Cipher, Options(Store));
 	ASSERT_TRUE(Front->IsListening());
 	ASSERT_EQ(Front->GetSessions().TakeBackSessions(Open), 1);
-	EXPECT_EQ(Decode(PostToFront(*Front, Recorded), Cipher).Errors, EOfflineResult::Refused);
+	EXPECT_EQ(PostToFront(*Front, Recorded).Body, First.Body);
+	EXPECT_EQ(Decode(PostToFront(*Front, FormBody(IdleSyncOf(Session, 5), Cipher, Login.SessionSeq - 1)), Cipher).Errors, EOfflineResult::Refused);
 	EXPECT_EQ(Gold(), After);
 	const FServerAnswer Next = Decode(PostToFront(*Front, FormBody(IdleSyncOf(Session, 7), Cipher, Synced.SessionSeq)), Cipher);
 	EXPECT_EQ(Next.Errors, 0);
 	EXPECT_EQ(Gold(), After + QVUnitCount(int64(7)));
 
-	// A game started again: its login with 0, then the number its answer hands out.
+	// A game started again: its login with 0, then the number its answer hands out (a login starts
+	// the count afresh).
 	const FServerAnswer Again = Decode(PostToFront(*Front, FormBody(TEXT("{\"action\": 1010, \"UserKey\": \"loop_r\"}"), Cipher, 0)), Cipher);
 	ASSERT_EQ(Again.Errors, 0);
 	ASSERT_TRUE(Again.Payload);
-	EXPECT_GE(Again.SessionSeq, Next.SessionSeq);
+	EXPECT_EQ(Again.SessionSeq, 1);
 	const FString Renewed = Again.Payload->GetStringField(TEXT("session_id"));
 	EXPECT_EQ(Decode(PostToFront(*Front, FormBody(IdleSyncOf(Renewed, 3), Cipher, Again.SessionSeq)), Cipher).Errors, 0);
 	EXPECT_EQ(Gold(), After + QVUnitCount(int64(10)));

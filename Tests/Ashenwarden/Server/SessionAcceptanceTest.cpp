@@ -364,6 +364,13 @@ TEST_F(SessionAcceptanceTest, OfflineAndOnlineRunsKeepTheSameRecordAndASecondSta
 			{
 				continue;
 			}
+			// So does what the HTTP front keeps for a resend and for copies of idle syncs (the last
+			// change's number, digest and answer, the idle syncs' digests); and each server opens a
+			// session of its own, whose digest the database keeps.
+			if (Path.starts_with("/fields/LastAnswer") || Path.starts_with("/fields/RecentIdleSyncs_") || Path == "/fields/SessionDigest_")
+			{
+				continue;
+			}
 			if (const FClockBoundField* Clock = FindClockBound(Path);
 				Clock && A.contains(Pointer) && B.contains(Pointer) && A[Pointer].is_number_integer() && B[Pointer].is_number_integer())
 			{

@@ -523,57 +523,165 @@ std::string OfflineDatabase::MakeLogRecord(const FLogRecord& Record)
 	return Out;
 }
 
-TArray<OfflineDatabase::FLogRecord> OfflineDatabase::ReadLog(std::string_view Bytes, size_t& OutGoodBytes, FString& OutWhy)
+namespace
 {
-	TArray<FLogRecord> Records;
-	OutWhy.Empty();
-	size_t At = 0;
-	std::string Scratch;
-	while (At < Bytes.size())
+	// What one place of a log holds: a whole record (its length), or why none begins there.
+	struct FLogRead
 	{
-		const std::string_view Rest = Bytes.substr(At);
+		size_t Whole = 0;
+		bool bOk = false;
+		// A header whose magic and lengths are a record's (its slot and length can be told).
+		bool bHeader = false;
+		// The record runs past the end of the bytes (or its header does).
+		bool bPastEnd = false;
+		const TCHAR* Why = TEXT("");
+	};
+
+	FLogRead ReadLogAt(std::string_view Rest, std::string& Scratch)
+	{
+		FLogRead Read;
+		if (Rest.size() < LogMagic.size() || Rest.substr(0, LogMagic.size()) != LogMagic)
+		{
+			Read.bPastEnd = Rest.size() < LogMagic.size() && LogMagic.starts_with(Rest);
+			Read.Why = Read.bPastEnd ? TEXT("the record's header is cut") : TEXT("no record begins there");
+			return Read;
+		}
 		if (Rest.size() < LogHeaderBytes)
 		{
-			OutWhy = TEXT("the record's header is cut");
-			break;
-		}
-		if (Rest.substr(0, LogMagic.size()) != LogMagic)
-		{
-			OutWhy = TEXT("no record begins there");
-			break;
+			Read.bPastEnd = true;
+			Read.Why = TEXT("the record's header is cut");
+			return Read;
 		}
 		const uint64 SlotBytes = GetLittle(Rest, 4, 4);
 		const uint64 TextMark = GetLittle(Rest, 8, 4);
-		const bool bRemoved = TextMark == RemovedMark;
-		const uint64 TextBytes = bRemoved ? 0 : TextMark;
+		const uint64 TextBytes = TextMark == RemovedMark ? 0 : TextMark;
 		if (SlotBytes == 0 || SlotBytes > MaxLogSlotBytes || TextBytes > MaxLogTextBytes)
 		{
-			OutWhy = TEXT("its lengths are not a record's");
-			break;
+			Read.Why = TEXT("its lengths are not a record's");
+			return Read;
 		}
-		const size_t Whole = LogHeaderBytes + size_t(SlotBytes) + size_t(TextBytes);
-		if (Rest.size() < Whole)
+		Read.bHeader = true;
+		Read.Whole = LogHeaderBytes + size_t(SlotBytes) + size_t(TextBytes);
+		if (Rest.size() < Read.Whole)
 		{
-			OutWhy = TEXT("the record is cut");
-			break;
+			Read.bPastEnd = true;
+			Read.Why = TEXT("the record is cut");
+			return Read;
 		}
-		Scratch.assign(Rest.substr(0, Whole));
+		Scratch.assign(Rest.substr(0, Read.Whole));
 		std::memset(Scratch.data() + LogSealAt, 0, 32);
 		const FHmacSha256::FDigest Seal = FHmacSha256::Compute(LogKey, Scratch);
 		if (!FHmacSha256::ConstantTimeEquals(std::string_view(reinterpret_cast<const char*>(Seal.data()), Seal.size()), Rest.substr(LogSealAt, 32)))
 		{
-			OutWhy = TEXT("its seal does not match its contents");
-			break;
+			Read.Why = TEXT("its seal does not match its contents");
+			return Read;
 		}
-		FLogRecord Record;
-		Record.Slot = FString(std::string(Rest.substr(LogHeaderBytes, size_t(SlotBytes))));
-		Record.Text = FString(std::string(Rest.substr(LogHeaderBytes + size_t(SlotBytes), size_t(TextBytes))));
-		Record.bRemoved = bRemoved;
-		Record.Version = GetLittle(Rest, 12, 8);
-		Records.Add(MoveTemp(Record));
-		At += Whole;
+		Read.bOk = true;
+		return Read;
 	}
-	OutGoodBytes = At;
+
+	// The slot a record's header names, as far as it can be read ("" when it cannot).
+	FString HeaderSlot(std::string_view Rest)
+	{
+		if (Rest.size() < LogHeaderBytes)
+		{
+			return FString();
+		}
+		const uint64 SlotBytes = GetLittle(Rest, 4, 4);
+		if (SlotBytes == 0 || SlotBytes > MaxLogSlotBytes || Rest.size() < LogHeaderBytes + SlotBytes)
+		{
+			return FString();
+		}
+		FString Slot(std::string(Rest.substr(LogHeaderBytes, size_t(SlotBytes))));
+		return FSaveGameSystem::IsValidSlotName(Slot) ? Slot : FString();
+	}
+}
+
+TArray<OfflineDatabase::FLogRecord> OfflineDatabase::ReadLog(std::string_view Bytes, TArray<FLogDamage>& OutDamage)
+{
+	TArray<FLogRecord> Records;
+	OutDamage.Empty();
+	std::string Scratch;
+	// What the searches for the next whole record past damage may seal-check, in all: a log of
+	// pathological bytes (a record header every few bytes) costs some passes over it, not one per
+	// byte; past it the rest of the log is one damaged stretch.
+	size_t SearchBudget = Bytes.size() * 64 + (size_t(16) << 20);
+	size_t At = 0;
+	while (At < Bytes.size())
+	{
+		const FLogRead Read = ReadLogAt(Bytes.substr(At), Scratch);
+		if (Read.bOk)
+		{
+			const std::string_view Rest = Bytes.substr(At);
+			const uint64 SlotBytes = GetLittle(Rest, 4, 4);
+			const bool bRemoved = GetLittle(Rest, 8, 4) == RemovedMark;
+			FLogRecord Record;
+			Record.Slot = FString(std::string(Rest.substr(LogHeaderBytes, size_t(SlotBytes))));
+			Record.Text = FString(std::string(Rest.substr(LogHeaderBytes + size_t(SlotBytes), Read.Whole - LogHeaderBytes - size_t(SlotBytes))));
+			Record.bRemoved = bRemoved;
+			Record.Version = GetLittle(Rest, 12, 8);
+			Record.At = At;
+			Records.Add(MoveTemp(Record));
+			At += Read.Whole;
+			continue;
+		}
+		// Each record is sealed on its own: the whole records after a damaged one still count.
+		// The next one begins right after the damaged record when its header can be read, or
+		// at the next place a record's seal holds.
+		FLogDamage Damage;
+		Damage.At = At;
+		Damage.Why = Read.Why;
+		Damage.Slots.Add(HeaderSlot(Bytes.substr(At)));
+		size_t Next = Bytes.size();
+		const auto Whole = [&](size_t From)
+			{
+				const std::string_view Rest = Bytes.substr(From);
+				if (Rest.size() >= LogHeaderBytes && Rest.substr(0, LogMagic.size()) == LogMagic)
+				{
+					const size_t Cost = LogHeaderBytes + size_t(GetLittle(Rest, 4, 4)) + size_t(GetLittle(Rest, 8, 4) == RemovedMark ? 0 : GetLittle(Rest, 8, 4));
+					if (Cost <= Rest.size())
+					{
+						SearchBudget = Cost > SearchBudget ? 0 : SearchBudget - Cost;
+					}
+				}
+				return ReadLogAt(Rest, Scratch);
+			};
+		if (Read.bHeader && !Read.bPastEnd && At + Read.Whole < Bytes.size() && Whole(At + Read.Whole).bOk)
+		{
+			Next = At + Read.Whole;
+		}
+		else
+		{
+			for (size_t From = At + 1; From < Bytes.size() && SearchBudget > 0; ++From)
+			{
+				From = Bytes.find(LogMagic, From);
+				if (From == std::string_view::npos)
+				{
+					break;
+				}
+				const FLogRead Candidate = Whole(From);
+				if (Candidate.bOk)
+				{
+					Next = From;
+					break;
+				}
+				if (Candidate.bHeader && !(Read.bHeader && From < At + Read.Whole))
+				{
+					// Another record's header inside the damage (not one that stands in the damaged record's text).
+					++Damage.Records;
+					Damage.Slots.Add(HeaderSlot(Bytes.substr(From)));
+				}
+			}
+		}
+		Damage.Bytes = Next - At;
+		// The end of a log cut while it was appended: a record running past it, or the zeros a
+		// file system leaves where the last writes did not land.
+		const std::string_view Stretch = Bytes.substr(At, Damage.Bytes);
+		Damage.bCut = Next == Bytes.size() && Damage.Records == 1 &&
+			(Read.bPastEnd || Stretch.find_first_not_of('\0') == std::string_view::npos);
+		OutDamage.Add(MoveTemp(Damage));
+		At = Next;
+	}
 	return Records;
 }
 
@@ -838,6 +946,17 @@ void FOfflineFileStore::OpenLog() const
 	}
 	uint64 MaxVersion = 0;
 	int32 Records = 0;
+	// Where each slot's last whole record stands (the log's place among the logs, the byte), and
+	// the damaged stretches met, so that each can say what became of its slots.
+	struct FDamageSeen
+	{
+		std::string Path;
+		size_t LogIndex = 0;
+		OfflineDatabase::FLogDamage Damage;
+	};
+	std::vector<FDamageSeen> DamageSeen;
+	std::map<std::string, std::pair<size_t, size_t>> LastWhole;
+	size_t LogIndex = 0;
 	for (const auto& [Generation, Path] : FindLogs(Log.Directory))
 	{
 		Log.NextGeneration = std::max(Log.NextGeneration, Generation + 1);
@@ -854,9 +973,11 @@ void FOfflineFileStore::OpenLog() const
 		auto File = std::make_shared<FLog::FFile>();
 		File->Path = Path;
 		File->Bytes = Bytes.size();
-		size_t Good = 0;
-		FString Why;
-		for (OfflineDatabase::FLogRecord& Record : OfflineDatabase::ReadLog(Bytes, Good, Why))
+		TArray<OfflineDatabase::FLogDamage> Damage;
+		// Each record is the whole text of its slot, and one slot's records are appended in the
+		// order they were made: a slot's later whole record holds all it had, a dropped earlier
+		// one included, so it is taken whatever lies between.
+		for (OfflineDatabase::FLogRecord& Record : OfflineDatabase::ReadLog(Bytes, Damage))
 		{
 			if (!FSaveGameSystem::IsValidSlotName(Record.Slot))
 			{
@@ -864,6 +985,7 @@ void FOfflineFileStore::OpenLog() const
 				continue;
 			}
 			File->MaxVersion = std::max(File->MaxVersion, Record.Version);
+			LastWhole[Record.Slot.GetStd()] = {LogIndex, Record.At};
 			FLog::FPending& Pending = Log.Pending[Record.Slot.GetStd()];
 			if (Record.Version >= Pending.Version)
 			{
@@ -873,16 +995,51 @@ void FOfflineFileStore::OpenLog() const
 			}
 			++Records;
 		}
-		if (!Why.IsEmpty())
+		for (OfflineDatabase::FLogDamage& Stretch : Damage)
 		{
 			File->bDamaged = true;
-			UE_LOG(LogAshenwarden, Warning,
-				TEXT("Offline server: the database log %s ends in a cut or damaged record at byte %zu (%s); it and the %zu bytes after "
-					 "it are dropped (no answer waited on them), and the log is kept as %s.damaged"),
-				Path.c_str(), Good, *Why, Bytes.size() - Good, Path.c_str());
+			DamageSeen.push_back({Path, LogIndex, MoveTemp(Stretch)});
 		}
 		MaxVersion = std::max(MaxVersion, File->MaxVersion);
 		Log.Older.push_back(MoveTemp(File));
+		++LogIndex;
+	}
+	for (const FDamageSeen& Seen : DamageSeen)
+	{
+		const OfflineDatabase::FLogDamage& Damage = Seen.Damage;
+		if (Damage.bCut)
+		{
+			UE_LOG(LogAshenwarden, Warning,
+				TEXT("Offline server: the database log %s ends in a cut record at byte %zu (%s); the %zu bytes from there are dropped "
+					 "(the program stopped while it appended them, before their flush: no answer waited on them), and the log is kept as %s.damaged"),
+				Seen.Path.c_str(), Damage.At, *Damage.Why, Damage.Bytes, Seen.Path.c_str());
+			continue;
+		}
+		// What became of each slot a dropped record names: a later whole record of it is taken, or it
+		// goes back to its last whole record before the damage (its log's or its file's).
+		FString Slots;
+		int32 Unreadable = 0;
+		for (const FString& Slot : Damage.Slots)
+		{
+			if (Slot.IsEmpty())
+			{
+				++Unreadable;
+				continue;
+			}
+			const auto Found = LastWhole.find(Slot.GetStd());
+			const bool bLater = Found != LastWhole.end() && Found->second > std::make_pair(Seen.LogIndex, Damage.At);
+			Slots += FString::Printf(TEXT("%s%s (%s)"), Slots.IsEmpty() ? TEXT("") : TEXT(", "), *Slot,
+				bLater ? TEXT("a later whole record of it is taken") : TEXT("it goes back to its last whole record before it; a change answered from it is lost"));
+		}
+		if (Unreadable > 0)
+		{
+			Slots += FString::Printf(TEXT("%s%d whose header is damaged too (their slots cannot be told)"), Slots.IsEmpty() ? TEXT("") : TEXT(", "), Unreadable);
+		}
+		UE_LOG(LogAshenwarden, Warning,
+			TEXT("Offline server: the database log %s has a damaged stretch at byte %zu (%zu bytes; %s): %d record%s dropped, of %s; "
+				 "the whole records after it are replayed, and the log is kept as %s.damaged"),
+			Seen.Path.c_str(), Damage.At, Damage.Bytes, *Damage.Why, Damage.Records, Damage.Records == 1 ? TEXT("") : TEXT("s"), *Slots,
+			Seen.Path.c_str());
 	}
 	if (!Log.Older.empty())
 	{

@@ -70,14 +70,24 @@ public:
 	int64 IdleSyncKeptStageSeconds_ = 0;
 	// The "seq" of the last request of a session the account accepted (0: none yet).
 	int64 LastSessionSeq_ = 0;
+	// The digest of the session the account's last login opened ("" when none is open), so that
+	// the session outlives a server that is killed.
+	FString SessionDigest_;
+	// The last accepted change of the session: its "seq", its request's digest and its answer, so
+	// that its resend gets that answer also from a server started again.
+	int64 LastAnswerSeq_ = 0;
+	FString LastAnswerRequest_;
+	FString LastAnswer_;
+	// The digests of the session's last idle syncs: a copy of one is not applied again.
+	TArray<FString> RecentIdleSyncs_;
 	// The stored text's seal (see above); empty in memory, filled by the stores as they write. It
 	// stays the last field.
 	FString Seal_;
 
 	AW_REFLECT_DERIVED(UServerPlayerDBSaveData, DatabaseVersion_, BeltInfos_, GloveInfos_, TreasureRingInfos_,
 		TreasureNecklaceInfos_, TreasureEarringInfos_, ChatInfo_, NextMailID_, PendingOfflineMinute_,
-		PendingOfflineRewardItems_, DeliveredTransactions_, TakenAdRewards_, NextOrderSerial_, EventBoards_, IdleSyncPlayedTicks_, IdleSyncKeptKills_, IdleSyncKeptStageSeconds_,
-		LastSessionSeq_, Seal_)
+		PendingOfflineRewardItems_, DeliveredTransactions_, TakenAdRewards_, NextOrderSerial_, EventBoards_, IdleSyncPlayedTicks_, IdleSyncKeptKills_,
+		IdleSyncKeptStageSeconds_, LastSessionSeq_, SessionDigest_, LastAnswerSeq_, LastAnswerRequest_, LastAnswer_, RecentIdleSyncs_, Seal_)
 
 	// The whole record in and out (the parts of the older object plus the ones added here).
 	void StoreRecord(const FGameData& Record);
@@ -156,13 +166,32 @@ namespace OfflineDatabase
 		FString Text;
 		bool bRemoved = false;
 		uint64 Version = 0;
+		// Where the record began in the bytes it was read from.
+		size_t At = 0;
+	};
+	// A stretch of a log's bytes that holds no whole record.
+	struct FLogDamage
+	{
+		size_t At = 0;
+		size_t Bytes = 0;
+		// What was wrong at its beginning.
+		FString Why;
+		// The records it held as far as their headers tell (at least one), and the slot each header
+		// names, as far as it can be read ("" when it cannot: the header itself is damaged).
+		int32 Records = 1;
+		TArray<FString> Slots;
+		// The log's end cut while it was appended (a record running past the end, or the zeros a
+		// file system leaves where the last writes did not land): nothing in it was flushed, so
+		// no answer waited on it. Any other damage may hold records whose answers left.
+		bool bCut = false;
 	};
 	// A record as it is appended (sealed over its header, slot and text).
 	std::string MakeLogRecord(const FLogRecord& Record);
-	// The whole records of a log's bytes, in order. A record that is cut or fails its seal ends the
-	// log: OutGoodBytes is where it begins and OutWhy says what was wrong (empty when every byte
-	// was read).
-	TArray<FLogRecord> ReadLog(std::string_view Bytes, size_t& OutGoodBytes, FString& OutWhy);
+	// The whole records of a log's bytes, in order. Each record is sealed on its own: a record that
+	// is cut or fails its seal is a damaged stretch (OutDamage, in order), and the reader goes on at
+	// the next whole record after it (right after the damaged record when its header can be read,
+	// else the next place where a record's seal holds).
+	TArray<FLogRecord> ReadLog(std::string_view Bytes, TArray<FLogDamage>& OutDamage);
 }
 
 // The device's save folder: a slot file per database ("<slot>.sav", through the engine's atomic
@@ -177,8 +206,10 @@ namespace OfflineDatabase
 //
 // A store replays the logs it finds in the folder at its first use (a server killed under load):
 // every slot takes its latest whole record, and the checkpoint writes them. A record that is cut
-// (the process stopped while it was written) or fails its seal ends its log: it and what follows
-// are dropped with a log line, and that log is kept aside ("<log>.damaged") instead of removed. A
+// (the process stopped while it was written) or fails its seal is dropped with a log line that
+// names its slot and what became of it; the whole records after it are still replayed (each is its
+// slot's whole text, so a slot's later record stands on its own), and that log is kept aside
+// ("<log>.damaged") instead of removed. A
 // folder of slot files with no log loads as it always did; a store that never commits writes the
 // slot files at once, as it always did. The record's text is made once (its seal is computed over
 // that same text).

@@ -36,6 +36,13 @@ namespace
 
 	// The calendar day number (0 = 0001-01-01, a Monday).
 	int64 DayNumber(const FDateTime& Time) { return Time.GetTicks() / TicksPerDay; }
+
+	// A request text's digest (128 bits of a SHA-256 MAC under a key that only keeps it apart from
+	// other digests): the same text gives the same digest, whatever "seq" it came with.
+	FString RequestTextDigest(const FString& RequestText)
+	{
+		return FString(FHmacSha256::ComputeHex("ashenwarden offline request", RequestText.View()).substr(0, 32));
+	}
 }
 
 const TCHAR* LexToString(EOfflineDatabaseState State)
@@ -252,30 +259,66 @@ FOfflineServerResult FOfflineServer::Handle(const FString& RequestText, std::opt
 		Result.Code = EOfflineResult::Refused;
 		return Result;
 	}
-	// Sequence numbers: a request of a session must come after the last one accepted.
+	// Sequence numbers: a request of a session must come after the last one accepted, and not far
+	// past the last one answered (the count of a session ends well below the top of the number).
 	const bool bOpensSession = Result.Action == EServerAction::CreateAccount || Result.Action == EServerAction::Login ||
 		Result.Action == EServerAction::GetIOSJWT;
 	const bool bSequenced = Seq.has_value() && !bOpensSession;
-	if (bSequenced && !(*Seq > State.LastSessionSeq && *Seq < MAX_int32))
+	const int64 Answered = FMath::Max(State.LastSessionSeq, State.HighestSessionSeq);
+	const bool bInOrder = bSequenced && *Seq > State.LastSessionSeq && *Seq <= Answered + MaxSessionSeqStep && *Seq < MAX_int32;
+	// The digest of what a sequenced request says (its seq is outside it).
+	const FString Digest = bSequenced && !IsReadOnlyAction(Result.Action) ? RequestTextDigest(RequestText) : FString();
+	if (bSequenced && !bInOrder && *Seq > 0 && *Seq == State.LastAnswerSeq && !State.LastAnswer.IsEmpty() && Digest == State.LastAnswerRequest)
 	{
-		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: action %d refused: its sequence number %lld is not after the last accepted one (%lld)"),
-			Result.Action, static_cast<long long>(*Seq), static_cast<long long>(State.LastSessionSeq));
+		// The game's resend of the last change it was answered for (or never was: the server stopped
+		// first): the answer kept with the change, and nothing applied again.
+		UE_LOG(LogAshenwarden, Log, TEXT("Offline server: action %d with sequence number %lld is the resend of the last accepted change; its kept answer goes again"),
+			Result.Action, static_cast<long long>(*Seq));
+		Result.Answer = State.LastAnswer;
+		Result.SessionSeq = int32(FMath::Min<int64>(*Seq + 1, MAX_int32));
+		return Result;
+	}
+	if (bSequenced && !bInOrder)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: action %d refused: its sequence number %lld is %s (the last accepted is %lld, the last answered %lld)"),
+			Result.Action, static_cast<long long>(*Seq), *Seq > State.LastSessionSeq ? TEXT("far ahead of the session's count") : TEXT("not after the last accepted one"),
+			static_cast<long long>(State.LastSessionSeq), static_cast<long long>(Answered));
 		Result.Code = EOfflineResult::Refused;
+	}
+	else if (bSequenced && Result.Action == EServerAction::IdleSync && State.RecentIdleSyncs.Contains(Digest))
+	{
+		// A copy of an idle sync the session was answered for: what it claims was counted once. The
+		// game's answer to 1005 is to take the server's record, so a game that sent the same batch
+		// twice by itself ends on the server's record too.
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: idle sync refused: its message was applied under an earlier sequence number"));
+		Result.Code = EOfflineResult::IdleSyncRefused;
 	}
 	else
 	{
-		Dispatch(*Request, bSequenced ? Seq : std::nullopt, Result);
+		Dispatch(*Request, bSequenced ? Seq : std::nullopt, Result, Digest);
 	}
-	// What the client sends next: past the request's number and the last accepted one.
+	// What the client sends next: past the request's number when it was taken in order, 1 after a
+	// login (a new count), else past the last number the session was answered under.
 	if (Seq.has_value())
 	{
-		const int64 Sent = *Seq > 0 && *Seq < MAX_int32 ? *Seq : 0;
-		Result.SessionSeq = int32(FMath::Min<int64>(FMath::Max(Sent, State.LastSessionSeq) + 1, MAX_int32));
+		if (bInOrder)
+		{
+			State.HighestSessionSeq = FMath::Max(State.HighestSessionSeq, *Seq);
+			Result.SessionSeq = int32(*Seq + 1);
+		}
+		else if (Result.Action == EServerAction::Login && Result.Code == EOfflineResult::Success)
+		{
+			Result.SessionSeq = 1;
+		}
+		else
+		{
+			Result.SessionSeq = int32(FMath::Min<int64>(FMath::Max(State.LastSessionSeq, State.HighestSessionSeq) + 1, MAX_int32));
+		}
 	}
 	return Result;
 }
 
-void FOfflineServer::Dispatch(const FJsonObject& Request, std::optional<int64> RecordSeq, FOfflineServerResult& Result)
+void FOfflineServer::Dispatch(const FJsonObject& Request, std::optional<int64> RecordSeq, FOfflineServerResult& Result, const FString& RequestDigest)
 {
 	if (EServerAction::IsDeveloperAction(Result.Action) && !bAllowDeveloperActions)
 	{
@@ -343,10 +386,32 @@ void FOfflineServer::Dispatch(const FJsonObject& Request, std::optional<int64> R
 		const bool bBalanced = Writer->Close();
 		Result.Code = bBalanced ? Code : EOfflineResult::Refused;
 	}
-	// Kept with the write of what the request changed (a refusal puts it back with the rest).
+	// Kept with the write of what the request changed (a refusal puts it back with the rest): its
+	// number, and its answer for a resend.
 	if (Result.Code == EOfflineResult::Success && RecordSeq.has_value() && !bReadOnly)
 	{
 		State.LastSessionSeq = *RecordSeq;
+		State.LastAnswerSeq = *RecordSeq;
+		State.LastAnswerRequest = RequestDigest;
+		State.LastAnswer = Answer;
+		if (Result.Action == EServerAction::IdleSync)
+		{
+			State.RecentIdleSyncs.Add(RequestDigest);
+			if (State.RecentIdleSyncs.Num() > MaxRecentIdleSyncs)
+			{
+				State.RecentIdleSyncs.RemoveAt(0);
+			}
+		}
+	}
+	if (Result.Code == EOfflineResult::Success && Result.Action == EServerAction::Login)
+	{
+		// A login starts the session's count afresh; what the last session kept is of no use to it.
+		State.LastSessionSeq = 0;
+		State.HighestSessionSeq = 0;
+		State.LastAnswerSeq = 0;
+		State.LastAnswerRequest.Empty();
+		State.LastAnswer.Empty();
+		State.RecentIdleSyncs.Empty();
 	}
 	if (Result.Code == EOfflineResult::Success && !bReadOnly && IsDatabaseUsable() && !WriteDatabase())
 	{
@@ -385,7 +450,7 @@ void FOfflineServer::Dispatch(const FJsonObject& Request, std::optional<int64> R
 	Result.Answer = MoveTemp(Answer);
 }
 
-bool FOfflineServer::ResumeSession(const FString& UserKey, const FString& SessionID)
+bool FOfflineServer::ResumeSession(const FString& UserKey, const FString& SessionID, bool bStoredOnly)
 {
 	if (SessionID.IsEmpty() || !OfflineDatabase::IsSafeUserKey(UserKey) || !State.SessionID.IsEmpty())
 	{
@@ -393,6 +458,10 @@ bool FOfflineServer::ResumeSession(const FString& UserKey, const FString& Sessio
 	}
 	bRefusedInRequest = false;
 	if (!OpenDatabase(UserKey) || State.Record.PlayerInfo_.NickName.Equals(TEXT("None"), ESearchCase::IgnoreCase))
+	{
+		return false;
+	}
+	if (bStoredOnly && (State.StoredSessionDigest.IsEmpty() || State.StoredSessionDigest != SessionDigest(SessionID)))
 	{
 		return false;
 	}
@@ -482,6 +551,12 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 	State.IdleSyncKeptKills = 0;
 	State.IdleSyncKeptStageSeconds = 0;
 	State.LastSessionSeq = 0;
+	State.HighestSessionSeq = 0;
+	State.StoredSessionDigest.Empty();
+	State.LastAnswerSeq = 0;
+	State.LastAnswerRequest.Empty();
+	State.LastAnswer.Empty();
+	State.RecentIdleSyncs.Empty();
 
 	FSaveGameLoadResult Loaded = Store->Load(Slot);
 	// The database is the only copy of the player's progress: whatever keeps it from being used,
@@ -558,6 +633,27 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 			State.IdleSyncKeptKills = FMath::Max<int64>(Database->IdleSyncKeptKills_, 0);
 			State.IdleSyncKeptStageSeconds = FMath::Max<int64>(Database->IdleSyncKeptStageSeconds_, 0);
 			State.LastSessionSeq = FMath::Clamp<int64>(Database->LastSessionSeq_, 0, MAX_int32);
+			State.HighestSessionSeq = State.LastSessionSeq;
+			// What the session kept is taken only as it was written (a digest is 32 or 64 hex digits).
+			const auto IsDigest = [](const FString& Text)
+				{
+					return (Text.Len() == 32 || Text.Len() == 64) &&
+						Text.View().find_first_not_of("0123456789abcdef") == std::string_view::npos;
+				};
+			State.StoredSessionDigest = IsDigest(Database->SessionDigest_) ? Database->SessionDigest_ : FString();
+			const bool bAnswerKept = IsDigest(Database->LastAnswerRequest_) && Database->LastAnswerSeq_ > 0 &&
+				Database->LastAnswerSeq_ <= State.LastSessionSeq;
+			State.LastAnswerSeq = bAnswerKept ? Database->LastAnswerSeq_ : 0;
+			State.LastAnswerRequest = bAnswerKept ? Database->LastAnswerRequest_ : FString();
+			State.LastAnswer = bAnswerKept ? Database->LastAnswer_ : FString();
+			State.RecentIdleSyncs.Empty();
+			for (const FString& Kept : Database->RecentIdleSyncs_)
+			{
+				if (IsDigest(Kept) && State.RecentIdleSyncs.Num() < MaxRecentIdleSyncs)
+				{
+					State.RecentIdleSyncs.Add(Kept);
+				}
+			}
 			State.DatabaseState = EOfflineDatabaseState::Loaded;
 		}
 	}
@@ -642,7 +738,30 @@ bool FOfflineServer::WriteDatabase()
 	Database->IdleSyncKeptKills_ = State.IdleSyncKeptKills;
 	Database->IdleSyncKeptStageSeconds_ = State.IdleSyncKeptStageSeconds;
 	Database->LastSessionSeq_ = State.LastSessionSeq;
+	Database->SessionDigest_ = State.SessionID.IsEmpty() ? FString() : SessionDigest(State.SessionID);
+	State.StoredSessionDigest = Database->SessionDigest_;
+	Database->LastAnswerSeq_ = State.LastAnswerSeq;
+	Database->LastAnswerRequest_ = State.LastAnswerRequest;
+	Database->LastAnswer_ = State.LastAnswer;
+	Database->RecentIdleSyncs_ = State.RecentIdleSyncs;
 	return Store->SaveAndRelease(Database, State.Slot);
+}
+
+FString FOfflineServer::SessionDigest(const FString& SessionID)
+{
+	return FString(FHmacSha256::ComputeHex("ashenwarden offline session", SessionID.View()));
+}
+
+FString FOfflineServer::SessionUserKey(const FString& SessionID)
+{
+	// "<32 hex digits>-<user key>" (see NewSessionID).
+	const std::string_view Text = SessionID.View();
+	if (Text.size() < 34 || Text[32] != '-')
+	{
+		return FString();
+	}
+	FString UserKey(std::string(Text.substr(33)));
+	return OfflineDatabase::IsSafeUserKey(UserKey) ? UserKey : FString();
 }
 
 FString FOfflineServer::NewSessionID()
@@ -654,7 +773,9 @@ FString FOfflineServer::NewSessionID()
 	{
 		Random.GetUnsignedInt();
 	}
-	return FString(FHmacSha256::RandomHex(16));
+	// The user key follows, so that a server killed and started again finds the account whose
+	// database vouches for the session (the key is the player's own, and no secret).
+	return FString(FHmacSha256::RandomHex(16)) + TEXT("-") + State.UserKey;
 }
 
 int64 FOfflineServer::AddMail(FMailInfo Mail)

@@ -143,17 +143,31 @@ public:
 
 	// Seq is the request's "seq" where its transport carries one (the HTTP front; the in-process
 	// proxy has none). A request of an open session must then carry a sequence number above the last
-	// one the account accepted (kept with its database): an old or repeated one is refused with -1
-	// and changes nothing, and so is 0, which a game sends only before its first answer, with its
-	// login. The account creation, the login and Sign in with Apple's client secret start a session
-	// and are taken with any number. Every answer of the account hands out the number that follows
-	// (Result.SessionSeq).
+	// one the account accepted (kept with its database) and at most MaxSessionSeqStep above the last
+	// one it was answered under: an old or repeated one is refused with -1 and changes nothing, and
+	// so are 0, which a game sends only before its first answer, with its login, and a number far
+	// ahead. The resend of the session's last accepted change (its number and text) gets the answer
+	// kept for it, also from a server started again, and is not applied twice; an idle sync whose
+	// text is one of the session's last ones is not applied again (1005: the game reloads its
+	// record). The account creation, the login and Sign in with Apple's client secret start a
+	// session and are taken with any number; a login starts the count afresh (its answer hands out
+	// 1). Every other answer of the account hands out the number that follows (Result.SessionSeq).
 	FOfflineServerResult Handle(const FString& RequestText, std::optional<int64> Seq = std::nullopt);
 
 	// Opens a user key's account again with a session this server handed out before it was
 	// stopped, as the account's login left it (no login answer, no rewards). False when the
 	// account's database cannot be used or the account has no nickname; nothing is then open.
-	bool ResumeSession(const FString& UserKey, const FString& SessionID);
+	// With bStoredOnly the database must name that session as the one its last login opened (a
+	// session a client brings to a server that was killed: nothing else vouches for it).
+	bool ResumeSession(const FString& UserKey, const FString& SessionID, bool bStoredOnly = false);
+	// A session's digest, as databases and the list of open sessions keep it (never the session).
+	static FString SessionDigest(const FString& SessionID);
+	// The user key a session this server handed out names ("" for a text that is no such session).
+	static FString SessionUserKey(const FString& SessionID);
+	// How far above the last sequence number the session was answered under a request's may lie.
+	static constexpr int64 MaxSessionSeqStep = 10000;
+	// The idle syncs a session remembers, to apply each message once.
+	static constexpr int32 MaxRecentIdleSyncs = 64;
 	// Writes the open account to its database (the server's stop: the last-presence time moved
 	// with the clock since the last request). True when it was written or nothing is open.
 	bool Flush();
@@ -284,6 +298,18 @@ private:
 		// The sequence number of the last request of a session the account accepted and wrote (kept
 		// with the database; 0: none yet).
 		int64 LastSessionSeq = 0;
+		// The highest sequence number the session was answered under (read-only requests too;
+		// memory only: a server started again counts from LastSessionSeq).
+		int64 HighestSessionSeq = 0;
+		// The digest of the open session as the database holds it (see ResumeSession).
+		FString StoredSessionDigest;
+		// The session's last accepted change: its sequence number, its request's digest and its
+		// answer (kept with the database, for its resend).
+		int64 LastAnswerSeq = 0;
+		FString LastAnswerRequest;
+		FString LastAnswer;
+		// The digests of the session's last idle syncs, oldest first (kept with the database).
+		TArray<FString> RecentIdleSyncs;
 		// The dungeon entered and not yet left (type -1: none); a leave must match it.
 		int32 OpenDungeonType = -1;
 		int32 OpenDungeonID = 0;
@@ -294,7 +320,8 @@ private:
 
 	// Runs a parsed request's handler on the state and writes what it changed (or puts the state
 	// back); RecordSeq is kept as the last accepted sequence number with an accepted change.
-	void Dispatch(const FJsonObject& Request, std::optional<int64> RecordSeq, FOfflineServerResult& Result);
+	// RequestDigest is the request text's digest, kept with the change for its resend.
+	void Dispatch(const FJsonObject& Request, std::optional<int64> RecordSeq, FOfflineServerResult& Result, const FString& RequestDigest = FString());
 	// Opens (loads, migrates or creates) the database of a user key into the state. False when it
 	// is refused (the state then says why).
 	bool OpenDatabase(const FString& UserKey);

@@ -233,6 +233,10 @@ FOfflineSessions::FRouted FOfflineSessions::HandleRead(const FString& RequestTex
 				}
 			}
 		}
+		if (Index < 0 && !Session.IsEmpty())
+		{
+			Index = ReviveFromDatabase(Session);
+		}
 		if (Index < 0)
 		{
 			for (const FAccount& Account : Accounts)
@@ -253,6 +257,32 @@ FOfflineSessions::FRouted FOfflineSessions::HandleRead(const FString& RequestTex
 	Routed.Result = CaughtUp(Accounts[Index])->Handle(RequestText, Seq);
 	SyncSession(Index);
 	return Routed;
+}
+
+int32 FOfflineSessions::ReviveFromDatabase(const FString& Session)
+{
+	// A session from before a server that was killed: the account it names takes it back when its
+	// database names it as the one its last login opened.
+	const FString UserKey = FOfflineServer::SessionUserKey(Session);
+	if (UserKey.IsEmpty())
+	{
+		return -1;
+	}
+	const FAccount* Entry = FindEntry(UserKey);
+	if ((Entry && !Entry->Session.IsEmpty()) || (!Entry && !GetPrimary().GetStore().Exists(OfflineDatabase::SlotForUserKey(UserKey))))
+	{
+		// The account has another session open (the one the request names was replaced), or none.
+		return -1;
+	}
+	const int32 Index = AccountOfKey(UserKey);
+	if (Index < 0 || !EnsureLoaded(Index) || !Accounts[Index].Session.IsEmpty() ||
+		!Accounts[Index].Core->ResumeSession(UserKey, Session, true))
+	{
+		return -1;
+	}
+	SyncSession(Index);
+	UE_LOG(LogAshenwarden, Display, TEXT("Offline server: a session from before the server's start comes back with its database's word for it"));
+	return Index;
 }
 
 void FOfflineSessions::Tick(float DeltaTime)
@@ -313,7 +343,7 @@ bool FOfflineSessions::Flush()
 
 FString FOfflineSessions::SessionDigest(const FString& SessionID)
 {
-	return FString(FHmacSha256::ComputeHex("ashenwarden offline session", SessionID.View()));
+	return FOfflineServer::SessionDigest(SessionID);
 }
 
 TArray<FString> FOfflineSessions::DescribeOpenSessions() const

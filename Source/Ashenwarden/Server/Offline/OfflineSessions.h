@@ -13,7 +13,9 @@
 //
 // A server that is stopped and started again can take its open sessions back (TakeBackSessions):
 // they are kept only as digests, and a session comes back to life with the first request that
-// names it. In the same way an account idle for a while can be unloaded (UnloadIdle): its record
+// names it. A server that was killed has no such list: a session names its account's user key,
+// and the account's database keeps the digest of the session its last login opened, so the first
+// request of that session brings it back (any other session of the key stays refused). In the same way an account idle for a while can be unloaded (UnloadIdle): its record
 // is on disk, its session stays open, and its next request loads it again.
 #pragma once
 
@@ -108,6 +110,9 @@ private:
 	void MadeNow(FAccount& Account) const { Account.ClockTaken = ClockTicks; }
 	double IdleSecondsOf(const FAccount& Account) const { return ClockSeconds - Account.IdleSince; }
 	FOfflineServerOptions OptionsOf(int32 Index) const;
+	// The account of a session its database names as its last login's (a server killed and
+	// started again); -1 when none takes it.
+	int32 ReviveFromDatabase(const FString& Session);
 	// Brings the session map up to date after a request of the account.
 	void SyncSession(int32 Index);
 	FRouted Refuse(int32 Action, int32 Code) const;
