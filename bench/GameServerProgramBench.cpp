@@ -96,7 +96,8 @@ namespace
 			// AW_BENCH_SERVER_PROGRAM: another build of the program, measured side by side with this one's anchors.
 			const char* const Other = std::getenv("AW_BENCH_SERVER_PROGRAM");
 			std::vector<std::string> Args = {Other && *Other ? Other : AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "data").string(),
-				"--port", "0", "--threads", "48", "--connections-per-address", "0", "--new-accounts-per-address", "0"};
+				"--port", "0", "--threads", "48", "--connections-per-address", "0", "--new-accounts-per-address", "0",
+				"--ini", "Server:bAllowDeveloperRequests=True"};
 			std::vector<char*> Argv;
 			for (std::string& Arg : Args)
 			{
@@ -170,14 +171,14 @@ namespace
 			ServerMessageCodec::EncodeRequest(FString::Printf(TEXT("{\"action\": 4000, \"SessionID\": \"%s\"}"), *Session), Codec, Msg);
 			MailList = Msg;
 		}
-		// The next idle sync. No play time is claimed (the server clock's budget would refuse a run
-		// this fast); the experience and gold still change the record, so each sync is written, and
-		// each says something of its own (the time left on a buff), as the game's do: the server
-		// applies one message once.
+		// The next idle sync: a developer's batch, which claims no play time (the server clock's
+		// budget pays no kill to a run this fast); the experience and gold still change the record,
+		// so each sync is written, and each says something of its own (the time left on a buff), as
+		// the game's do: the server applies one message once.
 		FString NextSync() const
 		{
 			FString Msg;
-			ServerMessageCodec::EncodeRequest(FString::Printf(TEXT("{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"%s\", "
+			ServerMessageCodec::EncodeRequest(FString::Printf(TEXT("{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"%s\", \"developer\": 1, "
 				"\"step_seconds\": 0, \"monster_hunt\": \"1:3\", \"stage_id\": \"101\", \"add_exp\": \"10\", \"add_money\": \"20,0,0,0,0\", "
 				"\"buff\": \"0,0,0,0,%d\"}"), *Session, Seq), Codec, Msg);
 			return Msg;

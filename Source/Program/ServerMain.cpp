@@ -1,7 +1,9 @@
 // ashenwarden-server: the game server on this machine. The offline server's accounts answer the
 // game's requests over HTTP (POST /Main.php), each player in an account and a session of its own,
 // from the database folder the server is given; the game plays against it with its online proxy.
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -85,7 +87,10 @@ namespace
 			"                          idle kept-alive connection after at most 5)\n"
 			"  --threads N             connections served at once (default 128)\n"
 			"  --connections-per-address N\n"
-			"                          connections one client address may hold (default 16; 0: no bound)\n"
+			"                          connections one client address may keep open idle or slow (default\n"
+			"                          16; 0: no bound); each further one is served one request, which\n"
+			"                          must arrive whole within 2 s, and one address is served at most\n"
+			"                          half the threads at once\n"
 			"  --new-accounts-per-address N\n"
 			"                          new accounts one client address may make an hour (default 20;\n"
 			"                          0: no bound; a player coming back never counts)\n"
@@ -117,6 +122,58 @@ namespace
 	{
 		std::fprintf(stderr, "ashenwarden-server: %s\n", Message);
 		return 2;
+	}
+
+	// Whether a file can be made, written to the disk and removed again in the folder (made when
+	// it is not there yet); what stops it in OutWhy. Asked of the folder itself, not of its
+	// permissions: a read-only mount or a file in the folder's place stops every user alike.
+	bool CanWriteFolder(const FString& Folder, std::string& OutWhy)
+	{
+		std::error_code Error;
+		std::filesystem::create_directories(std::filesystem::path(Folder.GetStd()), Error);
+		if (Error)
+		{
+			OutWhy = Error.message();
+			return false;
+		}
+		const std::string Probe = (std::filesystem::path(Folder.GetStd()) / (".write-check-" + std::to_string(getpid()))).string();
+		const int File = ::open(Probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+		if (File < 0)
+		{
+			OutWhy = std::strerror(errno);
+			return false;
+		}
+		const bool bWritten = ::write(File, "ok\n", 3) == 3 && ::fsync(File) == 0;
+		const int WriteError = errno;
+		::close(File);
+		if (::unlink(Probe.c_str()) != 0 && bWritten)
+		{
+			OutWhy = std::strerror(errno);
+			return false;
+		}
+		if (!bWritten)
+		{
+			OutWhy = std::strerror(WriteError);
+			return false;
+		}
+		return true;
+	}
+
+	// The folders the server writes: its own (the open sessions at a stop), the databases' and the log's.
+	bool CanWriteDataFolders()
+	{
+		const FString Folders[] = {FPaths::ProjectSavedDir(), FPaths::Combine(FPaths::ProjectSavedDir(), TEXT("SaveGames")), FPaths::ProjectLogDir()};
+		for (const FString& Folder : Folders)
+		{
+			std::string Why;
+			if (!CanWriteFolder(Folder, Why))
+			{
+				std::fprintf(stderr, "ashenwarden-server: cannot start: the folder %s cannot be written (%s); every change would be refused\n",
+					*Folder, Why.c_str());
+				return false;
+			}
+		}
+		return true;
 	}
 
 	// The sessions open at the stop, as digests: a restarted server takes them back.
@@ -361,7 +418,10 @@ namespace
 		LoopOptions.KeepAliveTimeoutMs = std::min(5, Options.TimeoutSeconds) * 1000;
 		LoopOptions.MaxBodyBytes = Options.MaxBodyBytes;
 		LoopOptions.Threads = Options.Threads;
-		LoopOptions.MaxConnectionsPerAddress = Options.ConnectionsPerAddress;
+		// An address's connections past its bound are served one whole request each; the workers
+		// one address has at once stay below half of them, so the others always keep the rest.
+		LoopOptions.HeldConnectionsPerAddress = Options.ConnectionsPerAddress;
+		LoopOptions.MaxConnectionsPerAddress = Options.ConnectionsPerAddress > 0 ? std::max(Options.ConnectionsPerAddress, Options.Threads / 2) : 0;
 		LoopOptions.OnDropped = [](const std::string& Address, const char* Why)
 			{
 				UE_LOG(LogGameServer, Display, TEXT("%s dropped: %s"), Address.c_str(),
@@ -488,6 +548,11 @@ int main(int argc, char** argv)
 	if (!FSaveGameSystem::AcquireSavedDirLock(&Options, &LockError))
 	{
 		std::fprintf(stderr, "ashenwarden-server: cannot start: %s\n", *LockError);
+		return 1;
+	}
+	if (!CanWriteDataFolders())
+	{
+		FSaveGameSystem::ReleaseSavedDirLock(&Options);
 		return 1;
 	}
 	FOutputDeviceFile LogFile(FPaths::Combine(FPaths::ProjectLogDir(), TEXT("GameServer.log")), false, true);

@@ -205,7 +205,8 @@ private:
 			FDeadlineStream::Describe(Remote, Peer, PeerPort);
 		}
 		bool bServed = false;
-		if (!Admit(Peer))
+		const EAdmission Admission = Admit(Peer);
+		if (Admission == EAdmission::Refused)
 		{
 			++Refused;
 			static constexpr char Busy[] = "HTTP/1.1 503 Service Unavailable\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
@@ -215,7 +216,7 @@ private:
 		}
 		else
 		{
-			bServed = Serve(Sock, Peer, PeerPort);
+			bServed = Serve(Sock, Peer, PeerPort, Admission == EAdmission::Brief);
 			Release(Peer);
 		}
 		::shutdown(Sock, SHUT_RDWR);
@@ -223,14 +224,18 @@ private:
 		return bServed;
 	}
 
-	// The kept-alive requests of one connection, each read by its deadline.
-	bool Serve(socket_t Sock, const std::string& Peer, int PeerPort)
+	// The kept-alive requests of one connection, each read by its deadline; a brief connection's
+	// one request by the brief deadline.
+	bool Serve(socket_t Sock, const std::string& Peer, int PeerPort, bool bBrief)
 	{
 		FDeadlineStream Stream(Sock, Peer, PeerPort, std::max(1, Options.ReadTimeoutMs), std::max(1, Options.WriteTimeoutMs));
+		const int BriefMs = std::max(1, Options.RequestDeadlineMs > 0 ? std::min(Options.BriefRequestMs, Options.RequestDeadlineMs) : Options.BriefRequestMs);
+		const int DeadlineMs = bBrief ? BriefMs : Options.RequestDeadlineMs;
+		const int WaitMs = bBrief ? std::min(BriefMs, Options.KeepAliveTimeoutMs) : Options.KeepAliveTimeoutMs;
 		bool bServed = false;
-		for (size_t Left = std::max<size_t>(1, keep_alive_max_count_); Left > 0 && WaitForRequest(Stream); --Left)
+		for (size_t Left = bBrief ? 1 : std::max<size_t>(1, keep_alive_max_count_); Left > 0 && WaitForRequest(Stream, WaitMs); --Left)
 		{
-			Stream.StartRequest(Options.RequestDeadlineMs);
+			Stream.StartRequest(DeadlineMs);
 			bool bClosed = false;
 			bServed = process_request(Stream, Left == 1, bClosed, nullptr);
 			if (Stream.PassedDeadline())
@@ -247,14 +252,14 @@ private:
 		return bServed;
 	}
 
-	// Waits (the keep-alive time-out) for a request's first byte; false at the stop.
-	bool WaitForRequest(FDeadlineStream& Stream) const
+	// Waits (up to WaitMs) for a request's first byte; false at the stop.
+	bool WaitForRequest(FDeadlineStream& Stream, int WaitMs) const
 	{
 		if (Stream.HasBuffered())
 		{
 			return svr_sock_ != INVALID_SOCKET;
 		}
-		const auto Limit = FClock::now() + std::chrono::milliseconds(std::max(1, Options.KeepAliveTimeoutMs));
+		const auto Limit = FClock::now() + std::chrono::milliseconds(std::max(1, WaitMs));
 		while (svr_sock_ != INVALID_SOCKET && FClock::now() < Limit)
 		{
 			pollfd Poll{Stream.socket(), POLLIN, 0};
@@ -271,24 +276,36 @@ private:
 		return false;
 	}
 
-	bool Admit(const std::string& Peer)
+	enum class EAdmission
 	{
-		if (Options.MaxConnectionsPerAddress <= 0)
+		Held,
+		Brief,
+		Refused,
+	};
+	bool CountsAddresses() const { return Options.MaxConnectionsPerAddress > 0 || Options.HeldConnectionsPerAddress > 0; }
+
+	EAdmission Admit(const std::string& Peer)
+	{
+		if (!CountsAddresses())
 		{
-			return true;
+			return EAdmission::Held;
 		}
 		std::lock_guard<std::mutex> Lock(HeldMutex);
 		int& Count = Held[Peer];
-		if (Count >= Options.MaxConnectionsPerAddress)
+		if (Options.MaxConnectionsPerAddress > 0 && Count >= Options.MaxConnectionsPerAddress)
 		{
-			return false;
+			if (Count == 0)
+			{
+				Held.erase(Peer);
+			}
+			return EAdmission::Refused;
 		}
 		++Count;
-		return true;
+		return Options.HeldConnectionsPerAddress > 0 && Count > Options.HeldConnectionsPerAddress ? EAdmission::Brief : EAdmission::Held;
 	}
 	void Release(const std::string& Peer)
 	{
-		if (Options.MaxConnectionsPerAddress <= 0)
+		if (!CountsAddresses())
 		{
 			return;
 		}

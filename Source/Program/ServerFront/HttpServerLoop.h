@@ -7,9 +7,12 @@
 //
 // The library parses and answers; the loop owns each connection's socket: a request's headers and
 // body must arrive whole within RequestDeadlineMs (a client that trickles a byte now and then is
-// dropped all the same), and one address holds at most MaxConnectionsPerAddress connections (the
-// next ones are answered 503 and closed at once), so that a stalled client costs the connections
-// it holds and the other players keep the rest of the workers.
+// dropped all the same). One address's first HeldConnectionsPerAddress connections are served
+// with these times; each further one (many players behind one address, or one client holding many
+// connections) gets one request, which must arrive whole within BriefRequestMs, and is closed after
+// its answer, so that what a slow or idle connection may hold is bounded, not the requests an
+// address sends whole. Past MaxConnectionsPerAddress served at once the next ones are answered 503
+// and closed at once, so that one address never holds every worker.
 #pragma once
 
 #include <httplib.h>
@@ -43,7 +46,12 @@ public:
 		// The whole time a request's headers and body may take from its first byte (0: no bound
 		// but the read time-out).
 		int RequestDeadlineMs = 0;
-		// Connections one client address may hold at once (0: no bound).
+		// Connections of one client address served with the times above (0: all of them); its
+		// further ones are served one whole request each within BriefRequestMs (or the request
+		// deadline, when that is shorter).
+		int HeldConnectionsPerAddress = 0;
+		int BriefRequestMs = 2000;
+		// Connections one client address may have served at once (0: no bound).
 		int MaxConnectionsPerAddress = 0;
 		// Bodies longer than this are refused with 413 before they are read (0: no limit).
 		size_t MaxBodyBytes = 0;

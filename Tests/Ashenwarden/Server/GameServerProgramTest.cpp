@@ -27,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "Ashenwarden/Server/Offline/OfflineDatabase.h"
 #include "Ashenwarden/Server/ServerMessageCodec.h"
 #include "Program/ServerFront/HttpServerLoop.h"
 #include "Support/SourceTree.h"
@@ -599,8 +600,8 @@ TEST_F(GameServerProgramTest, StalledClientsHoldOnlyTheirOwnConnectionsAndAreDro
 	EXPECT_EQ(Code, 0);
 	EXPECT_LT(LoginSeconds, 1.0);
 
-	// Each stalled client is let go: those past the address's bound at once, the others once their
-	// request has not arrived whole by its deadline, however often they send a byte.
+	// Each stalled client is let go once its request has not arrived whole by its deadline (the
+	// brief one past the address's bound), however often it sends a byte.
 	Trickle.join();
 	int NumLetGo = 0;
 	for (int Index = 0; Index < NumStalled; ++Index)
@@ -611,7 +612,6 @@ TEST_F(GameServerProgramTest, StalledClientsHoldOnlyTheirOwnConnectionsAndAreDro
 	EXPECT_EQ(NumLetGo, NumStalled);
 	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
 	const std::string Log = Server.Output();
-	EXPECT_NE(Log.find("127.0.0.2 dropped: too many connections from this address"), std::string::npos) << Log;
 	EXPECT_NE(Log.find("127.0.0.2 dropped: the request did not arrive whole in time"), std::string::npos) << Log;
 	std::printf("the login answered in %.3f s beside %d stalled clients\n", LoginSeconds, NumStalled);
 }
@@ -709,7 +709,7 @@ TEST_F(GameServerProgramTest, AServerKilledUnderTheLoadOfManyClientsLosesNoAnswe
 				{
 					// Each sync says something of its own (the time left on a buff), as the game's do.
 					const std::string Sync = "{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"" + Player.Session +
-						"\", \"step_seconds\": 0, \"monster_hunt\": \"1:3\", \"stage_id\": \"101\", \"add_money\": \"20,0,0,0,0\", \"buff\": \"0,0,0,0," +
+						"\", \"step_seconds\": 1, \"monster_hunt\": \"1:3\", \"stage_id\": \"101\", \"add_money\": \"20,0,0,0,0\", \"buff\": \"0,0,0,0," +
 						std::to_string(Player.Seq) + "\"}";
 					const int Code = PostRequest(Http, Sync, ++Player.Seq);
 					if (Code != 0)
@@ -784,6 +784,232 @@ TEST_F(GameServerProgramTest, AServerKilledUnderTheLoadOfManyClientsLosesNoAnswe
 	EXPECT_EQ(Again.Finish(std::chrono::seconds(30), SIGTERM), 0) << Again.Output();
 	EXPECT_NE(Again.Output().find("replayed"), std::string::npos) << Again.Output();
 	EXPECT_EQ(LogsLeft(), 0) << "a stop leaves every change in the account files";
+}
+
+namespace
+{
+	// An idle sync of a session with the given fields (JSON members without braces).
+	std::string IdleSync(const std::string& Session, const std::string& Fields)
+	{
+		return "{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"" + Session + "\", " + Fields + "}";
+	}
+}
+
+TEST_F(GameServerProgramTest, AnIdleSyncClaimsOnlyWhatThePlayTimeOfItAndTheBatchesBeforeItAllows)
+{
+	FChild Server;
+	const int Port = StartServer(Server, 0, CipherKey, "server");
+	ASSERT_GT(Port, 0);
+	httplib::Client Http("127.0.0.1", Port);
+	Http.set_read_timeout(20, 0);
+	int Seq = 0;
+	ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"guest_idle\", \"NickName\": \"Idle\"}", ++Seq), 0);
+	std::string Session;
+	long long Gold = 0;
+	ASSERT_TRUE(LogIn(Http, "guest_idle", ++Seq, Session, Gold));
+
+	// A batch that claims no time carries no kill, nothing a kill pays and no new stage.
+	const char* const NoTime[] = {
+		"\"monster_hunt\": \"1:1\", \"add_money\": \"0,0,0,0,0\"",
+		"\"add_money\": \"10,0,0,0,0\"",
+		"\"add_exp\": \"5\", \"add_money\": \"0,0,0,0,0\"",
+		"\"stage_id\": \"102\", \"add_money\": \"0,0,0,0,0\"",
+	};
+	for (const char* Fields : NoTime)
+	{
+		EXPECT_EQ(PostRequest(Http, IdleSync(Session, std::string("\"step_seconds\": \"0\", ") + Fields), ++Seq), 1005) << Fields;
+	}
+	// 20 s of play pay up to 100 kills and clear the way to 4 stages: what a batch leaves is kept
+	// for the next ones, and no more.
+	struct FStep
+	{
+		const char* Fields;
+		int Code;
+	};
+	const FStep Steps[] = {
+		{"\"step_seconds\": \"20\", \"monster_hunt\": \"1:40\", \"stage_id\": \"103\", \"add_money\": \"0,0,0,0,0\"", 0},
+		{"\"step_seconds\": \"0\", \"monster_hunt\": \"1:61\", \"add_money\": \"0,0,0,0,0\"", 1005},
+		{"\"step_seconds\": \"0\", \"monster_hunt\": \"1:60\", \"stage_id\": \"105\", \"add_money\": \"0,0,0,0,0\"", 0},
+		{"\"step_seconds\": \"0\", \"monster_hunt\": \"1:1\", \"add_money\": \"0,0,0,0,0\"", 1005},
+		{"\"step_seconds\": \"0\", \"stage_id\": \"106\", \"add_money\": \"0,0,0,0,0\"", 1005},
+		{"\"step_seconds\": \"0\", \"add_money\": \"1,0,0,0,0\"", 1005},
+		{"\"step_seconds\": \"4\", \"monster_hunt\": \"1:20\", \"add_money\": \"0,0,0,0,0\"", 0},
+		{"\"step_seconds\": \"1\", \"monster_hunt\": \"1:5\", \"stage_id\": \"106\", \"add_money\": \"0,0,0,0,0\"", 0},
+	};
+	for (const FStep& Step : Steps)
+	{
+		EXPECT_EQ(PostRequest(Http, IdleSync(Session, Step.Fields), ++Seq), Step.Code) << Step.Fields;
+	}
+	// Neither a new login nor a server started again gives any back.
+	ASSERT_TRUE(LogIn(Http, "guest_idle", ++Seq, Session, Gold));
+	EXPECT_EQ(PostRequest(Http, IdleSync(Session, "\"step_seconds\": \"0\", \"monster_hunt\": \"1:2\", \"add_money\": \"0,0,0,0,0\""), ++Seq), 1005);
+	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
+	FChild Again;
+	const int PortAgain = StartServer(Again, 0, CipherKey, "again");
+	ASSERT_GT(PortAgain, 0);
+	httplib::Client HttpAgain("127.0.0.1", PortAgain);
+	HttpAgain.set_read_timeout(20, 0);
+	ASSERT_TRUE(LogIn(HttpAgain, "guest_idle", ++Seq, Session, Gold));
+	EXPECT_EQ(PostRequest(HttpAgain, IdleSync(Session, "\"step_seconds\": \"0\", \"stage_id\": \"107\", \"add_money\": \"0,0,0,0,0\""), ++Seq), 1005);
+	EXPECT_EQ(PostRequest(HttpAgain, IdleSync(Session, "\"step_seconds\": \"5\", \"stage_id\": \"107\", \"add_money\": \"0,0,0,0,0\""), ++Seq), 0);
+	EXPECT_EQ(Again.Finish(std::chrono::seconds(30), SIGTERM), 0) << Again.Output();
+	EXPECT_NE(Again.Output().find("a stage the play time has not cleared the way to"), std::string::npos) << Again.Output();
+}
+
+TEST_F(GameServerProgramTest, AFolderTheServerCannotWriteStopsItsStart)
+{
+	struct FCase
+	{
+		const char* Name;
+		// Makes the data folder unwritable; false when this user cannot be kept from writing.
+		bool (*Make)(const fs::path& Data);
+	};
+	const FCase Cases[] = {
+		{"a file where the databases' folder goes",
+			[](const fs::path& Data)
+			{
+				fs::create_directories(Data);
+				std::ofstream(Data / "SaveGames") << "not a folder";
+				return true;
+			}},
+		{"a read-only folder",
+			[](const fs::path& Data)
+			{
+				fs::create_directories(Data / "SaveGames");
+				fs::create_directories(Data / "Logs");
+				for (const fs::path& Folder : {Data / "SaveGames", Data / "Logs", Data})
+				{
+					fs::permissions(Folder, fs::perms::owner_read | fs::perms::owner_exec);
+				}
+				// The superuser writes through the permissions.
+				return geteuid() != 0;
+			}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const fs::path Data = Work / (std::string("data-") + std::to_string(&Case - Cases));
+		if (!Case.Make(Data))
+		{
+			continue;
+		}
+		FChild Server;
+		ASSERT_TRUE(Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", Data.string(), "--port", "0",
+			"--clock", RunClock}, Work / "server.out", CipherKey));
+		EXPECT_EQ(Server.Finish(std::chrono::seconds(60)), 1) << Case.Name;
+		const std::string Out = Server.Output();
+		EXPECT_NE(Out.find("cannot start: the folder"), std::string::npos) << Case.Name << Out;
+		EXPECT_EQ(Out.find("listening on"), std::string::npos) << Case.Name << Out;
+		fs::permissions(Data, fs::perms::owner_all, fs::perm_options::add);
+	}
+}
+
+TEST_F(GameServerProgramTest, ARecordLackingAFieldTheGameNeedsIsRefusedAndKeptAsItIs)
+{
+	FChild Server;
+	const int Port = StartServer(Server, 0, CipherKey, "server");
+	ASSERT_GT(Port, 0);
+	{
+		httplib::Client Http("127.0.0.1", Port);
+		Http.set_read_timeout(20, 0);
+		ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"guest_kept\", \"NickName\": \"Kept\"}", 1), 0);
+		std::string Session;
+		long long Gold = 0;
+		ASSERT_TRUE(LogIn(Http, "guest_kept", 2, Session, Gold));
+		ASSERT_EQ(PostRequest(Http, IdleSync(Session, "\"step_seconds\": \"30\", \"monster_hunt\": \"1:20\", \"stage_id\": \"102\", \"add_money\": \"0,0,0,0,0\""), 3), 0);
+	}
+	ASSERT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
+	const fs::path File = Work / "server" / "SaveGames" / "guest_kept_DBServerV2.sav";
+	const std::string Whole = ReadAll(File);
+
+	// Each field left out of a record sealed as it was written (its line, after the part it is in).
+	struct FLeftOut
+	{
+		const char* Part;
+		const char* Field;
+	};
+	const FLeftOut LeftOut[] = {{"\"PlayerInfo_\"", "\"NickName\": \"Kept\","}, {"\"Money\"", "\"Level\": "},
+		{"\"ContentInfo_\"", "\"LastPlayStageID\": 102,"}};
+	for (const FLeftOut& Left : LeftOut)
+	{
+		const char* const Field = Left.Field;
+		std::string Text = Whole;
+		const size_t At = Text.find(Field, Text.find(Left.Part));
+		ASSERT_NE(At, std::string::npos) << Field << " in " << Whole.substr(0, 3000);
+		const size_t LineStart = Text.rfind('\n', At);
+		Text.erase(LineStart, Text.find('\n', At) - LineStart);
+		const std::string Sealed = OfflineDatabase::SealText(FString(Text)).GetStd();
+		std::ofstream(File, std::ios::binary | std::ios::trunc) << Sealed;
+
+		FChild Again;
+		const int PortAgain = StartServer(Again, 0, CipherKey, "again");
+		ASSERT_GT(PortAgain, 0);
+		httplib::Client Http("127.0.0.1", PortAgain);
+		Http.set_read_timeout(20, 0);
+		// Neither the login nor a creation over it (the nickname flow) is answered, and the file stays.
+		std::string Session;
+		long long Gold = 0;
+		EXPECT_FALSE(LogIn(Http, "guest_kept", 10, Session, Gold)) << Field;
+		EXPECT_NE(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"guest_kept\", \"NickName\": \"Other\"}", 11), 0) << Field;
+		EXPECT_EQ(Again.Finish(std::chrono::seconds(30), SIGTERM), 0) << Again.Output();
+		EXPECT_EQ(ReadAll(File), Sealed) << Field;
+		EXPECT_NE(Again.Output().find("fields are missing"), std::string::npos) << Field << Again.Output();
+	}
+}
+
+TEST_F(GameServerProgramTest, ManyPlayersBehindOneAddressAllLogInBesideItsIdleConnections)
+{
+	constexpr int NumPlayers = 40;
+	// A connection the server refuses and closes is a failed login here, not the end of the tests.
+	signal(SIGPIPE, SIG_IGN);
+	FChild Server;
+	ASSERT_TRUE(Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "server").string(), "--port", "0",
+		"--clock", RunClock, "--new-accounts-per-address", "0", "--verbose"}, Work / "server.out", CipherKey));
+	ASSERT_TRUE(Server.WaitFor("  port:", std::chrono::seconds(120))) << Server.Output();
+	std::smatch Match;
+	const std::string Out = Server.Output();
+	ASSERT_TRUE(std::regex_search(Out, Match, std::regex("  port: +([0-9]+)")));
+	const int Port = std::stoi(Match[1]);
+	{
+		httplib::Client Http("127.0.0.1", Port);
+		Http.set_read_timeout(20, 0);
+		for (int Index = 0; Index < NumPlayers; ++Index)
+		{
+			ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"crowd_" + std::to_string(Index) + "\", \"NickName\": \"C" +
+				std::to_string(Index) + "\"}", 1), 0) << Index;
+		}
+	}
+	// The address holds the connections of its bound open and idle, and then its players all log
+	// in at once, each on a connection of its own.
+	std::vector<int> Idle;
+	for (int Index = 0; Index < 16; ++Index)
+	{
+		const int Socket = ConnectFrom("127.0.0.1", Port);
+		ASSERT_GE(Socket, 0);
+		Idle.push_back(Socket);
+	}
+	std::this_thread::sleep_for(std::chrono::milliseconds(200));
+	std::vector<int> Codes(NumPlayers, 1);
+	std::vector<std::thread> Threads;
+	for (int Index = 0; Index < NumPlayers; ++Index)
+	{
+		Threads.emplace_back([&Codes, Index, Port]
+			{
+				httplib::Client Http("127.0.0.1", Port);
+				Http.set_read_timeout(20, 0);
+				Codes[size_t(Index)] = PostRequest(Http, "{\"action\": 1010, \"UserKey\": \"crowd_" + std::to_string(Index) + "\"}", 2);
+			});
+	}
+	for (std::thread& Thread : Threads)
+	{
+		Thread.join();
+	}
+	for (const int Socket : Idle)
+	{
+		close(Socket);
+	}
+	EXPECT_EQ(std::count(Codes.begin(), Codes.end(), 0), NumPlayers) << "a login answered " << *std::min_element(Codes.begin(), Codes.end());
+	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
+	EXPECT_EQ(Server.Output().find("too many connections from this address"), std::string::npos) << Server.Output();
 }
 
 namespace

@@ -135,7 +135,7 @@ TEST_F(OfflineDatabaseLoadTest, AGoodDatabaseLoadsAsWrittenAndAnOlderUnsealedOne
 		EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.Level, 24);
 		EXPECT_EQ(Server->GetRecord().PlayerInfo_.NickName, FString(TEXT("Rowan")));
 		// Written back sealed, in the current version; and that loads again.
-		ASSERT_EQ(Server->Handle(TEXT("{\"action\": 2000, \"add_money\": \"7,0,0,0,0\"}")).Code, 0);
+		ASSERT_EQ(Server->Handle(TEXT("{\"action\": 2000, \"step_seconds\": 1, \"add_money\": \"7,0,0,0,0\"}")).Code, 0);
 		const FString Written = Store->GetText(Slot());
 		EXPECT_EQ(OfflineDatabase::SealText(Written), Written);
 		EXPECT_NE(Written.View().find("\"Seal_\": \""), std::string_view::npos);
@@ -290,7 +290,7 @@ TEST_F(OfflineDatabaseLoadTest, OnDiskADamagedOrUnreadableDatabaseStaysWhereItIs
 	std::ofstream(File, std::ios::binary) << Good;
 	Server = MakeServer(Files);
 	ASSERT_EQ(Login().Code, 0) << *Server->GetDatabaseError();
-	ASSERT_EQ(Server->Handle(TEXT("{\"action\": 2000, \"add_money\": \"7,0,0,0,0\"}")).Code, 0);
+	ASSERT_EQ(Server->Handle(TEXT("{\"action\": 2000, \"step_seconds\": 1, \"add_money\": \"7,0,0,0,0\"}")).Code, 0);
 	Server = MakeServer(Files);
 	ASSERT_EQ(Login().Code, 0) << *Server->GetDatabaseError();
 	EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.Level, 24);

@@ -4,6 +4,7 @@
 #include "ServerTestFixture.h"
 
 #include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ProxyOffline.h"
 #include "Engine/Config/ConfigCacheIni.h"
 
@@ -162,6 +163,8 @@ TEST_F(OfflineProxyTest, AnIdleSyncAnsweredInsideTheSendingCallIsNotSentAgain)
 		{
 			Client->GetBattleSyncData().AddKillMonster(101);
 		}
+		// The kills of a second's play.
+		Client->GetBattleSyncData().StepSeconds = 1;
 		int32 Answered = -100;
 		FServerResponseDelegate Callback;
 		Callback.BindLambda([&Answered](int32 Errors, const TSharedPtr<FJsonObject>&) { Answered = Errors; });
@@ -193,6 +196,12 @@ TEST_F(OfflineProxyTest, ADeliveredPurchaseSendsTheGatheredBatchBeforeItsRefresh
 	const int32 KillsBefore = ServerRecord.ContentInfo_.TodayMonsterKill;
 	Client->GetBattleSyncData().AddKillMonster(101);
 	Client->GetBattleSyncData().AddKillMonster(101);
+	// The kills of a second's play.
+	Client->GetBattleSyncData().StepSeconds = 1;
+	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+	{
+		PlayerData->LastIdleSyncSendTime_ = 1.0f;
+	}
 	TSharedPtr<FJsonObject> Delivered;
 	ASSERT_TRUE(FJsonSerializer::DeserializeObject(TEXT(R"({"Delivered": 1})"), Delivered));
 	ServerMgr->resp_ConfirmCashProduct(0, Delivered, FServerResponseDelegate());

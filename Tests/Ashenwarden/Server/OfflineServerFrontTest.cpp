@@ -110,7 +110,7 @@ namespace
 		}
 		FPosted AddGold(const FString& Session, int32 Gold)
 		{
-			return Post(FString::Printf(TEXT("{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"%s\", \"step_seconds\": 0, ")
+			return Post(FString::Printf(TEXT("{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"%s\", \"step_seconds\": 1, ")
 				TEXT("\"monster_hunt\": \"1:3\", \"stage_id\": \"101\", \"add_money\": \"%d,0,0,0,0\"}"), *Session, Gold));
 		}
 		int64 GoldOf(const FString& Key) const

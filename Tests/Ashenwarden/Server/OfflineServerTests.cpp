@@ -443,12 +443,12 @@ TEST_F(OfflineServerTest, InterruptedWriteLosesNothingSavedBefore)
 	ASSERT_EQ(Login().Code, EOfflineResult::NoNickName);
 	ASSERT_EQ(Create().Code, 0);
 	ASSERT_EQ(Login().Code, 0);
-	ASSERT_EQ(Send(TEXT("{\"action\": 2000, \"add_money\": \"77,0,0,0,0\"}")).Code, 0);
+	ASSERT_EQ(Send(TEXT("{\"action\": 2000, \"step_seconds\": 1, \"add_money\": \"77,0,0,0,0\"}")).Code, 0);
 	const FGameData Saved = Server->GetRecord();
 
 	// The next write stops between the finished temporary file and the rename, as a crash would.
 	FSaveGameSystem::SetBeforeRenameHookForTesting([]() { return false; });
-	const FOfflineServerResult Stopped = Send(TEXT("{\"action\": 2000, \"add_money\": \"1000,0,0,0,0\"}"));
+	const FOfflineServerResult Stopped = Send(TEXT("{\"action\": 2000, \"step_seconds\": 1, \"add_money\": \"1000,0,0,0,0\"}"));
 	FSaveGameSystem::SetBeforeRenameHookForTesting(nullptr);
 	EXPECT_EQ(Stopped.Code, EOfflineResult::Refused);
 	EXPECT_TRUE(Server->GetRecord() == Saved);
@@ -468,7 +468,7 @@ TEST_F(OfflineServerTest, TwoServersInOneProcessKeepTheirOwnRecordsAndManagers)
 	TUniquePtr<FOfflineServer> Other = MakeServer(MakeShared<FOfflineMemoryStore>());
 	ASSERT_EQ(Other->Handle(TEXT("{\"action\": 1000, \"UserKey\": \"other\", \"NickName\": \"Ash\"}")).Code, 0);
 	ASSERT_EQ(Other->Handle(TEXT("{\"action\": 1010, \"UserKey\": \"other\"}")).Code, 0);
-	ASSERT_EQ(Other->Handle(TEXT("{\"action\": 2000, \"add_money\": \"5,0,0,0,0\"}")).Code, 0);
+	ASSERT_EQ(Other->Handle(TEXT("{\"action\": 2000, \"step_seconds\": 1, \"add_money\": \"5,0,0,0,0\"}")).Code, 0);
 	EXPECT_NE(Other->GetPlayerDataManager(), Server->GetPlayerDataManager());
 	EXPECT_EQ(&Other->GetPlayerDataManager()->GetGameData(), &Other->GetRecord());
 	EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD).ToInt64(), Gold);

@@ -63,6 +63,20 @@ namespace
 	constexpr const TCHAR* RequiredFields[] = {TEXT("SaveKeyName_"), TEXT("PlayerInfo_"), TEXT("ContentInfo_"), TEXT("EquipInfo_"),
 		TEXT("InventoryItemInfos_"), TEXT("StatLevelInfo_"), TEXT("WeaponInfos_"), TEXT("SoulInfos_"), TEXT("ArmorInfos_"),
 		TEXT("AccessoryInfos_"), TEXT("SkillInfos_"), TEXT("DatabaseVersion_")};
+	// The fields within them that every database holds and a left-out one of which would read as
+	// a new player's (the nickname asked again over a record with progress, level 1, stage 101).
+	struct FRequiredPart
+	{
+		// The part, and the part within it (or none).
+		const TCHAR* Part;
+		const TCHAR* Within;
+		std::initializer_list<const TCHAR*> Fields;
+	};
+	const FRequiredPart RequiredParts[] = {
+		{TEXT("PlayerInfo_"), nullptr, {TEXT("UserID"), TEXT("NickName"), TEXT("Money"), TEXT("PlayMinute")}},
+		{TEXT("PlayerInfo_"), TEXT("Money"), {TEXT("Level"), TEXT("Exp"), TEXT("MoneyKindCount_")}},
+		{TEXT("ContentInfo_"), nullptr, {TEXT("LastPlayStageID"), TEXT("OccupationStageID"), TEXT("OpenOfflineStageID")}},
+	};
 
 	// 10^MaxAmountDigits: the first amount with one digit too many.
 	const FBigInteger& AmountLimit()
@@ -288,6 +302,36 @@ void UOfflineServerDatabase::CheckRecord(const FGameData& Record, TArray<FString
 	}
 }
 
+namespace
+{
+	// The required fields within the record's parts that the text lacks ("PlayerInfo_.NickName").
+	void MissingParts(const FJsonObject& Fields, TArray<FString>& OutMissing)
+	{
+		for (const FRequiredPart& Part : RequiredParts)
+		{
+			const FJsonObject* Object = &Fields;
+			FString Path;
+			for (const TCHAR* Step : {Part.Part, Part.Within})
+			{
+				if (!Step)
+				{
+					continue;
+				}
+				const TSharedPtr<FJsonObject>* Inner = nullptr;
+				Object = Object && Object->TryGetObjectField(Step, Inner) && *Inner ? Inner->get() : nullptr;
+				Path += (Path.IsEmpty() ? TEXT("") : TEXT(".")) + FString(Step);
+			}
+			for (const TCHAR* Name : Part.Fields)
+			{
+				if (!Object || !Object->HasField(Name))
+				{
+					OutMissing.Add(Path + TEXT(".") + Name);
+				}
+			}
+		}
+	}
+}
+
 FSaveGameLoadResult OfflineDatabase::ReadText(const FString& Text)
 {
 	FSaveGameLoadResult Result;
@@ -353,6 +397,7 @@ FSaveGameLoadResult OfflineDatabase::ReadText(const FString& Text)
 					Missing.Add(Name);
 				}
 			}
+			MissingParts(**Fields, Missing);
 			if (!Missing.IsEmpty())
 			{
 				return Damaged(TEXT("fields are missing: ") + JoinProblems(Missing));

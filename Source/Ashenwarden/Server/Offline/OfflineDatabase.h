@@ -65,6 +65,9 @@ public:
 	TMap<int32, FEventInfo_Detail> EventBoards_;
 	// Where the play the accepted idle syncs claimed ends on the server clock (ticks; 0: none yet).
 	int64 IdleSyncPlayedTicks_ = 0;
+	// The kills and seconds of stage play that play allowed and the idle syncs did not claim yet.
+	int64 IdleSyncKeptKills_ = 0;
+	int64 IdleSyncKeptStageSeconds_ = 0;
 	// The "seq" of the last request of a session the account accepted (0: none yet).
 	int64 LastSessionSeq_ = 0;
 	// The digest of the session the account's last login opened ("" when none is open), so that
@@ -83,8 +86,8 @@ public:
 
 	AW_REFLECT_DERIVED(UServerPlayerDBSaveData, DatabaseVersion_, BeltInfos_, GloveInfos_, TreasureRingInfos_,
 		TreasureNecklaceInfos_, TreasureEarringInfos_, ChatInfo_, NextMailID_, PendingOfflineMinute_,
-		PendingOfflineRewardItems_, DeliveredTransactions_, TakenAdRewards_, NextOrderSerial_, EventBoards_, IdleSyncPlayedTicks_, LastSessionSeq_, SessionDigest_, LastAnswerSeq_, LastAnswerRequest_, LastAnswer_,
-		RecentIdleSyncs_, Seal_)
+		PendingOfflineRewardItems_, DeliveredTransactions_, TakenAdRewards_, NextOrderSerial_, EventBoards_, IdleSyncPlayedTicks_, IdleSyncKeptKills_,
+		IdleSyncKeptStageSeconds_, LastSessionSeq_, SessionDigest_, LastAnswerSeq_, LastAnswerRequest_, LastAnswer_, RecentIdleSyncs_, Seal_)
 
 	// The whole record in and out (the parts of the older object plus the ones added here).
 	void StoreRecord(const FGameData& Record);

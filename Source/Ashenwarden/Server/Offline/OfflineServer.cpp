@@ -548,6 +548,8 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 	State.AppleRefreshToken.Empty();
 	State.NextOrderSerial = 1;
 	State.IdleSyncPlayedTicks = 0;
+	State.IdleSyncKeptKills = 0;
+	State.IdleSyncKeptStageSeconds = 0;
 	State.LastSessionSeq = 0;
 	State.HighestSessionSeq = 0;
 	State.StoredSessionDigest.Empty();
@@ -628,6 +630,8 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 			State.NextOrderSerial = FMath::Max<int64>(Database->NextOrderSerial_, 1);
 			State.EventBoards = Database->EventBoards_;
 			State.IdleSyncPlayedTicks = FMath::Max<int64>(Database->IdleSyncPlayedTicks_, 0);
+			State.IdleSyncKeptKills = FMath::Max<int64>(Database->IdleSyncKeptKills_, 0);
+			State.IdleSyncKeptStageSeconds = FMath::Max<int64>(Database->IdleSyncKeptStageSeconds_, 0);
 			State.LastSessionSeq = FMath::Clamp<int64>(Database->LastSessionSeq_, 0, MAX_int32);
 			State.HighestSessionSeq = State.LastSessionSeq;
 			// What the session kept is taken only as it was written (a digest is 32 or 64 hex digits).
@@ -731,6 +735,8 @@ bool FOfflineServer::WriteDatabase()
 	Database->NextOrderSerial_ = State.NextOrderSerial;
 	Database->EventBoards_ = State.EventBoards;
 	Database->IdleSyncPlayedTicks_ = State.IdleSyncPlayedTicks;
+	Database->IdleSyncKeptKills_ = State.IdleSyncKeptKills;
+	Database->IdleSyncKeptStageSeconds_ = State.IdleSyncKeptStageSeconds;
 	Database->LastSessionSeq_ = State.LastSessionSeq;
 	Database->SessionDigest_ = State.SessionID.IsEmpty() ? FString() : SessionDigest(State.SessionID);
 	State.StoredSessionDigest = Database->SessionDigest_;

@@ -291,6 +291,10 @@ private:
 		// Where the play the account's accepted idle syncs claimed ends on the server clock (kept with
 		// the database); the next batch's play is laid after it.
 		int64 IdleSyncPlayedTicks = 0;
+		// The kills and the seconds of stage play the accepted idle syncs' play allowed and they did
+		// not claim (kept with the database): what a later batch may claim beyond its own play.
+		int64 IdleSyncKeptKills = 0;
+		int64 IdleSyncKeptStageSeconds = 0;
 		// The sequence number of the last request of a session the account accepted and wrote (kept
 		// with the database; 0: none yet).
 		int64 LastSessionSeq = 0;

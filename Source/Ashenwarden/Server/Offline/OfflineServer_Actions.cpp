@@ -110,9 +110,8 @@ namespace
 	namespace IdleSyncBounds
 	{
 		constexpr int64 TicksPerSecond = 10000000LL;
-		// Kills a second of play may claim, and kills any batch may claim on top.
+		// Kills a second of play may claim.
 		constexpr int64 KillsPerSecond = 5;
-		constexpr int64 SlackKills = 50;
 		// The reward of a kill over the stage's own rate (buffs times bonus stats).
 		constexpr int64 RewardFactor = 50;
 		// The play the batches of an account claim is laid end to end on the server clock, from
@@ -123,6 +122,27 @@ namespace
 		constexpr int64 PlayMarginSeconds = FOfflineServer::IdleSyncPlayMarginSeconds;
 		// One story stage cleared per this many seconds of play, at the most.
 		constexpr int64 SecondsPerStage = 5;
+		// What a batch may claim comes out of the play it and the batches before it claimed: the
+		// kills (and what they pay) and the stages that play allows and that were not claimed yet
+		// are kept with the account for the next batches, up to what the margin's play allows. A
+		// batch that claims no time claims only what earlier play left.
+		constexpr int64 MaxKeptKills = PlayMarginSeconds * KillsPerSecond;
+		constexpr int64 MaxKeptStageSeconds = PlayMarginSeconds;
+
+		// The kills an amount takes at so much a kill (rounded up; 0 for nothing).
+		int64 KillsFor(const FBigInteger& Amount, const FBigInteger& PerKill)
+		{
+			if (!(Amount > FBigInteger()))
+			{
+				return 0;
+			}
+			if (!(PerKill > FBigInteger()))
+			{
+				return INT64_MAX;
+			}
+			FBigInteger Kills = (Amount + PerKill - FBigInteger(1)) / PerKill;
+			return Kills.ToInt64Saturated();
+		}
 	}
 
 }
@@ -269,6 +289,10 @@ public:
 	const TCHAR* RefusedWhy() const { return Why; }
 	// Where the accepted batch's play ends on the server clock (-1: it claims none).
 	int64 GetPlayedUntil() const { return PlayedUntil; }
+	// The kills and the seconds of stage play the accepted batch leaves for the next ones (-1: a
+	// developer batch, which leaves them as they were).
+	int64 GetKeptKills() const { return KeptKills; }
+	int64 GetKeptStageSeconds() const { return KeptStageSeconds; }
 
 private:
 	bool Refuse(const TCHAR* InWhy)
@@ -318,7 +342,8 @@ private:
 				return Refuse(TEXT("step_seconds beyond the play time the server clock has passed"));
 			}
 		}
-		const int64 KillBound = bDeveloper ? 0 : Step * KillsPerSecond + SlackKills;
+		// The kills this batch's play and the play claimed before it allow.
+		const int64 KillBound = bDeveloper ? 0 : Step * KillsPerSecond + FMath::Clamp<int64>(S.IdleSyncKeptKills, 0, MaxKeptKills);
 
 		// Kills: monsters that exist, no more than the time allows.
 		float GoldRate = 1.0f;
@@ -344,12 +369,16 @@ private:
 			{
 				return Refuse(TEXT("monster_hunt: more kills than the play time allows"));
 			}
+			UseKills(Kills);
 		}
 
-		// Stages: a story stage reached, or one the play time could have cleared the way to.
-		const int64 Current = FMath::Max<int64>(FMath::Max(FOfflineServer::StoryStageOrdinal(*Tables, R.ContentInfo_.LastPlayStageID),
-													FOfflineServer::StoryStageOrdinal(*Tables, R.ContentInfo_.OccupationStageID)),
+		// Stages: a story stage reached (played, occupied or opened for the offline reward), or one
+		// the play time could have cleared the way to.
+		const int64 Current = FMath::Max<int64>(FMath::Max(FMath::Max(FOfflineServer::StoryStageOrdinal(*Tables, R.ContentInfo_.LastPlayStageID),
+																FOfflineServer::StoryStageOrdinal(*Tables, R.ContentInfo_.OccupationStageID)),
+													FOfflineServer::StoryStageOrdinal(*Tables, R.ContentInfo_.OpenOfflineStageID)),
 			0);
+		int64 StageSeconds = bDeveloper ? 0 : Step + FMath::Clamp<int64>(S.IdleSyncKeptStageSeconds, 0, MaxKeptStageSeconds);
 		int64 Reached = Current;
 		int32 RateStageID = R.ContentInfo_.LastPlayStageID;
 		if (Read(TEXT("stage_id")))
@@ -360,9 +389,13 @@ private:
 			{
 				return Refuse(TEXT("stage_id: no story stage"));
 			}
-			if (!bDeveloper && Ordinal > Current + 1 + Step / SecondsPerStage)
+			if (!bDeveloper && Ordinal > Current)
 			{
-				return Refuse(TEXT("stage_id: a stage not reached"));
+				if (Ordinal - Current > StageSeconds / SecondsPerStage)
+				{
+					return Refuse(TEXT("stage_id: a stage the play time has not cleared the way to"));
+				}
+				StageSeconds -= (Ordinal - Current) * SecondsPerStage;
 			}
 			if (Ordinal > Reached)
 			{
@@ -383,6 +416,7 @@ private:
 		{
 			return AdditionRows(*Tables, KillBound);
 		}
+		KeptStageSeconds = FMath::Min(StageSeconds, MaxKeptStageSeconds);
 
 		// The stage's rates, the highest of the stages played.
 		const FStageRow* Rates = Tables->StageTable_FindOrAdd(RateStageID);
@@ -419,6 +453,7 @@ private:
 			{
 				return Refuse(TEXT("add_exp: more than the kills pay"));
 			}
+			UseKills(KillsFor(Exp, FBigInteger(ExpPerKill) * FBigInteger(RewardFactor)));
 		}
 		if (Read(TEXT("add_level")))
 		{
@@ -451,23 +486,26 @@ private:
 					{
 						continue;
 					}
-					FBigInteger Bound;
+					// What one kill may pay of the kind.
+					FBigInteger PerKill;
 					switch (HuntedMoney[I])
 					{
-					case EMoneyKind::GOLD: Bound = GoldPerKill * FBigInteger(Kills); break;
-					case EMoneyKind::ABRASIVE: Bound = FBigInteger(Range) * FBigInteger(Kills); break;
-					case EMoneyKind::GROWTH_STONE: Bound = FBigInteger(Growth) * FBigInteger(Kills); break;
-					case EMoneyKind::AWAKENING_STONE: Bound = FBigInteger(FMath::Max<int64>(Range / 2, 1)) * FBigInteger(Kills); break;
+					case EMoneyKind::GOLD: PerKill = GoldPerKill; break;
+					case EMoneyKind::ABRASIVE: PerKill = FBigInteger(Range); break;
+					case EMoneyKind::GROWTH_STONE: PerKill = FBigInteger(Growth); break;
+					case EMoneyKind::AWAKENING_STONE: PerKill = FBigInteger(FMath::Max<int64>(Range / 2, 1)); break;
 					default: break;
 					}
 					if (!DropsMoney(*Tables, HuntedMoney[I]))
 					{
-						Bound = FBigInteger();
+						PerKill = FBigInteger();
 					}
-					if (FBigInteger(Parts[I]) > Bound)
+					const FBigInteger Amount(Parts[I]);
+					if (Amount > PerKill * FBigInteger(Kills))
 					{
 						return Refuse(TEXT("add_money: more than the kills pay"));
 					}
+					UseKills(KillsFor(Amount, PerKill * FBigInteger(RewardFactor)));
 				}
 			}
 		}
@@ -631,13 +669,22 @@ private:
 				Total += Entry[1];
 			}
 			// One piece of equipment a kill; expendables and event money by the reward factor.
-			if (!bDeveloper && Total > (List == 0 ? KillBound * IdleSyncBounds::RewardFactor : KillBound))
+			const int64 PerKill = List == 0 ? IdleSyncBounds::RewardFactor : 1;
+			if (!bDeveloper && Total > KillBound * PerKill)
 			{
 				return Refuse(TEXT("more added items than the kills drop"));
 			}
+			UseKills((Total + PerKill - 1) / PerKill);
+		}
+		if (!bDeveloper)
+		{
+			KeptKills = FMath::Min(KillBound - KillsUsed, IdleSyncBounds::MaxKeptKills);
 		}
 		return true;
 	}
+
+	// The kills a claim of the batch takes: the batch takes the most any of its claims takes.
+	void UseKills(int64 Kills) { KillsUsed = FMath::Max(KillsUsed, Kills); }
 
 	// Play time: minutes played and the daily play-time counter.
 	bool PlayTime()
@@ -1673,6 +1720,10 @@ private:
 	// Where the batch's play ends on the server clock once it is accepted (a developer batch
 	// claims none).
 	int64 PlayedUntil = -1;
+	// The most kills one claim of the batch takes, and what the batch leaves for the next ones.
+	int64 KillsUsed = 0;
+	int64 KeptKills = -1;
+	int64 KeptStageSeconds = -1;
 };
 
 void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
@@ -1695,6 +1746,11 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 	if (Sync.GetPlayedUntil() >= 0)
 	{
 		State.IdleSyncPlayedTicks = Sync.GetPlayedUntil();
+	}
+	if (Sync.GetKeptKills() >= 0 && Sync.GetKeptStageSeconds() >= 0)
+	{
+		State.IdleSyncKeptKills = Sync.GetKeptKills();
+		State.IdleSyncKeptStageSeconds = Sync.GetKeptStageSeconds();
 	}
 	Update_BootyRegs(Request, Writer);
 	// The reward blocks; the dispatcher writes the database once the answer is complete.
