@@ -342,3 +342,22 @@ TEST_F(HeroTest, HitsOnATargetGainBuffsAndBleedingTargetsTakeExtraHits)
 	ASSERT_EQ(OnBleeding.HitData.MesList.Num(), 1);
 	EXPECT_EQ(OnBleeding.HitData.MesList[0].MesState, EMesmerizedState::Stun);
 }
+
+TEST_F(HeroTest, AnAwakeningGivesTheHeroTheNewAwakenLevelsRow)
+{
+	World.Own(1001, 10);
+	World.SetSlots({1001, 0, 0, 0, 0, 0, 0, 0, 0});
+	AQVPlayerCharacter* Hero = World.SpawnHero();
+	ASSERT_NE(Hero->SkillTables_.Find(1001), nullptr);
+	ASSERT_EQ(Hero->SkillTables_.Find(1001)->AwakenLevel, 1);
+	const FSkillRow* Next = World.Tables->SkillTable_Find_BySkillID(1001, 2);
+	ASSERT_NE(Next, nullptr);
+	for (const FUpgradeNeedItem& Need : Next->AwakenItems)
+	{
+		World.PlayerData->Item_AddCount(Need.ItemID, QVUnitCount(Need.Count), TEXT("test"));
+	}
+	ASSERT_EQ(World.PlayerData->Common_AddAwakenLevel(EEquipType::Skill, 1001, 1), 1);
+	ASSERT_NE(Hero->SkillTables_.Find(1001), nullptr);
+	EXPECT_EQ(Hero->SkillTables_.Find(1001)->AwakenLevel, 2) << "the hero casts the new awaken level's row at once";
+	EXPECT_EQ(Hero->SkillTables_.Find(1001)->MaxLevel, Next->MaxLevel);
+}
