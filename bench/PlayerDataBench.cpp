@@ -127,6 +127,11 @@ namespace
 	void RunMoneyAddCountGold(benchmark::State& State, bool bAnalytics)
 	{
 		FManagers Managers;
+		if (!Managers.PlayerData || !Managers.Analytics)
+		{
+			State.SkipWithError("no player data or analytics manager");
+			return;
+		}
 		if (!bAnalytics)
 		{
 			Managers.Analytics->Deinitialize();
@@ -156,6 +161,11 @@ namespace
 	{
 		FManagers Managers;
 		Managers.Client->bInitUIData = true;
+		if (!Managers.PlayerData)
+		{
+			State.SkipWithError("no player data manager");
+			return;
+		}
 		UQVPlayerDataManager& PlayerData = *Managers.PlayerData;
 		for (auto _ : State)
 		{

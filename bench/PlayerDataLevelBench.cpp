@@ -23,6 +23,11 @@ namespace
 	void BM_AddExp100Levels(benchmark::State& State)
 	{
 		FClientPlayer Player;
+		if (!Player.PlayerData)
+		{
+			State.SkipWithError("no player data manager");
+			return;
+		}
 		UQVPlayerDataManager& PlayerData = *Player.PlayerData;
 		int64 Fired = 0;
 		PlayerData.OnLevelChanged.AddLambda([&] { ++Fired; });

@@ -5,15 +5,19 @@
 # the run's record line, the client's half from the game and the server's from the server.
 #   scripts/run-online.sh <ashenwarden> <ashenwarden-server> <game folder> [game arguments...]
 # The game's --saved DIR puts the server's folder at DIR/Server (default <game folder>/Saved/Server);
-# its --clock TIME starts the server's clock there too.
+# its --clock TIME starts the server's clock there too. The server's clock runs with the wall
+# clock, so the game is paced to it (--realtime): simulated minutes ahead of the server's would
+# spend more play time than the server has seen pass, and the server refuses such idle syncs.
 # The message key and IV are the settings both programs read (Config/LocalGame.ini or
 # AW_GAME_SERVER_CIPHERKEY / AW_GAME_SERVER_CIPHERIV); without them a pair is made for this run.
 set -euo pipefail
 GAME="$1"; SERVER="$2"; ROOT="$3"; shift 3
 SAVED="$ROOT/Saved"
 CLOCK=()
+PACE=(--realtime)
 ARGS=("$@")
 for ((I = 0; I < ${#ARGS[@]}; ++I)); do
+  if [[ "${ARGS[$I]}" == "--realtime" ]]; then PACE=(); fi
   if [[ "${ARGS[$I]}" == "--saved" && $((I + 1)) -lt ${#ARGS[@]} ]]; then SAVED="${ARGS[$((I + 1))]}"; fi
   if [[ "${ARGS[$I]}" == "--clock" && $((I + 1)) -lt ${#ARGS[@]} ]]; then CLOCK=(--clock "${ARGS[$((I + 1))]}"); fi
 done
@@ -49,7 +53,7 @@ if [[ -z "$PORT" ]]; then
 fi
 cat "$OUT/server.out"
 STATUS=0
-"$GAME" --root "$ROOT" "$@" --ini "Server:ServerProxy=Online" --ini "Server:Server_Korea=http://127.0.0.1:$PORT/Main.php" \
+"$GAME" --root "$ROOT" "${PACE[@]}" "$@" --ini "Server:ServerProxy=Online" --ini "Server:Server_Korea=http://127.0.0.1:$PORT/Main.php" \
   --ini "Server:bAnswerInSendingFrame=True" | tee "$OUT/game.out" || STATUS=$?
 stop_server
 sed -n '/stopping\|stopped\|account [0-9]* record/p' "$OUT/server.out"

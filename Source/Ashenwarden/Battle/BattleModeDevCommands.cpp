@@ -9,6 +9,7 @@
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Core/QVRecordServices.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/QVAutoGrowUp.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
 #include "Ashenwarden/PlayerData/QVDeveloperGrants.h"
@@ -175,6 +176,21 @@ namespace
 		}
 	}
 
+	// An item the client granted, named in the developer batch so that the server grants it too:
+	// what play never gains in the developer's list, the rest as a drop.
+	void AddToBatch(FBattleSyncData& Batch, const FQVItemRowInfo& Row, const QVUnitCount& Count)
+	{
+		if (CarriedAsDeveloperItem(Row))
+		{
+			int64& Held = Batch.DeveloperItems.FindOrAdd(Row.ID);
+			Held = FMath::SaturatingAdd<int64>(Held, Count.ToInt64Saturated());
+		}
+		else
+		{
+			Batch.AddDropItem(Row, Count);
+		}
+	}
+
 	void LevelUp(const TArray<FString>& Args)
 	{
 		int64 AddLevel = 0;
@@ -236,15 +252,7 @@ namespace
 				*Count.ToString(ENumberViewType::None));
 			return;
 		}
-		if (CarriedAsDeveloperItem(Row))
-		{
-			int64& Held = Batch->DeveloperItems.FindOrAdd(int32(ItemID));
-			Held = FMath::SaturatingAdd<int64>(Held, Count.ToInt64Saturated());
-		}
-		else
-		{
-			Batch->AddDropItem(Row, Count);
-		}
+		AddToBatch(*Batch, Row, Count);
 		Batch->bDeveloper = true;
 		SendSync(*PlayerData);
 	}
@@ -263,11 +271,36 @@ namespace
 		Stages->SendDungeonEnter(PvpStageID, Setting.SkillEquipIndex, Setting.SkillAddAbilityIndex, Setting.AdvancementAddAbilityIndex);
 	}
 
+	// The store's purchase counts of the period, which the reset clears.
+	int32 PeriodBuyCounts(EDateKind Kind)
+	{
+		const FGameData* Record = UClientDataManager::GetGameData();
+		if (!Record)
+		{
+			return 0;
+		}
+		const FContentInfo& C = Record->ContentInfo_;
+		return Kind == EDateKind::Week ? C.Store_WeekBuyCounts.Num() : Kind == EDateKind::Month ? C.Store_MonthBuyCounts.Num() : C.Store_ForeverBuyCounts.Num();
+	}
+
 	void ResetPeriod(EDateKind Kind)
 	{
+		const TCHAR* Command = Kind == EDateKind::Week ? TEXT("ResetWeek") : Kind == EDateKind::Month ? TEXT("ResetMonth") : TEXT("ResetForever");
+		const TCHAR* Period = Kind == EDateKind::Week ? TEXT("weekly") : Kind == EDateKind::Month ? TEXT("monthly") : TEXT("lasting");
 		if (UServerMgr* Server = UServerMgr::_Instance.Get())
 		{
-			Server->send_CheatResetDay(Kind, FServerResponseDelegate());
+			const int32 Before = PeriodBuyCounts(Kind);
+			Server->send_CheatResetDay(Kind, FServerResponseDelegate::CreateLambda(
+				[Command, Period, Kind, Before](int32 Result, const TSharedPtr<FJsonObject>&)
+				{
+					if (Result != 0)
+					{
+						UE_LOG(LogAshenwarden, Display, TEXT("%s: refused by the server (%d); the %s purchase counts stay (%d products)"), Command, Result, Period, Before);
+						return;
+					}
+					UE_LOG(LogAshenwarden, Display, TEXT("%s: the %s purchase counts of %d products cleared on the server and here (%d left)"), Command, Period, Before,
+						PeriodBuyCounts(Kind));
+				}));
 		}
 	}
 
@@ -289,9 +322,24 @@ namespace
 	void AddLtp(const TArray<FString>& Args)
 	{
 		int64 ID = 0;
-		if (UQVPlayerDataManager* PlayerData = PlayerDataOrWarn(); PlayerData && ReadInt64(Args, 0, ID) && ID <= INT32_MAX)
+		UQVPlayerDataManager* PlayerData = PlayerDataOrWarn();
+		if (!PlayerData || !ReadInt64(Args, 0, ID) || ID > INT32_MAX)
 		{
-			PlayerData->LimitedTimeProduct_Enable(int32(ID));
+			UE_LOG(LogAshenwarden, Warning, TEXT("AddLtp <product id>"));
+			return;
+		}
+		const bool bOpened = PlayerData->LimitedTimeProduct_Enable(int32(ID));
+		const FGameData* Record = UClientDataManager::GetGameData();
+		const FLimitedTimeProductInfo* Open = Record ? Record->ContentInfo_.LimitedTimeProductOpen.Find(int32(ID)) : nullptr;
+		if (bOpened && Open)
+		{
+			UE_LOG(LogAshenwarden, Display, TEXT("AddLtp: limited-time product %lld opened until %s (%d open)"), static_cast<long long>(ID),
+				*Open->EndTime.ToString(TEXT("%Y-%m-%d %H:%M:%S")), Record->ContentInfo_.LimitedTimeProductOpen.Num());
+		}
+		else
+		{
+			UE_LOG(LogAshenwarden, Display, TEXT("AddLtp: limited-time product %lld not opened (%s)"), static_cast<long long>(ID),
+				Open ? TEXT("it was open already") : TEXT("no such offer, or it was reserved already"));
 		}
 	}
 
@@ -300,8 +348,12 @@ namespace
 		UQVPlayerDataManager* PlayerData = PlayerDataOrWarn();
 		if (PlayerData && Args.IsValidIndex(0) && Args[0].IsNumeric())
 		{
+			const double Before = PlayerData->PowerSavingCheckTime_;
 			PlayerData->SetPowerSavingModeCheckTime(FCString::Atod(*Args[0]));
+			UE_LOG(LogAshenwarden, Display, TEXT("PST: the power-saving check time %.1f s -> %.1f s"), Before, PlayerData->PowerSavingCheckTime_);
+			return;
 		}
+		UE_LOG(LogAshenwarden, Warning, TEXT("PST <seconds>"));
 	}
 
 	void CopyChar(const TArray<FString>& Args)
@@ -311,21 +363,52 @@ namespace
 		if (Server && ReadInt64(Args, 0, PlayerID) && PlayerID <= INT32_MAX)
 		{
 			Server->send_CopyCharacter(int32(PlayerID));
+			UE_LOG(LogAshenwarden, Display, TEXT("CopyChar: the server is asked to copy player %lld's character onto this account"),
+				static_cast<long long>(PlayerID));
+			return;
 		}
+		UE_LOG(LogAshenwarden, Warning, TEXT("CopyChar <player id>"));
 	}
 
+	void SendRefresh()
+	{
+		UServerMgr* Server = UServerMgr::_Instance.Get();
+		if (!Server)
+		{
+			return;
+		}
+		Server->send_RefreshPlayerInfo(FServerResponseDelegate::CreateLambda(
+				[](int32 Result, const TSharedPtr<FJsonObject>&)
+				{
+					const FGameData* Record = UClientDataManager::GetGameData();
+					UE_LOG(LogAshenwarden, Display, TEXT("RPInfo: %s (level %lld, %d kills today)"),
+						Result == 0 ? TEXT("the server's record replaced the client's") : TEXT("the refresh was refused; the client's record stays"),
+						static_cast<long long>(Record ? Record->PlayerInfo_.Money.Level : 0), Record ? Record->ContentInfo_.TodayMonsterKill : 0);
+				}));
+	}
+
+	// The refresh replaces the client's record by the server's: what the client holds and has not
+	// sent yet (the kills since the last idle sync and their drops) goes first, so that nothing is lost.
 	void RPInfo(const TArray<FString>&)
 	{
-		if (UServerMgr* Server = UServerMgr::_Instance.Get())
+		UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+		if (PlayerData && PlayerData->CanSendIdleSync()
+			&& PlayerData->SendIdleSync(FServerResponseDelegate::CreateLambda([](int32, const TSharedPtr<FJsonObject>&) { SendRefresh(); })))
 		{
-			Server->send_RefreshPlayerInfo(FServerResponseDelegate());
+			UE_LOG(LogAshenwarden, Display, TEXT("RPInfo: the idle sync goes first, then the refresh"));
+			return;
 		}
+		SendRefresh();
 	}
 
+	// The fixed answer's "offline_reward" object goes to the handler (as the login and the idle sync
+	// hand it over); the items it grants are named in the developer batch so that the server's record
+	// gets them too.
 	void OfflineReward(const TArray<FString>&)
 	{
 		UQVPlayerDataManager* PlayerData = PlayerDataOrWarn();
-		if (!PlayerData)
+		FBattleSyncData* Batch = PlayerData ? PlayerData->FindIdleSyncBatch() : nullptr;
+		if (!Batch || !DeveloperRequestsAllowed(TEXT("OfflineReward")))
 		{
 			return;
 		}
@@ -333,10 +416,31 @@ namespace
 								  "\"40015:2340,1010:78,1011:78,11010:78,11011:78,7003:1,6028:140400,3001:5,6002:143569661146160600,6003:280800,"
 								  "6030:23888800,6020:28080\", \"stage_id\": \"313\", \"minutes\": 52}}");
 		TSharedPtr<FJsonObject> Answer;
-		if (FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), Answer) && Answer)
+		const TSharedPtr<FJsonObject>* Reward = nullptr;
+		if (!FJsonSerializer::Deserialize(TJsonReaderFactory<>::Create(Text), Answer) || !Answer
+			|| !Answer->TryGetObjectField(TEXT("offline_reward"), Reward) || !Reward || !*Reward)
 		{
-			PlayerData->resp_OfflineReward(0, Answer, false);
+			return;
 		}
+		PlayerData->OfflineRewardInfo_.RewardItems.Reset();
+		PlayerData->resp_OfflineReward(0, *Reward, false);
+		int32 Granted = 0;
+		if (FBattleSyncData* Sync = PlayerData->FindIdleSyncBatch())
+		{
+			for (const FItemCount& Item : PlayerData->OfflineRewardInfo_.RewardItems)
+			{
+				FQVItemRowInfo Row;
+				if (GetRecordServices().FindItem(Item.ItemID, Row))
+				{
+					AddToBatch(*Sync, Row, Item.Count);
+					++Granted;
+				}
+			}
+			Sync->bDeveloper = true;
+		}
+		UE_LOG(LogAshenwarden, Display, TEXT("OfflineReward: %d minutes at stage %d, %d items granted here and sent with the idle sync"),
+			PlayerData->OfflineRewardInfo_.Minutes, PlayerData->OfflineRewardInfo_.StageID, Granted);
+		SendSync(*PlayerData);
 	}
 
 	// A developer grant: made on the client's record here and named in the batch, which the server

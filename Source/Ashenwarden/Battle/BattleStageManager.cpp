@@ -419,7 +419,7 @@ bool UBattleStageManager::AutoSubjugationNext()
 	{
 		return false;
 	}
-	return SetStage(Row->NextStageID, true);
+	return GetBattleKind(Row->NextStageID) == EBattleKind::RaidStage && SendRepeatEnter(*PlayerData, Row->NextStageID);
 }
 
 bool UBattleStageManager::AutoAwakenNext()
@@ -435,7 +435,36 @@ bool UBattleStageManager::AutoAwakenNext()
 	{
 		return false;
 	}
-	return SetStage(Row->NextStageID, true);
+	return GetBattleKind(Row->NextStageID) == EBattleKind::AwakenStage && SendRepeatEnter(*PlayerData, Row->NextStageID);
+}
+
+bool UBattleStageManager::SendRepeatEnter(const UQVPlayerDataManager& PlayerData, int32 StageID)
+{
+	// The next run is entered through the server as the first one was: the server takes its ticket
+	// and knows the stage whose leave comes next. The answer enters the stage; a refusal, or a
+	// stage past the last, ends the repeat back in the story.
+	UServerMgr* Server = UServerMgr::_Instance.Get();
+	if (StageID == 0 || !FindRow(StageID) || !Server)
+	{
+		return false;
+	}
+	const FContentSetting Setting = PlayerData.GetContentSetting(UQVConvertUtil::Convert_StageID_To_StageTypeIndex(StageID));
+	UE_LOG(LogAshenwarden, Display, TEXT("Content repeat: the next run enters stage %d through the server"), StageID);
+	return Server->send_DungeonEnter(StageID, Setting.SkillEquipIndex, Setting.SkillAddAbilityIndex, Setting.AdvancementAddAbilityIndex,
+		FServerResponseDelegate::CreateLambda(
+			[StageID](int32 Result, const TSharedPtr<FJsonObject>&)
+			{
+				if (Result == 0)
+				{
+					return;
+				}
+				UE_LOG(LogAshenwarden, Display, TEXT("Content repeat: the enter of stage %d was refused (%d); back to the story"), StageID, Result);
+				const FGameData* Record = UClientDataManager::GetGameData();
+				if (UBattleStageManager* Stages = UBattleStageManager::_Instance.Get(); Stages && Record)
+				{
+					Stages->SetStage(Record->ContentInfo_.LastPlayStageID, false);
+				}
+			}));
 }
 
 bool UBattleStageManager::AutoPvpNext()
@@ -445,8 +474,7 @@ bool UBattleStageManager::AutoPvpNext()
 	{
 		return false;
 	}
-	const FContentSetting Setting = PlayerData->GetContentSetting(UQVConvertUtil::Convert_StageID_To_StageTypeIndex(PvpStageID));
-	SendDungeonEnter(PvpStageID, Setting.SkillEquipIndex, Setting.SkillAddAbilityIndex, Setting.AdvancementAddAbilityIndex);
+	SendRepeatEnter(*PlayerData, PvpStageID);
 	return true;
 }
 
@@ -457,8 +485,7 @@ bool UBattleStageManager::AutoAdvancementNext()
 	{
 		return false;
 	}
-	const FContentSetting Setting = PlayerData->GetContentSetting(UQVConvertUtil::Convert_StageID_To_StageTypeIndex(AdvancementStageID));
-	SendDungeonEnter(AdvancementStageID, Setting.SkillEquipIndex, Setting.SkillAddAbilityIndex, Setting.AdvancementAddAbilityIndex);
+	SendRepeatEnter(*PlayerData, AdvancementStageID);
 	return true;
 }
 

@@ -19,6 +19,7 @@
 #include "Engine/Runtime/TimerManager.h"
 
 struct FStageRow;
+class UQVPlayerDataManager;
 struct FBattleStageDTRow;
 struct FDamageParam;
 class AQVCharacter;
@@ -94,6 +95,10 @@ public:
 	// manager enters the stage when the server accepts.
 	void SendDungeonEnter(int32 StageID, int32 SkillEquipIndex, int32 SkillAddAbilityIndex, int32 AdvancementAddAbilityIndex);
 	void resp_DungeonEnter(int32 Result, const TSharedPtr<FJsonObject>& Answer) {}
+	// The next run of a repeating content (raid, awaken, PvP, advancement): the dungeon enter of that
+	// stage with its content setting, whose refusal returns to the story stage. False when nothing
+	// was sent (no such stage, no server manager, or a request the server manager could not queue).
+	bool SendRepeatEnter(const UQVPlayerDataManager& PlayerData, int32 StageID);
 
 	// ---- Offline stage and kills ----
 

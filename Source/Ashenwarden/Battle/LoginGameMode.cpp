@@ -552,12 +552,23 @@ void ALoginGameMode::Update_LoginComplete()
 void ALoginGameMode::Console_AndroidBack(const TArray<FString>& Args, UWorld* World)
 {
 	ALoginGameMode* Mode = World ? Cast<ALoginGameMode>(World->GetAuthGameMode()) : nullptr;
-	if (!Mode)
+	if (Mode)
 	{
-		UE_LOG(LogAshenwarden, Display, TEXT("AndroidBack: this level has no login mode"));
+		Mode->AndroidBack();
 		return;
 	}
-	Mode->AndroidBack();
+	// A battle level: the UI manager's back key, as the battle controller's back key press calls it
+	// (the top popup closes, or the exit question opens).
+	if (World && World->GetAuthGameMode())
+	{
+		IQVUIServices& UI = GetUIServices();
+		const bool bPopupBefore = UI.isPopupOpen();
+		UI.Call_AndroidBackButton();
+		UE_LOG(LogAshenwarden, Display, TEXT("AndroidBack: the battle level's back key; a popup open before %s, after %s"), bPopupBefore ? TEXT("yes") : TEXT("no"),
+			UI.isPopupOpen() ? TEXT("yes") : TEXT("no"));
+		return;
+	}
+	UE_LOG(LogAshenwarden, Display, TEXT("AndroidBack: no level runs"));
 }
 
 void ALoginGameMode::Console_Describe(const TArray<FString>& Args, UWorld* World)

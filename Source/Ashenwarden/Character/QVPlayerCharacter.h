@@ -145,6 +145,7 @@ public:
 	void Floating_LevelUp() override;
 	float Hero_GetSkillCoolTimeGauge(int32 SkillID) const override { return GetSkillCoolTimeGauge(SkillID); }
 	int32 Hero_GetSkillCoolTimeCount(int32 SkillID) const override { return GetSkillCoolTimeCount(SkillID); }
+	void Hero_UpdateSkillData() override { UpdateSKillData(); }
 	bool IsMoveStick() const;
 	// The other side's hero has no player's hand on it: it fights by itself, as with auto-play on.
 	void SetOpponentPlayer(bool bOpponent);

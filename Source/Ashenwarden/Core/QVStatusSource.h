@@ -84,4 +84,6 @@ public:
 	// left (0 when ready); 0 for a skill the hero has not started.
 	virtual float Hero_GetSkillCoolTimeGauge(int32 SkillID) const { return 0.0f; }
 	virtual int32 Hero_GetSkillCoolTimeCount(int32 SkillID) const { return 0; }
+	// Builds the hero's skills again from the record (a skill's awaken level changed).
+	virtual void Hero_UpdateSkillData() {}
 };

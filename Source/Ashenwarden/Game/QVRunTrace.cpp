@@ -108,12 +108,25 @@ void FQVRunTrace::Observe()
 	}
 	const int32 StageID = StageManager->GetCurrentStageID();
 	const EBattleKind Kind = StageManager->GetStageType();
-	const bool bRestarted = Mode->GetPlayTime() + 1e-4f < LastPlayTime;
+	bool bRestarted = Mode->GetPlayTime() + 1e-4f < LastPlayTime;
+	// A restart of a stage that has not run yet (a repeat restarts its level, then its enter's
+	// answer restarts it again) is the same entry.
+	if (bRestarted && bOpen && !Stages.IsEmpty() && StageID == CurrentStageID && Mode == CurrentMode.Get())
+	{
+		const FStage& Open = Stages.Last();
+		bRestarted = Open.Kills != 0 || !Open.Leaves.IsEmpty() || Open.HeroDeaths != 0 || SimulatedSeconds - Open.EnteredAt > 0.5;
+	}
 	if (!bOpen || StageID != CurrentStageID || Kind != CurrentKind || Mode != CurrentMode.Get() || bRestarted)
 	{
 		if (bOpen)
 		{
 			CloseStage();
+		}
+		// The stage manager holds the new stage before its run starts (a content's enter answer sets
+		// it while the old level still runs): the stage opens once its mode runs it, not before.
+		if (Mode->GetRunStageID() != StageID)
+		{
+			return;
 		}
 		CurrentMode = const_cast<ABattleGameMode*>(Mode);
 		SeenLeaves = Mode->GetLeaveCount();

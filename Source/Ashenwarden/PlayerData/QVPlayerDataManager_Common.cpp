@@ -7,8 +7,10 @@
 
 #include <limits>
 
+#include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVMathUtil.h"
+#include "Ashenwarden/Core/QVStatusSource.h"
 #include "Ashenwarden/Table/PlayerSkillsTable.h"
 #include "Ashenwarden/Table/RunesInfoTable.h"
 #include "Ashenwarden/Table/SkillsTable.h"
@@ -85,10 +87,20 @@ namespace
 		return Out > 0;
 	}
 
-	// ---- Neighbours this feature calls that are not built yet -----------------------------------
-
-	// The hero rebuilding its skills after an awakening (AQVPlayerCharacter::UpdateSKillData).
-	void RebuildHeroSkills(UQVPlayerDataManager&) {}
+	// The hero of the level builds its skills again after an awakening, so that the new awaken
+	// level's row (its damage, cool time and montage) is the one it casts. Outside a battle (no
+	// hero) the next hero builds them from the record anyway.
+	void RebuildHeroSkills(UQVPlayerDataManager& Data, EEquipType Type, int32 ID)
+	{
+		IQVPlayerHeroSource* Hero = Cast<IQVPlayerHeroSource>(Data.GetPlayerCharacter<UObject>());
+		if (!Hero)
+		{
+			return;
+		}
+		UE_LOG(LogAshenwarden, Display, TEXT("%s %d awakened to %d: the hero builds its skills again"), Type == EEquipType::Skill ? TEXT("Skill") : TEXT("Passive"),
+			ID, Data.Common_GetAwakenLevel(Type, ID));
+		Hero->Hero_UpdateSkillData();
+	}
 
 	// The regular items of a kind that Common_NoItemToLevelUp walks, and the base of their maximum.
 	bool RegularItems(EEquipType Type, TArray<int32>& Out, int32& BaseMax)
@@ -655,7 +667,7 @@ int32 UQVPlayerDataManager::Common_AddAwakenLevel(EEquipType Type, int32 ID, int
 	if (Added > 0 && (Type == EEquipType::Skill || Type == EEquipType::Passive))
 	{
 		SetCharacterStats();
-		RebuildHeroSkills(*this);
+		RebuildHeroSkills(*this, Type, ID);
 	}
 	return Added;
 }

@@ -203,12 +203,12 @@ namespace
 // ---------------------------------------------------------------------------------------------
 // Enter (2700)
 
-void UServerMgr::send_DungeonEnter(int32 StageID, int32 SkillEquipIndex, int32 SkillAddAbilityIndex, int32 AdvancementAddAbilityIndex,
+bool UServerMgr::send_DungeonEnter(int32 StageID, int32 SkillEquipIndex, int32 SkillAddAbilityIndex, int32 AdvancementAddAbilityIndex,
 	const FServerResponseDelegate& Callback)
 {
 	const FString Setting = FString::Printf(TEXT("%d,%d,%d"), SkillEquipIndex, SkillAddAbilityIndex, AdvancementAddAbilityIndex);
 	const int32 Type = StageTypeIndex(StageID);
-	SendRequest(EServerAction::DungeonEnter,
+	return SendRequest(EServerAction::DungeonEnter,
 		[&](FServerJsonWriter& Writer)
 		{
 			Writer.WriteValue(TEXT("type"), Type);

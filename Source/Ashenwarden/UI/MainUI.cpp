@@ -145,6 +145,7 @@ void UMainUI::SetViewKind(EBattleKind Kind)
 {
 	using K = EBattleKind;
 	const bool bFull = IsFullLayout(Kind);
+	bFullLayout_ = bFull;
 
 	if (UUIManager* UI = UUIManager::_Instance.Get())
 	{
@@ -210,7 +211,8 @@ void UMainUI::SetViewKind(EBattleKind Kind)
 void UMainUI::Update_OpenContentsInfo()
 {
 	// Each pass and the roulette show their button as soon as they open (the roulette too: it would
-	// otherwise stay hidden until the screen is constructed again).
+	// otherwise stay hidden until the screen is constructed again), in the layout that shows them: a
+	// content opened inside a dungeon waits for the story's layout, which SetViewKind lays out again.
 	const struct
 	{
 		EOpenContent Content;
@@ -229,7 +231,7 @@ void UMainUI::Update_OpenContentsInfo()
 		if (Lock_OpenContents.Contains(Lock.Content) && IsContentOpen(Lock.Content))
 		{
 			Lock_OpenContents.Remove(Lock.Content);
-			Lock.Button->SetVisibility(Shown);
+			Lock.Button->SetVisibility(ShownIf(bFullLayout_));
 		}
 	}
 }

@@ -99,4 +99,6 @@ private:
 	// The contents whose buttons are hidden while locked: at most AchievementPass, MissionPass and
 	// Roulette.
 	TArray<EOpenContent> Lock_OpenContents;
+	// The layout SetViewKind last laid out is the full one (story stages and occupation wars).
+	bool bFullLayout_ = true;
 };

@@ -368,6 +368,37 @@ TEST_F(BattleStageManagerTest, AutomationsNeedTheirSwitchTicketsAndRows)
 	EXPECT_EQ(Stages->GetStartPlayerTag(), TEXT("Next"));
 }
 
+// The raid and awaken repeats go through the server's dungeon enter as their first run did: with the
+// switch on, tickets held and the next stage in the table, the stage does not move on the client
+// alone (here no session is logged in, so no enter leaves and nothing moves at all).
+TEST_F(BattleStageManagerTest, TheRaidAndAwakenRepeatsNeverMoveTheStageOnTheClientAlone)
+{
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	ASSERT_TRUE(PlayerData);
+	PlayerData->SetAutoSubjugation(true);
+	PlayerData->SetAutoAwaken(true);
+	for (EMoneyKind Ticket : {EMoneyKind::TICKET_RAID_DUNGEON, EMoneyKind::TICKET_AWAKEN_DUNGEON})
+	{
+		ASSERT_TRUE(PlayerData->Money_SetCount(Ticket, QVUnitCount(int64(3)), TEXT("test")));
+	}
+	Content().LastVictoryRaidStageID = 100101;
+	Content().AwakenStageInfo.ClearGrade = 1;
+	ASSERT_EQ(Stages->GetBattleKind(100102), EBattleKind::RaidStage);
+	ASSERT_EQ(Stages->GetBattleKind(800002), EBattleKind::AwakenStage);
+	Stages->InitStage(120);
+	const struct
+	{
+		const char* Name;
+		bool (UBattleStageManager::*Next)();
+	} Repeats[] = {{"raid", &UBattleStageManager::AutoSubjugationNext}, {"awaken", &UBattleStageManager::AutoAwakenNext}};
+	for (const auto& Repeat : Repeats)
+	{
+		(Stages->*Repeat.Next)();
+		EXPECT_EQ(Stages->GetCurrentStageID(), 120) << Repeat.Name;
+		EXPECT_TRUE(UI.Opened.IsEmpty()) << Repeat.Name;
+	}
+}
+
 TEST_F(BattleStageManagerTest, TheDamageLogKeepsTheHeroAndSoulsOfContentRuns)
 {
 	UWorld* World = Load(TEXT("stage_Yellow"));

@@ -2,7 +2,10 @@
 // streamable manager while the old one stays meanwhile.
 #include "QVPlayerCharacterTestWorld.h"
 
+#include <filesystem>
+
 #include "Engine/Character/SkeletalMeshComponent.h"
+#include "Engine/Config/Paths.h"
 
 using namespace AwHeroTest;
 
@@ -59,7 +62,8 @@ TEST_F(HeroTest, AnArmourChangeArrivesOnALaterFrameAndAMissingMeshKeepsTheBody)
 		Opponent.ArmorID = ArmorID;
 		World.PlayerData->ResetOpponentPlayer(Opponent);
 	};
-	// An armour whose mesh the content lacks: the body stays.
+	// An armour whose mesh the content lacks (taken out of this level's copy): the body stays.
+	ASSERT_TRUE(std::filesystem::remove(std::filesystem::path(FPaths::ProjectContentDir().GetStd()) / "Tavik/Character/Hero/Armor/SK_Hero_Class_03.json"));
 	Wear(7003);
 	Hero->ChangeEquipArmor();
 	World.RunFrames(3);

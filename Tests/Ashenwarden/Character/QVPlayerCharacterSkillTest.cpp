@@ -5,6 +5,7 @@
 #include "Ashenwarden/Character/CharacterMesEffectComponent.h"
 #include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/Core/QVGameServices.h"
+#include "Ashenwarden/PlayerData/PlayerDataTestFixture.h"
 
 using namespace AwHeroTest;
 
@@ -341,4 +342,32 @@ TEST_F(HeroTest, HitsOnATargetGainBuffsAndBleedingTargetsTakeExtraHits)
 	EXPECT_FLOAT_EQ(OnBleeding.AdditionalDamageHitData[0].DamageWeight, 3.0f);
 	ASSERT_EQ(OnBleeding.HitData.MesList.Num(), 1);
 	EXPECT_EQ(OnBleeding.HitData.MesList[0].MesState, EMesmerizedState::Stun);
+}
+
+TEST_F(HeroTest, AnAwakeningGivesTheHeroTheNewAwakenLevelsRow)
+{
+	// A logged-in session (the awakening is a change the idle sync carries); skills open at player
+	// level 5; skill 1001 at its first awaken level's maximum level.
+	UQVHoldingProxy* Proxy = NewObject<UQVHoldingProxy>();
+	World.Managers.Server->SetServerProxy(Proxy);
+	Proxy->UserID_ = 1;
+	Proxy->SessionID_ = TEXT("test-session");
+	World.Data()->PlayerInfo_.Money.Level = 10;
+	World.Own(1001, 10);
+	World.SetSlots({1001, 0, 0, 0, 0, 0, 0, 0, 0});
+	AQVPlayerCharacter* Hero = World.SpawnHero();
+	ASSERT_NE(Hero->SkillTables_.Find(1001), nullptr);
+	ASSERT_EQ(Hero->SkillTables_.Find(1001)->AwakenLevel, 1);
+	const FSkillRow* Next = World.Tables->SkillTable_Find_BySkillID(1001, 2);
+	ASSERT_NE(Next, nullptr);
+	for (const FUpgradeNeedItem& Need : Next->AwakenItems)
+	{
+		World.PlayerData->Item_AddCount(Need.ItemID, QVUnitCount(Need.Count), TEXT("test"));
+	}
+	ASSERT_TRUE(World.PlayerData->CanSendIdleSync());
+	ASSERT_EQ(World.PlayerData->Skill_IsAbleToAwakeLevelUp2(1001), ECommonErrCode::Success);
+	ASSERT_EQ(World.PlayerData->Common_AddAwakenLevel(EEquipType::Skill, 1001, 1), 1);
+	ASSERT_NE(Hero->SkillTables_.Find(1001), nullptr);
+	EXPECT_EQ(Hero->SkillTables_.Find(1001)->AwakenLevel, 2) << "the hero casts the new awaken level's row at once";
+	EXPECT_EQ(Hero->SkillTables_.Find(1001)->MaxLevel, Next->MaxLevel);
 }

@@ -137,14 +137,13 @@ namespace
 		Row.Value = 3;
 		UData_Advancement* Data = NewObject<UData_Advancement>(Client);
 		Data->SetData(&Row);
-		const FString Step = UStringMgr::GetStringShort(TEXT("Step")).ToString();
-		const FString Occupation = UStringMgr::GetStringMenu(TEXT("Occupation")).ToString();
-		EXPECT_EQ(Data->GetFTextName(true).ToString(), FString::Printf(TEXT("7 %s[12-5 %s]"), *Step, *Occupation));
-		EXPECT_EQ(Data->GetFTextName(false).ToString(), FString::Printf(TEXT("7 %s"), *Step));
+		// The sample strings: menu "Occupation" after the number, short "Step" inside the bracket.
+		EXPECT_EQ(Data->GetFTextName(true).ToString(), FString("7 Occupation[12-5 Step]"));
+		EXPECT_EQ(Data->GetFTextName(false).ToString(), FString("7 Occupation"));
 		EXPECT_EQ(Data->GetFTextAttrValue().ToString(), FString::Printf(TEXT("%s x3, %s x3"), *UStringMgr::GetStringShort(TEXT("AttackPower")).ToString(),
 															  *UStringMgr::GetStringShort(TEXT("HP")).ToString()));
 		Row.OpenStage = 0;
-		EXPECT_EQ(Data->GetFTextName(true).ToString(), FString::Printf(TEXT("7 %s"), *Step));
+		EXPECT_EQ(Data->GetFTextName(true).ToString(), FString("7 Occupation"));
 		EXPECT_TRUE(Data->GetUPaperSprite().IsNull()) << "no sprite path";
 
 		UData_Advancement* Bare = NewObject<UData_Advancement>(Client);

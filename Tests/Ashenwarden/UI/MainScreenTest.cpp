@@ -394,6 +394,32 @@ TEST_F(FMainScreenTest, AContentOpenedByALevelUpShowsItsButtonAtOnce)
 	EXPECT_EQ(Screen->WS_BtnAchievementPoint->GetVisibility(), ESlateVisibility::Visible);
 }
 
+// A content opened inside a dungeon keeps its button out of the dungeon's reduced layout; the
+// story's layout shows it.
+TEST_F(FMainScreenTest, AContentOpenedInsideADungeonShowsItsButtonBackInTheStory)
+{
+	SetUnlocked(false);
+	UMainUI* Screen = MakeMainScreen();
+	ASSERT_NE(Screen, nullptr);
+	UUICommonDef::SetMainUI_ViewKind(EBattleKind::GoldStage);
+	SetUnlocked(true);
+	const int32 Level = PlayerData().GetLevel();
+	PlayerData().AddExp(PlayerData().GetMaxExpOfLevel(Level), false);
+	ASSERT_EQ(PlayerData().GetLevel(), Level + 1);
+	EXPECT_EQ(Screen->GetLockOpenContents().Num(), 0);
+	for (UWidget* Button : {static_cast<UWidget*>(Screen->WS_BtnRoulette.Get()), static_cast<UWidget*>(Screen->ws_BtnMissionPass.Get()),
+			 static_cast<UWidget*>(Screen->WS_BtnAchievementPoint.Get())})
+	{
+		EXPECT_EQ(Button->GetVisibility(), ESlateVisibility::Collapsed) << *Button->GetName() << " in the gold dungeon";
+	}
+	UUICommonDef::SetMainUI_ViewKind(EBattleKind::StoryStage);
+	for (UWidget* Button : {static_cast<UWidget*>(Screen->WS_BtnRoulette.Get()), static_cast<UWidget*>(Screen->ws_BtnMissionPass.Get()),
+			 static_cast<UWidget*>(Screen->WS_BtnAchievementPoint.Get())})
+	{
+		EXPECT_EQ(Button->GetVisibility(), ESlateVisibility::Visible) << *Button->GetName() << " back in the story";
+	}
+}
+
 TEST_F(FMainScreenTest, TheEventButtonLaysTheScreenOutAgainWhenNoEventRuns)
 {
 	SetEvent(true);

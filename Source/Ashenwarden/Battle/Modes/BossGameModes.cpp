@@ -43,14 +43,18 @@ namespace
 		}
 	}
 
-	// The automation's next run; when it cannot start, the run ends here instead of asking again
-	// every frame.
+	// The automation's next run; when it cannot start (no ticket, the last stage), the repeat ends
+	// and the player goes back to the story stage, instead of asking again every frame.
 	void NextRun(ABattleGameMode& Mode, bool (UBattleStageManager::*Next)())
 	{
 		StandHero(Mode);
 		UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
 		const bool bStarted = Stages && (Stages->*Next)();
 		Mode.SetBattleGameState(bStarted ? EBattleGameState::ResWait : EBattleGameState::End);
+		if (!bStarted)
+		{
+			ReturnToLastStoryStage();
+		}
 	}
 
 	void WarnNoBoss(const ABattleGameMode& Mode)

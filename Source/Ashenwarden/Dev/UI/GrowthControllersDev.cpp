@@ -911,6 +911,13 @@ namespace AwGrowthControllersDev
 			}
 			Fields.Add({TEXT("gold"), Record.PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD).GetBigCount().ToString()});
 			Fields.Add({TEXT("awakening stones"), Record.PlayerInfo_.Money.GetMoney(EMoneyKind::AWAKENING_STONE).GetBigCount().ToString()});
+			TArray<FString> Tickets;
+			for (const EMoneyKind Kind : {EMoneyKind::TICKET_RAID_DUNGEON, EMoneyKind::TICKET_DRAGON_RAID, EMoneyKind::TICKET_GOLD_DUNGEON,
+					 EMoneyKind::TICKET_TOWER_DUNGEON, EMoneyKind::TICKET_PVP, EMoneyKind::TICKET_DEFENSE_DUNGEON, EMoneyKind::TICKET_AWAKEN_DUNGEON})
+			{
+				Tickets.Add(FString::Printf(TEXT("%s %s"), *EnumToString(Kind), *Record.PlayerInfo_.Money.GetMoney(Kind).GetBigCount().ToString()));
+			}
+			Fields.Add({TEXT("tickets"), FString::Join(Tickets, TEXT(", "))});
 			return Fields;
 		}
 

@@ -292,6 +292,18 @@ namespace
 			return true;
 		}
 
+		// An awaken stage won raises the ladder's clear grade to the stage's step (800001 is step 1),
+		// never lowers it; the client's next run of the repeat climbs from there.
+		bool Awaken()
+		{
+			if (bWon)
+			{
+				C.AwakenStageInfo.ClearGrade = FMath::Max(C.AwakenStageInfo.ClearGrade, int32(Id - UQVPlayerDataManager::AwakenStageBase));
+				Writer.WriteValue(TEXT("clear_level"), C.AwakenStageInfo.ClearGrade);
+			}
+			return true;
+		}
+
 		// The gold dungeon and the world boss pay by the run's damage, within the player's reach.
 		bool DamageRun(int64 Type, const FJsonObject& Request)
 		{
@@ -451,7 +463,20 @@ void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAns
 	State.OpenDungeonID = 0;
 	FDungeonLeave Leave{*Manager, *Tables, C, Writer, Id, bWon};
 
-	// The ticket comes first, so that a missing ticket grants nothing.
+	// The ticket comes first, so that a missing ticket grants nothing. An awaken stage won takes its
+	// ticket too, as its enter button promises: without it the repeat never ran out of tickets.
+	if (bWon && Type == Awaken)
+	{
+		if (!Leave.StageRow(int32(Id)) || Id <= UQVPlayerDataManager::AwakenStageBase)
+		{
+			Code = EOfflineResult::Refused;
+			return;
+		}
+		if (!TakeTicket(EMoneyKind::TICKET_AWAKEN_DUNGEON, TEXT("leave_awaken"), Writer, Code))
+		{
+			return;
+		}
+	}
 	if (bWon && (Type == Raid || Type == Defence))
 	{
 		if (!Leave.StageRow(int32(Id)))
@@ -482,6 +507,7 @@ void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAns
 	case Pvp: bGranted = Leave.Pvp(); break;
 	case Advancement: bGranted = Leave.Advancement(); break;
 	case Occupation: bGranted = Leave.Occupation(); break;
+	case Awaken: bGranted = Leave.Awaken(); break;
 	default: break;
 	}
 	if (!bGranted)

@@ -121,9 +121,11 @@ namespace
 
 	void WriteTicket(FOfflineAnswerWriter& Writer, const FMoneyInfo& M)
 	{
-		Writer.WriteValue(TEXT("ticket"), FString::Printf(TEXT("%s,%s,%s,%s,%s,%s"), *Amount(M, EMoneyKind::TICKET_RAID_DUNGEON),
+		// The awaken tickets go seventh, where the client reads them: without them every login and
+		// refresh showed the client's own count beside the server's.
+		Writer.WriteValue(TEXT("ticket"), FString::Printf(TEXT("%s,%s,%s,%s,%s,%s,%s"), *Amount(M, EMoneyKind::TICKET_RAID_DUNGEON),
 			*Amount(M, EMoneyKind::TICKET_DRAGON_RAID), *Amount(M, EMoneyKind::TICKET_GOLD_DUNGEON), *Amount(M, EMoneyKind::TICKET_TOWER_DUNGEON),
-			*Amount(M, EMoneyKind::TICKET_PVP), *Amount(M, EMoneyKind::TICKET_DEFENSE_DUNGEON)));
+			*Amount(M, EMoneyKind::TICKET_PVP), *Amount(M, EMoneyKind::TICKET_DEFENSE_DUNGEON), *Amount(M, EMoneyKind::TICKET_AWAKEN_DUNGEON)));
 	}
 
 	void WriteMissionPass(FOfflineAnswerWriter& Writer, const FMoneyInfo& M)

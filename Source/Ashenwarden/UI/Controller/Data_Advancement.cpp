@@ -27,9 +27,9 @@ FText UData_Advancement::GetFTextName(bool bWithOpenStage) const
 	{
 		const int32 Chapter = UQVConvert_IDUtil::StoryStage_ID_To_Chapter(Row->OpenStage);
 		const int32 ChapterStep = UQVConvert_IDUtil::StoryStage_ID_To_ChapterStep(Row->OpenStage);
-		return FText::FromString(FString::Printf(TEXT("%d %s[%d-%d %s]"), Row->nID, *Step, Chapter, ChapterStep, *Occupation));
+		return FText::FromString(FString::Printf(TEXT("%d %s[%d-%d %s]"), Row->nID, *Occupation, Chapter, ChapterStep, *Step));
 	}
-	return FText::FromString(FString::Printf(TEXT("%d %s"), Row->nID, *Step));
+	return FText::FromString(FString::Printf(TEXT("%d %s"), Row->nID, *Occupation));
 }
 
 FText UData_Advancement::GetFTextAttrValue() const

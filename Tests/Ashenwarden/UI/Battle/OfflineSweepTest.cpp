@@ -194,26 +194,49 @@ TEST_F(FOfflineSweepTest, ASweepOfSeveralTakesAsManyTicketsAndPaysAsManyTimesOnB
 	EXPECT_EQ(ClientTickets(EMoneyKind::GOLD) - ClientGold, Paid);
 }
 
-TEST_F(FOfflineSweepTest, ALoginOnANewDayShowsTheTicketsTheServerRefilled)
+// The client shows every ticket the server holds after each answer that carries the whole record:
+// a second start the same day, a record refresh, and a login on the next day (after the server's
+// daily refill). The server holds a different count of every kind, none of them 0, and the client
+// holds other counts before each answer, so that a kind the answer leaves out shows.
+TEST_F(FOfflineSweepTest, EveryTicketKindShowsTheServersCountAfterALoginOrARefresh)
 {
-	const EMoneyKind Kinds[] = {EMoneyKind::TICKET_DRAGON_RAID, EMoneyKind::TICKET_RAID_DUNGEON, EMoneyKind::TICKET_PVP,
-		EMoneyKind::TICKET_GOLD_DUNGEON, EMoneyKind::TICKET_DEFENSE_DUNGEON, EMoneyKind::TICKET_AWAKEN_DUNGEON};
-	// Yesterday's tickets all spent; the player comes back the next day.
-	for (const EMoneyKind Kind : Kinds)
-	{
-		ASSERT_TRUE(ServerSide().GetPlayerDataManager()->Money_SetCount(Kind, QVUnitCount(int64(0)), TEXT("test")));
-	}
-	ServerSide().SetServerTime(ServerSide().GetServerTime() + FTimespan::FromDays(1));
-
+	const EMoneyKind Kinds[] = {EMoneyKind::TICKET_RAID_DUNGEON, EMoneyKind::TICKET_DRAGON_RAID, EMoneyKind::TICKET_GOLD_DUNGEON,
+		EMoneyKind::TICKET_TOWER_DUNGEON, EMoneyKind::TICKET_PVP, EMoneyKind::TICKET_DEFENSE_DUNGEON, EMoneyKind::TICKET_AWAKEN_DUNGEON};
 	UServerMgr* Server = UServerMgr::_Instance.Get();
-	ASSERT_TRUE(Server->SendRequest(EServerAction::Login,
-		[](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("UserKey"), TEXT("guest_sweep")); },
-		FServerResponseHandler::CreateUObject(Server, &UServerMgr::resp_Login), FServerResponseDelegate(), false));
-	Harness.RunFrames(2);
-	for (const EMoneyKind Kind : Kinds)
+	auto Login = [Server]
 	{
-		SCOPED_TRACE(int32(Kind));
-		EXPECT_GT(ServerTickets(Kind), 0) << "the server refilled it";
-		EXPECT_EQ(ClientTickets(Kind), ServerTickets(Kind));
+		return Server->SendRequest(EServerAction::Login, [](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("UserKey"), TEXT("guest_sweep")); },
+			FServerResponseHandler::CreateUObject(Server, &UServerMgr::resp_Login), FServerResponseDelegate(), false);
+	};
+	auto Refresh = [Server] { return Server->send_RefreshPlayerInfo(FServerResponseDelegate()), true; };
+	const struct
+	{
+		const char* Moment;
+		double DaysLater;
+	} Moments[] = {
+		{"a second start the same day", 0.0},
+		{"a record refresh", 0.0},
+		{"a login on the next day", 1.0},
+	};
+	for (int32 M = 0; M < int32(std::size(Moments)); ++M)
+	{
+		SCOPED_TRACE(Moments[M].Moment);
+		for (int32 K = 0; K < int32(std::size(Kinds)); ++K)
+		{
+			ASSERT_TRUE(ServerSide().GetPlayerDataManager()->Money_SetCount(Kinds[K], QVUnitCount(int64(2 + K)), TEXT("test")));
+			SetTickets(Kinds[K], 20 + K);
+		}
+		ServerSide().SetServerTime(ServerSide().GetServerTime() + FTimespan::FromDays(Moments[M].DaysLater));
+		ASSERT_TRUE(M == 1 ? Refresh() : Login());
+		Harness.RunFrames(2);
+		for (int32 K = 0; K < int32(std::size(Kinds)); ++K)
+		{
+			SCOPED_TRACE(int32(Kinds[K]));
+			if (Moments[M].DaysLater == 0.0)
+			{
+				EXPECT_EQ(ServerTickets(Kinds[K]), 2 + K) << "no refill within the day";
+			}
+			EXPECT_EQ(ClientTickets(Kinds[K]), ServerTickets(Kinds[K]));
+		}
 	}
 }

@@ -188,11 +188,13 @@ TEST_F(RouletteTest, WhileTheWheelTurnsCloseAndSpinDoNothing)
 	Screen->SpinClicked(0);
 	EXPECT_TRUE(IsOpen(Screen));
 	EXPECT_EQ(CountSounds("UI_BtnClick"), 0);
-	// The spin button's next check sees the cool-down: a tap tells the player instead.
+	// The spin button's next check sees the cool-down: a tap, with tickets held, tells the player
+	// that the next spin is not ready (not that tickets are short) and sends nothing.
 	Harness.AdvanceSeconds(1.1);
 	UI()->ClearRecords();
 	Screen->BtnSpin->btn_Button->Click();
 	ASSERT_EQ(UI()->GetToasts().Num(), 1);
+	EXPECT_EQ(UI()->GetToasts().Last().Text, FString("The next ad summon is not ready yet."));
 	EXPECT_EQ(Proxy->Count(int32(EServerAction::Summon)), 1);
 }
 

@@ -16,6 +16,7 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/UICommonDef.h"
+#include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/UI/UITypes.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Json/JsonObject.h"
@@ -102,6 +103,8 @@ void UWL_Roulette::NativeConstruct()
 	Super::NativeConstruct();
 	BtnSpin->SetDefaultColor(true);
 	BtnSpin->OnRemainCoolTimeDelegate.BindUObject(this, &UWL_Roulette::GetRemainCoolTime);
+	// A tap while it cools says that the next spin is not ready yet (not that tickets are short).
+	BtnSpin->bCoolTimeTapReachesOwner = true;
 	BtnSpin->SetCurrentCoin(true);
 	BtnSpin->SetData(1, FText::GetEmpty(), 1, EMoneyKind::AD_SUMMON_ROULETTE, 0);
 	const FGameData* Record = UClientDataManager::GetGameData();
@@ -128,6 +131,17 @@ void UWL_Roulette::CloseClicked(int32 /*Index*/)
 
 void UWL_Roulette::SpinClicked(int32 /*Index*/)
 {
+	// Inside the cool-down (a spin started sets it), the tap says that the next spin is not ready.
+	FTimespan Remain(0);
+	GetRemainCoolTime(Remain);
+	if (Remain.GetTicks() > 0)
+	{
+		if (UUIManager* UI = UUIManager::_Instance.Get())
+		{
+			UI->OpenPopupMessage(ECommonErrCode::AdSummon_WaitTime);
+		}
+		return;
+	}
 	if (bPlaySpin)
 	{
 		return;
