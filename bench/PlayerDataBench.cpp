@@ -126,8 +126,8 @@ namespace
 
 	void RunMoneyAddCountGold(benchmark::State& State, bool bAnalytics)
 	{
-		FManagers Managers;
-		if (!Managers.PlayerData || !Managers.Analytics)
+		FManagers Managers{true};
+		if (!Managers.PlayerData || (!bAnalytics && !Managers.Analytics))
 		{
 			State.SkipWithError("no player data or analytics manager");
 			return;
@@ -159,7 +159,7 @@ namespace
 	// A frame of 1/60 s with nothing due: no minute closes and the idle sync is far off.
 	void BM_ProcessFrameNothingDue(benchmark::State& State)
 	{
-		FManagers Managers;
+		FManagers Managers{true};
 		Managers.Client->bInitUIData = true;
 		if (!Managers.PlayerData)
 		{

@@ -22,7 +22,7 @@ namespace
 
 	void BM_AddExp100Levels(benchmark::State& State)
 	{
-		FClientPlayer Player;
+		FClientPlayer Player{true};
 		if (!Player.PlayerData)
 		{
 			State.SkipWithError("no player data manager");
@@ -56,7 +56,7 @@ namespace
 	// component bound.
 	void BM_WholeStatRecomputation(benchmark::State& State)
 	{
-		FClientPlayer Player;
+		FClientPlayer Player{true};
 		UQVPlayerStatusComponent* Status = NewObject<UQVPlayerStatusComponent>();
 		Player.PlayerData->CharacterStatus_ = Status;
 		Player.PlayerData->GetGameData().PlayerInfo_.Money.Level = 250;

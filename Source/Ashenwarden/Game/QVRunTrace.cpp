@@ -109,14 +109,25 @@ void FQVRunTrace::Observe()
 	const int32 StageID = StageManager->GetCurrentStageID();
 	const EBattleKind Kind = StageManager->GetStageType();
 	bool bRestarted = Mode->GetPlayTime() + 1e-4f < LastPlayTime;
-	// A restart of a stage that has not run yet (a repeat restarts its level, then its enter's
-	// answer restarts it again) is the same entry.
-	if (bRestarted && bOpen && !Stages.IsEmpty() && StageID == CurrentStageID && Mode == CurrentMode.Get())
+	bool bOtherMode = Mode != CurrentMode.Get();
+	// A restart, or a new level's mode, for a stage entry that has not run yet (a repeat restarts its
+	// run, then its enter's answer starts it again) is the same entry: the new mode takes it over.
+	if ((bRestarted || bOtherMode) && bOpen && !Stages.IsEmpty() && StageID == CurrentStageID && Kind == CurrentKind
+		&& Mode->GetRunStageID() == StageID)
 	{
 		const FStage& Open = Stages.Last();
-		bRestarted = Open.Kills != 0 || !Open.Leaves.IsEmpty() || Open.HeroDeaths != 0 || SimulatedSeconds - Open.EnteredAt > 0.5;
+		if (Open.Kills == 0 && Open.Leaves.IsEmpty() && Open.HeroDeaths == 0 && SimulatedSeconds - Open.EnteredAt <= 0.5)
+		{
+			bRestarted = false;
+			if (bOtherMode)
+			{
+				CurrentMode = const_cast<ABattleGameMode*>(Mode);
+				SeenLeaves = Mode->GetLeaveCount();
+				bOtherMode = false;
+			}
+		}
 	}
-	if (!bOpen || StageID != CurrentStageID || Kind != CurrentKind || Mode != CurrentMode.Get() || bRestarted)
+	if (!bOpen || StageID != CurrentStageID || Kind != CurrentKind || bOtherMode || bRestarted)
 	{
 		if (bOpen)
 		{
