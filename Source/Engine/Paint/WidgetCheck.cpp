@@ -200,6 +200,28 @@ namespace
 		return FString();
 	}
 
+
+	// A number as a count or an amount shows it: digits with separators, a sign, a percent or a
+	// unit of the game's short amounts ("50.020b").
+	bool IsNumber(const FString& Text)
+	{
+		const std::string T = Text.TrimStartAndEnd().GetStd();
+		if (T.empty() || !std::any_of(T.begin(), T.end(), IsDigit))
+		{
+			return false;
+		}
+		for (size_t Index = 0; Index < T.size(); ++Index)
+		{
+			const char C = T[Index];
+			const bool bUnit = IsLower(C) && Index + 1 == T.size() && Index > 0 && IsDigit(T[Index - 1]);
+			if (!IsDigit(C) && C != ',' && C != '.' && C != '+' && C != '-' && C != '%' && C != ' ' && !bUnit)
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
 	// A count whose noun does not agree with it: "1 lines", "3 ticket". Empty when none.
 	FString DisagreeingCount(const FString& Text)
 	{
@@ -428,6 +450,8 @@ namespace
 			CheckCaptions();
 			CheckWindows();
 			CheckValues();
+			CheckCounts();
+			CheckPopups();
 			CheckWaivers();
 		}
 
@@ -1318,6 +1342,175 @@ namespace
 					}
 					Add("empty-value", Entry.Widget, FString::Printf(TEXT("an empty text on the row of \"%s\""), *Shown.Text.Left(60)));
 					break;
+				}
+			}
+		}
+
+
+		// The first shown text of a widget (empty when it shows none).
+		FString ShownText(int32 Index) const
+		{
+			for (const int32 Text : TextsOf[Index])
+			{
+				if (!Log.Texts[Text].Text.TrimStartAndEnd().IsEmpty())
+				{
+					return Log.Texts[Text].Text;
+				}
+			}
+			return FString();
+		}
+
+		bool DrawsAPicture(const UWidget* Widget) const
+		{
+			const int32* Found = IndexByWidget.Find(Widget);
+			for (int32 Index = Found ? *Found : Log.Widgets.Num(); Index < Log.Widgets.Num() && IsWithin(Log.Widgets[Index].Widget, Widget); ++Index)
+			{
+				if (Log.Widgets[Index].bPicture)
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+
+		// Blank where a value belongs: a count beside the money icon its layout gives it, the icon not
+		// shown; and numbers side by side with nothing to say what they count.
+		void CheckCounts()
+		{
+			TArray<const UWidget*> Rows;
+			for (int32 Index = 0; Index < Log.Widgets.Num(); ++Index)
+			{
+				const FString Text = ShownText(Index);
+				const UPanelWidget* Parent = Log.Widgets[Index].Widget->GetParent();
+				if (!Parent || !IsNumber(Text))
+				{
+					continue;
+				}
+				for (int32 Child = 0; Child < Parent->GetChildrenCount(); ++Child)
+				{
+					const UWidget* Icon = Parent->GetChildAt(Child);
+					if (Icon && Icon != Log.Widgets[Index].Widget
+						&& (Icon->GetName().Contains(TEXT("Coin")) || Icon->GetName().Contains(TEXT("Money"))) && !DrawsAPicture(Icon))
+					{
+						Add("bare-count", Log.Widgets[Index].Widget, FString::Printf(TEXT("\"%s\" without its money icon (%s shows none)"),
+							*Text.Left(30), *Icon->GetName()));
+						break;
+					}
+				}
+				if (Rows.Contains(Parent))
+				{
+					continue;
+				}
+				Rows.Add(Parent);
+				// The row: the parent's shown children.
+				TArray<FString> Numbers;
+				bool bCaptioned = DrawsAPicture(Parent);
+				for (int32 Child = 0; Child < Parent->GetChildrenCount() && !bCaptioned; ++Child)
+				{
+					const int32* At = IndexByWidget.Find(Parent->GetChildAt(Child));
+					if (!At)
+					{
+						continue;
+					}
+					for (int32 Inner = *At; Inner < Log.Widgets.Num() && IsWithin(Log.Widgets[Inner].Widget, Log.Widgets[*At].Widget); ++Inner)
+					{
+						const FString Shown = ShownText(Inner);
+						if (IsNumber(Shown))
+						{
+							Numbers.Add(Shown.TrimStartAndEnd());
+						}
+						else if (!Shown.IsEmpty())
+						{
+							bCaptioned = true;
+						}
+					}
+				}
+				if (!bCaptioned && Numbers.Num() >= 2)
+				{
+					Add("uncaptioned", Parent, FString::Printf(TEXT("numbers without captions: %s"), *FString::Join(Numbers, TEXT(" | ")).Left(80)));
+				}
+			}
+		}
+
+		// A popup with nothing in its body: a tree above the first that draws a window but no text
+		// and no picture; a list in it with no entry and no line to say it is empty. And a popup
+		// left at its layout's own origin, in the screen's top-left corner, never placed.
+		void CheckPopups()
+		{
+			for (int32 Index = 0; Index < Log.Widgets.Num(); ++Index)
+			{
+				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
+				const bool bList = Entry.Widget->IsA<UListView>() || Entry.Widget->IsA<UScrollBox>();
+				const FPaintRect Box = Shown(Entry.Box, Entry);
+				if (!bList || Box.Width() < 120.0 || Box.Height() < 60.0 || Entry.Root == 0)
+				{
+					continue;
+				}
+				const bool bEntries = Index + 1 < Log.Widgets.Num() && IsWithin(Log.Widgets[Index + 1].Widget, Entry.Widget);
+				bool bSaysSo = false;
+				for (const FPaintLog::FTextEntry& Text : Log.Texts)
+				{
+					bSaysSo |= Log.Widgets[Text.Entry].Root == Entry.Root && !Text.Text.TrimStartAndEnd().IsEmpty() && !Text.Ink.Intersect(Box).IsEmpty();
+				}
+				if (!bEntries && !bSaysSo)
+				{
+					Add("empty-popup", Entry.Widget, FString::Printf(TEXT("an empty list of %.0f x %.0f, with nothing to say so"), Box.Width(), Box.Height()));
+				}
+			}
+			TArray<int32> Roots;
+			for (const FPaintLog::FWidgetEntry& Entry : Log.Widgets)
+			{
+				Roots.AddUnique(Entry.Root);
+			}
+			for (const int32 Root : Roots)
+			{
+				if (Root == 0)
+				{
+					continue;
+				}
+				const UWidget* Tree = nullptr;
+				bool bWindow = false;
+				bool bContent = false;
+				bool bScreenSized = false;
+				FPaintRect Bounds{1e300, 1e300, -1e300, -1e300};
+				for (int32 Index = 0; Index < Log.Widgets.Num(); ++Index)
+				{
+					const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
+					if (Entry.Root != Root)
+					{
+						continue;
+					}
+					Tree = Tree ? Tree : Entry.Widget;
+					bContent |= Entry.bPicture || !ShownText(Index).IsEmpty();
+					if (Entry.Alpha >= 0.5f && !Shown(Entry.Box, Entry).IsEmpty())
+					{
+						bScreenSized |= IsScreenSized(Entry.Box);
+						bWindow |= !IsScreenSized(Entry.Box);
+						if (!IsScreenSized(Entry.Box))
+						{
+							Bounds = FPaintRect{std::min(Bounds.X0, Entry.Box.X0), std::min(Bounds.Y0, Entry.Box.Y0), std::max(Bounds.X1, Entry.Box.X1),
+								std::max(Bounds.Y1, Entry.Box.Y1)};
+						}
+					}
+				}
+				if (!Tree)
+				{
+					continue;
+				}
+				// Named by its layout's root, where a layout waives what is by design.
+				if (const UUserWidget* Screen = Cast<UUserWidget>(Tree); Screen && Screen->GetRootWidget())
+				{
+					Tree = Screen->GetRootWidget();
+				}
+				if (bWindow && !bContent)
+				{
+					Add("empty-popup", Tree, TEXT("a window with nothing in it: no text and no picture"));
+				}
+				if (bWindow && !bScreenSized && Bounds.X0 <= 1.0 && Bounds.Y0 <= 1.0 && Bounds.Width() < 0.95 * Screen.Width()
+					&& Bounds.Height() < 0.95 * Screen.Height())
+				{
+					Add("misplaced", Tree, FString::Printf(TEXT("its window (%.0f x %.0f) sits in the screen's top-left corner, at its layout's own origin"),
+						Bounds.Width(), Bounds.Height()));
 				}
 			}
 		}

@@ -234,6 +234,7 @@ namespace
 				Cast<UTextBlock>(Menu->GetChildAt(0))->SetText(FText::FromString("Bag"));
 				UUserWidget* Page = T.NewScreen(5);
 				T.Fill(Cast<UCanvasPanel>(Page->GetRootWidget()), FVector2D(0, 1200), FVector2D(T.Screen.X, bFault ? 530 : 480), T.Dark());
+				T.Text(Cast<UCanvasPanel>(Page->GetRootWidget()), "Pet care", FVector2D(40, 1220), FVector2D(300, 40));
 			}},
 		{"see-through",
 			[](FWidgetCheckTest& T, bool bFault) {
@@ -334,6 +335,62 @@ namespace
 				T.Text(T.Canvas, bFault ? "Equip" : "\xEC\x9E\xA5\xEC\xB0\xA9", FVector2D(100, 100), FVector2D(300, 40));
 				T.Text(T.Canvas, "Lv.30", FVector2D(100, 200), FVector2D(300, 40));
 				T.Text(T.Canvas, "\xEB\xA0\x88\xEB\xB2\xA8\xEC\x97\x85", FVector2D(100, 300), FVector2D(300, 40));
+			}},
+		{"bare-count",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// A price: the coin's icon and its count in one row.
+				UHorizontalBox* Price = T.Place<UHorizontalBox>(T.Canvas, FVector2D(100, 100), FVector2D(300, 60));
+				UImage* Coin = NewObject<UImage>(Price);
+				Coin->Rename(TEXT("img_Coin"));
+				Coin->SetBrushSize(FVector2D(48, 48));
+				UPaperSprite* Sprite = NewObject<UPaperSprite>(Coin);
+				Sprite->FillColor = FLinearColor(0.6f, 0.5f, 0.1f, 1.f);
+				Sprite->Label = TEXT("G");
+				Coin->SetBrushResourceObject(Sprite);
+				Coin->SetVisibility(bFault ? ESlateVisibility::Collapsed : ESlateVisibility::Visible);
+				Price->AddChild(Coin);
+				UTextBlock* Count = NewObject<UTextBlock>(Price);
+				Count->SetText(FText::FromString("0"));
+				Price->AddChild(Count);
+			}},
+		{"uncaptioned",
+			[](FWidgetCheckTest& T, bool bFault) {
+				UHorizontalBox* Row = T.Place<UHorizontalBox>(T.Canvas, FVector2D(100, 100), FVector2D(800, 60));
+				for (const char* Shown : {bFault ? "12,345" : "Gold 12,345", bFault ? "3" : "Kills 3", bFault ? "120" : "Exp 120"})
+				{
+					UTextBlock* Text = NewObject<UTextBlock>(Row);
+					Text->SetText(FText::FromString(Shown));
+					Row->AddChild(Text);
+				}
+			}},
+		{"empty-popup",
+			[](FWidgetCheckTest& T, bool bFault) {
+				UCanvasPanel* Popup = Cast<UCanvasPanel>(T.NewScreen(5)->GetRootWidget());
+				T.Fill(Popup, FVector2D(240, 760), FVector2D(600, 400), T.Dark());
+				if (!bFault)
+				{
+					T.Text(Popup, "Reward", FVector2D(300, 800), FVector2D(300, 40));
+				}
+			}},
+		{"empty-popup",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// The mailbox's list with no mail says so.
+				UCanvasPanel* Popup = Cast<UCanvasPanel>(T.NewScreen(5)->GetRootWidget());
+				T.Fill(Popup, FVector2D(140, 500), FVector2D(800, 900), T.Dark());
+				T.Text(Popup, "Mail", FVector2D(180, 520), FVector2D(300, 40));
+				T.Place<UScrollBox>(Popup, FVector2D(180, 600), FVector2D(720, 600));
+				if (!bFault)
+				{
+					T.Text(Popup, "No mail yet", FVector2D(380, 860), FVector2D(400, 40));
+				}
+			},
+			"list"},
+		{"misplaced",
+			[](FWidgetCheckTest& T, bool bFault) {
+				UCanvasPanel* Popup = Cast<UCanvasPanel>(T.NewScreen(5)->GetRootWidget());
+				const FVector2D At = bFault ? FVector2D(0, 0) : FVector2D(30, 580);
+				T.Fill(Popup, At, FVector2D(1020, 760), T.Dark());
+				T.Text(Popup, "Tap a slot to place the skill", At + FVector2D(30, 20), FVector2D(900, 40));
 			}},
 		{"load-failed",
 			[](FWidgetCheckTest& T, bool bFault) {
