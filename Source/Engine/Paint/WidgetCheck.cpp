@@ -1204,7 +1204,7 @@ namespace
 		}
 
 		// The panel a widget is drawn on: its nearest ancestor that fills its box and is larger than it.
-		int32 WindowOf(int32 Index) const
+		int32 WindowOf(int32 Index, double Larger = 4.0) const
 		{
 			const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
 			for (const UWidget* At = Entry.Widget->GetLogicalParent(); At; At = At->GetLogicalParent())
@@ -1215,7 +1215,7 @@ namespace
 					continue;
 				}
 				const FPaintLog::FWidgetEntry& Window = Log.Widgets[*Found];
-				if (Window.Alpha >= 0.5f && !Window.Widget->IsA<UButton>() && Window.Box.Area() >= 4.0 * std::max(1.0, Entry.Box.Area()))
+				if (Window.Alpha >= 0.5f && !Window.Widget->IsA<UButton>() && Window.Box.Area() >= Larger * std::max(1.0, Entry.Box.Area()))
 				{
 					return *Found;
 				}
@@ -1386,7 +1386,8 @@ namespace
 				{
 					continue;
 				}
-				for (int32 Child = 0; Child < Parent->GetChildrenCount(); ++Child)
+				// A row or a stack holds a count beside its icon; a canvas holds the whole tile.
+				for (int32 Child = 0; Child < Parent->GetChildrenCount() && !Parent->IsA<UCanvasPanel>(); ++Child)
 				{
 					const UWidget* Icon = Parent->GetChildAt(Child);
 					if (Icon && Icon != Log.Widgets[Index].Widget
@@ -1402,7 +1403,8 @@ namespace
 					continue;
 				}
 				Rows.Add(Parent);
-				// The row: the parent's shown children.
+				// The row: the parent's shown children. A number on a gauge, on a pressable (a tab's
+				// number) or beside a picture says what it counts.
 				TArray<FString> Numbers;
 				bool bCaptioned = DrawsAPicture(Parent);
 				for (int32 Child = 0; Child < Parent->GetChildrenCount() && !bCaptioned; ++Child)
@@ -1415,7 +1417,12 @@ namespace
 					for (int32 Inner = *At; Inner < Log.Widgets.Num() && IsWithin(Log.Widgets[Inner].Widget, Log.Widgets[*At].Widget); ++Inner)
 					{
 						const FString Shown = ShownText(Inner);
-						if (IsNumber(Shown))
+						const UWidget* Drawn = Log.Widgets[Inner].Widget;
+						if (Drawn->IsA<UProgressBar>() || IsPressable(Drawn))
+						{
+							bCaptioned = true;
+						}
+						else if (IsNumber(Shown))
 						{
 							Numbers.Add(Shown.TrimStartAndEnd());
 						}
@@ -1443,6 +1450,12 @@ namespace
 				const bool bList = Entry.Widget->IsA<UListView>() || Entry.Widget->IsA<UScrollBox>();
 				const FPaintRect Box = Shown(Entry.Box, Entry);
 				if (!bList || Box.Width() < 120.0 || Box.Height() < 60.0 || Entry.Root == 0)
+				{
+					continue;
+				}
+				// A list with nothing under it shows nothing; on a window it is an empty body.
+				const int32 Window = WindowOf(Index, 1.0);
+				if (Entry.Alpha < 0.5f && (Window == INDEX_NONE || IsScreenSized(Log.Widgets[Window].Box)))
 				{
 					continue;
 				}

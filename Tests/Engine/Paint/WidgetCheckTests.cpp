@@ -79,9 +79,9 @@ namespace
 		}
 
 		// A window: a dark panel with a canvas on it for its contents.
-		UCanvasPanel* Window(FVector2D Position, FVector2D Size)
+		UCanvasPanel* Window(FVector2D Position, FVector2D Size, UPanelWidget* On = nullptr)
 		{
-			UBorder* Panel = Fill(Canvas, Position, Size, Dark());
+			UBorder* Panel = Fill(On ? On : Canvas, Position, Size, Dark());
 			Panel->SetPadding(FMargin(0.f));
 			UCanvasPanel* Inside = NewObject<UCanvasPanel>(Panel);
 			Panel->AddChild(Inside);
@@ -375,13 +375,12 @@ namespace
 		{"empty-popup",
 			[](FWidgetCheckTest& T, bool bFault) {
 				// The mailbox's list with no mail says so.
-				UCanvasPanel* Popup = Cast<UCanvasPanel>(T.NewScreen(5)->GetRootWidget());
-				T.Fill(Popup, FVector2D(140, 500), FVector2D(800, 900), T.Dark());
-				T.Text(Popup, "Mail", FVector2D(180, 520), FVector2D(300, 40));
-				T.Place<UScrollBox>(Popup, FVector2D(180, 600), FVector2D(720, 600));
+				UCanvasPanel* Popup = T.Window(FVector2D(140, 500), FVector2D(800, 900), Cast<UCanvasPanel>(T.NewScreen(5)->GetRootWidget()));
+				T.Text(Popup, "Mail", FVector2D(40, 20), FVector2D(300, 40));
+				T.Place<UScrollBox>(Popup, FVector2D(40, 100), FVector2D(720, 600));
 				if (!bFault)
 				{
-					T.Text(Popup, "No mail yet", FVector2D(380, 860), FVector2D(400, 40));
+					T.Text(Popup, "No mail yet", FVector2D(240, 360), FVector2D(400, 40));
 				}
 			},
 			"list"},
