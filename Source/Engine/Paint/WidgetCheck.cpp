@@ -1709,7 +1709,9 @@ void FWidgetCheck::RegisterConsoleCommands()
 		return AwConsole::RegisterAtStartup(TEXT("ui.check"),
 			TEXT("ui.check [widget path]: lays out and paints the viewport (or checks one tree) and prints each finding with its "
 				 "widget path: clipped, wrapped, text-over-text, covered, picture-over-text, contrast, no-area, unreachable, "
-				 "outside, backdrop, missing-picture, missing-string, missing-glyph, load-failed, waiver; then \"ui.check: N "
+				 "outside, backdrop, missing-picture, missing-string, missing-glyph, load-failed, over-tree, see-through, off-centre, "
+				 "flush, outside-window, misplaced, cut, small, blank-close, empty-value, bare-count, uncaptioned, empty-popup, "
+				 "identifier, count-noun, flat-picture, untranslated, waiver; then \"ui.check: N "
 				 "findings\". A layout waives a finding by design on the widget: \"CheckWaivers\": [{\"Kind\": \"clipped\", "
 				 "\"Reason\": \"...\"}]"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&CheckCommand));
