@@ -1129,8 +1129,10 @@ namespace
 			for (int32 Later = Index + 1; Later < Log.Widgets.Num(); ++Later)
 			{
 				const FPaintLog::FWidgetEntry& Over = Log.Widgets[Later];
+				// (A line drawn over a board's tiles, thin across, is no panel.)
 				if (Over.Root != Entry.Root || !Over.bOpaque || IsWithin(Over.Widget, Entry.Widget) || Over.Box.IsInside(Entry.Box, 1.0)
-					|| Over.Box.Area() < 0.5 * Entry.Box.Area())
+					|| Over.Box.Area() < 0.5 * Entry.Box.Area()
+					|| std::min(Over.Box.Width(), Over.Box.Height()) < 0.5 * std::min(Entry.Box.Width(), Entry.Box.Height()))
 				{
 					continue;
 				}
@@ -1557,7 +1559,14 @@ namespace
 					{
 						const FString Shown = ShownText(Inner);
 						const UWidget* Drawn = Log.Widgets[Inner].Widget;
-						if (Drawn->IsA<UProgressBar>() || IsPressable(Drawn))
+						const FPaintRect& Box = Log.Widgets[Inner].Box;
+						const int32* ParentAt = IndexByWidget.Find(Parent);
+						// A gauge: a bar, or a fill three times as wide as it is tall that is not the row's
+						// own background (its colour says what it measures).
+						const bool bGauge = Drawn->IsA<UProgressBar>()
+							|| (Log.Widgets[Inner].Alpha >= 0.5f && TextsOf[Inner].IsEmpty() && Box.Width() >= 3.0 * Box.Height() && ParentAt
+								&& Box.Area() < 0.6 * Log.Widgets[*ParentAt].Box.Area());
+						if (bGauge || IsPressable(Drawn))
 						{
 							bCaptioned = true;
 						}
