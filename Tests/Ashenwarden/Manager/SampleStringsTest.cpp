@@ -2,6 +2,11 @@
 // tables hold has the texts the screens look up.
 #include "Support/ContentFixture.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include "Ashenwarden/Core/QVDefine.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/Table/CharactersTable.h"
@@ -9,6 +14,9 @@
 #include "Ashenwarden/Table/ItemsTable.h"
 #include "Ashenwarden/Table/ProductInfoTable.h"
 #include "Ashenwarden/Table/TableContainer.h"
+#include "Engine/Config/FileHelper.h"
+#include "Engine/Text/Internationalization.h"
+#include "Engine/Text/StringTable.h"
 
 namespace
 {
@@ -19,6 +27,108 @@ namespace
 	protected:
 		static FString Entry(FName Table, const FString& Key) { return FText::FromStringTable(Table, Key).ToString(); }
 	};
+
+	// What a translation must carry over from its source string: the format arguments ("{0}",
+	// "{Dmg}") in any order, and every '%' (a literal percent sign, or the spot a number is put in).
+	std::vector<std::string> Placeholders(const FString& Text)
+	{
+		const std::string S = Text.GetStd();
+		std::vector<std::string> Out;
+		for (size_t Open = S.find('{'); Open != std::string::npos; Open = S.find('{', Open + 1))
+		{
+			const size_t Close = S.find('}', Open);
+			if (Close == std::string::npos)
+			{
+				break;
+			}
+			Out.push_back(S.substr(Open, Close - Open + 1));
+		}
+		Out.insert(Out.end(), size_t(std::count(S.begin(), S.end(), '%')), "%");
+		std::sort(Out.begin(), Out.end());
+		return Out;
+	}
+
+	std::string Joined(const std::vector<std::string>& Parts)
+	{
+		std::string Out;
+		for (const std::string& Part : Parts)
+		{
+			Out += Out.empty() ? Part : " " + Part;
+		}
+		return Out;
+	}
+}
+
+// Every culture the language popup offers shows every entry of every localised table in its own
+// language: a key added to an English table without its translation, a translation that lost an
+// argument, or one left behind under a renamed key is caught here.
+TEST_F(FSampleStringsTest, EveryCultureTranslatesEveryEntryWithItsArguments)
+{
+	const std::filesystem::path Folder = AwTest::GameContentDir() / "StringTables";
+	std::vector<std::string> TableNames;
+	for (const std::filesystem::directory_entry& File : std::filesystem::directory_iterator(Folder))
+	{
+		if (File.path().extension() == ".csv")
+		{
+			TableNames.push_back(File.path().stem().string());
+		}
+	}
+	std::sort(TableNames.begin(), TableNames.end());
+	ASSERT_FALSE(TableNames.empty());
+	const TArray<FString> Cultures = FInternationalization::Get().GetLocalizedCultureNames();
+	ASSERT_TRUE(Cultures.Contains(FString(TEXT("ko"))));
+
+	FStringTableRegistry& Registry = FStringTableRegistry::Get();
+	for (const FString& Culture : Cultures)
+	{
+		if (Culture == FInternationalization::GetDefaultCultureName())
+		{
+			continue;
+		}
+		for (const std::string& Name : TableNames)
+		{
+			SCOPED_TRACE(Culture.GetStd() + " " + Name);
+			const FName TableId(FString(("/Game/StringTables/" + Name + "." + Name).c_str()));
+			const FStringTableConstPtr Table = Registry.FindOrLoadStringTable(TableId);
+			ASSERT_TRUE(Table);
+			ASSERT_GT(Table->Num(), 0);
+
+			FString TranslationPath;
+			ASSERT_TRUE(Registry.GetTranslationFilePath(TableId, Culture, TranslationPath)) << "no translation file";
+			FString Csv;
+			ASSERT_TRUE(FFileHelper::LoadFileToString(Csv, TranslationPath));
+			TArray<TPair<FString, FString>> Rows;
+			FString Error;
+			int32 Skipped = 0;
+			ASSERT_TRUE(FStringTable::ParseCsv(Csv, Rows, Error, &Skipped)) << Error.GetStd();
+			EXPECT_EQ(Skipped, 0);
+			TMap<FString, FString> Translations;
+			for (const TPair<FString, FString>& Row : Rows)
+			{
+				EXPECT_FALSE(Translations.Contains(Row.Key)) << "translated twice: " << Row.Key.GetStd();
+				EXPECT_TRUE(Table->HasEntry(Row.Key)) << "translates a key the table does not have: " << Row.Key.GetStd();
+				Translations.Add(Row.Key, Row.Value);
+			}
+
+			Table->EnumerateSourceStrings([&](const FString& Key, const FString& Source)
+				{
+					const FString* Translation = Translations.Find(Key);
+					EXPECT_TRUE(Translation) << "untranslated: " << Key.GetStd() << " \"" << Source.GetStd() << "\"";
+					if (Translation)
+					{
+						EXPECT_EQ(Translation->IsEmpty(), Source.IsEmpty()) << Key.GetStd();
+						EXPECT_EQ(Joined(Placeholders(*Translation)), Joined(Placeholders(Source)))
+							<< Key.GetStd() << ": \"" << Source.GetStd() << "\" -> \"" << Translation->GetStd() << "\"";
+					}
+					return true;
+				});
+		}
+	}
+
+	// And the game shows them: a looked-up entry follows the culture.
+	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("ko")));
+	EXPECT_EQ(UStringMgr::GetStringShort(TEXT("Equip")).ToString(), FString(TEXT("장착")));
+	EXPECT_EQ(UStringMgr::GetSkillName(1001).ToString(), FString(TEXT("회오리")));
 }
 
 TEST_F(FSampleStringsTest, EveryItemHasANameAndADescription)

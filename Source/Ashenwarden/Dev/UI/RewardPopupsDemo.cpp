@@ -2,6 +2,7 @@
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
 #include "Ashenwarden/UI/Kit/WS_RewardItem.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
@@ -144,7 +145,10 @@ namespace AwRewardPopupsDemo
 		{
 			if (UWL_OfflineReward* Popup = Cast<UWL_OfflineReward>(UI->MakeDefaultWidget(UWL_OfflineReward::ResourcePath, nullptr, 0)))
 			{
-				Popup->SetRewardData(FText::FromString(TEXT("2h 15min")), FText::FromString(TEXT("1-5")), SampleItems(Number(Args, 1, 8)));
+				// Two hours and a quarter away, written as the game writes an offline time in the current culture.
+				const FText Away = FText::Format(UStringMgr::GetStringFormats(TEXT("OfflineReward_Time_Hour")), 2, UStringMgr::GetStringMenu(TEXT("Hour")), 15,
+					UStringMgr::GetStringMenu(TEXT("Minute")));
+				Popup->SetRewardData(Away, FText::FromString(TEXT("1-5")), SampleItems(Number(Args, 1, 8)));
 				Shown = Popup;
 			}
 		}
