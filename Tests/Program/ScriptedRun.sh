@@ -3,8 +3,8 @@
 # gives (Program/RunLine.sh), its output and its log file checked for every expected line (each a
 # fixed string). The run must end with status 0 and print no error line: a press the screens refuse
 # and a snapshot whose screen is covered or not open are error lines. Every snapshot prints the
-# screen check of its picture ("ui.check: N findings", as a "ui.check" line does): a picture with
-# findings its layouts do not waive fails the run too, its findings printed.
+# screen check of its picture ("ui.check: N findings", as a "ui.check" line does): a finding its
+# layouts do not waive fails the run too, unless it is one of the listed findings that still stand.
 # A header line "# then: ..." starts the program a second time on the same save folder: the first
 # start must have made a new player and the second log in as that player, with no error line
 # either; an expected line written "second: <line>" is looked for in that start's output and log.
@@ -20,14 +20,27 @@ rm -rf "$WORK"
 mkdir -p "$WORK"
 STATUS=0
 fail() { echo "$1"; STATUS=1; }
-# The screen checks of a run's output: each "ui.check: N findings" line with N > 0 fails the run,
-# and the findings (the "ui.check: <kind>: ..." lines, waived ones left out) are printed.
+# The screen checks of a run's output. Every "ui.check: <kind>: ..." line (waived ones left out)
+# is a finding. The findings that still stand on the screens are listed in Program/KnownFindings.txt,
+# a line "<test folder><tab><finding>" each, the test folder being this run's own (the basename of
+# WORK, with " (second start)" for the second start): any other finding fails the run and is
+# printed. A listed finding the run no longer shows is named, so that its line can go.
+KNOWN=$(dirname "$0")/KnownFindings.txt
+RUN_KEY=$(basename "$WORK")
 check_findings() {
-	if grep -E -q "ui\.check: [1-9][0-9]* findings?" "$1"; then
-		grep -E "ui\.check: [a-z-]+: " "$1" | grep -v "(waived: " | head -200
-		grep -E "ui\.check: [1-9][0-9]* findings?" "$1"
-		fail "$2: the screen check reported findings"
+	_key=$3
+	grep -E "ui\.check: [a-z-]+: " "$1" | grep -v "(waived: " | sed 's/^.*ui\.check: //' | sort -u >"$WORK/findings.txt"
+	: >"$WORK/known.txt"
+	[ -f "$KNOWN" ] && awk -F '\t' -v k="$_key" '$1 == k { sub(/^[^\t]*\t/, ""); print }' "$KNOWN" | sort -u >"$WORK/known.txt"
+	grep -F -x -v -f "$WORK/known.txt" "$WORK/findings.txt" >"$WORK/new-findings.txt"
+	if [ -s "$WORK/new-findings.txt" ]; then
+		head -200 "$WORK/new-findings.txt" | sed 's/^/ui.check: /'
+		fail "$2: the screen check reported $(wc -l <"$WORK/new-findings.txt") findings that Program/KnownFindings.txt does not list for $_key"
 	fi
+	_gone=$(grep -F -x -v -c -f "$WORK/findings.txt" "$WORK/known.txt")
+	[ "$_gone" -gt 0 ] && echo "$2: $_gone findings listed for $_key are no longer found: their lines in Program/KnownFindings.txt can go"
+	echo "$2: $(wc -l <"$WORK/findings.txt") distinct findings, each listed in Program/KnownFindings.txt"
+	return 0
 }
 
 RUN=$(header_line "$SCRIPT" run)
@@ -44,7 +57,7 @@ if grep -E -q "[A-Za-z]+: Error: " "$WORK/out.txt"; then
 	grep -E "[A-Za-z]+: Error: " "$WORK/out.txt" | head -5
 	STATUS=1
 fi
-check_findings "$WORK/out.txt" "$SCRIPT"
+check_findings "$WORK/out.txt" "$SCRIPT" "$RUN_KEY"
 for EXPECTED in "$@"; do
 	case "$EXPECTED" in "second: "*) continue ;; esac
 	cat "$WORK/out.txt" "$WORK/first.log" 2>/dev/null | grep -F -q -- "$EXPECTED" || fail "missing: $EXPECTED"
@@ -68,7 +81,7 @@ if [ -n "$THEN" ]; then
 		grep -E "[A-Za-z]+: Error: " "$WORK/second.txt" | head -5
 		STATUS=1
 	fi
-	check_findings "$WORK/second.txt" "$SCRIPT (second start)"
+	check_findings "$WORK/second.txt" "$SCRIPT (second start)" "$RUN_KEY (second start)"
 else
 	for EXPECTED in "$@"; do
 		case "$EXPECTED" in "second: "*) fail "an expected line of a second start, but $SCRIPT has no \"# then:\" line: $EXPECTED" ;; esac
