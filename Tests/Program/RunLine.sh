@@ -10,7 +10,9 @@ header_line() {
 
 # start_run "<command line>" <output file>: runs it on $WORK/Saved; its status is the program's.
 # The script is the line's own (a path from the game folder); word splitting keeps no quoting, so
-# a header's flags hold no blanks.
+# a header's flags hold no blanks. AW_RUN_FLAGS adds flags after the header's (the same run in
+# another language: "--ini Internationalization:Culture=ko"); AW_RUN_PICTURES puts the run's
+# pictures under another prefix than /tmp/aw_ (a copy of the script in $WORK runs then).
 start_run() {
 	_line=$1
 	_out=$2
@@ -33,9 +35,14 @@ start_run() {
 		echo "the command line names no script: $_line" >"$_out"
 		return 2
 	fi
+	_run_script=$GAME/$_script
+	if [ -n "${AW_RUN_PICTURES:-}" ]; then
+		_run_script=$WORK/$(basename "$_script")
+		sed "s@/tmp/aw_@${AW_RUN_PICTURES}@g" "$GAME/$_script" >"$_run_script"
+	fi
 	set -f
 	# shellcheck disable=SC2086
-	"$PROGRAM" --root "$GAME" --saved "$WORK/Saved" $_flags --script "$GAME/$_script" >"$_out" 2>&1
+	"$PROGRAM" --root "$GAME" --saved "$WORK/Saved" $_flags ${AW_RUN_FLAGS:-} --script "$_run_script" >"$_out" 2>&1
 	_status=$?
 	set +f
 	return $_status

@@ -50,6 +50,18 @@ struct FPaintLog
 		// plain white square the engine draws for it.
 		bool bBlank = false;
 		FString Missing;
+		// The strongest opacity of what it fills its own box with (0: nothing of its own, as a panel,
+		// a text or a clear button draws).
+		float Alpha = 0.f;
+		// An image that drew a picture (a sprite or a texture).
+		bool bPicture = false;
+		// An image drawn from a texture: headless, a texture holds no pixels and paints as one flat
+		// colour (Missing names it).
+		bool bFlat = false;
+		// A dark veil: a fill of black (or nearly) that lets what lies under it show, dimmed.
+		bool bDim = false;
+		// The innermost scroll box or list view whose clip it was drawn in (null when none).
+		const UWidget* Clipper = nullptr;
 	};
 	struct FTextEntry
 	{

@@ -1,6 +1,7 @@
 #include "Engine/Paint/WidgetCheck.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -11,7 +12,11 @@
 #include "Engine/Framework/StartupConsoleCommand.h"
 #include "Engine/Paint/PaintLog.h"
 #include "Engine/Paint/WidgetPainter.h"
+#include "Engine/Text/Internationalization.h"
+#include "Engine/Text/StringTable.h"
 #include "Engine/UMG/Components.h"
+#include "Engine/UMG/ListView.h"
+#include "Engine/UMG/ScrollBox.h"
 #include "Engine/UMG/RichTextBlock.h"
 #include "Engine/UMG/UserWidget.h"
 #include "Engine/UMG/WidgetPath.h"
@@ -31,8 +36,16 @@ namespace
 	constexpr double BackdropShare = 0.9;
 	constexpr int32 BackdropGrid = 12;
 
+	// The smallest target a finger hits surely, on the 1080 pixels of the screen's width.
+	constexpr double MinPress = 44.0;
+	constexpr double DesignWidth = 1080.0;
+	// A widget drawn above another at less than this opacity shows nothing of itself.
+	constexpr float SeenAlpha = 0.05f;
+
 	const char* const Kinds[] = {"clipped", "wrapped", "text-over-text", "covered", "picture-over-text", "contrast", "no-area",
-		"unreachable", "outside", "backdrop", "missing-picture", "missing-string", "missing-glyph", "load-failed", "waiver"};
+		"unreachable", "outside", "backdrop", "missing-picture", "missing-string", "missing-glyph", "load-failed", "waiver", "over-tree",
+		"see-through", "off-centre", "flush", "outside-window", "misplaced", "cut", "small", "blank-close", "empty-value", "bare-count",
+		"uncaptioned", "empty-popup", "identifier", "count-noun", "flat-picture", "untranslated"};
 
 	bool IsKnownKind(const FString& Kind)
 	{
@@ -112,6 +125,305 @@ namespace
 		return FPixel{Channel(16), Channel(8), Channel(0)};
 	}
 
+
+	bool IsUpper(char C) { return C >= 'A' && C <= 'Z'; }
+	bool IsLower(char C) { return C >= 'a' && C <= 'z'; }
+	bool IsDigit(char C) { return C >= '0' && C <= '9'; }
+	bool IsLetter(char C) { return IsUpper(C) || IsLower(C); }
+
+	// A word shaped like a name in the code: humps of capitals with no space ("ForestWolf",
+	// "bestPhase"), or words joined by underscores ("EVENT_PAY_2"). Empty when the text has none.
+	FString IdentifierIn(const FString& Text)
+	{
+		const std::string& S = Text.GetStd();
+		// Words joined by underscores, anywhere in the text.
+		size_t At = 0;
+		while (At < S.size())
+		{
+			size_t End = At;
+			while (End < S.size() && (IsLetter(S[End]) || IsDigit(S[End]) || S[End] == '_'))
+			{
+				++End;
+			}
+			if (End == At)
+			{
+				++At;
+				continue;
+			}
+			const std::string Token = S.substr(At, End - At);
+			int32 Worded = 0;
+			size_t Part = 0;
+			while (Part <= Token.size())
+			{
+				const size_t Bar = std::min(Token.find('_', Part), Token.size());
+				Worded += std::any_of(Token.begin() + Part, Token.begin() + Bar, IsLetter) ? 1 : 0;
+				Part = Bar + 1;
+			}
+			if (Token.find('_') != std::string::npos && Worded >= 2)
+			{
+				return FString(Token);
+			}
+			At = End;
+		}
+		// Humps: the whole text one run of letters with no space.
+		const FString Trimmed = Text.TrimStartAndEnd();
+		const std::string& T = Trimmed.GetStd();
+		size_t Index = 0;
+		while (Index < T.size() && IsLower(T[Index]))
+		{
+			++Index;
+		}
+		const size_t Lead = Index;
+		int32 Humps = 0;
+		while (Index < T.size() && IsUpper(T[Index]))
+		{
+			size_t Next = Index + 1;
+			while (Next < T.size() && IsLower(T[Next]))
+			{
+				++Next;
+			}
+			if (Next - Index < 2)
+			{
+				return FString();
+			}
+			++Humps;
+			Index = Next;
+		}
+		while (Index < T.size() && IsDigit(T[Index]))
+		{
+			++Index;
+		}
+		if (Index == T.size() && (Humps >= 2 || (Lead >= 2 && Humps >= 1)))
+		{
+			return Trimmed;
+		}
+		return FString();
+	}
+
+
+	// A number as a count or an amount shows it: digits with separators, a sign, a percent or a
+	// unit of the game's short amounts ("50.020b").
+	bool IsNumber(const FString& Text)
+	{
+		const std::string T = Text.TrimStartAndEnd().GetStd();
+		if (T.empty() || !std::any_of(T.begin(), T.end(), IsDigit))
+		{
+			return false;
+		}
+		for (size_t Index = 0; Index < T.size(); ++Index)
+		{
+			const char C = T[Index];
+			const bool bUnit = IsLower(C) && Index + 1 == T.size() && Index > 0 && IsDigit(T[Index - 1]);
+			if (!IsDigit(C) && C != ',' && C != '.' && C != '+' && C != '-' && C != '%' && C != ' ' && !bUnit)
+			{
+				return false;
+			}
+		}
+		return true;
+	}
+
+	// A count whose noun does not agree with it: "1 lines", "3 ticket". Empty when none.
+	FString DisagreeingCount(const FString& Text)
+	{
+		TArray<FString> Tokens;
+		Text.Replace(TEXT("\n"), TEXT(" ")).ParseIntoArrayWS(Tokens);
+		// Nouns the game counts, in the singular.
+		static const char* const Counted[] = {"line", "item", "day", "hour", "minute", "second", "kill", "time", "stage", "ticket", "win",
+			"mail", "reward", "floor", "wave", "attempt", "piece", "player", "monster", "entry", "try"};
+		for (int32 Index = 0; Index + 1 < Tokens.Num(); ++Index)
+		{
+			const std::string& Number = Tokens[Index].GetStd();
+			if (Number.empty() || !std::all_of(Number.begin(), Number.end(), [](char C) { return IsDigit(C) || C == ','; }) || !IsDigit(Number.back()))
+			{
+				continue;
+			}
+			std::string Word = Tokens[Index + 1].GetStd();
+			while (!Word.empty() && !IsLetter(Word.back()))
+			{
+				Word.pop_back();
+			}
+			if (Word.size() < 3 || !std::all_of(Word.begin(), Word.end(), IsLetter))
+			{
+				continue;
+			}
+			std::string Lower = Word;
+			std::transform(Lower.begin(), Lower.end(), Lower.begin(), [](char C) { return AwString::ToLowerAscii(C); });
+			auto EndsIn = [&](const char* Tail) {
+				const size_t Length = std::strlen(Tail);
+				return Lower.size() >= Length && Lower.compare(Lower.size() - Length, Length, Tail) == 0;
+			};
+			const bool bPlural = EndsIn("s") && !EndsIn("ss") && !EndsIn("us") && !EndsIn("is") && !EndsIn("ous") && !EndsIn("ys");
+			if (Number == "1" && bPlural && Lower != "its" && Lower != "was" && Lower != "has" && Lower != "this")
+			{
+				return FString(Number + " " + Word);
+			}
+			if (Number != "1" && Number != "0" && !bPlural)
+			{
+				for (const char* Noun : Counted)
+				{
+					if (Lower == Noun)
+					{
+						return FString(Number + " " + Word);
+					}
+				}
+			}
+		}
+		return FString();
+	}
+
+	// The source strings that show in English under the current culture: those of the loaded
+	// tables whose entry has no translation for it. A string with arguments ("Lv.{0}") matches as
+	// its fixed pieces in order.
+	struct FUntranslated
+	{
+		FString Culture;
+		TMap<FString, FString> Exact;
+		struct FPattern
+		{
+			TArray<std::string> Pieces;
+			bool bOpensWithArgument = false;
+			bool bEndsWithArgument = false;
+			FString Source;
+		};
+		TArray<FPattern> Patterns;
+		// Texts the culture's own entries show too (a name that reads the same in both).
+		TSet<FString> Shared;
+
+		FString Find(const FString& Text) const
+		{
+			if (Culture.IsEmpty() || Shared.Contains(Text))
+			{
+				return FString();
+			}
+			if (const FString* Source = Exact.Find(Text.TrimStartAndEnd()))
+			{
+				return *Source;
+			}
+			const std::string& S = Text.GetStd();
+			for (const FPattern& Pattern : Patterns)
+			{
+				size_t At = 0;
+				bool bMatch = true;
+				for (int32 Index = 0; Index < Pattern.Pieces.Num() && bMatch; ++Index)
+				{
+					const std::string& Piece = Pattern.Pieces[Index];
+					const size_t Found = S.find(Piece, At);
+					const bool bFirst = Index == 0 && !Pattern.bOpensWithArgument;
+					const bool bLast = Index == Pattern.Pieces.Num() - 1 && !Pattern.bEndsWithArgument;
+					bMatch = Found != std::string::npos && (!bFirst || Found == 0);
+					if (bMatch && bLast)
+					{
+						bMatch = S.size() >= Piece.size() && S.compare(S.size() - Piece.size(), Piece.size(), Piece) == 0 && S.size() - Piece.size() >= At;
+					}
+					At = Found + Piece.size();
+				}
+				if (bMatch)
+				{
+					return Pattern.Source;
+				}
+			}
+			return FString();
+		}
+	};
+
+	int32 LettersIn(std::string_view S)
+	{
+		return int32(std::count_if(S.begin(), S.end(), IsLetter));
+	}
+
+	FUntranslated BuildUntranslated()
+	{
+		FUntranslated Out;
+		const FString Culture = FInternationalization::Get().GetCurrentCultureName();
+		if (Culture.IsEmpty() || Culture.StartsWith(TEXT("en")))
+		{
+			return Out;
+		}
+		TArray<FString> Cultures;
+		for (const FString& Name : FInternationalization::GetPrioritizedCultureNames(Culture))
+		{
+			if (!Name.StartsWith(TEXT("en")))
+			{
+				Cultures.Add(Name);
+			}
+		}
+		if (Cultures.IsEmpty())
+		{
+			return Out;
+		}
+		Out.Culture = Culture;
+		FStringTableRegistry& Registry = FStringTableRegistry::Get();
+		for (const FName& Id : Registry.GetRegisteredTableIds())
+		{
+			const FStringTableConstPtr Table = Registry.FindStringTable(Id);
+			// A table no text of this culture has shown yet has not looked for its translations.
+			if (!Table || !Table->HasTranslationsFor(Cultures[0]))
+			{
+				continue;
+			}
+			FString TableName = Id.ToString();
+			int32 Dot = INDEX_NONE;
+			if (TableName.FindLastChar('.', Dot))
+			{
+				TableName = TableName.Mid(Dot + 1);
+			}
+			Table->EnumerateSourceStrings([&](const FString& Key, const FString& Source) {
+				FString Translation;
+				for (const FString& Name : Cultures)
+				{
+					if (Table->FindTranslation(Name, Key, Translation))
+					{
+						Out.Shared.Add(Translation);
+						return true;
+					}
+				}
+				if (LettersIn(Source.View()) < 2)
+				{
+					return true;
+				}
+				const FString Label = FString::Printf(TEXT("%s %s"), *TableName, *Key);
+				const std::string& S = Source.GetStd();
+				if (S.find('{') == std::string::npos)
+				{
+					Out.Exact.Add(Source.TrimStartAndEnd(), Label);
+					return true;
+				}
+				FUntranslated::FPattern Pattern;
+				Pattern.Source = Label;
+				size_t At = 0;
+				int32 Letters = 0;
+				while (At <= S.size())
+				{
+					const size_t Open = S.find('{', At);
+					const size_t Close = Open == std::string::npos ? std::string::npos : S.find('}', Open);
+					const std::string Piece = S.substr(At, (Close == std::string::npos ? S.size() : Open) - At);
+					if (!Piece.empty())
+					{
+						Pattern.Pieces.Add(Piece);
+						Letters += LettersIn(Piece);
+					}
+					if (Close == std::string::npos)
+					{
+						break;
+					}
+					Pattern.bOpensWithArgument |= Open == 0;
+					Pattern.bEndsWithArgument = Close + 1 == S.size();
+					At = Close + 1;
+				}
+				if (Letters >= 3 && !Pattern.Pieces.IsEmpty())
+				{
+					Out.Patterns.Add(MoveTemp(Pattern));
+				}
+				return true;
+			});
+		}
+		for (const FString& Same : Out.Shared)
+		{
+			Out.Exact.Remove(Same.TrimStartAndEnd());
+		}
+		return Out;
+	}
+
 	class FChecker
 	{
 	public:
@@ -121,6 +433,7 @@ namespace
 		{
 			Screen = FPaintRect{0.0, 0.0, double(Width), double(Height)};
 			FindModalRoots();
+			IndexTexts();
 		}
 
 		void Run(TArray<FWidgetCheck::FFinding>& Out)
@@ -129,6 +442,16 @@ namespace
 			CheckTexts();
 			CheckPressables();
 			CheckPlacement();
+			CheckOverTrees();
+			CheckSeeThrough();
+			CheckPressTargets();
+			CheckWords();
+			CheckPictures();
+			CheckCaptions();
+			CheckWindows();
+			CheckValues();
+			CheckCounts();
+			CheckPopups();
 			CheckWaivers();
 		}
 
@@ -160,11 +483,26 @@ namespace
 		}
 
 	private:
-		bool InScope(const UWidget* Widget) const { return !Scope || IsWithin(Widget, Scope); }
+		// With no tree named, the trees under the topmost modal layer lie behind its backdrop: they are
+		// judged in their own pictures, not through the veil.
+		bool InScope(const UWidget* Widget) const
+		{
+			if (Scope)
+			{
+				return IsWithin(Widget, Scope);
+			}
+			const int32* Root = RootByWidget.Find(Widget);
+			return !Root || *Root >= FirstJudgedRoot;
+		}
+
+	public:
+		int32 GetFirstJudgedRoot() const { return Scope ? 0 : FirstJudgedRoot; }
+
+	private:
 
 		void Add(const char* Kind, const UWidget* Widget, const FString& What)
 		{
-			if (!InScope(Widget))
+			if (!InScope(Widget) || IsHiddenByALaterTree(Widget))
 			{
 				return;
 			}
@@ -189,12 +527,19 @@ namespace
 		// is covered by design.
 		void FindModalRoots()
 		{
+			for (int32 Index = 0; Index < Log.Widgets.Num(); ++Index)
+			{
+				RootByWidget.Add(Log.Widgets[Index].Widget, Log.Widgets[Index].Root);
+				IndexByWidget.Add(Log.Widgets[Index].Widget, Index);
+			}
 			for (const FPaintLog::FWidgetEntry& Entry : Log.Widgets)
 			{
-				if ((Entry.Widget->IsA<UImage>() || Entry.Widget->IsA<UBorder>())
+				// (A backdrop is an image, a panel, or a button that closes the popup on a press beside its window.)
+				if ((Entry.Widget->IsA<UImage>() || Entry.Widget->IsA<UBorder>() || (Entry.Widget->IsA<UButton>() && Entry.Alpha >= 0.2f))
 					&& Entry.Box.Intersect(Screen).Area() >= 0.9 * Screen.Area())
 				{
 					ModalRoots.AddUnique(Entry.Root);
+					FirstJudgedRoot = std::max(FirstJudgedRoot, Entry.Root);
 				}
 			}
 		}
@@ -519,6 +864,670 @@ namespace
 			}
 		}
 
+
+		// A widget wholly under the opaque widgets of trees painted after it (a page over the main
+		// screen's lower half) is not seen at all, and one under their dark veils is shown inactive
+		// by design (the top bar dimmed under a page): nothing of it is judged. Looked at on a grid
+		// of points over what of it shows.
+		bool IsHiddenByALaterTree(const UWidget* Widget)
+		{
+			const int32* Found = IndexByWidget.Find(Widget);
+			if (!Found)
+			{
+				return false;
+			}
+			if (const bool* Known = Hidden.Find(Widget))
+			{
+				return *Known;
+			}
+			const FPaintLog::FWidgetEntry& Entry = Log.Widgets[*Found];
+			FPaintRect Area = Shown(Entry.Box, Entry);
+			for (const int32 Text : TextsOf[*Found])
+			{
+				const FPaintRect Ink = Shown(Log.Texts[Text].Ink, Entry);
+				Area = Area.IsEmpty() ? Ink
+									  : FPaintRect{std::min(Area.X0, Ink.X0), std::min(Area.Y0, Ink.Y0), std::max(Area.X1, Ink.X1), std::max(Area.Y1, Ink.Y1)};
+			}
+			bool bHidden = !Area.IsEmpty();
+			constexpr int32 Grid = 5;
+			for (int32 Point = 0; Point < Grid * Grid && bHidden; ++Point)
+			{
+				const double X = Area.X0 + (Point % Grid + 0.5) * Area.Width() / Grid;
+				const double Y = Area.Y0 + (Point / Grid + 0.5) * Area.Height() / Grid;
+				bool bUnder = false;
+				for (int32 Later = *Found + 1; Later < Log.Widgets.Num() && !bUnder; ++Later)
+				{
+					const FPaintLog::FWidgetEntry& Over = Log.Widgets[Later];
+					const FPaintRect Cover = Shown(Over.Box, Over);
+					bUnder = Over.Root != Entry.Root && (Over.bOpaque || Over.bDim) && X >= Cover.X0 && X <= Cover.X1 && Y >= Cover.Y0 && Y <= Cover.Y1;
+				}
+				bHidden = bUnder;
+			}
+			Hidden.Add(Widget, bHidden);
+			return bHidden;
+		}
+
+		bool IsScreenSized(const FPaintRect& Box) const { return Box.Intersect(Screen).Area() >= BackdropShare * Screen.Area(); }
+
+		// What a widget shows of itself on the picture: its box where it fills it, its glyphs where
+		// it is a text (empty: nothing).
+		TArray<FPaintRect> DrawnBy(int32 Index) const
+		{
+			TArray<FPaintRect> Out;
+			const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
+			if (Entry.Alpha >= SeenAlpha && !Shown(Entry.Box, Entry).IsEmpty())
+			{
+				Out.Add(Shown(Entry.Box, Entry));
+			}
+			for (const int32 Text : TextsOf[Index])
+			{
+				const FPaintLog::FTextEntry& Drawn = Log.Texts[Text];
+				if (Drawn.Opacity >= SeenAlpha && Drawn.Color.A >= SeenAlpha && !Shown(Drawn.Ink, Entry).IsEmpty())
+				{
+					Out.Add(Shown(Drawn.Ink, Entry));
+				}
+			}
+			return Out;
+		}
+
+		void IndexTexts()
+		{
+			TextsOf.SetNum(Log.Widgets.Num());
+			for (int32 Index = 0; Index < Log.Texts.Num(); ++Index)
+			{
+				TextsOf[Log.Texts[Index].Entry].Add(Index);
+			}
+		}
+
+		bool IsPressTarget(const FPaintLog::FWidgetEntry& Entry) const
+		{
+			return IsPressable(Entry.Widget) && TakesPresses(Entry.Widget) && !Shown(Entry.Box, Entry).IsEmpty() && !IsScreenSized(Entry.Box);
+		}
+
+		// A widget of a tree painted over a pressable of a tree below it, or over its caption: the
+		// player sees a button cut by another screen's panel, whether or not its centre stays free.
+		// A modal layer's veil over what lies under it is by design.
+		void CheckOverTrees()
+		{
+			for (int32 Index = 0; Index < Log.Widgets.Num(); ++Index)
+			{
+				const FPaintLog::FWidgetEntry& Pressable = Log.Widgets[Index];
+				if (!IsPressTarget(Pressable) || !InScope(Pressable.Widget) || IsHiddenByALaterTree(Pressable.Widget))
+				{
+					continue;
+				}
+				// The pressable's face: its box, and its caption's glyphs where they run past it.
+				TArray<FPaintRect> Face({Shown(Pressable.Box, Pressable)});
+				for (int32 Inner = Index + 1; Inner < Log.Widgets.Num() && IsWithin(Log.Widgets[Inner].Widget, Pressable.Widget); ++Inner)
+				{
+					for (const int32 Text : TextsOf[Inner])
+					{
+						Face.Add(Shown(Log.Texts[Text].Ink, Log.Widgets[Inner]));
+					}
+				}
+				TArray<int32> TreesReported;
+				for (int32 Later = Index + 1; Later < Log.Widgets.Num(); ++Later)
+				{
+					const FPaintLog::FWidgetEntry& Over = Log.Widgets[Later];
+					if (Over.Root == Pressable.Root || TreesReported.Contains(Over.Root) || ModalRoots.Contains(Over.Root)
+						|| IsScreenSized(Over.Box))
+					{
+						continue;
+					}
+					double Area = 0.0;
+					for (const FPaintRect& Drawn : DrawnBy(Later))
+					{
+						for (const FPaintRect& Part : Face)
+						{
+							Area = std::max(Area, Drawn.Intersect(Part).Area());
+						}
+					}
+					if (Area < OverlapPixels)
+					{
+						continue;
+					}
+					TreesReported.Add(Over.Root);
+					Add("over-tree", Over.Widget, FString::Printf(TEXT("lies over %s, a pressable of another tree (%.0f px of it)"),
+						*PathOf(Pressable.Widget), Area));
+				}
+			}
+		}
+
+		// A text partly under a widget painted above it that lets it show through: the glyphs read
+		// as through a veil, or half of them under a bar. (Under an opaque one it is "covered".)
+		void CheckSeeThrough()
+		{
+			for (const FPaintLog::FTextEntry& Text : Log.Texts)
+			{
+				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Text.Entry];
+				const FPaintRect Ink = Shown(Text.Ink, Entry);
+				if (Ink.IsEmpty() || Text.Opacity < SeenAlpha || Text.Color.A < SeenAlpha || Text.Text.TrimStartAndEnd().IsEmpty()
+					|| CoverBetween(Text.Entry, Log.Widgets.Num(), Entry.Root, Ink, false) != INDEX_NONE)
+				{
+					continue;
+				}
+				for (int32 Later = Text.Entry + 1; Later < Log.Widgets.Num(); ++Later)
+				{
+					const FPaintLog::FWidgetEntry& Over = Log.Widgets[Later];
+					if (Over.Alpha < SeenAlpha || Over.bOpaque || IsWithin(Over.Widget, Entry.Widget)
+						|| (Over.Root != Entry.Root && ModalRoots.Contains(Over.Root)) || IsScreenSized(Over.Box))
+					{
+						continue;
+					}
+					const FPaintRect Under = Shown(Over.Box, Over).Intersect(Ink);
+					// A dark veil over the whole of a text is a row shown locked or inactive.
+					if (Over.bDim && Ink.IsInside(Shown(Over.Box, Over), 1.0))
+					{
+						continue;
+					}
+					if (Under.Area() >= OverlapPixels && Under.Area() >= OverlapShare * Ink.Area())
+					{
+						Add("see-through", Entry.Widget, FString::Printf(TEXT("\"%s\" shows through %s (%.0f%% of it under a fill of opacity %.2f)"),
+							*Text.Text.Left(60), *PathOf(Over.Widget), 100.0 * Under.Area() / Ink.Area(), Over.Alpha));
+						break;
+					}
+				}
+			}
+		}
+
+		// A close button a player can read (a glyph or a label on it, or the picture it lies over).
+		bool HasFace(int32 Index) const
+		{
+			const FPaintLog::FWidgetEntry& Button = Log.Widgets[Index];
+			const FPaintRect Box = Shown(Button.Box, Button);
+			for (int32 Other = 0; Other < Log.Widgets.Num(); ++Other)
+			{
+				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Other];
+				if (Entry.Root != Button.Root)
+				{
+					continue;
+				}
+				const FPaintRect Part = Shown(Entry.Box, Entry).Intersect(Box);
+				if (Entry.bPicture && Part.Area() >= 0.25 * std::min(Box.Area(), Shown(Entry.Box, Entry).Area()))
+				{
+					return true;
+				}
+				for (const int32 Text : TextsOf[Other])
+				{
+					const FPaintLog::FTextEntry& Drawn = Log.Texts[Text];
+					if (!Drawn.Text.TrimStartAndEnd().IsEmpty() && !Shown(Drawn.Ink, Entry).Intersect(Box).IsEmpty())
+					{
+						return true;
+					}
+				}
+			}
+			return false;
+		}
+
+		static bool IsCloseButton(const UWidget* Widget)
+		{
+			// Its own name, or the name of the kit button it is the press of.
+			int32 Level = 0;
+			for (const UWidget* At = Widget; At && Level < 3; At = At->GetLogicalParent(), ++Level)
+			{
+				if (At->GetName().Contains(TEXT("Close")))
+				{
+					return true;
+				}
+				if (At->IsA<UUserWidget>())
+				{
+					break;
+				}
+			}
+			return false;
+		}
+
+		// What a finger meets: a pressable cut by the clip of the list it lies in where no scroll
+		// brings the rest into view, one smaller than a fingertip, and a close button that shows
+		// nothing to say so.
+		void CheckPressTargets()
+		{
+			const double Scale = Screen.Width() / DesignWidth;
+			for (int32 Index = 0; Index < Log.Widgets.Num(); ++Index)
+			{
+				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
+				if (!IsPressTarget(Entry))
+				{
+					continue;
+				}
+				const FPaintRect Visible = Shown(Entry.Box, Entry);
+				if (Entry.Box.Width() < MinPress * Scale - 0.5 || Entry.Box.Height() < MinPress * Scale - 0.5)
+				{
+					Add("small", Entry.Widget, FString::Printf(TEXT("%.0f x %.0f: under %.0f x %.0f, too small to press"), Entry.Box.Width(),
+						Entry.Box.Height(), MinPress * Scale, MinPress * Scale));
+				}
+				else if (Entry.Clipper && !Entry.Box.IsInside(Entry.Clip, 1.0) && IsCutForGood(Entry))
+				{
+					Add("cut", Entry.Widget, FString::Printf(TEXT("%.0f x %.0f of %.0f x %.0f shown inside %s"), Visible.Width(), Visible.Height(),
+						Entry.Box.Width(), Entry.Box.Height(), *PathOf(Entry.Clipper)));
+				}
+				if (Entry.Widget->IsA<UButton>() && IsCloseButton(Entry.Widget) && !HasFace(Index))
+				{
+					Add("blank-close", Entry.Widget, TEXT("a close button with neither a glyph nor a label"));
+				}
+			}
+		}
+
+		// A cut across a list's scrolling (or along it where it scrolls no further that way) stays.
+		static bool IsCutForGood(const FPaintLog::FWidgetEntry& Entry)
+		{
+			bool bVertical = true;
+			float Offset = 0.f;
+			float End = 1e30f;
+			if (const UScrollBox* Scroll = Cast<UScrollBox>(Entry.Clipper))
+			{
+				bVertical = Scroll->Orientation == EOrientation::Orient_Vertical;
+				Offset = Scroll->GetScrollOffset();
+				End = Scroll->GetScrollOffsetOfEnd();
+			}
+			else if (const UListView* List = Cast<UListView>(Entry.Clipper))
+			{
+				bVertical = List->Orientation == EOrientation::Orient_Vertical;
+				Offset = 1.f;
+			}
+			const FPaintRect& Clip = Entry.Clip;
+			const bool bCutBefore = bVertical ? Entry.Box.Y0 < Clip.Y0 - 1.0 : Entry.Box.X0 < Clip.X0 - 1.0;
+			const bool bCutAfter = bVertical ? Entry.Box.Y1 > Clip.Y1 + 1.0 : Entry.Box.X1 > Clip.X1 + 1.0;
+			const bool bCutAcross = bVertical ? (Entry.Box.X0 < Clip.X0 - 1.0 || Entry.Box.X1 > Clip.X1 + 1.0)
+											  : (Entry.Box.Y0 < Clip.Y0 - 1.0 || Entry.Box.Y1 > Clip.Y1 + 1.0);
+			return bCutAcross || (bCutBefore && Offset <= 0.5f) || (bCutAfter && Offset >= End - 0.5f);
+		}
+
+		// Words a player should never read.
+		void CheckWords()
+		{
+			const FUntranslated Untranslated = BuildUntranslated();
+			for (const FPaintLog::FTextEntry& Text : Log.Texts)
+			{
+				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Text.Entry];
+				if (Shown(Text.Ink, Entry).IsEmpty() || Text.Opacity < SeenAlpha)
+				{
+					continue;
+				}
+				const FString Quoted = FString::Printf(TEXT("\"%s\""), *Text.Text.Replace(TEXT("\n"), TEXT("\\n")).Left(60));
+				const FString Word = IdentifierIn(Text.Text);
+				if (!Word.IsEmpty())
+				{
+					Add("identifier", Entry.Widget, FString::Printf(TEXT("%s: \"%s\" is a name from the code, not a word"), *Quoted, *Word));
+				}
+				const FString Count = DisagreeingCount(Text.Text);
+				if (!Count.IsEmpty())
+				{
+					Add("count-noun", Entry.Widget, FString::Printf(TEXT("%s: \"%s\""), *Quoted, *Count));
+				}
+				const FString Source = Untranslated.Find(Text.Text);
+				if (!Source.IsEmpty())
+				{
+					Add("untranslated", Entry.Widget, FString::Printf(TEXT("%s: from the English table (%s), which %s has no entry for"), *Quoted,
+						*Source, *Untranslated.Culture));
+				}
+			}
+		}
+
+		// A texture where the layout names a picture: headless it is a flat square of one colour.
+		void CheckPictures()
+		{
+			for (const FPaintLog::FWidgetEntry& Entry : Log.Widgets)
+			{
+				const FPaintRect Visible = Shown(Entry.Box, Entry);
+				if (Entry.bFlat && Visible.Width() >= 8.0 && Visible.Height() >= 8.0 && Entry.Alpha >= SeenAlpha)
+				{
+					Add("flat-picture", Entry.Widget, FString::Printf(TEXT("%s: a texture, painted as a flat square of one colour"), *Entry.Missing));
+				}
+			}
+		}
+
+
+		// A caption its button centres, drawn away from the button's centre.
+		void CheckCaptions()
+		{
+			for (const FPaintLog::FTextEntry& Text : Log.Texts)
+			{
+				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Text.Entry];
+				const UButtonSlot* Slot = Cast<UButtonSlot>(Entry.Widget->Slot.Get());
+				const UWidget* Button = Entry.Widget->GetParent();
+				const int32* ButtonIndex = Button ? IndexByWidget.Find(Button) : nullptr;
+				if (!Slot || !ButtonIndex || Slot->HorizontalAlignment != EHorizontalAlignment::HAlign_Center
+					|| Slot->VerticalAlignment != EVerticalAlignment::VAlign_Center || Text.Text.TrimStartAndEnd().IsEmpty())
+				{
+					continue;
+				}
+				const FPaintRect& Box = Log.Widgets[*ButtonIndex].Box;
+				const double DX = (Text.Logical.X0 + Text.Logical.X1) / 2 - (Box.X0 + Box.X1) / 2;
+				const double DY = (Text.Logical.Y0 + Text.Logical.Y1) / 2 - (Box.Y0 + Box.Y1) / 2;
+				if (std::abs(DX) > std::max(4.0, 0.1 * Box.Width()) || std::abs(DY) > std::max(4.0, 0.1 * Box.Height()))
+				{
+					Add("off-centre", Entry.Widget, FString::Printf(TEXT("\"%s\" drawn %.0f, %.0f px from the centre of its button %.0f x %.0f"),
+						*Text.Text.Left(60), DX, DY, Box.Width(), Box.Height()));
+				}
+			}
+		}
+
+		// The panel a widget is drawn on: its nearest ancestor that fills its box and is larger than it.
+		int32 WindowOf(int32 Index, double Larger = 4.0) const
+		{
+			const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
+			for (const UWidget* At = Entry.Widget->GetLogicalParent(); At; At = At->GetLogicalParent())
+			{
+				const int32* Found = IndexByWidget.Find(At);
+				if (!Found)
+				{
+					continue;
+				}
+				const FPaintLog::FWidgetEntry& Window = Log.Widgets[*Found];
+				if (Window.Alpha >= 0.5f && !Window.Widget->IsA<UButton>() && Window.Box.Area() >= Larger * std::max(1.0, Entry.Box.Area()))
+				{
+					return *Found;
+				}
+			}
+			return INDEX_NONE;
+		}
+
+		// Placed wrong on its window: a pressable or a text drawn past the panel it lies on, and a
+		// text flush against the panel's edge where everything else on it keeps a margin.
+		void CheckWindows()
+		{
+			for (int32 Index = 0; Index < Log.Widgets.Num(); ++Index)
+			{
+				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
+				const bool bText = !TextsOf[Index].IsEmpty() && !Log.Texts[TextsOf[Index][0]].Text.TrimStartAndEnd().IsEmpty();
+				if ((!bText && !(IsPressable(Entry.Widget) && TakesPresses(Entry.Widget))) || Shown(Entry.Box, Entry).IsEmpty())
+				{
+					continue;
+				}
+				const int32 WindowIndex = WindowOf(Index);
+				if (WindowIndex == INDEX_NONE)
+				{
+					continue;
+				}
+				const FPaintLog::FWidgetEntry& Window = Log.Widgets[WindowIndex];
+				const FPaintRect Own = bText ? Log.Texts[TextsOf[Index][0]].Ink : Entry.Box;
+				const double Outside = Own.Area() - Own.Intersect(Window.Box).Area();
+				if (!Own.IsInside(Window.Box, 4.0) && Outside >= 0.25 * Own.Area())
+				{
+					Add("outside-window", Entry.Widget, FString::Printf(TEXT("%.0f%% of it drawn outside the panel it lies on, %s"),
+						100.0 * Outside / std::max(1.0, Own.Area()), *PathOf(Window.Widget)));
+					continue;
+				}
+				if (bText)
+				{
+					CheckFlush(Index, WindowIndex, Log.Texts[TextsOf[Index][0]].Logical);
+				}
+			}
+		}
+
+		// By the texts' laid-out lines (a line's leading is part of its margin) and the others' boxes.
+		void CheckFlush(int32 Index, int32 WindowIndex, const FPaintRect& Ink)
+		{
+			const FPaintRect& Window = Log.Widgets[WindowIndex].Box;
+			const double Flush = 2.0;
+			const double Margin = 8.0;
+			// Distances from the top, left, right and bottom edges.
+			auto Gaps = [&](const FPaintRect& R) {
+				return std::array<double, 4>{R.Y0 - Window.Y0, R.X0 - Window.X0, Window.X1 - R.X1, Window.Y1 - R.Y1};
+			};
+			const std::array<double, 4> Own = Gaps(Ink);
+			static const char* const Sides[] = {"top", "left", "right", "bottom"};
+			for (int32 Side = 0; Side < 4; ++Side)
+			{
+				if (Own[Side] < -1.0 || Own[Side] >= Flush)
+				{
+					continue;
+				}
+				int32 Others = 0;
+				bool bAllKeepMargin = true;
+				for (int32 Other = WindowIndex + 1; Other < Log.Widgets.Num() && bAllKeepMargin; ++Other)
+				{
+					const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Other];
+					if (Other == Index || !IsWithin(Entry.Widget, Log.Widgets[WindowIndex].Widget))
+					{
+						continue;
+					}
+					TArray<FPaintRect> Placed;
+					if (Entry.Alpha >= SeenAlpha)
+					{
+						Placed.Add(Entry.Box);
+					}
+					for (const int32 Text : TextsOf[Other])
+					{
+						if (!Log.Texts[Text].Text.TrimStartAndEnd().IsEmpty())
+						{
+							Placed.Add(Log.Texts[Text].Logical);
+						}
+					}
+					for (const FPaintRect& Drawn : Placed)
+					{
+						if (Drawn.Area() >= 0.5 * Window.Area() || Other == Index)
+						{
+							continue;
+						}
+						++Others;
+						bAllKeepMargin = Gaps(Drawn)[Side] >= Margin;
+					}
+				}
+				if (bAllKeepMargin && Others >= 2)
+				{
+					Add("flush", Log.Widgets[Index].Widget, FString::Printf(TEXT("\"%s\" flush against the %s edge of %s, where the rest keeps a margin"),
+						*Log.Texts[TextsOf[Index][0]].Text.Left(60), Sides[Side], *PathOf(Log.Widgets[WindowIndex].Widget)));
+					return;
+				}
+			}
+		}
+
+		// Blank where a value belongs: an empty text on a row whose caption shows.
+		void CheckValues()
+		{
+			for (int32 Index = 0; Index < Log.Widgets.Num(); ++Index)
+			{
+				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
+				const UTextBlock* Value = Cast<UTextBlock>(Entry.Widget);
+				if (!Value || !Value->GetText().ToString().TrimStartAndEnd().IsEmpty() || Entry.Box.Intersect(Entry.Clip).Intersect(Screen).Width() < 0.0)
+				{
+					continue;
+				}
+				const UWidget* Parent = Entry.Widget->GetParent();
+				const double Y = (Entry.Box.Y0 + Entry.Box.Y1) / 2;
+				for (int32 Other = 0; Other < Log.Widgets.Num(); ++Other)
+				{
+					const FPaintLog::FWidgetEntry& Caption = Log.Widgets[Other];
+					if (Other == Index || Caption.Widget->GetParent() != Parent || TextsOf[Other].IsEmpty())
+					{
+						continue;
+					}
+					const FPaintLog::FTextEntry& Shown = Log.Texts[TextsOf[Other][0]];
+					if (Shown.Text.TrimStartAndEnd().IsEmpty() || Y < Caption.Box.Y0 - 2.0 || Y > Caption.Box.Y1 + 2.0
+						|| Entry.Box.X0 < Caption.Box.X1 - 2.0)
+					{
+						continue;
+					}
+					Add("empty-value", Entry.Widget, FString::Printf(TEXT("an empty text on the row of \"%s\""), *Shown.Text.Left(60)));
+					break;
+				}
+			}
+		}
+
+
+		// The first shown text of a widget (empty when it shows none).
+		FString ShownText(int32 Index) const
+		{
+			for (const int32 Text : TextsOf[Index])
+			{
+				if (!Log.Texts[Text].Text.TrimStartAndEnd().IsEmpty())
+				{
+					return Log.Texts[Text].Text;
+				}
+			}
+			return FString();
+		}
+
+		bool DrawsAPicture(const UWidget* Widget) const
+		{
+			const int32* Found = IndexByWidget.Find(Widget);
+			for (int32 Index = Found ? *Found : Log.Widgets.Num(); Index < Log.Widgets.Num() && IsWithin(Log.Widgets[Index].Widget, Widget); ++Index)
+			{
+				if (Log.Widgets[Index].bPicture)
+				{
+					return true;
+				}
+			}
+			return false;
+		}
+
+		// Blank where a value belongs: a count beside the money icon its layout gives it, the icon not
+		// shown; and numbers side by side with nothing to say what they count.
+		void CheckCounts()
+		{
+			TArray<const UWidget*> Rows;
+			for (int32 Index = 0; Index < Log.Widgets.Num(); ++Index)
+			{
+				const FString Text = ShownText(Index);
+				const UPanelWidget* Parent = Log.Widgets[Index].Widget->GetParent();
+				if (!Parent || !IsNumber(Text))
+				{
+					continue;
+				}
+				// A row or a stack holds a count beside its icon; a canvas holds the whole tile.
+				for (int32 Child = 0; Child < Parent->GetChildrenCount() && !Parent->IsA<UCanvasPanel>(); ++Child)
+				{
+					const UWidget* Icon = Parent->GetChildAt(Child);
+					if (Icon && Icon != Log.Widgets[Index].Widget
+						&& (Icon->GetName().Contains(TEXT("Coin")) || Icon->GetName().Contains(TEXT("Money"))) && !DrawsAPicture(Icon))
+					{
+						Add("bare-count", Log.Widgets[Index].Widget, FString::Printf(TEXT("\"%s\" without its money icon (%s shows none)"),
+							*Text.Left(30), *Icon->GetName()));
+						break;
+					}
+				}
+				if (Rows.Contains(Parent))
+				{
+					continue;
+				}
+				Rows.Add(Parent);
+				// The row: the parent's shown children. A number on a gauge, on a pressable (a tab's
+				// number) or beside a picture says what it counts.
+				TArray<FString> Numbers;
+				bool bCaptioned = DrawsAPicture(Parent);
+				for (int32 Child = 0; Child < Parent->GetChildrenCount() && !bCaptioned; ++Child)
+				{
+					const int32* At = IndexByWidget.Find(Parent->GetChildAt(Child));
+					if (!At)
+					{
+						continue;
+					}
+					for (int32 Inner = *At; Inner < Log.Widgets.Num() && IsWithin(Log.Widgets[Inner].Widget, Log.Widgets[*At].Widget); ++Inner)
+					{
+						const FString Shown = ShownText(Inner);
+						const UWidget* Drawn = Log.Widgets[Inner].Widget;
+						if (Drawn->IsA<UProgressBar>() || IsPressable(Drawn))
+						{
+							bCaptioned = true;
+						}
+						else if (IsNumber(Shown))
+						{
+							Numbers.Add(Shown.TrimStartAndEnd());
+						}
+						else if (!Shown.IsEmpty())
+						{
+							bCaptioned = true;
+						}
+					}
+				}
+				if (!bCaptioned && Numbers.Num() >= 2)
+				{
+					Add("uncaptioned", Parent, FString::Printf(TEXT("numbers without captions: %s"), *FString::Join(Numbers, TEXT(" | ")).Left(80)));
+				}
+			}
+		}
+
+		// A popup with nothing in its body: a tree above the first that draws a window but no text
+		// and no picture; a list in it with no entry and no line to say it is empty. And a popup
+		// left at its layout's own origin, in the screen's top-left corner, never placed.
+		void CheckPopups()
+		{
+			for (int32 Index = 0; Index < Log.Widgets.Num(); ++Index)
+			{
+				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
+				const bool bList = Entry.Widget->IsA<UListView>() || Entry.Widget->IsA<UScrollBox>();
+				const FPaintRect Box = Shown(Entry.Box, Entry);
+				if (!bList || Box.Width() < 120.0 || Box.Height() < 60.0 || Entry.Root == 0)
+				{
+					continue;
+				}
+				// A list with nothing under it shows nothing; on a window it is an empty body.
+				const int32 Window = WindowOf(Index, 1.0);
+				if (Entry.Alpha < 0.5f && (Window == INDEX_NONE || IsScreenSized(Log.Widgets[Window].Box)))
+				{
+					continue;
+				}
+				const bool bEntries = Index + 1 < Log.Widgets.Num() && IsWithin(Log.Widgets[Index + 1].Widget, Entry.Widget);
+				bool bSaysSo = false;
+				for (const FPaintLog::FTextEntry& Text : Log.Texts)
+				{
+					bSaysSo |= Log.Widgets[Text.Entry].Root == Entry.Root && !Text.Text.TrimStartAndEnd().IsEmpty() && !Text.Ink.Intersect(Box).IsEmpty();
+				}
+				if (!bEntries && !bSaysSo)
+				{
+					Add("empty-popup", Entry.Widget, FString::Printf(TEXT("an empty list of %.0f x %.0f, with nothing to say so"), Box.Width(), Box.Height()));
+				}
+			}
+			TArray<int32> Roots;
+			for (const FPaintLog::FWidgetEntry& Entry : Log.Widgets)
+			{
+				Roots.AddUnique(Entry.Root);
+			}
+			for (const int32 Root : Roots)
+			{
+				if (Root == 0)
+				{
+					continue;
+				}
+				const UWidget* Tree = nullptr;
+				bool bWindow = false;
+				bool bContent = false;
+				bool bScreenSized = false;
+				FPaintRect Bounds{1e300, 1e300, -1e300, -1e300};
+				for (int32 Index = 0; Index < Log.Widgets.Num(); ++Index)
+				{
+					const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
+					if (Entry.Root != Root)
+					{
+						continue;
+					}
+					Tree = Tree ? Tree : Entry.Widget;
+					bContent |= Entry.bPicture || !ShownText(Index).IsEmpty();
+					if (Entry.Alpha >= 0.5f && !Shown(Entry.Box, Entry).IsEmpty())
+					{
+						bScreenSized |= IsScreenSized(Entry.Box);
+						bWindow |= !IsScreenSized(Entry.Box);
+						if (!IsScreenSized(Entry.Box))
+						{
+							Bounds = FPaintRect{std::min(Bounds.X0, Entry.Box.X0), std::min(Bounds.Y0, Entry.Box.Y0), std::max(Bounds.X1, Entry.Box.X1),
+								std::max(Bounds.Y1, Entry.Box.Y1)};
+						}
+					}
+				}
+				if (!Tree)
+				{
+					continue;
+				}
+				// Named by its layout's root, where a layout waives what is by design.
+				if (const UUserWidget* Screen = Cast<UUserWidget>(Tree); Screen && Screen->GetRootWidget())
+				{
+					Tree = Screen->GetRootWidget();
+				}
+				if (bWindow && !bContent)
+				{
+					Add("empty-popup", Tree, TEXT("a window with nothing in it: no text and no picture"));
+				}
+				if (bWindow && !bScreenSized && Bounds.X0 <= 1.0 && Bounds.Y0 <= 1.0 && Bounds.Width() < 0.95 * Screen.Width()
+					&& Bounds.Height() < 0.95 * Screen.Height())
+				{
+					Add("misplaced", Tree, FString::Printf(TEXT("its window (%.0f x %.0f) sits in the screen's top-left corner, at its layout's own origin"),
+						Bounds.Width(), Bounds.Height()));
+				}
+			}
+		}
+
 		void CheckWaivers()
 		{
 			for (const FPaintLog::FWidgetEntry& Entry : Log.Widgets)
@@ -545,12 +1554,17 @@ namespace
 		const UWidget* Scope = nullptr;
 		FPaintRect Screen;
 		TArray<int32> ModalRoots;
+		int32 FirstJudgedRoot = 0;
+		TMap<const UWidget*, int32> RootByWidget;
+		TMap<const UWidget*, int32> IndexByWidget;
+		TArray<TArray<int32>> TextsOf;
+		TMap<const UWidget*, bool> Hidden;
 		TArray<FWidgetCheck::FFinding>* Findings = nullptr;
 	};
 
 	// The failed loads while each checked screen opened: those logged while it was made (before it
 	// came, with no other screen coming between) and while it was the newest screen.
-	void CheckLoads(const TArray<FWidgetViewport::FEntry>& Entries, const UWidget* Scope, TArray<FWidgetCheck::FFinding>& Out)
+	void CheckLoads(const TArray<FWidgetViewport::FEntry>& Entries, const UWidget* Scope, int32 FirstJudged, TArray<FWidgetCheck::FFinding>& Out)
 	{
 		TMap<uint64, TArray<FString>> ByScreen;
 		for (const FLoadFailures::FFailure& Failure : FLoadFailures::Get().Snapshot())
@@ -564,8 +1578,9 @@ namespace
 				}
 			}
 		}
-		for (const FWidgetViewport::FEntry& Entry : Entries)
+		for (int32 Index = FirstJudged; Index < Entries.Num(); ++Index)
 		{
+			const FWidgetViewport::FEntry& Entry = Entries[Index];
 			const UUserWidget* Screen = Entry.Widget.Get();
 			const TArray<FString>* Lines = ByScreen.Find(Entry.Sequence);
 			if (!Screen || !Lines || (Scope && !FChecker::IsWithin(Scope, Screen)))
@@ -669,8 +1684,9 @@ FWidgetCheck::FReport FWidgetCheck::Run(const FString& Path)
 		Report.Error = Painted.Error;
 		return Report;
 	}
-	FChecker(Log, Pixels, Under, Width, Height, Scope).Run(Report.Findings);
-	CheckLoads(Entries, Scope, Report.Findings);
+	FChecker Checker(Log, Pixels, Under, Width, Height, Scope);
+	Checker.Run(Report.Findings);
+	CheckLoads(Entries, Scope, Checker.GetFirstJudgedRoot(), Report.Findings);
 	for (const FFinding& Finding : Report.Findings)
 	{
 		Report.Waived += Finding.Waived.IsEmpty() ? 0 : 1;
@@ -693,7 +1709,9 @@ void FWidgetCheck::RegisterConsoleCommands()
 		return AwConsole::RegisterAtStartup(TEXT("ui.check"),
 			TEXT("ui.check [widget path]: lays out and paints the viewport (or checks one tree) and prints each finding with its "
 				 "widget path: clipped, wrapped, text-over-text, covered, picture-over-text, contrast, no-area, unreachable, "
-				 "outside, backdrop, missing-picture, missing-string, missing-glyph, load-failed, waiver; then \"ui.check: N "
+				 "outside, backdrop, missing-picture, missing-string, missing-glyph, load-failed, over-tree, see-through, off-centre, "
+				 "flush, outside-window, misplaced, cut, small, blank-close, empty-value, bare-count, uncaptioned, empty-popup, "
+				 "identifier, count-noun, flat-picture, untranslated, waiver; then \"ui.check: N "
 				 "findings\". A layout waives a finding by design on the widget: \"CheckWaivers\": [{\"Kind\": \"clipped\", "
 				 "\"Reason\": \"...\"}]"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&CheckCommand));

@@ -17,7 +17,31 @@
 //   missing-glyph      characters no font has a glyph for
 //   load-failed        a texture, sprite or other asset that failed to load while the screen
 //                      opened (from its creation until the next screen opened over it)
+//   over-tree          a widget of one tree over a pressable of a tree below it (or its caption),
+//                      even where the pressable's centre stays free
+//   see-through        a text partly under a widget drawn above it that lets it show (a dark veil
+//                      over the whole text is a row shown locked)
+//   off-centre         a caption its button centres, drawn away from the button's centre
+//   flush              a text against its window's edge where everything else on it keeps a margin
+//   outside-window     a pressable or a text drawn past the panel it lies on
+//   misplaced          a popup's window left in the screen's top-left corner, at its layout's origin
+//   cut                a pressable cut by its list's clip where no scroll shows the rest
+//   small              a pressable under 44 x 44 px of the 1080 px wide screen
+//   blank-close        a close button with neither a glyph nor a label
+//   empty-value        an empty text on the row of a caption that shows
+//   bare-count         a count whose row's money icon shows no picture
+//   uncaptioned        numbers side by side with no caption, picture, gauge or press to say what
+//   empty-popup        a popup with no text or picture, or a list on a window with no entry and no
+//                      line to say it is empty
+//   identifier         a word shaped like a name in the code ("ForestWolf", "EVENT_PAY_2")
+//   count-noun         a count whose noun does not agree with it ("1 lines")
+//   flat-picture       an image naming a texture: headless, a flat square of one colour
+//   untranslated       under a culture other than English, a text from an English source string
+//                      the culture's table has no entry for
 //   waiver             a waiver of an unknown kind or without a reason
+// With no path, the trees under the topmost modal layer (a tree with a backdrop over the whole
+// viewport) are judged in their own pictures, not here; and a widget wholly under the opaque panels
+// or dark veils of trees painted after it is not seen, so not judged.
 // A layout waives a finding that is by design on the widget (it covers what lies inside it too):
 //   "CheckWaivers": [{"Kind": "clipped", "Reason": "the name scrolls as a marquee"}]
 #pragma once

@@ -25,6 +25,7 @@
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/StartupConsoleCommand.h"
 #include "Engine/Framework/PaperSprite.h"
+#include "Engine/Framework/Texture2D.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/EditableTextBox.h"
 #include "Engine/UMG/Flipbook.h"
@@ -113,6 +114,7 @@ namespace
 				Entry.Box = Box;
 				Entry.Clip = Clips.Last();
 				Entry.bClipped = Clips.Num() > 1;
+				Entry.Clipper = Clippers.IsEmpty() ? nullptr : Clippers.Last();
 				Current = Log->Widgets.Num() - 1;
 			}
 			PaintSelf(Widget, G, Opacity);
@@ -122,6 +124,7 @@ namespace
 				Rectangle(G);
 				cairo_clip(Cr);
 				Clips.Add(Clips.Last().Intersect(Box));
+				Clippers.Add(Widget);
 			}
 			for (const UWidget* Child : ChildrenInPaintOrder(Widget))
 			{
@@ -130,6 +133,7 @@ namespace
 			if (bClips)
 			{
 				Clips.Pop();
+				Clippers.Pop();
 			}
 			if (const UScrollBox* Scroll = Cast<UScrollBox>(Widget))
 			{
@@ -163,6 +167,25 @@ namespace
 			if (FPaintLog::FWidgetEntry* Entry = CurrentEntry())
 			{
 				Entry->bOpaque = Alpha >= 0.9f;
+				Entry->Alpha = std::max(Entry->Alpha, std::clamp(Alpha, 0.f, 1.f));
+			}
+		}
+		// Notes a fill of one colour that dims what lies under it.
+		void MarkDim(const FLinearColor& Color, float Opacity)
+		{
+			FPaintLog::FWidgetEntry* Entry = CurrentEntry();
+			const float Alpha = Color.A * Opacity;
+			if (Entry && Alpha >= 0.2f && Alpha < 0.9f && std::max({Color.R, Color.G, Color.B}) <= 0.05f)
+			{
+				Entry->bDim = true;
+			}
+		}
+		// Notes how strongly a fill that leaves the widget see-through covers its box.
+		void MarkFill(float Alpha)
+		{
+			if (FPaintLog::FWidgetEntry* Entry = CurrentEntry())
+			{
+				Entry->Alpha = std::max(Entry->Alpha, std::clamp(Alpha, 0.f, 1.f));
 			}
 		}
 
@@ -277,6 +300,7 @@ namespace
 			{
 				Fill(G, Border->BrushColor, Opacity);
 				MarkOpaque(Border->BrushColor.A * Opacity);
+				MarkDim(Border->BrushColor, Opacity);
 			}
 			else if (const UProgressBar* Bar = Cast<UProgressBar>(Widget))
 			{
@@ -308,6 +332,7 @@ namespace
 				if (!Edit->IsA<UEditableText>())
 				{
 					Fill(G, FLinearColor(0.02f, 0.02f, 0.03f, 0.85f), Opacity);
+					MarkFill(0.85f * Opacity);
 					Outline(G, FLinearColor(0.5f, 0.5f, 0.55f, 1.f), Opacity);
 				}
 				const bool bHint = Edit->GetText().IsEmpty();
@@ -411,14 +436,25 @@ namespace
 				FString File;
 				Resource = FAssetPaths::ResolveFile(Brush.ResourcePath, ".json", File) ? StaticLoadObject(UObject::StaticClass(), Brush.ResourcePath) : nullptr;
 			}
+			FPaintLog::FWidgetEntry* Drawn = CurrentEntry();
 			if (const UPaperSprite* Sprite = Cast<UPaperSprite>(Resource))
 			{
 				PaintSprite(*Sprite, Tint, G, Opacity);
+				if (Drawn)
+				{
+					Drawn->bPicture = true;
+				}
 				return;
 			}
 			if (Resource)
 			{
 				Fill(G, Times(ColorOfName(Resource->GetName()), Tint), Opacity);
+				if (Drawn)
+				{
+					Drawn->bPicture = true;
+					Drawn->bFlat = Resource->IsA<UTexture>();
+					Drawn->Missing = Brush.ResourcePath.IsEmpty() ? Resource->GetPathName() : Brush.ResourcePath;
+				}
 				return;
 			}
 			if (Brush.ResourcePath.IsEmpty())
@@ -427,6 +463,7 @@ namespace
 				// was meant to be (its texture never set, or lost); a thin white line (a tab's
 				// underline, a rule) is drawn so on purpose.
 				Fill(G, Tint, Opacity);
+				MarkDim(Tint, Opacity);
 				FPaintLog::FWidgetEntry* Entry = CurrentEntry();
 				if (Entry && std::min({Tint.R, Tint.G, Tint.B}) >= 0.9f && Tint.A * Opacity >= 0.5f && G.GetAbsoluteSize().X >= 8.0
 					&& G.GetAbsoluteSize().Y >= 8.0)
@@ -444,6 +481,7 @@ namespace
 			}
 			const FLinearColor Mark(1.f, 0.f, 1.f, 1.f);
 			Fill(G, FLinearColor(0.2f, 0.f, 0.2f, 0.6f), Opacity);
+			MarkFill(0.6f * Opacity);
 			Outline(G, Mark, Opacity, 2.0);
 			const FVector2D At = G.GetAbsolutePosition();
 			const FVector2D Size = G.GetAbsoluteSize();
@@ -531,6 +569,7 @@ namespace
 				Color = FLinearColor(Grey, Grey, Grey, Color.A * 0.6f);
 			}
 			Fill(Frame, Color, Opacity);
+			MarkFill(Color.A * Opacity);
 		}
 
 		// A button's face as the engine draws it: its style's brush for the state (the default
@@ -577,6 +616,7 @@ namespace
 		void PaintCheckBox(const UCheckBox& Check, const FGeometry& G, float Opacity)
 		{
 			Fill(G, FLinearColor(0.05f, 0.05f, 0.06f, 0.8f), Opacity);
+			MarkFill(0.8f * Opacity);
 			Outline(G, FLinearColor(0.8f, 0.8f, 0.85f, 1.f), Opacity, 2.0);
 			if (Check.GetCheckedState() == ECheckBoxState::Unchecked)
 			{
@@ -602,7 +642,9 @@ namespace
 
 		void PaintProgressBar(const UProgressBar& Bar, const FGeometry& G, float Opacity)
 		{
-			Fill(G, Times(Bar.WidgetStyle.BackgroundImage.TintColor, FLinearColor(0.08f, 0.08f, 0.1f, 0.9f)), Opacity);
+			const FLinearColor Back = Times(Bar.WidgetStyle.BackgroundImage.TintColor, FLinearColor(0.08f, 0.08f, 0.1f, 0.9f));
+			Fill(G, Back, Opacity);
+			MarkFill(Back.A * Opacity);
 			FGeometry Filled = G;
 			const double Percent = double(Bar.GetPercent());
 			Filled.LocalSize.X *= std::isfinite(Percent) ? std::clamp(Percent, 0.0, 1.0) : 0.0;
@@ -666,6 +708,7 @@ namespace
 		bool bTexts = true;
 		int32 Current = -1;
 		TArray<FPaintRect> Clips;
+		TArray<const UWidget*> Clippers;
 	};
 
 
@@ -796,6 +839,11 @@ namespace
 			"%d missing glyphs; at the centre %s",
 			*Args[0], Result.Width, Result.Height, Result.Widgets, Result.Texts, Result.Placeholders + FailedLoads, Result.Placeholders, FailedLoads,
 			Result.MissingGlyphs, AtCentre.IsEmpty() ? TEXT("nothing") : *AwWidgetPath::PathOf(AtCentre[0]));
+		// The picture judged as a player sees it: its findings under it, then its count.
+		for (const FString& Line : FWidgetCheck::Run().Lines())
+		{
+			UE_LOG(LogConsoleResponse, Display, "%s", *Line);
+		}
 		if (Args.Num() == 2)
 		{
 			const FString Why = ScreenNotOnTop(Args[1]);
@@ -891,7 +939,8 @@ void FWidgetPainter::RegisterConsoleCommands()
 		// The layout pass measures texts in the fonts that paint them.
 		ITextMeasure::Install(&AwPaint::FFontTextMeasure::Shared());
 		FWidgetCheck::RegisterConsoleCommands();
-		return AwConsole::RegisterAtStartup(TEXT("ui.snapshot"), TEXT("ui.snapshot <file.png> [screen]: paints the viewport's widgets into a PNG; a screen named (WL_X or a widget path) must be open and on top"),
+		return AwConsole::RegisterAtStartup(TEXT("ui.snapshot"), TEXT("ui.snapshot <file.png> [screen]: paints the viewport's widgets into a PNG and screen-checks the picture (ui.check's "
+				 "findings, then \"ui.check: N findings\"); a screen named (WL_X or a widget path) must be open and on top"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&SnapshotCommand));
 	}();
 	(void)bRegistered;

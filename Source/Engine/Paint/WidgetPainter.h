@@ -15,8 +15,9 @@
 //     and opacity), so Korean shows as glyphs with the CJK font; rich texts draw their shown runs;
 //   - progress bars are filled to their percent, check boxes show their state, sliders their value.
 //
-// The console command "ui.snapshot <file.png> [screen]" writes the current viewport; the screen it
-// names (a widget path, e.g. WL_Bag) must be open and on top at its centre, else an error line.
+// The console command "ui.snapshot <file.png> [screen]" writes the current viewport and prints the
+// screen check of that picture (FWidgetCheck); the screen it names (a widget path, e.g. WL_Bag)
+// must be open and on top at its centre, else an error line.
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"

@@ -9,12 +9,17 @@
 #include <tuple>
 
 #include "Engine/Framework/EngineTestHarness.h"
+#include "Engine/Framework/PaperSprite.h"
 #include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Framework/Texture2D.h"
 #include "Engine/Paint/FontText.h"
 #include "Engine/Paint/WidgetCheck.h"
+#include "Engine/Text/Internationalization.h"
+#include "Engine/Text/StringTable.h"
 #include "Engine/UMG/Components.h"
+#include "Engine/UMG/Panels.h"
 #include "Engine/UMG/RichTextBlock.h"
+#include "Engine/UMG/ScrollBox.h"
 #include "Engine/UMG/UserWidget.h"
 #include "Engine/UMG/WidgetViewport.h"
 
@@ -31,6 +36,11 @@ namespace
 			Screen = FWidgetViewport::Get().GetViewportSize();
 			Root = NewScreen(0);
 			Canvas = Cast<UCanvasPanel>(Root->GetRootWidget());
+		}
+		void TearDown() override
+		{
+			FInternationalization::Get().ResetForTests();
+			FStringTableRegistry::Get().UnregisterStringTable(TableId);
 		}
 
 		UUserWidget* NewScreen(int32 ZOrder)
@@ -68,6 +78,34 @@ namespace
 			return Widget;
 		}
 
+		// A window: a dark panel with a canvas on it for its contents.
+		UCanvasPanel* Window(FVector2D Position, FVector2D Size, UPanelWidget* On = nullptr)
+		{
+			UBorder* Panel = Fill(On ? On : Canvas, Position, Size, Dark());
+			Panel->SetPadding(FMargin(0.f));
+			UCanvasPanel* Inside = NewObject<UCanvasPanel>(Panel);
+			Panel->AddChild(Inside);
+			return Inside;
+		}
+		static FLinearColor Dark() { return FLinearColor(0.02f, 0.02f, 0.03f, 1.f); }
+
+		// A table of the game's texts with a Korean translation for some of them.
+		void KoreanTable(std::initializer_list<std::tuple<const char*, const char*, const char*>> Rows)
+		{
+			FStringTablePtr Table = std::make_shared<FStringTable>(TableId);
+			for (const auto& [Key, Source, Korean] : Rows)
+			{
+				Table->SetSourceString(Key, Source);
+				if (*Korean)
+				{
+					Table->SetTranslation(TEXT("ko"), Key, Korean);
+				}
+			}
+			Table->MarkTranslationsLoaded(TEXT("ko"));
+			FStringTableRegistry::Get().RegisterStringTable(TableId, Table);
+			ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("ko")));
+		}
+
 		FWidgetCheck::FReport Check(const FString& Path = FString()) { return FWidgetCheck::Run(Path); }
 
 		static int32 CountOf(const FWidgetCheck::FReport& Report, const FString& Kind)
@@ -87,6 +125,7 @@ namespace
 		FVector2D Screen;
 		UUserWidget* Root = nullptr;
 		UCanvasPanel* Canvas = nullptr;
+		const FName TableId{TEXT("/Game/StringTables/CheckTestStrings.CheckTestStrings")};
 	};
 
 	const FLinearColor Dark(0.02f, 0.02f, 0.03f, 1.f);
@@ -184,6 +223,173 @@ namespace
 				// Thai and Korean have their fonts; a character of a private plane has none.
 				T.Text(T.Canvas, bFault ? "\xF4\x8F\xBF\xBD\xF4\x8F\xBF\xBC" : "\xE0\xB9\x84\xE0\xB8\x97\xE0\xB8\xA2 \xED\x95\x9C\xEA\xB5\xAD\xEC\x96\xB4",
 					FVector2D(100, 100), FVector2D(400, 40));
+			}},
+		{"over-tree",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// The menu bar's button, and a page of a screen above it whose panel runs across its top
+				// (its centre stays free).
+				UButton* Menu = T.Place<UButton>(T.Canvas, FVector2D(100, 1700), FVector2D(200, 120));
+				Menu->BackgroundColor = FLinearColor(0.1f, 0.1f, 0.12f, 1.f);
+				Menu->AddChild(NewObject<UTextBlock>(Menu));
+				Cast<UTextBlock>(Menu->GetChildAt(0))->SetText(FText::FromString("Bag"));
+				UUserWidget* Page = T.NewScreen(5);
+				T.Fill(Cast<UCanvasPanel>(Page->GetRootWidget()), FVector2D(0, 1200), FVector2D(T.Screen.X, bFault ? 530 : 480), T.Dark());
+				T.Text(Cast<UCanvasPanel>(Page->GetRootWidget()), "Pet care", FVector2D(40, 1220), FVector2D(300, 40));
+			}},
+		{"see-through",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// A stage name half under the progress bar drawn after it, and a text under a glassy panel.
+				T.Text(T.Canvas, "1-1", FVector2D(100, 100), FVector2D(200, 40));
+				UProgressBar* Bar = T.Place<UProgressBar>(T.Canvas, FVector2D(100, bFault ? 118 : 150), FVector2D(300, 30));
+				Bar->SetPercent(0.5f);
+				T.Text(T.Canvas, "Forest Wolf", FVector2D(100, 400), FVector2D(300, 40));
+				T.Fill(T.Canvas, FVector2D(80, bFault ? 380 : 480), FVector2D(400, 80), FLinearColor(0.3f, 0.3f, 0.35f, 0.5f));
+			}},
+		{"off-centre",
+			[](FWidgetCheckTest& T, bool bFault) {
+				UButton* Button = T.Place<UButton>(T.Canvas, FVector2D(100, 100), FVector2D(300, 100));
+				Button->BackgroundColor = FLinearColor(0.1f, 0.1f, 0.12f, 1.f);
+				UTextBlock* Caption = NewObject<UTextBlock>(Button);
+				Caption->SetText(FText::FromString("Cancel"));
+				Button->AddChild(Caption);
+				if (bFault)
+				{
+					Caption->RenderTransform.Translation = FVector2D(-100, -30);
+				}
+			}},
+		{"flush",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// A result window's title against its top edge while its lines keep their margin.
+				UCanvasPanel* Inside = T.Window(FVector2D(200, 400), FVector2D(600, 400));
+				T.Text(Inside, "VICTORY", FVector2D(200, bFault ? 0 : 24), FVector2D(300, 48), 32);
+				T.Text(Inside, "Gold 1,500", FVector2D(40, 120), FVector2D(300, 40));
+				T.Text(Inside, "Exp 320", FVector2D(40, 180), FVector2D(300, 40));
+			}},
+		{"outside-window",
+			[](FWidgetCheckTest& T, bool bFault) {
+				UCanvasPanel* Inside = T.Window(FVector2D(200, 400), FVector2D(600, 400));
+				UButton* Next = T.Place<UButton>(Inside, FVector2D(bFault ? 580 : 500, 160), FVector2D(80, 80));
+				Next->BackgroundColor = FLinearColor(0.2f, 0.2f, 0.25f, 1.f);
+			}},
+		{"cut",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// A row of a list wider than the list: its far end never scrolls into view.
+				UScrollBox* List = T.Place<UScrollBox>(T.Canvas, FVector2D(100, 300), FVector2D(400, 300));
+				UHorizontalBox* Row = NewObject<UHorizontalBox>(List);
+				List->AddChild(Row);
+				USizeBox* Cell = NewObject<USizeBox>(Row);
+				Cell->SetWidthOverride(bFault ? 600.f : 380.f);
+				Cell->SetHeightOverride(100.f);
+				Row->AddChild(Cell);
+				Cell->AddChild(NewObject<UButton>(Cell));
+			}},
+		{"small",
+			[](FWidgetCheckTest& T, bool bFault) { T.Place<UButton>(T.Canvas, FVector2D(100, 100), bFault ? FVector2D(24, 90) : FVector2D(60, 90)); }},
+		{"blank-close",
+			[](FWidgetCheckTest& T, bool bFault) {
+				UButton* Close = T.Place<UButton>(T.Canvas, FVector2D(900, 100), FVector2D(100, 100));
+				Close->Rename(TEXT("btn_Close"));
+				Close->BackgroundColor = FLinearColor(0.1f, 0.1f, 0.12f, 1.f);
+				if (!bFault)
+				{
+					UTextBlock* Glyph = NewObject<UTextBlock>(Close);
+					Glyph->SetText(FText::FromString("X"));
+					Close->AddChild(Glyph);
+				}
+			}},
+		{"empty-value",
+			[](FWidgetCheckTest& T, bool bFault) {
+				T.Text(T.Canvas, "Attack", FVector2D(100, 100), FVector2D(150, 40));
+				T.Text(T.Canvas, bFault ? "" : "1,250", FVector2D(300, 100), FVector2D(150, 40));
+			}},
+		{"identifier",
+			[](FWidgetCheckTest& T, bool bFault) { T.Text(T.Canvas, bFault ? "ForestWolf" : "Forest Wolf", FVector2D(100, 100), FVector2D(400, 40)); }},
+		{"identifier",
+			[](FWidgetCheckTest& T, bool bFault) { T.Text(T.Canvas, bFault ? "EVENT_PAY_2: 20" : "Event Coin: 20", FVector2D(100, 100), FVector2D(400, 40)); },
+			"underscores"},
+		{"count-noun",
+			[](FWidgetCheckTest& T, bool bFault) {
+				T.Text(T.Canvas, bFault ? "1 lines" : "1 line", FVector2D(100, 100), FVector2D(400, 40));
+				T.Text(T.Canvas, bFault ? "3 ticket left" : "3 tickets left", FVector2D(100, 200), FVector2D(400, 40));
+			}},
+		{"flat-picture",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// A texture holds no picture headless; a sprite is drawn as its labelled tile.
+				UImage* Icon = T.Place<UImage>(T.Canvas, FVector2D(100, 100), FVector2D(96, 96));
+				if (bFault)
+				{
+					Icon->SetBrushFromTexture(NewObject<UTexture2D>(Icon));
+				}
+				else
+				{
+					UPaperSprite* Sprite = NewObject<UPaperSprite>(Icon);
+					Sprite->FillColor = FLinearColor(0.6f, 0.5f, 0.1f, 1.f);
+					Sprite->Label = TEXT("Gold");
+					Icon->SetBrushResourceObject(Sprite);
+				}
+			}},
+		{"untranslated",
+			[](FWidgetCheckTest& T, bool bFault) {
+				T.KoreanTable({{"Equip", "Equip", bFault ? "" : "\xEC\x9E\xA5\xEC\xB0\xA9"}, {"Level", "Lv.{0}", bFault ? "" : "Lv.{0}"},
+					{"Up", "Level up", "\xEB\xA0\x88\xEB\xB2\xA8\xEC\x97\x85"}});
+				T.Text(T.Canvas, bFault ? "Equip" : "\xEC\x9E\xA5\xEC\xB0\xA9", FVector2D(100, 100), FVector2D(300, 40));
+				T.Text(T.Canvas, "Lv.30", FVector2D(100, 200), FVector2D(300, 40));
+				T.Text(T.Canvas, "\xEB\xA0\x88\xEB\xB2\xA8\xEC\x97\x85", FVector2D(100, 300), FVector2D(300, 40));
+			}},
+		{"bare-count",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// A price: the coin's icon and its count in one row.
+				UHorizontalBox* Price = T.Place<UHorizontalBox>(T.Canvas, FVector2D(100, 100), FVector2D(300, 60));
+				UImage* Coin = NewObject<UImage>(Price);
+				Coin->Rename(TEXT("img_Coin"));
+				Coin->SetBrushSize(FVector2D(48, 48));
+				UPaperSprite* Sprite = NewObject<UPaperSprite>(Coin);
+				Sprite->FillColor = FLinearColor(0.6f, 0.5f, 0.1f, 1.f);
+				Sprite->Label = TEXT("G");
+				Coin->SetBrushResourceObject(Sprite);
+				Coin->SetVisibility(bFault ? ESlateVisibility::Collapsed : ESlateVisibility::Visible);
+				Price->AddChild(Coin);
+				UTextBlock* Count = NewObject<UTextBlock>(Price);
+				Count->SetText(FText::FromString("0"));
+				Price->AddChild(Count);
+			}},
+		{"uncaptioned",
+			[](FWidgetCheckTest& T, bool bFault) {
+				UHorizontalBox* Row = T.Place<UHorizontalBox>(T.Canvas, FVector2D(100, 100), FVector2D(800, 60));
+				for (const char* Shown : {bFault ? "12,345" : "Gold 12,345", bFault ? "3" : "Kills 3", bFault ? "120" : "Exp 120"})
+				{
+					UTextBlock* Text = NewObject<UTextBlock>(Row);
+					Text->SetText(FText::FromString(Shown));
+					Row->AddChild(Text);
+				}
+			}},
+		{"empty-popup",
+			[](FWidgetCheckTest& T, bool bFault) {
+				UCanvasPanel* Popup = Cast<UCanvasPanel>(T.NewScreen(5)->GetRootWidget());
+				T.Fill(Popup, FVector2D(240, 760), FVector2D(600, 400), T.Dark());
+				if (!bFault)
+				{
+					T.Text(Popup, "Reward", FVector2D(300, 800), FVector2D(300, 40));
+				}
+			}},
+		{"empty-popup",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// The mailbox's list with no mail says so.
+				UCanvasPanel* Popup = T.Window(FVector2D(140, 500), FVector2D(800, 900), Cast<UCanvasPanel>(T.NewScreen(5)->GetRootWidget()));
+				T.Text(Popup, "Mail", FVector2D(40, 20), FVector2D(300, 40));
+				T.Place<UScrollBox>(Popup, FVector2D(40, 100), FVector2D(720, 600));
+				if (!bFault)
+				{
+					T.Text(Popup, "No mail yet", FVector2D(240, 360), FVector2D(400, 40));
+				}
+			},
+			"list"},
+		{"misplaced",
+			[](FWidgetCheckTest& T, bool bFault) {
+				UCanvasPanel* Popup = Cast<UCanvasPanel>(T.NewScreen(5)->GetRootWidget());
+				const FVector2D At = bFault ? FVector2D(0, 0) : FVector2D(30, 580);
+				T.Fill(Popup, At, FVector2D(1020, 760), T.Dark());
+				T.Text(Popup, "Tap a slot to place the skill", At + FVector2D(30, 20), FVector2D(900, 40));
 			}},
 		{"load-failed",
 			[](FWidgetCheckTest& T, bool bFault) {
