@@ -151,8 +151,8 @@ TEST_F(PictureBookTest, BootyLevelAndEffectTextsFollowTheLevel)
 	};
 	const FCase Cases[] = {
 		{AttackBooty, 0, "Unregistered", "Level 0: attack +0%", "Registration 1: attack +2%"},
-		{AttackBooty, 7, "Registered 7 times", "Level 7: attack +14%", "Registration 8: attack +16%"},
-		{AttackBooty, 49, "Registered 49 times", "Level 49: attack +98%", "Registration 50: attack +100%"},
+		{AttackBooty, 7, "Registrations: 7", "Level 7: attack +14%", "Registration 8: attack +16%"},
+		{AttackBooty, 49, "Registrations: 49", "Level 49: attack +98%", "Registration 50: attack +100%"},
 		{AttackBooty, 50, "Fully registered", "Level 50: attack +100%", "Top level 50: attack +100%"},
 		{MagicBooty, 0, "Unregistered", "Level 0: magic +0%", "Registration 1: magic +2%"},
 		{MagicBooty, 50, "Fully registered", "Level 50: magic +100%", "Top level 50: magic +100%"},
