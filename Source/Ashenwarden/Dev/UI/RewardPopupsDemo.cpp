@@ -180,7 +180,11 @@ namespace AwRewardPopupsDemo
 				{
 					if (UWS_RewardItem* Icon = Cast<UWS_RewardItem>(UI->MakeUserWidget(UWS_RewardItem::ResourcePath, Popup, false, 0)))
 					{
-						Popup->vbox_SlotContainer->AddChild(Icon);
+						if (UVerticalBoxSlot* Slot = Popup->vbox_SlotContainer->AddChildToVerticalBox(Icon))
+						{
+							Slot->SetHorizontalAlignment(EHorizontalAlignment::HAlign_Center);
+							Slot->SetPadding(FMargin(0.f, 6.f, 0.f, 6.f));
+						}
 						Icon->SetItemID(Item, 0);
 					}
 				}
