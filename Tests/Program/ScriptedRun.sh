@@ -2,8 +2,9 @@
 # A scripted run of the program on a fresh save folder with the command line its script's header
 # gives (Program/RunLine.sh), its output and its log file checked for every expected line (each a
 # fixed string). The run must end with status 0 and print no error line: a press the screens refuse
-# and a snapshot whose screen is covered or not open are error lines. A screen check ("ui.check")
-# that reports findings fails the run too, its findings printed.
+# and a snapshot whose screen is covered or not open are error lines. Every snapshot prints the
+# screen check of its picture ("ui.check: N findings", as a "ui.check" line does): a picture with
+# findings its layouts do not waive fails the run too, its findings printed.
 # A header line "# then: ..." starts the program a second time on the same save folder: the first
 # start must have made a new player and the second log in as that player, with no error line
 # either; an expected line written "second: <line>" is looked for in that start's output and log.

@@ -434,6 +434,7 @@ namespace
 			Screen = FPaintRect{0.0, 0.0, double(Width), double(Height)};
 			FindModalRoots();
 			IndexTexts();
+			FindWindows();
 		}
 
 		void Run(TArray<FWidgetCheck::FFinding>& Out)
@@ -449,6 +450,7 @@ namespace
 			CheckPictures();
 			CheckCaptions();
 			CheckWindows();
+			CheckOffWindow();
 			CheckValues();
 			CheckCounts();
 			CheckPopups();
@@ -500,9 +502,10 @@ namespace
 
 	private:
 
-		void Add(const char* Kind, const UWidget* Widget, const FString& What)
+		// bUnderModal: judged though it lies under a modal layer (what shows of it through the layer).
+		void Add(const char* Kind, const UWidget* Widget, const FString& What, bool bUnderModal = false)
 		{
-			if (!InScope(Widget) || IsHiddenByALaterTree(Widget))
+			if ((bUnderModal ? Scope && !IsWithin(Widget, Scope) : !InScope(Widget)) || IsHiddenByALaterTree(Widget, bUnderModal))
 			{
 				return;
 			}
@@ -869,16 +872,18 @@ namespace
 		// screen's lower half) is not seen at all, and one under their dark veils is shown inactive
 		// by design (the top bar dimmed under a page): nothing of it is judged. Looked at on a grid
 		// of points over what of it shows.
-		bool IsHiddenByALaterTree(const UWidget* Widget)
+		// (bOpaqueOnly: what shows of it through a veil is judged.)
+		bool IsHiddenByALaterTree(const UWidget* Widget, bool bOpaqueOnly = false)
 		{
 			const int32* Found = IndexByWidget.Find(Widget);
 			if (!Found)
 			{
 				return false;
 			}
-			if (const bool* Known = Hidden.Find(Widget))
+			TMap<const UWidget*, bool>& Known = bOpaqueOnly ? HiddenByOpaque : Hidden;
+			if (const bool* Before = Known.Find(Widget))
 			{
-				return *Known;
+				return *Before;
 			}
 			const FPaintLog::FWidgetEntry& Entry = Log.Widgets[*Found];
 			FPaintRect Area = Shown(Entry.Box, Entry);
@@ -899,11 +904,11 @@ namespace
 				{
 					const FPaintLog::FWidgetEntry& Over = Log.Widgets[Later];
 					const FPaintRect Cover = Shown(Over.Box, Over);
-					bUnder = Over.Root != Entry.Root && (Over.bOpaque || Over.bDim) && X >= Cover.X0 && X <= Cover.X1 && Y >= Cover.Y0 && Y <= Cover.Y1;
+					bUnder = Over.Root != Entry.Root && (Over.bOpaque || (Over.bDim && !bOpaqueOnly)) && X >= Cover.X0 && X <= Cover.X1 && Y >= Cover.Y0 && Y <= Cover.Y1;
 				}
 				bHidden = bUnder;
 			}
-			Hidden.Add(Widget, bHidden);
+			Known.Add(Widget, bHidden);
 			return bHidden;
 		}
 
@@ -994,7 +999,9 @@ namespace
 		}
 
 		// A text partly under a widget painted above it that lets it show through: the glyphs read
-		// as through a veil, or half of them under a bar. (Under an opaque one it is "covered".)
+		// as through a veil, or half of them under a bar. (Under an opaque one it is "covered".) A
+		// modal layer's dark veil over the screens below is by design; its window letting a text of
+		// them show through is not.
 		void CheckSeeThrough()
 		{
 			for (const FPaintLog::FTextEntry& Text : Log.Texts)
@@ -1009,8 +1016,8 @@ namespace
 				for (int32 Later = Text.Entry + 1; Later < Log.Widgets.Num(); ++Later)
 				{
 					const FPaintLog::FWidgetEntry& Over = Log.Widgets[Later];
-					if (Over.Alpha < SeenAlpha || Over.bOpaque || IsWithin(Over.Widget, Entry.Widget)
-						|| (Over.Root != Entry.Root && ModalRoots.Contains(Over.Root)) || IsScreenSized(Over.Box))
+					if (Over.Alpha < SeenAlpha || Over.bOpaque || IsWithin(Over.Widget, Entry.Widget) || (Over.Root != Entry.Root && Over.bDim)
+						|| IsScreenSized(Over.Box))
 					{
 						continue;
 					}
@@ -1023,7 +1030,7 @@ namespace
 					if (Under.Area() >= OverlapPixels && Under.Area() >= OverlapShare * Ink.Area())
 					{
 						Add("see-through", Entry.Widget, FString::Printf(TEXT("\"%s\" shows through %s (%.0f%% of it under a fill of opacity %.2f)"),
-							*Text.Text.Left(60), *PathOf(Over.Widget), 100.0 * Under.Area() / Ink.Area(), Over.Alpha));
+							*Text.Text.Left(60), *PathOf(Over.Widget), 100.0 * Under.Area() / Ink.Area(), Over.Alpha), Over.Root != Entry.Root);
 						break;
 					}
 				}
@@ -1101,11 +1108,41 @@ namespace
 					Add("cut", Entry.Widget, FString::Printf(TEXT("%.0f x %.0f of %.0f x %.0f shown inside %s"), Visible.Width(), Visible.Height(),
 						Entry.Box.Width(), Entry.Box.Height(), *PathOf(Entry.Clipper)));
 				}
-				if (Entry.Widget->IsA<UButton>() && IsCloseButton(Entry.Widget) && !HasFace(Index))
+				else if (const int32 By = CutBy(Index); By != INDEX_NONE)
+				{
+					Add("cut", Entry.Widget, FString::Printf(TEXT("its edge cut off by %s, a panel of its own screen painted over it"),
+						*PathOf(Log.Widgets[By].Widget)));
+				}
+				if (IsCloseButton(Entry.Widget) && !HasFace(Index))
 				{
 					Add("blank-close", Entry.Widget, TEXT("a close button with neither a glyph nor a label"));
 				}
 			}
+		}
+
+		// A panel of the pressable's own tree painted over an edge of it (a badge or a picture laid
+		// on it lies inside it; a panel over its middle makes it unreachable).
+		int32 CutBy(int32 Index) const
+		{
+			const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
+			const FPaintRect Box = Shown(Entry.Box, Entry);
+			for (int32 Later = Index + 1; Later < Log.Widgets.Num(); ++Later)
+			{
+				const FPaintLog::FWidgetEntry& Over = Log.Widgets[Later];
+				// (A line drawn over a board's tiles, thin across, is no panel.)
+				if (Over.Root != Entry.Root || !Over.bOpaque || IsWithin(Over.Widget, Entry.Widget) || Over.Box.IsInside(Entry.Box, 1.0)
+					|| Over.Box.Area() < 0.5 * Entry.Box.Area()
+					|| std::min(Over.Box.Width(), Over.Box.Height()) < 0.5 * std::min(Entry.Box.Width(), Entry.Box.Height()))
+				{
+					continue;
+				}
+				const double Cut = Shown(Over.Box, Over).Intersect(Box).Area();
+				if (Cut >= OverlapPixels && Cut >= 0.03 * Box.Area() && Cut <= 0.9 * Box.Area())
+				{
+					return Later;
+				}
+			}
+			return INDEX_NONE;
 		}
 
 		// A cut across a list's scrolling (or along it where it scrolls no further that way) stays.
@@ -1178,32 +1215,88 @@ namespace
 		}
 
 
-		// A caption its button centres, drawn away from the button's centre.
+		// A caption its button centres, drawn away from the button's centre: the one text on a
+		// pressable of about one line's height (a taller one holds a picture and a label under it).
 		void CheckCaptions()
 		{
 			for (const FPaintLog::FTextEntry& Text : Log.Texts)
 			{
 				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Text.Entry];
-				const UButtonSlot* Slot = Cast<UButtonSlot>(Entry.Widget->Slot.Get());
-				const UWidget* Button = Entry.Widget->GetParent();
-				const int32* ButtonIndex = Button ? IndexByWidget.Find(Button) : nullptr;
-				if (!Slot || !ButtonIndex || Slot->HorizontalAlignment != EHorizontalAlignment::HAlign_Center
-					|| Slot->VerticalAlignment != EVerticalAlignment::VAlign_Center || Text.Text.TrimStartAndEnd().IsEmpty())
+				const FPaintRect Ink = Shown(Text.Ink, Entry);
+				if (Text.Text.TrimStartAndEnd().IsEmpty() || Text.Lines != 1 || Ink.IsEmpty())
 				{
 					continue;
 				}
-				const FPaintRect& Box = Log.Widgets[*ButtonIndex].Box;
-				const double DX = (Text.Logical.X0 + Text.Logical.X1) / 2 - (Box.X0 + Box.X1) / 2;
-				const double DY = (Text.Logical.Y0 + Text.Logical.Y1) / 2 - (Box.Y0 + Box.Y1) / 2;
-				if (std::abs(DX) > std::max(4.0, 0.1 * Box.Width()) || std::abs(DY) > std::max(4.0, 0.1 * Box.Height()))
+				int32 Button = INDEX_NONE;
+				for (int32 Index = 0; Index < Log.Widgets.Num(); ++Index)
 				{
-					Add("off-centre", Entry.Widget, FString::Printf(TEXT("\"%s\" drawn %.0f, %.0f px from the centre of its button %.0f x %.0f"),
-						*Text.Text.Left(60), DX, DY, Box.Width(), Box.Height()));
+					const FPaintLog::FWidgetEntry& Press = Log.Widgets[Index];
+					if (Press.Root == Entry.Root && IsPressTarget(Press) && Ink.IsInside(Press.Box, 2.0)
+						&& (Button == INDEX_NONE || Press.Box.Area() < Log.Widgets[Button].Box.Area()))
+					{
+						Button = Index;
+					}
+				}
+				if (Button == INDEX_NONE)
+				{
+					continue;
+				}
+				const FPaintRect& Box = Log.Widgets[Button].Box;
+				int32 Captions = 0;
+				for (const FPaintLog::FTextEntry& Other : Log.Texts)
+				{
+					Captions += Log.Widgets[Other.Entry].Root == Entry.Root && !Other.Text.TrimStartAndEnd().IsEmpty()
+							&& !Shown(Other.Ink, Log.Widgets[Other.Entry]).Intersect(Box).IsEmpty()
+						? 1
+						: 0;
+				}
+				// A button with an icon on it lays its caption beside the icon; a small mark on a large
+				// tile is a badge, not its caption.
+				bool bIcon = false;
+				for (int32 Index = Button + 1; Index < Log.Widgets.Num() && !bIcon; ++Index)
+				{
+					const FPaintLog::FWidgetEntry& Drawn = Log.Widgets[Index];
+					bIcon = Drawn.Root == Entry.Root && Drawn.bPicture && Drawn.Box.IsInside(Box, 2.0) && Drawn.Box.Area() < 0.9 * Box.Area();
+				}
+				for (int32 Index = 0; Index < Button && !bIcon; ++Index)
+				{
+					const FPaintLog::FWidgetEntry& Drawn = Log.Widgets[Index];
+					bIcon = Drawn.Root == Entry.Root && Drawn.bPicture && Drawn.Box.IsInside(Box, 2.0) && Drawn.Box.Area() < 0.9 * Box.Area()
+						&& IsWithin(Drawn.Widget, Log.Widgets[Button].Widget->GetParent());
+				}
+				if (Captions != 1 || bIcon || Box.Height() > 3.0 * Text.Logical.Height() || Ink.Width() < 0.25 * Box.Width())
+				{
+					continue;
+				}
+				const double DX = (Ink.X0 + Ink.X1) / 2 - (Box.X0 + Box.X1) / 2;
+				const double DY = (Text.Logical.Y0 + Text.Logical.Y1) / 2 - (Box.Y0 + Box.Y1) / 2;
+				if (std::abs(DX) > std::max(6.0, 0.12 * Box.Width()) || std::abs(DY) > std::max(6.0, 0.12 * Box.Height()))
+				{
+					Add("off-centre", Entry.Widget, FString::Printf(TEXT("\"%s\" drawn %.0f, %.0f px from the centre of its button %s (%.0f x %.0f)"),
+						*Text.Text.Left(60), DX, DY, *PathOf(Log.Widgets[Button].Widget), Box.Width(), Box.Height()));
 				}
 			}
 		}
 
-		// The panel a widget is drawn on: its nearest ancestor that fills its box and is larger than it.
+		// Panels: widgets that fill their box (not a button's face), and panels whose first child
+		// does (a window's canvas over its background image).
+		void FindWindows()
+		{
+			Windows.Init(0, Log.Widgets.Num());
+			auto Fills = [&](const FPaintLog::FWidgetEntry& Entry) { return Entry.Alpha >= 0.5f && !Entry.Widget->IsA<UButton>(); };
+			for (int32 Index = 0; Index < Log.Widgets.Num(); ++Index)
+			{
+				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
+				Windows[Index] = Windows[Index] || Fills(Entry) ? 1 : 0;
+				const int32* Parent = Entry.Widget->GetParent() ? IndexByWidget.Find(Entry.Widget->GetParent()) : nullptr;
+				if (Parent && Fills(Entry) && Entry.Box.IsInside(Log.Widgets[*Parent].Box, 2.0) && Log.Widgets[*Parent].Box.IsInside(Entry.Box, 2.0))
+				{
+					Windows[*Parent] = 1;
+				}
+			}
+		}
+
+		// The panel a widget is drawn on: its nearest ancestor that is a panel larger than it.
 		int32 WindowOf(int32 Index, double Larger = 4.0) const
 		{
 			const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
@@ -1215,7 +1308,7 @@ namespace
 					continue;
 				}
 				const FPaintLog::FWidgetEntry& Window = Log.Widgets[*Found];
-				if (Window.Alpha >= 0.5f && !Window.Widget->IsA<UButton>() && Window.Box.Area() >= Larger * std::max(1.0, Entry.Box.Area()))
+				if (Windows[*Found] && Window.Box.Area() >= Larger * std::max(1.0, Entry.Box.Area()))
 				{
 					return *Found;
 				}
@@ -1231,7 +1324,7 @@ namespace
 			{
 				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
 				const bool bText = !TextsOf[Index].IsEmpty() && !Log.Texts[TextsOf[Index][0]].Text.TrimStartAndEnd().IsEmpty();
-				if ((!bText && !(IsPressable(Entry.Widget) && TakesPresses(Entry.Widget))) || Shown(Entry.Box, Entry).IsEmpty())
+				if ((!bText && !(IsPressable(Entry.Widget) && TakesPresses(Entry.Widget))) || Shown(Entry.Box, Entry).IsEmpty() || Entry.bClipped)
 				{
 					continue;
 				}
@@ -1256,6 +1349,53 @@ namespace
 			}
 		}
 
+		// A popup's pressable off its window: the tree's largest window (a modal layer's own), and a
+		// pressable of the tree neither on it nor inside it.
+		void CheckOffWindow()
+		{
+			// How deep in its tree a widget lies (the screen: 0, its root canvas: 1); a window laid deeper
+			// is a page's panel, not the popup's own.
+			auto Depth = [](const UWidget* Widget) {
+				int32 Levels = 0;
+				for (const UWidget* At = Widget->GetLogicalParent(); At; At = At->GetLogicalParent())
+				{
+					++Levels;
+				}
+				return Levels;
+			};
+			TMap<int32, int32> Largest;
+			for (int32 Index = 0; Index < Log.Widgets.Num(); ++Index)
+			{
+				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
+				if (!Windows[Index] || IsScreenSized(Entry.Box) || Entry.Box.Area() < 0.15 * Screen.Area() || !ModalRoots.Contains(Entry.Root)
+					|| Depth(Entry.Widget) > 3)
+				{
+					continue;
+				}
+				const int32* Known = Largest.Find(Entry.Root);
+				if (!Known || Log.Widgets[*Known].Box.Area() < Entry.Box.Area())
+				{
+					Largest.Add(Entry.Root, Index);
+				}
+			}
+			for (int32 Index = 0; Index < Log.Widgets.Num(); ++Index)
+			{
+				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
+				const int32* Window = Largest.Find(Entry.Root);
+				if (!Window || !IsPressTarget(Entry) || IsWithin(Entry.Widget, Log.Widgets[*Window].Widget) || Depth(Entry.Widget) > 4)
+				{
+					continue;
+				}
+				const FPaintRect& Panel = Log.Widgets[*Window].Box;
+				const double Outside = Entry.Box.Area() - Entry.Box.Intersect(Panel).Area();
+				if (Outside >= 0.25 * Entry.Box.Area() && !Entry.Box.IsInside(Panel, 4.0))
+				{
+					Add("outside-window", Entry.Widget, FString::Printf(TEXT("%.0f%% of it off its popup's window %s"),
+						100.0 * Outside / std::max(1.0, Entry.Box.Area()), *PathOf(Log.Widgets[*Window].Widget)));
+				}
+			}
+		}
+
 		// By the texts' laid-out lines (a line's leading is part of its margin) and the others' boxes.
 		void CheckFlush(int32 Index, int32 WindowIndex, const FPaintRect& Ink)
 		{
@@ -1268,7 +1408,8 @@ namespace
 			};
 			const std::array<double, 4> Own = Gaps(Ink);
 			static const char* const Sides[] = {"top", "left", "right", "bottom"};
-			for (int32 Side = 0; Side < 4; ++Side)
+			// A title starts at the top or the left; a count in a tile's corner sits there by design.
+			for (int32 Side = 0; Side < 2; ++Side)
 			{
 				if (Own[Side] < -1.0 || Own[Side] >= Flush)
 				{
@@ -1297,7 +1438,7 @@ namespace
 					}
 					for (const FPaintRect& Drawn : Placed)
 					{
-						if (Drawn.Area() >= 0.5 * Window.Area() || Other == Index)
+						if (Drawn.Area() >= 0.5 * Window.Area() || Other == Index || IsWithin(Log.Widgets[Index].Widget, Entry.Widget))
 						{
 							continue;
 						}
@@ -1418,7 +1559,14 @@ namespace
 					{
 						const FString Shown = ShownText(Inner);
 						const UWidget* Drawn = Log.Widgets[Inner].Widget;
-						if (Drawn->IsA<UProgressBar>() || IsPressable(Drawn))
+						const FPaintRect& Box = Log.Widgets[Inner].Box;
+						const int32* ParentAt = IndexByWidget.Find(Parent);
+						// A gauge: a bar, or a fill three times as wide as it is tall that is not the row's
+						// own background (its colour says what it measures).
+						const bool bGauge = Drawn->IsA<UProgressBar>()
+							|| (Log.Widgets[Inner].Alpha >= 0.5f && TextsOf[Inner].IsEmpty() && Box.Width() >= 3.0 * Box.Height() && ParentAt
+								&& Box.Area() < 0.6 * Log.Widgets[*ParentAt].Box.Area());
+						if (bGauge || IsPressable(Drawn))
 						{
 							bCaptioned = true;
 						}
@@ -1559,6 +1707,8 @@ namespace
 		TMap<const UWidget*, int32> IndexByWidget;
 		TArray<TArray<int32>> TextsOf;
 		TMap<const UWidget*, bool> Hidden;
+		TMap<const UWidget*, bool> HiddenByOpaque;
+		TArray<uint8> Windows;
 		TArray<FWidgetCheck::FFinding>* Findings = nullptr;
 	};
 

@@ -118,6 +118,15 @@ namespace
 				Current = Log->Widgets.Num() - 1;
 			}
 			PaintSelf(Widget, G, Opacity);
+			// Turned off the picture's axes, its box is the bounds of its corners: more than it covers.
+			cairo_matrix_t Matrix;
+			cairo_get_matrix(Cr, &Matrix);
+			if (Log && Current >= 0 && std::abs(Matrix.xy) > 1e-6 && std::abs(Matrix.xx) > 1e-6)
+			{
+				Log->Widgets[Current].bOpaque = false;
+				Log->Widgets[Current].bDim = false;
+				Log->Widgets[Current].Alpha = 0.f;
+			}
 			const bool bClips = Widget->IsA<UScrollBox>() || Widget->IsA<UListView>();
 			if (bClips)
 			{

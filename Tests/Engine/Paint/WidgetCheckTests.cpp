@@ -178,8 +178,9 @@ namespace
 				// A popup's backdrop that closes it takes the presses beside its window.
 				T.Place<UButton>(T.Canvas, FVector2D(0, 0), T.Screen);
 				T.Fill(T.Canvas, FVector2D(100, T.Screen.Y / 3), FVector2D(T.Screen.X - 200, T.Screen.Y / 3), Dark);
-				T.Place<UButton>(T.Canvas, FVector2D(100, 100), FVector2D(120, 80));
-				T.Fill(T.Canvas, FVector2D(bFault ? 90 : 300, 90), FVector2D(140, 100), FLinearColor(0.2f, 0.2f, 0.2f, 0.5f));
+				const double Top = T.Screen.Y / 3;
+				T.Place<UButton>(T.Canvas, FVector2D(150, Top + 50), FVector2D(120, 80));
+				T.Fill(T.Canvas, FVector2D(bFault ? 140 : 500, Top + 40), FVector2D(140, 100), FLinearColor(0.2f, 0.2f, 0.2f, 0.5f));
 			}},
 		{"outside",
 			[](FWidgetCheckTest& T, bool bFault) { T.Fill(T.Canvas, FVector2D(T.Screen.X - (bFault ? 50 : 200), 100), FVector2D(100, 100), Dark); }},
@@ -245,16 +246,36 @@ namespace
 				T.Text(T.Canvas, "Forest Wolf", FVector2D(100, 400), FVector2D(300, 40));
 				T.Fill(T.Canvas, FVector2D(80, bFault ? 380 : 480), FVector2D(400, 80), FLinearColor(0.3f, 0.3f, 0.35f, 0.5f));
 			}},
+		{"see-through",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// A popup's window that lets the screen's texts under it show: through its dim they are
+				// the screen behind, through its window they are noise on it.
+				T.Text(T.Canvas, "Skill slots", FVector2D(300, 900), FVector2D(400, 40));
+				UCanvasPanel* Popup = Cast<UCanvasPanel>(T.NewScreen(5)->GetRootWidget());
+				UImage* Dim = T.Place<UImage>(Popup, FVector2D(0, 0), T.Screen);
+				Dim->SetColorAndOpacity(FLinearColor(0.f, 0.f, 0.f, 0.6f));
+				UImage* Window = T.Place<UImage>(Popup, FVector2D(100, 600), FVector2D(880, 700));
+				Window->SetColorAndOpacity(FLinearColor(0.1f, 0.08f, 0.12f, bFault ? 0.8f : 1.f));
+				T.Text(Popup, "Pets", FVector2D(140, 620), FVector2D(300, 40));
+			},
+			"window"},
 		{"off-centre",
 			[](FWidgetCheckTest& T, bool bFault) {
-				UButton* Button = T.Place<UButton>(T.Canvas, FVector2D(100, 100), FVector2D(300, 100));
+				// A kit button with its caption laid over it: left in the corner, or centred by its slot.
+				UOverlay* Kit = T.Place<UOverlay>(T.Canvas, FVector2D(100, 100), FVector2D(300, 100));
+				UButton* Button = NewObject<UButton>(Kit);
 				Button->BackgroundColor = FLinearColor(0.1f, 0.1f, 0.12f, 1.f);
-				UTextBlock* Caption = NewObject<UTextBlock>(Button);
+				Kit->AddChild(Button);
+				UTextBlock* Caption = NewObject<UTextBlock>(Kit);
 				Caption->SetText(FText::FromString("Cancel"));
-				Button->AddChild(Caption);
-				if (bFault)
+				FSlateFontInfo Font;
+				Font.Size = 36;
+				Caption->SetFont(Font);
+				UOverlaySlot* Slot = Cast<UOverlaySlot>(Kit->AddChild(Caption));
+				if (!bFault)
 				{
-					Caption->RenderTransform.Translation = FVector2D(-100, -30);
+					Slot->SetHorizontalAlignment(EHorizontalAlignment::HAlign_Center);
+					Slot->SetVerticalAlignment(EVerticalAlignment::VAlign_Center);
 				}
 			}},
 		{"flush",
@@ -265,6 +286,17 @@ namespace
 				T.Text(Inside, "Gold 1,500", FVector2D(40, 120), FVector2D(300, 40));
 				T.Text(Inside, "Exp 320", FVector2D(40, 180), FVector2D(300, 40));
 			}},
+		{"flush",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// The window as layouts make it: a canvas over its background image.
+				UCanvasPanel* Window = T.Place<UCanvasPanel>(T.Canvas, FVector2D(90, 260), FVector2D(900, 1300));
+				UImage* Back = T.Place<UImage>(Window, FVector2D(0, 0), FVector2D(900, 1300));
+				Back->SetColorAndOpacity(FLinearColor(0.25f, 0.22f, 0.3f, 1.f));
+				T.Text(Window, "VICTORY", FVector2D(bFault ? 0 : 50, 60), FVector2D(400, 110), 80);
+				T.Text(Window, "Stage clear!", FVector2D(50, 200), FVector2D(400, 50));
+				T.Text(Window, "Rewards", FVector2D(50, 380), FVector2D(400, 50));
+			},
+			"background"},
 		{"outside-window",
 			[](FWidgetCheckTest& T, bool bFault) {
 				UCanvasPanel* Inside = T.Window(FVector2D(200, 400), FVector2D(600, 400));
@@ -283,6 +315,26 @@ namespace
 				Row->AddChild(Cell);
 				Cell->AddChild(NewObject<UButton>(Cell));
 			}},
+		{"cut",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// The next section's panel laid over the end of a button.
+				UButton* Awaken = T.Place<UButton>(T.Canvas, FVector2D(100, 300), FVector2D(240, 72));
+				Awaken->BackgroundColor = FLinearColor(0.4f, 0.25f, 0.05f, 1.f);
+				T.Fill(T.Canvas, FVector2D(bFault ? 300 : 360, 200), FVector2D(300, 300), T.Dark());
+			},
+			"panel"},
+		{"outside-window",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// A detail popup: its dim, its window, and its next button below the window.
+				UCanvasPanel* Popup = Cast<UCanvasPanel>(T.NewScreen(5)->GetRootWidget());
+				UImage* Dim = T.Place<UImage>(Popup, FVector2D(0, 0), T.Screen);
+				Dim->SetColorAndOpacity(FLinearColor(0.f, 0.f, 0.f, 0.6f));
+				UCanvasPanel* Inside = T.Window(FVector2D(120, 560), FVector2D(840, 700), Popup);
+				T.Text(Inside, "Slime", FVector2D(40, 20), FVector2D(300, 40));
+				UButton* Next = T.Place<UButton>(bFault ? Popup : Inside, bFault ? FVector2D(820, 1280) : FVector2D(700, 560), FVector2D(120, 110));
+				Next->BackgroundColor = FLinearColor(0.2f, 0.2f, 0.25f, 1.f);
+			},
+			"popup"},
 		{"small",
 			[](FWidgetCheckTest& T, bool bFault) { T.Place<UButton>(T.Canvas, FVector2D(100, 100), bFault ? FVector2D(24, 90) : FVector2D(60, 90)); }},
 		{"blank-close",

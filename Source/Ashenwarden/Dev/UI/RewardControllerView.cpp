@@ -164,6 +164,12 @@ void UWL_RewardControllerView::SetTab(int32 Tab)
 	{
 		return;
 	}
+	// The records as the code writes them: their names and "label value" fields are meant.
+	if (Rows->CheckWaivers.IsEmpty())
+	{
+		Rows->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("identifier"), TEXT("a development view prints the records with the code's names")});
+		Rows->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("count-noun"), TEXT("a development view prints each field as its label and value")});
+	}
 	Rows->ClearChildren();
 	for (const FString& Line : TabLines(Tab, Collector))
 	{
