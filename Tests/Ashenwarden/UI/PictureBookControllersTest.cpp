@@ -151,8 +151,8 @@ TEST_F(PictureBookTest, BootyLevelAndEffectTextsFollowTheLevel)
 	};
 	const FCase Cases[] = {
 		{AttackBooty, 0, "Unregistered", "Level 0: attack +0%", "Registration 1: attack +2%"},
-		{AttackBooty, 7, "Registered 7 times", "Level 7: attack +14%", "Registration 8: attack +16%"},
-		{AttackBooty, 49, "Registered 49 times", "Level 49: attack +98%", "Registration 50: attack +100%"},
+		{AttackBooty, 7, "Registrations: 7", "Level 7: attack +14%", "Registration 8: attack +16%"},
+		{AttackBooty, 49, "Registrations: 49", "Level 49: attack +98%", "Registration 50: attack +100%"},
 		{AttackBooty, 50, "Fully registered", "Level 50: attack +100%", "Top level 50: attack +100%"},
 		{MagicBooty, 0, "Unregistered", "Level 0: magic +0%", "Registration 1: magic +2%"},
 		{MagicBooty, 50, "Fully registered", "Level 50: magic +100%", "Top level 50: magic +100%"},
@@ -312,9 +312,9 @@ TEST_F(PictureBookTest, MonsterTextsComeFromTheRowWithHealthAndGoldInUnitNotatio
 	};
 	const FCase Cases[] = {
 		// The unit notation writes the word of the ones place, a space, after a number below 10^4.
-		{0, 100, "100 ", 30, "1 ~ 2", "X", "", ""},
+		{0, 100, "100 ", 30, "1 ~ 2", "X", "Slime Jelly", "Short Sword"},
 		{2, 300, "300 ", 90, "1 ~ 2", "X", "Wolf Fang", "Short Sword"},
-		{8, 12000, "1만2000 ", 5000, "1 ~ 2", "3", "", ""},
+		{8, 12000, "1만2000 ", 5000, "1 ~ 2", "3", "Crab Shell", "Long Sword"},
 		{9, 120000, "12만", 30000, "5 ~ 10", "3", "Scorpion Tail", "Long Sword"},
 	};
 	for (const FCase& Case : Cases)
@@ -333,9 +333,14 @@ TEST_F(PictureBookTest, MonsterTextsComeFromTheRowWithHealthAndGoldInUnitNotatio
 	FMonsterInfoDTRow Odd = *Monsters->ArrayMonster[0]->MonsterRow_;
 	Odd.nAttack = -5;
 	Odd.sHP = TEXT("none");
+	Odd.szBooty.Empty();
+	Odd.szE1.Empty();
 	UData_Monster* Record = NewObject<UData_Monster>(Monsters)->SetData(&Odd);
 	EXPECT_EQ(Record->GetFTextAttack().ToString(), TEXT("-5"));
 	EXPECT_EQ(Record->GetFTextHP().ToString(), TEXT("0"));
+	// A row without a booty or an equipment name gives empty texts, not the fallbacks of a missing row.
+	EXPECT_EQ(Record->GetFTextBooty().ToString(), TEXT(""));
+	EXPECT_EQ(Record->GetFTextEquip1().ToString(), TEXT(""));
 	// A null row keeps the values read before.
 	Record->SetData(nullptr);
 	EXPECT_EQ(Record->GetFTextHP().ToString(), TEXT("0"));

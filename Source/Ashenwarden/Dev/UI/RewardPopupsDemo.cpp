@@ -19,7 +19,7 @@ namespace AwRewardPopupsDemo
 {
 	const TCHAR* const Help = TEXT(
 		"qv.UI.RewardPopups setup <stage> | result <kind> <won 0|1> <items> | rewards <kind> <items> | common <kind> <items> | "
-		"boss <grade> <items> | offline <items> | default: a popup with sample items (kinds by name, as ERewardKind and ERewardPopup); "
+		"boss <grade> <items> | offline <items> | default [items]: a popup with sample items; line <words>: a message line (kinds by name, as ERewardKind and ERewardPopup); "
 		"action <item> <count>: the reward-action icon over the screen with that item (action 0 takes it away)");
 
 	namespace
@@ -160,9 +160,40 @@ namespace AwRewardPopupsDemo
 				return;
 			}
 		}
+		else if (What == TEXT("line"))
+		{
+			// A plain message line, as a refused press shows one: the words after "line".
+			FString Text;
+			for (int32 Index = 1; Index < Args.Num(); ++Index)
+			{
+				Text += (Index > 1 ? TEXT(" ") : TEXT("")) + Args[Index];
+			}
+			UI->ViewLineMessage(FText::FromString(Text.IsEmpty() ? FString(TEXT("Not enough gold")) : Text), -1);
+			UE_LOG(LogConsoleResponse, Display, TEXT("qv.UI.RewardPopups line: %s"), *Text);
+			return;
+		}
 		else if (What == TEXT("default"))
 		{
-			Shown = UI->MakeDefaultWidget(TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_DefRewardPopup.WL_DefRewardPopup_C'"), Top, 0);
+			// The popup's rows are its blueprint's: the demo lays out a row of reward icons in its slot
+			// container the way a designer's blueprint would, so the window shows what it is for.
+			UWL_DefRewardPopup* Popup = Cast<UWL_DefRewardPopup>(
+				UI->MakeDefaultWidget(TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/Message/WL_DefRewardPopup.WL_DefRewardPopup_C'"), Top, 0));
+			if (Popup && Popup->vbox_SlotContainer)
+			{
+				for (const FItemCount& Item : SampleItems(Number(Args, 1, 3)))
+				{
+					if (UWS_RewardItem* Icon = Cast<UWS_RewardItem>(UI->MakeUserWidget(UWS_RewardItem::ResourcePath, Popup, false, 0)))
+					{
+						if (UVerticalBoxSlot* Slot = Popup->vbox_SlotContainer->AddChildToVerticalBox(Icon))
+						{
+							Slot->SetHorizontalAlignment(EHorizontalAlignment::HAlign_Center);
+							Slot->SetPadding(FMargin(0.f, 6.f, 0.f, 6.f));
+						}
+						Icon->SetItemID(Item, 0);
+					}
+				}
+			}
+			Shown = Popup;
 		}
 		else
 		{

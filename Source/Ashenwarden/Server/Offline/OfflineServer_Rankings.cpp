@@ -83,7 +83,10 @@ void FOfflineServer::Update_RankingDatas()
 		ERankContent Content;
 		int32 Rank;
 		int64 Score;
-	} Seeds[] = {{ERankContent::PVP_Season, 123401, 9991}, {ERankContent::PVP_Weekly, 123402, 9992}};
+	} Seeds[] = {{ERankContent::PVP_Season, 128, 9991}, {ERankContent::PVP_Weekly, 140, 60}};
+	// The seeded results lie just below each board's hundredth row (12,345 season points, 100 weekly
+	// ones), and the player's standing on the board starts as that result, so the ranking list and
+	// the reward popup tell the same rank and points.
 	for (const auto& Seed : Seeds)
 	{
 		FPrev_RankInfo_Server& Result = State.RankingRewards.FindOrAdd(Seed.Content);
@@ -93,6 +96,12 @@ void FOfflineServer::Update_RankingDatas()
 			Result.Score = QVUnitCount(Seed.Score);
 			Result.RewardState = 0;
 			Result.LastUpdateTime = State.ServerTime;
+			FRankInfo& Mine = State.RankingLists.FindOrAdd(Seed.Content).MyRankingInfo;
+			if (Mine.Rank == 0)
+			{
+				Mine.Rank = Seed.Rank;
+				Mine.Score = Result.Score;
+			}
 		}
 	}
 }

@@ -41,11 +41,12 @@ void UWS_SoulSelectLayer::SetVisible(bool bVisible)
 
 void UWS_SoulSelectLayer::SelectLayerIndex(int32 Index)
 {
+	// The marks are shown but never take a press: the slots under them stay pressable.
 	for (UWidget* Lock : LockList)
 	{
 		if (Lock)
 		{
-			Lock->SetVisibility(ESlateVisibility::Visible);
+			Lock->SetVisibility(ESlateVisibility::HitTestInvisible);
 		}
 	}
 	for (UWidget* Select : SelectList)
@@ -65,7 +66,7 @@ void UWS_SoulSelectLayer::SelectLayerIndex(int32 Index)
 		}
 		if (SelectList[Index])
 		{
-			SelectList[Index]->SetVisibility(ESlateVisibility::Visible);
+			SelectList[Index]->SetVisibility(ESlateVisibility::HitTestInvisible);
 		}
 	}
 }

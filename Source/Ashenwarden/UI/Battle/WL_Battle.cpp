@@ -104,22 +104,11 @@ void UWL_Battle::ViewSkillPoint()
 	{
 		PlayerData->GuideQuest_SetGroup(TabSelect_ + 1, 0);
 	}
-	switch (TabSelect_)
-	{
-	case StoryTab:
-		ws_CoinCount_0->SetVisibility(ESlateVisibility::Hidden);
-		ws_CoinCount_1->SetVisibility(ESlateVisibility::Hidden);
-		break;
-	case RaidTab:
-		ws_CoinCount_0->SetVisibility(ESlateVisibility::Hidden);
-		ws_CoinCount_1->SetVisibility(ESlateVisibility::Visible);
-		ws_CoinCount_1->SetMoneyKind(EMoneyKind::TICKET_RAID_DUNGEON, 0);
-		break;
-	default:
-		ws_CoinCount_0->SetVisibility(ESlateVisibility::Hidden);
-		ws_CoinCount_1->SetVisibility(ESlateVisibility::Hidden);
-		break;
-	}
+	// Every tab's title bar shows the ticket of the content on show (the raid tickets on the raid
+	// tab), so the menu's own counters stay hidden: a second raid ticket counter beside the first
+	// told the player nothing new.
+	ws_CoinCount_0->SetVisibility(ESlateVisibility::Hidden);
+	ws_CoinCount_1->SetVisibility(ESlateVisibility::Hidden);
 }
 
 void UWL_Battle::OnClose() { UUICommonDef::MainMenuC_ResetTabCursor(); }

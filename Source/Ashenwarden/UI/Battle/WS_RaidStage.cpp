@@ -189,9 +189,10 @@ void UWS_RaidStage::UpdateData()
 		UTableManager* Tables = UTableManager::_Instance.Get();
 		if (const FStageRow* Row = Tables ? Tables->StageTable_FindOrAdd(Shown->GetStageID()) : nullptr)
 		{
-			// A stage locked only by the raid's own order names no story stage ("0-0" would mislead).
+			// A stage locked only by the raid's own order names no story stage ("0-0" would mislead):
+			// it says that the raid stage before it opens it.
 			const int32 Required = Row->RequiredStage;
-			TextBlock_AfterLevel->SetText(Required < 100 ? FText()
+			TextBlock_AfterLevel->SetText(Required < 100 ? UStringMgr::GetStringMenu(TEXT("Raid_AfterPreviousStage"))
 														 : FText::Format(UStringMgr::GetStringMenu(TEXT("AfterStage{0}")),
 															   FText::FromString(FString::Printf("%d-%d", Required / 100, Required % 100))));
 		}

@@ -24,6 +24,12 @@ ENumberViewType UWS_CoinCount::ViewTypeFor(EMoneyKind Kind, ENumberViewType View
 	return Kind == EMoneyKind::SAPPHIRE || Kind == EMoneyKind::SKILL_POINT || Kind == EMoneyKind::TOPAZ ? ENumberViewType::Comma : View;
 }
 
+FString UWS_CoinCount::AmountText(EMoneyKind Kind, const QVUnitCount& Count, ENumberViewType View)
+{
+	const ENumberViewType Form = ViewTypeFor(Kind, View);
+	return Count.IsUnit() ? Count.ToString(Form) : NumberText(Count.GetCount(), Form);
+}
+
 void UWS_CoinCount::DeclareBindings(FWidgetBindings& B)
 {
 	Super::DeclareBindings(B);
@@ -121,7 +127,7 @@ void UWS_CoinCount::SetCoinCount(const QVUnitCount& Count)
 	{
 		txt_Count->SetVisibility(ESlateVisibility::Visible);
 	}
-	txt_Count->SetText(FText::FromString(Count.ToString(CurrentView())));
+	txt_Count->SetText(FText::FromString(AmountText(CoinKind, Count, ViewType)));
 }
 
 void UWS_CoinCount::SetCoinCount(int64 Count)

@@ -51,6 +51,9 @@ public:
 
 	// The number form of a counter of the kind.
 	static ENumberViewType ViewTypeFor(EMoneyKind Kind, ENumberViewType View);
+	// A held amount of the kind as the counter writes it, so that every screen that names the amount
+	// agrees with the top bar.
+	static FString AmountText(EMoneyKind Kind, const QVUnitCount& Count, ENumberViewType View);
 
 private:
 	ENumberViewType CurrentView() const { return ViewTypeFor(CoinKind, ViewType); }

@@ -238,6 +238,14 @@ TEST_F(FAideTest, TheSelectLayerMarksOneSlotOrNone)
 		{
 			EXPECT_EQ(Layer->LockList[Mark]->IsVisible(), Mark != Index) << Mark;
 			EXPECT_EQ(Layer->SelectList[Mark]->IsVisible(), Mark == Index) << Mark;
+			// A shown mark takes no press, so the slot under it can still be tapped.
+			for (const UWidget* Shown : {Layer->LockList[Mark].Get(), Layer->SelectList[Mark].Get()})
+			{
+				if (Shown->IsVisible())
+				{
+					EXPECT_EQ(Shown->GetVisibility(), ESlateVisibility::HitTestInvisible) << Mark;
+				}
+			}
 		}
 	}
 	Layer->SetVisible(true);
