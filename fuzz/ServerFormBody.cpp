@@ -4,7 +4,8 @@
 // other half carry their rest as a request enciphered the game's way, with the first bytes as
 // "seq" and "sendTime", so that the accounts behind the codec are reached too. Every answer is
 // one the front gives (200, 400, 500 or 503); a 200 deciphers with the same key, and the same
-// body sent again with a "seq" of its own gets the stored answer, byte for byte.
+// body sent again with a "seq" of its own gets the stored answer, byte for byte (but a login's,
+// which opens a session of its own each time).
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -94,7 +95,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 	FServerAnswer Answer;
 	Check(ServerMessageCodec::DecodeAnswer(FString(Reply.Body), Cipher(), Answer));
 	const std::string Seq = FOfflineServerFront::FormField(Body, "seq");
-	if (Reply.Account >= 0 && !Seq.empty() && Seq != "0")
+	// A login is never a resend: each one opens its session afresh.
+	if (Reply.Account >= 0 && !Seq.empty() && Seq != "0" && Reply.Action != int32(EServerAction::Login))
 	{
 		const FOfflineServerFront::FReply Again = World.Front->Answer(Body, "127.0.0.1");
 		Check(Again.bRepeat && Again.Body == Reply.Body);
