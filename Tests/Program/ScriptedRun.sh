@@ -29,17 +29,20 @@ KNOWN=$(dirname "$0")/KnownFindings.txt
 RUN_KEY=$(basename "$WORK")
 check_findings() {
 	_key=$3
-	grep -E "ui\.check: [a-z-]+: " "$1" | grep -v "(waived: " | sed 's/^.*ui\.check: //' | sort -u >"$WORK/findings.txt"
-	: >"$WORK/known.txt"
-	[ -f "$KNOWN" ] && awk -F '\t' -v k="$_key" '$1 == k { sub(/^[^\t]*\t/, ""); print }' "$KNOWN" | sort -u >"$WORK/known.txt"
-	grep -F -x -v -f "$WORK/known.txt" "$WORK/findings.txt" >"$WORK/new-findings.txt"
-	if [ -s "$WORK/new-findings.txt" ]; then
-		head -200 "$WORK/new-findings.txt" | sed 's/^/ui.check: /'
-		fail "$2: the screen check reported $(wc -l <"$WORK/new-findings.txt") findings that Program/KnownFindings.txt does not list for $_key"
+	_found=$WORK/findings-$4.txt
+	_known=$WORK/known-$4.txt
+	_new=$WORK/new-findings-$4.txt
+	grep -E "ui\.check: [a-z-]+: " "$1" | grep -v "(waived: " | sed 's/^.*ui\.check: //' | sort -u >"$_found"
+	: >"$_known"
+	[ -f "$KNOWN" ] && awk -F '\t' -v k="$_key" '$1 == k { sub(/^[^\t]*\t/, ""); print }' "$KNOWN" | sort -u >"$_known"
+	grep -F -x -v -f "$_known" "$_found" >"$_new"
+	if [ -s "$_new" ]; then
+		head -200 "$_new" | sed 's/^/ui.check: /'
+		fail "$2: the screen check reported $(wc -l <"$_new") findings that Program/KnownFindings.txt does not list for $_key"
 	fi
-	_gone=$(grep -F -x -v -c -f "$WORK/findings.txt" "$WORK/known.txt")
+	_gone=$(grep -F -x -v -c -f "$_found" "$_known")
 	[ "$_gone" -gt 0 ] && echo "$2: $_gone findings listed for $_key are no longer found: their lines in Program/KnownFindings.txt can go"
-	echo "$2: $(wc -l <"$WORK/findings.txt") distinct findings, each listed in Program/KnownFindings.txt"
+	[ -s "$_found" ] && echo "$2: $(wc -l <"$_found") distinct findings still stand (Program/KnownFindings.txt)"
 	return 0
 }
 
@@ -57,7 +60,7 @@ if grep -E -q "[A-Za-z]+: Error: " "$WORK/out.txt"; then
 	grep -E "[A-Za-z]+: Error: " "$WORK/out.txt" | head -5
 	STATUS=1
 fi
-check_findings "$WORK/out.txt" "$SCRIPT" "$RUN_KEY"
+check_findings "$WORK/out.txt" "$SCRIPT" "$RUN_KEY" first
 for EXPECTED in "$@"; do
 	case "$EXPECTED" in "second: "*) continue ;; esac
 	cat "$WORK/out.txt" "$WORK/first.log" 2>/dev/null | grep -F -q -- "$EXPECTED" || fail "missing: $EXPECTED"
@@ -81,7 +84,7 @@ if [ -n "$THEN" ]; then
 		grep -E "[A-Za-z]+: Error: " "$WORK/second.txt" | head -5
 		STATUS=1
 	fi
-	check_findings "$WORK/second.txt" "$SCRIPT (second start)" "$RUN_KEY (second start)"
+	check_findings "$WORK/second.txt" "$SCRIPT (second start)" "$RUN_KEY (second start)" second
 else
 	for EXPECTED in "$@"; do
 		case "$EXPECTED" in "second: "*) fail "an expected line of a second start, but $SCRIPT has no \"# then:\" line: $EXPECTED" ;; esac
