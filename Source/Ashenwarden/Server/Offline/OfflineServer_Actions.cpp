@@ -303,23 +303,12 @@ private:
 
 	bool Read(const TCHAR* Key) { return FOfflineServer::ReadText(Request, Key, Text); }
 
-	// Bounds: the whole batch against what its play time could produce at the stages it was
-	// played in, before anything is applied. A developer batch, while developer requests are
-	// switched on, is held only to ids that name rows.
-	bool Bounds()
+	// The seconds of play the batch claims ("step_seconds"), laid after the play its account's batches
+	// claimed before and held to the server's own clock; where that play ends is kept for the answer.
+	bool ClaimedPlayTime(int64& Step)
 	{
 		using namespace IdleSyncBounds;
-		UTableManager* Tables = UTableManager::_Instance.Get();
-		if (!Tables)
-		{
-			return Refuse(TEXT("no tables"));
-		}
-		// With developer requests switched off a developer batch is held like any other.
-		bDeveloper = Request.HasField(TEXT("developer")) && Server.AllowsDeveloperActions();
 		const FOfflineServer::FState& S = Server.State;
-
-		// Play time against the server's own clock.
-		int64 Step = 0;
 		if (Read(TEXT("step_seconds")) && (!ParseInt(Text, Step) || Step < 0))
 		{
 			return Refuse(TEXT("step_seconds"));
@@ -341,6 +330,30 @@ private:
 			{
 				return Refuse(TEXT("step_seconds beyond the play time the server clock has passed"));
 			}
+		}
+		return true;
+	}
+
+	// Bounds: the whole batch against what its play time could produce at the stages it was
+	// played in, before anything is applied. A developer batch, while developer requests are
+	// switched on, is held only to ids that name rows.
+	bool Bounds()
+	{
+		using namespace IdleSyncBounds;
+		UTableManager* Tables = UTableManager::_Instance.Get();
+		if (!Tables)
+		{
+			return Refuse(TEXT("no tables"));
+		}
+		// With developer requests switched off a developer batch is held like any other.
+		bDeveloper = Request.HasField(TEXT("developer")) && Server.AllowsDeveloperActions();
+		const FOfflineServer::FState& S = Server.State;
+
+		// Play time against the server's own clock.
+		int64 Step = 0;
+		if (!ClaimedPlayTime(Step))
+		{
+			return false;
 		}
 		// The kills this batch's play and the play claimed before it allow.
 		const int64 KillBound = bDeveloper ? 0 : Step * KillsPerSecond + FMath::Clamp<int64>(S.IdleSyncKeptKills, 0, MaxKeptKills);
