@@ -359,6 +359,29 @@ namespace
 		// The game's whole log (its network message boxes are log lines).
 		std::string GameLog() const { return ReadAll(Work / "game" / "Logs" / "Ashenwarden.log"); }
 
+		// Starts a server on a free port and a game on it, paced to the wall clock so that the
+		// game's reconnect comes after the server is back, and waits until a dungeon leave was
+		// answered; the server's port, 0 when either did not come up.
+		int StartServerAndGameToALeave(FChild& Server, FChild& Game)
+		{
+			const int Port = StartServer(Server, 0, CipherKey, "server1");
+			if (Port <= 0 || !StartGame(Game, "http://127.0.0.1:" + std::to_string(Port) + "/Main.php", {"--realtime", "--minutes", "1.5"}))
+			{
+				return 0;
+			}
+			return Server.WaitFor("action 2710 code 0", std::chrono::seconds(240)) ? Port : 0;
+		}
+
+		// Waits (at most 90 s) until the game's next request found no server and said so.
+		void WaitForTheGameToMissTheServer() const
+		{
+			const auto Deadline = FClock::now() + std::chrono::seconds(90);
+			while (FClock::now() < Deadline && GameLog().find("Network message box") == std::string::npos)
+			{
+				std::this_thread::sleep_for(std::chrono::milliseconds(100));
+			}
+		}
+
 		fs::path Work;
 	};
 }
@@ -366,22 +389,15 @@ namespace
 TEST_F(GameServerProgramTest, AServerStoppedInTheMiddleOfARunAndStartedAgainLosesAndRepeatsNothing)
 {
 	FChild Server;
-	const int Port = StartServer(Server, 0, CipherKey, "server1");
-	ASSERT_GT(Port, 0);
 	FChild Game;
-	// Paced to the wall clock, so that the game's reconnect comes after the server is back.
-	ASSERT_TRUE(StartGame(Game, "http://127.0.0.1:" + std::to_string(Port) + "/Main.php", {"--realtime", "--minutes", "1.5"}));
+	const int Port = StartServerAndGameToALeave(Server, Game);
+	ASSERT_GT(Port, 0) << Server.Output() << Game.Output();
 	// Stopped once a dungeon leave was answered: the request under way is answered, the databases
 	// written and the open sessions kept.
-	ASSERT_TRUE(Server.WaitFor("action 2710 code 0", std::chrono::seconds(240))) << Server.Output() << Game.Output();
 	ASSERT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
 	EXPECT_NE(Server.Output().find("databases written"), std::string::npos);
 	// Back once the game's next request found nobody.
-	const auto Deadline = FClock::now() + std::chrono::seconds(90);
-	while (FClock::now() < Deadline && GameLog().find("Network message box") == std::string::npos)
-	{
-		std::this_thread::sleep_for(std::chrono::milliseconds(100));
-	}
+	WaitForTheGameToMissTheServer();
 
 	FChild Again;
 	ASSERT_EQ(StartServer(Again, Port, CipherKey, "server2"), Port);
@@ -397,19 +413,13 @@ TEST_F(GameServerProgramTest, AServerStoppedInTheMiddleOfARunAndStartedAgainLose
 TEST_F(GameServerProgramTest, AServerKilledInTheMiddleOfARunAndStartedAgainLetsTheGameGoOnToTheSameRecord)
 {
 	FChild Server;
-	const int Port = StartServer(Server, 0, CipherKey, "server1");
-	ASSERT_GT(Port, 0);
 	FChild Game;
-	ASSERT_TRUE(StartGame(Game, "http://127.0.0.1:" + std::to_string(Port) + "/Main.php", {"--realtime", "--minutes", "1.5"}));
+	const int Port = StartServerAndGameToALeave(Server, Game);
+	ASSERT_GT(Port, 0) << Server.Output() << Game.Output();
 	// Killed under the running game once a dungeon leave was answered: no stop, no list of open
 	// sessions, only the log and the account files.
-	ASSERT_TRUE(Server.WaitFor("action 2710 code 0", std::chrono::seconds(240))) << Server.Output() << Game.Output();
 	Server.Finish(std::chrono::seconds(10), SIGKILL);
-	const auto Deadline = FClock::now() + std::chrono::seconds(90);
-	while (FClock::now() < Deadline && GameLog().find("Network message box") == std::string::npos)
-	{
-		std::this_thread::sleep_for(std::chrono::milliseconds(100));
-	}
+	WaitForTheGameToMissTheServer();
 
 	FChild Again;
 	ASSERT_EQ(StartServer(Again, Port, CipherKey, "server2"), Port);
