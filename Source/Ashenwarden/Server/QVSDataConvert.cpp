@@ -407,7 +407,8 @@ TArray<FAddAbility> UQVSDataConvert::GetAddAbilityGroupToString(const FString& T
 		{
 			UE_LOG(LogAshenwarden, Warning, TEXT("Server list: unknown added-ability kind %d read as None"), Kind);
 		}
-		Ability.Value = ReadFloat(F[1]);
+		// Plus zero makes a "-0" the zero it means, which saves and loads back as itself.
+		Ability.Value = ReadFloat(F[1]) + 0.0f;
 		// A value no roll gives (infinite or not a number) would be saved as nothing and come back 0.
 		if (!std::isfinite(Ability.Value))
 		{

@@ -200,6 +200,10 @@ TEST(QVSDataConvertReaders, AddAbilityEntries)
 	// Values no roll gives are skipped: the record would save them as nothing and read 0 back.
 	const TArray<FAddAbility> Finite = Convert::GetAddAbilityGroupToString(FString("2:inf:4:0,1:nan:1:0,3:1e50:1:0,1:3.5:2:1"));
 	EXPECT_EQ(Finite, (TArray<FAddAbility>{FAddAbility{EAddAbilityKind::AttackPower, 3.5f, 2, true}}));
+	// A "-0" is the zero it means: a negative zero would save as "-0" and load back as 0.
+	const TArray<FAddAbility> Zero = Convert::GetAddAbilityGroupToString(FString("4:-0:0:0"));
+	ASSERT_EQ(Zero.Num(), 1);
+	EXPECT_FALSE(std::signbit(Zero[0].Value));
 }
 
 TEST(QVSDataConvertReaders, ItemCountsAndAttachments)
