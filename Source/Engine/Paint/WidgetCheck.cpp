@@ -543,6 +543,10 @@ namespace
 				{
 					ModalRoots.AddUnique(Entry.Root);
 					FirstJudgedRoot = std::max(FirstJudgedRoot, Entry.Root);
+					if (Entry.bOpaque)
+					{
+						OpaqueRoots.AddUnique(Entry.Root);
+					}
 				}
 			}
 		}
@@ -1350,7 +1354,8 @@ namespace
 		}
 
 		// A popup's pressable off its window: the tree's largest window (a modal layer's own), and a
-		// pressable of the tree neither on it nor inside it.
+		// pressable of the tree neither on it nor inside it. A tree over an opaque backdrop is a
+		// screen of its own, whose panels and bands are no popup's window.
 		void CheckOffWindow()
 		{
 			// How deep in its tree a widget lies (the screen: 0, its root canvas: 1); a window laid deeper
@@ -1368,7 +1373,7 @@ namespace
 			{
 				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
 				if (!Windows[Index] || IsScreenSized(Entry.Box) || Entry.Box.Area() < 0.15 * Screen.Area() || !ModalRoots.Contains(Entry.Root)
-					|| Depth(Entry.Widget) > 3)
+					|| OpaqueRoots.Contains(Entry.Root) || Depth(Entry.Widget) > 3)
 				{
 					continue;
 				}
@@ -1702,6 +1707,9 @@ namespace
 		const UWidget* Scope = nullptr;
 		FPaintRect Screen;
 		TArray<int32> ModalRoots;
+		// Modal trees whose backdrop hides everything under it: screens of their own (a title
+		// screen), not popups over another screen.
+		TArray<int32> OpaqueRoots;
 		int32 FirstJudgedRoot = 0;
 		TMap<const UWidget*, int32> RootByWidget;
 		TMap<const UWidget*, int32> IndexByWidget;

@@ -335,6 +335,17 @@ namespace
 				Next->BackgroundColor = FLinearColor(0.2f, 0.2f, 0.25f, 1.f);
 			},
 			"popup"},
+		{"outside-window",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// The same band and buttons over a veil are a popup's; over an opaque backdrop they are a
+				// title screen's, whose corner menu and start button lie on no popup's window.
+				UCanvasPanel* Title = Cast<UCanvasPanel>(T.NewScreen(5)->GetRootWidget());
+				T.Place<UImage>(Title, FVector2D(0, 0), T.Screen)->SetColorAndOpacity(FLinearColor(0.18f, 0.09f, 0.07f, bFault ? 0.6f : 1.f));
+				T.Place<UImage>(Title, FVector2D(0, 1300), FVector2D(1080, 620))->SetColorAndOpacity(FLinearColor(0.55f, 0.2f, 0.08f, 0.5f));
+				T.Text(Title, "ASHENWARDEN", FVector2D(240, 420), FVector2D(600, 100), 60);
+				T.Place<UButton>(Title, FVector2D(930, 60), FVector2D(120, 90))->BackgroundColor = FLinearColor(0.2f, 0.2f, 0.26f, 1.f);
+			},
+			"title"},
 		{"small",
 			[](FWidgetCheckTest& T, bool bFault) { T.Place<UButton>(T.Canvas, FVector2D(100, 100), bFault ? FVector2D(24, 90) : FVector2D(60, 90)); }},
 		{"blank-close",
