@@ -503,7 +503,9 @@ namespace
 	private:
 
 		// bUnderModal: judged though it lies under a modal layer (what shows of it through the layer).
-		void Add(const char* Kind, const UWidget* Widget, const FString& What, bool bUnderModal = false)
+		// Cause: the widget of another tree that makes the finding (what covers a text), whose own
+		// layout may waive what it does by design (a passing message line over what lies there).
+		void Add(const char* Kind, const UWidget* Widget, const FString& What, bool bUnderModal = false, const UWidget* Cause = nullptr)
 		{
 			if ((bUnderModal ? Scope && !IsWithin(Widget, Scope) : !InScope(Widget)) || IsHiddenByALaterTree(Widget, bUnderModal))
 			{
@@ -513,14 +515,18 @@ namespace
 			Finding.Kind = Kind;
 			Finding.Path = PathOf(Widget);
 			Finding.What = What;
-			for (const UWidget* At = Widget; At && Finding.Waived.IsEmpty(); At = At->GetLogicalParent())
+			const bool bCauseOfAnotherTree = Cause && RootOf(Cause) != RootOf(Widget);
+			for (const UWidget* From : {Widget, bCauseOfAnotherTree ? Cause : nullptr})
 			{
-				for (const FWidgetCheckWaiver& Waiver : At->CheckWaivers)
+				for (const UWidget* At = From; At && Finding.Waived.IsEmpty(); At = At->GetLogicalParent())
 				{
-					if (Waiver.Kind.Equals(Kind, ESearchCase::IgnoreCase) && !Waiver.Reason.TrimStartAndEnd().IsEmpty())
+					for (const FWidgetCheckWaiver& Waiver : At->CheckWaivers)
 					{
-						Finding.Waived = Waiver.Reason;
-						break;
+						if (Waiver.Kind.Equals(Kind, ESearchCase::IgnoreCase) && !Waiver.Reason.TrimStartAndEnd().IsEmpty())
+						{
+							Finding.Waived = Waiver.Reason;
+							break;
+						}
 					}
 				}
 			}
@@ -650,7 +656,7 @@ namespace
 				{
 					const FPaintLog::FWidgetEntry& By = Log.Widgets[Cover];
 					Add(IsLargerThanItsSlot(By) ? "picture-over-text" : "covered", Widget,
-						FString::Printf(TEXT("%s under %s"), *Quoted, *PathOf(By.Widget)));
+						FString::Printf(TEXT("%s under %s"), *Quoted, *PathOf(By.Widget)), false, By.Widget);
 					continue;
 				}
 				// Another text drawn over it, with nothing opaque between.

@@ -514,6 +514,25 @@ TEST_F(FWidgetCheckTest, ALayoutWaiverWithAReasonAcceptsAFindingAndOneWithoutIsI
 	EXPECT_EQ(CountOf(Report, TEXT("waiver")), 2) << *Describe(Report);
 }
 
+TEST_F(FWidgetCheckTest, ALayerOfAnotherTreeWaivesWhatItCoversByDesignAndNothingOfItsOwnTree)
+{
+	// A message line passing over a store's caption: its back's waiver accepts the caption it covers.
+	Text(Canvas, "30x summon", FVector2D(100, 1100), FVector2D(300, 40));
+	UCanvasPanel* Line = Cast<UCanvasPanel>(NewScreen(5)->GetRootWidget());
+	UBorder* Back = Fill(Line, FVector2D(60, 1000), FVector2D(800, 120), Dark());
+	Back->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("covered"), TEXT("a message line shows for a moment over what lies there")});
+	FWidgetCheck::FReport Report = Check();
+	EXPECT_EQ(CountOf(Report, TEXT("covered")), 0) << *Describe(Report);
+	EXPECT_EQ(Report.Waived, 1) << *Describe(Report);
+
+	// A text of the line's own tree under the same back is still a finding.
+	Text(Line, "Not enough gold", FVector2D(100, 1050), FVector2D(300, 40));
+	UBorder* Over = Fill(Line, FVector2D(60, 1000), FVector2D(800, 120), Dark());
+	Over->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("covered"), TEXT("a message line shows for a moment over what lies there")});
+	Report = Check();
+	EXPECT_EQ(CountOf(Report, TEXT("covered")), 1) << *Describe(Report);
+}
+
 TEST_F(FWidgetCheckTest, APathChecksOneTreeAndAnUnknownPathSaysWhy)
 {
 	Root->Rename(TEXT("WL_Lower"));
