@@ -106,7 +106,7 @@ namespace
 			Entry.Count = FBigInteger(1000);
 			Info.BootyInfos.Add(Pair.Key, Entry);
 		}
-		for (const int32 Skill : {11, 1001, 1002, 1003})
+		for (const int32 Skill : {11, 201, 202, 203})
 		{
 			FSkillInfo Entry;
 			Entry.ID = Skill;

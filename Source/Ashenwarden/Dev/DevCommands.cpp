@@ -15,6 +15,7 @@
 #include "Ashenwarden/Dev/Battle/SceneSnapshot.h"
 #include "Ashenwarden/Dev/Battle/SpawnDemo.h"
 #include "Ashenwarden/Dev/Character/CharacterCoreDemo.h"
+#include "Ashenwarden/Dev/Character/HeroWeakenDev.h"
 #include "Ashenwarden/Dev/Character/QVAIControllerDemo.h"
 #include "Ashenwarden/Dev/Character/QVCharacterAssetsDemo.h"
 #include "Ashenwarden/Dev/Character/QVMonsterDemo.h"
@@ -117,6 +118,8 @@ namespace AwDevCommands
 			[](const TArray<FString>& Args, UWorld* World) { AwAutoPlayDemo::AutoPlayCommand(Args, World, [](const FString& L) { std::printf("  auto-play: %s\n", *L); }); }));
 		static FAutoConsoleCommand GCharAssetsCommand(TEXT("qv.Dev.CharAssets"), AwCharacterAssetsDemo::CharAssetsHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args) { AwCharacterAssetsDemo::CharAssetsCommand(Args, [](const FString& L) { std::printf("  char: %s\n", *L); }); }));
+		static FAutoConsoleCommand GWeakenCommand(TEXT("qv.Dev.Weaken"), AwHeroWeakenDev::WeakenHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args) { AwHeroWeakenDev::WeakenCommand(Args, [](const FString& L) { std::printf("  weaken: %s\n", *L); }); }));
 		static FAutoConsoleCommand GHeroCommand(TEXT("qv.Dev.Hero"), AwHeroDemo::HeroHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args) { AwHeroDemo::HeroCommand(Args, [](const FString& L) { std::printf("  hero: %s\n", *L); }); }));
 		static FAutoConsoleCommand GCompanionsCommand(TEXT("qv.Dev.Companions"), AwCompanionsDemo::CompanionsHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(

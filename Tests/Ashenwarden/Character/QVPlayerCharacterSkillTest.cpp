@@ -23,11 +23,11 @@ namespace
 TEST_F(HeroTest, TheSelectedSlotSetGivesTheSkillSet)
 {
 	World.Own(11);
-	World.Own(1001);
+	World.Own(201);
 	World.Own(3001);
 	World.Own(3007);
 	FEquipInfo& Equip = World.Data()->EquipInfo_;
-	Equip.ActiveSkillSlot1_ = {1001, 0, 0, 0, 0, 0, 0, 0, 11};
+	Equip.ActiveSkillSlot1_ = {201, 0, 0, 0, 0, 0, 0, 0, 11};
 	Equip.ActiveSkillSlot4_ = {3001, 3007, 0, 0, 0, 0, 0, 0, 11};
 	// The fourth set holds fewer than nine entries past its end: they count as empty.
 	Equip.ActiveSkillSlot4_.SetNum(5);
@@ -38,9 +38,9 @@ TEST_F(HeroTest, TheSelectedSlotSetGivesTheSkillSet)
 		int32 Skill;
 	};
 	const FCase Cases[] = {
-		{0, {1001, 0, 0, 0, 0, 0, 0, 0}, 1001},
+		{0, {201, 0, 0, 0, 0, 0, 0, 0}, 201},
 		{3, {3001, 0, 0, 0, 0, 0, 0, 0}, 3001},
-		{7, {1001, 0, 0, 0, 0, 0, 0, 0}, 1001},
+		{7, {201, 0, 0, 0, 0, 0, 0, 0}, 201},
 	};
 	AQVPlayerCharacter* Hero = World.SpawnHero();
 	for (const FCase& C : Cases)
@@ -266,7 +266,7 @@ TEST_F(HeroTest, TheOpponentReadsItsSkillsFromTheOpponentRecord)
 	Basic.Level = 1;
 	Basic.AwakenLevel = 1;
 	FSkillInfo Whirl;
-	Whirl.ID = 1001;
+	Whirl.ID = 201;
 	Whirl.Level = 4;
 	Whirl.AwakenLevel = 1;
 	FSkillInfo Unknown;
@@ -276,11 +276,11 @@ TEST_F(HeroTest, TheOpponentReadsItsSkillsFromTheOpponentRecord)
 	Opponent.Skills = {Whirl, Unknown, Basic};
 	World.PlayerData->ResetOpponentPlayer(Opponent);
 	AQVPlayerCharacter* Hero = World.SpawnHero(2);
-	EXPECT_EQ(Hero->GetSkillLevel(1001), 4);
-	EXPECT_TRUE(Hero->SkillTables_.Contains(1001));
+	EXPECT_EQ(Hero->GetSkillLevel(201), 4);
+	EXPECT_TRUE(Hero->SkillTables_.Contains(201));
 	EXPECT_TRUE(Hero->SkillTables_.Contains(11));
 	EXPECT_FALSE(Hero->SkillTables_.Contains(987654)) << "a server id without rows is left out";
-	EXPECT_EQ(Hero->SlotBase_SkillIDs_, (TArray<int32>{1001, 0, 0, 0, 0, 0, 0}));
+	EXPECT_EQ(Hero->SlotBase_SkillIDs_, (TArray<int32>{201, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST_F(HeroTest, TheBasicAttackActivatesSkill11WhenItsMontageIsIn)
@@ -347,27 +347,27 @@ TEST_F(HeroTest, HitsOnATargetGainBuffsAndBleedingTargetsTakeExtraHits)
 TEST_F(HeroTest, AnAwakeningGivesTheHeroTheNewAwakenLevelsRow)
 {
 	// A logged-in session (the awakening is a change the idle sync carries); skills open at player
-	// level 5; skill 1001 at its first awaken level's maximum level.
+	// level 5; skill 201 at its first awaken level's maximum level.
 	UQVHoldingProxy* Proxy = NewObject<UQVHoldingProxy>();
 	World.Managers.Server->SetServerProxy(Proxy);
 	Proxy->UserID_ = 1;
 	Proxy->SessionID_ = TEXT("test-session");
 	World.Data()->PlayerInfo_.Money.Level = 10;
-	World.Own(1001, 10);
-	World.SetSlots({1001, 0, 0, 0, 0, 0, 0, 0, 0});
+	World.Own(201, 10);
+	World.SetSlots({201, 0, 0, 0, 0, 0, 0, 0, 0});
 	AQVPlayerCharacter* Hero = World.SpawnHero();
-	ASSERT_NE(Hero->SkillTables_.Find(1001), nullptr);
-	ASSERT_EQ(Hero->SkillTables_.Find(1001)->AwakenLevel, 1);
-	const FSkillRow* Next = World.Tables->SkillTable_Find_BySkillID(1001, 2);
+	ASSERT_NE(Hero->SkillTables_.Find(201), nullptr);
+	ASSERT_EQ(Hero->SkillTables_.Find(201)->AwakenLevel, 1);
+	const FSkillRow* Next = World.Tables->SkillTable_Find_BySkillID(201, 2);
 	ASSERT_NE(Next, nullptr);
 	for (const FUpgradeNeedItem& Need : Next->AwakenItems)
 	{
 		World.PlayerData->Item_AddCount(Need.ItemID, QVUnitCount(Need.Count), TEXT("test"));
 	}
 	ASSERT_TRUE(World.PlayerData->CanSendIdleSync());
-	ASSERT_EQ(World.PlayerData->Skill_IsAbleToAwakeLevelUp2(1001), ECommonErrCode::Success);
-	ASSERT_EQ(World.PlayerData->Common_AddAwakenLevel(EEquipType::Skill, 1001, 1), 1);
-	ASSERT_NE(Hero->SkillTables_.Find(1001), nullptr);
-	EXPECT_EQ(Hero->SkillTables_.Find(1001)->AwakenLevel, 2) << "the hero casts the new awaken level's row at once";
-	EXPECT_EQ(Hero->SkillTables_.Find(1001)->MaxLevel, Next->MaxLevel);
+	ASSERT_EQ(World.PlayerData->Skill_IsAbleToAwakeLevelUp2(201), ECommonErrCode::Success);
+	ASSERT_EQ(World.PlayerData->Common_AddAwakenLevel(EEquipType::Skill, 201, 1), 1);
+	ASSERT_NE(Hero->SkillTables_.Find(201), nullptr);
+	EXPECT_EQ(Hero->SkillTables_.Find(201)->AwakenLevel, 2) << "the hero casts the new awaken level's row at once";
+	EXPECT_EQ(Hero->SkillTables_.Find(201)->MaxLevel, Next->MaxLevel);
 }

@@ -128,7 +128,7 @@ TEST_F(FSampleStringsTest, EveryCultureTranslatesEveryEntryWithItsArguments)
 	// And the game shows them: a looked-up entry follows the culture.
 	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("ko")));
 	EXPECT_EQ(UStringMgr::GetStringShort(TEXT("Equip")).ToString(), FString(TEXT("장착")));
-	EXPECT_EQ(UStringMgr::GetSkillName(1001).ToString(), FString(TEXT("회오리")));
+	EXPECT_EQ(UStringMgr::GetSkillName(201).ToString(), FString(TEXT("회오리")));
 }
 
 TEST_F(FSampleStringsTest, EveryItemHasANameAndADescription)

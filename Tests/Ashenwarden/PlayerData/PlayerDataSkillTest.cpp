@@ -1,4 +1,4 @@
-// The skill checks over the sample skills: active skills 1001 to 1003 (awaken levels 1 to 3, each
+// The skill checks over the sample skills: active skills 201 to 203 (awaken levels 1 to 3, each
 // awakening needing 200 or 300 sapphires and awakening stones), passives 2001 and 2002.
 #include "PlayerDataTestFixture.h"
 
@@ -70,10 +70,10 @@ namespace
 
 	TEST_F(PlayerDataSkillTest, AttackSpeedComesFromTheSelectedSetOnceUpdated)
 	{
-		PatchEffects(1001, 1, {"AttSPD_P$Fixed&2&SLvMul&0.5", "AdditionalAttack$ActionID&2", "AttSPD_P$1"});
-		Own(1001, 4, 1);
+		PatchEffects(201, 1, {"AttSPD_P$Fixed&2&SLvMul&0.5", "AdditionalAttack$ActionID&2", "AttSPD_P$1"});
+		Own(201, 4, 1);
 		FEquipInfo& Equip = Data().EquipInfo_;
-		Equip.ActiveSkillSlot2_[0] = 1001;
+		Equip.ActiveSkillSlot2_[0] = 201;
 		Equip.Select_ActiveSkillSlot = 0;
 		PlayerData->Skill_UpdateStat();
 		EXPECT_EQ(PlayerData->Skill_GetStat(EBSkillStat::AttSPD_P), 0.0f);
@@ -100,7 +100,7 @@ namespace
 		Own(6, 1, 1);
 		EXPECT_TRUE(PlayerData->Skill_IsEquippedSkill(5));
 		EXPECT_FALSE(PlayerData->Skill_IsEquippedSkill(7));
-		EXPECT_TRUE(PlayerData->Skill_IsEquippedSkill(1001 + 1000));  // passives count as equipped
+		EXPECT_TRUE(PlayerData->Skill_IsEquippedSkill(2001));  // passives count as equipped
 		EXPECT_FALSE(PlayerData->Skill_CanBeEquipped());             // no empty place
 		Equip.ActiveSkillSlot1_ = {5, 6, 0};
 		EXPECT_FALSE(PlayerData->Skill_CanBeEquipped());             // every owned active skill is in
@@ -127,21 +127,21 @@ namespace
 
 	TEST_F(PlayerDataSkillTest, AwakeningTestInItsOrder)
 	{
-		const FSkillRow* Second = Row(1001, 2);
+		const FSkillRow* Second = Row(201, 2);
 		ASSERT_NE(Second, nullptr);
 		ASSERT_GE(Second->AwakenItems.Num(), 1);
-		const int32 MaxLevel = Row(1001, 1)->MaxLevel;
+		const int32 MaxLevel = Row(201, 1)->MaxLevel;
 
 		EXPECT_EQ(PlayerData->Skill_IsAbleToAwakeLevelUp2(99999), ECommonErrCode::None);   // no player-skill row
 		// Learning (awakening 1) needs no level, only its materials.
-		HoldFor(Row(1001, 1));
-		EXPECT_EQ(PlayerData->Skill_IsAbleToAwakeLevelUp2(1001), ECommonErrCode::Success);
-		Own(1001, MaxLevel - 1, 1);
-		EXPECT_EQ(PlayerData->Skill_IsAbleToAwakeLevelUp2(1001), ECommonErrCode::NotMaxLevel);
-		Own(1001, MaxLevel, 1);
-		EXPECT_NE(PlayerData->Skill_IsAbleToAwakeLevelUp2(1001), ECommonErrCode::Success);
+		HoldFor(Row(201, 1));
+		EXPECT_EQ(PlayerData->Skill_IsAbleToAwakeLevelUp2(201), ECommonErrCode::Success);
+		Own(201, MaxLevel - 1, 1);
+		EXPECT_EQ(PlayerData->Skill_IsAbleToAwakeLevelUp2(201), ECommonErrCode::NotMaxLevel);
+		Own(201, MaxLevel, 1);
+		EXPECT_NE(PlayerData->Skill_IsAbleToAwakeLevelUp2(201), ECommonErrCode::Success);
 		HoldFor(Second);
-		EXPECT_EQ(PlayerData->Skill_IsAbleToAwakeLevelUp2(1001), ECommonErrCode::Success);
+		EXPECT_EQ(PlayerData->Skill_IsAbleToAwakeLevelUp2(201), ECommonErrCode::Success);
 		// One short of each material in turn: the awakening stone is money, the rest materials.
 		for (const FUpgradeNeedItem& Need : Second->AwakenItems)
 		{
@@ -151,19 +151,19 @@ namespace
 			}
 			HoldFor(Second);
 			PlayerData->Item_SetCount(Need.ItemID, QVUnitCount(Need.Count - 1), TEXT("test"));
-			EXPECT_EQ(PlayerData->Skill_IsAbleToAwakeLevelUp2(1001),
+			EXPECT_EQ(PlayerData->Skill_IsAbleToAwakeLevelUp2(201),
 				Need.ItemID == 6028 ? ECommonErrCode::LackMoney : ECommonErrCode::LackMaterial) << Need.ItemID;
 		}
 		// The last awakening has no further one.
-		Own(1001, 1000, 3);
-		EXPECT_EQ(PlayerData->Skill_IsAbleToAwakeLevelUp2(1001), ECommonErrCode::None);
+		Own(201, 1000, 3);
+		EXPECT_EQ(PlayerData->Skill_IsAbleToAwakeLevelUp2(201), ECommonErrCode::None);
 	}
 
 	TEST_F(PlayerDataSkillTest, TotalsOverTheActiveTypes)
 	{
-		Own(1001, 12, 3);
-		Own(1002, 5, 1);
-		Own(1003, 0, 0);
+		Own(201, 12, 3);
+		Own(202, 5, 1);
+		Own(203, 0, 0);
 		Own(2001, 9, 2);      // passive: not counted here
 		EXPECT_EQ(PlayerData->Skill_GetLearCount(), 2);
 		EXPECT_EQ(PlayerData->Skill_GetAwakeCount(), 2);
@@ -171,8 +171,8 @@ namespace
 		EXPECT_EQ(PlayerData->Passive_GetLearCount(), 1);
 		Own(2002, 1, 1);
 		EXPECT_EQ(PlayerData->Passive_GetLearCount(), 2);
-		EXPECT_TRUE(PlayerData->Skill_IsLearn(1002));
-		EXPECT_FALSE(PlayerData->Skill_IsLearn(1003));
+		EXPECT_TRUE(PlayerData->Skill_IsLearn(202));
+		EXPECT_FALSE(PlayerData->Skill_IsLearn(203));
 		// An owned skill without its awakening-1 row makes every total 0.
 		Own(55555, 1, 1);
 		EXPECT_EQ(PlayerData->Skill_GetLearCount(), 0);
@@ -191,18 +191,18 @@ namespace
 
 	TEST_F(PlayerDataSkillTest, LevelUpCostOnTheGradeFactor)
 	{
-		Own(1001, 1, 1);                                  // grade 3 at awakening 1
+		Own(201, 1, 1);                                  // grade 3 at awakening 1
 		const int64 F = PlayerData->EquipCostFacts_[2];
 		const int64 D = F * 4;
-		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(1001, 4), int64(USkillsTable::Sqrt2Wide(D) * float(D)) + 1);
+		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(201, 4), int64(USkillsTable::Sqrt2Wide(D) * float(D)) + 1);
 		// A learnt skill at level 0 (the new player's first skill) pays 0 x 0 + 1 for its first level;
 		// a negative level has no price.
-		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(1001, 0), 1);
-		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(1001, -1), 0);
-		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(1003, 1), 0);   // not owned
+		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(201, 0), 1);
+		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(201, -1), 0);
+		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(203, 1), 0);   // not owned
 		// A product of 100 costs 10 x 100 + 1.
 		EXPECT_EQ(int64(USkillsTable::Sqrt2Wide(100) * 100.0f) + 1, 1001);
 		// A huge level count saturates instead of wrapping.
-		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(1001, 2147483647) > 0, true);
+		EXPECT_EQ(PlayerData->Skill_GetLevelUpCost(201, 2147483647) > 0, true);
 	}
 }

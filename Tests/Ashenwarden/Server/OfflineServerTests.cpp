@@ -322,14 +322,14 @@ TEST_F(OfflineServerTest, PassiveResetSpendsTheSapphiresAndRefundsTheLevels)
 	EXPECT_EQ(Send(Reset).Code, EOfflineResult::Refused) << "a second reset has nothing to reset";
 }
 
-// Skill level-ups of an idle sync: an active skill (its id above 1000 like a passive's) is levelled
+// Skill level-ups of an idle sync: an active skill is levelled
 // against awakening stones, a passive against skill points, each by the kind its skill row names.
 TEST_F(OfflineServerTest, SkillLevelUpsAreTakenByTheSkillsOwnKind)
 {
 	ASSERT_NO_FATAL_FAILURE(SignUp());
 	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
 	ASSERT_NE(Manager, nullptr);
-	for (const int32 Id : {1002, 2001})
+	for (const int32 Id : {202, 2001})
 	{
 		FSkillInfo& Info = Server->MutableRecord().SkillInfos_.FindOrAdd(Id);
 		Info.ID = Id;
@@ -343,7 +343,7 @@ TEST_F(OfflineServerTest, SkillLevelUpsAreTakenByTheSkillsOwnKind)
 		const char* Entry;
 		int32 Id;
 		EMoneyKind Paid;
-	} Cases[] = {{"1002:0:2", 1002, EMoneyKind::AWAKENING_STONE}, {"2001:0:2", 2001, EMoneyKind::SKILL_POINT}};
+	} Cases[] = {{"202:0:2", 202, EMoneyKind::AWAKENING_STONE}, {"2001:0:2", 2001, EMoneyKind::SKILL_POINT}};
 	for (const auto& C : Cases)
 	{
 		SCOPED_TRACE(C.Entry);

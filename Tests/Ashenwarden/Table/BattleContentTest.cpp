@@ -110,7 +110,7 @@ TEST_F(FBattleContentTest, EveryCharacterHasItsLooksAIAndSkills)
 	ASSERT_NE(Basic, nullptr);
 	EXPECT_EQ(Basic->SkillType, ESkillType::DefaultAttack);
 	EXPECT_TRUE(Manager->CharacterTable_Find(1)->SkillIDs.Contains(11));
-	EXPECT_EQ(Manager->SkillTable_GetMaxAwakenLevel(1001), 3);
+	EXPECT_EQ(Manager->SkillTable_GetMaxAwakenLevel(201), 3);
 	EXPECT_NE(Manager->FindSkillID_ByPassiveSkill(EPassiveSkill::AttackPower_P), 0);
 	// Every portrait a character row names is a sprite of the content.
 	for (const FCharacterRow* Row : Characters->GetTableList())

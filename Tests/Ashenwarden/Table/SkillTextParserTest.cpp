@@ -210,11 +210,11 @@ TEST_F(FSkillTextSampleTest, SampleSkillsDescribeThemselvesInEnglishAndKorean)
 		const char* Korean;
 	};
 	const FCase Cases[] = {
-		{1001, "Whirlwind: strikes up to 5 enemies around the hero for 250% damage (2.5x attack).",
+		{201, "Whirlwind: strikes up to 5 enemies around the hero for 250% damage (2.5x attack).",
 			"회오리: 영웅 주위의 적을 최대 5명까지 공격해 250%의 피해를 줍니다 (공격력의 2.5배)."},
-		{1002, "Fire Blast: deals 300% damage; 30% chance to burn the target for 3.00 s.",
+		{202, "Fire Blast: deals 300% damage; 30% chance to burn the target for 3.00 s.",
 			"화염 폭발: 300%의 피해를 주고, 30% 확률로 대상을 3.00초 동안 불태웁니다."},
-		{1004, "Arrow Volley: fires 6 arrows of 80% damage, 0.20 s apart.", "화살 세례: 80% 피해의 화살 6발을 0.20초 간격으로 발사합니다."},
+		{204, "Arrow Volley: fires 6 arrows of 80% damage, 0.20 s apart.", "화살 세례: 80% 피해의 화살 6발을 0.20초 간격으로 발사합니다."},
 		{17, "Soul Strike: an extra attack every 3.00 s, 2 hits.", "영혼 일격: 3.00초마다 추가 공격, 2회 타격."},
 	};
 	for (const FCase& Case : Cases)

@@ -39,10 +39,10 @@ namespace
 		void SetTotalSkillLevel(int32 Level)
 		{
 			FSkillInfo Info;
-			Info.ID = 1001;
+			Info.ID = 201;
 			Info.Level = Level;
 			Info.AwakenLevel = 1;
-			PlayerData->GetGameData().SkillInfos_.Add(1001, Info);
+			PlayerData->GetGameData().SkillInfos_.Add(201, Info);
 			ASSERT_EQ(PlayerData->Skill_GetTotalLevel(), Level);
 		}
 		// Writes an advancement line of group 0 as the server would.

@@ -50,46 +50,46 @@ namespace
 
 	TEST_F(BSkillControllerTest, LearnedFirstThenLearnableThenTheRestInMapOrder)
 	{
-		// 1004 and 1005 are no player skills (never learnable); 1003 can be learned with the stones held.
+		// 204 and 205 are no player skills (never learnable); 203 can be learned with the stones held.
 		UCtrl_BSkill* Controller = NewObject<UCtrl_BSkill>(Client);
-		for (int32 Id : {1004, 1005, 1003, 1001})
+		for (int32 Id : {204, 205, 203, 201})
 		{
 			Controller->AddBSkill(Record(Id));
 		}
-		Learn(1001, 1, 1);
+		Learn(201, 1, 1);
 		PlayerData->Money_SetCount(EMoneyKind::AWAKENING_STONE, QVUnitCount(int64(1000000)), TEXT("test"));
-		ASSERT_EQ(PlayerData->Skill_IsAbleToAwakeLevelUp2(1003), ECommonErrCode::Success);
-		EXPECT_EQ(Ids(Controller->GetDataBSkills(true)), (TArray<int32>{1001, 1003, 1004, 1005}));
+		ASSERT_EQ(PlayerData->Skill_IsAbleToAwakeLevelUp2(203), ECommonErrCode::Success);
+		EXPECT_EQ(Ids(Controller->GetDataBSkills(true)), (TArray<int32>{201, 203, 204, 205}));
 
-		Learn(1005, 1, 1);
-		EXPECT_EQ(Ids(Controller->GetDataBSkills(false)), (TArray<int32>{1001, 1003, 1004, 1005})) << "cached";
-		EXPECT_EQ(Ids(Controller->GetDataBSkills(true)), (TArray<int32>{1005, 1001, 1003, 1004})) << "learned run in map order";
+		Learn(205, 1, 1);
+		EXPECT_EQ(Ids(Controller->GetDataBSkills(false)), (TArray<int32>{201, 203, 204, 205})) << "cached";
+		EXPECT_EQ(Ids(Controller->GetDataBSkills(true)), (TArray<int32>{205, 201, 203, 204})) << "learned run in map order";
 
-		UData_BSkill* Replacement = Record(1003);
+		UData_BSkill* Replacement = Record(203);
 		Controller->AddBSkill(Replacement);
-		EXPECT_EQ(Controller->FindBSkill(1003), Replacement);
-		EXPECT_EQ(Ids(Controller->GetDataBSkills(true)), (TArray<int32>{1005, 1001, 1003, 1004})) << "replaced in its place";
+		EXPECT_EQ(Controller->FindBSkill(203), Replacement);
+		EXPECT_EQ(Ids(Controller->GetDataBSkills(true)), (TArray<int32>{205, 201, 203, 204})) << "replaced in its place";
 
 		const TArray<UData_BSkill*> List = Controller->GetDataBSkills(false);
 		EXPECT_EQ(Controller->GetPrevBSkill(List[0]), nullptr);
 		EXPECT_EQ(Controller->GetNextBSkill(List.Last()), nullptr);
 		EXPECT_EQ(Controller->GetNextBSkill(List[0]), List[1]);
 		EXPECT_EQ(Controller->GetPrevBSkill(List[1]), List[0]);
-		UData_BSkill* Stranger = Record(1002);
+		UData_BSkill* Stranger = Record(202);
 		EXPECT_EQ(Controller->GetNextBSkill(Stranger), nullptr);
 		EXPECT_EQ(Controller->GetPrevBSkill(nullptr), nullptr);
 	}
 
 	TEST_F(BSkillControllerTest, NamesAndDamageLabelsFollowTheAwakenLevel)
 	{
-		UData_BSkill* Whirlwind = Record(1001);
-		const FString Name = UStringMgr::GetSkillName(1001).ToString();
+		UData_BSkill* Whirlwind = Record(201);
+		const FString Name = UStringMgr::GetSkillName(201).ToString();
 		EDamageType Type = EDamageType::Flame;
 		EXPECT_TRUE(Whirlwind->GetDamageType_Text(Type).IsEmpty()) << "not awakened: no row, no fallback";
 		EXPECT_EQ(Type, EDamageType::Flame);
 		EXPECT_EQ(Whirlwind->GetName_Text(true).ToString(), Name + TEXT(" [0]"));
 
-		Learn(1001, 2, 12);
+		Learn(201, 2, 12);
 		EXPECT_EQ(Whirlwind->GetName_Text(true).ToString(), Name + TEXT(" [12]"));
 		EXPECT_EQ(Whirlwind->GetName_Text(false).ToString(), Name);
 		EXPECT_EQ(Whirlwind->GetDamageType_Text(Type).ToString(), TEXT("[") + UStringMgr::GetStringMenu(TEXT("PhysicalDamage")).ToString() + TEXT("]"));
@@ -98,9 +98,9 @@ namespace
 		EXPECT_EQ(Whirlwind->GetBSkillTable(0)->AwakenLevel, 2);
 		EXPECT_EQ(Whirlwind->GetBSkillTable(9), nullptr);
 
-		Learn(1002, 1, 1);
+		Learn(202, 1, 1);
 		Type = EDamageType::Magic;
-		EXPECT_TRUE(Record(1002)->GetDamageType_Text(Type).IsEmpty()) << "a flame skill has no label";
+		EXPECT_TRUE(Record(202)->GetDamageType_Text(Type).IsEmpty()) << "a flame skill has no label";
 		EXPECT_EQ(Type, EDamageType::Magic);
 		Learn(11, 1, 1);
 		EXPECT_EQ(Record(11)->GetDamageType_Text(Type).ToString(), TEXT("[") + UStringMgr::GetStringMenu(TEXT("Passive")).ToString() + TEXT("]"));
@@ -117,11 +117,11 @@ namespace
 	TEST_F(BSkillControllerTest, TheSlotGroupTestReadsTheChosenList)
 	{
 		FEquipInfo& Equip = PlayerData->GetGameData().EquipInfo_;
-		Equip.ActiveSkillSlot1_[0] = 1001;
-		Equip.ActiveSkillSlot3_[0] = 1002;
+		Equip.ActiveSkillSlot1_[0] = 201;
+		Equip.ActiveSkillSlot3_[0] = 202;
 		Equip.Select_ActiveSkillSlot = 2;
-		UData_BSkill* Whirlwind = Record(1001);
-		UData_BSkill* Blast = Record(1002);
+		UData_BSkill* Whirlwind = Record(201);
+		UData_BSkill* Blast = Record(202);
 		struct FCase
 		{
 			int32 Group;
@@ -134,7 +134,7 @@ namespace
 			EXPECT_EQ(Blast->IsEquip(Case.Group), Case.bBlast) << Case.Group;
 		}
 		FEquipInfo Other;
-		Other.ActiveSkillSlot2_[3] = 1001;
+		Other.ActiveSkillSlot2_[3] = 201;
 		Other.Select_ActiveSkillSlot = 1;
 		EXPECT_TRUE(Whirlwind->IsEquip(-1, &Other));
 		EXPECT_FALSE(Blast->IsEquip(-1, &Other));
@@ -145,7 +145,7 @@ namespace
 	{
 		UData_BSkill_View* View = NewObject<UData_BSkill_View>(Client);
 		FSkillInfo Entry;
-		Entry.ID = 1001;
+		Entry.ID = 201;
 		Entry.AwakenLevel = 1;
 		Entry.Level = 7;
 		EXPECT_TRUE(View->SetData(Entry));

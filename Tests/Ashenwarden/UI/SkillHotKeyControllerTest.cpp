@@ -20,7 +20,7 @@ namespace
 			Scope.emplace(FClientDataControllers::Get());
 			FGameData& Record = PlayerData->GetGameData();
 			Record.SkillInfos_.Reset();
-			for (int32 Id : {1001, 1002, 1003})
+			for (int32 Id : {201, 202, 203})
 			{
 				FSkillInfo Info;
 				Info.ID = Id;
@@ -83,47 +83,47 @@ namespace
 			EXPECT_EQ(Fresh->GetSkillID(Slot), 0) << Slot;
 			EXPECT_EQ(Fresh->GetSkillHotKeyData(Slot), nullptr) << Slot;
 		}
-		Stored(1) = {1002, 0, 1004, 1001, 0, 0, 0, 0, 11};
+		Stored(1) = {202, 0, 204, 201, 0, 0, 0, 0, 11};
 		PlayerData->GetGameData().EquipInfo_.Select_ActiveSkillSlot = 1;
 		HotKeys->LoadHotkeyData(3);
-		EXPECT_EQ(Slots(), (TArray<int32>{1002, 0, 0, 1001, 0, 0, 0, 0, 0})) << "1004 and the basic attack are no loadable skills here";
-		Stored(1) = {1003};
+		EXPECT_EQ(Slots(), (TArray<int32>{202, 0, 0, 201, 0, 0, 0, 0, 0})) << "204 and the basic attack are no loadable skills here";
+		Stored(1) = {203};
 		HotKeys->LoadHotkeyData();
-		EXPECT_EQ(Slots(), (TArray<int32>{1003, 0, 0, 0, 0, 0, 0, 0, 0})) << "a short list reads as empty slots";
+		EXPECT_EQ(Slots(), (TArray<int32>{203, 0, 0, 0, 0, 0, 0, 0, 0})) << "a short list reads as empty slots";
 		EXPECT_FALSE(HotKeys->SetSkillHotKeyData(nullptr, 0));
-		EXPECT_FALSE(HotKeys->SetSkillHotKeyData(Skills->FindBSkill(1001), 9));
+		EXPECT_FALSE(HotKeys->SetSkillHotKeyData(Skills->FindBSkill(201), 9));
 		EXPECT_TRUE(Queued(1).IsEmpty()) << "a refused change queues nothing";
 	}
 
 	TEST_F(SkillHotKeyControllerTest, MovingASkillKeepsTheStoredIdsItDidNotTouch)
 	{
 		PlayerData->GetGameData().EquipInfo_.Select_ActiveSkillSlot = 0;
-		// 1004 is stored but cannot be used here; the basic attack stands in the last slot.
-		Stored(0) = {0, 0, 1001, 1004, 0, 0, 0, 0, 11};
+		// 204 is stored but cannot be used here; the basic attack stands in the last slot.
+		Stored(0) = {0, 0, 201, 204, 0, 0, 0, 0, 11};
 		HotKeys->LoadHotkeyData();
-		UData_BSkill* Whirlwind = Skills->FindBSkill(1001);
+		UData_BSkill* Whirlwind = Skills->FindBSkill(201);
 		ASSERT_TRUE(HotKeys->SetSkillHotKeyData(Whirlwind, 5));
-		EXPECT_EQ(Slots(), (TArray<int32>{0, 0, 0, 0, 0, 1001, 0, 0, 0}));
-		EXPECT_EQ(Stored(0), (TArray<int32>{0, 0, 0, 1004, 0, 1001, 0, 0, 11}));
+		EXPECT_EQ(Slots(), (TArray<int32>{0, 0, 0, 0, 0, 201, 0, 0, 0}));
+		EXPECT_EQ(Stored(0), (TArray<int32>{0, 0, 0, 204, 0, 201, 0, 0, 11}));
 		EXPECT_EQ(Queued(0), Stored(0)) << "the nine ids queued as stored";
 
 		ASSERT_TRUE(HotKeys->SetSkillHotKeyData(Whirlwind, 5));
 		EXPECT_EQ(HotKeys->GetSkillID(5), 0) << "the slot that holds it takes it out";
-		EXPECT_EQ(Stored(0), (TArray<int32>{0, 0, 0, 1004, 0, 0, 0, 0, 11}));
+		EXPECT_EQ(Stored(0), (TArray<int32>{0, 0, 0, 204, 0, 0, 0, 0, 11}));
 	}
 
 	TEST_F(SkillHotKeyControllerTest, ASkillOfAGroupTakesTheOtherOfItsGroupOut)
 	{
 		// Two records of one skill group, made for the test from the sample rows.
-		FSkillAwakenGroup GroupA = *UTableManager::_Instance->SkillTable_FindAwakenGroup(1002);
-		FSkillAwakenGroup GroupB = *UTableManager::_Instance->SkillTable_FindAwakenGroup(1003);
+		FSkillAwakenGroup GroupA = *UTableManager::_Instance->SkillTable_FindAwakenGroup(202);
+		FSkillAwakenGroup GroupB = *UTableManager::_Instance->SkillTable_FindAwakenGroup(203);
 		GroupA.TableMap.FindOrAdd(1).GroupID = 7;
 		GroupB.TableMap.FindOrAdd(1).GroupID = 7;
 		UData_BSkill* A = NewObject<UData_BSkill>(Client)->SetData(&GroupA);
 		UData_BSkill* B = NewObject<UData_BSkill>(Client)->SetData(&GroupB);
 		ASSERT_TRUE(HotKeys->SetSkillHotKeyData(B, 4));
 		ASSERT_TRUE(HotKeys->SetSkillHotKeyData(A, 0));
-		EXPECT_EQ(HotKeys->GetSkillID(0), 1002);
+		EXPECT_EQ(HotKeys->GetSkillID(0), 202);
 		EXPECT_EQ(HotKeys->GetSkillID(4), 0);
 		EXPECT_EQ(Stored(0)[4], 0);
 	}
@@ -132,7 +132,7 @@ namespace
 	{
 		UWS_SkillHotKey* Bar = NewObject<UWS_SkillHotKey>(Client);
 		EXPECT_EQ(HotKeys->SetWS_SkillHotKey(Bar), HotKeys);
-		Stored(2) = {1003, 1002, 0, 0, 0, 0, 0, 0, 11};
+		Stored(2) = {203, 202, 0, 0, 0, 0, 0, 0, 11};
 		PlayerData->GetGameData().EquipInfo_.Select_ActiveSkillSlot = 2;
 		HotKeys->SelectSkillSlotGroup(2, false);
 		EXPECT_EQ(Bar->TabCursor_, -1) << "no redraw";
@@ -140,7 +140,7 @@ namespace
 		HotKeys->SelectSkillSlotGroup(2, true);
 		EXPECT_EQ(Bar->TabCursor_, 2) << "redrawn with the record's group";
 		EXPECT_EQ(Client->GetBattleSyncData().SelectSkillSlot, 2);
-		EXPECT_EQ(HotKeys->GetSkillID(0), 1003);
+		EXPECT_EQ(HotKeys->GetSkillID(0), 203);
 		HotKeys->SelectSkillSlotGroup(0, false);
 		EXPECT_EQ(Client->GetBattleSyncData().SelectSkillSlot, 0);
 		EXPECT_EQ(Bar->TabCursor_, 0);

@@ -198,7 +198,7 @@ namespace
 		EXPECT_EQ(Passives->GetNextSkill(Stranger), nullptr);
 		EXPECT_EQ(Passives->GetPrevSkill(Stranger), nullptr);
 		EXPECT_EQ(Passives->GetNextSkill(nullptr), nullptr);
-		EXPECT_EQ(Passives->FindDataPassive(1001), nullptr) << "an active skill";
+		EXPECT_EQ(Passives->FindDataPassive(201), nullptr) << "an active skill";
 
 		// A record of an id registered again replaces the first in its place.
 		UData_Passive* Again = NewObject<UData_Passive>(Client);

@@ -121,7 +121,7 @@ namespace
 
 namespace AwMoveNotifyDemo
 {
-	const TCHAR* const MoveNotifyHelp = TEXT("qv.Dev.MoveNotify [skill id, 1001] [monster distance, 600] [level, stage_Forest]: a hero plays the "
+	const TCHAR* const MoveNotifyHelp = TEXT("qv.Dev.MoveNotify [skill id, 201] [monster distance, 600] [level, stage_Forest]: a hero plays the "
 											 "skill's montage, whose move-to-enemy window dashes it at a monster; prints its path per frame");
 	const TCHAR* const RangeGuideActorHelp = TEXT("qv.Dev.RangeGuideActor [shape, Sector] [angle, 90] [radius, 300] [socket, none] [window, 1.2] "
 												  "[level, stage_Forest]: a range-guide window on a hero's mesh takes a guide from the pool; "
@@ -129,7 +129,7 @@ namespace AwMoveNotifyDemo
 
 	void MoveNotifyCommand(const TArray<FString>& Args, UWorld* RunningWorld, TFunction<void(const FString& Line)> Report)
 	{
-		const int32 SkillID = Args.Num() >= 1 ? FCString::Atoi(*Args[0]) : 1001;
+		const int32 SkillID = Args.Num() >= 1 ? FCString::Atoi(*Args[0]) : 201;
 		const double Distance = Args.Num() >= 2 ? FCString::Atod(*Args[1]) : 600.0;
 		const UTableManager* Tables = UTableManager::_Instance.Get();
 		const FSkillRow* Row = Tables ? Tables->SkillTable_Find_BySkillID(SkillID, 1) : nullptr;

@@ -12,7 +12,7 @@ class UWorld;
 
 namespace AwMoveNotifyDemo
 {
-	// [skill id, 1001] [monster distance, 600] [level, stage_Forest].
+	// [skill id, 201] [monster distance, 600] [level, stage_Forest].
 	extern const TCHAR* const MoveNotifyHelp;
 	void MoveNotifyCommand(const TArray<FString>& Args, UWorld* RunningWorld, TFunction<void(const FString& Line)> Report);
 	// [shape, Sector] [angle, 90] [radius, 300] [socket, none] [window seconds, 1.2] [level, stage_Forest].

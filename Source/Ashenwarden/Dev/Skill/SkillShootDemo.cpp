@@ -195,15 +195,15 @@ namespace
 
 namespace AwSkillShootDemo
 {
-	const TCHAR* const ShootHelp = TEXT("qv.Dev.Shoot [skill id, 1004] [level, stage_Forest]: a hero's shooting skill fires projectiles from the "
+	const TCHAR* const ShootHelp = TEXT("qv.Dev.Shoot [skill id, 204] [level, stage_Forest]: a hero's shooting skill fires projectiles from the "
 										"pool at monsters; prints launches, hits and returns to the pool");
-	const TCHAR* const GimmickHelp = TEXT("qv.Dev.Gimmick [skill id, 1006] [level, stage_Forest]: a hero's gimmick skill places its gimmick from the "
+	const TCHAR* const GimmickHelp = TEXT("qv.Dev.Gimmick [skill id, 206] [level, stage_Forest]: a hero's gimmick skill places its gimmick from the "
 										  "pool beside monsters; prints its hits, its return at the skill's stop and at a stage change");
 
 	void ShootCommand(const TArray<FString>& Args, UWorld* RunningWorld, TFunction<void(const FString& Line)> Report)
 	{
 		FArena Arena;
-		if (!Arena.Open(Args.Num() >= 1 ? FCString::Atoi(*Args[0]) : 1004, Args.Num() >= 2 ? Args[1] : FString(TEXT("stage_Forest")),
+		if (!Arena.Open(Args.Num() >= 1 ? FCString::Atoi(*Args[0]) : 204, Args.Num() >= 2 ? Args[1] : FString(TEXT("stage_Forest")),
 				USkillShoot::StaticClass(), RunningWorld, Report))
 		{
 			Arena.Close();
@@ -290,7 +290,7 @@ namespace AwSkillShootDemo
 	void GimmickCommand(const TArray<FString>& Args, UWorld* RunningWorld, TFunction<void(const FString& Line)> Report)
 	{
 		FArena Arena;
-		if (!Arena.Open(Args.Num() >= 1 ? FCString::Atoi(*Args[0]) : 1006, Args.Num() >= 2 ? Args[1] : FString(TEXT("stage_Forest")),
+		if (!Arena.Open(Args.Num() >= 1 ? FCString::Atoi(*Args[0]) : 206, Args.Num() >= 2 ? Args[1] : FString(TEXT("stage_Forest")),
 				USkillGimmick::StaticClass(), RunningWorld, Report))
 		{
 			Arena.Close();

@@ -12,10 +12,10 @@ class UWorld;
 
 namespace AwSkillShootDemo
 {
-	// The console's form: [skill id, 1004] [level, stage_Forest].
+	// The console's form: [skill id, 204] [level, stage_Forest].
 	extern const TCHAR* const ShootHelp;
 	void ShootCommand(const TArray<FString>& Args, UWorld* RunningWorld, TFunction<void(const FString& Line)> Report);
-	// [skill id, 1006] [level, stage_Forest].
+	// [skill id, 206] [level, stage_Forest].
 	extern const TCHAR* const GimmickHelp;
 	void GimmickCommand(const TArray<FString>& Args, UWorld* RunningWorld, TFunction<void(const FString& Line)> Report);
 }

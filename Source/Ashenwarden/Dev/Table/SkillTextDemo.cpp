@@ -30,12 +30,12 @@ namespace
 
 namespace AwSkillTextDemo
 {
-	const TCHAR* const SkillTextHelp = TEXT("qv.Dev.SkillText [skill id, 1001] [level, 1] [awaken level, 1]: a skill's description with the "
+	const TCHAR* const SkillTextHelp = TEXT("qv.Dev.SkillText [skill id, 201] [level, 1] [awaken level, 1]: a skill's description with the "
 											 "numbers of the level, in English and Korean, and what each argument shows");
 
 	void SkillTextCommand(const TArray<FString>& Args, TFunction<void(const FString& Line)> Report)
 	{
-		const int32 SkillID = Args.Num() >= 1 ? FCString::Atoi(*Args[0]) : 1001;
+		const int32 SkillID = Args.Num() >= 1 ? FCString::Atoi(*Args[0]) : 201;
 		const int32 Level = Args.Num() >= 2 ? FCString::Atoi(*Args[1]) : 1;
 		const int32 Awaken = Args.Num() >= 3 ? FCString::Atoi(*Args[2]) : 1;
 		const UTableManager* Tables = UTableManager::_Instance.Get();

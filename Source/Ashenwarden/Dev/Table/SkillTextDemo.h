@@ -7,7 +7,7 @@
 
 namespace AwSkillTextDemo
 {
-	// The console's form: [skill id, 1001] [level, 1] [awaken level, 1].
+	// The console's form: [skill id, 201] [level, 1] [awaken level, 1].
 	extern const TCHAR* const SkillTextHelp;
 	void SkillTextCommand(const TArray<FString>& Args, TFunction<void(const FString& Line)> Report);
 }

@@ -469,7 +469,7 @@ namespace AwGrowthControllersDev
 		}
 	}
 
-	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | train <skill id> | stat <stat kind> [levels] | passive <skill id> | roll <skill|advancement> | lock <skill|advancement> <line> | consumable <item id> <slot 1-3> | use <slot 1-3> | reward <item:count>[,item:count...] [common|action|popup [days]] | result | records");
+	const TCHAR* CtrlHelp = TEXT("qv.Dev.Ctrl hotkey <skill id> <slot 0-8> | group <0-3> | learn <skill id> | train <skill id> | stat <stat kind> [levels] | passive <skill id> | roll <skill|advancement> | lock <skill|advancement> <line> | consumable <item id> <slot 1-3> | use <slot 1-3> | reward <item:count>[,item:count...] [common|action|popup [days]] | result | records");
 
 	namespace
 	{
@@ -556,6 +556,35 @@ namespace AwGrowthControllersDev
 			}
 			HotKeys->SelectSkillSlotGroup(int32(Group), false);
 			Print(FString::Printf(TEXT("slot group %d; slots %s"), int32(Group), *SlotsText(*HotKeys)));
+			return true;
+		}
+
+		// An active skill learnt (its first awakening) as the skill detail's learn button does: the
+		// awakening test first, then the awakening and the idle sync's skill batch.
+		bool Learn(UClientDataManager& Manager, const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+		{
+			UCtrl_BSkill* Skills = Manager.CtrlBSkill.Get();
+			UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			int64 SkillID = 0;
+			UData_BSkill* Skill = Skills && Args.Num() >= 2 && ParseInt(Args[1], SkillID) ? Skills->FindBSkill(int32(SkillID)) : nullptr;
+			if (!Skill || !PlayerData)
+			{
+				Print(TEXT("usage: qv.Dev.Ctrl learn <active skill id>"));
+				return false;
+			}
+			if (Skill->IsCanUse())
+			{
+				Print(FString::Printf(TEXT("skill %d is learned already (awaken %d)"), int32(SkillID), Skill->GetSkillAwakenLevel()));
+				return false;
+			}
+			const ECommonErrCode Code = PlayerData->Skill_IsAbleToAwakeLevelUp2(int32(SkillID));
+			if (Code != ECommonErrCode::Success || PlayerData->Common_AddAwakenLevel(EEquipType::Skill, int32(SkillID), 1) <= 0)
+			{
+				Print(FString::Printf(TEXT("skill %d not learned (%s)"), int32(SkillID), *EnumToString(Code)));
+				return false;
+			}
+			PlayerData->SendLevelUp_Skill();
+			Print(FString::Printf(TEXT("skill %d learned: awaken %d, level %d"), int32(SkillID), Skill->GetSkillAwakenLevel(), Skill->GetSkillLevel()));
 			return true;
 		}
 
@@ -988,6 +1017,10 @@ namespace AwGrowthControllersDev
 		if (Action == TEXT("group"))
 		{
 			return Group(*Manager, Args, Print);
+		}
+		if (Action == TEXT("learn"))
+		{
+			return Learn(*Manager, Args, Print);
 		}
 		if (Action == TEXT("train"))
 		{

@@ -53,10 +53,10 @@ protected:
 	static void SetTotalSkillLevel(int32 Level)
 	{
 		FSkillInfo Info;
-		Info.ID = 1001;
+		Info.ID = 201;
 		Info.Level = Level;
 		Info.AwakenLevel = 1;
-		Record().SkillInfos_.Add(1001, Info);
+		Record().SkillInfos_.Add(201, Info);
 		Client()->CtrlBSkill->Load_AddAbility();
 	}
 	static void SetDice(int64 Count) { ASSERT_TRUE(Player()->Item_SetCount(Dice, QVUnitCount(Count), TEXT("test"))); }

@@ -136,7 +136,7 @@ namespace
 		EXPECT_EQ(Panel->ws_BtnTypeB->GetVisibility(), ESlateVisibility::Collapsed);
 
 		// The levels rise far past the lines built: the panel builds them again.
-		Record().SkillInfos_[1001].Level = 4500;
+		Record().SkillInfos_[201].Level = 4500;
 		Panel->SetTabCursor(1);
 		EXPECT_EQ(Panel->ListView_BSkill->GetNumItems(), 16);
 		EXPECT_EQ(Panel->GetSelectTab(), 1);

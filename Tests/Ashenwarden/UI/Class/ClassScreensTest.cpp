@@ -376,9 +376,9 @@ TEST_F(FClassScreensTest, TheSkillBoxShowsTheIconOfTheAwakenLevelAndThePlainName
 {
 	UWS_SkillBox* Box = Place<UWS_SkillBox>(TEXT("/Game/UI/MainMenu/Class/WS_SkillBox"));
 	ASSERT_NE(Box, nullptr);
-	UData_BSkill* Whirlwind = Client()->CtrlBSkill->FindBSkill(1001);
+	UData_BSkill* Whirlwind = Client()->CtrlBSkill->FindBSkill(201);
 	ASSERT_NE(Whirlwind, nullptr);
-	const FString Name = UStringMgr::GetSkillName(1001).ToString();
+	const FString Name = UStringMgr::GetSkillName(201).ToString();
 	const struct
 	{
 		int32 AwakenLevel;  // 0: not held
@@ -387,10 +387,10 @@ TEST_F(FClassScreensTest, TheSkillBoxShowsTheIconOfTheAwakenLevelAndThePlainName
 	for (const auto& C : Cases)
 	{
 		SCOPED_TRACE(testing::Message() << "awaken level " << C.AwakenLevel);
-		Record().SkillInfos_.Remove(1001);
+		Record().SkillInfos_.Remove(201);
 		if (C.AwakenLevel > 0)
 		{
-			OwnSkill(1001, C.AwakenLevel, 12);
+			OwnSkill(201, C.AwakenLevel, 12);
 		}
 		Box->NativeOnListItemObjectSet(Whirlwind);
 		const UObject* Icon = Box->img_Skill->Brush.GetResourceObject();
@@ -430,10 +430,10 @@ TEST_F(FClassScreensTest, TheReadOnlySkillRowShowsTheOtherPlayersLevels)
 		const char* Level;  // null: the empty row
 		const char* Awaken;
 	} Cases[] = {
-		{View(1001, 37, 2), "Lv.37", "Awakening 2"},
-		{View(1002, 5, 0), "Lv.5", "Awakening 0"},
+		{View(201, 37, 2), "Lv.37", "Awakening 2"},
+		{View(202, 5, 0), "Lv.5", "Awakening 0"},
 		{NewObject<UData_BSkill_View>(Row), nullptr, nullptr},
-		{View(1001, 37, 2), "Lv.37", "Awakening 2"},
+		{View(201, 37, 2), "Lv.37", "Awakening 2"},
 		{NewObject<UData_BSkill>(Row), nullptr, nullptr},
 		{nullptr, nullptr, nullptr},
 	};

@@ -69,10 +69,10 @@ namespace
 			FHUDTest::SetUp();
 			GI()->OpenLevel(FName(TEXT("SkillBar_Test")), true, FString());
 			Harness.RunFrames(2);
-			// 1001 and 1002 are learned; group 0 holds 1001 in slot 0 and 1002 in slot 1, group 1 1002 alone.
+			// 201 and 202 are learned; group 0 holds 201 in slot 0 and 202 in slot 1, group 1 202 alone.
 			FGameData& Record = *UClientDataManager::GetGameData();
 			Record.SkillInfos_.Reset();
-			for (const int32 Id : {1001, 1002})
+			for (const int32 Id : {201, 202})
 			{
 				FSkillInfo& Info = Record.SkillInfos_.FindOrAdd(Id);
 				Info.ID = Id;
@@ -80,8 +80,8 @@ namespace
 				Info.Level = 1;
 			}
 			Record.EquipInfo_ = FEquipInfo();
-			Record.EquipInfo_.ActiveSkillSlot1_ = {1001, 1002, 0, 0, 0, 0, 0, 0, 11};
-			Record.EquipInfo_.ActiveSkillSlot2_ = {1002, 0, 0, 0, 0, 0, 0, 0, 11};
+			Record.EquipInfo_.ActiveSkillSlot1_ = {201, 202, 0, 0, 0, 0, 0, 0, 11};
+			Record.EquipInfo_.ActiveSkillSlot2_ = {202, 0, 0, 0, 0, 0, 0, 0, 11};
 			HotKeys()->LoadHotkeyData();
 		}
 
@@ -154,7 +154,7 @@ TEST_F(FSkillBarTest, GroupsFollowTheRecordAndTheTabs)
 	ASSERT_NE(Bar, nullptr);
 	ASSERT_EQ(Bar->HotKeys.Num(), 8);
 	EXPECT_EQ(Bar->TabCursor_, 0);
-	EXPECT_EQ(Shown(Bar), (TArray<int32>{1001, 1002, 0, 0, 0, 0, 0, 0}));
+	EXPECT_EQ(Shown(Bar), (TArray<int32>{201, 202, 0, 0, 0, 0, 0, 0}));
 	EXPECT_EQ(Tints(Bar), (TArray<FLinearColor>{Red, Grey, Grey, Grey}));
 
 	AQVPlayerCharacter* Hero = Player()->GetPlayerCharacter<AQVPlayerCharacter>();
@@ -181,7 +181,7 @@ TEST_F(FSkillBarTest, GroupsFollowTheRecordAndTheTabs)
 		Equip().Select_ActiveSkillSlot = C.Stored;
 		if (Hero)
 		{
-			Hero->Select_ActiveSkillID = 1001;
+			Hero->Select_ActiveSkillID = 201;
 		}
 		if (C.bTab)
 		{
@@ -197,7 +197,7 @@ TEST_F(FSkillBarTest, GroupsFollowTheRecordAndTheTabs)
 		EXPECT_EQ(Equip().Select_ActiveSkillSlot, C.bDropsTheChosenSkill ? C.Group : C.Stored) << "stored only on a switch";
 		if (Hero)
 		{
-			EXPECT_EQ(Hero->Select_ActiveSkillID, C.bDropsTheChosenSkill ? 0 : 1001);
+			EXPECT_EQ(Hero->Select_ActiveSkillID, C.bDropsTheChosenSkill ? 0 : 201);
 		}
 		TArray<FLinearColor> Expected = {Grey, Grey, Grey, Grey};
 		Expected[C.Group] = Red;
@@ -205,9 +205,9 @@ TEST_F(FSkillBarTest, GroupsFollowTheRecordAndTheTabs)
 	}
 	Equip().Select_ActiveSkillSlot = 0;
 	Bar->SetTabCursor(0, true);
-	EXPECT_EQ(Shown(Bar), (TArray<int32>{1001, 1002, 0, 0, 0, 0, 0, 0}));
+	EXPECT_EQ(Shown(Bar), (TArray<int32>{201, 202, 0, 0, 0, 0, 0, 0}));
 	Bar->SetTabCursor(1, true);
-	EXPECT_EQ(Shown(Bar), (TArray<int32>{1002, 0, 0, 0, 0, 0, 0, 0})) << "the new group's slots";
+	EXPECT_EQ(Shown(Bar), (TArray<int32>{202, 0, 0, 0, 0, 0, 0, 0})) << "the new group's slots";
 }
 
 // A filled slot: an active skill becomes the hero's next skill, a toggle skill switches with each
@@ -217,10 +217,10 @@ TEST_F(FSkillBarTest, GroupsFollowTheRecordAndTheTabs)
 TEST_F(FSkillBarTest, SlotPressesByKindAndEmptySlotsByGameMode)
 {
 	UTableManager* Tables = UTableManager::_Instance.Get();
-	const_cast<FSkillRow*>(Tables->SkillTable_Find_BySkillID(1002, 1))->SkillType = ESkillType::Toggle_Active_Passive;
+	const_cast<FSkillRow*>(Tables->SkillTable_Find_BySkillID(202, 1))->SkillType = ESkillType::Toggle_Active_Passive;
 	UWS_SkillHotKey* Bar = ShowBar();
 	ASSERT_NE(Bar, nullptr);
-	FSkillInfo* Toggle = UClientDataManager::GetGameData()->GetSkillInfo(1002);
+	FSkillInfo* Toggle = UClientDataManager::GetGameData()->GetSkillInfo(202);
 	ASSERT_NE(Toggle, nullptr);
 	Toggle->bToggleOn = true;
 	for (const bool bOnAfter : {false, true})
@@ -233,7 +233,7 @@ TEST_F(FSkillBarTest, SlotPressesByKindAndEmptySlotsByGameMode)
 	EXPECT_FALSE(Bar->HotKeys[0]->bEnable_ActiveSkillSelect) << "handed over and cleared";
 	if (AQVPlayerCharacter* Hero = Player()->GetPlayerCharacter<AQVPlayerCharacter>())
 	{
-		EXPECT_EQ(Hero->Select_ActiveSkillID, 1001);
+		EXPECT_EQ(Hero->Select_ActiveSkillID, 201);
 	}
 	for (const int32 Outside : {-1, 8})
 	{
@@ -267,7 +267,7 @@ TEST_F(FSkillBarTest, SlotPressesByKindAndEmptySlotsByGameMode)
 }
 
 // Every 0.1 s each filled slot compares the player's maximum MP with its skill's MP use: the
-// player here has less than 1001's 30, so its slot shows the mark; an empty slot never does.
+// player here has less than 201's 30, so its slot shows the mark; an empty slot never does.
 TEST_F(FSkillBarTest, ShortOfMPMarksWithinATenthOfASecond)
 {
 	ASSERT_LT(Player()->GetMaxMP(), 30);

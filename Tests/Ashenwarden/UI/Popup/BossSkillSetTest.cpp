@@ -189,8 +189,8 @@ TEST(BossSkillSetStatLine, OneDecimalAndAPercentSign)
 TEST_F(FBossSkillSetTest, TheSlotsShowTheChosenGroup)
 {
 	FEquipInfo& Equip = PlayerData()->GetGameData().EquipInfo_;
-	Equip.ActiveSkillSlot1_ = {1001, 0, 0, 0, 0, 0, 0, 1002, 11};
-	Equip.ActiveSkillSlot3_ = {1003, 1002, 0, 0, 0, 0, 0, 0, 11};
+	Equip.ActiveSkillSlot1_ = {201, 0, 0, 0, 0, 0, 0, 202, 11};
+	Equip.ActiveSkillSlot3_ = {203, 202, 0, 0, 0, 0, 0, 0, 11};
 	UWL_BossSkillSet* Popup = Open(100101);
 	ASSERT_NE(Popup, nullptr);
 	ASSERT_EQ(Popup->SkillHotKeySlots.Num(), UWL_BossSkillSet::SlotCount);
@@ -206,7 +206,7 @@ TEST_F(FBossSkillSetTest, TheSlotsShowTheChosenGroup)
 	{
 		int32 Tab;
 		TArray<int32> Ids;
-	} Cases[] = {{0, {1001, 0, 0, 0, 0, 0, 0, 1002}}, {2, {1003, 1002, 0, 0, 0, 0, 0, 0}}};
+	} Cases[] = {{0, {201, 0, 0, 0, 0, 0, 0, 202}}, {2, {203, 202, 0, 0, 0, 0, 0, 0}}};
 	for (const auto& C : Cases)
 	{
 		Popup->ContentSetting_.SkillEquipIndex = C.Tab;

@@ -43,12 +43,12 @@ namespace
 
 		static bool Selected(const UWS_BtnTab* Tab) { return Tab->DescribeForDump() == TEXT("selected"); }
 
-		// Learned skills 1001 and 1002; group 2 holds 1002 in slot 1, the other groups are empty.
+		// Learned skills 201 and 202; group 2 holds 202 in slot 1, the other groups are empty.
 		static void SetSlots(int32 InUse)
 		{
 			FGameData& Stored = Record();
 			Stored.SkillInfos_.Reset();
-			for (const int32 Id : {1001, 1002})
+			for (const int32 Id : {201, 202})
 			{
 				FSkillInfo& Info = Stored.SkillInfos_.FindOrAdd(Id);
 				Info.ID = Id;
@@ -56,7 +56,7 @@ namespace
 				Info.Level = 3;
 			}
 			Stored.EquipInfo_ = FEquipInfo();
-			Stored.EquipInfo_.SetActiveSkillSlot(2, 1, 1002);
+			Stored.EquipInfo_.SetActiveSkillSlot(2, 1, 202);
 			Stored.EquipInfo_.Select_ActiveSkillSlot = InUse;
 			Client()->CtrlSkillHotKey->LoadHotkeyData();
 		}
@@ -132,7 +132,7 @@ namespace
 		{
 			EXPECT_EQ(Tab->ColorAndOpacity, Grey);
 		}
-		EXPECT_EQ(Shown(Panel), (TArray<int32>{0, 1002, 0, 0, 0, 0, 0, 0}));
+		EXPECT_EQ(Shown(Panel), (TArray<int32>{0, 202, 0, 0, 0, 0, 0, 0}));
 
 		Panel->SetTab(2);
 		EXPECT_EQ(Record().EquipInfo_.Select_ActiveSkillSlot, 2) << "the lit tab: nothing";
@@ -152,19 +152,19 @@ namespace
 		ASSERT_NE(Panel, nullptr);
 		Panel->Update();
 		ASSERT_EQ(Panel->GetGuides().Num(), 8);
-		EXPECT_TRUE(Panel->GetGuides()[1]->Kinds.IsEmpty()) << "slot 1 holds 1002";
+		EXPECT_TRUE(Panel->GetGuides()[1]->Kinds.IsEmpty()) << "slot 1 holds 202";
 		EXPECT_EQ(Panel->GetGuides()[0]->Kinds, (TArray<EGuideQuestKind>{EGuideQuestKind::Skill_RegShortCut}));
 
 		Panel->SlotClicked(3);
 		EXPECT_EQ(Shown(Panel)[3], 0) << "no skill handed over";
 		EXPECT_EQ(Record().EquipInfo_.GetActiveSkillSlots(2)[3], 0);
 
-		Panel->SetSkillToPlace(Client()->CtrlBSkill->FindBSkill(1001));
+		Panel->SetSkillToPlace(Client()->CtrlBSkill->FindBSkill(201));
 		Panel->SlotClicked(3);
-		EXPECT_EQ(Shown(Panel)[3], 1001);
-		EXPECT_EQ(Record().EquipInfo_.GetActiveSkillSlots(2)[3], 1001);
+		EXPECT_EQ(Shown(Panel)[3], 201);
+		EXPECT_EQ(Record().EquipInfo_.GetActiveSkillSlots(2)[3], 201);
 		Panel->SlotClicked(42);
-		EXPECT_EQ(Shown(Panel), (TArray<int32>{0, 1002, 0, 1001, 0, 0, 0, 0})) << "a slot outside the group";
+		EXPECT_EQ(Shown(Panel), (TArray<int32>{0, 202, 0, 201, 0, 0, 0, 0})) << "a slot outside the group";
 
 		Panel->RemoveFromParent();
 		Harness.RunFrames(1);
@@ -172,7 +172,7 @@ namespace
 		Harness.RunFrames(1);
 		ASSERT_EQ(Panel->GetGuides().Num(), 8);
 		EXPECT_EQ(Panel->GetGuides()[3].Get(), Panel->WS_QuestGuideDepth3.Get());
-		EXPECT_TRUE(Panel->GetGuides()[3]->Kinds.IsEmpty()) << "slot 3 now holds 1001";
+		EXPECT_TRUE(Panel->GetGuides()[3]->Kinds.IsEmpty()) << "slot 3 now holds 201";
 
 		Panel->ButtonOk_Clicked();
 		Harness.RunFrames(1);

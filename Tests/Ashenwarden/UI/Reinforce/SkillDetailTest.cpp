@@ -53,7 +53,7 @@ namespace
 // never listed; learned skills come first.
 TEST_F(FSkillDetailTest, TheTabOpensOnTheListOfActiveSkills)
 {
-	Own(1002, 1, 3);
+	Own(202, 1, 3);
 	UUICommonDef::SetTapCursor(EMainMenuName::Skill, 1);
 	UWS_Skill* Tab = OpenSkillsTab();
 	ASSERT_NE(Tab, nullptr);
@@ -73,7 +73,7 @@ TEST_F(FSkillDetailTest, TheTabOpensOnTheListOfActiveSkills)
 		ASSERT_NE(Row, nullptr);
 		EXPECT_NE(Row->SkillType, ESkillType::Passive) << Row->SkillID;
 	}
-	EXPECT_EQ(Cast<UData_BSkill>(Items[0].Get())->GetSkillID(), 1002) << "the learned skill first";
+	EXPECT_EQ(Cast<UData_BSkill>(Items[0].Get())->GetSkillID(), 202) << "the learned skill first";
 }
 
 // A row's lock panel, red dot and texts by ownership and what the next awaken level needs.
@@ -89,10 +89,10 @@ TEST_F(FSkillDetailTest, RowsShowTheirOwnershipState)
 		bool bDot;
 		const char* LockText;  // null: not checked
 	} Cases[] = {
-		{"learned, below its maximum", 1001, 1, 3, 100000, Collapsed, Collapsed, HitTestInvisible, false, nullptr},
-		{"learned, at its maximum with the materials", 1001, 1, 10, 100000, Collapsed, Collapsed, HitTestInvisible, true, nullptr},
-		{"not learned, can be learned", 1001, 0, 0, 100000, HitTestInvisible, HitTestInvisible, Collapsed, false, nullptr},
-		{"not learned, stones short", 1001, 0, 0, 0, HitTestInvisible, Collapsed, HitTestInvisible, false, "Not learned"},
+		{"learned, below its maximum", 201, 1, 3, 100000, Collapsed, Collapsed, HitTestInvisible, false, nullptr},
+		{"learned, at its maximum with the materials", 201, 1, 10, 100000, Collapsed, Collapsed, HitTestInvisible, true, nullptr},
+		{"not learned, can be learned", 201, 0, 0, 100000, HitTestInvisible, HitTestInvisible, Collapsed, false, nullptr},
+		{"not learned, stones short", 201, 0, 0, 0, HitTestInvisible, Collapsed, HitTestInvisible, false, "Not learned"},
 		{"not learned, content closed", LateSkill, 0, 0, 100000, HitTestInvisible, Collapsed, HitTestInvisible, false, nullptr},
 	};
 	for (const auto& C : Cases)
@@ -154,8 +154,8 @@ TEST_F(FSkillDetailTest, RowsShowTheirOwnershipState)
 TEST_F(FSkillDetailTest, RowsColourTheDamageTypeAndFollowTheGroupInUse)
 {
 	Own(11, 1, 1);
-	Own(1001, 1, 1);
-	Record().EquipInfo_.ActiveSkillSlot2_ = {1001, 0, 0, 0, 0, 0, 0, 0, 11};
+	Own(201, 1, 1);
+	Record().EquipInfo_.ActiveSkillSlot2_ = {201, 0, 0, 0, 0, 0, 0, 0, 11};
 	UWS_Skill* Tab = OpenSkillsTab();
 	ASSERT_NE(Tab, nullptr);
 	Harness.RunFrames(1);
@@ -163,7 +163,7 @@ TEST_F(FSkillDetailTest, RowsColourTheDamageTypeAndFollowTheGroupInUse)
 	{
 		int32 Id;
 		FLinearColor Colour;
-	} Cases[] = {{1001, FLinearColor(1.f, 0.f, 0.f, 1.f)}, {11, FLinearColor(0.f, 1.f, 0.7f, 1.f)}};
+	} Cases[] = {{201, FLinearColor(1.f, 0.f, 0.f, 1.f)}, {11, FLinearColor(0.f, 1.f, 0.7f, 1.f)}};
 	for (const auto& C : Cases)
 	{
 		SCOPED_TRACE(C.Id);
@@ -180,7 +180,7 @@ TEST_F(FSkillDetailTest, RowsColourTheDamageTypeAndFollowTheGroupInUse)
 	}
 	Tab->ws_BSkillList->ListView_BSkill->ScrollIndexIntoView(0);
 	Harness.RunFrames(1);
-	UWS_BSkillListBar* Row = RowOf(Tab, 1001);
+	UWS_BSkillListBar* Row = RowOf(Tab, 201);
 	ASSERT_NE(Row, nullptr);
 	EXPECT_EQ(Row->img_EquipOn->GetVisibility(), Collapsed) << "group 1 in use";
 	Record().EquipInfo_.Select_ActiveSkillSlot = 1;
@@ -202,9 +202,9 @@ TEST_F(FSkillDetailTest, TheLearnPageFollowsTheMaterials)
 		ESlateVisibility UpgradeAll;
 		int32 Materials;
 	} Cases[] = {
-		{"everything held", 1001, 100, Visible, true, Collapsed, 1},
-		{"stones short", 1001, 0, Visible, false, Collapsed, 1},
-		{"a weapon short", 1003, 100, Collapsed, true, Visible, 2},
+		{"everything held", 201, 100, Visible, true, Collapsed, 1},
+		{"stones short", 201, 0, Visible, false, Collapsed, 1},
+		{"a weapon short", 203, 100, Collapsed, true, Visible, 2},
 	};
 	for (const auto& C : Cases)
 	{
@@ -228,10 +228,10 @@ TEST_F(FSkillDetailTest, TheLearnPageFollowsTheMaterials)
 		Harness.RunFrames(1);
 	}
 
-	// Four weapons 1002 merge into the missing 1003.
+	// Four weapons 202 merge into the missing 203.
 	SetMoney(EMoneyKind::AWAKENING_STONE, 100);
 	ASSERT_TRUE(Player()->Item_AddCount(1002, QVUnitCount(int64(4)), TEXT("test")));
-	UWL_BSkillDetail* Detail = OpenDetail(Skill(1003));
+	UWL_BSkillDetail* Detail = OpenDetail(Skill(203));
 	ASSERT_NE(Detail, nullptr);
 	UWS_SkillLearn* Learn = Detail->WS_SkillLearn;
 	Learn->OnUpgradeAllButtonClicked(0);
@@ -256,12 +256,12 @@ TEST_F(FSkillDetailTest, LearningAndAwakeningWalkTheAwakenLevels)
 {
 	SetMoney(EMoneyKind::AWAKENING_STONE, 100000);
 	SetMoney(EMoneyKind::SAPPHIRE, 100000);
-	UWL_BSkillDetail* Detail = OpenDetail(Skill(1001));
+	UWL_BSkillDetail* Detail = OpenDetail(Skill(201));
 	ASSERT_NE(Detail, nullptr);
 	EXPECT_EQ(Levels(Detail->ListView_AwakenEffect), (TArray<int32>{1, 2, 3}));
 	Detail->WS_SkillLearn->OnLearnButtonClicked(0);
 	Harness.RunFrames(1);
-	EXPECT_EQ(Skill(1001)->GetSkillAwakenLevel(), 1);
+	EXPECT_EQ(Skill(201)->GetSkillAwakenLevel(), 1);
 	EXPECT_EQ(Detail->WidgetSwitcher_0->GetActiveWidgetIndex(), 0);
 	EXPECT_EQ(Levels(Detail->ListView_AwakenRequire), (TArray<int32>{2, 3}));
 	EXPECT_EQ(Detail->wg_AwakenComplete->GetVisibility(), ESlateVisibility::Hidden);
@@ -281,16 +281,16 @@ TEST_F(FSkillDetailTest, LearningAndAwakeningWalkTheAwakenLevels)
 	EXPECT_EQ(Later->MaterialList_.Num(), 2);
 
 	// At its maximum level the next row awakens; the row of the level taken goes.
-	Record().SkillInfos_.Find(1001)->Level = 10;
+	Record().SkillInfos_.Find(201)->Level = 10;
 	Detail->UpdateData();
 	Harness.RunFrames(1);
 	Next = Detail->ListView_AwakenRequire->GetEntryWidgetFromItem<UWS_SkillAwaken_Require_ListBar>(Detail->ListView_AwakenRequire->GetListItems()[0]);
 	ASSERT_NE(Next, nullptr);
 	EXPECT_TRUE(Next->btn_Awaken->bEnabled);
-	EXPECT_EQ(Next->WS_QuestGuideDepth->SkillID_, 1001);
+	EXPECT_EQ(Next->WS_QuestGuideDepth->SkillID_, 201);
 	Next->Awaken_Clicked(0);
 	Harness.RunFrames(1);
-	EXPECT_EQ(Skill(1001)->GetSkillAwakenLevel(), 2);
+	EXPECT_EQ(Skill(201)->GetSkillAwakenLevel(), 2);
 	EXPECT_EQ(Levels(Detail->ListView_AwakenRequire), (TArray<int32>{3}));
 	for (UUserWidget* Entry : Detail->ListView_AwakenEffect->GetDisplayedEntryWidgets())
 	{
@@ -301,16 +301,16 @@ TEST_F(FSkillDetailTest, LearningAndAwakeningWalkTheAwakenLevels)
 	}
 
 	// Below the new maximum the awaken is refused and changes nothing.
-	ASSERT_EQ(Player()->Skill_IsAbleToAwakeLevelUp2(1001), ECommonErrCode::NotMaxLevel);
+	ASSERT_EQ(Player()->Skill_IsAbleToAwakeLevelUp2(201), ECommonErrCode::NotMaxLevel);
 	const int64 Stones = Money(EMoneyKind::AWAKENING_STONE);
 	Detail->AwakenBtn_Clicked(3);
-	EXPECT_EQ(Skill(1001)->GetSkillAwakenLevel(), 2);
+	EXPECT_EQ(Skill(201)->GetSkillAwakenLevel(), 2);
 	EXPECT_EQ(Money(EMoneyKind::AWAKENING_STONE), Stones);
 
-	Record().SkillInfos_.Find(1001)->Level = 20;
+	Record().SkillInfos_.Find(201)->Level = 20;
 	Detail->AwakenBtn_Clicked(3);
 	Harness.RunFrames(1);
-	EXPECT_EQ(Skill(1001)->GetSkillAwakenLevel(), 3);
+	EXPECT_EQ(Skill(201)->GetSkillAwakenLevel(), 3);
 	EXPECT_TRUE(Detail->ListView_AwakenRequire->GetListItems().IsEmpty());
 	EXPECT_EQ(Detail->wg_AwakenComplete->GetVisibility(), ESlateVisibility::SelfHitTestInvisible);
 }
@@ -332,25 +332,25 @@ TEST_F(FSkillDetailTest, AHoldLevelsUpWhileTheStonesLastAndReportsOnce)
 	for (const auto& C : Cases)
 	{
 		SCOPED_TRACE(C.Name);
-		Own(1001, 1, C.Level);
+		Own(201, 1, C.Level);
 		int64 Stones = 0;
 		for (int32 Step = 0; Step < C.PaidLevels; ++Step)
 		{
-			Stones += Price(1001, C.Level + Step);
+			Stones += Price(201, C.Level + Step);
 		}
 		SetMoney(EMoneyKind::AWAKENING_STONE, Stones);
-		UWL_BSkillDetail* Detail = OpenDetail(Skill(1001));
+		UWL_BSkillDetail* Detail = OpenDetail(Skill(201));
 		ASSERT_NE(Detail, nullptr);
-		EXPECT_EQ(Detail->btn_LevelUp->NeedCoinCount, QVUnitCount(Price(1001, C.Level)));
+		EXPECT_EQ(Detail->btn_LevelUp->NeedCoinCount, QVUnitCount(Price(201, C.Level)));
 		const int32 Toasts = CountToasts();
 		ASSERT_TRUE(Detail->btn_LevelUp->btn_Button->Press());
 		Harness.AdvanceSeconds(1.5);
-		EXPECT_EQ(Skill(1001)->GetSkillLevel(), C.Expected);
+		EXPECT_EQ(Skill(201)->GetSkillLevel(), C.Expected);
 		EXPECT_EQ(CountToasts(), Toasts + 1) << "one report while the finger rests";
 		Detail->btn_LevelUp->btn_Button->Release();
 		Harness.RunFrames(1);
 		EXPECT_EQ(CountToasts(), Toasts + 1) << "the finger leaving adds no second report";
-		EXPECT_EQ(Skill(1001)->GetSkillLevel(), C.Expected);
+		EXPECT_EQ(Skill(201)->GetSkillLevel(), C.Expected);
 		EXPECT_EQ(Detail->WS_SkillBox_Detail->txt_Level->GetText().ToString(), FString::Printf(TEXT("Lv.%d"), C.Expected));
 		if (C.Expected == 10)
 		{
@@ -365,8 +365,8 @@ TEST_F(FSkillDetailTest, AHoldLevelsUpWhileTheStonesLastAndReportsOnce)
 // popup; the MP and cool-time lines; previous and next stop at the ends of the order.
 TEST_F(FSkillDetailTest, EquipPreviousAndNext)
 {
-	Own(1001, 1, 3);
-	Own(1002, 1, 3);
+	Own(201, 1, 3);
+	Own(202, 1, 3);
 	UCtrl_BSkill* Skills = Client()->CtrlBSkill;
 	const TArray<UData_BSkill*> Order = Skills->GetDataBSkills(true);
 	ASSERT_GE(Order.Num(), 2);
@@ -383,11 +383,11 @@ TEST_F(FSkillDetailTest, EquipPreviousAndNext)
 	Detail->NextSkillBtn_Clicked();
 	EXPECT_EQ(Detail->Data_BSkill.Get(), Order.Last());
 
-	Detail->SetBSkillInfo(Skill(1001), nullptr);
+	Detail->SetBSkillInfo(Skill(201), nullptr);
 	EXPECT_TRUE(Detail->btn_Equip->bEnabled);
 	EXPECT_EQ(Detail->txt_MpInfo->GetVisibility(), Visible);
 	EXPECT_EQ(Detail->txt_MpInfo->GetText().ToString(),
-		FString::Printf(TEXT("MP %d"), UQVPlayerDataManager::Calcul_SkillUseMp(Skill(1001)->GetBSkillTable(0), 3)));
+		FString::Printf(TEXT("MP %d"), UQVPlayerDataManager::Calcul_SkillUseMp(Skill(201)->GetBSkillTable(0), 3)));
 	Detail->EquipBtn_Clicked(0);
 	Harness.RunFrames(1);
 	EXPECT_NE(UWL_SetSkillHotKeyPopup::Get(), nullptr);
@@ -406,7 +406,7 @@ TEST_F(FSkillDetailTest, EquipPreviousAndNext)
 // way round); closing refreshes the row it came from.
 TEST_F(FSkillDetailTest, AReusedPopupShowsTheNewSkill)
 {
-	Own(1001, 1, 3);
+	Own(201, 1, 3);
 	UData_Passive* Power = Client()->CtrlPassive->GetDataPassiveAll(true)[0];
 	ASSERT_NE(Power, nullptr);
 	UWL_BSkillDetail* Detail = Cast<UWL_BSkillDetail>(UI()->MakeDefaultWidget(UWL_BSkillDetail::GetResourcePath(), nullptr, 0));
@@ -416,9 +416,9 @@ TEST_F(FSkillDetailTest, AReusedPopupShowsTheNewSkill)
 	EXPECT_EQ(Detail->btn_Equip->GetVisibility(), Collapsed);
 	UWL_BSkillDetail* Again = Cast<UWL_BSkillDetail>(UI()->MakeDefaultWidget(UWL_BSkillDetail::GetResourcePath(), nullptr, 0));
 	EXPECT_EQ(Again, Detail) << "the open popup is reused";
-	Again->SetBSkillInfo(Skill(1001), nullptr);
+	Again->SetBSkillInfo(Skill(201), nullptr);
 	EXPECT_EQ(Again->Data_Passive.Get(), nullptr);
-	EXPECT_EQ(Again->WS_SkillBox_Detail->txt_SkillName->GetText().ToString(), UStringMgr::GetSkillName(1001).ToString());
+	EXPECT_EQ(Again->WS_SkillBox_Detail->txt_SkillName->GetText().ToString(), UStringMgr::GetSkillName(201).ToString());
 	Again->SetPassiveInfo(Power, nullptr);
 	EXPECT_EQ(Again->Data_BSkill.Get(), nullptr);
 	EXPECT_EQ(Again->WS_SkillBox_Detail->txt_SkillName->GetText().ToString(), UStringMgr::GetSkillName(Power->GetSkillID()).ToString());

@@ -33,10 +33,10 @@ namespace
 				CopyContent(Path);
 			}
 			FPopupTest::SetUp();
-			// 1001 and 1002 are learned, 1003 is not.
+			// 201 and 202 are learned, 203 is not.
 			FGameData& Record = *UClientDataManager::GetGameData();
 			Record.SkillInfos_.Reset();
-			for (const int32 Id : {1001, 1002})
+			for (const int32 Id : {201, 202})
 			{
 				FSkillInfo& Info = Record.SkillInfos_.FindOrAdd(Id);
 				Info.ID = Id;
@@ -94,7 +94,7 @@ TEST_F(FSkillHotKeyTest, OpensOnTheGroupInUse)
 {
 	EXPECT_EQ(UWL_SetSkillHotKeyPopup::Get(), nullptr);
 	Stored().Select_ActiveSkillSlot = 2;
-	Stored().ActiveSkillSlot3_ = {0, 1002, 0, 0, 0, 0, 0, 0, 11};
+	Stored().ActiveSkillSlot3_ = {0, 202, 0, 0, 0, 0, 0, 0, 11};
 	UWL_SetSkillHotKeyPopup* Popup = Open();
 	ASSERT_NE(Popup, nullptr);
 	EXPECT_EQ(UWL_SetSkillHotKeyPopup::Get(), Popup);
@@ -105,7 +105,7 @@ TEST_F(FSkillHotKeyTest, OpensOnTheGroupInUse)
 	{
 		EXPECT_EQ(Tabs[Tab]->ColorAndOpacity, Tab == 2 ? Red : Grey) << Tab;
 	}
-	EXPECT_EQ(Boxes(Popup), (TArray<int32>{0, 1002, 0, 0, 0, 0, 0, 0}));
+	EXPECT_EQ(Boxes(Popup), (TArray<int32>{0, 202, 0, 0, 0, 0, 0, 0}));
 	EXPECT_EQ(Popup->WS_SkillBox_Name_1->img_EquipOn->GetVisibility(), ESlateVisibility::Collapsed) << "slot boxes never mark";
 	EXPECT_EQ(Popup->WS_SkillBox_Name_0->img_SkillIcon->GetVisibility(), ESlateVisibility::Collapsed) << "an empty box";
 	EXPECT_EQ(Popup->WS_SkillBox_Name_1->txt_SkillName->GetText().ToString(), FString("Fire Blast"));
@@ -113,13 +113,13 @@ TEST_F(FSkillHotKeyTest, OpensOnTheGroupInUse)
 	{
 		EXPECT_NE(Cast<UData_BSkill>(Item.Get())->GetSkillID(), 11);
 	}
-	UWS_SkillBox_Name* Entry = ListEntry(Popup, 1002);
+	UWS_SkillBox_Name* Entry = ListEntry(Popup, 202);
 	ASSERT_NE(Entry, nullptr);
 	EXPECT_EQ(Entry->btn_Button->GetVisibility(), ESlateVisibility::Collapsed);
 	EXPECT_EQ(Entry->img_EquipOn->GetVisibility(), ESlateVisibility::SelfHitTestInvisible);
-	EXPECT_EQ(ListEntry(Popup, 1001)->img_EquipOn->GetVisibility(), ESlateVisibility::Collapsed);
+	EXPECT_EQ(ListEntry(Popup, 201)->img_EquipOn->GetVisibility(), ESlateVisibility::Collapsed);
 	// A skill not learned is shown disabled, its level text still there.
-	UWS_SkillBox_Name* NotLearned = ListEntry(Popup, 1003);
+	UWS_SkillBox_Name* NotLearned = ListEntry(Popup, 203);
 	ASSERT_NE(NotLearned, nullptr);
 	EXPECT_FALSE(NotLearned->txt_SkillName->GetIsEnabled());
 	EXPECT_FALSE(NotLearned->txt_Level->GetText().IsEmpty());
@@ -128,14 +128,14 @@ TEST_F(FSkillHotKeyTest, OpensOnTheGroupInUse)
 	Popup->SlotGroup_Clicked(0);
 	EXPECT_EQ(Popup->img_Tab0->ColorAndOpacity, Red);
 	EXPECT_EQ(Popup->img_Tab2->ColorAndOpacity, Grey);
-	EXPECT_EQ(ListEntry(Popup, 1002)->img_EquipOn->GetVisibility(), ESlateVisibility::Collapsed);
+	EXPECT_EQ(ListEntry(Popup, 202)->img_EquipOn->GetVisibility(), ESlateVisibility::Collapsed);
 	EXPECT_EQ(UWS_SkillBox_Name::s_nFocus_SkillSlotID_, 0);
 }
 
 // Putting skills in and taking them out of the working copy, as a table of taps in order.
 TEST_F(FSkillHotKeyTest, TapsEditOnlyTheWorkingCopy)
 {
-	Stored().ActiveSkillSlot1_ = {1003, 1002, 0, 0, 0, 0, 0, 0, 11};
+	Stored().ActiveSkillSlot1_ = {203, 202, 0, 0, 0, 0, 0, 0, 11};
 	UWL_SetSkillHotKeyPopup* Popup = Open();
 	ASSERT_NE(Popup, nullptr);
 	const struct
@@ -145,13 +145,13 @@ TEST_F(FSkillHotKeyTest, TapsEditOnlyTheWorkingCopy)
 		int32 Tap;    // a skill id tapped in the list, or -1 - slot for a slot box
 		TArray<int32> After;  // the working copy's list of the group
 	} Cases[] = {
-		{"first empty slot", 0, 1001, {1003, 1002, 1001, 0, 0, 0, 0, 0, 11}},
-		{"a skill at most once a group", 0, 1001, {1003, 1002, 1001, 0, 0, 0, 0, 0, 11}},
-		{"not learned: nothing", 0, 1003, {1003, 1002, 1001, 0, 0, 0, 0, 0, 11}},
-		{"a slot box tapped empties it", 0, -1 - 1, {1003, 0, 1001, 0, 0, 0, 0, 0, 11}},
-		{"an empty box: nothing", 0, -1 - 6, {1003, 0, 1001, 0, 0, 0, 0, 0, 11}},
-		{"the emptied slot is the first free one", 0, 1002, {1003, 1002, 1001, 0, 0, 0, 0, 0, 11}},
-		{"the same skill in another group", 1, 1001, {1001, 0, 0, 0, 0, 0, 0, 0, 11}},
+		{"first empty slot", 0, 201, {203, 202, 201, 0, 0, 0, 0, 0, 11}},
+		{"a skill at most once a group", 0, 201, {203, 202, 201, 0, 0, 0, 0, 0, 11}},
+		{"not learned: nothing", 0, 203, {203, 202, 201, 0, 0, 0, 0, 0, 11}},
+		{"a slot box tapped empties it", 0, -1 - 1, {203, 0, 201, 0, 0, 0, 0, 0, 11}},
+		{"an empty box: nothing", 0, -1 - 6, {203, 0, 201, 0, 0, 0, 0, 0, 11}},
+		{"the emptied slot is the first free one", 0, 202, {203, 202, 201, 0, 0, 0, 0, 0, 11}},
+		{"the same skill in another group", 1, 201, {201, 0, 0, 0, 0, 0, 0, 0, 11}},
 	};
 	for (const auto& C : Cases)
 	{
@@ -166,9 +166,9 @@ TEST_F(FSkillHotKeyTest, TapsEditOnlyTheWorkingCopy)
 			Popup->GetSlotBoxes()[-1 - C.Tap]->Btn_Clicked();
 		}
 		EXPECT_EQ(Popup->GetWorkingCopy().GetActiveSkillSlots(C.Group), C.After);
-		EXPECT_EQ(Popup->IsEquip(1002), C.After.Contains(1002)) << "IsEquip follows the boxes shown";
+		EXPECT_EQ(Popup->IsEquip(202), C.After.Contains(202)) << "IsEquip follows the boxes shown";
 	}
-	EXPECT_EQ(Stored().ActiveSkillSlot1_, (TArray<int32>{1003, 1002, 0, 0, 0, 0, 0, 0, 11})) << "the record is untouched";
+	EXPECT_EQ(Stored().ActiveSkillSlot1_, (TArray<int32>{203, 202, 0, 0, 0, 0, 0, 0, 11})) << "the record is untouched";
 	EXPECT_TRUE(Queued().IsEmpty());
 
 	// A full group takes nothing more; a null item or another object is refused too.
@@ -181,7 +181,7 @@ TEST_F(FSkillHotKeyTest, TapsEditOnlyTheWorkingCopy)
 	Popup = Open();
 	Popup->SetSlotGroup(3);
 	const TArray<int32> Full = Popup->GetWorkingCopy().ActiveSkillSlot4_;
-	Popup->SkillListViewClicked_Callback(Skill(1002));
+	Popup->SkillListViewClicked_Callback(Skill(202));
 	Popup->SkillListViewClicked_Callback(nullptr);
 	Popup->SkillListViewClicked_Callback(Popup);
 	EXPECT_EQ(Popup->GetWorkingCopy().ActiveSkillSlot4_, Full);
@@ -195,9 +195,9 @@ TEST_F(FSkillHotKeyTest, OkWritesTheChangedGroupsAndCloseDiscards)
 {
 	UWL_SetSkillHotKeyPopup* Popup = Open();
 	ASSERT_NE(Popup, nullptr);
-	Popup->SkillListViewClicked_Callback(Skill(1002));
+	Popup->SkillListViewClicked_Callback(Skill(202));
 	Popup->SlotGroup_Clicked(2);
-	Popup->SkillListViewClicked_Callback(Skill(1001));
+	Popup->SkillListViewClicked_Callback(Skill(201));
 	Popup->CloseBtn_Clicked(FGeometry(), FPointerEvent());
 	EXPECT_FALSE(Popup->IsInViewport());
 	EXPECT_EQ(Stored(), FEquipInfo()) << "closed without saving";
@@ -207,25 +207,25 @@ TEST_F(FSkillHotKeyTest, OkWritesTheChangedGroupsAndCloseDiscards)
 	ASSERT_NE(Popup, nullptr);
 	EXPECT_EQ(Popup->GetSlotGroup(), 0) << "a fresh copy on the group in use";
 	EXPECT_EQ(Popup->GetWorkingCopy(), FEquipInfo());
-	Popup->SkillListViewClicked_Callback(Skill(1002));
+	Popup->SkillListViewClicked_Callback(Skill(202));
 	Popup->SlotGroup_Clicked(2);
-	Popup->SkillListViewClicked_Callback(Skill(1001));
+	Popup->SkillListViewClicked_Callback(Skill(201));
 	Popup->OkBtn_Clicked();
 	EXPECT_FALSE(Popup->IsInViewport());
-	EXPECT_EQ(Stored().ActiveSkillSlot1_, (TArray<int32>{1002, 0, 0, 0, 0, 0, 0, 0, 11}));
-	EXPECT_EQ(Stored().ActiveSkillSlot3_, (TArray<int32>{1001, 0, 0, 0, 0, 0, 0, 0, 11}));
+	EXPECT_EQ(Stored().ActiveSkillSlot1_, (TArray<int32>{202, 0, 0, 0, 0, 0, 0, 0, 11}));
+	EXPECT_EQ(Stored().ActiveSkillSlot3_, (TArray<int32>{201, 0, 0, 0, 0, 0, 0, 0, 11}));
 	EXPECT_EQ(Stored().Select_ActiveSkillSlot, 0);
 	TArray<TArray<int32>> Expected;
 	for (const int32 Group : {0, 2})
 	{
 		for (int32 Slot = 0; Slot < 9; ++Slot)
 		{
-			const int32 Id = Slot == 8 ? 11 : Slot == 0 ? (Group == 0 ? 1002 : 1001) : 0;
+			const int32 Id = Slot == 8 ? 11 : Slot == 0 ? (Group == 0 ? 202 : 201) : 0;
 			Expected.Add({Group, Id, Slot});
 		}
 	}
 	EXPECT_EQ(Queued(), Expected);
-	EXPECT_EQ(Client()->CtrlSkillHotKey->GetSkillID(0), 1002) << "the group in use is applied again";
+	EXPECT_EQ(Client()->CtrlSkillHotKey->GetSkillID(0), 202) << "the group in use is applied again";
 	EXPECT_EQ(Client()->GetBattleSyncData().SelectSkillSlot, 0);
 
 	Client()->GetBattleSyncData().EquipSkills.Reset();
@@ -241,11 +241,11 @@ TEST_F(FSkillHotKeyTest, HotKeySlotShowsEachKind)
 {
 	UTableManager* Tables = UTableManager::_Instance.Get();
 	ASSERT_NE(Tables, nullptr);
-	const_cast<FSkillRow*>(Tables->SkillTable_Find_BySkillID(1002, 1))->SkillType = ESkillType::Toggle_Active_Passive;
-	const_cast<FSkillRow*>(Tables->SkillTable_Find_BySkillID(1003, 1))->SkillType = ESkillType::Active_Passive;
+	const_cast<FSkillRow*>(Tables->SkillTable_Find_BySkillID(202, 1))->SkillType = ESkillType::Toggle_Active_Passive;
+	const_cast<FSkillRow*>(Tables->SkillTable_Find_BySkillID(203, 1))->SkillType = ESkillType::Active_Passive;
 	FGameData& Record = *UClientDataManager::GetGameData();
-	FSkillInfo& Learned3 = Record.SkillInfos_.FindOrAdd(1003);
-	Learned3.ID = 1003;
+	FSkillInfo& Learned3 = Record.SkillInfos_.FindOrAdd(203);
+	Learned3.ID = 203;
 	Learned3.AwakenLevel = 1;
 
 	UClass* Class = FWidgetLayouts::LoadWidgetClass(UWS_SkillHotKeySlot::ResourcePath);
@@ -265,16 +265,16 @@ TEST_F(FSkillHotKeyTest, HotKeySlotShowsEachKind)
 		int32 Page;
 	} Cases[] = {
 		{"empty", 0, true, true, false, false, false, false, -1},
-		{"active without the gauge", 1001, false, true, true, false, false, false, -1},
-		{"active with the gauge", 1001, true, true, true, true, false, false, -1},
-		{"toggle on", 1002, false, true, true, false, true, false, 0},
-		{"toggle off", 1002, false, false, true, false, true, false, 1},
-		{"also passive", 1003, false, true, true, false, false, true, -1},
+		{"active without the gauge", 201, false, true, true, false, false, false, -1},
+		{"active with the gauge", 201, true, true, true, true, false, false, -1},
+		{"toggle on", 202, false, true, true, false, true, false, 0},
+		{"toggle off", 202, false, false, true, false, true, false, 1},
+		{"also passive", 203, false, true, true, false, false, true, -1},
 	};
 	for (const auto& C : Cases)
 	{
 		SCOPED_TRACE(C.Name);
-		Record.SkillInfos_.FindOrAdd(1002).bToggleOn = C.bToggleOn;
+		Record.SkillInfos_.FindOrAdd(202).bToggleOn = C.bToggleOn;
 		Slot->SetUseGaugeTime(C.bGauge);
 		Slot->EquipSkill(C.SkillID);
 		EXPECT_EQ(Shown(Slot->img_BSkill), C.bIcon);
@@ -291,13 +291,13 @@ TEST_F(FSkillHotKeyTest, HotKeySlotShowsEachKind)
 		EXPECT_TRUE(Slot->txt_Time->GetText().IsEmpty()) << "no cool-down without a hero";
 	}
 	// An unknown skill keeps the icon as it was.
-	Slot->EquipSkill(1001);
+	Slot->EquipSkill(201);
 	Slot->EquipSkill(987654);
 	EXPECT_TRUE(Shown(Slot->img_BSkill));
 	EXPECT_EQ(Slot->GetSkillRow(), nullptr);
 
-	// The MP warning: 1001 at level 3 costs its use MP.
-	Slot->EquipSkill(1001);
+	// The MP warning: 201 at level 3 costs its use MP.
+	Slot->EquipSkill(201);
 	const int64 Cost = UQVPlayerDataManager::Calcul_SkillUseMp(Slot->GetSkillRow(), 3);
 	ASSERT_GT(Cost, 0);
 	for (const auto& [MP, bWarn] : {std::pair<int64, bool>{Cost, false}, {Cost - 1, true}, {0, true}})

@@ -1,6 +1,6 @@
 // The skills and passives tabs' fixture: the growth screens' fixture with the skills unlocked by
 // the player's level, a record whose skills, passives and money the tests set, and the first
-// level of skill 1003 costing weapon 1003 besides its awakening stones (so that an equipment
+// level of skill 203 costing weapon 1003 besides its awakening stones (so that an equipment
 // material can be short and merged).
 #pragma once
 
@@ -22,8 +22,8 @@ protected:
 	static constexpr int32 Stone = USkillsTable::AwakenStoneItemID;
 	static constexpr int32 MaterialWeapon = 1003;
 
-	// Skill 1002 opens only from player level 50 (the others from 5).
-	static constexpr int32 LateSkill = 1002;
+	// Skill 202 opens only from player level 50 (the others from 5).
+	static constexpr int32 LateSkill = 202;
 
 	void BeforeBoot() override
 	{
@@ -44,7 +44,7 @@ protected:
 			Harness.WriteFile(std::string("Content/") + Relative, Json);
 		};
 		Edit("Tavik/Table/jsons/OpenContents.json", "{\"nID\": 4, ",
-			"{\"nID\": 9004, \"szOpenContentType\": \"SkillEnable\", \"szSubCategoryName\": \"1002\", \"szOpenContent_LimitType\": "
+			"{\"nID\": 9004, \"szOpenContentType\": \"SkillEnable\", \"szSubCategoryName\": \"202\", \"szOpenContent_LimitType\": "
 			"\"PlayerLevel\", \"szLimitType_Sub\": \"\", \"nLimitValue\": 50, \"szOverrideStringKey\": \"\", \"Contents_NotOpen\": \"\"}, {\"nID\": 4, ");
 	}
 
@@ -61,8 +61,8 @@ protected:
 		// Skills open from player level 5.
 		Record().PlayerInfo_.Money.Level = 10;
 		Record().SkillInfos_.Reset();
-		// The first level of skill 1003 costs weapon 1003 besides its stones.
-		const FSkillAwakenGroup* Group = UTableManager::_Instance->SkillTable_FindAwakenGroup(1003);
+		// The first level of skill 203 costs weapon 1003 besides its stones.
+		const FSkillAwakenGroup* Group = UTableManager::_Instance->SkillTable_FindAwakenGroup(203);
 		ASSERT_NE(Group, nullptr);
 		FSkillRow* First = const_cast<FSkillRow*>(Group->TableMap.Find(1));
 		ASSERT_NE(First, nullptr);
