@@ -503,7 +503,9 @@ namespace
 	private:
 
 		// bUnderModal: judged though it lies under a modal layer (what shows of it through the layer).
-		void Add(const char* Kind, const UWidget* Widget, const FString& What, bool bUnderModal = false)
+		// By: the widget that does it to Widget (what covers a text), whose layout may waive the kind
+		// for what it passes over (icons that fly across the HUD).
+		void Add(const char* Kind, const UWidget* Widget, const FString& What, bool bUnderModal = false, const UWidget* By = nullptr)
 		{
 			if ((bUnderModal ? Scope && !IsWithin(Widget, Scope) : !InScope(Widget)) || IsHiddenByALaterTree(Widget, bUnderModal))
 			{
@@ -513,14 +515,17 @@ namespace
 			Finding.Kind = Kind;
 			Finding.Path = PathOf(Widget);
 			Finding.What = What;
-			for (const UWidget* At = Widget; At && Finding.Waived.IsEmpty(); At = At->GetLogicalParent())
+			for (const UWidget* From : {Widget, By})
 			{
-				for (const FWidgetCheckWaiver& Waiver : At->CheckWaivers)
+				for (const UWidget* At = From; At && Finding.Waived.IsEmpty(); At = At->GetLogicalParent())
 				{
-					if (Waiver.Kind.Equals(Kind, ESearchCase::IgnoreCase) && !Waiver.Reason.TrimStartAndEnd().IsEmpty())
+					for (const FWidgetCheckWaiver& Waiver : At->CheckWaivers)
 					{
-						Finding.Waived = Waiver.Reason;
-						break;
+						if (Waiver.Kind.Equals(Kind, ESearchCase::IgnoreCase) && !Waiver.Reason.TrimStartAndEnd().IsEmpty())
+						{
+							Finding.Waived = Waiver.Reason;
+							break;
+						}
 					}
 				}
 			}
@@ -646,7 +651,7 @@ namespace
 				{
 					const FPaintLog::FWidgetEntry& By = Log.Widgets[Cover];
 					Add(IsLargerThanItsSlot(By) ? "picture-over-text" : "covered", Widget,
-						FString::Printf(TEXT("%s under %s"), *Quoted, *PathOf(By.Widget)));
+						FString::Printf(TEXT("%s under %s"), *Quoted, *PathOf(By.Widget)), false, By.Widget);
 					continue;
 				}
 				// Another text drawn over it, with nothing opaque between.

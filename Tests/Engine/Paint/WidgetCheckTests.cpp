@@ -503,6 +503,26 @@ TEST_F(FWidgetCheckTest, ALayoutWaiverWithAReasonAcceptsAFindingAndOneWithoutIsI
 	EXPECT_EQ(CountOf(Report, TEXT("waiver")), 2) << *Describe(Report);
 }
 
+// Reward icons of an overlay flying over the HUD's phase text: the overlay's layout says that what
+// they pass over is covered for a moment only.
+TEST_F(FWidgetCheckTest, AWaiverOnTheCoveringWidgetAcceptsWhatItCovers)
+{
+	Text(Canvas, "Phase 1", FVector2D(100, 100), FVector2D(200, 40));
+	UCanvasPanel* Overlay = Cast<UCanvasPanel>(NewScreen(19)->GetRootWidget());
+	UImage* Icon = Place<UImage>(Overlay, FVector2D(110, 100), FVector2D(36, 36));
+	UPaperSprite* Sprite = NewObject<UPaperSprite>(Icon);
+	Sprite->FillColor = FLinearColor(0.9f, 0.7f, 0.1f, 1.f);
+	Sprite->Label = TEXT("G");
+	Icon->SetBrushResourceObject(Sprite);
+	FWidgetCheck::FReport Report = Check();
+	EXPECT_EQ(CountOf(Report, TEXT("covered")), 1) << *Describe(Report);
+
+	Icon->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("covered"), TEXT("the icon flies into its counter and vanishes")});
+	Report = Check();
+	EXPECT_EQ(Report.Count(), 0) << *Describe(Report);
+	EXPECT_EQ(Report.Waived, 1);
+}
+
 TEST_F(FWidgetCheckTest, APathChecksOneTreeAndAnUnknownPathSaysWhy)
 {
 	Root->Rename(TEXT("WL_Lower"));
