@@ -503,9 +503,9 @@ namespace
 	private:
 
 		// bUnderModal: judged though it lies under a modal layer (what shows of it through the layer).
-		// By: the widget that does it to Widget (what covers a text), whose layout may waive the kind
-		// for what it passes over (icons that fly across the HUD).
-		void Add(const char* Kind, const UWidget* Widget, const FString& What, bool bUnderModal = false, const UWidget* By = nullptr)
+		// Cause: the widget of another tree that makes the finding (what covers a text), whose own
+		// layout may waive what it does by design (a passing message line over what lies there).
+		void Add(const char* Kind, const UWidget* Widget, const FString& What, bool bUnderModal = false, const UWidget* Cause = nullptr)
 		{
 			if ((bUnderModal ? Scope && !IsWithin(Widget, Scope) : !InScope(Widget)) || IsHiddenByALaterTree(Widget, bUnderModal))
 			{
@@ -515,7 +515,8 @@ namespace
 			Finding.Kind = Kind;
 			Finding.Path = PathOf(Widget);
 			Finding.What = What;
-			for (const UWidget* From : {Widget, By})
+			const bool bCauseOfAnotherTree = Cause && RootOf(Cause) != RootOf(Widget);
+			for (const UWidget* From : {Widget, bCauseOfAnotherTree ? Cause : nullptr})
 			{
 				for (const UWidget* At = From; At && Finding.Waived.IsEmpty(); At = At->GetLogicalParent())
 				{
@@ -548,6 +549,10 @@ namespace
 				{
 					ModalRoots.AddUnique(Entry.Root);
 					FirstJudgedRoot = std::max(FirstJudgedRoot, Entry.Root);
+					if (Entry.bOpaque)
+					{
+						OpaqueRoots.AddUnique(Entry.Root);
+					}
 				}
 			}
 		}
@@ -1355,7 +1360,8 @@ namespace
 		}
 
 		// A popup's pressable off its window: the tree's largest window (a modal layer's own), and a
-		// pressable of the tree neither on it nor inside it.
+		// pressable of the tree neither on it nor inside it. A tree over an opaque backdrop is a
+		// screen of its own, whose panels and bands are no popup's window.
 		void CheckOffWindow()
 		{
 			// How deep in its tree a widget lies (the screen: 0, its root canvas: 1); a window laid deeper
@@ -1373,7 +1379,7 @@ namespace
 			{
 				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Index];
 				if (!Windows[Index] || IsScreenSized(Entry.Box) || Entry.Box.Area() < 0.15 * Screen.Area() || !ModalRoots.Contains(Entry.Root)
-					|| Depth(Entry.Widget) > 3)
+					|| OpaqueRoots.Contains(Entry.Root) || Depth(Entry.Widget) > 3)
 				{
 					continue;
 				}
@@ -1707,6 +1713,9 @@ namespace
 		const UWidget* Scope = nullptr;
 		FPaintRect Screen;
 		TArray<int32> ModalRoots;
+		// Modal trees whose backdrop hides everything under it: screens of their own (a title
+		// screen), not popups over another screen.
+		TArray<int32> OpaqueRoots;
 		int32 FirstJudgedRoot = 0;
 		TMap<const UWidget*, int32> RootByWidget;
 		TMap<const UWidget*, int32> IndexByWidget;
@@ -1868,7 +1877,7 @@ void FWidgetCheck::RegisterConsoleCommands()
 				 "flush, outside-window, misplaced, cut, small, blank-close, empty-value, bare-count, uncaptioned, empty-popup, "
 				 "identifier, count-noun, flat-picture, untranslated, waiver; then \"ui.check: N "
 				 "findings\". A layout waives a finding by design on the widget: \"CheckWaivers\": [{\"Kind\": \"clipped\", "
-				 "\"Reason\": \"...\"}] (a widget that covers texts by design waives \"covered\" on itself)"),
+				 "\"Reason\": \"...\"}] (a widget that covers texts of another tree by design waives \"covered\" on itself)"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&CheckCommand));
 	}();
 	(void)bRegistered;

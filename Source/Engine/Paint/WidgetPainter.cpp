@@ -348,7 +348,15 @@ namespace
 				FTextMeasureRun Run;
 				Run.Text = (bHint ? Edit->HintText : Edit->GetText()).ToString();
 				Run.Size = 20;
-				PaintText(TArray<FTextMeasureRun>({Run}), nullptr, G, bHint ? FLinearColor(0.4f, 0.4f, 0.4f, 1.f) : FLinearColor::White,
+				// One line sits in the middle of its box's height; several start at its top.
+				FGeometry TextG = G;
+				if (!Edit->IsMultiLine())
+				{
+					const double Height = ITextMeasure::Get().Measure(TArray<FTextMeasureRun>({Run}), 0.0).Size.Y;
+					TextG.AbsolutePosition.Y += std::max(0.0, (G.LocalSize.Y - Height) / 2.0 - 6.0) * G.Scale;
+					TextG.LocalSize.Y = std::max(0.0, G.LocalSize.Y - (TextG.AbsolutePosition.Y - G.AbsolutePosition.Y) / std::max(G.Scale, 0.001f));
+				}
+				PaintText(TArray<FTextMeasureRun>({Run}), nullptr, TextG, bHint ? FLinearColor(0.4f, 0.4f, 0.4f, 1.f) : FLinearColor::White,
 					Opacity, 6.0, 0.0, true);
 			}
 		}

@@ -256,9 +256,15 @@ namespace
 		Widget->SetLayoutResult(Widget->GetVisibility() == ESlateVisibility::Collapsed ? FVector2D(0.0, 0.0) : Widget->ComputeDesiredSize());
 	}
 
-	void MeasureTree(UWidget* Widget)
+	// With bContentAnew every text is measured as a fresh layout measures it (its shown words
+	// changed with the culture: a box that followed the old words would wrap the new ones).
+	void MeasureTree(UWidget* Widget, bool bContentAnew = false)
 	{
-		ForEachLayoutChild(Widget, [](UWidget* Child) { MeasureTree(Child); });
+		ForEachLayoutChild(Widget, [bContentAnew](UWidget* Child) { MeasureTree(Child, bContentAnew); });
+		if (bContentAnew)
+		{
+			Widget->MeasureContentAnew();
+		}
 		MeasureSelf(Widget);
 	}
 
@@ -345,9 +351,11 @@ void FWidgetViewport::LayOut(bool bOnlyChanged)
 	// A text's extent also follows the culture (texts resolve in it) and the measure installed.
 	const uint32 CultureRevision = FInternationalization::Get().GetCultureRevision();
 	const ITextMeasure* Measure = ITextMeasure::GetInstalled();
+	bool bTextsAnew = false;
 	if (CultureRevision != LastCultureRevision || Measure != LastTextMeasure)
 	{
 		bOnlyChanged = false;
+		bTextsAnew = true;
 		LastCultureRevision = CultureRevision;
 		LastTextMeasure = Measure;
 	}
@@ -374,7 +382,7 @@ void FWidgetViewport::LayOut(bool bOnlyChanged)
 			}
 			else
 			{
-				MeasureTree(Widget);
+				MeasureTree(Widget, bTextsAnew);
 			}
 			Widget->SetGeometryResult(Full);
 			ArrangeTree(Widget, bOnlyChanged, Remeasure);
@@ -442,13 +450,18 @@ int32 FWidgetViewport::VerifyAgainstFullPass()
 {
 	// Both passes start from what the widgets hold now: the incremental one, then (the widgets put
 	// back) the full one, whose results stay.
+	// A culture the first pass met anew is new to the second too.
 	const TArray<FLaidOut> Start = CollectEntries(Entries);
+	const uint32 StartCultureRevision = LastCultureRevision;
+	const ITextMeasure* StartTextMeasure = LastTextMeasure;
 	LayOut(true);
 	const TArray<FLaidOut> Incremental = CollectEntries(Entries);
 	for (const FLaidOut& Before : Start)
 	{
 		Before.Widget->RestoreLayoutState(Before.State);
 	}
+	LastCultureRevision = StartCultureRevision;
+	LastTextMeasure = StartTextMeasure;
 	LayOut(false);
 	const TArray<FLaidOut> Full = CollectEntries(Entries);
 	std::unordered_map<const UWidget*, const UWidget::FLayoutState*> FullByWidget;

@@ -335,6 +335,17 @@ namespace
 				Next->BackgroundColor = FLinearColor(0.2f, 0.2f, 0.25f, 1.f);
 			},
 			"popup"},
+		{"outside-window",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// The same band and buttons over a veil are a popup's; over an opaque backdrop they are a
+				// title screen's, whose corner menu and start button lie on no popup's window.
+				UCanvasPanel* Title = Cast<UCanvasPanel>(T.NewScreen(5)->GetRootWidget());
+				T.Place<UImage>(Title, FVector2D(0, 0), T.Screen)->SetColorAndOpacity(FLinearColor(0.18f, 0.09f, 0.07f, bFault ? 0.6f : 1.f));
+				T.Place<UImage>(Title, FVector2D(0, 1300), FVector2D(1080, 620))->SetColorAndOpacity(FLinearColor(0.55f, 0.2f, 0.08f, 0.5f));
+				T.Text(Title, "ASHENWARDEN", FVector2D(240, 420), FVector2D(600, 100), 60);
+				T.Place<UButton>(Title, FVector2D(930, 60), FVector2D(120, 90))->BackgroundColor = FLinearColor(0.2f, 0.2f, 0.26f, 1.f);
+			},
+			"title"},
 		{"small",
 			[](FWidgetCheckTest& T, bool bFault) { T.Place<UButton>(T.Canvas, FVector2D(100, 100), bFault ? FVector2D(24, 90) : FVector2D(60, 90)); }},
 		{"blank-close",
@@ -503,24 +514,23 @@ TEST_F(FWidgetCheckTest, ALayoutWaiverWithAReasonAcceptsAFindingAndOneWithoutIsI
 	EXPECT_EQ(CountOf(Report, TEXT("waiver")), 2) << *Describe(Report);
 }
 
-// Reward icons of an overlay flying over the HUD's phase text: the overlay's layout says that what
-// they pass over is covered for a moment only.
-TEST_F(FWidgetCheckTest, AWaiverOnTheCoveringWidgetAcceptsWhatItCovers)
+TEST_F(FWidgetCheckTest, ALayerOfAnotherTreeWaivesWhatItCoversByDesignAndNothingOfItsOwnTree)
 {
-	Text(Canvas, "Phase 1", FVector2D(100, 100), FVector2D(200, 40));
-	UCanvasPanel* Overlay = Cast<UCanvasPanel>(NewScreen(19)->GetRootWidget());
-	UImage* Icon = Place<UImage>(Overlay, FVector2D(110, 100), FVector2D(36, 36));
-	UPaperSprite* Sprite = NewObject<UPaperSprite>(Icon);
-	Sprite->FillColor = FLinearColor(0.9f, 0.7f, 0.1f, 1.f);
-	Sprite->Label = TEXT("G");
-	Icon->SetBrushResourceObject(Sprite);
+	// A message line passing over a store's caption: its back's waiver accepts the caption it covers.
+	Text(Canvas, "30x summon", FVector2D(100, 1100), FVector2D(300, 40));
+	UCanvasPanel* Line = Cast<UCanvasPanel>(NewScreen(5)->GetRootWidget());
+	UBorder* Back = Fill(Line, FVector2D(60, 1000), FVector2D(800, 120), Dark());
+	Back->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("covered"), TEXT("a message line shows for a moment over what lies there")});
 	FWidgetCheck::FReport Report = Check();
-	EXPECT_EQ(CountOf(Report, TEXT("covered")), 1) << *Describe(Report);
+	EXPECT_EQ(CountOf(Report, TEXT("covered")), 0) << *Describe(Report);
+	EXPECT_EQ(Report.Waived, 1) << *Describe(Report);
 
-	Icon->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("covered"), TEXT("the icon flies into its counter and vanishes")});
+	// A text of the line's own tree under the same back is still a finding.
+	Text(Line, "Not enough gold", FVector2D(100, 1050), FVector2D(300, 40));
+	UBorder* Over = Fill(Line, FVector2D(60, 1000), FVector2D(800, 120), Dark());
+	Over->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("covered"), TEXT("a message line shows for a moment over what lies there")});
 	Report = Check();
-	EXPECT_EQ(Report.Count(), 0) << *Describe(Report);
-	EXPECT_EQ(Report.Waived, 1);
+	EXPECT_EQ(CountOf(Report, TEXT("covered")), 1) << *Describe(Report);
 }
 
 TEST_F(FWidgetCheckTest, APathChecksOneTreeAndAnUnknownPathSaysWhy)

@@ -1,5 +1,7 @@
 // The layout pass lays out only what changed: which widgets a change marks, what an unchanged
 // frame measures, and that the incremental pass gives what a full pass gives.
+#include "Engine/Text/Internationalization.h"
+#include "Engine/Text/StringTable.h"
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/TextMeasure.h"
 #include "Engine/UMG/UMGTestTypes.h"
@@ -280,6 +282,28 @@ TEST_F(FLayoutInvalidationTest, AWrappingTextWhoseTextChangesLaysOutAsAFreshTree
 		Changed.Owner->RemoveFromParent();
 		Fresh.Owner->RemoveFromParent();
 	}
+
+	// The same caption whose words change with the culture ("Touch to Start" on the title screen):
+	// it takes the new words' width, not the old ones' it had followed.
+	const FName TableId("LayoutCultureTest");
+	FStringTablePtr Table = std::make_shared<FStringTable>(TableId);
+	Table->SetSourceString(TEXT("Level"), TEXT("Lv. 4"));
+	Table->SetTranslation(TEXT("ko"), TEXT("Level"), TEXT("Lv. 41 Warden"));
+	Table->MarkTranslationsLoaded(TEXT("ko"));
+	FStringTableRegistry::Get().RegisterStringTable(TableId, Table);
+	const FCaption Changed = Make(true, "", 10);
+	Changed.Text->SetText(FText::FromStringTable(TableId, TEXT("Level")));
+	Pass();
+	Pass();
+	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("ko")));
+	Pass();
+	Pass();
+	const FCaption Fresh = Make(true, "Lv. 41 Warden", 11);
+	Pass();
+	Pass();
+	EXPECT_EQ(Changed.Text->GetCachedGeometry().GetLocalSize(), Fresh.Text->GetCachedGeometry().GetLocalSize()) << "one line, as wide as the new words";
+	FInternationalization::Get().ResetForTests();
+	FStringTableRegistry::Get().UnregisterStringTable(TableId);
 	EXPECT_EQ(FWidgetViewport::Get().GetLayoutDifferences(), 0);
 	EXPECT_TRUE(Capture.Errors.IsEmpty()) << *Capture.Errors[0];
 }

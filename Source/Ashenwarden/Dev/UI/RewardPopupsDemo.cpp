@@ -6,6 +6,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
 #include "Ashenwarden/UI/Kit/WS_RewardItem.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
+#include "Ashenwarden/UI/Popup/MessagePopups.h"
 #include "Ashenwarden/UI/Popup/Reward/WL_ContentResult.h"
 #include "Ashenwarden/UI/Popup/Reward/WL_OfflineReward.h"
 #include "Ashenwarden/UI/Popup/Reward/WL_RewardLists.h"
@@ -20,7 +21,8 @@ namespace AwRewardPopupsDemo
 	const TCHAR* const Help = TEXT(
 		"qv.UI.RewardPopups setup <stage> | result <kind> <won 0|1> <items> | rewards <kind> <items> | common <kind> <items> | "
 		"boss <grade> <items> | offline <items> | default [items]: a popup with sample items; line <words>: a message line (kinds by name, as ERewardKind and ERewardPopup); "
-		"action <item> <count>: the reward-action icon over the screen with that item (action 0 takes it away)");
+		"action <item> <count>: the reward-action icon over the screen with that item (action 0 takes it away); "
+		"confirm: the question the added abilities ask before a top-grade line is rolled again");
 
 	namespace
 	{
@@ -171,6 +173,15 @@ namespace AwRewardPopupsDemo
 			UI->ViewLineMessage(FText::FromString(Text.IsEmpty() ? FString(TEXT("Not enough gold")) : Text), -1);
 			UE_LOG(LogConsoleResponse, Display, TEXT("qv.UI.RewardPopups line: %s"), *Text);
 			return;
+		}
+		else if (What == TEXT("confirm"))
+		{
+			// The confirm popup with a question the game asks (its answers close it and do nothing here).
+			if (UWL_DefMessagePopup* Popup = Cast<UWL_DefMessagePopup>(UI->MakeDefaultWidget(UWL_DefMessagePopup::ResourcePath, nullptr, 0)))
+			{
+				Popup->SetText(UStringMgr::GetStringShort(TEXT("Notice")), UStringMgr::GetStringShort(TEXT("AddAbility_ResetAgain")));
+				Shown = Popup;
+			}
 		}
 		else if (What == TEXT("default"))
 		{

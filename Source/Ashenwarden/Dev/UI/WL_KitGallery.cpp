@@ -51,10 +51,14 @@ void UWL_KitGallery::NativeOnInitialized()
 	{
 		Tab(Index)->btn_Button->OnClicked.AddWeakLambda(this, [this, Index]() { SelectTab(Index); });
 	}
-	// One counter of each money kind the counters know.
+	// One counter of each money kind the counters know (real money is a price, never a count held).
 	UClass* CoinClass = FWidgetLayouts::LoadWidgetClass(CoinCountPath);
 	for (uint8 Kind = uint8(EMoneyKind::None) + 1; CoinClass && Kind <= uint8(EMoneyKind::EVENT_PAY_10); ++Kind)
 	{
+		if (EMoneyKind(Kind) == EMoneyKind::Won || EMoneyKind(Kind) == EMoneyKind::Dollar)
+		{
+			continue;
+		}
 		UWS_CoinCount* Coin = CreateWidget<UWS_CoinCount>(this, CoinClass);
 		if (!Coin)
 		{

@@ -2,6 +2,7 @@
 
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/UICommonDef.h"
@@ -71,7 +72,7 @@ void UWS_BtnRoulette::SetSpin(bool bStop)
 		txt_State->SetText(FText::FromString(Left));
 		return;
 	}
-	txt_State->SetText(bStop ? FText::FromString(TEXT("Spin!")) : FText::GetEmpty());
+	txt_State->SetText(bStop ? UStringMgr::GetStringMenu(TEXT("Roulette_Ready")) : FText::GetEmpty());
 }
 
 FString UWS_BtnRoulette::DescribeForDump() const
