@@ -1877,7 +1877,7 @@ void FWidgetCheck::RegisterConsoleCommands()
 				 "flush, outside-window, misplaced, cut, small, blank-close, empty-value, bare-count, uncaptioned, empty-popup, "
 				 "identifier, count-noun, flat-picture, untranslated, waiver; then \"ui.check: N "
 				 "findings\". A layout waives a finding by design on the widget: \"CheckWaivers\": [{\"Kind\": \"clipped\", "
-				 "\"Reason\": \"...\"}]"),
+				 "\"Reason\": \"...\"}] (a widget that covers texts of another tree by design waives \"covered\" on itself)"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&CheckCommand));
 	}();
 	(void)bRegistered;

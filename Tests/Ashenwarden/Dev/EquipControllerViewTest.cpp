@@ -125,7 +125,7 @@ TEST_F(EquipControllerViewTest, EveryTabListsItsFamilyInTheControllersOrder)
 		const TArray<UObject*> Listed = V::TabRecords(Case.Tab, Title);
 		EXPECT_FALSE(Listed.IsEmpty()) << "the sample content fills every family";
 		EXPECT_EQ(Listed, Case.Records);
-		EXPECT_EQ(Title, Case.Title ? FString(Case.Title) : FString::Printf(TEXT("%s: %d records"), V::TabNames[Case.Tab], Case.Records.Num()));
+		EXPECT_EQ(Title, Case.Title ? FString(Case.Title) : FString::Printf(TEXT("%s: %d %s"), V::TabNames[Case.Tab], Case.Records.Num(), Case.Records.Num() == 1 ? TEXT("record") : TEXT("records")));
 	}
 	// Before any summon the summon tab is empty; a tab that does not exist lists nothing.
 	FString Title;

@@ -290,7 +290,7 @@ TArray<UObject*> UWL_EquipControllerView::TabRecords(int32 Tab, FString& OutTitl
 	}
 	if (OutTitle.IsEmpty())
 	{
-		OutTitle = FString::Printf(TEXT("%s: %d records"), TabNames[Tab], Items.Num());
+		OutTitle = FString::Printf(TEXT("%s: %d %s"), TabNames[Tab], Items.Num(), Items.Num() == 1 ? TEXT("record") : TEXT("records"));
 	}
 	return Items;
 }

@@ -2,6 +2,8 @@
 
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
+#include "Ashenwarden/UI/HUD/TopBarWidgets.h"
+#include "Ashenwarden/UI/Kit/WS_CoinCount.h"
 #include "Ashenwarden/UI/MainUI.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Engine/Config/ConsoleManager.h"
@@ -9,7 +11,7 @@
 namespace AwHUDDemo
 {
 	const TCHAR* const Help = TEXT("qv.UI.HUD gauge | acquire <icons>: the main screen's gold gauge shown (it runs its own test), or acquire "
-								   "icons flying from the boss view's gold icon up to the top bar");
+								   "icons flying from the boss view's gold icon up to the top bar's gold");
 
 	void Run(const TArray<FString>& Args)
 	{
@@ -45,8 +47,9 @@ namespace AwHUDDemo
 			View->wg_LeftTop->SetVisibility(ESlateVisibility::Visible);
 			View->WidgetSwitcher_LeftTop->SetActiveWidgetIndex(1);
 			View->img_icongold->SetVisibility(ESlateVisibility::HitTestInvisible);
-			// Up to the top bar's money, far enough for the flight to show.
-			Overlay->StartAcuireEffect_Accum(View->img_icongold, Main->ws_InfoUp, Icons);
+			// Up to the top bar's gold counter, far enough for the curve of the flight to show.
+			UWidget* Counter = Main->ws_InfoUp ? static_cast<UWidget*>(Main->ws_InfoUp->ws_CoinCount_1.Get()) : nullptr;
+			Overlay->StartAcuireEffect_Accum(View->img_icongold, Counter ? Counter : static_cast<UWidget*>(Main->ws_InfoUp.Get()), Icons);
 			UE_LOG(LogConsoleResponse, Display, TEXT("qv.UI.HUD acquire: %d icon(s) asked for"), Icons);
 			return;
 		}

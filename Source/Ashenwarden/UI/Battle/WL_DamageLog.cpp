@@ -227,6 +227,7 @@ void UWL_DamageLog::DeclareBindings(FWidgetBindings& B)
 	B.Bind(MainWidget, "MainWidget");
 	B.Bind(ListView_Character, "ListView_Character");
 	B.Bind(ListView_Skill, "ListView_Skill");
+	B.Bind(txt_SkillEmpty, "txt_SkillEmpty", false);
 	B.Bind(btn_Back, "btn_Back");
 }
 
@@ -375,4 +376,8 @@ void UWL_DamageLog::Update_DamageLogData()
 		}
 	}
 	RefreshList<UWS_DamageLog_Skill_ListBar>(ListView_Skill.Get(), SkillDataList);
+	if (txt_SkillEmpty)
+	{
+		txt_SkillEmpty->SetVisibility(SkillDataList.IsEmpty() ? ESlateVisibility::HitTestInvisible : ESlateVisibility::Collapsed);
+	}
 }

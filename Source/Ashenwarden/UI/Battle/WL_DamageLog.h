@@ -95,6 +95,8 @@ public:
 	TObjectPtr<UWidget> MainWidget;
 	TObjectPtr<UListView> ListView_Character;
 	TObjectPtr<UListView> ListView_Skill;
+	// Says so while the hero has no skill damage yet (optional in the layout).
+	TObjectPtr<UTextBlock> txt_SkillEmpty;
 	TObjectPtr<UButton> btn_Back;
 	bool bSortCharacter = true;
 	bool bSortSkill = true;
