@@ -1017,7 +1017,8 @@ TEST_F(GameServerProgramTest, ManyPlayersBehindOneAddressAllLogInBesideItsIdleCo
 	{
 		close(Socket);
 	}
-	EXPECT_EQ(std::count(Codes.begin(), Codes.end(), 0), NumPlayers) << "a login answered " << *std::min_element(Codes.begin(), Codes.end());
+	EXPECT_EQ(std::count(Codes.begin(), Codes.end(), 0), NumPlayers) << "a login answered " << *std::min_element(Codes.begin(), Codes.end())
+		<< "\n" << Server.Output();
 	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
 	EXPECT_EQ(Server.Output().find("too many connections from this address"), std::string::npos) << Server.Output();
 }
