@@ -1032,8 +1032,10 @@ namespace
 						continue;
 					}
 					const FPaintRect Under = Shown(Over.Box, Over).Intersect(Ink);
-					// A dark veil over the whole of a text is a row shown locked or inactive.
-					if (Over.bDim && Ink.IsInside(Shown(Over.Box, Over), 1.0))
+					// A dark veil over the whole of a text is a row shown locked or inactive. And where
+					// an opaque widget lies between the two (a popup's window under its faded button),
+					// what shows through is that widget, not the text.
+					if ((Over.bDim && Ink.IsInside(Shown(Over.Box, Over), 1.0)) || CoverBetween(Text.Entry, Later, Entry.Root, Under, true) != INDEX_NONE)
 					{
 						continue;
 					}
@@ -1466,7 +1468,9 @@ namespace
 			}
 		}
 
-		// Blank where a value belongs: an empty text on a row whose caption shows.
+		// Blank where a value belongs: an empty text on a row whose caption shows. A row that shows
+		// its value in another of its boxes (a stat's "now" or "next" box, the one it uses) has its
+		// value.
 		void CheckValues()
 		{
 			for (int32 Index = 0; Index < Log.Widgets.Num(); ++Index)
@@ -1488,7 +1492,7 @@ namespace
 					}
 					const FPaintLog::FTextEntry& Shown = Log.Texts[TextsOf[Other][0]];
 					if (Shown.Text.TrimStartAndEnd().IsEmpty() || Y < Caption.Box.Y0 - 2.0 || Y > Caption.Box.Y1 + 2.0
-						|| Entry.Box.X0 < Caption.Box.X1 - 2.0)
+						|| Entry.Box.X0 < Caption.Box.X1 - 2.0 || ShowsAValueBeside(Other, Parent))
 					{
 						continue;
 					}
@@ -1498,6 +1502,24 @@ namespace
 			}
 		}
 
+
+		// Another text of the caption's row that shows something: a value beside it, or (when the
+		// "caption" is the row's first value) the row's own caption.
+		bool ShowsAValueBeside(int32 CaptionIndex, const UWidget* Parent) const
+		{
+			const FPaintRect& Caption = Log.Widgets[CaptionIndex].Box;
+			for (int32 Other = 0; Other < Log.Widgets.Num(); ++Other)
+			{
+				const FPaintLog::FWidgetEntry& Value = Log.Widgets[Other];
+				const double Y = (Value.Box.Y0 + Value.Box.Y1) / 2;
+				if (Other != CaptionIndex && Value.Widget->GetParent() == Parent && Value.Widget->IsA<UTextBlock>() && !ShownText(Other).IsEmpty()
+					&& Y >= Caption.Y0 - 2.0 && Y <= Caption.Y1 + 2.0 && !Shown(Value.Box, Value).IsEmpty())
+				{
+					return true;
+				}
+			}
+			return false;
+		}
 
 		// The first shown text of a widget (empty when it shows none).
 		FString ShownText(int32 Index) const

@@ -128,6 +128,19 @@ TEST_F(ChattingScreensTest, TheWindowListsTheKeptLinesAndDropsItsOldestBeyondFif
 	}
 }
 
+TEST_F(ChattingScreensTest, AWindowWithNoLineSaysSoUntilTheFirstComes)
+{
+	UWL_Chatting* Window = OpenWindow();
+	ASSERT_NE(Window, nullptr);
+	EXPECT_EQ(Window->ListView_MessageField->GetNumItems(), 0);
+	EXPECT_TRUE(Window->txt_NoMessage->IsVisible());
+	EXPECT_FALSE(Window->txt_NoMessage->GetText().IsEmpty());
+	Chat()->OnChatMessageRecv(Line(TEXT("B"), 0, FString()));
+	EXPECT_TRUE(Window->txt_NoMessage->IsVisible()) << "an empty line is never shown";
+	Chat()->OnChatMessageRecv(Line(TEXT("A"), 5, TEXT("hello")));
+	EXPECT_FALSE(Window->txt_NoMessage->IsVisible());
+}
+
 TEST_F(ChattingScreensTest, OnlyTheEnterKeySendsAndARefusedLineStaysInTheInput)
 {
 	Chat()->Chat_Connect(TEXT("c"));

@@ -462,6 +462,33 @@ namespace
 				}
 				T.NewScreen(5);
 			}},
+		{"empty-value",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// Stat rows with a "now" and a "next" box: a row that shows its value in one of them
+				// has it; a row with both blank has none.
+				T.Text(T.Canvas, "Success chance", FVector2D(100, 100), FVector2D(300, 40));
+				T.Text(T.Canvas, "", FVector2D(420, 100), FVector2D(150, 40));
+				T.Text(T.Canvas, bFault ? "" : "35.0%", FVector2D(590, 100), FVector2D(150, 40));
+				T.Text(T.Canvas, "Pet success chance", FVector2D(100, 200), FVector2D(300, 40));
+				T.Text(T.Canvas, bFault ? "" : "100.00%", FVector2D(420, 200), FVector2D(150, 40));
+				T.Text(T.Canvas, "", FVector2D(590, 200), FVector2D(150, 40));
+			},
+			"other-box"},
+		{"see-through",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// A popup's faded (disabled) button over a text of the screen below: beside its window
+				// the text shows through it; on its window, the window lies between.
+				T.Text(T.Canvas, "Registration 1: attack +2%", FVector2D(100, 1300), FVector2D(700, 40));
+				UCanvasPanel* Popup = Cast<UCanvasPanel>(T.NewScreen(5)->GetRootWidget());
+				UImage* Dim = T.Place<UImage>(Popup, FVector2D(0, 0), T.Screen);
+				Dim->SetColorAndOpacity(FLinearColor(0.f, 0.f, 0.f, 0.6f));
+				UCanvasPanel* Inside = T.Window(FVector2D(300, 400), FVector2D(700, 1100), Popup);
+				T.Text(Inside, "Picture", FVector2D(40, 20), FVector2D(300, 40));
+				UButton* Register = T.Place<UButton>(bFault ? Popup : Inside, bFault ? FVector2D(120, 1280) : FVector2D(20, 880), FVector2D(170, 80));
+				Register->BackgroundColor = FLinearColor(0.55f, 0.35f, 0.1f, 1.f);
+				Register->SetIsEnabled(false);
+			},
+			"faded-on-window"},
 	};
 }
 

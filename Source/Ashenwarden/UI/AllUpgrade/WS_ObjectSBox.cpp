@@ -8,6 +8,7 @@ void UWS_ObjectSBox::DeclareBindings(FWidgetBindings& B)
 	Super::DeclareBindings(B);
 	B.Bind(ws_ObjectBox, "ws_ObjectBox");
 	B.Bind(txt_Arrow, "txt_Arrow");
+	B.Bind(Border_Arrow, "Border_Arrow");
 	B.Bind(img_SelectBox, "img_SelectBox");
 	B.Bind(Overlay_Select, "Overlay_Select");
 }
@@ -48,11 +49,13 @@ void UWS_ObjectSBox::UpdateData()
 	{
 		Overlay_Select->SetVisibility(Mark >= 1 ? ESlateVisibility::HitTestInvisible : ESlateVisibility::Hidden);
 		txt_Arrow->SetVisibility(Mark == 1 ? ESlateVisibility::HitTestInvisible : ESlateVisibility::Hidden);
+		Border_Arrow->SetVisibility(txt_Arrow->GetVisibility());
 		img_SelectBox->SetVisibility(Mark == 2 ? ESlateVisibility::HitTestInvisible : ESlateVisibility::Hidden);
 	}
 	else
 	{
 		Overlay_Select->SetVisibility(ESlateVisibility::Hidden);
+		img_SelectBox->SetVisibility(ESlateVisibility::Hidden);
 	}
 	Box->SetLockView(Record->GetObjectGrade() == EObjectGrade::Low4_0);
 }

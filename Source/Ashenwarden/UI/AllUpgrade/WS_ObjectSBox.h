@@ -1,7 +1,7 @@
 // UWS_ObjectSBox: a row of the all-upgrade popup's list (and its large target box): the item box
 // with a bar a quarter full per copy, the held/needed count, the lock of the lowest grade and the
-// marks of the merge (an arrow on a record the merge consumes, a frame on the target), which the
-// large box never shows. Game thread only.
+// marks of the merge (an arrow on a record the merge consumes, a frame round the target, drawn under
+// the box so that its count and level stay clear), which the large box never shows. Game thread only.
 #pragma once
 
 #include "Ashenwarden/UI/Controller/Data_EquipBase.h"
@@ -18,6 +18,8 @@ class UWS_ObjectSBox : public UUserWidget, public IUserObjectListEntry
 public:
 	TObjectPtr<UWS_ObjectBox> ws_ObjectBox;
 	TObjectPtr<UTextBlock> txt_Arrow;
+	// The arrow's dark badge, so that it reads on a light box and a dark one alike.
+	TObjectPtr<UWidget> Border_Arrow;
 	TObjectPtr<UImage> img_SelectBox;
 	TObjectPtr<UOverlay> Overlay_Select;
 	TObjectPtr<UData_EquipBase> pData_Equip;

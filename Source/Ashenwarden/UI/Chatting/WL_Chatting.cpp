@@ -24,6 +24,7 @@ void UWL_Chatting::DeclareBindings(FWidgetBindings& B)
 	B.Bind(EditableTextBox_Msg, "EditableTextBox_Msg");
 	B.Bind(Overlay_Window, "Overlay_Window");
 	B.Bind(WidgetSwitcher_UpDown, "WidgetSwitcher_UpDown");
+	B.Bind(txt_NoMessage, "txt_NoMessage");
 }
 
 void UWL_Chatting::NativeOnInitialized()
@@ -69,6 +70,12 @@ void UWL_Chatting::RefreshMessage()
 	}
 	ListView_MessageField->SetListItems(Items);
 	ListView_MessageField->ScrollToBottom();
+	ShowWhenEmpty();
+}
+
+void UWL_Chatting::ShowWhenEmpty()
+{
+	txt_NoMessage->SetVisibility(MessagePoolList.IsEmpty() ? ESlateVisibility::HitTestInvisible : ESlateVisibility::Collapsed);
 }
 
 void UWL_Chatting::AddMessage(const FChattingMsg& Message)
@@ -92,6 +99,7 @@ void UWL_Chatting::AddMessage(const FChattingMsg& Message)
 	MessagePoolList.Add(Record);
 	ListView_MessageField->AddItem(Record);
 	ListView_MessageField->ScrollToBottom();
+	ShowWhenEmpty();
 }
 
 void UWL_Chatting::SendText(const FString& Text)

@@ -12,6 +12,7 @@ class UCanvasPanelSlot;
 class UData_Chatting;
 class UEditableTextBox;
 class UListView;
+class UTextBlock;
 class UWidgetSwitcher;
 struct FChattingMsg;
 
@@ -28,6 +29,8 @@ public:
 	TObjectPtr<UEditableTextBox> EditableTextBox_Msg;
 	TObjectPtr<UWidget> Overlay_Window;
 	TObjectPtr<UWidgetSwitcher> WidgetSwitcher_UpDown;
+	// Says so while no line is listed.
+	TObjectPtr<UTextBlock> txt_NoMessage;
 	TObjectPtr<UCanvasPanelSlot> Window_PanelSlot;
 	TArray<TObjectPtr<UData_Chatting>> MessagePoolList;
 	int32 MsgPoolSize = 50;
@@ -52,4 +55,5 @@ public:
 
 private:
 	void SendText(const FString& Text);
+	void ShowWhenEmpty();
 };

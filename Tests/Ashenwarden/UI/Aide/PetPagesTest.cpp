@@ -189,7 +189,10 @@ TEST_F(FPetPagesTest, TheCarePageShowsItsBarsAndOptionRows)
 	EXPECT_EQ(Page->txt_progPercent1->GetText().ToString().GetStd(), "10/100");
 	EXPECT_EQ(Page->txt_progPercent2->GetText().ToString().GetStd(), "25/50");
 	EXPECT_FLOAT_EQ(Page->img_progFront_2->RenderTransform.Scale.X, 0.5f);
-	EXPECT_EQ(Page->ws_OptionStateBox_2->GetVisibility(), ESlateVisibility::Collapsed);
+	for (UWS_OptionStateBox* Empty : {Page->ws_OptionStateBox_0.Get(), Page->ws_OptionStateBox_1.Get(), Page->ws_OptionStateBox_2.Get()})
+	{
+		EXPECT_EQ(Empty->GetVisibility(), ESlateVisibility::Collapsed) << "the first row has no content: no blank boxes";
+	}
 	EXPECT_EQ(Page->ws_OptionStateBox_4->txt_StatePercent->GetText().ToString().GetStd(), "50%");
 	EXPECT_EQ(Page->ws_OptionStateBox_6->txt_AttrName->GetText().ToString().GetStd(), "Gold");
 	EXPECT_EQ(Page->ws_OptionStateBox_6->txt_AttrPercent->GetText().ToString().GetStd(), "+20%");

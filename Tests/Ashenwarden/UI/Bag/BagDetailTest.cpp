@@ -6,6 +6,7 @@
 
 #include "Ashenwarden/UI/Aide/WS_AttrLineViewA.h"
 #include "Ashenwarden/UI/AllUpgrade/WL_EquipAllUpgrade.h"
+#include "Ashenwarden/UI/AllUpgrade/WS_ObjectSBox.h"
 #include "Ashenwarden/UI/Bag/WS_BagEquip.h"
 #include "Ashenwarden/UI/Bag/WL_EquipDetail.h"
 #include "Ashenwarden/UI/Bag/WS_EquipBox.h"
@@ -211,6 +212,20 @@ TEST_F(FBagDetailTest, AllUpgradeMergesEverythingBelowTheTarget)
 	EXPECT_EQ(Weapon(0)->IsSelect(), 1);
 	EXPECT_EQ(Weapon(1)->IsSelect(), 1);
 	EXPECT_EQ(Weapon(2)->IsSelect(), 2);
+	// The rows mark them: an arrow on its badge for a consumed record, the frame for the target.
+	Harness.RunFrames(1);
+	int32 Marked = 0;
+	for (UUserWidget* Entry : Popup->ListView_Item->GetDisplayedEntryWidgets())
+	{
+		const UWS_ObjectSBox* Row = Cast<UWS_ObjectSBox>(Entry);
+		ASSERT_NE(Row, nullptr);
+		const int32 Mark = Row->pData_Equip ? Row->pData_Equip->IsSelect() : 0;
+		EXPECT_EQ(Row->Border_Arrow->IsVisible(), Mark == 1) << Mark;
+		EXPECT_EQ(Row->txt_Arrow->IsVisible(), Mark == 1);
+		EXPECT_EQ(Row->img_SelectBox->IsVisible(), Mark == 2);
+		Marked += Mark >= 1 ? 1 : 0;
+	}
+	EXPECT_EQ(Marked, 3);
 
 	Popup->ButtonAllUpgrade_Clicked(0);
 	EXPECT_EQ(Weapon(0)->GetCount(), 1);

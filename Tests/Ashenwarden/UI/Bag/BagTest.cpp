@@ -384,6 +384,7 @@ TEST_F(FBagTest, TheTreasurePageListsOwnedTreasuresAndTheirSlots)
 	UWS_BagTreasure* Page = Bag->WS_BagTreasure;
 	EXPECT_EQ(Page->BagTreasureTabSelect_, EBagTreasureTab::Ring) << "the bag opens its treasures on the rings";
 	ASSERT_EQ(Page->TileView_Ring->GetNumItems(), 2) << "only owned rings are listed";
+	EXPECT_TRUE(Shown(Page->txt_NoWorn)) << "the empty strip of worn rings says so";
 	UData_Treasure* Ring = Cast<UData_Treasure>(Page->TileView_Ring->GetItemAt(1));
 	ASSERT_NE(Ring, nullptr);
 	EXPECT_EQ(Ring->GetID(), 50103);
@@ -410,6 +411,7 @@ TEST_F(FBagTest, TheTreasurePageListsOwnedTreasuresAndTheirSlots)
 	EXPECT_TRUE(Ring->IsEquipping());
 	EXPECT_TRUE(Shown(Page->EquipButtons[0])) << "the equipped ring fills the first slot";
 	EXPECT_FALSE(Shown(Page->EquipButtons[1]));
+	EXPECT_FALSE(Shown(Page->txt_NoWorn));
 
 	FBattleSyncData* Batch = PlayerData().FindIdleSyncBatch();
 	if (Batch)
@@ -419,6 +421,7 @@ TEST_F(FBagTest, TheTreasurePageListsOwnedTreasuresAndTheirSlots)
 	Page->SetUnequip(0);
 	EXPECT_FALSE(Ring->IsEquipping());
 	EXPECT_FALSE(Shown(Page->EquipButtons[0]));
+	EXPECT_TRUE(Shown(Page->txt_NoWorn));
 	if (Batch)
 	{
 		EXPECT_TRUE(Batch->EquipTreasureItemIDs.IsEmpty()) << "taking off the last treasure reaches the idle sync too";

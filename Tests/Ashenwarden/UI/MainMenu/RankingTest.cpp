@@ -379,12 +379,20 @@ TEST_F(FRankingScreenTest, ProfileListsEquipmentAndSkillsWithSkillElevenFirst)
 		Info.EquipInfo_.Select_ActiveSkillSlot = Case.Select;
 		Info.EquipInfo_.ActiveSkillSlot1_ = Case.Slot1;
 		Info.EquipInfo_.ActiveSkillSlot3_ = Case.Slot3;
+		// One profile wears a soul; none holds booty, runes or artifacts.
+		Info.EquipInfo_.Equip_SoulIDs = Case.Select == 2 ? TArray<int32>({2101}) : TArray<int32>();
 		UData_OtherPlayerInfo* View = NewObject<UData_OtherPlayerInfo>(UClientDataManager::_Instance.Get());
 		View->Init(Info);
 		UClientDataManager::_Instance->Cache_OtherPlayerInfo = View;
 		UWL_OtherPlayerInfo* Popup = Open<UWL_OtherPlayerInfo>();
 		ASSERT_NE(Popup, nullptr);
 		EXPECT_EQ(Popup->ListView_Equip->GetNumItems(), 6);
+		// An empty list says so; a filled one does not.
+		EXPECT_EQ(Popup->txt_NoSoul->IsVisible(), Case.Select != 2);
+		for (const UTextBlock* None : {Popup->txt_NoBooty.Get(), Popup->txt_NoRune.Get(), Popup->txt_NoArtifact.Get()})
+		{
+			EXPECT_TRUE(None->IsVisible());
+		}
 		TArray<int32> Shown;
 		for (const TObjectPtr<UObject>& Item : Popup->ListView_Skill->GetListItems())
 		{

@@ -172,6 +172,13 @@ TEST_F(RouletteTest, ASpinEndsOnTheWonSlotOrEndsWithTheScreenWhenNoPrizeCame)
 				EXPECT_GT((Shown(Screen->ItemIcons[Index]) - Pointer).Size(), WonDistance + 50.0) << Index;
 			}
 		}
+		// Each count keeps its dark band under it as the wheel turns.
+		for (int32 Index = 0; Index < Screen->ItemTexts.Num(); ++Index)
+		{
+			const UWidget* Band = Screen->GetWidgetFromName(FName(FString::Printf(TEXT("img_CountBack%02d"), Index + 1)));
+			ASSERT_NE(Band, nullptr);
+			EXPECT_LT((Shown(Band) - Shown(Screen->ItemTexts[Index])).Size(), 0.5) << Index;
+		}
 		EXPECT_TRUE(RewardPopupOpen());
 		UI()->GetPopupWidgetByName(FName(TEXT("WL_RewardAll2")))->Close(true);
 		Screen->Close(true);

@@ -321,7 +321,7 @@ void UWL_Roulette::TurnWheel()
 	for (int32 Index = 0; Index < SlotCount; ++Index)
 	{
 		const FString Number = FString::Printf(TEXT("%02d"), Index + 1);
-		for (const TCHAR* Prefix : {TEXT("img_SlotBack"), TEXT("IconItem"), TEXT("TextItem")})
+		for (const TCHAR* Prefix : {TEXT("img_SlotBack"), TEXT("IconItem"), TEXT("img_CountBack"), TEXT("TextItem")})
 		{
 			UWidget* Part = GetWidgetFromName(FName(FString(Prefix) + Number));
 			FVector2D At;
