@@ -2,7 +2,7 @@
 // a sprite is an object asset (see SoftObjectPtr.h) that names its texture and where the rectangle
 // lies in it, in pixels. Headless textures hold no pixels, so a sprite may tell how it looks when
 // painted: a rounded tile of FillColor with a short Label on it (an alpha of 0 leaves the colour
-// to the painter).
+// to the painter); Roundness is its corners' radius against its shorter side (0.5: a disc).
 //     { "Class": "PaperSprite", "SourceTexture": "/Game/Tavik/UI/Icon/Weapon/TX_Atlas.TX_Atlas",
 //       "SourceUV": {"X": 128, "Y": 0}, "SourceDimension": {"X": 128, "Y": 128},
 //       "FillColor": {"R": 0.6, "G": 0.2, "B": 0.2, "A": 1}, "Label": "W2" }
@@ -25,6 +25,7 @@ public:
 	FVector2D SourceDimension = FVector2D(0.0, 0.0);
 	FLinearColor FillColor = FLinearColor(0.f, 0.f, 0.f, 0.f);
 	FString Label;
+	float Roundness = 0.18f;
 
 	FVector2D GetSourceSize() const { return SourceDimension; }
 
@@ -32,5 +33,5 @@ public:
 	// load gives a null atlas texture and an empty region.
 	FSlateAtlasData GetSlateAtlasData() const override;
 
-	AW_REFLECT(SourceTexture, SourceUV, SourceDimension, FillColor, Label)
+	AW_REFLECT(SourceTexture, SourceUV, SourceDimension, FillColor, Label, Roundness)
 };

@@ -517,7 +517,7 @@ namespace
 		}
 
 		// A sprite as its headless look: a rounded tile of its colour (its name's colour without one)
-		// with its label centred on it, both tinted.
+		// with its label centred on it, both tinted; its roundness sets the corners (a disc at 0.5).
 		void PaintSprite(const UPaperSprite& Sprite, const FLinearColor& Tint, const FGeometry& G, float Opacity)
 		{
 			const FVector2D At = G.GetAbsolutePosition();
@@ -527,7 +527,7 @@ namespace
 				return;
 			}
 			const FLinearColor Own = Sprite.FillColor.A > 0.f ? Sprite.FillColor : ColorOfName(Sprite.GetName());
-			const double Radius = std::min(Size.X, Size.Y) * 0.18;
+			const double Radius = std::min(Size.X, Size.Y) * (std::isfinite(Sprite.Roundness) ? std::clamp(double(Sprite.Roundness), 0.0, 0.5) : 0.18);
 			cairo_new_sub_path(Cr);
 			cairo_arc(Cr, At.X + Size.X - Radius, At.Y + Radius, Radius, -std::numbers::pi / 2, 0);
 			cairo_arc(Cr, At.X + Size.X - Radius, At.Y + Size.Y - Radius, Radius, 0, std::numbers::pi / 2);

@@ -214,6 +214,18 @@ TEST_F(FWidgetPainterTest, ASpriteBrushPaintsItsTileAndLabelTinted)
 	Icon->SetColorAndOpacity(FLinearColor(0.3f, 0.3f, 0.3f, 1.f));
 	const uint32 Tinted = Paint()[At];
 	EXPECT_LT(Red(Tinted), Red(Plain)) << "the image's tint darkens the tile";
+
+	// A sprite whose roundness is a half is a disc (a joystick's base): a point near its box's
+	// corner that the tile covers stays bare.
+	Icon->SetColorAndOpacity(FLinearColor::White);
+	const int32 NearCorner = 25 * Width + 30;
+	EXPECT_GT(Red(Paint()[NearCorner]), 3 * Green(Paint()[NearCorner])) << "the tile's rounded corner still covers it";
+	Harness.WriteFile("Content/UI/Icon/S_Disc.json", R"({"Class": "PaperSprite", "SourceTexture": "/Game/UI/Icon/TX_Atlas.TX_Atlas",
+		"SourceDimension": {"X": 128, "Y": 128}, "FillColor": {"R": 0.8, "G": 0.05, "B": 0.05, "A": 1}, "Roundness": 0.5})");
+	Brush.ResourcePath = TEXT("/Game/UI/Icon/S_Disc.S_Disc");
+	Icon->SetBrush(Brush);
+	EXPECT_LT(Red(Paint()[NearCorner]), 0x40) << std::hex << Paint()[NearCorner];
+	EXPECT_GT(Red(Paint()[At]), 3 * Green(Paint()[At])) << "the disc is filled inside";
 }
 
 TEST_F(FWidgetPainterTest, AScrollBoxClipsWhatItHolds)
