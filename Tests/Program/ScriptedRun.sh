@@ -4,7 +4,7 @@
 # fixed string). The run must end with status 0 and print no error line: a press the screens refuse
 # and a snapshot whose screen is covered or not open are error lines. Every snapshot prints the
 # screen check of its picture ("ui.check: N findings", as a "ui.check" line does): a finding its
-# layouts do not waive fails the run too, unless it is one of the listed findings that still stand.
+# layouts do not waive fails the run too.
 # A header line "# then: ..." starts the program a second time on the same save folder: the first
 # start must have made a new player and the second log in as that player, with no error line
 # either; an expected line written "second: <line>" is looked for in that start's output and log.
@@ -21,28 +21,14 @@ mkdir -p "$WORK"
 STATUS=0
 fail() { echo "$1"; STATUS=1; }
 # The screen checks of a run's output. Every "ui.check: <kind>: ..." line (waived ones left out)
-# is a finding. The findings that still stand on the screens are listed in Program/KnownFindings.txt,
-# a line "<test folder><tab><finding>" each, the test folder being this run's own (the basename of
-# WORK, with " (second start)" for the second start): any other finding fails the run and is
-# printed. A listed finding the run no longer shows is named, so that its line can go.
-KNOWN=$(dirname "$0")/KnownFindings.txt
-RUN_KEY=$(basename "$WORK")
+# is a finding, and any finding fails the run; the findings are printed and kept in the work folder.
 check_findings() {
-	_key=$3
-	_found=$WORK/findings-$4.txt
-	_known=$WORK/known-$4.txt
-	_new=$WORK/new-findings-$4.txt
+	_found=$WORK/findings-$3.txt
 	grep -E "ui\.check: [a-z-]+: " "$1" | grep -v "(waived: " | sed 's/^.*ui\.check: //' | sort -u >"$_found"
-	: >"$_known"
-	[ -f "$KNOWN" ] && awk -F '\t' -v k="$_key" '$1 == k { sub(/^[^\t]*\t/, ""); print }' "$KNOWN" | sort -u >"$_known"
-	grep -F -x -v -f "$_known" "$_found" >"$_new"
-	if [ -s "$_new" ]; then
-		head -200 "$_new" | sed 's/^/ui.check: /'
-		fail "$2: the screen check reported $(wc -l <"$_new") findings that Program/KnownFindings.txt does not list for $_key"
+	if [ -s "$_found" ]; then
+		head -200 "$_found" | sed 's/^/ui.check: /'
+		fail "$2: the screen check reported $(wc -l <"$_found") findings"
 	fi
-	_gone=$(grep -F -x -v -c -f "$_found" "$_known")
-	[ "$_gone" -gt 0 ] && echo "$2: $_gone findings listed for $_key are no longer found: their lines in Program/KnownFindings.txt can go"
-	[ -s "$_found" ] && echo "$2: $(wc -l <"$_found") distinct findings still stand (Program/KnownFindings.txt)"
 	return 0
 }
 
@@ -60,7 +46,7 @@ if grep -E -q "[A-Za-z]+: Error: " "$WORK/out.txt"; then
 	grep -E "[A-Za-z]+: Error: " "$WORK/out.txt" | head -5
 	STATUS=1
 fi
-check_findings "$WORK/out.txt" "$SCRIPT" "$RUN_KEY" first
+check_findings "$WORK/out.txt" "$SCRIPT" first
 for EXPECTED in "$@"; do
 	case "$EXPECTED" in "second: "*) continue ;; esac
 	cat "$WORK/out.txt" "$WORK/first.log" 2>/dev/null | grep -F -q -- "$EXPECTED" || fail "missing: $EXPECTED"
@@ -84,7 +70,7 @@ if [ -n "$THEN" ]; then
 		grep -E "[A-Za-z]+: Error: " "$WORK/second.txt" | head -5
 		STATUS=1
 	fi
-	check_findings "$WORK/second.txt" "$SCRIPT (second start)" "$RUN_KEY (second start)" second
+	check_findings "$WORK/second.txt" "$SCRIPT (second start)" second
 else
 	for EXPECTED in "$@"; do
 		case "$EXPECTED" in "second: "*) fail "an expected line of a second start, but $SCRIPT has no \"# then:\" line: $EXPECTED" ;; esac
