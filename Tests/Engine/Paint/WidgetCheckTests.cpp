@@ -88,6 +88,13 @@ namespace
 			return Inside;
 		}
 		static FLinearColor Dark() { return FLinearColor(0.02f, 0.02f, 0.03f, 1.f); }
+		// A popup's tree above the screen, over a dark veil across the whole viewport.
+		UCanvasPanel* DimmedPopup()
+		{
+			UCanvasPanel* Popup = Cast<UCanvasPanel>(NewScreen(5)->GetRootWidget());
+			Place<UImage>(Popup, FVector2D(0, 0), Screen)->SetColorAndOpacity(FLinearColor(0.f, 0.f, 0.f, 0.6f));
+			return Popup;
+		}
 
 		// A table of the game's texts with a Korean translation for some of them.
 		void KoreanTable(std::initializer_list<std::tuple<const char*, const char*, const char*>> Rows)
@@ -251,9 +258,7 @@ namespace
 				// A popup's window that lets the screen's texts under it show: through its dim they are
 				// the screen behind, through its window they are noise on it.
 				T.Text(T.Canvas, "Skill slots", FVector2D(300, 900), FVector2D(400, 40));
-				UCanvasPanel* Popup = Cast<UCanvasPanel>(T.NewScreen(5)->GetRootWidget());
-				UImage* Dim = T.Place<UImage>(Popup, FVector2D(0, 0), T.Screen);
-				Dim->SetColorAndOpacity(FLinearColor(0.f, 0.f, 0.f, 0.6f));
+				UCanvasPanel* Popup = T.DimmedPopup();
 				UImage* Window = T.Place<UImage>(Popup, FVector2D(100, 600), FVector2D(880, 700));
 				Window->SetColorAndOpacity(FLinearColor(0.1f, 0.08f, 0.12f, bFault ? 0.8f : 1.f));
 				T.Text(Popup, "Pets", FVector2D(140, 620), FVector2D(300, 40));
@@ -326,9 +331,7 @@ namespace
 		{"outside-window",
 			[](FWidgetCheckTest& T, bool bFault) {
 				// A detail popup: its dim, its window, and its next button below the window.
-				UCanvasPanel* Popup = Cast<UCanvasPanel>(T.NewScreen(5)->GetRootWidget());
-				UImage* Dim = T.Place<UImage>(Popup, FVector2D(0, 0), T.Screen);
-				Dim->SetColorAndOpacity(FLinearColor(0.f, 0.f, 0.f, 0.6f));
+				UCanvasPanel* Popup = T.DimmedPopup();
 				UCanvasPanel* Inside = T.Window(FVector2D(120, 560), FVector2D(840, 700), Popup);
 				T.Text(Inside, "Slime", FVector2D(40, 20), FVector2D(300, 40));
 				UButton* Next = T.Place<UButton>(bFault ? Popup : Inside, bFault ? FVector2D(820, 1280) : FVector2D(700, 560), FVector2D(120, 110));
@@ -479,9 +482,7 @@ namespace
 				// A popup's faded (disabled) button over a text of the screen below: beside its window
 				// the text shows through it; on its window, the window lies between.
 				T.Text(T.Canvas, "Registration 1: attack +2%", FVector2D(100, 1300), FVector2D(700, 40));
-				UCanvasPanel* Popup = Cast<UCanvasPanel>(T.NewScreen(5)->GetRootWidget());
-				UImage* Dim = T.Place<UImage>(Popup, FVector2D(0, 0), T.Screen);
-				Dim->SetColorAndOpacity(FLinearColor(0.f, 0.f, 0.f, 0.6f));
+				UCanvasPanel* Popup = T.DimmedPopup();
 				UCanvasPanel* Inside = T.Window(FVector2D(300, 400), FVector2D(700, 1100), Popup);
 				T.Text(Inside, "Picture", FVector2D(40, 20), FVector2D(300, 40));
 				UButton* Register = T.Place<UButton>(bFault ? Popup : Inside, bFault ? FVector2D(120, 1280) : FVector2D(20, 880), FVector2D(170, 80));
