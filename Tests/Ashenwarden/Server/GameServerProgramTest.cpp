@@ -317,10 +317,14 @@ namespace
 		}
 
 		// The server on the port (0: a free one); its port, 0 when it did not start.
-		int StartServer(FChild& Server, int Port, const std::string& Key, const std::string& Name)
+		// The server program on the test's data folder, with Extra options; the port it listens on
+		// (0 when it did not start).
+		int StartServer(FChild& Server, int Port, const std::string& Key, const std::string& Name, const std::vector<std::string>& Extra = {})
 		{
-			const bool bStarted = Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "server").string(),
-				"--port", std::to_string(Port), "--clock", RunClock, "--verbose"}, Work / (Name + ".out"), Key);
+			std::vector<std::string> Args = {AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "server").string(),
+				"--port", std::to_string(Port), "--clock", RunClock, "--verbose"};
+			Args.insert(Args.end(), Extra.begin(), Extra.end());
+			const bool bStarted = Server.Start(Args, Work / (Name + ".out"), Key);
 			if (!bStarted || !Server.WaitFor("  port:", std::chrono::seconds(120)))
 			{
 				ADD_FAILURE() << "the server did not start: " << Server.Output();
@@ -329,6 +333,13 @@ namespace
 			std::smatch Match;
 			const std::string Out = Server.Output();
 			return std::regex_search(Out, Match, std::regex("  port: +([0-9]+)")) ? std::stoi(Match[1]) : 0;
+		}
+		// A client of the server on the port, waiting up to ReadSeconds for an answer.
+		static httplib::Client ClientOf(int Port, int ReadSeconds = 20)
+		{
+			httplib::Client Http("127.0.0.1", Port);
+			Http.set_read_timeout(ReadSeconds, 0);
+			return Http;
 		}
 		bool StartGame(FChild& Game, const std::string& Url, const std::vector<std::string>& Extra)
 		{
@@ -509,16 +520,10 @@ TEST_F(GameServerProgramTest, AServerOfAnotherKeyInTheMiddleOfARunIsRefusedUntil
 TEST_F(GameServerProgramTest, ABodyOverTheLimitIsRefusedAndASlowClientIsDropped)
 {
 	FChild Server;
-	ASSERT_TRUE(Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "server").string(), "--port", "0",
-		"--clock", RunClock, "--max-body", "4096", "--timeout", "1", "--verbose"}, Work / "server.out", CipherKey));
-	ASSERT_TRUE(Server.WaitFor("  port:", std::chrono::seconds(120))) << Server.Output();
-	std::smatch Match;
-	const std::string Out = Server.Output();
-	ASSERT_TRUE(std::regex_search(Out, Match, std::regex("  port: +([0-9]+)")));
-	const int Port = std::stoi(Match[1]);
+	const int Port = StartServer(Server, 0, CipherKey, "server", {"--max-body", "4096", "--timeout", "1"});
+	ASSERT_GT(Port, 0);
 
-	httplib::Client Http("127.0.0.1", Port);
-	Http.set_read_timeout(5, 0);
+	httplib::Client Http = ClientOf(Port, 5);
 	const httplib::Result Big = Http.Post("/Main.php", "Msg=" + std::string(8192, 'A') + "&seq=1", "application/x-www-form-urlencoded");
 	ASSERT_TRUE(Big);
 	EXPECT_EQ(Big->status, 413);
@@ -554,13 +559,8 @@ TEST_F(GameServerProgramTest, ABodyOverTheLimitIsRefusedAndASlowClientIsDropped)
 TEST_F(GameServerProgramTest, StalledClientsHoldOnlyTheirOwnConnectionsAndAreDroppedByTheirDeadline)
 {
 	FChild Server;
-	ASSERT_TRUE(Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "server").string(), "--port", "0",
-		"--clock", RunClock, "--timeout", "2", "--verbose"}, Work / "server.out", CipherKey));
-	ASSERT_TRUE(Server.WaitFor("  port:", std::chrono::seconds(120))) << Server.Output();
-	std::smatch Match;
-	const std::string Out = Server.Output();
-	ASSERT_TRUE(std::regex_search(Out, Match, std::regex("  port: +([0-9]+)")));
-	const int Port = std::stoi(Match[1]);
+	const int Port = StartServer(Server, 0, CipherKey, "server", {"--timeout", "2"});
+	ASSERT_GT(Port, 0);
 
 	// 64 clients of one address begin a request and then trickle a byte of it now and then.
 	constexpr int NumStalled = 64;
@@ -601,8 +601,7 @@ TEST_F(GameServerProgramTest, StalledClientsHoldOnlyTheirOwnConnectionsAndAreDro
 	std::this_thread::sleep_for(std::chrono::milliseconds(300));
 
 	// Another player's login is answered at once all the same.
-	httplib::Client Http("127.0.0.1", Port);
-	Http.set_read_timeout(1, 0);
+	httplib::Client Http = ClientOf(Port, 1);
 	Http.set_connection_timeout(1, 0);
 	const auto LoginAt = FClock::now();
 	const int Code = PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"guest_fresh\", \"NickName\": \"Fresh\"}", 1);
@@ -631,8 +630,7 @@ TEST_F(GameServerProgramTest, NewAccountsFromOneAddressAreBoundedAndItsPlayersSt
 	FChild Server;
 	const int Port = StartServer(Server, 0, CipherKey, "server");
 	ASSERT_GT(Port, 0);
-	httplib::Client Http("127.0.0.1", Port);
-	Http.set_read_timeout(20, 0);
+	httplib::Client Http = ClientOf(Port);
 	// The default bound: 20 new accounts an hour from one address.
 	for (int Index = 1; Index <= 20; ++Index)
 	{
@@ -694,8 +692,7 @@ TEST_F(GameServerProgramTest, AServerKilledUnderTheLoadOfManyClientsLosesNoAnswe
 	};
 	std::vector<FPlayer> Players(Clients);
 	{
-		httplib::Client Http("127.0.0.1", Port);
-		Http.set_read_timeout(20, 0);
+		httplib::Client Http = ClientOf(Port);
 		for (int Index = 0; Index < Clients; ++Index)
 		{
 			FPlayer& Player = Players[size_t(Index)];
@@ -712,8 +709,7 @@ TEST_F(GameServerProgramTest, AServerKilledUnderTheLoadOfManyClientsLosesNoAnswe
 	{
 		Threads.emplace_back([&Player, &bStop, Port]
 			{
-				httplib::Client Http("127.0.0.1", Port);
-				Http.set_read_timeout(5, 0);
+				httplib::Client Http = ClientOf(Port, 5);
 				Http.set_keep_alive(true);
 				while (!bStop)
 				{
@@ -768,8 +764,7 @@ TEST_F(GameServerProgramTest, AServerKilledUnderTheLoadOfManyClientsLosesNoAnswe
 	FChild Again;
 	const int PortAgain = StartServer(Again, 0, CipherKey, "again");
 	ASSERT_GT(PortAgain, 0);
-	httplib::Client Http("127.0.0.1", PortAgain);
-	Http.set_read_timeout(20, 0);
+	httplib::Client Http = ClientOf(PortAgain);
 	int Answered = 0;
 	int Resent = 0;
 	for (FPlayer& Player : Players)
@@ -810,8 +805,7 @@ TEST_F(GameServerProgramTest, AnIdleSyncClaimsOnlyWhatThePlayTimeOfItAndTheBatch
 	FChild Server;
 	const int Port = StartServer(Server, 0, CipherKey, "server");
 	ASSERT_GT(Port, 0);
-	httplib::Client Http("127.0.0.1", Port);
-	Http.set_read_timeout(20, 0);
+	httplib::Client Http = ClientOf(Port);
 	int Seq = 0;
 	ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"guest_idle\", \"NickName\": \"Idle\"}", ++Seq), 0);
 	std::string Session;
@@ -857,8 +851,7 @@ TEST_F(GameServerProgramTest, AnIdleSyncClaimsOnlyWhatThePlayTimeOfItAndTheBatch
 	FChild Again;
 	const int PortAgain = StartServer(Again, 0, CipherKey, "again");
 	ASSERT_GT(PortAgain, 0);
-	httplib::Client HttpAgain("127.0.0.1", PortAgain);
-	HttpAgain.set_read_timeout(20, 0);
+	httplib::Client HttpAgain = ClientOf(PortAgain);
 	ASSERT_TRUE(LogIn(HttpAgain, "guest_idle", ++Seq, Session, Gold));
 	EXPECT_EQ(PostRequest(HttpAgain, IdleSync(Session, "\"step_seconds\": \"0\", \"stage_id\": \"107\", \"add_money\": \"0,0,0,0,0\""), ++Seq), 1005);
 	EXPECT_EQ(PostRequest(HttpAgain, IdleSync(Session, "\"step_seconds\": \"5\", \"stage_id\": \"107\", \"add_money\": \"0,0,0,0,0\""), ++Seq), 0);
@@ -919,8 +912,7 @@ TEST_F(GameServerProgramTest, ARecordLackingAFieldTheGameNeedsIsRefusedAndKeptAs
 	const int Port = StartServer(Server, 0, CipherKey, "server");
 	ASSERT_GT(Port, 0);
 	{
-		httplib::Client Http("127.0.0.1", Port);
-		Http.set_read_timeout(20, 0);
+		httplib::Client Http = ClientOf(Port);
 		ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"guest_kept\", \"NickName\": \"Kept\"}", 1), 0);
 		std::string Session;
 		long long Gold = 0;
@@ -953,8 +945,7 @@ TEST_F(GameServerProgramTest, ARecordLackingAFieldTheGameNeedsIsRefusedAndKeptAs
 		FChild Again;
 		const int PortAgain = StartServer(Again, 0, CipherKey, "again");
 		ASSERT_GT(PortAgain, 0);
-		httplib::Client Http("127.0.0.1", PortAgain);
-		Http.set_read_timeout(20, 0);
+		httplib::Client Http = ClientOf(PortAgain);
 		// Neither the login nor a creation over it (the nickname flow) is answered, and the file stays.
 		std::string Session;
 		long long Gold = 0;
@@ -972,16 +963,10 @@ TEST_F(GameServerProgramTest, ManyPlayersBehindOneAddressAllLogInBesideItsIdleCo
 	// A connection the server refuses and closes is a failed login here, not the end of the tests.
 	signal(SIGPIPE, SIG_IGN);
 	FChild Server;
-	ASSERT_TRUE(Server.Start({AW_SERVER_PROGRAM_FILE, "--root", AwTest::SourceRoot().string(), "--data", (Work / "server").string(), "--port", "0",
-		"--clock", RunClock, "--new-accounts-per-address", "0", "--verbose"}, Work / "server.out", CipherKey));
-	ASSERT_TRUE(Server.WaitFor("  port:", std::chrono::seconds(120))) << Server.Output();
-	std::smatch Match;
-	const std::string Out = Server.Output();
-	ASSERT_TRUE(std::regex_search(Out, Match, std::regex("  port: +([0-9]+)")));
-	const int Port = std::stoi(Match[1]);
+	const int Port = StartServer(Server, 0, CipherKey, "server", {"--new-accounts-per-address", "0"});
+	ASSERT_GT(Port, 0);
 	{
-		httplib::Client Http("127.0.0.1", Port);
-		Http.set_read_timeout(20, 0);
+		httplib::Client Http = ClientOf(Port);
 		for (int Index = 0; Index < NumPlayers; ++Index)
 		{
 			ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"crowd_" + std::to_string(Index) + "\", \"NickName\": \"C" +
@@ -1004,8 +989,7 @@ TEST_F(GameServerProgramTest, ManyPlayersBehindOneAddressAllLogInBesideItsIdleCo
 	{
 		Threads.emplace_back([&Codes, Index, Port]
 			{
-				httplib::Client Http("127.0.0.1", Port);
-				Http.set_read_timeout(20, 0);
+				httplib::Client Http = ClientOf(Port);
 				Codes[size_t(Index)] = PostRequest(Http, "{\"action\": 1010, \"UserKey\": \"crowd_" + std::to_string(Index) + "\"}", 2);
 			});
 	}
@@ -1051,8 +1035,7 @@ TEST_F(GameServerProgramTest, OneMessageIsAppliedOnceUnderAnySeqAndNoNumberLocks
 	std::string Sync;
 	int Applied = 0;
 	{
-		httplib::Client Http("127.0.0.1", Port);
-		Http.set_read_timeout(20, 0);
+		httplib::Client Http = ClientOf(Port);
 		ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"seq_player\", \"NickName\": \"Seq\"}", ++Seq), 0);
 		FServerAnswer Login;
 		ASSERT_EQ(PostForAnswer(Http, "{\"action\": 1010, \"UserKey\": \"seq_player\"}", ++Seq, Login), 0);
@@ -1089,8 +1072,7 @@ TEST_F(GameServerProgramTest, OneMessageIsAppliedOnceUnderAnySeqAndNoNumberLocks
 	FChild Again;
 	ASSERT_EQ(StartServer(Again, Port, CipherKey, "server2"), Port);
 	{
-		httplib::Client Http("127.0.0.1", Port);
-		Http.set_read_timeout(20, 0);
+		httplib::Client Http = ClientOf(Port);
 		const std::string Other = "{\"action\": 2000, \"PlayerID\": \"111\", \"SessionID\": \"" + Session +
 			"\", \"step_seconds\": 60, \"monster_hunt\": \"101:3\", \"stage_id\": \"101\", \"add_money\": \"30,0,0,0,0\"}";
 		// The session goes on after the kill (the game's next number is a little past the last
@@ -1104,8 +1086,7 @@ TEST_F(GameServerProgramTest, OneMessageIsAppliedOnceUnderAnySeqAndNoNumberLocks
 		Again.Finish(std::chrono::seconds(10), SIGKILL);
 		FChild Third;
 		ASSERT_EQ(StartServer(Third, Port, CipherKey, "server3"), Port);
-		httplib::Client Back("127.0.0.1", Port);
-		Back.set_read_timeout(20, 0);
+		httplib::Client Back = ClientOf(Port);
 		// A session of the key that the account's database does not name is no session.
 		const std::string Forged = "0123456789abcdef0123456789abcdef-seq_player";
 		EXPECT_EQ(PostRequest(Back, "{\"action\": 1100, \"PlayerID\": \"111\", \"SessionID\": \"" + Forged + "\"}", Next0 + 5), -1);
