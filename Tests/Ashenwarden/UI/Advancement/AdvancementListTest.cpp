@@ -73,6 +73,20 @@ namespace
 			return Row;
 		}
 		UWL_BossSkillSet* Setup() const { return Cast<UWL_BossSkillSet>(UI()->GetPopupWidgetByName(FName(TEXT("WL_BossSkillSet")))); }
+		// A player on step 3 with auto-advancement off presses the challenge of step 4 (its stage reached).
+		UWS_AdvancementListBar* ChallengeStep4()
+		{
+			Stand(3, 120);
+			Player().SetAutoAdvancement(false);
+			UWS_AdvancementListBar* Row = MakeRow();
+			if (Row)
+			{
+				Row->NativeOnListItemObjectSet(Step(4));
+				Row->RunChallenge(0);
+				Harness.RunFrames(1);
+			}
+			return Row;
+		}
 
 		bool bWithSetupPopup = true;
 	};
@@ -173,13 +187,8 @@ TEST_F(FAdvancementTest, TheListScrollsPastTheChallengeableStep)
 // widget, so a row given another step stays pending until the popup answers.
 TEST_F(FAdvancementTest, TheChallengeOpensOneSetupPopupAndSwitchesAutoAdvancementOnThatACancelLeavesOn)
 {
-	Stand(3, 120);
-	Player().SetAutoAdvancement(false);
-	UWS_AdvancementListBar* Row = MakeRow();
+	UWS_AdvancementListBar* Row = ChallengeStep4();
 	ASSERT_NE(Row, nullptr);
-	Row->NativeOnListItemObjectSet(Step(4));
-	Row->RunChallenge(0);
-	Harness.RunFrames(1);
 	UWL_BossSkillSet* Popup = Setup();
 	ASSERT_NE(Popup, nullptr);
 	EXPECT_EQ(Popup->StageID_, UWS_AdvancementListBar::TrialStageID);
@@ -215,13 +224,8 @@ TEST_F(FAdvancementTest, TheChallengeOpensOneSetupPopupAndSwitchesAutoAdvancemen
 // freed at once, so the next press tries again.
 TEST_F(FAdvancementWithoutSetupTest, AChallengeWithoutASetupPopupFreesTheRow)
 {
-	Stand(3, 120);
-	Player().SetAutoAdvancement(false);
-	UWS_AdvancementListBar* Row = MakeRow();
+	UWS_AdvancementListBar* Row = ChallengeStep4();
 	ASSERT_NE(Row, nullptr);
-	Row->NativeOnListItemObjectSet(Step(4));
-	Row->RunChallenge(0);
-	Harness.RunFrames(1);
 	EXPECT_EQ(Setup(), nullptr);
 	EXPECT_FALSE(Row->RunChallengeOn);
 	EXPECT_TRUE(Player().IsAutoAdvancement());
