@@ -72,6 +72,8 @@ namespace AwDevCommands
 			[](const TArray<FString>& Args) { AwBattleMenuDev::SweepCommand(Args, [](const FString& L) { std::printf("  sweep: %s\n", *L); }); }));
 		static FAutoConsoleCommand GDungeonCommand(TEXT("qv.Dev.Dungeon"), AwBattleMenuDev::DungeonHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args) { AwBattleMenuDev::DungeonCommand(Args, [](const FString& L) { std::printf("  dungeon: %s\n", *L); }); }));
+		static FAutoConsoleCommand GAutoSwitchCommand(TEXT("qv.Dev.AutoSwitch"), AwBattleMenuDev::AutoSwitchHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args) { AwBattleMenuDev::AutoSwitchCommand(Args, [](const FString& L) { std::printf("  auto: %s\n", *L); }); }));
 		static FAutoConsoleCommand GAddAbilityCommand(TEXT("qv.Dev.AddAbility"), AwAddAbilityDev::AddAbilityHelp,
 			FConsoleCommandWithWorldAndArgsDelegate::CreateLambda([](const TArray<FString>& Args, UWorld* World) {
 				AwAddAbilityDev::AddAbilityCommand(Args, World, [](const FString& L) { std::printf("  add ability: %s\n", *L); });

@@ -1,6 +1,7 @@
 #include "Ashenwarden/Dev/UI/BattleMenuDev.h"
 
 #include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/Battle/WL_Battle.h"
 #include "Ashenwarden/UI/Battle/WL_DungeonSweepPopup.h"
 #include "Ashenwarden/UI/Battle/WS_BattleDungeon.h"
@@ -92,4 +93,45 @@ void AwBattleMenuDev::DungeonCommand(const TArray<FString>& Args, const TFunctio
 	}
 	Tab->UpdateData();
 	Print(FString::Printf(TEXT("%s selected; the dungeon tab shows page %d"), *EnumToString(Found->Kind), Tab->WidgetSwitcher_0->GetActiveWidgetIndex()));
+}
+
+const TCHAR* const AwBattleMenuDev::AutoSwitchHelp = TEXT(
+	"qv.Dev.AutoSwitch [<pvp|advancement|awaken|occupation|subjugation> <on|off>]: prints the saved automatic content switches; "
+	"with a switch and on or off it first sets that one (saved with the options, as the HUD's auto switch does)");
+
+void AwBattleMenuDev::AutoSwitchCommand(const TArray<FString>& Args, const TFunction<void(const FString&)>& Print)
+{
+	struct FSwitch
+	{
+		const TCHAR* Name;
+		bool (UQVPlayerDataManager::*Get)() const;
+		void (UQVPlayerDataManager::*Set)(bool);
+	};
+	static const FSwitch Switches[] = {{TEXT("pvp"), &UQVPlayerDataManager::IsAutoPvp, &UQVPlayerDataManager::SetAutoPvp},
+		{TEXT("advancement"), &UQVPlayerDataManager::IsAutoAdvancement, &UQVPlayerDataManager::SetAutoAdvancement},
+		{TEXT("awaken"), &UQVPlayerDataManager::IsAutoAwaken, &UQVPlayerDataManager::SetAutoAwaken},
+		{TEXT("occupation"), &UQVPlayerDataManager::IsAutoOccupation, &UQVPlayerDataManager::SetAutoOccupation},
+		{TEXT("subjugation"), &UQVPlayerDataManager::IsAutoSubjugation, &UQVPlayerDataManager::SetAutoSubjugation}};
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	const bool bSet = Args.Num() == 2 && (Args[1].Equals(TEXT("on"), ESearchCase::IgnoreCase) || Args[1].Equals(TEXT("off"), ESearchCase::IgnoreCase));
+	const FSwitch* Found = nullptr;
+	for (const FSwitch& Each : Switches)
+	{
+		Found = bSet && Args[0].Equals(Each.Name, ESearchCase::IgnoreCase) ? &Each : Found;
+	}
+	if (!PlayerData || (!Args.IsEmpty() && !Found))
+	{
+		Print(AutoSwitchHelp);
+		return;
+	}
+	if (Found)
+	{
+		(PlayerData->*Found->Set)(Args[1].Equals(TEXT("on"), ESearchCase::IgnoreCase));
+	}
+	FString Line;
+	for (const FSwitch& Each : Switches)
+	{
+		Line += FString::Printf(TEXT("%s%s %s"), Line.IsEmpty() ? TEXT("") : TEXT(", "), Each.Name, (PlayerData->*Each.Get)() ? TEXT("on") : TEXT("off"));
+	}
+	Print(Line);
 }

@@ -41,8 +41,6 @@ void UWS_AdvancementListBar::NativeOnListItemObjectSet(UObject* Item)
 		return;
 	}
 	pDataAdvancement = Cast<UData_Advancement>(Item);
-	// The pending mark is the previous step's: a reused row starts free.
-	RunChallengeOn = false;
 	WS_IconIndicate->SetDataAdvancement(pDataAdvancement.Get());
 	WS_QuestGuideDepthAd->SetAdvancementLevel(pDataAdvancement ? pDataAdvancement->GetID() : 0);
 	const FAdvancementInfoRow* Row = pDataAdvancement ? pDataAdvancement->GetAdvancementInfoRow() : nullptr;
@@ -116,6 +114,12 @@ void UWS_AdvancementListBar::RunChallenge(int32 ButtonIndex)
 	UUIManager* UI = UUIManager::_Instance.Get();
 	UBaseUIWidget* Opener = UI && UI->Ctrl_PopupHistory ? UI->Ctrl_PopupHistory->GetWidget(-1) : nullptr;
 	UWL_BossSkillSet* Setup = UI ? Cast<UWL_BossSkillSet>(UI->MakeDefaultWidget(UWL_BossSkillSet::GetResourcePath(), Opener, 0)) : nullptr;
+	// The automatic advancement goes on as the set-up is asked for, before the player answers it: a
+	// cancel leaves it on.
+	if (UQVPlayerDataManager* Data = UQVPlayerDataManager::Get())
+	{
+		Data->SetAutoAdvancement(true);
+	}
 	if (!Setup)
 	{
 		// Nothing to wait for: the press is forgotten, so the next one tries again.
@@ -129,13 +133,7 @@ void UWS_AdvancementListBar::RunChallenge(int32 ButtonIndex)
 		FSimpleDelegate::CreateUObject(this, &UWS_AdvancementListBar::CancelAdvancement));
 }
 
-void UWS_AdvancementListBar::GotoAdvancement()
-{
-	if (UQVPlayerDataManager* Data = UQVPlayerDataManager::Get())
-	{
-		Data->SetAutoAdvancement(true);
-	}
-}
+void UWS_AdvancementListBar::GotoAdvancement() const {}
 
 FString UWS_AdvancementListBar::DescribeForDump() const
 {
@@ -145,6 +143,7 @@ FString UWS_AdvancementListBar::DescribeForDump() const
 		return TEXT("advancement row (none)");
 	}
 	FString Part;
+	FString Auto;
 	if (txt_State->IsVisible())
 	{
 		Part = FString::Printf(TEXT("state \"%s\""), *txt_State->GetText().ToString());
@@ -152,8 +151,10 @@ FString UWS_AdvancementListBar::DescribeForDump() const
 	else
 	{
 		Part = FString::Printf(TEXT("challenge %s"), ws_BtnTypeA_Challenge->GetIsEnabled() ? TEXT("enabled") : TEXT("disabled"));
+		const UQVPlayerDataManager* Data = UQVPlayerDataManager::Get();
+		Auto = FString::Printf(TEXT(", auto advancement %s"), Data && Data->IsAutoAdvancement() ? TEXT("on") : TEXT("off"));
 	}
-	return FString::Printf(TEXT("advancement row %d \"%s\" \"%s\", %s, rewards %d%s"), Step->GetID(), *txt_Name->GetText().ToString(),
+	return FString::Printf(TEXT("advancement row %d \"%s\" \"%s\", %s, rewards %d%s%s"), Step->GetID(), *txt_Name->GetText().ToString(),
 		*txt_tAttrValue->GetText().ToString(), *Part, (WS_IconItemBox->IsVisible() ? 1 : 0) + (WS_IconItemBox2->IsVisible() ? 1 : 0),
-		RunChallengeOn ? TEXT(", set-up pending") : TEXT(""));
+		RunChallengeOn ? TEXT(", set-up pending") : TEXT(""), *Auto);
 }

@@ -2,11 +2,11 @@
 // stage it needs, the attack and HP multiplier, up to two reward icons, and either its state text
 // (completed) or the challenge button: active on the step after the player's, grey and disabled on
 // one whose stage is not reached and on later ones. The challenge opens the boss set-up popup of
-// the advancement trial (stage 600000), whose OK enters it and switches auto-advancement on; while
-// that popup is pending the row ignores further presses. The pending mark clears when the popup is
-// cancelled, when it cannot be made (logged once), and when the row is given another step, so a
-// reused row's button never stays dead. The red dot and the guide pointer follow the step. Game
-// thread only.
+// the advancement trial (stage 600000), whose OK enters it, and switches auto-advancement on as it
+// asks for the popup (a cancel leaves it on); while that popup is pending the row ignores further
+// presses. The pending mark clears when the popup is cancelled or closed by back, and when it
+// cannot be made (logged once); it belongs to the row widget, not to the step it shows. The red dot
+// and the guide pointer follow the step. Game thread only.
 #pragma once
 
 #include "Ashenwarden/UI/Controller/Data_Advancement.h"
@@ -43,8 +43,8 @@ public:
 	void NativeOnListItemObjectSet(UObject* Item) override;
 	void UpdateData();
 	void RunChallenge(int32 ButtonIndex);
-	// The set-up popup's OK (the trial is entered by the popup): auto-advancement goes on.
-	void GotoAdvancement();
+	// The set-up popup's OK: nothing more (the popup enters the trial).
+	void GotoAdvancement() const;
 	void CancelAdvancement() { RunChallengeOn = false; }
 	FString DescribeForDump() const override;
 };

@@ -149,12 +149,7 @@ void UWS_Pet::SetPetData()
 		return;
 	}
 	UUICommonDef::SetBrushFromAtlasInterface(Img_SelectedPet.Get(), Pet->GetPetSprite(), false);
-	// The first option row has nothing to offer: none of its boxes shows (no blank boxes over the
-	// percent row).
-	for (UWS_OptionStateBox* Empty : {ws_OptionStateBox_0.Get(), ws_OptionStateBox_1.Get(), ws_OptionStateBox_2.Get()})
-	{
-		Empty->SetVisibility(ESlateVisibility::Collapsed);
-	}
+	ws_OptionStateBox_2->SetVisibility(ESlateVisibility::Collapsed);
 	const float Percents[3] = {0.2f, 0.5f, 0.7f};
 	for (int32 Box = 0; Box < 3; ++Box)
 	{

@@ -127,8 +127,6 @@ void UWS_Rune::UpdateData()
 	const FString Next = Rune->IsMaxLevel() ? FString() : Rune->GetFStringStat(true);
 	ws_AttrLine_Levelup0->SetFStringValue2(Next.IsEmpty() ? FString() : FString(TEXT(" >> ")) + Next);
 	ws_AttrLine_Levelup1->SetFStringValue2(Rune->GetFStringSuccessPercent());
-	// The awaken line shows the step it names, out of the rune's last.
-	ws_AttrLine_Awakening0->SetFStringValue2(FString::Printf(TEXT("%d/%d"), Rune->GetAwakenLevel(), Rune->GetAwakenLevelMax()));
 	ws_RuneBox_Selected->UpdateData();
 	SetLevelProgress(Rune->GetLevel(), Rune->GetLevelMax());
 	const bool bLevelUp = Rune->CanLevelUp();

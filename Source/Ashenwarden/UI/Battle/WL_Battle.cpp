@@ -104,11 +104,20 @@ void UWL_Battle::ViewSkillPoint()
 	{
 		PlayerData->GuideQuest_SetGroup(TabSelect_ + 1, 0);
 	}
-	// Every tab's title bar shows the ticket of the content on show (the raid tickets on the raid
-	// tab), so the menu's own counters stay hidden: a second raid ticket counter beside the first
-	// told the player nothing new.
-	ws_CoinCount_0->SetVisibility(ESlateVisibility::Hidden);
-	ws_CoinCount_1->SetVisibility(ESlateVisibility::Hidden);
+	switch (TabSelect_)
+	{
+	case RaidTab:
+		ws_CoinCount_0->SetVisibility(ESlateVisibility::Hidden);
+		ws_CoinCount_1->SetVisibility(ESlateVisibility::Visible);
+		ws_CoinCount_1->SetMoneyKind(EMoneyKind::TICKET_RAID_DUNGEON, 0);
+		break;
+	default:
+		// The story tab hides both; the dungeon tab's title bar shows the ticket of its page, so the
+		// menu's counters stay hidden there too.
+		ws_CoinCount_0->SetVisibility(ESlateVisibility::Hidden);
+		ws_CoinCount_1->SetVisibility(ESlateVisibility::Hidden);
+		break;
+	}
 }
 
 void UWL_Battle::OnClose() { UUICommonDef::MainMenuC_ResetTabCursor(); }

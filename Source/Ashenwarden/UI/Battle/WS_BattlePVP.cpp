@@ -5,7 +5,6 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
-#include "Ashenwarden/UI/Popup/WL_BossSkillSet.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/WS_MainMenuC.h"
 
@@ -89,12 +88,13 @@ void UWS_BattlePVP::ButtonClicked(int32 Index)
 	case StartButton:
 		if (CanStageEnter())
 		{
-			// The continuous PvP is switched on only once the player confirms the set-up: a cancel,
-			// or no set-up at all, leaves the saved option as it was.
-			if (UWL_BossSkillSet* Setup = OpenSetUp(PvpStageID))
+			// The continuous PvP goes on as the set-up is asked for, before the player answers it: a
+			// cancel leaves it on.
+			if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 			{
-				Setup->SetEvent(FSimpleDelegate::CreateUObject(this, &UWS_BattlePVP::SwitchAutoPvpOn), FSimpleDelegate());
+				PlayerData->SetAutoPvp(true);
 			}
+			OpenSetUp(PvpStageID);
 		}
 		return;
 	case RankInfoButton:
@@ -108,14 +108,6 @@ void UWS_BattlePVP::ButtonClicked(int32 Index)
 		return;
 	default:
 		return;
-	}
-}
-
-void UWS_BattlePVP::SwitchAutoPvpOn()
-{
-	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
-	{
-		PlayerData->SetAutoPvp(true);
 	}
 }
 
@@ -145,8 +137,25 @@ void UWS_ContinuousPvp::NativeOnInitialized()
 void UWS_ContinuousPvp::NativeConstruct()
 {
 	Super::NativeConstruct();
+	Shown_ = -1;
+	ShowSwitch();
+}
+
+void UWS_ContinuousPvp::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
+{
+	Super::NativeTick(MyGeometry, InDeltaTime);
+	ShowSwitch();
+}
+
+void UWS_ContinuousPvp::ShowSwitch()
+{
 	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-	Text_Remainder->SetText(UStringMgr::GetStringShort(PlayerData && PlayerData->IsAutoPvp() ? TEXT("On") : TEXT("Off")));
+	const int32 On = PlayerData && PlayerData->IsAutoPvp() ? 1 : 0;
+	if (On != Shown_)
+	{
+		Shown_ = On;
+		Text_Remainder->SetText(UStringMgr::GetStringShort(On ? TEXT("On") : TEXT("Off")));
+	}
 }
 
 void UWS_ContinuousPvp::Button_Sound_Released()

@@ -48,9 +48,6 @@ public:
 	void NativeOnInitialized() override;
 	void NativeConstruct() override;
 	FString DescribeForDump() const override;
-
-private:
-	void SwitchAutoPvpOn();
 };
 
 class UWS_ContinuousPvp : public UUserWidget
@@ -67,4 +64,10 @@ public:
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
 	void NativeConstruct() override;
+	// The text follows the switch while the panel is shown (a start turns it on under the set-up).
+	void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
+
+private:
+	void ShowSwitch();
+	int32 Shown_ = -1;
 };

@@ -56,11 +56,9 @@ int32 UData_Rune::AddAwakeLevel() const
 	return D && Row_ ? D->Common_AddAwakenLevel(Type, ID_, 1) : 0;
 }
 
-int32 UData_Rune::GetAwakenLevelMax() const { return Row_ ? UQVPlayerDataManager::Common_GetMaxAwakenLevel(Type, ID_) : 0; }
-
 bool UData_Rune::CanGradeUp() const
 {
-	return Row_ && GetAwakenLevel() < GetAwakenLevelMax();
+	return Row_ && GetAwakenLevel() < UQVPlayerDataManager::Common_GetMaxAwakenLevel(Type, ID_);
 }
 
 int64 UData_Rune::GetLevelupCost() const

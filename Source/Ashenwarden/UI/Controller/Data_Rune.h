@@ -20,7 +20,6 @@ public:
 	int32 GetLevelStart() const;
 	int32 GetLevel() const;
 	int32 GetAwakenLevel() const;
-	int32 GetAwakenLevelMax() const;
 	bool IsMaxLevel() const { return GetLevel() >= GetLevelMax(); }
 	bool CanLevelUp() const { return GetLevel() < GetLevelMax(); }
 	// The player data's result code (0 done).

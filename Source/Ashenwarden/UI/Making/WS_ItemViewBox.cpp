@@ -1,6 +1,5 @@
 #include "Ashenwarden/UI/Making/WS_ItemViewBox.h"
 
-#include "Ashenwarden/Manager/Ctrl_StringData.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 
@@ -49,19 +48,9 @@ void UWS_ItemViewBox::SetCount(int64 NeedCount, int64 HaveCount)
 {
 	img_BackProg->SetVisibility(ESlateVisibility::Visible);
 	txt_Count->SetVisibility(ESlateVisibility::Visible);
-	// Six digits fit the box. A larger held amount is written with its unit suffix, as the top bar
-	// writes it, instead of being cut to the cap: a box that read 999999 while the player holds
-	// fifty million would tell a lie.
-	if (HaveCount > ShownCountCap)
-	{
-		const UCtrl_StringData* Strings = UCtrl_StringData::FindClientStringData();
-		const auto Unit = [Strings](int64 V) { return Strings ? Strings->GetNumber(V, ENumberViewType::Unit) : UCtrl_StringData::GetNumberEng(V); };
-		txt_Count->SetText(FText::FromString(Unit(HaveCount) + TEXT("/") + Unit(NeedCount)));
-	}
-	else
-	{
-		txt_Count->SetText(FText::FromString(FString::Printf(TEXT("%lld/%lld"), (long long)HaveCount, (long long)NeedCount)));
-	}
+	// The held amount is shown up to the cap: a larger stock reads as the cap ("999999/10").
+	const int64 Shown = FMath::Min(HaveCount, ShownCountCap);
+	txt_Count->SetText(FText::FromString(FString::Printf(TEXT("%lld/%lld"), (long long)Shown, (long long)NeedCount)));
 	img_BackProg->SetRenderScale(FVector2D(1.0, double(MissingShare(NeedCount, HaveCount))));
 }
 

@@ -7,7 +7,6 @@
 #include "Ashenwarden/Table/MoniesTable.h"
 #include "Ashenwarden/UI/Battle/WS_RewardBox.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Money.h"
-#include "Ashenwarden/UI/Kit/WS_CoinCount.h"
 #include "Ashenwarden/UI/UITypes.h"
 
 // ---- UWS_MoneyPopup_ListBar ---------------------------------------------------------------------
@@ -48,10 +47,7 @@ void UWS_MoneyPopup_ListBar::UpdateData()
 	{
 		Held = QVUnitCount(int64(0));
 	}
-	// A money the top bar's counter writes with its digits grouped (sapphires) reads the same here.
-	const bool bGrouped = UWS_CoinCount::ViewTypeFor(pData_Money->MoneyKind_, ENumberViewType::Unit) == ENumberViewType::Comma;
-	const FText Amount = FText::FromString(bGrouped ? UWS_CoinCount::AmountText(pData_Money->MoneyKind_, Held, ENumberViewType::Unit)
-													: QVUnitInt(Held).ToString(ENumberViewType::Unit));
+	const FText Amount = FText::FromString(QVUnitInt(Held).ToString(ENumberViewType::Unit));
 	txt_HaveNum->SetText(FText::Format(UStringMgr::GetStringShort(TEXT("HaveNum_{0}")), FFormatOrderedArguments{Amount}));
 }
 

@@ -1,9 +1,10 @@
 // The growth menu's advancement ladder: the rows' states and rewards (also on a reused row), the
 // name with its stage bracket, the list's scroll target and header, and the challenge: one set-up
-// popup for the trial stage however often it is pressed, free again after a cancel or when the
-// row is given another step, and auto-advancement only on OK.
+// popup for the trial stage however often it is pressed, free again after a cancel or a missing
+// popup, and auto-advancement on with the press (a cancel leaves it on).
 #include "Ashenwarden/UI/Popup/PopupTestFixture.h"
 
+#include "Ashenwarden/Manager/OptionManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/Advancement/WS_Advancement.h"
 #include "Ashenwarden/UI/Advancement/WS_AdvancementListBar.h"
@@ -11,6 +12,7 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_IconHero.h"
 #include "Ashenwarden/UI/Popup/WL_BossSkillSet.h"
+#include "Engine/Framework/GameplayStatics.h"
 
 namespace
 {
@@ -31,7 +33,15 @@ namespace
 			{
 				CopyContent(Path);
 			}
-			CopyContent("UI/MainMenu/Common/Message/WL_BossSkillSet.json");
+			if (bWithSetupPopup)
+			{
+				CopyContent("UI/MainMenu/Common/Message/WL_BossSkillSet.json");
+			}
+			else
+			{
+				// A set-up popup whose layout cannot be read: the UI manager makes none.
+				Harness.WriteFile("Content/UI/MainMenu/Common/Message/WL_BossSkillSet.json", "{\"Class\": ");
+			}
 			// Steps 1-5 with 2, 0, 1, 3 and 2 rewards; step 3 needs no stage.
 			Harness.WriteFile("Content/Tavik/Table/jsons/AdvancementsInfo.json", R"({"Class": "AdvancementsInfoTable", "Rows": [
 				{"nID": 1, "Name": "Adv_1", "OpenLevel": 1, "OpenStage": 105, "Value": 2, "Sprite": "", "RewardItems": "6001#100#6020#10"},
@@ -63,6 +73,33 @@ namespace
 			return Row;
 		}
 		UWL_BossSkillSet* Setup() const { return Cast<UWL_BossSkillSet>(UI()->GetPopupWidgetByName(FName(TEXT("WL_BossSkillSet")))); }
+		// A player on step 3 with auto-advancement off presses the challenge of step 4 (its stage reached).
+		UWS_AdvancementListBar* ChallengeStep4()
+		{
+			Stand(3, 120);
+			Player().SetAutoAdvancement(false);
+			UWS_AdvancementListBar* Row = MakeRow();
+			if (Row)
+			{
+				Row->NativeOnListItemObjectSet(Step(4));
+				Row->RunChallenge(0);
+				Harness.RunFrames(1);
+			}
+			return Row;
+		}
+
+		bool bWithSetupPopup = true;
+	};
+
+	// The content with a broken set-up popup layout.
+	class FAdvancementWithoutSetupTest : public FAdvancementTest
+	{
+	protected:
+		void SetUp() override
+		{
+			bWithSetupPopup = false;
+			FAdvancementTest::SetUp();
+		}
 	};
 
 }
@@ -145,31 +182,51 @@ TEST_F(FAdvancementTest, TheListScrollsPastTheChallengeableStep)
 	EXPECT_EQ(Panel->WidgetSwitcher_0->GetActiveWidgetIndex(), 0);
 }
 
-// Two presses open one set-up popup for the trial; cancelling frees the row and leaves
-// auto-advancement as it was; a row given another step is free too; OK turns auto-advancement on.
-TEST_F(FAdvancementTest, TheChallengeOpensOneSetupPopupAndOnlyOkSwitchesAutoAdvancementOn)
+// Two presses open one set-up popup for the trial; the press itself turns auto-advancement on,
+// and a cancel frees the row and leaves it on (so saved); the pending press belongs to the row
+// widget, so a row given another step stays pending until the popup answers.
+TEST_F(FAdvancementTest, TheChallengeOpensOneSetupPopupAndSwitchesAutoAdvancementOnThatACancelLeavesOn)
 {
-	Stand(3, 120);
-	Player().SetAutoAdvancement(false);
-	UWS_AdvancementListBar* Row = MakeRow();
+	UWS_AdvancementListBar* Row = ChallengeStep4();
 	ASSERT_NE(Row, nullptr);
-	Row->NativeOnListItemObjectSet(Step(4));
-	Row->RunChallenge(0);
-	Harness.RunFrames(1);
 	UWL_BossSkillSet* Popup = Setup();
 	ASSERT_NE(Popup, nullptr);
+	EXPECT_EQ(Popup->StageID_, UWS_AdvancementListBar::TrialStageID);
+	EXPECT_TRUE(Player().IsAutoAdvancement()) << "on as the set-up is asked for";
 	Row->RunChallenge(0);
 	EXPECT_TRUE(Row->RunChallengeOn);
 	EXPECT_EQ(Setup(), Popup);
-	EXPECT_FALSE(Player().IsAutoAdvancement()) << "not before the player confirms";
+
+	// The player cancels the set-up.
+	Harness.AdvanceSeconds(0.3);
+	Popup->ButtonCancel_Clicked(0);
+	Harness.AdvanceSeconds(0.3);
+	EXPECT_EQ(Setup(), nullptr);
+	EXPECT_FALSE(Row->RunChallengeOn);
+	EXPECT_TRUE(Player().IsAutoAdvancement()) << "a cancel leaves it on";
+	const USaveOptionData* Saved = Cast<USaveOptionData>(UGameplayStatics::LoadGameFromSlot(USaveOptionData::GetSlotName(), USaveOptionData::UserIndex));
+	ASSERT_NE(Saved, nullptr);
+	EXPECT_EQ(Saved->ContentsOptionData_.AutoAdvancement, 1);
+
+	// The next press opens it again; the row given another step meanwhile is still pending.
+	Player().SetAutoAdvancement(false);
+	Row->RunChallenge(0);
+	Harness.RunFrames(1);
+	ASSERT_NE(Setup(), nullptr);
+	EXPECT_TRUE(Player().IsAutoAdvancement());
+	Row->NativeOnListItemObjectSet(Step(5));
+	EXPECT_TRUE(Row->RunChallengeOn) << "the pending press is the row widget's, not the step's";
 	Row->CancelAdvancement();
 	EXPECT_FALSE(Row->RunChallengeOn);
-	EXPECT_FALSE(Player().IsAutoAdvancement());
+}
 
-	Row->RunChallenge(0);
-	EXPECT_TRUE(Row->RunChallengeOn);
-	Row->NativeOnListItemObjectSet(Step(5));
-	EXPECT_FALSE(Row->RunChallengeOn) << "a reused row starts free";
-	Row->GotoAdvancement();
+// When the set-up popup cannot be made the press still turns auto-advancement on, and the row is
+// freed at once, so the next press tries again.
+TEST_F(FAdvancementWithoutSetupTest, AChallengeWithoutASetupPopupFreesTheRow)
+{
+	UWS_AdvancementListBar* Row = ChallengeStep4();
+	ASSERT_NE(Row, nullptr);
+	EXPECT_EQ(Setup(), nullptr);
+	EXPECT_FALSE(Row->RunChallengeOn);
 	EXPECT_TRUE(Player().IsAutoAdvancement());
 }

@@ -189,10 +189,14 @@ TEST_F(FPetPagesTest, TheCarePageShowsItsBarsAndOptionRows)
 	EXPECT_EQ(Page->txt_progPercent1->GetText().ToString().GetStd(), "10/100");
 	EXPECT_EQ(Page->txt_progPercent2->GetText().ToString().GetStd(), "25/50");
 	EXPECT_FLOAT_EQ(Page->img_progFront_2->RenderTransform.Scale.X, 0.5f);
-	for (UWS_OptionStateBox* Empty : {Page->ws_OptionStateBox_0.Get(), Page->ws_OptionStateBox_1.Get(), Page->ws_OptionStateBox_2.Get()})
+	// Row 0: boxes 0 and 1 keep the empty state (box 0 with its cursor), box 2 is collapsed.
+	for (UWS_OptionStateBox* Empty : {Page->ws_OptionStateBox_0.Get(), Page->ws_OptionStateBox_1.Get()})
 	{
-		EXPECT_EQ(Empty->GetVisibility(), ESlateVisibility::Collapsed) << "the first row has no content: no blank boxes";
+		EXPECT_NE(Empty->GetVisibility(), ESlateVisibility::Collapsed);
+		EXPECT_EQ(Empty->StateKind_, EOptionStateKind::None);
 	}
+	EXPECT_TRUE(Page->ws_OptionStateBox_0->bSelect);
+	EXPECT_EQ(Page->ws_OptionStateBox_2->GetVisibility(), ESlateVisibility::Collapsed);
 	EXPECT_EQ(Page->ws_OptionStateBox_4->txt_StatePercent->GetText().ToString().GetStd(), "50%");
 	EXPECT_EQ(Page->ws_OptionStateBox_6->txt_AttrName->GetText().ToString().GetStd(), "Gold");
 	EXPECT_EQ(Page->ws_OptionStateBox_6->txt_AttrPercent->GetText().ToString().GetStd(), "+20%");
@@ -231,6 +235,41 @@ TEST_F(FPetPagesTest, TheCarePageShowsItsBarsAndOptionRows)
 	const FBattleSyncData* Batch = Player()->FindIdleSyncBatch();
 	ASSERT_NE(Batch, nullptr);
 	EXPECT_TRUE(Batch->EquipPetID == 0) << "the unequip is recorded";
+}
+
+// The care page's three option rows lie one under another in its layout: no box of one row lies
+// over a box of another (row 0's empty boxes once hid the percent row under them).
+TEST_F(FPetPagesTest, TheCarePagesOptionRowsLieOneUnderAnother)
+{
+	GivePet(SurePet, 1);
+	ASSERT_TRUE(Player()->Pet_SetEquipID(1, SurePet));
+	UUICommonDef::SetTapCursor(EMainMenuName::Aide, UWL_Aide::PetTab);
+	UWL_Aide* Aide = OpenAide();
+	ASSERT_NE(Aide, nullptr);
+	Aide->btn_PetPage_1->OnClicked.Broadcast();
+	Harness.RunFrames(2);
+	UWS_Pet* Page = Cast<UWS_Pet>(Aide->GetWidgetFromName(FName(TEXT("WS_Pet"))));
+	ASSERT_NE(Page, nullptr);
+	ASSERT_EQ(Aide->WidgetSwitcher_Pet->GetActiveWidget(), Page);
+	const int32 Rows[3][4] = {{0, 1, -1, -1}, {3, 4, 5, -1}, {6, 7, 8, 9}};
+	double Bottom = -1.0;
+	for (int32 Row = 0; Row < 3; ++Row)
+	{
+		double Top = 1e9, RowBottom = -1.0;
+		for (int32 Box : Rows[Row])
+		{
+			if (Box < 0)
+			{
+				continue;
+			}
+			const FGeometry& G = Page->GetBox(Box)->GetCachedGeometry();
+			ASSERT_GT(G.GetAbsoluteSize().Y, 0.0) << "box " << Box << " is laid out";
+			Top = FMath::Min(Top, G.AbsolutePosition.Y);
+			RowBottom = FMath::Max(RowBottom, G.AbsolutePosition.Y + G.GetAbsoluteSize().Y);
+		}
+		EXPECT_GE(Top, Bottom) << "row " << Row << " starts below row " << Row - 1;
+		Bottom = RowBottom;
+	}
 }
 
 // The list page: speed, range and experience of the equipped pet; the feed button's fixed price,

@@ -130,16 +130,15 @@ TEST_F(FBagRuneTest, ChanceLevelBandAndButtonsFollowTheRunesLevels)
 		int32 Awaken;
 		const char* Chance;
 		const char* Progress;
-		const char* AwakenStep;
 		bool bLevelUp;
 		bool bGradeUp;
 	} Cases[] = {
-		{1, 0, "100.0%", "1/50", "0/5", true, true},
-		{149, 4, "100.0%", "149/250", "4/5", true, true},
-		{200, 4, "50.0%", "200/250", "4/5", true, true},
-		{249, 4, "1.0%", "249/250", "4/5", true, true},
-		{50, 0, "100.0%", "50/50", "0/5", false, true},
-		{300, 5, "1.0%", "300/300", "5/5", false, false},
+		{1, 0, "100.0%", "1/50", true, true},
+		{149, 4, "100.0%", "149/250", true, true},
+		{200, 4, "50.0%", "200/250", true, true},
+		{249, 4, "1.0%", "249/250", true, true},
+		{50, 0, "100.0%", "50/50", false, true},
+		{300, 5, "1.0%", "300/300", false, false},
 	};
 	PlayerData().Money_AddCount(EMoneyKind::ABRASIVE, QVUnitCount(int64(1000000000)), TEXT("test"));
 	PlayerData().Money_AddCount(EMoneyKind::SHINING_STONE, QVUnitCount(int64(1000000000)), TEXT("test"));
@@ -151,7 +150,9 @@ TEST_F(FBagRuneTest, ChanceLevelBandAndButtonsFollowTheRunesLevels)
 		ASSERT_NE(Page, nullptr);
 		EXPECT_EQ(Text(Page->ws_AttrLine_Levelup1->txt_tValue2), FString(Case.Chance));
 		EXPECT_EQ(Text(Page->txt_progPercent), FString(Case.Progress));
-		EXPECT_EQ(Text(Page->ws_AttrLine_Awakening0->txt_tValue2), FString(Case.AwakenStep)) << "the awaken line shows the step it names";
+		EXPECT_EQ(Text(Page->ws_AttrLine_Awakening0->txt_Exp), FString(TEXT("Awaken step")));
+		EXPECT_TRUE(Text(Page->ws_AttrLine_Awakening0->txt_tValue1).IsEmpty() && Text(Page->ws_AttrLine_Awakening0->txt_tValue2).IsEmpty())
+			<< "the awaken line is a label only";
 		EXPECT_EQ(Shown(Page->ws_BtnTypeB_0), Case.bLevelUp);
 		EXPECT_EQ(Shown(Page->ws_BtnTypeB_1), Case.bGradeUp);
 		EXPECT_EQ(Text(Page->ws_AttrLine_Levelup0->txt_tValue2).IsEmpty(), !Case.bLevelUp) << "a next value only below the cap";

@@ -39,10 +39,10 @@ TEST_F(FBattleMenuTest, TheMenuRemembersItsTabAcrossClosingAndSetsTheCountersOfE
 		int32 GuideGroup;
 	};
 	const FCase Cases[] = {
-		{UWL_Battle::RaidTab, ESlateVisibility::Hidden, ESlateVisibility::Hidden, 2},
+		{UWL_Battle::RaidTab, ESlateVisibility::Hidden, ESlateVisibility::Visible, 2},
 		{UWL_Battle::DungeonTab, ESlateVisibility::Hidden, ESlateVisibility::Hidden, 3},
 		{UWL_Battle::StoryTab, ESlateVisibility::Hidden, ESlateVisibility::Hidden, 1},
-		{UWL_Battle::RaidTab, ESlateVisibility::Hidden, ESlateVisibility::Hidden, 2},
+		{UWL_Battle::RaidTab, ESlateVisibility::Hidden, ESlateVisibility::Visible, 2},
 	};
 	UWS_BtnTab* Buttons[] = {Menu->ws_BtnTabA_0.Get(), Menu->ws_BtnTabA_1.Get(), Menu->ws_BtnTabA_2.Get()};
 	for (const FCase& Case : Cases)
@@ -54,9 +54,8 @@ TEST_F(FBattleMenuTest, TheMenuRemembersItsTabAcrossClosingAndSetsTheCountersOfE
 		EXPECT_EQ(Menu->ws_CoinCount_1->GetVisibility(), Case.Counter1) << Case.Tab;
 		EXPECT_EQ(UQVPlayerDataManager::Get()->GuideQuest_GetGroup(0), Case.GuideGroup) << Case.Tab;
 	}
-	// The raid tickets show once, in the raid tab's title bar, not a second time in the menu's header.
-	EXPECT_EQ(Menu->ws_BattleGrow->ws_BattleTitle->ws_CoinCount_1->GetVisibility(), ESlateVisibility::Visible);
-	EXPECT_EQ(Menu->ws_BattleGrow->ws_BattleTitle->ws_CoinCount_1->CoinKind, EMoneyKind::TICKET_RAID_DUNGEON);
+	// The raid tab's counter is the menu's second one, with the raid tickets.
+	EXPECT_EQ(Menu->ws_CoinCount_1->CoinKind, EMoneyKind::TICKET_RAID_DUNGEON);
 
 	// The tab on show again: no refresh (the counter keeps what was done to it).
 	Menu->ws_CoinCount_1->SetVisibility(ESlateVisibility::Collapsed);
@@ -70,7 +69,7 @@ TEST_F(FBattleMenuTest, TheMenuRemembersItsTabAcrossClosingAndSetsTheCountersOfE
 		Menu->ws_CoinCount_1->SetVisibility(ESlateVisibility::Collapsed);
 		UI()->TopBaseUIWidget_UpdateData(Level);
 		EXPECT_EQ(Menu->WidgetSwitcher_0->GetActiveWidgetIndex(), 0);
-		EXPECT_EQ(Menu->ws_CoinCount_1->GetVisibility(), ESlateVisibility::Hidden);
+		EXPECT_EQ(Menu->ws_CoinCount_1->GetVisibility(), ESlateVisibility::Visible);
 	}
 	UI()->TopBaseUIWidget_UpdateData(EUpdateData_Level::ReflashAll);
 	EXPECT_EQ(Menu->WidgetSwitcher_0->GetActiveWidgetIndex(), UWL_Battle::RaidTab);

@@ -2,9 +2,11 @@
 // texts and sweep button by clear level and story stage, the entry test in front of every button,
 // sweep and enter on the row shown, the automatic run switched on only by the set-up's OK; the PvP
 // page's rank lines, victory and defeat rewards, start behind its ticket and lock, the continuous
-// PvP switched on only by the set-up's OK; both pages' unlock panels.
+// PvP switched on as the set-up opens (a cancel leaves it on); both pages' unlock panels.
 #include "Ashenwarden/UI/Battle/BattleMenuTestFixture.h"
 
+#include "Ashenwarden/Manager/OptionManager.h"
+#include "Engine/Framework/GameplayStatics.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Popup/WL_BossSkillSet.h"
@@ -287,7 +289,7 @@ TEST_F(FDungeonPagesTest, ThePvpPageShowsTheRanksThePowerAndBothRewardLists)
 	Row->Defeat_RewardItems = Kept;
 }
 
-TEST_F(FDungeonPagesTest, ThePvpStartNeedsATicketAndSwitchesTheContinuousPvpOnOnlyOnOk)
+TEST_F(FDungeonPagesTest, ThePvpStartNeedsATicketAndSwitchesTheContinuousPvpOnAsTheSetUpOpens)
 {
 	UWS_BattlePVP* Page = OpenPage(EBattleKind::Pvp, &UWS_BattleDungeon::ws_BattlePvp);
 	ASSERT_NE(Page, nullptr);
@@ -295,22 +297,36 @@ TEST_F(FDungeonPagesTest, ThePvpStartNeedsATicketAndSwitchesTheContinuousPvpOnOn
 	SetTickets(EMoneyKind::TICKET_PVP, 0);
 	Page->ButtonClicked(UWS_BattlePVP::StartButton);
 	EXPECT_EQ(SetUpPopup(), nullptr);
-	EXPECT_FALSE(PlayerData->IsAutoPvp());
+	EXPECT_FALSE(PlayerData->IsAutoPvp()) << "no ticket: the switch stays as it was";
+
+	// The continuous PvP panel on the page shows the switch.
+	UWS_ContinuousPvp* Panel = Cast<UWS_ContinuousPvp>(Page->GetWidgetFromName(FName(TEXT("ws_ContinuousPvp"))));
+	ASSERT_NE(Panel, nullptr);
+	Harness.RunFrames(1);
+	EXPECT_EQ(Text(Panel->Text_Remainder), FString(TEXT("Off")));
 
 	// No sweep and no enter index: nothing.
 	SetTickets(EMoneyKind::TICKET_PVP, 1);
 	Page->ButtonClicked(1);
 	EXPECT_EQ(SetUpPopup(), nullptr);
 	EXPECT_EQ(SweepPopup(), nullptr);
+	EXPECT_FALSE(PlayerData->IsAutoPvp());
 
 	Page->ButtonClicked(UWS_BattlePVP::StartButton);
 	UWL_BossSkillSet* Setup = SetUpPopup();
 	ASSERT_NE(Setup, nullptr);
 	EXPECT_EQ(Setup->StageID_, UWS_BattlePVP::PvpStageID);
-	EXPECT_FALSE(PlayerData->IsAutoPvp()) << "not before the player confirms";
+	EXPECT_TRUE(PlayerData->IsAutoPvp()) << "on as the set-up is asked for";
+	Harness.RunFrames(1);
+	EXPECT_EQ(Text(Panel->Text_Remainder), FString(TEXT("On"))) << "the panel under the set-up follows";
 	Answer(Setup, false);
-	EXPECT_FALSE(PlayerData->IsAutoPvp()) << "cancelled: left as it was";
+	EXPECT_EQ(SetUpPopup(), nullptr);
 	EXPECT_EQ(Harness.GetProxy()->CountSent(2700), 0);
+	// A cancelled set-up leaves the switch on, and so it is saved.
+	EXPECT_TRUE(PlayerData->IsAutoPvp()) << "a cancel leaves it on";
+	const USaveOptionData* Saved = Cast<USaveOptionData>(UGameplayStatics::LoadGameFromSlot(USaveOptionData::GetSlotName(), USaveOptionData::UserIndex));
+	ASSERT_NE(Saved, nullptr);
+	EXPECT_EQ(Saved->ContentsOptionData_.AutoPvp, 1);
 
 	Page->ButtonClicked(UWS_BattlePVP::StartButton);
 	Setup = SetUpPopup();
@@ -321,11 +337,7 @@ TEST_F(FDungeonPagesTest, ThePvpStartNeedsATicketAndSwitchesTheContinuousPvpOnOn
 	ASSERT_EQ(Proxy->CountSent(2700), 1);
 	EXPECT_TRUE(Proxy->SentJson[Proxy->Sent.IndexOfByKey(2700)].Contains("\"id\": 300000"));
 
-	// The continuous PvP panel shows the switch when it is shown; its cancel changes nothing.
-	UWS_ContinuousPvp* Panel = Cast<UWS_ContinuousPvp>(Page->GetWidgetFromName(FName(TEXT("ws_ContinuousPvp"))));
-	ASSERT_NE(Panel, nullptr);
-	Panel->NativeConstruct();
-	EXPECT_EQ(Text(Panel->Text_Remainder), FString(TEXT("On")));
+	// The panel's cancel changes nothing.
 	ASSERT_TRUE(Panel->ButtonCancel->Click());
 	EXPECT_TRUE(PlayerData->IsAutoPvp());
 }

@@ -174,6 +174,17 @@ TEST_F(FClassScreensTest, TheSummonTabsAreaSummonsClassesOnAPress)
 	const FGeometry Area = Screen->Overlay_Summon->GetCachedGeometry();
 	const FGeometry Grid = Screen->TileView_Armor->GetCachedGeometry();
 	EXPECT_LE(Grid.LocalToAbsolute(Grid.GetLocalSize()).Y, Area.LocalToAbsolute(FVector2D(0.0, 0.0)).Y) << "no tile under the summon area";
+	// The summon area lies inside the screen's window, and the grid above it shows whole rows (no
+	// sliver of a row against the area's edge).
+	const UWidget* Window = Screen->GetWidgetFromName(FName(TEXT("canvas_Panel")));
+	ASSERT_NE(Window, nullptr);
+	const FGeometry& Frame = Window->GetCachedGeometry();
+	const FVector2D AreaMin = Area.LocalToAbsolute(FVector2D(0.0, 0.0)), AreaMax = Area.LocalToAbsolute(Area.GetLocalSize());
+	EXPECT_GE(AreaMin.X, Frame.LocalToAbsolute(FVector2D(0.0, 0.0)).X);
+	EXPECT_LE(AreaMax.X, Frame.LocalToAbsolute(Frame.GetLocalSize()).X);
+	EXPECT_LE(AreaMax.Y, Frame.LocalToAbsolute(Frame.GetLocalSize()).Y);
+	const double Pitch = Screen->TileView_Armor->EntryHeight + Screen->TileView_Armor->EntrySpacing;
+	EXPECT_LE(FMath::Fmod(Grid.GetLocalSize().Y, Pitch), double(Screen->TileView_Armor->EntrySpacing)) << Grid.GetLocalSize().Y;
 	const FGeometry& Button = Tab->ws_BtnTypeB_0->btn_Button->GetCachedGeometry();
 	const FVector2D Centre = Button.LocalToAbsolute(Button.GetLocalSize() * 0.5);
 	FWidgetViewport::Get().PressAt(Centre);

@@ -98,23 +98,28 @@ TEST_F(MoneyPopupTest, TabsListTheControllersKindsAndAlwaysOpenOnTheMonies)
 	EXPECT_EQ(RowKinds(Again), Kinds(Money->Array_MoneyType_Datas_));
 }
 
-TEST_F(MoneyPopupTest, RowsShowTheHeldAmountAsTheTopBarDoesAndNeverTheAcquireArea)
+TEST_F(MoneyPopupTest, EveryRowShowsItsHeldAmountInTheUnitViewAndNeverTheAcquireArea)
 {
 	SetSapphires(1234567);
 	Record().PlayerInfo_.Money.SetMoney(EMoneyKind::GOLD, QVUnitCount(int64(50020000)));
+	Record().PlayerInfo_.Money.SetMoney(EMoneyKind::TOPAZ, QVUnitCount(int64(999)));
 	UWL_MoneyPopup* Popup = Open();
 	ASSERT_TRUE(Popup);
-	const auto Held = [](const FString& Amount)
-	{ return FText::Format(UStringMgr::GetStringShort(TEXT("HaveNum_{0}")), FFormatOrderedArguments{FText::FromString(Amount)}).ToString(); };
-	// Gold in the unit view; sapphires with grouped digits, as the top bar's counter writes them.
-	const FString GoldUnit = QVUnitInt(QVUnitCount(int64(50020000))).ToString(ENumberViewType::Unit);
-	EXPECT_NE(GoldUnit, TEXT("50020000"));
-	ASSERT_TRUE(RowOf(Popup, EMoneyKind::GOLD));
-	EXPECT_EQ(RowOf(Popup, EMoneyKind::GOLD)->txt_HaveNum->GetText().ToString(), Held(GoldUnit));
+	// Every row in the unit view, sapphires and topazes too (the top bar groups their digits; this
+	// popup does not).
+	const struct
+	{
+		EMoneyKind Kind;
+		const char* Shown;
+	} Cases[] = {{EMoneyKind::SAPPHIRE, "Owned 1.234b"}, {EMoneyKind::GOLD, "Owned 50.020b"}, {EMoneyKind::TOPAZ, "Owned 999"}};
+	for (const auto& Case : Cases)
+	{
+		const UWS_MoneyPopup_ListBar* Held = RowOf(Popup, Case.Kind);
+		ASSERT_TRUE(Held) << EnumToString(Case.Kind).GetStd();
+		EXPECT_EQ(Held->txt_HaveNum->GetText().ToString().GetStd(), Case.Shown) << EnumToString(Case.Kind).GetStd();
+	}
 	const UWS_MoneyPopup_ListBar* Row = RowOf(Popup, EMoneyKind::SAPPHIRE);
-	ASSERT_TRUE(Row);
 	const FString Shown = Row->txt_HaveNum->GetText().ToString();
-	EXPECT_EQ(Shown, Held(TEXT("1,234,567")));
 	EXPECT_FALSE(Row->txt_Title->GetText().IsEmpty());
 	EXPECT_EQ(Row->WS_RewardBox->GetItemID(), Row->pData_Money->MoneyRow_->ID);
 	EXPECT_EQ(Row->txt_AcquireArea->GetVisibility(), ESlateVisibility::Collapsed);
