@@ -239,12 +239,20 @@ void AQVPlayerCharacter::OnLoadArmorEffect(TArray<TSoftObjectPtr<UEffectDataAsse
 	}
 	for (const auto& Ref : EffectDataAssets)
 	{
-		if (UEffectDataAsset* Data = Resolve(Ref))
+		UEffectDataAsset* Data = Resolve(Ref);
+		if (!Data)
 		{
-			if (USceneComponent* Spawned = Data->SpawnParticleSystem(MeshComp))
+			// A named effect that is not there was passed over silently, hiding broken armour content.
+			if (!Ref.IsNull())
 			{
-				ArmorEffects_.Add(Spawned);
+				UE_LOG(LogQVPlayerEquip, Warning, TEXT("%s: armour effect \"%s\" gives no effect data asset; the armour shows without it"),
+					*GetName(), *Ref.ToString());
 			}
+			continue;
+		}
+		if (USceneComponent* Spawned = Data->SpawnParticleSystem(MeshComp))
+		{
+			ArmorEffects_.Add(Spawned);
 		}
 	}
 }

@@ -148,12 +148,14 @@ int32 AwDeveloperGrants::AllSetEquip(UQVPlayerDataManager& PlayerData)
 
 void AwDeveloperGrants::FullSet(UQVPlayerDataManager& PlayerData)
 {
-	const QVUnitCount Most(std::numeric_limits<int64>::max());
 	auto GrantRange = [&](int32 First, int32 Last)
 	{
 		for (int32 ItemID = First; ItemID <= Last; ++ItemID)
 		{
-			PlayerData.Item_AddCount(ItemID, Most, TEXT("cheat"));
+			// Copy counts are 32-bit: the largest 64-bit amount was refused and the full set gave no equipment.
+			QVUnitCount Held;
+			PlayerData.Item_GetCount(Held, ItemID);
+			PlayerData.Item_AddCount(ItemID, QVUnitCount(int64(std::numeric_limits<int32>::max()) - Held.ToInt64Saturated()), TEXT("cheat"));
 		}
 	};
 	GrantRange(1001, 1028);

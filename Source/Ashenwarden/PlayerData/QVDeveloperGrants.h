@@ -24,8 +24,8 @@ namespace AwDeveloperGrants
 	// 31st of each kind and each group's seventh soul are worn. Returns the levels raised.
 	int32 AllSetEquip(UQVPlayerDataManager& PlayerData);
 
-	// The full set: every listed equipment id at the largest 64-bit amount, the four moneys at
-	// 1999999999999999999999999.
+	// The full set: every listed equipment id filled up to the most copies a record holds (the
+	// largest 32-bit count), the four moneys at 1999999999999999999999999.
 	void FullSet(UQVPlayerDataManager& PlayerData);
 
 	// The growth simulation's advancement step: when the advancement table has a row for the next

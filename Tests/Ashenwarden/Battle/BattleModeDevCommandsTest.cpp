@@ -1,10 +1,12 @@
 // The developer grant commands on the recording proxy: with developer requests allowed, the levels'
 // experience and the items given go with an idle sync marked as a developer batch (pets,
 // artifacts, runes and the money play never gains in its developer list, equipment as drops);
-// without the setting they change nothing and send nothing, so the two records stay the same.
+// without the setting they change nothing and send nothing, so the two records stay the same. The
+// full set fills every listed equipment up to the most copies a record holds.
 #include "Ashenwarden/Battle/BattleModeDevCommands.h"
 
 #include <filesystem>
+#include <limits>
 
 #include "Ashenwarden/UI/UITestFixture.h"
 
@@ -188,4 +190,27 @@ TEST_F(FBattleModeDevCommandsTest, TheAllSetGrantsAreNamedInTheBatchAndNotRepeat
 
 	Exec(TEXT("FullSet"));
 	EXPECT_EQ(Harness.GetProxy()->CountSent(int32(EServerAction::CheatFullSet)), 1);
+}
+
+TEST_F(FBattleModeDevCommandsTest, TheFullSetFillsEveryListedEquipmentToTheMostARecordHolds)
+{
+	AllowDeveloperRequests(true);
+	UQVPlayerDataManager* PlayerData = Player();
+	ASSERT_NE(PlayerData, nullptr);
+	// A weapon already held is filled up, not refused for going past the count.
+	Exec(TEXT("AddItemID 1001 2"));
+	Exec(TEXT("FullSet"));
+	const QVUnitCount Most(int64(std::numeric_limits<int32>::max()));
+	for (const int32 ItemID : {1001, 1028, 7001, 7009, 7028, 11028, 2101, 2407})
+	{
+		QVUnitCount Held;
+		ASSERT_TRUE(PlayerData->Item_GetCount(Held, ItemID)) << ItemID;
+		EXPECT_EQ(Held.Compare(Most), 0) << ItemID << " holds " << *Held.ToJsonString();
+	}
+	// The class list's equip takes a class the full set gave.
+	EXPECT_TRUE(PlayerData->Class_SetEquipItemID(7028));
+	EXPECT_EQ(PlayerData->Class_GetEquipItemID(), 7028);
+	QVUnitCount Gold;
+	ASSERT_TRUE(PlayerData->Item_GetCount(Gold, 6002));
+	EXPECT_GE(Gold.Compare(QVUnitCount(FBigInteger("1999999999999999999999999"))), 0);
 }

@@ -1,11 +1,15 @@
-// The hero's looks: which wing, weapons and armour it shows, and that a look arrives through the
-// streamable manager while the old one stays meanwhile.
+// The hero's looks: which wing, weapons and armour it shows, that a look arrives through the
+// streamable manager while the old one stays meanwhile, and that an armour effect that does not
+// resolve is reported.
 #include "QVPlayerCharacterTestWorld.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "Engine/Character/SkeletalMeshComponent.h"
 #include "Engine/Config/Paths.h"
+#include "Engine/Core/Logging.h"
 
 using namespace AwHeroTest;
 
@@ -95,4 +99,68 @@ TEST_F(HeroTest, WithoutAWingTheCapeBoneShows)
 	Hero->ChangeEquipWing();
 	EXPECT_FALSE(Hero->GetMesh()->IsBoneHiddenByName(AQVPlayerCharacter::DefaultWingBoneName));
 	EXPECT_EQ(Hero->WingMesh->GetSkeletalMeshAsset(), nullptr);
+}
+
+namespace
+{
+	// The warnings logged while it lives.
+	class FWarnings : public FOutputDevice
+	{
+	public:
+		FWarnings() { GLog->AddOutputDevice(this); }
+		~FWarnings() override { GLog->RemoveOutputDevice(this); }
+		void Serialize(const char* Message, ELogVerbosity::Type Verbosity, const FName&) override
+		{
+			if (Verbosity == ELogVerbosity::Warning)
+			{
+				Lines.push_back(Message);
+			}
+		}
+		// The lines that name the armour effect.
+		int32 ArmourEffectLines(const std::string& Path) const
+		{
+			int32 N = 0;
+			for (const std::string& Line : Lines)
+			{
+				N += Line.find("armour effect") != std::string::npos && Line.find(Path) != std::string::npos ? 1 : 0;
+			}
+			return N;
+		}
+		std::vector<std::string> Lines;
+	};
+}
+
+TEST_F(HeroTest, AnArmourEffectThatDoesNotResolveIsReportedAndTheArmourStillShows)
+{
+	// The level's content copy holds the armour tables and bodies but no effect assets: class 9's aura
+	// is missing there.
+	const std::string Aura = "/Game/Tavik/FX/Data/DA_Armor_Aura_09.DA_Armor_Aura_09";
+	FOpponentPlayer Opponent;
+	Opponent.ArmorID = 7009;
+	World.PlayerData->ResetOpponentPlayer(Opponent);
+	FWarnings Warnings;
+	AQVPlayerCharacter* Hero = World.SpawnHero(2);
+	ASSERT_NE(Hero->GetMesh()->GetSkeletalMeshAsset(), nullptr);
+	EXPECT_EQ(Hero->GetMesh()->GetSkeletalMeshAsset()->GetName(), TEXT("SK_Hero_Class_09")) << "the body is worn without its aura";
+	EXPECT_EQ(Warnings.ArmourEffectLines(Aura), 1) << "the first load of the armour";
+	Hero->ChangeEquipArmor();
+	World.RunFrames(3);
+	EXPECT_EQ(Warnings.ArmourEffectLines(Aura), 2) << "and every change to it";
+
+	// Which entries are reported: a path without an asset and an asset of another class; not an
+	// effect that loads, nor an empty entry.
+	World.Harness.WriteFile("Content/Test/NS_Glow.json", R"({"Class": "NiagaraSystem", "Duration": 0})");
+	World.Harness.WriteFile("Content/Test/DA_Glow.json", R"({"Class": "EffectDataAsset", "PSTemplate": "/Game/Test/NS_Glow.NS_Glow", "Attached": true})");
+	struct FCase
+	{
+		const char* Path;
+		int32 Lines;
+	};
+	for (const FCase& C : {FCase{"/Game/Test/DA_Nowhere.DA_Nowhere", 1}, FCase{"/Game/Test/NS_Glow.NS_Glow", 1}, FCase{"/Game/Test/DA_Glow.DA_Glow", 0},
+			 FCase{"", 0}})
+	{
+		FWarnings Case;
+		Hero->OnLoadArmorEffect({TSoftObjectPtr<UEffectDataAsset>(FString(C.Path))});
+		EXPECT_EQ(Case.ArmourEffectLines(C.Path), C.Lines) << C.Path;
+	}
 }

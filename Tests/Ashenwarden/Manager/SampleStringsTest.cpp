@@ -1,9 +1,10 @@
 // The game's own string tables against its own tables: every item, product and character the
-// tables hold has the texts the screens look up.
+// tables hold has the texts the screens look up, and the item and product texts read as words.
 #include "Support/ContentFixture.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -188,5 +189,62 @@ TEST_F(FSampleStringsTest, EveryCharacterHasAName)
 	{
 		EXPECT_NE(Entry(StringTable_CharacterName, Pair.Value.TableInKey), Missing)
 			<< "character " << Pair.Key << ": " << *Pair.Value.TableInKey;
+	}
+}
+
+// The names and descriptions of items and products, in every language, are words a player reads:
+// no code spellings (underscores, joined capitals, a word glued to a number, an "x1" count, a
+// zero-padded number, "Pvp") and no name that is its own item id.
+TEST_F(FSampleStringsTest, NoItemOrProductTextReadsAsCode)
+{
+	struct FPattern
+	{
+		const char* What;
+		std::regex Expression;
+	};
+	const FPattern Patterns[] = {
+		{"an underscore", std::regex("_")},
+		{"joined capitals", std::regex("[a-z][A-Z]")},
+		{"a word glued to a number", std::regex("[A-Za-z][0-9]|[0-9][A-Z]")},
+		{"an x-count", std::regex("(^|[^A-Za-z])x[0-9]")},
+		{"a zero-padded number", std::regex("(^|[^0-9,.])0[0-9]")},
+		{"Pvp", std::regex("Pvp")},
+	};
+	auto Check = [&](const std::string& Table, const FString& Key, const FString& Text, const char* Culture)
+	{
+		// The format arguments are the code's; the player reads what they are filled with. "PvP" is
+		// the word the game uses for player battles.
+		const std::string Read = std::regex_replace(std::regex_replace(Text.GetStd(), std::regex("\\{[^}]*\\}"), "0"), std::regex("PvP"), "Arena");
+		for (const FPattern& Pattern : Patterns)
+		{
+			EXPECT_FALSE(std::regex_search(Read, Pattern.Expression))
+				<< Culture << " " << Table << " " << Key.GetStd() << " \"" << Text.GetStd() << "\": " << Pattern.What;
+		}
+		const bool bIdKey = !Key.IsEmpty() && std::all_of(Key.GetStd().begin(), Key.GetStd().end(), [](char C) { return C >= '0' && C <= '9'; });
+		EXPECT_FALSE(bIdKey && Key.Len() >= 3 && Read.find(Key.GetStd()) != std::string::npos)
+			<< Culture << " " << Table << " " << Key.GetStd() << " \"" << Text.GetStd() << "\": its own id";
+	};
+	FStringTableRegistry& Registry = FStringTableRegistry::Get();
+	for (const std::string Name : {"ItemNameStrings", "ItemDescStrings", "ProductNameStrings", "ProductExp1Strings", "ProductExp2Strings"})
+	{
+		const FName TableId(FString(("/Game/StringTables/" + Name + "." + Name).c_str()));
+		const FStringTableConstPtr Table = Registry.FindOrLoadStringTable(TableId);
+		ASSERT_TRUE(Table) << Name;
+		Table->EnumerateSourceStrings([&](const FString& Key, const FString& Source)
+			{
+				Check(Name, Key, Source, "en");
+				return true;
+			});
+		FString TranslationPath;
+		FString Csv;
+		ASSERT_TRUE(Registry.GetTranslationFilePath(TableId, TEXT("ko"), TranslationPath)) << Name;
+		ASSERT_TRUE(FFileHelper::LoadFileToString(Csv, TranslationPath)) << Name;
+		TArray<TPair<FString, FString>> Rows;
+		FString Error;
+		ASSERT_TRUE(FStringTable::ParseCsv(Csv, Rows, Error)) << Error.GetStd();
+		for (const TPair<FString, FString>& Row : Rows)
+		{
+			Check(Name, Row.Key, Row.Value, "ko");
+		}
 	}
 }

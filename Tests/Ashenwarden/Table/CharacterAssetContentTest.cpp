@@ -1,8 +1,8 @@
 // The game's own character assets: every asset path the character, skill, AI-controller,
 // crowd-control, buff, corpse, death-action, instant-damage and hit-effect DataTables name is there
 // and loads, without a warning, as the class its field asks for; and the assets the character class
-// names itself (the hit-colour curve, the monster spawn effect); the characters' skills cover every
-// skill target.
+// names itself (the hit-colour curve, the monster spawn effect); every armour of the class table
+// has its looks (body, materials, effects); the characters' skills cover every skill target.
 #include "Support/ContentFixture.h"
 
 #include <fstream>
@@ -13,7 +13,9 @@
 
 #include "Ashenwarden/Character/CharacterDataAssets.h"
 #include "Ashenwarden/Skill/SkillBase.h"
+#include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 #include "Ashenwarden/Table/CharactersTable.h"
+#include "Ashenwarden/Table/EquipmentInfoTables.h"
 #include "Ashenwarden/Table/SkillsTable.h"
 #include "Engine/Animation/AnimInstance.h"
 #include "Engine/Animation/AnimMontage.h"
@@ -181,6 +183,33 @@ TEST_F(FCharacterAssetContentTest, MeshesHaveSlotsBoundsAndSocketsAndTheClassAss
 	ASSERT_NE(Spawn, nullptr);
 	EXPECT_NE(Spawn->PSTemplate.Get(), nullptr);
 	EXPECT_EQ(Spawn->ParticlePoolType, EPSCPoolMethod::AutoRelease);
+	EXPECT_EQ(Problems.Lines, "");
+}
+
+TEST_F(FCharacterAssetContentTest, EveryArmourOfTheClassTableHasItsBodyMaterialsAndEffects)
+{
+	FProblemLines Problems;
+	std::set<std::string> Effects;
+	ASSERT_GT(Manager->ArmorsInfo_All().Num(), 0);
+	for (const auto& [ID, Info] : Manager->ArmorsInfo_All())
+	{
+		const FArmorDTRow* Looks = Manager->ArmorsDataTable_Find(Info.Name2);
+		ASSERT_NE(Looks, nullptr) << ID << " names " << *Info.Name2.ToString();
+		EXPECT_NE(LoadObject<USkeletalMesh>(nullptr, *Looks->SkeletalMesh), nullptr) << ID;
+		for (const FString& Material : Looks->Materials)
+		{
+			EXPECT_NE(LoadObject<UMaterialInterface>(nullptr, *Material), nullptr) << ID << " " << *Material;
+		}
+		for (const FString& Path : Looks->ArmorEffectDataAssets)
+		{
+			const UEffectDataAsset* Effect = LoadObject<UEffectDataAsset>(nullptr, *Path);
+			ASSERT_NE(Effect, nullptr) << ID << " " << *Path;
+			EXPECT_NE(Effect->PSTemplate.Get(), nullptr) << ID << " " << *Path;
+			EXPECT_TRUE(Effect->Attached) << ID << " " << *Path << ": an aura follows its wearer";
+			Effects.insert(Path.GetStd());
+		}
+	}
+	EXPECT_FALSE(Effects.empty()) << "the higher classes wear auras";
 	EXPECT_EQ(Problems.Lines, "");
 }
 

@@ -5,6 +5,7 @@
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
 #include "Ashenwarden/Character/QVPlayerStatusComponent.h"
 #include "Ashenwarden/Core/QVGameServices.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Engine/Character/SkeletalMeshComponent.h"
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/StreamableManager.h"
@@ -12,7 +13,7 @@
 #include "Engine/Object/Enum.h"
 
 const TCHAR* const AwHeroDemo::HeroHelp =
-	TEXT("qv.Dev.Hero: spawns the player's hero in the running level, prints its skill set, status and looks, teleports it to \"Pre\"");
+	TEXT("qv.Dev.Hero [class id]: spawns the player's hero in the running level (wearing the held class given, equipped first), prints its skill set, status and looks, teleports it to \"Pre\"");
 
 namespace
 {
@@ -56,8 +57,18 @@ namespace
 				(long long)Status->GetDodge(false), Status->GetCriticalChance(false)));
 		}
 		const USkeletalMesh* Body = Hero.GetMesh() ? Hero.GetMesh()->GetSkeletalMeshAsset() : nullptr;
-		Report(FString::Printf(TEXT("looks: body %s, weapons [%s] (%d shown), wing %d"), Body ? *Body->GetName() : TEXT("none"),
-			*Join(Hero.GetOverrideWeaponIDs()), Hero.EquipWeapon_.Num(), Hero.GetOverrideWingIDs()));
+		// The armour effects the worn class names; one that does not resolve is a warning of the hero's.
+		TSoftObjectPtr<USkeletalMesh> Mesh;
+		TArray<TSoftObjectPtr<UMaterialInterface>> Materials;
+		TArray<TSoftObjectPtr<UEffectDataAsset>> Effects;
+		Hero.GetOverrideSkeletalMesh(Mesh, Materials, Effects);
+		FString Named;
+		for (const TSoftObjectPtr<UEffectDataAsset>& Effect : Effects)
+		{
+			Named += FString::Printf(TEXT("%s%s"), Named.IsEmpty() ? TEXT("") : TEXT(" "), *Effect.GetAssetName());
+		}
+		Report(FString::Printf(TEXT("looks: body %s, armour effects [%s], weapons [%s] (%d shown), wing %d"), Body ? *Body->GetName() : TEXT("none"),
+			Named.IsEmpty() ? TEXT("none") : *Named, *Join(Hero.GetOverrideWeaponIDs()), Hero.EquipWeapon_.Num(), Hero.GetOverrideWingIDs()));
 	}
 
 	void Finish(FHeroWatch& Watch)
@@ -91,6 +102,18 @@ void AwHeroDemo::HeroCommand(const TArray<FString>& Args, TFunction<void(const F
 	{
 		Report(TEXT("no world"));
 		return;
+	}
+	// A class to wear first: equipped on the player's record as the class list's equip does.
+	if (Args.Num() > 0)
+	{
+		const int32 ClassID = FCString::Atoi(*Args[0]);
+		UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
+		if (!Player || !Player->Class_SetEquipItemID(ClassID))
+		{
+			Report(FString::Printf(TEXT("class %s not held: nothing equipped, no hero spawned"), *Args[0]));
+			return;
+		}
+		Report(FString::Printf(TEXT("class %d equipped"), ClassID));
 	}
 	TSharedPtr<FHeroWatch> Watch = MakeShared<FHeroWatch>();
 	UTeamManager* Teams = UTeamManager::Get();

@@ -1,5 +1,6 @@
 // qv.Dev.Hero: the hero of the player's record in the running level, through the team manager:
 // its skill set, its status and looks once its assets are in, then a teleport to the start "Pre".
+// Given a held class id, the class is equipped first and the hero wears it.
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
