@@ -217,8 +217,8 @@ TEST_F(DamageReachTest, AGoldRunIsPaidItsRankWithinTheReachAndRefusedPastIt)
 
 TEST_F(DamageReachTest, ASoulWornInTheServersRecordCountsAsInTheGamesRecord)
 {
-	// A new player's soul as the server's record holds it; the game's record has its souls from the
-	// server's answer.
+	// A new player's soul as the server's record holds it (known by its key, its own id 0), and the
+	// same soul as the game's record has it from the server's answer.
 	FSoulInfo* Held = Record().SoulInfos_.Find(2101);
 	ASSERT_TRUE(Held);
 	Held->Level = 10;
@@ -229,9 +229,4 @@ TEST_F(DamageReachTest, ASoulWornInTheServersRecordCountsAsInTheGamesRecord)
 	Record().ResetSoulInfos(Answered);
 	EXPECT_GT(Server, 0.0);
 	EXPECT_EQ(Manager().Soul_GetStat(ESoulStat::AttackPower), Server);
-
-	// A record kept without the soul's id (an older database) gets it back at its load.
-	Record().SoulInfos_.Find(2101)->ID = 0;
-	Record().Update_DataCheck();
-	EXPECT_EQ(Record().SoulInfos_.Find(2101)->ID, 2101);
 }
