@@ -172,9 +172,9 @@ namespace
 	FHitTally HitsOf(const TArray<FOwnedSkill>& Skills, double AttackSpeed, double Seconds)
 	{
 		FHitTally Out;
-		Out.Add(1.0 + std::floor(Seconds * FMath::Max(AttackSpeed, 0.0)), 1.0);
-		double RidingHits = 0.0;
-		double RidingShare = 0.0;
+		const double Attacks = 1.0 + std::floor(Seconds * FMath::Max(AttackSpeed, 0.0));
+		double BasicHits = 1.0;
+		TArray<FHitClass> Riding;
 		double RidingDamage = 0.0;
 		for (const FOwnedSkill& Skill : Skills)
 		{
@@ -185,7 +185,12 @@ namespace
 			case ESkillType::Passive:
 			case ESkillType::Soul_Active:
 			case ESkillType::DefaultAttack:
-				if (Row.SkillID != BasicAttackSkillID)
+				if (Row.SkillID == BasicAttackSkillID)
+				{
+					// Its hits weigh 1 whatever its script says; its projectiles and repeats count.
+					BasicHits = ActionOf(Row, 1, Skill.Level).Hits;
+				}
+				else
 				{
 					const FActionHits Action = ActionOf(Row, 1, Skill.Level);
 					Out.Add(UsesIn(Seconds, double(Row.CoolTime)) * Action.Hits, Action.Weight);
@@ -217,8 +222,7 @@ namespace
 				else
 				{
 					// Fired by every hit it rides on (its own hits carry no hit id and fire nothing).
-					RidingHits += Action.Hits;
-					RidingShare += Action.Hits * Action.Weight;
+					Riding.Add({Action.Hits, Action.Weight});
 				}
 			}
 			if (const FSkillEquipEffect* Extra = FirstEffect(Row, EBSkillStat::AdditionalDamage))
@@ -230,6 +234,7 @@ namespace
 				RidingDamage = (RidingDamage + 1.0) * (Action.Weight > 0.0 ? Action.Weight : 1.0);
 			}
 		}
+		Out.Add(Attacks * BasicHits, 1.0);
 		// What rides on every hit: extra damage (the hit's base again per entry, whatever the hit's
 		// weight; its criticals scale it too), and further hits of their own, which carry nothing.
 		const double Ridden = Out.Count();
@@ -237,9 +242,9 @@ namespace
 		{
 			Class.Weight += RidingDamage;
 		}
-		if (RidingHits > 0.0)
+		for (const FHitClass& Extra : Riding)
 		{
-			Out.Add(Ridden * RidingHits, RidingShare / RidingHits);
+			Out.Add(Ridden * Extra.Count, Extra.Weight);
 		}
 		return Out;
 	}
