@@ -21,13 +21,6 @@ namespace
 	constexpr int32 GoldStage = 400000;
 	constexpr float GoldSeconds = 60.0f;
 
-	TSharedPtr<FJsonObject> Parse(const FString& Text)
-	{
-		TSharedPtr<FJsonObject> Object;
-		FJsonSerializer::DeserializeObject(Text, Object);
-		return Object;
-	}
-
 	class DamageReachTest : public FOfflineServerFixture
 	{
 	protected:
@@ -204,8 +197,8 @@ TEST_F(DamageReachTest, AGoldRunIsPaidItsRankWithinTheReachAndRefusedPastIt)
 	// At the reach: paid the rank the damage reaches, and the reach is the same afterwards.
 	const FOfflineServerResult At = GoldRun(Limit.Damage);
 	ASSERT_EQ(At.Code, 0);
-	const TSharedPtr<FJsonObject> Answer = Parse(At.Answer);
-	ASSERT_TRUE(Answer);
+	TSharedPtr<FJsonObject> Answer;
+	ASSERT_TRUE(FJsonSerializer::DeserializeObject(At.Answer, Answer) && Answer);
 	const int32 Rank = int32(Answer->GetIntegerField(TEXT("clear_level")));
 	const FGoldStageInfoRow* Row = Tables->GoldStageInfo_Find(Rank);
 	ASSERT_TRUE(Row);

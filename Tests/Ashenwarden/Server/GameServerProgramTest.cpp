@@ -1114,6 +1114,17 @@ namespace
 	{
 		return DungeonRequest(Session, 2710, Type, Stage, "\"victory\": 1, \"total_damage\": \"" + Damage + "\"");
 	}
+	// A new account logged in on its own session; its gold, -1 when a step failed.
+	long long NewAccount(httplib::Client& Http, const std::string& Key, int& Seq, std::string& Session)
+	{
+		long long Ignored = 0;
+		if (PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"" + Key + "\", \"NickName\": \"" + Key + "\"}", ++Seq) != 0 ||
+			!LogIn(Http, Key, ++Seq, Session, Ignored))
+		{
+			return -1;
+		}
+		return RefreshedGold(Http, Session, ++Seq);
+	}
 	// The gold of a "rewards" answer ("<gold item>:<amount>" first); -1 without one.
 	long long RewardedGold(const FServerAnswer& Answer)
 	{
@@ -1145,11 +1156,8 @@ TEST_F(GameServerProgramTest, ClaimedDamageIsPaidOnlyWithinWhatTheAccountsOwnHer
 	ASSERT_GT(Port, 0);
 	httplib::Client Http = ClientOf(Port);
 	int Seq = 0;
-	ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"guest_reach\", \"NickName\": \"Reach\"}", ++Seq), 0);
 	std::string Session;
-	long long Held = 0;
-	ASSERT_TRUE(LogIn(Http, "guest_reach", ++Seq, Session, Held));
-	Held = RefreshedGold(Http, Session, ++Seq);
+	long long Held = NewAccount(Http, "guest_reach", Seq, Session);
 	ASSERT_GE(Held, 0);
 
 	// A fresh level-1 account's day of gold tickets, each run claiming a thousand times the last:
@@ -1174,9 +1182,7 @@ TEST_F(GameServerProgramTest, ClaimedDamageIsPaidOnlyWithinWhatTheAccountsOwnHer
 	EXPECT_EQ(RefreshedGold(Http, Session, ++Seq), Held + PhaseGold);
 
 	// A gold run within reach, on an account with its tickets, is paid its rank.
-	ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"guest_fair\", \"NickName\": \"Fair\"}", ++Seq), 0);
-	ASSERT_TRUE(LogIn(Http, "guest_fair", ++Seq, Session, Held));
-	Held = RefreshedGold(Http, Session, ++Seq);
+	Held = NewAccount(Http, "guest_fair", Seq, Session);
 	ASSERT_GE(Held, 0);
 	ASSERT_EQ(PostRequest(Http, DungeonRequest(Session, 2700, Gold, GoldStage), ++Seq), 0);
 	FServerAnswer Rank;
