@@ -293,7 +293,8 @@ namespace
 
 		// The gold dungeon and the world boss pay by the run's damage, held to what the account's own
 		// hero and souls can deal in the stage's time limit (OfflineDamageReach.h), worked out from the
-		// server's record at the leave; a claim above it is refused and pays nothing.
+		// server's record at the leave.
+		// Mends paying whatever damage a leave claims: a claim above the reach is refused, pays nothing.
 		bool DamageRun(int64 Type, const FJsonObject& Request)
 		{
 			FString SentDamage;
