@@ -130,7 +130,8 @@ double UQVPlayerDataManager::Soul_GetEquipStat(const FSoulInfoRow* Row, const FS
 	{
 		return 0.0;
 	}
-	if (!bView && Soul_GetEquipID(1, Row->Kind) != Info->ID)
+	// The soul is told by its row's id: a record entry made from the row keeps its own id 0.
+	if (!bView && Soul_GetEquipID(1, Row->Kind) != Row->nID)
 	{
 		return 0.0;
 	}

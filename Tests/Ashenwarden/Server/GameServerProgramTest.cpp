@@ -1187,3 +1187,100 @@ TEST_F(GameServerProgramTest, OneMessageIsAppliedOnceUnderAnySeqAndNoNumberLocks
 		EXPECT_EQ(Third.Finish(std::chrono::seconds(30), SIGTERM), 0) << Third.Output();
 	}
 }
+
+namespace
+{
+	// A dungeon enter (2700) or leave (2710) of the session as the game sends it.
+	std::string DungeonRequest(const std::string& Session, int Action, int Type, int Stage, const std::string& Fields = "")
+	{
+		return "{\"action\": " + std::to_string(Action) + ", \"PlayerID\": \"111\", \"SessionID\": \"" + Session + "\", \"type\": " +
+			std::to_string(Type) + ", \"id\": " + std::to_string(Stage) + (Fields.empty() ? "" : ", " + Fields) + "}";
+	}
+	std::string Leave(const std::string& Session, int Type, int Stage, const std::string& Damage)
+	{
+		return DungeonRequest(Session, 2710, Type, Stage, "\"victory\": 1, \"total_damage\": \"" + Damage + "\"");
+	}
+	// A new account logged in on its own session; its gold, -1 when a step failed.
+	long long NewAccount(httplib::Client& Http, const std::string& Key, int& Seq, std::string& Session)
+	{
+		long long Ignored = 0;
+		if (PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"" + Key + "\", \"NickName\": \"" + Key + "\"}", ++Seq) != 0 ||
+			!LogIn(Http, Key, ++Seq, Session, Ignored))
+		{
+			return -1;
+		}
+		return RefreshedGold(Http, Session, ++Seq);
+	}
+	// The gold of a "rewards" answer ("<gold item>:<amount>" first); -1 without one.
+	long long RewardedGold(const FServerAnswer& Answer)
+	{
+		if (!Answer.Payload)
+		{
+			return -1;
+		}
+		const std::string Rewards = Answer.Payload->GetStringField(TEXT("rewards")).GetStd();
+		for (size_t At = 0; At < Rewards.size();)
+		{
+			const size_t End = std::min(Rewards.find(',', At), Rewards.size());
+			const std::string Entry = Rewards.substr(At, End - At);
+			if (Entry.rfind("6002:", 0) == 0)
+			{
+				return std::atoll(Entry.substr(5).c_str());
+			}
+			At = End + 1;
+		}
+		return -1;
+	}
+}
+
+TEST_F(GameServerProgramTest, ClaimedDamageIsPaidOnlyWithinWhatTheAccountsOwnHeroCanDeal)
+{
+	constexpr int Gold = 3, WorldBoss = 4;
+	constexpr int GoldStage = 400000, WorldBossStage = 200000;
+	FChild Server;
+	const int Port = StartServer(Server, 0, CipherKey, "server");
+	ASSERT_GT(Port, 0);
+	httplib::Client Http = ClientOf(Port);
+	int Seq = 0;
+	std::string Session;
+	long long Held = NewAccount(Http, "guest_reach", Seq, Session);
+	ASSERT_GE(Held, 0);
+
+	// A fresh level-1 account's day of gold tickets, each run claiming a thousand times the last:
+	// every claim is far past what its hero deals in a minute, and none pays.
+	for (const char* Damage : {"10000000", "10000000000", "10000000000000", "10000000000000000", "10000000000000000000", "10000000000000000000000"})
+	{
+		EXPECT_EQ(PostRequest(Http, DungeonRequest(Session, 2700, Gold, GoldStage), ++Seq), 0) << Damage;
+		EXPECT_EQ(PostRequest(Http, Leave(Session, Gold, GoldStage, Damage), ++Seq), -1) << Damage;
+	}
+	EXPECT_EQ(RefreshedGold(Http, Session, ++Seq), Held) << "no claim paid";
+	EXPECT_EQ(PostRequest(Http, DungeonRequest(Session, 2700, Gold, GoldStage), ++Seq), 1) << "the day's tickets are spent";
+
+	// The world boss is held to the same bound: three minutes of a new hero are far from 10^12, and
+	// a claim it can deal is paid its phase.
+	ASSERT_EQ(PostRequest(Http, DungeonRequest(Session, 2700, WorldBoss, WorldBossStage), ++Seq), 0);
+	EXPECT_EQ(PostRequest(Http, Leave(Session, WorldBoss, WorldBossStage, "1000000000000"), ++Seq), -1);
+	EXPECT_EQ(RefreshedGold(Http, Session, ++Seq), Held);
+	FServerAnswer Paid;
+	EXPECT_EQ(PostForAnswer(Http, Leave(Session, WorldBoss, WorldBossStage, "1000"), ++Seq, Paid), 0);
+	const long long PhaseGold = RewardedGold(Paid);
+	EXPECT_GT(PhaseGold, 0);
+	EXPECT_EQ(RefreshedGold(Http, Session, ++Seq), Held + PhaseGold);
+
+	// A gold run within reach, on an account with its tickets, is paid its rank.
+	Held = NewAccount(Http, "guest_fair", Seq, Session);
+	ASSERT_GE(Held, 0);
+	ASSERT_EQ(PostRequest(Http, DungeonRequest(Session, 2700, Gold, GoldStage), ++Seq), 0);
+	FServerAnswer Rank;
+	EXPECT_EQ(PostForAnswer(Http, Leave(Session, Gold, GoldStage, "500"), ++Seq, Rank), 0);
+	ASSERT_TRUE(Rank.Payload);
+	EXPECT_EQ(Rank.Payload->GetIntegerField(TEXT("clear_level")), 1);
+	const long long RankGold = RewardedGold(Rank);
+	EXPECT_GT(RankGold, 0);
+	EXPECT_EQ(RefreshedGold(Http, Session, ++Seq), Held + RankGold);
+
+	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
+	const std::string Out = Server.Output();
+	EXPECT_NE(Out.find("dungeon leave refused: a gold dungeon run claims 10000000000000000000000 damage; the hero can deal"), std::string::npos) << Out;
+	EXPECT_NE(Out.find("dungeon leave refused: a world boss run claims 1000000000000 damage"), std::string::npos) << Out;
+}

@@ -555,17 +555,17 @@ TEST_F(OfflineServerTest, DungeonsTakeTicketsBeforeRewardsAndWriteTheOpponentAsT
 	EXPECT_EQ(Enter->GetIntegerField(TEXT("id")), 400000);
 	EXPECT_TRUE(Enter->GetStringField(TEXT("left_money")).EndsWith(TEXT(":1")));
 
-	// A run past the last row's threshold (its TargetHp, as the gold mode shows it) earns the last row, not nothing.
+	// A run past the last row's threshold is past what a new hero can deal: refused and nothing
+	// changes, even for a player whose best run came near it (a best score lends no reach).
 	const TArray<const FGoldStageInfoRow*>& GoldRows = Tables->GoldStageInfo_GetList();
 	if (!GoldRows.IsEmpty())
 	{
 		const FString Huge = (GoldRows.Last()->TargetHp + FBigInteger(TEXT("1"))).ToString();
-		// A player whose best run came near it (a run is held to the reach of the best one).
 		Server->MutableRecord().ContentInfo_.GoldDungeonInfo.BestScore = GoldRows.Last()->TargetHp;
+		const FGameData BeforeHuge = Server->GetRecord();
 		const FOfflineServerResult Leave = Send(FString::Printf(TEXT("{\"action\": 2710, \"type\": 3, \"id\": 400000, \"victory\": 1, \"total_damage\": \"%s\"}"), *Huge));
-		ASSERT_EQ(Leave.Code, 0);
-		EXPECT_EQ(Parse(Leave.Answer)->GetIntegerField(TEXT("clear_level")), GoldRows.Last()->ID);
-		EXPECT_EQ(Server->GetRecord().ContentInfo_.GoldDungeonInfo.ClearGrade, GoldRows.Last()->ID);
+		EXPECT_EQ(Leave.Code, EOfflineResult::Refused);
+		EXPECT_TRUE(Server->GetRecord() == BeforeHuge);
 	}
 
 	// The practice opponent in the reader's form.

@@ -4,6 +4,7 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/Offline/OfflineDamageReach.h"
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Table/AdvancementsInfoTable.h"
@@ -103,20 +104,6 @@ namespace
 	// paid.
 	const FBigInteger& GoldThreshold(const FGoldStageInfoRow& Row) { return Row.TargetHp; }
 	const FBigInteger& WorldBossThreshold(const FWorldBossStageInfoRow& Row) { return Row.AccHp; }
-
-	// The most damage a run may claim: a thousand times the player's best run, or the first rank's
-	// threshold when that is higher (a first run). The ranks' thresholds grow without end, and so
-	// would their rewards; a hero's damage grows with its growth, far slower than that.
-	template <typename TRow, typename TThreshold>
-	bool IsDamageWithinReach(const TArray<const TRow*>& Rows, const FBigInteger& Best, const FBigInteger& Damage, TThreshold Threshold)
-	{
-		FBigInteger Base = Best;
-		if (!Rows.IsEmpty() && Rows[0] && Threshold(*Rows[0]) > Base)
-		{
-			Base = Threshold(*Rows[0]);
-		}
-		return Damage <= Base * FBigInteger(int64(1000));
-	}
 }
 
 bool FOfflineServer::TakeTicket(EMoneyKind Kind, const TCHAR* Reason, FOfflineAnswerWriter& Writer, int32& Code)
@@ -304,7 +291,10 @@ namespace
 			return true;
 		}
 
-		// The gold dungeon and the world boss pay by the run's damage, within the player's reach.
+		// The gold dungeon and the world boss pay by the run's damage, held to what the account's own
+		// hero and souls can deal in the stage's time limit (OfflineDamageReach.h), worked out from the
+		// server's record at the leave.
+		// Mends paying whatever damage a leave claims: a claim above the reach is refused, pays nothing.
 		bool DamageRun(int64 Type, const FJsonObject& Request)
 		{
 			FString SentDamage;
@@ -315,14 +305,30 @@ namespace
 				return false;
 			}
 			const FBigInteger Damage(DamageText);
-			const bool bWithin = Type == Gold
-				? IsDamageWithinReach(Tables.GoldStageInfo_GetList(), C.GoldDungeonInfo.BestScore, Damage, &GoldThreshold)
-				: IsDamageWithinReach(Tables.WorldBossStageInfo_GetList(), C.DragonRaidInfo.BestScore, Damage, &WorldBossThreshold);
-			if (!bWithin)
+			// The boss dodges as its stage says; the world boss takes each phase's figures once it
+			// reaches the phase.
+			const FStageRow* Stage = StageRow(int32(Id));
+			TArray<int64> Dodges = {Stage ? Stage->Dodge : 0};
+			if (Type == WorldBoss)
 			{
-				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: dungeon leave refused: a damage of %d digits is beyond the reach of the player"), DamageText.Len());
+				for (const FWorldBossStageInfoRow* Phase : Tables.WorldBossStageInfo_GetList())
+				{
+					if (Phase)
+					{
+						Dodges.Add(Phase->Dodge);
+					}
+				}
+			}
+			const FOfflineDamageReach Reach = FOfflineDamageReach::OfContent(Manager, Tables, Stage ? Stage->TimeLimit : 0.0f, Dodges, int32(Type));
+			const FString Figures = FString::Printf(TEXT("a %s run claims %s damage; the hero can deal %s (%s a hit, %.0f hits of %.1f weights, criticals x%.2f, margin x%.1f)"),
+				Type == Gold ? TEXT("gold dungeon") : TEXT("world boss"), *Damage.ToString(), *Reach.Damage.ToString(), *FBigInteger(Reach.PerHit).ToString(), Reach.Hits,
+				Reach.WeightedHits, Reach.CriticalFactor, FOfflineDamageReach::Margin);
+			if (!Reach.Holds(Damage))
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: dungeon leave refused: %s"), *Figures);
 				return false;
 			}
+			UE_LOG(LogAshenwarden, Display, TEXT("Offline server: %s"), *Figures);
 			Manager.GuideQuest_AddComplete(Type == Gold ? EGuideQuestKind::Gold_PlayTo : EGuideQuestKind::WorldBoss_PlayTo, 1, 0);
 			if (Type == Gold)
 			{
