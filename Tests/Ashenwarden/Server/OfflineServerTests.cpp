@@ -585,8 +585,9 @@ TEST_F(OfflineServerTest, DungeonsTakeTicketsBeforeRewardsAndWriteTheOpponentAsT
 	}
 	else
 	{
-		// No opponent to fight: refused rather than a start with nobody.
-		EXPECT_EQ(Pvp.Code, EOfflineResult::Refused);
+		// No opponent for the rank: nothing more written, no ticket taken.
+		EXPECT_EQ(Pvp.Code, 0);
+		EXPECT_FALSE(Parse(Pvp.Answer)->HasField(TEXT("left_money")));
 	}
 
 	// Every dungeon's sweep takes its ticket, one a sweep; a count that no play could send is refused.
