@@ -19,6 +19,7 @@
 #include "Ashenwarden/Table/MakingsInfoTable.h"
 #include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/SummonTables.h"
 #include "Ashenwarden/Table/TableManager.h"
 
 TWeakObjectPtr<UQVAutoGrowUp> UQVAutoGrowUp::_Instance;
@@ -422,8 +423,15 @@ bool UQVAutoGrowUp::SummonFamily()
 	{
 		return false;
 	}
+	const UTableManager* Tables = UTableManager::_Instance.Get();
 	auto Spend = [&](EMoneyKind Kind, int64 Amount, const TCHAR* Reason, ESummonItemKind Family, ESummonKind Size) -> bool
 	{
+		// Mends a refused summon: short of the offer's own price, which the server takes, the spend fails.
+		const FSummonInfoRow* Offer = Tables ? Tables->Summon_Find(Size) : nullptr;
+		if (Offer && Offer->MoneyKind == Kind && !Holds(*PlayerData, Kind, int64(Offer->Price)))
+		{
+			return false;
+		}
 		if (bBusy || !PlayerData->Money_Spend_IfPossible(Kind, QVUnitCount(Amount), Reason))
 		{
 			return false;

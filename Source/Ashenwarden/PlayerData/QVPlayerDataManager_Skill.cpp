@@ -143,12 +143,14 @@ int32 UQVPlayerDataManager::Skill_GetAwakeCount() const
 {
 	int64 Count = 0;
 	const bool bRows = ForEachActiveSkill(GetGameData(), [&Count](const FSkillInfo& Info) { Count += Info.AwakenLevel > 1 ? Info.AwakenLevel - 1 : 0; });
+	// Mends an overflow: the sum is taken in 64 bits and held to the 32-bit range.
 	return bRows ? int32(FMath::Min<int64>(Count, std::numeric_limits<int32>::max())) : 0;
 }
 
 int32 UQVPlayerDataManager::Skill_GetTotalLevel() const
 {
 	int64 Total = 0;
+	// Mends an overflow: a 64-bit sum held to the 32-bit range (a negative level adds nothing).
 	const bool bRows = ForEachActiveSkill(GetGameData(), [&Total](const FSkillInfo& Info) { Total += FMath::Max(Info.Level, 0); });
 	// The skill side's added-ability slots open by this total (the added abilities read it).
 	return bRows ? int32(FMath::Min<int64>(Total, std::numeric_limits<int32>::max())) : 0;
@@ -247,27 +249,29 @@ bool UQVPlayerDataManager::IsUseMagicDamageInSkillSlot() const
 int64 UQVPlayerDataManager::Skill_GetLevelUpCost(int32 SkillID, int32 Levels) const
 {
 	// The price of the level after Levels: a skill learnt at level 0 (a new player's first skill)
-	// pays the bare 1 for its first level. No price without an owned record and its row, nor for
-	// a negative level.
+	// pays the bare 1 for its first level. No price without an owned record and its row.
 	const FSkillInfo* Info = GetGameData().SkillInfos_.Find(SkillID);
 	const FSkillRow* Row = Info ? FindSkillRow(SkillID, Info->AwakenLevel) : nullptr;
+	// Mends a wrong price: a negative level count would be priced 1.
 	if (!Row || Levels < 0)
 	{
 		return 0;
 	}
 	const int32 Grade = FMath::Max(Row->Grade, 1);
+	// Mends a read past the end: a grade above the table's cost factors has no factor to price by.
 	if (Grade > EquipCostFacts_.Num())
 	{
 		return 0;
 	}
-	// d = factor x levels, saturating; its square root is taken over the whole 64-bit value (a
-	// 32-bit input would collapse the cost of large factors), and the float product saturates.
+	// Mends an overflow: d = factor x levels saturates instead of wrapping.
 	int64 D = 0;
 	if (__builtin_mul_overflow(EquipCostFacts_[Grade - 1], int64(Levels), &D))
 	{
 		D = std::numeric_limits<int64>::max();
 	}
+	// Mends a wrong price: a 32-bit square root input would wrap large products and collapse their cost.
 	const float Product = USkillsTable::Sqrt2Wide(D) * float(D);
+	// Mends an undefined conversion: a product beyond the 64-bit range saturates.
 	if (!(Product < 9.2233715e18f))
 	{
 		return std::numeric_limits<int64>::max();

@@ -23,7 +23,7 @@
 
 class UProxyServer;
 
-DECLARE_MULTICAST_DELEGATE(FOnIdleSyncUpdateDelegate);
+DECLARE_MULTICAST_DELEGATE(FOnIdleSyncResponded);
 DECLARE_DYNAMIC_DELEGATE_OneParam(FRequestResult, FString, ResultString);
 
 // The JSON writer every request is written with (the engine's pretty layout).
@@ -53,7 +53,7 @@ public:
 	FString SourceURL_;
 	FName ServerIP;
 	// Broadcast when an idle sync answer has been applied.
-	FOnIdleSyncUpdateDelegate OnIdleSyncUpdateDelegate;
+	FOnIdleSyncResponded OnIdleSyncResponded;
 	FRequestResult OnTestRequestDelegate;
 
 	AW_REFLECT(SourceURL, RankingList_RefreshMinutes, SourceURL_)
@@ -188,7 +188,7 @@ public:
 	// The answer: the notice and the running event whatever the result; result 0 drops the kept
 	// batch and applies the rewards and confirmations; 1005 drops it and asks for the whole record;
 	// any other result folds it back under the changes made since. Then the callback (when bound),
-	// then OnIdleSyncUpdateDelegate.
+	// then OnIdleSyncResponded.
 	void resp_IdleSync(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
 	// The size of the last idle-sync request queued: its text in bytes and its members.
 	int32 LastIdleSyncBytes = 0;

@@ -349,7 +349,7 @@ void UServerMgr::resp_IdleSync(int32 Errors, const TSharedPtr<FJsonObject>& Payl
 	}
 
 	Callback.ExecuteIfBound(Errors, Payload);
-	OnIdleSyncUpdateDelegate.Broadcast();
+	OnIdleSyncResponded.Broadcast();
 }
 
 void UServerMgr::OnIdleSyncApply(const FJsonObject& Answer)

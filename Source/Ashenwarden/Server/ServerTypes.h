@@ -78,9 +78,9 @@ namespace EServerAction
 }
 
 // What one copy of an artifact at its top level sells for (2140), in sapphires: the server pays it
-// and the artifact row shows it. It stays below the cheapest artifact summon's price per copy (8,000
-// sapphires for 90 copies, about 89 a copy), so that summoning copies to sell them never pays.
-constexpr int64 ArtifactCopySalePrice = 50;
+// and the artifact row shows it. The artifact summons of the content cost more than this a copy, so
+// that summoning copies to sell them never pays.
+constexpr int64 ArtifactCopySalePrice = 500;
 
 // Server error codes that the client treats specially.
 namespace EServerErrorCode

@@ -354,8 +354,9 @@ public:
 	void LimitedTimeProduct_FindMore(TArray<const FLimitedTimeProductRow*>& Out, int32 A, int32 B) const;
 
 	// The items that awaken an equipment item, chosen by the id's range: below 1001 nothing (false);
-	// weapons, armors, accessories, gloves and belts replace Out with the row's AwakeNeedItems (false
-	// without the row, Out untouched); from 50101 (treasures) five copies of the item are appended.
+	// weapons, armors, accessories, gloves and belts (13001 to 50100, 50100 included) replace Out
+	// with the row's AwakeNeedItems (false without the row, Out untouched); from 50101 (treasures)
+	// five copies of the item are appended.
 	bool GetAwakeNeedItems(int32 ItemID, TArray<FUpgradeNeedItem>& Out) const;
 
 private:

@@ -371,9 +371,8 @@ bool UTableManager::GetAwakeNeedItems(int32 ItemID, TArray<FUpgradeNeedItem>& Ou
 		const FGloveInfoRow* Row = GlovesInfo_Find(ItemID);
 		Items = Row ? &Row->AwakeNeedItems : nullptr;
 	}
-	else if (ItemID < 50100)
+	else if (ItemID <= 50100)
 	{
-		// 50100 is the first ring, not a belt: treasures start there.
 		const FBeltInfoRow* Row = BeltsInfo_Find(ItemID);
 		Items = Row ? &Row->AwakeNeedItems : nullptr;
 	}

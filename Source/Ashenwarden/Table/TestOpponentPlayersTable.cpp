@@ -10,9 +10,9 @@ const FTestOpponentPlayerRow* UTestOpponentPlayersTable::FindNearRank(int32 Rank
 	{
 		return Row;
 	}
-	// The bottom rank, so that the weakest opponent is met first and a one-row ladder still has an
-	// opponent.
-	return RankMap.Find(RankMap.Num());
+	// A rank the ladder lacks meets the row one above the bottom (count - 1); a one-row ladder has
+	// none.
+	return RankMap.Find(RankMap.Num() - 1);
 }
 
 void UTestOpponentPlayersTable::InitLoad()

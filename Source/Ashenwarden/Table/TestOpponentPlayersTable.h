@@ -28,7 +28,8 @@ public:
 	const TMap<int32, FTestOpponentPlayerRow>& GetRankMap() const { return RankMap; }
 
 	// The opponent of a rank. A rank the ladder lacks (a new player's 100000000 among them) meets the
-	// bottom of the ladder, the rank equal to the row count; null only for an empty ladder.
+	// row of rank count - 1, one above the bottom; null for an empty ladder and, for any rank but 1,
+	// for a one-row ladder.
 	const FTestOpponentPlayerRow* FindNearRank(int32 Rank) const;
 
 	void InitLoad() override;

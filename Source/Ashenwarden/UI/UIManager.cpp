@@ -383,8 +383,7 @@ void UUIManager::Summon_SetEquipRun()
 		return;
 	}
 	Screen->SetSummonData(Data);
-	// A reused screen already holds this callback: it is taken off first so that it runs once per
-	// switch click, not once per summon run on the screen.
+	// Mends a callback run twice per click: a reused screen already holds it, so it goes first.
 	Screen->OnDataUpdate.Remove(SummonEndDelegate_.GetHandle());
 	Screen->OnDataUpdate.Add(SummonEndDelegate_);
 	Screen->Start_Summon(Data->Select_SummonItemKind_, SummonKind_);
@@ -392,18 +391,11 @@ void UUIManager::Summon_SetEquipRun()
 	SummonKind_ = ESummonKind::None;
 }
 
-UWS_RSlot* UUIManager::Summon_RSlot_FindOrAdd(int32 Type, int32 Index)
+UWS_RSlot* UUIManager::Summon_RSlot_FindOrAdd(int32 Type, int32 /*Index*/)
 {
 	if (Type < 1 || Type > 3)
 	{
 		return nullptr;
-	}
-	const int32 Key = Type * 1000 + Index;
-	if (const TObjectPtr<UWS_RSlot>* Kept = PoolRSlot_.Find(Key); Kept && Kept->Get())
-	{
-		(*Kept)->RemoveFromParent();
-		(*Kept)->ClearSlots();
-		return Kept->Get();
 	}
 	UUserWidget* Made = MakeUserWidget(RSlotPaths[Type - 1], nullptr, false, -1);
 	UWS_RSlot* Row = Cast<UWS_RSlot>(Made);
@@ -415,7 +407,6 @@ UWS_RSlot* UUIManager::Summon_RSlot_FindOrAdd(int32 Type, int32 Index)
 		}
 		return nullptr;
 	}
-	PoolRSlot_.Add(Key, Row);
 	return Row;
 }
 

@@ -173,8 +173,8 @@ public:
 	ESummonKind Summon_GetKind_RefreshButton() const { return RefreshButton_SummonKind_; }
 	void Summon_ResetKind_RefreshButton() { RefreshButton_SummonKind_ = ESummonKind::None; }
 	ESummonKind GetPendingSummonKind() const { return SummonKind_; }
-	// The kept row of the type (1 to 3) and index, emptied, or a new one kept under them; null for
-	// another type.
+	// A new, empty result row of the type (1 to 3), not in the viewport and not kept; null for
+	// another type. The index is not used: every call makes a new row.
 	UWS_RSlot* Summon_RSlot_FindOrAdd(int32 Type, int32 Index);
 	// The kept box of the cell, re-initialised, or a new one kept under it; null (and not kept)
 	// when none can be made.
@@ -304,8 +304,6 @@ private:
 	TObjectPtr<UData_SummonPrize> Data_SummonPrize_;
 	FSimpleDelegate SummonEndDelegate_;
 	TMap<int32, TObjectPtr<UWS_ObjectRBox>> PoolObjectRBox_;
-	// Result rows by type x 1000 + index.
-	TMap<int32, TObjectPtr<UWS_RSlot>> PoolRSlot_;
 
 	void QuitFromBackKey();
 	void OpenQuitBox();

@@ -501,6 +501,27 @@ FVector FRotator::UnrotateVector(const FVector& V) const
 	return FVector(AX | V, AY | V, AZ | V);
 }
 
+FRotationMatrix FRotationMatrix::MakeFromYZ(const FVector& YAxis, const FVector& ZAxis)
+{
+	const FVector NewY = YAxis.GetSafeNormal();
+	FVector Norm = ZAxis.GetSafeNormal();
+	// Nearly along Y: any other axis would do; the up vector unless Y itself is vertical.
+	if (FMath::IsNearlyEqual(std::fabs(NewY | Norm), 1.0))
+	{
+		Norm = std::fabs(NewY.Z) < (1.0 - KINDA_SMALL_NUMBER) ? FVector(0.0, 0.0, 1.0) : FVector(1.0, 0.0, 0.0);
+	}
+	const FVector NewX = (NewY ^ Norm).GetSafeNormal();
+	const FVector NewZ = NewX ^ NewY;
+	// The rotator of the three axes, as the engine's matrix gives it: pitch and yaw from X, then the
+	// roll that turns the unrolled Y axis onto Y.
+	FRotator R(FMath::RadiansToDegrees(std::atan2(NewX.Z, std::sqrt(NewX.X * NewX.X + NewX.Y * NewX.Y))),
+		FMath::RadiansToDegrees(std::atan2(NewX.Y, NewX.X)), 0.0);
+	FVector AX, AY, AZ;
+	RotationAxes(R, AX, AY, AZ);
+	R.Roll = FMath::RadiansToDegrees(std::atan2(NewZ | AY, NewY | AY));
+	return FRotationMatrix(R);
+}
+
 double FRotator::ClampAxis(double Angle)
 {
 	Angle = std::fmod(Angle, 360.0);

@@ -616,6 +616,11 @@ namespace EAxis
 struct FRotationMatrix
 {
 	explicit FRotationMatrix(const FRotator& InRotation) : Rotation(InRotation) {}
+	// The rotation whose Y axis is YAxis and whose Z axis is as close to ZAxis as an axis at right
+	// angles to Y can be (the engine's rule: X = Y x Z, then Z = X x Y; a Z along Y is replaced by
+	// the up vector, or by the X axis when Y itself is vertical).
+	static FRotationMatrix MakeFromYZ(const FVector& YAxis, const FVector& ZAxis);
+	FRotator Rotator() const { return Rotation; }
 	FVector GetUnitAxis(EAxis::Type Axis) const
 	{
 		switch (Axis)

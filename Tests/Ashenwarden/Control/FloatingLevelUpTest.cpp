@@ -1,6 +1,9 @@
-// The level-up floater from the spawn object: its rise and growth over the pooled life span, the
-// effect at once or after its delay, and a floater returned before the delay plays nothing.
+// The level-up floater from the spawn object: its rise and growth over the pooled life span, its
+// turn towards the camera, the effect at once or after its delay, and a floater returned before the
+// delay plays nothing.
 #include "FeedbackTestFixture.h"
+
+#include <cmath>
 
 #include "Engine/Physics/PaperSpriteComponent.h"
 
@@ -83,4 +86,44 @@ TEST_F(FeedbackTest, ADelayedEffectPlaysAfterItsDelayAndNotForAFloaterReturnedBe
 	Early->ReturnToPool();
 	Harness.AdvanceSeconds(0.5);
 	EXPECT_EQ(AFloatingLevelUp::GetEffectsPlayed(), Before + 1);
+}
+
+// Each tick turns the sprite so that its Y axis points at the camera and its Z axis is the camera's
+// up made square to that: a camera straight ahead and level gives the sprite's rest rotation turned
+// to face it, one above looking down tilts it back, and a camera directly above whose up points at
+// the sprite leaves the X axis as the sprite's up.
+TEST_F(FeedbackTest, TheLevelUpFacesTheCameraWithItsYAxisAndKeepsItsZAxisNearTheCamerasUp)
+{
+	APlayerController* Controller = World->GetFirstPlayerController();
+	ASSERT_NE(Controller, nullptr);
+	AFeedbackTestCharacter* Viewer = MakeOwner(1);
+	Controller->Possess(Viewer);
+	AFloatingLevelUp* Floater = SpawnLevelUp(Spawner, MakeOwner(1));
+	ASSERT_NE(Floater, nullptr);
+	const double H = std::sqrt(0.5);
+	struct FCase
+	{
+		const char* Name;
+		FVector ViewLocation;
+		FRotator ViewRotation;
+		FVector ExpectY;
+		FVector ExpectZ;
+	};
+	// The sprite sits at (0, 0, 100) at its start height.
+	const FCase Cases[] = {
+		{"level, along +Y", FVector(0.0, 500.0, 100.0), FRotator(0.0, -90.0, 0.0), FVector(0.0, 1.0, 0.0), FVector(0.0, 0.0, 1.0)},
+		{"level, along -X", FVector(-300.0, 0.0, 100.0), FRotator(0.0, 0.0, 0.0), FVector(-1.0, 0.0, 0.0), FVector(0.0, 0.0, 1.0)},
+		{"above and behind, looking down", FVector(0.0, 400.0, 500.0), FRotator(-45.0, -90.0, 0.0), FVector(0.0, H, H), FVector(0.0, -H, H)},
+		{"rolled a quarter turn", FVector(0.0, 500.0, 100.0), FRotator(0.0, -90.0, 90.0), FVector(0.0, 1.0, 0.0), FVector(1.0, 0.0, 0.0)},
+		{"straight above, its up towards the sprite", FVector(0.0, 0.0, 900.0), FRotator(0.0, 0.0, 0.0), FVector(0.0, 0.0, 1.0), FVector(1.0, 0.0, 0.0)},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		Viewer->SetActorLocationAndRotation(Case.ViewLocation, Case.ViewRotation);
+		Floater->Tick(0.0f);
+		const FRotationMatrix Sprite(Floater->SpriteRender->GetComponentRotation());
+		EXPECT_TRUE(Sprite.GetUnitAxis(EAxis::Y).Equals(Case.ExpectY, 1e-6)) << *Sprite.GetUnitAxis(EAxis::Y).ToString();
+		EXPECT_TRUE(Sprite.GetUnitAxis(EAxis::Z).Equals(Case.ExpectZ, 1e-6)) << *Sprite.GetUnitAxis(EAxis::Z).ToString();
+	}
 }

@@ -12,7 +12,7 @@ namespace
 		void SetUp() override
 		{
 			ServerModelTest::SetUp();
-			Server->OnIdleSyncUpdateDelegate.AddLambda([this] { Log.Add(TEXT("broadcast")); });
+			Server->OnIdleSyncResponded.AddLambda([this] { Log.Add(TEXT("broadcast")); });
 		}
 		// Sends an idle sync and answers it with the text. The callback notes first whether the whole
 		// record was asked for (the refresh waits behind the idle sync in the queue).

@@ -407,8 +407,9 @@ TEST_F(OfflineRequestChecksTest, ArtifactCopiesSellOnlyAtTheTopLevel)
 	ASSERT_EQ(Sold.Code, 0) << *Sold.Answer;
 	TSharedPtr<FJsonObject> Answer;
 	ASSERT_TRUE(FJsonSerializer::DeserializeObject(Sold.Answer, Answer) && Answer);
-	EXPECT_EQ(Answer->GetStringField(TEXT("count")), FString::Printf(TEXT("%lld"), static_cast<long long>(3 * FOfflineServer::ArtifactCopyPrice)));
-	EXPECT_EQ(Manager->Money_GetSaturated(EMoneyKind::SAPPHIRE) - Before, 3 * FOfflineServer::ArtifactCopyPrice);
+	// 500 sapphires a copy.
+	EXPECT_EQ(Answer->GetStringField(TEXT("count")), FString(TEXT("1500")));
+	EXPECT_EQ(Manager->Money_GetSaturated(EMoneyKind::SAPPHIRE) - Before, 1500);
 	EXPECT_EQ(Manager->Artifact_GetCount(Capped), 0);
 	EXPECT_EQ(Manager->Artifact_GetLevel(Capped), Level);
 	ExpectRefusedUnchanged(FString::Printf(TEXT("{\"action\": 2140, \"id\": %d}"), Capped), EOfflineResult::Refused);

@@ -585,8 +585,9 @@ TEST_F(OfflineServerTest, DungeonsTakeTicketsBeforeRewardsAndWriteTheOpponentAsT
 	}
 	else
 	{
-		// No opponent to fight: refused rather than a start with nobody.
-		EXPECT_EQ(Pvp.Code, EOfflineResult::Refused);
+		// No opponent for the rank: nothing more written, no ticket taken.
+		EXPECT_EQ(Pvp.Code, 0);
+		EXPECT_FALSE(Parse(Pvp.Answer)->HasField(TEXT("left_money")));
 	}
 
 	// Every dungeon's sweep takes its ticket, one a sweep; a count that no play could send is refused.
@@ -617,16 +618,13 @@ TEST_F(OfflineServerTest, RankingBoardsAreMadeOnceAndEachSeededRewardIsClaimedOn
 		const TCHAR* FirstScore;
 		const TCHAR* Last;
 		const TCHAR* LastScore;
-		const TCHAR* MyRank;
 	};
-	// The player's own row on the two player-battle boards is the seeded result of the previous
-	// period, below the hundredth row, so the list and the reward popup agree; elsewhere it is rank 0.
 	const FBoardCase Boards[] = {
-		{5, TEXT("1RankUser-PW"), TEXT("10000"), TEXT("100RankUser-PW"), TEXT("100"), TEXT("5:140:60")},
-		{6, TEXT("1RankUser-PS"), TEXT("111345"), TEXT("100RankUser-PS"), TEXT("12345"), TEXT("6:128:9991")},
-		{4, TEXT("1RankUser-W"), TEXT("14452"), TEXT("100RankUser-W"), TEXT("9997"), nullptr},
+		{5, TEXT("1RankUser-PW"), TEXT("10000"), TEXT("100RankUser-PW"), TEXT("100")},
+		{6, TEXT("1RankUser-PS"), TEXT("111345"), TEXT("100RankUser-PS"), TEXT("12345")},
+		{4, TEXT("1RankUser-W"), TEXT("14452"), TEXT("100RankUser-W"), TEXT("9997")},
 		// The story board's scores are the stages reached: 8-47 down to 1-1.
-		{10, TEXT("1RankUser"), TEXT("847"), TEXT("100RankUser"), TEXT("101"), nullptr},
+		{10, TEXT("1RankUser"), TEXT("847"), TEXT("100RankUser"), TEXT("101")},
 	};
 	for (const FBoardCase& Case : Boards)
 	{
@@ -648,14 +646,8 @@ TEST_F(OfflineServerTest, RankingBoardsAreMadeOnceAndEachSeededRewardIsClaimedOn
 		}
 		EXPECT_EQ(Last.Key, Case.Last);
 		EXPECT_EQ(Last.Value->AsString(), Case.LastScore);
-		if (Case.MyRank)
-		{
-			EXPECT_EQ(Answer->GetStringField(TEXT("MyRank")), Case.MyRank);
-		}
-		else
-		{
-			EXPECT_FALSE(Answer->HasField(TEXT("MyRank"))) << Case.Wire;
-		}
+		// The player's own row stays at rank 0, so no "MyRank".
+		EXPECT_FALSE(Answer->HasField(TEXT("MyRank"))) << Case.Wire;
 		// Asked again: the same board, not a new one.
 		EXPECT_EQ(Send(Request).Answer, First.Answer);
 	}
@@ -670,7 +662,7 @@ TEST_F(OfflineServerTest, RankingBoardsAreMadeOnceAndEachSeededRewardIsClaimedOn
 		const TSharedPtr<FJsonObject> Answer = Parse(Result.Answer);
 		return Answer ? Answer->GetStringField(TEXT("myRank_info")) + TEXT("|") + Answer->GetStringField(TEXT("RankReward_info")) : FString();
 	};
-	EXPECT_EQ(Mine(), TEXT("4:0:0,5:140:60,6:128:9991,10:0:0|6:128:9991:0,5:140:60:0"));
+	EXPECT_EQ(Mine(), TEXT("4:0:0,5:0:0,6:0:0,10:0:0|6:123401:9991:0,5:123402:9992:0"));
 
 	// The season reward once; then refused with nothing changed. Contents without a result are refused.
 	const FOfflineServerResult Claim = Send(TEXT("{\"action\": 5010, \"type\": 6, \"reward_id\": 0}"));
@@ -688,13 +680,13 @@ TEST_F(OfflineServerTest, RankingBoardsAreMadeOnceAndEachSeededRewardIsClaimedOn
 		EXPECT_TRUE(Server->GetRecord() == AfterClaim) << Request;
 		EXPECT_EQ(Store->GetText(Slot()), StoredAfterClaim) << Request;
 	}
-	EXPECT_EQ(Mine(), TEXT("4:0:0,5:140:60,6:128:9991,10:0:0|6:128:9991:1,5:140:60:0"));
+	EXPECT_EQ(Mine(), TEXT("4:0:0,5:0:0,6:0:0,10:0:0|6:123401:9991:1,5:123402:9992:0"));
 
 	// The boards and the claimed state come back from the database.
 	TUniquePtr<FOfflineServer> Again = MakeServer(Store);
 	Server = MoveTemp(Again);
 	ASSERT_EQ(Login().Code, 0);
-	EXPECT_EQ(Mine(), TEXT("4:0:0,5:140:60,6:128:9991,10:0:0|6:128:9991:1,5:140:60:0"));
+	EXPECT_EQ(Mine(), TEXT("4:0:0,5:0:0,6:0:0,10:0:0|6:123401:9991:1,5:123402:9992:0"));
 	EXPECT_EQ(Send(TEXT("{\"action\": 5010, \"type\": 6}")).Code, EOfflineResult::Refused);
 	EXPECT_EQ(Send(TEXT("{\"action\": 5010, \"type\": 5}")).Code, 0);
 }

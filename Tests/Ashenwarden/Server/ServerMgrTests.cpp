@@ -167,7 +167,7 @@ TEST_F(ServerMgrTest, IdleSyncAnswerIsBroadcast)
 	Proxy()->UserID_ = 7;
 	Proxy()->SessionID_ = TEXT("sess-7");
 	int32 Broadcasts = 0;
-	ServerMgr->OnIdleSyncUpdateDelegate.AddLambda([&Broadcasts]() { ++Broadcasts; });
+	ServerMgr->OnIdleSyncResponded.AddLambda([&Broadcasts]() { ++Broadcasts; });
 	ServerTest::FAnswerLog Log;
 	ServerMgr->send_IdleSync(RecordingCallback(Log));
 	EXPECT_FALSE(ServerMgr->CanSendIdleSync());

@@ -215,15 +215,15 @@ TEST_F(FBattleContentTest, TheStoryClimbsStepByStepIntoTheGeneratedChapters)
 
 TEST_F(FBattleContentTest, ThePvpLadderRisesOneStepAtATime)
 {
-	// The player meets the bottom rank first and climbs one rank a victory up to rank 1: every rank
-	// is stronger than the one below it, by less than double.
+	// The player meets the rank one above the bottom first (the row count less one) and climbs one
+	// rank a victory up to rank 1: every rank is stronger than the one below it, by less than double.
 	const UTestOpponentPlayersTable* Ladder = Manager->GetTableContainer().TestOpponentPlayersTable.Get();
 	ASSERT_NE(Ladder, nullptr);
 	const int32 Ranks = Ladder->GetRankMap().Num();
 	ASSERT_GE(Ranks, 10);
 	const FTestOpponentPlayerRow* First = Manager->TestOpponentPlayer_GetNextRank(100000000);
 	ASSERT_NE(First, nullptr);
-	EXPECT_EQ(First->ID, Ranks);
+	EXPECT_EQ(First->ID, Ranks - 1);
 	for (int32 Rank = Ranks - 1; Rank >= 1; --Rank)
 	{
 		const FTestOpponentPlayerRow* Below = Ladder->GetRankMap().Find(Rank + 1);

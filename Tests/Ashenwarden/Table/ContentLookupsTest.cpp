@@ -95,7 +95,8 @@ TEST_F(FContentLookupsTest, LookupsAnswerFromTheBoundTables)
 	EXPECT_EQ(M->SoulInfo_All().Num(), 1);
 	ASSERT_NE(M->PetInfo_Find(1), nullptr);
 	ASSERT_NE(M->TestOpponentPlayer_GetNextRank(100000000), nullptr);
-	EXPECT_EQ(M->TestOpponentPlayer_GetNextRank(100000000)->PlayerName, FString(TEXT("B")));
+	// Two rows: B has rank 2 and A rank 1, and a rank not on the ladder meets rank 2 - 1.
+	EXPECT_EQ(M->TestOpponentPlayer_GetNextRank(100000000)->PlayerName, FString(TEXT("A")));
 	EXPECT_EQ(M->TestOpponentPlayer_GetNextRank(1)->PlayerName, FString(TEXT("A")));
 	EXPECT_EQ(M->GoldStageInfo_GetList().Num(), 2);
 	ASSERT_NE(M->GoldStageInfo_Find(5000), nullptr);

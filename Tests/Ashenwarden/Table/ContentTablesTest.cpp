@@ -264,17 +264,22 @@ TEST_F(FContentTablesTest, TestOpponentsAreRankedFromTheBottom)
 		int32 Rank;
 		int32 Expected;
 	};
-	// A rank the ladder lacks meets its bottom (rank 5), so a new player starts at the weakest.
-	for (const FCase& Case : {FCase{3, 3}, FCase{1, 1}, FCase{5, 5}, FCase{100000000, 5}, FCase{0, 5}, FCase{-4, 5}})
+	// A rank the ladder lacks meets rank 4 (the row count less one), so a new player starts one above
+	// the bottom.
+	for (const FCase& Case : {FCase{3, 3}, FCase{1, 1}, FCase{5, 5}, FCase{100000000, 4}, FCase{0, 4}, FCase{-4, 4}})
 	{
 		const FTestOpponentPlayerRow* Row = Table->FindNearRank(Case.Rank);
 		ASSERT_NE(Row, nullptr) << Case.Rank;
 		EXPECT_EQ(Row->ID, Case.Expected) << Case.Rank;
 	}
-	// A one-row ladder still has an opponent; an empty one has none.
+	// A one-row ladder answers rank 1 only; an empty one answers nothing.
 	UTestOpponentPlayersTable* One = Import<UTestOpponentPlayersTable>("{\"nID\": 7, \"PlayerName\": \"Solo\"}");
-	ASSERT_NE(One->FindNearRank(100000000), nullptr);
-	EXPECT_EQ(One->FindNearRank(100000000)->PlayerName, FString(TEXT("Solo")));
+	ASSERT_NE(One->FindNearRank(1), nullptr);
+	EXPECT_EQ(One->FindNearRank(1)->PlayerName, FString(TEXT("Solo")));
+	for (const int32 Rank : {100000000, 0, 2})
+	{
+		EXPECT_EQ(One->FindNearRank(Rank), nullptr) << Rank;
+	}
 	EXPECT_EQ(Import<UTestOpponentPlayersTable>("")->FindNearRank(1), nullptr);
 }
 

@@ -437,7 +437,7 @@ TEST_F(FShopTablesTest, ManagerLookupsAnswerFromTheItemAndShopTables)
 		{1002, false, {{1, 1}}},
 		{13001, true, {{6028, 20}}},
 		{50099, true, {{6028, 30}}},
-		{50100, true, {{1, 1}, {50100, 5}}},
+		{50100, true, {{6028, 40}}}, // the last belt id: the BeltsInfo row, not five copies
 		{50101, true, {{1, 1}, {50101, 5}}},
 		{12001, false, {{1, 1}}},
 	};

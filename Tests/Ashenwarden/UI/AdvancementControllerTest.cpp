@@ -64,18 +64,21 @@ namespace
 			int32 Occupied;
 			int32 Step;
 			S State;
+			int32 LevelAfter;
 		};
+		// Asked of any step but the first, a level below 1 is raised to 1 in the player data.
 		const FCase Cases[] = {
-			{3, Step4Opens, 1, S::Default},
-			{3, Step4Opens, 2, S::Finish},
-			{3, Step4Opens, 3, S::Finish},
-			{3, Step4Opens, 4, S::Challenge},
-			{3, Step4Opens - 1, 4, S::DisableChallenge},
-			{3, Step4Opens, 5, S::Wait},
-			{3, Step4Opens, 10, S::Wait},
-			{0, 100000, 2, S::Challenge},
-			{0, 0, 2, S::DisableChallenge},
-			{0, 100000, 1, S::Default},
+			{3, Step4Opens, 1, S::Default, 3},
+			{3, Step4Opens, 2, S::Finish, 3},
+			{3, Step4Opens, 3, S::Finish, 3},
+			{3, Step4Opens, 4, S::Challenge, 3},
+			{3, Step4Opens - 1, 4, S::DisableChallenge, 3},
+			{3, Step4Opens, 5, S::Wait, 3},
+			{3, Step4Opens, 10, S::Wait, 3},
+			{0, 100000, 2, S::Challenge, 1},
+			{0, 0, 2, S::DisableChallenge, 1},
+			{-4, 100000, 3, S::Wait, 1},
+			{0, 100000, 1, S::Default, 0},
 		};
 		for (const FCase& Case : Cases)
 		{
@@ -83,7 +86,7 @@ namespace
 			UData_Advancement* Data = Controller->FindDataAdvancement(Case.Step);
 			ASSERT_NE(Data, nullptr) << Case.Step;
 			EXPECT_EQ(Data->GetState(), Case.State) << "level " << Case.Level << " occupied " << Case.Occupied << " step " << Case.Step;
-			EXPECT_EQ(PlayerData->Advancement_GetLevel(), Case.Level) << "asking for a state changes no stored level";
+			EXPECT_EQ(PlayerData->Advancement_GetLevel(), Case.LevelAfter) << "level " << Case.Level << " step " << Case.Step;
 		}
 	}
 
@@ -137,13 +140,13 @@ namespace
 		Row.Value = 3;
 		UData_Advancement* Data = NewObject<UData_Advancement>(Client);
 		Data->SetData(&Row);
-		// The sample strings: menu "Occupation" after the number, short "Step" inside the bracket.
-		EXPECT_EQ(Data->GetFTextName(true).ToString(), FString("7 Occupation[12-5 Step]"));
-		EXPECT_EQ(Data->GetFTextName(false).ToString(), FString("7 Occupation"));
+		// The sample strings: short "Step" after the number, menu "Occupation" inside the bracket.
+		EXPECT_EQ(Data->GetFTextName(true).ToString(), FString("7 Step[12-5 Occupation]"));
+		EXPECT_EQ(Data->GetFTextName(false).ToString(), FString("7 Step"));
 		EXPECT_EQ(Data->GetFTextAttrValue().ToString(), FString::Printf(TEXT("%s x3, %s x3"), *UStringMgr::GetStringShort(TEXT("AttackPower")).ToString(),
 															  *UStringMgr::GetStringShort(TEXT("HP")).ToString()));
 		Row.OpenStage = 0;
-		EXPECT_EQ(Data->GetFTextName(true).ToString(), FString("7 Occupation"));
+		EXPECT_EQ(Data->GetFTextName(true).ToString(), FString("7 Step"));
 		EXPECT_TRUE(Data->GetUPaperSprite().IsNull()) << "no sprite path";
 
 		UData_Advancement* Bare = NewObject<UData_Advancement>(Client);

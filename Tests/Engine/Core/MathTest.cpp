@@ -178,3 +178,36 @@ TEST(MathSinCos, RememberedAnglesGiveTheFreshAnswer)
 		}
 	}
 }
+
+// A rotation made from its Y and Z axes: Y along the given Y, Z the given Z made square to it; a Z
+// along Y gives way to the up vector, or to X when Y is vertical; the lengths do not matter.
+TEST(MathRotationMatrix, MakeFromYZKeepsYAndSquaresZ)
+{
+	struct FCase
+	{
+		const char* Name;
+		FVector Y;
+		FVector Z;
+		FVector ExpectY;
+		FVector ExpectZ;
+	};
+	const double H = std::sqrt(0.5);
+	const FCase Cases[] = {
+		{"the identity", {0, 1, 0}, {0, 0, 1}, {0, 1, 0}, {0, 0, 1}},
+		{"lengths do not matter", {0, 7, 0}, {0, 0, 0.25}, {0, 1, 0}, {0, 0, 1}},
+		{"yawed a quarter turn", {-1, 0, 0}, {0, 0, 1}, {-1, 0, 0}, {0, 0, 1}},
+		{"Z tilted towards Y is squared", {0, 1, 0}, {0, 1, 1}, {0, 1, 0}, {0, 0, 1}},
+		{"Y pointing down and forward", {0, H, -H}, {0, 0, 1}, {0, H, -H}, {0, H, H}},
+		{"Z along Y: the up vector", {1, 0, 0}, {2, 0, 0}, {1, 0, 0}, {0, 0, 1}},
+		{"Y vertical and Z along it: the X axis", {0, 0, 1}, {0, 0, 3}, {0, 0, 1}, {1, 0, 0}},
+		{"rolled", {0, 1, 0}, {1, 0, 1}, {0, 1, 0}, {H, 0, H}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		const FRotationMatrix M = FRotationMatrix::MakeFromYZ(Case.Y, Case.Z);
+		const FRotationMatrix Again(M.Rotator());
+		EXPECT_TRUE(Again.GetUnitAxis(EAxis::Y).Equals(Case.ExpectY, 1e-9)) << Case.Name << ": " << *Again.GetUnitAxis(EAxis::Y).ToString();
+		EXPECT_TRUE(Again.GetUnitAxis(EAxis::Z).Equals(Case.ExpectZ, 1e-9)) << Case.Name << ": " << *Again.GetUnitAxis(EAxis::Z).ToString();
+		EXPECT_NEAR(Again.GetUnitAxis(EAxis::X) | Again.GetUnitAxis(EAxis::Y), 0.0, 1e-9) << Case.Name;
+	}
+}

@@ -26,6 +26,7 @@ AQVPlayerCharacter* ADuelGameModeBase::GetOpponentPlayerCharacter() const { retu
 
 void ADuelGameModeBase::OnCharacterCreate(AQVCharacter* Character)
 {
+	// Mends a duel that never ends: a hero that dies and ends in one frame is heard by its death.
 	if (AwContentMode::IsPlayerHero(Character))
 	{
 		AwContentMode::WatchDeath(*this, Character);
@@ -172,7 +173,7 @@ void ADuelGameModeBase::OnUpdateGameState()
 		{
 			break;
 		}
-		// One leave per tick: the count-down's end, then the hero's death, then the opponent's.
+		// Mends a run reported twice (lost, then won): one leave per tick, in the order below.
 		if ((PlayerData && PlayerData->PvpCountDown_IsEnd()) || AwContentMode::IsDeadNotEnded(Hero))
 		{
 			AwContentMode::Leave(*this, StageID, 0, FBigInteger(0));

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
+#include "Ashenwarden/Control/Feedback/FeedbackView.h"
 #include "Ashenwarden/Control/Feedback/FloatingLevelUp.h"
 #include "Ashenwarden/Control/Feedback/FloatingText.h"
 #include "Ashenwarden/Control/Feedback/SpeechBubble.h"
@@ -11,6 +12,7 @@
 #include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Engine/Framework/StreamableManager.h"
 #include "Engine/Framework/World.h"
+#include "Engine/Physics/PaperSpriteComponent.h"
 #include "Engine/Platform/EngineEventLog.h"
 
 namespace FloatingFeedback
@@ -61,9 +63,27 @@ namespace FloatingFeedback
 			}
 		}
 		int32 LiveLevelUps = 0;
+		TArray<FString> LevelUpFacings;
+		FTransform Camera;
+		const bool bCamera = FeedbackView::GetCameraTransform(World, Camera);
 		for (TActorIterator<AFloatingLevelUp> It(World); It; ++It)
 		{
-			LiveLevelUps += It->IsSpawnedInPool() ? 1 : 0;
+			if (!It->IsSpawnedInPool())
+			{
+				continue;
+			}
+			++LiveLevelUps;
+			// How the sprite faces the camera: its Y axis against the way to the camera, its Z axis
+			// against the camera's up (1.000 is square on).
+			if (const USceneComponent* Sprite = It->SpriteRender; Sprite && bCamera)
+			{
+				const FRotationMatrix Axes(Sprite->GetComponentRotation());
+				const FVector ToCamera = (Camera.GetLocation() - Sprite->GetComponentLocation()).GetSafeNormal();
+				const FVector CameraUp = Camera.GetRotation().RotateVector(FVector::UpVector);
+				LevelUpFacings.Add(FString::Printf(TEXT("level-up %s: rotation %s, Y axis to the camera %.3f, Z axis to the camera's up %.3f"),
+					It->GetOwner() ? *It->GetOwner()->GetName() : TEXT("None"), *Sprite->GetComponentRotation().ToString(),
+					Axes.GetUnitAxis(EAxis::Y) | ToCamera, Axes.GetUnitAxis(EAxis::Z) | CameraUp));
+			}
 		}
 		TArray<FString> Lines;
 		FString Texts = FString::Printf(TEXT("texts live %d:"), LiveTexts);
@@ -81,6 +101,7 @@ namespace FloatingFeedback
 		Lines.Add(FString::Printf(TEXT("bars live %d, shown %d; bar hits recorded %d"), Bars, BarsShown, Log.Count(UFloatingHpBar::RecordCategory)));
 		Lines.Add(FString::Printf(TEXT("level-ups live %d; effects played %d; level-up frames recorded %d"), LiveLevelUps,
 			AFloatingLevelUp::GetEffectsPlayed(), Log.Count(AFloatingLevelUp::RecordCategory)));
+		Lines.Append(LevelUpFacings);
 		Lines.Add(FString::Printf(TEXT("speech lines shown %d"), USpeechBubble::GetLinesShown()));
 		const FFloatingTextRecords& Frames = FFloatingTextRecords::Get();
 		Lines.Add(FString::Printf(TEXT("text frames recorded %lld"), (long long)Frames.NumRecorded()));

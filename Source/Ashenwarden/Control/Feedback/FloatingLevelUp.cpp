@@ -131,14 +131,11 @@ void AFloatingLevelUp::Tick(float DeltaSeconds)
 	}
 	if (SpriteRender)
 	{
-		// The sprite's face (its Y axis) towards the camera, upright.
+		// The sprite's Y axis towards the camera and its Z axis as near the camera's up as that
+		// allows: its face looks at the camera and stays upright on the screen.
 		const FVector ToCamera = Camera.GetLocation() - SpriteRender->GetComponentLocation();
-		if (ToCamera.SizeSquared() > 1e-8)
-		{
-			FRotator Facing = ToCamera.Rotation();
-			Facing.Yaw -= 90.0;
-			SpriteRender->SetWorldRotation(Facing);
-		}
+		const FVector CameraUp = Camera.GetRotation().RotateVector(FVector::UpVector);
+		SpriteRender->SetWorldRotation(FRotationMatrix::MakeFromYZ(ToCamera, CameraUp).Rotator());
 	}
 	RunUpdateCycle(DeltaSeconds);
 	if (SpriteRender)

@@ -202,8 +202,8 @@ void FOfflineServer::Update_DungeonEnter(const FJsonObject& Request, FOfflineAns
 		const FTestOpponentPlayerRow* Opponent = Tables ? Tables->TestOpponentPlayer_GetNextRank(State.Record.ContentInfo_.PVPRank2) : nullptr;
 		if (!Opponent)
 		{
-			// Starting without an opponent would leave the client with nothing to fight.
-			Code = EOfflineResult::Refused;
+			// No practice opponent for this rank: the enter ends here with result 0, writing nothing
+			// more, taking no ticket and opening no run.
 			return;
 		}
 		WriteOpponentPlayer(*Opponent, Writer);

@@ -24,6 +24,7 @@ namespace
 		{ERankContent::BATTLE_POWER, TEXT("-Power"), 499990, 500},
 	};
 
+	// Mends a wrong result: plain scores (100 to 10,000) would read as stages that do not exist.
 	// The story board ranks by the stage reached: its scores are story stage ids (chapter x 100 +
 	// step, fifty steps a chapter), rank 100 on the first stage and each rank above four stages on.
 	QVUnitCount StoryStageScore(int32 Rank)
@@ -83,10 +84,8 @@ void FOfflineServer::Update_RankingDatas()
 		ERankContent Content;
 		int32 Rank;
 		int64 Score;
-	} Seeds[] = {{ERankContent::PVP_Season, 128, 9991}, {ERankContent::PVP_Weekly, 140, 60}};
-	// The seeded results lie just below each board's hundredth row (12,345 season points, 100 weekly
-	// ones), and the player's standing on the board starts as that result, so the ranking list and
-	// the reward popup tell the same rank and points.
+	} Seeds[] = {{ERankContent::PVP_Season, 123401, 9991}, {ERankContent::PVP_Weekly, 123402, 9992}};
+	// The previous period's results; the player's own row of every board keeps its default (rank 0).
 	for (const auto& Seed : Seeds)
 	{
 		FPrev_RankInfo_Server& Result = State.RankingRewards.FindOrAdd(Seed.Content);
@@ -96,12 +95,6 @@ void FOfflineServer::Update_RankingDatas()
 			Result.Score = QVUnitCount(Seed.Score);
 			Result.RewardState = 0;
 			Result.LastUpdateTime = State.ServerTime;
-			FRankInfo& Mine = State.RankingLists.FindOrAdd(Seed.Content).MyRankingInfo;
-			if (Mine.Rank == 0)
-			{
-				Mine.Rank = Seed.Rank;
-				Mine.Score = Result.Score;
-			}
 		}
 	}
 }

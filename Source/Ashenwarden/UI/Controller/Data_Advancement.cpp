@@ -27,9 +27,9 @@ FText UData_Advancement::GetFTextName(bool bWithOpenStage) const
 	{
 		const int32 Chapter = UQVConvert_IDUtil::StoryStage_ID_To_Chapter(Row->OpenStage);
 		const int32 ChapterStep = UQVConvert_IDUtil::StoryStage_ID_To_ChapterStep(Row->OpenStage);
-		return FText::FromString(FString::Printf(TEXT("%d %s[%d-%d %s]"), Row->nID, *Occupation, Chapter, ChapterStep, *Step));
+		return FText::FromString(FString::Printf(TEXT("%d %s[%d-%d %s]"), Row->nID, *Step, Chapter, ChapterStep, *Occupation));
 	}
-	return FText::FromString(FString::Printf(TEXT("%d %s"), Row->nID, *Occupation));
+	return FText::FromString(FString::Printf(TEXT("%d %s"), Row->nID, *Step));
 }
 
 FText UData_Advancement::GetFTextAttrValue() const
@@ -47,6 +47,7 @@ FText UData_Advancement::GetFTextAttrValue() const
 EAdvancementStat UData_Advancement::GetState() const
 {
 	const FAdvancementInfoRow* Row = AdvancementInfoRow_;
+	// A record without a row would be read through a null row (a crash): it has no state.
 	if (!Row)
 	{
 		return EAdvancementStat::None;
@@ -55,10 +56,13 @@ EAdvancementStat UData_Advancement::GetState() const
 	{
 		return EAdvancementStat::Default;
 	}
-	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-	// A level below 1 is shown as the first step; the stored level is repaired where it is loaded,
-	// not by a list row asking for its state.
-	const int32 Level = FMath::Max(1, PlayerData ? PlayerData->Advancement_GetLevel() : 1);
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	// A level below 1 (a record that never climbed) is raised to the first step in the player data.
+	if (PlayerData && PlayerData->Advancement_GetLevel() < 1)
+	{
+		PlayerData->Advancement_SetLevel(1);
+	}
+	const int32 Level = PlayerData ? PlayerData->Advancement_GetLevel() : 1;
 	const int32 Occupied = PlayerData ? PlayerData->GetOccupationStageID() : 0;
 	if (Row->nID == Level + 1)
 	{

@@ -30,8 +30,9 @@ public:
 	// "<AttackPower> x<value>, <HP> x<value>"; empty without a row.
 	FText GetFTextAttrValue() const;
 	// Step 1 is Default; the step above the player's level is Challenge (DisableChallenge while the
-	// occupied story stage is below its opening stage); higher steps Wait, lower ones Finish. A level
-	// below 1 reads as 1 (the player data is not changed). None without a row.
+	// occupied story stage is below its opening stage); higher steps Wait, lower ones Finish. Asked of
+	// any step but the first, a level below 1 is first raised to 1 in the player data. None without
+	// a row.
 	EAdvancementStat GetState() const;
 	// The row's sprite when it loads as a sprite, else an empty reference.
 	TSoftObjectPtr<UPaperSprite> GetUPaperSprite() const;

@@ -74,6 +74,7 @@ void UWL_DefMessagePopup::SetEvent(const FSimpleDelegate& Ok, const FSimpleDeleg
 
 void UWL_DefMessagePopup::ButtonOk_Clicked(int32 Flag)
 {
+	// Mends a double answer: a press while the window shrinks would roll and pay the abilities again.
 	if (isLock)
 	{
 		return;
@@ -84,6 +85,7 @@ void UWL_DefMessagePopup::ButtonOk_Clicked(int32 Flag)
 
 void UWL_DefMessagePopup::ButtonCancel_Clicked(int32 Flag)
 {
+	// Mends a double answer: after OK a cancel while the window shrinks would undo what OK started.
 	if (isLock)
 	{
 		return;

@@ -66,6 +66,24 @@ void UWL_SummonEquip::OnClose()
 {
 	AwKit::ClearTimer(this, TimerHandle_);
 	TimerHandle_.Invalidate();
+	ReleaseRows();
+	ArrayRBox_.Reset();
+	LastMakeWidgetCount_ = 0;
+}
+
+void UWL_SummonEquip::ReleaseRows()
+{
+	// Mends a pile-up: rows the grid lets go would otherwise live on as long as the level.
+	for (UWidget* Child : vbox_Middle->GetAllChildren())
+	{
+		if (UWS_RSlot* Row = Cast<UWS_RSlot>(Child))
+		{
+			Row->ClearSlots();
+			Row->RemoveFromParent();
+			Row->MarkAsGarbage();
+		}
+	}
+	vbox_Middle->ClearChildren();
 }
 
 void UWL_SummonEquip::SetSummonData(UData_SummonPrize* Data)
@@ -204,7 +222,7 @@ void UWL_SummonEquip::MakeWidget(int32 SlotCount)
 	{
 		LastMakeWidgetCount_ = SlotCount;
 		ArrayRBox_.Reset();
-		vbox_Middle->ClearChildren();
+		ReleaseRows();
 		SlotsPerRow_ = SlotCount > 50 ? 9 : 5;
 		const int32 Rows = (SlotCount + SlotsPerRow_ - 1) / SlotsPerRow_;
 		const int32 RowKind = SlotCount == 1 ? 1 : (SlotsPerRow_ == 5 ? 2 : 3);

@@ -121,5 +121,8 @@ public:
 
 private:
 	void ApplyEnableRule();
+	// Empties the result rows of the grid (their cells stay in the UI manager's pool) and frees them:
+	// the UI manager makes new rows for every layout and keeps none.
+	void ReleaseRows();
 	static UCtrl_Def_Summon* FindFamilyController(ESummonItemKind Kind, bool& bOutStars, int32& OutBonusSlots);
 };

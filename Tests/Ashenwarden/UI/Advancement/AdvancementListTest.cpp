@@ -177,7 +177,7 @@ TEST_F(FAdvancementTest, TheListScrollsPastTheChallengeableStep)
 	EXPECT_EQ(Panel->WidgetSwitcher_0->GetActiveWidgetIndex(), 0);
 	EXPECT_GE(List->ListView_Advancement->GetNumItems(), 3);
 	EXPECT_FALSE(List->txt_Name->GetText().ToString().Contains(TEXT("[")));
-	EXPECT_TRUE(List->txt_Name->GetText().ToString().StartsWith(TEXT("3 ")));
+	EXPECT_EQ(List->txt_Name->GetText().ToString(), FString("3 Step")) << "the number and the short \"Step\" text";
 	Panel->ButtonTab0_Clicked();
 	EXPECT_EQ(Panel->WidgetSwitcher_0->GetActiveWidgetIndex(), 0);
 }

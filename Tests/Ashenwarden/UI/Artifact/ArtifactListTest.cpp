@@ -116,7 +116,7 @@ TEST_F(FArtifactListTest, RowsShowLevelUpOrSellByLevelAndCopies)
 		{"no copies", 3, 0, 1001, false, true, false, "0/1", "", 0, " : 97.00%"},
 		{"three copies", 3, 3, 1001, false, false, false, "3/1", "", 0, " : 97.00%"},
 		{"top level, no copies", 50, 0, 1001, false, true, false, "0/1", "", 0, " : 50.00%"},
-		{"top level, four copies", 50, 4, 1001, true, false, false, "", "Sell (4)", 4 * ArtifactCopySalePrice, " : 50.00%"},
+		{"top level, four copies", 50, 4, 1001, true, false, false, "", "Sell (4)", 2000, " : 50.00%"},
 	};
 	for (const auto& C : Cases)
 	{

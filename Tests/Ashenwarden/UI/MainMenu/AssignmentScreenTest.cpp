@@ -173,7 +173,7 @@ TEST_F(FAssignmentScreenTest, TakesRideTheIdleSyncAndARewardedDailyRowMovesToThe
 
 	// The answer stored the counts and the day's finish; after it the screen moves the rewarded rows.
 	PlayerData().Assignment_SetCount(KindOf(DailySummon), 10, true);
-	UServerMgr::_Instance->OnIdleSyncUpdateDelegate.Broadcast();
+	UServerMgr::_Instance->OnIdleSyncResponded.Broadcast();
 	const TArray<int32> Daily = Ids(Screen->ScrollBox_Assignment.Get());
 	EXPECT_EQ(Daily.Last(), DailySummon);
 	UWS_AssignmentListBar* Summon = Row(*Screen, DailySummon);
@@ -185,7 +185,7 @@ TEST_F(FAssignmentScreenTest, TakesRideTheIdleSyncAndARewardedDailyRowMovesToThe
 	const int32 Sent = IdleSyncsSent();
 	Screen->BtnAssignment_Clicked(DailySummon);
 	EXPECT_EQ(IdleSyncsSent(), Sent);
-	UServerMgr::_Instance->OnIdleSyncUpdateDelegate.Broadcast();
+	UServerMgr::_Instance->OnIdleSyncResponded.Broadcast();
 	Screen->resp_Reward({{EAssignmentKind::None, 1, FItemCount(), FItemCount()}});
 	EXPECT_EQ(Ids(Screen->ScrollBox_Assignment.Get()), Daily);
 }

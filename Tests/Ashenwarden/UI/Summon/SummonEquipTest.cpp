@@ -56,6 +56,45 @@ TEST_F(FSummonTest, EachSummonSizeLaysOutItsGridAndSendsTheSummon)
 	}
 }
 
+// The UI manager makes new rows for every layout, so the screen frees the rows it lets go: a new
+// layout those of the one before, a close its own; the pooled cells in them live on.
+TEST_F(FSummonTest, ALayoutAndACloseFreeTheRowsTheyLetGo)
+{
+	UWL_SummonEquip* Screen = OpenScreen(ESummonItemKind::Weapon);
+	ASSERT_NE(Screen, nullptr);
+	const auto Rows = [Screen]
+	{
+		TArray<TWeakObjectPtr<UWidget>> Out;
+		for (UWidget* Child : Screen->vbox_Middle->GetAllChildren())
+		{
+			Out.Add(Child);
+		}
+		return Out;
+	};
+	Screen->Start_Summon(ESummonItemKind::Weapon, ESummonKind::WEAPON_30);
+	const TArray<TWeakObjectPtr<UWidget>> First = Rows();
+	ASSERT_EQ(First.Num(), 7);
+	Proxy->Answer(TEXT(R"({"errors": 7102})"));
+	Screen->Start_Summon(ESummonItemKind::Weapon, ESummonKind::WEAPON_90);
+	const TArray<TWeakObjectPtr<UWidget>> Second = Rows();
+	ASSERT_EQ(Second.Num(), 11);
+	ASSERT_FALSE(Screen->ArrayRBox_.IsEmpty());
+	const TWeakObjectPtr<UWS_ObjectRBox> Cell = Screen->ArrayRBox_[0].Get();
+	for (const TWeakObjectPtr<UWidget>& Row : First)
+	{
+		EXPECT_FALSE(Row.IsValid()) << "a row of the 30-summon's layout";
+	}
+	Proxy->Answer(TEXT(R"({"errors": 7102})"));
+	Screen->Close(true);
+	Harness.RunFrames(1);
+	for (const TWeakObjectPtr<UWidget>& Row : Second)
+	{
+		EXPECT_FALSE(Row.IsValid()) << "a row of the closed screen";
+	}
+	EXPECT_TRUE(Cell.IsValid()) << "the cells stay in the pool";
+	EXPECT_EQ(UI()->Summon_ObjectRBox_FindOrAdd(0), Cell.Get());
+}
+
 TEST_F(FSummonTest, TheRevealCountsTimerCallsAndTheAutoPauseCountsWholeCalls)
 {
 	struct FCase
@@ -300,7 +339,9 @@ TEST_F(FSummonTest, APendingSummonRunsOnTheSummonScreenAndItsCallbackIsOnItsSwit
 	EXPECT_EQ(UI()->Summon_GetKind_RefreshButton(), ESummonKind::None);
 }
 
-TEST_F(FSummonTest, ResultRowsAndCellsArePooledAndEmptiedForReuse)
+// Every row call makes a new, empty row whatever its index; the cells are pooled and emptied for
+// reuse.
+TEST_F(FSummonTest, ResultRowsAreNewOnEveryCallAndCellsArePooledAndEmptiedForReuse)
 {
 	for (int32 Type : {0, 4, -1})
 	{
@@ -311,10 +352,13 @@ TEST_F(FSummonTest, ResultRowsAndCellsArePooledAndEmptiedForReuse)
 		UWS_RSlot* First = UI()->Summon_RSlot_FindOrAdd(Type, 5);
 		ASSERT_NE(First, nullptr) << Type;
 		EXPECT_TRUE(First->AddWidget(UI()->Summon_ObjectRBox_FindOrAdd(900 + Type)));
-		EXPECT_EQ(UI()->Summon_RSlot_FindOrAdd(Type, 5), First) << "kept under its type and index";
-		EXPECT_EQ(First->Count, 0) << "and emptied";
-		EXPECT_NE(UI()->Summon_RSlot_FindOrAdd(Type, 6), First);
+		UWS_RSlot* Second = UI()->Summon_RSlot_FindOrAdd(Type, 5);
+		ASSERT_NE(Second, nullptr) << Type;
+		EXPECT_NE(Second, First) << "the same type and index: a second row";
+		EXPECT_EQ(Second->Count, 0);
+		EXPECT_EQ(First->Count, 1) << "the first row keeps what it holds";
 		EXPECT_FALSE(First->IsInViewport());
+		EXPECT_FALSE(Second->IsInViewport());
 	}
 	UWS_ObjectRBox* Box = UI()->Summon_ObjectRBox_FindOrAdd(3);
 	ASSERT_NE(Box, nullptr);

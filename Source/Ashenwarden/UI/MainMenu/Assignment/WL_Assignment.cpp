@@ -182,8 +182,8 @@ void UWL_Assignment::NativeConstruct()
 	UpdateData();
 	if (UServerMgr* Server = UServerMgr::_Instance.Get())
 	{
-		Server->OnIdleSyncUpdateDelegate.RemoveAll(this);
-		Server->OnIdleSyncUpdateDelegate.AddUObject(this, &UWL_Assignment::recv_IdleSync_Update);
+		Server->OnIdleSyncResponded.RemoveAll(this);
+		Server->OnIdleSyncResponded.AddUObject(this, &UWL_Assignment::recv_IdleSync_Update);
 	}
 	Tween_Appear();
 }
@@ -192,7 +192,7 @@ void UWL_Assignment::OnClose()
 {
 	if (UServerMgr* Server = UServerMgr::_Instance.Get())
 	{
-		Server->OnIdleSyncUpdateDelegate.RemoveAll(this);
+		Server->OnIdleSyncResponded.RemoveAll(this);
 	}
 }
 

@@ -125,8 +125,8 @@ void UWL_AchievementsPointPass::NativeConstruct()
 	if (UServerMgr* Server = UServerMgr::_Instance.Get())
 	{
 		// Once, also for a screen constructed again.
-		Server->OnIdleSyncUpdateDelegate.RemoveAll(this);
-		Server->OnIdleSyncUpdateDelegate.AddUObject(this, &UWL_AchievementsPointPass::recv_IdleSync_Update);
+		Server->OnIdleSyncResponded.RemoveAll(this);
+		Server->OnIdleSyncResponded.AddUObject(this, &UWL_AchievementsPointPass::recv_IdleSync_Update);
 	}
 	Tween_Appear();
 }
@@ -135,7 +135,7 @@ void UWL_AchievementsPointPass::OnClose()
 {
 	if (UServerMgr* Server = UServerMgr::_Instance.Get())
 	{
-		Server->OnIdleSyncUpdateDelegate.RemoveAll(this);
+		Server->OnIdleSyncResponded.RemoveAll(this);
 	}
 }
 
