@@ -193,6 +193,9 @@ public:
 	// The sapphires a passive reset (2020) costs.
 	static constexpr int64 ResetStatPrice = 100000;
 	const FGameData& GetRecord() const { return State.Record; }
+	// The whole record as a refresh (1100, 5040) answers it: the login answer's keys without its
+	// event, its calendar resets and its rewards. Changes nothing.
+	FString RecordAnswerText();
 	FGameData& MutableRecord() { return State.Record; }
 	UQVPlayerDataManager* GetPlayerDataManager() const;
 	UQVServerData* GetServerData() const { return ServerData; }
