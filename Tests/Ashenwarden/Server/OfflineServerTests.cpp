@@ -552,8 +552,22 @@ TEST_F(OfflineServerTest, DeveloperDayResetOnlyWithTheSetting)
 	Server = MakeServer(Store, true);
 	ASSERT_NO_FATAL_FAILURE(SignUp());
 	const FDateTime Last = Server->GetRecord().ContentInfo_.LastDay;
+	const auto Tickets = [this] { return Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::TICKET_GOLD_DUNGEON).ToInt64(); };
+	Server->MutableRecord().PlayerInfo_.Money.SetMoney(EMoneyKind::TICKET_GOLD_DUNGEON, QVUnitCount(int64(0)));
 	ASSERT_EQ(Send(TEXT("{\"action\": 10000, \"kind\": 1}")).Code, 0);
 	EXPECT_EQ(Last.GetTicks() - Server->GetRecord().ContentInfo_.LastDay.GetTicks(), 864000000000LL);
+	EXPECT_EQ(Tickets(), 0) << "the day is reset by the next answer's new day, not here as well";
+	// The next idle sync brings the new day, once: its attendance in the answer (the client's reset)
+	// and one refill of the tickets on the server.
+	const TCHAR* const Sync = TEXT("{\"action\": 2000, \"step_seconds\": 0, \"add_money\": \"0,0,0,0,0\"}");
+	const FOfflineServerResult NewDay = Send(Sync);
+	ASSERT_EQ(NewDay.Code, 0);
+	EXPECT_TRUE(Parse(NewDay.Answer)->HasField(TEXT("daily_reward")));
+	EXPECT_EQ(Tickets(), 3);
+	const FOfflineServerResult SameDay = Send(Sync);
+	ASSERT_EQ(SameDay.Code, 0);
+	EXPECT_FALSE(Parse(SameDay.Answer)->HasField(TEXT("daily_reward")));
+	EXPECT_EQ(Tickets(), 3);
 	const FGameData Before = Server->GetRecord();
 	EXPECT_EQ(Send(TEXT("{\"action\": 10000, \"kind\": 5}")).Code, 0);
 	EXPECT_TRUE(Server->GetRecord() == Before);

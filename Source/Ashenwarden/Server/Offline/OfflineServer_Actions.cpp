@@ -1802,7 +1802,9 @@ void FOfflineServer::Update_CheatResetDay(const FJsonObject& Request, FOfflineAn
 	switch (Kind)
 	{
 	case 1:
-		Manager->ResetDay(true);
+		// The day is only moved back: the next answer's new day (the idle sync's or the login's daily
+		// reward) resets it on both sides. Resetting here as well refilled the server's tickets twice
+		// against the client's once.
 		for (FDateTime* Day : {&C.LastDay, &C.MonthlyDungeon_LastDay, &C.MonthlySapphire_LastDay, &C.MonthlyRemoveAd_LastDay})
 		{
 			*Day = FDateTime(Day->GetTicks() - TicksPerDay);
