@@ -930,7 +930,8 @@ TEST_F(GameServerProgramTest, ARecordLackingAFieldTheGameNeedsIsRefusedAndKeptAs
 		const char* Field;
 	};
 	const FLeftOut LeftOut[] = {{"\"PlayerInfo_\"", "\"NickName\": \"Kept\","}, {"\"Money\"", "\"Level\": "},
-		{"\"ContentInfo_\"", "\"LastPlayStageID\": 102,"}};
+		{"\"ContentInfo_\"", "\"LastPlayStageID\": 102,"}, {"\"MoneyKindCount_\"", "\"GOLD\": "},
+		{"\"AwakenStageInfo\"", "\"ClearGrade\": "}, {"\"IdleSyncPlayedTicks_\"", "\"IdleSyncPlayedTicks_\": "}};
 	for (const FLeftOut& Left : LeftOut)
 	{
 		const char* const Field = Left.Field;
@@ -939,6 +940,13 @@ TEST_F(GameServerProgramTest, ARecordLackingAFieldTheGameNeedsIsRefusedAndKeptAs
 		ASSERT_NE(At, std::string::npos) << Field << " in " << Whole.substr(0, 3000);
 		const size_t LineStart = Text.rfind('\n', At);
 		Text.erase(LineStart, Text.find('\n', At) - LineStart);
+		// The last member of its object leaves the one before it without a comma after it.
+		const size_t Next = Text.find_first_not_of(" \t\n", LineStart);
+		const size_t Before = Text.find_last_not_of(" \t\n", LineStart);
+		if (Next != std::string::npos && Text[Next] == '}' && Before != std::string::npos && Text[Before] == ',')
+		{
+			Text.erase(Before, 1);
+		}
 		const std::string Sealed = OfflineDatabase::SealText(FString(Text)).GetStd();
 		std::ofstream(File, std::ios::binary | std::ios::trunc) << Sealed;
 

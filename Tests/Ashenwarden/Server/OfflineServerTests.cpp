@@ -465,7 +465,8 @@ TEST_F(OfflineServerTest, OlderDatabaseIsMigratedAndItsFileKeptOnce)
 	EXPECT_EQ(Parse(Answer.Answer)->GetStringField(TEXT("player_nick")), TEXT("Elder"));
 	EXPECT_EQ(Server->GetDatabaseState(), EOfflineDatabaseState::Migrated);
 	EXPECT_EQ(Store->GetText(Slot() + TEXT("_v1")), OldText);
-	EXPECT_NE(Store->GetText(Slot()).View().find("\"DatabaseVersion_\": 3"), std::string_view::npos);
+	EXPECT_NE(Store->GetText(Slot()).View().find(FString::Printf(TEXT("\"DatabaseVersion_\": %d"), UOfflineServerDatabase::CurrentVersion).View()),
+		std::string_view::npos);
 	// The mail ids go on after the older database's.
 	EXPECT_EQ(Server->AddMail(FMailInfo()), 42);
 }

@@ -522,6 +522,7 @@ void FOfflineServer::StartNewPlayerRecord()
 	// The player is present from the server's own now on (no offline reward at the first login).
 	State.Record.ContentInfo_.OfflineTicks = State.ServerTime.GetTicks();
 	State.Record.Update_DataCheck();
+	UOfflineServerDatabase::CompleteMoneyKinds(State.Record.PlayerInfo_.Money);
 }
 
 bool FOfflineServer::OpenDatabase(const FString& UserKey)
@@ -698,6 +699,7 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 		return false;
 	}
 	State.Record.Update_DataCheck();
+	UOfflineServerDatabase::CompleteMoneyKinds(State.Record.PlayerInfo_.Money);
 	Update_RankingDatas();
 	// Mail ids only grow, also over mails an older database held.
 	for (const FMailInfo& Mail : State.Record.MailInfos_)
