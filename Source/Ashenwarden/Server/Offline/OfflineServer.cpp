@@ -128,6 +128,12 @@ bool FOfflineServer::ReadText(const FJsonObject& Request, const TCHAR* Key, FStr
 	return Value->TryGetString(Out);
 }
 
+bool FOfflineServer::IsNonScalarField(const FJsonObject& Request, const TCHAR* Key)
+{
+	const TSharedPtr<FJsonValue> Value = Request.TryGetField(Key);
+	return Value && (Value->Type == EJson::Object || Value->Type == EJson::Array || Value->IsNull());
+}
+
 bool FOfflineServer::ReadInt32(const FJsonObject& Request, const TCHAR* Key, int32& Out)
 {
 	const TSharedPtr<FJsonValue> Value = Request.TryGetField(Key);
