@@ -225,28 +225,10 @@ TEST_F(OfflineDatabaseLoadTest, ImpossibleValuesAreRefusedWholeAndNamed)
 		{"a negative item count", With([](FGameData& R) { R.InventoryItemInfo_.Add(6001, Item(6001, -3)); }), "count is -3"},
 		{"a negative weapon level", With([](FGameData& R) { for (auto& Pair : R.WeaponInfos_) { Pair.Value.Level = -1; break; } }), "level is -1"},
 		{"an attendance day past 28", With([](FGameData& R) { R.ContentInfo_.AttendanceDate = 29; }), "attendance"},
+		// Every field the writer writes, at any depth, every kind of money included: a text lacking
+		// one would read as its default (no gold, the idle sync's spent play time given back).
 		{"no player info", WithoutField(Good, TEXT("PlayerInfo_")), "PlayerInfo_"},
 		{"no stat levels", WithoutField(Good, TEXT("StatLevelInfo_")), "StatLevelInfo_"},
-	};
-	for (const auto& Case : Cases)
-	{
-		ExpectRefusedAndKept(Case.Text, EOfflineDatabaseState::Damaged, Case.Name, Case.Why);
-	}
-}
-
-// Every field the writer writes, at any depth, every kind of money included: a text lacking one
-// reads as its default (no gold, the idle sync's spent play time given back) and is refused whole.
-// The texts of older versions may lack what their writers did not always write: the fields that
-// came later, and the kinds of money the record held none of.
-TEST_F(OfflineDatabaseLoadTest, ARecordLackingAFieldItsWriterAlwaysWroteIsRefused)
-{
-	const FString Good = DatabaseText(PlayerRecord());
-	const struct
-	{
-		const char* Name;
-		FString Text;
-		const char* Why;
-	} Cases[] = {
 		{"no gold", WithoutField(Good, TEXT("PlayerInfo_.Money.MoneyKindCount_.GOLD")), "PlayerInfo_.Money.MoneyKindCount_.GOLD"},
 		{"no entry of a money kind not held", WithoutField(Good, TEXT("PlayerInfo_.Money.MoneyKindCount_.TOPAZ")), "MoneyKindCount_.TOPAZ"},
 		{"no play time the idle syncs spent", WithoutField(Good, TEXT("IdleSyncPlayedTicks_")), "IdleSyncPlayedTicks_"},
@@ -259,7 +241,12 @@ TEST_F(OfflineDatabaseLoadTest, ARecordLackingAFieldItsWriterAlwaysWroteIsRefuse
 	{
 		ExpectRefusedAndKept(Case.Text, EOfflineDatabaseState::Damaged, Case.Name, Case.Why);
 	}
+}
 
+// The texts of older versions may lack what their writers did not always write: the fields that
+// came while they were current, and the kinds of money the record held none of.
+TEST_F(OfflineDatabaseLoadTest, AnOlderVersionsTextMayLackWhatItsWriterDidNotAlwaysWrite)
+{
 	const struct
 	{
 		int32 Version;

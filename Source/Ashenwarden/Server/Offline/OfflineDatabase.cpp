@@ -230,6 +230,9 @@ bool UOfflineServerDatabase::RestoreRecord(FGameData& Record, TArray<FString>* O
 	{
 		return false;
 	}
+	// As the writer writes it: a record restored from a text of any version reads the same as one
+	// written and restored again.
+	CompleteMoneyKinds(Read.PlayerInfo_.Money);
 	Record = MoveTemp(Read);
 	return true;
 }
