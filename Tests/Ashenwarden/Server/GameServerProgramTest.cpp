@@ -942,7 +942,8 @@ TEST_F(GameServerProgramTest, ARecordLackingAFieldTheGameNeedsIsRefusedAndKeptAs
 		const char* Field;
 	};
 	const FLeftOut LeftOut[] = {{"\"PlayerInfo_\"", "\"NickName\": \"Kept\","}, {"\"Money\"", "\"Level\": "},
-		{"\"ContentInfo_\"", "\"LastPlayStageID\": 102,"}};
+		{"\"ContentInfo_\"", "\"LastPlayStageID\": 102,"}, {"\"MoneyKindCount_\"", "\"GOLD\": "},
+		{"\"AwakenStageInfo\"", "\"ClearGrade\": "}, {"\"IdleSyncPlayedTicks_\"", "\"IdleSyncPlayedTicks_\": "}};
 	for (const FLeftOut& Left : LeftOut)
 	{
 		const char* const Field = Left.Field;
@@ -951,6 +952,13 @@ TEST_F(GameServerProgramTest, ARecordLackingAFieldTheGameNeedsIsRefusedAndKeptAs
 		ASSERT_NE(At, std::string::npos) << Field << " in " << Whole.substr(0, 3000);
 		const size_t LineStart = Text.rfind('\n', At);
 		Text.erase(LineStart, Text.find('\n', At) - LineStart);
+		// The last member of its object leaves the one before it without a comma after it.
+		const size_t Next = Text.find_first_not_of(" \t\n", LineStart);
+		const size_t Before = Text.find_last_not_of(" \t\n", LineStart);
+		if (Next != std::string::npos && Text[Next] == '}' && Before != std::string::npos && Text[Before] == ',')
+		{
+			Text.erase(Before, 1);
+		}
 		const std::string Sealed = OfflineDatabase::SealText(FString(Text)).GetStd();
 		std::ofstream(File, std::ios::binary | std::ios::trunc) << Sealed;
 
@@ -1283,4 +1291,124 @@ TEST_F(GameServerProgramTest, ClaimedDamageIsPaidOnlyWithinWhatTheAccountsOwnHer
 	const std::string Out = Server.Output();
 	EXPECT_NE(Out.find("dungeon leave refused: a gold dungeon run claims 10000000000000000000000 damage; the hero can deal"), std::string::npos) << Out;
 	EXPECT_NE(Out.find("dungeon leave refused: a world boss run claims 1000000000000 damage"), std::string::npos) << Out;
+}
+
+TEST_F(GameServerProgramTest, AnIdleSyncHoldingAFieldOfAKindNoBatchHoldsIsRefused)
+{
+	FChild Server;
+	const int Port = StartServer(Server, 0, CipherKey, "server");
+	ASSERT_GT(Port, 0);
+	httplib::Client Http = ClientOf(Port);
+	int Seq = 0;
+	ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"guest_kinds\", \"NickName\": \"Kinds\"}", ++Seq), 0);
+	std::string Session;
+	long long Gold = 0;
+	ASSERT_TRUE(LogIn(Http, "guest_kinds", ++Seq, Session, Gold));
+	const long long Before = RefreshedGold(Http, Session, ++Seq);
+	ASSERT_GE(Before, 0);
+	// Each would read as absent (no play time, no stage, no hunt) and its batch pass as one that
+	// claims nothing.
+	const struct
+	{
+		const char* Name;
+		const char* Fields;
+	} Cases[] = {
+		{"step_seconds as an object", "\"step_seconds\": {\"seconds\": 900}, \"add_money\": \"0,0,0,0,0\""},
+		{"stage_id as an object", "\"step_seconds\": \"0\", \"stage_id\": {\"id\": 105}, \"add_money\": \"0,0,0,0,0\""},
+		{"monster_hunt as a list", "\"step_seconds\": \"0\", \"monster_hunt\": [\"1:40\"], \"add_money\": \"0,0,0,0,0\""},
+		{"add_money as null", "\"step_seconds\": \"0\", \"add_money\": null"},
+		{"skill_equip as a text", "\"step_seconds\": \"0\", \"skill_equip\": \"1\", \"add_money\": \"0,0,0,0,0\""},
+		{"the selected slot of skill_equip as a list", "\"step_seconds\": \"0\", \"skill_equip\": {\"select_slot\": [1]}, \"add_money\": \"0,0,0,0,0\""},
+		{"booty_reg as an object", "\"step_seconds\": \"0\", \"booty_reg\": {}, \"add_money\": \"0,0,0,0,0\""},
+	};
+	for (const auto& Case : Cases)
+	{
+		EXPECT_EQ(PostRequest(Http, IdleSync(Session, Case.Fields), ++Seq), -1) << Case.Name;
+	}
+	EXPECT_EQ(RefreshedGold(Http, Session, ++Seq), Before) << "nothing was applied";
+	// The batch as the game writes it is taken.
+	EXPECT_EQ(PostRequest(Http, IdleSync(Session, "\"step_seconds\": \"5\", \"monster_hunt\": \"1:5\", \"add_money\": \"0,0,0,0,0\""), ++Seq), 0);
+	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
+	EXPECT_NE(Server.Output().find("is of a kind no batch holds"), std::string::npos) << Server.Output();
+}
+
+TEST_F(GameServerProgramTest, ALoginWhoseWriteFailsChangesNothingAndTheOpenSessionGoesOn)
+{
+	// Ways to keep the server from writing its databases once it runs, and to give it back.
+	struct FCase
+	{
+		const char* Name;
+		// False when this user cannot be kept from writing so.
+		bool (*Lock)(const fs::path& SaveGames);
+		void (*Unlock)(const fs::path& SaveGames);
+	};
+	const FCase Cases[] = {
+		{"a read-only folder",
+			[](const fs::path& SaveGames)
+			{
+				fs::permissions(SaveGames, fs::perms::owner_read | fs::perms::owner_exec);
+				// The superuser writes through the permissions.
+				return geteuid() != 0;
+			},
+			[](const fs::path& SaveGames) { fs::permissions(SaveGames, fs::perms::owner_all, fs::perm_options::add); }},
+		{"a file in the databases' folder's place",
+			[](const fs::path& SaveGames)
+			{
+				fs::rename(SaveGames, fs::path(SaveGames).concat(".away"));
+				std::ofstream(SaveGames) << "not a folder";
+				return true;
+			},
+			[](const fs::path& SaveGames)
+			{
+				fs::remove(SaveGames);
+				fs::rename(fs::path(SaveGames).concat(".away"), SaveGames);
+			}},
+	};
+	FChild Server;
+	const int Port = StartServer(Server, 0, CipherKey, "server");
+	ASSERT_GT(Port, 0);
+	httplib::Client Http = ClientOf(Port);
+	const fs::path SaveGames = Work / "server" / "SaveGames";
+	int Seq = 0;
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		const std::string Key = std::string("guest_locked_") + std::to_string(&Case - Cases);
+		ASSERT_EQ(PostRequest(Http, "{\"action\": 1000, \"UserKey\": \"" + Key + "\", \"NickName\": \"Locked\"}", ++Seq), 0);
+		std::string Session;
+		long long Gold = 0;
+		ASSERT_TRUE(LogIn(Http, Key, ++Seq, Session, Gold));
+		if (!Case.Lock(SaveGames))
+		{
+			Case.Unlock(SaveGames);
+			continue;
+		}
+		// A write fails once the log the server appends to is done with (its checkpoint begins the
+		// next one every 2 s): logins until one is answered 500. A login answered 0 was written, and
+		// its session is the open one.
+		int Failed = 0;
+		const auto Deadline = FClock::now() + std::chrono::seconds(30);
+		while (Failed == 0 && FClock::now() < Deadline)
+		{
+			FServerAnswer Answer;
+			const int Code = PostForAnswer(Http, "{\"action\": 1010, \"UserKey\": \"" + Key + "\"}", ++Seq, Answer);
+			if (Code == 0 && Answer.Payload)
+			{
+				Session = Answer.Payload->GetStringField(TEXT("session_id")).GetStd();
+				std::this_thread::sleep_for(std::chrono::milliseconds(250));
+				continue;
+			}
+			Failed = Code;
+		}
+		Case.Unlock(SaveGames);
+		ASSERT_EQ(Failed, -1500) << "a login answered 500 while the folder could not be written";
+		// Nothing changed: the session open before it goes on (not a duplicate access, 7001) at its
+		// record, and its change is written.
+		const long long Before = RefreshedGold(Http, Session, ++Seq);
+		EXPECT_GE(Before, 0) << "the open session is answered";
+		EXPECT_EQ(PostRequest(Http, IdleSync(Session, "\"step_seconds\": \"4\", \"monster_hunt\": \"1:4\", \"add_money\": \"3,0,0,0,0\""), ++Seq), 0);
+		EXPECT_EQ(RefreshedGold(Http, Session, ++Seq), Before + 3);
+	}
+	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
+	EXPECT_NE(Server.Output().find("could not be written"), std::string::npos) << Server.Output();
 }

@@ -76,15 +76,30 @@ namespace
 			Database->MarkAsGarbage();
 			return Version >= UOfflineServerDatabase::SealedVersion ? OfflineDatabase::SealText(Text) : Text;
 		}
-		// The same text without one of its record's fields, sealed again.
-		static FString WithoutField(const FString& Text, const TCHAR* Field)
+		// The same text without some of its fields (each a path within "fields": "PlayerInfo_.NickName"),
+		// sealed again where it was sealed.
+		static FString WithoutFields(const FString& Text, std::initializer_list<const TCHAR*> Paths)
 		{
 			TSharedPtr<FJsonObject> Document;
 			EXPECT_TRUE(FJsonSerializer::DeserializeObject(Text, Document));
-			TSharedPtr<FJsonObject> Fields = Document->GetObjectField(TEXT("fields"));
-			Fields->RemoveField(Field);
+			for (const TCHAR* Path : Paths)
+			{
+				TArray<FString> Steps;
+				FString(Path).ParseIntoArray(Steps, TEXT("."), true);
+				TSharedPtr<FJsonObject> Object = Document->GetObjectField(TEXT("fields"));
+				for (int32 I = 0; I + 1 < Steps.Num() && Object; ++I)
+				{
+					Object = Object->GetObjectField(Steps[I]);
+				}
+				EXPECT_TRUE(Object && Object->HasField(Steps.Last())) << Path;
+				if (Object)
+				{
+					Object->RemoveField(Steps.Last());
+				}
+			}
 			return OfflineDatabase::SealText(FJsonSerializer::ToPrettyString(Document));
 		}
+		static FString WithoutField(const FString& Text, const TCHAR* Field) { return WithoutFields(Text, {Field}); }
 		static FInventoryItemInfo Item(int32 ID, int64 Count)
 		{
 			FInventoryItemInfo Info;
@@ -124,7 +139,7 @@ namespace
 
 TEST_F(OfflineDatabaseLoadTest, AGoodDatabaseLoadsAsWrittenAndAnOlderUnsealedOneToo)
 {
-	for (const int32 Version : {UOfflineServerDatabase::CurrentVersion, 2})
+	for (const int32 Version : {UOfflineServerDatabase::CurrentVersion, 3, 2})
 	{
 		SCOPED_TRACE(Version);
 		Store = MakeShared<FOfflineMemoryStore>();
@@ -210,12 +225,51 @@ TEST_F(OfflineDatabaseLoadTest, ImpossibleValuesAreRefusedWholeAndNamed)
 		{"a negative item count", With([](FGameData& R) { R.InventoryItemInfo_.Add(6001, Item(6001, -3)); }), "count is -3"},
 		{"a negative weapon level", With([](FGameData& R) { for (auto& Pair : R.WeaponInfos_) { Pair.Value.Level = -1; break; } }), "level is -1"},
 		{"an attendance day past 28", With([](FGameData& R) { R.ContentInfo_.AttendanceDate = 29; }), "attendance"},
+		// Every field the writer writes, at any depth, every kind of money included: a text lacking
+		// one would read as its default (no gold, the idle sync's spent play time given back).
 		{"no player info", WithoutField(Good, TEXT("PlayerInfo_")), "PlayerInfo_"},
 		{"no stat levels", WithoutField(Good, TEXT("StatLevelInfo_")), "StatLevelInfo_"},
+		{"no gold", WithoutField(Good, TEXT("PlayerInfo_.Money.MoneyKindCount_.GOLD")), "PlayerInfo_.Money.MoneyKindCount_.GOLD"},
+		{"no entry of a money kind not held", WithoutField(Good, TEXT("PlayerInfo_.Money.MoneyKindCount_.TOPAZ")), "MoneyKindCount_.TOPAZ"},
+		{"no play time the idle syncs spent", WithoutField(Good, TEXT("IdleSyncPlayedTicks_")), "IdleSyncPlayedTicks_"},
+		{"no awaken clear grade", WithoutField(Good, TEXT("ContentInfo_.AwakenStageInfo.ClearGrade")), "ContentInfo_.AwakenStageInfo.ClearGrade"},
+		{"a weapon without its level", WithoutField(Good, TEXT("WeaponInfos_.1.Level")), "WeaponInfos_.1.Level"},
+		{"an older version's text without the last stage",
+			WithoutField(DatabaseText(PlayerRecord(), UserKey, 3), TEXT("ContentInfo_.LastPlayStageID")), "ContentInfo_.LastPlayStageID"},
 	};
 	for (const auto& Case : Cases)
 	{
 		ExpectRefusedAndKept(Case.Text, EOfflineDatabaseState::Damaged, Case.Name, Case.Why);
+	}
+}
+
+// The texts of older versions may lack what their writers did not always write: the fields that
+// came while they were current, and the kinds of money the record held none of.
+TEST_F(OfflineDatabaseLoadTest, AnOlderVersionsTextMayLackWhatItsWriterDidNotAlwaysWrite)
+{
+	const struct
+	{
+		int32 Version;
+		FString Text;
+	} Older[] = {
+		{3, WithoutFields(DatabaseText(PlayerRecord(), UserKey, 3),
+				{TEXT("EventBoards_"), TEXT("IdleSyncPlayedTicks_"), TEXT("IdleSyncKeptKills_"), TEXT("IdleSyncKeptStageSeconds_"),
+					TEXT("LastSessionSeq_"), TEXT("SessionDigest_"), TEXT("LastAnswerSeq_"), TEXT("LastAnswerRequest_"), TEXT("LastAnswer_"),
+					TEXT("RecentIdleSyncs_"), TEXT("PlayerInfo_.Money.MoneyKindCount_.TOPAZ")})},
+		{2, WithoutFields(DatabaseText(PlayerRecord(), UserKey, 2),
+				{TEXT("DeliveredTransactions_"), TEXT("TakenAdRewards_"), TEXT("NextOrderSerial_"), TEXT("Seal_"), TEXT("EventBoards_"),
+					TEXT("IdleSyncPlayedTicks_"), TEXT("LastSessionSeq_"), TEXT("PlayerInfo_.Money.MoneyKindCount_.TOPAZ")})},
+	};
+	for (const auto& Text : Older)
+	{
+		SCOPED_TRACE(Text.Version);
+		Store = MakeShared<FOfflineMemoryStore>();
+		Store->SetText(Slot(), Text.Text);
+		Server = MakeServer(Store);
+		ASSERT_EQ(Login().Code, 0) << *Server->GetDatabaseError();
+		EXPECT_EQ(Server->GetDatabaseState(), EOfflineDatabaseState::Loaded);
+		EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.Level, 24);
+		EXPECT_EQ(Server->GetRecord().PlayerInfo_.NickName, FString(TEXT("Rowan")));
 	}
 }
 

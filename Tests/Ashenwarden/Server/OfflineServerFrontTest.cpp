@@ -1,6 +1,7 @@
 // The server program's front with its accounts on the HTTP threads: a change whose durable write
 // fails is answered as an error and is not kept in memory either, so that no later answer (and no
-// later write) carries a change the player was told had failed.
+// later write) carries a change the player was told had failed, and a login that failed so
+// replaces no session.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -140,25 +141,40 @@ TEST_F(OfflineServerFrontTest, AChangeWhoseWriteFailsIsAnsweredAsAnErrorAndForgo
 		ASSERT_FALSE(Sessions[Index].IsEmpty());
 		ASSERT_EQ(AddGold(Sessions[Index], 100).Code, 0);
 	}
+	// The changes whose write fails: an idle sync, and a login, which would have replaced the open
+	// session (its old requests then answered as a duplicate access).
+	const struct
+	{
+		const char* Name;
+		bool bLogin;
+	} Changes[] = {{"an idle sync", false}, {"a login", true}};
 	for (int32 Index = 0; Index < 2; ++Index)
 	{
-		SCOPED_TRACE(*Keys[Index]);
-		const int64 Durable = GoldOf(Keys[Index]);
-		ASSERT_GE(Durable, 100);
-		Failing->bFail = true;
-		const FPosted Failed = AddGold(Sessions[Index], 1000);
-		Failing->bFail = false;
-		EXPECT_EQ(Failed.Status, 500) << "a clear error, never the change's answer";
-		if (const FOfflineServer* Core = Front->GetCore(Keys[Index]))
+		for (const auto& Change : Changes)
 		{
-			EXPECT_EQ(Core->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD).ToInt64(), Durable) << "the change is not kept in memory";
+			SCOPED_TRACE(*Keys[Index]);
+			SCOPED_TRACE(Change.Name);
+			const int64 Durable = GoldOf(Keys[Index]);
+			ASSERT_GE(Durable, 100);
+			Failing->bFail = true;
+			const FPosted Failed = Change.bLogin ? Post(FString::Printf(TEXT("{\"action\": 1010, \"UserKey\": \"%s\"}"), *Keys[Index]))
+												 : AddGold(Sessions[Index], 1000);
+			Failing->bFail = false;
+			EXPECT_EQ(Failed.Status, 500) << "a clear error, never the change's answer";
+			if (const FOfflineServer* Core = Front->GetCore(Keys[Index]))
+			{
+				EXPECT_EQ(Core->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::GOLD).ToInt64(), Durable) << "the change is not kept in memory";
+				EXPECT_EQ(Core->GetSessionID(), Sessions[Index]) << "the open session is the one the database names";
+			}
+			// The session goes on from the last durable record (with a batch of its own: a copy of an
+			// earlier one is not applied again).
+			const int32 Gold = 1 + int32(&Change - Changes);
+			const FPosted Next = AddGold(Sessions[Index], Gold);
+			ASSERT_EQ(Next.Status, 200);
+			EXPECT_EQ(Next.Code, 0);
+			EXPECT_EQ(GoldOf(Keys[Index]), Durable + Gold);
+			Expected[Index] = Durable + Gold;
 		}
-		// The session goes on from the last durable record.
-		const FPosted Next = AddGold(Sessions[Index], 1);
-		ASSERT_EQ(Next.Status, 200);
-		EXPECT_EQ(Next.Code, 0);
-		EXPECT_EQ(GoldOf(Keys[Index]), Durable + 1);
-		Expected[Index] = Durable + 1;
 	}
 	// What was written is what a restart finds.
 	Front.reset();

@@ -13,6 +13,7 @@
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Server/Offline/QVServerData.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
+#include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Table/ArtifactsInfoTable.h"
 #include "Ashenwarden/Table/GoldStageInfosTable.h"
 #include "Ashenwarden/Table/GuideQuestsInfoTable.h"
@@ -24,6 +25,7 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Framework/Subsystem.h"
+#include "Engine/Json/JsonObjectConverter.h"
 #include "Engine/Json/JsonSerializer.h"
 #include "Engine/Json/JsonValue.h"
 #include "Engine/Platform/SignedRecord.h"
@@ -132,6 +134,40 @@ TEST_F(OfflineServerTest, NewAccountGoesThroughTheNicknameAndLogsInWithTheWholeR
 	EXPECT_EQ(Create(TEXT("player_1"), TEXT("thief")).Code, EOfflineResult::Refused);
 	EXPECT_EQ(Store->GetText(Slot()), Stored);
 	EXPECT_EQ(Parse(Login().Answer)->GetStringField(TEXT("player_nick")), TEXT("Rowan"));
+}
+
+// The record answers (the login and the refresh) carry every content's clear grade where the
+// client reads it: each content record of the server's record gets a grade of its own, and the
+// client's reader of the answer finds each again.
+TEST_F(OfflineServerTest, TheRecordAnswersCarryEveryContentsClearGrade)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	const TSharedPtr<FJsonObject> Content = FJsonObjectConverter::StructToJsonObject(Server->GetRecord().ContentInfo_);
+	TMap<FString, int32> Grades;
+	for (const auto& Member : Content->Values)
+	{
+		const TSharedPtr<FJsonObject> Record = Member.Value ? Member.Value->AsObject() : nullptr;
+		if (Record && Record->HasField(TEXT("ClearGrade")))
+		{
+			Grades.Add(Member.Key, Grades.Num() + 2);
+			Record->SetNumberField(TEXT("ClearGrade"), Grades[Member.Key]);
+		}
+	}
+	ASSERT_GE(Grades.Num(), 4) << "the dragon raid, the gold dungeon, the defence and the awaken stages";
+	FJsonObjectConverter::JsonObjectToStruct(*Content, Server->MutableRecord().ContentInfo_);
+	for (const TCHAR* Request : {TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}"), TEXT("{\"action\": 1100}")})
+	{
+		SCOPED_TRACE(Request);
+		const FOfflineServerResult Answer = Send(Request);
+		ASSERT_EQ(Answer.Code, 0);
+		UServerMgr::FWholeRecord Read;
+		UServerMgr::ReadWholeRecord(*Parse(Answer.Answer), Read);
+		const TSharedPtr<FJsonObject> Taken = FJsonObjectConverter::StructToJsonObject(Read.Record.ContentInfo_);
+		for (const auto& Grade : Grades)
+		{
+			EXPECT_EQ(Taken->GetObjectField(Grade.Key)->GetIntegerField(TEXT("ClearGrade")), Grade.Value) << *Grade.Key;
+		}
+	}
 }
 
 // A new account starts with a new player's record: the starting item, the soul equip cost, the
@@ -429,7 +465,8 @@ TEST_F(OfflineServerTest, OlderDatabaseIsMigratedAndItsFileKeptOnce)
 	EXPECT_EQ(Parse(Answer.Answer)->GetStringField(TEXT("player_nick")), TEXT("Elder"));
 	EXPECT_EQ(Server->GetDatabaseState(), EOfflineDatabaseState::Migrated);
 	EXPECT_EQ(Store->GetText(Slot() + TEXT("_v1")), OldText);
-	EXPECT_NE(Store->GetText(Slot()).View().find("\"DatabaseVersion_\": 3"), std::string_view::npos);
+	EXPECT_NE(Store->GetText(Slot()).View().find(FString::Printf(TEXT("\"DatabaseVersion_\": %d"), UOfflineServerDatabase::CurrentVersion).View()),
+		std::string_view::npos);
 	// The mail ids go on after the older database's.
 	EXPECT_EQ(Server->AddMail(FMailInfo()), 42);
 }
@@ -516,8 +553,22 @@ TEST_F(OfflineServerTest, DeveloperDayResetOnlyWithTheSetting)
 	Server = MakeServer(Store, true);
 	ASSERT_NO_FATAL_FAILURE(SignUp());
 	const FDateTime Last = Server->GetRecord().ContentInfo_.LastDay;
+	const auto Tickets = [this] { return Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::TICKET_GOLD_DUNGEON).ToInt64(); };
+	Server->MutableRecord().PlayerInfo_.Money.SetMoney(EMoneyKind::TICKET_GOLD_DUNGEON, QVUnitCount(int64(0)));
 	ASSERT_EQ(Send(TEXT("{\"action\": 10000, \"kind\": 1}")).Code, 0);
 	EXPECT_EQ(Last.GetTicks() - Server->GetRecord().ContentInfo_.LastDay.GetTicks(), 864000000000LL);
+	EXPECT_EQ(Tickets(), 0) << "the day is reset by the next answer's new day, not here as well";
+	// The next idle sync brings the new day, once: its attendance in the answer (the client's reset)
+	// and one refill of the tickets on the server.
+	const TCHAR* const Sync = TEXT("{\"action\": 2000, \"step_seconds\": 0, \"add_money\": \"0,0,0,0,0\"}");
+	const FOfflineServerResult NewDay = Send(Sync);
+	ASSERT_EQ(NewDay.Code, 0);
+	EXPECT_TRUE(Parse(NewDay.Answer)->HasField(TEXT("daily_reward")));
+	EXPECT_EQ(Tickets(), 3);
+	const FOfflineServerResult SameDay = Send(Sync);
+	ASSERT_EQ(SameDay.Code, 0);
+	EXPECT_FALSE(Parse(SameDay.Answer)->HasField(TEXT("daily_reward")));
+	EXPECT_EQ(Tickets(), 3);
 	const FGameData Before = Server->GetRecord();
 	EXPECT_EQ(Send(TEXT("{\"action\": 10000, \"kind\": 5}")).Code, 0);
 	EXPECT_TRUE(Server->GetRecord() == Before);

@@ -885,9 +885,36 @@ namespace AwGrowthControllersDev
 
 	namespace
 	{
+		// One reflected value as its JSON text.
+		FString ValueText(const TSharedPtr<FJsonValue>& Value)
+		{
+			const TSharedPtr<FJsonObject> Holder = MakeShared<FJsonObject>();
+			Holder->SetField(TEXT("v"), Value);
+			const FString Text = FJsonSerializer::ToCondensedString(Holder);
+			// {"v":...}
+			return Text.Mid(5, Text.Len() - 6);
+		}
+
+		// The clear grade of every content of the record (each content record with a ClearGrade).
+		FString ClearGrades(const FContentInfo& Content)
+		{
+			TArray<FString> Grades;
+			const TSharedPtr<FJsonObject> Fields = FJsonObjectConverter::StructToJsonObject(Content);
+			for (const auto& Member : Fields->Values)
+			{
+				const TSharedPtr<FJsonObject> Record = Member.Value ? Member.Value->AsObject() : nullptr;
+				if (Record && Record->HasField(TEXT("ClearGrade")))
+				{
+					Grades.Add(Member.Key + TEXT(" ") + ValueText(Record->TryGetField(TEXT("ClearGrade"))));
+				}
+			}
+			return FString::Join(Grades, TEXT(", "));
+		}
+
 		// The growth fields of a record as text, one entry a field, so that the client's record and
-		// the offline server's can be set side by side.
-		TArray<TPair<FString, FString>> GrowthFields(const FGameData& Record)
+		// the offline server's can be set side by side; then the content fields named, each as its
+		// JSON text.
+		TArray<TPair<FString, FString>> GrowthFields(const FGameData& Record, const TArray<FString>& ContentFields)
 		{
 			TArray<TPair<FString, FString>> Fields;
 			const FEquipInfo& Equip = Record.EquipInfo_;
@@ -947,7 +974,47 @@ namespace AwGrowthControllersDev
 				Tickets.Add(FString::Printf(TEXT("%s %s"), *EnumToString(Kind), *Record.PlayerInfo_.Money.GetMoney(Kind).GetBigCount().ToString()));
 			}
 			Fields.Add({TEXT("tickets"), FString::Join(Tickets, TEXT(", "))});
+			Fields.Add({TEXT("clear grades"), ClearGrades(Record.ContentInfo_)});
+			const TSharedPtr<FJsonObject> Content = FJsonObjectConverter::StructToJsonObject(Record.ContentInfo_);
+			for (const FString& Name : ContentFields)
+			{
+				Fields.Add({TEXT("content ") + Name, ValueText(Content->TryGetField(Name))});
+			}
 			return Fields;
+		}
+
+		// The content fields the server's whole-record answer carries, as far as its record shows:
+		// those the client's reader takes from the answer as the server holds them, where that is not
+		// what the reader makes of an answer without them (a field the answer leaves out reads as
+		// the reader's default; one the server holds at that default shows nothing either way).
+		// The others the server holds at a value of their own are named in OutLeft.
+		TArray<FString> CarriedContentFields(FOfflineServer& Server, TArray<FString>& OutLeft)
+		{
+			TSharedPtr<FJsonObject> Answer;
+			TArray<FString> Carried;
+			if (!FJsonSerializer::DeserializeObject(Server.RecordAnswerText(), Answer) || !Answer)
+			{
+				return Carried;
+			}
+			UServerMgr::FWholeRecord Read;
+			UServerMgr::ReadWholeRecord(*Answer, Read);
+			const TSharedPtr<FJsonObject> Nothing = MakeShared<FJsonObject>();
+			Nothing->SetObjectField(TEXT("player_info"), MakeShared<FJsonObject>());
+			UServerMgr::FWholeRecord Empty;
+			UServerMgr::ReadWholeRecord(*Nothing, Empty);
+			const TSharedPtr<FJsonObject> Held = FJsonObjectConverter::StructToJsonObject(Server.GetRecord().ContentInfo_);
+			const TSharedPtr<FJsonObject> Taken = FJsonObjectConverter::StructToJsonObject(Read.Record.ContentInfo_);
+			const TSharedPtr<FJsonObject> Default = FJsonObjectConverter::StructToJsonObject(Empty.Record.ContentInfo_);
+			for (const auto& Member : Held->Values)
+			{
+				const FString Value = ValueText(Member.Value);
+				if (Value == ValueText(Default->TryGetField(Member.Key)))
+				{
+					continue;
+				}
+				(Value == ValueText(Taken->TryGetField(Member.Key)) ? Carried : OutLeft).Add(Member.Key);
+			}
+			return Carried;
 		}
 
 		// The client's growth fields beside the in-process offline server's: "same" or both texts.
@@ -956,27 +1023,42 @@ namespace AwGrowthControllersDev
 			const FGameData* Client = UClientDataManager::GetGameData();
 			const UServerMgr* Server = UServerMgr::_Instance.Get();
 			const UProxyOffline* Offline = Server ? Cast<UProxyOffline>(Server->GetServerProxy()) : nullptr;
-			const FOfflineServer* InProcess = Offline ? Offline->GetServer() : nullptr;
+			FOfflineServer* InProcess = Offline ? Offline->GetServer() : nullptr;
 			if (!Client || !InProcess || InProcess->GetDatabaseSlot().IsEmpty())
 			{
 				Print(TEXT("records: the client's record and an offline server in process are needed"));
 				return false;
 			}
-			const TArray<TPair<FString, FString>> Mine = GrowthFields(*Client);
-			const TArray<TPair<FString, FString>> Theirs = GrowthFields(InProcess->GetRecord());
+			TArray<FString> Left;
+			const TArray<FString> Carried = CarriedContentFields(*InProcess, Left);
+			const TArray<TPair<FString, FString>> Mine = GrowthFields(*Client, Carried);
+			const TArray<TPair<FString, FString>> Theirs = GrowthFields(InProcess->GetRecord(), Carried);
 			int32 Differ = 0;
 			constexpr int32 MaxChars = 160;
 			const auto Cut = [](const FString& Text) { return Text.Len() > MaxChars ? Text.Left(MaxChars - 3) + TEXT("...") : Text; };
+			// The content fields the record answer carries are shown beside the growth fields: those that
+			// agree named on one line, each other on its own; the verdict below is the growth fields'.
+			TArray<FString> SameContent;
 			for (int32 i = 0; i < Mine.Num(); ++i)
 			{
+				const bool bContent = Mine[i].Key.StartsWith(TEXT("content "));
 				if (Mine[i].Value == Theirs[i].Value)
 				{
+					if (bContent)
+					{
+						SameContent.Add(Mine[i].Key.Mid(8));
+						continue;
+					}
 					Print(FString::Printf(TEXT("records: %s same: %s"), *Mine[i].Key, *Cut(Mine[i].Value)));
 					continue;
 				}
-				++Differ;
+				Differ += bContent ? 0 : 1;
 				Print(FString::Printf(TEXT("records: %s differ: client %s / server %s"), *Mine[i].Key, *Cut(Mine[i].Value), *Cut(Theirs[i].Value)));
 			}
+			Print(FString::Printf(TEXT("records: content same: %d of the %d fields the record answer carries: %s"), SameContent.Num(), Carried.Num(),
+				*Cut(FString::Join(SameContent, TEXT(", ")))));
+			// Where a field the client reads is left out of the answer, it shows here.
+			Print(FString::Printf(TEXT("records: content the record answer does not carry: %s"), *Cut(FString::Join(Left, TEXT(", ")))));
 			Print(Differ == 0 ? FString(TEXT("records: client and server agree on every growth field"))
 							  : FString::Printf(TEXT("records: %d growth fields differ"), Differ));
 			return Differ == 0;

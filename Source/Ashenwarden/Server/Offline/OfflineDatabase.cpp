@@ -59,24 +59,25 @@ namespace
 
 
 
-	// The fields every database of version 2 holds: the player's progress.
-	constexpr const TCHAR* RequiredFields[] = {TEXT("SaveKeyName_"), TEXT("PlayerInfo_"), TEXT("ContentInfo_"), TEXT("EquipInfo_"),
-		TEXT("InventoryItemInfos_"), TEXT("StatLevelInfo_"), TEXT("WeaponInfos_"), TEXT("SoulInfos_"), TEXT("ArmorInfos_"),
-		TEXT("AccessoryInfos_"), TEXT("SkillInfos_"), TEXT("DatabaseVersion_")};
-	// The fields within them that every database holds and a left-out one of which would read as
-	// a new player's (the nickname asked again over a record with progress, level 1, stage 101).
-	struct FRequiredPart
+	// The database's fields that came while an older version was current: the writers of that
+	// version (and those before it) did not all write them, so its texts may lack them. Every other
+	// field the writer writes, at any depth, every text holds.
+	struct FLaterFields
 	{
-		// The part, and the part within it (or none).
-		const TCHAR* Part;
-		const TCHAR* Within;
+		// Texts of this version and older ones may lack the fields.
+		int32 UpToVersion;
 		std::initializer_list<const TCHAR*> Fields;
 	};
-	const FRequiredPart RequiredParts[] = {
-		{TEXT("PlayerInfo_"), nullptr, {TEXT("UserID"), TEXT("NickName"), TEXT("Money"), TEXT("PlayMinute")}},
-		{TEXT("PlayerInfo_"), TEXT("Money"), {TEXT("Level"), TEXT("Exp"), TEXT("MoneyKindCount_")}},
-		{TEXT("ContentInfo_"), nullptr, {TEXT("LastPlayStageID"), TEXT("OccupationStageID"), TEXT("OpenOfflineStageID")}},
+	const FLaterFields LaterFields[] = {
+		// The bingo boards, the idle sync's play-time budget and the sessions kept with the database.
+		{3, {TEXT("EventBoards_"), TEXT("IdleSyncPlayedTicks_"), TEXT("IdleSyncKeptKills_"), TEXT("IdleSyncKeptStageSeconds_"),
+				TEXT("LastSessionSeq_"), TEXT("SessionDigest_"), TEXT("LastAnswerSeq_"), TEXT("LastAnswerRequest_"), TEXT("LastAnswer_"),
+				TEXT("RecentIdleSyncs_")}},
+		// The store's deliveries and ad rewards, and the seal version 3 brought.
+		{2, {TEXT("DeliveredTransactions_"), TEXT("TakenAdRewards_"), TEXT("NextOrderSerial_"), TEXT("Seal_")}},
 	};
+	// Since this version every kind of money is written.
+	constexpr int32 EveryMoneyKindVersion = 4;
 
 	// 10^MaxAmountDigits: the first amount with one digit too many.
 	const FBigInteger& AmountLimit()
@@ -177,6 +178,19 @@ void UOfflineServerDatabase::StoreRecord(const FGameData& Record)
 	TreasureEarringInfos_ = Record.TreasureEarringInfos_;
 	ChatInfo_ = Record.ChatInfo_;
 	DatabaseVersion_ = CurrentVersion;
+	CompleteMoneyKinds(PlayerInfo_.Money);
+}
+
+void UOfflineServerDatabase::CompleteMoneyKinds(FMoneyInfo& Money)
+{
+	TMap<EMoneyKind, FBigInteger>& Held = Money.MoneyKindCount_;
+	for (int32 Kind = int32(EMoneyKind::None) + 1; Kind < int32(EMoneyKind::MaxCount); ++Kind)
+	{
+		if (!Held.Contains(EMoneyKind(Kind)))
+		{
+			Held.Add(EMoneyKind(Kind), FBigInteger());
+		}
+	}
 }
 
 bool UOfflineServerDatabase::RestoreRecord(FGameData& Record, TArray<FString>* OutRefused) const
@@ -216,6 +230,9 @@ bool UOfflineServerDatabase::RestoreRecord(FGameData& Record, TArray<FString>* O
 	{
 		return false;
 	}
+	// As the writer writes it: a record restored from a text of any version reads the same as one
+	// written and restored again.
+	CompleteMoneyKinds(Read.PlayerInfo_.Money);
 	Record = MoveTemp(Read);
 	return true;
 }
@@ -304,31 +321,63 @@ void UOfflineServerDatabase::CheckRecord(const FGameData& Record, TArray<FString
 
 namespace
 {
-	// The required fields within the record's parts that the text lacks ("PlayerInfo_.NickName").
-	void MissingParts(const FJsonObject& Fields, TArray<FString>& OutMissing)
+	// The members of what the writer writes (Written) that the text read (Read) lacks, at any depth:
+	// an object's members by name, a list's entries by place ("PlayerInfo_.Money.MoneyKindCount_.GOLD").
+	void MissingMembers(const FJsonValue& Written, const FJsonValue& Read, const FString& Path, TArray<FString>& OutMissing)
 	{
-		for (const FRequiredPart& Part : RequiredParts)
+		if (Written.Type == EJson::Object && Read.Type == EJson::Object)
 		{
-			const FJsonObject* Object = &Fields;
-			FString Path;
-			for (const TCHAR* Step : {Part.Part, Part.Within})
+			const TSharedPtr<FJsonObject> Have = Read.AsObject();
+			for (const auto& Member : Written.AsObject()->Values)
 			{
-				if (!Step)
+				const FString Name = Path.IsEmpty() ? Member.Key : Path + TEXT(".") + Member.Key;
+				const TSharedPtr<FJsonValue> Found = Have ? Have->TryGetField(Member.Key) : nullptr;
+				if (!Found)
 				{
-					continue;
+					OutMissing.Add(Name);
 				}
-				const TSharedPtr<FJsonObject>* Inner = nullptr;
-				Object = Object && Object->TryGetObjectField(Step, Inner) && *Inner ? Inner->get() : nullptr;
-				Path += (Path.IsEmpty() ? TEXT("") : TEXT(".")) + FString(Step);
-			}
-			for (const TCHAR* Name : Part.Fields)
-			{
-				if (!Object || !Object->HasField(Name))
+				else if (Member.Value)
 				{
-					OutMissing.Add(Path + TEXT(".") + Name);
+					MissingMembers(*Member.Value, *Found, Name, OutMissing);
 				}
 			}
 		}
+		else if (Written.Type == EJson::Array && Read.Type == EJson::Array)
+		{
+			const TArray<TSharedPtr<FJsonValue>>& Entries = Written.AsArray();
+			const TArray<TSharedPtr<FJsonValue>>& Had = Read.AsArray();
+			for (int32 I = 0; I < Entries.Num() && I < Had.Num(); ++I)
+			{
+				if (Entries[I] && Had[I])
+				{
+					MissingMembers(*Entries[I], *Had[I], FString::Printf(TEXT("%s[%d]"), *Path, I), OutMissing);
+				}
+			}
+		}
+	}
+
+	// The fields the text of a database lacks of those the writer of its version always wrote.
+	TArray<FString> MissingFields(UOfflineServerDatabase& Database, const TSharedPtr<FJsonObject>& Fields)
+	{
+		const int32 Version = Database.DatabaseVersion_;
+		if (Version >= EveryMoneyKindVersion)
+		{
+			UOfflineServerDatabase::CompleteMoneyKinds(Database.PlayerInfo_.Money);
+		}
+		const TSharedPtr<FJsonObject> Written = FJsonObjectConverter::ObjectToJsonObject(&Database);
+		for (const FLaterFields& Later : LaterFields)
+		{
+			for (const TCHAR* Name : Later.Fields)
+			{
+				if (Version <= Later.UpToVersion)
+				{
+					Written->RemoveField(Name);
+				}
+			}
+		}
+		TArray<FString> Missing;
+		MissingMembers(FJsonValueObject(Written), FJsonValueObject(Fields), FString(), Missing);
+		return Missing;
 	}
 }
 
@@ -381,23 +430,16 @@ FSaveGameLoadResult OfflineDatabase::ReadText(const FString& Text)
 		}
 		if (Database->DatabaseVersion_ <= UOfflineServerDatabase::CurrentVersion)
 		{
-			// A field left out would read as a new player's (a level 1 record, the nickname asked
-			// again): every database holds these.
+			// A field left out reads as its default, and the next write makes the loss lasting (no
+			// gold, a spent play-time budget given back, the nickname asked again over a record with
+			// progress): every field the writer of the text's version always wrote must be there.
 			TSharedPtr<FJsonObject> Document;
 			const TSharedPtr<FJsonObject>* Fields = nullptr;
-			if (!FJsonSerializer::DeserializeObject(Text, Document) || !Document || !Document->TryGetObjectField(TEXT("fields"), Fields))
+			if (!FJsonSerializer::DeserializeObject(Text, Document) || !Document || !Document->TryGetObjectField(TEXT("fields"), Fields) || !*Fields)
 			{
 				return Damaged(TEXT("it holds no fields"));
 			}
-			TArray<FString> Missing;
-			for (const TCHAR* Name : RequiredFields)
-			{
-				if (!(*Fields)->HasField(Name))
-				{
-					Missing.Add(Name);
-				}
-			}
-			MissingParts(**Fields, Missing);
+			const TArray<FString> Missing = MissingFields(*Database, *Fields);
 			if (!Missing.IsEmpty())
 			{
 				return Damaged(TEXT("fields are missing: ") + JoinProblems(Missing));

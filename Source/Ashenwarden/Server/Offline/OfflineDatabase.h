@@ -10,9 +10,13 @@
 // The database is the only copy of the player's progress, and its file is outside input: a load
 // never moves, repairs or replaces it. Since version 3 each stored text carries a seal (a SHA-256
 // MAC of the text, under a key that is no secret: it tells damage, not tampering), so that a
-// truncated or changed file is told from a good one; a text of either version must hold every
-// field it always held and nothing else (a field it does not know is refused, as one of the wrong
-// kind is). After the struct reader, RestoreRecord checks the values
+// truncated or changed file is told from a good one. A text must hold every field the writer of its
+// version always wrote and nothing else (a field it does not know is refused, as one of the wrong
+// kind is): the set is the writer's own, the loaded object written again, so a field added to the
+// record is required too. A field added later needs a new version, whose older ones name it among
+// the fields they may lack (OfflineDatabase.cpp). Since version 4 the writer writes every kind of
+// money, held or not, so a text lacking one (its gold) is damaged. After the struct reader,
+// RestoreRecord checks the values
 // (levels within the tables, counts not negative, ids with rows, big numbers of a sane length):
 // a record it cannot trust is refused whole, with what it refused.
 //
@@ -35,8 +39,9 @@ class UOfflineServerDatabase : public UServerPlayerDBSaveData
 	AW_CLASS(UOfflineServerDatabase, UServerPlayerDBSaveData)
 
 public:
-	// 1: the older server database (no version field); 2: this layout; 3: the same, sealed.
-	static constexpr int32 CurrentVersion = 3;
+	// 1: the older server database (no version field); 2: this layout; 3: the same, sealed; 4: the
+	// same with every kind of money written.
+	static constexpr int32 CurrentVersion = 4;
 	// The first version whose texts are sealed.
 	static constexpr int32 SealedVersion = 3;
 	// Digits past which an amount (money, experience, a score) is not one any play reaches.
@@ -91,6 +96,10 @@ public:
 
 	// The whole record in and out (the parts of the older object plus the ones added here).
 	void StoreRecord(const FGameData& Record);
+	// What the writer adds to the stored record of its version: an amount of 0 for every kind of
+	// money the record holds none of. The offline server's record holds them from its load on, so
+	// that it reads the same before and after a write and a load.
+	static void CompleteMoneyKinds(FMoneyInfo& Money);
 	// Checks the stored values first: false, with Record untouched and each refused value in
 	// OutRefused ("level -5 is not a player level"), when the record cannot be trusted.
 	bool RestoreRecord(FGameData& Record, TArray<FString>* OutRefused = nullptr) const;

@@ -128,6 +128,12 @@ bool FOfflineServer::ReadText(const FJsonObject& Request, const TCHAR* Key, FStr
 	return Value->TryGetString(Out);
 }
 
+bool FOfflineServer::IsNonScalarField(const FJsonObject& Request, const TCHAR* Key)
+{
+	const TSharedPtr<FJsonValue> Value = Request.TryGetField(Key);
+	return Value && (Value->Type == EJson::Object || Value->Type == EJson::Array || Value->IsNull());
+}
+
 bool FOfflineServer::ReadInt32(const FJsonObject& Request, const TCHAR* Key, int32& Out)
 {
 	const TSharedPtr<FJsonValue> Value = Request.TryGetField(Key);
@@ -522,6 +528,7 @@ void FOfflineServer::StartNewPlayerRecord()
 	// The player is present from the server's own now on (no offline reward at the first login).
 	State.Record.ContentInfo_.OfflineTicks = State.ServerTime.GetTicks();
 	State.Record.Update_DataCheck();
+	UOfflineServerDatabase::CompleteMoneyKinds(State.Record.PlayerInfo_.Money);
 }
 
 bool FOfflineServer::OpenDatabase(const FString& UserKey)
@@ -698,6 +705,7 @@ bool FOfflineServer::OpenDatabase(const FString& UserKey)
 		return false;
 	}
 	State.Record.Update_DataCheck();
+	UOfflineServerDatabase::CompleteMoneyKinds(State.Record.PlayerInfo_.Money);
 	Update_RankingDatas();
 	// Mail ids only grow, also over mails an older database held.
 	for (const FMailInfo& Mail : State.Record.MailInfos_)

@@ -193,6 +193,9 @@ public:
 	// The sapphires a passive reset (2020) costs.
 	static constexpr int64 ResetStatPrice = 100000;
 	const FGameData& GetRecord() const { return State.Record; }
+	// The whole record as a refresh (1100, 5040) answers it: the login answer's keys without its
+	// event, its calendar resets and its rewards. Changes nothing.
+	FString RecordAnswerText();
 	FGameData& MutableRecord() { return State.Record; }
 	UQVPlayerDataManager* GetPlayerDataManager() const;
 	UQVServerData* GetServerData() const { return ServerData; }
@@ -258,6 +261,9 @@ public:
 	// Request field helpers: a field read as text whatever its JSON type (numbers through their
 	// text form); false when absent or not a scalar.
 	static bool ReadText(const FJsonObject& Request, const TCHAR* Key, FString& Out);
+	// Whether a field is present in a JSON kind no reading of a text or number takes (an object, a
+	// list, null): a request that holds one where it reads a value is no request of the game.
+	static bool IsNonScalarField(const FJsonObject& Request, const TCHAR* Key);
 	// A field read as a 32-bit whole number: a JSON number truncated, or a whole number's decimal
 	// text; false when absent, not finite, out of range or not a number.
 	static bool ReadInt32(const FJsonObject& Request, const TCHAR* Key, int32& Out);
@@ -355,8 +361,9 @@ private:
 	// Another player's profile by nickname: the player's own, or a made-up player of a board
 	// (OfflineServer_PictureBook.cpp); NoSuchPlayer for a name no one has.
 	void Update_GetOtherPlayerInfo(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
-	// The booty registrations of an accepted idle sync, and their "booty_reg" answer.
-	void Update_BootyRegs(const FJsonObject& Request, FOfflineAnswerWriter& Writer);
+	// The booty registrations of an accepted idle sync, and their "booty_reg" answer; false, with
+	// nothing changed, when one of its fields is of a kind no batch holds.
+	bool Update_BootyRegs(const FJsonObject& Request, FOfflineAnswerWriter& Writer);
 	// Makes the four boards and the two seeded results where the database lacks them.
 	void Update_RankingDatas();
 	static TArray<FRankInfo> Make_RankingDatas(ERankContent Content);

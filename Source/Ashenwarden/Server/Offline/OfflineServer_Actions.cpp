@@ -287,6 +287,10 @@ public:
 
 	// Why the batch was refused ("" while it is not).
 	const TCHAR* RefusedWhy() const { return Why; }
+	// The first field the batch holds in a JSON kind its reading never takes (an object or a list
+	// for a text, a text for an object, null), or null when there is none: such a batch is no batch
+	// the game writes, and is refused whole (-1), whatever else it holds.
+	const TCHAR* MalformedField() const { return Malformed; }
 	// Where the accepted batch's play ends on the server clock (-1: it claims none).
 	int64 GetPlayedUntil() const { return PlayedUntil; }
 	// The kills and the seconds of stage play the accepted batch leaves for the next ones (-1: a
@@ -301,7 +305,39 @@ private:
 		return false;
 	}
 
-	bool Read(const TCHAR* Key) { return FOfflineServer::ReadText(Request, Key, Text); }
+	// Each field the batch reads goes through these: absent reads as absent, and a field present in a
+	// kind the reading cannot take is noted as malformed instead of being read as absent (a
+	// "step_seconds" object was once taken as no play time and its batch accepted).
+	bool ReadIn(const FJsonObject& Object, const TCHAR* Key)
+	{
+		if (FOfflineServer::ReadText(Object, Key, Text))
+		{
+			return true;
+		}
+		NoteKind(Object, Key);
+		return false;
+	}
+	bool Read(const TCHAR* Key) { return ReadIn(Request, Key); }
+	TSharedPtr<FJsonObject> ReadObject(const TCHAR* Key)
+	{
+		TSharedPtr<FJsonObject> Object;
+		if (Request.TryGetObjectField(Key, Object) && Object)
+		{
+			return Object;
+		}
+		if (Request.HasField(Key) && !Malformed)
+		{
+			Malformed = Key;
+		}
+		return nullptr;
+	}
+	void NoteKind(const FJsonObject& Object, const TCHAR* Key)
+	{
+		if (!Malformed && FOfflineServer::IsNonScalarField(Object, Key))
+		{
+			Malformed = Key;
+		}
+	}
 
 	// The seconds of play the batch claims ("step_seconds"), laid after the play its account's batches
 	// claimed before and held to the server's own clock; where that play ends is kept for the answer.
@@ -970,6 +1006,7 @@ private:
 			return true;
 		}
 		int32 Levels = 0;
+		NoteKind(Request, TEXT("levelup_player_awaken"));
 		if (bLevels && (!FOfflineServer::ReadInt32(Request, TEXT("levelup_player_awaken"), Levels) || Levels < 0))
 		{
 			return Refuse(TEXT("levelup_player_awaken"));
@@ -1080,13 +1117,13 @@ private:
 	// Skill slots: the selected slot and the skills in each.
 	bool SkillSlots()
 	{
-		TSharedPtr<FJsonObject> SkillEquip;
-		if (!Request.TryGetObjectField(TEXT("skill_equip"), SkillEquip) || !SkillEquip)
+		const TSharedPtr<FJsonObject> SkillEquip = ReadObject(TEXT("skill_equip"));
+		if (!SkillEquip)
 		{
 			return true;
 		}
 		int32 Slot = 0;
-		if (FOfflineServer::ReadText(*SkillEquip, TEXT("select_slot"), Text))
+		if (ReadIn(*SkillEquip, TEXT("select_slot")))
 		{
 			if (!ParseInt32(Text, Slot) || Slot < 0 || Slot > 3)
 			{
@@ -1094,7 +1131,7 @@ private:
 			}
 			R.EquipInfo_.Select_ActiveSkillSlot = Slot;
 		}
-		if (FOfflineServer::ReadText(*SkillEquip, TEXT("skills"), Text))
+		if (ReadIn(*SkillEquip, TEXT("skills")))
 		{
 			TArray<TArray<int64>> Entries;
 			if (!ParseEntries(Text, 3, Entries))
@@ -1266,12 +1303,14 @@ private:
 	// answer carries the server's groups, which the client takes as they are.
 	bool AddAbilities(const TCHAR* Key, EAddAbilitySide Side)
 	{
-		TSharedPtr<FJsonObject> Object;
-		if (!Request.TryGetObjectField(Key, Object) || !Object)
+		const TSharedPtr<FJsonObject> Object = ReadObject(Key);
+		if (!Object)
 		{
 			return true;
 		}
 		const bool bSkill = Side == EAddAbilitySide::Skill;
+		NoteKind(*Object, TEXT("select_group"));
+		NoteKind(*Object, TEXT("used_dice"));
 		if (Object->HasField(TEXT("select_group")))
 		{
 			int32 Group = 0;
@@ -1282,7 +1321,7 @@ private:
 			}
 			bSkill ? Manager.Skill_SelectGroup(Group) : Manager.Advancement_SelectGroup(Group);
 		}
-		if (FOfflineServer::ReadText(*Object, TEXT("add_ability"), Text))
+		if (ReadIn(*Object, TEXT("add_ability")))
 		{
 			struct FLine
 			{
@@ -1642,12 +1681,12 @@ private:
 	// Limited-time products: the open offers and their order.
 	bool LimitedTimeProducts()
 	{
-		TSharedPtr<FJsonObject> Limited;
-		if (!Request.TryGetObjectField(TEXT("limited_time_product"), Limited) || !Limited)
+		const TSharedPtr<FJsonObject> Limited = ReadObject(TEXT("limited_time_product"));
+		if (!Limited)
 		{
 			return true;
 		}
-		if (FOfflineServer::ReadText(*Limited, TEXT("open"), Text))
+		if (ReadIn(*Limited, TEXT("open")))
 		{
 			TArray<TArray<int64>> Entries;
 			if (!ParseEntries(Text, 2, Entries))
@@ -1666,7 +1705,7 @@ private:
 				R.ContentInfo_.LimitedTimeProductOpen.Add(int32(Entry[0]), Info);
 			}
 		}
-		if (FOfflineServer::ReadText(*Limited, TEXT("index"), Text))
+		if (ReadIn(*Limited, TEXT("index")))
 		{
 			TArray<int32> Index;
 			for (const FString& Part : SplitList(Text, TEXT(",")))
@@ -1729,6 +1768,7 @@ private:
 	FGameData& R;
 	FString Text;
 	const TCHAR* Why = TEXT("");
+	const TCHAR* Malformed = nullptr;
 	bool bDeveloper = false;
 	// Where the batch's play ends on the server clock once it is accepted (a developer batch
 	// claims none).
@@ -1748,7 +1788,15 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 		return;
 	}
 	FOfflineIdleSync Sync(*this, *Manager, Request, Writer);
-	if (!Sync.Run())
+	const bool bApplied = Sync.Run();
+	if (const TCHAR* Field = Sync.MalformedField())
+	{
+		// Refused as any request that is no request of the game; the dispatcher puts the state back.
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: idle sync refused: its field %s is of a kind no batch holds"), Field);
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	if (!bApplied)
 	{
 		// Answered 1005; the dispatcher then puts the state back as it was.
 		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: idle sync refused: %s"), Sync.RefusedWhy());
@@ -1765,7 +1813,12 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 		State.IdleSyncKeptKills = Sync.GetKeptKills();
 		State.IdleSyncKeptStageSeconds = Sync.GetKeptStageSeconds();
 	}
-	Update_BootyRegs(Request, Writer);
+	if (!Update_BootyRegs(Request, Writer))
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: idle sync refused: a booty field is of a kind no batch holds"));
+		Code = EOfflineResult::Refused;
+		return;
+	}
 	// The reward blocks; the dispatcher writes the database once the answer is complete.
 	Write_OfflineReward(Writer);
 	Write_DailyReward(Writer);
@@ -1802,7 +1855,9 @@ void FOfflineServer::Update_CheatResetDay(const FJsonObject& Request, FOfflineAn
 	switch (Kind)
 	{
 	case 1:
-		Manager->ResetDay(true);
+		// The day is only moved back: the next answer's new day (the idle sync's or the login's daily
+		// reward) resets it on both sides. Resetting here as well refilled the server's tickets twice
+		// against the client's once.
 		for (FDateTime* Day : {&C.LastDay, &C.MonthlyDungeon_LastDay, &C.MonthlySapphire_LastDay, &C.MonthlyRemoveAd_LastDay})
 		{
 			*Day = FDateTime(Day->GetTicks() - TicksPerDay);

@@ -297,9 +297,11 @@ namespace
 
 	void WriteContent(FOfflineAnswerWriter& Writer, const FContentInfo& C)
 	{
-		Writer.WriteValue(TEXT("content"), FString::Printf(TEXT("%d,%d,%d,%s,%d,%d,%s,%d,%d"), C.LastVictoryRaidStageID, C.DefenceDungeonInfo.ClearGrade,
-			C.GoldDungeonInfo.ClearGrade, *C.GoldDungeonInfo.BestScore.ToString(), C.PVPRank2, C.DragonRaidInfo.ClearGrade,
-			*C.DragonRaidInfo.BestScore.ToString(), C.TodayMonsterKill, C.AttendanceDate));
+		// The awaken stages' clear grade rides tenth, where the client reads it: without it every login
+		// and refresh showed the client no clear against the server's and offered a cleared stage again.
+		Writer.WriteValue(TEXT("content"), FString::Printf(TEXT("%d,%d,%d,%s,%d,%d,%s,%d,%d,%d"), C.LastVictoryRaidStageID,
+			C.DefenceDungeonInfo.ClearGrade, C.GoldDungeonInfo.ClearGrade, *C.GoldDungeonInfo.BestScore.ToString(), C.PVPRank2,
+			C.DragonRaidInfo.ClearGrade, *C.DragonRaidInfo.BestScore.ToString(), C.TodayMonsterKill, C.AttendanceDate, C.AwakenStageInfo.ClearGrade));
 	}
 
 	void WriteSummonInfo(FOfflineAnswerWriter& Writer, const FContentInfo& C, const FMoneyInfo& M)
@@ -500,6 +502,19 @@ void FOfflineServer::Update_RefreshRecord(const FJsonObject& Request, FOfflineAn
 		return;
 	}
 	WriteRecord(Writer, false);
+}
+
+FString FOfflineServer::RecordAnswerText()
+{
+	FString Answer;
+	{
+		TSharedRef<FOfflineAnswerWriter> Writer = TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>::Create(&Answer);
+		Writer->WriteObjectStart();
+		WriteRecord(*Writer, false);
+		Writer->WriteObjectEnd();
+		Writer->Close();
+	}
+	return Answer;
 }
 
 void FOfflineServer::WriteRecord(FOfflineAnswerWriter& Writer, bool bLogin)

@@ -105,13 +105,17 @@ void FOfflineServer::Update_GetOtherPlayerInfo(const FJsonObject& Request, FOffl
 	Writer.WriteValue(TEXT("SkillList"), Skills);
 }
 
-void FOfflineServer::Update_BootyRegs(const FJsonObject& Request, FOfflineAnswerWriter& Writer)
+bool FOfflineServer::Update_BootyRegs(const FJsonObject& Request, FOfflineAnswerWriter& Writer)
 {
+	if (IsNonScalarField(Request, TEXT("booty_change_money")) || IsNonScalarField(Request, TEXT("booty_reg")))
+	{
+		return false;
+	}
 	UQVPlayerDataManager* Manager = GetPlayerDataManager();
 	const UTableManager* Tables = UTableManager::_Instance.Get();
 	if (!Manager || !Tables)
 	{
-		return;
+		return true;
 	}
 	const auto HeldGrowthStones = [Manager]() {
 		QVUnitCount Stones;
@@ -196,4 +200,5 @@ void FOfflineServer::Update_BootyRegs(const FJsonObject& Request, FOfflineAnswer
 		Writer.WriteValue(TEXT("all_growth_stone"), HeldGrowthStones());
 		Writer.WriteObjectEnd();
 	}
+	return true;
 }

@@ -151,6 +151,9 @@ void FOfflineSessions::SyncSession(int32 Index)
 	if (!Now.IsEmpty())
 	{
 		BySession.Add(Now, Index);
+		// A session open again (its database's word for it after a failed change) is no longer one
+		// that was replaced.
+		Account.Replaced.Remove(Now);
 	}
 }
 
@@ -324,7 +327,35 @@ void FOfflineSessions::Drop(int32 Index)
 	{
 		return;
 	}
-	ForgetCore(Accounts[Index]);
+	// The session goes with the core: what the failed request changed in memory (a login's new
+	// session in the old one's place) never was. The account is loaded again from its last durable
+	// record, with the session that record names: the newest of the account's sessions that its
+	// database vouches for (none for an account whose first write failed).
+	FAccount& Account = Accounts[Index];
+	TArray<FString> Candidates;
+	if (!Account.Session.IsEmpty())
+	{
+		Candidates.Add(Account.Session);
+		BySession.Remove(Account.Session);
+		Account.Session.Empty();
+	}
+	for (int32 I = Account.Replaced.Num() - 1; I >= 0; --I)
+	{
+		Candidates.Add(Account.Replaced[I]);
+	}
+	ForgetCore(Account);
+	EnsureLoaded(Index);
+	for (const FString& Candidate : Candidates)
+	{
+		if (Account.Core->ResumeSession(Account.UserKey, Candidate, true))
+		{
+			SyncSession(Index);
+			return;
+		}
+	}
+	// None resumed (the database could not be read just now, or names none of them): nothing of
+	// the attempt stays, and the session the database names comes back with its next request.
+	ForgetCore(Account);
 	if (Index == 0)
 	{
 		EnsureLoaded(0);

@@ -55,8 +55,8 @@ public:
 	// Writes and unloads every account (but the first) that no request has reached for IdleSeconds
 	// of the clock; the number unloaded. An account whose record cannot be written stays.
 	int32 UnloadIdle(float IdleSeconds);
-	// Forgets an account's core without writing it (a change whose write failed): its next request
-	// loads its last durable record again. The first account's core is made again at once.
+	// Forgets an account's core without writing it (a change whose write failed) and loads its last
+	// durable record again, with the session that record names: a failed login replaces nothing.
 	void Drop(int32 Index);
 	// Accounts whose core is in memory.
 	int32 NumLoaded() const;
