@@ -72,10 +72,10 @@ TEST_F(FItemTooltipTest, FillsNameHeldCountAndDescriptionByTheDescriptionKey)
 		const char* Why;
 	} Cases[] = {
 		{6002, "Gold", FString("Owned ") + QVUnitInt(Gold).ToString(ENumberViewType::Unit), "Gold, used across the game.", "the description table"},
-		{3012, "Buff Exp Add 1H", "Owned 0", "Raises exp for 1 hour(s).", "an expendable record fills its description's parameters"},
+		{3012, "EXP Buff (1h)", "Owned 0", "Raises the EXP gained for 1 h.", "an expendable record fills its description's parameters"},
 		{3001, "Dice", "Owned 0", "", "an expendable record wins over the key, and a key of no known kind gives no text"},
 		{3002, "Tombstone", "Owned 0", "Tombstone", "\"name_string_id\" in another case: the name again"},
-		{3003, "Name Change", "Owned 0", UStringMgr::Get_ItemTable_Desc(FString()).ToString(), "an empty key is looked up like any other"},
+		{3003, "Name Change Ticket", "Owned 0", UStringMgr::Get_ItemTable_Desc(FString()).ToString(), "an empty key is looked up like any other"},
 	};
 	for (const auto& Case : Cases)
 	{

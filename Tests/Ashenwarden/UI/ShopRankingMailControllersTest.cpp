@@ -149,7 +149,7 @@ namespace
 		UData_Product* Event = Product(EventWeek);
 		ASSERT_NE(Event, nullptr);
 		EXPECT_TRUE(Event->HasExp1());
-		EXPECT_EQ(Event->GetFTextExp1().ToString(), FString("Contains Awakening Stone x50."));
+		EXPECT_EQ(Event->GetFTextExp1().ToString(), FString("50 Awakening Stones and more."));
 		EXPECT_TRUE(Event->HasExp2());
 		EXPECT_EQ(Event->GetFTextExp2().ToString(), FString("Event bonus +50"));
 		Record().Store_SetBuyCounts(EDateKind::Week, EventWeek, 1);
