@@ -159,3 +159,25 @@ function(aw_test NAME DIR)
   endif()
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CHUNKS})
 endfunction()
+
+# aw_keep_content_classes(<target> [DEV])
+# Classes that only content names (controllers, anim instances, behaviour-tree nodes, widgets a
+# layout names) register themselves from their own source file, which nothing else refers to, so a
+# link that takes only what is referred to leaves them out, and the content that names them fails.
+# The target keeps every object of the layers that hold such classes: the world and UI layers, the
+# engine's widget module (whose panels only layouts name) and, with DEV, the development layer. In
+# every build type and library mode: archives are taken whole, shared libraries are kept even by a
+# linker that drops those nothing seems to need.
+function(aw_keep_content_classes TARGET)
+  cmake_parse_arguments(ARG "DEV" "" "" ${ARGN})
+  set(LAYERS aw_game_World aw_game_UI aw_engine_UMG)
+  if(ARG_DEV)
+    list(APPEND LAYERS aw_game_Dev)
+  endif()
+  set(FILES)
+  foreach(LAYER ${LAYERS})
+    list(APPEND FILES "$<TARGET_FILE:${LAYER}>")
+  endforeach()
+  target_link_options(${TARGET} PRIVATE "LINKER:--push-state,--whole-archive,--no-as-needed" ${FILES} "LINKER:--pop-state")
+  target_link_libraries(${TARGET} PRIVATE ${LAYERS})
+endfunction()

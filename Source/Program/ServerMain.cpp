@@ -424,8 +424,9 @@ namespace
 		LoopOptions.MaxConnectionsPerAddress = Options.ConnectionsPerAddress > 0 ? std::max(Options.ConnectionsPerAddress, Options.Threads / 2) : 0;
 		LoopOptions.OnDropped = [](const std::string& Address, const char* Why)
 			{
-				UE_LOG(LogGameServer, Display, TEXT("%s dropped: %s"), Address.c_str(),
-					std::strcmp(Why, "deadline") == 0 ? "the request did not arrive whole in time" : "too many connections from this address");
+				const char* What = std::strcmp(Why, "deadline") == 0 ? "the request did not arrive whole in time"
+					: std::strcmp(Why, "idle") == 0 ? "no request arrived in time" : "too many connections from this address";
+				UE_LOG(LogGameServer, Display, TEXT("%s dropped: %s"), Address.c_str(), What);
 			};
 		return LoopOptions;
 	}

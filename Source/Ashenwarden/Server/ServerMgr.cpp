@@ -151,6 +151,7 @@ void UServerMgr::UpdateServerIP()
 	}
 	ServerSettings::Update_ServerIP();
 	Proxy->SourceURL_ = ServerSettings::Select_ServerIP;
+	ServerSettings::LogEndpoint(Cast<UProxyOnline>(Proxy) != nullptr);
 }
 
 void UServerMgr::Add_ReConnectCount()

@@ -139,13 +139,32 @@ void ServerSettings::Update_ServerIP()
 		Select_ServerIP = Server_Dev;
 		break;
 	}
+}
+
+void ServerSettings::LogEndpoint(bool bPostsToEndpoint)
+{
+	FString Problem;
 	if (Select_ServerIP.IsEmpty())
 	{
-		UE_LOG(LogAshenwarden, Warning, TEXT("No game server endpoint is set for server choice %d"), int32(Locale_Server));
+		Problem = FString::Printf(TEXT("No game server endpoint is set for server choice %d"), int32(Locale_Server));
 	}
 	else if (Select_ServerIP.StartsWith(TEXT("http://"), ESearchCase::IgnoreCase) && !IsLoopbackHttp(Select_ServerIP))
 	{
-		UE_LOG(LogAshenwarden, Warning, TEXT("The game server endpoint is plain http; use an https endpoint"));
+		Problem = TEXT("The game server endpoint is plain http; use an https endpoint");
+	}
+	if (Problem.IsEmpty())
+	{
+		return;
+	}
+	// Only a run that posts its requests to the endpoint needs it; the offline server answers
+	// inside the game.
+	if (bPostsToEndpoint)
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("%s"), *Problem);
+	}
+	else
+	{
+		UE_LOG(LogAshenwarden, Log, TEXT("%s (not used: the offline server answers)"), *Problem);
 	}
 }
 

@@ -34,6 +34,9 @@ public:
 	static void SetSelectServer(ESelectServer Server);
 	// Sets Select_ServerIP from Locale_Server.
 	static void Update_ServerIP();
+	// Says in the log when Select_ServerIP is unset or plain http: a Warning when the transport in
+	// use posts to it, a Log line when the offline server answers and it goes unused.
+	static void LogEndpoint(bool bPostsToEndpoint);
 	// Replaces a shard that the server list marks closed by Layer4.
 	static void Update_ServerState();
 	// The country part of the device's default locale ("US" for en_US, "BR" for pt-BR).

@@ -74,7 +74,8 @@ void UAdSDK::InitSetting()
 	}
 	if (SdkKey_.IsEmpty())
 	{
-		UE_LOG(LogAshenwarden, Warning, TEXT("Rewarded ads: no SDK key is set (SdkKey of [AdSDK]); the ad SDK is not started and no ad can be shown"));
+		// A run that never asks for an ad does not need the key: a show asking for one says so.
+		UE_LOG(LogAshenwarden, Log, TEXT("Rewarded ads: no SDK key is set (SdkKey of [AdSDK]); the ad SDK is not started and no ad can be shown"));
 		return;
 	}
 	BindOnGameThread(UAppLovinMAX::OnSdkInitializedDelegate, this, &UAdSDK::InitAdCallback);
@@ -105,6 +106,7 @@ void UAdSDK::ShowAds(const TDelegate<void(int32)>& Callback)
 	const bool bReloadWaiting = Timers && Timers->IsTimerActive(ReloadTimerHandle_);
 	if (!UAppLovinMAX::IsInitialized() || ADUnitID_.IsEmpty() || bReloadWaiting)
 	{
+		WarnOfMissingSetting();
 		Callback.ExecuteIfBound(ResultFailed);
 		return;
 	}
@@ -117,6 +119,17 @@ void UAdSDK::ShowAds(const TDelegate<void(int32)>& Callback)
 	WaitShowAd_ = true;
 	LoadRetryAttempt_ = 0;
 	LoadAd(ShowRetries);
+}
+
+void UAdSDK::WarnOfMissingSetting()
+{
+	const TCHAR* Missing = SdkKey_.IsEmpty() ? TEXT("no SDK key is set (SdkKey of [AdSDK])")
+		: ADUnitID_.IsEmpty() ? TEXT("no ad unit is set (RewardedAdUnitID of [AdSDK])") : nullptr;
+	if (Missing && !bWarnedOfMissingSetting_)
+	{
+		bWarnedOfMissingSetting_ = true;
+		UE_LOG(LogAshenwarden, Warning, TEXT("Rewarded ads: an ad was asked for, but %s; no ad can be shown"), Missing);
+	}
 }
 
 void UAdSDK::ShowLoaded(const FString& AdUnit)

@@ -12,8 +12,9 @@
 // then: its answers are dropped). A second reward event of one show grants nothing more.
 //
 // The SDK key is a secret setting (SdkKey of [AdSDK] in LocalGame.ini or AW_GAME_ADSDK_SDKKEY),
-// the ad unit a setting (RewardedAdUnitID); without a key the SDK is not started, one log line
-// says so, and every show answers -1. The key and the proofs never reach a log.
+// the ad unit a setting (RewardedAdUnitID); without a key the SDK is not started, a log line
+// says so, and every show answers -1; the first show refused for a missing key or ad unit warns.
+// The key and the proofs never reach a log.
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
@@ -76,9 +77,12 @@ public:
 private:
 	// Shows the ready ad of a unit as the pending request's ad.
 	void ShowLoaded(const FString& AdUnit);
+	// The first show refused for a missing setting (the key, the ad unit) warns, naming it.
+	void WarnOfMissingSetting();
 	// Executes the pending callback with a result, if one is bound, and unbinds it.
 	void Answer(int32 Result);
 
 	FString RewardProof_;
 	bool bRewardedThisShow_ = false;
+	bool bWarnedOfMissingSetting_ = false;
 };

@@ -193,6 +193,15 @@ public:
 	std::atomic<int64_t> Refused = 0;
 	std::atomic<int64_t> Dropped = 0;
 
+	// The library listens 5 deep; the system's own bound instead.
+	void DeepenListenQueue()
+	{
+		if (svr_sock_ != INVALID_SOCKET)
+		{
+			::listen(svr_sock_, SOMAXCONN);
+		}
+	}
+
 private:
 	bool process_and_close_socket(socket_t Sock) override
 	{
@@ -233,8 +242,17 @@ private:
 		const int DeadlineMs = bBrief ? BriefMs : Options.RequestDeadlineMs;
 		const int WaitMs = bBrief ? std::min(BriefMs, Options.KeepAliveTimeoutMs) : Options.KeepAliveTimeoutMs;
 		bool bServed = false;
-		for (size_t Left = bBrief ? 1 : std::max<size_t>(1, keep_alive_max_count_); Left > 0 && WaitForRequest(Stream, WaitMs); --Left)
+		for (size_t Left = bBrief ? 1 : std::max<size_t>(1, keep_alive_max_count_); Left > 0; --Left)
 		{
+			if (!WaitForRequest(Stream, WaitMs))
+			{
+				// A kept-alive connection's idle end is ordinary; a brief one that sent nothing is told of.
+				if (bBrief && svr_sock_ != INVALID_SOCKET)
+				{
+					Tell(Peer, "idle");
+				}
+				break;
+			}
 			Stream.StartRequest(DeadlineMs);
 			bool bClosed = false;
 			bServed = process_request(Stream, Left == 1, bClosed, nullptr);
@@ -381,6 +399,9 @@ bool FHttpServerLoop::Start(const FOptions& Options)
 		bEnded = true;
 		return false;
 	}
+	// Mends lost logins: a crowd connecting at once overflowed the library's 5-deep queue, the
+	// system dropped the connections past it, and their whole requests came seconds late.
+	Server->DeepenListenQueue();
 	bEnded = false;
 	Thread = std::thread([this] {
 		Server->listen_after_bind();

@@ -12,7 +12,8 @@
 // connections) gets one request, which must arrive whole within BriefRequestMs, and is closed after
 // its answer, so that what a slow or idle connection may hold is bounded, not the requests an
 // address sends whole. Past MaxConnectionsPerAddress served at once the next ones are answered 503
-// and closed at once, so that one address never holds every worker.
+// and closed at once, so that one address never holds every worker. Connections wait to be taken
+// in a queue as deep as the system allows, so that a crowd connecting at once is served, not dropped.
 #pragma once
 
 #include <httplib.h>
@@ -57,7 +58,8 @@ public:
 		size_t MaxBodyBytes = 0;
 		// Connections served at once (0: the library's default).
 		int Threads = 0;
-		// Told of each connection refused or dropped ("connections" or "deadline"), on a worker.
+		// Told of each connection refused or dropped ("connections", "deadline", or "idle": a brief
+		// one that sent no request in its time), on a worker.
 		std::function<void(const std::string& Address, const char* Why)> OnDropped;
 	};
 

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -244,27 +245,38 @@ namespace
 	// The record's fields but gold ("level 7, exp 147, stages ..., 70 kills today, 0 item kinds").
 	std::string WithoutGold(const std::string& Record) { return std::regex_replace(Record, std::regex(", gold [0-9]+"), ""); }
 
-	// One request as the game sends it (form body with "Msg", "seq" and "sendTime"), and its answer
-	// as the game reads it: its code and payload, or a negative HTTP failure (-1000: no answer,
-	// -1000 - status: not 200, -2000: unreadable).
-	int PostForAnswer(httplib::Client& Http, const std::string& Json, int Seq, FServerAnswer& Answer)
+	FServerCipherKey TestCipher()
 	{
 		FServerCipherKey Cipher;
 		Cipher.Key = CipherKey;
 		Cipher.IV = CipherIV;
+		return Cipher;
+	}
+
+	// The form body ("Msg", "seq" and "sendTime") the game posts for a request.
+	std::string FormBody(const std::string& Json, int Seq)
+	{
 		FString Msg;
-		ServerMessageCodec::EncodeRequest(FString(Json), Cipher, Msg);
-		const httplib::Result Res = Http.Post("/Main.php", ServerMessageCodec::MakeFormBody(Msg, Seq, FDateTime(2027, 1, 4)).GetStd(),
-			"application/x-www-form-urlencoded; charset=UTF-8");
-		if (!Res)
+		ServerMessageCodec::EncodeRequest(FString(Json), TestCipher(), Msg);
+		return ServerMessageCodec::MakeFormBody(Msg, Seq, FDateTime(2027, 1, 4)).GetStd();
+	}
+
+	// An answer as the game reads it: its code and payload, or a negative HTTP failure (-1000 -
+	// status: not 200, -2000: unreadable).
+	int ReadAnswer(int Status, const std::string& Body, FServerAnswer& Answer)
+	{
+		if (Status != 200)
 		{
-			return -1000;
+			return -1000 - Status;
 		}
-		if (Res->status != 200)
-		{
-			return -1000 - Res->status;
-		}
-		return ServerMessageCodec::DecodeAnswer(FString(Res->body), Cipher, Answer) ? Answer.Errors : -2000;
+		return ServerMessageCodec::DecodeAnswer(FString(Body), TestCipher(), Answer) ? Answer.Errors : -2000;
+	}
+
+	// One request as the game sends it, and its answer as the game reads it (-1000: no answer).
+	int PostForAnswer(httplib::Client& Http, const std::string& Json, int Seq, FServerAnswer& Answer)
+	{
+		const httplib::Result Res = Http.Post("/Main.php", FormBody(Json, Seq), "application/x-www-form-urlencoded; charset=UTF-8");
+		return Res ? ReadAnswer(Res->status, Res->body, Answer) : -1000;
 	}
 
 	// One request's code (or PostForAnswer's HTTP failures).
@@ -1005,6 +1017,80 @@ TEST_F(GameServerProgramTest, ManyPlayersBehindOneAddressAllLogInBesideItsIdleCo
 		<< "\n" << Server.Output();
 	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
 	EXPECT_EQ(Server.Output().find("too many connections from this address"), std::string::npos) << Server.Output();
+}
+
+TEST_F(GameServerProgramTest, PlayersWhoConnectWhileTheServerTakesNoneWaitInItsQueueAndAreAllAnswered)
+{
+	constexpr int NumPlayers = 40;
+	signal(SIGPIPE, SIG_IGN);
+	FChild Server;
+	const int Port = StartServer(Server, 0, CipherKey, "server", {"--new-accounts-per-address", "0"});
+	ASSERT_GT(Port, 0);
+	// Held still, the server takes no connection: a machine too busy to run it holds it so. Its
+	// players connect meanwhile, each sending its whole request (a new account).
+	ASSERT_EQ(kill(Server.Pid, SIGSTOP), 0);
+	std::vector<int> Sockets;
+	for (int Index = 0; Index < NumPlayers; ++Index)
+	{
+		const int Socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);
+		ASSERT_GE(Socket, 0);
+		sockaddr_in Address{};
+		Address.sin_family = AF_INET;
+		Address.sin_port = htons(uint16_t(Port));
+		Address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+		const int Connected = connect(Socket, reinterpret_cast<sockaddr*>(&Address), sizeof(Address));
+		ASSERT_TRUE(Connected == 0 || errno == EINPROGRESS) << std::strerror(errno);
+		Sockets.push_back(Socket);
+	}
+	int NumConnected = 0;
+	std::vector<bool> Sent(NumPlayers, false);
+	const auto Deadline = FClock::now() + std::chrono::milliseconds(1500);
+	for (int Index = 0; Index < NumPlayers; ++Index)
+	{
+		const int Socket = Sockets[size_t(Index)];
+		const int LeftMs = int(std::max<long long>(0, std::chrono::duration_cast<std::chrono::milliseconds>(Deadline - FClock::now()).count()));
+		pollfd Poll{Socket, POLLOUT, 0};
+		int Error = 0;
+		socklen_t Len = sizeof(Error);
+		if (poll(&Poll, 1, LeftMs) == 1 && getsockopt(Socket, SOL_SOCKET, SO_ERROR, &Error, &Len) == 0 && Error == 0)
+		{
+			++NumConnected;
+			const std::string Body = FormBody("{\"action\": 1000, \"UserKey\": \"queued_" + std::to_string(NumConnected) + "\", \"NickName\": \"Q" +
+				std::to_string(NumConnected) + "\"}", 1);
+			const std::string Request = "POST /Main.php HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n"
+				"Content-Type: application/x-www-form-urlencoded; charset=UTF-8\r\nContent-Length: " + std::to_string(Body.size()) + "\r\n\r\n" + Body;
+			Sent[size_t(Index)] = send(Socket, Request.data(), Request.size(), MSG_NOSIGNAL) == ssize_t(Request.size());
+		}
+	}
+	EXPECT_EQ(NumConnected, NumPlayers) << "the connections past the server's queue were dropped";
+	ASSERT_EQ(kill(Server.Pid, SIGCONT), 0);
+
+	// Once it runs again it answers every one of them.
+	std::vector<int> Codes;
+	for (int Index = 0; Index < NumPlayers; ++Index)
+	{
+		const int Socket = Sockets[size_t(Index)];
+		std::string Reply;
+		char Buffer[4096];
+		pollfd Poll{Socket, POLLIN, 0};
+		while (Sent[size_t(Index)] && poll(&Poll, 1, 20000) == 1)
+		{
+			const ssize_t Got = recv(Socket, Buffer, sizeof(Buffer), 0);
+			if (Got <= 0)
+			{
+				break;
+			}
+			Reply.append(Buffer, size_t(Got));
+		}
+		close(Socket);
+		const size_t BodyAt = Reply.find("\r\n\r\n");
+		FServerAnswer Answer;
+		Codes.push_back(Reply.rfind("HTTP/1.1 ", 0) != 0 || BodyAt == std::string::npos ? -1000
+			: ReadAnswer(std::atoi(Reply.c_str() + 9), Reply.substr(BodyAt + 4), Answer));
+	}
+	EXPECT_EQ(std::count(Codes.begin(), Codes.end(), 0), NumPlayers) << "an answer was " << *std::min_element(Codes.begin(), Codes.end())
+		<< "\n" << Server.Output();
+	EXPECT_EQ(Server.Finish(std::chrono::seconds(30), SIGTERM), 0) << Server.Output();
 }
 
 namespace

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "Ashenwarden/UI/UILogCapture.h"
 #include "Engine/Config/ConfigCacheIni.h"
 
 namespace
@@ -255,6 +256,44 @@ TEST_F(ServerSettingsTest, EndpointFollowsTheServerChoice)
 	ServerSettings::Locale_Server = 3;
 	ServerMgr->UpdateServerIP();
 	EXPECT_EQ(Proxy()->SourceURL_.GetStd(), "http://127.0.0.1:9/Dev/Main.php");
+}
+
+TEST_F(ServerSettingsTest, AnEndpointLeftUnsetOrPlainWarnsOnlyWhenTheRunPostsToIt)
+{
+	const struct
+	{
+		const char* Proxy;
+		const char* Live;
+		const char* Problem;
+		bool bWarning;
+	} Cases[] = {
+		{"Online", "", "No game server endpoint is set for server choice 2", true},
+		{"Offline", "", "No game server endpoint is set for server choice 2", false},
+		{"Online", "http://game.example.com/Main.php", "The game server endpoint is plain http", true},
+		{"Offline", "http://game.example.com/Main.php", "The game server endpoint is plain http", false},
+		{"Online", "https://game.example.com/Main.php", nullptr, false},
+		{"Online", "http://127.0.0.1:9/Main.php", nullptr, false},
+	};
+	for (const auto& Case : Cases)
+	{
+		const std::string Name = std::string(Case.Proxy) + " " + Case.Live;
+		GConfig->SetString(TEXT("Server"), TEXT("ServerProxy"), Case.Proxy, GGameIni);
+		Settings.Server_Korea = FString(Case.Live);
+		FServerNetSettings::Set(Settings);
+		ServerSettings::Locale_Server = 0;
+		ServerTest::FLogCapture Lines;
+		FUILogCapture Warnings;
+		ServerMgr->OnPostInitialize();
+		EXPECT_EQ(Proxy()->SourceURL_.GetStd(), Case.Live) << Name;
+		if (!Case.Problem)
+		{
+			EXPECT_FALSE(Lines.Contains(TEXT("game server endpoint"))) << Name;
+			continue;
+		}
+		// The offline run still says it in its log, below the console's Warning level.
+		EXPECT_TRUE(Lines.Contains(FString(Case.Problem))) << Name;
+		EXPECT_EQ(Warnings.All.Contains(FString(Case.Problem)), Case.bWarning) << Name << ": " << Warnings.All.GetStd();
+	}
 }
 
 TEST_F(ServerSettingsTest, ClosedShardIsReplaced)

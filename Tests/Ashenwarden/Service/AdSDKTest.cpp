@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "Support/QVGameTestHarness.h"
+#include "Ashenwarden/UI/UILogCapture.h"
 #include "Ashenwarden/Manager/SaveGameManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Core/QVGameServices.h"
@@ -244,18 +245,46 @@ TEST_F(AdSDKTest, WithoutAnAdObjectTheCallerStillGetsAnAnswer)
 	EXPECT_EQ(Result, UAdSDK::ResultFailed);
 }
 
-TEST(AdSDKSettings, WithoutAKeyTheSdkIsNotStartedAndShowsFail)
+TEST(AdSDKSettings, WithoutAKeyOrAnAdUnitEveryShowFailsAndTheFirstOneWarns)
 {
-	FQVGameTestHarness Harness;
-	UAppLovinMAX::ResetForTests();
-	Harness.WriteFile("Config/DefaultGame.ini", "[AdSDK]\nRewardedAdUnitID=0123456789abcdef\nSdkKey=\n");
-	ASSERT_TRUE(Harness.BootGame());
-	EXPECT_EQ(UAppLovinMAX::CountCalls(TEXT("Initialize")), 0);
-	int32 Result = NoAnswer;
-	USDKManager::_Instance->ShowAds(TDelegate<void(int32)>::CreateLambda([&Result](int32 R) { Result = R; }));
-	Harness.RunFrames(2);
-	EXPECT_EQ(Result, UAdSDK::ResultFailed);
-	UAppLovinMAX::ResetForTests();
+	const struct
+	{
+		const char* Name;
+		const char* Ini;
+		int32 Initialised;
+		const char* Missing;
+	} Cases[] = {
+		{"no key", "[AdSDK]\nRewardedAdUnitID=0123456789abcdef\nSdkKey=\n", 0, "no SDK key is set (SdkKey of [AdSDK])"},
+		{"no ad unit", "[AdSDK]\nRewardedAdUnitID=\nSdkKey=headless-sdk-key\n", 1, "no ad unit is set (RewardedAdUnitID of [AdSDK])"},
+	};
+	for (const auto& Case : Cases)
+	{
+		FQVGameTestHarness Harness;
+		UAppLovinMAX::ResetForTests();
+		Harness.WriteFile("Config/DefaultGame.ini", Case.Ini);
+		FUILogCapture Warnings;
+		ASSERT_TRUE(Harness.BootGame()) << Case.Name;
+		UAppLovinMAX::Flush();
+		Harness.RunFrames(2);
+		EXPECT_EQ(UAppLovinMAX::CountCalls(TEXT("Initialize")), Case.Initialised) << Case.Name;
+		// A run that asks for no ad does not need the setting: nothing on the console yet.
+		EXPECT_FALSE(Warnings.All.Contains(TEXT("Rewarded ads"))) << Case.Name << ": " << Warnings.All.GetStd();
+		for (int32 Show = 0; Show < 2; ++Show)
+		{
+			int32 Result = NoAnswer;
+			USDKManager::_Instance->ShowAds(TDelegate<void(int32)>::CreateLambda([&Result](int32 R) { Result = R; }));
+			UAppLovinMAX::Flush();
+			Harness.RunFrames(2);
+			EXPECT_EQ(Result, UAdSDK::ResultFailed) << Case.Name << " show " << Show;
+		}
+		const FString Warning = FString(TEXT("Rewarded ads: an ad was asked for, but ")) + Case.Missing;
+		TArray<FString> Lines;
+		Warnings.All.ParseIntoArray(Lines, TEXT("\n"), true);
+		EXPECT_EQ(Lines.FilterByPredicate([](const FString& Line) { return Line.Contains(TEXT("Rewarded ads")); }).Num(), 1)
+			<< Case.Name << ": " << Warnings.All.GetStd();
+		EXPECT_TRUE(Warnings.All.Contains(Warning)) << Case.Name << ": " << Warnings.All.GetStd();
+		UAppLovinMAX::ResetForTests();
+	}
 }
 
 TEST(AdSDKRules, TheReloadDelayDoublesUpToSixtyFourSeconds)
