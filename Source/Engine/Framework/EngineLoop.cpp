@@ -21,6 +21,7 @@
 #include "Engine/Platform/PlatformClock.h"
 #include "Engine/Platform/PlatformMisc.h"
 #include "Engine/Platform/PlatformServices.h"
+#include "Engine/Platform/PluginThread.h"
 #include "Engine/Runtime/TimerManager.h"
 #include "Engine/SaveGame/SaveGameSystem.h"
 #include "Engine/Runtime/Async.h"
@@ -248,6 +249,8 @@ bool FEngineLoop::Init(const FEngineLoopSettings& InSettings, FString* OutError)
 	{
 		FPlatformServices::ResetAll();
 	}
+	// The plug-ins answer in the frames' time unless the frames keep to the wall clock.
+	FPluginThread::UseSimulatedTime(!Settings.bRealTimePacing);
 	// Input queued for an earlier run never reaches this one.
 	FInputInjector::Get().Reset();
 	FInputInjector::Get().ResetCounters();
@@ -341,6 +344,7 @@ void FEngineLoop::Shutdown()
 	UIPassOwner = nullptr;
 	bHasPendingTravel = false;
 	bShuttingDown = false;
+	FPluginThread::UseSimulatedTime(false);
 	FSaveGameSystem::ReleaseSavedDirLock(this);
 	if (GRunningLoop == this)
 	{
@@ -481,7 +485,8 @@ void FEngineLoop::Tick(float DeltaSeconds)
 	FPlatformApplication::DispatchQueued();
 	FInputInjector::Get().Deliver(GetWorld());
 	RunHooks(EEngineLoopPhase::PlatformEvents, DeltaSeconds);
-	// 2. Work posted to the game thread.
+	// 2. Work posted to the game thread, after the plug-ins' answers due by now were handed to it.
+	FPluginThread::RunDueJobs();
 	FGameThreadTaskQueue::Get().ProcessTasks();
 	RunHooks(EEngineLoopPhase::GameThreadTasks, DeltaSeconds);
 	// 3. HTTP: transfers move on and the finished requests' completion events run.
@@ -524,6 +529,7 @@ void FEngineLoop::Tick(float DeltaSeconds)
 		RunPendingTravel();
 	}
 	FPlatformClock::Get().Advance(DeltaSeconds);
+	FPluginThread::AdvanceSimulatedTime(DeltaSeconds);
 
 	if (Settings.bRealTimePacing)
 	{

@@ -3,7 +3,9 @@
 // One frame, FEngineLoop::Tick(DeltaSeconds), runs these phases in this fixed order:
 //   1. Platform events: queued application life-cycle events, then the injected touches and keys
 //      (FInputInjector, PlayerInput.h).
-//   2. The game-thread task queue (work posted from other threads).
+//   2. The game-thread task queue (work posted from other threads). In simulated time the plug-in
+//      threads first run their jobs due by now (FPluginThread::RunDueJobs), so the answers they
+//      hand to the queue are handled here, at the frame that reaches their delay.
 //   3. HTTP poll and completions: the loop ticks FHttpModule itself (nothing to do, and no cost
 //      beyond a check, while no request is under way).
 //   4. Asset-load completions: the phase owner set for it (none until the asset loader comes).
@@ -15,7 +17,8 @@
 //      of the shown user widgets (viewport roots by z-order then insertion, each tree depth first,
 //      parents first); tweens (UBUITween) with their completions; the widget animations of the
 //      widgets just ticked; the layout pass (desired sizes bottom up, then geometry top down).
-//   9. End of frame: free destroyed objects, run a pending level change, device clock += dt.
+//   9. End of frame: free destroyed objects, run a pending level change, device clock and the
+//      plug-ins' simulated time += dt.
 // After a phase's own work, the hooks registered for it run in registration order.
 //
 // A phase owner (IEngineLoopPhaseOwner) is the module that does a phase's work; only the phases
@@ -27,8 +30,8 @@
 // the next one and weakly bound handlers of the finished game are skipped.
 //
 // Time is simulated: frames run as fast as the machine allows and every clock advances by the
-// given delta. With real-time pacing each frame also waits until its delta has passed on the wall
-// clock.
+// given delta, the plug-ins' delays included. With real-time pacing each frame also waits until
+// its delta has passed on the wall clock, and the plug-ins answer on the wall clock.
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"

@@ -10,6 +10,7 @@
 #include "Engine/Platform/ApplicationLifecycle.h"
 #include "Engine/Platform/EngineEventLog.h"
 #include "Engine/Platform/PlatformMisc.h"
+#include "Engine/Platform/PluginThread.h"
 #include "Engine/Runtime/Async.h"
 #include "Engine/Runtime/Tickable.h"
 #include "Engine/Runtime/TimerManager.h"
@@ -407,4 +408,34 @@ TEST_F(EngineLoopTest, ALevelsGameModeMayBeAClassAssetUnderTheContentRoot)
 	Harness.RunFrames(1);
 	ASSERT_NE(Harness.GetWorld()->GetAuthGameMode(), nullptr);
 	EXPECT_FALSE(Harness.GetWorld()->GetAuthGameMode()->IsA(AFrameworkTestGameMode::StaticClass()));
+}
+
+TEST_F(EngineLoopTest, APlugInsAnswerComesAtTheFrameThatReachesItsDelay)
+{
+	ASSERT_TRUE(Harness.Boot());
+	EXPECT_TRUE(FPluginThread::IsSimulatedTime());
+	FPluginThread Plugin("test");
+	FEngineLoop& Loop = Harness.Loop;
+	TArray<FString> Seen;
+	Loop.AddHook(EEngineLoopPhase::GameThreadTasks, [&Seen, &Loop](float) { Seen.Add(FString::Printf(TEXT("tasks %llu"), (unsigned long long)Loop.GetFrameCounter())); });
+	// 100 ms of frames of 1/64 s: the eighth frame starts 109 ms after the post.
+	Plugin.Post(100, [&Seen, &Loop]()
+		{
+			AsyncTask(ENamedThreads::GameThread, [&Seen, &Loop]() { Seen.Add(FString::Printf(TEXT("answer %llu"), (unsigned long long)Loop.GetFrameCounter())); });
+		});
+	Harness.RunFrames(8);
+	ASSERT_EQ(Seen.Num(), 9);
+	EXPECT_EQ(Seen[6], TEXT("tasks 7"));
+	EXPECT_EQ(Seen[7], TEXT("answer 8"));
+	EXPECT_EQ(Seen[8], TEXT("tasks 8"));
+	Harness.Loop.Shutdown();
+	EXPECT_FALSE(FPluginThread::IsSimulatedTime()) << "after the run the plug-ins keep the wall clock";
+
+	// Frames paced to the wall clock leave the plug-ins on it.
+	FEngineTestHarness Paced;
+	Paced.Settings.GameInstanceClass = UFrameworkTestGameInstance::StaticClass();
+	Paced.AddMap(TEXT("Login"), TitleMap);
+	Paced.Settings.bRealTimePacing = true;
+	ASSERT_TRUE(Paced.Boot());
+	EXPECT_FALSE(FPluginThread::IsSimulatedTime());
 }
