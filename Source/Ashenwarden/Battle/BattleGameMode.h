@@ -96,6 +96,9 @@ public:
 	int32 GetLeaveCount() const { return LeaveCount_; }
 	// The state the last leave's answer set (Victory or Defeat); Waiting before any answer.
 	EBattleGameState GetLastLeaveAnswer() const { return LastLeaveAnswer_; }
+	// How many leaves have had their answer (one that decided Victory or Defeat): a leave whose
+	// answer came is answered even when the state moved on in the same frame.
+	int32 GetLeaveAnswerCount() const { return LeaveAnswerCount_; }
 	// The stage the running run started on (0 before the first start).
 	int32 GetRunStageID() const { return RunStageID_; }
 
@@ -224,6 +227,7 @@ protected:
 	int64 OccupationGoalCount_ = 0;
 	TArray<EBattleGameState> StateHistory_;
 	int32 LeaveCount_ = 0;
+	int32 LeaveAnswerCount_ = 0;
 	int32 RunStageID_ = 0;
 	EBattleGameState LastLeaveAnswer_ = EBattleGameState::Waiting;
 };

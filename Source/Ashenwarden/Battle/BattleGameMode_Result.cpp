@@ -87,6 +87,7 @@ void ABattleGameMode::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObje
 		}
 	}
 	LastLeaveAnswer_ = bVictory ? EBattleGameState::Victory : EBattleGameState::Defeat;
+	++LeaveAnswerCount_;
 	SetBattleGameState(LastLeaveAnswer_);
 }
 
