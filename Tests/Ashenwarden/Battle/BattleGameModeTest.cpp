@@ -308,6 +308,74 @@ TEST_F(BattleGameModeTest, StoryAutoAdvanceWaitsForMoreThanFiveSecondsOfPlay)
 	EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Waiting);
 }
 
+TEST_F(BattleGameModeTest, WhileTheModeWaitsToMoveOnTheHerosTreeHoldsItStandingAndTheMoveGoesThrough)
+{
+	// The hero fights the stage's monsters by its own tree until the mode comes to move on; the
+	// stage manager refuses the move for a while, so that the mode keeps waiting.
+	SetAutoAdvance(true);
+	Stages.bRefuse = true;
+	Stages.Row = Row(101);
+	ABattleGameMode* Mode = Enter(TEXT("?MoveStage"));
+	ASSERT_NE(Mode, nullptr);
+	AQVCharacter* Hero = Mode->GetPlayerCharacter();
+	ASSERT_NE(Hero, nullptr);
+	ABattlePlayerController* Player = Cast<ABattlePlayerController>(Hero->GetController());
+	ASSERT_NE(Player, nullptr);
+	Player->SetIsAutoPlay(true);
+	// The stage's first monster, three of them in front of the hero (the content's monster class).
+	const FStageRow* Row = Stages.Row;
+	ASSERT_TRUE(Row && !Row->StageMonsters.IsEmpty());
+	UClass* MonsterClass = StaticLoadClass(AQVCharacter::StaticClass(), nullptr, TEXT("/Game/Tavik/Character/BP_Monster.BP_Monster_C"));
+	ASSERT_NE(MonsterClass, nullptr);
+	for (const double Y : {-150.0, 0.0, 150.0})
+	{
+		const FTransform Place(Hero->GetActorLocation() + FVector(400.0, Y, 0.0));
+		ASSERT_NE(Mode->GetTeamManager()->CreateCharacter(99, ECharacterCategory::Monster, Row->StageMonsters[0].MonsterID, 1.0f, Place, MonsterClass),
+			nullptr);
+	}
+	bool bFought = false;
+	for (int32 Frame = 0; Frame < 600 && Mode->GetBattleGameState() == EBattleGameState::Playing; ++Frame)
+	{
+		bFought = bFought || Hero->GetState() == ECharState::CS_Attack || Hero->GetState() == ECharState::CS_Move;
+		Harness.RunFrames(1);
+	}
+	ASSERT_TRUE(bFought) << "the hero chased or attacked the monsters";
+	ASSERT_NE(Mode->GetBattleGameState(), EBattleGameState::Playing);
+
+	// Waiting to move on (AutoNext or AutoNextWait): after the frame that stops its attack the hero
+	// stands, whether auto-play is on or off, with the monsters about it.
+	Harness.RunFrames(2);
+	const int32 Attacks = Hero->PlayAttackMontage_;
+	const FVector At = Hero->GetActorLocation();
+	for (int32 Frame = 0; Frame < 180; ++Frame)
+	{
+		if (Frame == 90)
+		{
+			Player->SetIsAutoPlay(false);
+		}
+		Harness.RunFrames(1);
+		ASSERT_TRUE(Mode->GetBattleGameState() == EBattleGameState::AutoNext || Mode->GetBattleGameState() == EBattleGameState::AutoNextWait)
+			<< *EnumToString(Mode->GetBattleGameState());
+		ASSERT_EQ(Hero->GetState(), ECharState::CS_Stand) << "frame " << Frame << " of the wait";
+	}
+	EXPECT_EQ(Hero->PlayAttackMontage_, Attacks) << "no attack started while the mode waited";
+	EXPECT_LT(FVector::Dist2D(Hero->GetActorLocation(), At), 1.0) << "and no step";
+
+	// The move goes through at the next try, and the hero fights the next stage.
+	Player->SetIsAutoPlay(true);
+	Stages.bRefuse = false;
+	Harness.RunFrames(1);
+	EXPECT_EQ(Stages.Row->ID, 102);
+	EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Playing);
+	bFought = false;
+	for (int32 Frame = 0; Frame < 180 && !bFought; ++Frame)
+	{
+		Harness.RunFrames(1);
+		bFought = Hero->GetState() == ECharState::CS_Attack || Hero->GetState() == ECharState::CS_Move;
+	}
+	EXPECT_TRUE(bFought) << "the hold ends with the wait";
+}
+
 TEST_F(BattleGameModeTest, AStoryDefeatStepsBackOnceTheDeathIsOverAndNeverStaysInDefeat)
 {
 	struct FCase
