@@ -43,6 +43,27 @@ public:
 	EGameMode ForcedMode = EGameMode::Battle;
 };
 
+// Records as the harness's proxy does, and calls the test back with each request's action as it is
+// sent (where an in-process server would answer at once).
+class UQVTestCallingProxy : public UQVTestRecordingProxy
+{
+	AW_CLASS(UQVTestCallingProxy, UQVTestRecordingProxy)
+
+public:
+	bool OnExecuteRequest(FNetMsgContainer& Container) override
+	{
+		const int32 Action = Container.ProtocolID;
+		const bool bKept = Super::OnExecuteRequest(Container);
+		if (OnSent)
+		{
+			OnSent(Action);
+		}
+		return bKept;
+	}
+
+	TFunction<void(int32)> OnSent;
+};
+
 // The battle mode with spawn-zone classes, as a blueprint sets them.
 class ABattleModeZonesProbe : public ABattleGameMode
 {
@@ -572,6 +593,56 @@ TEST_F(BattleGameModeTest, TheOccupationWarReportsItsGoalOnceAndOneDefeatPerFram
 		Mode->Tick(1.0f / 60.0f);
 		EXPECT_EQ(Leaves() - Before, Case.Leaves) << Case.Name;
 		EXPECT_EQ(Mode->GetBattleGameState(), Case.Leaves ? EBattleGameState::ResWait : EBattleGameState::Playing) << Case.Name;
+	}
+}
+
+TEST_F(BattleGameModeTest, AWarsAnswerThatComesAfterTheNextRunStartedDoesNotDecideIt)
+{
+	// The answer of a won war comes once the run has moved on (an earlier result's follow-up started
+	// the next stage first): with the answer at once inside the report, and with the answer later.
+	Stages.OccupationWarID = 102;
+	for (const bool bAtOnce : {true, false})
+	{
+		ABattleModeProbe* Mode = EnterProbe(102);
+		ASSERT_NE(Mode, nullptr);
+		AQVCharacter* Monster = SpawnMonster();
+		Mode->CharacterSpawnComplete(Monster);
+		for (int64 Kill = 1; Kill < Mode->GetOccupationGoalCount(); ++Kill)
+		{
+			Monster->OnDeathEvent_.Broadcast(Monster);
+		}
+		UQVTestCallingProxy* Proxy = InstallTestProxy<UQVTestCallingProxy>();
+		ASSERT_NE(Proxy, nullptr);
+		if (bAtOnce)
+		{
+			// The server answers inside the report, after the next run has started.
+			Proxy->OnSent = [Mode](int32 Action)
+			{
+				if (Action == DungeonLeave)
+				{
+					Mode->RestartGameStage();
+					Mode->resp_DungeonLeave(0, Json(TEXT(R"({"victory": 1})")));
+				}
+			};
+		}
+		const int32 Answers = Mode->GetLeaveAnswerCount();
+		Monster->OnDeathEvent_.Broadcast(Monster);
+		ASSERT_EQ(Mode->GetLeaveCount(), 1) << bAtOnce;
+		if (!bAtOnce)
+		{
+			EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::ResWait);
+			Mode->RestartGameStage();
+			Mode->resp_DungeonLeave(0, Json(TEXT(R"({"victory": 1})")));
+		}
+		Proxy->OnSent = nullptr;
+		EXPECT_EQ(Mode->GetLeaveAnswerCount(), Answers + 1) << bAtOnce;
+		EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Playing) << bAtOnce << ": the new run plays on";
+		Mode->Tick(1.0f / 60.0f);
+		EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Playing) << bAtOnce;
+		// Its own leave is answered as any.
+		Mode->SendDungeonLeave(102, 0, FBigInteger(1));
+		Mode->resp_DungeonLeave(0, Json(TEXT(R"({"victory": 0})")));
+		EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Defeat) << bAtOnce;
 	}
 }
 
