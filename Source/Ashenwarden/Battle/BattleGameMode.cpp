@@ -71,9 +71,13 @@ void ABattleGameMode::SetBattleGameState(EBattleGameState State)
 {
 	if (State != GameState_)
 	{
-		UE_LOG(LogAshenwarden, Display, TEXT("Battle mode: %s -> %s (stage %d, %.1f s played)"), *EnumToString(GameState_),
-			*EnumToString(State), CurrentRowID(), double(PlayTime_));
+		// How long the state that ends lasted, in world time (a wait that never ends shows as none).
+		const UWorld* World = GetWorld();
+		const double Now = World ? World->GetTimeSeconds() : 0.0;
+		UE_LOG(LogAshenwarden, Display, TEXT("Battle mode: %s -> %s (stage %d, %.1f s played, %.1f s in %s)"), *EnumToString(GameState_),
+			*EnumToString(State), CurrentRowID(), double(PlayTime_), Now - StateEnteredAt_, *EnumToString(GameState_));
 		StateHistory_.Add(State);
+		StateEnteredAt_ = Now;
 	}
 	GameState_ = State;
 }
@@ -292,6 +296,7 @@ EGameMode ABattleGameMode::GetGameMode() const { return IsOccupationWar() ? EGam
 void ABattleGameMode::Update_InitStageInfo()
 {
 	OccupationKillCount_ = 0;
+	++RunSerial_;
 	SetBattleGameState(EBattleGameState::Playing);
 	const FStageRow* StartRow = CurrentRow();
 	RunStageID_ = StartRow ? StartRow->ID : 0;

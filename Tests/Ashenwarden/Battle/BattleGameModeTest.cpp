@@ -43,6 +43,27 @@ public:
 	EGameMode ForcedMode = EGameMode::Battle;
 };
 
+// Records as the harness's proxy does, and calls the test back with each request's action as it is
+// sent (where an in-process server would answer at once).
+class UQVTestCallingProxy : public UQVTestRecordingProxy
+{
+	AW_CLASS(UQVTestCallingProxy, UQVTestRecordingProxy)
+
+public:
+	bool OnExecuteRequest(FNetMsgContainer& Container) override
+	{
+		const int32 Action = Container.ProtocolID;
+		const bool bKept = Super::OnExecuteRequest(Container);
+		if (OnSent)
+		{
+			OnSent(Action);
+		}
+		return bKept;
+	}
+
+	TFunction<void(int32)> OnSent;
+};
+
 // The battle mode with spawn-zone classes, as a blueprint sets them.
 class ABattleModeZonesProbe : public ABattleGameMode
 {
@@ -308,6 +329,74 @@ TEST_F(BattleGameModeTest, StoryAutoAdvanceWaitsForMoreThanFiveSecondsOfPlay)
 	EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Waiting);
 }
 
+TEST_F(BattleGameModeTest, WhileTheModeWaitsToMoveOnTheHerosTreeHoldsItStandingAndTheMoveGoesThrough)
+{
+	// The hero fights the stage's monsters by its own tree until the mode comes to move on; the
+	// stage manager refuses the move for a while, so that the mode keeps waiting.
+	SetAutoAdvance(true);
+	Stages.bRefuse = true;
+	Stages.Row = Row(101);
+	ABattleGameMode* Mode = Enter(TEXT("?MoveStage"));
+	ASSERT_NE(Mode, nullptr);
+	AQVCharacter* Hero = Mode->GetPlayerCharacter();
+	ASSERT_NE(Hero, nullptr);
+	ABattlePlayerController* Player = Cast<ABattlePlayerController>(Hero->GetController());
+	ASSERT_NE(Player, nullptr);
+	Player->SetIsAutoPlay(true);
+	// The stage's first monster, three of them in front of the hero (the content's monster class).
+	const FStageRow* Row = Stages.Row;
+	ASSERT_TRUE(Row && !Row->StageMonsters.IsEmpty());
+	UClass* MonsterClass = StaticLoadClass(AQVCharacter::StaticClass(), nullptr, TEXT("/Game/Tavik/Character/BP_Monster.BP_Monster_C"));
+	ASSERT_NE(MonsterClass, nullptr);
+	for (const double Y : {-150.0, 0.0, 150.0})
+	{
+		const FTransform Place(Hero->GetActorLocation() + FVector(400.0, Y, 0.0));
+		ASSERT_NE(Mode->GetTeamManager()->CreateCharacter(99, ECharacterCategory::Monster, Row->StageMonsters[0].MonsterID, 1.0f, Place, MonsterClass),
+			nullptr);
+	}
+	bool bFought = false;
+	for (int32 Frame = 0; Frame < 600 && Mode->GetBattleGameState() == EBattleGameState::Playing; ++Frame)
+	{
+		bFought = bFought || Hero->GetState() == ECharState::CS_Attack || Hero->GetState() == ECharState::CS_Move;
+		Harness.RunFrames(1);
+	}
+	ASSERT_TRUE(bFought) << "the hero chased or attacked the monsters";
+	ASSERT_NE(Mode->GetBattleGameState(), EBattleGameState::Playing);
+
+	// Waiting to move on (AutoNext or AutoNextWait): after the frame that stops its attack the hero
+	// stands, whether auto-play is on or off, with the monsters about it.
+	Harness.RunFrames(2);
+	const int32 Attacks = Hero->PlayAttackMontage_;
+	const FVector At = Hero->GetActorLocation();
+	for (int32 Frame = 0; Frame < 180; ++Frame)
+	{
+		if (Frame == 90)
+		{
+			Player->SetIsAutoPlay(false);
+		}
+		Harness.RunFrames(1);
+		ASSERT_TRUE(Mode->GetBattleGameState() == EBattleGameState::AutoNext || Mode->GetBattleGameState() == EBattleGameState::AutoNextWait)
+			<< *EnumToString(Mode->GetBattleGameState());
+		ASSERT_EQ(Hero->GetState(), ECharState::CS_Stand) << "frame " << Frame << " of the wait";
+	}
+	EXPECT_EQ(Hero->PlayAttackMontage_, Attacks) << "no attack started while the mode waited";
+	EXPECT_LT(FVector::Dist2D(Hero->GetActorLocation(), At), 1.0) << "and no step";
+
+	// The move goes through at the next try, and the hero fights the next stage.
+	Player->SetIsAutoPlay(true);
+	Stages.bRefuse = false;
+	Harness.RunFrames(1);
+	EXPECT_EQ(Stages.Row->ID, 102);
+	EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Playing);
+	bFought = false;
+	for (int32 Frame = 0; Frame < 180 && !bFought; ++Frame)
+	{
+		Harness.RunFrames(1);
+		bFought = Hero->GetState() == ECharState::CS_Attack || Hero->GetState() == ECharState::CS_Move;
+	}
+	EXPECT_TRUE(bFought) << "the hold ends with the wait";
+}
+
 TEST_F(BattleGameModeTest, AStoryDefeatStepsBackOnceTheDeathIsOverAndNeverStaysInDefeat)
 {
 	struct FCase
@@ -504,6 +593,56 @@ TEST_F(BattleGameModeTest, TheOccupationWarReportsItsGoalOnceAndOneDefeatPerFram
 		Mode->Tick(1.0f / 60.0f);
 		EXPECT_EQ(Leaves() - Before, Case.Leaves) << Case.Name;
 		EXPECT_EQ(Mode->GetBattleGameState(), Case.Leaves ? EBattleGameState::ResWait : EBattleGameState::Playing) << Case.Name;
+	}
+}
+
+TEST_F(BattleGameModeTest, AWarsAnswerThatComesAfterTheNextRunStartedDoesNotDecideIt)
+{
+	// The answer of a won war comes once the run has moved on (an earlier result's follow-up started
+	// the next stage first): with the answer at once inside the report, and with the answer later.
+	Stages.OccupationWarID = 102;
+	for (const bool bAtOnce : {true, false})
+	{
+		ABattleModeProbe* Mode = EnterProbe(102);
+		ASSERT_NE(Mode, nullptr);
+		AQVCharacter* Monster = SpawnMonster();
+		Mode->CharacterSpawnComplete(Monster);
+		for (int64 Kill = 1; Kill < Mode->GetOccupationGoalCount(); ++Kill)
+		{
+			Monster->OnDeathEvent_.Broadcast(Monster);
+		}
+		UQVTestCallingProxy* Proxy = InstallTestProxy<UQVTestCallingProxy>();
+		ASSERT_NE(Proxy, nullptr);
+		if (bAtOnce)
+		{
+			// The server answers inside the report, after the next run has started.
+			Proxy->OnSent = [Mode](int32 Action)
+			{
+				if (Action == DungeonLeave)
+				{
+					Mode->RestartGameStage();
+					Mode->resp_DungeonLeave(0, Json(TEXT(R"({"victory": 1})")));
+				}
+			};
+		}
+		const int32 Answers = Mode->GetLeaveAnswerCount();
+		Monster->OnDeathEvent_.Broadcast(Monster);
+		ASSERT_EQ(Mode->GetLeaveCount(), 1) << bAtOnce;
+		if (!bAtOnce)
+		{
+			EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::ResWait);
+			Mode->RestartGameStage();
+			Mode->resp_DungeonLeave(0, Json(TEXT(R"({"victory": 1})")));
+		}
+		Proxy->OnSent = nullptr;
+		EXPECT_EQ(Mode->GetLeaveAnswerCount(), Answers + 1) << bAtOnce;
+		EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Playing) << bAtOnce << ": the new run plays on";
+		Mode->Tick(1.0f / 60.0f);
+		EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Playing) << bAtOnce;
+		// Its own leave is answered as any.
+		Mode->SendDungeonLeave(102, 0, FBigInteger(1));
+		Mode->resp_DungeonLeave(0, Json(TEXT(R"({"victory": 0})")));
+		EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Defeat) << bAtOnce;
 	}
 }
 
