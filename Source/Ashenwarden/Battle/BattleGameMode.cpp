@@ -16,7 +16,6 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/QVAutoGrowUp.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
-#include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Framework/EngineSettings.h"
@@ -480,16 +479,19 @@ void ABattleGameMode::OnUpdateGameState()
 			Hero->StopAnimMontage(nullptr);
 			SetBattleGameState(EBattleGameState::AutoNextWait);
 		}
-		else
+		else if (PlayerData)
 		{
-			AutoOccupation();
+			PlayerData->AutoOccupation();
 		}
 		break;
 	case EBattleGameState::AutoNextWait:
 		if (Hero && Hero->GetState() == ECharState::CS_Stand)
 		{
 			Hero->SetStateStand();
-			AutoOccupation();
+			if (PlayerData)
+			{
+				PlayerData->AutoOccupation();
+			}
 		}
 		break;
 	default:
@@ -542,19 +544,3 @@ void ABattleGameMode::StepBackAfterDefeat()
 	}
 }
 
-void ABattleGameMode::AutoOccupation()
-{
-	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-	UTableManager* Tables = UTableManager::_Instance.Get();
-	if (!PlayerData || !Tables || !PlayerData->IsAutoOccupation() || PlayerData->RewardWaitPopup_.Num() > 0)
-	{
-		return;
-	}
-	// The story goes on after the player's occupation stage, not after the stage being played.
-	const FStageRow* Occupation = Tables->StageTable_FindOrAdd(PlayerData->GetOccupationStageID());
-	if (!Occupation || GetBattleStageServices().GetBattleKind(Occupation->ID) != EBattleKind::StoryStage)
-	{
-		return;
-	}
-	MoveToStage(Occupation->NextStageID, true);
-}

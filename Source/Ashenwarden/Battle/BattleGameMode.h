@@ -191,8 +191,6 @@ public:
 	void ChangeMenuWidget(UClass* WidgetClass);
 
 protected:
-	// Moves on to the next story stage when auto-advance allows it and no reward popup waits.
-	void AutoOccupation();
 	// The current stage's row, or null.
 	static const FStageRow* CurrentRow();
 	static int32 CurrentRowID();

@@ -132,7 +132,10 @@ void ABattleGameMode::OccupationWar_OnUpdateGameState()
 		SetBattleGameState(EBattleGameState::End);
 		break;
 	case EBattleGameState::AutoNext:
-		AutoOccupation();
+		if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+		{
+			PlayerData->AutoOccupation();
+		}
 		break;
 	default:
 		break;

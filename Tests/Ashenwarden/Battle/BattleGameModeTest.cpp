@@ -1,6 +1,7 @@
 // The battle game mode over the game's own content: entering a battle level (managers, hero at its
 // start, the stage set-up with and without "MoveStage"), the story state machine (auto-advance
-// after more than 5 s, the defeat step back that never sticks in Defeat), the dungeon leave and its
+// after more than 5 s and only while no attendance popup waits or shows, also one a level change took
+// away, the defeat step back that never sticks in Defeat), the dungeon leave and its
 // answers, the occupation war's kills and defeats, the chapter light and fog, and hit effects.
 #include <gtest/gtest.h>
 
@@ -19,7 +20,9 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/BattleHUD.h"
+#include "Ashenwarden/UI/UIManager.h"
 #include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/SkyLightAndFog.h"
@@ -102,11 +105,29 @@ namespace
 			}
 			return New != nullptr;
 		}
+		// As the stage manager: the stage after the player's occupation stage, a story stage of this
+		// level played again in place.
+		bool AutoOccupationNext() override
+		{
+			const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			const FStageRow* Occupation = PlayerData ? UTableManager::_Instance->StageTable_FindOrAdd(PlayerData->GetOccupationStageID()) : nullptr;
+			if (!PlayerData || !PlayerData->IsAutoOccupation() || !Occupation || GetBattleKind(Occupation->ID) != EBattleKind::StoryStage ||
+				!SetStage(Occupation->NextStageID, true))
+			{
+				return false;
+			}
+			if (ABattleGameMode* Mode = PlayedIn.Get())
+			{
+				Mode->RestartGameStage();
+			}
+			return true;
+		}
 
 		const FStageRow* Row = nullptr;
 		int32 OccupationWarID = -1;
 		bool bRefuse = false;
 		TArray<int32> Moves;
+		TWeakObjectPtr<ABattleGameMode> PlayedIn;
 	};
 
 	class BattleGameModeTest : public ::testing::Test
@@ -133,7 +154,8 @@ namespace
 		{
 			Harness.GetQVGameInstance()->OpenLevel(FName(TEXT("stage_Forest")), true, Options);
 			Harness.RunFrames(1);
-			return Harness.GetWorld()->GetAuthGameMode<ABattleGameMode>();
+			Stages.PlayedIn = Harness.GetWorld()->GetAuthGameMode<ABattleGameMode>();
+			return Stages.PlayedIn.Get();
 		}
 
 		ABattleModeProbe* EnterProbe(int32 StageID)
@@ -395,6 +417,84 @@ TEST_F(BattleGameModeTest, WhileTheModeWaitsToMoveOnTheHerosTreeHoldsItStandingA
 		bFought = Hero->GetState() == ECharState::CS_Attack || Hero->GetState() == ECharState::CS_Move;
 	}
 	EXPECT_TRUE(bFought) << "the hold ends with the wait";
+}
+
+TEST_F(BattleGameModeTest, TheStoryMovesOnUnlessAnAttendancePopupWaitsOrShows)
+{
+	struct FCase
+	{
+		const char* Name;
+		ERewardPopup Waiting;
+		ERewardPopup Open;
+		bool bMoves;
+	};
+	const FCase Cases[] = {
+		{"no popup", ERewardPopup::None, ERewardPopup::None, true},
+		{"the offline reward waits", ERewardPopup::Offline, ERewardPopup::None, true},
+		{"a delivery shows", ERewardPopup::None, ERewardPopup::Monthly_Dungeon, true},
+		{"the day's attendance waits", ERewardPopup::Daily, ERewardPopup::None, false},
+		{"the new member's attendance shows", ERewardPopup::None, ERewardPopup::NewMember, false},
+	};
+	SetAutoAdvance(true);
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		PlayerData->RewardWaitPopup_.Empty();
+		PlayerData->RewardWaitDaysAwayPopup_.Empty();
+		PlayerData->RewardOpenPopup_ = ERewardPopup::None;
+		ABattleModeProbe* Mode = EnterProbe(101);
+		ASSERT_NE(Mode, nullptr);
+		if (Case.Waiting != ERewardPopup::None)
+		{
+			PlayerData->RewardWaitPopup_.Add(Case.Waiting);
+			PlayerData->RewardWaitDaysAwayPopup_.Add(-1);
+		}
+		PlayerData->RewardOpenPopup_ = Case.Open;
+		Stages.Moves.Empty();
+		Mode->SetGameState(EBattleGameState::AutoNext);
+		Mode->Tick(1.0f / 60.0f);
+		EXPECT_EQ(Stages.Moves, Case.bMoves ? TArray<int32>{102} : TArray<int32>{});
+		EXPECT_EQ(Mode->GetBattleGameState(), Case.bMoves ? EBattleGameState::Playing : EBattleGameState::AutoNext);
+	}
+	PlayerData->RewardWaitPopup_.Empty();
+	PlayerData->RewardWaitDaysAwayPopup_.Empty();
+	PlayerData->RewardOpenPopup_ = ERewardPopup::None;
+}
+
+TEST_F(BattleGameModeTest, AnAttendancePopupThatALevelChangeTookAwayHoldsTheStoryNoLonger)
+{
+	SetAutoAdvance(true);
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	ABattleModeProbe* Mode = EnterProbe(101);
+	ASSERT_NE(Mode, nullptr);
+	PlayerData->resp_DailyReward(0, Json(TEXT(R"({"attendance_date": 2, "item_id": 6001, "item_count": 100})")), false);
+	PlayerData->RewardPopupProcess(0.0f);
+	ASSERT_EQ(PlayerData->RewardOpenPopup_, ERewardPopup::Daily);
+	const UUIManager* UI = UUIManager::_Instance.Get();
+	ASSERT_NE(UI, nullptr);
+	const TWeakObjectPtr<UBaseUIWidget> Popup = UI->GetPopupWidgetByName(FName(TEXT("WL_DailyReward")));
+	ASSERT_TRUE(Popup.IsValid());
+	ASSERT_TRUE(Popup->IsInViewport());
+
+	// While it shows the story waits to move on.
+	Stages.Moves.Empty();
+	Mode->SetGameState(EBattleGameState::AutoNext);
+	Harness.RunFrames(30);
+	EXPECT_TRUE(Stages.Moves.IsEmpty());
+	EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::AutoNext);
+
+	// A level change takes every popup off the screen without closing it; the queue lets it go.
+	Mode = EnterProbe(101);
+	ASSERT_NE(Mode, nullptr);
+	EXPECT_FALSE(Popup.IsValid() && Popup->IsInViewport());
+	PlayerData->RewardPopupProcess(0.0f);
+	EXPECT_EQ(PlayerData->RewardOpenPopup_, ERewardPopup::None);
+	EXPECT_FALSE(PlayerData->HaveRewardPopup());
+	Mode->SetGameState(EBattleGameState::AutoNext);
+	Mode->Tick(1.0f / 60.0f);
+	EXPECT_EQ(Stages.Moves, TArray<int32>{102});
+	EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Playing);
 }
 
 TEST_F(BattleGameModeTest, AStoryDefeatStepsBackOnceTheDeathIsOverAndNeverStaysInDefeat)
