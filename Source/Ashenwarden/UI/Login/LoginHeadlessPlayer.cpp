@@ -168,8 +168,10 @@ void FLoginHeadlessPlayer::CloseReadRewardPopup(float DeltaTime)
 	{
 		ReadRewardPopup = Popup;
 		RewardPopupShownSeconds = 0.f;
+		RewardPopupReadFor = RewardPopupReadSeconds;
+		GConfig->GetFloat(ALoginGameMode::ConfigSection, TEXT("HeadlessRewardPopupReadSeconds"), RewardPopupReadFor, GGameIni);
 	}
-	if ((RewardPopupShownSeconds += DeltaTime) < RewardPopupReadSeconds)
+	if ((RewardPopupShownSeconds += DeltaTime) < RewardPopupReadFor)
 	{
 		return;
 	}

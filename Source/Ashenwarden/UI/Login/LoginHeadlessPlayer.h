@@ -8,10 +8,11 @@
 // back to for HeadlessWarRetrySeconds of play and then taps the switch on again, so that the story
 // enters the war anew; a war lost again waits as long again. A reward popup that the reward queue
 // opened (the day's attendance, the offline reward, an offer, the rating, a delivery) is read for
-// RewardPopupReadSeconds and then closed with its own close button, as a player closes it: the
-// queue opens the next one only once it is closed, and the story's move on waits for an empty
-// queue. Every press goes through the
-// widgets' own input (a hidden or disabled button takes none) and is logged with its widget path.
+// RewardPopupReadSeconds (or the setting HeadlessRewardPopupReadSeconds) and then closed with its
+// own close button, as a player closes it: the queue opens the next one only once it is closed (or
+// gone from the screen), and the story's move on waits while an attendance popup waits or shows.
+// Every press goes through the widgets' own input (a hidden or disabled button takes none) and
+// is logged with its widget path.
 // A nickname the screen's rules refuse is one error naming the rule, and the run presses no more;
 // a refused nickname is not sent again, and the login panel is started at most MaxStartPresses
 // times, so a failing login ends in the state it failed in.
@@ -36,7 +37,8 @@ public:
 	// Seconds of story play after a lost war before the auto switch is tapped on again, unless the
 	// setting HeadlessWarRetrySeconds gives others.
 	static constexpr float DefaultWarRetrySeconds = 120.0f;
-	// Seconds a reward popup of the queue is read before its close button is pressed.
+	// Seconds a reward popup of the queue is read before its close button is pressed, unless the
+	// setting HeadlessRewardPopupReadSeconds gives others.
 	static constexpr float RewardPopupReadSeconds = 8.0f;
 
 	// Whether the setting asks for the headless player.
@@ -90,7 +92,9 @@ private:
 	float StoryPlaySeconds = 0.f;
 	float WarRetrySeconds = DefaultWarRetrySeconds;
 	uint8 LastActedState = 0xFF;
-	// The reward popup being read and for how long.
+	// The reward popup being read, for how long, and how long it is read (the setting when it
+	// showed).
 	TWeakObjectPtr<class UBaseUIWidget> ReadRewardPopup;
 	float RewardPopupShownSeconds = 0.f;
+	float RewardPopupReadFor = RewardPopupReadSeconds;
 };
