@@ -16,7 +16,6 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/QVAutoGrowUp.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
-#include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Framework/EngineSettings.h"
@@ -71,9 +70,13 @@ void ABattleGameMode::SetBattleGameState(EBattleGameState State)
 {
 	if (State != GameState_)
 	{
-		UE_LOG(LogAshenwarden, Display, TEXT("Battle mode: %s -> %s (stage %d, %.1f s played)"), *EnumToString(GameState_),
-			*EnumToString(State), CurrentRowID(), double(PlayTime_));
+		// How long the state that ends lasted, in world time (a wait that never ends shows as none).
+		const UWorld* World = GetWorld();
+		const double Now = World ? World->GetTimeSeconds() : 0.0;
+		UE_LOG(LogAshenwarden, Display, TEXT("Battle mode: %s -> %s (stage %d, %.1f s played, %.1f s in %s)"), *EnumToString(GameState_),
+			*EnumToString(State), CurrentRowID(), double(PlayTime_), Now - StateEnteredAt_, *EnumToString(GameState_));
 		StateHistory_.Add(State);
+		StateEnteredAt_ = Now;
 	}
 	GameState_ = State;
 }
@@ -292,6 +295,7 @@ EGameMode ABattleGameMode::GetGameMode() const { return IsOccupationWar() ? EGam
 void ABattleGameMode::Update_InitStageInfo()
 {
 	OccupationKillCount_ = 0;
+	++RunSerial_;
 	SetBattleGameState(EBattleGameState::Playing);
 	const FStageRow* StartRow = CurrentRow();
 	RunStageID_ = StartRow ? StartRow->ID : 0;
@@ -475,16 +479,19 @@ void ABattleGameMode::OnUpdateGameState()
 			Hero->StopAnimMontage(nullptr);
 			SetBattleGameState(EBattleGameState::AutoNextWait);
 		}
-		else
+		else if (PlayerData)
 		{
-			AutoOccupation();
+			PlayerData->AutoOccupation();
 		}
 		break;
 	case EBattleGameState::AutoNextWait:
 		if (Hero && Hero->GetState() == ECharState::CS_Stand)
 		{
 			Hero->SetStateStand();
-			AutoOccupation();
+			if (PlayerData)
+			{
+				PlayerData->AutoOccupation();
+			}
 		}
 		break;
 	default:
@@ -537,19 +544,3 @@ void ABattleGameMode::StepBackAfterDefeat()
 	}
 }
 
-void ABattleGameMode::AutoOccupation()
-{
-	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-	UTableManager* Tables = UTableManager::_Instance.Get();
-	if (!PlayerData || !Tables || !PlayerData->IsAutoOccupation() || PlayerData->RewardWaitPopup_.Num() > 0)
-	{
-		return;
-	}
-	// The story goes on after the player's occupation stage, not after the stage being played.
-	const FStageRow* Occupation = Tables->StageTable_FindOrAdd(PlayerData->GetOccupationStageID());
-	if (!Occupation || GetBattleStageServices().GetBattleKind(Occupation->ID) != EBattleKind::StoryStage)
-	{
-		return;
-	}
-	MoveToStage(Occupation->NextStageID, true);
-}

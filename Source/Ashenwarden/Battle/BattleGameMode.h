@@ -90,12 +90,18 @@ public:
 	// The leave's answer: its number "victory" decides Victory (1) or Defeat (anything else, or
 	// none); a decimal "total_damage" is kept. An error or a missing answer leaves ResWait as it is.
 	void resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& Answer);
+	// The occupation war's report of its end: the leave and then ResWait, unless the leave's answer
+	// (an in-process server answers at once) has already started the next run.
+	void OccupationWar_SendLeave(int32 Victory);
 	// Abandons the run: a lost leave for the current stage.
 	virtual void ExitGame();
 	// How many leaves this mode has sent.
 	int32 GetLeaveCount() const { return LeaveCount_; }
 	// The state the last leave's answer set (Victory or Defeat); Waiting before any answer.
 	EBattleGameState GetLastLeaveAnswer() const { return LastLeaveAnswer_; }
+	// How many leaves have had their answer (one that decided Victory or Defeat): a leave whose
+	// answer came is answered even when the state moved on in the same frame.
+	int32 GetLeaveAnswerCount() const { return LeaveAnswerCount_; }
 	// The stage the running run started on (0 before the first start).
 	int32 GetRunStageID() const { return RunStageID_; }
 
@@ -185,8 +191,6 @@ public:
 	void ChangeMenuWidget(UClass* WidgetClass);
 
 protected:
-	// Moves on to the next story stage when auto-advance allows it and no reward popup waits.
-	void AutoOccupation();
 	// The current stage's row, or null.
 	static const FStageRow* CurrentRow();
 	static int32 CurrentRowID();
@@ -223,7 +227,13 @@ protected:
 	int64 OccupationKillCount_ = 0;
 	int64 OccupationGoalCount_ = 0;
 	TArray<EBattleGameState> StateHistory_;
+	// World time when the state last changed (the log line of a change says how long it lasted).
+	double StateEnteredAt_ = 0.0;
 	int32 LeaveCount_ = 0;
+	int32 LeaveAnswerCount_ = 0;
+	// Counts the runs started (Update_InitStageInfo); the run the last leave was sent from.
+	int32 RunSerial_ = 0;
+	int32 LeaveRunSerial_ = -1;
 	int32 RunStageID_ = 0;
 	EBattleGameState LastLeaveAnswer_ = EBattleGameState::Waiting;
 };

@@ -33,6 +33,7 @@ void ABattleGameMode::SendDungeonLeave(int32 StageID, int32 Victory, const FBigI
 	}
 	SetBattleGameState(EBattleGameState::ResWait);
 	++LeaveCount_;
+	LeaveRunSerial_ = RunSerial_;
 	UE_LOG(LogAshenwarden, Display, TEXT("Battle mode: leave of stage %d sent (victory %d, total %s)"), StageID, Victory,
 		*TotalDamage.ToString());
 	if (UServerMgr* Server = UServerMgr::_Instance.Get())
@@ -87,6 +88,15 @@ void ABattleGameMode::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObje
 		}
 	}
 	LastLeaveAnswer_ = bVictory ? EBattleGameState::Victory : EBattleGameState::Defeat;
+	++LeaveAnswerCount_;
+	// Mends a run left waiting for good: the answer of a leave whose run is over (the previous
+	// result's follow-up started the next run before this answer came) does not decide the next run.
+	if (LeaveRunSerial_ != RunSerial_)
+	{
+		UE_LOG(LogAshenwarden, Display, TEXT("Battle mode: the %s answer of an earlier run's leave; stage %d plays on"),
+			*EnumToString(LastLeaveAnswer_), CurrentRowID());
+		return;
+	}
 	SetBattleGameState(LastLeaveAnswer_);
 }
 
@@ -109,13 +119,11 @@ void ABattleGameMode::OccupationWar_OnUpdateGameState()
 		const AQVCharacter* Hero = GetPlayerCharacter();
 		if (Hero && Hero->GetState() == ECharState::CS_Death && !Hero->EndCharacter_)
 		{
-			SendDungeonLeave(CurrentRowID(), 0, FBigInteger(OccupationKillCount_));
-			SetBattleGameState(EBattleGameState::ResWait);
+			OccupationWar_SendLeave(0);
 		}
 		if (GameState_ == EBattleGameState::Playing && PlayTimeLimit_ < PlayTime_)
 		{
-			SendDungeonLeave(CurrentRowID(), 0, FBigInteger(OccupationKillCount_));
-			SetBattleGameState(EBattleGameState::ResWait);
+			OccupationWar_SendLeave(0);
 		}
 		break;
 	}
@@ -124,7 +132,10 @@ void ABattleGameMode::OccupationWar_OnUpdateGameState()
 		SetBattleGameState(EBattleGameState::End);
 		break;
 	case EBattleGameState::AutoNext:
-		AutoOccupation();
+		if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
+		{
+			PlayerData->AutoOccupation();
+		}
 		break;
 	default:
 		break;
@@ -141,8 +152,7 @@ void ABattleGameMode::OccupationWar_OnCharacterDeath(AQVCharacter* Character)
 	{
 		if (GameState_ == EBattleGameState::Playing)
 		{
-			SendDungeonLeave(CurrentRowID(), 0, FBigInteger(OccupationKillCount_));
-			SetBattleGameState(EBattleGameState::ResWait);
+			OccupationWar_SendLeave(0);
 		}
 		return;
 	}
@@ -150,7 +160,17 @@ void ABattleGameMode::OccupationWar_OnCharacterDeath(AQVCharacter* Character)
 	GetBattleModeHost().BossInfo_OccupationWarEnemyDeath(OccupationKillCount_);
 	if (GameState_ == EBattleGameState::Playing && OccupationKillCount_ >= OccupationGoalCount_)
 	{
-		SendDungeonLeave(CurrentRowID(), 1, FBigInteger(OccupationKillCount_));
+		OccupationWar_SendLeave(1);
+	}
+}
+
+void ABattleGameMode::OccupationWar_SendLeave(int32 Victory)
+{
+	const int32 Run = RunSerial_;
+	SendDungeonLeave(CurrentRowID(), Victory, FBigInteger(OccupationKillCount_));
+	// Mends the next run left waiting for good: a leave answered at once may have started it already.
+	if (RunSerial_ == Run)
+	{
 		SetBattleGameState(EBattleGameState::ResWait);
 	}
 }

@@ -15,6 +15,7 @@ AW_ENUM(EMessageBoxType, uint8, NoButton, ConfirmButton, OkCancelButton, NetReCo
 struct FItemCount;
 struct FAssignmentRewardInfo;
 class FJsonObject;
+class UObject;
 
 // What a reward popup is handed once it is made; the popup widgets implement the calls of their kind.
 class IQVRewardPopup
@@ -55,6 +56,10 @@ public:
 	virtual void MainMenu_OpenPowerSavingMode() {}
 	// Makes and opens the popup of a widget class path; null when none could be made.
 	virtual IQVRewardPopup* CreatePopupByClass(const FString& ClassPath) { return nullptr; }
+	// The popup that the last opening of a popup by path made or handed back; null when it gave none.
+	virtual UObject* GetLastOpenedPopup() const { return nullptr; }
+	// Whether that popup is still before the player: not closed, and on the screen.
+	virtual bool IsPopupShown(const UObject* Popup) const { return false; }
 
 	// ---- Login and account ----
 

@@ -123,6 +123,7 @@ void FQVRunTrace::Observe()
 			{
 				CurrentMode = const_cast<ABattleGameMode*>(Mode);
 				SeenLeaves = Mode->GetLeaveCount();
+				SeenAnswers = Mode->GetLeaveAnswerCount();
 				bOtherMode = false;
 			}
 		}
@@ -141,6 +142,7 @@ void FQVRunTrace::Observe()
 		}
 		CurrentMode = const_cast<ABattleGameMode*>(Mode);
 		SeenLeaves = Mode->GetLeaveCount();
+		SeenAnswers = Mode->GetLeaveAnswerCount();
 		OpenStage(StageID, Kind);
 		bCounted = false;
 	}
@@ -272,6 +274,12 @@ void FQVRunTrace::WatchHero(const ABattleGameMode* Mode)
 void FQVRunTrace::WatchLeaves(const ABattleGameMode* Mode)
 {
 	FStage& Stage = Stages.Last();
+	const int32 Answers = Mode->GetLeaveAnswerCount();
+	if (bLeaveAnswered && SeenLeaves >= Mode->GetLeaveCount())
+	{
+		// No leave of this stage waits: an answer that comes now belongs to none of its leaves.
+		SeenAnswers = Answers;
+	}
 	while (SeenLeaves < Mode->GetLeaveCount())
 	{
 		++SeenLeaves;
@@ -284,13 +292,14 @@ void FQVRunTrace::WatchLeaves(const ABattleGameMode* Mode)
 				static_cast<long long>(Leave.Kills)));
 		}
 	}
-	const EBattleGameState State = Mode->GetBattleGameState();
+	// Counted, not read off the state: the answer's follow-up may take the state on (a war won goes
+	// on to the next stage at once) in the frame the answer came.
 	const EBattleGameState Answered = Mode->GetLastLeaveAnswer();
-	if (!bLeaveAnswered && !Stage.Leaves.IsEmpty() && State != EBattleGameState::ResWait &&
+	if (!bLeaveAnswered && !Stage.Leaves.IsEmpty() && Answers > SeenAnswers &&
 		(Answered == EBattleGameState::Victory || Answered == EBattleGameState::Defeat))
 	{
-		const EBattleGameState Answer = Answered;
-		Stage.Leaves.Last().Answer = EnumToString(Answer);
+		SeenAnswers = Answers;
+		Stage.Leaves.Last().Answer = EnumToString(Answered);
 		bLeaveAnswered = true;
 		if (OnLine)
 		{

@@ -125,6 +125,8 @@ private:
 	FBigInteger GoldAtEntry;
 	FBigInteger TotalGold;
 	int32 SeenLeaves = 0;
+	// The mode's count of answered leaves when last looked at.
+	int32 SeenAnswers = 0;
 	bool bLeaveAnswered = true;
 	bool bHeroWasDead = false;
 	// The monsters seen alive and not yet counted dead.

@@ -623,6 +623,8 @@ public:
 	TArray<ERewardPopup> RewardWaitPopup_;
 	TArray<int32> RewardWaitDaysAwayPopup_;
 	ERewardPopup RewardOpenPopup_ = ERewardPopup::None;
+	// The popup the UI shows for the open kind (unset when the UI named none).
+	TWeakObjectPtr<UObject> RewardOpenWidget_;
 	// The last delivery of each subscription kind.
 	TMap<ERewardPopup, FMonthlyRewardInfo> MonthlyRewardInfo_;
 

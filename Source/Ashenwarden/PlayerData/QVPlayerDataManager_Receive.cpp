@@ -387,7 +387,20 @@ void UQVPlayerDataManager::resp_LimitedTimeProduct()
 
 void UQVPlayerDataManager::RewardPopupProcess(float)
 {
-	if (RewardOpenPopup_ != ERewardPopup::None || RewardWaitPopup_.Num() == 0)
+	if (RewardOpenPopup_ != ERewardPopup::None)
+	{
+		// Mends a queue held for good: a popup that left the screen unclosed (a level change takes
+		// every popup away) never reports its close, and the popups behind it would wait for ever.
+		const bool bGone = RewardOpenWidget_.IsStale() || (RewardOpenWidget_.IsValid() && !GetUIServices().IsPopupShown(RewardOpenWidget_.Get()));
+		if (!bGone)
+		{
+			return;
+		}
+		UE_LOG(LogAshenwarden, Log, TEXT("Reward popup %s left the screen without closing; the next one may open"), *EnumToString(RewardOpenPopup_));
+		RewardOpenPopup_ = ERewardPopup::None;
+		RewardOpenWidget_.Reset();
+	}
+	if (RewardWaitPopup_.Num() == 0)
 	{
 		return;
 	}
@@ -426,6 +439,7 @@ void UQVPlayerDataManager::RewardPopupProcess(float)
 			return;
 		}
 		RewardOpenPopup_ = Kind;
+		RewardOpenWidget_ = GetUIServices().GetLastOpenedPopup();
 		UE_LOG(LogAshenwarden, Log, TEXT("Reward popup %s opened"), *EnumToString(Kind));
 		return;
 	}
@@ -469,6 +483,7 @@ void UQVPlayerDataManager::RewardPopupProcess(float)
 		break;
 	}
 	RewardOpenPopup_ = Kind;
+	RewardOpenWidget_ = GetUIServices().GetLastOpenedPopup();
 	UE_LOG(LogAshenwarden, Log, TEXT("Reward popup %s opened"), *EnumToString(Kind));
 }
 
@@ -477,6 +492,7 @@ void UQVPlayerDataManager::CloseRewardPopup(ERewardPopup Kind)
 	if (RewardOpenPopup_ == Kind)
 	{
 		RewardOpenPopup_ = ERewardPopup::None;
+		RewardOpenWidget_.Reset();
 	}
 }
 

@@ -193,6 +193,13 @@ UUserWidget* UUIManager::MakeUserWidget(const FString& Path, UUserWidget* Owning
 
 UUserWidget* UUIManager::MakeDefaultWidget(const FString& Path, UBaseUIWidget* BeforeWidget, int32 ZOrder)
 {
+	UBaseUIWidget* Popup = OpenDefaultWidget(Path, BeforeWidget, ZOrder);
+	LastOpenedPopup_ = Popup;
+	return Popup;
+}
+
+UBaseUIWidget* UUIManager::OpenDefaultWidget(const FString& Path, UBaseUIWidget* BeforeWidget, int32 ZOrder)
+{
 	const FName Name(AwUI::WidgetNameFromPath(Path));
 	if (UBaseUIWidget* Open = GetPopupWidgetByName(Name))
 	{
@@ -250,6 +257,17 @@ void UUIManager::TopBaseUIWidget_UpdateData(EUpdateData_Level Level)
 bool UUIManager::isPopupOpen() const
 {
 	return Ctrl_PopupHistory && Ctrl_PopupHistory->GetPopupCount() > 0;
+}
+
+UObject* UUIManager::GetLastOpenedPopup() const
+{
+	return LastOpenedPopup_.Get();
+}
+
+bool UUIManager::IsPopupShown(const UObject* Popup) const
+{
+	const UBaseUIWidget* Widget = Cast<UBaseUIWidget>(Popup);
+	return Widget && !Widget->isClose && Widget->IsInViewport();
 }
 
 void UUIManager::SetTimeCallback(const FSimpleDelegate& Callback, float Seconds)

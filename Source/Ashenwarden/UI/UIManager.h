@@ -97,6 +97,10 @@ public:
 	UBaseUIWidget* GetPopupWidgetByName(const FName& Name) const;
 	void TopBaseUIWidget_UpdateData(EUpdateData_Level Level);
 	bool isPopupOpen() const override;
+	// The popup the last MakeDefaultWidget gave, and whether a popup is still open on the screen
+	// (the reward queue lets a popup go that vanished without its close, as at a level change).
+	UObject* GetLastOpenedPopup() const override;
+	bool IsPopupShown(const UObject* Popup) const override;
 	// No widget name has an auto-run widget: nothing is made.
 	UBaseUIWidget* MakeAutoRunWidget(EWidgetName Name, ERunWidgetMessage Message, UBaseUIWidget* BeforeWidget) const { return nullptr; }
 	// A one-shot timer of the world that runs the callback; it cannot be cancelled.
@@ -304,6 +308,10 @@ private:
 	TObjectPtr<UData_SummonPrize> Data_SummonPrize_;
 	FSimpleDelegate SummonEndDelegate_;
 	TMap<int32, TObjectPtr<UWS_ObjectRBox>> PoolObjectRBox_;
+
+	// MakeDefaultWidget's work.
+	UBaseUIWidget* OpenDefaultWidget(const FString& Path, UBaseUIWidget* BeforeWidget, int32 ZOrder);
+	TWeakObjectPtr<UBaseUIWidget> LastOpenedPopup_;
 
 	void QuitFromBackKey();
 	void OpenQuitBox();

@@ -1,6 +1,7 @@
 // The battle game mode over the game's own content: entering a battle level (managers, hero at its
 // start, the stage set-up with and without "MoveStage"), the story state machine (auto-advance
-// after more than 5 s, the defeat step back that never sticks in Defeat), the dungeon leave and its
+// after more than 5 s and only while no attendance popup waits or shows, also one a level change took
+// away, the defeat step back that never sticks in Defeat), the dungeon leave and its
 // answers, the occupation war's kills and defeats, the chapter light and fog, and hit effects.
 #include <gtest/gtest.h>
 
@@ -19,7 +20,9 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/BattleHUD.h"
+#include "Ashenwarden/UI/UIManager.h"
 #include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/SkyLightAndFog.h"
@@ -41,6 +44,27 @@ public:
 
 	bool bForceMode = false;
 	EGameMode ForcedMode = EGameMode::Battle;
+};
+
+// Records as the harness's proxy does, and calls the test back with each request's action as it is
+// sent (where an in-process server would answer at once).
+class UQVTestCallingProxy : public UQVTestRecordingProxy
+{
+	AW_CLASS(UQVTestCallingProxy, UQVTestRecordingProxy)
+
+public:
+	bool OnExecuteRequest(FNetMsgContainer& Container) override
+	{
+		const int32 Action = Container.ProtocolID;
+		const bool bKept = Super::OnExecuteRequest(Container);
+		if (OnSent)
+		{
+			OnSent(Action);
+		}
+		return bKept;
+	}
+
+	TFunction<void(int32)> OnSent;
 };
 
 // The battle mode with spawn-zone classes, as a blueprint sets them.
@@ -81,11 +105,29 @@ namespace
 			}
 			return New != nullptr;
 		}
+		// As the stage manager: the stage after the player's occupation stage, a story stage of this
+		// level played again in place.
+		bool AutoOccupationNext() override
+		{
+			const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+			const FStageRow* Occupation = PlayerData ? UTableManager::_Instance->StageTable_FindOrAdd(PlayerData->GetOccupationStageID()) : nullptr;
+			if (!PlayerData || !PlayerData->IsAutoOccupation() || !Occupation || GetBattleKind(Occupation->ID) != EBattleKind::StoryStage ||
+				!SetStage(Occupation->NextStageID, true))
+			{
+				return false;
+			}
+			if (ABattleGameMode* Mode = PlayedIn.Get())
+			{
+				Mode->RestartGameStage();
+			}
+			return true;
+		}
 
 		const FStageRow* Row = nullptr;
 		int32 OccupationWarID = -1;
 		bool bRefuse = false;
 		TArray<int32> Moves;
+		TWeakObjectPtr<ABattleGameMode> PlayedIn;
 	};
 
 	class BattleGameModeTest : public ::testing::Test
@@ -112,7 +154,8 @@ namespace
 		{
 			Harness.GetQVGameInstance()->OpenLevel(FName(TEXT("stage_Forest")), true, Options);
 			Harness.RunFrames(1);
-			return Harness.GetWorld()->GetAuthGameMode<ABattleGameMode>();
+			Stages.PlayedIn = Harness.GetWorld()->GetAuthGameMode<ABattleGameMode>();
+			return Stages.PlayedIn.Get();
 		}
 
 		ABattleModeProbe* EnterProbe(int32 StageID)
@@ -306,6 +349,152 @@ TEST_F(BattleGameModeTest, StoryAutoAdvanceWaitsForMoreThanFiveSecondsOfPlay)
 	Mode->Tick(0.1f);
 	EXPECT_EQ(Mode->GetPlayTime(), 1.0f);
 	EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Waiting);
+}
+
+TEST_F(BattleGameModeTest, WhileTheModeWaitsToMoveOnTheHerosTreeHoldsItStandingAndTheMoveGoesThrough)
+{
+	// The hero fights the stage's monsters by its own tree until the mode comes to move on; the
+	// stage manager refuses the move for a while, so that the mode keeps waiting.
+	SetAutoAdvance(true);
+	Stages.bRefuse = true;
+	Stages.Row = Row(101);
+	ABattleGameMode* Mode = Enter(TEXT("?MoveStage"));
+	ASSERT_NE(Mode, nullptr);
+	AQVCharacter* Hero = Mode->GetPlayerCharacter();
+	ASSERT_NE(Hero, nullptr);
+	ABattlePlayerController* Player = Cast<ABattlePlayerController>(Hero->GetController());
+	ASSERT_NE(Player, nullptr);
+	Player->SetIsAutoPlay(true);
+	// The stage's first monster, three of them in front of the hero (the content's monster class).
+	const FStageRow* Row = Stages.Row;
+	ASSERT_TRUE(Row && !Row->StageMonsters.IsEmpty());
+	UClass* MonsterClass = StaticLoadClass(AQVCharacter::StaticClass(), nullptr, TEXT("/Game/Tavik/Character/BP_Monster.BP_Monster_C"));
+	ASSERT_NE(MonsterClass, nullptr);
+	for (const double Y : {-150.0, 0.0, 150.0})
+	{
+		const FTransform Place(Hero->GetActorLocation() + FVector(400.0, Y, 0.0));
+		ASSERT_NE(Mode->GetTeamManager()->CreateCharacter(99, ECharacterCategory::Monster, Row->StageMonsters[0].MonsterID, 1.0f, Place, MonsterClass),
+			nullptr);
+	}
+	bool bFought = false;
+	for (int32 Frame = 0; Frame < 600 && Mode->GetBattleGameState() == EBattleGameState::Playing; ++Frame)
+	{
+		bFought = bFought || Hero->GetState() == ECharState::CS_Attack || Hero->GetState() == ECharState::CS_Move;
+		Harness.RunFrames(1);
+	}
+	ASSERT_TRUE(bFought) << "the hero chased or attacked the monsters";
+	ASSERT_NE(Mode->GetBattleGameState(), EBattleGameState::Playing);
+
+	// Waiting to move on (AutoNext or AutoNextWait): after the frame that stops its attack the hero
+	// stands, whether auto-play is on or off, with the monsters about it.
+	Harness.RunFrames(2);
+	const int32 Attacks = Hero->PlayAttackMontage_;
+	const FVector At = Hero->GetActorLocation();
+	for (int32 Frame = 0; Frame < 180; ++Frame)
+	{
+		if (Frame == 90)
+		{
+			Player->SetIsAutoPlay(false);
+		}
+		Harness.RunFrames(1);
+		ASSERT_TRUE(Mode->GetBattleGameState() == EBattleGameState::AutoNext || Mode->GetBattleGameState() == EBattleGameState::AutoNextWait)
+			<< *EnumToString(Mode->GetBattleGameState());
+		ASSERT_EQ(Hero->GetState(), ECharState::CS_Stand) << "frame " << Frame << " of the wait";
+	}
+	EXPECT_EQ(Hero->PlayAttackMontage_, Attacks) << "no attack started while the mode waited";
+	EXPECT_LT(FVector::Dist2D(Hero->GetActorLocation(), At), 1.0) << "and no step";
+
+	// The move goes through at the next try, and the hero fights the next stage.
+	Player->SetIsAutoPlay(true);
+	Stages.bRefuse = false;
+	Harness.RunFrames(1);
+	EXPECT_EQ(Stages.Row->ID, 102);
+	EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Playing);
+	bFought = false;
+	for (int32 Frame = 0; Frame < 180 && !bFought; ++Frame)
+	{
+		Harness.RunFrames(1);
+		bFought = Hero->GetState() == ECharState::CS_Attack || Hero->GetState() == ECharState::CS_Move;
+	}
+	EXPECT_TRUE(bFought) << "the hold ends with the wait";
+}
+
+TEST_F(BattleGameModeTest, TheStoryMovesOnUnlessAnAttendancePopupWaitsOrShows)
+{
+	struct FCase
+	{
+		const char* Name;
+		ERewardPopup Waiting;
+		ERewardPopup Open;
+		bool bMoves;
+	};
+	const FCase Cases[] = {
+		{"no popup", ERewardPopup::None, ERewardPopup::None, true},
+		{"the offline reward waits", ERewardPopup::Offline, ERewardPopup::None, true},
+		{"a delivery shows", ERewardPopup::None, ERewardPopup::Monthly_Dungeon, true},
+		{"the day's attendance waits", ERewardPopup::Daily, ERewardPopup::None, false},
+		{"the new member's attendance shows", ERewardPopup::None, ERewardPopup::NewMember, false},
+	};
+	SetAutoAdvance(true);
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		PlayerData->RewardWaitPopup_.Empty();
+		PlayerData->RewardWaitDaysAwayPopup_.Empty();
+		PlayerData->RewardOpenPopup_ = ERewardPopup::None;
+		ABattleModeProbe* Mode = EnterProbe(101);
+		ASSERT_NE(Mode, nullptr);
+		if (Case.Waiting != ERewardPopup::None)
+		{
+			PlayerData->RewardWaitPopup_.Add(Case.Waiting);
+			PlayerData->RewardWaitDaysAwayPopup_.Add(-1);
+		}
+		PlayerData->RewardOpenPopup_ = Case.Open;
+		Stages.Moves.Empty();
+		Mode->SetGameState(EBattleGameState::AutoNext);
+		Mode->Tick(1.0f / 60.0f);
+		EXPECT_EQ(Stages.Moves, Case.bMoves ? TArray<int32>{102} : TArray<int32>{});
+		EXPECT_EQ(Mode->GetBattleGameState(), Case.bMoves ? EBattleGameState::Playing : EBattleGameState::AutoNext);
+	}
+	PlayerData->RewardWaitPopup_.Empty();
+	PlayerData->RewardWaitDaysAwayPopup_.Empty();
+	PlayerData->RewardOpenPopup_ = ERewardPopup::None;
+}
+
+TEST_F(BattleGameModeTest, AnAttendancePopupThatALevelChangeTookAwayHoldsTheStoryNoLonger)
+{
+	SetAutoAdvance(true);
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	ABattleModeProbe* Mode = EnterProbe(101);
+	ASSERT_NE(Mode, nullptr);
+	PlayerData->resp_DailyReward(0, Json(TEXT(R"({"attendance_date": 2, "item_id": 6001, "item_count": 100})")), false);
+	PlayerData->RewardPopupProcess(0.0f);
+	ASSERT_EQ(PlayerData->RewardOpenPopup_, ERewardPopup::Daily);
+	const UUIManager* UI = UUIManager::_Instance.Get();
+	ASSERT_NE(UI, nullptr);
+	const TWeakObjectPtr<UBaseUIWidget> Popup = UI->GetPopupWidgetByName(FName(TEXT("WL_DailyReward")));
+	ASSERT_TRUE(Popup.IsValid());
+	ASSERT_TRUE(Popup->IsInViewport());
+
+	// While it shows the story waits to move on.
+	Stages.Moves.Empty();
+	Mode->SetGameState(EBattleGameState::AutoNext);
+	Harness.RunFrames(30);
+	EXPECT_TRUE(Stages.Moves.IsEmpty());
+	EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::AutoNext);
+
+	// A level change takes every popup off the screen without closing it; the queue lets it go.
+	Mode = EnterProbe(101);
+	ASSERT_NE(Mode, nullptr);
+	EXPECT_FALSE(Popup.IsValid() && Popup->IsInViewport());
+	PlayerData->RewardPopupProcess(0.0f);
+	EXPECT_EQ(PlayerData->RewardOpenPopup_, ERewardPopup::None);
+	EXPECT_FALSE(PlayerData->HaveRewardPopup());
+	Mode->SetGameState(EBattleGameState::AutoNext);
+	Mode->Tick(1.0f / 60.0f);
+	EXPECT_EQ(Stages.Moves, TArray<int32>{102});
+	EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Playing);
 }
 
 TEST_F(BattleGameModeTest, AStoryDefeatStepsBackOnceTheDeathIsOverAndNeverStaysInDefeat)
@@ -504,6 +693,56 @@ TEST_F(BattleGameModeTest, TheOccupationWarReportsItsGoalOnceAndOneDefeatPerFram
 		Mode->Tick(1.0f / 60.0f);
 		EXPECT_EQ(Leaves() - Before, Case.Leaves) << Case.Name;
 		EXPECT_EQ(Mode->GetBattleGameState(), Case.Leaves ? EBattleGameState::ResWait : EBattleGameState::Playing) << Case.Name;
+	}
+}
+
+TEST_F(BattleGameModeTest, AWarsAnswerThatComesAfterTheNextRunStartedDoesNotDecideIt)
+{
+	// The answer of a won war comes once the run has moved on (an earlier result's follow-up started
+	// the next stage first): with the answer at once inside the report, and with the answer later.
+	Stages.OccupationWarID = 102;
+	for (const bool bAtOnce : {true, false})
+	{
+		ABattleModeProbe* Mode = EnterProbe(102);
+		ASSERT_NE(Mode, nullptr);
+		AQVCharacter* Monster = SpawnMonster();
+		Mode->CharacterSpawnComplete(Monster);
+		for (int64 Kill = 1; Kill < Mode->GetOccupationGoalCount(); ++Kill)
+		{
+			Monster->OnDeathEvent_.Broadcast(Monster);
+		}
+		UQVTestCallingProxy* Proxy = InstallTestProxy<UQVTestCallingProxy>();
+		ASSERT_NE(Proxy, nullptr);
+		if (bAtOnce)
+		{
+			// The server answers inside the report, after the next run has started.
+			Proxy->OnSent = [Mode](int32 Action)
+			{
+				if (Action == DungeonLeave)
+				{
+					Mode->RestartGameStage();
+					Mode->resp_DungeonLeave(0, Json(TEXT(R"({"victory": 1})")));
+				}
+			};
+		}
+		const int32 Answers = Mode->GetLeaveAnswerCount();
+		Monster->OnDeathEvent_.Broadcast(Monster);
+		ASSERT_EQ(Mode->GetLeaveCount(), 1) << bAtOnce;
+		if (!bAtOnce)
+		{
+			EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::ResWait);
+			Mode->RestartGameStage();
+			Mode->resp_DungeonLeave(0, Json(TEXT(R"({"victory": 1})")));
+		}
+		Proxy->OnSent = nullptr;
+		EXPECT_EQ(Mode->GetLeaveAnswerCount(), Answers + 1) << bAtOnce;
+		EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Playing) << bAtOnce << ": the new run plays on";
+		Mode->Tick(1.0f / 60.0f);
+		EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Playing) << bAtOnce;
+		// Its own leave is answered as any.
+		Mode->SendDungeonLeave(102, 0, FBigInteger(1));
+		Mode->resp_DungeonLeave(0, Json(TEXT(R"({"victory": 0})")));
+		EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Defeat) << bAtOnce;
 	}
 }
 

@@ -6,6 +6,12 @@ namespace
 {
 	using namespace AwPlayerDataTest;
 
+	// What the UI names as a popup it shows.
+	class UTestRewardScreen : public UObject
+	{
+		AW_CLASS(UTestRewardScreen, UObject)
+	};
+
 	class ReceiveTest : public RewardTest
 	{
 	protected:
@@ -400,6 +406,56 @@ namespace
 		PlayerData->RewardPopupProcess(0.016f);
 		EXPECT_EQ(PlayerData->RewardOpenPopup_, ERewardPopup::Offline);
 		EXPECT_EQ(UI.Made.Num(), 2);
+	}
+
+	TEST_F(ReceiveTest, APopupThatLeftTheScreenUnclosedNoLongerHoldsTheQueue)
+	{
+		enum class EAfter
+		{
+			Shown,
+			OffScreen,
+			Destroyed,
+			NoneNamed
+		};
+		struct FCase
+		{
+			const char* Name;
+			EAfter After;
+			bool bHeld;
+		};
+		const FCase Cases[] = {
+			{"still shown", EAfter::Shown, true},
+			{"taken off the screen unclosed (a level change)", EAfter::OffScreen, false},
+			{"gone with its world", EAfter::Destroyed, false},
+			// Nothing is known of a popup the UI did not name: its close is waited for.
+			{"no popup named", EAfter::NoneNamed, true},
+		};
+		const TSharedPtr<FJsonObject> Attendance = Json(TEXT("{\"attendance_date\": 3, \"item_id\": 6001, \"item_count\": 50}"));
+		for (const FCase& Case : Cases)
+		{
+			SCOPED_TRACE(Case.Name);
+			UI.Screen = Case.After == EAfter::NoneNamed ? nullptr : NewObject<UTestRewardScreen>();
+			UI.bOnScreen = true;
+			PlayerData->resp_DailyReward(0, Attendance, false);
+			AnswerOffline(30);
+			PlayerData->RewardPopupProcess(0.016f);
+			ASSERT_EQ(PlayerData->RewardOpenPopup_, ERewardPopup::Daily);
+			UI.bOnScreen = Case.After != EAfter::OffScreen;
+			if (Case.After == EAfter::Destroyed)
+			{
+				UI.Screen->MarkAsGarbage();
+				FObjectSystem::CollectGarbage();
+				UI.Screen = nullptr;
+			}
+			// The next tick lets a vanished popup go and opens the one behind it.
+			PlayerData->RewardPopupProcess(0.016f);
+			EXPECT_EQ(PlayerData->RewardOpenPopup_, Case.bHeld ? ERewardPopup::Daily : ERewardPopup::Offline);
+			EXPECT_EQ(PlayerData->HaveRewardPopup(), Case.bHeld) << "the automatic occupation waits only for a popup shown";
+			// A close still frees the queue as it always did.
+			PlayerData->CloseRewardPopup(PlayerData->RewardOpenPopup_);
+			EXPECT_EQ(OpenAll().Num(), Case.bHeld ? 1 : 0);
+			EXPECT_TRUE(PlayerData->RewardWaitPopup_.IsEmpty());
+		}
 	}
 
 	TEST_F(ReceiveTest, KindsWithNothingToShowAreDropped)

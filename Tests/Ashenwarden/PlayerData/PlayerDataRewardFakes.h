@@ -77,6 +77,12 @@ namespace AwPlayerDataTest
 			Popup = FFakePopup();
 			return &Popup;
 		}
+		// The object the UI names as the popup it opened last (null: it names none), and whether
+		// that popup is still on the screen.
+		UObject* Screen = nullptr;
+		bool bOnScreen = true;
+		UObject* GetLastOpenedPopup() const override { return Screen; }
+		bool IsPopupShown(const UObject* Shown) const override { return Shown == Screen && bOnScreen; }
 		void OpenPopupMessage(const FText& Text, int32) override { Messages.Add(Text.ToString()); }
 	};
 

@@ -211,6 +211,22 @@ TEST_F(FBattleContentTest, TheStoryClimbsStepByStepIntoTheGeneratedChapters)
 		++Stages;
 	}
 	EXPECT_EQ(Stages, 8 * 50 + 5);
+
+	// Every chapter change of the generated story, up to its last chapter (999; story ids end at 100000):
+	// the next chapter's first stage is a little stronger than the chapter's last, never weaker
+	// (the chapter rows' starts against their own growth).
+	for (int32 Chapter = 9; Chapter < 999; ++Chapter)
+	{
+		const FStageRow* Last = Manager->StageTable_FindOrAdd(Chapter * 100 + 50);
+		ASSERT_NE(Last, nullptr) << Chapter;
+		ASSERT_EQ(Last->NextStageID, (Chapter + 1) * 100 + 1) << Chapter;
+		const FStageRow* First = Manager->StageTable_FindOrAdd(Last->NextStageID);
+		ASSERT_NE(First, nullptr) << Chapter;
+		EXPECT_TRUE(IsGradualStep(Last->HP, First->HP)) << Last->ID << " -> " << First->ID << ": health " << *Last->HP.ToString() << " -> "
+														<< *First->HP.ToString();
+		EXPECT_TRUE(IsGradualStep(Last->MagicDamage, First->MagicDamage))
+			<< Last->ID << " -> " << First->ID << ": magic " << *Last->MagicDamage.ToString() << " -> " << *First->MagicDamage.ToString();
+	}
 }
 
 TEST_F(FBattleContentTest, ThePvpLadderRisesOneStepAtATime)

@@ -2,7 +2,8 @@
 // show leaves behind, and its popups: the common reward popup lists what was collected and a
 // second one replaces the first, an open reward list popup is retitled and lists the new items, a
 // delivery's popup frees the reward-popup queue, and the content result's popup closes with its
-// timer or its button.
+// timer or its button, and the UI tells the reward queue whether the popup it opened is still on
+// the screen.
 #include "UITestFixture.h"
 
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -12,6 +13,7 @@
 #include "Ashenwarden/UI/Kit/WS_RSlot.h"
 #include "Ashenwarden/UI/Popup/Reward/WL_ContentResult.h"
 #include "Ashenwarden/UI/Popup/Reward/WL_RewardLists.h"
+#include "Engine/UMG/WidgetViewport.h"
 
 namespace
 {
@@ -343,6 +345,34 @@ namespace
 		}
 		Collector->Reset(ERewardActionType::All);
 		EXPECT_FALSE(Collector->Result_Popup(ERewardPopup::Monthly_Sapphire, 1)) << "nothing collected shows nothing";
+	}
+
+	TEST_F(FRewardPopupTest, TheLastOpenedPopupIsShownUntilItClosesOrALevelChangeTakesItAway)
+	{
+		UUIManager* Manager = UI();
+		const auto OpenDelivery = [this]
+		{
+			Collector->Reset(ERewardActionType::All);
+			Collector->AddItem(6002, QVUnitCount(int64(5)));
+			return Collector->Result_Popup(ERewardPopup::Monthly_Dungeon, 3) ? Open<UWL_RewardAll2>("WL_RewardAll2") : nullptr;
+		};
+		UWL_RewardAll2* First = OpenDelivery();
+		ASSERT_NE(First, nullptr);
+		EXPECT_EQ(Manager->GetLastOpenedPopup(), First);
+		EXPECT_TRUE(Manager->IsPopupShown(First));
+		EXPECT_EQ(OpenDelivery(), First) << "handed back open";
+		EXPECT_EQ(Manager->GetLastOpenedPopup(), First);
+		First->ButtonOK->OnClicked.Broadcast();
+		EXPECT_FALSE(Manager->IsPopupShown(First)) << "closed";
+
+		UWL_RewardAll2* Second = OpenDelivery();
+		ASSERT_NE(Second, nullptr);
+		EXPECT_NE(Second, First);
+		EXPECT_EQ(Manager->GetLastOpenedPopup(), Second);
+		FWidgetViewport::Get().RemoveAllForTravel();
+		EXPECT_FALSE(Manager->IsPopupShown(Second)) << "taken off the screen by a level change";
+		EXPECT_FALSE(Manager->IsPopupShown(nullptr));
+		EXPECT_FALSE(Manager->IsPopupShown(Collector)) << "no popup";
 	}
 
 	TEST_F(FRewardPopupTest, TheModelsGrantsShowThroughTheCollector)

@@ -4,6 +4,12 @@
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/Manager/StringMgr.h"
+#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/UI/MainMenu/DailyReward/WL_DailyReward.h"
+#include "Ashenwarden/UI/Popup/Reward/WL_OfflineReward.h"
+#include "Ashenwarden/UI/Popup/Reward/WL_RewardLists.h"
+#include "Ashenwarden/UI/Popup/WL_Ratings.h"
+#include "Ashenwarden/UI/Store/WL_LimitedTimeProduct.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/UI/Login/LoginMainUI.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
@@ -111,6 +117,73 @@ void FLoginHeadlessPlayer::RetryLostWar(float DeltaTime)
 	}
 }
 
+namespace
+{
+	// The close button of a reward popup of the queue's kinds and the press's name (none for any
+	// other widget).
+	UButton* RewardPopupCloseButton(UBaseUIWidget* Popup, const TCHAR*& What)
+	{
+		if (UWL_DailyReward* Daily = Cast<UWL_DailyReward>(Popup))
+		{
+			What = Cast<UWL_NewMemberRewards>(Popup) ? TEXT("newmember:Back") : TEXT("daily:Back");
+			return Daily->btn_Back.Get();
+		}
+		if (UWL_OfflineReward* Offline = Cast<UWL_OfflineReward>(Popup))
+		{
+			What = TEXT("offline:Back");
+			return Offline->Button_Back.Get();
+		}
+		if (UWL_LimitedTimeProduct* Offer = Cast<UWL_LimitedTimeProduct>(Popup))
+		{
+			What = TEXT("offer:Close");
+			return Offer->ButtonClose.Get();
+		}
+		if (UWL_Ratings* Ratings = Cast<UWL_Ratings>(Popup))
+		{
+			What = TEXT("ratings:Close");
+			return Ratings->ButtonClose.Get();
+		}
+		if (UWL_RewardAll2* Delivery = Cast<UWL_RewardAll2>(Popup))
+		{
+			What = TEXT("delivery:OK");
+			return Delivery->ButtonOK.Get();
+		}
+		return nullptr;
+	}
+}
+
+void FLoginHeadlessPlayer::CloseReadRewardPopup(float DeltaTime)
+{
+	UBaseUIWidget* Popup = Screens.RewardPopup.Get();
+	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	// Only while the queue holds a popup open: a popup opened otherwise (a menu, a command) is not
+	// the queue's.
+	if (!Popup || !Popup->IsVisible() || !PlayerData || PlayerData->RewardOpenPopup_ == ERewardPopup::None)
+	{
+		ReadRewardPopup = nullptr;
+		RewardPopupShownSeconds = 0.f;
+		return;
+	}
+	if (ReadRewardPopup.Get() != Popup)
+	{
+		ReadRewardPopup = Popup;
+		RewardPopupShownSeconds = 0.f;
+		RewardPopupReadFor = RewardPopupReadSeconds;
+		GConfig->GetFloat(ALoginGameMode::ConfigSection, TEXT("HeadlessRewardPopupReadSeconds"), RewardPopupReadFor, GGameIni);
+	}
+	if ((RewardPopupShownSeconds += DeltaTime) < RewardPopupReadFor)
+	{
+		return;
+	}
+	const TCHAR* What = TEXT("");
+	UButton* Close = RewardPopupCloseButton(Popup, What);
+	if (Click(Close, What))
+	{
+		// A popup that closes with an animation is given its time before another press.
+		RewardPopupShownSeconds = 0.f;
+	}
+}
+
 void FLoginHeadlessPlayer::FindScreens()
 {
 	const FWidgetViewport& Viewport = FWidgetViewport::Get();
@@ -123,10 +196,14 @@ void FLoginHeadlessPlayer::FindScreens()
 	UScenarioMainUI* Scenario = nullptr;
 	UNet_MessageBoxWidget* NetBox = nullptr;
 	UWL_NoticePost* Notice = nullptr;
+	UBaseUIWidget* RewardPopup = nullptr;
 	// A gone widget's entry reads null and matches none of the casts, as if it were left out.
 	for (const FWidgetViewport::FEntry& Entry : Viewport.GetEntriesView())
 	{
 		UUserWidget* Widget = Entry.Widget.Get();
+		const TCHAR* What = nullptr;
+		// Bottom first: the last one found is the topmost.
+		RewardPopup = RewardPopupCloseButton(Cast<UBaseUIWidget>(Widget), What) ? Cast<UBaseUIWidget>(Widget) : RewardPopup;
 		Terms = Terms ? Terms : Cast<UWL_TermsOfUse>(Widget);
 		Login = Login ? Login : Cast<ULoginMainUI>(Widget);
 		Scenario = Scenario ? Scenario : Cast<UScenarioMainUI>(Widget);
@@ -138,6 +215,7 @@ void FLoginHeadlessPlayer::FindScreens()
 	Screens.Scenario = Scenario;
 	Screens.NetBox = NetBox;
 	Screens.Notice = Notice;
+	Screens.RewardPopup = RewardPopup;
 	Screens.TreeRevision = Viewport.GetTreeRevision();
 	Screens.DestroyCount = AwObject::ReadDestroyCount();
 }
@@ -191,6 +269,7 @@ void FLoginHeadlessPlayer::Tick(float DeltaTime)
 	if (!Login)
 	{
 		RetryLostWar(DeltaTime);
+		CloseReadRewardPopup(DeltaTime);
 	}
 	const UWorld* World = Login ? Login->GetWorld() : nullptr;
 	const ALoginGameMode* Mode = World ? Cast<ALoginGameMode>(World->GetAuthGameMode()) : nullptr;

@@ -6,8 +6,13 @@
 // OK on the notice popup, and Next through the intro scenario. In the battle, after a lost
 // occupation war (the answer turns the HUD's auto switch off), it farms the story stage it was sent
 // back to for HeadlessWarRetrySeconds of play and then taps the switch on again, so that the story
-// enters the war anew; a war lost again waits as long again. Every press goes through the
-// widgets' own input (a hidden or disabled button takes none) and is logged with its widget path.
+// enters the war anew; a war lost again waits as long again. A reward popup that the reward queue
+// opened (the day's attendance, the offline reward, an offer, the rating, a delivery) is read for
+// RewardPopupReadSeconds (or the setting HeadlessRewardPopupReadSeconds) and then closed with its
+// own close button, as a player closes it: the queue opens the next one only once it is closed (or
+// gone from the screen), and the story's move on waits while an attendance popup waits or shows.
+// Every press goes through the widgets' own input (a hidden or disabled button takes none) and
+// is logged with its widget path.
 // A nickname the screen's rules refuse is one error naming the rule, and the run presses no more;
 // a refused nickname is not sent again, and the login panel is started at most MaxStartPresses
 // times, so a failing login ends in the state it failed in.
@@ -32,6 +37,9 @@ public:
 	// Seconds of story play after a lost war before the auto switch is tapped on again, unless the
 	// setting HeadlessWarRetrySeconds gives others.
 	static constexpr float DefaultWarRetrySeconds = 120.0f;
+	// Seconds a reward popup of the queue is read before its close button is pressed, unless the
+	// setting HeadlessRewardPopupReadSeconds gives others.
+	static constexpr float RewardPopupReadSeconds = 8.0f;
 
 	// Whether the setting asks for the headless player.
 	static bool IsWanted();
@@ -51,6 +59,8 @@ private:
 	bool Click(class UButton* Button, const TCHAR* What);
 	// The battle HUD's auto switch after a lost war (see above).
 	void RetryLostWar(float DeltaTime);
+	// The reward popup on screen, closed once read (see above).
+	void CloseReadRewardPopup(float DeltaTime);
 
 	// The screens found on the viewport, looked for again when its trees or any object's life
 	// changed (until then the walk would find the same ones).
@@ -61,6 +71,8 @@ private:
 		TWeakObjectPtr<class UScenarioMainUI> Scenario;
 		TWeakObjectPtr<class UNet_MessageBoxWidget> NetBox;
 		TWeakObjectPtr<class UWL_NoticePost> Notice;
+		// The topmost reward popup of the kinds the reward queue opens.
+		TWeakObjectPtr<class UBaseUIWidget> RewardPopup;
 		// 0 until the first look: the viewport's revision starts at 1.
 		uint64 TreeRevision = 0;
 		uint64 DestroyCount = 0;
@@ -80,4 +92,9 @@ private:
 	float StoryPlaySeconds = 0.f;
 	float WarRetrySeconds = DefaultWarRetrySeconds;
 	uint8 LastActedState = 0xFF;
+	// The reward popup being read, for how long, and how long it is read (the setting when it
+	// showed).
+	TWeakObjectPtr<class UBaseUIWidget> ReadRewardPopup;
+	float RewardPopupShownSeconds = 0.f;
+	float RewardPopupReadFor = RewardPopupReadSeconds;
 };

@@ -1,11 +1,13 @@
 // The attendance popups on the booted game: which table rows become days and how they are
 // numbered, the marks of a day, a fill that grants nothing (the record already holds what the
-// server granted), tiles of unknown or empty rewards, and the closing with its stamp.
+// server granted), tiles of unknown or empty rewards, the closing with its stamp, and the headless
+// player closing the popup the reward queue opened once it has read it.
 #include "Ashenwarden/UI/Popup/PopupTestFixture.h"
 
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/MainMenu/DailyReward/WL_DailyReward.h"
 #include "Ashenwarden/UI/MainMenu/DailyReward/WS_IconDaily.h"
+#include "Ashenwarden/UI/Login/LoginHeadlessPlayer.h"
 
 class FDailyRewardTest : public FPopupTest
 {
@@ -188,4 +190,45 @@ TEST_F(FDailyRewardTest, WithoutTodaysTileBackShrinksThePopupAway)
 		Harness.RunFrames(1);
 	}
 	EXPECT_NEAR(Now() - Pressed, UBaseUIWidget::TweenTime, 0.05);
+}
+
+TEST_F(FDailyRewardTest, TheHeadlessPlayerClosesTheQueuesPopupOnceReadAndNoOtherOne)
+{
+	struct FCase
+	{
+		// What the reward queue marks open while the popup shows.
+		ERewardPopup Open;
+		bool bClosed;
+	};
+	const FCase Cases[] = {
+		{ERewardPopup::Daily, true},
+		// Opened by something else than the queue (a command): left to whoever opened it.
+		{ERewardPopup::None, false},
+	};
+	for (const FCase& Case : Cases)
+	{
+		UQVPlayerDataManager::Get()->RewardOpenPopup_ = Case.Open;
+		UWL_DailyReward* Popup = Open<UWL_DailyReward>();
+		ASSERT_NE(Popup, nullptr);
+		Popup->SetDailyData(2, FItemCount(6001, QVUnitCount(int64(100))));
+		FLoginHeadlessPlayer Player;
+		const double Shown = Now();
+		while (Now() - Shown < FLoginHeadlessPlayer::RewardPopupReadSeconds - 0.5)
+		{
+			Harness.RunFrames(1);
+		}
+		EXPECT_TRUE(IsOpen("WL_DailyReward")) << "still read";
+		EXPECT_TRUE(Player.GetPresses().IsEmpty());
+		while (IsOpen("WL_DailyReward") && Now() - Shown < FLoginHeadlessPlayer::RewardPopupReadSeconds + 3.0)
+		{
+			Harness.RunFrames(1);
+		}
+		EXPECT_EQ(IsOpen("WL_DailyReward"), !Case.bClosed) << *EnumToString(Case.Open);
+		EXPECT_EQ(Player.GetPresses().Contains(TEXT("daily:Back")), Case.bClosed) << *EnumToString(Case.Open);
+		EXPECT_EQ(UQVPlayerDataManager::Get()->RewardOpenPopup_, ERewardPopup::None) << "the queue may open the next one";
+		if (IsOpen("WL_DailyReward"))
+		{
+			Popup->Close(true);
+		}
+	}
 }
