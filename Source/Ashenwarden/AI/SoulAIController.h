@@ -11,6 +11,9 @@ class ASoulAIController : public AQVAIController
 	AW_CLASS(ASoulAIController, AQVAIController)
 
 public:
+	// The tree and blackboard come from the controller's class asset, as the monsters' do.
+	AW_REFLECT(BTAsset, BBAsset)
+
 	static const FName Team;
 	static const FName OnwerActor;
 	static const FName FollowRange;

@@ -163,8 +163,13 @@ void AQVSoulCharacter::InitCharacter(int32 TeamID, ECharacterCategory Category, 
 		UE_LOG(LogQVSoul, Warning, TEXT("%s: soul %d has no soul-table row; it fights without skills"), *GetName(), CharacterID);
 	}
 	Kind_ = KindOfSoulID(CharacterID);
-	// The pool hands souls out with their tick off; the soul keeps it (the work is gated instead).
+	// The pool hands souls out with their tick off, the mesh's too; the soul keeps both (the work is
+	// gated instead), so that its attack montages play on to their end and its attacks end.
 	SetActorTickEnabled(true);
+	if (USkeletalMeshComponent* MeshComp = GetMesh())
+	{
+		MeshComp->SetComponentTickEnabled(true);
+	}
 	OwnerCharacter_.Reset();
 	if (UTeamManager* Teams = UTeamManager::Get())
 	{

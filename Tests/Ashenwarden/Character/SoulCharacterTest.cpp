@@ -1,11 +1,13 @@
 // The soul character: its slot kind, its skill set from its side's record, the skill choice's
 // weights, the automatic additional attacks on the soul's tick, the figures it borrows from its hero,
-// the buffs it hands on, its animation states and the blackboard values of its controller.
+// the buffs it hands on, its animation states, the tree and blackboard values of its controller, and
+// a soul from the pool fighting the enemy near its hero.
 #include <gtest/gtest.h>
 
 #include "QVPlayerCharacterTestWorld.h"
 
 #include "Ashenwarden/AI/SoulAIController.h"
+#include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Character/CharacterBuffSystemComponent.h"
 #include "Ashenwarden/Character/QVSoulCharacter.h"
 #include "Ashenwarden/Character/SoulAnimInstance.h"
@@ -13,6 +15,7 @@
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Table/SoulsInfoTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
+#include "Engine/AIModule/BehaviorTree.h"
 #include "Engine/AIModule/Blackboard.h"
 
 // Records every hit event the skill's owners fire.
@@ -34,6 +37,27 @@ protected:
 		FVector sweepOffset) override
 	{
 		Events.Add({actionID, hitInterval, this});
+	}
+};
+
+// An enemy that keeps the blows that reach it and never falls.
+class ASoulTestEnemy : public AQVCharacter
+{
+	AW_CLASS(ASoulTestEnemy, AQVCharacter)
+
+public:
+	struct FBlow
+	{
+		const AQVCharacter* Attacker = nullptr;
+		int32 SkillID = 0;
+	};
+	TArray<FBlow> Blows;
+
+	bool IsSpawned() const override { return true; }
+	QVUnitInt OnDamage(const FDamageParam& DamageParam, const QVUnitInt& Extra) override
+	{
+		Blows.Add({DamageParam.Attacker, DamageParam.SkillData.SkillID});
+		return QVUnitInt(FBigInteger(1));
 	}
 };
 
@@ -70,7 +94,6 @@ namespace
 			fs::copy(AwTest::GameContentDir() / "Tavik/Character/BP_Soul.json", To / "Tavik/Character/BP_Soul.json",
 				fs::copy_options::overwrite_existing);
 			PatchSkills(To / "Tavik/Table/jsons/Skills.json");
-			PatchBlackboard(To / "Tavik/AI/BB_Character.json");
 			PatchSkillLooks(To / "Tavik/Table/DataTable/DT_Skills.json");
 			PatchSouls(To / "Tavik/Table/jsons/SoulsInfo.json", To / "Tavik/Table/jsons/Characters.json");
 		}
@@ -170,16 +193,6 @@ namespace
 			{
 				Row["SkillObject"] = "/Game/Test/BP_SoulTestSkill.BP_SoulTestSkill_C";
 			}
-			Save(Path, Json);
-		}
-
-		// The keys the souls' controller writes.
-		static void PatchBlackboard(const std::filesystem::path& Path)
-		{
-			nlohmann::json Json = Load(Path);
-			Json["Keys"].push_back({{"EntryName", "Team"}, {"KeyType", "Int"}});
-			Json["Keys"].push_back({{"EntryName", "OnwerActor"}, {"KeyType", "Object"}});
-			Json["Keys"].push_back({{"EntryName", "FollowRange"}, {"KeyType", "Float"}});
 			Save(Path, Json);
 		}
 
@@ -570,11 +583,53 @@ TEST_F(SoulTest, TheControllerTellsTheTreeWhomToFollowAndHowFar)
 	AQVSoulCharacter* Soul = World.SpawnSoul(1, 2105);
 	ASoulAIController* Controller = Cast<ASoulAIController>(Soul->AIController_.Get());
 	ASSERT_NE(Controller, nullptr) << "the soul's blueprint names the souls' controller";
-	Controller->BBAsset = TSoftObjectPtr<UBlackboardData>(FString(TEXT("/Game/Tavik/AI/BB_Character.BB_Character")));
-	Controller->RunAI();
+	// The tree and blackboard come from the controller's class asset; the soul started them when
+	// its assets were in.
+	EXPECT_EQ(Controller->BTAsset.ToSoftObjectPath().ToString(), FString(TEXT("/Game/Tavik/AI/BT_Soul.BT_Soul")));
+	EXPECT_EQ(Controller->BBAsset.ToSoftObjectPath().ToString(), FString(TEXT("/Game/Tavik/AI/BB_Soul.BB_Soul")));
+	const UBehaviorTreeComponent* Brain = Controller->GetBehaviorTreeComponent();
+	ASSERT_NE(Brain, nullptr);
+	EXPECT_TRUE(Brain->IsRunning());
 	const UBlackboardComponent* Blackboard = Controller->GetBlackboardComponent();
 	ASSERT_NE(Blackboard, nullptr);
 	EXPECT_EQ(Blackboard->GetValueAsInt(ASoulAIController::Team), 1);
 	EXPECT_EQ(Blackboard->GetValueAsObject(ASoulAIController::OnwerActor), Hero);
 	EXPECT_FLOAT_EQ(Blackboard->GetValueAsFloat(ASoulAIController::FollowRange), 240.0f);
+}
+
+TEST_F(SoulTest, ASoulFromThePoolFightsTheEnemyNearItsHeroAndEachAttackEnds)
+{
+	// The spawn object's pool hands souls out with their ticks off, the mesh's too.
+	FActorSpawnParameters Params;
+	AQVSpawnObject* Spawner = World.GetWorld()->SpawnActor<AQVSpawnObject>(nullptr, FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator, Params);
+	ASSERT_NE(Spawner, nullptr);
+	World.SpawnOwner();
+	World.OwnSoul(2101);
+	ASoulTestEnemy* Enemy = World.GetWorld()->SpawnActor<ASoulTestEnemy>(FVector(400.0, 0.0, 100.0), FRotator::ZeroRotator);
+	Enemy->TeamID_ = 99;
+	Enemy->CharacterCategory_ = ECharacterCategory::Monster;
+	World.Teams->SetCharacter(Enemy);
+	AQVSoulCharacter* Soul = Cast<AQVSoulCharacter>(World.Teams->Soul_Spawn(1, 2101));
+	ASSERT_NE(Soul, nullptr);
+	World.RunLoads();
+
+	// Ten seconds beside its hero: the tree takes the enemy in reach and attacks it; the attack
+	// skill (a two-second cool-down and montage) strikes it again and again, so each attack ended.
+	int32 Attacks = 0;
+	ECharState Last = Soul->GetState();
+	for (int32 Frame = 0; Frame < 600; ++Frame)
+	{
+		World.RunFrames(1);
+		Attacks += Soul->GetState() == ECharState::CS_Attack && Last != ECharState::CS_Attack ? 1 : 0;
+		Last = Soul->GetState();
+	}
+	int32 SkillBlows = 0;
+	for (const ASoulTestEnemy::FBlow& Blow : Enemy->Blows)
+	{
+		SkillBlows += Blow.Attacker == Soul && Blow.SkillID == 14 ? 1 : 0;
+	}
+	EXPECT_EQ(Soul->GetEnemyPresent(), Enemy);
+	EXPECT_GE(Attacks, 3);
+	EXPECT_GE(SkillBlows, 2) << Enemy->Blows.Num() << " blows";
+	Spawner->Destroy();
 }

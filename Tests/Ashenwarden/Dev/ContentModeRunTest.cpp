@@ -111,20 +111,24 @@ TEST_F(ContentModeRunTest, EveryContentRunsFromItsEnterToItsAnswerAndFollowUp)
 		// The foe whose blows land on the hero: its character id and team (0: any of the team).
 		int32 FoeID;
 		int32 FoeTeam;
+		// Whether the hero's own blows land before the run ends.
+		bool bHeroLands;
 	};
 	// A new player's hero fights every content: it walks to the boss or the opponent and the run
-	// ends by the fight. It beats the first raid, treasure, awaken stage and the PvP rookie; the
-	// defence's waves break the symbol and the advancement's trial knight outlasts it; the damage
-	// races report their damage.
+	// ends by the fight. It beats the first raid, treasure and awaken stage; the defence's waves
+	// break the symbol, the advancement's trial knight's side fells it before its first blow (its
+	// soul fights beside it), and the practice ladder's first duelist (the squire, one above the
+	// bottom) outlasts it: the squire's health in a duel against the hero's blows and the squire's
+	// healing; the damage races report their damage.
 	const FCase Cases[] = {
-		{TEXT("raid"), TEXT("BP_RaidGameMode_C"), 100101, EState::Victory, TEXT(""), TEXT("251 dead"), 251, 99},
-		{TEXT("gold"), TEXT("BP_GoldGameMode_C"), 400000, EState::Victory, TEXT("stage_Forest"), TEXT("damage "), 211, 99},
-		{TEXT("worldboss"), TEXT("BP_WorldBossGameMode_C"), 200000, EState::Victory, TEXT("stage_Forest"), TEXT("damage "), 210, 99},
-		{TEXT("defence"), TEXT("BP_DefenceGameMode_C"), 500001, EState::Defeat, TEXT("stage_Forest"), TEXT("symbol "), 0, 99},
-		{TEXT("awaken"), TEXT("BP_AwakenGameMode_C"), 800001, EState::Victory, TEXT(""), TEXT("208 dead"), 208, 99},
-		{TEXT("treasure"), TEXT("BP_TreasureGameMode_C"), 700000, EState::Victory, TEXT(""), TEXT("201 dead"), 201, 99},
-		{TEXT("advancement"), TEXT("BP_AdvancementGameMode_C"), 600000, EState::Defeat, TEXT("stage_Forest"), TEXT("opponent "), 1, 2},
-		{TEXT("pvp"), TEXT("BP_PVPGameMode_C"), 300000, EState::Victory, TEXT(""), TEXT(" 1 dead"), 1, 2},
+		{TEXT("raid"), TEXT("BP_RaidGameMode_C"), 100101, EState::Victory, TEXT(""), TEXT("251 dead"), 251, 99, true},
+		{TEXT("gold"), TEXT("BP_GoldGameMode_C"), 400000, EState::Victory, TEXT("stage_Forest"), TEXT("damage "), 211, 99, true},
+		{TEXT("worldboss"), TEXT("BP_WorldBossGameMode_C"), 200000, EState::Victory, TEXT("stage_Forest"), TEXT("damage "), 210, 99, true},
+		{TEXT("defence"), TEXT("BP_DefenceGameMode_C"), 500001, EState::Defeat, TEXT("stage_Forest"), TEXT("symbol "), 0, 99, true},
+		{TEXT("awaken"), TEXT("BP_AwakenGameMode_C"), 800001, EState::Victory, TEXT(""), TEXT("208 dead"), 208, 99, true},
+		{TEXT("treasure"), TEXT("BP_TreasureGameMode_C"), 700000, EState::Victory, TEXT(""), TEXT("201 dead"), 201, 99, true},
+		{TEXT("advancement"), TEXT("BP_AdvancementGameMode_C"), 600000, EState::Defeat, TEXT("stage_Forest"), TEXT("opponent "), 0, 2, false},
+		{TEXT("pvp"), TEXT("BP_PVPGameMode_C"), 300000, EState::Defeat, TEXT(""), TEXT("opponent "), 1, 2, true},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -149,6 +153,9 @@ TEST_F(ContentModeRunTest, EveryContentRunsFromItsEnterToItsAnswerAndFollowUp)
 		const bool bFoeHit = Hits.GetHits().ContainsByPredicate([&](const FQVRunTrace::FHit& Hit)
 			{ return Hit.AttackerTeam == Case.FoeTeam && (Case.FoeID == 0 || Hit.AttackerID == Case.FoeID); });
 		EXPECT_TRUE(bFoeHit) << *Hits.DescribeHits() << "\n" << *Trace;
+		// And the hero's own blows land where it lives long enough to strike.
+		const bool bHeroHit = Hits.GetHits().ContainsByPredicate([](const FQVRunTrace::FHit& Hit) { return Hit.AttackerTeam == 1 && Hit.AttackerID == 1; });
+		EXPECT_TRUE(bHeroHit || !Case.bHeroLands) << *Hits.DescribeHits() << "\n" << *Trace;
 		if (*Case.FollowUpLevel)
 		{
 			EXPECT_TRUE(Result.FollowUpLevel.Equals(Case.FollowUpLevel, ESearchCase::IgnoreCase)) << *Trace;
