@@ -1,7 +1,7 @@
 // The hero's looks: which wing, weapons and armour it shows, that a look arrives through the
 // streamable manager while the old one stays meanwhile, that an armour effect that does not
-// resolve is reported, and that equipping a class dresses the held hero with its body and aura at
-// once.
+// resolve is reported, that equipping a class dresses the held hero with its body and aura at once;
+// and the MP hint of the selected skill set against the held hero's maximum MP.
 #include "QVPlayerCharacterTestWorld.h"
 
 #include <filesystem>
@@ -235,4 +235,54 @@ TEST_F(HeroTest, EquippingAClassReappliesTheStatsAndDressesTheHeroWithItsAura)
 	EXPECT_FALSE(World.PlayerData->Class_SetEquipItemID(7005));
 	World.RunFrames(3);
 	EXPECT_EQ(Hero->GetMesh()->GetSkeletalMeshAsset()->GetName(), FString("SK_Hero_Class_02"));
+}
+
+TEST_F(HeroTest, TheMpHintComparesTheSelectedSkillsWithTheHeldHerosMaximum)
+{
+	// 3001 costs Level + 10 (10 to 110 over levels 0 to 100); 3010 has no maximum level and costs
+	// its minimum 20 at any level.
+	AQVPlayerCharacter* Hero = World.SpawnHero();
+	UQVPlayerDataManager* Player = World.PlayerData;
+	FEquipInfo& Equip = World.Data()->EquipInfo_;
+	struct FCase
+	{
+		const char* What;
+		int32 SkillID;
+		int32 Level;
+		int64 MaxMP;
+		bool bSelectedSet;
+		bool bTooDear;
+	};
+	const FCase Cases[] = {
+		{"costs what the hero has", 3001, 50, 60, true, false},
+		{"costs one more", 3001, 50, 59, true, true},
+		{"level 0 costs as level 1", 3001, 0, 5, true, true},
+		{"no maximum level: the minimum", 3010, 90, 19, true, true},
+		{"no maximum level, affordable", 3010, 90, 20, true, false},
+		{"only in another set", 3001, 100, 1, false, false},
+	};
+	for (const FCase& C : Cases)
+	{
+		SCOPED_TRACE(C.What);
+		World.Data()->SkillInfos_.Reset();
+		World.Own(C.SkillID, C.Level);
+		Equip.Select_ActiveSkillSlot = 0;
+		World.SetSlots({});
+		Equip.ActiveSkillSlot2_ = {C.SkillID};
+		if (C.bSelectedSet)
+		{
+			World.SetSlots({0, C.SkillID});
+		}
+		Hero->CharacterStatus->SetBasicStat64(EBasicStat64::MP, C.MaxMP);
+		EXPECT_EQ(Player->IsSkillUsesMPThanMaxMpInSkillSlot(), C.bTooDear);
+	}
+
+	// A skill of the set without a record says nothing; neither does anything without a hero.
+	World.Data()->SkillInfos_.Reset();
+	World.SetSlots({3001});
+	EXPECT_FALSE(Player->IsSkillUsesMPThanMaxMpInSkillSlot());
+	World.Own(3001, 100);
+	EXPECT_TRUE(Player->IsSkillUsesMPThanMaxMpInSkillSlot());
+	Player->SetPlayerCharacter(nullptr);
+	EXPECT_FALSE(Player->IsSkillUsesMPThanMaxMpInSkillSlot());
 }
