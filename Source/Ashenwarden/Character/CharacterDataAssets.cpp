@@ -1,6 +1,7 @@
 #include "Ashenwarden/Character/CharacterDataAssets.h"
 
 #include "Ashenwarden/Character/QVCharacterHost.h"
+#include "Ashenwarden/Core/QVUtil.h"
 #include "Engine/Framework/Actor.h"
 #include "Engine/Framework/FXSystem.h"
 #include "Engine/Json/JsonObject.h"
@@ -106,14 +107,19 @@ void UHitDataAsset::Apply_HitEvent_ByActor(AActor* damageCauser, AActor* pOwner)
 
 // ---- Effects ----
 
-USceneComponent* UEffectDataAsset::SpawnParticleSystem(USceneComponent* AttachTo)
+UFXSystemComponent* UEffectDataAsset::SpawnParticleSystem(USceneComponent* AttachTo)
 {
 	if (!AttachTo || !PSTemplate.Get())
 	{
 		return nullptr;
 	}
-	IQVCharacterHost* Host = HostOf(AttachTo->GetOwner());
-	return Host ? Host->SpawnEffectFromData(*this, AttachTo) : nullptr;
+	UFXSystemComponent* Effect = UQVUtil::SpawnEmitterAttached(PSTemplate.Get(), AttachTo, SocketName, LocationOffset, RotationOffset, Scale,
+		Attached, EAttachLocation::KeepRelativeOffset, true, ParticlePoolType, true);
+	if (Effect)
+	{
+		Effect->SetUsingAbsoluteRotation(bAbsoluteRotation);
+	}
+	return Effect;
 }
 
 void UEffectDataAsset::ReadAssetJson(const FJsonObject& Json, const FString& AssetPath, TArray<FString>& OutProblems)

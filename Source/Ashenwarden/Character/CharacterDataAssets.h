@@ -14,6 +14,7 @@
 #include "Ashenwarden/Core/BigInteger.h"
 #include "Ashenwarden/Core/QVEnums.h"
 #include "Ashenwarden/Core/QVHitRecords.h"
+#include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Core/CoreMinimal.h"
 #include "Engine/Framework/DataAsset.h"
 #include "Engine/Framework/SoftObjectPtr.h"
@@ -21,7 +22,6 @@
 
 class AActor;
 class USceneComponent;
-class UFXSystemAsset;
 
 class UCostDataAsset : public UPrimaryDataAsset
 {
@@ -79,11 +79,11 @@ public:
 
 	AW_REFLECT(PSTemplate, LocationOffset, RotationOffset, Scale, Attached, SocketName, bAbsoluteRotation, ParticlePoolType)
 
-	// The effect spawned on AttachTo (attached at the socket when Attached is set, offsets kept
-	// relative, destroyed when finished, pooled by ParticlePoolType, activated, its rotation
-	// absolute when bAbsoluteRotation is set), as the effect component's scene component. The
-	// character owning AttachTo spawns it; null without a template, a component or such a character.
-	virtual USceneComponent* SpawnParticleSystem(USceneComponent* AttachTo);
+	// The effect spawned on AttachTo's actor (attached to AttachTo at the socket when Attached is
+	// set, otherwise placed in its frame; offsets kept relative, destroyed when finished, pooled by
+	// ParticlePoolType, activated, its rotation absolute when bAbsoluteRotation is set); null
+	// without a template or a component with an actor.
+	virtual UFXSystemComponent* SpawnParticleSystem(USceneComponent* AttachTo);
 
 	void ReadAssetJson(const FJsonObject& Json, const FString& AssetPath, TArray<FString>& OutProblems) override;
 };

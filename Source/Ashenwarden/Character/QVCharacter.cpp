@@ -825,6 +825,11 @@ void AQVCharacter::SpawnEffectAtLocation(const FString& AssetPath, const FVector
 }
 void AQVCharacter::SpawnEffectData(const FString& EffectDataAssetPath)
 {
-	FEngineEventLog::Get().Add(TEXT("Effect"), GetName(), EffectDataAssetPath);
+	// A path that gives no effect data asset spawns nothing.
+	const TSoftObjectPtr<UEffectDataAsset> Ref{FSoftObjectPath(EffectDataAssetPath)};
+	UEffectDataAsset* Data = Ref.IsNull() ? nullptr : Ref.Get() ? Ref.Get() : Ref.LoadSynchronous();
+	if (Data)
+	{
+		Data->SpawnParticleSystem(GetMesh());
+	}
 }
-USceneComponent* AQVCharacter::SpawnEffectFromData(const UEffectDataAsset&, USceneComponent*) { return nullptr; }

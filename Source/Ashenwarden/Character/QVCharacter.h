@@ -475,7 +475,6 @@ public:
 	void ReleaseEffect(USceneComponent* Effect) override;
 	void SpawnEffectAtLocation(const FString& AssetPath, const FVector& Location, const FVector& Scale) override;
 	void SpawnEffectData(const FString& EffectDataAssetPath) override;
-	USceneComponent* SpawnEffectFromData(const UEffectDataAsset& Data, USceneComponent* AttachTo) override;
 	void ShowMesmerizedMaterial(EMesmerizedState State, const FString& MaterialPath) override;
 
 	// ---- Asset loading: declarations added with the asset load ---------------------------------

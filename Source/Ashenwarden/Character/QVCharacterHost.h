@@ -21,7 +21,6 @@ class UCharacterMesEffectComponent;
 class USceneComponent;
 class UFXSystemAsset;
 class USoundCue;
-class UEffectDataAsset;
 
 // The character's death event: broadcast once with the dying character.
 using FQVCharacterDeathEvent = TMulticastDelegate<void(AQVCharacter*)>;
@@ -103,8 +102,6 @@ public:
 	virtual void SpawnEffectAtLocation(const FString& AssetPath, const FVector& Location, const FVector& Scale) {}
 	// The effect data asset of the path spawned on the character's mesh (its SpawnParticleSystem).
 	virtual void SpawnEffectData(const FString& EffectDataAssetPath) {}
-	// What an effect data asset asks to be spawned on one of the character's components.
-	virtual USceneComponent* SpawnEffectFromData(const UEffectDataAsset& Data, USceneComponent* AttachTo) { return nullptr; }
 	// Shows the crowd-control material of a state on every slot of the mesh (one dynamic instance
 	// per slot over the material, each keeping the slot's own "MainTex"); None brings back the
 	// mesh's own materials.

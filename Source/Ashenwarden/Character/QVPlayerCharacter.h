@@ -20,6 +20,7 @@
 class ABattlePlayerAIController;
 class ABattlePlayerController;
 class UCameraComponent;
+class UFXSystemComponent;
 class UParticleSystem;
 class USpringArmComponent;
 class USceneComponent;
@@ -78,7 +79,7 @@ public:
 	// True for the other side's hero.
 	bool Opponent_ = false;
 	// Not reflected: the effects spawned for the current armour.
-	TArray<TWeakObjectPtr<USceneComponent>> ArmorEffects_;
+	TArray<TWeakObjectPtr<UFXSystemComponent>> ArmorEffects_;
 
 	// ---- New virtual operations -----------------------------------------------------------------
 	// Puts a pooled hero back into its starting pose (the game mode's stage restart).
@@ -146,6 +147,9 @@ public:
 	float Hero_GetSkillCoolTimeGauge(int32 SkillID) const override { return GetSkillCoolTimeGauge(SkillID); }
 	int32 Hero_GetSkillCoolTimeCount(int32 SkillID) const override { return GetSkillCoolTimeCount(SkillID); }
 	void Hero_UpdateSkillData() override { UpdateSKillData(); }
+	void Hero_ChangeEquipWeapon() override { ChangeEquipWeapon(); }
+	void Hero_ChangeEquipArmor() override { ChangeEquipArmor(); }
+	void Hero_ChangeEquipWing() override { ChangeEquipWing(); }
 	bool IsMoveStick() const;
 	// The other side's hero has no player's hand on it: it fights by itself, as with auto-play on.
 	void SetOpponentPlayer(bool bOpponent);

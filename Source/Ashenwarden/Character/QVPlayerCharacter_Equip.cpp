@@ -18,6 +18,7 @@
 #include "Ashenwarden/Table/EquipmentInfoTables.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/Table/WingInfosTable.h"
+#include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Character/SkeletalMeshComponent.h"
 #include "Engine/Framework/MaterialInterface.h"
 #include "Engine/Framework/StreamableManager.h"
@@ -224,9 +225,9 @@ void AQVPlayerCharacter::OnAsyncChangeEquipArmor(TSoftObjectPtr<USkeletalMesh> M
 
 void AQVPlayerCharacter::OnLoadArmorEffect(TArray<TSoftObjectPtr<UEffectDataAsset>> EffectDataAssets)
 {
-	for (const TWeakObjectPtr<USceneComponent>& Effect : ArmorEffects_)
+	for (const TWeakObjectPtr<UFXSystemComponent>& Effect : ArmorEffects_)
 	{
-		if (USceneComponent* Live = Effect.Get())
+		if (UFXSystemComponent* Live = Effect.Get())
 		{
 			Live->DestroyComponent();
 		}
@@ -250,7 +251,7 @@ void AQVPlayerCharacter::OnLoadArmorEffect(TArray<TSoftObjectPtr<UEffectDataAsse
 			}
 			continue;
 		}
-		if (USceneComponent* Spawned = Data->SpawnParticleSystem(MeshComp))
+		if (UFXSystemComponent* Spawned = Data->SpawnParticleSystem(MeshComp))
 		{
 			ArmorEffects_.Add(Spawned);
 		}

@@ -1,6 +1,7 @@
 // What the model reads of the characters in battle, as interfaces that the world's classes
 // implement: the status component's figures (IQVStatusSource), the player kind's skill weight
-// (IQVPlayerStatusSource) and the hero's level-up floater (IQVPlayerHeroSource).
+// (IQVPlayerStatusSource) and the hero itself: its level-up floater, skill cool-downs, skill set and
+// looks (IQVPlayerHeroSource).
 //
 // The model holds the world's objects only as weak pointers to declared classes; it finds these
 // interfaces on them with Cast<I>(Object). Every body below is the neutral answer: 0, the zero
@@ -86,4 +87,9 @@ public:
 	virtual int32 Hero_GetSkillCoolTimeCount(int32 SkillID) const { return 0; }
 	// Builds the hero's skills again from the record (a skill's awaken level changed).
 	virtual void Hero_UpdateSkillData() {}
+	// The hero's looks follow what the record now says it wears: the worn weapon, the worn armour
+	// (body, materials and armour effects, applied once loaded) and the wing of the awakening level.
+	virtual void Hero_ChangeEquipWeapon() {}
+	virtual void Hero_ChangeEquipArmor() {}
+	virtual void Hero_ChangeEquipWing() {}
 };

@@ -8,6 +8,7 @@
 
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVMathUtil.h"
+#include "Ashenwarden/Core/QVStatusSource.h"
 #include "Ashenwarden/Table/AwakenInfosTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 
@@ -91,7 +92,10 @@ ECommonErrCode UQVPlayerDataManager::Awaken_AddLevel(int32 N)
 	if (UQVMathUtil::BernoulliDistribution(float(Awaken_GetProbabilityOfSuccess(Level))))
 	{
 		GetGameData().ContentInfo_.AwakenLevel = Level + Count;
-		// The hero's wing look follows the new level once the hero is bound (ChangeEquipWing).
+		if (IQVPlayerHeroSource* Hero = Cast<IQVPlayerHeroSource>(PlayerCharacter_.GetObject()))
+		{
+			Hero->Hero_ChangeEquipWing();
+		}
 	}
 	else
 	{

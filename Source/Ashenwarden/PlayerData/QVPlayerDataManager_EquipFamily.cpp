@@ -7,6 +7,7 @@
 
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Core/QVStatusSource.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Table/EquipmentInfoTables.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -238,7 +239,23 @@ bool UQVPlayerDataManager::EquipFamily_SetEquipItemID(EEquipType Type, int32 ID)
 	// item every equip.
 	GuideQuest_AddComplete(Family->EquipQuest, 1, ID);
 	GetGameData().EquipInfo_.*(Family->Equipped) = ID;
-	// The hero's stats and meshes follow once the stat and character steps are built.
+	// The bound hero wears it at once: it changes its weapon before the stats are applied again,
+	// its armour after them (the armour's body and effects show once loaded).
+	if (Type == EEquipType::Weapon)
+	{
+		if (IQVPlayerHeroSource* Hero = Cast<IQVPlayerHeroSource>(PlayerCharacter_.GetObject()))
+		{
+			Hero->Hero_ChangeEquipWeapon();
+		}
+	}
+	SetCharacterStats();
+	if (Type == EEquipType::Class)
+	{
+		if (IQVPlayerHeroSource* Hero = Cast<IQVPlayerHeroSource>(PlayerCharacter_.GetObject()))
+		{
+			Hero->Hero_ChangeEquipArmor();
+		}
+	}
 	if (FBattleSyncData* Batch = FindIdleSyncBatch())
 	{
 		Batch->*(Family->BatchEquipped) = ID;

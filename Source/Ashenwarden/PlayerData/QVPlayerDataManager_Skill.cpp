@@ -7,12 +7,36 @@
 #include <limits>
 
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Core/QVStatusSource.h"
 #include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 
 namespace
 {
 	constexpr int32 AwakeningStoneItemID = 6028;
+
+	// Whether Test holds for the row (at its record's awaken level) of some skill of the selected
+	// set that has a record and an awaken group.
+	template <typename FTest>
+	bool AnySelectedSkillRow(const FGameData& Data, FTest&& Test)
+	{
+		const UTableManager* Tables = UTableManager::_Instance.Get();
+		if (!Tables)
+		{
+			return false;
+		}
+		for (int32 SkillID : Data.EquipInfo_.GetSelectedActiveSkillSlots())
+		{
+			const FSkillInfo* Info = SkillID != 0 ? Data.SkillInfos_.Find(SkillID) : nullptr;
+			const FSkillAwakenGroup* Group = Info ? Tables->SkillTable_FindAwakenGroup(SkillID) : nullptr;
+			const FSkillRow* Row = Group ? Group->TableMap.Find(Info->AwakenLevel) : nullptr;
+			if (Row && Test(*Row, *Info))
+			{
+				return true;
+			}
+		}
+		return false;
+	}
 
 	const FSkillRow* FindSkillRow(int32 SkillID, int32 AwakenLevel)
 	{
@@ -218,30 +242,22 @@ bool UQVPlayerDataManager::Skill_CanBeEquipped() const
 
 bool UQVPlayerDataManager::IsSkillUsesMPThanMaxMpInSkillSlot() const
 {
-	// The hero's maximum MP lives in its status component, which this layer cannot read; without a
-	// hero to compare against, no skill counts as costing more than the hero has.
-	return false;
+	// Measured against the held hero's own status; without a hero (outside a battle) nothing is
+	// said to cost more than it has.
+	const IQVStatusSource* Hero = PlayerCharacter_.GetObject() ? Cast<IQVStatusSource>(CharacterStatus_.GetObject()) : nullptr;
+	if (!Hero)
+	{
+		return false;
+	}
+	const int64 MaxMP = Hero->GetMaxMP();
+	return AnySelectedSkillRow(GetGameData(), [MaxMP](const FSkillRow& Row, const FSkillInfo& Info) {
+		return MaxMP < Calcul_SkillUseMp(&Row, FMath::Max(Info.Level, 1));
+	});
 }
 
 bool UQVPlayerDataManager::IsUseMagicDamageInSkillSlot() const
 {
-	const UTableManager* Tables = UTableManager::_Instance.Get();
-	const FGameData& Data = GetGameData();
-	if (!Tables)
-	{
-		return false;
-	}
-	for (int32 SkillID : Data.EquipInfo_.GetSelectedActiveSkillSlots())
-	{
-		const FSkillInfo* Info = SkillID != 0 ? Data.SkillInfos_.Find(SkillID) : nullptr;
-		const FSkillAwakenGroup* Group = Info ? Tables->SkillTable_FindAwakenGroup(SkillID) : nullptr;
-		const FSkillRow* Row = Group ? Group->TableMap.Find(Info->AwakenLevel) : nullptr;
-		if (Row && Row->DamageType != EDamageType::Physical)
-		{
-			return true;
-		}
-	}
-	return false;
+	return AnySelectedSkillRow(GetGameData(), [](const FSkillRow& Row, const FSkillInfo&) { return Row.DamageType != EDamageType::Physical; });
 }
 
 // ---- Level-up cost -----------------------------------------------------------------------------

@@ -2,6 +2,22 @@
 
 #include "Engine/UMG/UserWidget.h"
 
+UWidgetComponent::UWidgetComponent()
+{
+	PrimaryComponentTick.bCanEverTick = true;
+}
+
+void UWidgetComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
+{
+	Super::TickComponent(DeltaTime, TickType, ThisTickFunction);
+	UUserWidget* Current = GetUserWidgetObject();
+	if (Current && IsVisible())
+	{
+		Current->NativeTick(Current->GetCachedGeometry(), DeltaTime);
+		Current->TickAnimations(DeltaTime);
+	}
+}
+
 void UWidgetComponent::BeginPlay()
 {
 	Super::BeginPlay();

@@ -1,7 +1,9 @@
 // UWidgetComponent: a scene component that shows a UMG user widget in the world (a health bar
 // over a character). Headless, it holds the widget: made from WidgetClass at BeginPlay (or by
-// InitWidget), outer'd to the component, and released at end of play. Nothing is drawn; the draw
-// size and space are kept for the game to read.
+// InitWidget), outer'd to the component, and released at end of play. While the component is
+// visible its widget ticks with it (NativeTick and the widget's animations, in the world's
+// component ticks), as a drawn widget would. Nothing is drawn; the draw size and space are kept for
+// the game to read.
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
@@ -23,8 +25,10 @@ class UWidgetComponent : public USceneComponent
 	AW_CLASS(UWidgetComponent, USceneComponent)
 
 public:
+	UWidgetComponent();
 	void BeginPlay() override;
 	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;
+	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 
 	void SetWidgetClass(UClass* InWidgetClass);
 	UClass* GetWidgetClass() const { return WidgetClass; }

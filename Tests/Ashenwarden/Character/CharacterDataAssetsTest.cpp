@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "Ashenwarden/Character/CharacterDataAssets.h"
+#include "Engine/Animation/MaterialsAndEffects.h"
 #include "CharacterComponentTestHost.h"
 
 using namespace AwCharacterTest;
@@ -88,6 +89,57 @@ TEST(HitDataAssetTest, EachHitEventGetsANewIdAndNeedsACharacter)
 	EXPECT_EQ(Effect->SpawnParticleSystem(nullptr), nullptr);
 
 	for (UObject* O : {static_cast<UObject*>(Host), static_cast<UObject*>(Plain), static_cast<UObject*>(Hit), static_cast<UObject*>(Effect)})
+	{
+		O->MarkAsGarbage();
+	}
+	FObjectSystem::CollectGarbage();
+}
+
+TEST(EffectDataAssetTest, TheEffectSpawnsOnAnyActorWhereAndHowTheAssetSays)
+{
+	// A plain actor (no character): a weapon, a floor decal or a floater carries effects too.
+	AActor* Plain = NewObject<AActor>();
+	USceneComponent* Root = NewObject<USceneComponent>(Plain);
+	Root->SetWorldLocation(FVector(100.0, 0.0, 0.0));
+	UEffectDataAsset* Effect = NewObject<UEffectDataAsset>();
+	Effect->SocketName = FName(TEXT("Root"));
+	Effect->LocationOffset = FVector(0.0, 0.0, 50.0);
+	Effect->Scale = FVector(2.0, 2.0, 2.0);
+	Effect->ParticlePoolType = EPSCPoolMethod::ManualRelease;
+	TArray<UObject*> Made = {Plain, Effect};
+	struct FCase
+	{
+		bool bNiagara;
+		bool bAttached;
+		bool bAbsoluteRotation;
+	};
+	for (const FCase& C : {FCase{true, true, true}, FCase{false, true, false}, FCase{true, false, false}})
+	{
+		SCOPED_TRACE(::testing::Message() << "niagara " << C.bNiagara << ", attached " << C.bAttached);
+		Effect->PSTemplate = C.bNiagara ? static_cast<UFXSystemAsset*>(NewObject<UNiagaraSystem>()) : NewObject<UParticleSystem>();
+		Made.Add(Effect->PSTemplate.Get());
+		Effect->Attached = C.bAttached;
+		Effect->bAbsoluteRotation = C.bAbsoluteRotation;
+		UFXSystemComponent* Spawned = Effect->SpawnParticleSystem(Root);
+		ASSERT_NE(Spawned, nullptr);
+		EXPECT_EQ(Spawned->GetOwner(), Plain);
+		EXPECT_EQ(Spawned->IsA<UNiagaraComponent>(), C.bNiagara);
+		EXPECT_EQ(Spawned->GetFXSystemAsset(), Effect->PSTemplate.Get());
+		EXPECT_TRUE(Spawned->IsActive());
+		EXPECT_TRUE(Spawned->bAutoDestroy);
+		EXPECT_EQ(Spawned->PoolingMethod, ENCPoolMethod::ManualRelease);
+		EXPECT_EQ(Spawned->bAbsoluteRotation, C.bAbsoluteRotation);
+		EXPECT_EQ(Spawned->GetRelativeScale3D(), FVector(2.0, 2.0, 2.0));
+		// Attached: at the socket with the offset kept relative; otherwise placed in the frame.
+		EXPECT_EQ(Spawned->GetAttachParent(), C.bAttached ? Root : nullptr);
+		EXPECT_EQ(Spawned->GetAttachSocketName(), C.bAttached ? FName(TEXT("Root")) : FName());
+		EXPECT_EQ(C.bAttached ? Spawned->GetRelativeLocation() : Spawned->GetComponentLocation(), C.bAttached ? FVector(0.0, 0.0, 50.0) : FVector(100.0, 0.0, 50.0));
+	}
+
+	// Without a template nothing spawns.
+	Effect->PSTemplate = nullptr;
+	EXPECT_EQ(Effect->SpawnParticleSystem(Root), nullptr);
+	for (UObject* O : Made)
 	{
 		O->MarkAsGarbage();
 	}

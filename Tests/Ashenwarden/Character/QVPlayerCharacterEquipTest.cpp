@@ -1,12 +1,14 @@
 // The hero's looks: which wing, weapons and armour it shows, that a look arrives through the
-// streamable manager while the old one stays meanwhile, and that an armour effect that does not
-// resolve is reported.
+// streamable manager while the old one stays meanwhile, that an armour effect that does not
+// resolve is reported, that equipping a class dresses the held hero with its body and aura at once;
+// and the MP hint of the selected skill set against the held hero's maximum MP.
 #include "QVPlayerCharacterTestWorld.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Character/SkeletalMeshComponent.h"
 #include "Engine/Config/Paths.h"
 #include "Engine/Core/Logging.h"
@@ -163,4 +165,124 @@ TEST_F(HeroTest, AnArmourEffectThatDoesNotResolveIsReportedAndTheArmourStillShow
 		Hero->OnLoadArmorEffect({TSoftObjectPtr<UEffectDataAsset>(FString(C.Path))});
 		EXPECT_EQ(Case.ArmourEffectLines(C.Path), C.Lines) << C.Path;
 	}
+}
+
+namespace
+{
+	// An aura of the hero test's content: its effect system and the effect data asset that the armour
+	// DataTable names for it, attached at the mesh's "Root".
+	void WriteAura(FEngineTestHarness& Harness, const char* Number)
+	{
+		const std::string Name = std::string("Armor_Aura_") + Number;
+		Harness.WriteFile("Content/Tavik/FX/NS_" + Name + ".json", R"({"Class": "NiagaraSystem", "Duration": 0})");
+		Harness.WriteFile("Content/Tavik/FX/Data/DA_" + Name + ".json",
+			R"({"Class": "EffectDataAsset", "PSTemplate": "/Game/Tavik/FX/NS_)" + Name + ".NS_" + Name + R"(", "Attached": true, "SocketName": "Root"})");
+	}
+
+	// The systems of the hero's live armour effects, each with where it hangs.
+	std::vector<std::string> LiveAuras(const AQVPlayerCharacter& Hero)
+	{
+		std::vector<std::string> Live;
+		for (const TWeakObjectPtr<UFXSystemComponent>& Effect : Hero.ArmorEffects_)
+		{
+			const UFXSystemComponent* FX = Effect.Get();
+			if (FX && FX->IsActive())
+			{
+				Live.push_back(FX->GetFXSystemAsset()->GetName().GetStd() + " at "
+					+ (FX->GetAttachParent() == Hero.GetMesh() ? "mesh:" : "elsewhere:") + FX->GetAttachSocketName().ToString().GetStd());
+			}
+		}
+		return Live;
+	}
+}
+
+TEST_F(HeroTest, EquippingAClassReappliesTheStatsAndDressesTheHeroWithItsAura)
+{
+	WriteAura(World.Harness, "10");
+	WriteAura(World.Harness, "11");
+	AQVPlayerCharacter* Hero = World.SpawnHero();
+	ASSERT_EQ(World.PlayerData->GetPlayerCharacter(), Hero);
+	for (const int32 ID : {7002, 7010, 7011})
+	{
+		World.PlayerData->Common_SetCount(EEquipType::Class, ID, 1);
+	}
+	const FBigInteger HPBefore = Hero->CharacterStatus->GetMaxHP(false);
+
+	struct FCase
+	{
+		int32 ClassID;
+		const char* Body;
+		std::vector<std::string> Auras;
+	};
+	// Each equip reaches the hero at once; the second aura replaces the first, a class without one
+	// takes it away.
+	for (const FCase& C : {FCase{7010, "SK_Hero_Class_10", {"NS_Armor_Aura_10 at mesh:Root"}},
+			 FCase{7011, "SK_Hero_Class_11", {"NS_Armor_Aura_11 at mesh:Root"}}, FCase{7002, "SK_Hero_Class_02", {}}})
+	{
+		SCOPED_TRACE(C.ClassID);
+		ASSERT_TRUE(World.PlayerData->Class_SetEquipItemID(C.ClassID));
+		World.RunFrames(3);
+		ASSERT_NE(Hero->GetMesh()->GetSkeletalMeshAsset(), nullptr);
+		EXPECT_EQ(Hero->GetMesh()->GetSkeletalMeshAsset()->GetName(), FString(C.Body));
+		EXPECT_EQ(LiveAuras(*Hero), C.Auras);
+		EXPECT_EQ(Hero->ArmorEffects_.Num(), int32(C.Auras.size())) << "the previous armour's effects are gone";
+	}
+	// The stats were applied again with the worn class: its equip HP counts at once.
+	const FBigInteger HPAfter = Hero->CharacterStatus->GetMaxHP(false);
+	EXPECT_TRUE(HPAfter > HPBefore) << HPBefore.ToString().GetStd() << " -> " << HPAfter.ToString().GetStd();
+
+	// A class not held changes nothing on the hero.
+	EXPECT_FALSE(World.PlayerData->Class_SetEquipItemID(7005));
+	World.RunFrames(3);
+	EXPECT_EQ(Hero->GetMesh()->GetSkeletalMeshAsset()->GetName(), FString("SK_Hero_Class_02"));
+}
+
+TEST_F(HeroTest, TheMpHintComparesTheSelectedSkillsWithTheHeldHerosMaximum)
+{
+	// 3001 costs Level + 10 (10 to 110 over levels 0 to 100); 3010 has no maximum level and costs
+	// its minimum 20 at any level.
+	AQVPlayerCharacter* Hero = World.SpawnHero();
+	UQVPlayerDataManager* Player = World.PlayerData;
+	FEquipInfo& Equip = World.Data()->EquipInfo_;
+	struct FCase
+	{
+		const char* What;
+		int32 SkillID;
+		int32 Level;
+		int64 MaxMP;
+		bool bSelectedSet;
+		bool bTooDear;
+	};
+	const FCase Cases[] = {
+		{"costs what the hero has", 3001, 50, 60, true, false},
+		{"costs one more", 3001, 50, 59, true, true},
+		{"level 0 costs as level 1", 3001, 0, 5, true, true},
+		{"no maximum level: the minimum", 3010, 90, 19, true, true},
+		{"no maximum level, affordable", 3010, 90, 20, true, false},
+		{"only in another set", 3001, 100, 1, false, false},
+	};
+	for (const FCase& C : Cases)
+	{
+		SCOPED_TRACE(C.What);
+		World.Data()->SkillInfos_.Reset();
+		World.Own(C.SkillID, C.Level);
+		Equip.Select_ActiveSkillSlot = 0;
+		World.SetSlots({});
+		Equip.ActiveSkillSlot2_ = {C.SkillID};
+		if (C.bSelectedSet)
+		{
+			World.SetSlots({0, C.SkillID});
+		}
+		Hero->CharacterStatus->SetBasicStat64(EBasicStat64::MP, C.MaxMP);
+		EXPECT_EQ(Player->IsSkillUsesMPThanMaxMpInSkillSlot(), C.bTooDear);
+	}
+
+	// A skill of the set without a record says nothing; neither does anything without a hero.
+	World.Data()->SkillInfos_.Reset();
+	World.SetSlots({3001});
+	EXPECT_FALSE(Player->IsSkillUsesMPThanMaxMpInSkillSlot());
+	World.Own(3001, 100);
+	EXPECT_TRUE(Player->IsSkillUsesMPThanMaxMpInSkillSlot());
+	Player->SetPlayerCharacter(nullptr);
+	EXPECT_FALSE(Player->IsSkillUsesMPThanMaxMpInSkillSlot());
 }

@@ -91,6 +91,11 @@ namespace
 	class UTestHealthBar : public UUserWidget
 	{
 		AW_CLASS(UTestHealthBar, UUserWidget)
+
+	public:
+		// The seconds its ticks were given.
+		float Ticked = 0.0f;
+		void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override { Ticked += InDeltaTime; }
 	};
 
 	class CharacterTest : public ::testing::Test
@@ -477,7 +482,7 @@ TEST_F(CharacterTest, SpawnsAndPossessesItsDefaultAIController)
 	EXPECT_EQ(WeakController.Get(), nullptr);
 }
 
-TEST_F(CharacterTest, MeshSocketsFollowTheCharacterAndTheWidgetLivesWithPlay)
+TEST_F(CharacterTest, MeshSocketsFollowTheCharacterAndTheWidgetLivesAndTicksWithPlay)
 {
 	ATestCharacter* Character = SpawnCharacter(FVector(100, 0, 90.15));
 	USkeletalMesh* Asset = NewObject<USkeletalMesh>(Character);
@@ -511,7 +516,16 @@ TEST_F(CharacterTest, MeshSocketsFollowTheCharacterAndTheWidgetLivesWithPlay)
 	EXPECT_EQ(Bar->GetUserWidgetObject(), nullptr);
 	World->FinishSpawningActor(WithBar);
 	ASSERT_NE(Bar->GetUserWidgetObject(), nullptr);
-	EXPECT_NE(Cast<UTestHealthBar>(Bar->GetUserWidgetObject()), nullptr);
+	UTestHealthBar* Widget = Cast<UTestHealthBar>(Bar->GetUserWidgetObject());
+	ASSERT_NE(Widget, nullptr);
+
+	// The widget ticks with its component in the world's time while the component is visible.
+	Harness.AdvanceSeconds(0.5);
+	EXPECT_NEAR(Widget->Ticked, 0.5f, 0.05f);
+	Bar->SetVisibility(false);
+	const float Shown = Widget->Ticked;
+	Harness.AdvanceSeconds(0.5);
+	EXPECT_EQ(Widget->Ticked, Shown) << "a hidden widget component's widget does not tick";
 }
 
 namespace

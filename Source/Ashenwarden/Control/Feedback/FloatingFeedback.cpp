@@ -102,7 +102,23 @@ namespace FloatingFeedback
 		Lines.Add(FString::Printf(TEXT("level-ups live %d; effects played %d; level-up frames recorded %d"), LiveLevelUps,
 			AFloatingLevelUp::GetEffectsPlayed(), Log.Count(AFloatingLevelUp::RecordCategory)));
 		Lines.Append(LevelUpFacings);
-		Lines.Add(FString::Printf(TEXT("speech lines shown %d"), USpeechBubble::GetLinesShown()));
+		// Which lines the hero said, by key in first-said order, with the last wording.
+		TArray<FString> SpeechKeys;
+		TMap<FString, TPair<int32, FString>> SpeechLines;
+		for (const FEngineEvent& Said : Log.GetEvents(USpeechBubble::RecordCategory))
+		{
+			TPair<int32, FString>& Line = SpeechLines.FindOrAdd(Said.Subject);
+			SpeechKeys.AddUnique(Said.Subject);
+			++Line.Key;
+			Line.Value = Said.Detail;
+		}
+		FString Speech = FString::Printf(TEXT("speech lines shown %d"), USpeechBubble::GetLinesShown());
+		for (const FString& Key : SpeechKeys)
+		{
+			const TPair<int32, FString>& Line = SpeechLines[Key];
+			Speech += FString::Printf(TEXT("%s %s x%d \"%s\""), Key == SpeechKeys[0] ? TEXT(":") : TEXT(","), *Key, Line.Key, *Line.Value);
+		}
+		Lines.Add(Speech);
 		const FFloatingTextRecords& Frames = FFloatingTextRecords::Get();
 		Lines.Add(FString::Printf(TEXT("text frames recorded %lld"), (long long)Frames.NumRecorded()));
 		if (const FFloatingTextFrame* Last = Frames.Last())

@@ -4,8 +4,10 @@
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
 #include "Ashenwarden/Character/QVPlayerStatusComponent.h"
+#include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Character/SkeletalMeshComponent.h"
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/StreamableManager.h"
@@ -13,7 +15,7 @@
 #include "Engine/Object/Enum.h"
 
 const TCHAR* const AwHeroDemo::HeroHelp =
-	TEXT("qv.Dev.Hero [class id]: spawns the player's hero in the running level (wearing the held class given, equipped first), prints its skill set, status and looks, teleports it to \"Pre\"");
+	TEXT("qv.Dev.Hero [class id | worn | mp [max]]: spawns the player's hero in the running level (wearing the held class given, equipped first), prints its skill set, status, looks and live effects, teleports it to \"Pre\"; worn: the looks and live effects of the hero the player data holds; mp: the held hero's maximum MP (set to max first) against what the selected skill set costs");
 
 namespace
 {
@@ -39,6 +41,26 @@ namespace
 		return Text.IsEmpty() ? FString(TEXT("none")) : Text;
 	}
 
+	// Each live effect: its system, where it hangs (component:socket) and whether it plays.
+	FString DescribeEffects(const TArray<const UFXSystemComponent*>& Effects)
+	{
+		FString Text;
+		for (const UFXSystemComponent* Effect : Effects)
+		{
+			if (!IsValid(Effect))
+			{
+				continue;
+			}
+			const UFXSystemAsset* System = Effect->GetFXSystemAsset();
+			const USceneComponent* Parent = Effect->GetAttachParent();
+			Text += FString::Printf(TEXT("%s%s on %s:%s%s"), Text.IsEmpty() ? TEXT("") : TEXT(", "), System ? *System->GetName() : TEXT("no system"),
+				Parent ? *Parent->GetName() : TEXT("nothing"), *Effect->GetAttachSocketName().ToString(), Effect->IsActive() ? TEXT(" (playing)") : TEXT(" (stopped)"));
+		}
+		return Text.IsEmpty() ? FString(TEXT("none")) : Text;
+	}
+
+	void ReportLooks(AQVPlayerCharacter& Hero, const TFunction<void(const FString&)>& Report);
+
 	void ReportHero(AQVPlayerCharacter& Hero, const TFunction<void(const FString&)>& Report)
 	{
 		TArray<int32> Skills;
@@ -56,6 +78,11 @@ namespace
 				(long long)Status->GetMaxMP(), *Status->GetAttackPower().ToString(ENumberViewType::None), Status->Get_SkillBase_DamageWeight(),
 				(long long)Status->GetDodge(false), Status->GetCriticalChance(false)));
 		}
+		ReportLooks(Hero, Report);
+	}
+
+	void ReportLooks(AQVPlayerCharacter& Hero, const TFunction<void(const FString&)>& Report)
+	{
 		const USkeletalMesh* Body = Hero.GetMesh() ? Hero.GetMesh()->GetSkeletalMeshAsset() : nullptr;
 		// The armour effects the worn class names; one that does not resolve is a warning of the hero's.
 		TSoftObjectPtr<USkeletalMesh> Mesh;
@@ -69,6 +96,22 @@ namespace
 		}
 		Report(FString::Printf(TEXT("looks: body %s, armour effects [%s], weapons [%s] (%d shown), wing %d"), Body ? *Body->GetName() : TEXT("none"),
 			Named.IsEmpty() ? TEXT("none") : *Named, *Join(Hero.GetOverrideWeaponIDs()), Hero.EquipWeapon_.Num(), Hero.GetOverrideWingIDs()));
+		// The effects that live on the hero now: the armour's, and the wing's.
+		TArray<const UFXSystemComponent*> Live;
+		for (const TWeakObjectPtr<UFXSystemComponent>& Effect : Hero.ArmorEffects_)
+		{
+			Live.Add(Effect.Get());
+		}
+		Report(FString::Printf(TEXT("live armour effects: %s"), *DescribeEffects(Live)));
+		Live.Reset();
+		if (Hero.WingMesh)
+		{
+			for (const USceneComponent* Child : Hero.WingMesh->GetAttachChildren())
+			{
+				Live.Add(Cast<UFXSystemComponent>(Child));
+			}
+		}
+		Report(FString::Printf(TEXT("live wing effects: %s"), *DescribeEffects(Live)));
 	}
 
 	void Finish(FHeroWatch& Watch)
@@ -101,6 +144,49 @@ void AwHeroDemo::HeroCommand(const TArray<FString>& Args, TFunction<void(const F
 	if (!World)
 	{
 		Report(TEXT("no world"));
+		return;
+	}
+	// The hero the player data holds (the level's own), as it looks now.
+	if (Args.Num() > 0 && Args[0] == TEXT("worn"))
+	{
+		const UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
+		AQVPlayerCharacter* Held = Player ? Player->GetPlayerCharacter() : nullptr;
+		if (!Held)
+		{
+			Report(TEXT("no hero held"));
+			return;
+		}
+		Report(FString::Printf(TEXT("held hero %s, class %d worn"), *Held->GetName(), UQVPlayerDataManager::Get()->Class_GetEquipItemID()));
+		ReportLooks(*Held, Report);
+		return;
+	}
+	// The MP hint: the held hero's maximum MP set (its status keeps it until the stats are worked out
+	// again), then what the selected skill set costs against it.
+	if (Args.Num() > 0 && Args[0] == TEXT("mp"))
+	{
+		UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
+		AQVPlayerCharacter* Held = Player ? Player->GetPlayerCharacter() : nullptr;
+		UCharacterStatusComponent* Status = Held ? Held->CharacterStatus : nullptr;
+		if (!Status)
+		{
+			Report(TEXT("no hero held"));
+			return;
+		}
+		if (Args.Num() > 1)
+		{
+			Status->SetBasicStat64(EBasicStat64::MP, FCString::Atoi64(*Args[1]));
+			Status->SetCurrentMP(Status->GetCurrentMP());
+		}
+		FString Costs;
+		for (const int32 SkillID : Player->GetGameData().EquipInfo_.GetSelectedActiveSkillSlots())
+		{
+			if (SkillID != 0)
+			{
+				Costs += FString::Printf(TEXT("%s%d: %d MP"), Costs.IsEmpty() ? TEXT("") : TEXT(", "), SkillID, Held->Skill_UseMP(SkillID));
+			}
+		}
+		Report(FString::Printf(TEXT("MP hint: selected set [%s], maximum MP %lld: %s"), Costs.IsEmpty() ? TEXT("empty") : *Costs,
+			(long long)Status->GetMaxMP(), Player->IsSkillUsesMPThanMaxMpInSkillSlot() ? TEXT("a skill costs more than the hero has") : TEXT("every skill affordable")));
 		return;
 	}
 	// A class to wear first: equipped on the player's record as the class list's equip does.

@@ -5,7 +5,6 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
-#include "Ashenwarden/UI/Popup/WL_BossSkillSet.h"
 #include "Ashenwarden/UI/UICommonDef.h"
 #include "Ashenwarden/UI/UIManager.h"
 
@@ -122,11 +121,12 @@ void UWS_BattleAwaken::ButtonClicked(int32 Index)
 	case EnterButton:
 		if (const FStageRow* Row = ShownRow())
 		{
-			// The automatic run is switched on only once the player confirms the set-up: a cancel,
-			// or no set-up at all, leaves the saved option as it was.
-			if (UWL_BossSkillSet* Setup = OpenSetUp(Row->ID))
+			OpenSetUp(Row->ID);
+			// The automatic awaken run goes on with the press, before the player answers the set-up
+			// (and also when none can be made): a cancel leaves it on.
+			if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 			{
-				Setup->SetEvent(FSimpleDelegate::CreateUObject(this, &UWS_BattleAwaken::SwitchAutoAwakenOn), FSimpleDelegate());
+				PlayerData->SetAutoAwaken(true);
 			}
 		}
 		return;
@@ -139,14 +139,6 @@ void UWS_BattleAwaken::ButtonClicked(int32 Index)
 		return;
 	default:
 		return;
-	}
-}
-
-void UWS_BattleAwaken::SwitchAutoAwakenOn()
-{
-	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
-	{
-		PlayerData->SetAutoAwaken(true);
 	}
 }
 

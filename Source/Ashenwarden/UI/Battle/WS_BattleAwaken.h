@@ -4,8 +4,8 @@
 // the cover over a stage not yet reachable (the previous stage not cleared, the story stage it waits
 // for), and three buttons behind one entry test (the content open, an awaken ticket held, the stage
 // reached, its story stage occupied): sweep (a cleared stage, the sweep popup), enter (the boss
-// set-up popup; its OK also switches the automatic awaken run on, so a cancelled set-up leaves that
-// option as it was) and the store (tab 1, sub-tab 3). Sweep and enter both use the stage row's own
+// set-up popup; the press also switches the automatic awaken run on, which a cancelled set-up
+// leaves on) and the store (tab 1, sub-tab 3). Sweep and enter both use the stage row's own
 // id. Game thread only.
 #pragma once
 
@@ -47,6 +47,4 @@ public:
 protected:
 	int32* RememberedIndex() const override;
 
-private:
-	void SwitchAutoAwakenOn();
 };

@@ -1,6 +1,6 @@
 // The awaken and PvP pages of the dungeon tab: the awaken ladder's first stage, its stepping, cover
 // texts and sweep button by clear level and story stage, the entry test in front of every button,
-// sweep and enter on the row shown, the automatic run switched on only by the set-up's OK; the PvP
+// sweep and enter on the row shown, the automatic run switched on by the enter press; the PvP
 // page's rank lines, victory and defeat rewards, start behind its ticket and lock, the continuous
 // PvP switched on as the set-up opens (a cancel leaves it on); both pages' unlock panels.
 #include "Ashenwarden/UI/Battle/BattleMenuTestFixture.h"
@@ -164,7 +164,7 @@ TEST_F(FDungeonPagesTest, TheAwakenCoverAndSweepFollowTheClearLevelAndTheStorySt
 	Second->RequiredStage = 0;
 }
 
-TEST_F(FDungeonPagesTest, TheAwakenButtonsActOnlyThroughTheEntryTestAndTheAutoRunOnlyOnOk)
+TEST_F(FDungeonPagesTest, TheAwakenButtonsActOnlyThroughTheEntryTestAndEnterSwitchesTheAutoRunOn)
 {
 	Record().ContentInfo_.AwakenStageInfo.ClearGrade = 1;
 	UWS_BattleAwaken* Page = OpenPage(EBattleKind::AwakenStage, &UWS_BattleDungeon::ws_BattleAwaken);
@@ -204,15 +204,20 @@ TEST_F(FDungeonPagesTest, TheAwakenButtonsActOnlyThroughTheEntryTestAndTheAutoRu
 	Sweep->Close(true);
 	Harness.RunFrames(1);
 
-	// Enter: the set-up popup on the row's own id; a cancel leaves the automatic run off, an OK
-	// switches it on.
+	// Enter: the set-up popup on the row's own id, and the automatic run on with the press, saved
+	// at once, before the stage starts; a cancel leaves it on, an OK enters the stage.
 	Page->ButtonClicked(UWS_BattleAwaken::EnterButton);
 	UWL_BossSkillSet* Setup = SetUpPopup();
 	ASSERT_NE(Setup, nullptr);
 	EXPECT_EQ(Setup->StageID_, 800002);
-	EXPECT_FALSE(PlayerData->IsAutoAwaken()) << "not before the player confirms";
+	EXPECT_TRUE(PlayerData->IsAutoAwaken()) << "on as the set-up is asked for";
+	const USaveOptionData* Saved = Cast<USaveOptionData>(UGameplayStatics::LoadGameFromSlot(USaveOptionData::GetSlotName(), USaveOptionData::UserIndex));
+	ASSERT_NE(Saved, nullptr);
+	EXPECT_EQ(Saved->ContentsOptionData_.AutoAwaken, 1);
+	EXPECT_EQ(Harness.GetProxy()->CountSent(2700), 0);
 	Answer(Setup, false);
-	EXPECT_FALSE(PlayerData->IsAutoAwaken()) << "cancelled";
+	EXPECT_TRUE(PlayerData->IsAutoAwaken()) << "a cancel leaves it on";
+	PlayerData->SetAutoAwaken(false);
 	Page->ButtonClicked(UWS_BattleAwaken::EnterButton);
 	Setup = SetUpPopup();
 	ASSERT_NE(Setup, nullptr);
