@@ -659,6 +659,28 @@ TEST_F(OfflineServerTest, DungeonsTakeTicketsBeforeRewardsAndWriteTheOpponentAsT
 	EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::TICKET_AWAKEN_DUNGEON), QVUnitCount(int64(0)));
 }
 
+// A dungeon enter's content setting replaces the one the record keeps for its content and adds none
+// where the record keeps none.
+TEST_F(OfflineServerTest, ADungeonEnterReplacesOnlyAContentSettingTheRecordKeeps)
+{
+	if (!Tables || !Tables->StageTable_FindOrAdd(400000))
+	{
+		GTEST_SKIP() << "no gold dungeon stage";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	constexpr int32 Gold = 3;
+	Server->MutableRecord().PlayerInfo_.Money.SetMoney(EMoneyKind::TICKET_GOLD_DUNGEON, QVUnitCount(int64(2)));
+	Server->MutableRecord().ContentInfo_.ContentSettings.Empty();
+	ASSERT_EQ(Send(TEXT("{\"action\": 2700, \"type\": 3, \"id\": 400000, \"content_setting\": \"1,0,0\"}")).Code, 0);
+	EXPECT_TRUE(Server->GetRecord().ContentInfo_.ContentSettings.IsEmpty());
+
+	Server->MutableRecord().ContentInfo_.ContentSettings.Add(Gold, FContentSetting{0, 0, 0});
+	ASSERT_EQ(Send(TEXT("{\"action\": 2700, \"type\": 3, \"id\": 400000, \"content_setting\": \"2,1,1\"}")).Code, 0);
+	const TMap<int32, FContentSetting>& Settings = Server->GetRecord().ContentInfo_.ContentSettings;
+	EXPECT_EQ(Settings.Num(), 1);
+	EXPECT_TRUE(Settings.FindRef(Gold) == (FContentSetting{2, 1, 1}));
+}
+
 TEST_F(OfflineServerTest, RankingBoardsAreMadeOnceAndEachSeededRewardIsClaimedOnce)
 {
 	ASSERT_NO_FATAL_FAILURE(SignUp());
