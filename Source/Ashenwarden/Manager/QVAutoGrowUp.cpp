@@ -436,7 +436,17 @@ bool UQVAutoGrowUp::SummonFamily()
 		{
 			return false;
 		}
-		if (Server && !Server->send_Summon(Family, Size, FServerResponseDelegate()))
+		// The answer's bonus lists go into the record as the summon run screen puts them, so that the
+		// bonus items the server counts are claimed below and the records stay alike.
+		const FServerResponseDelegate TakeBonusLists = FServerResponseDelegate::CreateLambda(
+			[](int32 Errors, const TSharedPtr<FJsonObject>& Payload)
+			{
+				if (Errors == 0 && Payload)
+				{
+					UServerMgr::TakeSummonBonusLists(*Payload);
+				}
+			});
+		if (Server && !Server->send_Summon(Family, Size, TakeBonusLists))
 		{
 			PlayerData->Money_AddCount(Kind, QVUnitCount(Amount), Reason);
 			bBusy = true;

@@ -255,6 +255,10 @@ public:
 	// False when nothing was sent (no proxy, or a summon still queued): the callback is then never called.
 	bool send_Summon(ESummonItemKind Kind, ESummonKind SummonKind, const FServerResponseDelegate& Callback);
 	void resp_Summon(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);
+	// A summon answer's bonus items waiting and bonus summon progress of its family
+	// ("bonus_item_counts", "bonus_summon_counts", one entry a step) into the client's record, as
+	// the summon run screen writes them: for a caller that summons without that screen open.
+	static void TakeSummonBonusLists(const FJsonObject& Payload);
 	// 2310: collects a summon bonus item; sent only while one is collectable there.
 	void send_SummonGetBonusItem(ESummonItemKind Kind, int32 Index, const FServerResponseDelegate& Callback);
 	void resp_SummonGetBonusItem(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback);

@@ -347,6 +347,28 @@ void UServerMgr::resp_Summon(int32 Errors, const TSharedPtr<FJsonObject>& Payloa
 	Callback.ExecuteIfBound(Errors, Payload);
 }
 
+void UServerMgr::TakeSummonBonusLists(const FJsonObject& Payload)
+{
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	int32 KindNumber = 0;
+	Payload.TryGetNumberField(TEXT("kind"), KindNumber);
+	if (!PlayerData || KindNumber <= 0 || KindNumber >= int32(ESummonItemKind::MaxCount))
+	{
+		return;
+	}
+	const ESummonItemKind Kind = ESummonItemKind(KindNumber);
+	const TArray<int32> Items = UQVSDataConvert::GetIntArrayByString(StringField(Payload, TEXT("bonus_item_counts")), TEXT(","));
+	for (int32 Step = 0; Step < Items.Num(); ++Step)
+	{
+		PlayerData->Summon_SetBonusItemCount(Kind, Step, Items[Step]);
+	}
+	const TArray<int32> Progress = UQVSDataConvert::GetIntArrayByString(StringField(Payload, TEXT("bonus_summon_counts")), TEXT(","));
+	for (int32 Step = 0; Step < Progress.Num(); ++Step)
+	{
+		PlayerData->Summon_SetBonusCount(Kind, Step, Progress[Step]);
+	}
+}
+
 // ---------------------------------------------------------------------------------------------
 // Summon bonus item (2310)
 

@@ -663,7 +663,9 @@ TEST_F(GameServerProgramTest, NewAccountsFromOneAddressAreBoundedAndItsPlayersSt
 namespace
 {
 
-	// A login's session and gold (the first of its player's "money"); false when it was refused.
+	// A login's session and the gold it leaves the player with: the first of its player's "money",
+	// and the day's attendance reward when that pays gold (granted after "money" is written, as the
+	// game adds it); false when it was refused.
 	bool LogIn(httplib::Client& Http, const std::string& Key, int Seq, std::string& Session, long long& Gold)
 	{
 		FServerAnswer Answer;
@@ -679,6 +681,12 @@ namespace
 		}
 		const std::string Money = (*Info)->GetStringField(TEXT("money")).GetStd();
 		Gold = std::atoll(Money.substr(0, Money.find(',')).c_str());
+		constexpr int64 GoldItemID = 6002;
+		const TSharedPtr<FJsonObject>* Daily = nullptr;
+		if ((*Info)->TryGetObjectField(TEXT("daily_reward"), Daily) && (*Daily)->GetIntegerField(TEXT("item_id")) == GoldItemID)
+		{
+			Gold += (*Daily)->GetIntegerField(TEXT("item_count"));
+		}
 		return !Session.empty();
 	}
 }
@@ -1306,6 +1314,8 @@ TEST_F(GameServerProgramTest, AnIdleSyncHoldingAFieldOfAKindNoBatchHoldsIsRefuse
 	ASSERT_TRUE(LogIn(Http, "guest_kinds", ++Seq, Session, Gold));
 	const long long Before = RefreshedGold(Http, Session, ++Seq);
 	ASSERT_GE(Before, 0);
+	// The first login's gold, its attendance reward included, is what the record holds.
+	EXPECT_EQ(Gold, Before);
 	// Each would read as absent (no play time, no stage, no hunt) and its batch pass as one that
 	// claims nothing.
 	const struct

@@ -35,6 +35,14 @@ namespace
 {
 	int32 CountParts(const FString& Text) { return UQVSDataConvert::GetStringArrayByString(Text, TEXT(",")).Num(); }
 
+	// One reflected value as its JSON text.
+	FString ValueText(const TSharedPtr<FJsonValue>& Value)
+	{
+		const TSharedPtr<FJsonObject> Holder = MakeShared<FJsonObject>();
+		Holder->SetField(TEXT("v"), Value);
+		return FJsonSerializer::ToCondensedString(Holder);
+	}
+
 	TSharedPtr<FJsonObject> Parse(const FString& Text)
 	{
 		TSharedPtr<FJsonObject> Object;
@@ -170,6 +178,78 @@ TEST_F(OfflineServerTest, TheRecordAnswersCarryEveryContentsClearGrade)
 	}
 }
 
+// The record answers give back every content field the server holds at a value of its own, but
+// for its own bookkeeping: the rating answered, the waiting offers and the purchase level, the
+// occupation auto switch and the glove and belt bonus lists among them (each login reset those to
+// nothing while the server kept them).
+TEST_F(OfflineServerTest, TheRecordAnswersGiveBackEveryContentFieldTheServerHolds)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	FContentInfo& Held = Server->MutableRecord().ContentInfo_;
+	Held.RatingComplete = 1;
+	Held.LimitedTimeProductReserved = {0, 4, 0, 0, 0, 0, 0, 0, 7};
+	Held.LimitedTimeLastPurchaseLevel = 2;
+	Held.AutoOccupationOn = 1;
+	Held.SetBonusItemCount(ESummonItemKind::Glove, 3, 2);
+	Held.SetBonusSummonCount(ESummonItemKind::Belt, 0, 1500);
+	const TSharedPtr<FJsonObject> Mine = FJsonObjectConverter::StructToJsonObject(Held);
+	const TSharedPtr<FJsonObject> Nothing = MakeShared<FJsonObject>();
+	Nothing->SetObjectField(TEXT("player_info"), MakeShared<FJsonObject>());
+	UServerMgr::FWholeRecord Empty;
+	UServerMgr::ReadWholeRecord(*Nothing, Empty);
+	const TSharedPtr<FJsonObject> Default = FJsonObjectConverter::StructToJsonObject(Empty.Record.ContentInfo_);
+	for (const TCHAR* Request : {TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}"), TEXT("{\"action\": 1100}")})
+	{
+		SCOPED_TRACE(Request);
+		const FOfflineServerResult Answer = Send(Request);
+		ASSERT_EQ(Answer.Code, 0);
+		UServerMgr::FWholeRecord Read;
+		UServerMgr::ReadWholeRecord(*Parse(Answer.Answer), Read);
+		const TSharedPtr<FJsonObject> Taken = FJsonObjectConverter::StructToJsonObject(Read.Record.ContentInfo_);
+		int32 Compared = 0;
+		for (const auto& Member : Mine->Values)
+		{
+			const FString Value = ValueText(Member.Value);
+			if (FOfflineServer::OwnContentFields().Contains(Member.Key) || Value == ValueText(Default->TryGetField(Member.Key)))
+			{
+				continue;
+			}
+			++Compared;
+			EXPECT_EQ(ValueText(Taken->TryGetField(Member.Key)), Value) << *Member.Key;
+		}
+		EXPECT_GE(Compared, 6) << "the fields set above at least";
+	}
+}
+
+// The record answers give the player's own ranks and the previous period's results as the own-ranks
+// answer does, a claimed reward included.
+TEST_F(OfflineServerTest, TheRecordAnswersCarryTheOwnRanksAsTheirOwnAnswerGivesThem)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	ASSERT_EQ(Send(TEXT("{\"action\": 5010, \"type\": 6}")).Code, 0);
+	const TSharedPtr<FJsonObject> Ranks = Parse(Send(TEXT("{\"action\": 5020}")).Answer);
+	ASSERT_TRUE(Ranks);
+	EXPECT_EQ(Ranks->GetStringField(TEXT("RankReward_info")), TEXT("6:123401:9991:1,5:123402:9992:0"));
+	for (const TCHAR* Request : {TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}"), TEXT("{\"action\": 1100}")})
+	{
+		SCOPED_TRACE(Request);
+		const TSharedPtr<FJsonObject> Answer = Parse(Send(Request).Answer);
+		ASSERT_TRUE(Answer);
+		const TSharedPtr<FJsonObject> Info = Answer->GetObjectField(TEXT("player_info"));
+		ASSERT_TRUE(Info);
+		for (const TCHAR* Key : {TEXT("myRank_info"), TEXT("RankReward_info")})
+		{
+			EXPECT_EQ(Info->GetStringField(Key), Ranks->GetStringField(Key)) << Key;
+		}
+		UServerMgr::FWholeRecord Read;
+		UServerMgr::ReadWholeRecord(*Answer, Read);
+		const FPrev_RankInfo* Season = Read.Record.ContentInfo_.Prev_RankInfos.Find(ERankContent::PVP_Season);
+		ASSERT_TRUE(Season);
+		EXPECT_EQ(Season->RewardState, 1);
+		EXPECT_EQ(Read.Record.ContentInfo_.Cur_RankInfos.Num(), 4);
+	}
+}
+
 // A new account starts with a new player's record: the starting item, the soul equip cost, the
 // tickets and ad summons, the four skills with the first one in the first slot set, the souls of
 // every kind and grade, the equipment grades 1 to 31; the basic attack stands in the ninth slot.
@@ -266,6 +346,35 @@ TEST_F(OfflineServerTest, IdleSyncAppliesTheBatchAndRefusesImpossibleClaimsChang
 		EXPECT_EQ(Result.Answer, TEXT("{}")) << Request;
 		EXPECT_TRUE(Server->GetRecord() == Before) << Request;
 		EXPECT_EQ(Store->GetText(Slot()), Stored) << Request;
+	}
+}
+
+// The rating answered, the waiting limited-time offers and the purchase level the game sends with an
+// idle sync are kept; a value no game sends refuses the batch, changing nothing.
+TEST_F(OfflineServerTest, IdleSyncKeepsTheRatingAndTheWaitingOffers)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	const FOfflineServerResult Done = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"ratings_complete\": 1, "
+												 "\"limited_time_product\": {\"reserved\": \"0,4,0,0,0,0,0,0,7\", \"last_purchase_level\": 2}}"));
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	const FContentInfo& C = Server->GetRecord().ContentInfo_;
+	EXPECT_EQ(C.RatingComplete, 1);
+	EXPECT_EQ(C.LimitedTimeProductReserved, TArray<int32>({0, 4, 0, 0, 0, 0, 0, 0, 7}));
+	EXPECT_EQ(C.LimitedTimeLastPurchaseLevel, 2);
+
+	const FGameData Before = Server->GetRecord();
+	const char* Refused[] = {
+		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"ratings_complete\": 2}",
+		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"ratings_complete\": \"yes\"}",
+		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"limited_time_product\": {\"reserved\": \"4,-1\"}}",
+		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"limited_time_product\": {\"reserved\": \"4:1\"}}",
+		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"limited_time_product\": {\"last_purchase_level\": -1}}",
+		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"limited_time_product\": {\"reserved\": [4]}}",
+	};
+	for (const char* Request : Refused)
+	{
+		EXPECT_NE(Send(FString(Request)).Code, 0) << Request;
+		EXPECT_TRUE(Server->GetRecord() == Before) << Request;
 	}
 }
 
@@ -657,6 +766,28 @@ TEST_F(OfflineServerTest, DungeonsTakeTicketsBeforeRewardsAndWriteTheOpponentAsT
 	ASSERT_TRUE(Sweep);
 	EXPECT_TRUE(Sweep->GetStringField(TEXT("left_money")).EndsWith(TEXT(":0")));
 	EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::TICKET_AWAKEN_DUNGEON), QVUnitCount(int64(0)));
+}
+
+// A dungeon enter's content setting replaces the one the record keeps for its content and adds none
+// where the record keeps none.
+TEST_F(OfflineServerTest, ADungeonEnterReplacesOnlyAContentSettingTheRecordKeeps)
+{
+	if (!Tables || !Tables->StageTable_FindOrAdd(400000))
+	{
+		GTEST_SKIP() << "no gold dungeon stage";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	constexpr int32 Gold = 3;
+	Server->MutableRecord().PlayerInfo_.Money.SetMoney(EMoneyKind::TICKET_GOLD_DUNGEON, QVUnitCount(int64(2)));
+	Server->MutableRecord().ContentInfo_.ContentSettings.Empty();
+	ASSERT_EQ(Send(TEXT("{\"action\": 2700, \"type\": 3, \"id\": 400000, \"content_setting\": \"1,0,0\"}")).Code, 0);
+	EXPECT_TRUE(Server->GetRecord().ContentInfo_.ContentSettings.IsEmpty());
+
+	Server->MutableRecord().ContentInfo_.ContentSettings.Add(Gold, FContentSetting{0, 0, 0});
+	ASSERT_EQ(Send(TEXT("{\"action\": 2700, \"type\": 3, \"id\": 400000, \"content_setting\": \"2,1,1\"}")).Code, 0);
+	const TMap<int32, FContentSetting>& Settings = Server->GetRecord().ContentInfo_.ContentSettings;
+	EXPECT_EQ(Settings.Num(), 1);
+	EXPECT_TRUE(Settings.FindRef(Gold) == (FContentSetting{2, 1, 1}));
 }
 
 TEST_F(OfflineServerTest, RankingBoardsAreMadeOnceAndEachSeededRewardIsClaimedOnce)

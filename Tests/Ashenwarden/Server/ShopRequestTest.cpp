@@ -186,6 +186,24 @@ namespace
 		EXPECT_EQ(Calls, 1);
 	}
 
+	// A summon answer's bonus lists, taken without the summon run screen, land in the family the
+	// answer names, step by step; a kind without bonus lists or no kind changes nothing.
+	TEST_F(ShopTest, ASummonsBonusListsAreTakenIntoItsFamily)
+	{
+		FContentInfo& Content = Record().ContentInfo_;
+		UServerMgr::TakeSummonBonusLists(*Json(TEXT(R"({"kind": 7, "bonus_item_counts": "0,1,0,2", "bonus_summon_counts": "300,3300,6300,9300"})")));
+		EXPECT_EQ(Content.GloveBonusItemCount, TArray<int32>({0, 1, 0, 2}));
+		EXPECT_EQ(Content.GloveBonusSummonCount, TArray<int32>({300, 3300, 6300, 9300}));
+		EXPECT_EQ(Content.WeaponBonusItemCount, TArray<int32>({0, 0, 0, 0}));
+		const FContentInfo Before = Content;
+		for (const TCHAR* Answer : {TEXT(R"({"kind": 4, "bonus_item_counts": "5,5,5,5"})"), TEXT(R"({"bonus_item_counts": "5,5,5,5"})"),
+				 TEXT(R"({"kind": 99, "bonus_item_counts": "5,5,5,5"})")})
+		{
+			UServerMgr::TakeSummonBonusLists(*Json(Answer));
+			EXPECT_TRUE(Content == Before) << Answer;
+		}
+	}
+
 	TEST_F(ShopTest, ArtifactAnswersSetLevelsAndASaleTakesTheSoldCopies)
 	{
 		struct FCase

@@ -268,23 +268,9 @@ namespace AwEquipCtrlDemo
 				Ctrl->TakeAnswer(ReadPairs<int64>(Payload, TEXT("bonus_money")), ReadPairs<int32>(Payload, TEXT("results")), Count);
 				// As the summon run screen does with the answer: the family's bonus items waiting and
 				// bonus summon progress go into the record (they feed the prize gauges and the claim).
-				UQVPlayerDataManager* Data = UQVPlayerDataManager::Get();
-				FString Text;
-				if (Data && Payload && Payload->TryGetStringField(TEXT("bonus_item_counts"), Text))
+				if (Payload)
 				{
-					const TArray<int32> Items = UQVSDataConvert::GetIntArrayByString(Text, TEXT(","));
-					for (int32 Index = 0; Index < Items.Num(); ++Index)
-					{
-						Data->Summon_SetBonusItemCount(Kind, Index, Items[Index]);
-					}
-				}
-				if (Data && Payload && Payload->TryGetStringField(TEXT("bonus_summon_counts"), Text))
-				{
-					const TArray<int32> Progress = UQVSDataConvert::GetIntArrayByString(Text, TEXT(","));
-					for (int32 Index = 0; Index < Progress.Num(); ++Index)
-					{
-						Data->Summon_SetBonusCount(Kind, Index, Progress[Index]);
-					}
+					UServerMgr::TakeSummonBonusLists(*Payload);
 				}
 				UClientDataManager* C = Client();
 				if (UData_SummonPrize* Prize = C && C->CtrlSummonPrize ? C->CtrlSummonPrize->Find_Data_SummonPrize(Kind) : nullptr;

@@ -685,7 +685,7 @@ namespace AwGrowthControllersDev
 			const bool bRolled = bAdvancement ? Steps->ResetRandom() : Skills->ResetRandom();
 			if (bRolled)
 			{
-				PlayerData->Item_SubCount(UQVPlayerDataManager::AddAbilityDiceItemID, QVUnitCount(int64(Dice)), TEXT("add_ability"));
+				PlayerData->Item_Use(UQVPlayerDataManager::AddAbilityDiceItemID, Dice, TEXT("add_ability"));
 				if (bAdvancement)
 				{
 					PlayerData->Advancement_AddAbility_UsedDice(Dice);
@@ -912,9 +912,8 @@ namespace AwGrowthControllersDev
 		}
 
 		// The growth fields of a record as text, one entry a field, so that the client's record and
-		// the offline server's can be set side by side; then the content fields named, each as its
-		// JSON text.
-		TArray<TPair<FString, FString>> GrowthFields(const FGameData& Record, const TArray<FString>& ContentFields)
+		// the offline server's can be set side by side.
+		TArray<TPair<FString, FString>> GrowthFields(const FGameData& Record)
 		{
 			TArray<TPair<FString, FString>> Fields;
 			const FEquipInfo& Equip = Record.EquipInfo_;
@@ -975,49 +974,73 @@ namespace AwGrowthControllersDev
 			}
 			Fields.Add({TEXT("tickets"), FString::Join(Tickets, TEXT(", "))});
 			Fields.Add({TEXT("clear grades"), ClearGrades(Record.ContentInfo_)});
-			const TSharedPtr<FJsonObject> Content = FJsonObjectConverter::StructToJsonObject(Record.ContentInfo_);
-			for (const FString& Name : ContentFields)
-			{
-				Fields.Add({TEXT("content ") + Name, ValueText(Content->TryGetField(Name))});
-			}
 			return Fields;
 		}
 
-		// The content fields the server's whole-record answer carries, as far as its record shows:
-		// those the client's reader takes from the answer as the server holds them, where that is not
-		// what the reader makes of an answer without them (a field the answer leaves out reads as
-		// the reader's default; one the server holds at that default shows nothing either way).
-		// The others the server holds at a value of their own are named in OutLeft.
-		TArray<FString> CarriedContentFields(FOfflineServer& Server, TArray<FString>& OutLeft)
+		// A content record as JSON, each summon family's bonus lists at their four steps: a shorter
+		// list holds 0 at the steps it lacks, and the record grows it so at its first use.
+		TSharedPtr<FJsonObject> ContentAsRead(FContentInfo Content)
 		{
-			TSharedPtr<FJsonObject> Answer;
-			TArray<FString> Carried;
-			if (!FJsonSerializer::DeserializeObject(Server.RecordAnswerText(), Answer) || !Answer)
+			for (const ESummonItemKind Kind : {ESummonItemKind::Weapon, ESummonItemKind::Accessory, ESummonItemKind::Class,
+					 ESummonItemKind::Glove, ESummonItemKind::Belt})
 			{
-				return Carried;
+				Content.GetBonusItemCount(Kind, 0);
+				Content.GetBonusSummonCount(Kind, 0);
 			}
+			return FJsonObjectConverter::StructToJsonObject(Content);
+		}
+
+		// One content field of both sides. The server's value is its record as its whole-record
+		// answer gives it to the game (what a login or refresh would leave in the client's record).
+		// A field the server holds at a value of its own that the answer does not give (it reads as
+		// the reader's default or as another value) is a difference too: the next login would lose it.
+		struct FContentField
+		{
+			FString Name;
+			FString Client;
+			FString Server;
+			FString Held;
+			bool bLeftOut = false;
+			bool Same() const { return !bLeftOut && Client == Server; }
+		};
+
+		TArray<FContentField> ContentFields(const FContentInfo& Client, FOfflineServer& Server, TArray<FString>& OutServerOwn)
+		{
+			TArray<FContentField> Fields;
+			TSharedPtr<FJsonObject> Answer;
 			UServerMgr::FWholeRecord Read;
-			UServerMgr::ReadWholeRecord(*Answer, Read);
+			if (FJsonSerializer::DeserializeObject(Server.RecordAnswerText(), Answer) && Answer)
+			{
+				UServerMgr::ReadWholeRecord(*Answer, Read);
+			}
 			const TSharedPtr<FJsonObject> Nothing = MakeShared<FJsonObject>();
 			Nothing->SetObjectField(TEXT("player_info"), MakeShared<FJsonObject>());
 			UServerMgr::FWholeRecord Empty;
 			UServerMgr::ReadWholeRecord(*Nothing, Empty);
-			const TSharedPtr<FJsonObject> Held = FJsonObjectConverter::StructToJsonObject(Server.GetRecord().ContentInfo_);
-			const TSharedPtr<FJsonObject> Taken = FJsonObjectConverter::StructToJsonObject(Read.Record.ContentInfo_);
-			const TSharedPtr<FJsonObject> Default = FJsonObjectConverter::StructToJsonObject(Empty.Record.ContentInfo_);
+			const TSharedPtr<FJsonObject> Mine = ContentAsRead(Client);
+			const TSharedPtr<FJsonObject> Held = ContentAsRead(Server.GetRecord().ContentInfo_);
+			const TSharedPtr<FJsonObject> Taken = ContentAsRead(Read.Record.ContentInfo_);
+			const TSharedPtr<FJsonObject> Default = ContentAsRead(Empty.Record.ContentInfo_);
 			for (const auto& Member : Held->Values)
 			{
-				const FString Value = ValueText(Member.Value);
-				if (Value == ValueText(Default->TryGetField(Member.Key)))
+				if (FOfflineServer::OwnContentFields().Contains(Member.Key))
 				{
+					OutServerOwn.Add(Member.Key);
 					continue;
 				}
-				(Value == ValueText(Taken->TryGetField(Member.Key)) ? Carried : OutLeft).Add(Member.Key);
+				FContentField& Field = Fields.AddDefaulted_GetRef();
+				Field.Name = Member.Key;
+				Field.Held = ValueText(Member.Value);
+				Field.Server = ValueText(Taken->TryGetField(Member.Key));
+				Field.Client = ValueText(Mine->TryGetField(Member.Key));
+				Field.bLeftOut = Field.Held != Field.Server && Field.Held != ValueText(Default->TryGetField(Member.Key));
 			}
-			return Carried;
+			return Fields;
 		}
 
-		// The client's growth fields beside the in-process offline server's: "same" or both texts.
+		// The client's growth fields beside the in-process offline server's: "same" or both texts;
+		// then every content field, those that agree named on one line, each other on its own. Every
+		// field that differs counts against the verdict.
 		bool CompareRecords(const TFunction<void(const FString&)>& Print)
 		{
 			const FGameData* Client = UClientDataManager::GetGameData();
@@ -1029,36 +1052,46 @@ namespace AwGrowthControllersDev
 				Print(TEXT("records: the client's record and an offline server in process are needed"));
 				return false;
 			}
-			TArray<FString> Left;
-			const TArray<FString> Carried = CarriedContentFields(*InProcess, Left);
-			const TArray<TPair<FString, FString>> Mine = GrowthFields(*Client, Carried);
-			const TArray<TPair<FString, FString>> Theirs = GrowthFields(InProcess->GetRecord(), Carried);
+			const TArray<TPair<FString, FString>> Mine = GrowthFields(*Client);
+			const TArray<TPair<FString, FString>> Theirs = GrowthFields(InProcess->GetRecord());
 			int32 Differ = 0;
 			constexpr int32 MaxChars = 160;
 			const auto Cut = [](const FString& Text) { return Text.Len() > MaxChars ? Text.Left(MaxChars - 3) + TEXT("...") : Text; };
-			// The content fields the record answer carries are shown beside the growth fields: those that
-			// agree named on one line, each other on its own; the verdict below is the growth fields'.
-			TArray<FString> SameContent;
 			for (int32 i = 0; i < Mine.Num(); ++i)
 			{
-				const bool bContent = Mine[i].Key.StartsWith(TEXT("content "));
 				if (Mine[i].Value == Theirs[i].Value)
 				{
-					if (bContent)
-					{
-						SameContent.Add(Mine[i].Key.Mid(8));
-						continue;
-					}
 					Print(FString::Printf(TEXT("records: %s same: %s"), *Mine[i].Key, *Cut(Mine[i].Value)));
 					continue;
 				}
-				Differ += bContent ? 0 : 1;
+				++Differ;
 				Print(FString::Printf(TEXT("records: %s differ: client %s / server %s"), *Mine[i].Key, *Cut(Mine[i].Value), *Cut(Theirs[i].Value)));
 			}
-			Print(FString::Printf(TEXT("records: content same: %d of the %d fields the record answer carries: %s"), SameContent.Num(), Carried.Num(),
+			TArray<FString> ServerOwn;
+			const TArray<FContentField> Content = ContentFields(Client->ContentInfo_, *InProcess, ServerOwn);
+			TArray<FString> SameContent;
+			TArray<FString> LeftOut;
+			for (const FContentField& Field : Content)
+			{
+				if (Field.Same())
+				{
+					SameContent.Add(Field.Name);
+					continue;
+				}
+				++Differ;
+				if (Field.bLeftOut)
+				{
+					LeftOut.Add(Field.Name);
+					Print(FString::Printf(TEXT("records: content %s the record answer does not carry: the server holds %s, its answer gives %s, the client holds %s"),
+						*Field.Name, *Cut(Field.Held), *Cut(Field.Server), *Cut(Field.Client)));
+					continue;
+				}
+				Print(FString::Printf(TEXT("records: content %s differ: client %s / server %s"), *Field.Name, *Cut(Field.Client), *Cut(Field.Server)));
+			}
+			Print(FString::Printf(TEXT("records: content same: %d of %d fields: %s"), SameContent.Num(), Content.Num(),
 				*Cut(FString::Join(SameContent, TEXT(", ")))));
-			// Where a field the client reads is left out of the answer, it shows here.
-			Print(FString::Printf(TEXT("records: content the record answer does not carry: %s"), *Cut(FString::Join(Left, TEXT(", ")))));
+			Print(FString::Printf(TEXT("records: content the record answer does not carry: %s"), *FString::Join(LeftOut, TEXT(", "))));
+			Print(FString::Printf(TEXT("records: content the server keeps for itself: %s"), *Cut(FString::Join(ServerOwn, TEXT(", ")))));
 			Print(Differ == 0 ? FString(TEXT("records: client and server agree on every growth field"))
 							  : FString::Printf(TEXT("records: %d growth fields differ"), Differ));
 			return Differ == 0;

@@ -196,6 +196,10 @@ public:
 	// The whole record as a refresh (1100, 5040) answers it: the login answer's keys without its
 	// event, its calendar resets and its rewards. Changes nothing.
 	FString RecordAnswerText();
+	// The content fields that are the server's own bookkeeping, which no answer carries and the game
+	// keeps none of: the day of its last day reset, the player's last presence and the monthly
+	// products' windows. The record answers give back every other content field the server holds.
+	static const TArray<FString>& OwnContentFields();
 	FGameData& MutableRecord() { return State.Record; }
 	UQVPlayerDataManager* GetPlayerDataManager() const;
 	UQVServerData* GetServerData() const { return ServerData; }
@@ -358,6 +362,9 @@ private:
 	void Update_RankingList(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_Ranking_Reward_Confirm(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_MyRankinList(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
+	// The player's own row of every board ("myRank_info") and the previous period's results
+	// ("RankReward_info"), as 5020 and the whole-record answer write them.
+	void WriteOwnRanks(FOfflineAnswerWriter& Writer) const;
 	// Another player's profile by nickname: the player's own, or a made-up player of a board
 	// (OfflineServer_PictureBook.cpp); NoSuchPlayer for a name no one has.
 	void Update_GetOtherPlayerInfo(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);

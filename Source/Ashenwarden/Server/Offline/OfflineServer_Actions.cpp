@@ -281,7 +281,7 @@ public:
 		return Bounds() && PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && PlayerAwaken() && Pets() && Equipment() &&
 			SkillSlots() && GuideQuest() && Assignments() && MissionPasses() && BootyPurchases() && Crafts() && ItemUse() && UsedItems() &&
 			AddAbilities(TEXT("skill_add_ability"), EAddAbilitySide::Skill) &&
-			AddAbilities(TEXT("advancement_add_ability"), EAddAbilitySide::Advancement) && Buffs() && LimitedTimeProducts() && MissionPassReset() &&
+			AddAbilities(TEXT("advancement_add_ability"), EAddAbilitySide::Advancement) && Buffs() && LimitedTimeProducts() && Rating() && MissionPassReset() &&
 			DeveloperGrants();
 	}
 
@@ -1718,6 +1718,47 @@ private:
 				Index.Add(Value);
 			}
 			R.ContentInfo_.LimitedTimeProductIndex = Index;
+		}
+		// Mends lost data: the waiting offers and the purchase level are the game's record too, and
+		// the next login's record answer gave back none of them.
+		if (ReadIn(*Limited, TEXT("reserved")))
+		{
+			TArray<int32> Reserved;
+			for (const FString& Part : SplitList(Text, TEXT(",")))
+			{
+				int32 Value = 0;
+				// The game keeps nine entries, 0 where no offer waits.
+				if (!ParseInt32(Part, Value) || Value < 0)
+				{
+					return Refuse(TEXT("limited_time_product reserved"));
+				}
+				Reserved.Add(Value);
+			}
+			R.ContentInfo_.LimitedTimeProductReserved = Reserved;
+		}
+		if (ReadIn(*Limited, TEXT("last_purchase_level")))
+		{
+			int32 Level = 0;
+			if (!ParseInt32(Text, Level) || Level < 0)
+			{
+				return Refuse(TEXT("limited_time_product last_purchase_level"));
+			}
+			R.ContentInfo_.LimitedTimeLastPurchaseLevel = Level;
+		}
+		return true;
+	}
+
+	// The rating prompt answered: kept, so that no later login asks the player again.
+	bool Rating()
+	{
+		if (Read(TEXT("ratings_complete")))
+		{
+			int32 Value = 0;
+			if (!ParseInt32(Text, Value) || Value != 1)
+			{
+				return Refuse(TEXT("ratings_complete"));
+			}
+			R.ContentInfo_.RatingComplete = 1;
 		}
 		return true;
 	}

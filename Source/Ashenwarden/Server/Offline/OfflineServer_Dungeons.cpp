@@ -190,11 +190,16 @@ void FOfflineServer::Update_DungeonEnter(const FJsonObject& Request, FOfflineAns
 			}
 			Parts[N++] = int32(Value);
 		}
-		FContentSetting Setting;
-		Setting.SkillEquipIndex = Parts[0];
-		Setting.SkillAddAbilityIndex = Parts[1];
-		Setting.AdvancementAddAbilityIndex = Parts[2];
-		Manager->SetContentSetting(int32(Type), Setting);
+		// The setting replaces the one the record keeps for the content; a content without one gets
+		// none here (the game keeps its settings in its own record).
+		if (Manager->FindContentSetting(int32(Type)))
+		{
+			FContentSetting Setting;
+			Setting.SkillEquipIndex = Parts[0];
+			Setting.SkillAddAbilityIndex = Parts[1];
+			Setting.AdvancementAddAbilityIndex = Parts[2];
+			Manager->SetContentSetting(int32(Type), Setting);
+		}
 	}
 	EMoneyKind Ticket = EMoneyKind::None;
 	if (Type == Pvp)

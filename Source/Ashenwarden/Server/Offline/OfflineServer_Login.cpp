@@ -432,6 +432,16 @@ namespace
 		}
 		TrimList(Index);
 		Writer.WriteValue(TEXT("index"), Index);
+		// Mends lost data: the game takes its reserved offers and purchase level from here, and each
+		// login emptied them while the server kept them.
+		FString Reserved;
+		for (const int32 Value : C.LimitedTimeProductReserved)
+		{
+			Reserved += FString::Printf(TEXT("%d,"), Value);
+		}
+		TrimList(Reserved);
+		Writer.WriteValue(TEXT("reserved"), Reserved);
+		Writer.WriteValue(TEXT("last_purchase_level"), C.LimitedTimeLastPurchaseLevel);
 		Writer.WriteObjectEnd();
 	}
 }
@@ -517,6 +527,14 @@ FString FOfflineServer::RecordAnswerText()
 	return Answer;
 }
 
+const TArray<FString>& FOfflineServer::OwnContentFields()
+{
+	static const TArray<FString> Fields = {TEXT("LastDay"), TEXT("OfflineTicks"), TEXT("MonthlyDungeon_LastDay"), TEXT("MonthlyDungeon_Start"),
+		TEXT("MonthlyDungeon_Items"), TEXT("MonthlySapphire_LastDay"), TEXT("MonthlySapphire_Start"), TEXT("MonthlySapphire_Items"),
+		TEXT("MonthlyRemoveAd_LastDay"), TEXT("MonthlyRemoveAd_Start"), TEXT("MonthlyRemoveAd_Items")};
+	return Fields;
+}
+
 void FOfflineServer::WriteRecord(FOfflineAnswerWriter& Writer, bool bLogin)
 {
 	FGameData& R = State.Record;
@@ -539,6 +557,7 @@ void FOfflineServer::WriteRecord(FOfflineAnswerWriter& Writer, bool bLogin)
 	}
 	Writer.WriteObjectStart(TEXT("player_info"));
 	WriteLevel(Writer, M, C);
+	Writer.WriteValue(TEXT("auto_occupation_on"), FString::FromInt(C.AutoOccupationOn));
 	WriteMoney(Writer, M);
 	WriteTicket(Writer, M);
 	WriteMissionPass(Writer, M);
@@ -591,7 +610,12 @@ void FOfflineServer::WriteRecord(FOfflineAnswerWriter& Writer, bool bLogin)
 	WriteMissionPassState(Writer, R.MissionPasses_);
 	WriteAssignments(Writer, R.Assignments_);
 	WriteContentSettings(Writer, C);
+	// Mends lost data: the game takes the answered rating prompt from here, and each login asked
+	// the player again while the server kept the answer.
+	Writer.WriteValue(TEXT("ratings_complete"), C.RatingComplete);
 	WriteLimitedTimeProduct(Writer, C);
+	// The player's own ranks and the previous period's results, as the own-ranks answer gives them.
+	WriteOwnRanks(Writer);
 
 	if (bLogin)
 	{

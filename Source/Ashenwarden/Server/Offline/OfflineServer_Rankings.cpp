@@ -101,6 +101,7 @@ void FOfflineServer::Update_RankingDatas()
 
 void FOfflineServer::Update_RankingList(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
 {
+	// Mends a failure reported as success: without the account's database there is no board to show, not an empty one.
 	if (!IsDatabaseUsable())
 	{
 		Code = EOfflineResult::Refused;
@@ -129,6 +130,7 @@ void FOfflineServer::Update_RankingList(const FJsonObject& Request, FOfflineAnsw
 void FOfflineServer::Update_Ranking_Reward_Confirm(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
 {
 	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	// Mends a failure reported as success: without the account's database no reward can be claimed or kept as claimed.
 	if (!IsDatabaseUsable() || !Manager)
 	{
 		Code = EOfflineResult::Refused;
@@ -162,11 +164,17 @@ void FOfflineServer::Update_Ranking_Reward_Confirm(const FJsonObject& Request, F
 
 void FOfflineServer::Update_MyRankinList(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
 {
+	// Mends a failure reported as success: without the account's database its ranks are unknown, not none.
 	if (!IsDatabaseUsable())
 	{
 		Code = EOfflineResult::Refused;
 		return;
 	}
+	WriteOwnRanks(Writer);
+}
+
+void FOfflineServer::WriteOwnRanks(FOfflineAnswerWriter& Writer) const
+{
 	FString Mine;
 	for (const auto& Pair : State.RankingLists)
 	{
