@@ -1,5 +1,6 @@
 #include "Ashenwarden/Dev/Character/QVPlayerCharacterDemo.h"
 
+#include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
@@ -27,6 +28,8 @@ namespace
 		// What the demo made for itself and removes again.
 		TWeakObjectPtr<UTeamManager> OwnTeams;
 		TWeakObjectPtr<AQVSpawnObject> OwnSpawner;
+		// The level's own hero, whose place the demo hero takes while it is set up and hands back.
+		TWeakObjectPtr<AQVPlayerCharacter> LevelHero;
 		FTimerHandle Poll;
 		int32 Frames = 0;
 	};
@@ -125,7 +128,28 @@ namespace
 			Hero->PoolEndPlay();
 			Hero->Destroy();
 		}
-		GetGameServices().SetPlayerCharacter(nullptr);
+		AQVPlayerCharacter* LevelHero = Watch.LevelHero.Get();
+		if (!LevelHero)
+		{
+			GetGameServices().SetPlayerCharacter(nullptr);
+		}
+		else
+		{
+			// Filed again wherever the demo hero filed itself, so that the level plays on with its hero.
+			if (UTeamManager* Teams = UTeamManager::Get())
+			{
+				Teams->SetPlayerCharacter(1, LevelHero);
+			}
+			if (UQVPlayerDataManager* Player = UQVPlayerDataManager::Get())
+			{
+				Player->SetPlayerCharacter(LevelHero);
+			}
+			GetGameServices().SetPlayerCharacter(LevelHero);
+			if (ABattleGameMode* Mode = Cast<ABattleGameMode>(LevelHero->GetWorld() ? LevelHero->GetWorld()->GetAuthGameMode() : nullptr))
+			{
+				Mode->SetPlayerCharacter(LevelHero);
+			}
+		}
 		if (AQVSpawnObject* Spawner = Watch.OwnSpawner.Get())
 		{
 			Spawner->Destroy();
@@ -202,6 +226,10 @@ void AwHeroDemo::HeroCommand(const TArray<FString>& Args, TFunction<void(const F
 		Report(FString::Printf(TEXT("class %d equipped"), ClassID));
 	}
 	TSharedPtr<FHeroWatch> Watch = MakeShared<FHeroWatch>();
+	if (const UQVPlayerDataManager* Player = UQVPlayerDataManager::Get())
+	{
+		Watch->LevelHero = Player->GetPlayerCharacter();
+	}
 	UTeamManager* Teams = UTeamManager::Get();
 	if (!Teams)
 	{
