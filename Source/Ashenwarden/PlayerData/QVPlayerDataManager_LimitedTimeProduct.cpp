@@ -129,7 +129,13 @@ bool UQVPlayerDataManager::LimitedTimeProduct_CheckOrAddReserved(int32 ProductID
 		const FLimitedTimeProductRow* OpenRow = FindOffer(Open.Key);
 		if (OpenRow && OpenRow->Kind == Row->Kind)
 		{
-			Content.LimitedTimeProductReserved.AddUnique(ProductID);
+			// Mends lost data: a newly reserved offer is sent as an opened one is, or the next login's
+			// record (the server's list) leaves it out and it never opens.
+			if (!Content.LimitedTimeProductReserved.Contains(ProductID))
+			{
+				Content.LimitedTimeProductReserved.Add(ProductID);
+				SendLimitedTimeProductOpen();
+			}
 			return true;
 		}
 	}

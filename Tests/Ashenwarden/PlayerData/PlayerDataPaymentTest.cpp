@@ -302,6 +302,8 @@ namespace
 		EXPECT_FALSE(PlayerData->LimitedTimeProduct_Enable(61002));
 		EXPECT_FALSE(PlayerData->LimitedTimeProduct_Enable(61002));
 		EXPECT_EQ(Content().LimitedTimeProductReserved, (TArray<int32>{61002}));
+		// The waiting offer goes to the server with the next batch, as an opened one does.
+		EXPECT_EQ(UClientDataManager::FindBattleSyncData()->LimitedTimeProductReserved, (TArray<int32>{61002}));
 		// Another kind does not wait.
 		EXPECT_TRUE(PlayerData->LimitedTimeProduct_Enable(11001));
 		EXPECT_EQ(Opened, 2);
