@@ -52,6 +52,24 @@ namespace
 
 	class OfflineServerTest : public FOfflineServerFixture
 	{
+	protected:
+		// The record answers: the login's and the refresh's.
+		static constexpr const TCHAR* RecordRequests[] = {TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}"), TEXT("{\"action\": 1100}")};
+
+		// The content record the game reads from a record answer; null when the request was refused.
+		TSharedPtr<FJsonObject> ContentTakenFrom(const TCHAR* Request)
+		{
+			const FOfflineServerResult Answer = Send(Request);
+			EXPECT_EQ(Answer.Code, 0);
+			const TSharedPtr<FJsonObject> Parsed = Answer.Code == 0 ? Parse(Answer.Answer) : nullptr;
+			if (!Parsed)
+			{
+				return nullptr;
+			}
+			UServerMgr::FWholeRecord Read;
+			UServerMgr::ReadWholeRecord(*Parsed, Read);
+			return FJsonObjectConverter::StructToJsonObject(Read.Record.ContentInfo_);
+		}
 	};
 }
 
@@ -163,14 +181,11 @@ TEST_F(OfflineServerTest, TheRecordAnswersCarryEveryContentsClearGrade)
 	}
 	ASSERT_GE(Grades.Num(), 4) << "the dragon raid, the gold dungeon, the defence and the awaken stages";
 	FJsonObjectConverter::JsonObjectToStruct(*Content, Server->MutableRecord().ContentInfo_);
-	for (const TCHAR* Request : {TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}"), TEXT("{\"action\": 1100}")})
+	for (const TCHAR* Request : RecordRequests)
 	{
 		SCOPED_TRACE(Request);
-		const FOfflineServerResult Answer = Send(Request);
-		ASSERT_EQ(Answer.Code, 0);
-		UServerMgr::FWholeRecord Read;
-		UServerMgr::ReadWholeRecord(*Parse(Answer.Answer), Read);
-		const TSharedPtr<FJsonObject> Taken = FJsonObjectConverter::StructToJsonObject(Read.Record.ContentInfo_);
+		const TSharedPtr<FJsonObject> Taken = ContentTakenFrom(Request);
+		ASSERT_TRUE(Taken);
 		for (const auto& Grade : Grades)
 		{
 			EXPECT_EQ(Taken->GetObjectField(Grade.Key)->GetIntegerField(TEXT("ClearGrade")), Grade.Value) << *Grade.Key;
@@ -198,14 +213,11 @@ TEST_F(OfflineServerTest, TheRecordAnswersGiveBackEveryContentFieldTheServerHold
 	UServerMgr::FWholeRecord Empty;
 	UServerMgr::ReadWholeRecord(*Nothing, Empty);
 	const TSharedPtr<FJsonObject> Default = FJsonObjectConverter::StructToJsonObject(Empty.Record.ContentInfo_);
-	for (const TCHAR* Request : {TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}"), TEXT("{\"action\": 1100}")})
+	for (const TCHAR* Request : RecordRequests)
 	{
 		SCOPED_TRACE(Request);
-		const FOfflineServerResult Answer = Send(Request);
-		ASSERT_EQ(Answer.Code, 0);
-		UServerMgr::FWholeRecord Read;
-		UServerMgr::ReadWholeRecord(*Parse(Answer.Answer), Read);
-		const TSharedPtr<FJsonObject> Taken = FJsonObjectConverter::StructToJsonObject(Read.Record.ContentInfo_);
+		const TSharedPtr<FJsonObject> Taken = ContentTakenFrom(Request);
+		ASSERT_TRUE(Taken);
 		int32 Compared = 0;
 		for (const auto& Member : Mine->Values)
 		{
