@@ -129,11 +129,21 @@ bool UQVPlayerDataManager::LimitedTimeProduct_CheckOrAddReserved(int32 ProductID
 		const FLimitedTimeProductRow* OpenRow = FindOffer(Open.Key);
 		if (OpenRow && OpenRow->Kind == Row->Kind)
 		{
-			// Mends lost data: a newly reserved offer is sent as an opened one is, or the next login's
-			// record (the server's list) leaves it out and it never opens.
-			if (!Content.LimitedTimeProductReserved.Contains(ProductID))
+			// Mends lost data: a newly reserved offer takes the first empty entry (a record answer gives
+			// the list as nine entries, zeros behind the ids, and cuts what lies past them) and is sent
+			// as an opened one is, or the next login's record leaves it out and it never opens.
+			TArray<int32>& Reserved = Content.LimitedTimeProductReserved;
+			if (!Reserved.Contains(ProductID))
 			{
-				Content.LimitedTimeProductReserved.Add(ProductID);
+				const int32 Empty = Reserved.IndexOfByKey(0);
+				if (Empty == INDEX_NONE)
+				{
+					Reserved.Add(ProductID);
+				}
+				else
+				{
+					Reserved[Empty] = ProductID;
+				}
 				SendLimitedTimeProductOpen();
 			}
 			return true;

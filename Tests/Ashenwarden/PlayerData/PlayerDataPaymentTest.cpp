@@ -321,6 +321,20 @@ namespace
 		EXPECT_EQ(Shown, Open);
 	}
 
+	// After a login the list is nine entries, zeros where none waits (the record answer's reading): a
+	// reserved offer takes the first of them, so that the next login's nine entries still hold it; a
+	// list with no empty entry grows.
+	TEST_F(LimitedTimeTest, AReservedOfferTakesTheFirstEmptyEntryOfTheList)
+	{
+		ASSERT_TRUE(PlayerData->LimitedTimeProduct_Enable(61001));
+		Content().LimitedTimeProductReserved = {0, 0, 0, 0, 0, 0, 0, 0, 0};
+		EXPECT_TRUE(PlayerData->LimitedTimeProduct_CheckOrAddReserved(61002));
+		EXPECT_EQ(Content().LimitedTimeProductReserved, (TArray<int32>{61002, 0, 0, 0, 0, 0, 0, 0, 0}));
+		Content().LimitedTimeProductReserved = {1, 2, 3, 4, 5, 6, 7, 8, 9};
+		EXPECT_TRUE(PlayerData->LimitedTimeProduct_CheckOrAddReserved(61002));
+		EXPECT_EQ(Content().LimitedTimeProductReserved, (TArray<int32>{1, 2, 3, 4, 5, 6, 7, 8, 9, 61002}));
+	}
+
 	TEST_F(LimitedTimeTest, OffersCloseWhenTheirEndTimeIsNow)
 	{
 		ASSERT_TRUE(PlayerData->LimitedTimeProduct_Enable(61001));
