@@ -27,6 +27,8 @@
 #include "Engine/Animation/AnimInstance.h"
 #include "Engine/Character/WidgetComponent.h"
 #include "Engine/Framework/CameraComponents.h"
+#include "Engine/Framework/GameFramework.h"
+#include "Engine/Framework/PlayerCameraManager.h"
 #include "Engine/Framework/World.h"
 
 DEFINE_LOG_CATEGORY_STATIC(LogQVPlayerCharacter, Log, All);
@@ -110,6 +112,7 @@ void AQVPlayerCharacter::PostInitProperties()
 	if (UCharacterMovementComponent* Move = GetCharacterMovement())
 	{
 		Move->bOrientRotationToMovement = false;
+		Move->bUseControllerDesiredRotation = false;
 		Move->RotationRate = FRotator(0.0, 700.0, 0.0);
 		Move->BrakingFrictionFactor = 0.5f;
 		Move->BrakingDecelerationWalking = 0.0f;
@@ -119,12 +122,28 @@ void AQVPlayerCharacter::PostInitProperties()
 	{
 		Capsule->SetCollisionProfileName(FName(TEXT("PlayerPawn")));
 	}
+	// The battle camera looks down on the hero, between 25 and 60 degrees.
+	if (const UWorld* World = GetWorld())
+	{
+		const APlayerController* Controller = World->GetFirstPlayerController();
+		if (APlayerCameraManager* CameraManager = Controller ? Controller->PlayerCameraManager : nullptr)
+		{
+			CameraManager->ViewPitchMin = -60.0f;
+			CameraManager->ViewPitchMax = -25.0f;
+		}
+	}
 	WingMesh = CreateDefaultSubobject<USkeletalMeshComponent>(WingMeshComponentName);
 	if (WingMesh)
 	{
 		WingMesh->PrimaryComponentTick.bCanEverTick = false;
+		WingMesh->AlwaysLoadOnClient = true;
+		WingMesh->bOwnerNoSee = false;
+		WingMesh->bCastDynamicShadow = true;
+		WingMesh->bAffectDynamicIndirectLighting = true;
+		WingMesh->VisibilityBasedAnimTickOption = EVisibilityBasedAnimTickOption::AlwaysTickPose;
 		WingMesh->SetCollisionProfileName(FName(TEXT("NoCollision")));
 		WingMesh->SetGenerateOverlapEvents(false);
+		WingMesh->SetCanEverAffectNavigation(false);
 		WingMesh->SetupAttachment(GetMesh());
 	}
 }

@@ -155,6 +155,8 @@ public:
 	float MaxStepHeight = 45.0f;
 	bool bSweepWhileNavWalking = true;
 	bool bOrientRotationToMovement = false;
+	// Turning the character towards the controller's rotation; this engine's characters never do.
+	bool bUseControllerDesiredRotation = false;
 	FRotator RotationRate = FRotator(0.0, 360.0, 0.0);
 	EMovementMode DefaultLandMovementMode = MOVE_Walking;
 	EMovementMode DefaultWaterMovementMode = MOVE_Swimming;

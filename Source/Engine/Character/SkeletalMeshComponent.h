@@ -56,6 +56,16 @@ public:
 
 using FOnBoneTransformsFinalized = TMulticastDelegate<void()>;
 
+// When a mesh that is not seen still animates. Nothing is drawn headless, so every mesh ticks its
+// pose whatever the option says; the option is kept for the code and assets that set it.
+enum class EVisibilityBasedAnimTickOption : uint8
+{
+	AlwaysTickPoseAndRefreshBones,
+	AlwaysTickPose,
+	OnlyTickMontagesWhenNotRendered,
+	OnlyTickPoseWhenRendered,
+};
+
 class USkeletalMeshComponent : public UPrimitiveComponent
 {
 	AW_CLASS(USkeletalMeshComponent, UPrimitiveComponent)
@@ -68,6 +78,7 @@ public:
 	// Scales every animation of the mesh (0 freezes it).
 	float GlobalAnimRateScale = 1.0f;
 	bool bPauseAnims = false;
+	EVisibilityBasedAnimTickOption VisibilityBasedAnimTickOption = EVisibilityBasedAnimTickOption::AlwaysTickPoseAndRefreshBones;
 
 	// The animation module sets this once: it ticks a mesh's anim instance (update, then montages).
 	using FAnimationTicker = void (*)(USkeletalMeshComponent& Mesh, float DeltaSeconds);

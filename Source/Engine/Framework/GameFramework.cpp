@@ -127,7 +127,9 @@ void APlayerController::PlayerTick(float DeltaTime)
 	if (!RotationInput.IsZero())
 	{
 		FRotator Rotation = ControlRotation + RotationInput;
-		Rotation.Pitch = FMath::Clamp(Rotation.Pitch, -89.0, 89.0);
+		const double PitchMin = PlayerCameraManager ? double(PlayerCameraManager->ViewPitchMin) : -89.0;
+		const double PitchMax = PlayerCameraManager ? double(PlayerCameraManager->ViewPitchMax) : 89.0;
+		Rotation.Pitch = FMath::Clamp(Rotation.Pitch, PitchMin, PitchMax);
 		Rotation.Yaw = FRotator::NormalizeAxis(Rotation.Yaw);
 		ControlRotation = Rotation;
 		RotationInput = FRotator::ZeroRotator;

@@ -35,6 +35,11 @@ public:
 	// The first spring arm of an actor, or null.
 	static USpringArmComponent* FindSpringArm(const AActor* Actor);
 
+	// The limits of the view's pitch, in degrees: the controller keeps its control rotation's pitch
+	// between them when it turns.
+	float ViewPitchMin = -89.0f;
+	float ViewPitchMax = 89.0f;
+
 private:
 	TWeakObjectPtr<AActor> ViewTarget;
 	TWeakObjectPtr<AActor> ForcedTarget;

@@ -77,6 +77,14 @@ public:
 	int32 CustomDepthStencilValue = 0;
 	// Whether characters may step up onto it.
 	bool bCanCharacterStepUpOn = true;
+	// Whether a simulated body reports its collisions as hits; kept for the code that sets it.
+	bool bNotifyRigidBodyCollision = false;
+	// Render settings, kept for the assets that set them; this headless engine draws nothing.
+	bool AlwaysLoadOnClient = true;
+	bool AlwaysLoadOnServer = true;
+	bool bOwnerNoSee = false;
+	bool bCastDynamicShadow = true;
+	bool bAffectDynamicIndirectLighting = true;
 
 	void BeginPlay() override;
 	void EndPlay(const EEndPlayReason::Type EndPlayReason) override;

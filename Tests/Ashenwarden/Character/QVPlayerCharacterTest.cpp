@@ -5,6 +5,8 @@
 #include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/Character/CharacterMesEffectComponent.h"
 #include "Engine/Framework/CameraComponents.h"
+#include "Engine/Framework/GameFramework.h"
+#include "Engine/Framework/PlayerCameraManager.h"
 
 using namespace AwHeroTest;
 
@@ -26,6 +28,36 @@ TEST_F(HeroTest, TheOwnHeroRegistersAndTheOpponentDoesNot)
 	EXPECT_EQ(World.PlayerData->PlayerCharacter_.Get(), Hero) << "the opponent does not take the player's place";
 	EXPECT_EQ(World.Teams->GetPlayerCharacter(2), Opponent);
 	EXPECT_TRUE(Opponent->IsSkillable(1001)) << "every skill is the opponent's to use";
+}
+
+TEST_F(HeroTest, TheHeroHoldsTheCameraBetweenItsPitchLimitsAndSetsUpItsWing)
+{
+	APlayerController* Player = World.GetWorld()->SpawnActor<APlayerController>(FVector::ZeroVector, FRotator::ZeroRotator);
+	World.GetWorld()->AddPlayerController(Player);
+	ASSERT_NE(Player->PlayerCameraManager, nullptr);
+	AQVPlayerCharacter* Hero = World.SpawnHero();
+	EXPECT_EQ(Player->PlayerCameraManager->ViewPitchMin, -60.0f);
+	EXPECT_EQ(Player->PlayerCameraManager->ViewPitchMax, -25.0f);
+	// Dragging the camera turns the view no flatter than -25 and no steeper than -60.
+	for (const auto& [Input, Pitch] : {std::pair{30.0f, -25.0}, std::pair{-90.0f, -60.0}, std::pair{10.0f, -50.0}})
+	{
+		Player->AddPitchInput(Input);
+		World.RunFrames(1);
+		EXPECT_DOUBLE_EQ(Player->GetControlRotation().Pitch, Pitch) << "after a pitch input of " << Input;
+	}
+
+	ASSERT_NE(Hero->WingMesh, nullptr);
+	EXPECT_EQ(Hero->WingMesh->GetFName(), FName(TEXT("WingMesh0")));
+	EXPECT_FALSE(Hero->WingMesh->PrimaryComponentTick.bCanEverTick);
+	EXPECT_TRUE(Hero->WingMesh->AlwaysLoadOnClient);
+	EXPECT_FALSE(Hero->WingMesh->bOwnerNoSee);
+	EXPECT_TRUE(Hero->WingMesh->bCastDynamicShadow);
+	EXPECT_TRUE(Hero->WingMesh->bAffectDynamicIndirectLighting);
+	EXPECT_EQ(Hero->WingMesh->VisibilityBasedAnimTickOption, EVisibilityBasedAnimTickOption::AlwaysTickPose);
+	EXPECT_EQ(Hero->WingMesh->GetCollisionProfileName(), FName(TEXT("NoCollision")));
+	EXPECT_FALSE(Hero->WingMesh->bCanEverAffectNavigation);
+	EXPECT_FALSE(Hero->GetCharacterMovement()->bUseControllerDesiredRotation);
+	Player->Destroy();
 }
 
 TEST_F(HeroTest, TheFloorClampLiftsASunkenHeroOnceLoaded)

@@ -85,6 +85,11 @@ TEST_F(SceneTest, AnOpaquePieceIsThrownWithoutDissolving)
 	EXPECT_TRUE(Fragment->Shoot_);
 	EXPECT_FALSE(Fragment->IsDissolving());
 	EXPECT_EQ(FEngineEventLog::Get().Count(ACorpseFragment::DissolveCategory), 0);
+	// The body: loaded everywhere, seen by its owner, shadowed, reporting its collisions.
+	EXPECT_TRUE(Fragment->Mesh->AlwaysLoadOnClient && Fragment->Mesh->AlwaysLoadOnServer);
+	EXPECT_FALSE(Fragment->Mesh->bOwnerNoSee);
+	EXPECT_TRUE(Fragment->Mesh->bCastDynamicShadow && Fragment->Mesh->bAffectDynamicIndirectLighting);
+	EXPECT_TRUE(Fragment->Mesh->bNotifyRigidBodyCollision);
 }
 
 TEST_F(SceneTest, APieceWhoseMeshCannotArriveGoesBackToItsPoolAtOnce)

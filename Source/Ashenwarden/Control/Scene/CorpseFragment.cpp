@@ -37,6 +37,12 @@ void ACorpseFragment::PostInitProperties()
 			Mesh->SetupAttachment(Root);
 		}
 		SetRootComponent(Mesh);
+		Mesh->AlwaysLoadOnClient = true;
+		Mesh->AlwaysLoadOnServer = true;
+		Mesh->bOwnerNoSee = false;
+		Mesh->bCastDynamicShadow = true;
+		Mesh->bAffectDynamicIndirectLighting = true;
+		Mesh->bNotifyRigidBodyCollision = true;
 		Mesh->SetSimulatePhysics(true);
 		Mesh->SetEnableGravity(true);
 		Mesh->SetMassOverrideInKg(NAME_None, MassInKg, true);
@@ -94,7 +100,8 @@ void ACorpseFragment::LoadAsyncLoad()
 
 void ACorpseFragment::OnAsyncMeshLoaded(TSoftObjectPtr<UStaticMesh> LoadedMesh, int32 LoadSerial)
 {
-	// A load asked for before the piece went back (or by an earlier hand-out) throws nothing.
+	// Mends a stray throw: a load that finished after its piece went back to the pool threw the
+	// pooled piece (or one handed out anew for another body). Such a load throws nothing.
 	if (LoadSerial != LoadSerial_ || !IsSpawnedInPool())
 	{
 		return;
