@@ -28,7 +28,8 @@ void ABattlePlayerAIController::OnPossess(APawn* InPawn)
 	if (PlayerCharacter_)
 	{
 		PlayerCharacter_->SetBattlePlayerAIController(this);
-		// The other side's hero fights by itself.
+		// Mends an opponent that never fought: nothing else switches its auto-play on, and the
+		// tree's fighting branches wait for that switch. The other side's hero fights by itself.
 		if (PlayerCharacter_->IsOpponent())
 		{
 			SetIsAutoPlay(true);

@@ -2,9 +2,27 @@
 // is offered), and the search by team, range and view cone with its nearest and random picks.
 #include "Ashenwarden/AI/Service/BTS_Character_FindEnemy.h"
 #include "Ashenwarden/AI/Service/BTS_FindEnemy.h"
+#include "Ashenwarden/Skill/GimmickBase.h"
 #include "ServiceTestWorld.h"
 
 using AwServiceTest::FServiceWorld;
+
+// A gimmick that never picks the first candidate it is offered, and keeps what it was offered.
+class AServiceTestGimmick : public AGimmickBase
+{
+	AW_CLASS(AServiceTestGimmick, AGimmickBase)
+
+public:
+	void OnEnemySearchFilter(TArray<AQVCharacter*>& enemyList) override
+	{
+		Offered = enemyList;
+		if (!enemyList.IsEmpty())
+		{
+			enemyList.RemoveAt(0);
+		}
+	}
+	TArray<AQVCharacter*> Offered;
+};
 
 namespace
 {
@@ -131,6 +149,20 @@ TEST_F(ServiceFindEnemy, NearestTakesTheFirstOfEqualsAndNeverADeadOne)
 		Picked.Add(Pick);
 	}
 	EXPECT_EQ(Picked.Num(), 3);
+}
+
+TEST_F(ServiceFindEnemy, AGimmickFiltersTheCandidatesLeftByRangeAndConeBeforeThePick)
+{
+	AServiceTestGimmick* Gimmick = World->SpawnActor<AServiceTestGimmick>(FVector::ZeroVector, FRotator::ZeroRotator);
+	AServiceTestCharacter* Near = Make(99, FVector(100.0, 0.0, 0.0));
+	AServiceTestCharacter* Middle = Make(99, FVector(300.0, 0.0, 0.0));
+	AServiceTestCharacter* Out = Make(99, FVector(900.0, 0.0, 0.0));
+	EXPECT_EQ(Search(500.0f, 0.0f)->PickEnemy(*Gimmick, {Near, Middle, Out}), Middle);
+	EXPECT_EQ(Gimmick->Offered, (TArray<AQVCharacter*>{Near, Middle})) << "the filter sees what range and cone left";
+	EXPECT_EQ(Search(500.0f, 0.0f)->PickEnemy(*Gimmick, {Near, Out}), nullptr) << "a filter that empties the list picks none";
+	AServiceTestCharacter* Pawn = Make(1, FVector::ZeroVector);
+	EXPECT_EQ(Search(500.0f, 0.0f)->PickEnemy(*Pawn, {Near, Middle, Out}), Near) << "other pawns have no filter";
+	Gimmick->Destroy();
 }
 
 TEST_F(ServiceFindEnemy, TheTeamKeyChoosesMonstersOrTheOpponentHeroAndAnEmptySearchClearsTheKey)

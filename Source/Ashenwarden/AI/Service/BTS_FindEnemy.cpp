@@ -5,6 +5,7 @@
 
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Skill/GimmickBase.h"
 #include "Engine/Framework/ActorComponent.h"
 
 UBTS_FindEnemy::UBTS_FindEnemy()
@@ -43,7 +44,7 @@ namespace
 	}
 }
 
-AQVCharacter* UBTS_FindEnemy::PickEnemy(const AActor& Pawn, TArray<AQVCharacter*> Candidates) const
+AQVCharacter* UBTS_FindEnemy::PickEnemy(AActor& Pawn, TArray<AQVCharacter*> Candidates) const
 {
 	Candidates.RemoveAll([](const AQVCharacter* Candidate) { return !IsValid(Candidate) || Candidate->IsDead(); });
 	if (Candidates.IsEmpty())
@@ -74,6 +75,11 @@ AQVCharacter* UBTS_FindEnemy::PickEnemy(const AActor& Pawn, TArray<AQVCharacter*
 			}
 			return !(CosHalf <= float(FVector::DotProduct(Facing, Direction)));
 		});
+	}
+	// A gimmick has the last word on which candidates it may pick.
+	if (AGimmickBase* Gimmick = Cast<AGimmickBase>(&Pawn))
+	{
+		Gimmick->OnEnemySearchFilter(Candidates);
 	}
 	if (Candidates.IsEmpty())
 	{
@@ -121,7 +127,6 @@ void UBTS_FindEnemy::TickNode(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemo
 	{
 		return;
 	}
-	// The gimmicks' candidate filter has no native behaviour: the list goes on unchanged.
 	const int32 EnemyTeam = Teams->GetEnemyTeamID(Blackboard->GetValueAsInt(TeamID.SelectedKeyName));
 	AQVCharacter* Enemy = PickEnemy(*Pawn, Teams->GetCharacters(EnemyTeam));
 	if (Enemy)

@@ -31,5 +31,5 @@ public:
 	FString GetStaticDescription() const override;
 
 	// The enemy the search picks for a pawn from the candidates (in order); null for none.
-	AQVCharacter* PickEnemy(const AActor& Pawn, TArray<AQVCharacter*> Candidates) const;
+	AQVCharacter* PickEnemy(AActor& Pawn, TArray<AQVCharacter*> Candidates) const;
 };
