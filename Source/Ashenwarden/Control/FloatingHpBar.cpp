@@ -84,7 +84,8 @@ void UFloatingHpBar::BindCharacterStatus(UCharacterStatusComponent* Status)
 	{
 		return;
 	}
-	// One subscription per bar: a reused monster binds on every spawn.
+	// Mends a growing handler list: a pooled monster binds its bar on every spawn, and each bind
+	// added one more subscription that ran on every hit. One subscription per bar.
 	if (UCharacterStatusComponent* Old = BoundStatus_.Get())
 	{
 		Old->OnSubCurrentHP.Remove(Binding_);
@@ -202,6 +203,7 @@ void UFloatingHpBar::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
 	RemainTime_ = FMath::Max(RemainTime_ - InDeltaTime, 0.0f);
 	const float H = HiddenDuration_;
 	const float Elapsed = H - RemainTime_;
+	// Mends bars that are no number: a duration of 0 or less divided by nothing; such a bar is at its target at once.
 	if (Bar_HpProgress)
 	{
 		if (Elapsed > SubAnimationDuration_ || SubAnimationDuration_ <= 0.0f)

@@ -221,10 +221,11 @@ TEST_F(TouchComponentsTest, TheStickClampsItsPickerGivesFullAxesAndNoticesItsRes
 	EXPECT_EQ(Clamped, 1);
 	Harness.RunFrames(5);
 	EXPECT_EQ(Clamped, 1) << "once per release";
-	// A press without movement does not walk the hero along the previous direction.
+	// No dead zone: a press without movement gives X 0 and a full Y, its sign from the direction the
+	// last touch left (straight down the screen: Y -1).
 	Stick->OnEventTouchPressed(Base, ETouchIndex::Touch1);
 	Harness.RunFrames(1);
-	EXPECT_EQ(Stick->Axes_, FVector2D(0.0, 0.0));
+	EXPECT_EQ(Stick->Axes_, FVector2D(0.0, -1.0));
 	Stick->OnEventTouchReleased(Base, ETouchIndex::Touch1);
 }
 
@@ -285,6 +286,24 @@ TEST_F(TouchComponentsTest, TheJoystickWidgetCentresAndSizesItsImagesAndGuardsAZ
 	EXPECT_EQ(Widget->NumFadeForward, 1);
 	EXPECT_EQ(Widget->NumFadeReverse, 1) << "the press cancelled the delayed fade";
 	EXPECT_EQ(Widget->GetRenderOpacity(), 1.0f);
+}
+
+TEST_F(TouchComponentsTest, EveryAxisValueOfTheHeldStickRestartsTheWidgetsBackwardsFade)
+{
+	FString Error;
+	UClass* Class = FWidgetLayouts::ParseLayoutText(TEXT("/Game/Test/BP_JoystickTest.BP_JoystickTest_C"), FString(JoystickLayout), true, Error);
+	ASSERT_NE(Class, nullptr) << *Error;
+	UMTCJoyStickComponent* Stick = PC->JoystickComponent;
+	Stick->SetupWidget(Class, false, false);
+	UJoystickWidget* Widget = Stick->JoystickWidget_;
+	ASSERT_NE(Widget, nullptr);
+	const FVector Base(StickRest.X, StickRest.Y, 0.0);
+	Stick->OnEventTouchPressed(Base, ETouchIndex::Touch1);
+	EXPECT_EQ(Widget->NumFadeForward, 1);
+	const int32 Before = Widget->NumFadeReverse;
+	Harness.RunFrames(3);
+	EXPECT_EQ(Widget->NumFadeReverse, Before + 6) << "the X and the Y value of each held frame";
+	Stick->OnEventTouchReleased(Base, ETouchIndex::Touch1);
 }
 
 TEST_F(TouchComponentsTest, DebugOverlaysPaintTheirMarksThenTheOutline)

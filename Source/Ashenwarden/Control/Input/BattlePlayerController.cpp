@@ -175,8 +175,8 @@ void ABattlePlayerController::PlayerTick(float DeltaTime)
 	}
 	if (USpringArmComponent* Arm = PlayerCharacter_->GetSpringArm())
 	{
-		const float Factor = FMath::Min(DeltaTime * 3.0f, 1.0f);
-		Arm->TargetArmLength = Arm->TargetArmLength + Factor * (CameraZoom_ - Arm->TargetArmLength);
+		// Not clamped: a frame longer than a third of a second overshoots the target.
+		Arm->TargetArmLength = Arm->TargetArmLength + (DeltaTime * 3.0f) * (CameraZoom_ - Arm->TargetArmLength);
 	}
 }
 
@@ -203,6 +203,8 @@ bool ABattlePlayerController::InputTouch(uint32 Handle, ETouchType::Type Type, c
 				if (Component->IsFingerLocationExists(Finger))
 				{
 					Component->OnEventTouchReleased(Location, Finger);
+					// Mends a stuck hero: a stick let go under a popup kept the move-stick flag, so the hero
+					// neither attacked nor played on its own until the stick was used again.
 					if (Component == JoystickComponent && BattlePlayerAIController_)
 					{
 						BattlePlayerAIController_->SetIsMoveStick(false);

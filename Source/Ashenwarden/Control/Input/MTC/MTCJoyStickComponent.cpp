@@ -275,8 +275,6 @@ void UMTCJoyStickComponent::ReleaseStick()
 	Released_ = true;
 	Magnitude_ = 0.0f;
 	Angle_ = 0.0f;
-	// The next press starts without a direction of its own.
-	Direction_ = FVector::ZeroVector;
 }
 
 void UMTCJoyStickComponent::UpdateFloating(FVector& OutBaseLocation, FVector& OutPickerLocation)
@@ -368,19 +366,15 @@ void UMTCJoyStickComponent::TickComponent(float DeltaTime, ELevelTick TickType, 
 	if (!Released_)
 	{
 		WasHeld_ = true;
-		float X = 0.0f, Y = 0.0f;
-		// Within the dead zone (and with no direction) the stick gives nothing.
-		if (Magnitude_ >= DeadZone_ && !Direction_.IsZero())
+		const float S = FMath::Max(Magnitude_ / MaxMagnitude_, 1.0f);
+		float X = FMath::Min(std::fabs(std::sin(Angle_) * S * JoystickOffset_), 1.0f);
+		X = Direction_.X > 0.0 ? X : -X;
+		float Y = FMath::Min(std::fabs(std::cos(Angle_) * S * JoystickOffset_), 1.0f);
+		Y = Direction_.Y > 0.0 ? -Y : Y;
+		// Mends axes that are no number: a radius of 0 made the scale infinite and the hero's move vector NaN.
+		if (!std::isfinite(X) || !std::isfinite(Y))
 		{
-			const float S = FMath::Max(Magnitude_ / MaxMagnitude_, 1.0f);
-			X = FMath::Min(std::fabs(std::sin(Angle_) * S * JoystickOffset_), 1.0f);
-			X = Direction_.X > 0.0 ? X : -X;
-			Y = FMath::Min(std::fabs(std::cos(Angle_) * S * JoystickOffset_), 1.0f);
-			Y = Direction_.Y > 0.0 ? -Y : Y;
-			if (!std::isfinite(X) || !std::isfinite(Y))
-			{
-				X = Y = 0.0f;
-			}
+			X = Y = 0.0f;
 		}
 		if (LockAxis_ == EUTCJoystickAxes::XAxis)
 		{
@@ -485,13 +479,13 @@ void UMTCJoyStickComponent::OnViewportSizeChangedEvent(FVector2D OldSize, FVecto
 	}
 }
 
-// The axis values go to the widget's axis operations: the fade is played only on the press and
-// when the stick comes to rest, not restarted on every frame of steering.
+// Each axis value restarts the widget's backwards fade (the value itself is not passed on), so the
+// fade holds its starting pose for as long as the stick is held or easing back.
 void UMTCJoyStickComponent::OnXAxisChangedEvent(float Value)
 {
 	if (JoystickWidget_)
 	{
-		JoystickWidget_->OnXAxisChanged(Value);
+		JoystickWidget_->OnJoystickClamped();
 	}
 }
 
@@ -499,7 +493,7 @@ void UMTCJoyStickComponent::OnYAxisChangedEvent(float Value)
 {
 	if (JoystickWidget_)
 	{
-		JoystickWidget_->OnYAxisChanged(Value);
+		JoystickWidget_->OnJoystickClamped();
 	}
 }
 

@@ -6,9 +6,10 @@
 // after the release the axes and the picker ease back to rest and JoystickClamped_ fires once, on
 // the frame after the axes reached exactly (0, 0).
 //
-// Dead zone: a finger closer to the base than DeadZone_ pixels gives axes of 0 (a tap on the stick
-// does not walk the hero), and the release forgets the direction, so that a press without movement
-// never steers along the previous touch's direction.
+// There is no dead zone: any offset of the finger from the base gives axes of full strength along
+// its direction, and a press without movement gives X 0 and a full Y whose sign comes from the
+// direction the last touch left (the release keeps it). The controller steers only once the finger
+// moves, so such a press does not walk the hero.
 #pragma once
 
 #include "Ashenwarden/Control/Input/MTC/MTCComponent.h"
@@ -60,8 +61,6 @@ public:
 	FVector2D FixedLocationPercent_ = FVector2D::ZeroVector;
 	ETouchIndex::Type FingerIndex_ = ETouchIndex::Touch1;
 	bool WasHeld_ = false;
-	// Below this distance from the base (pixels) the axes are 0.
-	float DeadZone_ = 1.0f;
 
 	FMTCJoystickAxisChanged XAxisChanged_;
 	FMTCJoystickAxisChanged YAxisChanged_;
