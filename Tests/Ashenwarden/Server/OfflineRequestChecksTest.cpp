@@ -51,6 +51,11 @@ namespace
 		}
 
 		FOfflineServerResult Send(const FString& Json) { return Server->Handle(Json); }
+		static TSharedPtr<FJsonObject> Parse(const FString& Text)
+		{
+			TSharedPtr<FJsonObject> Json;
+			return FJsonSerializer::DeserializeObject(Text, Json) ? Json : nullptr;
+		}
 		void SignUp()
 		{
 			ASSERT_EQ(Send(TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}")).Code, EOfflineResult::NoNickName);
@@ -261,7 +266,7 @@ TEST_F(OfflineRequestChecksTest, DungeonLeaveNeedsItsEnterOnceAndDamageWithinThe
 	EXPECT_EQ(Story.Code, 0) << *Story.Answer;
 }
 
-TEST_F(OfflineRequestChecksTest, RequestsThatWouldChangeNothingAreRefused)
+TEST_F(OfflineRequestChecksTest, RequestsThatWouldChangeNothingAreRefusedAndAMailReceiptSkipsWhatIsNotInTheBox)
 {
 	const int32 Artifact = Tables->ArtifactInfo_All().IsEmpty() ? 1 : Tables->ArtifactInfo_All().begin()->Value.ID;
 	struct FCase
@@ -271,8 +276,6 @@ TEST_F(OfflineRequestChecksTest, RequestsThatWouldChangeNothingAreRefused)
 	};
 	const FCase Cases[] = {
 		{"an action no one knows", TEXT("{\"action\": 2999}")},
-		{"a mail that does not exist", TEXT("{\"action\": 4010, \"mail_id\": \"424242\"}")},
-		{"no mail at all", TEXT("{\"action\": 4010, \"mail_id\": \"\"}")},
 		{"an artifact the player does not own", FString::Printf(TEXT("{\"action\": 2100, \"id\": %d}"), Artifact)},
 		{"a summon bonus step that does not exist", TEXT("{\"action\": 2310, \"kind\": 1, \"index\": 9}")},
 		{"a summon bonus of a family without steps", TEXT("{\"action\": 2310, \"kind\": 0, \"index\": 0}")},
@@ -290,13 +293,31 @@ TEST_F(OfflineRequestChecksTest, RequestsThatWouldChangeNothingAreRefused)
 	ExpectRefusedUnchanged(Sync("\"step_seconds\": 60, \"levelup_stat\": \"1:1000\""), EOfflineResult::IdleSyncRefused);
 	// A request of the protocol the offline server does not serve is still answered empty.
 	EXPECT_EQ(Send(TEXT("{\"action\": 20000}")).Code, 0);
-	// A mail that exists is received.
+	// A receipt naming no mail of the box receives nothing and answers so: empty lists, code 0.
+	for (const TCHAR* Request : {TEXT("{\"action\": 4010, \"mail_id\": \"424242\"}"), TEXT("{\"action\": 4010, \"mail_id\": \"\"}")})
+	{
+		SCOPED_TRACE(Request);
+		const FGameData Before = Server->GetRecord();
+		const FOfflineServerResult Nothing = Send(Request);
+		EXPECT_EQ(Nothing.Code, 0);
+		const TSharedPtr<FJsonObject> Answer = Parse(Nothing.Answer);
+		ASSERT_TRUE(Answer);
+		EXPECT_EQ(Answer->GetStringField(TEXT("mail_id")), FString());
+		EXPECT_EQ(Answer->GetStringField(TEXT("reward")), FString());
+		EXPECT_TRUE(Server->GetRecord() == Before);
+	}
+	// A mail that exists is received, beside one that does not.
 	FMailInfo Mail;
 	Mail.MailTitle_ = TEXT("Gift");
 	Mail.send_Date_ = StartTime;
 	Mail.Item_List_.Add(FItemCount(3001, QVUnitCount(int64(1))));
 	const int64 Id = Server->AddMail(Mail);
-	EXPECT_EQ(Send(FString::Printf(TEXT("{\"action\": 4010, \"mail_id\": \"%lld\"}"), static_cast<long long>(Id))).Code, 0);
+	const FOfflineServerResult Taken = Send(FString::Printf(TEXT("{\"action\": 4010, \"mail_id\": \"424242,%lld\"}"), static_cast<long long>(Id)));
+	EXPECT_EQ(Taken.Code, 0);
+	const TSharedPtr<FJsonObject> TakenAnswer = Parse(Taken.Answer);
+	ASSERT_TRUE(TakenAnswer);
+	EXPECT_EQ(TakenAnswer->GetStringField(TEXT("mail_id")), FString::Printf(TEXT("%lld"), static_cast<long long>(Id)));
+	EXPECT_TRUE(Server->GetRecord().MailInfos_.IsEmpty());
 }
 
 TEST_F(OfflineRequestChecksTest, TreasureMergeTurnsFourOfAGradeIntoTheNextAndRefusesImpossibleGroupsWhole)

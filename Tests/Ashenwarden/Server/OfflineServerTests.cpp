@@ -233,33 +233,38 @@ TEST_F(OfflineServerTest, TheRecordAnswersGiveBackEveryContentFieldTheServerHold
 	}
 }
 
-// The record answers give the player's own ranks and the previous period's results as the own-ranks
-// answer does, a claimed reward included.
-TEST_F(OfflineServerTest, TheRecordAnswersCarryTheOwnRanksAsTheirOwnAnswerGivesThem)
+// The refresh answer gives the player's own ranks and the previous period's results as the own-ranks
+// answer does, a claimed reward included; the login answer carries neither key, since the game asks
+// for its ranks right after it.
+TEST_F(OfflineServerTest, TheRefreshAnswerCarriesTheOwnRanksAndTheLoginAnswerLeavesThemOut)
 {
 	ASSERT_NO_FATAL_FAILURE(SignUp());
 	ASSERT_EQ(Send(TEXT("{\"action\": 5010, \"type\": 6}")).Code, 0);
 	const TSharedPtr<FJsonObject> Ranks = Parse(Send(TEXT("{\"action\": 5020}")).Answer);
 	ASSERT_TRUE(Ranks);
 	EXPECT_EQ(Ranks->GetStringField(TEXT("RankReward_info")), TEXT("6:123401:9991:1,5:123402:9992:0"));
-	for (const TCHAR* Request : {TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}"), TEXT("{\"action\": 1100}")})
+
+	const TSharedPtr<FJsonObject> Login = Parse(Send(TEXT("{\"action\": 1010, \"UserKey\": \"player_1\"}")).Answer);
+	ASSERT_TRUE(Login);
+	const TSharedPtr<FJsonObject> LoginInfo = Login->GetObjectField(TEXT("player_info"));
+	ASSERT_TRUE(LoginInfo);
+	EXPECT_FALSE(LoginInfo->HasField(TEXT("myRank_info")));
+	EXPECT_FALSE(LoginInfo->HasField(TEXT("RankReward_info")));
+
+	const TSharedPtr<FJsonObject> Refresh = Parse(Send(TEXT("{\"action\": 1100}")).Answer);
+	ASSERT_TRUE(Refresh);
+	const TSharedPtr<FJsonObject> Info = Refresh->GetObjectField(TEXT("player_info"));
+	ASSERT_TRUE(Info);
+	for (const TCHAR* Key : {TEXT("myRank_info"), TEXT("RankReward_info")})
 	{
-		SCOPED_TRACE(Request);
-		const TSharedPtr<FJsonObject> Answer = Parse(Send(Request).Answer);
-		ASSERT_TRUE(Answer);
-		const TSharedPtr<FJsonObject> Info = Answer->GetObjectField(TEXT("player_info"));
-		ASSERT_TRUE(Info);
-		for (const TCHAR* Key : {TEXT("myRank_info"), TEXT("RankReward_info")})
-		{
-			EXPECT_EQ(Info->GetStringField(Key), Ranks->GetStringField(Key)) << Key;
-		}
-		UServerMgr::FWholeRecord Read;
-		UServerMgr::ReadWholeRecord(*Answer, Read);
-		const FPrev_RankInfo* Season = Read.Record.ContentInfo_.Prev_RankInfos.Find(ERankContent::PVP_Season);
-		ASSERT_TRUE(Season);
-		EXPECT_EQ(Season->RewardState, 1);
-		EXPECT_EQ(Read.Record.ContentInfo_.Cur_RankInfos.Num(), 4);
+		EXPECT_EQ(Info->GetStringField(Key), Ranks->GetStringField(Key)) << Key;
 	}
+	UServerMgr::FWholeRecord Read;
+	UServerMgr::ReadWholeRecord(*Refresh, Read);
+	const FPrev_RankInfo* Season = Read.Record.ContentInfo_.Prev_RankInfos.Find(ERankContent::PVP_Season);
+	ASSERT_TRUE(Season);
+	EXPECT_EQ(Season->RewardState, 1);
+	EXPECT_EQ(Read.Record.ContentInfo_.Cur_RankInfos.Num(), 4);
 }
 
 // A new account starts with a new player's record: the starting item, the soul equip cost, the

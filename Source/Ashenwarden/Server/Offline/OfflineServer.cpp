@@ -254,6 +254,8 @@ FOfflineServerResult FOfflineServer::Handle(const FString& RequestText, std::opt
 	Result.Answer = TEXT("{}");
 
 	TSharedPtr<FJsonObject> Request;
+	// Mends a failure reported as success: a request that does not read (or names no action) was
+	// answered as done, and the game went on as if it had been applied.
 	if (RequestText.View().size() > size_t(MaxRequestBytes) || !FJsonSerializer::DeserializeObject(RequestText, Request) || !Request)
 	{
 		Result.Code = EOfflineResult::Refused;
@@ -335,6 +337,7 @@ void FOfflineServer::Dispatch(const FJsonObject& Request, std::optional<int64> R
 	const FHandler Handler = FindHandler(Result.Action);
 	if (!Handler)
 	{
+		// Mends a failure reported as success: a number that is no request of the game was answered as done.
 		if (!IsProtocolAction(Result.Action))
 		{
 			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: action %d refused: no such request"), Result.Action);
@@ -814,6 +817,8 @@ int64 FOfflineServer::DeliverMail(FMailInfo Mail)
 	return MailID;
 }
 
+// Mends rewards on a clock set back: dates compared part by part (year, month, day each on its own)
+// made an earlier date a new day whenever its day of the month was greater. Whole days count here.
 bool FOfflineServer::IsNewDay() const
 {
 	return DayNumber(State.ServerTime) > DayNumber(State.Record.ContentInfo_.LastDay);
@@ -821,12 +826,16 @@ bool FOfflineServer::IsNewDay() const
 
 bool FOfflineServer::IsNewWeek() const
 {
-	// Weeks start on Monday; day 0 is a Monday.
+	// Mends a skipped reset: a week counted as new only on a Monday's login, so a week without a
+	// Monday login kept last week's purchase counts. Any later week is new. Weeks start on Monday;
+	// day 0 is a Monday.
 	const int64 Now = DayNumber(State.ServerTime);
 	const int64 Last = DayNumber(State.Record.ContentInfo_.LastDay);
 	return Now - Now % 7 > Last - Last % 7;
 }
 
+// Mends a skipped reset: a month counted as new only on a login on its first day, so a month without
+// one kept last month's purchase counts. Any later month is new.
 bool FOfflineServer::IsNewMonth() const
 {
 	int32 Y1 = 0, M1 = 0, D1 = 0, Y0 = 0, M0 = 0, D0 = 0;

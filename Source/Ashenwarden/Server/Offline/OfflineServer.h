@@ -363,7 +363,7 @@ private:
 	void Update_Ranking_Reward_Confirm(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	void Update_MyRankinList(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code);
 	// The player's own row of every board ("myRank_info") and the previous period's results
-	// ("RankReward_info"), as 5020 and the whole-record answer write them.
+	// ("RankReward_info"), as 5020 and the refresh answers write them.
 	void WriteOwnRanks(FOfflineAnswerWriter& Writer) const;
 	// Another player's profile by nickname: the player's own, or a made-up player of a board
 	// (OfflineServer_PictureBook.cpp); NoSuchPlayer for a name no one has.

@@ -183,6 +183,8 @@ void FOfflineServer::Update_GetMail(const FJsonObject& Request, FOfflineAnswerWr
 		}
 		Writer.WriteObjectStart();
 		Writer.WriteValue(TEXT("mail_id"), Mail.MailID_);
+		// Mends lost data: the game takes the mail's preset (its title and body) from "table_id", and
+		// without it every mail showed preset 0.
 		Writer.WriteValue(TEXT("table_id"), Mail.MailTableID_);
 		Writer.WriteValue(TEXT("mail_title"), Mail.MailTitle_);
 		Writer.WriteValue(TEXT("mail_desc"), Mail.Desc_);
@@ -220,15 +222,13 @@ void FOfflineServer::Update_RecvMail(const FJsonObject& Request, FOfflineAnswerW
 		const int32 Index = State.Record.MailInfos_.IndexOfByPredicate([Id](const FMailInfo& Mail) { return Mail.MailID_ == Id; });
 		if (Index == INDEX_NONE)
 		{
-			if (Received.Contains(Id))
+			// A mail that is not in the box (never sent, received before, or named twice) is skipped;
+			// the others are received.
+			if (!Received.Contains(Id))
 			{
-				// The same id twice: received once.
-				continue;
+				UE_LOG(LogAshenwarden, Log, TEXT("Offline server: mail receipt: no mail %lld, skipped"), static_cast<long long>(Id));
 			}
-			// A mail that is not in the box (never sent, or received before): nothing is received.
-			UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: mail receipt refused: no mail %lld"), static_cast<long long>(Id));
-			Code = EOfflineResult::Refused;
-			return;
+			continue;
 		}
 		const FMailInfo Mail = State.Record.MailInfos_[Index];
 		Received.Add(Id);
@@ -248,11 +248,6 @@ void FOfflineServer::Update_RecvMail(const FJsonObject& Request, FOfflineAnswerW
 			}
 		}
 		State.Record.MailInfos_.RemoveAt(Index);
-	}
-	if (Received.IsEmpty())
-	{
-		Code = EOfflineResult::Refused;
-		return;
 	}
 	for (const FItemCount& Total : Totals)
 	{
@@ -1839,7 +1834,8 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 	}
 	if (!bApplied)
 	{
-		// Answered 1005; the dispatcher then puts the state back as it was.
+		// Mends a failure reported as success: a stopped batch kept what it had applied so far and
+		// was answered 0 with a shortened answer. Answered 1005; the dispatcher then puts the state back as it was.
 		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: idle sync refused: %s"), Sync.RefusedWhy());
 		Code = EOfflineResult::IdleSyncRefused;
 		return;

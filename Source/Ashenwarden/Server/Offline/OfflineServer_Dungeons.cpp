@@ -542,6 +542,7 @@ void FOfflineServer::Update_DungeonSweep(const FJsonObject& Request, FOfflineAns
 		Code = EOfflineResult::Refused;
 		return;
 	}
+	// Mends a wrong result: a sweep of many runs took one ticket and paid once, while the game paid and counted every run.
 	// The number of sweeps: one when the request names none. Each takes a ticket, so the count
 	// can never pass the tickets held; the cap only keeps the reward sums small.
 	int64 Count = 1;
@@ -560,6 +561,7 @@ void FOfflineServer::Update_DungeonSweep(const FJsonObject& Request, FOfflineAns
 	switch (Type)
 	{
 	case Raid:
+		// Mends free rewards: a raid was swept without its ticket, even a stage never won.
 		// A raid stage is swept once won, and pays what its won run pays.
 		if (Id > C.LastVictoryRaidStageID)
 		{
@@ -601,6 +603,7 @@ void FOfflineServer::Update_DungeonSweep(const FJsonObject& Request, FOfflineAns
 		}
 		break;
 	case Awaken:
+		// Mends a free sweep: an awaken stage was swept without its ticket.
 		// Its runs pay at the stage; a sweep counts the day's runs.
 		Ticket = EMoneyKind::TICKET_AWAKEN_DUNGEON;
 		Assignment = EAssignmentKind::Daily_Awaken_Dungeon;
@@ -608,6 +611,7 @@ void FOfflineServer::Update_DungeonSweep(const FJsonObject& Request, FOfflineAns
 	default:
 		break;
 	}
+	// Mends rewards without a ticket: a sweep whose ticket failed kept its rewards granted.
 	// Every ticket is checked before anything is granted; "left_money" goes last, as before.
 	if (Ticket != EMoneyKind::None && !Manager->Money_Spend_If(Ticket, QVUnitCount(Count)))
 	{

@@ -451,7 +451,8 @@ void FOfflineServer::Update_CreateAccount(const FJsonObject& Request, FOfflineAn
 	FString Name, UserKey;
 	ReadText(Request, TEXT("NickName"), Name);
 	ReadText(Request, TEXT("UserKey"), UserKey);
-	// Checked before anything is written: a refused creation changes nothing.
+	// Mends a corrupted account: an empty (or "None") name was written into the saves before the
+	// refusal. Checked before anything is written: a refused creation changes nothing.
 	if (Name.IsEmpty() || IsNoneName(Name) || !OfflineDatabase::IsSafeUserKey(UserKey))
 	{
 		Code = EOfflineResult::BadName;
@@ -614,13 +615,17 @@ void FOfflineServer::WriteRecord(FOfflineAnswerWriter& Writer, bool bLogin)
 	// the player again while the server kept the answer.
 	Writer.WriteValue(TEXT("ratings_complete"), C.RatingComplete);
 	WriteLimitedTimeProduct(Writer, C);
-	// The player's own ranks and the previous period's results, as the own-ranks answer gives them.
-	WriteOwnRanks(Writer);
-
 	if (bLogin)
 	{
+		// The login answer leaves the player's own ranks to the own-ranks request that follows it.
 		Write_DailyReward(Writer);
 		Write_OfflineReward(Writer);
+	}
+	else
+	{
+		// Mends lost data: a refresh replaces the game's content record whole and no own-ranks
+		// request follows it, so it emptied the player's ranks and previous results until the next login.
+		WriteOwnRanks(Writer);
 	}
 	Writer.WriteObjectEnd();
 }
@@ -688,8 +693,10 @@ void FOfflineServer::Write_DailyReward(FOfflineAnswerWriter& Writer)
 		{
 			continue;
 		}
-		// The day field moves by whole days, so the part of a day already begun is not lost; the
-		// days still paid for are delivered into the record too.
+		// Mends a product that never ran out and lost its items: the day field moved to the clock at
+		// every new calendar day, so the begun day was lost, the paid days past the end went
+		// unreported, and the items the game grants on receipt never reached this record. The day
+		// field moves by whole days, and the days still paid for are delivered into the record too.
 		Day = FDateTime(Day.GetTicks() + Elapsed * TicksPerDay);
 		const int64 Delivered = FMath::Min(Elapsed, Remaining);
 		const int64 Left = FMath::Max<int64>(Remaining - Elapsed, 0);
@@ -753,7 +760,8 @@ void FOfflineServer::Write_OfflineReward(FOfflineAnswerWriter& Writer)
 	}
 	UE_LOG(LogAshenwarden, Log, TEXT("Offline reward: %lld minutes in stage %d, %d items"), static_cast<long long>(Minutes), ReportedStage,
 		State.WaitOfflineRewardItems.Num());
-	// The client grants the reward when it reads it: the record holds it from now on too.
+	// Mends lost items: the game grants the reward as it reads it, and this record took it only on
+	// the ad view, so a login without the ad lost it again. The record holds it from now on too.
 	for (const FItemCount& Item : State.WaitOfflineRewardItems)
 	{
 		if (Manager)
