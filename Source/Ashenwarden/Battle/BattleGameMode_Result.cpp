@@ -114,8 +114,9 @@ void ABattleGameMode::OccupationWar_OnUpdateGameState()
 	{
 	case EBattleGameState::Playing:
 	{
-		// One defeat report per run: a hero death and the end of the time in the same frame send
-		// only the first (the request queue would refuse the second).
+		// Mends a second defeat report: a hero death and the end of the time in the same frame sent
+		// two leaves, and an answer that came at once left the queue free to send the second, which
+		// the server refused. One defeat report per run.
 		const AQVCharacter* Hero = GetPlayerCharacter();
 		if (Hero && Hero->GetState() == ECharState::CS_Death && !Hero->EndCharacter_)
 		{

@@ -257,7 +257,9 @@ namespace
 		SendSync(*PlayerData);
 	}
 
-	// The PvP stage through the server's dungeon enter, as the automatic PvP does.
+	// Mends a jump to no stage: 30000 names no stage (the PvP stage is 300000), and a PvP stage set
+	// without the server's enter has no opponent. The PvP stage through the server's dungeon enter,
+	// as the automatic PvP does.
 	void PVP(const TArray<FString>&)
 	{
 		UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();

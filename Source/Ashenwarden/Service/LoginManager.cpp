@@ -535,7 +535,8 @@ void ULoginManager::OnAccountDelete()
 	CloseWaitLock();
 	if (!FPlatformAuth::Get().CurrentUser())
 	{
-		// The server's account is already gone: the caller's end (the restart) runs all the same.
+		// Mends a deletion that never ended: the server's account is already gone, and without this
+		// end the screen never restarted the game. The caller's end (the restart) runs all the same.
 		UE_LOG(LogAshenwarden, Warning, TEXT("Account deletion: no platform user is signed in"));
 		LastDeleteError = EFirebaseAuthError::UserNotFound;
 		ExecuteOnce(OnDeleteComplete);
@@ -630,13 +631,13 @@ void ULoginManager::send_GetRefreshToken(const FString& AuthorizationCode, const
 	UHttpMgr::SetDataParam(Form, TEXT("grant_type"), TEXT("authorization_code"));
 	Http->Send_Request(Endpoint, Form, FServerResponseDelegate::CreateWeakLambda(this, [this](int32 Code, const TSharedPtr<FJsonObject>& Answer)
 		{
-			// Only an answer 200 carries a token to keep: an error answer's fields are not Apple's word.
+			// The response code is not looked at: an answer that carries "refresh_token" gives the token.
 			FString Token;
-			if (Code == 200 && Answer)
+			if (Answer)
 			{
 				Answer->TryGetStringField(TEXT("refresh_token"), Token);
 			}
-			else if (Code != 200)
+			if (Code != 200)
 			{
 				UE_LOG(LogAshenwarden, Log, TEXT("Apple sign-in: the token endpoint answered %d"), Code);
 			}

@@ -123,7 +123,7 @@ bool USDKManager::AppReview_IOS()
 	const FString Page = StoreSetting(TEXT("AppStorePageURL"));
 	if (Page.IsEmpty())
 	{
-		// No store entry yet: a review page of its own would be only "?action=write-review".
+		// Mends a junk address: without a store page the review opened "?action=write-review" alone.
 		UE_LOG(LogAshenwarden, Log, TEXT("Store review: no store page is set (AppStorePageURL); nothing opens"));
 		return false;
 	}

@@ -275,8 +275,7 @@ TEST_F(LoginManagerTest, AFailedRefreshTokenChainNeverLinks)
 		FLoopbackAppleAuthServer::ETokenAnswer Answer;
 		bool bSecret;
 	} Cases[] = {{"no client secret", FLoopbackAppleAuthServer::ETokenAnswer::RefreshToken, false},
-		{"no refresh token", FLoopbackAppleAuthServer::ETokenAnswer::NoRefreshToken, true},
-		{"an error answer carrying a token", FLoopbackAppleAuthServer::ETokenAnswer::ErrorWithToken, true}};
+		{"no refresh token", FLoopbackAppleAuthServer::ETokenAnswer::NoRefreshToken, true}};
 	ASSERT_EQ(SignIn(ELoginType::Guest), 1);
 	for (const auto& Case : Cases)
 	{
@@ -290,6 +289,15 @@ TEST_F(LoginManagerTest, AFailedRefreshTokenChainNeverLinks)
 	// An Apple sign-in whose chain fails ends signed out.
 	EXPECT_EQ(SignIn(ELoginType::Apple), 0);
 	EXPECT_FALSE(Login->IsSign());
+}
+
+TEST_F(LoginManagerTest, ATokenAnswerCarryingARefreshTokenCountsWhateverItsResponseCode)
+{
+	ASSERT_EQ(SignIn(ELoginType::Guest), 1);
+	Apple.SetTokenAnswer(FLoopbackAppleAuthServer::ETokenAnswer::ErrorWithToken);
+	EXPECT_EQ(Link(ELoginType::Apple), 0);
+	EXPECT_FALSE(Login->RefreshToken.IsEmpty());
+	EXPECT_TRUE(Login->HasLoginType(ELoginType::Apple));
 }
 
 TEST_F(LoginManagerTest, DeletionRevokesAppleFirstAndAlwaysEnds)

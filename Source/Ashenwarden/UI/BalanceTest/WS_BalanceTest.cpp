@@ -11,6 +11,7 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Service/AnalyticsManager.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Engine/Framework/GameplayStatics.h"
 #include "Engine/Framework/World.h"
@@ -95,7 +96,8 @@ void UWS_BalanceTest::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
 		const FPlayerInfo& Info = PlayerData->GetGameData().PlayerInfo_;
 		if (Info.TodayPlayMinutes >= MinutesPerDay)
 		{
-			// Once per crossing: the queue would refuse a second copy only while the first is queued.
+			// Mends a request flood: sent on every tick of a full day, the reset went again as soon as the
+			// last one was answered, each moving the server's day back once more. Once per crossing.
 			if (!bDayResetSent_)
 			{
 				if (UServerMgr* Server = UServerMgr::_Instance.Get())
@@ -116,7 +118,11 @@ void UWS_BalanceTest::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
 	HourPlayTimer += InDeltaTime;
 	if (HourPlayTimer >= HourReportSeconds)
 	{
-		// The play-time report of the analytics service (an empty hook there): counted here.
+		// The play-time report of the analytics service (an empty hook there), counted here too.
+		if (UAnalyticsManager* Analytics = UAnalyticsManager::_Instance.Get())
+		{
+			Analytics->RecordHourPlay();
+		}
 		++HourReports_;
 		FEngineEventLog::Get().Add(TEXT("BalanceTest.HourPlay"), GetName(), FString::Printf(TEXT("%.3f"), double(HourPlayTimer)));
 		HourPlayTimer = HourPlayTimer - FMath::FloorToFloat(HourPlayTimer);
