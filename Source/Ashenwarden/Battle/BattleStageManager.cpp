@@ -159,7 +159,14 @@ bool UBattleStageManager::SetStage(int32 StageID, bool bForce)
 	{
 		return false;
 	}
-	// Everything is decided before anything changes: a refused stage leaves the running one alone.
+	// The hunt tallies start afresh with every stage asked for, also one that is then refused.
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	StageKillCount_ = 0;
+	if (PlayerData)
+	{
+		PlayerData->ResetHuntInfoAll();
+	}
+	// Everything else is decided before anything changes: a refused stage leaves the running one alone.
 	const FStageRow* NewRow = FindRow(StageID);
 	if (!NewRow)
 	{
@@ -194,12 +201,6 @@ bool UBattleStageManager::SetStage(int32 StageID, bool bForce)
 		return false;
 	}
 
-	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-	StageKillCount_ = 0;
-	if (PlayerData)
-	{
-		PlayerData->ResetHuntInfoAll();
-	}
 	StageID_ = StageID;
 	SetStageRow(NewRow);
 
@@ -238,7 +239,7 @@ bool UBattleStageManager::SetStage(int32 StageID, bool bForce)
 		else if (bModeChange)
 		{
 			const FContentSetting Setting = PlayerData->GetContentSetting(UQVConvertUtil::Convert_StageID_To_StageTypeIndex(StageID));
-			// The skill hot-key slot set follows with the hot-key controller.
+			GetUIServices().SelectSkillSlotGroup(Setting.SkillEquipIndex, false);
 			PlayerData->Skill_SelectGroup(Setting.SkillAddAbilityIndex);
 			PlayerData->Advancement_SelectGroup(Setting.AdvancementAddAbilityIndex);
 		}

@@ -127,6 +127,8 @@ public:
 	// ---- Main screen ----
 	// The main screen, when there is one, lays itself out for the battle kind.
 	virtual void SetMainUI_ViewKind(EBattleKind Kind) {}
+	// The skill hot-key controller, when there is one, selects a slot group (UCtrl_SkillHotKey::SelectSkillSlotGroup).
+	virtual void SelectSkillSlotGroup(int32 Group, bool bForce) {}
 
 	// ---- stage ----
 	// The HUD widgets registered per battle kind show those of Kind (UUserWidgetManager::SetBattleKind).

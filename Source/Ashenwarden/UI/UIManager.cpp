@@ -6,6 +6,7 @@
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SkillHotKey.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonPrize.h"
 #include "Ashenwarden/Core/QVDefine.h"
@@ -947,6 +948,15 @@ void UUIManager::PressNetMessageBoxSecondButton()
 void UUIManager::SetMainUI_ViewKind(EBattleKind Kind)
 {
 	UUICommonDef::SetMainUI_ViewKind(Kind);
+}
+
+void UUIManager::SelectSkillSlotGroup(int32 Group, bool bForce)
+{
+	const UClientDataManager* Client = UClientDataManager::_Instance.Get();
+	if (UCtrl_SkillHotKey* HotKeys = Client ? Client->CtrlSkillHotKey.Get() : nullptr)
+	{
+		HotKeys->SelectSkillSlotGroup(Group, bForce);
+	}
 }
 
 void UUIManager::SetWidgetBattleKind(EBattleKind Kind)

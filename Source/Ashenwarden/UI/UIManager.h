@@ -154,6 +154,7 @@ public:
 	void SetMainMenu_StartOpen(EMainMenuName Menu) { MainMenu_StartOpen_ = Menu; }
 	EMainMenuName GetMainMenu_StartOpen() const { return MainMenu_StartOpen_; }
 	void SetMainUI_ViewKind(EBattleKind Kind) override;
+	void SelectSkillSlotGroup(int32 Group, bool bForce) override;
 	void SetWidgetBattleKind(EBattleKind Kind) override;
 	void OpenLevel(FName LevelName, bool bAbsolute, const FString& Options) override;
 	void MainMenu_OpenPowerSavingMode() override;

@@ -200,8 +200,9 @@ TEST_F(BattleStageManagerTest, StageMovesOpenALevelOrRestartInPlace)
 	}
 }
 
-// A refused move changes nothing: the kill counter, the hunt tallies, the drops and the stage stay.
-TEST_F(BattleStageManagerTest, ARefusedMoveLeavesTheRunningStageAlone)
+// A refused move leaves the stage and its drops; the kill counter and the hunt tallies start afresh
+// with every stage asked for but 0, refused or not.
+TEST_F(BattleStageManagerTest, ARefusedMoveLeavesTheRunningStageAloneButStartsTheKillCountAfresh)
 {
 	UWorld* World = Load(TEXT("stage_Forest"));
 	NewObject<UTeamManager>(World->GetAuthGameMode())->Init();
@@ -213,6 +214,9 @@ TEST_F(BattleStageManagerTest, ARefusedMoveLeavesTheRunningStageAlone)
 	Drop->PoolBeginPlay();
 	ASSERT_EQ(Stages->GetDropItems().Num(), 1);
 
+	EXPECT_FALSE(Stages->SetStage(0, false));
+	EXPECT_EQ(Stages->GetStageKillCount(), 4) << "stage 0 is no stage asked for";
+
 	// A row whose level is missing.
 	FStageRow* Broken = UTableManager::_Instance.Get()->StageTable_FindOrAdd(121);
 	ASSERT_TRUE(Broken);
@@ -221,12 +225,13 @@ TEST_F(BattleStageManagerTest, ARefusedMoveLeavesTheRunningStageAlone)
 	EXPECT_FALSE(Stages->SetStage(121, true));
 	Broken->LevelName = Level;
 
-	for (int32 Refused : {120, 0, 99})
+	for (int32 Refused : {120, 99})
 	{
+		Stages->Monster_Death(4);
 		EXPECT_FALSE(Stages->SetStage(Refused, false)) << Refused;
+		EXPECT_EQ(Stages->GetStageKillCount(), 0) << Refused;
 	}
 	EXPECT_EQ(Stages->GetCurrentStageID(), 120);
-	EXPECT_EQ(Stages->GetStageKillCount(), 4);
 	EXPECT_EQ(Stages->GetDropItems().Num(), 1);
 	EXPECT_TRUE(UI.Opened.IsEmpty());
 	EXPECT_TRUE(UI.Layouts.IsEmpty());
