@@ -401,8 +401,9 @@ void ALoginGameMode::Update_CheckTermsOfUse()
 	GetGameServices().GetTermsAgreement(bTerms, bPrivacy);
 	if (!bTerms || !bPrivacy)
 	{
-		// The popup's OK stores the consents and sets LoginWait, which re-applies the push
-		// settings then: the device flag stays set until they are.
+		// Mends push settings never applied: the device flag was cleared here, so a start that
+		// opened the terms popup never switched on the notifications its options held. The popup's
+		// OK stores the consents and sets LoginWait, which re-applies them; the flag stays set until then.
 		GetLoginModeHooks().OpenTermsOfUse();
 		return;
 	}
@@ -448,7 +449,8 @@ void ALoginGameMode::ReapplyPushSettings()
 void ALoginGameMode::resp_ServerLoginComplete(int32 Result)
 {
 	LastLoginResult = Result;
-	// 1010 (logged in already) came with the whole record, loaded exactly as for 0.
+	// Mends a login stuck on the title: 1010 (logged in already) came with the whole record, loaded
+	// exactly as for 0, and was left waiting at the server login.
 	if (Result == 0 || Result == 1010)
 	{
 		GetLoginModeHooks().MarkGameStart();
@@ -462,7 +464,8 @@ void ALoginGameMode::resp_ServerLoginComplete(int32 Result)
 		bFirstLogin_ = true;
 		return;
 	}
-	// Any other answer: its text, and the login panel again so that the player can retry.
+	// Mends a login stuck on the title: any other answer left the state at the server login, where
+	// nothing could be pressed. Its text, and the login panel again so that the player can retry.
 	UE_LOG(LogAshenwarden, Warning, TEXT("Login mode: the server login answered %d"), Result);
 	FText Text = GetServerServices().FindNetErrorMessage(Result);
 	if (Text.IsEmpty())

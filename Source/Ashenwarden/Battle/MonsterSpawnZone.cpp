@@ -86,8 +86,8 @@ void AMonsterSpawnZone::InitStage()
 	UBattleStageManager* Stages = StageManager();
 	if (bSubMonsterSpawnZone_ && Stages && Stages->IsOccupationWar())
 	{
-		// The occupation war is the main zone's alone: a side zone also stops its regeneration, which
-		// would otherwise go on from the story run before.
+		// Mends monsters the occupation war does not hold: a side zone that only returned went on
+		// regenerating from the story run before. The occupation war is the main zone's alone.
 		bOccupationWar = true;
 		return;
 	}

@@ -377,8 +377,8 @@ bool UChattingMgr::Send_ChatMessage(const FString& Text)
 		Refuse(Refusal);
 		return false;
 	}
-	// A line the back-end cannot take (no channel joined) is not sent: it stays in the input and
-	// does not start the gap.
+	// Mends a failure reported as success: a line the back-end could not take (no channel joined)
+	// was answered as sent and started the gap. It stays in the input and starts no gap.
 	if (!ChatObject->SendMessage(Text))
 	{
 		return false;

@@ -116,7 +116,8 @@ void ASubjugationGameModeBase::OnUpdateGameState()
 	switch (GameState_)
 	{
 	case EBattleGameState::Playing:
-		// A run without its boss is abandoned with a lost leave, never won unreported.
+		// Mends a victory the server never heard of: a run whose boss never came was declared won
+		// without a leave. Such a run is abandoned with a lost leave.
 		if (!Boss && !bBossRegistered_)
 		{
 			WarnNoBoss(*this);
@@ -127,7 +128,8 @@ void ASubjugationGameModeBase::OnUpdateGameState()
 			}
 			break;
 		}
-		// One leave per tick: the first end found decides.
+		// Mends a run reported twice: a boss death and the end of the time in one tick sent a won
+		// and then a lost leave, the second refused. One leave per tick: the first end found decides.
 		if (AwContentMode::IsDeadNotEnded(Hero))
 		{
 			AwContentMode::Leave(*this, StageID, 0, FBigInteger(0));

@@ -19,8 +19,8 @@ void FPhaseLadder::Reset(TArray<FBigInteger> Thresholds, TArray<int32> PhaseIDs)
 	PhaseIDs_ = MoveTemp(PhaseIDs);
 	Cur_Phase_ = 1;
 	PrevIndex_ = INDEX_NONE;
-	// The bar of the first phase starts at 0, also without rows (where it would otherwise start
-	// above its end).
+	// Mends a bar of negative size: without rows the first phase started at 10000, above its end of
+	// 1000. The bar of the first phase starts at 0, also without rows.
 	StartHp_ = FBigInteger(0);
 	if (Thresholds_.IsEmpty())
 	{
@@ -113,6 +113,8 @@ void APhaseGameModeBase::AdvanceLadder()
 	{
 		return;
 	}
+	// Mends damage that shrank as it grew: past the last phase every further hit took the phase's
+	// start off the damage again. The start comes off once, when a new phase begins.
 	if (Ladder_.Update(Damage))
 	{
 		SubtractClamped(RestartedDamage(), Ladder_.StartHp_);
