@@ -32,8 +32,9 @@ TEST_F(HeroTest, TheOwnHeroRegistersAndTheOpponentDoesNot)
 
 TEST_F(HeroTest, TheHeroHoldsTheCameraBetweenItsPitchLimitsAndSetsUpItsWing)
 {
-	APlayerController* Player = World.GetWorld()->SpawnActor<APlayerController>(FVector::ZeroVector, FRotator::ZeroRotator);
-	World.GetWorld()->AddPlayerController(Player);
+	// The level's own player controller, whose camera manager the hero finds.
+	APlayerController* Player = World.GetWorld()->GetFirstPlayerController();
+	ASSERT_NE(Player, nullptr);
 	ASSERT_NE(Player->PlayerCameraManager, nullptr);
 	AQVPlayerCharacter* Hero = World.SpawnHero();
 	EXPECT_EQ(Player->PlayerCameraManager->ViewPitchMin, -60.0f);
@@ -57,7 +58,6 @@ TEST_F(HeroTest, TheHeroHoldsTheCameraBetweenItsPitchLimitsAndSetsUpItsWing)
 	EXPECT_EQ(Hero->WingMesh->GetCollisionProfileName(), FName(TEXT("NoCollision")));
 	EXPECT_FALSE(Hero->WingMesh->bCanEverAffectNavigation);
 	EXPECT_FALSE(Hero->GetCharacterMovement()->bUseControllerDesiredRotation);
-	Player->Destroy();
 }
 
 TEST_F(HeroTest, TheFloorClampLiftsASunkenHeroOnceLoaded)
