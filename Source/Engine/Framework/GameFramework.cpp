@@ -63,6 +63,12 @@ void AController::PostInitProperties()
 	{
 		CreateDefaultSubobject<UDefaultSceneRootComponent>(TEXT("TransformComponent"));
 	}
+	// A player controller's camera manager is made with it, before anything it spawns or possesses
+	// (a hero set up at once finds it).
+	if (APlayerController* Player = Cast<APlayerController>(this); Player && !IsTemplate() && !Player->PlayerCameraManager)
+	{
+		Player->PlayerCameraManager = NewObject<APlayerCameraManager>(this, APlayerCameraManager::StaticClass(), TEXT("PlayerCameraManager"));
+	}
 }
 
 void AController::Possess(APawn* InPawn)
