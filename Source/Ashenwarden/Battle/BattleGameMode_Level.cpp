@@ -59,8 +59,6 @@ void ABattleGameMode::PlayerSpawn()
 	{
 		Players->InitializeObjectPoolWithNewTemplateClass(AQVPlayerCharacter::StaticClass(), 1);
 	}
-	// The team manager initialises the hero (team 1, character 1) as it creates it; it is not
-	// initialised a second time here.
 	AQVPlayerCharacter* Hero = Cast<AQVPlayerCharacter>(Teams->CreateCharacter(1, ECharacterCategory::Player, 1, 1.0f, SpawnTransform));
 	if (!Hero)
 	{
@@ -69,6 +67,9 @@ void ABattleGameMode::PlayerSpawn()
 	}
 	Controller->Possess(Hero);
 	Teams->SetPlayerCharacter(1, Hero);
+	// Initialised again once possessed: the hero registers itself with the player data, the game
+	// instance and this mode.
+	Hero->InitCharacter(1, ECharacterCategory::Player, 1, 1.0f);
 	PlayerCharacter = Hero;
 	Hero->InitNextSkillTime(0.0f);
 	UE_LOG(LogAshenwarden, Display, TEXT("Battle mode: hero %s at start %s"), *Hero->GetName(), Start ? *Start->GetName() : TEXT("(none)"));

@@ -347,7 +347,7 @@ int64 UCharacterStatusComponent::GetDamageRevise()
 		return 10;
 	}
 	const FBigInteger MaxHP = Player->Calcul_MaxHP();
-	// A max HP of 0 counts as a quotient of 0 instead of dividing by it.
+	// Mends a division by zero (a crash) on a max HP of 0: it counts as a quotient of 0.
 	if (MaxHP.getSign() <= 0)
 	{
 		return 10;

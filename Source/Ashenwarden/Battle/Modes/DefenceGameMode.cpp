@@ -64,16 +64,26 @@ void ADefenceGameMode::OnUpdateGameState()
 		break;
 	case EBattleGameState::Playing:
 	{
-		// One leave per tick; the answer alone decides Victory or Defeat.
+		// Mends a run reported twice: the hero's and the symbol's death, or a death and the end of
+		// the time, in one tick sent two leaves (a lost run reported and then won). One leave per tick.
 		const UTeamManager* Teams = GetTeamManager();
 		const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
 		if (AwContentMode::IsDeadNotEnded(GetPlayerCharacter()) || AwContentMode::IsDeadNotEnded(SymbolCharacter_.Get()))
 		{
 			AwContentMode::Leave(*this, StageID, 0, TotalDamage_);
 		}
-		else if (PlayTimeLimit_ < PlayTime_ || (Teams && Teams->GetMonsterNum() == 0 && Stages && Stages->SpawnComplete()))
+		else if (PlayTimeLimit_ < PlayTime_)
 		{
 			AwContentMode::Leave(*this, StageID, 1, TotalDamage_);
+		}
+		else if (Teams && Teams->GetMonsterNum() == 0 && Stages && Stages->SpawnComplete())
+		{
+			// The last wave cleared is a victory at once, before the answer; an answer already in
+			// decides by itself.
+			if (AwContentMode::Leave(*this, StageID, 1, TotalDamage_) && GameState_ == EBattleGameState::ResWait)
+			{
+				SetBattleGameState(EBattleGameState::Victory);
+			}
 		}
 		break;
 	}

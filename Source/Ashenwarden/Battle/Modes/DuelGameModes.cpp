@@ -303,7 +303,8 @@ void AOccupationWarGameMode::OnUpdateGameState()
 		SetBattleGameState(EBattleGameState::End);
 		break;
 	case EBattleGameState::Playing:
-		// One leave per tick.
+		// Mends a run reported twice: a hero death or the end of the time and the kill cap in one
+		// tick sent a lost and then a won leave. One leave per tick.
 		if (AwContentMode::IsDeadNotEnded(GetPlayerCharacter()) || PlayTimeLimit_ < PlayTime_)
 		{
 			AwContentMode::Leave(*this, StageID, 0, FBigInteger(KillCount_));

@@ -103,6 +103,7 @@ void FOfflineServer::Update_Summon(const FJsonObject& Request, FOfflineAnswerWri
 		return;
 	}
 	const FSummonInfoRow* Row = Tables->Summon_Find(Offer);
+	// Mends a summon paid for nothing: a family without a roll took the price and rolled no item.
 	if (!Row || Row->Price < 0 || !HasRoll(Kind))
 	{
 		return;
@@ -110,7 +111,7 @@ void FOfflineServer::Update_Summon(const FJsonObject& Request, FOfflineAnswerWri
 	const int32 Count = Row->Count;
 	if (Count < 1)
 	{
-		// Nothing to roll: nothing is spent either.
+		// Mends a summon paid for nothing: an offer of no items took the price before it answered 112.
 		Code = NoRollCode;
 		return;
 	}

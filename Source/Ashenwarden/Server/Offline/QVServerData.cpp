@@ -217,6 +217,8 @@ int32 UQVServerData::GetRandomID(ESummonItemKind Kind)
 	case ESummonItemKind::Glove:
 	case ESummonItemKind::Belt:
 	{
+		// Mends odds other than the table's: one Bernoulli trial per grade, lowest first, each with its
+		// cumulative chance, made the high grades far rarer than their published chances. One draw.
 		const int32 Grade = PickCumulative(GradePercents, DrawPercent(), 0);
 		const int32 Step = PickCumulative(LevelPercent[int32(Kind)], DrawPercent(), 0, true);
 		const int32 Offset = FMath::Clamp(1 + 4 * Grade + Step, 1, 24);
