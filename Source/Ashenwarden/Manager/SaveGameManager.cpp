@@ -285,7 +285,8 @@ bool USaveGameManager::AllDeleteSaveData()
 		}
 	}
 	SaveDataList.Empty();
-	// The account slot and the guest key go too: "delete all data" leaves no credential behind.
+	// Mends a credential left behind: "delete all data" kept the account slot and the guest key,
+	// with which the next start signed in again. They go too.
 	DeleteSlot(UAccountSaveData::StaticClass()->GetDefaultObject<UAccountSaveData>()->GetSlotName());
 	if (!FPlatformSecureStore::Delete(UAccountSaveData::GetGuestKeySecretName()))
 	{

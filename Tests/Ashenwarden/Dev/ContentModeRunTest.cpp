@@ -185,6 +185,33 @@ TEST_F(ContentModeRunTest, ABossKillIsHeardAndReportedOnceAsAClear)
 	EXPECT_EQ(Raid->GetLastLeaveAnswer(), EBattleGameState::Victory);
 }
 
+TEST_F(ContentModeRunTest, TheLastDefenceWaveClearedIsAVictoryInTheTickOfItsLeave)
+{
+	ASSERT_EQ(Run(TEXT("defence"), 1.0f).ModeClass, TEXT("BP_DefenceGameMode_C")) << *Joined(Lines);
+	TWeakObjectPtr<ADefenceGameMode> Defence(Cast<ADefenceGameMode>(Mode()));
+	ASSERT_TRUE(Defence.IsValid());
+	UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
+	ASSERT_NE(Stages, nullptr);
+	// Every wave spawned at once, then every monster on the field killed.
+	const FTransform Around = Defence->GetSymbolCharacter() ? FTransform(Defence->GetSymbolCharacter()->GetActorLocation()) : FTransform::Identity;
+	Stages->EnemySpawn_DefenceMode(100000, Around, 150.0f, 400.0f, nullptr);
+	ASSERT_TRUE(Stages->SpawnComplete());
+	AwContentMode::KillRemainingMonsters(*Defence);
+	const int32 Before = Defence->GetLeaveCount();
+	for (int32 Frame = 0; Frame < 600 && Defence.IsValid() && Defence->GetLeaveCount() == Before; ++Frame)
+	{
+		Loop.RunFrames(1, 1.0f / 60.0f);
+	}
+	ASSERT_TRUE(Defence.IsValid());
+	ASSERT_EQ(Defence->GetLeaveCount(), Before + 1) << *Defence->Describe();
+	// Victory in the very tick the leave went out (the embedded server answers within it too).
+	EXPECT_EQ(Defence->GetBattleGameState(), EBattleGameState::Victory);
+	const TArray<EBattleGameState>& States = Defence->GetStateHistory();
+	ASSERT_GE(States.Num(), 2);
+	EXPECT_EQ(States[States.Num() - 2], EBattleGameState::ResWait);
+	EXPECT_EQ(States.Last(), EBattleGameState::Victory);
+}
+
 TEST_F(ContentModeRunTest, ARunWhoseLeaveCannotBeSentEndsInsteadOfWaiting)
 {
 	ASSERT_EQ(Run(TEXT("gold"), 1.0f).ModeClass, TEXT("BP_GoldGameMode_C")) << *Joined(Lines);
