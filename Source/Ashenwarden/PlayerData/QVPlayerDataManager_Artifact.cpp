@@ -7,6 +7,8 @@
 
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVMathUtil.h"
+#include "Ashenwarden/Core/QVUIServices.h"
+#include "Ashenwarden/Service/AnalyticsManager.h"
 #include "Ashenwarden/Table/ArtifactsInfoTable.h"
 #include "Ashenwarden/Table/ItemEnums.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -167,22 +169,21 @@ bool UQVPlayerDataManager::Artifact_Enhance(int32 ID)
 		return false;
 	}
 	Info->ArtifactID = ID;
-	const int32 Cap = Artifact_GetMaxLevel(ID);
-	int32 Copies = FMath::Max(Info->Count, 0);
+	// Every copy is used, successful or not; the level is not capped here (reads clamp it), and an
+	// artifact without a row never succeeds.
+	const bool bHasRow = FindArtifactRow(ID) != nullptr;
+	const int32 Copies = FMath::Max(Info->Count, 0);
 	int32 Successes = 0;
-	// A copy is used only while it can still raise the level: at the cap (and for an artifact
-	// without a row, whose cap is 0) the rest stay held instead of being used up for nothing.
-	while (Copies > 0 && Info->Level < Cap)
+	for (int32 Copy = 0; Copy < Copies; ++Copy)
 	{
-		const float Chance = Artifact_GetProbabilityOfSuccess(ID);
-		if (Chance >= 0.99f || UQVMathUtil::BernoulliDistribution(Chance))
+		const float Chance = bHasRow ? Artifact_GetProbabilityOfSuccess(ID) : 0.0f;
+		if (bHasRow && (Chance >= 0.99f || UQVMathUtil::BernoulliDistribution(Chance)))
 		{
-			++Info->Level;
+			Info->Level = FMath::SaturatingAdd<int32>(Info->Level, 1);
 			++Successes;
 		}
-		--Copies;
 	}
-	Info->Count = Copies;
+	Info->Count = 0;
 	GuideQuest_AddComplete(EGuideQuestKind::Artifact_AddLevel, Successes, 0);
 	OnItemChanged.Broadcast(ID);
 	return Successes > 0;
@@ -222,8 +223,11 @@ int32 UQVPlayerDataManager::Artifact_SetLevel(int32 ID, int32 Copies, int32 Leve
 	const int32 NewLevel = Info->Level;
 	OnItemChanged.Broadcast(ID);
 	SetCharacterStats();
-	// The BattlePower toast and the per-minute "artifact_level" analytics follow here once the
-	// UI manager and the analytics are in.
+	GetUIServices().OpenBattlePowerMessage();
+	if (UAnalyticsManager* Analytics = UAnalyticsManager::_Instance.Get())
+	{
+		Analytics->AddEquipLevelInMinute(TEXT("artifact_level"), FString::Printf(TEXT("id_%2d"), ID), NewLevel);
+	}
 	GuideQuest_AddComplete(EGuideQuestKind::Artifact_AddLevel, int32(FMath::Max<int64>(int64(NewLevel) - OldLevel, 0)), 0);
 	return NewLevel;
 }
@@ -272,8 +276,9 @@ bool UQVPlayerDataManager::Artifact_CheckIndicate() const
 {
 	for (const auto& Pair : GetGameData().ArtifactInfos_)
 	{
-		// Copies of an artifact without a row can never be applied: they light nothing.
-		if (Pair.Value.Count >= 1 && FindArtifactRow(Pair.Key) && Artifact_GetLevel(Pair.Key) < Artifact_GetMaxLevel(Pair.Key))
+		// Held copies light the dot while they can raise the level, and always for an artifact
+		// without a row.
+		if (Pair.Value.Count >= 1 && (!FindArtifactRow(Pair.Key) || Artifact_GetLevel(Pair.Key) < Artifact_GetMaxLevel(Pair.Key)))
 		{
 			return true;
 		}

@@ -116,6 +116,12 @@ public:
 	{
 		Events.Add(FAnalyticsGA4Event{Name, MoveTemp(Params)});
 	}
+	void AddEquipLevelInMinute(const FString& Equipment, const FString& Reason, int32 Level) override
+	{
+		EquipLevels.Add(FString::Printf(TEXT("%s %s %d"), *Equipment, *Reason, Level));
+	}
+	// The equipment levels reported, as "equipment reason level".
+	TArray<FString> EquipLevels;
 	const TArray<FAnalyticsMoneyEntry>& GetEarnedInMinute() const { return Earned; }
 	const TArray<FAnalyticsMoneyEntry>& GetSpentInMinute() const { return Spent; }
 	int32 GetMinutesRecorded() const { return Minutes; }
