@@ -169,21 +169,22 @@ bool UQVPlayerDataManager::Artifact_Enhance(int32 ID)
 		return false;
 	}
 	Info->ArtifactID = ID;
-	// Every copy is used, successful or not; the level is not capped here (reads clamp it), and an
-	// artifact without a row never succeeds.
-	const bool bHasRow = FindArtifactRow(ID) != nullptr;
-	const int32 Copies = FMath::Max(Info->Count, 0);
+	const int32 Cap = Artifact_GetMaxLevel(ID);
+	int32 Copies = FMath::Max(Info->Count, 0);
 	int32 Successes = 0;
-	for (int32 Copy = 0; Copy < Copies; ++Copy)
+	// Copies used at the cap (or for an artifact without a row, whose cap is 0) would be lost for
+	// nothing, though they can still be sold: a copy is used only while it can raise the level.
+	while (Copies > 0 && Info->Level < Cap)
 	{
-		const float Chance = bHasRow ? Artifact_GetProbabilityOfSuccess(ID) : 0.0f;
-		if (bHasRow && (Chance >= 0.99f || UQVMathUtil::BernoulliDistribution(Chance)))
+		const float Chance = Artifact_GetProbabilityOfSuccess(ID);
+		if (Chance >= 0.99f || UQVMathUtil::BernoulliDistribution(Chance))
 		{
-			Info->Level = FMath::SaturatingAdd<int32>(Info->Level, 1);
+			++Info->Level;
 			++Successes;
 		}
+		--Copies;
 	}
-	Info->Count = 0;
+	Info->Count = Copies;
 	GuideQuest_AddComplete(EGuideQuestKind::Artifact_AddLevel, Successes, 0);
 	OnItemChanged.Broadcast(ID);
 	return Successes > 0;

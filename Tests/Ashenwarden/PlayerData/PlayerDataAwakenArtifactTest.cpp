@@ -178,22 +178,20 @@ namespace
 		EXPECT_EQ(PlayerData->Artifact_GetCount(Artifact), 0);
 	}
 
-	TEST_F(AwakenArtifactTest, EveryCopyIsUsedUpEvenAtTheCap)
+	TEST_F(AwakenArtifactTest, CopiesBeyondTheCapStayHeld)
 	{
-		// At the cap the copies are still rolled and used; a read clamps the level.
 		ArtifactEntry(Artifact, 50, 4);
-		const uint64 Draws = UQVMathUtil::GetGeneratorDrawCount();
-		PlayerData->Artifact_Enhance(Artifact);
-		EXPECT_EQ(UQVMathUtil::GetGeneratorDrawCount(), Draws + 8);
+		EXPECT_FALSE(PlayerData->Artifact_Enhance(Artifact));
 		EXPECT_EQ(PlayerData->Artifact_GetLevel(Artifact), 50);
-		EXPECT_EQ(PlayerData->Artifact_GetCount(Artifact), 0);
+		EXPECT_EQ(PlayerData->Artifact_GetCount(Artifact), 4);
 		EXPECT_FALSE(PlayerData->Artifact_CheckIndicate());
 
-		// Copies of an artifact without a row light the dot; applying them uses them up for nothing.
+		// An artifact without a row takes no copy; the copies it holds light the dot.
 		ArtifactEntry(RowlessArtifact, 0, 2);
-		EXPECT_TRUE(PlayerData->Artifact_CheckIndicate());
 		EXPECT_FALSE(PlayerData->Artifact_Enhance(RowlessArtifact));
-		EXPECT_EQ(PlayerData->Artifact_GetCount(RowlessArtifact), 0);
+		EXPECT_EQ(PlayerData->Artifact_GetCount(RowlessArtifact), 2);
+		EXPECT_TRUE(PlayerData->Artifact_CheckIndicate());
+		ArtifactEntry(RowlessArtifact, 0, 0);
 		EXPECT_FALSE(PlayerData->Artifact_CheckIndicate());
 
 		ArtifactEntry(Artifact, 49, 1);
