@@ -19,6 +19,7 @@
 #include "Engine/Core/CoreMinimal.h"
 
 class AQVCharacter;
+class UCharacterStatusComponent;
 struct FAddAbility;
 struct FCommonInfo;
 struct FContentSetting;
@@ -107,6 +108,9 @@ public:
 	// The character as an engine object, so that references to it notice its destruction; null
 	// when it cannot be told (the reference then trusts the pointer).
 	virtual UObject* GetCharacterObject(AQVCharacter* Character) { return nullptr; }
+	// The character status component an engine object is (the hero's status that the player data
+	// holds), or null when it is none or cannot be told.
+	virtual UCharacterStatusComponent* FindStatusComponent(UObject* Object) { return nullptr; }
 };
 
 // The implementation in use (never null): the live one the game installs, a test's, or the neutral

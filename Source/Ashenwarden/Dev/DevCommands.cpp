@@ -39,6 +39,7 @@
 #include "Ashenwarden/Dev/UI/EventDev.h"
 #include "Ashenwarden/Dev/UI/DayResetDev.h"
 #include "Ashenwarden/Dev/UI/GradeDev.h"
+#include "Ashenwarden/Dev/UI/IdleSyncDev.h"
 #include "Ashenwarden/Dev/UI/MailDev.h"
 #include "Ashenwarden/Dev/UI/PictureBookDev.h"
 #include "Ashenwarden/Dev/UI/LoginScreensDev.h"
@@ -137,6 +138,7 @@ namespace AwDevCommands
 		AwCtrlDumpDungeons::AddSection();
 		AwPictureBookDev::Register();
 		AwMailDev::Register();
+		AwIdleSyncDev::Register();
 		AwEventDev::Register();
 		AwDayResetDev::Register();
 		AwGradeDev::Register();

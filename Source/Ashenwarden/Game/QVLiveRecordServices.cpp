@@ -1,5 +1,6 @@
 #include "Ashenwarden/Game/QVLiveRecordServices.h"
 
+#include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVCharacterWorld.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/AssignmentsTable.h"
@@ -107,6 +108,7 @@ namespace
 		int32 GetCharacterCacheUID(const AQVCharacter* Character) override { return GetCharacterCacheUIDOf(Character); }
 		bool ReadCharacterStatus(AQVCharacter* Character, FSimpleStatus& Out) override { return ReadCharacterSimpleStatus(Character, Out); }
 		UObject* GetCharacterObject(AQVCharacter* Character) override { return GetCharacterAsObject(Character); }
+		UCharacterStatusComponent* FindStatusComponent(UObject* Object) override { return Cast<UCharacterStatusComponent>(Object); }
 	};
 }
 

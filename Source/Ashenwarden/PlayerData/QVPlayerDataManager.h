@@ -1289,9 +1289,15 @@ public:
 	// Rerolls one slot in place (kind, grade, the grade's value; the lock stays), then recomputes the
 	// client's hero stats. FAddAbility::ResetRandom comes here through the record services.
 	void AddAbility_Reroll(FAddAbility& Slot);
-	// How many slots are open: one per 300 total skill levels; advancement level / 10 + 1.
-	static int32 AddAbility_SkillOpenSlots(int32 TotalSkillLevel);
-	static int32 AddAbility_AdvancementOpenSlots(int32 AdvancementLevel);
+	// Each side counts its slots by a separate rule for each use: the slots accessible, the count
+	// reported to the screens, the slots the stat sums read and the slots the red dot looks at.
+	enum class EAddAbilitySlots : uint8 { Access, Count, Sum, RedDot };
+	// Skill side, by total skill level T: T / 300 accessible (one per 300 levels), T / 300 + 1
+	// reported, T / 300 + 10 summed, T / 300 for the red dot.
+	static int32 AddAbility_SkillSlots(int32 TotalSkillLevel, EAddAbilitySlots Rule);
+	// Advancement side, by advancement level A: slots up to A / 10 + 1 accessible (A / 10 + 2 of
+	// them), A / 10 + 1 reported and summed, A for the red dot.
+	static int32 AddAbility_AdvancementSlots(int32 AdvancementLevel, EAddAbilitySlots Rule);
 
 	// The open slot, created empty when missing; null for a group outside 0..2 or a closed slot.
 	FAddAbility* Skill_GetAddAbility(int32 Group, int32 Slot);
@@ -1346,7 +1352,7 @@ public:
 private:
 	enum class EAddAbilitySide : uint8 { Skill, Advancement };
 	FAddAbilityGroups& AddAbility_Groups(EAddAbilitySide Side) const;
-	int32 AddAbility_OpenSlots(EAddAbilitySide Side) const;
+	int32 AddAbility_Slots(EAddAbilitySide Side, EAddAbilitySlots Rule) const;
 	FAddAbility* AddAbility_Get(EAddAbilitySide Side, int32 Group, int32 Slot);
 	void AddAbility_Set(EAddAbilitySide Side, int32 Group, int32 Slot, EAddAbilityKind Kind, float Value, int32 Grade, bool bLock);
 	void AddAbility_SelectGroup(EAddAbilitySide Side, int32 Group);

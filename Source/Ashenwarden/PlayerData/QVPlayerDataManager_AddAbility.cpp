@@ -2,9 +2,10 @@
 // each. The value of every kind at every grade and the grade weights are fixed here; the slots live
 // in the record and grow on access.
 //
-// One count of opened slots serves each side everywhere: access, the stat sums, the reroll cost,
-// reroll-all and the red dot. The skill side opens one slot per 300 total skill levels and reports
-// one more (the screens show the next slot closed); the advancement side opens A / 10 + 1 slots.
+// Each side counts its slots by separate rules for access, the reported count, the stat sums and
+// the red dot; the reroll cost and reroll-all walk every stored slot. The skill side opens one slot
+// per 300 total skill levels and reports one more (the screens show the next slot closed); on the
+// advancement side slot A / 10 + 1 is accessible although the count is A / 10 + 1.
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
 #include "Ashenwarden/Core/QVGameData.h"
@@ -162,25 +163,37 @@ FAddAbilityGroups& UQVPlayerDataManager::AddAbility_Groups(EAddAbilitySide Side)
 	return Side == EAddAbilitySide::Skill ? Record.SkillAddAbilityGroups_ : Record.AdvancementFAddAbilityGroups_;
 }
 
-int32 UQVPlayerDataManager::AddAbility_OpenSlots(EAddAbilitySide Side) const
+int32 UQVPlayerDataManager::AddAbility_Slots(EAddAbilitySide Side, EAddAbilitySlots Rule) const
 {
-	return Side == EAddAbilitySide::Skill ? AddAbility_SkillOpenSlots(Skill_GetTotalLevel())
-										  : AddAbility_AdvancementOpenSlots(Advancement_GetLevel());
+	return Side == EAddAbilitySide::Skill ? AddAbility_SkillSlots(Skill_GetTotalLevel(), Rule)
+										  : AddAbility_AdvancementSlots(Advancement_GetLevel(), Rule);
 }
 
-int32 UQVPlayerDataManager::AddAbility_SkillOpenSlots(int32 TotalSkillLevel)
+int32 UQVPlayerDataManager::AddAbility_SkillSlots(int32 TotalSkillLevel, EAddAbilitySlots Rule)
 {
-	return FMath::Max(TotalSkillLevel, 0) / 300;
+	const int32 Opened = FMath::Max(TotalSkillLevel, 0) / 300;
+	switch (Rule)
+	{
+	case EAddAbilitySlots::Count: return Opened + 1;
+	case EAddAbilitySlots::Sum: return Opened + 10;
+	default: return Opened;
+	}
 }
 
-int32 UQVPlayerDataManager::AddAbility_AdvancementOpenSlots(int32 AdvancementLevel)
+int32 UQVPlayerDataManager::AddAbility_AdvancementSlots(int32 AdvancementLevel, EAddAbilitySlots Rule)
 {
-	return FMath::Max(AdvancementLevel, 0) / 10 + 1;
+	const int32 Level = FMath::Max(AdvancementLevel, 0);
+	switch (Rule)
+	{
+	case EAddAbilitySlots::Access: return Level / 10 + 2;
+	case EAddAbilitySlots::RedDot: return Level;
+	default: return Level / 10 + 1;
+	}
 }
 
 FAddAbility* UQVPlayerDataManager::AddAbility_Get(EAddAbilitySide Side, int32 Group, int32 Slot)
 {
-	if (Group < 0 || Group >= AddAbilityGroupNum || Slot < 0 || Slot >= AddAbility_OpenSlots(Side))
+	if (Group < 0 || Group >= AddAbilityGroupNum || Slot < 0 || Slot >= AddAbility_Slots(Side, EAddAbilitySlots::Access))
 	{
 		return nullptr;
 	}
@@ -225,7 +238,7 @@ void UQVPlayerDataManager::AddAbility_SelectGroup(EAddAbilitySide Side, int32 Gr
 
 float UQVPlayerDataManager::AddAbility_GetStat(EAddAbilitySide Side, int32 Group, EAddAbilityKind Kind) const
 {
-	return AddAbility_Groups(Side).GetAddAbilityValue(Group, Kind, AddAbility_OpenSlots(Side));
+	return AddAbility_Groups(Side).GetAddAbilityValue(Group, Kind, AddAbility_Slots(Side, EAddAbilitySlots::Sum));
 }
 
 bool UQVPlayerDataManager::AddAbility_IsMax(EAddAbilitySide Side, int32 Group, int32 Slot, bool bTopOnly)
@@ -283,16 +296,14 @@ void UQVPlayerDataManager::AddAbility_ResetRandom(EAddAbilitySide Side, int32 Gr
 
 int32 UQVPlayerDataManager::AddAbility_GetResetCount(EAddAbilitySide Side, bool bAnyGrade)
 {
-	const int32 Open = AddAbility_OpenSlots(Side);
 	TArray<FAddAbility>* Slots = SelectedSlots(AddAbility_Groups(Side));
 	if (!Slots)
 	{
 		return 0;
 	}
 	int32 Cost = 0;
-	for (int32 i = 0; i < FMath::Min(Open, Slots->Num()); ++i)
+	for (const FAddAbility& Entry : *Slots)
 	{
-		const FAddAbility& Entry = (*Slots)[i];
 		if (bAnyGrade)
 		{
 			Cost += Entry.Lock ? 1 : 2;
@@ -315,16 +326,14 @@ void UQVPlayerDataManager::AddAbility_AllResetRandom(EAddAbilitySide Side, bool 
 	{
 		return;
 	}
-	const int32 Open = AddAbility_OpenSlots(Side);
 	// Rerolls never add slots, so the list stays where it is while it is walked.
 	TArray<FAddAbility>* Slots = SelectedSlots(AddAbility_Groups(Side));
 	if (!Slots)
 	{
 		return;
 	}
-	for (int32 i = 0; i < FMath::Min(Open, Slots->Num()); ++i)
+	for (FAddAbility& Entry : *Slots)
 	{
-		FAddAbility& Entry = (*Slots)[i];
 		if (!Entry.Lock)
 		{
 			AddAbility_Reroll(Entry);
@@ -338,9 +347,9 @@ void UQVPlayerDataManager::AddAbility_AllResetRandom(EAddAbilitySide Side, bool 
 
 bool UQVPlayerDataManager::AddAbility_CheckIndicate(EAddAbilitySide Side)
 {
-	// An empty slot among the open ones: the first empty slot of the selected group, if it is open.
-	// The number of open slots (a walk over the skills on the skill side) reads nothing the slot
-	// list's growing writes, so it is asked only once an empty slot is found.
+	// An empty slot among those the red dot looks at: the first empty slot of the selected group, if
+	// it is among them. Their number (a walk over the skills on the skill side) reads nothing the
+	// slot list's growing writes, so it is asked only once an empty slot is found.
 	TArray<FAddAbility>* Slots = SelectedSlots(AddAbility_Groups(Side));
 	if (!Slots)
 	{
@@ -350,7 +359,7 @@ bool UQVPlayerDataManager::AddAbility_CheckIndicate(EAddAbilitySide Side)
 	{
 		if ((*Slots)[i].Kind == EAddAbilityKind::None)
 		{
-			return i < AddAbility_OpenSlots(Side);
+			return i < AddAbility_Slots(Side, EAddAbilitySlots::RedDot);
 		}
 	}
 	return false;
@@ -378,7 +387,7 @@ void UQVPlayerDataManager::Skill_ResetRandomAddAbility(int32 Group, int32 Slot, 
 int32 UQVPlayerDataManager::Skill_GetResetCountAddAbility(bool bAnyGrade) { return AddAbility_GetResetCount(EAddAbilitySide::Skill, bAnyGrade); }
 void UQVPlayerDataManager::Skill_AllResetRandomAddAbility(bool bAnyGrade) { AddAbility_AllResetRandom(EAddAbilitySide::Skill, bAnyGrade); }
 bool UQVPlayerDataManager::Skill_AddAbility_CheckIndicate() { return AddAbility_CheckIndicate(EAddAbilitySide::Skill); }
-int32 UQVPlayerDataManager::Skill_AddAbilityCount() const { return AddAbility_OpenSlots(EAddAbilitySide::Skill) + 1; }
+int32 UQVPlayerDataManager::Skill_AddAbilityCount() const { return AddAbility_Slots(EAddAbilitySide::Skill, EAddAbilitySlots::Count); }
 
 // ---- Advancement side -------------------------------------------------------------------------------
 
@@ -402,5 +411,5 @@ void UQVPlayerDataManager::Advancement_ResetRandomAddAbility(int32 Group, int32 
 int32 UQVPlayerDataManager::Advancement_GetResetCountAddAbility(bool bAnyGrade) { return AddAbility_GetResetCount(EAddAbilitySide::Advancement, bAnyGrade); }
 void UQVPlayerDataManager::Advancement_AllResetRandomAddAbility(bool bAnyGrade) { AddAbility_AllResetRandom(EAddAbilitySide::Advancement, bAnyGrade); }
 bool UQVPlayerDataManager::Advancement_AddAbility_CheckIndicate() { return AddAbility_CheckIndicate(EAddAbilitySide::Advancement); }
-int32 UQVPlayerDataManager::Advancement_AddAbilityCount() const { return AddAbility_OpenSlots(EAddAbilitySide::Advancement); }
-int32 UQVPlayerDataManager::Advancement_GetAddAbilityNum() const { return AddAbility_OpenSlots(EAddAbilitySide::Advancement); }
+int32 UQVPlayerDataManager::Advancement_AddAbilityCount() const { return AddAbility_Slots(EAddAbilitySide::Advancement, EAddAbilitySlots::Count); }
+int32 UQVPlayerDataManager::Advancement_GetAddAbilityNum() const { return AddAbility_Slots(EAddAbilitySide::Advancement, EAddAbilitySlots::Count); }

@@ -7,6 +7,8 @@
 
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVMathUtil.h"
+#include "Ashenwarden/Core/QVUIServices.h"
+#include "Ashenwarden/Service/AnalyticsManager.h"
 #include "Ashenwarden/Table/ArtifactsInfoTable.h"
 #include "Ashenwarden/Table/ItemEnums.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -170,8 +172,8 @@ bool UQVPlayerDataManager::Artifact_Enhance(int32 ID)
 	const int32 Cap = Artifact_GetMaxLevel(ID);
 	int32 Copies = FMath::Max(Info->Count, 0);
 	int32 Successes = 0;
-	// A copy is used only while it can still raise the level: at the cap (and for an artifact
-	// without a row, whose cap is 0) the rest stay held instead of being used up for nothing.
+	// Copies used at the cap (or for an artifact without a row, whose cap is 0) would be lost for
+	// nothing, though they can still be sold: a copy is used only while it can raise the level.
 	while (Copies > 0 && Info->Level < Cap)
 	{
 		const float Chance = Artifact_GetProbabilityOfSuccess(ID);
@@ -222,8 +224,11 @@ int32 UQVPlayerDataManager::Artifact_SetLevel(int32 ID, int32 Copies, int32 Leve
 	const int32 NewLevel = Info->Level;
 	OnItemChanged.Broadcast(ID);
 	SetCharacterStats();
-	// The BattlePower toast and the per-minute "artifact_level" analytics follow here once the
-	// UI manager and the analytics are in.
+	GetUIServices().OpenBattlePowerMessage();
+	if (UAnalyticsManager* Analytics = UAnalyticsManager::_Instance.Get())
+	{
+		Analytics->AddEquipLevelInMinute(TEXT("artifact_level"), FString::Printf(TEXT("id_%2d"), ID), NewLevel);
+	}
 	GuideQuest_AddComplete(EGuideQuestKind::Artifact_AddLevel, int32(FMath::Max<int64>(int64(NewLevel) - OldLevel, 0)), 0);
 	return NewLevel;
 }
@@ -272,8 +277,9 @@ bool UQVPlayerDataManager::Artifact_CheckIndicate() const
 {
 	for (const auto& Pair : GetGameData().ArtifactInfos_)
 	{
-		// Copies of an artifact without a row can never be applied: they light nothing.
-		if (Pair.Value.Count >= 1 && FindArtifactRow(Pair.Key) && Artifact_GetLevel(Pair.Key) < Artifact_GetMaxLevel(Pair.Key))
+		// Held copies light the dot while they can raise the level, and always for an artifact
+		// without a row.
+		if (Pair.Value.Count >= 1 && (!FindArtifactRow(Pair.Key) || Artifact_GetLevel(Pair.Key) < Artifact_GetMaxLevel(Pair.Key)))
 		{
 			return true;
 		}

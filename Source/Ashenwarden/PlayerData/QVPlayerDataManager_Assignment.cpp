@@ -144,6 +144,8 @@ int32 UQVPlayerDataManager::Assignment_TakeItem(EAssignmentKind Kind)
 		return 0;
 	}
 	const FAssignmentRow* Row = FindRow(Kind);
+	// A negative goal would pay a negative number of times (taking the reward items): a row whose
+	// goal is not above 0 pays nothing and changes nothing.
 	if (!Row || !Row->Enable || Row->Goal <= 0)
 	{
 		return 0;

@@ -4,6 +4,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Service/AnalyticsManager.h"
 #include "Ashenwarden/Table/BootiesTable.h"
 #include "Ashenwarden/Table/ItemEnums.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -84,10 +85,14 @@ bool UQVPlayerDataManager::Booty_LevelUp(int32 ID, bool bSapphire)
 	else
 	{
 		GetGameData().GetBootyInfo(ID)->Count -= Need;
+		OnItemChanged.Broadcast(ID);
 	}
-	// Both payments change the amount shown, so both tell the screens.
-	OnItemChanged.Broadcast(ID);
-	GetGameData().GetBootyInfo(ID)->Level += 1;
+	FBootyInfo* Info = GetGameData().GetBootyInfo(ID);
+	Info->Level += 1;
+	if (UAnalyticsManager* Analytics = UAnalyticsManager::_Instance.Get())
+	{
+		Analytics->AddEquipLevelInMinute(TEXT("booty_level"), FString::Printf(TEXT("id_%2d"), ID), Info->Level);
+	}
 	SetCharacterStats();
 	return true;
 }

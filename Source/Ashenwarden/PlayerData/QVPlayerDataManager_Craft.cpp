@@ -36,8 +36,9 @@ bool UQVPlayerDataManager::CanCraftItem(int32 RecipeID) const
 				return false;
 			}
 		}
-		// A broken row asking for a negative amount would pay nothing: refused. The held count
-		// is compared in full, so the removals after the result was added all succeed.
+		// A broken row asking for a negative amount would have its removal grant the material:
+		// refused. The held count is compared in full, so the removals after the result was added
+		// all succeed.
 		if (Material.Count < 0)
 		{
 			return false;
@@ -70,7 +71,7 @@ bool UQVPlayerDataManager::CraftItem(int32 RecipeID)
 		bAdded = Item_AddCount(Recipe->ResultItem.ItemID, QVUnitCount(int64(1)), CraftReason);
 		break;
 	case ECraftKind::Item:
-		// A recipe that makes nothing takes nothing.
+		// A recipe whose count is 0 or less would take its materials and make nothing: refused.
 		bAdded = Recipe->ResultItem.Count > 0
 			&& Item_AddCount(Recipe->ResultItem.ItemID, QVUnitCount(Recipe->ResultItem.Count), CraftReason);
 		break;

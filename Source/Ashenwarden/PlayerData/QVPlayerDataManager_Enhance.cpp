@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Service/AnalyticsManager.h"
 #include "Ashenwarden/Table/EnhanceLevelsInfoTable.h"
 #include "Ashenwarden/Table/QVTableBase.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -296,11 +298,16 @@ int32 UQVPlayerDataManager::Enhance_AddLevel(EEnhanceLevel Kind, int32 Levels)
 	{
 		Assignment_AddCount(EnhanceAssignment(Kind), N);
 	}
+	UAnalyticsManager* Analytics = UAnalyticsManager::_Instance.Get();
+	if (Analytics && GetBattleStageServices().GetStageRow())
+	{
+		Analytics->AddEnhanceLevelInMinute(Kind, TEXT("enhanceLevel"), Level + N);
+	}
 	const UTableManager* Tables = UTableManager::_Instance.Get();
 	TMap<int32, FBigInteger> Spent;
 	Spent.Add(Tables ? Tables->MoneyTable_GetItemID(EMoneyKind::GOLD) : 6002, Cost);
 	LevelUp_Stat(Kind, N, Spent);
-	// The hero's stats are re-applied here (SetCharacterStats) once the hero is in.
+	SetCharacterStats();
 	return N;
 }
 

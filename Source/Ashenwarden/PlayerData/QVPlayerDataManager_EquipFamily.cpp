@@ -266,7 +266,9 @@ bool UQVPlayerDataManager::EquipFamily_SetEquipItemID(EEquipType Type, int32 ID)
 bool UQVPlayerDataManager::EquipFamily_IsUpgradeable(EEquipType Type, int32 ID, int32 N) const
 {
 	FRowView Row;
-	if (N < 1 || !FindFamily(Type) || !Common_CanChange() || !FindRow(Type, ID, Row) || !HasRow(Type, ID + 1))
+	// A negative count would take copies of id + 1 away as a "merge" and an id + 1 without a row
+	// would take the materials for an item that does not exist: both are refused.
+	if (N < 0 || !FindFamily(Type) || !Common_CanChange() || !FindRow(Type, ID, Row) || !HasRow(Type, ID + 1))
 	{
 		return false;
 	}
@@ -275,6 +277,7 @@ bool UQVPlayerDataManager::EquipFamily_IsUpgradeable(EEquipType Type, int32 ID, 
 		int64 Amount = 0;
 		QVUnitCount Held;
 		Item_GetCount(Held, Need.ItemID);
+		// Compared in 64 bits: a 32-bit product wraps and passes merges the holdings cannot pay.
 		if (Need.Count < 0 || __builtin_mul_overflow(Need.Count, int64(N), &Amount) || Held.Compare(QVUnitCount(Amount)) < 0)
 		{
 			return false;
@@ -291,8 +294,14 @@ bool UQVPlayerDataManager::EquipFamily_Upgrade(EEquipType Type, int32 ID, int32 
 	{
 		return false;
 	}
-	// Materials first, then the grant; the list is copied before the item rules run.
+	// The grant first: a grant that leaves no copy merges nothing. The list is copied before the
+	// item rules run.
 	const TArray<FUpgradeNeedItem> Needs = *Row.UpgradeNeedItems;
+	const FCommonInfo Before = *Common_GetInfo(Type, ID + 1);
+	if (Common_AddCount(Type, ID + 1, N) == 0)
+	{
+		return false;
+	}
 	TMap<int32, FBigInteger> Spent;
 	TArray<FUpgradeNeedItem> Taken;
 	for (const FUpgradeNeedItem& Need : Needs)
@@ -300,17 +309,21 @@ bool UQVPlayerDataManager::EquipFamily_Upgrade(EEquipType Type, int32 ID, int32 
 		const int64 Amount = Need.Count * N;
 		if (!Item_SubCount(Need.ItemID, QVUnitCount(Amount), Family->UpgradeReason))
 		{
+			// Carrying on would hand out the merged copies without all their materials (a material
+			// listed twice passes the holdings test twice) and report success: the merge is undone.
 			UE_LOG(LogTemp, Warning, TEXT("Upgrade of %d: item %d could not be taken; the merge is undone"), ID, Need.ItemID);
 			for (const FUpgradeNeedItem& Back : Taken)
 			{
 				Item_AddCount(Back.ItemID, QVUnitCount(Back.Count), Family->UpgradeReason);
 			}
+			*Common_GetInfo(Type, ID + 1) = Before;
+			OnItemChanged.Broadcast(ID + 1);
+			SetCharacterStats();
 			return false;
 		}
 		Taken.Add(FUpgradeNeedItem(Need.ItemID, Amount));
 		Spent.FindOrAdd(Need.ItemID) += FBigInteger(Amount);
 	}
-	Common_AddCount(Type, ID + 1, N);
 	LevelUp_Equip(Type, ID, 0, 0, N, Spent);
 	for (const FCounter& Counter : Family->Counters)
 	{

@@ -7,6 +7,7 @@
 #include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Core/QVRecordServices.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/QVAutoGrowUp.h"
 #include "Ashenwarden/Server/ServerMgr.h"
@@ -26,10 +27,9 @@ namespace
 
 UCharacterStatusComponent* UQVPlayerDataManager::HeldStatusComponent() const
 {
-	// The status component is a class of the world layer, which this layer cannot resolve; until
-	// the hero hands its component over in a form this layer can hold, no snapshot is taken (the
-	// batch then keeps its figures, as it does without a component).
-	return nullptr;
+	// The status component is a class of the world layer: the live record services tell it from the
+	// held object (null outside the game, where the batch keeps its figures).
+	return GetRecordServices().FindStatusComponent(CharacterStatus_.GetObject());
 }
 
 FBattleSyncData* UQVPlayerDataManager::FindIdleSyncBatch() const

@@ -79,7 +79,7 @@ FBigInteger UQVPlayerDataManager::GetMaxExpOfLevel(int64 Level)
 FBigInteger UQVPlayerDataManager::AddExp(const FBigInteger& Exp, bool bSendServer)
 {
 	FMoneyInfo& Money = RecordMoney(*this);
-	// Experience is only ever granted: a negative grant is ignored.
+	// A negative grant would take experience below zero, which no level-up can follow: it is ignored.
 	if (Money.Level >= MaxLevel || Exp.getSign() < 0)
 	{
 		return Zero;
@@ -87,7 +87,8 @@ FBigInteger UQVPlayerDataManager::AddExp(const FBigInteger& Exp, bool bSendServe
 	const int32 OldLevel = GetLevel();
 	Money.Exp += Exp;
 
-	// The cap holds on every step: one huge grant stops at MaxLevel and keeps the rest.
+	// Testing the cap only on entry lets one huge grant run this loop for as many levels as it pays
+	// (beyond the 64-bit requirements, without end): the cap holds on every step and the rest is kept.
 	FBigInteger Need = GetMaxExpOfLevel(Money.Level);
 	while (Money.Level < MaxLevel && !Need.isZero() && Money.Exp >= Need)
 	{

@@ -45,9 +45,22 @@ void UQVPlayerDataManager::Remove_MailInfo(int64 MailId)
 
 void UQVPlayerDataManager::Update_MailState()
 {
-	// Every mail is tested: a mail without expiry does not keep the expired ones behind it listed.
+	// From the front: a mail without expiry ends the walk; an expired mail is dropped and the one
+	// that moves into its place is looked at next.
 	const FDateTime Now = GetGameServices().GetServerTime();
-	GetGameData().MailInfos_.RemoveAll([&Now](const FMailInfo& M) { return IsExpired(M, Now); });
+	TArray<FMailInfo>& Mails = GetGameData().MailInfos_;
+	int32 Index = 0;
+	while (Index < Mails.Num() && Mails[Index].expire_Date_.GetTicks() != 0)
+	{
+		if (IsExpired(Mails[Index], Now))
+		{
+			Mails.RemoveAt(Index);
+		}
+		else
+		{
+			++Index;
+		}
+	}
 }
 
 int64 UQVPlayerDataManager::GetMail_LastID() const

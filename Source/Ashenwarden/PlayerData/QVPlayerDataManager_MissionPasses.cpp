@@ -136,7 +136,8 @@ void UQVPlayerDataManager::MissionPasses_SetState(EMissionKind Kind, int32 Id, E
 	{
 		MissionPass_TakeItem(Id, bFree, EMissionState::Finish);
 	}
-	// A claim the server already paid is not paid again.
+	// Paying every Finish would pay a repeated or replayed claim twice: a claim already paid is not
+	// paid again.
 	if (State == EMissionState::Finish && bServer_ && MissionPasses_GetState(Kind, Id) != EMissionState::Finish)
 	{
 		// A reward row's count below 1 would take the item instead of granting it.
@@ -167,7 +168,8 @@ void UQVPlayerDataManager::MissionPasses_SetState(EMissionKind Kind, int32 Id, E
 	}
 }
 
-// Advances the reached steps of the free tracks, and of the paid tracks whose pass is held.
+// Advances the reached steps of the free tracks; the paid tracks are advanced by the pass screens'
+// view records.
 void UQVPlayerDataManager::MissionPasses_Process()
 {
 	const FMissionPassesData& Rows = PassRows();
@@ -183,14 +185,6 @@ void UQVPlayerDataManager::MissionPasses_Process()
 			if (MissionPasses_GetState(Row.MissionKind, Row.ID) == EMissionState::ING)
 			{
 				MissionPasses_SetState(Row.MissionKind, Row.ID, EMissionState::Complete);
-			}
-			// The paid twin of a reached step completes too while its pass is held (the level pass
-			// by its step), so that its reward can be claimed; without the pass it stays in progress.
-			const bool bLevelPass = Row.PaidMissionKind == EMissionKind::Level_NeedPass;
-			if (Row.PaidMissionKind != EMissionKind::None && HeldInt32(*this, Row.PaidMoneyKind) >= (bLevelPass ? Row.Step : 1)
-				&& MissionPasses_GetState(Row.PaidMissionKind, Row.ID) == EMissionState::ING)
-			{
-				MissionPasses_SetState(Row.PaidMissionKind, Row.ID, EMissionState::Complete);
 			}
 		}
 	};

@@ -3,6 +3,7 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Service/AnalyticsManager.h"
 
 namespace
@@ -10,6 +11,13 @@ namespace
 	FMoneyInfo& RecordMoney(const UQVPlayerDataManager& PlayerData)
 	{
 		return PlayerData.GetGameData().PlayerInfo_.Money;
+	}
+
+	// The server manager's mirror of added and set money, or null without a server manager.
+	FMoneyInfo* MirrorMoney()
+	{
+		UServerMgr* Server = UServerMgr::_Instance.Get();
+		return Server ? &Server->TestServerMoney_ : nullptr;
 	}
 }
 
@@ -43,6 +51,10 @@ bool UQVPlayerDataManager::Money_AddCount(EMoneyKind Kind, const QVUnitCount& Am
 	{
 		Analytics->AddEarnMoneyInMinute(Kind, Reason, Amount);
 	}
+	if (FMoneyInfo* Mirror = MirrorMoney())
+	{
+		Mirror->AddMoney(Kind, Amount);
+	}
 	const bool bAdded = RecordMoney(*this).AddMoney(Kind, Amount);
 	OnMoneyChanged.Broadcast(Kind);
 	return bAdded;
@@ -67,10 +79,14 @@ bool UQVPlayerDataManager::Money_SubCount(EMoneyKind Kind, const QVUnitCount& Am
 
 bool UQVPlayerDataManager::Money_SetCount(EMoneyKind Kind, const QVUnitCount& Amount, const FString& Reason)
 {
-	// No stock is ever below zero.
+	// Setting a negative amount would store a stock below zero, which no spending test can handle.
 	if (!Money_IsValidKind(Kind) || Amount.IsNegative())
 	{
 		return false;
+	}
+	if (FMoneyInfo* Mirror = MirrorMoney())
+	{
+		Mirror->SetMoney(Kind, Amount);
 	}
 	RecordMoney(*this).SetMoney(Kind, Amount);
 	OnMoneyChanged.Broadcast(Kind);
@@ -79,6 +95,7 @@ bool UQVPlayerDataManager::Money_SetCount(EMoneyKind Kind, const QVUnitCount& Am
 
 bool UQVPlayerDataManager::Money_Spend_If(EMoneyKind Kind, const QVUnitCount& Amount) const
 {
+	// A negative amount would pass the test and its spending would add money: it never covers.
 	return Money_IsValidKind(Kind) && !Amount.IsNegative() && RecordMoney(*this).Spend_If(Kind, Amount);
 }
 

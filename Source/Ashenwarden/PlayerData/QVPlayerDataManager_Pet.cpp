@@ -148,8 +148,8 @@ int32 UQVPlayerDataManager::Pet_AddLevel(int32 ID, int32 N, bool)
 			break;
 		}
 		Spent += FBigInteger(Cost);
-		// Every pet whose row asks for a roll rolls, whatever the value that asks.
-		if (Row->RandomLevelUp != 0 && !UQVMathUtil::BernoulliDistribution(Pet_ChanceAtLevel(Level)))
+		// A row whose random level-up is 1 rolls for each level.
+		if (Row->RandomLevelUp == 1 && !UQVMathUtil::BernoulliDistribution(Pet_ChanceAtLevel(Level)))
 		{
 			Result = AddLevel_RollFailed;
 			continue;

@@ -120,6 +120,8 @@ ECommonErrCode UQVPlayerDataManager::Skill_IsAbleToAwakeLevelUp2(int32 SkillID) 
 		return ECommonErrCode::None;
 	}
 	const FSkillInfo* Info = GetGameData().SkillInfos_.Find(SkillID);
+	// A corrupt negative awakening would look for a row below awakening 1, find none and lock the
+	// skill out for good: it counts as not learnt.
 	const int32 AwakenLevel = Info ? FMath::Max(Info->AwakenLevel, 0) : 0;
 	if (AwakenLevel > 0)
 	{
@@ -174,7 +176,8 @@ int32 UQVPlayerDataManager::Skill_GetAwakeCount() const
 int32 UQVPlayerDataManager::Skill_GetTotalLevel() const
 {
 	int64 Total = 0;
-	// Mends an overflow: a 64-bit sum held to the 32-bit range (a negative level adds nothing).
+	// Mends an overflow: a 64-bit sum held to the 32-bit range. A corrupt negative level adds
+	// nothing, as it would otherwise take other skills' levels off the total and close slots.
 	const bool bRows = ForEachActiveSkill(GetGameData(), [&Total](const FSkillInfo& Info) { Total += FMath::Max(Info.Level, 0); });
 	// The skill side's added-ability slots open by this total (the added abilities read it).
 	return bRows ? int32(FMath::Min<int64>(Total, std::numeric_limits<int32>::max())) : 0;

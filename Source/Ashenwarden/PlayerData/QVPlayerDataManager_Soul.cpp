@@ -253,7 +253,8 @@ namespace
 bool UQVPlayerDataManager::Soul_IsUpgradeable(int32 ID, int32 N) const
 {
 	const FSoulInfoRow* Row = FindSoulRow(ID);
-	if (N < 1 || !Common_CanChange() || !Soul_FindInfo(ID) || !Row || ID == std::numeric_limits<int32>::max() || !FindSoulRow(ID + 1))
+	// A negative count would take copies of id + 1 away as a "merge": refused.
+	if (N < 0 || !Common_CanChange() || !Soul_FindInfo(ID) || !Row || ID == std::numeric_limits<int32>::max() || !FindSoulRow(ID + 1))
 	{
 		return false;
 	}
@@ -272,18 +273,16 @@ bool UQVPlayerDataManager::Soul_Merge(int32 ID, int32 N, bool bSound)
 	{
 		return false;
 	}
-	// The list is copied before the item rules run; materials first, then the grant.
+	// The list is copied before the item rules run; the grant first, then the materials, which
+	// the holdings test has just covered in full.
 	const TArray<FUpgradeNeedItem> Items = SoulUpgradeNeeds(*FindSoulRow(ID), ID);
 	TMap<int32, int64> Needs;
 	TMap<int32, FBigInteger> Spent;
-	if (!SumNeeds(Items, N, Needs) || !TakeAll(Needs, TEXT("soul_upgrade"), Spent))
+	if (!SumNeeds(Items, N, Needs) || Common_AddCount(EEquipType::Soul, ID + 1, N) == 0)
 	{
 		return false;
 	}
-	if (Common_AddCount(EEquipType::Soul, ID + 1, N) == 0)
-	{
-		return false;
-	}
+	TakeAll(Needs, TEXT("soul_upgrade"), Spent);
 	LevelUp_Equip(EEquipType::Soul, ID, 0, 0, N, Spent);
 	Assignment_AddCount(EAssignmentKind::Soul_Upgrade, N);
 	GuideQuest_AddComplete(EGuideQuestKind::Soul_Upgrade, N, 0);

@@ -119,6 +119,8 @@ int64 UQVPlayerDataManager::CostCurve(int64 X)
 	{
 		return 0;
 	}
+	// Narrowing a product of 2^31 or more to 32 bits before the root makes large level-ups cheap or
+	// free (a negative narrowed value costs 0): the whole product is rooted.
 	const float Root = X <= std::numeric_limits<int32>::max() ? USkillsTable::Sqrt2(int32(X)) : USkillsTable::Sqrt2Wide(X);
 	return TruncSaturated(Root * float(X));
 }

@@ -43,6 +43,7 @@ void UHttpMgr::SetDataParam(FString& Form, const FString& Key, const FString& Va
 	{
 		Form += TEXT("&");
 	}
+	// Encoded: a raw "&" or "=" in a value (a token, an id) would add or change form fields.
 	Form += FGenericPlatformHttp::UrlEncode(Key);
 	Form += TEXT("=");
 	Form += FGenericPlatformHttp::UrlEncode(Value);
@@ -85,7 +86,8 @@ bool UHttpMgr::Start(const FString& URL, const FString& Verb, const FString& Con
 	{
 		Request->SetContentAsString(*Body);
 	}
-	// This request's own time-out: the game server's requests keep theirs.
+	// Per request: the module's one shared time-out would let whichever manager set it last cut
+	// the game server's 30 seconds to these 10 (or stretch these to 30).
 	Request->SetTimeout(TimeOut_);
 	return Request->ProcessRequest();
 }

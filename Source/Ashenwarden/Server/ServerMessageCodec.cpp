@@ -105,6 +105,8 @@ namespace ServerMessageCodec
 			return false;
 		}
 		std::string Plain;
+		// An answer that does not decipher is refused, not read as plain text: otherwise any
+		// unenciphered body on the way would be taken for the server's answer.
 		if (!FAes256Cbc::Decrypt(Bytes, Cipher.Key.View(), Cipher.IV.View(), Plain))
 		{
 			if (OutError)

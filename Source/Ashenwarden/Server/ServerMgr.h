@@ -52,6 +52,9 @@ public:
 	float FiveSecondDt_ = 0.f;
 	FString SourceURL_;
 	FName ServerIP;
+	// A second money record that the player data's money operations keep in step (adding and
+	// setting; subtracting and spending are not mirrored).
+	FMoneyInfo TestServerMoney_;
 	// Broadcast when an idle sync answer has been applied.
 	FOnIdleSyncResponded OnIdleSyncResponded;
 	FRequestResult OnTestRequestDelegate;

@@ -36,9 +36,9 @@ void UServerMgr::resp_CreateAccount(int32 Errors, const TSharedPtr<FJsonObject>&
 	IQVBattleStageServices& Stage = GetBattleStageServices();
 	if (Errors != EServerErrorCode::Success)
 	{
-		// The returned code's own text (a taken nickname, a refused word ...).
+		// The account-creation failure text (code 100), whatever code the server returned.
 		UE_LOG(LogAshenwarden, Log, TEXT("Account creation refused with %d"), Errors);
-		OpenErrorPopup(Errors);
+		OpenErrorPopup(100);
 		if (Stage.IsLoginMode())
 		{
 			Stage.LoginMode_SetState(IQVBattleStageServices::LoginState_CreateNickName, true);
@@ -46,9 +46,9 @@ void UServerMgr::resp_CreateAccount(int32 Errors, const TSharedPtr<FJsonObject>&
 		return;
 	}
 	UE_LOG(LogAshenwarden, Log, TEXT("Account created"));
-	UService_AnalyticsMgr::CreateAccount();
 	if (Stage.IsLoginMode())
 	{
+		UService_AnalyticsMgr::CreateAccount();
 		Stage.LoginMode_SetState(IQVBattleStageServices::LoginState_ServerLogin, false);
 	}
 	GetServerServices().SaveAccountData();

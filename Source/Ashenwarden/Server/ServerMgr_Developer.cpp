@@ -15,20 +15,13 @@
 
 void UServerMgr::send_CheatResetDay(EDateKind Kind, const FServerResponseDelegate& Callback)
 {
-	if (Kind < EDateKind::Day || Kind > EDateKind::Forever)
+	if (Kind < EDateKind::Day || Kind > EDateKind::Forever || !Check_UsableProtocol(EServerAction::CheatResetDay))
 	{
 		return;
 	}
-	SendRequest(EServerAction::CheatResetDay, [Kind](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("kind"), int32(Kind)); },
-		FServerResponseHandler::CreateUObject(this, &UServerMgr::resp_CheatResetDay, Kind), Callback);
-}
-
-void UServerMgr::resp_CheatResetDay(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback, EDateKind Kind)
-{
-	// The local purchase counters follow the server once it has reset its own; a refused request
-	// leaves them as they were.
-	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-	if (Errors == EServerErrorCode::Success && PlayerData)
+	// The local purchase counters of the period are emptied before the request goes, whatever the
+	// server answers.
+	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 	{
 		switch (Kind)
 		{
@@ -38,6 +31,12 @@ void UServerMgr::resp_CheatResetDay(int32 Errors, const TSharedPtr<FJsonObject>&
 		default: break;
 		}
 	}
+	SendRequest(EServerAction::CheatResetDay, [Kind](FServerJsonWriter& Writer) { Writer.WriteValue(TEXT("kind"), int32(Kind)); },
+		FServerResponseHandler::CreateUObject(this, &UServerMgr::resp_CheatResetDay, Kind), Callback);
+}
+
+void UServerMgr::resp_CheatResetDay(int32 Errors, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback, EDateKind)
+{
 	Callback.ExecuteIfBound(Errors, Payload);
 }
 

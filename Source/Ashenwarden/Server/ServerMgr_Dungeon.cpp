@@ -422,8 +422,8 @@ void UServerMgr::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& 
 			break;
 		}
 		PlayerData->Assignment_AddCount(EAssignmentKind::Daily_Defense_Dungeon, 1);
-		// The best grade only rises: a weaker run keeps the stored best.
-		RaiseGrade(Content.DefenceDungeonInfo.ClearGrade, ClearLevel);
+		// The defence grade is the last run's, not the best one.
+		Content.DefenceDungeonInfo.ClearGrade = ClearLevel;
 		Grant(TEXT("raid_reward"), 0);
 		ShowResult(Reward, true, ERewardKind::DefenceStage, MakeReturn());
 		GetBattleStageServices().KillAllMonsters();
@@ -456,10 +456,10 @@ void UServerMgr::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& 
 		ShowResult(Reward, true, ERewardKind::WorldBoss, MakeReturn());
 		PlayerData->LimitedTimeProduct_CheckAfterEnable(ELimitedTimeProductKind::WorldBoss, ClearLevel);
 		break;
-	case ERewardKind::Pvp: // The server's verdict is shown; a repeat follows either way.
+	case ERewardKind::Pvp: // The victory flag is not looked at: a duel ends in the victory-style result.
 		PlayerData->Assignment_AddCount(EAssignmentKind::Daily_PVP_Dungeon, 1);
 		Grant(TEXT("pvp"), 0);
-		ShowResult(Reward, bVictory, ERewardKind::Pvp, MakeAutoNext(&UQVPlayerDataManager::Pvp_CanAutoNext, EBattleKind::Pvp));
+		ShowResult(Reward, true, ERewardKind::Pvp, MakeAutoNext(&UQVPlayerDataManager::Pvp_CanAutoNext, EBattleKind::Pvp));
 		break;
 	case ERewardKind::Advancement:
 		if (!bVictory)

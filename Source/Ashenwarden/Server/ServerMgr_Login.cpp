@@ -188,5 +188,4 @@ void UServerMgr::resp_RefreshPlayerInfo(int32 Errors, const TSharedPtr<FJsonObje
 	{
 		RespAllPlayerData(Payload);
 	}
-	Callback.ExecuteIfBound(Errors, Payload);
 }

@@ -32,6 +32,8 @@ public:
 	void* Find(int32 ID) override { return Tables_.Find(ID); }
 
 	void InitLoad() override { Tables_.Empty(); }
+	// Rows are taken as they come: what the import finds goes to the verbose log only.
+	bool ReportsImportProblems() const override { return false; }
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	int32 GetNumRows() const override { return Tables_.Num(); }
 

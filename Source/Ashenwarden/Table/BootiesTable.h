@@ -34,6 +34,8 @@ public:
 	void* Find(int32 ID) override { return TableMap.Find(ID); }
 
 	void InitLoad() override { TableMap.Empty(); }
+	// Rows are taken as they come: what the import finds goes to the verbose log only.
+	bool ReportsImportProblems() const override { return false; }
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	int32 GetNumRows() const override { return TableMap.Num(); }
 

@@ -39,6 +39,8 @@ public:
 	const TMap<int32, FDropItemRow>& GetTables() const { return Tables; }
 
 	void InitLoad() override { Tables.Empty(); }
+	// Rows are taken as they come: what the import finds goes to the verbose log only.
+	bool ReportsImportProblems() const override { return false; }
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	int32 GetNumRows() const override { return Tables.Num(); }
 

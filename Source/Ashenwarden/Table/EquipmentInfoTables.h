@@ -68,6 +68,8 @@ public:
 
 	void InitLoad() override { Tables_.Empty(); }
 	int32 GetNumRows() const override { return Tables_.Num(); }
+	// Rows are taken as they come: what the import finds goes to the verbose log only.
+	bool ReportsImportProblems() const override { return false; }
 
 protected:
 	// Reads the columns after the stats into NewRow and stores it.

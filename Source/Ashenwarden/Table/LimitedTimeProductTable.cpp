@@ -59,7 +59,7 @@ void ULimitedTimeProductTable::InitLoad()
 	Advancements.Empty();
 	LevelMap.Empty();
 	Frees.Empty();
-	Tables.Empty();
+	// The map by id keeps its rows: a new import replaces those whose ids it brings.
 	AuthoredIDs.Empty();
 }
 
@@ -195,7 +195,8 @@ void ULimitedTimeProductTable::MakeUpTo(TArray<FLimitedTimeProductRow>& List, EL
 	int32 Start = List.Last().Target + 1;
 	if (Start < 1)
 	{
-		// A negative threshold is no progress the player can reach; generation starts at 1.
+		// Counting up from a very negative threshold would generate up to billions of offers and
+		// exhaust memory: generation starts at 1.
 		ReportTableWarning(FString::Printf(TEXT("the last %s offer's target %d is below 0; generated offers start at target 1"),
 			*EnumToString(Kind), List.Last().Target));
 		Start = 1;

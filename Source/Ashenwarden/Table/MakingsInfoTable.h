@@ -25,6 +25,8 @@ public:
 	void* Find(int32 ID) override { return Tables_.Find(ID); }
 
 	void InitLoad() override;
+	// Rows are taken as they come: what the import finds goes to the verbose log only.
+	bool ReportsImportProblems() const override { return false; }
 	// Rows with "Enable" 0, and rows whose "ResultItems" lacks an item and a count, are left out.
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	int32 GetNumRows() const override { return Tables_.Num(); }

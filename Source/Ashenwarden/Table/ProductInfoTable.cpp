@@ -140,13 +140,13 @@ void UProductInfoTable::ReloadData()
 
 bool UProductInfoTable::CheckData()
 {
+	// The check only answers; what fails goes to the verbose log for the developer.
 	const UItemsTable* Items = FTableAssetLoader::LoadTable<UItemsTable>(ItemsTablePath());
 	if (!Items)
 	{
-		ReportTableError(TEXT("the items table (Items) cannot be loaded; the products cannot be checked"));
+		UE_LOG(LogTable, Verbose, TEXT("ProductInfo: the items table (Items) cannot be loaded; the products cannot be checked"));
 		return false;
 	}
-	bool bValid = true;
 	for (const TPair<int32, FProductInfoRow>& Pair : Tables_)
 	{
 		const FProductInfoRow& Row = Pair.Value;
@@ -155,22 +155,15 @@ bool UProductInfoTable::CheckData()
 			continue;
 		}
 		const FItemRow* Item = Items->FindRow(Row.ItemID);
-		if (Row.BuyItemIDs.Num() == 0)
+		const TCHAR* Fault = Row.BuyItemIDs.Num() == 0 ? TEXT("an enabled product grants nothing")
+			: !Item										 ? TEXT("the items table has no row for the product")
+			: Item->MoneyKind != EMoneyKind::None		 ? TEXT("the product's item is money")
+														 : nullptr;
+		if (Fault)
 		{
-			ReportTableError(FString::Printf(TEXT("product %d: column \"BuyItemIDs\": an enabled product grants nothing"), Row.ItemID));
-			bValid = false;
-		}
-		else if (!Item)
-		{
-			ReportTableError(FString::Printf(TEXT("product %d: column \"nID\": the items table has no row for the product"), Row.ItemID));
-			bValid = false;
-		}
-		else if (Item->MoneyKind != EMoneyKind::None)
-		{
-			ReportTableError(FString::Printf(TEXT("product %d: column \"nID\": the product's item is money (%s)"), Row.ItemID,
-				*EnumToString(Item->MoneyKind)));
-			bValid = false;
+			UE_LOG(LogTable, Verbose, TEXT("ProductInfo: product %d: %s"), Row.ItemID, Fault);
+			return false;
 		}
 	}
-	return bValid;
+	return true;
 }

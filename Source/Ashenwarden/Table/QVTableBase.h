@@ -82,6 +82,9 @@ public:
 	virtual void ReloadData();
 	// Validates the rows; true means valid.
 	virtual bool CheckData();
+	// Whether the import reports what it finds wrong in the rows; a table whose rows are taken as
+	// they come answers false, and its import's findings go to the verbose log only.
+	virtual bool ReportsImportProblems() const { return true; }
 	virtual void EndLoad();
 
 	void PostLoad() override;
@@ -193,6 +196,9 @@ public:
 	// abandoned (and redone another way) logs only what its final attempt found. FlushLog writes
 	// what was held back; a scope destroyed without it drops those lines.
 	void SetDeferLogging(bool bDefer) { bDeferLog = bDefer; }
+	// While quiet, problems go neither to the report nor to the warning and error log, only to the
+	// verbose log (a table that reports nothing).
+	void SetQuiet(bool bInQuiet) { bQuiet = bInQuiet; }
 	void FlushLog();
 
 	static FTableImportScope* GetCurrent();
@@ -217,6 +223,7 @@ private:
 	TMap<FString, FMissing> MissingColumns;
 	int32 NumLogged = 0;
 	bool bDeferLog = false;
+	bool bQuiet = false;
 	// Held-back log lines: error or warning, and the line.
 	TArray<TPair<bool, FString>> DeferredLines;
 };

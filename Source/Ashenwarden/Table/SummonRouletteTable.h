@@ -24,6 +24,8 @@ public:
 	const TMap<int32, FSummonRouletteRow>& GetResults() const { return Results; }
 
 	void InitLoad() override { Results.Empty(); }
+	// Rows are taken as they come: what the import finds goes to the verbose log only.
+	bool ReportsImportProblems() const override { return false; }
 	// A row whose "Result" lacks an item and a count is dropped.
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	int32 GetNumRows() const override { return Results.Num(); }

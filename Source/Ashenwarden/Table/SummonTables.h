@@ -49,6 +49,8 @@ public:
 	const TMap<ESummonKind, FSummonInfoRow>& GetCategoryTables() const { return CategoryTables_; }
 
 	void InitLoad() override { CategoryTables_.Empty(); }
+	// Rows are taken as they come: what the import finds goes to the verbose log only.
+	bool ReportsImportProblems() const override { return false; }
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	int32 GetNumRows() const override { return CategoryTables_.Num(); }
 
@@ -75,6 +77,8 @@ public:
 
 	// Empties all six families.
 	void InitLoad() override;
+	// Rows are taken as they come: what the import finds goes to the verbose log only.
+	bool ReportsImportProblems() const override { return false; }
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	// Reports a family whose levels do not run from 1 without gaps.
 	void EndLoad() override;

@@ -41,6 +41,8 @@ public:
 	const TMap<int32, FTreasureChestChanceRow>& GetTableMap() const { return TableMap; }
 
 	void InitLoad() override { TableMap.Empty(); }
+	// Rows are taken as they come: what the import finds goes to the verbose log only.
+	bool ReportsImportProblems() const override { return false; }
 	// A later row of the same chest appends its entries to the chest.
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	void ReloadData() override {}

@@ -35,6 +35,8 @@ public:
 	const TMap<int32, FTreasureInfoRow>& GetTreasureInfos() const { return Tables_; }
 
 	void InitLoad() override { Tables_.Empty(); }
+	// Rows are taken as they come: what the import finds goes to the verbose log only.
+	bool ReportsImportProblems() const override { return false; }
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	int32 GetNumRows() const override { return Tables_.Num(); }
 

@@ -186,10 +186,12 @@ namespace
 		EXPECT_EQ(PlayerData->Artifact_GetCount(Artifact), 4);
 		EXPECT_FALSE(PlayerData->Artifact_CheckIndicate());
 
-		// An artifact without a row takes no copy and lights no dot.
+		// An artifact without a row takes no copy; the copies it holds light the dot.
 		ArtifactEntry(RowlessArtifact, 0, 2);
 		EXPECT_FALSE(PlayerData->Artifact_Enhance(RowlessArtifact));
 		EXPECT_EQ(PlayerData->Artifact_GetCount(RowlessArtifact), 2);
+		EXPECT_TRUE(PlayerData->Artifact_CheckIndicate());
+		ArtifactEntry(RowlessArtifact, 0, 0);
 		EXPECT_FALSE(PlayerData->Artifact_CheckIndicate());
 
 		ArtifactEntry(Artifact, 49, 1);
@@ -211,6 +213,7 @@ namespace
 		ArtifactEntry(Artifact, 4, 2);
 		EXPECT_EQ(PlayerData->Artifact_SetLevel(Artifact, 0, 7), 7);
 		EXPECT_EQ(PlayerData->Artifact_GetCount(Artifact), 0);
+		EXPECT_EQ(Analytics->EquipLevels, TArray<FString>({FString::Printf(TEXT("artifact_level id_%d 7"), Artifact)}));
 		// A garbled answer stores no negative level or count.
 		EXPECT_EQ(PlayerData->Artifact_SetLevel(Artifact, -3, -9), 0);
 		EXPECT_EQ(PlayerData->Artifact_GetCount(Artifact), 0);
@@ -246,13 +249,16 @@ namespace
 
 	// ---- Soul merges ----------------------------------------------------------------------------
 
-	TEST_F(AwakenArtifactTest, SoulMergeTakesItsCopiesThenGrants)
+	TEST_F(AwakenArtifactTest, SoulMergeGrantsThenTakesItsCopies)
 	{
 		// 2101 merges 5 copies of itself into 2102.
 		Own(EEquipType::Soul, 2101, 1, 0, 12);
 		EXPECT_EQ(PlayerData->Soul_GetCountUpgradeable(2101), 2);
 		EXPECT_FALSE(PlayerData->Soul_IsUpgradeable(2101, 3));
+		// A merge of 0 passes the holdings test; the grant leaves no copy of 2102, so nothing merges.
+		EXPECT_TRUE(PlayerData->Soul_IsUpgradeable(2101, 0));
 		EXPECT_FALSE(PlayerData->Soul_Upgrade(2101, 0));
+		EXPECT_EQ(PlayerData->Common_GetCount(EEquipType::Soul, 2101), 12);
 		EXPECT_TRUE(PlayerData->Soul_Upgrade(2101, 2));
 		EXPECT_EQ(PlayerData->Common_GetCount(EEquipType::Soul, 2101), 2);
 		EXPECT_EQ(PlayerData->Common_GetCount(EEquipType::Soul, 2102), 2);

@@ -45,8 +45,9 @@ namespace
 		EXPECT_EQ(Held(), 0);
 		EXPECT_EQ(Stored(EMoneyKind::SAPPHIRE), 0);
 		EXPECT_EQ(PlayerData->Booty_GetLevel(AttackBooty), 1);
-		// The amount changed, so the screens hear of it on this path too.
-		EXPECT_EQ(ItemEvents, TArray<int32>({AttackBooty}));
+		// The sapphire path fires no item-changed event; the level goes to the minute's analytics.
+		EXPECT_TRUE(ItemEvents.IsEmpty());
+		EXPECT_EQ(Analytics->EquipLevels, TArray<FString>({TEXT("booty_level id_60001 1")}));
 	}
 
 	TEST_F(PlayerDataBootyTest, LevelUpFromTheAmountAndItsLimits)
@@ -139,6 +140,7 @@ namespace
 	{
 	protected:
 		FAddAbilityGroups& Advancement() { return PlayerData->GetGameData().AdvancementFAddAbilityGroups_; }
+		FAddAbilityGroups& GetSkillSide() { return PlayerData->GetGameData().SkillAddAbilityGroups_; }
 		FBattleSyncData& Batch() { return Client->GetBattleSyncData(); }
 		void SetAdvancementLevel(int32 Level) { PlayerData->GetGameData().ContentInfo_.AdvancementLevel = Level; }
 		// Writes the slots of group 0 as (grade, lock) pairs with kind AttackPower.
@@ -204,13 +206,27 @@ namespace
 
 	TEST_F(PlayerDataAddAbilityTest, OpenSlotsOnEachSide)
 	{
-		struct FCase { int32 Level; int32 SkillOpen; int32 AdvancementOpen; };
-		for (const FCase& C : {FCase{0, 0, 1}, FCase{299, 0, 30}, FCase{300, 1, 31}, FCase{899, 2, 90}, FCase{-5, 0, 1}})
+		// (level; skill side: accessible, reported, summed, red dot; advancement side: the same).
+		using R = UQVPlayerDataManager::EAddAbilitySlots;
+		struct FCase { int32 Level; int32 Skill[4]; int32 Advancement[4]; };
+		const FCase Cases[] = {
+			{0, {0, 1, 10, 0}, {2, 1, 1, 0}},
+			{299, {0, 1, 10, 0}, {31, 30, 30, 299}},
+			{300, {1, 2, 11, 1}, {32, 31, 31, 300}},
+			{899, {2, 3, 12, 2}, {91, 90, 90, 899}},
+			{-5, {0, 1, 10, 0}, {2, 1, 1, 0}},
+		};
+		for (const FCase& C : Cases)
 		{
-			EXPECT_EQ(UQVPlayerDataManager::AddAbility_SkillOpenSlots(C.Level), C.SkillOpen) << C.Level;
-			EXPECT_EQ(UQVPlayerDataManager::AddAbility_AdvancementOpenSlots(C.Level), C.AdvancementOpen) << C.Level;
+			for (R Rule : {R::Access, R::Count, R::Sum, R::RedDot})
+			{
+				EXPECT_EQ(UQVPlayerDataManager::AddAbility_SkillSlots(C.Level, Rule), C.Skill[int32(Rule)]) << C.Level << " " << int32(Rule);
+				EXPECT_EQ(UQVPlayerDataManager::AddAbility_AdvancementSlots(C.Level, Rule), C.Advancement[int32(Rule)])
+					<< C.Level << " " << int32(Rule);
+			}
 		}
 
+		// Advancement level 25: slots 0 to 3 are accessible and the reported count is 3.
 		SetAdvancementLevel(25);
 		EXPECT_EQ(PlayerData->Advancement_AddAbilityCount(), 3);
 		EXPECT_EQ(PlayerData->Advancement_GetAddAbilityNum(), 3);
@@ -221,10 +237,12 @@ namespace
 		EXPECT_EQ(Advancement().AddAbilityGroups[0].AddAbilities.Num(), 0);
 		EXPECT_EQ(Advancement().AddAbilityGroups[1].AddAbilities, TArray<FAddAbility>({FAddAbility(), FAddAbility(), FAddAbility()}));
 		// Closed slots and groups beyond the three read as none and create nothing.
-		EXPECT_EQ(PlayerData->Advancement_GetAddAbility(1, 3), nullptr);
+		EXPECT_EQ(PlayerData->Advancement_GetAddAbility(1, 4), nullptr);
 		EXPECT_EQ(PlayerData->Advancement_GetAddAbility(3, 0), nullptr);
 		EXPECT_EQ(PlayerData->Advancement_GetAddAbility(0, -1), nullptr);
 		EXPECT_EQ(Advancement().AddAbilityGroups[1].AddAbilities.Num(), 3);
+		EXPECT_NE(PlayerData->Advancement_GetAddAbility(1, 3), nullptr);
+		EXPECT_EQ(Advancement().AddAbilityGroups[1].AddAbilities.Num(), 4);
 
 		// Until the skill levels are counted the skill side has nothing open, and shows one slot.
 		EXPECT_EQ(PlayerData->Skill_GetAddAbility(0, 0), nullptr);
@@ -242,6 +260,15 @@ namespace
 		EXPECT_EQ(PlayerData->Advancement_GetAddAbilityStat(7, EAddAbilityKind::AttackPower), 0.0f);
 		SetAdvancementLevel(20);
 		EXPECT_EQ(PlayerData->Advancement_GetAddAbilityStat(EAddAbilityKind::AttackPower), 16.0f + 25.0f + 40.0f);
+
+		// The skill side sums ten stored slots beyond the opened ones (none opened at total level 0).
+		for (int32 Slot : {0, 9, 10})
+		{
+			PlayerData->Skill_SetAddAbility(0, Slot, EAddAbilityKind::AttackPower, 3.0f, 0, false);
+		}
+		GetSkillSide().SelectGroupIndex = 0;
+		EXPECT_EQ(PlayerData->Skill_GetAddAbility(0, 0), nullptr);
+		EXPECT_EQ(PlayerData->Skill_GetAddAbilityStat(EAddAbilityKind::AttackPower), 6.0f);
 	}
 
 	TEST_F(PlayerDataAddAbilityTest, LocksAreRecordedForTheIdleSync)
@@ -294,6 +321,10 @@ namespace
 		WriteGroup0({{2, false}, {5, true}, {5, false}});
 		EXPECT_EQ(PlayerData->Advancement_GetResetCountAddAbility(true), 5);
 		EXPECT_EQ(PlayerData->Advancement_GetResetCountAddAbility(false), 3);
+		// Every stored slot is priced, the closed ones too: level 0 opens slots 0 and 1.
+		SetAdvancementLevel(0);
+		EXPECT_EQ(PlayerData->Advancement_GetResetCountAddAbility(true), 5);
+		SetAdvancementLevel(20);
 		// Without the dice reroll-all changes nothing.
 		const FAddAbilityGroups Before = Advancement();
 		PlayerData->Advancement_AllResetRandomAddAbility(true);
@@ -315,15 +346,21 @@ namespace
 		ASSERT_NE(PlayerData->Advancement_GetAddAbility(1, 0), nullptr);
 		EXPECT_TRUE(PlayerData->Advancement_AddAbility_CheckIndicate());
 		PlayerData->Advancement_SetAddAbility(1, 0, EAddAbilityKind::HP, 6.0f, 0, false);
-		// A never-rolled slot beyond the open ones does not light the dot.
+		EXPECT_FALSE(PlayerData->Advancement_AddAbility_CheckIndicate());
+		// The dot looks at the first A stored slots: at level 5 a never-rolled slot 3 lights it, at
+		// level 1 only slot 0 (rolled) is looked at.
+		PlayerData->Advancement_SetAddAbility(1, 1, EAddAbilityKind::HP, 6.0f, 0, false);
+		PlayerData->Advancement_SetAddAbility(1, 2, EAddAbilityKind::HP, 6.0f, 0, false);
 		PlayerData->Advancement_SetAddAbility(1, 3, EAddAbilityKind::None, 0.0f, 0, false);
+		EXPECT_TRUE(PlayerData->Advancement_AddAbility_CheckIndicate());
+		SetAdvancementLevel(1);
 		EXPECT_FALSE(PlayerData->Advancement_AddAbility_CheckIndicate());
 	}
 
 	TEST_F(PlayerDataAddAbilityTest, RedDotMatchesAnEmptySlotAmongTheOpenOnesForEveryLayout)
 	{
 		// (advancement level, slot kinds of the selected group): the dot is on exactly when one of the
-		// first min(open, stored) slots is empty, however the empty slots and the open count fall.
+		// first min(A, stored) slots is empty, however the empty slots and the level fall.
 		using AK = EAddAbilityKind;
 		struct FCase { int32 Level; TArray<AK> Kinds; };
 		const FCase Cases[] = {
@@ -344,9 +381,10 @@ namespace
 				Slot.Kind = Kind;
 				Slots.Add(Slot);
 			}
-			const int32 Open = UQVPlayerDataManager::AddAbility_AdvancementOpenSlots(C.Level);
+			// The first min(stored, A) slots.
+			const int32 Looked = FMath::Max(C.Level, 0);
 			bool bExpected = false;
-			for (int32 i = 0; i < FMath::Min(Open, Slots.Num()); ++i)
+			for (int32 i = 0; i < FMath::Min(Looked, Slots.Num()); ++i)
 			{
 				bExpected = bExpected || Slots[i].Kind == AK::None;
 			}

@@ -1,6 +1,7 @@
 // Stat training, player awakening and passive skills: the level caps, what a level gives, and the
 // awaken and passive getters over the sample tables.
 #include "PlayerDataRowOverride.h"
+#include "PlayerDataStageFake.h"
 #include "PlayerDataTestFixture.h"
 
 #include <functional>
@@ -186,6 +187,20 @@ namespace
 		EXPECT_EQ(Batch().LevelUpStats.FindRef(EEnhanceLevel::AttackPower), 3);
 		ASSERT_NE(Batch().LevelUpStats_Spend.Find(6002), nullptr);
 		EXPECT_EQ(*Batch().LevelUpStats_Spend.Find(6002), Cost);
+		// Outside a stage the minute's analytics hear nothing of it.
+		EXPECT_TRUE(Analytics->EnhanceLevels.IsEmpty());
+
+		// With a stage current the new level goes to the minute's analytics, and the stats are
+		// re-applied through the held status.
+		FFixedStage Stage;
+		TScopedQVServices<IQVBattleStageServices> StageScope(Stage);
+		UFakeCharacterStatus* Status = NewObject<UFakeCharacterStatus>();
+		PlayerData->CharacterStatus_ = Status;
+		Money().SetMoney(EMoneyKind::GOLD, QVUnitCount(int64(1000)));
+		EXPECT_EQ(PlayerData->Enhance_AddLevel(EEnhanceLevel::AttackPower, 1), 1);
+		EXPECT_EQ(Analytics->EnhanceLevels,
+			TArray<FString>({FString::Printf(TEXT("%d enhanceLevel 14"), int32(EEnhanceLevel::AttackPower))}));
+		EXPECT_EQ(Status->Recomputes, 1);
 	}
 
 	TEST_F(PlayerDataTrainingTest, TheRedDotsKeptRowListFollowsEveryEditOfTheRowsItReads)

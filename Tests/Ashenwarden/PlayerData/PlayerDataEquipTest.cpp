@@ -148,7 +148,14 @@ namespace
 		EXPECT_FALSE(PlayerData->Weapon_IsUpgradeable(1031, 1));
 		EXPECT_FALSE(PlayerData->Weapon_Upgrade(1031, 1));
 		EXPECT_FALSE(PlayerData->Weapon_IsUpgradeable(999, 1));
-		EXPECT_FALSE(PlayerData->Weapon_IsUpgradeable(1001, 0));
+		EXPECT_FALSE(PlayerData->Weapon_IsUpgradeable(1001, -1));
+		// No merge at all passes the holdings test, but a grant that leaves no copy merges nothing.
+		Own(EEquipType::Weapon, 1001, 1, 0, 4);
+		EXPECT_TRUE(PlayerData->Weapon_IsUpgradeable(1001, 0));
+		EXPECT_FALSE(PlayerData->Weapon_Upgrade(1001, 0));
+		EXPECT_EQ(PlayerData->Common_GetCount(EEquipType::Weapon, 1001), 4);
+		EXPECT_EQ(PlayerData->Common_GetCount(EEquipType::Weapon, 1002), 0);
+		EXPECT_FALSE(Batch().LevelUpWeapons.Contains(1001));
 		EXPECT_FALSE(PlayerData->Belt_UpgradeAll(1001));
 		EXPECT_FALSE(PlayerData->Belt_UpgradeAll(13001));
 		EXPECT_FALSE(PlayerData->Accessory_UpgradeAll(11001));

@@ -3,9 +3,12 @@
 // and the daily-reset path. Requests wait in the holding proxy until the test answers them; each
 // request's body tells the kills and seconds it carried.
 #include "PlayerDataTestFixture.h"
+#include "PlayerDataStatusFakes.h"
 
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/Core/QVGameServices.h"
+#include "Ashenwarden/Core/QVRecordServices.h"
+#include "Ashenwarden/Game/QVLiveRecordServices.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Server/ServerServices.h"
 
@@ -148,6 +151,33 @@ namespace
 		EXPECT_FLOAT_EQ(PlayerData->NextIdleSyncTime_, 180.0f);
 		EXPECT_FLOAT_EQ(PlayerData->LastIdleSyncSendTime_, 0.0f);
 		EXPECT_EQ(PlayerData->GetIdleSyncSendCount(), 1);
+	}
+
+	TEST_F(PlayerDataIdleSyncTest, TheCountdownSyncCarriesTheHerosStatusSnapshot)
+	{
+		FScopedRecordServices Live{GetLiveRecordServices()};
+		const TArray<const TCHAR*> StatusKeys = {TEXT("stats"), TEXT("stats2"), TEXT("stats3"), TEXT("stats4"), TEXT("mm")};
+
+		// Without a hero's status held, the batch keeps no snapshot and the body carries none.
+		PlayerData->Process(180.0f, false);
+		ASSERT_EQ(Held->Sent.Num(), 1);
+		for (const TCHAR* Key : StatusKeys)
+		{
+			EXPECT_FALSE(SentBody(0)->HasField(Key)) << Key;
+		}
+		ASSERT_TRUE(Held->Answer(TEXT("{\"errors\": 0}")));
+
+		// With the hero's status held, the next countdown sync carries the player's figures.
+		PlayerData->CharacterStatus_ = NewObject<UFakeCharacterStatus>();
+		PlayerData->Process(180.0f, false);
+		ASSERT_EQ(Held->Sent.Num(), 2);
+		const TSharedPtr<FJsonObject> Body = SentBody(1);
+		ASSERT_TRUE(Body);
+		for (const TCHAR* Key : StatusKeys)
+		{
+			EXPECT_TRUE(Body->HasField(Key)) << Key;
+		}
+		EXPECT_TRUE(Body->GetStringField(TEXT("stats3")).EndsWith(TEXT(",0.80,1.20"))) << Body->GetStringField(TEXT("stats3")).GetStd();
 	}
 
 	TEST_F(PlayerDataIdleSyncTest, ARunOutCountdownRetriesEveryFrameUntilTheQueueFrees)

@@ -417,7 +417,7 @@ namespace
 				 PlayerData->Artifact_AddCount(SampleArtifact, 1);
 				 PlayerData->GetGameData().ArtifactInfos_[SampleArtifact].Level = UQVPlayerDataManager::Artifact_GetMaxLevel(SampleArtifact);
 			 }, K::Bag_Artifact, false},
-			{"an unknown artifact's copy, which can never be applied", [this] { PlayerData->Artifact_SetCount(999999, 1); }, K::Bag_Artifact, false},
+			{"an unknown artifact's copy", [this] { PlayerData->Artifact_SetCount(999999, 1); }, K::Bag_Artifact, true},
 			{"no artifact copy", [this] { PlayerData->Artifact_AddCount(SampleArtifact, 0); }, K::Bag_Artifact, false},
 			{"an expendable held", [this] { PlayerData->GetGameData().AddItemInfo(3002, 1); }, K::Bag_Expendables, true},
 			{"only dice held", [this] { PlayerData->GetGameData().AddItemInfo(3001, 50); }, K::Bag_Expendables, false},

@@ -127,6 +127,9 @@ namespace
 		{
 			EXPECT_EQ(Server->GameData_.PlayerInfo_.Money.GetMoney(Kind), ServerMoney.GetMoney(Kind));
 		}
+		// The server manager's money mirror follows the adds and sets, not the subtractions and spends.
+		EXPECT_EQ(Server->TestServerMoney_.GetMoney(EMoneyKind::GOLD), QVUnitCount(10));
+		EXPECT_EQ(Server->TestServerMoney_.GetMoney(EMoneyKind::SAPPHIRE), QVUnitCount(7));
 	}
 
 	TEST_F(PlayerDataTest, ExperienceGoesToTheLevelNotToMoney)

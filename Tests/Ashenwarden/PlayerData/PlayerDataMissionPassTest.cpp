@@ -75,7 +75,7 @@ namespace
 		EXPECT_TRUE(Info().PointSoul_Free_MissionStates.IsEmpty());
 	}
 
-	TEST_F(MissionPassTest, AReachedPaidStepCompletesOnlyWhileItsPassIsHeld)
+	TEST_F(MissionPassTest, TheProgressStepAdvancesOnlyTheFreeTrack)
 	{
 		PlayerData->GetGameData().PlayerInfo_.Money.Level = 60;
 		PlayerData->GetGameData().ContentInfo_.TodayMonsterKill = 500;
@@ -90,9 +90,9 @@ namespace
 		};
 		const FCase Cases[] = {
 			{"battle pass not held", EMoneyKind::BATTLE_PASS, 0, EMissionKind::Battle_NeedPass, 2001, EMissionState::ING},
-			{"battle pass held", EMoneyKind::BATTLE_PASS, 1, EMissionKind::Battle_NeedPass, 2001, EMissionState::Complete},
+			{"battle pass held", EMoneyKind::BATTLE_PASS, 1, EMissionKind::Battle_NeedPass, 2001, EMissionState::ING},
 			{"level pass below the step", EMoneyKind::LEVEL_PASS, 1, EMissionKind::Level_NeedPass, 3006, EMissionState::ING},
-			{"level pass at the step", EMoneyKind::LEVEL_PASS, 2, EMissionKind::Level_NeedPass, 3006, EMissionState::Complete},
+			{"level pass at the step", EMoneyKind::LEVEL_PASS, 2, EMissionKind::Level_NeedPass, 3006, EMissionState::ING},
 			{"level pass held, goal not reached", EMoneyKind::LEVEL_PASS, 9, EMissionKind::Level_NeedPass, 3007, EMissionState::ING},
 		};
 		for (const FCase& Case : Cases)
@@ -105,6 +105,8 @@ namespace
 			PlayerData->MissionPasses_Process();
 			EXPECT_EQ(State(Case.Paid, Case.Id), Case.Expected);
 		}
+		// The free twin of the reached battle step completes.
+		EXPECT_EQ(State(EMissionKind::Battle, 2001), EMissionState::Complete);
 		// A paid step claimed already is left as it is.
 		Info().Battle_Paid_MissionStates.Add(2001, EMissionState::Finish);
 		PlayerData->MissionPasses_Process();

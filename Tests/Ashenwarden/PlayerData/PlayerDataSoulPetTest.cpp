@@ -1,6 +1,8 @@
 // Pets (chances, rolled levels with a predicted draw, awakening, stats, the gate and the batch) and
 // souls (the equip-cost budget, slots, stats).
 #include "PlayerDataGrowthFixture.h"
+#include "PlayerDataRowOverride.h"
+#include "Ashenwarden/Table/PetsTable.h"
 
 #include <random>
 
@@ -99,6 +101,17 @@ namespace
 			EXPECT_EQ(UQVMathUtil::GetGeneratorDrawCount(), Draws + 2);
 			EXPECT_EQ(PlayerData->Pet_GetLevel(RolledPet), Before + (bSucceeds ? 1 : 0));
 		}
+	}
+
+	TEST_F(PlayerDataSoulPetTest, OnlyARandomLevelUpOfOneRolls)
+	{
+		TScopedRowOverride<FPetInfoRow> Row(UTableManager::_Instance->PetInfo_Find(RolledPet));
+		(*Row).RandomLevelUp = 2;
+		Pet(RolledPet, 150, 1);
+		const uint64 Draws = UQVMathUtil::GetGeneratorDrawCount();
+		EXPECT_EQ(PlayerData->Pet_AddLevel(RolledPet, 3, false), 0);
+		EXPECT_EQ(UQVMathUtil::GetGeneratorDrawCount(), Draws);
+		EXPECT_EQ(PlayerData->Pet_GetLevel(RolledPet), 153);
 	}
 
 	TEST_F(PlayerDataSoulPetTest, RefusalsOfTheLevelUp)

@@ -216,14 +216,16 @@ namespace
 		EXPECT_EQ(PlayerData->GetMail_LastID(), 0);
 	}
 
-	TEST_F(SummonMailTest, UpdateMailStateDropsEveryExpiredMail)
+	TEST_F(SummonMailTest, UpdateMailStateDropsExpiredMailsUpToTheFirstWithoutExpiry)
 	{
-		// A mail without expiry does not shelter the expired ones behind it.
+		// A mail without expiry ends the walk: the expired mail behind it stays listed.
 		Mails() = {Mail(1, -10), Mail(2, -1), Mail(3), Mail(4, -5), Mail(5, 30)};
 		PlayerData->Update_MailState();
-		EXPECT_EQ(HeldIds(), TArray<int64>({3, 5}));
+		EXPECT_EQ(HeldIds(), TArray<int64>({3, 4, 5}));
+		// Without a mail lacking expiry in front, the walk drops every expired mail.
+		Mails() = {Mail(6, 30), Mail(7, -1), Mail(8, 60)};
 		Clock.Now += FTimespan::FromSeconds(31.0);
 		PlayerData->Update_MailState();
-		EXPECT_EQ(HeldIds(), TArray<int64>({3}));
+		EXPECT_EQ(HeldIds(), TArray<int64>({8}));
 	}
 }

@@ -116,6 +116,18 @@ public:
 	{
 		Events.Add(FAnalyticsGA4Event{Name, MoveTemp(Params)});
 	}
+	void AddEquipLevelInMinute(const FString& Equipment, const FString& Reason, int32 Level) override
+	{
+		EquipLevels.Add(FString::Printf(TEXT("%s %s %d"), *Equipment, *Reason, Level));
+	}
+	void AddEnhanceLevelInMinute(EEnhanceLevel Kind, const FString& Reason, int32 Level) override
+	{
+		EnhanceLevels.Add(FString::Printf(TEXT("%d %s %d"), int32(Kind), *Reason, Level));
+	}
+	// The equipment levels reported, as "equipment reason level", and the trained stats, as
+	// "stat reason level".
+	TArray<FString> EquipLevels;
+	TArray<FString> EnhanceLevels;
 	const TArray<FAnalyticsMoneyEntry>& GetEarnedInMinute() const { return Earned; }
 	const TArray<FAnalyticsMoneyEntry>& GetSpentInMinute() const { return Spent; }
 	int32 GetMinutesRecorded() const { return Minutes; }

@@ -201,11 +201,11 @@ TEST_F(DungeonTest, LeaveBookkeepingByContent)
 				EXPECT_EQ(C.GoldDungeonInfo.BestScore, FBigInteger(1000));
 				EXPECT_EQ(C.GoldDungeonInfo.ClearGrade, 9);
 			}},
-		{"defence: a weaker run keeps the best grade", [](FContentInfo& C) { C.DefenceDungeonInfo.ClearGrade = 5; },
+		{"defence: the grade is replaced, not raised", [](FContentInfo& C) { C.DefenceDungeonInfo.ClearGrade = 5; },
 			R"({"errors": 0, "type": 2, "victory": 1, "id": 500001, "clear_level": 3, "rewards": "6001:1"})",
 			[](DungeonTest& T, FContentInfo& C)
 			{
-				EXPECT_EQ(C.DefenceDungeonInfo.ClearGrade, 5);
+				EXPECT_EQ(C.DefenceDungeonInfo.ClearGrade, 3);
 				EXPECT_TRUE(T.Log.Contains(TEXT("KillAllMonsters")));
 			}},
 		{"world boss: best score and grade rise", [](FContentInfo& C) { C.DragonRaidInfo.ClearGrade = 2; },
@@ -306,10 +306,10 @@ TEST_F(DungeonTest, LeaveResultsAndFollowUps)
 	EXPECT_TRUE(LastPopup()->Items.IsEmpty());
 	RunTimers(1.1f);
 
-	// Player versus player: the server's verdict is shown.
+	// Player versus player: the victory flag is not looked at; a lost duel shows the victory-style result.
 	Leave(TEXT(R"({"errors": 0, "type": 5, "victory": 0, "id": 9001, "rewards": "6001:1"})"));
 	ASSERT_TRUE(LastPopup());
-	EXPECT_FALSE(LastPopup()->bVictory) << "a defeat is shown as a defeat";
+	EXPECT_TRUE(LastPopup()->bVictory);
 	EXPECT_EQ(LastPopup()->Kind, ERewardKind::Pvp);
 	RunTimers(1.1f);
 

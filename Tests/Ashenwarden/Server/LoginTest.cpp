@@ -157,9 +157,11 @@ TEST_F(LoginTest, LoginAndRefreshLoadTheRecordOnZeroAnd1010Only)
 	// Outside the login mode only the record is loaded; the refresh never hands on a result.
 	Mode.bLoginMode = false;
 	Server->PushAnswer(Answer(1010, R"({"session_id": "refreshed"})"));
-	ServerMgr->send_RefreshPlayerInfo(FServerResponseDelegate());
+	int32 RefreshCalls = 0;
+	ServerMgr->send_RefreshPlayerInfo(FServerResponseDelegate::CreateLambda([&](int32, const TSharedPtr<FJsonObject>&) { ++RefreshCalls; }));
 	ASSERT_TRUE(WaitForRequests(++Count));
 	EXPECT_EQ(Proxy()->SessionID_, TEXT("refreshed"));
+	EXPECT_EQ(RefreshCalls, 0) << "the refresh answer never calls its caller back";
 	Server->PushAnswer(Answer(0, R"({"session_id": "ignored"})"));
 	ServerMgr->send_Login();
 	ASSERT_TRUE(WaitForRequests(++Count));
@@ -193,7 +195,7 @@ TEST_F(LoginTest, WhatWasGatheredBeforeTheFirstLoginIsDroppedAndABatchOfASession
 	Client->MarkAsGarbage();
 }
 
-TEST_F(LoginTest, AccountCreationShowsTheReturnedCodesTextAndLogsInAgainOnSuccess)
+TEST_F(LoginTest, AccountCreationShowsTheCode100TextAndLogsInAgainOnSuccess)
 {
 	NetErrorTexts.Add(100, TEXT("code 100"));
 	NetErrorTexts.Add(3002, TEXT("nickname taken"));
@@ -205,8 +207,10 @@ TEST_F(LoginTest, AccountCreationShowsTheReturnedCodesTextAndLogsInAgainOnSucces
 	Server->PushAnswer(Answer(3002));
 	ServerMgr->send_CreateAccount(TEXT("Taken"));
 	ASSERT_TRUE(WaitForRequests(1));
-	ASSERT_GE(UI->GetToasts().Num(), 1);
-	EXPECT_EQ(UI->GetToasts().Last().Text, TEXT("nickname taken"));
+	// The proxy shows the returned code's text; the handler then shows the text of code 100.
+	ASSERT_GE(UI->GetToasts().Num(), 2);
+	EXPECT_EQ(UI->GetToasts()[UI->GetToasts().Num() - 2].Text, TEXT("nickname taken"));
+	EXPECT_EQ(UI->GetToasts().Last().Text, TEXT("code 100"));
 	ASSERT_EQ(Mode.States.Num(), 1);
 	EXPECT_EQ(Mode.States[0].Key, IQVBattleStageServices::LoginState_CreateNickName);
 	EXPECT_TRUE(Mode.States[0].Value);

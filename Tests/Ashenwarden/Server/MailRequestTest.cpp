@@ -220,26 +220,28 @@ namespace
 		EXPECT_EQ(Proxy->Sent.Num(), Sent);
 	}
 
-	TEST_F(MailTest, DeveloperRequestsNeedTheSettingAndResetOnlyWhatTheServerReset)
+	TEST_F(MailTest, DeveloperRequestsNeedTheSettingAndEmptyThePeriodBeforeSending)
 	{
+		Record().Store_SetBuyCounts(EDateKind::Month, 20404, 1);
 		Server->send_CheatResetDay(EDateKind::Month, Counting());
 		Server->send_CheatFullSet(Counting());
 		Server->send_CopyCharacter(5);
 		EXPECT_EQ(Proxy->Sent.Num(), 0) << "without the developer setting";
+		EXPECT_EQ(Record().Store_GetBuyCounts(EDateKind::Month, 20404), 1) << "nothing sent, nothing emptied";
 
 		AllowDeveloperRequests(true);
-		Record().Store_SetBuyCounts(EDateKind::Month, 20404, 1);
 		Server->send_CheatResetDay(EDateKind::None, Counting());
 		Server->send_CheatResetDay(EDateKind::MaxCount, Counting());
 		EXPECT_EQ(Proxy->Sent.Num(), 0);
+		EXPECT_EQ(Record().Store_GetBuyCounts(EDateKind::Month, 20404), 1);
 
+		// The month's counts are emptied at once, even when the server later refuses.
 		Server->send_CheatResetDay(EDateKind::Month, Counting());
 		ASSERT_EQ(Proxy->Sent.Num(), 1);
-		EXPECT_EQ(Record().Store_GetBuyCounts(EDateKind::Month, 20404), 1) << "nothing emptied before the answer";
-		Server->resp_CheatResetDay(701, nullptr, Counting(), EDateKind::Month);
-		EXPECT_EQ(Record().Store_GetBuyCounts(EDateKind::Month, 20404), 1) << "a refusal keeps the counters";
-		Server->resp_CheatResetDay(0, Json(TEXT("{}")), Counting(), EDateKind::Month);
 		EXPECT_EQ(Record().Store_GetBuyCounts(EDateKind::Month, 20404), 0);
-		EXPECT_EQ(Calls, 2);
+		Record().Store_SetBuyCounts(EDateKind::Month, 20404, 1);
+		Server->resp_CheatResetDay(701, nullptr, Counting(), EDateKind::Month);
+		EXPECT_EQ(Record().Store_GetBuyCounts(EDateKind::Month, 20404), 1) << "the answer changes nothing";
+		EXPECT_EQ(Calls, 1);
 	}
 }

@@ -144,9 +144,8 @@ TEST_F(FItemTablesTest, RecipesNeedAResultAndAreLeftOutWhenDisabled)
 	ASSERT_NE(Unnamed, nullptr);
 	EXPECT_EQ(Unnamed->CraftKind, ECraftKind::None);
 	EXPECT_EQ(Unnamed->MakingNeedItems, (TArray<FUpgradeNeedItem>{{1, 2}}));
-	EXPECT_TRUE(Report.Mentions(TEXT("ResultItems")));
-	EXPECT_TRUE(Report.Mentions(TEXT("Forge")));
-	EXPECT_TRUE(Report.Mentions(TEXT("MakingNeedItems")));
+	// Disabled rows and rows without a result are left out without a message.
+	EXPECT_FALSE(Report.HasProblems()) << (Report.Errors.IsEmpty() ? FString() : Report.Errors[0]).GetStd();
 }
 
 TEST_F(FItemTablesTest, EquipmentRowsReadTheirFamilysColumnsAndWidths)
@@ -206,10 +205,15 @@ TEST_F(FItemTablesTest, EquipmentRowsReadTheirFamilysColumnsAndWidths)
 
 TEST_F(FItemTablesTest, WingsReadTheirEffectColumnsInOrder)
 {
+	FTableImportReport Report;
 	UWingInfosTable* Table = Import<UWingInfosTable>(R"(
 		{"nID": 14001, "szUpgradeNeedItems": "3001#10#3002", "szSpritePath": "/Game/s", "szWingMeshPath": "/Game/m",
+		 "szEffectDataAsssetPath01": "/Game/e1", "szEffectDataAsssetPath02": "", "szEffectDataAsssetPath03": "/Game/e3", "nEquip_AttackPower": 5, "nAnyAttrSort": 3},
+		{"nID": 14001, "szUpgradeNeedItems": "3001#10#3002", "szSpritePath": "/Game/s", "szWingMeshPath": "/Game/m",
 		 "szEffectDataAsssetPath01": "/Game/e1", "szEffectDataAsssetPath02": "", "szEffectDataAsssetPath03": "/Game/e3", "nEquip_AttackPower": 5, "nAnyAttrSort": 3}
-	)");
+	)", &Report);
+	// An unpaired material and a repeated id: the wings table reports nothing.
+	EXPECT_FALSE(Report.HasProblems()) << (Report.Warnings.IsEmpty() ? FString() : Report.Warnings[0]).GetStd();
 	const FWingInfoRow* Row = RowOf<FWingInfoRow>(Table, 14001);
 	ASSERT_NE(Row, nullptr);
 	EXPECT_EQ(Row->EffectDataAssetList, (TArray<FString>{TEXT("/Game/e1"), TEXT("/Game/e3")}));
@@ -243,8 +247,8 @@ TEST_F(FItemTablesTest, NumberedStatsOfRunesTreasuresAndArtifacts)
 	EXPECT_TRUE(Three->Stats.Contains(ERuneStat::Max));
 	EXPECT_EQ(Three->Grade, 0);
 	EXPECT_EQ(RowOf<FRuneInfoRow>(Runes, 4)->Stats.Num(), 0);
-	EXPECT_TRUE(Report.Mentions(TEXT("Strength")));
-	EXPECT_TRUE(Report.Mentions(TEXT("szType01")));
+	// An unknown stat name is dropped without a word.
+	EXPECT_FALSE(Report.HasProblems()) << (Report.Warnings.IsEmpty() ? FString() : Report.Warnings[0]).GetStd();
 
 	UTreasuresInfoTable* Treasures = Import<UTreasuresInfoTable>(R"(
 		{"nID": 50201, "Category": "TreasureNecklace", "Grade": 2, "Equip_Value01": 120, "Equip_Stat01": "HP_P", "Equip_Value02": 0,
@@ -291,5 +295,5 @@ TEST_F(FItemTablesTest, BootiesKeepEveryDigitOfTheirNeedCount)
 	EXPECT_EQ(Named->Stat, EBootyStat::None);
 	EXPECT_EQ(Named->NeedCount, FBigInteger("1500"));
 	EXPECT_TRUE(RowOf<FBootyInfoRow>(Table, 60004)->NeedCount.isZero());
-	EXPECT_TRUE(Report.Mentions(TEXT("negative")));
+	EXPECT_FALSE(Report.HasProblems()) << "the booties table reports nothing";
 }

@@ -66,13 +66,8 @@ TEST_F(FShopTablesTest, SummonOffersAndChancesAreReadAsWeighed)
 	EXPECT_EQ(Chances->GetSummonChances(ESummonChanceExpState(6)), nullptr);
 	EXPECT_TRUE(Chances->GetSoulTables().Contains(2));
 	EXPECT_EQ(Chances->GetNumRows(), 6);
-	// Unknown families are dropped; rows without chances, negative chances, sums other than 100 and
-	// families with gaps are reported.
-	EXPECT_TRUE(Report.Mentions(TEXT("Armor")));
-	EXPECT_TRUE(Report.Mentions(TEXT("no grade has a chance")));
-	EXPECT_TRUE(Report.Mentions(TEXT("negative")));
-	EXPECT_TRUE(Report.Mentions(TEXT("not 100")));
-	EXPECT_TRUE(Report.Mentions(TEXT("no level 1")));
+	// Unknown families are dropped without a word; nothing is reported.
+	EXPECT_FALSE(Report.HasProblems()) << (Report.Errors.IsEmpty() ? FString() : Report.Errors[0]).GetStd();
 
 	// Picking a grade weighs each by its chance and never loops on a row without any.
 	struct FPick
@@ -108,7 +103,7 @@ TEST_F(FShopTablesTest, RoulettePrizesAndChestAndDropWeights)
 	EXPECT_EQ(Roulette->GetResult(6), nullptr);
 	EXPECT_EQ(Roulette->GetResult(0), nullptr);
 	EXPECT_EQ(Roulette->GetResults().begin()->Key, 5);
-	EXPECT_TRUE(Report.Mentions(TEXT("Result")));
+	EXPECT_FALSE(Report.HasProblems()) << "the roulette table reports nothing";
 	Roulette->InitLoad();
 	EXPECT_EQ(Roulette->FindID(6001, 100), 0);
 
@@ -135,7 +130,9 @@ TEST_F(FShopTablesTest, RoulettePrizesAndChestAndDropWeights)
 	EXPECT_EQ(Chest->PickEntry(1000)->Kind, ETreasureChestKind::SAPPHIRE);
 	const FTreasureChestChanceRow* Zero = static_cast<const FTreasureChestChanceRow*>(Chests->Find(3072));
 	EXPECT_EQ(Zero->PickEntry(0), nullptr);
-	EXPECT_TRUE(Report.Mentions(TEXT("chest 3072")));
+	EXPECT_FALSE(Report.Mentions(TEXT("chest 3072"))) << "the chest table reports nothing";
+	EXPECT_FALSE(Report.Mentions(TEXT("Chance02")));
+	EXPECT_FALSE(Report.Mentions(TEXT("Kind_Param03")));
 
 	UDropItemsTable* Drops = Import<UDropItemsTable>(R"(
 		{"nID": 1, "szDataName": "0.25", "nItemID_01": 6002, "nDropWeight_01": 10, "nMinCount_01": 1, "nMaxCount_01": 5,
@@ -162,7 +159,7 @@ TEST_F(FShopTablesTest, RoulettePrizesAndChestAndDropWeights)
 	EXPECT_EQ(Negative->DropItemDataList[0].DropWeight, 0);
 	EXPECT_EQ(Negative->TotalDropWeight, 0);
 	EXPECT_EQ(Negative->PickEntry(0), nullptr);
-	EXPECT_TRUE(Report.Mentions(TEXT("add up to 0")));
+	EXPECT_FALSE(Report.Mentions(TEXT("add up to 0"))) << "the drop table reports nothing";
 }
 
 TEST_F(FShopTablesTest, ProductRowsReadPricesItemsAndTexts)
@@ -200,8 +197,9 @@ TEST_F(FShopTablesTest, ProductRowsReadPricesItemsAndTexts)
 	ASSERT_EQ(Table->GetTableList().Num(), 3);
 	EXPECT_TRUE(Report.Mentions(TEXT("OfferID")));
 	EXPECT_TRUE(Report.Mentions(TEXT("has no count")));
-	// Without an items table the products cannot be checked.
-	EXPECT_TRUE(Report.Mentions(TEXT("cannot be loaded")));
+	// Without an items table the products cannot be checked; the check itself issues no message.
+	EXPECT_FALSE(Report.Mentions(TEXT("cannot be loaded")));
+	EXPECT_TRUE(Report.Mentions(TEXT("data check")));
 }
 
 TEST_F(FShopTablesTest, AProductIdBeyondTheIntegerRangeKeepsItsDigitsAsNameKey)
@@ -295,6 +293,11 @@ TEST_F(FShopTablesTest, LimitedTimeOffersAreGeneratedUpToTheirCeilings)
 	Table->FindMore(Out, 1012, 1012);
 	Table->FindMore(Out, 0, 424242);
 	EXPECT_EQ(Out.Num(), 0);
+
+	// A new import's start empties the kind lists and keeps the map by id.
+	Table->InitLoad();
+	EXPECT_EQ(Table->GetKindAll(ELimitedTimeProductKind::StoryStage).Num(), 0);
+	EXPECT_NE(Table->FindRow(1001), nullptr);
 
 	struct FCase
 	{

@@ -116,12 +116,16 @@ namespace
 		EXPECT_EQ(Steps->GetArray_AddAbility(7)[0]->GetGroupIndex(), 2);
 		EXPECT_EQ(Steps->GetTabCursor_AddAbility(), 2);
 
-		// The line one past the open count is never created in the record.
+		// Line A / 10 + 1 is open although the count is A / 10 + 1; the line after it is never
+		// created in the record.
 		UData_AddAbility* Beyond = NewObject<UData_AddAbility>(Steps);
-		Beyond->SetData(0, 2, EAddAbilityType::Advancement);
+		Beyond->SetData(0, 3, EAddAbilityType::Advancement);
 		EXPECT_FALSE(Beyond->IsAwake());
 		const FAddAbilityGroups& Stored = PlayerData->GetGameData().AdvancementFAddAbilityGroups_;
 		EXPECT_LE(Stored.AddAbilityGroups.IsValidIndex(0) ? Stored.AddAbilityGroups[0].AddAbilities.Num() : 0, 2);
+		UData_AddAbility* Extra = NewObject<UData_AddAbility>(Steps);
+		Extra->SetData(0, 2, EAddAbilityType::Advancement);
+		EXPECT_TRUE(Extra->IsAwake());
 		UData_AddAbility* NoSet = NewObject<UData_AddAbility>(Steps);
 		NoSet->SetData(0, 0, EAddAbilityType::None);
 		EXPECT_FALSE(NoSet->IsAwake()) << "a record of no set";
