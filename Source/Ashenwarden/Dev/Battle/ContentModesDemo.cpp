@@ -251,7 +251,7 @@ AwContentModesDemo::FContentRunResult AwContentModesDemo::RunContent(
 const TCHAR* const AwContentModesDemo::ReachHelp = TEXT(
 	"qv.Dev.Reach <gold|worldboss> [runs, 5] [past]: plays the runs one after another as qv.Dev.Content does (a ticket topped up on both sides "
 	"when none is held), each run's claim beside the reach the in-process offline server holds it to, then the mean and luckiest claims, the "
-	"reach over the mean and the refusals; with past, each leave claims one more than the reach");
+	"reach over the mean, the refusals and the reach's hit, hits and each hit's outcomes; with past, each leave claims one more than the reach");
 
 namespace
 {
@@ -317,6 +317,14 @@ void AwContentModesDemo::ReachCommand(const TArray<FString>& Args, TFunction<voi
 	{
 		return;
 	}
+	const FOfflineDamageReach Now = FOfflineDamageReach::OfStage(*ServerData, *Tables, StageID, Type);
+	FString Odds;
+	for (const FOfflineDamageReach::FOutcome& Outcome : Now.Outcomes)
+	{
+		Odds += FString::Printf(TEXT("%s%.4g at x%.4g"), Odds.IsEmpty() ? TEXT("") : TEXT(", "), Outcome.Chance, Outcome.Multiplier);
+	}
+	Report(FString::Printf(TEXT("the reach: %s a hit, %.0f hits of %.1f weights, each hit's outcomes %s"), *FBigInteger(Now.PerHit).ToString(), Now.Hits,
+		Now.WeightedHits, *Odds));
 	const double Mean = AsDouble(Sum) / double(Played);
 	Report(FString::Printf(TEXT("%d runs: mean claim %.0f, luckiest %s; the reach %s is %.2f times the mean, the luckiest %.4f of it; %d refused"), Played, Mean,
 		*Luckiest.ToString(), *Reach.ToString(), Mean > 0.0 ? AsDouble(Reach) / Mean : 0.0, Reach > FBigInteger(0) ? AsDouble(Luckiest) / AsDouble(Reach) : 0.0,

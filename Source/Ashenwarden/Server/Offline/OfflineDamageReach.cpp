@@ -526,13 +526,13 @@ FOfflineDamageReach FOfflineDamageReach::Of(UQVPlayerDataManager& Manager, const
 	const double CriticalChance = Land * Chance(Manager.Calcul_CriticalChance());
 	const double FatalChance = CriticalChance * Chance(Manager.Calcul_FatalChance());
 	const double SuperChance = FatalChance * Chance(Manager.Calcul_SuperCriticalChance());
-	const TArray<FOutcome> Outcomes = {
+	Out.Outcomes = {
 		{Land - CriticalChance, 1.0},
 		{CriticalChance - FatalChance, Critical},
 		{FatalChance - SuperChance, Critical * Fatal},
 		{SuperChance, Critical * Fatal * Super},
 	};
-	const double Lucky = LuckySum(Hits.Classes, Outcomes, 1.0 / OneRunIn);
+	const double Lucky = LuckySum(Hits.Classes, Out.Outcomes, 1.0 / OneRunIn);
 	Out.CriticalFactor = Out.WeightedHits > 0.0 ? Lucky / Out.WeightedHits : 1.0;
 	Out.Damage = FBigInteger(Out.PerHit * (Out.WeightedHits * Out.CriticalFactor * Margin));
 	return Out;

@@ -32,6 +32,13 @@ struct FOfflineDamageReach
 	// The odds against an honest run landing more critical hits of a kind than the reach allows.
 	static constexpr double OneRunIn = 1e6;
 
+	// What one hit that is rolled comes to: a Chance of making Multiplier times its weight (the
+	// chances add up to at most 1; the rest makes nothing).
+	struct FOutcome
+	{
+		double Chance = 0.0;
+		double Multiplier = 0.0;
+	};
 	// One hit of weight 1 without its critical kinds.
 	QVUnitInt PerHit;
 	// The run's hits, and their sum of weights (each weighted by its share of the hero's attack).
@@ -39,6 +46,8 @@ struct FOfflineDamageReach
 	double WeightedHits = 0.0;
 	// What of the weighted hits lands, with what the criticals add, at most, over the weighted hits.
 	double CriticalFactor = 1.0;
+	// Each hit's outcomes at the record's odds: plain, critical, fatal and super-critical.
+	TArray<FOutcome> Outcomes;
 	// PerHit x WeightedHits x CriticalFactor x Margin.
 	FBigInteger Damage;
 
@@ -61,13 +70,6 @@ struct FOfflineDamageReach
 	{
 		double Count = 0.0;
 		double Weight = 0.0;
-	};
-	// What one hit that is rolled comes to: a Chance of making Multiplier times its weight (the
-	// chances add up to at most 1; the rest makes nothing).
-	struct FOutcome
-	{
-		double Chance = 0.0;
-		double Multiplier = 0.0;
 	};
 	// The most the hits add up to, each hit rolling its outcome on its own, but for odds of at most
 	// Odds of more; never below the sum the chances give on average, nor above every hit making
