@@ -102,6 +102,13 @@ public:
 	// How many leaves have had their answer (one that decided Victory or Defeat): a leave whose
 	// answer came is answered even when the state moved on in the same frame.
 	int32 GetLeaveAnswerCount() const { return LeaveAnswerCount_; }
+	// How long a refused leave's run stays on its refusal before the story goes on (as a content
+	// result closes after a second).
+	static constexpr float RefusedLeaveReturnSeconds = 1.0f;
+	// What the last leave sent as its damage, and the result code its answer came with (0 before
+	// any answer; not 0: the server refused the leave).
+	const FBigInteger& GetLastLeaveDamage() const { return LastLeaveDamage_; }
+	int32 GetLastLeaveResult() const { return LastLeaveResult_; }
 	// The stage the running run started on (0 before the first start).
 	int32 GetRunStageID() const { return RunStageID_; }
 
@@ -199,6 +206,8 @@ protected:
 	// Makes the stage current; when it is played in this level and the run did not restart with
 	// it, restarts the run here. False when the stage manager refused it.
 	bool MoveToStage(int32 StageID, bool bForce);
+	// After a refused leave: back to the story stage last played.
+	void ReturnToStoryAfterRefusal();
 	static void ResetHero(AQVCharacter& Hero);
 	void OnHitFxSystemFinished(UFXSystemComponent* Component);
 	void PSystemFinish_Niagara(UNiagaraComponent* PSystem);
@@ -216,6 +225,8 @@ protected:
 	FTimerHandle TimerHandle_;
 	EBattleGameState GameState_ = EBattleGameState::Waiting;
 	FTimerHandle PlayStartHandler_;
+	FTimerHandle RefusalReturnHandle_;
+	int32 RefusedRunSerial_ = -1;
 	float PlayTime_ = 0.0f;
 	float StartPlayTime_ = 0.0f;
 	float StageStartTime_ = 0.0f;
@@ -236,4 +247,6 @@ protected:
 	int32 LeaveRunSerial_ = -1;
 	int32 RunStageID_ = 0;
 	EBattleGameState LastLeaveAnswer_ = EBattleGameState::Waiting;
+	FBigInteger LastLeaveDamage_;
+	int32 LastLeaveResult_ = 0;
 };

@@ -3,12 +3,15 @@
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/BattleGameModeHost.h"
 #include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Service/Service_AnalyticsMgr.h"
 #include "Ashenwarden/Table/ItemEnums.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Engine/Framework/World.h"
 #include "Engine/Json/JsonObject.h"
 #include "Engine/Json/JsonValue.h"
 
@@ -34,6 +37,7 @@ void ABattleGameMode::SendDungeonLeave(int32 StageID, int32 Victory, const FBigI
 	SetBattleGameState(EBattleGameState::ResWait);
 	++LeaveCount_;
 	LeaveRunSerial_ = RunSerial_;
+	LastLeaveDamage_ = TotalDamage;
 	UE_LOG(LogAshenwarden, Display, TEXT("Battle mode: leave of stage %d sent (victory %d, total %s)"), StageID, Victory,
 		*TotalDamage.ToString());
 	if (UServerMgr* Server = UServerMgr::_Instance.Get())
@@ -64,9 +68,35 @@ void ABattleGameMode::SendDungeonLeave(int32 StageID, int32 Victory, const FBigI
 
 void ABattleGameMode::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& Answer)
 {
-	if (Result != 0 || !Answer)
+	LastLeaveResult_ = Result;
+	if (Result == 0 && !Answer)
 	{
-		UE_LOG(LogAshenwarden, Warning, TEXT("Battle mode: the leave was answered %d%s; the run waits"), Result, Answer ? TEXT("") : TEXT(" without an answer"));
+		UE_LOG(LogAshenwarden, Warning, TEXT("Battle mode: the leave was answered without an answer; the run waits"));
+		return;
+	}
+	if (Result != 0)
+	{
+		// Mends a refused leave leaving the game waiting for good: a refusal is the server's last word
+		// (a failed send is resent by the request layer and never reaches here), and the request layer
+		// has shown it. The run ends as lost, and the story goes on from the stage last played.
+		UE_LOG(LogAshenwarden, Warning, TEXT("Battle mode: the leave of stage %d was refused (%d); the run ends and the story goes on"),
+			CurrentRowID(), Result);
+		LastLeaveAnswer_ = EBattleGameState::Defeat;
+		++LeaveAnswerCount_;
+		if (LeaveRunSerial_ != RunSerial_)
+		{
+			return;
+		}
+		SetBattleGameState(EBattleGameState::Defeat);
+		RefusedRunSerial_ = RunSerial_;
+		if (UWorld* World = GetWorld())
+		{
+			World->GetTimerManager().SetTimer(RefusalReturnHandle_, this, &ABattleGameMode::ReturnToStoryAfterRefusal, RefusedLeaveReturnSeconds, false);
+		}
+		else
+		{
+			ReturnToStoryAfterRefusal();
+		}
 		return;
 	}
 	// Only a number "victory" of 1 is a won run.
@@ -98,6 +128,17 @@ void ABattleGameMode::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObje
 		return;
 	}
 	SetBattleGameState(LastLeaveAnswer_);
+}
+
+void ABattleGameMode::ReturnToStoryAfterRefusal()
+{
+	// A run started since (the player entered another stage) is left to play.
+	if (RefusedRunSerial_ != RunSerial_)
+	{
+		return;
+	}
+	const FGameData* Record = UClientDataManager::GetGameData();
+	MoveToStage(Record ? Record->ContentInfo_.LastPlayStageID : 0, false);
 }
 
 void ABattleGameMode::ExitGame()

@@ -81,6 +81,8 @@ namespace AwDevCommands
 			}));
 		static FAutoConsoleCommand GContentCommand(TEXT("qv.Dev.Content"), AwContentModesDemo::ContentHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args) { AwContentModesDemo::ContentCommand(Args, [](const FString& L) { std::printf("  content: %s\n", *L); }); }));
+		static FAutoConsoleCommand GReachCommand(TEXT("qv.Dev.Reach"), AwContentModesDemo::ReachHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
+			[](const TArray<FString>& Args) { AwContentModesDemo::ReachCommand(Args, [](const FString& L) { std::printf("  reach: %s\n", *L); }); }));
 		static FAutoConsoleCommand GBattleModeCommand(TEXT("qv.Dev.BattleMode"), AwBattleModeDemo::BattleModeHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args) { AwBattleModeDemo::BattleModeCommand(Args, [](const FString& L) { std::printf("  battle: %s\n", *L); }); }));
 		static FAutoConsoleCommand GBuffCommand(TEXT("qv.Dev.Buff"), AwCharacterCoreDemo::BuffHelp, FConsoleCommandWithArgsDelegate::CreateLambda(

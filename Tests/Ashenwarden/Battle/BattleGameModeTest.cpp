@@ -566,8 +566,9 @@ TEST_F(BattleGameModeTest, TheLeaveIsSentOnceForAStageWithARowAndItsAnswerDecide
 		{0, TEXT(R"({"victory": "1"})"), EBattleGameState::Defeat, TEXT("41")},
 		{0, TEXT(R"({"total_damage": "5"})"), EBattleGameState::Defeat, TEXT("5")},
 		{0, TEXT(R"({"victory": 2})"), EBattleGameState::Defeat, TEXT("41")},
-		// An error answer changes nothing: the run waits.
-		{1, TEXT(R"({"victory": 1, "total_damage": "9"})"), EBattleGameState::ResWait, TEXT("41")},
+		// A refusal ends the run, whatever its answer holds (the story goes on a second later). No
+		// answer at all: the run waits.
+		{1, TEXT(R"({"victory": 1, "total_damage": "9"})"), EBattleGameState::Defeat, TEXT("41")},
 		{0, nullptr, EBattleGameState::ResWait, TEXT("41")},
 	};
 	int32 Sent = 0;
@@ -587,6 +588,37 @@ TEST_F(BattleGameModeTest, TheLeaveIsSentOnceForAStageWithARowAndItsAnswerDecide
 	Mode->ExitGame();
 	EXPECT_EQ(Leaves(), Sent + 1);
 	EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::ResWait);
+}
+
+TEST_F(BattleGameModeTest, ARefusedLeaveEndsTheRunAndTheStoryGoesOnFromTheStageLastPlayed)
+{
+	// The run's stage (a stage past the story played) and the story stage last played.
+	ABattleModeProbe* Mode = EnterProbe(103);
+	ASSERT_NE(Mode, nullptr);
+	FGameData* Record = UClientDataManager::GetGameData();
+	ASSERT_NE(Record, nullptr);
+	Record->ContentInfo_.LastPlayStageID = 101;
+	for (const int32 Refusal : {-1, 1})
+	{
+		SCOPED_TRACE(Refusal);
+		Stages.Row = Row(103);
+		Stages.Moves.Reset();
+		Mode->SetGameState(EBattleGameState::Playing);
+		Mode->SendDungeonLeave(103, 1, FBigInteger(12345));
+		ASSERT_EQ(Mode->GetBattleGameState(), EBattleGameState::ResWait);
+		const int32 Answers = Mode->GetLeaveAnswerCount();
+		Mode->resp_DungeonLeave(Refusal, Json(TEXT("{}")));
+		EXPECT_EQ(Mode->GetLeaveAnswerCount(), Answers + 1);
+		EXPECT_EQ(Mode->GetLastLeaveAnswer(), EBattleGameState::Defeat);
+		EXPECT_EQ(Mode->GetBattleGameState(), EBattleGameState::Defeat);
+		// The refusal stays a second on the screen, then the story goes on.
+		Harness.AdvanceSeconds(0.5);
+		EXPECT_TRUE(Stages.Moves.IsEmpty());
+		Harness.AdvanceSeconds(ABattleGameMode::RefusedLeaveReturnSeconds);
+		EXPECT_EQ(Stages.Moves, TArray<int32>({101}));
+		EXPECT_EQ(Stages.Row->ID, 101);
+		EXPECT_NE(Mode->GetBattleGameState(), EBattleGameState::ResWait);
+	}
 }
 
 TEST_F(BattleGameModeTest, OnlyAWonOccupationWarReportsTheStageClearWhenTheLeaveIsSent)

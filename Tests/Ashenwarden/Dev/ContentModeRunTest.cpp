@@ -14,8 +14,11 @@
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/Modes/ContentGameModes.h"
 #include "Ashenwarden/Dev/Battle/ContentModesDemo.h"
+#include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Game/QVRunTrace.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
+#include "Ashenwarden/Manager/ClientDataManager.h"
+#include "Ashenwarden/UI/UIManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/GoldStageInfosTable.h"
 #include "Ashenwarden/Table/StagesTable.h"
@@ -220,6 +223,32 @@ TEST_F(ContentModeRunTest, ARunWhoseLeaveCannotBeSentEndsInsteadOfWaiting)
 	AwContentMode::Leave(*Gold, 0, 1, FBigInteger(5));
 	EXPECT_EQ(Gold->GetBattleGameState(), EBattleGameState::End);
 	EXPECT_EQ(Gold->GetLeaveCount(), 0);
+}
+
+TEST_F(ContentModeRunTest, ARefusedLeaveEndsTheRunShowsTheRefusalAndTheStoryGoesOn)
+{
+	// A claim far past what a new hero deals: the server refuses the leave and pays nothing.
+	const FGameData* Record = UClientDataManager::GetGameData();
+	ASSERT_NE(Record, nullptr);
+	const int32 StoryStage = Record->ContentInfo_.LastPlayStageID;
+	const FBigInteger Claim(TEXT("1000000000000000000000000000000"));
+	const AwContentModesDemo::FContentRunResult Result =
+		AwContentModesDemo::RunContent(TEXT("gold"), 0.0f, [this](const FString& Line) { Lines.Add(Line); }, &Claim);
+	const FString Trace = Joined(Lines);
+	EXPECT_EQ(Result.ModeClass, TEXT("BP_GoldGameMode_C")) << *Trace;
+	EXPECT_EQ(Result.Leaves, 1) << *Trace;
+	EXPECT_EQ(Result.Claimed, Claim) << *Trace;
+	EXPECT_EQ(Result.LeaveResult, -1) << *Trace;
+	EXPECT_EQ(Result.Answer, EBattleGameState::Defeat) << *Trace;
+	// The story goes on where it was left.
+	EXPECT_TRUE(Result.FollowUpLevel.Equals(TEXT("stage_Forest"), ESearchCase::IgnoreCase)) << *Trace;
+	EXPECT_EQ(Result.FollowUpStage, StoryStage) << *Trace;
+	EXPECT_EQ(Record->ContentInfo_.GoldDungeonInfo.BestScore, FBigInteger()) << "nothing paid";
+	// The refusal was shown in the words of the game's message table.
+	const UUIManager* UI = UUIManager::_Instance.Get();
+	ASSERT_NE(UI, nullptr);
+	const bool bShown = UI->GetToasts().ContainsByPredicate([](const auto& Toast) { return Toast.Text == TEXT("The request failed."); });
+	EXPECT_TRUE(bShown) << *Trace;
 }
 
 TEST_F(ContentModeRunTest, AnotherContentsEnterGivesUpTheRunningRunWithoutALeave)

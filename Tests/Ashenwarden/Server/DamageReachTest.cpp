@@ -113,35 +113,46 @@ TEST_F(DamageReachTest, ATargetThatDodgesMoreThanTheHerosAccuracyLetsFewerHitsTh
 	EXPECT_EQ(Reach({1000, 0}).Damage, Open.Damage);
 }
 
-TEST_F(DamageReachTest, TheLuckAllowedIsNeverBelowWhatRunsLand)
+TEST_F(DamageReachTest, TheLuckAllowedIsNeverBelowWhatRunsLandNorEveryHeavyHitAtOnce)
 {
-	// Sums of hits of several weights, each succeeding on its own: no run of many drawn here passes
-	// the bound of one in a million, and the bound stays between the share the chance gives and all.
+	// Sums of hits of several weights, each rolling its outcome on its own: no run of many drawn here
+	// passes the bound of one in a million, and the bound stays between the mean and every hit at its
+	// heaviest outcome, far below it where the heavy outcomes are rare.
+	using FOutcome = FOfflineDamageReach::FOutcome;
 	struct FCase
 	{
 		const char* Name;
 		TArray<FOfflineDamageReach::FHitClass> Classes;
-		double Chance;
+		TArray<FOutcome> Outcomes;
 	};
+	// A grown hero's chain: always critical (x12), a fatal hit one in ten (x41), a super-critical
+	// one in fifty of those (x9).
+	const TArray<FOutcome> Chain = {{0.0, 1.0}, {0.9, 12.0}, {0.1 * 0.98, 12.0 * 41.0}, {0.1 * 0.02, 12.0 * 41.0 * 9.0}};
 	const FCase Cases[] = {
-		{"common criticals on basic attacks", {{80.0, 1.0}}, 0.3},
-		{"rare hits among a few heavy skills", {{70.0, 1.0}, {6.0, 3.0}, {96.0, 0.8}}, 0.001},
-		{"a dodge letting 30 in 100 through", {{70.0, 1.0}, {12.0, 2.5}}, 0.3},
-		{"nearly every hit", {{50.0, 1.0}}, 0.98},
+		{"common criticals on basic attacks", {{80.0, 1.0}}, {{0.7, 1.0}, {0.3, 2.0}}},
+		{"rare hits among a few heavy skills", {{70.0, 1.0}, {6.0, 3.0}, {96.0, 0.8}}, {{0.999, 1.0}, {0.001, 5.0}}},
+		{"a dodge letting 30 in 100 through", {{70.0, 1.0}, {12.0, 2.5}}, {{0.3, 1.0}}},
+		{"nearly every hit", {{50.0, 1.0}}, {{0.98, 1.0}}},
+		{"a grown hero's fatal and super-critical hits", {{900.0, 1.0}, {40.0, 6.0}, {300.0, 0.4}}, Chain},
 	};
 	std::mt19937 Draws(20270103);
 	std::uniform_real_distribution<double> Uniform(0.0, 1.0);
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		double All = 0.0;
+		double All = 0.0, Mean = 0.0, Most = 0.0;
 		for (const FOfflineDamageReach::FHitClass& Class : Case.Classes)
 		{
+			for (const FOutcome& Outcome : Case.Outcomes)
+			{
+				Mean += Class.Count * Class.Weight * Outcome.Chance * Outcome.Multiplier;
+				Most = FMath::Max(Most, Outcome.Multiplier);
+			}
 			All += Class.Count * Class.Weight;
 		}
-		const double Bound = FOfflineDamageReach::LuckySum(Case.Classes, Case.Chance, 1e-6);
-		EXPECT_GE(Bound, Case.Chance * All);
-		EXPECT_LE(Bound, All);
+		const double Bound = FOfflineDamageReach::LuckySum(Case.Classes, Case.Outcomes, 1e-6);
+		EXPECT_GE(Bound, Mean);
+		EXPECT_LE(Bound, All * Most);
 		double Luckiest = 0.0;
 		for (int32 Run = 0; Run < 20000; ++Run)
 		{
@@ -150,19 +161,33 @@ TEST_F(DamageReachTest, TheLuckAllowedIsNeverBelowWhatRunsLand)
 			{
 				for (int32 Hit = 0; Hit < int32(Class.Count); ++Hit)
 				{
-					Sum += Uniform(Draws) < Case.Chance ? Class.Weight : 0.0;
+					double Roll = Uniform(Draws);
+					for (const FOutcome& Outcome : Case.Outcomes)
+					{
+						if (Roll < Outcome.Chance)
+						{
+							Sum += Class.Weight * Outcome.Multiplier;
+							break;
+						}
+						Roll -= Outcome.Chance;
+					}
 				}
 			}
 			Luckiest = FMath::Max(Luckiest, Sum);
 		}
 		EXPECT_LE(Luckiest, Bound);
 	}
+	// The grown hero's luck is bounded within a few times its mean (x68 a hit), not at every heavy
+	// hit landing at once (x4,428 a hit).
+	const TArray<FOfflineDamageReach::FHitClass> Grown = {{900.0, 1.0}, {40.0, 6.0}, {300.0, 0.4}};
+	const double GrownMean = (900.0 + 240.0 + 120.0) * (0.9 * 12.0 + 0.098 * 492.0 + 0.002 * 4428.0);
+	EXPECT_LT(FOfflineDamageReach::LuckySum(Grown, Chain, 1e-6), 3.0 * GrownMean);
 	// A chance that is never or always met.
 	const TArray<FOfflineDamageReach::FHitClass> Hits = {{10.0, 2.0}};
-	EXPECT_EQ(FOfflineDamageReach::LuckySum(Hits, 0.0, 1e-6), 0.0);
-	EXPECT_EQ(FOfflineDamageReach::LuckySum(Hits, 1.0, 1e-6), 20.0);
+	EXPECT_EQ(FOfflineDamageReach::LuckySum(Hits, {{0.0, 3.0}}, 1e-6), 0.0);
+	EXPECT_DOUBLE_EQ(FOfflineDamageReach::LuckySum(Hits, {{1.0, 3.0}}, 1e-6), 60.0);
 	// A rare kind still allows the heaviest hit to land it once.
-	EXPECT_GE(FOfflineDamageReach::LuckySum({{500.0, 1.0}, {5.0, 3.0}}, 1e-5, 1e-6), 3.0);
+	EXPECT_GE(FOfflineDamageReach::LuckySum({{500.0, 1.0}, {5.0, 3.0}}, {{1.0 - 1e-5, 1.0}, {1e-5, 2.0}}, 1e-6), 500.0 + 15.0 + 3.0);
 }
 
 TEST_F(DamageReachTest, TheRunIsReachedWithTheContentsSettingAndTheRecordIsLeftAsItWas)

@@ -266,6 +266,44 @@ TEST_F(OfflineRequestChecksTest, DungeonLeaveNeedsItsEnterOnceAndDamageWithinThe
 	EXPECT_EQ(Story.Code, 0) << *Story.Answer;
 }
 
+TEST_F(OfflineRequestChecksTest, AFieldOfAKindTheGameNeverSendsIsRefusedInEveryRequestAsTheIdleSyncDoes)
+{
+	Server->MutableRecord().PlayerInfo_.Money.SetMoney(EMoneyKind::TICKET_GOLD_DUNGEON, QVUnitCount(int64(5)));
+	ASSERT_EQ(Send(FString::Printf(TEXT("{\"action\": 2700, \"type\": 3, \"id\": %d}"), GoldStage)).Code, 0);
+	// Each was read as absent: a leave's object damage was paid as a claim of 0, a name of true
+	// made an account called "true".
+	const struct
+	{
+		const char* Why;
+		FString Request;
+	} Cases[] = {
+		{"a leave's victory as an object", FString::Printf(TEXT("{\"action\": 2710, \"type\": 3, \"id\": %d, \"victory\": {}, \"total_damage\": \"5\"}"), GoldStage)},
+		{"a leave's victory as true", FString::Printf(TEXT("{\"action\": 2710, \"type\": 3, \"id\": %d, \"victory\": true, \"total_damage\": \"5\"}"), GoldStage)},
+		{"a leave's total_damage as an object", FString::Printf(TEXT("{\"action\": 2710, \"type\": 3, \"id\": %d, \"victory\": 1, \"total_damage\": {}}"), GoldStage)},
+		{"a leave's total_damage as a number", FString::Printf(TEXT("{\"action\": 2710, \"type\": 3, \"id\": %d, \"victory\": 1, \"total_damage\": 5}"), GoldStage)},
+		{"an enter's content_setting as a list", FString::Printf(TEXT("{\"action\": 2700, \"type\": 3, \"id\": %d, \"content_setting\": [0, 0, 0]}"), GoldStage)},
+		{"an enter's content_setting as a number", FString::Printf(TEXT("{\"action\": 2700, \"type\": 3, \"id\": %d, \"content_setting\": 0}"), GoldStage)},
+		{"the ad bonus B as an object", TEXT("{\"action\": 3100, \"B\": {}}")},
+		{"the ad bonus B as null", TEXT("{\"action\": 3100, \"B\": null}")},
+		{"the mail list's check_time as an object", TEXT("{\"action\": 4000, \"check_time\": {}}")},
+		{"the mail list's check_time as a number", TEXT("{\"action\": 4000, \"check_time\": 20270104}")},
+		{"an account's NickName as true", TEXT("{\"action\": 1000, \"UserKey\": \"player_2\", \"NickName\": true}")},
+		{"an account's UserKey as a number", TEXT("{\"action\": 1000, \"UserKey\": 2, \"NickName\": \"Ash\"}")},
+		{"a login's UserKey as true", TEXT("{\"action\": 1010, \"UserKey\": true}")},
+		{"a login's UserKey as a number", TEXT("{\"action\": 1010, \"UserKey\": 7}")},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Why);
+		ExpectRefusedUnchanged(Case.Request, EOfflineResult::Refused);
+	}
+	// As the game writes them, they are taken.
+	EXPECT_EQ(Send(FString::Printf(TEXT("{\"action\": 2710, \"type\": 3, \"id\": %d, \"victory\": 1, \"total_damage\": \"5\"}"), GoldStage)).Code, 0);
+	EXPECT_EQ(Send(FString::Printf(TEXT("{\"action\": 2700, \"type\": 3, \"id\": %d, \"content_setting\": \"0,0,0\"}"), GoldStage)).Code, 0);
+	EXPECT_EQ(Send(TEXT("{\"action\": 3100, \"B\": 0}")).Code, 0);
+	EXPECT_EQ(Send(TEXT("{\"action\": 4000, \"check_time\": \"\"}")).Code, 0);
+}
+
 TEST_F(OfflineRequestChecksTest, RequestsThatWouldChangeNothingAreRefusedAndAMailReceiptSkipsWhatIsNotInTheBox)
 {
 	const int32 Artifact = Tables->ArtifactInfo_All().IsEmpty() ? 1 : Tables->ArtifactInfo_All().begin()->Value.ID;

@@ -1,5 +1,7 @@
 #include "Ashenwarden/Dev/Battle/ContentModesDemo.h"
 
+#include <cstdlib>
+
 #include "Ashenwarden/Battle/BattleRiskManager.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
@@ -10,6 +12,11 @@
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
+#include "Ashenwarden/Server/Offline/OfflineDamageReach.h"
+#include "Ashenwarden/Server/Offline/OfflineServer.h"
+#include "Ashenwarden/Server/ProxyOffline.h"
+#include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/World.h"
@@ -116,7 +123,8 @@ void AwContentModesDemo::ContentCommand(const TArray<FString>& Args, TFunction<v
 	RunContent(Args.IsEmpty() ? FString() : Args[0], Seconds, Report);
 }
 
-AwContentModesDemo::FContentRunResult AwContentModesDemo::RunContent(const FString& InName, float InSeconds, const TFunction<void(const FString& Line)>& Report)
+AwContentModesDemo::FContentRunResult AwContentModesDemo::RunContent(
+	const FString& InName, float InSeconds, const TFunction<void(const FString& Line)>& Report, const FBigInteger* Claim)
 {
 	FContentRunResult Result;
 	static const FContentKind Kinds[] = {
@@ -198,15 +206,31 @@ AwContentModesDemo::FContentRunResult AwContentModesDemo::RunContent(const FStri
 		   && Weak->GetBattleGameState() != EBattleGameState::End;
 		 ++Frames)
 	{
+		if (Claim && Weak->GetLeaveCount() == 0 && Weak->GetBattleGameState() == EBattleGameState::Playing)
+		{
+			Weak->SendDungeonLeave(StageID, 1, *Claim);
+		}
 		Loop->RunFrames(1, FrameSeconds);
+		// A refused leave takes the player back to the story at once: what it sent and heard is kept.
+		if (Weak.IsValid() && Weak->GetLeaveCount() > 0)
+		{
+			Result.Leaves = Weak->GetLeaveCount();
+			Result.Answer = Weak->GetLastLeaveAnswer();
+			Result.Claimed = Weak->GetLastLeaveDamage();
+			Result.LeaveResult = Weak->GetLastLeaveResult();
+		}
 	}
 	if (!Weak.IsValid())
 	{
 		Report(FString::Printf(TEXT("the level changed after %.1f s: now %s"), double(Frames * FrameSeconds), Loop->GetWorld() ? *Loop->GetWorld()->GetName() : TEXT("none")));
+		Result.FollowUpLevel = Loop->GetWorld() ? Loop->GetWorld()->GetName() : FString();
+		Result.FollowUpStage = AwContentMode::CurrentStageID();
 		return Result;
 	}
 	Result.Leaves = Weak->GetLeaveCount();
 	Result.Answer = Weak->GetLastLeaveAnswer();
+	Result.Claimed = Weak->GetLastLeaveDamage();
+	Result.LeaveResult = Weak->GetLastLeaveResult();
 	Result.States = Weak->GetStateHistory();
 	Report(FString::Printf(TEXT("after %.1f s: %s; %s"), double(Frames * FrameSeconds), *Weak->Describe(), *Details(*Weak)));
 	Report(FString::Printf(TEXT("%d leave(s) sent; answer %s; states %s"), Weak->GetLeaveCount(),
@@ -222,4 +246,87 @@ AwContentModesDemo::FContentRunResult AwContentModesDemo::RunContent(const FStri
 	Report(FString::Printf(TEXT("follow-up: level %s, mode %s, stage %d"), *Result.FollowUpLevel, After ? *After->GetClass()->GetName() : TEXT("none"),
 		Result.FollowUpStage));
 	return Result;
+}
+
+const TCHAR* const AwContentModesDemo::ReachHelp = TEXT(
+	"qv.Dev.Reach <gold|worldboss> [runs, 5] [past]: plays the runs one after another as qv.Dev.Content does (a ticket topped up on both sides "
+	"when none is held), each run's claim beside the reach the in-process offline server holds it to, then the mean and luckiest claims, the "
+	"reach over the mean, the refusals and the reach's hit, hits and each hit's outcomes; with past, each leave claims one more than the reach");
+
+namespace
+{
+	// A big number's size, for the shares and ratios of a report.
+	double AsDouble(const FBigInteger& Value) { return std::strtod(Value.ToString().GetStd().c_str(), nullptr); }
+}
+
+void AwContentModesDemo::ReachCommand(const TArray<FString>& Args, TFunction<void(const FString& Line)> Report)
+{
+	const FString Name = Args.IsEmpty() ? FString() : Args[0].ToLower();
+	const int32 Runs = Args.Num() >= 2 && Args[1].IsNumeric() ? FMath::Clamp(FCString::Atoi(*Args[1]), 1, 100) : 5;
+	const bool bGold = Name == TEXT("gold");
+	// "past": each run's leave claims one more than the reach as soon as the run plays.
+	const bool bPast = Args.Num() >= 3 && Args[2].ToLower() == TEXT("past");
+	UServerMgr* ServerMgr = UServerMgr::_Instance.Get();
+	UProxyOffline* Proxy = ServerMgr ? Cast<UProxyOffline>(ServerMgr->GetServerProxy()) : nullptr;
+	FOfflineServer* Server = Proxy ? Proxy->GetServer() : nullptr;
+	UQVPlayerDataManager* ServerData = Server ? Server->GetPlayerDataManager() : nullptr;
+	UTableManager* Tables = UTableManager::_Instance.Get();
+	FGameData* Record = UClientDataManager::GetGameData();
+	if ((!bGold && Name != TEXT("worldboss")) || !ServerData || !Tables || !Record)
+	{
+		Report(ServerData ? FString(ReachHelp) : FString(TEXT("no in-process offline server")));
+		return;
+	}
+	const int32 StageID = bGold ? 400000 : 200000;
+	const int32 Type = bGold ? 3 : 4;
+	const EMoneyKind Ticket = bGold ? EMoneyKind::TICKET_GOLD_DUNGEON : EMoneyKind::TICKET_DRAGON_RAID;
+	FBigInteger Sum;
+	FBigInteger Luckiest;
+	FBigInteger Reach;
+	int32 Played = 0;
+	int32 Refused = 0;
+	for (int32 Run = 1; Run <= Runs; ++Run)
+	{
+		for (FGameData* Side : {Record, &Server->MutableRecord()})
+		{
+			if (Side->PlayerInfo_.Money.GetMoney(Ticket) < QVUnitCount(int64(1)))
+			{
+				Side->PlayerInfo_.Money.SetMoney(Ticket, QVUnitCount(int64(1)));
+			}
+		}
+		const FOfflineDamageReach Before = FOfflineDamageReach::OfStage(*ServerData, *Tables, StageID, Type);
+		const FBigInteger Past = Before.Damage + FBigInteger(1);
+		const FContentRunResult Result = RunContent(Name, 0.0f, [](const FString&) {}, bPast ? &Past : nullptr);
+		if (Result.Leaves == 0 || Result.Answer == EBattleGameState::Waiting)
+		{
+			Report(FString::Printf(TEXT("run %d: no leave was answered (%s)"), Run, Result.ModeClass.IsEmpty() ? TEXT("the mode did not open") : *Result.ModeClass));
+			continue;
+		}
+		++Played;
+		const bool bRefused = Result.LeaveResult != 0;
+		Refused += bRefused ? 1 : 0;
+		Sum = Sum + Result.Claimed;
+		Luckiest = Luckiest < Result.Claimed ? Result.Claimed : Luckiest;
+		Reach = Reach < Before.Damage ? Before.Damage : Reach;
+		const double Share = Before.Damage > FBigInteger(0) ? AsDouble(Result.Claimed) / AsDouble(Before.Damage) : 0.0;
+		Report(FString::Printf(TEXT("run %d: claims %s of a reach of %s (%.4f of it; criticals x%.2f): %s; then level %s, stage %d"), Run,
+			*Result.Claimed.ToString(), *Before.Damage.ToString(), Share, Before.CriticalFactor, bRefused ? TEXT("refused") : TEXT("paid"),
+			*Result.FollowUpLevel, Result.FollowUpStage));
+	}
+	if (Played == 0)
+	{
+		return;
+	}
+	const FOfflineDamageReach Now = FOfflineDamageReach::OfStage(*ServerData, *Tables, StageID, Type);
+	FString Odds;
+	for (const FOfflineDamageReach::FOutcome& Outcome : Now.Outcomes)
+	{
+		Odds += FString::Printf(TEXT("%s%.4g at x%.4g"), Odds.IsEmpty() ? TEXT("") : TEXT(", "), Outcome.Chance, Outcome.Multiplier);
+	}
+	Report(FString::Printf(TEXT("the reach: %s a hit, %.0f hits of %.1f weights, each hit's outcomes %s"), *FBigInteger(Now.PerHit).ToString(), Now.Hits,
+		Now.WeightedHits, *Odds));
+	const double Mean = AsDouble(Sum) / double(Played);
+	Report(FString::Printf(TEXT("%d runs: mean claim %.0f, luckiest %s; the reach %s is %.2f times the mean, the luckiest %.4f of it; %d refused"), Played, Mean,
+		*Luckiest.ToString(), *Reach.ToString(), Mean > 0.0 ? AsDouble(Reach) / Mean : 0.0, Reach > FBigInteger(0) ? AsDouble(Luckiest) / AsDouble(Reach) : 0.0,
+		Refused));
 }

@@ -8,7 +8,9 @@
 #include "Ashenwarden/Table/QVSkillScript.h"
 #include "Ashenwarden/Table/SkillsTable.h"
 #include "Ashenwarden/Table/SoulsInfoTable.h"
+#include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/Table/WorldBossStageInfosTable.h"
 
 namespace
 {
@@ -357,42 +359,85 @@ namespace
 	}
 }
 
-double FOfflineDamageReach::LuckySum(const TArray<FHitClass>& Classes, double Chance, double Odds)
+double FOfflineDamageReach::LuckySum(const TArray<FHitClass>& Classes, const TArray<FOutcome>& Outcomes, double Odds)
 {
+	double Mean = 0.0;
 	double All = 0.0;
 	double Heaviest = 0.0;
+	double Most = 0.0;
+	double Sure = 0.0;
+	for (const FOutcome& Outcome : Outcomes)
+	{
+		if (Outcome.Chance > 0.0 && Outcome.Multiplier > 0.0)
+		{
+			Mean += Outcome.Chance * Outcome.Multiplier;
+			Most = FMath::Max(Most, Outcome.Multiplier);
+			Sure += Outcome.Chance;
+		}
+	}
 	for (const FHitClass& Class : Classes)
 	{
 		All += Class.Count * Class.Weight;
 		Heaviest = FMath::Max(Heaviest, Class.Weight);
 	}
-	if (Chance <= 0.0 || All <= 0.0)
+	Mean *= All;
+	All *= Most;
+	if (All <= 0.0 || Mean <= 0.0)
 	{
 		return 0.0;
 	}
-	if (Chance >= 1.0 || Odds >= 1.0)
+	if (Odds >= 1.0)
 	{
-		return All;
+		return Mean;
 	}
-	// The sum passes X with odds of at most exp(Log(T) - T X) for every T above 0 (the moment bound),
-	// so the least (Log(T) + L) / T over T is a sum the odds keep it below.
+	// The sum passes X with odds of at most exp(K(T) - T X) for every T above 0, K being the log of
+	// the sum's moment generating function (the moment bound), so the least (K(T) + L) / T over T is
+	// a sum the odds keep it below. One bound over every outcome of every hit: the heavy kinds are
+	// held at their own odds inside the sum, not each at the odds on its own and added up.
 	const double L = -std::log(FMath::Max(Odds, 1e-300));
+	const double Never = FMath::Max(1.0 - Sure, 0.0);
 	auto Bound = [&](double T)
 	{
-		double Log = 0.0;
+		double K = 0.0;
 		for (const FHitClass& Class : Classes)
 		{
-			const double X = T * Class.Weight;
-			// log(1 - Chance + Chance e^X), kept finite for a large X.
-			const double Term = X > 30.0 ? X + std::log(Chance) + std::log1p((1.0 - Chance) / Chance * std::exp(-X)) : std::log1p(Chance * std::expm1(X));
-			Log += Class.Count * Term;
+			const double Top = T * Class.Weight * Most;
+			double Term = 0.0;
+			if (Top < 30.0)
+			{
+				// log(sum of p e^X), near 0 for a small T: kept exact with expm1 and log1p.
+				double Sum = 0.0;
+				for (const FOutcome& Outcome : Outcomes)
+				{
+					if (Outcome.Chance > 0.0 && Outcome.Multiplier > 0.0)
+					{
+						Sum += Outcome.Chance * std::expm1(T * Class.Weight * Outcome.Multiplier);
+					}
+				}
+				Term = std::log1p(Sum);
+			}
+			else
+			{
+				// The same, shifted by the largest exponent to stay finite.
+				double Sum = Never * std::exp(-Top);
+				for (const FOutcome& Outcome : Outcomes)
+				{
+					if (Outcome.Chance > 0.0 && Outcome.Multiplier > 0.0)
+					{
+						Sum += Outcome.Chance * std::exp(T * Class.Weight * Outcome.Multiplier - Top);
+					}
+				}
+				Term = Top + std::log(Sum);
+			}
+			K += Class.Count * Term;
 		}
-		return (Log + L) / T;
+		return (K + L) / T;
 	};
 	// The bound is least at one T, and falls then rises about it: a golden-section search over its
 	// logarithm, from a tiny step to one far past any sum's own scale.
-	double Low = std::log(1e-9 / Heaviest);
-	double High = std::log(1e3 / Heaviest);
+	const double Scale = Heaviest * Most;
+	double Low = std::log(1e-12 / Scale);
+	double High = std::log(1e3 / Scale);
 	constexpr double Golden = 0.6180339887498949;
 	double A = High - Golden * (High - Low);
 	double B = Low + Golden * (High - Low);
@@ -417,7 +462,7 @@ double FOfflineDamageReach::LuckySum(const TArray<FHitClass>& Classes, double Ch
 			FB = Bound(std::exp(B));
 		}
 	}
-	return FMath::Clamp(FMath::Min(FA, FB), Chance * All, All);
+	return FMath::Clamp(FMath::Min(FA, FB), Mean, All);
 }
 
 FOfflineDamageReach FOfflineDamageReach::Of(UQVPlayerDataManager& Manager, const UTableManager& Tables, float TimeLimit, const TArray<int64>& TargetDodges)
@@ -470,35 +515,25 @@ FOfflineDamageReach FOfflineDamageReach::Of(UQVPlayerDataManager& Manager, const
 	Out.Hits = Hits.Count();
 	Out.WeightedHits = Hits.Weight();
 
-	// What lands of the weighted hits, and what their criticals add: each kind lands only after the
-	// one before and each hit rolls its own (a chance of 0.99 or more always lands). A kind raises
-	// its hits by its damage over the kind before. Each sum is taken as high as a run reaches it with
-	// a quarter of the odds above.
-	auto Chance = [](double C) { return C >= 0.99 ? 1.0 : FMath::Clamp(C, 0.0, 1.0); };
+	// What lands of the weighted hits and what their criticals make of them: each kind lands only
+	// after the one before, each hit rolling its own (a chance of 0.99 or more always lands, as the
+	// game's roll takes it), and multiplies the hit by its damage. The sum is taken as high as a
+	// run passes it once in OneRunIn, with the record's own odds.
+	auto Chance = [](double C) { return float(C) >= 0.99f ? 1.0 : FMath::Clamp(C, 0.0, 1.0); };
 	const double Critical = FMath::Max(Manager.Calcul_CriticalDamage(), 1.0);
 	const double Fatal = FMath::Max(Manager.Calcul_FatalDamage(), 1.0);
 	const double Super = FMath::Max(Manager.Calcul_SuperCriticalDamage(), 1.0);
 	const double CriticalChance = Land * Chance(Manager.Calcul_CriticalChance());
 	const double FatalChance = CriticalChance * Chance(Manager.Calcul_FatalChance());
-	const struct
-	{
-		double Chance;
-		double Raise;
-	} Kinds[4] = {
-		{Land, 1.0},
-		{CriticalChance, Critical - 1.0},
-		{FatalChance, Critical * (Fatal - 1.0)},
-		{FatalChance * Chance(Manager.Calcul_SuperCriticalChance()), Critical * Fatal * (Super - 1.0)},
+	const double SuperChance = FatalChance * Chance(Manager.Calcul_SuperCriticalChance());
+	Out.Outcomes = {
+		{Land - CriticalChance, 1.0},
+		{CriticalChance - FatalChance, Critical},
+		{FatalChance - SuperChance, Critical * Fatal},
+		{SuperChance, Critical * Fatal * Super},
 	};
-	double Raised = 0.0;
-	for (const auto& Kind : Kinds)
-	{
-		if (Kind.Raise > 0.0)
-		{
-			Raised += Kind.Raise * LuckySum(Hits.Classes, Kind.Chance, 1.0 / (OneRunIn * 4.0));
-		}
-	}
-	Out.CriticalFactor = Out.WeightedHits > 0.0 ? Raised / Out.WeightedHits : 1.0;
+	const double Lucky = LuckySum(Hits.Classes, Out.Outcomes, 1.0 / OneRunIn);
+	Out.CriticalFactor = Out.WeightedHits > 0.0 ? Lucky / Out.WeightedHits : 1.0;
 	Out.Damage = FBigInteger(Out.PerHit * (Out.WeightedHits * Out.CriticalFactor * Margin));
 	return Out;
 }
@@ -526,4 +561,22 @@ FOfflineDamageReach FOfflineDamageReach::OfContent(
 	AdvancementGroup = Kept[2];
 	Manager.Skill_UpdateStat();
 	return Best.Damage < WithSetting.Damage ? WithSetting : Best;
+}
+
+FOfflineDamageReach FOfflineDamageReach::OfStage(UQVPlayerDataManager& Manager, UTableManager& Tables, int32 StageID, int32 StageTypeIndex)
+{
+	constexpr int32 WorldBossType = 4;
+	const FStageRow* Stage = Tables.StageTable_FindOrAdd(StageID);
+	TArray<int64> Dodges = {Stage ? Stage->Dodge : 0};
+	if (StageTypeIndex == WorldBossType)
+	{
+		for (const FWorldBossStageInfoRow* Phase : Tables.WorldBossStageInfo_GetList())
+		{
+			if (Phase)
+			{
+				Dodges.Add(Phase->Dodge);
+			}
+		}
+	}
+	return OfContent(Manager, Tables, Stage ? Stage->TimeLimit : 0.0f, Dodges, StageTypeIndex);
 }

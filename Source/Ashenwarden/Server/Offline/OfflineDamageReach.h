@@ -7,8 +7,8 @@
 // hits that land (a target that dodges more than the hero's accuracy lets 30 in 100 through): each attacker's basic
 // attacks at its attack speed and each of its skills as often as the cool-down lets it, every hit
 // weighted by its skill's share of the attack and the souls' by their share of the hero's attack;
-// the hits' criticals (and fatal and super-critical hits) as many as such a run lands with odds of
-// one in a million; times a margin for what a run may add on top (buffs, bonuses on burning or
+// the hits' criticals (and fatal and super-critical hits) as high as the run's sum of hits passes
+// with odds of one in a million, each hit rolling its own with the record's odds; times a margin for what a run may add on top (buffs, bonuses on burning or
 // weakened targets, growth the record learns a few seconds late). The figures and why are in
 // docs/server-rules.md.
 #pragma once
@@ -32,6 +32,13 @@ struct FOfflineDamageReach
 	// The odds against an honest run landing more critical hits of a kind than the reach allows.
 	static constexpr double OneRunIn = 1e6;
 
+	// What one hit that is rolled comes to: a Chance of making Multiplier times its weight (the
+	// chances add up to at most 1; the rest makes nothing).
+	struct FOutcome
+	{
+		double Chance = 0.0;
+		double Multiplier = 0.0;
+	};
 	// One hit of weight 1 without its critical kinds.
 	QVUnitInt PerHit;
 	// The run's hits, and their sum of weights (each weighted by its share of the hero's attack).
@@ -39,6 +46,8 @@ struct FOfflineDamageReach
 	double WeightedHits = 0.0;
 	// What of the weighted hits lands, with what the criticals add, at most, over the weighted hits.
 	double CriticalFactor = 1.0;
+	// Each hit's outcomes at the record's odds: plain, critical, fatal and super-critical.
+	TArray<FOutcome> Outcomes;
 	// PerHit x WeightedHits x CriticalFactor x Margin.
 	FBigInteger Damage;
 
@@ -51,15 +60,21 @@ struct FOfflineDamageReach
 	static FOfflineDamageReach OfContent(
 		UQVPlayerDataManager& Manager, const UTableManager& Tables, float TimeLimit, const TArray<int64>& TargetDodges, int32 StageTypeIndex);
 
+	// The reach of a gold dungeon (type 3) or world boss (type 4) run of the stage, with the stage's
+	// time limit and the boss's dodges (the world boss takes each phase's once it reaches the
+	// phase), as a leave of the run is held to it.
+	static FOfflineDamageReach OfStage(UQVPlayerDataManager& Manager, UTableManager& Tables, int32 StageID, int32 StageTypeIndex);
+
 	// A number of hits of one weight (a skill's, an attacker's basic attacks).
 	struct FHitClass
 	{
 		double Count = 0.0;
 		double Weight = 0.0;
 	};
-	// The most the weights of the hits that succeed add up to, each hit succeeding on its own with
-	// Chance, but for odds of at most Odds of more.
-	static double LuckySum(const TArray<FHitClass>& Classes, double Chance, double Odds);
+	// The most the hits add up to, each hit rolling its outcome on its own, but for odds of at most
+	// Odds of more; never below the sum the chances give on average, nor above every hit making
+	// the largest multiplier.
+	static double LuckySum(const TArray<FHitClass>& Classes, const TArray<FOutcome>& Outcomes, double Odds);
 
 	bool Holds(const FBigInteger& Claimed) const { return !(Damage < Claimed); }
 };

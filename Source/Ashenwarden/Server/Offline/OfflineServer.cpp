@@ -128,6 +128,80 @@ bool FOfflineServer::ReadText(const FJsonObject& Request, const TCHAR* Key, FStr
 	return Value->TryGetString(Out);
 }
 
+bool FOfflineRequestFields::Scalar(const FJsonObject& Object, const TCHAR* Key, FString& Out)
+{
+	if (FOfflineServer::ReadText(Object, Key, Out))
+	{
+		return true;
+	}
+	if (Object.HasField(Key))
+	{
+		Note(Key);
+	}
+	return false;
+}
+
+bool FOfflineRequestFields::Text(const TCHAR* Key, FString& Out)
+{
+	const TSharedPtr<FJsonValue> Value = Request.TryGetField(Key);
+	if (Value && Value->Type == EJson::String && Value->TryGetString(Out))
+	{
+		return true;
+	}
+	if (Value)
+	{
+		Note(Key);
+	}
+	return false;
+}
+
+bool FOfflineRequestFields::Int(const TCHAR* Key, int64& Out)
+{
+	const TSharedPtr<FJsonValue> Value = Request.TryGetField(Key);
+	if (!Value)
+	{
+		return false;
+	}
+	if (Value->Type == EJson::Number)
+	{
+		const double Number = Value->AsNumber();
+		if (Number > -9.2e18 && Number < 9.2e18)
+		{
+			Out = int64(Number);
+			return true;
+		}
+	}
+	else if (Value->Type == EJson::String)
+	{
+		FString Text;
+		Value->TryGetString(Text);
+		const std::string_view View = Text.View();
+		int64 Number = 0;
+		const auto [Ptr, Error] = std::from_chars(View.data(), View.data() + View.size(), Number);
+		if (!View.empty() && Error == std::errc() && Ptr == View.data() + View.size())
+		{
+			Out = Number;
+			return true;
+		}
+	}
+	Note(Key);
+	return false;
+}
+
+TSharedPtr<FJsonObject> FOfflineRequestFields::Object(const TCHAR* Key)
+{
+	TSharedPtr<FJsonObject> Found;
+	if (Request.TryGetObjectField(Key, Found) && Found)
+	{
+		return Found;
+	}
+	if (Request.HasField(Key))
+	{
+		Note(Key);
+	}
+	return nullptr;
+}
+
 bool FOfflineServer::IsNonScalarField(const FJsonObject& Request, const TCHAR* Key)
 {
 	const TSharedPtr<FJsonValue> Value = Request.TryGetField(Key);

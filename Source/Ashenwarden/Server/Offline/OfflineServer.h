@@ -82,6 +82,43 @@ namespace EOfflineServerAction
 	};
 }
 
+// The one reading of a request's fields by the JSON kind the game writes each in. A field that is
+// absent reads as absent; one present in a kind its reading never takes (an object or a list for a
+// text or a number, a text for an object, null; a number or true for a name; a text that is no
+// whole number for a number) is no field of the game: the first such is named by Malformed(), and
+// its request is refused (-1) instead of the field being read as absent.
+class FOfflineRequestFields
+{
+public:
+	explicit FOfflineRequestFields(const FJsonObject& InRequest) : Request(InRequest) {}
+
+	// A value the game writes as a text or a number, as text (a number or a bool through its text
+	// form).
+	bool Scalar(const TCHAR* Key, FString& Out) { return Scalar(Request, Key, Out); }
+	bool Scalar(const FJsonObject& Object, const TCHAR* Key, FString& Out);
+	// A value the game writes as a JSON text only (names, keys, decimal damage, dates, lists).
+	bool Text(const TCHAR* Key, FString& Out);
+	// A whole number the game writes as a JSON number (truncated), or its decimal text.
+	bool Int(const TCHAR* Key, int64& Out);
+	// An object field.
+	TSharedPtr<FJsonObject> Object(const TCHAR* Key);
+
+	// The first field read in a kind its reading never takes (null while there is none).
+	const TCHAR* Malformed() const { return First; }
+
+private:
+	void Note(const TCHAR* Key)
+	{
+		if (!First)
+		{
+			First = Key;
+		}
+	}
+
+	const FJsonObject& Request;
+	const TCHAR* First = nullptr;
+};
+
 enum class EOfflineDatabaseState : uint8
 {
 	// No user key seen yet.

@@ -170,8 +170,14 @@ void FOfflineServer::Update_GetMail(const FJsonObject& Request, FOfflineAnswerWr
 		Code = EOfflineResult::Refused;
 		return;
 	}
+	FOfflineRequestFields Fields(Request);
 	FString CheckText;
-	ReadText(Request, TEXT("check_time"), CheckText);
+	Fields.Text(TEXT("check_time"), CheckText);
+	if (Fields.Malformed())
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
 	FDateTime Since;
 	const bool bSince = !CheckText.IsEmpty() && FDateTime::Parse(CheckText, Since);
 	Writer.WriteArrayStart(TEXT("mail_list"));
@@ -285,7 +291,7 @@ public:
 	// The first field the batch holds in a JSON kind its reading never takes (an object or a list
 	// for a text, a text for an object, null), or null when there is none: such a batch is no batch
 	// the game writes, and is refused whole (-1), whatever else it holds.
-	const TCHAR* MalformedField() const { return Malformed; }
+	const TCHAR* MalformedField() const { return Fields.Malformed(); }
 	// Where the accepted batch's play ends on the server clock (-1: it claims none).
 	int64 GetPlayedUntil() const { return PlayedUntil; }
 	// The kills and the seconds of stage play the accepted batch leaves for the next ones (-1: a
@@ -300,38 +306,16 @@ private:
 		return false;
 	}
 
-	// Each field the batch reads goes through these: absent reads as absent, and a field present in a
-	// kind the reading cannot take is noted as malformed instead of being read as absent (a
-	// "step_seconds" object was once taken as no play time and its batch accepted).
-	bool ReadIn(const FJsonObject& Object, const TCHAR* Key)
-	{
-		if (FOfflineServer::ReadText(Object, Key, Text))
-		{
-			return true;
-		}
-		NoteKind(Object, Key);
-		return false;
-	}
+	// Each field the batch reads goes through the request's typed reading: absent reads as absent, and
+	// a field present in a kind the reading cannot take is noted as malformed instead of being read
+	// as absent (a "step_seconds" object was once taken as no play time and its batch accepted).
+	bool ReadIn(const FJsonObject& Object, const TCHAR* Key) { return Fields.Scalar(Object, Key, Text); }
 	bool Read(const TCHAR* Key) { return ReadIn(Request, Key); }
-	TSharedPtr<FJsonObject> ReadObject(const TCHAR* Key)
-	{
-		TSharedPtr<FJsonObject> Object;
-		if (Request.TryGetObjectField(Key, Object) && Object)
-		{
-			return Object;
-		}
-		if (Request.HasField(Key) && !Malformed)
-		{
-			Malformed = Key;
-		}
-		return nullptr;
-	}
+	TSharedPtr<FJsonObject> ReadObject(const TCHAR* Key) { return Fields.Object(Key); }
 	void NoteKind(const FJsonObject& Object, const TCHAR* Key)
 	{
-		if (!Malformed && FOfflineServer::IsNonScalarField(Object, Key))
-		{
-			Malformed = Key;
-		}
+		FString Unused;
+		Fields.Scalar(Object, Key, Unused);
 	}
 
 	// The seconds of play the batch claims ("step_seconds"), laid after the play its account's batches
@@ -1802,9 +1786,9 @@ private:
 	const FJsonObject& Request;
 	FOfflineAnswerWriter& Writer;
 	FGameData& R;
+	FOfflineRequestFields Fields{Request};
 	FString Text;
 	const TCHAR* Why = TEXT("");
-	const TCHAR* Malformed = nullptr;
 	bool bDeveloper = false;
 	// Where the batch's play ends on the server clock once it is accepted (a developer batch
 	// claims none).

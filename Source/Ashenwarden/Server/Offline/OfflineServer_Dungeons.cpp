@@ -32,19 +32,6 @@ namespace
 	// The most sweeps one request may ask for.
 	constexpr int64 MaxSweepCount = 10000;
 
-	// A field read as a whole number (numbers and their text alike); false when absent or not one.
-	bool ReadInt(const FJsonObject& Request, const TCHAR* Key, int64& Out)
-	{
-		FString Text;
-		if (!FOfflineServer::ReadText(Request, Key, Text))
-		{
-			return false;
-		}
-		const std::string_view View = Text.View();
-		const auto [Ptr, Error] = std::from_chars(View.data(), View.data() + View.size(), Out);
-		return Error == std::errc() && Ptr == View.data() + View.size();
-	}
-
 	bool IsDigits(const FString& Text)
 	{
 		const std::string_view View = Text.View();
@@ -156,10 +143,11 @@ void FOfflineServer::Update_DungeonEnter(const FJsonObject& Request, FOfflineAns
 {
 	UQVPlayerDataManager* Manager = GetPlayerDataManager();
 	UTableManager* Tables = UTableManager::_Instance.Get();
+	FOfflineRequestFields Fields(Request);
 	int64 Type = 0;
 	int64 Id = 0;
-	if (!IsDatabaseUsable() || !Manager || !Tables || State.SessionID.IsEmpty() || !ReadInt(Request, TEXT("type"), Type) || Type < Story ||
-		Type > Awaken || !ReadInt(Request, TEXT("id"), Id) || Id < 0 || Id > INT32_MAX)
+	if (!IsDatabaseUsable() || !Manager || !Tables || State.SessionID.IsEmpty() || !Fields.Int(TEXT("type"), Type) || Type < Story ||
+		Type > Awaken || !Fields.Int(TEXT("id"), Id) || Id < 0 || Id > INT32_MAX)
 	{
 		Code = EOfflineResult::Refused;
 		return;
@@ -174,7 +162,14 @@ void FOfflineServer::Update_DungeonEnter(const FJsonObject& Request, FOfflineAns
 		return;
 	}
 	FString SettingText;
-	if (ReadText(Request, TEXT("content_setting"), SettingText))
+	const bool bSetting = Fields.Text(TEXT("content_setting"), SettingText);
+	if (Fields.Malformed())
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: dungeon enter refused: its field %s is of a kind the game never sends"), Fields.Malformed());
+		Code = EOfflineResult::Refused;
+		return;
+	}
+	if (bSetting)
 	{
 		int32 Parts[3] = {0, 0, 0};
 		int32 N = 0;
@@ -300,31 +295,15 @@ namespace
 		// hero and souls can deal in the stage's time limit (OfflineDamageReach.h), worked out from the
 		// server's record at the leave.
 		// Mends paying whatever damage a leave claims: a claim above the reach is refused, pays nothing.
-		bool DamageRun(int64 Type, const FJsonObject& Request)
+		bool DamageRun(int64 Type, const FString& SentDamage)
 		{
-			FString SentDamage;
-			FOfflineServer::ReadText(Request, TEXT("total_damage"), SentDamage);
 			const FString DamageText = SentDamage.IsEmpty() ? FString(TEXT("0")) : SentDamage;
 			if (!IsDigits(DamageText))
 			{
 				return false;
 			}
 			const FBigInteger Damage(DamageText);
-			// The boss dodges as its stage says; the world boss takes each phase's figures once it
-			// reaches the phase.
-			const FStageRow* Stage = StageRow(int32(Id));
-			TArray<int64> Dodges = {Stage ? Stage->Dodge : 0};
-			if (Type == WorldBoss)
-			{
-				for (const FWorldBossStageInfoRow* Phase : Tables.WorldBossStageInfo_GetList())
-				{
-					if (Phase)
-					{
-						Dodges.Add(Phase->Dodge);
-					}
-				}
-			}
-			const FOfflineDamageReach Reach = FOfflineDamageReach::OfContent(Manager, Tables, Stage ? Stage->TimeLimit : 0.0f, Dodges, int32(Type));
+			const FOfflineDamageReach Reach = FOfflineDamageReach::OfStage(Manager, Tables, int32(Id), int32(Type));
 			const FString Figures = FString::Printf(TEXT("a %s run claims %s damage; the hero can deal %s (%s a hit, %.0f hits of %.1f weights, criticals x%.2f, margin x%.1f)"),
 				Type == Gold ? TEXT("gold dungeon") : TEXT("world boss"), *Damage.ToString(), *Reach.Damage.ToString(), *FBigInteger(Reach.PerHit).ToString(), Reach.Hits,
 				Reach.WeightedHits, Reach.CriticalFactor, FOfflineDamageReach::Margin);
@@ -441,14 +420,24 @@ void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAns
 {
 	UQVPlayerDataManager* Manager = GetPlayerDataManager();
 	UTableManager* Tables = UTableManager::_Instance.Get();
+	FOfflineRequestFields Fields(Request);
 	int64 Type = 0, Id = 0, Victory = 0;
-	if (!IsDatabaseUsable() || !Manager || !Tables || State.SessionID.IsEmpty() || !ReadInt(Request, TEXT("type"), Type) || Type < Story ||
-		Type > Awaken || !ReadInt(Request, TEXT("id"), Id) || Id < 0 || Id > INT32_MAX)
+	if (!IsDatabaseUsable() || !Manager || !Tables || State.SessionID.IsEmpty() || !Fields.Int(TEXT("type"), Type) || Type < Story ||
+		Type > Awaken || !Fields.Int(TEXT("id"), Id) || Id < 0 || Id > INT32_MAX)
 	{
 		Code = EOfflineResult::Refused;
 		return;
 	}
-	ReadInt(Request, TEXT("victory"), Victory);
+	// Mends a "victory" or "total_damage" of another kind read as absent (an object paid as a claim of 0).
+	Fields.Int(TEXT("victory"), Victory);
+	FString SentDamage;
+	Fields.Text(TEXT("total_damage"), SentDamage);
+	if (Fields.Malformed())
+	{
+		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: dungeon leave refused: its field %s is of a kind the game never sends"), Fields.Malformed());
+		Code = EOfflineResult::Refused;
+		return;
+	}
 	const bool bWon = Victory == 1;
 	FContentInfo& C = State.Record.ContentInfo_;
 	// A leave closes the run its enter opened, once. The story road has no enter: the leave of a
@@ -514,7 +503,7 @@ void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAns
 	case Raid: bGranted = Leave.Raid(); break;
 	case Defence: bGranted = Leave.Defence(); break;
 	case Gold:
-	case WorldBoss: bGranted = Leave.DamageRun(Type, Request); break;
+	case WorldBoss: bGranted = Leave.DamageRun(Type, SentDamage); break;
 	case Pvp: bGranted = Leave.Pvp(); break;
 	case Advancement: bGranted = Leave.Advancement(); break;
 	case Occupation: bGranted = Leave.Occupation(); break;
@@ -535,9 +524,10 @@ void FOfflineServer::Update_DungeonSweep(const FJsonObject& Request, FOfflineAns
 {
 	UQVPlayerDataManager* Manager = GetPlayerDataManager();
 	UTableManager* Tables = UTableManager::_Instance.Get();
+	FOfflineRequestFields Fields(Request);
 	int64 Type = 0, Id = 0;
-	if (!IsDatabaseUsable() || !Manager || !Tables || State.SessionID.IsEmpty() || !ReadInt(Request, TEXT("type"), Type) || Type < Story ||
-		Type > Awaken || !ReadInt(Request, TEXT("id"), Id) || Id < 0 || Id > INT32_MAX)
+	if (!IsDatabaseUsable() || !Manager || !Tables || State.SessionID.IsEmpty() || !Fields.Int(TEXT("type"), Type) || Type < Story ||
+		Type > Awaken || !Fields.Int(TEXT("id"), Id) || Id < 0 || Id > INT32_MAX)
 	{
 		Code = EOfflineResult::Refused;
 		return;
@@ -546,7 +536,7 @@ void FOfflineServer::Update_DungeonSweep(const FJsonObject& Request, FOfflineAns
 	// The number of sweeps: one when the request names none. Each takes a ticket, so the count
 	// can never pass the tickets held; the cap only keeps the reward sums small.
 	int64 Count = 1;
-	if (Request.HasField(TEXT("count")) && (!ReadInt(Request, TEXT("count"), Count) || Count < 1 || Count > MaxSweepCount))
+	if (Request.HasField(TEXT("count")) && (!Fields.Int(TEXT("count"), Count) || Count < 1 || Count > MaxSweepCount))
 	{
 		Code = EOfflineResult::Refused;
 		return;

@@ -448,9 +448,16 @@ namespace
 
 void FOfflineServer::Update_CreateAccount(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
 {
+	// Mends a name or key sent as true or a number being taken as its text.
+	FOfflineRequestFields Fields(Request);
 	FString Name, UserKey;
-	ReadText(Request, TEXT("NickName"), Name);
-	ReadText(Request, TEXT("UserKey"), UserKey);
+	Fields.Text(TEXT("NickName"), Name);
+	Fields.Text(TEXT("UserKey"), UserKey);
+	if (Fields.Malformed())
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
 	// Mends a corrupted account: an empty (or "None") name was written into the saves before the
 	// refusal. Checked before anything is written: a refused creation changes nothing.
 	if (Name.IsEmpty() || IsNoneName(Name) || !OfflineDatabase::IsSafeUserKey(UserKey))
@@ -477,8 +484,14 @@ void FOfflineServer::Update_CreateAccount(const FJsonObject& Request, FOfflineAn
 
 void FOfflineServer::Update_Login(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
 {
+	FOfflineRequestFields Fields(Request);
 	FString UserKey;
-	ReadText(Request, TEXT("UserKey"), UserKey);
+	Fields.Text(TEXT("UserKey"), UserKey);
+	if (Fields.Malformed())
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
 	if (!OfflineDatabase::IsSafeUserKey(UserKey))
 	{
 		Code = EOfflineResult::BadName;

@@ -314,8 +314,14 @@ void FOfflineServer::Update_OfflineRewardAdView(const FJsonObject& Request, FOff
 	}
 	// The reward itself and its minutes went into the record when it was reported (the client
 	// grants it on receipt); what is left to take is the ad bonus, the part above 1x.
-	int32 Bonus = 0;
-	ReadInt32(Request, TEXT("B"), Bonus);
+	FOfflineRequestFields Fields(Request);
+	int64 Bonus = 0;
+	Fields.Int(TEXT("B"), Bonus);
+	if (Fields.Malformed())
+	{
+		Code = EOfflineResult::Refused;
+		return;
+	}
 	if (Bonus == 1 && !TakeAdProof(Request, Code))
 	{
 		return;
