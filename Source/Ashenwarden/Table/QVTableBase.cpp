@@ -379,6 +379,11 @@ void FTableImportScope::Report(bool bError, bool bWithRow, const FString& Where,
 	}
 	Line += TEXT(": ");
 	Line += Message;
+	if (bQuiet)
+	{
+		UE_LOG(LogTable, Verbose, TEXT("%s"), *Line);
+		return;
+	}
 
 	TArray<FString>& List = bError ? Report_.Errors : Report_.Warnings;
 	if (List.Num() < MaxKeptPerReport)

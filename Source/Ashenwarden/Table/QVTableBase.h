@@ -73,6 +73,8 @@ public:
 	// The row of an identifier, or null. Each caller reads the pointer as the row type of the table
 	// it asked; a table overrides the form its users call.
 	virtual void* Find(int32 ID);
+	// False for a table whose import reports nothing (its problems are Verbose lines only).
+	virtual bool ReportsImportProblems() const { return true; }
 	virtual const void* Find(int32 ID) const;
 
 	// The import steps (see the file comment).
@@ -193,6 +195,9 @@ public:
 	// abandoned (and redone another way) logs only what its final attempt found. FlushLog writes
 	// what was held back; a scope destroyed without it drops those lines.
 	void SetDeferLogging(bool bDefer) { bDeferLog = bDefer; }
+	// A quiet import reports nothing: its problems go to the log as Verbose lines only, not to the
+	// report's errors and warnings.
+	void SetQuiet(bool bInQuiet) { bQuiet = bInQuiet; }
 	void FlushLog();
 
 	static FTableImportScope* GetCurrent();
@@ -217,6 +222,7 @@ private:
 	TMap<FString, FMissing> MissingColumns;
 	int32 NumLogged = 0;
 	bool bDeferLog = false;
+	bool bQuiet = false;
 	// Held-back log lines: error or warning, and the line.
 	TArray<TPair<bool, FString>> DeferredLines;
 };

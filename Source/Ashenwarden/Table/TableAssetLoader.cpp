@@ -248,6 +248,7 @@ namespace
 
 		FTableImportScope Scope(OutReport);
 		Scope.SetDeferLogging(bDeferLog);
+		Scope.SetQuiet(!Table->ReportsImportProblems());
 		UQVTableBase::NoteRowsChanged();
 		Table->InitLoad();
 		for (int32 Index = 0; Index < NumRows; ++Index)
