@@ -257,5 +257,6 @@ TEST_F(FSkillTextSampleTest, AdditionalSkillDescriptionsTellTheFirstGrantedSkill
 	EXPECT_TRUE(Row.GetAdditionalSkillDesc().IsEmpty()) << "awaken level 0, skill 0 and a level the skill lacks are skipped";
 	Row.AdditionalEffectData.Add(Grant(EBSkillStat::AdditionalSkill, 202.9f, 1.7f));
 	Row.AdditionalEffectData.Add(Grant(EBSkillStat::AdditionalSkill, 201.0f, 1.0f));
-	EXPECT_STREQ(*Row.GetAdditionalSkillDesc().ToString(), "XXX") << "skill 202 at awaken level 1, skill level 20";
+	EXPECT_STREQ(*Row.GetAdditionalSkillDesc().ToString(), "Fire Blast: deals 300% damage; 30% chance to burn the target for 3.00 s.")
+		<< "skill 202 at awaken level 1 (ids and levels truncated), skill level 20";
 }
