@@ -396,7 +396,8 @@ bool FBigInteger::TryParseMultiplier(std::string_view Text, FString& Out)
 		}
 		if (C == '-')
 		{
-			// A minus in front of the number or of the exponent keeps its sign; any other is skipped.
+			// Dropping every minus read -5 as 5 and 1E-3 as 1000: a minus in front of the number or
+			// of the exponent keeps its sign; any other is skipped.
 			if (!bExponent && !bSeenMantissa && !bFraction)
 			{
 				bNegative = true;
@@ -462,8 +463,8 @@ bool FBigInteger::TryParseMultiplier(std::string_view Text, FString& Out)
 	{
 		ExpValue = 0.0;
 	}
-	// Exponents beyond +-2^40 act as those limits (every such text is refused or cut to 0 anyway),
-	// so that the digit arithmetic below cannot overflow.
+	// An exponent beyond +-2^40 overflowed the digit arithmetic below: it acts as that limit (every
+	// such text is refused or cut to 0 anyway).
 	constexpr int64 ExponentLimit = int64(1) << 40;
 	const int64 E = std::clamp<int64>(FMath::TruncToInt64(bNegativeExponent ? -ExpValue : ExpValue), -ExponentLimit, ExponentLimit);
 
@@ -494,6 +495,7 @@ bool FBigInteger::TryParseMultiplier(std::string_view Text, FString& Out)
 		}
 		else if (Shift > int64(MaxTextDigits) || Significant + Shift > int64(MaxTextDigits))
 		{
+			// A huge exponent asked for billions of zeros and exhausted memory: such a text reads as empty.
 			Out = FString();
 			return false;
 		}
@@ -504,7 +506,8 @@ bool FBigInteger::TryParseMultiplier(std::string_view Text, FString& Out)
 	}
 	else
 	{
-		// Not a whole number: keep the whole part only.
+		// Appending no zeros kept every digit of a value that is not whole (1.25E1 read as 125): only the
+		// whole part is kept.
 		const int64 Cut = -Shift;
 		bool bCutNonZero = false;
 		if (Cut >= int64(Mantissa.size()))
@@ -546,11 +549,11 @@ FString FBigInteger::GetParseMultiplier(const FString& Text)
 	{
 		if (Out.IsEmpty())
 		{
-			UE_LOG(LogQVNumber, Error, TEXT("Number text in E-notation too long or too large (\"%.40s\"): read as empty"), *Text);
+			UE_LOG(LogQVNumber, Verbose, TEXT("Number text in E-notation too long or too large (\"%.40s\"): read as empty"), *Text);
 		}
 		else
 		{
-			UE_LOG(LogQVNumber, Warning, TEXT("Number text \"%.40s\" is not a whole number: read as %s"), *Text, *Out);
+			UE_LOG(LogQVNumber, Verbose, TEXT("Number text \"%.40s\" is not a whole number: read as %s"), *Text, *Out);
 		}
 	}
 	return Out;

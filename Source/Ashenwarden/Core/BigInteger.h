@@ -96,8 +96,8 @@ public:
 	// Turns a number text in E-notation into plain digits: "1.5E+3" gives "1500", "2E10" gives
 	// "20000000000", "123" gives "123". Only an upper-case "E" starts the exponent. A leading "-" of
 	// the number is kept; other signs are skipped. A value that is not whole ("7.25E1", "1.5E-3") is
-	// cut to its whole part and a warning is logged; a result of more than MaxTextDigits digits gives
-	// the empty text and an error is logged.
+	// cut to its whole part; a result of more than MaxTextDigits digits gives the empty text. Both are
+	// Verbose log lines only: the number types report nothing.
 	static FString GetParseMultiplier(const FString& Text);
 	// As above; false when the text is not a whole number or too long (Out then holds the result
 	// GetParseMultiplier gives). Logs nothing.

@@ -65,8 +65,8 @@ struct FProveCharacter
 	AQVCharacter* CharacterObj = nullptr;
 	// The character's pool id when the reference was stored.
 	int32 Cach_CreateUID = 0;
-	// Not reflected: the same character as an engine object, when the record services can tell;
-	// a reference whose character was destroyed then resolves to null without touching it.
+	// Reading the id of a destroyed character through the raw pointer was a use after free: the
+	// same character is also held weakly (not reflected), so such a reference resolves to null.
 	TWeakObjectPtr<UObject> CharacterRef;
 	bool bWeakRef = false;
 

@@ -9,6 +9,8 @@ FString UAbuse_NewTable::BuildPattern(const TArray<FString>& Words, int32 First,
 		{
 			Joined += TEXT("|");
 		}
+		// A word holding pattern syntax (".*", "(x") refused every text or broke its whole block of
+		// words: each word is escaped and matches only itself.
 		Joined += FRegexPattern::Escape(Words[Index]);
 	}
 	return FString::Printf(TEXT("%s(%s)%s"), PatternPrefix(), *Joined, PatternSuffix());

@@ -66,7 +66,8 @@ void UAdvancementPlayersTable::LoadTableElement(const TSharedPtr<FJsonObject>* R
 
 void UAdvancementPlayersTable::EndLoad()
 {
-	// The steps grow from the largest authored step, so no authored row is replaced, and stop once
+	// Growing from the row keyed by the row count less one overwrote the authored steps after it
+	// (ids 1 to 10 lost step 10): the steps grow from the largest authored step, and stop once
 	// MaxStep is reached (a table already past it grows nothing).
 	const FAdvancementPlayerRow* Seed = nullptr;
 	for (const TPair<int32, FAdvancementPlayerRow>& Pair : TableMap)

@@ -33,8 +33,9 @@ void UAdvancementsInfoTable::LoadTableElement(const TSharedPtr<FJsonObject>* Row
 
 void UAdvancementsInfoTable::EndLoad()
 {
-	// The levels grow from the largest authored level, so no authored row (its name and rewards) is
-	// replaced, and stop at MaxLevel (a table already past it adds nothing).
+	// Growing from the row keyed by the row count less one overwrote the authored levels after it,
+	// losing their names and rewards: the levels grow from the largest authored level, and stop at
+	// MaxLevel (a table already past it adds nothing).
 	const FAdvancementInfoRow* Seed = nullptr;
 	for (const TPair<int32, FAdvancementInfoRow>& Pair : Tables_)
 	{

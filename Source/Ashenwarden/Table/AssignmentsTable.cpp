@@ -14,10 +14,9 @@ FText FAssignmentRow::GetAddRewardExp() const
 
 void UAssignmentsTable::InitLoad()
 {
+	// Only the loop rows start again; a second import replaces the daily rows and the id maps key by
+	// key and keeps what it does not give.
 	Tables_.Empty();
-	DailyTables_.Empty();
-	KindToID_.Empty();
-	IDToKind_.Empty();
 }
 
 void UAssignmentsTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)

@@ -8,6 +8,7 @@ namespace
 void UCollection_EquipTable::InitLoad()
 {
 	Tables_.Empty();
+	// The lists by category point into the rows just emptied; kept, they dangled until ReloadData.
 	MainCategoryTables_.Empty();
 }
 

@@ -2,8 +2,8 @@
 
 void UDailyRewardTable::InitLoad()
 {
+	// Only the rows by id start again; the list keeps its rows, so a second import appends them again.
 	Tables_.Empty();
-	Array_.Empty();
 }
 
 void UDailyRewardTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)

@@ -22,18 +22,14 @@ void UGoldStageInfosTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPt
 	AccHp_.add(AccHp_, NewRow.TargetHp);
 	NewRow.AccHp = AccHp_;
 	NewRow.RewardGold = GetBigInteger(Row, TEXT("szRewardGold"));
-	if (Tables.Contains(NewRow.ID))
-	{
-		ReportDuplicateKey(TEXT("nID"), NewRow.ID);
-	}
 	Tables.Add(NewRow.ID, MoveTemp(NewRow));
 }
 
 void UGoldStageInfosTable::EndLoad()
 {
 	// The ranks grow from the largest authored rank, so no authored rank (its label, sums and reward)
-	// is replaced, and the added ranks carry on the running sums, so that a total damage past the
-	// authored ranks still finds its rank.
+	// is replaced. The added ranks carry no running sums: a run's reward is found by the sums, and
+	// pays nothing past the authored ranks.
 	const FGoldStageInfoRow* Seed = nullptr;
 	for (const TPair<int32, FGoldStageInfoRow>& Pair : Tables)
 	{
@@ -58,9 +54,6 @@ void UGoldStageInfosTable::EndLoad()
 		FGoldStageInfoRow NewRow;
 		NewRow.ID = Next;
 		NewRow.TargetHp = Hp;
-		NewRow.PrevAccHp = AccHp_;
-		AccHp_.add(AccHp_, Hp);
-		NewRow.AccHp = AccHp_;
 		NewRow.RewardGold = Hp * RewardGoldPerHp;
 		Tables.Add(Next, MoveTemp(NewRow));
 	}

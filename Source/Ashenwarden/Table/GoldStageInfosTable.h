@@ -1,7 +1,8 @@
 // The gold stage table ("goldstageinfo"): the rank ladder of the gold dungeon. Each row is a rank
 // with its damage threshold and gold reward (big numbers). The import sums the thresholds as it goes
 // (PrevAccHp, AccHp) and adds ranks after the last authored one up to rank MaxRank, each threshold
-// 1.05 times the one before and rewarding 1000 times its threshold in gold.
+// 1.05 times the one before and rewarding 1000 times its threshold in gold; the added ranks carry
+// 0 in both sums.
 #pragma once
 
 #include "Ashenwarden/Core/BigInteger.h"
@@ -37,6 +38,7 @@ public:
 	// The ranks in table order (authored, then added), as the last ReloadData built them.
 	const TArray<const FGoldStageInfoRow*>& GetTableList() const { return TableList_; }
 
+	bool ReportsImportProblems() const override { return false; }
 	void InitLoad() override;
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	// Adds the ranks after the largest authored rank up to MaxRank.

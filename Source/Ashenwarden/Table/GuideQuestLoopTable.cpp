@@ -7,8 +7,8 @@ int32 UGuideQuestLoopTable::GetOneLoopParam(EGuideQuestKind Kind) const
 
 void UGuideQuestLoopTable::InitLoad()
 {
+	// The loop totals stay: an import into a table that holds them adds to them.
 	Tables_.Empty();
-	GuideQuestKind_OneLoopAddParam.Empty();
 }
 
 void UGuideQuestLoopTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)

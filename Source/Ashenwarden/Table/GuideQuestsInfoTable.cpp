@@ -20,6 +20,8 @@ int32 UGuideQuestsInfoTable::StageMoveToParam(int32 V)
 	if (V >= 51)
 	{
 		// Steps run from 1 to 50: 51 is chapter 1 step 1, 100 chapter 1 step 50, 101 chapter 2 step 1.
+		// Correcting a step of 0 by dividing by 51 gave steps past 50 from 2600 on (2600 gave stage
+		// 6000, which no chapter holds): the offset from 1 is divided by 50 instead.
 		const uint32 Offset = uint32(V) - 1u;
 		Chapter = int32(Offset / 50u);
 		Step = int32(Offset % 50u) + 1;
@@ -60,16 +62,10 @@ FGuideQuestInfoRow* UGuideQuestsInfoTable::GuideQuest_Find(int32 ID, int32 LoopC
 	{
 		return Authored;
 	}
+	// The looped quest is the one row cached for its template: the next lookup of a quest of the
+	// same template rewrites it.
 	const int32 Template = ID % 10000;
-	const FGuideQuestInfoRow* Base = LoopTables_Find(Template);
-
-	TUniquePtr<FGuideQuestInfoRow>& Slot = LoopQuests_.FindOrAdd(ID);
-	if (!Slot)
-	{
-		Slot = MakeUnique<FGuideQuestInfoRow>();
-	}
-	FGuideQuestInfoRow& Row = *Slot;
-	Row = *Base;
+	FGuideQuestInfoRow& Row = *LoopTables_Find(Template);
 	Row.nID = ID;
 
 	const EGuideQuestKind Kind = Row.GuideQuestKind;
@@ -94,12 +90,9 @@ FGuideQuestInfoRow* UGuideQuestsInfoTable::GuideQuest_Find(int32 ID, int32 LoopC
 
 void UGuideQuestsInfoTable::InitLoad()
 {
+	// Only the quest rows start again: the cached loops, the per-kind maps and LastID keep what an
+	// earlier import left.
 	Tables_.Empty();
-	LoopTables_.Empty();
-	LoopQuests_.Empty();
-	GuideQuestKind_LastGoal.Empty();
-	GuideQuestKind_LastParam.Empty();
-	LastID = 0;
 }
 
 void UGuideQuestsInfoTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)

@@ -67,8 +67,6 @@ private:
 	TMap<int32, FGuideQuestInfoRow> Tables_;
 	// Generated base rows by template number.
 	TMap<int32, FGuideQuestInfoRow> LoopTables_;
-	// Looped quests by quest id; each row stays where it is for the whole run.
-	TMap<int32, TUniquePtr<FGuideQuestInfoRow>> LoopQuests_;
 	// The Goal of the last imported row of each kind, and the last non-zero Param.
 	TMap<EGuideQuestKind, int32> GuideQuestKind_LastGoal;
 	TMap<EGuideQuestKind, int32> GuideQuestKind_LastParam;

@@ -2,6 +2,23 @@
 
 #include <cstdlib>
 
+uint8 FItemRow::GetGrade() const
+{
+	switch (Category)
+	{
+	case EItemCategory::WEAPON:
+	case EItemCategory::ARMOR:
+	case EItemCategory::ACCESSORY:
+	case EItemCategory::GLOVE:
+	case EItemCategory::BELT:
+		return uint8(Grade);
+	case EItemCategory::SOUL:
+		return uint8(Grade * 4);
+	default:
+		return 0;
+	}
+}
+
 int32 UItemsTable::GradeOf(EItemCategory Category, const FString& RowName)
 {
 	switch (Category)

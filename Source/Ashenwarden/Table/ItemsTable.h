@@ -29,6 +29,9 @@ struct FItemRow : public FRowBase
 	int32 nValue = 0;
 	FString Desc_StringID;
 	TArray<FString> Desc_Params;
+
+	// The grade an icon shows: Grade for equipment, four steps per grade for souls, else 0.
+	uint8 GetGrade() const;
 };
 
 class UItemsTable : public UQVTableBase

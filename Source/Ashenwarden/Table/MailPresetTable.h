@@ -30,6 +30,7 @@ public:
 	// missing.
 	void GetMailText(int32 ID, FText& OutTitle, FText& OutDesc) const;
 
+	bool ReportsImportProblems() const override { return false; }
 	void InitLoad() override;
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	void ReloadData() override;

@@ -31,18 +31,10 @@ TArray<FMissionPassRow>* UMissionPassesTable::GroupFor(EMissionKind Kind, int32 
 	}
 }
 
-void UMissionPassesTable::RemoveFromGroup(const FMissionPassRow& Row)
-{
-	if (TArray<FMissionPassRow>* Group = GroupFor(Row.MissionKind, Row.Step, false))
-	{
-		Group->RemoveAll([&Row](const FMissionPassRow& Entry) { return Entry.ID == Row.ID; });
-	}
-}
-
 void UMissionPassesTable::InitLoad()
 {
+	// The rows by id stay: a second import replaces those it gives again and keeps the others.
 	MissionPassesData_ = FMissionPassesData();
-	Tables_.Empty();
 }
 
 void UMissionPassesTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
@@ -62,22 +54,11 @@ void UMissionPassesTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr
 	NewRow.PaidRewardItem = GetItemPair(Row, TEXT("szPaid"));
 	NewRow.PaidMissionKind = EMissionKind(uint8(uint8(NewRow.MissionKind) + 1));
 
-	// A step given twice is kept once: the later row replaces the earlier one in the map and in its
-	// group, so the screen never lists one step twice.
-	if (const FMissionPassRow* Earlier = Tables_.Find(NewRow.ID))
+	// A step given twice is stored once by id, with the later values, and listed in its group as
+	// often as it is given.
+	if (Tables_.Contains(NewRow.ID))
 	{
 		ReportDuplicateKey(TEXT("nID"), NewRow.ID);
-		const FMissionPassRow Old = *Earlier;
-		TArray<FMissionPassRow>* OldGroup = GroupFor(Old.MissionKind, Old.Step, false);
-		TArray<FMissionPassRow>* NewGroup = GroupFor(NewRow.MissionKind, NewRow.Step, false);
-		const int32 Index = OldGroup ? OldGroup->IndexOfByPredicate([&Old](const FMissionPassRow& R) { return R.ID == Old.ID; }) : INDEX_NONE;
-		if (OldGroup && OldGroup == NewGroup && Index != INDEX_NONE)
-		{
-			(*OldGroup)[Index] = NewRow;
-			Tables_.Add(NewRow.ID, NewRow);
-			return;
-		}
-		RemoveFromGroup(Old);
 	}
 	Tables_.Add(NewRow.ID, NewRow);
 	if (TArray<FMissionPassRow>* Group = GroupFor(NewRow.MissionKind, NewRow.Step, true))

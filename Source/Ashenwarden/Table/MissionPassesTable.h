@@ -59,8 +59,6 @@ private:
 	// The group list a kind's rows go to (the paged kinds give their page's list); null for kinds
 	// that have no group.
 	TArray<FMissionPassRow>* GroupFor(EMissionKind Kind, int32 Step, bool bCreate);
-	// Removes the group copy of a row that an import replaces.
-	void RemoveFromGroup(const FMissionPassRow& Row);
 
 	FMissionPassesData MissionPassesData_;
 	TMap<int32, FMissionPassRow> Tables_;

@@ -37,6 +37,8 @@ public:
 	const FMonsterDropRow* FindKind(EMonsterDropKind Kind) const { return Kind_Tables.Find(Kind); }
 
 	// Kind_Tables is not emptied: the loader imports every file into a fresh table.
+	// An unknown name reads as None without a message: the import reports nothing.
+	bool ReportsImportProblems() const override { return false; }
 	void InitLoad() override { Tables.Empty(); }
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	int32 GetNumRows() const override { return Tables.Num(); }

@@ -29,6 +29,7 @@ public:
 	FText FindMessage(int32 Code) const;
 	const TMap<int32, FText>& GetMessages() const { return Messages; }
 
+	bool ReportsImportProblems() const override { return false; }
 	void InitLoad() override;
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	void ReloadData() override;

@@ -31,6 +31,7 @@ public:
 	// The template's text formatted with Args; empty for an unknown id or a missing entry.
 	FText GetNoticeText(int32 ID, TArray<FString> Args) const;
 
+	bool ReportsImportProblems() const override { return false; }
 	void InitLoad() override;
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	int32 GetNumRows() const override { return KeyMap.Num(); }

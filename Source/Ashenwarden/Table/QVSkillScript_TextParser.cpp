@@ -5,6 +5,8 @@
 
 #include "Ashenwarden/Table/QVSkillScriptLexer.h"
 #include "Ashenwarden/Table/SkillsTable.h"
+#include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/Core/QVDefine.h"
 #include "Engine/Text/TextFormat.h"
 
 namespace
@@ -333,4 +335,38 @@ FText FSkillRow::GetTextDataParser(const FText& Text, int32 SkillLevel) const
 	TArray<FString> Names;
 	Pattern.GetFormatArgumentNames(Names);
 	return FText::Format(Pattern.GetSourceText(), UQVSkillScript::GetTextFormatNameArgs_TextParserData(this, SkillLevel, Names));
+}
+
+FText FSkillRow::GetAdditionalSkillDesc() const
+{
+	const UTableManager* Tables = UTableManager::_Instance.Get();
+	if (!Tables)
+	{
+		return FText::GetEmpty();
+	}
+	for (const FSkillAdditionalEffect& Effect : AdditionalEffectData)
+	{
+		if (Effect.StatType != EBSkillStat::AdditionalSkill)
+		{
+			continue;
+		}
+		const FSkillScript_ValueData* IdData = Effect.PropertyMap.Find(EBSkillStat_Value::None);
+		const FSkillScript_ValueData* LevelData = Effect.PropertyMap.Find(EBSkillStat_Value::AwakenLv);
+		const float* IdValue = IdData ? IdData->ValueMap.Find(ESkillValueType::None) : nullptr;
+		const float* LevelValue = LevelData ? LevelData->ValueMap.Find(ESkillValueType::None) : nullptr;
+		const int32 SkillID = IdValue ? TruncToInt32(*IdValue) : 0;
+		const int32 AwakenLevel = LevelValue ? TruncToInt32(*LevelValue) : 0;
+		if (SkillID == 0 || AwakenLevel == 0)
+		{
+			continue;
+		}
+		const FSkillAwakenGroup* Group = Tables->SkillTable_FindAwakenGroup(SkillID);
+		const FSkillRow* Granted = Group ? Group->TableMap.Find(AwakenLevel) : nullptr;
+		if (Granted)
+		{
+			const FText Desc = FText::FromStringTable(StringTable_SkillDesc, Granted->DescStringID, EStringTableLoadingPolicy::FindOrFullyLoad);
+			return Granted->GetTextDataParser(Desc, AwakenLevel * 20);
+		}
+	}
+	return FText::GetEmpty();
 }

@@ -44,6 +44,7 @@ public:
 	using UQVTableBase::Find;
 	const void* Find(int32 ID) const override { return Tables_.Find(ID); }
 
+	bool ReportsImportProblems() const override { return false; }
 	void InitLoad() override { Tables_.Empty(); }
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	void EndLoad() override;

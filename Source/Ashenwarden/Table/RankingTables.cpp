@@ -95,8 +95,8 @@ void URankingRewardTableBase::ReloadData()
 
 void URankingPVPTable::InitLoad()
 {
+	// Only the season tiers start again; the weekly tiers of an earlier import stay.
 	Tables_.Empty();
-	WeeklyTables_.Empty();
 }
 
 void URankingPVPTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)

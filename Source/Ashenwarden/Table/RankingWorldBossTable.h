@@ -17,6 +17,7 @@ public:
 	// One record per imported row (rows sharing a Rank included), in import order.
 	const TArray<TObjectPtr<UData_RankingReward>>& GetDataRankingRewards() const { return DataRankingRewards_; }
 
+	bool ReportsImportProblems() const override { return false; }
 	void InitLoad() override;
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 

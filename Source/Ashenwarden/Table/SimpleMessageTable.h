@@ -21,6 +21,7 @@ public:
 	using UQVTableBase::Find;
 	void* Find(int32 ID) override { return Tables.Find(ID); }
 
+	bool ReportsImportProblems() const override { return false; }
 	void InitLoad() override;
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	int32 GetNumRows() const override { return Tables.Num(); }

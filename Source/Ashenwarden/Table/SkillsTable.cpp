@@ -267,7 +267,8 @@ bool USkillsTable::CheckData()
 		{
 			if (Levels[Index] != Index + 1)
 			{
-				ReportTableWarning(FString::Printf(TEXT("skill %d: its awaken levels do not run from 1 without a gap"), GroupPair.Key));
+				// The check reports nothing itself; the loader tells that it failed.
+				UE_LOG(LogTable, Verbose, TEXT("skill %d: its awaken levels do not run from 1 without a gap"), GroupPair.Key);
 				return false;
 			}
 		}

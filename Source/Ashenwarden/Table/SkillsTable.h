@@ -54,6 +54,9 @@ struct FSkillRow : public FRowBase
 	// The description Text with its named arguments filled from this row's values at SkillLevel; a
 	// name the row does not bind shows as empty.
 	FText GetTextDataParser(const FText& Text, int32 SkillLevel) const;
+	// The description of the skill that the first additional effect of this row grants, at its
+	// awaken level x 20; empty when the row grants none.
+	FText GetAdditionalSkillDesc() const;
 };
 
 // The rows of one skill by awaken level (copies of the rows of Tables).

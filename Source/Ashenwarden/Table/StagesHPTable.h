@@ -33,6 +33,7 @@ public:
 	FBigInteger GetAttack(int32 StageID) const;
 	int64 GetExp(int32 StageID) const;
 
+	bool ReportsImportProblems() const override { return false; }
 	void InitLoad() override { Tables.Empty(); }
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	int32 GetNumRows() const override { return Tables.Num(); }

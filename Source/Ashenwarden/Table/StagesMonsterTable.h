@@ -39,6 +39,7 @@ public:
 	static int32 DrawIndex(int32 N);
 	static int32 DrawIndexFrom(int32 RandValue, int32 N);
 
+	bool ReportsImportProblems() const override { return false; }
 	void InitLoad() override;
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	// Reports chapter levels whose pools cannot fill a generated stage (fewer than three monsters,

@@ -124,6 +124,7 @@ public:
 	const TArray<FStageRow*>* GetListByStageType(EBattleKind Kind) const { return TableByStageType_.Find(Kind); }
 	const TArray<FStageRow*>& GetTableList() const { return TableList_; }
 
+	bool ReportsImportProblems() const override { return false; }
 	void InitLoad() override;
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	void ReloadData() override;

@@ -253,7 +253,7 @@ void UTableManager::LogLoadSummary() const
 		{
 			Names.Add(Name.ToString());
 		}
-		UE_LOG(LogTable, Warning, TEXT("Tables without an asset (their lookups find nothing): %s"), *FString::Join(Names, TEXT(", ")));
+		UE_LOG(LogTable, Verbose, TEXT("Tables without an asset (their lookups find nothing): %s"), *FString::Join(Names, TEXT(", ")));
 	}
 }
 

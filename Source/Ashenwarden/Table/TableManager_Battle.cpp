@@ -164,8 +164,9 @@ void UTableManager::GenerateStoryStage(FStageRow& Row, const UStagesTable& Stage
 	Row.Reward_ArmorItemID = FMath::Min(N, 8) + 7000;
 	Row.Reward_SoulGrade = FMath::Min(N, 2) + 1;
 
-	// Gloves and belts step up every eight chapters from the chapter that opened them; a stage
-	// before that chapter gets the first one.
+	// Gloves and belts step up every eight chapters from the chapter that opened them. A stage eight
+	// or more chapters before that chapter got a step below 0, an item id that no table holds: the
+	// step is held at 0 (the first glove or belt).
 	auto OpenedStep = [&](const TCHAR* SubCategory, int32& OutStep) -> bool
 	{
 		const FName Sub(SubCategory);

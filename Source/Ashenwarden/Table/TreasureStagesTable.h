@@ -45,6 +45,7 @@ public:
 	// The characters table the import read (null when it could not be loaded).
 	UCharactersTable* GetCharactersTable() const { return CharactersTable_.Get(); }
 
+	bool ReportsImportProblems() const override { return false; }
 	void InitLoad() override;
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	void ReloadData() override;

@@ -35,6 +35,7 @@ public:
 	// The phases in table order, as the last ReloadData built them.
 	const TArray<const FWorldBossStageInfoRow*>& GetTableList() const { return TableList_; }
 
+	bool ReportsImportProblems() const override { return false; }
 	void InitLoad() override;
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
 	void ReloadData() override;

@@ -6,6 +6,7 @@
 #include "PoolTestFixture.h"
 
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
+#include "Ashenwarden/Skill/ProjectileBase.h"
 #include "Engine/Framework/StreamableManager.h"
 #include "Support/SourceTree.h"
 
@@ -65,9 +66,12 @@ TEST_F(SpawnObjectTest, ProjectilesRegisterTwentyAndGetTheirDefaultLifeSpan)
 	AQVSpawnObject* Spawner = SpawnSpawner();
 	ASSERT_NE(Spawner, nullptr);
 	Spawner->AddNewProjectile(APoolTestActor::StaticClass());
-	EXPECT_EQ(Spawner->GetSharedObjectPool()->GetObjectArray().Num(), 20);
-	Spawner->AddNewProjectile(APoolTestActor::StaticClass());
 	Spawner->AddNewProjectile(APoolTestPawn::StaticClass());
+	Spawner->AddNewProjectile(nullptr);
+	EXPECT_EQ(Spawner->GetSharedObjectPool()->GetObjectArray().Num(), 0) << "only projectile classes register";
+	Spawner->AddNewProjectile(AProjectileBase::StaticClass());
+	EXPECT_EQ(Spawner->GetSharedObjectPool()->GetObjectArray().Num(), 20);
+	Spawner->AddNewProjectile(AProjectileBase::StaticClass());
 	EXPECT_EQ(Spawner->GetSharedObjectPool()->GetObjectArray().Num(), 20);
 
 	struct FCase
@@ -80,10 +84,10 @@ TEST_F(SpawnObjectTest, ProjectilesRegisterTwentyAndGetTheirDefaultLifeSpan)
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.Name);
-		APooledActor* Idle = Spawner->GetSharedObjectPool()->GetInactiveObject(APoolTestActor::StaticClass());
+		APooledActor* Idle = Spawner->GetSharedObjectPool()->GetInactiveObject(AProjectileBase::StaticClass());
 		ASSERT_NE(Idle, nullptr);
 		Idle->LifeSpanPool = Case.LifeSpan;
-		APooledActor* Shot = Spawner->SpawnProjectile(APoolTestActor::StaticClass(), Spawner, FTransform::Identity);
+		APooledActor* Shot = Spawner->SpawnProjectile(AProjectileBase::StaticClass(), Spawner, FTransform::Identity);
 		ASSERT_EQ(Shot, Idle);
 		EXPECT_FLOAT_EQ(Shot->LifeSpanPool, Case.Expected);
 		Harness.AdvanceSeconds(Case.Expected - 0.1);
@@ -91,4 +95,8 @@ TEST_F(SpawnObjectTest, ProjectilesRegisterTwentyAndGetTheirDefaultLifeSpan)
 		Harness.AdvanceSeconds(0.2);
 		EXPECT_FALSE(Shot->IsSpawnedInPool()) << "back in the pool when the life span ran out";
 	}
+
+	// A pooled actor that is no projectile is handed back as nothing.
+	Spawner->GetSharedObjectPool()->AddNewClass(APoolTestActor::StaticClass(), 1);
+	EXPECT_EQ(Spawner->SpawnProjectile(APoolTestActor::StaticClass(), Spawner, FTransform::Identity), nullptr);
 }

@@ -41,6 +41,7 @@ namespace
 			ASSERT_TRUE(W.Start());
 			Spawner = W.GetWorld()->SpawnActor<AQVSpawnObject>(AQVSpawnObject::StaticClass(), FVector(0.0, 0.0, -5000.0), FRotator::ZeroRotator);
 			ASSERT_NE(Spawner, nullptr);
+			Spawner->WeaponClass_ = AWeaponBase::StaticClass();
 			W.RunFrames(1);
 			Monster = W.Spawn(102, 99);
 			Hero = W.Spawn(102, 1);
@@ -182,6 +183,26 @@ TEST_F(WeaponTest, AReturnedWeaponIgnoresItsFormerLoadsAndItsFormerCharacter)
 	ASSERT_NE(Again->GetMesh(), nullptr);
 	Monster->OnDeathEvent_.Broadcast(Monster);
 	EXPECT_FALSE(Again->GetMesh()->IsSimulatingPhysics());
+}
+
+// A weapon comes at the identity transform wherever its character stands, owned by it; without a
+// weapon class, or with a class that is no weapon, nothing comes.
+TEST_F(WeaponTest, AWeaponComesAtTheIdentityTransformOwnedByItsCharacter)
+{
+	Monster->SetActorLocation(FVector(300.0, 400.0, 50.0));
+	Monster->SetActorRotation(FRotator(0.0, 90.0, 0.0));
+	AWeaponBase* Weapon = Spawner->SpawnWeapon(Monster);
+	ASSERT_NE(Weapon, nullptr);
+	EXPECT_EQ(Weapon->GetActorLocation(), FVector::ZeroVector);
+	EXPECT_EQ(Weapon->GetActorRotation(), FRotator::ZeroRotator);
+	EXPECT_EQ(Weapon->GetOwner(), Monster);
+	const int32 Pooled = Spawner->GetSharedObjectPool()->GetObjectArray().Num();
+	for (UClass* Class : {static_cast<UClass*>(nullptr), AQVSpawnObject::StaticClass()})
+	{
+		Spawner->WeaponClass_ = Class;
+		EXPECT_EQ(Spawner->SpawnWeapon(Monster), nullptr);
+	}
+	EXPECT_EQ(Spawner->GetSharedObjectPool()->GetObjectArray().Num(), Pooled) << "no pool is touched";
 }
 
 TEST_F(WeaponTest, TheSpawnObjectServesTheCharactersWeaponsWhilePlaying)

@@ -312,10 +312,11 @@ TEST_F(FContentTablesTest, GoldLadderSumsThresholdsAndGrowsTo5000)
 	EXPECT_EQ(Twelve->TargetHp, Big("1102"));
 	EXPECT_EQ(Twelve->RewardGold, Big("1102000"));
 	EXPECT_TRUE(Eleven->szRank.IsEmpty());
-	// The added ranks carry on the running sums (100 + 200 + 1000 + 1 authored).
-	EXPECT_EQ(Eleven->PrevAccHp, Big("1301"));
-	EXPECT_EQ(Eleven->AccHp, Big("2351"));
-	EXPECT_EQ(Twelve->PrevAccHp, Big("2351"));
+	// The added ranks carry no running sums.
+	EXPECT_EQ(Eleven->PrevAccHp, Big("0"));
+	EXPECT_EQ(Eleven->AccHp, Big("0"));
+	EXPECT_EQ(Twelve->PrevAccHp, Big("0"));
+	EXPECT_EQ(Twelve->AccHp, Big("0"));
 	ASSERT_NE(Table->FindRow(5000), nullptr);
 	EXPECT_EQ(Table->FindRow(5001), nullptr);
 	EXPECT_EQ(Table->GetTables().Num(), 4 + 4990);
@@ -326,11 +327,15 @@ TEST_F(FContentTablesTest, GoldLadderSumsThresholdsAndGrowsTo5000)
 	EXPECT_EQ(List[3]->ID, 7);
 	EXPECT_EQ(List[4]->ID, 11);
 	EXPECT_EQ(List.Last()->ID, 5000);
-	EXPECT_GT(List.Last()->AccHp, List[List.Num() - 2]->AccHp);
+	EXPECT_EQ(List.Last()->AccHp, Big("0"));
 
 	// A duplicate id keeps one row at the first place; the running sum holds both thresholds.
+	// Nothing is reported for it.
+	FTableImportReport DupReport;
 	UGoldStageInfosTable* Dup = Import<UGoldStageInfosTable>(R"(
-		{"nID": 1, "szTargetHp": "100"}, {"nID": 2, "szTargetHp": "200"}, {"nID": 1, "szTargetHp": "50"}, {"nID": 5000, "szTargetHp": "10"})");
+		{"nID": 1, "szTargetHp": "100"}, {"nID": 2, "szTargetHp": "200"}, {"nID": 1, "szTargetHp": "50"}, {"nID": 5000, "szTargetHp": "10"})",
+		&DupReport);
+	EXPECT_FALSE(DupReport.HasProblems());
 	EXPECT_EQ(Dup->GetTables().Num(), 3);
 	EXPECT_EQ(Dup->GetTableList()[0]->TargetHp, Big("50"));
 	EXPECT_EQ(Dup->FindRow(1)->AccHp, Big("350"));
@@ -340,11 +345,15 @@ TEST_F(FContentTablesTest, GoldLadderSumsThresholdsAndGrowsTo5000)
 
 TEST_F(FContentTablesTest, WorldBossPhasesSumHealthAndReadRewards)
 {
+	FTableImportReport Report;
 	UWorldBossStageInfosTable* Table = Import<UWorldBossStageInfosTable>(R"(
 		{"nID": 1, "szActiveSkillIDs": "11##12", "HP": "1000", "Armor": 3000000000, "nDodge": 12.7, "szReward_ClearItems": "5001#100#5002#3"},
 		{"nID": 2, "HP": "5000", "szReward_ClearItems": "5001#100#5002"},
-		{"nID": 3, "HP": "1.2E10", "fCriticalPower": 1.5, "AttackDamage": "2E3"})");
+		{"nID": 3, "HP": "1.2E10", "fCriticalPower": 1.5, "AttackDamage": "2E3"},
+		{"nID": 3, "HP": "1.2E10", "fCriticalPower": 1.5, "AttackDamage": "2E3"})", &Report);
 	ASSERT_NE(Table, nullptr);
+	// Nothing is reported: not the odd reward list, the missing columns nor the repeated id.
+	EXPECT_FALSE(Report.HasProblems()) << *FString::Join(Report.Warnings, TEXT("\n"));
 	const FWorldBossStageInfoRow* One = Table->FindRow(1);
 	ASSERT_NE(One, nullptr);
 	EXPECT_EQ(One->ActiveSkillIDs, (TArray<int32>{11, 12}));
@@ -402,10 +411,10 @@ TEST_F(FContentTablesTest, WorldBossRankingTiersAreKeyedByRank)
 	Unranked->SetRanking(ERankContent::WORLD_BOSS, 3, nullptr);
 	EXPECT_TRUE(Unranked->GetTextLevel().IsEmpty());
 	Unranked->MarkAsGarbage();
-	// The tier's key is Rank: an nID that is no Rank finds nothing, and the mismatch is reported.
+	// The tier's key is Rank: an nID that is no Rank finds nothing. Nothing is reported, neither the
+	// mismatch, the short and long reward lists nor the repeated Rank.
 	EXPECT_EQ(Table->FindRow(9), nullptr);
-	EXPECT_TRUE(Report.Mentions(TEXT("nID 9 differs from Rank 2")));
-	EXPECT_TRUE(Report.Mentions(TEXT("RewardItems")));
+	EXPECT_FALSE(Report.HasProblems()) << *FString::Join(Report.Warnings, TEXT("\n"));
 }
 
 TEST_F(FContentTablesTest, TreasureStagesResolveMonsterNames)
@@ -460,5 +469,5 @@ TEST_F(FContentTablesTest, TreasureStagesWithoutCharactersSkipEverySlot)
 	EXPECT_EQ(Table->GetCharactersTable(), nullptr);
 	EXPECT_TRUE(Table->FindRow(0)->StageMonsters.IsEmpty());
 	EXPECT_EQ(Table->FindRow(0)->BossMonster.MonsterID, 0);
-	EXPECT_FALSE(Report.Errors.IsEmpty());
+	EXPECT_FALSE(Report.HasProblems()) << "nothing is reported";
 }

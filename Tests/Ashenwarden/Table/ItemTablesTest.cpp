@@ -97,6 +97,35 @@ TEST_F(FItemTablesTest, ItemRowsReadCategoryMoneyGradeAndExpendableByCategory)
 	EXPECT_EQ(Table->GetTableList_ByCategory(EItemCategory::All).Num(), 1);
 }
 
+TEST(FItemRowTest, GradeCountsFourStepsPerSoulGradeAndNothingOutsideEquipment)
+{
+	struct FCase
+	{
+		EItemCategory Category;
+		int32 Grade;
+		uint8 Want;
+	};
+	const FCase Cases[] = {
+		{EItemCategory::SOUL, 3, 12},
+		{EItemCategory::PET, 3, 0},
+		{EItemCategory::WEAPON, 35, 35},
+		{EItemCategory::ARMOR, 2, 2},
+		{EItemCategory::ACCESSORY, 7, 7},
+		{EItemCategory::GLOVE, 9, 9},
+		{EItemCategory::BELT, 300, 44},
+		{EItemCategory::SOUL, 70, 24},
+		{EItemCategory::TREASURE, 4, 0},
+		{EItemCategory::RUNE, 5, 0},
+	};
+	for (const FCase& Case : Cases)
+	{
+		FItemRow Row;
+		Row.Category = Case.Category;
+		Row.Grade = Case.Grade;
+		EXPECT_EQ(Row.GetGrade(), Case.Want) << int32(Case.Category) << " grade " << Case.Grade;
+	}
+}
+
 TEST_F(FItemTablesTest, ExpendablesAndMoniesKeepTheLaterRowOfAKind)
 {
 	UExpendableInfoTable* Expendables = Import<UExpendableInfoTable>(R"(

@@ -236,3 +236,27 @@ TEST_F(FSkillTextSampleTest, SampleSkillsDescribeThemselvesInEnglishAndKorean)
 		EXPECT_EQ(Entry.Value.TextParserDatas.Num(), Entries.Num()) << Entry.Key;
 	}
 }
+
+TEST_F(FSkillTextSampleTest, AdditionalSkillDescriptionsTellTheFirstGrantedSkillAtItsAwakenLevel)
+{
+	auto Grant = [](EBSkillStat Stat, float SkillID, float AwakenLevel) {
+		FSkillAdditionalEffect Effect;
+		Effect.StatType = Stat;
+		Effect.PropertyMap.FindOrAdd(EBSkillStat_Value::None).ValueMap.Add(ESkillValueType::None, SkillID);
+		Effect.PropertyMap.FindOrAdd(EBSkillStat_Value::AwakenLv).ValueMap.Add(ESkillValueType::None, AwakenLevel);
+		return Effect;
+	};
+	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("en")));
+	FSkillRow Row;
+	EXPECT_TRUE(Row.GetAdditionalSkillDesc().IsEmpty()) << "no additional skill";
+	Row.AdditionalEffectData.Add(Grant(EBSkillStat::AdditionalAttack, 201.0f, 1.0f));
+	EXPECT_TRUE(Row.GetAdditionalSkillDesc().IsEmpty()) << "only an additional attack";
+	Row.AdditionalEffectData.Add(Grant(EBSkillStat::AdditionalSkill, 201.0f, 0.0f));
+	Row.AdditionalEffectData.Add(Grant(EBSkillStat::AdditionalSkill, 0.0f, 1.0f));
+	Row.AdditionalEffectData.Add(Grant(EBSkillStat::AdditionalSkill, 201.0f, 99.0f));
+	EXPECT_TRUE(Row.GetAdditionalSkillDesc().IsEmpty()) << "awaken level 0, skill 0 and a level the skill lacks are skipped";
+	Row.AdditionalEffectData.Add(Grant(EBSkillStat::AdditionalSkill, 202.9f, 1.7f));
+	Row.AdditionalEffectData.Add(Grant(EBSkillStat::AdditionalSkill, 201.0f, 1.0f));
+	EXPECT_STREQ(*Row.GetAdditionalSkillDesc().ToString(), "Fire Blast: deals 300% damage; 30% chance to burn the target for 3.00 s.")
+		<< "skill 202 at awaken level 1 (ids and levels truncated), skill level 20";
+}

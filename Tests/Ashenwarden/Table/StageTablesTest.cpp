@@ -109,9 +109,9 @@ TEST_F(FStageTablesTest, StageRowsReadTheirColumns)
 	EXPECT_EQ(Row->Clear_RewardItems[0].ItemCount, 500);
 	EXPECT_EQ(Row->Clear_RewardItems[1].ItemID, 6002);
 	EXPECT_EQ(Row->Clear_RewardItems[1].ItemCount, 3);
-	// An odd list gives no items, and the import says so.
+	// An odd list gives no items; nothing is reported.
 	EXPECT_EQ(Row->Defeat_RewardItems.Num(), 0);
-	EXPECT_TRUE(Report.Mentions(TEXT("Reward_DefeatItems")));
+	EXPECT_FALSE(Report.HasProblems());
 
 	// Missing columns read 0: the rewards still add their bases; the abrasive pair is [0, 0].
 	const FStageRow* Bare = Table->FindRow(102);
@@ -182,7 +182,7 @@ TEST_F(FStageTablesTest, WithoutTheCharactersTableNoSlotIsFilled)
 	UStagesTable* Table = Import<UStagesTable>(StageRow(101, R"("szMonster01": "Slime", "szBossName": "KingSlime")"), &Report);
 	ASSERT_NE(Table, nullptr);
 	EXPECT_EQ(Table->CharactersTable_, nullptr);
-	EXPECT_TRUE(Report.Mentions(TEXT("characters table")));
+	EXPECT_FALSE(Report.HasProblems());
 	const FStageRow* Row = Table->FindRow(101);
 	ASSERT_NE(Row, nullptr);
 	EXPECT_EQ(Row->StageMonsters.Num(), 0);
@@ -256,7 +256,7 @@ TEST_F(FStageTablesTest, MonsterPoolsKeepFirstAppearanceOrder)
 	ASSERT_NE(Two, nullptr);
 	EXPECT_EQ(Two->BossIDs.Num(), 0);
 	EXPECT_EQ(Two->MonsterIDs, (TArray<int32>{103}));
-	EXPECT_TRUE(Report.Mentions(TEXT("NoSuchBoss")));
+	EXPECT_FALSE(Report.HasProblems()) << "an unknown boss is skipped, not reported";
 
 	// A pool of one: returned without drawing.
 	EXPECT_EQ(Table->RandMonster(2), (TArray<int32>{103}));

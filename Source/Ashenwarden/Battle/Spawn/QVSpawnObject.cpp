@@ -3,9 +3,10 @@
 #include "Ashenwarden/Battle/Spawn/QVFloatingTextSetup.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Character/QVCharacterAssetServices.h"
+#include "Ashenwarden/Skill/GimmickBase.h"
+#include "Ashenwarden/Skill/ProjectileBase.h"
 #include "Ashenwarden/Skill/DropItem.h"
 #include "Ashenwarden/Skill/WeaponBase.h"
-#include "Engine/Core/Logging.h"
 #include "Engine/Framework/World.h"
 
 const FName AQVSpawnObject::MonstersPoolName(TEXT("MonstersPooler"));
@@ -100,7 +101,7 @@ APooledActor* AQVSpawnObject::SpawnShared(UClass* Class, AActor* Owner, const FT
 	return Actor;
 }
 
-APooledActor* AQVSpawnObject::SpawnProjectile(UClass* Class, AActor* Owner, const FTransform& Transform)
+AProjectileBase* AQVSpawnObject::SpawnProjectile(UClass* Class, AActor* Owner, const FTransform& Transform)
 {
 	APooledActor* Projectile = SpawnShared(Class, Owner, Transform, FPoolSpawnOptions(EPoolCollisionType::QueryAndPhysics, true, false, true));
 	if (!Projectile)
@@ -113,11 +114,12 @@ APooledActor* AQVSpawnObject::SpawnProjectile(UClass* Class, AActor* Owner, cons
 	}
 	Projectile->SetOwner(Owner);
 	USharedObjectPool::FinishDeferredSpawnFromPool(Projectile, true, Transform);
-	++GetSpawnCounts().Projectiles;
-	return Projectile;
+	AProjectileBase* Spawned = Cast<AProjectileBase>(Projectile);
+	++(Spawned ? GetSpawnCounts().Projectiles : GetSpawnCounts().Refused);
+	return Spawned;
 }
 
-APooledPawn* AQVSpawnObject::SpawnGimmick(UClass* Class, AActor* Owner, const FTransform& Transform)
+AGimmickBase* AQVSpawnObject::SpawnGimmick(UClass* Class, AActor* Owner, const FTransform& Transform)
 {
 	if (!Class || !SharedPawnPool_)
 	{
@@ -133,8 +135,9 @@ APooledPawn* AQVSpawnObject::SpawnGimmick(UClass* Class, AActor* Owner, const FT
 	}
 	Gimmick->SetOwner(Owner);
 	USharedPawnPool::FinishDeferredSpawnFromPool(Gimmick, false, Transform);
-	++GetSpawnCounts().Gimmicks;
-	return Gimmick;
+	AGimmickBase* Spawned = Cast<AGimmickBase>(Gimmick);
+	++(Spawned ? GetSpawnCounts().Gimmicks : GetSpawnCounts().Refused);
+	return Spawned;
 }
 
 APooledActor* AQVSpawnObject::SpawnActor(UClass* Class, const FTransform& Transform)
@@ -160,32 +163,24 @@ AQVSpawnObject::FSpawnCounts& AQVSpawnObject::GetSpawnCounts()
 	return Counts;
 }
 
-void AQVSpawnObject::WarnRefused(const TCHAR* Operation, const UClass* Class) const
+void AQVSpawnObject::CountRefused() const
 {
 	++GetSpawnCounts().Refused;
-	static TSet<FString> Warned;
-	const FString Key = FString::Printf(TEXT("%s|%s"), Operation, Class ? *Class->GetName() : TEXT("None"));
-	if (!Warned.Contains(Key))
-	{
-		Warned.Add(Key);
-		UE_LOG(LogTemp, Warning, TEXT("%s: %s: class %s cannot be spawned here; nothing is spawned"), *GetName(), Operation,
-			Class ? *Class->GetName() : TEXT("(none)"));
-	}
 }
 
-UClass* AQVSpawnObject::CheckedClass(UClass* Field, UClass* Base, const TCHAR* Operation) const
+UClass* AQVSpawnObject::CheckedClass(UClass* Field, UClass* Base) const
 {
 	if (Field && Field->IsChildOf(Base))
 	{
 		return Field;
 	}
-	WarnRefused(Operation, Field);
+	CountRefused();
 	return nullptr;
 }
 
 ADropItem* AQVSpawnObject::SpawnDropItem(FTransform& Transform)
 {
-	UClass* Class = CheckedClass(DropItemClass, ADropItem::StaticClass(), TEXT("SpawnDropItem"));
+	UClass* Class = CheckedClass(DropItemClass, ADropItem::StaticClass());
 	if (!Class)
 	{
 		return nullptr;
@@ -196,7 +191,7 @@ ADropItem* AQVSpawnObject::SpawnDropItem(FTransform& Transform)
 	APooledActor* Actor = SpawnShared(Class, this, Transform, FPoolSpawnOptions(EPoolCollisionType::QueryOnly, true, false, false));
 	if (!Actor)
 	{
-		WarnRefused(TEXT("SpawnDropItem"), Class);
+		CountRefused();
 		return nullptr;
 	}
 	USharedObjectPool::FinishDeferredSpawnFromPool(Actor, true, Transform);
@@ -210,7 +205,7 @@ ADropItem* AQVSpawnObject::SpawnDropItem(FTransform& Transform)
 
 ADropAcquireEffect* AQVSpawnObject::SpawnDropAcquireEffect(FTransform& Transform)
 {
-	UClass* Class = CheckedClass(DropAcquireEffectClass_, ADropAcquireEffect::StaticClass(), TEXT("SpawnDropAcquireEffect"));
+	UClass* Class = CheckedClass(DropAcquireEffectClass_, ADropAcquireEffect::StaticClass());
 	if (!Class)
 	{
 		return nullptr;
@@ -221,7 +216,7 @@ ADropAcquireEffect* AQVSpawnObject::SpawnDropAcquireEffect(FTransform& Transform
 	APooledActor* Actor = SpawnShared(Class, this, Transform, FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, false));
 	if (!Actor)
 	{
-		WarnRefused(TEXT("SpawnDropAcquireEffect"), Class);
+		CountRefused();
 		return nullptr;
 	}
 	USharedObjectPool::FinishDeferredSpawnFromPool(Actor, true, Transform);
@@ -234,9 +229,9 @@ ADropAcquireEffect* AQVSpawnObject::SpawnDropAcquireEffect(FTransform& Transform
 }
 
 APooledActor* AQVSpawnObject::SpawnText(UClass* Field, AActor* Owner, const FTransform& Transform, const FPoolSpawnOptions& Options,
-	const TCHAR* Operation, const TFunction<void(APooledActor*)>& SetUp)
+	const TFunction<void(APooledActor*)>& SetUp)
 {
-	UClass* Class = CheckedClass(Field, APooledActor::StaticClass(), Operation);
+	UClass* Class = CheckedClass(Field, APooledActor::StaticClass());
 	if (!Class)
 	{
 		return nullptr;
@@ -244,13 +239,13 @@ APooledActor* AQVSpawnObject::SpawnText(UClass* Field, AActor* Owner, const FTra
 	APooledActor* Actor = SpawnShared(Class, Owner, Transform, Options);
 	if (!Actor)
 	{
-		WarnRefused(Operation, Class);
+		CountRefused();
 		return nullptr;
 	}
 	// Only a text of the expected kind is set up and finished.
 	if (SetUp && !dynamic_cast<IQVFloatingTextSetup*>(Actor))
 	{
-		WarnRefused(Operation, Class);
+		CountRefused();
 		return nullptr;
 	}
 	Actor->SetOwner(Owner);
@@ -274,27 +269,27 @@ APooledActor* AQVSpawnObject::SpawnFloatingDamage(AActor* Owner, const FTransfor
 		const FLinearColor& Color;
 		EDamageStatusBits Bits;
 	} const Text{Damage, Color, Bits};
-	return SpawnText(FloatingTextDamageClass_, Owner, Transform, FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, true),
-		TEXT("SpawnFloatingDamage"), [Args = &Text](APooledActor* Actor) {
+	return SpawnText(FloatingTextDamageClass_, Owner, Transform,
+		FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, true), [Args = &Text](APooledActor* Actor) {
 			dynamic_cast<IQVFloatingTextSetup*>(Actor)->SetDamage(Args->Damage, Args->Color, FLinearColor(0.0f, 0.0f, 0.0f, 1.0f), Args->Bits);
 		});
 }
 
 APooledActor* AQVSpawnObject::SpawnFloatingStatus(AActor* Owner, const FTransform& Transform, const FLinearColor& Color, EDamageStatusBits Bits)
 {
-	return SpawnText(FloatingTextStatusClass_, Owner, Transform, FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, false),
-		TEXT("SpawnFloatingStatus"), [&](APooledActor* Actor) { dynamic_cast<IQVFloatingTextSetup*>(Actor)->SetStatusText(Bits, Color); });
+	return SpawnText(FloatingTextStatusClass_, Owner, Transform,
+		FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, false), [&](APooledActor* Actor) { dynamic_cast<IQVFloatingTextSetup*>(Actor)->SetStatusText(Bits, Color); });
 }
 
 APooledActor* AQVSpawnObject::SpawnFloatingLevelUp(AActor* Owner, const FTransform& Transform)
 {
-	return SpawnText(FloatingLevelUpClass_, Owner, Transform, FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, true),
-		TEXT("SpawnFloatingLevelUp"), nullptr);
+	return SpawnText(FloatingLevelUpClass_, Owner, Transform,
+		FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, true), nullptr);
 }
 
 void AQVSpawnObject::AddNewProjectile(UClass* Class)
 {
-	if (Class && Class->IsChildOf(APooledActor::StaticClass()) && SharedObjectPool_)
+	if (Class && Class->IsChildOf(AProjectileBase::StaticClass()) && SharedObjectPool_)
 	{
 		SharedObjectPool_->AddNewClass(Class, ProjectilePoolSize);
 	}
@@ -302,7 +297,7 @@ void AQVSpawnObject::AddNewProjectile(UClass* Class)
 
 void AQVSpawnObject::AddNewGimmick(UClass* Class)
 {
-	if (Class && Class->IsChildOf(APooledPawn::StaticClass()) && SharedPawnPool_)
+	if (Class && Class->IsChildOf(AGimmickBase::StaticClass()) && SharedPawnPool_)
 	{
 		SharedPawnPool_->AddNewClass(Class, GimmickPoolSize);
 	}
@@ -320,6 +315,12 @@ namespace
 		AWeaponBase* SpawnWeapon(AQVCharacter* Owner, USkeletalMeshComponent* Mesh, int32 WeaponID) override
 		{
 			AQVSpawnObject* Spawner = SpawnObject.Get();
+			// The level's spawn object names no weapon class of its own; its weapons are the plain
+			// weapon actor, which InitWeapon dresses from the weapon table.
+			if (Spawner && !Spawner->WeaponClass_)
+			{
+				Spawner->WeaponClass_ = AWeaponBase::StaticClass();
+			}
 			AWeaponBase* Weapon = Spawner ? Spawner->SpawnWeapon(Owner) : nullptr;
 			return Weapon && Weapon->InitWeapon(Mesh, WeaponID) ? Weapon : nullptr;
 		}
@@ -342,29 +343,27 @@ namespace
 
 AWeaponBase* AQVSpawnObject::SpawnWeapon(AActor* Owner)
 {
-	UClass* Class = WeaponClass_ && WeaponClass_->IsChildOf(AWeaponBase::StaticClass()) ? WeaponClass_ : AWeaponBase::StaticClass();
+	UClass* Class = CheckedClass(WeaponClass_, AWeaponBase::StaticClass());
+	if (!Class)
+	{
+		return nullptr;
+	}
 	// The weapon class joins the shared actor pool with its first weapon.
 	if (SharedObjectPool_ && !SharedObjectPool_->TemplateClasses.Contains(Class))
 	{
 		SharedObjectPool_->AddNewClass(Class, WeaponPoolSize);
 	}
-	const AActor* Place = Owner ? Owner : this;
-	const FTransform Transform(Place->GetActorRotation(), Place->GetActorLocation(), FVector(1.0, 1.0, 1.0));
-	APooledActor* Actor = SpawnShared(Class, Owner ? Owner : this, Transform, FPoolSpawnOptions(EPoolCollisionType::NoCollision, true, false, false));
+	// At the identity transform: the caller attaches it to its owner's mesh (InitWeapon).
+	const FTransform Transform = FTransform::Identity;
+	APooledActor* Actor = SpawnShared(Class, Owner, Transform, FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, false));
 	if (!Actor)
 	{
 		return nullptr;
 	}
+	Actor->SetOwner(Owner);
 	USharedObjectPool::FinishDeferredSpawnFromPool(Actor, true, Transform);
-	if (Owner)
-	{
-		Actor->SetOwner(Owner);
-	}
 	AWeaponBase* Weapon = Cast<AWeaponBase>(Actor);
-	if (Weapon)
-	{
-		++GetSpawnCounts().Weapons;
-	}
+	++(Weapon ? GetSpawnCounts().Weapons : GetSpawnCounts().Refused);
 	return Weapon;
 }
 

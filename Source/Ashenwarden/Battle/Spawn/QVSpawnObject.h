@@ -16,6 +16,8 @@
 
 class ADropAcquireEffect;
 class ADropItem;
+class AGimmickBase;
+class AProjectileBase;
 class AQVCharacter;
 class AWeaponBase;
 
@@ -49,11 +51,11 @@ public:
 	AQVCharacter* SpawnPetCharacter(const FTransform& Transform);
 	AQVCharacter* SpawnSoulCharacter(const FTransform& Transform);
 
-	// A projectile of a class derived from APooledActor from the shared actor pool; a pool life span
-	// below 0.01 s becomes 3 s.
-	APooledActor* SpawnProjectile(UClass* Class, AActor* Owner, const FTransform& Transform);
-	// A gimmick pawn from the shared pawn pool.
-	APooledPawn* SpawnGimmick(UClass* Class, AActor* Owner, const FTransform& Transform);
+	// A projectile from the shared actor pool; a pool life span below 0.01 s becomes 3 s. Null when
+	// the pooled actor is not a projectile.
+	AProjectileBase* SpawnProjectile(UClass* Class, AActor* Owner, const FTransform& Transform);
+	// A gimmick pawn from the shared pawn pool; null when the pooled pawn is not a gimmick.
+	AGimmickBase* SpawnGimmick(UClass* Class, AActor* Owner, const FTransform& Transform);
 	// Any pooled actor class from the shared actor pool (NoCollision, collision on, no physics, no tick).
 	APooledActor* SpawnActor(UClass* Class, const FTransform& Transform);
 	APooledActor* SpawnActor(UClass* Class, const FTransform& Transform, const FPoolSpawnOptions& SpawnOptions);
@@ -89,8 +91,8 @@ public:
 	void AddNewProjectile(UClass* Class);
 	void AddNewGimmick(UClass* Class);
 
-	// A weapon (WeaponClass_, AWeaponBase when unset) from the shared actor pool at the owner, owned
-	// by it; the caller sets it up with InitWeapon. While it plays the spawn object serves the
+	// A weapon (WeaponClass_; null when unset or not a weapon class) from the shared actor pool at
+	// the identity transform, owned by Owner; the caller sets it up with InitWeapon. While it plays the spawn object serves the
 	// characters' asset loads with its weapons (IQVCharacterAssetServices).
 	AWeaponBase* SpawnWeapon(AActor* Owner);
 	void BeginPlay() override;
@@ -114,10 +116,11 @@ public:
 private:
 	AQVCharacter* SpawnCharacter(UCharacterPool* Pool, const FPoolSpawnOptions& Options, const FTransform& Transform);
 	APooledActor* SpawnShared(UClass* Class, AActor* Owner, const FTransform& Transform, const FPoolSpawnOptions& Options);
-	// The field's class when it derives from Base, else null (warned once per operation and class).
-	UClass* CheckedClass(UClass* Field, UClass* Base, const TCHAR* Operation) const;
-	void WarnRefused(const TCHAR* Operation, const UClass* Class) const;
-	APooledActor* SpawnText(UClass* Field, AActor* Owner, const FTransform& Transform, const FPoolSpawnOptions& Options, const TCHAR* Operation,
+	// The field's class when it derives from Base, else null (counted as refused; nothing is logged).
+	UClass* CheckedClass(UClass* Field, UClass* Base) const;
+	void CountRefused() const;
+	// A text from Field; a pooled actor that is no text is neither set up nor finished.
+	APooledActor* SpawnText(UClass* Field, AActor* Owner, const FTransform& Transform, const FPoolSpawnOptions& Options,
 		const TFunction<void(APooledActor*)>& SetUp);
 
 	UCharacterPool* MonstersPool_ = nullptr;

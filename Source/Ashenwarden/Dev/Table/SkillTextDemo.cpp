@@ -61,5 +61,7 @@ namespace AwSkillTextDemo
 			Report(FString::Printf(TEXT("  %s: %s"), Culture, *Description.ToString()));
 		}
 		I18n.SetCurrentCulture(Current);
+		const FText Additional = Row->GetAdditionalSkillDesc();
+		Report(FString::Printf(TEXT("  additional skill: %s"), Additional.IsEmpty() ? TEXT("(none)") : *Additional.ToString()));
 	}
 }

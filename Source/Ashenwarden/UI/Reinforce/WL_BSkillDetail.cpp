@@ -251,7 +251,7 @@ void UWL_BSkillDetail::Update_CommonData(const FSkillRow* Row, int32 Level)
 		btn_LevelUp->SetIsEnabled(bOwned && !Skill->IsMaxLevel());
 		btn_LevelUp->SetNeedCoin(QVUnitCount(PlayerData ? PlayerData->Skill_GetLevelUpCost(Skill->GetSkillID(), Skill->GetSkillLevel()) : 0));
 		txt_SkillDesc->SetText(AwSkillAwaken::SkillDesc(*Row, Level));
-		const FText Extra = AwSkillAwaken::AdditionalSkillDesc(*Row);
+		const FText Extra = Row->GetAdditionalSkillDesc();
 		txt_SkillDesc2->SetVisibility(Extra.IsEmpty() ? ESlateVisibility::Collapsed : ESlateVisibility::HitTestInvisible);
 		txt_SkillDesc2->SetText(Extra);
 	}

@@ -181,7 +181,7 @@ void UWS_BSkillListBar::UpdateData()
 	// The layout's text carries any prefix; the level follows it directly.
 	txt_tAttrValue->SetText(FText::FromString(Save_tAttrValue + FString::FromInt(Skill->GetSkillLevel())));
 	txt_Exp->SetText(AwSkillAwaken::SkillDesc(*Row, Skill->GetSkillLevel()));
-	const FText Extra = AwSkillAwaken::AdditionalSkillDesc(*Row);
+	const FText Extra = Row->GetAdditionalSkillDesc();
 	if (Extra.IsEmpty())
 	{
 		txt_Exp2->SetVisibility(ESlateVisibility::Collapsed);

@@ -134,39 +134,6 @@ FText AwSkillAwaken::SkillDesc(const FSkillRow& Row, int32 Level)
 	return Row.GetTextDataParser(Strings->GetStringTableByText(StringTable_SkillDesc, Row.DescStringID), Level);
 }
 
-FText AwSkillAwaken::AdditionalSkillDesc(const FSkillRow& Row)
-{
-	const UTableManager* Tables = UTableManager::_Instance.Get();
-	if (!Tables)
-	{
-		return FText::GetEmpty();
-	}
-	for (const FSkillAdditionalEffect& Effect : Row.AdditionalEffectData)
-	{
-		if (Effect.StatType != EBSkillStat::AdditionalSkill)
-		{
-			continue;
-		}
-		const FSkillScript_ValueData* IdData = Effect.PropertyMap.Find(EBSkillStat_Value::None);
-		const FSkillScript_ValueData* LevelData = Effect.PropertyMap.Find(EBSkillStat_Value::AwakenLv);
-		const float* IdValue = IdData ? IdData->ValueMap.Find(ESkillValueType::None) : nullptr;
-		const float* LevelValue = LevelData ? LevelData->ValueMap.Find(ESkillValueType::None) : nullptr;
-		const int32 SkillID = IdValue ? int32(*IdValue) : 0;
-		const int32 AwakenLevel = LevelValue ? int32(*LevelValue) : 0;
-		if (SkillID == 0 || AwakenLevel == 0)
-		{
-			continue;
-		}
-		const FSkillAwakenGroup* Group = Tables->SkillTable_FindAwakenGroup(SkillID);
-		const FSkillRow* Granted = Group ? Group->TableMap.Find(AwakenLevel) : nullptr;
-		if (Granted)
-		{
-			return SkillDesc(*Granted, AwakenLevel * 20);
-		}
-	}
-	return FText::GetEmpty();
-}
-
 FText AwSkillAwaken::AwakenDesc(const FSkillRow& Row)
 {
 	const UStringMgr* Strings = UStringMgr::_Instance.Get();

@@ -64,9 +64,6 @@ namespace AwSkillAwaken
 	void UpgradeAllMaterials(const FSkillRow& Row);
 	// The skill description of Row at Level (empty when the row has no such text).
 	FText SkillDesc(const FSkillRow& Row, int32 Level);
-	// The description of the skill an additional effect of Row grants, at its awaken level x 20;
-	// empty when the row grants none.
-	FText AdditionalSkillDesc(const FSkillRow& Row);
 	// The awaken effect text of Row (empty without a key).
 	FText AwakenDesc(const FSkillRow& Row);
 	// The short string "{0}_Awaken" with Level.
