@@ -183,15 +183,18 @@ namespace
 		UE_LOG(LogConsoleResponse, Display, "obj.peak %s: %d live objects of %d classes", *Args[0], Total, Counts.Num());
 	}
 
-	// "obj.grown <earlier> <later>": every class whose peak in the later window is above its peak
-	// in the earlier one (a class the earlier window never saw counts from 0).
+	// "obj.grown <earlier> <later> [allowance]": every class whose peak in the later window is
+	// above its peak in the earlier one by more than the allowance (0 unless given; a class the
+	// earlier window never saw counts from 0).
 	void ObjectGrownCommand(const TArray<FString>& Args)
 	{
-		const TMap<FString, int32>* Earlier = Args.Num() == 2 ? ObjectPeaks().Find(Args[0]) : nullptr;
-		const TMap<FString, int32>* Later = Args.Num() == 2 ? ObjectPeaks().Find(Args[1]) : nullptr;
-		if (!Earlier || !Later)
+		const bool bArgs = Args.Num() == 2 || Args.Num() == 3;
+		const TMap<FString, int32>* Earlier = bArgs ? ObjectPeaks().Find(Args[0]) : nullptr;
+		const TMap<FString, int32>* Later = bArgs ? ObjectPeaks().Find(Args[1]) : nullptr;
+		const int32 Allowance = Args.Num() == 3 ? FCString::Atoi(*Args[2]) : 0;
+		if (!Earlier || !Later || Allowance < 0)
 		{
-			UE_LOG(LogConsoleResponse, Warning, "obj.grown: give two windows that obj.peak sampled");
+			UE_LOG(LogConsoleResponse, Warning, "obj.grown: give two windows that obj.peak sampled (and an allowance of 0 or more)");
 			return;
 		}
 		int32 Grown = 0;
@@ -199,7 +202,7 @@ namespace
 		{
 			const int32* Before = Earlier->Find(Entry.Key);
 			const int32 From = Before ? *Before : 0;
-			if (Entry.Value > From)
+			if (Entry.Value > From + Allowance)
 			{
 				UE_LOG(LogConsoleResponse, Display, "  %+6d %s (%d -> %d)", Entry.Value - From, *Entry.Key, From, Entry.Value);
 				++Grown;
@@ -217,7 +220,7 @@ namespace
 
 	const bool GObjectPeakCommandRegistered = AwConsole::RegisterAtStartup(TEXT("obj.peak"), TEXT("obj.peak <window>: samples every class's live objects into the window's peaks"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&ObjectPeakCommand));
-	const bool GObjectGrownCommandRegistered = AwConsole::RegisterAtStartup(TEXT("obj.grown"), TEXT("obj.grown <earlier> <later>: the classes whose peak grew from one window to the next"),
+	const bool GObjectGrownCommandRegistered = AwConsole::RegisterAtStartup(TEXT("obj.grown"), TEXT("obj.grown <earlier> <later> [allowance]: the classes whose peak grew from one window to the next by more than the allowance"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&ObjectGrownCommand));
 
 	// "stat.process": what the process has cost so far, its CPU and wall seconds and its peak
