@@ -17,7 +17,8 @@ UFXSystemComponent* UQVUtil::SpawnEmitterAttached(UFXSystemAsset* Asset, USceneC
 	{
 		return nullptr;
 	}
-	UFXSystemComponent* Effect = Cast<UFXSystemComponent>(Owner->CreateComponent(ComponentClass, NAME_None));
+	// A pooled effect takes a component of the owner's that rests in the pool.
+	UFXSystemComponent* Effect = UFXSystemComponent::AcquireComponent(*Owner, ComponentClass, UQVConvertUtil::Convert_PSCPoolToNCPool(PoolMethod));
 	if (!Effect)
 	{
 		return nullptr;

@@ -143,7 +143,7 @@ void UFXSystemComponent::Activate(bool bReset)
 	Record(TEXT("Effect.Activate"), GetName() + (bReset ? TEXT(" reset") : TEXT("")));
 }
 
-void UFXSystemComponent::Deactivate()
+void UFXSystemComponent::StopActivation(const TCHAR* Category)
 {
 	if (!IsActive())
 	{
@@ -151,18 +151,29 @@ void UFXSystemComponent::Deactivate()
 	}
 	Super::Deactivate();
 	SetComponentTickEnabled(false);
-	Record(TEXT("Effect.Deactivate"));
+	Record(Category);
+}
+
+// An auto-released effect that was stopped stayed on its owner for good, outside the pool, so a
+// pooled actor gathered one more with every use: stopped, it is done and goes back to the pool.
+void UFXSystemComponent::Deactivate()
+{
+	const bool bWasActive = IsActive();
+	StopActivation(TEXT("Effect.Deactivate"));
+	if (bWasActive && PoolingMethod == ENCPoolMethod::AutoRelease)
+	{
+		ReleaseToPool();
+	}
 }
 
 void UFXSystemComponent::DeactivateImmediate()
 {
-	if (!IsActive())
+	const bool bWasActive = IsActive();
+	StopActivation(TEXT("Effect.DeactivateImmediate"));
+	if (bWasActive && PoolingMethod == ENCPoolMethod::AutoRelease)
 	{
-		return;
+		ReleaseToPool();
 	}
-	Super::Deactivate();
-	SetComponentTickEnabled(false);
-	Record(TEXT("Effect.DeactivateImmediate"));
 }
 
 void UFXSystemComponent::ActivateSystem(bool bFlagAsJustAttached)
@@ -176,7 +187,7 @@ void UFXSystemComponent::ReleaseToPool()
 	{
 		return;
 	}
-	Deactivate();
+	StopActivation(TEXT("Effect.Deactivate"));
 	Record(TEXT("Effect.Release"));
 	if (PoolingMethod == ENCPoolMethod::None)
 	{
@@ -186,6 +197,49 @@ void UFXSystemComponent::ReleaseToPool()
 	bInPool = true;
 	DetachFromComponent();
 	SetVisibility(false);
+	ResetForPool();
+}
+
+void UFXSystemComponent::ResetForPool()
+{
+	OnSystemFinished.Clear();
+	Elapsed = 0.0f;
+	bAutoDestroy = false;
+	bAbsoluteRotation = false;
+	bAbsoluteScale = false;
+}
+
+void UParticleSystemComponent::ResetForPool()
+{
+	Super::ResetForPool();
+	bTrails = false;
+	TrailFirstSocket = NAME_None;
+	TrailSecondSocket = NAME_None;
+}
+
+UFXSystemComponent* UFXSystemComponent::AcquireComponent(AActor& Owner, UClass* ComponentClass, ENCPoolMethod PoolingMethod)
+{
+	if (!ComponentClass || !ComponentClass->IsChildOf(StaticClass()) || ComponentClass->IsAbstract())
+	{
+		return nullptr;
+	}
+	UFXSystemComponent* Resting = nullptr;
+	if (PoolingMethod != ENCPoolMethod::None)
+	{
+		Owner.ForEachLiveComponent([&](UActorComponent* Component) {
+			if (!Resting && Component->GetClass() == ComponentClass && Component->GetOuter() == &Owner)
+			{
+				UFXSystemComponent* Effect = static_cast<UFXSystemComponent*>(Component);
+				Resting = Effect->bInPool ? Effect : nullptr;
+			}
+		});
+	}
+	if (Resting)
+	{
+		Resting->bInPool = false;
+		return Resting;
+	}
+	return Cast<UFXSystemComponent>(Owner.CreateComponent(ComponentClass, NAME_None));
 }
 
 void UFXSystemComponent::TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction)
@@ -200,7 +254,7 @@ void UFXSystemComponent::TickComponent(float DeltaTime, ELevelTick TickType, FAc
 	{
 		return;
 	}
-	Deactivate();
+	StopActivation(TEXT("Effect.Deactivate"));
 	Record(TEXT("Effect.Finish"));
 	OnSystemFinished.Broadcast(this);
 	if (!IsValid(this))
@@ -236,7 +290,7 @@ UNiagaraComponent* UNiagaraFunctionLibrary::SpawnSystemAttached(UNiagaraSystem* 
 	{
 		return nullptr;
 	}
-	UNiagaraComponent* Component = Cast<UNiagaraComponent>(Owner->CreateComponent(UNiagaraComponent::StaticClass(), NAME_None));
+	UNiagaraComponent* Component = Cast<UNiagaraComponent>(UFXSystemComponent::AcquireComponent(*Owner, UNiagaraComponent::StaticClass(), PoolingMethod));
 	Component->SetAsset(SystemTemplate);
 	Component->bAutoDestroy = bAutoDestroy;
 	Component->PoolingMethod = PoolingMethod;

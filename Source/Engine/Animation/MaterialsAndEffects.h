@@ -85,7 +85,13 @@ DECLARE_MULTICAST_DELEGATE_OneParam(FOnSystemFinished, UFXSystemComponent*);
 
 // An effect playing on a scene component. Its time runs on the world clock (its owner's tick).
 // When a timed activation ends it broadcasts OnSystemFinished, then an auto-destroy component is
-// destroyed, an AutoRelease one returns to the pool.
+// destroyed, an AutoRelease one returns to the pool; an AutoRelease effect stopped before its end
+// returns to the pool as well.
+//
+// The pool keeps a released component on its owner, resting (inactive, detached, hidden, without
+// listeners), and the next pooled effect of the same kind spawned on that owner takes it again
+// (AcquireComponent): an actor that is used over and over, as pooled actors are, keeps as many
+// effect components as it ever plays at once.
 class UFXSystemComponent : public USceneComponent
 {
 	AW_CLASS(UFXSystemComponent, USceneComponent)
@@ -104,10 +110,14 @@ public:
 	void SetAutoDestroy(bool bInAutoDestroy) { bAutoDestroy = bInAutoDestroy; }
 	// Stops at once, without letting live particles finish (headless: the same as Deactivate, recorded apart).
 	void DeactivateImmediate();
-	// Back to the pool: deactivated, detached, hidden (ManualRelease and AutoRelease pools), or
-	// destroyed for a component that was not pooled.
+	// Back to the pool: deactivated, detached, hidden, its listeners cleared (the pooling methods),
+	// or destroyed for a component that was not pooled.
 	void ReleaseToPool();
 	bool IsInPool() const { return bInPool; }
+	// A component of the class (an effect component class) for a new effect on the owner: with a
+	// pooling method, one of the owner's own that rests in the pool, taken out of it; otherwise, or
+	// when none rests there, a new one. Null for a class that is no effect component.
+	static UFXSystemComponent* AcquireComponent(AActor& Owner, UClass* ComponentClass, ENCPoolMethod PoolingMethod);
 	float GetElapsedTime() const { return Elapsed; }
 	void TickComponent(float DeltaTime, ELevelTick TickType, FActorComponentTickFunction* ThisTickFunction) override;
 
@@ -128,6 +138,10 @@ public:
 protected:
 	float GetDuration() const;
 	void Record(const TCHAR* Category, const FString& Detail = FString()) const;
+	// Stops the activation (recorded under the category) without ending the effect's use.
+	void StopActivation(const TCHAR* Category);
+	// What one use set that the next must not find: cleared as the component goes to the pool.
+	virtual void ResetForPool();
 
 	TWeakObjectPtr<UFXSystemAsset> Asset;
 	float Elapsed = 0.0f;
@@ -164,6 +178,9 @@ public:
 	bool HasTrails() const { return bTrails; }
 	FName GetTrailFirstSocket() const { return TrailFirstSocket; }
 	FName GetTrailSecondSocket() const { return TrailSecondSocket; }
+
+protected:
+	void ResetForPool() override;
 
 private:
 	bool bTrails = false;

@@ -1,6 +1,8 @@
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/StartupConsoleCommand.h"
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <thread>
 
@@ -146,6 +148,95 @@ namespace
 
 	const bool GObjectListCommandRegistered = AwConsole::RegisterAtStartup(TEXT("obj.list"), TEXT("obj.list [class]: the live objects by class, or one class's by the class of their outer"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&ObjectListCommand));
+
+	// The highest live count of each class seen in each named window of samples.
+	TMap<FString, TMap<FString, int32>>& ObjectPeaks()
+	{
+		static TMap<FString, TMap<FString, int32>> Peaks;
+		return Peaks;
+	}
+
+	// "obj.peak <window>": one sample of every class's live objects into the window, which keeps
+	// each class's highest count.
+	void ObjectPeakCommand(const TArray<FString>& Args)
+	{
+		if (Args.Num() != 1)
+		{
+			UE_LOG(LogConsoleResponse, Warning, "obj.peak: give the window's name");
+			return;
+		}
+		TMap<FString, int32> Counts;
+		int32 Total = 0;
+		FObjectSystem::ForEachObject([&Counts, &Total](const UObject* Object) {
+			if (!Object->IsGarbage() && Object->GetClass())
+			{
+				Counts.FindOrAdd(Object->GetClass()->GetName(), 0) += 1;
+				++Total;
+			}
+		});
+		TMap<FString, int32>& Peak = ObjectPeaks().FindOrAdd(Args[0]);
+		for (const TPair<FString, int32>& Entry : Counts)
+		{
+			int32& Highest = Peak.FindOrAdd(Entry.Key, 0);
+			Highest = FMath::Max(Highest, Entry.Value);
+		}
+		UE_LOG(LogConsoleResponse, Display, "obj.peak %s: %d live objects of %d classes", *Args[0], Total, Counts.Num());
+	}
+
+	// "obj.grown <earlier> <later> [allowance]": every class whose peak in the later window is
+	// above its peak in the earlier one by more than the allowance (0 unless given; a class the
+	// earlier window never saw counts from 0).
+	void ObjectGrownCommand(const TArray<FString>& Args)
+	{
+		const bool bArgs = Args.Num() == 2 || Args.Num() == 3;
+		const TMap<FString, int32>* Earlier = bArgs ? ObjectPeaks().Find(Args[0]) : nullptr;
+		const TMap<FString, int32>* Later = bArgs ? ObjectPeaks().Find(Args[1]) : nullptr;
+		const int32 Allowance = Args.Num() == 3 ? FCString::Atoi(*Args[2]) : 0;
+		if (!Earlier || !Later || Allowance < 0)
+		{
+			UE_LOG(LogConsoleResponse, Warning, "obj.grown: give two windows that obj.peak sampled (and an allowance of 0 or more)");
+			return;
+		}
+		int32 Grown = 0;
+		for (const TPair<FString, int32>& Entry : *Later)
+		{
+			const int32* Before = Earlier->Find(Entry.Key);
+			const int32 From = Before ? *Before : 0;
+			if (Entry.Value > From + Allowance)
+			{
+				UE_LOG(LogConsoleResponse, Display, "  %+6d %s (%d -> %d)", Entry.Value - From, *Entry.Key, From, Entry.Value);
+				++Grown;
+			}
+		}
+		if (Grown == 0)
+		{
+			UE_LOG(LogConsoleResponse, Display, "obj.grown %s %s: no class grew", *Args[0], *Args[1]);
+		}
+		else
+		{
+			UE_LOG(LogConsoleResponse, Warning, "obj.grown %s %s: %d classes grew", *Args[0], *Args[1], Grown);
+		}
+	}
+
+	const bool GObjectPeakCommandRegistered = AwConsole::RegisterAtStartup(TEXT("obj.peak"), TEXT("obj.peak <window>: samples every class's live objects into the window's peaks"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&ObjectPeakCommand));
+	const bool GObjectGrownCommandRegistered = AwConsole::RegisterAtStartup(TEXT("obj.grown"), TEXT("obj.grown <earlier> <later> [allowance]: the classes whose peak grew from one window to the next by more than the allowance"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&ObjectGrownCommand));
+
+	// "stat.process": what the process has cost so far, its CPU and wall seconds and its peak
+	// resident memory (what a benchmark of long runs reads at each hour).
+	const auto GProcessStart = std::chrono::steady_clock::now();
+	void ProcessStatCommand(const TArray<FString>& Args)
+	{
+		rusage Usage{};
+		getrusage(RUSAGE_SELF, &Usage);
+		const double Cpu = double(Usage.ru_utime.tv_sec + Usage.ru_stime.tv_sec) + double(Usage.ru_utime.tv_usec + Usage.ru_stime.tv_usec) / 1e6;
+		const double Wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - GProcessStart).count();
+		UE_LOG(LogConsoleResponse, Display, "stat.process: cpu %.3f s, wall %.3f s, peak resident %.1f MiB", Cpu, Wall, double(Usage.ru_maxrss) / 1024.0);
+	}
+
+	const bool GProcessStatCommandRegistered = AwConsole::RegisterAtStartup(TEXT("stat.process"), TEXT("stat.process: the process's CPU and wall seconds so far and its peak resident memory"),
+		FConsoleCommandWithArgsDelegate::CreateStatic(&ProcessStatCommand));
 }
 
 FEngineLoop* FEngineLoop::Get()

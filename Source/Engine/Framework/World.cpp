@@ -530,7 +530,7 @@ void UWorldTickLists::AddActor(AActor& Actor, bool bEveryPhase)
 
 void UWorldTickLists::ListSingles(AActor& Actor, uint64 Serial, bool bIsController, int32 Phase)
 {
-	if (Phase == int32(EWorldTickPhase::Overlaps) || HasLiveEntry(Phase, Serial, 0, EEntryKind::WholeActor))
+	if (Phase == int32(EWorldTickPhase::Overlaps))
 	{
 		return;
 	}
@@ -539,7 +539,25 @@ void UWorldTickLists::ListSingles(AActor& Actor, uint64 Serial, bool bIsControll
 	{
 		return;
 	}
-	if (bActorPhase && Actor.PrimaryActorTick.IsTickFunctionEnabled() && !HasLiveEntry(Phase, Serial, 1, EEntryKind::ActorTick))
+	// The actor's entries in the phase, read once (in their order): each of its tick functions is
+	// looked up among them, not searched for in the whole list again.
+	TArray<FEntry>& List = Lists[Phase];
+	TArray<uint32>& Listed = ListedOrders;
+	Listed.Reset();
+	for (int32 Index = LowerBound(List, Serial, 0); Index < List.Num() && List[Index].SpawnSerial == Serial; ++Index)
+	{
+		const FEntry& Entry = List[Index];
+		if (Entry.Kind == EEntryKind::WholeActor)
+		{
+			return;
+		}
+		if (Entry.Kind == (Entry.Order == 1 ? EEntryKind::ActorTick : EEntryKind::Component))
+		{
+			Listed.Add(Entry.Order);
+		}
+	}
+	const auto IsListed = [&Listed](uint32 Order) { return std::binary_search(Listed.GetData(), Listed.GetData() + Listed.Num(), Order); };
+	if (bActorPhase && Actor.PrimaryActorTick.IsTickFunctionEnabled() && !IsListed(1))
 	{
 		InsertEntry(Phase, FEntry{Serial, 1, EEntryKind::ActorTick, &Actor, nullptr, TWeakObjectPtr<AActor>(&Actor), TWeakObjectPtr<UActorComponent>()});
 	}
@@ -557,7 +575,7 @@ void UWorldTickLists::ListSingles(AActor& Actor, uint64 Serial, bool bIsControll
 			continue;
 		}
 		UActorComponent* Component = Tickable.Component.Get();
-		if (Component && !HasLiveEntry(Phase, Serial, Order, EEntryKind::Component))
+		if (Component && !IsListed(Order))
 		{
 			InsertEntry(Phase, FEntry{Serial, Order, EEntryKind::Component, &Actor, Component, TWeakObjectPtr<AActor>(&Actor), Tickable.Component});
 		}

@@ -121,6 +121,8 @@ private:
 	TArray<TWeakObjectPtr<AActor>> DeferredWhole;
 	// Spawn serials of the actors whose entries the next pruning checks.
 	TArray<uint64> TouchedSerials;
+	// ListSingles' reading of one actor's listed tick functions (kept for its storage).
+	TArray<uint32> ListedOrders;
 	uint64 NextSpawnSerial = 1;
 	int32 RunningPhase = -1;
 	int32 RunningIndex = 0;

@@ -128,6 +128,22 @@ TEST_F(DropWorldTest, TheSampleDropShowsAGradeEffectForEquipmentOnly)
 	ASSERT_TRUE(Soul->Fx_);
 	EXPECT_EQ(Soul->Fx_->GetFXSystemAsset(), StaticLoadObject(UObject::StaticClass(), FString(TEXT("/Game/Tavik/FX/Drop/NS_DropGrade_3.NS_DropGrade_3"))));
 	EXPECT_FALSE(Gold->Fx_) << "money shows no grade";
+	// A use's grade effect ends with the use: drops shown again and again keep one each.
+	const auto NumEffects = [] {
+		TArray<UObject*> Effects;
+		FObjectSystem::GetObjectsOfClass(UNiagaraComponent::StaticClass(), Effects);
+		return Effects.Num();
+	};
+	const int32 Shown = NumEffects();
+	for (int32 Use = 0; Use < 5; ++Use)
+	{
+		Weapon->ReturnToPool();
+		Weapon = Show(Weapon4);
+		ASSERT_TRUE(Weapon);
+		Harness.AdvanceSeconds(2.1);
+		ASSERT_TRUE(Weapon->Fx_);
+	}
+	EXPECT_EQ(NumEffects(), Shown);
 
 	// A missing key shows nothing.
 	Weapon->ReturnToPool();

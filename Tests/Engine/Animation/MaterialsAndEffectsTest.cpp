@@ -97,3 +97,62 @@ TEST_F(FMaterialsAndEffectsTest, EffectsFinishOnTheWorldClockAndReturnToTheirPoo
 	const TArray<FEngineEvent> Spawns = FEngineEventLog::Get().GetEvents(TEXT("Effect.Spawn"));
 	EXPECT_EQ(Spawns[0].Detail, FString("Attached=Root:Head Offset=(X=0,Y=0,Z=10) Scale=(X=3,Y=3,Z=3) Pool=AutoRelease"));
 }
+
+// A pooled effect that ends, by its time or stopped before it, rests on its owner in the pool
+// (inactive, hidden, without the listeners of its use), and the next pooled effect spawned there
+// takes it again: an owner used over and over keeps as many effect components as it plays at
+// once. An effect that is not pooled never takes a resting one.
+TEST_F(FMaterialsAndEffectsTest, PooledEffectsTakeTheComponentsThatRestOnTheirOwner)
+{
+	UNiagaraSystem* System = LoadObject<UNiagaraSystem>(nullptr, TEXT("/Game/FX/NS_Spawn.NS_Spawn"));
+	ASSERT_NE(System, nullptr);
+	AActor* Actor = Harness.GetWorld()->SpawnActor<AActor>();
+	USceneComponent* Root = Actor->CreateDefaultSubobject<USceneComponent>(TEXT("Root"));
+	const auto Spawn = [&](ENCPoolMethod Pool) {
+		return UNiagaraFunctionLibrary::SpawnSystemAttached(System, Root, NAME_None, FVector(), FRotator(), FVector(1.0),
+			EAttachLocation::KeepRelativeOffset, false, Pool);
+	};
+	const auto NumEffects = [Actor] {
+		TArray<UNiagaraComponent*> Effects;
+		Actor->GetComponents(Effects);
+		return Effects.Num();
+	};
+	UNiagaraComponent* First = Spawn(ENCPoolMethod::AutoRelease);
+	UNiagaraComponent* Second = Spawn(ENCPoolMethod::AutoRelease);
+	ASSERT_TRUE(First && Second);
+	EXPECT_NE(First, Second) << "a playing effect is not taken";
+	int32 Finished = 0;
+	First->OnSystemFinished.AddLambda([&](UFXSystemComponent*) { ++Finished; });
+	First->SetUsingAbsoluteRotation(true);
+	Harness.AdvanceSeconds(0.5);
+	EXPECT_EQ(Finished, 1);
+	EXPECT_TRUE(First->IsInPool() && Second->IsInPool());
+
+	UNiagaraComponent* Again = Spawn(ENCPoolMethod::AutoRelease);
+	EXPECT_TRUE(Again == First || Again == Second);
+	EXPECT_TRUE(Again->IsActive());
+	EXPECT_FALSE(Again->IsInPool());
+	EXPECT_FALSE(Again->bAbsoluteRotation) << "nothing of the last use";
+	Again->Deactivate();
+	EXPECT_TRUE(Again->IsInPool()) << "stopped before its end";
+
+	for (int32 Use = 0; Use < 20; ++Use)
+	{
+		Spawn(ENCPoolMethod::AutoRelease);
+		Spawn(ENCPoolMethod::AutoRelease);
+		Harness.AdvanceSeconds(0.5);
+	}
+	EXPECT_EQ(NumEffects(), 2);
+	EXPECT_EQ(Finished, 1) << "the first use's listener went with it";
+
+	// A manual pool's effect rests only once released; an effect without a pool is a new one.
+	UNiagaraComponent* Manual = Spawn(ENCPoolMethod::ManualRelease);
+	EXPECT_TRUE(Manual == First || Manual == Second);
+	Harness.AdvanceSeconds(0.5);
+	EXPECT_FALSE(Manual->IsInPool());
+	Manual->ReleaseToPool();
+	EXPECT_TRUE(Manual->IsInPool());
+	UNiagaraComponent* Unpooled = Spawn(ENCPoolMethod::None);
+	EXPECT_TRUE(Unpooled != First && Unpooled != Second);
+	EXPECT_EQ(NumEffects(), 3);
+}

@@ -485,3 +485,38 @@ TEST_F(WorldTickTest, SingleEntriesCallWhatTheWalkOverWholeActorsCalls)
 		EXPECT_EQ(Logs[0], Logs[1]) << Case.Name;
 	}
 }
+
+// However often the ticks of an actor's components go off and on again, or its components come
+// and go, the lists hold one entry per tick that lives and is on, and nothing of the rest, from
+// the next frame on.
+TEST_F(WorldTickTest, TheListsHoldOnlyTheTicksThatLiveAndAreOn)
+{
+	UWorldTickLists* Lists = UWorldTickLists::Find(World);
+	const int32 LevelEntries = Lists->NumEntriesInPhase(EWorldTickPhase::Movement);
+	const auto Entries = [&] { return Lists->NumEntriesInPhase(EWorldTickPhase::Movement) - LevelEntries; };
+	AWorldTickTestActor* A = Spawn("a");
+	UWorldTickTestComponent* First = A->AddTicking(TG_StartPhysics, "a.1");
+	UWorldTickTestComponent* Second = A->AddTicking(TG_StartPhysics, "a.2");
+	AWorldTickTestActor* B = Spawn("b");
+	B->AddTicking(TG_StartPhysics, "b.1");
+	Frame();
+	Frame();
+	EXPECT_EQ(Entries(), 3);
+	for (int32 Round = 0; Round < 50; ++Round)
+	{
+		First->SetComponentTickEnabled(false);
+		Frame();
+		First->SetComponentTickEnabled(true);
+		UWorldTickTestComponent* Passing = A->AddTicking(TG_StartPhysics, "a.passing");
+		Frame();
+		Passing->DestroyComponent();
+		Frame();
+	}
+	Frame();
+	EXPECT_EQ(Entries(), 3);
+	EXPECT_EQ(Frame(), (FLog{"a", "b", "a.1", "a.2", "b.1"}));
+	Second->SetComponentTickEnabled(false);
+	B->Destroy();
+	EXPECT_EQ(Frame(), (FLog{"a", "a.1"}));
+	EXPECT_EQ(Entries(), 1);
+}

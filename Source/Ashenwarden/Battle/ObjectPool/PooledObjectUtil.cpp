@@ -94,6 +94,12 @@ namespace PooledObjectUtil
 		Actor->ForEachLiveComponent([&](UActorComponent* Component) {
 			if (UFXSystemComponent* Effect = Cast<UFXSystemComponent>(Component))
 			{
+				// An effect resting in the pool is the pool's, not this use's: started with the
+				// rest, every effect the actor ever played ran again with each take.
+				if (Effect->IsInPool())
+				{
+					return;
+				}
 				Effect->ActivateSystem(false);
 			}
 			Component->SetActive(true, false);

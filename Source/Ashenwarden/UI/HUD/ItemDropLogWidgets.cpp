@@ -87,8 +87,20 @@ void UWS_ItemDropLog::AddItemLog()
 	}
 	if (LogObjects_.Num() > MaxRowsWithoutLifetime)
 	{
-		ListView_Log->RemoveItem(LogObjects_.Last().Get());
+		UData_ItemDropLog* Oldest = LogObjects_.Last().Get();
+		ListView_Log->RemoveItem(Oldest);
 		LogObjects_.Pop();
+		FreeRow(Oldest);
+	}
+}
+
+// A row that left the log was kept for the life of the widget, so a long battle piled them up: it
+// goes with its row.
+void UWS_ItemDropLog::FreeRow(UData_ItemDropLog* Record)
+{
+	if (IsValid(Record) && Record->GetOuter() == this)
+	{
+		Record->MarkAsGarbage();
 	}
 }
 
@@ -101,6 +113,7 @@ void UWS_ItemDropLog::RemoveLog(TWeakObjectPtr<UData_ItemDropLog> Item)
 	}
 	ListView_Log->RemoveItem(Record);
 	LogObjects_.Remove(Record);
+	FreeRow(Record);
 }
 
 void UWS_ItemDropLog::call_EntryGenerate(UUserWidget& Widget) { RescaleRows(); }

@@ -57,6 +57,8 @@ public:
 	void AddItemLog();
 	// A row's lifetime ended.
 	void RemoveLog(TWeakObjectPtr<UData_ItemDropLog> Item);
+	// The record of a row that left the list goes with it.
+	void FreeRow(UData_ItemDropLog* Record);
 	void call_EntryGenerate(UUserWidget& Widget);
 	void call_EntryRelease(UUserWidget& Widget);
 

@@ -10,7 +10,12 @@ class UWL_BossWarning : public UBaseUIWidget
 	AW_CLASS(UWL_BossWarning, UBaseUIWidget)
 
 public:
-	UWL_BossWarning() { layerZOrder = UILayer::BossWarning; }
+	// Made anew for every boss: kept once closed, every occupation war left one behind.
+	UWL_BossWarning()
+	{
+		layerZOrder = UILayer::BossWarning;
+		bDestroyWhenClosed = true;
+	}
 
 	TObjectPtr<UWidgetAnimation> WarningAnimation;
 

@@ -63,12 +63,18 @@ TEST_F(FItemDropLogWidgetsTest, PacedRowsMergeWhileWaitingAndLeaveInTurn)
 	EXPECT_EQ(Rows(*Log), (FRows{"5:1", "6002:125"}));
 	Run(1.0f);
 	EXPECT_EQ(Rows(*Log), (FRows{"6002:10", "7:2", "5:1", "6002:125"})) << "a second row of a shown id";
-	// The first row came at 0.5 s: it leaves at 5.5 s, the rest in their turn.
+	// The first row came at 0.5 s: it leaves at 5.5 s, the rest in their turn, and its record goes
+	// with it.
+	const TWeakObjectPtr<UData_ItemDropLog> First = Log->LogObjects_.Last().Get();
 	Run(3.5f);
 	EXPECT_EQ(Rows(*Log), (FRows{"6002:10", "7:2", "5:1"}));
 	EXPECT_EQ(Log->ListView_Log->GetNumItems(), 3);
+	EXPECT_FALSE(First.IsValid());
 	Run(2.0f);
 	EXPECT_EQ(Rows(*Log), FRows{});
+	TArray<UObject*> Records;
+	FObjectSystem::GetObjectsOfClass(UData_ItemDropLog::StaticClass(), Records);
+	EXPECT_EQ(Records.Num(), 0) << "every record left with its row";
 }
 
 // Without pacing every announcement is a row at once (one id twice: two rows); without a lifetime
@@ -80,6 +86,7 @@ TEST_F(FItemDropLogWidgetsTest, WithoutPacingOrLifetime)
 	Announce(5, 1);
 	Announce(5, 1);
 	EXPECT_EQ(Rows(*Log), (FRows{"5:1", "5:1"}));
+	const TWeakObjectPtr<UData_ItemDropLog> Oldest = Log->LogObjects_.Last().Get();
 	for (int32 I = 0; I < 10; ++I)
 	{
 		Announce(100 + I, I);
@@ -89,6 +96,10 @@ TEST_F(FItemDropLogWidgetsTest, WithoutPacingOrLifetime)
 	EXPECT_EQ(Rows(*Log).front(), "109:9");
 	EXPECT_EQ(Rows(*Log).back(), "100:0");
 	EXPECT_EQ(Log->ListView_Log->GetNumItems(), 10);
+	EXPECT_FALSE(Oldest.IsValid()) << "a row pushed out goes with its record";
+	TArray<UObject*> Records;
+	FObjectSystem::GetObjectsOfClass(UData_ItemDropLog::StaticClass(), Records);
+	EXPECT_EQ(Records.Num(), 10);
 }
 
 // The rows' text and scale by age: the newest 1.0, then 0.9, 0.85, 0.8, 0.75 and 0.7 from the sixth.

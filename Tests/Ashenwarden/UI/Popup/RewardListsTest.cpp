@@ -239,18 +239,20 @@ TEST_F(FRewardListsTest, TheBossResultShowsRowsOfFiveAndClosesAfterTenSeconds)
 	}
 }
 
-// The boss warning plays its 2-second warning and closes itself at the end of it, once.
+// The boss warning plays its 2-second warning and closes itself at the end of it, once; made anew
+// for every boss, it goes with its close.
 TEST_F(FRewardListsTest, TheBossWarningClosesAtTheEndOfItsWarning)
 {
 	FAudioRecorder::Get().Reset();
 	UWL_BossWarning* Warning = Cast<UWL_BossWarning>(UI()->MakeDefaultWidget(TEXT("/Game/UI/Common/WL_BossWarning.WL_BossWarning_C"), nullptr, 0));
 	ASSERT_NE(Warning, nullptr);
 	ASSERT_NE(Warning->WarningAnimation, nullptr);
+	const TWeakObjectPtr<UWL_BossWarning> Shown = Warning;
 	Harness.AdvanceSeconds(1.9);
 	EXPECT_FALSE(Warning->isClose);
 	EXPECT_NE(History()->GetWidgetByName(FName("WL_BossWarning")), nullptr);
 	Harness.AdvanceSeconds(0.2);
-	EXPECT_TRUE(Warning->isClose);
+	EXPECT_FALSE(Shown.IsValid());
 	EXPECT_EQ(History()->GetWidgetByName(FName("WL_BossWarning")), nullptr);
 	EXPECT_EQ(CountSounds("UI_Close"), 1);
 }
