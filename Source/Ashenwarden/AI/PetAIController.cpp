@@ -4,6 +4,8 @@
 #include "Ashenwarden/Character/QVPetCharacter.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
 #include "Engine/Framework/AISystem.h"
+#include "Engine/Framework/GameFramework.h"
+#include "Engine/Framework/World.h"
 
 const FName APetAIController::PetOwner(TEXT("PetOwner"));
 const FName APetAIController::TargetItem(TEXT("TargetItem"));
@@ -36,9 +38,10 @@ void APetAIController::Update_BlackBoardValue()
 	{
 		return;
 	}
-	// The owner the tree follows is the hero of the pet's team (the first player controller's owner
-	// is nobody in a battle).
-	Blackboard->SetValueAsObject(PetOwner, FindPetOwner());
+	// The owning actor of the world's first player controller (not its pawn).
+	const UWorld* World = GetWorld();
+	const APlayerController* First = World ? World->GetFirstPlayerController() : nullptr;
+	Blackboard->SetValueAsObject(PetOwner, First ? First->GetOwner() : nullptr);
 	Blackboard->SetValueAsObject(TargetItem, nullptr);
 	Blackboard->SetValueAsFloat(SearchRange, DefaultSearchRange);
 	Blackboard->SetValueAsVector(TargetLoc, FAISystem::InvalidLocation);

@@ -107,8 +107,7 @@ void AQVMonsterCharacter::MovementUpdateSignature(float DeltaSeconds, FVector Ol
 	{
 		return;
 	}
-	// The hero's feet: the navigation is queried on the floor the hero stands on.
-	const FVector Origin = Hero->GetNavAgentLocation();
+	const FVector Origin = Hero->GetRootComponent() ? Hero->GetActorLocation() : FVector::ZeroVector;
 	UNavigationSystemV1* Navigation = UNavigationSystemV1::GetCurrent(GetWorld());
 	FNavLocation Point;
 	// Without a reachable point the monster is left where it is (the teleport would put it at the

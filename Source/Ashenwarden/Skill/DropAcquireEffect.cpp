@@ -63,8 +63,7 @@ bool ADropAcquireEffect::InitData(int32 InItemID, int32 Count, const FDropItemDT
 	DropItemData_ = Row ? *Row : FDropItemDTRow();
 	if (!Row)
 	{
-		// Nothing to show: waiting out the pooled life span would only keep the effect from others.
-		ReturnToPool();
+		// Nothing to show: the effect waits out its pooled life span out of the pool.
 		return false;
 	}
 	if (!MakePath())

@@ -5,7 +5,8 @@
 //
 // The effect is pooled: InitData starts it right after it leaves the pool, and it goes back once its
 // flight is over, at the latest TotalDuration_ + 1 seconds after InitData (its pooled life span). An
-// effect started without a drop row has nothing to show and goes back to its pool at once.
+// effect started without a drop row has nothing to show and goes back when its pooled life span
+// (5 seconds) ends.
 //
 // While it is out of its pool it is listed with the battle stage manager (DropEffectList_). Game
 // thread only.
@@ -37,7 +38,8 @@ public:
 
 	// ---- Own virtual operations, in slot order
 	// Starts the flight of Count of ItemID, shown with Row's mesh, towards Target (or the HUD).
-	// False when it has nothing to show (no row) or no path; the effect is then back in its pool.
+	// False when it has nothing to show (no row; the effect then waits out its life span) or no path
+	// (the effect is then back in its pool).
 	virtual bool InitData(int32 InItemID, int32 Count, const FDropItemDTRow* Row, AActor* Target);
 	virtual void LoadAsyncLoad();
 	virtual void UnloadAsyncLoad();

@@ -175,9 +175,10 @@ AGimmickAIController::AGimmickAIController()
 
 void AGimmickAIController::RunAI()
 {
+	// The controller's own blackboard asset; without one the gimmick has no behaviour.
 	UBlackboardComponent* Blackboard = nullptr;
-	UBlackboardData* Asset = BBAsset ? BBAsset : (BTAsset ? BTAsset->GetBlackboardAsset() : nullptr);
-	if (Asset && !AwAIBrain::UseBlackboard(*this, Asset, Blackboard))
+	UBlackboardData* Asset = BBAsset;
+	if (!AwAIBrain::UseBlackboard(*this, Asset, Blackboard))
 	{
 		return;
 	}

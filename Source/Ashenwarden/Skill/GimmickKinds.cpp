@@ -8,6 +8,15 @@
 namespace
 {
 	FVector RootOf(const AActor* Actor) { return Actor && Actor->GetRootComponent() ? Actor->GetActorLocation() : FVector::ZeroVector; }
+	// The rotation whose X axis is Direction, by the engine's make-from-X rule: the up reference is
+	// world Z, or world X when Direction is vertical within 1e-4.
+	FRotator FacingRotation(const FVector& Direction)
+	{
+		const FVector X = Direction.GetSafeNormal();
+		const FVector Up = FMath::Abs(X.Z) < (1.0 - KINDA_SMALL_NUMBER) ? FVector(0.0, 0.0, 1.0) : FVector(1.0, 0.0, 0.0);
+		const FVector Y = (Up ^ X).GetSafeNormal();
+		return FRotationMatrix::MakeFromYZ(Y, X ^ Y).Rotator();
+	}
 	FTransform RootTransform(const AActor* Actor)
 	{
 		return Actor && Actor->GetRootComponent() ? Actor->GetRootComponent()->GetComponentTransform() : FTransform::Identity;
@@ -119,8 +128,8 @@ AProjectileBase* AGimmick_Interceptor::OnShoot()
 	FTransform Transform = RootTransform(this);
 	FVector Direction = RootOf(Target) - RootOf(this);
 	Direction = Direction.SizeSquared() < 1e-8 ? FVector::ZeroVector : Direction / Direction.Size();
-	// Facing the target: the direction's yaw and pitch, no roll.
-	Transform.SetRotation(Direction.IsNearlyZero() ? FRotator::ZeroRotator : Direction.Rotation());
+	// Facing the target; a target straight above or below turns about world X as its up reference.
+	Transform.SetRotation(FacingRotation(Direction));
 	AActor* Owner = GimmickData_.pOwner;
 	AProjectileBase* Projectile = nullptr;
 	if (UProjectileManager* Manager = UProjectileManager::Get())

@@ -164,6 +164,7 @@ void AProjectileBeam::CreateNode()
 				float NearestSquared = TraceSquared;
 				for (AQVCharacter* Each : Remaining)
 				{
+					// A dead character still in the team list would take a chain place and never be hit.
 					if (!IsValid(Each) || Each->IsDead() || Targets.Contains(Each))
 					{
 						continue;

@@ -276,11 +276,11 @@ void AWeaponBase::UnloadAsyncLoad()
 		SkeletalMesh_->SetSkeletalMesh(nullptr, true);
 	}
 	SingleNodeAnimation_ = nullptr;
-	for (USceneComponent* Effect : WeaponEffectList_)
+	for (UFXSystemComponent* Effect : WeaponEffectList_)
 	{
 		if (Effect)
 		{
-			Effect->Deactivate();
+			Effect->DeactivateImmediate();
 		}
 	}
 	WeaponEffectList_.Reset();
@@ -320,6 +320,5 @@ void AWeaponBase::DetachWeaon(AQVCharacter* _pCharacter)
 	Push.Z = R3 * 450.0 + 350.0;
 	Mesh->AddImpulse(Push, NAME_None, true);
 	// The same vector as a torque in radians, applied as a change of angular velocity.
-	Mesh->SetPhysicsAngularVelocityInDegrees(FVector(FMath::RadiansToDegrees(Push.X), FMath::RadiansToDegrees(Push.Y),
-		FMath::RadiansToDegrees(Push.Z)), true);
+	Mesh->AddTorqueInRadians(Push, NAME_None, true);
 }

@@ -23,6 +23,7 @@ class USkeletalMesh;
 class USkeletalMeshComponent;
 class UStaticMesh;
 class UStaticMeshComponent;
+class UFXSystemComponent;
 struct FWeaponDTRow;
 template <typename T>
 class TSoftObjectPtr;
@@ -51,7 +52,7 @@ public:
 	UStaticMeshComponent* StaticMesh = nullptr;
 	USkeletalMeshComponent* SkeletalMesh_ = nullptr;
 	// The effects spawned for the weapon (a failed spawn leaves a null entry).
-	TArray<USceneComponent*> WeaponEffectList_;
+	TArray<UFXSystemComponent*> WeaponEffectList_;
 	FName AttachSocketName;
 
 	// Attaches and loads; false when it failed (the weapon has then gone back to its pool).

@@ -10,6 +10,7 @@
 #include "Engine/AIModule/Blackboard.h"
 #include "Engine/Character/SkeletalMeshComponent.h"
 #include "Engine/Framework/AISystem.h"
+#include "Engine/Framework/GameFramework.h"
 #include "Engine/Framework/StreamableManager.h"
 
 using namespace AwDropTest;
@@ -153,8 +154,9 @@ TEST_F(PetTest, TheAnimationShowsStunOnlyUnderStun)
 	Pet->State_ = ECharState::CS_Stand;
 }
 
-// The blackboard starts with the team's hero as the owner, whatever the tree had stored.
-TEST_F(PetTest, TheBlackboardStartsWithTheTeamsHeroAndNoTarget)
+// The blackboard starts with the first player controller's owning actor as the owner (not the
+// team's hero), no target and a 400 search range, whatever the tree had stored.
+TEST_F(PetTest, TheBlackboardStartsWithTheFirstPlayerControllersOwnerAndNoTarget)
 {
 	AQVCharacter* Hero = Character(1, FVector(-300.0, 0.0, 100.0), true);
 	Teams->SetPlayerCharacter(1, Hero);
@@ -175,7 +177,10 @@ TEST_F(PetTest, TheBlackboardStartsWithTheTeamsHeroAndNoTarget)
 	Blackboard->SetValueAsInt(APetAIController::ItemInstanceID, 17);
 
 	Controller->Update_BlackBoardValue();
-	EXPECT_EQ(Blackboard->GetValueAsObject(APetAIController::PetOwner), Hero);
+	// The first player controller's owning actor, not the hero.
+	const APlayerController* First = Pet->GetWorld()->GetFirstPlayerController();
+	EXPECT_EQ(Blackboard->GetValueAsObject(APetAIController::PetOwner), First ? First->GetOwner() : nullptr);
+	EXPECT_NE(Blackboard->GetValueAsObject(APetAIController::PetOwner), Hero);
 	EXPECT_EQ(Blackboard->GetValueAsObject(APetAIController::TargetItem), nullptr);
 	EXPECT_FLOAT_EQ(Blackboard->GetValueAsFloat(APetAIController::SearchRange), 400.0f);
 	EXPECT_EQ(Blackboard->GetValueAsVector(APetAIController::TargetLoc), FAISystem::InvalidLocation);

@@ -275,7 +275,7 @@ TEST_F(DropWorldTest, APickUpFliesToThePickerAndLogsTheItem)
 	EXPECT_FALSE(Listed(Effect));
 }
 
-TEST_F(DropWorldTest, AcquireEffectsWithoutSomethingToShowOrAPathGoBackAtOnce)
+TEST_F(DropWorldTest, AcquireEffectsWithoutAPathGoBackAtOnceAndRowlessOnesAtTheEndOfTheirLifeSpan)
 {
 	FDropItemDTRow Row;
 	Row.StaticMesh_DropItem = TEXT("/Game/Tavik/Item/SM_Drop_Weapon.SM_Drop_Weapon");
@@ -288,7 +288,11 @@ TEST_F(DropWorldTest, AcquireEffectsWithoutSomethingToShowOrAPathGoBackAtOnce)
 	ADropAcquireEffect* Rowless = Effect(ADropAcquireEffect_V2::StaticClass());
 	ASSERT_TRUE(Rowless);
 	EXPECT_FALSE(Rowless->InitData(Weapon1, 1, nullptr, Picker));
-	EXPECT_FALSE(Listed(Rowless)) << "a rowless effect is back in its pool at once";
+	EXPECT_TRUE(Listed(Rowless)) << "a rowless effect stays out of its pool until its life span ends";
+	Harness.AdvanceSeconds(4.9);
+	EXPECT_TRUE(Listed(Rowless));
+	Harness.AdvanceSeconds(0.2);
+	EXPECT_FALSE(Listed(Rowless)) << "back after its 5-second life span";
 
 	ADropAcquireEffect* NoTarget = Effect(ADropAcquireEffect_V2::StaticClass());
 	EXPECT_FALSE(NoTarget->InitData(Weapon1, 1, &Row, nullptr));

@@ -30,6 +30,14 @@ namespace
 		AStayingGimmick() { bDestoryWhenOwnerDeath = false; }
 	};
 
+	class ABrainyGimmick : public APainTestGimmick
+	{
+		AW_CLASS(ABrainyGimmick, APainTestGimmick)
+
+	public:
+		ABrainyGimmick() { AIControllerClass = AGimmickAIController::StaticClass(); }
+	};
+
 	class ATestInterceptor : public AGimmick_Interceptor
 	{
 		AW_CLASS(ATestInterceptor, AGimmick_Interceptor)
@@ -210,6 +218,17 @@ TEST_F(GimmickTest, ACarrierLaunchesThreeInterceptorsAndTakesBackThoseLeft)
 	EXPECT_EQ(Shot->ProjectileData_.TeamID, 1);
 	EXPECT_EQ(Shot->GetOwner(), Hero);
 
+	// Straight up: aimed along world Z with world X as the up reference of the rotation.
+	ASkillTestCharacter* Above = Spawn(99, Shooter->GetActorLocation() + FVector(0.0, 0.0, 500.0));
+	Above->SetActorLocation(Shooter->GetActorLocation() + FVector(0.0, 0.0, 500.0));
+	Shooter->SetTarget(Above);
+	AProjectileBase* Up = Shooter->OnShoot();
+	ASSERT_NE(Up, nullptr);
+	const FRotationMatrix Aim(Up->GetActorRotation());
+	EXPECT_NEAR(Aim.GetUnitAxis(EAxis::X).Z, 1.0, 1e-6);
+	EXPECT_NEAR(Aim.GetUnitAxis(EAxis::Z).X, 1.0, 1e-6);
+	EXPECT_NEAR(Aim.GetUnitAxis(EAxis::Y).Y, -1.0, 1e-6);
+
 	Shooter->ReturnToPool();
 	EXPECT_EQ(Carrier->ChildGimmiks_.Num(), 2);
 	Shooter->ReturnToPool();
@@ -275,4 +294,33 @@ TEST_F(GimmickTest, TheGimmickSkillPlacesItsGimmickAndTakesBackOnlyWhatIsStillIt
 	Manager->ClearGimmicks();
 	EXPECT_FALSE(Taken->IsSpawnedInPool()) << "a stage change returns every gimmick";
 	EXPECT_TRUE(Manager->GetGimmicks().IsEmpty());
+}
+
+// The behaviour runs with the controller's own blackboard asset only; one without the owner's key
+// still runs, and the next set-up restarts the same controller.
+TEST_F(GimmickTest, TheBehaviourNeedsTheControllersBlackboardAndRestartsOnTheNextSetUp)
+{
+	ASkillTestCharacter* Hero = Spawn(1, FVector(0.0, 0.0, 100.0));
+	RunLoads();
+	ABrainyGimmick* Gimmick = TakeGimmick<ABrainyGimmick>(Hero, FVector(100.0, 0.0, 100.0));
+	ASSERT_NE(Gimmick, nullptr);
+	FGimmickData Data;
+	Data.pOwner = Hero;
+	Gimmick->InitSetting(Data, SkillHit(51));
+	AGimmickAIController* Controller = Cast<AGimmickAIController>(Gimmick->GetController());
+	ASSERT_NE(Controller, nullptr);
+	UBlackboardData* Board = NewObject<UBlackboardData>(Controller);
+	Board->AddKey(TEXT("Side"), EBlackboardKeyType::Int);
+	UBehaviorTree* Tree = NewObject<UBehaviorTree>(Controller);
+	Controller->BTAsset = Tree;
+	Controller->RunAI();
+	EXPECT_EQ(Controller->GetRunCount(), 0) << "a tree whose controller names no blackboard asset does not run";
+
+	Controller->BBAsset = Board;
+	Gimmick->InitSetting(Data, SkillHit(51));
+	EXPECT_EQ(Gimmick->GetController(), Controller);
+	EXPECT_EQ(Controller->GetRunCount(), 1) << "no GimmickOwner key, still runs";
+	Gimmick->InitSetting(Data, SkillHit(51));
+	EXPECT_EQ(Gimmick->GetController(), Controller);
+	EXPECT_EQ(Controller->GetRunCount(), 2);
 }

@@ -125,6 +125,8 @@ TEST_F(FMoveNotifyTest, NoTargetStopsTheMontageButEnemiesFoundByTheSectorSearchD
 			Hero->SetEnemyPresent(nullptr);
 		}
 		Notify->SearchType_ = Case.Search;
+		// A sector search names no target character, even when it finds enemies.
+		EXPECT_EQ(Notify->ApplyReTarget(Hero), Case.Search != ETargetSearchType::Sector && !Case.bStops) << Case.Name;
 		ASSERT_GT(Anim->Montage_Play(Montage), 0.0f);
 		Hero->CurrentAttack_ = Montage;
 		Notify->NotifyBegin(Hero->GetMesh(), nullptr, 1.0f, Event());

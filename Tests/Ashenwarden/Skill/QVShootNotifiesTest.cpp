@@ -96,3 +96,36 @@ TEST_F(QVShootNotifiesTest, ATargetingShotLandsAtTheEnemysGroundPointWithItsDela
 	EXPECT_FLOAT_EQ(Shot->ProjectileData_.ShootDelay, 0.5f);
 	EXPECT_NEAR(Shot->GetLifeSpanPool(), 3.5f, 0.05f);
 }
+
+// The landing point gets its ground marker 10 cm above height 0 by default, handed to the projectile;
+// without a marker template the shot has none.
+TEST_F(QVShootNotifiesTest, ATargetingShotMarksItsLandingPointOnTheGround)
+{
+	Write("Test/P_Decal.json", R"({"Class": "ParticleSystem", "Duration": 5.0})");
+	ASkillTestCharacter* Hero = Spawn(1, FVector(0.0, 0.0, 100.0));
+	ASkillTestCharacter* Monster = Spawn(99, FVector(500.0, 200.0, 100.0));
+	RunLoads();
+	Hero->SetEnemyPresent(Monster);
+	Hero->SetActorScale3D(FVector(2.0, 2.0, 2.0));
+	Manager->AddNewProjectile(ANormalTestProjectile::StaticClass());
+	UAN_ShootTargetting* Notify = NewObject<UAN_ShootTargetting>();
+	Notify->ProjectileClass_ = ANormalTestProjectile::StaticClass();
+	Notify->TargetLocationTarget_ = EShootLocationTarget::Enemy;
+	Notify->TargetLocation_ = FVector(0.0, 0.0, 20.0);
+	AProjectileBase* Unmarked = Fire(Notify, Hero);
+	ASSERT_NE(Unmarked, nullptr);
+	EXPECT_EQ(Unmarked->TargetDecalFx_, nullptr);
+
+	Notify->TargetDecalParticleTemplate_ = TSoftObjectPtr<UParticleSystem>(FSoftObjectPath(TEXT("/Game/Test/P_Decal.P_Decal")));
+	AProjectileBase* Shot = Fire(Notify, Hero);
+	ASSERT_NE(Shot, nullptr);
+	UFXSystemComponent* Decal = Shot->TargetDecalFx_;
+	ASSERT_NE(Decal, nullptr);
+	const FVector Enemy = Monster->GetActorLocation();
+	EXPECT_TRUE(Decal->GetComponentLocation().Equals(FVector(Enemy.X, Enemy.Y, 10.0), 0.01));
+	EXPECT_TRUE(Decal->GetComponentRotation().Equals(FRotator::ZeroRotator, 0.01));
+	EXPECT_TRUE(Decal->GetComponentScale().Equals(FVector(2.0, 2.0, 2.0), 0.01));
+	EXPECT_EQ(Decal->GetAttachParent(), nullptr);
+	Shot->ReturnToPool();
+	EXPECT_EQ(Shot->TargetDecalFx_, nullptr);
+}

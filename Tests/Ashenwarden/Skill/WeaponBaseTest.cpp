@@ -9,6 +9,7 @@
 #include "Ashenwarden/Skill/WeaponBase.h"
 #include "Ashenwarden/Character/QVCharacterTestWorld.h"
 #include "Engine/Animation/AnimMontage.h"
+#include "Engine/Animation/MaterialsAndEffects.h"
 #include "Engine/Character/SkeletalMeshComponent.h"
 #include "Engine/Physics/StaticMeshComponent.h"
 
@@ -130,7 +131,15 @@ TEST_F(WeaponTest, RowsDecideTheModelTheSocketAndTheEffects)
 			break;
 		}
 		EXPECT_EQ(Weapon->WeaponEffectList_.Num(), Case.Effects);
+		TArray<UFXSystemComponent*> Effects = Weapon->WeaponEffectList_;
 		Weapon->ReturnToPool();
+		// The effects stop at once, live particles included.
+		for (UFXSystemComponent* Effect : Effects)
+		{
+			ASSERT_NE(Effect, nullptr);
+			EXPECT_FALSE(Effect->IsActive());
+			EXPECT_FALSE(Effect->IsComponentTickEnabled());
+		}
 		EXPECT_EQ(Weapon->Parent, nullptr);
 		EXPECT_TRUE(Weapon->WeaponEffectList_.IsEmpty());
 		EXPECT_EQ(Weapon->StaticMesh->GetStaticMesh(), nullptr);

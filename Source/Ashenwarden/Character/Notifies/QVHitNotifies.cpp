@@ -6,6 +6,7 @@
 AQVCharacter* UAN_HitBase::FindCharacter(USkeletalMeshComponent* MeshComp)
 {
 	AQVCharacter* Character = MeshComp ? Cast<AQVCharacter>(MeshComp->GetOwner()) : nullptr;
+	// A character that died mid-swing, or lies back in its pool, would still deal the swing's hit.
 	if (!Character || !IsValid(Character) || !Character->IsSpawned() || Character->IsDead())
 	{
 		return nullptr;

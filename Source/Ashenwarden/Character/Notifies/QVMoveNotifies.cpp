@@ -48,7 +48,7 @@ bool UANS_MoveToEnemy::ApplyReTarget(AQVCharacter* Character)
 	}
 	AQVCharacter* Target = nullptr;
 	FVector Point = FVector::ZeroVector;
-	bool bFoundEnemies = false;
+	bSectorFoundEnemies_ = false;
 	switch (SearchType_)
 	{
 	case ETargetSearchType::Range:
@@ -72,8 +72,7 @@ bool UANS_MoveToEnemy::ApplyReTarget(AQVCharacter* Character)
 		if (Found.Num() > 0)
 		{
 			Point /= double(Found.Num());
-			// The search found enemies: that counts as a target, though it names no one character.
-			bFoundEnemies = true;
+			bSectorFoundEnemies_ = true;
 		}
 		break;
 	}
@@ -90,7 +89,7 @@ bool UANS_MoveToEnemy::ApplyReTarget(AQVCharacter* Character)
 					   : UQVCombatUtil::GetRootLocation(Character) + Character->GetActorForwardVector() * AimAheadDistance;
 	}
 	Character->SetTargetLocation(Point);
-	return Target != nullptr || bFoundEnemies;
+	return Target != nullptr;
 }
 
 void UANS_MoveToEnemy::NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, float TotalDuration,
@@ -102,7 +101,8 @@ void UANS_MoveToEnemy::NotifyBegin(USkeletalMeshComponent* MeshComp, UAnimSequen
 	{
 		return;
 	}
-	if (!ApplyReTarget(Character) && StopIfCantFindEnemy)
+	// Enemies found by a sector search are a place to dash to, though they name no one character.
+	if (!ApplyReTarget(Character) && !bSectorFoundEnemies_ && StopIfCantFindEnemy)
 	{
 		Character->StopAnimMontage(nullptr);
 		return;

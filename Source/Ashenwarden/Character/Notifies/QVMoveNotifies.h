@@ -70,8 +70,12 @@ public:
 	void NotifyEnd(USkeletalMeshComponent* MeshComp, UAnimSequenceBase* Animation, const FAnimNotifyEventReference& EventReference) override;
 
 	// Picks the target by SearchType_, stores the point to move to as the character's target
-	// location, and tells whether a target was found (a sector search counts the enemies it found).
+	// location, and tells whether a target character was found (a sector search names none).
 	bool ApplyReTarget(AQVCharacter* Character);
+
+private:
+	// Whether the last sector search found enemies: the begin then does not stop for want of a target.
+	bool bSectorFoundEnemies_ = false;
 };
 
 class UANS_MoveToLocation : public UAnimNotifyState

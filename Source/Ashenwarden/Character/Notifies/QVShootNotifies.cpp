@@ -5,6 +5,8 @@
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/CharacterMesEffectComponent.h"
 #include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Core/QVUtil.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Character/SkeletalMeshComponent.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Physics/PrimitiveComponent.h"
@@ -152,9 +154,30 @@ void UAN_ShootTargetting::Shoot(USkeletalMeshComponent* MeshComp, UClass* Projec
 	const FVector Start = StartLocationTarget_ == EShootLocationTarget::Enemy ? StartLocation_ + EnemyAt : Frame.TransformPosition(StartLocation_);
 	const FVector Target = TargetLocationTarget_ == EShootLocationTarget::Enemy ? FVector(EnemyAt.X, EnemyAt.Y, 0.0) + TargetLocation_
 																				   : Frame.TransformPosition(TargetLocation_);
-	// The landing area, on the ground under the target, is a danger area until the projectile ends.
-	ABattleRiskManager::AddShotRisk(ShootProjectile(Caster, MeshComp, ProjectileClass, Start, Target, Enemy, Team, ShootLauncherDelay_), Caster,
-		FVector(Target.X, Target.Y, 0.0));
+	AProjectileBase* Projectile = ShootProjectile(Caster, MeshComp, ProjectileClass, Start, Target, Enemy, Team, ShootLauncherDelay_);
+	if (!Projectile || TargetDecalParticleTemplate_.IsNull())
+	{
+		return;
+	}
+	UParticleSystem* Template = Cast<UParticleSystem>(TargetDecalParticleTemplate_.LoadSynchronous());
+	if (!Template)
+	{
+		return;
+	}
+	// The marker stands on the ground plane under the landing point, unturned; the projectile hands it
+	// back to its pool when it ends.
+	const FVector DecalAt(Target.X + DecalLocationOffset_.X, Target.Y + DecalLocationOffset_.Y, DecalLocationOffset_.Z);
+	const FVector Scale = Owner ? DecalScale_ * Owner->GetActorScale3D() : DecalScale_;
+	const FTransform MeshFrame = MeshComp->GetComponentTransform();
+	UFXSystemComponent* Decal = UQVUtil::SpawnEmitterAttached(Template, MeshComp, NAME_None, MeshFrame.InverseTransformPosition(DecalAt),
+		MeshFrame.GetRotation().Inverse().Rotator(), Scale, false, EAttachLocation::KeepWorldPosition, true, EPSCPoolMethod::ManualRelease, true);
+	if (!Decal)
+	{
+		return;
+	}
+	Projectile->TargetDecalFx_ = Decal;
+	// The marked area is a danger area until the projectile ends.
+	ABattleRiskManager::AddShotRisk(Projectile, Caster, DecalAt);
 }
 
 void UAN_BeamParticle::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase*, const FAnimNotifyEventReference&)

@@ -10,6 +10,7 @@
 #include "Ashenwarden/Skill/ProjectileBase.h"
 #include "Engine/Animation/AnimNotify.h"
 #include "Engine/Animation/AnimNotifyEffects.h"
+#include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Core/CoreMinimal.h"
 
 class AQVCharacter;
@@ -59,8 +60,15 @@ public:
 	EShootLocationTarget TargetLocationTarget_ = EShootLocationTarget::Self;
 	FVector TargetLocation_ = FVector::ZeroVector;
 	float ShootLauncherDelay_ = 0.0f;
+	// The ground marker at the landing point, which also marks a danger area; none: neither.
+	TSoftObjectPtr<UParticleSystem> TargetDecalParticleTemplate_;
+	// The marker's place relative to the landing point on the ground plane.
+	FVector DecalLocationOffset_ = FVector(0.0, 0.0, 10.0);
+	// Multiplied by the caster's actor scale.
+	FVector DecalScale_ = FVector(1.0, 1.0, 1.0);
 
-	AW_REFLECT_DERIVED(UAN_Shoot, StartLocationTarget_, StartLocation_, TargetLocationTarget_, TargetLocation_, ShootLauncherDelay_)
+	AW_REFLECT_DERIVED(UAN_Shoot, StartLocationTarget_, StartLocation_, TargetLocationTarget_, TargetLocation_, ShootLauncherDelay_,
+		TargetDecalParticleTemplate_, DecalLocationOffset_, DecalScale_)
 
 	void Shoot(USkeletalMeshComponent* MeshComp, UClass* ProjectileClass) override;
 };
