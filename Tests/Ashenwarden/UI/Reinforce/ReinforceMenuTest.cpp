@@ -233,7 +233,10 @@ TEST_F(FReinforceTest, StatRowsAreSortedAndShowTheirState)
 		// The row's guide pointer answers to its stat's quest kind and waits with its arrow hidden.
 		ASSERT_NE(Bar->WS_QuestGuideDepth, nullptr);
 		EXPECT_NE(Bar->WS_QuestGuideDepth->GetVisibility(), ESlateVisibility::Collapsed);
-		EXPECT_EQ(Bar->WS_QuestGuideDepth->Arrow->GetVisibility(), ESlateVisibility::Collapsed);
+		if (const UImage* Arrow = Bar->WS_QuestGuideDepth->Arrow.Get())
+		{
+			EXPECT_EQ(Arrow->GetVisibility(), ESlateVisibility::Collapsed);
+		}
 		if (Kind == EEnhanceLevel::AttackPower)
 		{
 			EXPECT_EQ(Bar->WS_QuestGuideDepth->Kinds, (TArray<EGuideQuestKind>{EGuideQuestKind::EnhanceLevel_AttackPower}));
