@@ -21,6 +21,7 @@ public:
 	// the image and a copy of the rewards.
 	void SetRanking(ERankContent Content, int32 Rank, const FRankingRow* Row);
 
+	ERankContent GetRankContent() const { return RankContent_; }
 	const FText& GetTextName() const { return TextName_; }
 	// The tier's level as a number; empty below level 1.
 	FText GetTextLevel() const { return RankLevel_ < 1 ? FText::GetEmpty() : FText::AsNumber(RankLevel_); }

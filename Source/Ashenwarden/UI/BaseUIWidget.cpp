@@ -12,13 +12,21 @@ void UBaseUIWidget::UpdateData_Level(EUpdateData_Level Level)
 	}
 }
 
-void UBaseUIWidget::DeclareBindings(FWidgetBindings& B)
+void UBaseUIWidget::Exit()
+{
+	if (!isLock)
+	{
+		Close(true);
+	}
+}
+
+void UBasePopupWidget::DeclareBindings(FWidgetBindings& B)
 {
 	Super::DeclareBindings(B);
 	B.Bind(canvas_Window, "canvas_Window", false);
 }
 
-void UBaseUIWidget::Exit()
+void UBasePopupWidget::Exit()
 {
 	if (isLock)
 	{
@@ -32,7 +40,7 @@ void UBaseUIWidget::Exit()
 	Close(true);
 }
 
-void UBaseUIWidget::Tween_Appear()
+void UBasePopupWidget::Tween_Appear()
 {
 	if (!GetTweenWindow())
 	{
@@ -49,7 +57,7 @@ void UBaseUIWidget::Tween_Appear()
 		.Begin();
 }
 
-void UBaseUIWidget::Tween_Disappear()
+void UBasePopupWidget::Tween_Disappear()
 {
 	if (!GetTweenWindow())
 	{
@@ -63,11 +71,11 @@ void UBaseUIWidget::Tween_Disappear()
 		.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))
 		.ToRotation(0.f)
 		.Easing(EBUIEasingType::Linear)
-		.OnComplete(FBUITweenSignature::CreateUObject(this, &UBaseUIWidget::Tween_DisappearOnComplete))
+		.OnComplete(FBUITweenSignature::CreateUObject(this, &UBasePopupWidget::Tween_DisappearOnComplete))
 		.Begin();
 }
 
-void UBaseUIWidget::Tween_DisappearOnComplete(UWidget* Tweened)
+void UBasePopupWidget::Tween_DisappearOnComplete(UWidget* Tweened)
 {
 	BeforeWidget_UpdateData();
 	Close(true);

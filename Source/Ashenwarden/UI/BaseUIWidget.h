@@ -4,10 +4,13 @@
 // It adds a name the history finds it under, the link to the screen that opened it, a default
 // viewport layer, a close that happens exactly once and may tell the opener how the popup ended, a
 // lock against a second exit while a closing animation runs, refresh and tab hooks, tween hooks and
-// a timed auto-run message. Its one optional sub-widget is the window "canvas_Window": a popup that
-// has it appears and leaves by the shared tweens (0.2 s: scale from 0 to 1 with OutCubic; locked,
-// then scale to 0 with Linear, whose end refreshes the opener and closes once). Without a window,
-// Exit closes at once and the tween hooks do nothing.
+// a timed auto-run message. It binds no sub-widgets: its Exit closes at once (unless locked), its
+// tween hooks do nothing and the end of a leaving tween only closes.
+//
+// UBasePopupWidget: the popups that appear and leave by the shared window tweens. A popup that has
+// the window "canvas_Window" grows it (0.2 s: scale from 0 to 1 with OutCubic) and leaves locked, the
+// window shrinking to 0 with Linear, whose end refreshes the opener and closes once. Without a window
+// it behaves as its base, except that the end of a leaving tween also refreshes the opener.
 //
 // Order of a screen's start (the UI manager's MakeDefaultWidget): created (NativeOnInitialized runs
 // inside the creation, so the auto-run check and any layer change a screen makes there come before
@@ -39,7 +42,6 @@ public:
 	// of the frame), so that a long run does not keep every one it showed.
 	bool bDestroyWhenClosed = false;
 	int32 TabSelect_ = 0;
-	TObjectPtr<UCanvasPanel> canvas_Window;
 
 	static constexpr float TweenTime = 0.2f;
 
@@ -60,16 +62,13 @@ public:
 	virtual void CloseMessageRefresh() { UpdateData(); }
 	virtual void CloseMessageOk() {}
 	virtual void CloseMessageCancel() {}
-	// Nothing while locked; else the leaving tween (with a window) or Close(true).
+	// Nothing while locked; else Close(true).
 	virtual void Exit();
-	// The widget the popup's tweens move: its window "canvas_Window" (none: no tween).
-	virtual UWidget* GetTweenWindow() const { return canvas_Window.Get(); }
-	// The window grows from nothing (replacing a tween running on it).
-	virtual void Tween_Appear();
-	// Locks the popup; the window shrinks to nothing, then Tween_DisappearOnComplete.
-	virtual void Tween_Disappear();
-	// Refreshes the opener, then Close(true).
-	virtual void Tween_DisappearOnComplete(UWidget* Tweened);
+	// The screen's appearing and leaving tweens: none here.
+	virtual void Tween_Appear() {}
+	virtual void Tween_Disappear() {}
+	// The end of a leaving tween: Close(true).
+	virtual void Tween_DisappearOnComplete(UWidget* Tweened) { Close(true); }
 	// Marks the auto-run message done and lets the popup history move on.
 	virtual void RunWidgetMessage();
 
@@ -77,7 +76,6 @@ public:
 	void RefreshData() { OnRefreshData(); }
 
 	void NativeOnInitialized() override;
-	void DeclareBindings(FWidgetBindings& Bindings) override;
 
 	// ---- Opening and closing ---------------------------------------------------------------------
 	void SetWidgetName(const FName& Name) { WidgetName = Name; }
@@ -98,4 +96,25 @@ public:
 	bool isAutoRunFinish();
 
 	static constexpr float AutoRunDelay = 1.0f;
+};
+
+class UBasePopupWidget : public UBaseUIWidget
+{
+	AW_CLASS(UBasePopupWidget, UBaseUIWidget)
+
+public:
+	TObjectPtr<UCanvasPanel> canvas_Window;
+
+	// Nothing while locked; else the leaving tween (with a window) or Close(true).
+	void Exit() override;
+	// The widget the popup's tweens move: its window "canvas_Window" (none: no tween).
+	virtual UWidget* GetTweenWindow() const { return canvas_Window.Get(); }
+	// The window grows from nothing (replacing a tween running on it).
+	void Tween_Appear() override;
+	// Locks the popup; the window shrinks to nothing, then Tween_DisappearOnComplete.
+	void Tween_Disappear() override;
+	// Refreshes the opener, then Close(true).
+	void Tween_DisappearOnComplete(UWidget* Tweened) override;
+
+	void DeclareBindings(FWidgetBindings& Bindings) override;
 };

@@ -177,7 +177,9 @@ void TMessageBoxWidget<TSelf>::ClosingStep()
 		Skip_MessageBoxClose = false;
 		return;
 	}
-	// A box that goes takes its pending automatic reconnect with it: the player has answered.
+	// A box that goes takes its pending automatic reconnect with it: left running, it fired on the
+	// hidden box and answered again for the player, counting a reconnect nobody asked for or
+	// restarting a game the player had already put right.
 	ClearReConnectTimer();
 	AwUI::PlaySound2D(TEXT("UI_Close"));
 	Self()->OnClosing();

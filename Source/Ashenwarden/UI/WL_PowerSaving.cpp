@@ -103,7 +103,8 @@ void UWL_PowerSaving::NativeConstruct()
 void UWL_PowerSaving::NativeDestruct()
 {
 	Super::NativeDestruct();
-	// Taken down without its close (the game going away): the mode does not outlive the screen.
+	// Taken down without its close (the game going away): left on, the mode kept the world undrawn
+	// and the frame rate at 15 with no screen left to end it.
 	if (!isClose)
 	{
 		if (FTimerManager* Timers = AwUI::GetTimerManager())
@@ -231,7 +232,8 @@ void UWL_PowerSaving::OnSliderHandlerCaptureEnd()
 	if (Data && !Data->IsPowerSavingMode())
 	{
 		Data->SetPowerSavingMode(true);
-		// The tallies start again, and so does the time they are divided by.
+		// The minutes start again with the tallies: kept, they divided the new kills by minutes
+		// whose kills were dropped, and the screen showed too low a rate.
 		ResetCounters();
 	}
 	Slider_Lock->SetValue(0.f);

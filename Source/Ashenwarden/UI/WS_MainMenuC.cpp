@@ -227,9 +227,11 @@ void UWS_MainMenuC::OpenMainScreen(int32 Index, int32 Cursor, bool bChain)
 		}
 	}
 	UUIManager* UI = UUIManager::_Instance.Get();
-	UUserWidget* Opened = UI ? UI->MakeDefaultWidget(MainScreens[Index].Path, nullptr, 0) : nullptr;
-	// A screen that could not be made shows no cursor.
-	ShowTabCursor(Opened ? Index : INDEX_NONE);
+	if (UI)
+	{
+		UI->MakeDefaultWidget(MainScreens[Index].Path, nullptr, 0);
+	}
+	ShowTabCursor(Index);
 }
 
 bool UWS_MainMenuC::CheckLock(EOpenContent Content)

@@ -564,17 +564,7 @@ void FDefaultRichTextDecorator::ExplodeRunInfo(const FRunInfo& InRunInfo, FSlate
 	}
 	if (const FString* Style = Find("style"))
 	{
-		// A typeface is a short name ("Bold", "Light Italic"); anything else keeps the default.
-		const std::string_view Name = Style->View();
-		bool bPlain = !Name.empty() && Name.size() <= MaxTypefaceLength;
-		for (const char C : Name)
-		{
-			bPlain &= (C >= 'A' && C <= 'Z') || (C >= 'a' && C <= 'z') || (C >= '0' && C <= '9') || C == ' ' || C == '_' || C == '-';
-		}
-		if (bPlain)
-		{
-			OutFont.TypefaceFontName = FName(Name);
-		}
+		OutFont.TypefaceFontName = FName(*Style);
 	}
 	OutFontColor = DefaultColor;
 	if (const FString* Color = Find("color"))

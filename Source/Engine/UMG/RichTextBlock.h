@@ -337,8 +337,6 @@ public:
 	// The same with the font asset a span names (else the default's).
 	void ExplodeRunInfo(const FRunInfo& InRunInfo, FSlateFontInfo& OutFont, UObject*& OutFontObject, FLinearColor& OutFontColor) const;
 	void SetDefaultFontObject(UObject* InFontObject) { DefaultFontObject = InFontObject; }
-	// The longest "style" taken as a typeface name.
-	static constexpr size_t MaxTypefaceLength = 32;
 
 	const FSlateFontInfo& GetDefaultFont() const { return DefaultFont; }
 	const FLinearColor& GetDefaultColor() const { return DefaultColor; }

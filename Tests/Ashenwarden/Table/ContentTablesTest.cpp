@@ -409,6 +409,7 @@ TEST_F(FContentTablesTest, WorldBossRankingTiersAreKeyedByRank)
 	// Below level 1 the level reads as nothing.
 	UData_RankingReward* Unranked = NewObject<UData_RankingReward>();
 	Unranked->SetRanking(ERankContent::WORLD_BOSS, 3, nullptr);
+	EXPECT_EQ(Unranked->GetRankContent(), ERankContent::WORLD_BOSS);
 	EXPECT_TRUE(Unranked->GetTextLevel().IsEmpty());
 	Unranked->MarkAsGarbage();
 	// The tier's key is Rank: an nID that is no Rank finds nothing. Nothing is reported, neither the

@@ -19,7 +19,9 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Rune.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Treasure.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Soul.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonAccessory.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonArtifact.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonClass.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonGlove.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonPrize.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonSoul.h"
@@ -214,6 +216,15 @@ TEST_F(EquipControllersTest, TheAllUpgradePreviewsMarksAndMergesFourIntoOneUpToT
 	Own(1003, 7);
 	UData_EquipWeapon* Target = Weapon(1004);
 	EXPECT_EQ(Ctrl->CheckAllUpgrade(Target, false), 2);
+	// The preview divides by four whatever a row names for its own upgrade.
+	FWeaponInfoRow& Grade1 = const_cast<FWeaponInfoRow&>(*Weapon(1001)->GetRow());
+	const TArray<FUpgradeNeedItem> Needs = Grade1.UpgradeNeedItems;
+	for (FUpgradeNeedItem& Need : Grade1.UpgradeNeedItems)
+	{
+		Need.Count = 5;
+	}
+	EXPECT_EQ(Ctrl->CheckAllUpgrade(Target, false), 2);
+	Grade1.UpgradeNeedItems = Needs;
 	Ctrl->SetSelect(Target, true);
 	TArray<int32> Expected;
 	Expected.Init(0, 31);
@@ -400,7 +411,7 @@ TEST_F(EquipControllersTest, ChanceDataOfTheSummons)
 	}
 }
 
-TEST_F(EquipControllersTest, SummonLevelsAndGaugeThresholdsComeFromTheFamilysRows)
+TEST_F(EquipControllersTest, SummonLevelsComeFromTheFamilyAndGaugeThresholdsFromTheWeaponSummon)
 {
 	FContentInfo& Content = Client->GetGameData()->ContentInfo_;
 	struct FCase
@@ -417,10 +428,38 @@ TEST_F(EquipControllersTest, SummonLevelsAndGaugeThresholdsComeFromTheFamilysRow
 	Content.GloveSummonCount = 150;
 	Content.WeaponSummonCount = 0;
 	EXPECT_EQ(Glove->GetSummonLevel(), 2);
-	EXPECT_EQ(Glove->GetCount_Per_SummonLevel(2), UCtrl_SummonGlove::GetMinCount_Per_SummonLevel(2));
+	// The glove row's level is the glove family's own; its thresholds are the weapon summon's, also
+	// where the glove's own rows differ.
+	FSummonChanceRow& GloveLevel3 = const_cast<FSummonChanceRow&>(*UTableManager::_Instance->SummonChance_FindGlove(3));
+	const int32 GloveOwn = GloveLevel3.SummonCount;
+	GloveLevel3.SummonCount = 777;
+	EXPECT_EQ(UCtrl_SummonGlove::GetMinCount_Per_SummonLevel(3), 777);
 	EXPECT_EQ(Glove->GetCount_Per_SummonLevel(3), 300);
+	EXPECT_EQ(Glove->GetCount_Per_SummonLevel(2), UCtrl_SummonWeapon::GetMinCount_Per_SummonLevel(2));
+	GloveLevel3.SummonCount = GloveOwn;
 	EXPECT_EQ(Glove->GetCount_CurrentSummonCount(), 150);
 	EXPECT_EQ(UCtrl_SummonWeapon::GetMinCount_Per_SummonLevel(21), 0) << "no row";
+
+	// The accessory gauge steps by its own list whatever the table holds; its level, and the class
+	// summon's level and steps, come from the weapon rows.
+	const struct
+	{
+		int32 Level;
+		int32 Count;
+	} AccessorySteps[] = {{0, 0}, {1, 600}, {2, 1200}, {3, 2400}, {4, 4800}, {5, 7200}, {6, 10800}, {20, 10800}};
+	for (const auto& Step : AccessorySteps)
+	{
+		EXPECT_EQ(UCtrl_SummonAccessory::GetMinCount_Per_SummonLevel(Step.Level), Step.Count) << Step.Level;
+	}
+	FSummonChanceRow& WeaponLevel2 = const_cast<FSummonChanceRow&>(*UTableManager::_Instance->SummonChance_FindWeapon(2));
+	const int32 WeaponOwn = WeaponLevel2.SummonCount;
+	WeaponLevel2.SummonCount = 50;
+	Content.AccessorySummonCount = 60;
+	Content.ArmorSummonCount = 60;
+	EXPECT_EQ(UCtrl_SummonAccessory::GetCurrentSummonLevel(), 2);
+	EXPECT_EQ(UCtrl_SummonClass::GetCurrentSummonLevel(), 2);
+	EXPECT_EQ(UCtrl_SummonClass::GetMinCount_Per_SummonLevel(2), 50);
+	WeaponLevel2.SummonCount = WeaponOwn;
 }
 
 TEST_F(EquipControllersTest, TheStoreOffersOneRecordPerFamilyAndPreChecksASummon)

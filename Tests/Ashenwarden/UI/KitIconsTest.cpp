@@ -239,6 +239,16 @@ TEST_F(FKitIconsTest, TheRewardIconChoosesFrameStarsBadgeAndPlateByCategory)
 		}
 	}
 
+	// A treasure of a grade outside the standard grades (0, or 9 past the eighth) finds no row: white.
+	FItemRow& Treasure = const_cast<FItemRow&>(*Tables().ItemTable_Find(Treasure1));
+	for (const int32 Grade : {0, 9})
+	{
+		Treasure.Grade = Grade;
+		Icon->SetItemID(FItemCount(Treasure1, QVUnitCount(int64(5))), 0);
+		EXPECT_EQ(Icon->img_Back->ColorAndOpacity, FLinearColor(1.f, 1.f, 1.f, 1.f)) << Grade;
+	}
+	Treasure.Grade = 1;
+
 	// A grade beyond the grades takes the neutral plate.
 	Icon->SetGradeColor(EObjectGrade::MaxCount);
 	EXPECT_EQ(Icon->img_Back->ColorAndOpacity, Neutral);

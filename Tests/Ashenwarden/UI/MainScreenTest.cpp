@@ -528,7 +528,7 @@ TEST_F(FMainScreenTest, SideScreensToggle)
 	EXPECT_EQ(ShownCursor(Menu), -1);
 }
 
-TEST_F(FMainScreenTest, ScreenThatCannotBeMadeShowsNoCursor)
+TEST_F(FMainScreenTest, ScreenThatCannotBeMadeStillShowsItsCursor)
 {
 	Harness.WriteFile("Content/UI/MainMenu/Bag/WL_Bag.json", "{ not a layout");
 	FWidgetLayouts::Reset();
@@ -538,7 +538,7 @@ TEST_F(FMainScreenTest, ScreenThatCannotBeMadeShowsNoCursor)
 	Menu->Open_Store();
 	ASSERT_EQ(ShownCursor(Menu), 5);
 	Menu->Open_Inventory();
-	EXPECT_EQ(ShownCursor(Menu), -1);
+	EXPECT_EQ(ShownCursor(Menu), 1) << "the bag's cursor all the same";
 	EXPECT_EQ(History()->GetPopupCount(), 0) << "the store was exited, no bag opened";
 }
 

@@ -129,6 +129,33 @@ TEST_F(FPopupHistoryTest, CloseWidgetTellsTheOpenerAfterLeavingAndCloseHappensOn
 	EXPECT_EQ(History()->GetPopupCount(), 1);
 }
 
+TEST_F(FPopupHistoryTest, TheBaseScreenNeitherAnimatesNorRedrawsItsOpenerOnLeaving)
+{
+	// A screen of the base class whose layout has a window named "canvas_Window": the base binds
+	// nothing and moves nothing.
+	Harness.WriteFile("Content/UI/Test/WL_TestW.json",
+		R"({"Class": "UITestPopup", "Root": {"Type": "CanvasPanel", "Name": "Root", "Children": [{"Type": "CanvasPanel", "Name": "canvas_Window"}]}})");
+	UUITestPopup* A = Open(PopupAPath);
+	ASSERT_NE(A, nullptr);
+	UUITestPopup* W = Open("WidgetBlueprint'/Game/UI/Test/WL_TestW.WL_TestW_C'", A);
+	ASSERT_NE(W, nullptr);
+	W->Tween_Appear();
+	W->Tween_Disappear();
+	EXPECT_FALSE(W->isLock) << "the base's leaving tween does not lock";
+	EXPECT_FALSE(UBUITween::GetIsTweening(W)) << "the base's tweens do nothing";
+	A->UpdateCount = 0;
+	W->Tween_DisappearOnComplete(nullptr);
+	EXPECT_FALSE(W->IsInViewport());
+	EXPECT_EQ(A->UpdateCount, 0) << "the end of a leaving tween only closes";
+
+	// Exit closes at once, with no tween.
+	UUITestPopup* W2 = Open("WidgetBlueprint'/Game/UI/Test/WL_TestW.WL_TestW_C'", A);
+	ASSERT_NE(W2, nullptr);
+	W2->Exit();
+	EXPECT_FALSE(W2->IsInViewport());
+	EXPECT_EQ(A->UpdateCount, 0);
+}
+
 TEST_F(FPopupHistoryTest, ScreenHooksAndTheAutoRunMessage)
 {
 	UUITestPopup* A = Open(PopupAPath);

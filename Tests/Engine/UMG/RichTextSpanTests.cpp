@@ -61,7 +61,8 @@ TEST_F(FRichTextSpanTest, EachAttributeStylesTheSpanAndTheRestKeepsTheBlockDefau
 		{R"(<span size="12px">x</>)", 12, "Regular", Blue},
 		{R"(<span size="99999999999999999999">x</>)", 255, "Regular", Blue},  // no overflow on the way
 		{R"(<span style="Bold">x</>)", 20, "Bold", Blue},
-		{R"(<span style="Bold<b>">x</>)", 20, "Regular", Blue},  // no typeface name
+		{R"(<span style="Bold<b>">x</>)", 20, "Bold<b>", Blue},  // the value as it stands
+		{R"(<span style="Extra Condensed Semi Bold Italic Display">x</>)", 20, "Extra Condensed Semi Bold Italic Display", Blue},
 		{R"(<span color="#FF0000FF">x</>)", 20, "Regular", FLinearColor(1.f, 0.f, 0.f, 1.f)},
 		{R"x(<span color="(R=0.5,G=0.25,B=0,A=0.5)">x</>)x", 20, "Regular", FLinearColor(0.5f, 0.25f, 0.f, 0.5f)},  // linear, as written
 		{R"(<span color="red">x</>)", 20, "Regular", Blue},

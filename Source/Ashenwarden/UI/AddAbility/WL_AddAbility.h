@@ -105,9 +105,9 @@ private:
 	void UpdateData_Skill();
 };
 
-class UWL_AddAbility : public UBaseUIWidget
+class UWL_AddAbility : public UBasePopupWidget
 {
-	AW_CLASS(UWL_AddAbility, UBaseUIWidget)
+	AW_CLASS(UWL_AddAbility, UBasePopupWidget)
 
 public:
 	static const TCHAR* GetResourcePath() { return TEXT("WidgetBlueprint'/Game/UI/MainMenu/AddAbility/WL_AddAbility.WL_AddAbility_C'"); }
@@ -153,6 +153,10 @@ public:
 	void ButtonBack_Clicked();
 	void Button_Sound_Released();
 	void OnClose() override;
+	// The whole screen grows and shrinks; the end of the shrink only closes, and Exit closes at once.
+	UWidget* GetTweenWindow() const override { return const_cast<UWL_AddAbility*>(this); }
+	void Exit() override { UBaseUIWidget::Exit(); }
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 
 	bool IsAutoRunning() const { return bAuto_; }
 	bool IsAutoTimerActive() const;

@@ -18,9 +18,9 @@ class UWS_CoinCount;
 class UWS_SoulBox;
 class UWS_SoulSkill;
 
-class UWL_SoulDetail : public UBaseUIWidget
+class UWL_SoulDetail : public UBasePopupWidget
 {
-	AW_CLASS(UWL_SoulDetail, UBaseUIWidget)
+	AW_CLASS(UWL_SoulDetail, UBasePopupWidget)
 
 public:
 	static const TCHAR* GetResourcePath() { return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Aide/WL_SoulDetail.WL_SoulDetail_C'"); }
@@ -66,6 +66,8 @@ public:
 	void OnClose() override;
 	// The whole popup grows in and shrinks away (the base tweens its window).
 	UWidget* GetTweenWindow() const override { return const_cast<UWL_SoulDetail*>(this); }
+	// The base exit closes at once.
+	void Exit() override { UBaseUIWidget::Exit(); }
 	// Closes the popup; the opener is refreshed by OnClose alone (its slots and tiles redrawn in
 	// place, its list kept where the player scrolled it).
 	void Tween_DisappearOnComplete(UWidget* Tweened) override;

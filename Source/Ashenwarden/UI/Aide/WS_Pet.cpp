@@ -82,12 +82,6 @@ void UWS_Pet::NativeOnInitialized()
 	btn_Reset->OnClicked.AddUObject(this, &UWS_Pet::ButtonReset_Clicked);
 	btn_GivePeptic->OnClicked.AddUObject(this, &UWS_Pet::ButtonGivePeptic_Clicked);
 	btn_GiveFeed->OnClicked.AddUObject(this, &UWS_Pet::ButtonGiveFeed_Clicked);
-	// Feeding, the digestive and the reset do nothing yet: their buttons are shown disabled, so
-	// that nothing invites a press that does nothing.
-	for (UButton* Inert : {btn_Reset.Get(), btn_GivePeptic.Get(), btn_GiveFeed.Get()})
-	{
-		Inert->SetIsEnabled(false);
-	}
 	using FHandler = void (UWS_Pet::*)(int32);
 	const FHandler Handlers[3] = {&UWS_Pet::SetCursor0, &UWS_Pet::SetCursor1, &UWS_Pet::SetCursor2};
 	for (int32 Row = 0; Row < 3; ++Row)

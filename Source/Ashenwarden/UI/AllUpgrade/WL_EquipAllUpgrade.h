@@ -13,9 +13,9 @@
 class UWS_BtnTypeA;
 class UWS_ObjectSBox;
 
-class UWL_EquipAllUpgrade : public UBaseUIWidget
+class UWL_EquipAllUpgrade : public UBasePopupWidget
 {
-	AW_CLASS(UWL_EquipAllUpgrade, UBaseUIWidget)
+	AW_CLASS(UWL_EquipAllUpgrade, UBasePopupWidget)
 
 public:
 	static const TCHAR* GetResourcePath() { return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Common/AllUpgrade/WL_EquipAllUpgrade.WL_EquipAllUpgrade_C'"); }

@@ -18,9 +18,9 @@ class UWS_EquipTabAwake;
 class UWS_EquipTabLevelup;
 class UWS_EquipTabUpgrade;
 
-class UWL_EquipDetail : public UBaseUIWidget
+class UWL_EquipDetail : public UBasePopupWidget
 {
-	AW_CLASS(UWL_EquipDetail, UBaseUIWidget)
+	AW_CLASS(UWL_EquipDetail, UBasePopupWidget)
 
 public:
 	static const TCHAR* GetResourcePath() { return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Bag/WL_EquipDetail.WL_EquipDetail_C'"); }

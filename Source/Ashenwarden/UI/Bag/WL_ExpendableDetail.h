@@ -19,9 +19,9 @@ class FJsonObject;
 class UWS_BtnTypeA;
 class UWS_RewardItem;
 
-class UWL_ExpendableDetail : public UBaseUIWidget
+class UWL_ExpendableDetail : public UBasePopupWidget
 {
-	AW_CLASS(UWL_ExpendableDetail, UBaseUIWidget)
+	AW_CLASS(UWL_ExpendableDetail, UBasePopupWidget)
 
 public:
 	static const TCHAR* GetResourcePath() { return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Bag/WL_ExpendableDetail.WL_ExpendableDetail_C'"); }
@@ -38,6 +38,10 @@ public:
 	TObjectPtr<UWS_BtnTypeA> ws_BtnTypeA_UseAll;
 	TObjectPtr<UData_Expendable> pData_Expendable;
 
+	// The whole popup grows and shrinks; the end of the shrink only closes, and Exit closes at once.
+	UWidget* GetTweenWindow() const override { return const_cast<UWL_ExpendableDetail*>(this); }
+	void Exit() override { UBaseUIWidget::Exit(); }
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
 	void NativeConstruct() override;

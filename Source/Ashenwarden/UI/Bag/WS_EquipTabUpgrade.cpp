@@ -51,16 +51,13 @@ void UWS_EquipTabUpgrade::ResetCountData()
 	if (Item)
 	{
 		HaveCount_ = Item->GetCount();
-		const int32 Need = Item->GetUpgradeNeedCount();
-		NeedPerUpgrade_ = Need > 0 ? Need : 4;
 		if (Data && AwEquipFamilies::IsGradedFamily(Item->GetEquipType()))
 		{
 			MaxUpgradeCount_ = int32(FMath::Clamp<int64>(Data->EquipFamily_GetCountUpgradeable(Item->GetEquipType(), Item->GetID()), 0, MAX_int32));
 		}
 		UpgradeCount_ = MaxUpgradeCount_;
 		ws_BtnUpDown->SetData(MaxUpgradeCount_, MaxUpgradeCount_);
-		const bool bHasNext = AwEquipFamilies::IsGradedFamily(Item->GetEquipType()) ? UpgradeEquip_ != nullptr : true;
-		ws_BtnTypeA_Upgrade->SetVisibility(bHasNext ? ESlateVisibility::Visible : ESlateVisibility::Collapsed);
+		ws_BtnTypeA_Upgrade->SetVisibility(Item->GetID() == HiddenUpgradeID ? ESlateVisibility::Collapsed : ESlateVisibility::Visible);
 	}
 	if (UpgradeEquip_)
 	{

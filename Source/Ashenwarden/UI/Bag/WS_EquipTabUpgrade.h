@@ -33,8 +33,10 @@ public:
 	TObjectPtr<UData_EquipBase> DataEquip_;
 	TObjectPtr<UData_EquipBase> UpgradeEquip_;
 
-	// Copies one upgrade uses: the shown row's need (4 when its row names none).
+	// Copies one upgrade uses, for the needed-count text.
 	int32 NeedPerUpgrade_ = 4;
+	// The record whose tab shows no upgrade button.
+	static constexpr int32 HiddenUpgradeID = 28;
 	int32 HaveCount_ = 0;
 	int32 UpgradeCount_ = 0;
 	int32 MaxUpgradeCount_ = 0;

@@ -69,7 +69,8 @@ void UWL_Battle::ClickTab(int32 Tab)
 
 void UWL_Battle::SetTab(int32 Tab)
 {
-	// A remembered tab outside the three (another screen's wrong write) shows the story.
+	// A remembered tab outside the three (another screen's wrong write) shows the story (the switcher
+	// had no such page and the menu opened blank).
 	if (Tab < 0 || Tab >= NumTabs)
 	{
 		Tab = StoryTab;

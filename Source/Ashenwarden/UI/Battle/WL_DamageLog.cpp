@@ -281,8 +281,8 @@ void UWL_DamageLog::OnClose()
 {
 	if (FTimerManager* Timers = AwUI::GetTimerManager())
 	{
+		// The re-sort timer runs on; the next opening sets it again.
 		Timers->ClearTimer(UpdateTimerHandle);
-		Timers->ClearTimer(SortTimerHandle);
 	}
 }
 

@@ -7,7 +7,8 @@
 // sorts both lists): a soul that passes another moves only at the next re-sort, a new soul's row
 // joins after the known ones. At a re-sort the hero's base skill (11) leads the skill list. The lists
 // are redrawn in place while their row counts stay, and regenerated when a row comes or goes.
-// Closing stops both timers. Rows whose soul or skill has no table row are hidden.
+// Closing stops the refresh timer (the re-sort one runs on until the next opening). Rows whose soul
+// or skill has no table row are hidden.
 //
 // Layout: /Game/UI/MainMenu/Etc/WL_DamageLog. Game thread only.
 #pragma once
@@ -80,9 +81,9 @@ public:
 	FString DescribeForDump() const override;
 };
 
-class UWL_DamageLog : public UBaseUIWidget
+class UWL_DamageLog : public UBasePopupWidget
 {
-	AW_CLASS(UWL_DamageLog, UBaseUIWidget)
+	AW_CLASS(UWL_DamageLog, UBasePopupWidget)
 
 public:
 	static const TCHAR* GetResourcePath() { return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Etc/WL_DamageLog.WL_DamageLog_C'"); }
@@ -115,6 +116,9 @@ public:
 	void OnClose() override;
 	// The meter grows and shrinks its main panel.
 	UWidget* GetTweenWindow() const override;
+	// The base exit closes at once; the end of the shrink only closes.
+	void Exit() override { UBaseUIWidget::Exit(); }
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;

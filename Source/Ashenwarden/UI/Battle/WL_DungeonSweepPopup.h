@@ -25,9 +25,9 @@
 
 class FJsonObject;
 
-class UWL_DungeonSweepPopup : public UBaseUIWidget
+class UWL_DungeonSweepPopup : public UBasePopupWidget
 {
-	AW_CLASS(UWL_DungeonSweepPopup, UBaseUIWidget)
+	AW_CLASS(UWL_DungeonSweepPopup, UBasePopupWidget)
 
 public:
 	static FString GetResourcePath() { return TEXT("/Game/UI/MainMenu/Popup/WL_DungeonSweepPopup.WL_DungeonSweepPopup_C"); }
@@ -83,6 +83,10 @@ public:
 	void OnEditableTextChangedEvent(const FText& Text);
 
 	void UpdateData() override;
+	// The whole popup grows and shrinks; the end of the shrink only closes, and Exit closes at once.
+	UWidget* GetTweenWindow() const override { return const_cast<UWL_DungeonSweepPopup*>(this); }
+	void Exit() override { UBaseUIWidget::Exit(); }
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
 	void NativeConstruct() override;

@@ -264,6 +264,7 @@ bool UWS_BattleStory::CanEnterStage(int32 StageID)
 
 void UWS_BattleStory::PortalStageClicked(int32 StageID)
 {
+	// Checked as a tap on its entry is: unchecked, it moved the game to stages not reached yet.
 	if (!CanEnterStage(StageID))
 	{
 		ShowBlockedLine();

@@ -16,9 +16,9 @@
 class UWS_BtnTab;
 class UWS_CoinCount;
 
-class UWL_Class : public UBaseUIWidget
+class UWL_Class : public UBasePopupWidget
 {
-	AW_CLASS(UWL_Class, UBaseUIWidget)
+	AW_CLASS(UWL_Class, UBasePopupWidget)
 
 public:
 	static constexpr const TCHAR* ResourcePath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Class/WL_Class.WL_Class_C'");
@@ -45,6 +45,10 @@ public:
 	void UpdateData() override;
 	// The whole screen grows in and shrinks away.
 	UWidget* GetTweenWindow() const override { return const_cast<UWL_Class*>(this); }
+	// The base exit closes at once.
+	void Exit() override { UBaseUIWidget::Exit(); }
+	// The end of the shrink only closes.
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;

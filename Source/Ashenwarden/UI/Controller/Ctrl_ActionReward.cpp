@@ -207,7 +207,8 @@ bool UCtrl_ActionReward::Result_Popup(ERewardPopup State, int32 DaysAway)
 	UWL_RewardAll2* Popup = OpenPopup<UWL_RewardAll2>(0);
 	if (Popup)
 	{
-		// A popup handed back open shows these items, not those it was built with.
+		// A popup handed back open shows these items: kept as built, it showed the earlier rewards
+		// under the new title and hid the ones just granted.
 		if (bReused)
 		{
 			Popup->MakeReward();

@@ -9,8 +9,8 @@ void UCtrl_ConditionData::SetConditionInfoTable(UDataTable* Table)
 	}
 	for (int32 i = 0; i < MaxRows; ++i)
 	{
-		// The first missing name ends the list: that miss is no fault of the table.
-		const FConditionInfoDTRow* Row = Table->FindRow<FConditionInfoDTRow>(FName(*FString::FromInt(i)), TEXT("ConditionTable"), false);
+		// The first missing name ends the list (the lookup warns of it).
+		const FConditionInfoDTRow* Row = Table->FindRow<FConditionInfoDTRow>(FName(*FString::FromInt(i)), TEXT("ConditionTable"), true);
 		if (!Row)
 		{
 			break;

@@ -25,12 +25,6 @@ void UCtrl_Def_Equip::TryAllUpgrade(UData_EquipBase* Target)
 	TryAllUpgradeOver(GetDataEquips(), Target);
 }
 
-int32 UCtrl_Def_Equip::MergeSize(const UData_EquipBase* Record)
-{
-	const int32 Need = Record ? Record->GetUpgradeNeedCount() : 0;
-	return Need > 0 ? Need : AllUpgradeDivisor;
-}
-
 int32 UCtrl_Def_Equip::CheckAllUpgradeOver(const TArray<UData_EquipBase*>& List, UData_EquipBase* Target) const
 {
 	if (!IsFamilyRecord(Target))
@@ -44,7 +38,7 @@ int32 UCtrl_Def_Equip::CheckAllUpgradeOver(const TArray<UData_EquipBase*>& List,
 		{
 			return Carry;
 		}
-		Carry = (Carry + (Record ? Record->GetCount() : 0)) / MergeSize(Record);
+		Carry = (Carry + (Record ? Record->GetCount() : 0)) / AllUpgradeMergeSize(Record);
 	}
 	return 0;
 }
@@ -100,9 +94,10 @@ void UCtrl_Def_Equip::TryAllUpgradeOver(const TArray<UData_EquipBase*>& List, UD
 			return;
 		}
 		const int32 Count = Record ? Record->GetCount() : 0;
-		if (Count >= MergeSize(Record))
+		const int32 MergeSize = AllUpgradeMergeSize(Record);
+		if (Count >= MergeSize)
 		{
-			MergeFamily(Record->GetID(), Count / MergeSize(Record));
+			MergeFamily(Record->GetID(), Count / MergeSize);
 		}
 	}
 }

@@ -18,10 +18,10 @@ class UCtrl_Def_Equip : public UObject
 	AW_CLASS(UCtrl_Def_Equip, UObject)
 
 public:
-	// The copies of a grade one merge takes when its row names none.
+	// Four copies of a grade make one of the next, whatever a row names for its own upgrade.
 	static constexpr int32 AllUpgradeDivisor = 4;
-	// The copies one merge of the record's grade takes.
-	static int32 MergeSize(const UData_EquipBase* Record);
+	// The copies one all-upgrade merge of the record takes: AllUpgradeDivisor here.
+	virtual int32 AllUpgradeMergeSize(const UData_EquipBase* Record) const { return AllUpgradeDivisor; }
 
 	TArray<TObjectPtr<UData_EquipBase>> ArrayEquip;
 

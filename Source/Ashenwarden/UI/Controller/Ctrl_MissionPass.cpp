@@ -206,8 +206,9 @@ bool UCtrl_MissionPass::CheckOpenCondition()
 	{
 		return true;
 	}
-	// Each track completes by its own measure (the player data's progress checks), not by today's
-	// monster kills for all; the claims then follow the pass the player holds.
+	// Each track completes by its own measure (the player data's progress checks): today's monster
+	// kills for all completed level and stage goals by a kill count. The claims then follow the pass
+	// the player holds.
 	PlayerData->MissionPasses_Process();
 	for (auto& Pair : MissionPassKinds_)
 	{

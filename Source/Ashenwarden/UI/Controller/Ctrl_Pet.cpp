@@ -202,6 +202,8 @@ void UCtrl_Pet::Init()
 		const FPetInfoRow* Row = Tables ? Tables->PetInfo_Find(Pair.Key) : nullptr;
 		if (!Row)
 		{
+			// Skipped, not the end of the walk: stopping here left every later pet the player owns
+			// out of the pet list.
 			UE_LOG(LogAshenwarden, Warning, TEXT("pets: pet %d has no table row and gets no record"), Pair.Key);
 			continue;
 		}

@@ -89,7 +89,8 @@ void UCtrl_Portal::MakeChapter(int32 Chapter)
 
 void UCtrl_Portal::InitChapterCursor()
 {
-	// A player who has played no stage yet sees chapter 1, the chapter GetChapterID names.
+	// A player who has played no stage yet sees chapter 1, the chapter GetChapterID names: chapter 0
+	// built nothing and left the story tab empty under the label of chapter 1.
 	MakeChapter(FMath::Max(1, LastPlayStageID() / 100));
 }
 
@@ -101,7 +102,8 @@ int32 UCtrl_Portal::GetChapterID()
 		return Last == 0 ? 1 : SelectChapter_;
 	}
 	SelectStage_ = Last;
-	// The list follows the label: the records are rebuilt for the chapter now on display.
+	// The list follows the label: not rebuilt, the tab showed the new chapter's number over the old
+	// chapter's stages, and paging to that chapter then found it built and changed nothing.
 	MakeChapter(Last / 100);
 	SelectChapter_ = Last / 100;
 	return SelectChapter_;
@@ -205,7 +207,7 @@ TSoftObjectPtr<UPaperSprite> UCtrl_Portal::GetSprite(int32 Chapter)
 TArray<UData_Portal*> UCtrl_Portal::GetStagePortal(int32 First, int32 Last)
 {
 	TArray<UData_Portal*> Result;
-	// Story ids end below the raid ids: no chapter above this one has a stage.
+	// Story ids end below the raid ids: beyond this chapter, raid stage ids were listed as story stages.
 	const int32 LastStoryChapter = (UTableManager::MaxGeneratedStageID - 1) / 100;
 	for (int32 Chapter = FMath::Max(1, First); Chapter <= FMath::Min(Last, LastStoryChapter); ++Chapter)
 	{

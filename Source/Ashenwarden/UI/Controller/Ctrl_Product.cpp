@@ -76,8 +76,8 @@ void UData_Product::UpdateFTextExp2()
 	const int32 Bonus = ProductRow_->BuyItemIDs.Num() > 0 ? int32(ProductRow_->BuyItemIDs[0].Count) : 0;
 	FString Line = Short(TEXT("WithEvent")).ToString();
 	const FString Number = FString::Printf(TEXT("%d"), Bonus);
-	// The bonus goes where the entry's "{0}" stands; an entry written without braces has its bare
-	// "0" replaced, as the first tables were authored (and then any other 0 of the line with it).
+	// The bonus goes where the entry's "{0}" stands (replacing its bare 0 left the braces around the
+	// number); an entry written without braces has every "0" replaced, as the first tables were.
 	if (Line.Contains(TEXT("{0}")))
 	{
 		Line.ReplaceInline(TEXT("{0}"), *Number);

@@ -168,6 +168,7 @@ int32 UCtrl_RaidPortal::GetSelectDifficult()
 	}
 	Select_Difficult = UQVConvert_IDUtil::RaidStage_ID_To_Difficult(LastVictoryRaidStageID());
 	// Before the first raid win the stage id 0 gives no difficulty: the stage panel lists the
-	// normal one. It is worked out again on the next call, after a win has given one.
+	// normal one, where the -10 it reads listed no stage at all. It is worked out again on the next
+	// call, after a win has given one.
 	return Select_Difficult >= 0 ? Select_Difficult : 0;
 }

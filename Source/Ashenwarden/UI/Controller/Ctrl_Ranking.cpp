@@ -99,7 +99,8 @@ TArray<UData_Ranking*> UCtrl_Ranking::GetRankingList(ERankContent Content)
 		List = &PlayerData->GetRankingList_ContainerRef(Content).RankList;
 	}
 	// The same tab asking again gets its records as they are, unless the server's answer has
-	// replaced the kept list since: then the new ranks show on the same tab.
+	// replaced the kept list since: returned as they were, the page kept showing the old ranks
+	// after the new list had arrived.
 	if (Content == LastSelectRankContent && DataRankingList.Num() > 0 && List && Matches(*List))
 	{
 		return Copy();

@@ -93,7 +93,8 @@ bool UCtrl_SkillHotKey::SetSkillHotKeyData(UData_BSkill* Skill, int32 Slot)
 		for (int32 Index = 0; Index < SlotNum; ++Index)
 		{
 			const TArray<int32>& Stored = SelectedList(Equip);
-			// A slot this change did not touch keeps its stored id, one that does not load included.
+			// A slot this change did not touch keeps its stored id, one that does not load included:
+			// written from the loaded slots, a stored skill that did not load was wiped from the loadout.
 			const bool bTouched = Changed.IsValidIndex(Index) && Changed[Index] != 0;
 			const int32 ID = bTouched ? GetSkillID(Index) : (Stored.IsValidIndex(Index) ? Stored[Index] : 0);
 			Equip.SetActiveSkillSlot(Index, ID);

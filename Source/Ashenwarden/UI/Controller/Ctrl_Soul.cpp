@@ -78,6 +78,12 @@ TArray<UData_EquipBase*> UCtrl_Soul::KindUpTo(const UData_EquipBase* Target) con
 	return Out;
 }
 
+int32 UCtrl_Soul::AllUpgradeMergeSize(const UData_EquipBase* Record) const
+{
+	const int32 Need = Record ? Record->GetUpgradeNeedCount() : 0;
+	return Need > 0 ? Need : AllUpgradeDivisor;
+}
+
 int32 UCtrl_Soul::CheckAllUpgrade(UData_EquipBase* Target, bool bUnused)
 {
 	return CheckAllUpgradeOver(KindUpTo(Target), Target);

@@ -1,7 +1,8 @@
 // UCtrl_Soul: the souls, one record per row in grade-then-kind order (2101, 2201, 2301, 2401,
 // 2102, ...), by id, with the next soul of a kind, the records the summon results are made of and
-// the all-upgrade. Four souls of a grade merge into one of the next grade of the same kind, so the
-// all-upgrade walks only the souls of the target's kind below its grade (the list mixes kinds).
+// the all-upgrade. Souls of a grade merge into one of the next grade of the same kind, so the
+// all-upgrade walks only the souls of the target's kind below its grade: walking the mixed list
+// carried one kind's copies into another kind's count and previewed merges that never came.
 // Game thread only.
 #pragma once
 
@@ -36,6 +37,9 @@ protected:
 
 public:
 	int32 CheckAllUpgrade(UData_EquipBase* Target, bool bUnused) override;
+	// The soul's own merge size: souls merge five copies, and dividing by four previewed merges
+	// that the player data then refused for want of copies.
+	int32 AllUpgradeMergeSize(const UData_EquipBase* Record) const override;
 	void SetSelect(UData_EquipBase* Target, bool bMarkMaterials) override;
 	void TryAllUpgrade(UData_EquipBase* Target) override;
 };

@@ -16,14 +16,14 @@ public:
 	void MakeArmor_RecycleResource(int32 Count) { MakeResults(Count); }
 	const TArray<TObjectPtr<UData_EquipClass>>& GetDataArmors() const { return Results_; }
 
-	// The player's summon level of the family, 0 to 20.
+	// The player's summon level of the family, 0 to 20, read from the weapon summon's rows.
 	static int32 GetCurrentSummonLevel()
 	{
 		const FContentInfo* Info = AwSummonLevel::ContentInfo();
-		return AwSummonLevel::CurrentLevel(Info ? Info->ArmorSummonCount : 0, &UTableManager::SummonChance_FindClass);
+		return AwSummonLevel::CurrentLevel(Info ? Info->ArmorSummonCount : 0, &UTableManager::SummonChance_FindWeapon);
 	}
-	// The summons the level needs; 0 without a row.
-	static int32 GetMinCount_Per_SummonLevel(int32 SummonLevel) { return AwSummonLevel::MinCount(SummonLevel, &UTableManager::SummonChance_FindClass); }
+	// The summons the level needs, from the weapon summon's rows; 0 without a row.
+	static int32 GetMinCount_Per_SummonLevel(int32 SummonLevel) { return AwSummonLevel::MinCount(SummonLevel, &UTableManager::SummonChance_FindWeapon); }
 
 protected:
 	UCtrl_Class* GetEquipCtrl() const override

@@ -123,11 +123,12 @@ int32 UData_SummonPrize::GetCount_Per_SummonLevel(int32 Level) const
 {
 	switch (Select_SummonItemKind_)
 	{
-	case I::Weapon: return UCtrl_SummonWeapon::GetMinCount_Per_SummonLevel(Level);
-	case I::Accessory: return UCtrl_SummonAccessory::GetMinCount_Per_SummonLevel(Level);
-	case I::Class: return UCtrl_SummonClass::GetMinCount_Per_SummonLevel(Level);
-	case I::Glove: return UCtrl_SummonGlove::GetMinCount_Per_SummonLevel(Level);
-	case I::Belt: return UCtrl_SummonBelt::GetMinCount_Per_SummonLevel(Level);
+	// Every equipment family's row steps by the weapon summon's thresholds.
+	case I::Weapon:
+	case I::Accessory:
+	case I::Class:
+	case I::Glove:
+	case I::Belt: return UCtrl_SummonWeapon::GetMinCount_Per_SummonLevel(Level);
 	default: return 0;
 	}
 }

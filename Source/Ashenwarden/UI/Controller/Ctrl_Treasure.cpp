@@ -76,6 +76,8 @@ bool UCtrl_Treasure::Merge_AddSource(UData_Treasure* Treasure)
 	{
 		return false;
 	}
+	// Only a free copy goes in: unchecked, taps beyond the copies held put treasures the player
+	// does not have into a group and sent them to the merge.
 	const EBagTreasureMode Mode = Treasure->BagTreasureMode_;
 	Treasure->SetMode(EBagTreasureMode::Merge);
 	const int32 Free = Treasure->GetCount();

@@ -57,6 +57,8 @@ int32 FData_MissionPass::SetFinish(bool bCheckPass, bool) const
 	{
 		return 1;
 	}
+	// The pass is checked whatever the listing flag says: a stale flag let a paid reward be claimed
+	// without the pass.
 	if (bCheckPass && NeedPass_ != EMoneyKind::None && NeedPass_ != EMoneyKind::AD_VIDEO30
 		&& PlayerData->Money_Compare(NeedPass_, QVUnitCount(int64(NeedPassValue_))) < 0)
 	{

@@ -53,6 +53,8 @@ int32 UData_Treasure::GetCount() const
 	}
 	const UClientDataManager* Client = UClientDataManager::_Instance.Get();
 	const UCtrl_Treasure* Ctrl = Client ? Client->Ctrl_Treasure.Get() : nullptr;
+	// The worn copy is not offered: counted as free, the merge could use up the treasure the player
+	// wears.
 	const int32 Free = Held - (IsEquipping() ? 1 : 0) - (Ctrl ? Ctrl->Merge_GetCount(nID) : 0);
 	return Free > 0 ? Free : 0;
 }

@@ -144,7 +144,8 @@ void UWS_InfoViewBoss::Unbind()
 
 void UWS_InfoViewBoss::TakeOverLostHP(const AQVCharacter& Character)
 {
-	// A boss bound after its first hits: the bar starts where its HP is, not full.
+	// A boss bound after its first hits: the bar starts where its HP is (a full bar over a hurt boss
+	// was still part full when it died).
 	const UCharacterStatusComponent* Status = Character.GetCharacterStatus();
 	if (!Status || !(MaxHp_ > FBigInteger(0)))
 	{
@@ -175,7 +176,8 @@ void UWS_InfoViewBoss::SetViewTargetCharacter(AQVCharacter* Character)
 	const UCharacterStatusComponent* Status = Character->GetCharacterStatus();
 	const FBigInteger StatusMaxHP = Status ? Status->GetMaxHP(false) : FBigInteger(0);
 
-	// One binding per view: the boss bound before (or this one bound again) is let go first.
+	// One binding per view: the boss bound before (or this one bound again) is let go first (bound
+	// twice, every hit was counted twice on the bar and the score).
 	auto BindDamage = [this, Character] {
 		Target_ = Character;
 		Character->OnDamageEvent_.AddUnique(this, &UWS_InfoViewBoss::OnUpdateDamage);

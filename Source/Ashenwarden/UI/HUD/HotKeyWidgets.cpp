@@ -154,8 +154,7 @@ void UWS_HotKey::SlotClicked(int32 SlotNum)
 	}
 	if (UWS_MainMenuC* Bar = UUICommonDef::GetMainMenuC())
 	{
-		// Expendables are put on the keys from their own tab.
-		UUICommonDef::SetTapCursor(EMainMenuName::Inventory, int32(EBagTab::Expendables));
+		UUICommonDef::SetTapCursor(EMainMenuName::Inventory, int32(EBagTab::Artifact));
 		Bar->Open_Inventory();
 	}
 }

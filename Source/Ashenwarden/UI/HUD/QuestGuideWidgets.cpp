@@ -196,6 +196,7 @@ void UWS_QuestGuide::GotoContent()
 			SetTab(EMainMenuName::Reinforce, 3);
 			Bar->Open_Reinforce();
 		}
+		SetTab(EMainMenuName::Class, Kind == K::Summon_Class ? 1 : 0);
 		OpenClassScreen();
 		return;
 	}
@@ -203,10 +204,28 @@ void UWS_QuestGuide::GotoContent()
 	{
 		return;
 	}
-	auto Inventory = [Bar](EBagTab Tab)
+	auto Inventory = [Bar](int32 Tab)
 	{
-		SetTab(EMainMenuName::Inventory, int32(Tab));
+		SetTab(EMainMenuName::Inventory, Tab);
 		Bar->Open_Inventory();
+	};
+	auto Equipment = [Bar](int32 Family)
+	{
+		SetTab(EMainMenuName::Inventory, int32(EBagTab::Equip));
+		SetTab(EMainMenuName::Equip, Family);
+		Bar->Open_Inventory();
+	};
+	auto Battle = [Bar](int32 Tab)
+	{
+		SetStageCursor();
+		SetTab(EMainMenuName::Battle, Tab);
+		Bar->Open_Battle();
+	};
+	auto Summon = [Bar](int32 Tab)
+	{
+		SetTab(EMainMenuName::Store, 0);
+		SetTab(EMainMenuName::Summon, Tab);
+		Bar->Open_Store();
 	};
 	auto Reinforce = [Bar](int32 Tab)
 	{
@@ -239,27 +258,34 @@ void UWS_QuestGuide::GotoContent()
 	{
 		Reinforce(3);
 	}
-	else if (InRange(Kind, K::Weapon_Equip, K::Weapon_Upgrade) || InRange(Kind, K::Accessory_Equip, K::Accessory_Upgrade)
-			 || InRange(Kind, K::Belt_Equip, K::Belt_Upgrade) || InRange(Kind, K::Glove_Equip, K::Glove_Upgrade))
+	else if (InRange(Kind, K::Weapon_Equip, K::Weapon_Upgrade))
 	{
-		Inventory(EBagTab::Equip);
+		Equipment(0);
 	}
-	else if (Kind == K::Artifact_AddLevel)
+	else if (InRange(Kind, K::Accessory_Equip, K::Accessory_Upgrade))
 	{
-		Inventory(EBagTab::Artifact);
+		Equipment(1);
 	}
-	else if (Kind == K::Item_Use)
+	else if (InRange(Kind, K::Glove_Equip, K::Glove_Upgrade))
 	{
-		// Expendables are used from their own tab.
-		Inventory(EBagTab::Expendables);
+		Equipment(2);
+	}
+	else if (InRange(Kind, K::Belt_Equip, K::Belt_Upgrade))
+	{
+		Equipment(3);
+	}
+	else if (Kind == K::Artifact_AddLevel || Kind == K::Item_Use)
+	{
+		Inventory(4);
 	}
 	else if (Kind == K::Make_Item)
 	{
-		Inventory(EBagTab::Craft);
+		SetTab(EMainMenuName::Making, 1);
+		Inventory(3);
 	}
 	else if (InRange(Kind, K::Rune_AddLevel, K::Rune_AddAwakenLevel))
 	{
-		Inventory(EBagTab::Rune);
+		Inventory(1);
 	}
 	else if (InRange(Kind, K::Soul_Equip, K::Soul_Upgrade))
 	{
@@ -269,18 +295,33 @@ void UWS_QuestGuide::GotoContent()
 	{
 		Aide(1);
 	}
-	else if (Kind == K::Raid_PlayTo || Kind == K::PVPStage_PlayTo || Kind == K::Gold_PlayTo || Kind == K::WorldBoss_PlayTo)
+	else if (Kind == K::Raid_PlayTo)
 	{
-		SetStageCursor();
-		Bar->Open_Battle();
+		Battle(1);
+	}
+	else if (Kind == K::PVPStage_PlayTo || Kind == K::Gold_PlayTo || Kind == K::WorldBoss_PlayTo)
+	{
+		Battle(2);
 	}
 	else if (Kind == K::Item_Buy)
 	{
 		Store(4);
 	}
-	else if (InRange(Kind, K::Summon_Weapon, K::Summon_Accessory))
+	else if (Kind == K::Summon_Weapon)
 	{
-		Store(0);
+		Summon(0);
+	}
+	else if (Kind == K::Summon_Accessory)
+	{
+		Summon(1);
+	}
+	else if (Kind == K::Summon_Soul)
+	{
+		Summon(2);
+	}
+	else if (Kind == K::Summon_Artifact)
+	{
+		Summon(3);
 	}
 	else if (Kind == K::Assignment_Finish)
 	{
@@ -288,6 +329,7 @@ void UWS_QuestGuide::GotoContent()
 	}
 	else if (Kind == K::MissionPass_Battle || Kind == K::MissionPass_Level)
 	{
+		SetTab(EMainMenuName::MissionPass, Kind == K::MissionPass_Battle ? 1 : 2);
 		Bar->Open_MissionPass();
 	}
 	else if (Kind == K::Graphic_Option_Check)

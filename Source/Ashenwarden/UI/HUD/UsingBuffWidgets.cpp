@@ -216,7 +216,8 @@ void UWS_UsingBuffBoxA::UpdateData()
 	const double Remaining = AwBuffs::RemainingSeconds(ShowBuffType_);
 	if (Remaining < 0.0)
 	{
-		// Run out: the inactive look with its cover, not a bare icon.
+		// Run out: the inactive look with its cover (clearing the flag alone left a bare icon, as the
+		// next check then saw no change).
 		SetOn(false);
 		return;
 	}
@@ -259,6 +260,7 @@ void UWS_UsingBuff::NativeOnInitialized()
 		arrayBuffBox.Add(ws_UsingBuffBox[I].Get());
 		ws_UsingBuffBox[I]->SetVisibility(ESlateVisibility::Collapsed);
 	}
+	// All five buff kinds are watched: watching four left a running accessory-drop buff out of the list.
 	arrayUsingBuffType.Init(0, AwBuffs::NumKinds);
 }
 

@@ -39,6 +39,7 @@ void UWS_Def_Btn::NativeOnInitialized()
 void UWS_Def_Btn::NativeDestruct()
 {
 	Super::NativeDestruct();
+	// Also here: a button taken off the screen mid-hold, never released, repeated its action unseen.
 	AwKit::ClearAllTimers(this);
 	TimerHandle.Invalidate();
 	BtnState_ = EButtonState::None;
@@ -136,7 +137,8 @@ void UWS_BtnTypeA::NativeDestruct()
 	Super::NativeDestruct();
 	AwKit::ClearAllTimers(this);
 	TimerHandle.Invalidate();
-	// A button taken off the screen mid-hold starts its next hold afresh.
+	// A button taken off the screen mid-hold starts its next hold afresh: left Pressed, its next
+	// press found it Pressed already and never repeated again.
 	BtnState_ = EButtonState::None;
 	SetRenderScale(InitScale);
 }

@@ -422,7 +422,8 @@ void UWS_BtnPurchaseType::SetNeedCoin(int64 Price)
 		QVUnitCount Held(0);
 		const UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
 		const bool bRead = Player && Player->Money_GetCount(Held, CoinKind_);
-		// A price of nothing is never short, whether or not the money was ever held.
+		// A price of nothing is never short: a money never held failed the count and showed a free
+		// price in red, as if the player could not pay it.
 		const bool bCovered = Price <= 0 || (bRead && Held >= QVUnitCount(Price));
 		txt_NeedCoinCount->SetColorAndOpacity(bCovered ? SaveColor_NeedCoinCount : FLinearColor(1.f, 0.f, 0.f, 1.f));
 	}

@@ -61,7 +61,7 @@ public:
 	bool UseCurrentCoin_ = false;
 	bool CoolTimeState_ = false;
 	// A tap while cooling goes to the click report (the owner says when the cool time ends)
-	// instead of the short-of-money line.
+	// instead of the short-of-money line, which told a player who held the price that it was short.
 	bool bCoolTimeTapReachesOwner = false;
 	FOnKitButtonEvent OnClickDelegate;
 	FOnKitButtonEvent OnPressDelegate;

@@ -148,11 +148,8 @@ void UWS_RewardItem::SetItemID(const FItemCount& Item, int64 NeedCount)
 	{
 		WS_IconGrade->SetVisibility(ESlateVisibility::Collapsed);
 		WS_IconStar->SetVisibility(ESlateVisibility::Collapsed);
-		const int32 Standard = Row->Grade - 1;
-		if (Standard >= 0 && Standard <= 7)
-		{
-			img_Back->SetColorAndOpacity(Tables->StandardGradeDataTable_Find(Standard)->BaseColor);
-		}
+		// A grade outside the standard grades finds no row, which is white.
+		img_Back->SetColorAndOpacity(Tables->StandardGradeDataTable_Find(Row->Grade - 1)->BaseColor);
 		break;
 	}
 	default:

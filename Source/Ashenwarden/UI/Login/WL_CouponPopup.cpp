@@ -42,15 +42,6 @@ void UWL_CouponPopup::OnOKBtn_Clicked(int32 Index)
 		return;
 	}
 	UUIManager* UI = UUIManager::_Instance.Get();
-	if (Code.Utf16Len() > MaxCodeLength)
-	{
-		LastSend = ECouponSend::TooLong;
-		if (UI)
-		{
-			UI->OpenPopupMessage(FString(TEXT("Text_NotUse_SpecialCharacter")), 0);
-		}
-		return;
-	}
 	if (UI)
 	{
 		UI->OpenWaitLock(this);

@@ -1,9 +1,9 @@
 // UWL_CouponPopup: the coupon popup of the account tab (layer 5). OK sends the typed code, exactly as
 // typed, as the coupon registration (1040) with the wait lock up until its answer; the answer closes
 // the lock, on success requests the mail list (4000) and shows "CouponSucess", and closes the popup
-// whatever the result. An empty code does nothing; a code longer than MaxCodeLength, or one the
-// server manager refuses to send (a refused character, no server, one still queued), takes the
-// wait lock down at once and keeps the popup for another try. The backdrop and the close button
+// whatever the result. An empty code does nothing; a code of any length is sent; one the server
+// manager refuses to send (a refused character, no server, one still queued) takes the wait lock
+// down at once and keeps the popup for another try. The backdrop and the close button
 // close it.
 //
 // Layout: /Game/UI/MainMenu/Popup/WL_CouponPopup. Game thread only.
@@ -16,7 +16,7 @@
 #include "Engine/UMG/EditableTextBox.h"
 
 // Why OK sent nothing (Sent: the request is queued).
-AW_ENUM(ECouponSend, uint8, Sent = 0, Empty = 1, TooLong = 2, NotSent = 3)
+AW_ENUM(ECouponSend, uint8, Sent = 0, Empty = 1, NotSent = 2)
 
 class UWL_CouponPopup : public UBaseUIWidget
 {
@@ -24,8 +24,6 @@ class UWL_CouponPopup : public UBaseUIWidget
 
 public:
 	static const TCHAR* GetResourcePath() { return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/WL_CouponPopup.WL_CouponPopup_C'"); }
-	// No coupon of the game is longer; a longer text is a typing accident and is not sent.
-	static constexpr int32 MaxCodeLength = 64;
 
 	TObjectPtr<UImage> img_Back;
 	TObjectPtr<UEditableTextBox> EditableTextBox_Coupon;

@@ -79,7 +79,8 @@ FString UWL_LanguageSelectPopup::FindListedCulture(const FString& Culture) const
 	{
 		return Culture;
 	}
-	// A culture with a region or script: its language, with the Chinese scripts by region.
+	// A culture with a region or script: its language, with the Chinese scripts by region (matched as
+	// a whole, "ko-KR" marked English, and OK without a pick switched a Korean player to English).
 	TArray<FString> Parts;
 	Culture.Replace(TEXT("_"), TEXT("-")).ParseIntoArray(Parts, TEXT("-"), true);
 	if (Parts.Num() >= 2)

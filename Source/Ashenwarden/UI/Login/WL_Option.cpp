@@ -393,6 +393,7 @@ void UWS_TabOptionLogin::RefreshLinkButtons()
 
 void UWS_TabOptionLogin::ButtonTermOfUse_Clicked(int32 Sel)
 {
+	// A page that cannot be opened says so (the press did nothing the player could see).
 	UOptionManager* Options = UOptionManager::_Instance.Get();
 	if (!Options || !Options->Open_WebPage_TermsOfUse())
 	{

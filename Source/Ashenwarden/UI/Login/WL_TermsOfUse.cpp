@@ -11,6 +11,7 @@
 
 namespace
 {
+	// A page that cannot be opened says so (the button did nothing the player could see).
 	void ToastNoWebPage()
 	{
 		if (UUIManager* UI = UUIManager::_Instance.Get())

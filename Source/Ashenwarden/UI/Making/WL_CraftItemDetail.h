@@ -15,9 +15,9 @@ class UCtrl_Portal;
 class UWS_BtnTypeB;
 class UWS_RewardItem;
 
-class UWL_CraftItemDetail : public UBaseUIWidget
+class UWL_CraftItemDetail : public UBasePopupWidget
 {
-	AW_CLASS(UWL_CraftItemDetail, UBaseUIWidget)
+	AW_CLASS(UWL_CraftItemDetail, UBasePopupWidget)
 
 public:
 	static const TCHAR* GetResourcePath() { return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Making/WL_CraftItemDetail.WL_CraftItemDetail_C'"); }
@@ -48,5 +48,9 @@ public:
 	void ButtonBack_Clicked();
 	// The whole popup grows in and shrinks away (the base tweens its window).
 	UWidget* GetTweenWindow() const override { return const_cast<UWL_CraftItemDetail*>(this); }
+	// The base exit closes at once.
+	void Exit() override { UBaseUIWidget::Exit(); }
+	// The end of the shrink only closes.
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 	FString DescribeForDump() const override;
 };

@@ -30,9 +30,9 @@ public:
 	void ButtonOk_Clicked() { RemoveFromParent(); }
 };
 
-class UWL_DefMessagePopup : public UBaseUIWidget
+class UWL_DefMessagePopup : public UBasePopupWidget
 {
-	AW_CLASS(UWL_DefMessagePopup, UBaseUIWidget)
+	AW_CLASS(UWL_DefMessagePopup, UBasePopupWidget)
 
 public:
 	static constexpr const TCHAR* ResourcePath =
@@ -57,9 +57,9 @@ public:
 	void NativeOnInitialized() override;
 };
 
-class UWL_ExitMessage : public UBaseUIWidget
+class UWL_ExitMessage : public UBasePopupWidget
 {
-	AW_CLASS(UWL_ExitMessage, UBaseUIWidget)
+	AW_CLASS(UWL_ExitMessage, UBasePopupWidget)
 
 public:
 	static constexpr const TCHAR* ResourcePath =

@@ -12,9 +12,9 @@
 #include "Engine/UMG/Panels.h"
 #include "Engine/UMG/ScrollBox.h"
 
-class UWL_BossResult : public UBaseUIWidget
+class UWL_BossResult : public UBasePopupWidget
 {
-	AW_CLASS(UWL_BossResult, UBaseUIWidget)
+	AW_CLASS(UWL_BossResult, UBasePopupWidget)
 
 public:
 	static constexpr const TCHAR* ResourcePath =

@@ -272,6 +272,8 @@ void UWL_BossSkillSet::ButtonOk_Clicked(int32 Flag)
 
 void UWL_BossSkillSet::ButtonCancel_Clicked(int32 Flag)
 {
+	// A Cancel during the closing after OK turned the outcome round: the cancel callback ran for a
+	// stage already being entered.
 	if (isLock || isClose)
 	{
 		return;

@@ -22,9 +22,9 @@
 #include "Engine/Object/Delegate.h"
 #include "Engine/UMG/Components.h"
 
-class UWL_BossSkillSet : public UBaseUIWidget
+class UWL_BossSkillSet : public UBasePopupWidget
 {
-	AW_CLASS(UWL_BossSkillSet, UBaseUIWidget)
+	AW_CLASS(UWL_BossSkillSet, UBasePopupWidget)
 
 public:
 	static constexpr const TCHAR* ResourcePath =
@@ -94,6 +94,8 @@ public:
 	void UpdateAddAbilityValue();
 	int32 GetTabCursor() const override { return ContentSetting_.SkillEquipIndex; }
 	void OnClose() override;
+	// The end of the shrink only closes (no refresh of the opener).
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 
 	FEventReply OnImageClick0(FGeometry MyGeometry, const FPointerEvent& MouseEvent) { return OnTabPressed(0); }
 	FEventReply OnImageClick1(FGeometry MyGeometry, const FPointerEvent& MouseEvent) { return OnTabPressed(1); }

@@ -21,9 +21,9 @@ AW_ENUM(EExplanationKind, uint8, None = 0, Character_Stat = 1, Character_Skill, 
 
 AW_ENUM(ETextViewLCR, uint8, Left = 0, Center = 1, Right = 2)
 
-class UWL_Explanation : public UBaseUIWidget
+class UWL_Explanation : public UBasePopupWidget
 {
-	AW_CLASS(UWL_Explanation, UBaseUIWidget)
+	AW_CLASS(UWL_Explanation, UBasePopupWidget)
 
 public:
 	static constexpr const TCHAR* ResourcePath =

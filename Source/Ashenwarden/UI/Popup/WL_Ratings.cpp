@@ -158,7 +158,7 @@ void UWL_RatingsFeedback::ButtonSubmit_OnClick()
 	UServerMgr* Server = UServerMgr::_Instance.Get();
 	if (!Server || !Server->send_UserFeedBack(Lines, Mail))
 	{
-		// Nothing went out: the form stays with what the player wrote.
+		// Nothing went out: the form stays with what the player wrote (closing it lost the text unsent).
 		UE_LOG(LogAshenwarden, Warning, TEXT("Feedback: not sent; the form stays open"));
 		if (UUIManager* UI = UUIManager::_Instance.Get())
 		{

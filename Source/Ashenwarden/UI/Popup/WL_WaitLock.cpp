@@ -47,6 +47,7 @@ void UWL_WaitLock::LightMark()
 void UWL_WaitLock::WaitRepeat()
 {
 	// Called from outside while no wait runs and no question is open: a new wait with a fresh count.
+	// Counted over the overlay's life instead, every wait after the fifth gave up at once.
 	RepeatStep(!Gb_LockState && !bAsking_);
 }
 

@@ -23,9 +23,9 @@ class UWS_PassiveListBar;
 class UWS_SkillBox_Detail;
 class UWS_SkillLearn;
 
-class UWL_BSkillDetail : public UBaseUIWidget
+class UWL_BSkillDetail : public UBasePopupWidget
 {
-	AW_CLASS(UWL_BSkillDetail, UBaseUIWidget)
+	AW_CLASS(UWL_BSkillDetail, UBasePopupWidget)
 
 public:
 	static const TCHAR* GetResourcePath()
@@ -72,6 +72,10 @@ public:
 
 	void UpdateData() override;
 	void OnClose() override;
+	// The whole popup grows and shrinks; the end of the shrink only closes, and Exit closes at once.
+	UWidget* GetTweenWindow() const override { return const_cast<UWL_BSkillDetail*>(this); }
+	void Exit() override { UBaseUIWidget::Exit(); }
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 	void OnRefreshData() override;
 
 	FEventReply CloseBtn_Clicked(FGeometry Geometry, const FPointerEvent& Event);

@@ -126,7 +126,8 @@ void UWL_Reinforce::NativeConstruct()
 		}
 	}
 	Tween_Appear();
-	// A remembered tab that is locked now (a shortcut stored it) opens the first tab instead.
+	// A remembered tab that is locked now (a shortcut stored it) opens the first tab instead (the
+	// locked page opened and could be used before its content was open).
 	const int32 Tab = StoredTab();
 	SetTab(IsTabOpen(Tab) ? Tab : 0);
 }

@@ -10,6 +10,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Stats.h"
 #include "Ashenwarden/UI/Controller/Data_Stats.h"
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
+#include "Ashenwarden/UI/HUD/QuestGuideDepth.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/Kit/WS_IconIndicate.h"
@@ -159,7 +160,7 @@ void UWS_StatsListBar::NativeOnInitialized()
 	ws_BtnTypeB->OnReleaseDelegate.BindUObject(this, &UWS_StatsListBar::AddLevelupEnd);
 	if (WS_QuestGuideDepth)
 	{
-		WS_QuestGuideDepth->SetVisibility(ESlateVisibility::Collapsed);
+		WS_QuestGuideDepth->SetVisible(false);
 	}
 }
 
@@ -171,6 +172,10 @@ void UWS_StatsListBar::NativeOnListItemObjectSet(UObject* Item)
 		return;
 	}
 	Stats_ = Cast<UData_Stats>(Item);
+	if (WS_QuestGuideDepth && Stats_)
+	{
+		WS_QuestGuideDepth->SetEnhanceLevel(Stats_->GetEnhanceLevel());
+	}
 	UpdateData();
 }
 

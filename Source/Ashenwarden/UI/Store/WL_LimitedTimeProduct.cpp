@@ -191,7 +191,7 @@ void UWL_LimitedTimeProduct::UpdateData()
 		Arguments.Add(TEXT("0"), FText::AsNumber(Row->Target));
 		break;
 	case ELimitedTimeProductKind::DefenceStage:
-		// The defence stage's number: its ids run from 500001.
+		// Less 500000: the defence ids run from 500001, so less 50000 named the first stage 450001.
 		Arguments.Add(TEXT("0"), FText::AsNumber(Row->Target - 500000));
 		break;
 	case ELimitedTimeProductKind::Advancement:

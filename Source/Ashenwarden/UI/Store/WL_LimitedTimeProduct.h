@@ -34,9 +34,9 @@ public:
 	void NativeOnEntryReleased() override;
 };
 
-class UWL_LimitedTimeProduct : public UBaseUIWidget, public IQVRewardPopup
+class UWL_LimitedTimeProduct : public UBasePopupWidget, public IQVRewardPopup
 {
-	AW_CLASS(UWL_LimitedTimeProduct, UBaseUIWidget)
+	AW_CLASS(UWL_LimitedTimeProduct, UBasePopupWidget)
 
 public:
 	static const TCHAR* GetResourcePath()

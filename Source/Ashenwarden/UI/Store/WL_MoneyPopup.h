@@ -34,9 +34,9 @@ public:
 	FString DescribeForDump() const override;
 };
 
-class UWL_MoneyPopup : public UBaseUIWidget
+class UWL_MoneyPopup : public UBasePopupWidget
 {
-	AW_CLASS(UWL_MoneyPopup, UBaseUIWidget)
+	AW_CLASS(UWL_MoneyPopup, UBasePopupWidget)
 
 public:
 	static const TCHAR* GetResourcePath() { return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Popup/WL_MoneyPopup.WL_MoneyPopup_C'"); }

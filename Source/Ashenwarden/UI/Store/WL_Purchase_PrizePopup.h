@@ -23,9 +23,9 @@ class FJsonObject;
 class UData_Product;
 class UWS_Purchase_Base;
 
-class UWL_Purchase_PrizePopup : public UBaseUIWidget
+class UWL_Purchase_PrizePopup : public UBasePopupWidget
 {
-	AW_CLASS(UWL_Purchase_PrizePopup, UBaseUIWidget)
+	AW_CLASS(UWL_Purchase_PrizePopup, UBasePopupWidget)
 
 public:
 	static const TCHAR* GetResourcePath()

@@ -11,11 +11,15 @@
 
 struct FSummonChanceRow;
 
-class UWL_SummonChanceExp : public UBaseUIWidget
+class UWL_SummonChanceExp : public UBasePopupWidget
 {
-	AW_CLASS(UWL_SummonChanceExp, UBaseUIWidget)
+	AW_CLASS(UWL_SummonChanceExp, UBasePopupWidget)
 
 public:
+	// The base exit closes at once.
+	void Exit() override { UBaseUIWidget::Exit(); }
+	// The end of the shrink only closes.
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 	static constexpr const TCHAR* ResourcePath =
 		TEXT("WidgetBlueprint'/Game/UI/MainMenu/Store/Summon/WL_SummonChanceExp.WL_SummonChanceExp_C'");
 	static const TCHAR* GetResourcePath() { return ResourcePath; }

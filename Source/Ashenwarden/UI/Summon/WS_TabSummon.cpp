@@ -156,7 +156,8 @@ void UWS_TabSummonEquip::NativeConstruct()
 		{
 			continue;
 		}
-		// The price shown is the one checked and paid: the row's own money.
+		// The row's own money: sapphires here would show and check a price the summon does not charge,
+		// so a row paid in another money looked affordable (or not) by the wrong balance.
 		GetButton(i)->SetData(i, FText::Format(Label, Row->Count), int64(Row->Price), Row->MoneyKind, 0);
 		GetButton(i)->OnClickDelegate.BindUObject(this, &UWS_TabSummonEquip::SummonButton_Clicked);
 	}

@@ -205,7 +205,14 @@ TEST_F(FPetPagesTest, TheCarePageShowsItsBarsAndOptionRows)
 	EXPECT_EQ(Page->Cursor1, 1);
 	EXPECT_EQ(Page->Cursor2, 2);
 	EXPECT_TRUE(Page->ws_OptionStateBox_8->bSelect);
-	EXPECT_FALSE(Page->btn_GiveFeed->GetIsEnabled()) << "nothing invites a press that does nothing";
+	// The feed, digestive and reset buttons stay enabled, and a press changes nothing.
+	for (UButton* Button : {Page->btn_GiveFeed.Get(), Page->btn_GivePeptic.Get(), Page->btn_Reset.Get()})
+	{
+		EXPECT_TRUE(Button->GetIsEnabled());
+		Button->Click();
+	}
+	EXPECT_EQ(Page->Cursor0, 0);
+	EXPECT_EQ(Page->Cursor2, 2);
 
 	// A click moves its own row's cursor only; an index outside the row selects nothing.
 	Page->ws_OptionStateBox_9->Button_Clicked();

@@ -159,9 +159,18 @@ TEST_F(FBagDetailTest, UpgradeCountsFollowTheStepper)
 	EXPECT_EQ(Page->MaxUpgradeCount_, 0);
 	EXPECT_EQ(Text(Page->txt_needCount), FString(TEXT("1 (-0)")));
 
+	// The button stays at the end of the chain (it then does nothing); only the record 28 hides it.
 	const int32 Last = Client().CtrlWeapon->GetRecords().Num() - 1;
 	Detail->SetEquipData(Weapon(Last));
-	EXPECT_FALSE(Shown(Page->ws_BtnTypeA_Upgrade)) << "the last of the chain has nothing to upgrade into";
+	EXPECT_TRUE(Shown(Page->ws_BtnTypeA_Upgrade)) << "the last of the chain";
+	const int32 Own = Weapon(Last)->GetCount();
+	Page->BtnUpgrade_Clicked(0);
+	EXPECT_EQ(Weapon(Last)->GetCount(), Own) << "nothing to upgrade into";
+	FWeaponInfoRow Row28 = *Weapon(0)->GetRow();
+	Row28.nID = 28;
+	UData_EquipWeapon* Record28 = NewObject<UData_EquipWeapon>(Detail)->SetData(&Row28);
+	Page->SetEquipData(Record28, Detail->ws_EquipGradeView);
+	EXPECT_FALSE(Shown(Page->ws_BtnTypeA_Upgrade)) << "the record 28";
 }
 
 TEST_F(FBagDetailTest, TheAwakenPageShowsTheStepAndTheLevelCap)

@@ -2,6 +2,8 @@
 
 #include "Ashenwarden/UI/Controller/Ctrl_Expendable.h"
 #include "Ashenwarden/UI/HUD/HotKeyWidgets.h"
+#include "Ashenwarden/UI/UICommonDef.h"
+#include "Ashenwarden/UI/WS_MainMenuC.h"
 
 // Slot 0 is the auto-hunt switch: no item, its off mark flips with each press. The other slots
 // without a hot-key item show the plus sign only, and a press on them without a main menu bar
@@ -39,4 +41,13 @@ TEST_F(FHUDTest, ExpendableHotKeysSwitchAndEmptySlots)
 			EXPECT_EQ(History()->GetPopupCount(), 0) << Slot << ": no bar, no bag";
 		}
 	}
+
+	// With the main menu bar, a press on an empty slot opens the bag on its tab 4.
+	UWS_MainMenuC* Menu = NewObject<UWS_MainMenuC>(UI());
+	UI()->pMainMenuC_ = Menu;
+	UUICommonDef::SetTapCursor(EMainMenuName::Inventory, 0);
+	ASSERT_FALSE(Bar->HotKeys[1]->pData_Expendable.IsValid());
+	Bar->SlotClicked(1);
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Inventory), 4);
+	UI()->pMainMenuC_ = nullptr;
 }

@@ -3,6 +3,8 @@
 #include "Ashenwarden/Core/QVBattleSyncData.h"
 #include "Ashenwarden/UI/Controller/Ctrl_GuideQuest.h"
 #include "Ashenwarden/UI/HUD/QuestGuideWidgets.h"
+#include "Ashenwarden/UI/UICommonDef.h"
+#include "Ashenwarden/UI/WS_MainMenuC.h"
 
 namespace
 {
@@ -109,6 +111,41 @@ TEST_F(FQuestGuideWidgetsTest, TapOnARunningQuestLeadsToItsContent)
 	TickFor(Panel, Frame);
 	EXPECT_EQ(Player()->GuideQuest_GetState(), EGuideQuestState::Complete);
 	EXPECT_EQ(Panel->FlipbookHitIt->GetVisibility(), ESlateVisibility::SelfHitTestInvisible) << "on the same frame";
+}
+
+// With the main menu bar, a tap on a running quest sets the pages its kind leads to: the bag's
+// equipment page on the family's tab, the summon page, the battle menu's content page.
+TEST_F(FQuestGuideWidgetsTest, TapOnARunningQuestSetsThePagesOfItsKind)
+{
+	UWS_MainMenuC* Menu = NewObject<UWS_MainMenuC>(UI());
+	UI()->pMainMenuC_ = Menu;
+	const struct
+	{
+		int32 ID;
+		EMainMenuName Page;
+		int32 Outer;
+		EMainMenuName SubPage;
+		int32 Tab;
+	} Cases[] = {
+		{4, EMainMenuName::Inventory, 0, EMainMenuName::Equip, 0},
+		{12, EMainMenuName::Inventory, 0, EMainMenuName::Equip, 1},
+		{5, EMainMenuName::Store, 0, EMainMenuName::Summon, 0},
+		{16, EMainMenuName::Battle, 2, EMainMenuName::Battle, 2},
+	};
+	for (const auto& Case : Cases)
+	{
+		for (EMainMenuName Page : {Case.Page, Case.SubPage})
+		{
+			UUICommonDef::SetTapCursor(Page, 9);
+		}
+		StartQuest(Case.ID, EGuideQuestState::Progressing);
+		UWS_QuestGuide* Panel = MakeHUDWidget<UWS_QuestGuide>("WS_QuestGuide");
+		ASSERT_NE(Panel, nullptr);
+		Panel->ButtonLarge_Clicked();
+		EXPECT_EQ(UUICommonDef::GetTapCursor(Case.Page), Case.Outer) << Case.ID;
+		EXPECT_EQ(UUICommonDef::GetTapCursor(Case.SubPage), Case.Tab) << Case.ID;
+	}
+	UI()->pMainMenuC_ = nullptr;
 }
 
 // While a quest runs the panel follows it frame by frame: its progress, and another quest made

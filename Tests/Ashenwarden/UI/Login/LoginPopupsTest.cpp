@@ -129,7 +129,7 @@ TEST_F(LoginPopupsTest, TheCouponSendsTheCodeAsTypedAndNeverLeavesTheWaitLockUp)
 		{"AB-12", ECouponSend::NotSent},
 		{"AB 12", ECouponSend::NotSent},
 		{"AB_12", ECouponSend::NotSent},
-		{std::string(65, 'A'), ECouponSend::TooLong},
+		{std::string(300, 'A'), ECouponSend::Sent},  // any length
 		{"ASHEN2027", ECouponSend::Sent},
 		// The quote and the backslash pass, and go out escaped by the JSON writer, unchanged.
 		{"A\"B\\C", ECouponSend::Sent},

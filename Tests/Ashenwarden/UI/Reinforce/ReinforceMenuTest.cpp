@@ -3,6 +3,7 @@
 #include "Ashenwarden/UI/Reinforce/ReinforceTestFixture.h"
 
 #include "Ashenwarden/UI/Controller/Data_Stats.h"
+#include "Ashenwarden/UI/HUD/QuestGuideDepth.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
@@ -228,6 +229,17 @@ TEST_F(FReinforceTest, StatRowsAreSortedAndShowTheirState)
 		if (bMax)
 		{
 			EXPECT_EQ(Bar->txt_StatLevel->GetText().ToString(), FString("[MAX]"));
+		}
+		// The row's guide pointer answers to its stat's quest kind and waits with its arrow hidden.
+		ASSERT_NE(Bar->WS_QuestGuideDepth, nullptr);
+		EXPECT_NE(Bar->WS_QuestGuideDepth->GetVisibility(), ESlateVisibility::Collapsed);
+		if (const UImage* Arrow = Bar->WS_QuestGuideDepth->Arrow.Get())
+		{
+			EXPECT_EQ(Arrow->GetVisibility(), ESlateVisibility::Collapsed);
+		}
+		if (Kind == EEnhanceLevel::AttackPower)
+		{
+			EXPECT_EQ(Bar->WS_QuestGuideDepth->Kinds, (TArray<EGuideQuestKind>{EGuideQuestKind::EnhanceLevel_AttackPower}));
 		}
 	}
 }

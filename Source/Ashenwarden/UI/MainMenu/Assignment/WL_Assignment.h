@@ -59,9 +59,9 @@ private:
 	void ShowProgressAndState() const;
 };
 
-class UWL_Assignment : public UBaseUIWidget
+class UWL_Assignment : public UBasePopupWidget
 {
-	AW_CLASS(UWL_Assignment, UBaseUIWidget)
+	AW_CLASS(UWL_Assignment, UBasePopupWidget)
 
 public:
 	static const TCHAR* GetResourcePath() { return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Assignment/WL_Assignment.WL_Assignment_C'"); }
@@ -88,6 +88,10 @@ public:
 
 	void UpdateData() override;
 	UWidget* GetTweenWindow() const override { return const_cast<UWL_Assignment*>(this); }
+	// The base exit closes at once.
+	void Exit() override { UBaseUIWidget::Exit(); }
+	// The end of the shrink only closes.
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 
 	void ButtonBack_Clicked() { Tween_Disappear(); }
 	void Button_Sound_Released();

@@ -19,9 +19,9 @@
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/ListView.h"
 
-class UWL_DailyReward : public UBaseUIWidget, public IQVRewardPopup
+class UWL_DailyReward : public UBasePopupWidget, public IQVRewardPopup
 {
-	AW_CLASS(UWL_DailyReward, UBaseUIWidget)
+	AW_CLASS(UWL_DailyReward, UBasePopupWidget)
 
 public:
 	static constexpr const TCHAR* ResourcePath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/DailyReward/WL_DailyReward.WL_DailyReward_C'");
@@ -45,6 +45,8 @@ public:
 	void OnClose() override;
 	void Exit() override;
 	UWidget* GetTweenWindow() const override { return const_cast<UWL_DailyReward*>(this); }
+	// The end of the shrink only closes.
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 
 	void SetDailyAction(int32 Day);
 	void SetDailyData(int32 Day, const FItemCount& Item) override;

@@ -17,9 +17,9 @@
 class FJsonObject;
 class UWS_BtnTypeA;
 
-class UWL_Mail : public UBaseUIWidget
+class UWL_Mail : public UBasePopupWidget
 {
-	AW_CLASS(UWL_Mail, UBaseUIWidget)
+	AW_CLASS(UWL_Mail, UBasePopupWidget)
 
 public:
 	static constexpr const TCHAR* ResourcePath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Mail/WL_Mail.WL_Mail_C'");
@@ -40,6 +40,10 @@ public:
 	void UpdateData() override;
 	void OnClose() override;
 	UWidget* GetTweenWindow() const override { return const_cast<UWL_Mail*>(this); }
+	// The base exit closes at once.
+	void Exit() override { UBaseUIWidget::Exit(); }
+	// The end of the shrink only closes.
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 
 	void MakeRewardList();
 	void MailListView_EntryWidgetGenerated(UUserWidget& Widget);

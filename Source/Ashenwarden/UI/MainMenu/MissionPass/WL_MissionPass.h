@@ -10,9 +10,9 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
 #include "Engine/UMG/Components.h"
 
-class UWL_MissionPass : public UBaseUIWidget
+class UWL_MissionPass : public UBasePopupWidget
 {
-	AW_CLASS(UWL_MissionPass, UBaseUIWidget)
+	AW_CLASS(UWL_MissionPass, UBasePopupWidget)
 
 public:
 	static const TCHAR* GetResourcePath() { return TEXT("WidgetBlueprint'/Game/UI/MainMenu/MissionPass/WL_MissionPass.WL_MissionPass_C'"); }
@@ -35,6 +35,10 @@ public:
 	void UpdateData() override;
 	// Both tweens run on the screen itself.
 	UWidget* GetTweenWindow() const override { return const_cast<UWL_MissionPass*>(this); }
+	// The base exit closes at once.
+	void Exit() override { UBaseUIWidget::Exit(); }
+	// The end of the shrink only closes.
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 
 	void ButtonTabDaily_Clicked() { ClickTab(0); }
 	void ButtonTabBattle_Clicked() { ClickTab(1); }

@@ -12,9 +12,9 @@ class UData_Collection_Booty;
 class UWS_btnCollection;
 class UWS_CoinCount;
 
-class UWL_CollectionDetail : public UBaseUIWidget
+class UWL_CollectionDetail : public UBasePopupWidget
 {
-	AW_CLASS(UWL_CollectionDetail, UBaseUIWidget)
+	AW_CLASS(UWL_CollectionDetail, UBasePopupWidget)
 
 public:
 	static const TCHAR* GetResourcePath()

@@ -9,11 +9,13 @@
 
 class UData_AttributeObject;
 
-class UWL_Collection_Equip_DetailStatPopup : public UBaseUIWidget
+class UWL_Collection_Equip_DetailStatPopup : public UBasePopupWidget
 {
-	AW_CLASS(UWL_Collection_Equip_DetailStatPopup, UBaseUIWidget)
+	AW_CLASS(UWL_Collection_Equip_DetailStatPopup, UBasePopupWidget)
 
 public:
+	// The base exit closes at once.
+	void Exit() override { UBaseUIWidget::Exit(); }
 	static const TCHAR* GetResourcePath()
 	{
 		return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Picture/Collection_Equip/"

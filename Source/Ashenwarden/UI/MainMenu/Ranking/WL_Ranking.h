@@ -89,9 +89,9 @@ private:
 	void Update_Mine();
 };
 
-class UWL_Ranking : public UBaseUIWidget
+class UWL_Ranking : public UBasePopupWidget
 {
-	AW_CLASS(UWL_Ranking, UBaseUIWidget)
+	AW_CLASS(UWL_Ranking, UBasePopupWidget)
 
 public:
 	static const TCHAR* GetResourcePath() { return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Ranking/WL_Ranking.WL_Ranking_C'"); }

@@ -73,18 +73,16 @@ void UWS_RankingRewardListBar::UpdateData()
 	TextTitle->SetText(Record->GetTextName());
 	TextTitleLevel->SetText(Record->GetTextLevel());
 	TextRankingCut->SetText(Record->GetTextRankedWithin());
-	switch (Record->RankContent_)
+	switch (Record->GetRankContent())
 	{
 	case ERankContent::PVP_Season:
 		HorizontalBox_BattlePoint->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
 		TextRequiredScore->SetText(Record->GetTextRequiredBattlePoint());
 		break;
-	case ERankContent::PVP_Weekly:
-	case ERankContent::WORLD_BOSS:
-	case ERankContent::STAGE_STORY:
-		HorizontalBox_BattlePoint->SetVisibility(ESlateVisibility::Collapsed);
+	case ERankContent::BATTLE_POWER:
 		break;
 	default:
+		HorizontalBox_BattlePoint->SetVisibility(ESlateVisibility::Collapsed);
 		break;
 	}
 	UUICommonDef::SetBrushFromAtlasInterface(ImageRanking, Record->GetPaperSprite(), true);

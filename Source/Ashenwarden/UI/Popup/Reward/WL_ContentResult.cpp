@@ -303,6 +303,7 @@ void UWS_RewardItemBox::UpdateData()
 		SetVisibility(ESlateVisibility::Collapsed);
 		return;
 	}
+	// Shown again: a list row reused after an empty record stayed collapsed over its new record.
 	SetVisibility(ESlateVisibility::SelfHitTestInvisible);
 	FItemCount Item;
 	Item.ItemID = Record->ItemID;

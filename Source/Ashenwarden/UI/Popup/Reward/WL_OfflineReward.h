@@ -17,9 +17,9 @@
 #include "Engine/UMG/Panels.h"
 #include "Engine/UMG/ScrollBox.h"
 
-class UWL_OfflineReward : public UBaseUIWidget, public IQVRewardPopup
+class UWL_OfflineReward : public UBasePopupWidget, public IQVRewardPopup
 {
-	AW_CLASS(UWL_OfflineReward, UBaseUIWidget)
+	AW_CLASS(UWL_OfflineReward, UBasePopupWidget)
 
 public:
 	static constexpr const TCHAR* ResourcePath =
@@ -50,9 +50,9 @@ public:
 	FString DescribeForDump() const override;
 };
 
-class UWL_DefRewardPopup : public UBaseUIWidget
+class UWL_DefRewardPopup : public UBasePopupWidget
 {
-	AW_CLASS(UWL_DefRewardPopup, UBaseUIWidget)
+	AW_CLASS(UWL_DefRewardPopup, UBasePopupWidget)
 
 public:
 	TObjectPtr<UTextBlock> txt_Title;

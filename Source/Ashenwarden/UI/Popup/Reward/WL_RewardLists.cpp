@@ -126,7 +126,9 @@ bool UWL_RewardAll2::MakeReward()
 
 void UWL_RewardAll2::OnClose()
 {
-	// The player data frees only the kind it holds open: the other kinds change nothing.
+	// Every kind given is reported: reporting only the last one left the queue stuck on an earlier
+	// kind it held open when a reused popup was given another. The player data frees only the kind it
+	// holds open, so the other reports change nothing.
 	for (ERewardPopup Kind : GivenKinds_)
 	{
 		if (Kind != RewardPopup_)

@@ -55,9 +55,9 @@ public:
 	const FPassPageKinds& GetKinds() const override;
 };
 
-class UWL_AchievementsPointPass : public UBaseUIWidget
+class UWL_AchievementsPointPass : public UBasePopupWidget
 {
-	AW_CLASS(UWL_AchievementsPointPass, UBaseUIWidget)
+	AW_CLASS(UWL_AchievementsPointPass, UBasePopupWidget)
 
 public:
 	static const TCHAR* GetResourcePath()
@@ -82,6 +82,10 @@ public:
 	void SetTab(int32 Tab) override;
 	void UpdateData() override;
 	UWidget* GetTweenWindow() const override { return const_cast<UWL_AchievementsPointPass*>(this); }
+	// The base exit closes at once.
+	void Exit() override { UBaseUIWidget::Exit(); }
+	// The end of the shrink only closes.
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 
 	void ButtonTabWeapon_Clicked() { ClickTab(0); }
 	void ButtonTabAccessory_Clicked() { ClickTab(1); }
