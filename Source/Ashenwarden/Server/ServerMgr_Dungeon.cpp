@@ -458,6 +458,12 @@ void UServerMgr::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& 
 		break;
 	case ERewardKind::Pvp: // The server's verdict is shown; a repeat follows either way.
 		PlayerData->Assignment_AddCount(EAssignmentKind::Daily_PVP_Dungeon, 1);
+		// Mends lost data: a won duel's answer carries the practice rank the server moved to, and the
+		// game kept its old rank until the next login.
+		if (Answer->HasField(TEXT("clear_level")))
+		{
+			Content.PVPRank2 = ClearLevel;
+		}
 		Grant(TEXT("pvp"), 0);
 		ShowResult(Reward, bVictory, ERewardKind::Pvp, MakeAutoNext(&UQVPlayerDataManager::Pvp_CanAutoNext, EBattleKind::Pvp));
 		break;
