@@ -154,6 +154,8 @@ struct FContentInfo
 	static constexpr int32 BonusCounterNum = 4;
 	// Number of limited-time product kinds.
 	static constexpr int32 LimitedTimeProductKindNum = 9;
+	// Number of entries of the limited-time reserve list a record answer carries.
+	static constexpr int32 LimitedTimeProductReservedNum = 9;
 
 	int32 LastPlayStageID = 101;
 	int32 OccupationStageID = 101;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "Ashenwarden/Ashenwarden.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Table/LimitedTimeProductTable.h"
@@ -136,13 +137,23 @@ bool UQVPlayerDataManager::LimitedTimeProduct_CheckOrAddReserved(int32 ProductID
 			if (!Reserved.Contains(ProductID))
 			{
 				const int32 Empty = Reserved.IndexOfByKey(0);
-				if (Empty == INDEX_NONE)
+				if (Empty != INDEX_NONE)
+				{
+					Reserved[Empty] = ProductID;
+				}
+				else if (Reserved.Num() < FContentInfo::LimitedTimeProductReservedNum)
 				{
 					Reserved.Add(ProductID);
 				}
 				else
 				{
-					Reserved[Empty] = ProductID;
+					// Mends offers lost at the next login: a tenth entry was kept and sent, which the next
+					// login's nine entries cut, so the two records parted. The offer is not kept; it is
+					// not counted as enabled either, so the next offer of its kind that opens opens it too.
+					UE_LOG(LogAshenwarden, Log,
+						TEXT("Limited-time offer %d is not kept waiting: the %d entries of the reserve list are taken; the next offer of its kind to open opens it too"),
+						ProductID, FContentInfo::LimitedTimeProductReservedNum);
+					return true;
 				}
 				SendLimitedTimeProductOpen();
 			}
@@ -181,9 +192,16 @@ bool UQVPlayerDataManager::LimitedTimeProduct_RemoveAfterCheck(int32 BoughtID)
 				Waiting.AddUnique(Reserved);
 			}
 		}
+		// The list keeps its length, zeros behind the ids that still wait: a login gives it as nine
+		// entries, and the list sent to the server keeps that shape, so both hold the same list.
+		const int32 Entries = Content.LimitedTimeProductReserved.Num();
 		for (const int32 Reserved : Waiting)
 		{
 			Content.LimitedTimeProductReserved.Remove(Reserved);
+		}
+		while (Content.LimitedTimeProductReserved.Num() < Entries)
+		{
+			Content.LimitedTimeProductReserved.Add(0);
 		}
 		// The first that can open opens; the others are reserved again behind it.
 		for (const int32 Reserved : Waiting)

@@ -458,6 +458,12 @@ void UServerMgr::resp_DungeonLeave(int32 Result, const TSharedPtr<FJsonObject>& 
 		break;
 	case ERewardKind::Pvp: // The victory flag is not looked at: a duel ends in the victory-style result.
 		PlayerData->Assignment_AddCount(EAssignmentKind::Daily_PVP_Dungeon, 1);
+		// Mends lost data: a won duel's answer carries the practice rank the server moved to, and the
+		// game kept its old rank until the next login.
+		if (Answer->HasField(TEXT("clear_level")))
+		{
+			Content.PVPRank2 = ClearLevel;
+		}
 		Grant(TEXT("pvp"), 0);
 		ShowResult(Reward, true, ERewardKind::Pvp, MakeAutoNext(&UQVPlayerDataManager::Pvp_CanAutoNext, EBattleKind::Pvp));
 		break;

@@ -178,15 +178,14 @@ namespace
 		}
 	}
 
-	// "index" and "reserved" of the limited-time products: exactly nine entries.
-	void ReadNineEntries(const FJsonObject* Object, const TCHAR* Key, TArray<int32>& Out)
+	// "index" and "reserved" of the limited-time products: exactly Num entries (nine each).
+	void ReadNineEntries(const FJsonObject* Object, const TCHAR* Key, TArray<int32>& Out, int32 Num)
 	{
 		if (!Object || !Object->HasField(Key))
 		{
 			return;
 		}
 		const TArray<int32> Values = UQVSDataConvert::GetIntArrayByString(Text(Object, Key), Comma);
-		constexpr int32 Num = FContentInfo::LimitedTimeProductKindNum;
 		Out.SetNum(Num);
 		for (int32 i = 0; i < Num; ++i)
 		{
@@ -456,6 +455,11 @@ namespace
 			{
 				Content.AwakenStageInfo.ClearGrade = Int(ContentParts[9]);
 			}
+			// Mends lost data: the last treasure stage won, which each login reset to none.
+			if (ContentParts.Num() >= 11)
+			{
+				Content.LastVictoryTreasureGrade = Int(ContentParts[10]);
+			}
 		}
 		ReadSummonInfo(Child(Info, TEXT("summon_info")), Content, Record.PlayerInfo_.Money);
 		ReadCountMap(Text(Info, TEXT("store_day_buy_count")), Content.Store_DayBuyCounts);
@@ -533,8 +537,8 @@ namespace
 				Content.LimitedTimeProductOpen.Add(Int(Parts[0]), FLimitedTimeProductInfo{FDateTime(Int64(Parts[1]))});
 			}
 		}
-		ReadNineEntries(Limited, TEXT("index"), Content.LimitedTimeProductIndex);
-		ReadNineEntries(Limited, TEXT("reserved"), Content.LimitedTimeProductReserved);
+		ReadNineEntries(Limited, TEXT("index"), Content.LimitedTimeProductIndex, FContentInfo::LimitedTimeProductKindNum);
+		ReadNineEntries(Limited, TEXT("reserved"), Content.LimitedTimeProductReserved, FContentInfo::LimitedTimeProductReservedNum);
 		Content.LimitedTimeLastPurchaseLevel = Number(Limited, TEXT("last_purchase_level"));
 	}
 

@@ -15,6 +15,7 @@
 #include "Ashenwarden/Battle/Modes/ContentGameModes.h"
 #include "Ashenwarden/Dev/Battle/ContentModesDemo.h"
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Dev/UI/GrowthControllersDev.h"
 #include "Ashenwarden/Game/QVRunTrace.h"
 #include "Ashenwarden/Game/QVGameInstance.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -164,6 +165,11 @@ TEST_F(ContentModeRunTest, EveryContentRunsFromItsEnterToItsAnswerAndFollowUp)
 			EXPECT_TRUE(Result.FollowUpLevel.Equals(Case.FollowUpLevel, ESearchCase::IgnoreCase)) << *Trace;
 			EXPECT_EQ(Result.FollowUpStage, 101) << *Trace;
 		}
+		// The run leaves both records alike, every content field the run moved among them (the world
+		// boss's best score, the treasure stage won) and as the next login would give it back.
+		TArray<FString> Records;
+		AwGrowthControllersDev::CtrlCommand({TEXT("records")}, [&Records](const FString& Line) { Records.Add(Line); });
+		EXPECT_TRUE(Records.Contains(TEXT("records: client and server agree on every growth field"))) << *Joined(Records);
 	}
 }
 
@@ -213,6 +219,28 @@ TEST_F(ContentModeRunTest, TheLastDefenceWaveClearedIsAVictoryInTheTickOfItsLeav
 	ASSERT_GE(States.Num(), 2);
 	EXPECT_EQ(States[States.Num() - 2], EBattleGameState::ResWait);
 	EXPECT_EQ(States.Last(), EBattleGameState::Victory);
+}
+
+// A duel won moves the practice rank on the server, and the answer's rank is the game's too: both
+// records hold the same rank after the answer (the game kept its old one until the next login).
+TEST_F(ContentModeRunTest, AWonDuelLeavesThePracticeRankAlikeOnBothSides)
+{
+	ASSERT_EQ(Run(TEXT("pvp"), 1.0f).ModeClass, TEXT("BP_PVPGameMode_C")) << *Joined(Lines);
+	TWeakObjectPtr<APVPGameMode> Pvp(Cast<APVPGameMode>(Mode()));
+	ASSERT_TRUE(Pvp.IsValid());
+	ASSERT_NE(Pvp->GetOpponentPlayerCharacter(), nullptr);
+	const int32 RankBefore = UQVPlayerDataManager::Get()->GetGameData().ContentInfo_.PVPRank2;
+	Pvp->GetOpponentPlayerCharacter()->SetState(ECharState::CS_Death, 0);
+	for (int32 Frame = 0; Frame < 120 && Pvp.IsValid() && Pvp->GetLastLeaveAnswer() == EBattleGameState::Waiting; ++Frame)
+	{
+		Loop.RunFrames(1, 1.0f / 60.0f);
+	}
+	ASSERT_TRUE(Pvp.IsValid());
+	ASSERT_EQ(Pvp->GetLastLeaveAnswer(), EBattleGameState::Victory);
+	EXPECT_LT(UQVPlayerDataManager::Get()->GetGameData().ContentInfo_.PVPRank2, RankBefore);
+	TArray<FString> Records;
+	AwGrowthControllersDev::CtrlCommand({TEXT("records")}, [&Records](const FString& Line) { Records.Add(Line); });
+	EXPECT_TRUE(Records.Contains(TEXT("records: client and server agree on every growth field"))) << *Joined(Records);
 }
 
 TEST_F(ContentModeRunTest, ARunWhoseLeaveCannotBeSentEndsInsteadOfWaiting)

@@ -3,6 +3,7 @@
 #include "PlayerDataRewardFakes.h"
 
 #include "Ashenwarden/Table/LimitedTimeProductTable.h"
+#include "Engine/Core/Logging.h"
 
 namespace
 {
@@ -229,6 +230,20 @@ namespace
 
 	// ---- Limited-time offers ------------------------------------------------------------------
 
+	// The logged lines, kept while it lives.
+	class FLogLines : public FOutputDevice
+	{
+	public:
+		FLogLines() { GLog->AddOutputDevice(this); }
+		~FLogLines() override { GLog->RemoveOutputDevice(this); }
+		void Serialize(const char* Message, ELogVerbosity::Type, const FName&) override { Lines.Add(FString(Message)); }
+		bool Contains(const FString& Text) const
+		{
+			return Lines.ContainsByPredicate([&Text](const FString& Line) { return Line.Contains(Text); });
+		}
+		TArray<FString> Lines;
+	};
+
 	class LimitedTimeTest : public RewardTest
 	{
 	protected:
@@ -313,7 +328,8 @@ namespace
 		TArray<int32> Open = OpenIDs();
 		Open.Sort();
 		EXPECT_EQ(Open, (TArray<int32>{11001, 61002}));
-		EXPECT_TRUE(Content().LimitedTimeProductReserved.IsEmpty());
+		// The list keeps its length: a zero where the offer waited.
+		EXPECT_EQ(Content().LimitedTimeProductReserved, (TArray<int32>{0}));
 		EXPECT_EQ(Content().LimitedTimeLastPurchaseLevel, 1);
 		// A view entry for each open offer.
 		TArray<int32> Shown = PlayerData->LimitedTimeProduct_DataGetAll();
@@ -322,17 +338,43 @@ namespace
 	}
 
 	// After a login the list is nine entries, zeros where none waits (the record answer's reading): a
-	// reserved offer takes the first of them, so that the next login's nine entries still hold it; a
-	// list with no empty entry grows.
+	// reserved offer takes the first of them, so that the next login's nine entries still hold it, and
+	// an offer that leaves the list leaves a zero behind the ids that still wait.
 	TEST_F(LimitedTimeTest, AReservedOfferTakesTheFirstEmptyEntryOfTheList)
 	{
 		ASSERT_TRUE(PlayerData->LimitedTimeProduct_Enable(61001));
 		Content().LimitedTimeProductReserved = {0, 0, 0, 0, 0, 0, 0, 0, 0};
 		EXPECT_TRUE(PlayerData->LimitedTimeProduct_CheckOrAddReserved(61002));
 		EXPECT_EQ(Content().LimitedTimeProductReserved, (TArray<int32>{61002, 0, 0, 0, 0, 0, 0, 0, 0}));
-		Content().LimitedTimeProductReserved = {1, 2, 3, 4, 5, 6, 7, 8, 9};
-		EXPECT_TRUE(PlayerData->LimitedTimeProduct_CheckOrAddReserved(61002));
-		EXPECT_EQ(Content().LimitedTimeProductReserved, (TArray<int32>{1, 2, 3, 4, 5, 6, 7, 8, 9, 61002}));
+		EXPECT_EQ(UClientDataManager::FindBattleSyncData()->LimitedTimeProductReserved, Content().LimitedTimeProductReserved);
+		EXPECT_TRUE(PlayerData->LimitedTimeProduct_RemoveAfterCheck(61001));
+		EXPECT_EQ(OpenIDs(), (TArray<int32>{61002}));
+		EXPECT_EQ(Content().LimitedTimeProductReserved, (TArray<int32>{0, 0, 0, 0, 0, 0, 0, 0, 0}));
+		EXPECT_EQ(UClientDataManager::FindBattleSyncData()->LimitedTimeProductReserved, Content().LimitedTimeProductReserved);
+	}
+
+	// A login carries nine waiting offers: a list of nine taken entries keeps no tenth (a tenth was sent
+	// and the next login cut it, so the two records parted). The offer is named in the log and not
+	// counted as enabled, so the next offer of its kind to open opens it too.
+	TEST_F(LimitedTimeTest, AFullReserveListKeepsNoTenthOfferAndTheNextOfItsKindOpensIt)
+	{
+		ASSERT_TRUE(PlayerData->LimitedTimeProduct_Enable(1001));
+		const TArray<int32> Full = {91, 92, 93, 94, 95, 96, 97, 98, 99};
+		Content().LimitedTimeProductReserved = Full;
+		UClientDataManager::FindBattleSyncData()->LimitedTimeProductReserved.Empty();
+		FLogLines Log;
+		EXPECT_TRUE(PlayerData->LimitedTimeProduct_CheckOrAddReserved(1002));
+		EXPECT_EQ(Content().LimitedTimeProductReserved, Full);
+		EXPECT_TRUE(UClientDataManager::FindBattleSyncData()->LimitedTimeProductReserved.IsEmpty()) << "nothing new to send";
+		EXPECT_TRUE(Log.Contains(TEXT("Limited-time offer 1002 is not kept waiting")));
+		EXPECT_EQ(Content().LimitedTimeProductIndex[uint8(ELimitedTimeProductKind::StoryStage)], 1001);
+
+		EXPECT_TRUE(PlayerData->LimitedTimeProduct_RemoveAfterCheck(1001));
+		EXPECT_TRUE(OpenIDs().IsEmpty());
+		EXPECT_TRUE(PlayerData->LimitedTimeProduct_Enable(1003));
+		TArray<int32> Open = OpenIDs();
+		Open.Sort();
+		EXPECT_EQ(Open, (TArray<int32>{1002, 1003}));
 	}
 
 	TEST_F(LimitedTimeTest, OffersCloseWhenTheirEndTimeIsNow)

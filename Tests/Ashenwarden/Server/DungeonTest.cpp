@@ -215,6 +215,12 @@ TEST_F(DungeonTest, LeaveBookkeepingByContent)
 				EXPECT_EQ(C.DragonRaidInfo.ClearGrade, 6);
 				EXPECT_EQ(C.DragonRaidInfo.BestScore, FBigInteger(999));
 			}},
+		{"pvp: a won duel's clear level is the practice rank", [](FContentInfo& C) { C.PVPRank2 = 100000000; },
+			R"({"errors": 0, "type": 5, "victory": 1, "id": 300000, "clear_level": 21, "rewards": "6001:1"})",
+			[](DungeonTest&, FContentInfo& C) { EXPECT_EQ(C.PVPRank2, 21); }},
+		{"pvp: a lost duel's answer names no rank, and the rank stays", [](FContentInfo&) {},
+			R"({"errors": 0, "type": 5, "victory": 0, "id": 300000, "rewards": "6001:1"})",
+			[](DungeonTest&, FContentInfo& C) { EXPECT_EQ(C.PVPRank2, 21); }},
 		{"awaken: the grade rises", [](FContentInfo& C) { C.AwakenStageInfo.ClearGrade = 1; },
 			R"({"errors": 0, "type": 8, "victory": 1, "id": 800001, "clear_level": 4, "rewards": "6001:1"})",
 			[](DungeonTest&, FContentInfo& C) { EXPECT_EQ(C.AwakenStageInfo.ClearGrade, 4); }},

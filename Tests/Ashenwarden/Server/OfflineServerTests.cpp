@@ -24,6 +24,7 @@
 #include "Ashenwarden/Table/SummonTables.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Config/Paths.h"
+#include "Engine/Core/Logging.h"
 #include "Engine/Framework/Subsystem.h"
 #include "Engine/Json/JsonObjectConverter.h"
 #include "Engine/Json/JsonSerializer.h"
@@ -49,6 +50,20 @@ namespace
 		FJsonSerializer::DeserializeObject(Text, Object);
 		return Object;
 	}
+
+	// The logged lines, kept while it lives.
+	class FLogLines : public FOutputDevice
+	{
+	public:
+		FLogLines() { GLog->AddOutputDevice(this); }
+		~FLogLines() override { GLog->RemoveOutputDevice(this); }
+		void Serialize(const char* Message, ELogVerbosity::Type, const FName&) override { Lines.Add(FString(Message)); }
+		bool Contains(const FString& Text) const
+		{
+			return Lines.ContainsByPredicate([&Text](const FString& Line) { return Line.Contains(Text); });
+		}
+		TArray<FString> Lines;
+	};
 
 	class OfflineServerTest : public FOfflineServerFixture
 	{
@@ -202,6 +217,7 @@ TEST_F(OfflineServerTest, TheRecordAnswersGiveBackEveryContentFieldTheServerHold
 	ASSERT_NO_FATAL_FAILURE(SignUp());
 	FContentInfo& Held = Server->MutableRecord().ContentInfo_;
 	Held.RatingComplete = 1;
+	Held.LastVictoryTreasureGrade = 700000;
 	Held.LimitedTimeProductReserved = {0, 4, 0, 0, 0, 0, 0, 0, 7};
 	Held.LimitedTimeLastPurchaseLevel = 2;
 	Held.AutoOccupationOn = 1;
@@ -229,7 +245,76 @@ TEST_F(OfflineServerTest, TheRecordAnswersGiveBackEveryContentFieldTheServerHold
 			++Compared;
 			EXPECT_EQ(ValueText(Taken->TryGetField(Member.Key)), Value) << *Member.Key;
 		}
-		EXPECT_GE(Compared, 6) << "the fields set above at least";
+		EXPECT_GE(Compared, 7) << "the fields set above at least";
+	}
+}
+
+// A login gives the game nine waiting offers: what a record saved before held past them is let go
+// at the login, each offer named, and the record keeps what the answer gives.
+TEST_F(OfflineServerTest, ALoginKeepsTheNineWaitingOffersItGivesAndNamesTheOthers)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	Server->MutableRecord().ContentInfo_.LimitedTimeProductReserved = {1002, 1003, 0, 0, 0, 0, 0, 0, 11002, 41002, 0, 61002};
+	FLogLines Log;
+	const TSharedPtr<FJsonObject> Answer = Parse(Login().Answer);
+	ASSERT_TRUE(Answer);
+	EXPECT_EQ(Answer->GetObjectField(TEXT("player_info"))->GetObjectField(TEXT("limited_time_product"))->GetStringField(TEXT("reserved")),
+		TEXT("1002,1003,0,0,0,0,0,0,11002"));
+	EXPECT_EQ(Server->GetRecord().ContentInfo_.LimitedTimeProductReserved, (TArray<int32>{1002, 1003, 0, 0, 0, 0, 0, 0, 11002}));
+	EXPECT_TRUE(Log.Contains(TEXT("limited-time offer 41002 is no longer kept waiting")));
+	EXPECT_TRUE(Log.Contains(TEXT("limited-time offer 61002 is no longer kept waiting")));
+}
+
+// What a content leave's answer carries, for the game to keep what the record keeps: the world
+// boss's damage (the game raises its best score by it) and a treasure stage won (the last one won,
+// which the record answers give back).
+TEST_F(OfflineServerTest, AContentLeaveKeepsAndAnswersWhatTheGameKeeps)
+{
+	if (!Tables)
+	{
+		GTEST_SKIP() << "no game content";
+	}
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	Server->MutableRecord().PlayerInfo_.Money.SetMoney(EMoneyKind::TICKET_DRAGON_RAID, QVUnitCount(int64(3)));
+	struct FCase
+	{
+		const char* Name;
+		int32 Type;
+		int32 StageID;
+		int32 Victory;
+		const TCHAR* Damage;
+		// The answer's "total_damage", empty for none.
+		const TCHAR* AnsweredDamage;
+		int32 TreasureGrade;
+		const TCHAR* BestScore;
+	};
+	const FCase Cases[] = {
+		{"a world boss run", 4, 200000, 1, TEXT("100"), TEXT("100"), 0, TEXT("100")},
+		{"a weaker world boss run keeps the best", 4, 200000, 1, TEXT("70"), TEXT("70"), 0, TEXT("100")},
+		{"a treasure stage lost", 0, 700000, 0, TEXT("0"), TEXT(""), 0, TEXT("100")},
+		{"a treasure stage won", 0, 700000, 1, TEXT("0"), TEXT(""), 700000, TEXT("100")},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		ASSERT_EQ(Send(FString::Printf(TEXT("{\"action\": 2700, \"type\": %d, \"id\": %d}"), Case.Type, Case.StageID)).Code, 0);
+		const FOfflineServerResult Leave = Send(FString::Printf(TEXT("{\"action\": 2710, \"type\": %d, \"id\": %d, \"victory\": %d, \"total_damage\": \"%s\"}"),
+			Case.Type, Case.StageID, Case.Victory, Case.Damage));
+		ASSERT_EQ(Leave.Code, 0) << *Leave.Answer;
+		const TSharedPtr<FJsonObject> Answer = Parse(Leave.Answer);
+		ASSERT_TRUE(Answer);
+		FString Answered;
+		Answer->TryGetStringField(TEXT("total_damage"), Answered);
+		EXPECT_EQ(Answered, Case.AnsweredDamage);
+		const FContentInfo& Held = Server->GetRecord().ContentInfo_;
+		EXPECT_EQ(Held.LastVictoryTreasureGrade, Case.TreasureGrade);
+		EXPECT_EQ(Held.DragonRaidInfo.BestScore, FBigInteger(Case.BestScore));
+		for (const TCHAR* Request : RecordRequests)
+		{
+			const TSharedPtr<FJsonObject> Taken = ContentTakenFrom(Request);
+			ASSERT_TRUE(Taken);
+			EXPECT_EQ(Taken->GetIntegerField(TEXT("LastVictoryTreasureGrade")), Case.TreasureGrade) << Request;
+		}
 	}
 }
 
@@ -387,6 +472,8 @@ TEST_F(OfflineServerTest, IdleSyncKeepsTheRatingAndTheWaitingOffers)
 		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"limited_time_product\": {\"reserved\": \"4:1\"}}",
 		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"limited_time_product\": {\"last_purchase_level\": -1}}",
 		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"limited_time_product\": {\"reserved\": [4]}}",
+		// Ten entries: more than a login gives the game.
+		"{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"limited_time_product\": {\"reserved\": \"1002,0,0,0,0,0,0,0,0,1003\"}}",
 	};
 	for (const char* Request : Refused)
 	{

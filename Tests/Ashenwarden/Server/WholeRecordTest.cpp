@@ -270,6 +270,9 @@ TEST_F(WholeRecordTest, ListsBelowTheirMinimumSetNothing)
 		{TEXT("guide_quest"), TEXT("9"), [](const FGameData& R) { EXPECT_EQ(R.GuideQuest_.ID, 1); EXPECT_EQ(R.GuideQuest_.CompleteCount, 0); }},
 		{TEXT("equip"), TEXT("1003,11002,7001,2,8001,0,0,0"), [&](const FGameData& R) { EXPECT_EQ(R.EquipInfo_.Equip_PetID, Defaults.EquipInfo_.Equip_PetID); }},
 		{TEXT("content"), TEXT("5,2,3,4,5,6,7,8"), [](const FGameData& R) { EXPECT_EQ(R.ContentInfo_.LastVictoryRaidStageID, 0); }},
+		// The eleventh entry is the last treasure stage won; an answer of ten gives none.
+		{TEXT("content"), TEXT("5,2,3,4,5,6,7,8,9,10,700000"), [](const FGameData& R) { EXPECT_EQ(R.ContentInfo_.LastVictoryTreasureGrade, 700000); }},
+		{TEXT("content"), TEXT("5,2,3,4,5,6,7,8,9,10"), [](const FGameData& R) { EXPECT_EQ(R.ContentInfo_.LastVictoryTreasureGrade, 0); }},
 		{TEXT("stat_enhance_level"), TEXT("1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23,24,25,26,27"), [](const FGameData& R)
 			{
 				EXPECT_EQ(R.StatLevelInfo_.EnhanceLevel_.Num(), 27);

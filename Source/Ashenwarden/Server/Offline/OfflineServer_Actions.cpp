@@ -1713,6 +1713,11 @@ private:
 				}
 				Reserved.Add(Value);
 			}
+			// A login gives the game nine entries: a longer list is not one the game keeps.
+			if (Reserved.Num() > FContentInfo::LimitedTimeProductReservedNum)
+			{
+				return Refuse(TEXT("limited_time_product reserved"));
+			}
 			R.ContentInfo_.LimitedTimeProductReserved = Reserved;
 		}
 		if (ReadIn(*Limited, TEXT("last_purchase_level")))

@@ -347,6 +347,9 @@ namespace
 		{
 			Manager.Assignment_AddCount(EAssignmentKind::Daily_WorldBoss_Dungeon, 1);
 			const FWorldBossStageInfoRow* Row = RowForDamage(Tables.WorldBossStageInfo_GetList(), Damage, &WorldBossThreshold);
+			// Mends lost data: the game raises its best score by the answer's damage, and without it the
+			// game kept 0 while the record kept the run's damage.
+			Writer.WriteValue(TEXT("total_damage"), Damage.ToString());
 			const TArray<FInventoryItemInfo> Items = Row ? Row->RewardItems : TArray<FInventoryItemInfo>();
 			Grant(Manager, Items, TEXT("dragon_raid_reward"));
 			Writer.WriteValue(TEXT("rewards"), RewardList(Items));
@@ -391,6 +394,18 @@ namespace
 				Grant(Manager, Items, TEXT("advancement"));
 				Writer.WriteValue(TEXT("rewards"), RewardList(Items));
 				Writer.WriteValue(TEXT("clear_level"), Level);
+			}
+			return true;
+		}
+
+		// A treasure stage won is the last one won, whatever the one before it (the game keeps it so).
+		// Mends lost data: the record never kept it, and each login gave the game back none.
+		bool Treasure()
+		{
+			const FStageRow* Row = bWon ? StageRow(int32(Id)) : nullptr;
+			if (Row && Row->StageType == EBattleKind::Treasure)
+			{
+				C.LastVictoryTreasureGrade = int32(Id);
 			}
 			return true;
 		}
@@ -508,6 +523,7 @@ void FOfflineServer::Update_DungeonLeave(const FJsonObject& Request, FOfflineAns
 	case Advancement: bGranted = Leave.Advancement(); break;
 	case Occupation: bGranted = Leave.Occupation(); break;
 	case Awaken: bGranted = Leave.Awaken(); break;
+	case Story: bGranted = Leave.Treasure(); break;
 	default: break;
 	}
 	if (!bGranted)

@@ -299,9 +299,11 @@ namespace
 	{
 		// The awaken stages' clear grade rides tenth, where the client reads it: without it every login
 		// and refresh showed the client no clear against the server's and offered a cleared stage again.
-		Writer.WriteValue(TEXT("content"), FString::Printf(TEXT("%d,%d,%d,%s,%d,%d,%s,%d,%d,%d"), C.LastVictoryRaidStageID,
+		// The last treasure stage won rides eleventh: without it every login emptied the game's.
+		Writer.WriteValue(TEXT("content"), FString::Printf(TEXT("%d,%d,%d,%s,%d,%d,%s,%d,%d,%d,%d"), C.LastVictoryRaidStageID,
 			C.DefenceDungeonInfo.ClearGrade, C.GoldDungeonInfo.ClearGrade, *C.GoldDungeonInfo.BestScore.ToString(), C.PVPRank2,
-			C.DragonRaidInfo.ClearGrade, *C.DragonRaidInfo.BestScore.ToString(), C.TodayMonsterKill, C.AttendanceDate, C.AwakenStageInfo.ClearGrade));
+			C.DragonRaidInfo.ClearGrade, *C.DragonRaidInfo.BestScore.ToString(), C.TodayMonsterKill, C.AttendanceDate, C.AwakenStageInfo.ClearGrade,
+			C.LastVictoryTreasureGrade));
 	}
 
 	void WriteSummonInfo(FOfflineAnswerWriter& Writer, const FContentInfo& C, const FMoneyInfo& M)
@@ -413,6 +415,25 @@ namespace
 		}
 		TrimList(Text);
 		Writer.WriteValue(TEXT("content_settings"), Text);
+	}
+
+	// The record keeps the reserve list as a login gives it to the game, nine entries: what a record
+	// saved before held past them is let go, each offer named, since the game could never open it.
+	void KeepReservedTheLoginCarries(FContentInfo& C)
+	{
+		TArray<int32>& Reserved = C.LimitedTimeProductReserved;
+		for (int32 i = FContentInfo::LimitedTimeProductReservedNum; i < Reserved.Num(); ++i)
+		{
+			if (Reserved[i] != 0)
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: limited-time offer %d is no longer kept waiting: a login carries %d entries"),
+					Reserved[i], FContentInfo::LimitedTimeProductReservedNum);
+			}
+		}
+		if (Reserved.Num() > FContentInfo::LimitedTimeProductReservedNum)
+		{
+			Reserved.SetNum(FContentInfo::LimitedTimeProductReservedNum);
+		}
 	}
 
 	void WriteLimitedTimeProduct(FOfflineAnswerWriter& Writer, const FContentInfo& C)
@@ -627,6 +648,10 @@ void FOfflineServer::WriteRecord(FOfflineAnswerWriter& Writer, bool bLogin)
 	// Mends lost data: the game takes the answered rating prompt from here, and each login asked
 	// the player again while the server kept the answer.
 	Writer.WriteValue(TEXT("ratings_complete"), C.RatingComplete);
+	if (bLogin)
+	{
+		KeepReservedTheLoginCarries(C);
+	}
 	WriteLimitedTimeProduct(Writer, C);
 	if (bLogin)
 	{
