@@ -15,6 +15,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_MonsterPicture.h"
 #include "Ashenwarden/UI/Controller/Data_OtherPlayerInfo.h"
 #include "Engine/Framework/DataTable.h"
+#include "Engine/Text/Internationalization.h"
 
 namespace
 {
@@ -137,6 +138,10 @@ TEST_F(PictureBookTest, TheSetUpMakesOneRecordPerRowInTableOrder)
 	EXPECT_EQ(Client->MonsterPicture.Num(), 10);
 	EXPECT_EQ(Monsters->ArrayMonster[0]->GetFTextName().ToString(), TEXT("Slime"));
 	EXPECT_EQ(Monsters->ArrayMonster[9]->GetFTextName().ToString(), TEXT("Scorpion"));
+	// The name is the character name table's: the Korean game reads its own.
+	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("ko")));
+	EXPECT_EQ(Monsters->ArrayMonster[0]->GetFTextName().ToString(), FString(TEXT("슬라임")));
+	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("en")));
 }
 
 TEST_F(PictureBookTest, BootyLevelAndEffectTextsFollowTheLevel)

@@ -1,7 +1,9 @@
 #include "Ashenwarden/UI/Controller/Ctrl_MonsterPicture.h"
 
+#include "Ashenwarden/Core/QVDefine.h"
 #include "Ashenwarden/Manager/Ctrl_StringData.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
+#include "Engine/Text/StringTable.h"
 
 namespace
 {
@@ -28,7 +30,19 @@ UData_Monster* UData_Monster::SetData(const FMonsterInfoDTRow* Row)
 
 FText UData_Monster::GetFTextName() const
 {
-	return Plain(MonsterRow_ ? MonsterRow_->szNameKor : FString(TEXT("Noname")));
+	if (!MonsterRow_)
+	{
+		return Plain(TEXT("Noname"));
+	}
+	// The character name table's entry for the monster's key, in the player's language: the row's
+	// own name, written as it stands, showed the English name in every culture. A key the table
+	// lacks keeps the row's name.
+	const FStringTableConstPtr Names = FStringTableRegistry::Get().FindOrLoadStringTable(StringTable_CharacterName);
+	if (Names && Names->HasEntry(MonsterRow_->szMonsterName))
+	{
+		return FText::FromStringTable(StringTable_CharacterName, MonsterRow_->szMonsterName);
+	}
+	return Plain(MonsterRow_->szNameKor);
 }
 
 FText UData_Monster::GetFTextAttack() const
