@@ -317,10 +317,11 @@ TEST_F(PictureBookTest, MonsterTextsComeFromTheRowWithHealthAndGoldInUnitNotatio
 	};
 	const FCase Cases[] = {
 		// The unit notation writes the word of the ones place, a space, after a number below 10^4.
-		{0, 100, "100 ", 30, "1 ~ 2", "X", "Slime Jelly", "Short Sword"},
-		{2, 300, "300 ", 90, "1 ~ 2", "X", "Wolf Fang", "Short Sword"},
-		{8, 12000, "1만2000 ", 5000, "1 ~ 2", "3", "Crab Shell", "Long Sword"},
-		{9, 120000, "12만", 30000, "5 ~ 10", "3", "Scorpion Tail", "Long Sword"},
+		// The equipment drop is named by its item id (1001, the rusty sword), not by the row's words.
+		{0, 100, "100 ", 30, "1 ~ 2", "X", "Slime Jelly", "Rusty Sword"},
+		{2, 300, "300 ", 90, "1 ~ 2", "X", "Wolf Fang", "Rusty Sword"},
+		{8, 12000, "1만2000 ", 5000, "1 ~ 2", "3", "Crab Shell", "Rusty Sword"},
+		{9, 120000, "12만", 30000, "5 ~ 10", "3", "Scorpion Tail", "Rusty Sword"},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -340,10 +341,12 @@ TEST_F(PictureBookTest, MonsterTextsComeFromTheRowWithHealthAndGoldInUnitNotatio
 	Odd.sHP = TEXT("none");
 	Odd.szBooty.Empty();
 	Odd.szE1.Empty();
+	Odd.nEquipment1 = 0;
 	UData_Monster* Record = NewObject<UData_Monster>(Monsters)->SetData(&Odd);
 	EXPECT_EQ(Record->GetFTextAttack().ToString(), TEXT("-5"));
 	EXPECT_EQ(Record->GetFTextHP().ToString(), TEXT("0"));
-	// A row without a booty or an equipment name gives empty texts, not the fallbacks of a missing row.
+	// A row without a booty or an equipment (no item id, no name) gives empty texts, not the
+	// fallbacks of a missing row.
 	EXPECT_EQ(Record->GetFTextBooty().ToString(), TEXT(""));
 	EXPECT_EQ(Record->GetFTextEquip1().ToString(), TEXT(""));
 	// A null row keeps the values read before.

@@ -124,6 +124,7 @@ namespace
 			EXPECT_EQ(Record->GetPriceCost(), Case.Cost);
 		}
 		// "Free" is the short strings' entry: the Korean game reads its own word.
+		CopyContent("Localization/ko/StringTables/ShortStrings.csv");
 		ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("ko")));
 		EXPECT_EQ(Product(FreePack)->GetFTextNeedCoinCount().ToString(), FString(TEXT("무료")));
 		EXPECT_EQ(Product(FreePack)->GetPriceCost_Text().ToString(), FString(TEXT("무료")));

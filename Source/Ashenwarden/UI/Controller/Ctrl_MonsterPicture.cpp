@@ -80,14 +80,27 @@ FText UData_Monster::GetFTextSoulStone() const
 	return Plain(MonsterRow_ && MonsterRow_->nSoulStone > 0 ? FString::Printf(TEXT("%d"), MonsterRow_->nSoulStone) : FString(TEXT("X")));
 }
 
+namespace
+{
+	// An equipment drop's name: the item name table's for its id, in the player's language (the
+	// row's own name, written as it stands, read in English in every culture and could name
+	// another item than the id); the row's name where the table has no entry for the id.
+	FText EquipName(int32 ItemID, const FString& RowName)
+	{
+		const FString Key = FString::Printf(TEXT("%d"), ItemID);
+		const FStringTableConstPtr Names = FStringTableRegistry::Get().FindOrLoadStringTable(StringTable_ItemName);
+		return ItemID > 0 && Names && Names->HasEntry(Key) ? FText::FromStringTable(StringTable_ItemName, Key) : Plain(RowName);
+	}
+}
+
 FText UData_Monster::GetFTextEquip1() const
 {
-	return Plain(MonsterRow_ ? MonsterRow_->szE1 : FString(TEXT("X")));
+	return MonsterRow_ ? EquipName(MonsterRow_->nEquipment1, MonsterRow_->szE1) : Plain(TEXT("X"));
 }
 
 FText UData_Monster::GetFTextEquip2() const
 {
-	return Plain(MonsterRow_ ? MonsterRow_->szE2 : FString(TEXT("X")));
+	return MonsterRow_ ? EquipName(MonsterRow_->nEquipment2, MonsterRow_->szE2) : Plain(TEXT("X"));
 }
 
 int32 UCtrl_MonsterPicture::IndexOf(const UData_Monster* Record) const

@@ -178,6 +178,7 @@ TEST_F(FBagDetailTest, TheAwakenPageShowsTheStepAndTheLevelCap)
 	EXPECT_EQ(Text(Page->ws_AttrLineViewA_MaxLevel->txt_tValue1), FString(TEXT("200")));
 	EXPECT_EQ(Text(Page->ws_AttrLineViewA_MaxLevel->txt_tValue2), FString(TEXT("250")));
 	// The cap's label is the short strings' entry, in the Korean game its own words.
+	CopyContent("Localization/ko/StringTables/ShortStrings.csv");
 	EXPECT_EQ(Text(Page->ws_AttrLineViewA_MaxLevel->txt_Exp), FString(TEXT("Max Level")));
 	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("ko")));
 	Page->UpdateData();

@@ -255,6 +255,7 @@ TEST_F(FStoreProductsTest, TheLockPanelOfEachBuyState)
 		}
 	}
 	// The lock's word is the short strings' entry: the Korean game reads its own.
+	CopyContent("Localization/ko/StringTables/ShortStrings.csv");
 	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("ko")));
 	Tile->ViewLockPanel(EBuyState::Can, true);
 	EXPECT_EQ(Tile->txt_Black->GetText().ToString(), FString(TEXT("잠금")));
