@@ -24,6 +24,12 @@ void UWL_DevTabView::DeclareBindings(FWidgetBindings& B)
 void UWL_DevTabView::NativeConstruct()
 {
 	Super::NativeConstruct();
+	// The view is the developers' own: its tab names and titles are English in every culture.
+	UWidget* Root = GetRootWidget();
+	if (Root && !Root->CheckWaivers.ContainsByPredicate([](const FWidgetCheckWaiver& Waiver) { return Waiver.Kind == TEXT("untranslated"); }))
+	{
+		Root->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("untranslated"), TEXT("a development view is written in the developers' English")});
+	}
 	for (int32 Tab = 0; Tab < TabButtons.Num(); ++Tab)
 	{
 		if (UButton* Button = TabButtons[Tab].Get())
