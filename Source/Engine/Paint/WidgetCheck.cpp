@@ -271,31 +271,39 @@ namespace
 		return FString();
 	}
 
-	// The source strings that show in English under the current culture: those of the loaded
-	// tables whose entry has no translation for it. A string with arguments ("Lv.{0}") matches as
-	// its fixed pieces in order.
+	// The source strings of the loaded tables that a text under the current culture must not read
+	// as: every entry's English words, unless the culture's own entry reads the same (or some entry
+	// of the culture shows those words too). A string with arguments ("Lv.{0}") matches as its fixed
+	// pieces in order.
 	struct FUntranslated
 	{
+		// An English entry: its table and key, and what the culture's own entry reads (empty: none).
+		struct FSource
+		{
+			FString Label;
+			FString Translation;
+		};
 		FString Culture;
-		TMap<FString, FString> Exact;
+		TMap<FString, FSource> Exact;
 		struct FPattern
 		{
 			TArray<std::string> Pieces;
 			bool bOpensWithArgument = false;
 			bool bEndsWithArgument = false;
-			FString Source;
+			FSource Source;
 		};
 		TArray<FPattern> Patterns;
 		// Texts the culture's own entries show too (a name that reads the same in both).
 		TSet<FString> Shared;
 
-		FString Find(const FString& Text) const
+		// The English entry the text reads as (a null label: none).
+		FSource Find(const FString& Text) const
 		{
 			if (Culture.IsEmpty() || Shared.Contains(Text))
 			{
-				return FString();
+				return FSource();
 			}
-			if (const FString* Source = Exact.Find(Text.TrimStartAndEnd()))
+			if (const FSource* Source = Exact.Find(Text.TrimStartAndEnd()))
 			{
 				return *Source;
 			}
@@ -322,7 +330,7 @@ namespace
 					return Pattern.Source;
 				}
 			}
-			return FString();
+			return FSource();
 		}
 	};
 
@@ -368,20 +376,22 @@ namespace
 				TableName = TableName.Mid(Dot + 1);
 			}
 			Table->EnumerateSourceStrings([&](const FString& Key, const FString& Source) {
+				// An entry the culture translates is still the English table's when a text reads as
+				// its source: the code wrote the English words where the entry was due.
 				FString Translation;
 				for (const FString& Name : Cultures)
 				{
 					if (Table->FindTranslation(Name, Key, Translation))
 					{
 						Out.Shared.Add(Translation);
-						return true;
+						break;
 					}
 				}
-				if (LettersIn(Source.View()) < 2)
+				if (LettersIn(Source.View()) < 2 || Source == Translation)
 				{
 					return true;
 				}
-				const FString Label = FString::Printf(TEXT("%s %s"), *TableName, *Key);
+				const FUntranslated::FSource Label{FString::Printf(TEXT("%s %s"), *TableName, *Key), Translation};
 				const std::string& S = Source.GetStd();
 				if (S.find('{') == std::string::npos)
 				{
@@ -1204,11 +1214,13 @@ namespace
 				{
 					Add("count-noun", Entry.Widget, FString::Printf(TEXT("%s: \"%s\""), *Quoted, *Count));
 				}
-				const FString Source = Untranslated.Find(Text.Text);
-				if (!Source.IsEmpty())
+				const FUntranslated::FSource Source = Untranslated.Find(Text.Text);
+				if (!Source.Label.IsEmpty())
 				{
-					Add("untranslated", Entry.Widget, FString::Printf(TEXT("%s: from the English table (%s), which %s has no entry for"), *Quoted,
-						*Source, *Untranslated.Culture));
+					const FString Why = Source.Translation.IsEmpty()
+						? FString::Printf(TEXT("which %s has no entry for"), *Untranslated.Culture)
+						: FString::Printf(TEXT("where %s reads \"%s\""), *Untranslated.Culture, *Source.Translation.Replace(TEXT("\n"), TEXT("\\n")));
+					Add("untranslated", Entry.Widget, FString::Printf(TEXT("%s: from the English table (%s), %s"), *Quoted, *Source.Label, *Why));
 				}
 			}
 		}

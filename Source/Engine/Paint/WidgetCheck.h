@@ -36,8 +36,9 @@
 //   identifier         a word shaped like a name in the code ("ForestWolf", "EVENT_PAY_2")
 //   count-noun         a count whose noun does not agree with it ("1 lines")
 //   flat-picture       an image naming a texture: headless, a flat square of one colour
-//   untranslated       under a culture other than English, a text from an English source string
-//                      the culture's table has no entry for
+//   untranslated       under a culture other than English, a text that reads as an English source
+//                      string: one the culture's table has no entry for, or one whose entry the
+//                      culture has (the English words written where the entry was due)
 //   waiver             a waiver of an unknown kind or without a reason
 // With no path, the trees under the topmost modal layer (a tree with a backdrop over the whole
 // viewport) are judged in their own pictures, not here; and a widget wholly under the opaque panels

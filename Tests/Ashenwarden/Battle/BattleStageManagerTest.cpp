@@ -581,7 +581,7 @@ TEST_F(BattleStageManagerTest, InitStageSetsTheStageUpWithoutClearing)
 		int32 StageID;
 		int32 SpawnRange;
 		int32 PatrolRange;
-	} Cases[] = {{101, 1600, 600}, {201, 1700, 600}, {901, 500, 400}};
+	} Cases[] = {{101, 1600, 600}, {201, 1700, 600}, {901, 1600, 600}, {100000, 500, 400}};
 	Stages->PlayerDamageLog.TotalDamage = FBigInteger(5);
 	Stages->DropItemList_.Add(nullptr);
 	for (const auto& Case : Cases)

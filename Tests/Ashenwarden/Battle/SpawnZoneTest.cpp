@@ -99,7 +99,8 @@ TEST_F(SpawnZoneTest, RangeFromTheStageOnlyForTheMainZone)
 	};
 	const FCase Cases[] = {
 		{"main zone, stage with a DT_BattleStage row", 101, false, 1600.0f},
-		{"main zone, stage without a row keeps its own", 901, false, 500.0f},
+		{"main zone, a generated chapter's stage takes its theme's row", 901, false, 1600.0f},
+		{"main zone, stage without a row keeps its own (no story reaches step 0)", 100000, false, 500.0f},
 		{"a sub-zone keeps its own", 101, true, 500.0f},
 	};
 	for (const FCase& Case : Cases)

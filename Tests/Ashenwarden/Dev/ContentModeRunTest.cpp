@@ -119,11 +119,11 @@ TEST_F(ContentModeRunTest, EveryContentRunsFromItsEnterToItsAnswerAndFollowUp)
 		bool bHeroLands;
 	};
 	// A new player's hero fights every content: it walks to the boss or the opponent and the run
-	// ends by the fight. It beats the first raid, treasure and awaken stage; the defence's waves
-	// break the symbol, the advancement's trial knight's side fells it before its first blow (its
-	// soul fights beside it), and the practice ladder's first duelist (the squire, one above the
-	// bottom) outlasts it: the squire's health in a duel against the hero's blows and the squire's
-	// healing; the damage races report their damage.
+	// ends by the fight. It beats the first raid, treasure and awaken stage and the practice
+	// ladder's first duelist (the squire, one above the bottom, a level 12 duelist whose duel
+	// health its blows wear down within the time); the defence's waves break the symbol, the
+	// advancement's trial knight's side fells it before its first blow (its soul fights beside
+	// it); the damage races report their damage.
 	const FCase Cases[] = {
 		{TEXT("raid"), TEXT("BP_RaidGameMode_C"), 100101, EState::Victory, TEXT(""), TEXT("251 dead"), 251, 99, true},
 		{TEXT("gold"), TEXT("BP_GoldGameMode_C"), 400000, EState::Victory, TEXT("stage_Forest"), TEXT("damage "), 211, 99, true},
@@ -132,7 +132,7 @@ TEST_F(ContentModeRunTest, EveryContentRunsFromItsEnterToItsAnswerAndFollowUp)
 		{TEXT("awaken"), TEXT("BP_AwakenGameMode_C"), 800001, EState::Victory, TEXT(""), TEXT("208 dead"), 208, 99, true},
 		{TEXT("treasure"), TEXT("BP_TreasureGameMode_C"), 700000, EState::Victory, TEXT(""), TEXT("201 dead"), 201, 99, true},
 		{TEXT("advancement"), TEXT("BP_AdvancementGameMode_C"), 600000, EState::Defeat, TEXT("stage_Forest"), TEXT("opponent "), 0, 2, false},
-		{TEXT("pvp"), TEXT("BP_PVPGameMode_C"), 300000, EState::Defeat, TEXT(""), TEXT("opponent "), 1, 2, true},
+		{TEXT("pvp"), TEXT("BP_PVPGameMode_C"), 300000, EState::Victory, TEXT(""), TEXT("1 dead"), 1, 2, true},
 	};
 	for (const FCase& Case : Cases)
 	{

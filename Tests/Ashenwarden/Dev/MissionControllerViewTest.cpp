@@ -134,7 +134,7 @@ TEST_F(MissionControllerViewTest, EachTabsButtonShowsThatTabWithItsSectionsLines
 		TArray<FString> Shown;
 		for (const FString& Line : Lines)
 		{
-			Shown.Add(Line.Len() > V::MaxLineChars ? Line.Left(V::MaxLineChars - 3) + TEXT("...") : Line);
+			Shown.Add(UWL_DevDumpTabView::CutLine(Line, V::MaxLineChars));
 		}
 		EXPECT_EQ(RowTexts(View->TabRows[Tab].Get()), Shown);
 	}
@@ -161,8 +161,8 @@ TEST_F(MissionControllerViewTest, TheRowLookCutsLongLinesAndCountsTheRowsLeftOut
 	{
 		SCOPED_TRACE(Index);
 		const FString& Line = Products[Index];
-		EXPECT_EQ(Rows[Index], Line.Len() > 40 ? Line.Left(37) + TEXT("...") : Line);
-		EXPECT_LE(Rows[Index].Len(), 40);
+		EXPECT_EQ(Rows[Index], UWL_DevDumpTabView::CutLine(Line, 40));
+		EXPECT_LE(Rows[Index].Utf16Len(), 40);
 	}
 	EXPECT_EQ(Rows[5], FString::Printf(TEXT("... %d more"), Products.Num() - 5));
 	EXPECT_EQ(View->txt_Title->GetText().ToString(), TEXT("Controllers: Products"));
@@ -171,4 +171,30 @@ TEST_F(MissionControllerViewTest, TheRowLookCutsLongLinesAndCountsTheRowsLeftOut
 	View->SetTab(1);
 	EXPECT_EQ(RowTexts(View->TabRows[1].Get()), DumpLines(TEXT("mail")));
 	EXPECT_EQ(View->TabRows[0]->GetChildrenCount(), 6) << "the other tab keeps its rows";
+}
+
+// A row is cut by character: a Korean line keeps whole characters (a cut by byte left half of one).
+TEST(DevDumpTabViewCut, ALongLineIsCutByCharacterWithItsDots)
+{
+	const struct
+	{
+		const char* Line;
+		int32 MaxChars;
+		const char* Shown;
+	} Cases[] = {
+		// "일일 미션 (일일)": ten characters in twenty-two bytes.
+		{"Daily 3/5", 40, "Daily 3/5"},
+		{"0123456789", 10, "0123456789"},
+		{"0123456789A", 10, "0123456..."},
+		{"\xEC\x9D\xBC\xEC\x9D\xBC \xEB\xAF\xB8\xEC\x85\x98 (\xEC\x9D\xBC\xEC\x9D\xBC)", 10, "\xEC\x9D\xBC\xEC\x9D\xBC \xEB\xAF\xB8\xEC\x85\x98 (\xEC\x9D\xBC\xEC\x9D\xBC)"},
+		{"\xEC\x9D\xBC\xEC\x9D\xBC \xEB\xAF\xB8\xEC\x85\x98 (\xEC\x9D\xBC\xEC\x9D\xBC)", 9, "\xEC\x9D\xBC\xEC\x9D\xBC \xEB\xAF\xB8\xEC\x85\x98 ..."},
+		{"\xEC\x9D\xBC\xEC\x9D\xBC \xEB\xAF\xB8\xEC\x85\x98 (\xEC\x9D\xBC\xEC\x9D\xBC)", 8, "\xEC\x9D\xBC\xEC\x9D\xBC \xEB\xAF\xB8\xEC\x85\x98..."},
+		{"0123456789", 0, "0123456789"},
+	};
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Line);
+		const FString Shown = UWL_DevDumpTabView::CutLine(FString(Case.Line), Case.MaxChars);
+		EXPECT_EQ(Shown.GetStd(), std::string(Case.Shown));
+	}
 }

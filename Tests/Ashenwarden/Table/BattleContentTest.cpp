@@ -229,6 +229,35 @@ TEST_F(FBattleContentTest, TheStoryClimbsStepByStepIntoTheGeneratedChapters)
 	}
 }
 
+TEST_F(FBattleContentTest, EveryStageTheStoryMakesHasItsRangesAndItsChaptersLight)
+{
+	// The story runs steps 1 to 50 of chapters 1 to 999 (the stage after 99950 is past the last
+	// generated one). Each stage has its spawn and patrol ranges, each chapter its light and fog;
+	// a generated chapter takes those of the authored chapter whose theme it plays (chapter 9 is a
+	// forest like chapter 1, chapter 16 a death valley like chapter 8).
+	const FStageRow* LastStage = Manager->StageTable_FindOrAdd(99950);
+	ASSERT_NE(LastStage, nullptr);
+	EXPECT_EQ(Manager->StageTable_FindOrAdd(LastStage->NextStageID), nullptr);
+	for (int32 Chapter = 1; Chapter <= 999; ++Chapter)
+	{
+		const int32 Theme = UStagesMonsterTable::ChapterLevel(Chapter);
+		const FStageEnvironmentDTRow* Light = Manager->StageEnvironmentDataTable_Find(FName(*FString::Printf(TEXT("Story_%d"), Chapter)));
+		const FStageEnvironmentDTRow* ThemeLight = Manager->StageEnvironmentDataTable_Find(FName(*FString::Printf(TEXT("Story_%d"), Theme)));
+		ASSERT_TRUE(Light && ThemeLight) << Chapter;
+		EXPECT_EQ(Light->UseLight, ThemeLight->UseLight) << Chapter;
+		EXPECT_EQ(Light->UseFog, ThemeLight->UseFog) << Chapter;
+		const FBattleStageDTRow* ThemeRanges = Manager->BattleStageDataTable_Find(Theme * 100 + 1);
+		ASSERT_NE(ThemeRanges, nullptr) << Chapter;
+		for (int32 Step = 1; Step <= 50; ++Step)
+		{
+			const FBattleStageDTRow* Ranges = Manager->BattleStageDataTable_Find(Chapter * 100 + Step);
+			ASSERT_NE(Ranges, nullptr) << Chapter * 100 + Step;
+			EXPECT_EQ(Ranges->MONSTER_SPAWN_RANGE, ThemeRanges->MONSTER_SPAWN_RANGE) << Chapter * 100 + Step;
+			EXPECT_EQ(Ranges->MONSTER_PATROL_RANGE, ThemeRanges->MONSTER_PATROL_RANGE) << Chapter * 100 + Step;
+		}
+	}
+}
+
 TEST_F(FBattleContentTest, ThePvpLadderRisesOneStepAtATime)
 {
 	// The player meets the rank one above the bottom first (the row count less one) and climbs one

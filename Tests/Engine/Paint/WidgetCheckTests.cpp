@@ -402,6 +402,17 @@ namespace
 				T.Text(T.Canvas, "Lv.30", FVector2D(100, 200), FVector2D(300, 40));
 				T.Text(T.Canvas, "\xEB\xA0\x88\xEB\xB2\xA8\xEC\x97\x85", FVector2D(100, 300), FVector2D(300, 40));
 			}},
+		{"untranslated",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// The code wrote the English words of an entry the culture has: a price "Free" where the
+				// table reads "무료", a label "Max Level 200" where it reads "최대 레벨 200".
+				T.KoreanTable({{"Free", "Free", "\xEB\xAC\xB4\xEB\xA3\x8C"},
+					{"MaxLevel", "Max Level {0}", "\xEC\xB5\x9C\xEB\x8C\x80 \xEB\xA0\x88\xEB\xB2\xA8 {0}"}, {"Name", "Lv.{0}", "Lv.{0}"}});
+				T.Text(T.Canvas, bFault ? "Free" : "\xEB\xAC\xB4\xEB\xA3\x8C", FVector2D(100, 100), FVector2D(300, 40));
+				T.Text(T.Canvas, bFault ? "Max Level 200" : "\xEC\xB5\x9C\xEB\x8C\x80 \xEB\xA0\x88\xEB\xB2\xA8 200", FVector2D(100, 200), FVector2D(300, 40));
+				T.Text(T.Canvas, "Lv.30", FVector2D(100, 300), FVector2D(300, 40));
+			},
+			"translated"},
 		{"bare-count",
 			[](FWidgetCheckTest& T, bool bFault) {
 				// A price: the coin's icon and its count in one row.

@@ -1,6 +1,7 @@
 #include "Ashenwarden/Dev/UI/DevTabView.h"
 
 #include "Ashenwarden/Dev/UI/CtrlDump.h"
+#include "Ashenwarden/UI/Popup/WL_Ratings.h"
 
 // ---- UWL_DevTabView ------------------------------------------------------------------------------
 
@@ -23,6 +24,12 @@ void UWL_DevTabView::DeclareBindings(FWidgetBindings& B)
 void UWL_DevTabView::NativeConstruct()
 {
 	Super::NativeConstruct();
+	// The view is the developers' own: its tab names and titles are English in every culture.
+	UWidget* Root = GetRootWidget();
+	if (Root && !Root->CheckWaivers.ContainsByPredicate([](const FWidgetCheckWaiver& Waiver) { return Waiver.Kind == TEXT("untranslated"); }))
+	{
+		Root->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("untranslated"), TEXT("a development view is written in the developers' English")});
+	}
 	for (int32 Tab = 0; Tab < TabButtons.Num(); ++Tab)
 	{
 		if (UButton* Button = TabButtons[Tab].Get())
@@ -101,6 +108,16 @@ TArray<FString> UWL_DevDumpTabView::TabLines(int32 Tab) const
 	return Lines;
 }
 
+FString UWL_DevDumpTabView::CutLine(const FString& Line, int32 MaxChars)
+{
+	// Counted in characters, not bytes: a cut by byte split a Korean character in two.
+	if (MaxChars <= 3 || Line.Utf16Len() <= MaxChars)
+	{
+		return Line;
+	}
+	return UWL_RatingsFeedback::CapText(Line, MaxChars - 3) + TEXT("...");
+}
+
 void UWL_DevDumpTabView::ShowTab(int32 Tab)
 {
 	const TArray<FString> Lines = TabLines(Tab);
@@ -124,8 +141,7 @@ void UWL_DevDumpTabView::ShowTab(int32 Tab)
 		Row->Font.Size = Look.FontSize;
 		Row->SetColorAndOpacity(FLinearColor(0.9f, 0.92f, 0.85f, 1.0f));
 		// One line a record: a longer one is cut (ctrl.dump prints it whole).
-		const bool bCut = Look.MaxLineChars > 3 && Line.Len() > Look.MaxLineChars;
-		Row->SetText(FText::FromString(bCut ? Line.Left(Look.MaxLineChars - 3) + TEXT("...") : Line));
+		Row->SetText(FText::FromString(CutLine(Line, Look.MaxLineChars)));
 		Rows->AddChild(Row);
 	}
 }

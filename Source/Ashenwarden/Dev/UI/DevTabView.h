@@ -54,6 +54,9 @@ public:
 	// saying how many more there are; a note when the build has no such section; empty for a tab
 	// outside the view.
 	TArray<FString> TabLines(int32 Tab) const;
+	// The line as a row of at most MaxChars characters shows it: cut with "..." when longer,
+	// counted and cut by character, never inside one (0 or less: the whole line).
+	static FString CutLine(const FString& Line, int32 MaxChars);
 
 protected:
 	// The ctrl.dump section each tab shows, with its arguments ("missionpass Battle").

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Ashenwarden/Dev/UI/DevTabView.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
@@ -176,7 +177,7 @@ void UWL_RewardControllerView::SetTab(int32 Tab)
 		UTextBlock* Row = NewObject<UTextBlock>(Rows);
 		Row->Font.Size = 20;
 		Row->SetColorAndOpacity(FLinearColor(0.9f, 0.92f, 0.85f, 1.0f));
-		Row->SetText(FText::FromString(Line.Len() > MaxLineChars ? Line.Left(MaxLineChars - 3) + TEXT("...") : Line));
+		Row->SetText(FText::FromString(UWL_DevDumpTabView::CutLine(Line, MaxLineChars)));
 		Rows->AddChild(Row);
 	}
 }

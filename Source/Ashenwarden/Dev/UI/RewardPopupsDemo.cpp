@@ -162,6 +162,15 @@ namespace AwRewardPopupsDemo
 				return;
 			}
 		}
+		else if (What == TEXT("line") && Args.Num() >= 3 && Args[1] == TEXT("key"))
+		{
+			// The line a refused press shows: a menu string's key and the item it names, in the
+			// player's language.
+			const int32 ItemID = Number(Args, 3, 6002);
+			UI->ViewLineMessageByStringID(Args[2], ItemID);
+			UE_LOG(LogConsoleResponse, Display, TEXT("qv.UI.RewardPopups line: %s for item %d"), *Args[2], ItemID);
+			return;
+		}
 		else if (What == TEXT("line"))
 		{
 			// A plain message line, as a refused press shows one: the words after "line".

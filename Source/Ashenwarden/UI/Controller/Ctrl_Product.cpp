@@ -13,7 +13,8 @@ namespace
 
 	FText Short(const TCHAR* Key) { return FText::FromStringTable(StringTable_Short, Key); }
 
-	FText FreeText() { return FText::FromString(TEXT("Free")); }
+	// "Free" is the short strings' entry: a literal left the English word in every culture.
+	FText FreeText() { return Short(TEXT("Free")); }
 }
 
 // ---- UData_Product ----

@@ -120,7 +120,8 @@ void AwStoreTile::ViewLockPanel(UOverlay* Overlay, UImage* Back, UTextBlock* Tex
 	if (State == EBuyState::Can)
 	{
 		Back->SetColorAndOpacity(LockRed);
-		Text->SetText(FText::FromString(TEXT("Lock")));
+		// The short strings' "Lock": a literal left the English word in every culture.
+		Text->SetText(UStringMgr::GetStringShort(TEXT("Lock")));
 		return;
 	}
 	Back->SetColorAndOpacity(Black);
