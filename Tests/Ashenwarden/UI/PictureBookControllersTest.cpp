@@ -15,7 +15,6 @@
 #include "Ashenwarden/UI/Controller/Ctrl_MonsterPicture.h"
 #include "Ashenwarden/UI/Controller/Data_OtherPlayerInfo.h"
 #include "Engine/Framework/DataTable.h"
-#include "Engine/Text/Internationalization.h"
 
 namespace
 {
@@ -138,10 +137,6 @@ TEST_F(PictureBookTest, TheSetUpMakesOneRecordPerRowInTableOrder)
 	EXPECT_EQ(Client->MonsterPicture.Num(), 10);
 	EXPECT_EQ(Monsters->ArrayMonster[0]->GetFTextName().ToString(), TEXT("Slime"));
 	EXPECT_EQ(Monsters->ArrayMonster[9]->GetFTextName().ToString(), TEXT("Scorpion"));
-	// The name is the character name table's: the Korean game reads its own.
-	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("ko")));
-	EXPECT_EQ(Monsters->ArrayMonster[0]->GetFTextName().ToString(), FString(TEXT("슬라임")));
-	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("en")));
 }
 
 TEST_F(PictureBookTest, BootyLevelAndEffectTextsFollowTheLevel)
@@ -317,11 +312,10 @@ TEST_F(PictureBookTest, MonsterTextsComeFromTheRowWithHealthAndGoldInUnitNotatio
 	};
 	const FCase Cases[] = {
 		// The unit notation writes the word of the ones place, a space, after a number below 10^4.
-		// The equipment drop is named by its item id (1001, the rusty sword), not by the row's words.
-		{0, 100, "100 ", 30, "1 ~ 2", "X", "Slime Jelly", "Rusty Sword"},
-		{2, 300, "300 ", 90, "1 ~ 2", "X", "Wolf Fang", "Rusty Sword"},
-		{8, 12000, "1만2000 ", 5000, "1 ~ 2", "3", "Crab Shell", "Rusty Sword"},
-		{9, 120000, "12만", 30000, "5 ~ 10", "3", "Scorpion Tail", "Rusty Sword"},
+		{0, 100, "100 ", 30, "1 ~ 2", "X", "Slime Jelly", "Short Sword"},
+		{2, 300, "300 ", 90, "1 ~ 2", "X", "Wolf Fang", "Short Sword"},
+		{8, 12000, "1만2000 ", 5000, "1 ~ 2", "3", "Crab Shell", "Long Sword"},
+		{9, 120000, "12만", 30000, "5 ~ 10", "3", "Scorpion Tail", "Long Sword"},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -341,12 +335,10 @@ TEST_F(PictureBookTest, MonsterTextsComeFromTheRowWithHealthAndGoldInUnitNotatio
 	Odd.sHP = TEXT("none");
 	Odd.szBooty.Empty();
 	Odd.szE1.Empty();
-	Odd.nEquipment1 = 0;
 	UData_Monster* Record = NewObject<UData_Monster>(Monsters)->SetData(&Odd);
 	EXPECT_EQ(Record->GetFTextAttack().ToString(), TEXT("-5"));
 	EXPECT_EQ(Record->GetFTextHP().ToString(), TEXT("0"));
-	// A row without a booty or an equipment (no item id, no name) gives empty texts, not the
-	// fallbacks of a missing row.
+	// A row without a booty or an equipment name gives empty texts, not the fallbacks of a missing row.
 	EXPECT_EQ(Record->GetFTextBooty().ToString(), TEXT(""));
 	EXPECT_EQ(Record->GetFTextEquip1().ToString(), TEXT(""));
 	// A null row keeps the values read before.

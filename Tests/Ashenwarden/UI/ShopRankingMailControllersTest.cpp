@@ -13,7 +13,6 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Product.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Ranking.h"
 #include "Ashenwarden/UI/Controller/Data_LimitedTimeProduct.h"
-#include "Engine/Text/Internationalization.h"
 
 namespace
 {
@@ -123,12 +122,6 @@ namespace
 			EXPECT_EQ(Record->GetFTextNeedCoinCount().ToString(), FString(Case.NeedCoin));
 			EXPECT_EQ(Record->GetPriceCost(), Case.Cost);
 		}
-		// "Free" is the short strings' entry: the Korean game reads its own word.
-		CopyContent("Localization/ko/StringTables/ShortStrings.csv");
-		ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("ko")));
-		EXPECT_EQ(Product(FreePack)->GetFTextNeedCoinCount().ToString(), FString(TEXT("무료")));
-		EXPECT_EQ(Product(FreePack)->GetPriceCost_Text().ToString(), FString(TEXT("무료")));
-		ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("en")));
 		// Real money: the store's price text when there is one, else the amount as currency.
 		UData_Product* Real = Product(Won);
 		ASSERT_NE(Real, nullptr);

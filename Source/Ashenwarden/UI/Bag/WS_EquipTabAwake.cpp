@@ -49,8 +49,7 @@ void UWS_EquipTabAwake::UpdateData()
 	ws_BtnTypeB_Awake->SetNeedCoin(QVUnitCount(Price));
 	ws_BtnTypeB_Awake->SetIsEnabled(Data->Common_CanAddAwakenLevel(Type, ID, 1));
 	const FText StepLabel = UStringMgr::GetStringShort(TEXT("Awaken"));
-	// The short strings' "Max Level": a literal left the English words in every culture.
-	const FText MaxLabel = UStringMgr::GetStringShort(TEXT("Level_Max"));
+	const FText MaxLabel = FText::FromString(TEXT("Max Level"));
 	if (Step < MaxStep)
 	{
 		ws_BtnTypeB_Awake->SetVisibility(ESlateVisibility::Visible);

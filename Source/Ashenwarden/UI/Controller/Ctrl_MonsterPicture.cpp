@@ -1,9 +1,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_MonsterPicture.h"
 
-#include "Ashenwarden/Core/QVDefine.h"
 #include "Ashenwarden/Manager/Ctrl_StringData.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
-#include "Engine/Text/StringTable.h"
 
 namespace
 {
@@ -30,19 +28,7 @@ UData_Monster* UData_Monster::SetData(const FMonsterInfoDTRow* Row)
 
 FText UData_Monster::GetFTextName() const
 {
-	if (!MonsterRow_)
-	{
-		return Plain(TEXT("Noname"));
-	}
-	// The character name table's entry for the monster's key, in the player's language: the row's
-	// own name, written as it stands, showed the English name in every culture. A key the table
-	// lacks keeps the row's name.
-	const FStringTableConstPtr Names = FStringTableRegistry::Get().FindOrLoadStringTable(StringTable_CharacterName);
-	if (Names && Names->HasEntry(MonsterRow_->szMonsterName))
-	{
-		return FText::FromStringTable(StringTable_CharacterName, MonsterRow_->szMonsterName);
-	}
-	return Plain(MonsterRow_->szNameKor);
+	return Plain(MonsterRow_ ? MonsterRow_->szNameKor : FString(TEXT("Noname")));
 }
 
 FText UData_Monster::GetFTextAttack() const
@@ -80,27 +66,14 @@ FText UData_Monster::GetFTextSoulStone() const
 	return Plain(MonsterRow_ && MonsterRow_->nSoulStone > 0 ? FString::Printf(TEXT("%d"), MonsterRow_->nSoulStone) : FString(TEXT("X")));
 }
 
-namespace
-{
-	// An equipment drop's name: the item name table's for its id, in the player's language (the
-	// row's own name, written as it stands, read in English in every culture and could name
-	// another item than the id); the row's name where the table has no entry for the id.
-	FText EquipName(int32 ItemID, const FString& RowName)
-	{
-		const FString Key = FString::Printf(TEXT("%d"), ItemID);
-		const FStringTableConstPtr Names = FStringTableRegistry::Get().FindOrLoadStringTable(StringTable_ItemName);
-		return ItemID > 0 && Names && Names->HasEntry(Key) ? FText::FromStringTable(StringTable_ItemName, Key) : Plain(RowName);
-	}
-}
-
 FText UData_Monster::GetFTextEquip1() const
 {
-	return MonsterRow_ ? EquipName(MonsterRow_->nEquipment1, MonsterRow_->szE1) : Plain(TEXT("X"));
+	return Plain(MonsterRow_ ? MonsterRow_->szE1 : FString(TEXT("X")));
 }
 
 FText UData_Monster::GetFTextEquip2() const
 {
-	return MonsterRow_ ? EquipName(MonsterRow_->nEquipment2, MonsterRow_->szE2) : Plain(TEXT("X"));
+	return Plain(MonsterRow_ ? MonsterRow_->szE2 : FString(TEXT("X")));
 }
 
 int32 UCtrl_MonsterPicture::IndexOf(const UData_Monster* Record) const

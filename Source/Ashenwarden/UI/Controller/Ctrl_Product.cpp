@@ -13,8 +13,7 @@ namespace
 
 	FText Short(const TCHAR* Key) { return FText::FromStringTable(StringTable_Short, Key); }
 
-	// "Free" is the short strings' entry: a literal left the English word in every culture.
-	FText FreeText() { return Short(TEXT("Free")); }
+	FText FreeText() { return FText::FromString(TEXT("Free")); }
 }
 
 // ---- UData_Product ----

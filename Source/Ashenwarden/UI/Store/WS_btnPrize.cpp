@@ -120,8 +120,7 @@ void AwStoreTile::ViewLockPanel(UOverlay* Overlay, UImage* Back, UTextBlock* Tex
 	if (State == EBuyState::Can)
 	{
 		Back->SetColorAndOpacity(LockRed);
-		// The short strings' "Lock": a literal left the English word in every culture.
-		Text->SetText(UStringMgr::GetStringShort(TEXT("Lock")));
+		Text->SetText(FText::FromString(TEXT("Lock")));
 		return;
 	}
 	Back->SetColorAndOpacity(Black);

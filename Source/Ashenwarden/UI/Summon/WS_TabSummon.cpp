@@ -217,7 +217,7 @@ void UWS_TabSummonEquip::SetSummonPercent()
 	else
 	{
 		img_proFront->SetRenderScale(FVector2D(1.0, 1.0));
-		txt_SummonLevel->SetText(FText::Format(Format, UStringMgr::GetStringShort(TEXT("Max"))));
+		txt_SummonLevel->SetText(FText::Format(Format, FText::FromString(TEXT("Max"))));
 	}
 }
 

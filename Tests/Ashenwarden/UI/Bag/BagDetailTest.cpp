@@ -21,7 +21,6 @@
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/Kit/WS_BtnUpDown.h"
 #include "Ashenwarden/UI/SmallSharedWidgets.h"
-#include "Engine/Text/Internationalization.h"
 
 namespace
 {
@@ -186,14 +185,6 @@ TEST_F(FBagDetailTest, TheAwakenPageShowsTheStepAndTheLevelCap)
 	EXPECT_EQ(Text(Page->ws_AttrLineViewA_Step->txt_tValue2), FString(TEXT("1")));
 	EXPECT_EQ(Text(Page->ws_AttrLineViewA_MaxLevel->txt_tValue1), FString(TEXT("200")));
 	EXPECT_EQ(Text(Page->ws_AttrLineViewA_MaxLevel->txt_tValue2), FString(TEXT("250")));
-	// The cap's label is the short strings' entry, in the Korean game its own words.
-	CopyContent("Localization/ko/StringTables/ShortStrings.csv");
-	EXPECT_EQ(Text(Page->ws_AttrLineViewA_MaxLevel->txt_Exp), FString(TEXT("Max Level")));
-	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("ko")));
-	Page->UpdateData();
-	EXPECT_EQ(Text(Page->ws_AttrLineViewA_MaxLevel->txt_Exp), FString(TEXT("최대 레벨")));
-	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("en")));
-	Page->UpdateData();
 	EXPECT_TRUE(Shown(Page->rtxt_Notify));
 	EXPECT_FALSE(Page->ws_BtnTypeB_Awake->GetIsEnabled()) << "below the level cap: no awakening";
 

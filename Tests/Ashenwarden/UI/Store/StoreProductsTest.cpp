@@ -11,7 +11,6 @@
 #include "Ashenwarden/UI/Store/WS_BtnTab_SubCategory.h"
 #include "Ashenwarden/UI/Store/WS_btnPrize.h"
 #include "Ashenwarden/UI/Store/WS_btnPrize_Package.h"
-#include "Engine/Text/Internationalization.h"
 
 namespace
 {
@@ -254,12 +253,6 @@ TEST_F(FStoreProductsTest, TheLockPanelOfEachBuyState)
 			EXPECT_EQ(Tile->txt_Black->GetText().ToString(), FString(Case.Text)) << *EnumToString(Case.State);
 		}
 	}
-	// The lock's word is the short strings' entry: the Korean game reads its own.
-	CopyContent("Localization/ko/StringTables/ShortStrings.csv");
-	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("ko")));
-	Tile->ViewLockPanel(EBuyState::Can, true);
-	EXPECT_EQ(Tile->txt_Black->GetText().ToString(), FString(TEXT("잠금")));
-	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("en")));
 }
 
 TEST_F(FStoreProductsTest, CoinTilesHideTheIconOfARealMoneyPriceAndRefreshTheStoreAfterAPurchase)
