@@ -14,14 +14,15 @@
 #include "Ashenwarden/Character/QVCharacterWorld.h"
 #include "Ashenwarden/Character/QVCombatUtil.h"
 #include "Ashenwarden/Core/QVGameUtil.h"
+#include "Ashenwarden/Skill/ProjectileBase.h"
 #include "Engine/Framework/Sound.h"
 #include "Engine/Framework/World.h"
 
 using AwBench::GNumNews;
 
-class ABenchShot : public APooledActor
+class ABenchShot : public AProjectileBase
 {
-	AW_CLASS(ABenchShot, APooledActor)
+	AW_CLASS(ABenchShot, AProjectileBase)
 };
 
 namespace
@@ -97,7 +98,7 @@ namespace
 		Spawner->AddNewProjectile(ABenchShot::StaticClass());
 		for (int32 Warm = 0; Warm < 4; ++Warm)
 		{
-			if (APooledActor* Shot = Spawner->SpawnProjectile(ABenchShot::StaticClass(), Spawner, FTransform::Identity))
+			if (AProjectileBase* Shot = Spawner->SpawnProjectile(ABenchShot::StaticClass(), Spawner, FTransform::Identity))
 			{
 				Shot->ReturnToPool();
 			}
@@ -105,7 +106,7 @@ namespace
 		const std::uint64_t NewsBefore = GNumNews;
 		for (auto _ : State)
 		{
-			APooledActor* Shot = Spawner->SpawnProjectile(ABenchShot::StaticClass(), Spawner, FTransform::Identity);
+			AProjectileBase* Shot = Spawner->SpawnProjectile(ABenchShot::StaticClass(), Spawner, FTransform::Identity);
 			benchmark::DoNotOptimize(Shot);
 			Shot->ReturnToPool();
 		}

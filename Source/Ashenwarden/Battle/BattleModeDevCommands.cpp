@@ -379,14 +379,23 @@ namespace
 		{
 			return;
 		}
-		Server->send_RefreshPlayerInfo(FServerResponseDelegate::CreateLambda(
-				[](int32 Result, const TSharedPtr<FJsonObject>&)
+		// The refresh's own handler never calls its caller back, so the command hands the answer to
+		// that handler itself and says what it did.
+		TWeakObjectPtr<UServerMgr> WeakServer(Server);
+		Server->SendRequest(EServerAction::RefreshPlayerInfo, TFunction<void(FServerJsonWriter&)>(),
+			FServerResponseHandler::CreateLambda(
+				[WeakServer](int32 Result, const TSharedPtr<FJsonObject>& Payload, FServerResponseDelegate Callback)
 				{
+					if (UServerMgr* Live = WeakServer.Get())
+					{
+						Live->resp_RefreshPlayerInfo(Result, Payload, Callback);
+					}
 					const FGameData* Record = UClientDataManager::GetGameData();
 					UE_LOG(LogAshenwarden, Display, TEXT("RPInfo: %s (level %lld, %d kills today)"),
 						Result == 0 ? TEXT("the server's record replaced the client's") : TEXT("the refresh was refused; the client's record stays"),
 						static_cast<long long>(Record ? Record->PlayerInfo_.Money.Level : 0), Record ? Record->ContentInfo_.TodayMonsterKill : 0);
-				}));
+				}),
+			FServerResponseDelegate());
 	}
 
 	// The refresh replaces the client's record by the server's: what the client holds and has not
