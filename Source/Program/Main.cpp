@@ -687,8 +687,8 @@ namespace
 		}
 		PrintPlayerData();
 		PrintServer();
-		std::printf("  run:     %d stages entered, %lld kills, %d resolved hits, gold %s%s; %s\n", Trace.GetStages().Num(),
-			static_cast<long long>(Trace.GetTotalKills()), Trace.GetHits().Num(), *Trace.GetTotalGold().ToString(),
+		std::printf("  run:     %d stages entered, %lld kills, %lld resolved hits, gold %s%s; %s\n", Trace.GetStages().Num(),
+			static_cast<long long>(Trace.GetTotalKills()), static_cast<long long>(Trace.GetTotalHits()), *Trace.GetTotalGold().ToString(),
 			Game && Game->GetRunSeed().IsSet() ? *FString::Printf(TEXT(", seed %d"), Game->GetRunSeed().GetValue()) : ", clock seed", *Saved);
 		for (const FQVRunTrace::FStage& Stage : Trace.GetStages())
 		{

@@ -57,6 +57,27 @@ void FQVRunTrace::OnDamageLogged(AQVCharacter* Attacker, const FDamageParam& Par
 	Hit.AttackerTeam = Param.AttackerStatus.TeamID;
 	Hit.SkillID = Param.SkillData.SkillID;
 	Hit.Damage = Damage.ToString(ENumberViewType::None);
+	const FBigInteger Amount(Hit.Damage);
+	FHitGroup* Group = HitGroups.FindByPredicate([&Hit](const FHitGroup& G) { return G.AttackerID == Hit.AttackerID && G.Team == Hit.AttackerTeam && G.SkillID == Hit.SkillID; });
+	if (!Group)
+	{
+		Group = &HitGroups.Emplace_GetRef();
+		Group->AttackerID = Hit.AttackerID;
+		Group->Team = Hit.AttackerTeam;
+		Group->SkillID = Hit.SkillID;
+		Group->Least = Amount;
+		Group->Most = Amount;
+	}
+	++Group->Count;
+	Group->Least = Amount < Group->Least ? Amount : Group->Least;
+	Group->Most = Group->Most < Amount ? Amount : Group->Most;
+	++TotalHits;
+	// Every hit of the run was kept, so a day of play held about a mebibyte more each hour: the
+	// oldest half goes once the list is full, and the groups above keep the whole run's tally.
+	if (Hits.Num() >= MaxKeptHits)
+	{
+		Hits.RemoveAt(0, Hits.Num() - MaxKeptHits / 2, false);
+	}
 	Hits.Add(MoveTemp(Hit));
 }
 
@@ -340,36 +361,8 @@ FString FQVRunTrace::DescribeTimeless() const
 
 FString FQVRunTrace::DescribeHits() const
 {
-	// One group per attacker, team and skill, in the order each first hit.
-	struct FGroup
-	{
-		int32 AttackerID = 0;
-		int32 Team = 0;
-		int32 SkillID = 0;
-		int32 Count = 0;
-		FBigInteger Least;
-		FBigInteger Most;
-	};
-	TArray<FGroup> Groups;
-	for (const FHit& Hit : Hits)
-	{
-		FGroup* Group = Groups.FindByPredicate([&Hit](const FGroup& G) { return G.AttackerID == Hit.AttackerID && G.Team == Hit.AttackerTeam && G.SkillID == Hit.SkillID; });
-		const FBigInteger Damage(Hit.Damage);
-		if (!Group)
-		{
-			Group = &Groups.Emplace_GetRef();
-			Group->AttackerID = Hit.AttackerID;
-			Group->Team = Hit.AttackerTeam;
-			Group->SkillID = Hit.SkillID;
-			Group->Least = Damage;
-			Group->Most = Damage;
-		}
-		++Group->Count;
-		Group->Least = Damage < Group->Least ? Damage : Group->Least;
-		Group->Most = Group->Most < Damage ? Damage : Group->Most;
-	}
 	FString Text;
-	for (const FGroup& Group : Groups)
+	for (const FHitGroup& Group : HitGroups)
 	{
 		Text += FString::Printf(TEXT("%scharacter %d (team %d) skill %d: %d hits of %s..%s"), Text.IsEmpty() ? TEXT("") : TEXT("; "), Group.AttackerID,
 			Group.Team, Group.SkillID, Group.Count, *Group.Least.ToString(), *Group.Most.ToString());

@@ -82,7 +82,11 @@ public:
 
 	const TArray<FStage>& GetStages() const { return Stages; }
 	const TArray<FKill>& GetKills() const { return Kills; }
+	// The latest hits (at most MaxKeptHits of them; older ones are dropped in halves as the run goes
+	// on) and how many hits were resolved in all.
 	const TArray<FHit>& GetHits() const { return Hits; }
+	int64 GetTotalHits() const { return TotalHits; }
+	static constexpr int32 MaxKeptHits = 8192;
 	int64 GetFrames() const { return Frames; }
 	double GetSimulatedSeconds() const { return SimulatedSeconds; }
 	int64 GetTotalKills() const { return Kills.Num(); }
@@ -96,7 +100,8 @@ public:
 	// Every stage's line, one a line.
 	FString Describe() const;
 	FString DescribeTimeless() const;
-	// The resolved hits by attacker, team and skill: how many, and the least and most damage.
+	// The resolved hits of the whole run by attacker, team and skill: how many, and the least and
+	// most damage.
 	FString DescribeHits() const;
 
 	// A resolved hit of the battle (the trace listens while it is the last one made).
@@ -113,7 +118,19 @@ private:
 
 	TArray<FStage> Stages;
 	TArray<FKill> Kills;
+	struct FHitGroup
+	{
+		int32 AttackerID = 0;
+		int32 Team = 0;
+		int32 SkillID = 0;
+		int32 Count = 0;
+		FBigInteger Least;
+		FBigInteger Most;
+	};
 	TArray<FHit> Hits;
+	int64 TotalHits = 0;
+	// One group per attacker, team and skill, in the order each first hit.
+	TArray<FHitGroup> HitGroups;
 	int64 Frames = 0;
 	double SimulatedSeconds = 0.0;
 	bool bOpen = false;

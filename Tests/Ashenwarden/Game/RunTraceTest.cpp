@@ -6,6 +6,7 @@
 
 #include "Ashenwarden/Battle/BattleGameMode.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Core/QVHitRecords.h"
 #include "Ashenwarden/Game/QVRunTrace.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Engine/Json/JsonObject.h"
@@ -141,4 +142,24 @@ TEST_F(RunTraceTest, AnEarlierLeavesAnswerIsNotTheAnswerOfALaterOne)
 	EXPECT_EQ(Stage.Leaves[0].Answer, TEXT("Victory"));
 	EXPECT_TRUE(Stage.Leaves[1].Answer.IsEmpty()) << "the first answer is not the second leave's";
 	EXPECT_NE(FQVRunTrace::DescribeStage(Stage).Find(TEXT("-> (no answer)")), INDEX_NONE);
+}
+
+// A day of play resolves millions of hits: the trace keeps only the latest of them, while its count
+// and its tally by attacker and skill still cover every hit of the run.
+TEST_F(RunTraceTest, TheKeptHitsStayBoundedWhileTheTallyCoversTheWholeRun)
+{
+	FQVRunTrace Trace;
+	FDamageParam Param;
+	Param.SkillData.SkillID = 7;
+	const int32 Many = 3 * FQVRunTrace::MaxKeptHits + 5;
+	for (int32 Index = 1; Index <= Many; ++Index)
+	{
+		Trace.OnDamageLogged(nullptr, Param, QVUnitInt(FBigInteger(Index)));
+		ASSERT_LE(Trace.GetHits().Num(), FQVRunTrace::MaxKeptHits);
+	}
+	EXPECT_EQ(Trace.GetTotalHits(), Many);
+	ASSERT_GE(Trace.GetHits().Num(), FQVRunTrace::MaxKeptHits / 2);
+	// The kept ones are the latest, the last hit last.
+	EXPECT_EQ(Trace.GetHits().Last().Damage, FString::Printf(TEXT("%d"), Many));
+	EXPECT_EQ(Trace.DescribeHits(), FString::Printf(TEXT("character 0 (team 0) skill 7: %d hits of 1..%d"), Many, Many));
 }
