@@ -29,10 +29,11 @@ void FAudioRecorder::Record(const FAudioCallRecord& Record)
 {
 	{
 		std::lock_guard<std::mutex> Lock(Mutex);
-		// A long headless run plays sounds for hours; keep the newest calls only.
-		if (Calls.Num() >= 100000)
+		// A long headless run plays sounds for hours; keep the newest calls only (a cap of 100,000
+		// let a day of play hold some 15 MiB more than its first hours).
+		if (Calls.Num() >= MaxKeptCalls)
 		{
-			Calls.RemoveAt(0, 50000);
+			Calls.RemoveAt(0, MaxKeptCalls / 2);
 		}
 		Calls.Add(Record);
 	}

@@ -48,6 +48,9 @@ public:
 
 	static const TCHAR* CallName(EAudioCall Call);
 
+	// How many of the newest calls are kept: once full, the older half goes.
+	static constexpr int32 MaxKeptCalls = 8192;
+
 private:
 	mutable std::mutex Mutex;
 	TArray<FAudioCallRecord> Calls;

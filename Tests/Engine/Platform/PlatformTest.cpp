@@ -197,6 +197,24 @@ TEST_F(PlatformTest, DeviceFactsAndProcessRequestsAreRecorded)
 	EXPECT_EQ(FAudioRecorder::Get().GetCalls().Num(), 0);
 }
 
+TEST(AudioRecorderTest, KeepsTheNewestCallsOnlySoThatHoursOfSoundsHoldNoMore)
+{
+	FAudioRecorder& Recorder = FAudioRecorder::Get();
+	Recorder.Reset();
+	FAudioCallRecord Sound;
+	Sound.Call = EAudioCall::Play2D;
+	for (int32 Index = 0; Index < 3 * FAudioRecorder::MaxKeptCalls + 5; ++Index)
+	{
+		Sound.StartTime = float(Index);
+		Recorder.Record(Sound);
+		ASSERT_LE(Recorder.Count(EAudioCall::Play2D), FAudioRecorder::MaxKeptCalls);
+	}
+	const TArray<FAudioCallRecord> Calls = Recorder.GetCalls();
+	EXPECT_GE(Calls.Num(), FAudioRecorder::MaxKeptCalls / 2);
+	EXPECT_EQ(Calls.Last().StartTime, float(3 * FAudioRecorder::MaxKeptCalls + 4));
+	Recorder.Reset();
+}
+
 TEST(PlatformBattery, ASettableDeviceFactClampedToAPercentage)
 {
 	const struct
