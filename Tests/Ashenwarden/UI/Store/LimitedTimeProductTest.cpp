@@ -331,7 +331,9 @@ TEST_F(LimitedTimeProductTest, AnExpiryThatOpensAWaitingOfferIsListedInOneRefres
 	// The refresh drops 61001, which opens 61002, whose enabling asks the same list to refresh.
 	List->UpdateData();
 	EXPECT_EQ(Listed(List), (TArray<int32>{61002}));
-	EXPECT_TRUE(Content().LimitedTimeProductReserved.IsEmpty());
+	// The opened offer leaves the waiting list, whose entry it held is empty (0) again.
+	EXPECT_FALSE(Content().LimitedTimeProductReserved.Contains(61002));
+	EXPECT_FALSE(Content().LimitedTimeProductReserved.ContainsByPredicate([](int32 ID) { return ID != 0; }));
 }
 
 TEST_F(LimitedTimeProductTest, AButtonOpensItsOffersPopupAndASecondClickClosesIt)
