@@ -9,8 +9,9 @@ void UCtrl_ConditionData::SetConditionInfoTable(UDataTable* Table)
 	}
 	for (int32 i = 0; i < MaxRows; ++i)
 	{
-		// The first missing name ends the list (the lookup warns of it).
-		const FConditionInfoDTRow* Row = Table->FindRow<FConditionInfoDTRow>(FName(*FString::FromInt(i)), TEXT("ConditionTable"), true);
+		// The first missing name ends the list. Mends a false warning: the lookup warned of that
+		// name at every start, though it is the list's own end and no row is missing.
+		const FConditionInfoDTRow* Row = Table->FindRow<FConditionInfoDTRow>(FName(*FString::FromInt(i)), TEXT("ConditionTable"), false);
 		if (!Row)
 		{
 			break;
