@@ -23,7 +23,8 @@ bench_hours() {
     args+=(--at $((h * 3600)) stat.process)
   done
   "$program" --root "$ROOT" --clock 2027-01-03T12:00:00 --seed 1 --minutes $((hours * 60 + 1)) --saved "$saved/Saved" "${args[@]}" >"$saved/run.txt" 2>&1
-  sed -n 's/^LogConsoleResponse: stat.process: cpu \([0-9.]*\) s, wall \([0-9.]*\) s, peak resident \([0-9.]*\) MiB$/\1 \2 \3/p' "$saved/run.txt" |
+  cat "$saved/run.txt" "$saved/Saved/Logs/Ashenwarden.log" 2>/dev/null |
+    sed -n 's/^.*LogConsoleResponse: \(Display: \)\{0,1\}stat.process: cpu \([0-9.]*\) s, wall \([0-9.]*\) s, peak resident \([0-9.]*\) MiB$/\2 \3 \4/p' | awk '!seen[$0]++' |
     awk -v hours="$hours" '
       { cpu[NR] = $1; wall[NR] = $2; rss[NR] = $3 }
       END {

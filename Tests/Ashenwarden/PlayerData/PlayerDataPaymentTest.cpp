@@ -4,6 +4,7 @@
 
 #include "Ashenwarden/Table/LimitedTimeProductTable.h"
 #include "Engine/Core/Logging.h"
+#include "Support/LogLines.h"
 
 namespace
 {
@@ -230,19 +231,7 @@ namespace
 
 	// ---- Limited-time offers ------------------------------------------------------------------
 
-	// The logged lines, kept while it lives.
-	class FLogLines : public FOutputDevice
-	{
-	public:
-		FLogLines() { GLog->AddOutputDevice(this); }
-		~FLogLines() override { GLog->RemoveOutputDevice(this); }
-		void Serialize(const char* Message, ELogVerbosity::Type, const FName&) override { Lines.Add(FString(Message)); }
-		bool Contains(const FString& Text) const
-		{
-			return Lines.ContainsByPredicate([&Text](const FString& Line) { return Line.Contains(Text); });
-		}
-		TArray<FString> Lines;
-	};
+	using AwTest::FLogLines;
 
 	class LimitedTimeTest : public RewardTest
 	{

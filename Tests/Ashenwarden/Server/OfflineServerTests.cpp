@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "Support/LogLines.h"
 #include "Support/OfflineServerFixture.h"
 #include "Support/SourceTree.h"
 #include "Support/TempDir.h"
@@ -51,19 +52,7 @@ namespace
 		return Object;
 	}
 
-	// The logged lines, kept while it lives.
-	class FLogLines : public FOutputDevice
-	{
-	public:
-		FLogLines() { GLog->AddOutputDevice(this); }
-		~FLogLines() override { GLog->RemoveOutputDevice(this); }
-		void Serialize(const char* Message, ELogVerbosity::Type, const FName&) override { Lines.Add(FString(Message)); }
-		bool Contains(const FString& Text) const
-		{
-			return Lines.ContainsByPredicate([&Text](const FString& Line) { return Line.Contains(Text); });
-		}
-		TArray<FString> Lines;
-	};
+	using AwTest::FLogLines;
 
 	class OfflineServerTest : public FOfflineServerFixture
 	{
