@@ -1,22 +1,12 @@
 #include "Ashenwarden/Table/ItemsTable.h"
 
+#include "Ashenwarden/Core/QVConvertUtil.h"
+
 #include <cstdlib>
 
 uint8 FItemRow::GetGrade() const
 {
-	switch (Category)
-	{
-	case EItemCategory::WEAPON:
-	case EItemCategory::ARMOR:
-	case EItemCategory::ACCESSORY:
-	case EItemCategory::GLOVE:
-	case EItemCategory::BELT:
-		return uint8(Grade);
-	case EItemCategory::SOUL:
-		return uint8(Grade * 4);
-	default:
-		return 0;
-	}
+	return uint8(UQVConvertUtil::Grade_IntToEObjectGrade(Grade, Category, EMoneyKind::None));
 }
 
 int32 UItemsTable::GradeOf(EItemCategory Category, const FString& RowName)

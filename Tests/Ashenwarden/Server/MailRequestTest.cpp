@@ -1,7 +1,7 @@
 // Mail, coupons, events, feedback, the refresh and the developer requests.
 #include "ShopRequestFixture.h"
 
-#include "Engine/Core/Logging.h"
+#include "Support/LogLines.h"
 
 namespace
 {
@@ -17,19 +17,7 @@ namespace
 		}
 	};
 
-	// Records every log line.
-	class FLogLines : public FOutputDevice
-	{
-	public:
-		FLogLines() { GLog->AddOutputDevice(this); }
-		~FLogLines() override { GLog->RemoveOutputDevice(this); }
-		void Serialize(const char* Message, ELogVerbosity::Type, const FName&) override { Lines.Add(FString(Message)); }
-		bool Contains(const FString& Text) const
-		{
-			return Lines.ContainsByPredicate([&Text](const FString& Line) { return Line.Contains(Text, ESearchCase::CaseSensitive); });
-		}
-		TArray<FString> Lines;
-	};
+	using AwTest::FLogLines;
 
 	TEST_F(MailTest, MailListAsksFromOneMinuteBeforeTheLastListWasSent)
 	{

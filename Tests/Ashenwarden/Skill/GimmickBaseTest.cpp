@@ -77,6 +77,13 @@ namespace
 			return Cast<T>(Manager->SpawnGimmick(T::StaticClass(), Owner, FTransform(At)));
 		}
 
+		static FGimmickData OwnedBy(AActor* Owner)
+		{
+			FGimmickData Data;
+			Data.pOwner = Owner;
+			return Data;
+		}
+
 		static FHitParam SkillHit(int32 SkillID)
 		{
 			FHitParam Hit;
@@ -114,8 +121,7 @@ TEST_F(GimmickTest, InitSettingTakesTheOwnersTeamAndTheSpawnersHitButKeepsItsOwn
 	APainTestGimmick* Gimmick = TakeGimmick<APainTestGimmick>(Hero, FVector(200.0, 0.0, 100.0));
 	ASSERT_NE(Gimmick, nullptr);
 	EXPECT_EQ(Manager->GetGimmicks(), TArray<AGimmickBase*>({Gimmick}));
-	FGimmickData Data;
-	Data.pOwner = Hero;
+	FGimmickData Data = OwnedBy(Hero);
 	Gimmick->InitSetting(Data, SkillHit(51));
 	EXPECT_EQ(Gimmick->TeamID, 1);
 	EXPECT_EQ(Gimmick->HitParam.HitUID, 77);
@@ -135,8 +141,7 @@ TEST_F(GimmickTest, TheScriptsTimeSetsTheLifeSpanAndTheAreaHitsEveryInterval)
 	Hero->SetActiveSkill(50);
 	APainTestGimmick* Gimmick = TakeGimmick<APainTestGimmick>(Hero, FVector(200.0, 0.0, 100.0));
 	ASSERT_NE(Gimmick, nullptr);
-	FGimmickData Data;
-	Data.pOwner = Hero;
+	FGimmickData Data = OwnedBy(Hero);
 	Hero->SkillTables_.Add(50, *Tables->SkillTable_Find_BySkillID(50, 1));
 	const float Start = Now();
 	Gimmick->InitSetting(Data, SkillHit(50));
@@ -159,8 +164,7 @@ TEST_F(GimmickTest, TheOwnersDeathReturnsItOrSilencesItAndAFormerOwnersDeathChan
 	ASkillTestCharacter* Second = Spawn(1, FVector(0.0, 300.0, 100.0));
 	ASkillTestCharacter* Monster = Spawn(99, FVector(200.0, 0.0, 100.0));
 	RunLoads();
-	FGimmickData Data;
-	Data.pOwner = First;
+	FGimmickData Data = OwnedBy(First);
 	APainTestGimmick* Gimmick = TakeGimmick<APainTestGimmick>(First, FVector(200.0, 0.0, 100.0));
 	ASSERT_NE(Gimmick, nullptr);
 	Gimmick->InitSetting(Data, FHitParam());
@@ -198,8 +202,7 @@ TEST_F(GimmickTest, ACarrierLaunchesThreeInterceptorsAndTakesBackThoseLeft)
 	RunLoads();
 	ATestCarrier* Carrier = TakeGimmick<ATestCarrier>(Hero, FVector(100.0, 0.0, 100.0));
 	ASSERT_NE(Carrier, nullptr);
-	FGimmickData Data;
-	Data.pOwner = Hero;
+	FGimmickData Data = OwnedBy(Hero);
 	Carrier->InitSetting(Data, SkillHit(51));
 	ASSERT_EQ(Carrier->ChildGimmiks_.Num(), 3);
 	for (AGimmick_Interceptor* Child : Carrier->ChildGimmiks_)
@@ -304,8 +307,7 @@ TEST_F(GimmickTest, TheBehaviourNeedsTheControllersBlackboardAndRestartsOnTheNex
 	RunLoads();
 	ABrainyGimmick* Gimmick = TakeGimmick<ABrainyGimmick>(Hero, FVector(100.0, 0.0, 100.0));
 	ASSERT_NE(Gimmick, nullptr);
-	FGimmickData Data;
-	Data.pOwner = Hero;
+	FGimmickData Data = OwnedBy(Hero);
 	Gimmick->InitSetting(Data, SkillHit(51));
 	AGimmickAIController* Controller = Cast<AGimmickAIController>(Gimmick->GetController());
 	ASSERT_NE(Controller, nullptr);

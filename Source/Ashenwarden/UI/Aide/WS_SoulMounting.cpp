@@ -1,4 +1,5 @@
 #include "Ashenwarden/UI/Aide/WS_SoulMounting.h"
+#include "Ashenwarden/Core/QVConvertUtil.h"
 
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
@@ -67,7 +68,7 @@ void UWS_SoulMounting::UpdateData()
 		return;
 	}
 	UUICommonDef::SetBrushFromAtlasInterface(img_Icon.Get(), AwEquipRecord::LoadSprite(Row->Sprite), true);
-	ws_IconGrade->SetGrade(EObjectGrade(uint8(Row->Grade * 4)));
+	ws_IconGrade->SetGrade(UQVConvertUtil::Grade_IntToEObjectGrade(Row->Grade, EItemCategory::SOUL, EMoneyKind::None));
 	img_Icon->SetVisibility(ESlateVisibility::HitTestInvisible);
 	ws_IconGrade->SetVisibility(ESlateVisibility::HitTestInvisible);
 	txt_Cost->SetText(FText::Format(UStringMgr::GetStringShort(TEXT("Cost:{0}")), FText::AsNumber(Row->EquipCost)));

@@ -1,4 +1,5 @@
 #include "Ashenwarden/UI/MainMenu/DailyReward/WS_IconDaily.h"
+#include "Ashenwarden/Core/QVConvertUtil.h"
 
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Table/BattleDataTableRows.h"
@@ -102,10 +103,10 @@ void UWS_IconDaily::UpdateData()
 		}
 		case EItemCategory::SOUL:
 		{
-			const uint8 Grade = uint8(Row->Grade * 4);
-			WS_IconGrade->SetGrade(static_cast<EObjectGrade>(Grade));
+			const EObjectGrade Grade = UQVConvertUtil::Grade_IntToEObjectGrade(Row->Grade, EItemCategory::SOUL, EMoneyKind::None);
+			WS_IconGrade->SetGrade(Grade);
 			WS_IconStar->SetVisibility(ESlateVisibility::Collapsed);
-			img_Back->SetColorAndOpacity(TintOf(GradeTier(Grade)));
+			img_Back->SetColorAndOpacity(TintOf(GradeTier(uint8(Grade))));
 			break;
 		}
 		case EItemCategory::TREASURE:
