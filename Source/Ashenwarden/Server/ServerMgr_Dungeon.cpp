@@ -27,7 +27,8 @@
 namespace
 {
 	// The result handed to the caller when a delivered answer could not be applied (no stage row,
-	// a kind that cannot be swept, no advancement step): never 0, and no server code.
+	// a kind that cannot be swept, no advancement step): never 0, and no server code. A caller left
+	// uncalled there would keep the lock it set for the answer, and its screen would wait for good.
 	constexpr int32 NotApplied = -1;
 
 	FString StringField(const FJsonObject& Object, const TCHAR* Key)
