@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <cmath>
 #include <random>
+#include <vector>
 
 #include "Support/OfflineServerFixture.h"
 #include "Ashenwarden/Core/QVGameData.h"
@@ -188,6 +190,78 @@ TEST_F(DamageReachTest, TheLuckAllowedIsNeverBelowWhatRunsLandNorEveryHeavyHitAt
 	EXPECT_DOUBLE_EQ(FOfflineDamageReach::LuckySum(Hits, {{1.0, 3.0}}, 1e-6), 60.0);
 	// A rare kind still allows the heaviest hit to land it once.
 	EXPECT_GE(FOfflineDamageReach::LuckySum({{500.0, 1.0}, {5.0, 3.0}}, {{1.0 - 1e-5, 1.0}, {1e-5, 2.0}}, 1e-6), 500.0 + 15.0 + 3.0);
+}
+
+TEST_F(DamageReachTest, AnHonestRunPassesTheLuckAllowedAtMostOnceInAMillion)
+{
+	// The odds of a run's sum passing the bound, worked out whole (no draws can reach one in a
+	// million): the sum's distribution hit by hit on a grid of a 16,384th of the bound, each outcome
+	// rounded up to the grid, so the odds found are never below the true ones.
+	using FOutcome = FOfflineDamageReach::FOutcome;
+	using FHitClass = FOfflineDamageReach::FHitClass;
+	auto OddsAbove = [](const TArray<FHitClass>& Classes, const TArray<FOutcome>& Outcomes, double Bound)
+	{
+		constexpr int32 Steps = 16384;
+		const double Step = Bound / Steps;
+		// Bins 0..Steps hold the sums up to the bound; bin Steps + 1 every sum above it.
+		std::vector<double> Sums(Steps + 2, 0.0), Next(Steps + 2, 0.0);
+		Sums[0] = 1.0;
+		for (const FHitClass& Class : Classes)
+		{
+			double Nothing = 1.0;
+			std::vector<std::pair<int32, double>> Moves;
+			for (const FOutcome& Outcome : Outcomes)
+			{
+				Nothing -= Outcome.Chance;
+				const double Bins = std::ceil(Class.Weight * Outcome.Multiplier / Step);
+				Moves.push_back({Bins > Steps ? Steps + 1 : int32(Bins), Outcome.Chance});
+			}
+			for (int32 Hit = 0; Hit < int32(Class.Count); ++Hit)
+			{
+				std::fill(Next.begin(), Next.end(), 0.0);
+				for (int32 Bin = 0; Bin <= Steps + 1; ++Bin)
+				{
+					if (Sums[Bin] == 0.0)
+					{
+						continue;
+					}
+					Next[Bin] += Sums[Bin] * Nothing;
+					for (const auto& [Move, Chance] : Moves)
+					{
+						Next[FMath::Min(Bin + Move, Steps + 1)] += Sums[Bin] * Chance;
+					}
+				}
+				Sums.swap(Next);
+			}
+		}
+		return Sums[Steps + 1];
+	};
+	struct FCase
+	{
+		const char* Name;
+		TArray<FHitClass> Classes;
+		TArray<FOutcome> Outcomes;
+	};
+	const FCase Cases[] = {
+		// A grown hero on a boss that lets 30 of 100 hits through: 3 of 100 hits critical (x71), 3 of
+		// 10,000 fatal (x114,500), 3 of a million super-critical (x859,000).
+		{"a grown hero's rare fatal hits, few hits landing", {{37.0, 1.0}, {11.0, 2.0}, {5.0, 3.0}, {200.0, 1.0}},
+			{{0.2685, 1.0}, {0.0312, 71.0}, {0.00028, 114500.0}, {0.0000031, 859000.0}}},
+		{"the same with every hit landing", {{128.0, 1.0}, {24.0, 2.0}, {16.0, 3.0}, {630.0, 1.0}},
+			{{0.895, 1.0}, {0.104, 71.0}, {0.00093, 114500.0}, {0.0000104, 859000.0}}},
+		{"a geared hero's common heavy criticals", {{240.0, 1.0}, {30.0, 2.5}}, {{0.87, 1.0}, {0.13, 3219.0}}},
+		{"a new hero's hits against a dodge", {{85.0, 1.0}, {11.0, 2.0}}, {{0.3, 1.0}}},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		const double Bound = FOfflineDamageReach::LuckySum(Case.Classes, Case.Outcomes, 1e-6);
+		ASSERT_GT(Bound, 0.0);
+		const double Odds = OddsAbove(Case.Classes, Case.Outcomes, Bound);
+		EXPECT_LE(Odds, 1e-6);
+		// And it is no more than twice the sum an honest run passes once in a million.
+		EXPECT_GT(OddsAbove(Case.Classes, Case.Outcomes, Bound / 2.0), 1e-6);
+	}
 }
 
 TEST_F(DamageReachTest, TheRunIsReachedWithTheContentsSettingAndTheRecordIsLeftAsItWas)

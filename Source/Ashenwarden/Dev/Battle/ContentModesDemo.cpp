@@ -4,12 +4,14 @@
 
 #include "Ashenwarden/Battle/BattleRiskManager.h"
 #include "Ashenwarden/Battle/BattleStageManager.h"
+#include "Ashenwarden/Battle/DamageLogListener.h"
 #include "Ashenwarden/Battle/LoginGameMode.h"
 #include "Ashenwarden/Battle/Modes/ContentGameModes.h"
 #include "Ashenwarden/Battle/WeatherManager.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
 #include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Core/QVGameData.h"
+#include "Ashenwarden/Core/QVHitRecords.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/OfflineDamageReach.h"
@@ -250,13 +252,50 @@ AwContentModesDemo::FContentRunResult AwContentModesDemo::RunContent(
 
 const TCHAR* const AwContentModesDemo::ReachHelp = TEXT(
 	"qv.Dev.Reach <gold|worldboss> [runs, 5] [past]: plays the runs one after another as qv.Dev.Content does (a ticket topped up on both sides "
-	"when none is held), each run's claim beside the reach the in-process offline server holds it to, then the mean and luckiest claims, the "
+	"when none is held), each run's claim beside the reach the in-process offline server holds it to and the hits the run landed beside the "
+	"reach's, then the mean and luckiest claims, the "
 	"reach over the mean, the refusals and the reach's hit, hits and each hit's outcomes; with past, each leave claims one more than the reach");
 
 namespace
 {
 	// A big number's size, for the shares and ratios of a report.
 	double AsDouble(const FBigInteger& Value) { return std::strtod(Value.ToString().GetStd().c_str(), nullptr); }
+
+	// The hits the hero's side lands while a run plays (each passed on to whoever listened before; a
+	// dodged hit never reaches the damage log): how many, by the hero and by its souls, and of which
+	// kind.
+	struct FRunHits : IQVDamageLogListener
+	{
+		IQVDamageLogListener* Before = TQVServices<IQVDamageLogListener>::GetInstalled();
+		int64 Hero = 0;
+		int64 Souls = 0;
+		int64 Critical = 0;
+		int64 Fatal = 0;
+		int64 Super = 0;
+
+		void OnDamageLogged(AQVCharacter* Attacker, const FDamageParam& Param, const QVUnitInt& Damage) override
+		{
+			if (Before)
+			{
+				Before->OnDamageLogged(Attacker, Param, Damage);
+			}
+			if (Param.AttackerStatus.TeamID != 1 || Param.DamageType == EDamageType::Heal || Param.bDoge || Param.bBlocking)
+			{
+				return;
+			}
+			(Param.AttackerStatus.CharacterCategory == ECharacterCategory::Soul ? Souls : Hero) += 1;
+			Critical += Param.bCritical && !Param.bFatal ? 1 : 0;
+			Fatal += Param.bFatal && !Param.bSuperCritical ? 1 : 0;
+			Super += Param.bSuperCritical ? 1 : 0;
+		}
+		// "77 hits landed (hero 16, souls 61): 9 critical, 1 fatal, 0 super-critical"
+		FString Describe() const
+		{
+			return FString::Printf(TEXT("%lld hits landed (hero %lld, souls %lld): %lld critical, %lld fatal, %lld super-critical"),
+				static_cast<long long>(Hero + Souls), static_cast<long long>(Hero), static_cast<long long>(Souls), static_cast<long long>(Critical),
+				static_cast<long long>(Fatal), static_cast<long long>(Super));
+		}
+	};
 }
 
 void AwContentModesDemo::ReachCommand(const TArray<FString>& Args, TFunction<void(const FString& Line)> Report)
@@ -296,7 +335,12 @@ void AwContentModesDemo::ReachCommand(const TArray<FString>& Args, TFunction<voi
 		}
 		const FOfflineDamageReach Before = FOfflineDamageReach::OfStage(*ServerData, *Tables, StageID, Type);
 		const FBigInteger Past = Before.Damage + FBigInteger(1);
-		const FContentRunResult Result = RunContent(Name, 0.0f, [](const FString&) {}, bPast ? &Past : nullptr);
+		FRunHits RunHits;
+		FContentRunResult Result;
+		{
+			TScopedQVServices<IQVDamageLogListener> Listening(RunHits);
+			Result = RunContent(Name, 0.0f, [](const FString&) {}, bPast ? &Past : nullptr);
+		}
 		if (Result.Leaves == 0 || Result.Answer == EBattleGameState::Waiting)
 		{
 			Report(FString::Printf(TEXT("run %d: no leave was answered (%s)"), Run, Result.ModeClass.IsEmpty() ? TEXT("the mode did not open") : *Result.ModeClass));
@@ -309,9 +353,15 @@ void AwContentModesDemo::ReachCommand(const TArray<FString>& Args, TFunction<voi
 		Luckiest = Luckiest < Result.Claimed ? Result.Claimed : Luckiest;
 		Reach = Reach < Before.Damage ? Before.Damage : Reach;
 		const double Share = Before.Damage > FBigInteger(0) ? AsDouble(Result.Claimed) / AsDouble(Before.Damage) : 0.0;
-		Report(FString::Printf(TEXT("run %d: claims %s of a reach of %s (%.4f of it; criticals x%.2f): %s; then level %s, stage %d"), Run,
-			*Result.Claimed.ToString(), *Before.Damage.ToString(), Share, Before.CriticalFactor, bRefused ? TEXT("refused") : TEXT("paid"),
-			*Result.FollowUpLevel, Result.FollowUpStage));
+		double Land = 0.0;
+		for (const FOfflineDamageReach::FOutcome& Outcome : Before.Outcomes)
+		{
+			Land += Outcome.Chance;
+		}
+		Report(FString::Printf(TEXT("run %d: claims %s of a reach of %s (%.4f of it; criticals x%.2f): %s; then level %s, stage %d; %s, of the "
+									"reach's %.0f hits, %.0f landing on average"),
+			Run, *Result.Claimed.ToString(), *Before.Damage.ToString(), Share, Before.CriticalFactor, bRefused ? TEXT("refused") : TEXT("paid"),
+			*Result.FollowUpLevel, Result.FollowUpStage, *RunHits.Describe(), Before.Hits, Before.Hits * Land));
 	}
 	if (Played == 0)
 	{
