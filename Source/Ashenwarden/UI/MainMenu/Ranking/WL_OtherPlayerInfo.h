@@ -72,11 +72,6 @@ public:
 	TObjectPtr<UListView> ListView_Booty;
 	TObjectPtr<UListView> ListView_Rune;
 	TObjectPtr<UListView> ListView_Artifact;
-	// Each says so over its list while the profile holds none.
-	TObjectPtr<UTextBlock> txt_NoSoul;
-	TObjectPtr<UTextBlock> txt_NoBooty;
-	TObjectPtr<UTextBlock> txt_NoRune;
-	TObjectPtr<UTextBlock> txt_NoArtifact;
 	TObjectPtr<UButton> btn_Back;
 	TObjectPtr<UButton> Button_Back;
 
@@ -87,8 +82,5 @@ public:
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
 	void NativeConstruct() override;
-	// No pop tween: it opens and closes at once.
-	void Tween_Appear() override {}
-	void Tween_Disappear() override { Close(true); }
 	FString DescribeForDump() const override;
 };
