@@ -390,7 +390,12 @@ TEST_F(FRankingScreenTest, ProfileListsEquipmentAndSkillsWithSkillElevenFirst)
 		UWL_OtherPlayerInfo* Popup = Open<UWL_OtherPlayerInfo>();
 		ASSERT_NE(Popup, nullptr);
 		EXPECT_EQ(Popup->ListView_Equip->GetNumItems(), 6);
-		EXPECT_EQ(Popup->ListView_Soul->GetNumItems(), Case.Select == 2 ? 1 : 0);
+		// An empty list says so; a filled one does not.
+		EXPECT_EQ(Popup->txt_NoSoul->IsVisible(), Case.Select != 2);
+		for (const UTextBlock* None : {Popup->txt_NoBooty.Get(), Popup->txt_NoRune.Get(), Popup->txt_NoArtifact.Get()})
+		{
+			EXPECT_TRUE(None->IsVisible());
+		}
 		TArray<int32> Shown;
 		for (const TObjectPtr<UObject>& Item : Popup->ListView_Skill->GetListItems())
 		{

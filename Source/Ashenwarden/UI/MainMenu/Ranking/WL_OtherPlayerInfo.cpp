@@ -106,6 +106,10 @@ void UWL_OtherPlayerInfo::DeclareBindings(FWidgetBindings& B)
 	B.Bind(ListView_Booty, "ListView_Booty");
 	B.Bind(ListView_Rune, "ListView_Rune");
 	B.Bind(ListView_Artifact, "ListView_Artifact");
+	B.Bind(txt_NoSoul, "txt_NoSoul");
+	B.Bind(txt_NoBooty, "txt_NoBooty");
+	B.Bind(txt_NoRune, "txt_NoRune");
+	B.Bind(txt_NoArtifact, "txt_NoArtifact");
 	B.Bind(btn_Back, "btn_Back");
 	B.Bind(Button_Back, "Button_Back");
 }
@@ -200,6 +204,11 @@ void UWL_OtherPlayerInfo::UpdateData()
 	FillByKeys(ListView_Booty.Get(), Info.BootyInfos);
 	FillByKeys(ListView_Rune.Get(), Info.RuneInfos);
 	FillByKeys(ListView_Artifact.Get(), Info.ArtifactInfos);
+	for (const auto& [List, None] : {std::pair(ListView_Soul.Get(), txt_NoSoul.Get()), std::pair(ListView_Booty.Get(), txt_NoBooty.Get()),
+			 std::pair(ListView_Rune.Get(), txt_NoRune.Get()), std::pair(ListView_Artifact.Get(), txt_NoArtifact.Get())})
+	{
+		None->SetVisibility(List->GetNumItems() == 0 ? ESlateVisibility::HitTestInvisible : ESlateVisibility::Collapsed);
+	}
 }
 
 FString UWL_OtherPlayerInfo::DescribeForDump() const

@@ -72,6 +72,11 @@ public:
 	TObjectPtr<UListView> ListView_Booty;
 	TObjectPtr<UListView> ListView_Rune;
 	TObjectPtr<UListView> ListView_Artifact;
+	// Each says so over its list while the profile holds none (an empty list frame would say nothing).
+	TObjectPtr<UTextBlock> txt_NoSoul;
+	TObjectPtr<UTextBlock> txt_NoBooty;
+	TObjectPtr<UTextBlock> txt_NoRune;
+	TObjectPtr<UTextBlock> txt_NoArtifact;
 	TObjectPtr<UButton> btn_Back;
 	TObjectPtr<UButton> Button_Back;
 
