@@ -9,10 +9,13 @@
 
 namespace AwMenuSlide
 {
-	// Where the body stands hidden: HeightRatio of the viewport's height below its place.
+	// Where the body stands hidden: HeightRatio of the viewport's height below its place. The height
+	// is that of the viewport's widget geometry, in the units the widgets are laid out in (its size in
+	// pixels over the DPI scale).
 	inline FVector2D Below(const UBaseUIWidget* Screen, float HeightRatio)
 	{
-		const double Height = UWidgetLayoutLibrary::GetViewportSize(Screen).Y;
+		const float Scale = UWidgetLayoutLibrary::GetViewportScale(Screen);
+		const double Height = UWidgetLayoutLibrary::GetViewportSize(Screen).Y / (Scale > 0.f ? Scale : 1.f);
 		return UUICommonDef::FromTranslation(Screen, 0.f, float(Height * HeightRatio));
 	}
 
@@ -30,10 +33,14 @@ namespace AwMenuSlide
 			.Begin();
 	}
 
-	// Locks the screen; the body sinks, then the screen's Tween_DisappearOnComplete closes it.
-	inline void Disappear(UBaseUIWidget* Screen, UWidget* Body, float HeightRatio)
+	// Locks the screen (unless told not to); the body sinks, then the screen's
+	// Tween_DisappearOnComplete closes it.
+	inline void Disappear(UBaseUIWidget* Screen, UWidget* Body, float HeightRatio, bool bLock = true)
 	{
-		Screen->isLock = true;
+		if (bLock)
+		{
+			Screen->isLock = true;
+		}
 		UBUITween::Create(Body, UBaseUIWidget::TweenTime, 0.f, false)
 			.ToTranslation(Below(Screen, HeightRatio))
 			.ToScale(FVector2D(1.0, 1.0))

@@ -17,6 +17,7 @@
 #include "Ashenwarden/UI/Bag/WL_ExpendableDetail.h"
 #include "Ashenwarden/UI/Bag/WS_Rune.h"
 #include "Ashenwarden/UI/Making/WS_Making.h"
+#include "Ashenwarden/UI/MainMenu/Assignment/WL_Assignment.h"
 #include "Ashenwarden/UI/MainMenu/Picture/WL_Picture.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/BattleHUD.h"
@@ -1022,6 +1023,17 @@ bool UUIManager::Picture_FxBootyReg()
 		return false;
 	}
 	Picture->Fx_BootyReg();
+	return true;
+}
+
+bool UUIManager::Assignment_RespReward(const TArray<FAssignmentRewardInfo>& Rewards)
+{
+	UWL_Assignment* Screen = Cast<UWL_Assignment>(GetPopupWidgetByName(FName(UWL_Assignment::PopupName)));
+	if (!Screen)
+	{
+		return false;
+	}
+	Screen->resp_Reward(Rewards);
 	return true;
 }
 

@@ -248,6 +248,7 @@ public:
 	bool ExpendableDetail_RespUseItem(const TSharedPtr<FJsonObject>& ItemUse) override;
 	// The open picture book plays its bonus effects after a booty registration's answer.
 	bool Picture_FxBootyReg() override;
+	bool Assignment_RespReward(const TArray<FAssignmentRewardInfo>& Rewards) override;
 	// A craft answered: the open bag's rune page reads its runes and its selected rune again.
 	void Rune_UpdateAndCheckSelected() override;
 	// Redraws the open bag's crafting page (after a craft answer).

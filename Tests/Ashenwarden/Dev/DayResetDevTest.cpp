@@ -1,5 +1,5 @@
-// The battle mode's ResetDay command on the booted game: the new-member popup on day 1 showing its
-// 1000 sapphires (granted by nobody), the server's day reset asked for only while developer requests
+// The battle mode's ResetDay command on the booted game: the new-member popup on day 1 with its
+// 1000 sapphires added to the player's items, the server's day reset asked for only while developer requests
 // are allowed, and the idle sync that brings the server's new day sent only once the reset is
 // answered 0.
 #include "Ashenwarden/UI/Popup/PopupTestFixture.h"
@@ -61,7 +61,9 @@ TEST_F(FDayResetDevTest, ThePopupShowsDayOneAndTheDayChangesOnlyThroughTheServer
 {
 	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
 	ASSERT_NE(PlayerData, nullptr);
-	const FGameData Before = PlayerData->GetGameData();
+	const FContentInfo DayBefore = PlayerData->GetGameData().ContentInfo_;
+	QVUnitCount Held;
+	PlayerData->Item_GetCount(Held, 6001);
 	for (const bool bAllowed : {false, true})
 	{
 		SCOPED_TRACE(bAllowed ? "developer requests on" : "developer requests off");
@@ -72,7 +74,11 @@ TEST_F(FDayResetDevTest, ThePopupShowsDayOneAndTheDayChangesOnlyThroughTheServer
 		EXPECT_EQ(Popup->AttendanceDate_, 1);
 		EXPECT_EQ(Popup->RewardItem_.ItemID, 6001);
 		EXPECT_EQ(Popup->RewardItem_.Count, QVUnitCount(int64(1000)));
-		EXPECT_TRUE(PlayerData->GetGameData() == Before) << "the popup grants nothing and the day has not changed yet";
+		Held = Held + QVUnitCount(int64(1000));
+		QVUnitCount Now;
+		PlayerData->Item_GetCount(Now, 6001);
+		EXPECT_EQ(Now, Held) << "1000 of item 6001 added at each run";
+		EXPECT_TRUE(PlayerData->GetGameData().ContentInfo_ == DayBefore) << "the day has not changed yet";
 		EXPECT_EQ(Proxy->Count(int32(EServerAction::CheatResetDay)), bAllowed ? 1 : 0);
 		EXPECT_EQ(Proxy->Count(int32(EServerAction::IdleSync)), 0);
 	}

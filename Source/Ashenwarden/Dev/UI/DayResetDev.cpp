@@ -12,7 +12,7 @@
 
 namespace AwDayResetDev
 {
-	const TCHAR* ResetDayHelp = TEXT("ResetDay: the new-member popup on day 1 with 1000 sapphires (shown only), and a new day on both sides "
+	const TCHAR* ResetDayHelp = TEXT("ResetDay: the new-member popup on day 1 with 1000 sapphires (added to the bag), and a new day on both sides "
 									 "(server day reset, then the idle sync that brings the day's attendance; needs "
 									 "Server:bAllowDeveloperRequests=True)");
 	const TCHAR* NewMemberHelp = TEXT("NewMember <day>: the new-member attendance popup marked for that day; nothing is granted");
@@ -45,8 +45,12 @@ namespace AwDayResetDev
 			if (UWL_NewMemberRewards* Popup = Cast<UWL_NewMemberRewards>(UI->MakeDefaultWidget(UWL_NewMemberRewards::GetResourcePath(), nullptr, 0)))
 			{
 				Popup->SetDailyData(PopupDay, FItemCount(PopupItemID, QVUnitCount(PopupItemCount)));
-				Print(FString::Printf(TEXT("new-member popup on day %d with %lld of item %d (shown only)"), PopupDay,
-					static_cast<long long>(PopupItemCount), PopupItemID));
+				// The popup only shows its day's item (the server's answer grants it); this command
+				// has no answer behind it, so it adds the item itself.
+				UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+				const bool bAdded = PlayerData && PlayerData->Item_AddCount(PopupItemID, QVUnitCount(PopupItemCount), TEXT("new_member_rewards"));
+				Print(FString::Printf(TEXT("new-member popup on day %d with %lld of item %d (%s)"), PopupDay,
+					static_cast<long long>(PopupItemCount), PopupItemID, bAdded ? TEXT("added") : TEXT("not added")));
 				bDone = true;
 			}
 			else

@@ -171,9 +171,12 @@ TEST_F(FAssignmentScreenTest, TakesRideTheIdleSyncAndARewardedDailyRowMovesToThe
 	EXPECT_NE(Json.Find(TEXT("103")), INDEX_NONE) << *Json;
 	EXPECT_NE(Json.Find(TEXT("105")), INDEX_NONE) << *Json;
 
-	// The answer stored the counts and the day's finish; after it the screen moves the rewarded rows.
+	// The answer stored the counts and the day's finish, then hands its rewards to the open screen,
+	// which moves their daily rows.
 	PlayerData().Assignment_SetCount(KindOf(DailySummon), 10, true);
 	UServerMgr::_Instance->OnIdleSyncResponded.Broadcast();
+	EXPECT_NE(Ids(Screen->ScrollBox_Assignment.Get()).Last(), DailySummon) << "an answer without rewards moves nothing";
+	ASSERT_TRUE(UI()->Assignment_RespReward({{KindOf(DailySummon), 10, FItemCount(), FItemCount()}}));
 	const TArray<int32> Daily = Ids(Screen->ScrollBox_Assignment.Get());
 	EXPECT_EQ(Daily.Last(), DailySummon);
 	UWS_AssignmentListBar* Summon = Row(*Screen, DailySummon);

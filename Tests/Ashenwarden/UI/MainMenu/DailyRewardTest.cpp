@@ -166,7 +166,6 @@ TEST_F(FDailyRewardTest, BackStampsTodayAndClosesASecondLater)
 	Popup->btn_Back->OnClicked.Broadcast();
 	Harness.RunFrames(1);
 	EXPECT_NEAR(Today->wg_Complete_Check->RenderTransform.Scale.X, UWS_IconDaily::StampScale, 1e-3) << "the check is large during the delay";
-	Popup->Exit();
 	while (IsOpen("WL_DailyReward") && Now() - Pressed < 3.0)
 	{
 		Harness.RunFrames(1);
@@ -185,11 +184,34 @@ TEST_F(FDailyRewardTest, WithoutTodaysTileBackShrinksThePopupAway)
 	const double Pressed = Now();
 	Popup->btn_Back->OnClicked.Broadcast();
 	EXPECT_TRUE(Popup->isLock);
+	Popup->Exit();
+	EXPECT_TRUE(IsOpen("WL_DailyReward")) << "the back key does nothing while it shrinks";
 	while (IsOpen("WL_DailyReward") && Now() - Pressed < 3.0)
 	{
 		Harness.RunFrames(1);
 	}
 	EXPECT_NEAR(Now() - Pressed, UBaseUIWidget::TweenTime, 0.05);
+}
+
+// The back key closes at once: on an open popup, and during the stamp of today's tile.
+TEST_F(FDailyRewardTest, TheBackKeyClosesAtOnce)
+{
+	for (const bool bStamped : {false, true})
+	{
+		SCOPED_TRACE(bStamped ? "during the stamp" : "open");
+		UWL_DailyReward* Popup = Open<UWL_DailyReward>();
+		ASSERT_NE(Popup, nullptr);
+		Popup->SetDailyData(2, FItemCount(6001, QVUnitCount(int64(100))));
+		Harness.RunFrames(15);
+		if (bStamped)
+		{
+			Popup->btn_Back->OnClicked.Broadcast();
+			Harness.RunFrames(1);
+		}
+		Popup->Exit();
+		EXPECT_FALSE(IsOpen("WL_DailyReward"));
+		Harness.AdvanceSeconds(1.5);
+	}
 }
 
 TEST_F(FDailyRewardTest, TheHeadlessPlayerClosesTheQueuesPopupOnceReadAndNoOtherOne)

@@ -13,6 +13,8 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Kit/WS_CoinCount.h"
 #include "Ashenwarden/UI/MainMenu/Events/Store/WL_EventShop.h"
+#include "Ashenwarden/UI/UITypes.h"
+#include "Engine/Runtime/TimerManager.h"
 #include "Ashenwarden/UI/Store/WS_BtnTab_SubCategory.h"
 #include "Ashenwarden/UI/Store/WS_Purchase.h"
 #include "Ashenwarden/UI/Store/WS_btnPrize.h"
@@ -207,7 +209,7 @@ TEST_F(FEventShopTest, ATabClickShowsItsPageAndTheSelectedTabChangesNothing)
 	Screen->Close(true);
 }
 
-TEST_F(FEventShopTest, TheTimeLeftCountsDownToExpirationAndStopsWithTheScreen)
+TEST_F(FEventShopTest, TheTimeLeftCountsDownToExpirationAlsoAfterTheScreenCloses)
 {
 	RunEvent(ShopEvent, FTimespan(0));
 	UWL_EventShop* Screen = Open(ShopEvent);
@@ -226,7 +228,8 @@ TEST_F(FEventShopTest, TheTimeLeftCountsDownToExpirationAndStopsWithTheScreen)
 	EXPECT_TRUE(Left.EndsWith(TEXT("left"))) << *Left;
 	EXPECT_TRUE(Screen->EventTimeHandler.IsValid());
 	Screen->Close(true);
-	EXPECT_FALSE(Screen->EventTimeHandler.IsValid()) << "a closed screen keeps no countdown";
+	EXPECT_TRUE(Screen->EventTimeHandler.IsValid()) << "the countdown ends with the event, not with the screen";
+	EXPECT_TRUE(AwUI::GetTimerManager()->IsTimerActive(Screen->EventTimeHandler));
 }
 
 TEST_F(FEventShopTest, AnEventWithoutScheduleRowOrShopBuildsNothing)

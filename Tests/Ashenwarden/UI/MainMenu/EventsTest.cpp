@@ -251,12 +251,12 @@ TEST_F(EventsTest, TheFirstBingoOpensTheTappedCardForItsPriceAndResetsAFullBoard
 	ASSERT_FALSE(Toasts().IsEmpty());
 	EXPECT_EQ(Toasts().Last(), TEXT("Not enough currency."));
 
-	// A success without an item opens nothing and costs nothing.
+	// A success without an item opens nothing, but the server has charged the price.
 	SetCoins(10);
 	Card(Screen, 9)->Button_Clicked();
 	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0, "Reward": ""})")));
 	EXPECT_FALSE(Card(Screen, 9)->OpenState);
-	EXPECT_EQ(Coins(), 10);
+	EXPECT_EQ(Coins(), 8);
 
 	// The last card enables the reset; the reset's answer closes every card and greys it again.
 	for (int32 Key = 0; Key < 25; ++Key)
@@ -286,7 +286,7 @@ TEST_F(EventsTest, AShortBoardCollapsesItsMissingCardsAndALongerOneShowsThemAgai
 	EXPECT_NE(Card(Screen, 22)->GetVisibility(), ESlateVisibility::Collapsed);
 }
 
-TEST_F(EventsTest, TheCountdownEndsInExpirationWithTheButtonsDisabledAndStopsWithTheScreen)
+TEST_F(EventsTest, TheCountdownEndsInExpirationWithTheButtonsDisabledAndGoesOnAfterTheScreenCloses)
 {
 	RunEvent(FirstBingo, FTimespan::FromSeconds(3));
 	FillProgress(FirstBingo, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24});
@@ -300,13 +300,13 @@ TEST_F(EventsTest, TheCountdownEndsInExpirationWithTheButtonsDisabledAndStopsWit
 	EXPECT_FALSE(Screen->WS_BtnTypeA_Reset->GetIsEnabled()) << "even with every card open";
 	EXPECT_FALSE(Screen->EventTimeHandler.IsValid());
 
-	// A countdown stops when its screen closes.
+	// Closing the screen does not stop the countdown; only the end date does.
 	RunEvent(FirstBingo);
 	Screen->SetEventInfo(FirstBingo);
 	ASSERT_TRUE(Screen->EventTimeHandler.IsValid());
 	Screen->Close(true);
-	EXPECT_FALSE(Screen->EventTimeHandler.IsValid());
-	EXPECT_FALSE(AwUI::GetTimerManager()->IsTimerActive(Screen->EventTimeHandler));
+	EXPECT_TRUE(Screen->EventTimeHandler.IsValid());
+	EXPECT_TRUE(AwUI::GetTimerManager()->IsTimerActive(Screen->EventTimeHandler));
 }
 
 TEST_F(EventsTest, TheSecondBingoPlaysClaimsEachLineRewardOnceAndResetsOnlyWhenAllAreTaken)

@@ -1,6 +1,6 @@
 // The mailbox screen on the booted game: its rows (times, attachments, bodies as text or preset
 // markup), the take and take-all requests with their guards, the answers, a mail taken elsewhere
-// since the list was built, and a request the server manager does not queue.
+// since the list was built (still asked for), and a request the server manager does not queue.
 #include "Ashenwarden/UI/Popup/PopupTestFixture.h"
 
 #include "Ashenwarden/Core/QVGameData.h"
@@ -347,7 +347,7 @@ TEST_F(FMailTest, ATakeNotQueuedByTheServerManagerLeavesNoLockBehind)
 	EXPECT_FALSE(UWaitLockWidget::IsOpen());
 }
 
-TEST_F(FMailTest, AMailTakenSinceTheListWasBuiltIsNotSentAgain)
+TEST_F(FMailTest, AMailTakenSinceTheListWasBuiltIsStillAskedForAndTheServerDecides)
 {
 	SetMails({Mail(1, 0, Sapphires(10)), Mail(2, 0, Sapphires(20)), Mail(3, 0, {})});
 	UWL_Mail* Screen = Open();
@@ -356,15 +356,15 @@ TEST_F(FMailTest, AMailTakenSinceTheListWasBuiltIsNotSentAgain)
 	RecordMails().RemoveAll([](const FMailInfo& M) { return M.MailID_ == 2; });
 
 	RowOf(Screen, 2)->Btn_Clicked(0);
-	EXPECT_EQ(Proxy->Count(EServerAction::Recv_Mail), 0);
-	Harness.RunFrames(2);
-	EXPECT_EQ(RowOf(Screen, 2), nullptr) << "the list catches up with the record";
+	ASSERT_EQ(Proxy->Count(EServerAction::Recv_Mail), 1) << "the row's record still holds the mail";
+	EXPECT_EQ(SentIds(), TEXT("2"));
+	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 701})")));
+	EXPECT_FALSE(Screen->IsTakeInFlight());
 
-	RecordMails().RemoveAll([](const FMailInfo& M) { return M.MailID_ == 3; });
 	Screen->BtnTakeAll_Clicked(0);
-	ASSERT_EQ(Proxy->Count(EServerAction::Recv_Mail), 1);
-	EXPECT_EQ(SentIds(), TEXT("1"));
-	EXPECT_EQ(SentAll(), 0);
+	ASSERT_EQ(Proxy->Count(EServerAction::Recv_Mail), 2);
+	EXPECT_EQ(SentIds(), TEXT("1,2,3")) << "every listed mail";
+	EXPECT_EQ(SentAll(), 1);
 }
 
 TEST_F(FMailTest, BackShrinksTheScreenAwayAndClosesIt)

@@ -242,6 +242,12 @@ TEST_F(FMissionPassScreenTest, TheScreenRemembersItsTabAndFitsThePageItShows)
 	EXPECT_EQ(Again->TabSelect_, 2) << "the level tab again";
 	EXPECT_EQ(Again->WidgetSwitcherPass->GetActiveWidgetIndex(), 2);
 	EXPECT_EQ(Page<UWS_TabLevelPass>(Again, 2)->SelectTab, 1);
+
+	// A tab outside the four is kept as given; no tab button is selected.
+	Again->SetTab(5);
+	EXPECT_EQ(Again->TabSelect_, 5);
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::MissionPass), 5);
+	EXPECT_FALSE(Shown(Again->ws_BtnTabA_Level->Border_Back));
 }
 
 TEST_F(FMissionPassScreenTest, TheBuyButtonSellsThePassesInOrder)
@@ -420,6 +426,9 @@ TEST_F(FMissionPassScreenTest, TheAchievementResetWaitsForEveryRewardAndStartsTh
 		if (Tab < 2)
 		{
 			ASSERT_TRUE(Page->BtnGetAll->Click());
+			const int32 SentAfterTake = IdleSyncsSent();
+			ASSERT_TRUE(Page->BtnGetAll->Click());
+			EXPECT_EQ(IdleSyncsSent(), SentAfterTake) << "a take-all that finds nothing sends nothing";
 		}
 		else
 		{
@@ -456,6 +465,8 @@ TEST_F(FMissionPassScreenTest, TheAchievementResetWaitsForEveryRewardAndStartsTh
 	{
 		EXPECT_EQ(PlayerData().MissionPasses_GetState(Kind, Step), EMissionState::ING) << Step;
 	}
+	EXPECT_TRUE(Soul->WS_BtnTypeA_Reset->bEnabled) << "the page shows the reset at its next refresh";
+	Harness.AdvanceSeconds(1.1);
 	EXPECT_FALSE(Soul->WS_BtnTypeA_Reset->bEnabled);
 	QVUnitCount Passes;
 	PlayerData().Money_GetCount(Passes, EMoneyKind::ACHIEVEMENT_POINT_SOUL_PASS);

@@ -278,49 +278,56 @@ TEST_F(FPictureBookTest, RegistrationAnswersPlayTheEffectsOfTheTotalsTheyChange)
 	}
 }
 
-TEST_F(FPictureBookTest, ChangeAllAsksFirstAndShowsSuccessOnlyWhenTheIdleSyncWentOut)
+TEST_F(FPictureBookTest, ChangeAllSendsAtOncePlaysItsEffectAndDropsTheAmountInEveryCase)
 {
 	UWL_Picture* Picture = OpenPicture();
 	ASSERT_NE(Picture, nullptr);
-	// The effect's own start when the screen is shown is not a success.
+	// The effect's own start when the screen is shown is not a change.
 	const int32 Shown = Picture->fx_Up_Change->GetNumActivations();
-	// Nothing held: no question, nothing sent, no effect, the amount shows 0.
+	// Nothing held: nothing sent, no effect, the amount shows 0.
 	ASSERT_TRUE(Picture->ws_BtnTypeB_Change->GetButton()->Click());
 	EXPECT_FALSE(UMessageBoxWidget::IsOpen());
 	EXPECT_EQ(SentWith("booty_change_money_all"), 0);
 	EXPECT_EQ(Picture->fx_Up_Change->GetNumActivations(), Shown);
+	EXPECT_EQ(Picture->ws_BtnTypeB_Change->txt_vNeedCoinCount->GetText().ToString(), FString("0"));
 
+	// While another idle sync is out nothing goes out, but the effect plays and the amount drops
+	// to 0 until the next refresh shows it again.
 	Hold(AttackBooty, 2, 40);
-	Harness.RunFrames(70);
-	// Cancelled: nothing changes.
-	ASSERT_TRUE(Picture->ws_BtnTypeB_Change->GetButton()->Click());
-	ASSERT_TRUE(UMessageBoxWidget::IsOpen());
-	ASSERT_TRUE(UMessageBoxWidget::s_Instance->Button_Cancel->Click());
-	EXPECT_EQ(SentWith("booty_change_money_all"), 0);
-	EXPECT_EQ(Picture->fx_Up_Change->GetNumActivations(), Shown);
-
-	// Confirmed while another idle sync is out: nothing goes out, no effect, the amount stays.
 	Hold(MagicBooty, 0, 1000);
+	Harness.RunFrames(70);
 	ASSERT_TRUE(Picture->ws_BtnTypeA_AllRegister->btn_Button->Click());
 	ASSERT_EQ(SentWith("booty_reg_all"), 1);
 	ASSERT_TRUE(Picture->ws_BtnTypeB_Change->GetButton()->Click());
-	ASSERT_TRUE(UMessageBoxWidget::s_Instance->Button_Ok->Click());
+	EXPECT_FALSE(UMessageBoxWidget::IsOpen()) << "no confirmation box";
 	EXPECT_EQ(SentWith("booty_change_money_all"), 0);
-	EXPECT_EQ(Picture->fx_Up_Change->GetNumActivations(), Shown);
+	EXPECT_EQ(Picture->fx_Up_Change->GetNumActivations(), Shown + 1);
+	EXPECT_EQ(Picture->ws_BtnTypeB_Change->txt_vNeedCoinCount->GetText().ToString(), FString("0"));
+	Harness.RunFrames(70);
 	EXPECT_NE(Picture->ws_BtnTypeB_Change->txt_vNeedCoinCount->GetText().ToString(), FString("0"));
 
-	// Confirmed with the way clear: sent, the effect plays, the amount drops to 0; the answer empties the booty.
+	// With the way clear: sent at once, the effect plays, the amount drops to 0; the answer empties the booty.
 	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0})")));
 	Harness.RunFrames(1);
 	ASSERT_TRUE(Picture->ws_BtnTypeB_Change->GetButton()->Click());
-	ASSERT_TRUE(UMessageBoxWidget::s_Instance->Button_Ok->Click());
 	EXPECT_EQ(SentWith("booty_change_money_all"), 1);
-	EXPECT_EQ(Picture->fx_Up_Change->GetNumActivations(), Shown + 1);
+	EXPECT_EQ(Picture->fx_Up_Change->GetNumActivations(), Shown + 2);
 	EXPECT_EQ(Picture->ws_BtnTypeB_Change->txt_vNeedCoinCount->GetText().ToString(), FString("0"));
 	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0, "booty_change_money_all": {"all_growth_stone": "1040"}})")));
 	Harness.RunFrames(70);
 	EXPECT_TRUE(Player()->Booty_GetGrowthStoneAll().isZero());
 	EXPECT_EQ(Player()->Money_GetSaturated(EMoneyKind::GROWTH_STONE), 1040);
+}
+
+// The menu bar's toggle slides the book down without locking it, then closes it.
+TEST_F(FPictureBookTest, TheDisappearSlideDoesNotLockTheBookAndClosesIt)
+{
+	UWL_Picture* Picture = OpenPicture();
+	ASSERT_NE(Picture, nullptr);
+	Picture->Tween_Disappear();
+	EXPECT_FALSE(Picture->isLock);
+	Harness.AdvanceSeconds(0.3);
+	EXPECT_TRUE(Picture->isClose);
 }
 
 // ---- The booty detail popup and the booty list -------------------------------------------------
@@ -388,6 +395,16 @@ TEST_F(FPictureBookTest, DetailPopupAtTheTopLevelAndWithANeedOfNothing)
 	Detail->UpdateData();
 	ASSERT_TRUE(Detail->btn_Change->Click());
 	EXPECT_EQ(SentWith("booty_change_money"), 0);
+	// The button's shrink locks the popup against the back key; on an open popup the key closes it
+	// at once.
+	EXPECT_TRUE(Detail->isLock);
+	Detail->Exit();
+	EXPECT_FALSE(Detail->isClose);
+	Harness.RunFrames(30);
+	Detail = Open<UWL_CollectionDetail>(UWL_CollectionDetail::GetResourcePath());
+	ASSERT_NE(Detail, nullptr);
+	Detail->Exit();
+	EXPECT_TRUE(Detail->isClose);
 }
 
 TEST_F(FPictureBookTest, BootyListShowsEveryBootyWithItsTotalsAndEitherButtonCloses)

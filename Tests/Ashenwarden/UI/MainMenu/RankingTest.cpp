@@ -8,6 +8,9 @@
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/QVSDataConvert.h"
 #include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Table/Data_RankingReward.h"
+#include "Ashenwarden/Table/RankingTables.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Class/WS_SkillBox_R_ListBar.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Ranking.h"
 #include "Ashenwarden/UI/Controller/Data_OtherPlayerInfo.h"
@@ -425,6 +428,10 @@ TEST_F(FRankingScreenTest, ProfileListsEquipmentAndSkillsWithSkillElevenFirst)
 	UWL_OtherPlayerInfo* Later = Open<UWL_OtherPlayerInfo>();
 	ASSERT_NE(Later, nullptr);
 	EXPECT_FALSE(Later->isClose);
+	// No disappear animation: only the back buttons close it.
+	Later->Tween_Disappear();
+	Harness.RunFrames(2);
+	EXPECT_FALSE(Later->isClose);
 }
 
 // The PvP reward popup: the last period's record gives rank, points, tier and an enabled button that
@@ -473,6 +480,10 @@ TEST_F(FRankingScreenTest, PvpRewardPopupTakesTheLastPeriodsTierOnce)
 	const UWS_TabRankingReward* SeasonPage = Cast<UWS_TabRankingReward>(Popup->WidgetSwitcher_0->GetWidgetAtIndex(0));
 	ASSERT_NE(SeasonPage, nullptr);
 	EXPECT_GT(SeasonPage->ListView_Ranking->GetNumItems(), 0);
+	// The popups have no disappear animation: the menu bar's toggle leaves the popup open.
+	Popup->Tween_Disappear();
+	Harness.RunFrames(2);
+	EXPECT_TRUE(Popup->IsInViewport());
 	Popup->Button_Sound_Released();
 	Popup->ButtonBack_Clicked();
 	Harness.RunFrames(2);
@@ -484,6 +495,65 @@ TEST_F(FRankingScreenTest, PvpRewardPopupTakesTheLastPeriodsTierOnce)
 	EXPECT_EQ(Fresh->RankingTableID_, 0);
 	Fresh->GetReward_Clicked(0);
 	EXPECT_EQ(Proxy->CountSent(5010), 1);
+}
+
+// The screen itself grows and shrinks; the main menu's exit closes it at once, and nothing while
+// its back tween runs.
+TEST_F(FRankingScreenTest, ScreenTweensItselfAndExitClosesAtOnce)
+{
+	UWL_Ranking* Screen = Open<UWL_Ranking>();
+	ASSERT_NE(Screen, nullptr);
+	EXPECT_LT(Screen->RenderTransform.Scale.X, 1.0) << "the screen itself grows";
+	Harness.AdvanceSeconds(0.3);
+	EXPECT_DOUBLE_EQ(Screen->RenderTransform.Scale.X, 1.0) << "grown in full";
+	Screen->ButtonBack_Clicked();
+	EXPECT_TRUE(Screen->isLock);
+	Harness.AdvanceSeconds(0.1);
+	EXPECT_LT(Screen->RenderTransform.Scale.X, 1.0) << "the screen shrinks, not a panel of it";
+	Screen->Exit();
+	EXPECT_TRUE(Screen->IsInViewport()) << "locked while it shrinks";
+	Harness.AdvanceSeconds(0.3);
+	EXPECT_EQ(UI()->GetPopupWidgetByName(FName(TEXT("WL_Ranking"))), nullptr);
+
+	UWL_Ranking* Again = Open<UWL_Ranking>();
+	ASSERT_NE(Again, nullptr);
+	Again->Exit();
+	EXPECT_EQ(UI()->GetPopupWidgetByName(FName(TEXT("WL_Ranking"))), nullptr) << "closed with no tween";
+}
+
+// A tier line's required-points group by its board: shown for the season, collapsed for week,
+// world boss and story, left as it was for None and battle power.
+TEST_F(FRankingScreenTest, TierLineShowsRequiredPointsOnlyForTheSeason)
+{
+	const TArray<const FRankingRow*>& Rows = UTableManager::_Instance->Ranking_GetList(ERankContent::PVP_Season);
+	ASSERT_GT(Rows.Num(), 0);
+	const struct
+	{
+		ERankContent Content;
+		ESlateVisibility Before;
+		ESlateVisibility After;
+	} Cases[] = {
+		{ERankContent::PVP_Season, ESlateVisibility::Collapsed, ESlateVisibility::SelfHitTestInvisible},
+		{ERankContent::PVP_Weekly, ESlateVisibility::Visible, ESlateVisibility::Collapsed},
+		{ERankContent::WORLD_BOSS, ESlateVisibility::Visible, ESlateVisibility::Collapsed},
+		{ERankContent::STAGE_STORY, ESlateVisibility::Visible, ESlateVisibility::Collapsed},
+		{ERankContent::None, ESlateVisibility::Visible, ESlateVisibility::Visible},
+		{ERankContent::None, ESlateVisibility::Collapsed, ESlateVisibility::Collapsed},
+		{ERankContent::BATTLE_POWER, ESlateVisibility::Visible, ESlateVisibility::Visible},
+	};
+	UWS_RankingRewardListBar* Line = CreateWidget<UWS_RankingRewardListBar>(Harness.GetWorld());
+	ASSERT_NE(Line, nullptr);
+	Line->AddToViewport(0);
+	Harness.RunFrames(1);
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(EnumToString(Case.Content).GetStd());
+		Line->HorizontalBox_BattlePoint->SetVisibility(Case.Before);
+		UData_RankingReward* Record = NewObject<UData_RankingReward>(Line);
+		Record->SetRanking(Case.Content, Rows[0]->Rank, Rows[0]);
+		Line->NativeOnListItemObjectSet(Record);
+		EXPECT_EQ(Line->HorizontalBox_BattlePoint->GetVisibility(), Case.After);
+	}
 }
 
 // The world-boss popup's score line: with a record the game record's best score; without one the

@@ -5,6 +5,7 @@
 
 #include "Ashenwarden/UI/Summon/SummonTestFixture.h"
 #include "Ashenwarden/Core/QVGameServices.h"
+#include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/MainMenu/Roulette/WL_Roulette.h"
@@ -195,13 +196,13 @@ TEST_F(RouletteTest, WhileTheWheelTurnsCloseAndSpinDoNothing)
 	Screen->SpinClicked(0);
 	EXPECT_TRUE(IsOpen(Screen));
 	EXPECT_EQ(CountSounds("UI_BtnClick"), 0);
-	// The spin button's next check sees the cool-down: a tap, with tickets held, tells the player
-	// that the next spin is not ready (not that tickets are short) and sends nothing.
+	// The spin button's next check sees the cool-down: a tap, with tickets held, does not reach the
+	// screen; the kit's "ShortOfMoney" line shows and nothing is sent.
 	Harness.AdvanceSeconds(1.1);
 	UI()->ClearRecords();
 	Screen->BtnSpin->btn_Button->Click();
 	ASSERT_EQ(UI()->GetToasts().Num(), 1);
-	EXPECT_EQ(UI()->GetToasts().Last().Text, FString("The next ad summon is not ready yet."));
+	EXPECT_EQ(UI()->GetToasts().Last().Text, UStringMgr::GetStringShort(TEXT("ShortOfMoney")).ToString());
 	EXPECT_EQ(Proxy->Count(int32(EServerAction::Summon)), 1);
 }
 

@@ -4,7 +4,6 @@
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
-#include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Assignment.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTab.h"
@@ -164,8 +163,6 @@ void UWL_Assignment::NativeOnInitialized()
 	}
 	Button_Daily->btn_Button->OnClicked.AddUObject(this, &UWL_Assignment::TabDaily_Clicked);
 	Button_Loop->btn_Button->OnClicked.AddUObject(this, &UWL_Assignment::TabLoop_Clicked);
-	// The kit button's delegate is single-cast: bound once here, not again at each construction.
-	ws_BtnTypeA_GetAll->OnClickedDelegate.BindUObject(this, &UWL_Assignment::ButtonAll_Clicked);
 }
 
 void UWL_Assignment::NativeConstruct()
@@ -173,6 +170,7 @@ void UWL_Assignment::NativeConstruct()
 	Super::NativeConstruct();
 	ws_AchievementPoint->SetMoneyKind(EMoneyKind::ACHIEVEMENT_POINT, 0);
 	MakeAssignmentList();
+	ws_BtnTypeA_GetAll->OnClickedDelegate.BindUObject(this, &UWL_Assignment::ButtonAll_Clicked);
 	ws_BtnTypeA_GetAll->SetDefaultColor(true);
 	AssignmentCategory = EAssignmentCategory::DAILY;
 	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
@@ -180,51 +178,7 @@ void UWL_Assignment::NativeConstruct()
 		PlayerData->Indicate_CheckAll();
 	}
 	UpdateData();
-	if (UServerMgr* Server = UServerMgr::_Instance.Get())
-	{
-		Server->OnIdleSyncResponded.RemoveAll(this);
-		Server->OnIdleSyncResponded.AddUObject(this, &UWL_Assignment::recv_IdleSync_Update);
-	}
 	Tween_Appear();
-}
-
-void UWL_Assignment::OnClose()
-{
-	if (UServerMgr* Server = UServerMgr::_Instance.Get())
-	{
-		Server->OnIdleSyncResponded.RemoveAll(this);
-	}
-}
-
-void UWL_Assignment::RememberFinished()
-{
-	ShownFinished_.Empty();
-	for (const UWS_AssignmentListBar* Row : GetRows(ScrollBox_Assignment.Get()))
-	{
-		if (Row->pData_Assignment && Row->pData_Assignment->GetState() == EAssignmentState::DailyFinish)
-		{
-			ShownFinished_.Add(Row->GetKind());
-		}
-	}
-}
-
-void UWL_Assignment::recv_IdleSync_Update()
-{
-	const UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-	TArray<FAssignmentRewardInfo> Rewards;
-	for (const UWS_AssignmentListBar* Row : GetRows(ScrollBox_Assignment.Get()))
-	{
-		if (PlayerData && Row->pData_Assignment && Row->pData_Assignment->GetState() == EAssignmentState::DailyFinish
-			&& !ShownFinished_.Contains(Row->GetKind()))
-		{
-			FAssignmentRewardInfo Reward;
-			Reward.Kind = Row->GetKind();
-			Reward.Count = PlayerData->Assignment_GetCount(Reward.Kind);
-			Rewards.Add(Reward);
-		}
-	}
-	resp_Reward(Rewards);
-	RememberFinished();
 }
 
 void UWL_Assignment::UpdateData()
@@ -296,7 +250,6 @@ void UWL_Assignment::MakeAssignmentList()
 	static const TArray<TObjectPtr<UData_Assignment>> None;
 	FillList(ScrollBox_LoopAssignment.Get(), Assignments ? Assignments->GetLoopAssignments() : None);
 	FillList(ScrollBox_Assignment.Get(), Assignments ? Assignments->GetDailyAssignments() : None);
-	RememberFinished();
 	UpdateData();
 }
 

@@ -1,9 +1,10 @@
 // UWL_Assignment: the assignments screen: the loop and the daily assignments in two lists under two
 // tabs, each row (UWS_AssignmentListBar) with its description, progress, rewards and a take button
 // whose label tells the state; a take-all button and the held achievement points. Takes ride the
-// idle sync; its answer grants the rewards and shows them; after each idle-sync answer the daily rows
-// it rewarded move to the end of their list. The lists are built at every construction (ready rows first,
-// then the ones in progress, then the ones rewarded today); the daily list shows first.
+// idle sync; its answer grants the rewards, shows them and hands them to the open screen, whose
+// daily rows of those rewards move to the end of their list. The lists are built at every
+// construction (ready rows first, then the ones in progress, then the ones rewarded today); the
+// daily list shows first.
 // Layouts: /Game/UI/MainMenu/Assignment/WL_Assignment, WS_AssignmentListBar. Game thread only.
 #pragma once
 
@@ -100,10 +101,8 @@ public:
 	void MakeAssignmentList();
 	void BtnAssignment_Clicked(int32 ID) const;
 	void ButtonAll_Clicked(int32 ButtonIndex);
+	// The rewards of an idle-sync answer, in its order (the server manager calls it on the open screen).
 	void resp_Reward(const TArray<FAssignmentRewardInfo>& Rewards);
-	// After an idle-sync answer: the daily rows rewarded since the last look are taken as rewards.
-	void recv_IdleSync_Update();
-	void OnClose() override;
 	void TakeReward(const FAssignmentRewardInfo& Reward) const;
 	virtual void ListClickedCallback(UObject*) {}
 
@@ -111,8 +110,5 @@ public:
 	static TArray<UWS_AssignmentListBar*> GetRows(const UScrollBox* Box);
 
 private:
-	// The daily kinds already shown as rewarded today.
-	TSet<EAssignmentKind> ShownFinished_;
-	void RememberFinished();
 	void FillList(UScrollBox* Box, const TArray<TObjectPtr<UData_Assignment>>& Records);
 };

@@ -86,7 +86,7 @@ void UWL_DailyReward::SetDailyData(int32 Day, const FItemCount& Item)
 
 void UWL_DailyReward::ButtonBack_Clicked()
 {
-	if (bClosing_ || isClose)
+	if (isClose)
 	{
 		return;
 	}
@@ -111,15 +111,6 @@ void UWL_DailyReward::ButtonBack_Clicked()
 	btn_Back->OnClicked.RemoveAll(this);
 	// Bound weakly: a popup closed another way before the second is over is not touched.
 	Timers->SetTimer(CloseTimer_, this, &UWL_DailyReward::CloseAfterStamp, CloseDelay, false);
-}
-
-void UWL_DailyReward::Exit()
-{
-	// The back key closes as the back button does.
-	if (!isLock)
-	{
-		ButtonBack_Clicked();
-	}
 }
 
 void UWL_DailyReward::OnClose()

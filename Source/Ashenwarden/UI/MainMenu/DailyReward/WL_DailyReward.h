@@ -6,8 +6,9 @@
 //     nothing, however often it is filled.
 //   - UWL_NewMemberRewards: the same for the new-member rows (ids 100 and up), numbered 1, 2, 3 ...
 //     in table order.
-// Closing (the back button or the back key): today's tile is stamped, every later press is ignored,
-// and the popup closes one second after the press; without today's tile it shrinks away at once.
+// Closing with the back button: today's tile is stamped, the button lets go of its presses, and the
+// popup closes one second after the press; without today's tile it shrinks away at once. The back
+// key closes it at once, unless it is shrinking.
 // Its close frees the queue's slot of its own kind only.
 #pragma once
 
@@ -43,7 +44,8 @@ public:
 	void NativeOnInitialized() override;
 	void NativeConstruct() override;
 	void OnClose() override;
-	void Exit() override;
+	// The base exit closes at once (nothing while the popup shrinks).
+	void Exit() override { UBaseUIWidget::Exit(); }
 	UWidget* GetTweenWindow() const override { return const_cast<UWL_DailyReward*>(this); }
 	// The end of the shrink only closes.
 	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }

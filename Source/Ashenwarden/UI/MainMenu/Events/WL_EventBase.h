@@ -32,7 +32,7 @@ public:
 	const FEventInfo* GetSchedule() const;
 	// Starts the countdown (Update_Timer once a second) unless it runs.
 	void StartCountdown();
-	// Ends the countdown: a closed screen, or an ended event, keeps none running.
+	// Ends the countdown (an ended event, or a shop screen filled again).
 	void StopCountdown();
 	virtual void Update_Timer() {}
 };

@@ -1,7 +1,6 @@
 #include "Ashenwarden/UI/MainMenu/Mail/WL_Mail.h"
 
 #include "Ashenwarden/Manager/ClientDataManager.h"
-#include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Mail.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
@@ -15,13 +14,6 @@ namespace
 	{
 		const UClientDataManager* Client = UClientDataManager::_Instance.Get();
 		return Client ? Client->CtrlMail.Get() : nullptr;
-	}
-
-	// The game record holds the mail now (a list built earlier may still show a mail taken since).
-	bool RecordHolds(int64 MailId)
-	{
-		UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-		return PlayerData && PlayerData->GetGameData().GetMailInfo(MailId) != nullptr;
 	}
 }
 
@@ -108,16 +100,6 @@ void UWL_Mail::OnMailRecv_Clicked(int64 MailId)
 	{
 		return;
 	}
-	if (!RecordHolds(MailId))
-	{
-		// Taken since the list was built: the list catches up instead.
-		if (UCtrl_Mail* Refill = Mailbox())
-		{
-			Refill->Make_MailDatas();
-		}
-		MakeRewardList();
-		return;
-	}
 	SendTake({MailId});
 }
 
@@ -133,7 +115,6 @@ void UWL_Mail::BtnTakeAll_Clicked(int32 ButtonIndex)
 		return;
 	}
 	TArray<int64> Ids;
-	bool bStale = false;
 	for (const TObjectPtr<UData_Mail>& Record : Mail->MailData_List)
 	{
 		if (!Record)
@@ -141,17 +122,7 @@ void UWL_Mail::BtnTakeAll_Clicked(int32 ButtonIndex)
 			continue;
 		}
 		const int64 Id = Record->GetMailInfo().MailID_;
-		if (!RecordHolds(Id))
-		{
-			bStale = true;
-			continue;
-		}
 		Ids.AddUnique(Id);
-	}
-	if (bStale)
-	{
-		Mail->Make_MailDatas();
-		MakeRewardList();
 	}
 	if (!Ids.IsEmpty())
 	{

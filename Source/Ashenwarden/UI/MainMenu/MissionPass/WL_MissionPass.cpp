@@ -48,11 +48,6 @@ void UWL_MissionPass::ClickTab(int32 Tab)
 
 void UWL_MissionPass::SetTab(int32 Tab)
 {
-	// A remembered tab outside the four (another screen's write) shows the daily page.
-	if (Tab < 0 || Tab >= NumTabs)
-	{
-		Tab = 0;
-	}
 	UUICommonDef::SetTapCursor(EMainMenuName::MissionPass, Tab);
 	TabSelect_ = Tab;
 	ws_BtnTabA_Daily->SetSelect(Tab == 0);

@@ -42,7 +42,7 @@ public:
 
 	void ButtonAll_Clicked() { GetAll(); }
 	void ButtonBuyPass_Clicked();
-	void GetAll() const { TakeAllAndSend(); }
+	virtual void GetAll() const { TakeAllAndSend(); }
 	void MakeSlot();
 	void resp_PurchaseCashProduct(int32 Result, const TSharedPtr<FJsonObject>& Answer);
 	void btnFreeItem_Clicked(int32) {}

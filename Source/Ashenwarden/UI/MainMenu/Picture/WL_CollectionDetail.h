@@ -52,6 +52,8 @@ public:
 	void SetBackColor(int32 MaxLevel, int32 Level, const FBigInteger& Need, const FBigInteger& Held) const;
 	// The popup scales in and out from its main overlay.
 	UWidget* GetTweenWindow() const override { return Overlay_Main.Get(); }
+	// The base exit closes at once (nothing while the popup shrinks).
+	void Exit() override { UBaseUIWidget::Exit(); }
 	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 
 	void ButtonBack_Clicked();

@@ -193,35 +193,14 @@ void UWL_Picture::ButtonChange_Clicked()
 	{
 		return;
 	}
-	const UQVPlayerDataManager* Data = PlayerData();
-	UUIManager* UI = UUIManager::_Instance.Get();
-	if (!Data || Data->Booty_GetGrowthStoneAll() == FBigInteger(0))
-	{
-		ws_BtnTypeB_Change->SetNeedCoin(QVUnitCount(0));
-		return;
-	}
-	// Every held booty, registered or not, turns into growth stones: the player says yes first.
-	if (UI)
-	{
-		UI->OpenMessageBox(EMessageBoxType::OkCancelButton, UStringMgr::GetStringMessageBox(TEXT("Booty_ChangeAll_Confirm")),
-			FSimpleDelegate::CreateUObject(this, &UWL_Picture::ChangeAll_Confirmed), FSimpleDelegate());
-	}
-}
-
-void UWL_Picture::ChangeAll_Confirmed()
-{
 	UQVPlayerDataManager* Data = PlayerData();
-	if (!CtrlCollection || !Data || Data->Booty_GetGrowthStoneAll() == FBigInteger(0))
+	if (Data && Data->Booty_GetGrowthStoneAll() != FBigInteger(0))
 	{
-		return;
-	}
-	// The effect and the emptied amount only when the idle sync went out: while one is queued
-	// nothing is sent and the page keeps showing what is held.
-	if (Data->SendBooty_ChangeMoneyAll())
-	{
+		// While an idle sync is queued nothing is sent; the effect plays all the same.
+		Data->SendBooty_ChangeMoneyAll();
 		fx_Up_Change->ActivateSystem(true);
-		ws_BtnTypeB_Change->SetNeedCoin(QVUnitCount(0));
 	}
+	ws_BtnTypeB_Change->SetNeedCoin(QVUnitCount(0));
 }
 
 void UWL_Picture::Fx_BootyReg()
@@ -269,7 +248,8 @@ void UWL_Picture::OnClose() { UUICommonDef::MainMenuC_ResetTabCursor(); }
 
 void UWL_Picture::Tween_Appear() { AwMenuSlide::Appear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_); }
 
-void UWL_Picture::Tween_Disappear() { AwMenuSlide::Disappear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_); }
+// The picture book is not locked while it sinks.
+void UWL_Picture::Tween_Disappear() { AwMenuSlide::Disappear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_, false); }
 
 FString UWL_Picture::DescribeForDump() const
 {

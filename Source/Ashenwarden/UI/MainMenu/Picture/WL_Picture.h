@@ -2,9 +2,9 @@
 // tile per booty, the total attack and magic bonus of the registered booty, register-all and
 // change-all); tab 1 is the equipment collection page, which fills itself. Register-all and
 // change-all go out in the idle sync at once; the idle sync's answer plays the bonus effects here
-// (Fx_BootyReg) and the page refreshes its tiles about once a second. Change-all asks first: it
-// turns every held booty into growth stones. The title bar opens the booty list and the monster
-// book. Game thread only.
+// (Fx_BootyReg) and the page refreshes its tiles about once a second. Change-all turns every held
+// booty into growth stones at once, without asking. The title bar opens the booty list and the
+// monster book. Game thread only.
 #pragma once
 
 #include "Ashenwarden/UI/BaseUIWidget.h"
@@ -69,9 +69,8 @@ public:
 
 	void ButtonAllRegister_Clicked();
 	void OnRecv_AllRegister(int32 Result, const TSharedPtr<FJsonObject>& Json);
-	// Asks before it changes every held booty into growth stones; ChangeAll_Confirmed sends.
+	// Changes every held booty into growth stones; the shown amount drops to 0 in every case.
 	void ButtonChange_Clicked();
-	void ChangeAll_Confirmed();
 	void Fx_BootyReg();
 	void ButtonBack_Clicked() { Close(true); }
 	void ButtonBootyList_Clicked();

@@ -250,6 +250,8 @@ void UWS_Collection_Equip_ListBar::UpdateData()
 		SetVisibility(ESlateVisibility::Collapsed);
 		return;
 	}
+	// Without this an entry collapsed once for a set without a row stays hidden when the list
+	// reuses it for a set that has one.
 	SetVisibility(ESlateVisibility::SelfHitTestInvisible);
 	const bool bActive = Set->IsCollectionActivate();
 	const UTableManager* Tables = UTableManager::_Instance.Get();

@@ -72,7 +72,7 @@ public:
 	TObjectPtr<UListView> ListView_Booty;
 	TObjectPtr<UListView> ListView_Rune;
 	TObjectPtr<UListView> ListView_Artifact;
-	// Each says so over its list while the profile holds none.
+	// Each says so over its list while the profile holds none (an empty list frame would say nothing).
 	TObjectPtr<UTextBlock> txt_NoSoul;
 	TObjectPtr<UTextBlock> txt_NoBooty;
 	TObjectPtr<UTextBlock> txt_NoRune;
@@ -87,8 +87,5 @@ public:
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
 	void NativeConstruct() override;
-	// No pop tween: it opens and closes at once.
-	void Tween_Appear() override {}
-	void Tween_Disappear() override { Close(true); }
 	FString DescribeForDump() const override;
 };

@@ -115,6 +115,12 @@ public:
 	void ButtonTab2_Clicked();
 	void ButtonTab3_Clicked();
 	void ButtonBack_Clicked();
+	// Both tweens run on the screen itself.
+	UWidget* GetTweenWindow() const override { return const_cast<UWL_Ranking*>(this); }
+	// The base exit closes at once.
+	void Exit() override { UBaseUIWidget::Exit(); }
+	// The end of the shrink only closes.
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 	void resp_RankList(int32 Result, const TSharedPtr<FJsonObject>& Json, ERankContent Content);
 
 	// The shown page when it is a ranking page of the content.

@@ -79,6 +79,7 @@ void UWS_RankingRewardListBar::UpdateData()
 		HorizontalBox_BattlePoint->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
 		TextRequiredScore->SetText(Record->GetTextRequiredBattlePoint());
 		break;
+	case ERankContent::None:
 	case ERankContent::BATTLE_POWER:
 		break;
 	default:

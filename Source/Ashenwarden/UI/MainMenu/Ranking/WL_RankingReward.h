@@ -97,9 +97,6 @@ public:
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
-	// No pop tween of their own: they open and close at once.
-	void Tween_Appear() override {}
-	void Tween_Disappear() override { Close(true); }
 	FString DescribeForDump() const override;
 
 protected:

@@ -103,8 +103,6 @@ void UWL_Roulette::NativeConstruct()
 	Super::NativeConstruct();
 	BtnSpin->SetDefaultColor(true);
 	BtnSpin->OnRemainCoolTimeDelegate.BindUObject(this, &UWL_Roulette::GetRemainCoolTime);
-	// A tap while it cools says that the next spin is not ready yet (not that tickets are short).
-	BtnSpin->bCoolTimeTapReachesOwner = true;
 	BtnSpin->SetCurrentCoin(true);
 	BtnSpin->SetData(1, FText::GetEmpty(), 1, EMoneyKind::AD_SUMMON_ROULETTE, 0);
 	const FGameData* Record = UClientDataManager::GetGameData();
@@ -131,17 +129,6 @@ void UWL_Roulette::CloseClicked(int32 /*Index*/)
 
 void UWL_Roulette::SpinClicked(int32 /*Index*/)
 {
-	// Inside the cool-down (a spin started sets it), the tap says that the next spin is not ready.
-	FTimespan Remain(0);
-	GetRemainCoolTime(Remain);
-	if (Remain.GetTicks() > 0)
-	{
-		if (UUIManager* UI = UUIManager::_Instance.Get())
-		{
-			UI->OpenPopupMessage(ECommonErrCode::AdSummon_WaitTime);
-		}
-		return;
-	}
 	if (bPlaySpin)
 	{
 		return;
@@ -172,15 +159,12 @@ void UWL_Roulette::ShowAdResult_Callback(int32 Result)
 		StopSpin();
 		return;
 	}
-	// Shown from the request until the answer brings the server's own end (an answer that came at
-	// once has set it already).
-	FGameData* Record = UClientDataManager::GetGameData();
-	if (Record && ServerState_ == EServerState::WaitingRecv)
+	BtnSpin->SetCoolTimeState(true);
+	// The cool-down starts when the request is sent, whatever the answer.
+	if (FGameData* Record = UClientDataManager::GetGameData())
 	{
 		Record->ContentInfo_.SummonRouletteEndCoolTime = FDateTime(GetGameServices().GetServerTime().GetTicks() + CoolDownTicks);
 	}
-	// The button's next check ends it at once when no cool-down runs.
-	BtnSpin->SetCoolTimeState(true);
 }
 
 void UWL_Roulette::resp_Summon(int32 Result, const TSharedPtr<FJsonObject>& Json)

@@ -41,7 +41,7 @@ public:
 	static constexpr float LoopSpeed = 720.f;
 	// Whole turns the wheel still makes while it slows down.
 	static constexpr int32 SlowTurns = 2;
-	// The spin's cool-down, counted from the request when no answer has brought the server's end yet.
+	// The spin's cool-down, counted from the request.
 	static constexpr int64 CoolDownTicks = 300LL * 10000000LL;
 
 	static const TCHAR* GetResourcePath() { return TEXT("WidgetBlueprint'/Game/UI/MainMenu/Roulette/WL_Roulette.WL_Roulette_C'"); }

@@ -75,13 +75,6 @@ void UWL_BinggoEvent::NativeConstruct()
 	WS_BtnTypeA_Reset->SetButtonEnable(false);
 }
 
-void UWL_BinggoEvent::OnClose()
-{
-	// A closed screen keeps no countdown running; the next fill starts it again.
-	StopCountdown();
-	Super::OnClose();
-}
-
 void UWL_BinggoEvent::ButtonBack_Click()
 {
 	PlayClick();
@@ -190,7 +183,8 @@ void UWL_BinggoEvent::Update_CardState()
 			Card->SetVisibility(ESlateVisibility::Collapsed);
 			continue;
 		}
-		// A card collapsed by a shorter board before shows again.
+		// Without this a card collapsed for a shorter board stays hidden, and cannot be opened, when
+		// the screen is filled again with a longer one.
 		Card->SetVisibility(ESlateVisibility::Visible);
 		const FItemCount& Entry = Detail->EventProgress[Pair.Key];
 		if (Entry.ItemID != 0)
@@ -282,14 +276,17 @@ void UWL_BinggoEvent::recv_OpenCard(int32 Errors, const TSharedPtr<FJsonObject>&
 			WS_Bingo->Reset_BingoState();
 		}
 	}
-	else if (Detail->EventProgress.IsValidIndex(CardNumber) && Detail->EventProgress[CardNumber].ItemID > 0)
+	else
 	{
-		// Paid only for a card that opened: an answer without an item spends nothing.
+		// The server has charged the open: the price is spent even when no item came back.
 		if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 		{
 			PlayerData->Money_Spend_IfPossible(Payment_MoneyKind, QVUnitCount(int64(CardOpenCost)), TEXT("EventMoney_Spend"));
 		}
-		WS_Bingo->OpenCard(CardNumber, Detail->EventProgress[CardNumber]);
+		if (Detail->EventProgress.IsValidIndex(CardNumber) && Detail->EventProgress[CardNumber].ItemID > 0)
+		{
+			WS_Bingo->OpenCard(CardNumber, Detail->EventProgress[CardNumber]);
+		}
 	}
 	Update_ButtonState();
 }
@@ -321,6 +318,7 @@ void UWS_Bingo_CompleteLineReward_ListBar::NativeOnInitialized()
 
 void UWS_Bingo_CompleteLineReward_ListBar::NativeOnListItemObjectSet(UObject* Item)
 {
+	IUserObjectListEntry::NativeOnListItemObjectSet(Item);
 	pData_Item = Cast<UData_Bingo_CompleteLineReward>(Item);
 	RewardDatas.Empty();
 	Update_Data();

@@ -11,7 +11,7 @@
 //
 // Requests are 2810 (UServerMgr::send_Open_EventBox); the server layer applies a successful answer
 // to the event's progress before the screen refreshes from it. The countdown runs once a second
-// while the screen is open; closing the screen stops it (the next fill starts it again).
+// from the first fill until the event's end; closing the screen does not stop it.
 #pragma once
 
 #include "Ashenwarden/Core/QVUnitCount.h"
@@ -54,7 +54,6 @@ public:
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
 	void NativeConstruct() override;
-	void OnClose() override;
 
 	void ButtonBack_Click();
 	void Update_EventData() override;

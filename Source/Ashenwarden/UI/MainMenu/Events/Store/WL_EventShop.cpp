@@ -102,12 +102,6 @@ void UWL_EventShop::NativeOnInitialized()
 	ListView_SubCategory->OnEntryWidgetGenerated().AddUObject(this, &UWL_EventShop::CategoryListView_EntryWidgetGenerated);
 }
 
-void UWL_EventShop::OnClose()
-{
-	StopCountdown();
-	Super::OnClose();
-}
-
 void UWL_EventShop::ButtonBack_Click()
 {
 	if (UUIManager* UI = UUIManager::_Instance.Get())

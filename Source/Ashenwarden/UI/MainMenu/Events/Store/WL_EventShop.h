@@ -10,7 +10,7 @@
 //
 // A repeated fill (the event button reopening the same screen) rebuilds the tabs and pages from
 // empty, and the selection stays where it was when that shop still exists. The countdown runs once
-// a second while the screen is open; closing the screen stops it (the next fill starts it again).
+// a second from the fill until the event's end; closing the screen does not stop it.
 #pragma once
 
 #include "Ashenwarden/UI/MainMenu/Events/WL_EventBase.h"
@@ -66,7 +66,6 @@ public:
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
-	void OnClose() override;
 
 	void ButtonBack_Click();
 	void CategoryListView_EntryWidgetGenerated(UUserWidget& Widget);

@@ -65,7 +65,20 @@ void UWS_TabAchievementsPointPass::resp_Reset(int32 Result, const TSharedPtr<FJs
 	{
 		PlayerData->MissionPasses_Achievements_Reset();
 	}
-	UpdateData();
+}
+
+void UWS_TabAchievementsPointPass::GetAll() const
+{
+	bool bTook = false;
+	for (UWS_PassRewardSlot* Slot : GetSlots())
+	{
+		bTook = Slot->TakeItem() || bTook;
+	}
+	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+	if (bTook && PlayerData)
+	{
+		PlayerData->SendMissionPass();
+	}
 }
 
 const FPassPageKinds& UWS_TabAchievementsPointWeaponPass::GetKinds() const
@@ -149,10 +162,6 @@ void UWL_AchievementsPointPass::ClickTab(int32 Tab)
 
 void UWL_AchievementsPointPass::SetTab(int32 Tab)
 {
-	if (Tab < 0 || Tab >= NumTabs)
-	{
-		Tab = 0;
-	}
 	UUICommonDef::SetTapCursor(EMainMenuName::AchievementsPoint, Tab);
 	TabSelect_ = Tab;
 	ws_BtnTabA_Weapon->SetSelect(Tab == 0);

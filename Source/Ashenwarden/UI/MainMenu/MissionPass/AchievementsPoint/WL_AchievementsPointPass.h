@@ -26,6 +26,8 @@ public:
 	int32 GetStep() const override;
 	FText GetPassPrice(int32 PassNumber) const override;
 	void UpdateData() override;
+	// Every slot takes what it can; the taken missions are sent only when a slot took something.
+	void GetAll() const override;
 
 	void ButtonReset_Clicked(int32 ButtonIndex);
 	void resp_Reset(int32 Result, const TSharedPtr<FJsonObject>& Answer);
