@@ -1,5 +1,7 @@
 // The main menu screens' slide (growth, bag, aide, store): the screen's body rises from below by a
-// share of the viewport's height when it opens, and sinks back before the screen closes.
+// share of the viewport's height when it opens, and sinks back before the screen closes. The
+// store measures that height in slate units and stays open to Exit while it sinks; the others
+// measure it in pixels and lock themselves for the slide out.
 #pragma once
 
 #include "Ashenwarden/UI/BaseUIWidget.h"
@@ -9,18 +11,25 @@
 
 namespace AwMenuSlide
 {
-	// Where the body stands hidden: HeightRatio of the viewport's height below its place.
-	inline FVector2D Below(const UBaseUIWidget* Screen, float HeightRatio)
+	enum class EHeight
 	{
-		const double Height = UWidgetLayoutLibrary::GetViewportSize(Screen).Y;
+		Pixels,
+		SlateUnits,
+	};
+
+	// Where the body stands hidden: HeightRatio of the viewport's height below its place.
+	inline FVector2D Below(const UBaseUIWidget* Screen, float HeightRatio, EHeight Units = EHeight::Pixels)
+	{
+		const double Height = Units == EHeight::SlateUnits ? UWidgetLayoutLibrary::GetViewportWidgetGeometry(Screen).GetLocalSize().Y
+														   : UWidgetLayoutLibrary::GetViewportSize(Screen).Y;
 		return UUICommonDef::FromTranslation(Screen, 0.f, float(Height * HeightRatio));
 	}
 
 	// The body rises into place (replacing a tween running on it).
-	inline void Appear(UBaseUIWidget* Screen, UWidget* Body, float HeightRatio)
+	inline void Appear(UBaseUIWidget* Screen, UWidget* Body, float HeightRatio, EHeight Units = EHeight::Pixels)
 	{
 		UBUITween::Create(Body, UBaseUIWidget::TweenTime, 0.f, false)
-			.FromTranslation(Below(Screen, HeightRatio))
+			.FromTranslation(Below(Screen, HeightRatio, Units))
 			.ToTranslation(FVector2D(0.0, 0.0))
 			.ToScale(FVector2D(1.0, 1.0))
 			.ToOpacity(1.f)
@@ -30,12 +39,16 @@ namespace AwMenuSlide
 			.Begin();
 	}
 
-	// Locks the screen; the body sinks, then the screen's Tween_DisappearOnComplete closes it.
-	inline void Disappear(UBaseUIWidget* Screen, UWidget* Body, float HeightRatio)
+	// Locks the screen (unless bLock is off); the body sinks, then the screen's
+	// Tween_DisappearOnComplete closes it.
+	inline void Disappear(UBaseUIWidget* Screen, UWidget* Body, float HeightRatio, bool bLock = true, EHeight Units = EHeight::Pixels)
 	{
-		Screen->isLock = true;
+		if (bLock)
+		{
+			Screen->isLock = true;
+		}
 		UBUITween::Create(Body, UBaseUIWidget::TweenTime, 0.f, false)
-			.ToTranslation(Below(Screen, HeightRatio))
+			.ToTranslation(Below(Screen, HeightRatio, Units))
 			.ToScale(FVector2D(1.0, 1.0))
 			.ToOpacity(1.f)
 			.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))

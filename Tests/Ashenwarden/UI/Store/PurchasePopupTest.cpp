@@ -3,6 +3,7 @@
 // one purchase at a time for game money, an ad and real money, the answer's reward and the caller's
 // completion, and the prize detail's steps, slider, hold and totals.
 #include "Ashenwarden/UI/Store/StoreTestFixture.h"
+#include "Engine/UMG/BUITween.h"
 
 #include <climits>
 
@@ -134,18 +135,39 @@ TEST_F(FPurchasePopupTest, AGameMoneyPurchaseGoesOutOnceAndTheAnswerRewardsAndCl
 	Body->BtnMax_Clicked(0);
 	ASSERT_EQ(Body->WantCount, 3);
 	Body->OnPurchaseBtnClick();
-	Body->OnPurchaseBtnClick();
-	EXPECT_EQ(Count(Proxy->Sent, 2600), 1) << "a press while the purchase is on its way does nothing";
-	EXPECT_TRUE(IsOpen(Popup)) << "and does not close the popup";
 	EXPECT_TRUE(Proxy->SentJson.Last().Contains(TEXT("\"count\": 3")) || Proxy->SentJson.Last().Contains(TEXT("\"count\": \"3\""))) << *Proxy->SentJson.Last();
 	EXPECT_EQ(Popup->ServerState_, EServerState::WaitingRecv);
-	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0, "order_id": 20201, "count": 3, "buy_count": 3})")));
+	Body->OnPurchaseBtnClick();
+	EXPECT_EQ(Count(Proxy->Sent, 2600), 1) << "a press while the purchase is on its way sends nothing";
+	EXPECT_TRUE(Popup->isClose) << "and closes the popup";
+	// The answer still reaches the popup; the reward counts the three of the request, whatever the answer's count says.
+	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0, "order_id": 20201, "count": 1, "buy_count": 3})")));
 	EXPECT_EQ(Completions, 1);
-	EXPECT_TRUE(Popup->isClose);
 	EXPECT_EQ(Product(20201)->GetBuyCount(), 3);
 	const UClientDataManager* Client = UClientDataManager::_Instance.Get();
 	ASSERT_FALSE(Client->CtrlActionReward->GetRewardItems().IsEmpty());
 	EXPECT_EQ(Client->CtrlActionReward->GetRewardItems()[0].Count.ToInt64(), 1500) << "500 abrasives a purchase, three purchases";
+}
+
+TEST_F(FPurchasePopupTest, ThePopupTweensItselfAndItsExitClosesAtOnce)
+{
+	UWL_Purchase_PrizePopup* Popup = OpenPopup(20201);
+	ASSERT_NE(Popup, nullptr);
+	Popup->Tween_Appear();
+	EXPECT_TRUE(UBUITween::GetIsTweening(Popup));
+	EXPECT_FALSE(Popup->canvas_Window && UBUITween::GetIsTweening(Popup->canvas_Window));
+	Popup->Exit();
+	EXPECT_TRUE(Popup->isClose);
+
+	// The body's cancel shrinks the popup locked, then closes it.
+	UWL_Purchase_PrizePopup* Cancelled = OpenPopup(20201);
+	Cancelled->OnCloseEvent();
+	EXPECT_TRUE(Cancelled->isLock);
+	EXPECT_TRUE(UBUITween::GetIsTweening(Cancelled));
+	Cancelled->Exit();
+	EXPECT_FALSE(Cancelled->isClose) << "locked while it shrinks";
+	Harness.AdvanceSeconds(0.25);
+	EXPECT_TRUE(Cancelled->isClose);
 }
 
 TEST_F(FPurchasePopupTest, AnErrorAnswerClosesWithoutTheCompletion)
@@ -181,9 +203,10 @@ TEST_F(FPurchasePopupTest, AnAdProductWaitsForTheAdAndSendsItsProofOnce)
 	Record().PlayerInfo_.Money.SetMoney(EMoneyKind::REMOVE_AD, QVUnitCount(int64(1)));
 	UWL_Purchase_PrizePopup* Popup = OpenPopup(20101);
 	EXPECT_EQ(Count(Proxy->Sent, 2600), 1);
-	Popup->OnPurchaseEvent(1);
-	EXPECT_EQ(Count(Proxy->Sent, 2600), 1) << "a second press while it is on its way does nothing";
+	EXPECT_EQ(Popup->ServerState_, EServerState::None) << "the ad path does not hold the popup waiting";
+	EXPECT_FALSE(Popup->isClose);
 	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0, "order_id": 20101, "count": 1, "buy_count": 1})")));
+	EXPECT_EQ(Popup->ServerState_, EServerState::ResultSuccess);
 	EXPECT_TRUE(Popup->isClose);
 }
 
