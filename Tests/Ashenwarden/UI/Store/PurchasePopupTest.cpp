@@ -86,13 +86,16 @@ TEST_F(FPurchasePopupTest, TheSingleBodyReadsATypedCountAsDigitsAndClampsItToThe
 	{
 		const char* Typed;
 		int32 Count;
+		const char* Shown;
 	};
-	const FCase Cases[] = {{"500", 2}, {"1", 1}, {"letters", 0}, {"2", 2}, {"-5", 0}};
+	// A change redraws the box with the count taken; typing that leaves the count as it was leaves the text as typed.
+	const FCase Cases[] = {{"500", 2, "2"}, {"1", 1, "1"}, {"letters", 0, "0"}, {"2", 2, "2"}, {"-5", 0, "0"}, {"zz", 0, "zz"}};
 	for (const FCase& Case : Cases)
 	{
+		Body->Edittxt_Count->SetText(FText::FromString(FString(Case.Typed)));
 		Body->Edittxt_Count->OnTextChanged.Broadcast(FText::FromString(FString(Case.Typed)));
 		EXPECT_EQ(Body->WantCount, Case.Count) << Case.Typed;
-		EXPECT_EQ(Body->Edittxt_Count->GetText().ToString(), FString::Printf(TEXT("%d"), Case.Count)) << "the box shows the count taken";
+		EXPECT_EQ(Body->Edittxt_Count->GetText().ToString(), FString(Case.Shown)) << Case.Typed;
 	}
 	// A count of 0 buys nothing.
 	Body->OnPurchaseBtnClick();
@@ -227,7 +230,7 @@ TEST_F(FPurchasePopupTest, ARealMoneyProductGoesThroughTheStoreNeverABarePurchas
 	EXPECT_FALSE(UServerMgr::_Instance.Get()->send_PurchaseProduct(20301, 1, EDateKind::None, FServerResponseDelegate()));
 }
 
-TEST_F(FPurchasePopupTest, TheMultiCountBodyIsBoundByTheMoneyAndByTheRestOfTheLimit)
+TEST_F(FPurchasePopupTest, TheMultiCountBodyIsBoundByTheMoneyAloneNotByTheBuyLimit)
 {
 	struct FCase
 	{
@@ -239,10 +242,11 @@ TEST_F(FPurchasePopupTest, TheMultiCountBodyIsBoundByTheMoneyAndByTheRestOfTheLi
 	// Product 20001: 900 sapphires each, 5 a day.
 	const FCase Cases[] = {
 		{950, 0, 1, 1},
-		{100000, 0, 5, 1},
-		{100000, 4, 1, 1},
+		{100000, 0, 111, 1},
+		{100000, 4, 111, 1},
 		{899, 0, 0, 0},
-		{5000000000LL, 0, 5, 1},
+		{5000000000LL, 0, 5555555, 1},
+		{9000000000000LL, 0, INT32_MAX, 1},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -260,18 +264,22 @@ TEST_F(FPurchasePopupTest, TheMultiCountBodyIsBoundByTheMoneyAndByTheRestOfTheLi
 	SetBought(20001, 0);
 	UWL_Purchase_PrizePopup* Popup = OpenPopup(20001);
 	UWS_Purchase_MultiCountPrize* Body = Cast<UWS_Purchase_MultiCountPrize>(Popup->GetBody());
-	Body->StepSizeChangeBtn_Clicked(10);
+	Body->StepSizeChangeBtn_Clicked(100);
 	Body->AddBtn_Clicked();
-	EXPECT_EQ(Body->CurrentStep_, 5);
+	EXPECT_EQ(Body->CurrentStep_, 101);
+	Body->AddBtn_Clicked();
+	EXPECT_EQ(Body->CurrentStep_, 111);
+	Body->SubBtn_Clicked();
+	EXPECT_EQ(Body->CurrentStep_, 11);
 	Body->SubBtn_Clicked();
 	EXPECT_EQ(Body->CurrentStep_, 1);
 	Body->SliderValueChange(1.f);
-	EXPECT_EQ(Body->CurrentStep_, 5);
+	EXPECT_EQ(Body->CurrentStep_, 111);
 	Body->SliderValueChange(0.f);
 	EXPECT_EQ(Body->CurrentStep_, 1);
 	Body->SliderValueChange(0.5f);
-	EXPECT_EQ(Body->CurrentStep_, 2);
-	EXPECT_EQ(Body->txt_BuyItemCount->GetText().ToString().Contains(TEXT("6")), true) << "two purchases of three items";
+	EXPECT_EQ(Body->CurrentStep_, 55);
+	EXPECT_EQ(Body->txt_BuyItemCount->GetText().ToString().Contains(TEXT("165")), true) << "55 purchases of three items";
 	Popup->Close(true);
 }
 
