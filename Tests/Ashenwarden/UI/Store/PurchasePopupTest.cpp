@@ -211,6 +211,17 @@ TEST_F(FPurchasePopupTest, AnAdProductWaitsForTheAdAndSendsItsProofOnce)
 	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0, "order_id": 20101, "count": 1, "buy_count": 1})")));
 	EXPECT_EQ(Popup->ServerState_, EServerState::ResultSuccess);
 	EXPECT_TRUE(Popup->isClose);
+
+	// The prize detail's ad path sends without waiting for the answer either.
+	SetBought(20101, 0);
+	UWL_PrizeDetail* Detail = Cast<UWL_PrizeDetail>(UI()->MakeDefaultWidget(UWL_PrizeDetail::ResourcePath, nullptr, 0));
+	ASSERT_NE(Detail, nullptr);
+	Detail->SetPrize(Product(20101), nullptr, 0, 1, 1);
+	Detail->BuyButton_Clicked(0);
+	EXPECT_EQ(Count(Proxy->Sent, 2600), 2);
+	EXPECT_EQ(Detail->ServerState, EServerState::None);
+	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0, "order_id": 20101, "count": 1, "buy_count": 1})")));
+	EXPECT_TRUE(Detail->isClose);
 }
 
 TEST_F(FPurchasePopupTest, ARealMoneyProductGoesThroughTheStoreNeverABarePurchase)
