@@ -186,6 +186,9 @@ void UWS_btnPrize_PackageBase::UpdateData()
 		Contents.Add(UData_PrizePackageItem::Make(this, Item.ItemID, FBigInteger(Item.Count)));
 	}
 	TileView_Prizes->SetListItems(Contents);
+	// A package that grants a feature and no items (the ad remover) showed an empty contents box
+	// with nothing in it or to explain it, so an empty list gives up its row.
+	TileView_Prizes->SetVisibility(Contents.IsEmpty() ? ESlateVisibility::Collapsed : ESlateVisibility::SelfHitTestInvisible);
 	if (bFull)
 	{
 		Overlay_Topaz->SetVisibility(TopazSum != 0 ? ESlateVisibility::HitTestInvisible : ESlateVisibility::Hidden);
