@@ -46,8 +46,6 @@ void UWS_Summon::NativeOnInitialized()
 	btn_1->OnClicked.AddUObject(this, &UWS_Summon::OnSummonTabClicked_1);
 	btn_2->OnClicked.AddUObject(this, &UWS_Summon::OnSummonTabClicked_2);
 	btn_3->OnClicked.AddUObject(this, &UWS_Summon::OnSummonTabClicked_3);
-	btn_Befo->OnClicked.AddUObject(this, &UWS_Summon::ButtonBefo_Clicked);
-	btn_Next->OnClicked.AddUObject(this, &UWS_Summon::ButtonNext_Clicked);
 }
 
 void UWS_Summon::NativeConstruct()
