@@ -1,5 +1,8 @@
-// The main menu screens' slide (growth, bag, aide, store): the screen's body rises from below by a
-// share of the viewport's height when it opens, and sinks back before the screen closes.
+// The main menu screens' slide (growth, bag, aide, store, picture book): the screen's body rises
+// from below by a share of the viewport's height when it opens, and sinks back before the screen
+// closes. The bag measures that height in pixels, the others in slate units (the viewport's widget
+// geometry); the store and the picture book stay open to Exit while they sink, the others lock
+// themselves for the slide out.
 #pragma once
 
 #include "Ashenwarden/UI/BaseUIWidget.h"
@@ -9,21 +12,25 @@
 
 namespace AwMenuSlide
 {
-	// Where the body stands hidden: HeightRatio of the viewport's height below its place. The height
-	// is that of the viewport's widget geometry, in the units the widgets are laid out in (its size in
-	// pixels over the DPI scale).
-	inline FVector2D Below(const UBaseUIWidget* Screen, float HeightRatio)
+	enum class EHeight
 	{
-		const float Scale = UWidgetLayoutLibrary::GetViewportScale(Screen);
-		const double Height = UWidgetLayoutLibrary::GetViewportSize(Screen).Y / (Scale > 0.f ? Scale : 1.f);
+		Pixels,
+		SlateUnits,
+	};
+
+	// Where the body stands hidden: HeightRatio of the viewport's height below its place.
+	inline FVector2D Below(const UBaseUIWidget* Screen, float HeightRatio, EHeight Units = EHeight::Pixels)
+	{
+		const double Height = Units == EHeight::SlateUnits ? UWidgetLayoutLibrary::GetViewportWidgetGeometry(Screen).GetLocalSize().Y
+														   : UWidgetLayoutLibrary::GetViewportSize(Screen).Y;
 		return UUICommonDef::FromTranslation(Screen, 0.f, float(Height * HeightRatio));
 	}
 
 	// The body rises into place (replacing a tween running on it).
-	inline void Appear(UBaseUIWidget* Screen, UWidget* Body, float HeightRatio)
+	inline void Appear(UBaseUIWidget* Screen, UWidget* Body, float HeightRatio, EHeight Units = EHeight::Pixels)
 	{
 		UBUITween::Create(Body, UBaseUIWidget::TweenTime, 0.f, false)
-			.FromTranslation(Below(Screen, HeightRatio))
+			.FromTranslation(Below(Screen, HeightRatio, Units))
 			.ToTranslation(FVector2D(0.0, 0.0))
 			.ToScale(FVector2D(1.0, 1.0))
 			.ToOpacity(1.f)
@@ -33,16 +40,16 @@ namespace AwMenuSlide
 			.Begin();
 	}
 
-	// Locks the screen (unless told not to); the body sinks, then the screen's
+	// Locks the screen (unless bLock is off); the body sinks, then the screen's
 	// Tween_DisappearOnComplete closes it.
-	inline void Disappear(UBaseUIWidget* Screen, UWidget* Body, float HeightRatio, bool bLock = true)
+	inline void Disappear(UBaseUIWidget* Screen, UWidget* Body, float HeightRatio, bool bLock = true, EHeight Units = EHeight::Pixels)
 	{
 		if (bLock)
 		{
 			Screen->isLock = true;
 		}
 		UBUITween::Create(Body, UBaseUIWidget::TweenTime, 0.f, false)
-			.ToTranslation(Below(Screen, HeightRatio))
+			.ToTranslation(Below(Screen, HeightRatio, Units))
 			.ToScale(FVector2D(1.0, 1.0))
 			.ToOpacity(1.f)
 			.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))

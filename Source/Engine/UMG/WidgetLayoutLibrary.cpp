@@ -25,3 +25,13 @@ float UWidgetLayoutLibrary::GetViewportScale(const UObject* WorldContextObject)
 	const UGameViewportClient* Client = FindViewport();
 	return Client ? Client->DPIScale : 1.0f;
 }
+
+FGeometry UWidgetLayoutLibrary::GetViewportWidgetGeometry(const UObject* WorldContextObject)
+{
+	const FVector2D Pixels = GetViewportSize(WorldContextObject);
+	const float Scale = GetViewportScale(WorldContextObject);
+	FGeometry Geometry;
+	Geometry.Scale = Scale > 0.f ? Scale : 1.f;
+	Geometry.LocalSize = FVector2D(Pixels.X / Geometry.Scale, Pixels.Y / Geometry.Scale);
+	return Geometry;
+}

@@ -340,12 +340,12 @@ void UWL_Aide::SoulSlot_EquipClick(int32 Slot)
 
 void UWL_Aide::Tween_Appear()
 {
-	AwMenuSlide::Appear(this, VerticalBox_1.Get(), TweenAnimHeightRatio_);
+	AwMenuSlide::Appear(this, VerticalBox_1.Get(), TweenAnimHeightRatio_, AwMenuSlide::EHeight::SlateUnits);
 }
 
 void UWL_Aide::Tween_Disappear()
 {
-	AwMenuSlide::Disappear(this, VerticalBox_1.Get(), TweenAnimHeightRatio_);
+	AwMenuSlide::Disappear(this, VerticalBox_1.Get(), TweenAnimHeightRatio_, true, AwMenuSlide::EHeight::SlateUnits);
 }
 
 bool UWL_Aide::MountSoul(const UData_Soul* Soul)

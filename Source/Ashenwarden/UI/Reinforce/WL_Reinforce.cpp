@@ -212,12 +212,12 @@ void UWL_Reinforce::PowerSavingMode_Clicked(int32 ButtonIndex)
 
 void UWL_Reinforce::Tween_Appear()
 {
-	AwMenuSlide::Appear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_);
+	AwMenuSlide::Appear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_, AwMenuSlide::EHeight::SlateUnits);
 }
 
 void UWL_Reinforce::Tween_Disappear()
 {
-	AwMenuSlide::Disappear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_);
+	AwMenuSlide::Disappear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_, true, AwMenuSlide::EHeight::SlateUnits);
 }
 
 void UWL_Reinforce::OnClose()

@@ -23,6 +23,7 @@ void UWS_MoneyPopup_ListBar::DeclareBindings(FWidgetBindings& B)
 
 void UWS_MoneyPopup_ListBar::NativeOnListItemObjectSet(UObject* Item)
 {
+	IUserObjectListEntry::NativeOnListItemObjectSet(Item);
 	if (Item)
 	{
 		pData_Money = Cast<UData_Money>(Item);

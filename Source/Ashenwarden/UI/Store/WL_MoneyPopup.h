@@ -30,7 +30,6 @@ public:
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnListItemObjectSet(UObject* Item) override;
-	void NativeOnEntryReleased() override { pData_Money = nullptr; }
 	FString DescribeForDump() const override;
 };
 
@@ -51,6 +50,12 @@ public:
 	int32 Select_TabIndex_ = 0;
 
 	void UpdateData() override;
+	// Both tweens run on the popup itself.
+	UWidget* GetTweenWindow() const override { return const_cast<UWL_MoneyPopup*>(this); }
+	// The base exit closes at once.
+	void Exit() override { UBaseUIWidget::Exit(); }
+	// The end of the shrink only closes.
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 	void BackButton_Clicked();
 	void Button_Sound_Released();
 	void MoneyTab_Clicked();

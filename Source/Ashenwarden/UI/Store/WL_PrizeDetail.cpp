@@ -201,8 +201,6 @@ void UWL_PrizeDetail::BuyButton_Clicked(int32)
 			Close(true);
 			return;
 		}
-		// The ad counts as a purchase on its way: a second click waits for it.
-		ServerState = EServerState::WaitingRecv;
 		SDK->ShowAds(TDelegate<void(int32)>::CreateUObject(this, &UWL_PrizeDetail::OnAdShown));
 		return;
 	}
@@ -213,7 +211,6 @@ void UWL_PrizeDetail::OnAdShown(int32 Result)
 {
 	if (Result < 0)
 	{
-		ServerState = EServerState::ResultError;
 		Close(true);
 		return;
 	}
@@ -226,13 +223,13 @@ void UWL_PrizeDetail::SendPurchase(bool bAdPath)
 	const bool bSent = Server && DataBuyPrize &&
 		Server->send_PurchaseProduct(DataBuyPrize->GetItemID(), SelectCount, DataBuyPrize->GetDateKind(),
 			FServerResponseDelegate::CreateUObject(this, &UWL_PrizeDetail::resp_PurchaseProduct));
-	if (bSent)
+	// The ad path sends without waiting for the answer.
+	if (bSent && !bAdPath)
 	{
 		ServerState = EServerState::WaitingRecv;
 	}
-	else if (bAdPath)
+	else if (!bSent && bAdPath)
 	{
-		ServerState = EServerState::ResultError;
 		Close(true);
 	}
 }

@@ -57,7 +57,8 @@ void UWL_Purchase_PrizePopup::SetPrizeData(UData_Product* Product, const FServer
 	}
 	if (ServerState_ == EServerState::WaitingRecv)
 	{
-		// The popup is reused while open: one purchase on its way keeps its product.
+		// The popup is reused while open: taking the new product would hand the answer on its way,
+		// and the success its caller waits for, to the new caller's product and delegate.
 		UE_LOG(LogAshenwarden, Warning, TEXT("Purchase popup: product %d asked for while a purchase is on its way; ignored"), Product->GetItemID());
 		return;
 	}
@@ -116,14 +117,16 @@ void UWL_Purchase_PrizePopup::OnPurchaseEvent(int32 Count)
 	}
 	if (ServerState_ == EServerState::WaitingRecv)
 	{
-		// One purchase at a time: a press while one is on its way does nothing.
+		Close(true);
 		return;
 	}
 	const EMoneyKind Kind = pData_->GetNeedCoinKind();
 	const int32 ItemID = pData_->GetItemID();
 	if (IsRealMoney(Kind))
 	{
-		// Paid in the platform store and verified by the server; one unit per store purchase.
+		// Paid in the platform store and verified by the server, one unit per store purchase: the
+		// game-money path below would send it unpaid (a Won or Dollar price passes BuyIfPossible),
+		// granting a paid product for nothing.
 		USDKManager* SDK = USDKManager::_Instance.Get();
 		if (!SDK || pData_->GetBuyState() != EBuyState::Can)
 		{
@@ -142,7 +145,6 @@ void UWL_Purchase_PrizePopup::OnPurchaseEvent(int32 Count)
 			Close(true);
 			return;
 		}
-		ServerState_ = EServerState::WaitingRecv;
 		SDK->ShowAds(TDelegate<void(int32)>::CreateUObject(this, &UWL_Purchase_PrizePopup::OnAdShown, Count));
 		return;
 	}
@@ -179,10 +181,14 @@ void UWL_Purchase_PrizePopup::OnPurchaseEvent(int32 Count)
 
 void UWL_Purchase_PrizePopup::OnAdShown(int32 Result, int32 Count)
 {
-	if (Result < 0 || !pData_)
+	if (Result < 0)
 	{
 		UE_LOG(LogAshenwarden, Display, TEXT("Purchase popup: the ad gave no reward (%d); nothing is bought"), Result);
 		Close(true);
+		return;
+	}
+	if (!pData_)
+	{
 		return;
 	}
 	const int32 ItemID = pData_->GetItemID();
@@ -223,14 +229,8 @@ void UWL_Purchase_PrizePopup::resp_PurchaseProduct(int32 Result, const TSharedPt
 	}
 	ServerState_ = EServerState::ResultSuccess;
 	ResultDelegate_.ExecuteIfBound(0, Answer);
-	// The count the server bought, as its answer says.
-	int32 Bought = Count;
-	if (Answer)
-	{
-		Answer->TryGetNumberField(TEXT("count"), Bought);
-	}
-	UE_LOG(LogAshenwarden, Display, TEXT("Purchase popup: product %d x%d bought"), ItemID, Bought);
-	ShowReward(ItemID, Bought);
+	UE_LOG(LogAshenwarden, Display, TEXT("Purchase popup: product %d x%d bought"), ItemID, Count);
+	ShowReward(ItemID, Count);
 	Close(true);
 }
 
@@ -265,10 +265,6 @@ void UWL_Purchase_PrizePopup::ShowReward(int32 ItemID, int32 Count)
 void UWL_Purchase_PrizePopup::OnCloseEvent()
 {
 	Tween_Disappear();
-	if (!GetTweenWindow())
-	{
-		Close(true);
-	}
 }
 
 FString UWL_Purchase_PrizePopup::DescribeForDump() const

@@ -6,10 +6,11 @@
 //   - for a watched ad: the ad first, then the same request carrying the ad's proof;
 //   - for real money (Won, Dollar) through the platform store and the server's verification of its
 //     receipt (reserve, store, confirm): never by a bare purchase request.
-// While one purchase is on its way (request sent, ad or store sheet open) a further press does
-// nothing. On success the caller's completion runs, then the common reward popup shows what came,
-// and the popup closes; a refusal, a cancel or an error grants nothing and closes it. The ad and
-// answer callbacks are bound weakly: a closed popup receives nothing.
+// A press while a game-money request is on its way closes the popup (the answer still reaches it);
+// the ad path does not hold the popup waiting. On success the caller's completion runs, then the
+// common reward popup shows what came, and the popup closes; a refusal, a cancel or an error grants
+// nothing and closes it. The ad and answer callbacks are bound weakly: a gone popup receives
+// nothing. Both tweens act on the popup itself; Exit closes at once unless locked.
 #pragma once
 
 #include "Ashenwarden/Core/QVEnums.h"
@@ -43,6 +44,12 @@ public:
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
+	// Both tweens run on the popup itself.
+	UWidget* GetTweenWindow() const override { return const_cast<UWL_Purchase_PrizePopup*>(this); }
+	// The base exit closes at once.
+	void Exit() override { UBaseUIWidget::Exit(); }
+	// The end of the shrink only closes.
+	void Tween_DisappearOnComplete(UWidget* Tweened) override { Close(true); }
 
 	void SetPrizeData(UData_Product* Product, const FServerResponseDelegate& Delegate, EPurchaseType PurchaseType);
 	void OnPurchaseEvent(int32 Count);

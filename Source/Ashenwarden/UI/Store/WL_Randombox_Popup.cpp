@@ -158,7 +158,7 @@ bool UWL_Randombox_Popup::IsAutoPending() const
 void UWL_Randombox_Popup::OkBtn_Clicked(int32 Index)
 {
 	(void)Index;
-	if (IsAutoPending())
+	if (AutoHandler_.IsValid())
 	{
 		return;
 	}
@@ -205,8 +205,7 @@ void UWL_Randombox_Popup::resp_GetRandomBox(int32 Result, const TSharedPtr<FJson
 
 void UWL_Randombox_Popup::AutoTimer_Fired()
 {
-	// The handle is reset first: whatever becomes of this request, the open button works again.
-	AutoHandler_.Invalidate();
+	// The handle stays set: the open button waits until auto is switched off.
 	send_GetRandomBox();
 }
 

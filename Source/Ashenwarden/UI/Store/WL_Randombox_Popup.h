@@ -7,9 +7,10 @@
 // AutoDelay_ seconds later on the game instance's timers, until no box is left or auto is switched
 // off. It closes by itself when no box is left.
 //
-// The auto timer is cleared when the popup closes (no box opens after close), and its handle is
-// reset when it fires, so a refused or failed automatic request never leaves the open button inert.
-// While a re-open is pending, the open button does nothing. Game thread only.
+// The auto timer is cleared when the popup closes (no box opens after close). Its handle stays set
+// after it fires and is reset only when auto is switched off; while it is set the open button does
+// nothing, so after a refused automatic request the player switches auto off to open by hand.
+// Game thread only.
 #pragma once
 
 #include "Ashenwarden/Core/TableDefs.h"
@@ -45,7 +46,7 @@ public:
 
 	// The box and the popup's own copy of the count held.
 	FItemCount ItemInfo_;
-	// Pending while an automatic re-open waits.
+	// Set from the first automatic re-open until auto is switched off.
 	FTimerHandle AutoHandler_;
 	int32 SelectCount_ = 1;
 	int32 MaxCount_ = 1;

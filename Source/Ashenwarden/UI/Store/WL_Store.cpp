@@ -354,12 +354,12 @@ void UWL_Store::Button_Sound_Released()
 
 void UWL_Store::Tween_Appear()
 {
-	AwMenuSlide::Appear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_);
+	AwMenuSlide::Appear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_, AwMenuSlide::EHeight::SlateUnits);
 }
 
 void UWL_Store::Tween_Disappear()
 {
-	AwMenuSlide::Disappear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_);
+	AwMenuSlide::Disappear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_, false, AwMenuSlide::EHeight::SlateUnits);
 }
 
 FString UWL_Store::DescribeForDump() const

@@ -21,7 +21,6 @@ void UWS_BtnLimitedTimeProduct::NativeOnInitialized()
 {
 	Super::NativeOnInitialized();
 	btn_Button->OnClicked.AddUObject(this, &UWS_BtnLimitedTimeProduct::Button_Clicked);
-	btn_Button->OnReleased.AddUObject(this, &UWS_BtnLimitedTimeProduct::Button_Sound_Released);
 }
 
 void UWS_BtnLimitedTimeProduct::NativeOnListItemObjectSet(UObject* Item)
@@ -31,7 +30,8 @@ void UWS_BtnLimitedTimeProduct::NativeOnListItemObjectSet(UObject* Item)
 	{
 		Data_LimitedTimeProduct = Cast<UData_LimitedTimeProduct>(Item);
 	}
-	// Started for each offer the entry is given, so a reused entry counts its new offer down too.
+	// Started for each offer the entry is given: started once, a reused entry kept the last offer's
+	// time and never counted its new offer down nor asked for the refresh when it ran out.
 	StartCountdown();
 }
 
@@ -39,6 +39,7 @@ void UWS_BtnLimitedTimeProduct::NativeOnEntryReleased()
 {
 	IUserObjectListEntry::NativeOnEntryReleased();
 	StopCountdown();
+	// The offer may leave the list and its record be destroyed: a released entry kept reading it.
 	Data_LimitedTimeProduct = nullptr;
 }
 
@@ -98,8 +99,6 @@ void UWS_BtnLimitedTimeProduct::Button_Clicked()
 		Popup->SetData(Data_LimitedTimeProduct);
 	}
 }
-
-void UWS_BtnLimitedTimeProduct::Button_Sound_Released() { AwUI::PlaySound2D(TEXT("UI_BtnClick")); }
 
 FString UWS_BtnLimitedTimeProduct::DescribeForDump() const
 {

@@ -2,8 +2,8 @@
 // (UWS_LimitedTimeProductList). It counts its offer's time left down once a second from the moment
 // it is given the offer (also when the list reuses it for another), asks the registered list to
 // refresh once the time has run out, and opens the offer's popup when clicked; a second click while
-// that popup is on top closes it. The time left reads "DD HH:MM:SS" with DD the whole days left
-// (AwLimitedTime::FormatTimeLeft). Game thread only.
+// that popup is on top closes it. The time left reads "%d %H:%M:%S" of the span as a date-time
+// (01 under a day; AwLimitedTime::FormatTimeLeft). Game thread only.
 #pragma once
 
 #include "Engine/Runtime/TimerManager.h"
@@ -25,7 +25,6 @@ public:
 	FTimerHandle SecondTimerHandle;
 
 	void Button_Clicked();
-	void Button_Sound_Released();
 	void SecondTime();
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;

@@ -2,13 +2,14 @@
 
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/UI/UIManager.h"
+#include "Engine/Core/DateTime.h"
 
 FString AwLimitedTime::FormatTimeLeft(const FTimespan& Left)
 {
+	// An overrun span reads as none: a date-time of negative ticks has no calendar date to print.
 	const int64 Ticks = Left.GetTicks() > 0 ? Left.GetTicks() : 0;
-	const int64 Seconds = Ticks / StepTicks;
-	return FString::Printf("%02lld %02lld:%02lld:%02lld", (long long)(Seconds / 86400), (long long)(Seconds / 3600 % 24),
-		(long long)(Seconds / 60 % 60), (long long)(Seconds % 60));
+	// The span read as a date-time from 1 January of year 1: its day of the month reads 01 under a day.
+	return FDateTime(Ticks).ToString(TEXT("%d %H:%M:%S"));
 }
 
 void AwLimitedTime::UpdateRegisteredList()

@@ -19,9 +19,9 @@ namespace AwLimitedTime
 {
 	// One countdown step, in ticks (one second).
 	constexpr int64 StepTicks = 10000000;
-	// "DD HH:MM:SS": whole days, then hours, minutes and seconds, each two digits at least; a span
-	// below zero reads as zero. Whole days: the span's day of the month read 01 with less than a
-	// day left, one day more than the offer has.
+	// "%d %H:%M:%S" of the span read as a date-time: the day of the month (01 with less than a
+	// whole day left, 02 from one day on), then two-digit hours, minutes and seconds; a span below
+	// zero reads as zero.
 	FString FormatTimeLeft(const FTimespan& Left);
 	// The list the UI manager has registered (the main screen's) refreshes; nothing without one.
 	void UpdateRegisteredList();

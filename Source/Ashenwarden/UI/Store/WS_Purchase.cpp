@@ -25,13 +25,6 @@ namespace
 		}
 		Handle.Invalidate();
 	}
-
-	// The rest of a product's limit in its period; INT32_MAX without a limit.
-	int64 RemainingLimit(const UData_Product& Product)
-	{
-		const int32 Max = Product.GetBuyMaxCount();
-		return Max > 0 ? FMath::Max<int64>(0, int64(Max) - Product.GetBuyCount()) : int64(INT32_MAX);
-	}
 }
 
 // ---- UWS_Purchase_SinglePrize ---------------------------------------------------------------------
@@ -156,11 +149,7 @@ int32 UWS_Purchase_SinglePrize::CountOfText(const FString& Text)
 
 void UWS_Purchase_SinglePrize::OnEditableTextChangedEvent(const FText& Text)
 {
-	if (!ApplyCount(CountOfText(Text.ToString())) && pData_)
-	{
-		// The count stayed: the box shows it again in place of what was typed.
-		Edittxt_Count->SetText(FText::AsNumber(WantCount));
-	}
+	ApplyCount(CountOfText(Text.ToString()));
 }
 
 void UWS_Purchase_SinglePrize::StartHold(bool bAdd)
@@ -298,9 +287,9 @@ void UWS_Purchase_MultiCountPrize::SetData(UData_Product* Product)
 		}
 		if (NeedCost_ > 0)
 		{
-			// As many as the money pays for, but never past the rest of the buy limit nor past
-			// what a purchase request can carry (32 bits).
-			MaxStep_ = FMath::Min(Held.ToInt64Saturated() / NeedCost_, RemainingLimit(*Product));
+			// As many as the money pays for, but never past what a purchase request can carry:
+			// a larger count went out cut to its low 32 bits.
+			MaxStep_ = FMath::Min(Held.ToInt64Saturated() / NeedCost_, int64(INT32_MAX));
 		}
 		if (NeedCost_ <= 0 || MaxStep_ <= 0)
 		{

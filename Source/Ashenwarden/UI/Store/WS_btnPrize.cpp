@@ -54,7 +54,8 @@ namespace
 	bool IsRealMoney(EMoneyKind Kind) { return Kind == EMoneyKind::Won || Kind == EMoneyKind::Dollar; }
 
 	// Whether one may be bought now: the record's check, and for a real-money price (the store and
-	// the server take the payment) only its buy state.
+	// the server take the payment) only its buy state. The record's check alone compares a Dollar
+	// price with the Dollars held, which nobody holds, so a Dollar product could never be bought.
 	bool CanBuyOne(const UData_Product& Product)
 	{
 		return Product.BuyIfPossible(1) || (IsRealMoney(Product.GetNeedCoinKind()) && Product.GetBuyState() == EBuyState::Can);
@@ -458,6 +459,8 @@ void UWS_btnPrize2::UpdateData()
 	if (Product->GetStoreKind() == EStoreKind::Coin && Product->HasExp1())
 	{
 		txt_Exp1->SetVisibility(ESlateVisibility::HitTestInvisible);
+		// Shown again here: a pooled tile collapsed for an earlier product never showed a coin
+		// product's strike line.
 		txt_Strike->SetVisibility(ESlateVisibility::HitTestInvisible);
 		txt_Strike->SetText(Product->GetFTextExp1());
 	}

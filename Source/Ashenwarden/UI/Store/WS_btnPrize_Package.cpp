@@ -186,7 +186,8 @@ void UWS_btnPrize_PackageBase::UpdateData()
 		Contents.Add(UData_PrizePackageItem::Make(this, Item.ItemID, FBigInteger(Item.Count)));
 	}
 	TileView_Prizes->SetListItems(Contents);
-	// A package that grants a feature and no items (the ad remover) shows no contents row at all.
+	// A package that grants a feature and no items (the ad remover) showed an empty contents box
+	// with nothing in it or to explain it, so an empty list gives up its row.
 	TileView_Prizes->SetVisibility(Contents.IsEmpty() ? ESlateVisibility::Collapsed : ESlateVisibility::SelfHitTestInvisible);
 	if (bFull)
 	{
@@ -275,7 +276,9 @@ void UWS_btnPrize_PackageBase::Button_Clicked()
 	{
 		return;
 	}
-	// A real-money package is paid in the platform store: only its buy state is checked here.
+	// A real-money package is paid in the platform store: only its buy state is checked here. The
+	// record's check alone compares a Dollar price with the Dollars held, which nobody holds, so a
+	// Dollar package could never be bought.
 	const EMoneyKind Kind = Product->GetNeedCoinKind();
 	const bool bRealMoney = Kind == EMoneyKind::Won || Kind == EMoneyKind::Dollar;
 	if (!Product->BuyIfPossible(1) && !(bRealMoney && Product->GetBuyState() == EBuyState::Can))

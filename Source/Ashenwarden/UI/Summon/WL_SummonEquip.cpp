@@ -398,17 +398,14 @@ bool UWL_SummonEquip::SetWidget()
 	}
 	if (RevealIndex_ == ResultCount_ && bShowBonus_)
 	{
-		// Shown once: the cells right after the results, never over a result.
+		// Shown once, in the grid's last cells.
 		bShowBonus_ = 0;
 		const TArray<UData_ObjItem*> Bonus = Family->GetBonusMoney();
 		for (int32 i = 0; i < Bonus.Num(); ++i)
 		{
-			const int32 Cell = ResultCount_ + i;
-			if (Cell >= ArrayRBox_.Num())
-			{
-				break;
-			}
-			if (!Bonus[i])
+			const int32 Cell = ArrayRBox_.Num() - Bonus.Num() + i;
+			// More bonus items than spare cells would write a bonus over a revealed result.
+			if (Cell < ResultCount_ || !Bonus[i])
 			{
 				continue;
 			}
@@ -436,7 +433,7 @@ void UWL_SummonEquip::CloseButton_Clicked(int32 /*Index*/)
 		SummonAuto_ = false;
 		if (SummonState_ == ESummonState::Start)
 		{
-			for (int32 n = 0; n <= ResultCount_ && SetWidget(); ++n)
+			for (int32 n = 0; n < ResultCount_ && SetWidget(); ++n)
 			{
 			}
 		}

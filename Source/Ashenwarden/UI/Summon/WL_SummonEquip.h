@@ -8,7 +8,7 @@
 //
 // The pause counts whole timer calls (150 fast, 175 normal), so the repeat comes on the call the
 // speed names. A summon the server layer does not send leaves the screen usable (its state an
-// error, the close button working). Bonus items take the cells right after the results, never a
+// error, the close button working). Bonus items take the grid's last cells, never a
 // result's cell. Cells and rows come from the UI manager's pools; the family controller is the
 // client data manager's. Game thread only.
 #pragma once

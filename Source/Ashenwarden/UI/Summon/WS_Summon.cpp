@@ -12,24 +12,15 @@ void UWS_Summon::DeclareBindings(FWidgetBindings& B)
 	B.Bind(SizeBox_Box1, "SizeBox_Box1");
 	B.Bind(SizeBox_Box2, "SizeBox_Box2");
 	B.Bind(SizeBox_Box3, "SizeBox_Box3");
-	B.Bind(SizeBox_Box4, "SizeBox_Box4");
-	B.Bind(SizeBox_Box5, "SizeBox_Box5");
-	B.Bind(SizeBox_Box6, "SizeBox_Box6");
 	B.Bind(SizeBox_Select, "SizeBox_Select");
 	B.Bind(img_0, "img_0");
 	B.Bind(img_1, "img_1");
 	B.Bind(img_2, "img_2");
 	B.Bind(img_3, "img_3");
-	B.Bind(img_4, "img_4");
-	B.Bind(img_5, "img_5");
-	B.Bind(img_6, "img_6");
 	B.Bind(btn_0, "btn_0");
 	B.Bind(btn_1, "btn_1");
 	B.Bind(btn_2, "btn_2");
 	B.Bind(btn_3, "btn_3");
-	B.Bind(btn_4, "btn_4");
-	B.Bind(btn_5, "btn_5");
-	B.Bind(btn_6, "btn_6");
 	B.Bind(cw_ScrollBox, "cw_ScrollBox");
 	B.Bind(Overlay_Light, "Overlay_Light");
 	B.Bind(txt_btnBefo, "txt_btnBefo");
@@ -45,9 +36,8 @@ void UWS_Summon::NativeOnInitialized()
 	Super::NativeOnInitialized();
 	btn_Befo->SetVisibility(ESlateVisibility::Collapsed);
 	btn_Next->SetVisibility(ESlateVisibility::Collapsed);
-	ArrayTabBox = {SizeBox_Box0.Get(), SizeBox_Box1.Get(), SizeBox_Box2.Get(), SizeBox_Box3.Get(), SizeBox_Box4.Get(), SizeBox_Box5.Get(),
-		SizeBox_Box6.Get()};
-	ArrayTabImage = {img_0.Get(), img_1.Get(), img_2.Get(), img_3.Get(), img_4.Get(), img_5.Get(), img_6.Get()};
+	ArrayTabBox = {SizeBox_Box0.Get(), SizeBox_Box1.Get(), SizeBox_Box2.Get(), SizeBox_Box3.Get()};
+	ArrayTabImage = {img_0.Get(), img_1.Get(), img_2.Get(), img_3.Get()};
 	TabCount_ = ArrayTabBox.Num();
 	txt_BlindExp->SetVisibility(ESlateVisibility::Collapsed);
 	cw_ScrollBox->OnUserScrolled.AddUObject(this, &UWS_Summon::OnUserScrolled);
@@ -56,11 +46,6 @@ void UWS_Summon::NativeOnInitialized()
 	btn_1->OnClicked.AddUObject(this, &UWS_Summon::OnSummonTabClicked_1);
 	btn_2->OnClicked.AddUObject(this, &UWS_Summon::OnSummonTabClicked_2);
 	btn_3->OnClicked.AddUObject(this, &UWS_Summon::OnSummonTabClicked_3);
-	btn_4->OnClicked.AddUObject(this, &UWS_Summon::OnSummonTabClicked_4);
-	btn_5->OnClicked.AddUObject(this, &UWS_Summon::OnSummonTabClicked_5);
-	btn_6->OnClicked.AddUObject(this, &UWS_Summon::OnSummonTabClicked_6);
-	btn_Befo->OnClicked.AddUObject(this, &UWS_Summon::ButtonBefo_Clicked);
-	btn_Next->OnClicked.AddUObject(this, &UWS_Summon::ButtonNext_Clicked);
 }
 
 void UWS_Summon::NativeConstruct()

@@ -1,6 +1,6 @@
-// UWS_Summon: the summon pages' tab strip, a horizontal carousel of seven tab boxes (weapon,
-// accessory, soul, artifact, then armor, glove and belt) in the game's custom scroll box over a
-// switcher of the seven pages. A tap selects its tab and scrolls its box into the centre; a
+// UWS_Summon: the summon pages' tab strip, a horizontal carousel of four tab boxes (weapon,
+// accessory, soul, artifact) in the game's custom scroll box over a switcher of their four pages.
+// A tap selects its tab and scrolls its box into the centre; a
 // released drag snaps the box nearest to the centre into it and selects it: a slow release at
 // once, a fast one (velocity at or above StopLimit_Velocity along the strip, signed, so a fast
 // fling back counts as slow) on the next scroll event, to the nearest box ahead in the direction
@@ -32,24 +32,15 @@ public:
 	TObjectPtr<USizeBox> SizeBox_Box1;
 	TObjectPtr<USizeBox> SizeBox_Box2;
 	TObjectPtr<USizeBox> SizeBox_Box3;
-	TObjectPtr<USizeBox> SizeBox_Box4;
-	TObjectPtr<USizeBox> SizeBox_Box5;
-	TObjectPtr<USizeBox> SizeBox_Box6;
 	TObjectPtr<USizeBox> SizeBox_Select;
 	TObjectPtr<UImage> img_0;
 	TObjectPtr<UImage> img_1;
 	TObjectPtr<UImage> img_2;
 	TObjectPtr<UImage> img_3;
-	TObjectPtr<UImage> img_4;
-	TObjectPtr<UImage> img_5;
-	TObjectPtr<UImage> img_6;
 	TObjectPtr<UButton> btn_0;
 	TObjectPtr<UButton> btn_1;
 	TObjectPtr<UButton> btn_2;
 	TObjectPtr<UButton> btn_3;
-	TObjectPtr<UButton> btn_4;
-	TObjectPtr<UButton> btn_5;
-	TObjectPtr<UButton> btn_6;
 	TObjectPtr<UCW_CustomScrollBox> cw_ScrollBox;
 	TObjectPtr<UOverlay> Overlay_Light;
 	TObjectPtr<UTextBlock> txt_btnBefo;
@@ -72,9 +63,6 @@ public:
 	void OnSummonTabClicked_1() { SelectTab(1); }
 	void OnSummonTabClicked_2() { SelectTab(2); }
 	void OnSummonTabClicked_3() { SelectTab(3); }
-	void OnSummonTabClicked_4() { SelectTab(4); }
-	void OnSummonTabClicked_5() { SelectTab(5); }
-	void OnSummonTabClicked_6() { SelectTab(6); }
 	void ButtonBefo_Clicked();
 	void ButtonNext_Clicked();
 	void OnUserScrolled(float CurrentOffset);
@@ -88,7 +76,8 @@ public:
 	FString DescribeForDump() const override;
 
 private:
-	// A strip opened before its first layout centres its tab once it has one.
+	// Centring needs laid-out geometry: a strip opened before its first layout was never centred on
+	// the remembered tab, so the centring waits for the first tick that has one.
 	bool bCentreOnLayout_ = false;
 	void CentreSelected();
 	void SelectTab(int32 Index);

@@ -70,16 +70,20 @@ UWS_TabSummonArmor::UWS_TabSummonArmor()
 	Family_ = MakeFamily(ESummonItemKind::Class, K::ARMOR_1, K::ARMOR_10, K::ARMOR_30, K::None, true, true, ESummonChanceExpState::Class);
 	Family_.bChancesAtCurrentLevel = true;
 	Family_.RequiredContent = EOpenContent::SummonClass;
+	Family_.bStartsRunItself = true;
 }
 
 UWS_TabSummonSoul::UWS_TabSummonSoul()
 {
 	Family_ = MakeFamily(ESummonItemKind::Soul, K::SOUL_1, K::SOUL_10, K::SOUL_30, K::None, false, true, ESummonChanceExpState::Soul);
+	Family_.bStoredSwitches = false;
 }
 
 UWS_TabSummonArtifact::UWS_TabSummonArtifact()
 {
 	Family_ = MakeFamily(ESummonItemKind::Artifact, K::ARTIFACT_5, K::ARTIFACT_30, K::ARTIFACT_90, K::None, false, false, ESummonChanceExpState::Weapon);
+	Family_.bStoredSwitches = false;
+	Family_.bCheckAllCounts = true;
 }
 
 void UWS_TabSummonEquip::DeclareBindings(FWidgetBindings& B)
@@ -112,8 +116,11 @@ void UWS_TabSummonEquip::NativeOnInitialized()
 	{
 		ws_BtnTypeB_Ad->OnRemainCoolTimeDelegate.BindUObject(this, &UWS_TabSummonEquip::GetRemainCoolTime);
 	}
-	ws_Check_0->OnCheckedDelegate.BindUObject(this, &UWS_TabSummonEquip::FastSummonBtn_Clicked);
-	ws_Check_1->OnCheckedDelegate.BindUObject(this, &UWS_TabSummonEquip::AutoSummonBtn_Clicked);
+	if (Family_.bStoredSwitches)
+	{
+		ws_Check_0->OnCheckedDelegate.BindUObject(this, &UWS_TabSummonEquip::FastSummonBtn_Clicked);
+		ws_Check_1->OnCheckedDelegate.BindUObject(this, &UWS_TabSummonEquip::AutoSummonBtn_Clicked);
+	}
 }
 
 UWS_BtnTypeB* UWS_TabSummonEquip::GetButton(int32 Index) const
@@ -142,7 +149,7 @@ void UWS_TabSummonEquip::NativeConstruct()
 	Super::NativeConstruct();
 	UClientDataManager* Client = UClientDataManager::_Instance.Get();
 	Data_SummonPrize_ = Client && Client->CtrlSummonPrize ? Client->CtrlSummonPrize->Find_Data_SummonPrize(Family_.Kind) : nullptr;
-	const UData_SummonPrize* Data = Data_SummonPrize_.Get();
+	const UData_SummonPrize* Data = Family_.bStoredSwitches ? Data_SummonPrize_.Get() : nullptr;
 	ws_Check_0->SetData(false, Data && Data->GetFlag_FastSummon());
 	ws_Check_0->SetText(FText::Format(UStringMgr::GetStringShort(TEXT("SummonSpeed")), 5));
 	ws_Check_1->SetData(true, Data && Data->GetFlag_AutoSummon());
@@ -224,7 +231,15 @@ void UWS_TabSummonEquip::SetSummonPercent()
 bool UWS_TabSummonEquip::CheckButtonAvailable(int32 Index)
 {
 	bool bAvailable = true;
-	if (UWS_BtnTypeB* Button = GetButton(Index))
+	if (Family_.bCheckAllCounts)
+	{
+		for (int32 i = 0; i < 3; ++i)
+		{
+			const bool bButton = GetButton(i)->CheckByCoinCount(QVUnitCount(int64(-1)));
+			bAvailable = i == Index ? bButton : bAvailable;
+		}
+	}
+	else if (UWS_BtnTypeB* Button = GetButton(Index))
 	{
 		bAvailable = Button->CheckByCoinCount(QVUnitCount(int64(-1)));
 		if (Index == AdButtonIndex)
@@ -307,8 +322,17 @@ void UWS_TabSummonEquip::SetSummonEquip(ESummonKind Kind, int32 Index)
 	}
 	if (UWL_SummonEquip* Screen = Cast<UWL_SummonEquip>(UI->MakeDefaultWidget(UWL_SummonEquip::ResourcePath, TopPopup(), 0)))
 	{
+		if (!Family_.bStartsRunItself)
+		{
+			Screen->SetSummonEquip(Family_.Kind, ws_Check_0->CheckFlag, Kind, ws_Check_1->CheckFlag ? this : nullptr);
+		}
+		// SetSummonEquip starts nothing: without the record and the start the press would open an
+		// empty run screen that never summons.
 		Screen->SetSummonData(Data_SummonPrize_.Get());
-		Screen->OnDataUpdate.AddUObject(this, &UWS_TabSummonEquip::OnRecv_DataUpdate);
+		if (Family_.bStoredSwitches)
+		{
+			Screen->OnDataUpdate.AddUObject(this, &UWS_TabSummonEquip::OnRecv_DataUpdate);
+		}
 		Screen->Start_Summon(Family_.Kind, Kind);
 	}
 	CheckButtonAvailable(Index);
@@ -389,7 +413,7 @@ void UWS_TabSummonEquip::SetCoolTimeState(bool bCoolTimeState)
 
 void UWS_TabSummonEquip::FastSummonBtn_Clicked(int32 /*State*/)
 {
-	if (Data_SummonPrize_)
+	if (Data_SummonPrize_ && Family_.bStoredSwitches)
 	{
 		Data_SummonPrize_->SetFlag_FastSummon(ws_Check_0->CheckFlag);
 	}
@@ -397,7 +421,7 @@ void UWS_TabSummonEquip::FastSummonBtn_Clicked(int32 /*State*/)
 
 void UWS_TabSummonEquip::AutoSummonBtn_Clicked(int32 /*State*/)
 {
-	if (Data_SummonPrize_)
+	if (Data_SummonPrize_ && Family_.bStoredSwitches)
 	{
 		Data_SummonPrize_->SetFlag_AutoSummon(ws_Check_1->CheckFlag);
 	}
@@ -405,7 +429,8 @@ void UWS_TabSummonEquip::AutoSummonBtn_Clicked(int32 /*State*/)
 
 void UWS_TabSummonEquip::OnRecv_DataUpdate()
 {
-	if (const UData_SummonPrize* Data = Data_SummonPrize_.Get())
+	const UData_SummonPrize* Data = Data_SummonPrize_.Get();
+	if (Data && Family_.bStoredSwitches)
 	{
 		ws_Check_1->SetData(Data->GetFlag_AutoSummon());
 		ws_Check_0->SetData(Data->GetFlag_FastSummon());

@@ -4,10 +4,13 @@
 // check bars and (all but artifacts) the chance popup's button. A count button, or a watched ad,
 // starts the run on the summon run screen.
 //
-// Every tab hands the run screen its family's record and starts the run there (as the armor tab
-// does), keeps its two switches in that record (so that the run, the store row and the next tab
-// agree), and shows and checks each price in the money the summon row names. The ad button's cool
-// time is the one the server's summon answer stores; a tab writes none.
+// The armor tab hands the run screen the class record and starts the run there. The other tabs
+// call the run screen's SetSummonEquip, which starts nothing: left at that, a press would open an
+// empty run screen that never summons, so they too hand it their family's record and start the run.
+// The equipment families and armor keep their two switches in that record (so that the run, the
+// store row and the next tab agree); the soul and artifact switches live on the tab only and start
+// off on each construction. Each price is shown and checked in the money the summon row names. The
+// ad button's cool time is the one the server's summon answer stores; a tab writes none.
 //
 // UWS_TabSummonEquip holds what every tab shares; each family's class only names its family.
 #pragma once
@@ -49,6 +52,12 @@ struct FTabSummonFamily
 	bool bChancesAtCurrentLevel = false;
 	// A content the family needs open before a summon (None: none).
 	EOpenContent RequiredContent = EOpenContent::None;
+	// The fast and auto switches are kept in the family's record (false: on the tab only).
+	bool bStoredSwitches = true;
+	// Every availability check refreshes all three count buttons, not just the one asked about.
+	bool bCheckAllCounts = false;
+	// The tab starts the run itself rather than through the run screen's SetSummonEquip.
+	bool bStartsRunItself = false;
 };
 
 class UWS_TabSummonEquip : public UWS_TabSummon_Base

@@ -10,6 +10,7 @@
 #include "Ashenwarden/UI/Controller/Ctrl_SummonPrize.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/HUD/HUDWidgets.h"
+#include "Ashenwarden/UI/HUD/QuestGuideDepth.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/Kit/WS_CheckBar.h"
 #include "Ashenwarden/UI/Kit/WS_GaugeItem.h"
@@ -30,15 +31,18 @@ namespace
 		EIndicateMenuKind AdMarker;  // None: no ad button
 		bool bChancePopup;
 		ESummonChanceExpState Chances;
+		// The guide pointer that answers the family's summon quest (0: both left as they are).
+		int32 GuideDepth;
+		EGuideQuestKind GuideKind;
 	};
 	constexpr FFamilyLook FamilyLooks[] = {
-		{ESummonItemKind::Weapon, TEXT("SummonWeapon"), EIndicateMenuKind::Store_Summon_WeaponAD, true, ESummonChanceExpState::Weapon},
-		{ESummonItemKind::Accessory, TEXT("SummonAccessory"), EIndicateMenuKind::Store_Summon_AccessoryAD, true, ESummonChanceExpState::Accessory},
-		{ESummonItemKind::Class, TEXT("SummonClass"), EIndicateMenuKind::None, true, ESummonChanceExpState::Class},
-		{ESummonItemKind::Soul, TEXT("SummonSoul"), EIndicateMenuKind::None, true, ESummonChanceExpState::Soul},
-		{ESummonItemKind::Artifact, TEXT("SummonArtifact"), EIndicateMenuKind::None, false, ESummonChanceExpState::Weapon},
-		{ESummonItemKind::Glove, TEXT("SummonGlove"), EIndicateMenuKind::Store_Summon_GloveAD, true, ESummonChanceExpState::Glove},
-		{ESummonItemKind::Belt, TEXT("SummonBelt"), EIndicateMenuKind::Store_Summon_BeltAD, true, ESummonChanceExpState::Belt},
+		{ESummonItemKind::Weapon, TEXT("SummonWeapon"), EIndicateMenuKind::Store_Summon_WeaponAD, true, ESummonChanceExpState::Weapon, 2, EGuideQuestKind::Summon_Weapon},
+		{ESummonItemKind::Accessory, TEXT("SummonAccessory"), EIndicateMenuKind::Store_Summon_AccessoryAD, true, ESummonChanceExpState::Accessory, 2, EGuideQuestKind::Summon_Accessory},
+		{ESummonItemKind::Class, TEXT("SummonClass"), EIndicateMenuKind::None, true, ESummonChanceExpState::Class, 0, EGuideQuestKind::None},
+		{ESummonItemKind::Soul, TEXT("SummonSoul"), EIndicateMenuKind::None, true, ESummonChanceExpState::Soul, 1, EGuideQuestKind::Summon_Soul},
+		{ESummonItemKind::Artifact, TEXT("SummonArtifact"), EIndicateMenuKind::None, false, ESummonChanceExpState::Weapon, 1, EGuideQuestKind::Summon_Artifact},
+		{ESummonItemKind::Glove, TEXT("SummonGlove"), EIndicateMenuKind::Store_Summon_GloveAD, true, ESummonChanceExpState::Glove, 2, EGuideQuestKind::Summon_Glove},
+		{ESummonItemKind::Belt, TEXT("SummonBelt"), EIndicateMenuKind::Store_Summon_BeltAD, true, ESummonChanceExpState::Belt, 2, EGuideQuestKind::Summon_Belt},
 	};
 
 	const FFamilyLook* FindLook(ESummonItemKind Kind)
@@ -135,6 +139,7 @@ void UWS_btnPrize_Summon::NativeTick(const FGeometry& MyGeometry, float InDeltaT
 
 void UWS_btnPrize_Summon::NativeOnListItemObjectSet(UObject* ListItemObject)
 {
+	IUserObjectListEntry::NativeOnListItemObjectSet(ListItemObject);
 	UData_SummonPrize* Data = Cast<UData_SummonPrize>(ListItemObject);
 	Data_SummonPrize_ = Data;
 	if (!Data)
@@ -143,7 +148,13 @@ void UWS_btnPrize_Summon::NativeOnListItemObjectSet(UObject* ListItemObject)
 	}
 	Update_FixedData();
 	Update_Data();
-	// The guide pointers' kinds wait for the guide arrow's kind lists.
+	const FFamilyLook* Look = FindLook(Data->Select_SummonItemKind_);
+	if (Look && Look->GuideDepth != 0)
+	{
+		WS_QuestGuideDepth1->ResetKinds();
+		WS_QuestGuideDepth2->ResetKinds();
+		(Look->GuideDepth == 1 ? WS_QuestGuideDepth1 : WS_QuestGuideDepth2)->AddKind(Look->GuideKind);
+	}
 }
 
 void UWS_btnPrize_Summon::Update_FixedData()
@@ -357,7 +368,6 @@ void UWS_btnPrize_Summon::SetCoolTimeState(bool bCoolTime)
 		{
 			continue;
 		}
-		// The end is the server's: the button waits exactly until the stored end.
 		if (bCoolTime)
 		{
 			SummonBtn_List[i]->SetEndCoolTime(Data->GetADSummonEndTime());
@@ -366,6 +376,13 @@ void UWS_btnPrize_Summon::SetCoolTimeState(bool bCoolTime)
 		{
 			SummonBtn_List[i]->SetCoolTimeState(false);
 		}
+	}
+	// Starting the cool time writes no end: the server's summon answer has stored its own (ten
+	// minutes on our server), and clock + 300 s over it brought the button back while the server
+	// still refused, so the ad watched for the next summon bought nothing.
+	if (Data && !bCoolTime)
+	{
+		Data->Reset_ADSummonEndTime(false);
 	}
 }
 

@@ -7,7 +7,8 @@
 // everything from the record it is handed.
 //
 // The ad cool time shown is the one the server's summon answer stored: after an ad summon the row
-// only puts its ad button into the cool-time state of that stored end, and writes no end itself.
+// only puts its ad button into the cool-time state of that stored end. Writing clock + 300 s over it
+// brought the button back while the server still refused, so the ad watched then bought nothing.
 #pragma once
 
 #include "Ashenwarden/Core/QVEnums.h"

@@ -124,20 +124,22 @@ namespace
 	};
 }
 
-TEST(LimitedTimeFormat, TimeLeftReadsWholeDaysThenHoursMinutesAndSeconds)
+TEST(LimitedTimeFormat, TimeLeftReadsTheSpansDayOfTheMonthThenHoursMinutesAndSeconds)
 {
+	// The day of the month of the span as a date-time: 01 under a day, 02 from one day on; 40 days
+	// fall on 10 February.
 	const struct
 	{
 		int64 Seconds;
 		const char* Text;
-	} Cases[] = {{5 * 3600 + 3 * 60 + 2, "00 05:03:02"}, {26 * 3600, "01 02:00:00"}, {3, "00 00:00:03"}, {0, "00 00:00:00"},
-		{-5, "00 00:00:00"}, {40 * 86400 + 59, "40 00:00:59"}, {86400 - 1, "00 23:59:59"}};
+	} Cases[] = {{5 * 3600 + 3 * 60 + 2, "01 05:03:02"}, {26 * 3600, "02 02:00:00"}, {3, "01 00:00:03"}, {0, "01 00:00:00"},
+		{-5, "01 00:00:00"}, {40 * 86400 + 59, "10 00:00:59"}, {86400 - 1, "01 23:59:59"}};
 	for (const auto& C : Cases)
 	{
 		EXPECT_EQ(AwLimitedTime::FormatTimeLeft(FTimespan(C.Seconds * AwLimitedTime::StepTicks)), FString(C.Text)) << C.Seconds;
 	}
 	// Part of a second left reads as the whole seconds below it.
-	EXPECT_EQ(AwLimitedTime::FormatTimeLeft(FTimespan(AwLimitedTime::StepTicks - 1)), FString("00 00:00:00"));
+	EXPECT_EQ(AwLimitedTime::FormatTimeLeft(FTimespan(AwLimitedTime::StepTicks - 1)), FString("01 00:00:00"));
 }
 
 TEST_F(LimitedTimeProductTest, ThePopupShowsEachKindsPageAndTarget)
@@ -197,11 +199,11 @@ TEST_F(LimitedTimeProductTest, ThePopupCountsItsOwnCopyDownOnceASecondAndClosesW
 	ASSERT_NE(Offer, nullptr);
 	UWL_LimitedTimeProduct* Popup = OpenPopup(Offer);
 	ASSERT_NE(Popup, nullptr);
-	EXPECT_EQ(Popup->TextTime->GetText().ToString(), FString("00 00:00:03"));
+	EXPECT_EQ(Popup->TextTime->GetText().ToString(), FString("01 00:00:03"));
 	Harness.AdvanceSeconds(1.0);
-	EXPECT_EQ(Popup->TextTime->GetText().ToString(), FString("00 00:00:02"));
+	EXPECT_EQ(Popup->TextTime->GetText().ToString(), FString("01 00:00:02"));
 	Harness.AdvanceSeconds(1.0);
-	EXPECT_EQ(Popup->TextTime->GetText().ToString(), FString("00 00:00:01"));
+	EXPECT_EQ(Popup->TextTime->GetText().ToString(), FString("01 00:00:01"));
 	EXPECT_EQ(PopupOnScreen(), Popup);
 	// The offer's own time is the button's to count.
 	EXPECT_EQ(Offer->GetLifespan().GetTicks(), FTimespan::FromSeconds(3.0).GetTicks());
@@ -285,7 +287,7 @@ TEST_F(LimitedTimeProductTest, ButtonsCountTheirOfferDownAndAnExpiryRefreshesThe
 	const FString Layout = Button->TextTimeRemaining->GetText().ToString();
 	Harness.RunFrames(2);
 	EXPECT_EQ(Button->TextTimeRemaining->GetText().ToString(), Layout) << "the time shows from the first tick on";
-	for (const char* Text : {"00 00:00:03", "00 00:00:02"})
+	for (const char* Text : {"01 00:00:03", "01 00:00:02"})
 	{
 		Harness.AdvanceSeconds(1.0);
 		EXPECT_EQ(Button->TextTimeRemaining->GetText().ToString(), FString(Text));
@@ -315,9 +317,9 @@ TEST_F(LimitedTimeProductTest, AReusedButtonCountsItsNewOfferDown)
 	ASSERT_NE(Second, nullptr);
 	EXPECT_EQ(List->ListViewButtons->GetNumEntriesMade(), 1) << "the entry is reused";
 	Harness.AdvanceSeconds(1.0);
-	EXPECT_EQ(Second->TextTimeRemaining->GetText().ToString(), FString("00 00:00:50"));
+	EXPECT_EQ(Second->TextTimeRemaining->GetText().ToString(), FString("01 00:00:50"));
 	Harness.AdvanceSeconds(1.0);
-	EXPECT_EQ(Second->TextTimeRemaining->GetText().ToString(), FString("00 00:00:49"));
+	EXPECT_EQ(Second->TextTimeRemaining->GetText().ToString(), FString("01 00:00:49"));
 }
 
 TEST_F(LimitedTimeProductTest, AnExpiryThatOpensAWaitingOfferIsListedInOneRefresh)

@@ -12,6 +12,7 @@
 #include "Ashenwarden/Table/MoniesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Battle/WS_RewardBox.h"
+#include "Engine/UMG/BUITween.h"
 
 namespace
 {
@@ -134,6 +135,16 @@ TEST_F(MoneyPopupTest, EveryRowShowsItsHeldAmountInTheUnitViewAndNeverTheAcquire
 	EXPECT_NE(RowOf(Popup, EMoneyKind::SAPPHIRE)->txt_HaveNum->GetText().ToString(), Shown);
 }
 
+TEST_F(MoneyPopupTest, ThePopupTweensItselfAndItsExitClosesAtOnce)
+{
+	UWL_MoneyPopup* Popup = Open();
+	ASSERT_TRUE(Popup);
+	EXPECT_TRUE(UBUITween::GetIsTweening(Popup)) << "the appear tween scales the popup itself";
+	EXPECT_FALSE(Popup->canvas_Window && UBUITween::GetIsTweening(Popup->canvas_Window));
+	Popup->Exit();
+	EXPECT_TRUE(Popup->isClose);
+}
+
 TEST_F(MoneyPopupTest, BackClosesOnceWhenTheLeavingTweenEnds)
 {
 	UWL_MoneyPopup* Popup = Open();
@@ -141,6 +152,9 @@ TEST_F(MoneyPopupTest, BackClosesOnceWhenTheLeavingTweenEnds)
 	Harness.RunFrames(30);
 	Popup->BackButton_Clicked();
 	EXPECT_TRUE(Popup->isLock);
+	EXPECT_TRUE(UBUITween::GetIsTweening(Popup));
+	Popup->Exit();
+	EXPECT_FALSE(Popup->isClose) << "locked while it shrinks";
 	EXPECT_FALSE(Popup->isClose);
 	Harness.RunFrames(3);
 	Popup->BackButton_Clicked();

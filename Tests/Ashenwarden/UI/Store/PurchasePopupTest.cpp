@@ -3,6 +3,7 @@
 // one purchase at a time for game money, an ad and real money, the answer's reward and the caller's
 // completion, and the prize detail's steps, slider, hold and totals.
 #include "Ashenwarden/UI/Store/StoreTestFixture.h"
+#include "Engine/UMG/BUITween.h"
 
 #include <climits>
 
@@ -85,13 +86,16 @@ TEST_F(FPurchasePopupTest, TheSingleBodyReadsATypedCountAsDigitsAndClampsItToThe
 	{
 		const char* Typed;
 		int32 Count;
+		const char* Shown;
 	};
-	const FCase Cases[] = {{"500", 2}, {"1", 1}, {"letters", 0}, {"2", 2}, {"-5", 0}};
+	// A change redraws the box with the count taken; typing that leaves the count as it was leaves the text as typed.
+	const FCase Cases[] = {{"500", 2, "2"}, {"1", 1, "1"}, {"letters", 0, "0"}, {"2", 2, "2"}, {"-5", 0, "0"}, {"zz", 0, "zz"}};
 	for (const FCase& Case : Cases)
 	{
+		Body->Edittxt_Count->SetText(FText::FromString(FString(Case.Typed)));
 		Body->Edittxt_Count->OnTextChanged.Broadcast(FText::FromString(FString(Case.Typed)));
 		EXPECT_EQ(Body->WantCount, Case.Count) << Case.Typed;
-		EXPECT_EQ(Body->Edittxt_Count->GetText().ToString(), FString::Printf(TEXT("%d"), Case.Count)) << "the box shows the count taken";
+		EXPECT_EQ(Body->Edittxt_Count->GetText().ToString(), FString(Case.Shown)) << Case.Typed;
 	}
 	// A count of 0 buys nothing.
 	Body->OnPurchaseBtnClick();
@@ -134,18 +138,39 @@ TEST_F(FPurchasePopupTest, AGameMoneyPurchaseGoesOutOnceAndTheAnswerRewardsAndCl
 	Body->BtnMax_Clicked(0);
 	ASSERT_EQ(Body->WantCount, 3);
 	Body->OnPurchaseBtnClick();
-	Body->OnPurchaseBtnClick();
-	EXPECT_EQ(Count(Proxy->Sent, 2600), 1) << "a press while the purchase is on its way does nothing";
-	EXPECT_TRUE(IsOpen(Popup)) << "and does not close the popup";
 	EXPECT_TRUE(Proxy->SentJson.Last().Contains(TEXT("\"count\": 3")) || Proxy->SentJson.Last().Contains(TEXT("\"count\": \"3\""))) << *Proxy->SentJson.Last();
 	EXPECT_EQ(Popup->ServerState_, EServerState::WaitingRecv);
-	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0, "order_id": 20201, "count": 3, "buy_count": 3})")));
+	Body->OnPurchaseBtnClick();
+	EXPECT_EQ(Count(Proxy->Sent, 2600), 1) << "a press while the purchase is on its way sends nothing";
+	EXPECT_TRUE(Popup->isClose) << "and closes the popup";
+	// The answer still reaches the popup; the reward counts the three of the request, whatever the answer's count says.
+	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0, "order_id": 20201, "count": 1, "buy_count": 3})")));
 	EXPECT_EQ(Completions, 1);
-	EXPECT_TRUE(Popup->isClose);
 	EXPECT_EQ(Product(20201)->GetBuyCount(), 3);
 	const UClientDataManager* Client = UClientDataManager::_Instance.Get();
 	ASSERT_FALSE(Client->CtrlActionReward->GetRewardItems().IsEmpty());
 	EXPECT_EQ(Client->CtrlActionReward->GetRewardItems()[0].Count.ToInt64(), 1500) << "500 abrasives a purchase, three purchases";
+}
+
+TEST_F(FPurchasePopupTest, ThePopupTweensItselfAndItsExitClosesAtOnce)
+{
+	UWL_Purchase_PrizePopup* Popup = OpenPopup(20201);
+	ASSERT_NE(Popup, nullptr);
+	Popup->Tween_Appear();
+	EXPECT_TRUE(UBUITween::GetIsTweening(Popup));
+	EXPECT_FALSE(Popup->canvas_Window && UBUITween::GetIsTweening(Popup->canvas_Window));
+	Popup->Exit();
+	EXPECT_TRUE(Popup->isClose);
+
+	// The body's cancel shrinks the popup locked, then closes it.
+	UWL_Purchase_PrizePopup* Cancelled = OpenPopup(20201);
+	Cancelled->OnCloseEvent();
+	EXPECT_TRUE(Cancelled->isLock);
+	EXPECT_TRUE(UBUITween::GetIsTweening(Cancelled));
+	Cancelled->Exit();
+	EXPECT_FALSE(Cancelled->isClose) << "locked while it shrinks";
+	Harness.AdvanceSeconds(0.25);
+	EXPECT_TRUE(Cancelled->isClose);
 }
 
 TEST_F(FPurchasePopupTest, AnErrorAnswerClosesWithoutTheCompletion)
@@ -181,10 +206,22 @@ TEST_F(FPurchasePopupTest, AnAdProductWaitsForTheAdAndSendsItsProofOnce)
 	Record().PlayerInfo_.Money.SetMoney(EMoneyKind::REMOVE_AD, QVUnitCount(int64(1)));
 	UWL_Purchase_PrizePopup* Popup = OpenPopup(20101);
 	EXPECT_EQ(Count(Proxy->Sent, 2600), 1);
-	Popup->OnPurchaseEvent(1);
-	EXPECT_EQ(Count(Proxy->Sent, 2600), 1) << "a second press while it is on its way does nothing";
+	EXPECT_EQ(Popup->ServerState_, EServerState::None) << "the ad path does not hold the popup waiting";
+	EXPECT_FALSE(Popup->isClose);
 	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0, "order_id": 20101, "count": 1, "buy_count": 1})")));
+	EXPECT_EQ(Popup->ServerState_, EServerState::ResultSuccess);
 	EXPECT_TRUE(Popup->isClose);
+
+	// The prize detail's ad path sends without waiting for the answer either.
+	SetBought(20101, 0);
+	UWL_PrizeDetail* Detail = Cast<UWL_PrizeDetail>(UI()->MakeDefaultWidget(UWL_PrizeDetail::ResourcePath, nullptr, 0));
+	ASSERT_NE(Detail, nullptr);
+	Detail->SetPrize(Product(20101), nullptr, 0, 1, 1);
+	Detail->BuyButton_Clicked(0);
+	EXPECT_EQ(Count(Proxy->Sent, 2600), 2);
+	EXPECT_EQ(Detail->ServerState, EServerState::None);
+	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0, "order_id": 20101, "count": 1, "buy_count": 1})")));
+	EXPECT_TRUE(Detail->isClose);
 }
 
 TEST_F(FPurchasePopupTest, ARealMoneyProductGoesThroughTheStoreNeverABarePurchase)
@@ -204,7 +241,7 @@ TEST_F(FPurchasePopupTest, ARealMoneyProductGoesThroughTheStoreNeverABarePurchas
 	EXPECT_FALSE(UServerMgr::_Instance.Get()->send_PurchaseProduct(20301, 1, EDateKind::None, FServerResponseDelegate()));
 }
 
-TEST_F(FPurchasePopupTest, TheMultiCountBodyIsBoundByTheMoneyAndByTheRestOfTheLimit)
+TEST_F(FPurchasePopupTest, TheMultiCountBodyIsBoundByTheMoneyAloneNotByTheBuyLimit)
 {
 	struct FCase
 	{
@@ -216,10 +253,11 @@ TEST_F(FPurchasePopupTest, TheMultiCountBodyIsBoundByTheMoneyAndByTheRestOfTheLi
 	// Product 20001: 900 sapphires each, 5 a day.
 	const FCase Cases[] = {
 		{950, 0, 1, 1},
-		{100000, 0, 5, 1},
-		{100000, 4, 1, 1},
+		{100000, 0, 111, 1},
+		{100000, 4, 111, 1},
 		{899, 0, 0, 0},
-		{5000000000LL, 0, 5, 1},
+		{5000000000LL, 0, 5555555, 1},
+		{9000000000000LL, 0, INT32_MAX, 1},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -237,18 +275,22 @@ TEST_F(FPurchasePopupTest, TheMultiCountBodyIsBoundByTheMoneyAndByTheRestOfTheLi
 	SetBought(20001, 0);
 	UWL_Purchase_PrizePopup* Popup = OpenPopup(20001);
 	UWS_Purchase_MultiCountPrize* Body = Cast<UWS_Purchase_MultiCountPrize>(Popup->GetBody());
-	Body->StepSizeChangeBtn_Clicked(10);
+	Body->StepSizeChangeBtn_Clicked(100);
 	Body->AddBtn_Clicked();
-	EXPECT_EQ(Body->CurrentStep_, 5);
+	EXPECT_EQ(Body->CurrentStep_, 101);
+	Body->AddBtn_Clicked();
+	EXPECT_EQ(Body->CurrentStep_, 111);
+	Body->SubBtn_Clicked();
+	EXPECT_EQ(Body->CurrentStep_, 11);
 	Body->SubBtn_Clicked();
 	EXPECT_EQ(Body->CurrentStep_, 1);
 	Body->SliderValueChange(1.f);
-	EXPECT_EQ(Body->CurrentStep_, 5);
+	EXPECT_EQ(Body->CurrentStep_, 111);
 	Body->SliderValueChange(0.f);
 	EXPECT_EQ(Body->CurrentStep_, 1);
 	Body->SliderValueChange(0.5f);
-	EXPECT_EQ(Body->CurrentStep_, 2);
-	EXPECT_EQ(Body->txt_BuyItemCount->GetText().ToString().Contains(TEXT("6")), true) << "two purchases of three items";
+	EXPECT_EQ(Body->CurrentStep_, 55);
+	EXPECT_EQ(Body->txt_BuyItemCount->GetText().ToString().Contains(TEXT("165")), true) << "55 purchases of three items";
 	Popup->Close(true);
 }
 

@@ -174,7 +174,7 @@ TEST_F(RandomBoxPopupTest, AutoStopsWhenSwitchedOffOrClosedAndAFailedAnswerLeave
 		Seconds(2.5f);
 	}
 
-	// An automatic request that fails arms nothing, and the open button sends again.
+	// An automatic request that fails arms nothing, and the open button stays inert until auto is switched off.
 	Proxy->Sent.Empty();
 	UWL_Randombox_Popup* Popup = Open(120);
 	Popup->CheckBox_Auto->Toggle();
@@ -187,6 +187,9 @@ TEST_F(RandomBoxPopupTest, AutoStopsWhenSwitchedOffOrClosedAndAFailedAnswerLeave
 	EXPECT_EQ(Step(Popup), TEXT("50/50")) << "nothing was taken";
 	Seconds(2.5f);
 	EXPECT_EQ(Proxy->Sent.Num(), 2);
+	Popup->OkBtn_Clicked(0);
+	EXPECT_EQ(Proxy->Sent.Num(), 2);
+	Popup->CheckBox_Auto->Toggle();
 	Popup->OkBtn_Clicked(0);
 	EXPECT_EQ(Proxy->Sent.Num(), 3);
 }

@@ -11,6 +11,7 @@
 #include "Ashenwarden/UI/Store/WS_BtnTab_SubCategory.h"
 #include "Ashenwarden/UI/Store/WS_btnPrize.h"
 #include "Ashenwarden/UI/Store/WS_btnPrize_Package.h"
+#include "Engine/Framework/GameViewportClient.h"
 
 namespace
 {
@@ -76,6 +77,32 @@ TEST_F(FStoreProductsTest, TheStoreOpensOnItsCursorsAndTheSubCategoryRowFollowsT
 	EXPECT_EQ(Store->TabSelect_, 2);
 	EXPECT_EQ(Store->Select_SubCategory, Store->CurSubCategoryDatas_.IsEmpty() ? 10 : Store->CurSubCategoryDatas_[0]->ButtonIndex);
 	Store->Close(true);
+}
+
+TEST_F(FStoreProductsTest, TheStoreSlidesHalfTheViewportInSlateUnitsAndStaysOpenToExitWhileLeaving)
+{
+	UGameViewportClient* Client = GI()->GetGameViewportClient();
+	ASSERT_NE(Client, nullptr);
+	const FIntPoint Size = Client->ViewportSize;
+	const float DPI = Client->DPIScale;
+	// 2560 pixels at scale 2 are 1280 slate units: the body stands 640 below its place.
+	Client->ViewportSize = FIntPoint(1440, 2560);
+	Client->DPIScale = 2.0f;
+	UWL_Store* Store = OpenStore(0, 0);
+	ASSERT_NE(Store, nullptr);
+	Harness.AdvanceSeconds(0.25);
+	Store->Tween_Appear();
+	Harness.RunFrames(1, 0.001f);
+	EXPECT_NEAR(Store->VerticalBox_0->RenderTransform.Translation.Y, 640.0, 20.0);
+	Harness.AdvanceSeconds(0.25);
+	EXPECT_DOUBLE_EQ(Store->VerticalBox_0->RenderTransform.Translation.Y, 0.0);
+	Store->Tween_Disappear();
+	EXPECT_FALSE(Store->isLock);
+	Store->Exit();
+	EXPECT_TRUE(Store->isClose) << "an Exit while it slides out closes it at once";
+	Client->ViewportSize = Size;
+	Client->DPIScale = DPI;
+	Harness.AdvanceSeconds(0.25);
 }
 
 TEST_F(FStoreProductsTest, SubCategoryButtonsKeepTheirLookRulesAcrossReuse)

@@ -19,7 +19,7 @@ namespace
 			{
 				GTEST_SKIP() << "no game content";
 			}
-			for (const char* Name : {"Weapon", "Accessory", "Soul", "Artifact", "Armor", "Glove", "Belt"})
+			for (const char* Name : {"Weapon", "Accessory", "Soul", "Artifact"})
 			{
 				CopyContent(std::string("UI/MainMenu/Store/Summon/WS_TabSummon") + Name + ".json");
 			}
@@ -64,7 +64,7 @@ TEST_F(FSummonCarouselTest, TheStripReopensOnTheLastTabAndDrawsTheSelectedOneWho
 	UUICommonDef::SetTapCursor(EMainMenuName::Summon, 2);
 	UWS_Summon* Strip = Open();
 	ASSERT_NE(Strip, nullptr);
-	EXPECT_EQ(Strip->TabCount_, 7);
+	EXPECT_EQ(Strip->TabCount_, 4);
 	EXPECT_EQ(Strip->SelectIndex_, 2);
 	EXPECT_EQ(Strip->WidgetSwitcher_0->GetActiveWidgetIndex(), 2);
 	EXPECT_EQ(Strip->btn_Befo->GetVisibility(), ESlateVisibility::Collapsed);
@@ -72,7 +72,7 @@ TEST_F(FSummonCarouselTest, TheStripReopensOnTheLastTabAndDrawsTheSelectedOneWho
 
 	Strip->btn_3->OnClicked.Broadcast();
 	EXPECT_EQ(Cursor(), 3);
-	for (int32 I = 0; I < 7; ++I)
+	for (int32 I = 0; I < 4; ++I)
 	{
 		SCOPED_TRACE(I);
 		const bool bSelected = I == 3;
@@ -89,16 +89,16 @@ TEST_F(FSummonCarouselTest, TheStripReopensOnTheLastTabAndDrawsTheSelectedOneWho
 	EXPECT_EQ(Again->SelectIndex_, 3);
 	EXPECT_GT(Again->cw_ScrollBox->GetScrollOffset(), 0.f);
 
-	// A cursor outside the seven selects nothing and changes nothing.
+	// A cursor outside the four selects nothing and changes nothing.
 	Again->RemoveFromParent();
-	UUICommonDef::SetTapCursor(EMainMenuName::Summon, 9);
+	UUICommonDef::SetTapCursor(EMainMenuName::Summon, 4);
 	UWS_Summon* Outside = Open();
 	ASSERT_NE(Outside, nullptr);
-	EXPECT_EQ(Outside->SelectIndex_, 9);
+	EXPECT_EQ(Outside->SelectIndex_, 4);
 	EXPECT_EQ(Outside->Overlay_Light->GetVisibility(), ESlateVisibility::Collapsed);
 }
 
-// Every tab's box, pressed, shows its family's page: the armor, glove and belt tabs follow the four.
+// Every tab's box, pressed, shows its family's page.
 TEST_F(FSummonCarouselTest, EachTabsPressShowsItsFamilysPage)
 {
 	UWS_Summon* Strip = Open();
@@ -108,8 +108,7 @@ TEST_F(FSummonCarouselTest, EachTabsPressShowsItsFamilysPage)
 		UButton* Button;
 		UClass* Class;
 	} Cases[] = {{Strip->btn_0, UWS_TabSummonWeapon::StaticClass()}, {Strip->btn_1, UWS_TabSummonAccessory::StaticClass()}, {Strip->btn_2, UWS_TabSummonSoul::StaticClass()},
-		{Strip->btn_3, UWS_TabSummonArtifact::StaticClass()}, {Strip->btn_4, UWS_TabSummonArmor::StaticClass()}, {Strip->btn_5, UWS_TabSummonGlove::StaticClass()},
-		{Strip->btn_6, UWS_TabSummonBelt::StaticClass()}};
+		{Strip->btn_3, UWS_TabSummonArtifact::StaticClass()}};
 	for (int32 I = 0; I < int32(std::size(Cases)); ++I)
 	{
 		SCOPED_TRACE(I);
@@ -129,7 +128,7 @@ TEST_F(FSummonCarouselTest, PreviousAndNextStopAtTheEndsWithoutScrolling)
 		int32 Start;
 		bool bNext;
 		int32 Expected;
-	} Cases[] = {{0, false, 0}, {0, true, 1}, {6, true, 6}, {6, false, 5}, {1, false, 0}};
+	} Cases[] = {{0, false, 0}, {0, true, 1}, {3, true, 3}, {3, false, 2}, {1, false, 0}};
 	for (const auto& C : Cases)
 	{
 		SCOPED_TRACE(C.Start * 10 + int32(C.bNext));

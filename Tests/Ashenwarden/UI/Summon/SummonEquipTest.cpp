@@ -277,29 +277,49 @@ TEST_F(FSummonTest, TheReSummonButtonsOfferThePaidKindsAndRefuseWhatCannotBePaid
 	EXPECT_EQ(Screen->SummonKind_, ESummonKind::WEAPON_90);
 }
 
-TEST_F(FSummonTest, BonusItemsTakeTheCellsRightAfterTheResults)
+TEST_F(FSummonTest, BonusItemsTakeTheLastCellsOfTheGridAndNeverAResult)
 {
+	struct FCase
+	{
+		const char* Bonus;
+		int32 FirstCell;
+		TArray<int64> Counts;
+	};
+	// A 30-summon lays out 35 cells: two bonus items take cells 33 and 34; of six, the first would
+	// fall on result 29 and is left out.
+	const FCase Cases[] = {
+		{"6001:50,6002:7", 33, {50, 7}},
+		{"6001:50,6002:7,6003:9,6004:1,6005:2,6006:3", 30, {7, 9, 1, 2, 3}},
+	};
 	UData_SummonPrize* Weapon = Family(ESummonItemKind::Weapon);
 	Weapon->SetFlag_FastSummon(true);
 	Weapon->SetFlag_AutoSummon(false);
-	UWL_SummonEquip* Screen = OpenScreen(ESummonItemKind::Weapon);
-	Screen->Start_Summon(ESummonItemKind::Weapon, ESummonKind::WEAPON_30);
-	ASSERT_TRUE(AnswerSummon(ESummonItemKind::Weapon, WeaponResults30, "6001:50,6002:7,6003:9,6004:1,6005:2,6006:3"));
-	Calls(Screen, 31);
-	// Six bonus items: cells 30 .. 34 take five, no result cell is taken.
-	for (int32 Cell = 30; Cell < 35; ++Cell)
+	for (const FCase& Case : Cases)
 	{
-		EXPECT_NE(Screen->ArrayRBox_[Cell]->GetVisibility(), ESlateVisibility::Collapsed) << Cell;
-		EXPECT_TRUE(Screen->ArrayRBox_[Cell]->txt_ItemCount->IsVisible()) << Cell;
+		UWL_SummonEquip* Screen = OpenScreen(ESummonItemKind::Weapon);
+		Screen->Start_Summon(ESummonItemKind::Weapon, ESummonKind::WEAPON_30);
+		ASSERT_TRUE(AnswerSummon(ESummonItemKind::Weapon, WeaponResults30, Case.Bonus));
+		Calls(Screen, 31);
+		ASSERT_EQ(Screen->ArrayRBox_.Num(), 35);
+		for (int32 Cell = 30; Cell < 35; ++Cell)
+		{
+			const bool bBonus = Cell >= Case.FirstCell;
+			EXPECT_EQ(Screen->ArrayRBox_[Cell]->GetVisibility() != ESlateVisibility::Collapsed, bBonus) << Case.Bonus << " cell " << Cell;
+			if (bBonus)
+			{
+				EXPECT_TRUE(Screen->ArrayRBox_[Cell]->txt_ItemCount->IsVisible()) << Cell;
+				EXPECT_EQ(Screen->ArrayRBox_[Cell]->ItemCount, Case.Counts[Cell - Case.FirstCell]) << Case.Bonus << " cell " << Cell;
+			}
+		}
+		for (int32 Cell = 0; Cell < 30; ++Cell)
+		{
+			EXPECT_FALSE(Screen->ArrayRBox_[Cell]->txt_ItemCount->IsVisible()) << Cell;
+		}
+		Calls(Screen, 5);
+		EXPECT_EQ(Screen->ArrayRBox_[34]->ItemCount, Case.Counts.Last()) << "filled once";
+		Screen->Close(true);
+		Harness.RunFrames(1);
 	}
-	EXPECT_EQ(Screen->ArrayRBox_[30]->ItemCount, 50);
-	EXPECT_EQ(Screen->ArrayRBox_[31]->ItemCount, 7);
-	for (int32 Cell = 0; Cell < 30; ++Cell)
-	{
-		EXPECT_FALSE(Screen->ArrayRBox_[Cell]->txt_ItemCount->IsVisible()) << Cell;
-	}
-	Calls(Screen, 5);
-	EXPECT_EQ(Screen->ArrayRBox_[30]->ItemCount, 50) << "filled once";
 }
 
 TEST_F(FSummonTest, APendingSummonRunsOnTheSummonScreenAndItsCallbackIsOnItsSwitchesOnce)

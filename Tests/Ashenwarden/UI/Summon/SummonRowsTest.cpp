@@ -6,6 +6,7 @@
 
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Table/SummonTables.h"
+#include "Ashenwarden/UI/HUD/QuestGuideDepth.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/Kit/WS_CheckBar.h"
 #include "Ashenwarden/UI/Kit/WS_IconIndicate.h"
@@ -40,15 +41,31 @@ TEST_F(FSummonRowTest, EachFamilysRowShowsItsButtonsGaugesAndLevel)
 		int32 Buttons;
 		bool bAdButton;
 		bool bGauges;
+		int32 GuideDepth;
+		EGuideQuestKind Guide;
 	};
 	const FCase Cases[] = {
-		{ESummonItemKind::Weapon, 4, true, true},
-		{ESummonItemKind::Accessory, 4, true, true},
-		{ESummonItemKind::Glove, 4, true, true},
-		{ESummonItemKind::Belt, 4, true, true},
-		{ESummonItemKind::Soul, 3, false, false},
-		{ESummonItemKind::Artifact, 3, false, false},
+		{ESummonItemKind::Weapon, 4, true, true, 2, EGuideQuestKind::Summon_Weapon},
+		{ESummonItemKind::Accessory, 4, true, true, 2, EGuideQuestKind::Summon_Accessory},
+		{ESummonItemKind::Glove, 4, true, true, 2, EGuideQuestKind::Summon_Glove},
+		{ESummonItemKind::Belt, 4, true, true, 2, EGuideQuestKind::Summon_Belt},
+		{ESummonItemKind::Soul, 3, false, false, 1, EGuideQuestKind::Summon_Soul},
+		{ESummonItemKind::Artifact, 3, false, false, 1, EGuideQuestKind::Summon_Artifact},
 	};
+	// One entry handed every family in turn, as a list reuses it.
+	UWS_btnPrize_Summon* Reused = MakeRow(ESummonItemKind::Weapon);
+	ASSERT_NE(Reused, nullptr);
+	for (const FCase& Case : Cases)
+	{
+		Reused->NativeOnListItemObjectSet(Family(Case.Kind));
+		const TArray<EGuideQuestKind> Guide = {Case.Guide};
+		EXPECT_EQ(Reused->WS_QuestGuideDepth1->Kinds, Case.GuideDepth == 1 ? Guide : TArray<EGuideQuestKind>()) << int32(Case.Kind);
+		EXPECT_EQ(Reused->WS_QuestGuideDepth2->Kinds, Case.GuideDepth == 2 ? Guide : TArray<EGuideQuestKind>()) << int32(Case.Kind);
+	}
+	// The class family leaves both pointers as they were.
+	Reused->NativeOnListItemObjectSet(Family(ESummonItemKind::Class));
+	EXPECT_EQ(Reused->WS_QuestGuideDepth1->Kinds, TArray<EGuideQuestKind>({EGuideQuestKind::Summon_Artifact}));
+	EXPECT_TRUE(Reused->WS_QuestGuideDepth2->Kinds.IsEmpty());
 	for (const FCase& Case : Cases)
 	{
 		UWS_btnPrize_Summon* Row = MakeRow(Case.Kind);

@@ -1,6 +1,7 @@
 // The summon tabs on the summon fixture: each family's buttons priced in the money its summon row
 // names, a count button starting the run on the run screen with the family's record, the switches
-// kept in the record, the armor tab's content lock, the ad button's label, cool time and ad, and
+// kept in the record (soul and artifact: on the tab only), the artifact tab's check of all three
+// buttons, the armor tab's content lock, the ad button's label, cool time and ad, and
 // the level bar's top.
 #include "SummonTestFixture.h"
 
@@ -11,6 +12,8 @@
 #include "Ashenwarden/UI/Kit/WS_CheckBar.h"
 #include "Ashenwarden/UI/Kit/WS_IconCoin.h"
 #include "Ashenwarden/UI/Summon/WS_TabSummon.h"
+
+#include <utility>
 
 namespace
 {
@@ -50,18 +53,21 @@ TEST_F(FSummonTabTest, EveryTabStartsItsFamilysRunAtTheRowsPrice)
 		ESummonItemKind Family;
 		ESummonKind First;
 		bool bAdButton;
+		bool bStoredSwitches;
 	};
 	const FCase Cases[] = {
-		{"Weapon", ESummonItemKind::Weapon, ESummonKind::WEAPON_30, true},
-		{"Accessory", ESummonItemKind::Accessory, ESummonKind::ACCESSORY_30, true},
-		{"Glove", ESummonItemKind::Glove, ESummonKind::GLOVE_30, true},
-		{"Belt", ESummonItemKind::Belt, ESummonKind::BELT_30, true},
-		{"Armor", ESummonItemKind::Class, ESummonKind::ARMOR_1, false},
-		{"Soul", ESummonItemKind::Soul, ESummonKind::SOUL_1, false},
-		{"Artifact", ESummonItemKind::Artifact, ESummonKind::ARTIFACT_5, false},
+		{"Weapon", ESummonItemKind::Weapon, ESummonKind::WEAPON_30, true, true},
+		{"Accessory", ESummonItemKind::Accessory, ESummonKind::ACCESSORY_30, true, true},
+		{"Glove", ESummonItemKind::Glove, ESummonKind::GLOVE_30, true, true},
+		{"Belt", ESummonItemKind::Belt, ESummonKind::BELT_30, true, true},
+		{"Armor", ESummonItemKind::Class, ESummonKind::ARMOR_1, false, true},
+		{"Soul", ESummonItemKind::Soul, ESummonKind::SOUL_1, false, false},
+		{"Artifact", ESummonItemKind::Artifact, ESummonKind::ARTIFACT_5, false, false},
 	};
 	for (const FCase& Case : Cases)
 	{
+		// A stored fast switch shows on a new tab only where the family keeps its switches.
+		Family(Case.Family)->SetFlag_FastSummon(true);
 		UWS_TabSummonEquip* Tab = MakeTab(Case.Tab);
 		ASSERT_NE(Tab, nullptr) << Case.Tab;
 		EXPECT_EQ(Tab->GetFamily().Kind, Case.Family) << Case.Tab;
@@ -74,21 +80,43 @@ TEST_F(FSummonTabTest, EveryTabStartsItsFamilysRunAtTheRowsPrice)
 		{
 			EXPECT_EQ(Tab->ws_BtnTypeB_Ad->txt_tName->GetText().ToString(), FString("Summon x15")) << Case.Tab;
 		}
-		// The switches go into the family's record; the run screen starts with it.
+		EXPECT_EQ(Tab->ws_Check_0->CheckFlag, Case.bStoredSwitches) << Case.Tab;
+		EXPECT_FALSE(Tab->ws_Check_1->CheckFlag) << Case.Tab;
+		// The switches go into the family's record (or stay on the tab); the run screen starts with the record.
+		Family(Case.Family)->SetFlag_FastSummon(false);
+		Tab->ws_Check_0->SetData(false);
 		Tab->ws_Check_0->Button_Clicked();
-		EXPECT_TRUE(Family(Case.Family)->GetFlag_FastSummon()) << Case.Tab;
+		EXPECT_TRUE(Tab->ws_Check_0->CheckFlag) << Case.Tab;
+		EXPECT_EQ(Family(Case.Family)->GetFlag_FastSummon(), Case.bStoredSwitches) << Case.Tab;
 		const int32 Sent = Proxy->Sent.Num();
 		Tab->SummonButton_Clicked(0);
 		UWL_SummonEquip* Screen = Cast<UWL_SummonEquip>(UI()->GetPopupWidgetByName(FName(TEXT("WL_SummonEquip"))));
 		ASSERT_NE(Screen, nullptr) << Case.Tab;
 		EXPECT_EQ(Screen->Data_SummPrize_.Get(), Family(Case.Family)) << Case.Tab;
 		EXPECT_EQ(Screen->SummonKind_, Case.First) << Case.Tab;
-		EXPECT_TRUE(Screen->SummonFast_) << Case.Tab;
+		EXPECT_EQ(Screen->SummonFast_, Case.bStoredSwitches) << Case.Tab;
 		EXPECT_EQ(Proxy->Sent.Num(), Sent + 1) << Case.Tab << ": the summon was sent";
 		Proxy->Answer(TEXT(R"({"errors": 7102})"));
 		Screen->CloseButton_Clicked(0);
 		Harness.RunFrames(1);
 		Family(Case.Family)->SetFlag_FastSummon(false);
+	}
+}
+
+TEST_F(FSummonTabTest, TheArtifactTabsCheckRefreshesAllThreeButtonsAndTheSoulTabsOnlyOne)
+{
+	for (const auto& [Name, bAll] : {std::pair{"Artifact", true}, std::pair{"Soul", false}})
+	{
+		SetSapphires(100000);
+		UWS_TabSummonEquip* Tab = MakeTab(Name);
+		ASSERT_NE(Tab, nullptr) << Name;
+		ASSERT_TRUE(Tab->ws_BtnTypeB_0->bActivation && Tab->ws_BtnTypeB_2->bActivation) << Name;
+		SetSapphires(0);
+		EXPECT_FALSE(Tab->CheckButtonAvailable(1)) << Name;
+		EXPECT_FALSE(Tab->ws_BtnTypeB_1->bActivation) << Name;
+		EXPECT_EQ(Tab->ws_BtnTypeB_0->bActivation, !bAll) << Name;
+		EXPECT_EQ(Tab->ws_BtnTypeB_2->bActivation, !bAll) << Name;
+		EXPECT_TRUE(Tab->CheckButtonAvailable(5)) << Name << ": an index without a button";
 	}
 }
 
