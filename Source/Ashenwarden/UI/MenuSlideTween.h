@@ -30,12 +30,17 @@ namespace AwMenuSlide
 			.Begin();
 	}
 
-	// Locks the screen; the body sinks, then the screen's Tween_DisappearOnComplete closes it.
-	inline void Disappear(UBaseUIWidget* Screen, UWidget* Body, float HeightRatio)
+	// Locks the screen; the body sinks (from where it stands, or with bFromPlace from its place),
+	// then the screen's Tween_DisappearOnComplete closes it.
+	inline void Disappear(UBaseUIWidget* Screen, UWidget* Body, float HeightRatio, bool bFromPlace = false)
 	{
 		Screen->isLock = true;
-		UBUITween::Create(Body, UBaseUIWidget::TweenTime, 0.f, false)
-			.ToTranslation(Below(Screen, HeightRatio))
+		FBUITweenInstance& Tween = UBUITween::Create(Body, UBaseUIWidget::TweenTime, 0.f, false);
+		if (bFromPlace)
+		{
+			Tween.FromTranslation(FVector2D(0.0, 0.0));
+		}
+		Tween.ToTranslation(Below(Screen, HeightRatio))
 			.ToScale(FVector2D(1.0, 1.0))
 			.ToOpacity(1.f)
 			.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))

@@ -134,7 +134,6 @@ void UWL_Aide::UpdateData()
 			TileView_Soul->SetListItems(Souls->Souls_);
 		}
 		WS_SoulSlot->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
-		WS_SoulSlot->UpdateData();
 	}
 	else
 	{
@@ -288,9 +287,8 @@ void UWL_Aide::SoulListItem_Clicked(UObject* Item)
 		RedrawDisplayedTiles();
 		return;
 	}
-	// The detail refreshes this screen when it closes (the top of the history may be another popup).
 	UUIManager* UI = UUIManager::_Instance.Get();
-	if (UWL_SoulDetail* Detail = UI ? Cast<UWL_SoulDetail>(UI->MakeDefaultWidget(UWL_SoulDetail::GetResourcePath(), this, 0)) : nullptr)
+	if (UWL_SoulDetail* Detail = UI ? Cast<UWL_SoulDetail>(UI->MakeDefaultWidget(UWL_SoulDetail::GetResourcePath(), TopPopup(), 0)) : nullptr)
 	{
 		Detail->SetData(Soul);
 	}
@@ -345,7 +343,7 @@ void UWL_Aide::Tween_Appear()
 
 void UWL_Aide::Tween_Disappear()
 {
-	AwMenuSlide::Disappear(this, VerticalBox_1.Get(), TweenAnimHeightRatio_);
+	AwMenuSlide::Disappear(this, VerticalBox_1.Get(), TweenAnimHeightRatio_, true);
 }
 
 bool UWL_Aide::MountSoul(const UData_Soul* Soul)
