@@ -287,9 +287,20 @@ TEST_F(FPetPagesTest, TheListPageShowsThePetAndAFixedFeedPrice)
 	UWS_PetA* Page = MakePage<UWS_PetA>();
 	ASSERT_NE(Page, nullptr);
 	EXPECT_EQ(Page->txt_ChoosePet->GetVisibility(), ESlateVisibility::Visible);
+	const int32 Toasts = UI()->GetToasts().Num();
 	Page->ListClickedCallback(Pets()->DataPet_[RollPet]);
 	EXPECT_EQ(Equipped(), RollPet);
 	EXPECT_EQ(Player()->FindIdleSyncBatch()->EquipPetID, RollPet);
+	EXPECT_EQ(UI()->GetToasts().Num(), Toasts) << "the list page shows no toast";
+	// A pet tile's own tap toggles the pet, with no toast either.
+	UWS_PetBox* Tile = CreateWidget<UWS_PetBox>(Harness.GetWorld());
+	ASSERT_NE(Tile, nullptr);
+	Tile->NativeOnListItemObjectSet(Pets()->DataPet_[RollPet]);
+	Tile->Button_Clicked();
+	EXPECT_EQ(Equipped(), 0);
+	EXPECT_EQ(UI()->GetToasts().Num(), Toasts);
+	Tile->Button_Clicked();
+	EXPECT_EQ(Equipped(), RollPet);
 	EXPECT_EQ(Page->txt_AttrSpeed->GetText().ToString().GetStd(), "Very slow");
 	EXPECT_EQ(Page->txt_AttrRange->GetText().ToString().GetStd(), "Very narrow");
 	EXPECT_EQ(Page->txt_progPercent->GetText().ToString().GetStd(), "10/100");
