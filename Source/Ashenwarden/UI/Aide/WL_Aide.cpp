@@ -6,9 +6,6 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/AllUpgrade/WL_EquipAllUpgrade.h"
 #include "Ashenwarden/UI/Aide/WL_SoulDetail.h"
-#include "Ashenwarden/UI/Aide/WS_Pet.h"
-#include "Ashenwarden/UI/Aide/WS_PetA.h"
-#include "Ashenwarden/UI/Aide/WS_PetB.h"
 #include "Ashenwarden/UI/Aide/WS_SoulBox.h"
 #include "Ashenwarden/UI/Aide/WS_SoulMounting.h"
 #include "Ashenwarden/UI/Aide/WS_SoulSelectLayer.h"
@@ -153,27 +150,8 @@ void UWL_Aide::SetPetPage(int32 Page)
 		return;
 	}
 	PetPage_ = Page;
+	// Only the page shown changes: the pet pages draw themselves when built and on their own taps.
 	WidgetSwitcher_Pet->SetActiveWidgetIndex(Page);
-	// The care and list pages draw themselves when built and on their own taps: shown again, they
-	// show the pet taken along on another page since.
-	UWidget* Shown = WidgetSwitcher_Pet->GetActiveWidget();
-	UCtrl_Pet* Pets = UWS_PetB::PetController();
-	if (Pets)
-	{
-		Pets->Init();
-	}
-	if (UWS_Pet* Care = Cast<UWS_Pet>(Shown))
-	{
-		Care->SelectedPet = Pets ? Pets->GetEquipPet() : nullptr;
-		Care->ReflashListView();
-		Care->SetPetData();
-	}
-	else if (UWS_PetA* List = Cast<UWS_PetA>(Shown))
-	{
-		List->SelectedPet = Pets ? Pets->GetEquipPet() : nullptr;
-		List->ReflashListView();
-		List->SetPetData();
-	}
 	const FLinearColor Selected(0.2f, 0.16f, 0.07f, 1.f);
 	const FLinearColor Other(0.09f, 0.11f, 0.14f, 1.f);
 	UButton* Buttons[] = {btn_PetPage_0.Get(), btn_PetPage_1.Get(), btn_PetPage_2.Get()};

@@ -338,12 +338,14 @@ TEST_F(FPetPagesTest, ThePetTabsPageButtonsShowEachPage)
 	UWS_Pet* Care = Cast<UWS_Pet>(Page(TEXT("WS_Pet")));
 	ASSERT_NE(Care, nullptr);
 	EXPECT_EQ(Care->ListView_Pet->GetNumItems(), 1) << "the care page lists the pet held";
-	// A pet taken along on the growth page shows on the care page opened after.
+	// A pet taken along on the growth page leaves the care page's drawing as it was until its own
+	// next list click.
+	const ESlateVisibility ChooseShown = Care->txt_ChoosePet->GetVisibility();
 	Cast<UWS_PetB>(Page(TEXT("WS_PetB")))->ListClickedCallback(Pets()->DataPet_[SurePet]);
 	ASSERT_EQ(Equipped(), SurePet);
 	Aide->btn_PetPage_1->OnClicked.Broadcast();
-	EXPECT_NE(Care->SelectedPet, nullptr);
-	EXPECT_EQ(Care->txt_ChoosePet->GetVisibility(), ESlateVisibility::Collapsed);
+	EXPECT_EQ(Care->SelectedPet, nullptr);
+	EXPECT_EQ(Care->txt_ChoosePet->GetVisibility(), ChooseShown);
 
 	Aide->btn_PetPage_2->OnClicked.Broadcast();
 	Aide->ButtonTabL_Clicked();
