@@ -2,7 +2,7 @@
 // from below by a share of the viewport's height when it opens, and sinks back before the screen
 // closes. The bag measures that height in pixels, the others in slate units (the viewport's widget
 // geometry); the store and the picture book stay open to Exit while they sink, the others lock
-// themselves for the slide out.
+// themselves for the slide out, and the aide's body sinks from its place.
 #pragma once
 
 #include "Ashenwarden/UI/BaseUIWidget.h"
@@ -40,16 +40,30 @@ namespace AwMenuSlide
 			.Begin();
 	}
 
-	// Locks the screen (unless bLock is off); the body sinks, then the screen's
-	// Tween_DisappearOnComplete closes it.
-	inline void Disappear(UBaseUIWidget* Screen, UWidget* Body, float HeightRatio, bool bLock = true, EHeight Units = EHeight::Pixels)
+	// How a body sinks: whether the screen locks itself for the slide out, the units of the
+	// viewport's height, and whether the slide starts from the body's place rather than from where
+	// it stands.
+	struct FSlideOut
 	{
-		if (bLock)
+		bool bLock = true;
+		EHeight Units = EHeight::Pixels;
+		bool bFromPlace = false;
+	};
+
+	// Locks the screen (unless told not to); the body sinks, then the screen's
+	// Tween_DisappearOnComplete closes it.
+	inline void Disappear(UBaseUIWidget* Screen, UWidget* Body, float HeightRatio, const FSlideOut& How = {})
+	{
+		if (How.bLock)
 		{
 			Screen->isLock = true;
 		}
-		UBUITween::Create(Body, UBaseUIWidget::TweenTime, 0.f, false)
-			.ToTranslation(Below(Screen, HeightRatio, Units))
+		FBUITweenInstance& Tween = UBUITween::Create(Body, UBaseUIWidget::TweenTime, 0.f, false);
+		if (How.bFromPlace)
+		{
+			Tween.FromTranslation(FVector2D(0.0, 0.0));
+		}
+		Tween.ToTranslation(Below(Screen, HeightRatio, How.Units))
 			.ToScale(FVector2D(1.0, 1.0))
 			.ToOpacity(1.f)
 			.ToColor(FLinearColor(1.f, 1.f, 1.f, 1.f))

@@ -1005,13 +1005,15 @@ bool UUIManager::ExpendableDetail_RespUseItem(const TSharedPtr<FJsonObject>& Ite
 	{
 		return false;
 	}
-	UWL_ExpendableDetail::ApplyItemUse(*ItemUse);
 	UWL_ExpendableDetail* Detail = Cast<UWL_ExpendableDetail>(GetPopupWidgetByName(FName(TEXT("WL_ExpendableDetail"))));
 	if (!Detail)
 	{
+		// Applied without the popup too: the server has already spent the items and paid the
+		// rewards, so dropping the answer would leave the client holding items it no longer has.
+		UWL_ExpendableDetail::ApplyItemUse(*ItemUse);
 		return false;
 	}
-	Detail->resp_UseItem();
+	Detail->resp_UseItem(&ItemUse);
 	return true;
 }
 

@@ -243,8 +243,8 @@ public:
 	// In battle levels: the common message box, then power saving or the wait lock (ignored), then
 	// the topmost popup, then the exit prompt outside story stages or the quit box in them.
 	void Call_AndroidBackButton() override;
-	// Applies an idle-sync answer's "item_use" object (also after its popup has closed); the open
-	// item detail popup then redraws. True when the popup was open.
+	// Hands an idle-sync answer's "item_use" object to the open item detail popup, which applies it
+	// and redraws; applied here when the popup has closed. True when the popup was open.
 	bool ExpendableDetail_RespUseItem(const TSharedPtr<FJsonObject>& ItemUse) override;
 	// The open picture book plays its bonus effects after a booty registration's answer.
 	bool Picture_FxBootyReg() override;

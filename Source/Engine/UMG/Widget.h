@@ -71,8 +71,12 @@ struct FGeometry
 	FVector2D LocalSize = FVector2D(0.0, 0.0);
 	FVector2D AbsolutePosition = FVector2D(0.0, 0.0);
 	float Scale = 1.f;
+	// Whether a layout pass (or SetCachedGeometry) has placed the widget; a never-placed widget's
+	// geometry is the empty one at the origin.
+	bool bHasRenderTransform = false;
 
 	const FVector2D& GetLocalSize() const { return LocalSize; }
+	bool HasRenderTransform() const { return bHasRenderTransform; }
 	FVector2D GetAbsoluteSize() const { return FVector2D(LocalSize.X * Scale, LocalSize.Y * Scale); }
 	FVector2D GetAbsolutePosition() const { return AbsolutePosition; }
 	FVector2D AbsoluteToLocal(const FVector2D& Absolute) const
@@ -175,6 +179,7 @@ public:
 	void SetCachedGeometry(const FGeometry& InGeometry)
 	{
 		CachedGeometry = InGeometry;
+		CachedGeometry.bHasRenderTransform = true;
 		InvalidateLayout();
 	}
 
@@ -235,6 +240,7 @@ public:
 			CachedGeometry = InGeometry;
 			bGeometryChanged = true;
 		}
+		CachedGeometry.bHasRenderTransform = true;
 	}
 	// The layout pass's own marks: cleared as it measures and arranges the widget; whether its
 	// geometry moved since the pass last arranged what lies inside it.

@@ -87,7 +87,7 @@ namespace AwAddAbility
 		}
 	}
 
-	bool PaidRoll(EAddAbilityType Type, int32 Dice, const TCHAR* Reason)
+	bool PaidRoll(EAddAbilityType Type, int32 Dice, const TCHAR* Reason, bool bRecordDice)
 	{
 		UClientDataManager* Client = ClientData();
 		UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
@@ -109,12 +109,18 @@ namespace AwAddAbility
 		if (Skills)
 		{
 			Skills->ResetRandom();
-			Player->Skill_AddAbility_UsedDice(Dice);
+			if (bRecordDice)
+			{
+				Player->Skill_AddAbility_UsedDice(Dice);
+			}
 		}
 		else
 		{
 			Steps->ResetRandom();
-			Player->Advancement_AddAbility_UsedDice(Dice);
+			if (bRecordDice)
+			{
+				Player->Advancement_AddAbility_UsedDice(Dice);
+			}
 		}
 		return true;
 	}
@@ -491,7 +497,7 @@ bool UWL_AddAbility::ResetRandom()
 {
 	// The price is the group's cost now (a lock since the last look changes it).
 	DiceUseCount_ = AwAddAbility::RollCost(AddAbilityType_);
-	return AwAddAbility::PaidRoll(AddAbilityType_, int32(DiceUseCount_), TEXT("add_ability"));
+	return AwAddAbility::PaidRoll(AddAbilityType_, int32(DiceUseCount_), TEXT("add_ability"), true);
 }
 
 void UWL_AddAbility::Popup_DoYouWantToReset()

@@ -43,9 +43,11 @@ namespace AwAddAbility
 	// The roll cost of a set's shown group; 0 for no set.
 	int32 RollCost(EAddAbilityType Type);
 	// Pays Dice dice under Reason, then rolls every free line of the set's shown group; nothing is
-	// paid or rolled when no line is free, the cost is below 1 or the dice do not cover it. The
-	// dice are recorded as used for the idle sync once paid. True when lines were rolled.
-	bool PaidRoll(EAddAbilityType Type, int32 Dice, const TCHAR* Reason);
+	// paid or rolled when no line is free, the cost is below 1 or the dice do not cover it. With
+	// bRecordDice the dice are recorded as used for the idle sync once paid (the screens that count
+	// a hold's or an auto run's dice at its end, and the embedded panels, record none here). True
+	// when lines were rolled.
+	bool PaidRoll(EAddAbilityType Type, int32 Dice, const TCHAR* Reason, bool bRecordDice);
 	// The lines of a set's group (which becomes the controller's shown group) into OutAll, and the
 	// ones to show: skill sets total skill level / 300 + 1 (the controller builds its skill lines
 	// again when the group holds fewer), advancement sets advancement level / 10 + 1.

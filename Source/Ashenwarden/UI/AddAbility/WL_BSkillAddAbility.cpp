@@ -208,17 +208,26 @@ void UWL_BSkillAddAbility::Check_RunDice(int32 ButtonIndex)
 	RunDice();
 }
 
-void UWL_BSkillAddAbility::Check_RunDice_Pressed(int32 ButtonIndex) { BackupDiceCount = AwAddAbility::DiceHeld(); }
+void UWL_BSkillAddAbility::Check_RunDice_Pressed(int32 ButtonIndex) { BackupDiceCount = QVUnitCount(AwAddAbility::DiceHeld()); }
 
 void UWL_BSkillAddAbility::Check_RunDice_Released(int32 ButtonIndex)
 {
-	// The dice were recorded as each roll paid them; the release sends the lines.
+	RecordDiceUsed();
 	AwAddAbility::SendChanges(EAddAbilityType::Skill);
+}
+
+void UWL_BSkillAddAbility::RecordDiceUsed() const
+{
+	if (UQVPlayerDataManager* Player = UQVPlayerDataManager::Get())
+	{
+		Player->Skill_AddAbility_UsedDice((BackupDiceCount - QVUnitCount(AwAddAbility::DiceHeld())).ToInt64Saturated());
+	}
 }
 
 bool UWL_BSkillAddAbility::PaidRoll()
 {
-	return AwAddAbility::PaidRoll(EAddAbilityType::Skill, AwAddAbility::RollCost(EAddAbilityType::Skill), TEXT("skill_add_ability"));
+	// The dice are counted at the end of the hold or the auto run, not per roll.
+	return AwAddAbility::PaidRoll(EAddAbilityType::Skill, AwAddAbility::RollCost(EAddAbilityType::Skill), TEXT("skill_add_ability"), false);
 }
 
 void UWL_BSkillAddAbility::RunDice()
@@ -251,7 +260,7 @@ void UWL_BSkillAddAbility::StartAuto(const TArray<EAddAbilityKind>& Kinds, bool 
 	bAuto_ = true;
 	HorizontalBox_Change->SetVisibility(ESlateVisibility::Collapsed);
 	WS_BtnAutoChangeStop->SetVisibility(ESlateVisibility::Visible);
-	BackupDiceCount = AwAddAbility::DiceHeld();
+	BackupDiceCount = QVUnitCount(AwAddAbility::DiceHeld());
 	if (!PaidRoll())
 	{
 		return;
@@ -294,11 +303,13 @@ void UWL_BSkillAddAbility::OnAutoChangeStop(int32 ButtonIndex)
 	HorizontalBox_Change->SetVisibility(ESlateVisibility::Visible);
 	WS_BtnAutoChangeStop->SetVisibility(ESlateVisibility::Hidden);
 	AwKit::ClearTimer(this, TimerHandleAuto_);
+	RecordDiceUsed();
 	AwAddAbility::SendChanges(EAddAbilityType::Skill);
 }
 
 void UWL_BSkillAddAbility::OnClose()
 {
+	// A close during an auto run records none of its dice.
 	bAuto_ = false;
 	AwKit::ClearTimer(this, TimerHandleAuto_);
 }

@@ -6,12 +6,13 @@
 //     line and the auto roll (as on the added-ability screen: a tick locks the lines that reached the
 //     chosen kinds and grade, else rolls), no title, story-mode box or tweens.
 //
-// Each roll is paid before it is rolled and its dice are recorded for the idle sync as they are
-// paid, so a close in the middle of an auto run loses no count; the release of the roll button and
-// the end of an auto run send the skill lines' changes. Nothing in the game opens the screen yet
+// Each roll is paid before it is rolled. The dice held when a press or an auto run begins are kept,
+// and its release or stop records for the idle sync the dice used since, then sends the skill lines'
+// changes; a close in the middle of an auto run records none. Nothing in the game opens the screen yet
 // (ui.open WL_BSkillAddAbility). Game thread only.
 #pragma once
 
+#include "Ashenwarden/Core/QVUnitCount.h"
 #include "Ashenwarden/UI/AddAbility/WL_AddAbility.h"
 
 class UWS_BSkillAddAbilityBar : public UAddAbilityBar, public IUserObjectListEntry
@@ -81,7 +82,7 @@ public:
 	bool IsAutoRunning() const { return bAuto_; }
 	int32 GetSelectTab() const { return SelectTab_; }
 	// The dice held when the last press or auto run began.
-	int64 GetBackupDiceCount() const { return BackupDiceCount; }
+	const QVUnitCount& GetBackupDiceCount() const { return BackupDiceCount; }
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
@@ -90,13 +91,15 @@ public:
 
 private:
 	bool PaidRoll();
+	// Records the dice held at the press or the auto run's start minus those held now.
+	void RecordDiceUsed() const;
 	void RedrawRows(bool bFreeOnly);
 	TArray<UWS_BtnTypeA*> Tabs() const;
 
 	TObjectPtr<UCtrl_BSkill> pCtrl_BSkill_;
 	TArray<UData_AddAbility*> ArrayAbility_;
 	int32 SelectTab_ = 0;
-	int64 BackupDiceCount = 0;
+	QVUnitCount BackupDiceCount;
 	FTimerHandle TimerHandleAuto_;
 	TArray<EAddAbilityKind> AutoKinds_;
 	bool bAutoSS_ = false;

@@ -140,7 +140,8 @@ void UWS_AddAbilityListBase::Check_RunDice(int32 ButtonIndex)
 
 void UWS_AddAbilityListBase::RunDice()
 {
-	if (!AwAddAbility::PaidRoll(SetType(), AwAddAbility::RollCost(SetType()), Reason()))
+	// The panels record no dice of their own.
+	if (!AwAddAbility::PaidRoll(SetType(), AwAddAbility::RollCost(SetType()), Reason(), false))
 	{
 		return;
 	}

@@ -6,9 +6,6 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/AllUpgrade/WL_EquipAllUpgrade.h"
 #include "Ashenwarden/UI/Aide/WL_SoulDetail.h"
-#include "Ashenwarden/UI/Aide/WS_Pet.h"
-#include "Ashenwarden/UI/Aide/WS_PetA.h"
-#include "Ashenwarden/UI/Aide/WS_PetB.h"
 #include "Ashenwarden/UI/Aide/WS_SoulBox.h"
 #include "Ashenwarden/UI/Aide/WS_SoulMounting.h"
 #include "Ashenwarden/UI/Aide/WS_SoulSelectLayer.h"
@@ -134,7 +131,6 @@ void UWL_Aide::UpdateData()
 			TileView_Soul->SetListItems(Souls->Souls_);
 		}
 		WS_SoulSlot->SetVisibility(ESlateVisibility::SelfHitTestInvisible);
-		WS_SoulSlot->UpdateData();
 	}
 	else
 	{
@@ -154,27 +150,8 @@ void UWL_Aide::SetPetPage(int32 Page)
 		return;
 	}
 	PetPage_ = Page;
+	// Only the page shown changes: the pet pages draw themselves when built and on their own taps.
 	WidgetSwitcher_Pet->SetActiveWidgetIndex(Page);
-	// The care and list pages draw themselves when built and on their own taps: shown again, they
-	// show the pet taken along on another page since.
-	UWidget* Shown = WidgetSwitcher_Pet->GetActiveWidget();
-	UCtrl_Pet* Pets = UWS_PetB::PetController();
-	if (Pets)
-	{
-		Pets->Init();
-	}
-	if (UWS_Pet* Care = Cast<UWS_Pet>(Shown))
-	{
-		Care->SelectedPet = Pets ? Pets->GetEquipPet() : nullptr;
-		Care->ReflashListView();
-		Care->SetPetData();
-	}
-	else if (UWS_PetA* List = Cast<UWS_PetA>(Shown))
-	{
-		List->SelectedPet = Pets ? Pets->GetEquipPet() : nullptr;
-		List->ReflashListView();
-		List->SetPetData();
-	}
 	const FLinearColor Selected(0.2f, 0.16f, 0.07f, 1.f);
 	const FLinearColor Other(0.09f, 0.11f, 0.14f, 1.f);
 	UButton* Buttons[] = {btn_PetPage_0.Get(), btn_PetPage_1.Get(), btn_PetPage_2.Get()};
@@ -288,9 +265,8 @@ void UWL_Aide::SoulListItem_Clicked(UObject* Item)
 		RedrawDisplayedTiles();
 		return;
 	}
-	// The detail refreshes this screen when it closes (the top of the history may be another popup).
 	UUIManager* UI = UUIManager::_Instance.Get();
-	if (UWL_SoulDetail* Detail = UI ? Cast<UWL_SoulDetail>(UI->MakeDefaultWidget(UWL_SoulDetail::GetResourcePath(), this, 0)) : nullptr)
+	if (UWL_SoulDetail* Detail = UI ? Cast<UWL_SoulDetail>(UI->MakeDefaultWidget(UWL_SoulDetail::GetResourcePath(), TopPopup(), 0)) : nullptr)
 	{
 		Detail->SetData(Soul);
 	}
@@ -345,7 +321,7 @@ void UWL_Aide::Tween_Appear()
 
 void UWL_Aide::Tween_Disappear()
 {
-	AwMenuSlide::Disappear(this, VerticalBox_1.Get(), TweenAnimHeightRatio_, true, AwMenuSlide::EHeight::SlateUnits);
+	AwMenuSlide::Disappear(this, VerticalBox_1.Get(), TweenAnimHeightRatio_, {.Units = AwMenuSlide::EHeight::SlateUnits, .bFromPlace = true});
 }
 
 bool UWL_Aide::MountSoul(const UData_Soul* Soul)

@@ -80,7 +80,8 @@ void UWS_PetA::ButtonGiveFeed_Clicked(int32 Unused)
 
 void UWS_PetA::ListClickedCallback(UObject* Item)
 {
-	if (UWS_PetB::ToggleFromListClick(Item, SelectedPet))
+	// No toast here; the idle sync still carries the choice (the server would lose it otherwise).
+	if (UWS_PetB::ToggleFromListClick(Item, SelectedPet, false))
 	{
 		ReflashListView();
 		SetPetData();

@@ -71,7 +71,7 @@ bool UWS_PetB::ShowSelection(const UData_Pet* Pet, UTextBlock* NoPet, UTextBlock
 	return false;
 }
 
-bool UWS_PetB::ToggleFromListClick(UObject* Item, TObjectPtr<UData_Pet>& Selected)
+bool UWS_PetB::ToggleFromListClick(UObject* Item, TObjectPtr<UData_Pet>& Selected, bool bToast)
 {
 	const UData_Pet* Pet = Cast<UData_Pet>(Item);
 	if (!Pet)
@@ -79,13 +79,13 @@ bool UWS_PetB::ToggleFromListClick(UObject* Item, TObjectPtr<UData_Pet>& Selecte
 		return false;
 	}
 	// Recorded for the idle sync like the growth page's toggle, so the server keeps the choice.
-	ToggleEquipAndSync(Pet->GetID());
+	ToggleEquipAndSync(Pet->GetID(), bToast);
 	const UCtrl_Pet* Pets = PetController();
 	Selected = Pets ? Pets->GetEquipPet() : nullptr;
 	return true;
 }
 
-UData_Pet* UWS_PetB::ToggleEquipAndSync(int32 PetID)
+UData_Pet* UWS_PetB::ToggleEquipAndSync(int32 PetID, bool bToast)
 {
 	UCtrl_Pet* Pets = PetController();
 	UQVPlayerDataManager* Data = UQVPlayerDataManager::Get();
@@ -94,7 +94,10 @@ UData_Pet* UWS_PetB::ToggleEquipAndSync(int32 PetID)
 	{
 		return nullptr;
 	}
-	Data->Save_CombatPowerCach();
+	if (bToast)
+	{
+		Data->Save_CombatPowerCach();
+	}
 	UData_Pet* Equipped = Pets->ToggleEquipPet(PetID);
 	// What the player data holds now is what the idle sync carries.
 	const int32 Now = Data->Pet_GetEquipID(1);
@@ -106,8 +109,12 @@ UData_Pet* UWS_PetB::ToggleEquipAndSync(int32 PetID)
 	{
 		Data->SendUnequipPet();
 	}
+	// Without it the hero would keep fighting with the stats of the pet taken off.
 	Data->SetCharacterStats();
-	BattlePowerToast();
+	if (bToast)
+	{
+		BattlePowerToast();
+	}
 	return Equipped;
 }
 

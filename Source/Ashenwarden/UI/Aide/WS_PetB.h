@@ -53,14 +53,14 @@ public:
 	void SetPetData();
 	void SetLevelProgress(int64 Max, int64 Current);
 
-	// The equip toggle every pet page and tile uses: the combat power remembered, the pet equipped
-	// (or unequipped when it was the equipped one) and recorded for the idle sync, the hero's stats
-	// recomputed and the combat-power toast. The pet now equipped, or null.
-	static UData_Pet* ToggleEquipAndSync(int32 PetID);
+	// The equip toggle every pet page and tile uses: the pet equipped (or unequipped when it was the
+	// equipped one) and recorded for the idle sync, the hero's stats recomputed and, with bToast, the
+	// combat power remembered before and its toast after. The pet now equipped, or null.
+	static UData_Pet* ToggleEquipAndSync(int32 PetID, bool bToast = true);
 	static UCtrl_Pet* PetController();
 	// A pet list's click on the other pet pages: the clicked pet's equip toggled and recorded, and
 	// Selected set to the pet equipped now. False (nothing changed) for an item that is no pet.
-	static bool ToggleFromListClick(UObject* Item, TObjectPtr<UData_Pet>& Selected);
+	static bool ToggleFromListClick(UObject* Item, TObjectPtr<UData_Pet>& Selected, bool bToast = true);
 	// A pet page's list shows the pets held (hidden when none is held), its entries made again.
 	static void ShowHavePets(UListView* List);
 	// The selected-pet panel of the other pet pages: with a pet, its row and details shown (true);

@@ -56,7 +56,9 @@ void UWS_PetBox::Button_Clicked()
 	{
 		return;
 	}
-	UWS_PetB::ToggleEquipAndSync(pData_Pet->GetID());
+	// Toggled through the idle sync, not on the record alone: the server would never learn of the
+	// change and the next login would bring the old pet back. No toast.
+	UWS_PetB::ToggleEquipAndSync(pData_Pet->GetID(), false);
 	ViewMarks();
 }
 

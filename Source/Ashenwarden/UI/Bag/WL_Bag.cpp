@@ -784,16 +784,19 @@ void UWL_Bag::ButtonEquip_Clicked()
 	}
 	Data->Save_CombatPowerCach();
 	UData_EquipBase* Item = GetSelectedEquip();
-	// Equipping what is already equipped is no change: nothing is counted or sent again.
-	if (Item && !Item->IsEquipping() && Item->SetEquipping())
+	// Equipment already equipped is equipped again: its guide step counts and its id is sent again.
+	if (Item)
 	{
-		switch (Item->GetEquipType())
+		if (Item->SetEquipping())
 		{
-		case EEquipType::Weapon: Data->SendEquipWeapon(); break;
-		case EEquipType::Accessory: Data->SendEquipAccessory(); break;
-		case EEquipType::Glove: Data->SendEquipGlove(); break;
-		case EEquipType::Belt: Data->SendEquipBelt(); break;
-		default: break;
+			switch (Item->GetEquipType())
+			{
+			case EEquipType::Weapon: Data->SendEquipWeapon(); break;
+			case EEquipType::Accessory: Data->SendEquipAccessory(); break;
+			case EEquipType::Glove: Data->SendEquipGlove(); break;
+			case EEquipType::Belt: Data->SendEquipBelt(); break;
+			default: break;
+			}
 		}
 	}
 	else if (UData_Treasure* Treasure = GetSelectedTreasure())

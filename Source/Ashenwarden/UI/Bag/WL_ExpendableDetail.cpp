@@ -69,7 +69,7 @@ UWL_ExpendableDetail::FItemUseResult UWL_ExpendableDetail::ApplyItemUse(const FJ
 	FString Items;
 	ItemUse.TryGetStringField(TEXT("rewards"), Rewards);
 	ItemUse.TryGetStringField(TEXT("items"), Items);
-	const TArray<FString> Parts = SplitAny(Rewards, {':', ','});
+	const TArray<FString> Parts = SplitAny(Rewards, {':'});
 	for (int32 i = 0; i + 1 < Parts.Num(); i += 2)
 	{
 		int32 ID = 0;
@@ -86,12 +86,27 @@ UWL_ExpendableDetail::FItemUseResult UWL_ExpendableDetail::ApplyItemUse(const FJ
 		}
 	}
 	Result.Skipped += Parts.Num() % 2;
+	if (!Result.Rewards.IsEmpty())
+	{
+		UClientDataManager* Client = UClientDataManager::_Instance.Get();
+		if (UCtrl_ActionReward* Reward = Client ? Client->CtrlActionReward.Get() : nullptr)
+		{
+			Reward->Reset(ERewardActionType::All);
+			for (const FItemCount& Each : Result.Rewards)
+			{
+				Reward->AddItem(Each.ItemID, Each.Count);
+			}
+			Reward->Result_Popup(ERewardPopup::RewardAcquisition, -1);
+		}
+	}
 	for (const FString& Entry : SplitAny(Items, {','}))
 	{
 		const TArray<FString> Pair = SplitAny(Entry, {':'});
 		int64 ID = 0;
 		int64 Count = 0;
-		if (Pair.Num() != 2 || !ReadWhole(Pair[0], ID) || ID > MAX_int32 || !IsKnownItem(int32(ID)) || !ReadWhole(Pair[1], Count) || Count < 1)
+		const bool bID = !Pair.IsEmpty() && ReadWhole(Pair[0], ID) && ID >= 0 && ID <= MAX_int32;
+		Result.LastItemID = bID ? int32(ID) : 0;
+		if (Pair.Num() != 2 || !bID || !IsKnownItem(int32(ID)) || !ReadWhole(Pair[1], Count) || Count < 1)
 		{
 			++Result.Skipped;
 			continue;
@@ -105,19 +120,6 @@ UWL_ExpendableDetail::FItemUseResult UWL_ExpendableDetail::ApplyItemUse(const FJ
 	if (Result.Skipped > 0)
 	{
 		UE_LOG(LogAshenwarden, Warning, TEXT("Item use answer: %d malformed or refused entries skipped"), Result.Skipped);
-	}
-	if (!Result.Rewards.IsEmpty())
-	{
-		UClientDataManager* Client = UClientDataManager::_Instance.Get();
-		if (UCtrl_ActionReward* Reward = Client ? Client->CtrlActionReward.Get() : nullptr)
-		{
-			Reward->Reset(ERewardActionType::All);
-			for (const FItemCount& Each : Result.Rewards)
-			{
-				Reward->AddItem(Each.ItemID, Each.Count);
-			}
-			Reward->Result_Popup(ERewardPopup::RewardAcquisition, -1);
-		}
 	}
 	return Result;
 }
@@ -237,9 +239,15 @@ void UWL_ExpendableDetail::BtnUseAll_Clicked(int32 Index)
 	}
 }
 
-void UWL_ExpendableDetail::resp_UseItem()
+void UWL_ExpendableDetail::resp_UseItem(const TSharedPtr<FJsonObject>* ItemUse)
 {
-	const int32 Held = pData_Expendable ? pData_Expendable->GetCount() : 0;
+	const int32 LastID = ItemUse && *ItemUse ? ApplyItemUse(**ItemUse).LastItemID : 0;
+	QVUnitCount HeldCount;
+	if (const UQVPlayerDataManager* Data = UQVPlayerDataManager::Get())
+	{
+		Data->Item_GetCount(HeldCount, LastID);
+	}
+	const int32 Held = int32(FMath::Clamp<int64>(HeldCount.ToInt64Saturated(), MIN_int32, MAX_int32));
 	DrawCount(Held);
 	ShowUseButtons();
 	BeforeWidget_UpdateData();

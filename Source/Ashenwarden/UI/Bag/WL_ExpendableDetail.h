@@ -50,18 +50,22 @@ public:
 	void BtnUse_Clicked(int32 Index);
 	void BtnUseAll_Clicked(int32 Index);
 	void ButtonBack_Clicked() { Tween_Disappear(); }
-	// Redraws after an applied "item_use" answer: the count, the buttons, the opener and the bag;
-	// closes at once when none of the item is left.
-	void resp_UseItem();
+	// Applies an idle-sync answer's "item_use" object (ApplyItemUse), then redraws: the count held of
+	// the last used entry's id (id 0, so none, when "items" is empty), the buttons, the opener and
+	// the bag; closes at once when none of it is left.
+	void resp_UseItem(const TSharedPtr<FJsonObject>* ItemUse);
 
 	// What an "item_use" object gave: the granted pairs and the items spent.
 	struct FItemUseResult
 	{
 		TArray<FItemCount> Rewards;
 		TArray<TPair<int32, int64>> Used;
+		// The id of the last "items" entry; 0 when there is none.
+		int32 LastItemID = 0;
 		int32 Skipped = 0;
 	};
-	// Grants the rewards ("item_use_reward") and spends the used items ("use_item") in the player data.
+	// Grants the rewards ("item_use_reward", pairs in one run split at ':'), shows them in the reward
+	// popup, then spends the used items ("use_item") in the player data.
 	static FItemUseResult ApplyItemUse(const FJsonObject& ItemUse);
 	// The use buttons show for types 2 to 14.
 	static bool ShowsUseButtons(EExpendableType Type);

@@ -166,7 +166,7 @@ void UWL_TreasureMerge::UpdateData()
 			UData_TreasureSourceItems* Row = NewObject<UData_TreasureSourceItems>(this);
 			for (const UData_Treasure* Source : Group.Sources)
 			{
-				Row->SourceIDs.Add(Source ? Source->GetID() : 0);
+				Row->TreasureIDs.Add(Source ? Source->GetID() : 0);
 			}
 			Rows.Add(Row);
 		}
@@ -232,9 +232,9 @@ void UWS_TreasureMergeListBar::NativeOnListItemObjectSet(UObject* Item)
 	{
 		return;
 	}
-	for (int32 i = 0; i < Row->SourceIDs.Num() && i < WS_TreasureObjectBoxes.Num(); ++i)
+	for (int32 i = 0; i < Row->TreasureIDs.Num() && i < WS_TreasureObjectBoxes.Num(); ++i)
 	{
-		const UData_Treasure* Record = Ctrl->FindTreasure(Row->SourceIDs[i]);
+		const UData_Treasure* Record = Ctrl->FindTreasure(Row->TreasureIDs[i]);
 		if (!Record)
 		{
 			return;
@@ -254,7 +254,7 @@ FString UWS_TreasureMergeListBar::DescribeForDump() const
 	FString Out = TEXT("merge group");
 	if (const UData_TreasureSourceItems* Row = GetListItem<UData_TreasureSourceItems>())
 	{
-		for (const int32 ID : Row->SourceIDs)
+		for (const int32 ID : Row->TreasureIDs)
 		{
 			Out += FString::Printf(TEXT(" %d"), ID);
 		}

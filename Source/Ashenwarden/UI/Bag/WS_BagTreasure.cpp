@@ -53,7 +53,6 @@ void UWS_BagTreasure::DeclareBindings(FWidgetBindings& B)
 	B.Bind(WS_Equip03, "WS_Equip03");
 	B.Bind(WS_Equip04, "WS_Equip04");
 	B.Bind(WS_Equip05, "WS_Equip05");
-	B.Bind(txt_NoWorn, "txt_NoWorn");
 	B.Bind(ButtonEquip01, "ButtonEquip01");
 	B.Bind(ButtonEquip02, "ButtonEquip02");
 	B.Bind(ButtonEquip03, "ButtonEquip03");
@@ -229,12 +228,6 @@ void UWS_BagTreasure::UpdateData()
 		}
 	}
 	WidgetSwitcher_Treasure->SetActiveWidgetIndex(int32(BagTreasureTabSelect_));
-	bool bWorn = false;
-	for (const UWS_TreasureObjectBox* Icon : EquipTreasures)
-	{
-		bWorn |= Icon->IsVisible();
-	}
-	txt_NoWorn->SetVisibility(bWorn ? ESlateVisibility::Collapsed : ESlateVisibility::HitTestInvisible);
 }
 
 void UWS_BagTreasure::SetEquipSlot(int32 Index, UData_Treasure* Data)
@@ -244,7 +237,6 @@ void UWS_BagTreasure::SetEquipSlot(int32 Index, UData_Treasure* Data)
 		return;
 	}
 	Data_Treasures[Index] = Data;
-	txt_NoWorn->SetVisibility(ESlateVisibility::Collapsed);
 	EquipButtons[Index]->SetVisibility(ESlateVisibility::Visible);
 	UWS_TreasureObjectBox* Icon = EquipTreasures[Index].Get();
 	Icon->SetVisibility(ESlateVisibility::HitTestInvisible);

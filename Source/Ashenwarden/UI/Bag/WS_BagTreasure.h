@@ -44,8 +44,6 @@ public:
 	TObjectPtr<UButton> ButtonEquip05;
 	TObjectPtr<UOverlay> Overlay_All;
 	TObjectPtr<UOverlay> Overlay_Equip;
-	// Says so on the worn treasures' strip while none is worn.
-	TObjectPtr<UTextBlock> txt_NoWorn;
 	TObjectPtr<UWS_IconIndicate> ws_IconIndicate_Ring;
 	TObjectPtr<UWS_IconIndicate> ws_IconIndicate_Necklace;
 	TObjectPtr<UWS_IconIndicate> ws_IconIndicate_Earring;

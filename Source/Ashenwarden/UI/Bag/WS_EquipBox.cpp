@@ -37,7 +37,6 @@ void UWS_EquipBox::NativeOnInitialized()
 	Super::NativeOnInitialized();
 	UButton* Button = ws_ObjectBox->GetButton();
 	Button->OnClicked.AddUObject(this, &UWS_EquipBox::Button_Clicked);
-	Button->OnReleased.AddUObject(this, &UWS_EquipBox::Button_Sound_Released);
 	bButtonUse = true;
 	Overlay_Select->SetVisibility(ESlateVisibility::Collapsed);
 	WS_QuestGuideDepth->SetVisible(false);

@@ -54,7 +54,8 @@ public:
 	void SetNoClick(bool bInNoClick) { bNoClick = bInNoClick; }
 	// Takes effect at the next UpdateData.
 	void SetViewType(EEquipViewType Type) { ViewType_ = Type; }
-	// The bar fraction the box shows for a held and a needed count (a need of 0 counts as met).
+	// The bar fraction the box shows for a held and a needed count; a need of 0 shows a full bar
+	// (held / needed would divide by zero and fill the bar with infinity or NaN).
 	static float CountRatio(int32 Held, int32 Needed);
 	FString DescribeForDump() const override;
 

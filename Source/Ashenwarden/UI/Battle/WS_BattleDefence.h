@@ -10,9 +10,9 @@
 
 #include "Ashenwarden/UI/Battle/WS_BattleDungeonPage.h"
 
-class UWS_BattleDefence : public UWS_BattleStageLadder
+class UWS_BattleDefence : public UUserWidget
 {
-	AW_CLASS(UWS_BattleDefence, UWS_BattleStageLadder)
+	AW_CLASS(UWS_BattleDefence, UUserWidget)
 
 public:
 	static constexpr int32 FirstStageID = 500001;
@@ -22,22 +22,41 @@ public:
 	TObjectPtr<UWS_RewardBox> ws_RewardBox_1;
 	TObjectPtr<UWS_RewardBox> ws_RewardBox_2;
 	TObjectPtr<UWS_RewardBox> ws_RewardBox_3;
+	TObjectPtr<UTextBlock> txt_StageName;
+	TObjectPtr<UButton> btn_Prev;
+	TObjectPtr<UButton> btn_Next;
+	TObjectPtr<UWidget> Overlay_Lock;
 	TObjectPtr<UTextBlock> TextBlock_AfterLevel;
 	TObjectPtr<UWS_BtnTypeB> ws_BtnTypeB_0;
 	TObjectPtr<UWS_BtnTypeB> ws_BtnTypeB_1;
 	TObjectPtr<UHorizontalBox> HorizontalBox_NeedPower;
 	TObjectPtr<UTextBlock> txt_NeedPower;
+	TArray<TObjectPtr<UWS_RewardBox>> RewardList_;
+	TObjectPtr<USizeBox> SizeBox_OpenLevel;
+	TObjectPtr<UTextBlock> txt_OpenLevel;
 	TObjectPtr<UHorizontalBox> HorizontalBox_Rank;
+	TArray<FStageRow*> StageRowList_;
+	int32 CurSelectIndex_ = 0;
+	TWeakObjectPtr<UBaseUIWidget> pParentWidget;
 
-	void UpdateData() override;
-	void ButtonClicked(int32 Index) override;
-	int32 ClearGrade() const override;
+	void UpdateData();
+	void NextBtn_Click();
+	void PrevBtn_Click();
+	void ButtonClicked(int32 Index);
+	void Button_Sound_Released() { UWS_BattleDungeonPage::PlayClickSound(); }
+	void GotoBossStage() {}
+
+	// The row shown (null with no stage listed or an index out of the list).
+	const FStageRow* ShownRow() const { return UWS_BattleStageLadder::ShownRow(StageRowList_, CurSelectIndex_); }
+	// The number of defence stages cleared, from the record.
+	static int32 ClearGrade();
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
 	void NativeConstruct() override;
 	FString DescribeForDump() const override;
 
-protected:
-	int32* RememberedIndex() const override;
+private:
+	// The UI manager's remembered defence stage (null without a UI manager).
+	static int32* RememberedIndex();
 };

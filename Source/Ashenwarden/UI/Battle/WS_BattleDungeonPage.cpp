@@ -40,18 +40,18 @@ bool UWS_BattleDungeonPage::HoldsTicket(EMoneyKind Kind)
 	return PlayerData && PlayerData->Money_GetCount(Held, Kind) && Held >= QVUnitCount(1);
 }
 
-void UWS_BattleDungeonPage::ShowOpenLevel(EOpenContent Content)
+void UWS_BattleDungeonPage::ShowOpenLevel(USizeBox* Panel, UTextBlock* Text, EOpenContent Content)
 {
 	if (IsContentOpen(Content))
 	{
-		SizeBox_OpenLevel->SetVisibility(ESlateVisibility::Collapsed);
+		Panel->SetVisibility(ESlateVisibility::Collapsed);
 		return;
 	}
-	SizeBox_OpenLevel->SetVisibility(ESlateVisibility::Visible);
-	txt_OpenLevel->SetText(UQVPlayerDataManager::Get()->OpenContents_GetText(Content, FString()));
+	Panel->SetVisibility(ESlateVisibility::Visible);
+	Text->SetText(UQVPlayerDataManager::Get()->OpenContents_GetText(Content, FString()));
 }
 
-void UWS_BattleDungeonPage::SetUpCostButton(UWS_BtnTypeB* Button, int32 Index, EMoneyKind Kind)
+void UWS_BattleDungeonPage::PrepareCostButton(UWS_BtnTypeB* Button, int32 Index, EMoneyKind Kind)
 {
 	if (Kind != EMoneyKind::None)
 	{
@@ -60,6 +60,11 @@ void UWS_BattleDungeonPage::SetUpCostButton(UWS_BtnTypeB* Button, int32 Index, E
 	Button->SetButtonIndex(Index);
 	Button->SetNeedCoin(QVUnitCount(1));
 	Button->CheckByCoinCount(QVUnitCount(-1));
+}
+
+void UWS_BattleDungeonPage::SetUpCostButton(UWS_BtnTypeB* Button, int32 Index, EMoneyKind Kind)
+{
+	PrepareCostButton(Button, Index, Kind);
 	Button->OnClickDelegate.BindUObject(this, &UWS_BattleDungeonPage::ButtonClicked);
 }
 
@@ -115,11 +120,15 @@ UWL_BossSkillSet* UWS_BattleDungeonPage::OpenSetUp(int32 StageID)
 	return Setup;
 }
 
-UWL_DungeonSweepPopup* UWS_BattleDungeonPage::OpenSweep(EBattleKind Kind, int32 StageID)
+UWL_DungeonSweepPopup* UWS_BattleDungeonPage::MakeSweepPopup()
 {
 	UUIManager* UI = UUIManager::_Instance.Get();
-	UWL_DungeonSweepPopup* Sweep =
-		UI ? Cast<UWL_DungeonSweepPopup>(UI->MakeDefaultWidget(UWL_DungeonSweepPopup::GetResourcePath(), TopmostPopup(*UI), 0)) : nullptr;
+	return UI ? Cast<UWL_DungeonSweepPopup>(UI->MakeDefaultWidget(UWL_DungeonSweepPopup::GetResourcePath(), TopmostPopup(*UI), 0)) : nullptr;
+}
+
+UWL_DungeonSweepPopup* UWS_BattleDungeonPage::OpenSweep(EBattleKind Kind, int32 StageID)
+{
+	UWL_DungeonSweepPopup* Sweep = MakeSweepPopup();
 	if (Sweep)
 	{
 		Sweep->OnSweepComplete.BindUObject(this, &UWS_BattleDungeonPage::UpdateData);
@@ -141,7 +150,9 @@ bool UWS_BattleDungeonPage::OpenStore(int32 Tab, int32 SubTab)
 	return true;
 }
 
-void UWS_BattleDungeonPage::Button_Sound_Released()
+void UWS_BattleDungeonPage::Button_Sound_Released() { PlayClickSound(); }
+
+void UWS_BattleDungeonPage::PlayClickSound()
 {
 	if (UTableManager* Tables = UTableManager::_Instance.Get())
 	{
@@ -168,48 +179,62 @@ void UWS_BattleStageLadder::NativeOnInitialized()
 	btn_Prev->OnReleased.AddUObject(this, &UWS_BattleStageLadder::Button_Sound_Released);
 }
 
-void UWS_BattleStageLadder::ListStages(EBattleKind Kind)
+void UWS_BattleStageLadder::ListStages(EBattleKind Kind, TArray<FStageRow*>& Rows, int32& Index, int32* Remembered, int32 Cleared)
 {
-	StageRowList_.Empty();
+	Rows.Empty();
 	UTableManager* Tables = UTableManager::_Instance.Get();
 	if (const TArray<FStageRow*>* List = Tables ? Tables->StageTable_GetList_ByStageType(Kind) : nullptr)
 	{
-		StageRowList_ = *List;
+		Rows = *List;
 	}
-	int32* Remembered = RememberedIndex();
-	int32 Index = Remembered ? *Remembered : -1;
-	if (Index < 0)
+	int32 Picked = Remembered ? *Remembered : -1;
+	if (Picked < 0)
 	{
-		Index = ClearGrade();
+		Picked = Cleared;
 		if (Remembered)
 		{
-			*Remembered = Index;
+			*Remembered = Picked;
 		}
 	}
-	CurSelectIndex_ = Index >= StageRowList_.Num() ? StageRowList_.Num() - 1 : Index;
+	Index = Picked >= Rows.Num() ? Rows.Num() - 1 : Picked;
 }
 
-bool UWS_BattleStageLadder::HoldIndex()
+bool UWS_BattleStageLadder::HoldIndex(const TArray<FStageRow*>& Rows, int32& Index)
 {
-	if (StageRowList_.IsEmpty())
+	if (Rows.IsEmpty())
 	{
 		return false;
 	}
-	if (!StageRowList_.IsValidIndex(CurSelectIndex_))
+	if (!Rows.IsValidIndex(Index))
 	{
-		CurSelectIndex_ = 0;
+		Index = 0;
 	}
 	return true;
 }
 
-const FStageRow* UWS_BattleStageLadder::ShownRow() const
+const FStageRow* UWS_BattleStageLadder::ShownRow(const TArray<FStageRow*>& Rows, int32 Index)
 {
-	return StageRowList_.IsValidIndex(CurSelectIndex_) ? StageRowList_[CurSelectIndex_] : nullptr;
+	return Rows.IsValidIndex(Index) ? Rows[Index] : nullptr;
 }
 
-void UWS_BattleStageLadder::ShowStageName()
+bool UWS_BattleStageLadder::Step(const TArray<FStageRow*>& Rows, int32& Index, int32* Remembered, int32 Delta)
 {
-	txt_StageName->SetText(FText::Format(UStringMgr::GetStringShort(TEXT("ParamArea")), FText::AsNumber(CurSelectIndex_ + 1)));
+	const int32 Next = Index + Delta;
+	if (Rows.IsEmpty() || Next < 0 || Next >= Rows.Num())
+	{
+		return false;
+	}
+	Index = Next;
+	if (Remembered)
+	{
+		*Remembered = Index;
+	}
+	return true;
+}
+
+void UWS_BattleStageLadder::ShowStageName(UTextBlock* Title, int32 Index)
+{
+	Title->SetText(FText::Format(UStringMgr::GetStringShort(TEXT("ParamArea")), FText::AsNumber(Index + 1)));
 }
 
 bool UWS_BattleStageLadder::IsStoryShort(int32 RequiredStage)
@@ -231,29 +256,16 @@ FText UWS_BattleStageLadder::AfterStageText(int32 RequiredStage)
 
 void UWS_BattleStageLadder::NextBtn_Click()
 {
-	const int32 N = StageRowList_.Num();
-	if (N == 0 || CurSelectIndex_ + 1 >= N)
+	if (Step(StageRowList_, CurSelectIndex_, RememberedIndex(), 1))
 	{
-		return;
+		UpdateData();
 	}
-	++CurSelectIndex_;
-	if (int32* Remembered = RememberedIndex())
-	{
-		*Remembered = CurSelectIndex_;
-	}
-	UpdateData();
 }
 
 void UWS_BattleStageLadder::PrevBtn_Click()
 {
-	if (CurSelectIndex_ <= 0 || StageRowList_.IsEmpty())
+	if (Step(StageRowList_, CurSelectIndex_, RememberedIndex(), -1))
 	{
-		return;
+		UpdateData();
 	}
-	--CurSelectIndex_;
-	if (int32* Remembered = RememberedIndex())
-	{
-		*Remembered = CurSelectIndex_;
-	}
-	UpdateData();
 }

@@ -51,9 +51,7 @@ public:
 	// At least one of the money held.
 	static bool HoldsTicket(EMoneyKind Kind);
 
-	void DeclareBindings(FWidgetBindings& Bindings) override;
-
-protected:
+	// The steps of the pages, also for a page built on the user widget alone (the defence page).
 	// How a reward fill shows its boxes.
 	struct FRewardLook
 	{
@@ -61,22 +59,31 @@ protected:
 		ESlateVisibility Items = ESlateVisibility::Visible;
 		bool bCounts = true;
 	};
-
 	// The unlock panel: collapsed while the content is open, else shown with the unlock condition.
-	void ShowOpenLevel(EOpenContent Content);
-	// A cost button of one ticket reporting Index (Kind None keeps the layout's money kind).
-	void SetUpCostButton(UWS_BtnTypeB* Button, int32 Index, EMoneyKind Kind);
-	void SetUpButton(UWS_BtnTypeA* Button, int32 Index);
+	static void ShowOpenLevel(USizeBox* Panel, UTextBlock* Text, EOpenContent Content);
+	// A cost button of one ticket with its index, unbound (Kind None keeps the layout's money kind).
+	static void PrepareCostButton(UWS_BtnTypeB* Button, int32 Index, EMoneyKind Kind);
 	// Every box collapsed, then the gold item (when Gold is not zero) and the items in order, while a
 	// box is left.
 	static void FillRewards(const TArray<TObjectPtr<UWS_RewardBox>>& Boxes, const FBigInteger& Gold, const TArray<FInventoryItemInfo>& Items,
 		const FRewardLook& Look);
 	// The boss set-up popup over the topmost popup, prepared for the stage (null when none is made).
 	static UWL_BossSkillSet* OpenSetUp(int32 StageID);
-	// The sweep popup for the kind and stage; its answer refreshes this page.
-	UWL_DungeonSweepPopup* OpenSweep(EBattleKind Kind, int32 StageID);
+	// The sweep popup over the topmost popup (null when none is made); the caller binds its answer.
+	static UWL_DungeonSweepPopup* MakeSweepPopup();
 	// The store on a tab and sub-tab, through the main menu bar (false without one).
 	static bool OpenStore(int32 Tab, int32 SubTab);
+	static void PlayClickSound();
+
+	void DeclareBindings(FWidgetBindings& Bindings) override;
+
+protected:
+	void ShowOpenLevel(EOpenContent Content) { ShowOpenLevel(SizeBox_OpenLevel.Get(), txt_OpenLevel.Get(), Content); }
+	// A cost button of one ticket reporting Index to ButtonClicked.
+	void SetUpCostButton(UWS_BtnTypeB* Button, int32 Index, EMoneyKind Kind);
+	void SetUpButton(UWS_BtnTypeA* Button, int32 Index);
+	// The sweep popup for the kind and stage; its answer refreshes this page.
+	UWL_DungeonSweepPopup* OpenSweep(EBattleKind Kind, int32 StageID);
 };
 
 class UWS_BattleStageLadder : public UWS_BattleDungeonPage
@@ -94,25 +101,33 @@ public:
 	void PrevBtn_Click();
 
 	// The row shown (null with no stage listed or an index out of the list).
-	const FStageRow* ShownRow() const;
+	const FStageRow* ShownRow() const { return ShownRow(StageRowList_, CurSelectIndex_); }
 	// The number of stages of the ladder cleared, from the record.
 	virtual int32 ClearGrade() const { return 0; }
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
 
-protected:
-	// The UI manager's remembered position of this ladder (null without a UI manager).
-	virtual int32* RememberedIndex() const { return nullptr; }
-	// Lists the rows of the kind and picks the stage to show (the remembered one, else the first not
-	// cleared, held to the last listed).
-	void ListStages(EBattleKind Kind);
+	// The ladder's steps on a page's own list and index (also for the defence page).
+	// Lists the rows of the kind and picks the stage to show: the remembered one (Remembered, null
+	// for none), else the first not cleared (written back as remembered), held to the last listed.
+	static void ListStages(EBattleKind Kind, TArray<FStageRow*>& Rows, int32& Index, int32* Remembered, int32 Cleared);
 	// The index to show, held to the list: 0 when outside it. False with no stage listed.
-	bool HoldIndex();
+	static bool HoldIndex(const TArray<FStageRow*>& Rows, int32& Index);
+	static const FStageRow* ShownRow(const TArray<FStageRow*>& Rows, int32 Index);
+	// One step along the ladder (Delta +1 next, -1 previous), remembered; false at either end.
+	static bool Step(const TArray<FStageRow*>& Rows, int32& Index, int32* Remembered, int32 Delta);
 	// The stage title "Area N" of the shown index.
-	void ShowStageName();
+	static void ShowStageName(UTextBlock* Title, int32 Index);
 	// A story stage that is asked for (1 or more) and not yet occupied.
 	static bool IsStoryShort(int32 RequiredStage);
 	// "Opens after stage C-S" of a story stage id.
 	static FText AfterStageText(int32 RequiredStage);
+
+protected:
+	// The UI manager's remembered position of this ladder (null without a UI manager).
+	virtual int32* RememberedIndex() const { return nullptr; }
+	void ListStages(EBattleKind Kind) { ListStages(Kind, StageRowList_, CurSelectIndex_, RememberedIndex(), ClearGrade()); }
+	bool HoldIndex() { return HoldIndex(StageRowList_, CurSelectIndex_); }
+	void ShowStageName() { ShowStageName(txt_StageName.Get(), CurSelectIndex_); }
 };

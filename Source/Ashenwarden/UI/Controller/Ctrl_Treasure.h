@@ -17,7 +17,7 @@ class UData_TreasureSourceItems : public UObject
 	AW_CLASS(UData_TreasureSourceItems, UObject)
 
 public:
-	TArray<int32> SourceIDs;
+	TArray<int32> TreasureIDs;
 };
 
 class UCtrl_Treasure : public UObject

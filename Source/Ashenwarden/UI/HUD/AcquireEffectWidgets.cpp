@@ -37,9 +37,14 @@ void UWS_AcquireEffect::StartAnimation(UWidget* Parent, FVector2D StartAbs, FVec
 	{
 		World->GetTimerManager().SetTimer(DelayTimer_, Start, Delay, false);
 	}
-	else
+	else if (Parent->GetCachedGeometry().HasRenderTransform() || !World)
 	{
 		OnStartAnimation(StartAbs, EndAbs);
+	}
+	else
+	{
+		// The canvas has not been laid out yet: its space is known from the next tick on.
+		World->GetTimerManager().SetTimerForNextTick(Start);
 	}
 }
 

@@ -7,31 +7,19 @@
 #include "Ashenwarden/UI/WS_MainMenuC.h"
 #include "Engine/UMG/WidgetLayout.h"
 
-void UWS_HUDMenuButton::DeclareBindings(FWidgetBindings& B)
+// ---- UWS_BtnExit ---------------------------------------------------------------------------------
+
+void UWS_BtnExit::DeclareBindings(FWidgetBindings& B)
 {
 	Super::DeclareBindings(B);
 	B.Bind(txt_tMenuName, "txt_tMenuName", false);
 	B.Bind(btn_Button, "btn_Button");
 }
 
-void UWS_HUDMenuButton::NativeOnInitialized()
+void UWS_BtnExit::NativeOnInitialized()
 {
 	Super::NativeOnInitialized();
-	BindButton();
-}
-
-void UWS_HUDMenuButton::BindButton()
-{
-	btn_Button->OnClicked.AddUnique(this, &UWS_HUDMenuButton::Button_Clicked);
-	if (PlaysReleaseSound())
-	{
-		btn_Button->OnReleased.AddUnique(this, &UWS_HUDMenuButton::Button_Sound_Released);
-	}
-}
-
-void UWS_HUDMenuButton::Button_Sound_Released()
-{
-	AwUI::PlaySound2D(TEXT("UI_BtnClick"));
+	btn_Button->OnClicked.AddUnique(this, &UWS_BtnExit::Button_Clicked);
 }
 
 void UWS_BtnExit::Button_Clicked()
@@ -42,11 +30,20 @@ void UWS_BtnExit::Button_Clicked()
 	}
 }
 
+// ---- UWS_BtnDamageLog ----------------------------------------------------------------------------
+
+void UWS_BtnDamageLog::DeclareBindings(FWidgetBindings& B)
+{
+	Super::DeclareBindings(B);
+	B.Bind(btn_Button, "btn_Button");
+}
+
 void UWS_BtnDamageLog::NativeConstruct()
 {
 	Super::NativeConstruct();
 	// Added only once however often the widget is shown again.
-	BindButton();
+	btn_Button->OnClicked.AddUnique(this, &UWS_BtnDamageLog::Button_Clicked);
+	btn_Button->OnReleased.AddUnique(this, &UWS_BtnDamageLog::Button_Sound_Released);
 }
 
 void UWS_BtnDamageLog::Button_Clicked()
@@ -63,14 +60,40 @@ void UWS_BtnDamageLog::Button_Clicked()
 	}
 }
 
-void UWS_HUDMenuBarButton::Button_Clicked()
+void UWS_BtnDamageLog::Button_Sound_Released()
 {
-	if (UWS_MainMenuC* Bar = UUICommonDef::GetMainMenuC())
+	if (UUIManager* UI = UUIManager::_Instance.Get())
 	{
-		OpenOn(*Bar);
+		UI->PlaySound_BtnClick();
 	}
 }
 
-void UWS_BtnAchievement::OpenOn(UWS_MainMenuC& Bar) const { Bar.Open_Assignment(); }
-void UWS_BtnAchievementPoint::OpenOn(UWS_MainMenuC& Bar) const { Bar.Open_AchievementsPointPass(); }
-void UWS_BtnMissionPass::OpenOn(UWS_MainMenuC& Bar) const { Bar.Open_MissionPass(); }
+// ---- The menu bar's buttons ----------------------------------------------------------------------
+
+#define AW_MENU_BAR_BUTTON(Class, Open)                                        \
+	void Class::DeclareBindings(FWidgetBindings& B)                            \
+	{                                                                          \
+		Super::DeclareBindings(B);                                             \
+		B.Bind(txt_tMenuName, "txt_tMenuName", false);                         \
+		B.Bind(btn_Button, "btn_Button");                                      \
+	}                                                                          \
+	void Class::NativeOnInitialized()                                          \
+	{                                                                          \
+		Super::NativeOnInitialized();                                          \
+		btn_Button->OnClicked.AddUnique(this, &Class::Button_Clicked);         \
+		btn_Button->OnReleased.AddUnique(this, &Class::Button_Sound_Released); \
+	}                                                                          \
+	void Class::Button_Clicked()                                               \
+	{                                                                          \
+		if (UWS_MainMenuC* Bar = UUICommonDef::GetMainMenuC())                 \
+		{                                                                      \
+			Bar->Open();                                                       \
+		}                                                                      \
+	}                                                                          \
+	void Class::Button_Sound_Released() { AwUI::PlaySound2D(TEXT("UI_BtnClick")); }
+
+AW_MENU_BAR_BUTTON(UWS_BtnAchievement, Open_Assignment)
+AW_MENU_BAR_BUTTON(UWS_BtnAchievementPoint, Open_AchievementsPointPass)
+AW_MENU_BAR_BUTTON(UWS_BtnMissionPass, Open_MissionPass)
+
+#undef AW_MENU_BAR_BUTTON

@@ -9,85 +9,78 @@
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/UserWidget.h"
 
-class UWS_MainMenuC;
-
-// What the family shares: the label and the button, bound when the widget is initialised (the
-// damage-log button binds at each construction, once).
-class UWS_HUDMenuButton : public UUserWidget
+// Each wraps one button bound by name when it is set up; the labels are the layouts' own.
+class UWS_BtnExit : public UUserWidget
 {
-	AW_CLASS(UWS_HUDMenuButton, UUserWidget)
+	AW_CLASS(UWS_BtnExit, UUserWidget)
 
 public:
 	TObjectPtr<UTextBlock> txt_tMenuName;
 	TObjectPtr<UButton> btn_Button;
 
-	virtual void Button_Clicked() {}
-	void Button_Sound_Released();
+	void Button_Clicked();
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
-
-protected:
-	// Whether a release plays the click sound.
-	virtual bool PlaysReleaseSound() const { return true; }
-	void BindButton();
 };
 
-class UWS_BtnExit : public UWS_HUDMenuButton
+class UWS_BtnDamageLog : public UUserWidget
 {
-	AW_CLASS(UWS_BtnExit, UWS_HUDMenuButton)
-
-public:
-	void Button_Clicked() override;
-
-protected:
-	bool PlaysReleaseSound() const override { return false; }
-};
-
-class UWS_BtnDamageLog : public UWS_HUDMenuButton
-{
-	AW_CLASS(UWS_BtnDamageLog, UWS_HUDMenuButton)
+	AW_CLASS(UWS_BtnDamageLog, UUserWidget)
 
 public:
 	static constexpr const TCHAR* DamageLogPath = TEXT("WidgetBlueprint'/Game/UI/MainMenu/Etc/WL_DamageLog.WL_DamageLog_C'");
 
-	void Button_Clicked() override;
-	void NativeOnInitialized() override { UUserWidget::NativeOnInitialized(); }
+	TObjectPtr<UButton> btn_Button;
+
+	void Button_Clicked();
+	void Button_Sound_Released();
+
+	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeConstruct() override;
 };
 
-// A button that calls one opening of the main menu bar.
-class UWS_HUDMenuBarButton : public UWS_HUDMenuButton
+class UWS_BtnAchievement : public UUserWidget
 {
-	AW_CLASS(UWS_HUDMenuBarButton, UWS_HUDMenuButton)
+	AW_CLASS(UWS_BtnAchievement, UUserWidget)
 
 public:
-	void Button_Clicked() override;
+	TObjectPtr<UTextBlock> txt_tMenuName;
+	TObjectPtr<UButton> btn_Button;
 
-protected:
-	virtual void OpenOn(UWS_MainMenuC& Bar) const {}
+	void Button_Clicked();
+	void Button_Sound_Released();
+
+	void DeclareBindings(FWidgetBindings& Bindings) override;
+	void NativeOnInitialized() override;
 };
 
-class UWS_BtnAchievement : public UWS_HUDMenuBarButton
+class UWS_BtnAchievementPoint : public UUserWidget
 {
-	AW_CLASS(UWS_BtnAchievement, UWS_HUDMenuBarButton)
+	AW_CLASS(UWS_BtnAchievementPoint, UUserWidget)
 
-protected:
-	void OpenOn(UWS_MainMenuC& Bar) const override;
+public:
+	TObjectPtr<UTextBlock> txt_tMenuName;
+	TObjectPtr<UButton> btn_Button;
+
+	void Button_Clicked();
+	void Button_Sound_Released();
+
+	void DeclareBindings(FWidgetBindings& Bindings) override;
+	void NativeOnInitialized() override;
 };
 
-class UWS_BtnAchievementPoint : public UWS_HUDMenuBarButton
+class UWS_BtnMissionPass : public UUserWidget
 {
-	AW_CLASS(UWS_BtnAchievementPoint, UWS_HUDMenuBarButton)
+	AW_CLASS(UWS_BtnMissionPass, UUserWidget)
 
-protected:
-	void OpenOn(UWS_MainMenuC& Bar) const override;
-};
+public:
+	TObjectPtr<UTextBlock> txt_tMenuName;
+	TObjectPtr<UButton> btn_Button;
 
-class UWS_BtnMissionPass : public UWS_HUDMenuBarButton
-{
-	AW_CLASS(UWS_BtnMissionPass, UWS_HUDMenuBarButton)
+	void Button_Clicked();
+	void Button_Sound_Released();
 
-protected:
-	void OpenOn(UWS_MainMenuC& Bar) const override;
+	void DeclareBindings(FWidgetBindings& Bindings) override;
+	void NativeOnInitialized() override;
 };

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/Manager/Ctrl_StringData.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
@@ -36,20 +35,23 @@ namespace
 		}
 	}
 
-	// The battle menu's stage cursor on the stage being played (the record's last one before any).
+	// The battle menu's stage cursor on the client's current stage, filled from the record's last
+	// played one while the game has moved to none.
 	void SetStageCursor()
 	{
-		const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
-		int32 StageID = Stages ? Stages->GetCurrentStageID() : 0;
-		if (StageID == 0)
+		UClientDataManager* Client = UClientDataManager::_Instance.Get();
+		if (!Client)
+		{
+			return;
+		}
+		if (Client->CurStageID_ == 0)
 		{
 			const FGameData* Record = UClientDataManager::GetGameData();
-			StageID = Record ? Record->ContentInfo_.LastPlayStageID : 0;
+			Client->CurStageID_ = Record ? Record->ContentInfo_.LastPlayStageID : 0;
 		}
-		const UClientDataManager* Client = UClientDataManager::_Instance.Get();
-		if (UCtrl_Portal* Portal = Client ? Client->CtrlPortal.Get() : nullptr)
+		if (UCtrl_Portal* Portal = Client->CtrlPortal.Get())
 		{
-			Portal->SetCursorByStageID(StageID);
+			Portal->SetCursorByStageID(Client->CurStageID_);
 		}
 	}
 

@@ -45,9 +45,6 @@ void UWS_Making::MarkTabs(int32 Tab)
 void UWS_Making::UpdateData()
 {
 	TabIndex_ = 0;
-	// The rune page is the one shown, so its tab is the one marked (a remembered item tab would
-	// otherwise stay marked over the rune page with a rune tab that does nothing).
-	MarkTabs(TabIndex_);
 	const UClientDataManager* Client = UClientDataManager::_Instance.Get();
 	const TArray<UData_Making*> Recipes = Client && Client->CtrlMaking ? Client->CtrlMaking->GetDataMakings(ECraftKind::Rune) : TArray<UData_Making*>();
 	ListView_Rune->ClearListItems();

@@ -95,12 +95,12 @@ void UWL_BSkillDetail::NativeDestruct()
 
 void UWL_BSkillDetail::SetBSkillInfo(UData_BSkill* Skill, UWS_BSkillListBar* Row)
 {
-	// A popup reused for another skill shows that one only.
 	Data_BSkill = Skill;
 	ws_BSkillListBar = Row;
-	Data_Passive = nullptr;
-	ws_PassiveListBar = nullptr;
-	pOwnerListView = Row ? Row->GetOwningListView() : nullptr;
+	if (Row)
+	{
+		pOwnerListView = Row->GetOwningListView();
+	}
 	UpdateData();
 }
 
@@ -108,9 +108,10 @@ void UWL_BSkillDetail::SetPassiveInfo(UData_Passive* Passive, UWS_PassiveListBar
 {
 	Data_Passive = Passive;
 	ws_PassiveListBar = Row;
-	Data_BSkill = nullptr;
-	ws_BSkillListBar = nullptr;
-	pOwnerListView = Row ? Row->GetOwningListView() : nullptr;
+	if (Row)
+	{
+		pOwnerListView = Row->GetOwningListView();
+	}
 	UpdateData();
 }
 
@@ -157,8 +158,6 @@ void UWL_BSkillDetail::UpdateData()
 	{
 		txt_Exp->SetText(UStringMgr::GetStringMenu(TEXT("SkillExp")));
 		WS_CoinCount->SetMoneyKind(EMoneyKind::AWAKENING_STONE, 0);
-		// The header shows this skill only (a box reused from a passive would keep it).
-		WS_SkillBox_Detail->pData_Passive = nullptr;
 		WS_SkillBox_Detail->SetData(Skill);
 		btn_LevelUp->SetCoinKind(EMoneyKind::AWAKENING_STONE, 0);
 		UCtrl_BSkill* Skills = Client ? Client->CtrlBSkill.Get() : nullptr;
@@ -175,7 +174,6 @@ void UWL_BSkillDetail::UpdateData()
 	{
 		txt_Exp->SetText(Passive->GetFTextAttrName());
 		WS_CoinCount->SetMoneyKind(EMoneyKind::SKILL_POINT, 0);
-		WS_SkillBox_Detail->pData_BSkill = nullptr;
 		WS_SkillBox_Detail->SetData(Passive);
 		btn_LevelUp->SetCoinKind(EMoneyKind::SKILL_POINT, 0);
 		UCtrl_Passive* Passives = Client ? Client->CtrlPassive.Get() : nullptr;

@@ -114,7 +114,8 @@ private:
 	int32 BeforeUseMp_ = 0;
 	float BeforeCoolTime_ = 0.f;
 	int32 BeforeAwakenLv_ = 0;
-	// Whether this press of the level-up button has been reported (toast and sync): the release
-	// comes from the click path and from the button itself, once per hold is enough.
+	// Whether this press of the level-up button has been reported (toast and sync). Without it a hold
+	// that runs out of stones shows the same combat-power toast three times: from the refused tick,
+	// from the button ending the hold, and from the finger leaving.
 	bool bLevelUpReported_ = true;
 };

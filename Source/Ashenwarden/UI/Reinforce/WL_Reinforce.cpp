@@ -217,7 +217,7 @@ void UWL_Reinforce::Tween_Appear()
 
 void UWL_Reinforce::Tween_Disappear()
 {
-	AwMenuSlide::Disappear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_, true, AwMenuSlide::EHeight::SlateUnits);
+	AwMenuSlide::Disappear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_, {.Units = AwMenuSlide::EHeight::SlateUnits});
 }
 
 void UWL_Reinforce::OnClose()

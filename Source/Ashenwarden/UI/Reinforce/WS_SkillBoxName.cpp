@@ -38,13 +38,16 @@ void UWS_SkillBox_Name::SetEquipSlot(bool bSlot)
 	if (bSlot && WS_QuestGuideDepth)
 	{
 		WS_QuestGuideDepth->SetEnable(false);
-		WS_QuestGuideDepth->SetVisibility(ESlateVisibility::Collapsed);
 	}
 }
 
 void UWS_SkillBox_Name::SetItemData(UData_BSkill* Skill)
 {
 	pData_ = Skill;
+	if (Skill && !bEquipSlot_ && WS_QuestGuideDepth)
+	{
+		WS_QuestGuideDepth->SetSkillID(Skill->GetSkillID());
+	}
 	Update_Data();
 }
 

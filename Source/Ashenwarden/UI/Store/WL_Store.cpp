@@ -359,7 +359,7 @@ void UWL_Store::Tween_Appear()
 
 void UWL_Store::Tween_Disappear()
 {
-	AwMenuSlide::Disappear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_, false, AwMenuSlide::EHeight::SlateUnits);
+	AwMenuSlide::Disappear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_, {.bLock = false, .Units = AwMenuSlide::EHeight::SlateUnits});
 }
 
 FString UWL_Store::DescribeForDump() const

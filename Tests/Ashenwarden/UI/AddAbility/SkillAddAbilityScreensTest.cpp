@@ -1,5 +1,6 @@
 // The skills' own added-ability screen and the two embedded panels on the game's layouts: dice paid
-// and recorded by a held roll button and by an auto run (also one the close cuts short), the slim
+// by a held roll button and by an auto run and recorded at their end (none for a run the close cuts
+// short, none by the panels), the slim
 // row's colour by the value's place in its range, the panels' lines, labels, payment and when they
 // send.
 #include "Ashenwarden/UI/AddAbility/AddAbilityScreensTestFixture.h"
@@ -25,8 +26,9 @@ namespace
 		UWL_BSkillAddAbility* OpenSkillScreen() { return Place<UWL_BSkillAddAbility>(UWL_BSkillAddAbility::GetResourcePath()); }
 	};
 
-	// A press, two repeats and the release with a roll of 3: nine dice spent and nine recorded.
-	TEST_F(FSkillAddAbilityScreensTest, AHeldRollButtonPaysAndRecordsEveryRoll)
+	// A press, two repeats and the release with a roll of 3: nine dice spent and nine recorded at the
+	// release.
+	TEST_F(FSkillAddAbilityScreensTest, AHeldRollButtonRecordsItsDiceAtTheRelease)
 	{
 		SetTotalSkillLevel(900);
 		SetDice(20);
@@ -34,16 +36,17 @@ namespace
 		ASSERT_NE(Screen, nullptr);
 		ASSERT_EQ(Screen->ws_BtnChange->NeedCoinCount, QVUnitCount(int64(3)));
 		Screen->ws_BtnChange->Button_Pressed();
-		EXPECT_EQ(Screen->GetBackupDiceCount(), 20);
+		EXPECT_EQ(Screen->GetBackupDiceCount(), QVUnitCount(int64(20)));
 		Harness.AdvanceSeconds(0.5 + 0.05);
+		EXPECT_EQ(Batch().SkillAddAbility.UsedDice, 0) << "not while held";
 		Screen->ws_BtnChange->Button_Released();
 		EXPECT_EQ(HeldDice(), 11);
 		EXPECT_EQ(Batch().SkillAddAbility.UsedDice, 9);
 	}
 
-	// Starting auto spends one roll; a stop right away, or a close in the middle of the run, leaves
-	// exactly the dice spent recorded.
-	TEST_F(FSkillAddAbilityScreensTest, AnAutoRunRecordsTheDiceItSpentEvenWhenClosed)
+	// Starting auto spends one roll; a stop right away records exactly that price, a close in the
+	// middle of the run records nothing although its dice are spent.
+	TEST_F(FSkillAddAbilityScreensTest, AnAutoRunRecordsItsDiceAtTheStopAndNoneWhenClosed)
 	{
 		SetTotalSkillLevel(600);
 		SetDice(30);
@@ -66,8 +69,8 @@ namespace
 				Screen->Close(true);
 			}
 			Harness.RunFrames(1);
-			EXPECT_EQ(Batch().SkillAddAbility.UsedDice, Before - HeldDice()) << (bClose ? "closed" : "stopped");
-			EXPECT_GT(Batch().SkillAddAbility.UsedDice, 0);
+			EXPECT_LT(HeldDice(), Before);
+			EXPECT_EQ(Batch().SkillAddAbility.UsedDice, bClose ? 0 : 2) << (bClose ? "closed" : "stopped");
 		}
 	}
 
@@ -109,7 +112,8 @@ namespace
 	}
 
 	// The skill panel: lines by total skill level, its "Change x" label, the button collapsed once
-	// every open line is locked, a paid roll sent at once; the lines built again when the levels
+	// every open line is locked, a paid roll sent at once with no dice recorded; the lines built again
+	// when the levels
 	// rose past them.
 	TEST_F(FSkillAddAbilityScreensTest, TheSkillPanelShowsItsLinesAndSendsEachPaidRoll)
 	{
@@ -127,7 +131,7 @@ namespace
 		Panel->Check_RunDice(0);
 		EXPECT_EQ(HeldDice(), 6);
 		ASSERT_EQ(Proxy->CountSent(int32(EServerAction::IdleSync)), Before + 1) << "sent right after the paid roll";
-		EXPECT_NE(Proxy->SentJson.Last().Find(TEXT("\"used_dice\": 4")), INDEX_NONE) << *Proxy->SentJson.Last();
+		EXPECT_NE(Proxy->SentJson.Last().Find(TEXT("\"used_dice\": 0")), INDEX_NONE) << *Proxy->SentJson.Last();
 
 		for (int32 Index = 0; Index < 4; ++Index)
 		{
@@ -142,7 +146,8 @@ namespace
 		EXPECT_EQ(Panel->GetSelectTab(), 1);
 	}
 
-	// The advancement panel spends the price of a roll and sends nothing until the button is let go.
+	// The advancement panel spends the price of a roll, records none of it and sends nothing until the
+	// button is let go.
 	TEST_F(FSkillAddAbilityScreensTest, TheAdvancementPanelSendsAtTheRelease)
 	{
 		Harness.GetProxy()->SessionID_ = TEXT("session");
@@ -157,9 +162,9 @@ namespace
 		Panel->Check_RunDice(0);
 		EXPECT_EQ(HeldDice(), 8);
 		EXPECT_EQ(Proxy->CountSent(int32(EServerAction::IdleSync)), Before) << "nothing before the release";
-		EXPECT_EQ(Batch().AdvancementAddAbility.UsedDice, 2);
+		EXPECT_EQ(Batch().AdvancementAddAbility.UsedDice, 0);
 		Panel->Check_RunDice_Released(0);
 		ASSERT_EQ(Proxy->CountSent(int32(EServerAction::IdleSync)), Before + 1);
-		EXPECT_NE(Proxy->SentJson.Last().Find(TEXT("\"used_dice\": 2")), INDEX_NONE) << *Proxy->SentJson.Last();
+		EXPECT_NE(Proxy->SentJson.Last().Find(TEXT("\"used_dice\": 0")), INDEX_NONE) << *Proxy->SentJson.Last();
 	}
 }

@@ -287,9 +287,20 @@ TEST_F(FPetPagesTest, TheListPageShowsThePetAndAFixedFeedPrice)
 	UWS_PetA* Page = MakePage<UWS_PetA>();
 	ASSERT_NE(Page, nullptr);
 	EXPECT_EQ(Page->txt_ChoosePet->GetVisibility(), ESlateVisibility::Visible);
+	const int32 Toasts = UI()->GetToasts().Num();
 	Page->ListClickedCallback(Pets()->DataPet_[RollPet]);
 	EXPECT_EQ(Equipped(), RollPet);
 	EXPECT_EQ(Player()->FindIdleSyncBatch()->EquipPetID, RollPet);
+	EXPECT_EQ(UI()->GetToasts().Num(), Toasts) << "the list page shows no toast";
+	// A pet tile's own tap toggles the pet, with no toast either.
+	UWS_PetBox* Tile = CreateWidget<UWS_PetBox>(Harness.GetWorld());
+	ASSERT_NE(Tile, nullptr);
+	Tile->NativeOnListItemObjectSet(Pets()->DataPet_[RollPet]);
+	Tile->Button_Clicked();
+	EXPECT_EQ(Equipped(), 0);
+	EXPECT_EQ(UI()->GetToasts().Num(), Toasts);
+	Tile->Button_Clicked();
+	EXPECT_EQ(Equipped(), RollPet);
 	EXPECT_EQ(Page->txt_AttrSpeed->GetText().ToString().GetStd(), "Very slow");
 	EXPECT_EQ(Page->txt_AttrRange->GetText().ToString().GetStd(), "Very narrow");
 	EXPECT_EQ(Page->txt_progPercent->GetText().ToString().GetStd(), "10/100");
@@ -327,12 +338,14 @@ TEST_F(FPetPagesTest, ThePetTabsPageButtonsShowEachPage)
 	UWS_Pet* Care = Cast<UWS_Pet>(Page(TEXT("WS_Pet")));
 	ASSERT_NE(Care, nullptr);
 	EXPECT_EQ(Care->ListView_Pet->GetNumItems(), 1) << "the care page lists the pet held";
-	// A pet taken along on the growth page shows on the care page opened after.
+	// A pet taken along on the growth page leaves the care page's drawing as it was until its own
+	// next list click.
+	const ESlateVisibility ChooseShown = Care->txt_ChoosePet->GetVisibility();
 	Cast<UWS_PetB>(Page(TEXT("WS_PetB")))->ListClickedCallback(Pets()->DataPet_[SurePet]);
 	ASSERT_EQ(Equipped(), SurePet);
 	Aide->btn_PetPage_1->OnClicked.Broadcast();
-	EXPECT_NE(Care->SelectedPet, nullptr);
-	EXPECT_EQ(Care->txt_ChoosePet->GetVisibility(), ESlateVisibility::Collapsed);
+	EXPECT_EQ(Care->SelectedPet, nullptr);
+	EXPECT_EQ(Care->txt_ChoosePet->GetVisibility(), ChooseShown);
 
 	Aide->btn_PetPage_2->OnClicked.Broadcast();
 	Aide->ButtonTabL_Clicked();

@@ -122,6 +122,14 @@ TEST_F(FBagExpendablesTest, TheDetailUsesThroughTheIdleSyncAndTheAnswerSpends)
 	EXPECT_EQ(Detail->txt_Count->GetText().ToString(), FString(TEXT("Total: 1")));
 	EXPECT_EQ(UI()->GetPopupWidgetByName(FName(TEXT("WL_ExpendableDetail"))), Detail) << "one left: the popup stays";
 
+	// An answer without used items counts item 0, none held: the popup closes at once.
+	UI()->ExpendableDetail_RespUseItem(Answer(nullptr, ""));
+	EXPECT_EQ(HeldCount(ExpBuff), 1);
+	EXPECT_EQ(UI()->GetPopupWidgetByName(FName(TEXT("WL_ExpendableDetail"))), nullptr) << "item 0: closed at once";
+
+	Tap(Tile->btn_Button);
+	Harness.AdvanceSeconds(0.25);
+	ASSERT_NE(UI()->GetPopupWidgetByName(FName(TEXT("WL_ExpendableDetail"))), nullptr);
 	UI()->ExpendableDetail_RespUseItem(Answer(nullptr, "3012:1"));
 	EXPECT_EQ(HeldCount(ExpBuff), 0);
 	EXPECT_EQ(UI()->GetPopupWidgetByName(FName(TEXT("WL_ExpendableDetail"))), nullptr) << "none left: closed at once";
@@ -140,9 +148,9 @@ TEST_F(FBagExpendablesTest, AnAnswerIsAppliedWithoutItsPopupAndSkipsMalformedEnt
 		int64 GoldAdded;
 	} Cases[] = {
 		{"a use and a reward, popup closed", "6002:100", "3012:1", 4, 100},
-		{"pairs joined by commas", "6002:10,6002:5", "", 4, 15},
+		{"pairs in one run of colons", "6002:10:6002:5", "", 4, 15},
 		{"an odd rewards text keeps its whole pairs", "6002:7:6002", "", 4, 7},
-		{"malformed and refused entries", "abc:5,6002:-3,99999:4", "x:1,3012:y,3012:0,3012,99999:1,3012:2", 2, 0},
+		{"malformed and refused entries", "abc:5:6002:-3:99999:4", "x:1,3012:y,3012:0,3012,99999:1,3012:2", 2, 0},
 		{"an empty object", nullptr, nullptr, 2, 0},
 	};
 	int64 ExpectedGold = Gold;

@@ -249,6 +249,33 @@ TEST_F(FBagTest, EquipBoxCountsByItsViewType)
 	EXPECT_FLOAT_EQ(UWS_EquipBox::CountRatio(9, 4), 1.f);
 }
 
+// A tap sounds the click once on a box that takes it, and not at all on a box that ignores taps.
+TEST_F(FBagTest, EquipBoxSoundsOnlyForATapItTakes)
+{
+	const struct
+	{
+		bool bNoClick;
+		bool bButtonUse;
+		int32 Sounds;
+	} Cases[] = {{false, true, 1}, {true, true, 0}, {false, false, 0}};
+	for (const auto& Case : Cases)
+	{
+		UWS_EquipBox* Box = Cast<UWS_EquipBox>(UI()->MakeUserWidget(TEXT("/Game/UI/MainMenu/Bag/WS_EquipBox.WS_EquipBox_C"), nullptr, true, 0));
+		ASSERT_NE(Box, nullptr);
+		Box->SetEquipData(Client().CtrlWeapon->GetRecords()[0]);
+		Box->SetNoClick(Case.bNoClick);
+		Box->SetButtonUse(Case.bButtonUse);
+		Harness.RunFrames(1);
+		FAudioRecorder::Get().Reset();
+		const FGeometry& Geometry = Box->ws_ObjectBox->GetButton()->GetCachedGeometry();
+		const FVector2D Centre = Geometry.LocalToAbsolute(Geometry.GetLocalSize() * 0.5);
+		FWidgetViewport::Get().PressAt(Centre);
+		FWidgetViewport::Get().ReleaseAt(Centre);
+		EXPECT_EQ(CountSounds("UI_BtnClick"), Case.Sounds) << Case.bNoClick << Case.bButtonUse;
+		Box->RemoveFromParent();
+	}
+}
+
 TEST_F(FBagTest, ATappedTileIsSelectedInTheBagUntilTheTabChanges)
 {
 	UWL_Bag* Bag = OpenBag();
@@ -325,7 +352,7 @@ TEST_F(FBagTest, WeaponLinesKeepTheirPlaces)
 	EXPECT_FALSE(Bag->AttrLineViews[7]->IsVisible());
 }
 
-TEST_F(FBagTest, EquipWritesTheChoiceOnceAndTheDetailOpensOnTheFittingTab)
+TEST_F(FBagTest, EquipWritesTheChoiceOnEveryTapAndTheDetailOpensOnTheFittingTab)
 {
 	PlayerData().Common_SetCount(EEquipType::Weapon, 1002, 1);
 	UWL_Bag* Bag = OpenBag();
@@ -340,7 +367,7 @@ TEST_F(FBagTest, EquipWritesTheChoiceOnceAndTheDetailOpensOnTheFittingTab)
 		EXPECT_EQ(Batch->EquipWeaponItemID, 1002);
 		Batch->EquipWeaponItemID = 0;
 		Bag->ButtonEquip_Clicked();
-		EXPECT_EQ(Batch->EquipWeaponItemID, 0) << "equipping it again is no change: nothing written";
+		EXPECT_EQ(Batch->EquipWeaponItemID, 1002) << "equipped again: the id is written again";
 	}
 
 	const struct
@@ -384,7 +411,6 @@ TEST_F(FBagTest, TheTreasurePageListsOwnedTreasuresAndTheirSlots)
 	UWS_BagTreasure* Page = Bag->WS_BagTreasure;
 	EXPECT_EQ(Page->BagTreasureTabSelect_, EBagTreasureTab::Ring) << "the bag opens its treasures on the rings";
 	ASSERT_EQ(Page->TileView_Ring->GetNumItems(), 2) << "only owned rings are listed";
-	EXPECT_TRUE(Shown(Page->txt_NoWorn)) << "the empty strip of worn rings says so";
 	UData_Treasure* Ring = Cast<UData_Treasure>(Page->TileView_Ring->GetItemAt(1));
 	ASSERT_NE(Ring, nullptr);
 	EXPECT_EQ(Ring->GetID(), 50103);
@@ -411,7 +437,6 @@ TEST_F(FBagTest, TheTreasurePageListsOwnedTreasuresAndTheirSlots)
 	EXPECT_TRUE(Ring->IsEquipping());
 	EXPECT_TRUE(Shown(Page->EquipButtons[0])) << "the equipped ring fills the first slot";
 	EXPECT_FALSE(Shown(Page->EquipButtons[1]));
-	EXPECT_FALSE(Shown(Page->txt_NoWorn));
 
 	FBattleSyncData* Batch = PlayerData().FindIdleSyncBatch();
 	if (Batch)
@@ -421,7 +446,6 @@ TEST_F(FBagTest, TheTreasurePageListsOwnedTreasuresAndTheirSlots)
 	Page->SetUnequip(0);
 	EXPECT_FALSE(Ring->IsEquipping());
 	EXPECT_FALSE(Shown(Page->EquipButtons[0]));
-	EXPECT_TRUE(Shown(Page->txt_NoWorn));
 	if (Batch)
 	{
 		EXPECT_TRUE(Batch->EquipTreasureItemIDs.IsEmpty()) << "taking off the last treasure reaches the idle sync too";

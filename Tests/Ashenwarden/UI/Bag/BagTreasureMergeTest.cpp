@@ -263,7 +263,7 @@ TEST_F(FTreasureMergeTest, ARowStopsAtTheFirstIdWithoutARecord)
 		UData_TreasureSourceItems* Item = NewObject<UData_TreasureSourceItems>(Merge);
 		for (const int32 ID : Case.IDs)
 		{
-			Item->SourceIDs.Add(ID);
+			Item->TreasureIDs.Add(ID);
 		}
 		Row->NativeOnListItemObjectSet(Item);
 		int32 Shown = 0;

@@ -88,6 +88,7 @@ TEST_F(FAcquireEffectTest, StartDelaysSpreadTheBurst)
 		int32 Count;
 		float LastStart;
 	} Cases[] = {{1.f, 5, 0.4f}, {1.f, 20, 0.95f}, {0.f, 20, 1.9f}};
+	Harness.RunFrames(1); // the canvas laid out
 	for (const auto& C : Cases)
 	{
 		SCOPED_TRACE(C.Count);
@@ -140,4 +141,16 @@ TEST_F(FAcquireEffectTest, FlightsFollowTheirCurveAndEndOnce)
 	EXPECT_EQ(Icon->GetVisibility(), ESlateVisibility::Collapsed);
 	Icon->NativeTick(Icon->GetCachedGeometry(), 0.01f);
 	EXPECT_EQ(Ended, 1);
+}
+
+// An icon with no delay on a canvas that has not been laid out yet waits for the next tick.
+TEST_F(FAcquireEffectTest, NoDelayWaitsATickForAnUnplacedCanvas)
+{
+	Overlay->MakeAcuireEffect(1);
+	UWS_AcquireEffect* Icon = Overlay->Pool_InActiveList.Last().Get();
+	ASSERT_FALSE(Overlay->Canvas_Root->GetCachedGeometry().HasRenderTransform());
+	Icon->StartAnimation(Overlay->Canvas_Root, FVector2D(10, 10), FVector2D(50, 50), 0.f);
+	EXPECT_FALSE(Icon->bActive);
+	Harness.RunFrames(1);
+	EXPECT_TRUE(Icon->bActive);
 }

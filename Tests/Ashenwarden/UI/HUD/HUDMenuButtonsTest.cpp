@@ -20,7 +20,7 @@ namespace
 			FPopupTest::SetUp();
 		}
 
-		UWS_HUDMenuButton* Place(const char* Name)
+		UUserWidget* Place(const char* Name)
 		{
 			const FString Path = FString::Printf("/Game/UI/HUD/%s.%s_C", Name, Name);
 			UClass* Class = FWidgetLayouts::LoadWidgetClass(Path);
@@ -29,12 +29,38 @@ namespace
 				ADD_FAILURE() << Name;
 				return nullptr;
 			}
-			UWS_HUDMenuButton* Button = Cast<UWS_HUDMenuButton>(CreateWidget<UUserWidget>(GI()->GetWorld(), Class));
+			UUserWidget* Button = CreateWidget<UUserWidget>(GI()->GetWorld(), Class);
 			if (Button)
 			{
 				Button->AddToViewport(0);
 			}
 			return Button;
+		}
+
+		// The button and the label of each of the five (the damage log's label is its layout's only).
+		template <typename T>
+		static bool Parts(UUserWidget* Widget, UButton*& Button, UTextBlock*& Label)
+		{
+			T* Typed = Cast<T>(Widget);
+			if (!Typed)
+			{
+				return false;
+			}
+			Button = Typed->btn_Button.Get();
+			if constexpr (requires { Typed->txt_tMenuName; })
+			{
+				Label = Typed->txt_tMenuName.Get();
+			}
+			return true;
+		}
+		static std::pair<UButton*, UTextBlock*> PartsOf(UUserWidget* Widget)
+		{
+			UButton* Button = nullptr;
+			UTextBlock* Label = nullptr;
+			Parts<UWS_BtnExit>(Widget, Button, Label) || Parts<UWS_BtnDamageLog>(Widget, Button, Label) ||
+				Parts<UWS_BtnAchievement>(Widget, Button, Label) || Parts<UWS_BtnAchievementPoint>(Widget, Button, Label) ||
+				Parts<UWS_BtnMissionPass>(Widget, Button, Label);
+			return {Button, Label};
 		}
 	};
 }
@@ -58,16 +84,21 @@ TEST_F(FHUDMenuButtonsTest, EachButtonOnATap)
 	};
 	for (const auto& Case : Cases)
 	{
-		UWS_HUDMenuButton* Button = Place(Case.Name);
+		UUserWidget* Button = Place(Case.Name);
 		ASSERT_NE(Button, nullptr) << Case.Name;
-		EXPECT_FALSE(Button->txt_tMenuName->GetText().IsEmpty()) << Case.Name << ": the layout's label";
+		const auto [Btn, Label] = PartsOf(Button);
+		ASSERT_NE(Btn, nullptr) << Case.Name;
+		if (Label)
+		{
+			EXPECT_FALSE(Label->GetText().IsEmpty()) << Case.Name << ": the layout's label";
+		}
 		if (Cast<UWS_BtnDamageLog>(Button))
 		{
 			Button->RemoveFromParent();
 			Button->AddToViewport(0);
 		}
 		FAudioRecorder::Get().Reset();
-		EXPECT_EQ(Tap(Button->btn_Button), "released and clicked") << Case.Name;
+		EXPECT_EQ(Tap(Btn), "released and clicked") << Case.Name;
 		EXPECT_EQ(CountSounds("UI_BtnClick"), Case.ClickSounds) << Case.Name;
 		UWS_BtnExit* Exit = Cast<UWS_BtnExit>(Button);
 		UBaseUIWidget* Question = History()->GetWidgetByName(FName("WL_ExitMessage"));

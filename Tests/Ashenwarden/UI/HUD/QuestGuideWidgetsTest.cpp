@@ -132,6 +132,11 @@ TEST_F(FQuestGuideWidgetsTest, TapOnARunningQuestSetsThePagesOfItsKind)
 		{5, EMainMenuName::Store, 0, EMainMenuName::Summon, 0},
 		{16, EMainMenuName::Battle, 2, EMainMenuName::Battle, 2},
 	};
+	// Before the game has moved to any stage, the battle quest's stage cursor takes the last played.
+	UClientDataManager* Client = UClientDataManager::_Instance.Get();
+	ASSERT_NE(Client, nullptr);
+	Client->CurStageID_ = 0;
+	UClientDataManager::GetGameData()->ContentInfo_.LastPlayStageID = 107;
 	for (const auto& Case : Cases)
 	{
 		for (EMainMenuName Page : {Case.Page, Case.SubPage})
@@ -145,6 +150,7 @@ TEST_F(FQuestGuideWidgetsTest, TapOnARunningQuestSetsThePagesOfItsKind)
 		EXPECT_EQ(UUICommonDef::GetTapCursor(Case.Page), Case.Outer) << Case.ID;
 		EXPECT_EQ(UUICommonDef::GetTapCursor(Case.SubPage), Case.Tab) << Case.ID;
 	}
+	EXPECT_EQ(Client->CurStageID_, 107) << "filled from the last played stage";
 	UI()->pMainMenuC_ = nullptr;
 }
 

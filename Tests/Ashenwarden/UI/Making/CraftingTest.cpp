@@ -144,7 +144,8 @@ TEST_F(FCraftingTest, TheMaterialBoxShowsHeldOverNeededAndTheMissingShare)
 }
 
 // The page lists the rune recipes whose rune is not held, in table order, on the rune page; a
-// remembered item tab still shows the rune page, with the rune tab marked (the page it shows).
+// remembered item tab still shows the rune page, with the item tab marked as remembered; the rune
+// tab then does nothing.
 TEST_F(FCraftingTest, ThePageListsTheRunesNotHeldOnTheRunePage)
 {
 	UUICommonDef::SetTapCursor(EMainMenuName::Making, 1);
@@ -163,11 +164,13 @@ TEST_F(FCraftingTest, ThePageListsTheRunesNotHeldOnTheRunePage)
 	EXPECT_EQ(Page->ListView_Item->GetNumItems(), 0);
 	EXPECT_EQ(Page->WidgetSwitcher_0->GetActiveWidgetIndex(), 0);
 	EXPECT_EQ(Page->Overlay_Item->GetVisibility(), ESlateVisibility::Collapsed);
-	EXPECT_EQ(Page->ws_BtnTabB_Rune->DescribeForDump().GetStd(), "selected");
-	EXPECT_EQ(Page->ws_BtnTabB_Item->DescribeForDump().GetStd(), "unselected");
+	EXPECT_EQ(Page->ws_BtnTabB_Rune->DescribeForDump().GetStd(), "unselected");
+	EXPECT_EQ(Page->ws_BtnTabB_Item->DescribeForDump().GetStd(), "selected");
 	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Making), 1);
 	Page->ButtonTab0_Clicked();
 	EXPECT_EQ(Page->ListView_Rune->GetNumItems(), 6);
+	EXPECT_EQ(Page->ws_BtnTabB_Item->DescribeForDump().GetStd(), "selected") << "the rune tab does nothing";
+	EXPECT_EQ(UUICommonDef::GetTapCursor(EMainMenuName::Making), 1);
 
 	// Every rune held: an empty list.
 	for (const int32 Rune : {40001, 40011, 40012, 40021, 40022, 40031})

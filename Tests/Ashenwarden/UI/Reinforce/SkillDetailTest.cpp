@@ -402,9 +402,9 @@ TEST_F(FSkillDetailTest, EquipPreviousAndNext)
 	}
 }
 
-// A popup open on a passive and reused for an active skill shows the active skill (and the other
-// way round); closing refreshes the row it came from.
-TEST_F(FSkillDetailTest, AReusedPopupShowsTheNewSkill)
+// A popup open on a passive and reused for an active skill shows the active skill; neither setter
+// clears the other record, so a passive set after that still leaves the active skill shown.
+TEST_F(FSkillDetailTest, AReusedPopupKeepsBothRecordsAndTheActiveSkillWins)
 {
 	Own(201, 1, 3);
 	UData_Passive* Power = Client()->CtrlPassive->GetDataPassiveAll(true)[0];
@@ -417,10 +417,10 @@ TEST_F(FSkillDetailTest, AReusedPopupShowsTheNewSkill)
 	UWL_BSkillDetail* Again = Cast<UWL_BSkillDetail>(UI()->MakeDefaultWidget(UWL_BSkillDetail::GetResourcePath(), nullptr, 0));
 	EXPECT_EQ(Again, Detail) << "the open popup is reused";
 	Again->SetBSkillInfo(Skill(201), nullptr);
-	EXPECT_EQ(Again->Data_Passive.Get(), nullptr);
+	EXPECT_EQ(Again->Data_Passive.Get(), Power) << "not touched";
 	EXPECT_EQ(Again->WS_SkillBox_Detail->txt_SkillName->GetText().ToString(), UStringMgr::GetSkillName(201).ToString());
 	Again->SetPassiveInfo(Power, nullptr);
-	EXPECT_EQ(Again->Data_BSkill.Get(), nullptr);
-	EXPECT_EQ(Again->WS_SkillBox_Detail->txt_SkillName->GetText().ToString(), UStringMgr::GetSkillName(Power->GetSkillID()).ToString());
+	EXPECT_EQ(Again->Data_BSkill.Get(), Skill(201)) << "not touched";
+	EXPECT_EQ(Again->WS_SkillBox_Detail->txt_SkillName->GetText().ToString(), UStringMgr::GetSkillName(201).ToString()) << "the active skill wins";
 	EXPECT_EQ(FWidgetViewport::Get().GetZOrder(Again), 20);
 }

@@ -9,6 +9,7 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SkillHotKey.h"
+#include "Ashenwarden/UI/HUD/QuestGuideDepth.h"
 #include "Ashenwarden/UI/Reinforce/WL_SetSkillHotKeyPopup.h"
 #include "Ashenwarden/UI/Reinforce/WS_SkillHotKeySlot.h"
 
@@ -118,6 +119,11 @@ TEST_F(FSkillHotKeyTest, OpensOnTheGroupInUse)
 	EXPECT_EQ(Entry->btn_Button->GetVisibility(), ESlateVisibility::Collapsed);
 	EXPECT_EQ(Entry->img_EquipOn->GetVisibility(), ESlateVisibility::SelfHitTestInvisible);
 	EXPECT_EQ(ListEntry(Popup, 201)->img_EquipOn->GetVisibility(), ESlateVisibility::Collapsed);
+	// The list's boxes point the guide quests at their skill; the slot boxes at none.
+	ASSERT_NE(Entry->WS_QuestGuideDepth, nullptr);
+	EXPECT_EQ(Entry->WS_QuestGuideDepth->SkillID_, 202);
+	EXPECT_EQ(Popup->WS_SkillBox_Name_1->WS_QuestGuideDepth->SkillID_, 0);
+	EXPECT_FALSE(Popup->WS_SkillBox_Name_1->WS_QuestGuideDepth->bEnable_);
 	// A skill not learned is shown disabled, its level text still there.
 	UWS_SkillBox_Name* NotLearned = ListEntry(Popup, 203);
 	ASSERT_NE(NotLearned, nullptr);

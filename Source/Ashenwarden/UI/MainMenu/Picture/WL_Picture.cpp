@@ -246,10 +246,16 @@ void UWL_Picture::Button_Sound_Released()
 
 void UWL_Picture::OnClose() { UUICommonDef::MainMenuC_ResetTabCursor(); }
 
-void UWL_Picture::Tween_Appear() { AwMenuSlide::Appear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_, AwMenuSlide::EHeight::SlateUnits); }
+void UWL_Picture::Tween_Appear()
+{
+	AwMenuSlide::Appear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_, AwMenuSlide::EHeight::SlateUnits);
+}
 
 // The picture book is not locked while it sinks.
-void UWL_Picture::Tween_Disappear() { AwMenuSlide::Disappear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_, false, AwMenuSlide::EHeight::SlateUnits); }
+void UWL_Picture::Tween_Disappear()
+{
+	AwMenuSlide::Disappear(this, VerticalBox_0.Get(), TweenAnimHeightRatio_, {.bLock = false, .Units = AwMenuSlide::EHeight::SlateUnits});
+}
 
 FString UWL_Picture::DescribeForDump() const
 {
