@@ -158,8 +158,7 @@ public:
 	void Update_ToggleSkillState(int32 SkillID);
 	// The MP a use of the skill costs at the level (MinUseMP when the row has no MaxLevel).
 	static int32 CalcSkillUseMP(const FSkillRow& Row, int32 Level);
-	// Whether the hero picks its skills itself: the player data's auto-skill mode, or the battle
-	// controller's auto switch.
+	// Whether the hero picks its skills itself: the player data's auto-skill mode.
 	bool IsAutoSkillMode() const;
 
 	// ---- Equipment and costume (QVPlayerCharacter_Equip.cpp) ------------------------------------
@@ -180,6 +179,4 @@ private:
 	void AddSkillObjectFor(int32 SkillID, const FSkillRow& Row, const FSkillDTRow& Looks, TMap<int32, USkillBase*>& Previous);
 	// The weapons of the ids (or the character row's), from the level's spawner.
 	void SpawnEquipWeapons();
-	// Objects a rebuild let go of, destroyed at its end unless still held.
-	TArray<USkillBase*> DroppedSkillObjects_;
 };
