@@ -387,7 +387,7 @@ void AQVSoulCharacter::OnPassiveSkillTick()
 {
 	UTeamManager* Teams = UTeamManager::Get();
 	const FSkillTableContainer* Auto = PassiveSkills_.Find(EBSkillStat::AutoAdditionalAttack);
-	if (!Teams || !Auto || Auto->SkillTables.IsEmpty() || SkillObjects_.IsEmpty() || !IsLoad_Completed_)
+	if (!Teams || !Auto || Auto->SkillTables.IsEmpty() || SkillObjects_.IsEmpty())
 	{
 		return;
 	}
