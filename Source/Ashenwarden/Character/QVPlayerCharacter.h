@@ -175,6 +175,9 @@ public:
 	static int32 WingIDForAwakenLv(int32 AwakenLv);
 
 private:
+	// The worn armour's mesh, materials and effects; the outputs stay as given without an armour row.
+	void GetArmorSkeletalMesh(TSoftObjectPtr<USkeletalMesh>& Mesh, TArray<TSoftObjectPtr<UMaterialInterface>>& Materials,
+		TArray<TSoftObjectPtr<UEffectDataAsset>>& EffectDataAssets) const;
 	// Moves the kept object of the skill (same class) into SkillObjects_, or makes a new one.
 	void AddSkillObjectFor(int32 SkillID, const FSkillRow& Row, const FSkillDTRow& Looks, TMap<int32, USkillBase*>& Previous);
 	// The weapons of the ids (or the character row's), from the level's spawner.
