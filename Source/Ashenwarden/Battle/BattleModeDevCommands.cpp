@@ -129,22 +129,24 @@ namespace
 		UE_LOG(LogAshenwarden, Display, TEXT("Developer command: %lld monster kills ordered"), static_cast<long long>(Count));
 	}
 
-	// AutoGrowUp <on>: the growth simulation on (non-zero) or off; off prints what it grew.
+	// AutoGrowUp <on>: hands the value to the automatic-growth manager, whose switch of that name does
+	// nothing; the growth simulation is switched by qv.Dev.GrowUp.
 	void AutoGrowUp(const TArray<FString>& Args)
 	{
 		int64 On = 0;
 		UQVAutoGrowUp* GrowUp = UQVAutoGrowUp::_Instance.Get();
-		if (!GrowUp || !ReadInt64(Args, 0, On))
+		if (!GrowUp || !ReadInt64(Args, 0, On) || On > INT32_MAX)
 		{
 			UE_LOG(LogAshenwarden, Warning, TEXT("AutoGrowUp <0 or 1>"));
 			return;
 		}
-		GrowUp->AutoGrowUp(On != 0 ? 1 : 0);
+		GrowUp->AutoGrowUp(int32(On));
+		UE_LOG(LogAshenwarden, Display, TEXT("AutoGrowUp %lld: nothing switched (the growth simulation is qv.Dev.GrowUp)"), static_cast<long long>(On));
 	}
 
-	// The grants below reach the server's record as a developer batch, which it takes only while
-	// developer requests are switched on: without the setting the client changes nothing either,
-	// so that both records stay the same.
+	// Mends records that part: the grants below reach the server's record as a developer batch,
+	// which it refuses while developer requests are switched off, so a grant made here then would
+	// stay on the client's record only. Without the setting the client grants nothing either.
 	bool DeveloperRequestsAllowed(const TCHAR* Command)
 	{
 		if (FServerNetSettings::Get().bAllowDeveloperRequests)
@@ -565,7 +567,7 @@ namespace
 
 	FAutoConsoleCommand GMonsterDeath(TEXT("MonsterDeath"), TEXT("MonsterDeath <count>: simulated monster kills, at most 10000 a frame"),
 		FConsoleCommandWithWorldAndArgsDelegate::CreateStatic(&MonsterDeath));
-	FAutoConsoleCommand GAutoGrowUp(TEXT("AutoGrowUp"), TEXT("AutoGrowUp <0 or 1>: the growth simulation plays and grows the hero by itself"),
+	FAutoConsoleCommand GAutoGrowUp(TEXT("AutoGrowUp"), TEXT("AutoGrowUp <on>: handed to the automatic-growth manager, which switches nothing (see qv.Dev.GrowUp)"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&AutoGrowUp));
 	FAutoConsoleCommand GLevelUp(TEXT("LevelUp"), TEXT("LevelUp <levels>: adds the experience of each next level"),
 		FConsoleCommandWithArgsDelegate::CreateStatic(&LevelUp));

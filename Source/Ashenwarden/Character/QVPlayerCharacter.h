@@ -158,8 +158,7 @@ public:
 	void Update_ToggleSkillState(int32 SkillID);
 	// The MP a use of the skill costs at the level (MinUseMP when the row has no MaxLevel).
 	static int32 CalcSkillUseMP(const FSkillRow& Row, int32 Level);
-	// Whether the hero picks its skills itself: the player data's auto-skill mode, or the battle
-	// controller's auto switch.
+	// Whether the hero picks its skills itself: the player data's auto-skill mode.
 	bool IsAutoSkillMode() const;
 
 	// ---- Equipment and costume (QVPlayerCharacter_Equip.cpp) ------------------------------------
@@ -176,10 +175,11 @@ public:
 	static int32 WingIDForAwakenLv(int32 AwakenLv);
 
 private:
+	// The worn armour's mesh, materials and effects; the outputs stay as given without an armour row.
+	void GetArmorSkeletalMesh(TSoftObjectPtr<USkeletalMesh>& Mesh, TArray<TSoftObjectPtr<UMaterialInterface>>& Materials,
+		TArray<TSoftObjectPtr<UEffectDataAsset>>& EffectDataAssets) const;
 	// Moves the kept object of the skill (same class) into SkillObjects_, or makes a new one.
 	void AddSkillObjectFor(int32 SkillID, const FSkillRow& Row, const FSkillDTRow& Looks, TMap<int32, USkillBase*>& Previous);
 	// The weapons of the ids (or the character row's), from the level's spawner.
 	void SpawnEquipWeapons();
-	// Objects a rebuild let go of, destroyed at its end unless still held.
-	TArray<USkillBase*> DroppedSkillObjects_;
 };

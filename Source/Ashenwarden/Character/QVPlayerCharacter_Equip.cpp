@@ -93,8 +93,16 @@ int32 AQVPlayerCharacter::GetOverrideWingIDs()
 void AQVPlayerCharacter::GetOverrideSkeletalMesh(TSoftObjectPtr<USkeletalMesh>& Mesh, TArray<TSoftObjectPtr<UMaterialInterface>>& Materials,
 	TArray<TSoftObjectPtr<UEffectDataAsset>>& EffectDataAssets)
 {
-	// The character row's body first; the armour replaces it.
+	// The character core's first load of a hero whose armour has no row loaded no body at all (no
+	// sockets for its weapons and wing): the character row's body stands in there. The swaps ask
+	// the armour alone and change nothing without one.
 	Super::GetOverrideSkeletalMesh(Mesh, Materials, EffectDataAssets);
+	GetArmorSkeletalMesh(Mesh, Materials, EffectDataAssets);
+}
+
+void AQVPlayerCharacter::GetArmorSkeletalMesh(TSoftObjectPtr<USkeletalMesh>& Mesh, TArray<TSoftObjectPtr<UMaterialInterface>>& Materials,
+	TArray<TSoftObjectPtr<UEffectDataAsset>>& EffectDataAssets) const
+{
 	const UTableManager* Tables = UTableManager::_Instance.Get();
 	UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
 	if (!Tables || !Player)
@@ -177,7 +185,7 @@ void AQVPlayerCharacter::ChangeEquipArmor()
 	TSoftObjectPtr<USkeletalMesh> Mesh;
 	TArray<TSoftObjectPtr<UMaterialInterface>> Materials;
 	TArray<TSoftObjectPtr<UEffectDataAsset>> Effects;
-	GetOverrideSkeletalMesh(Mesh, Materials, Effects);
+	GetArmorSkeletalMesh(Mesh, Materials, Effects);
 	TArray<FSoftObjectPath> Paths;
 	Paths.Add(Mesh.ToSoftObjectPath());
 	for (const auto& Material : Materials)
@@ -343,7 +351,7 @@ void AQVPlayerCharacter::OnCostumeChange(ECostumeKind Kind)
 	TSoftObjectPtr<USkeletalMesh> Mesh;
 	TArray<TSoftObjectPtr<UMaterialInterface>> Materials;
 	TArray<TSoftObjectPtr<UEffectDataAsset>> Effects;
-	GetOverrideSkeletalMesh(Mesh, Materials, Effects);
+	GetArmorSkeletalMesh(Mesh, Materials, Effects);
 	if (Mesh.IsNull())
 	{
 		return;

@@ -9,7 +9,6 @@
 #include "Ashenwarden/Character/CharacterMesEffectComponent.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVCharacterWorld.h"
-#include "Ashenwarden/Control/Input/BattlePlayerController.h"
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Core/QVGameServices.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -117,12 +116,8 @@ void AQVPlayerCharacter::AddSkillObjectFor(int32 SkillID, const FSkillRow& Row, 
 		SkillObjects_.Add(SkillID, Kept);
 		return;
 	}
-	// A kept object of another class is only dropped here; step 5 of the rebuild destroys what no
-	// one holds any more.
-	if (Kept)
-	{
-		DroppedSkillObjects_.Add(Kept);
-	}
+	// A kept object of another class is only dropped, not destroyed: whatever still holds it keeps
+	// it, and nothing else does.
 	if (Class)
 	{
 		USkillBase* Skill = NewObject<USkillBase>(this, Class);
@@ -148,7 +143,6 @@ void AQVPlayerCharacter::UpdateSKillData()
 	SkillObjects_.Empty();
 	PassiveSkills_.Empty();
 	SkillAnimMontages_.Empty();
-	DroppedSkillObjects_.Empty();
 
 	// 2. The first use of a skill.
 	const float Start = WorldNow(this) + GetGameServices().GetStageStartFirstSkillDelay();
@@ -237,33 +231,17 @@ void AQVPlayerCharacter::UpdateSKillData()
 		}
 	}
 
-	// 5. What the new set does not hold is destroyed, unless an instance skill or the active skill
-	// still runs on it.
+	// 5. What is left of the previous set is destroyed, unless the same object still runs as the
+	// instance skill of its id, or is the active skill's.
 	for (const auto& Entry : PreviousObjects)
 	{
-		DroppedSkillObjects_.Add(Entry.Value);
-	}
-	for (USkillBase* Old : DroppedSkillObjects_)
-	{
-		if (!IsValid(Old) || Old == ActiveSKillObject)
+		USkillBase* Old = Entry.Value;
+		if (!IsValid(Old) || Old == ActiveSKillObject || Instance_SkillObjects_.FindRef(Entry.Key) == Old)
 		{
 			continue;
 		}
-		bool bHeld = false;
-		for (const auto& Entry : SkillObjects_)
-		{
-			bHeld = bHeld || Entry.Value == Old;
-		}
-		for (const auto& Entry : Instance_SkillObjects_)
-		{
-			bHeld = bHeld || Entry.Value == Old;
-		}
-		if (!bHeld)
-		{
-			Old->ConditionalBeginDestroy();
-		}
+		Old->ConditionalBeginDestroy();
 	}
-	DroppedSkillObjects_.Empty();
 
 	// 6. Toggle skills follow their switches.
 	for (const int32 ToggleID : Toggles)
@@ -365,12 +343,7 @@ void AQVPlayerCharacter::SetActiveSkill(int32 SkillID)
 bool AQVPlayerCharacter::IsAutoSkillMode() const
 {
 	const UQVPlayerDataManager* Player = UQVPlayerDataManager::Get();
-	if (Player && Player->IsAutoSkill())
-	{
-		return true;
-	}
-	// The HUD's auto switch lives on the battle controller until the player data answers for it.
-	return BattlePlayerController_ && BattlePlayerController_->IsAutoPlay();
+	return Player && Player->IsAutoSkill();
 }
 
 bool AQVPlayerCharacter::IsSkillable(int32 SkillID) const

@@ -222,7 +222,8 @@ void AQVSoulCharacter::UpdateSKillData()
 	SkillAnimMontages_.Empty();
 	if (!SoulRow_)
 	{
-		// Nothing to load: the core still hears that the skill montages are in.
+		// Stopping here left the core waiting for skill montages that never came, so a soul without
+		// its row never finished loading: the core hears that there are none.
 		OnAsyncSkillMontage({});
 		return;
 	}
@@ -387,7 +388,7 @@ void AQVSoulCharacter::OnPassiveSkillTick()
 {
 	UTeamManager* Teams = UTeamManager::Get();
 	const FSkillTableContainer* Auto = PassiveSkills_.Find(EBSkillStat::AutoAdditionalAttack);
-	if (!Teams || !Auto || Auto->SkillTables.IsEmpty() || SkillObjects_.IsEmpty() || !IsLoad_Completed_)
+	if (!Teams || !Auto || Auto->SkillTables.IsEmpty() || SkillObjects_.IsEmpty())
 	{
 		return;
 	}

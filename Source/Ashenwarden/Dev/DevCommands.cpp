@@ -11,6 +11,7 @@
 #include "Ashenwarden/Dev/Battle/CompanionsDemo.h"
 #include "Ashenwarden/Dev/Battle/ContentModesDemo.h"
 #include "Ashenwarden/Dev/Battle/CrowdBattle.h"
+#include "Ashenwarden/Dev/Battle/GrowUpDev.h"
 #include "Ashenwarden/Dev/Battle/PoolDemo.h"
 #include "Ashenwarden/Dev/Battle/SceneSnapshot.h"
 #include "Ashenwarden/Dev/Battle/SpawnDemo.h"
@@ -141,6 +142,7 @@ namespace AwDevCommands
 		AwPictureBookDev::Register();
 		AwMailDev::Register();
 		AwIdleSyncDev::Register();
+		AwGrowUpDev::Register();
 		AwEventDev::Register();
 		AwDayResetDev::Register();
 		AwGradeDev::Register();

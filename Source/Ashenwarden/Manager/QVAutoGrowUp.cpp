@@ -79,17 +79,21 @@ void UQVAutoGrowUp::Deinitialize()
 	Super::Deinitialize();
 }
 
-void UQVAutoGrowUp::AutoGrowUp(int32 Value)
+void UQVAutoGrowUp::AutoGrowUp(int32 /*On*/)
+{
+}
+
+void UQVAutoGrowUp::SwitchSimulation(bool bOn)
 {
 #if AW_DEVELOPMENT_TOOLS
 	// Its batches claim hours of play in seconds: the server takes them as a developer's, only
 	// with developer requests switched on, and without them the two records would part.
-	if (Value != 0 && !FServerNetSettings::Get().bAllowDeveloperRequests)
+	if (bOn && !FServerNetSettings::Get().bAllowDeveloperRequests)
 	{
-		UE_LOG(LogAshenwarden, Warning, TEXT("AutoGrowUp refused: developer requests are switched off (Server:bAllowDeveloperRequests)"));
+		UE_LOG(LogAshenwarden, Warning, TEXT("qv.Dev.GrowUp refused: developer requests are switched off (Server:bAllowDeveloperRequests)"));
 		return;
 	}
-	bAutoGrowUp = Value != 0;
+	bAutoGrowUp = bOn;
 	UE_LOG(LogAshenwarden, Display, TEXT("Growth simulation %s"), bAutoGrowUp ? TEXT("on") : TEXT("off"));
 	if (bAutoGrowUp)
 	{

@@ -3,7 +3,7 @@
 // crafts and grows every kind of equipment and stat, through the same operations the screens use,
 // so that designers can watch how fast a player progresses.
 //
-// Only development builds can switch it on (the AutoGrowUp developer command); elsewhere it stays
+// Only development builds can switch it on (the qv.Dev.GrowUp command); elsewhere it stays
 // off for the whole run, every entry point returns at once and the time dilation stays 1.0.
 #pragma once
 
@@ -76,9 +76,11 @@ public:
 	void Initialize(FSubsystemCollectionBase& Collection) override;
 	void Deinitialize() override;
 
-	// The developer command of the same name: a non-zero value switches the simulation on (the cycle
-	// starts over), 0 switches it off. Only development builds switch; elsewhere it does nothing.
-	void AutoGrowUp(int32 Value);
+	// The battle mode's console command of the same name hands its value here: it switches nothing.
+	void AutoGrowUp(int32 On);
+	// The development layer's switch (qv.Dev.GrowUp): on starts the cycle over, off logs what it
+	// grew. Only development builds switch; elsewhere it does nothing.
+	void SwitchSimulation(bool bOn);
 	bool IsAutoGrowUp() const { return bAutoGrowUp; }
 	// Stores the state; entering CS_GET_DEAD_MONSTERS_COUNT also applies the time dilation and starts
 	// the cycle again (no kills counted, the cycle's start at the game clock).

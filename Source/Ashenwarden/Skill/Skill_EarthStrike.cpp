@@ -1,6 +1,7 @@
 #include "Ashenwarden/Skill/Skill_EarthStrike.h"
 
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
+#include "Ashenwarden/Character/QVBossCharacter.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 
 void USkill_EarthStrike::OnHitEvent(int32 actionID, int32 skillAwakenLv, int32 skillLv, AQVCharacter* skillOwner, float hitInterval,
@@ -15,7 +16,8 @@ void USkill_EarthStrike::OnHitEvent(int32 actionID, int32 skillAwakenLv, int32 s
 	for (const TWeakObjectPtr<AQVCharacter>& Each : HitTargets)
 	{
 		AQVCharacter* Target = Each.Get();
-		if (!Target || Target->IsDead() || Target->IsBoss())
+		// Any boss character is spared, the world boss and the defence symbol included.
+		if (!Target || Target->IsDead() || Target->IsA<AQVBossCharacter>())
 		{
 			continue;
 		}

@@ -1,6 +1,7 @@
 #include "Ashenwarden/Skill/SpecialEffectBase.h"
 
 #include "Ashenwarden/Battle/TeamManager.h"
+#include "Ashenwarden/Character/QVBossCharacter.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Character/QVCharacterWorld.h"
 #include "Ashenwarden/Table/QVSkillScript.h"
@@ -135,7 +136,8 @@ namespace
 {
 	void RemoveBosses(TArray<AQVCharacter*>& Targets)
 	{
-		Targets.RemoveAll([](const AQVCharacter* Target) { return Target && Target->IsBoss(); });
+		// Every boss character (world boss and defence symbol too), not only those that count as bosses.
+		Targets.RemoveAll([](const AQVCharacter* Target) { return Target && Target->IsA<AQVBossCharacter>(); });
 	}
 
 	FVector RootLocation(const AQVCharacter* Target)

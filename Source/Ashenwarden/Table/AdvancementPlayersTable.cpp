@@ -66,28 +66,28 @@ void UAdvancementPlayersTable::LoadTableElement(const TSharedPtr<FJsonObject>* R
 
 void UAdvancementPlayersTable::EndLoad()
 {
-	// Growing from the row keyed by the row count less one overwrote the authored steps after it
-	// (ids 1 to 10 lost step 10): the steps grow from the largest authored step, and stop once
-	// MaxStep is reached (a table already past it grows nothing).
-	const FAdvancementPlayerRow* Seed = nullptr;
-	for (const TPair<int32, FAdvancementPlayerRow>& Pair : TableMap)
-	{
-		if (!Seed || Pair.Key > Seed->ID)
-		{
-			Seed = &Pair.Value;
-		}
-	}
-	if (!Seed || Seed->ID >= MaxStep)
+	// The steps grow from the row under the row count less one, whatever the authored ids are, and
+	// overwrite any authored step they reach; the growth stops on reaching MaxStep exactly.
+	const int32 NumRows = TableMap.Num();
+	if (NumRows == 0)
 	{
 		return;
 	}
-	FAdvancementPlayerRow Previous = *Seed;
-	const int32 NumSteps = int32(FMath::Min<int64>(int64(MaxStep) - Previous.ID, MaxGrownSteps));
-	TableMap.Reserve(TableMap.Num() + NumSteps);
-	for (int32 Step = 0; Step < NumSteps; ++Step)
+	// Ids that leave no row under the count less one give no base: growing from it read a missing row.
+	const FAdvancementPlayerRow* Base = TableMap.Find(NumRows - 1);
+	if (!Base)
+	{
+		return;
+	}
+	FAdvancementPlayerRow Previous = *Base;
+	for (int32 Step = 0; Step < MaxGrownSteps; ++Step)
 	{
 		FAdvancementPlayerRow Next = MakeNextStep(Previous);
 		TableMap.Add(Next.ID, Next);
+		if (Next.ID == MaxStep)
+		{
+			return;
+		}
 		Previous = MoveTemp(Next);
 	}
 }

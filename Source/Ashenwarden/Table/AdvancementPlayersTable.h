@@ -1,7 +1,7 @@
 // The advancement opponent table ("AdvancementPlayersTable"): one ready-made player profile per
 // advancement step (name, level, stage, equipment, pet, souls, combat stats, up to nine skills).
 // Step n is the row under n. The import keeps the authored steps and grows further steps, each
-// stronger than the one before, from the last authored step up to step MaxStep.
+// stronger than the one before, from the step under the row count less one up to step MaxStep.
 #pragma once
 
 #include "Ashenwarden/Table/OpponentPlayerProfile.h"
@@ -22,7 +22,7 @@ class UAdvancementPlayersTable : public UQVTableBase
 
 public:
 	static FName GetTableName() { return FName(TEXT("AdvancementPlayersTable")); }
-	// The last step the import grows to.
+	// The step at which the growth ends (a base at or past it grows MaxGrownSteps steps).
 	static constexpr int32 MaxStep = 1500;
 	// At most this many steps are grown in one import.
 	static constexpr int32 MaxGrownSteps = 10000;
@@ -38,7 +38,7 @@ public:
 
 	void InitLoad() override;
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;
-	// Grows the steps after the largest authored step up to MaxStep.
+	// Grows the steps after the row under the row count less one up to MaxStep.
 	void EndLoad() override;
 	int32 GetNumRows() const override { return TableMap.Num(); }
 

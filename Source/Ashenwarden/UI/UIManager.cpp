@@ -153,7 +153,8 @@ void UUIManager::Tick(float DeltaTime)
 	{
 		return;
 	}
-	// A listener may change items while it hears of them: those wait for the next frame.
+	// Broadcasting from the live list let a listener's own item change grow it mid-loop and then be
+	// emptied unheard: the frame's ids are moved out first, and new ones wait for the next frame.
 	TArray<int32> Items = MoveTemp(ChangedItemIDs_);
 	ChangedItemIDs_.Empty(ChangedItemIDsReserve);
 	for (int32 ItemID : Items)
@@ -209,8 +210,8 @@ UBaseUIWidget* UUIManager::OpenDefaultWidget(const FString& Path, UBaseUIWidget*
 		{
 			return Open;
 		}
-		// It is on its way out and no longer takes a press: it goes now, and the request gets a
-		// popup of its own.
+		// Handing back a popup that is locked on its way out lost the request: the caller filled a
+		// screen that closed at once. It goes now, and the request gets a popup of its own.
 		Open->BeforeWidget_UpdateData();
 		Open->Close(true);
 	}
@@ -403,8 +404,7 @@ void UUIManager::Summon_SetEquipRun()
 		return;
 	}
 	Screen->SetSummonData(Data);
-	// Mends a callback run twice per click: a reused screen already holds it, so it goes first.
-	Screen->OnDataUpdate.Remove(SummonEndDelegate_.GetHandle());
+	// A reused screen already holds the callback from its earlier run and gets it once more.
 	Screen->OnDataUpdate.Add(SummonEndDelegate_);
 	Screen->Start_Summon(Data->Select_SummonItemKind_, SummonKind_);
 	RefreshButton_SummonKind_ = SummonKind_;

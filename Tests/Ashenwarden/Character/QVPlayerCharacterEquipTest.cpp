@@ -92,6 +92,18 @@ TEST_F(HeroTest, AnArmourChangeArrivesOnALaterFrameAndAMissingMeshKeepsTheBody)
 	Hero->OnCostumeChange(ECostumeKind::Dress);
 	World.RunFrames(3);
 	EXPECT_EQ(Body->GetSkeletalMeshAsset(), Before);
+
+	// Without an armour row a swap or a dress has nothing to load and keeps the body worn; only
+	// the first load of a hero without armour takes the character row's body.
+	Wear(0);
+	Hero->ChangeEquipArmor();
+	Hero->OnCostumeChange(ECostumeKind::Dress);
+	World.RunFrames(3);
+	EXPECT_EQ(Body->GetSkeletalMeshAsset(), Before);
+	AQVPlayerCharacter* Bare = World.SpawnHero(2, FVector(400.0, 0.0, 100.0));
+	World.RunFrames(3);
+	ASSERT_NE(Bare->GetMesh()->GetSkeletalMeshAsset(), nullptr);
+	EXPECT_EQ(Bare->GetMesh()->GetSkeletalMeshAsset()->GetName(), TEXT("SK_Hero"));
 }
 
 TEST_F(HeroTest, WithoutAWingTheCapeBoneShows)

@@ -18,6 +18,13 @@ namespace
 		float GetStageStartFirstSkillDelay() const override { return Delay; }
 		float GetFistSkillDelayFactor() const override { return 0.5f; }
 	};
+
+	// The battle's auto-skill mode, as the player data reads it from the game.
+	class FAutoSkillOn : public IQVGameServices
+	{
+	public:
+		bool IsBattleAutoPlay() const override { return true; }
+	};
 }
 
 TEST_F(HeroTest, TheSelectedSlotSetGivesTheSkillSet)
@@ -128,6 +135,9 @@ TEST_F(HeroTest, TheAttackChoosesByModeTapAndSlotOrder)
 
 	// Auto mode: the earlier slot wins among ready candidates, a tap before them.
 	Controller->SetIsAutoPlay(true);
+	EXPECT_FALSE(Hero->IsSkillable(3002)) << "auto skill is the game's mode, not the hero's own controller";
+	FAutoSkillOn AutoOn;
+	TScopedQVServices<IQVGameServices> AutoScope(AutoOn);
 	EXPECT_EQ(Hero->OverrideSkillSelect({3001, 3002, 11}), 1);
 	Hero->Select_ActiveSkillID = 3001;
 	EXPECT_EQ(Hero->OverrideSkillSelect({3002, 3001}), 1);

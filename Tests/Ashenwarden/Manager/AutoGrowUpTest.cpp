@@ -76,6 +76,10 @@ TEST_F(AutoGrowUpTest, OffItChangesNothing)
 	GrowUp->MonsterDeath(5);
 	GrowUp->Tick(0.016f);
 	EXPECT_EQ(GrowUp->GetDeadMonsterCount(), 0);
+	// The battle mode's AutoGrowUp command hands its value on; that switches nothing.
+	AllowDeveloperRequests(true);
+	GrowUp->AutoGrowUp(1);
+	EXPECT_FALSE(GrowUp->IsAutoGrowUp());
 	EXPECT_EQ(GrowUp->GetState(), EAutoGrowUpState::CS_GET_DEAD_MONSTERS_COUNT);
 	EXPECT_EQ(Managers.PlayerData->GetGameData().PlayerInfo_.TodayPlayMinutes, 40) << "no day reset";
 	EXPECT_EQ(GrowUp->GetWantedTimeDilation(), 1.0f);
@@ -86,12 +90,12 @@ TEST_F(AutoGrowUpTest, OffItChangesNothing)
 TEST_F(AutoGrowUpTest, ItStartsOnlyWithDeveloperRequestsAndBatchesAsADeveloper)
 {
 	AllowDeveloperRequests(false);
-	GrowUp->AutoGrowUp(1);
+	GrowUp->SwitchSimulation(true);
 	EXPECT_FALSE(GrowUp->IsAutoGrowUp());
 	EXPECT_TRUE(World.Dilations.IsEmpty());
 
 	AllowDeveloperRequests(true);
-	GrowUp->AutoGrowUp(1);
+	GrowUp->SwitchSimulation(true);
 	EXPECT_TRUE(GrowUp->IsAutoGrowUp());
 	GrowUp->Tick(0.016f);
 	const FBattleSyncData* Batch = Managers.PlayerData->FindIdleSyncBatch();
@@ -102,7 +106,7 @@ TEST_F(AutoGrowUpTest, ItStartsOnlyWithDeveloperRequestsAndBatchesAsADeveloper)
 TEST_F(AutoGrowUpTest, OnItDilatesTimeCountsKillsAndResetsEachSimulatedDay)
 {
 	AllowDeveloperRequests(true);
-	GrowUp->AutoGrowUp(1);
+	GrowUp->SwitchSimulation(true);
 	ASSERT_TRUE(GrowUp->IsAutoGrowUp());
 	EXPECT_EQ(World.Dilations, TArray<float>({5.0f})) << "the cycle starts with the dilation";
 	GrowUp->MonsterDeath(3);
@@ -126,7 +130,7 @@ TEST_F(AutoGrowUpTest, OnItDilatesTimeCountsKillsAndResetsEachSimulatedDay)
 	GrowUp->SetState(EAutoGrowUpState::CS_GET_DEAD_MONSTERS_COUNT);
 	EXPECT_EQ(GrowUp->GetDeadMonsterCount(), 0);
 
-	GrowUp->AutoGrowUp(0);
+	GrowUp->SwitchSimulation(false);
 	EXPECT_FALSE(GrowUp->IsAutoGrowUp());
 	EXPECT_EQ(World.Dilations.Last(), 1.0f) << "off puts the world back to real time";
 }

@@ -70,13 +70,27 @@ namespace
 			return Open;
 		}
 
-		void ExpectRefusedUnchanged(const FString& Request, int32 Code)
+		// BuyCount at or above 0: a refused purchase, whose answer still names the product, the count
+		// and the unchanged purchase count; otherwise the refusal answers nothing.
+		void ExpectRefusedUnchanged(const FString& Request, int32 Code, int32 BuyCount = -1)
 		{
 			const FGameData Before = Server->GetRecord();
 			const FString Stored = Store->GetText(Slot());
 			const FOfflineServerResult Result = Send(Request);
 			EXPECT_EQ(Result.Code, Code) << *Request;
-			EXPECT_EQ(Result.Answer, TEXT("{}")) << *Request;
+			if (BuyCount < 0)
+			{
+				EXPECT_EQ(Result.Answer, TEXT("{}")) << *Request;
+			}
+			else
+			{
+				const TSharedPtr<FJsonObject> Answer = Parse(Result.Answer);
+				const TSharedPtr<FJsonObject> Sent = Parse(Request);
+				ASSERT_TRUE(Answer && Sent) << *Request;
+				EXPECT_EQ(Answer->GetIntegerField(TEXT("order_id")), Sent->GetIntegerField(TEXT("order_id"))) << *Request;
+				EXPECT_EQ(Answer->GetIntegerField(TEXT("count")), Sent->GetIntegerField(TEXT("count"))) << *Request;
+				EXPECT_EQ(Answer->GetIntegerField(TEXT("buy_count")), BuyCount) << *Request;
+			}
 			EXPECT_TRUE(Server->GetRecord() == Before) << *Request;
 			EXPECT_EQ(Store->GetText(Slot()), Stored) << *Request;
 		}
@@ -288,16 +302,17 @@ TEST_F(OfflineEventsTest, TheShopEventSellsItsProductsForItsMoneyThroughThePurch
 	{
 		const char* What;
 		const TCHAR* Request;
+		int32 BuyCount;
 	};
 	const FCase Cases[] = {
-		{"too little of the event's money (20 for 15)", TEXT(R"({"action": 2600, "order_id": 70002, "count": 1, "date_kind": 4})")},
-		{"more than the money pays for", TEXT(R"({"action": 2600, "order_id": 70001, "count": 2, "date_kind": 4})")},
-		{"a line reward of the bingo (no shop sells it, free)", TEXT(R"({"action": 2600, "order_id": 70101, "count": 1, "date_kind": 0})")},
-		{"a real-money event product", TEXT(R"({"action": 2600, "order_id": 70006, "count": 1, "date_kind": 4})")},
+		{"too little of the event's money (20 for 15)", TEXT(R"({"action": 2600, "order_id": 70002, "count": 1, "date_kind": 4})"), 0},
+		{"more than the money pays for", TEXT(R"({"action": 2600, "order_id": 70001, "count": 2, "date_kind": 4})"), 1},
+		{"a line reward of the bingo (no shop sells it, free)", TEXT(R"({"action": 2600, "order_id": 70101, "count": 1, "date_kind": 0})"), 0},
+		{"a real-money event product", TEXT(R"({"action": 2600, "order_id": 70006, "count": 1, "date_kind": 4})"), 0},
 	};
 	for (const FCase& Case : Cases)
 	{
 		SCOPED_TRACE(Case.What);
-		ExpectRefusedUnchanged(Case.Request, EOfflineResult::Refused);
+		ExpectRefusedUnchanged(Case.Request, EOfflineResult::Refused, Case.BuyCount);
 	}
 }

@@ -994,6 +994,15 @@ TEST_F(OfflineServerTest, PurchasesKeepTheStoreRulesAndDeliverByMailAndSubscript
 	EXPECT_EQ(Server->GetRecord().PlayerInfo_.Money.GetMoney(EMoneyKind::SAPPHIRE).ToInt64Saturated(), 100);
 	const FGameData Before = Server->GetRecord();
 	const FString StoredBefore = Store->GetText(Slot());
+	// Refused for want of money, the answer still names the product, the count and the unchanged
+	// purchase count.
+	const FOfflineServerResult Short = Send(TEXT("{\"action\": 2600, \"order_id\": 20001, \"date_kind\": 1, \"count\": 1}"));
+	EXPECT_EQ(Short.Code, EOfflineResult::Refused);
+	const TSharedPtr<FJsonObject> ShortAnswer = Parse(Short.Answer);
+	ASSERT_TRUE(ShortAnswer) << *Short.Answer;
+	EXPECT_EQ(ShortAnswer->GetIntegerField(TEXT("order_id")), 20001);
+	EXPECT_EQ(ShortAnswer->GetIntegerField(TEXT("count")), 1);
+	EXPECT_EQ(ShortAnswer->GetIntegerField(TEXT("buy_count")), 1);
 	for (const char* Request : {"{\"action\": 2600, \"order_id\": 20001, \"date_kind\": 1, \"count\": 1}",
 			 // A real-money product is not sold for game money.
 			 "{\"action\": 2600, \"order_id\": 20003, \"date_kind\": 2, \"count\": 1}",

@@ -10,6 +10,7 @@
 #include "Ashenwarden/Character/QVCharacterWorld.h"
 #include "Ashenwarden/Character/Notifies/QVSkillNotifies.h"
 #include "Ashenwarden/Control/Input/BattlePlayerController.h"
+#include "Ashenwarden/Core/QVGameServices.h"
 #include "Engine/Animation/AnimInstance.h"
 #include "Engine/Animation/AnimMontage.h"
 
@@ -17,6 +18,13 @@ using namespace AwHeroTest;
 
 namespace
 {
+	// The battle's auto-skill mode, as the player data reads it from the game.
+	class FAutoSkillOn : public IQVGameServices
+	{
+	public:
+		bool IsBattleAutoPlay() const override { return true; }
+	};
+
 	// A monster that stands still and remembers every hit it takes, with the position of the
 	// attacker's montage at that moment.
 	class ATargetMonster : public AHeroTargetMonster
@@ -121,6 +129,8 @@ TEST_F(HeroBasicAttackTest, OnAutoSkillTheBasicAttackMontageLandsItsHitsThroughS
 	ABattlePlayerController* Controller = NewObject<ABattlePlayerController>(World.GetWorld());
 	Hero->SetBattlePlayerController(Controller);
 	Controller->SetIsAutoPlay(true);
+	FAutoSkillOn AutoOn;
+	TScopedQVServices<IQVGameServices> AutoScope(AutoOn);
 	ASSERT_TRUE(Hero->IsSkillable(11)) << "auto-skill";
 	UAnimMontage* Montage = Hero->SkillAnimMontages_.FindRef(11);
 	ASSERT_NE(Montage, nullptr) << "skill 11's montage arrived";

@@ -24,15 +24,18 @@ namespace
 TEST_F(QVEffectNotifiesTest, ACameraShakeWaitsItsIntervalAndABossOnlyShakeIgnoresOthers)
 {
 	ASkillTestCharacter* Monster = Spawn(99, FVector(0.0, 0.0, 100.0));
-	ASkillTestCharacter* Boss = Spawn(99, FVector(300.0, 0.0, 100.0));
-	Boss->bBoss = true;
+	// A boss character of any kind counts, the world boss included.
+	AQVCharacter* Boss = SpawnBoss(FVector(300.0, 0.0, 100.0));
+	ASSERT_NE(Boss, nullptr);
+	ASkillTestCharacter* Flagged = Spawn(99, FVector(-300.0, 0.0, 100.0));
+	Flagged->bBoss = true;
 	RunLoads();
 	UAN_CameraShake* Notify = NewObject<UAN_CameraShake>();
 	Notify->CameraSahke_ = UTestShake::StaticClass();
 	struct FCase
 	{
 		const char* Name;
-		ASkillTestCharacter* Caster;
+		AQVCharacter* Caster;
 		float Interval;
 		bool bBossOnly;
 		int32 AtOnce;
@@ -43,6 +46,7 @@ TEST_F(QVEffectNotifiesTest, ACameraShakeWaitsItsIntervalAndABossOnlyShakeIgnore
 		{"after half a second", Monster, 0.5f, false, 0, 1},
 		{"boss only, cast by a monster", Monster, 0.0f, true, 0, 0},
 		{"boss only, cast by a boss", Boss, 0.0f, true, 1, 1},
+		{"boss only, cast by a boss-flagged monster", Flagged, 0.0f, true, 0, 0},
 	};
 	for (const FCase& Case : Cases)
 	{

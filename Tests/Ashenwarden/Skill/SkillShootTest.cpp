@@ -269,17 +269,18 @@ TEST_F(SkillShootTest, EarthStrikeFinishesOffEnemiesAtFivePercentButNoBoss)
 	ASkillTestCharacter* Hero = Spawn(1, FVector(0.0, 0.0, 100.0));
 	ASkillTestCharacter* Weak = Spawn(99, FVector(150.0, 0.0, 100.0));
 	ASkillTestCharacter* Strong = Spawn(99, FVector(0.0, 150.0, 100.0));
-	ASkillTestCharacter* Boss = Spawn(99, FVector(-150.0, 0.0, 100.0));
-	Boss->bBoss = true;
+	// The world boss is a boss character, though it does not count as a raid or gold boss.
+	AQVCharacter* Boss = SpawnBoss(FVector(-150.0, 0.0, 100.0));
+	ASSERT_NE(Boss, nullptr);
 	RunLoads();
 	USkill_EarthStrike* Skill = MakeShooter<USkill_EarthStrike>(Hero, 44, ANormalTestProjectile::StaticClass());
 	Skill->DefaultHitRange.Radius = 400.0f;
 	Hero->Attack = 1;
 	Hero->UpdateStat();
-	// 1000000 health: left at 4 %, 50 % and 1 % before the strike.
+	// 1000000 health: left at 4 % and 50 % before the strike (the world boss's health follows its
+	// phases: none are set here, so its share of health reads as nothing left).
 	Weak->Status->SetCurrentHP(FBigInteger(40000));
 	Strong->Status->SetCurrentHP(FBigInteger(500000));
-	Boss->Status->SetCurrentHP(FBigInteger(10000));
 	Hero->SetEnemyPresent(Weak);
 	Hero->SetActiveSkill(Skill->SkillID);
 	Skill->ApplySkillEvent(Hero, 1, true, false, 0.0f, FVector::ZeroVector, FVector::ZeroVector);

@@ -21,6 +21,7 @@
 
 #include "Ashenwarden/Battle/TeamManager.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
+#include "Ashenwarden/Character/QVBossCharacter.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVGameData.h"
@@ -272,6 +273,13 @@ namespace AwSkillTest
 					Alive->Destroy();
 				}
 			}
+			for (const TWeakObjectPtr<AQVCharacter>& Each : Bosses)
+			{
+				if (AQVCharacter* Alive = Each.Get())
+				{
+					Alive->Destroy();
+				}
+			}
 			AQVCharacter::ClearClassStaticData(ASkillTestCharacter::StaticClass());
 			ScopedStage.reset();
 			if (Teams)
@@ -303,6 +311,20 @@ namespace AwSkillTest
 			return Character;
 		}
 
+		// A boss character of the game's own class (the world boss by default: a boss character that
+		// does not count as a raid or gold boss) on the enemy team, set up as a monster.
+		AQVCharacter* SpawnBoss(const FVector& Location, UClass* Class = AQVRaidWorldBossCharacter::StaticClass())
+		{
+			AQVCharacter* Boss = Cast<AQVCharacter>(World->SpawnActor<AQVCharacter>(Class, Location, FRotator::ZeroRotator));
+			if (Boss)
+			{
+				Bosses.Add(Boss);
+				Boss->PoolBeginPlay();
+				Boss->InitCharacter(99, ECharacterCategory::Monster, 2, 1.0f);
+			}
+			return Boss;
+		}
+
 		// Runs until the characters' loads are done.
 		void RunLoads() { Harness.RunFrames(10); }
 		void RunFor(float Seconds) { Harness.RunFrames(int32(Seconds / Delta + 0.5f)); }
@@ -321,5 +343,6 @@ namespace AwSkillTest
 		UTableManager* Tables = nullptr;
 		UTeamManager* Teams = nullptr;
 		TArray<TWeakObjectPtr<ASkillTestCharacter>> Spawned;
+		TArray<TWeakObjectPtr<AQVCharacter>> Bosses;
 	};
 }

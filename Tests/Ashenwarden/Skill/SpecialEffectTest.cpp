@@ -211,13 +211,17 @@ TEST_F(FSpecialEffectTest, ForcesScaleWithMassAndBossesNeverMove)
 	ASSERT_EQ(Near2->Movement()->Forces.Num(), 1);
 	EXPECT_NEAR(Near2->Movement()->Forces[0].Y, -100.0, 0.01);
 
+	// Every boss character stays where it is, the world boss too (it does not count as a raid or
+	// gold boss); a monster merely flagged as a boss is pushed like any other.
+	AQVCharacter* Boss = SpawnBoss(FVector(0.0, -150.0, 100.0));
+	ASSERT_NE(Boss, nullptr);
 	Near->bBoss = true;
 	Near->Movement()->Forces.Reset();
 	Near->Movement()->Velocity = FVector(10.0, 0.0, 0.0);
-	Near2->Movement()->Velocity = FVector(10.0, 0.0, 0.0);
+	Boss->GetCharacterMovement()->Velocity = FVector(10.0, 0.0, 0.0);
 	Pull->Apply_Effect(Source, 99, nullptr);
-	EXPECT_TRUE(Near->Movement()->Forces.IsEmpty());
+	EXPECT_EQ(Near->Movement()->Forces.Num(), 1);
 	Pull->Apply_EndEffect(Source, 99, nullptr);
-	EXPECT_EQ(Near->Movement()->Velocity, FVector(10.0, 0.0, 0.0)) << "a boss is not stopped either";
-	EXPECT_EQ(Near2->Movement()->Velocity, FVector::ZeroVector);
+	EXPECT_EQ(Boss->GetCharacterMovement()->Velocity, FVector(10.0, 0.0, 0.0)) << "a boss is not stopped either";
+	EXPECT_EQ(Near->Movement()->Velocity, FVector::ZeroVector);
 }

@@ -63,7 +63,7 @@ TEST_F(FContentLookupsTest, LookupsAnswerFromTheBoundTables)
 		{"nID": 2, "nSkillID": 5001, "bEnable": 1, "szSkillCategory": "PassiveSkill"})");
 	WriteTable("AwakenInfos", "AwakenInfosTable", R"({"nID": 1, "NeedCount": "10"}, {"nID": 2, "NeedCount": "20"})");
 	WriteTable("EnhanceLevelsInfo", "EnhanceLevelsInfoTable", R"({"nID": 3, "Enable": 1, "Enhance": "HP"})");
-	WriteTable("AdvancementPlayersTable", "AdvancementPlayersTable", R"({"nID": 1498, "PlayerName": "Last", "HP": "100"})");
+	WriteTable("AdvancementPlayersTable", "AdvancementPlayersTable", R"({"nID": 0, "PlayerName": "First", "HP": "100"})");
 	WriteTable("AdvancementsInfo", "AdvancementsInfoTable", R"({"nID": 1, "OpenStage": 105, "Value": 2})");
 	WriteTable("AutoGrowUp", "AutoGrowTable", R"({"nID": 1, "SkillID": 1001, "Priority": 1}, {"nID": 2, "SkillID": 1002, "Priority": 3})");
 	WriteTable("SoulsInfo", "SoulsInfoTable", R"({"nID": 2101, "nSoulKind": 1, "nSoulGrade": 1})");
@@ -84,8 +84,9 @@ TEST_F(FContentLookupsTest, LookupsAnswerFromTheBoundTables)
 	EXPECT_EQ(M->EnhanceLevel_Find_EnhanceLevelByTableID(EEnhanceLevel::HP), 3);
 	ASSERT_NE(M->EnhanceLevel_Find(3), nullptr);
 	EXPECT_EQ(M->EnhanceLevel_All().Num(), 1);
-	ASSERT_NE(M->AdvancementPlayer_GetStep(1500), nullptr);
-	EXPECT_EQ(M->AdvancementPlayer_GetStep(1500)->HP, FBigInteger(361));
+	ASSERT_NE(M->AdvancementPlayer_GetStep(2), nullptr);
+	EXPECT_EQ(M->AdvancementPlayer_GetStep(2)->HP, FBigInteger(361));
+	EXPECT_NE(M->AdvancementPlayer_GetStep(1500), nullptr);
 	EXPECT_EQ(M->AdvancementsInfo_All().Num(), 1500);
 	ASSERT_NE(M->AdvancementsInfo_Find(2), nullptr);
 	EXPECT_EQ(M->AdvancementsInfo_Find(2)->OpenStage, 205);

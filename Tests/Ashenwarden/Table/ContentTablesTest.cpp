@@ -88,7 +88,7 @@ TEST_F(FContentTablesTest, AdvancementOpponentStepGrowsAsStated)
 	}
 }
 
-TEST_F(FContentTablesTest, AdvancementOpponentsGrowFromTheLastAuthoredStepToStep1500)
+TEST_F(FContentTablesTest, AdvancementOpponentsGrowFromTheRowUnderTheCountLessOneToStep1500)
 {
 	const auto Columns = [](int32 ID) {
 		return ", \"PlayerName\": \"P" + std::to_string(ID) + "\", \"Level\": " + std::to_string(10 * ID) +
@@ -113,20 +113,25 @@ TEST_F(FContentTablesTest, AdvancementOpponentsGrowFromTheLastAuthoredStepToStep
 	EXPECT_EQ(Nine->MaxDamage, 1.2f);
 	EXPECT_EQ(Last->Skills, Nine->Skills);
 
-	// Steps authored from 1: the last authored step (10) is kept, not overwritten.
+	// Steps authored from 1 to 10: the base is the row under 9, and step 10 is grown over.
 	UAdvancementPlayersTable* FromOne = Import<UAdvancementPlayersTable>(RowsOf(1, 10, Columns));
 	ASSERT_NE(FromOne, nullptr);
-	EXPECT_EQ(FromOne->FindRow(10)->PlayerName, FString(TEXT("P10")));
-	EXPECT_EQ(FromOne->FindRow(10)->Level, 100);
-	EXPECT_EQ(FromOne->FindRow(11)->Level, 130);
+	EXPECT_EQ(FromOne->FindRow(10)->PlayerName, FString(TEXT("P9")));
+	EXPECT_EQ(FromOne->FindRow(10)->Level, 90 + 30);
+	EXPECT_EQ(FromOne->FindRow(1500)->Level, 90 + 30 * 1491);
 	EXPECT_EQ(FromOne->GetTables().Num(), 1500);
 
-	// A table already at or past the last step grows nothing.
-	for (const int32 ID : {1500, 2000})
-	{
-		UAdvancementPlayersTable* Past = Import<UAdvancementPlayersTable>(RowsOf(ID, ID, Columns));
-		EXPECT_EQ(Past->GetTables().Num(), 1) << ID;
-	}
+	// A base at 1500 never meets step 1500 again: it grows its 10,000 steps.
+	UAdvancementPlayersTable* Past = Import<UAdvancementPlayersTable>(RowsOf(0, 1500, Columns));
+	ASSERT_NE(Past, nullptr);
+	EXPECT_EQ(Past->GetTables().Num(), 1501 + 10000);
+	EXPECT_EQ(Past->FindRow(1500)->PlayerName, FString(TEXT("P1500")));
+	ASSERT_NE(Past->FindRow(11500), nullptr);
+	EXPECT_EQ(Past->FindRow(11500)->Level, 15000 + 30 * 10000);
+	EXPECT_EQ(Past->FindRow(11501), nullptr);
+
+	// No row under the count less one: nothing to grow from.
+	EXPECT_EQ(Import<UAdvancementPlayersTable>(RowsOf(5, 6, Columns))->GetTables().Num(), 2);
 	EXPECT_EQ(Import<UAdvancementPlayersTable>("")->Find(1), nullptr);
 }
 

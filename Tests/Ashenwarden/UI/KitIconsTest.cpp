@@ -39,7 +39,7 @@ namespace
 				GTEST_SKIP() << "no game content";
 			}
 			for (const char* Path : {"UI/Kit/WS_IconIndicate.json", "UI/Kit/WS_IconGrade.json", "UI/Kit/WS_IconStar.json", "UI/Kit/WS_IconCoin.json",
-					 "UI/Kit/WS_GaugeItem.json", "UI/Kit/WS_IconHero.json", "UI/Kit/WS_IconItemBox.json", "UI/Kit/WS_BtnCoinCount.json", "UI/Kit/WS_GaugeItem_TypeB.json", "UI/Kit/M_Gauge.json", "StringTables_NoLocal/FormatStrings.csv",
+					 "UI/Kit/WS_GaugeItem.json", "UI/Kit/WS_IconHero.json", "UI/Kit/WS_IconBoss.json", "UI/Kit/WS_IconItemBox.json", "UI/Kit/WS_BtnCoinCount.json", "UI/Kit/WS_GaugeItem_TypeB.json", "UI/Kit/M_Gauge.json", "StringTables_NoLocal/FormatStrings.csv",
 					 "UI/Common/WS_RewardItem.json", "UI/Common/WL_ItemTooltip.json", "StringTables/ItemNameStrings.csv",
 					 "StringTables/ItemDescStrings.csv", "Tavik/Table/jsons/Items.json", "Tavik/Table/jsons/WeaponsInfo.json",
 					 "Tavik/Table/jsons/AccessoriesInfo.json", "Tavik/Table/jsons/SoulsInfo.json", "Tavik/Table/jsons/TreasuresInfo.json",
@@ -387,6 +387,13 @@ TEST_F(FKitIconsTest, PortraitItemBoxAndMoneyCounterFollowTheirSwitchesAndRecord
 	EXPECT_EQ(Hero->txt_Level->GetText().ToString(), FString("LV.-3"));
 	EXPECT_FALSE(Hero->txt_Level->IsVisible()) << "both switches off: no level text";
 	EXPECT_FALSE(Hero->btn_Button->IsVisible());
+	// The boss portrait is a portrait of its own (no level setter): its texts are the layout's.
+	UWS_IconBoss* Boss = Make<UWS_IconBoss>(TEXT("/Game/UI/Kit/WS_IconBoss"));
+	ASSERT_NE(Boss, nullptr);
+	EXPECT_FALSE(Boss->IsA<UWS_IconHero>());
+	EXPECT_EQ(Boss->txt_Level->GetText().ToString(), FString("BOSS"));
+	EXPECT_FALSE(Boss->txt_Level->IsVisible());
+	EXPECT_FALSE(Boss->btn_Button->IsVisible());
 
 	// The item box shows a reward's first item only; an empty reward or another object leaves it.
 	UWS_IconItemBox* Box = Make<UWS_IconItemBox>(TEXT("/Game/UI/Kit/WS_IconItemBox"));

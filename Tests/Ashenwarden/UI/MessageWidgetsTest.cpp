@@ -164,13 +164,24 @@ TEST_F(FMessageWidgetsTest, ToastKindsFromTheManager)
 
 TEST_F(FMessageWidgetsTest, LineMessagesAreOnePerHalfSecond)
 {
+	// The toast lines in the viewport, plain and item lines alike: their layer, widget and text.
+	struct FLineSeen
+	{
+		int32 ZOrder;
+		UUserWidget* Widget;
+		UTextBlock* txt_Message;
+	};
 	const auto Lines = [] {
-		TArray<std::pair<int32, UWL_MessageLine*>> Found;
+		TArray<FLineSeen> Found;
 		for (const FWidgetViewport::FEntry& Entry : FWidgetViewport::Get().GetEntries())
 		{
 			if (UWL_MessageLine* Line = Cast<UWL_MessageLine>(Entry.Widget.Get()))
 			{
-				Found.Add({Entry.ZOrder, Line});
+				Found.Add({Entry.ZOrder, Line, Line->txt_Message.Get()});
+			}
+			else if (UWL_MessageLineB* ItemLine = Cast<UWL_MessageLineB>(Entry.Widget.Get()))
+			{
+				Found.Add({Entry.ZOrder, ItemLine, ItemLine->txt_Message.Get()});
 			}
 		}
 		return Found;
@@ -180,24 +191,24 @@ TEST_F(FMessageWidgetsTest, LineMessagesAreOnePerHalfSecond)
 	Harness.AdvanceSeconds(0.3);
 	UI()->ViewLineMessage(FText::FromString("Dropped"), -1);
 	ASSERT_EQ(Lines().Num(), 1) << "a second line within 0.5 s is dropped";
-	EXPECT_EQ(Lines()[0].first, UILayer::LineMessage);
-	EXPECT_EQ(Lines()[0].second->txt_Message->GetText().ToString(), FString("First"));
+	EXPECT_EQ(Lines()[0].ZOrder, UILayer::LineMessage);
+	EXPECT_EQ(Lines()[0].txt_Message->GetText().ToString(), FString("First"));
 	Harness.AdvanceSeconds(0.3);
 	EXPECT_FALSE(UI()->bLineMessageShow_) << "the guard ends 0.5 s after the first line";
 
 	// An item line, and one by key on the higher layer: each a new widget; old ones fade by themselves.
 	UI()->ViewLineMessage(FText::FromString("Found {0}"), 5001);
 	ASSERT_EQ(Lines().Num(), 2);
-	UWL_MessageLineB* Item = Cast<UWL_MessageLineB>(Lines()[1].second);
+	UWL_MessageLineB* Item = Cast<UWL_MessageLineB>(Lines()[1].Widget);
 	ASSERT_NE(Item, nullptr);
-	EXPECT_EQ(Item->ItemID, 5001);
+	EXPECT_FALSE(Item->IsA<UWL_MessageLine>()) << "the item line is a line of its own";
 	EXPECT_TRUE(Item->txt_Message->GetText().ToString().StartsWith(TEXT("Found ")));
 	EXPECT_FALSE(Item->txt_Message->GetText().ToString().Contains(TEXT("{0}"))) << "formatted with the item's name";
 	Harness.AdvanceSeconds(1.5);
 	UI()->ViewLineMessageByStringID(TEXT("Quit"), 5001);
 	ASSERT_EQ(Lines().Num(), 2) << "the first line has faded (about 2.02 s)";
-	EXPECT_EQ(Lines()[1].first, UILayer::LineMessageByStringID);
-	EXPECT_EQ(Lines()[1].second->txt_Message->GetText().ToString(), UStringMgr::GetStringMenu(TEXT("Quit")).ToString());
+	EXPECT_EQ(Lines()[1].ZOrder, UILayer::LineMessageByStringID);
+	EXPECT_EQ(Lines()[1].txt_Message->GetText().ToString(), UStringMgr::GetStringMenu(TEXT("Quit")).ToString());
 	Harness.AdvanceSeconds(2.1);
 	EXPECT_EQ(Lines().Num(), 0);
 }

@@ -1,5 +1,6 @@
 #include "Ashenwarden/Character/Notifies/QVEffectNotifies.h"
 
+#include "Ashenwarden/Character/QVBossCharacter.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
@@ -31,7 +32,7 @@ void UAN_CameraShake::Notify(USkeletalMeshComponent* MeshComp, UAnimSequenceBase
 	if (IsBoss_)
 	{
 		const AQVCharacter* Caster = Cast<AQVCharacter>(MeshComp->GetOwner());
-		if (!Caster || !Caster->IsBoss())
+		if (!Caster || !Caster->IsA<AQVBossCharacter>())
 		{
 			return;
 		}

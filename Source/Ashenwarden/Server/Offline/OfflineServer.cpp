@@ -459,6 +459,8 @@ void FOfflineServer::Dispatch(const FJsonObject& Request, std::optional<int64> R
 	} KeptCopyScope{bUseKept};
 	FString Answer;
 	bRefusedInRequest = false;
+	bAnswerOnRefusal = false;
+	bool bAnswerComplete = false;
 	{
 		TSharedRef<FOfflineAnswerWriter> Writer = TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>::Create(&Answer);
 		Writer->WriteObjectStart();
@@ -467,6 +469,7 @@ void FOfflineServer::Dispatch(const FJsonObject& Request, std::optional<int64> R
 		(this->*Handler)(Request, *Writer, Code);
 		Writer->WriteObjectEnd();
 		const bool bBalanced = Writer->Close();
+		bAnswerComplete = bBalanced;
 		Result.Code = bBalanced ? Code : EOfflineResult::Refused;
 	}
 	// Kept with the write of what the request changed (a refusal puts it back with the rest): its
@@ -527,7 +530,7 @@ void FOfflineServer::Dispatch(const FJsonObject& Request, std::optional<int64> R
 				State.bSendLoginData = false;
 			}
 		}
-		Result.Answer = TEXT("{}");
+		Result.Answer = bAnswerOnRefusal && bAnswerComplete ? MoveTemp(Answer) : FString(TEXT("{}"));
 		return;
 	}
 	Result.Answer = MoveTemp(Answer);

@@ -468,6 +468,8 @@ private:
 	FState State;
 	// A database refused during the request in hand (kept when the request is undone).
 	bool bRefusedInRequest = false;
+	// The handler's answer goes out with its refusal too (the record is still put back).
+	bool bAnswerOnRefusal = false;
 	TSharedPtr<IOfflineDatabaseStore> Store;
 	UQVServerData* ServerData = nullptr;
 	FRandomStream Random;

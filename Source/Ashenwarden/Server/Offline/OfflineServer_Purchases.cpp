@@ -51,6 +51,18 @@ void FOfflineServer::Update_PurchaseProduct(const FJsonObject& Request, FOffline
 	{
 		DateKind = 0;
 	}
+	// Bought or refused, the answer names the product, the count and the period's purchase count
+	// (the record's own on a refusal, which the client takes over).
+	const auto WriteCounts = [&]() {
+		Writer.WriteValue(TEXT("order_id"), ProductID);
+		Writer.WriteValue(TEXT("count"), Count);
+		Writer.WriteValue(TEXT("buy_count"), State.Record.Store_GetBuyCounts(EDateKind(DateKind), ProductID));
+	};
+	const auto Refuse = [&]() {
+		WriteCounts();
+		bAnswerOnRefusal = true;
+		Code = EOfflineResult::Refused;
+	};
 	// Real-money products are refused here: they are bought through the confirmation only.
 	const UTableManager* Tables = UTableManager::_Instance.Get();
 	const FProductInfoRow* Row = Tables ? Tables->ProductInfo_Find(ProductID) : nullptr;
@@ -59,23 +71,23 @@ void FOfflineServer::Update_PurchaseProduct(const FJsonObject& Request, FOffline
 	if (Row && Row == Tables->EventProductInfo_Find(ProductID) && !IsEventProductOnSale(ProductID))
 	{
 		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: event product %d is not on sale in a running event's shop; purchase refused"), ProductID);
-		Code = EOfflineResult::Refused;
+		Refuse();
 		return;
 	}
 	// One watched ad pays for one unit.
 	if (Row && Row->NeedCoinKind == EMoneyKind::AD_VIDEO30 && (Count != 1 || !TakeAdProof(Request, Code)))
 	{
-		Code = Code == EOfflineResult::Success ? EOfflineResult::Refused : Code;
+		const int32 ProofCode = Code;
+		Refuse();
+		Code = ProofCode == EOfflineResult::Success ? EOfflineResult::Refused : ProofCode;
 		return;
 	}
 	if (!Manager->Payment_BuyIfPossible(ProductID, Count))
 	{
-		Code = EOfflineResult::Refused;
+		Refuse();
 		return;
 	}
-	Writer.WriteValue(TEXT("order_id"), ProductID);
-	Writer.WriteValue(TEXT("count"), Count);
-	Writer.WriteValue(TEXT("buy_count"), State.Record.Store_GetBuyCounts(EDateKind(DateKind), ProductID));
+	WriteCounts();
 }
 
 void FOfflineServer::Update_ReserveCashProduct(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)

@@ -23,7 +23,8 @@ void UWS_ItemDropLog::NativeConstruct()
 {
 	Super::NativeConstruct();
 	ListView_Log->SetScrollbarVisibility(ESlateVisibility::Collapsed);
-	// Each handler once, and one pacing timer, however often the log is shown again.
+	// Adding the handlers and the pacing timer on every construct doubled each announcement and the
+	// pacing once the log was shown again: each is added once, however often it is shown.
 	const UClientDataManager* Client = UClientDataManager::_Instance.Get();
 	if (UCtrl_ItemDropLog* Ctrl = Client ? Client->Ctrl_ItemDropLog.Get() : nullptr)
 	{
@@ -36,11 +37,6 @@ void UWS_ItemDropLog::NativeConstruct()
 	{
 		World->GetTimerManager().SetTimer(PacingTimer_, this, &UWS_ItemDropLog::AddItemLog, LogStackDuration_, true);
 	}
-}
-
-void UWS_ItemDropLog::NativeDestruct()
-{
-	Super::NativeDestruct();
 }
 
 void UWS_ItemDropLog::Call_AddItemLog(int32 itemId, QVUnitInt count)
@@ -157,7 +153,8 @@ void UWS_ItemDropLogListBar::NativeOnListItemObjectSet(UObject* ListItemObject)
 	}
 	DataObj_ = Record;
 	UpdateData();
-	// The list's generated event rescales the rows shown before this one; this row takes its own.
+	// A reused row kept the scale of its former place (the list's generated event rescales the rows
+	// shown before this one is given its record): it takes the scale of its own place now.
 	UpdateScale();
 }
 

@@ -49,7 +49,6 @@ public:
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
 	void NativeConstruct() override;
-	void NativeDestruct() override;
 
 	// The controller's announcement of an id with its summed count.
 	void Call_AddItemLog(int32 itemId, QVUnitInt count);

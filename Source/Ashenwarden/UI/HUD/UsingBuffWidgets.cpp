@@ -260,8 +260,7 @@ void UWS_UsingBuff::NativeOnInitialized()
 		arrayBuffBox.Add(ws_UsingBuffBox[I].Get());
 		ws_UsingBuffBox[I]->SetVisibility(ESlateVisibility::Collapsed);
 	}
-	// All five buff kinds are watched: watching four left a running accessory-drop buff out of the list.
-	arrayUsingBuffType.Init(0, AwBuffs::NumKinds);
+	arrayUsingBuffType.Init(0, NumWatchedKinds);
 }
 
 void UWS_UsingBuff::NativeTick(const FGeometry& MyGeometry, float InDeltaTime)
@@ -277,7 +276,7 @@ void UWS_UsingBuff::CheckUsingBuff()
 {
 	bBuffChanged_ = false;
 	int32 InUse = 0;
-	for (int32 K = 0; K < AwBuffs::NumKinds; ++K)
+	for (int32 K = 0; K < NumWatchedKinds; ++K)
 	{
 		const int32 Running = AwBuffs::IsActive(AwBuffs::Kinds[K]) ? 1 : 0;
 		InUse += Running;
@@ -301,7 +300,7 @@ void UWS_UsingBuff::ViewUsingBuff()
 		Box->SetUsingBuffType(EExpendableType::None);
 	}
 	int32 InUse = 0;
-	for (int32 K = 0; K < AwBuffs::NumKinds && InUse < arrayBuffBox.Num(); ++K)
+	for (int32 K = 0; K < NumWatchedKinds && InUse < arrayBuffBox.Num(); ++K)
 	{
 		if (arrayUsingBuffType[K] == 1)
 		{

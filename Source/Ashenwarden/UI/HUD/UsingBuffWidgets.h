@@ -3,7 +3,8 @@
 // the bag on its expendables tab.
 //   - UWS_UsingBuffBox, UWS_UsingBuffBoxA: one buff (the A box covers an inactive buff in black).
 //   - UWS_UsingBuff: nine boxes listing only the running buffs, packed from the first box, in rows
-//     of three; shown in story stages only.
+//     of three; it watches four buffs (weapon drop to abrasive, not the accessory drop), so at most
+//     four boxes fill; shown in story stages only.
 //   - UWS_UsingBuffL: five fixed boxes, one per buff, inactive ones dimmed (the main screen's).
 //   - UWS_UsingBuffA: five fixed A boxes.
 #pragma once
@@ -86,6 +87,8 @@ class UWS_UsingBuff : public UUserWidget
 
 public:
 	static constexpr int32 NumBoxes = 9;
+	// Four and not five: the accessory-drop buff is not listed by this panel.
+	static constexpr int32 NumWatchedKinds = 4;
 	static constexpr float Period = 1.f;
 
 	TObjectPtr<UWS_UsingBuffBox> ws_UsingBuffBox[NumBoxes];
@@ -94,7 +97,7 @@ public:
 	TObjectPtr<USizeBox> SizeBox_m2;
 
 	TArray<UWS_UsingBuffBox*> arrayBuffBox;
-	// Entry k: 1 when buff kind k was running at the last check.
+	// Entry k: 1 when buff kind k (of the first NumWatchedKinds) was running at the last check.
 	TArray<int32> arrayUsingBuffType;
 	float TickSum_ = 0.f;
 	bool bBuffChanged_ = false;

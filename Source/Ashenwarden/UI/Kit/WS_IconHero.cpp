@@ -39,6 +39,26 @@ void UWS_IconHero::SetLevel(int32 Level)
 	txt_Level->SetText(FText::FromString(FString::Printf(TEXT("LV.%d"), Level)));
 }
 
+void UWS_IconBoss::DeclareBindings(FWidgetBindings& B)
+{
+	Super::DeclareBindings(B);
+	B.Bind(txt_Level, "txt_Level");
+	B.Bind(img_Char, "img_Char");
+	B.Bind(btn_Button, "btn_Button");
+}
+
+void UWS_IconBoss::NativeOnInitialized()
+{
+	Super::NativeOnInitialized();
+	btn_Button->SetVisibility(Shown(UseButton));
+	txt_Level->SetVisibility(Shown(ViewLevel));
+}
+
+void UWS_IconBoss::NativeDestruct()
+{
+	Super::NativeDestruct();
+}
+
 // ---- Item icon ----------------------------------------------------------------------------------
 
 void UWS_IconItem::DeclareBindings(FWidgetBindings& B)
@@ -123,7 +143,8 @@ void UWS_IconItemBox::NativeOnListItemObjectSet(UObject* ListItemObject)
 void UWS_IconItemBox::NativeOnEntryReleased()
 {
 	IUserObjectListEntry::NativeOnEntryReleased();
-	// No item: a reused entry given an empty record shows no icon rather than the last one.
+	// Mends a stale icon: a pooled entry handed on to a reward without items (which changes nothing)
+	// kept showing the item of the row it was last used for.
 	WS_RewardItem->SetItemID(FItemCount(), 0);
 }
 

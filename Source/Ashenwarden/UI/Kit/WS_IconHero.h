@@ -34,10 +34,23 @@ public:
 	void SetLevel(int32 Level);
 };
 
-// The boss's portrait: its level text and picture come from the layout.
-class UWS_IconBoss : public UWS_IconHero
+// The boss's portrait, with the same switches: its level text and picture come from the layout
+// (it has no setter).
+class UWS_IconBoss : public UUserWidget
 {
-	AW_CLASS(UWS_IconBoss, UWS_IconHero)
+	AW_CLASS(UWS_IconBoss, UUserWidget)
+
+public:
+	TObjectPtr<UTextBlock> txt_Level;
+	TObjectPtr<UImage> img_Char;
+	TObjectPtr<UButton> btn_Button;
+	bool UseButton = false;
+	bool ViewLevel = false;
+	AW_REFLECT_DERIVED(UUserWidget, UseButton, ViewLevel)
+
+	void DeclareBindings(FWidgetBindings& Bindings) override;
+	void NativeOnInitialized() override;
+	void NativeDestruct() override;
 };
 
 class UWS_IconItem : public UUserWidget

@@ -19,35 +19,53 @@ void UWL_MessageLine::SetMassage(const FText& Text)
 	SetFadeOut();
 }
 
+namespace
+{
+	// Both lines fade alike: the count from FadeTime on a looping timer.
+	template <typename FLine>
+	void StartFade(FLine& Line)
+	{
+		Line.FadeValue = Line.FadeTime;
+		if (UWorld* World = Line.GetWorld())
+		{
+			World->GetTimerManager().SetTimer(Line.TimerHandle, &Line, &FLine::RunFadeOut, AwMessageLine::FadeStep, true);
+		}
+	}
+
+	// One step: 0.02 off the count; at 0 or less the line leaves its parent, below 1.0 the count is
+	// the alpha of its strip and its text (the text turns white); it rises 3 units.
+	template <typename FLine>
+	void FadeStep(FLine& Line)
+	{
+		Line.FadeValue += -AwMessageLine::FadeStep;
+		if (Line.FadeValue <= 0.f)
+		{
+			if (UWorld* World = Line.GetWorld(); World && World->GetTimerManager().TimerExists(Line.TimerHandle))
+			{
+				World->GetTimerManager().ClearTimer(Line.TimerHandle);
+			}
+			Line.TimerHandle.Invalidate();
+			Line.RemoveFromParent();
+			return;
+		}
+		if (Line.FadeValue < 1.0f)
+		{
+			Line.img_LineBack->SetColorAndOpacity(FLinearColor(1.f, 1.f, 1.f, Line.FadeValue));
+			Line.txt_Message->SetColorAndOpacity(FLinearColor(1.f, 1.f, 1.f, Line.FadeValue));
+		}
+		const FVector2D At = Line.RenderTransform.Translation;
+		Line.SetRenderTranslation(FVector2D(At.X, At.Y - AwMessageLine::RiseStep));
+	}
+}
+
 void UWL_MessageLine::SetFadeOut()
 {
-	FadeValue = FadeTime;
-	if (UWorld* World = GetWorld())
-	{
-		World->GetTimerManager().SetTimer(TimerHandle, this, &UWL_MessageLine::RunFadeOut, FadeStep, true);
-	}
+	StartFade(*this);
 }
 
 void UWL_MessageLine::RunFadeOut()
 {
-	FadeValue += -FadeStep;
-	if (FadeValue <= 0.f)
-	{
-		if (UWorld* World = GetWorld(); World && World->GetTimerManager().TimerExists(TimerHandle))
-		{
-			World->GetTimerManager().ClearTimer(TimerHandle);
-		}
-		TimerHandle.Invalidate();
-		RemoveFromParent();
-		return;
-	}
-	if (FadeValue < 1.0f)
-	{
-		img_LineBack->SetColorAndOpacity(FLinearColor(1.f, 1.f, 1.f, FadeValue));
-		txt_Message->SetColorAndOpacity(FLinearColor(1.f, 1.f, 1.f, FadeValue));
-	}
-	const FVector2D At = RenderTransform.Translation;
-	SetRenderTranslation(FVector2D(At.X, At.Y - RiseStep));
+	FadeStep(*this);
 }
 
 FString UWL_MessageLine::DescribeForDump() const
@@ -58,7 +76,9 @@ FString UWL_MessageLine::DescribeForDump() const
 void UWL_MessageLineB::DeclareBindings(FWidgetBindings& B)
 {
 	Super::DeclareBindings(B);
+	B.Bind(img_LineBack, "img_LineBack");
 	B.Bind(img_Item, "img_Item");
+	B.Bind(txt_Message, "txt_Message");
 	B.Bind(TextUp, "TextUp");
 }
 
@@ -70,7 +90,6 @@ void UWL_MessageLineB::NativeOnInitialized()
 
 void UWL_MessageLineB::SetMassage(int32 InItemID, const FText& Text)
 {
-	ItemID = InItemID;
 	if (InItemID < 1)
 	{
 		txt_Message->SetText(Text);
@@ -91,4 +110,19 @@ void UWL_MessageLineB::SetMassage(int32 InItemID, const FText& Text)
 void UWL_MessageLineB::SetMassageByStringID(int32 InItemID, const FString& Key)
 {
 	SetMassage(InItemID, UStringMgr::GetStringMenu(Key));
+}
+
+void UWL_MessageLineB::SetFadeOut()
+{
+	StartFade(*this);
+}
+
+void UWL_MessageLineB::RunFadeOut()
+{
+	FadeStep(*this);
+}
+
+FString UWL_MessageLineB::DescribeForDump() const
+{
+	return FString::Printf(TEXT("fade=%.2f"), FadeValue);
 }

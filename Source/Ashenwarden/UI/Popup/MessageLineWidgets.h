@@ -15,15 +15,19 @@
 #include "Engine/UMG/Components.h"
 #include "Engine/UMG/UserWidget.h"
 
+// The fade's constants, the same for both lines.
+namespace AwMessageLine
+{
+	inline constexpr float FadeStep = 0.02f;
+	inline constexpr float RiseStep = 3.0f;
+}
+
 // A plain line.
 class UWL_MessageLine : public UUserWidget
 {
 	AW_CLASS(UWL_MessageLine, UUserWidget)
 
 public:
-	static constexpr float FadeStep = 0.02f;
-	static constexpr float RiseStep = 3.0f;
-
 	TObjectPtr<UImage> img_LineBack;
 	TObjectPtr<UTextBlock> txt_Message;
 	FTimerHandle TimerHandle;
@@ -42,15 +46,20 @@ public:
 	FString DescribeForDump() const override;
 };
 
-// A line about an item: the item's icon beside a text in which "{0}" is the item's name.
-class UWL_MessageLineB : public UWL_MessageLine
+// A line about an item: the item's icon beside a text in which "{0}" is the item's name. A line of
+// its own beside the plain one, fading the same way.
+class UWL_MessageLineB : public UUserWidget
 {
-	AW_CLASS(UWL_MessageLineB, UWL_MessageLine)
+	AW_CLASS(UWL_MessageLineB, UUserWidget)
 
 public:
+	TObjectPtr<UImage> img_LineBack;
 	TObjectPtr<UImage> img_Item;
+	TObjectPtr<UTextBlock> txt_Message;
 	TObjectPtr<UTextBlock> TextUp;
-	int32 ItemID = 0;
+	FTimerHandle TimerHandle;
+	float FadeValue = 0.f;
+	float FadeTime = 2.0f;
 
 	// Below 1 the text as given (the icon as the layout has it); else the item's sprite and the
 	// text as a pattern with the item's name as its one argument. Callers pass string-table texts
@@ -58,7 +67,11 @@ public:
 	void SetMassage(int32 InItemID, const FText& Text);
 	// The menu string of the key, then as SetMassage.
 	void SetMassageByStringID(int32 InItemID, const FString& Key);
+	// As the plain line's.
+	void SetFadeOut();
+	void RunFadeOut();
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;
+	FString DescribeForDump() const override;
 };

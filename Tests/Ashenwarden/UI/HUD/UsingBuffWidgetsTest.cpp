@@ -96,8 +96,8 @@ TEST_F(FBuffIconsTest, EachBuffShowsAnIconOfItsOwnType)
 }
 
 // The packed panel lists the running buffs from its first box in kind order and follows a change
-// within a second; the accessory-drop buff is listed too, so the second row shows from four buffs;
-// outside a story stage the panel stays collapsed.
+// within a second; it never lists the accessory-drop buff, so its second row shows only while all
+// four watched buffs run and its third never; outside a story stage the panel stays collapsed.
 TEST_F(FUsingBuffWidgetsTest, PackedPanelListsTheRunningBuffs)
 {
 	SetKind(EBattleKind::StoryStage);
@@ -121,13 +121,19 @@ TEST_F(FUsingBuffWidgetsTest, PackedPanelListsTheRunningBuffs)
 	EXPECT_EQ(TextOf(Panel->arrayBuffBox[0]->txt_Time), "58m");
 	EXPECT_FALSE(Shown(Panel->arrayBuffBox[1]));
 
+	Buffs().Add(EExpendableType::BUFF_ABRASIVE_ADD, 0.0);
+	Buffs().Add(EExpendableType::BUFF_ACCESSORY_DROP_ADD, 30.0);
+	TickFor(Panel, 1.f);
+	EXPECT_FALSE(Shown(Panel->arrayBuffBox[0])) << "the accessory-drop buff alone lists nothing";
+
 	for (EExpendableType Kind : AwBuffs::Kinds)
 	{
 		Buffs().Add(Kind, 30.0);
 	}
 	TickFor(Panel, 1.f);
-	EXPECT_EQ(Panel->arrayBuffBox[4]->ShowBuffType_, EExpendableType::BUFF_ACCESSORY_DROP_ADD);
-	EXPECT_TRUE(Shown(Panel->SizeBox_m1)) << "a second row from four buffs";
+	EXPECT_EQ(Panel->arrayBuffBox[3]->ShowBuffType_, EExpendableType::BUFF_ABRASIVE_ADD);
+	EXPECT_FALSE(Shown(Panel->arrayBuffBox[4])) << "four boxes at most";
+	EXPECT_TRUE(Shown(Panel->SizeBox_m1)) << "a second row with the four watched buffs";
 	EXPECT_FALSE(Shown(Panel->SizeBox_m2));
 
 	SetKind(EBattleKind::GoldStage);

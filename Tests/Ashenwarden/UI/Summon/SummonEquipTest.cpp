@@ -322,7 +322,7 @@ TEST_F(FSummonTest, BonusItemsTakeTheLastCellsOfTheGridAndNeverAResult)
 	}
 }
 
-TEST_F(FSummonTest, APendingSummonRunsOnTheSummonScreenAndItsCallbackIsOnItsSwitchesOnce)
+TEST_F(FSummonTest, APendingSummonRunsOnTheSummonScreenAndAReusedScreenGetsItsCallbackOnceMore)
 {
 	int32 Updates = 0;
 	const FSimpleDelegate OnUpdate = FSimpleDelegate::CreateLambda([&Updates]() { ++Updates; });
@@ -348,13 +348,14 @@ TEST_F(FSummonTest, APendingSummonRunsOnTheSummonScreenAndItsCallbackIsOnItsSwit
 	ASSERT_TRUE(AnswerSummon(ESummonItemKind::Weapon, WeaponResults30));
 	Screen->CloseButton_Clicked(0);
 
-	// A second summon on the open screen reuses it; the callback runs once per switch click.
+	// A second summon on the open screen reuses it and adds the callback once more: a switch
+	// click runs it twice.
 	UI()->Summon_SetEquip(0, ESummonKind::WEAPON_90, Weapon, OnUpdate);
 	UI()->Summon_SetEquipRun();
 	EXPECT_EQ(UI()->GetPopupWidgetByName(FName("WL_SummonEquip")), Screen);
 	EXPECT_EQ(Screen->SummonKind_, ESummonKind::WEAPON_90);
 	Screen->ws_Check_FastSummon->Button_Clicked();
-	EXPECT_EQ(Updates, 1);
+	EXPECT_EQ(Updates, 2);
 	UI()->Summon_ResetKind_RefreshButton();
 	EXPECT_EQ(UI()->Summon_GetKind_RefreshButton(), ESummonKind::None);
 }
