@@ -843,7 +843,7 @@ TEST_F(GameServerProgramTest, AnIdleSyncClaimsOnlyWhatThePlayTimeOfItAndTheBatch
 	{
 		EXPECT_EQ(PostRequest(Http, IdleSync(Session, std::string("\"step_seconds\": \"0\", ") + Fields), ++Seq), 1005) << Fields;
 	}
-	// 20 s of play pay up to 100 kills and clear the way to 4 stages: what a batch leaves is kept
+	// 20 s of play pay up to 400 kills and clear the way to 4 stages: what a batch leaves is kept
 	// for the next ones, and no more.
 	struct FStep
 	{
@@ -852,8 +852,8 @@ TEST_F(GameServerProgramTest, AnIdleSyncClaimsOnlyWhatThePlayTimeOfItAndTheBatch
 	};
 	const FStep Steps[] = {
 		{"\"step_seconds\": \"20\", \"monster_hunt\": \"1:40\", \"stage_id\": \"103\", \"add_money\": \"0,0,0,0,0\"", 0},
-		{"\"step_seconds\": \"0\", \"monster_hunt\": \"1:61\", \"add_money\": \"0,0,0,0,0\"", 1005},
-		{"\"step_seconds\": \"0\", \"monster_hunt\": \"1:60\", \"stage_id\": \"105\", \"add_money\": \"0,0,0,0,0\"", 0},
+		{"\"step_seconds\": \"0\", \"monster_hunt\": \"1:361\", \"add_money\": \"0,0,0,0,0\"", 1005},
+		{"\"step_seconds\": \"0\", \"monster_hunt\": \"1:360\", \"stage_id\": \"105\", \"add_money\": \"0,0,0,0,0\"", 0},
 		{"\"step_seconds\": \"0\", \"monster_hunt\": \"1:1\", \"add_money\": \"0,0,0,0,0\"", 1005},
 		{"\"step_seconds\": \"0\", \"stage_id\": \"106\", \"add_money\": \"0,0,0,0,0\"", 1005},
 		{"\"step_seconds\": \"0\", \"add_money\": \"1,0,0,0,0\"", 1005},

@@ -104,14 +104,16 @@ namespace
 	bool IsCount(int64 Value) { return Value >= 0 && Value <= INT32_MAX; }
 	bool IsId(int64 Value) { return Value > 0 && Value <= INT32_MAX; }
 
-	// What one idle-sync batch may claim. The battle reaches about one kill a simulated second;
-	// the bounds leave room for faster fights, the reward buffs and the player's bonus stats, so
-	// that play never meets them, while a claim of what play cannot produce is refused.
+	// What one idle-sync batch may claim. A new hero's battle reaches about one kill a simulated
+	// second, a hero grown for days some six (a war of 46 monsters cleared in 4.7 s, a second
+	// between wars); the bounds leave room for faster fights, the reward buffs and the player's
+	// bonus stats, so that play never meets them, while a claim of what play cannot produce is refused.
 	namespace IdleSyncBounds
 	{
 		constexpr int64 TicksPerSecond = 10000000LL;
-		// Kills a second of play may claim.
-		constexpr int64 KillsPerSecond = 5;
+		// Kills a second of play may claim: twice the grown hero's fastest war (9.8 a second). At 5,
+		// a grown hero's honest batches were refused and their gold lost to the server's record.
+		constexpr int64 KillsPerSecond = 20;
 		// The reward of a kill over the stage's own rate (buffs times bonus stats).
 		constexpr int64 RewardFactor = 50;
 		// The play the batches of an account claim is laid end to end on the server clock, from
