@@ -857,8 +857,8 @@ TEST_F(GameServerProgramTest, AnIdleSyncClaimsOnlyWhatThePlayTimeOfItAndTheBatch
 		{"\"step_seconds\": \"0\", \"monster_hunt\": \"1:1\", \"add_money\": \"0,0,0,0,0\"", 1005},
 		{"\"step_seconds\": \"0\", \"stage_id\": \"106\", \"add_money\": \"0,0,0,0,0\"", 1005},
 		{"\"step_seconds\": \"0\", \"add_money\": \"1,0,0,0,0\"", 1005},
-		{"\"step_seconds\": \"4\", \"monster_hunt\": \"1:20\", \"add_money\": \"0,0,0,0,0\"", 0},
-		{"\"step_seconds\": \"1\", \"monster_hunt\": \"1:5\", \"stage_id\": \"106\", \"add_money\": \"0,0,0,0,0\"", 0},
+		{"\"step_seconds\": \"4\", \"monster_hunt\": \"1:80\", \"add_money\": \"0,0,0,0,0\"", 0},
+		{"\"step_seconds\": \"1\", \"monster_hunt\": \"1:20\", \"stage_id\": \"106\", \"add_money\": \"0,0,0,0,0\"", 0},
 	};
 	for (const FStep& Step : Steps)
 	{
