@@ -4,6 +4,7 @@
 
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVHitRecords.h"
+#include "Ashenwarden/Core/TableDefs.h"
 
 namespace
 {

@@ -263,15 +263,15 @@ namespace
 				switch (StageID)
 				{
 				case 100101: return EBattleKind::RaidStage;
-				case 300001: return EBattleKind::GoldStage;
-				case 500001: return EBattleKind::Pvp;
+				case 400000: return EBattleKind::GoldStage;
+				case 300000: return EBattleKind::Pvp;
 				case 101: return EBattleKind::StoryStage;
 				default: return EBattleKind::None;
 				}
 			}
 		} Stages;
 		const TScopedQVServices<IQVBattleStageServices> Scope(Stages);
-		const TPair<int32, int32> Cases[] = {{100101, 1}, {300001, 3}, {500001, 5}, {101, 0}, {7, 0}};
+		const TPair<int32, int32> Cases[] = {{100101, 1}, {400000, 3}, {300000, 5}, {101, 0}, {7, 0}};
 		for (const auto& C : Cases)
 		{
 			EXPECT_EQ(UQVConvertUtil::Convert_StageID_To_StageTypeIndex(C.Key), C.Value) << C.Key;

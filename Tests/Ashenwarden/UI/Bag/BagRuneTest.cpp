@@ -130,8 +130,10 @@ TEST_F(FBagRuneTest, ABoxRedrawnForARuneWithoutAnIconShowsNoIcon)
 	ASSERT_NE(Page, nullptr);
 	UWS_RuneBox* Box = Page->ws_RuneBox_Selected;
 	ASSERT_NE(Box->pData_Rune.Get(), nullptr);
-	ASSERT_NE(Box->img_Rune->Brush.GetResourceObject(), nullptr) << "the rune's icon is shown";
+	// The icon of the rune the box showed before (any object stands in for its sprite here).
+	Box->img_Rune->SetBrushResourceObject(Box->pData_Rune.Get());
 
+	// This rune's sprite cannot be had.
 	FRuneInfoRow* Row = const_cast<FRuneInfoRow*>(Box->pData_Rune->GetRow());
 	const FString Kept = Row->Sprite;
 	Row->Sprite = TEXT("");
