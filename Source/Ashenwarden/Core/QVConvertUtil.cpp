@@ -2,8 +2,9 @@
 
 #include <cmath>
 
+#include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVHitRecords.h"
-#include "Ashenwarden/Core/QVRecordServices.h"
+#include "Ashenwarden/Core/TableDefs.h"
 
 namespace
 {
@@ -155,7 +156,7 @@ int32 UQVConvertUtil::Convert_BattleKind_To_StageTypeIndex(EBattleKind Kind)
 
 int32 UQVConvertUtil::Convert_StageID_To_StageTypeIndex(int32 StageID)
 {
-	return Convert_BattleKind_To_StageTypeIndex(GetRecordServices().GetStageBattleKind(StageID));
+	return Convert_BattleKind_To_StageTypeIndex(GetBattleStageServices().GetBattleKind(StageID));
 }
 
 FDateTime UQVConvertUtil::Convert_String_To_DateTime(const FString& Text)

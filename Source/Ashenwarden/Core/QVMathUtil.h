@@ -31,8 +31,8 @@ public:
 	static const std::mt19937& GetGenerator();
 	static uint64 GetGeneratorDrawCount();
 
-	// Draws come from Generator instead of the game's while the scope lasts (an offline server
-	// rolls from its own seeded generator, so its rolls leave the game's sequence alone). Scopes nest.
+	// Draws come from Generator instead of the game's while the scope lasts (lets a test fix its
+	// own rolls without knowing how far the game's sequence has gone). Scopes nest.
 	class FScopedGenerator
 	{
 	public:

@@ -82,9 +82,7 @@ public:
 	// evaluated for SkillLevel; false when the row, the action or such an entry is missing.
 	virtual bool EvaluateFirstAttackHit(int32 SkillID, int32 AwakenLevel, int32 SkillLevel, float& OutValue) { return false; }
 
-	// Battle stage manager: the battle kind of a stage, and that of the stage being played (None
-	// without the manager).
-	virtual EBattleKind GetStageBattleKind(int32 StageID) { return EBattleKind::None; }
+	// Battle stage manager: the battle kind of the stage being played (None without the manager).
 	virtual EBattleKind GetCurrentBattleKind() { return EBattleKind::None; }
 
 	// The client's player data manager. Everything below answers neutrally while it is missing.

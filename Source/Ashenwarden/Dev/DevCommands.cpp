@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "Ashenwarden/Core/QVBattleStageServices.h"
+#include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Dev/AI/BTNodesDemo.h"
 #include "Ashenwarden/Dev/AI/QVAutoPlayDemo.h"
 #include "Ashenwarden/Dev/Battle/BattleGameModeDemo.h"
@@ -82,6 +84,17 @@ namespace AwDevCommands
 			}));
 		static FAutoConsoleCommand GContentCommand(TEXT("qv.Dev.Content"), AwContentModesDemo::ContentHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args) { AwContentModesDemo::ContentCommand(Args, [](const FString& L) { std::printf("  content: %s\n", *L); }); }));
+		static FAutoConsoleCommand GStageTypeCommand(TEXT("qv.Dev.StageType"),
+			TEXT("qv.Dev.StageType <stage id>...: each stage's battle kind from the battle stage manager and its content-setting index"),
+			FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>& Args) {
+				for (const FString& Arg : Args)
+				{
+					const int32 StageID = FCString::Atoi(*Arg);
+					const EBattleKind Kind = GetBattleStageServices().GetBattleKind(StageID);
+					std::printf("  stage type: stage %d kind %s index %d\n", StageID, *UQVConvertUtil::EnumToString(TEXT("EBattleKind"), int32(Kind)),
+						UQVConvertUtil::Convert_StageID_To_StageTypeIndex(StageID));
+				}
+			}));
 		static FAutoConsoleCommand GReachCommand(TEXT("qv.Dev.Reach"), AwContentModesDemo::ReachHelp, FConsoleCommandWithArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args) { AwContentModesDemo::ReachCommand(Args, [](const FString& L) { std::printf("  reach: %s\n", *L); }); }));
 		static FAutoConsoleCommand GBattleModeCommand(TEXT("qv.Dev.BattleMode"), AwBattleModeDemo::BattleModeHelp, FConsoleCommandWithArgsDelegate::CreateLambda(

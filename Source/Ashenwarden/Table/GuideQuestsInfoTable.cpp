@@ -19,12 +19,15 @@ int32 UGuideQuestsInfoTable::StageMoveToParam(int32 V)
 	int32 Step = V;
 	if (V >= 51)
 	{
-		// Steps run from 1 to 50: 51 is chapter 1 step 1, 100 chapter 1 step 50, 101 chapter 2 step 1.
-		// Correcting a step of 0 by dividing by 51 gave steps past 50 from 2600 on (2600 gave stage
-		// 6000, which no chapter holds): the offset from 1 is divided by 50 instead.
-		const uint32 Offset = uint32(V) - 1u;
-		Chapter = int32(Offset / 50u);
-		Step = int32(Offset % 50u) + 1;
+		// A step of 0 takes the chapter from a division by 51, so from 2600 on a multiple of 50 lands
+		// on a step past 50 (2600 gives stage 6000).
+		Chapter = int32(uint32(V) / 50u);
+		Step = int32(uint32(V) % 50u);
+		if (Step == 0)
+		{
+			Chapter = int32(uint32(V) / 51u);
+			Step = V - 50 * Chapter;
+		}
 	}
 	return Wrap32(int64(Step) + int64(Chapter) * 100 + 900);
 }

@@ -3,8 +3,8 @@
 //
 // A looped quest's id is a loop count times 10000 plus its template number; its goal grows with the
 // loop count from the last authored goal of its kind, and a stage quest's target moves on by one
-// loop's advance. Every looped quest id has a row of its own that keeps its address for the whole
-// run, so a holder of one quest's row never sees it turn into another quest.
+// loop's advance. Each template has one generated row, rewritten for whichever of its looped quests
+// was looked up last.
 #pragma once
 
 #include "Ashenwarden/Table/QVTableBase.h"

@@ -36,7 +36,7 @@ public:
 	using UQVTableBase::Find;
 	void* Find(int32 ID) override { return Tables_.Find(ID); }
 
-	void InitLoad() override { Tables_.Empty(); }
+	void InitLoad() override { Tables_.Reset(); }
 	// Rows are taken as they come: what the import finds goes to the verbose log only.
 	bool ReportsImportProblems() const override { return false; }
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;

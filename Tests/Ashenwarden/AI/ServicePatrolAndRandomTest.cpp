@@ -124,8 +124,17 @@ TEST_F(ServicePatrolTree, ThePointIsWrittenEveryThreeSecondsAndOnlyWithAStageMan
 
 	BB()->ClearValue(FName(TEXT("PatrolLocation")));
 	UBattleStageManager::_Instance = nullptr;
+	// The offset is still drawn: one tick without a stage manager takes four values of the stream.
+	FMath::RandInit(7);
+	for (int32 I = 0; I < 4; ++I)
+	{
+		FMath::Rand();
+	}
+	const int32 AfterOneTick = FMath::Rand();
+	FMath::RandInit(7);
 	Frames(200);
 	EXPECT_FALSE(BB()->IsVectorValueSet(TEXT("PatrolLocation"))) << "without a stage manager nothing is written";
+	EXPECT_EQ(FMath::Rand(), AfterOneTick);
 }
 
 TEST_F(ServicePatrolTree, WritingTheKeyRestartsTheCountdownUnlessTheFlagIsCleared)

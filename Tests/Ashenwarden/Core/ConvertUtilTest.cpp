@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 
+#include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Core/QVHitRecords.h"
 #include "Ashenwarden/Core/QVMathUtil.h"
@@ -250,6 +251,31 @@ namespace
 		}
 		// Without a battle stage manager a stage has no kind.
 		EXPECT_EQ(UQVConvertUtil::Convert_StageID_To_StageTypeIndex(100101), 0);
+	}
+
+	// A stage's type index follows the kind the battle stage manager gives that stage.
+	TEST(ConvertUtil, StageIDToStageTypeIndexAsksTheStageManager)
+	{
+		struct FStages final : IQVBattleStageServices
+		{
+			EBattleKind GetBattleKind(int32 StageID) const override
+			{
+				switch (StageID)
+				{
+				case 100101: return EBattleKind::RaidStage;
+				case 400000: return EBattleKind::GoldStage;
+				case 300000: return EBattleKind::Pvp;
+				case 101: return EBattleKind::StoryStage;
+				default: return EBattleKind::None;
+				}
+			}
+		} Stages;
+		const TScopedQVServices<IQVBattleStageServices> Scope(Stages);
+		const TPair<int32, int32> Cases[] = {{100101, 1}, {400000, 3}, {300000, 5}, {101, 0}, {7, 0}};
+		for (const auto& C : Cases)
+		{
+			EXPECT_EQ(UQVConvertUtil::Convert_StageID_To_StageTypeIndex(C.Key), C.Value) << C.Key;
+		}
 	}
 
 	TEST(ConvertUtil, DateTexts)

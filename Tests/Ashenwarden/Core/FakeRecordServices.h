@@ -22,7 +22,6 @@ public:
 	const FSkillRow* SkillRow = nullptr;
 
 	// Stage manager.
-	TMap<int32, EBattleKind> StageKinds;
 	EBattleKind CurrentBattleKind = EBattleKind::None;
 
 	// Player data.
@@ -67,11 +66,6 @@ public:
 		return true;
 	}
 
-	EBattleKind GetStageBattleKind(int32 StageID) override
-	{
-		const EBattleKind* Kind = StageKinds.Find(StageID);
-		return Kind ? *Kind : EBattleKind::None;
-	}
 	EBattleKind GetCurrentBattleKind() override { return CurrentBattleKind; }
 
 	bool HasPlayerData() override { return bHasPlayerData; }

@@ -1062,11 +1062,13 @@ TEST_F(OfflineServerTest, ArtifactsAnswerEveryRowAndTheAdBonusIsTakenOnce)
 	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
 	const int32 First = Tables->ArtifactInfo_All().begin()->Value.ID;
 	Manager->Artifact_AddCount(First, 3);
-	// The server rolls from its own generator: the game's sequence does not move.
+	// The server rolls with the game's own generator: each roll moves its sequence on by two.
 	const uint64 GameDraws = UQVMathUtil::GetGeneratorDrawCount();
 	const FOfflineServerResult One = Send(FString::Printf(TEXT("{\"action\": 2100, \"id\": %d}"), First));
 	ASSERT_EQ(One.Code, 0);
-	EXPECT_EQ(UQVMathUtil::GetGeneratorDrawCount(), GameDraws);
+	const uint64 Moved = UQVMathUtil::GetGeneratorDrawCount() - GameDraws;
+	EXPECT_GE(Moved, 2u);
+	EXPECT_EQ(Moved % 2, 0u);
 	EXPECT_EQ(Parse(One.Answer)->GetStringField(TEXT("artifacts")),
 		FString::Printf(TEXT("%d:%d:%d"), First, Manager->Artifact_GetCount(First), Manager->Artifact_GetLevel(First)));
 	EXPECT_GE(Manager->Artifact_GetLevel(First), 1);

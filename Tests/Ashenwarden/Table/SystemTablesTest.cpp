@@ -570,7 +570,7 @@ TEST_F(FSystemTablesTest, GuideQuestLoopsAreBuiltFromTheirTemplates)
 	const FCase Cases[] = {
 		{10003, 0, 105, 0}, {10003, 2, 115, 0}, {10004, 5, 7, 0},
 		{10005, 0, 2, 901}, {10005, 1, 3, 1001}, {10005, 2, 4, 1101},
-		{10006, 0, 2, 950}, {10006, 1, 3, 1050}, {10006, 2, 4, 1150}, {10006, 51, 53, 6050},
+		{10006, 0, 2, 950}, {10006, 1, 3, 1050}, {10006, 2, 4, 1150}, {10006, 51, 53, 6000},
 		{10099, 3, 0, 0},
 	};
 	for (const FCase& Case : Cases)
@@ -582,7 +582,8 @@ TEST_F(FSystemTablesTest, GuideQuestLoopsAreBuiltFromTheirTemplates)
 		EXPECT_EQ(Row->Param, Case.Param) << Case.ID << " loop " << Case.LoopCount;
 	}
 	EXPECT_EQ(UGuideQuestsInfoTable::StageMoveToParam(2550), 5950);
-	EXPECT_EQ(UGuideQuestsInfoTable::StageMoveToParam(2600), 6050);
+	EXPECT_EQ(UGuideQuestsInfoTable::StageMoveToParam(2600), 6000);
+	EXPECT_EQ(UGuideQuestsInfoTable::StageMoveToParam(2650), 6100);
 
 	// Quests of one template share its one cached row: the last lookup names it, and it keeps
 	// exactly one reward however often it is looked up.

@@ -24,7 +24,7 @@ bool UBTS_FindPatrolLocation::AcceptsKeyType(const FString& FieldName, EBlackboa
 	return FieldName != TEXT("ResultLocation") || KeyType == EBlackboardKeyType::Vector;
 }
 
-FVector UBTS_FindPatrolLocation::MakePatrolPoint(const FVector& Location, const FVector& Home, int32 Range) const
+FVector UBTS_FindPatrolLocation::DrawCandidatePoint(const FVector& Location) const
 {
 	auto Axis = [](double Min, double Max) {
 		const double Magnitude = Min + (Max - Min) * double(FMath::FRand());
@@ -32,7 +32,11 @@ FVector UBTS_FindPatrolLocation::MakePatrolPoint(const FVector& Location, const 
 	};
 	const double OffsetX = Axis(RandomRange_Min.X, RandomRange_Max.X);
 	const double OffsetY = Axis(RandomRange_Min.Y, RandomRange_Max.Y);
-	FVector Point(Location.X + OffsetX, Location.Y + OffsetY, Location.Z);
+	return FVector(Location.X + OffsetX, Location.Y + OffsetY, Location.Z);
+}
+
+FVector UBTS_FindPatrolLocation::PullTowardHome(FVector Point, const FVector& Location, const FVector& Home, int32 Range)
+{
 	const float RangeSquared = float(Range * Range);
 	const float DistanceSquared = float(FVector::DistSquared2D(Point, Home));
 	if (DistanceSquared > RangeSquared)
@@ -52,16 +56,28 @@ FVector UBTS_FindPatrolLocation::MakePatrolPoint(const FVector& Location, const 
 	return Point;
 }
 
+FVector UBTS_FindPatrolLocation::MakePatrolPoint(const FVector& Location, const FVector& Home, int32 Range) const
+{
+	return PullTowardHome(DrawCandidatePoint(Location), Location, Home, Range);
+}
+
 void UBTS_FindPatrolLocation::TickNode(UBehaviorTreeComponent& OwnerComp, uint8* NodeMemory, float DeltaSeconds)
 {
 	Super::TickNode(OwnerComp, NodeMemory, DeltaSeconds);
 	AQVCharacter* Character = Cast<AQVCharacter>(OwnerComp.GetPawn());
-	UBattleStageManager* Stage = UBattleStageManager::_Instance.Get();
-	if (!Character || !Stage)
+	if (!Character)
 	{
 		return;
 	}
-	const FVector Point = MakePatrolPoint(Character->GetActorLocation(), Character->SpawnZoneLocation_, Stage->MONSTER_PATROL_RANGE);
+	// The offset is drawn before the stage manager is asked for: a tick without it still takes its
+	// four draws of the shared random sequence.
+	const FVector Candidate = DrawCandidatePoint(Character->GetActorLocation());
+	UBattleStageManager* Stage = UBattleStageManager::_Instance.Get();
+	if (!Stage)
+	{
+		return;
+	}
+	const FVector Point = PullTowardHome(Candidate, Character->GetActorLocation(), Character->SpawnZoneLocation_, Stage->MONSTER_PATROL_RANGE);
 	if (UBlackboardComponent* Blackboard = OwnerComp.GetBlackboardComponent())
 	{
 		Blackboard->SetValueAsVector(ResultLocation.SelectedKeyName, Point);

@@ -30,4 +30,11 @@ public:
 	// The patrol point for a character at Location whose home is Home, with patrol range Range
 	// (the draws come from FMath::FRand in the order X magnitude, X sign, Y magnitude, Y sign, step).
 	FVector MakePatrolPoint(const FVector& Location, const FVector& Home, int32 Range) const;
+
+private:
+	// The location plus the random offset (four draws: X magnitude, X sign, Y magnitude, Y sign).
+	FVector DrawCandidatePoint(const FVector& Location) const;
+	// The candidate point, pulled back toward Home when it lies beyond Range (one more draw then),
+	// at the character's own height.
+	static FVector PullTowardHome(FVector Point, const FVector& Location, const FVector& Home, int32 Range);
 };

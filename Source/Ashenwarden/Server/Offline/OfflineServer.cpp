@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "Ashenwarden/Ashenwarden.h"
-#include "Ashenwarden/Core/QVMathUtil.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
 #include "Ashenwarden/Server/Offline/QVServerData.h"
 #include "Ashenwarden/Server/ServerTypes.h"
@@ -64,7 +63,6 @@ const TCHAR* LexToString(EOfflineDatabaseState State)
 FOfflineServer::FOfflineServer(const FOfflineServerOptions& Options)
 	: Store(Options.Store ? Options.Store : MakeShared<FOfflineFileStore>())
 	, Random(Options.Seed)
-	, Chance(uint32(Options.Seed) ^ 0x5eed0ff1u)
 	, bAllowDeveloperActions(Options.bAllowDeveloperActions)
 	, VerifyKeys(Options.VerifyKeys)
 	, AppleSignIn(Options.AppleSignIn)
@@ -465,7 +463,6 @@ void FOfflineServer::Dispatch(const FJsonObject& Request, std::optional<int64> R
 		TSharedRef<FOfflineAnswerWriter> Writer = TJsonWriterFactory<TCHAR, TPrettyJsonPrintPolicy<TCHAR>>::Create(&Answer);
 		Writer->WriteObjectStart();
 		int32 Code = EOfflineResult::Success;
-		const UQVMathUtil::FScopedGenerator OwnDraws(Chance);
 		(this->*Handler)(Request, *Writer, Code);
 		Writer->WriteObjectEnd();
 		const bool bBalanced = Writer->Close();

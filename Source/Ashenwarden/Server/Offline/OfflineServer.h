@@ -16,7 +16,6 @@
 #pragma once
 
 #include <optional>
-#include <random>
 
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Server/Offline/AppleSignInSecret.h"
@@ -473,8 +472,6 @@ private:
 	TSharedPtr<IOfflineDatabaseStore> Store;
 	UQVServerData* ServerData = nullptr;
 	FRandomStream Random;
-	// The chance draws of the handlers (installed in place of the game's generator while one runs).
-	std::mt19937 Chance;
 	bool bAllowDeveloperActions = false;
 	FPurchaseVerifyKeys VerifyKeys;
 	FOfflineAppleSignIn AppleSignIn;

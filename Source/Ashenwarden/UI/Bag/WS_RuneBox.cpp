@@ -45,9 +45,9 @@ void UWS_RuneBox::UpdateData()
 		return;
 	}
 	const TSoftObjectPtr<UPaperSprite> Sprite = AwEquipRecord::LoadSprite(Row->Sprite);
-	if (!UUICommonDef::SetBrushFromAtlasInterface(img_Rune.Get(), Sprite, false))
+	if (!UUICommonDef::SetBrushFromAtlasInterface(img_Rune.Get(), Sprite, false) && img_Rune)
 	{
-		UUICommonDef::SetBrushFromAtlasInterface(img_Rune.Get(), static_cast<UObject*>(nullptr), false);
+		img_Rune->SetBrushFromAtlasInterface(nullptr, false);
 	}
 	txt_Level->SetText(FText::FromString(FString::Printf(TEXT("Lv.%d"), Rune->GetLevel())));
 }

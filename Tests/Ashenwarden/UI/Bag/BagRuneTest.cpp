@@ -3,6 +3,7 @@
 // that steps per repeat and sends once on release, and the highlight that follows a click.
 #include "Ashenwarden/UI/Bag/BagTestFixture.h"
 
+#include "Ashenwarden/Table/RunesInfoTable.h"
 #include "Ashenwarden/UI/Bag/WS_Rune.h"
 #include "Ashenwarden/UI/Bag/WS_RuneBox.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Rune.h"
@@ -120,6 +121,25 @@ TEST_F(FBagRuneTest, TheFirstHeldRuneIsMarkedOnceAndAClickMovesTheHighlight)
 	Box->SetRuneData(nullptr);
 	Box->NativeOnListItemObjectSet(Again);
 	EXPECT_EQ(Box->pData_Rune.Get(), nullptr) << "an object that is no rune record is kept by no box";
+}
+
+TEST_F(FBagRuneTest, ABoxRedrawnForARuneWithoutAnIconShowsNoIcon)
+{
+	Hold(40001, 1, 0);
+	UWS_Rune* Page = OpenRunes();
+	ASSERT_NE(Page, nullptr);
+	UWS_RuneBox* Box = Page->ws_RuneBox_Selected;
+	ASSERT_NE(Box->pData_Rune.Get(), nullptr);
+	// The icon of the rune the box showed before (any object stands in for its sprite here).
+	Box->img_Rune->SetBrushResourceObject(Box->pData_Rune.Get());
+
+	// This rune's sprite cannot be had.
+	FRuneInfoRow* Row = const_cast<FRuneInfoRow*>(Box->pData_Rune->GetRow());
+	const FString Kept = Row->Sprite;
+	Row->Sprite = TEXT("");
+	Box->UpdateData();
+	Row->Sprite = Kept;
+	EXPECT_EQ(Box->img_Rune->Brush.GetResourceObject(), nullptr) << "the previous icon is cleared";
 }
 
 TEST_F(FBagRuneTest, ChanceLevelBandAndButtonsFollowTheRunesLevels)
