@@ -47,6 +47,7 @@ void UQVPetAnimInstance::OnInitAnimValues()
 	{
 		const AQVCharacter* Pawn = PawnRef.Get();
 		const UCharacterMesEffectComponent* Mes = Pawn ? Pawn->CharacterMesEffect : nullptr;
+		// The component's own MesmerizedState_ never leaves None, so reading it would never show a stunned pet stunned.
 		AnimState = Mes && Mes->FindMesmerizedState(EMesmerizedState::Stun) ? EAnimState::Stun : EAnimState::Stand;
 		break;
 	}

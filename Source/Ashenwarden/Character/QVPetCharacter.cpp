@@ -10,8 +10,6 @@
 #include "Engine/Framework/World.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 
-DEFINE_LOG_CATEGORY_STATIC(LogQVPet, Log, All);
-
 AQVPetCharacter::AQVPetCharacter()
 {
 	PrimaryActorTick.bCanEverTick = false;
@@ -77,11 +75,6 @@ void AQVPetCharacter::SetState(ECharState State, int32 Param)
 	const ECharState Old = State_;
 	State_ = ECharState::CS_Pickup;
 	StopMovement();
-	// Each pick-up gets its full time to end.
-	if (UWorld* World = GetWorld(); World && World->GetGameInstance())
-	{
-		World->GetTimerManager().SetTimer(PickupTimeoutHandle_, this, &AQVPetCharacter::OnPickupTimeout, PickupTimeout, false);
-	}
 	OnSetState(State, Param);
 	if (Old != State_)
 	{
@@ -104,50 +97,10 @@ void AQVPetCharacter::OnAttack()
 	}
 }
 
-void AQVPetCharacter::OnStateChanged(ECharState OldState, ECharState NewState)
-{
-	UWorld* World = GetWorld();
-	if (!World || !World->GetGameInstance())
-	{
-		return;
-	}
-	if (OldState == ECharState::CS_Pickup && NewState != ECharState::CS_Pickup)
-	{
-		World->GetTimerManager().ClearTimer(PickupTimeoutHandle_);
-	}
-}
-
-void AQVPetCharacter::OnPickupTimeout()
-{
-	if (State_ != ECharState::CS_Pickup)
-	{
-		return;
-	}
-	UE_LOG(LogQVPet, Warning, TEXT("%s: the pick-up animation sent no PickupEnd within %.1f s; back to standing"), *GetName(),
-		double(PickupTimeout));
-	SetState(ECharState::CS_Stand, 0);
-}
-
-bool AQVPetCharacter::IsPickupTimeoutArmed() const
-{
-	const UWorld* World = GetWorld();
-	return World && World->GetGameInstance() && World->GetTimerManager().IsTimerActive(PickupTimeoutHandle_);
-}
-
 void AQVPetCharacter::OnMontageEnd_Complete(UAnimMontage* Montage)
 {
 	if (AQVAIController* Controller = AIController_.Get())
 	{
 		Controller->ClearFocus(EAIFocusPriority::Gameplay);
 	}
-}
-
-void AQVPetCharacter::PoolEndPlay()
-{
-	if (UWorld* World = GetWorld(); World && World->GetGameInstance())
-	{
-		World->GetTimerManager().ClearTimer(PickupTimeoutHandle_);
-	}
-	PickupTimeoutHandle_.Invalidate();
-	Super::PoolEndPlay();
 }

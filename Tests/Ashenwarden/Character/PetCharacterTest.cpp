@@ -68,44 +68,35 @@ TEST_F(PetTest, ThePetStandsStillWhilePickingUpAndShowsTwoForOutlines)
 	Pet->State_ = ECharState::CS_Stand;
 }
 
-// The end of a pick-up: the animation's "PickupEnd", else the time-out; leaving the state early
-// disarms the time-out.
-TEST_F(PetTest, APickUpEndsWithItsNotifyOrItsTimeOut)
+// The end of a pick-up is the animation's "PickupEnd"; a pick-up animation without it leaves the
+// pet in CS_Pickup until something else changes its state.
+TEST_F(PetTest, APickUpEndsWithItsNotifyOnly)
 {
-	struct FCase
-	{
-		const char* Name;
-		const TCHAR* Montage;
-		float EndsAfter;
-	};
-	const FCase Cases[] = {
-		{"with the notify (at 0.7 s)", TEXT("/Game/Tavik/Character/PetCat/AM_PetCat_Pickup.AM_PetCat_Pickup"), 0.7f},
-		{"without a pick-up animation", TEXT(""), AQVPetCharacter::PickupTimeout},
-	};
-	for (const FCase& Case : Cases)
-	{
-		UQVPetAnimInstance* Anim = Animate(Case.Montage);
-		ASSERT_TRUE(Anim) << Case.Name;
-		Pet->SetState(ECharState::CS_Pickup, 0);
-		EXPECT_EQ(Pet->GetState(), ECharState::CS_Pickup) << Case.Name;
-		EXPECT_TRUE(Pet->IsPickupTimeoutArmed()) << Case.Name;
-		Harness.AdvanceSeconds(double(Case.EndsAfter) - 0.1);
-		EXPECT_EQ(Pet->GetState(), ECharState::CS_Pickup) << Case.Name;
-		EXPECT_EQ(Anim->AnimState, EAnimState::Pickup) << Case.Name;
-		Harness.AdvanceSeconds(0.2);
-		EXPECT_EQ(Pet->GetState(), ECharState::CS_Stand) << Case.Name;
-		EXPECT_FALSE(Pet->IsPickupTimeoutArmed()) << Case.Name;
-		Harness.RunFrames(1);
-		EXPECT_EQ(Anim->AnimState, EAnimState::Stand) << Case.Name;
-	}
-
-	// Stood up by something else first: the time-out is gone and leaves a later state alone.
+	UQVPetAnimInstance* Anim = Animate(TEXT("/Game/Tavik/Character/PetCat/AM_PetCat_Pickup.AM_PetCat_Pickup"));
+	ASSERT_TRUE(Anim);
 	Pet->SetState(ECharState::CS_Pickup, 0);
+	EXPECT_EQ(Pet->GetState(), ECharState::CS_Pickup);
+	Harness.AdvanceSeconds(0.6);
+	EXPECT_EQ(Pet->GetState(), ECharState::CS_Pickup);
+	EXPECT_EQ(Anim->AnimState, EAnimState::Pickup);
+	EXPECT_FALSE(Pet->IsMovable());
+	Harness.AdvanceSeconds(0.2);
+	EXPECT_EQ(Pet->GetState(), ECharState::CS_Stand) << "the notify at 0.7 s";
+	Harness.RunFrames(1);
+	EXPECT_EQ(Anim->AnimState, EAnimState::Stand);
+
+	// No pick-up animation, so no notify: the pet stays picking up.
+	Anim = Animate(TEXT(""));
+	ASSERT_TRUE(Anim);
+	Pet->SetState(ECharState::CS_Pickup, 0);
+	Harness.AdvanceSeconds(10.0);
+	EXPECT_EQ(Pet->GetState(), ECharState::CS_Pickup);
+	EXPECT_EQ(Anim->AnimState, EAnimState::Pickup);
+	EXPECT_FALSE(Pet->IsMovable());
+	// Until something else stands it up.
 	Pet->SetState(ECharState::CS_Stand, 0);
-	EXPECT_FALSE(Pet->IsPickupTimeoutArmed());
-	Pet->SetState(ECharState::CS_Move, 0);
-	Harness.AdvanceSeconds(double(AQVPetCharacter::PickupTimeout) + 0.1);
-	EXPECT_EQ(Pet->GetState(), ECharState::CS_Move);
+	EXPECT_EQ(Pet->GetState(), ECharState::CS_Stand);
+	EXPECT_TRUE(Pet->IsMovable());
 }
 
 TEST_F(PetTest, TheAnimationShowsStunOnlyUnderStun)

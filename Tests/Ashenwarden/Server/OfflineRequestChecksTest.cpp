@@ -285,8 +285,6 @@ TEST_F(OfflineRequestChecksTest, AFieldOfAKindTheGameNeverSendsIsRefusedInEveryR
 		{"an enter's content_setting as a number", FString::Printf(TEXT("{\"action\": 2700, \"type\": 3, \"id\": %d, \"content_setting\": 0}"), GoldStage)},
 		{"the ad bonus B as an object", TEXT("{\"action\": 3100, \"B\": {}}")},
 		{"the ad bonus B as null", TEXT("{\"action\": 3100, \"B\": null}")},
-		{"the mail list's check_time as an object", TEXT("{\"action\": 4000, \"check_time\": {}}")},
-		{"the mail list's check_time as a number", TEXT("{\"action\": 4000, \"check_time\": 20270104}")},
 		{"an account's NickName as true", TEXT("{\"action\": 1000, \"UserKey\": \"player_2\", \"NickName\": true}")},
 		{"an account's UserKey as a number", TEXT("{\"action\": 1000, \"UserKey\": 2, \"NickName\": \"Ash\"}")},
 		{"a login's UserKey as true", TEXT("{\"action\": 1010, \"UserKey\": true}")},
@@ -301,7 +299,6 @@ TEST_F(OfflineRequestChecksTest, AFieldOfAKindTheGameNeverSendsIsRefusedInEveryR
 	EXPECT_EQ(Send(FString::Printf(TEXT("{\"action\": 2710, \"type\": 3, \"id\": %d, \"victory\": 1, \"total_damage\": \"5\"}"), GoldStage)).Code, 0);
 	EXPECT_EQ(Send(FString::Printf(TEXT("{\"action\": 2700, \"type\": 3, \"id\": %d, \"content_setting\": \"0,0,0\"}"), GoldStage)).Code, 0);
 	EXPECT_EQ(Send(TEXT("{\"action\": 3100, \"B\": 0}")).Code, 0);
-	EXPECT_EQ(Send(TEXT("{\"action\": 4000, \"check_time\": \"\"}")).Code, 0);
 }
 
 TEST_F(OfflineRequestChecksTest, RequestsThatWouldChangeNothingAreRefusedAndAMailReceiptSkipsWhatIsNotInTheBox)
@@ -344,13 +341,13 @@ TEST_F(OfflineRequestChecksTest, RequestsThatWouldChangeNothingAreRefusedAndAMai
 		EXPECT_EQ(Answer->GetStringField(TEXT("reward")), FString());
 		EXPECT_TRUE(Server->GetRecord() == Before);
 	}
-	// A mail that exists is received, beside one that does not.
+	// A mail that exists is received, beside one that does not and a part that is no id.
 	FMailInfo Mail;
 	Mail.MailTitle_ = TEXT("Gift");
 	Mail.send_Date_ = StartTime;
 	Mail.Item_List_.Add(FItemCount(3001, QVUnitCount(int64(1))));
 	const int64 Id = Server->AddMail(Mail);
-	const FOfflineServerResult Taken = Send(FString::Printf(TEXT("{\"action\": 4010, \"mail_id\": \"424242,%lld\"}"), static_cast<long long>(Id)));
+	const FOfflineServerResult Taken = Send(FString::Printf(TEXT("{\"action\": 4010, \"mail_id\": \"424242,x7,%lld\"}"), static_cast<long long>(Id)));
 	EXPECT_EQ(Taken.Code, 0);
 	const TSharedPtr<FJsonObject> TakenAnswer = Parse(Taken.Answer);
 	ASSERT_TRUE(TakenAnswer);

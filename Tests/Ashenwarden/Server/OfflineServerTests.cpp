@@ -606,8 +606,21 @@ TEST_F(OfflineServerTest, MailIsListedReceivedOnceAndItsIdsAreNeverGivenAgain)
 	Mail.expire_Date_ = FDateTime(StartTime.GetTicks() - 1);
 	const int64 Expired = Server->AddMail(Mail);
 
-	const TSharedPtr<FJsonObject> All = Parse(Send(TEXT("{\"action\": 4000, \"check_time\": \"\"}")).Answer);
-	EXPECT_EQ(All->GetArrayField(TEXT("mail_list")).Num(), 3);
+	// A check time that is empty, not a text or not a date lists every mail, expired ones too.
+	for (const TCHAR* Check : {TEXT("\"\""), TEXT("{}"), TEXT("20270104"), TEXT("\"soon\"")})
+	{
+		SCOPED_TRACE(Check);
+		const FOfflineServerResult Listed = Send(FString::Printf(TEXT("{\"action\": 4000, \"check_time\": %s}"), Check));
+		EXPECT_EQ(Listed.Code, 0);
+		const TSharedPtr<FJsonObject> All = Parse(Listed.Answer);
+		ASSERT_TRUE(All);
+		const TArray<TSharedPtr<FJsonValue>>& List = All->GetArrayField(TEXT("mail_list"));
+		ASSERT_EQ(List.Num(), 3);
+		EXPECT_FALSE(List[0]->AsObject()->HasField(TEXT("table_id"))) << "the preset is not sent";
+	}
+	const FString Same = StartTime.ToString();
+	const TSharedPtr<FJsonObject> Sent = Parse(Send(FString::Printf(TEXT("{\"action\": 4000, \"check_time\": \"%s\"}"), *Same)).Answer);
+	EXPECT_EQ(Sent->GetArrayField(TEXT("mail_list")).Num(), 3) << "sent at the check time";
 	const FString Later = FDateTime(StartTime.GetTicks() + 10000000).ToString();
 	const TSharedPtr<FJsonObject> None = Parse(Send(FString::Printf(TEXT("{\"action\": 4000, \"check_time\": \"%s\"}"), *Later)).Answer);
 	EXPECT_EQ(None->GetArrayField(TEXT("mail_list")).Num(), 0);

@@ -4,6 +4,7 @@
 #include "Ashenwarden/Server/Offline/OfflineServer.h"
 #include "Ashenwarden/Server/ProxyOffline.h"
 #include "Ashenwarden/Server/ServerMgr.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/MainMenu/DailyReward/WL_DailyReward.h"
 #include "Ashenwarden/UI/UIManager.h"
 #include "Engine/Config/ConsoleManager.h"
@@ -12,8 +13,8 @@
 
 namespace AwMailDev
 {
-	const TCHAR* Help = TEXT("qv.Dev.Mail [preset id] [item id] [count]: a mail with an attachment (preset 1, 100 sapphires unless told) "
-							 "put into the offline server's mailbox, then the mail list asked for");
+	const TCHAR* Help = TEXT("qv.Dev.Mail [preset id] [item id] [count]: a mail with an attachment (preset 1, 100 sapphires unless told; a preset's title and body "
+							 "written as the mail's own) put into the offline server's mailbox, then the mail list asked for");
 
 	namespace
 	{
@@ -62,6 +63,15 @@ namespace AwMailDev
 		{
 			Mail.MailTitle_ = TEXT("Developer mail");
 			Mail.Desc_ = TEXT("Sent by the development command. <span color=\"#FF0000\">Markup</> from the server stays text.");
+		}
+		else if (const UTableManager* Tables = UTableManager::_Instance.Get())
+		{
+			// The mail list does not carry the preset, so the mail carries the preset's texts as its own.
+			FText Title;
+			FText Body;
+			Tables->MailPreset_GetText(Mail.MailTableID_, Title, Body);
+			Mail.MailTitle_ = Title.ToString();
+			Mail.Desc_ = Body.ToString();
 		}
 		Mail.send_Date_ = InProcess->GetServerTime();
 		Mail.expire_Date_ = FDateTime(InProcess->GetServerTime().GetTicks() + ExpireDays * TicksPerDay);

@@ -172,14 +172,9 @@ void FOfflineServer::Update_GetMail(const FJsonObject& Request, FOfflineAnswerWr
 		Code = EOfflineResult::Refused;
 		return;
 	}
-	FOfflineRequestFields Fields(Request);
+	// A check time that is missing, not a text or not a date lists every mail.
 	FString CheckText;
-	Fields.Text(TEXT("check_time"), CheckText);
-	if (Fields.Malformed())
-	{
-		Code = EOfflineResult::Refused;
-		return;
-	}
+	ReadText(Request, TEXT("check_time"), CheckText);
 	FDateTime Since;
 	const bool bSince = !CheckText.IsEmpty() && FDateTime::Parse(CheckText, Since);
 	Writer.WriteArrayStart(TEXT("mail_list"));
@@ -191,9 +186,6 @@ void FOfflineServer::Update_GetMail(const FJsonObject& Request, FOfflineAnswerWr
 		}
 		Writer.WriteObjectStart();
 		Writer.WriteValue(TEXT("mail_id"), Mail.MailID_);
-		// Mends lost data: the game takes the mail's preset (its title and body) from "table_id", and
-		// without it every mail showed preset 0.
-		Writer.WriteValue(TEXT("table_id"), Mail.MailTableID_);
 		Writer.WriteValue(TEXT("mail_title"), Mail.MailTitle_);
 		Writer.WriteValue(TEXT("mail_desc"), Mail.Desc_);
 		Writer.WriteValue(TEXT("send_date"), Mail.send_Date_.ToString());
@@ -215,7 +207,8 @@ void FOfflineServer::Update_RecvMail(const FJsonObject& Request, FOfflineAnswerW
 	}
 	FString IdText;
 	ReadText(Request, TEXT("mail_id"), IdText);
-	// Expiry on the server's own clock.
+	// Expiry on the server's clock: the game's clock is set from this one's answers, and a server
+	// run as its own program has no game to read it from.
 	const FDateTime Now = State.ServerTime;
 	TArray<int64> Received;
 	TArray<FItemCount> Totals;
@@ -224,8 +217,8 @@ void FOfflineServer::Update_RecvMail(const FJsonObject& Request, FOfflineAnswerW
 		int64 Id = 0;
 		if (!ParseInt(Part, Id))
 		{
-			Code = EOfflineResult::Refused;
-			return;
+			UE_LOG(LogAshenwarden, Log, TEXT("Offline server: mail receipt: \"%s\" is no mail id, skipped"), *Part);
+			continue;
 		}
 		const int32 Index = State.Record.MailInfos_.IndexOfByPredicate([Id](const FMailInfo& Mail) { return Mail.MailID_ == Id; });
 		if (Index == INDEX_NONE)

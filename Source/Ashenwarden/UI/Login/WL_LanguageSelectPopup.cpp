@@ -62,48 +62,15 @@ void UWL_LanguageSelectPopup::NativeConstruct()
 	SelectionChange(GetGameServices().GetCurrentCulture());
 }
 
-FString UWL_LanguageSelectPopup::FindListedCulture(const FString& Culture) const
-{
-	auto Listed = [this](const FString& Code) -> const FString*
-	{
-		for (const auto& Pair : Languages)
-		{
-			if (Pair.Key.Equals(Code, ESearchCase::IgnoreCase))
-			{
-				return &Pair.Key;
-			}
-		}
-		return nullptr;
-	};
-	if (Listed(Culture))
-	{
-		return Culture;
-	}
-	// A culture with a region or script: its language, with the Chinese scripts by region (matched as
-	// a whole, "ko-KR" marked English, and OK without a pick switched a Korean player to English).
-	TArray<FString> Parts;
-	Culture.Replace(TEXT("_"), TEXT("-")).ParseIntoArray(Parts, TEXT("-"), true);
-	if (Parts.Num() >= 2)
-	{
-		FString Candidate = Parts[0];
-		if (Parts[0].Equals(TEXT("zh"), ESearchCase::IgnoreCase))
-		{
-			const FString& Second = Parts[1];
-			const bool bTraditional = Second.Equals(TEXT("Hant"), ESearchCase::IgnoreCase) || Second.Equals(TEXT("TW"), ESearchCase::IgnoreCase) ||
-				Second.Equals(TEXT("HK"), ESearchCase::IgnoreCase) || Second.Equals(TEXT("MO"), ESearchCase::IgnoreCase);
-			Candidate = bTraditional ? TEXT("zh-Hant") : TEXT("zh-Hans");
-		}
-		if (const FString* Key = Listed(Candidate))
-		{
-			return *Key;
-		}
-	}
-	return FallbackCulture;
-}
-
 void UWL_LanguageSelectPopup::SelectionChange(const FString& Culture)
 {
-	SelectLanguage = FindListedCulture(Culture);
+	// A culture is matched as a whole: one with a region ("ko-KR", "en-US") is not listed and marks English.
+	bool bListed = false;
+	for (const auto& Pair : Languages)
+	{
+		bListed = bListed || Pair.Key.Equals(Culture, ESearchCase::IgnoreCase);
+	}
+	SelectLanguage = bListed ? Culture : FString(FallbackCulture);
 	for (const auto& Pair : Languages)
 	{
 		if (Pair.Value)

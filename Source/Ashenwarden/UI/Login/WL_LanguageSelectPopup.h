@@ -47,9 +47,7 @@ public:
 	// Each culture code with its button (keys ignore case).
 	TMap<FString, UButton*> Languages;
 
-	// The code a culture name marks: the list's own code when it is listed (any case), else its
-	// language's, else English.
-	FString FindListedCulture(const FString& Culture) const;
+	// Marks the culture as passed when it is listed (any case), else English.
 	void SelectionChange(const FString& Culture);
 
 	void OnButton_KoreanClick() { SelectionChange(TEXT("ko")); }

@@ -165,7 +165,7 @@ TEST_F(LoginPopupsTest, TheCouponSendsTheCodeAsTypedAndNeverLeavesTheWaitLockUp)
 	EXPECT_EQ(UI()->GetPopupWidgetByName(FName(TEXT("WL_CouponPopup"))), nullptr);
 }
 
-TEST_F(LoginPopupsTest, TheLanguagePopupMarksOneCultureAndMatchesRegionsByLanguage)
+TEST_F(LoginPopupsTest, TheLanguagePopupMarksOneListedCultureOrEnglish)
 {
 	UWL_LanguageSelectPopup* Popup = Open<UWL_LanguageSelectPopup>({"UI/MainMenu/Popup/WL_LanguageSelectPopup.json"});
 	ASSERT_NE(Popup, nullptr);
@@ -176,8 +176,8 @@ TEST_F(LoginPopupsTest, TheLanguagePopupMarksOneCultureAndMatchesRegionsByLangua
 		const char* Marked;
 	};
 	const FCase Cases[] = {
-		{"ko", "ko"}, {"KO", "KO"}, {"zh-Hant", "zh-Hant"}, {"ko-KR", "ko"}, {"en-US", "en"}, {"zh-TW", "zh-Hant"},
-		{"zh-HK", "zh-Hant"}, {"zh-CN", "zh-Hans"}, {"zh-Hans-SG", "zh-Hans"}, {"pt_BR", "pt"}, {"xx", "en"}, {"", "en"},
+		{"ko", "ko"}, {"KO", "KO"}, {"zh-Hant", "zh-Hant"}, {"ZH-hans", "ZH-hans"}, {"ko-KR", "en"}, {"en-US", "en"},
+		{"zh-TW", "en"}, {"pt_BR", "en"}, {"xx", "en"}, {"", "en"},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -201,6 +201,13 @@ TEST_F(LoginPopupsTest, TheLanguagePopupMarksOneCultureAndMatchesRegionsByLangua
 	ASSERT_TRUE(Popup->Button_Korean->Click());
 	ASSERT_TRUE(Popup->WS_BtnTypeA_OK->btn_Button->Click());
 	EXPECT_EQ(FInternationalization::Get().GetCurrentCultureName(), FString("ko"));
+	// OK without a pick under a culture with a region applies English.
+	ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("ko-KR")));
+	Popup = Open<UWL_LanguageSelectPopup>({});
+	ASSERT_NE(Popup, nullptr);
+	EXPECT_EQ(Popup->SelectLanguage, FString("en"));
+	ASSERT_TRUE(Popup->WS_BtnTypeA_OK->btn_Button->Click());
+	EXPECT_EQ(FInternationalization::Get().GetCurrentCultureName(), FString("en"));
 }
 
 TEST_F(LoginPopupsTest, TheNoticeRowsOpenOneAtATimeAndTheTickLocksThemForADay)
