@@ -158,7 +158,8 @@ namespace
 	}
 
 	// Pets, artifacts, runes and the money kinds play never gains (sapphire, tickets, skill points)
-	// have no list of their own in the batch: it carries them in the developer's list.
+	// go in the developer's list: as a drop they have no list in the batch or are refused as hunt
+	// gains, so the item would stay on the client's record only.
 	bool CarriedAsDeveloperItem(const FQVItemRowInfo& Row)
 	{
 		switch (Row.Category)
@@ -197,7 +198,7 @@ namespace
 	{
 		int64 AddLevel = 0;
 		UQVPlayerDataManager* PlayerData = PlayerDataOrWarn();
-		if (!PlayerData || !ReadInt64(Args, 0, AddLevel) || AddLevel < 1)
+		if (!PlayerData || !ReadInt64(Args, 0, AddLevel) || AddLevel > INT32_MAX)
 		{
 			return;
 		}
@@ -206,8 +207,9 @@ namespace
 		{
 			return;
 		}
+		// A count below 1 raises nothing and still sends the idle sync.
 		const int32 From = PlayerData->GetLevel();
-		const int64 Target = int64(From) + FMath::Min<int64>(AddLevel, 100000);
+		const int64 Target = int64(From) + AddLevel;
 		while (PlayerData->GetLevel() < Target)
 		{
 			const FBigInteger Need = PlayerData->GetMaxExp();
@@ -415,8 +417,9 @@ namespace
 	}
 
 	// The fixed answer's "offline_reward" object goes to the handler (as the login and the idle sync
-	// hand it over); the items it grants are named in the developer batch so that the server's record
-	// gets them too.
+	// hand it over): the handler reads "stage_id", "minutes" and the items at its top, so the whole
+	// answer would grant and show nothing. The items it grants are named in the developer batch so
+	// that the server's record gets them too.
 	void OfflineReward(const TArray<FString>&)
 	{
 		UQVPlayerDataManager* PlayerData = PlayerDataOrWarn();
@@ -457,7 +460,8 @@ namespace
 	}
 
 	// A developer grant: made on the client's record here and named in the batch, which the server
-	// makes again on its record after the rest of the batch. What the grant's own operations put in
+	// makes again on its record after the rest of the batch (a server running as its own program has
+	// no record this process could write, and the two records would part). What the grant's own operations put in
 	// the batch (their level-ups, spends and equips) is taken out again, so that nothing is applied
 	// twice on the server.
 	template <typename FGrant>

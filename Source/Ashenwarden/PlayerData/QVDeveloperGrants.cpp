@@ -86,7 +86,8 @@ int32 AwDeveloperGrants::AllSetSkillType(UQVPlayerDataManager& PlayerData, bool 
 			const int32 Level = PlayerData.Common_GetLevel(EEquipType::Skill, SkillID);
 			if (Row->MaxLevel > Level)
 			{
-				// The climb's price in awakening stones first, as the equipment grant pays its levels.
+				// The climb's price in awakening stones first: the raise spends them, and without them it
+				// is refused and the skill stays at its level.
 				int64 Cost = 0;
 				for (int32 From = Level; From < Row->MaxLevel; ++From)
 				{
@@ -99,17 +100,21 @@ int32 AwDeveloperGrants::AllSetSkillType(UQVPlayerDataManager& PlayerData, bool 
 				PlayerData.Common_AddLevel(EEquipType::Skill, SkillID, Row->MaxLevel - Level);
 			}
 			const FSkillRow* Next = Group.TableMap.Find(Awaken + 1);
-			if (!Next || !FitsKind(Next->SkillType, bPassive))
+			if (!Next)
 			{
 				break;
+			}
+			// A next row of another kind ends only this step: the next one grants the row's items again.
+			if (!FitsKind(Next->SkillType, bPassive))
+			{
+				continue;
 			}
 			GrantItems(PlayerData, *Next, TEXT("all_set_skill"));
 			PlayerData.Common_AddAwakenLevel(EEquipType::Skill, SkillID, 1);
-			if (PlayerData.Common_GetAwakenLevel(EEquipType::Skill, SkillID) == Held)
+			if (PlayerData.Common_GetAwakenLevel(EEquipType::Skill, SkillID) != Held)
 			{
-				break;
+				++Raised;
 			}
-			++Raised;
 		}
 	}
 	return Raised;
@@ -140,7 +145,8 @@ int32 AwDeveloperGrants::AllSetEquip(UQVPlayerDataManager& PlayerData)
 		{
 			Raised += GrantAndLevel(PlayerData, EEquipType::Soul, 2000 + 100 * Group + Grade, EMoneyKind::GROWTH_STONE);
 		}
-		// The group's seventh soul in the group's slot.
+		// The group's seventh soul (2107 to 2407) in the group's slot: 1007 + 100 x group names no
+		// soul of the souls table, so the equip would be refused and the slot left empty.
 		PlayerData.Soul_SetEquipID(1, Group, 2007 + 100 * Group);
 	}
 	return Raised;

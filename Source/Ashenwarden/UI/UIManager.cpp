@@ -373,7 +373,7 @@ void UUIManager::SetGoldPosition(const FVector2D& AbsolutePosition)
 UUserWidget* UUIManager::BossWarning_Start()
 {
 	const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
-	if (!Stages || Stages->GetCurrentBattleKind() != EBattleKind::OccupationWar)
+	if (!Stages || !Stages->IsOccupationWar())
 	{
 		return nullptr;
 	}
@@ -498,8 +498,8 @@ namespace
 void UUIManager::Init_LoadDesignSet()
 {
 	// A failed load leaves the field null.
-	RankingColorAsset = LoadDesignAsset(RankingColorAssetPath);
-	GradeColorAsset = LoadDesignAsset(GradeColorAssetPath);
+	RankingColorAsset = Cast<URankingColorAsset>(LoadDesignAsset(RankingColorAssetPath));
+	GradeColorAsset = Cast<UGradeColorAsset>(LoadDesignAsset(GradeColorAssetPath));
 }
 
 // The colour assets answer white for a missing asset or entry.

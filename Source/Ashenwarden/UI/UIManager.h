@@ -37,7 +37,12 @@
 
 class UBaseUIWidget;
 class UCtrl_PopupHistory;
+class UGradeColorAsset;
 class UMainUI;
+class UMW_BaseSimpleMessage;
+class URankingColorAsset;
+class UWL_WaitLock;
+class UWS_IconIndicate;
 class UWS_MainMenuC;
 class UWL_Battle;
 class UUserWidget;
@@ -107,9 +112,17 @@ public:
 	void SetTimeCallback(const FSimpleDelegate& Callback, float Seconds);
 	void PlaySound_BtnClick();
 
-	// Declared data-table references and the result-box pool; nothing in the game sets or reads them.
+	// Declared data-table, widget and pool references; nothing in the game sets or reads them.
 	TObjectPtr<UDataTable> DT_HeroInfo;
 	TObjectPtr<UDataTable> DT_TestMyChars;
+	TObjectPtr<UMW_BaseSimpleMessage> pSimpleMessageBox;
+	TObjectPtr<UWL_WaitLock> pWaitLock;
+	TArray<TObjectPtr<UWS_IconIndicate>> WS_IconIndicates;
+	// One per summon result row kind; Summon_RSlot_FindOrAdd makes a new row on every call and
+	// leaves them empty.
+	TMap<int32, TObjectPtr<UWS_RSlot>> PoolRSlot5x1_;
+	TMap<int32, TObjectPtr<UWS_RSlot>> PoolRSlot5x1L;
+	TMap<int32, TObjectPtr<UWS_RSlot>> PoolRSlot9x1L;
 	TArray<TObjectPtr<UResultMessageBoxWidget>> ResultMessageBoxPool_;
 
 	// ---- HUD registry ----------------------------------------------------------------------------
@@ -188,10 +201,10 @@ public:
 	// ---- Design data -----------------------------------------------------------------------------
 	static constexpr const TCHAR* RankingColorAssetPath = TEXT("RankingColorAsset'/Game/Tavik/UMG/DesignSet/DDA_RankingColor.DDA_RankingColor'");
 	static constexpr const TCHAR* GradeColorAssetPath = TEXT("GradeColorAsset'/Game/Tavik/UMG/DesignSet/DDA_GradeColor.DDA_GradeColor'");
-	// The two colour assets, once their classes are known to the asset loader; until then null,
-	// and every colour below answers opaque white.
-	TObjectPtr<UObject> RankingColorAsset;
-	TObjectPtr<UObject> GradeColorAsset;
+	// The two colour assets; null when their files are missing or hold another class, and then
+	// every colour below answers opaque white.
+	TObjectPtr<URankingColorAsset> RankingColorAsset;
+	TObjectPtr<UGradeColorAsset> GradeColorAsset;
 	void Init_LoadDesignSet();
 	FLinearColor GetRankingColor_Img(ERankingBase Place) const;
 	FLinearColor GetRankingColor_Text(ERankingBase Place) const;

@@ -125,6 +125,15 @@ TEST_F(FBattleModeDevCommandsTest, TheGrantsGoWithADeveloperBatchWhileTheSetting
 	ASSERT_EQ(SyncsSent(), 1);
 	EXPECT_EQ(SentField(TEXT("developer")), TEXT("1"));
 	EXPECT_EQ(SentField(TEXT("add_exp")), Exp.ToString());
+	// A count below 1 raises nothing and still sends the idle sync.
+	for (const TCHAR* Command : {TEXT("LevelUp 0"), TEXT("LevelUp -3")})
+	{
+		SCOPED_TRACE(*FString(Command));
+		const int32 Before = SyncsSent();
+		Exec(Command);
+		EXPECT_EQ(PlayerData->GetLevel(), Level + 2);
+		EXPECT_EQ(SyncsSent(), Before + 1);
+	}
 
 	// The items: each in the list the server takes it from (the recording proxy answers nothing).
 	struct FCase
@@ -190,6 +199,22 @@ TEST_F(FBattleModeDevCommandsTest, TheAllSetGrantsAreNamedInTheBatchAndNotRepeat
 
 	Exec(TEXT("FullSet"));
 	EXPECT_EQ(Harness.GetProxy()->CountSent(int32(EServerAction::CheatFullSet)), 1);
+}
+
+// A skill whose next awaken row is of the other kind is not done: each of the 100 steps grants its
+// current row's items again (passive 2003's first row lists 300 sapphires).
+TEST_F(FBattleModeDevCommandsTest, AnAwakenRowOfTheOtherKindIsGrantedOnEveryStep)
+{
+	AllowDeveloperRequests(true);
+	UQVPlayerDataManager* PlayerData = Player();
+	ASSERT_NE(PlayerData, nullptr);
+	Exec(TEXT("AllSetSkill"));
+	QVUnitCount Before;
+	PlayerData->Item_GetCount(Before, 6001);
+	Exec(TEXT("AllSetSkill"));
+	QVUnitCount After;
+	PlayerData->Item_GetCount(After, 6001);
+	EXPECT_GE(After.ToInt64Saturated() - Before.ToInt64Saturated(), int64(100) * 300);
 }
 
 TEST_F(FBattleModeDevCommandsTest, TheFullSetFillsEveryListedEquipmentToTheMostARecordHolds)

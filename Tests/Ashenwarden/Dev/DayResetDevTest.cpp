@@ -1,7 +1,7 @@
 // The battle mode's ResetDay command on the booted game: the new-member popup on day 1 with its
-// 1000 sapphires added to the player's items, the server's day reset asked for only while developer requests
-// are allowed, and the idle sync that brings the server's new day sent only once the reset is
-// answered 0.
+// 1000 sapphires added to the player's items, and nothing sent. qv.Dev.NewDay: the server's day reset
+// asked for only while developer requests are allowed, and the idle sync that brings the server's
+// new day sent only once the reset is answered 0.
 #include "Ashenwarden/UI/Popup/PopupTestFixture.h"
 
 #include "Ashenwarden/Dev/UI/DayResetDev.h"
@@ -52,12 +52,16 @@ protected:
 	{
 		return AwDayResetDev::ResetDayCommand({}, [](const FString&) {});
 	}
+	static bool RunNewDay()
+	{
+		return AwDayResetDev::NewDayCommand({}, [](const FString&) {});
+	}
 
 	FServerNetSettings Saved;
 	UQVTestHoldingProxy* Proxy = nullptr;
 };
 
-TEST_F(FDayResetDevTest, ThePopupShowsDayOneAndTheDayChangesOnlyThroughTheServer)
+TEST_F(FDayResetDevTest, ThePopupShowsDayOneAndSendsNothing)
 {
 	UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
 	ASSERT_NE(PlayerData, nullptr);
@@ -78,10 +82,22 @@ TEST_F(FDayResetDevTest, ThePopupShowsDayOneAndTheDayChangesOnlyThroughTheServer
 		QVUnitCount Now;
 		PlayerData->Item_GetCount(Now, 6001);
 		EXPECT_EQ(Now, Held) << "1000 of item 6001 added at each run";
-		EXPECT_TRUE(PlayerData->GetGameData().ContentInfo_ == DayBefore) << "the day has not changed yet";
-		EXPECT_EQ(Proxy->Count(int32(EServerAction::CheatResetDay)), bAllowed ? 1 : 0);
+		EXPECT_TRUE(PlayerData->GetGameData().ContentInfo_ == DayBefore) << "the day has not changed";
+		EXPECT_EQ(Proxy->Count(int32(EServerAction::CheatResetDay)), 0);
 		EXPECT_EQ(Proxy->Count(int32(EServerAction::IdleSync)), 0);
 	}
+}
+
+TEST_F(FDayResetDevTest, TheNewDayGoesThroughTheServer)
+{
+	AllowDeveloperRequests(false);
+	EXPECT_FALSE(RunNewDay());
+	EXPECT_EQ(Proxy->Count(int32(EServerAction::CheatResetDay)), 0);
+
+	AllowDeveloperRequests(true);
+	EXPECT_TRUE(RunNewDay());
+	EXPECT_EQ(Proxy->Count(int32(EServerAction::CheatResetDay)), 1);
+	EXPECT_EQ(Proxy->Count(int32(EServerAction::IdleSync)), 0);
 	const TSharedPtr<FJsonObject> Body = Proxy->LastBody();
 	ASSERT_TRUE(Body);
 	EXPECT_EQ(int32(Body->GetNumberField(TEXT("kind"))), 1) << "the day kind";
@@ -89,7 +105,7 @@ TEST_F(FDayResetDevTest, ThePopupShowsDayOneAndTheDayChangesOnlyThroughTheServer
 	// Refused: nothing follows. Answered 0: the idle sync that brings the server's new day.
 	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 1005})")));
 	EXPECT_EQ(Proxy->Count(int32(EServerAction::IdleSync)), 0);
-	Run();
+	RunNewDay();
 	ASSERT_TRUE(Proxy->Answer(TEXT(R"({"errors": 0})")));
 	EXPECT_EQ(Proxy->Count(int32(EServerAction::IdleSync)), 1);
 }

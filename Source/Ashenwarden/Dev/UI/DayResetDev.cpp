@@ -12,9 +12,9 @@
 
 namespace AwDayResetDev
 {
-	const TCHAR* ResetDayHelp = TEXT("ResetDay: the new-member popup on day 1 with 1000 sapphires (added to the bag), and a new day on both sides "
-									 "(server day reset, then the idle sync that brings the day's attendance; needs "
-									 "Server:bAllowDeveloperRequests=True)");
+	const TCHAR* ResetDayHelp = TEXT("ResetDay: the new-member popup on day 1 with 1000 sapphires (added to the bag)");
+	const TCHAR* NewDayHelp = TEXT("qv.Dev.NewDay: a new day on both sides (server day reset, then the idle sync that brings the day's "
+								   "attendance; needs Server:bAllowDeveloperRequests=True)");
 	const TCHAR* NewMemberHelp = TEXT("NewMember <day>: the new-member attendance popup marked for that day; nothing is granted");
 
 	namespace
@@ -29,40 +29,40 @@ namespace AwDayResetDev
 			UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
 			if (Result != 0 || !PlayerData)
 			{
-				std::printf("  reset day: the server refused the day reset (%d); nothing changed\n", Result);
+				std::printf("  new day: the server refused the day reset (%d); nothing changed\n", Result);
 				return;
 			}
 			const bool bSent = PlayerData->SendIdleSync(FServerResponseDelegate());
-			std::printf("  reset day: the server's day reset; idle sync %s\n", bSent ? "sent" : "not sent (one is on its way)");
+			std::printf("  new day: the server's day reset; idle sync %s\n", bSent ? "sent" : "not sent (one is on its way)");
 		}
 	}
 
 	bool ResetDayCommand(const TArray<FString>&, const TFunction<void(const FString&)>& Print)
 	{
-		bool bDone = false;
-		if (UUIManager* UI = UUIManager::_Instance.Get())
+		UUIManager* UI = UUIManager::_Instance.Get();
+		UWL_NewMemberRewards* Popup = UI ? Cast<UWL_NewMemberRewards>(UI->MakeDefaultWidget(UWL_NewMemberRewards::GetResourcePath(), nullptr, 0)) : nullptr;
+		if (!Popup)
 		{
-			if (UWL_NewMemberRewards* Popup = Cast<UWL_NewMemberRewards>(UI->MakeDefaultWidget(UWL_NewMemberRewards::GetResourcePath(), nullptr, 0)))
-			{
-				Popup->SetDailyData(PopupDay, FItemCount(PopupItemID, QVUnitCount(PopupItemCount)));
-				// The popup only shows its day's item (the server's answer grants it); this command
-				// has no answer behind it, so it adds the item itself.
-				UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-				const bool bAdded = PlayerData && PlayerData->Item_AddCount(PopupItemID, QVUnitCount(PopupItemCount), TEXT("new_member_rewards"));
-				Print(FString::Printf(TEXT("new-member popup on day %d with %lld of item %d (%s)"), PopupDay,
-					static_cast<long long>(PopupItemCount), PopupItemID, bAdded ? TEXT("added") : TEXT("not added")));
-				bDone = true;
-			}
-			else
-			{
-				Print(TEXT("the new-member popup could not be made"));
-			}
+			Print(TEXT("the new-member popup could not be made"));
+			return false;
 		}
+		Popup->SetDailyData(PopupDay, FItemCount(PopupItemID, QVUnitCount(PopupItemCount)));
+		// The popup only shows its day's item (the server's answer grants it); this command has no
+		// answer behind it, so without this the popup would show sapphires the player never gets.
+		UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
+		const bool bAdded = PlayerData && PlayerData->Item_AddCount(PopupItemID, QVUnitCount(PopupItemCount), TEXT("new_member_rewards"));
+		Print(FString::Printf(TEXT("new-member popup on day %d with %lld of item %d (%s)"), PopupDay,
+			static_cast<long long>(PopupItemCount), PopupItemID, bAdded ? TEXT("added") : TEXT("not added")));
+		return true;
+	}
+
+	bool NewDayCommand(const TArray<FString>&, const TFunction<void(const FString&)>& Print)
+	{
 		UServerMgr* Server = UServerMgr::_Instance.Get();
 		if (!Server || !FServerNetSettings::Get().bAllowDeveloperRequests)
 		{
 			Print(TEXT("no new day: developer requests are off (Server:bAllowDeveloperRequests)"));
-			return bDone;
+			return false;
 		}
 		Server->send_CheatResetDay(EDateKind::Day, FServerResponseDelegate::CreateStatic(&OnServerDayReset));
 		Print(TEXT("server day reset asked for"));
@@ -73,6 +73,9 @@ namespace AwDayResetDev
 	{
 		static FAutoConsoleCommand GResetDay(TEXT("ResetDay"), ResetDayHelp, FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>& Args) {
 			ResetDayCommand(Args, [](const FString& Line) { std::printf("  reset day: %s\n", *Line); });
+		}));
+		static FAutoConsoleCommand GNewDay(TEXT("qv.Dev.NewDay"), NewDayHelp, FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>& Args) {
+			NewDayCommand(Args, [](const FString& Line) { std::printf("  new day: %s\n", *Line); });
 		}));
 		static FAutoConsoleCommand GNewMember(TEXT("NewMember"), NewMemberHelp, FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>& Args) {
 			AwMailDev::NewMemberCommand(Args, [](const FString& Line) { std::printf("  new member: %s\n", *Line); });

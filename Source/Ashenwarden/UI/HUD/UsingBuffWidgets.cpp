@@ -323,6 +323,7 @@ void UWS_UsingBuffL::DeclareBindings(FWidgetBindings& B)
 	{
 		B.Bind(ws_UsingBuffBox[I], BoxNames[I]);
 	}
+	B.Bind(SizeBox_m0, "SizeBox_m0", false);
 }
 
 void UWS_UsingBuffL::NativeOnInitialized()

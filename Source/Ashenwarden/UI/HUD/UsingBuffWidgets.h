@@ -121,10 +121,15 @@ public:
 	static constexpr float Period = 1.f;
 
 	TObjectPtr<UWS_UsingBuffBox> ws_UsingBuffBox[NumBoxes];
+	// The layout's row of boxes; no code touches it.
+	TObjectPtr<USizeBox> SizeBox_m0;
 	TArray<UWS_UsingBuffBox*> BuffBoxes;
 	TArray<int32> UsingBuffTypes;
 	float CheckDeltaTime = 0.f;
 	int32 MaxCheckCoin = 0;
+	// Kept for the layout's editors; no code reads them.
+	bool bEditFlag = false;
+	bool bVisible_ = true;
 
 	void DeclareBindings(FWidgetBindings& Bindings) override;
 	void NativeOnInitialized() override;

@@ -151,6 +151,7 @@ TEST_F(FUsingBuffWidgetsTest, FixedPanelsDimOrCoverWhatDoesNotRun)
 	UWS_UsingBuffL* Dimmed = MakeHUDWidget<UWS_UsingBuffL>("WS_UsingBuffL");
 	UWS_UsingBuffA* Covered = MakeHUDWidget<UWS_UsingBuffA>("WS_UsingBuffA");
 	ASSERT_TRUE(Dimmed && Covered);
+	EXPECT_NE(Dimmed->SizeBox_m0.Get(), nullptr) << "the layout's row of boxes";
 	TickFor(Dimmed, 1.05f);
 	TickFor(Covered, 1.05f);
 	for (int32 I = 0; I < AwBuffs::NumKinds; ++I)
