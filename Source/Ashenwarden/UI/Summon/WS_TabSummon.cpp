@@ -324,16 +324,19 @@ void UWS_TabSummonEquip::SetSummonEquip(ESummonKind Kind, int32 Index)
 	{
 		if (!Family_.bStartsRunItself)
 		{
+			// Only the armour tab starts a run itself; the others hand the choice over, which starts
+			// nothing on the run screen.
 			Screen->SetSummonEquip(Family_.Kind, ws_Check_0->CheckFlag, Kind, ws_Check_1->CheckFlag ? this : nullptr);
 		}
-		// SetSummonEquip starts nothing: without the record and the start the press would open an
-		// empty run screen that never summons.
-		Screen->SetSummonData(Data_SummonPrize_.Get());
-		if (Family_.bStoredSwitches)
+		else
 		{
-			Screen->OnDataUpdate.AddUObject(this, &UWS_TabSummonEquip::OnRecv_DataUpdate);
+			Screen->SetSummonData(Data_SummonPrize_.Get());
+			if (Family_.bStoredSwitches)
+			{
+				Screen->OnDataUpdate.AddUObject(this, &UWS_TabSummonEquip::OnRecv_DataUpdate);
+			}
+			Screen->Start_Summon(Family_.Kind, Kind);
 		}
-		Screen->Start_Summon(Family_.Kind, Kind);
 	}
 	CheckButtonAvailable(Index);
 }

@@ -54,15 +54,18 @@ TEST_F(FSummonTabTest, EveryTabStartsItsFamilysRunAtTheRowsPrice)
 		ESummonKind First;
 		bool bAdButton;
 		bool bStoredSwitches;
+		bool bStartsRun;
 	};
+	// Only the armour tab starts its run; the others open the run screen and hand over the choice,
+	// which starts nothing.
 	const FCase Cases[] = {
-		{"Weapon", ESummonItemKind::Weapon, ESummonKind::WEAPON_30, true, true},
-		{"Accessory", ESummonItemKind::Accessory, ESummonKind::ACCESSORY_30, true, true},
-		{"Glove", ESummonItemKind::Glove, ESummonKind::GLOVE_30, true, true},
-		{"Belt", ESummonItemKind::Belt, ESummonKind::BELT_30, true, true},
-		{"Armor", ESummonItemKind::Class, ESummonKind::ARMOR_1, false, true},
-		{"Soul", ESummonItemKind::Soul, ESummonKind::SOUL_1, false, false},
-		{"Artifact", ESummonItemKind::Artifact, ESummonKind::ARTIFACT_5, false, false},
+		{"Weapon", ESummonItemKind::Weapon, ESummonKind::WEAPON_30, true, true, false},
+		{"Accessory", ESummonItemKind::Accessory, ESummonKind::ACCESSORY_30, true, true, false},
+		{"Glove", ESummonItemKind::Glove, ESummonKind::GLOVE_30, true, true, false},
+		{"Belt", ESummonItemKind::Belt, ESummonKind::BELT_30, true, true, false},
+		{"Armor", ESummonItemKind::Class, ESummonKind::ARMOR_1, false, true, true},
+		{"Soul", ESummonItemKind::Soul, ESummonKind::SOUL_1, false, false, false},
+		{"Artifact", ESummonItemKind::Artifact, ESummonKind::ARTIFACT_5, false, false, false},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -92,11 +95,19 @@ TEST_F(FSummonTabTest, EveryTabStartsItsFamilysRunAtTheRowsPrice)
 		Tab->SummonButton_Clicked(0);
 		UWL_SummonEquip* Screen = Cast<UWL_SummonEquip>(UI()->GetPopupWidgetByName(FName(TEXT("WL_SummonEquip"))));
 		ASSERT_NE(Screen, nullptr) << Case.Tab;
-		EXPECT_EQ(Screen->Data_SummPrize_.Get(), Family(Case.Family)) << Case.Tab;
-		EXPECT_EQ(Screen->SummonKind_, Case.First) << Case.Tab;
-		EXPECT_EQ(Screen->SummonFast_, Case.bStoredSwitches) << Case.Tab;
-		EXPECT_EQ(Proxy->Sent.Num(), Sent + 1) << Case.Tab << ": the summon was sent";
-		Proxy->Answer(TEXT(R"({"errors": 7102})"));
+		if (Case.bStartsRun)
+		{
+			EXPECT_EQ(Screen->Data_SummPrize_.Get(), Family(Case.Family)) << Case.Tab;
+			EXPECT_EQ(Screen->SummonKind_, Case.First) << Case.Tab;
+			EXPECT_EQ(Screen->SummonFast_, Case.bStoredSwitches) << Case.Tab;
+			EXPECT_EQ(Proxy->Sent.Num(), Sent + 1) << Case.Tab << ": the summon was sent";
+			Proxy->Answer(TEXT(R"({"errors": 7102})"));
+		}
+		else
+		{
+			EXPECT_EQ(Screen->Data_SummPrize_.Get(), nullptr) << Case.Tab;
+			EXPECT_EQ(Proxy->Sent.Num(), Sent) << Case.Tab << ": nothing was sent";
+		}
 		Screen->CloseButton_Clicked(0);
 		Harness.RunFrames(1);
 		Family(Case.Family)->SetFlag_FastSummon(false);
@@ -147,12 +158,13 @@ TEST_F(FSummonTabTest, TheAdButtonWaitsOutTheStoredEndAndTheBarTopsOutAtMax)
 	Record().ContentInfo_.SummonWeaponEndCoolTime = Now - FTimespan::FromSeconds(1.0);
 	EXPECT_EQ(Tab->TrySummon(UWS_TabSummonEquip::AdButtonIndex), ESummonKind::WEAPON_AD);
 
-	// With the ad removal the ad summon runs at once.
+	// With the ad removal the ad summon is handed to the run screen at once, which starts nothing.
 	Record().PlayerInfo_.Money.SetMoney(EMoneyKind::REMOVE_AD, QVUnitCount(int64(1)));
+	const int32 Sent = Proxy->Sent.Num();
 	Tab->SummonButton_Clicked(UWS_TabSummonEquip::AdButtonIndex);
 	UWL_SummonEquip* Screen = Cast<UWL_SummonEquip>(UI()->GetPopupWidgetByName(FName(TEXT("WL_SummonEquip"))));
 	ASSERT_NE(Screen, nullptr);
-	EXPECT_EQ(Screen->SummonKind_, ESummonKind::WEAPON_AD);
+	EXPECT_EQ(Proxy->Sent.Num(), Sent);
 
 	Record().ContentInfo_.WeaponSummonCount = 2000000000;
 	Tab->SetSummonPercent();
