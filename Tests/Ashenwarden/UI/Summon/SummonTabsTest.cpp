@@ -10,7 +10,10 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/Kit/WS_CheckBar.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonClass.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonPrize.h"
 #include "Ashenwarden/UI/Kit/WS_IconCoin.h"
+#include "Ashenwarden/UI/Summon/WL_SummonChanceExp.h"
 #include "Ashenwarden/UI/Summon/WS_TabSummon.h"
 
 #include <utility>
@@ -170,4 +173,21 @@ TEST_F(FSummonTabTest, TheAdButtonWaitsOutTheStoredEndAndTheBarTopsOutAtMax)
 	Tab->SetSummonPercent();
 	EXPECT_EQ(Tab->txt_SummonLevel->GetText().ToString(), FString("Summon Lv.Max"));
 	EXPECT_DOUBLE_EQ(Tab->img_proFront->RenderTransform.Scale.X, 1.0);
+}
+
+TEST_F(FSummonTabTest, TheArmorTabReadsTheClassSummonLevelWithoutAnEntry)
+{
+	UClientDataManager::_Instance->CtrlSummonPrize->Data_SummonPrizes.Remove(ESummonItemKind::Class);
+	// Past the first threshold: the bar and the chance popup follow the class summon level itself.
+	Record().ContentInfo_.ArmorSummonCount = UCtrl_SummonClass::GetMinCount_Per_SummonLevel(1);
+	const int32 Level = UCtrl_SummonClass::GetCurrentSummonLevel();
+	ASSERT_GE(Level, 1);
+	UWS_TabSummonEquip* Tab = MakeTab("Armor");
+	ASSERT_NE(Tab, nullptr);
+	Tab->SetSummonPercent();
+	EXPECT_EQ(Tab->txt_SummonLevel->GetText().ToString(), FString::Printf(TEXT("Summon Lv.%d"), Level + 1));
+	Tab->Button_SummonChanceExp_Clicked();
+	UWL_SummonChanceExp* Popup = Cast<UWL_SummonChanceExp>(UI()->GetPopupWidgetByName(FName(TEXT("WL_SummonChanceExp"))));
+	ASSERT_NE(Popup, nullptr);
+	EXPECT_EQ(Popup->Level_, Level) << "at the current class summon level, not the next";
 }
