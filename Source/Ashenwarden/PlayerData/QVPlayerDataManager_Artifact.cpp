@@ -60,6 +60,8 @@ float UQVPlayerDataManager::Artifact_GetStatScale(EArtifactStat Kind)
 
 int32 UQVPlayerDataManager::Artifact_GetCount(int32 ID) const
 {
+	// Reads look the entry up and leave none behind: an entry made by reading an id without a row
+	// fails the record's load check, and the record could no longer be written.
 	const FArtifactInfo* Info = GetGameData().ArtifactInfos_.Find(ID);
 	return Info ? FMath::Max(Info->Count, 0) : 0;
 }
@@ -72,6 +74,8 @@ int32 UQVPlayerDataManager::Artifact_AddCount(int32 ID, int32 N)
 		return 0;
 	}
 	Info->ArtifactID = ID;
+	// Summed in 64 bits: the int32 sum would overflow past the top, and a take beyond the copies
+	// held would leave a negative count of copies.
 	Info->Count = int32(FMath::Clamp<int64>(int64(Info->Count) + N, 0, std::numeric_limits<int32>::max()));
 	OnItemChanged.Broadcast(ID);
 	return Info->Count;
@@ -82,6 +86,7 @@ void UQVPlayerDataManager::Artifact_SetCount(int32 ID, int32 N)
 	if (FArtifactInfo* Info = GetGameData().GetArtifactInfo(ID))
 	{
 		Info->ArtifactID = ID;
+		// A garbled count would otherwise store a negative number of copies.
 		Info->Count = FMath::Max(N, 0);
 	}
 }
@@ -169,23 +174,26 @@ bool UQVPlayerDataManager::Artifact_Enhance(int32 ID)
 		return false;
 	}
 	Info->ArtifactID = ID;
-	const int32 Cap = Artifact_GetMaxLevel(ID);
-	int32 Copies = FMath::Max(Info->Count, 0);
+	const bool bHasRow = FindArtifactRow(ID) != nullptr;
+	const int32 Copies = FMath::Max(Info->Count, 0);
 	int32 Successes = 0;
-	// Copies used at the cap (or for an artifact without a row, whose cap is 0) would be lost for
-	// nothing, though they can still be sold: a copy is used only while it can raise the level.
-	while (Copies > 0 && Info->Level < Cap)
+	// Every copy held is used, at the cap too: the level is not capped here, reads clamp it. An
+	// artifact without a row uses its copies up without a success.
+	for (int32 Copy = 0; Copy < Copies; ++Copy)
 	{
-		const float Chance = Artifact_GetProbabilityOfSuccess(ID);
-		if (Chance >= 0.99f || UQVMathUtil::BernoulliDistribution(Chance))
+		if (bHasRow)
 		{
-			++Info->Level;
-			++Successes;
+			const float Chance = Artifact_GetProbabilityOfSuccess(ID);
+			if (Chance >= 0.99f || UQVMathUtil::BernoulliDistribution(Chance))
+			{
+				++Info->Level;
+				++Successes;
+			}
 		}
-		--Copies;
+		--Info->Count;
 	}
-	Info->Count = Copies;
 	GuideQuest_AddComplete(EGuideQuestKind::Artifact_AddLevel, Successes, 0);
+	Info->Count = 0;
 	OnItemChanged.Broadcast(ID);
 	return Successes > 0;
 }
@@ -218,7 +226,8 @@ int32 UQVPlayerDataManager::Artifact_SetLevel(int32 ID, int32 Copies, int32 Leve
 	Save_CombatPowerCach();
 	const int32 OldLevel = Info->Level;
 	Info->ArtifactID = ID;
-	// A garbled answer never stores a negative level or count.
+	// A garbled answer would otherwise store a negative level, which turns the artifact's stats
+	// negative, or a negative count of copies.
 	Info->Level = FMath::Max(Level, 0);
 	Info->Count = FMath::Max(Copies, 0);
 	const int32 NewLevel = Info->Level;
@@ -229,7 +238,7 @@ int32 UQVPlayerDataManager::Artifact_SetLevel(int32 ID, int32 Copies, int32 Leve
 	{
 		Analytics->AddEquipLevelInMinute(TEXT("artifact_level"), FString::Printf(TEXT("id_%2d"), ID), NewLevel);
 	}
-	GuideQuest_AddComplete(EGuideQuestKind::Artifact_AddLevel, int32(FMath::Max<int64>(int64(NewLevel) - OldLevel, 0)), 0);
+	GuideQuest_AddComplete(EGuideQuestKind::Artifact_AddLevel, NewLevel - OldLevel, 0);
 	return NewLevel;
 }
 

@@ -68,9 +68,10 @@ namespace
 		return !Text.empty() && Text.find_first_not_of("0123456789") == std::string::npos;
 	}
 
-	// Grants the reward list "id:count,..." in order and adds each grant to the collection. Every
-	// entry must be a known item id and an amount above 0, both in plain digits; one entry that is
-	// not makes the whole list grant nothing (with a warning), so a garbled answer never pays half.
+	// Grants the reward list "id:count,..." in order and adds each entry to the collection; an
+	// unknown item id is refused by the grant itself. Every entry must be an id and a count in plain
+	// digits; one entry that is not makes the whole list grant nothing (with a warning), so a
+	// garbled answer never pays half.
 	void GrantRewards(UQVPlayerDataManager& PlayerData, IQVActionReward* Reward, const FString& Text, const FString& Reason)
 	{
 		if (Reward)
@@ -90,10 +91,9 @@ namespace
 			const bool bWellFormed = Parts.Num() == 2 && IsDigits(Parts[0].GetStd()) && Parts[0].Len() <= 10 && IsDigits(Parts[1].GetStd());
 			const int64 ID = bWellFormed ? UQVSDataConvert::ReadInt64(Parts[0].GetStd()) : 0;
 			const QVUnitCount Count = bWellFormed ? UQVSDataConvert::ReadAmount(Parts[1].GetStd()) : QVUnitCount();
-			const bool bKnown = ID > 0 && ID <= std::numeric_limits<int32>::max() && (!Tables || Tables->ItemTable_Find(int32(ID)));
-			if (!bWellFormed || !bKnown || !(Count > QVUnitCount(int64(0))))
+			if (!bWellFormed || ID > std::numeric_limits<int32>::max())
 			{
-				UE_LOG(LogAshenwarden, Warning, TEXT("Reward list \"%s\": entry \"%s\" is no known item and amount above 0; nothing is granted"),
+				UE_LOG(LogAshenwarden, Warning, TEXT("Reward list \"%s\": entry \"%s\" is no item id and count; nothing is granted"),
 					*Text, *Entry);
 				return;
 			}
@@ -101,7 +101,10 @@ namespace
 		}
 		for (const TPair<int32, QVUnitCount>& Grant : Grants)
 		{
-			PlayerData.Item_AddCount(Grant.Key, Grant.Value, Reason);
+			if (!PlayerData.Item_AddCount(Grant.Key, Grant.Value, Reason) && Tables && !Tables->ItemTable_Find(Grant.Key))
+			{
+				UE_LOG(LogAshenwarden, Warning, TEXT("Reward list \"%s\": item %d is not in the item table"), *Text, Grant.Key);
+			}
 			if (Reward)
 			{
 				Reward->AddItem(Grant.Key, Grant.Value);
@@ -337,6 +340,8 @@ void UServerMgr::resp_ReqDungeonSweep(int32 Result, const TSharedPtr<FJsonObject
 		PlayerData->GuideQuest_AddComplete(EGuideQuestKind::Raid_PlayTo, Count, 0);
 	}
 	IQVActionReward* Reward = FindActionReward();
+	// Granted without a reward controller too: the server has paid the sweep, and skipping the
+	// grant would leave the client's record short of the server's.
 	GrantRewards(*PlayerData, Reward, StringField(*Answer, TEXT("rewards")), Sweep.Reason);
 	if (Reward)
 	{

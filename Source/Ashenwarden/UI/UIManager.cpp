@@ -664,6 +664,11 @@ void UUIManager::OpenPopupMessage(const FText& Text, int32 ItemID)
 	OpenPopupMessage(ItemID != 0 ? ESimpleMessageBoxType::Item : ESimpleMessageBoxType::Message, Text, ItemID, QVUnitInt::Zero);
 }
 
+void UUIManager::OpenBattlePowerMessage()
+{
+	OpenPopupMessage(ESimpleMessageBoxType::BattlePower, FText::GetEmpty(), 0, QVUnitInt::Zero);
+}
+
 void UUIManager::OpenPopupMessage(const FString& Key, int32 ItemID)
 {
 	OpenPopupMessage(UStringMgr::GetStringMessageBox(Key), ItemID);

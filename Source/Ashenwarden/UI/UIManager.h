@@ -226,6 +226,8 @@ public:
 	void OpenPopupMessage(ESimpleMessageBoxType Type, const FText& Text, int32 ItemID, const QVUnitInt& Value);
 	// A toast with the text; item id 0 is the plain message kind.
 	void OpenPopupMessage(const FText& Text, int32 ItemID) override;
+	// The combat-power change toast: empty text, no item, no value.
+	void OpenBattlePowerMessage() override;
 	// Every guide quest panel of the game redraws after the idle sync brought the next quest.
 	void QuestGuide_ResSetState() override;
 	// The same with the text of a message-box string key.

@@ -178,23 +178,25 @@ namespace
 		EXPECT_EQ(PlayerData->Artifact_GetCount(Artifact), 0);
 	}
 
-	TEST_F(AwakenArtifactTest, CopiesBeyondTheCapStayHeld)
+	TEST_F(AwakenArtifactTest, CopiesAtTheCapAreUsedUp)
 	{
-		ArtifactEntry(Artifact, 50, 4);
-		EXPECT_FALSE(PlayerData->Artifact_Enhance(Artifact));
-		EXPECT_EQ(PlayerData->Artifact_GetLevel(Artifact), 50);
-		EXPECT_EQ(PlayerData->Artifact_GetCount(Artifact), 4);
+		// At its cap the artifact still gains levels and reads back at the cap; the copies are gone.
+		const int32 Cap = PlayerData->Artifact_GetMaxLevel(Artifact);
+		ArtifactEntry(Artifact, Cap, 4);
+		PlayerData->Artifact_Enhance(Artifact);
+		EXPECT_EQ(PlayerData->Artifact_GetCount(Artifact), 0);
+		EXPECT_EQ(PlayerData->Artifact_GetLevel(Artifact), Cap);
 		EXPECT_FALSE(PlayerData->Artifact_CheckIndicate());
 
-		// An artifact without a row takes no copy; the copies it holds light the dot.
+		// An artifact without a row never succeeds and uses its copies up.
 		ArtifactEntry(RowlessArtifact, 0, 2);
-		EXPECT_FALSE(PlayerData->Artifact_Enhance(RowlessArtifact));
-		EXPECT_EQ(PlayerData->Artifact_GetCount(RowlessArtifact), 2);
 		EXPECT_TRUE(PlayerData->Artifact_CheckIndicate());
-		ArtifactEntry(RowlessArtifact, 0, 0);
+		EXPECT_FALSE(PlayerData->Artifact_Enhance(RowlessArtifact));
+		EXPECT_EQ(PlayerData->Artifact_GetCount(RowlessArtifact), 0);
+		EXPECT_EQ(PlayerData->Artifact_GetLevel(RowlessArtifact), 0);
 		EXPECT_FALSE(PlayerData->Artifact_CheckIndicate());
 
-		ArtifactEntry(Artifact, 49, 1);
+		ArtifactEntry(Artifact, Cap - 1, 1);
 		EXPECT_TRUE(PlayerData->Artifact_CheckIndicate());
 	}
 

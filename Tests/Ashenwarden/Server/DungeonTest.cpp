@@ -277,13 +277,15 @@ TEST_F(DungeonTest, LeaveResultsAndFollowUps)
 	RunTimers(1.1f);
 	EXPECT_EQ(Log.Last().GetStd(), "SetStage 105 0") << "automatic subjugation is off: back to the story stage";
 
-	// Each way an entry can be wrong refuses the whole list; a well-formed list is granted whole.
+	// An entry that is no id and count refuses the whole list; an unknown item or a count of 0 is
+	// granted (to no effect) and listed like any other entry.
 	const struct
 	{
 		const TCHAR* Rewards;
 		int64 Granted;
-	} Lists[] = {{TEXT("6001:5,6001:-2"), 0}, {TEXT("6001:5,99999:1"), 0}, {TEXT("6001:5,6001:0"), 0}, {TEXT("6001:5,6001:1.5"), 0},
-		{TEXT("6001:5,:3"), 0}, {TEXT("6001:5,6001:2:1"), 0}, {TEXT("6001:5,-6001:2"), 0}, {TEXT("6001:5,6001:2,"), 7}};
+		int32 Listed;
+	} Lists[] = {{TEXT("6001:5,6001:-2"), 0, 0}, {TEXT("6001:5,99999:1"), 5, 2}, {TEXT("6001:5,6001:0"), 5, 1}, {TEXT("6001:5,6001:1.5"), 0, 0},
+		{TEXT("6001:5,:3"), 0, 0}, {TEXT("6001:5,6001:2:1"), 0, 0}, {TEXT("6001:5,-6001:2"), 0, 0}, {TEXT("6001:5,6001:2,"), 7, 1}};
 	for (const auto& List : Lists)
 	{
 		SCOPED_TRACE(List.Rewards);
@@ -291,7 +293,7 @@ TEST_F(DungeonTest, LeaveResultsAndFollowUps)
 		Leave(FString::Printf(TEXT(R"({"errors": 0, "type": 1, "victory": 1, "id": 100101, "rewards": "%s"})"), List.Rewards));
 		EXPECT_EQ(MoneyOf(EMoneyKind::SAPPHIRE), Before + QVUnitCount(List.Granted));
 		ASSERT_TRUE(LastPopup());
-		EXPECT_EQ(LastPopup()->Items.Num(), List.Granted ? 1 : 0);
+		EXPECT_EQ(LastPopup()->Items.Num(), List.Listed);
 		RunTimers(1.1f);
 	}
 
@@ -331,7 +333,7 @@ TEST_F(DungeonTest, LeaveResultsAndFollowUps)
 	WithoutRewardController();
 	Leave(TEXT(R"({"errors": 0, "type": 7, "victory": 1, "id": 151, "rewards": "6001:2"})"));
 	EXPECT_EQ(Log, Strings({"RefreshOfflineStage", "SetStage 151 1", "callback 0"}));
-	EXPECT_EQ(MoneyOf(EMoneyKind::SAPPHIRE), Sapphire + QVUnitCount(int64(7 + 1 + 2))) << "the server's grant is applied without a popup";
+	EXPECT_EQ(MoneyOf(EMoneyKind::SAPPHIRE), Sapphire + QVUnitCount(int64(5 + 5 + 7 + 1 + 2))) << "the server's grant is applied without a popup";
 }
 
 TEST_F(DungeonTest, OpponentRecordFromTheAnswer)

@@ -1085,15 +1085,15 @@ TEST_F(OfflineServerTest, ArtifactsAnswerEveryRowAndTheAdBonusIsTakenOnce)
 	EXPECT_EQ(Parse(One.Answer)->GetStringField(TEXT("artifacts")),
 		FString::Printf(TEXT("%d:%d:%d"), First, Manager->Artifact_GetCount(First), Manager->Artifact_GetLevel(First)));
 	EXPECT_GE(Manager->Artifact_GetLevel(First), 1);
-	// More copies than the top level takes: the rest stay held, and the answer says so (the
-	// level-only form would clear them on the client while the server keeps them for sale).
+	// More copies than the top level takes: every copy is used up, the level reads back at the top,
+	// and the answer says so.
 	Manager->Artifact_AddCount(First, 400);
 	const FOfflineServerResult ToTop = Send(FString::Printf(TEXT("{\"action\": 2100, \"id\": %d}"), First));
 	ASSERT_EQ(ToTop.Code, 0);
 	const int32 Top = UQVPlayerDataManager::Artifact_GetMaxLevel(First);
 	ASSERT_EQ(Manager->Artifact_GetLevel(First), Top);
 	const int32 Left = Manager->Artifact_GetCount(First);
-	EXPECT_GT(Left, 0);
+	EXPECT_EQ(Left, 0);
 	EXPECT_EQ(Parse(ToTop.Answer)->GetStringField(TEXT("artifacts")), FString::Printf(TEXT("%d:%d:%d"), First, Left, Top));
 	// Written with the next request: the player left at the start time.
 	Server->MutableRecord().ContentInfo_.OfflineTicks = StartTime.GetTicks();

@@ -323,11 +323,28 @@ void UWS_PetB::ListClickedCallback(UObject* Item)
 	{
 		return;
 	}
-	ToggleEquipAndSync(Pet->GetID());
-	const UCtrl_Pet* Pets = PetController();
-	SelectedPet = Pets ? Pets->GetEquipPet() : nullptr;
+	UCtrl_Pet* Pets = PetController();
+	UQVPlayerDataManager* Data = UQVPlayerDataManager::Get();
+	if (!Pets || !Data)
+	{
+		return;
+	}
+	Data->Save_CombatPowerCach();
+	if (const UData_Pet* Equipped = Pets->ToggleEquipPet(Pet->GetID()))
+	{
+		Data->SendEquipPet(Equipped->GetID());
+	}
+	else if (Pets->DataPet_.Contains(Pet->GetID()))
+	{
+		// Only a pet the controller holds was taken off: an unequip recorded for an unknown id would
+		// take the equipped pet off on the server while this record keeps it.
+		Data->SendUnequipPet();
+	}
+	SelectedPet = Pets->GetEquipPet();
 	ReflashListView();
 	SetPetData();
+	Data->SetCharacterStats();
+	BattlePowerToast();
 }
 
 FString UWS_PetB::DescribeForDump() const

@@ -8,6 +8,7 @@
 #include "Ashenwarden/Service/SDKManager.h"
 #include "Ashenwarden/Table/SummonTables.h"
 #include "Ashenwarden/Table/TableManager.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonClass.h"
 #include "Ashenwarden/UI/Controller/Ctrl_SummonPrize.h"
 #include "Ashenwarden/UI/Ctrl_PopupHistory.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
@@ -206,14 +207,18 @@ void UWS_TabSummonEquip::NativeTick(const FGeometry& MyGeometry, float InDeltaTi
 void UWS_TabSummonEquip::SetSummonPercent()
 {
 	const UData_SummonPrize* Data = Data_SummonPrize_.Get();
-	if (!Family_.bLevelBar || !Data || !img_proFront || !txt_SummonLevel)
+	const bool bClass = Family_.Kind == ESummonItemKind::Class;
+	if (!Family_.bLevelBar || (!Data && !bClass) || !img_proFront || !txt_SummonLevel)
 	{
 		return;
 	}
-	const int32 Level = Data->GetSummonLevel();
-	const int64 Low = Data->GetCount_Per_SummonLevel(Level);
-	const int64 High = Data->GetCount_Per_SummonLevel(Level + 1);
-	const int64 Count = Data->GetCount_CurrentSummonCount();
+	// The armour bar reads the class summon level and the armour summon count itself, with or
+	// without a class summon entry.
+	const FContentInfo* Info = bClass ? AwSummonLevel::ContentInfo() : nullptr;
+	const int32 Level = bClass ? UCtrl_SummonClass::GetCurrentSummonLevel() : Data->GetSummonLevel();
+	const int64 Low = bClass ? UCtrl_SummonClass::GetMinCount_Per_SummonLevel(Level) : Data->GetCount_Per_SummonLevel(Level);
+	const int64 High = bClass ? UCtrl_SummonClass::GetMinCount_Per_SummonLevel(Level + 1) : Data->GetCount_Per_SummonLevel(Level + 1);
+	const int64 Count = bClass ? (Info ? Info->ArmorSummonCount : 0) : Data->GetCount_CurrentSummonCount();
 	const FText Format = UStringMgr::GetStringShort(TEXT("SummonLevel{0}"));
 	if (High - Low > 0)
 	{
@@ -324,16 +329,19 @@ void UWS_TabSummonEquip::SetSummonEquip(ESummonKind Kind, int32 Index)
 	{
 		if (!Family_.bStartsRunItself)
 		{
+			// Only the armour tab starts a run itself; the others hand the choice over, which starts
+			// nothing on the run screen.
 			Screen->SetSummonEquip(Family_.Kind, ws_Check_0->CheckFlag, Kind, ws_Check_1->CheckFlag ? this : nullptr);
 		}
-		// SetSummonEquip starts nothing: without the record and the start the press would open an
-		// empty run screen that never summons.
-		Screen->SetSummonData(Data_SummonPrize_.Get());
-		if (Family_.bStoredSwitches)
+		else
 		{
-			Screen->OnDataUpdate.AddUObject(this, &UWS_TabSummonEquip::OnRecv_DataUpdate);
+			Screen->SetSummonData(Data_SummonPrize_.Get());
+			if (Family_.bStoredSwitches)
+			{
+				Screen->OnDataUpdate.AddUObject(this, &UWS_TabSummonEquip::OnRecv_DataUpdate);
+			}
+			Screen->Start_Summon(Family_.Kind, Kind);
 		}
-		Screen->Start_Summon(Family_.Kind, Kind);
 	}
 	CheckButtonAvailable(Index);
 }
@@ -375,7 +383,8 @@ void UWS_TabSummonEquip::Button_SummonChanceExp_Clicked()
 	if (UWL_SummonChanceExp* Popup = Cast<UWL_SummonChanceExp>(UI->MakeDefaultWidget(UWL_SummonChanceExp::ResourcePath, TopPopup(), 0)))
 	{
 		const UData_SummonPrize* Data = Data_SummonPrize_.Get();
-		Popup->SetState(Family_.Chances, Family_.bChancesAtCurrentLevel && Data ? Data->GetSummonLevel() : 1);
+		const int32 Level = Family_.Kind == ESummonItemKind::Class ? UCtrl_SummonClass::GetCurrentSummonLevel() : Data ? Data->GetSummonLevel() : 1;
+		Popup->SetState(Family_.Chances, Family_.bChancesAtCurrentLevel ? Level : 1);
 	}
 }
 

@@ -10,7 +10,10 @@
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Kit/WS_BtnTypeB.h"
 #include "Ashenwarden/UI/Kit/WS_CheckBar.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonClass.h"
+#include "Ashenwarden/UI/Controller/Ctrl_SummonPrize.h"
 #include "Ashenwarden/UI/Kit/WS_IconCoin.h"
+#include "Ashenwarden/UI/Summon/WL_SummonChanceExp.h"
 #include "Ashenwarden/UI/Summon/WS_TabSummon.h"
 
 #include <utility>
@@ -54,15 +57,18 @@ TEST_F(FSummonTabTest, EveryTabStartsItsFamilysRunAtTheRowsPrice)
 		ESummonKind First;
 		bool bAdButton;
 		bool bStoredSwitches;
+		bool bStartsRun;
 	};
+	// Only the armour tab starts its run; the others open the run screen and hand over the choice,
+	// which starts nothing.
 	const FCase Cases[] = {
-		{"Weapon", ESummonItemKind::Weapon, ESummonKind::WEAPON_30, true, true},
-		{"Accessory", ESummonItemKind::Accessory, ESummonKind::ACCESSORY_30, true, true},
-		{"Glove", ESummonItemKind::Glove, ESummonKind::GLOVE_30, true, true},
-		{"Belt", ESummonItemKind::Belt, ESummonKind::BELT_30, true, true},
-		{"Armor", ESummonItemKind::Class, ESummonKind::ARMOR_1, false, true},
-		{"Soul", ESummonItemKind::Soul, ESummonKind::SOUL_1, false, false},
-		{"Artifact", ESummonItemKind::Artifact, ESummonKind::ARTIFACT_5, false, false},
+		{"Weapon", ESummonItemKind::Weapon, ESummonKind::WEAPON_30, true, true, false},
+		{"Accessory", ESummonItemKind::Accessory, ESummonKind::ACCESSORY_30, true, true, false},
+		{"Glove", ESummonItemKind::Glove, ESummonKind::GLOVE_30, true, true, false},
+		{"Belt", ESummonItemKind::Belt, ESummonKind::BELT_30, true, true, false},
+		{"Armor", ESummonItemKind::Class, ESummonKind::ARMOR_1, false, true, true},
+		{"Soul", ESummonItemKind::Soul, ESummonKind::SOUL_1, false, false, false},
+		{"Artifact", ESummonItemKind::Artifact, ESummonKind::ARTIFACT_5, false, false, false},
 	};
 	for (const FCase& Case : Cases)
 	{
@@ -92,11 +98,19 @@ TEST_F(FSummonTabTest, EveryTabStartsItsFamilysRunAtTheRowsPrice)
 		Tab->SummonButton_Clicked(0);
 		UWL_SummonEquip* Screen = Cast<UWL_SummonEquip>(UI()->GetPopupWidgetByName(FName(TEXT("WL_SummonEquip"))));
 		ASSERT_NE(Screen, nullptr) << Case.Tab;
-		EXPECT_EQ(Screen->Data_SummPrize_.Get(), Family(Case.Family)) << Case.Tab;
-		EXPECT_EQ(Screen->SummonKind_, Case.First) << Case.Tab;
-		EXPECT_EQ(Screen->SummonFast_, Case.bStoredSwitches) << Case.Tab;
-		EXPECT_EQ(Proxy->Sent.Num(), Sent + 1) << Case.Tab << ": the summon was sent";
-		Proxy->Answer(TEXT(R"({"errors": 7102})"));
+		if (Case.bStartsRun)
+		{
+			EXPECT_EQ(Screen->Data_SummPrize_.Get(), Family(Case.Family)) << Case.Tab;
+			EXPECT_EQ(Screen->SummonKind_, Case.First) << Case.Tab;
+			EXPECT_EQ(Screen->SummonFast_, Case.bStoredSwitches) << Case.Tab;
+			EXPECT_EQ(Proxy->Sent.Num(), Sent + 1) << Case.Tab << ": the summon was sent";
+			Proxy->Answer(TEXT(R"({"errors": 7102})"));
+		}
+		else
+		{
+			EXPECT_EQ(Screen->Data_SummPrize_.Get(), nullptr) << Case.Tab;
+			EXPECT_EQ(Proxy->Sent.Num(), Sent) << Case.Tab << ": nothing was sent";
+		}
 		Screen->CloseButton_Clicked(0);
 		Harness.RunFrames(1);
 		Family(Case.Family)->SetFlag_FastSummon(false);
@@ -147,15 +161,33 @@ TEST_F(FSummonTabTest, TheAdButtonWaitsOutTheStoredEndAndTheBarTopsOutAtMax)
 	Record().ContentInfo_.SummonWeaponEndCoolTime = Now - FTimespan::FromSeconds(1.0);
 	EXPECT_EQ(Tab->TrySummon(UWS_TabSummonEquip::AdButtonIndex), ESummonKind::WEAPON_AD);
 
-	// With the ad removal the ad summon runs at once.
+	// With the ad removal the ad summon is handed to the run screen at once, which starts nothing.
 	Record().PlayerInfo_.Money.SetMoney(EMoneyKind::REMOVE_AD, QVUnitCount(int64(1)));
+	const int32 Sent = Proxy->Sent.Num();
 	Tab->SummonButton_Clicked(UWS_TabSummonEquip::AdButtonIndex);
 	UWL_SummonEquip* Screen = Cast<UWL_SummonEquip>(UI()->GetPopupWidgetByName(FName(TEXT("WL_SummonEquip"))));
 	ASSERT_NE(Screen, nullptr);
-	EXPECT_EQ(Screen->SummonKind_, ESummonKind::WEAPON_AD);
+	EXPECT_EQ(Proxy->Sent.Num(), Sent);
 
 	Record().ContentInfo_.WeaponSummonCount = 2000000000;
 	Tab->SetSummonPercent();
 	EXPECT_EQ(Tab->txt_SummonLevel->GetText().ToString(), FString("Summon Lv.Max"));
 	EXPECT_DOUBLE_EQ(Tab->img_proFront->RenderTransform.Scale.X, 1.0);
+}
+
+TEST_F(FSummonTabTest, TheArmorTabReadsTheClassSummonLevelWithoutAnEntry)
+{
+	UClientDataManager::_Instance->CtrlSummonPrize->Data_SummonPrizes.Remove(ESummonItemKind::Class);
+	// Past the first threshold: the bar and the chance popup follow the class summon level itself.
+	Record().ContentInfo_.ArmorSummonCount = UCtrl_SummonClass::GetMinCount_Per_SummonLevel(1);
+	const int32 Level = UCtrl_SummonClass::GetCurrentSummonLevel();
+	ASSERT_GE(Level, 1);
+	UWS_TabSummonEquip* Tab = MakeTab("Armor");
+	ASSERT_NE(Tab, nullptr);
+	Tab->SetSummonPercent();
+	EXPECT_EQ(Tab->txt_SummonLevel->GetText().ToString(), FString::Printf(TEXT("Summon Lv.%d"), Level + 1));
+	Tab->Button_SummonChanceExp_Clicked();
+	UWL_SummonChanceExp* Popup = Cast<UWL_SummonChanceExp>(UI()->GetPopupWidgetByName(FName(TEXT("WL_SummonChanceExp"))));
+	ASSERT_NE(Popup, nullptr);
+	EXPECT_EQ(Popup->Level_, Level) << "at the current class summon level, not the next";
 }
