@@ -373,7 +373,7 @@ void UUIManager::SetGoldPosition(const FVector2D& AbsolutePosition)
 UUserWidget* UUIManager::BossWarning_Start()
 {
 	const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
-	if (!Stages || !Stages->IsOccupationWar())
+	if (!Stages || Stages->GetCurrentBattleKind() != EBattleKind::OccupationWar)
 	{
 		return nullptr;
 	}

@@ -2,7 +2,6 @@
 
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Table/StagesTable.h"
-#include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/HUD/ChapterWidgets.h"
 
 namespace
@@ -87,13 +86,8 @@ TEST_F(FChapterWidgetsTest, LabelByStageID)
 // The boss step in an occupation war opens the boss warning; in a story stage it does not.
 TEST_F(FChapterWidgetsTest, BossStepOpensTheWarningOnlyInAnOccupationWar)
 {
-	FStageRow* TableRow = UTableManager::_Instance.Get() ? UTableManager::_Instance->StageTable_FindOrAdd(105) : nullptr;
-	ASSERT_NE(TableRow, nullptr);
-	const EBattleKind Authored = TableRow->StageType;
 	for (const EBattleKind Kind : {EBattleKind::StoryStage, EBattleKind::OccupationWar})
 	{
-		// The warning asks the stage manager what the current stage is when the boss step comes.
-		TableRow->StageType = Kind;
 		PlayStage(105, Kind);
 		UWS_InfoChapter* Label = MakeHUDWidget<UWS_InfoChapter>("WS_InfoChapter");
 		ASSERT_NE(Label, nullptr);
@@ -101,7 +95,6 @@ TEST_F(FChapterWidgetsTest, BossStepOpensTheWarningOnlyInAnOccupationWar)
 		const bool bWarning = History()->GetWidgetByName(FName("WL_BossWarning")) != nullptr;
 		EXPECT_EQ(bWarning, Kind == EBattleKind::OccupationWar) << int32(Kind);
 	}
-	TableRow->StageType = Authored;
 }
 
 // The label's own check: a changed stage id is drawn within a second without a redraw from the
