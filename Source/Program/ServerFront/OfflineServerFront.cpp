@@ -134,7 +134,11 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 	}
 
 	FString Json;
-	if (Msg.empty() || !ServerMessageCodec::DecodeRequest(FString(Msg), Cipher, Json))
+	TSharedPtr<FJsonObject> Request;
+	// A message of another key deciphers, once in some hundred tries, with padding that reads as
+	// valid: its text is then no JSON object, and it was answered as a refused request of this
+	// cipher. It is refused as what it is, a message this server cannot read.
+	if (Msg.empty() || !ServerMessageCodec::DecodeRequest(FString(Msg), Cipher, Json) || !(Request = FOfflineSessions::ReadRequest(Json)))
 	{
 		Reply.Status = 400;
 		Reply.Body = "bad request";
@@ -162,8 +166,7 @@ FOfflineServerFront::FReply FOfflineServerFront::Answer(const std::string& FormB
 				return !Slot->bTooManyAccounts;
 			};
 	}
-	// Read here, before the accounts are held.
-	TSharedPtr<FJsonObject> Request = FOfflineSessions::ReadRequest(Json);
+	// (The request was read above, before the accounts are held.)
 	auto Work = [Slot, Weak, Json, Request = MoveTemp(Request), SeqNumber, MayAddAccount = MoveTemp(MayAddAccount)]()
 		{
 			FOfflineSessions::FRouted Routed;

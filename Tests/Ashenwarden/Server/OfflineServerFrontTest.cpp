@@ -188,3 +188,33 @@ TEST_F(OfflineServerFrontTest, AChangeWhoseWriteFailsIsAnsweredAsAnErrorAndForgo
 		EXPECT_LT(GoldOf(Keys[Index]), Expected[Index] + 1000) << *Keys[Index];
 	}
 }
+
+// A message this server cannot read is refused as such (400), never answered as one of its own
+// requests: one enciphered with another key whose padding happens to read as valid, and one of this
+// key whose text is no JSON object.
+TEST_F(OfflineServerFrontTest, AMessageThatDeciphersToNoRequestIsRefusedAsUnreadable)
+{
+	MakeFront();
+	FServerCipherKey Other = Cipher;
+	Other.Key = "abcdefghijabcdefghijabcdefghijab";
+	FString Lucky;
+	for (int32 Try = 0; Try < 20000 && Lucky.IsEmpty(); ++Try)
+	{
+		FString Msg;
+		FString Text;
+		ASSERT_TRUE(ServerMessageCodec::EncodeRequest(FString::Printf(TEXT("{\"action\": 1010, \"UserKey\": \"k%d\"}"), Try), Other, Msg));
+		if (ServerMessageCodec::DecodeRequest(Msg, Cipher, Text))
+		{
+			Lucky = Msg;
+		}
+	}
+	ASSERT_FALSE(Lucky.IsEmpty()) << "one in some hundred deciphers with valid padding";
+	FString NotJson;
+	ASSERT_TRUE(ServerMessageCodec::EncodeRequest(TEXT("action=1010"), Cipher, NotJson));
+	for (const FString& Msg : {Lucky, NotJson})
+	{
+		const FOfflineServerFront::FReply Reply = Front->Answer(ServerMessageCodec::MakeFormBody(Msg, ++Seq, StartTime).GetStd(), "127.0.0.1");
+		EXPECT_EQ(Reply.Status, 400) << Reply.Body;
+		EXPECT_EQ(Reply.Refusal, "not a request of this server's cipher");
+	}
+}
