@@ -39,6 +39,9 @@ endfunction()
 # the OBJECT library <target>_headers holds one generated source per header that includes it and
 # nothing else, and is part of the normal build.
 function(aw_header_check TARGET)
+  if(NOT AW_HEADER_CHECK)
+    return()
+  endif()
   set(HEADERS)
   foreach(REL ${ARGN})
     if(IS_DIRECTORY ${CMAKE_SOURCE_DIR}/Source/${REL})
