@@ -10,6 +10,22 @@
 namespace
 {
 	ESlateVisibility Shown(bool bShown) { return bShown ? ESlateVisibility::Visible : ESlateVisibility::Collapsed; }
+
+	// The hero's and the boss's portraits: the same three parts and the same two switches.
+	template <typename TPortrait>
+	void BindPortrait(TPortrait& Portrait, FWidgetBindings& B)
+	{
+		B.Bind(Portrait.txt_Level, "txt_Level");
+		B.Bind(Portrait.img_Char, "img_Char");
+		B.Bind(Portrait.btn_Button, "btn_Button");
+	}
+
+	template <typename TPortrait>
+	void ShowPortraitParts(TPortrait& Portrait)
+	{
+		Portrait.btn_Button->SetVisibility(Shown(Portrait.UseButton));
+		Portrait.txt_Level->SetVisibility(Shown(Portrait.ViewLevel));
+	}
 }
 
 // ---- Portraits ----------------------------------------------------------------------------------
@@ -17,16 +33,13 @@ namespace
 void UWS_IconHero::DeclareBindings(FWidgetBindings& B)
 {
 	Super::DeclareBindings(B);
-	B.Bind(txt_Level, "txt_Level");
-	B.Bind(img_Char, "img_Char");
-	B.Bind(btn_Button, "btn_Button");
+	BindPortrait(*this, B);
 }
 
 void UWS_IconHero::NativeOnInitialized()
 {
 	Super::NativeOnInitialized();
-	btn_Button->SetVisibility(Shown(UseButton));
-	txt_Level->SetVisibility(Shown(ViewLevel));
+	ShowPortraitParts(*this);
 }
 
 void UWS_IconHero::NativeDestruct()
@@ -42,16 +55,13 @@ void UWS_IconHero::SetLevel(int32 Level)
 void UWS_IconBoss::DeclareBindings(FWidgetBindings& B)
 {
 	Super::DeclareBindings(B);
-	B.Bind(txt_Level, "txt_Level");
-	B.Bind(img_Char, "img_Char");
-	B.Bind(btn_Button, "btn_Button");
+	BindPortrait(*this, B);
 }
 
 void UWS_IconBoss::NativeOnInitialized()
 {
 	Super::NativeOnInitialized();
-	btn_Button->SetVisibility(Shown(UseButton));
-	txt_Level->SetVisibility(Shown(ViewLevel));
+	ShowPortraitParts(*this);
 }
 
 void UWS_IconBoss::NativeDestruct()
