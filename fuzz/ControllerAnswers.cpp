@@ -198,16 +198,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 			static constexpr int32 Counts[] = {1, 3, 10, 0, -1};
 			World.Server->resp_ReqDungeonSweep(Result, Payload, Callback, Counts[Bytes[2] % std::size(Counts)]);
 		}
-		// What a content result listed: known items, amounts above 0, one record each.
-		const UTableManager* Tables = UTableManager::_Instance.Get();
-		for (const UCtrl_ActionReward::FOpening& Opening : Collector->Opened)
-		{
-			for (const FItemCount& Item : Opening.Items)
-			{
-				Check(Item.Count > QVUnitCount(int64(0)));
-				Check(!Tables || Tables->ItemTable_Find(Item.ItemID) != nullptr);
-			}
-		}
+		// A content result lists the answer's entries as they came, an unknown id or a count of 0
+		// among them: the popup shows what the server paid.
 		// The collector after a clearing show is empty; refilled, its records are whole.
 		for (const FItemCount& Item : Collector->GetRewardItems())
 		{

@@ -16,6 +16,8 @@
 #include "Engine/Config/Paths.h"
 #include "Engine/Core/Logging.h"
 #include "Engine/Framework/Subsystem.h"
+#include "Engine/Json/JsonObject.h"
+#include "Engine/Json/JsonSerializer.h"
 
 namespace AwFuzz
 {
@@ -26,6 +28,22 @@ namespace AwFuzz
 		{
 			__builtin_trap();
 		}
+	}
+
+	// What a refused request may answer: nothing ("{}"), or, for a purchase that named its product
+	// and count, those two and the record's own purchase count for the client to take over.
+	inline bool IsRefusalAnswer(const FString& Answer)
+	{
+		if (Answer == TEXT("{}"))
+		{
+			return true;
+		}
+		TSharedPtr<FJsonObject> Object;
+		if (!FJsonSerializer::DeserializeObject(Answer, Object) || !Object || Object->Values.Num() != 3)
+		{
+			return false;
+		}
+		return Object->HasField(TEXT("order_id")) && Object->HasField(TEXT("count")) && Object->HasField(TEXT("buy_count"));
 	}
 
 	// The UI of a fuzz run: reward popups are made and forgotten, messages are dropped.

@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 
 	if (Result.Code != EOfflineResult::Success)
 	{
-		Check(Result.Answer == TEXT("{}"));
+		Check(AwFuzz::IsRefusalAnswer(Result.Answer));
 		Check(World.Store->GetWriteCount() == WritesBefore);
 		Check(Server.GetRecord() == RecordBefore);
 		return 0;

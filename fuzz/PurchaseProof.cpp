@@ -141,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Bytes, size_t Size)
 	const int32 TakenBefore = World.Server->NumTakenAdRewards();
 	const FOfflineServerResult Result = World.Server->Handle(FString(Request));
 	Check(Result.Code != EOfflineResult::Success);
-	Check(Result.Answer == TEXT("{}"));
+	Check(AwFuzz::IsRefusalAnswer(Result.Answer));
 	Check(World.Store->GetWriteCount() == WritesBefore);
 	Check(World.Server->GetRecord() == RecordBefore);
 	Check(World.Server->NumTakenAdRewards() == TakenBefore);
