@@ -63,6 +63,8 @@ int32 UQVPlayerDataManager::Artifact_GetCount(int32 ID) const
 	// Reads look the entry up and leave none behind: an entry made by reading an id without a row
 	// fails the record's load check, and the record could no longer be written.
 	const FArtifactInfo* Info = GetGameData().ArtifactInfos_.Find(ID);
+	// Not below 0: a negative count from a garbled record answer would show, and be taken from, as
+	// negative copies.
 	return Info ? FMath::Max(Info->Count, 0) : 0;
 }
 
@@ -94,6 +96,8 @@ void UQVPlayerDataManager::Artifact_SetCount(int32 ID, int32 N)
 int32 UQVPlayerDataManager::Artifact_GetMaxLevel(int32 ID)
 {
 	const FArtifactInfoRow* Row = FindArtifactRow(ID);
+	// Not below 0: a broken row's negative cap would be written back as a negative level, which the
+	// record's check refuses, so the record could no longer be saved.
 	return Row ? FMath::Max(Row->MaxLevel, 0) : 0;
 }
 
@@ -110,6 +114,8 @@ int32 UQVPlayerDataManager::Artifact_GetLevel(int32 ID) const
 	{
 		Info->Level = Cap;
 	}
+	// Not below 0: a negative level from a garbled record answer would turn the artifact's stats
+	// negative.
 	return FMath::Max(Info->Level, 0);
 }
 
@@ -149,7 +155,8 @@ float UQVPlayerDataManager::Artifact_GetStat(int32 ID, EArtifactStat Kind, bool 
 	{
 		++Level;
 	}
-	// Levels are capped by the row, so base x level stays well inside 64 bits.
+	// Base x level in 64 bits: in int32 it overflows (a wrapped, negative stat) once a large base
+	// meets a high cap; two int32 factors always fit.
 	return Scale * float(int64(*Base) * Level);
 }
 
@@ -175,7 +182,7 @@ bool UQVPlayerDataManager::Artifact_Enhance(int32 ID)
 	}
 	Info->ArtifactID = ID;
 	const bool bHasRow = FindArtifactRow(ID) != nullptr;
-	const int32 Copies = FMath::Max(Info->Count, 0);
+	const int32 Copies = Info->Count;
 	int32 Successes = 0;
 	// Every copy held is used, at the cap too: the level is not capped here, reads clamp it. An
 	// artifact without a row uses its copies up without a success.

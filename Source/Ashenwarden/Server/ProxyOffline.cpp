@@ -7,6 +7,7 @@
 #include "Ashenwarden/Manager/SaveGameManager.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/Server/ServerNetSettings.h"
+#include "Ashenwarden/Server/ServerServices.h"
 #include "Engine/Config/ConfigCacheIni.h"
 #include "Engine/Json/JsonSerializer.h"
 
@@ -48,6 +49,7 @@ void UProxyOffline::Init()
 	Options.VerifyKeys = PurchaseVerification::ProcessKeys();
 	AppleSignIn = OfflineAppleSignIn::ProcessSettings();
 	Options.AppleSignIn = AppleSignIn;
+	Options.GameClock = [] { return GetServerServices().GetServerTime(); };
 	ResetServer(Options);
 }
 

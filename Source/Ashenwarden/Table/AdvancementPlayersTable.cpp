@@ -29,13 +29,14 @@ FAdvancementPlayerRow UAdvancementPlayersTable::MakeNextStep(const FAdvancementP
 {
 	FAdvancementPlayerRow Next = Previous;
 	Next.ID = Previous.ID + 1;
+	// Level, MP, Accuracy and Dodge saturate: over up to 10,000 steps a large authored value would
+	// overflow int64 (undefined behaviour, a wrapped negative stat).
 	Next.Level = SaturatingAdd(Previous.Level, 30);
 	Next.HP = ScalePercent(Previous.HP, 190);
 	Next.MP = SaturatingAdd(Previous.MP, 555);
 	Next.MP_Regen = float(double(Next.MP) * 0.01);
 	Next.AttackPower = ScalePercent(Previous.AttackPower, 118);
 	Next.MagicPower = Next.AttackPower;
-	// Saturating: a large authored stat cannot run past the 64-bit range over the steps.
 	Next.Accuracy = FMath::TruncToInt64(double(Previous.Accuracy) * 1.01);
 	Next.Dodge = FMath::TruncToInt64(double(Previous.Dodge) * 1.02);
 	return Next;

@@ -1,5 +1,5 @@
-// The battle mode's ResetDay command on the booted game: the new-member popup on day 1 with its
-// 1000 sapphires added to the player's items, and nothing sent. qv.Dev.NewDay: the server's day reset
+// The battle mode's ResetDay command on the booted game: the new-member popup on day 1 showing
+// 1000 sapphires, nothing granted and nothing sent. qv.Dev.NewDay: the server's day reset
 // asked for only while developer requests are allowed, and the idle sync that brings the server's
 // new day sent only once the reset is answered 0.
 #include "Ashenwarden/UI/Popup/PopupTestFixture.h"
@@ -78,10 +78,9 @@ TEST_F(FDayResetDevTest, ThePopupShowsDayOneAndSendsNothing)
 		EXPECT_EQ(Popup->AttendanceDate_, 1);
 		EXPECT_EQ(Popup->RewardItem_.ItemID, 6001);
 		EXPECT_EQ(Popup->RewardItem_.Count, QVUnitCount(int64(1000)));
-		Held = Held + QVUnitCount(int64(1000));
 		QVUnitCount Now;
 		PlayerData->Item_GetCount(Now, 6001);
-		EXPECT_EQ(Now, Held) << "1000 of item 6001 added at each run";
+		EXPECT_EQ(Now, Held) << "the popup's 1000 of item 6001 are shown, not granted";
 		EXPECT_TRUE(PlayerData->GetGameData().ContentInfo_ == DayBefore) << "the day has not changed";
 		EXPECT_EQ(Proxy->Count(int32(EServerAction::CheatResetDay)), 0);
 		EXPECT_EQ(Proxy->Count(int32(EServerAction::IdleSync)), 0);

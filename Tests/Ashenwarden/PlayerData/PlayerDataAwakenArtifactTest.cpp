@@ -221,6 +221,40 @@ namespace
 		EXPECT_EQ(PlayerData->Artifact_GetCount(Artifact), 0);
 	}
 
+	TEST_F(AwakenArtifactTest, GarbledEntriesAndRowsReadAsNoLevelOrCopies)
+	{
+		// A garbled record answer: a negative level and count read as none, and no copy is rolled.
+		ArtifactEntry(Artifact, -5, -2);
+		EXPECT_EQ(PlayerData->Artifact_GetLevel(Artifact), 0);
+		EXPECT_EQ(PlayerData->Artifact_GetCount(Artifact), 0);
+		const uint64 Draws = UQVMathUtil::GetGeneratorDrawCount();
+		EXPECT_FALSE(PlayerData->Artifact_Enhance(Artifact));
+		EXPECT_EQ(UQVMathUtil::GetGeneratorDrawCount(), Draws);
+		EXPECT_EQ(PlayerData->Artifact_GetCount(Artifact), 0);
+
+		// The sample tables are shared by the program: the row is put back however the test ends.
+		FArtifactInfoRow& Row = const_cast<FArtifactInfoRow&>(*UTableManager::_Instance.Get()->ArtifactInfo_Find(Artifact));
+		struct FRestore
+		{
+			FArtifactInfoRow& Row;
+			const FArtifactInfoRow Kept;
+			~FRestore() { Row = Kept; }
+		} Restore{Row, Row};
+
+		// A broken row's negative cap writes no negative level into the record.
+		Row.MaxLevel = -4;
+		const FArtifactInfo& Info = ArtifactEntry(Artifact, 3, 0);
+		EXPECT_EQ(PlayerData->Artifact_GetMaxLevel(Artifact), 0);
+		EXPECT_EQ(PlayerData->Artifact_GetLevel(Artifact), 0);
+		EXPECT_EQ(Info.Level, 0);
+
+		// Base 100000 at level 50000 is 5,000,000,000, past the int32 range, scaled by 0.01.
+		Row.MaxLevel = 100000;
+		Row.Stats.Add(EArtifactStat::AttackPower_P, 100000);
+		ArtifactEntry(Artifact, 50000, 0);
+		EXPECT_FLOAT_EQ(PlayerData->Artifact_GetStat(Artifact, EArtifactStat::AttackPower_P, false, false), 5.0e7f);
+	}
+
 	TEST_F(AwakenArtifactTest, TheRandomPickIsUniformOverTheEnables)
 	{
 		struct FCase { int32 R; int32 N; int32 Index; };

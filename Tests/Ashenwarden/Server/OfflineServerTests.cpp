@@ -643,6 +643,47 @@ TEST_F(OfflineServerTest, MailIsListedReceivedOnceAndItsIdsAreNeverGivenAgain)
 	EXPECT_GT(Server->AddMail(Mail), Expired);
 }
 
+TEST_F(OfflineServerTest, MailExpiryIsCheckedOnTheGameClockItIsHandedOver)
+{
+	// In the game's process the server reads the game's clock; here it runs an hour ahead of the
+	// server's own clock, past the mail's expiry.
+	FDateTime GameNow(StartTime.GetTicks() + 3600 * 10000000LL);
+	FOfflineServerOptions Options;
+	Options.Store = Store;
+	Options.StartTime = StartTime;
+	Options.Seed = Seed;
+	Options.VerifyKeys = Keys;
+	Options.GameClock = [&GameNow] { return GameNow; };
+	Server = MakeUnique<FOfflineServer>(Options);
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	FMailInfo Mail;
+	Mail.send_Date_ = StartTime;
+	Mail.expire_Date_ = FDateTime(StartTime.GetTicks() + 1800 * 10000000LL);
+	Mail.Item_List_.Add(FItemCount(3001, QVUnitCount(int64(100))));
+	const int64 Late = Server->AddMail(Mail);
+	const int64 InTime = Server->AddMail(Mail);
+	ASSERT_LT(Server->GetServerTime(), Mail.expire_Date_);
+
+	const struct
+	{
+		int64 Id;
+		FDateTime Game;
+		const TCHAR* Reward;
+	} Cases[] = {{Late, GameNow, TEXT("")}, {InTime, StartTime, TEXT("3001#100")}};
+	for (const auto& C : Cases)
+	{
+		SCOPED_TRACE(C.Reward);
+		GameNow = C.Game;
+		const FOfflineServerResult Recv = Send(FString::Printf(TEXT("{\"action\": 4010, \"mail_id\": \"%lld\"}"), static_cast<long long>(C.Id)));
+		ASSERT_EQ(Recv.Code, 0);
+		const TSharedPtr<FJsonObject> Json = Parse(Recv.Answer);
+		ASSERT_TRUE(Json);
+		EXPECT_EQ(Json->GetStringField(TEXT("mail_id")), FString::Printf(TEXT("%lld"), static_cast<long long>(C.Id)));
+		EXPECT_EQ(Json->GetStringField(TEXT("reward")), C.Reward);
+	}
+	EXPECT_EQ(Server->GetRecord().MailInfos_.Num(), 0);
+}
+
 TEST_F(OfflineServerTest, DatabaseOfANewerVersionIsRefusedAndLeftUntouched)
 {
 	ASSERT_NO_FATAL_FAILURE(SignUp());

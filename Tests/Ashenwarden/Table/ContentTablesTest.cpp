@@ -86,6 +86,13 @@ TEST_F(FContentTablesTest, AdvancementOpponentStepGrowsAsStated)
 		EXPECT_EQ(Grown.Accuracy, Case.ExpectedAccuracy) << Case.HP;
 		EXPECT_EQ(Grown.Dodge, Case.ExpectedDodge) << Case.HP;
 	}
+
+	FAdvancementPlayerRow Top;
+	Top.Level = INT64_MAX - 10;
+	Top.MP = INT64_MAX - 100;
+	const FAdvancementPlayerRow Capped = UAdvancementPlayersTable::MakeNextStep(Top);
+	EXPECT_EQ(Capped.Level, INT64_MAX);
+	EXPECT_EQ(Capped.MP, INT64_MAX);
 }
 
 TEST_F(FContentTablesTest, AdvancementOpponentsGrowFromTheRowUnderTheCountLessOneToStep1500)

@@ -12,7 +12,7 @@
 
 namespace AwDayResetDev
 {
-	const TCHAR* ResetDayHelp = TEXT("ResetDay: the new-member popup on day 1 with 1000 sapphires (added to the bag)");
+	const TCHAR* ResetDayHelp = TEXT("ResetDay: the new-member popup shown on day 1 with 1000 sapphires, for a look; nothing is granted");
 	const TCHAR* NewDayHelp = TEXT("qv.Dev.NewDay: a new day on both sides (server day reset, then the idle sync that brings the day's "
 								   "attendance; needs Server:bAllowDeveloperRequests=True)");
 	const TCHAR* NewMemberHelp = TEXT("NewMember <day>: the new-member attendance popup marked for that day; nothing is granted");
@@ -46,13 +46,10 @@ namespace AwDayResetDev
 			Print(TEXT("the new-member popup could not be made"));
 			return false;
 		}
+		// Only shown: the popup's item is granted by the server's attendance answer, not by this look.
 		Popup->SetDailyData(PopupDay, FItemCount(PopupItemID, QVUnitCount(PopupItemCount)));
-		// The popup only shows its day's item (the server's answer grants it); this command has no
-		// answer behind it, so without this the popup would show sapphires the player never gets.
-		UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get();
-		const bool bAdded = PlayerData && PlayerData->Item_AddCount(PopupItemID, QVUnitCount(PopupItemCount), TEXT("new_member_rewards"));
-		Print(FString::Printf(TEXT("new-member popup on day %d with %lld of item %d (%s)"), PopupDay,
-			static_cast<long long>(PopupItemCount), PopupItemID, bAdded ? TEXT("added") : TEXT("not added")));
+		Print(FString::Printf(TEXT("new-member popup on day %d with %lld of item %d (shown, not granted)"), PopupDay,
+			static_cast<long long>(PopupItemCount), PopupItemID));
 		return true;
 	}
 

@@ -66,6 +66,7 @@ FOfflineServer::FOfflineServer(const FOfflineServerOptions& Options)
 	, bAllowDeveloperActions(Options.bAllowDeveloperActions)
 	, VerifyKeys(Options.VerifyKeys)
 	, AppleSignIn(Options.AppleSignIn)
+	, GameClock(Options.GameClock)
 {
 	State.ServerTime = Options.StartTime;
 	State.Record.Init();

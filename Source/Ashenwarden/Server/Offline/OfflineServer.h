@@ -154,6 +154,9 @@ struct FOfflineServerOptions
 	// What Sign in with Apple's client secrets are issued with; without it none is (1060 and the
 	// leave-account answer are then refused or carry none).
 	FOfflineAppleSignIn AppleSignIn;
+	// The game clock mail expiry is checked against: in the game's process, the game instance's
+	// server time. Left empty by the server program, which has no game clock; its own clock stands in.
+	TFunction<FDateTime()> GameClock;
 };
 
 struct FOfflineServerResult
@@ -217,6 +220,8 @@ public:
 	void AdvanceClock(int64 Ticks);
 	const FDateTime& GetServerTime() const { return State.ServerTime; }
 	void SetServerTime(const FDateTime& Time) { State.ServerTime = Time; }
+	// The game clock the options handed over; the server clock where none was.
+	FDateTime GetGameClock() const { return GameClock ? GameClock() : State.ServerTime; }
 
 	// How far the play all accepted idle syncs of an account claim may run ahead of the server
 	// clock, in seconds (see OfflineServer_Actions.cpp).
@@ -475,4 +480,5 @@ private:
 	bool bAllowDeveloperActions = false;
 	FPurchaseVerifyKeys VerifyKeys;
 	FOfflineAppleSignIn AppleSignIn;
+	TFunction<FDateTime()> GameClock;
 };

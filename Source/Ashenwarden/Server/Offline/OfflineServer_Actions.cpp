@@ -167,6 +167,7 @@ int64 FOfflineServer::StoryStageOrdinal(UTableManager& Tables, int32 StageID)
 
 void FOfflineServer::Update_GetMail(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
 {
+	// Refused: an answer of 0 from a database that could not be read would report its mailbox empty.
 	if (!IsDatabaseUsable())
 	{
 		Code = EOfflineResult::Refused;
@@ -200,6 +201,7 @@ void FOfflineServer::Update_GetMail(const FJsonObject& Request, FOfflineAnswerWr
 void FOfflineServer::Update_RecvMail(const FJsonObject& Request, FOfflineAnswerWriter& Writer, int32& Code)
 {
 	UQVPlayerDataManager* Manager = GetPlayerDataManager();
+	// Refused: an answer of 0 would report mails received that were never read or granted.
 	if (!IsDatabaseUsable() || !Manager)
 	{
 		Code = EOfflineResult::Refused;
@@ -207,9 +209,7 @@ void FOfflineServer::Update_RecvMail(const FJsonObject& Request, FOfflineAnswerW
 	}
 	FString IdText;
 	ReadText(Request, TEXT("mail_id"), IdText);
-	// Expiry on the server's clock: the game's clock is set from this one's answers, and a server
-	// run as its own program has no game to read it from.
-	const FDateTime Now = State.ServerTime;
+	const FDateTime Now = GetGameClock();
 	TArray<int64> Received;
 	TArray<FItemCount> Totals;
 	for (const FString& Part : SplitList(IdText, TEXT(",")))
