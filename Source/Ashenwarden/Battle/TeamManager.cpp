@@ -6,6 +6,10 @@
 #include "Ashenwarden/Control/Feedback/FloatingFeedback.h"
 #include "Ashenwarden/Character/CharacterStatusComponent.h"
 #include "Ashenwarden/Character/QVCharacter.h"
+#include "Ashenwarden/Character/QVMonsterCharacter.h"
+#include "Ashenwarden/Character/QVPetCharacter.h"
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
+#include "Ashenwarden/Character/QVSoulCharacter.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Table/StagesTable.h"
 #include "Ashenwarden/Table/TableManager.h"
@@ -185,7 +189,7 @@ bool UTeamManager::SpawnFloatingStatus(AActor* Owner, const FTransform& Transfor
 
 // ---- Player slots ----
 
-AQVCharacter* UTeamManager::SpawnPlayerCharacter(const FTransform& Transform)
+AQVPlayerCharacter* UTeamManager::SpawnPlayerCharacter(const FTransform& Transform)
 {
 	AQVSpawnObject* SpawnObject = GetSpawnObject();
 	return SpawnObject ? SpawnObject->SpawnPlayerCharacter(Transform) : nullptr;

@@ -19,6 +19,7 @@
 #include "Engine/Object/Object.h"
 
 class AQVCharacter;
+class AQVPlayerCharacter;
 class AQVSpawnObject;
 
 // What a battle game mode (or the stage manager) hears when the team manager has created a
@@ -77,7 +78,8 @@ public:
 	void Init();
 
 	// ---- Player slots ----
-	AQVCharacter* SpawnPlayerCharacter(const FTransform& Transform);
+	// A hero from the players' pool; it is filed nowhere.
+	AQVPlayerCharacter* SpawnPlayerCharacter(const FTransform& Transform);
 	AQVCharacter* GetPlayerCharacter(int32 TeamID) const;
 	void SetPlayerCharacter(int32 TeamID, AQVCharacter* Character);
 

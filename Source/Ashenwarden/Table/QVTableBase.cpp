@@ -581,7 +581,8 @@ TArray<FString> UQVTableBase::GetStringSplit(const FJsonObject* Row, const FStri
 	return Pieces;
 }
 
-int64 UQVTableBase::ReadEnumCell(const FJsonObject* Row, const UEnum* Enum, const FString& EnumName, const FString& Key)
+int64 UQVTableBase::ReadEnumCell(const FJsonObject* Row, const UEnum* Enum, const FString& EnumName, const FString& Key,
+	EUnknownEnumName Unknown)
 {
 	const FString Text = ReadTextCell(Row, Key).TrimStartAndEnd();
 	if (Text.IsEmpty())
@@ -596,6 +597,10 @@ int64 UQVTableBase::ReadEnumCell(const FJsonObject* Row, const UEnum* Enum, cons
 	int64 Value = 0;
 	if (!Enum->FindValueByName(Text, Value))
 	{
+		if (Unknown == EUnknownEnumName::Quiet)
+		{
+			return 0;
+		}
 		ReportCellError(Key, FString::Printf(TEXT("%s is not a name of %s; read as %s"),
 			*Quote(Text), *EnumName, *Enum->GetNameStringByValue(0)));
 		return 0;

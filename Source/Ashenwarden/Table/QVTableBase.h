@@ -119,17 +119,25 @@ public:
 	static TArray<int64> GetInt64Split(const FJsonObject* Row, const FString& Key);
 	// The text cell split at "#", empty pieces dropped.
 	static TArray<FString> GetStringSplit(const FJsonObject* Row, const FString& Key);
+	// Whether an enumerator name that the enumeration lacks is reported with its cell.
+	enum class EUnknownEnumName : uint8
+	{
+		Report,
+		Quiet,
+	};
+
 	// The enumerator of the enumeration named EnumName whose name the text cell holds (ignoring case;
 	// "EKind::Value" is accepted too), cut to 8 bits; 0 for a null row, a missing cell or an unknown
-	// name.
+	// name (reported unless the table reads its names quietly).
 	template <typename E>
-	static E GetEnum(const FJsonObject* Row, const FString& EnumName, const FString& Key)
+	static E GetEnum(const FJsonObject* Row, const FString& EnumName, const FString& Key,
+		EUnknownEnumName Unknown = EUnknownEnumName::Report)
 	{
 		if (!Row)
 		{
 			return E(0);
 		}
-		return E(ReadEnumCell(Row, StaticEnum<E>(), EnumName, Key));
+		return E(ReadEnumCell(Row, StaticEnum<E>(), EnumName, Key, Unknown));
 	}
 
 	// The plain cell readers the prefixes stand for, shared by every table.
@@ -174,7 +182,7 @@ protected:
 	static const FJsonObject* RowObject(const TSharedPtr<FJsonObject>* Row) { return Row ? Row->get() : nullptr; }
 
 private:
-	static int64 ReadEnumCell(const FJsonObject* Row, const UEnum* Enum, const FString& EnumName, const FString& Key);
+	static int64 ReadEnumCell(const FJsonObject* Row, const UEnum* Enum, const FString& EnumName, const FString& Key, EUnknownEnumName Unknown);
 
 	int32 ImportedRowCount = 0;
 };

@@ -98,12 +98,14 @@ void USkillsTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPtr)
 	R.Range = GetFloat(Row, TEXT("fRange"));
 	R.CoolTime = GetFloat(Row, TEXT("fCoolTime"));
 	R.MaxLevel = GetInt(Row, TEXT("nMaxLevel"));
-	R.SkillType = GetEnum<ESkillType>(Row, TEXT("ESkillType"), TEXT("szSkillType"));
-	R.PassiveSkillType = GetEnum<EPassiveSkill>(Row, TEXT("EPassiveSkill"), TEXT("szPassiveSkill"));
-	R.SkillTarget = GetEnum<ESkillTarget>(Row, TEXT("ESkillTarget"), TEXT("szSkillTarget"));
-	R.SkillActionType = GetEnum<ESkillActionType>(Row, TEXT("ESkillActionType"), TEXT("szSkillActionType"));
-	R.DamageType = GetEnum<EDamageType>(Row, TEXT("EDamageType"), TEXT("szDamageType"));
-	R.DeathActionType = GetEnum<EDeathActionType>(Row, TEXT("EDeathActionType"), TEXT("szDeathActionType"));
+	// A kind the enumeration does not name reads as None without a word.
+	constexpr EUnknownEnumName Quiet = EUnknownEnumName::Quiet;
+	R.SkillType = GetEnum<ESkillType>(Row, TEXT("ESkillType"), TEXT("szSkillType"), Quiet);
+	R.PassiveSkillType = GetEnum<EPassiveSkill>(Row, TEXT("EPassiveSkill"), TEXT("szPassiveSkill"), Quiet);
+	R.SkillTarget = GetEnum<ESkillTarget>(Row, TEXT("ESkillTarget"), TEXT("szSkillTarget"), Quiet);
+	R.SkillActionType = GetEnum<ESkillActionType>(Row, TEXT("ESkillActionType"), TEXT("szSkillActionType"), Quiet);
+	R.DamageType = GetEnum<EDamageType>(Row, TEXT("EDamageType"), TEXT("szDamageType"), Quiet);
+	R.DeathActionType = GetEnum<EDeathActionType>(Row, TEXT("EDeathActionType"), TEXT("szDeathActionType"), Quiet);
 	R.AwakenDescStringID = GetString(Row, TEXT("AwakenDescription_StringID"));
 
 	const TArray<int32> Items = GetIntSplit(Row, TEXT("szAwakenItems"));

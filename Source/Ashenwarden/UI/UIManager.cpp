@@ -373,7 +373,8 @@ void UUIManager::SetGoldPosition(const FVector2D& AbsolutePosition)
 UUserWidget* UUIManager::BossWarning_Start()
 {
 	const UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
-	if (!Stages || Stages->GetCurrentBattleKind() != EBattleKind::OccupationWar)
+	// Asked now, not when the stage was set up: the player's occupation stage decides it.
+	if (!Stages || !Stages->IsOccupationWar())
 	{
 		return nullptr;
 	}

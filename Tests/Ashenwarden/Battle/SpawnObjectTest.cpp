@@ -1,11 +1,15 @@
 // The spawn object: its blueprint class from the game's content, its six pools, and the shared
-// pools' spawns the battle calls (projectiles with their default life span, any pooled actor).
+// pools' spawns the battle calls (characters of each kind, projectiles with their default life span, any pooled actor).
 #include <fstream>
 #include <sstream>
 
 #include "PoolTestFixture.h"
 
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
+#include "Ashenwarden/Character/QVMonsterCharacter.h"
+#include "Ashenwarden/Character/QVPetCharacter.h"
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
+#include "Ashenwarden/Character/QVSoulCharacter.h"
 #include "Ashenwarden/Skill/ProjectileBase.h"
 #include "Engine/Framework/StreamableManager.h"
 #include "Support/SourceTree.h"
@@ -99,4 +103,45 @@ TEST_F(SpawnObjectTest, ProjectilesRegisterTwentyAndGetTheirDefaultLifeSpan)
 	// A pooled actor that is no projectile is handed back as nothing.
 	Spawner->GetSharedObjectPool()->AddNewClass(APoolTestActor::StaticClass(), 1);
 	EXPECT_EQ(Spawner->SpawnProjectile(APoolTestActor::StaticClass(), Spawner, FTransform::Identity), nullptr);
+}
+
+TEST_F(SpawnObjectTest, EachCharacterSpawnAnswersWithItsOwnKind)
+{
+	AQVSpawnObject* Spawner = SpawnSpawner();
+	ASSERT_NE(Spawner, nullptr);
+	const FTransform Where(FRotator::ZeroRotator, FVector(40.0, -30.0, 0.0));
+	// Every pool first holds a character of the next kind, then one of its own.
+	struct FCase
+	{
+		const char* Name;
+		UCharacterPool* Pool;
+		UClass* Own;
+		UClass* Other;
+		TFunction<AQVCharacter*()> Spawn;
+	};
+	const FCase Cases[] = {
+		{"monster", Spawner->GetMonstersPool(), AQVMonsterCharacter::StaticClass(), AQVPetCharacter::StaticClass(),
+			[&] { return static_cast<AQVCharacter*>(Spawner->SpawnMonsterCharacter(Where)); }},
+		{"player", Spawner->GetPlayersPool(), AQVPlayerCharacter::StaticClass(), AQVMonsterCharacter::StaticClass(),
+			[&] { return static_cast<AQVCharacter*>(Spawner->SpawnPlayerCharacter(Where)); }},
+		{"pet", Spawner->GetPetsPool(), AQVPetCharacter::StaticClass(), AQVSoulCharacter::StaticClass(),
+			[&] { return static_cast<AQVCharacter*>(Spawner->SpawnPetCharacter(Where)); }},
+		{"soul", Spawner->GetSoulPool(), AQVSoulCharacter::StaticClass(), AQVPlayerCharacter::StaticClass(),
+			[&] { return static_cast<AQVCharacter*>(Spawner->SpawnSoulCharacter(Where)); }},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		ASSERT_NE(Case.Pool, nullptr);
+		Case.Pool->InitializeObjectPoolWithNewTemplateClass(Case.Other, 1);
+		EXPECT_EQ(Case.Spawn(), nullptr) << "a pooled character of another kind is no answer";
+		Case.Pool->InitializeObjectPoolWithNewTemplateClass(Case.Own, 1);
+		AQVCharacter* Character = Case.Spawn();
+		ASSERT_NE(Character, nullptr);
+		EXPECT_TRUE(Character->IsA(Case.Own));
+		EXPECT_EQ(Character->GetOwner(), Spawner);
+		// At the transform's place on the ground plane (a soul floats at a height of its own).
+		EXPECT_EQ(Character->GetActorLocation().X, Where.GetLocation().X);
+		EXPECT_EQ(Character->GetActorLocation().Y, Where.GetLocation().Y);
+	}
 }

@@ -104,6 +104,29 @@ TEST_F(FSkillTableTest, RowsReadTheirColumns)
 	EXPECT_EQ(FSkillRow().AwakenLevel, 1);
 }
 
+TEST_F(FSkillTableTest, KindsTheEnumerationsLackReadNoneWithoutAWord)
+{
+	FTableImportReport Report;
+	USkillsTable* Table = Import<USkillsTable>(SkillRow(201, 301, 1, R"("szSkillType": "Sideways", "szPassiveSkill": "Luck_P",
+		"szSkillTarget": "ALL", "szSkillActionType": "", "szDamageType": "Plasma", "szDeathActionType": "EDeathActionType::Implosion")"),
+		&Report);
+	ASSERT_NE(Table, nullptr);
+	const FSkillRow* Row = Table->FindRow(201);
+	ASSERT_NE(Row, nullptr);
+	EXPECT_EQ(Row->SkillType, ESkillType::None);
+	EXPECT_EQ(Row->PassiveSkillType, EPassiveSkill::None);
+	EXPECT_EQ(Row->SkillTarget, ESkillTarget::None);
+	EXPECT_EQ(Row->SkillActionType, ESkillActionType::None);
+	EXPECT_EQ(Row->DamageType, EDamageType::None);
+	EXPECT_EQ(Row->DeathActionType, EDeathActionType::None);
+	for (const TCHAR* Column : {TEXT("szSkillType"), TEXT("szPassiveSkill"), TEXT("szSkillTarget"), TEXT("szSkillActionType"),
+			 TEXT("szDamageType"), TEXT("szDeathActionType")})
+	{
+		EXPECT_FALSE(Report.Mentions(Column)) << "nothing is reported: " << Column;
+	}
+	EXPECT_EQ(Table->FindSkillID_ByPassiveSkill(EPassiveSkill::None), 0) << "a kind read as None registers nothing";
+}
+
 TEST_F(FSkillTableTest, AwakenGroupsPassivesAndDuplicates)
 {
 	USkillsTable* Table = Import<USkillsTable>(SkillRow(1, 1001, 1, R"("nMaxLevel": 10, "nRarity": 1)") + "," + SkillRow(2, 1001, 2, R"("nMaxLevel": 20, "nRarity": 1)") + ","

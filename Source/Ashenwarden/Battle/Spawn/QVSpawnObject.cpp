@@ -3,6 +3,10 @@
 #include "Ashenwarden/Battle/Spawn/QVFloatingTextSetup.h"
 #include "Ashenwarden/Character/QVCharacter.h"
 #include "Ashenwarden/Character/QVCharacterAssetServices.h"
+#include "Ashenwarden/Character/QVMonsterCharacter.h"
+#include "Ashenwarden/Character/QVPetCharacter.h"
+#include "Ashenwarden/Character/QVPlayerCharacter.h"
+#include "Ashenwarden/Character/QVSoulCharacter.h"
 #include "Ashenwarden/Skill/GimmickBase.h"
 #include "Ashenwarden/Skill/ProjectileBase.h"
 #include "Ashenwarden/Skill/DropItem.h"
@@ -46,7 +50,8 @@ AQVSpawnObject* AQVSpawnObject::Find(const UObject* WorldContextObject)
 	return nullptr;
 }
 
-AQVCharacter* AQVSpawnObject::SpawnCharacter(UCharacterPool* Pool, const FPoolSpawnOptions& Options, const FTransform& Transform)
+template <typename TKind>
+TKind* AQVSpawnObject::SpawnCharacter(UCharacterPool* Pool, const FPoolSpawnOptions& Options, const FTransform& Transform)
 {
 	if (!Pool)
 	{
@@ -60,29 +65,29 @@ AQVCharacter* AQVSpawnObject::SpawnCharacter(UCharacterPool* Pool, const FPoolSp
 		return nullptr;
 	}
 	UCharacterPool::FinishDeferredSpawnFromPool(Character, true, Transform);
-	AQVCharacter* Spawned = Cast<AQVCharacter>(Character);
+	TKind* Spawned = Cast<TKind>(Character);
 	++(Spawned ? GetSpawnCounts().Characters : GetSpawnCounts().Refused);
 	return Spawned;
 }
 
-AQVCharacter* AQVSpawnObject::SpawnMonsterCharacter(const FTransform& Transform)
+AQVMonsterCharacter* AQVSpawnObject::SpawnMonsterCharacter(const FTransform& Transform)
 {
-	return SpawnCharacter(MonstersPool_, FPoolSpawnOptions(EPoolCollisionType::PhysicsOnly, true, false, true), Transform);
+	return SpawnCharacter<AQVMonsterCharacter>(MonstersPool_, FPoolSpawnOptions(EPoolCollisionType::PhysicsOnly, true, false, true), Transform);
 }
 
-AQVCharacter* AQVSpawnObject::SpawnPlayerCharacter(const FTransform& Transform)
+AQVPlayerCharacter* AQVSpawnObject::SpawnPlayerCharacter(const FTransform& Transform)
 {
-	return SpawnCharacter(PlayersPool_, FPoolSpawnOptions(EPoolCollisionType::PhysicsOnly, true, false, true), Transform);
+	return SpawnCharacter<AQVPlayerCharacter>(PlayersPool_, FPoolSpawnOptions(EPoolCollisionType::PhysicsOnly, true, false, true), Transform);
 }
 
-AQVCharacter* AQVSpawnObject::SpawnPetCharacter(const FTransform& Transform)
+AQVPetCharacter* AQVSpawnObject::SpawnPetCharacter(const FTransform& Transform)
 {
-	return SpawnCharacter(PetsPool_, FPoolSpawnOptions(EPoolCollisionType::PhysicsOnly, true, false, false), Transform);
+	return SpawnCharacter<AQVPetCharacter>(PetsPool_, FPoolSpawnOptions(EPoolCollisionType::PhysicsOnly, true, false, false), Transform);
 }
 
-AQVCharacter* AQVSpawnObject::SpawnSoulCharacter(const FTransform& Transform)
+AQVSoulCharacter* AQVSpawnObject::SpawnSoulCharacter(const FTransform& Transform)
 {
-	return SpawnCharacter(SoulPool_, FPoolSpawnOptions(EPoolCollisionType::PhysicsOnly, true, false, false), Transform);
+	return SpawnCharacter<AQVSoulCharacter>(SoulPool_, FPoolSpawnOptions(EPoolCollisionType::PhysicsOnly, true, false, false), Transform);
 }
 
 APooledActor* AQVSpawnObject::SpawnShared(UClass* Class, AActor* Owner, const FTransform& Transform, const FPoolSpawnOptions& Options)

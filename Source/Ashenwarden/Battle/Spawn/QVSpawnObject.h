@@ -19,6 +19,10 @@ class ADropItem;
 class AGimmickBase;
 class AProjectileBase;
 class AQVCharacter;
+class AQVMonsterCharacter;
+class AQVPetCharacter;
+class AQVPlayerCharacter;
+class AQVSoulCharacter;
 class AWeaponBase;
 
 class AQVSpawnObject : public AActor
@@ -45,11 +49,12 @@ public:
 	static AQVSpawnObject* Find(const UObject* WorldContextObject);
 
 	// Characters, from the pool of their category (the pool's template class), owned by the spawn
-	// object; the caller (the team manager) initialises them afterwards.
-	AQVCharacter* SpawnMonsterCharacter(const FTransform& Transform);
-	AQVCharacter* SpawnPlayerCharacter(const FTransform& Transform);
-	AQVCharacter* SpawnPetCharacter(const FTransform& Transform);
-	AQVCharacter* SpawnSoulCharacter(const FTransform& Transform);
+	// object; the caller (the team manager) initialises them afterwards. Each answers with its own
+	// kind of character: a pooled character of another kind gives null.
+	AQVMonsterCharacter* SpawnMonsterCharacter(const FTransform& Transform);
+	AQVPlayerCharacter* SpawnPlayerCharacter(const FTransform& Transform);
+	AQVPetCharacter* SpawnPetCharacter(const FTransform& Transform);
+	AQVSoulCharacter* SpawnSoulCharacter(const FTransform& Transform);
 
 	// A projectile from the shared actor pool; a pool life span below 0.01 s becomes 3 s. Null when
 	// the pooled actor is not a projectile.
@@ -114,7 +119,8 @@ public:
 	UClass* DropAcquireEffectClass_ = nullptr;
 
 private:
-	AQVCharacter* SpawnCharacter(UCharacterPool* Pool, const FPoolSpawnOptions& Options, const FTransform& Transform);
+	template <typename TKind>
+	TKind* SpawnCharacter(UCharacterPool* Pool, const FPoolSpawnOptions& Options, const FTransform& Transform);
 	APooledActor* SpawnShared(UClass* Class, AActor* Owner, const FTransform& Transform, const FPoolSpawnOptions& Options);
 	// The field's class when it derives from Base, else null (counted as refused; nothing is logged).
 	UClass* CheckedClass(UClass* Field, UClass* Base) const;

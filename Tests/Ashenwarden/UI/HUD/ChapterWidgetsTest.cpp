@@ -2,6 +2,7 @@
 
 #include "Ashenwarden/Battle/BattleStageManager.h"
 #include "Ashenwarden/Table/StagesTable.h"
+#include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/HUD/ChapterWidgets.h"
 
 namespace
@@ -9,6 +10,29 @@ namespace
 	class FChapterWidgetsTest : public FHUDTest
 	{
 	protected:
+		void SetUp() override
+		{
+			if (!AwTest::HasGameContent())
+			{
+				GTEST_SKIP() << "no game content";
+			}
+			CopyContent("Tavik/Table/jsons/Stages.json");
+			FHUDTest::SetUp();
+		}
+
+		// The stage's own row from the stage table, as the stage manager's SetStage takes it.
+		void PlayTableStage(int32 ID)
+		{
+			UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
+			UTableManager* Tables = UTableManager::_Instance.Get();
+			ASSERT_NE(Stages, nullptr);
+			ASSERT_NE(Tables, nullptr);
+			const FStageRow* Row = Tables->StageTable_FindOrAdd(ID);
+			ASSERT_NE(Row, nullptr);
+			Stages->SetStageRow(Row);
+			UClientDataManager::_Instance->CurStageID_ = ID;
+		}
+
 		void PlayStage(int32 ID, EBattleKind Kind = EBattleKind::StoryStage)
 		{
 			UBattleStageManager* Stages = UBattleStageManager::_Instance.Get();
@@ -83,18 +107,43 @@ TEST_F(FChapterWidgetsTest, LabelByStageID)
 	}
 }
 
-// The boss step in an occupation war opens the boss warning; in a story stage it does not.
+// The boss step in an occupation war opens the boss warning; in a story stage it does not. A story
+// stage is the occupation war when it follows the player's occupation stage, and the warning asks
+// that when the boss step comes, not when the stage was set up.
 TEST_F(FChapterWidgetsTest, BossStepOpensTheWarningOnlyInAnOccupationWar)
 {
-	for (const EBattleKind Kind : {EBattleKind::StoryStage, EBattleKind::OccupationWar})
+	const struct
 	{
-		PlayStage(105, Kind);
+		const char* Name;
+		int32 OccupationWhenSetUp;
+		int32 OccupationAtTheBoss;
+		bool bWarning;
+	} Cases[] = {
+		{"story stage", 0, 0, false},
+		{"occupation war", 104, 104, true},
+		{"the war was won before the boss", 104, 105, false},
+		{"the war became due before the boss", 0, 104, true},
+	};
+	FContentInfo& Content = UClientDataManager::GetGameData()->ContentInfo_;
+	const int32 Kept = Content.OccupationStageID;
+	for (const auto& Case : Cases)
+	{
+		SCOPED_TRACE(Case.Name);
+		if (UBaseUIWidget* Open = History()->GetWidgetByName(FName("WL_BossWarning")))
+		{
+			Open->Close(true);
+		}
+		ASSERT_EQ(History()->GetWidgetByName(FName("WL_BossWarning")), nullptr);
+		Content.OccupationStageID = Case.OccupationWhenSetUp;
+		PlayTableStage(105);
+		Content.OccupationStageID = Case.OccupationAtTheBoss;
 		UWS_InfoChapter* Label = MakeHUDWidget<UWS_InfoChapter>("WS_InfoChapter");
 		ASSERT_NE(Label, nullptr);
 		Label->UpdateData();
-		const bool bWarning = History()->GetWidgetByName(FName("WL_BossWarning")) != nullptr;
-		EXPECT_EQ(bWarning, Kind == EBattleKind::OccupationWar) << int32(Kind);
+		EXPECT_EQ(Label->BossSignals, 1);
+		EXPECT_EQ(History()->GetWidgetByName(FName("WL_BossWarning")) != nullptr, Case.bWarning);
 	}
+	Content.OccupationStageID = Kept;
 }
 
 // The label's own check: a changed stage id is drawn within a second without a redraw from the
