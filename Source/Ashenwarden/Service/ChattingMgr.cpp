@@ -45,7 +45,7 @@ bool UChatObject_Firebase::IsValidChannel(const FString& Channel)
 	{
 		return true;
 	}
-	if (Channel == TEXT(".") || Channel == TEXT("..") || Channel.Utf16Len() > 64)
+	if (Channel == TEXT(".") || Channel == TEXT(".."))
 	{
 		return false;
 	}

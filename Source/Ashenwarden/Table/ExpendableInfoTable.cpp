@@ -27,15 +27,3 @@ void UExpendableInfoTable::LoadTableElement(const TSharedPtr<FJsonObject>* RowPt
 	TablesByName_.Add(NewRow.ExpendableName, NewRow);
 }
 
-const FExpendableInfoRow* UExpendableInfoTable::FindFirstOfType(EExpendableType Type) const
-{
-	const FExpendableInfoRow* First = nullptr;
-	for (const auto& [ID, Row] : Tables_)
-	{
-		if (Row.ExpendableType == Type && (!First || ID < First->ItemID))
-		{
-			First = &Row;
-		}
-	}
-	return First;
-}

@@ -29,8 +29,6 @@ public:
 	void* Find(int32 ID) override { return Tables_.Find(ID); }
 	const FExpendableInfoRow* FindRow(int32 ID) const { return Tables_.Find(ID); }
 	const FExpendableInfoRow* FindByName(EExpendableName Name) const { return TablesByName_.Find(Name); }
-	// The row of the lowest id whose type is Type, or null.
-	const FExpendableInfoRow* FindFirstOfType(EExpendableType Type) const;
 
 	void InitLoad() override;
 	void LoadTableElement(const TSharedPtr<FJsonObject>* Row) override;

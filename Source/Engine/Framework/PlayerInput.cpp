@@ -193,7 +193,9 @@ void FInputInjector::QueueKeyEvent(FName Key, EInputEvent InEvent, int32 FramesT
 
 bool FInputInjector::DeliverTouch(UWorld* World, const FTouch& Touch)
 {
-	const FPointerEvent Pointer(Touch.Handle, Touch.Location, true);
+	// A finger on the screen holds the left mouse button; the touch that ends no longer does.
+	const TSet<FKey> Held = Touch.Type == ETouchType::Ended ? TSet<FKey>() : TSet<FKey>{EKeys::LeftMouseButton};
+	const FPointerEvent Pointer(Touch.Handle, Touch.Location, FVector2D::ZeroVector, Held, true);
 	FSlateApplication& Slate = FSlateApplication::Get();
 	if (Touch.Type == ETouchType::Began)
 	{

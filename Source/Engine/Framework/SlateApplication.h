@@ -9,10 +9,14 @@
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
+#include "Engine/Core/Set.h"
+#include "Engine/Framework/InputKeys.h"
 
 class FSlateApplication;
 
-// A press, release or move of a finger or mouse button, in screen pixels.
+// A press, release or move of a finger or mouse button, in screen pixels. The event carries the
+// buttons held down at it: a press and a move with the button down hold it, a release no longer
+// does. A finger touching the screen counts as the left mouse button.
 class FPointerEvent
 {
 public:
@@ -26,15 +30,23 @@ public:
 		: ScreenSpacePosition(InScreenSpacePosition), CursorDelta(InCursorDelta), PointerIndex(InPointerIndex), bIsTouchEvent(bInIsTouchEvent)
 	{
 	}
+	// The same with the buttons held down at the event.
+	FPointerEvent(uint32 InPointerIndex, const FVector2D& InScreenSpacePosition, const FVector2D& InCursorDelta, const TSet<FKey>& InPressedButtons, bool bInIsTouchEvent)
+		: ScreenSpacePosition(InScreenSpacePosition), CursorDelta(InCursorDelta), PressedButtons(InPressedButtons), PointerIndex(InPointerIndex), bIsTouchEvent(bInIsTouchEvent)
+	{
+	}
 
 	const FVector2D& GetScreenSpacePosition() const { return ScreenSpacePosition; }
 	const FVector2D& GetCursorDelta() const { return CursorDelta; }
 	uint32 GetPointerIndex() const { return PointerIndex; }
 	bool IsTouchEvent() const { return bIsTouchEvent; }
+	const TSet<FKey>& GetPressedButtons() const { return PressedButtons; }
+	bool IsMouseButtonDown(const FKey& MouseButton) const { return PressedButtons.Contains(MouseButton); }
 
 private:
 	FVector2D ScreenSpacePosition = FVector2D::ZeroVector;
 	FVector2D CursorDelta = FVector2D::ZeroVector;
+	TSet<FKey> PressedButtons;
 	uint32 PointerIndex = 0;
 	bool bIsTouchEvent = false;
 };

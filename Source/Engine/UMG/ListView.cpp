@@ -427,7 +427,7 @@ void UListView::DragStart(const FVector2D& Point)
 	SinceDragMove = 0.f;
 	if (SyncScroller())
 	{
-		Scroller.OnMouseButtonDown(GetCachedGeometry(), FPointerEvent(0, Point, true));
+		Scroller.OnMouseButtonDown(GetCachedGeometry(), FPointerEvent(0, Point, FVector2D::ZeroVector, {EKeys::LeftMouseButton}, true));
 	}
 }
 
@@ -446,7 +446,7 @@ void UListView::DragMove(const FVector2D& Point)
 	}
 	if (SyncScroller())
 	{
-		Scroller.OnMouseMove(GetCachedGeometry(), FPointerEvent(0, Point, Delta, true));
+		Scroller.OnMouseMove(GetCachedGeometry(), FPointerEvent(0, Point, Delta, {EKeys::LeftMouseButton}, true));
 		TakeScrollerOffset();
 	}
 }

@@ -599,7 +599,7 @@ namespace
 		Batch.AssignmentsReq = {1};
 		Batch.CraftIDs = {2, 2};
 		Batch.ItemUse.Add(FItemCount(3001, QVUnitCount(1)));
-		Batch.UsedItems.Add(FItemCount(3012, QVUnitCount(1)));
+		Batch.UsedItems.Add(FItemCount(3005, QVUnitCount(1)));
 		Batch.BootyRegs = {6001};
 		Batch.BootyChangeMoney = {6002};
 		Batch.BootyChangeMoneyAll = true;

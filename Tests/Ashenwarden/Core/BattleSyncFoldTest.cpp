@@ -109,8 +109,8 @@ namespace
 				EXPECT_EQ(B.BoughtBootyWithSapphire.FindRef(60002), 2);
 			}});
 		Cases.Add({"assignments each once, acts appended",
-			[](FBattleSyncData& B) { B.AssignmentsReq = {5, 7}; B.CraftIDs = {3}; B.ItemUse.Add(FItemCount(3001, QVUnitCount(2))); B.UsedItems.Add(FItemCount(3012, QVUnitCount(1))); B.BootyRegs = {6001}; },
-			[](FBattleSyncData& B) { B.AssignmentsReq = {7, 9}; B.CraftIDs = {3}; B.ItemUse.Add(FItemCount(3001, QVUnitCount(1))); B.UsedItems.Add(FItemCount(3012, QVUnitCount(1))); B.BootyRegs = {6001}; },
+			[](FBattleSyncData& B) { B.AssignmentsReq = {5, 7}; B.CraftIDs = {3}; B.ItemUse.Add(FItemCount(3001, QVUnitCount(2))); B.UsedItems.Add(FItemCount(3005, QVUnitCount(1))); B.BootyRegs = {6001}; },
+			[](FBattleSyncData& B) { B.AssignmentsReq = {7, 9}; B.CraftIDs = {3}; B.ItemUse.Add(FItemCount(3001, QVUnitCount(1))); B.UsedItems.Add(FItemCount(3005, QVUnitCount(1))); B.BootyRegs = {6001}; },
 			[](const FBattleSyncData& B)
 			{
 				EXPECT_EQ(B.AssignmentsReq, (TArray<int32>{5, 7, 9}));

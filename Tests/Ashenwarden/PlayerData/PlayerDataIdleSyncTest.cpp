@@ -386,15 +386,15 @@ namespace
 				[](UQVPlayerDataManager& P, FBattleSyncData&)
 				{
 					P.NextIdleSyncTime_ = 180.0f;
-					P.RecordUsedItem(3012, 1);
-					P.RecordUsedItem(3012, 1);
-					P.RecordUsedItem(3012, 0);
+					P.RecordUsedItem(3005, 1);
+					P.RecordUsedItem(3005, 1);
+					P.RecordUsedItem(3005, 0);
 					EXPECT_FLOAT_EQ(P.NextIdleSyncTime_, 3.0f);
 				},
 				false,
 				[](const FBattleSyncData& B)
 				{
-					EXPECT_EQ(B.UsedItems, (TArray<FItemCount>{FItemCount(3012, QVUnitCount(1)), FItemCount(3012, QVUnitCount(1))}));
+					EXPECT_EQ(B.UsedItems, (TArray<FItemCount>{FItemCount(3005, QVUnitCount(1)), FItemCount(3005, QVUnitCount(1))}));
 					EXPECT_TRUE(B.ItemUse.IsEmpty()) << "no use the server would answer and the device spend again";
 				}},
 			{"use of nothing refused", [](UQVPlayerDataManager& P, FBattleSyncData&) { P.SendUseItem(3001, QVUnitCount(0)); P.SendUseItem(3001, QVUnitCount(-4)); }, false,
@@ -489,7 +489,7 @@ namespace
 		// device, which no refusal may lose.
 		PlayerData->SendGuideQuestID(22);
 		PlayerData->SendRatingComplete();
-		PlayerData->RecordUsedItem(3012, 1);
+		PlayerData->RecordUsedItem(3005, 1);
 		EXPECT_EQ(Batch().GuideQuestID, 22);
 		EXPECT_EQ(Batch().RatingComplete, 1);
 		EXPECT_EQ(Batch().UsedItems.Num(), 1);
@@ -503,7 +503,7 @@ namespace
 		PlayerData->LevelUp_Equip(EEquipType::Weapon, 1001, 1, 0, 0, {});
 		PlayerData->LevelUp_Stat(EEnhanceLevel(1), 1, {});
 		PlayerData->SendStageID(1005);
-		PlayerData->RecordUsedItem(3012, 1);
+		PlayerData->RecordUsedItem(3005, 1);
 		EXPECT_FALSE(PlayerData->SendIdleSync(FServerResponseDelegate()));
 		EXPECT_TRUE(Batch() == FBattleSyncData());
 		EXPECT_FLOAT_EQ(PlayerData->NextIdleSyncTime_, 2.0f);

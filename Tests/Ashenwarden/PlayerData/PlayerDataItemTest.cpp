@@ -12,9 +12,9 @@ namespace
 
 	// Sample ids, one per category the tests touch.
 	constexpr int32 Dice = 3001;           // EXPENDABLE, no buff
-	constexpr int32 GoldBuff1H = 3014;     // EXPENDABLE, BUFF_GOLD_ADD, 1 hour
-	constexpr int32 GoldBuff2H = 3015;     // EXPENDABLE, BUFF_GOLD_ADD, 2 hours
-	constexpr int32 ExpBuff1H = 3012;      // EXPENDABLE, BUFF_EXP_ADD, 1 hour
+	constexpr int32 GoldBuff1H = 3007;     // EXPENDABLE, BUFF_GOLD_ADD, 1 hour
+	constexpr int32 GoldBuff2H = 3008;     // EXPENDABLE, BUFF_GOLD_ADD, 2 hours
+	constexpr int32 ExpBuff1H = 3005;      // EXPENDABLE, BUFF_EXP_ADD, 1 hour
 	constexpr int32 HuntGold1H = 3030;     // EXPENDABLE, HUNT_REWARD_GOLD
 	constexpr int32 GoldItem = 6002;       // MONEY, GOLD
 	constexpr int32 Artifact = 45001;      // ARTIFACT

@@ -55,7 +55,7 @@ namespace AwIdleSyncSamples
 		B.MissionPassInfos.Add(FMissionPassInfo{3, true, EMissionState::Finish});
 		B.CraftIDs = {2};
 		B.ItemUse.Add(FItemCount(3001, QVUnitCount(int64(1))));
-		B.UsedItems.Add(FItemCount(3012, QVUnitCount(int64(1))));
+		B.UsedItems.Add(FItemCount(3005, QVUnitCount(int64(1))));
 		B.BootyChangeMoney = {6101};
 		B.BootyRegs = {6102};
 		B.BootyChangeMoneyAll = true;

@@ -154,14 +154,14 @@ TEST_F(IdleSyncBodyTest, BatchesAndTheBodiesTheyGive)
 				B.EquipTreasureItemIDs = {50101, 50102};
 				B.MissionPassInfos.Add(FMissionPassInfo{7, false, EMissionState::Finish});
 				B.ItemUse.Add(FItemCount(3001, QVUnitCount(int64(5))));
-				B.UsedItems.Add(FItemCount(3012, QVUnitCount(int64(1))));
-				B.UsedItems.Add(FItemCount(3012, QVUnitCount(int64(1))));
+				B.UsedItems.Add(FItemCount(3005, QVUnitCount(int64(1))));
+				B.UsedItems.Add(FItemCount(3005, QVUnitCount(int64(1))));
 				B.BootyChangeMoneyAll = true;
 				B.BootyRegAll = true;
 				B.AssignmentsReq = {3, 4};
 			},
 			{{"equip_soul_id3", "2305"}, {"equip_soul_id1", "<absent>"}, {"equip_pet_id", "0"}, {"skill_equip", "{...}"},
-				{"equip_treasure", "50101,50102"}, {"mission_pass_reward", "7:0"}, {"item_use", "3001:5"}, {"used_item", "3012:1,3012:1"},
+				{"equip_treasure", "50101,50102"}, {"mission_pass_reward", "7:0"}, {"item_use", "3001:5"}, {"used_item", "3005:1,3005:1"},
 				{"booty_change_money_all", "true"}, {"booty_reg_all", "1"}, {"assignments_req", "3,4"},
 				{"skill_add_ability", "{...}"}}},
 		{"a developer batch carries the developer's own grants",

@@ -235,14 +235,14 @@ TEST_F(OfflineProxyTest, AUseMadeOnTheDeviceReachesTheServerAndIsSpentOnceOnEach
 	ASSERT_TRUE(Device && Remote);
 	auto Held = [](const UQVPlayerDataManager* Side) {
 		QVUnitCount Count(int64(0));
-		Side->Item_GetCount(Count, 3012);
+		Side->Item_GetCount(Count, 3005);
 		return Count.ToInt64();
 	};
 	// Both sides hold three experience buffs; the hot key spends one on the device at once.
-	ASSERT_TRUE(Device->Item_AddCount(3012, QVUnitCount(int64(3)), TEXT("test")));
-	ASSERT_TRUE(Remote->Item_AddCount(3012, QVUnitCount(int64(3)), TEXT("test")));
-	ASSERT_TRUE(Device->Item_Use(3012, 1, TEXT("expendable")));
-	Device->RecordUsedItem(3012, 1);
+	ASSERT_TRUE(Device->Item_AddCount(3005, QVUnitCount(int64(3)), TEXT("test")));
+	ASSERT_TRUE(Remote->Item_AddCount(3005, QVUnitCount(int64(3)), TEXT("test")));
+	ASSERT_TRUE(Device->Item_Use(3005, 1, TEXT("expendable")));
+	Device->RecordUsedItem(3005, 1);
 
 	int32 Answered = -100;
 	FServerResponseDelegate Callback;

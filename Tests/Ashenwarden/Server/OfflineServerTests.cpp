@@ -1610,13 +1610,13 @@ TEST_F(OfflineServerTest, AddedAbilityLinesAreAppliedWhenTheServersDicePayForThe
 
 TEST_F(OfflineServerTest, UsesMadeOnTheDeviceAreSpentOnceAndAnsweredWithNothing)
 {
-	if (!Tables || !Tables->ItemTable_Find(3012) || Tables->ItemTable_Find(3012)->Category != EItemCategory::EXPENDABLE)
+	if (!Tables || !Tables->ItemTable_Find(3005) || Tables->ItemTable_Find(3005)->Category != EItemCategory::EXPENDABLE)
 	{
 		GTEST_SKIP() << "no game content";
 	}
 	ASSERT_NO_FATAL_FAILURE(SignUp());
 	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
-	Manager->Item_AddCount(3012, QVUnitCount(int64(3)), TEXT("test"));
+	Manager->Item_AddCount(3005, QVUnitCount(int64(3)), TEXT("test"));
 	auto Held = [&](int32 ItemID) {
 		QVUnitCount Count(int64(0));
 		Manager->Item_GetCount(Count, ItemID);
@@ -1624,24 +1624,24 @@ TEST_F(OfflineServerTest, UsesMadeOnTheDeviceAreSpentOnceAndAnsweredWithNothing)
 	};
 	// Two taps of the experience buff's hot key: spent and started on the server too, and nothing
 	// answered (the device spent them when they were made).
-	const FOfflineServerResult Done = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"used_item\": \"3012:1,3012:1,\"}"));
+	const FOfflineServerResult Done = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"used_item\": \"3005:1,3005:1,\"}"));
 	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
-	EXPECT_EQ(Held(3012), 1);
+	EXPECT_EQ(Held(3005), 1);
 	EXPECT_DOUBLE_EQ(Server->GetRecord().ExpendableBuffInfo_.ActiveBuffs.FindRef(EExpendableType::BUFF_EXP_ADD), 2 * 3600.0);
 	const TSharedPtr<FJsonObject> Answer = Parse(Done.Answer);
 	EXPECT_FALSE(Answer->HasField(TEXT("used_item")));
 	EXPECT_FALSE(Answer->HasField(TEXT("item_use"))) << "no use the device would spend again";
 
 	// More uses than the server holds (added up per item): none is made, the batch goes through.
-	const FOfflineServerResult Short = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"used_item\": \"3012:1,3012:1\"}"));
+	const FOfflineServerResult Short = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"used_item\": \"3005:1,3005:1\"}"));
 	ASSERT_EQ(Short.Code, 0) << *Short.Answer;
-	EXPECT_EQ(Held(3012), 1);
+	EXPECT_EQ(Held(3005), 1);
 
 	// Broken entries, counts that are no whole use, and items that are no known consumable (gold,
 	// a weapon, an id without a row) refuse the batch and change nothing.
 	const FGameData Before = Server->GetRecord();
-	for (const char* List : {"3012", "3012:1:1", "3012:x", "3012:1.5", "3012:0", "3012:-1", "3012:2147483648", "0:1", "99999:1", "6002:1",
-			 "1001:1", "3012:1,6002:1"})
+	for (const char* List : {"3005", "3005:1:1", "3005:x", "3005:1.5", "3005:0", "3005:-1", "3005:2147483648", "0:1", "99999:1", "6002:1",
+			 "1001:1", "3005:1,6002:1"})
 	{
 		const FString Request = FString::Printf(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"used_item\": \"%s\"}"), *FString(List));
 		const FOfflineServerResult Result = Send(Request);
@@ -1685,8 +1685,8 @@ TEST_F(OfflineServerTest, SapphireBootyPurchasesAreMadeOnTheServersRecord)
 	EXPECT_EQ(Held(6001), 2);
 
 	const FGameData Before = Server->GetRecord();
-	for (const char* List : {"60001", "60001:1:1", "60001:x", "60001:0", "60001:-1", "60001:2147483648", "0:1", "99999:1", "6001:1", "3012:1",
-			 "60001:1,3012:1"})
+	for (const char* List : {"60001", "60001:1:1", "60001:x", "60001:0", "60001:-1", "60001:2147483648", "0:1", "99999:1", "6001:1", "3005:1",
+			 "60001:1,3005:1"})
 	{
 		const FString Request =
 			FString::Printf(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"bought_booty_with_sapphire\": \"%s\"}"), *FString(List));

@@ -144,6 +144,8 @@ TEST_F(ChattingMgrTest, ChannelsAreOneSegmentAndOnlyTheLiveServerUsesTheRecordsC
 		const TCHAR* Path;
 	} Cases[] = {
 		{0, TEXT("ch7"), TEXT("/ChatMain/layer0/ChatMessage")},
+		{2, TEXT("world_channel_of_the_first_season_for_every_region_and_every_server_1"),
+			TEXT("/ChatMain/world_channel_of_the_first_season_for_every_region_and_every_server_1/ChatMessage")},
 		{2, TEXT("ch7"), TEXT("/ChatMain/ch7/ChatMessage")},
 		{2, TEXT(""), TEXT("/ChatMain/ChatMessage")},
 		{2, TEXT("../Admin"), nullptr},

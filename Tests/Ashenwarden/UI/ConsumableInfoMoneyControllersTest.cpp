@@ -19,7 +19,7 @@ namespace
 {
 	constexpr int32 Dice = 3001;
 	constexpr int32 Tombstone = 3002;
-	constexpr int32 ExpBuff1H = 3012;  // "buff_exp", parameter 1
+	constexpr int32 ExpBuff1H = 3005;  // "buff_exp", parameter 1
 	constexpr int32 HuntGold1H = 3030; // "hunt_reward", parameters 1 and 6002
 
 	class ConsumableControllersTest : public AwPlayerDataTest::PlayerDataTest
@@ -177,7 +177,7 @@ namespace
 			{{0, ExpBuff1H, 0, HuntGold1H}, {0, ExpBuff1H, 0, HuntGold1H}, "four entries: slots 1 to 3"},
 			{{ExpBuff1H, ExpBuff1H, HuntGold1H, 0}, {0, ExpBuff1H, HuntGold1H, 0}, "slot 0 is never filled"},
 			{{0, ExpBuff1H}, {0, ExpBuff1H, 0, 0}, "two entries: only slot 1"},
-			{{0, 999999, 6002, Dice, 3012}, {0, 0, 0, Dice}, "an id without a consumable record is empty; a fifth entry has no slot"},
+			{{0, 999999, 6002, Dice, 3005}, {0, 0, 0, Dice}, "an id without a consumable record is empty; a fifth entry has no slot"},
 			{{}, {0, 0, 0, 0}, "an empty list fills nothing"},
 		};
 		for (const FCase& Case : Cases)

@@ -30,8 +30,8 @@ namespace
 				{"nID": 6002, "szName": "Gold", "szCategory": "MONEY", "szMoneyKind": "GOLD", "szRowName": "GOLD", "szDropItemRowName": "gold", "szType": "", "nValue": 0, "Desc_StringID": "ItemDesc_Money_GOLD", "Desc_Params": ""},
 				{"nID": 3001, "szName": "Dice", "szCategory": "EXPENDABLE", "szMoneyKind": "", "szRowName": "DICE", "szDropItemRowName": "", "szType": "DICE", "nValue": 0, "Desc_StringID": "ItemDesc_DICE", "Desc_Params": ""},
 				{"nID": 3002, "szName": "Tombstone", "szCategory": "EXPENDABLE", "szMoneyKind": "", "szRowName": "TOMBSTONE", "szDropItemRowName": "", "szType": "TOMBSTONE", "nValue": 0, "Desc_StringID": "Name_String_ID", "Desc_Params": ""},
-				{"nID": 3003, "szName": "Name Change", "szCategory": "EXPENDABLE", "szMoneyKind": "", "szRowName": "NAME_CHANGE", "szDropItemRowName": "", "szType": "NAME_CHANGE", "nValue": 0, "Desc_StringID": "", "Desc_Params": ""},
-				{"nID": 3012, "szName": "Buff Exp Add 1H", "szCategory": "EXPENDABLE", "szMoneyKind": "", "szRowName": "BUFF_EXP_ADD_1H", "szDropItemRowName": "", "szType": "BUFF_EXP_ADD", "nValue": 1, "Desc_StringID": "buff_exp", "Desc_Params": "1"}
+				{"nID": 3013, "szName": "Name Change", "szCategory": "EXPENDABLE", "szMoneyKind": "", "szRowName": "NAME_CHANGE", "szDropItemRowName": "", "szType": "NAME_CHANGE", "nValue": 0, "Desc_StringID": "", "Desc_Params": ""},
+				{"nID": 3005, "szName": "Buff Exp Add 1H", "szCategory": "EXPENDABLE", "szMoneyKind": "", "szRowName": "BUFF_EXP_ADD_1H", "szDropItemRowName": "", "szType": "BUFF_EXP_ADD", "nValue": 1, "Desc_StringID": "buff_exp", "Desc_Params": "1"}
 			]})");
 			FUITest::SetUp();
 		}
@@ -55,7 +55,7 @@ TEST_F(FItemTooltipTest, FillsNameHeldCountAndDescriptionByTheDescriptionKey)
 	ASSERT_NE(Client, nullptr);
 	const TObjectPtr<UCtrl_Expendable> Before = Client->CtrlExpendable;
 	UCtrl_Expendable* Expendables = NewObject<UCtrl_Expendable>(Client);
-	for (int32 ItemID : {3001, 3012})
+	for (int32 ItemID : {3001, 3005})
 	{
 		Expendables->AddExpendable(NewObject<UData_Expendable>(Expendables)->SetData(UTableManager::_Instance->ItemTable_Find(ItemID)));
 	}
@@ -72,10 +72,10 @@ TEST_F(FItemTooltipTest, FillsNameHeldCountAndDescriptionByTheDescriptionKey)
 		const char* Why;
 	} Cases[] = {
 		{6002, "Gold", FString("Owned ") + QVUnitInt(Gold).ToString(ENumberViewType::Unit), "Gold, used across the game.", "the description table"},
-		{3012, "EXP Buff (1h)", "Owned 0", "Raises the EXP gained for 1 h.", "an expendable record fills its description's parameters"},
+		{3005, "EXP Buff (1h)", "Owned 0", "Raises the EXP gained for 1 h.", "an expendable record fills its description's parameters"},
 		{3001, "Dice", "Owned 0", "", "an expendable record wins over the key, and a key of no known kind gives no text"},
 		{3002, "Tombstone", "Owned 0", "Tombstone", "\"name_string_id\" in another case: the name again"},
-		{3003, "Name Change Ticket", "Owned 0", UStringMgr::Get_ItemTable_Desc(FString()).ToString(), "an empty key is looked up like any other"},
+		{3013, "Name Change Ticket", "Owned 0", UStringMgr::Get_ItemTable_Desc(FString()).ToString(), "an empty key is looked up like any other"},
 	};
 	for (const auto& Case : Cases)
 	{

@@ -218,7 +218,7 @@ TEST_F(FKitIconsTest, TheRewardIconChoosesFrameStarsBadgeAndPlateByCategory)
 		{Soul5, 4, false, Plate(4), nullptr},  // soul grade x 4 = 20, never stars
 		{Treasure1, -1, false, Plate(0), nullptr},
 		{3034, -1, false, Neutral, "12H"},
-		{3003, -1, false, Neutral, nullptr},  // a name-change ticket
+		{3013, -1, false, Neutral, nullptr},  // a name-change ticket
 		{6002, -1, false, Neutral, nullptr},
 	};
 	for (const auto& Case : Cases)
@@ -399,7 +399,7 @@ TEST_F(FKitIconsTest, PortraitItemBoxAndMoneyCounterFollowTheirSwitchesAndRecord
 	UWS_IconItemBox* Box = Make<UWS_IconItemBox>(TEXT("/Game/UI/Kit/WS_IconItemBox"));
 	ASSERT_NE(Box, nullptr);
 	UData_Reward* Reward = NewObject<UData_Reward>(GI());
-	Reward->RewardItems = {FItemCount(3001, QVUnitCount(int64(2))), FItemCount(6002, QVUnitCount(int64(9))), FItemCount(3003, QVUnitCount(int64(1)))};
+	Reward->RewardItems = {FItemCount(3001, QVUnitCount(int64(2))), FItemCount(6002, QVUnitCount(int64(9))), FItemCount(3013, QVUnitCount(int64(1)))};
 	Box->NativeOnListItemObjectSet(Reward);
 	EXPECT_EQ(Box->WS_RewardItem->GetItemID(), 3001);
 	Box->NativeOnListItemObjectSet(NewObject<UData_Reward>(GI()));

@@ -25,7 +25,8 @@ namespace
 		bool HandleMouseMoveEvent(FSlateApplication& SlateApp, const FPointerEvent& Event) override { return Note(TEXT("move"), Event); }
 		bool Note(const TCHAR* What, const FPointerEvent& Event)
 		{
-			Seen().Add(FString::Printf(TEXT("slate %s %u"), What, Event.GetPointerIndex()));
+			// A finger on the screen holds the left mouse button until the touch ends.
+			Seen().Add(FString::Printf(TEXT("slate %s %u%s"), What, Event.GetPointerIndex(), Event.IsMouseButtonDown(EKeys::LeftMouseButton) ? " held" : ""));
 			return false;
 		}
 	};
@@ -73,10 +74,10 @@ TEST(PlayerInputTest, TouchesReachThePreProcessorsThenThePlayerAtTheirFrameInOrd
 	Injector.QueueKey(FName(TEXT("F1")));
 	EXPECT_TRUE(Seen().IsEmpty()) << "nothing before the frame";
 	Harness.RunFrames(1);
-	EXPECT_EQ(Seen(), TArray<FString>({TEXT("slate down 0"), TEXT("touch 0 Began 5"), TEXT("action ZoomIn"), TEXT("action ZoomIn")}));
+	EXPECT_EQ(Seen(), TArray<FString>({TEXT("slate down 0 held"), TEXT("touch 0 Began 5"), TEXT("action ZoomIn"), TEXT("action ZoomIn")}));
 	Seen().Reset();
 	Harness.RunFrames(1);
-	EXPECT_EQ(Seen(), TArray<FString>({TEXT("slate move 1"), TEXT("touch 1 Moved 7")}));
+	EXPECT_EQ(Seen(), TArray<FString>({TEXT("slate move 1 held"), TEXT("touch 1 Moved 7")}));
 	EXPECT_EQ(Injector.NumQueued(), 0);
 	EXPECT_EQ(UInputSettings::GetActionMappings().Num(), 2) << "the entry without an action is skipped";
 

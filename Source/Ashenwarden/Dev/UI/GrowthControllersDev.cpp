@@ -959,7 +959,7 @@ namespace AwGrowthControllersDev
 			Fields.Add({TEXT("advancement lines"),
 				FJsonSerializer::ToCondensedString(FJsonObjectConverter::StructToJsonObject(Record.AdvancementFAddAbilityGroups_))});
 			Fields.Add({TEXT("advancement level"), FString::FromInt(Record.ContentInfo_.AdvancementLevel)});
-			for (const int32 ItemID : {3001, 3012})
+			for (const int32 ItemID : {3001, 3005})
 			{
 				const FInventoryItemInfo* Item = Record.InventoryItemInfo_.Find(ItemID);
 				Fields.Add({FString::Printf(TEXT("item %d"), ItemID), FString::Printf(TEXT("%lld"), static_cast<long long>(Item ? Item->ItemCount : 0))});

@@ -455,12 +455,13 @@ namespace AwUIDrive
 			const int32 Steps = int32(StepsValue);
 			const FGeometry Geometry = Map->GetCachedGeometry();
 			FVector2D At = CentreOf(Map);
-			Map->OnMapMouseDownEvent(Geometry, FPointerEvent(0, At, false));
+			const TSet<FKey> Held{EKeys::LeftMouseButton};
+			Map->OnMapMouseDownEvent(Geometry, FPointerEvent(0, At, FVector2D::ZeroVector, Held, false));
 			const FVector2D Step(DX / Steps, DY / Steps);
 			for (int32 Index = 0; Index < Steps; ++Index)
 			{
 				At += Step;
-				Map->OnMapMouseMoveEvent(Geometry, FPointerEvent(0, At, Step, false));
+				Map->OnMapMouseMoveEvent(Geometry, FPointerEvent(0, At, Step, Held, false));
 				Viewport.RunLayoutPass();
 			}
 			Map->OnMapMouseUpEvent(Geometry, FPointerEvent(0, At, false));

@@ -245,8 +245,8 @@ void UWS_PetB::SetPetData()
 	{
 		ws_BtnTypeB_1->SetNeedCoin(QVUnitCount(Pet->GetAwakenLevelUpCost()));
 	}
-	ws_BtnTypeB_0->CheckByCoinCount(ws_BtnTypeB_0->NeedCoinCount);
-	ws_BtnTypeB_1->CheckByCoinCount(ws_BtnTypeB_1->NeedCoinCount);
+	ws_BtnTypeB_0->CheckByCoinCount(QVUnitCount(Pet->GetLevelUpCost()));
+	ws_BtnTypeB_1->CheckByCoinCount(QVUnitCount(Pet->GetAwakenLevelUpCost()));
 	ws_BtnTypeB_0->SetVisibility(bLevel ? ESlateVisibility::Visible : ESlateVisibility::Collapsed);
 	ws_BtnTypeB_1->SetVisibility(bAwaken ? ESlateVisibility::Visible : ESlateVisibility::Collapsed);
 }

@@ -45,21 +45,19 @@ void UWS_WorldMapBase::NativeTick(const FGeometry& MyGeometry, float InDeltaTime
 
 FEventReply UWS_WorldMapBase::OnMapMouseDownEvent(FGeometry MyGeometry, const FPointerEvent& MouseEvent)
 {
-	bMouseHeld_ = true;
-	MapMouseEvent(MyGeometry, MouseEvent, true);
+	MapMouseEvent(MyGeometry, MouseEvent, MouseEvent.IsMouseButtonDown(EKeys::LeftMouseButton));
 	return FEventReply::Unhandled();
 }
 
 FEventReply UWS_WorldMapBase::OnMapMouseMoveEvent(FGeometry MyGeometry, const FPointerEvent& MouseEvent)
 {
-	MapMouseEvent(MyGeometry, MouseEvent, bMouseHeld_);
+	MapMouseEvent(MyGeometry, MouseEvent, MouseEvent.IsMouseButtonDown(EKeys::LeftMouseButton));
 	return FEventReply::Unhandled();
 }
 
 FEventReply UWS_WorldMapBase::OnMapMouseUpEvent(FGeometry MyGeometry, const FPointerEvent& MouseEvent)
 {
-	bMouseHeld_ = false;
-	MapMouseEvent(MyGeometry, MouseEvent, false);
+	MapMouseEvent(MyGeometry, MouseEvent, MouseEvent.IsMouseButtonDown(EKeys::LeftMouseButton));
 	return FEventReply::Unhandled();
 }
 
@@ -118,6 +116,7 @@ bool UWS_WorldMapBase::MapMove(FVector2D Delta)
 		return false;
 	}
 	const double S = Top.Scale;
+	// A layout scale of 0 would divide the offset by zero and store an infinite or NaN padding.
 	if (S == 0.0)
 	{
 		return false;

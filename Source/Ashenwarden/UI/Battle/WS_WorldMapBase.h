@@ -9,8 +9,8 @@
 // Scrolling is refused until the widget's geometry is first known; on the first tick that sees both
 // widgets laid out the map re-centres once, through the subclass's AutoMove_SelectCursor, and never
 // again in the life of the widget (the offset survives destructing and constructing it).
-// Pointer events reach the map through its six handlers: the mouse ones count the left button as
-// pressed from the press to the release, the touch ones a finger from its start to its end.
+// Pointer events reach the map through its six handlers: the mouse ones count an event as pressed
+// when it holds the left button down, the touch ones a finger from its start to its end.
 // Geometry is the cached one: the layout scale, the content's place inside its size box and the
 // absolute sizes of the content and of the map area. Game thread only.
 #pragma once
@@ -59,8 +59,4 @@ public:
 	void NativeConstruct() override;
 	void NativeTick(const FGeometry& MyGeometry, float InDeltaTime) override;
 	FString DescribeForDump() const override;
-
-private:
-	// The left mouse button held over the map (between a press and a release).
-	bool bMouseHeld_ = false;
 };

@@ -2,8 +2,6 @@
 
 #include "Ashenwarden/Manager/ClientDataManager.h"
 #include "Ashenwarden/PlayerData/QVPlayerDataManager.h"
-#include "Ashenwarden/Table/ExpendableInfoTable.h"
-#include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Bag/BagTab.h"
 #include "Ashenwarden/UI/HUD/HUDPoll.h"
 #include "Ashenwarden/UI/UICommonDef.h"
@@ -42,20 +40,7 @@ namespace AwBuffs
 		{
 			return 0;
 		}
-		const int32 Item = 3001 + 2 * (int32(Type) - 2);
-		const UTableManager* Tables = UTableManager::_Instance.Get();
-		const UExpendableInfoTable* Expendables = Tables ? Tables->GetTableContainer().ExpendableInfoTable.Get() : nullptr;
-		if (!Expendables)
-		{
-			return Item;
-		}
-		const FExpendableInfoRow* Row = Expendables->FindRow(Item);
-		if (Row && Row->ExpendableType == Type)
-		{
-			return Item;
-		}
-		const FExpendableInfoRow* OfType = Expendables->FindFirstOfType(Type);
-		return OfType ? OfType->ItemID : Item;
+		return 3001 + 2 * (int32(Type) - 2);
 	}
 
 	double RemainingSeconds(EExpendableType Type)

@@ -22,9 +22,8 @@ namespace AwBuffs
 	inline constexpr int32 NumKinds = 5;
 
 	bool IsBuffKind(EExpendableType Type);
-	// The item whose sprite is the buff's icon (3003, 3005 .. 3011); 0 for no buff. When the
-	// expendable table gives that item another type, the table's first item of the buff's own type
-	// (else the buff would show another item's picture, or none).
+	// The item whose sprite is the buff's icon: the buff's one-hour item (3003, 3005 .. 3011); 0 for
+	// no buff.
 	int32 IconItemOf(EExpendableType Type);
 	// The record's remaining seconds of the buff; 0 without an entry.
 	double RemainingSeconds(EExpendableType Type);

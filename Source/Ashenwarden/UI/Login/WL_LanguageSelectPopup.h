@@ -2,9 +2,8 @@
 // its button (red; the others grey); OK applies the marked culture (saved to the user configuration;
 // every string-table text follows), Cancel leaves it. Each opening marks the culture in use.
 //
-// A culture the list lacks is matched by its language ("ko-KR" marks Korean; "zh-TW", "zh-HK" and
-// "zh-MO" mark traditional Chinese, other Chinese regions simplified); one with no language of the
-// list marks English.
+// A culture is matched by its whole code, ignoring case: one with a region part the list lacks
+// ("en-US", "ko-KR", "zh-TW") matches no button and marks English.
 //
 // Layout: /Game/UI/MainMenu/Popup/WL_LanguageSelectPopup. Game thread only.
 #pragma once

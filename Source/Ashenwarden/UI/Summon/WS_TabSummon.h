@@ -2,15 +2,15 @@
 // three count buttons, for weapon, accessory, glove and belt an ad button paid by a rewarded ad,
 // for the equipment families and armor a summon-level bar and four bonus gauges, the fast and auto
 // check bars and (all but artifacts) the chance popup's button. A count button, or a watched ad,
-// starts the run on the summon run screen.
+// opens the summon run screen.
 //
 // The armor tab hands the run screen the class record and starts the run there. The other tabs
-// call the run screen's SetSummonEquip, which starts nothing: left at that, a press would open an
-// empty run screen that never summons, so they too hand it their family's record and start the run.
-// The equipment families and armor keep their two switches in that record (so that the run, the
-// store row and the next tab agree); the soul and artifact switches live on the tab only and start
-// off on each construction. Each price is shown and checked in the money the summon row names. The
-// ad button's cool time is the one the server's summon answer stores; a tab writes none.
+// only hand the run screen their choice through its SetSummonEquip, which starts nothing: their
+// press opens the run screen without a run.
+// The equipment families and armor keep their two switches in the family's record (so that the
+// run, the store row and the next tab agree); the soul and artifact switches live on the tab only
+// and start off on each construction. Each price is shown and checked in the money the summon row
+// names. The ad button's cool time is the one the server's summon answer stores; a tab writes none.
 //
 // UWS_TabSummonEquip holds what every tab shares; each family's class only names its family.
 #pragma once

@@ -178,6 +178,28 @@ TEST_F(FPetPagesTest, AHoldLevelsThePetUpAndSendsAtTheRelease)
 	EXPECT_EQ(PowerToasts, 1);
 }
 
+// At the level cap the level button is collapsed, and still checked against the pet's own level
+// price, not the price it last showed (none, or another pet's).
+TEST_F(FPetPagesTest, TheLevelButtonIsCheckedAgainstThePetsPriceAlsoAtTheCap)
+{
+	GivePet(SurePet, 1);
+	const int32 Cap = Player()->Pet_GetMaxLevel(SurePet);
+	ASSERT_GT(Cap, 1);
+	GivePet(SurePet, Cap);
+	ASSERT_TRUE(Player()->Pet_SetEquipID(1, SurePet));
+	const int64 Price = Player()->Pet_GetLevelUpCost(SurePet, Cap);
+	ASSERT_GT(Price, 0);
+	ASSERT_TRUE(Player()->Money_SetCount(EMoneyKind::GROWTH_STONE, QVUnitCount(int64(0)), TEXT("test")));
+	UWS_PetB* Page = OpenGrowthPage();
+	ASSERT_NE(Page, nullptr);
+	Harness.RunFrames(1);
+	EXPECT_FALSE(Shown(Page->ws_BtnTypeB_0));
+	EXPECT_FALSE(Page->ws_BtnTypeB_0->bActivation) << "no growth stones for the pet's price";
+	ASSERT_TRUE(Player()->Money_SetCount(EMoneyKind::GROWTH_STONE, QVUnitCount(Price), TEXT("test")));
+	Page->SetPetData();
+	EXPECT_TRUE(Page->ws_BtnTypeB_0->bActivation);
+}
+
 // The care page: the bars (25/50 satiety, 10/100 experience, "Bad Data!" for a broken bar), the
 // option rows' fixed contents and cursors, the inert buttons; its pet tap is recorded for the sync.
 TEST_F(FPetPagesTest, TheCarePageShowsItsBarsAndOptionRows)

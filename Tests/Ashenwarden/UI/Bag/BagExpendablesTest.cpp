@@ -15,7 +15,7 @@ namespace
 	class FBagExpendablesTest : public FBagTest
 	{
 	protected:
-		static constexpr int32 ExpBuff = 3012;
+		static constexpr int32 ExpBuff = 3005;
 		static QVUnitCount Held(int32 ItemID)
 		{
 			QVUnitCount Out;
@@ -77,7 +77,7 @@ TEST_F(FBagExpendablesTest, BadgesAndChestTintsFollowTheType)
 // of the item it asks for (an id of 0 would make every tile answer).
 TEST_F(FBagExpendablesTest, EachTilesGuidePointerNamesItsItem)
 {
-	const int32 Items[] = {ExpBuff, 3003};
+	const int32 Items[] = {ExpBuff, 3013};
 	for (const int32 ItemID : Items)
 	{
 		PlayerData().Item_AddCount(ItemID, QVUnitCount(int64(1)), TEXT("test"));
@@ -117,7 +117,7 @@ TEST_F(FBagExpendablesTest, TheDetailUsesThroughTheIdleSyncAndTheAnswerSpends)
 
 	Detail->BtnUse_Clicked(0);
 	EXPECT_EQ(HeldCount(ExpBuff), 2) << "the use waits for the answer";
-	UI()->ExpendableDetail_RespUseItem(Answer(nullptr, "3012:1"));
+	UI()->ExpendableDetail_RespUseItem(Answer(nullptr, "3005:1"));
 	EXPECT_EQ(HeldCount(ExpBuff), 1);
 	EXPECT_EQ(Detail->txt_Count->GetText().ToString(), FString(TEXT("Total: 1")));
 	EXPECT_EQ(UI()->GetPopupWidgetByName(FName(TEXT("WL_ExpendableDetail"))), Detail) << "one left: the popup stays";
@@ -130,7 +130,7 @@ TEST_F(FBagExpendablesTest, TheDetailUsesThroughTheIdleSyncAndTheAnswerSpends)
 	Tap(Tile->btn_Button);
 	Harness.AdvanceSeconds(0.25);
 	ASSERT_NE(UI()->GetPopupWidgetByName(FName(TEXT("WL_ExpendableDetail"))), nullptr);
-	UI()->ExpendableDetail_RespUseItem(Answer(nullptr, "3012:1"));
+	UI()->ExpendableDetail_RespUseItem(Answer(nullptr, "3005:1"));
 	EXPECT_EQ(HeldCount(ExpBuff), 0);
 	EXPECT_EQ(UI()->GetPopupWidgetByName(FName(TEXT("WL_ExpendableDetail"))), nullptr) << "none left: closed at once";
 }
@@ -147,10 +147,10 @@ TEST_F(FBagExpendablesTest, AnAnswerIsAppliedWithoutItsPopupAndSkipsMalformedEnt
 		int64 HeldAfter;
 		int64 GoldAdded;
 	} Cases[] = {
-		{"a use and a reward, popup closed", "6002:100", "3012:1", 4, 100},
+		{"a use and a reward, popup closed", "6002:100", "3005:1", 4, 100},
 		{"pairs in one run of colons", "6002:10:6002:5", "", 4, 15},
 		{"an odd rewards text keeps its whole pairs", "6002:7:6002", "", 4, 7},
-		{"malformed and refused entries", "abc:5:6002:-3:99999:4", "x:1,3012:y,3012:0,3012,99999:1,3012:2", 2, 0},
+		{"malformed and refused entries", "abc:5:6002:-3:99999:4", "x:1,3005:y,3005:0,3005,99999:1,3005:2", 2, 0},
 		{"an empty object", nullptr, nullptr, 2, 0},
 	};
 	int64 ExpectedGold = Gold;

@@ -51,11 +51,11 @@ protected:
 		return Cast<UTestWorldMap>(UUICommonDef::MakeUserWidget(GI()->GetWorld(), TEXT("/Game/UI/Test/WS_TestMap.WS_TestMap_C"), 50));
 	}
 
-	// One mouse event over the map area (a press, a move while held, or a release); the layout pass
-	// that follows it as the next frame would.
+	// One mouse event over the map area (a press, a move while held, or a release), holding the left
+	// button when pressed; the layout pass that follows it as the next frame would.
 	void Send(UTestWorldMap* Map, const FPointer& Pointer)
 	{
-		const FPointerEvent Event(0, FVector2D(100, 100), FVector2D(Pointer.DX, Pointer.DY), false);
+		const FPointerEvent Event = MouseEvent(Pointer.DX, Pointer.DY, Pointer.bPressed);
 		const FGeometry G = Map->img_WorldMap->GetCachedGeometry();
 		if (!Pointer.bPressed)
 		{
@@ -73,6 +73,11 @@ protected:
 		FWidgetViewport::Get().RunLayoutPass();
 	}
 	bool bHeld = false;
+
+	static FPointerEvent MouseEvent(double DX, double DY, bool bLeftDown)
+	{
+		return FPointerEvent(0, FVector2D(100, 100), FVector2D(DX, DY), bLeftDown ? TSet<FKey>{EKeys::LeftMouseButton} : TSet<FKey>(), false);
+	}
 
 	static void SetOffset(UTestWorldMap* Map, FVector2D Offset)
 	{
@@ -170,4 +175,63 @@ TEST_F(FWorldMapTest, ContentOutsideASizeBoxNeverScrollsAndTouchesCountAsPressed
 	EXPECT_FALSE(Map->DragDownFlag_);
 	EXPECT_EQ(Map->GetMapOffset(), FVector2D(-10, 0));
 	EXPECT_FALSE(Map->OnMapMouseDownEvent(G, FPointerEvent()).IsEventHandled()) << "the mouse handlers leave the event unhandled";
+}
+
+TEST_F(FWorldMapTest, AMouseEventIsPressedWhenItHoldsTheLeftButtonWhicheverHandlerGetsIt)
+{
+	UTestWorldMap* Map = MakeMap(1000, 500);
+	ASSERT_NE(Map, nullptr);
+	Harness.RunFrames(2);
+	SetOffset(Map, FVector2D(-100, 0));
+	const FGeometry G = Map->img_WorldMap->GetCachedGeometry();
+	auto MoveAndLayout = [&](double DX, bool bLeftDown, const FKey& Other = FKey()) {
+		TSet<FKey> Held;
+		if (bLeftDown)
+		{
+			Held.Add(EKeys::LeftMouseButton);
+		}
+		if (Other.IsValid())
+		{
+			Held.Add(Other);
+		}
+		Map->OnMapMouseMoveEvent(G, FPointerEvent(0, FVector2D(100, 100), FVector2D(DX, 0), Held, false));
+		FWidgetViewport::Get().RunLayoutPass();
+	};
+
+	// A press begun off the map and moved onto it: the first held move starts the drag, the next moves.
+	MoveAndLayout(-10, true);
+	EXPECT_TRUE(Map->DragDownFlag_);
+	EXPECT_EQ(Map->GetMapOffset(), FVector2D(-100, 0));
+	MoveAndLayout(-10, true);
+	EXPECT_EQ(Map->GetMapOffset(), FVector2D(-110, 0));
+
+	// Released off the map: the first move without the button ends the drag and moves nothing.
+	MoveAndLayout(-10, false);
+	EXPECT_FALSE(Map->DragDownFlag_);
+	MoveAndLayout(-10, false);
+	EXPECT_EQ(Map->GetMapOffset(), FVector2D(-110, 0));
+
+	// Only the left button drags; a press event without it starts nothing.
+	MoveAndLayout(-10, false, EKeys::RightMouseButton);
+	Map->OnMapMouseDownEvent(G, MouseEvent(0, 0, false));
+	EXPECT_FALSE(Map->DragDownFlag_);
+	// A release event that still holds the left button keeps the drag going.
+	Map->OnMapMouseDownEvent(G, MouseEvent(0, 0, true));
+	Map->OnMapMouseUpEvent(G, MouseEvent(-5, 0, true));
+	FWidgetViewport::Get().RunLayoutPass();
+	EXPECT_TRUE(Map->DragDownFlag_);
+	EXPECT_EQ(Map->GetMapOffset(), FVector2D(-115, 0));
+}
+
+TEST_F(FWorldMapTest, ALayoutScaleOfZeroScrollsNothing)
+{
+	UTestWorldMap* Map = MakeMap(1000, 500);
+	ASSERT_NE(Map, nullptr);
+	Harness.RunFrames(2);
+	SetOffset(Map, FVector2D(-100, 0));
+	FGeometry Flat = Map->wg_TopGroup->GetCachedGeometry();
+	Flat.Scale = 0.f;
+	Map->wg_TopGroup->SetCachedGeometry(Flat);
+	EXPECT_FALSE(Map->MapMove(FVector2D(-10, 0)));
+	EXPECT_EQ(Map->GetMapOffset(), FVector2D(-100, 0));
 }

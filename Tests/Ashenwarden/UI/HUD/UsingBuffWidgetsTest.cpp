@@ -58,9 +58,7 @@ TEST(UsingBuffTime, TextOfTheRemainingSeconds)
 	}
 }
 
-// With the game's tables, each buff's icon is an item of that buff's own type: the game's item
-// 3003 is the name-change ticket and 3005 .. 3009 are no items, so the fixed numbers showed the
-// ticket for the weapon-drop buff and an empty icon for the others.
+// With the game's tables, each buff's icon item is that buff's own one-hour item, with a sprite.
 namespace
 {
 	// The HUD fixture with the game's item and expendable tables.
@@ -92,6 +90,14 @@ TEST_F(FBuffIconsTest, EachBuffShowsAnIconOfItsOwnType)
 		ASSERT_NE(Row, nullptr) << int32(Type) << ": item " << Item;
 		EXPECT_EQ(Row->ExpendableType, Type) << "item " << Item;
 		EXPECT_FALSE(UQVPlayerDataManager::Get()->Item_GetSprite(Item).IsNull()) << "item " << Item;
+	}
+	// The ten buff items, one- and two-hour pairs, are 3003 .. 3012: the buff expendables' own numbers.
+	for (int32 Item = 3003; Item <= 3012; ++Item)
+	{
+		const FExpendableInfoRow* Row = Tables->Expendable_Find(Item);
+		ASSERT_NE(Row, nullptr) << "item " << Item;
+		EXPECT_EQ(int32(Row->ExpendableName), Item - 3000) << "item " << Item;
+		EXPECT_EQ(int32(Row->ExpendableType), 3 + (Item - 3003) / 2) << "item " << Item;
 	}
 }
 
