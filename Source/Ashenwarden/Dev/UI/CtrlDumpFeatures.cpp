@@ -54,7 +54,7 @@ namespace AwCtrlDumpFeatures
 				Print(TEXT("no player data"));
 				return;
 			}
-			const auto& Records = Data->LimitedTimeProduct_DataGetRecords();
+			const auto& Records = Data->LimitedTimeProduct_DataGetAll();
 			Print(FString::Printf(TEXT("%d open offers"), Records.Num()));
 			for (const auto& Weak : Records)
 			{
