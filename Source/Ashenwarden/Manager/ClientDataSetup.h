@@ -79,6 +79,9 @@ public:
 	// Makes the view record of an open limited-time offer (a UData_LimitedTimeProduct, outer Outer);
 	// null where the UI has none.
 	virtual UObject* MakeLimitedTimeProduct(UObject* Outer, int32 OfferID) { return nullptr; }
+	// The limited-time product list bound to the player data (a UWS_LimitedTimeProductList) lists
+	// the open offers again (nothing without one).
+	virtual void UpdateLimitedTimeProductList(UObject* List) {}
 	// A new day: the mission-pass controller builds its tracks again (nothing without one).
 	virtual void MissionPass_NewDay(UClientDataManager& Manager) {}
 

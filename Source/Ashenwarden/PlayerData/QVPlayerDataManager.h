@@ -797,16 +797,20 @@ public:
 	void LimitedTimeProduct_DataAdd(int32 ProductID);
 	// Drops the view entry of an offer and its record.
 	void LimitedTimeProduct_DataRemove(int32 ProductID);
-	// The offers the list and the popup show, by product id.
-	const TArray<int32>& LimitedTimeProduct_DataGetAll() const { return LimitedTimeProductShown_; }
-	// Their view records (UData_LimitedTimeProduct, a UI class), in the same order; an entry is null
-	// where no UI made one.
-	const TArray<TWeakObjectPtr<UObject>>& LimitedTimeProduct_DataGetRecords() const { return Data_LimitedTimeProducts_; }
+	// The view records of the offers the list and the popup show (UData_LimitedTimeProduct, a UI
+	// class), in the order they were added; an entry is null where no UI made one.
+	const TArray<TWeakObjectPtr<UObject>>& LimitedTimeProduct_DataGetAll() const { return Data_LimitedTimeProducts_; }
+	// Their product ids, in the same order.
+	const TArray<int32>& LimitedTimeProduct_DataGetIDs() const { return LimitedTimeProductShown_; }
+	// Binds the limited-time product list (a UWS_LimitedTimeProductList, a UI class) that an
+	// enabling pass which opened offers refreshes; null unbinds it. The list binds itself when it is
+	// initialised.
+	void LimitedTimeProduct_SetUI(UObject* List) { WS_LimitedTimeProductList_ = List; }
 	// The end time of an offer that opens now for the hours: now plus the hours in ticks, rounded.
 	static FDateTime LimitedTimeProduct_EndTime(const FDateTime& Now, int32 Hours);
 
-	// Offers were opened: the limited-time product list refreshes.
-	TMulticastDelegate<void()> OnLimitedTimeProductOpened;
+	// The bound limited-time product list.
+	TWeakObjectPtr<UObject> WS_LimitedTimeProductList_;
 	// The view entries: the offers shown, in the order they were listed.
 	TArray<int32> LimitedTimeProductShown_;
 
@@ -1762,7 +1766,7 @@ public:
 	// The server character's status, held while no hero's status is.
 	TWeakObjectPtr<UObject> ServerCharacterStatus_;
 	bool bServer_ = false;
-	// Limited-time products: the product data (an open list follows OnLimitedTimeProductOpened).
+	// Limited-time products: the view records of the open offers.
 	TArray<TWeakObjectPtr<UObject>> Data_LimitedTimeProducts_;
 	// The stat-training cost cache, by level.
 	TMap<int64, FBigInteger> EnhanceLevel_UpgradeCost_;

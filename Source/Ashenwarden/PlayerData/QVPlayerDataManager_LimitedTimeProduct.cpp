@@ -108,7 +108,10 @@ bool UQVPlayerDataManager::LimitedTimeProduct_Enable(int32 ProductID)
 		return false;
 	}
 	SendLimitedTimeProductOpen();
-	OnLimitedTimeProductOpened.Broadcast();
+	if (UObject* List = WS_LimitedTimeProductList_.Get())
+	{
+		GetClientDataUI().UpdateLimitedTimeProductList(List);
+	}
 	return true;
 }
 

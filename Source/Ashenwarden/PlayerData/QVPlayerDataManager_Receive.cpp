@@ -474,7 +474,7 @@ void UQVPlayerDataManager::RewardPopupProcess(float)
 		Popup->SetDailyData(NewMemberInfo_.AttendanceDate, NewMemberInfo_.Item);
 		break;
 	case ERewardPopup::LimitedTimeProduct:
-		Popup->SetLimitedTimeProduct(LimitedTimeProduct_DataGetAll().Last());
+		Popup->SetLimitedTimeProduct(LimitedTimeProduct_DataGetIDs().Last());
 		break;
 	case ERewardPopup::Ratings:
 		break;

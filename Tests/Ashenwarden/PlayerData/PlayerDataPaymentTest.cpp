@@ -2,6 +2,7 @@
 // offers (thresholds, opening skipped offers together, the reserve list, closing and expiry).
 #include "PlayerDataRewardFakes.h"
 
+#include "Ashenwarden/Manager/ClientDataSetup.h"
 #include "Ashenwarden/Table/LimitedTimeProductTable.h"
 #include "Engine/Core/Logging.h"
 #include "Support/LogLines.h"
@@ -9,6 +10,12 @@
 namespace
 {
 	using namespace AwPlayerDataTest;
+
+	// Stands in for the limited-time product list the player data refreshes.
+	class UTestOfferList : public UObject
+	{
+		AW_CLASS(UTestOfferList, UObject)
+	};
 
 	// Sample products.
 	constexpr int32 DaySapphire = 20201;    // Day, 3 a day, 300 SAPPHIRE
@@ -299,8 +306,15 @@ namespace
 
 	TEST_F(LimitedTimeTest, AnOfferWaitsOnceWhileOneOfItsKindIsOpenAndOpensWhenItIsBought)
 	{
-		int32 Opened = 0;
-		PlayerData->OnLimitedTimeProductOpened.AddLambda([&Opened] { ++Opened; });
+		// The bound list is refreshed once by each pass that opens offers.
+		struct FListUI : IQVClientDataUI
+		{
+			TArray<UObject*> Refreshed;
+			void UpdateLimitedTimeProductList(UObject* List) override { Refreshed.Add(List); }
+		} UI;
+		TScopedQVServices<IQVClientDataUI> Scope(UI);
+		UObject* List = NewObject<UTestOfferList>();
+		PlayerData->LimitedTimeProduct_SetUI(List);
 		ASSERT_TRUE(PlayerData->LimitedTimeProduct_Enable(61001));
 		EXPECT_TRUE(PlayerData->LimitedTimeProduct_CheckOrAddReserved(61002));
 		EXPECT_FALSE(PlayerData->LimitedTimeProduct_Enable(61002));
@@ -310,7 +324,7 @@ namespace
 		EXPECT_EQ(UClientDataManager::FindBattleSyncData()->LimitedTimeProductReserved, (TArray<int32>{61002}));
 		// Another kind does not wait.
 		EXPECT_TRUE(PlayerData->LimitedTimeProduct_Enable(11001));
-		EXPECT_EQ(Opened, 2);
+		EXPECT_EQ(UI.Refreshed, (TArray<UObject*>{List, List}));
 
 		Game.Now += FTimespan::FromHours(1.0);
 		EXPECT_TRUE(PlayerData->LimitedTimeProduct_RemoveAfterCheck(61001));
@@ -321,7 +335,7 @@ namespace
 		EXPECT_EQ(Content().LimitedTimeProductReserved, (TArray<int32>{0}));
 		EXPECT_EQ(Content().LimitedTimeLastPurchaseLevel, 1);
 		// A view entry for each open offer.
-		TArray<int32> Shown = PlayerData->LimitedTimeProduct_DataGetAll();
+		TArray<int32> Shown = PlayerData->LimitedTimeProduct_DataGetIDs();
 		Shown.Sort();
 		EXPECT_EQ(Shown, Open);
 	}
@@ -370,7 +384,7 @@ namespace
 	{
 		ASSERT_TRUE(PlayerData->LimitedTimeProduct_Enable(61001));
 		PlayerData->LimitedTimeProduct_RemoveAfterCheck(0);
-		EXPECT_EQ(PlayerData->LimitedTimeProduct_DataGetAll(), (TArray<int32>{61001}));
+		EXPECT_EQ(PlayerData->LimitedTimeProduct_DataGetIDs(), (TArray<int32>{61001}));
 		const FDateTime End = EndOf(61001);
 		Game.Now = FDateTime(End.GetTicks() - 1);
 		PlayerData->LimitedTimeProduct_RemoveAfterCheck(0);
@@ -378,7 +392,7 @@ namespace
 		Game.Now = End;
 		PlayerData->LimitedTimeProduct_RemoveAfterCheck(0);
 		EXPECT_TRUE(OpenIDs().IsEmpty());
-		EXPECT_TRUE(PlayerData->LimitedTimeProduct_DataGetAll().IsEmpty());
+		EXPECT_TRUE(PlayerData->LimitedTimeProduct_DataGetIDs().IsEmpty());
 		// Expired, not bought.
 		EXPECT_EQ(Content().LimitedTimeLastPurchaseLevel, 0);
 	}

@@ -560,14 +560,14 @@ TEST_F(OfflineServerTest, PassiveResetSpendsTheSapphiresAndRefundsTheLevels)
 	EXPECT_EQ(Send(Reset).Code, EOfflineResult::Refused) << "a second reset has nothing to reset";
 }
 
-// Skill level-ups of an idle sync: an active skill is levelled
-// against awakening stones, a passive against skill points, each by the kind its skill row names.
+// Skill level-ups of an idle sync: an active skill is levelled against awakening stones, a passive
+// (an id above 1000) against skill points.
 TEST_F(OfflineServerTest, SkillLevelUpsAreTakenByTheSkillsOwnKind)
 {
 	ASSERT_NO_FATAL_FAILURE(SignUp());
 	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
 	ASSERT_NE(Manager, nullptr);
-	for (const int32 Id : {202, 2001})
+	for (const int32 Id : {202, 1001, 2001})
 	{
 		FSkillInfo& Info = Server->MutableRecord().SkillInfos_.FindOrAdd(Id);
 		Info.ID = Id;
@@ -581,7 +581,7 @@ TEST_F(OfflineServerTest, SkillLevelUpsAreTakenByTheSkillsOwnKind)
 		const char* Entry;
 		int32 Id;
 		EMoneyKind Paid;
-	} Cases[] = {{"202:0:2", 202, EMoneyKind::AWAKENING_STONE}, {"2001:0:2", 2001, EMoneyKind::SKILL_POINT}};
+	} Cases[] = {{"202:0:2", 202, EMoneyKind::AWAKENING_STONE}, {"1001:0:2", 1001, EMoneyKind::SKILL_POINT}, {"2001:0:2", 2001, EMoneyKind::SKILL_POINT}};
 	for (const auto& C : Cases)
 	{
 		SCOPED_TRACE(C.Entry);
@@ -592,6 +592,40 @@ TEST_F(OfflineServerTest, SkillLevelUpsAreTakenByTheSkillsOwnKind)
 		EXPECT_EQ(Server->GetRecord().SkillInfos_.Find(C.Id)->Level, 3);
 		EXPECT_LT(Manager->Money_GetSaturated(C.Paid), Held);
 	}
+}
+
+// Where the game runs in the same process, a replayed level-up must end at the level the game's own
+// record holds for that item, or the batch is refused and the server's record stays as it was.
+TEST_F(OfflineServerTest, ALevelUpEndsAtTheLevelTheGamesOwnRecordHolds)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	UQVPlayerDataManager* Manager = Server->GetPlayerDataManager();
+	ASSERT_NE(Manager, nullptr);
+	FSkillInfo& Info = Server->MutableRecord().SkillInfos_.FindOrAdd(202);
+	Info.ID = 202;
+	Info.AwakenLevel = 1;
+	Info.Level = 1;
+	ASSERT_TRUE(Manager->Money_SetCount(EMoneyKind::AWAKENING_STONE, QVUnitCount(int64(100000)), TEXT("test")));
+
+	UQVPlayerDataManager* const Previous = UQVPlayerDataManager::Get();
+	FGameData ClientRecord = Server->GetRecord();
+	UQVPlayerDataManager* Client = NewObject<UQVPlayerDataManager>();
+	Client->InitWithRecord(&ClientRecord);
+	UQVPlayerDataManager::SetClient(Client);
+	const FString Request = TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"levelup_skill\": \"202:0:2\"}");
+
+	// The game holds level 2 after a level-up of 2 from 1: the batch is refused, nothing is kept.
+	ClientRecord.SkillInfos_.FindOrAdd(202).Level = 2;
+	const FGameData Before = Server->GetRecord();
+	EXPECT_EQ(Send(Request).Code, EOfflineResult::IdleSyncRefused);
+	EXPECT_TRUE(Server->GetRecord() == Before);
+
+	// The game holds level 3: the same batch goes through.
+	ClientRecord.SkillInfos_.FindOrAdd(202).Level = 3;
+	const FOfflineServerResult Done = Send(Request);
+	EXPECT_EQ(Done.Code, 0) << *Done.Answer;
+	EXPECT_EQ(Server->GetRecord().SkillInfos_.Find(202)->Level, 3);
+	UQVPlayerDataManager::SetClient(Previous);
 }
 
 TEST_F(OfflineServerTest, MailIsListedReceivedOnceAndItsIdsAreNeverGivenAgain)
@@ -1541,6 +1575,24 @@ TEST_F(OfflineServerTest, CraftsAreCheckedAgainOnTheServersOwnRecord)
 	}
 }
 
+// The answer's blocks follow the steps of the replay: item uses, booty exchanges, then added abilities.
+TEST_F(OfflineServerTest, IdleSyncAnswerBlocksComeInTheOrderOfTheReplay)
+{
+	ASSERT_NO_FATAL_FAILURE(SignUp());
+	const FOfflineServerResult Done = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"advancement_add_ability\": {\"select_group\": 0}, "
+												"\"skill_add_ability\": {\"select_group\": 0}, \"booty_change_money_all\": true, \"item_use\": \"\"}"));
+	ASSERT_EQ(Done.Code, 0) << *Done.Answer;
+	const TCHAR* Blocks[] = {TEXT("\"item_use\""), TEXT("\"booty_change_money_all\""), TEXT("\"skill_add_ability\""), TEXT("\"advancement_add_ability\"")};
+	int32 Last = INDEX_NONE;
+	for (const TCHAR* Block : Blocks)
+	{
+		const int32 At = Done.Answer.Find(Block);
+		ASSERT_NE(At, INDEX_NONE) << Block << " in " << *Done.Answer;
+		EXPECT_GT(At, Last) << Block << " in " << *Done.Answer;
+		Last = At;
+	}
+}
+
 TEST_F(OfflineServerTest, AddedAbilityLinesAreAppliedWhenTheServersDicePayForThem)
 {
 	ASSERT_NO_FATAL_FAILURE(SignUp());
@@ -1592,13 +1644,20 @@ TEST_F(OfflineServerTest, AddedAbilityLinesAreAppliedWhenTheServersDicePayForThe
 	EXPECT_EQ(StoredLine(Server->GetRecord().SkillAddAbilityGroups_, 1, 0)->Kind, EAddAbilityKind::AttackPower);
 	EXPECT_TRUE(Server->GetRecord().SkillAddAbilityGroups_ == Kept.SkillAddAbilityGroups_);
 
+	// A number of dice is taken whole: 1.9 uses one die.
+	const FOfflineServerResult Truncated = Send(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", "
+													 "\"skill_add_ability\": {\"add_ability\": \"1:0:3:1.00:0:0\", \"used_dice\": 1.9}}"));
+	ASSERT_EQ(Truncated.Code, 0) << *Truncated.Answer;
+	EXPECT_EQ(Dice(), 3);
+	EXPECT_EQ(StoredLine(Server->GetRecord().SkillAddAbilityGroups_, 1, 0)->Kind, EAddAbilityKind::HP);
+
 	// Broken lines, ids outside the lists and bad dice counts refuse the batch and change nothing.
 	const FGameData Before = Server->GetRecord();
 	for (const char* Block : {R"({"add_ability": "3:0:1:1.0:0:0", "used_dice": 1})", R"({"add_ability": "0:1000:1:1.0:0:0", "used_dice": 1})",
 			 R"({"add_ability": "0:0:11:1.0:0:0", "used_dice": 1})", R"({"add_ability": "0:0:1:1.0:6:0", "used_dice": 1})",
 			 R"({"add_ability": "0:0:1:1.0:0:2", "used_dice": 1})", R"({"add_ability": "0:0:1:nan:0:0", "used_dice": 1})",
 			 R"({"add_ability": "0:0:1:1.0:0", "used_dice": 1})", R"({"add_ability": "0:x:1:1.0:0:0", "used_dice": 1})",
-			 R"({"add_ability": "0:0:1:1.0:0:0", "used_dice": -1})", R"({"add_ability": "0:0:1:1.0:0:0", "used_dice": 1.5})",
+			 R"({"add_ability": "0:0:1:1.0:0:0", "used_dice": -1})",
 			 R"({"select_group": 3})", R"({"select_group": -1})"})
 	{
 		const FString Request = FString::Printf(TEXT("{\"action\": 2000, \"add_money\": \"0,0,0,0,0\", \"skill_add_ability\": %s}"), *FString(Block));

@@ -215,8 +215,8 @@ namespace
 
 		PlayerData->LimitedTimeProduct_DataAdd(Offer->ID);
 		PlayerData->LimitedTimeProduct_DataAdd(Offer->ID);
-		ASSERT_EQ(PlayerData->LimitedTimeProduct_DataGetRecords().Num(), 1);
-		UData_LimitedTimeProduct* Record = Cast<UData_LimitedTimeProduct>(PlayerData->LimitedTimeProduct_DataGetRecords()[0].Get());
+		ASSERT_EQ(PlayerData->LimitedTimeProduct_DataGetAll().Num(), 1);
+		UData_LimitedTimeProduct* Record = Cast<UData_LimitedTimeProduct>(PlayerData->LimitedTimeProduct_DataGetAll()[0].Get());
 		ASSERT_NE(Record, nullptr);
 		EXPECT_EQ(Record->GetID(), Offer->ID);
 		EXPECT_EQ(Record->GetProductID(), Offer->ProductID + 2);
@@ -241,7 +241,7 @@ namespace
 		Record->GetBuyItemIDs(Kept);
 		EXPECT_EQ(Kept.Num(), 1);
 		PlayerData->LimitedTimeProduct_DataRemove(Offer->ID);
-		EXPECT_EQ(PlayerData->LimitedTimeProduct_DataGetRecords().Num(), 0);
+		EXPECT_EQ(PlayerData->LimitedTimeProduct_DataGetAll().Num(), 0);
 		EXPECT_EQ(PlayerData->LimitedTimeProduct_DataGetAll().Num(), 0);
 	}
 

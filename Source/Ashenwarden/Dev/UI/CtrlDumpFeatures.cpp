@@ -8,6 +8,8 @@
 #include "Ashenwarden/UI/Controller/Ctrl_Ranking.h"
 #include "Ashenwarden/Server/ServerMgr.h"
 #include "Ashenwarden/UI/Controller/Data_LimitedTimeProduct.h"
+#include "Ashenwarden/UI/Store/WS_LimitedTimeProductList.h"
+#include "Ashenwarden/UI/UIManager.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Object/Enum.h"
 
@@ -54,7 +56,7 @@ namespace AwCtrlDumpFeatures
 				Print(TEXT("no player data"));
 				return;
 			}
-			const auto& Records = Data->LimitedTimeProduct_DataGetRecords();
+			const auto& Records = Data->LimitedTimeProduct_DataGetAll();
 			Print(FString::Printf(TEXT("%d open offers"), Records.Num()));
 			for (const auto& Weak : Records)
 			{
@@ -68,6 +70,21 @@ namespace AwCtrlDumpFeatures
 					Offer->GetProductID(), *Offer->GetPriceText().ToString(), *Offer->GetMenuStringID(),
 					static_cast<long long>(Offer->GetLifespan().GetTicks() / ETimespan::TicksPerSecond)));
 			}
+			// What the main screen's list shows: its buttons, one an offer record, in its order.
+			const UUIManager* UI = UUIManager::_Instance.Get();
+			const UWS_LimitedTimeProductList* List = UI ? UI->GetWS_LimitedTimeProductList() : nullptr;
+			if (!List || !List->ListViewButtons)
+			{
+				Print(TEXT("main screen list: none"));
+				return;
+			}
+			FString Listed;
+			for (UObject* Item : List->ListViewButtons->GetListItems())
+			{
+				const UData_LimitedTimeProduct* Offer = Cast<UData_LimitedTimeProduct>(Item);
+				Listed += FString::Printf(TEXT(" %d"), Offer ? Offer->GetID() : 0);
+			}
+			Print(FString::Printf(TEXT("main screen list: %d buttons%s"), List->ListViewButtons->GetListItems().Num(), *Listed));
 		}
 
 		void Mail(const TArray<FString>&, const AwCtrlDump::FPrint& Print)
@@ -204,6 +221,20 @@ namespace AwCtrlDumpFeatures
 				AwCtrlDump::Run({TEXT("mail")}, &Say);
 			}));
 		}
+
+		// Opens a limited-time offer as reaching its threshold does, then shows the offers.
+		void OfferOpenCommand(const TArray<FString>& Args)
+		{
+			UQVPlayerDataManager* Data = UQVPlayerDataManager::Get();
+			if (Args.Num() < 1 || !Data)
+			{
+				Say(TEXT("usage: ctrl.offer.open <offer id> (needs the player data)"));
+				return;
+			}
+			const int32 ID = FCString::Atoi(*Args[0]);
+			Say(FString::Printf(TEXT("offer %d: %s"), ID, Data->LimitedTimeProduct_Enable(ID) ? TEXT("opened") : TEXT("nothing opened")));
+			AwCtrlDump::Run({TEXT("offers")}, &Say);
+		}
 	}
 
 	void AddSections()
@@ -214,6 +245,9 @@ namespace AwCtrlDumpFeatures
 		AwCtrlDump::AddSection(TEXT("mail"), TEXT("mail: the mail records, rebuilt as the mail screen does"), &Mail);
 		static FAutoConsoleCommand GBuy(TEXT("ctrl.buy"), TEXT("ctrl.buy <product id> [count]: buys a product for game money as the store's button does"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&BuyCommand));
+		static FAutoConsoleCommand GOfferOpen(TEXT("ctrl.offer.open"),
+			TEXT("ctrl.offer.open <offer id>: opens a limited-time offer as reaching its threshold does, then shows the offers and the main screen's list"),
+			FConsoleCommandWithArgsDelegate::CreateStatic(&OfferOpenCommand));
 		static FAutoConsoleCommand GMailTake(TEXT("ctrl.mail.take"), TEXT("ctrl.mail.take <mail id|all>: takes a listed mail, or all of them, as the mail screen does"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&MailTakeCommand));
 	}

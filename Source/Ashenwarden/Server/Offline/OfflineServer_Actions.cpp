@@ -276,7 +276,7 @@ public:
 	{
 		return Bounds() && PlayTime() && Hunts() && Progress() && Experience() && Money() && Additions() && LevelUps() && PlayerAwaken() && Pets() && Equipment() &&
 			SkillSlots() && GuideQuest() && Assignments() && MissionPasses() && BootyPurchases() && Crafts() && ItemUse() && UsedItems() &&
-			AddAbilities(TEXT("skill_add_ability"), EAddAbilitySide::Skill) &&
+			Booties() && AddAbilities(TEXT("skill_add_ability"), EAddAbilitySide::Skill) &&
 			AddAbilities(TEXT("advancement_add_ability"), EAddAbilitySide::Advancement) && Buffs() && LimitedTimeProducts() && Rating() && MissionPassReset() &&
 			DeveloperGrants();
 	}
@@ -919,11 +919,8 @@ private:
 					return Refuse(List.Key);
 				}
 				const int32 Id = int32(Entry[0]);
-				// A skill entry is a passive's when its skill row says so (active skills have ids above
-				// 1000 too).
-				const UTableManager* Tables = UTableManager::_Instance.Get();
-				const FSkillRow* SkillRow = List.Type == EEquipType::Skill && Tables ? Tables->SkillTable_Find_BySkillID(Id, 1) : nullptr;
-				const EEquipType Type = SkillRow && SkillRow->SkillType == ESkillType::Passive ? EEquipType::Passive : List.Type;
+				// Passive skills have the ids above 1000.
+				const EEquipType Type = List.Type == EEquipType::Skill && Id > 1000 ? EEquipType::Passive : List.Type;
 				const bool bAwaken = List.Type == EEquipType::Soul || List.Fields == 3;
 				const int32 Awaken = bAwaken ? int32(Entry[1]) : 0;
 				const int32 Add = int32(Entry[2]);
@@ -940,7 +937,7 @@ private:
 				{
 					const int32 Before = Manager.Common_GetLevel(Type, Id);
 					Manager.Common_AddLevel(Type, Id, Add);
-					if (Manager.Common_GetLevel(Type, Id) != Before + Add)
+					if (Manager.Common_GetLevel(Type, Id) != Before + Add || !MatchesClientLevel(Type, Id))
 					{
 						return Refuse(List.Key);
 					}
@@ -965,6 +962,14 @@ private:
 			}
 		}
 		return true;
+	}
+
+	// Whether the level the server now holds for the item is the one the game's own record holds,
+	// where the game runs in this process (a server run as its own program has no game record).
+	bool MatchesClientLevel(EEquipType Type, int32 Id) const
+	{
+		const UQVPlayerDataManager* Client = UQVPlayerDataManager::Get();
+		return !Client || Client == &Manager || Client->Common_GetLevel(Type, Id) == Manager.Common_GetLevel(Type, Id);
 	}
 
 	// The hero's awaken steps: the levels gained and the awaken stones the tries cost (a failed try
@@ -1219,13 +1224,21 @@ private:
 		return true;
 	}
 
+	// Booty exchanges and registrations, answered after the item uses and before the added abilities.
+	bool Booties()
+	{
+		NoteKind(Request, TEXT("booty_change_money"));
+		NoteKind(Request, TEXT("booty_reg"));
+		return Server.Update_BootyRegs(Request, Writer) || Refuse(TEXT("a booty field"));
+	}
+
 	enum class EAddAbilitySide : uint8
 	{
 		Skill,
 		Advancement,
 	};
 
-	// A whole number of dice from a JSON number or text, within 0..INT32_MAX.
+	// The dice used, from a JSON number (truncated) or a whole decimal text, within 0..INT32_MAX.
 	static bool ReadDice(const FJsonObject& Object, int32& Out)
 	{
 		const TSharedPtr<FJsonValue> Value = Object.TryGetField(TEXT("used_dice"));
@@ -1238,7 +1251,7 @@ private:
 		if (Value->Type == EJson::Number)
 		{
 			const double Number = Value->AsNumber();
-			if (!(Number >= 0.0 && Number <= double(INT32_MAX)) || Number != double(int64(Number)))
+			if (!(Number >= 0.0 && Number < double(INT32_MAX) + 1.0))
 			{
 				return false;
 			}
@@ -1598,6 +1611,9 @@ private:
 			const EAssignmentKind Kind = IsId(Entry[0]) && Tables ? Tables->Assignment_FindKind(int32(Entry[0])) : EAssignmentKind::None;
 			const FAssignmentRow* Row = Kind != EAssignmentKind::None ? Tables->Assignments_Find(Kind) : nullptr;
 			const int32 Times = Row ? Manager.Assignment_TakeItem(Kind) : 0;
+			// Mends records left apart: the game sets a claim's counter to the one answered and counts
+			// every entry as a finished assignment, so a claim answered with zeros cleared its counter and
+			// counted a finish the server did not.
 			if (Times < 1)
 			{
 				UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: assignment %lld not paid: no such assignment, below its goal or claimed today"),
@@ -1833,12 +1849,6 @@ void FOfflineServer::Update_IdleSync(const FJsonObject& Request, FOfflineAnswerW
 	{
 		State.IdleSyncKeptKills = Sync.GetKeptKills();
 		State.IdleSyncKeptStageSeconds = Sync.GetKeptStageSeconds();
-	}
-	if (!Update_BootyRegs(Request, Writer))
-	{
-		UE_LOG(LogAshenwarden, Warning, TEXT("Offline server: idle sync refused: a booty field is of a kind no batch holds"));
-		Code = EOfflineResult::Refused;
-		return;
 	}
 	// The reward blocks; the dispatcher writes the database once the answer is complete.
 	Write_OfflineReward(Writer);

@@ -47,6 +47,7 @@ public:
 	TObjectPtr<UTileView> TileView_Soul;
 	TObjectPtr<UWidgetSwitcher> WidgetSwitcher_0;
 	TObjectPtr<UWS_QuestGuideDepth> WS_QuestGuideDepth_Soul;
+	// Mends pages a player could not reach: the pet tab holds three pet pages and its layout no other way between them.
 	TObjectPtr<UHorizontalBox> HorizontalBox_PetPage;
 	TObjectPtr<UButton> btn_PetPage_0;
 	TObjectPtr<UButton> btn_PetPage_1;

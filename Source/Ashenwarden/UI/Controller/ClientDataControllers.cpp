@@ -15,6 +15,7 @@
 #include "Ashenwarden/Table/PlayerSkillsTable.h"
 #include "Ashenwarden/UI/BaseUIWidget.h"
 #include "Ashenwarden/UI/UIManager.h"
+#include "Ashenwarden/UI/Store/WS_LimitedTimeProductList.h"
 #include "Ashenwarden/UI/Controller/Ctrl_ActionReward.h"
 #include "Ashenwarden/UI/Controller/Ctrl_Advancement.h"
 #include "Ashenwarden/UI/Controller/Ctrl_BSkill.h"
@@ -752,4 +753,12 @@ UObject* FClientDataControllers::MakeLimitedTimeProduct(UObject* Outer, int32 Of
 	UData_LimitedTimeProduct* Record = NewObject<UData_LimitedTimeProduct>(Outer);
 	Record->SetData(OfferID);
 	return Record;
+}
+
+void FClientDataControllers::UpdateLimitedTimeProductList(UObject* List)
+{
+	if (UWS_LimitedTimeProductList* Widget = Cast<UWS_LimitedTimeProductList>(List))
+	{
+		Widget->UpdateData();
+	}
 }

@@ -31,6 +31,7 @@ public:
 	bool Expendable_HasHeld(const UClientDataManager& Manager, bool& bOutHeld) const override;
 	bool GetProductPriceText(const UClientDataManager& Manager, int32 ProductID, FText& OutText) const override;
 	UObject* MakeLimitedTimeProduct(UObject* Outer, int32 OfferID) override;
+	void UpdateLimitedTimeProductList(UObject* List) override;
 	void MissionPass_NewDay(UClientDataManager& Manager) override;
 
 

@@ -130,8 +130,8 @@ void UWL_LimitedTimeProduct::SetLimitedTimeProduct(int32 OfferID)
 	{
 		return;
 	}
-	const int32 Index = PlayerData->LimitedTimeProduct_DataGetAll().Find(OfferID);
-	const auto& Records = PlayerData->LimitedTimeProduct_DataGetRecords();
+	const int32 Index = PlayerData->LimitedTimeProduct_DataGetIDs().Find(OfferID);
+	const auto& Records = PlayerData->LimitedTimeProduct_DataGetAll();
 	if (Records.IsValidIndex(Index))
 	{
 		SetData(Cast<UData_LimitedTimeProduct>(Records[Index].Get()));

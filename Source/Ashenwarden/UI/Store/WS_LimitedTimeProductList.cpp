@@ -34,8 +34,7 @@ void UWS_LimitedTimeProductList::NativeOnInitialized()
 	Super::NativeOnInitialized();
 	if (UQVPlayerDataManager* PlayerData = UQVPlayerDataManager::Get())
 	{
-		PlayerData->OnLimitedTimeProductOpened.RemoveAll(this);
-		PlayerData->OnLimitedTimeProductOpened.AddWeakLambda(this, [this] { UpdateData(); });
+		PlayerData->LimitedTimeProduct_SetUI(this);
 	}
 	UpdateData();
 }
@@ -60,7 +59,7 @@ void UWS_LimitedTimeProductList::UpdateData()
 		if (PlayerData)
 		{
 			PlayerData->LimitedTimeProduct_RemoveAfterCheck(0);
-			for (const TWeakObjectPtr<UObject>& Record : PlayerData->LimitedTimeProduct_DataGetRecords())
+			for (const TWeakObjectPtr<UObject>& Record : PlayerData->LimitedTimeProduct_DataGetAll())
 			{
 				if (UObject* Offer = Record.Get())
 				{

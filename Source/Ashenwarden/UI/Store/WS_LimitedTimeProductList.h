@@ -1,7 +1,8 @@
 // UWS_LimitedTimeProductList: the main screen's list of the player's open limited-time offers, one
 // UWS_BtnLimitedTimeProduct per offer in the player data's order, on the pooled list view
-// "ListViewButtons" of its layout. Once initialised it follows the player data's offers-opened event
-// (bound weakly, so a list that is gone hears nothing) and fills itself; the main screen registers
+// "ListViewButtons" of its layout. Once initialised it binds itself to the player data, whose
+// enabling passes that open offers refresh it (held weakly, so a list that is gone hears nothing),
+// and fills itself; the main screen registers
 // it with the UI manager, through which the buttons and the offer popup refresh it after a
 // countdown runs out or a purchase (AwLimitedTime::UpdateRegisteredList).
 //

@@ -65,8 +65,8 @@ namespace
 		}
 		static UData_LimitedTimeProduct* OfferRecord(int32 ID)
 		{
-			const int32 Index = PlayerData()->LimitedTimeProduct_DataGetAll().Find(ID);
-			const auto& Records = PlayerData()->LimitedTimeProduct_DataGetRecords();
+			const int32 Index = PlayerData()->LimitedTimeProduct_DataGetIDs().Find(ID);
+			const auto& Records = PlayerData()->LimitedTimeProduct_DataGetAll();
 			return Records.IsValidIndex(Index) ? Cast<UData_LimitedTimeProduct>(Records[Index].Get()) : nullptr;
 		}
 
@@ -275,6 +275,7 @@ TEST_F(LimitedTimeProductTest, ButtonsCountTheirOfferDownAndAnExpiryRefreshesThe
 	EXPECT_TRUE(Listed(List).IsEmpty()) << "no open offer, no button";
 
 	// An enabling pass that opens an offer refreshes the list, bound when it was initialised.
+	EXPECT_EQ(PlayerData()->WS_LimitedTimeProductList_.Get(), List);
 	PlayerData()->LimitedTimeProduct_Enable(21001);
 	EXPECT_EQ(Listed(List), (TArray<int32>{21001}));
 
