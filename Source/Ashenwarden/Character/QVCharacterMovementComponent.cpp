@@ -138,6 +138,7 @@ void UQVCharacterMovementComponent::PhysWalking(float DeltaTime, int32 Iteration
 	while (RemainingTime >= MinTickTime && Iterations < MaxSimulationIterations && WeakOwner.Get() && Driven())
 	{
 		++Iterations;
+		++WalkCounts.SubSteps;
 		bJustTeleported = false;
 		const float TimeTick = GetSimulationTimeStep(RemainingTime, Iterations);
 		RemainingTime -= TimeTick;
@@ -176,7 +177,10 @@ void UQVCharacterMovementComponent::PhysWalking(float DeltaTime, int32 Iteration
 				if (Desired > 0.0001)
 				{
 					const double Actual = (Updated->GetComponentLocation() - OldLocation).Size2D();
-					RemainingTime += float(double(TimeTick) * (1.0 - FMath::Min(1.0, Actual / Desired)));
+					const float Back = float(double(TimeTick) * (1.0 - FMath::Min(1.0, Actual / Desired)));
+					RemainingTime += Back;
+					++WalkCounts.FallsGivenTime;
+					WalkCounts.TimeGivenBack += Back;
 				}
 				StartNewPhysics(RemainingTime, Iterations);
 				return;
@@ -242,6 +246,7 @@ void UQVCharacterMovementComponent::PhysWalking(float DeltaTime, int32 Iteration
 			Hit.TraceEnd = Hit.TraceStart + FVector(0.0, 0.0, MaxFloorDist);
 			ResolvePenetration(GetPenetrationAdjustment(Hit), Hit, Updated->GetComponentRotation());
 			ForceNextFloorCheck();
+			++WalkCounts.PopOuts;
 		}
 		if (MovementMode == MOVE_Swimming)
 		{
@@ -263,6 +268,10 @@ void UQVCharacterMovementComponent::PhysWalking(float DeltaTime, int32 Iteration
 		if (IsMovingOnGround() && !bJustTeleported && !HasAnimRootMotion() && !bRootMotionOverride && TimeTick >= MinTickTime)
 		{
 			Velocity = (Updated->GetComponentLocation() - OldLocation) / double(TimeTick);
+			if ((Updated->GetComponentLocation() - OldLocation).Size2D() + 0.01 < Delta.Size2D())
+			{
+				++WalkCounts.Shortened;
+			}
 		}
 		if (Updated->GetComponentLocation() == OldLocation)
 		{
@@ -328,15 +337,17 @@ void UQVCharacterMovementComponent::MoveAlongFloor(const FVector& InVelocity, fl
 	const bool bHitsBaseOwner = Base && Base->GetOwner() && Hit.GetActor() == Base->GetOwner();
 	if (CanStepUp(Hit) || bHitsBaseOwner)
 	{
-		if (!StepUp(GetGravityDirection(), Delta * double(1.0f - PercentTimeApplied), Hit, OutStepDownResult))
+		const bool bStepped = StepUp(GetGravityDirection(), Delta * double(1.0f - PercentTimeApplied), Hit, OutStepDownResult);
+		if (!bStepped)
 		{
 			HandleImpact(Hit, LastMoveTimeSlice, RampVector);
 			SlideAlongSurface(Delta, 1.0f - PercentTimeApplied, Hit.Normal, Hit, true);
 		}
-		else if (!bMaintainHorizontalGroundVelocity)
+		else
 		{
+			++WalkCounts.StepUps;
 			// The step's rise is no part of the walking speed.
-			bJustTeleported = true;
+			bJustTeleported = !bMaintainHorizontalGroundVelocity;
 		}
 	}
 	else if (const UPrimitiveComponent* Component = Hit.GetComponent(); Component && !Component->CanCharacterStepUp(GetCharacterOwner()))

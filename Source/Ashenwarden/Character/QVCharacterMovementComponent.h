@@ -23,6 +23,18 @@
 
 #include "Engine/Character/CharacterMovementComponent.h"
 
+// What the monsters' walking steps did since the start (all of this process's monsters).
+struct FQVMonsterWalkCounts
+{
+	uint64 SubSteps = 0;
+	// Sub-steps that travelled less than planned (their velocity cut to what they travelled).
+	uint64 Shortened = 0;
+	uint64 StepUps = 0;
+	uint64 FallsGivenTime = 0;
+	double TimeGivenBack = 0.0;
+	uint64 PopOuts = 0;
+};
+
 class UQVCharacterMovementComponent : public UCharacterMovementComponent
 {
 	AW_CLASS(UQVCharacterMovementComponent, UCharacterMovementComponent)
@@ -35,6 +47,8 @@ public:
 	// The developer movement switch (the game's movement test code; 0 and 1 are normal).
 	static void SetMovementTestID(int32 Code) { MovementTestID = Code; }
 	static int32 GetMovementTestID() { return MovementTestID; }
+
+	static FQVMonsterWalkCounts& GetWalkCounts() { return WalkCounts; }
 
 	// Nav-walking is the engine's step with these two of its steps.
 	bool HandleNoNavFloor(const FVector& Feet, const FVector& Delta, FNavLocation& NavFloor) override;
@@ -54,6 +68,7 @@ protected:
 
 private:
 	static inline int32 MovementTestID = 0;
+	static inline FQVMonsterWalkCounts WalkCounts;
 	// The last move along the floor moved the character in a way its velocity must not follow.
 	bool bJustTeleported = false;
 };
