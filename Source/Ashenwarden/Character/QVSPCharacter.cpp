@@ -1,7 +1,6 @@
 #include "Ashenwarden/Character/QVSPCharacter.h"
 
 #include "Ashenwarden/Battle/TeamManager.h"
-#include "Ashenwarden/Character/QVCharacterMovementComponent.h"
 #include "Ashenwarden/Character/SPStatusComponent.h"
 #include "Ashenwarden/Core/QVDefine.h"
 #include "Ashenwarden/Skill/WeaponBase.h"
@@ -37,11 +36,6 @@ void AQVSPCharacter::PostInitProperties()
 	CharacterCategory_ = ECharacterCategory::ShadowPlayer;
 	Character_ActiveTime_ = 0.0f;
 	bCharacter_Active = false;
-}
-
-UClass* AQVSPCharacter::GetCharacterMovementClass() const
-{
-	return UQVCharacterMovementComponent::StaticClass();
 }
 
 UClass* AQVSPCharacter::GetCharacterStatusComponentClass() const

@@ -28,7 +28,6 @@ public:
 
 	AQVSPCharacter();
 	void PostInitProperties() override;
-	UClass* GetCharacterMovementClass() const override;
 	UClass* GetCharacterStatusComponentClass() const override;
 
 	// The hero of the shadow's team (weak: the hero may leave with its level first).

@@ -2,7 +2,6 @@
 
 #include "Ashenwarden/AI/SoulAIController.h"
 #include "Ashenwarden/Battle/TeamManager.h"
-#include "Ashenwarden/Character/QVCharacterMovementComponent.h"
 #include "Ashenwarden/Character/QVCharacterWorld.h"
 #include "Ashenwarden/Character/SoulAnimInstance.h"
 #include "Ashenwarden/Character/SoulStatusComponent.h"
@@ -86,11 +85,6 @@ void AQVSoulCharacter::PostInitProperties()
 		Capsule->SetCollisionProfileName(FName(TEXT("Pet")));
 	}
 	CharacterCategory_ = ECharacterCategory::Soul;
-}
-
-UClass* AQVSoulCharacter::GetCharacterMovementClass() const
-{
-	return UQVCharacterMovementComponent::StaticClass();
 }
 
 UClass* AQVSoulCharacter::GetCharacterStatusComponentClass() const

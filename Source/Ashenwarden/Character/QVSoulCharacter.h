@@ -38,7 +38,6 @@ public:
 
 	AQVSoulCharacter();
 	void PostInitProperties() override;
-	UClass* GetCharacterMovementClass() const override;
 
 	// The slot of a soul id: (id - 2000) / 100, truncating toward zero.
 	static int32 KindOfSoulID(int32 SoulID) { return (SoulID - 2000) / 100; }

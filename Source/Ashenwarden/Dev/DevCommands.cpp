@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "Ashenwarden/Character/QVCharacterMovementComponent.h"
 #include "Ashenwarden/Core/QVBattleStageServices.h"
 #include "Ashenwarden/Core/QVConvertUtil.h"
 #include "Ashenwarden/Dev/AI/BTNodesDemo.h"
@@ -131,6 +132,16 @@ namespace AwDevCommands
 			[](const TArray<FString>& Args, UWorld* World) { AwCombatCoreDemo::HitRangeCommand(Args, World, [](const FString& L) { std::printf("  hit: %s\n", *L); }); }));
 		static FAutoConsoleCommand GMonsterCommand(TEXT("qv.Dev.Monster"), AwMonsterDemo::MonsterHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args, UWorld* World) { AwMonsterDemo::MonsterCommand(Args, World, [](const FString& L) { std::printf("  monster: %s\n", *L); }); }));
+		static FAutoConsoleCommand GMonsterWalkCommand(TEXT("qv.Dev.MonsterWalk"),
+			TEXT("qv.Dev.MonsterWalk: what the monsters' walking steps did since the start; one line"),
+			FConsoleCommandWithArgsDelegate::CreateLambda([](const TArray<FString>&) {
+				const FQVMonsterWalkCounts& C = UQVCharacterMovementComponent::GetWalkCounts();
+				std::printf("  monster walk: %llu sub-steps, %llu shortened (velocity cut to what they travelled), %llu step-ups, "
+							"%llu falls given %.3f s back, %llu pop-outs of a floor\n",
+					static_cast<unsigned long long>(C.SubSteps), static_cast<unsigned long long>(C.Shortened),
+					static_cast<unsigned long long>(C.StepUps), static_cast<unsigned long long>(C.FallsGivenTime), C.TimeGivenBack,
+					static_cast<unsigned long long>(C.PopOuts));
+			}));
 		static FAutoConsoleCommand GDropsCommand(TEXT("qv.Dev.Drops"), AwDropDemo::DropsHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(
 			[](const TArray<FString>& Args, UWorld* World) { AwDropDemo::DropsCommand(Args, World, [](const FString& L) { std::printf("  drops: %s\n", *L); }); }));
 		static FAutoConsoleCommand GAutoPlayCommand(TEXT("qv.Dev.AutoPlay"), AwAutoPlayDemo::AutoPlayHelp, FConsoleCommandWithWorldAndArgsDelegate::CreateLambda(

@@ -10,7 +10,6 @@
 
 namespace
 {
-	constexpr int32 MaxSimulationIterations = 8;
 	// Where the capsule rests above its floor: between MinFloorDist and MaxFloorDist, at their mean.
 	constexpr float AvgFloorDist = 0.5f * (UCharacterMovementComponent::MinFloorDist + UCharacterMovementComponent::MaxFloorDist);
 
@@ -706,6 +705,142 @@ bool UCharacterMovementComponent::ResolvePenetrationImpl(const FVector& Adjustme
 	return Super::ResolvePenetrationImpl(Adjustment, Hit, NewRotation);
 }
 
+// Pieces of the walking step.
+
+float UCharacterMovementComponent::GetSimulationTimeStep(float RemainingTime, int32 Iterations) const
+{
+	if (RemainingTime > MaxSimulationTimeStep && Iterations < MaxSimulationIterations)
+	{
+		return FMath::Min(MaxSimulationTimeStep, RemainingTime * 0.5f);
+	}
+	return FMath::Max(MinTickTime, RemainingTime);
+}
+
+FVector UCharacterMovementComponent::ComputeGroundMovementDelta(const FVector& Delta, const FHitResult& RampHit, bool bHitFromLineTrace) const
+{
+	const FVector& Normal = RampHit.ImpactNormal;
+	if (bHitFromLineTrace || Normal.Z >= 1.0 - 1e-6 || Normal.Z <= 0.0 || !IsWalkable(RampHit))
+	{
+		return Delta;
+	}
+	// Up (or down) the slope under the same horizontal move.
+	const FVector Ramp(Delta.X, Delta.Y, -(Normal | Delta) / Normal.Z);
+	return bMaintainHorizontalGroundVelocity ? Ramp : Ramp.GetSafeNormal() * Delta.Size();
+}
+
+bool UCharacterMovementComponent::IsWithinEdgeTolerance(const FVector& CapsuleLocation, const FVector& TestImpactPoint, float CapsuleRadius) const
+{
+	const double Reduced = FMath::Max(double(SweepEdgeRejectDistance) + double(KINDA_SMALL_NUMBER), double(CapsuleRadius) - double(SweepEdgeRejectDistance));
+	return (TestImpactPoint - CapsuleLocation).SizeSquared2D() < Reduced * Reduced;
+}
+
+bool UCharacterMovementComponent::CanStepUp(const FHitResult& Hit) const
+{
+	if (!Hit.IsValidBlockingHit() || !UpdatedComponent.Get() || MovementMode == MOVE_Falling)
+	{
+		return false;
+	}
+	const UPrimitiveComponent* Component = Hit.GetComponent();
+	return !Component || Component->CanCharacterStepUp(GetCharacterOwner());
+}
+
+bool UCharacterMovementComponent::StepUp(const FVector& GravDir, const FVector& Delta, const FHitResult& Hit, FStepDownResult* OutStepDownResult)
+{
+	UCapsuleComponent* Capsule = GetCapsule();
+	if (!Capsule || !CanStepUp(Hit) || MaxStepHeight <= 0.0f)
+	{
+		return false;
+	}
+	const FVector Start = Capsule->GetComponentLocation();
+	const double Bottom = Start.Z - double(Capsule->GetScaledCapsuleHalfHeight());
+	// A hit at or below the capsule's bottom is floor, one above the step height a wall.
+	if (Hit.ImpactPoint.Z <= Bottom || Hit.ImpactPoint.Z > Bottom + double(MaxStepHeight))
+	{
+		return false;
+	}
+	const FRotator Rotation = Capsule->GetComponentRotation();
+	const FVector Up = -GravDir * double(MaxStepHeight);
+	auto Undo = [&] { MoveUpdatedComponent(Start - Capsule->GetComponentLocation(), Rotation, false, nullptr, ETeleportType::TeleportPhysics); };
+	FHitResult UpHit(1.0f);
+	MoveUpdatedComponent(Up, Rotation, true, &UpHit);
+	if (UpHit.bStartPenetrating)
+	{
+		Undo();
+		return false;
+	}
+	FHitResult ForwardHit(1.0f);
+	MoveUpdatedComponent(Delta, Rotation, true, &ForwardHit);
+	if (ForwardHit.bStartPenetrating || (ForwardHit.bBlockingHit && ForwardHit.Time <= 0.0f))
+	{
+		Undo();
+		return false;
+	}
+	const double Lifted = Capsule->GetComponentLocation().Z - Start.Z;
+	FHitResult DownHit(1.0f);
+	MoveUpdatedComponent(GravDir * (Lifted + double(MaxFloorDist) * 2.0), Rotation, true, &DownHit);
+	if (!DownHit.IsValidBlockingHit() || !IsWalkable(DownHit) || Capsule->GetComponentLocation().Z - Start.Z > double(MaxStepHeight))
+	{
+		Undo();
+		return false;
+	}
+	if (OutStepDownResult)
+	{
+		FindFloor(Capsule->GetComponentLocation(), OutStepDownResult->FloorResult, false, &DownHit);
+		OutStepDownResult->bComputedFloor = true;
+	}
+	return true;
+}
+
+FVector UCharacterMovementComponent::GetLedgeMove(const FVector& OldLocation, const FVector& Delta, const FVector& GravDir) const
+{
+	if (Delta.IsZero())
+	{
+		return FVector::ZeroVector;
+	}
+	// Either side of the move, as long as it: the first that keeps a walkable floor.
+	const FVector Side = (Delta ^ GravDir).GetSafeNormal() * Delta.Size();
+	for (const FVector& Try : {Side, -Side})
+	{
+		FFindFloorResult Floor;
+		ComputeFloorDist(OldLocation + Try, MaxFloorDist + MaxStepHeight, MaxFloorDist + MaxStepHeight, Floor,
+			GetCapsule() ? GetCapsule()->GetScaledCapsuleRadius() : 0.0f);
+		if (Floor.IsWalkableFloor())
+		{
+			return Try;
+		}
+	}
+	return FVector::ZeroVector;
+}
+
+bool UCharacterMovementComponent::CheckFall(const FFindFloorResult& OldFloor, const FHitResult& Hit, const FVector& Delta, const FVector& OldLocation,
+	float RemainingTime, float TimeTick, int32 Iterations, bool bMustJump)
+{
+	USceneComponent* Updated = UpdatedComponent.Get();
+	if (!Updated || (!bMustJump && !CanWalkOffLedges()))
+	{
+		return false;
+	}
+	HandleWalkingOffLedge(OldFloor.HitResult.ImpactNormal, OldFloor.HitResult.Normal, OldLocation, TimeTick);
+	if (IsMovingOnGround())
+	{
+		// The part of the step not travelled goes to the fall.
+		const double Desired = Delta.Size();
+		const double Actual = (Updated->GetComponentLocation() - OldLocation).Size2D();
+		const float Back = Desired < double(KINDA_SMALL_NUMBER) ? 0.0f : float(double(TimeTick) * (1.0 - FMath::Min(1.0, Actual / Desired)));
+		StartFalling(Iterations, RemainingTime + Back, TimeTick, Delta, OldLocation);
+	}
+	return true;
+}
+
+void UCharacterMovementComponent::RevertMove(const FVector& OldLocation, const FFindFloorResult& OldFloor)
+{
+	if (USceneComponent* Updated = UpdatedComponent.Get())
+	{
+		MoveUpdatedComponent(OldLocation - Updated->GetComponentLocation(), Updated->GetComponentRotation(), false, nullptr, ETeleportType::TeleportPhysics);
+	}
+	CurrentFloor = OldFloor;
+}
+
 // Floors.
 
 void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFindFloorResult& OutFloorResult, bool bCanUseCachedLocation,
@@ -769,7 +904,7 @@ void UCharacterMovementComponent::FindFloor(const FVector& CapsuleLocation, FFin
 	Memo.Types = Types;
 	Memo.Scene = Scene;
 	Memo.Stamp = Stamp;
-	Memo.Reach = FloorProbeReach(Probe);
+	Memo.Reach = GetFloorProbeReach(Probe);
 	if (!bRegion && bStamped && bStill)
 	{
 		bRegion = Scene->GetRegionStamp(Types, Probe.Channel, Memo.Reach, GetOwner(), Region);

@@ -134,6 +134,16 @@ public:
 	UCharacterMovementComponent();
 
 	// Settings.
+	// The walking step's sub-steps: at most MaxSimulationTimeStep seconds each (a longer remainder is
+	// halved), at most MaxSimulationIterations of them per tick.
+	float MaxSimulationTimeStep = 0.05f;
+	int32 MaxSimulationIterations = 8;
+	// Walking on without a controller (otherwise such a character stands still, unless root motion drives it).
+	bool bRunPhysicsWithNoController = false;
+	// A character that cannot walk off ledges tries a ledge move sideways, else stays on the ledge.
+	bool bCanWalkOffLedges = true;
+	// A ramp move keeps the horizontal speed (instead of the speed along the ramp).
+	bool bMaintainHorizontalGroundVelocity = true;
 	float MaxWalkSpeed = 600.0f;
 	float MaxWalkSpeedCrouched = 300.0f;
 	float MaxFlySpeed = 600.0f;
@@ -256,6 +266,42 @@ public:
 	float SlideAlongSurface(const FVector& Delta, float Time, const FVector& Normal, FHitResult& Hit, bool bHandleImpact = false) override;
 	virtual void OnMovementModeChangedHook(EMovementMode PreviousMovementMode, uint8 PreviousCustomMode) {}
 
+	// Pieces of the walking step a subclass builds its own from (simplified forms of the engine's):
+	// - GetSimulationTimeStep: the next sub-step of the remaining time (see MaxSimulationTimeStep).
+	// - ComputeGroundMovementDelta: a horizontal move turned along a walkable, sloped floor hit by a
+	//   sweep (its horizontal part kept; with bMaintainHorizontalGroundVelocity off, its length).
+	// - IsWithinEdgeTolerance: an impact point well inside the capsule's radius (at least
+	//   SweepEdgeRejectDistance from its edge), i.e. under the capsule rather than beside it.
+	// - CanStepUp / StepUp: a blocking hit on something that lets characters step up on it; the step
+	//   lifts the capsule by MaxStepHeight, moves it on, and puts it down again, which must end on a
+	//   walkable floor no higher than MaxStepHeight above the old one (else everything is undone).
+	// - GetLedgeMove: a sideways move (either side of the delta) that keeps a walkable floor; zero
+	//   when there is none. CheckFall: a fall off the floor when it must happen or the character may
+	//   walk off ledges, giving the untravelled part of the step back to it. RevertMove: back to
+	//   where the step started, with its floor.
+	// - ShouldCatchAir: a walkable new floor that still makes the character fall (never, here).
+	// - OnCharacterStuckInGeometry: a move that stays in penetration after its slide (nothing, here).
+	// This world has no water physics (a swimming character stands still) and no movement bases of
+	// their own: a walking character's base is the component of its walkable floor (GetMovementBase).
+	static constexpr float SweepEdgeRejectDistance = 0.15f;
+	float GetSimulationTimeStep(float RemainingTime, int32 Iterations) const;
+	FVector ComputeGroundMovementDelta(const FVector& Delta, const FHitResult& RampHit, bool bHitFromLineTrace) const;
+	bool IsWithinEdgeTolerance(const FVector& CapsuleLocation, const FVector& TestImpactPoint, float CapsuleRadius) const;
+	virtual bool CanStepUp(const FHitResult& Hit) const;
+	virtual bool StepUp(const FVector& GravDir, const FVector& Delta, const FHitResult& Hit, FStepDownResult* OutStepDownResult = nullptr);
+	virtual FVector GetLedgeMove(const FVector& OldLocation, const FVector& Delta, const FVector& GravDir) const;
+	virtual bool CheckFall(const FFindFloorResult& OldFloor, const FHitResult& Hit, const FVector& Delta, const FVector& OldLocation,
+		float RemainingTime, float TimeTick, int32 Iterations, bool bMustJump);
+	void RevertMove(const FVector& OldLocation, const FFindFloorResult& OldFloor);
+	virtual bool ShouldCatchAir(const FFindFloorResult& OldFloor, const FFindFloorResult& NewFloor) { return false; }
+	virtual void HandleWalkingOffLedge(const FVector& PreviousFloorImpactNormal, const FVector& PreviousFloorContactNormal,
+		const FVector& PreviousLocation, float TimeDelta) {}
+	virtual void OnCharacterStuckInGeometry(const FHitResult* Hit) {}
+	bool CanWalkOffLedges() const { return bCanWalkOffLedges; }
+	UPrimitiveComponent* GetMovementBase() const { return IsMovingOnGround() && CurrentFloor.IsWalkableFloor() ? CurrentFloor.HitResult.GetComponent() : nullptr; }
+	// The next FindFloor probes afresh.
+	void ForceNextFloorCheck() const { FloorMemo.bValid = false; }
+
 protected:
 	bool ResolvePenetrationImpl(const FVector& Adjustment, const FHitResult& Hit, const FRotator& NewRotation) override;
 	// Puts the capsule onto the current floor when it is walkable.
@@ -305,6 +351,9 @@ protected:
 	};
 	// A box that holds everything both floor probes pass through.
 	static FBox FloorProbeReach(const FFloorProbe& Probe);
+	// The box FindFloor's memo watches: everything ComputeFloorDist's probes pass through. A subclass
+	// with a wider probe widens it.
+	virtual FBox GetFloorProbeReach(const FFloorProbe& Probe) const { return FloorProbeReach(Probe); }
 	mutable FFloorMemo FloorMemo;
 	// The world's collision scene (FPhysicsScenes::Find), by the world and service it was found in.
 	IPhysicsScene* FindScene() const;
