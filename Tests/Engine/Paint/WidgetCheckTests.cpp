@@ -413,6 +413,19 @@ namespace
 				T.Text(T.Canvas, "Lv.30", FVector2D(100, 300), FVector2D(300, 40));
 			},
 			"translated"},
+		{"english",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// English words no table holds (a content row's own name, a literal badge) in the Korean
+				// game, where a word of them is an English entry's: "Short Sword" beside "Rusty Sword".
+				// A word the culture shows too ("VIP") and a name of no entry's words stay.
+				T.KoreanTable({{"1001", "Rusty Sword", "\xEB\x85\xB9\xEC\x8A\xA8 \xEA\xB2\x80"},
+					{"Vip", "VIP {0}", "VIP {0}"}, {"Lock", "Locked: ", "\xEC\x9E\xA0\xEA\xB9\x80: "}});
+				T.Text(T.Canvas, bFault ? "Short Sword" : "\xEB\x8B\xA8\xEA\xB2\x80", FVector2D(100, 100), FVector2D(300, 40));
+				T.Text(T.Canvas, bFault ? "LOCKED" : "\xEC\x9E\xA0\xEA\xB9\x80", FVector2D(100, 200), FVector2D(300, 40));
+				T.Text(T.Canvas, "VIP 3", FVector2D(100, 300), FVector2D(300, 40));
+				T.Text(T.Canvas, "Ashley", FVector2D(100, 400), FVector2D(300, 40));
+				T.Text(T.Canvas, "\xEA\xB2\x80 Sword", FVector2D(100, 500), FVector2D(300, 40));
+			}},
 		{"bare-count",
 			[](FWidgetCheckTest& T, bool bFault) {
 				// A price: the coin's icon and its count in one row.
@@ -551,6 +564,17 @@ TEST_F(FWidgetCheckTest, ALayoutWaiverWithAReasonAcceptsAFindingAndOneWithoutIsI
 	Report = Check();
 	EXPECT_EQ(CountOf(Report, TEXT("clipped")), 1) << *Describe(Report);
 	EXPECT_EQ(CountOf(Report, TEXT("waiver")), 2) << *Describe(Report);
+}
+
+TEST_F(FWidgetCheckTest, EnglishWordsInAnotherCulturesGameAreNeverWaived)
+{
+	KoreanTable({{"Free", "Free", "\xEB\xAC\xB4\xEB\xA3\x8C"}});
+	UTextBlock* Price = Text(Canvas, "Free", FVector2D(100, 100), FVector2D(300, 40));
+	Price->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("untranslated"), TEXT("the same in every culture")});
+	const FWidgetCheck::FReport Report = Check();
+	EXPECT_EQ(CountOf(Report, TEXT("untranslated")), 1) << *Describe(Report);
+	EXPECT_EQ(CountOf(Report, TEXT("waiver")), 1) << *Describe(Report);
+	EXPECT_EQ(Report.Waived, 0);
 }
 
 TEST_F(FWidgetCheckTest, ALayerOfAnotherTreeWaivesWhatItCoversByDesignAndNothingOfItsOwnTree)
