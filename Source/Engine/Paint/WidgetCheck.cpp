@@ -1255,6 +1255,7 @@ namespace
 		void CheckWords()
 		{
 			const FUntranslated Untranslated = BuildUntranslated();
+			CheckLabels(Untranslated);
 			for (const FPaintLog::FTextEntry& Text : Log.Texts)
 			{
 				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Text.Entry];
@@ -1281,6 +1282,27 @@ namespace
 						: FString::Printf(TEXT("where %s reads \"%s\""), *Untranslated.Culture, *Source.Translation.Replace(TEXT("\n"), TEXT("\\n")));
 					Add(Source.bWord ? "english" : "untranslated", Entry.Widget,
 						FString::Printf(TEXT("%s: from the English table (%s), %s"), *Quoted, *Source.Label, *Why));
+				}
+			}
+		}
+
+		// A picture's label in the English words of an entry, where the culture's entry was due.
+		void CheckLabels(const FUntranslated& Untranslated)
+		{
+			for (const FPaintLog::FWidgetEntry& Entry : Log.Widgets)
+			{
+				if (Entry.Label.IsEmpty() || Shown(Entry.Box, Entry).IsEmpty())
+				{
+					continue;
+				}
+				const FUntranslated::FSource Source = Untranslated.Find(Entry.Label);
+				if (!Source.Label.IsEmpty() && !Source.bWord)
+				{
+					const FString Why = Source.Translation.IsEmpty()
+						? FString::Printf(TEXT("which %s has no entry for"), *Untranslated.Culture)
+						: FString::Printf(TEXT("where %s reads \"%s\""), *Untranslated.Culture, *Source.Translation);
+					Add("untranslated", Entry.Widget,
+						FString::Printf(TEXT("the picture's label \"%s\": from the English table (%s), %s"), *Entry.Label, *Source.Label, *Why));
 				}
 			}
 		}

@@ -413,6 +413,23 @@ namespace
 				T.Text(T.Canvas, "Lv.30", FVector2D(100, 300), FVector2D(300, 40));
 			},
 			"translated"},
+		{"untranslated",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// A badge's picture labelled with an entry's English words; mended, the label names
+				// the entry and shows the culture's words.
+				T.KoreanTable({{"Lock", "Lock", "\xEC\x9E\xA0\xEA\xB8\x88"}});
+				UImage* Badge = T.Place<UImage>(T.Canvas, FVector2D(100, 100), FVector2D(48, 56));
+				UPaperSprite* Sprite = NewObject<UPaperSprite>(Badge);
+				Sprite->FillColor = FLinearColor(0.16f, 0.17f, 0.2f, 1.f);
+				Sprite->Label = TEXT("Lock");
+				if (!bFault)
+				{
+					Sprite->LabelTable = T.TableId.ToString();
+					Sprite->LabelKey = TEXT("Lock");
+				}
+				Badge->SetBrushResourceObject(Sprite);
+			},
+			"label"},
 		{"english",
 			[](FWidgetCheckTest& T, bool bFault) {
 				// English words no table holds (a content row's own name, a literal badge) in the Korean
