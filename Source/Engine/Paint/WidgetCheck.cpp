@@ -521,6 +521,13 @@ namespace
 			CheckWaivers();
 		}
 
+		// A screen in the viewport or the root widget of its tree.
+		static bool IsScreenTop(const UWidget* Widget)
+		{
+			const UWidget* Parent = Widget->GetLogicalParent();
+			return !Parent || !Parent->GetLogicalParent();
+		}
+
 		static bool IsWithin(const UWidget* Widget, const UWidget* Ancestor)
 		{
 			for (const UWidget* At = Widget; At; At = At->GetLogicalParent())
@@ -580,15 +587,17 @@ namespace
 			Finding.Path = PathOf(Widget);
 			Finding.What = What;
 			const bool bCauseOfAnotherTree = Cause && RootOf(Cause) != RootOf(Widget);
-			// English words in another culture's game are never by design: a layout's waiver hid them.
-			if (std::string_view(Kind) == "untranslated")
-			{
-				return;
-			}
+			// English words in another culture's game are by design only on a whole screen written so
+			// (a development view); a waiver on a widget of a player's screen hid them.
+			const bool bWholeScreenOnly = std::string_view(Kind) == "untranslated";
 			for (const UWidget* From : {Widget, bCauseOfAnotherTree ? Cause : nullptr})
 			{
 				for (const UWidget* At = From; At && Finding.Waived.IsEmpty(); At = At->GetLogicalParent())
 				{
+					if (bWholeScreenOnly && !IsScreenTop(At))
+					{
+						continue;
+					}
 					for (const FWidgetCheckWaiver& Waiver : At->CheckWaivers)
 					{
 						if (Waiver.Kind.Equals(Kind, ESearchCase::IgnoreCase) && !Waiver.Reason.TrimStartAndEnd().IsEmpty())
@@ -1817,9 +1826,10 @@ namespace
 					{
 						Add("waiver", Entry.Widget, FString::Printf(TEXT("\"%s\" waived without a reason"), *Waiver.Kind));
 					}
-					else if (Waiver.Kind.Equals(TEXT("untranslated"), ESearchCase::IgnoreCase))
+					else if (Waiver.Kind.Equals(TEXT("untranslated"), ESearchCase::IgnoreCase) && !IsScreenTop(Entry.Widget))
 					{
-						Add("waiver", Entry.Widget, TEXT("\"untranslated\" is never waived: the text belongs in the culture's table"));
+						Add("waiver", Entry.Widget,
+							TEXT("\"untranslated\" is waived only by a whole screen: a text of a player's screen belongs in the culture's table"));
 					}
 				}
 			}

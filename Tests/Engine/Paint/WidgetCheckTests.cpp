@@ -583,15 +583,25 @@ TEST_F(FWidgetCheckTest, ALayoutWaiverWithAReasonAcceptsAFindingAndOneWithoutIsI
 	EXPECT_EQ(CountOf(Report, TEXT("waiver")), 2) << *Describe(Report);
 }
 
-TEST_F(FWidgetCheckTest, EnglishWordsInAnotherCulturesGameAreNeverWaived)
+TEST_F(FWidgetCheckTest, AnEntrysEnglishWordsInAnotherCulturesGameAreWaivedOnlyByAWholeScreen)
 {
 	KoreanTable({{"Free", "Free", "\xEB\xAC\xB4\xEB\xA3\x8C"}});
-	UTextBlock* Price = Text(Canvas, "Free", FVector2D(100, 100), FVector2D(300, 40));
+	UCanvasPanel* Box = Place<UCanvasPanel>(Canvas, FVector2D(100, 100), FVector2D(400, 100));
+	UTextBlock* Price = Text(Box, "Free", FVector2D(0, 0), FVector2D(300, 40));
 	Price->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("untranslated"), TEXT("the same in every culture")});
-	const FWidgetCheck::FReport Report = Check();
+	Box->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("untranslated"), TEXT("the same in every culture")});
+	FWidgetCheck::FReport Report = Check();
 	EXPECT_EQ(CountOf(Report, TEXT("untranslated")), 1) << *Describe(Report);
-	EXPECT_EQ(CountOf(Report, TEXT("waiver")), 1) << *Describe(Report);
+	EXPECT_EQ(CountOf(Report, TEXT("waiver")), 2) << *Describe(Report);
 	EXPECT_EQ(Report.Waived, 0);
+
+	// A development view written in English waives it on its root.
+	Price->CheckWaivers.Reset();
+	Box->CheckWaivers.Reset();
+	Canvas->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("untranslated"), TEXT("a development view is written in English")});
+	Report = Check();
+	EXPECT_EQ(Report.Count(), 0) << *Describe(Report);
+	EXPECT_EQ(Report.Waived, 1);
 }
 
 TEST_F(FWidgetCheckTest, ALayerOfAnotherTreeWaivesWhatItCoversByDesignAndNothingOfItsOwnTree)
