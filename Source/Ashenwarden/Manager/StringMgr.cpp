@@ -6,6 +6,7 @@
 #include "Ashenwarden/Table/Abuse_NewTable.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Engine/Text/Regex.h"
+#include "Engine/Text/StringTable.h"
 
 DEFINE_LOG_CATEGORY(LogStringMgr);
 
@@ -40,6 +41,17 @@ FText UStringMgr::Lookup(FName TableId, const FString& Key)
 FText UStringMgr::GetStringTableByText(FName TableId, const FString& Key) const
 {
 	return Lookup(TableId, Key);
+}
+
+FText UStringMgr::GetRowText(FName TableId, const FString& Key, const FString& English)
+{
+	const FStringTableConstPtr Table = FStringTableRegistry::Get().FindOrLoadStringTable(TableId);
+	FString Source;
+	if (Table && !Key.IsEmpty() && Table->FindSourceString(Key, Source) && Source == English)
+	{
+		return Lookup(TableId, Key);
+	}
+	return FText::AsCultureInvariant(English);
 }
 
 FText UStringMgr::GetStringFormats(const FString& Key) { return Lookup(StringTable_Format, Key); }

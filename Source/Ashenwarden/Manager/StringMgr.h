@@ -42,6 +42,9 @@ public:
 
 	// The entry of any table (reached through _Instance).
 	FText GetStringTableByText(FName TableId, const FString& Key) const;
+	// A content row's own English text in the player's language: the table's entry of the key when
+	// that entry's English reads the same; the row's text as it stands when the table has no such entry.
+	static FText GetRowText(FName TableId, const FString& Key, const FString& English);
 
 	static FText GetStringFormats(const FString& Key);
 	static FText GetStringMenu(const FString& Key);

@@ -2,6 +2,7 @@
 
 #include "Engine/Framework/SoftObjectPtr.h"
 #include "Engine/Framework/Texture2D.h"
+#include "Engine/Text/StringTable.h"
 
 FSlateAtlasData UPaperSprite::GetSlateAtlasData() const
 {
@@ -20,4 +21,16 @@ FSlateAtlasData UPaperSprite::GetSlateAtlasData() const
 	Data.StartUV = FVector2D(SourceUV.X / Size.X, SourceUV.Y / Size.Y);
 	Data.SizeUV = FVector2D(SourceDimension.X / Size.X, SourceDimension.Y / Size.Y);
 	return Data;
+}
+
+FString UPaperSprite::GetShownLabel() const
+{
+	if (LabelTable.IsEmpty() || LabelKey.IsEmpty())
+	{
+		return Label;
+	}
+	const FName TableId(LabelTable);
+	FStringTableRegistry& Registry = FStringTableRegistry::Get();
+	const FStringTableConstPtr Table = Registry.FindOrLoadStringTable(TableId);
+	return Table && Table->HasEntry(LabelKey) ? Registry.ResolveDisplayString(TableId, LabelKey, EStringTableLoadingPolicy::FindOrLoad) : Label;
 }

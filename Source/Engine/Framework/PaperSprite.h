@@ -6,6 +6,8 @@
 //     { "Class": "PaperSprite", "SourceTexture": "/Game/Tavik/UI/Icon/Weapon/TX_Atlas.TX_Atlas",
 //       "SourceUV": {"X": 128, "Y": 0}, "SourceDimension": {"X": 128, "Y": 128},
 //       "FillColor": {"R": 0.6, "G": 0.2, "B": 0.2, "A": 1}, "Label": "W2" }
+// A label that is a word names its string table entry (LabelTable, LabelKey): it shows in the
+// current culture, and Label only where the entry is not there.
 #pragma once
 
 #include "Engine/Core/CoreMinimal.h"
@@ -25,7 +27,12 @@ public:
 	FVector2D SourceDimension = FVector2D(0.0, 0.0);
 	FLinearColor FillColor = FLinearColor(0.f, 0.f, 0.f, 0.f);
 	FString Label;
+	FString LabelTable;
+	FString LabelKey;
 	float Roundness = 0.18f;
+
+	// The label as it shows now.
+	FString GetShownLabel() const;
 
 	FVector2D GetSourceSize() const { return SourceDimension; }
 
@@ -33,5 +40,5 @@ public:
 	// load gives a null atlas texture and an empty region.
 	FSlateAtlasData GetSlateAtlasData() const override;
 
-	AW_REFLECT(SourceTexture, SourceUV, SourceDimension, FillColor, Label, Roundness)
+	AW_REFLECT(SourceTexture, SourceUV, SourceDimension, FillColor, Label, LabelTable, LabelKey, Roundness)
 };

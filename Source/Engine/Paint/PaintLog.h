@@ -60,6 +60,8 @@ struct FPaintLog
 		bool bFlat = false;
 		// A dark veil: a fill of black (or nearly) that lets what lies under it show, dimmed.
 		bool bDim = false;
+		// The label a sprite shows on its picture (empty: none).
+		FString Label;
 		// The innermost scroll box or list view whose clip it was drawn in (null when none).
 		const UWidget* Clipper = nullptr;
 	};

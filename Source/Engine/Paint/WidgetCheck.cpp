@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cctype>
 #include <cstring>
 #include <mutex>
+#include <string_view>
 
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Core/Logging.h"
@@ -45,7 +47,7 @@ namespace
 	const char* const Kinds[] = {"clipped", "wrapped", "text-over-text", "covered", "picture-over-text", "contrast", "no-area",
 		"unreachable", "outside", "backdrop", "missing-picture", "missing-string", "missing-glyph", "load-failed", "waiver", "over-tree",
 		"see-through", "off-centre", "flush", "outside-window", "misplaced", "cut", "small", "blank-close", "empty-value", "bare-count",
-		"uncaptioned", "empty-popup", "identifier", "count-noun", "flat-picture", "untranslated"};
+		"uncaptioned", "empty-popup", "identifier", "count-noun", "flat-picture", "untranslated", "english"};
 
 	bool IsKnownKind(const FString& Kind)
 	{
@@ -282,6 +284,8 @@ namespace
 		{
 			FString Label;
 			FString Translation;
+			// Matched by a word of the entry, not by the entry's whole text.
+			bool bWord = false;
 		};
 		FString Culture;
 		TMap<FString, FSource> Exact;
@@ -295,6 +299,9 @@ namespace
 		TArray<FPattern> Patterns;
 		// Texts the culture's own entries show too (a name that reads the same in both).
 		TSet<FString> Shared;
+		// The English words of the entries (lower case, three letters or more), each with an entry it
+		// stands in; a word some entry of the culture shows too is not among them.
+		TMap<FString, FSource> Words;
 
 		// The English entry the text reads as (a null label: none).
 		FSource Find(const FString& Text) const
@@ -330,7 +337,46 @@ namespace
 					return Pattern.Source;
 				}
 			}
+			// A text written in English letters alone that no table holds (a literal, a content row's
+			// English name) still reads as English when a word of it is an English entry's.
+			if (std::any_of(S.begin(), S.end(), [](char C) { return (unsigned char)C >= 0x80; }))
+			{
+				return FSource();
+			}
+			for (const std::string& Word : WordsOf(S))
+			{
+				if (const FSource* Source = Words.Find(FString(Word)))
+				{
+					FSource Out = *Source;
+					Out.Label += FString::Printf(TEXT(", its word \"%s\""), Word.c_str());
+					Out.bWord = true;
+					return Out;
+				}
+			}
 			return FSource();
+		}
+
+		// The words of a text in lower case: runs of three or more English letters.
+		static TArray<std::string> WordsOf(std::string_view S)
+		{
+			TArray<std::string> Out;
+			size_t At = 0;
+			while (At < S.size())
+			{
+				size_t End = At;
+				while (End < S.size() && IsLetter(S[End]))
+				{
+					++End;
+				}
+				if (End - At >= 3)
+				{
+					std::string Word(S.substr(At, End - At));
+					std::transform(Word.begin(), Word.end(), Word.begin(), [](char C) { return char(std::tolower((unsigned char)C)); });
+					Out.Add(MoveTemp(Word));
+				}
+				At = End == At ? At + 1 : End;
+			}
+			return Out;
 		}
 	};
 
@@ -392,6 +438,10 @@ namespace
 					return true;
 				}
 				const FUntranslated::FSource Label{FString::Printf(TEXT("%s %s"), *TableName, *Key), Translation};
+				for (const std::string& Word : FUntranslated::WordsOf(Source.GetStd()))
+				{
+					Out.Words.FindOrAdd(FString(Word), Label);
+				}
 				const std::string& S = Source.GetStd();
 				if (S.find('{') == std::string::npos)
 				{
@@ -430,6 +480,10 @@ namespace
 		for (const FString& Same : Out.Shared)
 		{
 			Out.Exact.Remove(Same.TrimStartAndEnd());
+			for (const std::string& Word : FUntranslated::WordsOf(Same.GetStd()))
+			{
+				Out.Words.Remove(FString(Word));
+			}
 		}
 		return Out;
 	}
@@ -465,6 +519,13 @@ namespace
 			CheckCounts();
 			CheckPopups();
 			CheckWaivers();
+		}
+
+		// A screen in the viewport or the root widget of its tree.
+		static bool IsScreenTop(const UWidget* Widget)
+		{
+			const UWidget* Parent = Widget->GetLogicalParent();
+			return !Parent || !Parent->GetLogicalParent();
 		}
 
 		static bool IsWithin(const UWidget* Widget, const UWidget* Ancestor)
@@ -526,10 +587,17 @@ namespace
 			Finding.Path = PathOf(Widget);
 			Finding.What = What;
 			const bool bCauseOfAnotherTree = Cause && RootOf(Cause) != RootOf(Widget);
+			// English words in another culture's game are by design only on a whole screen written so
+			// (a development view); a waiver on a widget of a player's screen hid them.
+			const bool bWholeScreenOnly = std::string_view(Kind) == "untranslated";
 			for (const UWidget* From : {Widget, bCauseOfAnotherTree ? Cause : nullptr})
 			{
 				for (const UWidget* At = From; At && Finding.Waived.IsEmpty(); At = At->GetLogicalParent())
 				{
+					if (bWholeScreenOnly && !IsScreenTop(At))
+					{
+						continue;
+					}
 					for (const FWidgetCheckWaiver& Waiver : At->CheckWaivers)
 					{
 						if (Waiver.Kind.Equals(Kind, ESearchCase::IgnoreCase) && !Waiver.Reason.TrimStartAndEnd().IsEmpty())
@@ -1196,6 +1264,7 @@ namespace
 		void CheckWords()
 		{
 			const FUntranslated Untranslated = BuildUntranslated();
+			CheckLabels(Untranslated);
 			for (const FPaintLog::FTextEntry& Text : Log.Texts)
 			{
 				const FPaintLog::FWidgetEntry& Entry = Log.Widgets[Text.Entry];
@@ -1220,7 +1289,29 @@ namespace
 					const FString Why = Source.Translation.IsEmpty()
 						? FString::Printf(TEXT("which %s has no entry for"), *Untranslated.Culture)
 						: FString::Printf(TEXT("where %s reads \"%s\""), *Untranslated.Culture, *Source.Translation.Replace(TEXT("\n"), TEXT("\\n")));
-					Add("untranslated", Entry.Widget, FString::Printf(TEXT("%s: from the English table (%s), %s"), *Quoted, *Source.Label, *Why));
+					Add(Source.bWord ? "english" : "untranslated", Entry.Widget,
+						FString::Printf(TEXT("%s: from the English table (%s), %s"), *Quoted, *Source.Label, *Why));
+				}
+			}
+		}
+
+		// A picture's label in the English words of an entry, where the culture's entry was due.
+		void CheckLabels(const FUntranslated& Untranslated)
+		{
+			for (const FPaintLog::FWidgetEntry& Entry : Log.Widgets)
+			{
+				if (Entry.Label.IsEmpty() || Shown(Entry.Box, Entry).IsEmpty())
+				{
+					continue;
+				}
+				const FUntranslated::FSource Source = Untranslated.Find(Entry.Label);
+				if (!Source.Label.IsEmpty() && !Source.bWord)
+				{
+					const FString Why = Source.Translation.IsEmpty()
+						? FString::Printf(TEXT("which %s has no entry for"), *Untranslated.Culture)
+						: FString::Printf(TEXT("where %s reads \"%s\""), *Untranslated.Culture, *Source.Translation);
+					Add("untranslated", Entry.Widget,
+						FString::Printf(TEXT("the picture's label \"%s\": from the English table (%s), %s"), *Entry.Label, *Source.Label, *Why));
 				}
 			}
 		}
@@ -1735,6 +1826,11 @@ namespace
 					{
 						Add("waiver", Entry.Widget, FString::Printf(TEXT("\"%s\" waived without a reason"), *Waiver.Kind));
 					}
+					else if (Waiver.Kind.Equals(TEXT("untranslated"), ESearchCase::IgnoreCase) && !IsScreenTop(Entry.Widget))
+					{
+						Add("waiver", Entry.Widget,
+							TEXT("\"untranslated\" is waived only by a whole screen: a text of a player's screen belongs in the culture's table"));
+					}
 				}
 			}
 		}
@@ -1909,7 +2005,7 @@ void FWidgetCheck::RegisterConsoleCommands()
 				 "widget path: clipped, wrapped, text-over-text, covered, picture-over-text, contrast, no-area, unreachable, "
 				 "outside, backdrop, missing-picture, missing-string, missing-glyph, load-failed, over-tree, see-through, off-centre, "
 				 "flush, outside-window, misplaced, cut, small, blank-close, empty-value, bare-count, uncaptioned, empty-popup, "
-				 "identifier, count-noun, flat-picture, untranslated, waiver; then \"ui.check: N "
+				 "identifier, count-noun, flat-picture, untranslated, english, waiver; then \"ui.check: N "
 				 "findings\". A layout waives a finding by design on the widget: \"CheckWaivers\": [{\"Kind\": \"clipped\", "
 				 "\"Reason\": \"...\"}] (a widget that covers texts of another tree by design waives \"covered\" on itself)"),
 			FConsoleCommandWithArgsDelegate::CreateStatic(&CheckCommand));

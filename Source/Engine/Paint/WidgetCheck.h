@@ -38,7 +38,13 @@
 //   flat-picture       an image naming a texture: headless, a flat square of one colour
 //   untranslated       under a culture other than English, a text that reads as an English source
 //                      string: one the culture's table has no entry for, or one whose entry the
-//                      culture has (the English words written where the entry was due)
+//                      culture has (the English words written where the entry was due). Only a
+//                      whole screen written so waives it (a development view, on its root); a
+//                      waiver of it on a widget inside a screen is itself a finding
+//   english            under a culture other than English, a text in English letters alone that no
+//                      entry holds, with a word of an English entry that no entry of the culture
+//                      shows ("Short Sword" where the tables hold "Rusty Sword"): a literal or a
+//                      content row's own English (a widget showing what the server wrote waives it)
 //   waiver             a waiver of an unknown kind or without a reason
 // With no path, the trees under the topmost modal layer (a tree with a backdrop over the whole
 // viewport) are judged in their own pictures, not here; and a widget wholly under the opaque panels

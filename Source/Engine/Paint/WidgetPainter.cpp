@@ -460,6 +460,7 @@ namespace
 				if (Drawn)
 				{
 					Drawn->bPicture = true;
+					Drawn->Label = Sprite->GetShownLabel();
 				}
 				return;
 			}
@@ -539,17 +540,18 @@ namespace
 			SetColor(Cr, Times(FLinearColor(1.f, 1.f, 1.f, 0.55f), Tint), Opacity);
 			cairo_set_line_width(Cr, std::max(1.0, std::min(Size.X, Size.Y) * 0.04));
 			cairo_stroke(Cr);
-			if (Sprite.Label.IsEmpty())
+			const FString Label = Sprite.GetShownLabel();
+			if (Label.IsEmpty())
 			{
 				return;
 			}
 			PangoLayout* Layout = pango_cairo_create_layout(Cr);
 			PangoFontDescription* Font = pango_font_description_from_string(FontFamilies);
 			pango_font_description_set_weight(Font, PANGO_WEIGHT_BOLD);
-			const double FontSize = std::min(Size.Y * 0.36, Size.X * 0.9 / std::max(1, Sprite.Label.Len()) * 1.6);
+			const double FontSize = std::min(Size.Y * 0.36, Size.X * 0.9 / std::max(1, Label.Len()) * 1.6);
 			pango_font_description_set_absolute_size(Font, std::max(FontSize, 4.0) * PANGO_SCALE);
 			pango_layout_set_font_description(Layout, Font);
-			pango_layout_set_text(Layout, *Sprite.Label, -1);
+			pango_layout_set_text(Layout, *Label, -1);
 			int TextWidth = 0;
 			int TextHeight = 0;
 			pango_layout_get_pixel_size(Layout, &TextWidth, &TextHeight);

@@ -80,6 +80,34 @@ TEST_F(StringMgrTest, TextsStayBoundAndFollowTheCulture)
 	EXPECT_EQ(UStringMgr::GetStringFormats(TEXT("{0}%")).ToString(), FString("{0}%"));
 }
 
+TEST_F(StringMgrTest, AContentRowsEnglishTextShowsInThePlayersLanguage)
+{
+	struct FCase
+	{
+		FName Table;
+		const char* Key;
+		const char* English;
+		const char* Korean;
+	};
+	const FCase Cases[] = {
+		{StringTable_Menu, "Server 1", "Server 1", "\xEC\x84\x9C\xEB\xB2\x84 1"},  // 서버 1
+		{StringTable_CharacterName, "slime", "Slime", "\xEC\x8A\xAC\xEB\x9D\xBC\xEC\x9E\x84"},  // 슬라임
+		// An entry whose English reads another text, a key no table holds, no key: the row's own text.
+		{StringTable_CharacterName, "slime", "Blue Slime", "Blue Slime"},
+		{StringTable_Menu, "Server 99", "Server 99", "Server 99"},
+		{StringTable_Menu, "", "Server 1", "Server 1"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.English);
+		const FText Text = UStringMgr::GetRowText(Case.Table, Case.Key, Case.English);
+		EXPECT_EQ(Text.ToString(), FString(Case.English));
+		ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("ko")));
+		EXPECT_EQ(Text.ToString(), FString(Case.Korean));
+		ASSERT_TRUE(FInternationalization::Get().SetCurrentCulture(TEXT("en")));
+	}
+}
+
 TEST_F(StringMgrTest, BattleKindNames)
 {
 	struct FCase

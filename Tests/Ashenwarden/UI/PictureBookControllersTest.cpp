@@ -4,6 +4,7 @@
 // notation, stepping without wrap-around), and the other player's record (item and skill records
 // from a profile, the server's request and a garbled answer).
 #include "Ashenwarden/PlayerData/PlayerDataTestFixture.h"
+#include "Support/ScopedCulture.h"
 
 #include "Ashenwarden/Manager/Ctrl_StringData.h"
 #include "Ashenwarden/Server/ServerMgr.h"
@@ -344,6 +345,56 @@ TEST_F(PictureBookTest, MonsterTextsComeFromTheRowWithHealthAndGoldInUnitNotatio
 	// A null row keeps the values read before.
 	Record->SetData(nullptr);
 	EXPECT_EQ(Record->GetFTextHP().ToString(), TEXT("0"));
+}
+
+TEST_F(PictureBookTest, AMonsterShowsItsNameAndDropsInThePlayersLanguage)
+{
+	const UData_Monster* Slime = Monsters->ArrayMonster[0].Get();
+	const UData_Monster* Wolf = Monsters->ArrayMonster[2].Get();
+	// A row whose key has no character name, and one whose entry names another monster.
+	FMonsterInfoDTRow Unnamed = *Slime->MonsterRow_;
+	Unnamed.szMonsterName = TEXT("nosuchmonster");
+	Unnamed.szNameKor = TEXT("Marsh Lurker");
+	FMonsterInfoDTRow Renamed = *Slime->MonsterRow_;
+	Renamed.szNameKor = TEXT("Blue Slime");
+	const UData_Monster* Own = NewObject<UData_Monster>(Monsters)->SetData(&Unnamed);
+	const UData_Monster* Other = NewObject<UData_Monster>(Monsters)->SetData(&Renamed);
+	struct FCase
+	{
+		const UData_Monster* Monster;
+		const char* English;
+		const char* Korean;
+	};
+	const FCase Cases[] = {
+		{Slime, "Slime", "\xEC\x8A\xAC\xEB\x9D\xBC\xEC\x9E\x84"},  // 슬라임
+		{Wolf, "Forest Wolf", "\xEC\x88\xB2 \xEB\x8A\x91\xEB\x8C\x80"},  // 숲 늑대
+		{Own, "Marsh Lurker", "Marsh Lurker"},
+		{Other, "Blue Slime", "Blue Slime"},
+	};
+	for (const FCase& Case : Cases)
+	{
+		SCOPED_TRACE(Case.English);
+		const FText Name = Case.Monster->GetFTextName();
+		EXPECT_EQ(Name.ToString(), FString(Case.English));
+		const AwTest::FScopedCulture Korean(TEXT("ko"));
+		ASSERT_TRUE(Korean.IsSet());
+		EXPECT_EQ(Name.ToString(), FString(Case.Korean));
+		EXPECT_EQ(Case.Monster->GetFTextName().ToString(), FString(Case.Korean));
+	}
+	// The drops of the slime; a drop no item name holds shows as the row writes it.
+	Renamed.szBooty = TEXT("Marsh Reed");
+	const TPair<FText, const char*> Drops[] = {
+		{Slime->GetFTextBooty(), "\xEC\x8A\xAC\xEB\x9D\xBC\xEC\x9E\x84 \xEC\xA0\xA4\xEB\xA6\xAC"},  // 슬라임 젤리
+		{Slime->GetFTextEquip1(), "\xEB\x8B\xA8\xEA\xB2\x80"},  // 단검
+		{Slime->GetFTextEquip2(), "\xEC\xB2\x9C \xEB\xA1\x9C\xEB\xB8\x8C"},  // 천 로브
+		{Other->GetFTextBooty(), "Marsh Reed"},
+	};
+	const AwTest::FScopedCulture Korean(TEXT("ko"));
+	ASSERT_TRUE(Korean.IsSet());
+	for (const auto& Drop : Drops)
+	{
+		EXPECT_EQ(Drop.Key.ToString(), FString(Drop.Value));
+	}
 }
 
 TEST_F(PictureBookTest, TheMonsterBookStepsWithoutWrappingAround)

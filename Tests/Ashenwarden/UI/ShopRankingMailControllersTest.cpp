@@ -2,6 +2,7 @@
 // login), the open limited-time offers' records, the pass price the player data reads from them,
 // and the ranking and mailbox records.
 #include "UITestFixture.h"
+#include "Support/ScopedCulture.h"
 
 #include "Ashenwarden/Core/QVGameData.h"
 #include "Ashenwarden/Manager/ClientDataManager.h"
@@ -33,7 +34,8 @@ namespace
 			for (const char* Path : {"Tavik/Table/jsons/ProductInfo.json", "Tavik/Table/jsons/Event_ProductInfo.json",
 					 "Tavik/Table/jsons/Items.json", "Tavik/Table/jsons/Monies.json", "Tavik/Table/jsons/LimitedTimeProduct.json",
 					 "Tavik/Table/jsons/BuyMissionPassInfo.json", "StringTables/ProductNameStrings.csv",
-					 "StringTables/ProductExp1Strings.csv", "StringTables/ProductExp2Strings.csv"})
+					 "StringTables/ProductExp1Strings.csv", "StringTables/ProductExp2Strings.csv",
+					 "Localization/ko/StringTables/ShortStrings.csv"})
 			{
 				CopyContent(Path);
 			}
@@ -137,6 +139,13 @@ namespace
 		Empty->SetTableData(nullptr);
 		EXPECT_TRUE(Empty->GetPriceCost_Text().IsEmpty());
 		EXPECT_EQ(Empty->GetFTextNeedCoinCount().ToString(), FString("Free"));
+		{
+			// The Korean game reads its own word for a price of nothing.
+			const AwTest::FScopedCulture Korean(TEXT("ko"));
+			ASSERT_TRUE(Korean.IsSet());
+			EXPECT_EQ(Empty->GetFTextNeedCoinCount().ToString(), FString("\xEB\xAC\xB4\xEB\xA3\x8C"));  // 무료
+			EXPECT_EQ(Product(FreePack)->GetPriceCost_Text().ToString(), FString("\xEB\xAC\xB4\xEB\xA3\x8C"));
+		}
 		EXPECT_TRUE(Empty->IsOnePickOneBuy());
 		EXPECT_EQ(Empty->GetBuyCount(), 0);
 		EXPECT_EQ(Empty->GetBuyState(), EBuyState::None);

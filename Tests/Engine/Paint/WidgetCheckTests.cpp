@@ -413,6 +413,36 @@ namespace
 				T.Text(T.Canvas, "Lv.30", FVector2D(100, 300), FVector2D(300, 40));
 			},
 			"translated"},
+		{"untranslated",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// A badge's picture labelled with an entry's English words; mended, the label names
+				// the entry and shows the culture's words.
+				T.KoreanTable({{"Lock", "Lock", "\xEC\x9E\xA0\xEA\xB8\x88"}});
+				UImage* Badge = T.Place<UImage>(T.Canvas, FVector2D(100, 100), FVector2D(48, 56));
+				UPaperSprite* Sprite = NewObject<UPaperSprite>(Badge);
+				Sprite->FillColor = FLinearColor(0.16f, 0.17f, 0.2f, 1.f);
+				Sprite->Label = TEXT("Lock");
+				if (!bFault)
+				{
+					Sprite->LabelTable = T.TableId.ToString();
+					Sprite->LabelKey = TEXT("Lock");
+				}
+				Badge->SetBrushResourceObject(Sprite);
+			},
+			"label"},
+		{"english",
+			[](FWidgetCheckTest& T, bool bFault) {
+				// English words no table holds (a content row's own name, a literal badge) in the Korean
+				// game, where a word of them is an English entry's: "Short Sword" beside "Rusty Sword".
+				// A word the culture shows too ("VIP") and a name of no entry's words stay.
+				T.KoreanTable({{"1001", "Rusty Sword", "\xEB\x85\xB9\xEC\x8A\xA8 \xEA\xB2\x80"},
+					{"Vip", "VIP {0}", "VIP {0}"}, {"Lock", "Locked: ", "\xEC\x9E\xA0\xEA\xB9\x80: "}});
+				T.Text(T.Canvas, bFault ? "Short Sword" : "\xEB\x8B\xA8\xEA\xB2\x80", FVector2D(100, 100), FVector2D(300, 40));
+				T.Text(T.Canvas, bFault ? "LOCKED" : "\xEC\x9E\xA0\xEA\xB9\x80", FVector2D(100, 200), FVector2D(300, 40));
+				T.Text(T.Canvas, "VIP 3", FVector2D(100, 300), FVector2D(300, 40));
+				T.Text(T.Canvas, "Ashley", FVector2D(100, 400), FVector2D(300, 40));
+				T.Text(T.Canvas, "\xEA\xB2\x80 Sword", FVector2D(100, 500), FVector2D(300, 40));
+			}},
 		{"bare-count",
 			[](FWidgetCheckTest& T, bool bFault) {
 				// A price: the coin's icon and its count in one row.
@@ -551,6 +581,27 @@ TEST_F(FWidgetCheckTest, ALayoutWaiverWithAReasonAcceptsAFindingAndOneWithoutIsI
 	Report = Check();
 	EXPECT_EQ(CountOf(Report, TEXT("clipped")), 1) << *Describe(Report);
 	EXPECT_EQ(CountOf(Report, TEXT("waiver")), 2) << *Describe(Report);
+}
+
+TEST_F(FWidgetCheckTest, AnEntrysEnglishWordsInAnotherCulturesGameAreWaivedOnlyByAWholeScreen)
+{
+	KoreanTable({{"Free", "Free", "\xEB\xAC\xB4\xEB\xA3\x8C"}});
+	UCanvasPanel* Box = Place<UCanvasPanel>(Canvas, FVector2D(100, 100), FVector2D(400, 100));
+	UTextBlock* Price = Text(Box, "Free", FVector2D(0, 0), FVector2D(300, 40));
+	Price->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("untranslated"), TEXT("the same in every culture")});
+	Box->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("untranslated"), TEXT("the same in every culture")});
+	FWidgetCheck::FReport Report = Check();
+	EXPECT_EQ(CountOf(Report, TEXT("untranslated")), 1) << *Describe(Report);
+	EXPECT_EQ(CountOf(Report, TEXT("waiver")), 2) << *Describe(Report);
+	EXPECT_EQ(Report.Waived, 0);
+
+	// A development view written in English waives it on its root.
+	Price->CheckWaivers.Reset();
+	Box->CheckWaivers.Reset();
+	Canvas->CheckWaivers.Add(FWidgetCheckWaiver{TEXT("untranslated"), TEXT("a development view is written in English")});
+	Report = Check();
+	EXPECT_EQ(Report.Count(), 0) << *Describe(Report);
+	EXPECT_EQ(Report.Waived, 1);
 }
 
 TEST_F(FWidgetCheckTest, ALayerOfAnotherTreeWaivesWhatItCoversByDesignAndNothingOfItsOwnTree)

@@ -49,7 +49,8 @@ void UWS_EquipTabAwake::UpdateData()
 	ws_BtnTypeB_Awake->SetNeedCoin(QVUnitCount(Price));
 	ws_BtnTypeB_Awake->SetIsEnabled(Data->Common_CanAddAwakenLevel(Type, ID, 1));
 	const FText StepLabel = UStringMgr::GetStringShort(TEXT("Awaken"));
-	const FText MaxLabel = FText::FromString(TEXT("Max Level"));
+	// A literal showed the English "Max Level" in the Korean game; the short strings hold it in every culture.
+	const FText MaxLabel = UStringMgr::GetStringShort(TEXT("Level_Max"));
 	if (Step < MaxStep)
 	{
 		ws_BtnTypeB_Awake->SetVisibility(ESlateVisibility::Visible);

@@ -1,6 +1,8 @@
 #include "Ashenwarden/UI/Controller/Ctrl_MonsterPicture.h"
 
+#include "Ashenwarden/Core/QVDefine.h"
 #include "Ashenwarden/Manager/Ctrl_StringData.h"
+#include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/Table/BattleDataTableRows_Character.h"
 
 namespace
@@ -13,6 +15,9 @@ namespace
 	}
 
 	FText Plain(const FString& Text) { return FText::AsCultureInvariant(Text); }
+
+	// A drop's name is its own key among the item names.
+	FText DropName(const FString& English) { return UStringMgr::GetRowText(StringTable_ItemName, English, English); }
 }
 
 UData_Monster* UData_Monster::SetData(const FMonsterInfoDTRow* Row)
@@ -28,7 +33,8 @@ UData_Monster* UData_Monster::SetData(const FMonsterInfoDTRow* Row)
 
 FText UData_Monster::GetFTextName() const
 {
-	return Plain(MonsterRow_ ? MonsterRow_->szNameKor : FString(TEXT("Noname")));
+	// The row's English name showed in the Korean game; the character names hold it in every culture.
+	return MonsterRow_ ? UStringMgr::GetRowText(StringTable_CharacterName, MonsterRow_->szMonsterName, MonsterRow_->szNameKor) : Plain(TEXT("Noname"));
 }
 
 FText UData_Monster::GetFTextAttack() const
@@ -53,7 +59,8 @@ FText UData_Monster::GetFTextGold() const
 
 FText UData_Monster::GetFTextBooty() const
 {
-	return Plain(MonsterRow_ ? MonsterRow_->szBooty : FString(TEXT("None")));
+	// The row's English booty showed in the Korean game; the item names hold it in every culture.
+	return MonsterRow_ ? DropName(MonsterRow_->szBooty) : Plain(TEXT("None"));
 }
 
 FText UData_Monster::GetFTextAbrasive() const
@@ -68,12 +75,14 @@ FText UData_Monster::GetFTextSoulStone() const
 
 FText UData_Monster::GetFTextEquip1() const
 {
-	return Plain(MonsterRow_ ? MonsterRow_->szE1 : FString(TEXT("X")));
+	// The row's English equipment showed in the Korean game; the item names hold it in every culture.
+	return MonsterRow_ ? DropName(MonsterRow_->szE1) : Plain(TEXT("X"));
 }
 
 FText UData_Monster::GetFTextEquip2() const
 {
-	return Plain(MonsterRow_ ? MonsterRow_->szE2 : FString(TEXT("X")));
+	// The row's English equipment showed in the Korean game; the item names hold it in every culture.
+	return MonsterRow_ ? DropName(MonsterRow_->szE2) : Plain(TEXT("X"));
 }
 
 int32 UCtrl_MonsterPicture::IndexOf(const UData_Monster* Record) const

@@ -13,7 +13,8 @@ namespace
 
 	FText Short(const TCHAR* Key) { return FText::FromStringTable(StringTable_Short, Key); }
 
-	FText FreeText() { return FText::FromString(TEXT("Free")); }
+	// A literal showed the English "Free" in the Korean game; the short strings hold it in every culture.
+	FText FreeText() { return Short(TEXT("Free")); }
 }
 
 // ---- UData_Product ----

@@ -1,6 +1,8 @@
 #include "Ashenwarden/UI/Login/WL_ServerSelectPopup.h"
 
 #include "Ashenwarden/Ashenwarden.h"
+#include "Ashenwarden/Core/QVDefine.h"
+#include "Ashenwarden/Manager/StringMgr.h"
 #include "Ashenwarden/Server/ServerSettings.h"
 #include "Ashenwarden/Table/TableManager.h"
 #include "Ashenwarden/UI/Kit/KitButtonTypes.h"
@@ -24,8 +26,9 @@ void UWS_ServerSelect_ListBar::NativeOnListItemObjectSet(UObject* ListItemObject
 	{
 		return;
 	}
-	// The key as stored: no string-table lookup.
-	txt_ServerName->SetText(FText::FromString(Data_ServerInfo_->ServerInfoRow.StringKey));
+	// The row's English name showed in the Korean game; the menu strings hold it in every culture.
+	const FString& Name = Data_ServerInfo_->ServerInfoRow.StringKey;
+	txt_ServerName->SetText(UStringMgr::GetRowText(StringTable_Menu, Name, Name));
 	Update_State();
 }
 

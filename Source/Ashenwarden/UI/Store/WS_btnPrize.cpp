@@ -121,7 +121,8 @@ void AwStoreTile::ViewLockPanel(UOverlay* Overlay, UImage* Back, UTextBlock* Tex
 	if (State == EBuyState::Can)
 	{
 		Back->SetColorAndOpacity(LockRed);
-		Text->SetText(FText::FromString(TEXT("Lock")));
+		// A literal showed the English "Lock" in the Korean game; the short strings hold it in every culture.
+		Text->SetText(UStringMgr::GetStringShort(TEXT("Lock")));
 		return;
 	}
 	Back->SetColorAndOpacity(Black);

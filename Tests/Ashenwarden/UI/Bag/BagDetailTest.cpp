@@ -3,6 +3,7 @@
 // applied, the upgrade counts and their stepper, the awaken page's lines and the close that
 // redraws the bag.
 #include "Ashenwarden/UI/Bag/BagTestFixture.h"
+#include "Support/ScopedCulture.h"
 
 #include "Ashenwarden/UI/Aide/WS_AttrLineViewA.h"
 #include "Ashenwarden/UI/AllUpgrade/WL_EquipAllUpgrade.h"
@@ -185,6 +186,12 @@ TEST_F(FBagDetailTest, TheAwakenPageShowsTheStepAndTheLevelCap)
 	EXPECT_EQ(Text(Page->ws_AttrLineViewA_Step->txt_tValue2), FString(TEXT("1")));
 	EXPECT_EQ(Text(Page->ws_AttrLineViewA_MaxLevel->txt_tValue1), FString(TEXT("200")));
 	EXPECT_EQ(Text(Page->ws_AttrLineViewA_MaxLevel->txt_tValue2), FString(TEXT("250")));
+	EXPECT_EQ(Text(Page->ws_AttrLineViewA_MaxLevel->txt_Exp), FString(TEXT("Max Level")));
+	{
+		const AwTest::FScopedCulture Korean(TEXT("ko"));
+		ASSERT_TRUE(Korean.IsSet());
+		EXPECT_EQ(Text(Page->ws_AttrLineViewA_MaxLevel->txt_Exp), FString("\xEC\xB5\x9C\xEB\x8C\x80 \xEB\xA0\x88\xEB\xB2\xA8"));  // 최대 레벨
+	}
 	EXPECT_TRUE(Shown(Page->rtxt_Notify));
 	EXPECT_FALSE(Page->ws_BtnTypeB_Awake->GetIsEnabled()) << "below the level cap: no awakening";
 

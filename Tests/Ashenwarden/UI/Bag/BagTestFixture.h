@@ -34,7 +34,7 @@ protected:
 				 "Tavik/Table/jsons/WeaponsInfo.json", "Tavik/Table/jsons/AccessoriesInfo.json", "Tavik/Table/jsons/GlovesInfo.json",
 				 "Tavik/Table/jsons/BeltsInfo.json", "Tavik/Table/jsons/ArmorsInfo.json", "Tavik/Table/jsons/Items.json",
 				 "Tavik/Table/jsons/Expendable.json", "StringTables/ItemNameStrings.csv", "StringTables/StatStrings.csv",
-				 "StringTables_NoLocal/FormatStrings.csv"})
+				 "StringTables_NoLocal/FormatStrings.csv", "Localization/ko/StringTables/ShortStrings.csv"})
 		{
 			CopyContent(Path);
 		}

@@ -3,6 +3,7 @@
 // overlap groups, pooled tiles rebuilt from their record (overlay, lock, price), the package tiles'
 // contents, topaz, period and overlay, and a click that opens the purchase popup.
 #include "Ashenwarden/UI/Store/StoreTestFixture.h"
+#include "Support/ScopedCulture.h"
 
 #include "Ashenwarden/UI/Kit/WS_BtnTypeA.h"
 
@@ -280,6 +281,11 @@ TEST_F(FStoreProductsTest, TheLockPanelOfEachBuyState)
 			EXPECT_EQ(Tile->txt_Black->GetText().ToString(), FString(Case.Text)) << *EnumToString(Case.State);
 		}
 	}
+	// The Korean game's locked tile reads its own word, as the sold-out reasons do.
+	const AwTest::FScopedCulture Korean(TEXT("ko"));
+	ASSERT_TRUE(Korean.IsSet());
+	Tile->ViewLockPanel(EBuyState::Can, true);
+	EXPECT_EQ(Tile->txt_Black->GetText().ToString(), FString("\xEC\x9E\xA0\xEA\xB8\x88"));  // 잠금
 }
 
 TEST_F(FStoreProductsTest, CoinTilesHideTheIconOfARealMoneyPriceAndRefreshTheStoreAfterAPurchase)

@@ -24,7 +24,7 @@ protected:
 		for (const char* Path : {"Tavik/Table/jsons/ProductInfo.json", "Tavik/Table/jsons/ShopInfo.json", "StringTables/ShopStrings.csv",
 				 "StringTables/ShopInfoStrings.csv", "StringTables/ProductNameStrings.csv", "StringTables/ProductExp1Strings.csv",
 				 "StringTables/ProductExp2Strings.csv", "UI/MainMenu/Common/Message/WL_CommonReward.json",
-				 "UI/MainMenu/Common/Message/WL_RewardAll2.json"})
+				 "UI/MainMenu/Common/Message/WL_RewardAll2.json", "Localization/ko/StringTables/ShortStrings.csv"})
 		{
 			if (std::filesystem::exists(AwTest::GameContentDir() / Path))
 			{
