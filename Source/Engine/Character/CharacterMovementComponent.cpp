@@ -684,9 +684,15 @@ float UCharacterMovementComponent::SlideAlongSurface(const FVector& Delta, float
 		// A wall that leans back is a wall: slide along it horizontally, never up it.
 		Normal = Horizontal(Normal).GetSafeNormal();
 	}
-	else if (IsMovingOnGround() && Normal.Z < -KINDA_SMALL_NUMBER)
+	else if (IsMovingOnGround() && Normal.Z < -KINDA_SMALL_NUMBER && CurrentFloor.FloorDist < MinFloorDist && CurrentFloor.bBlockingHit)
 	{
-		// An overhang does not push the character into its floor.
+		// An overhang over a floor within reach does not push the character into it: a move that
+		// goes into a floor that is not flat takes the floor's normal, and the push stays level.
+		const FVector FloorNormal = CurrentFloor.HitResult.Normal;
+		if ((Delta | FloorNormal) < 0.0 && FloorNormal.Z < 1.0 - 0.00001)
+		{
+			Normal = FloorNormal;
+		}
 		Normal = Horizontal(Normal).GetSafeNormal();
 	}
 	if (Normal.IsZero())

@@ -1,5 +1,7 @@
 #include "Engine/Navigation/NavMovementComponent.h"
 
+#include <utility>
+
 #include "Engine/Framework/Actor.h"
 #include "Engine/Physics/PrimitiveComponent.h"
 
@@ -104,10 +106,38 @@ bool UMovementComponent::ResolvePenetrationImpl(const FVector& ProposedAdjustmen
 		MoveUpdatedComponent(Adjustment, NewRotation, false, nullptr, ETeleportType::TeleportPhysics);
 		return true;
 	}
-	// Otherwise as far as a sweep lets it.
-	FHitResult SweepHit;
-	MoveUpdatedComponent(Adjustment, NewRotation, true, &SweepHit);
-	return !SweepHit.bStartPenetrating || (SweepHit.Time > 0.0f);
+	// Otherwise as far as a sweep lets it. A sweep that stays stuck tries, in turn: the adjustment
+	// with the new overlap's own added, the adjustment with the move that was tried, and that move
+	// alone when it points the adjustment's way.
+	const auto Sweep = [&](const FVector& Delta)
+	{
+		FHitResult SweepHit;
+		MoveUpdatedComponent(Delta, NewRotation, true, &SweepHit);
+		return std::make_pair(!SweepHit.bStartPenetrating || SweepHit.Time > 0.0f, SweepHit);
+	};
+	auto [bMoved, SweepHit] = Sweep(Adjustment);
+	if (!bMoved && SweepHit.bStartPenetrating)
+	{
+		const FVector Second = GetPenetrationAdjustment(SweepHit);
+		const FVector Combined = Adjustment + Second;
+		if (Second != Adjustment && !Combined.IsZero())
+		{
+			bMoved = Sweep(Combined).first;
+		}
+	}
+	if (!bMoved)
+	{
+		const FVector Tried = ConstrainDirectionToPlane(Hit.TraceEnd - Hit.TraceStart);
+		if (!Tried.IsZero())
+		{
+			bMoved = Sweep(Adjustment + Tried).first;
+			if (!bMoved && (Tried | Adjustment) > 0.0)
+			{
+				bMoved = Sweep(Tried).first;
+			}
+		}
+	}
+	return bMoved;
 }
 
 FVector UMovementComponent::ComputeSlideVector(const FVector& Delta, float Time, const FVector& Normal, const FHitResult& Hit) const
