@@ -1,17 +1,18 @@
 // The spawn object's kinds that need their class fields: drop items and their pick-up effects on
-// the ground, and the floating texts set up through their interface.
+// the ground, and the floating texts, each of its own class, set up through their interface.
 #include "PoolTestFixture.h"
 
 #include "Ashenwarden/Battle/Spawn/QVFloatingTextSetup.h"
 #include "Ashenwarden/Battle/Spawn/QVSpawnObject.h"
+#include "Ashenwarden/Control/Feedback/FloatingText.h"
 #include "Ashenwarden/Skill/DropItem.h"
 
 namespace AwSpawnKindsTest
 {
-	// A damage and status text that keeps what it was set up with.
-	class ATestFloatingText : public APooledActor, public IQVFloatingTextSetup
+	// A damage text and a status text that keep what they were set up with.
+	class ATestDamageText : public AFloatingTextDamage
 	{
-		AW_CLASS(ATestFloatingText, APooledActor)
+		AW_CLASS(ATestDamageText, AFloatingTextDamage)
 
 	public:
 		void SetDamage(const QVUnitInt& Damage, const FLinearColor& Color, const FLinearColor& Outline, EDamageStatusBits Bits) override
@@ -21,14 +22,23 @@ namespace AwSpawnKindsTest
 			LastOutline = Outline;
 			++SetUps;
 		}
+		QVUnitInt LastDamage;
+		FLinearColor LastColor;
+		FLinearColor LastOutline = FLinearColor(1.0f, 1.0f, 1.0f, 1.0f);
+		int32 SetUps = 0;
+	};
+
+	class ATestStatusText : public AFloatingTextStatus
+	{
+		AW_CLASS(ATestStatusText, AFloatingTextStatus)
+
+	public:
 		void SetStatusText(EDamageStatusBits Bits, const FLinearColor& Color) override
 		{
 			LastColor = Color;
 			++SetUps;
 		}
-		QVUnitInt LastDamage;
 		FLinearColor LastColor;
-		FLinearColor LastOutline = FLinearColor(1.0f, 1.0f, 1.0f, 1.0f);
 		int32 SetUps = 0;
 	};
 }
@@ -91,18 +101,28 @@ TEST_F(SpawnObjectKindsTest, FloatingTextsAreSetUpOnlyWhenTheyAreTexts)
 	EXPECT_EQ(Spawn->SpawnFloatingDamage(Spawn, Where, QVUnitInt::FromInt64(5), Red, EDamageStatusBits::EDB_Default), nullptr)
 		<< "a pooled actor that is no text is neither set up nor handed out";
 
-	Spawn->FloatingTextDamageClass_ = ATestFloatingText::StaticClass();
-	Spawn->FloatingTextStatusClass_ = ATestFloatingText::StaticClass();
-	Spawn->GetSharedObjectPool()->AddNewClass(ATestFloatingText::StaticClass(), 2);
-	ATestFloatingText* Text = Cast<ATestFloatingText>(Spawn->SpawnFloatingDamage(Spawn, Where, QVUnitInt::FromInt64(1234), Red, EDamageStatusBits::EDB_Default));
+	// Each text kind takes only its own class: a status text is no damage text, nor the reverse,
+	// and neither is set up.
+	Spawn->FloatingTextDamageClass_ = ATestStatusText::StaticClass();
+	Spawn->FloatingTextStatusClass_ = ATestDamageText::StaticClass();
+	Spawn->FloatingLevelUpClass_ = ATestDamageText::StaticClass();
+	Spawn->GetSharedObjectPool()->AddNewClass(ATestStatusText::StaticClass(), 2);
+	Spawn->GetSharedObjectPool()->AddNewClass(ATestDamageText::StaticClass(), 2);
+	EXPECT_EQ(Spawn->SpawnFloatingDamage(Spawn, Where, QVUnitInt::FromInt64(5), Red, EDamageStatusBits::EDB_Default), nullptr);
+	EXPECT_EQ(Spawn->SpawnFloatingStatus(Spawn, Where, Red, EDamageStatusBits::EDB_Default), nullptr);
+	EXPECT_EQ(Spawn->SpawnFloatingLevelUp(Spawn, Where), nullptr) << "a damage text is no level-up text";
+
+	Spawn->FloatingTextDamageClass_ = ATestDamageText::StaticClass();
+	Spawn->FloatingTextStatusClass_ = ATestStatusText::StaticClass();
+	ATestDamageText* Text = Cast<ATestDamageText>(Spawn->SpawnFloatingDamage(Spawn, Where, QVUnitInt::FromInt64(1234), Red, EDamageStatusBits::EDB_Default));
 	ASSERT_NE(Text, nullptr);
 	EXPECT_EQ(Text->SetUps, 1);
 	EXPECT_EQ(Text->LastDamage.ToString(ENumberViewType::None), FString(TEXT("1234")));
 	EXPECT_EQ(Text->LastColor, Red);
 	EXPECT_EQ(Text->LastOutline, FLinearColor(0.0f, 0.0f, 0.0f, 1.0f)) << "black outline whatever the colour";
 	EXPECT_EQ(Text->GetOwner(), Spawn);
-	ATestFloatingText* Status = Cast<ATestFloatingText>(Spawn->SpawnFloatingStatus(Spawn, Where, Red, EDamageStatusBits::EDB_Default));
+	ATestStatusText* Status = Cast<ATestStatusText>(Spawn->SpawnFloatingStatus(Spawn, Where, Red, EDamageStatusBits::EDB_Default));
 	ASSERT_NE(Status, nullptr);
-	EXPECT_NE(Status, Text);
 	EXPECT_EQ(Status->SetUps, 1);
+	EXPECT_EQ(Status->LastColor, Red);
 }

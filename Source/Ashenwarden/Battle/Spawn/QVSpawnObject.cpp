@@ -7,6 +7,8 @@
 #include "Ashenwarden/Character/QVPetCharacter.h"
 #include "Ashenwarden/Character/QVPlayerCharacter.h"
 #include "Ashenwarden/Character/QVSoulCharacter.h"
+#include "Ashenwarden/Control/Feedback/FloatingLevelUp.h"
+#include "Ashenwarden/Control/Feedback/FloatingText.h"
 #include "Ashenwarden/Skill/GimmickBase.h"
 #include "Ashenwarden/Skill/ProjectileBase.h"
 #include "Ashenwarden/Skill/DropItem.h"
@@ -233,8 +235,8 @@ ADropAcquireEffect* AQVSpawnObject::SpawnDropAcquireEffect(FTransform& Transform
 	return Effect;
 }
 
-APooledActor* AQVSpawnObject::SpawnText(UClass* Field, AActor* Owner, const FTransform& Transform, const FPoolSpawnOptions& Options,
-	const TFunction<void(APooledActor*)>& SetUp)
+APooledActor* AQVSpawnObject::SpawnText(UClass* Field, UClass* TextClass, AActor* Owner, const FTransform& Transform,
+	const FPoolSpawnOptions& Options, const TFunction<void(APooledActor*)>& SetUp)
 {
 	UClass* Class = CheckedClass(Field, APooledActor::StaticClass());
 	if (!Class)
@@ -248,7 +250,7 @@ APooledActor* AQVSpawnObject::SpawnText(UClass* Field, AActor* Owner, const FTra
 		return nullptr;
 	}
 	// Only a text of the expected kind is set up and finished.
-	if (SetUp && !dynamic_cast<IQVFloatingTextSetup*>(Actor))
+	if (!Actor->IsA(TextClass) || (SetUp && !dynamic_cast<IQVFloatingTextSetup*>(Actor)))
 	{
 		CountRefused();
 		return nullptr;
@@ -274,7 +276,7 @@ APooledActor* AQVSpawnObject::SpawnFloatingDamage(AActor* Owner, const FTransfor
 		const FLinearColor& Color;
 		EDamageStatusBits Bits;
 	} const Text{Damage, Color, Bits};
-	return SpawnText(FloatingTextDamageClass_, Owner, Transform,
+	return SpawnText(FloatingTextDamageClass_, AFloatingTextDamage::StaticClass(), Owner, Transform,
 		FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, true), [Args = &Text](APooledActor* Actor) {
 			dynamic_cast<IQVFloatingTextSetup*>(Actor)->SetDamage(Args->Damage, Args->Color, FLinearColor(0.0f, 0.0f, 0.0f, 1.0f), Args->Bits);
 		});
@@ -282,13 +284,13 @@ APooledActor* AQVSpawnObject::SpawnFloatingDamage(AActor* Owner, const FTransfor
 
 APooledActor* AQVSpawnObject::SpawnFloatingStatus(AActor* Owner, const FTransform& Transform, const FLinearColor& Color, EDamageStatusBits Bits)
 {
-	return SpawnText(FloatingTextStatusClass_, Owner, Transform,
+	return SpawnText(FloatingTextStatusClass_, AFloatingTextStatus::StaticClass(), Owner, Transform,
 		FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, false), [&](APooledActor* Actor) { dynamic_cast<IQVFloatingTextSetup*>(Actor)->SetStatusText(Bits, Color); });
 }
 
 APooledActor* AQVSpawnObject::SpawnFloatingLevelUp(AActor* Owner, const FTransform& Transform)
 {
-	return SpawnText(FloatingLevelUpClass_, Owner, Transform,
+	return SpawnText(FloatingLevelUpClass_, AFloatingLevelUp::StaticClass(), Owner, Transform,
 		FPoolSpawnOptions(EPoolCollisionType::NoCollision, false, false, true), nullptr);
 }
 

@@ -125,8 +125,8 @@ private:
 	// The field's class when it derives from Base, else null (counted as refused; nothing is logged).
 	UClass* CheckedClass(UClass* Field, UClass* Base) const;
 	void CountRefused() const;
-	// A text from Field; a pooled actor that is no text is neither set up nor finished.
-	APooledActor* SpawnText(UClass* Field, AActor* Owner, const FTransform& Transform, const FPoolSpawnOptions& Options,
+	// A text from Field; a pooled actor that is not of TextClass is neither set up nor finished.
+	APooledActor* SpawnText(UClass* Field, UClass* TextClass, AActor* Owner, const FTransform& Transform, const FPoolSpawnOptions& Options,
 		const TFunction<void(APooledActor*)>& SetUp);
 
 	UCharacterPool* MonstersPool_ = nullptr;
