@@ -215,6 +215,6 @@ TEST_F(OfflineServerFrontTest, AMessageThatDeciphersToNoRequestIsRefusedAsUnread
 	{
 		const FOfflineServerFront::FReply Reply = Front->Answer(ServerMessageCodec::MakeFormBody(Msg, ++Seq, StartTime).GetStd(), "127.0.0.1");
 		EXPECT_EQ(Reply.Status, 400) << Reply.Body;
-		EXPECT_EQ(Reply.Refusal, "not a request of this server's cipher");
+		EXPECT_STREQ(Reply.Refusal, "not a request of this server's cipher");
 	}
 }
