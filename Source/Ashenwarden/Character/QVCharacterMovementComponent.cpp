@@ -1,6 +1,7 @@
 #include "Ashenwarden/Character/QVCharacterMovementComponent.h"
 
 #include "Engine/Character/Character.h"
+#include "Engine/Character/StaticLineTrace.h"
 #include "Engine/Framework/World.h"
 #include "Engine/Navigation/NavigationSystem.h"
 #include "Engine/Physics/PrimitiveComponent.h"
@@ -447,13 +448,8 @@ void UQVCharacterMovementComponent::ComputeFloorDist(const FVector& CapsuleLocat
 	if (LineDistance > 0.0f)
 	{
 		const float TraceLength = LineDistance + HalfHeight;
-		LineParams.ClearIgnoredActors();
-		LineParams.AddIgnoredActor(GetOwner());
-		FCollisionResponseParams StaticOnly(ECR_Ignore);
-		StaticOnly.CollisionResponse.SetResponse(ECC_WorldStatic, ECR_Block);
 		FHitResult Hit(1.0f);
-		if (World->LineTraceSingleByChannel(Hit, CapsuleLocation, CapsuleLocation - FVector(0.0, 0.0, TraceLength), Channel, LineParams, StaticOnly)
-			&& Hit.bBlockingHit)
+		if (TraceWorldStaticLine(*World, LineParams, GetOwner(), Channel, CapsuleLocation, CapsuleLocation - FVector(0.0, 0.0, TraceLength), Hit))
 		{
 			const float LineResult = FMath::Max(-MaxPenetrationAdjust, Hit.Time * TraceLength - HalfHeight);
 			OutFloorResult.bBlockingHit = true;

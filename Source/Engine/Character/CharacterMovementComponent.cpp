@@ -1,6 +1,7 @@
 #include "Engine/Character/CharacterMovementComponent.h"
 
 #include "Engine/Character/Character.h"
+#include "Engine/Character/StaticLineTrace.h"
 #include "Engine/Config/ConsoleManager.h"
 #include "Engine/Framework/EngineLoop.h"
 #include "Engine/Framework/StartupConsoleCommand.h"
@@ -1006,13 +1007,8 @@ void UCharacterMovementComponent::ComputeFloorDist(const FVector& CapsuleLocatio
 	if (LineDistance > 0.0f)
 	{
 		const float TraceLength = LineDistance + HalfHeight;
-		LineParams.ClearIgnoredActors();
-		LineParams.AddIgnoredActor(GetOwner());
-		FCollisionResponseParams StaticOnly(ECR_Ignore);
-		StaticOnly.CollisionResponse.SetResponse(ECC_WorldStatic, ECR_Block);
 		FHitResult Hit;
-		const FVector End = CapsuleLocation - FVector(0.0, 0.0, TraceLength);
-		if (World->LineTraceSingleByChannel(Hit, CapsuleLocation, End, Channel, LineParams, StaticOnly) && Hit.bBlockingHit)
+		if (TraceWorldStaticLine(*World, LineParams, GetOwner(), Channel, CapsuleLocation, CapsuleLocation - FVector(0.0, 0.0, TraceLength), Hit))
 		{
 			const float LineDist = FMath::Max(-FMath::Max(MaxFloorDist, Capsule->GetScaledCapsuleRadius()), Hit.Time * TraceLength - HalfHeight);
 			const bool bWalkable = Hit.ImpactNormal.Z >= double(WalkableFloorZ) - 1e-6;
@@ -1048,13 +1044,8 @@ bool UCharacterMovementComponent::FindSunkenFloor(const FVector& CapsuleLocation
 	}
 	static const FName SunkTag(TEXT("FloorSunkTrace"));
 	static FCollisionQueryParams SunkParams(SunkTag, false);
-	SunkParams.ClearIgnoredActors();
-	SunkParams.AddIgnoredActor(GetOwner());
-	FCollisionResponseParams StaticOnly(ECR_Ignore);
-	StaticOnly.CollisionResponse.SetResponse(ECC_WorldStatic, ECR_Block);
 	FHitResult Hit;
-	if (!World->LineTraceSingleByChannel(Hit, Start, End, Capsule->GetCollisionObjectType(), SunkParams, StaticOnly)
-		|| !Hit.bBlockingHit || Hit.bStartPenetrating || Hit.ImpactNormal.Z < double(WalkableFloorZ) - 1e-6)
+	if (!TraceWorldStaticLine(*World, SunkParams, GetOwner(), Capsule->GetCollisionObjectType(), Start, End, Hit) || Hit.bStartPenetrating || Hit.ImpactNormal.Z < double(WalkableFloorZ) - 1e-6)
 	{
 		return false;
 	}
@@ -1300,4 +1291,14 @@ void UCharacterMovementComponent::ProcessLanded(const FHitResult& Hit, float Rem
 	{
 		StartNewPhysics(RemainingTime, Iterations + 1);
 	}
+}
+
+bool TraceWorldStaticLine(UWorld& World, FCollisionQueryParams& Params, AActor* Owner, ECollisionChannel Channel, const FVector& Start,
+	const FVector& End, FHitResult& OutHit)
+{
+	Params.ClearIgnoredActors();
+	Params.AddIgnoredActor(Owner);
+	FCollisionResponseParams StaticOnly(ECR_Ignore);
+	StaticOnly.CollisionResponse.SetResponse(ECC_WorldStatic, ECR_Block);
+	return World.LineTraceSingleByChannel(OutHit, Start, End, Channel, Params, StaticOnly) && OutHit.bBlockingHit;
 }
